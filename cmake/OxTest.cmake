@@ -1,0 +1,50 @@
+# GoogleTest from Debian's sources, and ox220_add_test().
+find_path(OX_GOOGLETEST_DIR googletest/src/gtest-all.cc PATHS /usr/src/googletest
+          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+add_library(ox220_gtest STATIC
+  ${OX_GOOGLETEST_DIR}/googletest/src/gtest-all.cc ${OX_GOOGLETEST_DIR}/googlemock/src/gmock-all.cc)
+target_include_directories(ox220_gtest PRIVATE ${OX_GOOGLETEST_DIR}/googletest ${OX_GOOGLETEST_DIR}/googlemock)
+target_include_directories(ox220_gtest SYSTEM PUBLIC
+  ${OX_GOOGLETEST_DIR}/googletest/include ${OX_GOOGLETEST_DIR}/googlemock/include)
+target_compile_options(ox220_gtest PRIVATE -w) # third-party code
+target_link_libraries(ox220_gtest PUBLIC ox220_windows_libraries)
+
+set(OX_TEST_TIMEOUT 300 CACHE STRING "Seconds after which a test program is stopped and fails")
+set(OX_WINE_RUN ${PROJECT_SOURCE_DIR}/cmake/wine/run)
+
+# ox220_add_test(NAME SOURCES file.cpp... [END_TO_END] [TIMEOUT SECONDS] [LABELS label...])
+#
+# Makes the GoogleTest program NAME.exe from SOURCES, with tests/support and its main, and a CTest test
+# "<arch>.NAME" that runs it under Wine on its own display and prefix.
+# - By default the program links the library's objects (white-box: any internal class can be tested).
+# - END_TO_END: it links only GoogleTest and tests/support, and loads the real ox220obj.dll and the
+#   stand-in host ox220vm.dll at run time from its own folder; the test depends on both DLLs.
+function(ox220_add_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "END_TO_END" "TIMEOUT" "SOURCES;LABELS")
+  if(NOT arg_SOURCES)
+    message(FATAL_ERROR "ox220_add_test(${name}): no SOURCES")
+  endif()
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT ${OX_TEST_TIMEOUT})
+  endif()
+  add_executable(${name} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE ox220_test_support ox220_test_main ox220_gtest)
+  if(arg_END_TO_END)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/include)
+    target_link_libraries(${name} PRIVATE ox220_windows_libraries)
+    ox_use_precompiled_header(${name})
+    add_dependencies(${name} ox220obj)
+    if(TARGET ox220vm)
+      add_dependencies(${name} ox220vm)
+    endif()
+    list(APPEND arg_LABELS end_to_end)
+  else()
+    target_link_libraries(${name} PRIVATE ox220obj_objects)
+    target_precompile_headers(${name} REUSE_FROM ox220obj_objects)
+  endif()
+  # Our own inner time-out stops Wine cleanly and says so; CTest's is the safety net.
+  add_test(NAME ${OX_TARGET_ARCH}.${name}
+           COMMAND ${OX_WINE_RUN} --timeout ${arg_TIMEOUT} ${OX_TARGET_ARCH} $<TARGET_FILE:${name}>)
+  math(EXPR outer "${arg_TIMEOUT} + 30")
+  set_tests_properties(${OX_TARGET_ARCH}.${name} PROPERTIES TIMEOUT ${outer} LABELS "${OX_TARGET_ARCH};${arg_LABELS}")
+endfunction()

@@ -1,0 +1,110 @@
+#include "support/input.h"
+
+#include <vector>
+
+#include "support/pump.h"
+
+namespace ox::test {
+namespace {
+
+void Send(std::vector<INPUT> inputs) {
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  PumpPending();
+}
+
+INPUT MouseInput(DWORD flags, LONG dx = 0, LONG dy = 0) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = dx;
+  input.mi.dy = dy;
+  input.mi.dwFlags = flags;
+  return input;
+}
+
+DWORD ButtonFlag(MouseButton button, bool down) {
+  switch (button) {
+    case MouseButton::Right:
+      return down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP;
+    case MouseButton::Middle:
+      return down ? MOUSEEVENTF_MIDDLEDOWN : MOUSEEVENTF_MIDDLEUP;
+    case MouseButton::Left:
+      break;
+  }
+  return down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+}
+
+INPUT KeyInput(WORD virtualKey, WORD scan, DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = virtualKey;
+  input.ki.wScan = scan;
+  input.ki.dwFlags = flags;
+  return input;
+}
+
+bool IsExtended(WORD virtualKey) {
+  switch (virtualKey) {
+    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: case VK_HOME: case VK_END: case VK_PRIOR:
+    case VK_NEXT: case VK_INSERT: case VK_DELETE: case VK_RCONTROL: case VK_RMENU: case VK_DIVIDE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+INPUT Key(WORD virtualKey, bool down) {
+  const WORD scan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+  return KeyInput(virtualKey, scan, (down ? 0 : KEYEVENTF_KEYUP) | (IsExtended(virtualKey) ? KEYEVENTF_EXTENDEDKEY : 0));
+}
+
+}  // namespace
+
+void Mouse::MoveTo(POINT point) {
+  // Absolute coordinates are on a 0..65535 scale over the primary screen.
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  Send({MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, MulDiv(point.x, 65535, width - 1),
+                   MulDiv(point.y, 65535, height - 1))});
+  // The scale can round a pixel off: put the cursor exactly where asked.
+  POINT now{};
+  if (GetCursorPos(&now) && (now.x != point.x || now.y != point.y)) SetCursorPos(point.x, point.y);
+  PumpPending();
+}
+
+void Mouse::Press(POINT point, MouseButton button) {
+  MoveTo(point);
+  Send({MouseInput(ButtonFlag(button, true))});
+}
+
+void Mouse::Release(POINT point, MouseButton button) {
+  MoveTo(point);
+  Send({MouseInput(ButtonFlag(button, false))});
+}
+
+void Mouse::Click(POINT point, MouseButton button) {
+  Press(point, button);
+  Release(point, button);
+}
+
+void Keyboard::Down(WORD virtualKey) { Send({Key(virtualKey, true)}); }
+
+void Keyboard::Up(WORD virtualKey) { Send({Key(virtualKey, false)}); }
+
+void Keyboard::Press(WORD virtualKey) { Send({Key(virtualKey, true), Key(virtualKey, false)}); }
+
+void Keyboard::Type(std::wstring_view text) {
+  std::vector<INPUT> inputs;
+  for (const wchar_t character : text) {
+    inputs.push_back(KeyInput(0, character, KEYEVENTF_UNICODE));
+    inputs.push_back(KeyInput(0, character, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
+  }
+  Send(std::move(inputs));
+}
+
+void Keyboard::Chord(std::initializer_list<WORD> virtualKeys) {
+  std::vector<INPUT> inputs;
+  for (const WORD key : virtualKeys) inputs.push_back(Key(key, true));
+  for (auto key = std::rbegin(virtualKeys); key != std::rend(virtualKeys); ++key) inputs.push_back(Key(*key, false));
+  Send(std::move(inputs));
+}
+
+}  // namespace ox::test

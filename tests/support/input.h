@@ -1,0 +1,34 @@
+// Real input for tests, through SendInput: controllers poll the actual key state and cursor, so posting
+// window messages would not do. Points are in screen coordinates.
+#pragma once
+
+#include <windows.h>
+
+#include <initializer_list>
+#include <string_view>
+
+namespace ox::test {
+
+enum class MouseButton { Left, Right, Middle };
+
+class Mouse {
+ public:
+  void MoveTo(POINT point);
+  void Press(POINT point, MouseButton button = MouseButton::Left);
+  void Release(POINT point, MouseButton button = MouseButton::Left);
+  void Click(POINT point, MouseButton button = MouseButton::Left);
+};
+
+class Keyboard {
+ public:
+  void Down(WORD virtualKey);
+  void Up(WORD virtualKey);
+  // Down then up.
+  void Press(WORD virtualKey);
+  // Each character as a Unicode key stroke, whatever the keyboard layout.
+  void Type(std::wstring_view text);
+  // Holds the keys down in order, then lets them go in reverse: Chord({VK_CONTROL, 'S'}).
+  void Chord(std::initializer_list<WORD> virtualKeys);
+};
+
+}  // namespace ox::test

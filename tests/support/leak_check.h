@@ -1,0 +1,21 @@
+// Fails a test that leaves more GDI or USER handles, library objects or host VM blocks alive than it found.
+//
+// After every test the counts must be back to what they were before it. The test main warms up the system's
+// own caches first; a test whose suite is named "WarmUp" is not checked, for lazy caches that only a
+// particular test fills.
+#pragma once
+
+namespace testing {
+class TestEventListener;
+}
+
+namespace ox::test {
+
+// Adds a count to check, e.g. the library's live objects or the host allocator's live blocks. The function
+// must be callable until the program ends. Registering a name again replaces its function.
+void RegisterLeakCounter(const char* name, long (*count)());
+
+// The listener that the test main installs.
+testing::TestEventListener* NewLeakCheck();
+
+}  // namespace ox::test

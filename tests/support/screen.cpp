@@ -1,0 +1,97 @@
+#include "support/screen.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace ox::test {
+namespace {
+
+COLORREF ToColour(uint32_t pixel) { return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF); }
+
+bool Near(COLORREF a, COLORREF b, int tolerance) {
+  return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+         std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+}  // namespace
+
+COLORREF Screen::Pixel(POINT point) {
+  HDC screen = GetDC(nullptr);
+  const COLORREF colour = GetPixel(screen, point.x, point.y);
+  ReleaseDC(nullptr, screen);
+  return colour;
+}
+
+Capture Capture::Window(HWND window, bool clientOnly) {
+  RECT area{};
+  if (clientOnly) {
+    GetClientRect(window, &area);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&area), 2);
+  } else {
+    GetWindowRect(window, &area);
+  }
+  return Screen(area);
+}
+
+Capture Capture::Screen(RECT rectangle) {
+  Capture capture;
+  capture.width_ = std::max(0L, rectangle.right - rectangle.left);
+  capture.height_ = std::max(0L, rectangle.bottom - rectangle.top);
+  capture.pixels_.resize(static_cast<size_t>(capture.width_) * capture.height_);
+  if (capture.pixels_.empty()) return capture;
+
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof(format.bmiHeader);
+  format.bmiHeader.biWidth = capture.width_;
+  format.bmiHeader.biHeight = -capture.height_;  // top-down
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(memory, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, capture.width_, capture.height_, screen, rectangle.left, rectangle.top, SRCCOPY);
+  GdiFlush();
+  const auto* source = static_cast<const uint32_t*>(bits);
+  std::transform(source, source + capture.pixels_.size(), capture.pixels_.begin(),
+                 [](uint32_t pixel) { return pixel & 0x00FFFFFF; });
+  SelectObject(memory, previous);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return capture;
+}
+
+COLORREF Capture::Pixel(POINT point) const {
+  if (point.x < 0 || point.y < 0 || point.x >= width_ || point.y >= height_) return CLR_INVALID;
+  return ToColour(pixels_[static_cast<size_t>(point.y) * width_ + point.x]);
+}
+
+int Capture::Count(RECT region, COLORREF colour, int tolerance) const {
+  int count = 0;
+  for (LONG y = std::max(0L, region.top); y < std::min<LONG>(height_, region.bottom); ++y)
+    for (LONG x = std::max(0L, region.left); x < std::min<LONG>(width_, region.right); ++x)
+      if (Near(Pixel({x, y}), colour, tolerance)) ++count;
+  return count;
+}
+
+bool Capture::RegionIs(RECT region, COLORREF colour, int tolerance) const {
+  const RECT inside{std::max(0L, region.left), std::max(0L, region.top), std::min<LONG>(width_, region.right),
+                    std::min<LONG>(height_, region.bottom)};
+  if (inside.right <= inside.left || inside.bottom <= inside.top) return false;
+  return Count(inside, colour, tolerance) == (inside.right - inside.left) * (inside.bottom - inside.top);
+}
+
+bool Capture::SameAs(RECT region, const Capture& other, POINT otherOrigin, int tolerance) const {
+  for (LONG y = region.top; y < region.bottom; ++y)
+    for (LONG x = region.left; x < region.right; ++x) {
+      const COLORREF mine = Pixel({x, y});
+      const COLORREF theirs = other.Pixel({otherOrigin.x + x - region.left, otherOrigin.y + y - region.top});
+      if (mine == CLR_INVALID || theirs == CLR_INVALID || !Near(mine, theirs, tolerance)) return false;
+    }
+  return true;
+}
+
+}  // namespace ox::test

@@ -1,0 +1,42 @@
+// Reading pixels in tests. Check chosen points and regions: whole-image comparisons break with every font.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace ox::test {
+
+class Screen {
+ public:
+  // The colour on screen at a point, as the person would see it.
+  static COLORREF Pixel(POINT point);
+};
+
+// A copy of some pixels of the screen, taken at one moment.
+class Capture {
+ public:
+  // The client area of a window, or its whole frame.
+  static Capture Window(HWND window, bool clientOnly = true);
+  // A rectangle of the screen.
+  static Capture Screen(RECT rectangle);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // A point relative to the capture's top left corner.
+  COLORREF Pixel(POINT point) const;
+  // How many pixels of `region` are within `tolerance` (per channel) of `colour`.
+  int Count(RECT region, COLORREF colour, int tolerance = 0) const;
+  // Whether every pixel of `region` is within `tolerance` of `colour`.
+  bool RegionIs(RECT region, COLORREF colour, int tolerance = 0) const;
+  // Whether `region` here and the region of the same size at `otherOrigin` in `other` have the same pixels.
+  bool SameAs(RECT region, const Capture& other, POINT otherOrigin, int tolerance = 0) const;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<uint32_t> pixels_;  // 0x00RRGGBB, top-down rows
+};
+
+}  // namespace ox::test

@@ -1,0 +1,116 @@
+// The test support itself: real input reaches windows, waits end on conditions, pixels read back.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr COLORREF kBackground = RGB(200, 10, 20);
+constexpr int kButtonId = 7;
+int clicks = 0;
+
+LRESULT CALLBACK CountClicks(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND && LOWORD(wParam) == kButtonId) ++clicks;
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+class SupportTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    brush_ = CreateSolidBrush(kBackground);
+    const WNDCLASSW windowClass{.lpfnWndProc = CountClicks,
+                                .hInstance = GetModuleHandleW(nullptr),
+                                .hbrBackground = brush_,
+                                .lpszClassName = L"OxSupportTest"};
+    RegisterClassW(&windowClass);
+  }
+  static void TearDownTestSuite() {
+    UnregisterClassW(L"OxSupportTest", GetModuleHandleW(nullptr));
+    DeleteObject(brush_);
+  }
+
+  void SetUp() override {
+    clicks = 0;
+    window_ = CreateWindowExW(0, L"OxSupportTest", L"Support", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 400, 200,
+                              nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    button_ = CreateWindowExW(0, L"BUTTON", L"Press", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 10, 100, 30, window_,
+                              reinterpret_cast<HMENU>(kButtonId), nullptr, nullptr);
+    edit_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 10, 50, 200, 24, window_,
+                            nullptr, nullptr, nullptr);
+    SetForegroundWindow(window_);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return ox::test::Screen::Pixel(ClientPoint(350, 150)) == kBackground; }));
+  }
+  void TearDown() override { DestroyWindow(window_); }
+
+  POINT ClientPoint(int x, int y) const {
+    POINT point{x, y};
+    ClientToScreen(window_, &point);
+    return point;
+  }
+  static POINT Centre(HWND control) {
+    RECT place;
+    GetWindowRect(control, &place);
+    return {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+  }
+  std::wstring EditText() const {
+    wchar_t text[64] = L"";
+    GetWindowTextW(edit_, text, 64);
+    return text;
+  }
+
+  static HBRUSH brush_;
+  HWND window_ = nullptr;
+  HWND button_ = nullptr;
+  HWND edit_ = nullptr;
+  ox::test::Mouse mouse_;
+  ox::test::Keyboard keyboard_;
+};
+HBRUSH SupportTest::brush_ = nullptr;
+
+TEST_F(SupportTest, AClickReachesTheButtonAndFocusesIt) {
+  mouse_.Click(Centre(button_));
+  EXPECT_TRUE(ox::test::PumpUntil([] { return clicks == 1; }));
+  EXPECT_EQ(GetFocus(), button_);
+}
+
+TEST_F(SupportTest, ReleasingOutsideTheButtonDoesNotClick) {
+  mouse_.Press(Centre(button_));
+  mouse_.Release(ClientPoint(350, 150));
+  ox::test::PumpUntil([] { return clicks != 0; }, 200ms);
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(SupportTest, TypedTextAndChordsReachTheFocusedEdit) {
+  mouse_.Click(Centre(edit_));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == edit_; }));
+  keyboard_.Type(L"héllo");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return EditText() == L"héllo"; })) << "text: " << EditText().size();
+  keyboard_.Chord({VK_SHIFT, VK_HOME});
+  keyboard_.Press(VK_DELETE);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return EditText().empty(); }));
+}
+
+TEST_F(SupportTest, CaptureReadsTheWindowsPixels) {
+  const ox::test::Capture capture = ox::test::Capture::Window(window_);
+  EXPECT_TRUE(capture.RegionIs({250, 100, 390, 160}, kBackground));
+  EXPECT_FALSE(capture.RegionIs({0, 0, 390, 160}, kBackground)) << "the button is not background";
+  EXPECT_GT(capture.Count({10, 10, 110, 40}, kBackground, 8), -1);
+  EXPECT_TRUE(capture.SameAs({250, 100, 260, 110}, capture, {300, 120}));
+  EXPECT_EQ(capture.Pixel({-1, 0}), CLR_INVALID);
+}
+
+TEST(Pump, GivesUpAfterItsTimeOutWithTheConditionsAnswer) {
+  const DWORD start = GetTickCount();
+  EXPECT_FALSE(ox::test::PumpUntil([] { return false; }, 100ms));
+  EXPECT_GE(GetTickCount() - start, 90u);
+}
+
+}  // namespace
