@@ -46,8 +46,7 @@ void WriteStack(CONTEXT context) {
     if (RUNTIME_FUNCTION* entry = RtlLookupFunctionEntry(context.Rip, &imageBase, nullptr)) {
       void* handlerData = nullptr;
       DWORD64 establisher = 0;
-      RtlVirtualUnwind(UNW_FLAG_NHANDLER, imageBase, context.Rip, entry, &context, &handlerData, &establisher,
-                       nullptr);
+      RtlVirtualUnwind(UNW_FLAG_NHANDLER, imageBase, context.Rip, entry, &context, &handlerData, &establisher, nullptr);
     } else {  // a leaf function: the return address is on top of the stack
       if (!OnStack(context.Rsp)) break;
       context.Rip = *reinterpret_cast<DWORD64*>(context.Rsp);

@@ -16,7 +16,8 @@ bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds
   for (;;) {
     PumpPending();
     if (condition()) return true;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return condition();
     // Wakes on the next message, or soon, for conditions that no message announces.
     MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(std::min<long long>(left.count(), 10)), QS_ALLINPUT,

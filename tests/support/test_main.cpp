@@ -20,16 +20,15 @@ LRESULT CALLBACK PlainWindowProcedure(HWND window, UINT message, WPARAM wParam, 
 // Fills the system's lazy caches (stock objects, the desktop, the default fonts, the standard controls)
 // before the first test, so that the leak check counts only what a test itself leaves behind.
 void WarmUp() {
-  const WNDCLASSW windowClass{.lpfnWndProc = PlainWindowProcedure,
-                              .hInstance = GetModuleHandleW(nullptr),
-                              .lpszClassName = L"OxTestWarmUp"};
+  const WNDCLASSW windowClass{
+      .lpfnWndProc = PlainWindowProcedure, .hInstance = GetModuleHandleW(nullptr), .lpszClassName = L"OxTestWarmUp"};
   RegisterClassW(&windowClass);
   HWND window = CreateWindowExW(0, L"OxTestWarmUp", L"Warm-up", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  HWND button = CreateWindowExW(0, L"BUTTON", L"Warm-up", WS_CHILD | WS_VISIBLE, 0, 0, 80, 24, window, nullptr,
-                                nullptr, nullptr);
-  HWND edit = CreateWindowExW(0, L"EDIT", L"Warm-up", WS_CHILD | WS_VISIBLE, 0, 30, 80, 24, window, nullptr, nullptr,
-                              nullptr);
+  HWND button =
+      CreateWindowExW(0, L"BUTTON", L"Warm-up", WS_CHILD | WS_VISIBLE, 0, 0, 80, 24, window, nullptr, nullptr, nullptr);
+  HWND edit =
+      CreateWindowExW(0, L"EDIT", L"Warm-up", WS_CHILD | WS_VISIBLE, 0, 30, 80, 24, window, nullptr, nullptr, nullptr);
   ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(50));
   HDC screen = GetDC(nullptr);
   GetPixel(screen, 0, 0);
