@@ -4,9 +4,9 @@
 
 #include <windows.h>
 
-#include <commctrl.h>
 #include <objbase.h>
 #include <ole2.h>
+#include <commctrl.h>
 #include <olectl.h>
 #include <richedit.h>
 #include <shellapi.h>
