@@ -65,7 +65,10 @@ ox_start_xvfb() {
 }
 
 ox_stop_xvfb() {
-  [[ -n ${ox_xvfb_pid:-} ]] && kill "$ox_xvfb_pid" 2>/dev/null && wait "$ox_xvfb_pid" 2>/dev/null
+  if [[ -n ${ox_xvfb_pid:-} ]]; then
+    kill "$ox_xvfb_pid" 2>/dev/null || true
+    wait "$ox_xvfb_pid" 2>/dev/null || true
+  fi
   ox_xvfb_pid=
 }
 
@@ -82,7 +85,7 @@ ox_wine_template() {
     rm -rf "$work" "$template"
     mkdir -p "$work"
     ox_start_xvfb "$ox_wine_root" || exit 1
-    trap '"$WINESERVER" -k 2>/dev/null; ox_stop_xvfb' EXIT
+    trap '"$WINESERVER" -k 2>/dev/null || true; ox_stop_xvfb' EXIT
     export WINEPREFIX=$work/prefix
     {
       ox_wine64 wineboot -i
