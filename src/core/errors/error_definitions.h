@@ -1,0 +1,53 @@
+// This library's table of error definitions and the names of its error numbers.
+#ifndef CORE_ERRORS_ERROR_DEFINITIONS_H_
+#define CORE_ERRORS_ERROR_DEFINITIONS_H_
+
+#include <stdint.h>
+
+// One error definition: the number, the message text that describes it, the code copied into the error
+// object, and the level it gets.
+struct stErrorDef {
+  uint32_t nIdentifiant;
+  uint32_t nIdTexte;
+  int32_t nCodeDefinition;
+  int32_t nNiveau;
+};
+
+namespace ox {
+constexpr int32_t kErrorDefinitionCount = 396;
+}  // namespace ox
+
+// The 396 definitions, in the table's own order (not sorted; 10676 appears twice with equal fields). Searched
+// linearly; the first match wins.
+extern const stErrorDef gstErrorDef[ox::kErrorDefinitionCount];
+
+// The first definition of the identifier in a table, or null.
+const stErrorDef* pclChercheDefinition(const stErrorDef* definitions, int32_t count, uint32_t identifier);
+
+namespace ox {
+
+// Error numbers of this library. Add the name of a number here, and its message to the message table, when
+// the code that raises it is written.
+enum ErrorNumber : uint32_t {
+  kErrorFirst = 10001,
+  kErrorWindowNotFound = 10001,       // %1 window name
+  kErrorControlNotFound = 10005,      // %1 reference name
+  kErrorWrongControlType = 10010,     // %1 control name
+  kErrorBlockOverrun = 10011,         // %1 bytes read, %2 bytes declared
+  kErrorUnknownTypeId = 10012,        // %1 type id
+  kErrorRecordTooOld = 10014,         // %1 module name ("OXOBJ")
+  kErrorPropertyNotAvailable = 10017,  // %1 property name, %2 control name
+  kErrorCaptionNotAvailable = 10020,  // %1 control name
+  kErrorCaptionNotAvailableFor = 10021,  // %1 control name, %2 kind text
+  kErrorNoDefinition = 10022,         // not in the table: gives level 3 and a debug line
+  kErrorInvalidValue = 10042,         // %1 the value
+  kErrorPropertyRefused = 10072,      // %1 property name
+  kErrorRecordTooNew = 10084,         // %1 module name ("OXOBJ")
+  kErrorRecordHeaderCut = 10201,
+  kErrorRecordNeedsNewerReader = 10202,
+  kErrorLast = 10757,
+};
+
+}  // namespace ox
+
+#endif  // CORE_ERRORS_ERROR_DEFINITIONS_H_

@@ -1,0 +1,59 @@
+// Comparison and mapping of texts through the virtual machine's string service, so that comparisons that
+// ignore case or accents follow the language's own rules, and the natural-order and option comparisons built
+// on them.
+//
+// Locale 0x400 (the user's default) is used, or 0x40C for the accent mapping, unless the caller's flags hold
+// `ox::kCurrentLocale`, which asks for the service's current locale and is removed before the flags are
+// passed on. A length of -1 means NUL-terminated. 0 means equal.
+#ifndef CORE_STRINGS_TEXT_COMPARE_H_
+#define CORE_STRINGS_TEXT_COMPARE_H_
+
+#include <stdint.h>
+
+namespace ox {
+constexpr uint32_t kCurrentLocale = 0x10000000;     // use the string service's current locale
+constexpr uint32_t kCompareWithService = 0x20000000;  // natural order: compare pieces through the service
+constexpr uint32_t kEightBitText = 0x40000000;      // added for the comparisons of 8-bit texts
+constexpr uint32_t kLocaleUserDefault = 0x400;
+constexpr uint32_t kLocaleFrench = 0x40C;
+constexpr uint32_t kIgnoreCaseAndWidth = 3;
+
+// Options of `nCompareTexteOptions`.
+enum CompareOption : uint32_t {
+  kCompareTrimEnds = 0x1,
+  kCompareMapOption2 = 0x2,   // mapping flag 4
+  kCompareMapOption4 = 0x4,   // mapping flag 2
+  kCompareLinguistic = 0x8,
+  kCompareMapOption10 = 0x10,  // mapping flag 1 unless 0x40
+  kCompareMapOption20 = 0x20,  // mapping flag 1 unless 0x40
+  kCompareMapOption40 = 0x40,  // mapping flag 0x100
+  kCompareNatural = 0x80,
+  kCompareRemoveInnerBlanks = 0x100,
+  kCompareServiceFlag80000000 = 0x80000000,
+};
+}  // namespace ox
+
+int32_t nServiceChaineInfo();
+int32_t nCompareTexteVM(const wchar_t* text1, const wchar_t* text2, uint32_t flags);
+int32_t nCompareTexteVMA(const char* text1, const char* text2, uint32_t flags);
+int32_t nCompareTexteLongueurVM(const wchar_t* text1, int32_t length1, const wchar_t* text2, int32_t length2,
+                                uint32_t flags);
+int32_t nCompareCaractereVM(wchar_t unit1, wchar_t unit2, uint32_t flags);
+int32_t nCompareCaractereSansCasse(wchar_t unit1, wchar_t unit2);
+int32_t nMappeTexteVM(uint32_t flags, const wchar_t* source, int32_t sourceLength, wchar_t* destination,
+                      int32_t destinationLength);
+wchar_t cSansAccent(wchar_t* out, wchar_t unit);
+int32_t nServiceChaineMappe14(const wchar_t* text, intptr_t argument1, intptr_t argument2);
+
+// CompareStringW over at most `maxLength` units of each text; -1, 0 or 1.
+int32_t nCompareTextes(const wchar_t* text1, const wchar_t* text2, int32_t maxLength, uint32_t flags);
+int32_t nCompareTexteOptions(const wchar_t* text1, int32_t length1, const wchar_t* text2, int32_t length2,
+                             uint32_t options);
+int32_t nCompareTexteOptionsA(const char* text1, int32_t length1, const char* text2, int32_t length2,
+                              uint32_t options);
+// Natural order: runs of digits compare by value ("a2" before "a10"; "a01" before "a1").
+int32_t nCompareNaturel(const wchar_t* text1, int32_t length1, const wchar_t* text2, int32_t length2,
+                        uint32_t flags);
+int32_t nCompareNaturelA(const char* text1, int32_t length1, const char* text2, int32_t length2, uint32_t flags);
+
+#endif  // CORE_STRINGS_TEXT_COMPARE_H_
