@@ -1,0 +1,45 @@
+// IProjetVM: the project object that runtime slot 210 answers; the application context reads the project's
+// collection and its forbidden automatic features from it when it loads the VM's settings. The host implements
+// it. Calling convention: stdcall with the object first (our choice).
+#ifndef OX220OBJ_VM_PROJECT_H
+#define OX220OBJ_VM_PROJECT_H
+
+#include <ox220obj/abi.h>
+
+// An object of the VM that the library releases through its slot 1.
+class IObjetVM {
+ public:
+  OX_SLOTS_BEGIN();
+  OX_SLOT(0) virtual int32_t OXSTDCALL nAjouteReference() = 0;
+  OX_SLOT(1) virtual int32_t OXSTDCALL nLibereReference() = 0;
+
+  OX_INTERFACE_BODY(IObjetVM)
+};
+
+namespace ox {
+inline constexpr int32_t kProjectVersionWithFeatureSet = 3;  // slot 2's answer from which slot 6 is asked
+}  // namespace ox
+
+class IProjetVM {
+ public:
+  OX_SLOTS_BEGIN();
+  OX_RESERVED_2(OXSTDCALL);  // 0, 1
+  // The project object's version.
+  OX_SLOT(2) virtual int32_t OXSTDCALL nGetVersion() = 0;
+  OX_RESERVED_2(OXSTDCALL);
+  OX_RESERVED_1(OXSTDCALL);  // 3 to 5
+  // The record of forbidden automatic features: its third 32-bit word, when above 0, says that a 128-member set
+  // follows (read by the library's set object). The library passes 0.
+  OX_SLOT(6) virtual const void* OXSTDCALL pGetFonctionsAutoInterdites(int32_t nZero) = 0;
+  // The object that fills the context's collection together with slot 33's list; released through its slot 1.
+  OX_SLOT(7) virtual IObjetVM* OXSTDCALL pclGetObjetCollection() = 0;
+  OX_RESERVED_16(OXSTDCALL);
+  OX_RESERVED_8(OXSTDCALL);
+  OX_RESERVED_1(OXSTDCALL);  // 8 to 32
+  // The project's collection list, or null. The library passes 0.
+  OX_SLOT(33) virtual void* OXSTDCALL pGetListeCollection(int32_t nZero) = 0;
+
+  OX_INTERFACE_BODY(IProjetVM)
+};
+
+#endif  // OX220OBJ_VM_PROJECT_H

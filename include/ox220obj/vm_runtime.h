@@ -1,0 +1,286 @@
+// IMachineVirtuelle: the VM's runtime interface. The VM hands it to the application context (context interface
+// slot 6, pclRuntimeVM), to each language-function call (word 0 of the call context) and to the control events;
+// through it the library reads the project's settings, runs the application's procedures and event code, hands
+// back results of language functions and reads their further arguments. The host implements it; every part of
+// the library that needs the running application calls it. Calling convention: stdcall with the object first.
+//
+// Numbered slots are the VM's own. The operations that the VM names without a number are allotted once, from
+// slot 275 on: those numbers are our choice. Reserved slots are never called.
+#ifndef OX220OBJ_VM_RUNTIME_H
+#define OX220OBJ_VM_RUNTIME_H
+
+#include <windows.h>
+
+#include <ox220obj/abi.h>
+
+class CValeur;              // <ox220obj/value.h>
+class CXError;              // <ox220obj/error.h>
+class IContexteCode;        // <ox220obj/vm_code_context.h>
+class IEcouteurFenetresVM;  // <ox220obj/vm_window_listener.h>
+class IProjetVM;            // <ox220obj/vm_project.h>
+class IReferenceChamp;      // <ox220obj/control_reference.h>
+class ISourceProcedureVM;   // <ox220obj/procedure_call.h>
+class ITampon;              // <ox220obj/byte_buffer.h>
+struct CContexteAppel;      // <ox220obj/functions.h>
+struct DemandeDescription;  // <ox220obj/window_description_request.h>
+
+// The resource that slot 7 loads: a compiled language library of the library's resources.
+struct DescRessourceBibliotheque {
+  HMODULE hModule;            // the library's module
+  const wchar_t* pszType;     // L"RT_OXL"
+  int32_t nIdentifiant;       // the resource identifier, 6812 for the library's own component
+  const void* pTableErreurs;  // the library's error definitions (gstErrorDef)
+};
+OX_CHECK_SIZE(DescRessourceBibliotheque, 16);
+
+namespace ox {
+
+// Words of the settings record that slot 130 answers, by index.
+enum class VmSetting : int32_t {
+  kDelay1Value = 0,
+  kDelay1Tenths = 1,  // first delay triple {value, delay in tenths of a second}
+  kSetting1 = 2,
+  kSetting2Tenths = 3,  // read when word 5 is not 0
+  kOption3Off = 4,
+  kOption4Off = 5,
+  kDelay2Value = 6,
+  kDelay2Tenths = 7,
+  kDelay3Value = 8,
+  kDelay3Tenths = 9,
+  kOption1Off = 10,
+  kOption2Off = 11,
+  kVersion = 14,  // 1 or more: words 10, 11, 15 are present
+  kGreyWindows = 15,
+};
+
+inline constexpr int32_t kRunModeAnsi = 3;                 // slot 238's answer tested by the character-set change
+inline constexpr int32_t kInterruptEventCode = 12;         // InterromptTraitement: end the running event processing
+inline constexpr uint32_t kVmOptionTrimWindowNames = 0x1;  // nGetOptions bit 0
+inline constexpr int32_t kQueryStateDeleteRow = 7;         // bInterrogeEtat selector before a source-filled row changes
+// Services of slot 80.
+inline constexpr int32_t kRuntimeServiceSettings = 1;
+inline constexpr int32_t kRuntimeServiceModuleDirectory = 8;
+// String modes of nGetModeChaine: 1 and 2 mean 8-bit language strings.
+inline constexpr int32_t kStringModeAnsi1 = 1;
+inline constexpr int32_t kStringModeAnsi2 = 2;
+
+}  // namespace ox
+
+class IMachineVirtuelle {
+ public:
+  OX_SLOTS_BEGIN();
+  OX_RESERVED_2(OXSTDCALL);
+  OX_RESERVED_1(OXSTDCALL);  // 0 to 2
+  // Used by the telemetry code.
+  OX_SLOT(3) virtual int32_t OXSTDCALL nOperation3() = 0;
+  OX_RESERVED_2(OXSTDCALL);
+  OX_RESERVED_1(OXSTDCALL);  // 4 to 6
+  // Loads a compiled language library from the resources into the buffer; 0 on success. pszNom is the empty
+  // text; the last two arguments are 0.
+  OX_SLOT(7)
+  virtual int32_t OXSTDCALL nChargeBibliotheque(const wchar_t* pszNom, DescRessourceBibliotheque ressource,
+                                                ITampon* pTampon, OXMOT nZero1, OXMOT nZero2) = 0;
+  OX_RESERVED_4(OXSTDCALL);  // 8 to 11
+  // The run time's option flags; bit 0 is tested.
+  OX_SLOT(12) virtual uint32_t OXSTDCALL nGetOptionsRuntime() = 0;
+  // A parameter of the run: code 8 or 11 and two values (form our choice).
+  OX_SLOT(13) virtual int32_t OXSTDCALL nParametre(int32_t nCode, OXMOT nValeur1, OXMOT nValeur2) = 0;
+  OX_RESERVED_4(OXSTDCALL);
+  OX_RESERVED_2(OXSTDCALL);  // 14 to 19
+  // Used by the table's automatic features.
+  OX_SLOT(20) virtual int32_t OXSTDCALL nOperation20() = 0;
+  // Fills a 522-byte buffer with a text; non-zero when it did. The library passes 7 and 0.
+  OX_SLOT(21) virtual OXBOOL OXSTDCALL bLitTexte(wchar_t* pBuffer, int32_t nSept, int32_t nZero) = 0;
+  OX_RESERVED_2(OXSTDCALL);  // 22, 23
+  // A value that controls hand to their image loader.
+  OX_SLOT(24) virtual OXMOT OXSTDCALL nGetValeurImages() = 0;
+  OX_RESERVED_16(OXSTDCALL);
+  OX_RESERVED_8(OXSTDCALL);
+  OX_RESERVED_2(OXSTDCALL);
+  OX_RESERVED_1(OXSTDCALL);  // 25-51
+  // Used by the internal-window control.
+  OX_SLOT(52) virtual int32_t OXSTDCALL nOperation52() = 0;
+  OX_RESERVED_2(OXSTDCALL);  // 53, 54
+  // Slots 55, 57, 58, 72, 167, 168, 169: names and values of the lock window, the edit control's links and the
+  // remote-control window (form our choice: a name and a value).
+  OX_SLOT(55) virtual OXMOT OXSTDCALL nNomValeur55(const wchar_t* pszNom, OXMOT nValeur) = 0;
+  OX_RESERVED_1(OXSTDCALL);  // 56
+  OX_SLOT(57) virtual OXMOT OXSTDCALL nNomValeur57(const wchar_t* pszNom, OXMOT nValeur) = 0;
+  OX_SLOT(58) virtual OXMOT OXSTDCALL nNomValeur58(const wchar_t* pszNom, OXMOT nValeur) = 0;
+  OX_RESERVED_4(OXSTDCALL);
+  OX_RESERVED_1(OXSTDCALL);  // 59 to 63
+  // Called by a language function with (0, 0, a value).
+  OX_SLOT(64) virtual int32_t OXSTDCALL nOperation64(OXMOT nZero1, OXMOT nZero2, OXMOT nValeur) = 0;
+  OX_RESERVED_4(OXSTDCALL);
+  OX_RESERVED_2(OXSTDCALL);
+  OX_RESERVED_1(OXSTDCALL);  // 65 to 71
+  OX_SLOT(72) virtual OXMOT OXSTDCALL nNomValeur72(const wchar_t* pszNom, OXMOT nValeur) = 0;
+  OX_RESERVED_4(OXSTDCALL);
+  OX_RESERVED_2(OXSTDCALL);
+  OX_RESERVED_1(OXSTDCALL);  // 73 to 79
+  // An object of the VM for a service number (ox::kRuntimeService*): 1 a record whose ninth word the context
+  // clears, 8 the module directory. pErreur may be null.
+  OX_SLOT(80) virtual void* OXSTDCALL pclGetService(int32_t nService, CXError* pErreur) = 0;
+  OX_RESERVED_16(OXSTDCALL);
+  OX_RESERVED_8(OXSTDCALL);
+  OX_RESERVED_2(OXSTDCALL);  // 81 to 106
+  // Idle step of the modal loops: the current window's native window and 0.
+  OX_SLOT(107) virtual void OXSTDCALL Veille(HWND hFenetre, int32_t nZero) = 0;
+  // With 1: greater than 0 turns the modal loops' idle hook on.
+  OX_SLOT(108) virtual int32_t OXSTDCALL nGetVeille(int32_t nUn) = 0;
+  OX_RESERVED_4(OXSTDCALL);  // 109 to 112
+  // Called by the internal-window control with (2, 10).
+  OX_SLOT(113) virtual int32_t OXSTDCALL nOperation113(int32_t nDeux, int32_t nDix) = 0;
+  OX_RESERVED_8(OXSTDCALL);
+  OX_RESERVED_1(OXSTDCALL);  // 114 to 122
+  // Window values from the window code (form our choice).
+  OX_SLOT(123) virtual int32_t OXSTDCALL nOperation123(OXMOT nValeur1, OXMOT nValeur2) = 0;
+  // A callable procedure object (reference counted), or null with the failure in pErreur. Two forms: a
+  // procedure name with the name of its compiled component library, or a procedure value of type 0x43 with
+  // null (the call's error object then goes to pErreur).
+  OX_SLOT(124)
+  virtual ISourceProcedureVM* OXSTDCALL pclResoutDesignation(OXMOT nDesignation, const wchar_t* pszBibliotheque,
+                                                             CXError* pErreur) = 0;
+  OX_RESERVED_2(OXSTDCALL);
+  OX_RESERVED_1(OXSTDCALL);  // 125 to 127
+  // Runs a task posted to the main thread (message 0x74A).
+  OX_SLOT(128) virtual void OXSTDCALL ExecuteTache(OXMOT nTache) = 0;
+  OX_RESERVED_1(OXSTDCALL);  // 129
+  // The project's settings record (32-bit words, ox::VmSetting), or null. The library passes 0.
+  OX_SLOT(130) virtual const int32_t* OXSTDCALL pGetReglages(int32_t nZero) = 0;
+  OX_RESERVED_4(OXSTDCALL);
+  OX_RESERVED_2(OXSTDCALL);
+  OX_RESERVED_1(OXSTDCALL);  // 131 to 137
+  // The control reference of the control whose code runs.
+  OX_SLOT(138) virtual IReferenceChamp* OXSTDCALL pclGetReferenceChampCourant() = 0;
+  OX_RESERVED_4(OXSTDCALL);  // 139 to 142
+  // Reads argument nIndice (from 1, over listed and further arguments) of the call into pValeur; false when the
+  // call has no such argument.
+  OX_SLOT(143)
+  virtual OXBOOL OXSTDCALL bGetParametre(int32_t nIndice, OXMOT nAppel, CValeur* pValeur, CXError* pErreur) = 0;
+  OX_RESERVED_4(OXSTDCALL);
+  OX_RESERVED_1(OXSTDCALL);  // 144 to 148
+  // Takes the result of the call (nAppel: word 4 of the call context): the address of a value of the given
+  // language type code. The VM copies what it needs before it returns.
+  OX_SLOT(149) virtual void OXSTDCALL SetResultat(OXMOT nAppel, const void* pValeur, uint32_t nTypeCode) = 0;
+  OX_RESERVED_16(OXSTDCALL);
+  OX_RESERVED_1(OXSTDCALL);  // 150 to 166
+  OX_SLOT(167) virtual OXMOT OXSTDCALL nNomValeur167(const wchar_t* pszNom, OXMOT nValeur) = 0;
+  OX_SLOT(168) virtual OXMOT OXSTDCALL nNomValeur168(const wchar_t* pszNom, OXMOT nValeur) = 0;
+  OX_SLOT(169) virtual OXMOT OXSTDCALL nNomValeur169(const wchar_t* pszNom, OXMOT nValeur) = 0;
+  OX_RESERVED_32(OXSTDCALL);
+  OX_RESERVED_8(OXSTDCALL);  // 170 to 209
+  // The project object, or null. The library passes 0.
+  OX_SLOT(210) virtual IProjetVM* OXSTDCALL pclGetProjet(int32_t nZero) = 0;
+  OX_RESERVED_16(OXSTDCALL);
+  OX_RESERVED_8(OXSTDCALL);
+  OX_RESERVED_2(OXSTDCALL);
+  OX_RESERVED_1(OXSTDCALL);  // 211-237
+  // The run mode; 3 is tested (ox::kRunModeAnsi).
+  OX_SLOT(238) virtual int32_t OXSTDCALL nGetModeExecution() = 0;
+  OX_RESERVED_32(OXSTDCALL);
+  OX_RESERVED_2(OXSTDCALL);  // 239 to 272
+  // Begins a structured result (type 0x8c) of nMembres members; answers its handle.
+  OX_SLOT(273) virtual void* OXSTDCALL pclCreeListeValeurs(OXMOT nAppel, int32_t nMembres) = 0;
+  // Sets member nIndice (from 0) of a structured result.
+  OX_SLOT(274)
+  virtual void OXSTDCALL SetValeurListe(void* pListe, int32_t nIndice, const void* pValeur, uint32_t nTypeCode) = 0;
+
+  // From here on the numbers are our choice.
+  // The code context of the running ZLangage code.
+  OX_SLOT(275) virtual IContexteCode* OXSTDCALL pclGetContexteCode() = 0;
+  // The reference of the object that bears the name (released by the caller), or null.
+  OX_SLOT(276) virtual IReferenceChamp* OXSTDCALL pclChercheReference(const wchar_t* pszNom) = 0;
+  // A list of references as a structured result (type 0x8c).
+  OX_SLOT(277) virtual void* OXSTDCALL pclCreeListeReferences(OXMOT nAppel, int32_t nNombre) = 0;
+  // An argument read as a typed value.
+  OX_SLOT(278)
+  virtual OXBOOL OXSTDCALL bGetParametreValeur(int32_t nIndice, OXMOT nAppel, CValeur* pValeur, CXError* pErreur) = 0;
+  // Whether the caller left the parameter out.
+  OX_SLOT(279) virtual OXBOOL OXSTDCALL bParametreOmis(int32_t nParametre, OXMOT nAppel) = 0;
+  // An argument as a control reference (nTypeCode 0x39), or null.
+  OX_SLOT(280)
+  virtual IReferenceChamp* OXSTDCALL pclGetParametreReference(int32_t nIndice, int32_t nNombre, uint32_t nTypeCode,
+                                                              CXError* pErreur) = 0;
+  // The string mode of the running code (ox::kStringModeAnsi*).
+  OX_SLOT(281) virtual int32_t OXSTDCALL nGetModeChaine() = 0;
+  // The VM's settings word (ox::kVmOptionTrimWindowNames).
+  OX_SLOT(282) virtual uint32_t OXSTDCALL nGetOptions() = 0;
+  // Announce and end library work that may run application code or is carried to another thread.
+  OX_SLOT(283) virtual void OXSTDCALL DebutTraitementImbrique(CContexteAppel* pContexte) = 0;
+  OX_SLOT(284) virtual void OXSTDCALL FinTraitementImbrique(CContexteAppel* pContexte) = 0;
+  // Request 12 ends the event processing that runs.
+  OX_SLOT(285) virtual void OXSTDCALL InterromptTraitement(int32_t nDemande) = 0;
+  OX_SLOT(286) virtual void OXSTDCALL SignaleDebutAttente() = 0;
+  OX_SLOT(287) virtual void OXSTDCALL SignaleFinAttente() = 0;
+  // Asks the application to end; the library passes two zeros.
+  OX_SLOT(288) virtual void OXSTDCALL DemandeFin(int32_t nZero1, int32_t nZero2) = 0;
+  // Calling one of the VM's own functions: push the arguments, name the value that receives the result, run
+  // function nNumero of family nFamille with nArguments pushed arguments.
+  OX_SLOT(289) virtual void OXSTDCALL PrepareResultat(CValeur* pResultat) = 0;
+  OX_SLOT(290) virtual void OXSTDCALL EmpileParametre(const CValeur* pValeur) = 0;
+  OX_SLOT(291)
+  virtual int32_t OXSTDCALL nAppelleFonction(int32_t nFamille, int32_t nNumero, int32_t nArguments, int32_t nZero,
+                                             CXError* pErreur) = 0;
+  // The text of a message built from a text and the call's further arguments from nPremier on, assigned to a VM
+  // string variable.
+  OX_SLOT(292)
+  virtual int32_t OXSTDCALL nConstruitMessage(const wchar_t* pszTexte, int32_t nPremier, OXMOT nAppel,
+                                              wchar_t** ppChaineVM, CXError* pErreur) = 0;
+  // An object that the library keeps in the VM for the project, by slot.
+  OX_SLOT(293) virtual void* OXSTDCALL pclGetDonneeModule(int32_t nEmplacement) = 0;
+  OX_SLOT(294) virtual void OXSTDCALL SetDonneeModule(int32_t nEmplacement, void* pObjet) = 0;
+  // A stamp of the loaded project.
+  OX_SLOT(295) virtual int32_t OXSTDCALL nGetMarqueProjet() = 0;
+  // The project's resource list.
+  OX_SLOT(296) virtual void* OXSTDCALL pclGetRessources() = 0;
+  // Finds an element of the application (a window description, an embedded file) for a 92-byte request: null
+  // when found, otherwise the VM's error object, whose identifier is the code (ox::DescriptionAnswer) and whose
+  // message is the text.
+  OX_SLOT(297) virtual CXError* OXSTDCALL pclChercheDescription(DemandeDescription* pDemande) = 0;
+  // The requester identification to put in description requests.
+  OX_SLOT(298) virtual int32_t OXSTDCALL nGetIdentification() = 0;
+  // The fallback lookup: (0, name, description buffer, kind, 0).
+  OX_SLOT(299)
+  virtual CXError* OXSTDCALL pclChercheDescriptionSecours(OXMOT nZero1, const wchar_t* pszNom, ITampon* pTampon,
+                                                          int32_t nGenre, OXMOT nZero2) = 0;
+  // The path of a file of the application into a 260-character buffer; 0 when found.
+  OX_SLOT(300) virtual int32_t OXSTDCALL nChercheFichier(const wchar_t* pszNom, wchar_t* pBuffer) = 0;
+  // Takes the call's arguments from nPremier on as a window's parameters; answers their number.
+  OX_SLOT(301)
+  virtual int32_t OXSTDCALL nPrepareParametresFenetre(int32_t nPremier, CContexteAppel* pContexte, void* pObjetCode,
+                                                      CXError* pErreur) = 0;
+  // Announces a window that replaces every open one.
+  OX_SLOT(302) virtual void OXSTDCALL AnnonceFenetre(const wchar_t* pszFenetre) = 0;
+  // The optional listener of window events (null when none).
+  OX_SLOT(303) virtual IEcouteurFenetresVM* OXSTDCALL pclGetEcouteur() = 0;
+  // Non-zero when a modal opening must be refused (error 10453).
+  OX_SLOT(304) virtual int32_t OXSTDCALL nTestOuvertureModale() = 0;
+  // Whether a run-time creation of a control is allowed; a refusal is described in pErreur.
+  OX_SLOT(305) virtual OXBOOL OXSTDCALL bVerifieCreation(CXError* pErreur) = 0;
+  // A yes/no query (ox::kQueryStateDeleteRow).
+  OX_SLOT(306) virtual OXBOOL OXSTDCALL bInterrogeEtat(int32_t nSelecteur, OXMOT nMot) = 0;
+  // The context object of a fill from a data source.
+  OX_SLOT(307) virtual void* OXSTDCALL pclGetContexteDonnees(CXError* pErreur) = 0;
+  // A new object of the class that a type descriptor designates; the library passes 0 as nZero.
+  OX_SLOT(308) virtual void* OXSTDCALL pclCreeObjet(const char* pszDescripteur, OXMOT nZero) = 0;
+  // Running a control's event code: begin the call, make the control's interface object current, optionally
+  // name the value that receives a procedure's result, run the code, end the call.
+  OX_SLOT(309) virtual void OXSTDCALL DebutAppel() = 0;
+  OX_SLOT(310) virtual void OXSTDCALL SetObjetCourant(void* pInterfaceObjet) = 0;
+  OX_SLOT(311) virtual void OXSTDCALL SetReceptacleResultat(CValeur* pResultat) = 0;
+  // Runs code for a control: its identifier's halves, the event number (or a procedure), its code handle, then
+  // three values (value B, value A, 0 for an event; an error record, 0, 0 for a window's procedure). Answers
+  // 0, or the error number of a failed run.
+  OX_SLOT(312)
+  virtual int32_t OXSTDCALL nExecuteCodeChamp(uint32_t nIdentifiantBas, uint32_t nIdentifiantHaut,
+                                              OXMOT nEvenementOuProcedure, OXMOT nCode, OXMOT nValeur1, OXMOT nValeur2,
+                                              OXMOT nValeur3) = 0;
+  OX_SLOT(313) virtual void OXSTDCALL FinAppel() = 0;
+  // The running call's error object.
+  OX_SLOT(314) virtual CXError* OXSTDCALL pclGetErreurAppel() = 0;
+
+  OX_INTERFACE_BODY(IMachineVirtuelle)
+};
+
+#endif  // OX220OBJ_VM_RUNTIME_H
