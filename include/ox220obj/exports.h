@@ -83,7 +83,7 @@ enum class ComponentCommand : int32_t {
 
 // The host's text callback that CommandeComposante(2) registers: fills the buffer with the text of an identifier,
 // at most nCapacite UTF-16 units, and answers the text's whole length in units (0 when it has none).
-typedef int32_t(OXCDECL* OXPFN_ChargeTexteHote)(int32_t nIdTexte, wchar_t* pBuffer, int32_t nCapacite);
+typedef int32_t(OXCDECL* OXPFN_ChargeTexteHote)(uint32_t nIdTexte, wchar_t* pBuffer, int32_t nCapacite);
 
 // Argument of CommandeComposante(3): copies a message text of the library into the host's buffer.
 struct DemandeTexteComposante {
