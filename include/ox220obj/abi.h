@@ -56,6 +56,9 @@ typedef intptr_t OXMOT;
 // Placed before a virtual declaration: that declaration must be slot n.
 #define OX_SLOT(n) static_assert(__COUNTER__ - oxPremierCompteur_ == (n), "slot " #n " is out of place");
 
+// Placed after the last slot: the interface has n slots.
+#define OX_SLOTS_END(n) static_assert(__COUNTER__ - oxPremierCompteur_ == (n), "the interface has " #n " slots")
+
 // A slot that no caller uses. It keeps the numbers of the slots after it; its body answers 0.
 #define OX_RESERVED_SLOT(convention) \
   virtual intptr_t convention OX_CONCAT(nReserve, __COUNTER__)() { return 0; }

@@ -167,6 +167,7 @@ class IInterfaceContexte {
   OX_SLOT(slot) virtual result OXTHISCALL name parameters = 0;
   OX220OBJ_CONTEXT_INTERFACE_SLOTS(OX220OBJ_CONTEXT_SLOT_)
 #undef OX220OBJ_CONTEXT_SLOT_
+  OX_SLOTS_END(100);
 
   OX_INTERFACE_BODY(IInterfaceContexte)
 };
