@@ -1,0 +1,241 @@
+// The boundary headers: every slot of an interface sits at its number in the real table, records have their
+// sizes and offsets on both targets, and the export list is in ordinal order.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <ox220obj/abi.h>
+#include <ox220obj/byte_buffer.h>
+#include <ox220obj/component_description.h>
+#include <ox220obj/component_object.h>
+#include <ox220obj/context_interface.h>
+#include <ox220obj/control_reference.h>
+#include <ox220obj/error.h>
+#include <ox220obj/exports.h>
+#include <ox220obj/functions.h>
+#include <ox220obj/host_window.h>
+#include <ox220obj/module_manager.h>
+#include <ox220obj/module_object.h>
+#include <ox220obj/procedure_call.h>
+#include <ox220obj/value.h>
+#include <ox220obj/value_converter.h>
+#include <ox220obj/vm_allocator.h>
+#include <ox220obj/vm_calc.h>
+#include <ox220obj/vm_code_context.h>
+#include <ox220obj/vm_execution.h>
+#include <ox220obj/vm_module_service.h>
+#include <ox220obj/vm_name_service.h>
+#include <ox220obj/vm_number_service.h>
+#include <ox220obj/vm_project.h>
+#include <ox220obj/vm_runtime.h>
+#include <ox220obj/vm_string.h>
+#include <ox220obj/vm_string_service.h>
+#include <ox220obj/vm_type_object.h>
+#include <ox220obj/vm_type_service.h>
+#include <ox220obj/vm_window_listener.h>
+#include <ox220obj/window_description_request.h>
+
+namespace {
+
+// The slot that a pointer to a virtual member designates. MinGW's C++ ABI stores 1 + the byte offset of the
+// slot in the table, followed by the this-adjustment.
+template <class Member>
+long SlotOf(Member member) {
+  static_assert(sizeof(Member) == 2 * sizeof(ptrdiff_t));
+  ptrdiff_t words[2];
+  std::memcpy(words, &member, sizeof words);
+  EXPECT_EQ(words[0] & 1, 1) << "not a virtual member";
+  return static_cast<long>((words[0] - 1) / static_cast<ptrdiff_t>(sizeof(void*)));
+}
+
+struct Slot {
+  const char* name;
+  long actual;
+  long expected;
+};
+#define OX_SLOT_CASE(type, member, number) \
+  Slot { #type "::" #member, SlotOf(&type::member), number }
+
+TEST(BoundarySlots, EveryContextInterfaceSlotIsAtItsNumber){
+#define OX_CHECK_CONTEXT_SLOT(slot, result, name, parameters, arguments) \
+  EXPECT_EQ(SlotOf(&IInterfaceContexte::name), slot) << #name;
+    OX220OBJ_CONTEXT_INTERFACE_SLOTS(OX_CHECK_CONTEXT_SLOT)
+#undef OX_CHECK_CONTEXT_SLOT
+}
+
+TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
+  const Slot cases[] = {
+      OX_SLOT_CASE(IModuleOX, Detruit, 0),
+      OX_SLOT_CASE(IModuleOX, SetPropriete, 3),
+      OX_SLOT_CASE(IModuleOX, GetVersions, 9),
+      OX_SLOT_CASE(IModuleOX, bGetProprieteControle, 11),
+      OX_SLOT_CASE(IModuleOX, LitPropriete, 20),
+      OX_SLOT_CASE(IModuleOX, bProprieteDisponibleEx, 26),
+      OX_SLOT_CASE(IModuleOX, CreeTrace, 27),
+      OX_SLOT_CASE(IMachineVirtuelle, nOperation3, 3),
+      OX_SLOT_CASE(IMachineVirtuelle, nChargeBibliotheque, 7),
+      OX_SLOT_CASE(IMachineVirtuelle, nGetValeurImages, 24),
+      OX_SLOT_CASE(IMachineVirtuelle, nOperation52, 52),
+      OX_SLOT_CASE(IMachineVirtuelle, pclGetService, 80),
+      OX_SLOT_CASE(IMachineVirtuelle, Veille, 107),
+      OX_SLOT_CASE(IMachineVirtuelle, pclResoutDesignation, 124),
+      OX_SLOT_CASE(IMachineVirtuelle, pGetReglages, 130),
+      OX_SLOT_CASE(IMachineVirtuelle, pclGetReferenceChampCourant, 138),
+      OX_SLOT_CASE(IMachineVirtuelle, bGetParametre, 143),
+      OX_SLOT_CASE(IMachineVirtuelle, SetResultat, 149),
+      OX_SLOT_CASE(IMachineVirtuelle, nNomValeur169, 169),
+      OX_SLOT_CASE(IMachineVirtuelle, pclGetProjet, 210),
+      OX_SLOT_CASE(IMachineVirtuelle, nGetModeExecution, 238),
+      OX_SLOT_CASE(IMachineVirtuelle, pclCreeListeValeurs, 273),
+      OX_SLOT_CASE(IMachineVirtuelle, SetValeurListe, 274),
+      OX_SLOT_CASE(IMachineVirtuelle, pclGetContexteCode, 275),
+      OX_SLOT_CASE(IMachineVirtuelle, pclGetErreurAppel, 314),
+      OX_SLOT_CASE(IAppelVM, Libere, 52),
+      OX_SLOT_CASE(IAppelVM, bAjouteValeur, 55),
+      OX_SLOT_CASE(IAppelVM, SetValeurAppel, 58),
+      OX_SLOT_CASE(IAppelVM, nExecute, 132),
+      OX_SLOT_CASE(IAppelVM, bAjouteEntier, 168),
+      OX_SLOT_CASE(IAppelVM, bAjouteTexte, 251),
+      OX_SLOT_CASE(ISourceProcedureVM, Libere, 1),
+      OX_SLOT_CASE(ISourceProcedureVM, pclCreeAppel, 9),
+      OX_SLOT_CASE(IGestionnaireModules, pclGetInterface, 7),
+      OX_SLOT_CASE(IGestionnaireModules, hGetModuleProjet, 11),
+      OX_SLOT_CASE(IGestionnaireModules, pclGetInterfaceProjet, 13),
+      OX_SLOT_CASE(IServiceModulesVM, pclGetInterface, 7),
+      OX_SLOT_CASE(IAllocateurVM, Libere, 3),
+      OX_SLOT_CASE(IAllocateurVM, nRealloue, 5),
+      OX_SLOT_CASE(IServiceChainesVM, nInfo, 3),
+      OX_SLOT_CASE(IServiceChainesVM, nCompareLocaleA, 8),
+      OX_SLOT_CASE(IServiceChainesVM, nMappeW, 11),
+      OX_SLOT_CASE(IServiceChainesVM, nMappe14, 14),
+      OX_SLOT_CASE(IServiceNomsVM, pszNomFonction, 1),
+      OX_SLOT_CASE(IServiceNomsVM, pszNomPropriete, 4),
+      OX_SLOT_CASE(IServiceTypesVM, nGetVersion, 0),
+      OX_SLOT_CASE(IServiceTypesVM, nTexte, 5),
+      OX_SLOT_CASE(IObjetTypesVM, nAppelle7, 7),
+      OX_SLOT_CASE(IObjetTypesVM, nAppelle11, 11),
+      OX_SLOT_CASE(IObjetTypesVM, nAppelle17, 17),
+      OX_SLOT_CASE(IObjetTypesVM, nTexte, 39),
+      OX_SLOT_CASE(IServiceNombresVM, LibereNombre, 1),
+      OX_SLOT_CASE(IProjetVM, nGetVersion, 2),
+      OX_SLOT_CASE(IProjetVM, pGetListeCollection, 33),
+      OX_SLOT_CASE(IConvertisseurValeur, Detruit, 0),
+      OX_SLOT_CASE(IConvertisseurValeur, EcritDonneesPtr, 9),
+      OX_SLOT_CASE(IConvertisseurValeur, bEstPositif, 13),
+      OX_SLOT_CASE(IConvertisseurValeur, EcritDonneesOption, 26),
+      OX_SLOT_CASE(IConvertisseurTexteValeur, EcritTexteN, 27),
+      OX_SLOT_CASE(IConvertisseurTexteValeur, LibereTexte, 29),
+      OX_SLOT_CASE(IObjetComposante, pclGetErreur, 15),
+      OX_SLOT_CASE(IObjetComposante, nInfoComposante, 20),
+      OX_SLOT_CASE(IObjetComposante, Detruit, 27),
+      OX_SLOT_CASE(IObjetComposante, Execute32, 32),
+      OX_SLOT_CASE(IReferenceChamp, pclGetElement, 3),
+      OX_SLOT_CASE(IReferenceChamp, pclGetChamp, 10),
+      OX_SLOT_CASE(ITampon, Alloue, 1),
+      OX_SLOT_CASE(IEcouteurFenetresVM, Libere, 1),
+      OX_SLOT_CASE(IContexteCode, bCreationRefusee, 4),
+      OX_SLOT_CASE(INombreVM, bEstPositif, 2),
+  };
+  for (const Slot& slot : cases) EXPECT_EQ(slot.actual, slot.expected) << slot.name;
+}
+
+// A converter with every slot, to look at where the fields land in a real object.
+struct ConvertisseurEssai : IConvertisseurValeur {
+  void OXTHISCALL Detruit(uint32_t) override {}
+  void OXTHISCALL CopieVers(CValeur*) override {}
+  int32_t OXTHISCALL nGetTailleStockage(uint32_t*) override { return 0; }
+  int32_t OXTHISCALL nGetAdresseStockage(void**) override { return 0; }
+  int32_t OXTHISCALL nLitStockage(void*) override { return 0; }
+  int32_t OXTHISCALL nGetTailleDonnees(uint32_t*) override { return 0; }
+  int32_t OXTHISCALL nGetAdresseDonnees(const void**) override { return 0; }
+  int32_t OXTHISCALL nLitDonnees(void*) override { return 0; }
+  void OXTHISCALL EcritDonnees(const void*, uint32_t) override {}
+  void OXTHISCALL EcritDonneesPtr(const void*) override {}
+  int32_t OXTHISCALL nGetTexteA(const char**) override { return 0; }
+  int32_t OXTHISCALL nGetTexteW(const wchar_t**) override { return 0; }
+  int32_t OXTHISCALL nGetLongueurTexte(uint32_t*) override { return 0; }
+  OXBOOL OXTHISCALL bEstPositif() override { return OXTRUE; }
+  int32_t OXTHISCALL nGetTailleDonneesSansFin(uint32_t*) override { return 0; }
+  int32_t OXTHISCALL nLitDonneesSansFin(void*) override { return 0; }
+  int32_t OXTHISCALL nIncremente() override { return 0; }
+  int32_t OXTHISCALL nDecremente() override { return 0; }
+  void OXTHISCALL EcritTexteA(const char*, int32_t) override {}
+  void OXTHISCALL EcritTexteAsz(const char*) override {}
+  void OXTHISCALL EcritTexteW(const wchar_t*, int32_t) override {}
+  void OXTHISCALL EcritTexteWsz(const wchar_t*) override {}
+  void OXTHISCALL EcritTexteACodePage(uint32_t, const char*, int32_t) override {}
+  void OXTHISCALL EcritTexteAszCodePage(uint32_t, const char*) override {}
+  void OXTHISCALL EcritTexteWCodePage(uint32_t, const wchar_t*, int32_t) override {}
+  void OXTHISCALL EcritTexteWszCodePage(uint32_t, const wchar_t*) override {}
+  void OXTHISCALL EcritDonneesOption(const void*, uint32_t, uint32_t) override {}
+};
+
+TEST(BoundaryRecords, ConverterFieldsFollowTheInterfacePointerAsInAValue) {
+  struct Valeur {
+    uint32_t nEntete;
+    ConvertisseurEssai clConvertisseur;
+  } valeur{};
+  const auto base = reinterpret_cast<const char*>(&valeur);
+  EXPECT_EQ(reinterpret_cast<const char*>(&valeur.clConvertisseur) - base,
+            offsetof(ox::DispositionValeur, pInterfaceConvertisseur));
+  EXPECT_EQ(reinterpret_cast<const char*>(&valeur.clConvertisseur.nType) - base,
+            offsetof(ox::DispositionValeur, nType));
+  EXPECT_EQ(reinterpret_cast<const char*>(&valeur.clConvertisseur.abDonnee) - base,
+            offsetof(ox::DispositionValeur, abDonnee));
+  EXPECT_EQ(sizeof valeur, sizeof(ox::DispositionValeur));
+}
+
+// Records hold pointer-sized words where they hold pointers; on x86_64 the offsets follow from that.
+TEST(BoundaryRecords, OffsetsFollowThePointerWidth) {
+  constexpr size_t p = sizeof(void*);
+  EXPECT_EQ(offsetof(ox::DispositionValeur, nType), 2 * p);
+  EXPECT_EQ(offsetof(DemandeDescription, nGenre), 3 * p);
+  EXPECT_EQ(offsetof(DemandeDescription, pclTampon), 4 * p);
+  EXPECT_EQ(offsetof(ZLE_Resultat, nGenreRetour), 3 * p);
+  EXPECT_EQ(offsetof(CContexteAppel, nFamille), p);
+  EXPECT_EQ(offsetof(CContexteAppel, nAppel), p + 12 + (p == 8 ? 4 : 0));
+  EXPECT_EQ(offsetof(DescSyntaxe, pTypes), p == 8 ? 16u : 12u);
+  EXPECT_EQ(offsetof(DemandeCreationLienVM, hModuleVM), p);
+  EXPECT_EQ(sizeof(EnteteChaineVM), 16u);  // the same on both targets
+  EXPECT_EQ(sizeof(VersionsModule), 72u);
+  EXPECT_EQ(offsetof(DescConstante, nType), 20 + p);  // packed
+}
+
+TEST(BoundaryRecords, VmStringHeaderLiesJustBeforeTheText) {
+  struct {
+    EnteteChaineVM entete;
+    wchar_t texte[4];
+  } bloc{{1, 2, 8, 6}, L"abc"};
+  EXPECT_EQ(ox::VmStringHeader(bloc.texte), &bloc.entete);
+  EXPECT_EQ(ox::VmStringHeaderConst(bloc.texte)->nRef, 2);
+  EXPECT_EQ(*reinterpret_cast<const int32_t*>(reinterpret_cast<const char*>(bloc.texte) + ox::kVmStringRefOffset), 2);
+  EXPECT_EQ(*reinterpret_cast<const uint32_t*>(reinterpret_cast<const char*>(bloc.texte) + ox::kVmStringLengthOffset),
+            6u);
+}
+
+TEST(BoundaryExports, OrdinalsFollowTheByteOrderOfTheExportedNames) {
+  std::vector<std::pair<std::string, int>> exports;
+#define OX_LIST_EXPORT(ordinal, name, result, parameters) \
+  exports.emplace_back(std::string(#name) == "pclCreateFactory" ? ox::kCreateFactoryExportName : #name, ordinal);
+  OX220OBJ_EXPORTS(OX_LIST_EXPORT)
+#undef OX_LIST_EXPORT
+  ASSERT_EQ(static_cast<int>(exports.size()), ox::kExportCount);
+  std::vector<std::pair<std::string, int>> sorted = exports;
+  std::sort(sorted.begin(), sorted.end());
+  for (size_t i = 0; i < sorted.size(); ++i) {
+    EXPECT_EQ(sorted[i].second, static_cast<int>(i + 1)) << sorted[i].first;
+  }
+}
+
+TEST(BoundaryServices, TheRequestOrderAsksEveryServiceOnce) {
+  std::vector<int> numbers;
+  for (ox::VmService service : ox::kServiceRequestOrder) numbers.push_back(static_cast<int>(service));
+  EXPECT_EQ(numbers, (std::vector<int>{9, 10, 12, 13, 15, 14, 17, 7, 1, 5, 2, 3, 4, 8}));
+}
+
+}  // namespace
