@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,73 @@ struct Counter {
   long (*count)();
 };
 
-long GdiObjects() { return static_cast<long>(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)); }
-long UserObjects() { return static_cast<long>(GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS)); }
+bool UnderWine() {
+  static const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+  return wine;
+}
+
+// Wine answers GetGuiResources with 0. It keeps, as Windows once did, a table of the process's GDI handles
+// that the PEB points to; a 32-bit process finds it through its 64-bit PEB. The entries' layout is Wine's.
+struct GdiHandleEntry {
+  uint64_t object;
+  uint32_t owner;
+  uint16_t unique;  // bit 7: a stock object
+  uint8_t type;     // 0: free
+  uint8_t flags;
+  uint64_t userPointer;
+};
+static_assert(sizeof(GdiHandleEntry) == 24);
+constexpr int kGdiTableSize = 0x10000;
+constexpr uint16_t kStockObject = 0x80;
+
+const GdiHandleEntry* GdiHandleTable() {
+  const auto* teb = reinterpret_cast<const char*>(NtCurrentTeb());
+#if defined(_WIN64)
+  const auto* peb = *reinterpret_cast<const char* const*>(teb + 0x60);
+  return *reinterpret_cast<const GdiHandleEntry* const*>(peb + 0xF8);
+#else
+  const auto* peb = *reinterpret_cast<const char* const*>(teb + 0x30);
+  if (const auto* table = *reinterpret_cast<const GdiHandleEntry* const*>(peb + 0x94)) return table;
+  const LONG offsetOf64BitTeb = *reinterpret_cast<const LONG*>(teb + 0xFDC);
+  if (!offsetOf64BitTeb) return nullptr;
+  const uint64_t peb64 = *reinterpret_cast<const uint64_t*>(teb + offsetOf64BitTeb + 0x60);
+  if (!peb64 || peb64 > UINT32_MAX) return nullptr;
+  const uint64_t table = *reinterpret_cast<const uint64_t*>(static_cast<uintptr_t>(peb64) + 0xF8);
+  return table && table <= UINT32_MAX ? reinterpret_cast<const GdiHandleEntry*>(static_cast<uintptr_t>(table))
+                                      : nullptr;
+#endif
+}
+
+long GdiObjects() {
+  if (!UnderWine()) return static_cast<long>(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS));
+  static const GdiHandleEntry* const table = GdiHandleTable();
+  if (!table) return 0;
+  long count = 0;
+  for (int i = 0; i < kGdiTableSize; ++i)
+    if (table[i].type && !(table[i].unique & kStockObject)) ++count;
+  return count;
+}
+
+BOOL CALLBACK CountWindow(HWND window, LPARAM count) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  if (process == GetCurrentProcessId()) {
+    ++*reinterpret_cast<long*>(count);
+    EnumChildWindows(window, CountWindow, count);
+  }
+  return TRUE;
+}
+
+// Wine answers GetGuiResources with 0 here too: there, count the process's windows, message-only ones included,
+// which are most of what a test can leak of USER objects.
+long UserObjects() {
+  if (!UnderWine()) return static_cast<long>(GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS));
+  long count = 0;
+  EnumWindows(CountWindow, reinterpret_cast<LPARAM>(&count));
+  for (HWND window = nullptr; (window = FindWindowExW(HWND_MESSAGE, window, nullptr, nullptr));)
+    CountWindow(window, reinterpret_cast<LPARAM>(&count));
+  return count;
+}
 
 std::vector<Counter>& Counters() {
   static std::vector<Counter> counters{{"GDI handles", GdiObjects}, {"USER handles", UserObjects}};

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "support/crash_report.h"
+#include "support/input.h"
 #include "support/leak_check.h"
 #include "support/pump.h"
 
@@ -17,26 +18,41 @@ LRESULT CALLBACK PlainWindowProcedure(HWND window, UINT message, WPARAM wParam, 
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-// Fills the system's lazy caches (stock objects, the desktop, the default fonts, the standard controls)
-// before the first test, so that the leak check counts only what a test itself leaves behind.
+POINT Centre(HWND control) {
+  RECT place;
+  GetWindowRect(control, &place);
+  return {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+}
+
+// Fills the system's lazy caches (stock objects, the desktop, default fonts, the standard controls, focus and
+// caret drawing) before the first test, so that the leak check counts only what a test itself leaves behind.
 void WarmUp() {
-  const WNDCLASSW windowClass{
-      .lpfnWndProc = PlainWindowProcedure, .hInstance = GetModuleHandleW(nullptr), .lpszClassName = L"OxTestWarmUp"};
+  const WNDCLASSW windowClass{.lpfnWndProc = PlainWindowProcedure,
+                              .hInstance = GetModuleHandleW(nullptr),
+                              .hbrBackground = GetSysColorBrush(COLOR_WINDOW),
+                              .lpszClassName = L"OxTestWarmUp"};
   RegisterClassW(&windowClass);
-  HWND window = CreateWindowExW(0, L"OxTestWarmUp", L"Warm-up", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
+  HWND window = CreateWindowExW(0, L"OxTestWarmUp", L"Warm-up", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 240, 120,
                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  HWND button =
-      CreateWindowExW(0, L"BUTTON", L"Warm-up", WS_CHILD | WS_VISIBLE, 0, 0, 80, 24, window, nullptr, nullptr, nullptr);
-  HWND edit =
-      CreateWindowExW(0, L"EDIT", L"Warm-up", WS_CHILD | WS_VISIBLE, 0, 30, 80, 24, window, nullptr, nullptr, nullptr);
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(50));
+  HWND button = CreateWindowExW(0, L"BUTTON", L"Warm-up", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 4, 4, 80, 24, window,
+                                nullptr, nullptr, nullptr);
+  HWND edit = CreateWindowExW(0, L"EDIT", L"Warm-up", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 4, 34, 80, 24,
+                              window, nullptr, nullptr, nullptr);
+  SetForegroundWindow(window);
+  ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
+  mouse.Click(Centre(button));
+  mouse.Click(Centre(edit));
+  keyboard.Type(L"a");
+  keyboard.Chord({VK_SHIFT, VK_HOME});
+  keyboard.Press(VK_DELETE);
+  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(100));
   HDC screen = GetDC(nullptr);
   GetPixel(screen, 0, 0);
   ReleaseDC(nullptr, screen);
-  DestroyWindow(edit);
-  DestroyWindow(button);
   DestroyWindow(window);
-  ox::test::PumpPending();
+  UnregisterClassW(L"OxTestWarmUp", GetModuleHandleW(nullptr));
+  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(50));
 }
 
 }  // namespace

@@ -44,4 +44,15 @@ TEST(CrashReport, DISABLED_OutOfRangeIndexAbortsInDebug) {
   values[index] = 1;
 }
 
+// A leak and a hang fail too: the first through the leak check, the second through the runner's time-out.
+TEST(LeakCheck, DISABLED_ALeakedBrushFailsTheTest) { CreateSolidBrush(RGB(1, 2, 3)); }
+
+TEST(LeakCheck, DISABLED_ALeakedWindowFailsTheTest) {
+  CreateWindowExW(0, L"STATIC", L"left behind", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+}
+
+TEST(TimeOut, DISABLED_AHangIsStopped) {
+  for (;;) Sleep(1000);
+}
+
 }  // namespace
