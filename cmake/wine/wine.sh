@@ -119,7 +119,8 @@ ox_wine_template() {
 # the executable images and fonts, which nothing writes, are hard links; the registry, the .ini files and the
 # other texts, which Wine rewrites in place, are real copies (listed once in the template's .ox-writable).
 ox_wine_copy_prefix() {
-  local from=$ox_wine_root/template/prefix to=$1
+  local from=$ox_wine_root/template/prefix to
+  to=$(realpath -m "$1")
   cp -al "$from" "$to"
   (cd "$from" && xargs -0 cp -a --parents --remove-destination -t "$to") <"$ox_wine_root/template/.ox-writable"
 }

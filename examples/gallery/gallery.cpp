@@ -1,15 +1,89 @@
-// The gallery. Until there are controls to show, it loads the library and prints its version.
-// usage: gallery [--screenshots FOLDER]
+// The gallery: a page per family of controls. Until there are controls, it loads the library, prints its
+// version, and has one page that shows it.
+//
+// usage: gallery                      prints the version
+//        gallery --show               also shows the pages, until the window is closed
+//        gallery --screenshots FOLDER also writes each page to FOLDER\<page>.png, then ends
 #include <windows.h>
 
 #include <cstdio>
 #include <cwchar>
+#include <string>
+
+#include "screenshot.h"
 
 namespace {
 
 using CheckVersionFunction = int(__cdecl*)();
 
-int Run() {
+constexpr wchar_t kWindowClass[] = L"OxGallery";
+
+LRESULT CALLBACK GalleryProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DESTROY) PostQuitMessage(0);
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// Dispatches what is queued, so that the page is painted before it is captured.
+void PumpPending() {
+  for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+// Waits until the window is on screen: Wine hands its pixels to the X server a moment after painting.
+// The bottom right corner of the client area shows the page's background once the page is there.
+void WaitUntilShown(HWND window, COLORREF background) {
+  UpdateWindow(window);
+  RECT client{};
+  GetClientRect(window, &client);
+  POINT corner{client.right - 4, client.bottom - 4};
+  ClientToScreen(window, &corner);
+  HDC screen = GetDC(nullptr);
+  for (const ULONGLONG start = GetTickCount64(); GetTickCount64() - start < 5000;) {
+    PumpPending();
+    if (GetPixel(screen, corner.x, corner.y) == background) break;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+  ReleaseDC(nullptr, screen);
+  // The labels are painted with the background, in the same flush.
+  PumpPending();
+  GdiFlush();
+}
+
+// The one page for now: the library's version.
+HWND OpenVersionPage(int version) {
+  const WNDCLASSW windowClass{.lpfnWndProc = GalleryProcedure,
+                              .hInstance = GetModuleHandleW(nullptr),
+                              .hCursor = LoadCursorW(nullptr, IDC_ARROW),
+                              .hbrBackground = GetSysColorBrush(COLOR_BTNFACE),
+                              .lpszClassName = kWindowClass};
+  RegisterClassW(&windowClass);
+  HWND window = CreateWindowExW(0, kWindowClass, L"ox220obj gallery", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 360,
+                                140, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  const std::wstring text = L"ox220obj.dll, interface version " + std::to_wstring(version);
+  HWND label = CreateWindowExW(0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE, 16, 16, 320, 24, window, nullptr,
+                               nullptr, nullptr);
+  SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  SetForegroundWindow(window);
+  WaitUntilShown(window, GetSysColor(COLOR_BTNFACE));
+  return window;
+}
+
+int Run(int argc, wchar_t** argv) {
+  bool show = false;
+  const wchar_t* screenshots = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    if (wcscmp(argv[i], L"--show") == 0) {
+      show = true;
+    } else if (wcscmp(argv[i], L"--screenshots") == 0 && i + 1 < argc) {
+      screenshots = argv[++i];
+    } else {
+      fprintf(stderr, "usage: gallery [--show | --screenshots FOLDER]\n");
+      return 2;
+    }
+  }
+
   HMODULE library = LoadLibraryW(L"ox220obj.dll");
   if (!library) {
     fprintf(stderr, "gallery: cannot load ox220obj.dll (error %lu)\n", GetLastError());
@@ -20,11 +94,37 @@ int Run() {
     fprintf(stderr, "gallery: ox220obj.dll has no CheckVersion\n");
     return 1;
   }
-  printf("ox220obj.dll: interface version %d\n", checkVersion());
+  const int version = checkVersion();
+  printf("ox220obj.dll: interface version %d\n", version);
+
+  int status = 0;
+  if (show || screenshots) {
+    HWND page = OpenVersionPage(version);
+    if (screenshots) {
+      const std::wstring path = std::wstring(screenshots) + L"\\version.png";
+      if (ox::gallery::SaveScreenshot(page, path.c_str())) {
+        printf("gallery: wrote %ls\n", path.c_str());
+      } else {
+        status = 1;
+      }
+      DestroyWindow(page);
+    } else {
+      for (MSG message; GetMessageW(&message, nullptr, 0, 0) > 0;) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+      }
+    }
+  }
   FreeLibrary(library);
-  return 0;
+  return status;
 }
 
 }  // namespace
 
-int main() { return Run(); }
+int main() {
+  int argc = 0;
+  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  const int status = Run(argc, argv);
+  LocalFree(argv);
+  return status;
+}

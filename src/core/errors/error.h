@@ -43,7 +43,7 @@ namespace ox {
 constexpr int32_t kThisModuleNumber = 1;
 // The keys of the information items whose value the error object manages itself.
 enum ErrorInfoKey : int32_t {
-  kInfoFileName = 1,     // the file whose operation failed
+  kInfoFileName = 1,        // the file whose operation failed
   kInfoLibraryObject = 21,  // a reference-counted object; crosses only between errors of one module
   kInfoFirstKey = 1,
   kInfoLastKey = 44,

@@ -31,8 +31,8 @@ enum TextReadMode : int32_t {
 
 enum StreamCompression : int32_t {
   kCompressionNone = 0,
-  kCompressionBody = 1,        // the body after the leading part is kept compressed while packed
-  kCompressionBodySized = 2,   // the same; the decoder is told the stored size of the body
+  kCompressionBody = 1,       // the body after the leading part is kept compressed while packed
+  kCompressionBodySized = 2,  // the same; the decoder is told the stored size of the body
 };
 
 enum SeekOrigin : int32_t {

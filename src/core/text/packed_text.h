@@ -12,12 +12,12 @@
 
 // The record that a module's text-request callback fills (six 32-bit words; the pointer is pointer-sized).
 struct stRequeteTexte {
-  uint32_t nIdentifiant;     // only its low 16 bits are compared
+  uint32_t nIdentifiant;  // only its low 16 bits are compared
   uint32_t nZero;
-  const uint8_t* pOctets;    // out: the packed text
-  uint32_t nLongueur;        // out: packed length in bytes
-  uint32_t nForme;           // out: `ox::kPackedUtf8` or `ox::kPackedUtf16`
-  int32_t nGenre;            // out: the text's 2-bit kind; -1 before the lookup
+  const uint8_t* pOctets;  // out: the packed text
+  uint32_t nLongueur;      // out: packed length in bytes
+  uint32_t nForme;         // out: `ox::kPackedUtf8` or `ox::kPackedUtf16`
+  int32_t nGenre;          // out: the text's 2-bit kind; -1 before the lookup
 };
 
 namespace ox {
@@ -35,14 +35,14 @@ extern const uint8_t kPackingAlphabets[kAlphabetCount][kAlphabetSize];
 // Answers of the unpacking.
 enum UnpackResult : int32_t {
   kUnpackComplete = 0,
-  kUnpackCut = 2,       // cut at the capacity; the output ends at its last unit
-  kUnpackInvalid = 4,   // a zero byte in a pair, or an unknown form
+  kUnpackCut = 2,        // cut at the capacity; the output ends at its last unit
+  kUnpackInvalid = 4,    // a zero byte in a pair, or an unknown form
   kUnpackTruncated = 5,  // an escape runs past the end of the packed bytes
 };
 
 // The state of the unpacking.
 struct UnpackState {
-  uint32_t locked = 0;      // T
+  uint32_t locked = 0;        // T
   uint32_t shift = kNoShift;  // s
   uint8_t* output = nullptr;
   uint32_t capacity = 0;

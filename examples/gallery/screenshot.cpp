@@ -1,0 +1,90 @@
+#include "screenshot.h"
+
+#include <objbase.h>
+
+#include <algorithm>
+namespace Gdiplus {
+using std::max;
+using std::min;
+}  // namespace Gdiplus
+#include <gdiplus.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace ox::gallery {
+namespace {
+
+bool FindEncoder(const wchar_t* mimeType, CLSID* encoder) {
+  UINT count = 0, size = 0;
+  if (Gdiplus::GetImageEncodersSize(&count, &size) != Gdiplus::Ok || size == 0) return false;
+  std::vector<char> buffer(size);
+  auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
+  if (Gdiplus::GetImageEncoders(count, size, codecs) != Gdiplus::Ok) return false;
+  for (UINT i = 0; i < count; ++i) {
+    if (wcscmp(codecs[i].MimeType, mimeType) == 0) {
+      *encoder = codecs[i].Clsid;
+      return true;
+    }
+  }
+  return false;
+}
+
+// GDI+ for the time of one call.
+class GdiplusSession {
+ public:
+  GdiplusSession() {
+    const Gdiplus::GdiplusStartupInput input;
+    ok_ = Gdiplus::GdiplusStartup(&token_, &input, nullptr) == Gdiplus::Ok;
+  }
+  ~GdiplusSession() {
+    if (ok_) Gdiplus::GdiplusShutdown(token_);
+  }
+  GdiplusSession(const GdiplusSession&) = delete;
+  GdiplusSession& operator=(const GdiplusSession&) = delete;
+  bool Ok() const { return ok_; }
+
+ private:
+  ULONG_PTR token_ = 0;
+  bool ok_ = false;
+};
+
+}  // namespace
+
+bool SaveScreenshot(HWND window, const wchar_t* path) {
+  RECT place{};
+  GetWindowRect(window, &place);
+  const int width = place.right - place.left, height = place.bottom - place.top;
+  if (width <= 0 || height <= 0) {
+    fprintf(stderr, "gallery: the window has no size to capture\n");
+    return false;
+  }
+  const GdiplusSession gdiplus;
+  CLSID png{};
+  if (!gdiplus.Ok() || !FindEncoder(L"image/png", &png)) {
+    fprintf(stderr, "gallery: GDI+ has no PNG encoder\n");
+    return false;
+  }
+
+  // What the person sees, frame included: Wine draws the frames itself, with no window manager.
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, place.left, place.top, SRCCOPY);
+  SelectObject(memory, previous);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+
+  bool saved = false;
+  {
+    Gdiplus::Bitmap image(bitmap, nullptr);
+    saved = image.Save(path, &png, nullptr) == Gdiplus::Ok;
+  }
+  DeleteObject(bitmap);
+  if (!saved) fprintf(stderr, "gallery: cannot write %ls\n", path);
+  return saved;
+}
+
+}  // namespace ox::gallery
