@@ -17,8 +17,10 @@ export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe="
 
 ox_packaged() { dpkg -L "$1" | grep "/$2\$" | tail -n 1; }
 
-# How 32-bit programs run: "direct" when the kernel runs 32-bit executables, else "qemu".
+# How 32-bit programs run: "direct" when the kernel runs 32-bit executables, else "qemu". OX_I686_MODE forces
+# one, to try the other path.
 ox_i686_mode() {
+  [[ -n ${OX_I686_MODE:-} ]] && ox_i686_mode_cache=$OX_I686_MODE
   if [[ -z ${ox_i686_mode_cache:-} ]]; then
     if "$ox_loader32" --version >/dev/null 2>&1; then ox_i686_mode_cache=direct; else ox_i686_mode_cache=qemu; fi
   fi
@@ -73,13 +75,15 @@ ox_stop_xvfb() {
 }
 
 # Makes the template prefix once; concurrent callers wait for the first.
+# A template made by another version of Wine is made again.
 ox_wine_template() {
-  local template=$ox_wine_root/template
-  [[ -f $template/.ox-ready ]] && return 0
+  local template=$ox_wine_root/template version
+  version=$("$ox_loader64" --version)
+  [[ -f $template/.ox-ready && $(<"$template/.ox-ready") == "$version" ]] && return 0
   mkdir -p "$ox_wine_root"
   (
     flock 9
-    [[ -f $template/.ox-ready ]] && exit 0
+    [[ -f $template/.ox-ready && $(<"$template/.ox-ready") == "$version" ]] && exit 0
     echo "ox: making the Wine prefix template (once per checkout)" >&2
     local work=$ox_wine_root/template.new log=$ox_wine_root/template.log
     rm -rf "$work" "$template"
@@ -110,7 +114,7 @@ ox_wine_template() {
       "$WINESERVER" -w
     } >"$log" 2>&1 || { echo "ox: making the Wine prefix failed, see $log" >&2; exit 1; }
     ox_wine_list_writable "$work"
-    touch "$work/.ox-ready"
+    echo "$version" >"$work/.ox-ready"
     mv "$work" "$template"
   ) 9>"$ox_wine_root/template.lock"
 }
