@@ -30,6 +30,7 @@
 #include <ox220obj/painter_records.h>
 #include <ox220obj/painter_text.h>
 #include <ox220obj/procedure_call.h>
+#include <ox220obj/root_object.h>
 #include <ox220obj/value.h>
 #include <ox220obj/value_converter.h>
 #include <ox220obj/vm_allocator.h>
@@ -169,6 +170,7 @@ TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
       OX_SLOT_CASE(IModele, bCharge, 40),
       OX_SLOT_CASE(IModuleModele, pclGetRendu, 11),
       OX_SLOT_CASE(IEchelleModele, dUn14, 14),
+      OX_SLOT_CASE(IObjetRacine, pclCreeInterface, 5),
   };
   for (const Slot& slot : cases) EXPECT_EQ(slot.actual, slot.expected) << slot.name;
 }
