@@ -48,9 +48,9 @@ namespace ox {
 
 // Levels of an error object.
 enum ErrorLevel : int32_t {
-  kErrorLevelNone = 1,       // a cleared object; asking for it clears the whole object
-  kErrorLevelMinor = 2,      // a lesser error: the operation went on
-  kErrorLevelFailure = 3,    // the operation stopped; a caller that gets this back treats it as failure
+  kErrorLevelNone = 1,             // a cleared object; asking for it clears the whole object
+  kErrorLevelMinor = 2,            // a lesser error: the operation went on
+  kErrorLevelFailure = 3,          // the operation stopped; a caller that gets this back treats it as failure
   kErrorLevelExtended1 = 0x10001,  // stored as it is; read by the virtual machine
   kErrorLevelExtended2 = 0x10002,  // stored as it is; read by the virtual machine
 };
@@ -118,26 +118,26 @@ class ErrorInterface : public COXUnknown {
 struct ErrorLayout {
   const void* vtable;
   int32_t nRef;
-  int32_t nNiveau;             // an `ox::ErrorLevel`
-  uint32_t nIdentifiant;       // error number, 10001 and above for this library; 0 when none
-  ErrorText pszMessage;        // the user's message; several messages are joined by CR LF
-  ErrorText pszDebug;          // the developer's lines, joined by CR LF
-  ErrorText pszComplement;     // carried and copied; the library never sets it
-  ErrorText pszNomModule;      // file name of the module that set the error
-  ErrorText pszVersionModule;  // version text of that module
-  uint8_t bMarque;             // carried and copied; the library never sets it
-  int32_t nCodeDefinition;     // the code column of the error's definition
-  ArrayLayout tabIdTextes;     // 32-bit message text identifiers, in the order of the messages
-  ArrayLayout tabInfos;        // `ox::ErrorInfoItem` records
-  int32_t nErreurSysteme;      // operating-system error code
-  ErrorText pszErreurSysteme;  // the system's message for that code
-  ErrorText pszComplement2;    // carried like `pszComplement`
-  uint16_t nMot1;              // carried and copied; the library never sets it
-  uint16_t nMot2;              // carried and copied; the library never sets it
+  int32_t nNiveau;                // an `ox::ErrorLevel`
+  uint32_t nIdentifiant;          // error number, 10001 and above for this library; 0 when none
+  ErrorText pszMessage;           // the user's message; several messages are joined by CR LF
+  ErrorText pszDebug;             // the developer's lines, joined by CR LF
+  ErrorText pszComplement;        // carried and copied; the library never sets it
+  ErrorText pszNomModule;         // file name of the module that set the error
+  ErrorText pszVersionModule;     // version text of that module
+  uint8_t bMarque;                // carried and copied; the library never sets it
+  int32_t nCodeDefinition;        // the code column of the error's definition
+  ArrayLayout tabIdTextes;        // 32-bit message text identifiers, in the order of the messages
+  ArrayLayout tabInfos;           // `ox::ErrorInfoItem` records
+  int32_t nErreurSysteme;         // operating-system error code
+  ErrorText pszErreurSysteme;     // the system's message for that code
+  ErrorText pszComplement2;       // carried like `pszComplement`
+  uint16_t nMot1;                 // carried and copied; the library never sets it
+  uint16_t nMot2;                 // carried and copied; the library never sets it
   ArrayLayout* ptabErreursLiees;  // array of linked error pointers; null until used
-  ErrorText pszComplement3;    // carried like `pszComplement`
-  int32_t nNumeroModule;       // number of the module that built the object (1 for this library); never copied
-  int32_t nComplement;         // carried and copied with the level; the library never sets it
+  ErrorText pszComplement3;       // carried like `pszComplement`
+  int32_t nNumeroModule;          // number of the module that built the object (1 for this library); never copied
+  int32_t nComplement;            // carried and copied with the level; the library never sets it
 };
 
 #pragma pack(pop)

@@ -30,8 +30,8 @@ class IPeintre {
   OX_RESERVED_2(OXTHISCALL);  // 7, 8
   // A filled polygon (the brush carries its opacity), outlined when a pen is given.
   OX_SLOT(9)
-  virtual void OXTHISCALL
-      Polygone(const DescBrosse* pBrosse, const DescStylo* pStylo, const PointPeintre* pPoints, int32_t nPoints) = 0;
+  virtual void OXTHISCALL Polygone(const DescBrosse* pBrosse, const DescStylo* pStylo, const PointPeintre* pPoints,
+                                   int32_t nPoints) = 0;
   OX_RESERVED_2(OXTHISCALL);  // 10, 11
   // An ellipse in a rectangle.
   OX_SLOT(12)
@@ -56,8 +56,8 @@ class IPeintre {
   OX_RESERVED_1(OXTHISCALL);  // 33
   // A zone of an image (or of another image's painter) into a destination rectangle.
   OX_SLOT(34)
-  virtual void OXTHISCALL
-      DessinePartieImage(IImagePeintre* pImage, const RectPeintre* pSource, const RectPeintre* pDestination) = 0;
+  virtual void OXTHISCALL DessinePartieImage(IImagePeintre* pImage, const RectPeintre* pSource,
+                                             const RectPeintre* pDestination) = 0;
   // An image into a rectangle with its display parameters.
   OX_SLOT(35)
   virtual void OXTHISCALL DessineImage(IImagePeintre* pImage, IParamImage* pParametres, const RectPeintre* pRect) = 0;
@@ -73,8 +73,8 @@ class IPeintre {
   OX_RESERVED_4(OXTHISCALL);  // 52 to 55
   // The current drawing objects: pen, brush and font object (each may be null).
   OX_SLOT(56)
-  virtual void OXTHISCALL
-      SetObjetsDessin(const DescStylo* pStylo, const DescBrosse* pBrosse, IPolicePeintre* pPolice) = 0;
+  virtual void OXTHISCALL SetObjetsDessin(const DescStylo* pStylo, const DescBrosse* pBrosse,
+                                          IPolicePeintre* pPolice) = 0;
 
   // From here on the numbers are our choice.
   // Adds a translation on top of the current transform.
@@ -96,8 +96,8 @@ class IPeintre {
                                          uint32_t nFormat, double* pdLargeur, double* pdHauteur) = 0;
   // A text layout; the library passes 1 as nMode. Released by the caller.
   OX_SLOT(64)
-  virtual IMiseEnPageTexte* OXTHISCALL
-      pclCreeMiseEnPage(IPolicePeintre* pPolice, const wchar_t* pszTexte, int32_t nLongueur, int32_t nMode) = 0;
+  virtual IMiseEnPageTexte* OXTHISCALL pclCreeMiseEnPage(IPolicePeintre* pPolice, const wchar_t* pszTexte,
+                                                         int32_t nLongueur, int32_t nMode) = 0;
   // A text in a rectangle with DrawText's flags, in the brush's colour.
   OX_SLOT(65)
   virtual void OXTHISCALL DessineTexte(IPolicePeintre* pPolice, const DescBrosse* pBrosse, const wchar_t* pszTexte,

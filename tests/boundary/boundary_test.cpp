@@ -22,6 +22,7 @@
 #include <ox220obj/functions.h>
 #include <ox220obj/host_window.h>
 #include <ox220obj/image_parameters.h>
+#include <ox220obj/interception.h>
 #include <ox220obj/model_module.h>
 #include <ox220obj/module_manager.h>
 #include <ox220obj/module_object.h>
@@ -29,7 +30,9 @@
 #include <ox220obj/painter_image.h>
 #include <ox220obj/painter_records.h>
 #include <ox220obj/painter_text.h>
+#include <ox220obj/persistence.h>
 #include <ox220obj/procedure_call.h>
+#include <ox220obj/project_settings.h>
 #include <ox220obj/root_object.h>
 #include <ox220obj/value.h>
 #include <ox220obj/value_converter.h>
@@ -37,9 +40,12 @@
 #include <ox220obj/vm_calc.h>
 #include <ox220obj/vm_code_context.h>
 #include <ox220obj/vm_execution.h>
+#include <ox220obj/vm_module_directory.h>
 #include <ox220obj/vm_module_service.h>
 #include <ox220obj/vm_name_service.h>
 #include <ox220obj/vm_number_service.h>
+#include <ox220obj/vm_object.h>
+#include <ox220obj/vm_procedure.h>
 #include <ox220obj/vm_project.h>
 #include <ox220obj/vm_runtime.h>
 #include <ox220obj/vm_string.h>
@@ -171,6 +177,17 @@ TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
       OX_SLOT_CASE(IModuleModele, pclGetRendu, 11),
       OX_SLOT_CASE(IEchelleModele, dUn14, 14),
       OX_SLOT_CASE(IObjetRacine, pclCreeInterface, 5),
+      OX_SLOT_CASE(IPersistance, nLibere, 7),
+      OX_SLOT_CASE(IPersistance, DebutGroupe, 13),
+      OX_SLOT_CASE(IPersistance, LibereTexteAnsi, 17),
+      OX_SLOT_CASE(IProjetParametres, pszGetRacineParametres, 10),
+      OX_SLOT_CASE(IProjetParametres, pszGetTitre, 15),
+      OX_SLOT_CASE(IRepertoireModulesVM, pclCherche, 7),
+      OX_SLOT_CASE(IProcedureVM, nExecute, 61),
+      OX_SLOT_CASE(IProcedureVM, nAjouteReference, 113),
+      OX_SLOT_CASE(IProcedureVM, bHorsThreadPrincipal, 140),
+      OX_SLOT_CASE(IInterception, bRestreintFonctionsAuto, 33),
+      OX_SLOT_CASE(IObjetVM, nLibereReference, 1),
   };
   for (const Slot& slot : cases) EXPECT_EQ(slot.actual, slot.expected) << slot.name;
 }
