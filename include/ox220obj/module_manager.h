@@ -43,8 +43,8 @@ class IGestionnaireModules {
   // The module's interface for a key and two numbers, or null when the module or that interface is not
   // available. pErreur may be null.
   OX_SLOT(7)
-  virtual void* OXSTDCALL
-      pclGetInterface(int32_t nNombre1, int32_t nNombre2, const wchar_t* pszCle, CXError* pErreur) = 0;
+  virtual void* OXSTDCALL pclGetInterface(int32_t nNombre1, int32_t nNombre2, const wchar_t* pszCle,
+                                          CXError* pErreur) = 0;
   OX_RESERVED_1(OXSTDCALL);  // 8
   // The same interface as one answered by the VM's module directory (runtime slot 80 with 8), in the form that
   // the library keeps ("Persistance", "CorrecteurOrtho").

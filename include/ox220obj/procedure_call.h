@@ -49,8 +49,8 @@ class IAppelVM {
   OX_RESERVED_1(OXSTDCALL);  // 59 to 131
   // Runs the procedure with the arguments added; answers its result. nZero is 0.
   OX_SLOT(132)
-  virtual int32_t OXSTDCALL
-      nExecute(ISourceProcedureVM* pSource, int32_t nArguments, CXError* pErreur, OXMOT nZero) = 0;
+  virtual int32_t OXSTDCALL nExecute(ISourceProcedureVM* pSource, int32_t nArguments, CXError* pErreur,
+                                     OXMOT nZero) = 0;
   OX_RESERVED_32(OXSTDCALL);
   OX_RESERVED_2(OXSTDCALL);
   OX_RESERVED_1(OXSTDCALL);  // 133 to 167

@@ -5,16 +5,7 @@
 #define OX220OBJ_VM_PROJECT_H
 
 #include <ox220obj/abi.h>
-
-// An object of the VM that the library releases through its slot 1.
-class IObjetVM {
- public:
-  OX_SLOTS_BEGIN();
-  OX_SLOT(0) virtual int32_t OXSTDCALL nAjouteReference() = 0;
-  OX_SLOT(1) virtual int32_t OXSTDCALL nLibereReference() = 0;
-
-  OX_INTERFACE_BODY(IObjetVM)
-};
+#include <ox220obj/vm_object.h>
 
 namespace ox {
 inline constexpr int32_t kProjectVersionWithFeatureSet = 3;  // slot 2's answer from which slot 6 is asked

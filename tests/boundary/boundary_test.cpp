@@ -15,22 +15,37 @@
 #include <ox220obj/component_object.h>
 #include <ox220obj/context_interface.h>
 #include <ox220obj/control_reference.h>
+#include <ox220obj/drawing_module.h>
 #include <ox220obj/error.h>
+#include <ox220obj/event_observer.h>
 #include <ox220obj/exports.h>
 #include <ox220obj/functions.h>
 #include <ox220obj/host_window.h>
+#include <ox220obj/image_parameters.h>
+#include <ox220obj/interception.h>
+#include <ox220obj/model_module.h>
 #include <ox220obj/module_manager.h>
 #include <ox220obj/module_object.h>
+#include <ox220obj/painter.h>
+#include <ox220obj/painter_image.h>
+#include <ox220obj/painter_records.h>
+#include <ox220obj/painter_text.h>
+#include <ox220obj/persistence.h>
 #include <ox220obj/procedure_call.h>
+#include <ox220obj/project_settings.h>
+#include <ox220obj/root_object.h>
 #include <ox220obj/value.h>
 #include <ox220obj/value_converter.h>
 #include <ox220obj/vm_allocator.h>
 #include <ox220obj/vm_calc.h>
 #include <ox220obj/vm_code_context.h>
 #include <ox220obj/vm_execution.h>
+#include <ox220obj/vm_module_directory.h>
 #include <ox220obj/vm_module_service.h>
 #include <ox220obj/vm_name_service.h>
 #include <ox220obj/vm_number_service.h>
+#include <ox220obj/vm_object.h>
+#include <ox220obj/vm_procedure.h>
 #include <ox220obj/vm_project.h>
 #include <ox220obj/vm_runtime.h>
 #include <ox220obj/vm_string.h>
@@ -140,6 +155,39 @@ TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
       OX_SLOT_CASE(IEcouteurFenetresVM, Libere, 1),
       OX_SLOT_CASE(IContexteCode, bCreationRefusee, 4),
       OX_SLOT_CASE(INombreVM, bEstPositif, 2),
+      OX_SLOT_CASE(IPeintre, Ligne, 3),
+      OX_SLOT_CASE(IPeintre, Rectangle, 6),
+      OX_SLOT_CASE(IPeintre, Ellipse, 12),
+      OX_SLOT_CASE(IPeintre, SetDecoupe, 19),
+      OX_SLOT_CASE(IPeintre, pclGetImage, 25),
+      OX_SLOT_CASE(IPeintre, DessineImage, 35),
+      OX_SLOT_CASE(IPeintre, Polyligne, 48),
+      OX_SLOT_CASE(IPeintre, SetObjetsDessin, 56),
+      OX_SLOT_CASE(IPeintre, DessineTexte, 65),
+      OX_SLOT_CASE(IImagePeintre, nGetLargeur, 15),
+      OX_SLOT_CASE(IImagePeintre, bChargeRessource, 39),
+      OX_SLOT_CASE(IImagePeintre, pclGetSourceImages, 48),
+      OX_SLOT_CASE(IFabriquePeintre, pclCreePeintre, 7),
+      OX_SLOT_CASE(IFabriquePeintre, pclCreePeintreDouble, 23),
+      OX_SLOT_CASE(IParamImage, SetDessinCourant, 13),
+      OX_SLOT_CASE(IParamImage, nLibereImplementation, 41),
+      OX_SLOT_CASE(IRenduModele, DessineFond, 7),
+      OX_SLOT_CASE(IModele, SetForme, 22),
+      OX_SLOT_CASE(IModele, bCharge, 40),
+      OX_SLOT_CASE(IModuleModele, pclGetRendu, 11),
+      OX_SLOT_CASE(IEchelleModele, dUn14, 14),
+      OX_SLOT_CASE(IObjetRacine, pclCreeInterface, 5),
+      OX_SLOT_CASE(IPersistance, nLibere, 7),
+      OX_SLOT_CASE(IPersistance, DebutGroupe, 13),
+      OX_SLOT_CASE(IPersistance, LibereTexteAnsi, 17),
+      OX_SLOT_CASE(IProjetParametres, pszGetRacineParametres, 10),
+      OX_SLOT_CASE(IProjetParametres, pszGetTitre, 15),
+      OX_SLOT_CASE(IRepertoireModulesVM, pclCherche, 7),
+      OX_SLOT_CASE(IProcedureVM, nExecute, 61),
+      OX_SLOT_CASE(IProcedureVM, nAjouteReference, 113),
+      OX_SLOT_CASE(IProcedureVM, bHorsThreadPrincipal, 140),
+      OX_SLOT_CASE(IInterception, bRestreintFonctionsAuto, 33),
+      OX_SLOT_CASE(IObjetVM, nLibereReference, 1),
   };
   for (const Slot& slot : cases) EXPECT_EQ(slot.actual, slot.expected) << slot.name;
 }

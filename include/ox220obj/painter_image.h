@@ -1,0 +1,102 @@
+// IImagePeintre: an image object of the drawing module (pictures, bitmaps, animated pictures), with the surface
+// that gives its device context, its animation object and its frame source. The host's drawing module
+// implements them; the library (draw/, controls/media/) calls them. Calling convention: thiscall (the module's
+// member calls). Slots 0 to 39 of IImagePeintre are the module's; the operations it names without a number are
+// allotted from 40 on, and the slots of the three small objects are all our choice.
+#ifndef OX220OBJ_PAINTER_IMAGE_H
+#define OX220OBJ_PAINTER_IMAGE_H
+
+#include <windows.h>
+
+#include <ox220obj/abi.h>
+#include <ox220obj/painter_records.h>
+
+class IImagePeintre;
+class IPeintre;     // <ox220obj/painter.h>
+class IParamImage;  // <ox220obj/image_parameters.h>
+class ITampon;      // <ox220obj/byte_buffer.h>
+
+namespace ox {
+inline constexpr wchar_t kImageResourceType[] = L"RT_IIMAGE";
+inline constexpr int32_t kImageResourceBitmap = 2;  // the type argument for a bitmap resource
+inline constexpr int32_t kImageFormatMemory = 2;    // the format of images loaded from memory
+}  // namespace ox
+
+// The object of an image that holds its device context (an image's slot 2).
+class ISurfacePeintre {
+ public:
+  OX_SLOTS_BEGIN();
+  OX_RESERVED_1(OXTHISCALL);  // 0
+  OX_SLOT(1) virtual HDC OXTHISCALL hGetDC() = 0;
+
+  OX_INTERFACE_BODY(ISurfacePeintre)
+};
+
+// The animation of an animated picture.
+class IAnimationImage {
+ public:
+  OX_SLOTS_BEGIN();
+  OX_SLOT(0) virtual OXBOOL OXTHISCALL bEstActive() = 0;
+  OX_SLOT(1) virtual void OXTHISCALL SetRectangle(const RectPeintre* pRect) = 0;
+  OX_SLOT(2) virtual void OXTHISCALL SetParametres(IParamImage* pParametres) = 0;
+  OX_SLOT(3) virtual int32_t OXTHISCALL nGetNombreImages() = 0;
+  OX_SLOT(4) virtual void OXTHISCALL SetImageCourante(int32_t nImage) = 0;
+
+  OX_INTERFACE_BODY(IAnimationImage)
+};
+
+// The frames of an animated picture.
+class ISourceImages {
+ public:
+  OX_SLOTS_BEGIN();
+  // Selects the current frame; answers the previous one.
+  OX_SLOT(0) virtual int32_t OXTHISCALL nSelectionneImage(int32_t nImage) = 0;
+  // The current frame's image.
+  OX_SLOT(1) virtual IImagePeintre* OXTHISCALL pclGetImageCourante() = 0;
+
+  OX_INTERFACE_BODY(ISourceImages)
+};
+
+class IImagePeintre {
+ public:
+  OX_SLOTS_BEGIN();
+  OX_SLOT(0) virtual int32_t OXTHISCALL nAjouteReference() = 0;
+  OX_SLOT(1) virtual int32_t OXTHISCALL nLibere() = 0;
+  // The surface that holds the image's device context.
+  OX_SLOT(2) virtual ISurfacePeintre* OXTHISCALL pclGetSurface() = 0;
+  OX_RESERVED_8(OXTHISCALL);
+  OX_RESERVED_4(OXTHISCALL);  // 3 to 14
+  OX_SLOT(15) virtual int32_t OXTHISCALL nGetLargeur() = 0;
+  OX_SLOT(16) virtual int32_t OXTHISCALL nGetHauteur() = 0;
+  OX_RESERVED_16(OXTHISCALL);
+  OX_RESERVED_4(OXTHISCALL);
+  OX_RESERVED_2(OXTHISCALL);  // 17 to 38
+  // Loads a resource: nType is L"RT_IIMAGE" or ox::kImageResourceBitmap (as a pointer-sized word); the library
+  // passes 0 as nZero. True on success; a failure is described in pErreurs (the error table of the caller).
+  OX_SLOT(39)
+  virtual OXBOOL OXTHISCALL bChargeRessource(const void* pErreurs, HINSTANCE hInstance, OXMOT nIdentifiant, OXMOT nType,
+                                             OXMOT nZero) = 0;
+
+  // From here on the numbers are our choice.
+  // A painter that draws into the image; released by the caller.
+  OX_SLOT(40) virtual IPeintre* OXTHISCALL pclGetPeintre() = 0;
+  // The image's own device context, or null.
+  OX_SLOT(41) virtual HDC OXTHISCALL hGetDC() = 0;
+  // Loads a file through the library's loader (CChamp::pclGetChargeurImage); true on success.
+  OX_SLOT(42) virtual OXBOOL OXTHISCALL bChargeFichier(const wchar_t* pszFichier, void* pChargeur) = 0;
+  // Loads from bytes in memory (ox::kImageFormatMemory).
+  OX_SLOT(43) virtual OXBOOL OXTHISCALL bChargeMemoire(const void* pOctets, uint32_t nTaille, int32_t nFormat) = 0;
+  // Saves into a buffer in a format.
+  OX_SLOT(44) virtual OXBOOL OXTHISCALL bSauveTampon(ITampon* pTampon, int32_t nFormat) = 0;
+  OX_SLOT(45) virtual OXBOOL OXTHISCALL bRecadre(const RectPeintre* pRect) = 0;
+  // The format name (callers test for L"SVG").
+  OX_SLOT(46) virtual const wchar_t* OXTHISCALL pszGetFormat() = 0;
+  // The animation object and the frame source of an animated picture, or null.
+  OX_SLOT(47) virtual IAnimationImage* OXTHISCALL pclGetAnimation() = 0;
+  OX_SLOT(48) virtual ISourceImages* OXTHISCALL pclGetSourceImages() = 0;
+  OX_SLOTS_END(49);
+
+  OX_INTERFACE_BODY(IImagePeintre)
+};
+
+#endif  // OX220OBJ_PAINTER_IMAGE_H
