@@ -47,7 +47,7 @@ enum class MaskSeparator : int32_t { kDecimal = 0, kThousands = 1, kCurrencySymb
   X(10, void, SetTexteHote1, (const wchar_t* pszTexte), (pszTexte))                                                  \
   /* The interface object of the open window of that name, or null. */                                               \
   X(11, void*, pclTrouveFenetre, (const wchar_t* pszNom), (pszNom))                                                  \
-  /* Starts a system timer; answers its identifier, or 0. */                                                         \
+  /* A system timer running pProcedure, an IProcedureVM; answers its identifier, or 0. */                            \
   X(12, int32_t, nAjouteMinuterie, (int32_t nPeriode, void* pProcedure, OXMOT nValeurUtilisateur, CXError* pErreur), \
     (nPeriode, pProcedure, nValeurUtilisateur, pErreur))                                                             \
   X(13, void, SupprimeMinuterie, (int32_t nIdentifiant), (nIdentifiant))                                             \
@@ -96,6 +96,7 @@ enum class MaskSeparator : int32_t { kDecimal = 0, kThousands = 1, kCurrencySymb
     (hFenetre, hdcSource, nLargeur, nHauteur, nEffet, nDuree, nDrapeau, pErreur))                                    \
   X(41, void, DebutSablier, (), ())                                                                                  \
   X(42, void, FinSablier, (), ())                                                                                    \
+  /* pInterception: an IInterception (<ox220obj/interception.h>), or null. */                                        \
   X(43, void, SetInterception, (void* pInterception), (pInterception))                                               \
   X(44, int32_t, nAfficheTrace, (uint32_t nFlags, void* pAppelant, CXError* pErreur), (nFlags, pAppelant, pErreur))  \
   X(45, void, FermeTrace, (), ())                                                                                    \
@@ -142,6 +143,7 @@ enum class MaskSeparator : int32_t { kDecimal = 0, kThousands = 1, kCurrencySymb
   X(84, wchar_t, cGetSeparateurMilliers, (), ())                                                                     \
   X(85, void, ReinitialiseAlias, (), ())                                                                             \
   X(86, OXBOOL, bSeparateurImpose, (int32_t nGenre), (nGenre))                                                       \
+  /* pObjet: an IObjetVM (<ox220obj/vm_object.h>) to keep instead of the one kept so far, or null. */                \
   X(87, void, GardeObjet, (void* pObjet), (pObjet))                                                                  \
   X(88, void, Neutre88, (OXMOT nIgnore), (nIgnore))                                                                  \
   X(89, void, RedemarreChronosFenetres, (), ())                                                                      \
