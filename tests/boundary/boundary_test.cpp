@@ -34,6 +34,7 @@
 #include <ox220obj/procedure_call.h>
 #include <ox220obj/project_settings.h>
 #include <ox220obj/root_object.h>
+#include <ox220obj/stream.h>
 #include <ox220obj/value.h>
 #include <ox220obj/value_converter.h>
 #include <ox220obj/vm_allocator.h>
@@ -188,6 +189,11 @@ TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
       OX_SLOT_CASE(IProcedureVM, bHorsThreadPrincipal, 140),
       OX_SLOT_CASE(IInterception, bRestreintFonctionsAuto, 33),
       OX_SLOT_CASE(IObjetVM, nLibereReference, 1),
+      OX_SLOT_CASE(IXStream, Release, 1),
+      OX_SLOT_CASE(IXStream, bOuvre, 2),
+      OX_SLOT_CASE(IXStream, bEcritFormat, 15),
+      OX_SLOT_CASE(IXStream, pclErreur2, 30),
+      OX_SLOT_CASE(IXStream, pclGetThis, 37),
   };
   for (const Slot& slot : cases) EXPECT_EQ(slot.actual, slot.expected) << slot.name;
 }
