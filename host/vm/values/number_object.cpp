@@ -40,7 +40,7 @@ bool NumberDataFromDecimal(const Decimal& value, uint8_t* data) {
   if (fitted.scale > kNumberMaximumScale && !fitted.Rescaled(kNumberMaximumScale, fitted)) return false;
   BigInteger magnitude = fitted.mantissa.IsNegative() ? -fitted.mantissa : fitted.mantissa;
   uint8_t bytes[kMagnitudeBytes + 1];
-  if (!magnitude.ToTwosComplement(bytes, sizeof bytes)) return false;
+  if (magnitude.BitLength() > 8 * kMagnitudeBytes || !magnitude.ToTwosComplement(bytes, sizeof bytes)) return false;
   memcpy(data, bytes, kMagnitudeBytes);
   data[kScaleByte] = static_cast<uint8_t>(fitted.scale);
   data[kSignByte] = fitted.mantissa.IsNegative() ? 1 : 0;

@@ -27,6 +27,7 @@ constexpr int kDateUnits = 8;
 constexpr int kTimeUnits = 9;
 constexpr int kOpaqueBytes = 16;
 constexpr double kLargestConvertibleReal = 1e90;
+constexpr size_t kShortestDurationText = 8;  // one hour digit and "MMSSLLL"
 
 struct IntegerShape {
   int bytes;
@@ -570,8 +571,9 @@ int32_t CalendarOf(const Datum& value, Datum::Kind kind, int64_t& count) {
           count = 0;
           return kDone;
         }
-        // The duration form, or else a count of milliseconds.
+        // The duration form; a text too short for it is a count of milliseconds.
         if (ParseDurationText(text, count)) return kDone;
+        if (text.size() - (text[0] == L'-' ? 1 : 0) >= kShortestDurationText) return kBadText;
         Decimal number;
         if (!Decimal::FromText(text, number)) return kBadText;
         return CountFromNumber(Datum::Number(number), count);
