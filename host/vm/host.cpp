@@ -8,14 +8,15 @@
 #include <ox220obj/exports.h>
 #include <ox220obj/vm_execution.h>
 
-#include "boundary_pending.h"
+#include <ox220obj/error.h>
+#include <ox220obj/vm_calc.h>
 
 namespace ox::host {
 namespace {
 
 struct HostTexts {
   std::mutex lock;
-  std::map<int32_t, std::wstring> texts;
+  std::map<uint32_t, std::wstring> texts;
 };
 
 HostTexts& TheHostTexts() {
@@ -25,7 +26,7 @@ HostTexts& TheHostTexts() {
 
 // The host's text callback: copies at most `capacity` units of the text (terminated when there is room) and
 // answers the text's whole length, 0 for a text it does not have.
-int32_t OXCDECL LoadHostText(int32_t textId, wchar_t* buffer, int32_t capacity) {
+int32_t OXCDECL LoadHostText(uint32_t textId, wchar_t* buffer, int32_t capacity) {
   HostTexts& texts = TheHostTexts();
   std::lock_guard guard(texts.lock);
   const auto found = texts.texts.find(textId);
@@ -53,23 +54,21 @@ std::wstring Text(const wchar_t* text) { return text != nullptr ? text : L""; }
 ErrorReport ReadError(const void* error) {
   ErrorReport report;
   if (error == nullptr) return report;
-  pending::ErrorHead head;
-  memcpy(&head, error, sizeof head);  // the fields are packed, so read them out first
-  report.level = head.nNiveau;
-  report.number = head.nIdentifiant;
-  report.definitionCode = head.nCodeDefinition;
-  report.message = Text(head.pszMessage);
-  report.debug = Text(head.pszDebug);
-  report.moduleName = Text(head.pszNomModule);
-  report.moduleVersion = Text(head.pszVersionModule);
+  ErrorLayout fields;
+  memcpy(&fields, error, sizeof fields);  // the fields are packed, so read them out first
+  report.level = fields.nNiveau;
+  report.number = fields.nIdentifiant;
+  report.definitionCode = fields.nCodeDefinition;
+  report.message = Text(fields.pszMessage.psz);
+  report.debug = Text(fields.pszDebug.psz);
+  report.moduleName = Text(fields.pszNomModule.psz);
+  report.moduleVersion = Text(fields.pszVersionModule.psz);
   return report;
 }
 
 Library::~Library() { Unload(); }
 
-FARPROC Library::Entry(const char* name) const {
-  return module_ != nullptr ? GetProcAddress(module_, name) : nullptr;
-}
+FARPROC Library::Entry(const char* name) const { return module_ != nullptr ? GetProcAddress(module_, name) : nullptr; }
 
 bool Library::Load(const wchar_t* path) {
   if (module_ != nullptr) return true;
@@ -91,13 +90,11 @@ bool Library::Load(const wchar_t* path) {
   started_ = true;  // a failed start-up still counts, and is undone by ExternalTermLibrary
   if (!init(module_)) return fail("bExternalInitLibrary");
   const auto bindConversions = reinterpret_cast<OXPFN_bInitZLConvFromVM>(Entry("bInitZLConvFromVM"));
-  if (bindConversions == nullptr ||
-      !bindConversions(ThisModule(), pending::kBindingVersion, pending::kBindingMinimumVersion)) {
+  if (bindConversions == nullptr || !bindConversions(ThisModule(), kCalcInterfaceVersion, kCalcInterfaceVersion)) {
     return fail("bInitZLConvFromVM");
   }
   const auto bindCalculations = reinterpret_cast<OXPFN_bInitZLCalcFromVM>(Entry("bInitZLCalcFromVM"));
-  if (bindCalculations == nullptr ||
-      !bindCalculations(ThisModule(), pending::kBindingVersion, pending::kBindingMinimumVersion)) {
+  if (bindCalculations == nullptr || !bindCalculations(ThisModule(), kCalcInterfaceVersion, kCalcInterfaceVersion)) {
     return fail("bInitZLCalcFromVM");
   }
   const auto execution = reinterpret_cast<OXPFN_Execution>(Entry("Execution"));
@@ -127,7 +124,7 @@ void Library::Unload() {
   module_ = nullptr;
 }
 
-void Library::UseHostTexts(const std::map<int32_t, std::wstring>& texts) {
+void Library::UseHostTexts(const std::map<uint32_t, std::wstring>& texts) {
   {
     HostTexts& host = TheHostTexts();
     std::lock_guard guard(host.lock);
@@ -144,7 +141,7 @@ void Library::StopHostTexts() {
   }
 }
 
-std::wstring Library::MessageText(int32_t textId, int32_t capacity, int32_t* answer) const {
+std::wstring Library::MessageText(uint32_t textId, int32_t capacity, int32_t* answer) const {
   const auto command = reinterpret_cast<OXPFN_CommandeComposante>(Entry("CommandeComposante"));
   if (command == nullptr || capacity <= 0) return {};
   std::wstring buffer(static_cast<size_t>(capacity) + 1, L'\0');
@@ -152,7 +149,8 @@ std::wstring Library::MessageText(int32_t textId, int32_t capacity, int32_t* ans
   request.nIdTexte = textId;
   request.pBuffer = buffer.data();
   request.nCapacite = capacity;
-  const int32_t result = command(static_cast<int32_t>(ComponentCommand::kLoadMessageText), reinterpret_cast<OXMOT>(&request));
+  const int32_t result =
+      command(static_cast<int32_t>(ComponentCommand::kLoadMessageText), reinterpret_cast<OXMOT>(&request));
   if (answer != nullptr) *answer = result;
   buffer.resize(wcsnlen(buffer.c_str(), static_cast<size_t>(capacity)));
   return buffer;

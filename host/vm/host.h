@@ -32,15 +32,15 @@ struct VmCall {
 // The answers of the VM's value services and the behaviour of its type service. Tests change them before the
 // library binds; every field starts at what a plain run of the VM answers.
 struct HostSettings {
-  int32_t runType = 1;                     // service 1
-  int32_t applicationLanguage = 9;         // service 2: 12 French, 9 English, 4 Chinese
-  int32_t options = 0;                     // service 4
-  uint32_t versionLevel = 22;              // service 8
+  int32_t runType = 1;                      // service 1
+  int32_t applicationLanguage = 9;          // service 2: 12 French, 9 English, 4 Chinese
+  int32_t options = 0;                      // service 4
+  uint32_t versionLevel = 22;               // service 8
   int32_t unusedAnswers[4] = {0, 0, 0, 0};  // services 3, 5, 10 and 17
-  volatile LONG multiThreadMarker = 0;     // the word that service 14 points to: non-zero in a multi-threaded run
-  int32_t typeServiceVersion = 3;          // operation 0 of the type service
+  volatile LONG multiThreadMarker = 0;      // the word that service 14 points to: non-zero in a multi-threaded run
+  int32_t typeServiceVersion = 3;           // operation 0 of the type service
   std::vector<std::string> missingLanguageTypes;  // descriptors that the type service does not know
-  bool offerModuleService = true;          // service 7 answers the module service; else null
+  bool offerModuleService = true;                 // service 7 answers the module service; else null
 };
 
 OX_HOST_API HostSettings& Settings();
@@ -91,10 +91,10 @@ class OX_HOST_API Library {
 
   // CommandeComposante(2): the host's text callback answers the texts given here (and nothing else), or is
   // unregistered again.
-  void UseHostTexts(const std::map<int32_t, std::wstring>& texts);
+  void UseHostTexts(const std::map<uint32_t, std::wstring>& texts);
   void StopHostTexts();
   // CommandeComposante(3): a message text of the library (or of the host's callback), cut at `capacity` units.
-  std::wstring MessageText(int32_t textId, int32_t capacity = 1024, int32_t* answer = nullptr) const;
+  std::wstring MessageText(uint32_t textId, int32_t capacity = 1024, int32_t* answer = nullptr) const;
 
  private:
   HMODULE module_ = nullptr;

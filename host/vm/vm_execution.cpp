@@ -59,7 +59,8 @@ void ClearRecordedCalls() {
 std::vector<int32_t> RequestedServices() {
   std::vector<int32_t> services;
   for (const VmCall& call : RecordedCalls()) {
-    if (call.command == static_cast<int32_t>(VmCommand::kGetService)) services.push_back(static_cast<int32_t>(call.parameter));
+    if (call.command == static_cast<int32_t>(VmCommand::kGetService))
+      services.push_back(static_cast<int32_t>(call.parameter));
   }
   return services;
 }
@@ -73,8 +74,10 @@ const ServiceRegistration language(static_cast<int32_t>(VmService::kApplicationL
 const ServiceRegistration options(static_cast<int32_t>(VmService::kOptions), [] { return OXMOT{Settings().options}; });
 const ServiceRegistration level(static_cast<int32_t>(VmService::kVersionLevel),
                                 [] { return static_cast<OXMOT>(Settings().versionLevel); });
-const ServiceRegistration unused3(static_cast<int32_t>(VmService::kUnused3), [] { return OXMOT{Settings().unusedAnswers[0]}; });
-const ServiceRegistration unused5(static_cast<int32_t>(VmService::kUnused5), [] { return OXMOT{Settings().unusedAnswers[1]}; });
+const ServiceRegistration unused3(static_cast<int32_t>(VmService::kUnused3),
+                                  [] { return OXMOT{Settings().unusedAnswers[0]}; });
+const ServiceRegistration unused5(static_cast<int32_t>(VmService::kUnused5),
+                                  [] { return OXMOT{Settings().unusedAnswers[1]}; });
 const ServiceRegistration unused10(static_cast<int32_t>(VmService::kUnused10),
                                    [] { return OXMOT{Settings().unusedAnswers[2]}; });
 const ServiceRegistration unused17(static_cast<int32_t>(VmService::kUnused17),

@@ -5,16 +5,26 @@
 
 #include <ox220obj/vm_execution.h>
 
-#include "boundary_pending.h"
 #include "host.h"
 #include "vm_exports.h"
+#include <ox220obj/component_description.h>
+#include <ox220obj/error.h>
+#include <ox220obj/functions.h>
+#include <ox220obj/vm_allocator.h>
+#include <ox220obj/vm_module_service.h>
+#include <ox220obj/vm_name_service.h>
+#include <ox220obj/vm_string.h>
+#include <ox220obj/vm_string_service.h>
+#include <ox220obj/vm_type_object.h>
+#include <ox220obj/vm_type_service.h>
 
 namespace ox::host::test {
 namespace {
 
 template <typename Service>
 Service* Ask(VmService number) {
-  return reinterpret_cast<Service*>(Execution(static_cast<int32_t>(VmCommand::kGetService), static_cast<OXMOT>(number)));
+  return reinterpret_cast<Service*>(
+      Execution(static_cast<int32_t>(VmCommand::kGetService), static_cast<OXMOT>(number)));
 }
 
 TEST(Execution, RecordsEveryCommandAndAnswersServices) {
@@ -57,21 +67,21 @@ TEST(Execution, ValueServicesAnswerTheSettings) {
 }
 
 TEST(StringAllocator, CountsLiveBlocksAndKeepsTheHeader) {
-  auto* allocator = Ask<pending::IAllocateurVM>(VmService::kStringAllocator);
+  auto* allocator = Ask<IAllocateurVM>(VmService::kStringAllocator);
   ASSERT_NE(allocator, nullptr);
   const int32_t before = LiveVmBlocks();
   void* text = nullptr;
   ASSERT_EQ(allocator->nAlloue(&text, 10, 0), 0);
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(LiveVmBlocks(), before + 1);
-  const auto* header = static_cast<const pending::EnteteChaineVM*>(text) - 1;
-  EXPECT_EQ(header->nReferences, 1);
+  const auto* header = static_cast<const EnteteChaineVM*>(text) - 1;
+  EXPECT_EQ(header->nRef, 1);
   EXPECT_EQ(header->nCapacite, 10u);
   EXPECT_EQ(header->nLongueur, 0u);
   memcpy(text, L"abcd", 8);
-  const_cast<pending::EnteteChaineVM*>(header)->nLongueur = 8;
+  const_cast<EnteteChaineVM*>(header)->nLongueur = 8;
   ASSERT_EQ(allocator->nRealloue(&text, 4000, 0), 0);
-  header = static_cast<const pending::EnteteChaineVM*>(text) - 1;
+  header = static_cast<const EnteteChaineVM*>(text) - 1;
   EXPECT_EQ(header->nCapacite, 4000u);
   EXPECT_EQ(header->nLongueur, 8u);
   EXPECT_EQ(memcmp(text, L"abcd", 10), 0);  // text and terminator kept
@@ -81,14 +91,14 @@ TEST(StringAllocator, CountsLiveBlocksAndKeepsTheHeader) {
 }
 
 TEST(StringAllocator, RefusesStringsAtTheLimit) {
-  auto* allocator = Ask<pending::IAllocateurVM>(VmService::kStringAllocator);
+  auto* allocator = Ask<IAllocateurVM>(VmService::kStringAllocator);
   void* text = nullptr;
   EXPECT_EQ(allocator->nAlloue(&text, 0x7FFFFF00u, 0), 108);
   EXPECT_EQ(text, nullptr);
 }
 
 TEST(StringService, ComparesIgnoringCaseAndAccentsOnRequest) {
-  auto* strings = Ask<pending::IServiceChainesVM>(VmService::kStrings);
+  auto* strings = Ask<IServiceChainesVM>(VmService::kStrings);
   ASSERT_NE(strings, nullptr);
   EXPECT_EQ(strings->nCompareLocaleW(0x400, 3, L"\u00C9lan", -1, L"elan", -1), 0);
   EXPECT_NE(strings->nCompareLocaleW(0x400, 1, L"\u00C9lan", -1, L"elan", -1), 0);
@@ -99,7 +109,7 @@ TEST(StringService, ComparesIgnoringCaseAndAccentsOnRequest) {
 }
 
 TEST(StringService, MapsInPlaceWithoutAccents) {
-  auto* strings = Ask<pending::IServiceChainesVM>(VmService::kStrings);
+  auto* strings = Ask<IServiceChainesVM>(VmService::kStrings);
   wchar_t text[] = L"\u00C9t\u00E9 \u00E0 No\u00EBl";
   const int32_t length = static_cast<int32_t>(wcslen(text));
   // The same block as source (with its terminator) and destination.
@@ -112,50 +122,51 @@ TEST(StringService, MapsInPlaceWithoutAccents) {
 }
 
 TEST(NameService, MakesNamesFromTheRecordsNumber) {
-  auto* names = Ask<pending::IServiceNomsVM>(VmService::kNames);
+  auto* names = Ask<IServiceNomsVM>(VmService::kNames);
   ASSERT_NE(names, nullptr);
   const uint32_t property26[7] = {0x6AF + 26, 0, 0, 0x01000000, 0x80, 8, 0x1001A};
-  EXPECT_STREQ(names->pszNomPropriete(property26, 0), L"Propriete026");
-  EXPECT_STREQ(names->pszNomPropriete(property26, 1), L"Property026");
-  EXPECT_STREQ(names->pszNomPropriete(property26, 2), L"\u5C5E\u6027026");
+  EXPECT_STREQ(names->pszNomPropriete(reinterpret_cast<const DescProprietes*>(property26), 0), L"Propriete026");
+  EXPECT_STREQ(names->pszNomPropriete(reinterpret_cast<const DescProprietes*>(property26), 1), L"Property026");
+  EXPECT_STREQ(names->pszNomPropriete(reinterpret_cast<const DescProprietes*>(property26), 2), L"\u5C5E\u6027026");
   const int32_t saved = Settings().applicationLanguage;
   Settings().applicationLanguage = 9;
-  EXPECT_STREQ(names->pszNomPropriete(property26, -1), L"Property026");
+  EXPECT_STREQ(names->pszNomPropriete(reinterpret_cast<const DescProprietes*>(property26), -1), L"Property026");
   const uint32_t function5[7] = {5, 0, 0, 0, 0x81, 0x01010004, 0};
-  EXPECT_STREQ(names->pszNomFonction(function5, -1), L"Function005");
+  EXPECT_STREQ(names->pszNomFonction(reinterpret_cast<const DescFonctions*>(function5), -1), L"Function005");
   Settings().applicationLanguage = saved;
-  EXPECT_EQ(names->pszNomPropriete(property26, 0), names->pszNomPropriete(property26, 0));  // one text per name
+  EXPECT_EQ(names->pszNomPropriete(reinterpret_cast<const DescProprietes*>(property26), 0),
+            names->pszNomPropriete(reinterpret_cast<const DescProprietes*>(property26), 0));  // one text per name
 }
 
 TEST(TypeService, FindsKnownLanguageTypes) {
-  auto* types = Ask<pending::IServiceTypesVM>(VmService::kTypes);
+  auto* types = Ask<IServiceTypesVM>(VmService::kTypes);
   ASSERT_NE(types, nullptr);
-  EXPECT_EQ(types->nVersion(), Settings().typeServiceVersion);
-  void* frame = types->pclTypeLangage("+:000:0:VM:Cadre", nullptr);
+  EXPECT_EQ(types->nGetVersion(), Settings().typeServiceVersion);
+  void* frame = types->pclGetType("+:000:0:VM:Cadre", nullptr);
   EXPECT_NE(frame, nullptr);
-  EXPECT_EQ(types->pclTypeLangage("+:000:0:VM:Cadre", nullptr), frame);
-  EXPECT_NE(types->pclTypeLangage("+:010:13:COM:g\xE9oPosition", nullptr), nullptr);
-  EXPECT_EQ(types->pclTypeLangage("+:999:0:VM:Nothing", nullptr), nullptr);
+  EXPECT_EQ(types->pclGetType("+:000:0:VM:Cadre", nullptr), frame);
+  EXPECT_NE(types->pclGetType("+:010:13:COM:g\xE9oPosition", nullptr), nullptr);
+  EXPECT_EQ(types->pclGetType("+:999:0:VM:Nothing", nullptr), nullptr);
   Settings().missingLanguageTypes = {"+:070:11:MODEL:Marqueur"};
-  EXPECT_EQ(types->pclTypeLangage("+:070:11:MODEL:Marqueur", nullptr), nullptr);
+  EXPECT_EQ(types->pclGetType("+:070:11:MODEL:Marqueur", nullptr), nullptr);
   Settings().missingLanguageTypes.clear();
-  EXPECT_NE(types->pclTypeLangage("+:070:11:MODEL:Marqueur", nullptr), nullptr);
+  EXPECT_NE(types->pclGetType("+:070:11:MODEL:Marqueur", nullptr), nullptr);
 }
 
 TEST(TypeService, ClientObjectsAreCountedAndReleased) {
-  auto* types = Ask<pending::IServiceTypesVM>(VmService::kTypes);
+  auto* types = Ask<IServiceTypesVM>(VmService::kTypes);
   const int32_t clients = LiveTypeClientObjects();
   const int32_t blocks = LiveVmBlocks();
   int holder = 0;
-  pending::IObjetTypesVM* object = types->pclObjetClient(&holder);
+  IObjetTypesVM* object = types->pclCreeObjetClient(&holder);
   ASSERT_NE(object, nullptr);
   EXPECT_EQ(LiveTypeClientObjects(), clients + 1);
   EXPECT_EQ(object->nAjouteReference(), 2);
-  EXPECT_EQ(object->nOperation10(0, 0), 1);
+  EXPECT_EQ(object->nAppelle10(0, 0), 1);
   wchar_t* text = nullptr;
   ASSERT_EQ(object->nTexte(&text, L"current", L"", 0), 0);
-  EXPECT_EQ(std::wstring(text, (reinterpret_cast<pending::EnteteChaineVM*>(text) - 1)->nLongueur / 2), L"current");
-  auto* allocator = Ask<pending::IAllocateurVM>(VmService::kStringAllocator);
+  EXPECT_EQ(std::wstring(text, (reinterpret_cast<EnteteChaineVM*>(text) - 1)->nLongueur / 2), L"current");
+  auto* allocator = Ask<IAllocateurVM>(VmService::kStringAllocator);
   allocator->Libere(text);
   EXPECT_EQ(object->nLibereReference(), 1);
   EXPECT_EQ(object->nLibereReference(), 0);
@@ -164,29 +175,22 @@ TEST(TypeService, ClientObjectsAreCountedAndReleased) {
 }
 
 TEST(ModuleService, AnswersNullForModulesTheHostLacksAndRecordsTheKeys) {
-  auto* modules = Ask<pending::IServiceModulesVM>(VmService::kModules);
+  auto* modules = Ask<IServiceModulesVM>(VmService::kModules);
   ASSERT_NE(modules, nullptr);
-  EXPECT_EQ(modules->pclModule(11, 70, L"MainModel", nullptr), nullptr);
+  EXPECT_EQ(modules->pclGetInterface(11, 70, L"MainModel", nullptr), nullptr);
   ASSERT_FALSE(RequestedModules().empty());
   EXPECT_EQ(RequestedModules().back(), L"MainModel");
 }
 
 TEST(ReadError, ReadsTheFieldsTheLibraryFills) {
-#pragma pack(push, 1)
-  struct {
-    const void* vtable = nullptr;
-    int32_t references = 1;
-    int32_t level = 3;
-    uint32_t number = 10001;
-    const wchar_t* message = L"The window \"Order\" does not exist.";
-    const wchar_t* debug = nullptr;
-    const wchar_t* complement = nullptr;
-    const wchar_t* moduleName = L"ox220obj.dll";
-    const wchar_t* moduleVersion = L"22.0.475.8";
-    uint8_t mark = 0;
-    int32_t code = 10001;
-  } error;
-#pragma pack(pop)
+  ErrorLayout error{};
+  error.nRef = 1;
+  error.nNiveau = 3;
+  error.nIdentifiant = 10001;
+  error.pszMessage.psz = const_cast<wchar_t*>(L"The window \"Order\" does not exist.");
+  error.pszNomModule.psz = const_cast<wchar_t*>(L"ox220obj.dll");
+  error.pszVersionModule.psz = const_cast<wchar_t*>(L"22.0.475.8");
+  error.nCodeDefinition = 10001;
   const ErrorReport report = ReadError(&error);
   EXPECT_EQ(report.level, 3);
   EXPECT_EQ(report.number, 10001u);

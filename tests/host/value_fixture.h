@@ -14,7 +14,7 @@
 
 namespace ox::host::test {
 
-inline constexpr uint32_t kText = 110;  // a UTF-16 text in a block
+inline constexpr int32_t kText = 110;  // a UTF-16 text in a block
 
 class Area {
  public:
@@ -24,7 +24,7 @@ class Area {
   ~Area() { FinConversion(bytes, code); }
 
   // Converts the text into a value of the code; answers the conversion's result.
-  int32_t Set(uint32_t newCode, const wchar_t* text, int32_t flag = 1) {
+  int32_t Set(int32_t newCode, const wchar_t* text, int32_t flag = 1) {
     FinConversion(bytes, code);
     uint8_t source[22] = {};
     memcpy(source, &text, sizeof text);
@@ -32,7 +32,7 @@ class Area {
     return nConversionDepassementExt(source, kText, bytes, newCode, flag, nullptr);
   }
   // Converts this value into another area of the code.
-  int32_t ConvertTo(Area& target, uint32_t targetCode, int32_t flag = 1, const void* options = nullptr) const {
+  int32_t ConvertTo(Area& target, int32_t targetCode, int32_t flag = 1, void* options = nullptr) const {
     FinConversion(target.bytes, target.code);
     target.code = targetCode;
     return nConversionDepassementExt(bytes, code, target.bytes, targetCode, flag, options);
@@ -47,7 +47,7 @@ class Area {
   }
 
   uint8_t bytes[22] = {};
-  uint32_t code = 0;
+  int32_t code = 0;
 };
 
 }  // namespace ox::host::test

@@ -5,9 +5,11 @@
 
 #include <stdint.h>
 
+class CXError;
+
 namespace ox::host {
 
-using ModuleFactory = void* (*)(int32_t first, int32_t second, void* error);
+using ModuleFactory = void* (*)(int32_t first, int32_t second, CXError* error);
 
 void RegisterModule(const wchar_t* key, ModuleFactory factory);
 // The module service object itself, for a creation request that hands it over instead of service 7.

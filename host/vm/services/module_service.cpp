@@ -9,10 +9,12 @@
 
 #include <ox220obj/vm_execution.h>
 
-#include "boundary_pending.h"
+#include <ox220obj/vm_module_service.h>
+
 #include "host.h"
-#include "services/module_registry.h"
 #include "service_registry.h"
+#include "services/module_registry.h"
+#include "value_codes.h"
 
 namespace ox::host {
 namespace {
@@ -28,16 +30,9 @@ Modules& TheModules() {
   return modules;
 }
 
-class ModuleService final : public pending::IServiceModulesVM {
+class ModuleService final : public IServiceModulesVM {
  public:
-  void OXTHISCALL Reserve0() override {}
-  void OXTHISCALL Reserve1() override {}
-  void OXTHISCALL Reserve2() override {}
-  void OXTHISCALL Reserve3() override {}
-  void OXTHISCALL Reserve4() override {}
-  void OXTHISCALL Reserve5() override {}
-  void OXTHISCALL Reserve6() override {}
-  void* OXTHISCALL pclModule(int32_t first, int32_t second, const wchar_t* key, void* error) override {
+  void* OXSTDCALL pclGetInterface(int32_t first, int32_t second, const wchar_t* key, CXError* error) override {
     ModuleFactory factory = nullptr;
     {
       Modules& modules = TheModules();
@@ -54,7 +49,7 @@ class ModuleService final : public pending::IServiceModulesVM {
 
 ModuleService service;
 const ServiceRegistration registration(static_cast<int32_t>(VmService::kModules), [] {
-  return Settings().offerModuleService ? reinterpret_cast<OXMOT>(static_cast<pending::IServiceModulesVM*>(&service)) : 0;
+  return Settings().offerModuleService ? reinterpret_cast<OXMOT>(static_cast<IServiceModulesVM*>(&service)) : 0;
 });
 
 }  // namespace
@@ -65,7 +60,7 @@ void RegisterModule(const wchar_t* key, ModuleFactory factory) {
   modules.factories[key] = factory;
 }
 
-void* ModuleServiceObject() { return static_cast<pending::IServiceModulesVM*>(&service); }
+void* ModuleServiceObject() { return static_cast<IServiceModulesVM*>(&service); }
 
 std::vector<std::wstring> RequestedModules() {
   Modules& modules = TheModules();

@@ -12,9 +12,11 @@
 
 #include <ox220obj/vm_execution.h>
 
-#include "boundary_pending.h"
+#include <ox220obj/vm_name_service.h>
+
 #include "host.h"
 #include "service_registry.h"
+#include "value_codes.h"
 
 namespace ox::host {
 namespace {
@@ -38,10 +40,13 @@ constexpr Stems kStems[kLanguageCount] = {
 int LanguageIndex(int32_t requested) {
   if (requested >= 0 && requested < kLanguageCount) return requested;
   switch (Settings().applicationLanguage) {
-    case kEnglish: return 1;
-    case kChinese: return 2;
+    case kEnglish:
+      return 1;
+    case kChinese:
+      return 2;
     case kFrench:
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -61,18 +66,15 @@ uint32_t FirstWord(const void* record) {
   return word;
 }
 
-class NameService final : public pending::IServiceNomsVM {
+class NameService final : public IServiceNomsVM {
  public:
-  void OXTHISCALL Reserve0() override {}
   // The record's first word is the function's number, 1 to 735.
-  const wchar_t* OXTHISCALL pszNomFonction(const void* record, int32_t) override {
+  const wchar_t* OXSTDCALL pszNomFonction(const DescFonctions* record, int32_t) override {
     if (record == nullptr) return L"";
     return Name(kStems[LanguageIndex(kCurrentLanguage)].function, FirstWord(record));
   }
-  void OXTHISCALL Reserve2() override {}
-  void OXTHISCALL Reserve3() override {}
   // The record's first word is the property's identifier, 0x6AF for property 0.
-  const wchar_t* OXTHISCALL pszNomPropriete(const void* record, int32_t language) override {
+  const wchar_t* OXSTDCALL pszNomPropriete(const DescProprietes* record, int32_t language) override {
     if (record == nullptr || FirstWord(record) < kFirstPropertyIdentifier) return L"";
     return Name(kStems[LanguageIndex(language)].property, FirstWord(record) - kFirstPropertyIdentifier);
   }
@@ -80,7 +82,7 @@ class NameService final : public pending::IServiceNomsVM {
 
 NameService service;
 const ServiceRegistration registration(static_cast<int32_t>(VmService::kNames),
-                                       [] { return reinterpret_cast<OXMOT>(static_cast<pending::IServiceNomsVM*>(&service)); });
+                                       [] { return reinterpret_cast<OXMOT>(static_cast<IServiceNomsVM*>(&service)); });
 
 }  // namespace
 }  // namespace ox::host

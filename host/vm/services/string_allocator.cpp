@@ -4,47 +4,45 @@
 
 #include <ox220obj/vm_execution.h>
 
-#include "boundary_pending.h"
+#include <ox220obj/vm_allocator.h>
+
 #include "host.h"
 #include "service_registry.h"
 #include "strings/vm_string.h"
+#include "value_codes.h"
 
 namespace ox::host {
 namespace {
 
 constexpr int32_t kAllocationFailed = 124;  // the same number as a conversion that ran out of memory
 
-class StringAllocator final : public pending::IAllocateurVM {
+class StringAllocator final : public IAllocateurVM {
  public:
-  void OXTHISCALL Reserve0() override {}
-  void OXTHISCALL Reserve1() override {}
-  void OXTHISCALL Reserve2() override {}
+  void OXSTDCALL Libere(void* text) override { FreeStringBlock(text); }
 
-  void OXTHISCALL Libere(void* text) override { FreeStringBlock(text); }
-
-  int32_t OXTHISCALL nAlloue(void** text, uint32_t bytes, int32_t) override {
+  int32_t OXSTDCALL nAlloue(void** text, uint32_t bytes, int32_t) override {
     if (text == nullptr) return kAllocationFailed;
-    if (bytes >= pending::kStringLimitUnits) return pending::kTooLong;
+    if (bytes >= kVmStringUnitLimit) return kTooLong;
     void* block = AllocateStringBlock(bytes);
     if (block == nullptr) return kAllocationFailed;
     *text = block;
-    return pending::kDone;
+    return kDone;
   }
 
-  int32_t OXTHISCALL nRealloue(void** text, uint32_t bytes, int32_t zero) override {
+  int32_t OXSTDCALL nRealloue(void** text, uint32_t bytes, int32_t zero) override {
     if (text == nullptr) return kAllocationFailed;
     if (*text == nullptr) return nAlloue(text, bytes, zero);
-    if (bytes >= pending::kStringLimitUnits) return pending::kTooLong;
+    if (bytes >= kVmStringUnitLimit) return kTooLong;
     void* block = ReallocateStringBlock(*text, bytes);
     if (block == nullptr) return kAllocationFailed;  // the old block stays as it was
     *text = block;
-    return pending::kDone;
+    return kDone;
   }
 };
 
 StringAllocator allocator;
 const ServiceRegistration registration(static_cast<int32_t>(VmService::kStringAllocator),
-                                       [] { return reinterpret_cast<OXMOT>(static_cast<pending::IAllocateurVM*>(&allocator)); });
+                                       [] { return reinterpret_cast<OXMOT>(static_cast<IAllocateurVM*>(&allocator)); });
 
 }  // namespace
 

@@ -11,9 +11,11 @@
 
 #include <ox220obj/vm_execution.h>
 
-#include "boundary_pending.h"
+#include <ox220obj/vm_string_service.h>
+
 #include "host.h"
 #include "service_registry.h"
+#include "value_codes.h"
 #include "values/operations.h"
 #include "values/value_area.h"
 
@@ -79,41 +81,39 @@ int32_t Deliver(const std::wstring& mapped, wchar_t* destination, int32_t capaci
 
 uint32_t CurrentLocale() {
   switch (Settings().applicationLanguage) {
-    case kFrench: return kLocaleFrench;
-    case kChinese: return kLocaleChinese;
-    default: return kLocaleEnglish;
+    case kFrench:
+      return kLocaleFrench;
+    case kChinese:
+      return kLocaleChinese;
+    default:
+      return kLocaleEnglish;
   }
 }
 
-class StringService final : public pending::IServiceChainesVM {
+class StringService final : public IServiceChainesVM {
  public:
-  int32_t OXTHISCALL nReserve0() override { return 0; }
-  int32_t OXTHISCALL nReserve1() override { return 0; }
-  int32_t OXTHISCALL nReserve2() override { return 0; }
-  int32_t OXTHISCALL nInfo() override { return kServiceVersion; }
-  int32_t OXTHISCALL nLocaleCourante() override { return static_cast<int32_t>(CurrentLocale()); }
-  int32_t OXTHISCALL nCompareW(uint32_t flags, const wchar_t* a, int32_t na, const wchar_t* b, int32_t nb) override {
+  int32_t OXSTDCALL nInfo() override { return kServiceVersion; }
+  uint32_t OXSTDCALL nGetLocale() override { return CurrentLocale(); }
+  int32_t OXSTDCALL nCompareW(uint32_t flags, const wchar_t* a, int32_t na, const wchar_t* b, int32_t nb) override {
     return Compare(flags, Span(a, na), Span(b, nb));
   }
-  int32_t OXTHISCALL nCompareA(uint32_t flags, const char* a, int32_t na, const char* b, int32_t nb) override {
+  int32_t OXSTDCALL nCompareA(uint32_t flags, const char* a, int32_t na, const char* b, int32_t nb) override {
     return Compare(flags, SpanA(a, na), SpanA(b, nb));
   }
-  int32_t OXTHISCALL nCompareLocaleW(uint32_t, uint32_t flags, const wchar_t* a, int32_t na, const wchar_t* b,
-                                     int32_t nb) override {
+  int32_t OXSTDCALL nCompareLocaleW(uint32_t, uint32_t flags, const wchar_t* a, int32_t na, const wchar_t* b,
+                                    int32_t nb) override {
     return Compare(flags, Span(a, na), Span(b, nb));
   }
-  int32_t OXTHISCALL nCompareLocaleA(uint32_t, uint32_t flags, const char* a, int32_t na, const char* b,
-                                     int32_t nb) override {
+  int32_t OXSTDCALL nCompareLocaleA(uint32_t, uint32_t flags, const char* a, int32_t na, const char* b,
+                                    int32_t nb) override {
     return Compare(flags, SpanA(a, na), SpanA(b, nb));
   }
-  int32_t OXTHISCALL nReserve9() override { return 0; }
-  int32_t OXTHISCALL nReserve10() override { return 0; }
-  int32_t OXTHISCALL nMappeW(uint32_t flags, wchar_t* destination, int32_t capacity, const wchar_t* source,
-                             int32_t length) override {
+  int32_t OXSTDCALL nMappeW(uint32_t flags, wchar_t* destination, int32_t capacity, const wchar_t* source,
+                            int32_t length) override {
     return Deliver(Fold(Span(source, length), flags & ~kMarkerBits, true), destination, capacity);
   }
-  int32_t OXTHISCALL nMappeA(uint32_t flags, char* destination, int32_t capacity, const char* source,
-                             int32_t length) override {
+  int32_t OXSTDCALL nMappeA(uint32_t flags, char* destination, int32_t capacity, const char* source,
+                            int32_t length) override {
     const std::string mapped = Encode8Bit(Fold(SpanA(source, length), flags & ~kMarkerBits, true), 1252);
     if (destination != nullptr && capacity > 0) {
       const size_t bytes = mapped.size() < static_cast<size_t>(capacity) ? mapped.size() : capacity;
@@ -122,21 +122,22 @@ class StringService final : public pending::IServiceChainesVM {
     }
     return static_cast<int32_t>(mapped.size());
   }
-  int32_t OXTHISCALL nMappeLocaleW(uint32_t, uint32_t flags, const wchar_t* source, int32_t length,
-                                   wchar_t* destination, int32_t capacity) override {
+  int32_t OXSTDCALL nMappeLocaleW(uint32_t, uint32_t flags, const wchar_t* source, int32_t length, wchar_t* destination,
+                                  int32_t capacity) override {
     return Deliver(Fold(Span(source, length), flags & ~kMarkerBits, true), destination, capacity);
   }
   // The mapping of a NUL-terminated text into a destination (a) of a capacity (b) in units.
-  int32_t OXTHISCALL nMappe14(uint32_t, uint32_t flags, const wchar_t* text, OXMOT destination, OXMOT capacity,
-                              int32_t length) override {
+  int32_t OXSTDCALL nMappe14(uint32_t, uint32_t flags, const wchar_t* text, OXMOT destination, OXMOT capacity,
+                             int32_t length) override {
     return Deliver(Fold(Span(text, length), flags & ~kMarkerBits, true), reinterpret_cast<wchar_t*>(destination),
                    static_cast<int32_t>(capacity));
   }
 };
 
 StringService service;
-const ServiceRegistration registration(static_cast<int32_t>(VmService::kStrings),
-                                       [] { return reinterpret_cast<OXMOT>(static_cast<pending::IServiceChainesVM*>(&service)); });
+const ServiceRegistration registration(static_cast<int32_t>(VmService::kStrings), [] {
+  return reinterpret_cast<OXMOT>(static_cast<IServiceChainesVM*>(&service));
+});
 
 }  // namespace
 }  // namespace ox::host

@@ -12,11 +12,14 @@
 
 #include <ox220obj/vm_execution.h>
 
-#include "boundary_pending.h"
+#include <ox220obj/vm_type_object.h>
+#include <ox220obj/vm_type_service.h>
+
 #include "host.h"
 #include "service_registry.h"
 #include "services/type_service.h"
 #include "strings/vm_string.h"
+#include "value_codes.h"
 
 namespace ox::host {
 namespace {
@@ -45,61 +48,31 @@ std::wstring TextOrEmpty(const wchar_t* text) { return text != nullptr ? text : 
 
 // The text answer: the second text when there is one, else the first, unchanged.
 int32_t AnswerText(wchar_t** out, const wchar_t* a, const wchar_t* b) {
-  if (out == nullptr) return pending::kNoView;
+  if (out == nullptr) return kNoView;
   const std::wstring text = TextOrEmpty(b).empty() ? TextOrEmpty(a) : TextOrEmpty(b);
   *out = static_cast<wchar_t*>(NewVmStringW(text));
-  return pending::kDone;
+  return kDone;
 }
 
-class TypeClientObject final : public pending::IObjetTypesVM {
+class TypeClientObject final : public IObjetTypesVM {
  public:
   explicit TypeClientObject(void* owner) : owner_(owner) { InterlockedIncrement(&liveClients); }
 
-  int32_t OXTHISCALL nAjouteReference() override { return InterlockedIncrement(&references_); }
-  int32_t OXTHISCALL nLibereReference() override {
+  int32_t OXSTDCALL nAjouteReference() override { return InterlockedIncrement(&references_); }
+  int32_t OXSTDCALL nLibereReference() override {
     const LONG left = InterlockedDecrement(&references_);
     if (left == 0) delete this;
     return left;
   }
-  int32_t OXTHISCALL nReserve2() override { return 0; }
-  int32_t OXTHISCALL nReserve3() override { return 0; }
-  int32_t OXTHISCALL nReserve4() override { return 0; }
-  int32_t OXTHISCALL nReserve5() override { return 0; }
-  int32_t OXTHISCALL nReserve6() override { return 0; }
   // Operations whose meaning is the application's: recorded, with the answer of an object that does nothing.
-  int32_t OXTHISCALL nOperation7(OXMOT, void*, OXMOT) override { return Note(7, 0); }
-  int32_t OXTHISCALL nOperation8(OXMOT, OXMOT, OXMOT, void*, OXMOT) override { return Note(8, 0); }
-  int32_t OXTHISCALL nAvantAbandon() override { return Note(9, 0); }
-  int32_t OXTHISCALL nOperation10(OXMOT, OXMOT) override { return Note(10, 1); }
-  int32_t OXTHISCALL nOperation11(OXMOT, OXMOT, OXMOT, OXMOT) override { return Note(11, 1); }
-  int32_t OXTHISCALL nReserve12() override { return 0; }
-  int32_t OXTHISCALL nReserve13() override { return 0; }
-  int32_t OXTHISCALL nReserve14() override { return 0; }
-  int32_t OXTHISCALL nReserve15() override { return 0; }
-  int32_t OXTHISCALL nReserve16() override { return 0; }
-  int32_t OXTHISCALL nOperation17(OXMOT, OXMOT) override { return Note(17, 1); }
-  int32_t OXTHISCALL nOperation18(OXMOT, OXMOT, OXMOT, OXMOT) override { return Note(18, 1); }
-  int32_t OXTHISCALL nReserve19() override { return 0; }
-  int32_t OXTHISCALL nReserve20() override { return 0; }
-  int32_t OXTHISCALL nReserve21() override { return 0; }
-  int32_t OXTHISCALL nReserve22() override { return 0; }
-  int32_t OXTHISCALL nReserve23() override { return 0; }
-  int32_t OXTHISCALL nReserve24() override { return 0; }
-  int32_t OXTHISCALL nReserve25() override { return 0; }
-  int32_t OXTHISCALL nReserve26() override { return 0; }
-  int32_t OXTHISCALL nReserve27() override { return 0; }
-  int32_t OXTHISCALL nReserve28() override { return 0; }
-  int32_t OXTHISCALL nReserve29() override { return 0; }
-  int32_t OXTHISCALL nReserve30() override { return 0; }
-  int32_t OXTHISCALL nReserve31() override { return 0; }
-  int32_t OXTHISCALL nReserve32() override { return 0; }
-  int32_t OXTHISCALL nReserve33() override { return 0; }
-  int32_t OXTHISCALL nReserve34() override { return 0; }
-  int32_t OXTHISCALL nReserve35() override { return 0; }
-  int32_t OXTHISCALL nReserve36() override { return 0; }
-  int32_t OXTHISCALL nReserve37() override { return 0; }
-  int32_t OXTHISCALL nReserve38() override { return 0; }
-  int32_t OXTHISCALL nTexte(wchar_t** out, const wchar_t* a, const wchar_t* b, OXMOT) override {
+  int32_t OXSTDCALL nAppelle7(OXMOT, void*, OXMOT) override { return Note(7, 0); }
+  int32_t OXSTDCALL nAppelle8(OXMOT, OXMOT, OXMOT, void*, OXMOT) override { return Note(8, 0); }
+  void OXSTDCALL AvantLiberation() override { Note(9, 0); }
+  int32_t OXSTDCALL nAppelle10(OXMOT, OXMOT) override { return Note(10, 1); }
+  int32_t OXSTDCALL nAppelle11(OXMOT, OXMOT, OXMOT, OXMOT) override { return Note(11, 1); }
+  int32_t OXSTDCALL nAppelle17(OXMOT, OXMOT) override { return Note(17, 1); }
+  int32_t OXSTDCALL nAppelle18(OXMOT, OXMOT, OXMOT, OXMOT) override { return Note(18, 1); }
+  int32_t OXSTDCALL nTexte(wchar_t** out, const wchar_t* a, const wchar_t* b, OXMOT) override {
     Note(39, 0);
     return AnswerText(out, a, b);
   }
@@ -119,18 +92,18 @@ class TypeClientObject final : public pending::IObjetTypesVM {
   std::vector<int> operations_;
 };
 
-class TypeService final : public pending::IServiceTypesVM {
+class TypeService final : public IServiceTypesVM {
  public:
-  int32_t OXTHISCALL nVersion() override { return Settings().typeServiceVersion; }
+  int32_t OXSTDCALL nGetVersion() override { return Settings().typeServiceVersion; }
   // A type handle per descriptor record: the same record always gives the same handle.
-  void* OXTHISCALL pclTypeDescripteur(const void* record) override {
+  void* OXSTDCALL pclGetTypeHandle(const void* record) override {
     if (record == nullptr) return nullptr;
     std::lock_guard guard(lock_);
     return &handles_[record];
   }
-  pending::IObjetTypesVM* OXTHISCALL pclObjetInterface(void* owner) override { return new TypeClientObject(owner); }
-  pending::IObjetTypesVM* OXTHISCALL pclObjetClient(void* owner) override { return new TypeClientObject(owner); }
-  void* OXTHISCALL pclTypeLangage(const char* descriptor, void*) override {
+  IObjetTypesVM* OXSTDCALL pclCreeObjetInterface(void* owner) override { return new TypeClientObject(owner); }
+  IObjetTypesVM* OXSTDCALL pclCreeObjetClient(void* owner) override { return new TypeClientObject(owner); }
+  void* OXSTDCALL pclGetType(const char* descriptor, void*) override {
     if (descriptor == nullptr) return nullptr;
     const auto& missing = Settings().missingLanguageTypes;
     if (std::find(missing.begin(), missing.end(), descriptor) != missing.end()) return nullptr;
@@ -143,7 +116,7 @@ class TypeService final : public pending::IServiceTypesVM {
     type.descriptor = descriptor;
     return &type;
   }
-  int32_t OXTHISCALL nTexte(wchar_t** out, const wchar_t* a, const wchar_t* b, OXMOT) override {
+  int32_t OXSTDCALL nTexte(wchar_t** out, const wchar_t* a, const wchar_t* b, OXMOT) override {
     return AnswerText(out, a, b);
   }
 
@@ -155,14 +128,14 @@ class TypeService final : public pending::IServiceTypesVM {
 
 TypeService service;
 const ServiceRegistration registration(static_cast<int32_t>(VmService::kTypes),
-                                       [] { return reinterpret_cast<OXMOT>(static_cast<pending::IServiceTypesVM*>(&service)); });
+                                       [] { return reinterpret_cast<OXMOT>(static_cast<IServiceTypesVM*>(&service)); });
 
 }  // namespace
 
 int32_t LiveTypeClientObjects() { return InterlockedCompareExchange(&liveClients, 0, 0); }
 
 std::vector<int> ForwardedOperations(const void* object) {
-  return static_cast<const TypeClientObject*>(static_cast<const pending::IObjetTypesVM*>(object))->Operations();
+  return static_cast<const TypeClientObject*>(static_cast<const IObjetTypesVM*>(object))->Operations();
 }
 
 }  // namespace ox::host

@@ -16,12 +16,12 @@ uint8_t* BlockOf(void* text) { return static_cast<uint8_t*>(text) - sizeof(Entet
 }  // namespace
 
 void* AllocateStringBlock(uint32_t capacityBytes) {
-  if (capacityBytes >= pending::kStringLimitUnits * 2u) return nullptr;
+  if (capacityBytes >= kVmStringUnitLimit * 2u) return nullptr;
   auto* block = static_cast<uint8_t*>(malloc(sizeof(EnteteChaineVM) + capacityBytes + kTerminatorBytes));
   if (block == nullptr) return nullptr;
   auto* header = reinterpret_cast<EnteteChaineVM*>(block);
-  header->nDrapeaux = 0;
-  header->nReferences = 1;
+  header->nFlags = 0;
+  header->nRef = 1;
   header->nCapacite = capacityBytes;
   header->nLongueur = 0;
   uint8_t* text = block + sizeof(EnteteChaineVM);
@@ -31,8 +31,9 @@ void* AllocateStringBlock(uint32_t capacityBytes) {
 }
 
 void* ReallocateStringBlock(void* text, uint32_t capacityBytes) {
-  if (capacityBytes >= pending::kStringLimitUnits * 2u) return nullptr;
-  auto* block = static_cast<uint8_t*>(realloc(BlockOf(text), sizeof(EnteteChaineVM) + capacityBytes + kTerminatorBytes));
+  if (capacityBytes >= kVmStringUnitLimit * 2u) return nullptr;
+  auto* block =
+      static_cast<uint8_t*>(realloc(BlockOf(text), sizeof(EnteteChaineVM) + capacityBytes + kTerminatorBytes));
   if (block == nullptr) return nullptr;
   auto* header = reinterpret_cast<EnteteChaineVM*>(block);
   header->nCapacite = capacityBytes;
@@ -64,12 +65,12 @@ void* NewVmString(const void* bytes, uint32_t byteCount) {
 }
 
 void AddVmStringReference(void* text) {
-  if (text != nullptr) InterlockedIncrement(&HeaderOf(text)->nReferences);
+  if (text != nullptr) InterlockedIncrement(reinterpret_cast<volatile LONG*>(&HeaderOf(text)->nRef));
 }
 
 void ReleaseVmString(void* text) {
   if (text == nullptr) return;
-  if (InterlockedDecrement(&HeaderOf(text)->nReferences) == 0) FreeStringBlock(text);
+  if (InterlockedDecrement(reinterpret_cast<volatile LONG*>(&HeaderOf(text)->nRef)) == 0) FreeStringBlock(text);
 }
 
 std::wstring ReadVmStringW(const void* text) {

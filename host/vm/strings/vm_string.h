@@ -10,11 +10,9 @@
 
 #include <string>
 
-#include "boundary_pending.h"
+#include "value_codes.h"
 
 namespace ox::host {
-
-using pending::EnteteChaineVM;
 
 // The header of a VM string, given its text pointer (not null).
 inline EnteteChaineVM* HeaderOf(const void* text) {

@@ -106,7 +106,8 @@ bool ParseDateTimeText(const std::wstring& text, int64_t& milliseconds) {
 }
 
 std::wstring DateTimeText(int64_t milliseconds) {
-  const int64_t day = milliseconds >= 0 ? milliseconds / kMillisecondsPerDay : (milliseconds + 1) / kMillisecondsPerDay - 1;
+  const int64_t day =
+      milliseconds >= 0 ? milliseconds / kMillisecondsPerDay : (milliseconds + 1) / kMillisecondsPerDay - 1;
   return DateText(day) + TimeText(milliseconds - day * kMillisecondsPerDay);
 }
 

@@ -28,22 +28,57 @@ struct Datum {
   };
 
   Kind kind = Kind::kEmpty;
-  uint8_t code = 0;           // the type code it was read from
+  uint8_t code = 0;  // the type code it was read from
   bool boolean = false;
-  Decimal number;             // kInteger, kDecimal
-  double real = 0;            // kReal
-  std::wstring text;          // kText; also the raw text of a date or time that was not a valid one
-  std::string bytes;          // kBytes
-  int64_t count = 0;          // kDate, kTime, kDateTime, kDuration
+  Decimal number;     // kInteger, kDecimal
+  double real = 0;    // kReal
+  std::wstring text;  // kText; also the raw text of a date or time that was not a valid one
+  std::string bytes;  // kBytes
+  int64_t count = 0;  // kDate, kTime, kDateTime, kDuration
   const void* object = nullptr;
 
-  static Datum Boolean(bool value) { Datum d; d.kind = Kind::kBoolean; d.boolean = value; return d; }
-  static Datum Integer(const BigInteger& value) { Datum d; d.kind = Kind::kInteger; d.number = {value, 0}; return d; }
-  static Datum Number(const Decimal& value) { Datum d; d.kind = Kind::kDecimal; d.number = value; return d; }
-  static Datum Real(double value) { Datum d; d.kind = Kind::kReal; d.real = value; return d; }
-  static Datum Text(std::wstring value) { Datum d; d.kind = Kind::kText; d.text = std::move(value); return d; }
-  static Datum Bytes(std::string value) { Datum d; d.kind = Kind::kBytes; d.bytes = std::move(value); return d; }
-  static Datum Counted(Kind kind, int64_t value) { Datum d; d.kind = kind; d.count = value; return d; }
+  static Datum Boolean(bool value) {
+    Datum d;
+    d.kind = Kind::kBoolean;
+    d.boolean = value;
+    return d;
+  }
+  static Datum Integer(const BigInteger& value) {
+    Datum d;
+    d.kind = Kind::kInteger;
+    d.number = {value, 0};
+    return d;
+  }
+  static Datum Number(const Decimal& value) {
+    Datum d;
+    d.kind = Kind::kDecimal;
+    d.number = value;
+    return d;
+  }
+  static Datum Real(double value) {
+    Datum d;
+    d.kind = Kind::kReal;
+    d.real = value;
+    return d;
+  }
+  static Datum Text(std::wstring value) {
+    Datum d;
+    d.kind = Kind::kText;
+    d.text = std::move(value);
+    return d;
+  }
+  static Datum Bytes(std::string value) {
+    Datum d;
+    d.kind = Kind::kBytes;
+    d.bytes = std::move(value);
+    return d;
+  }
+  static Datum Counted(Kind kind, int64_t value) {
+    Datum d;
+    d.kind = kind;
+    d.count = value;
+    return d;
+  }
 
   bool IsNumeric() const { return kind == Kind::kInteger || kind == Kind::kDecimal || kind == Kind::kReal; }
   bool IsCalendar() const {

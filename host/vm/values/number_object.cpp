@@ -15,10 +15,10 @@ constexpr int kSignByte = 17;
 
 volatile LONG liveNumbers = 0;
 
-class NumberServiceImpl final : public pending::IServiceNombresVM {
+class NumberServiceImpl final : public IServiceNombresVM {
  public:
-  pending::IObjetNombreVM* OXTHISCALL pclCreeNombre(int32_t) override { return new NumberObject(); }
-  void OXTHISCALL LibereNombre(pending::IObjetNombreVM* number) override {
+  INombreVM* OXSTDCALL pclCreeNombre(int32_t) override { return new NumberObject(); }
+  void OXSTDCALL LibereNombre(INombreVM* number) override {
     if (number != nullptr) static_cast<NumberObject*>(number)->Destroy();
   }
 };
@@ -53,10 +53,10 @@ void NumberObject::Destroy() { delete this; }
 
 void NumberObject::LitDonnees(void* destination) { memcpy(destination, data_, sizeof data_); }
 
-void NumberObject::EcritDonnees(const void* source, int32_t byteCount) {
+void NumberObject::EcritDonnees(const void* source) {
   // Bytes that are not a number's leave the object as it was.
-  uint8_t incoming[pending::kNumberDataSize] = {};
-  memcpy(incoming, source, byteCount < 0 ? 0 : (byteCount > pending::kNumberDataSize ? pending::kNumberDataSize : byteCount));
+  uint8_t incoming[kVmNumberDataSize] = {};
+  if (source != nullptr) memcpy(incoming, source, sizeof incoming);
   Decimal check;
   if (DecimalFromNumberData(incoming, check)) memcpy(data_, incoming, sizeof data_);
 }
@@ -71,7 +71,7 @@ Decimal NumberObject::Value() const {
 
 bool NumberObject::SetValue(const Decimal& value) { return NumberDataFromDecimal(value, data_); }
 
-pending::IServiceNombresVM* NumberService() {
+IServiceNombresVM* NumberService() {
   static NumberServiceImpl service;
   return &service;
 }

@@ -4,19 +4,19 @@
 #ifndef OX220VM_VALUES_NUMBER_OBJECT_H
 #define OX220VM_VALUES_NUMBER_OBJECT_H
 
-#include "boundary_pending.h"
+#include "value_codes.h"
 #include "values/decimal.h"
 
 namespace ox::host {
 
 inline constexpr int kNumberMaximumScale = 38;
 
-class NumberObject final : public pending::IObjetNombreVM {
+class NumberObject final : public INombreVM {
  public:
   NumberObject();
-  void OXTHISCALL LitDonnees(void* destination) override;
-  void OXTHISCALL EcritDonnees(const void* source, int32_t byteCount) override;
-  OXBOOL OXTHISCALL bEstPositif() override;
+  void OXSTDCALL LitDonnees(void* destination) override;
+  void OXSTDCALL EcritDonnees(const void* source) override;
+  OXBOOL OXSTDCALL bEstPositif() override;
 
   Decimal Value() const;
   // False when the value does not fit (more than 128 bits of mantissa after rounding to 38 decimals).
@@ -25,14 +25,14 @@ class NumberObject final : public pending::IObjetNombreVM {
 
  private:
   ~NumberObject();
-  uint8_t data_[pending::kNumberDataSize] = {};
+  uint8_t data_[kVmNumberDataSize] = {};
 };
 
 // A number object's value given its bytes; false when they are not a number's.
 bool DecimalFromNumberData(const uint8_t* data, Decimal& value);
 bool NumberDataFromDecimal(const Decimal& value, uint8_t* data);
 
-pending::IServiceNombresVM* NumberService();
+IServiceNombresVM* NumberService();
 
 }  // namespace ox::host
 

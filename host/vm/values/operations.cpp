@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "boundary_pending.h"
+#include "value_codes.h"
 #include "values/calendar.h"
 #include "values/number_object.h"
 #include "values/value_area.h"
@@ -16,7 +16,6 @@
 namespace ox::host {
 namespace {
 
-using namespace pending;
 using Kind = Datum::Kind;
 
 constexpr int kCurrencyScale = 6;
@@ -24,15 +23,26 @@ constexpr double kNearlyEqualTolerance = 1e-9;
 
 // Base letters of the accented letters of Latin-1 and Latin Extended-A, from U+00C0; 0 keeps the unit.
 constexpr char kLatin1Bases[] =
-    "AAAAAAACEEEEIIII" "DNOOOOO\0OUUUUY\0s" "aaaaaaaceeeeiiii" "dnooooo\0ouuuuy\0y";
+    "AAAAAAACEEEEIIII"
+    "DNOOOOO\0OUUUUY\0s"
+    "aaaaaaaceeeeiiii"
+    "dnooooo\0ouuuuy\0y";
 constexpr char kLatinExtendedABases[] =
-    "AaAaAaCcCcCcCcDd" "DdEeEeEeEeEeGgGg" "GgGgHhHhIiIiIiIi" "Ii\0\0JjKkkLlLlLlL"
-    "lLlNnNnNnnNnOoOo" "Oo\0\0RrRrRrSsSsSs" "SsTtTtTtUuUuUuUu" "UuUuWwYyYZzZzZzs";
+    "AaAaAaCcCcCcCcDd"
+    "DdEeEeEeEeEeGgGg"
+    "GgGgHhHhIiIiIiIi"
+    "Ii\0\0JjKkkLlLlLlL"
+    "lLlNnNnNnnNnOoOo"
+    "Oo\0\0RrRrRrSsSsSs"
+    "SsTtTtTtUuUuUuUu"
+    "UuUuWwYyYZzZzZzs";
 
 // How a numeric operand takes part in arithmetic, from the narrowest to the widest.
 enum class Rank { kInteger, kCurrency, kNumber, kReal };
 
-bool IsWideIntegerCode(uint8_t code) { return code == kUInt64 || code == kInt64 || code == kUInt64Opaque || code == kUInt32; }
+bool IsWideIntegerCode(uint8_t code) {
+  return code == kUInt64 || code == kInt64 || code == kUInt64Opaque || code == kUInt32;
+}
 
 bool IsDateText(const Datum& d) {
   return d.kind == Kind::kText && (d.code == kDate || d.code == kDate8 || d.code == kTime || d.code == kTime8);
@@ -68,7 +78,7 @@ int32_t NumericOperand(const Datum& value, Datum& numeric) {
     }
     return kDone;
   }
-  return IsDateText(value) ? kBadText : kIncompatible;
+  return IsDateText(value) ? kInvalidDate : kIncompatible;
 }
 
 Rank RankOf(const Datum& numeric) {
@@ -88,7 +98,7 @@ int32_t IntegerResult(const BigInteger& value, bool wide, Datum& result, uint8_t
 }
 
 int32_t NumberResult(const Decimal& value, Datum& result, uint8_t& code) {
-  uint8_t data[kNumberDataSize];
+  uint8_t data[kVmNumberDataSize];
   Decimal fitted = value.Normalised();
   // Give up decimals until the mantissa fits its 128 bits.
   while (!NumberDataFromDecimal(fitted, data)) {
@@ -107,9 +117,15 @@ int32_t ComputeNumeric(Arithmetic operation, const Datum& a, const Datum& b, Dat
     RealOf(b, y);
     double r = 0;
     switch (operation) {
-      case Arithmetic::kAdd: r = x + y; break;
-      case Arithmetic::kSubtract: r = x - y; break;
-      case Arithmetic::kMultiply: r = x * y; break;
+      case Arithmetic::kAdd:
+        r = x + y;
+        break;
+      case Arithmetic::kSubtract:
+        r = x - y;
+        break;
+      case Arithmetic::kMultiply:
+        r = x * y;
+        break;
       case Arithmetic::kDivide:
         if (y == 0) return kDivisionByZero;
         r = x / y;
@@ -140,13 +156,21 @@ int32_t ComputeNumeric(Arithmetic operation, const Datum& a, const Datum& b, Dat
   }
   bool ok = true;
   switch (operation) {
-    case Arithmetic::kAdd: ok = Decimal::Add(x, y, r); break;
-    case Arithmetic::kSubtract: ok = Decimal::Subtract(x, y, r); break;
-    case Arithmetic::kMultiply: ok = Decimal::Multiply(x, y, r); break;
+    case Arithmetic::kAdd:
+      ok = Decimal::Add(x, y, r);
+      break;
+    case Arithmetic::kSubtract:
+      ok = Decimal::Subtract(x, y, r);
+      break;
+    case Arithmetic::kMultiply:
+      ok = Decimal::Multiply(x, y, r);
+      break;
     case Arithmetic::kDivide:
       ok = Decimal::Divide(x, y, rank == Rank::kCurrency ? kCurrencyScale : kNumberMaximumScale, r);
       break;
-    case Arithmetic::kModulo: ok = Decimal::Remainder(x, y, r); break;
+    case Arithmetic::kModulo:
+      ok = Decimal::Remainder(x, y, r);
+      break;
   }
   if (!ok) return kOverflow;
   switch (rank) {
@@ -223,8 +247,14 @@ int32_t ComputeCalendar(Arithmetic operation, const Datum& a, const Datum& b, Da
   }
   // Instants and durations.
   auto instant = [](const Datum& d, int64_t& ms) {
-    if (d.kind == Kind::kDateTime) { ms = d.count; return true; }
-    if (d.kind == Kind::kDate) { ms = d.count * kMillisecondsPerDay; return true; }
+    if (d.kind == Kind::kDateTime) {
+      ms = d.count;
+      return true;
+    }
+    if (d.kind == Kind::kDate) {
+      ms = d.count * kMillisecondsPerDay;
+      return true;
+    }
     return false;
   };
   int64_t x, y;
@@ -245,7 +275,8 @@ int32_t ComputeCalendar(Arithmetic operation, const Datum& a, const Datum& b, Da
     result.code = code = a.code;
     return kDone;
   }
-  if (a.kind == Kind::kTime && b.kind == Kind::kTime && subtract) return DurationResult(a.count - b.count, result, code);
+  if (a.kind == Kind::kTime && b.kind == Kind::kTime && subtract)
+    return DurationResult(a.count - b.count, result, code);
   // Durations among themselves and with numbers.
   if (a.kind == Kind::kDuration && b.kind == Kind::kDuration) {
     switch (operation) {
@@ -350,8 +381,14 @@ int32_t Order(const Datum& a0, const Datum& b0, int& order) {
     }
     // A date meets a date-time at its midnight.
     auto instant = [](const Datum& d, int64_t& ms) {
-      if (d.kind == Kind::kDateTime) { ms = d.count; return true; }
-      if (d.kind == Kind::kDate) { ms = d.count * kMillisecondsPerDay; return true; }
+      if (d.kind == Kind::kDateTime) {
+        ms = d.count;
+        return true;
+      }
+      if (d.kind == Kind::kDate) {
+        ms = d.count * kMillisecondsPerDay;
+        return true;
+      }
       return false;
     };
     int64_t x, y;
@@ -387,7 +424,8 @@ int32_t Order(const Datum& a0, const Datum& b0, int& order) {
   if (aText || bText) {
     // A text meets a number as a number when it reads as one, else as a text.
     Datum numericA, numericB;
-    if (NumericOperand(a, numericA) == kDone && NumericOperand(b, numericB) == kDone) return Order(numericA, numericB, order);
+    if (NumericOperand(a, numericA) == kDone && NumericOperand(b, numericB) == kDone)
+      return Order(numericA, numericB, order);
     std::wstring x, y;
     TextOf(a, x);
     TextOf(b, y);
@@ -434,9 +472,15 @@ int32_t MatchText(const Datum& a, const Datum& b, TextTest test, Leniency lenien
   x = FoldText(x, leniency);
   y = FoldText(y, leniency);
   switch (test) {
-    case TextTest::kEqual: holds = x == y; break;
-    case TextTest::kBeginsWith: holds = x.compare(0, y.size(), y) == 0 && x.size() >= y.size(); break;
-    case TextTest::kContains: holds = x.find(y) != std::wstring::npos; break;
+    case TextTest::kEqual:
+      holds = x == y;
+      break;
+    case TextTest::kBeginsWith:
+      holds = x.compare(0, y.size(), y) == 0 && x.size() >= y.size();
+      break;
+    case TextTest::kContains:
+      holds = x.find(y) != std::wstring::npos;
+      break;
     case TextTest::kEndsWith:
       holds = x.size() >= y.size() && x.compare(x.size() - y.size(), y.size(), y) == 0;
       break;
@@ -492,7 +536,8 @@ int32_t Negate(const Datum& a, Datum& result, uint8_t& code) {
   }
   const Decimal negated{-x.number.mantissa, x.number.scale};
   switch (RankOf(x)) {
-    case Rank::kInteger: return IntegerResult(negated.mantissa, IsWideIntegerCode(x.code), result, code);
+    case Rank::kInteger:
+      return IntegerResult(negated.mantissa, IsWideIntegerCode(x.code), result, code);
     case Rank::kCurrency:
       result = Datum::Number(negated);
       result.code = code = kCurrency;
@@ -506,16 +551,24 @@ namespace {
 
 Datum SampleOf(uint8_t code) {
   // A value of the type that takes part in every operation the type offers.
-  uint8_t area[kValueAreaSize] = {};
+  uint8_t area[ox::kValueAreaSize] = {};
   switch (code) {
-    case kDate: case kDate8: {
+    case kDate:
+    case kDate8: {
       const wchar_t text[] = L"20000101";
-      if (code == kDate) memcpy(area, text, 16); else memcpy(area, "20000101", 8);
+      if (code == kDate)
+        memcpy(area, text, 16);
+      else
+        memcpy(area, "20000101", 8);
       break;
     }
-    case kTime: case kTime8: {
+    case kTime:
+    case kTime8: {
       const wchar_t text[] = L"120000000";
-      if (code == kTime) memcpy(area, text, 18); else memcpy(area, "120000000", 9);
+      if (code == kTime)
+        memcpy(area, text, 18);
+      else
+        memcpy(area, "120000000", 9);
       break;
     }
     case kDateTime: {

@@ -11,15 +11,13 @@
 #include <algorithm>
 #include <charconv>
 
-#include "boundary_pending.h"
 #include "strings/vm_string.h"
+#include "value_codes.h"
 #include "values/calendar.h"
 #include "values/number_object.h"
 
 namespace ox::host {
 namespace {
-
-using namespace pending;
 
 constexpr int kCurrencyBytes = 10;
 constexpr int kCurrencyScale = 6;
@@ -36,14 +34,23 @@ struct IntegerShape {
 
 IntegerShape ShapeOf(uint8_t code) {
   switch (code) {
-    case kUInt8: return {1, false};
-    case kUInt16: return {2, false};
-    case kUInt32: return {4, false};
-    case kUInt64: case kUInt64Opaque: return {8, false};
-    case kInt8: return {1, true};
-    case kInt16: return {2, true};
-    case kInt64: return {8, true};
-    default: return {4, true};  // 8, 14 and 15
+    case kUInt8:
+      return {1, false};
+    case kUInt16:
+      return {2, false};
+    case kUInt32:
+      return {4, false};
+    case kUInt64:
+    case kUInt64Opaque:
+      return {8, false};
+    case kInt8:
+      return {1, true};
+    case kInt16:
+      return {2, true};
+    case kInt64:
+      return {8, true};
+    default:
+      return {4, true};  // 8, 14 and 15
   }
 }
 
@@ -169,7 +176,7 @@ int32_t WriteDate(const Datum& value, void* area, bool wide) {
         text.resize(kDateUnits);
         break;
       }
-      return kBadText;
+      return kInvalidDate;
     }
     default:
       return kIncompatible;
@@ -204,7 +211,7 @@ int32_t WriteTime(const Datum& value, void* area, bool wide) {
       text = Trimmed(text);
       if (text.empty()) break;
       if (value.kind == Datum::Kind::kInteger) text = PaddedTimeDigits(text);
-      if (!ParseTimeText(text, millisecond)) return kBadText;
+      if (!ParseTimeText(text, millisecond)) return kInvalidDate;
       break;
     }
     default:
@@ -275,8 +282,17 @@ bool IsTextCode(uint8_t code) {
 }
 bool IsObjectCode(uint8_t code) {
   switch (code) {
-    case kObject: case kObjectOrNull: case kObject65: case kComInterface: case kObjectVM: case kObjectVM6F:
-    case kObjectVM135: case kObjectVM136: case kObjectVM141: case kObjectVM142: case kObjectVM143:
+    case kObject:
+    case kObjectOrNull:
+    case kObject65:
+    case kComInterface:
+    case kObjectVM:
+    case kObjectVM6F:
+    case kObjectVM135:
+    case kObjectVM136:
+    case kObjectVM141:
+    case kObjectVM142:
+    case kObjectVM143:
       return true;
     default:
       return false;
@@ -302,7 +318,8 @@ std::string Encode8Bit(const std::wstring& text, uint32_t codePage) {
       WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
   std::string result(bytes > 0 ? bytes : 0, '\0');
   if (bytes > 0) {
-    WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), result.data(), bytes, nullptr, nullptr);
+    WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), result.data(), bytes, nullptr,
+                        nullptr);
   }
   return result;
 }
@@ -330,15 +347,17 @@ Datum ReadArea(const void* area, uint8_t code) {
         value = Datum::Real(Load<double>(area));
         break;
       case kNumber: {
-        auto* number = Load<IObjetNombreVM*>(area);
-        uint8_t data[kNumberDataSize] = {};
+        auto* number = Load<INombreVM*>(area);
+        uint8_t data[kVmNumberDataSize] = {};
         if (number != nullptr) number->LitDonnees(data);
         Decimal decimal;
         DecimalFromNumberData(data, decimal);
         value = Datum::Number(decimal);
         break;
       }
-      case kStringVM: case kStringVM148: case kStringVM149:
+      case kStringVM:
+      case kStringVM148:
+      case kStringVM149:
         value = Datum::Text(ReadVmStringW(Load<void*>(area)));
         break;
       case kTextW: {
@@ -404,18 +423,39 @@ Datum ReadArea(const void* area, uint8_t code) {
 
 int32_t TextOf(const Datum& value, std::wstring& text) {
   switch (value.kind) {
-    case Datum::Kind::kEmpty: text.clear(); return kDone;
-    case Datum::Kind::kBoolean: text = value.boolean ? L"1" : L"0"; return kDone;
+    case Datum::Kind::kEmpty:
+      text.clear();
+      return kDone;
+    case Datum::Kind::kBoolean:
+      text = value.boolean ? L"1" : L"0";
+      return kDone;
     case Datum::Kind::kInteger:
-    case Datum::Kind::kDecimal: text = value.number.Text(); return kDone;
-    case Datum::Kind::kReal: text = RealText(value.real); return kDone;
-    case Datum::Kind::kText: text = value.text; return kDone;
-    case Datum::Kind::kBytes: text = Decode8Bit(value.bytes, 1252); return kDone;
-    case Datum::Kind::kDate: text = DateText(value.count); return kDone;
-    case Datum::Kind::kTime: text = TimeText(value.count); return kDone;
-    case Datum::Kind::kDateTime: text = DateTimeText(value.count); return kDone;
-    case Datum::Kind::kDuration: text = DurationText(value.count); return kDone;
-    case Datum::Kind::kObject: return kIncompatible;
+    case Datum::Kind::kDecimal:
+      text = value.number.Text();
+      return kDone;
+    case Datum::Kind::kReal:
+      text = RealText(value.real);
+      return kDone;
+    case Datum::Kind::kText:
+      text = value.text;
+      return kDone;
+    case Datum::Kind::kBytes:
+      text = Decode8Bit(value.bytes, 1252);
+      return kDone;
+    case Datum::Kind::kDate:
+      text = DateText(value.count);
+      return kDone;
+    case Datum::Kind::kTime:
+      text = TimeText(value.count);
+      return kDone;
+    case Datum::Kind::kDateTime:
+      text = DateTimeText(value.count);
+      return kDone;
+    case Datum::Kind::kDuration:
+      text = DurationText(value.count);
+      return kDone;
+    case Datum::Kind::kObject:
+      return kIncompatible;
   }
   return kIncompatible;
 }
@@ -489,12 +529,22 @@ int32_t RealOf(const Datum& value, double& real) {
 
 int32_t BooleanOf(const Datum& value, bool& boolean) {
   switch (value.kind) {
-    case Datum::Kind::kEmpty: boolean = false; return kDone;
-    case Datum::Kind::kBoolean: boolean = value.boolean; return kDone;
+    case Datum::Kind::kEmpty:
+      boolean = false;
+      return kDone;
+    case Datum::Kind::kBoolean:
+      boolean = value.boolean;
+      return kDone;
     case Datum::Kind::kInteger:
-    case Datum::Kind::kDecimal: boolean = !value.number.IsZero(); return kDone;
-    case Datum::Kind::kReal: boolean = value.real != 0; return kDone;
-    case Datum::Kind::kDuration: boolean = value.count != 0; return kDone;
+    case Datum::Kind::kDecimal:
+      boolean = !value.number.IsZero();
+      return kDone;
+    case Datum::Kind::kReal:
+      boolean = value.real != 0;
+      return kDone;
+    case Datum::Kind::kDuration:
+      boolean = value.count != 0;
+      return kDone;
     case Datum::Kind::kText: {
       std::wstring text = Trimmed(value.text);
       for (wchar_t& c : text) c = static_cast<wchar_t>(towlower(c));
@@ -534,7 +584,7 @@ int32_t CalendarOf(const Datum& value, Datum::Kind kind, int64_t& count) {
       if (value.kind == Datum::Kind::kText || value.kind == Datum::Kind::kInteger) {
         std::wstring text;
         TextOf(value, text);
-        return ParseDateText(Trimmed(text), count) ? kDone : kBadText;
+        return ParseDateText(Trimmed(text), count) ? kDone : kInvalidDate;
       }
       return kIncompatible;
     case Datum::Kind::kTime:
@@ -542,7 +592,7 @@ int32_t CalendarOf(const Datum& value, Datum::Kind kind, int64_t& count) {
         count = value.count % kMillisecondsPerDay;
         return kDone;
       }
-      if (value.kind == Datum::Kind::kText) return ParseTimeText(Trimmed(value.text), count) ? kDone : kBadText;
+      if (value.kind == Datum::Kind::kText) return ParseTimeText(Trimmed(value.text), count) ? kDone : kInvalidDate;
       return kIncompatible;
     case Datum::Kind::kDateTime:
       if (value.kind == Datum::Kind::kDate) {
@@ -557,7 +607,7 @@ int32_t CalendarOf(const Datum& value, Datum::Kind kind, int64_t& count) {
           count = 0;
           return kDone;
         }
-        return ParseDateTimeText(text, count) ? kDone : kBadText;
+        return ParseDateTimeText(text, count) ? kDone : kInvalidDate;
       }
       return kIncompatible;
     case Datum::Kind::kDuration:
@@ -573,9 +623,9 @@ int32_t CalendarOf(const Datum& value, Datum::Kind kind, int64_t& count) {
         }
         // The duration form; a text too short for it is a count of milliseconds.
         if (ParseDurationText(text, count)) return kDone;
-        if (text.size() - (text[0] == L'-' ? 1 : 0) >= kShortestDurationText) return kBadText;
+        if (text.size() - (text[0] == L'-' ? 1 : 0) >= kShortestDurationText) return kInvalidDuration;
         Decimal number;
-        if (!Decimal::FromText(text, number)) return kBadText;
+        if (!Decimal::FromText(text, number)) return kInvalidDuration;
         return CountFromNumber(Datum::Number(number), count);
       }
       if (value.IsNumeric() || value.kind == Datum::Kind::kBoolean) return CountFromNumber(value, count);
@@ -639,13 +689,15 @@ int32_t WriteArea(const Datum& value, uint8_t code, void* area, const Conversion
         object->Destroy();
         return kOverflow;
       }
-      Store<IObjetNombreVM*>(area, object);
+      Store<INombreVM*>(area, object);
       return kDone;
     }
-    case kStringVM: case kStringVM148: case kStringVM149: {
+    case kStringVM:
+    case kStringVM148:
+    case kStringVM149: {
       std::wstring text;
       if (const int32_t result = TextOf(value, text); result != kDone) return result;
-      if (text.size() >= kStringLimitUnits) return kTooLong;
+      if (text.size() >= kVmStringUnitLimit) return kTooLong;
       void* string = NewVmStringW(text);
       if (string == nullptr && !text.empty()) return kNoMemory;
       Store<void*>(area, string);
@@ -665,7 +717,9 @@ int32_t WriteArea(const Datum& value, uint8_t code, void* area, const Conversion
       StoreInlineTextW(area, text, 1);
       return kDone;
     }
-    case kChar8: case kText8: case kString8VM: {
+    case kChar8:
+    case kText8:
+    case kString8VM: {
       std::wstring text;
       if (const int32_t result = TextOf(value, text); result != kDone) return result;
       const std::string bytes = Encode8Bit(text, options.codePage);
@@ -682,12 +736,18 @@ int32_t WriteArea(const Datum& value, uint8_t code, void* area, const Conversion
       }
       return kDone;
     }
-    case kDate: return WriteDate(value, area, true);
-    case kDate8: return WriteDate(value, area, false);
-    case kTime: return WriteTime(value, area, true);
-    case kTime8: return WriteTime(value, area, false);
-    case kDateTime: return WriteDateTime(value, area);
-    case kDuration: return WriteDuration(value, area);
+    case kDate:
+      return WriteDate(value, area, true);
+    case kDate8:
+      return WriteDate(value, area, false);
+    case kTime:
+      return WriteTime(value, area, true);
+    case kTime8:
+      return WriteTime(value, area, false);
+    case kDateTime:
+      return WriteDateTime(value, area);
+    case kDuration:
+      return WriteDuration(value, area);
     case kBytesVM: {
       std::string bytes;
       if (const int32_t result = BytesOf(value, bytes, options); result != kDone) return result;
@@ -713,12 +773,17 @@ int32_t WriteArea(const Datum& value, uint8_t code, void* area, const Conversion
 void ReleaseArea(void* area, uint8_t code) {
   switch (code) {
     case kNumber:
-      NumberService()->LibereNombre(Load<IObjetNombreVM*>(area));
+      NumberService()->LibereNombre(Load<INombreVM*>(area));
       break;
-    case kStringVM: case kStringVM148: case kStringVM149: case kString8VM: case kBytesVM:
+    case kStringVM:
+    case kStringVM148:
+    case kStringVM149:
+    case kString8VM:
+    case kBytesVM:
       ReleaseVmString(Load<void*>(area));
       break;
-    case kTextW: case kText8:
+    case kTextW:
+    case kText8:
       free(Load<void*>(area));
       break;
     default:

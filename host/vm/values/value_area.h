@@ -9,22 +9,21 @@
 
 #include <string>
 
-#include "boundary_pending.h"
+#include "value_codes.h"
 #include "values/datum.h"
 
 namespace ox::host {
 
 // The VM's failure codes (100 and above) beside the ones that the boundary names.
 inline constexpr int32_t kOverflow = 120;      // the value is outside the target type's range
-inline constexpr int32_t kBadText = 121;       // a text that is not a number, date, time or duration of the type
+inline constexpr int32_t kBadText = 121;       // a text that is not a number (dates, times and durations have
+                                               // kInvalidDate and kInvalidDuration)
 inline constexpr int32_t kIncompatible = 122;  // no conversion or operation between these types
 inline constexpr int32_t kDivisionByZero = 123;
 inline constexpr int32_t kNoMemory = 124;
-using pending::kDone;
-using pending::kTooLong;
 
 struct ConversionOptions {
-  uint32_t codePage = 1252;  // of 8-bit texts and byte strings
+  uint32_t codePage = 1252;   // of 8-bit texts and byte strings
   bool overflowFails = true;  // otherwise integers wrap as in C and reals become infinite
 };
 
