@@ -2,14 +2,21 @@
 
 #include <windows.h>
 
+#include <stddef.h>
+#include <string.h>
+
 #include <map>
 #include <mutex>
 
+#include <ox220obj/error.h>
 #include <ox220obj/exports.h>
+#include <ox220obj/value.h>
+#include <ox220obj/vm_calc.h>
 #include <ox220obj/vm_execution.h>
 
-#include <ox220obj/error.h>
-#include <ox220obj/vm_calc.h>
+#include "services/module_registry.h"
+#include "value_codes.h"
+#include "vm_exports.h"
 
 namespace ox::host {
 namespace {
@@ -49,7 +56,44 @@ HMODULE ThisModule() {
 
 std::wstring Text(const wchar_t* text) { return text != nullptr ? text : L""; }
 
+long LiveBlocksCount() { return LiveVmBlocks(); }
+long LiveNumbersCount() { return LiveNumberObjects(); }
+long LiveTypeObjectsCount() { return LiveTypeClientObjects(); }
+
 }  // namespace
+
+HMODULE VmModule() { return ThisModule(); }
+
+IServiceModulesVM* ModuleService() { return static_cast<IServiceModulesVM*>(ModuleServiceObject()); }
+
+void RegisterLeakCounters(void (*registrar)(const char* name, long (*count)())) {
+  registrar("VM string blocks", &LiveBlocksCount);
+  registrar("VM number objects", &LiveNumbersCount);
+  registrar("VM type service objects", &LiveTypeObjectsCount);
+}
+
+ValueReport ReadValue(const void* value) {
+  ValueReport report;
+  if (value == nullptr) return report;
+  DispositionValeur layout;
+  memcpy(&layout, value, sizeof layout);
+  report.typeWord = layout.nType;
+  report.code = static_cast<uint8_t>(layout.nType & kTypeCodeMask);
+  report.null = (layout.nType & VAL_NULL) != 0;
+  report.blank = (layout.nType & VAL_BLANC) != 0;
+  if (report.null) return report;
+  uint8_t text[kVmTemporaryAreaSize] = {};
+  report.conversion =
+      nConversionDepassementExt(static_cast<const uint8_t*>(value) + offsetof(DispositionValeur, abDonnee), report.code,
+                                text, Code(TypeCode::kHeapTextW), 1, nullptr);
+  if (report.conversion == kDone) {
+    const wchar_t* pointer;
+    memcpy(&pointer, text, sizeof pointer);
+    if (pointer != nullptr) report.text = pointer;
+  }
+  FinConversion(text, Code(TypeCode::kHeapTextW));
+  return report;
+}
 
 ErrorReport ReadError(const void* error) {
   ErrorReport report;
@@ -108,14 +152,17 @@ bool Library::Load(const wchar_t* path) {
   return true;
 }
 
+void Library::LeaveLink() {
+  if (!linked_) return;
+  if (const auto execution = reinterpret_cast<OXPFN_Execution>(Entry("Execution"))) {
+    execution(static_cast<int32_t>(LinkCommand::kUserLeaves), nullptr);
+  }
+  linked_ = false;
+}
+
 void Library::Unload() {
   if (module_ == nullptr) return;
-  if (linked_) {
-    if (const auto execution = reinterpret_cast<OXPFN_Execution>(Entry("Execution"))) {
-      execution(static_cast<int32_t>(LinkCommand::kUserLeaves), nullptr);
-    }
-    linked_ = false;
-  }
+  linked_ = false;  // the shutdown closes the link
   if (started_) {
     if (const auto term = reinterpret_cast<OXPFN_ExternalTermLibrary>(Entry("ExternalTermLibrary"))) term();
     started_ = false;

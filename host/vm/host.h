@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <ox220obj/abi.h>
+#include <ox220obj/vm_module_service.h>
 
 #if defined(OX220VM_BUILDING)
 #define OX_HOST_API __declspec(dllexport)
@@ -59,6 +60,26 @@ OX_HOST_API int32_t LiveTypeClientObjects();
 // The module keys the library asked of the module service, in order.
 OX_HOST_API std::vector<std::wstring> RequestedModules();
 
+// ox220vm.dll itself, as a creation request names it, and its module service, which a request may hand over.
+OX_HOST_API HMODULE VmModule();
+OX_HOST_API IServiceModulesVM* ModuleService();
+
+// Hands the host's live counts (VM string blocks, number objects, type service objects) to a leak checker, for
+// example ox::test::RegisterLeakCounter.
+OX_HOST_API void RegisterLeakCounters(void (*registrar)(const char* name, long (*count)()));
+
+// A typed value of the library (the layout DispositionValeur), read as the VM reads it: its type word and, unless
+// it is null or has no text form, its text through the VM's own conversion.
+struct ValueReport {
+  uint16_t typeWord = 0;
+  uint8_t code = 0;
+  bool null = false;
+  bool blank = false;
+  int32_t conversion = 0;  // the result of converting it to a text; 0 when `text` holds it
+  std::wstring text;
+};
+OX_HOST_API ValueReport ReadValue(const void* value);
+
 // An error object that the library filled, read as the VM reads it.
 struct ErrorReport {
   int32_t level = 0;
@@ -72,8 +93,10 @@ struct ErrorReport {
 OX_HOST_API ErrorReport ReadError(const void* error);
 
 // The library as the VM loads it. Load: LoadLibrary, CheckVersion, bExternalInitLibrary, bInitZLConvFromVM and
-// bInitZLCalcFromVM with this module, then Execution(3985) to create and bind the link. Unload undoes it in the
-// reverse order. A failed step leaves the library unloaded and says which step failed.
+// bInitZLCalcFromVM with this module, then Execution(3985) to create and bind the link. Unload shuts the library
+// down (ExternalTermLibrary, which tells the VM 3052 while the link is open) and frees it; LeaveLink sends 4875
+// first when a test wants the link closed before. A failed step leaves the library unloaded and says which step
+// failed.
 class OX_HOST_API Library {
  public:
   Library() = default;
@@ -82,6 +105,7 @@ class OX_HOST_API Library {
   ~Library();
 
   bool Load(const wchar_t* path = L"ox220obj.dll");
+  void LeaveLink();
   void Unload();
   bool Loaded() const { return module_ != nullptr; }
   const std::string& Failure() const { return failure_; }

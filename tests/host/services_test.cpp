@@ -6,10 +6,12 @@
 #include <ox220obj/vm_execution.h>
 
 #include "host.h"
+#include "support/leak_check.h"
 #include "vm_exports.h"
 #include <ox220obj/component_description.h>
 #include <ox220obj/error.h>
 #include <ox220obj/functions.h>
+#include <ox220obj/value.h>
 #include <ox220obj/vm_allocator.h>
 #include <ox220obj/vm_module_service.h>
 #include <ox220obj/vm_name_service.h>
@@ -20,6 +22,9 @@
 
 namespace ox::host::test {
 namespace {
+
+// Every test of this program must leave the VM's counts as it found them.
+const bool countersRegistered = (RegisterLeakCounters(&ox::test::RegisterLeakCounter), true);
 
 template <typename Service>
 Service* Ask(VmService number) {
@@ -199,6 +204,39 @@ TEST(ReadError, ReadsTheFieldsTheLibraryFills) {
   EXPECT_EQ(report.debug, L"");
   EXPECT_EQ(report.moduleName, L"ox220obj.dll");
   EXPECT_EQ(report.moduleVersion, L"22.0.475.8");
+}
+
+TEST(ReadValue, ReadsTheTypeWordAndTheTextOfALibraryValue) {
+  DispositionValeur value{};
+  value.nType = 8;
+  const int32_t number = -42;
+  memcpy(value.abDonnee, &number, sizeof number);
+  ValueReport report = ReadValue(&value);
+  EXPECT_EQ(report.code, 8);
+  EXPECT_FALSE(report.null);
+  EXPECT_EQ(report.conversion, 0);
+  EXPECT_EQ(report.text, L"-42");
+  value.nType = 110 | VAL_NULL;
+  report = ReadValue(&value);
+  EXPECT_EQ(report.code, 110);
+  EXPECT_TRUE(report.null);
+  EXPECT_EQ(report.text, L"");
+  value.nType = 30;  // an object has no text
+  report = ReadValue(&value);
+  EXPECT_EQ(report.conversion, 122);
+}
+
+TEST(Library, AFailedLoadSaysWhichStepFailedAndLeavesNothingLoaded) {
+  Library library;
+  EXPECT_FALSE(library.Load(L"no_such_library.dll"));
+  EXPECT_FALSE(library.Loaded());
+  EXPECT_EQ(library.Failure(), "LoadLibrary failed");
+  EXPECT_EQ(library.Entry("CheckVersion"), nullptr);
+}
+
+TEST(Library, TheVmModuleAndItsModuleServiceCanBeHandedOver) {
+  EXPECT_EQ(VmModule(), GetModuleHandleW(L"ox220vm.dll"));
+  EXPECT_EQ(reinterpret_cast<OXMOT>(ModuleService()), Execution(3053, 7));
 }
 
 }  // namespace
