@@ -1,0 +1,20 @@
+// The modules that the module service (service 7) hands out by key. Each module of the host registers its
+// factory from its own file; the factory receives the two numbers and the error object of the request.
+#ifndef OX220VM_SERVICES_MODULE_REGISTRY_H
+#define OX220VM_SERVICES_MODULE_REGISTRY_H
+
+#include <stdint.h>
+
+class CXError;
+
+namespace ox::host {
+
+using ModuleFactory = void* (*)(int32_t first, int32_t second, CXError* error);
+
+void RegisterModule(const wchar_t* key, ModuleFactory factory);
+// The module service object itself, for a creation request that hands it over instead of service 7.
+void* ModuleServiceObject();
+
+}  // namespace ox::host
+
+#endif  // OX220VM_SERVICES_MODULE_REGISTRY_H

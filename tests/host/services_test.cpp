@@ -1,0 +1,243 @@
+// The VM's "Execution" entry and the services it answers, as the library uses them.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <ox220obj/vm_execution.h>
+
+#include "host.h"
+#include "support/leak_check.h"
+#include "vm_exports.h"
+#include <ox220obj/component_description.h>
+#include <ox220obj/error.h>
+#include <ox220obj/functions.h>
+#include <ox220obj/value.h>
+#include <ox220obj/vm_allocator.h>
+#include <ox220obj/vm_module_service.h>
+#include <ox220obj/vm_name_service.h>
+#include <ox220obj/vm_string.h>
+#include <ox220obj/vm_string_service.h>
+#include <ox220obj/vm_type_object.h>
+#include <ox220obj/vm_type_service.h>
+
+namespace ox::host::test {
+namespace {
+
+// Every test of this program must leave the VM's counts as it found them.
+const bool countersRegistered = (RegisterLeakCounters(&ox::test::RegisterLeakCounter), true);
+
+template <typename Service>
+Service* Ask(VmService number) {
+  return reinterpret_cast<Service*>(
+      Execution(static_cast<int32_t>(VmCommand::kGetService), static_cast<OXMOT>(number)));
+}
+
+TEST(Execution, RecordsEveryCommandAndAnswersServices) {
+  ClearRecordedCalls();
+  EXPECT_NE(Ask<void>(VmService::kStrings), nullptr);
+  EXPECT_EQ(Ask<void>(static_cast<VmService>(6)), nullptr);  // no such service
+  EXPECT_EQ(Execution(static_cast<int32_t>(VmCommand::kLibraryLeaving), 0), 1);
+  EXPECT_EQ(Execution(1234, 5), 0);
+  const std::vector<VmCall> expected = {{3053, 12}, {3053, 6}, {3052, 0}, {1234, 5}};
+  EXPECT_EQ(RecordedCalls(), expected);
+  EXPECT_EQ(RequestedServices(), (std::vector<int32_t>{12, 6}));
+  ClearRecordedCalls();
+  EXPECT_TRUE(RecordedCalls().empty());
+}
+
+TEST(Execution, ValueServicesAnswerTheSettings) {
+  HostSettings saved = Settings();
+  Settings().applicationLanguage = 12;
+  Settings().versionLevel = 23;
+  Settings().runType = 30;
+  Settings().options = 4;
+  EXPECT_EQ(Execution(3053, 2), 12);
+  EXPECT_EQ(Execution(3053, 8), 23);
+  EXPECT_EQ(Execution(3053, 1), 30);
+  EXPECT_EQ(Execution(3053, 4), 4);
+  auto* marker = reinterpret_cast<volatile LONG*>(Execution(3053, 14));
+  ASSERT_NE(marker, nullptr);
+  EXPECT_EQ(*marker, 0);
+  Settings().multiThreadMarker = 1;
+  EXPECT_EQ(*marker, 1);
+  Settings().offerModuleService = false;
+  EXPECT_EQ(Execution(3053, 7), 0);
+  Settings().offerModuleService = true;
+  EXPECT_NE(Execution(3053, 7), 0);
+  Settings().applicationLanguage = saved.applicationLanguage;
+  Settings().versionLevel = saved.versionLevel;
+  Settings().runType = saved.runType;
+  Settings().options = saved.options;
+  Settings().multiThreadMarker = 0;
+}
+
+TEST(StringAllocator, CountsLiveBlocksAndKeepsTheHeader) {
+  auto* allocator = Ask<IAllocateurVM>(VmService::kStringAllocator);
+  ASSERT_NE(allocator, nullptr);
+  const int32_t before = LiveVmBlocks();
+  void* text = nullptr;
+  ASSERT_EQ(allocator->nAlloue(&text, 10, 0), 0);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(LiveVmBlocks(), before + 1);
+  const auto* header = static_cast<const EnteteChaineVM*>(text) - 1;
+  EXPECT_EQ(header->nRef, 1);
+  EXPECT_EQ(header->nCapacite, 10u);
+  EXPECT_EQ(header->nLongueur, 0u);
+  memcpy(text, L"abcd", 8);
+  const_cast<EnteteChaineVM*>(header)->nLongueur = 8;
+  ASSERT_EQ(allocator->nRealloue(&text, 4000, 0), 0);
+  header = static_cast<const EnteteChaineVM*>(text) - 1;
+  EXPECT_EQ(header->nCapacite, 4000u);
+  EXPECT_EQ(header->nLongueur, 8u);
+  EXPECT_EQ(memcmp(text, L"abcd", 10), 0);  // text and terminator kept
+  EXPECT_EQ(LiveVmBlocks(), before + 1);
+  allocator->Libere(text);
+  EXPECT_EQ(LiveVmBlocks(), before);
+}
+
+TEST(StringAllocator, RefusesStringsAtTheLimit) {
+  auto* allocator = Ask<IAllocateurVM>(VmService::kStringAllocator);
+  void* text = nullptr;
+  EXPECT_EQ(allocator->nAlloue(&text, 0x7FFFFF00u, 0), 108);
+  EXPECT_EQ(text, nullptr);
+}
+
+TEST(StringService, ComparesIgnoringCaseAndAccentsOnRequest) {
+  auto* strings = Ask<IServiceChainesVM>(VmService::kStrings);
+  ASSERT_NE(strings, nullptr);
+  EXPECT_EQ(strings->nCompareLocaleW(0x400, 3, L"\u00C9lan", -1, L"elan", -1), 0);
+  EXPECT_NE(strings->nCompareLocaleW(0x400, 1, L"\u00C9lan", -1, L"elan", -1), 0);
+  EXPECT_EQ(strings->nCompareLocaleW(0x400, 1, L"ABC", -1, L"abc", -1), 0);
+  EXPECT_LT(strings->nCompareW(0x10000000, L"abc", -1, L"abd", -1), 0);
+  EXPECT_EQ(strings->nCompareW(0x20000000 | 1, L"abcX", 3, L"ABC", 3), 0);
+  EXPECT_EQ(strings->nCompareLocaleA(0x400, 0x40000000 | 3, "\xC9T\xC9", -1, "ete", -1), 0);
+}
+
+TEST(StringService, MapsInPlaceWithoutAccents) {
+  auto* strings = Ask<IServiceChainesVM>(VmService::kStrings);
+  wchar_t text[] = L"\u00C9t\u00E9 \u00E0 No\u00EBl";
+  const int32_t length = static_cast<int32_t>(wcslen(text));
+  // The same block as source (with its terminator) and destination.
+  EXPECT_EQ(strings->nMappeLocaleW(0x40C, 3, text, length + 1, text, length), length);
+  EXPECT_STREQ(text, L"Ete a Noel");
+  wchar_t lower[16];
+  EXPECT_EQ(strings->nMappeW(0x100, lower, 16, L"ABC", -1), 3);
+  EXPECT_STREQ(lower, L"abc");
+  EXPECT_EQ(strings->nMappeW(4, nullptr, 0, L"a, b!", -1), 2);  // only the length
+}
+
+TEST(NameService, MakesNamesFromTheRecordsNumber) {
+  auto* names = Ask<IServiceNomsVM>(VmService::kNames);
+  ASSERT_NE(names, nullptr);
+  const uint32_t property26[7] = {0x6AF + 26, 0, 0, 0x01000000, 0x80, 8, 0x1001A};
+  EXPECT_STREQ(names->pszNomPropriete(reinterpret_cast<const DescProprietes*>(property26), 0), L"Propriete026");
+  EXPECT_STREQ(names->pszNomPropriete(reinterpret_cast<const DescProprietes*>(property26), 1), L"Property026");
+  EXPECT_STREQ(names->pszNomPropriete(reinterpret_cast<const DescProprietes*>(property26), 2), L"\u5C5E\u6027026");
+  const int32_t saved = Settings().applicationLanguage;
+  Settings().applicationLanguage = 9;
+  EXPECT_STREQ(names->pszNomPropriete(reinterpret_cast<const DescProprietes*>(property26), -1), L"Property026");
+  const uint32_t function5[7] = {5, 0, 0, 0, 0x81, 0x01010004, 0};
+  EXPECT_STREQ(names->pszNomFonction(reinterpret_cast<const DescFonctions*>(function5), -1), L"Function005");
+  Settings().applicationLanguage = saved;
+  EXPECT_EQ(names->pszNomPropriete(reinterpret_cast<const DescProprietes*>(property26), 0),
+            names->pszNomPropriete(reinterpret_cast<const DescProprietes*>(property26), 0));  // one text per name
+}
+
+TEST(TypeService, FindsKnownLanguageTypes) {
+  auto* types = Ask<IServiceTypesVM>(VmService::kTypes);
+  ASSERT_NE(types, nullptr);
+  EXPECT_EQ(types->nGetVersion(), Settings().typeServiceVersion);
+  void* frame = types->pclGetType("+:000:0:VM:Cadre", nullptr);
+  EXPECT_NE(frame, nullptr);
+  EXPECT_EQ(types->pclGetType("+:000:0:VM:Cadre", nullptr), frame);
+  EXPECT_NE(types->pclGetType("+:010:13:COM:g\xE9oPosition", nullptr), nullptr);
+  EXPECT_EQ(types->pclGetType("+:999:0:VM:Nothing", nullptr), nullptr);
+  Settings().missingLanguageTypes = {"+:070:11:MODEL:Marqueur"};
+  EXPECT_EQ(types->pclGetType("+:070:11:MODEL:Marqueur", nullptr), nullptr);
+  Settings().missingLanguageTypes.clear();
+  EXPECT_NE(types->pclGetType("+:070:11:MODEL:Marqueur", nullptr), nullptr);
+}
+
+TEST(TypeService, ClientObjectsAreCountedAndReleased) {
+  auto* types = Ask<IServiceTypesVM>(VmService::kTypes);
+  const int32_t clients = LiveTypeClientObjects();
+  const int32_t blocks = LiveVmBlocks();
+  int holder = 0;
+  IObjetTypesVM* object = types->pclCreeObjetClient(&holder);
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(LiveTypeClientObjects(), clients + 1);
+  EXPECT_EQ(object->nAjouteReference(), 2);
+  EXPECT_EQ(object->nAppelle10(0, 0), 1);
+  wchar_t* text = nullptr;
+  ASSERT_EQ(object->nTexte(&text, L"current", L"", 0), 0);
+  EXPECT_EQ(std::wstring(text, (reinterpret_cast<EnteteChaineVM*>(text) - 1)->nLongueur / 2), L"current");
+  auto* allocator = Ask<IAllocateurVM>(VmService::kStringAllocator);
+  allocator->Libere(text);
+  EXPECT_EQ(object->nLibereReference(), 1);
+  EXPECT_EQ(object->nLibereReference(), 0);
+  EXPECT_EQ(LiveTypeClientObjects(), clients);
+  EXPECT_EQ(LiveVmBlocks(), blocks);
+}
+
+TEST(ModuleService, AnswersNullForModulesTheHostLacksAndRecordsTheKeys) {
+  auto* modules = Ask<IServiceModulesVM>(VmService::kModules);
+  ASSERT_NE(modules, nullptr);
+  EXPECT_EQ(modules->pclGetInterface(11, 70, L"MainModel", nullptr), nullptr);
+  ASSERT_FALSE(RequestedModules().empty());
+  EXPECT_EQ(RequestedModules().back(), L"MainModel");
+}
+
+TEST(ReadError, ReadsTheFieldsTheLibraryFills) {
+  ErrorLayout error{};
+  error.nRef = 1;
+  error.nNiveau = 3;
+  error.nIdentifiant = 10001;
+  error.pszMessage.psz = const_cast<wchar_t*>(L"The window \"Order\" does not exist.");
+  error.pszNomModule.psz = const_cast<wchar_t*>(L"ox220obj.dll");
+  error.pszVersionModule.psz = const_cast<wchar_t*>(L"22.0.475.8");
+  error.nCodeDefinition = 10001;
+  const ErrorReport report = ReadError(&error);
+  EXPECT_EQ(report.level, 3);
+  EXPECT_EQ(report.number, 10001u);
+  EXPECT_EQ(report.definitionCode, 10001);
+  EXPECT_EQ(report.message, L"The window \"Order\" does not exist.");
+  EXPECT_EQ(report.debug, L"");
+  EXPECT_EQ(report.moduleName, L"ox220obj.dll");
+  EXPECT_EQ(report.moduleVersion, L"22.0.475.8");
+}
+
+TEST(ReadValue, ReadsTheTypeWordAndTheTextOfALibraryValue) {
+  DispositionValeur value{};
+  value.nType = 8;
+  const int32_t number = -42;
+  memcpy(value.abDonnee, &number, sizeof number);
+  ValueReport report = ReadValue(&value);
+  EXPECT_EQ(report.code, 8);
+  EXPECT_FALSE(report.null);
+  EXPECT_EQ(report.conversion, 0);
+  EXPECT_EQ(report.text, L"-42");
+  value.nType = 110 | VAL_NULL;
+  report = ReadValue(&value);
+  EXPECT_EQ(report.code, 110);
+  EXPECT_TRUE(report.null);
+  EXPECT_EQ(report.text, L"");
+  value.nType = 30;  // an object has no text
+  report = ReadValue(&value);
+  EXPECT_EQ(report.conversion, 122);
+}
+
+TEST(Library, AFailedLoadSaysWhichStepFailedAndLeavesNothingLoaded) {
+  Library library;
+  EXPECT_FALSE(library.Load(L"no_such_library.dll"));
+  EXPECT_FALSE(library.Loaded());
+  EXPECT_EQ(library.Failure(), "LoadLibrary failed");
+  EXPECT_EQ(library.Entry("CheckVersion"), nullptr);
+}
+
+TEST(Library, TheVmModuleAndItsModuleServiceCanBeHandedOver) {
+  EXPECT_EQ(VmModule(), GetModuleHandleW(L"ox220vm.dll"));
+  EXPECT_EQ(reinterpret_cast<OXMOT>(ModuleService()), Execution(3053, 7));
+}
+
+}  // namespace
+}  // namespace ox::host::test
