@@ -20,14 +20,16 @@ struct Record {
   std::vector<VmCall> calls;
 };
 
+// The record, the registry and the settings live until the process ends, never destroyed: the library may still
+// tell the VM 3052 from its own process detach, after this module's statics would have gone.
 Record& TheRecord() {
-  static Record record;
-  return record;
+  static Record* const record = new Record;
+  return *record;
 }
 
 std::map<int32_t, ServiceProvider>& Providers() {
-  static std::map<int32_t, ServiceProvider> providers;
-  return providers;
+  static auto* const providers = new std::map<int32_t, ServiceProvider>;
+  return *providers;
 }
 
 }  // namespace
@@ -40,8 +42,8 @@ OXMOT AnswerService(int32_t number) {
 }
 
 HostSettings& Settings() {
-  static HostSettings settings;
-  return settings;
+  static HostSettings* const settings = new HostSettings;
+  return *settings;
 }
 
 std::vector<VmCall> RecordedCalls() {

@@ -10,6 +10,8 @@
 
 #include <ox220obj/abi.h>
 #include <ox220obj/vm_calc.h>
+#include <ox220obj/vm_execution.h>
+#include <ox220obj/vm_number_service.h>
 
 #if defined(OX220VM_BUILDING)
 #define OX_VM_EXPORT __declspec(dllexport)
@@ -82,6 +84,8 @@ OX_VM_OPERATION(nModuloEx)
 #define OX_VM_CHECK_FORM(name, type) static_assert(sizeof(static_cast<type>(&name)) == sizeof(void*), #name);
 OX220OBJ_VM_CONVERSION_ENTRIES(OX_VM_CHECK_FORM)
 OX220OBJ_VM_CALC_ENTRIES(OX_VM_CHECK_FORM)
+OX_VM_CHECK_FORM(Execution, OXPFN_ExecutionVM)
+OX_VM_CHECK_FORM(pQueryProxy, OXPFN_QueryProxyVM)
 #undef OX_VM_CHECK_FORM
 
 #endif  // OX220VM_VM_EXPORTS_H

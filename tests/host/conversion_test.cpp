@@ -130,6 +130,13 @@ TEST(Conversion, EightBitTextsFollowTheCodePageOfTheOptions) {
   const char* bytes;
   memcpy(&bytes, target.bytes, sizeof bytes);
   EXPECT_EQ(std::string(bytes, 2), "\xC3\xA9");
+  // Code pages that depend on the machine's settings, and unknown ones, keep Windows-1252.
+  for (const uint32_t codePage : {uint32_t{CP_OEMCP}, uint32_t{CP_THREAD_ACP}, uint32_t{12345}}) {
+    uint32_t options[4] = {codePage, 0, 0, 0};
+    ASSERT_EQ(source.ConvertTo(target, 28, 1, options), 0);
+    memcpy(&bytes, target.bytes, sizeof bytes);
+    EXPECT_EQ(std::string(bytes, 1), "\xE9") << codePage;
+  }
 }
 
 TEST(Conversion, TemporariesReleaseAllTheyHold) {
