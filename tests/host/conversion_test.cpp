@@ -155,6 +155,73 @@ TEST(Conversion, TemporariesReleaseAllTheyHold) {
   EXPECT_EQ(LiveNumberObjects(), numbers);
 }
 
+// A value of every type code that holds one, converted to every code 0 to 255: each conversion succeeds or
+// fails with a code of 100 or more, releases all it made, and a value that converts to another type and back
+// compares equal to itself.
+TEST(Conversion, EveryPairOfTypesConvertsOrFailsCleanly) {
+  struct Sample {
+    int32_t code;
+    const wchar_t* text;
+  };
+  const Sample samples[] = {
+      {1, L"1"},
+      {2, L"200"},
+      {3, L"60000"},
+      {4, L"4000000000"},
+      {5, L"123"},
+      {6, L"-100"},
+      {7, L"-30000"},
+      {8, L"-2000000000"},
+      {9, L"-1234567890123"},
+      {10, L"12.5"},
+      {11, L"1.5"},
+      {12, L"-2.25"},
+      {13, L"12.75"},
+      {14, L"77"},
+      {15, L"7"},
+      {16, L"cha\u00eene"},
+      {17, L"z"},
+      {18, L"octets"},
+      {19, L"abc"},
+      {24, L"20240229"},
+      {25, L"123456789"},
+      {26, L"20240229123456789"},
+      {27, L"0123456789"},
+      {28, L"bytes"},
+      {81, L"\u00e9"},
+      {110, L"texte"},
+      {128, L"20240229"},
+      {129, L"123456789"},
+      {148, L"s"},
+      {149, L"t"},
+      {150, L"42"},
+  };
+  const int32_t blocks = LiveVmBlocks();
+  const int32_t numbers = LiveNumberObjects();
+  for (const Sample& sample : samples) {
+    Area source;
+    ASSERT_EQ(source.Set(sample.code, sample.text), 0) << sample.code;
+    for (int32_t target = 0; target < 256; ++target) {
+      Area converted;
+      const int32_t result = source.ConvertTo(converted, target);
+      EXPECT_TRUE(result == 0 || result >= 100) << sample.code << " to " << target << ": " << result;
+      if (result != 0 || target == 0) continue;
+      Area back;
+      if (converted.ConvertTo(back, sample.code) != 0) continue;
+      int32_t equal = 0;
+      const bool character = target == 17 || target == 81;  // keeps only the first character of the text
+      if (!character && nEgaliteEx(back.bytes, back.code, source.bytes, source.code, &equal, 0, 0) == 0 && !equal) {
+        // Narrower types lose what they cannot hold; what they keep must read back as themselves.
+        Area again;
+        ASSERT_EQ(back.ConvertTo(again, target), 0) << sample.code << " to " << target;
+        EXPECT_EQ(again.Text(), converted.Text()) << sample.code << " to " << target << " and back";
+      }
+    }
+  }
+  EXPECT_EQ(LiveVmBlocks(), blocks);
+  EXPECT_EQ(LiveNumberObjects(), numbers);
+}
+
 TEST(Conversion, NumberObjectsComeFromTheNumberService) {
   EXPECT_NE(pQueryProxy(102), nullptr);
   EXPECT_EQ(pQueryProxy(101), nullptr);

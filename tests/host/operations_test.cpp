@@ -1,6 +1,8 @@
 // Comparisons, text matching, logic and arithmetic of the VM's calculation entries.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <ox220obj/value.h>
 #include <ox220obj/vm_calc.h>
 
@@ -296,6 +298,80 @@ TEST(Operations, LogicGivesBooleans) {
   ASSERT_EQ(text.Set(16, L"maybe"), 0);
   int32_t code = 0;
   EXPECT_EQ(nETLogiqueEx(text.bytes, text.code, text.bytes, text.code, result.bytes, &code, 0, 0), 121);
+}
+
+// Every pair of sample values through every entry: each answers 0 or a failure of 100 or more and releases all it
+// made; equality is symmetric and the order is antisymmetric.
+TEST(Operations, EveryPairOfTypesComputesOrFailsCleanly) {
+  struct Sample {
+    int32_t code;
+    const wchar_t* text;
+  };
+  const Sample samples[] = {
+      {0, L""},
+      {1, L"1"},
+      {2, L"200"},
+      {4, L"4000000000"},
+      {6, L"-100"},
+      {8, L"-20"},
+      {9, L"-1234567890123"},
+      {10, L"12.5"},
+      {11, L"1.5"},
+      {12, L"-2.25"},
+      {13, L"12.75"},
+      {16, L"abc"},
+      {16, L"12"},
+      {19, L"abc"},
+      {24, L"20240229"},
+      {25, L"123456789"},
+      {26, L"20240229123456789"},
+      {27, L"0123456789"},
+      {28, L"bytes"},
+      {81, L"x"},
+      {110, L"texte"},
+      {128, L"20240229"},
+      {150, L"42"},
+  };
+  const Operation operations[] = {nAdditionEx,  nSoustractionEx, nMultiplicationEx, nDivisionEx, nModuloEx,
+                                  nETLogiqueEx, nOULogiqueEx,    wAjouteEx,         wDiviseEx};
+  const Relation relations[] = {nComparaisonEx,    nPresqueEgalEx, nSoupleEgalEx, nCommenceParTresSoupleEx,
+                                nContientSoupleEx, nTermineParEx,  bCanCompareEx};
+  const int32_t blocks = LiveVmBlocks();
+  const int32_t numbers = LiveNumberObjects();
+  for (const Sample& x : samples) {
+    for (const Sample& y : samples) {
+      Area a, b;
+      ASSERT_EQ(a.Set(x.code, x.text), 0);
+      ASSERT_EQ(b.Set(y.code, y.text), 0);
+      const std::string pair = std::to_string(x.code) + " " + std::to_string(y.code);
+      for (const Operation operation : operations) {
+        Area result;
+        int32_t code = 0;
+        const int32_t answer = operation(a.bytes, a.code, b.bytes, b.code, result.bytes, &code, 0, 0);
+        EXPECT_TRUE(answer == 0 || answer >= 100) << pair << ": " << answer;
+        if (answer == 0) result.code = code;
+      }
+      for (const Relation relation : relations) {
+        int32_t answer = 0;
+        const int32_t result = relation(a.bytes, a.code, b.bytes, b.code, &answer, 0, 0);
+        EXPECT_TRUE(result == 0 || result >= 100) << pair << ": " << result;
+      }
+      int32_t ab = 0, ba = 0;
+      if (nComparaisonEx(a.bytes, a.code, b.bytes, b.code, &ab, 0, 0) == 0) {
+        ASSERT_EQ(nComparaisonEx(b.bytes, b.code, a.bytes, a.code, &ba, 0, 0), 0) << pair;
+        if (ab != 2) EXPECT_EQ(ab, -ba) << pair;
+        int32_t equal = -1, greater = -1, less = -1;
+        nEgaliteEx(a.bytes, a.code, b.bytes, b.code, &equal, 0, 0);
+        nSuperieurEx(a.bytes, a.code, b.bytes, b.code, &greater, 0, 0);
+        nInferieurEx(a.bytes, a.code, b.bytes, b.code, &less, 0, 0);
+        EXPECT_EQ(equal, ab == 0 ? 1 : 0) << pair;
+        EXPECT_EQ(greater, ab == 1 ? 1 : 0) << pair;
+        EXPECT_EQ(less, ab == -1 ? 1 : 0) << pair;
+      }
+    }
+  }
+  EXPECT_EQ(LiveVmBlocks(), blocks);
+  EXPECT_EQ(LiveNumberObjects(), numbers);
 }
 
 TEST(Operations, ResultsInTemporariesAreReleased) {

@@ -12,6 +12,8 @@
 
 #include <ox220obj/vm_execution.h>
 
+#include <ox220obj/component_description.h>
+#include <ox220obj/functions.h>
 #include <ox220obj/vm_name_service.h>
 
 #include "host.h"
@@ -21,8 +23,7 @@
 namespace ox::host {
 namespace {
 
-constexpr uint32_t kFirstPropertyIdentifier = 0x6AF;  // property 0
-constexpr int32_t kCurrentLanguage = -1;
+constexpr int32_t kCurrentLanguage = static_cast<int32_t>(NameLanguage::kCurrent);
 constexpr int kLanguageCount = 3;
 constexpr int kFrench = 12, kEnglish = 9, kChinese = 4;
 
@@ -60,23 +61,15 @@ const wchar_t* Name(const wchar_t* stem, uint32_t number) {
   return names.try_emplace(buffer, buffer).first->second.c_str();
 }
 
-uint32_t FirstWord(const void* record) {
-  uint32_t word = 0;
-  if (record != nullptr) memcpy(&word, record, sizeof word);
-  return word;
-}
-
 class NameService final : public IServiceNomsVM {
  public:
-  // The record's first word is the function's number, 1 to 735.
   const wchar_t* OXSTDCALL pszNomFonction(const DescFonctions* record, int32_t) override {
     if (record == nullptr) return L"";
-    return Name(kStems[LanguageIndex(kCurrentLanguage)].function, FirstWord(record));
+    return Name(kStems[LanguageIndex(kCurrentLanguage)].function, record->nNumero);
   }
-  // The record's first word is the property's identifier, 0x6AF for property 0.
   const wchar_t* OXSTDCALL pszNomPropriete(const DescProprietes* record, int32_t language) override {
-    if (record == nullptr || FirstWord(record) < kFirstPropertyIdentifier) return L"";
-    return Name(kStems[LanguageIndex(language)].property, FirstWord(record) - kFirstPropertyIdentifier);
+    if (record == nullptr || record->nIdentifiant < static_cast<uint32_t>(kFirstPropertyIdentifier)) return L"";
+    return Name(kStems[LanguageIndex(language)].property, record->nIdentifiant - kFirstPropertyIdentifier);
   }
 };
 

@@ -121,12 +121,9 @@ std::wstring RealText(double real) {
   return std::wstring(buffer, result.ptr);
 }
 
-// A digits-only text padded on the left to the next length that the time form accepts.
-std::wstring PaddedTimeDigits(std::wstring digits) {
-  for (const size_t length : {size_t{4}, size_t{6}, size_t{9}}) {
-    if (digits.size() <= length) return std::wstring(length - digits.size(), L'0') + digits;
-  }
-  return digits;
+// An integer reads as a time by its digits "HHMMSSLLL", as a time converts to an integer.
+std::wstring TimeDigits(const std::wstring& digits) {
+  return digits.size() < 9 ? std::wstring(9 - digits.size(), L'0') + digits : digits;
 }
 
 int32_t WriteInteger(const Datum& value, uint8_t code, void* area, const ConversionOptions& options) {
@@ -210,7 +207,7 @@ int32_t WriteTime(const Datum& value, void* area, bool wide) {
       if (const int32_t result = TextOf(value, text); result != kDone) return result;
       text = Trimmed(text);
       if (text.empty()) break;
-      if (value.kind == Datum::Kind::kInteger) text = PaddedTimeDigits(text);
+      if (value.kind == Datum::Kind::kInteger) text = TimeDigits(text);
       if (!ParseTimeText(text, millisecond)) return kInvalidDate;
       break;
     }
