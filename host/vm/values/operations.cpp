@@ -492,7 +492,6 @@ int32_t Compute(Arithmetic operation, const Datum& a0, const Datum& b0, Datum& r
   if (a0.kind == Kind::kObject || b0.kind == Kind::kObject) return kIncompatible;
   const Datum a = AsCalendarLike(a0, b0);
   const Datum b = AsCalendarLike(b0, a0);
-  if (a.IsCalendar() || b.IsCalendar()) return ComputeCalendar(operation, a, b, result, code);
   if (operation == Arithmetic::kAdd) {
     // Texts and byte strings join.
     if (a.kind == Kind::kBytes || b.kind == Kind::kBytes) {
@@ -519,6 +518,7 @@ int32_t Compute(Arithmetic operation, const Datum& a0, const Datum& b0, Datum& r
       return kDone;
     }
   }
+  if (a.IsCalendar() || b.IsCalendar()) return ComputeCalendar(operation, a, b, result, code);
   Datum x, y;
   if (const int32_t r = NumericOperand(a, x); r != kDone) return r;
   if (const int32_t r = NumericOperand(b, y); r != kDone) return r;
