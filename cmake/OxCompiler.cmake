@@ -4,15 +4,20 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_C_STANDARD 11)
 
-# The same cache for every checkout and target of the user (./dev sets CCACHE_DIR under ~/.cache).
+# One compiler cache for every checkout and target of the user (CCACHE_DIR, by default ~/.cache/ccache).
+# Paths under the checkout are hashed relative to it and debug information names no checkout (below), so a
+# second checkout compiles from the first one's cache.
 find_program(OX_CCACHE ccache)
 if(OX_CCACHE)
   # The precompiled header embeds times and defines that ccache must be told to overlook.
   set(launcher ${CMAKE_COMMAND} -E env
-      "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime" ${OX_CCACHE})
+      "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+      "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 ${OX_CCACHE})
   set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
 endif()
+# Debug information with paths relative to the build folder, which the crash report resolves.
+add_compile_options("$<$<COMPILE_LANGUAGE:C,CXX>:-fdebug-compilation-dir=.>")
 
 # Unicode Windows, Windows 7 API level.
 add_compile_definitions(UNICODE _UNICODE _WIN32_WINNT=0x0601 WINVER=0x0601 NOMINMAX)
