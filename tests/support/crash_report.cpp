@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <utility>
 
 namespace ox::test {
 namespace {
@@ -86,7 +87,10 @@ const char* Describe(DWORD code) {
   }
 }
 
+void (*crashHook)() = nullptr;
+
 [[noreturn]] void End(UINT status) {
+  if (void (*hook)() = std::exchange(crashHook, nullptr)) hook();
   TerminateProcess(GetCurrentProcess(), status);
   for (;;) ExitProcess(status);
 }
@@ -120,6 +124,8 @@ void ReportTerminate() {
 }
 
 }  // namespace
+
+void SetCrashHook(void (*hook)()) { crashHook = hook; }
 
 void InstallCrashReport() {
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);

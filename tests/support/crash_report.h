@@ -9,4 +9,7 @@ namespace ox::test {
 // Installs the unhandled-exception filter and the abort and terminate handlers; turns off error dialogs.
 void InstallCrashReport();
 
+// Calls `hook` once, after the report and before the program ends, e.g. to save the input that crashed it.
+void SetCrashHook(void (*hook)());
+
 }  // namespace ox::test
