@@ -15,6 +15,7 @@
 #include <ox220obj/vm_execution.h>
 
 #include "services/module_registry.h"
+#include "strings/vm_string.h"
 #include "value_codes.h"
 #include "vm_exports.h"
 
@@ -71,6 +72,12 @@ void RegisterLeakCounters(void (*registrar)(const char* name, long (*count)())) 
   registrar("VM number objects", &LiveNumbersCount);
   registrar("VM type service objects", &LiveTypeObjectsCount);
 }
+
+void* MakeVmString(const std::wstring& text) { return NewVmStringW(text); }
+void* MakeVmBytes(const std::string& bytes) { return NewVmStringA(bytes); }
+void ReleaseVmStringReference(void* text) { ReleaseVmString(text); }
+std::wstring VmStringText(const void* text) { return ReadVmStringW(text); }
+std::string VmStringBytes(const void* text) { return ReadVmStringA(text); }
 
 ValueReport ReadValue(const void* value) {
   ValueReport report;

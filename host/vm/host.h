@@ -68,6 +68,14 @@ OX_HOST_API IServiceModulesVM* ModuleService();
 // example ox::test::RegisterLeakCounter.
 OX_HOST_API void RegisterLeakCounters(void (*registrar)(const char* name, long (*count)()));
 
+// VM strings for tests: a new UTF-16 or byte string with one reference (null for an empty one), the release of
+// one reference (the last frees the block), and what a string holds.
+OX_HOST_API void* MakeVmString(const std::wstring& text);
+OX_HOST_API void* MakeVmBytes(const std::string& bytes);
+OX_HOST_API void ReleaseVmStringReference(void* text);
+OX_HOST_API std::wstring VmStringText(const void* text);
+OX_HOST_API std::string VmStringBytes(const void* text);
+
 // A typed value of the library (the layout DispositionValeur), read as the VM reads it: its type word and, unless
 // it is null or has no text form, its text through the VM's own conversion.
 struct ValueReport {

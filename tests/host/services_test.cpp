@@ -95,6 +95,24 @@ TEST(StringAllocator, CountsLiveBlocksAndKeepsTheHeader) {
   EXPECT_EQ(LiveVmBlocks(), before);
 }
 
+TEST(StringAllocator, VmStringsForTestsShareOneBlockUntilTheLastRelease) {
+  const int32_t before = LiveVmBlocks();
+  void* text = MakeVmString(L"d\u00e9j\u00e0");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(VmStringText(text), L"d\u00e9j\u00e0");
+  EXPECT_EQ(static_cast<const EnteteChaineVM*>(text)[-1].nLongueur, 8u);
+  ++static_cast<EnteteChaineVM*>(text)[-1].nRef;  // a second holder
+  ReleaseVmStringReference(text);
+  EXPECT_EQ(LiveVmBlocks(), before + 1);
+  ReleaseVmStringReference(text);
+  EXPECT_EQ(LiveVmBlocks(), before);
+  EXPECT_EQ(MakeVmString(L""), nullptr);
+  void* bytes = MakeVmBytes(std::string("\0\1\2", 3));
+  EXPECT_EQ(VmStringBytes(bytes), std::string("\0\1\2", 3));
+  ReleaseVmStringReference(bytes);
+  EXPECT_EQ(LiveVmBlocks(), before);
+}
+
 TEST(StringAllocator, RefusesStringsAtTheLimit) {
   auto* allocator = Ask<IAllocateurVM>(VmService::kStringAllocator);
   void* text = nullptr;
