@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <float.h>
 #include <math.h>
 #include <string.h>
 #include <wctype.h>
@@ -20,6 +21,7 @@ using Kind = Datum::Kind;
 
 constexpr int kCurrencyScale = 6;
 constexpr double kNearlyEqualTolerance = 1e-9;
+constexpr double kLargestCount = 9.2e18;  // a real below it rounds to a 64-bit count of milliseconds
 
 // Base letters of the accented letters of Latin-1 and Latin Extended-A, from U+00C0; 0 keeps the unit.
 constexpr char kLatin1Bases[] =
@@ -137,7 +139,7 @@ int32_t ComputeNumeric(Arithmetic operation, const Datum& a, const Datum& b, Dat
     }
     if (!isfinite(r)) return kOverflow;
     const bool single = a.code == kReal32 && (b.code == kReal32 || b.kind != Kind::kReal);
-    code = single && fabs(r) <= 3.4028234663852886e+38 ? kReal32 : kReal64;
+    code = single && fabs(r) <= FLT_MAX ? kReal32 : kReal64;
     result = Datum::Real(r);
     result.code = code;
     return kDone;
@@ -301,13 +303,13 @@ int32_t ComputeCalendar(Arithmetic operation, const Datum& a, const Datum& b, Da
   const bool durationSecond = b.kind == Kind::kDuration && NumericFactor(a, factor);
   if ((durationFirst || durationSecond) && operation == Arithmetic::kMultiply) {
     const double product = static_cast<double>(durationFirst ? a.count : b.count) * factor;
-    if (!(fabs(product) < 9.2e18)) return kOverflow;
+    if (!(fabs(product) < kLargestCount)) return kOverflow;
     return DurationResult(llround(product), result, code);
   }
   if (durationFirst && operation == Arithmetic::kDivide) {
     if (factor == 0) return kDivisionByZero;
     const double quotient = static_cast<double>(a.count) / factor;
-    if (!(fabs(quotient) < 9.2e18)) return kOverflow;
+    if (!(fabs(quotient) < kLargestCount)) return kOverflow;
     return DurationResult(llround(quotient), result, code);
   }
   return kIncompatible;
