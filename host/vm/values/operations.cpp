@@ -230,6 +230,19 @@ bool NumericFactor(const Datum& value, double& factor) {
   return NumericOperand(value, numeric) == kDone && RealOf(numeric, factor) == kDone;
 }
 
+// A date or a date-time as milliseconds since 0001-01-01: a date stands for its midnight.
+bool Instant(const Datum& value, int64_t& milliseconds) {
+  if (value.kind == Kind::kDateTime) {
+    milliseconds = value.count;
+    return true;
+  }
+  if (value.kind == Kind::kDate) {
+    milliseconds = value.count * kMillisecondsPerDay;
+    return true;
+  }
+  return false;
+}
+
 int32_t ComputeCalendar(Arithmetic operation, const Datum& a, const Datum& b, Datum& result, uint8_t& code) {
   const bool add = operation == Arithmetic::kAdd;
   const bool subtract = operation == Arithmetic::kSubtract;
@@ -248,27 +261,16 @@ int32_t ComputeCalendar(Arithmetic operation, const Datum& a, const Datum& b, Da
     return IntegerResult(BigInteger::FromInt64(a.count - b.count), false, result, code);
   }
   // Instants and durations.
-  auto instant = [](const Datum& d, int64_t& ms) {
-    if (d.kind == Kind::kDateTime) {
-      ms = d.count;
-      return true;
-    }
-    if (d.kind == Kind::kDate) {
-      ms = d.count * kMillisecondsPerDay;
-      return true;
-    }
-    return false;
-  };
   int64_t x, y;
-  if (instant(a, x) && b.kind == Kind::kDuration && (add || subtract)) {
+  if (Instant(a, x) && b.kind == Kind::kDuration && (add || subtract)) {
     if (CheckedCount(x, b.count, subtract, r) != kDone) return kOverflow;
     return DateTimeResult(r, result, code);
   }
-  if (a.kind == Kind::kDuration && instant(b, y) && add) {
+  if (a.kind == Kind::kDuration && Instant(b, y) && add) {
     if (CheckedCount(y, a.count, false, r) != kDone) return kOverflow;
     return DateTimeResult(r, result, code);
   }
-  if (instant(a, x) && instant(b, y) && subtract) return DurationResult(x - y, result, code);
+  if (Instant(a, x) && Instant(b, y) && subtract) return DurationResult(x - y, result, code);
   // Times of day.
   if (a.kind == Kind::kTime && b.kind == Kind::kDuration && (add || subtract)) {
     if (CheckedCount(a.count, b.count, subtract, r) != kDone) return kOverflow;
@@ -381,20 +383,8 @@ int32_t Order(const Datum& a0, const Datum& b0, int& order) {
       order = Sign(a.count, b.count);
       return kDone;
     }
-    // A date meets a date-time at its midnight.
-    auto instant = [](const Datum& d, int64_t& ms) {
-      if (d.kind == Kind::kDateTime) {
-        ms = d.count;
-        return true;
-      }
-      if (d.kind == Kind::kDate) {
-        ms = d.count * kMillisecondsPerDay;
-        return true;
-      }
-      return false;
-    };
     int64_t x, y;
-    if (instant(a, x) && instant(b, y)) {
+    if (Instant(a, x) && Instant(b, y)) {
       order = Sign(x, y);
       return kDone;
     }
