@@ -121,6 +121,11 @@ Library::~Library() { Unload(); }
 
 FARPROC Library::Entry(const char* name) const { return module_ != nullptr ? GetProcAddress(module_, name) : nullptr; }
 
+int32_t Library::Execute(int32_t command, void* parameter) const {
+  const auto execution = reinterpret_cast<OXPFN_Execution>(Entry("Execution"));
+  return execution != nullptr ? execution(command, parameter) : 0;
+}
+
 bool Library::Load(const wchar_t* path) {
   if (module_ != nullptr) return true;
   failure_.clear();

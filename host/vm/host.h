@@ -45,6 +45,8 @@ struct HostSettings {
 };
 
 OX_HOST_API HostSettings& Settings();
+// Puts every setting back to what a plain run answers; the marker word keeps its address.
+OX_HOST_API void ResetSettings();
 
 // The calls the library made to the VM's "Execution" entry, in order, since the last Clear.
 OX_HOST_API std::vector<VmCall> RecordedCalls();
@@ -120,6 +122,8 @@ class OX_HOST_API Library {
   HMODULE Module() const { return module_; }
   // An export of the library by name, or null.
   FARPROC Entry(const char* name) const;
+  // The library's Execution with a command of ox::LinkCommand, as the VM sends it; 0 when it is not loaded.
+  int32_t Execute(int32_t command, void* parameter) const;
 
   // CommandeComposante(2): the host's text callback answers the texts given here (and nothing else), or is
   // unregistered again.

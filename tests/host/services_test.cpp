@@ -46,7 +46,6 @@ TEST(Execution, RecordsEveryCommandAndAnswersServices) {
 }
 
 TEST(Execution, ValueServicesAnswerTheSettings) {
-  HostSettings saved = Settings();
   Settings().applicationLanguage = 12;
   Settings().versionLevel = 23;
   Settings().runType = 30;
@@ -62,13 +61,12 @@ TEST(Execution, ValueServicesAnswerTheSettings) {
   EXPECT_EQ(*marker, 1);
   Settings().offerModuleService = false;
   EXPECT_EQ(Execution(3053, 7), 0);
-  Settings().offerModuleService = true;
+  ResetSettings();
   EXPECT_NE(Execution(3053, 7), 0);
-  Settings().applicationLanguage = saved.applicationLanguage;
-  Settings().versionLevel = saved.versionLevel;
-  Settings().runType = saved.runType;
-  Settings().options = saved.options;
-  Settings().multiThreadMarker = 0;
+  EXPECT_EQ(Execution(3053, 2), 9);
+  EXPECT_EQ(Execution(3053, 8), 22);
+  EXPECT_EQ(*marker, 0);
+  EXPECT_EQ(reinterpret_cast<volatile LONG*>(Execution(3053, 14)), marker);
 }
 
 TEST(StringAllocator, CountsLiveBlocksAndKeepsTheHeader) {
