@@ -15,6 +15,7 @@
 #include <ox220obj/vm_execution.h>
 
 #include "services/module_registry.h"
+#include "strings/vm_string.h"
 #include "value_codes.h"
 #include "vm_exports.h"
 
@@ -72,6 +73,12 @@ void RegisterLeakCounters(void (*registrar)(const char* name, long (*count)())) 
   registrar("VM type service objects", &LiveTypeObjectsCount);
 }
 
+void* MakeVmString(const std::wstring& text) { return NewVmStringW(text); }
+void* MakeVmBytes(const std::string& bytes) { return NewVmStringA(bytes); }
+void ReleaseVmStringReference(void* text) { ReleaseVmString(text); }
+std::wstring VmStringText(const void* text) { return ReadVmStringW(text); }
+std::string VmStringBytes(const void* text) { return ReadVmStringA(text); }
+
 ValueReport ReadValue(const void* value) {
   ValueReport report;
   if (value == nullptr) return report;
@@ -113,6 +120,11 @@ ErrorReport ReadError(const void* error) {
 Library::~Library() { Unload(); }
 
 FARPROC Library::Entry(const char* name) const { return module_ != nullptr ? GetProcAddress(module_, name) : nullptr; }
+
+int32_t Library::Execute(int32_t command, void* parameter) const {
+  const auto execution = reinterpret_cast<OXPFN_Execution>(Entry("Execution"));
+  return execution != nullptr ? execution(command, parameter) : 0;
+}
 
 bool Library::Load(const wchar_t* path) {
   if (module_ != nullptr) return true;

@@ -45,6 +45,8 @@ struct HostSettings {
 };
 
 OX_HOST_API HostSettings& Settings();
+// Puts every setting back to what a plain run answers; the marker word keeps its address.
+OX_HOST_API void ResetSettings();
 
 // The calls the library made to the VM's "Execution" entry, in order, since the last Clear.
 OX_HOST_API std::vector<VmCall> RecordedCalls();
@@ -67,6 +69,14 @@ OX_HOST_API IServiceModulesVM* ModuleService();
 // Hands the host's live counts (VM string blocks, number objects, type service objects) to a leak checker, for
 // example ox::test::RegisterLeakCounter.
 OX_HOST_API void RegisterLeakCounters(void (*registrar)(const char* name, long (*count)()));
+
+// VM strings for tests: a new UTF-16 or byte string with one reference (null for an empty one), the release of
+// one reference (the last frees the block), and what a string holds.
+OX_HOST_API void* MakeVmString(const std::wstring& text);
+OX_HOST_API void* MakeVmBytes(const std::string& bytes);
+OX_HOST_API void ReleaseVmStringReference(void* text);
+OX_HOST_API std::wstring VmStringText(const void* text);
+OX_HOST_API std::string VmStringBytes(const void* text);
 
 // A typed value of the library (the layout DispositionValeur), read as the VM reads it: its type word and, unless
 // it is null or has no text form, its text through the VM's own conversion.
@@ -112,6 +122,8 @@ class OX_HOST_API Library {
   HMODULE Module() const { return module_; }
   // An export of the library by name, or null.
   FARPROC Entry(const char* name) const;
+  // The library's Execution with a command of ox::LinkCommand, as the VM sends it; 0 when it is not loaded.
+  int32_t Execute(int32_t command, void* parameter) const;
 
   // CommandeComposante(2): the host's text callback answers the texts given here (and nothing else), or is
   // unregistered again.

@@ -46,6 +46,20 @@ HostSettings& Settings() {
   return *settings;
 }
 
+void ResetSettings() {
+  HostSettings& settings = Settings();
+  const HostSettings defaults;
+  settings.runType = defaults.runType;
+  settings.applicationLanguage = defaults.applicationLanguage;
+  settings.options = defaults.options;
+  settings.versionLevel = defaults.versionLevel;
+  for (int i = 0; i < 4; ++i) settings.unusedAnswers[i] = defaults.unusedAnswers[i];
+  settings.multiThreadMarker = defaults.multiThreadMarker;
+  settings.typeServiceVersion = defaults.typeServiceVersion;
+  settings.missingLanguageTypes = defaults.missingLanguageTypes;
+  settings.offerModuleService = defaults.offerModuleService;
+}
+
 std::vector<VmCall> RecordedCalls() {
   Record& record = TheRecord();
   std::lock_guard guard(record.lock);

@@ -24,6 +24,9 @@ extern "C" {
 // The numbered-command entry: 3053 answers a service, 3052 hears that the library goes away.
 OX_VM_EXPORT OXMOT OXCDECL Execution(int32_t command, OXMOT parameter);
 
+// Converts a value into a temporary of another code. Flag bit 0 (set in nearly every call): a value outside the
+// target's range fails with 120; without it integers wrap as in C. The options block, when given, starts with the
+// code page of 8-bit texts and byte strings (Windows-1252 otherwise).
 OX_VM_EXPORT int32_t OXCDECL nConversionDepassementExt(const void* source, int32_t sourceCode, void* destination,
                                                        int32_t destinationCode, int32_t flag, void* options);
 OX_VM_EXPORT void OXCDECL FinConversion(void* temporary, int32_t code);

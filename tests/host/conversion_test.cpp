@@ -159,10 +159,6 @@ TEST(Conversion, TemporariesReleaseAllTheyHold) {
 // fails with a code of 100 or more, releases all it made, and a value that converts to another type and back
 // compares equal to itself.
 TEST(Conversion, EveryPairOfTypesConvertsOrFailsCleanly) {
-  struct Sample {
-    int32_t code;
-    const wchar_t* text;
-  };
   const Sample samples[] = {
       {1, L"1"},
       {2, L"200"},

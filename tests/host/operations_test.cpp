@@ -199,8 +199,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OperationCase{"texts join", nAdditionEx, 16, L"ab", 110, L"cd", 0, 16, L"abcd"},
                       OperationCase{"a text joins a number", nAdditionEx, 16, L"ab", 8, L"1", 0, 16, L"ab1"},
                       OperationCase{"8-bit texts stay 8-bit", nAdditionEx, 19, L"a", 18, L"b", 0, 19, L"ab"},
-    OperationCase{"a text joins a date", nAdditionEx, 16, L"Le ", 24, L"20240229", 0, 16, L"Le 20240229"},
-    OperationCase{"a number joins a text", nAdditionEx, 8, L"1", 16, L"2", 0, 16, L"12"},
+                      OperationCase{"a text joins a date", nAdditionEx, 16, L"Le ", 24, L"20240229", 0, 16,
+                                    L"Le 20240229"},
+                      OperationCase{"a number joins a text", nAdditionEx, 8, L"1", 16, L"2", 0, 16, L"12"},
                       OperationCase{"byte strings join", nAdditionEx, 28, L"ab", 28, L"cd", 0, 28, L"abcd"},
                       OperationCase{"a text that is no number", nMultiplicationEx, 16, L"ab", 8, L"2", 121, 0, nullptr},
                       OperationCase{"objects", nAdditionEx, 30, nullptr, 8, L"1", kIncompatible, 0, nullptr}));
@@ -305,10 +306,6 @@ TEST(Operations, LogicGivesBooleans) {
 // Every pair of sample values through every entry: each answers 0 or a failure of 100 or more and releases all it
 // made; equality is symmetric and the order is antisymmetric.
 TEST(Operations, EveryPairOfTypesComputesOrFailsCleanly) {
-  struct Sample {
-    int32_t code;
-    const wchar_t* text;
-  };
   const Sample samples[] = {
       {0, L""},
       {1, L"1"},

@@ -46,7 +46,6 @@ TEST(Execution, RecordsEveryCommandAndAnswersServices) {
 }
 
 TEST(Execution, ValueServicesAnswerTheSettings) {
-  HostSettings saved = Settings();
   Settings().applicationLanguage = 12;
   Settings().versionLevel = 23;
   Settings().runType = 30;
@@ -62,13 +61,12 @@ TEST(Execution, ValueServicesAnswerTheSettings) {
   EXPECT_EQ(*marker, 1);
   Settings().offerModuleService = false;
   EXPECT_EQ(Execution(3053, 7), 0);
-  Settings().offerModuleService = true;
+  ResetSettings();
   EXPECT_NE(Execution(3053, 7), 0);
-  Settings().applicationLanguage = saved.applicationLanguage;
-  Settings().versionLevel = saved.versionLevel;
-  Settings().runType = saved.runType;
-  Settings().options = saved.options;
-  Settings().multiThreadMarker = 0;
+  EXPECT_EQ(Execution(3053, 2), 9);
+  EXPECT_EQ(Execution(3053, 8), 22);
+  EXPECT_EQ(*marker, 0);
+  EXPECT_EQ(reinterpret_cast<volatile LONG*>(Execution(3053, 14)), marker);
 }
 
 TEST(StringAllocator, CountsLiveBlocksAndKeepsTheHeader) {
@@ -92,6 +90,24 @@ TEST(StringAllocator, CountsLiveBlocksAndKeepsTheHeader) {
   EXPECT_EQ(memcmp(text, L"abcd", 10), 0);  // text and terminator kept
   EXPECT_EQ(LiveVmBlocks(), before + 1);
   allocator->Libere(text);
+  EXPECT_EQ(LiveVmBlocks(), before);
+}
+
+TEST(StringAllocator, VmStringsForTestsShareOneBlockUntilTheLastRelease) {
+  const int32_t before = LiveVmBlocks();
+  void* text = MakeVmString(L"d\u00e9j\u00e0");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(VmStringText(text), L"d\u00e9j\u00e0");
+  EXPECT_EQ(static_cast<const EnteteChaineVM*>(text)[-1].nLongueur, 8u);
+  ++static_cast<EnteteChaineVM*>(text)[-1].nRef;  // a second holder
+  ReleaseVmStringReference(text);
+  EXPECT_EQ(LiveVmBlocks(), before + 1);
+  ReleaseVmStringReference(text);
+  EXPECT_EQ(LiveVmBlocks(), before);
+  EXPECT_EQ(MakeVmString(L""), nullptr);
+  void* bytes = MakeVmBytes(std::string("\0\1\2", 3));
+  EXPECT_EQ(VmStringBytes(bytes), std::string("\0\1\2", 3));
+  ReleaseVmStringReference(bytes);
   EXPECT_EQ(LiveVmBlocks(), before);
 }
 

@@ -16,6 +16,12 @@ namespace ox::host::test {
 
 inline constexpr int32_t kText = 110;  // a UTF-16 text in a block
 
+// A value of a type code, given as the text it is converted from.
+struct Sample {
+  int32_t code;
+  const wchar_t* text;
+};
+
 class Area {
  public:
   Area() = default;

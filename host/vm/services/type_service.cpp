@@ -54,6 +54,8 @@ int32_t AnswerText(wchar_t** out, const wchar_t* a, const wchar_t* b) {
   return kDone;
 }
 
+// The object that the type service gives a control, an element or a client holder: counted while alive, and
+// keeping the numbers of the operations forwarded to it.
 class TypeClientObject final : public IObjetTypesVM {
  public:
   explicit TypeClientObject(void* owner) : owner_(owner) { InterlockedIncrement(&liveClients); }
@@ -92,6 +94,7 @@ class TypeClientObject final : public IObjetTypesVM {
   std::vector<int> operations_;
 };
 
+// The type service itself; the types it finds and the handles it gives stay for the process.
 class TypeService final : public IServiceTypesVM {
  public:
   int32_t OXSTDCALL nGetVersion() override { return Settings().typeServiceVersion; }

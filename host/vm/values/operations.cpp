@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <float.h>
 #include <math.h>
 #include <string.h>
 #include <wctype.h>
@@ -20,6 +21,7 @@ using Kind = Datum::Kind;
 
 constexpr int kCurrencyScale = 6;
 constexpr double kNearlyEqualTolerance = 1e-9;
+constexpr double kLargestCount = 9.2e18;  // a real below it rounds to a 64-bit count of milliseconds
 
 // Base letters of the accented letters of Latin-1 and Latin Extended-A, from U+00C0; 0 keeps the unit.
 constexpr char kLatin1Bases[] =
@@ -137,7 +139,7 @@ int32_t ComputeNumeric(Arithmetic operation, const Datum& a, const Datum& b, Dat
     }
     if (!isfinite(r)) return kOverflow;
     const bool single = a.code == kReal32 && (b.code == kReal32 || b.kind != Kind::kReal);
-    code = single && fabs(r) <= 3.4028234663852886e+38 ? kReal32 : kReal64;
+    code = single && fabs(r) <= FLT_MAX ? kReal32 : kReal64;
     result = Datum::Real(r);
     result.code = code;
     return kDone;
@@ -228,6 +230,19 @@ bool NumericFactor(const Datum& value, double& factor) {
   return NumericOperand(value, numeric) == kDone && RealOf(numeric, factor) == kDone;
 }
 
+// A date or a date-time as milliseconds since 0001-01-01: a date stands for its midnight.
+bool Instant(const Datum& value, int64_t& milliseconds) {
+  if (value.kind == Kind::kDateTime) {
+    milliseconds = value.count;
+    return true;
+  }
+  if (value.kind == Kind::kDate) {
+    milliseconds = value.count * kMillisecondsPerDay;
+    return true;
+  }
+  return false;
+}
+
 int32_t ComputeCalendar(Arithmetic operation, const Datum& a, const Datum& b, Datum& result, uint8_t& code) {
   const bool add = operation == Arithmetic::kAdd;
   const bool subtract = operation == Arithmetic::kSubtract;
@@ -246,27 +261,16 @@ int32_t ComputeCalendar(Arithmetic operation, const Datum& a, const Datum& b, Da
     return IntegerResult(BigInteger::FromInt64(a.count - b.count), false, result, code);
   }
   // Instants and durations.
-  auto instant = [](const Datum& d, int64_t& ms) {
-    if (d.kind == Kind::kDateTime) {
-      ms = d.count;
-      return true;
-    }
-    if (d.kind == Kind::kDate) {
-      ms = d.count * kMillisecondsPerDay;
-      return true;
-    }
-    return false;
-  };
   int64_t x, y;
-  if (instant(a, x) && b.kind == Kind::kDuration && (add || subtract)) {
+  if (Instant(a, x) && b.kind == Kind::kDuration && (add || subtract)) {
     if (CheckedCount(x, b.count, subtract, r) != kDone) return kOverflow;
     return DateTimeResult(r, result, code);
   }
-  if (a.kind == Kind::kDuration && instant(b, y) && add) {
+  if (a.kind == Kind::kDuration && Instant(b, y) && add) {
     if (CheckedCount(y, a.count, false, r) != kDone) return kOverflow;
     return DateTimeResult(r, result, code);
   }
-  if (instant(a, x) && instant(b, y) && subtract) return DurationResult(x - y, result, code);
+  if (Instant(a, x) && Instant(b, y) && subtract) return DurationResult(x - y, result, code);
   // Times of day.
   if (a.kind == Kind::kTime && b.kind == Kind::kDuration && (add || subtract)) {
     if (CheckedCount(a.count, b.count, subtract, r) != kDone) return kOverflow;
@@ -301,13 +305,13 @@ int32_t ComputeCalendar(Arithmetic operation, const Datum& a, const Datum& b, Da
   const bool durationSecond = b.kind == Kind::kDuration && NumericFactor(a, factor);
   if ((durationFirst || durationSecond) && operation == Arithmetic::kMultiply) {
     const double product = static_cast<double>(durationFirst ? a.count : b.count) * factor;
-    if (!(fabs(product) < 9.2e18)) return kOverflow;
+    if (!(fabs(product) < kLargestCount)) return kOverflow;
     return DurationResult(llround(product), result, code);
   }
   if (durationFirst && operation == Arithmetic::kDivide) {
     if (factor == 0) return kDivisionByZero;
     const double quotient = static_cast<double>(a.count) / factor;
-    if (!(fabs(quotient) < 9.2e18)) return kOverflow;
+    if (!(fabs(quotient) < kLargestCount)) return kOverflow;
     return DurationResult(llround(quotient), result, code);
   }
   return kIncompatible;
@@ -379,20 +383,8 @@ int32_t Order(const Datum& a0, const Datum& b0, int& order) {
       order = Sign(a.count, b.count);
       return kDone;
     }
-    // A date meets a date-time at its midnight.
-    auto instant = [](const Datum& d, int64_t& ms) {
-      if (d.kind == Kind::kDateTime) {
-        ms = d.count;
-        return true;
-      }
-      if (d.kind == Kind::kDate) {
-        ms = d.count * kMillisecondsPerDay;
-        return true;
-      }
-      return false;
-    };
     int64_t x, y;
-    if (instant(a, x) && instant(b, y)) {
+    if (Instant(a, x) && Instant(b, y)) {
       order = Sign(x, y);
       return kDone;
     }

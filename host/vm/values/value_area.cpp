@@ -123,7 +123,8 @@ std::wstring RealText(double real) {
 
 // An integer reads as a time by its digits "HHMMSSLLL", as a time converts to an integer.
 std::wstring TimeDigits(const std::wstring& digits) {
-  return digits.size() < 9 ? std::wstring(9 - digits.size(), L'0') + digits : digits;
+  const size_t units = kTimeUnits;
+  return digits.size() < units ? std::wstring(units - digits.size(), L'0') + digits : digits;
 }
 
 int32_t WriteInteger(const Datum& value, uint8_t code, void* area, const ConversionOptions& options) {

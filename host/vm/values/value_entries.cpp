@@ -17,11 +17,12 @@ using namespace ox::host;
 namespace {
 
 constexpr int32_t kCodeMask = kTypeCodeMask;
+constexpr int32_t kOverflowFails = 1;  // the conversion flag's bit 0
 constexpr uint32_t kFirstRealCodePage = 4;  // 0 to 3 are CP_ACP, CP_OEMCP, CP_MACCP and CP_THREAD_ACP
 
 ConversionOptions OptionsFrom(int32_t flag, const void* options) {
   ConversionOptions result;
-  result.overflowFails = (flag & 1) != 0;
+  result.overflowFails = (flag & kOverflowFails) != 0;
   // The options block starts with the code page of 8-bit texts. 0, a code page the system lacks, or one of the
   // pseudo code pages that depend on the machine's settings (below kFirstRealCodePage) keep Windows-1252.
   if (options != nullptr) {
