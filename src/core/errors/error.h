@@ -41,6 +41,7 @@ extern const stDescripteurModule gstDescripteurModule;
 
 namespace ox {
 constexpr int32_t kThisModuleNumber = 1;
+constexpr uint32_t kLocaleUserDefaultLanguage = 0x400;  // the language of system error texts
 // The keys of the information items whose value the error object manages itself.
 enum ErrorInfoKey : int32_t {
   kInfoFileName = 1,        // the file whose operation failed
@@ -148,7 +149,6 @@ class CXError : public ox::ErrorInterface {
   int32_t nComplement;
 
  private:
-  void ReleaseItemValue(ox::ErrorInfoItem& item);
   void StoreItemValue(ox::ErrorInfoItem& item, int32_t key, const void* value);
 };
 

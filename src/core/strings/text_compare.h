@@ -3,26 +3,29 @@
 // on them.
 //
 // Locale 0x400 (the user's default) is used, or 0x40C for the accent mapping, unless the caller's flags hold
-// `ox::kCurrentLocale`, which asks for the service's current locale and is removed before the flags are
+// `ox::kFlagCurrentLocale`, which asks for the service's current locale and is removed before the flags are
 // passed on. A length of -1 means NUL-terminated. 0 means equal.
 #ifndef CORE_STRINGS_TEXT_COMPARE_H_
 #define CORE_STRINGS_TEXT_COMPARE_H_
 
 #include <stdint.h>
 
+#include <ox220obj/vm_string_service.h>
+
+// The virtual machine's string service; null until the link binds. Without it the comparisons go to
+// CompareStringW with the same locale and flags, and the mappings copy the text.
+extern IServiceChainesVM* pclServiceChainesVM;
+
 namespace ox {
-constexpr uint32_t kCurrentLocale = 0x10000000;       // use the string service's current locale
-constexpr uint32_t kCompareWithService = 0x20000000;  // natural order: compare pieces through the service
-constexpr uint32_t kEightBitText = 0x40000000;        // added for the comparisons of 8-bit texts
-constexpr uint32_t kLocaleUserDefault = 0x400;
-constexpr uint32_t kLocaleFrench = 0x40C;
+// The flags with which the library compares texts ignoring case and accents.
 constexpr uint32_t kIgnoreCaseAndWidth = 3;
+constexpr uint32_t kFlagMappingDefault = 0x100;  // the flags of `nServiceChaineMappe14`
 
 // Options of `nCompareTexteOptions`.
 enum CompareOption : uint32_t {
   kCompareTrimEnds = 0x1,
-  kCompareMapOption2 = 0x2,  // mapping flag 4
-  kCompareMapOption4 = 0x4,  // mapping flag 2
+  kCompareMapOption2 = 0x2,   // mapping flag 4
+  kCompareMapOption4 = 0x4,   // mapping flag 2
   kCompareLinguistic = 0x8,
   kCompareMapOption10 = 0x10,  // mapping flag 1 unless 0x40
   kCompareMapOption20 = 0x20,  // mapping flag 1 unless 0x40
@@ -49,9 +52,11 @@ int32_t nServiceChaineMappe14(const wchar_t* text, intptr_t argument1, intptr_t 
 int32_t nCompareTextes(const wchar_t* text1, const wchar_t* text2, int32_t maxLength, uint32_t flags);
 int32_t nCompareTexteOptions(const wchar_t* text1, int32_t length1, const wchar_t* text2, int32_t length2,
                              uint32_t options);
-int32_t nCompareTexteOptionsA(const char* text1, int32_t length1, const char* text2, int32_t length2, uint32_t options);
+int32_t nCompareTexteOptionsA(const char* text1, int32_t length1, const char* text2, int32_t length2,
+                              uint32_t options);
 // Natural order: runs of digits compare by value ("a2" before "a10"; "a01" before "a1").
-int32_t nCompareNaturel(const wchar_t* text1, int32_t length1, const wchar_t* text2, int32_t length2, uint32_t flags);
+int32_t nCompareNaturel(const wchar_t* text1, int32_t length1, const wchar_t* text2, int32_t length2,
+                        uint32_t flags);
 int32_t nCompareNaturelA(const char* text1, int32_t length1, const char* text2, int32_t length2, uint32_t flags);
 
 #endif  // CORE_STRINGS_TEXT_COMPARE_H_
