@@ -152,6 +152,7 @@ class CFluxMemoire : public COXUnknown {
   void PlieSiEcritureCorps(uint32_t n);
   void Compresse();
   bool bDecompresse();
+  void WriteAtPosition(const void* bytes, uint32_t n);
   void SetPosition(uint32_t offset) { m_position = m_data + offset; }
   int32_t nLitTexteTague(wchar_t* destination, int32_t capacity);
 
