@@ -11,6 +11,7 @@
 
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "core/numbers/number_text.h"
 #include "core/streams/memory_stream.h"
 #include "core/strings/wide_string.h"
 
@@ -25,21 +26,29 @@ constexpr int32_t kLargeListStep = 20;
 UntypedArray::UntypedArray(uint32_t elementSize, int32_t growStep)
     : m_elementSize(elementSize), m_growStep(growStep < 1 ? 1 : growStep) {}
 
+// The fields are packed: they are read and written by value, never through references.
 UntypedArray::UntypedArray(UntypedArray&& other) noexcept
     : m_elementSize(other.m_elementSize),
-      m_count(std::exchange(other.m_count, 0)),
-      m_capacity(std::exchange(other.m_capacity, 0)),
+      m_count(other.m_count),
+      m_capacity(other.m_capacity),
       m_growStep(other.m_growStep),
-      m_data(std::exchange(other.m_data, nullptr)) {}
+      m_data(other.m_data) {
+  other.m_count = 0;
+  other.m_capacity = 0;
+  other.m_data = nullptr;
+}
 
 UntypedArray& UntypedArray::operator=(UntypedArray&& other) noexcept {
   if (this != &other) {
     free(m_data);
     m_elementSize = other.m_elementSize;
-    m_count = std::exchange(other.m_count, 0);
-    m_capacity = std::exchange(other.m_capacity, 0);
+    m_count = other.m_count;
+    m_capacity = other.m_capacity;
     m_growStep = other.m_growStep;
-    m_data = std::exchange(other.m_data, nullptr);
+    m_data = other.m_data;
+    other.m_count = 0;
+    other.m_capacity = 0;
+    other.m_data = nullptr;
   }
   return *this;
 }
@@ -69,7 +78,8 @@ void UntypedArray::Libere() {
 
 void UntypedArray::Reserve(int32_t n) {
   if (m_capacity >= n) return;
-  const int32_t saved = std::exchange(m_growStep, n - m_capacity);
+  const int32_t saved = m_growStep;
+  m_growStep = n - m_capacity;
   try {
     Agrandit();
   } catch (...) {
@@ -83,7 +93,8 @@ void UntypedArray::ReservePlus(int32_t n) {
   const int32_t missing = m_count + n - m_capacity;
   if (missing <= 0) return;
   const int32_t growth = ((missing - 1) / m_growStep + 1) * m_growStep;
-  const int32_t saved = std::exchange(m_growStep, growth);
+  const int32_t saved = m_growStep;
+  m_growStep = growth;
   try {
     Agrandit();
   } catch (...) {
@@ -208,7 +219,8 @@ void UntypedArray::Reordonne(int32_t leading, const Run* runs, int32_t runCount)
     memcpy(data + at, pElementBrut(first), bytes);
     at += bytes;
   };
-  leading = std::clamp(leading, 0, m_count);
+  const int32_t count = m_count;
+  leading = std::clamp(leading, 0, count);
   copy(0, leading);
   // Adjacent runs are copied as one block.
   int32_t blockFirst = -1, blockLength = 0;
@@ -485,12 +497,21 @@ void CTampon::EcritFlux(CFluxMemoire& stream) const {
   if (m_size) stream.Ecrit(m_data, m_size);
 }
 
+namespace {
+// A record that announces more bytes than the stream holds: error 10011 with the two counts as texts.
+[[noreturn]] void ThrowOverrun(uint32_t wanted, uint32_t left) {
+  wchar_t read[ox::kInteger64TextCapacity], declared[ox::kInteger64TextCapacity];
+  throw _CXErrorModule1(ox::kErrorBlockOverrun, pszEntier64VersTexte(read, wanted),
+                        pszEntier64VersTexte(declared, left));
+}
+}  // namespace
+
 void CTampon::LitFlux(CFluxMemoire& stream) {
   stream.VerifieLecture(4);
-  if (stream.nReste() < 4) throw _CXErrorModule1(ox::kErrorBlockOverrun, 4u, stream.nReste());
+  if (stream.nReste() < 4) ThrowOverrun(4, stream.nReste());
   const uint32_t size = stream.LitEntier();
   // A size is never larger than the bytes that follow it.
-  if (size > stream.nReste()) throw _CXErrorModule1(ox::kErrorBlockOverrun, size, stream.nReste());
+  if (size > stream.nReste()) ThrowOverrun(size, stream.nReste());
   Alloue(size);
   if (m_data)
     stream.nLit(m_data, size);

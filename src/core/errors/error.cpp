@@ -417,7 +417,8 @@ void CXError::Transfere(CXError& source) {
   pszComplement3 = std::exchange(source.pszComplement3, {});
   tabIdTextes = std::move(source.tabIdTextes);
   tabInfos = std::move(source.tabInfos);
-  ptabErreursLiees = std::exchange(source.ptabErreursLiees, nullptr);
+  ptabErreursLiees = source.ptabErreursLiees;
+  source.ptabErreursLiees = nullptr;
   source.Reinitialise();
 }
 

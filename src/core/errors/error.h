@@ -60,7 +60,10 @@ enum ErrorInfoKey : int32_t {
 // The object's fields are the byte-packed layout shared by every module of the runtime (`ox::ErrorLayout`),
 // and its texts are allocated through its own slots. It is raised in two ways: by filling an error object that
 // the caller gave (`SetErreur`), or by throwing `_CXErrorModule1`. Handlers catch `CXError&`.
-class CXError : public ox::ErrorInterface {
+//
+// The fields are packed: read them by value (`int32_t(error.nCodeDefinition)`), never through a reference or
+// a pointer to one, since most of them are not on their natural boundary. The object itself is.
+class alignas(void*) CXError : public ox::ErrorInterface {
  public:
   CXError();
   CXError(const CXError& source);

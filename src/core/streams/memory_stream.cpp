@@ -12,6 +12,7 @@
 
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "core/numbers/number_text.h"
 #include "core/streams/dictionary_coder.h"
 #include "core/strings/wide_string.h"
 
@@ -211,8 +212,9 @@ uint32_t CFluxMemoire::nRembobine() {
   return m_dataSize;
 }
 
-void CFluxMemoire::VerifieLecture(uint32_t n) {
-  if (m_packed && uint64_t(nPosition()) + n > m_leadingLength) bDeplie();
+bool CFluxMemoire::VerifieLecture(uint32_t n) {
+  if (m_packed && uint64_t(nPosition()) + n > m_leadingLength) return bDeplie();
+  return true;
 }
 
 void CFluxMemoire::Ecrit(const void* bytes, uint32_t n) {
@@ -245,15 +247,14 @@ void CFluxMemoire::WriteAtPosition(const void* bytes, uint32_t n) {
 }
 
 uint32_t CFluxMemoire::nLit(void* destination, uint32_t n) {
-  VerifieLecture(n);
-  if (n > nReste()) return 0;
+  if (!VerifieLecture(n) || n > nReste()) return 0;
   if (n) memcpy(destination, m_position, n);
   m_position += n;
   return n;
 }
 
 uint32_t CFluxMemoire::nLitJusqua4(void* destination) {
-  VerifieLecture(4);
+  if (!VerifieLecture(4)) return 0;
   const uint32_t count = std::min<uint32_t>(4, nReste());
   if (count) memcpy(destination, m_position, count);
   m_position += count;
@@ -420,8 +421,12 @@ void CFluxMemoire::FinBloc(uint32_t start, uint32_t expectedSize) {
   if (position >= start && consumed == expectedSize) return;
   const uint64_t end = std::min<uint64_t>(uint64_t(start) + expectedSize, m_dataSize);
   SetPosition(uint32_t(end));
-  if (position >= start && consumed > expectedSize)
-    throw _CXErrorModule1(ox::kErrorBlockOverrun, consumed, expectedSize);
+  if (position >= start && consumed > expectedSize) {
+    // Message arguments are texts, so that any wording of the message can take them.
+    wchar_t read[ox::kInteger64TextCapacity], declared[ox::kInteger64TextCapacity];
+    throw _CXErrorModule1(ox::kErrorBlockOverrun, pszEntier64VersTexte(read, consumed),
+                          pszEntier64VersTexte(declared, expectedSize));
+  }
 }
 
 uint32_t CFluxMemoire::nLitFinBloc() {

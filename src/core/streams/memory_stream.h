@@ -90,7 +90,9 @@ class CFluxMemoire : public COXUnknown {
   // Packs the stream, moves to the start and answers the data size: how a writer finishes.
   uint32_t nRembobine();
 
-  void VerifieLecture(uint32_t n);
+  // Unpacks the stream before an access of n bytes that reaches past the leading part; false when it stays
+  // packed because its compressed body is bad (the reads then read nothing).
+  bool VerifieLecture(uint32_t n);
   void Ecrit(const void* bytes, uint32_t n);
   void EcritPlie(const void* bytes, uint32_t n);
   // Copies n bytes and advances; when fewer remain, reads nothing and answers 0.

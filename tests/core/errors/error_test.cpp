@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/errors/error_definitions.h"
+#include "core/strings/wide_string.h"
 #include "core/text/host_texts.h"
 #include "core/text/packed_text.h"
 
@@ -38,23 +39,33 @@ int32_t FindText(stRequeteTexte* request) {
   return 1;
 }
 
-const stDescripteurModule kModule = {gstErrorDef.data(), int32_t(gstErrorDef.size()), 1, L"ox220obj.dll",
-                                     L"22.0.475.8", FindText};
-const stDescripteurModule kOtherModule = {gstErrorDef.data(), int32_t(gstErrorDef.size()), 7, L"other.dll",
-                                          L"1.0", FindText};
+stDescripteurModule Module(int32_t number, const wchar_t* name, const wchar_t* version) {
+  stDescripteurModule module{};
+  module.pDefinitions = gstErrorDef.data();
+  module.nDefinitions = int32_t(gstErrorDef.size());
+  module.nNumeroModule = number;
+  module.pszNomModule = name;
+  module.pszVersionModule = version;
+  module.pfnTrouveTexte = FindText;
+  return module;
+}
+const stDescripteurModule kModule = Module(1, L"ox220obj.dll", L"22.0.475.8");
+const stDescripteurModule kOtherModule = Module(7, L"other.dll", L"1.0");
 
 class ErrorTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     gTexts.Add(596, "The window %1 does not exist.");
     gTexts.Add(597, "Window %1 (%2!d!) cannot be opened.");
-    gTexts.Add(20011, "A block was read past its end: %1!u! bytes read, %2!u! declared.");
+    gTexts.Add(20011, "A block was read past its end: %1 bytes read, %2 declared.");
     gTexts.Add(20042, "");
   }
   void TearDown() override { pfnChargeTexteHote = nullptr; }
 };
 
-std::wstring Text(const ox::ErrorText& text) { return text.psz ? text.psz : L"<null>"; }
+// Fields of the packed error object are read by value.
+const wchar_t* Psz(const ox::ErrorText& text) { return text; }
+std::wstring Text(const ox::ErrorText& text) { return Psz(text) ? Psz(text) : L"<null>"; }
 std::vector<uint32_t> TextIds(const CXError& error) {
   return std::vector<uint32_t>(error.tabIdTextes.begin(), error.tabIdTextes.end());
 }
@@ -64,16 +75,16 @@ TEST_F(ErrorTest, SetFromADefinitionWithItsInserts) {
   CXError::SetErreur(&error, &kModule, 10001, L"Order");
   EXPECT_EQ(error.nNiveau, ox::kErrorLevelFailure);
   EXPECT_EQ(error.nIdentifiant, 10001u);
-  EXPECT_EQ(error.nCodeDefinition, 10001);
+  EXPECT_EQ(int32_t(error.nCodeDefinition), 10001);
   EXPECT_EQ(Text(error.pszNomModule), L"ox220obj.dll");
   EXPECT_EQ(Text(error.pszVersionModule), L"22.0.475.8");
   EXPECT_EQ(TextIds(error), (std::vector<uint32_t>{596}));
   EXPECT_EQ(Text(error.pszMessage), L"The window Order does not exist.");
 
   CXError numbers;
-  CXError::SetErreur(&numbers, &kModule, 10011, 10u, 8u);
+  CXError::SetErreur(&numbers, &kModule, 10011, L"10", L"8");
   EXPECT_EQ(Text(numbers.pszMessage), L"A block was read past its end: 10 bytes read, 8 declared.");
-  EXPECT_EQ(numbers.nErreurSysteme, 0);
+  EXPECT_EQ(int32_t(numbers.nErreurSysteme), 0);
 }
 
 TEST_F(ErrorTest, AnUnknownIdentifierLeavesADebugLine) {
@@ -81,7 +92,7 @@ TEST_F(ErrorTest, AnUnknownIdentifierLeavesADebugLine) {
   CXError::SetErreur(&error, &kModule, 10022);
   EXPECT_EQ(error.nNiveau, 3);
   EXPECT_EQ(error.nIdentifiant, 0u);
-  EXPECT_EQ(error.pszMessage.psz, nullptr);
+  EXPECT_EQ(Psz(error.pszMessage), nullptr);
   EXPECT_EQ(Text(error.pszDebug),
             L"##(CXError)-Pas de definition d'erreur dans gstErrorDef pour l'identifiant <10022>##");
 }
@@ -90,7 +101,7 @@ TEST_F(ErrorTest, MissingAndEmptyTextsLeaveDebugLines) {
   CXError error;
   CXError::SetErreur(&error, &kModule, 10004);  // text 20004 is not in the table
   EXPECT_EQ(error.nIdentifiant, 10004u);
-  EXPECT_EQ(error.pszMessage.psz, nullptr);
+  EXPECT_EQ(Psz(error.pszMessage), nullptr);
   EXPECT_EQ(Text(error.pszDebug), L"##(CXError)-Ressource <20004> non chargée##");
   CXError::AjouteErreur(&error, &kModule, 10042);  // text 20042 is empty
   const std::wstring debug = Text(error.pszDebug);
@@ -110,11 +121,11 @@ TEST_F(ErrorTest, AFurtherErrorGoesInFrontAndMessagesCanBeAppended) {
   EXPECT_EQ(Text(error.pszMessage),
             L"Window B (2) cannot be opened.\r\nThe window A does not exist.\r\nThe window C does not exist.");
   error.SetErreurTexte(10094, L"Given text");
-  EXPECT_EQ(error.nCodeDefinition, 2397);
+  EXPECT_EQ(int32_t(error.nCodeDefinition), 2397);
   EXPECT_EQ(Text(error.pszMessage).rfind(L"Given text\r\n", 0), 0u);
   error.SetNiveau(1);
   EXPECT_EQ(error.nIdentifiant, 0u);
-  EXPECT_EQ(error.pszMessage.psz, nullptr);
+  EXPECT_EQ(Psz(error.pszMessage), nullptr);
   EXPECT_EQ(error.tabIdTextes.nNombre(), 0);
 }
 
@@ -149,31 +160,31 @@ TEST_F(ErrorTest, CopiesKeepTheModuleNumberAndSelfCopyChangesNothing) {
   CXError source(&kOtherModule, 10001, L"X");
   source.bMarque = 1;
   source.nMot2 = 9;
-  EXPECT_EQ(source.nNumeroModule, 7);
+  EXPECT_EQ(int32_t(source.nNumeroModule), 7);
   CXError copy;
   copy.Affecte(source);
-  EXPECT_EQ(copy.nNumeroModule, 1);
+  EXPECT_EQ(int32_t(copy.nNumeroModule), 1);
   EXPECT_EQ(Text(copy.pszMessage), Text(source.pszMessage));
-  EXPECT_NE(copy.pszMessage.psz, source.pszMessage.psz);
+  EXPECT_NE(Psz(copy.pszMessage), Psz(source.pszMessage));
   EXPECT_EQ(copy.bMarque, 1);
-  EXPECT_EQ(copy.nMot2, 9);
+  EXPECT_EQ(int32_t(copy.nMot2), 9);
   EXPECT_EQ(TextIds(copy), TextIds(source));
 
   const std::wstring before = Text(copy.pszMessage);
   ox::ErrorSlots(&copy)->pclAssigne(ox::ErrorSlots(&copy));
   EXPECT_EQ(Text(copy.pszMessage), before);
-  EXPECT_EQ(ox::ErrorFields(&copy).nIdentifiant, 10001u);
+  EXPECT_EQ(uint32_t(ox::ErrorFields(&copy).nIdentifiant), 10001u);
   EXPECT_EQ(std::wstring(ox::ErrorFields(&copy).pszMessage), before);
 
   CXError moved;
   moved.Transfere(copy);
   EXPECT_EQ(Text(moved.pszMessage), before);
   EXPECT_EQ(copy.nNiveau, 1);
-  EXPECT_EQ(copy.pszMessage.psz, nullptr);
+  EXPECT_EQ(Psz(copy.pszMessage), nullptr);
   EXPECT_EQ(copy.tabIdTextes.nNombre(), 0);
 }
 
-class Object : public COXUnknown {
+class alignas(void*) Object : public COXUnknown {
  public:
   void OXTHISCALL Detruit(uint32_t) override { destroyed = true; }
   int32_t OXTHISCALL Release() override {
@@ -256,21 +267,21 @@ TEST_F(ErrorTest, LinkedErrorsAndTheSystemText) {
   error.AjouteErreurLiee(&second, 1, 0);
   EXPECT_EQ(error.nNombreErreursLiees(), 2);
   EXPECT_EQ(Text(error.pszMessage), L"The window Main does not exist.\r\nThe window First does not exist.");
-  EXPECT_EQ(second.pszMessage.psz, nullptr);  // moved out
+  EXPECT_EQ(Psz(second.pszMessage), nullptr);  // moved out
   EXPECT_EQ(Text(error.pclErreurLiee(1)->pszMessage), L"The window Second does not exist.");
 
   CXError copy(error);
   EXPECT_EQ(copy.nNombreErreursLiees(), 2);
   EXPECT_EQ(Text(copy.pszMessage), Text(error.pszMessage));  // linked messages are not appended again
   error.LibereErreursLiees();
-  EXPECT_EQ(error.ptabErreursLiees, nullptr);
+  EXPECT_EQ(error.nNombreErreursLiees(), 0);
 
   error.SetErreurSysteme(ERROR_FILE_NOT_FOUND);
-  EXPECT_EQ(error.nErreurSysteme, 2);
-  EXPECT_NE(error.pszErreurSysteme.psz, nullptr);
+  EXPECT_EQ(int32_t(error.nErreurSysteme), 2);
+  EXPECT_NE(Psz(error.pszErreurSysteme), nullptr);
   error.SetErreurSysteme(0);
-  EXPECT_EQ(error.nErreurSysteme, 0);
-  EXPECT_EQ(error.pszErreurSysteme.psz, nullptr);
+  EXPECT_EQ(int32_t(error.nErreurSysteme), 0);
+  EXPECT_EQ(Psz(error.pszErreurSysteme), nullptr);
 }
 
 TEST_F(ErrorTest, CountedAndDestroyedThroughItsSlots) {
@@ -291,11 +302,11 @@ TEST_F(ErrorTest, CountedAndDestroyedThroughItsSlots) {
 
 TEST_F(ErrorTest, ThrownByValueAndCaughtAsItsBases) {
   try {
-    throw _CXErrorModule1(ox::kErrorBlockOverrun, 3u, 2u);
+    throw _CXErrorModule1(ox::kErrorBlockOverrun, L"3", L"2");
   } catch (const COXUnknown& caught) {
     const auto& error = static_cast<const CXError&>(caught);
     EXPECT_EQ(error.nIdentifiant, 10011u);
-    EXPECT_EQ(error.nNumeroModule, 1);
+    EXPECT_EQ(int32_t(error.nNumeroModule), 1);
     EXPECT_EQ(error.nRef, 0);
   }
 }

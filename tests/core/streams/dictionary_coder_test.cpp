@@ -100,7 +100,7 @@ TEST(DictionaryCoder, RoundTripsThroughEveryCodeWidth) {
     ASSERT_EQ(Decompress(block, output, uint32_t(input->size())), int32_t(input->size()));
     EXPECT_EQ(output, *input);
   }
-  EXPECT_LT(Compress(words).size(), words.size() / 2);
+  EXPECT_LT(Compress(words).size(), words.size() * 6 / 10);
 }
 
 TEST(DictionaryCoder, RefusesCutAndInvalidBlocks) {

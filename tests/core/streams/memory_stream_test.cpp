@@ -157,7 +157,7 @@ TEST(MemoryStream, MeasuresCutsAndSkipsTexts) {
 TEST(MemoryStream, RefusesTaggedItemsThatDoNotCloseOrFit) {
   const Bytes badEnd = {0xFF, 0xCE, 0x88, 0xF1, 13, 0, 0, 0, 0, 0xFE, 0xED, 0x98, 0xE0};
   const Bytes tooLong = {0xFF, 0xCE, 0x88, 0xF1, 200, 0, 0, 0, 0, 0xFE, 0xED, 0x98, 0xE1};
-  const Bytes inner = {0xFF, 0xCE, 0x88, 0xF1, 14, 0, 0, 0, 'a', 0, 0xFE, 0xED, 0x98, 0xE1};  // zero inside
+  const Bytes inner = {0xFF, 0xCE, 0x88, 0xF1, 15, 0, 0, 0, 'a', 0, 'b', 0xFE, 0xED, 0x98, 0xE1};  // zero inside
   for (const Bytes* bytes : {&badEnd, &tooLong, &inner}) {
     CFluxMemoire stream;
     Load(stream, *bytes);
