@@ -18,7 +18,7 @@
 namespace ox {
 
 namespace {
-constexpr int32_t kSmallStepLimit = 100;       // past this many elements a step of 1 becomes 20
+constexpr int32_t kSmallStepLimit = 100;  // past this many elements a step of 1 becomes 20
 constexpr uint32_t kSmallElementSize = 256;
 constexpr int32_t kLargeListStep = 20;
 }  // namespace
@@ -107,7 +107,8 @@ void UntypedArray::ReservePlus(int32_t n) {
 void* UntypedArray::pAjouteBrut(const void* element) {
   if (m_count == m_capacity) {
     // The element may lie in this array's own buffer.
-    std::vector<uint8_t> copy(static_cast<const uint8_t*>(element), static_cast<const uint8_t*>(element) + m_elementSize);
+    std::vector<uint8_t> copy(static_cast<const uint8_t*>(element),
+                              static_cast<const uint8_t*>(element) + m_elementSize);
     Agrandit();
     void* slot = pElementBrut(m_count);
     memcpy(slot, copy.data(), m_elementSize);
@@ -174,7 +175,8 @@ void UntypedArray::RemplitBrut(const void* element, int32_t n) {
   if (n < 0) n = 0;
   void* data = n ? malloc(size_t(n) * m_elementSize) : nullptr;
   if (n && !data) throw std::bad_alloc();
-  for (int32_t i = 0; i < n; ++i) memcpy(static_cast<uint8_t*>(data) + size_t(i) * m_elementSize, element, m_elementSize);
+  for (int32_t i = 0; i < n; ++i)
+    memcpy(static_cast<uint8_t*>(data) + size_t(i) * m_elementSize, element, m_elementSize);
   free(m_data);
   m_data = data;
   m_count = m_capacity = n;

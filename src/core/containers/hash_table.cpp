@@ -8,9 +8,7 @@ CTableHachage::CTableHachage(uint32_t bucketCount) : m_bucketCount(bucketCount <
 
 CTableHachage::~CTableHachage() { Libere(); }
 
-void CTableHachage::Alloue() {
-  m_buckets = new (std::nothrow) Seau[m_bucketCount];
-}
+void CTableHachage::Alloue() { m_buckets = new (std::nothrow) Seau[m_bucketCount]; }
 
 void CTableHachage::Libere() {
   delete[] m_buckets;  // each bucket frees its nodes

@@ -205,12 +205,10 @@ void CXError::AjouteErreur(CXError* error, const stDescripteurModule* descriptor
 
 void CXError::SetErreurV(const stDescripteurModule* descriptor, uint32_t identifier, va_list arguments) {
   FixeModule(descriptor, true);
-  const stErrorDef* definition =
-      pclChercheDefinition(descriptor->pDefinitions, descriptor->nDefinitions, identifier);
+  const stErrorDef* definition = pclChercheDefinition(descriptor->pDefinitions, descriptor->nDefinitions, identifier);
   if (!definition) {
     nNiveau = ox::kErrorLevelFailure;
-    AjouteDebug(this, L"##(CXError)-Pas de definition d'erreur dans gstErrorDef pour l'identifiant <%u>##",
-                identifier);
+    AjouteDebug(this, L"##(CXError)-Pas de definition d'erreur dans gstErrorDef pour l'identifiant <%u>##", identifier);
     return;
   }
   nIdentifiant = identifier;
@@ -223,8 +221,7 @@ void CXError::SetErreurTexte(uint32_t identifier, const wchar_t* message) {
   const stErrorDef* definition = pclChercheDefinition(gstErrorDef.data(), int32_t(gstErrorDef.size()), identifier);
   if (!definition) {
     nNiveau = ox::kErrorLevelFailure;
-    AjouteDebug(this, L"##(CXError)-Pas de definition d'erreur dans gstErrorDef pour l'identifiant <%u>##",
-                identifier);
+    AjouteDebug(this, L"##(CXError)-Pas de definition d'erreur dans gstErrorDef pour l'identifiant <%u>##", identifier);
     return;
   }
   nIdentifiant = identifier;

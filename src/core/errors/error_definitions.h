@@ -32,19 +32,19 @@ namespace ox {
 // the code that raises it is written.
 enum ErrorNumber : uint32_t {
   kErrorFirst = 10001,
-  kErrorWindowNotFound = 10001,       // %1 window name
-  kErrorControlNotFound = 10005,      // %1 reference name
-  kErrorWrongControlType = 10010,     // %1 control name
-  kErrorBlockOverrun = 10011,         // %1 bytes read, %2 bytes declared (both as texts)
-  kErrorUnknownTypeId = 10012,        // %1 type id
-  kErrorRecordTooOld = 10014,         // %1 module name ("OXOBJ")
-  kErrorPropertyNotAvailable = 10017,  // %1 property name, %2 control name
-  kErrorCaptionNotAvailable = 10020,  // %1 control name
+  kErrorWindowNotFound = 10001,          // %1 window name
+  kErrorControlNotFound = 10005,         // %1 reference name
+  kErrorWrongControlType = 10010,        // %1 control name
+  kErrorBlockOverrun = 10011,            // %1 bytes read, %2 bytes declared (both as texts)
+  kErrorUnknownTypeId = 10012,           // %1 type id
+  kErrorRecordTooOld = 10014,            // %1 module name ("OXOBJ")
+  kErrorPropertyNotAvailable = 10017,    // %1 property name, %2 control name
+  kErrorCaptionNotAvailable = 10020,     // %1 control name
   kErrorCaptionNotAvailableFor = 10021,  // %1 control name, %2 kind text
-  kErrorNoDefinition = 10022,         // not in the table: gives level 3 and a debug line
-  kErrorInvalidValue = 10042,         // %1 the value
-  kErrorPropertyRefused = 10072,      // %1 property name
-  kErrorRecordTooNew = 10084,         // %1 module name ("OXOBJ")
+  kErrorNoDefinition = 10022,            // not in the table: gives level 3 and a debug line
+  kErrorInvalidValue = 10042,            // %1 the value
+  kErrorPropertyRefused = 10072,         // %1 property name
+  kErrorRecordTooNew = 10084,            // %1 module name ("OXOBJ")
   kErrorRecordHeaderCut = 10201,
   kErrorRecordNeedsNewerReader = 10202,
   kErrorLast = 10757,

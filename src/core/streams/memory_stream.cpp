@@ -85,8 +85,7 @@ int32_t OXTHISCALL CFluxMemoire::Release() {
 
 void CFluxMemoire::AjouteReference() { InterlockedIncrement(CountOf(this)); }
 
-void CFluxMemoire::Initialise(uint32_t modeWord, int32_t compression, uint32_t initialCapacity,
-                              uint32_t growthBlock) {
+void CFluxMemoire::Initialise(uint32_t modeWord, int32_t compression, uint32_t initialCapacity, uint32_t growthBlock) {
   Libere();
   DetruitCodeur();
   m_modeWord = modeWord;

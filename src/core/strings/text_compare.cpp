@@ -74,8 +74,8 @@ int32_t MeasuredLength(const Unit* text, int32_t length) {
 // The digit-run rule shared by both natural orders: answers a decision, or 0 to go on; moves both places
 // past the runs. `tie` keeps the first tie-break of the whole comparison.
 template <class Unit>
-int32_t CompareDigitRuns(const Unit* text1, int32_t length1, int32_t& i, const Unit* text2, int32_t length2,
-                         int32_t& j, int32_t& tie) {
+int32_t CompareDigitRuns(const Unit* text1, int32_t length1, int32_t& i, const Unit* text2, int32_t length2, int32_t& j,
+                         int32_t& tie) {
   int32_t run1 = 0, run2 = 0;
   while (i + run1 < length1 && IsDigit(wchar_t(text1[i + run1]))) ++run1;
   while (j + run2 < length2 && IsDigit(wchar_t(text2[j + run2]))) ++run2;
@@ -147,8 +147,8 @@ wchar_t cSansAccent(wchar_t* out, wchar_t unit) {
 
 int32_t nServiceChaineMappe14(const wchar_t* text, intptr_t argument1, intptr_t argument2) {
   if (!pclServiceChainesVM) return 0;
-  return pclServiceChainesVM->nMappe14(ox::kLocaleAccentMapping, ox::kFlagMappingDefault, text, argument1,
-                                       argument2, -1);
+  return pclServiceChainesVM->nMappe14(ox::kLocaleAccentMapping, ox::kFlagMappingDefault, text, argument1, argument2,
+                                       -1);
 }
 
 int32_t nCompareTextes(const wchar_t* text1, const wchar_t* text2, int32_t maxLength, uint32_t flags) {
@@ -160,8 +160,7 @@ int32_t nCompareTextes(const wchar_t* text1, const wchar_t* text2, int32_t maxLe
   return result - CSTR_EQUAL;
 }
 
-int32_t nCompareNaturel(const wchar_t* text1, int32_t length1, const wchar_t* text2, int32_t length2,
-                        uint32_t flags) {
+int32_t nCompareNaturel(const wchar_t* text1, int32_t length1, const wchar_t* text2, int32_t length2, uint32_t flags) {
   length1 = MeasuredLength(text1, length1);
   length2 = MeasuredLength(text2, length2);
   if (length1 == 0) return length2 == 0 ? 0 : -1;
@@ -184,8 +183,8 @@ int32_t nCompareNaturel(const wchar_t* text1, int32_t length1, const wchar_t* te
       i += run1;
       j += run2;
     } else {
-      const int32_t c = service ? Sign(nCompareCaractereVM(text1[i], text2[j], flags))
-                                : CompareBytes(text1 + i, 2, text2 + j, 2);
+      const int32_t c =
+          service ? Sign(nCompareCaractereVM(text1[i], text2[j], flags)) : CompareBytes(text1 + i, 2, text2 + j, 2);
       if (c) return c;
       ++i;
       ++j;
@@ -221,8 +220,10 @@ uint32_t MappingFlags(uint32_t options) {
   uint32_t flags = 0;
   if (options & ox::kCompareMapOption4) flags |= 2;
   if (options & ox::kCompareMapOption2) flags |= 4;
-  if (options & ox::kCompareMapOption40) flags |= 0x100;
-  else if (options & (ox::kCompareMapOption10 | ox::kCompareMapOption20)) flags |= 1;
+  if (options & ox::kCompareMapOption40)
+    flags |= 0x100;
+  else if (options & (ox::kCompareMapOption10 | ox::kCompareMapOption20))
+    flags |= 1;
   return flags;
 }
 

@@ -24,8 +24,8 @@ constexpr uint32_t kFlagMappingDefault = 0x100;  // the flags of `nServiceChaine
 // Options of `nCompareTexteOptions`.
 enum CompareOption : uint32_t {
   kCompareTrimEnds = 0x1,
-  kCompareMapOption2 = 0x2,   // mapping flag 4
-  kCompareMapOption4 = 0x4,   // mapping flag 2
+  kCompareMapOption2 = 0x2,  // mapping flag 4
+  kCompareMapOption4 = 0x4,  // mapping flag 2
   kCompareLinguistic = 0x8,
   kCompareMapOption10 = 0x10,  // mapping flag 1 unless 0x40
   kCompareMapOption20 = 0x20,  // mapping flag 1 unless 0x40
@@ -52,11 +52,9 @@ int32_t nServiceChaineMappe14(const wchar_t* text, intptr_t argument1, intptr_t 
 int32_t nCompareTextes(const wchar_t* text1, const wchar_t* text2, int32_t maxLength, uint32_t flags);
 int32_t nCompareTexteOptions(const wchar_t* text1, int32_t length1, const wchar_t* text2, int32_t length2,
                              uint32_t options);
-int32_t nCompareTexteOptionsA(const char* text1, int32_t length1, const char* text2, int32_t length2,
-                              uint32_t options);
+int32_t nCompareTexteOptionsA(const char* text1, int32_t length1, const char* text2, int32_t length2, uint32_t options);
 // Natural order: runs of digits compare by value ("a2" before "a10"; "a01" before "a1").
-int32_t nCompareNaturel(const wchar_t* text1, int32_t length1, const wchar_t* text2, int32_t length2,
-                        uint32_t flags);
+int32_t nCompareNaturel(const wchar_t* text1, int32_t length1, const wchar_t* text2, int32_t length2, uint32_t flags);
 int32_t nCompareNaturelA(const char* text1, int32_t length1, const char* text2, int32_t length2, uint32_t flags);
 
 #endif  // CORE_STRINGS_TEXT_COMPARE_H_

@@ -104,9 +104,9 @@ void EmitReal(std::basic_string<Unit>& out, const Spec& spec, double value, char
   } else if (lower == 'e') {
     result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision);
   } else if (lower == 'a') {
-    result = spec.precision < 0 ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::hex)
-                                : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::hex,
-                                                precision);
+    result = spec.precision < 0
+                 ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::hex)
+                 : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::hex, precision);
     prefix += "0x";
   } else {
     if (precision == 0) precision = 1;

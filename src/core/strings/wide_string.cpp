@@ -120,9 +120,7 @@ void CChaine::AffecteConcatenation(const wchar_t* a, const wchar_t* b, const wch
 
 void CChaine::AffecteEntier(int32_t value) { AffecteEntier64(value); }
 
-void CChaine::AffecteEntier64(int64_t value) {
-  Affecte(std::to_wstring(value).c_str());
-}
+void CChaine::AffecteEntier64(int64_t value) { Affecte(std::to_wstring(value).c_str()); }
 
 void CChaine::AjouteEntier(int32_t value) { Ajoute(std::to_wstring(value).c_str()); }
 
@@ -345,7 +343,8 @@ void CChaine::Majuscules() {
 void CChaine::SansAccents() {
   if (bVide() || !pclServiceChainesVM) return;
   const int32_t length = nLongueur();
-  pclServiceChainesVM->nMappeLocaleW(ox::kLocaleAccentMapping, ox::kIgnoreCaseAndWidth, m_psz, length + 1, m_psz, length);
+  pclServiceChainesVM->nMappeLocaleW(ox::kLocaleAccentMapping, ox::kIgnoreCaseAndWidth, m_psz, length + 1, m_psz,
+                                     length);
   m_psz[length] = 0;
 }
 
@@ -500,7 +499,9 @@ const wchar_t* pszChercheTexteSansCasse(const wchar_t* text, const wchar_t* patt
   const size_t textLength = wcslen(text);
   const size_t patternLength = wcslen(pattern);
   if (patternLength > textLength) return nullptr;
-  auto upper = [](wchar_t unit) { return wchar_t(reinterpret_cast<uintptr_t>(CharUpperW(reinterpret_cast<LPWSTR>(uintptr_t(unit))))); };
+  auto upper = [](wchar_t unit) {
+    return wchar_t(reinterpret_cast<uintptr_t>(CharUpperW(reinterpret_cast<LPWSTR>(uintptr_t(unit)))));
+  };
   for (size_t i = 0; i + patternLength <= textLength; ++i) {
     size_t j = 0;
     while (j < patternLength && upper(text[i + j]) == upper(pattern[j])) ++j;
@@ -548,10 +549,10 @@ bool bConvertitEnMultiOctet(const wchar_t* text, char** block, int32_t* length, 
 
 namespace {
 // Windows-1252 from 0x80 to 0x9F; 0 marks the five bytes that the code page leaves undefined.
-constexpr wchar_t k1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr wchar_t k1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                   0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 }  // namespace
 
 bool bCaractereVers1252(wchar_t unit, uint8_t* byte) {

@@ -15,12 +15,12 @@ namespace ox {
 // signs, 3 tab and the bytes of UTF-8 accented letters and typographic signs. Entries 30 and 31 of alphabet 3
 // are never reached: their digits are the escapes.
 const uint8_t kPackingAlphabets[kAlphabetCount][kAlphabetSize] = {
-    {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', 'o', 'p',
+    {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n',  'o', 'p',
      'q', 'r', 's', 't', 'u', 'v', 'w', 'x', 'y', 'z', ' ', '.', ',', '\'', '-', ':'},
     {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O', 'P',
      'Q', 'R', 'S', 'T', 'U', 'V', 'W', 'X', 'Y', 'Z', '(', ')', '%', '!', '?', '"'},
-    {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '/', '\\', '<', '>', '[', ']',
-     '{', '}', '#', '=', '+', '*', '&', ';', '_', '@', '$', '^', '|', '~', '\r', '\n'},
+    {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '/', '\\', '<', '>', '[',  ']',
+     '{', '}', '#', '=', '+', '*', '&', ';', '_', '@', '$', '^',  '|', '~', '\r', '\n'},
     {'\t', '`',  0xC3, 0xC2, 0xE2, 0x80, 0x99, 0xA6, 0x9C, 0x9D, 0x94, 0xA0, 0xA9, 0xA8, 0xA7, 0xAA,
      0xB4, 0xB9, 0xBB, 0xAE, 0xA2, 0x89, 0xAB, 0xB0, 0xAF, 0xBC, 0xB6, 0xA4, 0x88, 0x87, 0,    0},
 };
@@ -126,9 +126,8 @@ int32_t nDepaqueteTexteHote(wchar_t* output, int32_t* capacity, const stRequeteT
   const int32_t room = *capacity;
   std::vector<wchar_t> units;
   if (request->nForme == ox::kPackedUtf8) {
-    const int needed = bytes ? MultiByteToWideChar(CP_UTF8, 0, reinterpret_cast<const char*>(work.data()),
-                                                   int(bytes), nullptr, 0)
-                             : 0;
+    const int needed =
+        bytes ? MultiByteToWideChar(CP_UTF8, 0, reinterpret_cast<const char*>(work.data()), int(bytes), nullptr, 0) : 0;
     units.resize(size_t(needed > 0 ? needed : 0));
     if (needed > 0)
       MultiByteToWideChar(CP_UTF8, 0, reinterpret_cast<const char*>(work.data()), int(bytes), units.data(), needed);

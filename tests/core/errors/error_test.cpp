@@ -105,8 +105,9 @@ TEST_F(ErrorTest, MissingAndEmptyTextsLeaveDebugLines) {
   EXPECT_EQ(Text(error.pszDebug), L"##(CXError)-Ressource <20004> non chargée##");
   CXError::AjouteErreur(&error, &kModule, 10042);  // text 20042 is empty
   const std::wstring debug = Text(error.pszDebug);
-  EXPECT_EQ(debug.find(L"##(CXError)-Ressource <20004> non chargée##\r\n##(CXError)-Ressource <20042> vide. LastError = <"),
-            0u);
+  EXPECT_EQ(
+      debug.find(L"##(CXError)-Ressource <20004> non chargée##\r\n##(CXError)-Ressource <20042> vide. LastError = <"),
+      0u);
 }
 
 TEST_F(ErrorTest, AFurtherErrorGoesInFrontAndMessagesCanBeAppended) {

@@ -25,8 +25,8 @@ Bytes operator+(Bytes a, const Bytes& b) {
 std::string Unpack(const Bytes& packed, int32_t* code = nullptr) {
   std::vector<uint8_t> work(2 + packed.size() * 3 / 2);
   uint32_t count = 0;
-  const int32_t result = nDepaqueteOctets(work.data(), uint32_t(work.size()), packed.data(), uint32_t(packed.size()),
-                                          &count);
+  const int32_t result =
+      nDepaqueteOctets(work.data(), uint32_t(work.size()), packed.data(), uint32_t(packed.size()), &count);
   if (code) *code = result;
   return std::string(reinterpret_cast<const char*>(work.data()), count < work.size() ? count : 0);
 }
@@ -37,12 +37,16 @@ TEST(PackedText, SymbolsShiftsLocksAndEscapes) {
   // A one-shot shift to alphabet 1 for 'H', then 'i'; the last byte alone is one more digit ('!' needs a shift).
   EXPECT_EQ(Unpack(Pair(1, 15, 16) + Pair(1, 37, 35) + Bytes{1 + 1}), "Hi!.");
   // Lock alphabet 2 for digits.
-  EXPECT_EQ(Unpack(Pair(6, 9, 10) + Pair(8, 4, 8)), "12\x30" "a");
+  EXPECT_EQ(Unpack(Pair(6, 9, 10) + Pair(8, 4, 8)),
+            "12\x30"
+            "a");
   // Shift to alphabet 3, escape 38: one raw byte follows the pair. The shift is still pending after it.
   EXPECT_EQ(Unpack(Pair(3, 38, 0) + Bytes{0x01} + Pair(8, 8, 8)), "\x01\taa");
   // Escape 39 with a count of 0 appends nothing; with 3, three raw bytes (zeros allowed).
   EXPECT_EQ(Unpack(Pair(3, 39, 0) + Bytes{0} + Pair(9, 9, 9)), "`bb");
-  EXPECT_EQ(Unpack(Pair(7, 39, 0) + Bytes{3, 0, 'z', 0xFF} + Pair(4, 8, 8)), std::string("\0z\xFF" "aa", 5));
+  EXPECT_EQ(Unpack(Pair(7, 39, 0) + Bytes{3, 0, 'z', 0xFF} + Pair(4, 8, 8)), std::string("\0z\xFF"
+                                                                                         "aa",
+                                                                                         5));
 }
 
 TEST(PackedText, RefusesZerosAndEscapesPastTheEnd) {
@@ -65,8 +69,13 @@ Bytes Pack(const std::string& text) {
 }
 
 TEST(PackedText, ThePackerRoundTripsAnyBytes) {
-  const std::string texts[] = {"", "a", "ab", "The window %1 does not exist.", "Fen\xC3\xAAtre \xE2\x80\x99quot",
-                               "TAB\there\r\nLine 2: {x} = [42] & done!", std::string("\0\0\x01\x02", 4)};
+  const std::string texts[] = {"",
+                               "a",
+                               "ab",
+                               "The window %1 does not exist.",
+                               "Fen\xC3\xAAtre \xE2\x80\x99quot",
+                               "TAB\there\r\nLine 2: {x} = [42] & done!",
+                               std::string("\0\0\x01\x02", 4)};
   for (const std::string& text : texts) {
     const Bytes packed = Pack(text);
     int32_t code = -9;

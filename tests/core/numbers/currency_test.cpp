@@ -35,9 +35,19 @@ TEST(Currency, ReadsDecimalTexts) {
     const wchar_t* text;
     int64_t millionths;
   };
-  const Case cases[] = {{L" +1.5", 1500000},       {L"-0.0000015", -1},      {L"\xFF0D" L"2", -2000000},
-                        {L"", 0},                   {L"12abc", 12000000},     {L"1.5x", 1500000},
-                        {L"\xFF0B" L"3.25", 3250000}, {L"  -.5", -500000},      {L"0.1234567", 123456}};
+  const Case cases[] = {{L" +1.5", 1500000},
+                        {L"-0.0000015", -1},
+                        {L"\xFF0D"
+                         L"2",
+                         -2000000},
+                        {L"", 0},
+                        {L"12abc", 12000000},
+                        {L"1.5x", 1500000},
+                        {L"\xFF0B"
+                         L"3.25",
+                         3250000},
+                        {L"  -.5", -500000},
+                        {L"0.1234567", 123456}};
   for (const Case& c : cases) EXPECT_EQ(Millionths(Parse(c.text)), c.millionths) << c.text;
   CMonetaire value{};
   EXPECT_EQ(CMonetaire::DeTexte(&value, L"700000000000000000"), nullptr);  // 7e17 passes 2^79 millionths
@@ -48,9 +58,9 @@ TEST(Currency, WritesTheShortestText) {
     const wchar_t* in;
     const wchar_t* out;
   };
-  const Case cases[] = {{L"12", L"12"},      {L"0.5", L"0.5"},   {L"-1.25", L"-1.25"}, {L"0.000005", L"0.000005"},
-                        {L"0", L"0"},        {L"100", L"100"},   {L"-0.000001", L"-0.000001"},
-                        {L"604462909807.314587", L"604462909807.314587"}};
+  const Case cases[] = {
+      {L"12", L"12"}, {L"0.5", L"0.5"}, {L"-1.25", L"-1.25"},         {L"0.000005", L"0.000005"},
+      {L"0", L"0"},   {L"100", L"100"}, {L"-0.000001", L"-0.000001"}, {L"604462909807.314587", L"604462909807.314587"}};
   for (const Case& c : cases) EXPECT_EQ(Text(Parse(c.in)), c.out) << c.in;
   CMonetaire smallest{{0, 0, 0, 0, 0x8000}};
   EXPECT_EQ(Text(smallest), L"-604462909807314587.353088");
@@ -62,7 +72,7 @@ TEST(Currency, HexadecimalTextsAreTheRawInteger) {
   CMonetaire value{};
   ASSERT_NE(CMonetaire::DeTexteHexa(&value, text), nullptr);
   EXPECT_EQ(Millionths(value), 500000);
-  EXPECT_STREQ(text, L" 7A120");  // upper-cased in the caller's buffer
+  EXPECT_STREQ(text, L" 7A120");                 // upper-cased in the caller's buffer
   wchar_t wide[] = L"123456789ABCDEF01234FFFF";  // only the first 20 digits count
   CMonetaire::DeTexteHexa(&value, wide);
   EXPECT_EQ(value.m_mots[4], 0x1234);
@@ -139,8 +149,8 @@ TEST(Currency, RoundsHalfAwayFromZero) {
     int32_t decimals;
     const wchar_t* rounded;
   };
-  const Case cases[] = {{L"1.2345", 2, L"1.23"}, {L"1.235", 2, L"1.24"}, {L"-1.235", 2, L"-1.24"},
-                        {L"2.5", 0, L"3"},       {L"-2.5", 0, L"-3"},    {L"1.2345", 6, L"1.2345"},
+  const Case cases[] = {{L"1.2345", 2, L"1.23"},   {L"1.235", 2, L"1.24"},  {L"-1.235", 2, L"-1.24"},
+                        {L"2.5", 0, L"3"},         {L"-2.5", 0, L"-3"},     {L"1.2345", 6, L"1.2345"},
                         {L"1.2345", 9, L"1.2345"}, {L"0.0000049", 5, L"0"}, {L"9.99999", 4, L"10"}};
   for (const Case& c : cases) {
     CMonetaire value = Parse(c.value);

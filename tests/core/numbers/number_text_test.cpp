@@ -15,7 +15,7 @@ TEST(NumberText, RealsAcceptTheDExponentAndRefuseHexadecimal) {
     double value;
     size_t end;  // units read
   };
-  const Case cases[] = {{L"1.5d3", 1500.0, 5}, {L"  -2", -2.0, 4}, {L"abc", 0.0, 0}, {L"+", 0.0, 0},
+  const Case cases[] = {{L"1.5d3", 1500.0, 5}, {L"  -2", -2.0, 4},   {L"abc", 0.0, 0}, {L"+", 0.0, 0},
                         {L"0x10", 0.0, 0},     {L"2.5E1z", 25.0, 5}, {L"7D", 7.0, 1}};
   for (const Case& c : cases) {
     const wchar_t* end = nullptr;

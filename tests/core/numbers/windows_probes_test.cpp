@@ -32,9 +32,9 @@ TEST(WindowsProbes, MessageKinds) {
     bool mouse;
     bool input;
   };
-  const Case cases[] = {{WM_MOUSEMOVE, true, true}, {WM_MOUSEWHEEL, true, true}, {0x20B, false, false},
-                        {WM_NCMOUSEMOVE, true, true}, {0xAD, true, true},      {WM_KEYDOWN, false, true},
-                        {WM_UNICHAR, false, true},   {WM_PAINT, false, false}};
+  const Case cases[] = {{WM_MOUSEMOVE, true, true},   {WM_MOUSEWHEEL, true, true}, {0x20B, false, false},
+                        {WM_NCMOUSEMOVE, true, true}, {0xAD, true, true},          {WM_KEYDOWN, false, true},
+                        {WM_UNICHAR, false, true},    {WM_PAINT, false, false}};
   for (const Case& c : cases) {
     EXPECT_EQ(bEstMessageSouris(c.message), c.mouse) << c.message;
     EXPECT_EQ(bEstMessageEntree(c.message), c.input) << c.message;
@@ -46,9 +46,12 @@ TEST(WindowsProbes, MnemonicKeys) {
     const wchar_t* label;
     uint32_t key;
   };
-  const Case cases[] = {{L"&\x00E9t\x00E9", 0x32 | ox::kMnemonicKeyFlag}, {L"Fi&chier", 0x43 | ox::kMnemonicKeyFlag},
-                        {L"a&-b", 0},                                      {L"none", 0},
-                        {L"&\x00E0 propos", 0x30 | ox::kMnemonicKeyFlag}, {L"x&9", 0x39 | ox::kMnemonicKeyFlag}};
+  const Case cases[] = {{L"&\x00E9t\x00E9", 0x32 | ox::kMnemonicKeyFlag},
+                        {L"Fi&chier", 0x43 | ox::kMnemonicKeyFlag},
+                        {L"a&-b", 0},
+                        {L"none", 0},
+                        {L"&\x00E0 propos", 0x30 | ox::kMnemonicKeyFlag},
+                        {L"x&9", 0x39 | ox::kMnemonicKeyFlag}};
   for (const Case& c : cases) EXPECT_EQ(nCodeToucheChiffre(c.label), c.key) << c.label;
 }
 

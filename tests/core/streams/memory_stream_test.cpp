@@ -102,12 +102,12 @@ TEST(MemoryStream, ReadsTextsInEachMode) {
     uint32_t after;  // position after the read
   };
   const Case cases[] = {
-      {"tagged, mode 0", &tagged, 0, 2, L"\x00E9", 15},    {"tagged, mode 1", &tagged, 1, 2, L"\x00E9", 15},
-      {"tagged, mode 3", &tagged, 3, 2, L"\x00E9", 15},    {"tagged, mode 2", &tagged, 2, -2, nullptr, 0},
-      {"legacy, mode 0", &legacy, 0, 3, L"A\x00E9", 3},     {"legacy, mode 1", &legacy, 1, -1, nullptr, 0},
-      {"legacy, mode 2", &legacy, 2, 3, L"A\x00E9", 3},     {"legacy, mode 3", &legacy, 3, -1, nullptr, 0},
-      {"compact, mode 0", &compact, 0, 1, L"", 1},          {"compact, mode 1", &compact, 1, 1, L"", 1},
-      {"compact, mode 3", &compact, 3, -1, nullptr, 0},     {"plain, mode 4", &tagged, 4, -2, nullptr, 0},
+      {"tagged, mode 0", &tagged, 0, 2, L"\x00E9", 15}, {"tagged, mode 1", &tagged, 1, 2, L"\x00E9", 15},
+      {"tagged, mode 3", &tagged, 3, 2, L"\x00E9", 15}, {"tagged, mode 2", &tagged, 2, -2, nullptr, 0},
+      {"legacy, mode 0", &legacy, 0, 3, L"A\x00E9", 3}, {"legacy, mode 1", &legacy, 1, -1, nullptr, 0},
+      {"legacy, mode 2", &legacy, 2, 3, L"A\x00E9", 3}, {"legacy, mode 3", &legacy, 3, -1, nullptr, 0},
+      {"compact, mode 0", &compact, 0, 1, L"", 1},      {"compact, mode 1", &compact, 1, 1, L"", 1},
+      {"compact, mode 3", &compact, 3, -1, nullptr, 0}, {"plain, mode 4", &tagged, 4, -2, nullptr, 0},
   };
   for (const Case& c : cases) {
     CFluxMemoire stream;
@@ -195,8 +195,8 @@ TEST(MemoryStream, BlockHeaders) {
   const Case cases[] = {
       {{16, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 9, 9, 9, 9}, 2, 3, 2},  // the further bytes end the data
       {{16, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 9, 9, 9, 9, 1}, 0, 3, 2},
-      {{12, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0}, 0, 3, 2},               // nothing after it is fine
-      {{12, 0, 0, 0, 3, 0, 0, 0, 6, 0, 0, 0}, -1, 3, 6},              // needs a newer reader
+      {{12, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0}, 0, 3, 2},   // nothing after it is fine
+      {{12, 0, 0, 0, 3, 0, 0, 0, 6, 0, 0, 0}, -1, 3, 6},  // needs a newer reader
       {{11, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0}, 2, 0, 0},
       {{12, 0, 0, 0, 3, 0, 0, 0, 2, 0}, 1, 3, 0},
   };

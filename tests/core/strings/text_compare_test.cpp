@@ -31,8 +31,8 @@ class RecordingService : public IServiceChainesVM {
     calls.push_back({6, 0, flags});
     return 0;
   }
-  int32_t OXSTDCALL nCompareLocaleW(uint32_t locale, uint32_t flags, const wchar_t* a, int32_t la,
-                                    const wchar_t* b, int32_t lb) override {
+  int32_t OXSTDCALL nCompareLocaleW(uint32_t locale, uint32_t flags, const wchar_t* a, int32_t la, const wchar_t* b,
+                                    int32_t lb) override {
     calls.push_back({7, locale, flags});
     return Compare(flags, a, la, b, lb);
   }
@@ -95,9 +95,8 @@ TEST_F(WithStringService, PassesTheLocaleAndFlagsOfEachHelper) {
   nMappeTexteVM(0, L"x", 1, nullptr, 0);
   EXPECT_EQ(nServiceChaineMappe14(L"t", 1, 2), 14);
   EXPECT_EQ(nServiceChaineInfo(), 77);
-  const RecordingService::Call expected[] = {{7, 0x400, 3},           {5, 0, 3},
-                                             {8, 0x400, 0x40000001},  {7, 0x400, 0x20000000},
-                                             {13, 0x40C, 0},          {14, 0x40C, 0x100}};
+  const RecordingService::Call expected[] = {{7, 0x400, 3},          {5, 0, 3},      {8, 0x400, 0x40000001},
+                                             {7, 0x400, 0x20000000}, {13, 0x40C, 0}, {14, 0x40C, 0x100}};
   ASSERT_EQ(service.calls.size(), std::size(expected));
   for (size_t i = 0; i < std::size(expected); ++i) {
     EXPECT_EQ(service.calls[i].operation, expected[i].operation) << i;
@@ -124,9 +123,9 @@ TEST(NaturalOrder, DigitRunsCompareByValue) {
     const wchar_t* b;
     int expected;
   };
-  const Case cases[] = {{L"a2", L"a10", -1},  {L"a10", L"a2", 1},   {L"a01", L"a1", -1}, {L"a1", L"a01", 1},
-                        {L"a1b", L"a1", 1},   {L"a1", L"a1", 0},    {L"", L"", 0},       {L"", L"x", -1},
-                        {L"x", L"", 1},       {L"b", L"a9", 1},     {L"9", L"a", -1},    {L"a001b2", L"a1b02", -1}};
+  const Case cases[] = {{L"a2", L"a10", -1}, {L"a10", L"a2", 1}, {L"a01", L"a1", -1}, {L"a1", L"a01", 1},
+                        {L"a1b", L"a1", 1},  {L"a1", L"a1", 0},  {L"", L"", 0},       {L"", L"x", -1},
+                        {L"x", L"", 1},      {L"b", L"a9", 1},   {L"9", L"a", -1},    {L"a001b2", L"a1b02", -1}};
   for (const Case& c : cases) {
     EXPECT_EQ(nCompareNaturel(c.a, -1, c.b, -1, 0), c.expected) << c.a << " " << c.b;
     std::string a, b;

@@ -27,7 +27,9 @@ std::string FormatA(const char* format, ...) {
 
 TEST(TextFormat, WideTextConversionsAreUtf16) {
   EXPECT_EQ(Format(L"[%s|%ls|%hs|%S]", L"wide", L"also", "narrow", "upper S"), L"[wide|also|narrow|upper S]");
-  EXPECT_EQ(Format(L"%c%hc%lc", L'\x00E9', 'b', L'c'), L"\x00E9" L"bc");
+  EXPECT_EQ(Format(L"%c%hc%lc", L'\x00E9', 'b', L'c'),
+            L"\x00E9"
+            L"bc");
   EXPECT_EQ(Format(L"%-5s|%5.2s|", L"ab", L"xyz"), L"ab   |   xy|");
   EXPECT_EQ(Format(L"%s", static_cast<const wchar_t*>(nullptr)), L"(null)");
   EXPECT_EQ(FormatA("%s %ls", "a", L"b"), "a b");

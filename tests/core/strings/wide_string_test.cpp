@@ -115,8 +115,8 @@ TEST(WideString, ElementsSplitBySeparator) {
     bool found;
     const wchar_t* element;
   };
-  const Case cases[] = {{0, true, L"a"}, {1, true, L"b"}, {2, true, L""}, {3, true, L"c"}, {4, false, nullptr},
-                        {-1, true, L"a"}};
+  const Case cases[] = {{0, true, L"a"}, {1, true, L"b"},     {2, true, L""},
+                        {3, true, L"c"}, {4, false, nullptr}, {-1, true, L"a"}};
   for (const Case& c : cases) {
     CChaine element;
     EXPECT_EQ(s.bExtraitElement(c.index, L";", element), c.found) << c.index;
@@ -216,9 +216,8 @@ TEST(RawText, Windows1252BothWays) {
     bool mapped;
     uint8_t byte;
   };
-  const Case cases[] = {{L'A', true, 0x41},   {0x20AC, true, 0x80}, {0x00E9, true, 0xE9},
-                        {0x0081, false, 0},   {0x009F, false, 0},   {0x0178, true, 0x9F},
-                        {0x4E00, false, 0}};
+  const Case cases[] = {{L'A', true, 0x41}, {0x20AC, true, 0x80}, {0x00E9, true, 0xE9}, {0x0081, false, 0},
+                        {0x009F, false, 0}, {0x0178, true, 0x9F}, {0x4E00, false, 0}};
   for (const Case& c : cases) {
     uint8_t byte = 0;
     EXPECT_EQ(bCaractereVers1252(c.unit, &byte), c.mapped) << int(c.unit);
