@@ -13,14 +13,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
-// The same definition as the boundary's common header gives.
-#ifndef OXTHISCALL
-#if defined(__i386__)
-#define OXTHISCALL __thiscall
-#else
-#define OXTHISCALL
-#endif
-#endif
+#include <ox220obj/abi.h>
 
 #pragma pack(push, 1)
 

@@ -4,6 +4,8 @@
 
 #include <stdint.h>
 
+#include <cstddef>
+#include <iterator>
 #include <type_traits>
 #include <utility>
 
@@ -88,12 +90,23 @@ class CListeChainee : public ox::UntypedList {
 
   class iterator {
    public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = T;
+    using difference_type = std::ptrdiff_t;
+    using pointer = T*;
+    using reference = T&;
+
     explicit iterator(Node* node) : m_node(node) {}
     T& operator*() const { return *static_cast<T*>(m_node->pElement()); }
     T* operator->() const { return static_cast<T*>(m_node->pElement()); }
     iterator& operator++() {
       m_node = m_node->next;
       return *this;
+    }
+    iterator operator++(int) {
+      iterator before = *this;
+      m_node = m_node->next;
+      return before;
     }
     bool operator==(const iterator& other) const { return m_node == other.m_node; }
 

@@ -41,6 +41,7 @@ extern const stDescripteurModule gstDescripteurModule;
 
 namespace ox {
 constexpr int32_t kThisModuleNumber = 1;
+constexpr uint32_t kLocaleUserDefaultLanguage = 0x400;  // the language of system error texts
 // The keys of the information items whose value the error object manages itself.
 enum ErrorInfoKey : int32_t {
   kInfoFileName = 1,        // the file whose operation failed
@@ -59,7 +60,10 @@ enum ErrorInfoKey : int32_t {
 // The object's fields are the byte-packed layout shared by every module of the runtime (`ox::ErrorLayout`),
 // and its texts are allocated through its own slots. It is raised in two ways: by filling an error object that
 // the caller gave (`SetErreur`), or by throwing `_CXErrorModule1`. Handlers catch `CXError&`.
-class CXError : public ox::ErrorInterface {
+//
+// The fields are packed: read them by value (`int32_t(error.nCodeDefinition)`), never through a reference or
+// a pointer to one, since most of them are not on their natural boundary. The object itself is.
+class alignas(void*) CXError : public ox::ErrorInterface {
  public:
   CXError();
   CXError(const CXError& source);
@@ -148,7 +152,6 @@ class CXError : public ox::ErrorInterface {
   int32_t nComplement;
 
  private:
-  void ReleaseItemValue(ox::ErrorInfoItem& item);
   void StoreItemValue(ox::ErrorInfoItem& item, int32_t key, const void* value);
 };
 

@@ -4,6 +4,8 @@
 
 #include <stdint.h>
 
+#include <array>
+
 // One error definition: the number, the message text that describes it, the code copied into the error
 // object, and the level it gets.
 struct stErrorDef {
@@ -19,7 +21,7 @@ constexpr int32_t kErrorDefinitionCount = 396;
 
 // The 396 definitions, in the table's own order (not sorted; 10676 appears twice with equal fields). Searched
 // linearly; the first match wins.
-extern const stErrorDef gstErrorDef[ox::kErrorDefinitionCount];
+extern const std::array<stErrorDef, ox::kErrorDefinitionCount> gstErrorDef;
 
 // The first definition of the identifier in a table, or null.
 const stErrorDef* pclChercheDefinition(const stErrorDef* definitions, int32_t count, uint32_t identifier);
@@ -33,7 +35,7 @@ enum ErrorNumber : uint32_t {
   kErrorWindowNotFound = 10001,          // %1 window name
   kErrorControlNotFound = 10005,         // %1 reference name
   kErrorWrongControlType = 10010,        // %1 control name
-  kErrorBlockOverrun = 10011,            // %1 bytes read, %2 bytes declared
+  kErrorBlockOverrun = 10011,            // %1 bytes read, %2 bytes declared (both as texts)
   kErrorUnknownTypeId = 10012,           // %1 type id
   kErrorRecordTooOld = 10014,            // %1 module name ("OXOBJ")
   kErrorPropertyNotAvailable = 10017,    // %1 property name, %2 control name

@@ -32,7 +32,7 @@ OX_SAME_OFFSET(ptabErreursLiees);
 OX_SAME_OFFSET(pszComplement3);
 OX_SAME_OFFSET(nNumeroModule);
 OX_SAME_OFFSET(nComplement);
-static_assert(sizeof(CXError) == sizeof(ox::ErrorLayout));
+static_assert(sizeof(CXError) >= sizeof(ox::ErrorLayout));  // the object is aligned; its fields are packed
 static_assert(std::is_base_of_v<ox::ErrorInterface, CXError>);
 static_assert(sizeof(CTableau<uint32_t>) == sizeof(ox::ArrayLayout));
 #undef OX_SAME_OFFSET

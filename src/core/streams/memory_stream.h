@@ -90,7 +90,9 @@ class CFluxMemoire : public COXUnknown {
   // Packs the stream, moves to the start and answers the data size: how a writer finishes.
   uint32_t nRembobine();
 
-  void VerifieLecture(uint32_t n);
+  // Unpacks the stream before an access of n bytes that reaches past the leading part; false when it stays
+  // packed because its compressed body is bad (the reads then read nothing).
+  bool VerifieLecture(uint32_t n);
   void Ecrit(const void* bytes, uint32_t n);
   void EcritPlie(const void* bytes, uint32_t n);
   // Copies n bytes and advances; when fewer remain, reads nothing and answers 0.
@@ -152,6 +154,7 @@ class CFluxMemoire : public COXUnknown {
   void PlieSiEcritureCorps(uint32_t n);
   void Compresse();
   bool bDecompresse();
+  void WriteAtPosition(const void* bytes, uint32_t n);
   void SetPosition(uint32_t offset) { m_position = m_data + offset; }
   int32_t nLitTexteTague(wchar_t* destination, int32_t capacity);
 

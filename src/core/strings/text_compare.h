@@ -3,20 +3,23 @@
 // on them.
 //
 // Locale 0x400 (the user's default) is used, or 0x40C for the accent mapping, unless the caller's flags hold
-// `ox::kCurrentLocale`, which asks for the service's current locale and is removed before the flags are
+// `ox::kFlagCurrentLocale`, which asks for the service's current locale and is removed before the flags are
 // passed on. A length of -1 means NUL-terminated. 0 means equal.
 #ifndef CORE_STRINGS_TEXT_COMPARE_H_
 #define CORE_STRINGS_TEXT_COMPARE_H_
 
 #include <stdint.h>
 
+#include <ox220obj/vm_string_service.h>
+
+// The virtual machine's string service; null until the link binds. Without it the comparisons go to
+// CompareStringW with the same locale and flags, and the mappings copy the text.
+extern IServiceChainesVM* pclServiceChainesVM;
+
 namespace ox {
-constexpr uint32_t kCurrentLocale = 0x10000000;       // use the string service's current locale
-constexpr uint32_t kCompareWithService = 0x20000000;  // natural order: compare pieces through the service
-constexpr uint32_t kEightBitText = 0x40000000;        // added for the comparisons of 8-bit texts
-constexpr uint32_t kLocaleUserDefault = 0x400;
-constexpr uint32_t kLocaleFrench = 0x40C;
+// The flags with which the library compares texts ignoring case and accents.
 constexpr uint32_t kIgnoreCaseAndWidth = 3;
+constexpr uint32_t kFlagMappingDefault = 0x100;  // the flags of `nServiceChaineMappe14`
 
 // Options of `nCompareTexteOptions`.
 enum CompareOption : uint32_t {

@@ -23,7 +23,7 @@ constexpr int32_t kCallbackFirstCapacity = 256;
 bool bChargeTexteRappel(uint32_t identifier, CChaine& text);
 // The host's callback first, then the descriptor's text table; the string is unchanged on failure.
 bool bChargeTexteHote(const stDescripteurModule* descriptor, uint32_t identifier, CChaine& text);
-bool bFormateMessageHote(const stDescripteurModule* descriptor, uint32_t identifier, CChaine& text, ...);
+bool bFormateMessageHote(const stDescripteurModule* descriptor, uint32_t identifier, CChaine* text, ...);
 bool bFormateMessageHoteListe(const stDescripteurModule* descriptor, uint32_t identifier, CChaine& text,
                               va_list arguments);
 // FormatMessageW of the message with the argument list into the string; answers the length (0 on failure).

@@ -1,0 +1,579 @@
+#include "core/errors/error.h"
+
+#include <windows.h>
+
+#include <stdlib.h>
+#include <string.h>
+#include <wchar.h>
+
+#include <new>
+#include <string>
+
+#include "core/errors/error_definitions.h"
+#include "core/strings/wide_string.h"
+#include "core/text/host_texts.h"
+
+namespace {
+
+// The reference count of a shared object; it lies on its natural boundary although the record is packed.
+volatile LONG* CountOf(COXUnknown* object) {
+  return reinterpret_cast<volatile LONG*>(reinterpret_cast<char*>(object) + sizeof(void*));
+}
+
+constexpr wchar_t kLineBreak[] = L"\r\n";
+
+enum class ItemKind { kText, kValue64, kValue32, kLibraryObject, kPointer, kComInterface, kNothing };
+
+ItemKind KindOf(int32_t key) {
+  switch (key) {
+    case 12:
+    case 36:
+      return ItemKind::kValue64;
+    case 15:
+    case 16:
+    case 17:
+    case 30:
+    case 37:
+    case 41:
+    case 42:
+    case 44:
+      return ItemKind::kValue32;
+    case ox::kInfoLibraryObject:
+      return ItemKind::kLibraryObject;
+    case 29:
+      return ItemKind::kPointer;
+    case 38:
+    case 43:
+      return ItemKind::kComInterface;
+    case 34:
+    case 35:
+      return ItemKind::kNothing;
+    default:
+      return ItemKind::kText;
+  }
+}
+
+void* PointerOf(const ox::ErrorInfoItem& item) { return reinterpret_cast<void*>(uintptr_t(item.value)); }
+
+}  // namespace
+
+CXError::CXError() : tabIdTextes(1), tabInfos(1) {
+  Initialise();
+  nNumeroModule = ox::kThisModuleNumber;
+}
+
+CXError::CXError(const CXError& source) : ErrorInterface(source), tabIdTextes(1), tabInfos(1) {
+  Initialise();
+  nNumeroModule = ox::kThisModuleNumber;
+  Affecte(source);
+}
+
+CXError::CXError(const stDescripteurModule* descriptor, uint32_t identifier, ...) : tabIdTextes(1), tabInfos(1) {
+  Initialise();
+  nNumeroModule = descriptor->nNumeroModule;
+  va_list arguments;
+  va_start(arguments, identifier);
+  SetErreurArgs(descriptor, identifier, arguments);
+  va_end(arguments);
+}
+
+CXError::CXError(int32_t moduleNumber, CXError& source, bool move) : tabIdTextes(1), tabInfos(1) {
+  Initialise();
+  nNumeroModule = moduleNumber;
+  if (move)
+    Transfere(source);
+  else
+    Affecte(source);
+}
+
+CXError::~CXError() {
+  Reinitialise();
+  nNumeroModule = 0;
+}
+
+void OXTHISCALL CXError::Detruit(uint32_t flags) {
+  this->CXError::~CXError();
+  if (flags & 1) ::operator delete(this);
+}
+
+int32_t OXTHISCALL CXError::Release() {
+  const LONG count = InterlockedDecrement(CountOf(this));
+  if (count == 0) {
+    Detruit(1);
+    return 0;
+  }
+  return count;
+}
+
+void CXError::AjouteReference() { InterlockedIncrement(CountOf(this)); }
+
+// Texts.
+
+wchar_t* OXTHISCALL CXError::pszDuplique(ox::ErrorText* field, const wchar_t* text) {
+  field->psz = pszDupliqueTexte(text);
+  return field->psz;
+}
+
+wchar_t* OXTHISCALL CXError::pszRedimensionne(ox::ErrorText* field, int32_t units) {
+  if (units < 0) units = 0;
+  const size_t bytes = (size_t(units) + 1) * sizeof(wchar_t);
+  void* block = field->psz ? realloc(field->psz, bytes) : calloc(1, bytes);
+  if (!block) {
+    free(field->psz);
+    field->psz = nullptr;
+    return nullptr;
+  }
+  field->psz = static_cast<wchar_t*>(block);
+  return field->psz;
+}
+
+wchar_t* OXTHISCALL CXError::pszAffecteTexte(ox::ErrorText* field, const wchar_t* text) {
+  if (field->psz == text) return field->psz;
+  if (!text) {
+    LibereTexte(field);
+    return nullptr;
+  }
+  const std::wstring copy(text);  // the text may lie in the field's own block
+  if (!pszRedimensionne(field, int32_t(copy.size()))) return nullptr;
+  memcpy(field->psz, copy.c_str(), (copy.size() + 1) * sizeof(wchar_t));
+  return field->psz;
+}
+
+wchar_t* OXTHISCALL CXError::pszAjouteTexte(ox::ErrorText* field, const wchar_t* text) {
+  if (!text || !text[0]) return field->psz;
+  if (!field->psz || !field->psz[0]) return pszAffecteTexte(field, text);
+  const std::wstring copy(text);
+  const size_t length = wcslen(field->psz);
+  if (!pszRedimensionne(field, int32_t(length + copy.size()))) return nullptr;
+  memcpy(field->psz + length, copy.c_str(), (copy.size() + 1) * sizeof(wchar_t));
+  return field->psz;
+}
+
+void OXTHISCALL CXError::LibereTexte(ox::ErrorText* field) {
+  free(field->psz);
+  field->psz = nullptr;
+}
+
+void CXError::PrefixeTexte(const wchar_t* text) {
+  if (!text || !text[0]) return;
+  if (!pszMessage.psz || !pszMessage.psz[0]) {
+    pszAffecteTexte(&pszMessage, text);
+    return;
+  }
+  std::wstring whole(text);
+  whole += kLineBreak;
+  whole += pszMessage.psz;
+  pszAffecteTexte(&pszMessage, whole.c_str());
+}
+
+void CXError::AjouteDebugTexte(const wchar_t* text) {
+  if (!text || !text[0]) return;
+  if (pszDebug.psz && pszDebug.psz[0] && !pszAjouteTexte(&pszDebug, kLineBreak)) return;
+  pszAjouteTexte(&pszDebug, text);
+}
+
+void CXError::AjouteDebug(CXError* error, const wchar_t* format, ...) {
+  CChaine line;
+  va_list arguments;
+  va_start(arguments, format);
+  line.FormateListe(format, arguments);
+  va_end(arguments);
+  error->AjouteDebugTexte(line.psz());
+}
+
+// Raising.
+
+void CXError::SetErreur(CXError* error, const stDescripteurModule* descriptor, uint32_t identifier, ...) {
+  va_list arguments;
+  va_start(arguments, identifier);
+  error->Reinitialise();
+  error->SetErreurV(descriptor, identifier, arguments);
+  va_end(arguments);
+}
+
+void CXError::SetErreurArgs(const stDescripteurModule* descriptor, uint32_t identifier, va_list arguments) {
+  Reinitialise();
+  SetErreurV(descriptor, identifier, arguments);
+}
+
+void CXError::AjouteErreur(CXError* error, const stDescripteurModule* descriptor, uint32_t identifier, ...) {
+  va_list arguments;
+  va_start(arguments, identifier);
+  error->SetErreurV(descriptor, identifier, arguments);
+  va_end(arguments);
+}
+
+void CXError::SetErreurV(const stDescripteurModule* descriptor, uint32_t identifier, va_list arguments) {
+  FixeModule(descriptor, true);
+  const stErrorDef* definition = pclChercheDefinition(descriptor->pDefinitions, descriptor->nDefinitions, identifier);
+  if (!definition) {
+    nNiveau = ox::kErrorLevelFailure;
+    AjouteDebug(this, L"##(CXError)-Pas de definition d'erreur dans gstErrorDef pour l'identifiant <%u>##", identifier);
+    return;
+  }
+  nIdentifiant = identifier;
+  SetMessageV(descriptor, definition->nIdTexte, arguments);
+  nCodeDefinition = definition->nCodeDefinition;
+  SetNiveau(definition->nNiveau);
+}
+
+void CXError::SetErreurTexte(uint32_t identifier, const wchar_t* message) {
+  const stErrorDef* definition = pclChercheDefinition(gstErrorDef.data(), int32_t(gstErrorDef.size()), identifier);
+  if (!definition) {
+    nNiveau = ox::kErrorLevelFailure;
+    AjouteDebug(this, L"##(CXError)-Pas de definition d'erreur dans gstErrorDef pour l'identifiant <%u>##", identifier);
+    return;
+  }
+  nIdentifiant = identifier;
+  PrefixeTexte(message);
+  nCodeDefinition = definition->nCodeDefinition;
+  SetNiveau(definition->nNiveau);
+}
+
+namespace {
+
+enum class Fetch { kMissing, kEmpty, kDone };
+
+// Loads and formats a message text; `text` receives the formatted message.
+Fetch FetchMessage(const stDescripteurModule* descriptor, uint32_t textIdentifier, va_list arguments, CChaine& text) {
+  CChaine raw;
+  if (!bChargeTexteHote(descriptor, textIdentifier, raw)) return Fetch::kMissing;
+  if (raw.bVide()) return Fetch::kEmpty;
+  va_list copy;
+  va_copy(copy, arguments);
+  const int32_t length = FormateMessageSysteme(raw.psz(), text, copy);
+  va_end(copy);
+  return length > 0 && !text.bVide() ? Fetch::kDone : Fetch::kEmpty;
+}
+
+}  // namespace
+
+void CXError::SetMessage(CXError* error, const stDescripteurModule* descriptor, uint32_t textIdentifier, ...) {
+  va_list arguments;
+  va_start(arguments, textIdentifier);
+  error->SetMessageV(descriptor, textIdentifier, arguments);
+  va_end(arguments);
+}
+
+void CXError::SetMessageV(const stDescripteurModule* descriptor, uint32_t textIdentifier, va_list arguments) {
+  FixeModule(descriptor, false);
+  tabIdTextes.Insere(textIdentifier, 0);
+  CChaine text;
+  switch (FetchMessage(descriptor, textIdentifier, arguments, text)) {
+    case Fetch::kMissing:
+      AjouteDebug(this, L"##(CXError)-Ressource <%u> non chargée##", textIdentifier);
+      break;
+    case Fetch::kEmpty:
+      AjouteDebug(this, L"##(CXError)-Ressource <%u> vide. LastError = <%u>##", textIdentifier,
+                  unsigned(GetLastError()));
+      break;
+    case Fetch::kDone:
+      PrefixeTexte(text.psz());
+      break;
+  }
+}
+
+void CXError::AjouteMessage(CXError* error, const stDescripteurModule* descriptor, uint32_t textIdentifier, ...) {
+  va_list arguments;
+  va_start(arguments, textIdentifier);
+  error->AjouteMessageV(descriptor, textIdentifier, arguments);
+  va_end(arguments);
+}
+
+void CXError::AjouteMessageV(const stDescripteurModule* descriptor, uint32_t textIdentifier, va_list arguments) {
+  FixeModule(descriptor, false);
+  tabIdTextes.Ajoute(textIdentifier);
+  CChaine text;
+  switch (FetchMessage(descriptor, textIdentifier, arguments, text)) {
+    case Fetch::kMissing:
+      AjouteDebug(this, L"##(CXError)-Ressource <%u> non chargée##", textIdentifier);
+      break;
+    case Fetch::kEmpty:
+      AjouteDebug(this, L"##(CXError)-Ressource <%u> vide. LastError = <%u>##", textIdentifier,
+                  unsigned(GetLastError()));
+      break;
+    case Fetch::kDone:
+      if (pszMessage.psz && pszMessage.psz[0] && !pszAjouteTexte(&pszMessage, kLineBreak)) break;
+      pszAjouteTexte(&pszMessage, text.psz());
+      break;
+  }
+}
+
+void CXError::SetNiveau(int32_t level) {
+  if (level == nNiveau) return;
+  if (level == ox::kErrorLevelNone) {
+    Reinitialise();
+    return;
+  }
+  nNiveau = level;
+}
+
+void CXError::FixeModule(const stDescripteurModule* descriptor, bool force) {
+  if (!descriptor) return;
+  if (!force && pszNomModule.psz && pszNomModule.psz[0]) return;
+  pszAffecteTexte(&pszNomModule, descriptor->pszNomModule);
+  pszAffecteTexte(&pszVersionModule, descriptor->pszVersionModule);
+}
+
+void CXError::Reinitialise() {
+  LibereTexte(&pszMessage);
+  LibereTexte(&pszDebug);
+  LibereTexte(&pszComplement);
+  LibereTexte(&pszNomModule);
+  LibereTexte(&pszVersionModule);
+  LibereTexte(&pszErreurSysteme);
+  LibereTexte(&pszComplement2);
+  LibereTexte(&pszComplement3);
+  tabIdTextes.Libere();
+  VideInfos();
+  LibereErreursLiees();
+  Initialise();
+}
+
+void CXError::Initialise() {
+  nNiveau = ox::kErrorLevelNone;
+  nIdentifiant = 0;
+  nComplement = 0;
+  nCodeDefinition = 0;
+  nErreurSysteme = 0;
+  bMarque = 0;
+  nMot1 = 0;
+  nMot2 = 0;
+  ptabErreursLiees = nullptr;
+  pszMessage.psz = nullptr;
+  pszDebug.psz = nullptr;
+  pszComplement.psz = nullptr;
+  pszNomModule.psz = nullptr;
+  pszVersionModule.psz = nullptr;
+  pszErreurSysteme.psz = nullptr;
+  pszComplement2.psz = nullptr;
+  pszComplement3.psz = nullptr;
+}
+
+ox::ErrorInterface* OXTHISCALL CXError::pclAssigne(const ox::ErrorInterface* source) {
+  if (source != this) Affecte(*static_cast<const CXError*>(source));
+  return this;
+}
+
+void CXError::Affecte(const CXError& source) {
+  if (&source == this) return;
+  nNiveau = source.nNiveau;
+  nIdentifiant = source.nIdentifiant;
+  nComplement = source.nComplement;
+  pszAffecteTexte(&pszMessage, source.pszMessage.psz);
+  pszAffecteTexte(&pszNomModule, source.pszNomModule.psz);
+  pszAffecteTexte(&pszVersionModule, source.pszVersionModule.psz);
+  pszAffecteTexte(&pszDebug, source.pszDebug.psz);
+  pszAffecteTexte(&pszComplement, source.pszComplement.psz);
+  nErreurSysteme = source.nErreurSysteme;
+  pszAffecteTexte(&pszErreurSysteme, source.pszErreurSysteme.psz);
+  pszAffecteTexte(&pszComplement2, source.pszComplement2.psz);
+  pszAffecteTexte(&pszComplement3, source.pszComplement3.psz);
+  nCodeDefinition = source.nCodeDefinition;
+  bMarque = source.bMarque;
+  nMot1 = source.nMot1;
+  nMot2 = source.nMot2;
+  tabIdTextes.Libere();
+  for (uint32_t textIdentifier : source.tabIdTextes) tabIdTextes.Ajoute(textIdentifier);
+  VideInfos();
+  for (const ox::ErrorInfoItem& item : source.tabInfos) {
+    if (item.key == ox::kInfoLibraryObject && source.nNumeroModule != nNumeroModule) continue;
+    if (KindOf(item.key) == ItemKind::kValue64 || KindOf(item.key) == ItemKind::kValue32)
+      SetInfo(item.key, &item.value);
+    else
+      SetInfo(item.key, PointerOf(item));
+  }
+  LibereErreursLiees();
+  for (int32_t i = 0; i < source.nNombreErreursLiees(); ++i) AjouteErreurLiee(source.pclErreurLiee(i), 0, 1);
+}
+
+void CXError::Transfere(CXError& source) {
+  if (&source == this) return;
+  if (source.nNumeroModule != nNumeroModule) {
+    // Texts belong to the heap of the module that built the object: copy them across, then clear the source.
+    Affecte(source);
+    source.Reinitialise();
+    return;
+  }
+  Reinitialise();
+  nNiveau = source.nNiveau;
+  nIdentifiant = source.nIdentifiant;
+  nComplement = source.nComplement;
+  nCodeDefinition = source.nCodeDefinition;
+  nErreurSysteme = source.nErreurSysteme;
+  bMarque = source.bMarque;
+  nMot1 = source.nMot1;
+  nMot2 = source.nMot2;
+  pszMessage = std::exchange(source.pszMessage, {});
+  pszDebug = std::exchange(source.pszDebug, {});
+  pszComplement = std::exchange(source.pszComplement, {});
+  pszNomModule = std::exchange(source.pszNomModule, {});
+  pszVersionModule = std::exchange(source.pszVersionModule, {});
+  pszErreurSysteme = std::exchange(source.pszErreurSysteme, {});
+  pszComplement2 = std::exchange(source.pszComplement2, {});
+  pszComplement3 = std::exchange(source.pszComplement3, {});
+  tabIdTextes = std::move(source.tabIdTextes);
+  tabInfos = std::move(source.tabInfos);
+  ptabErreursLiees = source.ptabErreursLiees;
+  source.ptabErreursLiees = nullptr;
+  source.Reinitialise();
+}
+
+// Information items.
+
+bool CXError::bChercheInfo(int32_t key, int32_t* index) const {
+  for (int32_t i = 0; i < tabInfos.nNombre(); ++i)
+    if (tabInfos[i].key == key) {
+      if (index) *index = i;
+      return true;
+    }
+  return false;
+}
+
+void CXError::LibereInfo(ox::ErrorInfoItem& item) {
+  switch (KindOf(item.key)) {
+    case ItemKind::kText: {
+      ox::ErrorText text{static_cast<wchar_t*>(PointerOf(item))};
+      LibereTexte(&text);
+      break;
+    }
+    case ItemKind::kLibraryObject:
+      if (auto* object = static_cast<COXUnknown*>(PointerOf(item))) object->Release();
+      break;
+    case ItemKind::kComInterface:
+      if (auto* com = static_cast<IUnknown*>(PointerOf(item))) com->Release();
+      break;
+    default:
+      break;
+  }
+  item.value = 0;
+}
+
+void CXError::StoreItemValue(ox::ErrorInfoItem& item, int32_t key, const void* value) {
+  item.key = key;
+  item.reserved = 0;
+  switch (KindOf(key)) {
+    case ItemKind::kText: {
+      ox::ErrorText text{nullptr};
+      pszDuplique(&text, static_cast<const wchar_t*>(value));
+      item.value = int64_t(uintptr_t(text.psz));
+      break;
+    }
+    case ItemKind::kValue64:
+      memcpy(&item.value, value, sizeof(int64_t));
+      break;
+    case ItemKind::kValue32: {
+      int32_t word;
+      memcpy(&word, value, sizeof word);
+      item.value = word;
+      break;
+    }
+    case ItemKind::kLibraryObject:
+      InterlockedIncrement(CountOf(const_cast<COXUnknown*>(static_cast<const COXUnknown*>(value))));
+      item.value = int64_t(uintptr_t(value));
+      break;
+    case ItemKind::kPointer:
+      item.value = int64_t(uintptr_t(value));
+      break;
+    case ItemKind::kComInterface:
+      const_cast<IUnknown*>(static_cast<const IUnknown*>(value))->AddRef();
+      item.value = int64_t(uintptr_t(value));
+      break;
+    case ItemKind::kNothing:
+      break;
+  }
+}
+
+void CXError::SetInfo(int32_t key, const void* value) {
+  if (!value || key < ox::kInfoFirstKey || key > ox::kInfoLastKey) return;
+  if (KindOf(key) == ItemKind::kNothing) return;
+  int32_t index = -1;
+  if (bChercheInfo(key, &index)) {
+    ox::ErrorInfoItem& item = tabInfos[index];
+    if (key == ox::kInfoLibraryObject && PointerOf(item) == value) return;
+    LibereInfo(item);
+    StoreItemValue(item, key, value);
+    return;
+  }
+  ox::ErrorInfoItem item{};
+  StoreItemValue(item, key, value);
+  try {
+    tabInfos.Ajoute(item);
+  } catch (...) {
+    LibereInfo(item);
+    throw;
+  }
+}
+
+void CXError::VideInfos() {
+  for (int32_t i = tabInfos.nNombre() - 1; i >= 0; --i) {
+    LibereInfo(tabInfos[i]);
+    tabInfos.Supprime(i);
+  }
+  tabInfos.Libere();
+}
+
+// Linked errors.
+
+void OXTHISCALL CXError::AjouteErreurLiee(ox::ErrorInterface* source, int32_t move, int32_t noMessage) {
+  if (!source) return;
+  CXError* linked = nullptr;
+  try {
+    if (!ptabErreursLiees) ptabErreursLiees = new CTableau<CXError*>(10);
+    linked = new CXError(nNumeroModule, *static_cast<CXError*>(source), move != 0);
+    ptabErreursLiees->Ajoute(linked);
+  } catch (const std::bad_alloc&) {
+    if (linked) linked->Detruit(1);
+    return;
+  }
+  if (!noMessage && ptabErreursLiees->nNombre() == 1 && linked->pszMessage.psz) {
+    if (pszMessage.psz && pszMessage.psz[0] && !pszAjouteTexte(&pszMessage, kLineBreak)) return;
+    pszAjouteTexte(&pszMessage, linked->pszMessage.psz);
+  }
+}
+
+void OXTHISCALL CXError::LibereErreursLiees() {
+  if (!ptabErreursLiees) return;
+  for (CXError* linked : *ptabErreursLiees) linked->Detruit(1);
+  delete ptabErreursLiees;
+  ptabErreursLiees = nullptr;
+}
+
+// System error.
+
+void CXError::SetErreurSysteme(int32_t code) {
+  nErreurSysteme = code;
+  if (code)
+    ChargeTexteSysteme();
+  else
+    LibereTexte(&pszErreurSysteme);
+}
+
+void CXError::ChargeTexteSysteme() {
+  wchar_t* buffer = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+      DWORD(nErreurSysteme), ox::kLocaleUserDefaultLanguage, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+  if (length == 0 || !buffer) {
+    if (buffer) LocalFree(buffer);
+    LibereTexte(&pszErreurSysteme);
+    return;
+  }
+  pszAffecteTexte(&pszErreurSysteme, buffer);
+  LocalFree(buffer);
+}
+
+// The exception type.
+
+_CXErrorModule1::_CXErrorModule1(uint32_t identifier, ...) {
+  Reinitialise();
+  va_list arguments;
+  va_start(arguments, identifier);
+  SetErreurV(&gstDescripteurModule, identifier, arguments);
+  va_end(arguments);
+}
+
+void OXTHISCALL _CXErrorModule1::Detruit(uint32_t flags) {
+  this->_CXErrorModule1::~_CXErrorModule1();
+  if (flags & 1) ::operator delete(this);
+}
