@@ -7,7 +7,7 @@
 #include <windows.h>
 #include <unknwn.h>
 
-class CFabriqueClasse : public IClassFactory {
+class CFabriqueClasse final : public IClassFactory {
  public:
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
   ULONG STDMETHODCALLTYPE AddRef() override;

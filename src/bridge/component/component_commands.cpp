@@ -24,6 +24,10 @@ void* pObjetModele(int32_t nOperationModule, int32_t nOperationObjet) {
 }  // namespace
 
 void* pObjetProxy(int32_t nObjet) {
+  constexpr int32_t kModele22 = static_cast<int32_t>(ProxyObject::kModelObjectFirst) + 1;
+  constexpr int32_t kModele23 = static_cast<int32_t>(ProxyObject::kModelObjectFirst) + 2;
+  if (nObjet == kModele22) return pObjetModele(7, 6);
+  if (nObjet == kModele23) return pObjetModele(8, 5);
   switch (static_cast<ProxyObject>(nObjet)) {
     case ProxyObject::kModuleObject:
       // TODO(bridge/module): a new CModuleOX.
@@ -36,10 +40,6 @@ void* pObjetProxy(int32_t nObjet) {
       return nullptr;
     case ProxyObject::kModelObjectFirst:
       return pObjetModele(7, 5);
-    case static_cast<ProxyObject>(22):
-      return pObjetModele(7, 6);
-    case static_cast<ProxyObject>(23):
-      return pObjetModele(8, 5);
     case ProxyObject::kModelObjectLast:
       return pObjetModele(8, 6);
     case ProxyObject::kComponentObject:

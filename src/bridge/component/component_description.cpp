@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <ox220obj/exports.h>
 #include <ox220obj/functions.h>
 #include <ox220obj/module_object.h>
 
@@ -205,7 +206,7 @@ extern "C" OXFN_InfoComposante InfoComposante;
 extern "C" OXFN_Execution Execution;
 
 const stDescripteurModule gstDescripteurModule = {
-    gstErrorDef.data(),
+    &gstErrorDef[0],
     ox::kErrorDefinitionCount,
     ox::kThisModuleNumber,
     L"ox220obj.dll",

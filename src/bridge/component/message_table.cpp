@@ -85,8 +85,8 @@ int32_t bTrouveTexteModule(stRequeteTexte* pDemande) {
   const uint8_t nFlags = pEnregistrement[4];
   pDemande->pOctets = pEnregistrement + kEnTeteEnregistrement;
   pDemande->nLongueur = std::min<uint32_t>(nLitMot(pEnregistrement + 5), nLitMot(pEnregistrement) - kEnTeteEnregistrement);
-  pDemande->nGenre = nFlags & kPackedTextKindMask;
-  pDemande->nForme = (nFlags & kPackedTextUtf16Flag) != 0 ? kPackedUtf16 : kPackedUtf8;
+  pDemande->nGenre = nFlags & ox::kPackedTextKindMask;
+  pDemande->nForme = (nFlags & ox::kPackedTextUtf16Flag) != 0 ? ox::kPackedUtf16 : ox::kPackedUtf8;
   return 1;
 }
 
@@ -105,8 +105,8 @@ int32_t nChargeTexteComposante(uint32_t nIdTexte, wchar_t* pBuffer, int32_t nCap
   if (!bTrouveTexteModule(&demande)) return 0;
   int32_t nUnites = nCapacite;
   const int32_t nResultat = nDepaqueteTexteHote(pBuffer, &nUnites, &demande);
-  if (nResultat == kUnpackComplete) return nUnites;
-  if (nResultat == kUnpackCut) return nCapacite - 1;
+  if (nResultat == ox::kUnpackComplete) return nUnites;
+  if (nResultat == ox::kUnpackCut) return nCapacite - 1;
   return 0;
 }
 
