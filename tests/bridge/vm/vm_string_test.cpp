@@ -130,7 +130,7 @@ TEST_F(ChaineVMTest, ByteHelpersResizeConvertAndAppendToTheCapture) {
   EXPECT_EQ(ChaineVMRedimensionne(octets.ppVariable(), nullptr, 5), 0);
   EXPECT_EQ(octets.nLongueur(), 5);
   EXPECT_EQ(ChaineVMRedimensionne(octets.ppVariable(), nullptr, 3), 0);
-  EXPECT_EQ(octets.nLongueur(), 3);
+  EXPECT_EQ(octets.nLongueur(), 5);  // without a source, the bytes already there stay
 
   CChaineVMA texte;
   EXPECT_EQ(ChaineVMAffecteN(texte.ppVariable(), L"abc", -1, 10, 1252), 0);
