@@ -1,9 +1,99 @@
-// The library's exported entry points.
+// The library's exported entry points. Each one hands over to the code that owns its work; the export table
+// with its ordinals is ox220obj.def.
 #include <windows.h>
 
-namespace {
-// The interface version that a host checks before anything else.
-constexpr int kInterfaceVersion = 22;
-}  // namespace
+#include <type_traits>
 
-extern "C" int __cdecl CheckVersion() { return kInterfaceVersion; }
+#include <ox220obj/exports.h>
+
+#include "bridge/com/class_factory.h"
+#include "bridge/component/component_commands.h"
+#include "bridge/component/component_description.h"
+#include "bridge/lifecycle/process_lifecycle.h"
+#include "bridge/values/vm_calc_binding.h"
+#include "bridge/vm/vm_link.h"
+
+extern "C" {
+
+IClassFactory* OXCDECL pclCreateFactory() { return pclCreeFabriqueClasse(); }
+
+int32_t OXCDECL CheckVersion() { return ox::kLibraryMajorVersion; }
+
+int32_t OXCDECL CommandeComposante(int32_t nCommande, OXMOT nParametre) {
+  return nExecuteCommandeComposante(nCommande, nParametre);
+}
+
+void OXCDECL DeclareProxy(void** ppProxy1, uint16_t* pnMot2, void** ppProxy3, uint16_t* pnMot4) {
+  DeclareAucunProxy(ppProxy1, pnMot2, ppProxy3, pnMot4);
+}
+
+int32_t OXCDECL Execution(int32_t nCommande, void* pParametre) { return nExecuteCommandeLien(nCommande, pParametre); }
+
+void OXCDECL ExternalTermLibrary() { ArreteBibliotheque(); }
+
+OXMOT OXCDECL InfoComposante(int32_t nChamp, int32_t nIndice) { return nInfoComposante(nChamp, nIndice); }
+
+OXBOOL OXCDECL OXTrackPopupMenuLookXP(HMENU, UINT, int32_t, int32_t, int32_t, HWND) {
+  // TODO(windows): show the owner-drawn popup menu with the XP look and track it.
+  return OXFALSE;
+}
+
+void OXCDECL ZLE_DoModal(ZLE_Resultat*, const wchar_t*) {
+  // TODO(windows): open the named window modally for the host.
+}
+
+OXBOOL OXCDECL ZLE_bOuvre(ZLE_Resultat*, const wchar_t*, HWND) {
+  // TODO(windows): open the named window for the host.
+  return OXFALSE;
+}
+
+OXBOOL OXCDECL ZLE_bOuvre2(ZLE_Resultat*, const wchar_t*, HWND, OXBOOL) {
+  // TODO(windows): open the named window for the host, modally or not.
+  return OXFALSE;
+}
+
+HWND OXCDECL ZLE_hHandle(int32_t, const wchar_t*) {
+  // TODO(windows): the handle of the named window.
+  return nullptr;
+}
+
+OXBOOL OXCDECL bExternalInitLibrary(HMODULE hModule) { return bDemarreBibliotheque(hModule); }
+
+OXBOOL OXCDECL bInitZLCalcFromVM(HMODULE hModuleVM, int32_t nVersion, int32_t nVersionMinimale) {
+  return bLieEntreesCalculVM(hModuleVM, nVersion, nVersionMinimale);
+}
+
+OXBOOL OXCDECL bInitZLConvFromVM(HMODULE hModuleVM, int32_t nVersion, int32_t nVersionMinimale) {
+  return bLieEntreesConversionVM(hModuleVM, nVersion, nVersionMinimale);
+}
+
+void OXCDECL onXAMLEvent(OXMOT, const wchar_t*, const wchar_t*) {
+  // TODO(controls/hosted): deliver the XAML control's event to its control.
+}
+
+void* OXCDECL pQueryProxy(int32_t nObjet) { return pObjetProxy(nObjet); }
+
+}  // extern "C"
+
+// The signatures must stay those of the boundary's list.
+#define OX_BRIDGE_CHECK_EXPORT_(ordinal, name, result, parameters) \
+  static_assert(std::is_same_v<decltype(&name), OXPFN_##name>, #name);
+OX220OBJ_EXPORTS(OX_BRIDGE_CHECK_EXPORT_)
+#undef OX_BRIDGE_CHECK_EXPORT_
+
+BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD nRaison, LPVOID) {
+  switch (nRaison) {
+    case DLL_PROCESS_ATTACH:
+      if (ghModuleBibliotheque == nullptr) ghModuleBibliotheque = hInstance;
+      break;
+    case DLL_PROCESS_DETACH:
+      DetacheProcessus();
+      break;
+    case DLL_THREAD_DETACH:
+      DetacheThread();
+      break;
+    default:
+      break;
+  }
+  return TRUE;
+}

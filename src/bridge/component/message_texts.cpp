@@ -1,0 +1,24 @@
+// The wording of the library's messages. A message's %1, %2 ... take the arguments of its error in order.
+// Add a row, in identifier order, when the code that raises its error is written.
+#include "bridge/component/message_table.h"
+
+namespace ox {
+
+const MessageText kMessageTexts[] = {
+    {225, "An error occurred in the windows and controls library."},
+    {596, "The window \"%1\" was not found."},
+    {20005, "The control \"%1\" was not found."},
+    {20010, "\"%1\" is not a control of the expected type."},
+    {20011, "A block was read past its end: %1 bytes read where %2 were declared."},
+    {20012, "The control type %1 is unknown."},
+    {20014, "The data was saved by a version of %1 too old to be read."},
+    {20017, "The property \"%1\" is not available for the control \"%2\"."},
+    {20020, "The caption is not available for the control \"%1\"."},
+    {20021, "The caption is not available for the control \"%1\" (%2)."},
+    {20042, "The value \"%1\" is not valid."},
+    {20072, "The property \"%1\" cannot be changed."},
+    {20084, "The data was saved by a version of %1 newer than this one."},
+};
+const int32_t kMessageTextCount = sizeof kMessageTexts / sizeof kMessageTexts[0];
+
+}  // namespace ox

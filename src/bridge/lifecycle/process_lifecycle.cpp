@@ -1,0 +1,174 @@
+#include "bridge/lifecycle/process_lifecycle.h"
+
+#include <commctrl.h>
+#include <wchar.h>
+
+#include <ox220obj/vm_execution.h>
+
+#include "bridge/context/application_context.h"
+#include "bridge/lifecycle/private_heap.h"
+#include "bridge/vm/vm_link.h"
+
+HMODULE ghModuleBibliotheque = nullptr;
+HMODULE ghModuleTrace = nullptr;
+uint32_t nBaseIdUnique = 0;
+DWORD gnTlsCrochetSouris = TLS_OUT_OF_INDEXES;
+DWORD gnTlsDerniereFenetre = TLS_OUT_OF_INDEXES;
+HMODULE ghBibliothequeControlesCommuns = nullptr;
+
+namespace {
+
+int32_t gnDemarrages = 0;
+
+constexpr DWORD kToutesClassesControlesCommuns = 0xFF;
+constexpr DWORD kPoliceExceptionsUtilisateur = 0;
+constexpr int kPerMonitorDpiAware = 2;  // PROCESS_PER_MONITOR_DPI_AWARE
+constexpr ULONG kTailleDemandeContexteActivation = 32;
+constexpr DWORD kDrapeauxContexteActivation = 0x98;  // resource name valid, process default, module valid
+constexpr int kLongueurCheminModule = 256;
+constexpr int kLiberationsUser32Maximum = 100;
+
+template <typename T>
+T pfnCherche(HMODULE hModule, const char* pszNom) {
+  if (hModule == nullptr) return nullptr;
+  return reinterpret_cast<T>(reinterpret_cast<void*>(GetProcAddress(hModule, pszNom)));
+}
+
+bool bMFCChargee() { return GetModuleHandleW(L"MFC90UD") != nullptr || GetModuleHandleW(L"MFC90U") != nullptr; }
+
+bool bEstWindows8() {
+  // The system's own version: GetVersionEx answers what the manifest allows, RtlGetVersion the truth.
+  using PFN_RTLGETVERSION = LONG(WINAPI*)(OSVERSIONINFOW*);
+  auto pfn = pfnCherche<PFN_RTLGETVERSION>(GetModuleHandleW(L"ntdll.dll"), "RtlGetVersion");
+  OSVERSIONINFOW version = {};
+  version.dwOSVersionInfoSize = sizeof version;
+  if (pfn == nullptr || pfn(&version) != 0) return false;
+  return version.dwMajorVersion > 6 || (version.dwMajorVersion == 6 && version.dwMinorVersion >= 2);
+}
+
+// The set-up undone when a later step fails, so that a new start-up begins from nothing.
+void AnnuleDebutInitialisation() {
+  DetruitTasPrive();
+  nBaseIdUnique = 0;
+  ghModuleBibliotheque = nullptr;
+}
+
+}  // namespace
+
+int32_t nCompteDemarrages() { return gnDemarrages; }
+
+BOOL bDemarreBibliotheque(HMODULE hModule) {
+  const int32_t nAvant = gnDemarrages++;
+  if (nAvant > 0) return TRUE;
+  if (InitialiseProcessus(hModule)) return TRUE;
+  // A failed set-up does not count: the next start-up runs it again instead of reporting a success.
+  --gnDemarrages;
+  return FALSE;
+}
+
+void ArreteBibliotheque() {
+  if (--gnDemarrages == 0) TermineProcessus();
+}
+
+BOOL InitialiseProcessus(HMODULE hModule) {
+  using PFN_POLICE = BOOL(WINAPI*)(DWORD);
+  if (auto pfn = pfnCherche<PFN_POLICE>(GetModuleHandleW(L"Kernel32.dll"), "SetProcessUserModeExceptionPolicy"))
+    pfn(kPoliceExceptionsUtilisateur);
+  ghModuleBibliotheque = hModule;
+  bCreeTasPrive();
+  nBaseIdUnique = ox::kUniqueIdentifierBase;
+  ActiveSensibiliteDPI();
+
+  if (CContexteApplication::pclCree() == nullptr) {
+    AnnuleDebutInitialisation();
+    return FALSE;
+  }
+
+  hInitialiseControlesCommuns(kToutesClassesControlesCommuns);
+  // TODO(windows): allocate the native-window base's thread-local slot and register its window class.
+  // TODO(controls/hosted): register the window class "OXOLE1" of the control of factory type 15.
+  // TODO(controls/simple): register the window class "OXSCROLLBAR" of the scroll bar control.
+  ghModuleTrace = hModule;
+  gnTlsCrochetSouris = TlsAlloc();
+  gnTlsDerniereFenetre = TlsAlloc();
+  // TODO(controls/media): install the calling thread's mouse hook.
+  return TRUE;
+}
+
+BOOL TermineProcessus() {
+  if (CLienVM* pLien = gpclLienVM; pLien != nullptr && !pLien->bFerme() && pLien->pfnEntree() != nullptr) {
+    pLien->pfnEntree()(static_cast<int32_t>(ox::VmCommand::kLibraryLeaving), 0);
+    DetruitLienVM();
+  }
+  // TODO(controls/media): remove the calling thread's mouse hook.
+  if (gnTlsCrochetSouris != TLS_OUT_OF_INDEXES) TlsFree(gnTlsCrochetSouris);
+  if (gnTlsDerniereFenetre != TLS_OUT_OF_INDEXES) TlsFree(gnTlsDerniereFenetre);
+  gnTlsCrochetSouris = gnTlsDerniereFenetre = TLS_OUT_OF_INDEXES;
+  // TODO(windows): free the native-window base's thread-local slot and unregister its window class.
+  // TODO(controls/hosted): unregister "OXOLE1". TODO(controls/simple): unregister "OXSCROLLBAR".
+  if (gpclContexteApplication != nullptr) gpclContexteApplication->nLibereReference();
+  // TODO(draw): free the theme library when the drawing code loaded it.
+  if (ghBibliothequeControlesCommuns != nullptr) FreeLibrary(ghBibliothequeControlesCommuns);
+  DetruitTasPrive();
+  // TODO(controls/media): free the video-capture library when the camera code loaded it.
+  if (bEstWindows8() && GetModuleHandleW(L"vnchooks.dll") != nullptr) {
+    // That hook library keeps USER32 loaded past the process's use of it.
+    for (int i = 0; i < kLiberationsUser32Maximum; ++i) {
+      HMODULE hUser32 = GetModuleHandleW(L"USER32.DLL");
+      if (hUser32 == nullptr) break;
+      FreeLibrary(hUser32);
+    }
+  }
+  return TRUE;
+}
+
+void DetacheProcessus() {
+  CLienVM* pLien = gpclLienVM;
+  if (pLien != nullptr && !pLien->bFerme() && pLien->pfnEntree() != nullptr)
+    pLien->pfnEntree()(static_cast<int32_t>(ox::VmCommand::kLibraryLeaving), 0);
+}
+
+void DetacheThread() {
+  // TODO(controls/media): remove the calling thread's mouse hook.
+}
+
+void ActiveSensibiliteDPI() {
+  if (bMFCChargee()) return;
+  HMODULE hShcore = GetModuleHandleW(L"Shcore");
+  using PFN_SETAWARENESS = HRESULT(WINAPI*)(int);
+  using PFN_GETAWARENESS = HRESULT(WINAPI*)(HANDLE, int*);
+  if (auto pfnSet = pfnCherche<PFN_SETAWARENESS>(hShcore, "SetProcessDpiAwareness")) {
+    int nActuelle = 0;
+    if (auto pfnGet = pfnCherche<PFN_GETAWARENESS>(hShcore, "GetProcessDpiAwareness"))
+      pfnGet(GetCurrentProcess(), &nActuelle);
+    if (nActuelle != kPerMonitorDpiAware) pfnSet(kPerMonitorDpiAware);
+    return;
+  }
+  using PFN_SETDPIAWARE = BOOL(WINAPI*)();
+  if (auto pfn = pfnCherche<PFN_SETDPIAWARE>(GetModuleHandleW(L"USER32"), "SetProcessDPIAware")) pfn();
+}
+
+HMODULE hInitialiseControlesCommuns(DWORD nClasses) {
+  using PFN_CREATEACTCTX = HANDLE(WINAPI*)(const ACTCTXW*);
+  if (auto pfn = pfnCherche<PFN_CREATEACTCTX>(GetModuleHandleW(L"KERNEL32.DLL"), "CreateActCtxW")) {
+    wchar_t szChemin[kLongueurCheminModule + 1] = {};
+    GetModuleFileNameW(ghModuleBibliotheque, szChemin, kLongueurCheminModule);
+    ACTCTXW demande = {};
+    demande.cbSize = kTailleDemandeContexteActivation;
+    demande.dwFlags = kDrapeauxContexteActivation;
+    demande.lpSource = szChemin;
+    demande.lpResourceName = L"MANIFEST";
+    demande.hModule = ghModuleBibliotheque;
+    // Set as the process default, the context needs neither activation nor its handle.
+    pfn(&demande);
+  }
+  if (ghBibliothequeControlesCommuns == nullptr) ghBibliothequeControlesCommuns = LoadLibraryW(L"Comctl32.dll");
+  using PFN_INITEX = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+  if (auto pfn = pfnCherche<PFN_INITEX>(ghBibliothequeControlesCommuns, "InitCommonControlsEx")) {
+    INITCOMMONCONTROLSEX classes = {sizeof(INITCOMMONCONTROLSEX), nClasses};
+    pfn(&classes);
+  } else {
+    InitCommonControls();
+  }
+  return ghBibliothequeControlesCommuns;
+}

@@ -1,0 +1,42 @@
+#include "bridge/values/value_array.h"
+
+#include <new>
+
+#include <ox220obj/error.h>
+
+#include "bridge/lifecycle/private_heap.h"
+
+namespace {
+
+// The heap block: a count word, then the values (aligned as a value).
+constexpr size_t kEnTeteBloc = alignof(CValeur) > sizeof(int32_t) ? alignof(CValeur) : sizeof(int32_t);
+
+}  // namespace
+
+CTableauValeurs::CTableauValeurs(int32_t nValeurs) : m_pValeurs(m_aInternes), m_nNombre(nValeurs) {
+  if (nValeurs <= kValeursInternes) return;
+  void* pBloc = ::operator new(kEnTeteBloc + sizeof(CValeur) * static_cast<size_t>(nValeurs));
+  *static_cast<int32_t*>(pBloc) = nValeurs;
+  m_pValeurs = reinterpret_cast<CValeur*>(static_cast<char*>(pBloc) + kEnTeteBloc);
+  for (int32_t i = 0; i < nValeurs; ++i) new (&m_pValeurs[i]) CValeur();
+}
+
+CTableauValeurs::~CTableauValeurs() {
+  if (m_pValeurs != m_aInternes) {
+    char* pBloc = reinterpret_cast<char*>(m_pValeurs) - kEnTeteBloc;
+    const int32_t nValeurs = *reinterpret_cast<int32_t*>(pBloc);
+    for (int32_t i = 0; i < nValeurs; ++i) m_pValeurs[i].~CValeur();
+    ::operator delete(pBloc);
+  }
+}
+
+CPtrObjet::~CPtrObjet() {
+  if (m_pObjet != nullptr) m_pObjet->Release();
+}
+
+CPtrObjet& CPtrObjet::Affecte(COXUnknown* pObjet) {
+  if (pObjet == m_pObjet) return *this;
+  if (m_pObjet != nullptr) m_pObjet->Release();
+  m_pObjet = pObjet;
+  return *this;
+}

@@ -1,0 +1,69 @@
+// Small helpers around typed values: an array that keeps up to 128 values without allocating, the request
+// descriptor handed to element enumerators, and the holder of one reference-counted library object.
+#ifndef BRIDGE_VALUES_VALUE_ARRAY_H
+#define BRIDGE_VALUES_VALUE_ARRAY_H
+
+#include <stdint.h>
+
+#include "bridge/values/value.h"
+
+class COXUnknown;
+
+// Typed values for a count known at construction (argument lists, rows read from a data source). Up to 128
+// values live inline; more live in one heap block that records its own count.
+class CTableauValeurs {
+ public:
+  static constexpr int32_t kValeursInternes = 128;
+
+  explicit CTableauValeurs(int32_t nValeurs);
+  ~CTableauValeurs();
+  CTableauValeurs(const CTableauValeurs&) = delete;
+  CTableauValeurs& operator=(const CTableauValeurs&) = delete;
+
+  CValeur& operator[](int32_t i) { return m_pValeurs[i]; }
+  const CValeur& operator[](int32_t i) const { return m_pValeurs[i]; }
+  CValeur* pValeurs() { return m_pValeurs; }
+  int32_t nNombre() const { return m_nNombre; }
+  bool bInterne() const { return m_pValeurs == m_aInternes; }
+  CValeur* begin() { return m_pValeurs; }
+  CValeur* end() { return m_pValeurs + m_nNombre; }
+
+ private:
+  CValeur m_aInternes[kValeursInternes];
+  CValeur* m_pValeurs;
+  int32_t m_nNombre;
+};
+
+// The request of an element enumerator's first-element and next-element operations.
+class CDescTableau {
+ public:
+  static constexpr uint32_t kTaille = 32;  // the descriptor's size, read by the receiver
+
+  CDescTableau(uint32_t nArgument1, uint32_t nArgument2)
+      : m_nTaille(kTaille), m_nArgument1(nArgument1), m_nArgument2(nArgument2) {}
+  virtual ~CDescTableau() = default;
+
+  uint32_t m_nTaille;
+  uint32_t m_nArgument1;
+  uint32_t m_nZero1 = 0;
+  uint32_t m_nArgument2;
+  uint32_t m_anZero[3] = {};
+};
+
+// Holds one reference of a reference-counted library object; Affecte takes over the caller's reference.
+class CPtrObjet {
+ public:
+  CPtrObjet() = default;
+  explicit CPtrObjet(COXUnknown* pObjet) : m_pObjet(pObjet) {}
+  ~CPtrObjet();
+  CPtrObjet(const CPtrObjet&) = delete;
+  CPtrObjet& operator=(const CPtrObjet&) = delete;
+
+  CPtrObjet& Affecte(COXUnknown* pObjet);
+  COXUnknown* pObjet() const { return m_pObjet; }
+
+ private:
+  COXUnknown* m_pObjet = nullptr;
+};
+
+#endif  // BRIDGE_VALUES_VALUE_ARRAY_H

@@ -1,0 +1,309 @@
+#include "bridge/values/value_readers.h"
+
+#include <math.h>
+#include <string.h>
+#include <wchar.h>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_result.h"
+#include "bridge/vm/vm_string.h"
+#include "core/streams/memory_stream.h"
+#include "core/strings/wide_string.h"
+
+namespace {
+
+constexpr wchar_t kTexteVide[] = L"<Empty>";
+constexpr wchar_t kTexteNull[] = L"<NULL>";
+constexpr wchar_t kTexteErreur[] = L"<ERROR>";
+
+template <typename T>
+T LitZone(const CValeur& valeur) {
+  T t;
+  memcpy(&t, valeur.pZone(), sizeof t);
+  return t;
+}
+
+// A copy of the value converted to the code; true when the conversion answered below the limit.
+bool bCopieConvertie(const CValeur& valeur, uint16_t nCode, CValeur& copie, int32_t* pnCode = nullptr) {
+  copie.Affecte(valeur);
+  const int32_t nCodeConversion = copie.nConvertitType(nCode, nullptr, 1);
+  if (pnCode != nullptr) *pnCode = nCodeConversion;
+  return !ox::bEchec(nCodeConversion);
+}
+
+}  // namespace
+
+int32_t nValeurVersEntier(const CValeur& valeur, int32_t* pnEntier) {
+  int32_t n = 0;
+  int32_t nCode = ox::kResultOk;
+  switch (valeur.nCode()) {
+    case 1: case 8: case 14: n = LitZone<int32_t>(valeur); break;
+    case 2: n = LitZone<uint8_t>(valeur); break;
+    case 3: n = LitZone<uint16_t>(valeur); break;
+    case 6: n = LitZone<int8_t>(valeur); break;
+    case 7: n = LitZone<int16_t>(valeur); break;
+    default: nCode = ox::kResultNoView; break;
+  }
+  if (pnEntier != nullptr) *pnEntier = n;
+  return nCode;
+}
+
+int32_t nValeurVersReel(const CValeur& valeur, double* prReel) {
+  if (valeur.nCode() == 12) {
+    if (prReel != nullptr) *prReel = LitZone<double>(valeur);
+    return ox::kResultOk;
+  }
+  if (valeur.nCode() == 11) {
+    if (prReel != nullptr) *prReel = LitZone<float>(valeur);
+    return ox::kResultOk;
+  }
+  return ox::kResultNoView;
+}
+
+int32_t nGetEntier64(const CValeur& valeur, int64_t* pnEntier) {
+  if (valeur.bNull()) return ox::kResultNullValue;
+  if (valeur.nType() != 9) return ox::kResultNoView;
+  return valeur.Conv().nLitStockage(pnEntier);
+}
+
+int32_t nGetReel(const CValeur& valeur, double* prReel) {
+  if (valeur.bNull()) return ox::kResultNullValue;
+  if (valeur.nType() != 12) return ox::kResultNoView;
+  return valeur.Conv().nLitStockage(prReel);
+}
+
+int32_t nTexteValeurVM(CChaineVM& destination, const CValeur& valeur) {
+  destination.Libere();
+  if (valeur.nCode() == 0) {
+    destination.nAffecte(kTexteVide);
+    return ox::kResultOk;
+  }
+  if (valeur.bNull()) {
+    destination.nAffecte(kTexteNull);
+    return ox::kResultOk;
+  }
+  CValeur copie(valeur);
+  int32_t nCode = copie.nConvertitType(110, nullptr, 1);
+  if (!ox::bEchec(nCode)) {
+    if (copie.bNull()) {
+      nCode = ox::kResultNullValue;
+    } else if (copie.nType() != 110) {
+      nCode = ox::kResultNoView;
+    }
+  }
+  if (nCode != ox::kResultOk) {
+    destination.nAffecte(kTexteErreur);
+    return nCode;
+  }
+  const wchar_t* pszTexte = nullptr;
+  if (copie.Conv().nLitStockage(&pszTexte) != ox::kResultOk) {
+    destination.nAffecte(kTexteErreur);
+    return ox::kResultNoView;
+  }
+  destination.nAffecte(pszTexte, -1);
+  return ox::kResultOk;
+}
+
+int32_t nTexteValeur(CChaine& destination, const CValeur* pValeur) {
+  CChaineVM texte;
+  int32_t nCode = ox::kResultOk;
+  if (pValeur == nullptr) {
+    texte.nAffecte(kTexteNull);
+  } else {
+    nCode = nTexteValeurVM(texte, *pValeur);
+  }
+  destination.Affecte(texte.pszTexte());
+  return nCode;
+}
+
+bool bTypeValeurGroupe10(const CValeur& valeur) {
+  const uint8_t n = valeur.nCode();
+  return n == 16 || n == 20 || n == 81 || n == 110;
+}
+
+bool bTypeValeurGroupe11(const CValeur& valeur) {
+  const uint8_t n = valeur.nCode();
+  return n == 17 || n == 18 || n == 19 || n == 21 || n == 22 || n == 23 || n == 134;
+}
+
+int32_t nValeurEntier(const CValeur& valeur) {
+  int32_t n = 0;
+  if (nValeurVersEntier(valeur, &n) == ox::kResultOk) return n;
+  CValeur copie;
+  if (!bCopieConvertie(valeur, 8, copie)) return 0;
+  n = 0;
+  nValeurVersEntier(copie, &n);
+  return n;
+}
+
+int32_t nValeurEntierEx(const CValeur& valeur, int32_t* pbSucces) {
+  int32_t n = 0;
+  if (pbSucces != nullptr) *pbSucces = 0;
+  if (nValeurVersEntier(valeur, &n) == ox::kResultOk) {
+    if (pbSucces != nullptr) *pbSucces = 1;
+    return n;
+  }
+  CValeur copie;
+  int32_t nCode = 0;
+  bCopieConvertie(valeur, 8, copie, &nCode);
+  if (nCode != ox::kResultOk) return 0;
+  n = 0;
+  if (nValeurVersEntier(copie, &n) != ox::kResultOk) return 0;
+  if (pbSucces != nullptr) *pbSucces = 1;
+  return n;
+}
+
+int32_t bValeurBooleen(const CValeur& valeur) {
+  int32_t n = 0;
+  if (valeur.nGetEntierType(&n) == ox::kResultOk) return n;
+  CValeur copie;
+  if (!bCopieConvertie(valeur, 1, copie)) return 0;
+  n = 0;
+  if (copie.nGetEntierType(&n) != ox::kResultOk) return 0;
+  return n != 0 ? 1 : 0;
+}
+
+int32_t bValeurBooleenEx(const CValeur& valeur, int32_t* pbSucces) {
+  int32_t n = 0;
+  if (pbSucces != nullptr) *pbSucces = 0;
+  if (valeur.nGetEntierType(&n) == ox::kResultOk) {
+    if (pbSucces != nullptr) *pbSucces = 1;
+    return n;
+  }
+  CValeur copie;
+  if (!bCopieConvertie(valeur, 1, copie)) return 0;
+  n = 0;
+  if (copie.nGetEntierType(&n) != ox::kResultOk) return 0;
+  if (pbSucces != nullptr) *pbSucces = 1;
+  return n;
+}
+
+int64_t nValeurEntier64(const CValeur& valeur) {
+  int64_t n = 0;
+  if (nGetEntier64(valeur, &n) == ox::kResultOk) return n;
+  CValeur copie;
+  if (!bCopieConvertie(valeur, 9, copie)) return 0;
+  n = 0;
+  return nGetEntier64(copie, &n) == ox::kResultOk ? n : 0;
+}
+
+double rValeurReel(const CValeur& valeur) {
+  double r = 0.0;
+  if (nGetReel(valeur, &r) == ox::kResultOk) return r;
+  CValeur copie;
+  if (!bCopieConvertie(valeur, 12, copie)) return 0.0;
+  r = 0.0;
+  return nGetReel(copie, &r) == ox::kResultOk ? r : 0.0;
+}
+
+const wchar_t* pszValeurTexte(const CValeur& valeur, CValeur& porteur, int32_t* pbSucces) {
+  if (pbSucces != nullptr) *pbSucces = 0;
+  const wchar_t* pszTexte = nullptr;
+  if (valeur.Conv().nGetTexteW(&pszTexte) == ox::kResultOk && pszTexte != nullptr) {
+    if (pbSucces != nullptr) *pbSucces = 1;
+    return pszTexte;
+  }
+  if (!bCopieConvertie(valeur, 110, porteur) || porteur.Conv().nGetTexteW(&pszTexte) != ox::kResultOk ||
+      pszTexte == nullptr) {
+    return L"";
+  }
+  if (pbSucces != nullptr) *pbSucces = 1;
+  return pszTexte;
+}
+
+const wchar_t* pValeurTampon(CValeur& valeur, int32_t nTaille) {
+  uint32_t anOptions[4] = {static_cast<uint32_t>(nTaille), 0, 0, 0};
+  const wchar_t* pszTexte = nullptr;
+  if (valeur.pGetTampon(&pszTexte, nTaille == -1 ? nullptr : anOptions) != ox::kResultOk || pszTexte == nullptr)
+    return L"";
+  return pszTexte;
+}
+
+uint64_t nValeurType150(const CValeur& valeur) {
+  if (valeur.nCode() != 150) return 0;
+  void* pAdresse = nullptr;
+  if (valeur.Conv().nGetAdresseStockage(&pAdresse) != ox::kResultOk || pAdresse == nullptr) return 0;
+  uint64_t n;
+  memcpy(&n, pAdresse, sizeof n);
+  return n;
+}
+
+int32_t bValeurTexteVide(const CValeur& valeur) {
+  if (bTypeValeurGroupe10(valeur)) {
+    const wchar_t* psz = nullptr;
+    valeur.Conv().nGetTexteW(&psz);
+    return psz == nullptr || psz[0] == 0 ? 1 : 0;
+  }
+  if (bTypeValeurGroupe11(valeur)) {
+    const char* psz = nullptr;
+    valeur.Conv().nGetTexteA(&psz);
+    return psz == nullptr || psz[0] == 0 ? 1 : 0;
+  }
+  return 0;
+}
+
+int32_t bValeurNumeriqueNulle(const CValeur& valeur) {
+  if (valeur.nCode() < 2 || valeur.nCode() > 15) return 0;
+  CValeur copie;
+  if (!bCopieConvertie(valeur, 12, copie)) return 0;
+  double r = 1.0;
+  if (nGetReel(copie, &r) != ox::kResultOk) return 0;
+  return r == 0.0 ? 1 : 0;
+}
+
+int32_t bValeurObjetValide(const CValeur& valeur) {
+  if (valeur.nCode() != 30) return 0;
+  const uint32_t* pObjet = nullptr;
+  memcpy(&pObjet, valeur.pZone(), sizeof pObjet);
+  if (pObjet == nullptr) return 0;
+  // The object's third and eighth 32-bit words.
+  return pObjet[2] == 0 || pObjet[7] != 0 ? 1 : 0;
+}
+
+int32_t nValeurVersChaineVM(const CValeur& valeur, void* pOption, CChaineVM& destination) {
+  const uint8_t n = valeur.nCode();
+  if (n == 16) return valeur.Conv().nLitStockage(destination.ppVariable());
+  if (n == 0) {
+    destination.Libere();
+    return ox::kResultOk;
+  }
+  CValeur copie(valeur);
+  const int32_t nCode = copie.nConvertitType(16, pOption, 1);
+  if (copie.nCode() == 16) copie.Conv().nLitStockage(destination.ppVariable());
+  return nCode;
+}
+
+void ValeurEnChaineVM(const CValeur& valeur, CValeur& destination) {
+  CValeur porteur;
+  const wchar_t* pszTexte = pszValeurTexte(valeur, porteur, nullptr);
+  CChaineVM chaine(pszTexte);
+  destination.SetType16(&chaine);
+}
+
+int32_t nArrondiFloat(float rValeur) {
+  const double r = rValeur;
+  return static_cast<int32_t>(r >= 0 ? floor(r + 0.5) : -floor(0.5 - r));
+}
+
+void EcritValeurFlux(CFluxMemoire& flux, const CValeur& valeur) {
+  flux.EcritEntier(valeur.nCode());
+  CValeur porteur;
+  const wchar_t* pszTexte = valeur.nCode() == 0 ? L"" : pszValeurTexte(valeur, porteur, nullptr);
+  flux.EcritChaineUTF8(pszTexte, true);
+}
+
+void LitValeurFlux(CFluxMemoire& flux, CValeur& valeur) {
+  if (flux.nReste() < 4) {
+    valeur.Vide();
+    return;
+  }
+  const uint32_t nCode = flux.LitEntier();
+  CChaine texte;
+  flux.LitChaine(texte);
+  if (nCode == 0) {
+    valeur.Vide();
+    return;
+  }
+  valeur.SetChaine(texte.pszOuVide());
+  valeur.nConvertitType(static_cast<uint16_t>(nCode), nullptr, 1);
+}

@@ -1,0 +1,52 @@
+// Reading a typed value in the form the caller needs (an integer, a real, a text, a string of the virtual
+// machine, a display text), type tests, and the accessors that convert a copy when the value does not already
+// have the wanted form, so that the caller's value never changes.
+#ifndef BRIDGE_VALUES_VALUE_READERS_H
+#define BRIDGE_VALUES_VALUE_READERS_H
+
+#include <stdint.h>
+
+class CChaine;
+class CChaineVM;
+class CFluxMemoire;
+class CValeur;
+
+// Direct reads: 0, or 103 (null) and 105 (no such view).
+int32_t nValeurVersEntier(const CValeur& valeur, int32_t* pnEntier);
+int32_t nValeurVersReel(const CValeur& valeur, double* prReel);
+int32_t nGetEntier64(const CValeur& valeur, int64_t* pnEntier);
+int32_t nGetReel(const CValeur& valeur, double* prReel);
+
+// Display texts: "<Empty>", "<NULL>", "<ERROR>" or the value's text.
+int32_t nTexteValeurVM(CChaineVM& destination, const CValeur& valeur);
+int32_t nTexteValeur(CChaine& destination, const CValeur* pValeur);
+
+bool bTypeValeurGroupe10(const CValeur& valeur);  // UTF-16 text codes
+bool bTypeValeurGroupe11(const CValeur& valeur);  // 8-bit text codes
+
+// Accessors: the default (0, 0.0, the empty text) on failure; the success flag where there is one.
+int32_t nValeurEntier(const CValeur& valeur);
+int32_t nValeurEntierEx(const CValeur& valeur, int32_t* pbSucces);
+int32_t bValeurBooleen(const CValeur& valeur);
+int32_t bValeurBooleenEx(const CValeur& valeur, int32_t* pbSucces);
+int64_t nValeurEntier64(const CValeur& valeur);
+double rValeurReel(const CValeur& valeur);
+// The text lives as long as the holder, which receives a converted copy when one is needed.
+const wchar_t* pszValeurTexte(const CValeur& valeur, CValeur& porteur, int32_t* pbSucces);
+// The value's text; nTaille -1 converts without options.
+const wchar_t* pValeurTampon(CValeur& valeur, int32_t nTaille);
+uint64_t nValeurType150(const CValeur& valeur);
+int32_t bValeurTexteVide(const CValeur& valeur);
+int32_t bValeurNumeriqueNulle(const CValeur& valeur);
+int32_t bValeurObjetValide(const CValeur& valeur);
+int32_t nValeurVersChaineVM(const CValeur& valeur, void* pOption, CChaineVM& destination);
+// The destination becomes a string of the virtual machine (code 16) holding the value's text.
+void ValeurEnChaineVM(const CValeur& valeur, CValeur& destination);
+// Rounds half away from zero.
+int32_t nArrondiFloat(float rValeur);
+
+// A value in a memory stream as its code and its text.
+void EcritValeurFlux(CFluxMemoire& flux, const CValeur& valeur);
+void LitValeurFlux(CFluxMemoire& flux, CValeur& valeur);
+
+#endif  // BRIDGE_VALUES_VALUE_READERS_H

@@ -1,0 +1,256 @@
+// The record of a typed value in a memory stream: {marker 0x8001, length of what follows, header size 4, type
+// word, payload by code}, and the older form {type word, byte count, bytes} that is only read.
+#include <string.h>
+
+#include <vector>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_converter.h"
+#include "bridge/values/value_result.h"
+#include "bridge/vm/vm_string.h"
+#include "core/streams/memory_stream.h"
+
+namespace {
+
+constexpr uint16_t kMarqueurEnregistrement = 0x8001;
+constexpr uint16_t kTailleEnTete = 4;  // the header size field and the type word
+
+using Octets = std::vector<uint8_t>;
+
+template <typename T>
+void Ajoute(Octets& octets, T valeur) {
+  const auto* p = reinterpret_cast<const uint8_t*>(&valeur);
+  octets.insert(octets.end(), p, p + sizeof(T));
+}
+
+void AjouteOctets(Octets& octets, const void* p, size_t n) {
+  const auto* pOctets = static_cast<const uint8_t*>(p);
+  if (n > 0) octets.insert(octets.end(), pOctets, pOctets + n);
+}
+
+template <typename T>
+T LitZone(const CValeur& valeur) {
+  T t;
+  memcpy(&t, valeur.pZone(), sizeof t);
+  return t;
+}
+
+// Size of the payload of the codes whose payload has a fixed size; 0 for the others.
+uint32_t nTailleFixe(uint8_t nCode) {
+  switch (nCode) {
+    case 1: case 4: case 8: case 11: return 4;
+    case 2: case 6: case 17: return 1;
+    case 3: case 7: return 2;
+    case 5: case 9: case 12: case 14: case 26: case 27: return 8;
+    case 10: return 10;
+    case 13: return 18;
+    case 24: case 128: return 8;
+    case 25: case 129: return 9;
+    default: return 0;
+  }
+}
+
+// The smallest payload that a record of the code may have; a shorter one is malformed.
+uint32_t nTailleMinimale(uint8_t nCode) {
+  switch (nCode) {
+    case 18: case 19: return 1;  // the terminator
+    default: return nTailleFixe(nCode);
+  }
+}
+
+Octets ContenuEnregistrement(const CValeur& valeur) {
+  Octets octets;
+  const IConvertisseurValeur& conv = valeur.Conv();
+  switch (valeur.nCode()) {
+    case 1: case 4: case 8: case 11: case 2: case 6: case 17: case 3: case 7: case 5: case 9: case 12: case 26:
+    case 27: case 10:
+      AjouteOctets(octets, valeur.pZone(), nTailleFixe(valeur.nCode()));
+      break;
+    case 14:
+      Ajoute<int64_t>(octets, LitZone<int32_t>(valeur));
+      break;
+    case 13: {
+      uint8_t ab[18] = {};
+      valeur.Conv().nLitDonnees(ab);
+      AjouteOctets(octets, ab, sizeof ab);
+      break;
+    }
+    case 16: case 110: {
+      const wchar_t* pszTexte = nullptr;
+      valeur.Conv().nGetTexteW(&pszTexte);
+      AjouteOctets(octets, pszTexte, (pszTexte == nullptr ? 0 : wcslen(pszTexte)) * 2);
+      Ajoute<uint16_t>(octets, 0);
+      break;
+    }
+    case 18: case 19: {
+      const char* pszTexte = nullptr;
+      valeur.Conv().nGetTexteA(&pszTexte);
+      AjouteOctets(octets, pszTexte, pszTexte == nullptr ? 0 : strlen(pszTexte));
+      Ajoute<uint8_t>(octets, 0);
+      break;
+    }
+    case 28: {
+      uint32_t n = 0;
+      const void* p = nullptr;
+      valeur.Conv().nGetTailleDonnees(&n);
+      valeur.Conv().nGetAdresseDonnees(&p);
+      AjouteOctets(octets, p, n);
+      break;
+    }
+    case 24: case 25: {
+      const uint32_t nMax = valeur.nCode() == 24 ? 8 : 9;
+      bool bFin = false;
+      for (uint32_t i = 0; i < nMax; ++i) {
+        uint16_t c;
+        memcpy(&c, valeur.pZone() + 2 * i, 2);
+        if (c == 0) bFin = true;
+        // Code 25 pads its text with "0" to nine characters.
+        Ajoute<uint8_t>(octets, bFin ? (nMax == 9 ? '0' : 0) : static_cast<uint8_t>(c & 0xFF));
+      }
+      break;
+    }
+    case 81:
+      AjouteOctets(octets, valeur.pZone(), 2);
+      break;
+    case 128:
+      AjouteOctets(octets, valeur.pZone(), 8);
+      break;
+    case 129:
+      AjouteOctets(octets, valeur.pZone(), 9);
+      break;
+    default:
+      break;
+  }
+  (void)conv;
+  return octets;
+}
+
+}  // namespace
+
+void CValeur::Sauve(CFluxMemoire& flux) const {
+  const Octets contenu = ContenuEnregistrement(*this);
+  Octets enregistrement;
+  Ajoute<uint16_t>(enregistrement, kMarqueurEnregistrement);
+  Ajoute<uint32_t>(enregistrement, static_cast<uint32_t>(kTailleEnTete + contenu.size()));
+  Ajoute<uint16_t>(enregistrement, kTailleEnTete);
+  Ajoute<uint16_t>(enregistrement, nType());
+  AjouteOctets(enregistrement, contenu.data(), contenu.size());
+  flux.Ecrit(enregistrement.data(), static_cast<uint32_t>(enregistrement.size()));
+}
+
+bool CValeur::Charge(CFluxMemoire& flux) {
+  if (flux.bPlie() && !flux.bDeplie()) return false;
+  const uint32_t nDebut = flux.nPosition();
+  if (flux.nReste() < 2) return false;
+  uint16_t nMarqueur = 0;
+  memcpy(&nMarqueur, flux.pPosition(), 2);
+  if ((nMarqueur & kMarqueurEnregistrement) != kMarqueurEnregistrement) return ChargeAncien(flux);
+
+  // The whole record is checked before the value changes: a header or a length that does not fit, or a
+  // payload too short for its code, refuses the record and leaves the stream where it was.
+  if (flux.nReste() < 2 + 4 + 4) return false;
+  const uint8_t* p = flux.pPosition() + 2;
+  uint32_t nLongueur;
+  uint16_t nEnTete, nTypeLu;
+  memcpy(&nLongueur, p, 4);
+  memcpy(&nEnTete, p + 4, 2);
+  memcpy(&nTypeLu, p + 6, 2);
+  const uint32_t nResteApresLongueur = flux.nReste() - 6;
+  if (nLongueur > nResteApresLongueur || nEnTete < kTailleEnTete || nEnTete > nLongueur) return false;
+  const uint32_t nContenu = nLongueur - nEnTete;
+  const uint8_t nCodeLu = static_cast<uint8_t>(nTypeLu & 0xFF);
+  if (nContenu < nTailleMinimale(nCodeLu)) return false;
+  const uint8_t* pContenu = p + 4 + nEnTete;
+
+  ChangeType(nTypeLu, 0);
+  IConvertisseurValeur& conv = Convertisseur();
+  switch (nCode()) {
+    case 14: {
+      int64_t n;
+      memcpy(&n, pContenu, 8);
+      const int32_t n32 = static_cast<int32_t>(n);
+      conv.EcritDonnees(&n32, 4);
+      break;
+    }
+    case 16: case 110: {
+      const int32_t nUnites = static_cast<int32_t>(nContenu / 2) - 1;
+      if (nUnites <= 0) break;
+      std::vector<wchar_t> texte(static_cast<size_t>(nUnites) + 1, 0);
+      memcpy(texte.data(), pContenu, static_cast<size_t>(nUnites) * 2);
+      conv.EcritTexteW(texte.data(), nUnites);
+      break;
+    }
+    case 18: case 19:
+      conv.EcritTexteA(reinterpret_cast<const char*>(pContenu), static_cast<int32_t>(nContenu - 1));
+      break;
+    case 28:
+      conv.EcritDonnees(pContenu, nContenu);
+      break;
+    case 24: case 25: {
+      const uint32_t nMax = nCode() == 24 ? 8 : 9;
+      wchar_t texte[10] = {};
+      for (uint32_t i = 0; i < nMax; ++i) texte[i] = pContenu[i];
+      conv.EcritTexteW(texte, static_cast<int32_t>(nMax));
+      break;
+    }
+    case 81:
+      if (nContenu >= 2) conv.EcritDonnees(pContenu, 2);
+      break;
+    case 128: case 129:
+      conv.EcritTexteA(reinterpret_cast<const char*>(pContenu), static_cast<int32_t>(nTailleFixe(nCode())));
+      break;
+    default:
+      if (nTailleFixe(nCode()) != 0) conv.EcritDonnees(pContenu, nTailleFixe(nCode()));
+      break;
+  }
+  AjouteDrapeaux(nTypeLu);
+  flux.Positionne(static_cast<int32_t>(nDebut + 6 + nLongueur), ox::kSeekFromStart);
+  return true;
+}
+
+bool CValeur::ChargeAncien(CFluxMemoire& flux) {
+  if (flux.bPlie() && !flux.bDeplie()) return false;
+  const uint32_t nDebut = flux.nPosition();
+  if (flux.nReste() < 2) return false;
+  uint16_t nTypeLu = 0;
+  memcpy(&nTypeLu, flux.pPosition(), 2);
+  const uint8_t nCodeLu = static_cast<uint8_t>(nTypeLu & 0xFF);
+  if (nCodeLu == 0) {
+    Vide();
+    flux.Positionne(static_cast<int32_t>(nDebut + 2), ox::kSeekFromStart);
+    return true;
+  }
+  if (flux.nReste() < 6) return false;
+  uint32_t nOctets = 0;
+  memcpy(&nOctets, flux.pPosition() + 2, 4);
+  const uint32_t nReste = flux.nReste() - 6;
+  if (nOctets > nReste) nOctets = nReste;
+  // Bytes from a file never become object pointers, and a text too short for its terminator is malformed.
+  if (ox::bCodeObjet(nCodeLu)) return false;
+  if ((nCodeLu == 16 || nCodeLu == 110) && nOctets < 2) return false;
+  if (!LitOctets(nTypeLu, flux.pPosition() + 6, nOctets)) return false;
+  flux.Positionne(static_cast<int32_t>(nDebut + 6 + nOctets), ox::kSeekFromStart);
+  return true;
+}
+
+bool CValeur::LitOctets(uint16_t nTypeLu, const void* pDonnees, uint32_t nOctets) {
+  const uint8_t nCodeLu = static_cast<uint8_t>(nTypeLu & 0xFF);
+  if (ox::bCodeObjet(nCodeLu)) return false;
+  ChangeType(nTypeLu, 0);
+  IConvertisseurValeur& conv = Convertisseur();
+  if (nCodeLu == 13) {
+    conv.EcritDonnees(pDonnees, nOctets);
+  } else if (nCodeLu == 16) {
+    if (nOctets < 2) return false;
+    conv.EcritDonnees(pDonnees, nOctets % 2 == 0 ? nOctets - 2 : nOctets - 1);
+  } else if (nCodeLu == 110) {
+    if (nOctets < 2) return false;
+    conv.EcritDonnees(pDonnees, nOctets - 2);
+  } else if (nOctets != 0) {
+    conv.EcritTexteA(static_cast<const char*>(pDonnees),
+                     static_cast<int32_t>(nCodeLu == 19 ? nOctets - 1 : nOctets));
+  }
+  FixeType(nType() & ox::kClearNullAndBlank);
+  AjouteDrapeaux(nTypeLu);
+  return true;
+}

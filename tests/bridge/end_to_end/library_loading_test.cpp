@@ -1,0 +1,163 @@
+// The real ox220obj.dll loaded the way the virtual machine loads it, with the stand-in ox220vm.dll.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include <ox220obj/exports.h>
+#include <ox220obj/vm_execution.h>
+
+#include "host.h"
+
+namespace {
+
+using ox::host::Library;
+
+constexpr wchar_t kBibliotheque[] = L"ox220obj.dll";
+
+template <typename T>
+T Entree(HMODULE hModule, const char* pszNom) {
+  return reinterpret_cast<T>(reinterpret_cast<void*>(GetProcAddress(hModule, pszNom)));
+}
+
+std::vector<int32_t> Commandes(int32_t nCommande) {
+  std::vector<int32_t> parametres;
+  for (const ox::host::VmCall& appel : ox::host::RecordedCalls())
+    if (appel.command == nCommande) parametres.push_back(static_cast<int32_t>(appel.parameter));
+  return parametres;
+}
+
+TEST(Bibliotheque, HasTheSeventeenExportsAtTheirOrdinals) {
+  HMODULE hModule = LoadLibraryW(kBibliotheque);
+  ASSERT_NE(hModule, nullptr);
+  struct Export {
+    int ordinal;
+    const char* nom;
+  };
+  const Export exports[] = {
+#define OX_TEST_EXPORT_(ordinal, name, result, parameters) {ordinal, #name},
+      OX220OBJ_EXPORTS(OX_TEST_EXPORT_)
+#undef OX_TEST_EXPORT_
+  };
+  for (const Export& e : exports) {
+    const char* pszNom = e.ordinal == 1 ? ox::kCreateFactoryExportName : e.nom;
+    FARPROC pParNom = GetProcAddress(hModule, pszNom);
+    EXPECT_NE(pParNom, nullptr) << pszNom;
+    EXPECT_EQ(GetProcAddress(hModule, MAKEINTRESOURCEA(e.ordinal)), pParNom) << pszNom;
+  }
+  EXPECT_EQ(GetProcAddress(hModule, MAKEINTRESOURCEA(18)), nullptr);
+  // The export directory holds these and nothing more.
+  const auto* pDos = reinterpret_cast<const IMAGE_DOS_HEADER*>(hModule);
+  const auto* pNt = reinterpret_cast<const IMAGE_NT_HEADERS*>(reinterpret_cast<const char*>(hModule) + pDos->e_lfanew);
+  const IMAGE_DATA_DIRECTORY& repertoire = pNt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+  const auto* pExports =
+      reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(reinterpret_cast<const char*>(hModule) + repertoire.VirtualAddress);
+  EXPECT_EQ(pExports->NumberOfNames, 17u);
+  EXPECT_EQ(Entree<OXPFN_CheckVersion>(hModule, "CheckVersion")(), 22);
+  FreeLibrary(hModule);
+}
+
+TEST(Bibliotheque, TwoStartUpsNeedTwoShutdownsAndASecondCycleWorks) {
+  HMODULE hVM = GetModuleHandleW(L"ox220vm.dll");
+  ASSERT_NE(hVM, nullptr);
+  const std::vector<int32_t> ordreServices = {9, 10, 12, 13, 15, 14, 17, 7, 1, 5, 2, 3, 4, 8};
+  for (int cycle = 0; cycle < 2; ++cycle) {
+    HMODULE hModule = LoadLibraryW(kBibliotheque);
+    ASSERT_NE(hModule, nullptr);
+    auto pfnInit = Entree<OXPFN_bExternalInitLibrary>(hModule, "bExternalInitLibrary");
+    auto pfnTerm = Entree<OXPFN_ExternalTermLibrary>(hModule, "ExternalTermLibrary");
+    auto pfnExecution = Entree<OXPFN_Execution>(hModule, "Execution");
+    EXPECT_TRUE(pfnInit(hModule)) << "cycle " << cycle;
+    EXPECT_TRUE(pfnInit(hModule));
+
+    ox::host::ClearRecordedCalls();
+    DemandeCreationLienVM demande = {kVersionDemandeAvecServiceModules, hVM, 0, 0, nullptr};
+    EXPECT_EQ(pfnExecution(static_cast<int32_t>(ox::LinkCommand::kCreateLink), &demande), 1);
+    EXPECT_EQ(ox::host::RequestedServices(), ordreServices) << "cycle " << cycle;
+
+    ox::host::ClearRecordedCalls();
+    pfnTerm();
+    EXPECT_TRUE(Commandes(3052).empty()) << "the first shutdown only counts";
+    pfnTerm();
+    EXPECT_EQ(Commandes(3052), std::vector<int32_t>{0});
+    FreeLibrary(hModule);
+    EXPECT_EQ(ox::host::LiveVmBlocks(), 0);
+  }
+}
+
+TEST(Bibliotheque, ALinkThatCannotBindIsNotKept) {
+  HMODULE hModule = LoadLibraryW(kBibliotheque);
+  ASSERT_NE(hModule, nullptr);
+  auto pfnExecution = Entree<OXPFN_Execution>(hModule, "Execution");
+  // A module without "Execution": the binding fails, and a retry binds afresh instead of reporting success.
+  DemandeCreationLienVM sansEntree = {kVersionDemandeAvecServiceModules, GetModuleHandleW(L"kernel32.dll"), 0, 0,
+                                      nullptr};
+  EXPECT_EQ(pfnExecution(static_cast<int32_t>(ox::LinkCommand::kCreateLink), &sansEntree), 0);
+  EXPECT_EQ(pfnExecution(static_cast<int32_t>(ox::LinkCommand::kCreateLink), &sansEntree), 0);
+  ox::host::ClearRecordedCalls();
+  DemandeCreationLienVM demande = {kVersionDemandeAvecServiceModules, GetModuleHandleW(L"ox220vm.dll"), 0, 0, nullptr};
+  EXPECT_EQ(pfnExecution(static_cast<int32_t>(ox::LinkCommand::kCreateLink), &demande), 1);
+  EXPECT_FALSE(ox::host::RequestedServices().empty());
+  EXPECT_EQ(pfnExecution(static_cast<int32_t>(ox::LinkCommand::kUserLeaves), nullptr), 1);
+  EXPECT_EQ(pfnExecution(static_cast<int32_t>(ox::LinkCommand::kUserLeaves), nullptr), 1);
+  EXPECT_EQ(pfnExecution(9999, nullptr), 0);
+  FreeLibrary(hModule);
+}
+
+TEST(Bibliotheque, MessageTextsAreUnpackedAndCutAndTheHostsCallbackWins) {
+  Library bibliotheque;
+  ASSERT_TRUE(bibliotheque.Load(kBibliotheque)) << bibliotheque.Failure();
+  constexpr uint32_t kTexteFenetre = 596;
+  const std::wstring complet = L"The window \"%1\" was not found.";
+  int32_t nReponse = 0;
+  EXPECT_EQ(bibliotheque.MessageText(kTexteFenetre, 1024, &nReponse), complet);
+  EXPECT_EQ(nReponse, static_cast<int32_t>(complet.size()));
+  EXPECT_EQ(bibliotheque.MessageText(kTexteFenetre, 8, &nReponse), complet.substr(0, 7));
+  EXPECT_EQ(nReponse, 7);
+
+  auto pfnCommande = reinterpret_cast<OXPFN_CommandeComposante>(bibliotheque.Entry("CommandeComposante"));
+  EXPECT_EQ(pfnCommande(4, 225), 0);
+  EXPECT_EQ(pfnCommande(4, 1), -1);
+  EXPECT_EQ(pfnCommande(4, 257), -1);  // the marker record is never found
+
+  bibliotheque.UseHostTexts({{kTexteFenetre, L"Fen\u00eatre introuvable"}});
+  EXPECT_EQ(bibliotheque.MessageText(kTexteFenetre, 1024, &nReponse), L"Fen\u00eatre introuvable");
+  bibliotheque.StopHostTexts();
+  EXPECT_EQ(bibliotheque.MessageText(kTexteFenetre), complet);
+}
+
+TEST(Bibliotheque, DescribesItselfAndRefusesUnknownObjects) {
+  Library bibliotheque;
+  ASSERT_TRUE(bibliotheque.Load(kBibliotheque)) << bibliotheque.Failure();
+  auto pfnInfo = reinterpret_cast<OXPFN_InfoComposante>(bibliotheque.Entry("InfoComposante"));
+  EXPECT_EQ(pfnInfo(0, 0), 14);
+  EXPECT_EQ(pfnInfo(36, 0), 347);
+  EXPECT_EQ(pfnInfo(41, 0), 47631);
+  EXPECT_EQ(pfnInfo(46, 0), 0);
+  EXPECT_NE(pfnInfo(45, 0), 0);
+  EXPECT_NE(pfnInfo(4, 2), 0);
+  EXPECT_EQ(pfnInfo(4, 3), 0);  // outside the three texts
+  auto pfnProxy = reinterpret_cast<OXPFN_pQueryProxy>(bibliotheque.Entry("pQueryProxy"));
+  EXPECT_EQ(pfnProxy(17), nullptr);
+  void* ppProxies[2] = {&ppProxies, &ppProxies};
+  uint16_t anMots[2] = {7, 7};
+  reinterpret_cast<OXPFN_DeclareProxy>(bibliotheque.Entry("DeclareProxy"))(&ppProxies[0], &anMots[0], &ppProxies[1],
+                                                                          &anMots[1]);
+  EXPECT_EQ(ppProxies[0], nullptr);
+  EXPECT_EQ(ppProxies[1], nullptr);
+  EXPECT_EQ(anMots[0] + anMots[1], 0);
+
+  auto pfnFabrique = reinterpret_cast<OXPFN_pclCreateFactory>(bibliotheque.Entry(ox::kCreateFactoryExportName));
+  IClassFactory* pFabrique = pfnFabrique();
+  void* pInterface = &pInterface;
+  EXPECT_EQ(pFabrique->QueryInterface(IID_IDispatch, &pInterface), E_NOINTERFACE);
+  EXPECT_EQ(pInterface, nullptr);
+  EXPECT_EQ(pFabrique->QueryInterface(IID_IClassFactory, &pInterface), S_OK);
+  EXPECT_EQ(pFabrique->CreateInstance(nullptr, IID_IUnknown, &pInterface), E_NOINTERFACE);
+  EXPECT_EQ(pFabrique->Release(), 1u);
+  EXPECT_EQ(pFabrique->Release(), 0u);
+}
+
+}  // namespace

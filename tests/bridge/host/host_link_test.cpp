@@ -1,0 +1,101 @@
+// The link's commands against the stand-in virtual machine's services.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <ox220obj/vm_execution.h>
+
+#include "bridge/vm/vm_link.h"
+#include "bridge/vm/vm_services.h"
+#include "host.h"
+
+namespace {
+
+using ox::LinkCommand;
+
+int32_t nCommande(LinkCommand nCommande, void* pParametre = nullptr) {
+  return nExecuteCommandeLien(static_cast<int32_t>(nCommande), pParametre);
+}
+
+// Each test starts with the program's link closed and leaves it open again for the others.
+class LienTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sauvegarde_ = ox::host::Settings();
+    while (gpclLienVM != nullptr) nCommande(LinkCommand::kUserLeaves);
+  }
+  void TearDown() override {
+    while (gpclLienVM != nullptr) nCommande(LinkCommand::kUserLeaves);
+    ox::host::Settings().versionLevel = sauvegarde_.versionLevel;
+    ox::host::Settings().typeServiceVersion = sauvegarde_.typeServiceVersion;
+    ox::host::Settings().missingLanguageTypes = sauvegarde_.missingLanguageTypes;
+    Cree();
+  }
+  static int32_t Cree(int32_t nVersion = kVersionDemandeAvecServiceModules, IServiceModulesVM* pModules = nullptr) {
+    DemandeCreationLienVM demande = {nVersion, ox::host::VmModule(), 0, 0, pModules};
+    return nCommande(LinkCommand::kCreateLink, &demande);
+  }
+  ox::host::HostSettings sauvegarde_;
+};
+
+TEST_F(LienTest, TheLastUserClosesTheLinkAndLeavingWithoutOneChangesNothing) {
+  ASSERT_EQ(Cree(), 1);
+  ASSERT_EQ(Cree(), 1);
+  EXPECT_EQ(nCommande(LinkCommand::kUserLeaves), 1);
+  EXPECT_NE(gpclLienVM, nullptr);
+  EXPECT_EQ(nCommande(LinkCommand::kUserLeaves), 1);
+  EXPECT_EQ(gpclLienVM, nullptr);
+  EXPECT_EQ(nCommande(LinkCommand::kUserLeaves), 1);
+  EXPECT_EQ(nUtilisateursLien, 0u);
+  EXPECT_EQ(nCommande(LinkCommand::kVisitWindows, this), 0);  // no link
+  EXPECT_EQ(nCommande(LinkCommand::kNotification1), 1);
+  EXPECT_EQ(nExecuteCommandeLien(1234, nullptr), 0);
+}
+
+TEST_F(LienTest, TheModuleServiceIsHandedOverOnlyByARequestOfVersion12) {
+  IServiceModulesVM* pModules = ox::host::ModuleService();
+  ox::host::ClearRecordedCalls();
+  ASSERT_EQ(Cree(11, pModules), 1);
+  std::vector<int32_t> services = ox::host::RequestedServices();
+  EXPECT_NE(std::find(services.begin(), services.end(), 7), services.end());
+  nCommande(LinkCommand::kUserLeaves);
+  ox::host::ClearRecordedCalls();
+  ASSERT_EQ(Cree(12, pModules), 1);
+  services = ox::host::RequestedServices();
+  EXPECT_EQ(std::find(services.begin(), services.end(), 7), services.end());
+  EXPECT_EQ(pclServiceModulesVM, pModules);
+}
+
+TEST_F(LienTest, TheVersionLevelOnlyRises) {
+  ox::host::Settings().versionLevel = 18;
+  ASSERT_EQ(Cree(), 1);
+  EXPECT_EQ(nNiveauVersionVM, 22u);
+  nCommande(LinkCommand::kUserLeaves);
+  ox::host::Settings().versionLevel = 23;
+  ASSERT_EQ(Cree(), 1);
+  EXPECT_EQ(nNiveauVersionVM, 23u);
+}
+
+TEST_F(LienTest, LanguageTypesAreBoundInOrderUntilOneIsMissing) {
+  ox::host::Settings().typeServiceVersion = 1;
+  ASSERT_EQ(Cree(), 1);
+  pclTypeCadre = pclTypeGeoPosition = pclTypeMarqueur = pclTypeAdresse = nullptr;
+  EXPECT_EQ(nCommande(LinkCommand::kBindTypes, this), 1);
+  EXPECT_EQ(pclTypeCadre, nullptr);
+
+  ox::host::Settings().typeServiceVersion = 2;
+  ox::host::Settings().missingLanguageTypes = {"+:070:11:MODEL:Marqueur"};
+  EXPECT_EQ(nCommande(LinkCommand::kBindTypes, this), 2);
+  EXPECT_NE(pclTypeCadre, nullptr);
+  EXPECT_NE(pclTypeGeoPosition, nullptr);
+  EXPECT_EQ(pclTypeMarqueur, nullptr);
+  EXPECT_EQ(pclTypeAdresse, nullptr);
+
+  ox::host::Settings().missingLanguageTypes.clear();
+  EXPECT_EQ(nCommande(LinkCommand::kBindTypes, this), 1);
+  EXPECT_NE(pclTypeAdresse, nullptr);
+}
+
+}  // namespace

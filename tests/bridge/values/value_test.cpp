@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <float.h>
+#include <math.h>
+#include <string.h>
+
+#include <string>
+
+#include "bridge/lifecycle/private_heap.h"
+#include "bridge/support/test_vm_services.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_array.h"
+#include "bridge/values/value_receiver.h"
+#include "bridge/values/vm_calc_binding.h"
+#include "bridge/vm/vm_string.h"
+
+namespace {
+
+class ValeurTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ox::test::Allocateur(); }
+  void TearDown() override { ox::OublieEntreesVM(); }
+};
+
+template <typename T>
+T Zone(const CValeur& valeur) {
+  T t;
+  memcpy(&t, valeur.pZone(), sizeof t);
+  return t;
+}
+
+template <typename T>
+void FixeZone(CValeur& valeur, T t) {
+  memcpy(valeur.pZone(), &t, sizeof t);
+}
+
+std::wstring TexteW(const CValeur& valeur) {
+  const wchar_t* psz = nullptr;
+  valeur.Conv().nGetTexteW(&psz);
+  return psz == nullptr ? L"<none>" : psz;
+}
+
+TEST_F(ValeurTest, TheEmptyValueAnswersNoValueAndNoTextView) {
+  CValeur vide;
+  uint32_t nTaille = 7;
+  void* pAdresse = &nTaille;
+  const wchar_t* psz = L"x";
+  EXPECT_EQ(vide.nType(), 0);
+  EXPECT_EQ(vide.Conv().nGetTailleStockage(&nTaille), 102);
+  EXPECT_EQ(nTaille, 0u);
+  EXPECT_EQ(vide.Conv().nGetAdresseStockage(&pAdresse), 102);
+  EXPECT_EQ(pAdresse, nullptr);
+  EXPECT_EQ(vide.Conv().nGetTexteW(&psz), 105);
+  EXPECT_EQ(psz, nullptr);
+  EXPECT_TRUE(vide.Conv().bEstPositif());
+  EXPECT_EQ(vide.nEntete, 0u);
+}
+
+TEST_F(ValeurTest, SettersClearTheFlagsAndAssignmentCopiesThem) {
+  CValeur valeur(5);
+  valeur.AjouteDrapeaux(VAL_NULL | VAL_BLANC);
+  CValeur copie;
+  copie.Affecte(valeur);
+  EXPECT_EQ(copie.nType(), 8 | VAL_NULL | VAL_BLANC);
+  EXPECT_EQ(Zone<int32_t>(copie), 5);
+  copie.Affecte(copie);
+  EXPECT_EQ(Zone<int32_t>(copie), 5);
+  valeur.SetEntier(6);
+  EXPECT_EQ(valeur.nType(), 8);
+  valeur.AjouteDrapeaux(VAL_NULL);
+  valeur.Vide();
+  EXPECT_EQ(valeur.nType(), 0);
+}
+
+TEST_F(ValeurTest, ChangeTypeKeepsTheContentOnlyWhenTheWholeTypeWordMatches) {
+  CValeur valeur(41);
+  valeur.ChangeType(8);
+  EXPECT_EQ(Zone<int32_t>(valeur), 41);
+  valeur.AjouteDrapeaux(VAL_NULL);
+  valeur.ChangeType(8);
+  EXPECT_EQ(valeur.nType(), 8);
+  EXPECT_EQ(Zone<int32_t>(valeur), 0);
+
+  valeur.ChangeType(15);
+  EXPECT_EQ(valeur.nType(), 8);
+  valeur.ChangeType(22);
+  EXPECT_EQ(valeur.nType(), 0);
+  valeur.ChangeType(25);
+  EXPECT_EQ(TexteW(valeur), L"000000000");
+}
+
+struct Increment {
+  uint8_t nCode;
+  int64_t nAvant;
+  bool bPlus;
+  int32_t nDebordement;
+  int64_t nApres;
+};
+
+class IncrementTest : public ValeurTest, public ::testing::WithParamInterface<Increment> {};
+
+TEST_P(IncrementTest, StepsByOneAndReportsLeavingTheRange) {
+  const Increment& cas = GetParam();
+  CValeur valeur;
+  valeur.ChangeType(cas.nCode);
+  memcpy(valeur.pZone(), &cas.nAvant, 8);
+  const int32_t nCode = cas.bPlus ? valeur.Conv().nIncremente() : valeur.Conv().nDecremente();
+  EXPECT_EQ(nCode, cas.nDebordement);
+  int64_t nApres = 0;
+  uint32_t nTaille = 0;
+  valeur.Conv().nGetTailleStockage(&nTaille);
+  memcpy(&nApres, valeur.pZone(), nTaille);
+  if (cas.nCode == 6 || cas.nCode == 7 || cas.nCode == 8) nApres = nTaille == 1 ? int8_t(nApres) : nTaille == 2 ? int16_t(nApres) : int32_t(nApres);
+  EXPECT_EQ(nApres, cas.nApres);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, IncrementTest,
+    ::testing::Values(Increment{2, 255, true, 1, 0}, Increment{2, 0, false, 1, 255}, Increment{3, 65535, true, 1, 0},
+                      Increment{6, 127, true, 1, -128}, Increment{7, -32768, false, 1, 32767},
+                      Increment{8, 2147483647, true, 1, -2147483648LL}, Increment{8, 5, false, 0, 4},
+                      Increment{9, INT64_MAX, true, 0, INT64_MIN}, Increment{5, INT64_MAX, true, 1, INT64_MIN},
+                      Increment{5, 3, true, 0, 4}));
+
+TEST_F(ValeurTest, RealsStepInDoubleAndSinglesOverflowOnlyOutsideTheirRange) {
+  CValeur valeur;
+  valeur.ChangeType(11);
+  FixeZone<float>(valeur, FLT_MAX);
+  EXPECT_EQ(valeur.Conv().nIncremente(), 0);
+  FixeZone<float>(valeur, INFINITY);
+  EXPECT_EQ(valeur.Conv().nIncremente(), 1);
+  valeur.SetType12(-0.5);
+  EXPECT_EQ(valeur.Conv().nIncremente(), 0);
+  EXPECT_EQ(Zone<double>(valeur), 0.5);
+  EXPECT_TRUE(valeur.Conv().bEstPositif());
+}
+
+TEST_F(ValeurTest, HeapTextsOwnACopyAndAnEmptyTextHoldsNoBlock) {
+  const int64_t nAvant = nBlocsTasVivants();
+  {
+    CValeur texte(L"bonjour");
+    EXPECT_EQ(nBlocsTasVivants(), nAvant + 1);
+    CValeur copie(texte);
+    EXPECT_EQ(nBlocsTasVivants(), nAvant + 2);
+    EXPECT_EQ(TexteW(copie), L"bonjour");
+    uint32_t nTaille = 0;
+    copie.Conv().nGetTailleDonnees(&nTaille);
+    EXPECT_EQ(nTaille, 16u);
+    texte.SetChaine(L"");
+    EXPECT_EQ(Zone<void*>(texte), nullptr);
+    EXPECT_EQ(TexteW(texte), L"");
+  }
+  EXPECT_EQ(nBlocsTasVivants(), nAvant);
+}
+
+TEST_F(ValeurTest, VmStringsAreSharedAndFreedWithTheirLastHolder) {
+  auto& allocateur = ox::test::Allocateur();
+  const long nAvant = allocateur.nBlocsVivants;
+  {
+    CChaineVM chaine(L"partag\u00e9");
+    CValeur a, b;
+    a.SetType16(&chaine);
+    b.Affecte(a);
+    chaine.Libere();
+    EXPECT_EQ(ox::nLitReferencesChaineVM(Zone<void*>(a)), 2);
+    a.Vide();
+    EXPECT_EQ(allocateur.nBlocsVivants, nAvant + 1);
+    EXPECT_EQ(TexteW(b), L"partag\u00e9");
+  }
+  EXPECT_EQ(allocateur.nBlocsVivants, nAvant);
+  LibereChaineVM(nullptr);
+}
+
+TEST_F(ValeurTest, TheVmBufferViewComparesTheWholeTypeWord) {
+  CChaineVMA octets;
+  octets.nAffecte("\x01\x02", 2);
+  CValeur valeur;
+  valeur.SetType28(octets);
+  CChaineVMA lu;
+  EXPECT_EQ(valeur.nGetTamponVM(lu), 0);
+  EXPECT_EQ(lu.pTexte(), octets.pTexte());
+  valeur.AjouteDrapeaux(VAL_BLANC);
+  CChaineVMA rien;
+  EXPECT_EQ(valeur.nGetTamponVM(rien), 105);
+  valeur.AjouteDrapeaux(VAL_NULL);
+  EXPECT_EQ(valeur.nGetTamponVM(rien), 103);
+  EXPECT_EQ(rien.pTexte(), nullptr);
+}
+
+TEST_F(ValeurTest, NumericAndStringCodesIgnoreTheFlags) {
+  for (int nCode = 0; nCode < 256; ++nCode) {
+    CValeur valeur;
+    valeur.FixeType(static_cast<uint16_t>(nCode | VAL_NULL));
+    EXPECT_EQ(valeur.bEstNumerique(), (nCode >= 2 && nCode <= 9) || nCode == 14) << nCode;
+    EXPECT_EQ(valeur.bEstChaine(), (nCode >= 16 && nCode <= 23) || nCode == 81 || nCode == 110 || nCode == 134)
+        << nCode;
+    valeur.FixeType(0);
+  }
+}
+
+TEST_F(ValeurTest, ShortTextsAreCutAndCharactersGoThroughCodePage1252) {
+  CValeur court;
+  court.ChangeType(24);
+  court.Convertisseur().EcritTexteWsz(L"abcdefghijk");
+  EXPECT_EQ(TexteW(court), L"abcdefgh");
+  CValeur caractere;
+  caractere.ChangeType(17);
+  caractere.Convertisseur().EcritTexteWsz(L"\u00e9");
+  const char* psz = nullptr;
+  caractere.Conv().nGetTexteA(&psz);
+  EXPECT_EQ(std::string(psz), "\xe9");
+}
+
+// Conversion entries of our own: they count their calls and answer a fixed text for code 110.
+int gnConversions = 0;
+int gnFinConversions = 0;
+int32_t OXCDECL ConversionTest(const void*, int32_t, void* pDestination, int32_t nCode, int32_t, void*) {
+  ++gnConversions;
+  static const wchar_t kTexte[] = L"converti";
+  if (nCode != 110) return 105 + 100;
+  const wchar_t* p = kTexte;
+  memcpy(pDestination, &p, sizeof p);
+  return 0;
+}
+void OXCDECL FinConversionTest(void*, int32_t) { ++gnFinConversions; }
+int32_t OXCDECL EgaliteTest(const void*, int32_t, const void*, int32_t, int32_t* pnReponse, int32_t, int32_t) {
+  ++gnConversions;
+  *pnReponse = 1;
+  return 0;
+}
+
+TEST_F(ValeurTest, ConversionsGoThroughTheVirtualMachineOnlyWhenTheCodeChanges) {
+  gpfnConversionDepassementExt = ConversionTest;
+  gpfnFinConversion = FinConversionTest;
+  ox::gpfn_nEgaliteEx = EgaliteTest;
+  gnConversions = gnFinConversions = 0;
+
+  CValeur valeur(12);
+  EXPECT_EQ(valeur.nConvertitType(8), 0);
+  EXPECT_EQ(gnConversions, 0);
+  valeur.AjouteDrapeaux(VAL_BLANC);
+  EXPECT_EQ(valeur.nConvertitType(110), 0);
+  EXPECT_EQ(valeur.nType(), 110 | VAL_BLANC);
+  EXPECT_EQ(TexteW(valeur), L"converti");
+  EXPECT_EQ(gnFinConversions, 1);
+  EXPECT_EQ(valeur.nConvertitType(12), 205);
+  EXPECT_EQ(valeur.nCode(), 110);
+
+  CValeur a(1), b(1);
+  b.AjouteDrapeaux(VAL_NULL);
+  int32_t nReponse = -1;
+  gnConversions = 0;
+  EXPECT_EQ(nEgaliteValeurs(a, b, &nReponse), 103);
+  EXPECT_EQ(gnConversions, 0);
+  EXPECT_EQ(nDifferenceValeurs(a, a, &nReponse), 0);
+  EXPECT_EQ(nReponse, 0);
+}
+
+TEST_F(ValeurTest, AdoptingAVmAreaReleasesTheOldContentOnce) {
+  auto& allocateur = ox::test::Allocateur();
+  const long nAvant = allocateur.nBlocsVivants;
+  CChaineVM chaine(L"adopt\u00e9");
+  CValeur valeur;
+  valeur.SetType16(&chaine);
+  // The area hands over a reference of its own.
+  uint8_t abZone[20] = {};
+  void* pTexte = chaine.pDetache();
+  memcpy(abZone, &pTexte, sizeof pTexte);
+  valeur.AdopteValeurVM(16, abZone);  // the same string, now with the reference of the area
+  EXPECT_EQ(ox::nLitReferencesChaineVM(pTexte), 1);
+  valeur.AdopteValeurVM(8, "\x07\0\0\0");
+  EXPECT_EQ(Zone<int32_t>(valeur), 7);
+  EXPECT_EQ(allocateur.nBlocsVivants, nAvant);
+}
+
+TEST_F(ValeurTest, ValueArraysStayInlineUpTo128Values) {
+  for (int32_t n : {0, 1, 128}) {
+    CTableauValeurs tableau(n);
+    EXPECT_TRUE(tableau.bInterne()) << n;
+  }
+  CTableauValeurs grand(129);
+  EXPECT_FALSE(grand.bInterne());
+  grand[128].SetChaine(L"last");
+  EXPECT_EQ(TexteW(grand[128]), L"last");
+}
+
+TEST_F(ValeurTest, TheReceiverStoresWhatItIsHanded) {
+  CValeur cible(3);
+  cible.AjouteDrapeaux(VAL_NULL);
+  CRecepteurValeur recepteur(cible);
+  recepteur.SetTexte(L"");
+  EXPECT_EQ(cible.nType(), 110);
+  EXPECT_EQ(TexteW(cible), L"");
+  recepteur.SetEntier(9);
+  EXPECT_EQ(recepteur.nGetEntier(), 9);
+  EXPECT_EQ(recepteur.Affecte(CValeur(), 0), 1);
+  EXPECT_EQ(cible.nType(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bridge/support/test_vm_services.h"
+#include "bridge/vm/vm_string.h"
+#include "bridge/vm/vm_string_block.h"
+#include "bridge/vm/vm_string_buffer.h"
+
+namespace {
+
+using ox::test::Allocateur;
+using ox::test::AllocateurTest;
+
+class ChaineVMTest : public ::testing::Test {
+ protected:
+  AllocateurTest& allocateur = Allocateur();
+};
+
+std::wstring Texte(const CChaineVM& chaine) { return std::wstring(chaine.pszTexte(), chaine.nLongueur()); }
+int32_t nReferences(const void* p) { return ox::nLitReferencesChaineVM(p); }
+
+TEST_F(ChaineVMTest, EmptySourcesEmptyTheStringAndReleaseItsBuffer) {
+  for (const wchar_t* pszSource : {static_cast<const wchar_t*>(nullptr), L""}) {
+    CChaineVM chaine(L"abc");
+    ASSERT_NE(chaine.pTexte(), nullptr);
+    EXPECT_EQ(chaine.nAffecte(pszSource, -1), 0);
+    EXPECT_EQ(chaine.pTexte(), nullptr);
+  }
+  CChaineVM chaine(L"abc");
+  EXPECT_EQ(chaine.nAffecte(L"xyz", 0), 0);
+  EXPECT_EQ(chaine.pTexte(), nullptr);
+  EXPECT_EQ(allocateur.nBlocsVivants, 0);
+}
+
+TEST_F(ChaineVMTest, AppendingToASharedBufferCopiesItWithItsFlagsThenClearsTheMarker) {
+  CChaineVM a(L"abc");
+  a.SetMarque(1);
+  ox::EnteteDe(a.pTexte())->nFlags |= 0x80;
+  CChaineVM b(a);
+  ASSERT_EQ(nReferences(a.pTexte()), 2);
+
+  EXPECT_EQ(b.nAjoute(L"de", 2), 0);
+  EXPECT_EQ(Texte(a), L"abc");
+  EXPECT_EQ(a.nFlags(), 0x81u);
+  EXPECT_EQ(Texte(b), L"abcde");
+  EXPECT_EQ(b.nFlags(), 0x80u);
+  EXPECT_EQ(nReferences(a.pTexte()), 1);
+  EXPECT_EQ(nReferences(b.pTexte()), 1);
+}
+
+TEST_F(ChaineVMTest, AppendingNothingKeepsTheTextAndANullSourceDoesNothing) {
+  CChaineVM chaine(L"abc");
+  chaine.pTexte()[3] = L'!';  // the terminator, spoilt
+  EXPECT_EQ(chaine.nAjoute(L"x", 0), 0);
+  EXPECT_EQ(chaine.pTexte()[3], 0);
+  EXPECT_EQ(chaine.nAjoute(nullptr, 5), 0);
+  EXPECT_EQ(Texte(chaine), L"abc");
+}
+
+TEST_F(ChaineVMTest, AppendingAStringToItselfReadsTheTextBeforeItMoves) {
+  CChaineVM chaine(L"abcdef");
+  // The test allocator always moves a block it resizes, and fills the old one.
+  EXPECT_EQ(chaine.nAjoute(chaine.pTexte(), chaine.nLongueur()), 0);
+  EXPECT_EQ(Texte(chaine), L"abcdefabcdef");
+  EXPECT_EQ(chaine.nAjoute(chaine.pTexte() + 2, 3), 0);
+  EXPECT_EQ(Texte(chaine), L"abcdefabcdefcde");
+}
+
+TEST_F(ChaineVMTest, PreparingASharedBufferForFewerUnitsTruncatesTheCopy) {
+  CChaineVM a(L"abcdef");
+  CChaineVM b(a);
+  EXPECT_EQ(b.nPrepareEcriture(3), 0);
+  EXPECT_EQ(Texte(b), L"abc");
+  EXPECT_EQ(Texte(a), L"abcdef");
+}
+
+TEST_F(ChaineVMTest, AFailedDetachKeepsTheSharedTextAndLosesNothing) {
+  CChaineVM a(L"abc");
+  CChaineVM b(a);
+  allocateur.nEchecsAVenir = 1;
+  EXPECT_EQ(b.nAjoute(L"d", 1), AllocateurTest::kCodeEchec);
+  EXPECT_EQ(Texte(b), L"abc");
+  EXPECT_EQ(b.pTexte(), a.pTexte());
+  EXPECT_EQ(nReferences(a.pTexte()), 2);
+}
+
+TEST_F(ChaineVMTest, AFailedResizeKeepsTheOldContent) {
+  CChaineVM chaine(L"abc");
+  allocateur.nEchecsAVenir = 1;
+  EXPECT_EQ(chaine.nAffecte(L"longer text", -1), AllocateurTest::kCodeEchec);
+  EXPECT_EQ(Texte(chaine), L"abc");
+}
+
+TEST_F(ChaineVMTest, SizesAtTheLimitAreRefusedBeforeAnyAllocation) {
+  const int32_t nAvant = allocateur.nAllocations;
+  CChaineVM chaine;
+  EXPECT_EQ(chaine.nAlloue(0x7FFFFF00, nullptr, 0), 108);
+  EXPECT_EQ(chaine.nAlloue(-1, nullptr, 0), 108);
+  EXPECT_EQ(chaine.nAlloue(0, L"x", 1), 0);
+  EXPECT_EQ(chaine.pTexte(), nullptr);
+  CChaineVM texte(L"a");
+  EXPECT_EQ(texte.nPrepareEcriture(0x7FFFFF00), 108);
+  EXPECT_EQ(Texte(texte), L"a");
+  void* pOctets = nullptr;
+  EXPECT_EQ(nChaineVMAlloueOctets(&pOctets, 0x7FFFFF00, nullptr, 0), 108);
+  EXPECT_EQ(allocateur.nAllocations, nAvant + 1);  // only "a"
+}
+
+TEST_F(ChaineVMTest, FormattingTakesPercentSAsUtf16Text) {
+  CChaineVM chaine;
+  EXPECT_EQ(chaine.nFormate(L"%s=%d;%c", L"caf\u00e9", 42, L'x'), 0);
+  EXPECT_EQ(Texte(chaine), L"caf\u00e9=42;x");
+  EXPECT_EQ(chaine.nFormate(L"%s", L""), 0);
+  EXPECT_EQ(chaine.pTexte(), nullptr);
+}
+
+TEST_F(ChaineVMTest, ConcatenationSkipsNullTextsAndMayReadItsOwnText) {
+  CChaineVM chaine(L"old");
+  EXPECT_EQ(chaine.nConcateneN(3, nullptr, nullptr, nullptr), 0);
+  EXPECT_EQ(chaine.pTexte(), nullptr);
+  EXPECT_EQ(chaine.nConcateneN(3, L"a", nullptr, L"b"), 0);
+  EXPECT_EQ(Texte(chaine), L"ab");
+  EXPECT_EQ(chaine.nConcateneN(3, chaine.pszTexte(), L"-", chaine.pszTexte()), 0);
+  EXPECT_EQ(Texte(chaine), L"ab-ab");
+}
+
+TEST_F(ChaineVMTest, ByteHelpersResizeConvertAndAppendToTheCapture) {
+  CChaineVMA octets;
+  EXPECT_EQ(ChaineVMRedimensionne(octets.ppVariable(), nullptr, 5), 0);
+  EXPECT_EQ(octets.nLongueur(), 5);
+  EXPECT_EQ(ChaineVMRedimensionne(octets.ppVariable(), nullptr, 3), 0);
+  EXPECT_EQ(octets.nLongueur(), 5);  // without a source, the bytes already there stay
+
+  CChaineVMA texte;
+  EXPECT_EQ(ChaineVMAffecteN(texte.ppVariable(), L"abc", -1, 10, 1252), 0);
+  EXPECT_EQ(texte.nLongueur(), 3);
+  EXPECT_GE(ox::EnteteDe(texte.pTexte())->nCapacite, 14u);
+  EXPECT_EQ(std::string(texte.pszTexte()), "abc");
+
+  CChaineVM large;
+  EXPECT_EQ(nChaineVMAffecteDepuisCP(large.ppVariable(), "\xe9t\xe9", -1, 0, 1252), 0);
+  EXPECT_EQ(Texte(large), L"\u00e9t\u00e9");
+
+  CChaineVMA capture;
+  capture.nAffecte("ab", 2);
+  CChaineVMA autre(capture);
+  gpclCibleCaptureMemoire = &capture;
+  EXPECT_EQ(nAjouteCaptureMemoire("cd", 2), 0);
+  gpclCibleCaptureMemoire = nullptr;
+  EXPECT_EQ(std::string(capture.pszTexte()), "abcd");
+  EXPECT_EQ(std::string(autre.pszTexte()), "ab");
+}
+
+}  // namespace
