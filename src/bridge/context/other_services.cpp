@@ -1,0 +1,78 @@
+// The project texts and the smaller services of the application context.
+#include <windows.h>
+
+#include <ox220obj/vm_runtime.h>
+
+#include "bridge/context/application_context.h"
+#include "bridge/context/interface_slot_call.h"
+#include "bridge/settings/project_object.h"
+#include "bridge/settings/settings_interfaces.h"
+
+namespace {
+
+// Operations of an object kept for the virtual machine: 0 when it is taken, 1 when it is let go.
+constexpr int kObjetGardePris = 0;
+constexpr int kObjetGardeRelache = 1;
+// The record of the runtime's settings service whose ninth word is cleared when the aliases restart.
+constexpr int kMotAliasReglages = 8;
+
+}  // namespace
+
+void CContexteApplication::GardeObjet(void* pclObjet) {
+  if (pclObjet) ox::AppelleSlot<int32_t>(pclObjet, kObjetGardePris);
+  if (pclModuleVerif) ox::AppelleSlot<int32_t>(pclModuleVerif, kObjetGardeRelache);
+  pclModuleVerif = pclObjet;
+}
+
+void CContexteApplication::ReinitialiseAlias() {
+  if (!pclRuntimeVM) return;
+  CXError* erreur = nullptr;
+  auto* reglages = static_cast<int32_t*>(pclRuntimeVM->pclGetService(ox::kRuntimeServiceSettings, erreur));
+  if (reglages) reglages[kMotAliasReglages] = 0;
+  // TODO(controls/containers): set the counter of automatic aliases ("ALIAS_%d") back to 1.
+}
+
+void CContexteApplication::LitInfosProjet() {
+  if (bInfosProjetLues) return;
+  bInfosProjetLues = 1;
+  const ox::ProjectObject projet(pclGestionnaireModules);
+  if (!projet.get()) return;
+  if (ox::bProjetTitreCommun(projet.get())) sTitreFenetresEtoile.Affecte(ox::pszTitreProjet(projet.get()));
+  sTitreProjet.Affecte(ox::pszTitreProjet(projet.get()));
+  sTitreProjetDefaut.Affecte(ox::pszTitreProjet(projet.get()));
+  nOptionProjet = ox::nOptionProjet(projet.get());
+}
+
+const wchar_t* CContexteApplication::pszNom() const {
+  if (!sTitreApplication.bVide()) return sTitreApplication.psz();
+  if (!sTitreProjet.bVide()) return sTitreProjet.psz();
+  if (!sTitreFenetresEtoile.bVide()) return sTitreFenetresEtoile.psz();
+  return L"";
+}
+
+CChaine CContexteApplication::pszNomProjet() {
+  CChaine nom;
+  if (!sTexteHote2.bVide()) {
+    nom.AffecteChaine(sTexteHote2);
+    return nom;
+  }
+  const ox::ProjectObject projet(pclGestionnaireModules);
+  if (projet.get()) nom.Affecte(ox::pszNomProjet(projet.get()));
+  return nom;
+}
+
+uint32_t CContexteApplication::nOptionsRuntime() const {
+  return pclRuntimeVM ? pclRuntimeVM->nGetOptionsRuntime() : 0;
+}
+
+void CContexteApplication::CopieListe(CListeChainee<CFenetre*>& destination, const CFenetre* exclue) {
+  EnterCriticalSection(&csFenetres);
+  // TODO(windows): take a reference on each window copied, so that the copy keeps it alive.
+  // New nodes of the destination's own: a view of the list's nodes would dangle once a window closes.
+  for (CFenetre* fenetre : lstFenetres) {
+    if (fenetre == exclue) continue;
+    if (destination.nNombre() > 0) destination.pVaA(destination.nNombre() - 1);
+    destination.pInsere(fenetre, false);
+  }
+  LeaveCriticalSection(&csFenetres);
+}
