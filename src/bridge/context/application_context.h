@@ -136,7 +136,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
 
   // ---- Timers
   uintptr_t nAjouteMinuterie(IProcedureVM* pclProcedure, CXError* pErreur, const STMinuterieContexte& minuterie);
-  void SupprimeMinuterie(uint32_t nIdentifiant);
+  void SupprimeMinuterie(uintptr_t nIdentifiant);
   void ExecuteMinuteriesScrutees();
   bool bAMinuterieScrutee() const;
   // Called by the system timer procedure for the identifier it received.

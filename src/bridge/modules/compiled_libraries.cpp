@@ -47,7 +47,7 @@ class TamponBibliotheque : public ITampon {
 
 // Asks the virtual machine to load the library resource; true when it did.
 bool bChargeBibliotheque(IMachineVirtuelle* runtime, int32_t identifiant) {
-  const DescRessourceBibliotheque ressource{hModuleBibliotheque(), kTypeBibliotheque, identifiant, gstErrorDef.data()};
+  const DescRessourceBibliotheque ressource{hModuleBibliotheque(), kTypeBibliotheque, identifiant, &gstErrorDef[0]};
   TamponBibliotheque tampon;
   return runtime->nChargeBibliotheque(L"", ressource, &tampon, 0, 0) == 0;
 }
