@@ -131,10 +131,11 @@ bool CContexteApplication::bAMinuterieScrutee() const {
 
 void CContexteApplication::ArreteMinuteries() {
   // The context is going away: its timers stop with it rather than fire into nothing.
-  CTableau<STMinuterieContexte> minuteries(std::move(tabMinuteries));
-  for (const STMinuterieContexte& minuterie : minuteries) {
+  while (tabMinuteries.nNombre() > 0) {
+    const STMinuterieContexte minuterie = tabMinuteries[tabMinuteries.nNombre() - 1];
+    tabMinuteries.Supprime(tabMinuteries.nNombre() - 1);
     if (!minuterie.bScrutee) KillTimer(nullptr, minuterie.nIdentifiantSysteme);
     if (minuterie.pclProcedure) ox::LibereProcedure(minuterie.pclProcedure);
   }
-  minuteries.Libere();
+  tabMinuteries.Libere();
 }

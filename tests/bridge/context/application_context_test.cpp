@@ -143,7 +143,8 @@ TEST_F(ContextTest, CompanionKeepsTheHostsValues) {
   EXPECT_EQ(i->nGetValeurHote6(), 6);
   EXPECT_EQ(i->nSetValeurHote7(9), 9);
   EXPECT_EQ(i->nGetValeurHote7(), 9);
-  void* objet = &fenetre;
+  int cible = 0;
+  void* objet = &cible;
   EXPECT_EQ(i->pclSetObjetHoteSuivant(objet), objet);
   EXPECT_EQ(i->pclGetObjetHoteSuivant(), objet);
   EXPECT_EQ(i->bSetMinuteriesSuspendues(1), 1);
@@ -168,7 +169,7 @@ TEST_F(ContextTest, SecondsAreTheAccumulatedOnesUntilTheStopwatchStarts) {
 TEST_F(ContextTest, ARestrictingInterceptionForbidsAllButTheBasicFeatures) {
   struct Interception {
     OX_SLOTS_BEGIN();
-    OX_RESERVED_32(OXSTDCALL) OX_RESERVED_1(OXSTDCALL)
+    OX_RESERVED_32(OXSTDCALL); OX_RESERVED_1(OXSTDCALL);
     OX_SLOT(33) virtual OXBOOL OXSTDCALL bRestreint() { return 1; }
   } interception;
   Companion()->SetInterception(&interception);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <vector>
 
 #include "bridge/context/application_context.h"
@@ -37,13 +38,17 @@ class TimerTest : public ::testing::Test {
     contexte->ExecuteMinuteriesScrutees();
   }
 
+  // Procedure objects outlive the context, which releases the ones still registered when it goes.
+  FakeTimerProcedure& NewProcedure() { return procedures.emplace_back(); }
+
+  std::deque<FakeTimerProcedure> procedures;
   CContexteApplication* contexte = nullptr;
   IInterfaceContexte* companion = nullptr;
   CXError erreur;
 };
 
 TEST_F(TimerTest, SystemTimerRunsTheProcedureFromTheMessageLoopUntilRemoved) {
-  FakeTimerProcedure procedure;
+  FakeTimerProcedure& procedure = NewProcedure();
   const int32_t identifiant = companion->nAjouteMinuterie(10, &procedure, 77, &erreur);
   ASSERT_NE(identifiant, 0);
   EXPECT_EQ(procedure.references, 2);
@@ -58,8 +63,8 @@ TEST_F(TimerTest, SystemTimerRunsTheProcedureFromTheMessageLoopUntilRemoved) {
 }
 
 TEST_F(TimerTest, SuspendedTimersDoNotRunAndResumeWhenCleared) {
-  FakeTimerProcedure systeme;
-  FakeTimerProcedure scrutee;
+  FakeTimerProcedure& systeme = NewProcedure();
+  FakeTimerProcedure& scrutee = NewProcedure();
   companion->nAjouteMinuterie(5, &systeme, 0, &erreur);
   Polled(scrutee, 1);
   companion->bSetMinuteriesSuspendues(1);
@@ -80,7 +85,7 @@ TEST_F(TimerTest, AWorkerThreadIsRefusedUnlessItsProcedureMayRunThere) {
     CXError* erreur;
     int32_t identifiant;
   };
-  FakeTimerProcedure procedure;
+  FakeTimerProcedure& procedure = NewProcedure();
   CXError erreurThread;
   Demande demande{companion, &procedure, &erreurThread, -1};
   auto demander = [](void* p) -> DWORD {
@@ -92,7 +97,8 @@ TEST_F(TimerTest, AWorkerThreadIsRefusedUnlessItsProcedureMayRunThere) {
   WaitForSingleObject(thread, INFINITE);
   CloseHandle(thread);
   EXPECT_EQ(demande.identifiant, 0);
-  EXPECT_EQ(erreurThread.nIdentifiant, 10205u);
+  const uint32_t numero = erreurThread.nIdentifiant;  // a packed field: read it by value
+  EXPECT_EQ(numero, 10205u);
   EXPECT_EQ(contexte->tabMinuteries.nNombre(), 0);
   EXPECT_EQ(procedure.references, 1);
 
@@ -105,9 +111,9 @@ TEST_F(TimerTest, AWorkerThreadIsRefusedUnlessItsProcedureMayRunThere) {
 }
 
 TEST_F(TimerTest, PolledTimersCountFromOneAndRunOnlyWhenDue) {
-  FakeTimerProcedure a;
-  FakeTimerProcedure systeme;
-  FakeTimerProcedure b;
+  FakeTimerProcedure& a = NewProcedure();
+  FakeTimerProcedure& systeme = NewProcedure();
+  FakeTimerProcedure& b = NewProcedure();
   const int32_t premier = Polled(a, 0, 1);
   companion->nAjouteMinuterie(100000, &systeme, 0, &erreur);
   const int32_t second = Polled(b, 100000, 2);
@@ -123,8 +129,8 @@ TEST_F(TimerTest, PolledTimersCountFromOneAndRunOnlyWhenDue) {
 }
 
 TEST_F(TimerTest, ATimerThatRemovesItselfDoesNotMakeTheWalkSkipTheNext) {
-  FakeTimerProcedure premier;
-  FakeTimerProcedure suivant;
+  FakeTimerProcedure& premier = NewProcedure();
+  FakeTimerProcedure& suivant = NewProcedure();
   const int32_t identifiant = Polled(premier, 1);
   Polled(suivant, 1);
   premier.onRun = [&](OXMOT) { companion->SupprimeMinuterie(identifiant); };
@@ -137,7 +143,7 @@ TEST_F(TimerTest, ATimerThatRemovesItselfDoesNotMakeTheWalkSkipTheNext) {
 }
 
 TEST_F(TimerTest, AWaitCursorShownByAPolledTimerDoesNotOutliveItsRun) {
-  FakeTimerProcedure procedure;
+  FakeTimerProcedure& procedure = NewProcedure();
   Polled(procedure, 1);
   procedure.onRun = [&](OXMOT) { contexte->DebutSablier(); };
   PollAfter(2);
@@ -146,8 +152,8 @@ TEST_F(TimerTest, AWaitCursorShownByAPolledTimerDoesNotOutliveItsRun) {
 }
 
 TEST_F(TimerTest, TimersStopWithTheContext) {
-  FakeTimerProcedure systeme;
-  FakeTimerProcedure scrutee;
+  FakeTimerProcedure& systeme = NewProcedure();
+  FakeTimerProcedure& scrutee = NewProcedure();
   companion->nAjouteMinuterie(5, &systeme, 0, &erreur);
   Polled(scrutee, 1);
   gpclContexteApplication->nLibereReference();
@@ -159,7 +165,7 @@ TEST_F(TimerTest, TimersStopWithTheContext) {
 }
 
 TEST_F(TimerTest, RemovingAnUnknownTimerDoesNothing) {
-  FakeTimerProcedure procedure;
+  FakeTimerProcedure& procedure = NewProcedure();
   Polled(procedure, 1);
   companion->SupprimeMinuterie(12345);
   EXPECT_EQ(contexte->tabMinuteries.nNombre(), 1);

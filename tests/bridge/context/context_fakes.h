@@ -129,19 +129,21 @@ class FakeProjet : public IProjetVM {
 class FakeProjectSettings {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_4(OXSTDCALL) OX_RESERVED_2(OXSTDCALL)
+  OX_RESERVED_4(OXSTDCALL); OX_RESERVED_2(OXSTDCALL);
   OX_SLOT(6) virtual int32_t OXSTDCALL nLibere() {
     ++released;
     return 0;
   }
-  OX_RESERVED_2(OXSTDCALL)
+  OX_RESERVED_2(OXSTDCALL);
   OX_SLOT(9) virtual const wchar_t* OXSTDCALL pszNom() { return name.c_str(); }
   OX_SLOT(10) virtual const wchar_t* OXSTDCALL pszRacine() { return hasRoot ? root.c_str() : nullptr; }
   OX_SLOT(11) virtual OXBOOL OXSTDCALL bGroupware() { return groupware; }
-  OX_RESERVED_1(OXSTDCALL)
+  OX_RESERVED_1(OXSTDCALL);
   OX_SLOT(13) virtual OXBOOL OXSTDCALL bTitreCommun() { return commonTitle; }
   OX_SLOT(14) virtual int32_t OXSTDCALL nOption() { return option; }
   OX_SLOT(15) virtual const wchar_t* OXSTDCALL pszTitre() { return title.c_str(); }
+
+  virtual ~FakeProjectSettings() = default;
 
   std::wstring root;
   bool hasRoot = true;
@@ -158,7 +160,7 @@ class FakeProjectSettings {
 class FakePersistence {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_4(OXSTDCALL) OX_RESERVED_2(OXSTDCALL) OX_RESERVED_1(OXSTDCALL)
+  OX_RESERVED_4(OXSTDCALL); OX_RESERVED_2(OXSTDCALL); OX_RESERVED_1(OXSTDCALL);
   OX_SLOT(7) virtual int32_t OXSTDCALL nLibere() {
     ++released;
     return 0;
@@ -175,7 +177,7 @@ class FakePersistence {
     return 1;
   }
   OX_SLOT(10) virtual void OXSTDCALL Libere(wchar_t* texte) { free(texte); }
-  OX_RESERVED_2(OXSTDCALL)
+  OX_RESERVED_2(OXSTDCALL);
   OX_SLOT(13) virtual void OXSTDCALL Debute() {}
   OX_SLOT(14) virtual void OXSTDCALL Termine() {}
   OX_SLOT(15) virtual int32_t OXSTDCALL nEcritAnsi(const wchar_t* cle, const wchar_t* nom, const char* valeur,
@@ -191,6 +193,8 @@ class FakePersistence {
   }
   OX_SLOT(17) virtual void OXSTDCALL LibereAnsi(char* texte) { free(texte); }
 
+  virtual ~FakePersistence() = default;
+
   static std::wstring Key(const wchar_t* cle, const wchar_t* nom) { return std::wstring(cle) + L"|" + nom; }
   std::map<std::wstring, std::wstring> values;
   std::map<std::wstring, std::string> ansi;
@@ -201,13 +205,15 @@ class FakePersistence {
 class FakeDirectory {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_4(OXSTDCALL) OX_RESERVED_2(OXSTDCALL) OX_RESERVED_1(OXSTDCALL)
+  OX_RESERVED_4(OXSTDCALL); OX_RESERVED_2(OXSTDCALL); OX_RESERVED_1(OXSTDCALL);
   OX_SLOT(7) virtual void* OXSTDCALL pclCherche(int32_t a, int32_t b, int32_t c, int32_t d, const wchar_t* cle,
                                                  CXError*) {
     ++asked;
     numbersRight = a == 2 && b == 1 && c == 4 && d == 1;
     return std::wstring(cle) == L"Persistance" ? service : nullptr;
   }
+  virtual ~FakeDirectory() = default;
+
   void* service = nullptr;
   int asked = 0;
   bool numbersRight = false;
@@ -238,18 +244,20 @@ class FakeModuleManager : public IGestionnaireModules {
 class FakeTimerProcedure {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_32(OXSTDCALL) OX_RESERVED_16(OXSTDCALL) OX_RESERVED_4(OXSTDCALL)
+  OX_RESERVED_32(OXSTDCALL); OX_RESERVED_16(OXSTDCALL); OX_RESERVED_4(OXSTDCALL);
   OX_SLOT(52) virtual int32_t OXSTDCALL nLibere() { return --references; }
-  OX_RESERVED_8(OXSTDCALL)
+  OX_RESERVED_8(OXSTDCALL);
   OX_SLOT(61) virtual int32_t OXSTDCALL nExecute(OXMOT valeur, OXMOT, OXMOT, OXMOT) {
     runs.push_back(valeur);
     if (onRun) onRun(valeur);
     return 0;
   }
-  OX_RESERVED_32(OXSTDCALL) OX_RESERVED_16(OXSTDCALL) OX_RESERVED_2(OXSTDCALL) OX_RESERVED_1(OXSTDCALL)
+  OX_RESERVED_32(OXSTDCALL); OX_RESERVED_16(OXSTDCALL); OX_RESERVED_2(OXSTDCALL); OX_RESERVED_1(OXSTDCALL);
   OX_SLOT(113) virtual int32_t OXSTDCALL nAjouteReference() { return ++references; }
-  OX_RESERVED_16(OXSTDCALL) OX_RESERVED_8(OXSTDCALL) OX_RESERVED_2(OXSTDCALL)
+  OX_RESERVED_16(OXSTDCALL); OX_RESERVED_8(OXSTDCALL); OX_RESERVED_2(OXSTDCALL);
   OX_SLOT(140) virtual OXBOOL OXSTDCALL bHorsThreadPrincipal() { return offMainThread; }
+
+  virtual ~FakeTimerProcedure() = default;
 
   int references = 1;
   std::vector<OXMOT> runs;
