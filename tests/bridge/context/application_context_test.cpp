@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include <ox220obj/context_interface.h>
 
 #include "bridge/context/application_context.h"
@@ -76,21 +79,15 @@ TEST_F(ContextTest, CountsAreInterlockedWhenTheMachineRunsSeveralThreads) {
   pclMarqueurMultiThread = &marqueur;
   constexpr int kThreads = 4;
   constexpr int kTours = 20000;
-  HANDLE threads[kThreads];
-  for (HANDLE& thread : threads)
-    thread = CreateThread(
-        nullptr, 0,
-        [](void* p) -> DWORD {
-          auto* c = static_cast<CContexteApplication*>(p);
-          for (int i = 0; i < kTours; ++i) {
-            c->AjouteReference();
-            c->nLibereReference();
-          }
-          return 0;
-        },
-        contexte, 0, nullptr);
-  WaitForMultipleObjects(kThreads, threads, TRUE, INFINITE);
-  for (HANDLE thread : threads) CloseHandle(thread);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([c = contexte] {
+      for (int i = 0; i < kTours; ++i) {
+        c->AjouteReference();
+        c->nLibereReference();
+      }
+    });
+  for (std::thread& thread : threads) thread.join();
   pclMarqueurMultiThread = nullptr;
   EXPECT_EQ(contexte->nGetCompteReferences(), 1);
 }
@@ -277,15 +274,7 @@ TEST_F(ContextTest, CompiledLibraryIsLoadedOnceOnTheMainThreadAndRetriedAfterAFa
   FakeRuntime runtime;
   contexte->SetRuntimeVM(&runtime);
   bool depuisAutreThread = true;
-  HANDLE thread = CreateThread(
-      nullptr, 0,
-      [](void* p) -> DWORD {
-        *static_cast<bool*>(p) = gpclContexteApplication->bChargeRessourceBibliotheque();
-        return 0;
-      },
-      &depuisAutreThread, 0, nullptr);
-  WaitForSingleObject(thread, INFINITE);
-  CloseHandle(thread);
+  std::thread([&] { depuisAutreThread = contexte->bChargeRessourceBibliotheque(); }).join();
   EXPECT_FALSE(depuisAutreThread);
   EXPECT_TRUE(runtime.chargees.empty());
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <thread>
 #include <vector>
 
 #include "bridge/context/application_context.h"
@@ -79,34 +80,20 @@ TEST_F(TimerTest, SuspendedTimersDoNotRunAndResumeWhenCleared) {
 }
 
 TEST_F(TimerTest, AWorkerThreadIsRefusedUnlessItsProcedureMayRunThere) {
-  struct Demande {
-    IInterfaceContexte* companion;
-    FakeTimerProcedure* procedure;
-    CXError* erreur;
-    int32_t identifiant;
-  };
   FakeTimerProcedure& procedure = NewProcedure();
   CXError erreurThread;
-  Demande demande{companion, &procedure, &erreurThread, -1};
-  auto demander = [](void* p) -> DWORD {
-    auto* d = static_cast<Demande*>(p);
-    d->identifiant = d->companion->nAjouteMinuterieScrutee(10, d->procedure, 0, d->erreur);
-    return 0;
-  };
-  HANDLE thread = CreateThread(nullptr, 0, demander, &demande, 0, nullptr);
-  WaitForSingleObject(thread, INFINITE);
-  CloseHandle(thread);
-  EXPECT_EQ(demande.identifiant, 0);
+  int32_t identifiant = -1;
+  auto demander = [&] { identifiant = companion->nAjouteMinuterieScrutee(10, &procedure, 0, &erreurThread); };
+  std::thread(demander).join();
+  EXPECT_EQ(identifiant, 0);
   const uint32_t numero = erreurThread.nIdentifiant;  // a packed field: read it by value
   EXPECT_EQ(numero, 10205u);
   EXPECT_EQ(contexte->tabMinuteries.nNombre(), 0);
   EXPECT_EQ(procedure.references, 1);
 
   procedure.offMainThread = 1;
-  thread = CreateThread(nullptr, 0, demander, &demande, 0, nullptr);
-  WaitForSingleObject(thread, INFINITE);
-  CloseHandle(thread);
-  EXPECT_NE(demande.identifiant, 0);
+  std::thread(demander).join();
+  EXPECT_NE(identifiant, 0);
   EXPECT_EQ(contexte->tabMinuteries.nNombre(), 1);
 }
 
