@@ -16,21 +16,20 @@
 #include <ox220obj/byte_buffer.h>
 #include <ox220obj/module_manager.h>
 #include <ox220obj/procedure_call.h>
+#include <ox220obj/persistence.h>
+#include <ox220obj/project_settings.h>
+#include <ox220obj/vm_module_directory.h>
+#include <ox220obj/vm_procedure.h>
 #include <ox220obj/vm_project.h>
 #include <ox220obj/vm_runtime.h>
 
 namespace ox::host {
 
-struct TimerProcedure {
-  OX_SLOTS_BEGIN();
-  OX_RESERVED_32(OXSTDCALL); OX_RESERVED_16(OXSTDCALL); OX_RESERVED_4(OXSTDCALL);  // 0 to 51
-  OX_SLOT(52) virtual int32_t OXSTDCALL nLibere();
-  OX_RESERVED_8(OXSTDCALL);  // 53 to 60
-  OX_SLOT(61) virtual int32_t OXSTDCALL nExecute(OXMOT valeur, OXMOT, OXMOT, OXMOT);
-  OX_RESERVED_32(OXSTDCALL); OX_RESERVED_16(OXSTDCALL); OX_RESERVED_2(OXSTDCALL); OX_RESERVED_1(OXSTDCALL);  // 62-112
-  OX_SLOT(113) virtual int32_t OXSTDCALL nAjouteReference();
-  OX_RESERVED_16(OXSTDCALL); OX_RESERVED_8(OXSTDCALL); OX_RESERVED_2(OXSTDCALL);  // 114 to 139
-  OX_SLOT(140) virtual OXBOOL OXSTDCALL bHorsThreadPrincipal();
+struct TimerProcedure : IProcedureVM {
+  int32_t OXSTDCALL nLibere() override;
+  int32_t OXSTDCALL nExecute(OXMOT valeur, OXMOT, OXMOT, OXMOT) override;
+  int32_t OXSTDCALL nAjouteReference() override;
+  OXBOOL OXSTDCALL bHorsThreadPrincipal() override;
 
   TimerProcedure(std::function<void(OXMOT)> run, bool offMain);
   virtual ~TimerProcedure();
@@ -62,47 +61,41 @@ State& TheState() {
 
 // The persistence service: text values by (relative key, name), kept in a file that every write rewrites, so
 // that a later process (or a later offer of the service) reads them back.
-class Persistence {
+class Persistence final : public IPersistance {
  public:
-  OX_SLOTS_BEGIN();
-  OX_RESERVED_4(OXSTDCALL); OX_RESERVED_2(OXSTDCALL); OX_RESERVED_1(OXSTDCALL);  // 0 to 6
-  OX_SLOT(7) virtual int32_t OXSTDCALL nLibere() { return 0; }
-  OX_SLOT(8) virtual int32_t OXSTDCALL nEcrit(const wchar_t* cle, const wchar_t* nom, const wchar_t* valeur, OXMOT,
-                                               void*) {
+  int32_t OXSTDCALL nLibere() override { return 0; }
+  int32_t OXSTDCALL nEcrit(const wchar_t* cle, const wchar_t* nom, const wchar_t* valeur, OXMOT, void*) override {
     std::lock_guard guard(m_lock);
     m_values[Key(cle, nom)] = valeur ? valeur : L"";
     Save();
     return 0;
   }
   // A missing value answers the caller's default.
-  OX_SLOT(9) virtual OXBOOL OXSTDCALL bLit(const wchar_t* cle, const wchar_t* nom, wchar_t** valeur,
-                                            const wchar_t* defaut, OXMOT, void*) {
+  OXBOOL OXSTDCALL bLit(const wchar_t* cle, const wchar_t* nom, wchar_t** valeur, const wchar_t* defaut, OXMOT,
+                        void*) override {
     std::lock_guard guard(m_lock);
     auto it = m_values.find(Key(cle, nom));
     *valeur = _wcsdup(it != m_values.end() ? it->second.c_str() : (defaut ? defaut : L""));
     return *valeur != nullptr;
   }
-  OX_SLOT(10) virtual void OXSTDCALL Libere(wchar_t* texte) { free(texte); }
-  OX_RESERVED_2(OXSTDCALL);  // 11, 12
-  OX_SLOT(13) virtual void OXSTDCALL DebuteGroupe() {}
-  OX_SLOT(14) virtual void OXSTDCALL TermineGroupe() {}
-  OX_SLOT(15) virtual int32_t OXSTDCALL nEcritAnsi(const wchar_t* cle, const wchar_t* nom, const char* valeur,
-                                                    uint32_t, OXMOT, void*) {
+  void OXSTDCALL LibereTexte(wchar_t* texte) override { free(texte); }
+  void OXSTDCALL DebutGroupe() override {}
+  void OXSTDCALL FinGroupe() override {}
+  int32_t OXSTDCALL nEcritAnsi(const wchar_t* cle, const wchar_t* nom, const char* valeur, uint32_t, OXMOT,
+                               void*) override {
     std::lock_guard guard(m_lock);
     m_ansi[Key(cle, nom)] = valeur ? valeur : "";
     Save();
     return 0;
   }
-  OX_SLOT(16) virtual OXBOOL OXSTDCALL bLitAnsi(const wchar_t* cle, const wchar_t* nom, char** valeur, uint32_t,
-                                                 const char* defaut, OXMOT, void*) {
+  OXBOOL OXSTDCALL bLitAnsi(const wchar_t* cle, const wchar_t* nom, char** valeur, uint32_t, const char* defaut,
+                            OXMOT, void*) override {
     std::lock_guard guard(m_lock);
     auto it = m_ansi.find(Key(cle, nom));
     *valeur = _strdup(it != m_ansi.end() ? it->second.c_str() : (defaut ? defaut : ""));
     return *valeur != nullptr;
   }
-  OX_SLOT(17) virtual void OXSTDCALL LibereAnsi(char* texte) { free(texte); }
-
-  virtual ~Persistence() = default;
+  void OXSTDCALL LibereTexteAnsi(char* texte) override { free(texte); }
 
   void Open(const std::wstring& file) {
     std::lock_guard guard(m_lock);
@@ -176,18 +169,15 @@ Persistence& ThePersistence() {
 }
 
 // The VM's module directory: the persistence service under "Persistance" (2, 1, 4, 1), when it is offered.
-class ModuleDirectory {
+class ModuleDirectory final : public IRepertoireModulesVM {
  public:
-  OX_SLOTS_BEGIN();
-  OX_RESERVED_4(OXSTDCALL); OX_RESERVED_2(OXSTDCALL); OX_RESERVED_1(OXSTDCALL);  // 0 to 6
-  OX_SLOT(7) virtual void* OXSTDCALL pclCherche(int32_t a, int32_t b, int32_t c, int32_t d, const wchar_t* cle,
-                                                 CXError*) {
+  void* OXSTDCALL pclCherche(int32_t a, int32_t b, int32_t c, int32_t d, const wchar_t* cle, CXError*) override {
     const bool offered = !TheState().persistenceFile.empty();
-    if (!offered || !cle || wcscmp(cle, L"Persistance") != 0 || a != 2 || b != 1 || c != 4 || d != 1)
+    const int32_t* n = ox::kPersistenceNumbers;
+    if (!offered || !cle || wcscmp(cle, ox::kPersistenceKey) != 0 || a != n[0] || b != n[1] || c != n[2] || d != n[3])
       return nullptr;
     return &ThePersistence();
   }
-  virtual ~ModuleDirectory() = default;
 };
 
 ModuleDirectory& TheDirectory() {
@@ -196,29 +186,25 @@ ModuleDirectory& TheDirectory() {
 }
 
 // The project object "VMProjet": made for each request and freed by its release.
-class ProjectSettings {
+class ProjectSettings final : public IProjetParametres {
  public:
-  OX_SLOTS_BEGIN();
-  OX_RESERVED_4(OXSTDCALL); OX_RESERVED_2(OXSTDCALL);  // 0 to 5
-  OX_SLOT(6) virtual int32_t OXSTDCALL nLibere() {
+  int32_t OXSTDCALL nLibere() override {
     delete this;
     return 0;
   }
-  OX_RESERVED_2(OXSTDCALL);  // 7, 8
-  OX_SLOT(9) virtual const wchar_t* OXSTDCALL pszNom() { return L"StandIn"; }
-  OX_SLOT(10) virtual const wchar_t* OXSTDCALL pszRacine() { return m_root.c_str(); }
-  OX_SLOT(11) virtual OXBOOL OXSTDCALL bGroupware() { return 0; }
-  OX_RESERVED_1(OXSTDCALL);  // 12
-  OX_SLOT(13) virtual OXBOOL OXSTDCALL bTitreCommun() { return 0; }
-  OX_SLOT(14) virtual int32_t OXSTDCALL nOption() { return 0; }
-  OX_SLOT(15) virtual const wchar_t* OXSTDCALL pszTitre() { return L"Stand-in application"; }
+  const wchar_t* OXSTDCALL pszGetNom() override { return L"StandIn"; }
+  const wchar_t* OXSTDCALL pszGetRacineParametres() override { return m_root.c_str(); }
+  OXBOOL OXSTDCALL bGroupware() override { return 0; }
+  OXBOOL OXSTDCALL bTitreCommun() override { return 0; }
+  int32_t OXSTDCALL nGetOption() override { return 0; }
+  const wchar_t* OXSTDCALL pszGetTitre() override { return L"Stand-in application"; }
 
   ProjectSettings() {
     std::lock_guard guard(TheState().lock);
     m_root = TheState().settingsRoot;
     ++gLiveProjects;
   }
-  virtual ~ProjectSettings() { --gLiveProjects; }
+  ~ProjectSettings() { --gLiveProjects; }
 
  private:
   std::wstring m_root;
@@ -325,10 +311,16 @@ class HostModuleManager final : public IGestionnaireModules {
  public:
   void* OXSTDCALL pclGetInterface(int32_t, int32_t, const wchar_t*, CXError*) override { return nullptr; }
   void* OXSTDCALL pclAdapteInterface(void* objet) override { return objet; }
-  HMODULE OXSTDCALL hGetModuleProjet(int32_t, int32_t) override { return GetModuleHandleW(nullptr); }
+  // The project's main module is the library: the library may use the persistence service.
+  HMODULE OXSTDCALL hGetModuleProjet(int32_t, int32_t) override {
+    const HMODULE module = TheState().answers.projectModule;
+    return module ? module : GetModuleHandleW(L"ox220obj.dll");
+  }
   void* OXSTDCALL pclGetInterfaceProjet(int32_t n1, int32_t n2, int32_t n3, int32_t n4, const wchar_t* cle, OXBOOL,
                                         CXError*) override {
-    if (!cle || wcscmp(cle, L"VMProjet") != 0 || n1 != 3 || n2 != 0 || n3 != 14 || n4 != 1) return nullptr;
+    const int32_t* n = ox::kProjectSettingsNumbers;
+    if (!cle || wcscmp(cle, ox::kProjectSettingsKey) != 0 || n1 != n[0] || n2 != n[1] || n3 != n[2] || n4 != n[3])
+      return nullptr;
     return new ProjectSettings;
   }
 };

@@ -28,6 +28,7 @@ struct RuntimeAnswers {
   int32_t runMode = 0;               // operation 238
   uint32_t runtimeOptions = 0;       // operation 12
   bool loadsLibraries = true;        // operation 7 loads a compiled library that begins with "BRW"
+  HMODULE projectModule = nullptr;   // module manager slot 11; null answers ox220obj.dll, which allows persistence
 };
 OX_HOST_API RuntimeAnswers& Answers();
 

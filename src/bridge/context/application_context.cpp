@@ -8,6 +8,9 @@
 #include "bridge/context/interface_slot_call.h"
 #include "bridge/vm/vm_services.h"
 
+#include <ox220obj/persistence.h>
+#include <ox220obj/vm_object.h>
+
 CContexteApplication* gpclContexteApplication = nullptr;
 
 namespace {
@@ -89,7 +92,7 @@ void CContexteApplication::LibereRessources() {
     nRichEditDisponible = 0;
   }
   if (pclPersistance) {
-    ox::AppelleSlot<void>(pclPersistance, 7);
+    pclPersistance->nLibere();
     pclPersistance = nullptr;
   }
   if (pclCorrecteurOrtho) {
@@ -101,7 +104,7 @@ void CContexteApplication::LibereRessources() {
   delete pclObjetAide;
   pclObjetAide = nullptr;
   if (pclModuleVerif) {
-    ox::AppelleSlot<void>(pclModuleVerif, 1);
+    pclModuleVerif->nLibereReference();
     pclModuleVerif = nullptr;
   }
   if (pclContexteDessinEcran) {
@@ -110,12 +113,12 @@ void CContexteApplication::LibereRessources() {
   }
 }
 
-void OXTHISCALL CContexteApplication::Detruit(uint32_t flags) {
+void OXTHISCALL CContexteApplication::Detruit(uint32_t nFlags) {
   this->~CContexteApplication();
-  if (flags & 1) ::operator delete(this);
+  if (nFlags & 1) ::operator delete(this);
 }
 
-CInterfaceContexte* OXTHISCALL CContexteApplication::pclGetInterface() {
+CInterfaceContexte* CContexteApplication::pclGetInterfaceContexte() {
   if (!pclInterface) pclCreeInterface();
   AjouteReference();
   return pclInterface;
@@ -132,7 +135,7 @@ int32_t OXTHISCALL CContexteApplication::nLibereReference() {
   return reste;
 }
 
-CInterfaceContexte* OXTHISCALL CContexteApplication::pclCreeInterface() {
+void* OXTHISCALL CContexteApplication::pclCreeInterface() {
   pclInterface = new CInterfaceContexte(this);
   return pclInterface;
 }

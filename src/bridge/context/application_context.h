@@ -15,6 +15,7 @@
 
 #include <ox220obj/abi.h>
 #include <ox220obj/context_interface.h>
+#include <ox220obj/root_object.h>
 
 #include "bridge/context/feature_set.h"
 #include "bridge/timers/application_timer_record.h"
@@ -29,6 +30,8 @@ class CTampon;
 class IMachineVirtuelle;
 class IGestionnaireModules;
 class IPersistance;
+class IObjetVM;
+class IInterception;
 class IProcedureVM;
 
 // A base whose only operation is the virtual destructor: lets generic code destroy the context without knowing
@@ -40,25 +43,17 @@ class CDestructible {
 
 namespace ox {
 
-// The first slots of the context, in the order of every root object of the library, then its own. Their
-// order is seen by the virtual machine, which gets the context from the control factory and asks slot 2.
-class ApplicationContextSlots {
+// The context's slots after those of every root object. Their order is seen by the virtual machine, which gets
+// the context from the control factory and asks slot 2 for the companion interface.
+class ApplicationContextSlots : public IObjetRacine {
  public:
-  OX_SLOTS_BEGIN();
-  // Runs the destructor; with bit 0 of `flags` set, frees the object too.
-  OX_SLOT(0) virtual void OXTHISCALL Detruit(uint32_t flags) = 0;
-  OX_SLOT(1) virtual void OXTHISCALL Rien() = 0;
-  // The companion interface, created on first request; adds one reference to the context.
-  OX_SLOT(2) virtual CInterfaceContexte* OXTHISCALL pclGetInterface() = 0;
-  OX_SLOT(3) virtual int32_t OXTHISCALL AjouteReference() = 0;
-  // At zero the object is destroyed through slot 0 with flag 1.
-  OX_SLOT(4) virtual int32_t OXTHISCALL nLibereReference() = 0;
-  OX_SLOT(5) virtual CInterfaceContexte* OXTHISCALL pclCreeInterface() = 0;
+  OX_SLOTS_CONTINUE(6);
   // An open window by name, as the root-object part of the window; the second argument is not used.
   OX_SLOT(6) virtual void* OXTHISCALL pclTrouveObjet(const wchar_t* pszNom, void* pInutilise) = 0;
   OX_SLOT(7) virtual int32_t OXTHISCALL nZero() = 0;
   // The desktop's device context, through a screen drawing context kept until destruction.
   OX_SLOT(8) virtual HDC OXTHISCALL hGetDCEcran() = 0;
+  OX_SLOTS_END(9);
 
  protected:
   ApplicationContextSlots() = default;
@@ -97,16 +92,19 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   CContexteApplication(const CContexteApplication&) = delete;
   CContexteApplication& operator=(const CContexteApplication&) = delete;
 
-  void OXTHISCALL Detruit(uint32_t flags) override;
-  void OXTHISCALL Rien() override {}
-  CInterfaceContexte* OXTHISCALL pclGetInterface() override;
+  void OXTHISCALL Detruit(uint32_t nFlags) override;
+  void OXTHISCALL Neutre1() override {}
+  // The companion interface, created on the first request; adds one reference to the context.
+  void* OXTHISCALL pclGetInterface() override { return pclGetInterfaceContexte(); }
   int32_t OXTHISCALL AjouteReference() override;
+  // At zero the context is destroyed through slot 0 with flag 1.
   int32_t OXTHISCALL nLibereReference() override;
-  CInterfaceContexte* OXTHISCALL pclCreeInterface() override;
+  void* OXTHISCALL pclCreeInterface() override;
   void* OXTHISCALL pclTrouveObjet(const wchar_t* pszNom, void* pInutilise) override;
   int32_t OXTHISCALL nZero() override { return 0; }
   HDC OXTHISCALL hGetDCEcran() override;
 
+  CInterfaceContexte* pclGetInterfaceContexte();
   int32_t nGetCompteReferences() const { return m_nReferences; }
 
   // 1 when the automatic feature that the operation code belongs to is allowed for the whole application.
@@ -166,7 +164,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // Asks the runtime for its settings record, clears its ninth word and restarts the automatic aliases.
   void ReinitialiseAlias();
   // Keeps an object that the virtual machine hands over, releasing the one kept before.
-  void GardeObjet(void* pclObjet);
+  void GardeObjet(IObjetVM* pclObjet);
   // Reads the project's titles and option word from the project object, once.
   void LitInfosProjet();
   // The application's name for titles: the application's title, else the project's, else the common one.
@@ -284,7 +282,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t nTauxGrisage = 18;
   int32_t bOptionAffichage2 = 0;
   CEnsemble128 ensFonctionsAutoInterdites;
-  void* pclInterception = nullptr;
+  IInterception* pclInterception = nullptr;
   int32_t bOptionAffichage0 = 1;
   int32_t bCadreVista = 1;
   int32_t bCorrectionOrthographe = 1;
@@ -332,7 +330,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t bChangementBloque = 0;
   int32_t nValeurHote7 = 0;
   CChaine sTexteAide;
-  void* pclModuleVerif = nullptr;  // released through its operation 1
+  IObjetVM* pclModuleVerif = nullptr;  // released through its slot 1
   int32_t nSecondesApplication = 0;
   ox::Stopwatch chronoApplication;
   int32_t nValeurHote8 = 0;

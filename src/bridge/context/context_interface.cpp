@@ -4,18 +4,18 @@
 
 #include "bridge/context/application_context.h"
 #include "bridge/context/display_services.h"
-#include "bridge/context/interface_slot_call.h"
 #include "bridge/images/window_effects.h"
 #include "bridge/timers/application_timer_record.h"
 #include "bridge/vm/vm_string.h"
 #include "core/errors/error.h"
 
+#include <ox220obj/interception.h>
+#include <ox220obj/vm_object.h>
+
 namespace {
 
 // Private thread message that hands a task to the main thread's loops.
 constexpr UINT kMessageTacheVM = 0x74A;
-// Slot of the interception object that answers whether it restricts the automatic features.
-constexpr int kInterceptionRestreint = 33;
 
 STMinuterieContexte RecordPour(CContexteApplication* contexte, int32_t periode, void* procedure, OXMOT valeur,
                                bool scrutee) {
@@ -198,9 +198,9 @@ void OXTHISCALL CInterfaceContexte::DebutSablier() { m_pclContexte->DebutSablier
 void OXTHISCALL CInterfaceContexte::FinSablier() { m_pclContexte->FinSablier(); }
 
 void OXTHISCALL CInterfaceContexte::SetInterception(void* pInterception) {
-  m_pclContexte->pclInterception = pInterception;
-  if (pInterception && ox::AppelleSlot<OXBOOL>(pInterception, kInterceptionRestreint))
-    m_pclContexte->RestreintFonctionsAuto();
+  auto* interception = static_cast<IInterception*>(pInterception);
+  m_pclContexte->pclInterception = interception;
+  if (interception && interception->bRestreintFonctionsAuto()) m_pclContexte->RestreintFonctionsAuto();
 }
 
 int32_t OXTHISCALL CInterfaceContexte::nAfficheTrace(uint32_t /*nFlags*/, void* /*pAppelant*/, CXError* /*pErreur*/) {
@@ -346,7 +346,7 @@ OXBOOL OXTHISCALL CInterfaceContexte::bSeparateurImpose(int32_t /*nGenre*/) {
   return OXFALSE;
 }
 
-void OXTHISCALL CInterfaceContexte::GardeObjet(void* pObjet) { m_pclContexte->GardeObjet(pObjet); }
+void OXTHISCALL CInterfaceContexte::GardeObjet(void* pObjet) { m_pclContexte->GardeObjet(static_cast<IObjetVM*>(pObjet)); }
 void OXTHISCALL CInterfaceContexte::Neutre88(OXMOT /*nIgnore*/) {}
 
 void OXTHISCALL CInterfaceContexte::RedemarreChronosFenetres() {

@@ -1,26 +1,23 @@
 // The project texts and the smaller services of the application context.
 #include <windows.h>
 
+#include <ox220obj/project_settings.h>
+#include <ox220obj/vm_object.h>
 #include <ox220obj/vm_runtime.h>
 
 #include "bridge/context/application_context.h"
-#include "bridge/context/interface_slot_call.h"
 #include "bridge/settings/project_object.h"
-#include "bridge/settings/settings_interfaces.h"
 
 namespace {
 
-// Operations of an object kept for the virtual machine: 0 when it is taken, 1 when it is let go.
-constexpr int kObjetGardePris = 0;
-constexpr int kObjetGardeRelache = 1;
 // The record of the runtime's settings service whose ninth word is cleared when the aliases restart.
 constexpr int kMotAliasReglages = 8;
 
 }  // namespace
 
-void CContexteApplication::GardeObjet(void* pclObjet) {
-  if (pclObjet) ox::AppelleSlot<int32_t>(pclObjet, kObjetGardePris);
-  if (pclModuleVerif) ox::AppelleSlot<int32_t>(pclModuleVerif, kObjetGardeRelache);
+void CContexteApplication::GardeObjet(IObjetVM* pclObjet) {
+  if (pclObjet) pclObjet->nAjouteReference();
+  if (pclModuleVerif) pclModuleVerif->nLibereReference();
   pclModuleVerif = pclObjet;
 }
 
@@ -37,10 +34,10 @@ void CContexteApplication::LitInfosProjet() {
   bInfosProjetLues = 1;
   const ox::ProjectObject projet(pclGestionnaireModules);
   if (!projet.get()) return;
-  if (ox::bProjetTitreCommun(projet.get())) sTitreFenetresEtoile.Affecte(ox::pszTitreProjet(projet.get()));
-  sTitreProjet.Affecte(ox::pszTitreProjet(projet.get()));
-  sTitreProjetDefaut.Affecte(ox::pszTitreProjet(projet.get()));
-  nOptionProjet = ox::nOptionProjet(projet.get());
+  if (projet->bTitreCommun()) sTitreFenetresEtoile.Affecte(projet->pszGetTitre());
+  sTitreProjet.Affecte(projet->pszGetTitre());
+  sTitreProjetDefaut.Affecte(projet->pszGetTitre());
+  nOptionProjet = projet->nGetOption();
 }
 
 const wchar_t* CContexteApplication::pszNom() const {
@@ -57,7 +54,7 @@ CChaine CContexteApplication::pszNomProjet() {
     return nom;
   }
   const ox::ProjectObject projet(pclGestionnaireModules);
-  if (projet.get()) nom.Affecte(ox::pszNomProjet(projet.get()));
+  if (projet.get()) nom.Affecte(projet->pszGetNom());
   return nom;
 }
 

@@ -4,6 +4,7 @@
 #define BRIDGE_SETTINGS_PROJECT_OBJECT_H_
 
 class IGestionnaireModules;
+class IProjetParametres;
 
 namespace ox {
 
@@ -13,10 +14,11 @@ class ProjectObject {
   ~ProjectObject();
   ProjectObject(const ProjectObject&) = delete;
   ProjectObject& operator=(const ProjectObject&) = delete;
-  void* get() const { return m_projet; }
+  IProjetParametres* get() const { return m_projet; }
+  IProjetParametres* operator->() const { return m_projet; }
 
  private:
-  void* m_projet = nullptr;
+  IProjetParametres* m_projet = nullptr;
 };
 
 }  // namespace ox

@@ -8,11 +8,13 @@
 #include <string>
 
 #include <ox220obj/module_manager.h>
+#include <ox220obj/persistence.h>
+#include <ox220obj/project_settings.h>
+#include <ox220obj/vm_module_directory.h>
 #include <ox220obj/vm_runtime.h>
 
 #include "bridge/context/application_context.h"
 #include "bridge/settings/project_object.h"
-#include "bridge/settings/settings_interfaces.h"
 #include "bridge/settings/text_conversions.h"
 #include "bridge/settings/user_registry.h"
 #include "core/containers/growable_array.h"
@@ -22,8 +24,8 @@
 namespace {
 
 // Marks a missing "Val" so that it differs from a stored empty value.
-constexpr wchar_t kMarqueurNul[] = L"***<NULL>***";
-constexpr char kMarqueurNulAnsi[] = "***<NULL>***";
+constexpr const wchar_t* kMarqueurNul = ox::kNullMarker;
+constexpr const char* kMarqueurNulAnsi = ox::kNullMarkerAnsi;
 constexpr wchar_t kNomValeur[] = L"Val";
 constexpr wchar_t kNomModifUtilisateur[] = L"ModifUser";
 constexpr uint32_t kPageCodeModifUtilisateur = 1252;
@@ -39,12 +41,13 @@ namespace ox {
 ProjectObject::ProjectObject(IGestionnaireModules* gestionnaire) {
   if (!gestionnaire) return;
   CXError erreur;  // a failed lookup reaches no caller
-  m_projet = gestionnaire->pclGetInterfaceProjet(kNombresProjetVM[0], kNombresProjetVM[1], kNombresProjetVM[2],
-                                                 kNombresProjetVM[3], kCleProjetVM, OXTRUE, &erreur);
+  m_projet = static_cast<IProjetParametres*>(gestionnaire->pclGetInterfaceProjet(
+      kProjectSettingsNumbers[0], kProjectSettingsNumbers[1], kProjectSettingsNumbers[2], kProjectSettingsNumbers[3],
+      kProjectSettingsKey, OXTRUE, &erreur));
 }
 
 ProjectObject::~ProjectObject() {
-  if (m_projet) ProjetRelache(m_projet);
+  if (m_projet) m_projet->nLibere();
 }
 
 }  // namespace ox
@@ -54,9 +57,12 @@ IPersistance* CContexteApplication::pclGetPersistance() {
   if (pclPersistance) return pclPersistance;
   if (!pclRuntimeVM) return nullptr;
   CXError erreur;  // a failure is not reported; the lookup is tried again at the next call
-  void* repertoire = pclRuntimeVM->pclGetService(ox::kRuntimeServiceModuleDirectory, &erreur);
+  auto* repertoire =
+      static_cast<IRepertoireModulesVM*>(pclRuntimeVM->pclGetService(ox::kRuntimeServiceModuleDirectory, &erreur));
   if (!repertoire || !pclGestionnaireModules) return nullptr;
-  void* service = ox::pclCherchePersistance(repertoire, &erreur);
+  using ox::kPersistenceNumbers;
+  void* service = repertoire->pclCherche(kPersistenceNumbers[0], kPersistenceNumbers[1], kPersistenceNumbers[2],
+                                         kPersistenceNumbers[3], ox::kPersistenceKey, &erreur);
   if (!service) return nullptr;
   pclPersistance = static_cast<IPersistance*>(pclGestionnaireModules->pclAdapteInterface(service));
   return pclPersistance;
@@ -68,7 +74,7 @@ void CContexteApplication::CleParametres(const wchar_t* pszCleRelative, CChaine&
   {
     const ox::ProjectObject projet(pclGestionnaireModules);
     if (!projet.get()) return;
-    const wchar_t* texte = ox::pszRacineParametres(projet.get());
+    const wchar_t* texte = projet->pszGetRacineParametres();
     if (texte) racine = texte;
   }
   if (racine.empty()) return;
@@ -85,13 +91,13 @@ void CContexteApplication::CleParametres(const wchar_t* pszCleRelative, CChaine&
 
 bool CContexteApplication::bGroupwareActif() {
   const ox::ProjectObject projet(pclGestionnaireModules);
-  return projet.get() && ox::bProjetGroupware(projet.get());
+  return projet.get() && projet->bGroupware();
 }
 
 void CContexteApplication::EcritParametre(void* pclProprietaire, const wchar_t* pszCle, const wchar_t* pszNom,
                                           const wchar_t* pszTexte) {
   if (IPersistance* persistance = pclGetPersistance()) {
-    ox::PersistanceEcrit(persistance, pszCle, pszNom, pszTexte, pclProprietaire);
+    persistance->nEcrit(pszCle, pszNom, pszTexte, 0, pclProprietaire);
     return;
   }
   CChaine cle;
@@ -110,7 +116,7 @@ void CContexteApplication::EcritParametreEntier(void* pclProprietaire, const wch
 void CContexteApplication::EcritParametreAnsi(void* pclProprietaire, uint32_t nPageCode, const wchar_t* pszCle,
                                               const wchar_t* pszNom, const char* pszTexte) {
   if (IPersistance* persistance = pclGetPersistance()) {
-    ox::PersistanceEcritAnsi(persistance, pszCle, pszNom, pszTexte, nPageCode, pclProprietaire);
+    persistance->nEcritAnsi(pszCle, pszNom, pszTexte, nPageCode, 0, pclProprietaire);
     return;
   }
   CChaine cle;
@@ -127,9 +133,9 @@ bool CContexteApplication::bLitParametre(void* pclProprietaire, const wchar_t* p
   const wchar_t* marqueur = bEstNomValeur(pszNom) ? kMarqueurNul : L"";
   if (IPersistance* persistance = pclGetPersistance()) {
     wchar_t* lu = nullptr;
-    if (!ox::bPersistanceLit(persistance, pszCle, pszNom, &lu, marqueur, pclProprietaire)) return false;
+    if (!persistance->bLit(pszCle, pszNom, &lu, marqueur, 0, pclProprietaire)) return false;
     sTexte.Affecte(lu);
-    if (lu) ox::PersistanceLibere(persistance, lu);
+    if (lu) persistance->LibereTexte(lu);
   } else {
     CChaine cle;
     CleParametres(pszCle, cle);
@@ -149,11 +155,10 @@ bool CContexteApplication::bLitParametreAnsi(void* pclProprietaire, uint32_t nPa
   const wchar_t* marqueur = valeur ? kMarqueurNul : L"";
   if (IPersistance* persistance = pclGetPersistance()) {
     char* lu = nullptr;
-    if (!ox::bPersistanceLitAnsi(persistance, pszCle, pszNom, &lu, nPageCode, valeur ? kMarqueurNulAnsi : "",
-                                 pclProprietaire))
+    if (!persistance->bLitAnsi(pszCle, pszNom, &lu, nPageCode, valeur ? kMarqueurNulAnsi : "", 0, pclProprietaire))
       return false;
     ox::AffecteMultiOctet(sTexte, lu, nPageCode);
-    if (lu) ox::PersistanceLibereAnsi(persistance, lu);
+    if (lu) persistance->LibereTexteAnsi(lu);
   } else {
     CChaine cle;
     CleParametres(pszCle, cle);

@@ -4,10 +4,11 @@
 
 #include <new>
 
+#include <ox220obj/vm_procedure.h>
+
 #include "bridge/context/application_context.h"
 #include "bridge/context/context_errors.h"
 #include "bridge/timers/application_timers.h"
-#include "bridge/timers/timer_procedure.h"
 
 namespace {
 
@@ -26,13 +27,13 @@ void ExecuteProcedure(CContexteApplication& contexte, IProcedureVM* procedure, u
   if (!procedure) return;
   const int32_t dansMinuterie = contexte.bDansMinuterie;
   contexte.bDansMinuterie = 1;
-  ox::AjouteReferenceProcedure(procedure);
+  procedure->nAjouteReference();
   try {
-    ox::ExecuteProcedure(procedure, valeurUtilisateur);
+    procedure->nExecute(static_cast<OXMOT>(valeurUtilisateur), 0, 0, 0);
   } catch (...) {
     // An exception never leaves a timer's run: the application's error has been reported by the machine.
   }
-  ox::LibereProcedure(procedure);
+  procedure->nLibere();
   contexte.bDansMinuterie = dansMinuterie;
 }
 
@@ -46,7 +47,7 @@ uintptr_t CContexteApplication::nAjouteMinuterie(IProcedureVM* pclProcedure, CXE
                                                  const STMinuterieContexte& demande) {
   // A worker thread may start a timer only when its procedure allows it, or from within a running timer.
   if (demande.nThread != nThreadPrincipal && !bDansMinuterie &&
-      !(pclProcedure && ox::bProcedureHorsThreadPrincipal(pclProcedure))) {
+      !(pclProcedure && pclProcedure->bHorsThreadPrincipal())) {
     ox::EcritErreur(pErreur, ox::kErrorTimerOffMainThread);
     return 0;
   }
@@ -67,11 +68,11 @@ uintptr_t CContexteApplication::nAjouteMinuterie(IProcedureVM* pclProcedure, CXE
   }
   minuterie.nIdentifiantSysteme = minuterie.nIdentifiant;
 
-  if (pclProcedure) ox::AjouteReferenceProcedure(pclProcedure);
+  if (pclProcedure) pclProcedure->nAjouteReference();
   try {
     tabMinuteries.Ajoute(minuterie);
   } catch (const std::bad_alloc&) {
-    if (pclProcedure) ox::LibereProcedure(pclProcedure);
+    if (pclProcedure) pclProcedure->nLibere();
     if (!minuterie.bScrutee) KillTimer(nullptr, minuterie.nIdentifiantSysteme);
     ox::EcritErreurEntier(pErreur, ox::kErrorOutOfMemory, ox::kTimerRecordsMemoryPlace);
     return 0;
@@ -84,7 +85,7 @@ void CContexteApplication::SupprimeMinuterie(uintptr_t nIdentifiant) {
   if (indice < 0) return;
   const STMinuterieContexte minuterie = tabMinuteries[indice];
   if (!minuterie.bScrutee) KillTimer(nullptr, minuterie.nIdentifiantSysteme);
-  if (minuterie.pclProcedure) ox::LibereProcedure(minuterie.pclProcedure);
+  if (minuterie.pclProcedure) minuterie.pclProcedure->nLibere();
   // Releasing the procedure may have run code that changed the array.
   const int32_t encore = nChercheMinuterie(tabMinuteries, nIdentifiant);
   if (encore >= 0) tabMinuteries.Supprime(encore);
@@ -135,7 +136,7 @@ void CContexteApplication::ArreteMinuteries() {
     const STMinuterieContexte minuterie = tabMinuteries[tabMinuteries.nNombre() - 1];
     tabMinuteries.Supprime(tabMinuteries.nNombre() - 1);
     if (!minuterie.bScrutee) KillTimer(nullptr, minuterie.nIdentifiantSysteme);
-    if (minuterie.pclProcedure) ox::LibereProcedure(minuterie.pclProcedure);
+    if (minuterie.pclProcedure) minuterie.pclProcedure->nLibere();
   }
   tabMinuteries.Libere();
 }

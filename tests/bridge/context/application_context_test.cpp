@@ -8,6 +8,8 @@
 #include <vector>
 
 #include <ox220obj/context_interface.h>
+#include <ox220obj/interception.h>
+#include <ox220obj/vm_object.h>
 
 #include "bridge/context/application_context.h"
 #include "bridge/context/context_interface.h"
@@ -34,7 +36,7 @@ class ContextTest : public ::testing::Test {
     EXPECT_EQ(gpclContexteApplication, nullptr);
   }
   IInterfaceContexte* Companion() {
-    IInterfaceContexte* companion = contexte->pclGetInterface();
+    IInterfaceContexte* companion = contexte->pclGetInterfaceContexte();
     contexte->nLibereReference();
     return companion;
   }
@@ -56,8 +58,8 @@ TEST_F(ContextTest, FactoryTypeZeroIsTheContextWithOneMoreReferenceEachTime) {
 }
 
 TEST_F(ContextTest, CompanionIsCreatedOnceAndEachRequestAddsAReference) {
-  CInterfaceContexte* premier = contexte->pclGetInterface();
-  CInterfaceContexte* second = contexte->pclGetInterface();
+  CInterfaceContexte* premier = contexte->pclGetInterfaceContexte();
+  CInterfaceContexte* second = contexte->pclGetInterfaceContexte();
   EXPECT_EQ(premier, second);
   EXPECT_EQ(premier->pclGetContexte(), contexte);
   EXPECT_EQ(contexte->nGetCompteReferences(), 3);
@@ -164,10 +166,8 @@ TEST_F(ContextTest, SecondsAreTheAccumulatedOnesUntilTheStopwatchStarts) {
 }
 
 TEST_F(ContextTest, ARestrictingInterceptionForbidsAllButTheBasicFeatures) {
-  struct Interception {
-    OX_SLOTS_BEGIN();
-    OX_RESERVED_32(OXSTDCALL); OX_RESERVED_1(OXSTDCALL);
-    OX_SLOT(33) virtual OXBOOL OXSTDCALL bRestreint() { return 1; }
+  struct Interception : IInterception {
+    OXBOOL OXSTDCALL bRestreintFonctionsAuto() override { return 1; }
   } interception;
   Companion()->SetInterception(&interception);
   EXPECT_EQ(contexte->bFonctionsAutoRestreintes, 1);
@@ -288,10 +288,9 @@ TEST_F(ContextTest, CompiledLibraryIsLoadedOnceOnTheMainThreadAndRetriedAfterAFa
 }
 
 TEST_F(ContextTest, KeptObjectIsTakenAndThePreviousOneLetGo) {
-  struct Garde {
-    OX_SLOTS_BEGIN();
-    OX_SLOT(0) virtual int32_t OXSTDCALL nPris() { return ++pris; }
-    OX_SLOT(1) virtual int32_t OXSTDCALL nRelache() { return ++relache; }
+  struct Garde : IObjetVM {
+    int32_t OXSTDCALL nAjouteReference() override { return ++pris; }
+    int32_t OXSTDCALL nLibereReference() override { return ++relache; }
     int pris = 0;
     int relache = 0;
   } premier, second;

@@ -18,12 +18,15 @@ namespace {
 
 using ox::testing::FakeTimerProcedure;
 
+// The system's wait cursor is loaded once per process; load it before any test counts GDI handles.
+const HCURSOR kCurseurAttente = LoadCursorW(nullptr, IDC_WAIT);
+
 class TimerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NE(CContexteApplication::pclCree(), nullptr);
     contexte = gpclContexteApplication;
-    companion = contexte->pclGetInterface();
+    companion = contexte->pclGetInterfaceContexte();
     contexte->nLibereReference();
   }
   void TearDown() override {

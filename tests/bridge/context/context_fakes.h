@@ -14,6 +14,10 @@
 #include <ox220obj/abi.h>
 #include <ox220obj/byte_buffer.h>
 #include <ox220obj/module_manager.h>
+#include <ox220obj/persistence.h>
+#include <ox220obj/project_settings.h>
+#include <ox220obj/vm_module_directory.h>
+#include <ox220obj/vm_procedure.h>
 #include <ox220obj/vm_project.h>
 #include <ox220obj/vm_runtime.h>
 
@@ -126,24 +130,18 @@ class FakeProjet : public IProjetVM {
 };
 
 // The "VMProjet" object: the settings root, the groupware flag, titles and the option word.
-class FakeProjectSettings {
+class FakeProjectSettings : public IProjetParametres {
  public:
-  OX_SLOTS_BEGIN();
-  OX_RESERVED_4(OXSTDCALL); OX_RESERVED_2(OXSTDCALL);
-  OX_SLOT(6) virtual int32_t OXSTDCALL nLibere() {
+  int32_t OXSTDCALL nLibere() override {
     ++released;
     return 0;
   }
-  OX_RESERVED_2(OXSTDCALL);
-  OX_SLOT(9) virtual const wchar_t* OXSTDCALL pszNom() { return name.c_str(); }
-  OX_SLOT(10) virtual const wchar_t* OXSTDCALL pszRacine() { return hasRoot ? root.c_str() : nullptr; }
-  OX_SLOT(11) virtual OXBOOL OXSTDCALL bGroupware() { return groupware; }
-  OX_RESERVED_1(OXSTDCALL);
-  OX_SLOT(13) virtual OXBOOL OXSTDCALL bTitreCommun() { return commonTitle; }
-  OX_SLOT(14) virtual int32_t OXSTDCALL nOption() { return option; }
-  OX_SLOT(15) virtual const wchar_t* OXSTDCALL pszTitre() { return title.c_str(); }
-
-  virtual ~FakeProjectSettings() = default;
+  const wchar_t* OXSTDCALL pszGetNom() override { return name.c_str(); }
+  const wchar_t* OXSTDCALL pszGetRacineParametres() override { return hasRoot ? root.c_str() : nullptr; }
+  OXBOOL OXSTDCALL bGroupware() override { return groupware; }
+  OXBOOL OXSTDCALL bTitreCommun() override { return commonTitle; }
+  int32_t OXSTDCALL nGetOption() override { return option; }
+  const wchar_t* OXSTDCALL pszGetTitre() override { return title.c_str(); }
 
   std::wstring root;
   bool hasRoot = true;
@@ -157,43 +155,37 @@ class FakeProjectSettings {
 
 // The host's persistence service: a map from (key, name) to text, with the host's rule for a missing value
 // (the caller's default is answered).
-class FakePersistence {
+class FakePersistence : public IPersistance {
  public:
-  OX_SLOTS_BEGIN();
-  OX_RESERVED_4(OXSTDCALL); OX_RESERVED_2(OXSTDCALL); OX_RESERVED_1(OXSTDCALL);
-  OX_SLOT(7) virtual int32_t OXSTDCALL nLibere() {
+  int32_t OXSTDCALL nLibere() override {
     ++released;
     return 0;
   }
-  OX_SLOT(8) virtual int32_t OXSTDCALL nEcrit(const wchar_t* cle, const wchar_t* nom, const wchar_t* valeur, OXMOT,
-                                               void*) {
+  int32_t OXSTDCALL nEcrit(const wchar_t* cle, const wchar_t* nom, const wchar_t* valeur, OXMOT, void*) override {
     values[Key(cle, nom)] = valeur ? valeur : L"";
     return 0;
   }
-  OX_SLOT(9) virtual OXBOOL OXSTDCALL bLit(const wchar_t* cle, const wchar_t* nom, wchar_t** valeur,
-                                            const wchar_t* defaut, OXMOT, void*) {
+  OXBOOL OXSTDCALL bLit(const wchar_t* cle, const wchar_t* nom, wchar_t** valeur, const wchar_t* defaut, OXMOT,
+                        void*) override {
     auto it = values.find(Key(cle, nom));
     *valeur = _wcsdup(it != values.end() ? it->second.c_str() : defaut);
     return 1;
   }
-  OX_SLOT(10) virtual void OXSTDCALL Libere(wchar_t* texte) { free(texte); }
-  OX_RESERVED_2(OXSTDCALL);
-  OX_SLOT(13) virtual void OXSTDCALL Debute() {}
-  OX_SLOT(14) virtual void OXSTDCALL Termine() {}
-  OX_SLOT(15) virtual int32_t OXSTDCALL nEcritAnsi(const wchar_t* cle, const wchar_t* nom, const char* valeur,
-                                                    uint32_t, OXMOT, void*) {
+  void OXSTDCALL LibereTexte(wchar_t* texte) override { free(texte); }
+  void OXSTDCALL DebutGroupe() override {}
+  void OXSTDCALL FinGroupe() override {}
+  int32_t OXSTDCALL nEcritAnsi(const wchar_t* cle, const wchar_t* nom, const char* valeur, uint32_t, OXMOT,
+                               void*) override {
     ansi[Key(cle, nom)] = valeur ? valeur : "";
     return 0;
   }
-  OX_SLOT(16) virtual OXBOOL OXSTDCALL bLitAnsi(const wchar_t* cle, const wchar_t* nom, char** valeur, uint32_t,
-                                                 const char* defaut, OXMOT, void*) {
+  OXBOOL OXSTDCALL bLitAnsi(const wchar_t* cle, const wchar_t* nom, char** valeur, uint32_t, const char* defaut,
+                            OXMOT, void*) override {
     auto it = ansi.find(Key(cle, nom));
     *valeur = _strdup(it != ansi.end() ? it->second.c_str() : defaut);
     return 1;
   }
-  OX_SLOT(17) virtual void OXSTDCALL LibereAnsi(char* texte) { free(texte); }
-
-  virtual ~FakePersistence() = default;
+  void OXSTDCALL LibereTexteAnsi(char* texte) override { free(texte); }
 
   static std::wstring Key(const wchar_t* cle, const wchar_t* nom) { return std::wstring(cle) + L"|" + nom; }
   std::map<std::wstring, std::wstring> values;
@@ -202,18 +194,13 @@ class FakePersistence {
 };
 
 // The virtual machine's module directory: answers the persistence service for "Persistance".
-class FakeDirectory {
+class FakeDirectory : public IRepertoireModulesVM {
  public:
-  OX_SLOTS_BEGIN();
-  OX_RESERVED_4(OXSTDCALL); OX_RESERVED_2(OXSTDCALL); OX_RESERVED_1(OXSTDCALL);
-  OX_SLOT(7) virtual void* OXSTDCALL pclCherche(int32_t a, int32_t b, int32_t c, int32_t d, const wchar_t* cle,
-                                                 CXError*) {
+  void* OXSTDCALL pclCherche(int32_t a, int32_t b, int32_t c, int32_t d, const wchar_t* cle, CXError*) override {
     ++asked;
     numbersRight = a == 2 && b == 1 && c == 4 && d == 1;
     return std::wstring(cle) == L"Persistance" ? service : nullptr;
   }
-  virtual ~FakeDirectory() = default;
-
   void* service = nullptr;
   int asked = 0;
   bool numbersRight = false;
@@ -241,22 +228,16 @@ class FakeModuleManager : public IGestionnaireModules {
 };
 
 // A timer's procedure object: counts its runs and references; the test may give it something to do at each run.
-class FakeTimerProcedure {
+class FakeTimerProcedure : public IProcedureVM {
  public:
-  OX_SLOTS_BEGIN();
-  OX_RESERVED_32(OXSTDCALL); OX_RESERVED_16(OXSTDCALL); OX_RESERVED_4(OXSTDCALL);
-  OX_SLOT(52) virtual int32_t OXSTDCALL nLibere() { return --references; }
-  OX_RESERVED_8(OXSTDCALL);
-  OX_SLOT(61) virtual int32_t OXSTDCALL nExecute(OXMOT valeur, OXMOT, OXMOT, OXMOT) {
+  int32_t OXSTDCALL nLibere() override { return --references; }
+  int32_t OXSTDCALL nExecute(OXMOT valeur, OXMOT, OXMOT, OXMOT) override {
     runs.push_back(valeur);
     if (onRun) onRun(valeur);
     return 0;
   }
-  OX_RESERVED_32(OXSTDCALL); OX_RESERVED_16(OXSTDCALL); OX_RESERVED_2(OXSTDCALL); OX_RESERVED_1(OXSTDCALL);
-  OX_SLOT(113) virtual int32_t OXSTDCALL nAjouteReference() { return ++references; }
-  OX_RESERVED_16(OXSTDCALL); OX_RESERVED_8(OXSTDCALL); OX_RESERVED_2(OXSTDCALL);
-  OX_SLOT(140) virtual OXBOOL OXSTDCALL bHorsThreadPrincipal() { return offMainThread; }
-
+  int32_t OXSTDCALL nAjouteReference() override { return ++references; }
+  OXBOOL OXSTDCALL bHorsThreadPrincipal() override { return offMainThread; }
   virtual ~FakeTimerProcedure() = default;
 
   int references = 1;
