@@ -1,0 +1,392 @@
+// The runtime interface, the module manager, the project object, the persistence service and the timers'
+// procedure objects of the stand-in VM.
+#include "runtime/host_runtime.h"
+
+#include <windows.h>
+
+#include <stdio.h>
+#include <string.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <ox220obj/byte_buffer.h>
+#include <ox220obj/module_manager.h>
+#include <ox220obj/procedure_call.h>
+#include <ox220obj/persistence.h>
+#include <ox220obj/project_settings.h>
+#include <ox220obj/vm_module_directory.h>
+#include <ox220obj/vm_procedure.h>
+#include <ox220obj/vm_project.h>
+#include <ox220obj/vm_runtime.h>
+
+namespace ox::host {
+
+struct TimerProcedure : IProcedureVM {
+  int32_t OXSTDCALL nLibere() override;
+  int32_t OXSTDCALL nExecute(OXMOT valeur, OXMOT, OXMOT, OXMOT) override;
+  int32_t OXSTDCALL nAjouteReference() override;
+  OXBOOL OXSTDCALL bHorsThreadPrincipal() override;
+
+  TimerProcedure(std::function<void(OXMOT)> run, bool offMain);
+  virtual ~TimerProcedure();
+
+  std::function<void(OXMOT)> onRun;
+  bool offMainThread;
+  std::atomic<int32_t> references{1};
+  std::atomic<int32_t> runs{0};
+};
+
+namespace {
+
+std::atomic<int32_t> gLiveProcedures{0};
+std::atomic<int32_t> gLiveProjects{0};
+
+struct State {
+  std::mutex lock;
+  RuntimeAnswers answers;
+  std::wstring settingsRoot = L"Software\\Ombrix\\StandIn";
+  std::wstring persistenceFile;
+  std::vector<int32_t> loadedLibraries;
+  std::vector<OXMOT> tasks;
+};
+
+State& TheState() {
+  static State state;
+  return state;
+}
+
+// The persistence service: text values by (relative key, name), kept in a file that every write rewrites, so
+// that a later process (or a later offer of the service) reads them back.
+class Persistence final : public IPersistance {
+ public:
+  int32_t OXSTDCALL nLibere() override { return 0; }
+  int32_t OXSTDCALL nEcrit(const wchar_t* cle, const wchar_t* nom, const wchar_t* valeur, OXMOT, void*) override {
+    std::lock_guard guard(m_lock);
+    m_values[Key(cle, nom)] = valeur ? valeur : L"";
+    Save();
+    return 0;
+  }
+  // A missing value answers the caller's default.
+  OXBOOL OXSTDCALL bLit(const wchar_t* cle, const wchar_t* nom, wchar_t** valeur, const wchar_t* defaut, OXMOT,
+                        void*) override {
+    std::lock_guard guard(m_lock);
+    auto it = m_values.find(Key(cle, nom));
+    *valeur = _wcsdup(it != m_values.end() ? it->second.c_str() : (defaut ? defaut : L""));
+    return *valeur != nullptr;
+  }
+  void OXSTDCALL LibereTexte(wchar_t* texte) override { free(texte); }
+  void OXSTDCALL DebutGroupe() override {}
+  void OXSTDCALL FinGroupe() override {}
+  int32_t OXSTDCALL nEcritAnsi(const wchar_t* cle, const wchar_t* nom, const char* valeur, uint32_t, OXMOT,
+                               void*) override {
+    std::lock_guard guard(m_lock);
+    m_ansi[Key(cle, nom)] = valeur ? valeur : "";
+    Save();
+    return 0;
+  }
+  OXBOOL OXSTDCALL bLitAnsi(const wchar_t* cle, const wchar_t* nom, char** valeur, uint32_t, const char* defaut,
+                            OXMOT, void*) override {
+    std::lock_guard guard(m_lock);
+    auto it = m_ansi.find(Key(cle, nom));
+    *valeur = _strdup(it != m_ansi.end() ? it->second.c_str() : (defaut ? defaut : ""));
+    return *valeur != nullptr;
+  }
+  void OXSTDCALL LibereTexteAnsi(char* texte) override { free(texte); }
+
+  void Open(const std::wstring& file) {
+    std::lock_guard guard(m_lock);
+    m_file = file;
+    m_values.clear();
+    m_ansi.clear();
+    Load();
+  }
+
+ private:
+  static std::wstring Key(const wchar_t* cle, const wchar_t* nom) {
+    return std::wstring(cle ? cle : L"") + L'\x1F' + (nom ? nom : L"");
+  }
+
+  // Records: kind byte (0 text, 1 8-bit), then the key and the value, each a 32-bit byte count and its bytes.
+  void Save() const {
+    FILE* file = _wfopen(m_file.c_str(), L"wb");
+    if (!file) return;
+    auto put = [file](const void* bytes, uint32_t size) {
+      fwrite(&size, sizeof size, 1, file);
+      if (size) fwrite(bytes, 1, size, file);
+    };
+    for (const auto& [key, value] : m_values) {
+      fputc(0, file);
+      put(key.data(), static_cast<uint32_t>(key.size() * sizeof(wchar_t)));
+      put(value.data(), static_cast<uint32_t>(value.size() * sizeof(wchar_t)));
+    }
+    for (const auto& [key, value] : m_ansi) {
+      fputc(1, file);
+      put(key.data(), static_cast<uint32_t>(key.size() * sizeof(wchar_t)));
+      put(value.data(), static_cast<uint32_t>(value.size()));
+    }
+    fclose(file);
+  }
+
+  void Load() {
+    FILE* file = _wfopen(m_file.c_str(), L"rb");
+    if (!file) return;
+    auto get = [file](std::string& bytes) {
+      uint32_t size = 0;
+      if (fread(&size, sizeof size, 1, file) != 1 || size > (1u << 24)) return false;
+      bytes.resize(size);
+      return size == 0 || fread(bytes.data(), 1, size, file) == size;
+    };
+    for (int kind; (kind = fgetc(file)) != EOF;) {
+      std::string key;
+      std::string value;
+      if (!get(key) || !get(value) || key.size() % 2) break;
+      std::wstring wideKey(key.size() / 2, L'\0');
+      memcpy(wideKey.data(), key.data(), key.size());
+      if (kind == 1) {
+        m_ansi[wideKey] = value;
+      } else if (value.size() % 2 == 0) {
+        std::wstring wide(value.size() / 2, L'\0');
+        memcpy(wide.data(), value.data(), value.size());
+        m_values[wideKey] = wide;
+      }
+    }
+    fclose(file);
+  }
+
+  std::mutex m_lock;
+  std::wstring m_file;
+  std::map<std::wstring, std::wstring> m_values;
+  std::map<std::wstring, std::string> m_ansi;
+};
+
+Persistence& ThePersistence() {
+  static Persistence persistence;
+  return persistence;
+}
+
+// The VM's module directory: the persistence service under "Persistance" (2, 1, 4, 1), when it is offered.
+class ModuleDirectory final : public IRepertoireModulesVM {
+ public:
+  void* OXSTDCALL pclCherche(int32_t a, int32_t b, int32_t c, int32_t d, const wchar_t* cle, CXError*) override {
+    const bool offered = !TheState().persistenceFile.empty();
+    const int32_t* n = ox::kPersistenceNumbers;
+    if (!offered || !cle || wcscmp(cle, ox::kPersistenceKey) != 0 || a != n[0] || b != n[1] || c != n[2] || d != n[3])
+      return nullptr;
+    return &ThePersistence();
+  }
+};
+
+ModuleDirectory& TheDirectory() {
+  static ModuleDirectory directory;
+  return directory;
+}
+
+// The project object "VMProjet": made for each request and freed by its release.
+class ProjectSettings final : public IProjetParametres {
+ public:
+  int32_t OXSTDCALL nLibere() override {
+    delete this;
+    return 0;
+  }
+  const wchar_t* OXSTDCALL pszGetNom() override { return L"StandIn"; }
+  const wchar_t* OXSTDCALL pszGetRacineParametres() override { return m_root.c_str(); }
+  OXBOOL OXSTDCALL bGroupware() override { return 0; }
+  OXBOOL OXSTDCALL bTitreCommun() override { return 0; }
+  int32_t OXSTDCALL nGetOption() override { return 0; }
+  const wchar_t* OXSTDCALL pszGetTitre() override { return L"Stand-in application"; }
+
+  ProjectSettings() {
+    std::lock_guard guard(TheState().lock);
+    m_root = TheState().settingsRoot;
+    ++gLiveProjects;
+  }
+  ~ProjectSettings() { --gLiveProjects; }
+
+ private:
+  std::wstring m_root;
+};
+
+class HostRuntime final : public IMachineVirtuelle {
+ public:
+  int32_t OXSTDCALL nGetVeille(int32_t) override { return TheState().answers.idleHooks; }
+  const int32_t* OXSTDCALL pGetReglages(int32_t) override {
+    const auto& settings = TheState().answers.settings;
+    return settings.empty() ? nullptr : settings.data();
+  }
+  IProjetVM* OXSTDCALL pclGetProjet(int32_t) override { return nullptr; }
+  void* OXSTDCALL pclGetService(int32_t service, CXError*) override {
+    return service == ox::kRuntimeServiceModuleDirectory ? &TheDirectory() : nullptr;
+  }
+  int32_t OXSTDCALL nChargeBibliotheque(const wchar_t*, DescRessourceBibliotheque ressource, ITampon* tampon, OXMOT,
+                                        OXMOT) override {
+    // The compiled library is the VM's to run: the stand-in checks that the resource is one and keeps its id.
+    if (!TheState().answers.loadsLibraries) return 1;
+    const HRSRC found = FindResourceW(ressource.hModule, MAKEINTRESOURCEW(ressource.nIdentifiant), ressource.pszType);
+    const HGLOBAL loaded = found ? LoadResource(ressource.hModule, found) : nullptr;
+    const char* bytes = loaded ? static_cast<const char*>(LockResource(loaded)) : nullptr;
+    if (!bytes || SizeofResource(ressource.hModule, found) < 4 || memcmp(bytes, "BRW", 4) != 0) return 1;
+    if (tampon) tampon->Alloue(0);
+    std::lock_guard guard(TheState().lock);
+    TheState().loadedLibraries.push_back(ressource.nIdentifiant);
+    return 0;
+  }
+  int32_t OXSTDCALL nGetModeExecution() override { return TheState().answers.runMode; }
+  uint32_t OXSTDCALL nGetOptionsRuntime() override { return TheState().answers.runtimeOptions; }
+  void OXSTDCALL ExecuteTache(OXMOT tache) override {
+    std::lock_guard guard(TheState().lock);
+    TheState().tasks.push_back(tache);
+  }
+  void OXSTDCALL Veille(HWND, int32_t) override {}
+  // The compiled component libraries are not carried: their procedures are not found.
+  ISourceProcedureVM* OXSTDCALL pclResoutDesignation(OXMOT, const wchar_t*, CXError*) override { return nullptr; }
+
+  int32_t OXSTDCALL nOperation3() override { return {}; }
+  int32_t OXSTDCALL nParametre(int32_t /*nCode*/, OXMOT /*nValeur1*/, OXMOT /*nValeur2*/) override { return {}; }
+  int32_t OXSTDCALL nOperation20() override { return {}; }
+  OXBOOL OXSTDCALL bLitTexte(wchar_t* /*pBuffer*/, int32_t /*nSept*/, int32_t /*nZero*/) override { return {}; }
+  OXMOT OXSTDCALL nGetValeurImages() override { return {}; }
+  int32_t OXSTDCALL nOperation52() override { return {}; }
+  OXMOT OXSTDCALL nNomValeur55(const wchar_t* /*pszNom*/, OXMOT /*nValeur*/) override { return {}; }
+  OXMOT OXSTDCALL nNomValeur57(const wchar_t* /*pszNom*/, OXMOT /*nValeur*/) override { return {}; }
+  OXMOT OXSTDCALL nNomValeur58(const wchar_t* /*pszNom*/, OXMOT /*nValeur*/) override { return {}; }
+  int32_t OXSTDCALL nOperation64(OXMOT /*nZero1*/, OXMOT /*nZero2*/, OXMOT /*nValeur*/) override { return {}; }
+  OXMOT OXSTDCALL nNomValeur72(const wchar_t* /*pszNom*/, OXMOT /*nValeur*/) override { return {}; }
+  int32_t OXSTDCALL nOperation113(int32_t /*nDeux*/, int32_t /*nDix*/) override { return {}; }
+  int32_t OXSTDCALL nOperation123(OXMOT /*nValeur1*/, OXMOT /*nValeur2*/) override { return {}; }
+  IReferenceChamp* OXSTDCALL pclGetReferenceChampCourant() override { return {}; }
+  OXBOOL OXSTDCALL bGetParametre(int32_t /*nIndice*/, OXMOT /*nAppel*/, CValeur* /*pValeur*/, CXError* /*pErreur*/) override { return {}; }
+  void OXSTDCALL SetResultat(OXMOT /*nAppel*/, const void* /*pValeur*/, uint32_t /*nTypeCode*/) override {}
+  OXMOT OXSTDCALL nNomValeur167(const wchar_t* /*pszNom*/, OXMOT /*nValeur*/) override { return {}; }
+  OXMOT OXSTDCALL nNomValeur168(const wchar_t* /*pszNom*/, OXMOT /*nValeur*/) override { return {}; }
+  OXMOT OXSTDCALL nNomValeur169(const wchar_t* /*pszNom*/, OXMOT /*nValeur*/) override { return {}; }
+  void* OXSTDCALL pclCreeListeValeurs(OXMOT /*nAppel*/, int32_t /*nMembres*/) override { return {}; }
+  void OXSTDCALL SetValeurListe(void* /*pListe*/, int32_t /*nIndice*/, const void* /*pValeur*/, uint32_t /*nTypeCode*/) override {}
+  IContexteCode* OXSTDCALL pclGetContexteCode() override { return {}; }
+  IReferenceChamp* OXSTDCALL pclChercheReference(const wchar_t* /*pszNom*/) override { return {}; }
+  void* OXSTDCALL pclCreeListeReferences(OXMOT /*nAppel*/, int32_t /*nNombre*/) override { return {}; }
+  OXBOOL OXSTDCALL bGetParametreValeur(int32_t /*nIndice*/, OXMOT /*nAppel*/, CValeur* /*pValeur*/, CXError* /*pErreur*/) override { return {}; }
+  OXBOOL OXSTDCALL bParametreOmis(int32_t /*nParametre*/, OXMOT /*nAppel*/) override { return {}; }
+  IReferenceChamp* OXSTDCALL pclGetParametreReference(int32_t /*nIndice*/, int32_t /*nNombre*/, uint32_t /*nTypeCode*/, CXError* /*pErreur*/) override { return {}; }
+  int32_t OXSTDCALL nGetModeChaine() override { return {}; }
+  uint32_t OXSTDCALL nGetOptions() override { return {}; }
+  void OXSTDCALL DebutTraitementImbrique(CContexteAppel* /*pContexte*/) override {}
+  void OXSTDCALL FinTraitementImbrique(CContexteAppel* /*pContexte*/) override {}
+  void OXSTDCALL InterromptTraitement(int32_t /*nDemande*/) override {}
+  void OXSTDCALL SignaleDebutAttente() override {}
+  void OXSTDCALL SignaleFinAttente() override {}
+  void OXSTDCALL DemandeFin(int32_t /*nZero1*/, int32_t /*nZero2*/) override {}
+  void OXSTDCALL PrepareResultat(CValeur* /*pResultat*/) override {}
+  void OXSTDCALL EmpileParametre(const CValeur* /*pValeur*/) override {}
+  int32_t OXSTDCALL nAppelleFonction(int32_t /*nFamille*/, int32_t /*nNumero*/, int32_t /*nArguments*/, int32_t /*nZero*/, CXError* /*pErreur*/) override { return {}; }
+  int32_t OXSTDCALL nConstruitMessage(const wchar_t* /*pszTexte*/, int32_t /*nPremier*/, OXMOT /*nAppel*/, wchar_t** /*ppChaineVM*/, CXError* /*pErreur*/) override { return {}; }
+  void* OXSTDCALL pclGetDonneeModule(int32_t /*nEmplacement*/) override { return {}; }
+  void OXSTDCALL SetDonneeModule(int32_t /*nEmplacement*/, void* /*pObjet*/) override {}
+  int32_t OXSTDCALL nGetMarqueProjet() override { return {}; }
+  void* OXSTDCALL pclGetRessources() override { return {}; }
+  CXError* OXSTDCALL pclChercheDescription(DemandeDescription* /*pDemande*/) override { return {}; }
+  int32_t OXSTDCALL nGetIdentification() override { return {}; }
+  CXError* OXSTDCALL pclChercheDescriptionSecours(OXMOT /*nZero1*/, const wchar_t* /*pszNom*/, ITampon* /*pTampon*/, int32_t /*nGenre*/, OXMOT /*nZero2*/) override { return {}; }
+  int32_t OXSTDCALL nChercheFichier(const wchar_t* /*pszNom*/, wchar_t* /*pBuffer*/) override { return {}; }
+  int32_t OXSTDCALL nPrepareParametresFenetre(int32_t /*nPremier*/, CContexteAppel* /*pContexte*/, void* /*pObjetCode*/, CXError* /*pErreur*/) override { return {}; }
+  void OXSTDCALL AnnonceFenetre(const wchar_t* /*pszFenetre*/) override {}
+  IEcouteurFenetresVM* OXSTDCALL pclGetEcouteur() override { return {}; }
+  int32_t OXSTDCALL nTestOuvertureModale() override { return {}; }
+  OXBOOL OXSTDCALL bVerifieCreation(CXError* /*pErreur*/) override { return {}; }
+  OXBOOL OXSTDCALL bInterrogeEtat(int32_t /*nSelecteur*/, OXMOT /*nMot*/) override { return {}; }
+  void* OXSTDCALL pclGetContexteDonnees(CXError* /*pErreur*/) override { return {}; }
+  void* OXSTDCALL pclCreeObjet(const char* /*pszDescripteur*/, OXMOT /*nZero*/) override { return {}; }
+  void OXSTDCALL DebutAppel() override {}
+  void OXSTDCALL SetObjetCourant(void* /*pInterfaceObjet*/) override {}
+  void OXSTDCALL SetReceptacleResultat(CValeur* /*pResultat*/) override {}
+  int32_t OXSTDCALL nExecuteCodeChamp(uint32_t /*nIdentifiantBas*/, uint32_t /*nIdentifiantHaut*/, OXMOT /*nEvenementOuProcedure*/, OXMOT /*nCode*/, OXMOT /*nValeur1*/, OXMOT /*nValeur2*/, OXMOT /*nValeur3*/) override { return {}; }
+  void OXSTDCALL FinAppel() override {}
+  CXError* OXSTDCALL pclGetErreurAppel() override { return {}; }
+};
+
+class HostModuleManager final : public IGestionnaireModules {
+ public:
+  void* OXSTDCALL pclGetInterface(int32_t, int32_t, const wchar_t*, CXError*) override { return nullptr; }
+  void* OXSTDCALL pclAdapteInterface(void* objet) override { return objet; }
+  // The project's main module is the library: the library may use the persistence service.
+  HMODULE OXSTDCALL hGetModuleProjet(int32_t, int32_t) override {
+    const HMODULE module = TheState().answers.projectModule;
+    return module ? module : GetModuleHandleW(L"ox220obj.dll");
+  }
+  void* OXSTDCALL pclGetInterfaceProjet(int32_t n1, int32_t n2, int32_t n3, int32_t n4, const wchar_t* cle, OXBOOL,
+                                        CXError*) override {
+    const int32_t* n = ox::kProjectSettingsNumbers;
+    if (!cle || wcscmp(cle, ox::kProjectSettingsKey) != 0 || n1 != n[0] || n2 != n[1] || n3 != n[2] || n4 != n[3])
+      return nullptr;
+    return new ProjectSettings;
+  }
+};
+
+}  // namespace
+
+TimerProcedure::TimerProcedure(std::function<void(OXMOT)> run, bool offMain)
+    : onRun(std::move(run)), offMainThread(offMain) {
+  ++gLiveProcedures;
+}
+TimerProcedure::~TimerProcedure() { --gLiveProcedures; }
+
+int32_t OXSTDCALL TimerProcedure::nLibere() {
+  const int32_t rest = --references;
+  if (rest == 0) delete this;
+  return rest;
+}
+int32_t OXSTDCALL TimerProcedure::nExecute(OXMOT valeur, OXMOT, OXMOT, OXMOT) {
+  ++runs;
+  if (onRun) onRun(valeur);
+  return 0;
+}
+int32_t OXSTDCALL TimerProcedure::nAjouteReference() { return ++references; }
+OXBOOL OXSTDCALL TimerProcedure::bHorsThreadPrincipal() { return offMainThread ? 1 : 0; }
+
+RuntimeAnswers& Answers() { return TheState().answers; }
+
+IMachineVirtuelle* Runtime() {
+  static HostRuntime runtime;
+  return &runtime;
+}
+
+IGestionnaireModules* ModuleManager() {
+  static HostModuleManager manager;
+  return &manager;
+}
+
+void SetSettingsRoot(const std::wstring& root) {
+  std::lock_guard guard(TheState().lock);
+  TheState().settingsRoot = root;
+}
+
+void UsePersistence(const std::wstring& file) {
+  {
+    std::lock_guard guard(TheState().lock);
+    TheState().persistenceFile = file;
+  }
+  if (!file.empty()) ThePersistence().Open(file);
+}
+
+std::vector<int32_t> LoadedLibraries() {
+  std::lock_guard guard(TheState().lock);
+  return TheState().loadedLibraries;
+}
+
+std::vector<OXMOT> RunTasks() {
+  std::lock_guard guard(TheState().lock);
+  return TheState().tasks;
+}
+
+TimerProcedure* NewTimerProcedure(std::function<void(OXMOT)> onRun, bool runsOffMainThread) {
+  return new TimerProcedure(std::move(onRun), runsOffMainThread);
+}
+void ReleaseProcedure(TimerProcedure* procedure) { procedure->nLibere(); }
+int32_t ProcedureRuns(const TimerProcedure* procedure) { return procedure->runs; }
+int32_t LiveTimerProcedures() { return gLiveProcedures; }
+int32_t LiveProjectObjects() { return gLiveProjects; }
+
+}  // namespace ox::host

@@ -1,0 +1,62 @@
+// The host's side of the application context: the VM's runtime interface that the VM hands to the context, the
+// module manager with its project object ("VMProjet") and its optional persistence service ("Persistance"),
+// and the procedure objects that the application's timers run. Event code is a C++ callback.
+#ifndef OX220VM_RUNTIME_HOST_RUNTIME_H
+#define OX220VM_RUNTIME_HOST_RUNTIME_H
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <ox220obj/abi.h>
+
+#include "host.h"
+
+class IMachineVirtuelle;
+class IGestionnaireModules;
+
+namespace ox::host {
+
+// What the runtime interface answers; tests change it before they hand the interface over.
+struct RuntimeAnswers {
+  int32_t idleHooks = 0;             // operation 108: above 0 turns the modal loops' idle hook on
+  std::vector<int32_t> settings;     // operation 130: the settings record (none when empty)
+  int32_t runMode = 0;               // operation 238
+  uint32_t runtimeOptions = 0;       // operation 12
+  bool loadsLibraries = true;        // operation 7 loads a compiled library that begins with "BRW"
+  HMODULE projectModule = nullptr;   // module manager slot 11; null answers ox220obj.dll, which allows persistence
+};
+OX_HOST_API RuntimeAnswers& Answers();
+
+// The runtime interface (one per process) and the module manager.
+OX_HOST_API IMachineVirtuelle* Runtime();
+OX_HOST_API IGestionnaireModules* ModuleManager();
+
+// The settings root that the project object answers (a registry path below HKEY_CURRENT_USER).
+OX_HOST_API void SetSettingsRoot(const std::wstring& root);
+// Offers the persistence service, whose values live in the given file and are read from it again at each new
+// offer; an empty path withdraws the service.
+OX_HOST_API void UsePersistence(const std::wstring& file);
+
+// The compiled language libraries that the library asked the VM to load, by resource identifier.
+OX_HOST_API std::vector<int32_t> LoadedLibraries();
+// The tasks that reached the VM from the main thread's loops (operation 128), in order.
+OX_HOST_API std::vector<OXMOT> RunTasks();
+
+// A procedure object for a timer: runs the callback with the user value at each tick. It starts with one
+// reference, the caller's, dropped with ReleaseProcedure.
+struct TimerProcedure;
+OX_HOST_API TimerProcedure* NewTimerProcedure(std::function<void(OXMOT)> onRun, bool runsOffMainThread = false);
+OX_HOST_API void ReleaseProcedure(TimerProcedure* procedure);
+OX_HOST_API int32_t ProcedureRuns(const TimerProcedure* procedure);
+// Timer procedures and project objects that are alive now.
+OX_HOST_API int32_t LiveTimerProcedures();
+OX_HOST_API int32_t LiveProjectObjects();
+
+}  // namespace ox::host
+
+#endif  // OX220VM_RUNTIME_HOST_RUNTIME_H

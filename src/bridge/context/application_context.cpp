@@ -1,0 +1,179 @@
+#include "bridge/context/application_context.h"
+
+#include <windows.h>
+
+#include <new>
+
+#include "bridge/context/context_interface.h"
+#include "bridge/context/interface_slot_call.h"
+#include "bridge/vm/vm_services.h"
+
+#include <ox220obj/persistence.h>
+#include <ox220obj/vm_object.h>
+
+CContexteApplication* gpclContexteApplication = nullptr;
+
+namespace {
+
+bool bSessionDistante() { return GetSystemMetrics(SM_REMOTESESSION) != 0; }
+
+}  // namespace
+
+CContexteApplication* CContexteApplication::pclCree() {
+  CContexteApplication* contexte = nullptr;
+  try {
+    contexte = new (std::nothrow) CContexteApplication;
+  } catch (...) {
+    // A member's allocation failed while the context was being built: start-up fails without a context.
+    contexte = nullptr;
+  }
+  gpclContexteApplication = contexte;
+  return contexte;
+}
+
+int32_t pclGetContexteApplication(void** ppclObjet) {
+  *ppclObjet = gpclContexteApplication;
+  gpclContexteApplication->AjouteReference();
+  return 0;
+}
+
+CContexteApplication::CContexteApplication() {
+  InitializeCriticalSection(&csFenetres);
+  static const wchar_t* const kTextesDebordement[] = {L"+++++", L"#####", L"###", L""};
+  for (int i = 0; i < 4; ++i) tabTextesDebordement[i].Affecte(kTextesDebordement[i]);
+  delais[1].nDelaiMs = 100;
+  delais[2].nDelaiMs = 50;
+  sLangue.Affecte(L"FR");
+  sLangueMin.Affecte(L"fr");
+  InitializeCriticalSection(&csSablier);
+  nThreadPrincipal = GetCurrentThreadId();
+  // TODO(controls/base): build the application's root object (`CObjetApplication`, type 0, host text 741)
+  // and keep it in `pclObjetApplication`; until then the companion interface answers no object for it.
+  if (bSessionDistante()) bGrisageFenetres = 0;
+  tabMinuteries.FixePas(4);
+}
+
+CContexteApplication::~CContexteApplication() {
+  LibereRessources();
+  DeleteCriticalSection(&csSablier);
+  gpclContexteApplication = nullptr;
+  // The members are destroyed after this, with no context to be found.
+  lstFenetresEndormies.Vide();
+  DeleteCriticalSection(&csFenetres);
+  lstFenetres.Vide();
+}
+
+// Releases what the context holds of other modules, in the order that lets each one still reach the next.
+void CContexteApplication::LibereRessources() {
+  if (pclInterface) {
+    pclInterface->Detruit();
+    pclInterface = nullptr;
+  }
+  // TODO(controls/base): drop the reference on the application's root object.
+  // TODO(bridge/com): end COM for the application once the COM services are built.
+  tabObjetsFenetre.Libere();
+  // TODO(windows): destroy the trace window (`FermeTrace`).
+  if (pclModuleOLE) {
+    ox::AppelleSlot<void>(pclModuleOLE, 6);
+    pclModuleOLE = nullptr;
+  }
+  if (pclConvertisseurHtmlRtf) {
+    ox::AppelleSlot<void>(pclConvertisseurHtmlRtf, 0);
+    pclConvertisseurHtmlRtf = nullptr;
+  }
+  if (hRichEdit) {
+    FreeLibrary(hRichEdit);
+    hRichEdit = nullptr;
+    nRichEditDisponible = 0;
+  }
+  if (hInkEdit) {
+    FreeLibrary(hInkEdit);
+    hInkEdit = nullptr;
+    nRichEditDisponible = 0;
+  }
+  if (pclPersistance) {
+    pclPersistance->nLibere();
+    pclPersistance = nullptr;
+  }
+  if (pclCorrecteurOrtho) {
+    ox::AppelleSlot<void>(pclCorrecteurOrtho, 6);
+    pclCorrecteurOrtho = nullptr;
+  }
+  // A timer left running would fire into a context that no longer exists.
+  ArreteMinuteries();
+  delete pclObjetAide;
+  pclObjetAide = nullptr;
+  if (pclModuleVerif) {
+    pclModuleVerif->nLibereReference();
+    pclModuleVerif = nullptr;
+  }
+  if (pclContexteDessinEcran) {
+    ReleaseDC(GetDesktopWindow(), static_cast<HDC>(pclContexteDessinEcran));
+    pclContexteDessinEcran = nullptr;
+  }
+}
+
+void OXTHISCALL CContexteApplication::Detruit(uint32_t nFlags) {
+  this->~CContexteApplication();
+  if (nFlags & 1) ::operator delete(this);
+}
+
+CInterfaceContexte* CContexteApplication::pclGetInterfaceContexte() {
+  if (!pclInterface) pclCreeInterface();
+  AjouteReference();
+  return pclInterface;
+}
+
+int32_t OXTHISCALL CContexteApplication::AjouteReference() {
+  if (bCompteursVerrouilles()) return InterlockedIncrement(&m_nReferences);
+  return m_nReferences += 1;
+}
+
+int32_t OXTHISCALL CContexteApplication::nLibereReference() {
+  const int32_t reste = bCompteursVerrouilles() ? InterlockedDecrement(&m_nReferences) : (m_nReferences -= 1);
+  if (reste == 0) Detruit(1);
+  return reste;
+}
+
+void* OXTHISCALL CContexteApplication::pclCreeInterface() {
+  pclInterface = new CInterfaceContexte(this);
+  return pclInterface;
+}
+
+void* OXTHISCALL CContexteApplication::pclTrouveObjet(const wchar_t* /*pszNom*/, void* /*pInutilise*/) {
+  // TODO(windows): look the name up among the open windows (`pclTrouveFenetre`) and answer the window's
+  // root-object part. Without windows no object is found.
+  return nullptr;
+}
+
+HDC OXTHISCALL CContexteApplication::hGetDCEcran() {
+  // TODO(controls/base): keep a screen drawing context (`CContexteDessinEcran`) rather than the bare device
+  // context, once drawing contexts exist.
+  if (!pclContexteDessinEcran) pclContexteDessinEcran = GetDC(GetDesktopWindow());
+  return static_cast<HDC>(pclContexteDessinEcran);
+}
+
+bool CContexteApplication::bFonctionAutoPermise(const CEnsemble128& fonctionsOperation) const {
+  return fonctionsOperation.bVide() || !fonctionsOperation.bIntersecte(ensFonctionsAutoInterdites);
+}
+
+void CContexteApplication::RestreintFonctionsAuto() {
+  // Everything but the basic features (0 to 2, 15 to 18 and 45 to 52) is switched off.
+  constexpr uint32_t kFonctionsDeBase0 = 0x78007;
+  constexpr uint32_t kFonctionsDeBase1 = 0x1FE000;
+  ensFonctionsAutoInterdites.Union(CEnsemble128(~kFonctionsDeBase0, ~kFonctionsDeBase1, ~0u, ~0u));
+  bFonctionsAutoRestreintes = 1;
+}
+
+void* CContexteApplication::pclPrendSourceEvenement(uint32_t* pnValeur) {
+  void* source = sourceEvenement.pclSource;
+  if (source && pnValeur) *pnValeur = sourceEvenement.nValeur;
+  sourceEvenement = {};
+  return source;
+}
+
+int32_t CContexteApplication::nSecondesEcoulees() const {
+  if (chronoApplication.nDebut == 0) return nSecondesApplication;
+  const uint64_t fin = chronoApplication.nFin ? chronoApplication.nFin : GetTickCount64();
+  return nSecondesApplication + static_cast<int32_t>((fin - chronoApplication.nDebut) / 1000);
+}

@@ -1,0 +1,361 @@
+// The application context: the one object of the library that belongs to the running application rather than
+// to a window or a control. Start-up builds it and keeps it in `gpclContexteApplication`; every part of the
+// library reads that pointer directly. It keeps the open windows, the virtual machine's runtime interface, the
+// host's module manager and the modules obtained from it, the application's timers, the wait cursor, the
+// settings store and the application-wide options that windows, controls and language functions share.
+//
+// The virtual machine drives it through its companion interface (`CInterfaceContexte`), never through its
+// own operations, except for the first slots below which it reaches through the control factory (type 0).
+#ifndef BRIDGE_CONTEXT_APPLICATION_CONTEXT_H_
+#define BRIDGE_CONTEXT_APPLICATION_CONTEXT_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <ox220obj/abi.h>
+#include <ox220obj/context_interface.h>
+#include <ox220obj/root_object.h>
+
+#include "bridge/context/feature_set.h"
+#include "bridge/timers/application_timer_record.h"
+#include "core/containers/growable_array.h"
+#include "core/containers/linked_list.h"
+#include "core/strings/wide_string.h"
+
+class CXError;
+class CFenetre;
+class CInterfaceContexte;
+class CTampon;
+class IMachineVirtuelle;
+class IGestionnaireModules;
+class IPersistance;
+class IObjetVM;
+class IInterception;
+class IProcedureVM;
+
+// A base whose only operation is the virtual destructor: lets generic code destroy the context without knowing
+// its class.
+class CDestructible {
+ public:
+  virtual ~CDestructible() = default;
+};
+
+namespace ox {
+
+// The context's slots after those of every root object. Their order is seen by the virtual machine, which gets
+// the context from the control factory and asks slot 2 for the companion interface.
+class ApplicationContextSlots : public IObjetRacine {
+ public:
+  OX_SLOTS_CONTINUE(6);
+  // An open window by name, as the root-object part of the window; the second argument is not used.
+  OX_SLOT(6) virtual void* OXTHISCALL pclTrouveObjet(const wchar_t* pszNom, void* pInutilise) = 0;
+  OX_SLOT(7) virtual int32_t OXTHISCALL nZero() = 0;
+  // The desktop's device context, through a screen drawing context kept until destruction.
+  OX_SLOT(8) virtual HDC OXTHISCALL hGetDCEcran() = 0;
+  OX_SLOTS_END(9);
+
+ protected:
+  ApplicationContextSlots() = default;
+  ~ApplicationContextSlots() = default;
+};
+
+// A pair of values that one piece of code sets and another takes and clears in one step.
+struct EventSource {
+  void* pclSource = nullptr;
+  uint32_t nValeur = 0;
+};
+
+// One of the three delay settings that the virtual machine's settings record gives.
+struct DelaySetting {
+  int32_t nValeur = 0;
+  int32_t nDelaiMs = 0;
+  CChaine sTexte;
+};
+
+// A stopwatch of two tick counts; running while the start is set and the stop is not.
+struct Stopwatch {
+  uint64_t nDebut = 0;
+  uint64_t nFin = 0;
+};
+
+}  // namespace ox
+
+class CContexteApplication : public ox::ApplicationContextSlots, public CDestructible {
+ public:
+  // Allocates and builds the context and stores it in `gpclContexteApplication`. Null when no object results;
+  // the pointer then stays null.
+  static CContexteApplication* pclCree();
+
+  CContexteApplication();
+  ~CContexteApplication() override;
+  CContexteApplication(const CContexteApplication&) = delete;
+  CContexteApplication& operator=(const CContexteApplication&) = delete;
+
+  void OXTHISCALL Detruit(uint32_t nFlags) override;
+  void OXTHISCALL Neutre1() override {}
+  // The companion interface, created on the first request; adds one reference to the context.
+  void* OXTHISCALL pclGetInterface() override { return pclGetInterfaceContexte(); }
+  int32_t OXTHISCALL AjouteReference() override;
+  // At zero the context is destroyed through slot 0 with flag 1.
+  int32_t OXTHISCALL nLibereReference() override;
+  void* OXTHISCALL pclCreeInterface() override;
+  void* OXTHISCALL pclTrouveObjet(const wchar_t* pszNom, void* pInutilise) override;
+  int32_t OXTHISCALL nZero() override { return 0; }
+  HDC OXTHISCALL hGetDCEcran() override;
+
+  CInterfaceContexte* pclGetInterfaceContexte();
+  int32_t nGetCompteReferences() const { return m_nReferences; }
+
+  // 1 when the automatic feature that the operation code belongs to is allowed for the whole application.
+  bool bFonctionAutoPermise(const CEnsemble128& fonctionsOperation) const;
+  // Restricts the automatic features as an interception object asks (all but the basic ones).
+  void RestreintFonctionsAuto();
+
+  // Takes the event source pair and clears it; the value is answered only when the source was set.
+  void* pclPrendSourceEvenement(uint32_t* pnValeur);
+
+  // Running time: the accumulated seconds plus the stopwatch's whole elapsed seconds.
+  int32_t nSecondesEcoulees() const;
+
+  // ---- Virtual machine's runtime interface
+  void SetRuntimeVM(IMachineVirtuelle* pclRuntime);
+  // Asks the runtime whether the modal loops call its idle hook.
+  void LitAppelDepuisVM();
+  // Reads the run time's settings once per process.
+  void ChargeReglagesVM();
+
+  // ---- Module manager
+  void SetGestionnaireModules(IGestionnaireModules* pclGestionnaire);
+  void* pclGetModuleOLE();
+  void* pclGetConvertisseurHtmlRtf();
+  void* pclGetModuleQrv();
+  bool bModuleProjetEstHote();
+
+  // ---- Timers
+  uintptr_t nAjouteMinuterie(IProcedureVM* pclProcedure, CXError* pErreur, const STMinuterieContexte& minuterie);
+  void SupprimeMinuterie(uintptr_t nIdentifiant);
+  void ExecuteMinuteriesScrutees();
+  bool bAMinuterieScrutee() const;
+  // Called by the system timer procedure for the identifier it received.
+  void ExecuteMinuterieSysteme(uintptr_t nIdentifiantSysteme);
+
+  // ---- Settings store
+  IPersistance* pclGetPersistance();
+  void CleParametres(const wchar_t* pszCleRelative, CChaine& sCle);
+  bool bGroupwareActif();
+  void EcritParametre(void* pclProprietaire, const wchar_t* pszCle, const wchar_t* pszNom, const wchar_t* pszTexte);
+  void EcritParametreEntier(void* pclProprietaire, const wchar_t* pszCle, const wchar_t* pszNom, int32_t nValeur);
+  void EcritParametreAnsi(void* pclProprietaire, uint32_t nPageCode, const wchar_t* pszCle, const wchar_t* pszNom,
+                          const char* pszTexte);
+  bool bLitParametre(void* pclProprietaire, const wchar_t* pszCle, const wchar_t* pszNom, CChaine& sTexte);
+  bool bLitParametreAnsi(void* pclProprietaire, uint32_t nPageCode, const wchar_t* pszCle, const wchar_t* pszNom,
+                         CChaine& sTexte);
+  int32_t nLitParametreEntier(void* pclProprietaire, const wchar_t* pszCle, const wchar_t* pszNom,
+                              int32_t nDefaut);
+  void EcritModifUtilisateur(void* pclProprietaire, const wchar_t* pszCle, void* pInutilise, const CTampon& tampon);
+  bool bLitModifUtilisateur(void* pclProprietaire, const wchar_t* pszCle, void* pInutilise, CTampon& tampon);
+
+  // ---- Compiled language libraries carried as resources
+  bool bChargeRessourceBibliotheque();
+  bool bChargeBibliothequeBarreTexte();
+
+  // ---- Other services
+  // Asks the runtime for its settings record, clears its ninth word and restarts the automatic aliases.
+  void ReinitialiseAlias();
+  // Keeps an object that the virtual machine hands over, releasing the one kept before.
+  void GardeObjet(IObjetVM* pclObjet);
+  // Reads the project's titles and option word from the project object, once.
+  void LitInfosProjet();
+  // The application's name for titles: the application's title, else the project's, else the common one.
+  const wchar_t* pszNom() const;
+  // The project name that the virtual machine gave, else the project object's.
+  CChaine pszNomProjet();
+  // The run time's option flags; 0 without a runtime interface.
+  uint32_t nOptionsRuntime() const;
+  // Appends every open window but the excluded one to the list, under the windows' lock. The list owns
+  // its nodes: a window that closes later leaves the list as it was.
+  void CopieListe(CListeChainee<CFenetre*>& destination, const CFenetre* exclue);
+
+  // ---- Wait cursor (worker threads may show it too)
+  void DebutSablier();
+  void FinSablier();
+  // Ends the wait cursor at once: nesting cleared and the saved cursor put back.
+  void AnnuleSablier();
+
+  // ---- Fields. Read and written directly by the windows, controls and language functions.
+  CInterfaceContexte* pclInterface = nullptr;
+  int32_t bNomImpose = 0;
+  CChaine sNomImpose;
+
+  // Open windows (the window code adds, removes and copies under `csFenetres`).
+  CListeChainee<CFenetre*> lstFenetres;
+  CRITICAL_SECTION csFenetres;
+  CFenetre* pclFenetreCreee = nullptr;
+  CFenetre* pclFenetreEnCours = nullptr;  // holds one reference
+
+  IMachineVirtuelle* pclRuntimeVM = nullptr;  // no reference held
+  void* pclObjetHoteDefaut = nullptr;
+  void* pclObjetApplication = nullptr;
+  uint32_t nValeurHote = 0;
+  ox::EventSource sourceEvenement;
+  void* pclFenetreTrace = nullptr;
+  IGestionnaireModules* pclGestionnaireModules = nullptr;
+  void* pclModuleOLE = nullptr;
+  void* pclConvertisseurHtmlRtf = nullptr;
+  CChaine sTexteHote1;
+  CChaine sTexteHote2;  // the project name
+  CChaine sTexteHote3;
+
+  // Wait cursor, guarded by `csSablier`.
+  int32_t bSablier = 0;
+  int32_t nNiveauSablier = 0;
+  HCURSOR hCurseurAvantSablier = nullptr;
+  CRITICAL_SECTION csSablier;
+
+  int32_t bInfoBullesActives = 1;
+  CChaine sNomFenetreDefaut;
+  CTableau<STMinuterieContexte> tabMinuteries{1};
+  CChaine tabTextesDebordement[4];  // "+++++", "#####", "###", ""
+  CChaine sNomChampCourant;
+  int32_t nIndiceChampCourant = 0;
+  HWND hFenetreHote = nullptr;
+  uint32_t nValeurHote2 = 0;
+  uint32_t nValeurHote3 = 0;
+  uint32_t bFenetreHote = 0;
+  void* pclObjetHoteSuivant = nullptr;
+  int32_t nModeOuvertureHote = 0;
+  uint32_t nValeurHote4 = 0;
+  int32_t nValeurFonction = 0;
+  int32_t bAppelInterne = 0;
+  int32_t nDelaiBoiteMessage = 0;
+  HWND hFocusForce = nullptr;
+  uint32_t nThreadPrincipal = 0;
+  uint32_t nEtatSouris = 0;
+
+  // Tooltips of every open window.
+  uint32_t nCouleurInfoBulle1 = kCouleurNonDefinie;
+  uint32_t nCouleurInfoBulle2 = kCouleurNonDefinie;
+  int32_t nDelaiInfoBulle1 = -1;
+  int32_t nDelaiInfoBulle2 = -1;
+  uint32_t nTailleInfoBulle = 8;
+  uint32_t nLargeurInfoBulle = 640;
+  void* pclChampEnAffichage = nullptr;
+  int32_t bInfoBulleInitialisee = 0;
+  uint32_t nContexteInfoBulle = 0;
+
+  int32_t bAucuneFenetre = 1;
+  CChaine sNomPremiereFenetre;
+  HMODULE hRichEdit = nullptr;
+  HMODULE hInkEdit = nullptr;
+  uint32_t nRichEditDisponible = 0;
+  CChaine sTitreApplication;
+  CChaine sTitreFenetresEtoile;
+  CChaine sTitreProjet;
+  CChaine sTitreProjetDefaut;
+  int32_t bInfosProjetLues = 0;
+  int32_t nOptionProjet = 0;
+  int32_t bMinuteriesSuspendues = 0;
+  int32_t bVeilleVM = 0;
+  int32_t nBoutonSouris = 0;
+  OXPFN_SortieTrace pfnSortieTrace = nullptr;
+  OXMOT nSortieTrace = 0;
+  int32_t bSelecteurCouleur = 0;
+  int32_t bFermetureGenerale = 0;
+  int32_t bOuvertureModaleHote = 0;
+  int32_t bBibliothequeChargee1 = 0;
+  // TODO(usermodif): the application's end-user modification state (`clModifUtilisateur`).
+  IPersistance* pclPersistance = nullptr;  // released through its slot 7
+
+  // Delay settings of the run time (see `ChargeReglagesVM`).
+  ox::DelaySetting delais[3];
+  int32_t nReglageVM1 = 0;
+  int32_t nReglageVM2 = 50;
+  int32_t bFonctionsAutoRestreintes = 0;
+  // TODO(dialogs): the voice-command state (`clCommandeVocale`).
+  void* pclCorrecteurOrtho = nullptr;  // released through its slot 6
+  int32_t bOptionVM1 = 0;
+  int32_t bOptionVM2 = 0;
+  int32_t bOptionVM3 = 0;
+  int32_t bOptionVM4 = 0;
+  int32_t bGrisageFenetres = 1;
+  int32_t nTauxGrisage = 18;
+  int32_t bOptionAffichage2 = 0;
+  CEnsemble128 ensFonctionsAutoInterdites;
+  IInterception* pclInterception = nullptr;
+  int32_t bOptionAffichage0 = 1;
+  int32_t bCadreVista = 1;
+  int32_t bCorrectionOrthographe = 1;
+  CChaine sLangue;
+  CChaine sLangueMin;
+  int32_t nLangueOrthographe = 5;
+  CDestructible* pclObjetAide = nullptr;
+  int32_t bAppelExterne = 0;
+  int32_t bAppelCOM = 0;
+  int32_t bOptionDotNet = 0;
+  int32_t nOptionExport1 = 0;
+  int32_t nOptionExport2 = 0;
+  int32_t nOption31906 = 0;
+  int32_t nOptionImpression = 0;
+
+  // Inactivity sleep.
+  int32_t bVeilleActive = 0;
+  int32_t bVeilleImposee = 0;
+  uint32_t nDebutInactivite = 0;
+  int32_t nDelaiVeille = 0;
+  int32_t bEnVeille = 0;
+  int32_t bMiseEnVeilleEnCours = 0;
+  int32_t bReveilEnCours = 0;
+  uintptr_t nIdMinuterieVeille = 0;
+  CListeChainee<CFenetre*> lstFenetresEndormies;
+  CFenetre* pclFenetreIconeVeille = nullptr;
+  uint32_t nStyleFenetreIconeVeille = 0;
+  int32_t bDeverrouillageEnCours = 0;
+
+  int32_t bFenetresTransparentes = 1;
+  int32_t bOptionAffichage3 = 0;
+  int32_t bJoursCalendrier = 0;
+  int32_t nVersionHote = 0;
+  CTableau<void*> tabFenetresFantomes{20};
+  CTableau<void*> tabObjetsFenetre{20};
+  void* pclFiltreMessagesCOM = nullptr;
+  int32_t bDansMinuterie = 0;
+  int32_t nValeurHote6 = 0;
+  int32_t nCompteurFenetres = 0;
+  int32_t nOption30000 = 4;
+  CChaine sTexteMotDePasse;
+  CChaine sTexteRecherche;
+  int32_t bQualitePoliceForcee = 0;
+  int32_t bChangementEnCours = 0;
+  int32_t bChangementBloque = 0;
+  int32_t nValeurHote7 = 0;
+  CChaine sTexteAide;
+  IObjetVM* pclModuleVerif = nullptr;  // released through its slot 1
+  int32_t nSecondesApplication = 0;
+  ox::Stopwatch chronoApplication;
+  int32_t nValeurHote8 = 0;
+  void* pclChampNotifie = nullptr;
+  CChaine sGabarit;
+  CChaine sTexteEdition;
+  void* pclContexteDessinEcran = nullptr;
+  int32_t bBibliothequeChargee2 = 0;
+  int32_t nEtatFenetres = -1;
+  RECT rectEcran = {-1, -1, -1, -1};
+
+  static constexpr uint32_t kCouleurNonDefinie = 0xFBADC0DE;
+  static constexpr int32_t kTauxGrisageDefaut = 18;
+
+ private:
+  void LibereRessources();
+  void ArreteMinuteries();
+
+  LONG m_nReferences = 1;
+};
+
+// The process's application context: null before start-up and once destruction has begun.
+extern CContexteApplication* gpclContexteApplication;
+
+// The control factory's creator for element type 0: the context with one more reference. Answers 0.
+int32_t pclGetContexteApplication(void** ppclObjet);
+
+#endif  // BRIDGE_CONTEXT_APPLICATION_CONTEXT_H_

@@ -1,0 +1,389 @@
+#include "bridge/context/context_interface.h"
+
+#include <windows.h>
+
+#include "bridge/context/application_context.h"
+#include "bridge/context/display_services.h"
+#include "bridge/images/window_effects.h"
+#include "bridge/timers/application_timer_record.h"
+#include "bridge/vm/vm_string.h"
+#include "core/errors/error.h"
+
+#include <ox220obj/interception.h>
+#include <ox220obj/vm_object.h>
+
+namespace {
+
+// Private thread message that hands a task to the main thread's loops.
+constexpr UINT kMessageTacheVM = 0x74A;
+
+STMinuterieContexte RecordPour(CContexteApplication* contexte, int32_t periode, void* procedure, OXMOT valeur,
+                               bool scrutee) {
+  STMinuterieContexte minuterie;
+  minuterie.nValeurUtilisateur = static_cast<uintptr_t>(valeur);
+  minuterie.pclProprietaire = contexte;
+  minuterie.pclProcedure = static_cast<IProcedureVM*>(procedure);
+  minuterie.bScrutee = scrutee ? 1 : 0;
+  minuterie.nPeriode = static_cast<uint32_t>(periode);
+  minuterie.nThread = GetCurrentThreadId();
+  return minuterie;
+}
+
+}  // namespace
+
+void OXTHISCALL CInterfaceContexte::Detruit() {
+  CInterfaceContexte* self = this;
+  if (self == nullptr) return;
+  pclDetruit(1);
+}
+
+void OXTHISCALL CInterfaceContexte::AjouteReferenceContexte() { m_pclContexte->AjouteReference(); }
+void OXTHISCALL CInterfaceContexte::LibereReferenceContexte() { m_pclContexte->nLibereReference(); }
+void* OXTHISCALL CInterfaceContexte::pclGetContexte() { return m_pclContexte; }
+void OXTHISCALL CInterfaceContexte::Neutre4() {}
+
+void OXTHISCALL CInterfaceContexte::SetNomImpose(const wchar_t* pszNom) {
+  m_pclContexte->bNomImpose = 1;
+  m_pclContexte->sNomImpose.Affecte(pszNom);
+}
+
+void OXTHISCALL CInterfaceContexte::SetRuntimeVM(IMachineVirtuelle* pclRuntime) {
+  m_pclContexte->SetRuntimeVM(pclRuntime);
+}
+
+void OXTHISCALL CInterfaceContexte::SetObjetHoteDefaut(void* pObjet) { m_pclContexte->pclObjetHoteDefaut = pObjet; }
+
+void* OXTHISCALL CInterfaceContexte::pclGetInterfaceApplication() {
+  // TODO(controls/base): the interface object of the application's root object (its slot 52).
+  return nullptr;
+}
+
+int32_t OXTHISCALL CInterfaceContexte::nSetValeurHote(int32_t nValeur) {
+  m_pclContexte->nValeurHote = static_cast<uint32_t>(nValeur);
+  return nValeur;
+}
+
+void OXTHISCALL CInterfaceContexte::SetTexteHote1(const wchar_t* pszTexte) {
+  m_pclContexte->sTexteHote1.Affecte(pszTexte);
+}
+
+void* OXTHISCALL CInterfaceContexte::pclTrouveFenetre(const wchar_t* /*pszNom*/) {
+  // TODO(windows): look the window up by name and answer its interface object (control slot 52).
+  return nullptr;
+}
+
+int32_t OXTHISCALL CInterfaceContexte::nAjouteMinuterie(int32_t nPeriode, void* pProcedure, OXMOT nValeurUtilisateur,
+                                                        CXError* pErreur) {
+  const STMinuterieContexte minuterie = RecordPour(m_pclContexte, nPeriode, pProcedure, nValeurUtilisateur, false);
+  return static_cast<int32_t>(m_pclContexte->nAjouteMinuterie(minuterie.pclProcedure, pErreur, minuterie));
+}
+
+void OXTHISCALL CInterfaceContexte::SupprimeMinuterie(int32_t nIdentifiant) {
+  m_pclContexte->SupprimeMinuterie(static_cast<uint32_t>(nIdentifiant));
+}
+
+int32_t OXTHISCALL CInterfaceContexte::nConstante32() { return 32; }
+int32_t OXTHISCALL CInterfaceContexte::nConstante44() { return 44; }
+
+void OXTHISCALL CInterfaceContexte::FermeToutesFenetres() {
+  // TODO(windows): close every open window (`FermeToutesFenetres`).
+}
+
+void OXTHISCALL CInterfaceContexte::SetFenetreHote(HWND hFenetre) {
+  m_pclContexte->hFenetreHote = hFenetre;
+  if (!hFenetre) m_pclContexte->bFenetreHote = 0;
+}
+
+HWND OXTHISCALL CInterfaceContexte::hGetFenetreHote() { return m_pclContexte->hFenetreHote; }
+
+HWND OXTHISCALL CInterfaceContexte::hGetFenetreTrace() {
+  // TODO(windows): the native window of the trace window.
+  return nullptr;
+}
+
+void* OXTHISCALL CInterfaceContexte::pclSetValeurObjet(void* pObjet, int32_t nValeur) {
+  // The caller's object keeps the value in the word after its interface table.
+  if (pObjet) *reinterpret_cast<int32_t*>(static_cast<char*>(pObjet) + sizeof(void*)) = nValeur;
+  return pObjet;
+}
+
+int32_t OXTHISCALL CInterfaceContexte::nAjouteMinuterieScrutee(int32_t nPeriode, void* pProcedure,
+                                                               OXMOT nValeurUtilisateur, CXError* pErreur) {
+  const STMinuterieContexte minuterie = RecordPour(m_pclContexte, nPeriode, pProcedure, nValeurUtilisateur, true);
+  return static_cast<int32_t>(m_pclContexte->nAjouteMinuterie(minuterie.pclProcedure, pErreur, minuterie));
+}
+
+int32_t OXTHISCALL CInterfaceContexte::nOuvreFenetreModale(void* /*pDescription*/) {
+  // TODO(windows): open the described window modally (`nOuvreFenetreModale`).
+  return 0;
+}
+
+int32_t OXTHISCALL CInterfaceContexte::nOuvreFenetreModaleRappel(void* /*pDescription*/,
+                                                                 OXPFN_RappelFenetreModale /*pfnRappel*/,
+                                                                 OXMOT /*nArgument*/, int32_t /*nValeur*/) {
+  // TODO(windows): open the described window modally with the caller's callback.
+  return 0;
+}
+
+void OXTHISCALL CInterfaceContexte::RafraichitValeursChamps() {
+  // TODO(windows): every control of every open window redisplays its value.
+}
+
+OXBOOL OXTHISCALL CInterfaceContexte::bSetTitreFenetresEtoile(const wchar_t* pszTitre) {
+  m_pclContexte->sTitreFenetresEtoile.Affecte(pszTitre);
+  // TODO(windows): retitle the open windows whose title follows the application's.
+  return OXTRUE;
+}
+
+void* OXTHISCALL CInterfaceContexte::pclTrouveFenetreDansThread(const wchar_t* /*pszNom*/, void* /*pAppelant*/) {
+  // TODO(windows): the window of that name on the caller's thread, as its interface object.
+  return nullptr;
+}
+
+void* OXTHISCALL CInterfaceContexte::pclSetObjetHoteSuivant(void* pObjet) {
+  m_pclContexte->pclObjetHoteSuivant = pObjet;
+  return pObjet;
+}
+
+void* OXTHISCALL CInterfaceContexte::pclGetObjetHoteSuivant() { return m_pclContexte->pclObjetHoteSuivant; }
+
+void OXTHISCALL CInterfaceContexte::SetSortieTrace(OXPFN_SortieTrace pfnSortie, OXMOT nContexte) {
+  m_pclContexte->pfnSortieTrace = pfnSortie;
+  m_pclContexte->nSortieTrace = nContexte;
+}
+
+void OXTHISCALL CInterfaceContexte::Neutre30(OXMOT /*nIgnore*/) {}
+void OXTHISCALL CInterfaceContexte::Neutre31(OXMOT /*nIgnore*/) {}
+
+void OXTHISCALL CInterfaceContexte::SetTexteHote2(const wchar_t* pszTexte) {
+  m_pclContexte->sTexteHote2.Affecte(pszTexte);
+}
+
+void OXTHISCALL CInterfaceContexte::SetTexteHote3(const wchar_t* pszTexte) {
+  m_pclContexte->sTexteHote3.Affecte(pszTexte);
+}
+
+int32_t OXTHISCALL CInterfaceContexte::nSetModeOuvertureHote(int32_t nMode) {
+  return m_pclContexte->nModeOuvertureHote = nMode;
+}
+
+int32_t OXTHISCALL CInterfaceContexte::nGetModeOuvertureHote() { return m_pclContexte->nModeOuvertureHote; }
+
+OXBOOL OXTHISCALL CInterfaceContexte::bPosteTache(OXMOT nTache) {
+  return PostThreadMessageW(m_pclContexte->nThreadPrincipal, kMessageTacheVM, 0, nTache);
+}
+
+int32_t OXTHISCALL CInterfaceContexte::nJoueEffetFenetre(HWND hFenetre, HDC hdcSource, int32_t nLargeur,
+                                                         int32_t nHauteur, int32_t nEffet, int32_t nDuree,
+                                                         int32_t nDrapeau) {
+  CXError erreur;  // this slot does not report the effect's failure
+  return ::nJoueEffetFenetre(hFenetre, hdcSource, nLargeur, nHauteur, nEffet, nDuree, nDrapeau, &erreur);
+}
+
+void OXTHISCALL CInterfaceContexte::ChargeReglagesVM() { m_pclContexte->ChargeReglagesVM(); }
+
+OXBOOL OXTHISCALL CInterfaceContexte::bPosteMessageHote(WPARAM /*wParam*/, LPARAM /*lParam*/) {
+  // TODO(windows): post message 0x74C to the native window of the main thread's window
+  // (`pclFenetreThreadPrincipal`). Without windows there is no such window: nothing is posted.
+  return OXFALSE;
+}
+
+int32_t OXTHISCALL CInterfaceContexte::nJoueEffetFenetreErreur(HWND hFenetre, HDC hdcSource, int32_t nLargeur,
+                                                               int32_t nHauteur, int32_t nEffet, int32_t nDuree,
+                                                               int32_t nDrapeau, CXError* pErreur) {
+  return ::nJoueEffetFenetre(hFenetre, hdcSource, nLargeur, nHauteur, nEffet, nDuree, nDrapeau, pErreur);
+}
+
+void OXTHISCALL CInterfaceContexte::DebutSablier() { m_pclContexte->DebutSablier(); }
+void OXTHISCALL CInterfaceContexte::FinSablier() { m_pclContexte->FinSablier(); }
+
+void OXTHISCALL CInterfaceContexte::SetInterception(void* pInterception) {
+  auto* interception = static_cast<IInterception*>(pInterception);
+  m_pclContexte->pclInterception = interception;
+  if (interception && interception->bRestreintFonctionsAuto()) m_pclContexte->RestreintFonctionsAuto();
+}
+
+int32_t OXTHISCALL CInterfaceContexte::nAfficheTrace(uint32_t /*nFlags*/, void* /*pAppelant*/, CXError* /*pErreur*/) {
+  // TODO(windows): show the trace window (`nAfficheTrace`), on the main thread.
+  return 0;
+}
+
+void OXTHISCALL CInterfaceContexte::FermeTrace() {
+  // TODO(windows): destroy the trace window (`FermeTrace`).
+}
+
+OXBOOL OXTHISCALL CInterfaceContexte::bAjouteTrace(const wchar_t* /*pszTexte*/, OXMOT /*nIgnore1*/,
+                                                   OXMOT /*nIgnore2*/) {
+  if (!m_pclContexte->pclRuntimeVM) return OXFALSE;
+  // TODO(windows): add the text to the trace window (`AjouteTrace`) and answer 1.
+  return OXFALSE;
+}
+
+void OXTHISCALL CInterfaceContexte::Neutre47(OXMOT /*nIgnore*/) {}
+
+void OXTHISCALL CInterfaceContexte::SetVeilleActive(OXBOOL bActive) {
+  m_pclContexte->bVeilleImposee = 1;
+  if (bActive != m_pclContexte->bVeilleActive) {
+    m_pclContexte->bVeilleActive = bActive;
+    // TODO(windows): start or stop the inactivity timer of the application's sleep.
+  }
+}
+
+int32_t OXTHISCALL CInterfaceContexte::nSetDelaiVeille(int32_t nDelai) { return m_pclContexte->nDelaiVeille = nDelai; }
+
+void OXTHISCALL CInterfaceContexte::SetEnVeille(OXBOOL /*bEnVeille*/) {
+  // TODO(windows): put the application to sleep or wake it (`MetEnVeille`, `Reveille`).
+}
+
+int32_t OXTHISCALL CInterfaceContexte::nGetDelaiVeille() { return m_pclContexte->nDelaiVeille; }
+OXBOOL OXTHISCALL CInterfaceContexte::bGetVeilleActive() { return m_pclContexte->bVeilleActive; }
+
+void OXTHISCALL CInterfaceContexte::SetFenetreHoteGeree(HWND hFenetre) {
+  SetFenetreHote(hFenetre);
+  m_pclContexte->bFenetreHote = 1;
+}
+
+void* OXTHISCALL CInterfaceContexte::pclCreeCollection() { return ::pclCreeCollection(nullptr); }
+int32_t OXTHISCALL CInterfaceContexte::nZero55() { return 0; }
+OXBOOL OXTHISCALL CInterfaceContexte::bGetMinuteriesSuspendues() { return m_pclContexte->bMinuteriesSuspendues; }
+
+OXBOOL OXTHISCALL CInterfaceContexte::bSetMinuteriesSuspendues(OXBOOL bSuspendues) {
+  return m_pclContexte->bMinuteriesSuspendues = bSuspendues;
+}
+
+const wchar_t* OXTHISCALL CInterfaceContexte::pszGetExtensionsMedia() { return ::pszExtensionsMedia(); }
+
+void* OXTHISCALL CInterfaceContexte::pclCreeObjetMedia1() {
+  // TODO(controls/media): a new object of the media family, first kind.
+  return nullptr;
+}
+
+void* OXTHISCALL CInterfaceContexte::pclCreeObjetMedia2() {
+  // TODO(controls/media): a new object of the media family, second kind.
+  return nullptr;
+}
+
+int32_t OXTHISCALL CInterfaceContexte::nZero61() { return 0; }
+
+OXBOOL OXTHISCALL CInterfaceContexte::bChargeRessourceBibliotheque() {
+  return m_pclContexte->bChargeRessourceBibliotheque() ? OXTRUE : OXFALSE;
+}
+
+void OXTHISCALL CInterfaceContexte::Neutre63(OXMOT /*nIgnore*/) {}
+
+int32_t OXTHISCALL CInterfaceContexte::nSetVersionHote(int32_t nVersion) {
+  return m_pclContexte->nVersionHote = nVersion;
+}
+
+int32_t OXTHISCALL CInterfaceContexte::nGetVersionHote() { return m_pclContexte->nVersionHote; }
+int32_t OXTHISCALL CInterfaceContexte::nGetValeurHote6() { return m_pclContexte->nValeurHote6; }
+
+int32_t OXTHISCALL CInterfaceContexte::nSetValeurHote6(int32_t nValeur) {
+  return m_pclContexte->nValeurHote6 = nValeur;
+}
+
+int32_t OXTHISCALL CInterfaceContexte::nZero68(OXMOT /*nIgnore*/) { return 0; }
+int32_t OXTHISCALL CInterfaceContexte::nZero69(OXMOT /*nIgnore*/) { return 0; }
+
+int32_t OXTHISCALL CInterfaceContexte::nChangeJeuCaracteres(uint32_t nCodePage) {
+  return ::nChangeJeuCaracteres(nCodePage, nullptr);
+}
+
+void OXTHISCALL CInterfaceContexte::Neutre71(OXMOT /*nIgnore1*/, OXMOT /*nIgnore2*/) {}
+
+void* OXTHISCALL CInterfaceContexte::pclGetInterfaceFenetreEnCours() {
+  // TODO(windows): the interface object of the current window (its control slot 52).
+  return nullptr;
+}
+
+HWND OXTHISCALL CInterfaceContexte::hGetFenetreEnCours() {
+  // TODO(windows): the native window of the current window.
+  return nullptr;
+}
+
+int32_t OXTHISCALL CInterfaceContexte::nSetValeurHote4(int32_t nValeur) {
+  m_pclContexte->nValeurHote4 = static_cast<uint32_t>(nValeur);
+  return nValeur;
+}
+
+void OXTHISCALL CInterfaceContexte::AppliqueValeurFenetres(int32_t /*nValeur*/) {
+  // TODO(windows): hand the value to every open window whose value of this kind differs.
+}
+
+int32_t OXTHISCALL CInterfaceContexte::nZero76(OXMOT /*nIgnore1*/, OXMOT /*nIgnore2*/, OXMOT /*nIgnore3*/) {
+  return 0;
+}
+
+int32_t OXTHISCALL CInterfaceContexte::nSetValeurHote7(int32_t nValeur) {
+  return m_pclContexte->nValeurHote7 = nValeur;
+}
+
+int32_t OXTHISCALL CInterfaceContexte::nGetValeurHote7() { return m_pclContexte->nValeurHote7; }
+int32_t OXTHISCALL CInterfaceContexte::nZero79() { return 0; }
+void OXTHISCALL CInterfaceContexte::Neutre80(OXMOT /*nIgnore*/) {}
+
+int32_t OXTHISCALL CInterfaceContexte::nSetValeurHote2(int32_t nValeur) {
+  m_pclContexte->nValeurHote2 = static_cast<uint32_t>(nValeur);
+  return nValeur;
+}
+
+void* OXTHISCALL CInterfaceContexte::pclCreeCollectionDepuis(void* pSource) { return ::pclCreeCollection(pSource); }
+
+wchar_t OXTHISCALL CInterfaceContexte::cGetSeparateurDecimal() {
+  // TODO(masks): the decimal separator of the numeric masks, read from the system on first use.
+  return 0;
+}
+
+wchar_t OXTHISCALL CInterfaceContexte::cGetSeparateurMilliers() {
+  // TODO(masks): the thousands separator of the numeric masks, read from the system on first use.
+  return 0;
+}
+
+void OXTHISCALL CInterfaceContexte::ReinitialiseAlias() { m_pclContexte->ReinitialiseAlias(); }
+
+OXBOOL OXTHISCALL CInterfaceContexte::bSeparateurImpose(int32_t /*nGenre*/) {
+  // TODO(masks): whether the application has set that separator of the numeric masks itself.
+  return OXFALSE;
+}
+
+void OXTHISCALL CInterfaceContexte::GardeObjet(void* pObjet) { m_pclContexte->GardeObjet(static_cast<IObjetVM*>(pObjet)); }
+void OXTHISCALL CInterfaceContexte::Neutre88(OXMOT /*nIgnore*/) {}
+
+void OXTHISCALL CInterfaceContexte::RedemarreChronosFenetres() {
+  // TODO(windows): restart the activity stopwatches of every open window.
+}
+
+int32_t OXTHISCALL CInterfaceContexte::nZero90(OXMOT /*nIgnore1*/, OXMOT /*nIgnore2*/, OXMOT /*nIgnore3*/) {
+  return 0;
+}
+
+int32_t OXTHISCALL CInterfaceContexte::nGetSecondesApplication() { return m_pclContexte->nSecondesEcoulees(); }
+
+int32_t OXTHISCALL CInterfaceContexte::nSetValeurHote8(int32_t nValeur) {
+  return m_pclContexte->nValeurHote8 = nValeur;
+}
+
+int32_t OXTHISCALL CInterfaceContexte::nZero93() { return 0; }
+void OXTHISCALL CInterfaceContexte::Neutre94(OXMOT /*nIgnore1*/, OXMOT /*nIgnore2*/, OXMOT /*nIgnore3*/,
+                                             OXMOT /*nIgnore4*/) {}
+void OXTHISCALL CInterfaceContexte::Neutre95(OXMOT /*nIgnore1*/, OXMOT /*nIgnore2*/, OXMOT /*nIgnore3*/) {}
+
+int32_t OXTHISCALL CInterfaceContexte::nLibereTexteVM(OXMOT /*nIgnore1*/, OXMOT /*nIgnore2*/, wchar_t** ppTexteVM) {
+  if (ppTexteVM) {
+    LibereChaineVM(*ppTexteVM);
+    *ppTexteVM = nullptr;
+  }
+  return 0;
+}
+
+OXBOOL OXTHISCALL CInterfaceContexte::bAppelExterne() {
+  return (m_pclContexte->bAppelCOM || m_pclContexte->bAppelExterne) ? OXTRUE : OXFALSE;
+}
+
+int32_t OXTHISCALL CInterfaceContexte::nZero98() { return 0; }
+
+void* OXTHISCALL CInterfaceContexte::pclDetruit(uint32_t nFlags) {
+  this->CInterfaceContexte::~CInterfaceContexte();
+  if (nFlags & 1) ::operator delete(this);
+  return this;
+}

@@ -1,0 +1,98 @@
+#include "bridge/context/display_services.h"
+
+#include <windows.h>
+
+#include <stdio.h>
+
+#include <ox220obj/vm_runtime.h>
+
+#include "bridge/context/application_context.h"
+#include "bridge/context/context_errors.h"
+
+uint8_t nJeuCaracteresPolices = kJeuCaracteresPropre;
+uint32_t nPageCodeApplication = 0;
+
+namespace {
+
+int32_t gnDPIEcranCache = 0;
+constexpr uint32_t kPageCodeUTF8 = 65001;
+constexpr uint8_t kJeuGB2312 = GB2312_CHARSET;
+
+int32_t nLitDPIEcran() {
+  const HWND bureau = GetDesktopWindow();
+  const HDC dc = GetDC(bureau);
+  const int32_t dpi = GetDeviceCaps(dc, LOGPIXELSX);
+  ReleaseDC(bureau, dc);
+  return dpi;
+}
+
+// The code page of a GDI character set; 0 for the ANSI and default sets, which follow each window.
+uint32_t nPageCodeDeCharset(uint8_t jeu) {
+  if (jeu == ANSI_CHARSET || jeu == DEFAULT_CHARSET) return 0;
+  CHARSETINFO info = {};
+  if (!TranslateCharsetInfo(reinterpret_cast<DWORD*>(static_cast<uintptr_t>(jeu)), &info, TCI_SRCCHARSET))
+    return 0;
+  return info.ciACP;
+}
+
+}  // namespace
+
+int32_t nDPIEcran(uint32_t nOptions) {
+  if (nOptions & kDPIRelire) return nLitDPIEcran();
+  if (gnDPIEcranCache == 0) gnDPIEcranCache = nLitDPIEcran();
+  return gnDPIEcranCache;
+}
+
+int32_t nChangeJeuCaracteres(uint32_t nJeuCaracteres, CXError* pErreur) {
+  const int32_t precedent = nJeuCaracteresPolices;
+  CContexteApplication* contexte = gpclContexteApplication;
+  const bool modeAnsi =
+      contexte && contexte->pclRuntimeVM && contexte->pclRuntimeVM->nGetModeExecution() == ox::kRunModeAnsi;
+  if (!modeAnsi)
+    nJeuCaracteresPolices = nJeuCaracteres == kPageCodeUTF8 ? kJeuCaracteresPropre
+                                                            : static_cast<uint8_t>(nJeuCaracteres & 0xFF);
+  if (modeAnsi && nJeuCaracteresPolices == kJeuGB2312) nJeuCaracteresPolices = kJeuCaracteresPropre;
+
+  const uint32_t pageCode =
+      nJeuCaracteres == kPageCodeUTF8 ? kPageCodeUTF8 : nPageCodeDeCharset(static_cast<uint8_t>(nJeuCaracteres));
+  if (pageCode != 0 && nJeuCaracteres != kPageCodeUTF8 && !IsValidCodePage(pageCode)) {
+    wchar_t page[16];
+    wchar_t jeu[16];
+    swprintf(page, 16, L"%u", pageCode);
+    swprintf(jeu, 16, L"%u", nJeuCaracteres);
+    ox::EcritErreur(pErreur, ox::kErrorCodePageNotInstalled, page, jeu);
+    return -1;
+  }
+  nPageCodeApplication = pageCode;
+  return precedent;
+}
+
+COLORREF nCouleurLienDefaut(int32_t nGenre) { return nGenre == 1 ? RGB(0, 128, 128) : RGB(0, 0, 255); }
+
+void CContexteApplication::DebutSablier() {
+  EnterCriticalSection(&csSablier);
+  const HCURSOR precedent = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+  bSablier = 1;
+  if (nNiveauSablier == 0) hCurseurAvantSablier = precedent;
+  ++nNiveauSablier;
+  LeaveCriticalSection(&csSablier);
+}
+
+void CContexteApplication::FinSablier() {
+  EnterCriticalSection(&csSablier);
+  if (nNiveauSablier > 1) {
+    --nNiveauSablier;
+  } else if (nNiveauSablier == 1) {
+    SetCursor(hCurseurAvantSablier);
+    bSablier = 0;
+    nNiveauSablier = 0;
+  }
+  LeaveCriticalSection(&csSablier);
+}
+
+void CContexteApplication::AnnuleSablier() {
+  if (nNiveauSablier == 0) return;
+  nNiveauSablier = 0;
+  SetCursor(hCurseurAvantSablier);
+  bSablier = 0;
+}

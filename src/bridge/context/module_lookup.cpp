@@ -1,0 +1,50 @@
+// The module interfaces that the application context asks of the host's module manager for itself.
+#include <windows.h>
+
+#include <ox220obj/module_manager.h>
+
+#include "bridge/context/application_context.h"
+#include "core/errors/error.h"
+
+namespace {
+
+// This library's own module, whichever name it was loaded under.
+HMODULE hModuleBibliotheque() {
+  HMODULE module = nullptr;
+  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                     reinterpret_cast<const wchar_t*>(&hModuleBibliotheque), &module);
+  return module;
+}
+
+void* pclDemandeModule(IGestionnaireModules* gestionnaire, const ox::ModuleKey& cle) {
+  CXError erreur;  // a missing module is only a null interface
+  return gestionnaire->pclGetInterface(cle.nNombre1, cle.nNombre2, cle.pszCle, &erreur);
+}
+
+}  // namespace
+
+void CContexteApplication::SetGestionnaireModules(IGestionnaireModules* pclGestionnaire) {
+  // The first manager given stays for the life of the context.
+  if (!pclGestionnaireModules) pclGestionnaireModules = pclGestionnaire;
+}
+
+void* CContexteApplication::pclGetModuleOLE() {
+  if (!pclModuleOLE && pclGestionnaireModules) pclModuleOLE = pclDemandeModule(pclGestionnaireModules, ox::kModuleOle);
+  return pclModuleOLE;
+}
+
+void* CContexteApplication::pclGetConvertisseurHtmlRtf() {
+  if (!pclConvertisseurHtmlRtf && pclGestionnaireModules)
+    pclConvertisseurHtmlRtf = pclDemandeModule(pclGestionnaireModules, ox::kModuleHtmlToRtf);
+  return pclConvertisseurHtmlRtf;
+}
+
+void* CContexteApplication::pclGetModuleQrv() {
+  // Asked every time; the caller owns the answer.
+  return pclGestionnaireModules ? pclDemandeModule(pclGestionnaireModules, ox::kModuleQrv) : nullptr;
+}
+
+bool CContexteApplication::bModuleProjetEstHote() {
+  if (!pclGestionnaireModules) return false;
+  return pclGestionnaireModules->hGetModuleProjet(1, 0) != hModuleBibliotheque();
+}

@@ -1,0 +1,75 @@
+// The project texts and the smaller services of the application context.
+#include <windows.h>
+
+#include <ox220obj/project_settings.h>
+#include <ox220obj/vm_object.h>
+#include <ox220obj/vm_runtime.h>
+
+#include "bridge/context/application_context.h"
+#include "bridge/settings/project_object.h"
+
+namespace {
+
+// The record of the runtime's settings service whose ninth word is cleared when the aliases restart.
+constexpr int kMotAliasReglages = 8;
+
+}  // namespace
+
+void CContexteApplication::GardeObjet(IObjetVM* pclObjet) {
+  if (pclObjet) pclObjet->nAjouteReference();
+  if (pclModuleVerif) pclModuleVerif->nLibereReference();
+  pclModuleVerif = pclObjet;
+}
+
+void CContexteApplication::ReinitialiseAlias() {
+  if (!pclRuntimeVM) return;
+  CXError* erreur = nullptr;
+  auto* reglages = static_cast<int32_t*>(pclRuntimeVM->pclGetService(ox::kRuntimeServiceSettings, erreur));
+  if (reglages) reglages[kMotAliasReglages] = 0;
+  // TODO(controls/containers): set the counter of automatic aliases ("ALIAS_%d") back to 1.
+}
+
+void CContexteApplication::LitInfosProjet() {
+  if (bInfosProjetLues) return;
+  bInfosProjetLues = 1;
+  const ox::ProjectObject projet(pclGestionnaireModules);
+  if (!projet.get()) return;
+  if (projet->bTitreCommun()) sTitreFenetresEtoile.Affecte(projet->pszGetTitre());
+  sTitreProjet.Affecte(projet->pszGetTitre());
+  sTitreProjetDefaut.Affecte(projet->pszGetTitre());
+  nOptionProjet = projet->nGetOption();
+}
+
+const wchar_t* CContexteApplication::pszNom() const {
+  if (!sTitreApplication.bVide()) return sTitreApplication.psz();
+  if (!sTitreProjet.bVide()) return sTitreProjet.psz();
+  if (!sTitreFenetresEtoile.bVide()) return sTitreFenetresEtoile.psz();
+  return L"";
+}
+
+CChaine CContexteApplication::pszNomProjet() {
+  CChaine nom;
+  if (!sTexteHote2.bVide()) {
+    nom.AffecteChaine(sTexteHote2);
+    return nom;
+  }
+  const ox::ProjectObject projet(pclGestionnaireModules);
+  if (projet.get()) nom.Affecte(projet->pszGetNom());
+  return nom;
+}
+
+uint32_t CContexteApplication::nOptionsRuntime() const {
+  return pclRuntimeVM ? pclRuntimeVM->nGetOptionsRuntime() : 0;
+}
+
+void CContexteApplication::CopieListe(CListeChainee<CFenetre*>& destination, const CFenetre* exclue) {
+  EnterCriticalSection(&csFenetres);
+  // TODO(windows): take a reference on each window copied, so that the copy keeps it alive.
+  // New nodes of the destination's own: a view of the list's nodes would dangle once a window closes.
+  for (CFenetre* fenetre : lstFenetres) {
+    if (fenetre == exclue) continue;
+    if (destination.nNombre() > 0) destination.pVaA(destination.nNombre() - 1);
+    destination.pInsere(fenetre, false);
+  }
+  LeaveCriticalSection(&csFenetres);
+}

@@ -1,0 +1,83 @@
+// What the application context asks of the virtual machine's runtime interface itself: whether the modal loops
+// call its idle hook, and the run time's settings, read once per process.
+#include <windows.h>
+
+#include <ox220obj/vm_project.h>
+#include <ox220obj/vm_runtime.h>
+
+#include "bridge/context/application_context.h"
+#include "bridge/context/runtime_settings.h"
+#include "bridge/vm/vm_services.h"
+
+namespace {
+
+// Set when the library is loaded; cleared by the first settings load that finds a runtime interface.
+bool gbReglagesACharger = true;
+
+// Run kind whose settings carry no display delays.
+constexpr int32_t kExecutionSansDelais = 30;
+
+int32_t nMot(const int32_t* reglages, ox::VmSetting mot) { return reglages[static_cast<int32_t>(mot)]; }
+
+bool bSessionDistante() { return GetSystemMetrics(SM_REMOTESESSION) != 0; }
+
+}  // namespace
+
+namespace ox {
+
+void RearmeReglagesVM() { gbReglagesACharger = true; }
+
+}  // namespace ox
+
+void CContexteApplication::SetRuntimeVM(IMachineVirtuelle* pclRuntime) {
+  pclRuntimeVM = pclRuntime;
+  if (pclRuntime) LitAppelDepuisVM();
+}
+
+void CContexteApplication::LitAppelDepuisVM() {
+  bVeilleVM = pclRuntimeVM->nGetVeille(1) > 0 ? 1 : 0;
+}
+
+void CContexteApplication::ChargeReglagesVM() {
+  if (!pclRuntimeVM || !gbReglagesACharger) return;
+  gbReglagesACharger = false;
+
+  IProjetVM* projet = pclRuntimeVM->pclGetProjet(0);
+  const int32_t* reglages = pclRuntimeVM->pGetReglages(0);
+  using ox::VmSetting;
+  if (reglages && nTypeExecutionVM != kExecutionSansDelais) {
+    auto delai = [&](ox::DelaySetting& triple, VmSetting valeur, VmSetting dixiemes) {
+      triple.nValeur = nMot(reglages, valeur);
+      triple.nDelaiMs = 10 * nMot(reglages, dixiemes);
+      triple.sTexte.Vide();
+    };
+    delai(delais[1], VmSetting::kDelay2Value, VmSetting::kDelay2Tenths);
+    delai(delais[2], VmSetting::kDelay3Value, VmSetting::kDelay3Tenths);
+    delai(delais[0], VmSetting::kDelay1Value, VmSetting::kDelay1Tenths);
+    if (nMot(reglages, VmSetting::kOption4Off) != 0) {
+      nReglageVM1 = nMot(reglages, VmSetting::kSetting1);
+      nReglageVM2 = 10 * nMot(reglages, VmSetting::kSetting2Tenths);
+    }
+  }
+  const bool versionEtendue = reglages && nMot(reglages, VmSetting::kVersion) >= 1;
+  if (versionEtendue) bGrisageFenetres = nMot(reglages, VmSetting::kGreyWindows);
+  if (bGrisageFenetres && bSessionDistante()) bGrisageFenetres = 0;
+  if (versionEtendue) {
+    if (nMot(reglages, VmSetting::kOption1Off) == 0) bOptionVM1 = 1;
+    if (nMot(reglages, VmSetting::kOption2Off) == 0) bOptionVM2 = 1;
+    if (nMot(reglages, VmSetting::kOption3Off) == 0) bOptionVM3 = 1;
+    if (nMot(reglages, VmSetting::kOption4Off) == 0) bOptionVM4 = 1;
+  }
+
+  if (!projet) return;
+  if (projet->pGetListeCollection(0)) {
+    IObjetVM* objet = projet->pclGetObjetCollection();
+    // TODO(draw): fill the application's collection (`clCollection`) from the list and the object.
+    if (objet) objet->nLibereReference();
+  }
+  if (projet->nGetVersion() >= ox::kProjectVersionWithFeatureSet) {
+    const void* fonctions = projet->pGetFonctionsAutoInterdites(0);
+    CEnsemble128 ensemble;
+    if (fonctions && ox::bLitEnsembleFonctions(fonctions, ensemble)) ensFonctionsAutoInterdites = ensemble;
+  }
+}

@@ -1,0 +1,337 @@
+// The application context: its lifetime, its companion interface, the run time's settings and the module
+// lookups.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include <ox220obj/context_interface.h>
+#include <ox220obj/interception.h>
+#include <ox220obj/vm_object.h>
+
+#include "bridge/context/application_context.h"
+#include "bridge/context/context_interface.h"
+#include "bridge/context/display_services.h"
+#include "bridge/context/runtime_settings.h"
+#include "bridge/vm/vm_services.h"
+#include "context_fakes.h"
+
+namespace {
+
+using ox::testing::FakeModuleManager;
+using ox::testing::FakeProjet;
+using ox::testing::FakeRuntime;
+
+class ContextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(CContexteApplication::pclCree(), nullptr);
+    contexte = gpclContexteApplication;
+    ox::RearmeReglagesVM();
+  }
+  void TearDown() override {
+    if (gpclContexteApplication) gpclContexteApplication->nLibereReference();
+    EXPECT_EQ(gpclContexteApplication, nullptr);
+  }
+  IInterfaceContexte* Companion() {
+    IInterfaceContexte* companion = contexte->pclGetInterfaceContexte();
+    contexte->nLibereReference();
+    return companion;
+  }
+
+  CContexteApplication* contexte = nullptr;
+};
+
+TEST_F(ContextTest, FactoryTypeZeroIsTheContextWithOneMoreReferenceEachTime) {
+  void* premier = nullptr;
+  void* second = nullptr;
+  EXPECT_EQ(pclGetContexteApplication(&premier), 0);
+  EXPECT_EQ(pclGetContexteApplication(&second), 0);
+  EXPECT_EQ(premier, contexte);
+  EXPECT_EQ(second, contexte);
+  EXPECT_EQ(contexte->nGetCompteReferences(), 3);
+  contexte->nLibereReference();
+  contexte->nLibereReference();
+  EXPECT_EQ(gpclContexteApplication, contexte);
+}
+
+TEST_F(ContextTest, CompanionIsCreatedOnceAndEachRequestAddsAReference) {
+  CInterfaceContexte* premier = contexte->pclGetInterfaceContexte();
+  CInterfaceContexte* second = contexte->pclGetInterfaceContexte();
+  EXPECT_EQ(premier, second);
+  EXPECT_EQ(premier->pclGetContexte(), contexte);
+  EXPECT_EQ(contexte->nGetCompteReferences(), 3);
+  premier->LibereReferenceContexte();
+  second->LibereReferenceContexte();
+  EXPECT_EQ(contexte->nGetCompteReferences(), 1);
+}
+
+TEST_F(ContextTest, LastReleaseClearsTheSingleton) {
+  contexte->AjouteReference();
+  EXPECT_EQ(contexte->nLibereReference(), 1);
+  EXPECT_EQ(gpclContexteApplication, contexte);
+  EXPECT_EQ(contexte->nLibereReference(), 0);
+  EXPECT_EQ(gpclContexteApplication, nullptr);
+}
+
+TEST_F(ContextTest, CountsAreInterlockedWhenTheMachineRunsSeveralThreads) {
+  volatile int32_t marqueur = 1;
+  pclMarqueurMultiThread = &marqueur;
+  constexpr int kThreads = 4;
+  constexpr int kTours = 20000;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([c = contexte] {
+      for (int i = 0; i < kTours; ++i) {
+        c->AjouteReference();
+        c->nLibereReference();
+      }
+    });
+  for (std::thread& thread : threads) thread.join();
+  pclMarqueurMultiThread = nullptr;
+  EXPECT_EQ(contexte->nGetCompteReferences(), 1);
+}
+
+TEST_F(ContextTest, StartsWithTheDocumentedValues) {
+  EXPECT_STREQ(contexte->tabTextesDebordement[0].pszOuVide(), L"+++++");
+  EXPECT_STREQ(contexte->tabTextesDebordement[1].pszOuVide(), L"#####");
+  EXPECT_STREQ(contexte->tabTextesDebordement[2].pszOuVide(), L"###");
+  EXPECT_STREQ(contexte->tabTextesDebordement[3].pszOuVide(), L"");
+  EXPECT_EQ(contexte->bGrisageFenetres, GetSystemMetrics(SM_REMOTESESSION) ? 0 : 1);
+  EXPECT_EQ(contexte->nTauxGrisage, 18);
+  EXPECT_EQ(contexte->nThreadPrincipal, GetCurrentThreadId());
+  EXPECT_EQ(contexte->nCouleurInfoBulle1, 0xFBADC0DEu);
+  EXPECT_EQ(contexte->nDelaiInfoBulle2, -1);
+  EXPECT_EQ(contexte->nTailleInfoBulle, 8u);
+  EXPECT_EQ(contexte->nLargeurInfoBulle, 640u);
+  EXPECT_EQ(contexte->bAucuneFenetre, 1);
+  EXPECT_EQ(contexte->nOption30000, 4);
+  EXPECT_EQ(contexte->nEtatFenetres, -1);
+  EXPECT_EQ(contexte->delais[1].nDelaiMs, 100);
+  EXPECT_EQ(contexte->delais[2].nDelaiMs, 50);
+  EXPECT_EQ(contexte->nReglageVM2, 50);
+  EXPECT_STREQ(contexte->sLangue.pszOuVide(), L"FR");
+  EXPECT_STREQ(contexte->sLangueMin.pszOuVide(), L"fr");
+  EXPECT_EQ(contexte->tabMinuteries.nPas(), 4);
+}
+
+TEST_F(ContextTest, CompanionKeepsTheHostsValues) {
+  IInterfaceContexte* i = Companion();
+  EXPECT_EQ(i->nConstante32(), 32);
+  EXPECT_EQ(i->nConstante44(), 44);
+  EXPECT_EQ(i->nSetValeurHote(7), 7);
+  EXPECT_EQ(contexte->nValeurHote, 7u);
+  i->SetNomImpose(L"Impose");
+  EXPECT_EQ(contexte->bNomImpose, 1);
+  EXPECT_STREQ(contexte->sNomImpose.pszOuVide(), L"Impose");
+  i->SetTexteHote2(L"Projet");
+  EXPECT_STREQ(contexte->sTexteHote2.pszOuVide(), L"Projet");
+  const HWND fenetre = reinterpret_cast<HWND>(0x1234);
+  i->SetFenetreHoteGeree(fenetre);
+  EXPECT_EQ(i->hGetFenetreHote(), fenetre);
+  EXPECT_EQ(contexte->bFenetreHote, 1u);
+  i->SetFenetreHote(nullptr);
+  EXPECT_EQ(contexte->bFenetreHote, 0u);
+  EXPECT_EQ(i->nSetModeOuvertureHote(8), 8);
+  EXPECT_EQ(i->nGetModeOuvertureHote(), 8);
+  EXPECT_EQ(i->nSetVersionHote(3), 3);
+  EXPECT_EQ(i->nGetVersionHote(), 3);
+  EXPECT_EQ(i->nSetValeurHote6(6), 6);
+  EXPECT_EQ(i->nGetValeurHote6(), 6);
+  EXPECT_EQ(i->nSetValeurHote7(9), 9);
+  EXPECT_EQ(i->nGetValeurHote7(), 9);
+  int cible = 0;
+  void* objet = &cible;
+  EXPECT_EQ(i->pclSetObjetHoteSuivant(objet), objet);
+  EXPECT_EQ(i->pclGetObjetHoteSuivant(), objet);
+  EXPECT_EQ(i->bSetMinuteriesSuspendues(1), 1);
+  EXPECT_EQ(i->bGetMinuteriesSuspendues(), 1);
+  EXPECT_EQ(i->pclGetInterfaceFenetreEnCours(), nullptr);
+  EXPECT_EQ(i->hGetFenetreEnCours(), nullptr);
+  EXPECT_STREQ(i->pszGetExtensionsMedia(), L".avi\t.wmv\t.mpg\t.mpa\t.dat\t.mov\t.wav\t.mp3\t");
+  EXPECT_EQ(i->bAppelExterne(), 0);
+  contexte->bAppelCOM = 1;
+  EXPECT_EQ(i->bAppelExterne(), 1);
+}
+
+TEST_F(ContextTest, SecondsAreTheAccumulatedOnesUntilTheStopwatchStarts) {
+  IInterfaceContexte* i = Companion();
+  contexte->nSecondesApplication = 12;
+  EXPECT_EQ(i->nGetSecondesApplication(), 12);
+  contexte->chronoApplication.nDebut = 1000;
+  contexte->chronoApplication.nFin = 4500;
+  EXPECT_EQ(i->nGetSecondesApplication(), 15);
+}
+
+TEST_F(ContextTest, ARestrictingInterceptionForbidsAllButTheBasicFeatures) {
+  struct Interception : IInterception {
+    OXBOOL OXSTDCALL bRestreintFonctionsAuto() override { return 1; }
+  } interception;
+  Companion()->SetInterception(&interception);
+  EXPECT_EQ(contexte->bFonctionsAutoRestreintes, 1);
+  const CEnsemble128& interdites = contexte->ensFonctionsAutoInterdites;
+  for (int membre : {0, 1, 2, 15, 16, 17, 18, 45, 52}) EXPECT_FALSE(interdites.bContient(membre)) << membre;
+  for (int membre : {3, 14, 19, 44, 53, 64, 127}) EXPECT_TRUE(interdites.bContient(membre)) << membre;
+  CEnsemble128 operation;
+  operation.Ajoute(16);
+  EXPECT_TRUE(contexte->bFonctionAutoPermise(operation));
+  operation.Ajoute(20);
+  EXPECT_FALSE(contexte->bFonctionAutoPermise(operation));
+  EXPECT_TRUE(contexte->bFonctionAutoPermise(CEnsemble128()));
+}
+
+TEST_F(ContextTest, RuntimeInterfaceIsAskedForTheIdleHookEachTimeItIsGiven) {
+  FakeRuntime runtime;
+  runtime.veille = 2;
+  IInterfaceContexte* i = Companion();
+  i->SetRuntimeVM(&runtime);
+  EXPECT_EQ(contexte->bVeilleVM, 1);
+  runtime.veille = 0;
+  i->SetRuntimeVM(&runtime);
+  EXPECT_EQ(contexte->bVeilleVM, 0);
+  EXPECT_EQ(runtime.veilleAsked, 2);
+  i->SetRuntimeVM(nullptr);
+  EXPECT_EQ(contexte->pclRuntimeVM, nullptr);
+  EXPECT_EQ(runtime.veilleAsked, 2);
+}
+
+TEST_F(ContextTest, SettingsOfTheRunTimeAreReadOncePerProcess) {
+  FakeRuntime runtime;
+  int32_t reglages[16] = {3, 4, 5, 6, 0, 1, 7, 8, 9, 10, 0, 1, 0, 0, 1, 0};
+  runtime.reglages = reglages;
+  contexte->SetRuntimeVM(&runtime);
+  contexte->ChargeReglagesVM();
+  EXPECT_EQ(contexte->delais[0].nValeur, 3);
+  EXPECT_EQ(contexte->delais[0].nDelaiMs, 40);
+  EXPECT_EQ(contexte->delais[1].nValeur, 7);
+  EXPECT_EQ(contexte->delais[1].nDelaiMs, 80);
+  EXPECT_EQ(contexte->delais[2].nDelaiMs, 100);
+  EXPECT_EQ(contexte->nReglageVM1, 5);
+  EXPECT_EQ(contexte->nReglageVM2, 60);
+  EXPECT_EQ(contexte->bGrisageFenetres, 0);
+  EXPECT_EQ(contexte->bOptionVM1, 1);
+  EXPECT_EQ(contexte->bOptionVM2, 0);
+  EXPECT_EQ(contexte->bOptionVM3, 1);
+  EXPECT_EQ(contexte->bOptionVM4, 0);
+
+  reglages[0] = 99;
+  contexte->ChargeReglagesVM();
+  EXPECT_EQ(contexte->delais[0].nValeur, 3);
+}
+
+TEST_F(ContextTest, ARunWithoutDelaysAndAnOldRecordKeepTheirValues) {
+  FakeRuntime runtime;
+  const int32_t reglages[16] = {3, 4, 5, 6, 0, 1, 7, 8, 9, 10, 0, 0, 0, 0, 0, 0};
+  runtime.reglages = reglages;
+  FakeProjet projet;
+  projet.version = 3;
+  projet.avecFonctions = true;
+  projet.fonctions[2] = 1;
+  projet.fonctions[3] = 0x10;
+  runtime.projet = &projet;
+  const int32_t typeAvant = nTypeExecutionVM;
+  nTypeExecutionVM = 30;
+  contexte->SetRuntimeVM(&runtime);
+  contexte->ChargeReglagesVM();
+  nTypeExecutionVM = typeAvant;
+  EXPECT_EQ(contexte->delais[0].nValeur, 0);
+  EXPECT_EQ(contexte->delais[1].nDelaiMs, 100);
+  EXPECT_EQ(contexte->nReglageVM2, 50);
+  // Version 0: greying and options stay as they were.
+  EXPECT_EQ(contexte->bGrisageFenetres, GetSystemMetrics(SM_REMOTESESSION) ? 0 : 1);
+  EXPECT_EQ(contexte->bOptionVM1, 0);
+  EXPECT_TRUE(contexte->ensFonctionsAutoInterdites.bContient(4));
+  EXPECT_FALSE(contexte->ensFonctionsAutoInterdites.bContient(5));
+}
+
+TEST_F(ContextTest, ModuleLookups) {
+  FakeModuleManager gestionnaire;
+  EXPECT_EQ(contexte->pclGetConvertisseurHtmlRtf(), nullptr);  // no manager: nothing asked
+  contexte->SetGestionnaireModules(&gestionnaire);
+  FakeModuleManager autre;
+  contexte->SetGestionnaireModules(&autre);
+  EXPECT_EQ(contexte->pclGestionnaireModules, &gestionnaire);
+
+  EXPECT_EQ(contexte->pclGetModuleOLE(), nullptr);
+  EXPECT_EQ(contexte->pclGetModuleOLE(), nullptr);
+  contexte->pclGetModuleQrv();
+  contexte->pclGetModuleQrv();
+  EXPECT_EQ(gestionnaire.asked,
+            (std::vector<std::wstring>{L"MainOLE 110/13", L"MainOLE 110/13", L"MainQRV 0/48", L"MainQRV 0/48"}));
+
+  HMODULE propre = nullptr;
+  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                     reinterpret_cast<const wchar_t*>(&pclGetContexteApplication), &propre);
+  gestionnaire.projectModule = propre;
+  EXPECT_FALSE(contexte->bModuleProjetEstHote());
+  gestionnaire.projectModule = GetModuleHandleW(L"kernel32.dll");
+  EXPECT_TRUE(contexte->bModuleProjetEstHote());
+}
+
+TEST_F(ContextTest, CompiledLibraryIsLoadedOnceOnTheMainThreadAndRetriedAfterAFailure) {
+  FakeRuntime runtime;
+  contexte->SetRuntimeVM(&runtime);
+  bool depuisAutreThread = true;
+  std::thread([&] { depuisAutreThread = contexte->bChargeRessourceBibliotheque(); }).join();
+  EXPECT_FALSE(depuisAutreThread);
+  EXPECT_TRUE(runtime.chargees.empty());
+
+  runtime.chargeAnswer = 5;
+  EXPECT_FALSE(contexte->bChargeRessourceBibliotheque());
+  runtime.chargeAnswer = 0;
+  EXPECT_TRUE(contexte->bChargeRessourceBibliotheque());
+  EXPECT_TRUE(contexte->bChargeRessourceBibliotheque());
+  EXPECT_TRUE(contexte->bChargeBibliothequeBarreTexte());
+  EXPECT_EQ(runtime.chargees, (std::vector<int32_t>{6812, 6812, 9285}));
+}
+
+TEST_F(ContextTest, KeptObjectIsTakenAndThePreviousOneLetGo) {
+  struct Garde : IObjetVM {
+    int32_t OXSTDCALL nAjouteReference() override { return ++pris; }
+    int32_t OXSTDCALL nLibereReference() override { return ++relache; }
+    int pris = 0;
+    int relache = 0;
+  } premier, second;
+  contexte->GardeObjet(&premier);
+  contexte->GardeObjet(&second);
+  contexte->GardeObjet(nullptr);
+  EXPECT_EQ(premier.pris, 1);
+  EXPECT_EQ(premier.relache, 1);
+  EXPECT_EQ(second.relache, 1);
+  EXPECT_EQ(contexte->pclModuleVerif, nullptr);
+}
+
+TEST_F(ContextTest, WaitCursorNests) {
+  const HCURSOR avant = LoadCursorW(nullptr, IDC_ARROW);
+  SetCursor(avant);
+  contexte->DebutSablier();
+  contexte->DebutSablier();
+  contexte->FinSablier();
+  EXPECT_EQ(contexte->bSablier, 1);
+  EXPECT_EQ(contexte->nNiveauSablier, 1);
+  contexte->FinSablier();
+  EXPECT_EQ(contexte->bSablier, 0);
+  EXPECT_EQ(contexte->hCurseurAvantSablier, avant);
+  contexte->FinSablier();
+  EXPECT_EQ(contexte->nNiveauSablier, 0);
+  contexte->DebutSablier();
+  contexte->AnnuleSablier();
+  EXPECT_EQ(contexte->bSablier, 0);
+  EXPECT_EQ(contexte->nNiveauSablier, 0);
+}
+
+TEST_F(ContextTest, CharacterSetAndLinkColours) {
+  EXPECT_EQ(nChangeJeuCaracteres(ANSI_CHARSET, nullptr), kJeuCaracteresPropre);
+  EXPECT_EQ(nJeuCaracteresPolices, ANSI_CHARSET);
+  EXPECT_EQ(nPageCodeApplication, 0u);
+  EXPECT_EQ(nChangeJeuCaracteres(65001, nullptr), ANSI_CHARSET);
+  EXPECT_EQ(nJeuCaracteresPolices, kJeuCaracteresPropre);
+  EXPECT_EQ(nChangeJeuCaracteres(GREEK_CHARSET, nullptr), kJeuCaracteresPropre);
+  EXPECT_EQ(nPageCodeApplication, 1253u);
+  EXPECT_EQ(nCouleurLienDefaut(1), RGB(0, 128, 128));
+  for (int genre : {0, 2, 5}) EXPECT_EQ(nCouleurLienDefaut(genre), RGB(0, 0, 255));
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// The application context driven by the stand-in VM's own objects: its runtime interface, module manager,
+// project object, persistence service and timer procedures. Settings written by one process are read by the next.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <string>
+#include <thread>
+
+#include <ox220obj/context_interface.h>
+
+#include "bridge/context/application_context.h"
+#include "bridge/context/context_interface.h"
+#include "core/errors/error.h"
+#include "core/strings/wide_string.h"
+#include "runtime/host_runtime.h"
+#include "support/pump.h"
+
+namespace {
+
+constexpr wchar_t kRacine[] = L"Software\\OmbrixRestartTest";
+constexpr wchar_t kEnfant[] = L"OX_SETTINGS_CHILD";
+
+std::wstring PersistenceFile() {
+  wchar_t dossier[MAX_PATH];
+  GetTempPathW(MAX_PATH, dossier);
+  return std::wstring(dossier) + L"ox_persistence_test.bin";
+}
+
+// A context given the host's objects, as the VM gives them at start.
+class HostedContext {
+ public:
+  HostedContext() {
+    CContexteApplication::pclCree();
+    contexte = gpclContexteApplication;
+    companion = contexte->pclGetInterfaceContexte();
+    contexte->nLibereReference();
+    // In this test program the library's code lives in the program itself.
+    ox::host::Answers().projectModule = GetModuleHandleW(nullptr);
+    ox::host::SetSettingsRoot(std::wstring(kRacine) + L"\\App");
+    contexte->SetGestionnaireModules(ox::host::ModuleManager());
+    companion->SetRuntimeVM(ox::host::Runtime());
+  }
+  ~HostedContext() {
+    if (gpclContexteApplication) gpclContexteApplication->nLibereReference();
+  }
+  HostedContext(const HostedContext&) = delete;
+  HostedContext& operator=(const HostedContext&) = delete;
+
+  std::wstring Read(const wchar_t* cle, const wchar_t* nom) {
+    CChaine texte;
+    contexte->bLitParametre(nullptr, cle, nom, texte);
+    return texte.pszOuVide();
+  }
+
+  CContexteApplication* contexte = nullptr;
+  IInterfaceContexte* companion = nullptr;
+};
+
+// Run by the parent in a process of its own: writes the settings and ends.
+TEST(SettingsRestartChild, WritesTheSettings) {
+  wchar_t fichier[MAX_PATH] = {};
+  if (!GetEnvironmentVariableW(kEnfant, fichier, MAX_PATH)) GTEST_SKIP() << "run by the restart test only";
+  {
+    HostedContext registre;
+    registre.contexte->EcritParametreEntier(nullptr, L"Fenetre", L"Largeur", 640);
+  }
+  ox::host::UsePersistence(fichier);
+  HostedContext persistance;
+  persistance.contexte->EcritParametre(nullptr, L"Fenetre\\Champ", L"Val", L"Bonjour");
+  ox::host::UsePersistence(L"");
+}
+
+TEST(SettingsRestart, SettingsWrittenByOneProcessAreReadByTheNext) {
+  const std::wstring fichier = PersistenceFile();
+  DeleteFileW(fichier.c_str());
+  RegDeleteTreeW(HKEY_CURRENT_USER, kRacine);
+
+  wchar_t programme[MAX_PATH];
+  GetModuleFileNameW(nullptr, programme, MAX_PATH);
+  std::wstring ligne = L"\"" + std::wstring(programme) + L"\" --gtest_filter=SettingsRestartChild.*";
+  SetEnvironmentVariableW(kEnfant, fichier.c_str());
+  STARTUPINFOW demarrage = {};
+  demarrage.cb = sizeof demarrage;
+  PROCESS_INFORMATION processus = {};
+  const BOOL lance = CreateProcessW(nullptr, ligne.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &demarrage,
+                                    &processus);
+  SetEnvironmentVariableW(kEnfant, nullptr);
+  ASSERT_TRUE(lance) << GetLastError();
+  WaitForSingleObject(processus.hProcess, 60000);
+  DWORD sortie = 1;
+  GetExitCodeProcess(processus.hProcess, &sortie);
+  CloseHandle(processus.hThread);
+  CloseHandle(processus.hProcess);
+  ASSERT_EQ(sortie, 0u);
+
+  {
+    HostedContext registre;
+    EXPECT_EQ(registre.contexte->nLitParametreEntier(nullptr, L"Fenetre", L"Largeur", 0), 640);
+  }
+  ox::host::UsePersistence(fichier);
+  {
+    HostedContext persistance;
+    EXPECT_EQ(persistance.Read(L"Fenetre\\Champ", L"Val"), L"Bonjour");
+    // The value went to the service, not to the registry.
+    HKEY cle = nullptr;
+    EXPECT_NE(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\OmbrixRestartTest\\App\\Fenetre\\Champ", 0, KEY_READ, &cle),
+              ERROR_SUCCESS);
+  }
+  ox::host::UsePersistence(L"");
+  DeleteFileW(fichier.c_str());
+  RegDeleteTreeW(HKEY_CURRENT_USER, kRacine);
+  EXPECT_EQ(ox::host::LiveProjectObjects(), 0);
+}
+
+TEST(TimerWithHost, ATimerStartedThroughTheContextRunsTheHostsProcedureAndCanBeSuspended) {
+  HostedContext hote;
+  int32_t derniereValeur = 0;
+  auto* procedure = ox::host::NewTimerProcedure([&](OXMOT valeur) { derniereValeur = static_cast<int32_t>(valeur); });
+  CXError erreur;
+  const int32_t identifiant =
+      hote.companion->nAjouteMinuterie(10, reinterpret_cast<void*>(procedure), 42, &erreur);
+  ASSERT_NE(identifiant, 0);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ox::host::ProcedureRuns(procedure) >= 2; }));
+  EXPECT_EQ(derniereValeur, 42);
+
+  hote.companion->bSetMinuteriesSuspendues(1);
+  ox::test::PumpPending();
+  const int32_t suspendu = ox::host::ProcedureRuns(procedure);
+  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(80));
+  EXPECT_EQ(ox::host::ProcedureRuns(procedure), suspendu);
+  hote.companion->bSetMinuteriesSuspendues(0);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return ox::host::ProcedureRuns(procedure) > suspendu; }));
+
+  hote.companion->SupprimeMinuterie(identifiant);
+  ox::host::ReleaseProcedure(procedure);
+  EXPECT_EQ(ox::host::LiveTimerProcedures(), 0);
+}
+
+TEST(TimerWithHost, AWorkerThreadIsRefusedWith10205) {
+  HostedContext hote;
+  auto* procedure = ox::host::NewTimerProcedure([](OXMOT) {});
+  CXError erreur;
+  int32_t identifiant = -1;
+  std::thread([&] {
+    identifiant = hote.companion->nAjouteMinuterie(10, reinterpret_cast<void*>(procedure), 0, &erreur);
+  }).join();
+  EXPECT_EQ(identifiant, 0);
+  const uint32_t numero = erreur.nIdentifiant;  // a packed field: read it by value
+  EXPECT_EQ(numero, 10205u);
+  ox::host::ReleaseProcedure(procedure);
+  EXPECT_EQ(ox::host::LiveTimerProcedures(), 0);
+}
+
+}  // namespace
