@@ -44,7 +44,7 @@ CFichier::~CFichier() {
 }
 
 void CFichier::Detruit(uint32_t flags) {
-  this->~CFichier();
+  this->CFichier::~CFichier();
   if (flags & 1) ::operator delete(this);
 }
 

@@ -16,7 +16,7 @@ CFichierMemoire::CFichierMemoire() { m_sNom.Affecte(L""); }
 CFichierMemoire::~CFichierMemoire() { LibereTampon(); }
 
 void CFichierMemoire::Detruit(uint32_t flags) {
-  this->~CFichierMemoire();
+  this->CFichierMemoire::~CFichierMemoire();
   if (flags & 1) ::operator delete(this);
 }
 
@@ -182,7 +182,7 @@ CFichierMemoireTampon::~CFichierMemoireTampon() {
 }
 
 void CFichierMemoireTampon::Detruit(uint32_t flags) {
-  this->~CFichierMemoireTampon();
+  this->CFichierMemoireTampon::~CFichierMemoireTampon();
   if (flags & 1) ::operator delete(this);
 }
 
