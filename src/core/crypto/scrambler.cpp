@@ -128,17 +128,17 @@ void CBrouilleur::DeriveCleTexte(uint8_t cle[kTailleCle], const wchar_t* texte) 
   }
   const int unites = int(wcslen(texte));
   BOOL perte = FALSE;
-  const int octets = WideCharToMultiByte(kPageDeCodeTexteBrouilleur, WC_NO_BEST_FIT_CHARS, texte, unites, nullptr, 0,
-                                         nullptr, &perte);
+  const int octets =
+      WideCharToMultiByte(kPageDeCodeTexteBrouilleur, WC_NO_BEST_FIT_CHARS, texte, unites, nullptr, 0, nullptr, &perte);
   std::vector<char> etroit(size_t(octets > 0 ? octets : 0));
   if (octets > 0)
     WideCharToMultiByte(kPageDeCodeTexteBrouilleur, WC_NO_BEST_FIT_CHARS, texte, unites, etroit.data(), octets, nullptr,
                         &perte);
   // The 8-bit form stands for the text only when it converts back to the same units.
   std::vector<wchar_t> retour(size_t(unites) + 1);
-  const int revenus = octets > 0 ? MultiByteToWideChar(kPageDeCodeTexteBrouilleur, 0, etroit.data(), octets, retour.data(),
-                                                       unites + 1)
-                                 : 0;
+  const int revenus =
+      octets > 0 ? MultiByteToWideChar(kPageDeCodeTexteBrouilleur, 0, etroit.data(), octets, retour.data(), unites + 1)
+                 : 0;
   if (!perte && revenus == unites && std::equal(texte, texte + unites, retour.data()))
     DeriveCle(cle, reinterpret_cast<const uint8_t*>(etroit.data()), size_t(octets));
   else

@@ -13,7 +13,7 @@
 
 namespace ox {
 struct ReglagesBrouilleur {
-  uint8_t etatInitial[16];  // S: the key derived from an empty text
+  uint8_t etatInitial[16];    // S: the key derived from an empty text
   uint8_t cleDerivation[16];  // D: scrambles the chained text bytes during derivation
   uint8_t valeurSeule;        // a: single-byte buffers
   uint8_t valeurMilieu;       // b: the middle byte of an odd length

@@ -237,8 +237,8 @@ int32_t CFichier::bCopieVers(ox::StreamInterface* destination, int64_t count) {
 int32_t CFichier::bExtraitVersFichier(const wchar_t* name, uint64_t offset, int64_t count) {
   if (!bPositionne(int64_t(offset), ox::kStreamFromStart)) return 0;
   CFichier nouveau;
-  if (!nouveau.bOuvre(name, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, CREATE_ALWAYS,
-                      FILE_FLAG_RANDOM_ACCESS, nullptr)) {
+  if (!nouveau.bOuvre(name, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, CREATE_ALWAYS, FILE_FLAG_RANDOM_ACCESS,
+                      nullptr)) {
     Erreur().Affecte(nouveau.Erreur());
     return 0;
   }

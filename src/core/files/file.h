@@ -40,8 +40,8 @@ class CFichier : public IXStream {
   ~CFichier();
 
   void OXTHISCALL Detruit(uint32_t flags) override;
-  int32_t OXTHISCALL bOuvre(const wchar_t* name, uint32_t access, uint32_t share, uint32_t disposition,
-                            uint32_t flags, int32_t* created) override;
+  int32_t OXTHISCALL bOuvre(const wchar_t* name, uint32_t access, uint32_t share, uint32_t disposition, uint32_t flags,
+                            int32_t* created) override;
   void OXTHISCALL Ferme() override;
   int32_t OXTHISCALL bRouvre(uint32_t access, uint32_t share, uint32_t disposition, uint32_t flags) override;
   // A short write is a failure: the disk is full or the handle refused the rest.

@@ -52,8 +52,7 @@ bool bCreeRepertoire(const wchar_t* chemin) {
     }
     for (; niveau != nullptr; niveau = wcschr(niveau + 1, L'\\')) {
       *niveau = L'\0';
-      if (!bCheminExiste(travail) && !CreateDirectoryW(travail, &securite) &&
-          GetLastError() != ERROR_ALREADY_EXISTS) {
+      if (!bCheminExiste(travail) && !CreateDirectoryW(travail, &securite) && GetLastError() != ERROR_ALREADY_EXISTS) {
         return false;
       }
       *niveau = L'\\';

@@ -13,8 +13,8 @@
 namespace ox {
 enum MemoryFileState : uint8_t {
   kMemoryFileClosed = 0,
-  kMemoryFileAttached = 1,    // closed, with a block attached
-  kMemoryFileOpenOwn = 2,     // open on a block of its own
+  kMemoryFileAttached = 1,  // closed, with a block attached
+  kMemoryFileOpenOwn = 2,   // open on a block of its own
   kMemoryFileOpenAttached = 3,
 };
 enum MemoryFileAccess : uint8_t {
@@ -34,8 +34,8 @@ class CFichierMemoire : public IXStream {
   void OXTHISCALL Detruit(uint32_t flags) override;
   // Opens the attached block (OPEN_EXISTING, after `bAttacheTampon`) or a new block of its own
   // (CREATE_ALWAYS or CREATE_NEW).
-  int32_t OXTHISCALL bOuvre(const wchar_t* name, uint32_t access, uint32_t share, uint32_t disposition,
-                            uint32_t flags, int32_t* created) override;
+  int32_t OXTHISCALL bOuvre(const wchar_t* name, uint32_t access, uint32_t share, uint32_t disposition, uint32_t flags,
+                            int32_t* created) override;
   void OXTHISCALL Ferme() override;
   int32_t OXTHISCALL bRouvre(uint32_t, uint32_t, uint32_t, uint32_t) override { return 1; }
   int32_t OXTHISCALL bEcrit(const void* data, uint32_t count, uint32_t* written) override;

@@ -10,7 +10,9 @@ namespace {
 constexpr const wchar_t* kPrefixeUnc = L"\\\\?\\UNC\\";
 constexpr int32_t kLongueurPrefixeUnc = 8;
 
-bool bCommencePar(const wchar_t* texte, const wchar_t* debut, int32_t n) { return wcsncmp(texte, debut, size_t(n)) == 0; }
+bool bCommencePar(const wchar_t* texte, const wchar_t* debut, int32_t n) {
+  return wcsncmp(texte, debut, size_t(n)) == 0;
+}
 }  // namespace
 
 CChemin::Long* CChemin::pAlloueLong(int32_t capacite) {

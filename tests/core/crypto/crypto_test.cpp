@@ -38,7 +38,8 @@ TEST(Sha, PublishedVectors) {
   };
   const std::string long448 = "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq";
   const std::string long896 =
-      "abcdefghbcdefghicdefghijdefghijkefghijklfghijklmghijklmnhijklmnoijklmnopjklmnopqklmnopqrlmnopqrsmnopqrstnopqrstu";
+      "abcdefghbcdefghicdefghijdefghijkefghijklfghijklmghijklmnhijklmnoijklmnopjklmnopqklmnopqrlmnopqrsmnopqrstnopqrst"
+      "u";
   const Cas cas[] = {
       {ox::kSha1, "", "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
       {ox::kSha1, "abc", "a9993e364706816aba3e25717850c26c9cd0d89d"},
@@ -53,11 +54,14 @@ TEST(Sha, PublishedVectors) {
       {ox::kSha384, long896,
        "09330c33f71147e83d192fc782cd1b4753111b173b3b05d22fa08086e3b0f712fcc7c71a557e2db966c3e9fa91746039"},
       {ox::kSha512, "",
-       "cf83e1357eefb8bdf1542850d66d8007d620e4050b5715dc83f4a921d36ce9ce47d0d13c5d85f2b0ff8318d2877eec2f63b931bd47417a81a538327af927da3e"},
+       "cf83e1357eefb8bdf1542850d66d8007d620e4050b5715dc83f4a921d36ce9ce47d0d13c5d85f2b0ff8318d2877eec2f63b931bd47417a8"
+       "1a538327af927da3e"},
       {ox::kSha512, "abc",
-       "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a2192992a274fc1a836ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f"},
+       "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a2192992a274fc1a836ba3c23a3feebbd454d4423643ce80"
+       "e2a9ac94fa54ca49f"},
       {ox::kSha512, long896,
-       "8e959b75dae313da8cf4f72814fc143f8f7779c6eb9f7fa17299aeadb6889018501d289e4900f7e4331b99dec4b5433ac7d329eeb6dd26545e96e55b874be909"},
+       "8e959b75dae313da8cf4f72814fc143f8f7779c6eb9f7fa17299aeadb6889018501d289e4900f7e4331b99dec4b5433ac7d329eeb6dd265"
+       "45e96e55b874be909"},
   };
   for (const Cas& c : cas) EXPECT_EQ(Empreinte(c.algorithme, c.message), c.empreinte) << c.algorithme << c.message;
   EXPECT_EQ(Empreinte(ox::kSha1, std::string(1'000'000, 'a')), "34aa973cd4c4daa4f61eeb2bdbad27316534016f");
@@ -120,9 +124,15 @@ TEST(Base64, Rfc4648VectorsBothWays) {
   struct Cas {
     std::string octets, complet, simple;
   };
-  const Cas cas[] = {{"", "", ""},           {"f", "Zg==", "Zg"},         {"fo", "Zm8=", "Zm8"},
-                     {"foo", "Zm9v", "Zm9v"}, {"foob", "Zm9vYg==", "Zm9vYg"}, {"fooba", "Zm9vYmE=", "Zm9vYmE"},
-                     {"foobar", "Zm9vYmFy", "Zm9vYmFy"}, {"Man", "TWFu", "TWFu"}, {std::string("\xff\xfe\x00", 3), "//4A", "//4A"}};
+  const Cas cas[] = {{"", "", ""},
+                     {"f", "Zg==", "Zg"},
+                     {"fo", "Zm8=", "Zm8"},
+                     {"foo", "Zm9v", "Zm9v"},
+                     {"foob", "Zm9vYg==", "Zm9vYg"},
+                     {"fooba", "Zm9vYmE=", "Zm9vYmE"},
+                     {"foobar", "Zm9vYmFy", "Zm9vYmFy"},
+                     {"Man", "TWFu", "TWFu"},
+                     {std::string("\xff\xfe\x00", 3), "//4A", "//4A"}};
   CBase64Complet complet;
   CBase64Simple simple;
   for (const Cas& c : cas) {
