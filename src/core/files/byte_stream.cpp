@@ -8,32 +8,33 @@
 #include "core/errors/error.h"
 #include "core/strings/text_format.h"
 
-IXStream::IXStream() : m_pclErreur(new CXError()) { m_pclErreur->AjouteReference(); }
+CFluxCommun::CFluxCommun() {
+  nRef = 0;
+  pclErreurFlux = new CXError();
+  pclErreurFlux->AjouteReference();
+}
 
-IXStream::~IXStream() { m_pclErreur->Release(); }
+CFluxCommun::~CFluxCommun() { pclErreurFlux->Release(); }
 
-int32_t IXStream::Release() {
+int32_t CFluxCommun::Release() {
   const int32_t reste = InterlockedDecrement(reinterpret_cast<volatile LONG*>(&nRef));
   if (reste == 0) Detruit(1);
   return reste;
 }
 
-void IXStream::AjouteReference() { InterlockedIncrement(reinterpret_cast<volatile LONG*>(&nRef)); }
+void CFluxCommun::AjouteReference() { InterlockedIncrement(reinterpret_cast<volatile LONG*>(&nRef)); }
 
-ox::ErrorInterface* IXStream::pclErreur() { return m_pclErreur; }
-ox::ErrorInterface* IXStream::pclErreurBis() { return m_pclErreur; }
-
-int32_t IXStream::bEcritA(uint64_t position, const void* data, uint32_t count, uint32_t* written) {
+OXBOOL CFluxCommun::bEcritA(uint64_t position, const void* data, uint32_t count, uint32_t* written) {
   if (nPosition() != position && !bPositionne(int64_t(position), ox::kStreamFromStart)) return 0;
   return bEcrit(data, count, written);
 }
 
-int32_t IXStream::bLitA(uint64_t position, void* buffer, uint32_t count, uint32_t* read) {
+OXBOOL CFluxCommun::bLitA(uint64_t position, void* buffer, uint32_t count, uint32_t* read) {
   if (nPosition() != position && !bPositionne(int64_t(position), ox::kStreamFromStart)) return 0;
   return bLit(buffer, count, read);
 }
 
-int32_t IXStream::bEcritFormat(const wchar_t* format, ...) {
+OXBOOL CFluxCommun::bEcritFormat(const wchar_t* format, ...) {
   va_list arguments;
   va_start(arguments, format);
   const int32_t resultat = bEcritFormatListe(format, arguments);
@@ -41,7 +42,7 @@ int32_t IXStream::bEcritFormat(const wchar_t* format, ...) {
   return resultat;
 }
 
-int32_t IXStream::bEcritFormatA(const char* format, ...) {
+OXBOOL CFluxCommun::bEcritFormatA(const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
   const int32_t resultat = bEcritFormatListeA(format, arguments);
@@ -49,14 +50,14 @@ int32_t IXStream::bEcritFormatA(const char* format, ...) {
   return resultat;
 }
 
-int32_t IXStream::bEcritFormatListe(const wchar_t* format, va_list arguments) {
+OXBOOL CFluxCommun::bEcritFormatListe(const wchar_t* format, va_list arguments) {
   std::wstring texte;
   ox::AppendFormatted(texte, format ? format : L"", arguments);
   if (texte.size() > size_t(kTailleFormat - 1)) texte.resize(kTailleFormat - 1);
   return bEcrit(texte.data(), uint32_t(texte.size() * sizeof(wchar_t)), nullptr);
 }
 
-int32_t IXStream::bEcritFormatListeA(const char* format, va_list arguments) {
+OXBOOL CFluxCommun::bEcritFormatListeA(const char* format, va_list arguments) {
   std::string texte;
   ox::AppendFormatted(texte, format ? format : "", arguments);
   if (texte.size() > size_t(kTailleFormat - 1)) texte.resize(kTailleFormat - 1);
@@ -67,9 +68,9 @@ namespace {
 
 // Reads one line in blocks of 80 characters and puts the stream back just after the line's end.
 template <typename Car>
-int32_t LitLigne(IXStream& flux, Car* buffer, int32_t capacite, int32_t* coupe, uint32_t drapeaux) {
+OXBOOL LitLigne(IXStream& flux, Car* buffer, int32_t capacite, OXBOOL* coupe, DWORD drapeaux) {
   constexpr Car kCR = Car('\r'), kLF = Car('\n');
-  constexpr int32_t kBloc = IXStream::kBlocLigne;
+  constexpr int32_t kBloc = CFluxCommun::kBlocLigne;
   constexpr int64_t kTaille = sizeof(Car);
   if (coupe) *coupe = 0;
   if (buffer == nullptr || capacite <= 0) return 0;
@@ -159,11 +160,11 @@ int32_t LitLigne(IXStream& flux, Car* buffer, int32_t capacite, int32_t* coupe, 
 
 }  // namespace
 
-int32_t IXStream::bLitLigneBase(wchar_t* buffer, int32_t capacity, int32_t* cut, uint32_t flags) {
+OXBOOL CFluxCommun::bLitLigneBase(wchar_t* buffer, int32_t capacity, OXBOOL* cut, DWORD flags) {
   return LitLigne(*this, buffer, capacity, cut, flags);
 }
 
-int32_t IXStream::bLitLigneBaseA(char* buffer, int32_t capacity, int32_t* cut, uint32_t flags) {
+OXBOOL CFluxCommun::bLitLigneBaseA(char* buffer, int32_t capacity, OXBOOL* cut, DWORD flags) {
   return LitLigne(*this, buffer, capacity, cut, flags);
 }
 

@@ -66,8 +66,7 @@ int32_t CFichier::nEchec(uint32_t message, bool erreurSysteme, Lignes lignes) {
   return 0;
 }
 
-int32_t CFichier::bOuvre(const wchar_t* name, uint32_t access, uint32_t share, uint32_t disposition, uint32_t flags,
-                         int32_t* created) {
+OXBOOL CFichier::bOuvre(const wchar_t* name, DWORD access, DWORD share, DWORD disposition, DWORD flags, OXBOOL* created) {
   EffaceErreur();
   if (created) *created = 0;
   // A handle still open would leak: the object keeps one file at a time.
@@ -115,12 +114,12 @@ void CFichier::Ferme() {
   m_pszNomAffiche = nullptr;
 }
 
-int32_t CFichier::bRouvre(uint32_t access, uint32_t share, uint32_t disposition, uint32_t flags) {
+OXBOOL CFichier::bRouvre(DWORD access, DWORD share, DWORD disposition, DWORD flags) {
   Ferme();
   return bOuvre(nullptr, access, share, disposition, flags, nullptr);
 }
 
-int32_t CFichier::bEcrit(const void* data, uint32_t count, uint32_t* written) {
+OXBOOL CFichier::bEcrit(const void* data, uint32_t count, uint32_t* written) {
   EffaceErreur();
   if (count == 0) {
     if (written) *written = 0;
@@ -136,7 +135,7 @@ int32_t CFichier::bEcrit(const void* data, uint32_t count, uint32_t* written) {
                 [&] { CXError::AjouteDebug(&Erreur(), L"##(IXStream)-Access=<%x>##", unsigned(nAccesFichier)); });
 }
 
-int32_t CFichier::bLit(void* buffer, uint32_t count, uint32_t* read) {
+OXBOOL CFichier::bLit(void* buffer, uint32_t count, uint32_t* read) {
   EffaceErreur();
   const bool exact = read == nullptr;
   auto* cible = static_cast<uint8_t*>(buffer);
@@ -162,7 +161,7 @@ int32_t CFichier::bLit(void* buffer, uint32_t count, uint32_t* read) {
   });
 }
 
-int32_t CFichier::bPositionne(int64_t distance, int32_t origin) {
+OXBOOL CFichier::bPositionne(int64_t distance, int32_t origin) {
   EffaceErreur();
   LONG haut = LONG(Haut(uint64_t(distance)));
   SetLastError(NO_ERROR);
@@ -182,26 +181,27 @@ int64_t CFichier::nTaille() {
 
 int64_t CFichier::nAllerALaFin() { return bPositionne(0, ox::kStreamFromEnd) ? int64_t(nPositionFichier) : -1; }
 
-int32_t CFichier::bVideTampons() {
+OXBOOL CFichier::bVideTampons() {
   EffaceErreur();
   return FlushFileBuffers(hFichier) ? 1 : nEchec(ox::kMessageFlushFailed);
 }
 
-int32_t CFichier::bTronque(int64_t position, int32_t fromEnd) {
+OXBOOL CFichier::bTronque(int64_t position, int32_t fromEnd) {
   EffaceErreur();
   if (fromEnd != 0 && fromEnd != 1) return 0;
   if (!bPositionne(position, fromEnd == 0 ? ox::kStreamFromStart : ox::kStreamFromEnd)) return 0;
   return SetEndOfFile(hFichier) ? 1 : nEchec(ox::kMessageTruncateFailed);
 }
 
-int32_t CFichier::bAgrandit(int64_t count) {
+OXBOOL CFichier::bAgrandit(int64_t count) {
   if (count <= 0) return count == 0 ? 1 : 0;  // nothing to add; a negative count is no extension
   if (!bPositionne(count - 1, ox::kStreamFromEnd)) return 0;
   const uint8_t zero = 0;
   return bEcrit(&zero, 1, nullptr);
 }
 
-int32_t CFichier::bPreAlloue(int64_t count) {
+OXBOOL CFichier::bPreAlloue(uint64_t countNonSigne) {
+  const int64_t count = int64_t(countNonSigne);
   if (!bTronque(count, 0)) return 0;
   if (count == 0) return 0;
   // Needs a privilege that callers seldom hold; the write below extends the file in any case.
@@ -210,7 +210,7 @@ int32_t CFichier::bPreAlloue(int64_t count) {
   return bEcritA(uint64_t(count - 1), &zero, 1, nullptr);
 }
 
-int32_t CFichier::bCopieVers(ox::StreamInterface* destination, int64_t count) {
+OXBOOL CFichier::bCopieVers(IXStream* destination, int64_t count) {
   if (count < 0) {
     const int64_t taille = nTaille();
     if (taille < 0) return 0;
@@ -234,7 +234,7 @@ int32_t CFichier::bCopieVers(ox::StreamInterface* destination, int64_t count) {
   }
 }
 
-int32_t CFichier::bExtraitVersFichier(const wchar_t* name, uint64_t offset, int64_t count) {
+OXBOOL CFichier::bExtraitVersFichier(const wchar_t* name, uint64_t offset, int64_t count) {
   if (!bPositionne(int64_t(offset), ox::kStreamFromStart)) return 0;
   CFichier nouveau;
   if (!nouveau.bOuvre(name, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, CREATE_ALWAYS, FILE_FLAG_RANDOM_ACCESS,
@@ -249,7 +249,7 @@ int32_t CFichier::bExtraitVersFichier(const wchar_t* name, uint64_t offset, int6
   return 0;
 }
 
-int32_t CFichier::bAjouteDepuisFichier(const wchar_t* name, uint64_t offset, int64_t count) {
+OXBOOL CFichier::bAjouteDepuisFichier(const wchar_t* name, uint64_t offset, int64_t count) {
   if (!bPositionne(0, ox::kStreamFromEnd)) return 0;
   CFichier source;
   if (!source.bOuvre(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING, FILE_FLAG_RANDOM_ACCESS,
@@ -263,27 +263,27 @@ int32_t CFichier::bAjouteDepuisFichier(const wchar_t* name, uint64_t offset, int
   return 0;
 }
 
-int32_t CFichier::bVerrouillePlage(uint64_t offset, uint64_t length) {
+OXBOOL CFichier::bVerrouillePlage(uint64_t offset, uint64_t length) {
   return LockFile(hFichier, Bas(offset), Haut(offset), Bas(length), Haut(length));
 }
 
-int32_t CFichier::bDeverrouillePlage(uint64_t offset, uint64_t length) {
+OXBOOL CFichier::bDeverrouillePlage(uint64_t offset, uint64_t length) {
   return UnlockFile(hFichier, Bas(offset), Haut(offset), Bas(length), Haut(length));
 }
 
-int32_t CFichier::bVerrouille(uint64_t offset, uint64_t length) {
+OXBOOL CFichier::bVerrouille(uint64_t offset, uint64_t length) {
   EffaceErreur();
   const int32_t resultat = bVerrouillePlage(offset, length);
   return resultat ? resultat : nEchec(ox::kMessageLockFailed);
 }
 
-int32_t CFichier::bDeverrouille(uint64_t offset, uint64_t length) {
+OXBOOL CFichier::bDeverrouille(uint64_t offset, uint64_t length) {
   EffaceErreur();
   const int32_t resultat = bDeverrouillePlage(offset, length);
   return resultat ? resultat : nEchec(ox::kMessageUnlockFailed);
 }
 
-int32_t CFichier::bVerrouilleTout(int32_t lock, int32_t exclusive) {
+OXBOOL CFichier::bVerrouilleTout(OXBOOL lock, OXBOOL exclusive) {
   OVERLAPPED debut{};
   const DWORD longueur = exclusive ? 2 : 1;
   if (!lock) {
@@ -299,7 +299,7 @@ void CFichier::SetNomAffiche(const wchar_t* name) {
   m_pszNomAffiche = name ? pszDupliqueTexte(name) : nullptr;
 }
 
-int32_t CFichier::bCheminReel(wchar_t* output) {
+OXBOOL CFichier::bCheminReel(wchar_t* output) {
   const wchar_t* chemin = clChemin.psz();
   if (bCheminUNC(chemin) || _wcsnicmp(chemin, L"\\\\?\\UNC\\", 8) == 0) return 0;
   const ox::LoadedModule ntdll(LoadLibraryW(L"NTDLL.dll"));

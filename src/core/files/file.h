@@ -29,7 +29,7 @@ enum FileMessage : uint32_t {
 };
 }  // namespace ox
 
-class CFichier : public IXStream {
+class CFichier : public CFluxCommun {
  public:
   // The copy and line buffers' block size.
   static constexpr uint32_t kTailleBloc = 65'536;
@@ -40,46 +40,46 @@ class CFichier : public IXStream {
   ~CFichier();
 
   void OXTHISCALL Detruit(uint32_t flags) override;
-  int32_t OXTHISCALL bOuvre(const wchar_t* name, uint32_t access, uint32_t share, uint32_t disposition, uint32_t flags,
-                            int32_t* created) override;
+  OXBOOL OXTHISCALL bOuvre(const wchar_t* name, DWORD access, DWORD share, DWORD disposition, DWORD flags,
+                           OXBOOL* created) override;
   void OXTHISCALL Ferme() override;
-  int32_t OXTHISCALL bRouvre(uint32_t access, uint32_t share, uint32_t disposition, uint32_t flags) override;
+  OXBOOL OXTHISCALL bRouvre(DWORD access, DWORD share, DWORD disposition, DWORD flags) override;
   // A short write is a failure: the disk is full or the handle refused the rest.
-  int32_t OXTHISCALL bEcrit(const void* data, uint32_t count, uint32_t* written) override;
+  OXBOOL OXTHISCALL bEcrit(const void* data, uint32_t count, uint32_t* written) override;
   // Without `read` the read is exact; with it, a short read (the end of the file) succeeds.
-  int32_t OXTHISCALL bLit(void* buffer, uint32_t count, uint32_t* read) override;
-  int32_t OXTHISCALL bPositionne(int64_t distance, int32_t origin) override;
+  OXBOOL OXTHISCALL bLit(void* buffer, uint32_t count, uint32_t* read) override;
+  OXBOOL OXTHISCALL bPositionne(int64_t distance, int32_t origin) override;
   int64_t OXTHISCALL nTaille() override;
   int64_t OXTHISCALL nAllerALaFin() override;
-  int32_t OXTHISCALL bVideTampons() override;
-  int32_t OXTHISCALL bTronque(int64_t position, int32_t fromEnd) override;
-  int32_t OXTHISCALL bAgrandit(int64_t count) override;
-  int32_t OXTHISCALL bCopieVers(ox::StreamInterface* destination, int64_t count) override;
-  int32_t OXTHISCALL bVerrouille(uint64_t offset, uint64_t length) override;
-  int32_t OXTHISCALL bDeverrouille(uint64_t offset, uint64_t length) override;
-  int32_t OXTHISCALL bVerrouillePlage(uint64_t offset, uint64_t length) override;
-  int32_t OXTHISCALL bDeverrouillePlage(uint64_t offset, uint64_t length) override;
+  OXBOOL OXTHISCALL bVideTampons() override;
+  OXBOOL OXTHISCALL bTronque(int64_t position, int32_t fromEnd) override;
+  OXBOOL OXTHISCALL bAgrandit(int64_t count) override;
+  OXBOOL OXTHISCALL bCopieVers(IXStream* destination, int64_t count) override;
+  OXBOOL OXTHISCALL bVerrouille(uint64_t offset, uint64_t length) override;
+  OXBOOL OXTHISCALL bDeverrouille(uint64_t offset, uint64_t length) override;
+  OXBOOL OXTHISCALL bVerrouillePlage(uint64_t offset, uint64_t length) override;
+  OXBOOL OXTHISCALL bDeverrouillePlage(uint64_t offset, uint64_t length) override;
   const wchar_t* OXTHISCALL pszChemin() override { return clChemin.psz(); }
   uint64_t OXTHISCALL nPosition() override { return nPositionFichier; }
-  int32_t OXTHISCALL bEstOuvert() override { return hFichier != INVALID_HANDLE_VALUE; }
+  OXBOOL OXTHISCALL bEstOuvert() override { return hFichier != INVALID_HANDLE_VALUE; }
   // The name shown in messages in place of the path; null shows the path again.
   void OXTHISCALL SetNomAffiche(const wchar_t* name) override;
-  uint32_t OXTHISCALL nAcces() override { return nAccesFichier; }
+  DWORD OXTHISCALL nAcces() override { return nAccesFichier; }
   // The path with its drive letter, rebuilt from the handle; false for a network path.
-  int32_t OXTHISCALL bCheminReel(wchar_t* output) override;
+  OXBOOL OXTHISCALL bCheminReel(wchar_t* output) override;
   // Locks the first byte (shared) or two bytes (exclusive) of the file, waiting until granted.
-  int32_t OXTHISCALL bVerrouilleTout(int32_t lock, int32_t exclusive) override;
+  OXBOOL OXTHISCALL bVerrouilleTout(OXBOOL lock, OXBOOL exclusive) override;
   // The next UTF-16 line, read through a block buffer; null at the end. A line that does not fit in the
   // buffer comes back in `longLine`.
   const wchar_t* OXTHISCALL pszLitLigne(wchar_t* buffer, int32_t capacity, CChaine* longLine,
                                         const wchar_t* separator) override;
-  int32_t OXTHISCALL bPreAlloue(int64_t count) override;
+  OXBOOL OXTHISCALL bPreAlloue(uint64_t count) override;
 
   // Slots of the file's own.
   // Copies a range of this file into a new file, deleted again when the copy fails.
-  virtual int32_t OXTHISCALL bExtraitVersFichier(const wchar_t* name, uint64_t offset, int64_t count);
+  virtual OXBOOL OXTHISCALL bExtraitVersFichier(const wchar_t* name, uint64_t offset, int64_t count);
   // Appends a range of a named file to this one.
-  virtual int32_t OXTHISCALL bAjouteDepuisFichier(const wchar_t* name, uint64_t offset, int64_t count);
+  virtual OXBOOL OXTHISCALL bAjouteDepuisFichier(const wchar_t* name, uint64_t offset, int64_t count);
 
   const wchar_t* pszNomAffiche() const { return m_pszNomAffiche ? m_pszNomAffiche : clChemin.psz(); }
   HANDLE hHandle() const { return hFichier; }

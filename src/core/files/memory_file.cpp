@@ -29,11 +29,11 @@ int32_t CFichierMemoire::nEchec(const wchar_t* raison) {
   return 0;
 }
 
-int32_t CFichierMemoire::bEstOuvert() {
+OXBOOL CFichierMemoire::bEstOuvert() {
   return m_nEtat == ox::kMemoryFileOpenOwn || m_nEtat == ox::kMemoryFileOpenAttached;
 }
 
-uint32_t CFichierMemoire::nAcces() {
+DWORD CFichierMemoire::nAcces() {
   const bool lecture = m_nAcces & ox::kMemoryFileRead, ecriture = m_nAcces & ox::kMemoryFileWrite;
   if (lecture && ecriture) return GENERIC_READ | GENERIC_WRITE;
   if (lecture) return GENERIC_READ;
@@ -49,7 +49,7 @@ void CFichierMemoire::LibereTampon() {
   m_nEtat = ox::kMemoryFileClosed;
 }
 
-int32_t CFichierMemoire::bAttacheTampon(const void* data, uint32_t size) {
+OXBOOL CFichierMemoire::bAttacheTampon(const void* data, uint32_t size) {
   if (m_nEtat != ox::kMemoryFileClosed) return nEchec(L"Attach while open");
   LibereTampon();
   m_pDebut = m_pPosition = static_cast<uint8_t*>(const_cast<void*>(data));
@@ -58,8 +58,7 @@ int32_t CFichierMemoire::bAttacheTampon(const void* data, uint32_t size) {
   return 1;
 }
 
-int32_t CFichierMemoire::bOuvre(const wchar_t* name, uint32_t access, uint32_t, uint32_t disposition, uint32_t,
-                                int32_t* created) {
+OXBOOL CFichierMemoire::bOuvre(const wchar_t* name, DWORD access, DWORD, DWORD disposition, DWORD, OXBOOL* created) {
   if (!Erreur().bVide()) Erreur().Reinitialise();
   if (created) *created = 0;
   m_sNom.Affecte(name ? name : L"");
@@ -115,7 +114,7 @@ bool CFichierMemoire::bAgranditBloc(uint32_t taille) {
   return true;
 }
 
-int32_t CFichierMemoire::bEcrit(const void* data, uint32_t count, uint32_t* written) {
+OXBOOL CFichierMemoire::bEcrit(const void* data, uint32_t count, uint32_t* written) {
   if (written) *written = 0;
   if (!bEstOuvert() || !(m_nAcces & ox::kMemoryFileWrite)) return nEchec(L"Not open for writing");
   if (count == 0) return 1;
@@ -135,7 +134,7 @@ int32_t CFichierMemoire::bEcrit(const void* data, uint32_t count, uint32_t* writ
   return place == count ? 1 : nEchec(L"Write past the end of the block");
 }
 
-int32_t CFichierMemoire::bLit(void* buffer, uint32_t count, uint32_t* read) {
+OXBOOL CFichierMemoire::bLit(void* buffer, uint32_t count, uint32_t* read) {
   if (read) *read = 0;
   if (!bEstOuvert() || !(m_nAcces & ox::kMemoryFileRead)) return nEchec(L"Not open for reading");
   const uint32_t reste = m_nTaille - uint32_t(nPosition());
@@ -150,7 +149,7 @@ int32_t CFichierMemoire::bLit(void* buffer, uint32_t count, uint32_t* read) {
   return 1;
 }
 
-int32_t CFichierMemoire::bPositionne(int64_t distance, int32_t origin) {
+OXBOOL CFichierMemoire::bPositionne(int64_t distance, int32_t origin) {
   if (!bEstOuvert()) return nEchec(L"Not open");
   int64_t base = 0;
   if (origin == ox::kStreamFromCurrent) base = int64_t(nPosition());
@@ -166,7 +165,7 @@ int32_t CFichierMemoire::bPositionne(int64_t distance, int32_t origin) {
   return 1;
 }
 
-int32_t CFichierMemoire::bCopieVers(ox::StreamInterface* destination, int64_t count) {
+OXBOOL CFichierMemoire::bCopieVers(IXStream* destination, int64_t count) {
   const int64_t reste = int64_t(m_nTaille) - int64_t(nPosition());
   if (count < 0 || count > reste) count = reste;
   if (count <= 0) return 1;

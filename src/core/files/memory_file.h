@@ -26,7 +26,7 @@ enum MemoryFileAccess : uint8_t {
 };
 }  // namespace ox
 
-class CFichierMemoire : public IXStream {
+class CFichierMemoire : public CFluxCommun {
  public:
   CFichierMemoire();
   ~CFichierMemoire();
@@ -34,37 +34,37 @@ class CFichierMemoire : public IXStream {
   void OXTHISCALL Detruit(uint32_t flags) override;
   // Opens the attached block (OPEN_EXISTING, after `bAttacheTampon`) or a new block of its own
   // (CREATE_ALWAYS or CREATE_NEW).
-  int32_t OXTHISCALL bOuvre(const wchar_t* name, uint32_t access, uint32_t share, uint32_t disposition, uint32_t flags,
-                            int32_t* created) override;
+  OXBOOL OXTHISCALL bOuvre(const wchar_t* name, DWORD access, DWORD share, DWORD disposition, DWORD flags,
+                           OXBOOL* created) override;
   void OXTHISCALL Ferme() override;
-  int32_t OXTHISCALL bRouvre(uint32_t, uint32_t, uint32_t, uint32_t) override { return 1; }
-  int32_t OXTHISCALL bEcrit(const void* data, uint32_t count, uint32_t* written) override;
-  int32_t OXTHISCALL bLit(void* buffer, uint32_t count, uint32_t* read) override;
-  int32_t OXTHISCALL bPositionne(int64_t distance, int32_t origin) override;
+  OXBOOL OXTHISCALL bRouvre(DWORD, DWORD, DWORD, DWORD) override { return 1; }
+  OXBOOL OXTHISCALL bEcrit(const void* data, uint32_t count, uint32_t* written) override;
+  OXBOOL OXTHISCALL bLit(void* buffer, uint32_t count, uint32_t* read) override;
+  OXBOOL OXTHISCALL bPositionne(int64_t distance, int32_t origin) override;
   int64_t OXTHISCALL nTaille() override { return m_nTaille; }
   int64_t OXTHISCALL nAllerALaFin() override { return m_nTaille; }
-  int32_t OXTHISCALL bVideTampons() override { return 1; }
-  int32_t OXTHISCALL bTronque(int64_t, int32_t) override { return 1; }
-  int32_t OXTHISCALL bAgrandit(int64_t) override { return 1; }
-  int32_t OXTHISCALL bCopieVers(ox::StreamInterface* destination, int64_t count) override;
+  OXBOOL OXTHISCALL bVideTampons() override { return 1; }
+  OXBOOL OXTHISCALL bTronque(int64_t, int32_t) override { return 1; }
+  OXBOOL OXTHISCALL bAgrandit(int64_t) override { return 1; }
+  OXBOOL OXTHISCALL bCopieVers(IXStream* destination, int64_t count) override;
   // A block of memory has nothing to lock.
-  int32_t OXTHISCALL bVerrouille(uint64_t, uint64_t) override { return 1; }
-  int32_t OXTHISCALL bDeverrouille(uint64_t, uint64_t) override { return 1; }
-  int32_t OXTHISCALL bVerrouillePlage(uint64_t, uint64_t) override { return 1; }
-  int32_t OXTHISCALL bDeverrouillePlage(uint64_t, uint64_t) override { return 1; }
+  OXBOOL OXTHISCALL bVerrouille(uint64_t, uint64_t) override { return 1; }
+  OXBOOL OXTHISCALL bDeverrouille(uint64_t, uint64_t) override { return 1; }
+  OXBOOL OXTHISCALL bVerrouillePlage(uint64_t, uint64_t) override { return 1; }
+  OXBOOL OXTHISCALL bDeverrouillePlage(uint64_t, uint64_t) override { return 1; }
   const wchar_t* OXTHISCALL pszChemin() override { return m_sNom.pszOuVide(); }
   uint64_t OXTHISCALL nPosition() override { return uint64_t(m_pPosition - m_pDebut); }
-  int32_t OXTHISCALL bEstOuvert() override;
+  OXBOOL OXTHISCALL bEstOuvert() override;
   void OXTHISCALL SetNomAffiche(const wchar_t*) override {}
-  uint32_t OXTHISCALL nAcces() override;
-  int32_t OXTHISCALL bCheminReel(wchar_t*) override { return 0; }
-  int32_t OXTHISCALL bVerrouilleTout(int32_t, int32_t) override { return 1; }
+  DWORD OXTHISCALL nAcces() override;
+  OXBOOL OXTHISCALL bCheminReel(wchar_t*) override { return 0; }
+  OXBOOL OXTHISCALL bVerrouilleTout(OXBOOL, OXBOOL) override { return 1; }
   const wchar_t* OXTHISCALL pszLitLigne(wchar_t*, int32_t, CChaine*, const wchar_t*) override { return nullptr; }
-  int32_t OXTHISCALL bPreAlloue(int64_t) override { return 1; }
+  OXBOOL OXTHISCALL bPreAlloue(uint64_t) override { return 1; }
 
   // Slots of the memory file's own.
   // Attaches the caller's block (only while closed; a block of its own is freed first).
-  virtual int32_t OXTHISCALL bAttacheTampon(const void* data, uint32_t size);
+  virtual OXBOOL OXTHISCALL bAttacheTampon(const void* data, uint32_t size);
   virtual uint8_t* OXTHISCALL pDebutTampon() { return m_pDebut; }
   // Frees a block of its own and forgets an attached one.
   virtual void OXTHISCALL LibereTampon();
