@@ -51,9 +51,12 @@ class IXStream : public COXUnknown {
   OX_SLOT(16) virtual OXBOOL OXCDECL bEcritFormatA(const char* pszFormat, ...) = 0;
   OX_SLOT(17) virtual OXBOOL OXTHISCALL bEcritFormatListe(const wchar_t* pszFormat, va_list arguments) = 0;
   OX_SLOT(18) virtual OXBOOL OXTHISCALL bEcritFormatListeA(const char* pszFormat, va_list arguments) = 0;
-  // A line into a caller buffer of nCapacite units (our reading of the arguments).
-  OX_SLOT(19) virtual OXBOOL OXTHISCALL bLitLigneBase(wchar_t* pBuffer, int32_t nCapacite) = 0;
-  OX_SLOT(20) virtual OXBOOL OXTHISCALL bLitLigneBaseA(char* pBuffer, int32_t nCapacite) = 0;
+  // A line into a caller buffer of nCapacite units; a longer line comes in pieces with *pbCoupe set. With
+  // bit 0 of nDrapeaux only CR LF ends a line.
+  OX_SLOT(19)
+  virtual OXBOOL OXTHISCALL bLitLigneBase(wchar_t* pBuffer, int32_t nCapacite, OXBOOL* pbCoupe, DWORD nDrapeaux) = 0;
+  OX_SLOT(20)
+  virtual OXBOOL OXTHISCALL bLitLigneBaseA(char* pBuffer, int32_t nCapacite, OXBOOL* pbCoupe, DWORD nDrapeaux) = 0;
   // Copies bytes to another stream; a negative count copies up to the end.
   OX_SLOT(21) virtual OXBOOL OXTHISCALL bCopieVers(IXStream* pDestination, int64_t nOctets) = 0;
   // Byte-range locks: with an error report (22, 23) or answering the system's result (24, 25).
