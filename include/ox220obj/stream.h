@@ -78,8 +78,8 @@ class IXStream : public COXUnknown {
   OX_SLOT(34) virtual OXBOOL OXTHISCALL bVerrouilleTout(OXBOOL bVerrouille, OXBOOL bExclusif) = 0;
   // A buffered UTF-16 line: into the buffer, or into *pLongue for longer lines; null at the end.
   OX_SLOT(35)
-  virtual const wchar_t* OXTHISCALL
-      pszLitLigne(wchar_t* pBuffer, int32_t nCapacite, CChaine* pLongue, const wchar_t* pszSeparateur) = 0;
+  virtual const wchar_t* OXTHISCALL pszLitLigne(wchar_t* pBuffer, int32_t nCapacite, CChaine* pLongue,
+                                                const wchar_t* pszSeparateur) = 0;
   OX_SLOT(36) virtual OXBOOL OXTHISCALL bPreAlloue(uint64_t nOctets) = 0;
   OX_SLOT(37) virtual IXStream* OXTHISCALL pclGetThis() = 0;
   OX_RESERVED_8(OXTHISCALL);

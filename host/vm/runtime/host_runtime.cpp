@@ -15,8 +15,8 @@
 
 #include <ox220obj/byte_buffer.h>
 #include <ox220obj/module_manager.h>
-#include <ox220obj/procedure_call.h>
 #include <ox220obj/persistence.h>
+#include <ox220obj/procedure_call.h>
 #include <ox220obj/project_settings.h>
 #include <ox220obj/vm_module_directory.h>
 #include <ox220obj/vm_procedure.h>
@@ -88,8 +88,8 @@ class Persistence final : public IPersistance {
     Save();
     return 0;
   }
-  OXBOOL OXSTDCALL bLitAnsi(const wchar_t* cle, const wchar_t* nom, char** valeur, uint32_t, const char* defaut,
-                            OXMOT, void*) override {
+  OXBOOL OXSTDCALL bLitAnsi(const wchar_t* cle, const wchar_t* nom, char** valeur, uint32_t, const char* defaut, OXMOT,
+                            void*) override {
     std::lock_guard guard(m_lock);
     auto it = m_ansi.find(Key(cle, nom));
     *valeur = _strdup(it != m_ansi.end() ? it->second.c_str() : (defaut ? defaut : ""));
@@ -258,19 +258,29 @@ class HostRuntime final : public IMachineVirtuelle {
   int32_t OXSTDCALL nOperation113(int32_t /*nDeux*/, int32_t /*nDix*/) override { return {}; }
   int32_t OXSTDCALL nOperation123(OXMOT /*nValeur1*/, OXMOT /*nValeur2*/) override { return {}; }
   IReferenceChamp* OXSTDCALL pclGetReferenceChampCourant() override { return {}; }
-  OXBOOL OXSTDCALL bGetParametre(int32_t /*nIndice*/, OXMOT /*nAppel*/, CValeur* /*pValeur*/, CXError* /*pErreur*/) override { return {}; }
+  OXBOOL OXSTDCALL bGetParametre(int32_t /*nIndice*/, OXMOT /*nAppel*/, CValeur* /*pValeur*/,
+                                 CXError* /*pErreur*/) override {
+    return {};
+  }
   void OXSTDCALL SetResultat(OXMOT /*nAppel*/, const void* /*pValeur*/, uint32_t /*nTypeCode*/) override {}
   OXMOT OXSTDCALL nNomValeur167(const wchar_t* /*pszNom*/, OXMOT /*nValeur*/) override { return {}; }
   OXMOT OXSTDCALL nNomValeur168(const wchar_t* /*pszNom*/, OXMOT /*nValeur*/) override { return {}; }
   OXMOT OXSTDCALL nNomValeur169(const wchar_t* /*pszNom*/, OXMOT /*nValeur*/) override { return {}; }
   void* OXSTDCALL pclCreeListeValeurs(OXMOT /*nAppel*/, int32_t /*nMembres*/) override { return {}; }
-  void OXSTDCALL SetValeurListe(void* /*pListe*/, int32_t /*nIndice*/, const void* /*pValeur*/, uint32_t /*nTypeCode*/) override {}
+  void OXSTDCALL SetValeurListe(void* /*pListe*/, int32_t /*nIndice*/, const void* /*pValeur*/,
+                                uint32_t /*nTypeCode*/) override {}
   IContexteCode* OXSTDCALL pclGetContexteCode() override { return {}; }
   IReferenceChamp* OXSTDCALL pclChercheReference(const wchar_t* /*pszNom*/) override { return {}; }
   void* OXSTDCALL pclCreeListeReferences(OXMOT /*nAppel*/, int32_t /*nNombre*/) override { return {}; }
-  OXBOOL OXSTDCALL bGetParametreValeur(int32_t /*nIndice*/, OXMOT /*nAppel*/, CValeur* /*pValeur*/, CXError* /*pErreur*/) override { return {}; }
+  OXBOOL OXSTDCALL bGetParametreValeur(int32_t /*nIndice*/, OXMOT /*nAppel*/, CValeur* /*pValeur*/,
+                                       CXError* /*pErreur*/) override {
+    return {};
+  }
   OXBOOL OXSTDCALL bParametreOmis(int32_t /*nParametre*/, OXMOT /*nAppel*/) override { return {}; }
-  IReferenceChamp* OXSTDCALL pclGetParametreReference(int32_t /*nIndice*/, int32_t /*nNombre*/, uint32_t /*nTypeCode*/, CXError* /*pErreur*/) override { return {}; }
+  IReferenceChamp* OXSTDCALL pclGetParametreReference(int32_t /*nIndice*/, int32_t /*nNombre*/, uint32_t /*nTypeCode*/,
+                                                      CXError* /*pErreur*/) override {
+    return {};
+  }
   int32_t OXSTDCALL nGetModeChaine() override { return {}; }
   uint32_t OXSTDCALL nGetOptions() override { return {}; }
   void OXSTDCALL DebutTraitementImbrique(CContexteAppel* /*pContexte*/) override {}
@@ -281,17 +291,29 @@ class HostRuntime final : public IMachineVirtuelle {
   void OXSTDCALL DemandeFin(int32_t /*nZero1*/, int32_t /*nZero2*/) override {}
   void OXSTDCALL PrepareResultat(CValeur* /*pResultat*/) override {}
   void OXSTDCALL EmpileParametre(const CValeur* /*pValeur*/) override {}
-  int32_t OXSTDCALL nAppelleFonction(int32_t /*nFamille*/, int32_t /*nNumero*/, int32_t /*nArguments*/, int32_t /*nZero*/, CXError* /*pErreur*/) override { return {}; }
-  int32_t OXSTDCALL nConstruitMessage(const wchar_t* /*pszTexte*/, int32_t /*nPremier*/, OXMOT /*nAppel*/, wchar_t** /*ppChaineVM*/, CXError* /*pErreur*/) override { return {}; }
+  int32_t OXSTDCALL nAppelleFonction(int32_t /*nFamille*/, int32_t /*nNumero*/, int32_t /*nArguments*/,
+                                     int32_t /*nZero*/, CXError* /*pErreur*/) override {
+    return {};
+  }
+  int32_t OXSTDCALL nConstruitMessage(const wchar_t* /*pszTexte*/, int32_t /*nPremier*/, OXMOT /*nAppel*/,
+                                      wchar_t** /*ppChaineVM*/, CXError* /*pErreur*/) override {
+    return {};
+  }
   void* OXSTDCALL pclGetDonneeModule(int32_t /*nEmplacement*/) override { return {}; }
   void OXSTDCALL SetDonneeModule(int32_t /*nEmplacement*/, void* /*pObjet*/) override {}
   int32_t OXSTDCALL nGetMarqueProjet() override { return {}; }
   void* OXSTDCALL pclGetRessources() override { return {}; }
   CXError* OXSTDCALL pclChercheDescription(DemandeDescription* /*pDemande*/) override { return {}; }
   int32_t OXSTDCALL nGetIdentification() override { return {}; }
-  CXError* OXSTDCALL pclChercheDescriptionSecours(OXMOT /*nZero1*/, const wchar_t* /*pszNom*/, ITampon* /*pTampon*/, int32_t /*nGenre*/, OXMOT /*nZero2*/) override { return {}; }
+  CXError* OXSTDCALL pclChercheDescriptionSecours(OXMOT /*nZero1*/, const wchar_t* /*pszNom*/, ITampon* /*pTampon*/,
+                                                  int32_t /*nGenre*/, OXMOT /*nZero2*/) override {
+    return {};
+  }
   int32_t OXSTDCALL nChercheFichier(const wchar_t* /*pszNom*/, wchar_t* /*pBuffer*/) override { return {}; }
-  int32_t OXSTDCALL nPrepareParametresFenetre(int32_t /*nPremier*/, CContexteAppel* /*pContexte*/, void* /*pObjetCode*/, CXError* /*pErreur*/) override { return {}; }
+  int32_t OXSTDCALL nPrepareParametresFenetre(int32_t /*nPremier*/, CContexteAppel* /*pContexte*/, void* /*pObjetCode*/,
+                                              CXError* /*pErreur*/) override {
+    return {};
+  }
   void OXSTDCALL AnnonceFenetre(const wchar_t* /*pszFenetre*/) override {}
   IEcouteurFenetresVM* OXSTDCALL pclGetEcouteur() override { return {}; }
   int32_t OXSTDCALL nTestOuvertureModale() override { return {}; }
@@ -302,7 +324,11 @@ class HostRuntime final : public IMachineVirtuelle {
   void OXSTDCALL DebutAppel() override {}
   void OXSTDCALL SetObjetCourant(void* /*pInterfaceObjet*/) override {}
   void OXSTDCALL SetReceptacleResultat(CValeur* /*pResultat*/) override {}
-  int32_t OXSTDCALL nExecuteCodeChamp(uint32_t /*nIdentifiantBas*/, uint32_t /*nIdentifiantHaut*/, OXMOT /*nEvenementOuProcedure*/, OXMOT /*nCode*/, OXMOT /*nValeur1*/, OXMOT /*nValeur2*/, OXMOT /*nValeur3*/) override { return {}; }
+  int32_t OXSTDCALL nExecuteCodeChamp(uint32_t /*nIdentifiantBas*/, uint32_t /*nIdentifiantHaut*/,
+                                      OXMOT /*nEvenementOuProcedure*/, OXMOT /*nCode*/, OXMOT /*nValeur1*/,
+                                      OXMOT /*nValeur2*/, OXMOT /*nValeur3*/) override {
+    return {};
+  }
   void OXSTDCALL FinAppel() override {}
   CXError* OXSTDCALL pclGetErreurAppel() override { return {}; }
 };

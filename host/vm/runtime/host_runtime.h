@@ -23,12 +23,12 @@ namespace ox::host {
 
 // What the runtime interface answers; tests change it before they hand the interface over.
 struct RuntimeAnswers {
-  int32_t idleHooks = 0;             // operation 108: above 0 turns the modal loops' idle hook on
-  std::vector<int32_t> settings;     // operation 130: the settings record (none when empty)
-  int32_t runMode = 0;               // operation 238
-  uint32_t runtimeOptions = 0;       // operation 12
-  bool loadsLibraries = true;        // operation 7 loads a compiled library that begins with "BRW"
-  HMODULE projectModule = nullptr;   // module manager slot 11; null answers ox220obj.dll, which allows persistence
+  int32_t idleHooks = 0;            // operation 108: above 0 turns the modal loops' idle hook on
+  std::vector<int32_t> settings;    // operation 130: the settings record (none when empty)
+  int32_t runMode = 0;              // operation 238
+  uint32_t runtimeOptions = 0;      // operation 12
+  bool loadsLibraries = true;       // operation 7 loads a compiled library that begins with "BRW"
+  HMODULE projectModule = nullptr;  // module manager slot 11; null answers ox220obj.dll, which allows persistence
 };
 OX_HOST_API RuntimeAnswers& Answers();
 

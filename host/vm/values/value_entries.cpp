@@ -17,7 +17,7 @@ using namespace ox::host;
 namespace {
 
 constexpr int32_t kCodeMask = kTypeCodeMask;
-constexpr int32_t kOverflowFails = 1;  // the conversion flag's bit 0
+constexpr int32_t kOverflowFails = 1;       // the conversion flag's bit 0
 constexpr uint32_t kFirstRealCodePage = 4;  // 0 to 3 are CP_ACP, CP_OEMCP, CP_MACCP and CP_THREAD_ACP
 
 ConversionOptions OptionsFrom(int32_t flag, const void* options) {

@@ -63,8 +63,8 @@ int32_t nExecuteCommandeComposante(int32_t nCommande, OXMOT nParametre) {
     case ox::ComponentCommand::kLoadMessageText: {
       auto* pDemande = reinterpret_cast<DemandeTexteComposante*>(nParametre);
       if (pDemande == nullptr) return 0;
-      pDemande->nResultat = nChargeTexteComposante(static_cast<uint32_t>(pDemande->nIdTexte), pDemande->pBuffer,
-                                                   pDemande->nCapacite);
+      pDemande->nResultat =
+          nChargeTexteComposante(static_cast<uint32_t>(pDemande->nIdTexte), pDemande->pBuffer, pDemande->nCapacite);
       return pDemande->nResultat;
     }
     case ox::ComponentCommand::kHasMessageText:

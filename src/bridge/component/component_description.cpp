@@ -74,11 +74,16 @@ std::array<DescFonctions, kNbFonctions> ConstruitFonctions() {
 // Position of a property's record in the ordinal numbering: two pairs are swapped.
 int32_t nPositionOrdinale(int32_t nPropriete) {
   switch (nPropriete) {
-    case 110: return 169;
-    case 169: return 110;
-    case 216: return 217;
-    case 217: return 216;
-    default: return nPropriete;
+    case 110:
+      return 169;
+    case 169:
+      return 110;
+    case 216:
+      return 217;
+    case 217:
+      return 216;
+    default:
+      return nPropriete;
   }
 }
 
@@ -133,16 +138,25 @@ const std::array<const DescTypeChamp*, ox::kPerTypeRecordCount> gpTypes = [] {
 // The descriptors of the language types that the functions and properties refer to by position; those whose
 // text is not known here are empty.
 const char* const kDescripteurs[ox::kLanguageTypeDescriptorCount] = {
-    "+:070:0:MODEL:RendezVous", "+:061:0:PNT:Image", "+:061:1:PNT:Couleur", "+:070:14:MODEL:DocFragment",
-    "+:000:0:VM:Cadre",         "",                  "",                    "",
-    "",                         "",                  "",                    "",
+    "+:070:0:MODEL:RendezVous",
+    "+:061:0:PNT:Image",
+    "+:061:1:PNT:Couleur",
+    "+:070:14:MODEL:DocFragment",
+    "+:000:0:VM:Cadre",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
     "",
 };
 
 const DescTypeDeclare gTypesDeclares[ox::kDeclaredTypeCount] = {
     {0x80A, 0, 0, "", {}}, {0x80B, 0, 0, "", {}}, {0x80C, 0, 0, "", {}}, {0x81C, 0, 0, "", {}}};
-const void* const gpTypesDeclares[ox::kDeclaredTypeCount] = {&gTypesDeclares[0], &gTypesDeclares[1],
-                                                              &gTypesDeclares[2], &gTypesDeclares[3]};
+const void* const gpTypesDeclares[ox::kDeclaredTypeCount] = {&gTypesDeclares[0], &gTypesDeclares[1], &gTypesDeclares[2],
+                                                             &gTypesDeclares[3]};
 
 // Read by the virtual machine only.
 const uint8_t gabBlocDonnees[ox::kDataBlockSize] = {};
@@ -226,32 +240,58 @@ OXMOT nInfoComposante(int32_t nChamp, int32_t nIndice) {
   const DescComposante* d = gpDescComposanteTete;
   if (d == nullptr) return 0;
   switch (static_cast<ComponentField>(nChamp)) {
-    case ComponentField::kVersionWord: return ox::kFieldZeroAnswer;
-    case ComponentField::kValue60: return d->nValeur60;
-    case ComponentField::kValue68: return d->nValeur68;
-    case ComponentField::kValue72: return d->nValeur72;
-    case ComponentField::kTexts12: return nTexte(d->ppTextes12, nIndice);
-    case ComponentField::kAvailability: return nPointeur(d->pDisponibilite);
-    case ComponentField::kControlTypeCount: return d->nNbTypesChamps;
-    case ComponentField::kConstants: return nPointeur(d->pConstantes);
-    case ComponentField::kConstantCount: return d->nNbConstantes;
-    case ComponentField::kThirdTable: return nPointeur(d->pTroisiemeTable);
-    case ComponentField::kThirdTableCount: return d->nNbTroisiemeTable;
-    case ComponentField::kDeclaredTypes: return nPointeur(d->ppTypesDeclares);
-    case ComponentField::kDeclaredTypeCount: return d->nNbTypesDeclares;
-    case ComponentField::kDescriptors: return nPointeur(d->ppDescripteurs);
-    case ComponentField::kDescriptorCount: return d->nNbDescripteurs;
-    case ComponentField::kFunctions: return nPointeur(d->pFonctions);
-    case ComponentField::kFunctionCount: return d->nNbFonctions;
-    case ComponentField::kProperties: return nPointeur(d->pProprietes);
-    case ComponentField::kPropertyCount: return d->nNbProprietes;
-    case ComponentField::kPerTypeRecords: return nPointeur(d->ppTypes);
-    case ComponentField::kPerTypeRecordCount: return d->nNbTypes;
-    case ComponentField::kTexts8: return nTexte(d->ppTextes8, nIndice);
-    case ComponentField::kDataBlock: return nPointeur(d->pBlocDonnees);
-    case ComponentField::kDataBlockSize: return d->nTailleBlocDonnees;
-    case ComponentField::kValue64: return d->nValeur64;
-    case ComponentField::kRecord: return nPointeur(d);
+    case ComponentField::kVersionWord:
+      return ox::kFieldZeroAnswer;
+    case ComponentField::kValue60:
+      return d->nValeur60;
+    case ComponentField::kValue68:
+      return d->nValeur68;
+    case ComponentField::kValue72:
+      return d->nValeur72;
+    case ComponentField::kTexts12:
+      return nTexte(d->ppTextes12, nIndice);
+    case ComponentField::kAvailability:
+      return nPointeur(d->pDisponibilite);
+    case ComponentField::kControlTypeCount:
+      return d->nNbTypesChamps;
+    case ComponentField::kConstants:
+      return nPointeur(d->pConstantes);
+    case ComponentField::kConstantCount:
+      return d->nNbConstantes;
+    case ComponentField::kThirdTable:
+      return nPointeur(d->pTroisiemeTable);
+    case ComponentField::kThirdTableCount:
+      return d->nNbTroisiemeTable;
+    case ComponentField::kDeclaredTypes:
+      return nPointeur(d->ppTypesDeclares);
+    case ComponentField::kDeclaredTypeCount:
+      return d->nNbTypesDeclares;
+    case ComponentField::kDescriptors:
+      return nPointeur(d->ppDescripteurs);
+    case ComponentField::kDescriptorCount:
+      return d->nNbDescripteurs;
+    case ComponentField::kFunctions:
+      return nPointeur(d->pFonctions);
+    case ComponentField::kFunctionCount:
+      return d->nNbFonctions;
+    case ComponentField::kProperties:
+      return nPointeur(d->pProprietes);
+    case ComponentField::kPropertyCount:
+      return d->nNbProprietes;
+    case ComponentField::kPerTypeRecords:
+      return nPointeur(d->ppTypes);
+    case ComponentField::kPerTypeRecordCount:
+      return d->nNbTypes;
+    case ComponentField::kTexts8:
+      return nTexte(d->ppTextes8, nIndice);
+    case ComponentField::kDataBlock:
+      return nPointeur(d->pBlocDonnees);
+    case ComponentField::kDataBlockSize:
+      return d->nTailleBlocDonnees;
+    case ComponentField::kValue64:
+      return d->nValeur64;
+    case ComponentField::kRecord:
+      return nPointeur(d);
   }
   return 0;
 }

@@ -26,9 +26,13 @@ void AjouteEnregistrement(std::vector<uint8_t>& bloc, uint16_t nIdTexte, uint8_t
   std::vector<uint8_t> paquet(nBesoin + 1);
   const uint32_t nPaquet = ox::PackBytes(pOctets, nOctets, paquet.data(), static_cast<uint32_t>(paquet.size()));
   const auto nLongueur = static_cast<uint16_t>(kEnTeteEnregistrement + nPaquet);
-  const uint8_t enTete[kEnTeteEnregistrement] = {
-      static_cast<uint8_t>(nLongueur), static_cast<uint8_t>(nLongueur >> 8), static_cast<uint8_t>(nIdTexte),
-      static_cast<uint8_t>(nIdTexte >> 8), nFlags, static_cast<uint8_t>(nPaquet), static_cast<uint8_t>(nPaquet >> 8)};
+  const uint8_t enTete[kEnTeteEnregistrement] = {static_cast<uint8_t>(nLongueur),
+                                                 static_cast<uint8_t>(nLongueur >> 8),
+                                                 static_cast<uint8_t>(nIdTexte),
+                                                 static_cast<uint8_t>(nIdTexte >> 8),
+                                                 nFlags,
+                                                 static_cast<uint8_t>(nPaquet),
+                                                 static_cast<uint8_t>(nPaquet >> 8)};
   bloc.insert(bloc.end(), enTete, enTete + kEnTeteEnregistrement);
   bloc.insert(bloc.end(), paquet.begin(), paquet.begin() + nPaquet);
 }
@@ -84,7 +88,8 @@ int32_t bTrouveTexteModule(stRequeteTexte* pDemande) {
   const uint8_t* pEnregistrement = &table.bloc[*trouve];
   const uint8_t nFlags = pEnregistrement[4];
   pDemande->pOctets = pEnregistrement + kEnTeteEnregistrement;
-  pDemande->nLongueur = std::min<uint32_t>(nLitMot(pEnregistrement + 5), nLitMot(pEnregistrement) - kEnTeteEnregistrement);
+  pDemande->nLongueur =
+      std::min<uint32_t>(nLitMot(pEnregistrement + 5), nLitMot(pEnregistrement) - kEnTeteEnregistrement);
   pDemande->nGenre = nFlags & ox::kPackedTextKindMask;
   pDemande->nForme = (nFlags & ox::kPackedTextUtf16Flag) != 0 ? ox::kPackedUtf16 : ox::kPackedUtf8;
   return 1;

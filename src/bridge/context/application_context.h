@@ -151,8 +151,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   bool bLitParametre(void* pclProprietaire, const wchar_t* pszCle, const wchar_t* pszNom, CChaine& sTexte);
   bool bLitParametreAnsi(void* pclProprietaire, uint32_t nPageCode, const wchar_t* pszCle, const wchar_t* pszNom,
                          CChaine& sTexte);
-  int32_t nLitParametreEntier(void* pclProprietaire, const wchar_t* pszCle, const wchar_t* pszNom,
-                              int32_t nDefaut);
+  int32_t nLitParametreEntier(void* pclProprietaire, const wchar_t* pszCle, const wchar_t* pszNom, int32_t nDefaut);
   void EcritModifUtilisateur(void* pclProprietaire, const wchar_t* pszCle, void* pInutilise, const CTampon& tampon);
   bool bLitModifUtilisateur(void* pclProprietaire, const wchar_t* pszCle, void* pInutilise, CTampon& tampon);
 

@@ -11,10 +11,10 @@ class CXError;
 namespace ox {
 
 enum ContextErrorNumber : uint32_t {
-  kErrorOutOfMemory = 10027,          // %1 the place that ran out of memory
-  kErrorTimerRefused = 10040,         // %1 the system's error text
-  kErrorEffectUnavailable = 10148,    // the off-screen picture or the effect could not be prepared
-  kErrorTimerOffMainThread = 10205,   // a timer asked from a thread whose procedure may not run there
+  kErrorOutOfMemory = 10027,           // %1 the place that ran out of memory
+  kErrorTimerRefused = 10040,          // %1 the system's error text
+  kErrorEffectUnavailable = 10148,     // the off-screen picture or the effect could not be prepared
+  kErrorTimerOffMainThread = 10205,    // a timer asked from a thread whose procedure may not run there
   kErrorCodePageNotInstalled = 10458,  // %1 the code page, %2 the character set
 };
 

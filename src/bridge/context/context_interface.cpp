@@ -310,9 +310,7 @@ void OXTHISCALL CInterfaceContexte::AppliqueValeurFenetres(int32_t /*nValeur*/) 
   // TODO(windows): hand the value to every open window whose value of this kind differs.
 }
 
-int32_t OXTHISCALL CInterfaceContexte::nZero76(OXMOT /*nIgnore1*/, OXMOT /*nIgnore2*/, OXMOT /*nIgnore3*/) {
-  return 0;
-}
+int32_t OXTHISCALL CInterfaceContexte::nZero76(OXMOT /*nIgnore1*/, OXMOT /*nIgnore2*/, OXMOT /*nIgnore3*/) { return 0; }
 
 int32_t OXTHISCALL CInterfaceContexte::nSetValeurHote7(int32_t nValeur) {
   return m_pclContexte->nValeurHote7 = nValeur;
@@ -346,16 +344,16 @@ OXBOOL OXTHISCALL CInterfaceContexte::bSeparateurImpose(int32_t /*nGenre*/) {
   return OXFALSE;
 }
 
-void OXTHISCALL CInterfaceContexte::GardeObjet(void* pObjet) { m_pclContexte->GardeObjet(static_cast<IObjetVM*>(pObjet)); }
+void OXTHISCALL CInterfaceContexte::GardeObjet(void* pObjet) {
+  m_pclContexte->GardeObjet(static_cast<IObjetVM*>(pObjet));
+}
 void OXTHISCALL CInterfaceContexte::Neutre88(OXMOT /*nIgnore*/) {}
 
 void OXTHISCALL CInterfaceContexte::RedemarreChronosFenetres() {
   // TODO(windows): restart the activity stopwatches of every open window.
 }
 
-int32_t OXTHISCALL CInterfaceContexte::nZero90(OXMOT /*nIgnore1*/, OXMOT /*nIgnore2*/, OXMOT /*nIgnore3*/) {
-  return 0;
-}
+int32_t OXTHISCALL CInterfaceContexte::nZero90(OXMOT /*nIgnore1*/, OXMOT /*nIgnore2*/, OXMOT /*nIgnore3*/) { return 0; }
 
 int32_t OXTHISCALL CInterfaceContexte::nGetSecondesApplication() { return m_pclContexte->nSecondesEcoulees(); }
 

@@ -19,8 +19,7 @@ class CInterfaceContexte : public IInterfaceContexte {
  public:
   explicit CInterfaceContexte(CContexteApplication* pclContexte) : m_pclContexte(pclContexte) {}
 
-#define OX_CONTEXT_SLOT_OVERRIDE_(slot, result, name, parameters, arguments) \
-  result OXTHISCALL name parameters override;
+#define OX_CONTEXT_SLOT_OVERRIDE_(slot, result, name, parameters, arguments) result OXTHISCALL name parameters override;
   OX220OBJ_CONTEXT_INTERFACE_SLOTS(OX_CONTEXT_SLOT_OVERRIDE_)
 #undef OX_CONTEXT_SLOT_OVERRIDE_
 

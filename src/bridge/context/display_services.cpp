@@ -30,8 +30,7 @@ int32_t nLitDPIEcran() {
 uint32_t nPageCodeDeCharset(uint8_t jeu) {
   if (jeu == ANSI_CHARSET || jeu == DEFAULT_CHARSET) return 0;
   CHARSETINFO info = {};
-  if (!TranslateCharsetInfo(reinterpret_cast<DWORD*>(static_cast<uintptr_t>(jeu)), &info, TCI_SRCCHARSET))
-    return 0;
+  if (!TranslateCharsetInfo(reinterpret_cast<DWORD*>(static_cast<uintptr_t>(jeu)), &info, TCI_SRCCHARSET)) return 0;
   return info.ciACP;
 }
 
@@ -49,8 +48,8 @@ int32_t nChangeJeuCaracteres(uint32_t nJeuCaracteres, CXError* pErreur) {
   const bool modeAnsi =
       contexte && contexte->pclRuntimeVM && contexte->pclRuntimeVM->nGetModeExecution() == ox::kRunModeAnsi;
   if (!modeAnsi)
-    nJeuCaracteresPolices = nJeuCaracteres == kPageCodeUTF8 ? kJeuCaracteresPropre
-                                                            : static_cast<uint8_t>(nJeuCaracteres & 0xFF);
+    nJeuCaracteresPolices =
+        nJeuCaracteres == kPageCodeUTF8 ? kJeuCaracteresPropre : static_cast<uint8_t>(nJeuCaracteres & 0xFF);
   if (modeAnsi && nJeuCaracteresPolices == kJeuGB2312) nJeuCaracteresPolices = kJeuCaracteresPropre;
 
   const uint32_t pageCode =

@@ -58,9 +58,7 @@ CChaine CContexteApplication::pszNomProjet() {
   return nom;
 }
 
-uint32_t CContexteApplication::nOptionsRuntime() const {
-  return pclRuntimeVM ? pclRuntimeVM->nGetOptionsRuntime() : 0;
-}
+uint32_t CContexteApplication::nOptionsRuntime() const { return pclRuntimeVM ? pclRuntimeVM->nGetOptionsRuntime() : 0; }
 
 void CContexteApplication::CopieListe(CListeChainee<CFenetre*>& destination, const CFenetre* exclue) {
   EnterCriticalSection(&csFenetres);

@@ -34,9 +34,7 @@ void CContexteApplication::SetRuntimeVM(IMachineVirtuelle* pclRuntime) {
   if (pclRuntime) LitAppelDepuisVM();
 }
 
-void CContexteApplication::LitAppelDepuisVM() {
-  bVeilleVM = pclRuntimeVM->nGetVeille(1) > 0 ? 1 : 0;
-}
+void CContexteApplication::LitAppelDepuisVM() { bVeilleVM = pclRuntimeVM->nGetVeille(1) > 0 ? 1 : 0; }
 
 void CContexteApplication::ChargeReglagesVM() {
   if (!pclRuntimeVM || !gbReglagesACharger) return;

@@ -8,8 +8,8 @@
 
 #include "bridge/context/application_context.h"
 #include "bridge/modules/compiled_libraries.h"
-#include <ox220obj/byte_buffer.h>
 #include "core/errors/error_definitions.h"
+#include <ox220obj/byte_buffer.h>
 
 namespace {
 

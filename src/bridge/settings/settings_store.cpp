@@ -172,8 +172,8 @@ bool CContexteApplication::bLitParametreAnsi(void* pclProprietaire, uint32_t nPa
   return true;
 }
 
-int32_t CContexteApplication::nLitParametreEntier(void* pclProprietaire, const wchar_t* pszCle,
-                                                  const wchar_t* pszNom, int32_t nDefaut) {
+int32_t CContexteApplication::nLitParametreEntier(void* pclProprietaire, const wchar_t* pszCle, const wchar_t* pszNom,
+                                                  int32_t nDefaut) {
   CChaine texte;
   if (!bLitParametre(pclProprietaire, pszCle, pszNom, texte)) return nDefaut;
   return static_cast<int32_t>(_wtol(texte.pszOuVide()));
@@ -182,9 +182,7 @@ int32_t CContexteApplication::nLitParametreEntier(void* pclProprietaire, const w
 void CContexteApplication::EcritModifUtilisateur(void* pclProprietaire, const wchar_t* pszCle, void* /*pInutilise*/,
                                                  const CTampon& tampon) {
   std::string texte;
-  if (tampon.nTaille() > 0)
-    texte = ox::EncodeBase64Lignes(tampon.pOctets(), tampon.nTaille(),
-                                   kGroupesParLigne);
+  if (tampon.nTaille() > 0) texte = ox::EncodeBase64Lignes(tampon.pOctets(), tampon.nTaille(), kGroupesParLigne);
   EcritParametreAnsi(pclProprietaire, kPageCodeModifUtilisateur, pszCle, kNomModifUtilisateur, texte.c_str());
 }
 

@@ -45,8 +45,7 @@ void LitTexteRegistre(const wchar_t* pszSousCle, const wchar_t* pszNom, CChaine&
   if (!cle) return;
   DWORD type = 0;
   DWORD taille = 0;
-  if (RegQueryValueExW(cle.get(), pszNom, nullptr, &type, nullptr, &taille) != ERROR_SUCCESS || type != REG_SZ)
-    return;
+  if (RegQueryValueExW(cle.get(), pszNom, nullptr, &type, nullptr, &taille) != ERROR_SUCCESS || type != REG_SZ) return;
   // The stored text may lack its terminator: read into a buffer one unit longer, zero-filled.
   std::wstring tampon(taille / sizeof(wchar_t) + 1, L'\0');
   DWORD lue = taille;

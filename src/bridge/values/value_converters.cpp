@@ -58,8 +58,8 @@ int32_t nLongueurW(const wchar_t* psz) { return psz == nullptr ? 0 : static_cast
 CValeur& CConvertisseurValeur::Valeur() { return *CValeur::pDepuisConvertisseur(this); }
 
 void CConvertisseurValeur::CopieDrapeaux(CValeur* pDestination) const {
-  pDestination->FixeType(static_cast<uint16_t>((pDestination->nType() & ~(VAL_NULL | VAL_BLANC)) |
-                                               (nType & (VAL_NULL | VAL_BLANC))));
+  pDestination->FixeType(
+      static_cast<uint16_t>((pDestination->nType() & ~(VAL_NULL | VAL_BLANC)) | (nType & (VAL_NULL | VAL_BLANC))));
 }
 
 void CConvertisseurValeur::Detruit(uint32_t) { ox::nInstalleConvertisseur(this, 0); }
@@ -111,9 +111,7 @@ class CConvertisseurInline : public CConvertisseurValeur {
     CopieDrapeaux(pDestination);
   }
   int32_t OXTHISCALL nGetTailleStockage(uint32_t* pn) override { return nRepond(pn, nTaille, kResultOk); }
-  int32_t OXTHISCALL nGetAdresseStockage(void** pp) override {
-    return nRepond<void*>(pp, abDonnee, kResultOk);
-  }
+  int32_t OXTHISCALL nGetAdresseStockage(void** pp) override { return nRepond<void*>(pp, abDonnee, kResultOk); }
   int32_t OXTHISCALL nLitStockage(void* p) override {
     if (p != nullptr) memcpy(p, abDonnee, nTaille);
     return kResultOk;
@@ -321,9 +319,7 @@ class CConvertisseurTexteCourt : public CConvertisseurValeur {
   void OXTHISCALL EcritDonneesPtr(const void* p) override { Affecte(static_cast<const Unite*>(p), -1); }
   void OXTHISCALL EcritTexteA(const char* psz, int32_t n) override { EcritTexteACodePage(kCodePageDefaut, psz, n); }
   void OXTHISCALL EcritTexteAsz(const char* psz) override { EcritTexteACodePage(kCodePageDefaut, psz, -1); }
-  void OXTHISCALL EcritTexteW(const wchar_t* psz, int32_t n) override {
-    EcritTexteWCodePage(kCodePageDefaut, psz, n);
-  }
+  void OXTHISCALL EcritTexteW(const wchar_t* psz, int32_t n) override { EcritTexteWCodePage(kCodePageDefaut, psz, n); }
   void OXTHISCALL EcritTexteWsz(const wchar_t* psz) override { EcritTexteWCodePage(kCodePageDefaut, psz, -1); }
   void OXTHISCALL EcritTexteACodePage(uint32_t nCodePage, const char* psz, int32_t n) override {
     if constexpr (sizeof(Unite) == 1) {
@@ -349,8 +345,7 @@ class CConvertisseurTexteCourt : public CConvertisseurValeur {
       char ab[nMax + 1] = {};
       if (psz != nullptr && n != 0) {
         if (n < 0) n = nLongueurW(psz);
-        WideCharToMultiByte(nCodePage, 0, psz, n < static_cast<int32_t>(nMax) ? n : nMax, ab, nMax, nullptr,
-                            nullptr);
+        WideCharToMultiByte(nCodePage, 0, psz, n < static_cast<int32_t>(nMax) ? n : nMax, ab, nMax, nullptr, nullptr);
       }
       Affecte(reinterpret_cast<const Unite*>(ab), -1);
     }
@@ -448,9 +443,7 @@ class CConvertisseurTexteTas : public CConvertisseurValeur {
   void OXTHISCALL EcritDonneesPtr(const void* p) override { EcritTexteSz(p); }
   void OXTHISCALL EcritTexteA(const char* psz, int32_t n) override { EcritTexteACodePage(kCodePageDefaut, psz, n); }
   void OXTHISCALL EcritTexteAsz(const char* psz) override { EcritTexteACodePage(kCodePageDefaut, psz, -1); }
-  void OXTHISCALL EcritTexteW(const wchar_t* psz, int32_t n) override {
-    EcritTexteWCodePage(kCodePageDefaut, psz, n);
-  }
+  void OXTHISCALL EcritTexteW(const wchar_t* psz, int32_t n) override { EcritTexteWCodePage(kCodePageDefaut, psz, n); }
   void OXTHISCALL EcritTexteWsz(const wchar_t* psz) override { EcritTexteWCodePage(kCodePageDefaut, psz, -1); }
   void OXTHISCALL EcritTexteACodePage(uint32_t nCodePage, const char* psz, int32_t n) override {
     if (n < 0) n = nLongueurA(psz);
@@ -529,7 +522,8 @@ enum class GenreChaine { kTexteW, kTexteA, kOctets };
 template <GenreChaine eGenre>
 class CConvertisseurChaineVM : public CConvertisseurValeur {
   using Unite = std::conditional_t<eGenre == GenreChaine::kTexteW, wchar_t, char>;
-  static constexpr uint32_t kTerminateur = eGenre == GenreChaine::kTexteW ? 2 : (eGenre == GenreChaine::kTexteA ? 1 : 0);
+  static constexpr uint32_t kTerminateur =
+      eGenre == GenreChaine::kTexteW ? 2 : (eGenre == GenreChaine::kTexteA ? 1 : 0);
 
  public:
   void OXTHISCALL Detruit(uint32_t nFlags) override {
@@ -594,9 +588,7 @@ class CConvertisseurChaineVM : public CConvertisseurValeur {
   }
   void OXTHISCALL EcritTexteA(const char* psz, int32_t n) override { EcritTexteACodePage(kCodePageDefaut, psz, n); }
   void OXTHISCALL EcritTexteAsz(const char* psz) override { EcritTexteACodePage(kCodePageDefaut, psz, -1); }
-  void OXTHISCALL EcritTexteW(const wchar_t* psz, int32_t n) override {
-    EcritTexteWCodePage(kCodePageDefaut, psz, n);
-  }
+  void OXTHISCALL EcritTexteW(const wchar_t* psz, int32_t n) override { EcritTexteWCodePage(kCodePageDefaut, psz, n); }
   void OXTHISCALL EcritTexteWsz(const wchar_t* psz) override { EcritTexteWCodePage(kCodePageDefaut, psz, -1); }
   void OXTHISCALL EcritTexteACodePage(uint32_t nCodePage, const char* psz, int32_t n) override {
     if constexpr (eGenre == GenreChaine::kTexteW) {
@@ -825,41 +817,85 @@ using InstallateurConvertisseur = void (*)(void*);
 // The converter of a code, or null for the codes without one.
 InstallateurConvertisseur pfnInstallateur(uint8_t nCode) {
   switch (nCode) {
-    case 1: return Installe<CConvertisseurInline<4>>;
-    case 2: return Installe<CConvertisseurEntier<uint8_t, Debordement::kPlage>>;
-    case 3: return Installe<CConvertisseurEntier<uint16_t, Debordement::kPlage>>;
-    case 4: return Installe<CConvertisseurEntier<uint32_t, Debordement::kPlage>>;
-    case 5: return Installe<CConvertisseurEntier<uint64_t, Debordement::kBitHaut>>;
-    case 6: return Installe<CConvertisseurEntier<int8_t, Debordement::kPlage>>;
-    case 7: return Installe<CConvertisseurEntier<int16_t, Debordement::kPlage>>;
-    case 8: case 15: return Installe<CConvertisseurEntier<int32_t, Debordement::kPlage>>;
-    case 9: return Installe<CConvertisseurEntier<int64_t, Debordement::kJamais>>;
-    case 10: return Installe<CConvertisseurMonetaire>;
-    case 11: return Installe<CConvertisseurReel32>;
-    case 12: return Installe<CConvertisseurReel64>;
-    case 13: return Installe<CConvertisseurNombre>;
-    case 14: return Installe<CConvertisseurEntier<int32_t, Debordement::kPlage, true>>;
-    case 16: case 148: case 149: return Installe<CConvertisseurChaineVM<GenreChaine::kTexteW>>;
-    case 17: return Installe<CConvertisseurCaractereA>;
-    case 18: return Installe<CConvertisseurTexteTas<char>>;
-    case 19: return Installe<CConvertisseurChaineVM<GenreChaine::kTexteA>>;
-    case 24: return Installe<CConvertisseurTexteCourt<wchar_t, 8>>;
-    case 25: return Installe<CConvertisseurTexteCourt<wchar_t, 9>>;
-    case 26: case 27: case 150: return Installe<CConvertisseurInline<8>>;
-    case 28: return Installe<CConvertisseurChaineVM<GenreChaine::kOctets>>;
-    case 29: return Installe<CConvertisseurBlocMemoire>;
-    case 30: case 65: return Installe<CConvertisseurObjet<GenreObjet::kOX>>;
-    case 50: return Installe<CConvertisseurObjet<GenreObjet::kOXOuNul>>;
-    case 81: return Installe<CConvertisseurCaractereW>;
-    case 83: return Installe<CConvertisseurObjet<GenreObjet::kCOM>>;
-    case 108: case 135: case 136: case 141: case 142: case 143:
+    case 1:
+      return Installe<CConvertisseurInline<4>>;
+    case 2:
+      return Installe<CConvertisseurEntier<uint8_t, Debordement::kPlage>>;
+    case 3:
+      return Installe<CConvertisseurEntier<uint16_t, Debordement::kPlage>>;
+    case 4:
+      return Installe<CConvertisseurEntier<uint32_t, Debordement::kPlage>>;
+    case 5:
+      return Installe<CConvertisseurEntier<uint64_t, Debordement::kBitHaut>>;
+    case 6:
+      return Installe<CConvertisseurEntier<int8_t, Debordement::kPlage>>;
+    case 7:
+      return Installe<CConvertisseurEntier<int16_t, Debordement::kPlage>>;
+    case 8:
+    case 15:
+      return Installe<CConvertisseurEntier<int32_t, Debordement::kPlage>>;
+    case 9:
+      return Installe<CConvertisseurEntier<int64_t, Debordement::kJamais>>;
+    case 10:
+      return Installe<CConvertisseurMonetaire>;
+    case 11:
+      return Installe<CConvertisseurReel32>;
+    case 12:
+      return Installe<CConvertisseurReel64>;
+    case 13:
+      return Installe<CConvertisseurNombre>;
+    case 14:
+      return Installe<CConvertisseurEntier<int32_t, Debordement::kPlage, true>>;
+    case 16:
+    case 148:
+    case 149:
+      return Installe<CConvertisseurChaineVM<GenreChaine::kTexteW>>;
+    case 17:
+      return Installe<CConvertisseurCaractereA>;
+    case 18:
+      return Installe<CConvertisseurTexteTas<char>>;
+    case 19:
+      return Installe<CConvertisseurChaineVM<GenreChaine::kTexteA>>;
+    case 24:
+      return Installe<CConvertisseurTexteCourt<wchar_t, 8>>;
+    case 25:
+      return Installe<CConvertisseurTexteCourt<wchar_t, 9>>;
+    case 26:
+    case 27:
+    case 150:
+      return Installe<CConvertisseurInline<8>>;
+    case 28:
+      return Installe<CConvertisseurChaineVM<GenreChaine::kOctets>>;
+    case 29:
+      return Installe<CConvertisseurBlocMemoire>;
+    case 30:
+    case 65:
+      return Installe<CConvertisseurObjet<GenreObjet::kOX>>;
+    case 50:
+      return Installe<CConvertisseurObjet<GenreObjet::kOXOuNul>>;
+    case 81:
+      return Installe<CConvertisseurCaractereW>;
+    case 83:
+      return Installe<CConvertisseurObjet<GenreObjet::kCOM>>;
+    case 108:
+    case 135:
+    case 136:
+    case 141:
+    case 142:
+    case 143:
       return Installe<CConvertisseurObjet<GenreObjet::kVM>>;
-    case 110: return Installe<CConvertisseurTexteTas<wchar_t>>;
-    case 111: return Installe<CConvertisseurObjet<GenreObjet::kVM6F>>;
-    case 128: return Installe<CConvertisseurTexteCourt<char, 8>>;
-    case 129: return Installe<CConvertisseurTexteCourt<char, 9>>;
-    case 151: return Installe<CConvertisseurInline<16>>;
-    default: return nullptr;
+    case 110:
+      return Installe<CConvertisseurTexteTas<wchar_t>>;
+    case 111:
+      return Installe<CConvertisseurObjet<GenreObjet::kVM6F>>;
+    case 128:
+      return Installe<CConvertisseurTexteCourt<char, 8>>;
+    case 129:
+      return Installe<CConvertisseurTexteCourt<char, 9>>;
+    case 151:
+      return Installe<CConvertisseurInline<16>>;
+    default:
+      return nullptr;
   }
 }
 
@@ -898,7 +934,17 @@ void InitialiseZone(IConvertisseurValeur* pConvertisseur, uint8_t nCode) {
 
 bool bCodeObjet(uint8_t nCode) {
   switch (nCode) {
-    case 29: case 30: case 50: case 65: case 83: case 108: case 111: case 135: case 136: case 141: case 142:
+    case 29:
+    case 30:
+    case 50:
+    case 65:
+    case 83:
+    case 108:
+    case 111:
+    case 135:
+    case 136:
+    case 141:
+    case 142:
     case 143:
       return true;
     default:

@@ -37,12 +37,26 @@ int32_t nValeurVersEntier(const CValeur& valeur, int32_t* pnEntier) {
   int32_t n = 0;
   int32_t nCode = ox::kResultOk;
   switch (valeur.nCode()) {
-    case 1: case 8: case 14: n = LitZone<int32_t>(valeur); break;
-    case 2: n = LitZone<uint8_t>(valeur); break;
-    case 3: n = LitZone<uint16_t>(valeur); break;
-    case 6: n = LitZone<int8_t>(valeur); break;
-    case 7: n = LitZone<int16_t>(valeur); break;
-    default: nCode = ox::kResultNoView; break;
+    case 1:
+    case 8:
+    case 14:
+      n = LitZone<int32_t>(valeur);
+      break;
+    case 2:
+      n = LitZone<uint8_t>(valeur);
+      break;
+    case 3:
+      n = LitZone<uint16_t>(valeur);
+      break;
+    case 6:
+      n = LitZone<int8_t>(valeur);
+      break;
+    case 7:
+      n = LitZone<int16_t>(valeur);
+      break;
+    default:
+      nCode = ox::kResultNoView;
+      break;
   }
   if (pnEntier != nullptr) *pnEntier = n;
   return nCode;

@@ -38,23 +38,48 @@ T LitZone(const CValeur& valeur) {
 // Size of the payload of the codes whose payload has a fixed size; 0 for the others.
 uint32_t nTailleFixe(uint8_t nCode) {
   switch (nCode) {
-    case 1: case 4: case 8: case 11: return 4;
-    case 2: case 6: case 17: return 1;
-    case 3: case 7: return 2;
-    case 5: case 9: case 12: case 14: case 26: case 27: return 8;
-    case 10: return 10;
-    case 13: return 18;
-    case 24: case 128: return 8;
-    case 25: case 129: return 9;
-    default: return 0;
+    case 1:
+    case 4:
+    case 8:
+    case 11:
+      return 4;
+    case 2:
+    case 6:
+    case 17:
+      return 1;
+    case 3:
+    case 7:
+      return 2;
+    case 5:
+    case 9:
+    case 12:
+    case 14:
+    case 26:
+    case 27:
+      return 8;
+    case 10:
+      return 10;
+    case 13:
+      return 18;
+    case 24:
+    case 128:
+      return 8;
+    case 25:
+    case 129:
+      return 9;
+    default:
+      return 0;
   }
 }
 
 // The smallest payload that a record of the code may have; a shorter one is malformed.
 uint32_t nTailleMinimale(uint8_t nCode) {
   switch (nCode) {
-    case 18: case 19: return 1;  // the terminator
-    default: return nTailleFixe(nCode);
+    case 18:
+    case 19:
+      return 1;  // the terminator
+    default:
+      return nTailleFixe(nCode);
   }
 }
 
@@ -62,8 +87,21 @@ Octets ContenuEnregistrement(const CValeur& valeur) {
   Octets octets;
   const IConvertisseurValeur& conv = valeur.Conv();
   switch (valeur.nCode()) {
-    case 1: case 4: case 8: case 11: case 2: case 6: case 17: case 3: case 7: case 5: case 9: case 12: case 26:
-    case 27: case 10:
+    case 1:
+    case 4:
+    case 8:
+    case 11:
+    case 2:
+    case 6:
+    case 17:
+    case 3:
+    case 7:
+    case 5:
+    case 9:
+    case 12:
+    case 26:
+    case 27:
+    case 10:
       AjouteOctets(octets, valeur.pZone(), nTailleFixe(valeur.nCode()));
       break;
     case 14:
@@ -75,14 +113,16 @@ Octets ContenuEnregistrement(const CValeur& valeur) {
       AjouteOctets(octets, ab, sizeof ab);
       break;
     }
-    case 16: case 110: {
+    case 16:
+    case 110: {
       const wchar_t* pszTexte = nullptr;
       valeur.Conv().nGetTexteW(&pszTexte);
       AjouteOctets(octets, pszTexte, (pszTexte == nullptr ? 0 : wcslen(pszTexte)) * 2);
       Ajoute<uint16_t>(octets, 0);
       break;
     }
-    case 18: case 19: {
+    case 18:
+    case 19: {
       const char* pszTexte = nullptr;
       valeur.Conv().nGetTexteA(&pszTexte);
       AjouteOctets(octets, pszTexte, pszTexte == nullptr ? 0 : strlen(pszTexte));
@@ -97,7 +137,8 @@ Octets ContenuEnregistrement(const CValeur& valeur) {
       AjouteOctets(octets, p, n);
       break;
     }
-    case 24: case 25: {
+    case 24:
+    case 25: {
       const uint32_t nMax = valeur.nCode() == 24 ? 8 : 9;
       bool bFin = false;
       for (uint32_t i = 0; i < nMax; ++i) {
@@ -172,7 +213,8 @@ bool CValeur::Charge(CFluxMemoire& flux) {
       conv.EcritDonnees(&n32, 4);
       break;
     }
-    case 16: case 110: {
+    case 16:
+    case 110: {
       const int32_t nUnites = static_cast<int32_t>(nContenu / 2) - 1;
       if (nUnites <= 0) break;
       std::vector<wchar_t> texte(static_cast<size_t>(nUnites) + 1, 0);
@@ -180,13 +222,15 @@ bool CValeur::Charge(CFluxMemoire& flux) {
       conv.EcritTexteW(texte.data(), nUnites);
       break;
     }
-    case 18: case 19:
+    case 18:
+    case 19:
       conv.EcritTexteA(reinterpret_cast<const char*>(pContenu), static_cast<int32_t>(nContenu - 1));
       break;
     case 28:
       conv.EcritDonnees(pContenu, nContenu);
       break;
-    case 24: case 25: {
+    case 24:
+    case 25: {
       const uint32_t nMax = nCode() == 24 ? 8 : 9;
       wchar_t texte[10] = {};
       for (uint32_t i = 0; i < nMax; ++i) texte[i] = pContenu[i];
@@ -196,7 +240,8 @@ bool CValeur::Charge(CFluxMemoire& flux) {
     case 81:
       if (nContenu >= 2) conv.EcritDonnees(pContenu, 2);
       break;
-    case 128: case 129:
+    case 128:
+    case 129:
       conv.EcritTexteA(reinterpret_cast<const char*>(pContenu), static_cast<int32_t>(nTailleFixe(nCode())));
       break;
     default:
@@ -247,8 +292,7 @@ bool CValeur::LitOctets(uint16_t nTypeLu, const void* pDonnees, uint32_t nOctets
     if (nOctets < 2) return false;
     conv.EcritDonnees(pDonnees, nOctets - 2);
   } else if (nOctets != 0) {
-    conv.EcritTexteA(static_cast<const char*>(pDonnees),
-                     static_cast<int32_t>(nCodeLu == 19 ? nOctets - 1 : nOctets));
+    conv.EcritTexteA(static_cast<const char*>(pDonnees), static_cast<int32_t>(nCodeLu == 19 ? nOctets - 1 : nOctets));
   }
   FixeType(nType() & ox::kClearNullAndBlank);
   AjouteDrapeaux(nTypeLu);

@@ -58,8 +58,8 @@ bool CLienVM::bInitialise(HMODULE hModuleVM, IServiceModulesVM* pclServiceModule
   nDemandeService(pfnEntree, VmService::kUnused17);
   m_pfnEntree = pfnEntree;
 
-  pclServiceModulesVM = pclServiceModules != nullptr ? pclServiceModules
-                                                     : pService<IServiceModulesVM>(pfnEntree, VmService::kModules);
+  pclServiceModulesVM =
+      pclServiceModules != nullptr ? pclServiceModules : pService<IServiceModulesVM>(pfnEntree, VmService::kModules);
   nTypeExecutionVM = static_cast<int32_t>(nDemandeService(pfnEntree, VmService::kRunType));
   nDemandeService(pfnEntree, VmService::kUnused5);
   nLangueApplicationVM = static_cast<int32_t>(nDemandeService(pfnEntree, VmService::kApplicationLanguage));

@@ -238,8 +238,8 @@ void LibereChaineVM(void* pTexte) {
 int32_t nFormateTexteV(wchar_t* pBuffer, int64_t nCapacite, const wchar_t* pszFormat, va_list arguments) {
   if (pBuffer == nullptr || nCapacite <= 0) return -1;
   // The C runtime's own wide formatting, in which %s is a UTF-16 text (MinGW's replacement reads it as 8-bit).
-  const int n = _vsnwprintf(pBuffer, static_cast<size_t>(std::min<int64_t>(nCapacite, 0x7FFFFFFF)), pszFormat,
-                            arguments);
+  const int n =
+      _vsnwprintf(pBuffer, static_cast<size_t>(std::min<int64_t>(nCapacite, 0x7FFFFFFF)), pszFormat, arguments);
   pBuffer[nCapacite - 1] = 0;
   return n < 0 ? -1 : n;
 }

@@ -127,8 +127,7 @@ int32_t ChaineVMAffecteN(void** ppVariable, const wchar_t* pszTexte, int64_t n, 
   if (n == -1) n = static_cast<int64_t>(wcslen(pszTexte));
   if (n <= 0) return kResultOk;
   if (ox::bTailleHorsLimite(n)) return kResultSizeOutOfRange;
-  const int nBesoin =
-      WideCharToMultiByte(nCodePage, 0, pszTexte, static_cast<int>(n), nullptr, 0, nullptr, nullptr);
+  const int nBesoin = WideCharToMultiByte(nCodePage, 0, pszTexte, static_cast<int>(n), nullptr, 0, nullptr, nullptr);
   if (nBesoin <= 0) return kResultNoView;
   CChaineVMA chaine;
   const int32_t nCode = chaine.nAlloue(int64_t{nBesoin} + std::max<int64_t>(nExtra, 0) + 1, nullptr, 0);
@@ -152,8 +151,7 @@ int32_t nChaineVMAffecteDepuisCP(void** ppVariable, const char* pszTexte, int64_
   CChaineVM chaine;
   const int32_t nCode = chaine.nAlloue(int64_t{nBesoin} + std::max<int64_t>(nExtra, 0) + 1, nullptr, 0);
   if (nCode != kResultOk) return nCode;
-  const int nConverti =
-      MultiByteToWideChar(nCodePage, 0, pszTexte, static_cast<int>(n), chaine.pTexte(), nBesoin);
+  const int nConverti = MultiByteToWideChar(nCodePage, 0, pszTexte, static_cast<int>(n), chaine.pTexte(), nBesoin);
   if (nConverti <= 0) return kResultNoView;
   ox::BlocFixeLongueur(chaine.pTexte(), static_cast<uint32_t>(nConverti * 2));
   LibereChaineVM(*ppVariable);

@@ -66,7 +66,8 @@ int32_t CFichier::nEchec(uint32_t message, bool erreurSysteme, Lignes lignes) {
   return 0;
 }
 
-OXBOOL CFichier::bOuvre(const wchar_t* name, DWORD access, DWORD share, DWORD disposition, DWORD flags, OXBOOL* created) {
+OXBOOL CFichier::bOuvre(const wchar_t* name, DWORD access, DWORD share, DWORD disposition, DWORD flags,
+                        OXBOOL* created) {
   EffaceErreur();
   if (created) *created = 0;
   // A handle still open would leak: the object keeps one file at a time.

@@ -66,22 +66,35 @@ class FakeRuntime : public IMachineVirtuelle {
   void OXSTDCALL Veille(HWND /*hFenetre*/, int32_t /*nZero*/) override {}
   int32_t OXSTDCALL nOperation113(int32_t /*nDeux*/, int32_t /*nDix*/) override { return {}; }
   int32_t OXSTDCALL nOperation123(OXMOT /*nValeur1*/, OXMOT /*nValeur2*/) override { return {}; }
-  ISourceProcedureVM* OXSTDCALL pclResoutDesignation(OXMOT /*nDesignation*/, const wchar_t* /*pszBibliotheque*/, CXError* /*pErreur*/) override { return {}; }
+  ISourceProcedureVM* OXSTDCALL pclResoutDesignation(OXMOT /*nDesignation*/, const wchar_t* /*pszBibliotheque*/,
+                                                     CXError* /*pErreur*/) override {
+    return {};
+  }
   void OXSTDCALL ExecuteTache(OXMOT /*nTache*/) override {}
   IReferenceChamp* OXSTDCALL pclGetReferenceChampCourant() override { return {}; }
-  OXBOOL OXSTDCALL bGetParametre(int32_t /*nIndice*/, OXMOT /*nAppel*/, CValeur* /*pValeur*/, CXError* /*pErreur*/) override { return {}; }
+  OXBOOL OXSTDCALL bGetParametre(int32_t /*nIndice*/, OXMOT /*nAppel*/, CValeur* /*pValeur*/,
+                                 CXError* /*pErreur*/) override {
+    return {};
+  }
   void OXSTDCALL SetResultat(OXMOT /*nAppel*/, const void* /*pValeur*/, uint32_t /*nTypeCode*/) override {}
   OXMOT OXSTDCALL nNomValeur167(const wchar_t* /*pszNom*/, OXMOT /*nValeur*/) override { return {}; }
   OXMOT OXSTDCALL nNomValeur168(const wchar_t* /*pszNom*/, OXMOT /*nValeur*/) override { return {}; }
   OXMOT OXSTDCALL nNomValeur169(const wchar_t* /*pszNom*/, OXMOT /*nValeur*/) override { return {}; }
   void* OXSTDCALL pclCreeListeValeurs(OXMOT /*nAppel*/, int32_t /*nMembres*/) override { return {}; }
-  void OXSTDCALL SetValeurListe(void* /*pListe*/, int32_t /*nIndice*/, const void* /*pValeur*/, uint32_t /*nTypeCode*/) override {}
+  void OXSTDCALL SetValeurListe(void* /*pListe*/, int32_t /*nIndice*/, const void* /*pValeur*/,
+                                uint32_t /*nTypeCode*/) override {}
   IContexteCode* OXSTDCALL pclGetContexteCode() override { return {}; }
   IReferenceChamp* OXSTDCALL pclChercheReference(const wchar_t* /*pszNom*/) override { return {}; }
   void* OXSTDCALL pclCreeListeReferences(OXMOT /*nAppel*/, int32_t /*nNombre*/) override { return {}; }
-  OXBOOL OXSTDCALL bGetParametreValeur(int32_t /*nIndice*/, OXMOT /*nAppel*/, CValeur* /*pValeur*/, CXError* /*pErreur*/) override { return {}; }
+  OXBOOL OXSTDCALL bGetParametreValeur(int32_t /*nIndice*/, OXMOT /*nAppel*/, CValeur* /*pValeur*/,
+                                       CXError* /*pErreur*/) override {
+    return {};
+  }
   OXBOOL OXSTDCALL bParametreOmis(int32_t /*nParametre*/, OXMOT /*nAppel*/) override { return {}; }
-  IReferenceChamp* OXSTDCALL pclGetParametreReference(int32_t /*nIndice*/, int32_t /*nNombre*/, uint32_t /*nTypeCode*/, CXError* /*pErreur*/) override { return {}; }
+  IReferenceChamp* OXSTDCALL pclGetParametreReference(int32_t /*nIndice*/, int32_t /*nNombre*/, uint32_t /*nTypeCode*/,
+                                                      CXError* /*pErreur*/) override {
+    return {};
+  }
   int32_t OXSTDCALL nGetModeChaine() override { return {}; }
   uint32_t OXSTDCALL nGetOptions() override { return {}; }
   void OXSTDCALL DebutTraitementImbrique(CContexteAppel* /*pContexte*/) override {}
@@ -92,17 +105,29 @@ class FakeRuntime : public IMachineVirtuelle {
   void OXSTDCALL DemandeFin(int32_t /*nZero1*/, int32_t /*nZero2*/) override {}
   void OXSTDCALL PrepareResultat(CValeur* /*pResultat*/) override {}
   void OXSTDCALL EmpileParametre(const CValeur* /*pValeur*/) override {}
-  int32_t OXSTDCALL nAppelleFonction(int32_t /*nFamille*/, int32_t /*nNumero*/, int32_t /*nArguments*/, int32_t /*nZero*/, CXError* /*pErreur*/) override { return {}; }
-  int32_t OXSTDCALL nConstruitMessage(const wchar_t* /*pszTexte*/, int32_t /*nPremier*/, OXMOT /*nAppel*/, wchar_t** /*ppChaineVM*/, CXError* /*pErreur*/) override { return {}; }
+  int32_t OXSTDCALL nAppelleFonction(int32_t /*nFamille*/, int32_t /*nNumero*/, int32_t /*nArguments*/,
+                                     int32_t /*nZero*/, CXError* /*pErreur*/) override {
+    return {};
+  }
+  int32_t OXSTDCALL nConstruitMessage(const wchar_t* /*pszTexte*/, int32_t /*nPremier*/, OXMOT /*nAppel*/,
+                                      wchar_t** /*ppChaineVM*/, CXError* /*pErreur*/) override {
+    return {};
+  }
   void* OXSTDCALL pclGetDonneeModule(int32_t /*nEmplacement*/) override { return {}; }
   void OXSTDCALL SetDonneeModule(int32_t /*nEmplacement*/, void* /*pObjet*/) override {}
   int32_t OXSTDCALL nGetMarqueProjet() override { return {}; }
   void* OXSTDCALL pclGetRessources() override { return {}; }
   CXError* OXSTDCALL pclChercheDescription(DemandeDescription* /*pDemande*/) override { return {}; }
   int32_t OXSTDCALL nGetIdentification() override { return {}; }
-  CXError* OXSTDCALL pclChercheDescriptionSecours(OXMOT /*nZero1*/, const wchar_t* /*pszNom*/, ITampon* /*pTampon*/, int32_t /*nGenre*/, OXMOT /*nZero2*/) override { return {}; }
+  CXError* OXSTDCALL pclChercheDescriptionSecours(OXMOT /*nZero1*/, const wchar_t* /*pszNom*/, ITampon* /*pTampon*/,
+                                                  int32_t /*nGenre*/, OXMOT /*nZero2*/) override {
+    return {};
+  }
   int32_t OXSTDCALL nChercheFichier(const wchar_t* /*pszNom*/, wchar_t* /*pBuffer*/) override { return {}; }
-  int32_t OXSTDCALL nPrepareParametresFenetre(int32_t /*nPremier*/, CContexteAppel* /*pContexte*/, void* /*pObjetCode*/, CXError* /*pErreur*/) override { return {}; }
+  int32_t OXSTDCALL nPrepareParametresFenetre(int32_t /*nPremier*/, CContexteAppel* /*pContexte*/, void* /*pObjetCode*/,
+                                              CXError* /*pErreur*/) override {
+    return {};
+  }
   void OXSTDCALL AnnonceFenetre(const wchar_t* /*pszFenetre*/) override {}
   IEcouteurFenetresVM* OXSTDCALL pclGetEcouteur() override { return {}; }
   int32_t OXSTDCALL nTestOuvertureModale() override { return {}; }
@@ -113,7 +138,11 @@ class FakeRuntime : public IMachineVirtuelle {
   void OXSTDCALL DebutAppel() override {}
   void OXSTDCALL SetObjetCourant(void* /*pInterfaceObjet*/) override {}
   void OXSTDCALL SetReceptacleResultat(CValeur* /*pResultat*/) override {}
-  int32_t OXSTDCALL nExecuteCodeChamp(uint32_t /*nIdentifiantBas*/, uint32_t /*nIdentifiantHaut*/, OXMOT /*nEvenementOuProcedure*/, OXMOT /*nCode*/, OXMOT /*nValeur1*/, OXMOT /*nValeur2*/, OXMOT /*nValeur3*/) override { return {}; }
+  int32_t OXSTDCALL nExecuteCodeChamp(uint32_t /*nIdentifiantBas*/, uint32_t /*nIdentifiantHaut*/,
+                                      OXMOT /*nEvenementOuProcedure*/, OXMOT /*nCode*/, OXMOT /*nValeur1*/,
+                                      OXMOT /*nValeur2*/, OXMOT /*nValeur3*/) override {
+    return {};
+  }
   void OXSTDCALL FinAppel() override {}
   CXError* OXSTDCALL pclGetErreurAppel() override { return {}; }
 };
@@ -179,8 +208,8 @@ class FakePersistence : public IPersistance {
     ansi[Key(cle, nom)] = valeur ? valeur : "";
     return 0;
   }
-  OXBOOL OXSTDCALL bLitAnsi(const wchar_t* cle, const wchar_t* nom, char** valeur, uint32_t, const char* defaut,
-                            OXMOT, void*) override {
+  OXBOOL OXSTDCALL bLitAnsi(const wchar_t* cle, const wchar_t* nom, char** valeur, uint32_t, const char* defaut, OXMOT,
+                            void*) override {
     auto it = ansi.find(Key(cle, nom));
     *valeur = _strdup(it != ansi.end() ? it->second.c_str() : defaut);
     return 1;
@@ -220,8 +249,8 @@ class FakeModuleManager : public IGestionnaireModules {
   }
   void* OXSTDCALL pclAdapteInterface(void* interfaceObject) override { return interfaceObject; }
   HMODULE OXSTDCALL hGetModuleProjet(int32_t, int32_t) override { return projectModule; }
-  void* OXSTDCALL pclGetInterfaceProjet(int32_t n1, int32_t n2, int32_t n3, int32_t n4, const wchar_t* cle,
-                                        OXBOOL flag, CXError*) override {
+  void* OXSTDCALL pclGetInterfaceProjet(int32_t n1, int32_t n2, int32_t n3, int32_t n4, const wchar_t* cle, OXBOOL flag,
+                                        CXError*) override {
     if (std::wstring(cle) != L"VMProjet" || n1 != 3 || n2 != 0 || n3 != 14 || n4 != 1 || !flag) return nullptr;
     return projectSettings;
   }

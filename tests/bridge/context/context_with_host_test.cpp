@@ -85,8 +85,8 @@ TEST(SettingsRestart, SettingsWrittenByOneProcessAreReadByTheNext) {
   STARTUPINFOW demarrage = {};
   demarrage.cb = sizeof demarrage;
   PROCESS_INFORMATION processus = {};
-  const BOOL lance = CreateProcessW(nullptr, ligne.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &demarrage,
-                                    &processus);
+  const BOOL lance =
+      CreateProcessW(nullptr, ligne.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &demarrage, &processus);
   SetEnvironmentVariableW(kEnfant, nullptr);
   ASSERT_TRUE(lance) << GetLastError();
   WaitForSingleObject(processus.hProcess, 60000);
@@ -120,8 +120,7 @@ TEST(TimerWithHost, ATimerStartedThroughTheContextRunsTheHostsProcedureAndCanBeS
   int32_t derniereValeur = 0;
   auto* procedure = ox::host::NewTimerProcedure([&](OXMOT valeur) { derniereValeur = static_cast<int32_t>(valeur); });
   CXError erreur;
-  const int32_t identifiant =
-      hote.companion->nAjouteMinuterie(10, reinterpret_cast<void*>(procedure), 42, &erreur);
+  const int32_t identifiant = hote.companion->nAjouteMinuterie(10, reinterpret_cast<void*>(procedure), 42, &erreur);
   ASSERT_NE(identifiant, 0);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return ox::host::ProcedureRuns(procedure) >= 2; }));
   EXPECT_EQ(derniereValeur, 42);

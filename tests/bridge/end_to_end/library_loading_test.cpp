@@ -52,8 +52,8 @@ TEST(Bibliotheque, HasTheSeventeenExportsAtTheirOrdinals) {
   const auto* pDos = reinterpret_cast<const IMAGE_DOS_HEADER*>(hModule);
   const auto* pNt = reinterpret_cast<const IMAGE_NT_HEADERS*>(reinterpret_cast<const char*>(hModule) + pDos->e_lfanew);
   const IMAGE_DATA_DIRECTORY& repertoire = pNt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
-  const auto* pExports =
-      reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(reinterpret_cast<const char*>(hModule) + repertoire.VirtualAddress);
+  const auto* pExports = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(reinterpret_cast<const char*>(hModule) +
+                                                                         repertoire.VirtualAddress);
   EXPECT_EQ(pExports->NumberOfNames, 17u);
   EXPECT_EQ(Entree<OXPFN_CheckVersion>(hModule, "CheckVersion")(), 22);
   FreeLibrary(hModule);
@@ -144,7 +144,7 @@ TEST(Bibliotheque, DescribesItselfAndRefusesUnknownObjects) {
   void* ppProxies[2] = {&ppProxies, &ppProxies};
   uint16_t anMots[2] = {7, 7};
   reinterpret_cast<OXPFN_DeclareProxy>(bibliotheque.Entry("DeclareProxy"))(&ppProxies[0], &anMots[0], &ppProxies[1],
-                                                                          &anMots[1]);
+                                                                           &anMots[1]);
   EXPECT_EQ(ppProxies[0], nullptr);
   EXPECT_EQ(ppProxies[1], nullptr);
   EXPECT_EQ(anMots[0] + anMots[1], 0);

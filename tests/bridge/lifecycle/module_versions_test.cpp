@@ -14,7 +14,7 @@ TEST(VersionsModules, SiblingModulesMeetTheirMinimumInNaturalOrder) {
   const CasVersion cas[] = {
       {L"ox220vm.dll", L"10.00Aj", false}, {L"ox220vm.dll", L"10.00Ak", true}, {L"ox220vm.dll", L"10.00Al", true},
       {L"ox220vm.dll", L"10.01A", true},   {L"OXFEN.dll", L"9.99Zz", false},   {L"OXFEN.dll", L"10.00Ad", true},
-      {L"OXETAT.dll", L"9.00Cd", false},   {L"oxfen.dll", L"1.0", true},        {L"other.dll", L"0", true},
+      {L"OXETAT.dll", L"9.00Cd", false},   {L"oxfen.dll", L"1.0", true},       {L"other.dll", L"0", true},
   };
   for (const CasVersion& c : cas)
     EXPECT_EQ(bVersionModuleSuffisante(c.pszModule, c.pszVersion), c.bSuffisante) << c.pszModule << " " << c.pszVersion;

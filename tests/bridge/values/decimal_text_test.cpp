@@ -22,16 +22,16 @@ TEST_P(NormaliseTexteDecimalTest, RewritesTheNumberForDisplay) {
   EXPECT_EQ(std::wstring(ac), cas.pszAttendu) << cas.pszTexte << " with " << cas.nDecimales;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Exemples, NormaliseTexteDecimalTest,
-    ::testing::Values(Cas{L"  +1.5e3 ", -1, L"1500"}, Cas{L"1.5e-2", -1, L"0.015"}, Cas{L"9.96", 1, L"10"},
-                      Cas{L"12.34", 1, L"12.3"}, Cas{L"12,3", 2, L"12,30"}, Cas{L"12", 2, L"12"},
-                      Cas{L"-0.000", -1, L"0"}, Cas{L"7,50", -1, L"7,5"}, Cas{L"12.7", 0, L"13"},
-                      Cas{L"12,7", 0, L"13,"}, Cas{L"1e3", -1, L"1000"}, Cas{L"1e-3", -1, L"0.001"},
-                      Cas{L"99.95", 1, L"100"}, Cas{L"-0.4", 0, L"0"}, Cas{L"5.", 3, L"5"},
-                      Cas{L"3,14159", 2, L"3,14"}, Cas{L"2,5", 3, L"2,500"}, Cas{L"-9.6", 0, L"-10"},
-                      Cas{L"1.234E1", -1, L"12.34"}, Cas{L"-5e-1", -1, L"-0.5"}, Cas{L".5e-1", -1, L"0.05"},
-                      Cas{L"abc", 2, L"abc"}));
+INSTANTIATE_TEST_SUITE_P(Exemples, NormaliseTexteDecimalTest,
+                         ::testing::Values(Cas{L"  +1.5e3 ", -1, L"1500"}, Cas{L"1.5e-2", -1, L"0.015"},
+                                           Cas{L"9.96", 1, L"10"}, Cas{L"12.34", 1, L"12.3"}, Cas{L"12,3", 2, L"12,30"},
+                                           Cas{L"12", 2, L"12"}, Cas{L"-0.000", -1, L"0"}, Cas{L"7,50", -1, L"7,5"},
+                                           Cas{L"12.7", 0, L"13"}, Cas{L"12,7", 0, L"13,"}, Cas{L"1e3", -1, L"1000"},
+                                           Cas{L"1e-3", -1, L"0.001"}, Cas{L"99.95", 1, L"100"}, Cas{L"-0.4", 0, L"0"},
+                                           Cas{L"5.", 3, L"5"}, Cas{L"3,14159", 2, L"3,14"}, Cas{L"2,5", 3, L"2,500"},
+                                           Cas{L"-9.6", 0, L"-10"}, Cas{L"1.234E1", -1, L"12.34"},
+                                           Cas{L"-5e-1", -1, L"-0.5"}, Cas{L".5e-1", -1, L"0.05"},
+                                           Cas{L"abc", 2, L"abc"}));
 
 TEST(NormaliseTexteDecimal, RefusesWhatItCannotHoldAndLeavesTheTextAsItWas) {
   const std::wstring trop_long(81, L'1');

@@ -110,17 +110,18 @@ TEST_P(IncrementTest, StepsByOneAndReportsLeavingTheRange) {
   uint32_t nTaille = 0;
   valeur.Conv().nGetTailleStockage(&nTaille);
   memcpy(&nApres, valeur.pZone(), nTaille);
-  if (cas.nCode == 6 || cas.nCode == 7 || cas.nCode == 8) nApres = nTaille == 1 ? int8_t(nApres) : nTaille == 2 ? int16_t(nApres) : int32_t(nApres);
+  if (cas.nCode == 6 || cas.nCode == 7 || cas.nCode == 8)
+    nApres = nTaille == 1 ? int8_t(nApres) : nTaille == 2 ? int16_t(nApres) : int32_t(nApres);
   EXPECT_EQ(nApres, cas.nApres);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, IncrementTest,
-    ::testing::Values(Increment{2, 255, true, 1, 0}, Increment{2, 0, false, 1, 255}, Increment{3, 65535, true, 1, 0},
-                      Increment{6, 127, true, 1, -128}, Increment{7, -32768, false, 1, 32767},
-                      Increment{8, 2147483647, true, 1, -2147483648LL}, Increment{8, 5, false, 0, 4},
-                      Increment{9, INT64_MAX, true, 0, INT64_MIN}, Increment{5, INT64_MAX, true, 1, INT64_MIN},
-                      Increment{5, 3, true, 0, 4}));
+INSTANTIATE_TEST_SUITE_P(Codes, IncrementTest,
+                         ::testing::Values(Increment{2, 255, true, 1, 0}, Increment{2, 0, false, 1, 255},
+                                           Increment{3, 65535, true, 1, 0}, Increment{6, 127, true, 1, -128},
+                                           Increment{7, -32768, false, 1, 32767},
+                                           Increment{8, 2147483647, true, 1, -2147483648LL},
+                                           Increment{8, 5, false, 0, 4}, Increment{9, INT64_MAX, true, 0, INT64_MIN},
+                                           Increment{5, INT64_MAX, true, 1, INT64_MIN}, Increment{5, 3, true, 0, 4}));
 
 TEST_F(ValeurTest, RealsStepInDoubleAndSinglesOverflowOnlyOutsideTheirRange) {
   CValeur valeur;
