@@ -167,8 +167,10 @@ HMODULE hInitialiseControlesCommuns(DWORD nClasses) {
   if (auto pfn = pfnCherche<PFN_INITEX>(ghBibliothequeControlesCommuns, "InitCommonControlsEx")) {
     INITCOMMONCONTROLSEX classes = {sizeof(INITCOMMONCONTROLSEX), nClasses};
     pfn(&classes);
-  } else {
-    InitCommonControls();
+  } else if (auto pfnAncienne = pfnCherche<void(WINAPI*)()>(ghBibliothequeControlesCommuns, "InitCommonControls")) {
+    // Looked up rather than imported: an import would map the system's version 5 of the common controls
+    // at load time, before our manifest could choose version 6.
+    pfnAncienne();
   }
   return ghBibliothequeControlesCommuns;
 }
