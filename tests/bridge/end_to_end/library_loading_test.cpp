@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,10 @@ TEST(Bibliotheque, DescribesItselfAndRefusesUnknownObjects) {
   EXPECT_EQ(pfnInfo(4, 3), 0);  // outside the three texts
   auto pfnProxy = reinterpret_cast<OXPFN_pQueryProxy>(bibliotheque.Entry("pQueryProxy"));
   EXPECT_EQ(pfnProxy(17), nullptr);
+  // Without a model module the objects 21 to 24 are null; the module is asked for by its key.
+  for (int32_t nObjet = 21; nObjet <= 24; ++nObjet) EXPECT_EQ(pfnProxy(nObjet), nullptr) << nObjet;
+  const std::vector<std::wstring> modules = ox::host::RequestedModules();
+  EXPECT_EQ(std::count(modules.begin(), modules.end(), L"MainModel"), 4);
   void* ppProxies[2] = {&ppProxies, &ppProxies};
   uint16_t anMots[2] = {7, 7};
   reinterpret_cast<OXPFN_DeclareProxy>(bibliotheque.Entry("DeclareProxy"))(&ppProxies[0], &anMots[0], &ppProxies[1],
