@@ -143,9 +143,13 @@ TEST(Bibliotheque, DescribesItselfAndRefusesUnknownObjects) {
   auto pfnProxy = reinterpret_cast<OXPFN_pQueryProxy>(bibliotheque.Entry("pQueryProxy"));
   EXPECT_EQ(pfnProxy(17), nullptr);
   // Without a model module the objects 21 to 24 are null; the module is asked for by its key.
+  const auto nDemandesModele = [] {
+    const std::vector<std::wstring> modules = ox::host::RequestedModules();
+    return std::count(modules.begin(), modules.end(), L"MainModel");
+  };
+  const auto nAvant = nDemandesModele();
   for (int32_t nObjet = 21; nObjet <= 24; ++nObjet) EXPECT_EQ(pfnProxy(nObjet), nullptr) << nObjet;
-  const std::vector<std::wstring> modules = ox::host::RequestedModules();
-  EXPECT_EQ(std::count(modules.begin(), modules.end(), L"MainModel"), 4);
+  EXPECT_EQ(nDemandesModele(), nAvant + 4);
   void* ppProxies[2] = {&ppProxies, &ppProxies};
   uint16_t anMots[2] = {7, 7};
   reinterpret_cast<OXPFN_DeclareProxy>(bibliotheque.Entry("DeclareProxy"))(&ppProxies[0], &anMots[0], &ppProxies[1],
