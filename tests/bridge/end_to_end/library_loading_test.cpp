@@ -125,6 +125,8 @@ TEST(Bibliotheque, MessageTextsAreUnpackedAndCutAndTheHostsCallbackWins) {
 
   bibliotheque.UseHostTexts({{kTexteFenetre, L"Fen\u00eatre introuvable"}});
   EXPECT_EQ(bibliotheque.MessageText(kTexteFenetre, 1024, &nReponse), L"Fen\u00eatre introuvable");
+  // A text that the callback does not have still comes from the library's table.
+  EXPECT_EQ(bibliotheque.MessageText(20014), L"The data was saved by a version of %1 too old to be read.");
   bibliotheque.StopHostTexts();
   EXPECT_EQ(bibliotheque.MessageText(kTexteFenetre), complet);
 }
