@@ -1,6 +1,8 @@
 #include "bridge/component/component_commands.h"
 
 #include <ox220obj/exports.h>
+#include <ox220obj/model_module.h>
+#include <ox220obj/vm_module_service.h>
 
 #include "bridge/component/component_object.h"
 #include "bridge/component/message_table.h"
@@ -11,14 +13,23 @@ namespace {
 
 using ox::ProxyObject;
 
-// An object of the model module "MainModel": the module's operation 7 or 8 gives an object whose operation 5
-// or 6 is the answer.
-void* pObjetModele(int32_t nOperationModule, int32_t nOperationObjet) {
-  // TODO(boundary): the model module's interface. Until it is declared the module is not available, and the
-  // numbers 21 to 24 answer null as they do without the module.
-  (void)nOperationModule;
-  (void)nOperationObjet;
-  return nullptr;
+constexpr int32_t kModeleNombre1 = 11;
+constexpr int32_t kModeleNombre2 = 70;
+constexpr wchar_t kCleModele[] = L"MainModel";
+
+// An object of the model module "MainModel": its factory 7 or 8 gives the object by its operation 5 or 6. The
+// module is released as soon as the factory is obtained, the factory once the object is.
+void* pObjetModele(bool bFabrique8, bool bObjet6) {
+  if (pclServiceModulesVM == nullptr) return nullptr;
+  auto* pModule = static_cast<IModuleModele*>(
+      pclServiceModulesVM->pclGetInterface(kModeleNombre1, kModeleNombre2, kCleModele, nullptr));
+  if (pModule == nullptr) return nullptr;
+  IFabriqueObjetsModele* pFabrique = bFabrique8 ? pModule->pclGetFabrique8() : pModule->pclGetFabrique7();
+  pModule->Libere();
+  if (pFabrique == nullptr) return nullptr;
+  void* pObjet = bObjet6 ? pFabrique->pclGetObjet6() : pFabrique->pclGetObjet5();
+  pFabrique->Libere();
+  return pObjet;
 }
 
 }  // namespace
@@ -26,8 +37,8 @@ void* pObjetModele(int32_t nOperationModule, int32_t nOperationObjet) {
 void* pObjetProxy(int32_t nObjet) {
   constexpr int32_t kModele22 = static_cast<int32_t>(ProxyObject::kModelObjectFirst) + 1;
   constexpr int32_t kModele23 = static_cast<int32_t>(ProxyObject::kModelObjectFirst) + 2;
-  if (nObjet == kModele22) return pObjetModele(7, 6);
-  if (nObjet == kModele23) return pObjetModele(8, 5);
+  if (nObjet == kModele22) return pObjetModele(false, true);
+  if (nObjet == kModele23) return pObjetModele(true, false);
   switch (static_cast<ProxyObject>(nObjet)) {
     case ProxyObject::kModuleObject:
       // TODO(bridge/module): a new CModuleOX.
@@ -39,9 +50,9 @@ void* pObjetProxy(int32_t nObjet) {
       // TODO(windows): a new translucent drag-feedback window, through its second interface.
       return nullptr;
     case ProxyObject::kModelObjectFirst:
-      return pObjetModele(7, 5);
+      return pObjetModele(false, false);
     case ProxyObject::kModelObjectLast:
-      return pObjetModele(8, 6);
+      return pObjetModele(true, true);
     case ProxyObject::kComponentObject:
       return pclCreeObjetComposante();
   }

@@ -142,15 +142,13 @@ bool CValeur::bEstChaine() const {
   return (n >= 16 && n <= 23) || n == 81 || n == 110 || n == 134;
 }
 
-int32_t CValeur::pGetTampon(const wchar_t** ppszTexte, void* pOptions) const {
+int32_t CValeur::pGetTampon(const wchar_t** ppszTexte, void* pOptions) {
   const wchar_t* pszTexte = nullptr;
   if (Conv().nGetTexteW(&pszTexte) == ox::kResultOk) {
     if (ppszTexte != nullptr) *ppszTexte = pszTexte;
     return ox::kResultOk;
   }
-  // The value is converted in place to the string of the virtual machine, whose text is then read.
-  CValeur* pThis = const_cast<CValeur*>(this);
-  const int32_t nCode = pThis->nConvertitType(16, pOptions, 1);
+  const int32_t nCode = nConvertitType(16, pOptions, 1);
   if (nCode != ox::kResultOk) return nCode;
   Conv().nGetTexteW(ppszTexte);
   return ox::kResultOk;

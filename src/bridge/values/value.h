@@ -56,7 +56,8 @@ class CValeur {
   int32_t nLitType16(CChaineVM& destination) const;
   int32_t nLitType19(CChaineVMA& destination) const;
   int32_t nGetEntierType(void* pDestination) const;
-  int32_t pGetTampon(const wchar_t** ppszTexte, void* pOptions) const;
+  // The value's UTF-16 text; a value without one is converted in place to code 16 first.
+  int32_t pGetTampon(const wchar_t** ppszTexte, void* pOptions);
   int32_t nGetChaineVM(CChaineVM& destination) const;
   int32_t bConvertitType13(uint32_t nOption);
   bool bEstNumerique() const;

@@ -4,9 +4,12 @@
 #include <string.h>
 #include <wchar.h>
 
+#include <ox220obj/stream.h>
+
 #include "bridge/values/value.h"
 #include "bridge/values/value_result.h"
 #include "bridge/vm/vm_string.h"
+#include "bridge/vm/vm_string_buffer.h"
 #include "core/streams/memory_stream.h"
 #include "core/strings/wide_string.h"
 
@@ -320,4 +323,17 @@ void LitValeurFlux(CFluxMemoire& flux, CValeur& valeur) {
   }
   valeur.SetChaine(texte.pszOuVide());
   valeur.nConvertitType(static_cast<uint16_t>(nCode), nullptr, 1);
+}
+
+int32_t bFluxVersValeur(IXStream* pFlux, CValeur& valeur) {
+  if (pFlux == nullptr) return 0;
+  const int64_t nTaille = pFlux->nTaille();
+  if (nTaille < 0 || nTaille >= int64_t{ox::kVmStringUnitLimit}) return 0;
+  CChaineVMA octets;
+  if (nTaille != 0 && nChaineVMAlloueOctets(octets.ppVariable(), nTaille, nullptr, nTaille) != ox::kResultOk) return 0;
+  uint32_t nLus = 0;
+  if (nTaille != 0 && (!pFlux->bLit(octets.pTexte(), static_cast<uint32_t>(nTaille), &nLus) || nLus != nTaille))
+    return 0;
+  valeur.SetType28(octets);
+  return 1;
 }

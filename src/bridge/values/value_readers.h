@@ -10,6 +10,7 @@ class CChaine;
 class CChaineVM;
 class CFluxMemoire;
 class CValeur;
+class IXStream;
 
 // Direct reads: 0, or 103 (null) and 105 (no such view).
 int32_t nValeurVersEntier(const CValeur& valeur, int32_t* pnEntier);
@@ -44,6 +45,10 @@ int32_t nValeurVersChaineVM(const CValeur& valeur, void* pOption, CChaineVM& des
 void ValeurEnChaineVM(const CValeur& valeur, CValeur& destination);
 // Rounds half away from zero.
 int32_t nArrondiFloat(float rValeur);
+
+// The whole content of a stream into a byte string of the virtual machine (code 28); false when the buffer
+// cannot be had or the stream cannot be read.
+int32_t bFluxVersValeur(IXStream* pFlux, CValeur& valeur);
 
 // A value in a memory stream as its code and its text.
 void EcritValeurFlux(CFluxMemoire& flux, const CValeur& valeur);

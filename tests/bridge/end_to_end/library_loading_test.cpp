@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,8 @@ TEST(Bibliotheque, MessageTextsAreUnpackedAndCutAndTheHostsCallbackWins) {
 
   bibliotheque.UseHostTexts({{kTexteFenetre, L"Fen\u00eatre introuvable"}});
   EXPECT_EQ(bibliotheque.MessageText(kTexteFenetre, 1024, &nReponse), L"Fen\u00eatre introuvable");
+  // A text that the callback does not have still comes from the library's table.
+  EXPECT_EQ(bibliotheque.MessageText(20014), L"The data was saved by a version of %1 too old to be read.");
   bibliotheque.StopHostTexts();
   EXPECT_EQ(bibliotheque.MessageText(kTexteFenetre), complet);
 }
@@ -141,6 +144,14 @@ TEST(Bibliotheque, DescribesItselfAndRefusesUnknownObjects) {
   EXPECT_EQ(pfnInfo(4, 3), 0);  // outside the three texts
   auto pfnProxy = reinterpret_cast<OXPFN_pQueryProxy>(bibliotheque.Entry("pQueryProxy"));
   EXPECT_EQ(pfnProxy(17), nullptr);
+  // Without a model module the objects 21 to 24 are null; the module is asked for by its key.
+  const auto nDemandesModele = [] {
+    const std::vector<std::wstring> modules = ox::host::RequestedModules();
+    return std::count(modules.begin(), modules.end(), L"MainModel");
+  };
+  const auto nAvant = nDemandesModele();
+  for (int32_t nObjet = 21; nObjet <= 24; ++nObjet) EXPECT_EQ(pfnProxy(nObjet), nullptr) << nObjet;
+  EXPECT_EQ(nDemandesModele(), nAvant + 4);
   void* ppProxies[2] = {&ppProxies, &ppProxies};
   uint16_t anMots[2] = {7, 7};
   reinterpret_cast<OXPFN_DeclareProxy>(bibliotheque.Entry("DeclareProxy"))(&ppProxies[0], &anMots[0], &ppProxies[1],
