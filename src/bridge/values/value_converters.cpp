@@ -9,7 +9,7 @@
 
 #include <ox220obj/error.h>
 #include <ox220obj/vm_number_service.h>
-#include <ox220obj/vm_type_object.h>
+#include <ox220obj/vm_object.h>
 
 #include "bridge/lifecycle/private_heap.h"
 #include "bridge/values/value.h"
@@ -791,7 +791,7 @@ class CConvertisseurObjet : public CConvertisseurValeur {
     } else if constexpr (eGenre == GenreObjet::kCOM) {
       static_cast<IUnknown*>(p)->AddRef();
     } else {
-      static_cast<IObjetTypesVM*>(p)->nAjouteReference();
+      static_cast<IObjetVM*>(p)->nAjouteReference();
     }
   }
   static void Relache(void* p) {
@@ -801,7 +801,7 @@ class CConvertisseurObjet : public CConvertisseurValeur {
     } else if constexpr (eGenre == GenreObjet::kCOM) {
       static_cast<IUnknown*>(p)->Release();
     } else {
-      static_cast<IObjetTypesVM*>(p)->nLibereReference();
+      static_cast<IObjetVM*>(p)->nLibereReference();
     }
   }
 };
