@@ -51,7 +51,7 @@ function(ox220_add_test name)
     endif()
     list(APPEND arg_LABELS end_to_end)
   else()
-    target_link_libraries(${name} PRIVATE ox220obj_objects)
+    target_link_libraries(${name} PRIVATE ox220obj_objects ox220_library_counters)
     target_precompile_headers(${name} REUSE_FROM ox220_test_pch)
   endif()
   # Our own inner time-out stops Wine cleanly and says so; CTest's is the safety net.
