@@ -9,6 +9,18 @@ target_include_directories(ox220_gtest SYSTEM PUBLIC
 target_compile_options(ox220_gtest PRIVATE -w) # third-party code
 target_link_libraries(ox220_gtest PUBLIC ox220_windows_libraries)
 
+# Precompiled headers for the tests, one per kind: GoogleTest's headers cost a second or two per source.
+# A test reuses the one whose compile options it shares.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/ox_test_pch.cpp CONTENT "// The precompiled headers' own unit.\n")
+add_library(ox220_test_pch OBJECT ${PROJECT_BINARY_DIR}/ox_test_pch.cpp)
+target_link_libraries(ox220_test_pch PRIVATE ox220obj_objects ox220_gtest)
+add_library(ox220_end_to_end_pch OBJECT ${PROJECT_BINARY_DIR}/ox_test_pch.cpp)
+target_include_directories(ox220_end_to_end_pch PRIVATE ${PROJECT_SOURCE_DIR}/include)
+target_link_libraries(ox220_end_to_end_pch PRIVATE ox220_gtest ox220_windows_libraries)
+foreach(target ox220_test_pch ox220_end_to_end_pch)
+  target_precompile_headers(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${PROJECT_SOURCE_DIR}/cmake/test_pch.h>")
+endforeach()
+
 set(OX_TEST_TIMEOUT 300 CACHE STRING "Seconds after which a test program is stopped and fails")
 set(OX_WINE_RUN ${PROJECT_SOURCE_DIR}/cmake/wine/run)
 
@@ -32,15 +44,15 @@ function(ox220_add_test name)
   if(arg_END_TO_END)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/include)
     target_link_libraries(${name} PRIVATE ox220_windows_libraries)
-    ox_use_precompiled_header(${name})
+    target_precompile_headers(${name} REUSE_FROM ox220_end_to_end_pch)
     add_dependencies(${name} ox220obj)
     if(TARGET ox220vm)
       add_dependencies(${name} ox220vm)
     endif()
     list(APPEND arg_LABELS end_to_end)
   else()
-    target_link_libraries(${name} PRIVATE ox220obj_objects)
-    target_precompile_headers(${name} REUSE_FROM ox220obj_objects)
+    target_link_libraries(${name} PRIVATE ox220obj_objects ox220_library_counters)
+    target_precompile_headers(${name} REUSE_FROM ox220_test_pch)
   endif()
   # Our own inner time-out stops Wine cleanly and says so; CTest's is the safety net.
   add_test(NAME ${OX_TARGET_ARCH}.${name}

@@ -100,6 +100,16 @@ LONG WINAPI ReportException(EXCEPTION_POINTERS* exception) {
   char line[256];
   snprintf(line, sizeof line, "\nox-crash: %s, exception 0x%08lX\n", Describe(code), static_cast<unsigned long>(code));
   Write(line);
+  const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
+  if (code == EXCEPTION_ACCESS_VIOLATION && record.NumberParameters >= 2) {
+    const ULONG_PTR kind = record.ExceptionInformation[0];
+    snprintf(line, sizeof line, "ox-crash: %s address 0x%llx\n",
+             kind == 0   ? "reading"
+             : kind == 1 ? "writing"
+                         : "executing",
+             static_cast<unsigned long long>(record.ExceptionInformation[1]));
+    Write(line);
+  }
   WriteStack(*exception->ContextRecord);
   End(code ? code : 1);
 }

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 namespace {
@@ -50,15 +49,17 @@ TEST_F(PackagingTest, ItsManifestMakesAnActivationContextWithCommonControls6) {
   HANDLE context = CreateActCtxW(&request);
   ASSERT_NE(context, INVALID_HANDLE_VALUE) << "error " << GetLastError();
 
+  // Common controls 6 is the side-by-side assembly to which the context redirects comctl32.dll; without
+  // it, nothing does (the test program has no manifest of its own).
+  const auto redirected = [] {
+    ACTCTX_SECTION_KEYED_DATA found{.cbSize = sizeof(ACTCTX_SECTION_KEYED_DATA)};
+    return FindActCtxSectionStringW(0, nullptr, ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION, L"comctl32.dll", &found) !=
+           FALSE;
+  };
+  EXPECT_FALSE(redirected());
   ULONG_PTR cookie = 0;
   ASSERT_TRUE(ActivateActCtx(context, &cookie));
-  // Version 6 is the side-by-side assembly; Wine's copy answers DllGetVersion with 5 all the same.
-  HMODULE commonControls = LoadLibraryW(L"comctl32.dll");
-  wchar_t loaded[MAX_PATH] = L"";
-  GetModuleFileNameW(commonControls, loaded, MAX_PATH);
-  CharLowerW(loaded);
-  EXPECT_NE(std::wstring(loaded).find(L"common-controls"), std::wstring::npos) << "loaded " << loaded;
-  FreeLibrary(commonControls);
+  EXPECT_TRUE(redirected());
   DeactivateActCtx(0, cookie);
   ReleaseActCtx(context);
 }

@@ -44,6 +44,20 @@ TEST(CrashReport, DISABLED_OutOfRangeIndexAbortsInDebug) {
   values[index] = 1;
 }
 
+LRESULT CALLBACK CrashOnUserMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_USER) *reinterpret_cast<int* volatile>(lParam) = 2;  // an address no check knows
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+TEST(CrashReport, DISABLED_ACrashInAWindowProcedureIsReported) {
+  const WNDCLASSW windowClass{.lpfnWndProc = CrashOnUserMessage, .lpszClassName = L"OxCrashOnUserMessage"};
+  RegisterClassW(&windowClass);
+  HWND window =
+      CreateWindowExW(0, L"OxCrashOnUserMessage", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  SendMessageW(window, WM_USER, 0, 16);
+  DestroyWindow(window);
+}
+
 // A leak and a hang fail too: the first through the leak check, the second through the runner's time-out.
 TEST(LeakCheck, DISABLED_ALeakedBrushFailsTheTest) { CreateSolidBrush(RGB(1, 2, 3)); }
 
