@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <ox220obj/stream.h>
+
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/numbers/number_text.h"
@@ -277,6 +279,20 @@ uint64_t CFluxMemoire::LitEntier64() {
   uint32_t words[2] = {0, 0};
   if (nLit(words, sizeof words) != sizeof words) return 0;
   return uint64_t(words[0]) | (uint64_t(words[1]) << 32);
+}
+
+bool CFluxMemoire::bLitDepuisFichier(IXStream* file, uint32_t n, uint64_t position, uint32_t* count) {
+  if (count) *count = 0;
+  if (!file) return false;
+  Redimensionne(n);
+  uint32_t read = 0;
+  if (n && !file->bLitA(position, m_data, n, &read)) return false;
+  if (read > n) read = n;
+  m_packed = 1;
+  if (read != n) Redimensionne(read);
+  m_position = m_data;
+  if (count) *count = read;
+  return true;
 }
 
 // Texts.

@@ -11,6 +11,7 @@
 
 class CChaine;
 class CMethodeCompression;
+class IXStream;
 
 namespace ox {
 // Tags of a tagged UTF-8 text: {start tag, u32 total size (text bytes + 12), UTF-8 bytes and a 0, end tag}.
@@ -102,6 +103,9 @@ class CFluxMemoire : public COXUnknown {
   void EcritEntier64(uint64_t value);
   uint32_t LitEntier();
   uint64_t LitEntier64();
+  // Loads n bytes of the file at the position (its read-at-position slot) and marks the stream packed; the data
+  // is cut to what was read. False when the file could not read.
+  bool bLitDepuisFichier(IXStream* file, uint32_t n, uint64_t position, uint32_t* count);
 
   // Texts.
   void EcritChaineUTF8(const wchar_t* text, bool compactEmpty);
