@@ -182,29 +182,28 @@ void CFluxMemoire::CopieContenu(CFluxMemoire& other) {
   other.m_position = other.m_data;
 }
 
-void CFluxMemoire::Positionne(int32_t offset, int32_t origin) {
-  int64_t target;
+bool CFluxMemoire::bCible(int32_t offset, int32_t origin, int64_t* target) const {
   if (origin == ox::kSeekFromStart)
-    target = offset;
+    *target = offset;
   else if (origin == ox::kSeekFromCurrent)
-    target = int64_t(nPosition()) + offset;
+    *target = int64_t(nPosition()) + offset;
   else
-    return;
-  if (target < 0) target = 0;
+    return false;
+  if (*target < 0) *target = 0;
+  return true;
+}
+
+void CFluxMemoire::Positionne(int32_t offset, int32_t origin) {
+  int64_t target = 0;
+  if (!bCible(offset, origin, &target)) return;
   if (uint64_t(target) > m_dataSize) Redimensionne(uint32_t(target));
   SetPosition(uint32_t(target));
 }
 
 void CFluxMemoire::PositionneBorne(int32_t offset, int32_t origin) {
-  int64_t target;
-  if (origin == ox::kSeekFromStart)
-    target = offset;
-  else if (origin == ox::kSeekFromCurrent)
-    target = int64_t(nPosition()) + offset;
-  else
-    return;
-  target = std::clamp<int64_t>(target, 0, m_dataSize);
-  SetPosition(uint32_t(target));
+  int64_t target = 0;
+  if (!bCible(offset, origin, &target)) return;
+  SetPosition(uint32_t(std::min<int64_t>(target, m_dataSize)));
 }
 
 uint32_t CFluxMemoire::nRembobine() {
