@@ -248,6 +248,22 @@ Fetch FetchMessage(const stDescripteurModule* descriptor, uint32_t textIdentifie
 
 }  // namespace
 
+bool CXError::bMessageCharge(const stDescripteurModule* descriptor, uint32_t textIdentifier, va_list arguments,
+                             CChaine& text) {
+  switch (FetchMessage(descriptor, textIdentifier, arguments, text)) {
+    case Fetch::kMissing:
+      AjouteDebug(this, L"##(CXError)-Ressource <%u> non chargée##", textIdentifier);
+      return false;
+    case Fetch::kEmpty:
+      AjouteDebug(this, L"##(CXError)-Ressource <%u> vide. LastError = <%u>##", textIdentifier,
+                  unsigned(GetLastError()));
+      return false;
+    case Fetch::kDone:
+      break;
+  }
+  return true;
+}
+
 void CXError::SetMessage(CXError* error, const stDescripteurModule* descriptor, uint32_t textIdentifier, ...) {
   va_list arguments;
   va_start(arguments, textIdentifier);
@@ -259,18 +275,7 @@ void CXError::SetMessageV(const stDescripteurModule* descriptor, uint32_t textId
   FixeModule(descriptor, false);
   tabIdTextes.Insere(textIdentifier, 0);
   CChaine text;
-  switch (FetchMessage(descriptor, textIdentifier, arguments, text)) {
-    case Fetch::kMissing:
-      AjouteDebug(this, L"##(CXError)-Ressource <%u> non chargée##", textIdentifier);
-      break;
-    case Fetch::kEmpty:
-      AjouteDebug(this, L"##(CXError)-Ressource <%u> vide. LastError = <%u>##", textIdentifier,
-                  unsigned(GetLastError()));
-      break;
-    case Fetch::kDone:
-      PrefixeTexte(text.psz());
-      break;
-  }
+  if (bMessageCharge(descriptor, textIdentifier, arguments, text)) PrefixeTexte(text.psz());
 }
 
 void CXError::AjouteMessage(CXError* error, const stDescripteurModule* descriptor, uint32_t textIdentifier, ...) {
@@ -284,19 +289,9 @@ void CXError::AjouteMessageV(const stDescripteurModule* descriptor, uint32_t tex
   FixeModule(descriptor, false);
   tabIdTextes.Ajoute(textIdentifier);
   CChaine text;
-  switch (FetchMessage(descriptor, textIdentifier, arguments, text)) {
-    case Fetch::kMissing:
-      AjouteDebug(this, L"##(CXError)-Ressource <%u> non chargée##", textIdentifier);
-      break;
-    case Fetch::kEmpty:
-      AjouteDebug(this, L"##(CXError)-Ressource <%u> vide. LastError = <%u>##", textIdentifier,
-                  unsigned(GetLastError()));
-      break;
-    case Fetch::kDone:
-      if (pszMessage.psz && pszMessage.psz[0] && !pszAjouteTexte(&pszMessage, kLineBreak)) break;
-      pszAjouteTexte(&pszMessage, text.psz());
-      break;
-  }
+  if (!bMessageCharge(descriptor, textIdentifier, arguments, text)) return;
+  if (pszMessage.psz && pszMessage.psz[0] && !pszAjouteTexte(&pszMessage, kLineBreak)) return;
+  pszAjouteTexte(&pszMessage, text.psz());
 }
 
 void CXError::SetNiveau(int32_t level) {

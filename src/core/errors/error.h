@@ -10,6 +10,7 @@
 
 #include "core/containers/growable_array.h"
 
+class CChaine;
 struct stErrorDef;
 
 // Fetches a text of a module's text table: fills the request and answers true when found.
@@ -152,6 +153,8 @@ class alignas(void*) CXError : public ox::ErrorInterface {
   int32_t nComplement;
 
  private:
+  // The formatted message text, or a debug line saying why there is none.
+  bool bMessageCharge(const stDescripteurModule* descriptor, uint32_t textIdentifier, va_list arguments, CChaine& text);
   void StoreItemValue(ox::ErrorInfoItem& item, int32_t key, const void* value);
 };
 

@@ -398,42 +398,37 @@ void CMethodeCompression::FixeMethode(uint8_t method) {
   m_method = method == ox::kMethodStored || method == ox::kMethodCoded ? method : uint8_t(ox::kMethodCoded);
 }
 
+namespace {
+// Runs one coding or decoding under the coder's lock, with the holder's parameters.
+template <class Work>
+int32_t UnderLock(CCompresseurLZW& coder, const uint8_t* input, uint32_t inputSize, uint8_t* output, uint32_t capacity,
+                  Work work) {
+  EnterCriticalSection(&coder.verrou());
+  struct Leave {
+    CCompresseurLZW& coder;
+    ~Leave() {
+      coder.FixeEntree(nullptr, 0);
+      LeaveCriticalSection(&coder.verrou());
+    }
+  } leave{coder};
+  coder.FixeEntree(input, inputSize);
+  coder.FixeSortie(output, capacity);
+  return work(coder);
+}
+}  // namespace
+
 int32_t CMethodeCompression::nCompresse() {
   if (!m_coder) FixeMethode(ox::kMethodCoded);
-  EnterCriticalSection(&m_coder->verrou());
-  int32_t size = 0;
-  try {
-    m_coder->FixeEntree(m_input, m_inputSize);
-    m_coder->FixeSortie(m_output, m_outputCapacity);
-    size = m_coder->nCompresse();
-    m_coder->FixeEntree(nullptr, 0);
-  } catch (...) {
-    m_coder->FixeEntree(nullptr, 0);
-    LeaveCriticalSection(&m_coder->verrou());
-    throw;
-  }
-  LeaveCriticalSection(&m_coder->verrou());
-  return size;
+  return UnderLock(*m_coder, m_input, m_inputSize, m_output, m_outputCapacity,
+                   [](CCompresseurLZW& coder) { return coder.nCompresse(); });
 }
 
 int32_t CMethodeCompression::nDecompresse() {
   if (!m_input || m_inputSize == 0) return 0;
   const uint8_t remembered = m_method;
   FixeMethode(m_input[0]);
-  CCompresseurLZW* coder = m_coder;
-  EnterCriticalSection(&coder->verrou());
-  int32_t size = 0;
-  try {
-    coder->FixeEntree(m_input, m_inputSize);
-    coder->FixeSortie(m_output, m_outputCapacity);
-    size = coder->nDecompresse();
-    coder->FixeEntree(nullptr, 0);
-  } catch (...) {
-    coder->FixeEntree(nullptr, 0);
-    LeaveCriticalSection(&coder->verrou());
-    throw;
-  }
-  LeaveCriticalSection(&coder->verrou());
+  const int32_t size = UnderLock(*m_coder, m_input, m_inputSize, m_output, m_outputCapacity,
+                                 [](CCompresseurLZW& coder) { return coder.nDecompresse(); });
   if (remembered != ox::kMethodNone) FixeMethode(remembered);
   return size;
 }

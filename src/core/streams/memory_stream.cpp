@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <ox220obj/stream.h>
+
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/numbers/number_text.h"
@@ -180,29 +182,28 @@ void CFluxMemoire::CopieContenu(CFluxMemoire& other) {
   other.m_position = other.m_data;
 }
 
-void CFluxMemoire::Positionne(int32_t offset, int32_t origin) {
-  int64_t target;
+bool CFluxMemoire::bCible(int32_t offset, int32_t origin, int64_t* target) const {
   if (origin == ox::kSeekFromStart)
-    target = offset;
+    *target = offset;
   else if (origin == ox::kSeekFromCurrent)
-    target = int64_t(nPosition()) + offset;
+    *target = int64_t(nPosition()) + offset;
   else
-    return;
-  if (target < 0) target = 0;
+    return false;
+  if (*target < 0) *target = 0;
+  return true;
+}
+
+void CFluxMemoire::Positionne(int32_t offset, int32_t origin) {
+  int64_t target = 0;
+  if (!bCible(offset, origin, &target)) return;
   if (uint64_t(target) > m_dataSize) Redimensionne(uint32_t(target));
   SetPosition(uint32_t(target));
 }
 
 void CFluxMemoire::PositionneBorne(int32_t offset, int32_t origin) {
-  int64_t target;
-  if (origin == ox::kSeekFromStart)
-    target = offset;
-  else if (origin == ox::kSeekFromCurrent)
-    target = int64_t(nPosition()) + offset;
-  else
-    return;
-  target = std::clamp<int64_t>(target, 0, m_dataSize);
-  SetPosition(uint32_t(target));
+  int64_t target = 0;
+  if (!bCible(offset, origin, &target)) return;
+  SetPosition(uint32_t(std::min<int64_t>(target, m_dataSize)));
 }
 
 uint32_t CFluxMemoire::nRembobine() {
@@ -277,6 +278,20 @@ uint64_t CFluxMemoire::LitEntier64() {
   uint32_t words[2] = {0, 0};
   if (nLit(words, sizeof words) != sizeof words) return 0;
   return uint64_t(words[0]) | (uint64_t(words[1]) << 32);
+}
+
+bool CFluxMemoire::bLitDepuisFichier(IXStream* file, uint32_t n, uint64_t position, uint32_t* count) {
+  if (count) *count = 0;
+  if (!file) return false;
+  Redimensionne(n);
+  uint32_t read = 0;
+  if (n && !file->bLitA(position, m_data, n, &read)) return false;
+  if (read > n) read = n;
+  m_packed = 1;
+  if (read != n) Redimensionne(read);
+  m_position = m_data;
+  if (count) *count = read;
+  return true;
 }
 
 // Texts.

@@ -11,6 +11,7 @@
 
 class CChaine;
 class CMethodeCompression;
+class IXStream;
 
 namespace ox {
 // Tags of a tagged UTF-8 text: {start tag, u32 total size (text bytes + 12), UTF-8 bytes and a 0, end tag}.
@@ -102,6 +103,9 @@ class CFluxMemoire : public COXUnknown {
   void EcritEntier64(uint64_t value);
   uint32_t LitEntier();
   uint64_t LitEntier64();
+  // Loads n bytes of the file at the position (its read-at-position slot) and marks the stream packed; the data
+  // is cut to what was read. False when the file could not read.
+  bool bLitDepuisFichier(IXStream* file, uint32_t n, uint64_t position, uint32_t* count);
 
   // Texts.
   void EcritChaineUTF8(const wchar_t* text, bool compactEmpty);
@@ -155,6 +159,8 @@ class CFluxMemoire : public COXUnknown {
   void Compresse();
   bool bDecompresse();
   void WriteAtPosition(const void* bytes, uint32_t n);
+  // The offset that a seek asks for (never before the start); false for an unknown origin.
+  bool bCible(int32_t offset, int32_t origin, int64_t* target) const;
   void SetPosition(uint32_t offset) { m_position = m_data + offset; }
   int32_t nLitTexteTague(wchar_t* destination, int32_t capacity);
 

@@ -249,27 +249,23 @@ void RemoveInnerBlanks(std::basic_string<Unit>& text) {
   text = result;
 }
 
-std::wstring Normalised(const wchar_t* text, int32_t length, uint32_t options) {
-  std::wstring copy(text ? text : L"", size_t(MeasuredLength(text, length)));
-  if (options & ox::kCompareTrimEnds) TrimEnds(copy);
-  if (const uint32_t flags = MappingFlags(options); flags && pclServiceChainesVM) {
-    std::wstring mapped(copy.size() * 2 + 16, L'\0');
-    const int32_t n = pclServiceChainesVM->nMappeW(flags, mapped.data(), int32_t(mapped.size()) - 1, copy.c_str(),
-                                                   int32_t(copy.size()));
-    mapped.resize(size_t(std::clamp<int32_t>(n, 0, int32_t(mapped.size()) - 1)));
-    copy = mapped;
-  }
-  if (options & ox::kCompareRemoveInnerBlanks) RemoveInnerBlanks(copy);
-  return copy;
+// The service's mapping of a work copy in the current locale, through its UTF-16 or 8-bit operation.
+int32_t Map(uint32_t flags, wchar_t* destination, int32_t capacity, const wchar_t* source, int32_t length) {
+  return pclServiceChainesVM->nMappeW(flags, destination, capacity, source, length);
+}
+int32_t Map(uint32_t flags, char* destination, int32_t capacity, const char* source, int32_t length) {
+  return pclServiceChainesVM->nMappeA(flags, destination, capacity, source, length);
 }
 
-std::string NormalisedA(const char* text, int32_t length, uint32_t options) {
-  std::string copy(text ? text : "", size_t(MeasuredLength(text, length)));
+// The work copy of a text that the options compare: ends trimmed, mapped, inner blanks removed.
+template <class Unit>
+std::basic_string<Unit> Normalised(const Unit* text, int32_t length, uint32_t options) {
+  static const Unit kEmpty[1] = {0};
+  std::basic_string<Unit> copy(text ? text : kEmpty, size_t(MeasuredLength(text, length)));
   if (options & ox::kCompareTrimEnds) TrimEnds(copy);
   if (const uint32_t flags = MappingFlags(options); flags && pclServiceChainesVM) {
-    std::string mapped(copy.size() * 2 + 16, '\0');
-    const int32_t n = pclServiceChainesVM->nMappeA(flags, mapped.data(), int32_t(mapped.size()) - 1, copy.c_str(),
-                                                   int32_t(copy.size()));
+    std::basic_string<Unit> mapped(copy.size() * 2 + 16, Unit(0));
+    const int32_t n = Map(flags, mapped.data(), int32_t(mapped.size()) - 1, copy.c_str(), int32_t(copy.size()));
     mapped.resize(size_t(std::clamp<int32_t>(n, 0, int32_t(mapped.size()) - 1)));
     copy = mapped;
   }
@@ -297,8 +293,8 @@ int32_t nCompareTexteOptions(const wchar_t* text1, int32_t length1, const wchar_
 
 int32_t nCompareTexteOptionsA(const char* text1, int32_t length1, const char* text2, int32_t length2,
                               uint32_t options) {
-  const std::string a = NormalisedA(text1, length1, options);
-  const std::string b = NormalisedA(text2, length2, options);
+  const std::string a = Normalised(text1, length1, options);
+  const std::string b = Normalised(text2, length2, options);
   if (options & ox::kCompareLinguistic) {
     if (options & ox::kCompareNatural)
       return nCompareNaturelA(a.c_str(), int32_t(a.size()), b.c_str(), int32_t(b.size()),

@@ -74,3 +74,66 @@ TEST(CountedObject, ThePassGuardRunsOncePerIndex) {
 }
 
 }  // namespace
+
+#include "core/objects/margin_relay.h"
+
+namespace {
+
+class Target : public IRelaisMargesCible {
+ public:
+  void OXSTDCALL Premier() override {}
+  int32_t OXSTDCALL nRelache() override { return --references; }
+  int32_t OXSTDCALL nEtat() override { return state; }
+  int32_t OXSTDCALL nEstActif() override { return active; }
+  void OXSTDCALL FixeMarges(int32_t l, int32_t t, int32_t r, int32_t b) override {
+    margins[0] = l;
+    margins[1] = t;
+    margins[2] = r;
+    margins[3] = b;
+  }
+  void OXSTDCALL Sixieme() override {}
+  void OXSTDCALL Valide() override { ++validations; }
+  int32_t references = 1, state = 0, active = 0, validations = 0;
+  int32_t margins[4] = {};
+};
+
+class Control : public IChampRelaisMarges {
+ public:
+  double dFacteurEchelle() const override { return 1.5; }
+  void MajDocumentAutomatique() override { ++updates; }
+  int updates = 0;
+};
+
+TEST(MarginRelay, SendsMarginsInMicrometresAtNinetySixDots) {
+  Target target;
+  Control control;
+  auto* relay = new CRelaisMarges(&target, &control);
+  // Differences 150, 15, -30, 1 pixels at scale 1.5: 100, 10, -20, 0 (truncated) at 96 DPI.
+  relay->EnvoieMarges(RECT{0, 0, 100, 100}, RECT{150, 15, 70, 101});
+  EXPECT_EQ(target.margins[0], 26458);  // 100 px = 26458.33 µm, rounded by MulDiv
+  EXPECT_EQ(target.margins[1], 2646);
+  EXPECT_EQ(target.margins[2], -5292);
+  EXPECT_EQ(target.margins[3], 0);
+  EXPECT_EQ(control.updates, 1);
+
+  EXPECT_FALSE(relay->bEstActif());
+  target.active = 1;
+  EXPECT_TRUE(relay->bEstActif());
+  relay->Valide();
+  EXPECT_EQ(target.validations, 0);
+  target.state = 3;
+  relay->Valide();
+  EXPECT_EQ(target.validations, 1);
+
+  relay->AjouteReference();
+  EXPECT_EQ(relay->Release(), 1);
+  EXPECT_EQ(relay->Release(), 0);
+  EXPECT_EQ(target.references, 0);  // destroying the relay releases its target
+
+  auto* idle = new CRelaisMarges(nullptr, nullptr);
+  idle->EnvoieMarges(RECT{}, RECT{1, 1, 1, 1});
+  EXPECT_FALSE(idle->bEstActif());
+  idle->Release();
+}
+
+}  // namespace
