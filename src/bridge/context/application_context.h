@@ -155,6 +155,10 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   void EcritModifUtilisateur(void* pclProprietaire, const wchar_t* pszCle, void* pInutilise, const CTampon& tampon);
   bool bLitModifUtilisateur(void* pclProprietaire, const wchar_t* pszCle, void* pInutilise, CTampon& tampon);
 
+  // ---- Pictures
+  // Reads a cursor or icon file and makes its handle; null for an empty name or a file shorter than 22 bytes.
+  HANDLE nChargeCurseur(const wchar_t* pszFichier, int32_t nGenre, void* pclAccesFichier, int32_t* pbPartage);
+
   // ---- Compiled language libraries carried as resources
   bool bChargeRessourceBibliotheque();
   bool bChargeBibliothequeBarreTexte();
