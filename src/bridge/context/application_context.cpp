@@ -70,7 +70,7 @@ void CContexteApplication::LibereRessources() {
     pclInterface = nullptr;
   }
   // TODO(controls/base): drop the reference on the application's root object.
-  // TODO(bridge/com): end COM for the application once the COM services are built.
+  TermineCOM();
   tabObjetsFenetre.Libere();
   // TODO(windows): destroy the trace window (`FermeTrace`).
   if (pclModuleOLE) {

@@ -335,3 +335,63 @@ TEST_F(ContextTest, CharacterSetAndLinkColours) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each case on a thread of its own, so that COM starts uninitialised.
+template <class F>
+void SurUnThread(F f) {
+  std::thread(f).join();
+}
+
+bool bCOMInitialise() {
+  APTTYPE type;
+  APTTYPEQUALIFIER qualificatif;
+  return CoGetApartmentType(&type, &qualificatif) == S_OK;
+}
+
+TEST_F(ContextTest, ComIsUndoneOnlyWhenTheLibraryDidIt) {
+  SurUnThread([&] {
+    // Already initialised by someone else: the library's start answers S_FALSE and is not undone.
+    ASSERT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_OK);
+    EXPECT_TRUE(contexte->bInitialiseCOM(nullptr, 0));
+    contexte->TermineCOM();
+    EXPECT_TRUE(bCOMInitialise());
+    CoUninitialize();
+    CoUninitialize();
+  });
+  SurUnThread([&] {
+    EXPECT_TRUE(contexte->bInitialiseCOM(nullptr, CContexteApplication::kCOMFiltreMessages));
+    void* filtre = contexte->pclFiltreMessagesCOM;
+    EXPECT_NE(filtre, nullptr);
+    EXPECT_TRUE(contexte->bInitialiseCOM(nullptr, CContexteApplication::kCOMFiltreMessages));
+    EXPECT_EQ(contexte->pclFiltreMessagesCOM, filtre);
+    contexte->TermineCOM();
+    EXPECT_EQ(contexte->pclFiltreMessagesCOM, nullptr);
+    // Only the latest start is the library's to undo: the second one answered S_FALSE.
+    EXPECT_TRUE(bCOMInitialise());
+    CoUninitialize();
+    CoUninitialize();
+  });
+  SurUnThread([&] {
+    EXPECT_TRUE(contexte->bInitialiseCOM(nullptr, 0));
+    contexte->TermineCOM();
+    EXPECT_FALSE(bCOMInitialise());
+  });
+  SurUnThread([&] {
+    EXPECT_TRUE(contexte->bInitialiseCOM(nullptr, CContexteApplication::kCOMSansFin));
+    contexte->TermineCOM();
+    EXPECT_TRUE(bCOMInitialise());
+    CoUninitialize();
+  });
+}
+
+TEST_F(ContextTest, RichEditIsLoadedOnce) {
+  EXPECT_TRUE(contexte->bChargeRichEdit());
+  const HMODULE charge = contexte->hRichEdit;
+  EXPECT_TRUE(contexte->bChargeRichEdit());
+  EXPECT_EQ(contexte->hRichEdit, charge);
+  EXPECT_EQ(bRichEdit41Disponible(), (contexte->nRichEditDisponible & 2) != 0);
+}
+
+}  // namespace
