@@ -6,6 +6,7 @@
 
 #include "bridge/context/context_interface.h"
 #include "bridge/context/interface_slot_call.h"
+#include "bridge/direct3d/shared_direct3d.h"
 #include "bridge/vm/vm_services.h"
 
 #include <ox220obj/persistence.h>
@@ -99,6 +100,8 @@ void CContexteApplication::LibereRessources() {
     ox::AppelleSlot<void>(pclCorrecteurOrtho, 6);
     pclCorrecteurOrtho = nullptr;
   }
+  LibereDirect3D();
+  // TODO(windows): stop the inactivity timer of the application's sleep.
   // A timer left running would fire into a context that no longer exists.
   ArreteMinuteries();
   delete pclObjetAide;

@@ -395,3 +395,44 @@ TEST_F(ContextTest, RichEditIsLoadedOnce) {
 }
 
 }  // namespace
+
+#include "bridge/context/registered_formats.h"
+#include "bridge/direct3d/shared_direct3d.h"
+
+namespace {
+
+TEST(RegisteredFormats, AreTheSessionsNumbersForTheirNames) {
+  EXPECT_NE(gnFormatCopieFormulaire, 0);
+  EXPECT_EQ(gnFormatCopieFormulaire, RegisterClipboardFormatW(L"Format Interne CopieFormulaire Ombrix"));
+  EXPECT_EQ(gnFormatListeImageImage, RegisterClipboardFormatW(L"Ombrix ListeImage Image"));
+  EXPECT_TRUE(gensVide.bVide());
+  for (int membre : {0, 31, 32, 127}) EXPECT_TRUE(gensPlein.bContient(membre));
+}
+
+// The system's Direct3D library makes drawing objects of its own once per process, when it first makes an object:
+// let that happen before any test counts GDI handles.
+const bool kDirect3DPrechauffe = [] {
+  const bool cree = bAcquiertDirect3D();
+  LibereDirect3D();
+  return cree;
+}();
+
+TEST(SharedDirect3D, UsesAreCountedAndTheLastReleaseFreesTheObject) {
+  const bool premier = bAcquiertDirect3D();
+  EXPECT_EQ(bAcquiertDirect3D(), premier);  // no new attempt while a use is held
+  EXPECT_EQ(ox::nUsagesDirect3D(), 2);
+  EXPECT_EQ(ox::nNiveauDirect3D(), premier ? 9 : 0);
+  LibereDirect3D();
+  EXPECT_EQ(pclDirect3D() != nullptr, premier);
+  EXPECT_EQ(nAdaptateurDeFenetre(GetDesktopWindow()), 0u);
+  LibereDirect3D();
+  EXPECT_EQ(pclDirect3D(), nullptr);
+  LibereDirect3D();  // nothing more to give back
+  EXPECT_EQ(ox::nUsagesDirect3D(), 0);
+  MONITORINFO info;
+  EXPECT_FALSE(bInfoMoniteur(nullptr, &info));
+  EXPECT_TRUE(bInfoMoniteur(hMoniteurDeFenetre(GetDesktopWindow()), &info));
+  EXPECT_EQ(info.cbSize, 40u);
+}
+
+}  // namespace
