@@ -9,8 +9,8 @@
 
 // The system's number for each format name (0 when the registration failed): the same in every process of
 // the session.
-extern uint16_t gnFormatCopieFormulaire;     // "Format Interne CopieFormulaire Ombrix": forms on the clipboard
-extern uint16_t gnFormatElementArbre;        // "Ombrix Treeview Item": tree view items dragged
+extern uint16_t gnFormatCopieFormulaire;      // "Format Interne CopieFormulaire Ombrix": forms on the clipboard
+extern uint16_t gnFormatElementArbre;         // "Ombrix Treeview Item": tree view items dragged
 extern uint16_t gnFormatListeImageOccurence;  // "Ombrix ListeImage Occurence"
 extern uint16_t gnFormatListeImageSource;     // "Ombrix ListeImage Source"
 extern uint16_t gnFormatListeImageImage;      // "Ombrix ListeImage Image"

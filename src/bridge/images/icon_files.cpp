@@ -137,7 +137,8 @@ HANDLE hCreeCurseurOuIcone(uint8_t* pOctets, uint32_t nTaille, const wchar_t* ps
     image[3] = static_cast<uint8_t>(entree.bitCount >> 8);
     drapeaux = kDrapeauxCurseur;
   }
-  HICON handle = CreateIconFromResourceEx(image, taille, icone ? TRUE : FALSE, kVersionIcone, largeur, hauteur, drapeaux);
+  HICON handle =
+      CreateIconFromResourceEx(image, taille, icone ? TRUE : FALSE, kVersionIcone, largeur, hauteur, drapeaux);
   if (handle && pbPartage) *pbPartage = 1;
   return handle;
 }

@@ -53,8 +53,7 @@ int32_t CClientTypesVM::nAppelle18(OXMOT a, OXMOT b, OXMOT c) {
   return m_pclObjet ? m_pclObjet->nAppelle18(a, b, c, 0) : 1;
 }
 
-void CClientTypesVM::Texte(CChaine& sDestination, const wchar_t* pszTexte, const wchar_t* pszTexte2,
-                           OXMOT nValeur) {
+void CClientTypesVM::Texte(CChaine& sDestination, const wchar_t* pszTexte, const wchar_t* pszTexte2, OXMOT nValeur) {
   wchar_t* chaine = nullptr;
   if (pclServiceTypesVM && pclServiceTypesVM->nGetVersion() >= ox::kTypeServiceHasText) {
     pclServiceTypesVM->nTexte(&chaine, pszTexte, pszTexte2, nValeur);

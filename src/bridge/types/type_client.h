@@ -37,7 +37,7 @@ class CClientTypesVM {
   IObjetTypesVM* pclObjetCourant() const { return m_pclObjet; }
 
  private:
-  uint32_t m_nPremierMot = 0;  // not used by these operations
+  [[maybe_unused]] uint32_t m_nPremierMot = 0;  // not used by these operations
   IObjetTypesVM* m_pclObjet = nullptr;
   // The client context: its address is handed to the object's operations 7 and 8.
   uint32_t m_contexteClient[4] = {};

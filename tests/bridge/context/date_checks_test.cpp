@@ -31,9 +31,8 @@ TEST(DateChecks, TimeTexts) {
     const wchar_t* texte;
     bool valide;
   };
-  const Cas cas[] = {{L"", true},          {L"23", true},        {L"24", false},     {L"2360", false},
-                     {L"235960", false},   {L"23595999", true},  {L"2359599912", true}, {L"23x", false},
-                     {L"0000000", true}};
+  const Cas cas[] = {{L"", true},         {L"23", true},         {L"24", false},  {L"2360", false},  {L"235960", false},
+                     {L"23595999", true}, {L"2359599912", true}, {L"23x", false}, {L"0000000", true}};
   for (const Cas& c : cas) EXPECT_EQ(bHeureHHMMSSCCValide(c.texte), c.valide) << c.texte;
   int32_t h = -1;
   int32_t m = -1;
@@ -50,8 +49,8 @@ TEST(DateChecks, DayNumbers) {
   struct Cas {
     int32_t jour, mois, annee, numero;
   };
-  const Cas cas[] = {{1, 1, 1800, 1},        {31, 12, 1799, 0},       {1, 1, 2000, 73049},
-                     {29, 2, 2024, 81874},   {15, 10, 1582, -79335}};
+  const Cas cas[] = {
+      {1, 1, 1800, 1}, {31, 12, 1799, 0}, {1, 1, 2000, 73049}, {29, 2, 2024, 81874}, {15, 10, 1582, -79335}};
   for (const Cas& c : cas) {
     int32_t numero = 99;
     EXPECT_TRUE(bNumeroJour(c.jour, c.mois, c.annee, numero)) << c.annee;

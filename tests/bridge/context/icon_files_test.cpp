@@ -36,8 +36,8 @@ std::vector<uint8_t> FichierIcone(uint16_t type, const std::vector<Entree>& entr
     const size_t at = 6 + 16 * i;
     octets[at] = e.largeur;
     octets[at + 1] = e.hauteur;
-    mot(at + 4, type == 1 ? 1 : 3, 2);        // planes, or the hot spot x of a cursor
-    mot(at + 6, type == 1 ? e.bits : 5, 2);   // bit count, or the hot spot y
+    mot(at + 4, type == 1 ? 1 : 3, 2);       // planes, or the hot spot x of a cursor
+    mot(at + 6, type == 1 ? e.bits : 5, 2);  // bit count, or the hot spot y
     mot(at + 8, taille, 4);
     mot(at + 12, static_cast<uint32_t>(octets.size()), 4);
     std::vector<uint8_t> image(taille, 0);
