@@ -6,6 +6,7 @@
 
 #include "bridge/context/context_interface.h"
 #include "bridge/context/interface_slot_call.h"
+#include "bridge/direct3d/shared_direct3d.h"
 #include "bridge/vm/vm_services.h"
 
 #include <ox220obj/persistence.h>
@@ -70,7 +71,7 @@ void CContexteApplication::LibereRessources() {
     pclInterface = nullptr;
   }
   // TODO(controls/base): drop the reference on the application's root object.
-  // TODO(bridge/com): end COM for the application once the COM services are built.
+  TermineCOM();
   tabObjetsFenetre.Libere();
   // TODO(windows): destroy the trace window (`FermeTrace`).
   if (pclModuleOLE) {
@@ -99,6 +100,8 @@ void CContexteApplication::LibereRessources() {
     ox::AppelleSlot<void>(pclCorrecteurOrtho, 6);
     pclCorrecteurOrtho = nullptr;
   }
+  LibereDirect3D();
+  // TODO(windows): stop the inactivity timer of the application's sleep.
   // A timer left running would fire into a context that no longer exists.
   ArreteMinuteries();
   delete pclObjetAide;

@@ -155,6 +155,28 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   void EcritModifUtilisateur(void* pclProprietaire, const wchar_t* pszCle, void* pInutilise, const CTampon& tampon);
   bool bLitModifUtilisateur(void* pclProprietaire, const wchar_t* pszCle, void* pInutilise, CTampon& tampon);
 
+  // ---- COM, rich edit and the host's service modules
+  // Initialises COM on the calling thread: flag 1 registers the context's message filter once, flag 2 keeps
+  // the library from uninitialising COM later. False when COM cannot be had.
+  bool bInitialiseCOM(CXError* pErreur, uint32_t nOptions);
+  static constexpr uint32_t kCOMFiltreMessages = 0x1;
+  static constexpr uint32_t kCOMSansFin = 0x2;
+  // Revokes the message filter, and uninitialises COM when this library initialised it.
+  void TermineCOM();
+  // Tells the web sibling module, when it is loaded, whether a COM call is in progress.
+  void SignaleAppelCOM(int32_t bAppel);
+  // Loads the rich-edit libraries once; true when one is available.
+  bool bChargeRichEdit();
+  int32_t nEtatModuleEtats(OXMOT nValeur1, OXMOT nValeur2, CChaine& sTexte, int32_t nMode);
+  void ExecuteModuleEtats(OXMOT nValeur1, OXMOT nValeur2, OXMOT nValeur3);
+  void RepertoireEtats(CChaine& sRepertoire);
+  int32_t nEtatGestionnaireBase();
+  void* pclGetCorrecteurOrtho();
+
+  // ---- Pictures
+  // Reads a cursor or icon file and makes its handle; null for an empty name or a file shorter than 22 bytes.
+  HANDLE nChargeCurseur(const wchar_t* pszFichier, int32_t nGenre, void* pclAccesFichier, int32_t* pbPartage);
+
   // ---- Compiled language libraries carried as resources
   bool bChargeRessourceBibliotheque();
   bool bChargeBibliothequeBarreTexte();
@@ -353,6 +375,9 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
 
 // The process's application context: null before start-up and once destruction has begun.
 extern CContexteApplication* gpclContexteApplication;
+
+// True when the loaded rich-edit library is the newer one ("Msftedit.dll"), loading it first when needed.
+bool bRichEdit41Disponible();
 
 // The control factory's creator for element type 0: the context with one more reference. Answers 0.
 int32_t pclGetContexteApplication(void** ppclObjet);

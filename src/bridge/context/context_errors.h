@@ -15,6 +15,7 @@ enum ContextErrorNumber : uint32_t {
   kErrorTimerRefused = 10040,          // %1 the system's error text
   kErrorEffectUnavailable = 10148,     // the off-screen picture or the effect could not be prepared
   kErrorTimerOffMainThread = 10205,    // a timer asked from a thread whose procedure may not run there
+  kErrorLibraryMissing = 10430,        // %1 the system library that could not be loaded
   kErrorCodePageNotInstalled = 10458,  // %1 the code page, %2 the character set
 };
 

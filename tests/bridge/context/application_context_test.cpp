@@ -335,3 +335,104 @@ TEST_F(ContextTest, CharacterSetAndLinkColours) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each case on a thread of its own, so that COM starts uninitialised.
+template <class F>
+void SurUnThread(F f) {
+  std::thread(f).join();
+}
+
+bool bCOMInitialise() {
+  APTTYPE type;
+  APTTYPEQUALIFIER qualificatif;
+  return CoGetApartmentType(&type, &qualificatif) == S_OK;
+}
+
+TEST_F(ContextTest, ComIsUndoneOnlyWhenTheLibraryDidIt) {
+  SurUnThread([&] {
+    // Already initialised by someone else: the library's start answers S_FALSE and is not undone.
+    ASSERT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_OK);
+    EXPECT_TRUE(contexte->bInitialiseCOM(nullptr, 0));
+    contexte->TermineCOM();
+    EXPECT_TRUE(bCOMInitialise());
+    CoUninitialize();
+    CoUninitialize();
+  });
+  SurUnThread([&] {
+    EXPECT_TRUE(contexte->bInitialiseCOM(nullptr, CContexteApplication::kCOMFiltreMessages));
+    void* filtre = contexte->pclFiltreMessagesCOM;
+    EXPECT_NE(filtre, nullptr);
+    EXPECT_TRUE(contexte->bInitialiseCOM(nullptr, CContexteApplication::kCOMFiltreMessages));
+    EXPECT_EQ(contexte->pclFiltreMessagesCOM, filtre);
+    contexte->TermineCOM();
+    EXPECT_EQ(contexte->pclFiltreMessagesCOM, nullptr);
+    // Only the latest start is the library's to undo: the second one answered S_FALSE.
+    EXPECT_TRUE(bCOMInitialise());
+    CoUninitialize();
+    CoUninitialize();
+  });
+  SurUnThread([&] {
+    EXPECT_TRUE(contexte->bInitialiseCOM(nullptr, 0));
+    contexte->TermineCOM();
+    EXPECT_FALSE(bCOMInitialise());
+  });
+  SurUnThread([&] {
+    EXPECT_TRUE(contexte->bInitialiseCOM(nullptr, CContexteApplication::kCOMSansFin));
+    contexte->TermineCOM();
+    EXPECT_TRUE(bCOMInitialise());
+    CoUninitialize();
+  });
+}
+
+TEST_F(ContextTest, RichEditIsLoadedOnce) {
+  EXPECT_TRUE(contexte->bChargeRichEdit());
+  const HMODULE charge = contexte->hRichEdit;
+  EXPECT_TRUE(contexte->bChargeRichEdit());
+  EXPECT_EQ(contexte->hRichEdit, charge);
+  EXPECT_EQ(bRichEdit41Disponible(), (contexte->nRichEditDisponible & 2) != 0);
+}
+
+}  // namespace
+
+#include "bridge/context/registered_formats.h"
+#include "bridge/direct3d/shared_direct3d.h"
+
+namespace {
+
+TEST(RegisteredFormats, AreTheSessionsNumbersForTheirNames) {
+  EXPECT_NE(gnFormatCopieFormulaire, 0);
+  EXPECT_EQ(gnFormatCopieFormulaire, RegisterClipboardFormatW(L"Format Interne CopieFormulaire Ombrix"));
+  EXPECT_EQ(gnFormatListeImageImage, RegisterClipboardFormatW(L"Ombrix ListeImage Image"));
+  EXPECT_TRUE(gensVide.bVide());
+  for (int membre : {0, 31, 32, 127}) EXPECT_TRUE(gensPlein.bContient(membre));
+}
+
+// The system's Direct3D library makes drawing objects of its own once per process, when it first makes an object:
+// let that happen before any test counts GDI handles.
+const bool kDirect3DPrechauffe = [] {
+  const bool cree = bAcquiertDirect3D();
+  LibereDirect3D();
+  return cree;
+}();
+
+TEST(SharedDirect3D, UsesAreCountedAndTheLastReleaseFreesTheObject) {
+  const bool premier = bAcquiertDirect3D();
+  EXPECT_EQ(bAcquiertDirect3D(), premier);  // no new attempt while a use is held
+  EXPECT_EQ(ox::nUsagesDirect3D(), 2);
+  EXPECT_EQ(ox::nNiveauDirect3D(), premier ? 9 : 0);
+  LibereDirect3D();
+  EXPECT_EQ(pclDirect3D() != nullptr, premier);
+  EXPECT_EQ(nAdaptateurDeFenetre(GetDesktopWindow()), 0u);
+  LibereDirect3D();
+  EXPECT_EQ(pclDirect3D(), nullptr);
+  LibereDirect3D();  // nothing more to give back
+  EXPECT_EQ(ox::nUsagesDirect3D(), 0);
+  MONITORINFO info;
+  EXPECT_FALSE(bInfoMoniteur(nullptr, &info));
+  EXPECT_TRUE(bInfoMoniteur(hMoniteurDeFenetre(GetDesktopWindow()), &info));
+  EXPECT_EQ(info.cbSize, 40u);
+}
+
+}  // namespace

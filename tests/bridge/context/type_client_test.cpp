@@ -1,0 +1,97 @@
+// The holder of an object of the virtual machine's type service.
+#include <gtest/gtest.h>
+
+#include <ox220obj/vm_type_object.h>
+#include <ox220obj/vm_type_service.h>
+
+#include "bridge/types/type_client.h"
+#include "bridge/vm/vm_services.h"
+#include "core/strings/wide_string.h"
+
+namespace {
+
+class FakeTypeObject : public IObjetTypesVM {
+ public:
+  virtual ~FakeTypeObject() = default;
+  int32_t OXSTDCALL nAjouteReference() override { return ++references; }
+  int32_t OXSTDCALL nLibereReference() override { return --references; }
+  int32_t OXSTDCALL nAppelle7(OXMOT a, void* contexte, OXMOT) override {
+    contexteRecu = contexte;
+    return static_cast<int32_t>(a) + 1;
+  }
+  int32_t OXSTDCALL nAppelle8(OXMOT, OXMOT, OXMOT, void*, OXMOT) override { return 8; }
+  void OXSTDCALL AvantLiberation() override { ++avertie; }
+  int32_t OXSTDCALL nAppelle10(OXMOT, OXMOT) override { return 10; }
+  int32_t OXSTDCALL nAppelle11(OXMOT, OXMOT, OXMOT, OXMOT) override { return 11; }
+  int32_t OXSTDCALL nAppelle17(OXMOT, OXMOT) override { return 17; }
+  int32_t OXSTDCALL nAppelle18(OXMOT, OXMOT, OXMOT, OXMOT) override { return 18; }
+  int32_t OXSTDCALL nTexte(wchar_t**, const wchar_t*, const wchar_t*, OXMOT) override {
+    ++textes;
+    return 0;
+  }
+  int references = 1;
+  int avertie = 0;
+  int textes = 0;
+  void* contexteRecu = nullptr;
+};
+
+class FakeTypeService : public IServiceTypesVM {
+ public:
+  virtual ~FakeTypeService() = default;
+  int32_t OXSTDCALL nGetVersion() override { return version; }
+  void* OXSTDCALL pclGetTypeHandle(const void*) override { return nullptr; }
+  IObjetTypesVM* OXSTDCALL pclCreeObjetInterface(void*) override { return &objet; }
+  IObjetTypesVM* OXSTDCALL pclCreeObjetClient(void*) override {
+    ++crees;
+    return &objet;
+  }
+  void* OXSTDCALL pclGetType(const char*, void*) override { return nullptr; }
+  int32_t OXSTDCALL nTexte(wchar_t**, const wchar_t*, const wchar_t*, OXMOT) override {
+    ++textes;
+    return 0;
+  }
+  int32_t version = 3;
+  int crees = 0;
+  int textes = 0;
+  FakeTypeObject objet;
+};
+
+class TypeClientTest : public ::testing::Test {
+ protected:
+  void TearDown() override { pclServiceTypesVM = nullptr; }
+  FakeTypeService service;
+};
+
+TEST_F(TypeClientTest, WithoutServiceNothingIsCalled) {
+  CClientTypesVM client;
+  EXPECT_EQ(client.pclGetObjet(), nullptr);
+  EXPECT_EQ(client.nAppelle7(1, 2), 0);
+  client.Libere();
+}
+
+TEST_F(TypeClientTest, ObjectIsMadeOnFirstNeedAndReleasedWithTheHolder) {
+  pclServiceTypesVM = &service;
+  {
+    CClientTypesVM client;
+    EXPECT_EQ(client.nAppelle10(1), 1);  // not made for this operation
+    EXPECT_EQ(service.crees, 0);
+    CChaine texte;
+    client.Texte(texte, L"", L"", 0);  // version 3: the service makes the text
+    EXPECT_EQ(service.textes, 1);
+    EXPECT_EQ(service.crees, 0);
+    EXPECT_EQ(client.nAppelle7(4, 0), 5);
+    EXPECT_NE(service.objet.contexteRecu, nullptr);
+    EXPECT_EQ(client.nAppelle10(1), 10);
+    client.Libere();
+    EXPECT_EQ(service.objet.avertie, 1);
+    EXPECT_EQ(service.objet.references, 0);
+    client.pclGetObjet();
+    EXPECT_EQ(service.crees, 2);
+    service.version = 2;
+    client.Texte(texte, L"", L"", 0);
+    EXPECT_EQ(service.objet.textes, 1);
+  }
+  EXPECT_EQ(service.objet.references, -1);  // the holder released its object
+}
+
+}  // namespace
