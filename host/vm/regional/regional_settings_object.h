@@ -40,6 +40,9 @@ class RegionalSettings final : public CParametresRegionaux {
   void SetVersion(int32_t version) { version_ = version; }
   void SetRightToLeft(bool set) { rightToLeft_ = set; }
   void SetProjectDurationMask(const wchar_t* mask);
+  void SetPhrase(int32_t index, const wchar_t* phrase) {
+    if (index >= 0 && index < kNombrePhrasesRelatives) phrases_[index] = phrase ? phrase : L"";
+  }
 
  private:
   explicit RegionalSettings(Language language);
