@@ -1,5 +1,6 @@
 // Masks format every visible cell of a table: a numeric and a date mask against the system's own formatters,
-// on the same values. Each "-reference" line is the system's time for what the line above it does.
+// on the same values. Each "-reference" line is the system's time for what the line above it does. As in a table,
+// each value has its own cell text, formatted again at each repaint; the system writes into a buffer.
 #include <windows.h>
 
 #include "masks/date_mask.h"
@@ -19,10 +20,10 @@ NUMBERFMTW NumberFormat() {
 
 void MaskNumber(ox::bench::State& state) {
   CMasqueNumerique mask(L"-999 999 999,99");
-  CChaine out;
+  CChaine cells[5];
   for (int i = 0; state.Next(); ++i) {
-    mask.bFormateAffichage(kNumbers[i % 5], out, nullptr);
-    ox::bench::KeepAlive(out.psz());
+    mask.bFormateAffichage(kNumbers[i % 5], cells[i % 5], nullptr);
+    ox::bench::KeepAlive(cells[i % 5].psz());
   }
 }
 
@@ -37,10 +38,10 @@ void NumberReference(ox::bench::State& state) {
 
 void MaskDate(ox::bench::State& state) {
   CMasqueDate mask(L"JJ/MM/AAAA", true);
-  CChaine out;
+  CChaine cells[5];
   for (int i = 0; state.Next(); ++i) {
-    mask.bFormateAffichage(kDates[i % 5], out, nullptr);
-    ox::bench::KeepAlive(out.psz());
+    mask.bFormateAffichage(kDates[i % 5], cells[i % 5], nullptr);
+    ox::bench::KeepAlive(cells[i % 5].psz());
   }
 }
 

@@ -152,8 +152,12 @@ uint8_t CMasqueDate::nLitJeton(std::wstring_view masque, size_t& position, uint8
 }
 
 const std::vector<ox::DateToken>& CMasqueDate::Jetons(std::wstring_view masque, bool edition) {
+  return Analyse(masque, edition).jetons;
+}
+
+const CMasqueDate::TokenCache& CMasqueDate::Analyse(std::wstring_view masque, bool edition) {
   for (TokenCache& c : m_cache)
-    if (c.edition == edition && c.masque == masque && (!c.jetons.empty() || masque.empty())) return c.jetons;
+    if (c.edition == edition && c.masque == masque && (!c.jetons.empty() || masque.empty())) return c;
   TokenCache& c = m_cache[m_nProchainCache];
   m_nProchainCache = (m_nProchainCache + 1) % 4;
   c.masque.assign(masque);
@@ -196,7 +200,10 @@ const std::vector<ox::DateToken>& CMasqueDate::Jetons(std::wstring_view masque, 
       }
     }
   }
-  return c.jetons;
+  c.douzeHeures = bMasque12Heures(masque);
+  c.nomJour = false;
+  for (const DateToken& t : c.jetons) c.nomJour = c.nomJour || (t.code >= kInitialeJour && t.code <= kNomJourMin);
+  return c;
 }
 
 bool CMasqueDate::bContientJeton(int32_t codeA, int32_t codeB) {
@@ -317,10 +324,10 @@ void CMasqueDate::Formate(std::wstring_view masqueTexte, const SYSTEMTIME& d, st
   }
   const bool edit = (flags & kFormeEdition) != 0;
   const bool period = (flags & kLettresMinuscules) != 0;
-  const bool twelve = bMasque12Heures(masque);
-  // The cache may be refilled below (names do not read tokens, but keep a copy to be safe with a normalised mask).
-  const std::vector<DateToken> tokensCopy = normalised.empty() ? std::vector<DateToken>() : Jetons(masque, edit);
-  const std::vector<DateToken>& tokens = normalised.empty() ? Jetons(masque, edit) : tokensCopy;
+  // Writing names reads no tokens, so the cached ones are used in place.
+  const TokenCache& analysis = Analyse(masque, edit);
+  const bool twelve = analysis.douzeHeures;
+  const std::vector<DateToken>& tokens = analysis.jetons;
   for (const DateToken& t : tokens) {
     switch (t.code) {
       case kLitteral: out += masque[t.start]; break;

@@ -43,9 +43,10 @@ int FieldValue(std::wstring_view field) {
 bool CMasqueDate::bLitDate(std::wstring_view texte, std::wstring_view masque, SYSTEMTIME& d, uint32_t flags) {
   d = DateVide();
   const bool edit = (flags & kFormeEdition) != 0;
-  const bool twelve = bMasque12Heures(masque);
-  // The tokens are copied: reading month names below may ask for other masks' tokens.
-  const std::vector<DateToken> tokens = Jetons(masque, edit);
+  // Nothing below reads tokens again, so the cached ones are used in place.
+  const TokenCache& analysis = Analyse(masque, edit);
+  const bool twelve = analysis.douzeHeures;
+  const std::vector<DateToken>& tokens = analysis.jetons;
   size_t pos = 0;
   int designator = 0;  // 1 morning, 2 afternoon
   bool ranOut = false;
@@ -176,12 +177,12 @@ bool CMasqueDate::bLitDate(std::wstring_view texte, std::wstring_view masque, SY
     if (d.wDay == 0) d.wDay = kNonDonne;
     if (d.wMonth == 0) d.wMonth = kNonDonne;
   }
-  if (d.wDay != kNonDonne) {
+  if (d.wDay != kNonDonne && d.wYear == kNonDonne) {
     const SYSTEMTIME now = Horloge().UniversalTime();
-    if (d.wMonth == kNonDonne && d.wYear == kNonDonne) {
+    if (d.wMonth == kNonDonne) {
       d.wMonth = now.wMonth;
       d.wYear = now.wYear;
-    } else if (d.wYear == kNonDonne) {
+    } else {
       d.wYear = now.wYear;
     }
   }

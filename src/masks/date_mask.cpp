@@ -150,7 +150,8 @@ bool CMasqueDate::bLitSaisieTexte(std::wstring_view valeur, std::wstring& out, u
   if (d.wDay == kNonDonne && d.wMonth == kNonDonne && d.wYear == 0) d.wYear = kNonDonne;
   if (m_bDate) {
     d.wDayOfWeek = kNonDonne;
-    if (d.wYear != kNonDonne) SetDayOfWeek(d);
+    // Only names of days need the day of the week.
+    if (d.wYear != kNonDonne && Analyse(pszGetMasque(edit), edit).nomJour) SetDayOfWeek(d);
   }
   if (flags & kValeurStricte) {
     if (!read) return false;
@@ -164,9 +165,8 @@ bool CMasqueDate::bLitSaisieTexte(std::wstring_view valeur, std::wstring& out, u
 }
 
 bool CMasqueDate::bLitSaisie(const wchar_t* valeur, CChaine& resultat, uint32_t flags) {
-  std::wstring out;
-  if (!bLitSaisieTexte(Vue(valeur), out, flags)) return false;
-  Assigne(resultat, out);
+  if (!bLitSaisieTexte(Vue(valeur), m_sortie, flags)) return false;
+  Assigne(resultat, m_sortie);
   return true;
 }
 

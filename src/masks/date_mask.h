@@ -169,8 +169,12 @@ class CMasqueDate : public CMasque {
   struct TokenCache {
     std::wstring masque;
     bool edition = false;
+    bool douzeHeures = false;  // a twelve-hour mask
+    bool nomJour = false;      // names or initials of days, which need the day of the week
     std::vector<ox::DateToken> jetons;
   };
+  const TokenCache& Analyse(std::wstring_view masque, bool edition);
   TokenCache m_cache[4];
+  std::wstring m_sortie;  // reused by every formatting call
   int m_nProchainCache = 0;
 };

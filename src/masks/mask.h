@@ -73,6 +73,20 @@ class RegionalRef {
 // Text of a CChaine as a view (empty for the null string).
 inline std::wstring_view Vue(const CChaine& s) { return s.pszOuVide(); }
 inline std::wstring_view Vue(const wchar_t* text) { return text ? std::wstring_view(text) : std::wstring_view(); }
+// From a std::wstring: the string keeps its block when the length does not change, so that formatting the same
+// cell again allocates nothing.
+inline void AssigneVue(CChaine& s, std::wstring_view text) {
+  if (text.empty()) {
+    s.Vide();
+    return;
+  }
+  const int32_t n = static_cast<int32_t>(text.size());
+  if (s.bVide() || s.nLongueur() != n) s.Redimensionne(n);
+  wchar_t* block = s.pszTampon();
+  text.copy(block, text.size());
+  block[n] = 0;
+}
+inline void Assigne(CChaine& s, const std::wstring& text) { AssigneVue(s, text); }
 inline void Assigne(CChaine& s, std::wstring_view text) {
   if (text.empty())
     s.Vide();

@@ -116,10 +116,20 @@ struct CMasqueNumerique::Sections {
   bool percent[4] = {};
   bool parentheses = false;  // negatives are written with parentheses
   bool negatives = false;    // the negative section takes a sign
+  // What the formatter asks of each position of a section, worked out once: the digit positions before the
+  // decimal character, and for each position whether only spacing follows, and whether a digit or a "9" does.
+  enum : uint8_t { kOnlySpacingFrom = 1, kDigitAfter = 2, kNineAfter = 4 };
+  int slots[4] = {};
+  std::vector<uint8_t> layout[4];
+  wchar_t decimalCharacter = L',';
+  bool diskSize = false;
+  bool currency = false;  // some section writes the currency symbol
 
   void Build(std::wstring_view m) {
     masque.assign(m);
     analysed = true;
+    diskSize = m == L"DiskSize";
+    currency = m.find(L'$') != std::wstring_view::npos;
     hasSections = m.find(L';') != std::wstring_view::npos;
     count = 0;
     size_t start = 0;
@@ -151,11 +161,30 @@ struct CMasqueNumerique::Sections {
         start = end + 1;
       }
     }
-    for (int i = 0; i < 4; ++i) percent[i] = present[i] && IsPercent(section[i]);
+    for (int i = 0; i < 4; ++i) {
+      percent[i] = present[i] && IsPercent(section[i]);
+      const std::wstring& t = section[i];
+      slots[i] = 0;
+      for (wchar_t c : t) {
+        if (c == decimalCharacter) break;
+        if (IsDigitPosition(c)) ++slots[i];
+      }
+      layout[i].assign(t.size(), 0);
+      bool spacing = true, digit = false, nine = false;
+      for (size_t j = t.size(); j-- > 0;) {
+        const wchar_t c = t[j];
+        spacing = spacing && (c == L' ' || c == L')' || c == L'-' || c == L'+');
+        layout[i][j] = static_cast<uint8_t>((spacing ? kOnlySpacingFrom : 0) | (digit ? kDigitAfter : 0) | (nine ? kNineAfter : 0));
+        digit = digit || IsDigitPosition(c);
+        nine = nine || c == L'9';
+      }
+    }
     const std::wstring& negative = present[1] ? section[1] : section[0];
     parentheses = HasParentheses(negative);
     negatives = negative.find(L'-') != std::wstring::npos || negative.find(L'+') != std::wstring::npos || parentheses;
   }
+  // The section that stands for section n (0, 1 or 2) when it is missing.
+  int Index(int n) const { return n < count && present[n] ? n : 0; }
   // Section n, with the fallbacks of missing sections.
   std::wstring_view Get(int n) const {
     if (n < count && present[n]) return section[n];
@@ -179,9 +208,16 @@ const CMasqueNumerique::Sections& CMasqueNumerique::Analyse(bool edition) {
   const int i = edition && !m_sMasqueEdition.bVide() ? 1 : 0;
   if (!m_pSections[i]) m_pSections[i] = new Sections;
   Sections& s = *m_pSections[i];
-  const std::wstring_view m = MasqueSelectionne(edition);
-  if (!s.analysed || s.masque != m) s.Build(m);
+  if (!s.analysed || s.decimalCharacter != m_cCaractereDecimal) {
+    s.decimalCharacter = m_cCaractereDecimal;
+    s.Build(MasqueSelectionne(edition));
+  }
   return s;
+}
+
+void CMasqueNumerique::OublieSections() {
+  for (Sections* s : m_pSections)
+    if (s) s->analysed = false;
 }
 
 uint32_t CMasqueNumerique::nCouleurDepuisNom(const wchar_t* nomTexte) {
@@ -242,37 +278,56 @@ uint32_t CMasqueNumerique::nGetCouleurValeur(const wchar_t* texte, bool edition)
 bool CMasqueNumerique::bNegatifsAutorises() { return Analyse(true).negatives; }
 
 std::wstring CMasqueNumerique::Formate(std::wstring_view T, bool edit, CControleMasque* controle) {
-  if (T == TexteSpecial(kTexteDepassement)) return std::wstring(T);
+  std::wstring out;
+  Formate(T, edit, controle, out);
+  return out;
+}
+
+std::wstring_view CMasqueNumerique::FormateVue(std::wstring_view T, bool edit, CControleMasque* controle, Tampon& tampon) {
+  std::wstring& O = tampon.reste;
+  O.clear();
+  const wchar_t* special = TexteSpecial(kTexteDepassement);
+  if (!T.empty() && T[0] == special[0] && T == special) {
+    O.assign(T);
+    return O;
+  }
   const Sections& sections = Analyse(edit);
-  const std::wstring_view S = SectionValeur(T, edit, nullptr);
-  if (S.empty()) return std::wstring(T);
-  if (IsZeroText(T) && sections.hasSections && sections.count > 2 && sections.present[2]) {
-    std::wstring out = edit ? std::wstring(L"0") : std::wstring(S);
-    const size_t dollar = out.find(L'$');
-    if (dollar != std::wstring::npos && (dollar + 1 >= out.size() || out[dollar + 1] != L'$'))
-      RemplaceTout(out, L"$", sGetSymboleMonetaire());
-    for (wchar_t& c : out)
+  int index = 0;
+  if (sections.hasSections) {
+    const bool negativeText = T.find(L'-') != std::wstring_view::npos ||
+                              (sections.parentheses && T.find(L'(') != std::wstring_view::npos &&
+                               T.find(L')') != std::wstring_view::npos);
+    index = sections.Index(negativeText ? 1 : (IsZeroText(T) ? 2 : 0));
+  }
+  const std::wstring& S = sections.section[index];
+  if (S.empty()) {
+    O.assign(T);
+    return O;
+  }
+  if (sections.hasSections && sections.count > 2 && sections.present[2] && IsZeroText(T)) {
+    O = edit ? std::wstring(L"0") : S;
+    const size_t dollar = O.find(L'$');
+    if (dollar != std::wstring::npos && (dollar + 1 >= O.size() || O[dollar + 1] != L'$'))
+      RemplaceTout(O, L"$", sGetSymboleMonetaire());
+    for (wchar_t& c : O)
       if (c == L',') c = cGetSeparateurDecimal();
-    return out;
+    return O;
   }
   std::wstring multiplied;
-  if (IsPercent(S)) {
+  if (sections.percent[index]) {
     multiplied = MultiplyBy100(T);
     T = multiplied;
   }
-  if (MasqueSelectionne(edit) == L"DiskSize") {
+  if (sections.diskSize) {
     CChaine out;
     FormateTailleDisque(std::wstring(T).c_str(), out);
-    return std::wstring(Vue(out));
+    O.assign(Vue(out));
+    return O;
   }
   const std::wstring_view N = T.empty() ? std::wstring_view(L"0") : T;
-  const bool negative = !N.empty() && N[0] == L'-';
+  const bool negative = N[0] == L'-';
   size_t cursor = negative ? 1 : 0;
-  int slots = 0;
-  for (wchar_t c : S) {
-    if (c == m_cCaractereDecimal) break;
-    if (IsDigitPosition(c)) ++slots;
-  }
+  const int slots = sections.slots[index];
   int integerDigits = 0, decimals = 0;
   {
     size_t i = cursor;
@@ -283,126 +338,143 @@ std::wstring CMasqueNumerique::Formate(std::wstring_view T, bool edit, CControle
   }
   int slack = slots - integerDigits;
   if (slack < 0) {
-    std::wstring out = TexteSpecial(kTexteDepassement);
-    if (EgalSansCasse(out, L"+++++") && slots < 5) out.assign(slots, L'+');
+    O = TexteSpecial(kTexteDepassement);
+    if (EgalSansCasse(O, L"+++++") && slots < 5) O.assign(slots, L'+');
     if (controle) {
       if (CCibleAvertissement* cible = controle->pclGetCibleAvertissement())
-        cible->ErreurAvertissement(0, kAvertissementDepassement, std::wstring(N).c_str(), std::wstring(S).c_str(),
-                                   out.c_str());
+        cible->ErreurAvertissement(0, kAvertissementDepassement, std::wstring(N).c_str(), S.c_str(), O.c_str());
     }
-    return out;
+    return O;
   }
-  std::wstring O;
-  O.reserve(S.size() + 8);
+  // Written into a buffer with room for a sign in front.
+  const std::wstring symbol = sections.currency ? sGetSymboleMonetaire() : std::wstring();
+  const size_t room = S.size() * (2 + symbol.size()) + N.size() + 8;
+  wchar_t* out = tampon.pile;
+  if (room > std::size(tampon.pile)) {
+    O.resize(room);
+    out = O.data();
+  }
+  wchar_t* const first = out + 1;
+  wchar_t* w = first;
+  // Everything the loop reads is held in locals: the writes through `w` could otherwise alias the members.
+  const uint8_t* const layout = sections.layout[index].data();
+  const wchar_t decimalSeparator = cGetSeparateurDecimal();
+  const wchar_t thousands = m_cSeparateurMilliers;
+  const wchar_t decimalCharacter = m_cCaractereDecimal;
+  const wchar_t groupCharacter = m_cCaractereGroupe;
+  const bool withSections = sections.hasSections;
+  const bool parentheses = sections.parentheses;
+  const wchar_t* const digits = N.data();
+  const size_t digitCount = N.size();
   bool afterDecimal = false, suppressed = false, digitSeen = false, digitWritten = false, signWritten = false;
   const bool display = !edit;
-  const auto remainsOnlySpacing = [&](size_t from) {
-    for (size_t j = from; j < S.size(); ++j)
-      if (S[j] != L' ' && S[j] != L')' && S[j] != L'-' && S[j] != L'+') return false;
-    return true;
-  };
-  const auto digitAfter = [&](size_t from, bool nineOnly) {
-    for (size_t j = from + 1; j < S.size(); ++j)
-      if (S[j] == L'9' || (!nineOnly && S[j] == L'0')) return true;
-    return false;
-  };
-  for (size_t i = 0; i < S.size(); ++i) {
-    const wchar_t c = S[i];
+  const size_t length = S.size();
+  const wchar_t* const picture = S.data();
+  for (size_t i = 0; i < length; ++i) {
+    const wchar_t c = picture[i];
     if (c == L'9') {
       digitSeen = true;
-      if (cursor >= N.size() || !IsDigit(N[cursor])) {
-        if (cursor < N.size() && N[cursor] == L'.' && !afterDecimal) {
-          // The integer part is written; the rest waits for the decimal character.
-        }
-        if (!(afterDecimal && suppressed)) O += L'0';
+      if (cursor >= digitCount || !IsDigit(digits[cursor])) {
+        if (!(afterDecimal && suppressed)) *w++ = L'0';
         digitWritten = true;
       } else if (slack > 0) {
         --slack;
       } else {
-        O += N[cursor++];
+        *w++ = N[cursor++];
         digitWritten = true;
       }
     } else if (c == L'0') {
       digitSeen = true;
       if (slack > 0) {
         if (display) {
-          O += L'0';
+          *w++ = L'0';
           digitWritten = true;
         }
         --slack;
-      } else if (cursor < N.size() && IsDigit(N[cursor])) {
-        O += N[cursor++];
+      } else if (cursor < digitCount && IsDigit(digits[cursor])) {
+        *w++ = N[cursor++];
         digitWritten = true;
       }
-    } else if (c == m_cCaractereDecimal) {
+    } else if (c == decimalCharacter) {
       afterDecimal = true;
-      if (i + 1 < S.size() && S[i + 1] == L'0' && decimals == 0) suppressed = true;
-      else O += cGetSeparateurDecimal();
-      if (cursor < N.size() && N[cursor] == L'.') ++cursor;
-    } else if (c == m_cCaractereGroupe || (c == L'.' && m_cCaractereDecimal != L'.')) {
+      if (i + 1 < length && picture[i + 1] == L'0' && decimals == 0) suppressed = true;
+      else *w++ = decimalSeparator;
+      if (cursor < digitCount && digits[cursor] == L'.') ++cursor;
+    } else if (c == groupCharacter || (c == L'.' && decimalCharacter != L'.')) {
+      const uint8_t at = layout[i];
       if (!digitSeen) {
-        if (display) O += c;
-      } else if (remainsOnlySpacing(i) && !negative) {
-      } else if (c == L'.' && !digitAfter(i, false)) {
-        O += L'.';
+        if (display) *w++ = c;
+      } else if ((at & Sections::kOnlySpacingFrom) && !negative) {
+      } else if (c == L'.' && !(at & Sections::kDigitAfter)) {
+        *w++ = L'.';
       } else if (!digitWritten) {
-      } else if (digitAfter(i, true)) {
-        if (display) O += m_cSeparateurMilliers;
+      } else if (at & Sections::kNineAfter) {
+        if (display) *w++ = thousands;
       } else if (display) {
-        O += L' ';
+        *w++ = L' ';
       }
     } else if (c == L'+' || c == L'-') {
-      if (c == L'-' && i + 1 < S.size() && S[i + 1] == L'-') {
-        if (display) O += L'-';
+      if (c == L'-' && i + 1 < length && picture[i + 1] == L'-') {
+        if (display) *w++ = L'-';
         ++i;
-      } else if (c == L'+' && sections.hasSections && display) {
-        O += L'+';
+      } else if (c == L'+' && withSections && display) {
+        *w++ = L'+';
         signWritten = true;
       } else if (negative && display) {
-        O += L'-';
+        *w++ = L'-';
         signWritten = true;
       }
     } else if (c == L'$') {
-      if (i + 1 < S.size() && S[i + 1] == L'$') {
-        if (display) O += L'$';
+      if (i + 1 < length && picture[i + 1] == L'$') {
+        if (display) *w++ = L'$';
         ++i;
       } else if (display) {
-        O += sGetSymboleMonetaire();
+        for (wchar_t s : symbol) *w++ = s;
       }
     } else if (c == L'%') {
-      if (display) O += L'%';
-      if (i + 1 < S.size() && S[i + 1] == L'%') ++i;
+      if (display) *w++ = L'%';
+      if (i + 1 < length && picture[i + 1] == L'%') ++i;
     } else if (c == L'(' || c == L')') {
-      if (sections.parentheses) {
+      if (parentheses) {
         if (negative) {
-          if (display) O += c;
-          else if (!signWritten) O += L'-';
+          if (display) *w++ = c;
+          else if (!signWritten) *w++ = L'-';
           signWritten = true;
         }
       } else if (display) {
-        O += c;
+        *w++ = c;
       }
     } else if (display) {
-      O += c;
+      *w++ = c;
     }
   }
-  if (negative && !signWritten) O.insert(0, 1, L'-');
-  return O;
+  wchar_t* begin = first;
+  if (negative && !signWritten) *--begin = L'-';
+  return std::wstring_view(begin, static_cast<size_t>(w - begin));
+}
+
+void CMasqueNumerique::Formate(std::wstring_view T, bool edit, CControleMasque* controle, std::wstring& O) {
+  Tampon tampon;
+  const std::wstring_view text = FormateVue(T, edit, controle, tampon);
+  O.assign(text);
 }
 
 void CMasqueNumerique::FormateTexte(const wchar_t* texte, CChaine& resultat, bool edition, CControleMasque* controle) {
-  Assigne(resultat, Formate(Vue(texte), edition, controle));
+  Tampon tampon;
+  AssigneVue(resultat, FormateVue(Vue(texte), edition, controle, tampon));
 }
 
 bool CMasqueNumerique::bFormateAffichage(const wchar_t* valeur, CChaine& resultat, CControleMasque* controle) {
   std::wstring_view v = Vue(valeur);
   if (!v.empty() && v[0] == L'+') v.remove_prefix(1);
-  Assigne(resultat, Formate(v, false, controle));
+  Tampon tampon;
+  AssigneVue(resultat, FormateVue(v, false, controle, tampon));
   return true;
 }
 
 void CMasqueNumerique::FormateEdition(const wchar_t* valeur, CChaine& resultat) {
-  Assigne(resultat, Formate(Vue(valeur), true, nullptr));
+  Tampon tampon;
+  AssigneVue(resultat, FormateVue(Vue(valeur), true, nullptr, tampon));
 }
 
 bool CMasqueNumerique::bMoinsAccepte(std::wstring_view texte, int32_t debut, int32_t fin) {

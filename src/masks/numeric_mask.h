@@ -61,6 +61,7 @@ class CMasqueNumerique : public CMasque {
 
   void FormateTexte(const wchar_t* texte, CChaine& resultat, bool edition, CControleMasque* controle);
   std::wstring Formate(std::wstring_view texte, bool edition, CControleMasque* controle = nullptr);
+  void Formate(std::wstring_view texte, bool edition, CControleMasque* controle, std::wstring& resultat);
   void sGetSection(CChaine& resultat, int32_t n, bool edition, uint32_t* couleur = nullptr);
   bool bASections(bool edition);
   uint32_t nGetCouleurValeur(const wchar_t* texte, bool edition);
@@ -94,6 +95,8 @@ class CMasqueNumerique : public CMasque {
   struct Sections;
   std::wstring_view MasqueSelectionne(bool edition) const;
   const Sections& Analyse(bool edition);
+  // The masks changed: their sections are cut again on next use.
+  void OublieSections();
   std::wstring_view SectionValeur(std::wstring_view texte, bool edition, uint32_t* couleur);
   bool bNegatifsAutorises();
   void AnalyseMasque(const wchar_t* texte, CChaine& masque, uint32_t& flags);
@@ -112,6 +115,12 @@ class CMasqueNumerique : public CMasque {
   uint32_t m_nFlagsEdition = 0;
   ox::SpecialTextProvider m_pfnTexteSpecial;
   Sections* m_pSections[2] = {};
+  // Where a formatting call writes: the stack for the usual short texts.
+  struct Tampon {
+    wchar_t pile[96];
+    std::wstring reste;
+  };
+  std::wstring_view FormateVue(std::wstring_view texte, bool edition, CControleMasque* controle, Tampon& tampon);
 };
 
 // The text of a real number with `decimales` decimals, trailing zeros after the point removed ("12." stays with its

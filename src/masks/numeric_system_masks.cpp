@@ -216,6 +216,7 @@ void CMasqueNumerique::AnalyseMasque(const wchar_t* texte, CChaine& masque, uint
   } else {
     Assigne(masque, t);
   }
+  OublieSections();
 }
 
 void CMasqueNumerique::SetContexte(CParametresRegionaux* F, uint32_t options, uint32_t pageCode) {
@@ -253,6 +254,7 @@ void CMasqueNumerique::SetContexte(CParametresRegionaux* F, uint32_t options, ui
     Assigne(m_sMasqueEdition,
             ConstruitMasqueSysteme(m_nChiffres, (options & kOptionSymboleConserve) || (m_nFlagsEdition & kMasqueSymbole), currency));
   if (m_cSeparateurMilliers == 0) m_cSeparateurMilliers = L' ';
+  OublieSections();
 }
 
 void CMasqueNumerique::SetNombreChiffres(int32_t nombre) {
@@ -263,6 +265,7 @@ void CMasqueNumerique::SetNombreChiffres(int32_t nombre) {
     const bool editSymbol = (m_nFlagsEdition & kMasqueSymbole) || Vue(m_sMasqueEdition) == L"MoneySystemMask$";
     Assigne(m_sMasqueEdition, ConstruitMasqueSysteme(m_nChiffres, editSymbol, editSymbol));
   }
+  OublieSections();
 }
 
 int32_t CMasqueNumerique::nAPartieDecimale(bool edition) {
