@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the top-level domains of the public suffix list as a C++ string of names separated by "|".
+"""Writes the top-level domains of the public suffix list as a regular-expression alternation in a C++ string.
 
 usage: generate_top_level_domains.py LIST OUTPUT
 
-The names are the single-label rules of the list's ICANN section, internationalised names in their "xn--" form,
-sorted. The e-mail masks put them in their complete pattern.
+The names are the single-label rules of the list's ICANN section, internationalised names in their "xn--" form.
+The e-mail masks put them in their complete pattern. The alternation is factored by the names' first two letters
+("c(a|at|om)|..."): a flat list of some fifteen hundred names makes the matcher's compiler recurse once per name,
+deeper than a thread's stack allows in a debug build.
 """
 import sys
 
@@ -24,6 +26,25 @@ def top_level_domains(lines):
     return sorted(names)
 
 
+def factored(names, depth=2):
+    """An alternation matching exactly the names, grouped by their first letters up to `depth` levels."""
+    if depth == 0 or len(names) <= 8:
+        return "|".join(names)
+    groups = {}
+    for name in names:
+        groups.setdefault(name[:1], []).append(name[1:])
+    parts = []
+    for first in sorted(groups):
+        rests = groups[first]
+        if first == "":
+            parts.append("")
+        elif rests == [""]:
+            parts.append(first)
+        else:
+            parts.append(first + "(" + factored(sorted(rests), depth - 1) + ")")
+    return "|".join(parts)
+
+
 def main(source, output):
     try:
         with open(source, encoding="utf-8") as f:
@@ -32,17 +53,13 @@ def main(source, output):
         sys.exit(f"cannot read the public suffix list: {error} (install the publicsuffix package)")
     if len(names) < 1000:
         sys.exit(f"{source} gives only {len(names)} top-level domains: not a public suffix list")
+    pattern = factored(names)
     with open(output, "w", encoding="ascii") as f:
         f.write("// Generated from the public suffix list; do not edit.\n")
         f.write(f"// {len(names)} names.\n")
         f.write("#define OX_TOP_LEVEL_DOMAINS \\\n")
-        line = ""
-        for i, name in enumerate(names):
-            line += name + ("" if i == len(names) - 1 else "|")
-            if len(line) > 100:
-                f.write(f'  L"{line}" \\\n')
-                line = ""
-        f.write(f'  L"{line}"\n')
+        for start in range(0, len(pattern), 100):
+            f.write(f'  L"{pattern[start:start + 100]}"' + (" \\\n" if start + 100 < len(pattern) else "\n"))
 
 
 if __name__ == "__main__":
