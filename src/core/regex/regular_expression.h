@@ -37,6 +37,8 @@ class CExpressionReguliere {
   void Libere();
 
   bool bEstCompile() const { return m_bCompile != 0; }
+  // The groups of the last match that nCherche found (the text masks copy them into replacements).
+  const re_registers& Registres() const { return m_registres; }
   // 1 allows backslash escapes inside bracket lists.
   int32_t nOptionRegex = 0;
 

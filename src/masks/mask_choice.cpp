@@ -1,0 +1,92 @@
+#include "masks/mask_choice.h"
+
+#include <string>
+
+#include "masks/date_mask.h"
+#include "masks/duration_mask.h"
+#include "masks/numeric_mask.h"
+#include "masks/relative_duration_mask.h"
+#include "masks/text_mask.h"
+
+namespace ox {
+namespace {
+
+std::wstring PreviousStorageFormat(CMasque* previous) {
+  if (!previous) return {};
+  if (auto* duration = dynamic_cast<CMasqueDuree*>(previous)) return duration->pszGetFormatStockage();
+  if (CMasqueDate* date = previous->pclGetMasqueDate()) return date->pszGetFormatStockage();
+  return {};
+}
+
+}  // namespace
+
+const wchar_t* MasqueParDefaut(InputKind kind) {
+  switch (kind) {
+    case InputKind::Numeric: return L"9999999999";
+    case InputKind::Date: return L"JJ/MM/AAAA";
+    case InputKind::Time: return L"HH:MM";
+    case InputKind::Currency: return L"999 999 999 999 999.99";
+    case InputKind::Duration: return kMasqueDureeDefaut;
+    default: return L"";
+  }
+}
+
+MaskChoice ChoisitMasque(InputKind kind, const MaskValue& value, const wchar_t* storageFormat, CMasque* previous,
+                         const wchar_t* displayOption, bool keepMaximumLength, CXError* error) {
+  MaskChoice choice;
+  const std::wstring text = value.isNumber ? std::to_wstring(value.number) : std::wstring(Vue(value.text));
+  const bool hasOption = displayOption && *displayOption;
+  switch (kind) {
+    case InputKind::Date:
+    case InputKind::Time:
+    case InputKind::Duration: {
+      std::wstring format = storageFormat ? storageFormat : L"";
+      if (previous) format = PreviousStorageFormat(previous);
+      const wchar_t* f = format.empty() ? nullptr : format.c_str();
+      if (kind == InputKind::Date && hasOption && std::wstring_view(displayOption) == kMasqueDureeRelative) {
+        choice.mask = new CMasqueDureeRelative(text.c_str(), f);
+        return choice;
+      }
+      if (kind == InputKind::Duration) choice.mask = new CMasqueDuree(text.c_str(), f);
+      else choice.mask = new CMasqueDate(text.c_str(), kind == InputKind::Date, f);
+      break;
+    }
+    case InputKind::Numeric:
+    case InputKind::Currency:
+      if (bEstMasqueHexa(text.c_str())) return {new CMasqueHexa(text.c_str(), storageFormat), true, false};
+      choice.mask = new CMasqueNumerique(text.c_str());
+      break;
+    default:
+      if (value.isNumber) {
+        choice.mask = pclCreeMasqueTexte(value.number);
+        choice.clearMaximumLength = !keepMaximumLength && (value.number == 10 || value.number == 16 || value.number == 17);
+        return choice;
+      }
+      if (text.empty()) {
+        choice.mask = pclCreeMasqueTexte(0);
+        return choice;
+      }
+      if (text.compare(0, 7, L"regexp:") == 0) {
+        choice.mask = pclCreeMasqueExpressionReguliere(text.c_str() + 7, error);
+        if (!choice.mask) {
+          choice.mask = pclCreeMasqueTexte(0);
+          choice.ok = false;
+        }
+        return choice;
+      }
+      choice.mask = new CMasqueExpression(text.c_str());
+      return choice;
+  }
+  if (hasOption) choice.mask->SetMasques(text.c_str(), displayOption);
+  return choice;
+}
+
+}  // namespace ox
+
+bool bTexteValeurVide(const wchar_t* texte, bool zeroEstVide) {
+  std::wstring_view t = ox::Vue(texte);
+  while (!t.empty() && t.back() == L' ') t.remove_suffix(1);
+  if (t.empty()) return true;
+  if (!zeroEstVide) return false;
+  return t.find_first_not_of(L'0') == std::wstring_view::npos;
+}

@@ -1,0 +1,164 @@
+// Picture masks: each character of the picture is one position of the field, a class of typed characters or a
+// literal that the mask writes itself.
+#include <windows.h>
+
+#include <algorithm>
+
+#include "masks/text_mask.h"
+#include "masks/text_patterns.h"
+
+using ox::Vue;
+
+namespace {
+
+bool IsClass(wchar_t c) {
+  return c == L'9' || c == L'?' || c == L'A' || c == L'C' || c == L'L' || c == L'a' || c == L'l';
+}
+
+bool IsLetter(wchar_t c) { return IsCharAlphaW(c) != FALSE; }
+bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+wchar_t ToUpper(wchar_t c) { return static_cast<wchar_t>(reinterpret_cast<uintptr_t>(CharUpperW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(c))))); }
+wchar_t ToLower(wchar_t c) { return static_cast<wchar_t>(reinterpret_cast<uintptr_t>(CharLowerW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(c))))); }
+
+// Whether the class of the picture letter takes the character, turning its case where the class says so.
+bool Accepts(wchar_t letter, wchar_t& c) {
+  switch (letter) {
+    case L'9': return IsDigit(c);
+    case L'?': return true;
+    case L'A':
+      if (IsLetter(c)) c = ToUpper(c);
+      return IsLetter(c) || IsDigit(c) || c == L' ';
+    case L'C': return IsDigit(c) || c == L' ';
+    case L'L':
+      if (!IsLetter(c)) return false;
+      c = ToUpper(c);
+      return true;
+    case L'a':
+      if (IsLetter(c)) c = ToLower(c);
+      return IsLetter(c) || IsDigit(c) || c == L' ';
+    case L'l':
+      if (!IsLetter(c)) return false;
+      c = ToLower(c);
+      return true;
+    default: return false;
+  }
+}
+
+void Put(std::wstring& text, size_t at, wchar_t c) {
+  if (at < text.size()) text[at] = c;
+  else text += c;
+}
+
+}  // namespace
+
+std::wstring CMasqueExpression::MotifImage(std::wstring_view image) {
+  std::wstring pattern;
+  for (wchar_t c : image) {
+    pattern += L'(';
+    switch (c) {
+      case L'9': pattern += L"[0-9]"; break;
+      case L'?': pattern += L"[[:alnum:]]"; break;
+      case L'A': pattern += L"[A-Z0-9]"; break;
+      case L'C': pattern += L"[0-9\\ ]"; break;
+      case L'L': pattern += L"[A-Z]"; break;
+      case L'a': pattern += L"[[:alnum:]]"; break;
+      case L'l': pattern += L"[[:alpha:]]"; break;
+      default:
+        // Every character that the pattern syntax gives a meaning is escaped, parentheses, bar and question
+        // mark included, so that a picture's literal always stands for itself.
+        if (std::wstring_view(L"$*+.[\\]^{}()|?").find(c) != std::wstring_view::npos) pattern += L'\\';
+        pattern += c;
+    }
+    pattern += L"|_)";
+  }
+  return pattern;
+}
+
+CMasqueExpression::CMasqueExpression(const wchar_t* image) {
+  m_sImage.Affecte(image);
+  const std::wstring pattern = MotifImage(Vue(m_sImage));
+  if (!pattern.empty()) SetMotifSaisie(pattern);
+  m_nTailleMax = m_sImage.nLongueur();
+  m_nType = ox::kTypeExpression;
+}
+
+CMasqueExpression::~CMasqueExpression() = default;
+
+void CMasqueExpression::PoseLitteraux(std::wstring& texte) const {
+  const std::wstring_view image = Vue(m_sImage);
+  for (size_t i = 0; i < texte.size() && i < image.size(); ++i)
+    if (!IsClass(image[i])) texte[i] = image[i];
+}
+
+void CMasqueExpression::FormateEdition(const wchar_t* valeur, CChaine& resultat) {
+  std::wstring text(Vue(valeur).substr(0, m_sImage.nLongueur()));
+  PoseLitteraux(text);
+  ox::Assigne(resultat, text);
+}
+
+bool CMasqueExpression::bTraiteCaractere(wchar_t& c, int32_t& debut, int32_t& fin, CChaine& texteChaine,
+                                         int32_t& traite) {
+  traite = 0;
+  if (c == 8) return false;
+  if (c < 32) return true;
+  const std::wstring_view image = Vue(m_sImage);
+  std::wstring text(Vue(texteChaine));
+  size_t p = static_cast<size_t>(std::max(debut, 0));
+  const int32_t oldEnd = fin;
+  if (p >= image.size() || p > text.size()) return false;
+  // The literals under the caret are written in place, never past the picture.
+  while (p < image.size() && !IsClass(image[p])) {
+    Put(text, p, image[p]);
+    ++p;
+  }
+  if (p >= image.size()) return false;
+  wchar_t typed = c;
+  if (!Accepts(image[p], typed)) return false;
+  Put(text, p, typed);
+  if (oldEnd > debut + 1 && static_cast<size_t>(oldEnd) > p + 1) {
+    const size_t from = p + 1, to = std::min<size_t>(static_cast<size_t>(oldEnd), text.size());
+    if (from < to) text.erase(from, to - from);
+    PoseLitteraux(text);
+  }
+  size_t caret = p + 1;
+  if (caret < image.size() && !IsClass(image[caret])) {
+    Put(text, caret, image[caret]);
+    ++caret;
+  }
+  c = typed;
+  traite = 1;
+  ox::Assigne(texteChaine, text);
+  debut = fin = static_cast<int32_t>(caret);
+  return true;
+}
+
+bool CMasqueExpression::bSupprime(bool retourArriere, int32_t& debut, int32_t& fin, CChaine& texteChaine) {
+  std::wstring text(Vue(texteChaine));
+  const int32_t length = m_sImage.nLongueur();
+  if (debut == fin) {
+    if (retourArriere && debut == 0) return false;
+    const int32_t p = retourArriere ? debut - 1 : debut;
+    if (length == 0) return false;
+    if (p > length - 1) {
+      const int32_t cut = std::max(length - 2, 0);
+      debut = fin = cut;
+      if (static_cast<size_t>(cut) < text.size()) text.resize(cut);
+    } else {
+      debut = p;
+      fin = p + 1;
+      if (static_cast<size_t>(p) < text.size()) text.resize(p);
+      fin = debut;
+    }
+    ox::Assigne(texteChaine, text);
+    return true;
+  }
+  const int32_t low = std::min(debut, fin);
+  if (low == 0 && std::max(debut, fin) >= static_cast<int32_t>(text.size())) {
+    text.clear();
+  } else if (static_cast<size_t>(low) < text.size()) {
+    text.resize(low);
+  }
+  debut = fin = low;
+  ox::Assigne(texteChaine, text);
+  return true;
+}
