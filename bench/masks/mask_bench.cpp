@@ -61,9 +61,8 @@ void DateReference(ox::bench::State& state) {
   }
 }
 
-[[maybe_unused]] const bool kRegistered = ox::bench::Register("mask-number", MaskNumber) &&
-                                          ox::bench::Register("mask-number-reference", NumberReference) &&
-                                          ox::bench::Register("mask-date", MaskDate) &&
-                                          ox::bench::Register("mask-date-reference", DateReference);
+[[maybe_unused]] const bool kRegistered =
+    ox::bench::Register("mask-number", MaskNumber) && ox::bench::Register("mask-number-reference", NumberReference) &&
+    ox::bench::Register("mask-date", MaskDate) && ox::bench::Register("mask-date-reference", DateReference);
 
 }  // namespace

@@ -13,10 +13,10 @@
 
 // Time settings: the designators first, the time mask tenth.
 struct CParametresHeure {
-  const wchar_t* pszMatin;       // morning designator ("AM")
-  const wchar_t* pszApresMidi;   // afternoon designator ("PM")
-  OXMOT nReserves[7];            // not read by the library
-  const wchar_t* pszMasqueHeure; // time mask in mask letters ("HH:MM")
+  const wchar_t* pszMatin;        // morning designator ("AM")
+  const wchar_t* pszApresMidi;    // afternoon designator ("PM")
+  OXMOT nReserves[7];             // not read by the library
+  const wchar_t* pszMasqueHeure;  // time mask in mask letters ("HH:MM")
 };
 
 // Date settings: the short date mask eighth, the day names eighteenth and the month names nineteenth, each list
@@ -38,23 +38,23 @@ struct CParametresProjet {
 // Number format, in the order of the system's own number format record.
 struct CParametresNombre {
   uint32_t nDecimales;
-  uint32_t nZeroInitial;       // not read by the library
-  uint32_t nGroupement;        // not read by the library
-  uint32_t nReserve;           // not read by the library
+  uint32_t nZeroInitial;  // not read by the library
+  uint32_t nGroupement;   // not read by the library
+  uint32_t nReserve;      // not read by the library
   const wchar_t* pszSeparateurDecimal;
   const wchar_t* pszSeparateurMilliers;
-  uint32_t nOrdreNegatif;      // 0 to 4
+  uint32_t nOrdreNegatif;  // 0 to 4
 };
 
 // Currency format.
 struct CParametresMonnaie {
   uint32_t nDecimales;
-  uint32_t nZeroInitial;       // not read by the library
-  uint32_t nGroupement;        // not read by the library
+  uint32_t nZeroInitial;  // not read by the library
+  uint32_t nGroupement;   // not read by the library
   const wchar_t* pszSeparateurDecimal;
   const wchar_t* pszSeparateurMilliers;
-  uint32_t nOrdrePositif;      // 0 to 3
-  uint32_t nOrdreNegatif;      // 0 to 15
+  uint32_t nOrdrePositif;  // 0 to 3
+  uint32_t nOrdreNegatif;  // 0 to 15
   const wchar_t* pszSymbole;
 };
 

@@ -1,6 +1,6 @@
 // Date mask letters: how a mask text is cut into tokens, and how a date record is written through it.
-#include <algorithm>
 #include <windows.h>
+#include <algorithm>
 
 #include <cstdio>
 
@@ -73,15 +73,21 @@ WORD TwelveHour(WORD hour) {
   return hour > 12 ? static_cast<WORD>(hour - 12) : hour;
 }
 
-wchar_t Upper(wchar_t c) { return static_cast<wchar_t>(reinterpret_cast<uintptr_t>(CharUpperW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(c))))); }
-wchar_t Lower(wchar_t c) { return static_cast<wchar_t>(reinterpret_cast<uintptr_t>(CharLowerW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(c))))); }
+wchar_t Upper(wchar_t c) {
+  return static_cast<wchar_t>(
+      reinterpret_cast<uintptr_t>(CharUpperW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(c)))));
+}
+wchar_t Lower(wchar_t c) {
+  return static_cast<wchar_t>(
+      reinterpret_cast<uintptr_t>(CharLowerW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(c)))));
+}
 
 // Whether the name holds a character that the Western code page cannot show.
 bool OutsideWestern(const std::wstring& name) {
   BOOL lost = FALSE;
   char buffer[64];
-  WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, name.c_str(), static_cast<int>(name.size()), buffer,
-                      sizeof buffer, nullptr, &lost);
+  WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, name.c_str(), static_cast<int>(name.size()), buffer, sizeof buffer,
+                      nullptr, &lost);
   return lost != FALSE;
 }
 
@@ -120,8 +126,7 @@ bool bEstMasqueHorodatage(std::wstring_view format) {
 
 SYSTEMTIME DateVide() {
   SYSTEMTIME st;
-  st.wYear = st.wMonth = st.wDayOfWeek = st.wDay = st.wHour = st.wMinute = st.wSecond = st.wMilliseconds =
-      kNonDonne;
+  st.wYear = st.wMonth = st.wDayOfWeek = st.wDay = st.wHour = st.wMinute = st.wSecond = st.wMilliseconds = kNonDonne;
   return st;
 }
 
@@ -237,7 +242,8 @@ std::wstring CMasqueDate::NomJour(int32_t jour, uint32_t flags) {
       name = ListItem(date->pszNomsJours, jour == 0 ? 6 : jour - 1);
   }
   if (name.empty() && systemDate && jour >= 0 && jour <= 6) name = SystemDateText(3 + jour, 10, 2010, L"dddd");
-  if (name.empty() && jour >= 0 && jour <= 6) name = ox::TexteMasque(jour == 0 ? ox::kTexteDimanche : ox::kTexteLundi + jour - 1);
+  if (name.empty() && jour >= 0 && jour <= 6)
+    name = ox::TexteMasque(jour == 0 ? ox::kTexteDimanche : ox::kTexteLundi + jour - 1);
   if (flags & 1) name = name.substr(0, 3);
   if ((flags & 4) && !name.empty()) {
     const uint32_t page = nGetPageCode();
@@ -330,37 +336,53 @@ void CMasqueDate::Formate(std::wstring_view masqueTexte, const SYSTEMTIME& d, st
   const std::vector<DateToken>& tokens = analysis.jetons;
   for (const DateToken& t : tokens) {
     switch (t.code) {
-      case kLitteral: out += masque[t.start]; break;
-      case kJour:
-        if (d.wDay == kNonDonne) out += kPlaceholder;
-        else AppendNumber(out, d.wDay, 1);
+      case kLitteral:
+        out += masque[t.start];
         break;
-      case kJour2: AppendTwoDigits(out, d.wDay); break;
+      case kJour:
+        if (d.wDay == kNonDonne)
+          out += kPlaceholder;
+        else
+          AppendNumber(out, d.wDay, 1);
+        break;
+      case kJour2:
+        AppendTwoDigits(out, d.wDay);
+        break;
       case kInitialeJour:
         if (!edit && d.wDayOfWeek != kNonDonne) {
           const std::wstring name = NomJour(d.wDayOfWeek, 5);
           if (!name.empty()) out += name[0];
         }
         break;
-      case kJourCourt: case kJourCourtMaj: case kJourCourtMin:
+      case kJourCourt:
+      case kJourCourtMaj:
+      case kJourCourtMin:
         if (!edit && d.wDayOfWeek != kNonDonne) {
           static constexpr uint32_t kFlags[] = {1, 5, 9};
           out += NomJour(d.wDayOfWeek, kFlags[t.code - kJourCourt]);
           if (period) out += L'.';
         }
         break;
-      case kNomJour: case kNomJourMaj: case kNomJourMin:
+      case kNomJour:
+      case kNomJourMaj:
+      case kNomJourMin:
         if (!edit && d.wDayOfWeek != kNonDonne) {
           static constexpr uint32_t kFlags[] = {0, 4, 8};
           out += NomJour(d.wDayOfWeek, kFlags[t.code - kNomJour]);
         }
         break;
       case kMois:
-        if (d.wMonth == kNonDonne) out += kPlaceholder;
-        else AppendNumber(out, d.wMonth, 1);
+        if (d.wMonth == kNonDonne)
+          out += kPlaceholder;
+        else
+          AppendNumber(out, d.wMonth, 1);
         break;
-      case kMois2: AppendTwoDigits(out, d.wMonth); break;
-      case kMoisCourt: case kMoisCourtMaj: case kMoisCourtMin:
+      case kMois2:
+        AppendTwoDigits(out, d.wMonth);
+        break;
+      case kMoisCourt:
+      case kMoisCourtMaj:
+      case kMoisCourtMin:
         if (edit) break;
         if (d.wMonth == kNonDonne) {
           out += L"__";
@@ -373,7 +395,9 @@ void CMasqueDate::Formate(std::wstring_view masqueTexte, const SYSTEMTIME& d, st
           if (period && NomMois(d.wMonth, 0).size() > name.size()) out += L'.';
         }
         break;
-      case kNomMois: case kNomMoisMaj: case kNomMoisMin:
+      case kNomMois:
+      case kNomMoisMaj:
+      case kNomMoisMin:
         if (edit) break;
         if (d.wMonth == kNonDonne) {
           out += L"__";
@@ -383,36 +407,54 @@ void CMasqueDate::Formate(std::wstring_view masqueTexte, const SYSTEMTIME& d, st
         }
         break;
       case kAnnee2:
-        if (d.wYear == kNonDonne) out += L"__";
-        else AppendNumber(out, d.wYear % 100, 2);
+        if (d.wYear == kNonDonne)
+          out += L"__";
+        else
+          AppendNumber(out, d.wYear % 100, 2);
         break;
       case kAnnee4:
-        if (d.wYear == kNonDonne) out += L"____";
-        else AppendNumber(out, d.wYear, 4);
+        if (d.wYear == kNonDonne)
+          out += L"____";
+        else
+          AppendNumber(out, d.wYear, 4);
         break;
       case kHeure2:
         AppendTwoDigits(out, twelve && d.wHour != kNonDonne ? TwelveHour(d.wHour) : d.wHour);
         break;
       case kHeure:
-        if (edit) AppendTwoDigits(out, twelve && d.wHour != kNonDonne ? TwelveHour(d.wHour) : d.wHour);
-        else if (d.wHour == kNonDonne) out += kPlaceholder;
-        else AppendNumber(out, twelve ? TwelveHour(d.wHour) : d.wHour, 1);
+        if (edit)
+          AppendTwoDigits(out, twelve && d.wHour != kNonDonne ? TwelveHour(d.wHour) : d.wHour);
+        else if (d.wHour == kNonDonne)
+          out += kPlaceholder;
+        else
+          AppendNumber(out, twelve ? TwelveHour(d.wHour) : d.wHour, 1);
         break;
-      case kMinute: AppendTwoDigits(out, d.wMinute); break;
-      case kSeconde: AppendTwoDigits(out, d.wSecond); break;
+      case kMinute:
+        AppendTwoDigits(out, d.wMinute);
+        break;
+      case kSeconde:
+        AppendTwoDigits(out, d.wSecond);
+        break;
       case kCentieme:
-        if (d.wMilliseconds == kNonDonne) out += L"__";
-        else AppendTwoDigits(out, static_cast<WORD>(d.wMilliseconds / 10));
+        if (d.wMilliseconds == kNonDonne)
+          out += L"__";
+        else
+          AppendTwoDigits(out, static_cast<WORD>(d.wMilliseconds / 10));
         break;
       case kMilliseconde:
-        if (d.wMilliseconds == kNonDonne) out += L"___";
-        else AppendNumber(out, d.wMilliseconds, 3);
+        if (d.wMilliseconds == kNonDonne)
+          out += L"___";
+        else
+          AppendNumber(out, d.wMilliseconds, 3);
         break;
       case kDesignateur:
-        if (d.wHour == kNonDonne) out += L"__";
-        else out += Designateur(d.wHour < 12);
+        if (d.wHour == kNonDonne)
+          out += L"__";
+        else
+          out += Designateur(d.wHour < 12);
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }

@@ -79,7 +79,8 @@ bool CMasqueDate::bLitDate(std::wstring_view texte, std::wstring_view masque, SY
     const WORD number = LeadingNumber(field);
     if (number == 0 && !field.empty() && field[0] != L'0' && code != kLitteral && code != kLitteralMasque &&
         width > 0 && !delimited) {
-      const bool isDesignator = twelve && (EgalSansCasse(field, Designateur(true)) || EgalSansCasse(field, Designateur(false)));
+      const bool isDesignator =
+          twelve && (EgalSansCasse(field, Designateur(true)) || EgalSansCasse(field, Designateur(false)));
       if (!isDesignator) return false;
     }
     if ((code == kJour || code == kMois || code == kHeure) && field.size() > 1 && !IsDigit(field[1])) width = 1;
@@ -112,14 +113,22 @@ bool CMasqueDate::bLitDate(std::wstring_view texte, std::wstring_view masque, SY
         }
         break;
       }
-      case kJour2: d.wDay = number; break;
+      case kJour2:
+        d.wDay = number;
+        break;
       case kMois:
         if (number != kNonDonne && number < 10 && field[0] != L'0') width = 1;
         d.wMonth = number;
         break;
-      case kMois2: d.wMonth = number; break;
-      case kMoisCourt: case kMoisCourtMaj: case kMoisCourtMin:
-      case kNomMois: case kNomMoisMaj: case kNomMoisMin: {
+      case kMois2:
+        d.wMonth = number;
+        break;
+      case kMoisCourt:
+      case kMoisCourtMaj:
+      case kMoisCourtMin:
+      case kNomMois:
+      case kNomMoisMaj:
+      case kNomMoisMin: {
         const bool isShort = code <= kMoisCourtMin;
         uint32_t nameFlags = isShort ? 1 : 0;
         if (code == kMoisCourtMaj || code == kNomMoisMaj) nameFlags |= 4;
@@ -138,33 +147,53 @@ bool CMasqueDate::bLitDate(std::wstring_view texte, std::wstring_view masque, SY
       }
       case kAnnee2:
         if (number != kNonDonne) {
-          if ((flags & kSiecleGlissant) && number > 50) d.wYear = static_cast<WORD>(1900 + number);
-          else d.wYear = static_cast<WORD>(2000 + number);
+          if ((flags & kSiecleGlissant) && number > 50)
+            d.wYear = static_cast<WORD>(1900 + number);
+          else
+            d.wYear = static_cast<WORD>(2000 + number);
           if ((flags & kLectureStricte) && i + 1 == tokens.size() && pos + width < texte.size()) {
             d = DateVide();
             return false;
           }
         }
         break;
-      case kAnnee4: d.wYear = number; break;
-      case kHeure2: case kHeure: d.wHour = number; break;
-      case kMinute: d.wMinute = number; break;
-      case kSeconde: d.wSecond = number; break;
-      case kCentieme: d.wMilliseconds = number == kNonDonne ? kNonDonne : static_cast<WORD>(number * 10); break;
-      case kMilliseconde: d.wMilliseconds = number; break;
-      case kDesignateur:
-        if (EgalSansCasse(field, Designateur(false))) designator = 2;
-        else if (EgalSansCasse(field, Designateur(true))) designator = 1;
+      case kAnnee4:
+        d.wYear = number;
         break;
-      default: break;
+      case kHeure2:
+      case kHeure:
+        d.wHour = number;
+        break;
+      case kMinute:
+        d.wMinute = number;
+        break;
+      case kSeconde:
+        d.wSecond = number;
+        break;
+      case kCentieme:
+        d.wMilliseconds = number == kNonDonne ? kNonDonne : static_cast<WORD>(number * 10);
+        break;
+      case kMilliseconde:
+        d.wMilliseconds = number;
+        break;
+      case kDesignateur:
+        if (EgalSansCasse(field, Designateur(false)))
+          designator = 2;
+        else if (EgalSansCasse(field, Designateur(true)))
+          designator = 1;
+        break;
+      default:
+        break;
     }
     pos += width;
   }
   // Twelve-hour reading: the designator decides the half of the day, whichever of the two comes first; 12 is
   // noon or midnight, never 24.
   if (twelve && designator != 0) {
-    if (d.wHour != kNonDonne) d.wHour = static_cast<WORD>(d.wHour % 12 + (designator == 2 ? 12 : 0));
-    else if (designator == 2) d.wHour = 12;
+    if (d.wHour != kNonDonne)
+      d.wHour = static_cast<WORD>(d.wHour % 12 + (designator == 2 ? 12 : 0));
+    else if (designator == 2)
+      d.wHour = 12;
   }
   if (ranOut) {
     if (d.wHour != kNonDonne && d.wMinute != kNonDonne && d.wSecond == kNonDonne) d.wSecond = 0;
@@ -303,7 +332,8 @@ int CMasqueDate::nSaisieBornee(wchar_t c, int32_t offset, std::wstring& field, s
 }
 
 int CMasqueDate::nSaisieHeure(wchar_t c, int32_t offset, std::wstring& field, uint8_t code) {
-  const bool twelve = bMasque12Heures(Vue(m_sMasque)) || (!m_sMasqueEdition.bVide() && bMasque12Heures(Vue(m_sMasqueEdition)));
+  const bool twelve =
+      bMasque12Heures(Vue(m_sMasque)) || (!m_sMasqueEdition.bVide() && bMasque12Heures(Vue(m_sMasqueEdition)));
   if (twelve) {
     if (code == kHeure) return nSaisieMois(c, offset, field);
     return nSaisieBornee(c, offset, field, L"01", L"12");
@@ -388,26 +418,55 @@ bool CMasqueDate::bTraiteCaractere(wchar_t& c, int32_t& debut, int32_t& fin, CCh
     }
   } else {
     switch (info.code) {
-      case kJour: case kJour2: result = nSaisieJour(c, info.decalage, field); break;
-      case kMois: case kMois2: case kMoisCourt: case kMoisCourtMaj: case kMoisCourtMin:
-      case kNomMois: case kNomMoisMaj: case kNomMoisMin: result = nSaisieMois(c, info.decalage, field); break;
-      case kAnnee4: result = nSaisieAnnee(c, info.decalage, field); break;
-      case kAnnee2: case kCentieme: result = nSaisieBornee(c, info.decalage, field, L"00", L"99"); break;
-      case kMilliseconde: result = nSaisieBornee(c, info.decalage, field, L"000", L"999"); break;
-      case kMinute: case kSeconde: result = nSaisieBornee(c, info.decalage, field, L"00", L"59"); break;
-      case kHeure: case kHeure2: result = nSaisieHeure(c, info.decalage, field, info.code); break;
-      default: result = kRefuse; break;
+      case kJour:
+      case kJour2:
+        result = nSaisieJour(c, info.decalage, field);
+        break;
+      case kMois:
+      case kMois2:
+      case kMoisCourt:
+      case kMoisCourtMaj:
+      case kMoisCourtMin:
+      case kNomMois:
+      case kNomMoisMaj:
+      case kNomMoisMin:
+        result = nSaisieMois(c, info.decalage, field);
+        break;
+      case kAnnee4:
+        result = nSaisieAnnee(c, info.decalage, field);
+        break;
+      case kAnnee2:
+      case kCentieme:
+        result = nSaisieBornee(c, info.decalage, field, L"00", L"99");
+        break;
+      case kMilliseconde:
+        result = nSaisieBornee(c, info.decalage, field, L"000", L"999");
+        break;
+      case kMinute:
+      case kSeconde:
+        result = nSaisieBornee(c, info.decalage, field, L"00", L"59");
+        break;
+      case kHeure:
+      case kHeure2:
+        result = nSaisieHeure(c, info.decalage, field, info.code);
+        break;
+      default:
+        result = kRefuse;
+        break;
     }
   }
   if (result == kRefuse) return false;
   const std::wstring newText = before + field + after;
   int32_t newStart = debut, newEnd = fin;
   switch (result) {
-    case kOneRight: case kTwoRight: newStart = newEnd = position + result; break;
+    case kOneRight:
+    case kTwoRight:
+      newStart = newEnd = position + result;
+      break;
     case kNextField: {
-      const bool moved = m_bDroiteAGauche
-                             ? SelectionneChampPrecedent(info.debut, newStart, newEnd, newText)
-                             : SelectionneChampSuivant(info.debut, static_cast<int32_t>(field.size()), newStart, newEnd, newText);
+      const bool moved = m_bDroiteAGauche ? SelectionneChampPrecedent(info.debut, newStart, newEnd, newText)
+                                          : SelectionneChampSuivant(info.debut, static_cast<int32_t>(field.size()),
+                                                                    newStart, newEnd, newText);
       if (!moved) return false;
       break;
     }

@@ -62,8 +62,7 @@ std::wstring CMasqueDate::GetMasqueSystemeHeure() {
   RemplaceTout(m, L"tt", L"AM");
   RemplaceTout(m, L"h", L"H");
   if (CParametresRegionaux* c = pclGetContexte(); c && !c->bHeureSysteme()) {
-    if (const CParametresHeure* h = c->pGetHeure(); h && h->pszMasqueHeure && *h->pszMasqueHeure)
-      m = h->pszMasqueHeure;
+    if (const CParametresHeure* h = c->pGetHeure(); h && h->pszMasqueHeure && *h->pszMasqueHeure) m = h->pszMasqueHeure;
   }
   return m;
 }
@@ -118,7 +117,8 @@ void CMasqueDate::SetMasques(const wchar_t* edition, const wchar_t* affichage) {
 void CMasqueDate::SetContexte(CParametresRegionaux* contexte, uint32_t options, uint32_t pageCode) {
   CMasque::SetContexte(contexte, options, pageCode);
   for (TokenCache& c : m_cache) c = TokenCache{};
-  if (EgalSansCasse(Vue(m_sMasqueFourni), L"UseSystemMask")) Assigne(m_sMasque, ResoutMasqueSysteme(Vue(m_sMasqueFourni)));
+  if (EgalSansCasse(Vue(m_sMasqueFourni), L"UseSystemMask"))
+    Assigne(m_sMasque, ResoutMasqueSysteme(Vue(m_sMasqueFourni)));
   if (EgalSansCasse(Vue(m_sMasqueEditionFourni), L"UseSystemMask"))
     Assigne(m_sMasqueEdition, ResoutMasqueSysteme(Vue(m_sMasqueEditionFourni)));
 }

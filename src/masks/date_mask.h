@@ -23,25 +23,33 @@ inline constexpr wchar_t kPlaceholder = L'_';
 enum JetonDate : uint8_t {
   kFinMasque = 0,
   kLitteral = 1,
-  kJour = 2,            // one or two digits
+  kJour = 2,  // one or two digits
   kJour2 = 3,
-  kInitialeJour = 4,    // "L"
-  kJourCourt = 5, kJourCourtMaj = 6, kJourCourtMin = 7,
-  kNomJour = 8, kNomJourMaj = 9, kNomJourMin = 10,
-  kMois = 11,           // one or two digits
+  kInitialeJour = 4,  // "L"
+  kJourCourt = 5,
+  kJourCourtMaj = 6,
+  kJourCourtMin = 7,
+  kNomJour = 8,
+  kNomJourMaj = 9,
+  kNomJourMin = 10,
+  kMois = 11,  // one or two digits
   kMois2 = 12,
-  kMoisCourt = 13, kMoisCourtMaj = 14, kMoisCourtMin = 15,
-  kNomMois = 16, kNomMoisMaj = 17, kNomMoisMin = 18,
+  kMoisCourt = 13,
+  kMoisCourtMaj = 14,
+  kMoisCourtMin = 15,
+  kNomMois = 16,
+  kNomMoisMaj = 17,
+  kNomMoisMin = 18,
   kAnnee2 = 19,
   kAnnee4 = 20,
   kHeure2 = 21,
-  kHeure = 22,          // one or two digits
+  kHeure = 22,  // one or two digits
   kMinute = 23,
   kSeconde = 24,
   kCentieme = 25,
   kMilliseconde = 26,
   kDesignateur = 27,
-  kLitteralMasque = 28, // a literal that the edit form drops
+  kLitteralMasque = 28,  // a literal that the edit form drops
 };
 
 // Formatter flags.
@@ -85,8 +93,7 @@ class CMasqueDate : public CMasque {
   bool bFormateAffichage(const wchar_t* valeur, CChaine& resultat, CControleMasque* controle) override;
   void SetBornes(const CValeur& minimum, const CValeur& maximum) override;
   void FormateEdition(const wchar_t* valeur, CChaine& resultat) override;
-  bool bTraiteCaractere(wchar_t& caractere, int32_t& debut, int32_t& fin, CChaine& texte,
-                        int32_t& traite) override;
+  bool bTraiteCaractere(wchar_t& caractere, int32_t& debut, int32_t& fin, CChaine& texte, int32_t& traite) override;
   bool bGereSuppression() override { return true; }
   bool bSupprime(bool retourArriere, int32_t& debut, int32_t& fin, CChaine& texte) override;
   void SetMasques(const wchar_t* edition, const wchar_t* affichage) override;

@@ -6,8 +6,8 @@
 
 #include <ox220obj/regional_settings.h>
 
-#include "core/time/duration.h"
 #include "core/time/date_time.h"
+#include "core/time/duration.h"
 
 namespace {
 
@@ -16,8 +16,17 @@ using namespace ox;
 constexpr int64_t kSecond = 1000, kMinute = 60 * kSecond, kHour = 60 * kMinute, kDay = 24 * kHour;
 
 enum Code : uint8_t {
-  kLiteral = 1, kDays = 2, kHours2 = 3, kHours = 4, kMinutes2 = 5, kMinutes = 6, kSeconds2 = 7, kSeconds = 8,
-  kHundredths = 9, kMillis = 10, kMillisPlain = 11,
+  kLiteral = 1,
+  kDays = 2,
+  kHours2 = 3,
+  kHours = 4,
+  kMinutes2 = 5,
+  kMinutes = 6,
+  kSeconds2 = 7,
+  kSeconds = 8,
+  kHundredths = 9,
+  kMillis = 10,
+  kMillisPlain = 11,
 };
 
 struct Token {
@@ -45,9 +54,9 @@ ParsedMask Parse(std::wstring_view m) {
   static constexpr struct {
     std::wstring_view text;
     Code code;
-  } kTable[] = {{L"J", kDays},       {L"D", kDays},        {L"HH", kHours2},        {L"H", kHours},
-                {L"MM", kMinutes2},  {L"M", kMinutes},     {L"SS", kSeconds2},      {L"S", kSeconds},
-                {L"CCC", kMillis},   {L"00C", kMillisPlain}, {L"CC", kHundredths}};
+  } kTable[] = {{L"J", kDays},      {L"D", kDays},          {L"HH", kHours2},    {L"H", kHours},
+                {L"MM", kMinutes2}, {L"M", kMinutes},       {L"SS", kSeconds2},  {L"S", kSeconds},
+                {L"CCC", kMillis},  {L"00C", kMillisPlain}, {L"CC", kHundredths}};
   while (i < m.size()) {
     if (m[i] == L'\\' && i + 1 < m.size()) {
       p.tokens.push_back({kLiteral, m[i + 1]});
@@ -79,8 +88,7 @@ void AppendField(std::wstring& out, int64_t value, bool twoDigits) {
 }
 
 std::wstring_view Resolved(std::wstring_view m) {
-  if (EgalSansCasse(m, L"DureeProjetMask") || EgalSansCasse(m, L"UseDatePickerDurationMask"))
-    return kMasqueDureeDefaut;
+  if (EgalSansCasse(m, L"DureeProjetMask") || EgalSansCasse(m, L"UseDatePickerDurationMask")) return kMasqueDureeDefaut;
   return m;
 }
 
@@ -147,17 +155,41 @@ std::wstring CMasqueDuree::Formate(int64_t duree, bool edition) {
     int64_t value = 0;
     bool two = false;
     switch (t.code) {
-      case kDays: write = D > 0 || edition; value = D; break;
-      case kHours2: case kHours:
-        write = ((D > 0 || H > 0) && k <= N) || edition; value = H; two = t.code == kHours2; break;
-      case kMinutes2: case kMinutes:
-        write = ((D > 0 || H > 0 || M > 0) && k <= N) || edition; value = M; two = t.code == kMinutes2; break;
-      case kSeconds2: case kSeconds:
-        if (p.hasPlainMillis && !edition) write = (D > 0 || H > 0 || M > 0 || S > 0) && count < N;
-        else write = k <= N || edition;
-        value = S; two = t.code == kSeconds2; break;
-      case kHundredths: write = k <= N || edition; value = X / 10; two = true; break;
-      case kMillis: case kMillisPlain: write = k <= N || edition; value = X; break;
+      case kDays:
+        write = D > 0 || edition;
+        value = D;
+        break;
+      case kHours2:
+      case kHours:
+        write = ((D > 0 || H > 0) && k <= N) || edition;
+        value = H;
+        two = t.code == kHours2;
+        break;
+      case kMinutes2:
+      case kMinutes:
+        write = ((D > 0 || H > 0 || M > 0) && k <= N) || edition;
+        value = M;
+        two = t.code == kMinutes2;
+        break;
+      case kSeconds2:
+      case kSeconds:
+        if (p.hasPlainMillis && !edition)
+          write = (D > 0 || H > 0 || M > 0 || S > 0) && count < N;
+        else
+          write = k <= N || edition;
+        value = S;
+        two = t.code == kSeconds2;
+        break;
+      case kHundredths:
+        write = k <= N || edition;
+        value = X / 10;
+        two = true;
+        break;
+      case kMillis:
+      case kMillisPlain:
+        write = k <= N || edition;
+        value = X;
+        break;
     }
     if (!write) {
       previousWritten = false;
@@ -177,12 +209,27 @@ std::wstring CMasqueDuree::Formate(int64_t duree, bool edition) {
   }
   if (!unitWritten) {
     switch (lastCode) {
-      case kHours2: case kHours: out += L" h"; break;
-      case kMinutes2: case kMinutes: out += L" m"; break;
-      case kSeconds2: case kSeconds: out += L" s"; break;
-      case kHundredths: out += L" cs"; break;
-      case kMillis: case kMillisPlain: out += L" ms"; break;
-      default: break;
+      case kHours2:
+      case kHours:
+        out += L" h";
+        break;
+      case kMinutes2:
+      case kMinutes:
+        out += L" m";
+        break;
+      case kSeconds2:
+      case kSeconds:
+        out += L" s";
+        break;
+      case kHundredths:
+        out += L" cs";
+        break;
+      case kMillis:
+      case kMillisPlain:
+        out += L" ms";
+        break;
+      default:
+        break;
     }
   }
   if (duree < 0) out.insert(0, 1, L'-');
@@ -248,8 +295,10 @@ bool CMasqueDuree::bLitFormeEdition(std::wstring_view s, int64_t& duree) {
   int fields = 0;
   for (const Token& t : p.tokens) {
     if (t.code == kLiteral) {
-      if (i < s.size() && s[i] == t.literal) ++i;
-      else if (t.literal != L' ') return false;
+      if (i < s.size() && s[i] == t.literal)
+        ++i;
+      else if (t.literal != L' ')
+        return false;
       continue;
     }
     const size_t start = i;
@@ -258,12 +307,27 @@ bool CMasqueDuree::bLitFormeEdition(std::wstring_view s, int64_t& duree) {
     if (i == start) return false;
     ++fields;
     switch (t.code) {
-      case kDays: total += value * kDay; break;
-      case kHours2: case kHours: total += value * kHour; break;
-      case kMinutes2: case kMinutes: total += value * kMinute; break;
-      case kSeconds2: case kSeconds: total += value * kSecond; break;
-      case kHundredths: total += value * 10; break;
-      default: total += value; break;
+      case kDays:
+        total += value * kDay;
+        break;
+      case kHours2:
+      case kHours:
+        total += value * kHour;
+        break;
+      case kMinutes2:
+      case kMinutes:
+        total += value * kMinute;
+        break;
+      case kSeconds2:
+      case kSeconds:
+        total += value * kSecond;
+        break;
+      case kHundredths:
+        total += value * 10;
+        break;
+      default:
+        total += value;
+        break;
     }
   }
   while (i < s.size() && s[i] == L' ') ++i;
@@ -282,12 +346,18 @@ bool CMasqueDuree::bLitTexte(std::wstring_view s, int64_t& duree) {
   // Units from the smallest: 0 milliseconds, 1 hundredths, 2 seconds, 3 minutes, 4 hours, 5 days.
   static constexpr int64_t kUnits[] = {1, 10, kSecond, kMinute, kHour, kDay};
   int unit = -1;
-  if (EgalSansCasse(word, L"j") || EgalSansCasse(word, L"d")) unit = 5;
-  else if (EgalSansCasse(word, L"h")) unit = 4;
-  else if (EgalSansCasse(word, L"m")) unit = 3;
-  else if (EgalSansCasse(word, L"s")) unit = 2;
-  else if (EgalSansCasse(word, L"cs")) unit = 1;
-  else if (EgalSansCasse(word, L"ms")) unit = 0;
+  if (EgalSansCasse(word, L"j") || EgalSansCasse(word, L"d"))
+    unit = 5;
+  else if (EgalSansCasse(word, L"h"))
+    unit = 4;
+  else if (EgalSansCasse(word, L"m"))
+    unit = 3;
+  else if (EgalSansCasse(word, L"s"))
+    unit = 2;
+  else if (EgalSansCasse(word, L"cs"))
+    unit = 1;
+  else if (EgalSansCasse(word, L"ms"))
+    unit = 0;
   if (unit < 0) return false;
   // Every number counts in its own unit and the parts add up, so that "1 h 90 m" is two hours and a half.
   int64_t total = 0;

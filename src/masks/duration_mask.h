@@ -22,8 +22,7 @@ class CMasqueDuree : public CMasque {
 
   bool bFormateAffichage(const wchar_t* valeur, CChaine& resultat, CControleMasque* controle) override;
   void FormateEdition(const wchar_t* valeur, CChaine& resultat) override;
-  bool bTraiteCaractere(wchar_t& caractere, int32_t& debut, int32_t& fin, CChaine& texte,
-                        int32_t& traite) override;
+  bool bTraiteCaractere(wchar_t& caractere, int32_t& debut, int32_t& fin, CChaine& texte, int32_t& traite) override;
   void SetMasques(const wchar_t* edition, const wchar_t* affichage) override;
   void SetContexte(CParametresRegionaux* contexte, uint32_t options, uint32_t pageCode) override;
 

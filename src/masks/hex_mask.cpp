@@ -97,10 +97,15 @@ void CMasqueHexa::sHexaVersValeur(const wchar_t* hexa, CChaine& resultat) {
   for (wchar_t c : Vue(hexa)) value = value << 4 | static_cast<uint64_t>(Nibble(c) & 0xF);
   wchar_t buffer[32];
   const int32_t n = m_nTailleMax;
-  if (n >= 1 && n <= 2) swprintf(buffer, 32, L"%uc", static_cast<unsigned>(static_cast<uint8_t>(value)));
-  else if (n >= 3 && n <= 4) swprintf(buffer, 32, L"%uc", static_cast<unsigned>(static_cast<uint16_t>(value)));
-  else if (n >= 5 && n <= 8) swprintf(buffer, 32, L"%ud", static_cast<unsigned>(static_cast<uint32_t>(value)));
-  else if (n >= 9 && n <= 16) swprintf(buffer, 32, L"%lld", static_cast<long long>(value));
-  else wcscpy(buffer, L"ERROR");
+  if (n >= 1 && n <= 2)
+    swprintf(buffer, 32, L"%uc", static_cast<unsigned>(static_cast<uint8_t>(value)));
+  else if (n >= 3 && n <= 4)
+    swprintf(buffer, 32, L"%uc", static_cast<unsigned>(static_cast<uint16_t>(value)));
+  else if (n >= 5 && n <= 8)
+    swprintf(buffer, 32, L"%ud", static_cast<unsigned>(static_cast<uint32_t>(value)));
+  else if (n >= 9 && n <= 16)
+    swprintf(buffer, 32, L"%lld", static_cast<long long>(value));
+  else
+    wcscpy(buffer, L"ERROR");
   resultat.Affecte(buffer);
 }

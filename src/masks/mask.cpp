@@ -1,7 +1,7 @@
 #include "masks/mask.h"
 
-#include <algorithm>
 #include <windows.h>
+#include <algorithm>
 
 #include <array>
 
@@ -18,8 +18,8 @@ void RegionalRef::Reset(CParametresRegionaux* object) {
 
 bool EgalSansCasse(std::wstring_view a, std::wstring_view b) {
   if (a.size() != b.size()) return false;
-  return a.empty() || CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(),
-                                           static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+  return a.empty() || CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()),
+                                           TRUE) == CSTR_EQUAL;
 }
 
 void RemplaceTout(std::wstring& text, std::wstring_view from, std::wstring_view to) {
@@ -30,7 +30,7 @@ void RemplaceTout(std::wstring& text, std::wstring_view from, std::wstring_view 
 
 namespace {
 
-constexpr const wchar_t* kIntlKeys[] = {L"iCurrDigits", L"iCurrency", L"iDigits",   L"sCurrency",
+constexpr const wchar_t* kIntlKeys[] = {L"iCurrDigits", L"iCurrency",  L"iDigits",   L"sCurrency",
                                         L"sDecimal",    L"sShortDate", L"sThousand", L"sTimeFormat"};
 constexpr int kIntlCapacity = 16;
 

@@ -124,8 +124,7 @@ class CMasque {
   virtual void FormateEdition(const wchar_t* valeur, CChaine& resultat) = 0;
   virtual void FormateSortie(const wchar_t* texte, CChaine& resultat) { resultat.Affecte(texte); }
   // Decides whether a typed character is accepted; may change the character, the text and the selection.
-  virtual bool bTraiteCaractere(wchar_t& caractere, int32_t& debut, int32_t& fin, CChaine& texte,
-                                int32_t& traite) = 0;
+  virtual bool bTraiteCaractere(wchar_t& caractere, int32_t& debut, int32_t& fin, CChaine& texte, int32_t& traite) = 0;
   virtual bool bGereSuppression() { return false; }
   virtual bool bSupprime(bool /*retourArriere*/, int32_t& /*debut*/, int32_t& /*fin*/, CChaine& /*texte*/) {
     return true;

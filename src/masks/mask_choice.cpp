@@ -22,12 +22,18 @@ std::wstring PreviousStorageFormat(CMasque* previous) {
 
 const wchar_t* MasqueParDefaut(InputKind kind) {
   switch (kind) {
-    case InputKind::Numeric: return L"9999999999";
-    case InputKind::Date: return L"JJ/MM/AAAA";
-    case InputKind::Time: return L"HH:MM";
-    case InputKind::Currency: return L"999 999 999 999 999.99";
-    case InputKind::Duration: return kMasqueDureeDefaut;
-    default: return L"";
+    case InputKind::Numeric:
+      return L"9999999999";
+    case InputKind::Date:
+      return L"JJ/MM/AAAA";
+    case InputKind::Time:
+      return L"HH:MM";
+    case InputKind::Currency:
+      return L"999 999 999 999 999.99";
+    case InputKind::Duration:
+      return kMasqueDureeDefaut;
+    default:
+      return L"";
   }
 }
 
@@ -47,8 +53,10 @@ MaskChoice ChoisitMasque(InputKind kind, const MaskValue& value, const wchar_t* 
         choice.mask = new CMasqueDureeRelative(text.c_str(), f);
         return choice;
       }
-      if (kind == InputKind::Duration) choice.mask = new CMasqueDuree(text.c_str(), f);
-      else choice.mask = new CMasqueDate(text.c_str(), kind == InputKind::Date, f);
+      if (kind == InputKind::Duration)
+        choice.mask = new CMasqueDuree(text.c_str(), f);
+      else
+        choice.mask = new CMasqueDate(text.c_str(), kind == InputKind::Date, f);
       break;
     }
     case InputKind::Numeric:
@@ -59,7 +67,8 @@ MaskChoice ChoisitMasque(InputKind kind, const MaskValue& value, const wchar_t* 
     default:
       if (value.isNumber) {
         choice.mask = pclCreeMasqueTexte(value.number);
-        choice.clearMaximumLength = !keepMaximumLength && (value.number == 10 || value.number == 16 || value.number == 17);
+        choice.clearMaximumLength =
+            !keepMaximumLength && (value.number == 10 || value.number == 16 || value.number == 17);
         return choice;
       }
       if (text.empty()) {

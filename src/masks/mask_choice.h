@@ -23,8 +23,8 @@ struct MaskValue {
 
 // What the choice gives back besides the mask.
 struct MaskChoice {
-  CMasque* mask = nullptr;  // owned by the caller
-  bool ok = true;           // false: the "regexp:" pattern did not compile (the error says why)
+  CMasque* mask = nullptr;          // owned by the caller
+  bool ok = true;                   // false: the "regexp:" pattern did not compile (the error says why)
   bool clearMaximumLength = false;  // predefined masks 10, 16 and 17 lift the control's maximum length
 };
 

@@ -14,10 +14,14 @@ SpecialTextProvider gSpecialTexts = nullptr;
 
 const wchar_t* DefaultSpecialText(int32_t index) {
   switch (index) {
-    case 0: return L"+++++";
-    case 1: return L"#####";
-    case 2: return L"###";
-    default: return L"";
+    case 0:
+      return L"+++++";
+    case 1:
+      return L"#####";
+    case 2:
+      return L"###";
+    default:
+      return L"";
   }
 }
 
@@ -174,7 +178,8 @@ struct CMasqueNumerique::Sections {
       for (size_t j = t.size(); j-- > 0;) {
         const wchar_t c = t[j];
         spacing = spacing && (c == L' ' || c == L')' || c == L'-' || c == L'+');
-        layout[i][j] = static_cast<uint8_t>((spacing ? kOnlySpacingFrom : 0) | (digit ? kDigitAfter : 0) | (nine ? kNineAfter : 0));
+        layout[i][j] = static_cast<uint8_t>((spacing ? kOnlySpacingFrom : 0) | (digit ? kDigitAfter : 0) |
+                                            (nine ? kNineAfter : 0));
         digit = digit || IsDigitPosition(c);
         nine = nine || c == L'9';
       }
@@ -191,7 +196,9 @@ struct CMasqueNumerique::Sections {
     if (n == 3) return TexteSpecial(kTexteSectionAbsente);
     return section[0];
   }
-  uint32_t Colour(int n) const { return n < count && present[n] ? colour[n] : (n == 3 ? kCouleurNonDefinie : colour[0]); }
+  uint32_t Colour(int n) const {
+    return n < count && present[n] ? colour[n] : (n == 3 ? kCouleurNonDefinie : colour[0]);
+  }
 };
 
 CMasqueNumerique::~CMasqueNumerique() {
@@ -226,12 +233,12 @@ uint32_t CMasqueNumerique::nCouleurDepuisNom(const wchar_t* nomTexte) {
     std::wstring_view a, b;
     uint32_t colour;
   } kNames[] = {
-      {L"Rouge", L"Red", 0x0000FF},          {L"RougePastel", L"PastelRed", 0x9999FF},
-      {L"Vert", L"Green", 0x00FF00},         {L"VertPastel", L"PastelGreen", 0x99FF99},
-      {L"Bleu", L"Blue", 0xFF0000},          {L"BleuPastel", L"PastelBlue", 0xFF9999},
-      {L"Noir", L"Black", 0x000000},         {L"Blanc", L"White", 0xFFFFFF},
-      {L"Jaune", L"Yellow", 0x00FFFF},       {L"JaunePastel", L"PastelYellow", 0x99FFFF},
-      {L"Orange", L"Orange", 0x40C0FF},      {L"OrangePastel", L"PastelOrange", 0x47B3FF},
+      {L"Rouge", L"Red", 0x0000FF},     {L"RougePastel", L"PastelRed", 0x9999FF},
+      {L"Vert", L"Green", 0x00FF00},    {L"VertPastel", L"PastelGreen", 0x99FF99},
+      {L"Bleu", L"Blue", 0xFF0000},     {L"BleuPastel", L"PastelBlue", 0xFF9999},
+      {L"Noir", L"Black", 0x000000},    {L"Blanc", L"White", 0xFFFFFF},
+      {L"Jaune", L"Yellow", 0x00FFFF},  {L"JaunePastel", L"PastelYellow", 0x99FFFF},
+      {L"Orange", L"Orange", 0x40C0FF}, {L"OrangePastel", L"PastelOrange", 0x47B3FF},
   };
   for (const auto& n : kNames)
     if (EgalSansCasse(nom, n.a) || EgalSansCasse(nom, n.b)) return n.colour;
@@ -251,10 +258,13 @@ std::wstring_view CMasqueNumerique::SectionValeur(std::wstring_view t, bool edit
   const Sections& s = Analyse(edition);
   int n = 0;
   if (s.hasSections) {
-    const bool negative = t.find(L'-') != std::wstring_view::npos ||
-                          (s.parentheses && t.find(L'(') != std::wstring_view::npos && t.find(L')') != std::wstring_view::npos);
-    if (negative) n = 1;
-    else if (IsZeroText(t)) n = 2;
+    const bool negative =
+        t.find(L'-') != std::wstring_view::npos ||
+        (s.parentheses && t.find(L'(') != std::wstring_view::npos && t.find(L')') != std::wstring_view::npos);
+    if (negative)
+      n = 1;
+    else if (IsZeroText(t))
+      n = 2;
   }
   if (couleur) *couleur = s.hasSections ? s.Colour(n) : kCouleurNonDefinie;
   return s.hasSections ? s.Get(n) : std::wstring_view(s.section[0]);
@@ -267,7 +277,9 @@ void CMasqueNumerique::sGetSection(CChaine& resultat, int32_t n, bool edition, u
   if (couleur) *couleur = s.hasSections ? s.Colour(n) : kCouleurNonDefinie;
 }
 
-bool CMasqueNumerique::bASections(bool edition) { return MasqueSelectionne(edition).find(L';') != std::wstring_view::npos; }
+bool CMasqueNumerique::bASections(bool edition) {
+  return MasqueSelectionne(edition).find(L';') != std::wstring_view::npos;
+}
 
 uint32_t CMasqueNumerique::nGetCouleurValeur(const wchar_t* texte, bool edition) {
   uint32_t colour = kCouleurNonDefinie;
@@ -283,7 +295,8 @@ std::wstring CMasqueNumerique::Formate(std::wstring_view T, bool edit, CControle
   return out;
 }
 
-std::wstring_view CMasqueNumerique::FormateVue(std::wstring_view T, bool edit, CControleMasque* controle, Tampon& tampon) {
+std::wstring_view CMasqueNumerique::FormateVue(std::wstring_view T, bool edit, CControleMasque* controle,
+                                               Tampon& tampon) {
   std::wstring& O = tampon.reste;
   O.clear();
   const wchar_t* special = TexteSpecial(kTexteDepassement);
@@ -294,9 +307,9 @@ std::wstring_view CMasqueNumerique::FormateVue(std::wstring_view T, bool edit, C
   const Sections& sections = Analyse(edit);
   int index = 0;
   if (sections.hasSections) {
-    const bool negativeText = T.find(L'-') != std::wstring_view::npos ||
-                              (sections.parentheses && T.find(L'(') != std::wstring_view::npos &&
-                               T.find(L')') != std::wstring_view::npos);
+    const bool negativeText =
+        T.find(L'-') != std::wstring_view::npos ||
+        (sections.parentheses && T.find(L'(') != std::wstring_view::npos && T.find(L')') != std::wstring_view::npos);
     index = sections.Index(negativeText ? 1 : (IsZeroText(T) ? 2 : 0));
   }
   const std::wstring& S = sections.section[index];
@@ -397,8 +410,10 @@ std::wstring_view CMasqueNumerique::FormateVue(std::wstring_view T, bool edit, C
       }
     } else if (c == decimalCharacter) {
       afterDecimal = true;
-      if (i + 1 < length && picture[i + 1] == L'0' && decimals == 0) suppressed = true;
-      else *w++ = decimalSeparator;
+      if (i + 1 < length && picture[i + 1] == L'0' && decimals == 0)
+        suppressed = true;
+      else
+        *w++ = decimalSeparator;
       if (cursor < digitCount && digits[cursor] == L'.') ++cursor;
     } else if (c == groupCharacter || (c == L'.' && decimalCharacter != L'.')) {
       const uint8_t at = layout[i];
@@ -437,8 +452,10 @@ std::wstring_view CMasqueNumerique::FormateVue(std::wstring_view T, bool edit, C
     } else if (c == L'(' || c == L')') {
       if (parentheses) {
         if (negative) {
-          if (display) *w++ = c;
-          else if (!signWritten) *w++ = L'-';
+          if (display)
+            *w++ = c;
+          else if (!signWritten)
+            *w++ = L'-';
           signWritten = true;
         }
       } else if (display) {
@@ -519,7 +536,8 @@ bool CMasqueNumerique::bEstValide(const wchar_t* texte) {
   std::wstring_view T = Vue(texte);
   const std::wstring_view mask = MasqueSelectionne(true);
   if (mask.empty()) return true;
-  std::wstring_view M = bEstTailleDisque(true) ? std::wstring_view(L"999 999 999 999 999 999 999") : SectionValeur(T, true, nullptr);
+  std::wstring_view M =
+      bEstTailleDisque(true) ? std::wstring_view(L"999 999 999 999 999 999 999") : SectionValeur(T, true, nullptr);
   const Sections& s = Analyse(true);
   if (IsZeroText(T) && s.hasSections && s.count > 2 && s.present[2]) return true;
   if (!T.empty() && T[0] == L'-') {
@@ -541,8 +559,10 @@ bool CMasqueNumerique::bEstValide(const wchar_t* texte) {
   int maskInteger = 0, maskDecimals = 0;
   bool maskPoint = false;
   for (wchar_t c : M) {
-    if (c == m_cCaractereDecimal) maskPoint = true;
-    else if (IsDigitPosition(c)) (maskPoint ? maskDecimals : maskInteger)++;
+    if (c == m_cCaractereDecimal)
+      maskPoint = true;
+    else if (IsDigitPosition(c))
+      (maskPoint ? maskDecimals : maskInteger)++;
   }
   return integerDigits <= maskInteger && decimals <= maskDecimals;
 }
@@ -553,7 +573,8 @@ std::wstring CMasqueNumerique::TexteVersValeur(std::wstring_view T) {
   const bool negative = T.find(L'-') != std::wstring_view::npos;
   bool point = false;
   for (wchar_t c : T) {
-    if (IsDigit(c)) out += c;
+    if (IsDigit(c))
+      out += c;
     else if (c == separator && !point) {
       out += L'.';
       point = true;

@@ -50,8 +50,7 @@ class CMasqueNumerique : public CMasque {
   bool bFormateAffichage(const wchar_t* valeur, CChaine& resultat, CControleMasque* controle) override;
   bool bEstValide(const wchar_t* texte) override;
   void FormateEdition(const wchar_t* valeur, CChaine& resultat) override;
-  bool bTraiteCaractere(wchar_t& caractere, int32_t& debut, int32_t& fin, CChaine& texte,
-                        int32_t& traite) override;
+  bool bTraiteCaractere(wchar_t& caractere, int32_t& debut, int32_t& fin, CChaine& texte, int32_t& traite) override;
   bool bFiltreTexte(const wchar_t* texte, CChaine& resultat, intptr_t texteCourant, intptr_t position) override;
   void SetMasques(const wchar_t* edition, const wchar_t* affichage) override;
   void SetContexte(CParametresRegionaux* contexte, uint32_t options, uint32_t pageCode) override;

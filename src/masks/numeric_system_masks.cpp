@@ -1,8 +1,8 @@
 // Numeric mask: where its separators and currency symbol come from (the regional settings, the control's
 // regional-settings object, the language), the system masks built from them, and the services that other
 // controls ask of a numeric mask: disk sizes, prefix and suffix, widened mask, value type and typed length.
-#include <algorithm>
 #include <windows.h>
+#include <algorithm>
 
 #include <cmath>
 #include <cstdio>
@@ -32,7 +32,9 @@ constexpr wchar_t kDefaultCurrency[] = {0x0080, 0};
 
 bool IsDigitPosition(wchar_t c) { return c == L'0' || c == L'9'; }
 
-int IntlInteger(Intl index, const wchar_t* fallback) { return _wtoi(std::wstring(ParametreIntl(index, fallback)).c_str()); }
+int IntlInteger(Intl index, const wchar_t* fallback) {
+  return _wtoi(std::wstring(ParametreIntl(index, fallback)).c_str());
+}
 
 std::wstring BuildDigits(int32_t n, int32_t d, wchar_t g, wchar_t p) {
   std::wstring out = L"+";
@@ -93,12 +95,13 @@ std::wstring WithoutCharacters(std::wstring_view text, std::wstring_view removed
 
 std::wstring CurrencyFormatMask(const CParametresMonnaie& record) {
   static constexpr const wchar_t* kPositive[] = {L"$%s", L"%s$", L"$ %s", L"%s $"};
-  static constexpr const wchar_t* kNegative[] = {L"($%s)", L"-$%s",   L"$-%s",   L"$%s-",   L"(%s$)", L"-%s$",
-                                                 L"%s-$",  L"%s$-",   L"-%s $",  L"-$ %s",  L"%s $-", L"$ %s-",
-                                                 L"$ -%s", L"%s- $",  L"($ %s)", L"(%s $)"};
+  static constexpr const wchar_t* kNegative[] = {L"($%s)", L"-$%s",  L"$-%s",   L"$%s-",  L"(%s$)", L"-%s$",
+                                                 L"%s-$",  L"%s$-",  L"-%s $",  L"-$ %s", L"%s $-", L"$ %s-",
+                                                 L"$ -%s", L"%s- $", L"($ %s)", L"(%s $)"};
   const std::wstring digits = FormatDigits(static_cast<int32_t>(record.nDecimales));
   const std::wstring positive = Fill(record.nOrdrePositif < 4 ? kPositive[record.nOrdrePositif] : L"$ %s", digits);
-  const std::wstring negative = record.nOrdreNegatif < 16 ? Fill(kNegative[record.nOrdreNegatif], digits) : std::wstring();
+  const std::wstring negative =
+      record.nOrdreNegatif < 16 ? Fill(kNegative[record.nOrdreNegatif], digits) : std::wstring();
   if (WithoutCharacters(negative, L"-() ") == WithoutCharacters(positive, L" ")) {
     std::wstring one = negative;
     for (wchar_t& c : one)
@@ -110,10 +113,14 @@ std::wstring CurrencyFormatMask(const CParametresMonnaie& record) {
 
 std::wstring AddCurrencySymbol(const std::wstring& picture) {
   switch (IntlInteger(Intl::CurrencyOrder, L"3")) {
-    case 0: return L"$" + picture;
-    case 1: return picture + L"$";
-    case 2: return L"$ " + picture;
-    default: return picture + L" $";
+    case 0:
+      return L"$" + picture;
+    case 1:
+      return picture + L"$";
+    case 2:
+      return L"$ " + picture;
+    default:
+      return picture + L" $";
   }
 }
 
@@ -222,7 +229,8 @@ void CMasqueNumerique::AnalyseMasque(const wchar_t* texte, CChaine& masque, uint
 void CMasqueNumerique::SetContexte(CParametresRegionaux* F, uint32_t options, uint32_t pageCode) {
   CMasque::SetContexte(F, options, pageCode);
   if (!F) return;
-  const bool currency = (options & (kOptionMonnaie | kOptionSymboleConserve)) || Vue(m_sMasque).find(L'$') != std::wstring_view::npos;
+  const bool currency =
+      (options & (kOptionMonnaie | kOptionSymboleConserve)) || Vue(m_sMasque).find(L'$') != std::wstring_view::npos;
   const CParametresNombre* N = F->pGetNombre();
   if (!N) return;
   const CParametresMonnaie* C = F->pGetMonnaie();
@@ -249,10 +257,12 @@ void CMasqueNumerique::SetContexte(CParametresRegionaux* F, uint32_t options, ui
   if (gSeparators.languageDecimalSet) m_cSeparateurDecimal = gSeparators.languageDecimal;
   if (gSeparators.languageCurrencySet) m_sSymbole.Affecte(gSeparators.languageCurrency);
   if (m_nFlags & kMasqueSysteme)
-    Assigne(m_sMasque, ConstruitMasqueSysteme(m_nChiffres, (options & kOptionSymboleConserve) || (m_nFlags & kMasqueSymbole), currency));
+    Assigne(m_sMasque, ConstruitMasqueSysteme(
+                           m_nChiffres, (options & kOptionSymboleConserve) || (m_nFlags & kMasqueSymbole), currency));
   if (m_nFlagsEdition & kMasqueSysteme)
     Assigne(m_sMasqueEdition,
-            ConstruitMasqueSysteme(m_nChiffres, (options & kOptionSymboleConserve) || (m_nFlagsEdition & kMasqueSymbole), currency));
+            ConstruitMasqueSysteme(m_nChiffres,
+                                   (options & kOptionSymboleConserve) || (m_nFlagsEdition & kMasqueSymbole), currency));
   if (m_cSeparateurMilliers == 0) m_cSeparateurMilliers = L' ';
   OublieSections();
 }
@@ -274,8 +284,10 @@ int32_t CMasqueNumerique::nAPartieDecimale(bool edition) {
   if (point == std::wstring::npos) return 0;
   int n = 0;
   for (size_t i = point + 1; i < s.size(); ++i) {
-    if (IsDigitPosition(s[i])) ++n;
-    else if (s[i] != L' ') break;
+    if (IsDigitPosition(s[i]))
+      ++n;
+    else if (s[i] != L' ')
+      break;
   }
   return n;
 }

@@ -17,18 +17,27 @@ bool IsClass(wchar_t c) {
 
 bool IsLetter(wchar_t c) { return IsCharAlphaW(c) != FALSE; }
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-wchar_t ToUpper(wchar_t c) { return static_cast<wchar_t>(reinterpret_cast<uintptr_t>(CharUpperW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(c))))); }
-wchar_t ToLower(wchar_t c) { return static_cast<wchar_t>(reinterpret_cast<uintptr_t>(CharLowerW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(c))))); }
+wchar_t ToUpper(wchar_t c) {
+  return static_cast<wchar_t>(
+      reinterpret_cast<uintptr_t>(CharUpperW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(c)))));
+}
+wchar_t ToLower(wchar_t c) {
+  return static_cast<wchar_t>(
+      reinterpret_cast<uintptr_t>(CharLowerW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(c)))));
+}
 
 // Whether the class of the picture letter takes the character, turning its case where the class says so.
 bool Accepts(wchar_t letter, wchar_t& c) {
   switch (letter) {
-    case L'9': return IsDigit(c);
-    case L'?': return true;
+    case L'9':
+      return IsDigit(c);
+    case L'?':
+      return true;
     case L'A':
       if (IsLetter(c)) c = ToUpper(c);
       return IsLetter(c) || IsDigit(c) || c == L' ';
-    case L'C': return IsDigit(c) || c == L' ';
+    case L'C':
+      return IsDigit(c) || c == L' ';
     case L'L':
       if (!IsLetter(c)) return false;
       c = ToUpper(c);
@@ -40,13 +49,16 @@ bool Accepts(wchar_t letter, wchar_t& c) {
       if (!IsLetter(c)) return false;
       c = ToLower(c);
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
 void Put(std::wstring& text, size_t at, wchar_t c) {
-  if (at < text.size()) text[at] = c;
-  else text += c;
+  if (at < text.size())
+    text[at] = c;
+  else
+    text += c;
 }
 
 }  // namespace
@@ -56,13 +68,27 @@ std::wstring CMasqueExpression::MotifImage(std::wstring_view image) {
   for (wchar_t c : image) {
     pattern += L'(';
     switch (c) {
-      case L'9': pattern += L"[0-9]"; break;
-      case L'?': pattern += L"[[:alnum:]]"; break;
-      case L'A': pattern += L"[A-Z0-9]"; break;
-      case L'C': pattern += L"[0-9\\ ]"; break;
-      case L'L': pattern += L"[A-Z]"; break;
-      case L'a': pattern += L"[[:alnum:]]"; break;
-      case L'l': pattern += L"[[:alpha:]]"; break;
+      case L'9':
+        pattern += L"[0-9]";
+        break;
+      case L'?':
+        pattern += L"[[:alnum:]]";
+        break;
+      case L'A':
+        pattern += L"[A-Z0-9]";
+        break;
+      case L'C':
+        pattern += L"[0-9\\ ]";
+        break;
+      case L'L':
+        pattern += L"[A-Z]";
+        break;
+      case L'a':
+        pattern += L"[[:alnum:]]";
+        break;
+      case L'l':
+        pattern += L"[[:alpha:]]";
+        break;
       default:
         // Every character that the pattern syntax gives a meaning is escaped, parentheses, bar and question
         // mark included, so that a picture's literal always stands for itself.

@@ -30,7 +30,8 @@ int32_t DayNumber(const CDateHeure& d) {
 int64_t Milliseconds(const CDateHeure& d) { return static_cast<int64_t>(DayNumber(d)) * kMsDay + d.nMillisecondes; }
 
 wchar_t UpperChar(wchar_t c) {
-  return static_cast<wchar_t>(reinterpret_cast<uintptr_t>(CharUpperW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(c)))));
+  return static_cast<wchar_t>(
+      reinterpret_cast<uintptr_t>(CharUpperW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(c)))));
 }
 
 bool AllDigits(std::wstring_view t, size_t n) {
@@ -102,7 +103,8 @@ bool CMasqueDureeRelative::bLitHeureCompacte(CDateHeure& date, const wchar_t* te
   const int seconds = fixed >= 6 ? Number(t, 4, 2) : 0;
   if (hours > 23 || minutes > 59 || seconds > 59) return false;
   int millis = 0, scale = 100;
-  for (size_t i = 6; i < t.size() && i < 9 && t[i] >= L'0' && t[i] <= L'9'; ++i, scale /= 10) millis += (t[i] - L'0') * scale;
+  for (size_t i = 6; i < t.size() && i < 9 && t[i] >= L'0' && t[i] <= L'9'; ++i, scale /= 10)
+    millis += (t[i] - L'0') * scale;
   date.nMillisecondes = static_cast<uint32_t>(((hours * 60 + minutes) * 60 + seconds) * 1000 + millis);
   return true;
 }
@@ -160,9 +162,7 @@ int64_t CMasqueDureeRelative::RemplaceUnites(std::wstring& p) {
   int64_t* c = m_compteurs;
   const int64_t absolute = m_nEcartMs < 0 ? -m_nEcartMs : m_nEcartMs;
   auto clear = [c] { std::fill(c, c + 7, 0); };
-  auto insert = [&p](std::wstring_view token, int n) {
-    RemplaceTout(p, token, L"%" + std::to_wstring(n) + L"!s!");
-  };
+  auto insert = [&p](std::wstring_view token, int n) { RemplaceTout(p, token, L"%" + std::to_wstring(n) + L"!s!"); };
   if (Has(p, L"RAA") || Has(p, L"RYY")) {
     insert(L"RAA", 1);
     insert(L"RYY", 1);
@@ -266,7 +266,8 @@ bool CMasqueDureeRelative::bFormateAffichage(const wchar_t* valeur, CChaine& res
   m_maintenant.nAnnee = local.wYear;
   m_maintenant.nMois = static_cast<uint8_t>(local.wMonth);
   m_maintenant.nJour = static_cast<uint8_t>(local.wDay);
-  m_maintenant.nMillisecondes = ((local.wHour * 60u + local.wMinute) * 60u + local.wSecond) * 1000u + local.wMilliseconds;
+  m_maintenant.nMillisecondes =
+      ((local.wHour * 60u + local.wMinute) * 60u + local.wSecond) * 1000u + local.wMilliseconds;
   m_valeur = value;
   m_nEcartJours = DayNumber(value) - DayNumber(m_maintenant);
   const int32_t signedDays = m_nEcartJours;
@@ -303,9 +304,9 @@ bool CMasqueDureeRelative::bFormateAffichage(const wchar_t* valeur, CChaine& res
   std::wstring formatted;
   if (!phrase.empty()) {
     wchar_t* buffer = nullptr;
-    const DWORD n = FormatMessageW(FORMAT_MESSAGE_FROM_STRING | FORMAT_MESSAGE_ARGUMENT_ARRAY | FORMAT_MESSAGE_ALLOCATE_BUFFER,
-                                   phrase.c_str(), 0, 0, reinterpret_cast<LPWSTR>(&buffer), 0,
-                                   reinterpret_cast<va_list*>(arguments));
+    const DWORD n = FormatMessageW(
+        FORMAT_MESSAGE_FROM_STRING | FORMAT_MESSAGE_ARGUMENT_ARRAY | FORMAT_MESSAGE_ALLOCATE_BUFFER, phrase.c_str(), 0,
+        0, reinterpret_cast<LPWSTR>(&buffer), 0, reinterpret_cast<va_list*>(arguments));
     if (n == 0 || !buffer) return true;
     formatted.assign(buffer, n);
     LocalFree(buffer);

@@ -21,11 +21,30 @@ class CMasqueDureeRelative : public CMasqueDate {
  public:
   // Indexes of the phrases.
   enum Phrase : int32_t {
-    kPasseAnnees = 0, kPasseAnnee = 1, kPasseMoisN = 2, kPasseMois = 3, kPasseSemaines = 4, kPasseSemaine = 5,
-    kPasseJours = 6, kHier = 7, kPasseHeures = 8, kPasseMinutes = 9, kPasseSecondes = 10, kMaintenant = 11,
-    kFuturSecondes = 12, kFuturMinutes = 13, kFuturHeures = 14, kDemain = 15, kFuturJours = 16,
-    kFuturSemaine = 17, kFuturSemaines = 18, kFuturMois = 19, kFuturMoisN = 20, kFuturAnnee = 21,
-    kFuturAnnees = 22, kAujourdhui = 23,
+    kPasseAnnees = 0,
+    kPasseAnnee = 1,
+    kPasseMoisN = 2,
+    kPasseMois = 3,
+    kPasseSemaines = 4,
+    kPasseSemaine = 5,
+    kPasseJours = 6,
+    kHier = 7,
+    kPasseHeures = 8,
+    kPasseMinutes = 9,
+    kPasseSecondes = 10,
+    kMaintenant = 11,
+    kFuturSecondes = 12,
+    kFuturMinutes = 13,
+    kFuturHeures = 14,
+    kDemain = 15,
+    kFuturJours = 16,
+    kFuturSemaine = 17,
+    kFuturSemaines = 18,
+    kFuturMois = 19,
+    kFuturMoisN = 20,
+    kFuturAnnee = 21,
+    kFuturAnnees = 22,
+    kAujourdhui = 23,
   };
 
   CMasqueDureeRelative(const wchar_t* masque, const wchar_t* format);

@@ -37,22 +37,27 @@ std::wstring Upper(std::wstring text) {
 
 std::wstring_view TelephoneLayout(int32_t kind, std::wstring_view text) {
   switch (kind) {
-    case 75: return L"0CC CCC CC CC";
+    case 75:
+      return L"0CC CCC CC CC";
     case 76:
       if (text.starts_with(L"047") || text.starts_with(L"048") || text.starts_with(L"049")) return L"0CCC CC CC CC";
       if (text.starts_with(L"02") || text.starts_with(L"03") || text.starts_with(L"04") || text.starts_with(L"09"))
         return L"0C CCC CC CC";
       return L"0CC CC CC CC";
-    case 77: return L"CCC CCC-CCCC";
-    default: return {};
+    case 77:
+      return L"CCC CCC-CCCC";
+    default:
+      return {};
   }
 }
 
 std::vector<std::wstring> Parts(std::wstring_view text) {
   std::vector<std::wstring> parts(1);
   for (wchar_t c : text) {
-    if (c == L'-') parts.emplace_back();
-    else parts.back() += c;
+    if (c == L'-')
+      parts.emplace_back();
+    else
+      parts.back() += c;
   }
   return parts;
 }
@@ -77,7 +82,8 @@ int nChiffreLuhn(std::wstring_view chiffres) {
 
 wchar_t CleLivre10(std::wstring_view chiffres) {
   int sum = 0;
-  for (size_t i = 0; i < chiffres.size() && i < 9; ++i) sum += (IsDigit(chiffres[i]) ? chiffres[i] - L'0' : 0) * (10 - static_cast<int>(i));
+  for (size_t i = 0; i < chiffres.size() && i < 9; ++i)
+    sum += (IsDigit(chiffres[i]) ? chiffres[i] - L'0' : 0) * (10 - static_cast<int>(i));
   const int c = 11 - sum % 11;
   if (c == 11) return L'0';
   if (c == 10) return L'X';
@@ -86,7 +92,8 @@ wchar_t CleLivre10(std::wstring_view chiffres) {
 
 wchar_t CleLivre13(std::wstring_view chiffres) {
   int sum = 0;
-  for (size_t i = 0; i < chiffres.size() && i < 12; ++i) sum += (IsDigit(chiffres[i]) ? chiffres[i] - L'0' : 0) * (i % 2 ? 3 : 1);
+  for (size_t i = 0; i < chiffres.size() && i < 12; ++i)
+    sum += (IsDigit(chiffres[i]) ? chiffres[i] - L'0' : 0) * (i % 2 ? 3 : 1);
   return static_cast<wchar_t>(L'0' + (10 - sum % 10) % 10);
 }
 
@@ -157,7 +164,8 @@ std::wstring CMasqueTexte::AffichageTelephone(std::wstring_view texte) {
   std::wstring out;
   size_t next = 0;
   for (wchar_t c : layout) {
-    if (c == L'C') out += digits[next++];
+    if (c == L'C')
+      out += digits[next++];
     else if (c == L'0') {
       if (digits[next] != L'0') return std::wstring(texte);
       out += digits[next++];
@@ -233,10 +241,20 @@ bool CMasqueTexte::bTraiteLivre10(wchar_t c, std::wstring& text, bool& prend) {
   if (!IsDigit(c) && c != L'-') return true;
   int dashAt = -1, appendAt = -1;
   switch (d) {
-    case 0: dashAt = 5; appendAt = 4; break;
-    case 1: dashAt = 8 - l0; appendAt = 7 - l0; break;
-    case 2: dashAt = 9 - l0 - l1; appendAt = 8 - l0 - l1; break;
-    default: return IsDigit(c) || c == L'X';
+    case 0:
+      dashAt = 5;
+      appendAt = 4;
+      break;
+    case 1:
+      dashAt = 8 - l0;
+      appendAt = 7 - l0;
+      break;
+    case 2:
+      dashAt = 9 - l0 - l1;
+      appendAt = 8 - l0 - l1;
+      break;
+    default:
+      return IsDigit(c) || c == L'X';
   }
   if (len == dashAt) return c == L'-';
   if (IsDigit(c) && len == appendAt) {
@@ -258,10 +276,22 @@ bool CMasqueTexte::bTraiteLivre13(wchar_t c, std::wstring& text, bool& prend) {
   if (!IsDigit(c) && c != L'-') return true;
   int dashAt = -1, appendAt = -1;
   switch (d) {
-    case 0: dashAt = 3; appendAt = 2; break;
-    case 1: dashAt = 5; appendAt = 4; break;
-    case 2: dashAt = 8 - l1; appendAt = 7 - l1; break;
-    default: dashAt = 9 - l1 - l2; appendAt = 8 - l1 - l2; break;
+    case 0:
+      dashAt = 3;
+      appendAt = 2;
+      break;
+    case 1:
+      dashAt = 5;
+      appendAt = 4;
+      break;
+    case 2:
+      dashAt = 8 - l1;
+      appendAt = 7 - l1;
+      break;
+    default:
+      dashAt = 9 - l1 - l2;
+      appendAt = 8 - l1 - l2;
+      break;
   }
   if (len == dashAt) return c == L'-';
   if (IsDigit(c) && len == appendAt) {
@@ -312,7 +342,9 @@ bool CMasqueTexte::bTraiteCaractere(wchar_t& c, int32_t& debut, int32_t& fin, CC
         selectionEnd = static_cast<int32_t>(text.size());
       }
       break;
-    case 24: case 35: case 25:
+    case 24:
+    case 35:
+    case 25:
       if (IsDigit(c) && (text.size() == 7 || (m_nType == 25 && text.size() == 12))) {
         text += c;
         const size_t at = text.size();
@@ -349,7 +381,9 @@ bool CMasqueTexte::bTraiteCaractere(wchar_t& c, int32_t& debut, int32_t& fin, CC
     case 60:
       if (!bTraiteLivre13(c, text, take)) return false;
       break;
-    case 75: case 76: case 77: {
+    case 75:
+    case 76:
+    case 77: {
       if (c == 8) return true;
       if (atEnd && !text.empty()) {
         wchar_t separator = 0;
@@ -363,7 +397,8 @@ bool CMasqueTexte::bTraiteCaractere(wchar_t& c, int32_t& debut, int32_t& fin, CC
       }
       break;
     }
-    default: return true;
+    default:
+      return true;
   }
   if (!take) return true;
   Assigne(texte, text);
@@ -376,15 +411,24 @@ bool CMasqueTexte::bTraiteCaractere(wchar_t& c, int32_t& debut, int32_t& fin, CC
 bool CMasqueTexte::bFiltreTexte(const wchar_t* texte, CChaine& resultat, intptr_t, intptr_t) {
   const std::wstring_view t = Vue(texte);
   switch (m_nType) {
-    case 5: Assigne(resultat, Digits(t)); return true;
-    case 10: case 16:
+    case 5:
+      Assigne(resultat, Digits(t));
+      return true;
+    case 10:
+    case 16:
       if (t.size() >= 3 && t.front() == L'"' && t.back() == L'"') {
         Assigne(resultat, t.substr(1, t.size() - 2));
         return true;
       }
       break;
-    case 17: case 62: case 66: case 67: Assigne(resultat, WithoutBlanks(t)); return true;
-    default: break;
+    case 17:
+    case 62:
+    case 66:
+    case 67:
+      Assigne(resultat, WithoutBlanks(t));
+      return true;
+    default:
+      break;
   }
   Assigne(resultat, t);
   return true;

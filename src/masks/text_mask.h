@@ -41,8 +41,7 @@ class CMasqueTexte : public CMasque {
   bool bAccepteTexte(const wchar_t* texte) override;
   void FormateEdition(const wchar_t* valeur, CChaine& resultat) override;
   void FormateSortie(const wchar_t* texte, CChaine& resultat) override { FormateEdition(texte, resultat); }
-  bool bTraiteCaractere(wchar_t& caractere, int32_t& debut, int32_t& fin, CChaine& texte,
-                        int32_t& traite) override;
+  bool bTraiteCaractere(wchar_t& caractere, int32_t& debut, int32_t& fin, CChaine& texte, int32_t& traite) override;
   bool bFiltreTexte(const wchar_t* texte, CChaine& resultat, intptr_t, intptr_t) override;
   int32_t nGetType() override { return m_nType; }
   bool bReformateTexte() override;
@@ -106,8 +105,7 @@ class CMasqueExpression : public CMasqueTexte {
   bool bEstVide() override { return !m_motifSaisie.bEstCompile(); }
   bool bEstValide(const wchar_t*) override { return true; }
   void FormateEdition(const wchar_t* valeur, CChaine& resultat) override;
-  bool bTraiteCaractere(wchar_t& caractere, int32_t& debut, int32_t& fin, CChaine& texte,
-                        int32_t& traite) override;
+  bool bTraiteCaractere(wchar_t& caractere, int32_t& debut, int32_t& fin, CChaine& texte, int32_t& traite) override;
   bool bGereSuppression() override { return true; }
   bool bSupprime(bool retourArriere, int32_t& debut, int32_t& fin, CChaine& texte) override;
   bool bEstExpression() override { return true; }

@@ -9,9 +9,11 @@ namespace ox {
 std::string TexteEnPageCode(std::wstring_view texte, uint32_t pageCode) {
   if (texte.empty()) return {};
   const UINT page = pageCode ? pageCode : CP_ACP;
-  const int n = WideCharToMultiByte(page, 0, texte.data(), static_cast<int>(texte.size()), nullptr, 0, nullptr, nullptr);
+  const int n =
+      WideCharToMultiByte(page, 0, texte.data(), static_cast<int>(texte.size()), nullptr, 0, nullptr, nullptr);
   std::string out(n > 0 ? n : 0, '\0');
-  if (n > 0) WideCharToMultiByte(page, 0, texte.data(), static_cast<int>(texte.size()), out.data(), n, nullptr, nullptr);
+  if (n > 0)
+    WideCharToMultiByte(page, 0, texte.data(), static_cast<int>(texte.size()), out.data(), n, nullptr, nullptr);
   return out;
 }
 
@@ -34,8 +36,10 @@ std::string OneBytePerUnit(std::wstring_view texte) {
 std::wstring Cased(std::wstring_view text, bool upper) {
   std::wstring out(text);
   if (!out.empty()) {
-    if (upper) CharUpperBuffW(out.data(), static_cast<DWORD>(out.size()));
-    else CharLowerBuffW(out.data(), static_cast<DWORD>(out.size()));
+    if (upper)
+      CharUpperBuffW(out.data(), static_cast<DWORD>(out.size()));
+    else
+      CharLowerBuffW(out.data(), static_cast<DWORD>(out.size()));
   }
   return out;
 }
@@ -87,8 +91,10 @@ std::wstring sRemplaceTout(CExpressionReguliere& expression, std::wstring_view t
         out += L'%';
       }
     }
-    if (matched == 0) out += texte[position++];
-    else position += matched;
+    if (matched == 0)
+      out += texte[position++];
+    else
+      position += matched;
   }
   return out;
 }

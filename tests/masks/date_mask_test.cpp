@@ -265,9 +265,13 @@ TEST_F(DateMaskTest, EditFormsReadBackAsTheSameValue) {
     const wchar_t* text;
     bool date;
     const wchar_t* storage;
-  } masks[] = {{L"JJ/MM/AAAA", true, nullptr}, {L"J/M/AAAA", true, nullptr}, {L"AAAA-MM-JJ", true, nullptr},
-               {L"JJJJ JJ MMMM AAAA", true, nullptr}, {L"HH:MM:SS", false, nullptr},
-               {L"HH:MM AM", false, L"HHMMSS"}, {L"JJ/MM/AAAA HH:mm:SS", true, L"AAAAMMJJHHmmSS"}};
+  } masks[] = {{L"JJ/MM/AAAA", true, nullptr},
+               {L"J/M/AAAA", true, nullptr},
+               {L"AAAA-MM-JJ", true, nullptr},
+               {L"JJJJ JJ MMMM AAAA", true, nullptr},
+               {L"HH:MM:SS", false, nullptr},
+               {L"HH:MM AM", false, L"HHMMSS"},
+               {L"JJ/MM/AAAA HH:mm:SS", true, L"AAAAMMJJHHmmSS"}};
   for (const Mask& m : masks) {
     CMasqueDate mask(m.text, m.date, m.storage);
     for (int i = 0; i < 300; ++i) {
@@ -280,7 +284,8 @@ TEST_F(DateMaskTest, EditFormsReadBackAsTheSameValue) {
       else if (m.date)
         swprintf(stored, 32, L"%04d%02d%02d", year, month, day);
       else
-        swprintf(stored, 32, L"%02d%02d%02d", hour, minute, std::wstring_view(m.text).find(L"SS") != std::wstring_view::npos ? second : 0);
+        swprintf(stored, 32, L"%02d%02d%02d", hour, minute,
+                 std::wstring_view(m.text).find(L"SS") != std::wstring_view::npos ? second : 0);
       const std::wstring shown = Edit(mask, stored);
       EXPECT_EQ(Stored(mask, shown.c_str(), ox::kFormeEdition), stored) << m.text << " shows " << shown.c_str();
     }

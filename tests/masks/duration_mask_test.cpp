@@ -3,8 +3,8 @@
 
 #include <random>
 
-#include "core/time/duration.h"
 #include "core/time/date_time.h"
+#include "core/time/duration.h"
 #include "mask_test_support.h"
 #include "masks/duration_mask.h"
 #include "regional_settings_object.h"

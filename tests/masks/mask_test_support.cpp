@@ -74,7 +74,8 @@ LRESULT CALLBACK MaskedEdit::Procedure(HWND window, UINT message, WPARAM wParam,
       }
       return CallWindowProcW(self->previous_, window, message, c, lParam);
     }
-    default: break;
+    default:
+      break;
   }
   return CallWindowProcW(self->previous_, window, message, wParam, lParam);
 }

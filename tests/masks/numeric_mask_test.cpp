@@ -81,18 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
     Pictures, NumericPictureTest,
     testing::Values(PictureCase{L"999 999,99", L"1234.5", L"1 234,50", L"1234,50"},
                     PictureCase{L"999 999,00", L"1234", L"1 234", nullptr},
-                    PictureCase{L"999 999,00", L"1234.5", L"1 234,5", nullptr},
-                    PictureCase{L"000", L"7", L"007", L"7"},
+                    PictureCase{L"999 999,00", L"1234.5", L"1 234,5", nullptr}, PictureCase{L"000", L"7", L"007", L"7"},
                     PictureCase{L"+999", L"-12", L"-12", nullptr}, PictureCase{L"+999", L"12", L"12", nullptr},
                     PictureCase{L"999 -", L"-12", L"12 -", nullptr}, PictureCase{L"999 -", L"12", L"12", nullptr},
                     PictureCase{L"(999)", L"-12", L"(12)", L"-12"}, PictureCase{L"(999)", L"12", L"12", nullptr},
                     PictureCase{L"999;[Rouge](999);0", L"-5", L"(5)", nullptr},
                     PictureCase{L"999;[Rouge](999);0", L"0", L"0", nullptr},
                     PictureCase{L"999;[Rouge](999);0", L"5", L"5", nullptr},
-                    PictureCase{L"$$999", L"12", L"$12", nullptr},
-                    PictureCase{L"999 %", L"0.25", L"25 %", L"25"}, PictureCase{L"999 %%", L"25", L"25 %", nullptr},
-                    PictureCase{L"[Rouge]999", L"5", L"[Rouge]5", nullptr},
-                    PictureCase{L"99", L"123", L"++", nullptr}, PictureCase{L"99999", L"123456", L"+++++", nullptr}));
+                    PictureCase{L"$$999", L"12", L"$12", nullptr}, PictureCase{L"999 %", L"0.25", L"25 %", L"25"},
+                    PictureCase{L"999 %%", L"25", L"25 %", nullptr},
+                    PictureCase{L"[Rouge]999", L"5", L"[Rouge]5", nullptr}, PictureCase{L"99", L"123", L"++", nullptr},
+                    PictureCase{L"99999", L"123456", L"+++++", nullptr}));
 
 TEST(NumericMaskTest, SectionsGiveTheirColour) {
   CMasqueNumerique mask(L"999;[Rouge](999);0");
@@ -204,10 +203,10 @@ TEST(NumericMaskTest, SwappingTheRegionalObjectChangesNamesAndSeparators) {
 }
 
 TEST(NumericMaskTest, EverySixteenNegativeCurrencyForms) {
-  static constexpr const wchar_t* kShown[] = {
-      L"($1,234.50)", L"-$1,234.50",  L"$-1,234.50",  L"$1,234.50-", L"(1,234.50$)",  L"-1,234.50$",
-      L"1,234.50-$",  L"1,234.50$-",  L"-1,234.50 $", L"-$ 1,234.50", L"1,234.50 $-", L"$ 1,234.50-",
-      L"$ -1,234.50", L"1,234.50- $", L"($ 1,234.50)", L"(1,234.50 $)"};
+  static constexpr const wchar_t* kShown[] = {L"($1,234.50)", L"-$1,234.50",  L"$-1,234.50",   L"$1,234.50-",
+                                              L"(1,234.50$)", L"-1,234.50$",  L"1,234.50-$",   L"1,234.50$-",
+                                              L"-1,234.50 $", L"-$ 1,234.50", L"1,234.50 $-",  L"$ 1,234.50-",
+                                              L"$ -1,234.50", L"1,234.50- $", L"($ 1,234.50)", L"(1,234.50 $)"};
   Regional english(Language::English);
   for (uint32_t order = 0; order < 16; ++order) {
     english->SetNegativeCurrencyOrder(order);
@@ -250,7 +249,8 @@ TEST(NumericMaskTest, RealsThatAreNoNumberShowTheOverflowText) {
 // What the edit form shows reads back as the same number, over generated values.
 TEST(NumericMaskTest, EditFormsReadBackAsTheSameNumber) {
   std::mt19937 random(7);
-  for (const wchar_t* picture : {L"-999 999 999,99", L"999 999", L"-9 999,999", L"999,99 %", L"999 999,99;(999 999,99);0"}) {
+  for (const wchar_t* picture :
+       {L"-999 999 999,99", L"999 999", L"-9 999,999", L"999,99 %", L"999 999,99;(999 999,99);0"}) {
     FrenchMask m(picture);
     const bool percent = std::wstring_view(picture).find(L'%') != std::wstring_view::npos;
     const bool negatives = std::wstring_view(picture).find_first_of(L"-(") != std::wstring_view::npos;
