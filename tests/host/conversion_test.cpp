@@ -57,9 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
                                      L"604462909807314587.353087"},  // 2^79 - 1 millionths
                       ConversionCase{110, L"604462909807314587.353088", 10, kOverflow, nullptr},
                       ConversionCase{110, L"-604462909807314587.353088", 10, kOverflow, nullptr},
-                      ConversionCase{12, L"0.1", 10, 0, L"0.1"}, ConversionCase{10, L"-1.25", 12, 0, L"-1.25"},
-                      ConversionCase{10, L"2.5", 8, 0, L"2"}, ConversionCase{110, L"0.1", 12, 0, L"0.1"},
-                      ConversionCase{110, L"1.5", 11, 0, L"1.5"},
+                      ConversionCase{12, L"0.1", 10, 0, L"0.1"},
+                      ConversionCase{12, L"0.0000035", 10, 0, L"0.000003"},  // the real is a little below 0.0000035
+                      ConversionCase{12, L"0.0000025", 10, 0, L"0.000003"},  // and this one a little above 0.0000025
+                      ConversionCase{12, L"1e300", 10, kOverflow, nullptr},
+                      ConversionCase{10, L"-1.25", 12, 0, L"-1.25"}, ConversionCase{10, L"2.5", 8, 0, L"2"},
+                      ConversionCase{110, L"0.1", 12, 0, L"0.1"}, ConversionCase{110, L"1.5", 11, 0, L"1.5"},
                       ConversionCase{110, L"3.4028234663852886e+38", 11, 0, L"3.4028234663852886e+38"},
                       ConversionCase{110, L"1e39", 11, kOverflow, nullptr},
                       ConversionCase{110, L"1e-300", 12, 0, L"1e-300"}, ConversionCase{110, L"-0", 12, 0, L"0"},

@@ -655,7 +655,18 @@ int32_t WriteArea(const Datum& value, uint8_t code, void* area, const Conversion
       return kDone;
     case kCurrency: {
       Decimal number;
-      if (const int32_t result = DecimalOf(value, number, options); result != kDone) return result;
+      if (value.kind == Datum::Kind::kReal) {
+        // A real becomes its exact binary value rounded to six decimals, as the currency type reads reals.
+        if (!isfinite(value.real) || fabs(value.real) >= kLargestConvertibleReal) return kOverflow;
+        char buffer[128];
+        const auto written =
+            std::to_chars(buffer, buffer + sizeof buffer, value.real, std::chars_format::fixed, kCurrencyScale);
+        if (written.ec != std::errc() || !Decimal::FromText(std::wstring(buffer, written.ptr), number)) {
+          return kOverflow;
+        }
+      } else if (const int32_t result = DecimalOf(value, number, options); result != kDone) {
+        return result;
+      }
       Decimal amount;
       uint8_t bytes[kCurrencyBytes];
       // The smallest 80-bit count is left out, as the currency arithmetic refuses it.
