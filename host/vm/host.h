@@ -48,7 +48,7 @@ OX_HOST_API HostSettings& Settings();
 // Puts every setting back to what a plain run answers; the marker word keeps its address.
 OX_HOST_API void ResetSettings();
 
-// The calls the library made to the VM's "Execution" entry, in order, since the last Clear.
+// The calls the library made to the VM's "Execution" entry, in order, since the last ClearRecordedCalls.
 OX_HOST_API std::vector<VmCall> RecordedCalls();
 OX_HOST_API void ClearRecordedCalls();
 // The service numbers of the recorded 3053 commands, in order.
