@@ -22,6 +22,7 @@
 namespace ox::host {
 namespace {
 
+// The texts that the host's text callback answers, by identifier.
 struct HostTexts {
   std::mutex lock;
   std::map<uint32_t, std::wstring> texts;

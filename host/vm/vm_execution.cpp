@@ -15,6 +15,7 @@
 namespace ox::host {
 namespace {
 
+// The calls the library made to the VM's entry, shared by every thread that calls it.
 struct Record {
   std::mutex lock;
   std::vector<VmCall> calls;

@@ -19,6 +19,7 @@
 namespace ox::host {
 namespace {
 
+// The module factories by key, and the keys the library asked for.
 struct Modules {
   std::mutex lock;
   std::map<std::wstring, ModuleFactory> factories;
@@ -30,6 +31,7 @@ Modules& TheModules() {
   return modules;
 }
 
+// The module service: a module by key, from the factories registered with RegisterModule.
 class ModuleService final : public IServiceModulesVM {
  public:
   void* OXSTDCALL pclGetInterface(int32_t first, int32_t second, const wchar_t* key, CXError* error) override {

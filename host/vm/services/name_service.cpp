@@ -61,6 +61,7 @@ const wchar_t* Name(const wchar_t* stem, uint32_t number) {
   return names.try_emplace(buffer, buffer).first->second.c_str();
 }
 
+// The name service: a function's or a property's name from its description record.
 class NameService final : public IServiceNomsVM {
  public:
   const wchar_t* OXSTDCALL pszNomFonction(const DescFonctions* record, int32_t) override {

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int32_t kAllocationFailed = 124;  // the same number as a conversion that ran out of memory
 
+// The allocator of VM strings: blocks with the strings' header, counted while alive.
 class StringAllocator final : public IAllocateurVM {
  public:
   void OXSTDCALL Libere(void* text) override { FreeStringBlock(text); }

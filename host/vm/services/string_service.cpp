@@ -90,6 +90,7 @@ uint32_t CurrentLocale() {
   }
 }
 
+// The string service, on the comparison and mapping rules above.
 class StringService final : public IServiceChainesVM {
  public:
   int32_t OXSTDCALL nInfo() override { return kServiceVersion; }

@@ -15,6 +15,7 @@ constexpr int kSignByte = 17;
 
 volatile LONG liveNumbers = 0;
 
+// The number service: creates number objects and releases them.
 class NumberServiceImpl final : public IServiceNombresVM {
  public:
   INombreVM* OXSTDCALL pclCreeNombre(int32_t) override { return new NumberObject(); }
