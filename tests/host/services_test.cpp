@@ -250,6 +250,30 @@ TEST(Library, AFailedLoadSaysWhichStepFailedAndLeavesNothingLoaded) {
   EXPECT_EQ(library.Entry("CheckVersion"), nullptr);
 }
 
+TEST(Library, LoadsAndUnloadsTheLibraryAsTheVmDoesTwice) {
+  const std::vector<int32_t> order = {9, 10, 12, 13, 15, 14, 17, 7, 1, 5, 2, 3, 4, 8};
+  for (int cycle = 0; cycle < 2; ++cycle) {
+    ClearRecordedCalls();
+    Library library;
+    ASSERT_TRUE(library.Load()) << library.Failure();
+    EXPECT_EQ(RequestedServices(), order) << "cycle " << cycle;
+    EXPECT_NE(library.Entry("InfoComposante"), nullptr);
+    ClearRecordedCalls();
+    library.Unload();
+    EXPECT_FALSE(library.Loaded());
+    EXPECT_EQ(RecordedCalls(), (std::vector<VmCall>{{3052, 0}})) << "cycle " << cycle;
+  }
+}
+
+TEST(Library, LeavingTheLinkFirstClosesItWithoutTellingTheVm) {
+  Library library;
+  ASSERT_TRUE(library.Load()) << library.Failure();
+  ClearRecordedCalls();
+  library.LeaveLink();
+  library.Unload();
+  EXPECT_TRUE(RecordedCalls().empty());
+}
+
 TEST(Library, TheVmModuleAndItsModuleServiceCanBeHandedOver) {
   EXPECT_EQ(VmModule(), GetModuleHandleW(L"ox220vm.dll"));
   EXPECT_EQ(reinterpret_cast<OXMOT>(ModuleService()), Execution(3053, 7));
