@@ -3,6 +3,9 @@
 
 #include <string.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include <ox220obj/vm_execution.h>
 
 #include "host.h"
@@ -15,6 +18,7 @@
 #include <ox220obj/vm_allocator.h>
 #include <ox220obj/vm_module_service.h>
 #include <ox220obj/vm_name_service.h>
+#include <ox220obj/vm_number_service.h>
 #include <ox220obj/vm_string.h>
 #include <ox220obj/vm_string_service.h>
 #include <ox220obj/vm_type_object.h>
@@ -201,6 +205,30 @@ TEST(ModuleService, AnswersNullForModulesTheHostLacksAndRecordsTheKeys) {
   EXPECT_EQ(modules->pclGetInterface(11, 70, L"MainModel", nullptr), nullptr);
   ASSERT_FALSE(RequestedModules().empty());
   EXPECT_EQ(RequestedModules().back(), L"MainModel");
+}
+
+TEST(NumberService, NumbersHoldTheirDataAndRefuseBytesThatAreNoNumber) {
+  auto* service = static_cast<IServiceNombresVM*>(pQueryProxy(kVmNumberServiceProxy));
+  ASSERT_NE(service, nullptr);
+  const int32_t numbers = LiveNumberObjects();
+  INombreVM* number = service->pclCreeNombre(0);
+  EXPECT_EQ(LiveNumberObjects(), numbers + 1);
+  uint8_t data[kVmNumberDataSize] = {};
+  number->LitDonnees(data);
+  EXPECT_EQ(std::count(std::begin(data), std::end(data), 0), kVmNumberDataSize);  // zero
+  EXPECT_TRUE(number->bEstPositif());
+  uint8_t minusOneAndAHalf[kVmNumberDataSize] = {15};  // mantissa 15, one decimal, negative
+  minusOneAndAHalf[16] = 1;
+  minusOneAndAHalf[17] = 1;
+  number->EcritDonnees(minusOneAndAHalf);
+  EXPECT_FALSE(number->bEstPositif());
+  uint8_t tooManyDecimals[kVmNumberDataSize] = {1};
+  tooManyDecimals[16] = 39;
+  number->EcritDonnees(tooManyDecimals);
+  number->LitDonnees(data);
+  EXPECT_EQ(memcmp(data, minusOneAndAHalf, sizeof data), 0);
+  service->LibereNombre(number);
+  EXPECT_EQ(LiveNumberObjects(), numbers);
 }
 
 TEST(ReadError, ReadsTheFieldsTheLibraryFills) {
