@@ -268,6 +268,11 @@ int32_t bValeurNumeriqueNulle(const CValeur& valeur) {
   return r == 0.0 ? 1 : 0;
 }
 
+int32_t bValeurEstRTF(const CValeur& valeur) {
+  CValeur porteur;
+  return bEstTexteRTF(pszValeurTexte(valeur, porteur, nullptr)) ? 1 : 0;
+}
+
 int32_t bValeurObjetValide(const CValeur& valeur) {
   if (valeur.nCode() != 30) return 0;
   const uint32_t* pObjet = nullptr;

@@ -39,6 +39,8 @@ const wchar_t* pValeurTampon(CValeur& valeur, int32_t nTaille);
 uint64_t nValeurType150(const CValeur& valeur);
 int32_t bValeurTexteVide(const CValeur& valeur);
 int32_t bValeurNumeriqueNulle(const CValeur& valeur);
+// True when the value's text is rich text ("{\rtf1" or "{\rtf{").
+int32_t bValeurEstRTF(const CValeur& valeur);
 int32_t bValeurObjetValide(const CValeur& valeur);
 int32_t nValeurVersChaineVM(const CValeur& valeur, void* pOption, CChaineVM& destination);
 // The destination becomes a string of the virtual machine (code 16) holding the value's text.

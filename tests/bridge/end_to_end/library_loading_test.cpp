@@ -88,6 +88,17 @@ TEST(Bibliotheque, TwoStartUpsNeedTwoShutdownsAndASecondCycleWorks) {
   }
 }
 
+TEST(Bibliotheque, UnloadingWithTheLinkOpenTellsTheVirtualMachine) {
+  HMODULE hModule = LoadLibraryW(kBibliotheque);
+  ASSERT_NE(hModule, nullptr);
+  auto pfnExecution = Entree<OXPFN_Execution>(hModule, "Execution");
+  DemandeCreationLienVM demande = {kVersionDemandeAvecServiceModules, GetModuleHandleW(L"ox220vm.dll"), 0, 0, nullptr};
+  ASSERT_EQ(pfnExecution(static_cast<int32_t>(ox::LinkCommand::kCreateLink), &demande), 1);
+  ox::host::ClearRecordedCalls();
+  FreeLibrary(hModule);
+  EXPECT_EQ(Commandes(3052), std::vector<int32_t>{0});
+}
+
 TEST(Bibliotheque, ALinkThatCannotBindIsNotKept) {
   HMODULE hModule = LoadLibraryW(kBibliotheque);
   ASSERT_NE(hModule, nullptr);

@@ -136,6 +136,10 @@ TEST(ValeursHote, ConversionsReadersAndArithmeticUseTheVirtualMachine) {
   int32_t bSucces = 0;
   EXPECT_EQ(std::wstring(pszValeurTexte(CValeur(7), porteur, &bSucces)), L"7");
   EXPECT_EQ(bSucces, 1);
+  EXPECT_EQ(bValeurEstRTF(CValeur(L"{\\rtf1 x}")), 1);
+  EXPECT_EQ(bValeurEstRTF(CValeur(12)), 0);
+  EXPECT_EQ(bValeurTexteVide(CValeur(0)), 0);
+  EXPECT_EQ(bValeurTexteVide(CValeur(L"")), 1);
   EXPECT_EQ(nArrondiFloat(2.5f), 3);
   EXPECT_EQ(nArrondiFloat(-2.5f), -3);
   EXPECT_EQ(nArrondiFloat(-2.4f), -2);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "bridge/lifecycle/private_heap.h"
 #include "bridge/vm/vm_services.h"
 #include "support/leak_check.h"
 
@@ -67,6 +68,7 @@ int32_t OXSTDCALL AllocateurTest::nRealloue(void** ppTexte, uint32_t nOctets, in
 AllocateurTest& Allocateur() {
   static const bool bInstalle = [] {
     RegisterLeakCounter("test VM string blocks", nVivants);
+    RegisterLeakCounter("library heap blocks", [] { return static_cast<long>(nBlocsTasVivants()); });
     return true;
   }();
   (void)bInstalle;

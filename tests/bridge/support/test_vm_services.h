@@ -20,8 +20,8 @@ class AllocateurTest : public IAllocateurVM {
   static constexpr int32_t kCodeEchec = 120;
 };
 
-// The one test allocator, installed as the virtual machine's on first use; its live blocks are counted by the
-// leak check after every test.
+// The one test allocator, installed as the virtual machine's on first use; its live blocks, and those of the
+// library's private heap, are counted by the leak check after every test.
 AllocateurTest& Allocateur();
 
 }  // namespace ox::test
