@@ -460,3 +460,16 @@ TEST_F(ContextTest, ACopyOfTheWindowListOwnsItsNodes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ContextTest, GreyingRateStaysWithinAHundred) {
+  contexte->SetIntensiteGrisage(101);
+  EXPECT_EQ(contexte->nTauxGrisage, 18);
+  contexte->SetIntensiteGrisage(40);
+  EXPECT_EQ(contexte->nTauxGrisage, 40);
+  contexte->MetAJourFenetres();  // from another thread it touches no foreign window
+  std::thread([&] { contexte->MetAJourFenetres(); }).join();
+}
+
+}  // namespace
