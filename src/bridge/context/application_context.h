@@ -198,6 +198,14 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // its nodes: a window that closes later leaves the list as it was.
   void CopieListe(CListeChainee<CFenetre*>& destination, const CFenetre* exclue);
 
+  // ---- Display of every window
+  // Sets the greying rate of inaccessible windows (0 to 100); a value above 100, or the current one, changes
+  // nothing.
+  void SetIntensiteGrisage(int32_t nTaux);
+  // Paints at once what is pending: the library's windows of the calling thread, and from the main thread the
+  // other top-level windows of the desktop that answer within 10 ms.
+  void MetAJourFenetres();
+
   // ---- Wait cursor (worker threads may show it too)
   void DebutSablier();
   void FinSablier();

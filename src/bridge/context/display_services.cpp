@@ -95,3 +95,39 @@ void CContexteApplication::AnnuleSablier() {
   SetCursor(hCurseurAvantSablier);
   bSablier = 0;
 }
+
+namespace {
+
+// Private query that the library's native windows answer with their object.
+constexpr UINT kMessageObjetFenetre = 0x7F3;
+constexpr UINT kDelaiReponseFenetre = 10;
+
+}  // namespace
+
+void CContexteApplication::SetIntensiteGrisage(int32_t nTaux) {
+  if (nTaux > 100 || nTaux == nTauxGrisage) return;
+  nTauxGrisage = nTaux;
+  // TODO(windows): release the images that each open window and its controls keep, redraw every window
+  // (`RedessineFenetres`), then paint what is pending.
+  MetAJourFenetres();
+}
+
+void CContexteApplication::MetAJourFenetres() {
+  // TODO(windows): UpdateWindow for each open window of the calling thread that is visible, not in state 0x40
+  // and whose updates are not suspended.
+  if (GetCurrentThreadId() != nThreadPrincipal) return;
+  const HWND bureau = GetDesktopWindow();
+  UpdateWindow(bureau);
+  for (HWND fenetre = GetWindow(bureau, GW_CHILD); fenetre; fenetre = GetWindow(fenetre, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(fenetre) || !GetUpdateRect(fenetre, nullptr, FALSE)) continue;
+    // The library's own windows answer the query with their object; they are painted through it.
+    DWORD_PTR objet = 0;
+    if (GetWindowThreadProcessId(fenetre, nullptr) == GetCurrentThreadId() &&
+        SendMessageTimeoutW(fenetre, kMessageObjetFenetre, 0, 0, SMTO_ABORTIFHUNG, kDelaiReponseFenetre, &objet) &&
+        objet != 0)
+      continue;
+    DWORD_PTR reponse = 0;
+    if (SendMessageTimeoutW(fenetre, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kDelaiReponseFenetre, &reponse))
+      UpdateWindow(fenetre);
+  }
+}

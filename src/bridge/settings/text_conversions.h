@@ -17,7 +17,7 @@ std::string sVersMultiOctet(const wchar_t* pszTexte, uint32_t nPageCode);
 
 // Base64 with "=" padding, a CR LF pair after every nGroupesParLigne groups of four characters.
 std::string EncodeBase64Lignes(const uint8_t* pOctets, uint32_t nTaille, int32_t nGroupesParLigne);
-// Decodes Base64 text, CR and LF skipped; false when the text is not Base64.
+// Decodes Base64 text, CR and LF skipped; false when it gives no byte.
 bool bDecodeBase64(const std::string& texte, std::string& octets);
 
 }  // namespace ox

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <ox220obj/context_interface.h>
 
@@ -151,6 +152,22 @@ TEST(TimerWithHost, AWorkerThreadIsRefusedWith10205) {
   EXPECT_EQ(numero, 10205u);
   ox::host::ReleaseProcedure(procedure);
   EXPECT_EQ(ox::host::LiveTimerProcedures(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CompiledLibrariesWithHost, TheMachineLoadsTheCarriedResourceOnce) {
+  HostedContext hote;
+  const size_t avant = ox::host::LoadedLibraries().size();
+  EXPECT_TRUE(hote.contexte->bChargeRessourceBibliotheque());
+  EXPECT_TRUE(hote.contexte->bChargeRessourceBibliotheque());
+  EXPECT_TRUE(hote.contexte->bChargeBibliothequeBarreTexte());
+  const std::vector<int32_t> chargees = ox::host::LoadedLibraries();
+  ASSERT_EQ(chargees.size(), avant + 2);
+  EXPECT_EQ(chargees[avant], 6812);
+  EXPECT_EQ(chargees[avant + 1], 9285);
 }
 
 }  // namespace

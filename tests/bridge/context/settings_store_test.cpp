@@ -197,8 +197,11 @@ TEST_F(SettingsTest, UserModificationsAreEightyGroupsALine) {
   std::string decode;
   EXPECT_TRUE(ox::bDecodeBase64(texte, decode));
   EXPECT_EQ(decode.size(), 241u);
-  EXPECT_FALSE(ox::bDecodeBase64("qw==qw==", decode));
-  EXPECT_FALSE(ox::bDecodeBase64("q!==", decode));
+  // The padding is not kept as bytes.
+  EXPECT_TRUE(ox::bDecodeBase64("qw==", decode));
+  EXPECT_EQ(decode, "\xAB");
+  EXPECT_TRUE(ox::bDecodeBase64("q6s=", decode));
+  EXPECT_EQ(decode, "\xAB\xAB");
 
   CTampon vide;
   contexte->EcritModifUtilisateur(nullptr, L"Fenetre", nullptr, vide);

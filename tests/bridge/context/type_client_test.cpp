@@ -1,6 +1,8 @@
 // The holder of an object of the virtual machine's type service.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <ox220obj/vm_type_object.h>
 #include <ox220obj/vm_type_service.h>
 
@@ -92,6 +94,29 @@ TEST_F(TypeClientTest, ObjectIsMadeOnFirstNeedAndReleasedWithTheHolder) {
     EXPECT_EQ(service.objet.textes, 1);
   }
   EXPECT_EQ(service.objet.references, -1);  // the holder released its object
+}
+
+}  // namespace
+
+#include "bridge/context/text_hash_table.h"
+
+namespace {
+
+TEST(TextHashTable, FindsTextsByContentWhateverTheirAddress) {
+  CTableHachageTexte table;
+  EXPECT_EQ(table.nNombreSeaux(), 43u);
+  std::wstring cles[140];
+  for (int i = 0; i < 140; ++i) {
+    cles[i] = L"nom" + std::to_wstring(i);
+    table.AjouteAvecCroissance(reinterpret_cast<uintptr_t>(cles[i].c_str()), static_cast<uintptr_t>(i));
+  }
+  EXPECT_GT(table.nNombreSeaux(), 43u);  // grown past three pairs a bucket
+  const std::wstring cherche = L"nom42";
+  CTableHachage::Valeur valeur = 0;
+  EXPECT_TRUE(table.bChercheValeur(reinterpret_cast<uintptr_t>(cherche.c_str()), &valeur));
+  EXPECT_EQ(valeur, 42u);
+  EXPECT_EQ(table.nHache(reinterpret_cast<uintptr_t>(L"")), 0u);
+  EXPECT_EQ(table.nHache(reinterpret_cast<uintptr_t>(L"ab")), static_cast<uint32_t>(L'a' + L'b'));
 }
 
 }  // namespace
