@@ -10,6 +10,7 @@
 #include <ox220obj/error.h>
 
 class CChaine;
+class CChaineVM;
 class CMethodeCompression;
 class IXStream;
 
@@ -117,6 +118,9 @@ class CFluxMemoire : public COXUnknown {
   bool bSauteTexte(int32_t mode);
   bool bLitChaineCP(CChaine& text, int32_t mode, uint32_t codePage);
   void LitChaine(CChaine& text);
+  // `LitChaine` in mode 0 and code page 1252 into a string of the virtual machine, resized through its own
+  // operations (defined with the virtual machine's strings).
+  bool bLitChaineVM(CChaineVM& text);
   void LitPolice(LOGFONTW& font);
 
   // Blocks.

@@ -218,11 +218,11 @@ namespace {
 
 uint32_t MappingFlags(uint32_t options) {
   uint32_t flags = 0;
-  if (options & ox::kCompareMapOption4) flags |= 2;
-  if (options & ox::kCompareMapOption2) flags |= 4;
-  if (options & ox::kCompareMapOption40)
+  if (options & ox::kCompareMapsWithFlag2) flags |= 2;
+  if (options & ox::kCompareMapsWithFlag4) flags |= 4;
+  if (options & ox::kCompareMapsWithFlag100)
     flags |= 0x100;
-  else if (options & (ox::kCompareMapOption10 | ox::kCompareMapOption20))
+  else if (options & (ox::kCompareMapsWithFlag1 | ox::kCompareMapsWithFlag1Too))
     flags |= 1;
   return flags;
 }

@@ -24,15 +24,15 @@ constexpr uint32_t kFlagMappingDefault = 0x100;  // the flags of `nServiceChaine
 // Options of `nCompareTexteOptions`.
 enum CompareOption : uint32_t {
   kCompareTrimEnds = 0x1,
-  kCompareMapOption2 = 0x2,  // mapping flag 4
-  kCompareMapOption4 = 0x4,  // mapping flag 2
+  kCompareMapsWithFlag4 = 0x2,  // the texts are mapped by the string service with its flag 4
+  kCompareMapsWithFlag2 = 0x4,  // ... with its flag 2
   kCompareLinguistic = 0x8,
-  kCompareMapOption10 = 0x10,  // mapping flag 1 unless 0x40
-  kCompareMapOption20 = 0x20,  // mapping flag 1 unless 0x40
-  kCompareMapOption40 = 0x40,  // mapping flag 0x100
+  kCompareMapsWithFlag1 = 0x10,     // ... with its flag 1, unless `kCompareMapsWithFlag100` is set
+  kCompareMapsWithFlag1Too = 0x20,  // the same
+  kCompareMapsWithFlag100 = 0x40,   // ... with its flag 0x100
   kCompareNatural = 0x80,
   kCompareRemoveInnerBlanks = 0x100,
-  kCompareServiceFlag80000000 = 0x80000000,
+  kCompareServiceFlag80000000 = 0x80000000,  // passed on to the service's comparison
 };
 }  // namespace ox
 
