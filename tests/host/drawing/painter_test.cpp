@@ -3,6 +3,8 @@
 
 #include "drawing_fixture.h"
 #include "host.h"
+#include "runtime/host_runtime.h"
+#include <ox220obj/module_manager.h>
 
 namespace ox::host::test {
 namespace {
@@ -18,6 +20,12 @@ TEST_F(PainterTest, ModuleAnswersOnlyItsOwnKeyAndNumbers) {
   EXPECT_NE(painter, nullptr);
   EXPECT_EQ(ModuleService()->pclGetInterface(47, 60, L"VuvuZed", nullptr), nullptr);
   EXPECT_EQ(ModuleService()->pclGetInterface(47, 61, L"Vuvuzed", nullptr), nullptr);
+  // The module manager of the application context hands out the same module.
+  auto* module = static_cast<IFabriquePeintre*>(ModuleManager()->pclGetInterface(47, 61, L"VuvuZed", nullptr));
+  ASSERT_NE(module, nullptr);
+  Held<IPeintre> other(module->pclCreePeintre(bitmap.Dc(), 0));
+  module->Libere();
+  EXPECT_NE(other.get(), nullptr);
 }
 
 TEST_F(PainterTest, RectangleFillsAndOutlinesInsideItsBounds) {

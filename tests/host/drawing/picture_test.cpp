@@ -47,8 +47,8 @@ class ByteStream final : public IXStream {
   OXBOOL OXCDECL bEcritFormatA(const char*, ...) override { return 0; }
   OXBOOL OXTHISCALL bEcritFormatListe(const wchar_t*, va_list) override { return 0; }
   OXBOOL OXTHISCALL bEcritFormatListeA(const char*, va_list) override { return 0; }
-  OXBOOL OXTHISCALL bLitLigneBase(wchar_t*, int32_t) override { return 0; }
-  OXBOOL OXTHISCALL bLitLigneBaseA(char*, int32_t) override { return 0; }
+  OXBOOL OXTHISCALL bLitLigneBase(wchar_t*, int32_t, OXBOOL*, DWORD) override { return 0; }
+  OXBOOL OXTHISCALL bLitLigneBaseA(char*, int32_t, OXBOOL*, DWORD) override { return 0; }
   OXBOOL OXTHISCALL bCopieVers(IXStream*, int64_t) override { return 0; }
   OXBOOL OXTHISCALL bVerrouille(uint64_t, uint64_t) override { return 0; }
   OXBOOL OXTHISCALL bDeverrouille(uint64_t, uint64_t) override { return 0; }
