@@ -1,8 +1,8 @@
 // IImagePeintre: an image object of the drawing module (pictures, bitmaps, animated pictures), with the surface
 // that gives its device context, its animation object and its frame source. The host's drawing module
 // implements them; the library (draw/, controls/media/) calls them. Calling convention: thiscall (the module's
-// member calls). Slots 0 to 39 of IImagePeintre are the module's; the operations it names without a number are
-// allotted from 40 on, and the slots of the three small objects are all our choice.
+// member calls). Slots 0 to 39, 57 and 58 of IImagePeintre are the module's; the operations it names without a
+// number are allotted from 40 on, and the slots of the small objects are all our choice except the destination's 6.
 #ifndef OX220OBJ_PAINTER_IMAGE_H
 #define OX220OBJ_PAINTER_IMAGE_H
 
@@ -15,6 +15,7 @@ class IImagePeintre;
 class IPeintre;     // <ox220obj/painter.h>
 class IParamImage;  // <ox220obj/image_parameters.h>
 class ITampon;      // <ox220obj/byte_buffer.h>
+class IXStream;     // <ox220obj/stream.h>
 
 namespace ox {
 inline constexpr wchar_t kImageResourceType[] = L"RT_IIMAGE";
@@ -30,6 +31,19 @@ class ISurfacePeintre {
   OX_SLOT(1) virtual HDC OXTHISCALL hGetDC() = 0;
 
   OX_INTERFACE_BODY(ISurfacePeintre)
+};
+
+// The object of an image that takes the final destination rectangle of a drawing (an image's slot 18), so that a
+// vector picture can be drawn at that size.
+class IDestinationImage {
+ public:
+  OX_SLOTS_BEGIN();
+  OX_RESERVED_4(OXTHISCALL);
+  OX_RESERVED_2(OXTHISCALL);  // 0 to 5
+  // Rectangles are {left, top, right, bottom}.
+  OX_SLOT(6) virtual void OXTHISCALL SetDestination(const RECT* pRect) = 0;
+
+  OX_INTERFACE_BODY(IDestinationImage)
 };
 
 // The animation of an animated picture.
@@ -68,9 +82,14 @@ class IImagePeintre {
   OX_RESERVED_4(OXTHISCALL);  // 3 to 14
   OX_SLOT(15) virtual int32_t OXTHISCALL nGetLargeur() = 0;
   OX_SLOT(16) virtual int32_t OXTHISCALL nGetHauteur() = 0;
-  OX_RESERVED_16(OXTHISCALL);
-  OX_RESERVED_4(OXTHISCALL);
-  OX_RESERVED_2(OXTHISCALL);  // 17 to 38
+  OX_RESERVED_1(OXTHISCALL);  // 17
+  // The object that takes the final destination rectangle, or null when the picture has no use for it.
+  OX_SLOT(18) virtual IDestinationImage* OXTHISCALL pclGetDestination() = 0;
+  OX_RESERVED_16(OXTHISCALL);  // 19 to 34
+  // The format name ("PNG", "GIF", "BMP", "JPEG", ...; callers test for L"SVG" and L"EMF"); empty without a picture.
+  OX_SLOT(35) virtual const wchar_t* OXTHISCALL pszGetFormat() = 0;
+  OX_RESERVED_2(OXTHISCALL);
+  OX_RESERVED_1(OXTHISCALL);  // 36 to 38
   // Loads a resource: nType is L"RT_IIMAGE" or ox::kImageResourceBitmap (as a pointer-sized word); the library
   // passes 0 as nZero. True on success; a failure is described in pErreurs (the error table of the caller).
   OX_SLOT(39)
@@ -89,12 +108,20 @@ class IImagePeintre {
   // Saves into a buffer in a format.
   OX_SLOT(44) virtual OXBOOL OXTHISCALL bSauveTampon(ITampon* pTampon, int32_t nFormat) = 0;
   OX_SLOT(45) virtual OXBOOL OXTHISCALL bRecadre(const RectPeintre* pRect) = 0;
-  // The format name (callers test for L"SVG").
-  OX_SLOT(46) virtual const wchar_t* OXTHISCALL pszGetFormat() = 0;
+  OX_RESERVED_1(OXTHISCALL);  // 46
   // The animation object and the frame source of an animated picture, or null.
   OX_SLOT(47) virtual IAnimationImage* OXTHISCALL pclGetAnimation() = 0;
   OX_SLOT(48) virtual ISourceImages* OXTHISCALL pclGetSourceImages() = 0;
-  OX_SLOTS_END(49);
+  // Loads the bytes of a stream from its position to its end (nFormat as bChargeMemoire); true on success.
+  OX_SLOT(49) virtual OXBOOL OXTHISCALL bChargeFlux(IXStream* pFlux, int32_t nFormat) = 0;
+  // Makes the image a transparent picture of a size, to be drawn into through its painter; true on success.
+  OX_SLOT(50) virtual OXBOOL OXTHISCALL bCreeSurface(int32_t nLargeur, int32_t nHauteur) = 0;
+  OX_RESERVED_4(OXTHISCALL);
+  OX_RESERVED_2(OXTHISCALL);  // 51 to 56
+  // The image's scale: image pixels per device pixel (1.0 as loaded; 0.5 draws each pixel twice as large).
+  OX_SLOT(57) virtual double OXTHISCALL dGetEchelle() = 0;
+  OX_SLOT(58) virtual void OXTHISCALL SetEchelle(double dEchelle) = 0;
+  OX_SLOTS_END(59);
 
   OX_INTERFACE_BODY(IImagePeintre)
 };

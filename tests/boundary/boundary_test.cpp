@@ -168,6 +168,8 @@ TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
       OX_SLOT_CASE(IImagePeintre, nGetLargeur, 15),
       OX_SLOT_CASE(IImagePeintre, bChargeRessource, 39),
       OX_SLOT_CASE(IImagePeintre, pclGetSourceImages, 48),
+      OX_SLOT_CASE(IImagePeintre, pszGetFormat, 35),
+      OX_SLOT_CASE(IImagePeintre, dGetEchelle, 57),
       OX_SLOT_CASE(IFabriquePeintre, pclCreePeintre, 7),
       OX_SLOT_CASE(IFabriquePeintre, pclCreePeintreDouble, 23),
       OX_SLOT_CASE(IParamImage, SetDessinCourant, 13),

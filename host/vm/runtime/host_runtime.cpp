@@ -23,6 +23,8 @@
 #include <ox220obj/vm_project.h>
 #include <ox220obj/vm_runtime.h>
 
+#include "services/module_registry.h"
+
 namespace ox::host {
 
 struct TimerProcedure : IProcedureVM {
@@ -335,7 +337,10 @@ class HostRuntime final : public IMachineVirtuelle {
 
 class HostModuleManager final : public IGestionnaireModules {
  public:
-  void* OXSTDCALL pclGetInterface(int32_t, int32_t, const wchar_t*, CXError*) override { return nullptr; }
+  // The modules of the host ("VuvuZed", "MainModel", ...) by key and numbers, as the module service has them.
+  void* OXSTDCALL pclGetInterface(int32_t n1, int32_t n2, const wchar_t* cle, CXError* erreur) override {
+    return FindModule(n1, n2, cle, erreur);
+  }
   void* OXSTDCALL pclAdapteInterface(void* objet) override { return objet; }
   // The project's main module is the library: the library may use the persistence service.
   HMODULE OXSTDCALL hGetModuleProjet(int32_t, int32_t) override {

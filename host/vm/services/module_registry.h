@@ -12,6 +12,9 @@ namespace ox::host {
 using ModuleFactory = void* (*)(int32_t first, int32_t second, CXError* error);
 
 void RegisterModule(const wchar_t* key, ModuleFactory factory);
+// The interface of a registered module for a key and two numbers, or null; the module manager's requests go
+// through here (they are not among the module service's RequestedModules).
+void* FindModule(int32_t first, int32_t second, const wchar_t* key, CXError* error);
 // The module service object itself, for a creation request that hands it over instead of service 7.
 void* ModuleServiceObject();
 

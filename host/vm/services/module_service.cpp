@@ -35,17 +35,12 @@ Modules& TheModules() {
 class ModuleService final : public IServiceModulesVM {
  public:
   void* OXSTDCALL pclGetInterface(int32_t first, int32_t second, const wchar_t* key, CXError* error) override {
-    ModuleFactory factory = nullptr;
     {
       Modules& modules = TheModules();
       std::lock_guard guard(modules.lock);
       modules.requested.emplace_back(key != nullptr ? key : L"");
-      if (key != nullptr) {
-        const auto found = modules.factories.find(key);
-        if (found != modules.factories.end()) factory = found->second;
-      }
     }
-    return factory != nullptr ? factory(first, second, error) : nullptr;
+    return FindModule(first, second, key, error);
   }
 };
 
@@ -60,6 +55,19 @@ void RegisterModule(const wchar_t* key, ModuleFactory factory) {
   Modules& modules = TheModules();
   std::lock_guard guard(modules.lock);
   modules.factories[key] = factory;
+}
+
+void* FindModule(int32_t first, int32_t second, const wchar_t* key, CXError* error) {
+  ModuleFactory factory = nullptr;
+  {
+    Modules& modules = TheModules();
+    std::lock_guard guard(modules.lock);
+    if (key != nullptr) {
+      const auto found = modules.factories.find(key);
+      if (found != modules.factories.end()) factory = found->second;
+    }
+  }
+  return factory != nullptr ? factory(first, second, error) : nullptr;
 }
 
 void* ModuleServiceObject() { return static_cast<IServiceModulesVM*>(&service); }

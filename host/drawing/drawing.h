@@ -1,0 +1,18 @@
+// The drawing side of the stand-in host, as tests and the gallery see it: the drawing module "VuvuZed" and the
+// model module "MainModel" are offered through the module service under their keys; these are the counts of
+// their live objects, for the leak check.
+#ifndef OX220VM_DRAWING_DRAWING_H
+#define OX220VM_DRAWING_DRAWING_H
+
+#include "host.h"
+
+namespace ox::host {
+
+// Painters, pictures, fonts, text layouts, models and module objects alive now.
+OX_HOST_API long LiveDrawingObjects();
+// Hands the drawing modules' live counts to a leak checker, as RegisterLeakCounters does.
+OX_HOST_API void RegisterDrawingLeakCounters(void (*registrar)(const char* name, long (*count)()));
+
+}  // namespace ox::host
+
+#endif  // OX220VM_DRAWING_DRAWING_H

@@ -1,0 +1,297 @@
+#include "picture.h"
+
+#include <string.h>
+
+#include <mutex>
+#include <set>
+
+#include <ox220obj/byte_buffer.h>
+#include <ox220obj/stream.h>
+
+#include "painter.h"
+
+namespace ox::host {
+namespace {
+
+// The pictures alive now, so that an image object handed back by the library is known to be ours.
+struct LivePictures {
+  std::mutex lock;
+  std::set<const Picture*> pictures;
+};
+
+LivePictures& ThePictures() {
+  static auto* live = new LivePictures;  // outlives pictures that are released at the end of the process
+  return *live;
+}
+
+// Streams are read in blocks of this size; a stream longer than this many blocks is no picture.
+constexpr uint32_t kStreamBlock = 64 * 1024;
+constexpr uint64_t kLargestPictureFile = 256ull * 1024 * 1024;
+
+bool ReadFileBytes(const wchar_t* path, std::vector<uint8_t>* bytes) {
+  HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  LARGE_INTEGER size{};
+  bool ok =
+      GetFileSizeEx(file, &size) && size.QuadPart > 0 && static_cast<uint64_t>(size.QuadPart) <= kLargestPictureFile;
+  if (ok) {
+    bytes->resize(static_cast<size_t>(size.QuadPart));
+    DWORD read = 0;
+    ok = ReadFile(file, bytes->data(), static_cast<DWORD>(bytes->size()), &read, nullptr) && read == bytes->size();
+  }
+  CloseHandle(file);
+  return ok;
+}
+
+}  // namespace
+
+Picture::Picture() {
+  LivePictures& live = ThePictures();
+  std::lock_guard guard(live.lock);
+  live.pictures.insert(this);
+}
+
+Picture::~Picture() {
+  LivePictures& live = ThePictures();
+  std::lock_guard guard(live.lock);
+  live.pictures.erase(this);
+}
+
+Picture* Picture::From(IImagePeintre* image) {
+  if (image == nullptr) return nullptr;
+  LivePictures& live = ThePictures();
+  std::lock_guard guard(live.lock);
+  // The set holds Picture pointers: compare against the IImagePeintre base of each.
+  for (const Picture* picture : live.pictures) {
+    if (static_cast<const IImagePeintre*>(picture) == image) return const_cast<Picture*>(picture);
+  }
+  return nullptr;
+}
+
+long Picture::Live() {
+  LivePictures& live = ThePictures();
+  std::lock_guard guard(live.lock);
+  return static_cast<long>(live.pictures.size());
+}
+
+int32_t Picture::nAjouteReference() { return ++references_; }
+
+int32_t Picture::nLibere() {
+  const int32_t left = --references_;
+  if (left == 0) delete this;
+  return left;
+}
+
+ISurfacePeintre* Picture::pclGetSurface() { return &surfaceObject_; }
+
+int32_t Picture::nGetLargeur() {
+  const Surface* surface = CurrentSurface();
+  return surface != nullptr ? surface->Width() : 0;
+}
+
+int32_t Picture::nGetHauteur() {
+  const Surface* surface = CurrentSurface();
+  return surface != nullptr ? surface->Height() : 0;
+}
+
+// Raster pictures are drawn at their destination by the painter; they have no use for it beforehand.
+IDestinationImage* Picture::pclGetDestination() { return nullptr; }
+
+const wchar_t* Picture::pszGetFormat() { return format_.c_str(); }
+
+OXBOOL Picture::bChargeRessource(const void*, HINSTANCE instance, OXMOT identifier, OXMOT type, OXMOT) {
+  const auto* name = reinterpret_cast<const wchar_t*>(identifier);
+  if (type == ox::kImageResourceBitmap) {
+    auto* bitmap = static_cast<HBITMAP>(LoadImageW(instance, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (bitmap == nullptr) return OXFALSE;
+    const bool loaded = LoadBitmap(bitmap);
+    DeleteObject(bitmap);
+    return loaded ? OXTRUE : OXFALSE;
+  }
+  const auto* resourceType = reinterpret_cast<const wchar_t*>(type);
+  if (type == 0 || (!IS_INTRESOURCE(resourceType) && wcscmp(resourceType, ox::kImageResourceType) != 0)) {
+    return OXFALSE;
+  }
+  HRSRC resource = FindResourceW(instance, name, ox::kImageResourceType);
+  HGLOBAL block = resource != nullptr ? LoadResource(instance, resource) : nullptr;
+  const void* bytes = block != nullptr ? LockResource(block) : nullptr;
+  const DWORD size = resource != nullptr ? SizeofResource(instance, resource) : 0;
+  DecodedPicture decoded;
+  if (bytes == nullptr || !DecodePicture(bytes, size, &decoded)) return OXFALSE;
+  Take(std::move(decoded));
+  return OXTRUE;
+}
+
+IPeintre* Picture::pclGetPeintre() {
+  Surface* surface = CurrentSurface();
+  if (surface == nullptr) return nullptr;
+  return new Painter(surface->Dc(), nullptr, 0, this);
+}
+
+HDC Picture::hGetDC() {
+  Surface* surface = CurrentSurface();
+  return surface != nullptr ? surface->Dc() : nullptr;
+}
+
+// The library's loader object would resolve names of its own; a name here is a path of the file system.
+OXBOOL Picture::bChargeFichier(const wchar_t* path, void*) {
+  std::vector<uint8_t> bytes;
+  DecodedPicture decoded;
+  if (path == nullptr || !ReadFileBytes(path, &bytes) || !DecodePicture(bytes.data(), bytes.size(), &decoded)) {
+    return OXFALSE;
+  }
+  Take(std::move(decoded));
+  return OXTRUE;
+}
+
+// Every format GDI+ knows is recognised from the bytes themselves; the format number only tells where they are.
+OXBOOL Picture::bChargeMemoire(const void* bytes, uint32_t size, int32_t) {
+  DecodedPicture decoded;
+  if (!DecodePicture(bytes, size, &decoded)) return OXFALSE;
+  Take(std::move(decoded));
+  return OXTRUE;
+}
+
+OXBOOL Picture::bChargeFlux(IXStream* stream, int32_t format) {
+  if (stream == nullptr) return OXFALSE;
+  std::vector<uint8_t> bytes;
+  for (;;) {
+    const size_t used = bytes.size();
+    if (used + kStreamBlock > kLargestPictureFile) return OXFALSE;
+    bytes.resize(used + kStreamBlock);
+    uint32_t read = 0;
+    if (!stream->bLit(bytes.data() + used, kStreamBlock, &read)) return OXFALSE;
+    bytes.resize(used + read);
+    if (read < kStreamBlock) break;
+  }
+  return bChargeMemoire(bytes.data(), static_cast<uint32_t>(bytes.size()), format);
+}
+
+// Formats of a saved picture: 1 BMP, 3 JPEG, 4 GIF, 0 and 2 (memory) PNG.
+OXBOOL Picture::bSauveTampon(ITampon* buffer, int32_t format) {
+  const Surface* surface = CurrentSurface();
+  if (buffer == nullptr || surface == nullptr) return OXFALSE;
+  PictureFileFormat file = PictureFileFormat::kPng;
+  switch (format) {
+    case 0:
+    case ox::kImageFormatMemory:
+      file = PictureFileFormat::kPng;
+      break;
+    case 1:
+      file = PictureFileFormat::kBmp;
+      break;
+    case 3:
+      file = PictureFileFormat::kJpeg;
+      break;
+    case 4:
+      file = PictureFileFormat::kGif;
+      break;
+    default:
+      return OXFALSE;
+  }
+  std::vector<uint8_t> bytes;
+  if (!EncodePicture(*surface, file, &bytes) || bytes.size() > UINT32_MAX) return OXFALSE;
+  buffer->Alloue(static_cast<uint32_t>(bytes.size()));
+  if (bytes.empty() || buffer->pDonnees == nullptr || buffer->nTaille != bytes.size()) return bytes.empty();
+  memcpy(buffer->pDonnees, bytes.data(), bytes.size());
+  return OXTRUE;
+}
+
+OXBOOL Picture::bRecadre(const RectPeintre* rect) {
+  if (rect == nullptr || frames_.empty()) return OXFALSE;
+  const RECT zone{rect->x, rect->y, rect->x + rect->nLargeur, rect->y + rect->nHauteur};
+  std::vector<std::unique_ptr<Surface>> cropped;
+  for (const auto& frame : frames_) {
+    std::unique_ptr<Surface> copy = frame->Copy(zone);
+    if (copy == nullptr) return OXFALSE;
+    cropped.push_back(std::move(copy));
+  }
+  frames_ = std::move(cropped);
+  keyed_.reset();
+  keyedFrom_ = nullptr;
+  return OXTRUE;
+}
+
+IAnimationImage* Picture::pclGetAnimation() { return frames_.size() > 1 ? &animation_ : nullptr; }
+
+ISourceImages* Picture::pclGetSourceImages() { return frames_.size() > 1 ? &frameSource_ : nullptr; }
+
+OXBOOL Picture::bCreeSurface(int32_t width, int32_t height) {
+  std::unique_ptr<Surface> surface = Surface::Make(width, height);
+  if (surface == nullptr) return OXFALSE;
+  DecodedPicture blank;
+  blank.frames.push_back(std::move(surface));
+  blank.delays.push_back(0);
+  blank.format = L"BMP";
+  Take(std::move(blank));
+  return OXTRUE;
+}
+
+double Picture::dGetEchelle() { return scale_; }
+
+void Picture::SetEchelle(double scale) {
+  if (scale > 0) scale_ = scale;
+}
+
+bool Picture::LoadBitmap(HBITMAP bitmap) {
+  DecodedPicture decoded;
+  if (!DecodeBitmap(bitmap, &decoded)) return false;
+  Take(std::move(decoded));
+  return true;
+}
+
+int Picture::SelectFrame(int frame) {
+  const int previous = current_;
+  if (!frames_.empty()) current_ = std::clamp(frame, 0, static_cast<int>(frames_.size()) - 1);
+  return previous;
+}
+
+int32_t Picture::FrameDelay(int frame) const {
+  return frame >= 0 && frame < static_cast<int>(delays_.size()) ? delays_[frame] : 0;
+}
+
+Surface* Picture::CurrentSurface() const {
+  return current_ < static_cast<int>(frames_.size()) ? frames_[current_].get() : nullptr;
+}
+
+Surface* Picture::KeyedSurface(COLORREF key) {
+  Surface* surface = CurrentSurface();
+  if (surface == nullptr || surface->HasAlpha()) return surface;
+  if (keyed_ != nullptr && keyedFrom_ == surface && keyedColour_ == key) return keyed_.get();
+  keyed_ = surface->Copy({0, 0, surface->Width(), surface->Height()});
+  if (keyed_ == nullptr) return surface;
+  // Pixels are 0xAARRGGBB in memory order B, G, R, A; a colour code is 0x00BBGGRR.
+  const uint32_t wanted = 0xFF000000 | (GetRValue(key) << 16) | (GetGValue(key) << 8) | GetBValue(key);
+  const size_t count = static_cast<size_t>(keyed_->Width()) * keyed_->Height();
+  for (size_t i = 0; i < count; ++i) {
+    if (keyed_->Bits()[i] == wanted) keyed_->Bits()[i] = 0;
+  }
+  keyedFrom_ = surface;
+  keyedColour_ = key;
+  return keyed_.get();
+}
+
+void Picture::Take(DecodedPicture&& decoded) {
+  frames_ = std::move(decoded.frames);
+  delays_ = std::move(decoded.delays);
+  format_ = std::move(decoded.format);
+  current_ = 0;
+  keyed_.reset();
+  keyedFrom_ = nullptr;
+}
+
+OXBOOL PictureAnimation::bEstActive() { return picture_.FrameCount() > 1 ? OXTRUE : OXFALSE; }
+void PictureAnimation::SetRectangle(const RectPeintre* rect) {
+  if (rect != nullptr) rectangle_ = *rect;
+}
+void PictureAnimation::SetParametres(IParamImage* parameters) { parameters_ = parameters; }
+int32_t PictureAnimation::nGetNombreImages() { return picture_.FrameCount(); }
+void PictureAnimation::SetImageCourante(int32_t frame) { picture_.SelectFrame(frame); }
+
+int32_t PictureFrames::nSelectionneImage(int32_t frame) { return picture_.SelectFrame(frame); }
+IImagePeintre* PictureFrames::pclGetImageCourante() { return &picture_; }
+
+HDC PictureSurfaceObject::hGetDC() { return picture_.hGetDC(); }
+
+}  // namespace ox::host

@@ -1,0 +1,131 @@
+// The image object of the drawing module: a picture loaded from a file, a stream, bytes in memory, a resource or
+// a bitmap, or made blank at a size, held as one surface per frame. It has its own device context and painter,
+// a scale (image pixels per device pixel), and for animated pictures an animation and a frame source.
+#ifndef OX220VM_DRAWING_PICTURE_H
+#define OX220VM_DRAWING_PICTURE_H
+
+#include <windows.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <ox220obj/painter_image.h>
+
+#include "picture_codec.h"
+#include "surface.h"
+
+namespace ox::host {
+
+class Picture;
+
+// The animation object of an animated picture: which frame shows, where, and with which parameters.
+class PictureAnimation final : public IAnimationImage {
+ public:
+  explicit PictureAnimation(Picture& picture) : picture_(picture) {}
+  OXBOOL OXTHISCALL bEstActive() override;
+  void OXTHISCALL SetRectangle(const RectPeintre* pRect) override;
+  void OXTHISCALL SetParametres(IParamImage* pParametres) override;
+  int32_t OXTHISCALL nGetNombreImages() override;
+  void OXTHISCALL SetImageCourante(int32_t nImage) override;
+
+  RectPeintre Rectangle() const { return rectangle_; }
+  IParamImage* Parameters() const { return parameters_; }
+
+ private:
+  Picture& picture_;
+  RectPeintre rectangle_{};
+  IParamImage* parameters_ = nullptr;  // the caller's; not owned
+};
+
+// The frame source of an animated picture.
+class PictureFrames final : public ISourceImages {
+ public:
+  explicit PictureFrames(Picture& picture) : picture_(picture) {}
+  int32_t OXTHISCALL nSelectionneImage(int32_t nImage) override;
+  IImagePeintre* OXTHISCALL pclGetImageCourante() override;
+
+ private:
+  Picture& picture_;
+};
+
+// The device context of a picture (its slot 2).
+class PictureSurfaceObject final : public ISurfacePeintre {
+ public:
+  explicit PictureSurfaceObject(Picture& picture) : picture_(picture) {}
+  HDC OXTHISCALL hGetDC() override;
+
+ private:
+  Picture& picture_;
+};
+
+class Picture final : public IImagePeintre {
+ public:
+  Picture();
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+
+  // The picture behind an image object of this module, or null for any other object.
+  static Picture* From(IImagePeintre* image);
+  static long Live();
+
+  int32_t OXTHISCALL nAjouteReference() override;
+  int32_t OXTHISCALL nLibere() override;
+  ISurfacePeintre* OXTHISCALL pclGetSurface() override;
+  int32_t OXTHISCALL nGetLargeur() override;
+  int32_t OXTHISCALL nGetHauteur() override;
+  IDestinationImage* OXTHISCALL pclGetDestination() override;
+  const wchar_t* OXTHISCALL pszGetFormat() override;
+  OXBOOL OXTHISCALL bChargeRessource(const void* pErreurs, HINSTANCE hInstance, OXMOT nIdentifiant, OXMOT nType,
+                                     OXMOT nZero) override;
+  IPeintre* OXTHISCALL pclGetPeintre() override;
+  HDC OXTHISCALL hGetDC() override;
+  OXBOOL OXTHISCALL bChargeFichier(const wchar_t* pszFichier, void* pChargeur) override;
+  OXBOOL OXTHISCALL bChargeMemoire(const void* pOctets, uint32_t nTaille, int32_t nFormat) override;
+  OXBOOL OXTHISCALL bSauveTampon(ITampon* pTampon, int32_t nFormat) override;
+  OXBOOL OXTHISCALL bRecadre(const RectPeintre* pRect) override;
+  IAnimationImage* OXTHISCALL pclGetAnimation() override;
+  ISourceImages* OXTHISCALL pclGetSourceImages() override;
+  OXBOOL OXTHISCALL bChargeFlux(IXStream* pFlux, int32_t nFormat) override;
+  OXBOOL OXTHISCALL bCreeSurface(int32_t nLargeur, int32_t nHauteur) override;
+  double OXTHISCALL dGetEchelle() override;
+  void OXTHISCALL SetEchelle(double dEchelle) override;
+
+  // Loads a bitmap (a copy is taken); true on success.
+  bool LoadBitmap(HBITMAP bitmap);
+
+  int FrameCount() const { return static_cast<int>(frames_.size()); }
+  int CurrentFrame() const { return current_; }
+  // Selects a frame (clamped to the frames); answers the previous one.
+  int SelectFrame(int frame);
+  int32_t FrameDelay(int frame) const;
+  // The current frame's surface, or null for an empty picture.
+  Surface* CurrentSurface() const;
+  // The current frame with the pixels of the colour turned transparent; the surface itself when it has an alpha
+  // channel of its own. The last keyed copy is kept.
+  Surface* KeyedSurface(COLORREF key);
+  double Scale() const { return scale_; }
+
+ private:
+  ~Picture();
+  void Take(DecodedPicture&& decoded);
+
+  std::atomic<int32_t> references_{1};
+  std::vector<std::unique_ptr<Surface>> frames_;
+  std::vector<int32_t> delays_;
+  std::wstring format_;
+  int current_ = 0;
+  double scale_ = 1.0;
+  PictureAnimation animation_{*this};
+  PictureFrames frameSource_{*this};
+  PictureSurfaceObject surfaceObject_{*this};
+  // The keyed copy of KeyedSurface and what it was made from.
+  std::unique_ptr<Surface> keyed_;
+  const Surface* keyedFrom_ = nullptr;
+  COLORREF keyedColour_ = 0;
+};
+
+}  // namespace ox::host
+
+#endif  // OX220VM_DRAWING_PICTURE_H

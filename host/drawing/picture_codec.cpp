@@ -1,0 +1,202 @@
+#include "picture_codec.h"
+
+#include <shlwapi.h>
+#include <string.h>
+
+#include "gdiplus_runtime.h"
+
+namespace ox::host {
+namespace {
+
+// An IStream over a copy of bytes, released with the holder.
+class MemoryStream {
+ public:
+  MemoryStream(const void* bytes, size_t size)
+      : stream_(size <= UINT_MAX ? SHCreateMemStream(static_cast<const BYTE*>(bytes), static_cast<UINT>(size))
+                                 : nullptr) {}
+  MemoryStream() : stream_(SHCreateMemStream(nullptr, 0)) {}
+  MemoryStream(const MemoryStream&) = delete;
+  MemoryStream& operator=(const MemoryStream&) = delete;
+  ~MemoryStream() {
+    if (stream_ != nullptr) stream_->Release();
+  }
+  IStream* get() const { return stream_; }
+
+ private:
+  IStream* stream_;
+};
+
+std::wstring FormatName(const GUID& raw) {
+  struct Name {
+    const GUID* format;
+    const wchar_t* name;
+  };
+  const Name names[] = {{&Gdiplus::ImageFormatPNG, L"PNG"},      {&Gdiplus::ImageFormatGIF, L"GIF"},
+                        {&Gdiplus::ImageFormatJPEG, L"JPEG"},    {&Gdiplus::ImageFormatBMP, L"BMP"},
+                        {&Gdiplus::ImageFormatIcon, L"ICO"},     {&Gdiplus::ImageFormatTIFF, L"TIFF"},
+                        {&Gdiplus::ImageFormatEMF, L"EMF"},      {&Gdiplus::ImageFormatWMF, L"WMF"},
+                        {&Gdiplus::ImageFormatMemoryBMP, L"BMP"}};
+  for (const Name& name : names) {
+    if (IsEqualGUID(raw, *name.format)) return name.name;
+  }
+  return L"";
+}
+
+// The frame delays of an animated picture, in milliseconds (GIF's hundredths of a second; 100 ms when unset).
+std::vector<int32_t> FrameDelays(Gdiplus::Bitmap& bitmap, UINT frames) {
+  std::vector<int32_t> delays(frames, 100);
+  const UINT size = bitmap.GetPropertyItemSize(PropertyTagFrameDelay);
+  if (size == 0) return delays;
+  std::vector<uint8_t> buffer(size);
+  auto* item = reinterpret_cast<Gdiplus::PropertyItem*>(buffer.data());
+  if (bitmap.GetPropertyItem(PropertyTagFrameDelay, size, item) != Gdiplus::Ok) return delays;
+  const UINT count = std::min<UINT>(frames, item->length / 4);
+  for (UINT i = 0; i < count; ++i) {
+    int32_t hundredths = 0;
+    memcpy(&hundredths, static_cast<const uint8_t*>(item->value) + 4 * i, 4);
+    if (hundredths > 0) delays[i] = hundredths * 10;
+  }
+  return delays;
+}
+
+bool CopyFrame(Gdiplus::Bitmap& bitmap, Surface& surface) {
+  Gdiplus::BitmapData data{};
+  data.Width = surface.Width();
+  data.Height = surface.Height();
+  data.Stride = surface.Width() * 4;
+  data.PixelFormat = PixelFormat32bppPARGB;
+  data.Scan0 = surface.Bits();
+  Gdiplus::Rect all(0, 0, surface.Width(), surface.Height());
+  if (bitmap.LockBits(&all, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf, PixelFormat32bppPARGB,
+                      &data) != Gdiplus::Ok) {
+    return false;
+  }
+  bitmap.UnlockBits(&data);
+  return true;
+}
+
+bool DecodeGdiplus(Gdiplus::Bitmap& bitmap, DecodedPicture* picture) {
+  if (bitmap.GetLastStatus() != Gdiplus::Ok) return false;
+  GUID raw{};
+  bitmap.GetRawFormat(&raw);
+  DecodedPicture decoded;
+  decoded.format = FormatName(raw);
+
+  // The frames: time for animated GIFs, pages for TIFFs; a plain picture has one.
+  GUID dimension = Gdiplus::FrameDimensionPage;
+  UINT frames = 1;
+  if (const UINT dimensions = bitmap.GetFrameDimensionsCount(); dimensions > 0) {
+    std::vector<GUID> list(dimensions);
+    if (bitmap.GetFrameDimensionsList(list.data(), dimensions) == Gdiplus::Ok) {
+      dimension = list[0];
+      frames = std::max<UINT>(1, bitmap.GetFrameCount(&dimension));
+    }
+  }
+  for (UINT frame = 0; frame < frames; ++frame) {
+    if (frames > 1 && bitmap.SelectActiveFrame(&dimension, frame) != Gdiplus::Ok) return false;
+    std::unique_ptr<Surface> surface =
+        Surface::Make(static_cast<int>(bitmap.GetWidth()), static_cast<int>(bitmap.GetHeight()));
+    if (surface == nullptr || !CopyFrame(bitmap, *surface)) return false;
+    surface->SetHasAlpha((bitmap.GetFlags() & Gdiplus::ImageFlagsHasAlpha) != 0 ||
+                         Gdiplus::IsAlphaPixelFormat(bitmap.GetPixelFormat()));
+    decoded.frames.push_back(std::move(surface));
+  }
+  decoded.delays = frames > 1 ? FrameDelays(bitmap, frames) : std::vector<int32_t>(1, 0);
+  *picture = std::move(decoded);
+  return true;
+}
+
+bool FindEncoder(const wchar_t* mimeType, CLSID* encoder) {
+  UINT count = 0, size = 0;
+  if (Gdiplus::GetImageEncodersSize(&count, &size) != Gdiplus::Ok || size == 0) return false;
+  std::vector<uint8_t> buffer(size);
+  auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
+  if (Gdiplus::GetImageEncoders(count, size, codecs) != Gdiplus::Ok) return false;
+  for (UINT i = 0; i < count; ++i) {
+    if (wcscmp(codecs[i].MimeType, mimeType) == 0) {
+      *encoder = codecs[i].Clsid;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool DecodePicture(const void* bytes, size_t size, DecodedPicture* picture) {
+  if (bytes == nullptr || size == 0 || !GdiplusReady()) return false;
+  const MemoryStream stream(bytes, size);
+  if (stream.get() == nullptr) return false;
+  Gdiplus::Bitmap bitmap(stream.get());
+  return DecodeGdiplus(bitmap, picture);
+}
+
+bool DecodeBitmap(HBITMAP handle, DecodedPicture* picture) {
+  if (handle == nullptr || !GdiplusReady()) return false;
+  DIBSECTION section{};
+  if (GetObjectW(handle, sizeof(section), &section) == sizeof(section) && section.dsBm.bmBitsPixel == 32 &&
+      section.dsBm.bmBits != nullptr) {
+    // A 32-bit DIB section: its fourth byte is alpha only when some pixel uses it.
+    const int width = section.dsBm.bmWidth, height = section.dsBm.bmHeight;
+    std::unique_ptr<Surface> surface = Surface::Make(width, height);
+    if (surface == nullptr) return false;
+    const bool bottomUp = section.dsBmih.biHeight > 0;
+    bool alpha = false;
+    for (int y = 0; y < height; ++y) {
+      const auto* row = static_cast<const uint32_t*>(section.dsBm.bmBits) +
+                        static_cast<size_t>(bottomUp ? height - 1 - y : y) * width;
+      for (int x = 0; x < width; ++x) alpha = alpha || (row[x] >> 24) != 0;
+      memcpy(&surface->Pixel(0, y), row, static_cast<size_t>(width) * 4);
+    }
+    if (!alpha) {
+      for (int i = 0; i < width * height; ++i) surface->Bits()[i] |= 0xFF000000;
+    }
+    surface->SetHasAlpha(alpha);
+    DecodedPicture decoded;
+    decoded.format = L"BMP";
+    decoded.frames.push_back(std::move(surface));
+    decoded.delays.push_back(0);
+    *picture = std::move(decoded);
+    return true;
+  }
+  Gdiplus::Bitmap bitmap(handle, nullptr);
+  if (!DecodeGdiplus(bitmap, picture)) return false;
+  picture->format = L"BMP";
+  return true;
+}
+
+bool EncodePicture(const Surface& surface, PictureFileFormat format, std::vector<uint8_t>* bytes) {
+  if (!GdiplusReady()) return false;
+  const wchar_t* mime = L"image/png";
+  switch (format) {
+    case PictureFileFormat::kBmp:
+      mime = L"image/bmp";
+      break;
+    case PictureFileFormat::kPng:
+      mime = L"image/png";
+      break;
+    case PictureFileFormat::kJpeg:
+      mime = L"image/jpeg";
+      break;
+    case PictureFileFormat::kGif:
+      mime = L"image/gif";
+      break;
+  }
+  CLSID encoder{};
+  if (!FindEncoder(mime, &encoder)) return false;
+  GdiFlush();
+  Gdiplus::Bitmap bitmap(surface.Width(), surface.Height(), surface.Width() * 4, PixelFormat32bppPARGB,
+                         reinterpret_cast<BYTE*>(surface.Bits()));
+  const MemoryStream stream;
+  if (stream.get() == nullptr || bitmap.Save(stream.get(), &encoder, nullptr) != Gdiplus::Ok) return false;
+  STATSTG stat{};
+  if (stream.get()->Stat(&stat, STATFLAG_NONAME) != S_OK || stat.cbSize.QuadPart > UINT32_MAX) return false;
+  bytes->resize(static_cast<size_t>(stat.cbSize.QuadPart));
+  const LARGE_INTEGER start{};
+  stream.get()->Seek(start, STREAM_SEEK_SET, nullptr);
+  ULONG read = 0;
+  return bytes->empty() ||
+         (stream.get()->Read(bytes->data(), static_cast<ULONG>(bytes->size()), &read) == S_OK && read == bytes->size());
+}
+
+}  // namespace ox::host

@@ -1,0 +1,250 @@
+#include "drawing_fixture.h"
+
+#include <string.h>
+
+#include <objbase.h>
+#include <shlwapi.h>
+
+#include <ox220obj/module_manager.h>
+#include <ox220obj/vm_module_service.h>
+
+#include "drawing/drawing.h"
+#include "host.h"
+#include "support/leak_check.h"
+
+namespace ox::host::test {
+namespace {
+
+const bool countersRegistered = (RegisterDrawingLeakCounters(&ox::test::RegisterLeakCounter), true);
+
+void Append(std::vector<uint8_t>& bytes, const void* data, size_t size) {
+  bytes.insert(bytes.end(), static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + size);
+}
+void Append16(std::vector<uint8_t>& bytes, uint16_t value) { Append(bytes, &value, 2); }
+void Append32(std::vector<uint8_t>& bytes, uint32_t value) { Append(bytes, &value, 4); }
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height) : width_(width), height_(height) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  bits_ = static_cast<uint32_t*>(bits);
+  dc_ = CreateCompatibleDC(nullptr);
+  previous_ = SelectObject(dc_, bitmap_);
+  Fill(RGB(255, 255, 255));
+}
+
+Bitmap::~Bitmap() {
+  SelectObject(dc_, previous_);
+  DeleteDC(dc_);
+  DeleteObject(bitmap_);
+}
+
+COLORREF Bitmap::Pixel(int x, int y) const {
+  GdiFlush();
+  const uint32_t pixel = bits_[y * width_ + x];
+  return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+
+bool Bitmap::RegionIs(const RECT& rect, COLORREF colour) const {
+  for (int y = rect.top; y < rect.bottom; ++y) {
+    for (int x = rect.left; x < rect.right; ++x) {
+      if (Pixel(x, y) != colour) return false;
+    }
+  }
+  return true;
+}
+
+void Bitmap::Fill(COLORREF colour) {
+  GdiFlush();
+  const uint32_t pixel = 0xFF000000 | (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+  for (int i = 0; i < width_ * height_; ++i) bits_[i] = pixel;
+}
+
+bool Bitmap::SavePng(const wchar_t* path) const {
+  GdiFlush();
+  CLSID png{};
+  UINT count = 0, size = 0;
+  Gdiplus::GetImageEncodersSize(&count, &size);
+  std::vector<uint8_t> buffer(size);
+  auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
+  Gdiplus::GetImageEncoders(count, size, codecs);
+  for (UINT i = 0; i < count; ++i) {
+    if (wcscmp(codecs[i].MimeType, L"image/png") == 0) png = codecs[i].Clsid;
+  }
+  Gdiplus::Bitmap image(width_, height_, width_ * 4, PixelFormat32bppRGB, reinterpret_cast<BYTE*>(bits_));
+  return image.Save(path, &png, nullptr) == Gdiplus::Ok;
+}
+
+IFabriquePeintre* DrawingModule() {
+  return static_cast<IFabriquePeintre*>(ModuleService()->pclGetInterface(
+      ox::kModuleDrawing.nNombre1, ox::kModuleDrawing.nNombre2, ox::kModuleDrawing.pszCle, nullptr));
+}
+
+DescStylo Pen(COLORREF colour, int width, uint8_t alpha, uint32_t style) {
+  DescStylo pen{};
+  pen.nTaille = sizeof(DescStylo);
+  pen.nStyle = style;
+  pen.nLargeur = width;
+  pen.nCouleur = colour;
+  pen.nAlpha = alpha;
+  pen.nDeux = 2;
+  pen.dValeur10 = 10.0;
+  pen.dLargeur = width;
+  return pen;
+}
+
+DescBrosse Brush(COLORREF colour, uint8_t alpha) {
+  DescBrosse brush{};
+  brush.nTaille = 24;
+  brush.nStyle = ox::kBrushFilled;
+  brush.nCouleur = colour;
+  brush.nAlpha = alpha;
+  return brush;
+}
+
+std::vector<uint8_t> MakePng(int width, int height, uint32_t (*pixel)(int x, int y)) {
+  std::vector<uint32_t> pixels(width * height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) pixels[y * width + x] = pixel(x, y);
+  }
+  // The test's own use of GDI+, started once and left running as the host's is.
+  static const bool started = [] {
+    Gdiplus::GdiplusStartupInput input;
+    ULONG_PTR token = 0;
+    return Gdiplus::GdiplusStartup(&token, &input, nullptr) == Gdiplus::Ok;
+  }();
+  EXPECT_TRUE(started);
+  std::vector<uint8_t> bytes;
+  {
+    Gdiplus::Bitmap image(width, height, width * 4, PixelFormat32bppARGB, reinterpret_cast<BYTE*>(pixels.data()));
+    CLSID png{};
+    UINT count = 0, size = 0;
+    Gdiplus::GetImageEncodersSize(&count, &size);
+    std::vector<uint8_t> buffer(size);
+    auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
+    Gdiplus::GetImageEncoders(count, size, codecs);
+    for (UINT i = 0; i < count; ++i) {
+      if (wcscmp(codecs[i].MimeType, L"image/png") == 0) png = codecs[i].Clsid;
+    }
+    IStream* stream = SHCreateMemStream(nullptr, 0);
+    if (image.Save(stream, &png, nullptr) == Gdiplus::Ok) {
+      STATSTG stat{};
+      stream->Stat(&stat, STATFLAG_NONAME);
+      bytes.resize(static_cast<size_t>(stat.cbSize.QuadPart));
+      const LARGE_INTEGER start{};
+      stream->Seek(start, STREAM_SEEK_SET, nullptr);
+      ULONG read = 0;
+      stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read);
+    }
+    stream->Release();
+  }
+  return bytes;
+}
+
+std::vector<uint8_t> MakeBmp24(int width, int height, uint32_t (*pixel)(int x, int y)) {
+  const int stride = (width * 3 + 3) & ~3;
+  std::vector<uint8_t> bytes;
+  bytes.push_back('B');
+  bytes.push_back('M');
+  Append32(bytes, 14 + 40 + stride * height);
+  Append32(bytes, 0);
+  Append32(bytes, 14 + 40);
+  Append32(bytes, 40);
+  Append32(bytes, width);
+  Append32(bytes, height);  // bottom-up
+  Append16(bytes, 1);
+  Append16(bytes, 24);
+  for (int i = 0; i < 6; ++i) Append32(bytes, 0);
+  for (int y = height - 1; y >= 0; --y) {
+    for (int x = 0; x < width; ++x) {
+      const uint32_t colour = pixel(x, y);
+      bytes.push_back(colour & 0xFF);
+      bytes.push_back((colour >> 8) & 0xFF);
+      bytes.push_back((colour >> 16) & 0xFF);
+    }
+    for (int pad = width * 3; pad < stride; ++pad) bytes.push_back(0);
+  }
+  return bytes;
+}
+
+// Frames of one colour each: a two-entry palette per frame (the colour, black), 2-bit LZW codes, and a clear
+// code before every pixel so that the code width never grows.
+std::vector<uint8_t> MakeGif(int width, int height, const std::vector<uint32_t>& frameColours) {
+  std::vector<uint8_t> bytes;
+  Append(bytes, "GIF89a", 6);
+  Append16(bytes, static_cast<uint16_t>(width));
+  Append16(bytes, static_cast<uint16_t>(height));
+  bytes.insert(bytes.end(), {0x00, 0x00, 0x00});  // no global palette
+  // Loop forever.
+  bytes.insert(bytes.end(), {0x21, 0xFF, 0x0B});
+  Append(bytes, "NETSCAPE2.0", 11);
+  bytes.insert(bytes.end(), {0x03, 0x01, 0x00, 0x00, 0x00});
+  for (const uint32_t colour : frameColours) {
+    bytes.insert(bytes.end(), {0x21, 0xF9, 0x04, 0x04, 0x05, 0x00, 0x00, 0x00});  // 50 ms, no transparency
+    bytes.push_back(0x2C);
+    Append16(bytes, 0);
+    Append16(bytes, 0);
+    Append16(bytes, static_cast<uint16_t>(width));
+    Append16(bytes, static_cast<uint16_t>(height));
+    bytes.push_back(0x80);  // local palette of 2 entries
+    bytes.insert(bytes.end(), {static_cast<uint8_t>(colour >> 16), static_cast<uint8_t>(colour >> 8),
+                               static_cast<uint8_t>(colour), 0, 0, 0});
+    bytes.push_back(2);  // minimum code size: codes 0-3 pixels, 4 clear, 5 end, 3 bits each
+    std::vector<uint8_t> data;
+    uint32_t accumulator = 0;
+    int bits = 0;
+    auto emit = [&](uint32_t code) {
+      accumulator |= code << bits;
+      bits += 3;
+      while (bits >= 8) {
+        data.push_back(static_cast<uint8_t>(accumulator));
+        accumulator >>= 8;
+        bits -= 8;
+      }
+    };
+    for (int i = 0; i < width * height; ++i) {
+      emit(4);
+      emit(0);
+    }
+    emit(5);
+    if (bits > 0) data.push_back(static_cast<uint8_t>(accumulator));
+    for (size_t at = 0; at < data.size(); at += 255) {
+      const size_t block = std::min<size_t>(255, data.size() - at);
+      bytes.push_back(static_cast<uint8_t>(block));
+      Append(bytes, data.data() + at, block);
+    }
+    bytes.push_back(0);
+  }
+  bytes.push_back(0x3B);
+  return bytes;
+}
+
+DrawingTest::DrawingTest() {
+  IFabriquePeintre* module = DrawingModule();
+  if (module == nullptr) return;
+  painter = module->pclCreePeintre(bitmap.Dc(), 0);
+  module->Libere();
+}
+
+DrawingTest::~DrawingTest() {
+  for (IImagePeintre* picture : pictures) picture->nLibere();
+  if (painter != nullptr) painter->nLibere();
+}
+
+IImagePeintre* DrawingTest::PictureOf(const std::vector<uint8_t>& bytes) {
+  IFabriquePeintre* module = DrawingModule();
+  IImagePeintre* picture = module->pclCreeImage(0);
+  module->Libere();
+  pictures.push_back(picture);
+  EXPECT_TRUE(picture->bChargeMemoire(bytes.data(), static_cast<uint32_t>(bytes.size()), ox::kImageFormatMemory));
+  return picture;
+}
+
+}  // namespace ox::host::test

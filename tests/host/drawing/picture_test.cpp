@@ -1,0 +1,273 @@
+// Pictures of the drawing module: loaded from memory and streams, cut into cells, laid out by display mode,
+// keyed by a transparent colour, and animated frame by frame.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <ox220obj/stream.h>
+
+#include "drawing_fixture.h"
+
+namespace ox::host::test {
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+// A read-only stream over bytes, as the library's memory files give them.
+class ByteStream final : public IXStream {
+ public:
+  explicit ByteStream(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) { pclErreurFlux = nullptr; }
+  void OXTHISCALL Detruit(uint32_t) override {}
+  int32_t OXTHISCALL Release() override { return 1; }
+  OXBOOL OXTHISCALL bOuvre(const wchar_t*, DWORD, DWORD, DWORD, DWORD, OXBOOL*) override { return 0; }
+  void OXTHISCALL Ferme() override {}
+  OXBOOL OXTHISCALL bRouvre(DWORD, DWORD, DWORD, DWORD) override { return 0; }
+  OXBOOL OXTHISCALL bEcrit(const void*, uint32_t, uint32_t*) override { return 0; }
+  OXBOOL OXTHISCALL bEcritA(uint64_t, const void*, uint32_t, uint32_t*) override { return 0; }
+  OXBOOL OXTHISCALL bLit(void* buffer, uint32_t size, uint32_t* read) override {
+    const size_t count = std::min<size_t>(size, bytes_.size() - position_);
+    memcpy(buffer, bytes_.data() + position_, count);
+    position_ += count;
+    if (read != nullptr) *read = static_cast<uint32_t>(count);
+    return 1;
+  }
+  OXBOOL OXTHISCALL bLitA(uint64_t, void*, uint32_t, uint32_t*) override { return 0; }
+  OXBOOL OXTHISCALL bPositionne(int64_t distance, int32_t origin) override {
+    position_ = origin == 0 ? distance : position_ + distance;
+    return 1;
+  }
+  int64_t OXTHISCALL nTaille() override { return static_cast<int64_t>(bytes_.size()); }
+  int64_t OXTHISCALL nAllerALaFin() override { return static_cast<int64_t>(position_ = bytes_.size()); }
+  OXBOOL OXTHISCALL bVideTampons() override { return 1; }
+  OXBOOL OXTHISCALL bTronque(int64_t, int32_t) override { return 0; }
+  OXBOOL OXTHISCALL bAgrandit(int64_t) override { return 0; }
+  OXBOOL OXCDECL bEcritFormat(const wchar_t*, ...) override { return 0; }
+  OXBOOL OXCDECL bEcritFormatA(const char*, ...) override { return 0; }
+  OXBOOL OXTHISCALL bEcritFormatListe(const wchar_t*, va_list) override { return 0; }
+  OXBOOL OXTHISCALL bEcritFormatListeA(const char*, va_list) override { return 0; }
+  OXBOOL OXTHISCALL bLitLigneBase(wchar_t*, int32_t, OXBOOL*, DWORD) override { return 0; }
+  OXBOOL OXTHISCALL bLitLigneBaseA(char*, int32_t, OXBOOL*, DWORD) override { return 0; }
+  OXBOOL OXTHISCALL bCopieVers(IXStream*, int64_t) override { return 0; }
+  OXBOOL OXTHISCALL bVerrouille(uint64_t, uint64_t) override { return 0; }
+  OXBOOL OXTHISCALL bDeverrouille(uint64_t, uint64_t) override { return 0; }
+  OXBOOL OXTHISCALL bVerrouillePlage(uint64_t, uint64_t) override { return 0; }
+  OXBOOL OXTHISCALL bDeverrouillePlage(uint64_t, uint64_t) override { return 0; }
+  const wchar_t* OXTHISCALL pszChemin() override { return L""; }
+  uint64_t OXTHISCALL nPosition() override { return position_; }
+  OXBOOL OXTHISCALL bEstOuvert() override { return 1; }
+  CXError* OXTHISCALL pclErreur() override { return nullptr; }
+  CXError* OXTHISCALL pclErreur2() override { return nullptr; }
+  void OXTHISCALL SetNomAffiche(const wchar_t*) override {}
+  DWORD OXTHISCALL nAcces() override { return GENERIC_READ; }
+  OXBOOL OXTHISCALL bCheminReel(wchar_t*) override { return 0; }
+  OXBOOL OXTHISCALL bVerrouilleTout(OXBOOL, OXBOOL) override { return 0; }
+  const wchar_t* OXTHISCALL pszLitLigne(wchar_t*, int32_t, CChaine*, const wchar_t*) override { return nullptr; }
+  OXBOOL OXTHISCALL bPreAlloue(uint64_t) override { return 0; }
+  IXStream* OXTHISCALL pclGetThis() override { return this; }
+
+ private:
+  std::vector<uint8_t> bytes_;
+  size_t position_ = 0;
+};
+
+// 20 x 10: the left half opaque red, the right half fully transparent.
+uint32_t HalfRed(int x, int) { return x < 10 ? 0xFFFF0000 : 0x00000000; }
+// A strip of four 10 x 10 cells: red, green, blue, black.
+uint32_t Strip(int x, int) {
+  constexpr uint32_t cells[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF000000};
+  return cells[x / 10];
+}
+uint32_t SolidBlue(int, int) { return 0xFF0000FF; }
+// Opaque 24-bit pixels: a magenta frame of 2 pixels around blue.
+uint32_t MagentaFramedBlue(int x, int y) { return x < 2 || y < 2 || x >= 8 || y >= 8 ? 0x00FF00FF : 0x000000FF; }
+
+using PictureTest = DrawingTest;
+
+TEST_F(PictureTest, PngWithTransparencyFromMemoryAndFromAStream) {
+  const std::vector<uint8_t> png = MakePng(20, 10, &HalfRed);
+  ASSERT_FALSE(png.empty());
+  IImagePeintre* fromMemory = PictureOf(png);
+  EXPECT_EQ(fromMemory->nGetLargeur(), 20);
+  EXPECT_EQ(fromMemory->nGetHauteur(), 10);
+  EXPECT_STREQ(fromMemory->pszGetFormat(), L"PNG");
+  const RectPeintre at{10, 10, 20, 10};
+  painter->DessineImage(fromMemory, nullptr, &at);
+  EXPECT_TRUE(bitmap.RegionIs({10, 10, 20, 20}, kRed));
+  EXPECT_TRUE(bitmap.RegionIs({20, 10, 30, 20}, kWhite));  // transparent pixels leave what was there
+
+  IFabriquePeintre* module = DrawingModule();
+  Held<IImagePeintre> fromStream(module->pclCreeImage(0));
+  module->Libere();
+  ByteStream stream(png);
+  ASSERT_TRUE(fromStream->bChargeFlux(&stream, ox::kImageFormatMemory));
+  const RectPeintre below{10, 40, 20, 10};
+  painter->DessineImage(fromStream.get(), nullptr, &below);
+  EXPECT_TRUE(bitmap.RegionIs({10, 40, 20, 50}, kRed));
+  EXPECT_TRUE(bitmap.RegionIs({20, 40, 30, 50}, kWhite));
+
+  // Bytes that are no picture leave the picture as it was and say so.
+  const uint8_t junk[] = {1, 2, 3, 4, 5, 6, 7, 8};
+  EXPECT_FALSE(fromStream->bChargeMemoire(junk, sizeof(junk), ox::kImageFormatMemory));
+  EXPECT_EQ(fromStream->nGetLargeur(), 20);
+  ByteStream empty({});
+  EXPECT_FALSE(fromStream->bChargeFlux(&empty, ox::kImageFormatMemory));
+  EXPECT_FALSE(fromStream->bChargeFichier(L"Z:\\no\\such\\picture.png", nullptr));
+}
+
+TEST_F(PictureTest, CurrentCellOfAStripIsDrawn) {
+  IImagePeintre* strip = PictureOf(MakePng(40, 10, &Strip));
+  Parameters parameters;
+  parameters.across = 4;
+  const COLORREF expected[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(0, 0, 0)};
+  for (int cell = 0; cell < 4; ++cell) {
+    parameters.current = cell;
+    const RectPeintre at{cell * 20, 0, 10, 10};
+    painter->DessineImage(strip, &parameters, &at);
+    EXPECT_TRUE(bitmap.RegionIs({cell * 20, 0, cell * 20 + 10, 10}, expected[cell])) << "cell " << cell;
+    EXPECT_EQ(bitmap.Pixel(cell * 20 + 10, 5), kWhite) << "cell " << cell;
+  }
+  // A grid of two by two: cell 3 is the second row's second cell.
+  IImagePeintre* grid = PictureOf(
+      MakePng(20, 20, [](int x, int y) -> uint32_t { return (x < 10) == (y < 10) ? 0xFF0000FF : 0xFFFF0000; }));
+  parameters.across = 2;
+  parameters.down = 2;
+  parameters.current = 3;
+  const RectPeintre at{100, 50, 10, 10};
+  painter->DessineImage(grid, &parameters, &at);
+  EXPECT_TRUE(bitmap.RegionIs({100, 50, 110, 60}, kBlue));
+}
+
+struct ModeCase {
+  uint32_t options;
+  RECT covered;     // blue
+  POINT uncovered;  // white
+};
+
+TEST_F(PictureTest, DisplayModesPlaceThePicture) {
+  // A 20 x 10 picture in a 100 x 100 rectangle at (50, 10).
+  IImagePeintre* picture = PictureOf(MakePng(20, 10, &SolidBlue));
+  const ModeCase cases[] = {
+      {1, {50, 10, 70, 20}, {75, 15}},                            // natural size, top-left
+      {2, {90, 55, 110, 65}, {55, 15}},                           // centred
+      {3, {50, 10, 150, 110}, {150, 50}},                         // stretched
+      {4, {50, 10, 150, 110}, {151, 50}},                         // tiled
+      {5, {50, 10, 150, 60}, {100, 65}},                          // fitted, top-left: 100 x 50
+      {6, {50, 35, 150, 85}, {100, 30}},                          // fitted and centred
+      {7, {50, 10, 150, 110}, {45, 50}},                          // filling, cut at the edges
+      {9, {50, 10, 70, 20}, {75, 15}},                            // never enlarged
+      {10, {90, 55, 110, 65}, {85, 60}},                          // never enlarged, centred
+      {1 | 0x80000 | 0x20000, {130, 100, 150, 110}, {125, 105}},  // right and bottom
+      {1 | 0x40000, {90, 10, 110, 20}, {85, 15}},                 // centred across only
+  };
+  Parameters parameters;
+  for (const ModeCase& mode : cases) {
+    bitmap.Fill(kWhite);
+    parameters.options = mode.options;
+    const RectPeintre rect{50, 10, 100, 100};
+    painter->DessineImage(picture, &parameters, &rect);
+    EXPECT_TRUE(bitmap.RegionIs(mode.covered, kBlue)) << "options 0x" << std::hex << mode.options;
+    EXPECT_EQ(bitmap.Pixel(mode.uncovered.x, mode.uncovered.y), kWhite) << "options 0x" << std::hex << mode.options;
+    EXPECT_EQ(bitmap.Pixel(49, 50), kWhite) << "nothing outside the rectangle";
+  }
+}
+
+TEST_F(PictureTest, ZoomAndImageScaleEnlargeTheNaturalSize) {
+  IImagePeintre* picture = PictureOf(MakePng(20, 10, &SolidBlue));
+  Parameters parameters;
+  parameters.scaleX = parameters.scaleY = 2.0;
+  const RectPeintre rect{0, 0, 100, 100};
+  painter->DessineImage(picture, &parameters, &rect);
+  EXPECT_TRUE(bitmap.RegionIs({1, 1, 39, 19}, kBlue));
+  EXPECT_EQ(bitmap.Pixel(41, 10), kWhite);
+  bitmap.Fill(kWhite);
+  picture->SetEchelle(0.5);  // an image pixel per two device pixels
+  EXPECT_EQ(picture->dGetEchelle(), 0.5);
+  painter->DessineImage(picture, nullptr, &rect);
+  EXPECT_TRUE(bitmap.RegionIs({1, 1, 39, 19}, kBlue));
+  EXPECT_EQ(bitmap.Pixel(41, 10), kWhite);
+  EXPECT_EQ(picture->nGetLargeur(), 20);  // sizes stay the picture's own
+}
+
+TEST_F(PictureTest, ColourKeyMakesItsPixelsTransparentInPicturesWithoutAlpha) {
+  IImagePeintre* picture = PictureOf(MakeBmp24(10, 10, &MagentaFramedBlue));
+  EXPECT_STREQ(picture->pszGetFormat(), L"BMP");
+  Parameters parameters;  // magenta by default
+  const RectPeintre rect{0, 0, 10, 10};
+  painter->DessineImage(picture, &parameters, &rect);
+  EXPECT_TRUE(bitmap.RegionIs({2, 2, 8, 8}, kBlue));
+  EXPECT_TRUE(bitmap.RegionIs({0, 0, 10, 2}, kWhite));
+  // Another key: magenta shows, blue goes.
+  parameters.transparent = RGB(0, 0, 255);
+  const RectPeintre second{20, 0, 10, 10};
+  painter->DessineImage(picture, &parameters, &second);
+  EXPECT_EQ(bitmap.Pixel(20, 0), RGB(255, 0, 255));
+  EXPECT_TRUE(bitmap.RegionIs({22, 2, 28, 8}, kWhite));
+  // A picture with an alpha channel ignores the key.
+  IImagePeintre* png = PictureOf(MakePng(10, 10, [](int, int) -> uint32_t { return 0xFFFF00FF; }));
+  parameters.transparent = RGB(255, 0, 255);
+  const RectPeintre third{40, 0, 10, 10};
+  painter->DessineImage(png, &parameters, &third);
+  EXPECT_EQ(bitmap.Pixel(45, 5), RGB(255, 0, 255));
+}
+
+TEST_F(PictureTest, GifFramesAreCountedAndSelected) {
+  IImagePeintre* gif = PictureOf(MakeGif(4, 4, {0xFF0000, 0x00FF00, 0x0000FF}));
+  EXPECT_STREQ(gif->pszGetFormat(), L"GIF");
+  IAnimationImage* animation = gif->pclGetAnimation();
+  ISourceImages* frames = gif->pclGetSourceImages();
+  ASSERT_NE(animation, nullptr);
+  ASSERT_NE(frames, nullptr);
+  EXPECT_TRUE(animation->bEstActive());
+  EXPECT_EQ(animation->nGetNombreImages(), 3);
+  EXPECT_EQ(frames->nSelectionneImage(2), 0);
+  const RectPeintre rect{0, 0, 4, 4};
+  painter->DessineImage(frames->pclGetImageCourante(), nullptr, &rect);
+  EXPECT_EQ(bitmap.Pixel(1, 1), kBlue);
+  animation->SetImageCourante(0);
+  painter->DessineImage(gif, nullptr, &rect);
+  EXPECT_EQ(bitmap.Pixel(1, 1), kRed);
+  // A still picture has neither.
+  IImagePeintre* png = PictureOf(MakePng(4, 4, &SolidBlue));
+  EXPECT_EQ(png->pclGetAnimation(), nullptr);
+  EXPECT_EQ(png->pclGetSourceImages(), nullptr);
+}
+
+TEST_F(PictureTest, PartOfAPictureStretchesIntoItsDestination) {
+  IImagePeintre* strip = PictureOf(MakePng(40, 10, &Strip));
+  const RectPeintre source{20, 0, 10, 10};  // the blue cell
+  const RectPeintre destination{0, 0, 40, 40};
+  painter->DessinePartieImage(strip, &source, &destination);
+  EXPECT_TRUE(bitmap.RegionIs({2, 2, 38, 38}, kBlue));
+  EXPECT_EQ(bitmap.Pixel(41, 20), kWhite);
+}
+
+TEST_F(PictureTest, PainterOfABlankPictureDrawsIntoItWithAlpha) {
+  IFabriquePeintre* module = DrawingModule();
+  Held<IImagePeintre> canvas(module->pclCreeImage(0));
+  module->Libere();
+  ASSERT_TRUE(canvas->bCreeSurface(30, 30));
+  EXPECT_NE(canvas->hGetDC(), nullptr);
+  EXPECT_EQ(canvas->pclGetSurface()->hGetDC(), canvas->hGetDC());
+  {
+    Held<IPeintre> inside(canvas->pclGetPeintre());
+    EXPECT_EQ(inside->pclGetImage(0), canvas.get());
+    const DescBrosse red = Brush(kRed);
+    const RectPeintre square{0, 0, 10, 10};
+    inside->Rectangle(&red, nullptr, &square);
+  }
+  const RectPeintre at{50, 50, 30, 30};
+  painter->DessineImage(canvas.get(), nullptr, &at);
+  EXPECT_TRUE(bitmap.RegionIs({50, 50, 60, 60}, kRed));
+  EXPECT_TRUE(bitmap.RegionIs({60, 60, 80, 80}, kWhite));  // the rest stayed transparent
+  const RectPeintre crop{0, 0, 10, 5};
+  EXPECT_TRUE(canvas->bRecadre(&crop));
+  EXPECT_EQ(canvas->nGetLargeur(), 10);
+  EXPECT_EQ(canvas->nGetHauteur(), 5);
+  const RectPeintre outside{100, 100, 5, 5};
+  EXPECT_FALSE(canvas->bRecadre(&outside));
+}
+
+}  // namespace
+}  // namespace ox::host::test
