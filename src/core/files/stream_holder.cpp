@@ -253,7 +253,8 @@ HRESULT CFluxIStream::CopyTo(IStream* destination, ULARGE_INTEGER n, ULARGE_INTE
     if (lus) lus->QuadPart += compte;
     if (ecrits) ecrits->QuadPart += ecrit;
     // What the destination refused is no success.
-    if (FAILED(resultat) || resultat == S_FALSE || ecrit != compte) return FAILED(resultat) ? resultat : STG_E_MEDIUMFULL;
+    if (FAILED(resultat) || resultat == S_FALSE || ecrit != compte)
+      return FAILED(resultat) ? resultat : STG_E_MEDIUMFULL;
     reste -= compte;
   }
   return S_OK;
