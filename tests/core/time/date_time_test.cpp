@@ -280,3 +280,24 @@ TEST(BrokenDownTime, MonthLengths) {
 }
 
 }  // namespace
+
+#include "core/streams/memory_stream.h"
+#include "core/strings/wide_string.h"
+
+namespace {
+
+TEST(DateHeure, StringAndStreamForms) {
+  const CDateHeure date = Date(5, 3, 2021, 13 * 3'600'000 + 4 * 60'000 + 5 * 1000 + 6);
+  EXPECT_STREQ(date.sVersChaine().psz(), L"20210305130405006");
+  CFluxMemoire flux;
+  flux.EcritEntier(5u | 3u << 8 | 2021u << 16);
+  flux.EcritEntier(47'045'006u);
+  flux.Positionne(0, ox::kSeekFromStart);
+  CDateHeure lue;
+  LitDateHeure(flux, lue);
+  ExpectDate(lue, 5, 3, 2021);
+  EXPECT_EQ(lue.nMillisecondes, 47'045'006u);
+  EXPECT_EQ(flux.nPosition(), 8u);
+}
+
+}  // namespace

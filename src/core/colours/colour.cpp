@@ -1,0 +1,149 @@
+#include "core/colours/colour.h"
+
+#include <algorithm>
+
+#include "core/strings/wide_string.h"
+
+uint32_t ox::gnDrapeauPalette = 0;
+
+namespace {
+struct Systeme {
+  uint32_t code;
+  int index;
+};
+constexpr Systeme kSysteme[] = {
+    {ox::kCouleur3DClair, COLOR_BTNHIGHLIGHT},       {ox::kCouleur3DTresClair, COLOR_BTNHIGHLIGHT},
+    {ox::kCouleur3DFace, COLOR_BTNFACE},             {ox::kCouleur3DOmbre, COLOR_BTNSHADOW},
+    {ox::kCouleur3DOmbreFoncee, COLOR_3DDKSHADOW},   {ox::kCouleurTexteBouton, COLOR_BTNTEXT},
+    {ox::kCouleurFondFenetre, COLOR_WINDOW},         {ox::kCouleurFondSelection, COLOR_HIGHLIGHT},
+    {ox::kCouleurTexteSelection, COLOR_HIGHLIGHTTEXT}, {ox::kCouleurTexteFenetre, COLOR_WINDOWTEXT},
+    {ox::kCouleurBarreDefilement, COLOR_SCROLLBAR},  {ox::kCouleurTexteMenu, COLOR_MENUTEXT},
+    {ox::kCouleurFondMenu, COLOR_MENU},              {ox::kCouleurEspaceTravail, COLOR_APPWORKSPACE},
+    {ox::kCouleurFondBulle, COLOR_INFOBK},           {ox::kCouleurTexteBulle, COLOR_INFOTEXT},
+};
+
+uint32_t DecaleCanaux(uint32_t couleur, int delta) {
+  const COLORREF rgb = nCouleurRGB(couleur);
+  uint32_t resultat = 0;
+  for (int decalage = 0; decalage < 24; decalage += 8) {
+    const int canal = std::clamp(int((rgb >> decalage) & 0xFF) + delta, 0, 255);
+    resultat |= uint32_t(canal) << decalage;
+  }
+  return resultat;
+}
+
+COLORREF AvecPalette(uint32_t couleur) {
+  const COLORREF rgb = nCouleurRGB(couleur);
+  return couleur < 0x01000000 ? rgb | ox::gnDrapeauPalette : rgb;
+}
+}  // namespace
+
+COLORREF nCouleurRGB(uint32_t couleur) {
+  if (couleur <= 0x00FFFFFF) return couleur;
+  for (const Systeme& s : kSysteme)
+    if (s.code == couleur) return GetSysColor(s.index);
+  if (couleur == ox::kCouleurNonFixee || couleur == ox::kCouleurDefaut || couleur == ox::kCouleurDefaut2)
+    return ox::kSansCouleur;
+  return couleur;
+}
+
+bool bCouleurParDefaut(uint32_t couleur) { return couleur == ox::kCouleurDefaut || couleur == ox::kSansCouleur; }
+
+// The codes that resolve to no colour get the null pen and brush.
+HPEN hCreeStylo(uint32_t couleur, int32_t, int32_t epaisseur) {
+  if (bCouleurParDefaut(couleur) || epaisseur == 0 || nCouleurRGB(couleur) == ox::kSansCouleur)
+    return static_cast<HPEN>(GetStockObject(NULL_PEN));
+  return CreatePen(PS_SOLID, epaisseur, nCouleurRGB(couleur));
+}
+
+HBRUSH hCreeBrosse(uint32_t couleur) {
+  if (bCouleurParDefaut(couleur) || nCouleurRGB(couleur) == ox::kSansCouleur)
+    return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+  return CreateSolidBrush(AvecPalette(couleur));
+}
+
+COLORREF FixeCouleurFond(uint32_t couleur, HDC dc) {
+  if (bCouleurParDefaut(couleur)) return 1;
+  return SetBkColor(dc, AvecPalette(couleur));
+}
+
+uint32_t nCouleurNuance(uint32_t couleur) {
+  switch (couleur) {
+    case ox::kCouleur3DClair:
+      return ox::kCouleur3DFace;
+    case ox::kCouleur3DTresClair:
+      return ox::kCouleur3DClair;
+    case ox::kCouleur3DFace:
+      return ox::kCouleur3DOmbre;
+    case ox::kCouleur3DOmbre:
+      return ox::kCouleur3DOmbreFoncee;
+    case ox::kCouleur3DOmbreFoncee:
+      return ox::kNoir;
+    case ox::kCouleurDefaut:
+      return ox::kCouleurDefaut;
+    default:
+      return DecaleCanaux(couleur, -64);
+  }
+}
+
+uint32_t nCouleurNuance2(uint32_t couleur) {
+  switch (couleur) {
+    case ox::kCouleur3DClair:
+      return ox::kCouleur3DTresClair;
+    case ox::kCouleur3DTresClair:
+      return ox::kBlanc;
+    case ox::kCouleur3DFace:
+      return ox::kCouleur3DClair;
+    case ox::kCouleur3DOmbre:
+      return ox::kCouleur3DFace;
+    case ox::kCouleur3DOmbreFoncee:
+      return ox::kCouleur3DOmbre;
+    case ox::kCouleurDefaut:
+      return ox::kCouleurDefaut;
+    default:
+      return DecaleCanaux(couleur, 64);
+  }
+}
+
+void FormateCouleurHTML(uint32_t couleur, CChaine& chaine) {
+  chaine.Formate(L"#%06X", unsigned(nInverseRougeBleu(couleur & 0x00FFFFFF)));
+}
+
+uint32_t nMelangeCouleurs(uint32_t a, uint32_t b, int32_t pourcentage) {
+  const double p = pourcentage / 100.0;
+  uint32_t resultat = 0;
+  for (int decalage = 0; decalage < 24; decalage += 8) {
+    const double canal = double((a >> decalage) & 0xFF) * p + double((b >> decalage) & 0xFF) * (1.0 - p);
+    int valeur = int(canal);  // toward zero
+    if (valeur > 255) valeur = 255;
+    if (valeur < 0) valeur = 0;
+    resultat |= uint32_t(valeur) << decalage;
+  }
+  return resultat;
+}
+
+uint32_t nInverseRougeBleu(uint32_t c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }
+
+namespace {
+struct Correspondance {
+  int32_t charset, pageCode;
+};
+constexpr Correspondance kCharsets[] = {{0, 1252},   {1, 0},      {2, 42},     {128, 932},  {129, 949},
+                                        {130, 1361}, {134, 936},  {136, 950},  {161, 1253}, {162, 1254},
+                                        {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257}, {204, 1251},
+                                        {222, 874},  {238, 1250}, {255, 1252}, {65001, 65001}};
+}  // namespace
+
+int32_t nPageCodeDeCharset(int32_t charset) {
+  for (const Correspondance& c : kCharsets)
+    if (c.charset == charset) return c.pageCode;
+  return 0;
+}
+
+int32_t nCharsetDePageCode(int32_t pageCode) {
+  if (pageCode == 0) return 127;
+  if (pageCode == 42) return -1;
+  for (const Correspondance& c : kCharsets)
+    if (c.pageCode == pageCode && c.charset != 255 && c.charset != 1) return c.charset;
+  return -1;
+}

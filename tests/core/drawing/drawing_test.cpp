@@ -1,0 +1,256 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "core/colours/colour.h"
+#include "core/geometry/rectangle.h"
+#include "core/graphics/blending.h"
+#include "core/graphics/item_bar.h"
+#include "core/strings/wide_string.h"
+#include "core/system/owned_handle.h"
+
+namespace {
+
+// A 32-bit top-down memory bitmap whose pixels the test reads directly.
+class Toile {
+ public:
+  Toile(int largeur, int hauteur, uint32_t fond = 0) : largeur_(largeur) {
+    BITMAPINFO infos{};
+    infos.bmiHeader = {sizeof(BITMAPINFOHEADER), largeur, -hauteur, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    image_.reset(CreateDIBSection(nullptr, &infos, DIB_RGB_COLORS, reinterpret_cast<void**>(&pixels_), nullptr, 0));
+    dc_.reset(CreateCompatibleDC(nullptr));
+    ancienne_ = SelectObject(dc_.get(), image_.get());
+    for (int i = 0; i < largeur * hauteur; ++i) pixels_[i] = fond;
+  }
+  ~Toile() { SelectObject(dc_.get(), ancienne_); }
+  HDC dc() const { return dc_.get(); }
+  HBITMAP image() const { return image_.get(); }
+  // 0x00RRGGBB
+  uint32_t Pixel(int x, int y) const {
+    GdiFlush();
+    return pixels_[y * largeur_ + x] & 0x00FFFFFF;
+  }
+  uint32_t& Brut(int x, int y) { return pixels_[y * largeur_ + x]; }
+  int Rouge(int x, int y) const { return int(Pixel(x, y) >> 16); }
+
+ private:
+  int largeur_;
+  uint32_t* pixels_ = nullptr;
+  ox::GdiObject<HBITMAP> image_;
+  ox::MemoryDc dc_;
+  HGDIOBJ ancienne_;
+};
+
+TEST(Rectangle, Records) {
+  CRectangle r;
+  r.SetLTRB(10, 20, 5, 25);
+  EXPECT_EQ(r.nLargeur, -5);
+  EXPECT_TRUE(r.bEstVide());
+  EXPECT_TRUE(CRectangle(0, 0, 10, 10).bIntersecte(CRectangle(10, 10, 5, 5)));
+  EXPECT_FALSE(CRectangle(0, 0, 10, 10).bIntersecte(CRectangle(11, 0, 5, 5)));
+  EXPECT_TRUE(CRectangle(0, 0, 10, 10).bContient(POINT{10, 10}));
+  EXPECT_EQ(CRectangle(1.5, -1.5, 2.49, 2.5), CRectangle(2, -1, 2, 3));
+  EXPECT_EQ(CRectangle::Union(CRectangle(0, 0, 1, 1), CRectangle(5, 5, 0, 0)), CRectangle(0, 0, 5, 5));
+  const CRectSysteme s(0, 0, 10, 10);
+  EXPECT_TRUE(s.bContientPoint(0, 0));
+  EXPECT_FALSE(s.bContientPoint(10, 5));
+
+  uint8_t ancien[28] = {};
+  const uint32_t taille = 28, epaisseur = 4;
+  std::memcpy(ancien, &taille, 4);
+  std::memcpy(ancien + 8, &epaisseur, 4);
+  stParamDessin p;
+  InitParamDessin(p);
+  ConvertitParamDessin(p, ancien);
+  EXPECT_EQ(p.nTaille, 64u);
+  EXPECT_EQ(p.nMot28, 3);
+  EXPECT_EQ(p.rReel32, 10.0);
+  EXPECT_EQ(p.rEpaisseur, 4.0);
+
+  CQuadrilatere q;
+  q.nGauche = 0, q.nDroite = 100, q.nHaut = 0, q.nBas = 50;
+  q.CalculeBiseau(0, 10, 0, 40, 5, false);
+  EXPECT_EQ(q.points[0].x, 5);
+  EXPECT_EQ(q.points[0].y, 10);
+  EXPECT_EQ(q.points[2].x, 100);
+  EXPECT_EQ(q.points[3].x, 95);
+}
+
+TEST(Colours, CodesShadesAndMixing) {
+  EXPECT_EQ(nCouleurRGB(ox::kCouleur3DFace), GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(nCouleurRGB(0x00123456), 0x00123456u);
+  EXPECT_EQ(nCouleurRGB(ox::kCouleurNonFixee), 0xFFFFFFFFu);
+  EXPECT_EQ(nCouleurNuance(RGB(0x60, 0x50, 0x40)), uint32_t(RGB(0x20, 0x10, 0)));
+  EXPECT_EQ(nCouleurNuance2(RGB(0xA0, 0xC0, 0xF0)), uint32_t(RGB(0xE0, 0xFF, 0xFF)));
+  EXPECT_EQ(nCouleurNuance(ox::kCouleur3DOmbreFoncee), ox::kNoir);
+  EXPECT_EQ(hCreeStylo(RGB(1, 2, 3), 0, 0), GetStockObject(NULL_PEN));
+  CChaine html;
+  FormateCouleurHTML(RGB(0x99, 0x66, 0x33), html);
+  EXPECT_STREQ(html.psz(), L"#996633");
+  EXPECT_EQ(nMelangeCouleurs(ox::kBlanc, ox::kNoir, 90), 0x00E5E5E5u);
+  EXPECT_EQ(nMelangeCouleurs(0x123456, 0x654321, 100), 0x123456u);
+  EXPECT_EQ(nMelangeCouleurs(0x123456, 0x654321, 0), 0x654321u);
+  EXPECT_EQ(nMelangeCouleurs(ox::kBlanc, ox::kNoir, 150), 0x00FFFFFFu);
+  EXPECT_EQ(nInverseRougeBleu(0x11223344), 0x00443322u);
+  EXPECT_EQ(nPageCodeDeCharset(77), 0);
+  EXPECT_EQ(nPageCodeDeCharset(128), 932);
+  EXPECT_EQ(nCharsetDePageCode(1252), 0);
+  EXPECT_EQ(nCharsetDePageCode(0), 127);
+  EXPECT_EQ(nCharsetDePageCode(42), -1);
+}
+
+TEST(Gradient, FillsFromTheFirstColourToTheSecond) {
+  Toile toile(256, 20);
+  RemplitDegrade(toile.dc(), RECT{0, 0, 256, 10}, RGB(0, 0, 0), RGB(255, 0, 0), false);
+  EXPECT_LE(toile.Rouge(0, 5), 2);
+  EXPECT_NEAR(toile.Rouge(128, 5), 128, 3);
+  EXPECT_GE(toile.Rouge(255, 5), 252);
+  for (int x = 1; x < 256; ++x) ASSERT_GE(toile.Rouge(x, 5), toile.Rouge(x - 1, 5));
+  EXPECT_EQ(toile.Pixel(128, 15), 0u);  // outside the rectangle
+  RemplitDegrade(toile.dc(), RECT{0, 10, 256, 20}, RGB(0, 0, 255), RGB(0, 255, 0), true);
+  EXPECT_GT(toile.Pixel(5, 10) & 0xFF, 0xF0u);
+  EXPECT_GT((toile.Pixel(5, 19) >> 8) & 0xFF, 0xE0u);
+
+  // Without the system's gradient the second colour alone.
+  ox::RemplaceFonctionsMsimg(nullptr, nullptr, true);
+  Toile sans(10, 10);
+  RemplitDegrade(sans.dc(), RECT{0, 0, 10, 10}, RGB(0, 0, 0), RGB(10, 20, 30), false);
+  EXPECT_EQ(sans.Pixel(0, 0), 0x000A141Eu);
+  EXPECT_EQ(sans.Pixel(9, 9), 0x000A141Eu);
+  ox::RemplaceFonctionsMsimg(nullptr, nullptr, false);
+}
+
+TEST(Gradient, TwoBands) {
+  Toile toile(4, 40);
+  RemplitDegradeDouble(toile.dc(), RECT{0, 0, 4, 40}, RGB(0, 0, 200));
+  const uint32_t fonce = nCouleurNuance(RGB(0, 0, 200));
+  EXPECT_NEAR(int(toile.Pixel(1, 0) & 0xFF), int(GetBValue(fonce)), 6);
+  const int milieu = 2 + 20;
+  EXPECT_GT(toile.Pixel(1, milieu) & 0xFF00, 0xC000u);  // the light tint: white mixed in
+  EXPECT_NEAR(int(toile.Pixel(1, 39) & 0xFF), 200, 8);
+  Toile rien(4, 4, 0x00123456);
+  RemplitDegradeDouble(rien.dc(), RECT{0, 0, 4, 4}, ox::kCouleurDefaut);
+  EXPECT_EQ(rien.Pixel(0, 0), 0x00123456u);
+}
+
+TEST(Blending, ConstantAlphaAndTheFallback) {
+  Toile destination(8, 8, 0);
+  Toile source(8, 8, 0x00FFFFFF);
+  ASSERT_TRUE(bAlphaBlend(destination.dc(), 0, 0, 8, 8, source.dc(), 0, 0, 128, false));
+  EXPECT_NEAR(destination.Rouge(4, 4), 128, 2);
+  ox::RemplaceFonctionsMsimg(nullptr, nullptr, true);
+  Toile copie(8, 8, 0);
+  EXPECT_TRUE(bAlphaBlend(copie.dc(), 0, 0, 8, 8, source.dc(), 0, 0, 128, false));
+  EXPECT_EQ(copie.Pixel(4, 4), 0x00FFFFFFu);  // copied as it is
+  ox::RemplaceFonctionsMsimg(nullptr, nullptr, false);
+}
+
+TEST(Blending, TintMirrorStepsAndFrameControls) {
+  uint32_t pixels[2] = {0x80FFFFFFu, 0x00123456u};
+  ColoreImage(pixels, 2, 1, RGB(255, 0, 0));
+  EXPECT_EQ(pixels[0], 0x80800000u);  // red 255 × 128 ÷ 255, alpha kept
+  EXPECT_EQ(pixels[1], 0x00123456u);
+  RECT miroir{};
+  CorrigeRectangleMiroir(RECT{10, 0, 30, 5}, miroir, nullptr, 100);
+  EXPECT_EQ(miroir.left, 70);
+  EXPECT_EQ(miroir.right, 90);
+  RECT r{0, 0, 95, 1};
+  EXPECT_EQ(nAjusteAuPas(r, 10), 9);
+  EXPECT_EQ(r.right, 100);
+  r = {0, 0, 90, 1};
+  EXPECT_EQ(nAjusteAuPas(r, 10), 9);
+  EXPECT_EQ(r.right, 90);
+  Toile toile(16, 16, 0x00FFFFFF);
+  EXPECT_EQ(nLargeurBitmapDC(toile.dc()), 16);
+  DessineControleCadre(toile.dc(), DFC_MENU, DFCS_MENUCHECK, RGB(255, 0, 0), RGB(0, 0, 255), 0, 0, 16, 16);
+  int rouges = 0, bleus = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      rouges += toile.Pixel(x, y) == 0x00FF0000u;
+      bleus += toile.Pixel(x, y) == 0x000000FFu;
+    }
+  EXPECT_GT(rouges, 5);   // the check mark in the foreground colour
+  EXPECT_GT(bleus, 100);  // on the background colour
+}
+
+TEST(ItemBar, PlacesTheThreeGroups) {
+  CBarreElements barre;
+  barre.nHauteur = 24;
+  const auto ajoute = [&](int32_t groupe, int largeur) {
+    auto* e = new CElementBarre(ox::kItemPicture, groupe);
+    BITMAPINFO infos{};
+    infos.bmiHeader = {sizeof(BITMAPINFOHEADER), largeur, -4, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    e->SetImage(CreateDIBSection(nullptr, &infos, DIB_RGB_COLORS, &bits, nullptr, 0));
+    barre.AjouteElement(e);
+  };
+  ajoute(ox::kGroupLeft, 20);
+  ajoute(ox::kGroupLeft, 30);
+  ajoute(ox::kGroupCentre, 40);
+  ajoute(ox::kGroupRight, 24);
+  ajoute(3, 10);  // no such group
+  barre.nLargeurFixe = 300;
+  barre.Place(CRectangle(0, 0, 400, 300));
+  EXPECT_EQ(barre.rect.y, 276);
+  EXPECT_EQ(barre.rect.nLargeur, 300);
+  int positions[4];
+  for (int i = 0; i < 4; ++i) positions[i] = barre.pclElement(i)->rect.x;
+  EXPECT_EQ(positions[0], 10);
+  EXPECT_EQ(positions[1], 30);
+  EXPECT_EQ(positions[2], 130);
+  EXPECT_EQ(positions[3], 266);
+  EXPECT_EQ(barre.pclElement(4), nullptr);
+
+  int clics = 0;
+  barre.pclElement(0)->gestionnaires.push_back([&](CElementBarre&) { ++clics; });
+  EXPECT_EQ(barre.bSurvol(POINT{10 - 25, 5}), 0);
+  EXPECT_EQ(barre.bSurvol(POINT{10 - 31, 5}), 1);
+  EXPECT_EQ(barre.bClic(POINT{12, 5}), 0);
+  EXPECT_EQ(clics, 1);
+  CElementBarre texte(ox::kItemText, ox::kGroupLeft);
+  texte.sTexte.Affecte(L"Menu");
+  EXPECT_EQ(barre.MesureElement(texte).cx, 0);  // no DPI known: nothing to measure with
+}
+
+TEST(ItemBar, DrawsItsBackgroundAndTheMenuGlyph) {
+  Toile toile(200, 40, 0x00FFFFFF);
+  CBarreElements barre;
+  barre.nHauteur = 24;
+  barre.bBas = 0;
+  barre.nCouleurFond = RGB(0, 0, 128);
+  barre.nCouleurTexte = RGB(255, 255, 0);
+  barre.AjouteElement(new CElementBarre(ox::kItemMenuGlyph, ox::kGroupLeft));
+  barre.Place(CRectangle(0, 8, 200, 32));
+  barre.Dessine(toile.dc());
+  EXPECT_EQ(toile.Pixel(100, 7), 0x00FFFFFFu);  // above the bar
+  EXPECT_EQ(toile.Pixel(100, 20), 0x00000080u);  // the background colour
+  // Three lines in the text colour at 2, 2 + d and 2 + 2d below the bar's top, d = (24 - 4) / 3 = 6.
+  for (const int ligne : {2, 8, 14}) EXPECT_EQ(toile.Pixel(20, 8 + ligne), 0x00FFFF00u) << ligne;
+  EXPECT_EQ(toile.Pixel(20, 8 + 5), 0x00000080u);
+  EXPECT_EQ(toile.Pixel(10 + 24 + 3, 8 + 2), 0x00000080u);  // past the glyph's right end
+}
+
+TEST(ItemBar, APictureTakesTheTextColour) {
+  Toile toile(64, 24, 0);
+  CBarreElements barre;
+  barre.nHauteur = 24;
+  barre.bBas = 0;
+  barre.nCouleurFond = ox::kSansCouleur;
+  barre.nCouleurTexte = RGB(0, 255, 0);
+  auto* e = new CElementBarre(ox::kItemPicture, ox::kGroupLeft);
+  BITMAPINFO infos{};
+  infos.bmiHeader = {sizeof(BITMAPINFOHEADER), 4, -4, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  uint32_t* bits = nullptr;
+  e->SetImage(CreateDIBSection(nullptr, &infos, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0));
+  for (int i = 0; i < 16; ++i) bits[i] = 0xFFFFFFFFu;  // opaque white
+  barre.AjouteElement(e);
+  barre.Place(CRectangle(0, 0, 64, 24));
+  barre.Dessine(toile.dc());
+  EXPECT_EQ(toile.Pixel(11, 1), 0x0000FF00u);
+  EXPECT_EQ(toile.Pixel(20, 1), 0u);
+}
+
+}  // namespace

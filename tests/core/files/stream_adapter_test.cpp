@@ -1,0 +1,161 @@
+#include "core/files/stream_holder.h"
+
+#include <windows.h>
+
+#include <gdiplus.h>
+#include <ocidl.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/files/file_system.h"
+#include "core/files/memory_file.h"
+
+namespace {
+
+// A 2 x 2 RGBA picture: red, green / blue, white at half opacity.
+const uint8_t kPng[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52,
+                        0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x72, 0xb6, 0x0d,
+                        0x24, 0x00, 0x00, 0x00, 0x13, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0,
+                        0x1f, 0x0c, 0x81, 0x34, 0x08, 0x34, 0x00, 0x00, 0x49, 0x49, 0x09, 0x78, 0x28, 0xa0, 0xdb, 0x77,
+                        0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+
+class GdiPlus {
+ public:
+  GdiPlus() {
+    Gdiplus::GdiplusStartupInput entree;
+    Gdiplus::GdiplusStartup(&jeton_, &entree, nullptr);
+  }
+  ~GdiPlus() { Gdiplus::GdiplusShutdown(jeton_); }
+
+ private:
+  ULONG_PTR jeton_ = 0;
+};
+
+TEST(StreamAdapter, GdiPlusDecodesAPngThroughIt) {
+  const GdiPlus gdiplus;
+  auto* fichier = new CFichierMemoireTampon();
+  ASSERT_TRUE(fichier->bOuvreCopie(kPng, sizeof kPng));
+  auto* flux = new CFluxIStream(fichier);
+  flux->AddRef();
+  {
+    Gdiplus::Bitmap image(flux, FALSE);
+    ASSERT_EQ(image.GetLastStatus(), Gdiplus::Ok);
+    ASSERT_EQ(image.GetWidth(), 2u);
+    ASSERT_EQ(image.GetHeight(), 2u);
+    Gdiplus::Color couleur;
+    image.GetPixel(0, 0, &couleur);
+    EXPECT_EQ(couleur.GetValue(), 0xFFFF0000u);
+    image.GetPixel(1, 0, &couleur);
+    EXPECT_EQ(couleur.GetValue(), 0xFF00FF00u);
+    image.GetPixel(0, 1, &couleur);
+    EXPECT_EQ(couleur.GetValue(), 0xFF0000FFu);
+    image.GetPixel(1, 1, &couleur);
+    EXPECT_EQ(couleur.GetValue(), 0x80FFFFFFu);
+  }
+  EXPECT_EQ(flux->Release(), 0u);  // the adapter and, with it, the memory file go
+}
+
+// A destination that takes only part of what it is given.
+class DestinationPleine : public CFichierMemoire {
+ public:
+  OXBOOL OXTHISCALL bEcrit(const void*, uint32_t count, uint32_t* written) override {
+    if (written) *written = count / 2;
+    return 0;
+  }
+};
+
+TEST(StreamAdapter, ReadsSeeksCopiesAndAnswersWhatItIs) {
+  auto* source = new CFichierMemoireTampon();
+  std::vector<uint8_t> octets(150'000);
+  for (size_t i = 0; i < octets.size(); ++i) octets[i] = uint8_t(i);
+  ASSERT_TRUE(source->bOuvreCopie(octets.data(), uint32_t(octets.size())));
+  auto* flux = new CFluxIStream(source);
+  flux->AddRef();
+
+  STATSTG etat;
+  std::memset(&etat, 0xCC, sizeof etat);
+  ASSERT_EQ(flux->Stat(&etat, STATFLAG_DEFAULT), S_OK);
+  EXPECT_EQ(etat.type, DWORD(STGTY_STREAM));
+  EXPECT_EQ(etat.cbSize.QuadPart, 150'000u);
+  EXPECT_EQ(etat.pwcsName, nullptr);
+
+  LARGE_INTEGER deplacement{};
+  deplacement.QuadPart = 100;
+  ULARGE_INTEGER position{};
+  ASSERT_EQ(flux->Seek(deplacement, STREAM_SEEK_SET, &position), S_OK);
+  EXPECT_EQ(position.QuadPart, 100u);
+  uint8_t lu[4];
+  ULONG compte = 0;
+  ASSERT_EQ(flux->Read(lu, 4, &compte), S_OK);
+  EXPECT_EQ(lu[0], 100);
+
+  // CopyTo with more than remains copies to the end.
+  IStream* memoire = nullptr;
+  ASSERT_EQ(CreateStreamOnHGlobal(nullptr, TRUE, &memoire), S_OK);
+  ULARGE_INTEGER n{}, lus{}, ecrits{};
+  n.QuadPart = 1'000'000;
+  ASSERT_EQ(flux->CopyTo(memoire, n, &lus, &ecrits), S_OK);
+  EXPECT_EQ(lus.QuadPart, 150'000u - 104);
+  EXPECT_EQ(ecrits.QuadPart, lus.QuadPart);
+  memoire->Release();
+
+  // A destination that refuses the bytes makes CopyTo fail.
+  auto* pleine = new DestinationPleine();
+  pleine->bOuvre(L"full", GENERIC_WRITE, 0, CREATE_ALWAYS, 0, nullptr);
+  auto* cible = new CFluxIStream(pleine);
+  cible->AddRef();
+  flux->Seek(LARGE_INTEGER{}, STREAM_SEEK_SET, nullptr);
+  n.QuadPart = 1000;
+  EXPECT_TRUE(FAILED(flux->CopyTo(cible, n, &lus, &ecrits)));
+  EXPECT_EQ(ecrits.QuadPart, 500u);
+  cible->Release();
+
+  IUnknown* autre = nullptr;
+  EXPECT_EQ(flux->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(&autre)), E_NOINTERFACE);
+  IAccesTamponFlux* acces = nullptr;
+  ASSERT_EQ(flux->QueryInterface(IID_IAccesTamponFlux, reinterpret_cast<void**>(&acces)), S_OK);
+  ULONG taille = 0;
+  EXPECT_EQ(acces->Taille(&taille), S_OK);
+  EXPECT_EQ(taille, 150'000u);
+  void* bloc = nullptr;
+  EXPECT_EQ(acces->LitBloc(0, 0, &bloc), E_INVALIDARG);
+  EXPECT_EQ(acces->LitBloc(3, 1000, nullptr), E_POINTER);
+  ASSERT_EQ(acces->LitBloc(3, 1000, &bloc), S_OK);
+  EXPECT_EQ(static_cast<uint8_t*>(bloc)[0], uint8_t(1000));
+  acces->LibereBloc(bloc);
+  EXPECT_EQ(acces->LitBloc(3, 200'000, &bloc), E_INVALIDARG);
+  acces->Release();
+  EXPECT_EQ(flux->Release(), 0u);
+}
+
+TEST(StreamHolder, MakesAFileWhenItHoldsNone) {
+  CEnveloppeObjet vide;
+  EXPECT_EQ(vide.pszChemin(), nullptr);
+  EXPECT_FALSE(vide.bEstOuvert());
+  EXPECT_EQ(vide.pclErreur(), nullptr);
+  EXPECT_EQ(vide.nAcces(), 0u);
+  vide.Ferme();
+
+  wchar_t nom[MAX_PATH];
+  ASSERT_TRUE(bNomFichierTemporaire(nom, L"oxh"));
+  CEnveloppeObjet enveloppe;
+  ASSERT_TRUE(enveloppe.bOuvre(nom, GENERIC_READ | GENERIC_WRITE, 0, OPEN_EXISTING, 0, nullptr));
+  EXPECT_EQ(enveloppe.bCree, 1);
+  std::vector<uint8_t> octets(200'000, 0x5A);
+  ASSERT_TRUE(enveloppe.bEcrit(octets.data(), uint32_t(octets.size()), nullptr));
+  ASSERT_TRUE(enveloppe.bPositionne(50'000, 0));
+
+  auto* memoire = new CFichierMemoire();
+  memoire->bOuvre(L"copy", GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS, 0, nullptr);
+  CEnveloppeObjet destination(memoire);
+  EXPECT_EQ(destination.bCree, 0);
+  ASSERT_TRUE(enveloppe.bCopieVers(destination, -1));
+  EXPECT_EQ(destination.nTaille(), 150'000);
+  enveloppe.Ferme();
+  bSupprimeFichier(nom);
+}
+
+}  // namespace
