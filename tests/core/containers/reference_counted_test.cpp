@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/objects/margin_relay.h"
 #include "support/leak_check.h"
 
 namespace {
@@ -74,8 +75,6 @@ TEST(CountedObject, ThePassGuardRunsOncePerIndex) {
 }
 
 }  // namespace
-
-#include "core/objects/margin_relay.h"
 
 namespace {
 

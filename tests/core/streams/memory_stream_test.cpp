@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/errors/error.h"
+#include "core/files/memory_file.h"
 #include "core/streams/dictionary_coder.h"
 #include "core/strings/wide_string.h"
 
@@ -310,6 +311,28 @@ TEST(MemoryStream, SharedThroughItsReferenceCount) {
   stream->AjouteReference();
   EXPECT_EQ(stream->Release(), 1);
   EXPECT_EQ(stream->Release(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MemoryStream, LoadsBytesOfAFileAtAPosition) {
+  const uint8_t bytes[] = {1, 2, 3, 4, 5, 6, 7, 8};
+  CFichierMemoireTampon file;
+  ASSERT_TRUE(file.bOuvreCopie(bytes, sizeof bytes));
+  CFluxMemoire stream;
+  uint32_t count = 0;
+  ASSERT_TRUE(stream.bLitDepuisFichier(&file, 4, 2, &count));
+  EXPECT_EQ(count, 4u);
+  EXPECT_EQ(Content(stream), (Bytes{3, 4, 5, 6}));
+  EXPECT_TRUE(stream.bPlie());
+  EXPECT_EQ(stream.nPosition(), 0u);
+  // Fewer bytes than asked: the data is cut to what was read.
+  ASSERT_TRUE(stream.bLitDepuisFichier(&file, 10, 5, &count));
+  EXPECT_EQ(count, 3u);
+  EXPECT_EQ(Content(stream), (Bytes{6, 7, 8}));
+  EXPECT_FALSE(stream.bLitDepuisFichier(nullptr, 4, 0, &count));
 }
 
 }  // namespace
