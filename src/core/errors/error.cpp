@@ -205,7 +205,8 @@ void CXError::AjouteErreur(CXError* error, const stDescripteurModule* descriptor
 
 void CXError::SetErreurV(const stDescripteurModule* descriptor, uint32_t identifier, va_list arguments) {
   FixeModule(descriptor, true);
-  const stErrorDef* definition = pclChercheDefinition(descriptor->pDefinitions, descriptor->nDefinitions, identifier);
+  const stErrorDef* definition =
+      descriptor ? pclChercheDefinition(descriptor->pDefinitions, descriptor->nDefinitions, identifier) : nullptr;
   if (!definition) {
     nNiveau = ox::kErrorLevelFailure;
     AjouteDebug(this, L"##(CXError)-Pas de definition d'erreur dans gstErrorDef pour l'identifiant <%u>##", identifier);
