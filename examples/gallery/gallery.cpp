@@ -1,15 +1,17 @@
-// The gallery: a page per family of controls. Until there are controls, it loads the library, prints its
-// version, and has one page that shows it.
+// The gallery: a page per family of controls (see pages.h). Until there are controls, it loads the library,
+// prints its version, and has one page that shows it.
 //
 // usage: gallery                      prints the version
-//        gallery --show               also shows the pages, until the window is closed
+//        gallery --show               also shows every page, until one of their windows is closed
 //        gallery --screenshots FOLDER also writes each page to FOLDER\<page>.png, then ends
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <string>
 
+#include "pages.h"
 #include "screenshot.h"
 
 namespace {
@@ -51,20 +53,19 @@ void WaitUntilShown(HWND window, COLORREF background) {
   GdiFlush();
 }
 
-// The one page for now: the library's version.
-HWND OpenVersionPage(int version) {
+// Opens a page in a window of its own, and waits until it is on screen.
+HWND OpenPage(const ox::gallery::Page& page, const ox::gallery::Library& library, int index) {
   const WNDCLASSW windowClass{.lpfnWndProc = GalleryProcedure,
                               .hInstance = GetModuleHandleW(nullptr),
                               .hCursor = LoadCursorW(nullptr, IDC_ARROW),
                               .hbrBackground = GetSysColorBrush(COLOR_BTNFACE),
                               .lpszClassName = kWindowClass};
   RegisterClassW(&windowClass);
-  HWND window = CreateWindowExW(0, kWindowClass, L"ox220obj gallery", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 360,
-                                140, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  const std::wstring text = L"ox220obj.dll, interface version " + std::to_wstring(version);
-  HWND label = CreateWindowExW(0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE, 16, 16, 320, 24, window, nullptr,
-                               nullptr, nullptr);
-  SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  const std::wstring title = std::wstring(L"ox220obj gallery: ") + page.title;
+  const int offset = 24 * index;
+  HWND window = CreateWindowExW(0, kWindowClass, title.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40 + offset,
+                                40 + offset, 640, 480, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  page.build(window, library);
   SetForegroundWindow(window);
   WaitUntilShown(window, GetSysColor(COLOR_BTNFACE));
   return window;
@@ -98,21 +99,27 @@ int Run(int argc, wchar_t** argv) {
   printf("ox220obj.dll: interface version %d\n", version);
 
   int status = 0;
-  if (show || screenshots) {
-    HWND page = OpenVersionPage(version);
-    if (screenshots) {
-      const std::wstring path = std::wstring(screenshots) + L"\\version.png";
-      if (ox::gallery::SaveScreenshot(page, path.c_str())) {
+  const ox::gallery::Library context{.version = version};
+  if (screenshots) {
+    // One at a time, each alone on the screen.
+    for (const ox::gallery::Page& page : ox::gallery::Pages()) {
+      HWND window = OpenPage(page, context, 0);
+      const std::wstring path =
+          std::wstring(screenshots) + L"\\" + std::wstring(page.name, page.name + strlen(page.name)) + L".png";
+      if (ox::gallery::SaveScreenshot(window, path.c_str())) {
         printf("gallery: wrote %ls\n", path.c_str());
       } else {
         status = 1;
       }
-      DestroyWindow(page);
-    } else {
-      for (MSG message; GetMessageW(&message, nullptr, 0, 0) > 0;) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-      }
+      DestroyWindow(window);
+    }
+  } else if (show) {
+    // Every page at once, each in its window; closing any of them ends the gallery.
+    int index = 0;
+    for (const ox::gallery::Page& page : ox::gallery::Pages()) OpenPage(page, context, index++);
+    for (MSG message; GetMessageW(&message, nullptr, 0, 0) > 0;) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
     }
   }
   FreeLibrary(library);
