@@ -22,6 +22,7 @@ const MessageText kMessageTexts[] = {
     {20084, "The data was saved by a version of %1 newer than this one."},
     {20148, "The transition effect could not be prepared."},
     {20205, "A timer cannot be started from this thread."},
+    {20417, "The day code \"%1\" must have 2 or 4 to 8 characters."},
     {20430, "The system library \"%1\" could not be loaded."},
     {20458, "The code page %1 of the character set %2 is not installed."},
 };

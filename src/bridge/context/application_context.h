@@ -208,6 +208,14 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   static constexpr uint32_t kPremierTexteRemplacable = 29900;
   static constexpr uint32_t kDernierTexteRemplacable = 32170;
 
+  // ---- Application-wide day codes of the calendars
+  // Adds each CR LF-separated line (2 or 4 to 8 characters) that the list does not hold yet and sets the
+  // flag; the first line of another length fails with 10417 and ends the call.
+  bool bAjouteJoursCalendrier(const wchar_t* pszLignes, CXError* pErreur);
+  void VideJoursCalendrier();
+  // The entries joined with CR LF.
+  CChaine sJoursCalendrier() const;
+
   // ---- Display of every window
   // Sets the greying rate of inaccessible windows (0 to 100); a value above 100, or the current one, changes
   // nothing.
@@ -353,6 +361,10 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
 
   int32_t bFenetresTransparentes = 1;
   int32_t bOptionAffichage3 = 0;
+  struct JourCalendrier {
+    wchar_t szCode[9];  // at most 8 characters, held in place
+  };
+  CTableau<JourCalendrier> tabJoursCalendrier{7};
   int32_t bJoursCalendrier = 0;
   int32_t nVersionHote = 0;
   CTableau<void*> tabFenetresFantomes{20};

@@ -493,3 +493,21 @@ TEST_F(ContextTest, RuntimeMessagesCanBeGivenTextsOfTheApplications) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ContextTest, DayCodesAreAddedOnceEachAndAWrongLengthStopsTheCall) {
+  CXError erreur;
+  EXPECT_TRUE(contexte->bAjouteJoursCalendrier(L"20240101\r\nLU\r\n20240101\r\n1225", &erreur));
+  EXPECT_STREQ(contexte->sJoursCalendrier().pszOuVide(), L"20240101\r\nLU\r\n1225");
+  EXPECT_FALSE(contexte->bAjouteJoursCalendrier(L"MA\r\nABC\r\nME", &erreur));
+  const uint32_t numero = erreur.nIdentifiant;  // a packed field: read it by value
+  EXPECT_EQ(numero, 10417u);
+  EXPECT_STREQ(contexte->sJoursCalendrier().pszOuVide(), L"20240101\r\nLU\r\n1225\r\nMA");
+  EXPECT_FALSE(contexte->bAjouteJoursCalendrier(L"", &erreur));  // the empty line too
+  contexte->VideJoursCalendrier();
+  EXPECT_STREQ(contexte->sJoursCalendrier().pszOuVide(), L"");
+  EXPECT_EQ(contexte->bJoursCalendrier, 1);
+}
+
+}  // namespace
