@@ -110,6 +110,8 @@ void CContexteApplication::LibereRessources() {
     pclModuleVerif->nLibereReference();
     pclModuleVerif = nullptr;
   }
+  for (TexteRemplace& texte : tabTextesRemplaces) free(texte.pszTexte);
+  tabTextesRemplaces.Libere();
   if (pclContexteDessinEcran) {
     ReleaseDC(GetDesktopWindow(), static_cast<HDC>(pclContexteDessinEcran));
     pclContexteDessinEcran = nullptr;

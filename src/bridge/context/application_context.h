@@ -198,6 +198,24 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // its nodes: a window that closes later leaves the list as it was.
   void CopieListe(CListeChainee<CFenetre*>& destination, const CFenetre* exclue);
 
+  // ---- Replacement texts of the runtime's messages 29900 to 32170
+  // Replaces the message's text; another identifier fails with 10042.
+  bool bRemplaceTexte(uint32_t nIdentifiant, const wchar_t* pszTexte, CXError* pErreur);
+  // Puts the message's own text back; another identifier fails with 10042.
+  bool bRetireTexteRemplace(uint32_t nIdentifiant, CXError* pErreur);
+  // The replacement text of the message, or null.
+  const wchar_t* pszTexteRemplace(uint32_t nIdentifiant) const;
+  static constexpr uint32_t kPremierTexteRemplacable = 29900;
+  static constexpr uint32_t kDernierTexteRemplacable = 32170;
+
+  // ---- Application-wide day codes of the calendars
+  // Adds each CR LF-separated line (2 or 4 to 8 characters) that the list does not hold yet and sets the
+  // flag; the first line of another length fails with 10417 and ends the call.
+  bool bAjouteJoursCalendrier(const wchar_t* pszLignes, CXError* pErreur);
+  void VideJoursCalendrier();
+  // The entries joined with CR LF.
+  CChaine sJoursCalendrier() const;
+
   // ---- Display of every window
   // Sets the greying rate of inaccessible windows (0 to 100); a value above 100, or the current one, changes
   // nothing.
@@ -343,6 +361,10 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
 
   int32_t bFenetresTransparentes = 1;
   int32_t bOptionAffichage3 = 0;
+  struct JourCalendrier {
+    wchar_t szCode[9];  // at most 8 characters, held in place
+  };
+  CTableau<JourCalendrier> tabJoursCalendrier{7};
   int32_t bJoursCalendrier = 0;
   int32_t nVersionHote = 0;
   CTableau<void*> tabFenetresFantomes{20};
@@ -359,6 +381,11 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t bChangementBloque = 0;
   int32_t nValeurHote7 = 0;
   CChaine sTexteAide;
+  struct TexteRemplace {
+    uint32_t nIdentifiant;
+    wchar_t* pszTexte;  // a C-runtime block of the context's
+  };
+  CTableau<TexteRemplace> tabTextesRemplaces{20};
   IObjetVM* pclModuleVerif = nullptr;  // released through its slot 1
   int32_t nSecondesApplication = 0;
   ox::Stopwatch chronoApplication;

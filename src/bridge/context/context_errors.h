@@ -11,11 +11,13 @@ class CXError;
 namespace ox {
 
 enum ContextErrorNumber : uint32_t {
-  kErrorOutOfMemory = 10027,           // %1 the place that ran out of memory
-  kErrorTimerRefused = 10040,          // %1 the system's error text
-  kErrorEffectUnavailable = 10148,     // the off-screen picture or the effect could not be prepared
-  kErrorTimerOffMainThread = 10205,    // a timer asked from a thread whose procedure may not run there
-  kErrorLibraryMissing = 10430,        // %1 the system library that could not be loaded
+  kErrorOutOfMemory = 10027,        // %1 the place that ran out of memory
+  kErrorTimerRefused = 10040,       // %1 the system's error text
+  kErrorEffectUnavailable = 10148,  // the off-screen picture or the effect could not be prepared
+  kErrorTimerOffMainThread = 10205,
+  kErrorDayCodeLength = 10417,   // %1 the line whose length is neither 2 nor 4 to 8    // a timer asked from a thread
+                                 // whose procedure may not run there
+  kErrorLibraryMissing = 10430,  // %1 the system library that could not be loaded
   kErrorCodePageNotInstalled = 10458,  // %1 the code page, %2 the character set
 };
 

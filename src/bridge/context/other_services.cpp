@@ -1,12 +1,17 @@
 // The project texts and the smaller services of the application context.
 #include <windows.h>
 
+#include <stdlib.h>
+#include <wchar.h>
+
 #include <ox220obj/project_settings.h>
 #include <ox220obj/vm_object.h>
 #include <ox220obj/vm_runtime.h>
 
 #include "bridge/context/application_context.h"
+#include "bridge/context/context_errors.h"
 #include "bridge/settings/project_object.h"
+#include "core/errors/error_definitions.h"
 
 namespace {
 
@@ -70,4 +75,91 @@ void CContexteApplication::CopieListe(CListeChainee<CFenetre*>& destination, con
     destination.pInsere(fenetre, false);
   }
   LeaveCriticalSection(&csFenetres);
+}
+
+namespace {
+
+bool bRemplacable(uint32_t identifiant) {
+  return identifiant >= CContexteApplication::kPremierTexteRemplacable &&
+         identifiant <= CContexteApplication::kDernierTexteRemplacable;
+}
+
+void RefuseIdentifiant(CXError* erreur, uint32_t identifiant) {
+  ox::EcritErreurEntier(erreur, ox::kErrorInvalidValue, static_cast<int32_t>(identifiant));
+}
+
+}  // namespace
+
+bool CContexteApplication::bRemplaceTexte(uint32_t nIdentifiant, const wchar_t* pszTexte, CXError* pErreur) {
+  if (!bRemplacable(nIdentifiant)) {
+    RefuseIdentifiant(pErreur, nIdentifiant);
+    return false;
+  }
+  wchar_t* copie = _wcsdup(pszTexte ? pszTexte : L"");
+  if (!copie) return false;
+  for (TexteRemplace& texte : tabTextesRemplaces) {
+    if (texte.nIdentifiant != nIdentifiant) continue;
+    free(texte.pszTexte);
+    texte.pszTexte = copie;
+    return true;
+  }
+  tabTextesRemplaces.Ajoute(TexteRemplace{nIdentifiant, copie});
+  return true;
+}
+
+bool CContexteApplication::bRetireTexteRemplace(uint32_t nIdentifiant, CXError* pErreur) {
+  if (!bRemplacable(nIdentifiant)) {
+    RefuseIdentifiant(pErreur, nIdentifiant);
+    return false;
+  }
+  for (int32_t i = 0; i < tabTextesRemplaces.nNombre(); ++i) {
+    if (tabTextesRemplaces[i].nIdentifiant != nIdentifiant) continue;
+    free(tabTextesRemplaces[i].pszTexte);
+    tabTextesRemplaces.Supprime(i);
+    break;
+  }
+  return true;
+}
+
+const wchar_t* CContexteApplication::pszTexteRemplace(uint32_t nIdentifiant) const {
+  for (const TexteRemplace& texte : tabTextesRemplaces)
+    if (texte.nIdentifiant == nIdentifiant) return texte.pszTexte;
+  return nullptr;
+}
+
+bool CContexteApplication::bAjouteJoursCalendrier(const wchar_t* pszLignes, CXError* pErreur) {
+  const wchar_t* ligne = pszLignes ? pszLignes : L"";
+  for (;;) {
+    const wchar_t* fin = wcsstr(ligne, L"\r\n");
+    const size_t longueur = fin ? static_cast<size_t>(fin - ligne) : wcslen(ligne);
+    if (longueur != 2 && (longueur < 4 || longueur > 8)) {
+      CChaine texte;
+      texte.AffecteN(ligne, static_cast<int32_t>(longueur));
+      ox::EcritErreur(pErreur, ox::kErrorDayCodeLength, texte.pszOuVide());
+      return false;
+    }
+    JourCalendrier jour = {};
+    wmemcpy(jour.szCode, ligne, longueur);
+    bool present = false;
+    for (const JourCalendrier& existant : tabJoursCalendrier)
+      present = present || wcscmp(existant.szCode, jour.szCode) == 0;
+    if (!present) tabJoursCalendrier.Ajoute(jour);
+    bJoursCalendrier = 1;
+    if (!fin) return true;
+    ligne = fin + 2;
+  }
+}
+
+void CContexteApplication::VideJoursCalendrier() {
+  tabJoursCalendrier.Libere();
+  bJoursCalendrier = 1;
+}
+
+CChaine CContexteApplication::sJoursCalendrier() const {
+  CChaine texte;
+  for (int32_t i = 0; i < tabJoursCalendrier.nNombre(); ++i) {
+    if (i > 0) texte.Ajoute(L"\r\n");
+    texte.Ajoute(tabJoursCalendrier[i].szCode);
+  }
+  return texte;
 }

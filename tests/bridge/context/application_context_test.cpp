@@ -17,6 +17,7 @@
 #include "bridge/context/runtime_settings.h"
 #include "bridge/vm/vm_services.h"
 #include "context_fakes.h"
+#include "core/errors/error.h"
 
 namespace {
 
@@ -470,6 +471,43 @@ TEST_F(ContextTest, GreyingRateStaysWithinAHundred) {
   EXPECT_EQ(contexte->nTauxGrisage, 40);
   contexte->MetAJourFenetres();  // from another thread it touches no foreign window
   std::thread([&] { contexte->MetAJourFenetres(); }).join();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ContextTest, RuntimeMessagesCanBeGivenTextsOfTheApplications) {
+  CXError erreur;
+  EXPECT_TRUE(contexte->bRemplaceTexte(29900, L"Premier", &erreur));
+  EXPECT_TRUE(contexte->bRemplaceTexte(32170, L"Dernier", &erreur));
+  EXPECT_TRUE(contexte->bRemplaceTexte(29900, L"Encore", &erreur));
+  EXPECT_STREQ(contexte->pszTexteRemplace(29900), L"Encore");
+  EXPECT_TRUE(contexte->bRetireTexteRemplace(29900, &erreur));
+  EXPECT_EQ(contexte->pszTexteRemplace(29900), nullptr);
+  EXPECT_STREQ(contexte->pszTexteRemplace(32170), L"Dernier");
+  EXPECT_FALSE(contexte->bRemplaceTexte(32171, L"x", &erreur));
+  const uint32_t numero = erreur.nIdentifiant;  // a packed field: read it by value
+  EXPECT_EQ(numero, 10042u);
+  EXPECT_EQ(contexte->pszTexteRemplace(32171), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ContextTest, DayCodesAreAddedOnceEachAndAWrongLengthStopsTheCall) {
+  CXError erreur;
+  EXPECT_TRUE(contexte->bAjouteJoursCalendrier(L"20240101\r\nLU\r\n20240101\r\n1225", &erreur));
+  EXPECT_STREQ(contexte->sJoursCalendrier().pszOuVide(), L"20240101\r\nLU\r\n1225");
+  EXPECT_FALSE(contexte->bAjouteJoursCalendrier(L"MA\r\nABC\r\nME", &erreur));
+  const uint32_t numero = erreur.nIdentifiant;  // a packed field: read it by value
+  EXPECT_EQ(numero, 10417u);
+  EXPECT_STREQ(contexte->sJoursCalendrier().pszOuVide(), L"20240101\r\nLU\r\n1225\r\nMA");
+  EXPECT_FALSE(contexte->bAjouteJoursCalendrier(L"", &erreur));  // the empty line too
+  contexte->VideJoursCalendrier();
+  EXPECT_STREQ(contexte->sJoursCalendrier().pszOuVide(), L"");
+  EXPECT_EQ(contexte->bJoursCalendrier, 1);
 }
 
 }  // namespace

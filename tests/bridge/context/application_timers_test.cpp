@@ -91,6 +91,9 @@ TEST_F(TimerTest, AWorkerThreadIsRefusedUnlessItsProcedureMayRunThere) {
   EXPECT_EQ(identifiant, 0);
   const uint32_t numero = erreurThread.nIdentifiant;  // a packed field: read it by value
   EXPECT_EQ(numero, 10205u);
+  const ox::ErrorText message = erreurThread.pszMessage;
+  ASSERT_NE(message.psz, nullptr);
+  EXPECT_NE(wcsstr(message.psz, L"thread"), nullptr) << message.psz;
   EXPECT_EQ(contexte->tabMinuteries.nNombre(), 0);
   EXPECT_EQ(procedure.references, 1);
 
