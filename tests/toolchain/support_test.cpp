@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/input.h"
+#include "support/processes.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -105,6 +106,21 @@ TEST_F(SupportTest, CaptureReadsTheWindowsPixels) {
   EXPECT_GT(capture.Count({10, 10, 110, 40}, kBackground, 8), -1);
   EXPECT_TRUE(capture.SameAs({250, 100, 260, 110}, capture, {300, 120}));
   EXPECT_EQ(capture.Pixel({-1, 0}), CLR_INVALID);
+}
+
+// The runner tells an emulated program that it can't start children; elsewhere a child runs.
+TEST(Processes, AChildRunsWhereTheSupportSaysItCan) {
+  if (!ox::test::CanStartChildProcesses()) GTEST_SKIP() << "emulated: no child processes";
+  wchar_t command[] = L"cmd.exe /c exit 7";
+  STARTUPINFOW startup{.cb = sizeof(STARTUPINFOW)};
+  PROCESS_INFORMATION child{};
+  ASSERT_TRUE(CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &child));
+  WaitForSingleObject(child.hProcess, 30'000);
+  DWORD status = 0;
+  GetExitCodeProcess(child.hProcess, &status);
+  CloseHandle(child.hThread);
+  CloseHandle(child.hProcess);
+  EXPECT_EQ(status, 7u);
 }
 
 TEST(Pump, GivesUpAfterItsTimeOutWithTheConditionsAnswer) {
