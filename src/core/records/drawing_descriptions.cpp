@@ -106,3 +106,13 @@ void CEnregPolice::DepuisLogFont(const LOGFONTW& police) {
   nJeuCaracteresPolice = (nJeuCaracteresPolice & ~0xFF) | police.lfCharSet;
   nAnglePolice = police.lfOrientation / 10;
 }
+
+void CEnregPolice::VersLogFontMoyen(LOGFONTW& police) const {
+  VersLogFont(police);
+  if (!(nStylePolice & kGras)) police.lfWeight = FW_MEDIUM;
+}
+
+void CEnregPolice::DepuisLogFontBis(const LOGFONTW& police) {
+  DepuisLogFont(police);
+  nMot = 0;
+}

@@ -100,6 +100,10 @@ class CEnregPolice : public COXUnknown {
   void Copie(const CEnregPolice& autre);
   void VersLogFont(LOGFONTW& police) const;
   void DepuisLogFont(const LOGFONTW& police);
+  // The same, a font that is not bold getting the medium weight.
+  void VersLogFontMoyen(LOGFONTW& police) const;
+  // The same as DepuisLogFont, also clearing the word after the angle.
+  void DepuisLogFontBis(const LOGFONTW& police);
 
   wchar_t szNomPolice[kTailleNom];
   int32_t nStylePolice = kStyleInitial;
