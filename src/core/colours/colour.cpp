@@ -12,14 +12,22 @@ struct Systeme {
   int index;
 };
 constexpr Systeme kSysteme[] = {
-    {ox::kCouleur3DClair, COLOR_BTNHIGHLIGHT},       {ox::kCouleur3DTresClair, COLOR_BTNHIGHLIGHT},
-    {ox::kCouleur3DFace, COLOR_BTNFACE},             {ox::kCouleur3DOmbre, COLOR_BTNSHADOW},
-    {ox::kCouleur3DOmbreFoncee, COLOR_3DDKSHADOW},   {ox::kCouleurTexteBouton, COLOR_BTNTEXT},
-    {ox::kCouleurFondFenetre, COLOR_WINDOW},         {ox::kCouleurFondSelection, COLOR_HIGHLIGHT},
-    {ox::kCouleurTexteSelection, COLOR_HIGHLIGHTTEXT}, {ox::kCouleurTexteFenetre, COLOR_WINDOWTEXT},
-    {ox::kCouleurBarreDefilement, COLOR_SCROLLBAR},  {ox::kCouleurTexteMenu, COLOR_MENUTEXT},
-    {ox::kCouleurFondMenu, COLOR_MENU},              {ox::kCouleurEspaceTravail, COLOR_APPWORKSPACE},
-    {ox::kCouleurFondBulle, COLOR_INFOBK},           {ox::kCouleurTexteBulle, COLOR_INFOTEXT},
+    {ox::kCouleur3DClair, COLOR_BTNHIGHLIGHT},
+    {ox::kCouleur3DTresClair, COLOR_BTNHIGHLIGHT},
+    {ox::kCouleur3DFace, COLOR_BTNFACE},
+    {ox::kCouleur3DOmbre, COLOR_BTNSHADOW},
+    {ox::kCouleur3DOmbreFoncee, COLOR_3DDKSHADOW},
+    {ox::kCouleurTexteBouton, COLOR_BTNTEXT},
+    {ox::kCouleurFondFenetre, COLOR_WINDOW},
+    {ox::kCouleurFondSelection, COLOR_HIGHLIGHT},
+    {ox::kCouleurTexteSelection, COLOR_HIGHLIGHTTEXT},
+    {ox::kCouleurTexteFenetre, COLOR_WINDOWTEXT},
+    {ox::kCouleurBarreDefilement, COLOR_SCROLLBAR},
+    {ox::kCouleurTexteMenu, COLOR_MENUTEXT},
+    {ox::kCouleurFondMenu, COLOR_MENU},
+    {ox::kCouleurEspaceTravail, COLOR_APPWORKSPACE},
+    {ox::kCouleurFondBulle, COLOR_INFOBK},
+    {ox::kCouleurTexteBulle, COLOR_INFOTEXT},
 };
 
 uint32_t DecaleCanaux(uint32_t couleur, int delta) {
@@ -128,9 +136,9 @@ namespace {
 struct Correspondance {
   int32_t charset, pageCode;
 };
-constexpr Correspondance kCharsets[] = {{0, 1252},   {1, 0},      {2, 42},     {128, 932},  {129, 949},
-                                        {130, 1361}, {134, 936},  {136, 950},  {161, 1253}, {162, 1254},
-                                        {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257}, {204, 1251},
+constexpr Correspondance kCharsets[] = {{0, 1252},   {1, 0},      {2, 42},     {128, 932},    {129, 949},
+                                        {130, 1361}, {134, 936},  {136, 950},  {161, 1253},   {162, 1254},
+                                        {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257},   {204, 1251},
                                         {222, 874},  {238, 1250}, {255, 1252}, {65001, 65001}};
 }  // namespace
 

@@ -95,7 +95,8 @@ void ConvertitParamDessin(stParamDessin& p, const void* ancien) {
   }
   double reel = 0;
   if (taille >= kTailleAvecEpaisseurReelle) copie(&reel, 56, 8);
-  p.rEpaisseur = (taille >= kTailleAvecEpaisseurReelle && p.nEpaisseur == int32_t(std::ceil(reel))) ? reel : p.nEpaisseur;
+  p.rEpaisseur =
+      (taille >= kTailleAvecEpaisseurReelle && p.nEpaisseur == int32_t(std::ceil(reel))) ? reel : p.nEpaisseur;
 }
 
 void CQuadrilatere::CalculeHorizontal(int32_t d1, int32_t d2, int32_t a, int32_t b) {

@@ -11,7 +11,8 @@
 class CRectangle {
  public:
   CRectangle() = default;
-  CRectangle(int32_t x_, int32_t y_, int32_t largeur, int32_t hauteur) : x(x_), y(y_), nLargeur(largeur), nHauteur(hauteur) {}
+  CRectangle(int32_t x_, int32_t y_, int32_t largeur, int32_t hauteur)
+      : x(x_), y(y_), nLargeur(largeur), nHauteur(hauteur) {}
   explicit CRectangle(const RECT& rect) { DepuisRECT(rect); }
   // Each value rounded half up.
   CRectangle(double x_, double y_, double largeur, double hauteur);

@@ -60,8 +60,7 @@ BOOL bAlphaBlend(HDC destination, int x, int y, int largeur, int hauteur, HDC so
   if (gEntrees.alphaBlend == nullptr)
     return BitBlt(destination, x, y, largeur, hauteur, source, xSource, ySource, SRCCOPY);
   const BLENDFUNCTION fonction{AC_SRC_OVER, 0, alphaConstant, BYTE(alphaParPixel ? AC_SRC_ALPHA : 0)};
-  return gEntrees.alphaBlend(destination, x, y, largeur, hauteur, source, xSource, ySource, largeur, hauteur,
-                             fonction);
+  return gEntrees.alphaBlend(destination, x, y, largeur, hauteur, source, xSource, ySource, largeur, hauteur, fonction);
 }
 
 void InitSommetDegrade(TRIVERTEX& sommet, LONG x, LONG y, COLORREF couleur) {

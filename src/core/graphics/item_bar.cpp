@@ -115,7 +115,9 @@ SIZE CBarreElements::MesureElement(const CElementBarre& element) {
 }
 
 void CBarreElements::Arrange() {
-  const auto pose = [&](CElementBarre* e, int32_t x, int32_t largeur) { e->rect = CRectangle(x, 0, largeur, nHauteur); };
+  const auto pose = [&](CElementBarre* e, int32_t x, int32_t largeur) {
+    e->rect = CRectangle(x, 0, largeur, nHauteur);
+  };
   int32_t x = kMarge;
   for (CElementBarre* e : m_groupes[ox::kGroupLeft]) {
     const int32_t largeur = MesureElement(*e).cx;

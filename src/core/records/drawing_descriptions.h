@@ -59,10 +59,10 @@ class CDescRemplissage {
 class CDescFigure {
  public:
   enum Operation : int32_t {
-    kFerme = 1,      // no value
-    kLigne = 2,      // x1, y1, x2, y2
-    kArc = 3,        // left, top, width, height, start angle, sweep (degrees)
-    kPolygone = 6,   // n, then x and y of each point
+    kFerme = 1,     // no value
+    kLigne = 2,     // x1, y1, x2, y2
+    kArc = 3,       // left, top, width, height, start angle, sweep (degrees)
+    kPolygone = 6,  // n, then x and y of each point
   };
   CDescFigure() : tabOperations(20), tabValeurs(40) {}
 

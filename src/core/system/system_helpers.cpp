@@ -22,8 +22,8 @@ bool bCalculeSessionDistante() {
   if (!bVersionWindowsMin(5, 0)) return bSuiteTerminalServer();
   HMODULE user32 = GetModuleHandleW(L"USER32");
   if (user32 == nullptr) return false;
-  const auto metrique = reinterpret_cast<PFN_GET_SYSTEM_METRICS>(
-      reinterpret_cast<void*>(GetProcAddress(user32, "GetSystemMetrics")));
+  const auto metrique =
+      reinterpret_cast<PFN_GET_SYSTEM_METRICS>(reinterpret_cast<void*>(GetProcAddress(user32, "GetSystemMetrics")));
   return metrique && metrique(kSessionDistante) > 0;
 }
 
@@ -37,8 +37,9 @@ bool bSuiteTerminalServer() {
   if (RegQueryValueExW(cle, L"ProductSuite", nullptr, nullptr, nullptr, &taille) == ERROR_SUCCESS && taille > 0) {
     // Room for two more terminators, in case the stored list lacks them.
     auto* liste = static_cast<wchar_t*>(LocalAlloc(LPTR, taille + 2 * sizeof(wchar_t)));
-    if (liste && RegQueryValueExW(cle, L"ProductSuite", nullptr, &type, reinterpret_cast<BYTE*>(liste), &taille) ==
-                     ERROR_SUCCESS &&
+    if (liste &&
+        RegQueryValueExW(cle, L"ProductSuite", nullptr, &type, reinterpret_cast<BYTE*>(liste), &taille) ==
+            ERROR_SUCCESS &&
         type == REG_MULTI_SZ) {
       for (const wchar_t* mot = liste; *mot && !trouve; mot += wcslen(mot) + 1)
         trouve = _wcsicmp(mot, L"Terminal Server") == 0;
@@ -87,8 +88,7 @@ HGLOBAL hDIBDepuisBitmap(HBITMAP bitmap) {
     auto* tete = static_cast<BITMAPINFOHEADER*>(GlobalLock(bloc));
     *tete = entete;
     GetDIBits(ecran, bitmap, 0, UINT(infos.bmHeight), nullptr, reinterpret_cast<BITMAPINFO*>(tete), DIB_RGB_COLORS);
-    if (tete->biSizeImage == 0)
-      tete->biSizeImage = DWORD(((infos.bmWidth * 24 + 31) / 8) & ~3) * DWORD(infos.bmHeight);
+    if (tete->biSizeImage == 0) tete->biSizeImage = DWORD(((infos.bmWidth * 24 + 31) / 8) & ~3) * DWORD(infos.bmHeight);
     entete = *tete;
     GlobalUnlock(bloc);
     HGLOBAL agrandi = GlobalReAlloc(bloc, kTailleEnteteDIB + tableau + entete.biSizeImage, GMEM_MOVEABLE);

@@ -8,11 +8,21 @@
 class CChaine;
 
 namespace ox {
-inline constexpr const wchar_t* kMarqueC = L"\x1B" L"C";
-inline constexpr const wchar_t* kMarqueB = L"\x1B" L"B";
-inline constexpr const wchar_t* kMarqueK = L"\x1B" L"K";
-inline constexpr const wchar_t* kMarqueV = L"\x1B" L"V";
-inline constexpr const wchar_t* kMarqueA = L"\x1B" L"A(";
+inline constexpr const wchar_t* kMarqueC =
+    L"\x1B"
+    L"C";
+inline constexpr const wchar_t* kMarqueB =
+    L"\x1B"
+    L"B";
+inline constexpr const wchar_t* kMarqueK =
+    L"\x1B"
+    L"K";
+inline constexpr const wchar_t* kMarqueV =
+    L"\x1B"
+    L"V";
+inline constexpr const wchar_t* kMarqueA =
+    L"\x1B"
+    L"A(";
 }  // namespace ox
 
 bool bContientMarqueC(const wchar_t* texte);

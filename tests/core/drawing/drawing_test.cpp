@@ -225,7 +225,7 @@ TEST(ItemBar, DrawsItsBackgroundAndTheMenuGlyph) {
   barre.AjouteElement(new CElementBarre(ox::kItemMenuGlyph, ox::kGroupLeft));
   barre.Place(CRectangle(0, 8, 200, 32));
   barre.Dessine(toile.dc());
-  EXPECT_EQ(toile.Pixel(100, 7), 0x00FFFFFFu);  // above the bar
+  EXPECT_EQ(toile.Pixel(100, 7), 0x00FFFFFFu);   // above the bar
   EXPECT_EQ(toile.Pixel(100, 20), 0x00000080u);  // the background colour
   // Three lines in the text colour at 2, 2 + d and 2 + 2d below the bar's top, d = (24 - 4) / 3 = 6.
   for (const int ligne : {2, 8, 14}) EXPECT_EQ(toile.Pixel(20, 8 + ligne), 0x00FFFF00u) << ligne;

@@ -47,7 +47,7 @@ TEST(SystemHelpers, SessionDibAndBstr) {
   ASSERT_NE(dib, nullptr);
   const auto* entete = static_cast<const BITMAPINFOHEADER*>(GlobalLock(dib));
   EXPECT_EQ(entete->biBitCount, 24);
-  EXPECT_EQ(entete->biHeight, 2);  // bottom-up
+  EXPECT_EQ(entete->biHeight, 2);       // bottom-up
   EXPECT_EQ(entete->biSizeImage, 24u);  // rows of 12 bytes
   EXPECT_GE(GlobalSize(dib), 40u + 24u);
   GlobalUnlock(dib);
