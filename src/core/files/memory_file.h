@@ -1,12 +1,15 @@
-// CFichierMemoire: a file over a block of memory, so that bytes handed over by the runtime (pictures, for
-// one) can be read as any other stream. The block is either attached (the caller's, read in place) or the
-// file's own (it grows on writing and is freed on closing).
+// CFichierMemoire (also CFluxBloc): a stream over a block of memory, so that bytes handed over by the runtime
+// (pictures, for one) can be read as any other stream. The block is either attached (the caller's, read in
+// place) or the stream's own (it grows on writing and lives until the stream is destroyed, created again or
+// attached to another block). CFluxFournisseur reads or writes a named block that a provider keeps.
 #ifndef CORE_FILES_MEMORY_FILE_H_
 #define CORE_FILES_MEMORY_FILE_H_
 
 #include <stdint.h>
 
 #include "core/containers/growable_array.h"
+#include <ox220obj/abi.h>
+
 #include "core/files/byte_stream.h"
 #include "core/strings/wide_string.h"
 
@@ -36,6 +39,7 @@ class CFichierMemoire : public CFluxCommun {
   // (CREATE_ALWAYS or CREATE_NEW).
   OXBOOL OXTHISCALL bOuvre(const wchar_t* name, DWORD access, DWORD share, DWORD disposition, DWORD flags,
                            OXBOOL* created) override;
+  // State 0; a block of its own stays.
   void OXTHISCALL Ferme() override;
   OXBOOL OXTHISCALL bRouvre(DWORD, DWORD, DWORD, DWORD) override { return 1; }
   OXBOOL OXTHISCALL bEcrit(const void* data, uint32_t count, uint32_t* written) override;
@@ -71,9 +75,9 @@ class CFichierMemoire : public CFluxCommun {
 
   uint8_t nEtat() const { return m_nEtat; }
 
- private:
-  int32_t nEchec(const wchar_t* raison);
+ protected:
   bool bAgranditBloc(uint32_t taille);
+  void SetNom(const wchar_t* nom);
 
   uint8_t m_nEtat = ox::kMemoryFileClosed;
   uint8_t m_nAcces = 0;
@@ -82,6 +86,45 @@ class CFichierMemoire : public CFluxCommun {
   uint32_t m_nTaille = 0;
   uint32_t m_nCapacite = 0;  // of a block of its own
   CChaine m_sNom;
+};
+
+using CFluxBloc = CFichierMemoire;
+
+// The object that keeps named blocks for a CFluxFournisseur; slots 12 and 13 are the ones streams call.
+class IFournisseurBlocs {
+ public:
+  OX_SLOTS_BEGIN();
+  OX_RESERVED_8(OXSTDCALL);
+  OX_RESERVED_4(OXSTDCALL);
+  // Replaces the block kept under the two names.
+  OX_SLOT(12)
+  virtual OXBOOL OXSTDCALL bStocke(const wchar_t* nom1, const wchar_t* nom2, const void* data, uint32_t size) = 0;
+  // The block stays the provider's.
+  OX_SLOT(13)
+  virtual OXBOOL OXSTDCALL bFournit(const wchar_t* nom1, const wchar_t* nom2, const void** data, uint32_t* size) = 0;
+
+ protected:
+  ~IFournisseurBlocs() = default;
+};
+
+// Reads a named block that a provider hands over, or writes one to it in a single piece.
+class CFluxFournisseur : public CFichierMemoire {
+ public:
+  CFluxFournisseur(IFournisseurBlocs* fournisseur, const wchar_t* nom1, const wchar_t* nom2);
+  void OXTHISCALL Detruit(uint32_t flags) override;
+  OXBOOL OXTHISCALL bOuvre(const wchar_t* name, DWORD access, DWORD share, DWORD disposition, DWORD flags,
+                           OXBOOL* created) override;
+  OXBOOL OXTHISCALL bEcrit(const void* data, uint32_t count, uint32_t* written) override;
+  OXBOOL OXTHISCALL bEcritA(uint64_t position, const void* data, uint32_t count, uint32_t* written) override;
+  OXBOOL OXTHISCALL bLit(void* buffer, uint32_t count, uint32_t* read) override;
+  OXBOOL OXTHISCALL bLitA(uint64_t position, void* buffer, uint32_t count, uint32_t* read) override;
+  OXBOOL OXTHISCALL bPositionne(int64_t distance, int32_t origin) override;
+  OXBOOL OXTHISCALL bCopieVers(IXStream* destination, int64_t count) override;
+  OXBOOL OXTHISCALL bEstOuvert() override { return nEtat() == ox::kMemoryFileAttached; }
+
+ private:
+  IFournisseurBlocs* m_fournisseur;
+  CChaine m_sNom1, m_sNom2;
 };
 
 // A memory file that keeps the bytes it reads in a buffer of its own.

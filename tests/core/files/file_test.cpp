@@ -373,3 +373,99 @@ TEST(MemoryFile, WideLinesFormattedTextAndStates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BlockStream, OwnAndAttachedBlocks) {
+  CFluxBloc flux;
+  ASSERT_TRUE(flux.bOuvre(L"b", GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS, 0, nullptr));
+  ASSERT_TRUE(flux.bEcrit("0123456789", 10, nullptr));
+  ASSERT_TRUE(flux.bPositionne(0, ox::kStreamFromStart));
+  char tampon[20];
+  uint32_t lus = 0;
+  EXPECT_TRUE(flux.bLit(tampon, 20, &lus));
+  EXPECT_EQ(lus, 10u);
+  ASSERT_TRUE(flux.bPositionne(0, ox::kStreamFromStart));
+  EXPECT_FALSE(flux.bLit(tampon, 20, nullptr));
+  EXPECT_FALSE(flux.bPositionne(11, ox::kStreamFromStart));  // seeking past the end does not grow it
+
+  std::vector<uint8_t> bloc(100, 1);
+  CFluxBloc attache;
+  ASSERT_TRUE(attache.bAttacheTampon(bloc.data(), 100));
+  ASSERT_TRUE(attache.bOuvre(L"a", GENERIC_WRITE, 0, OPEN_EXISTING, 0, nullptr));
+  EXPECT_FALSE(attache.bAttacheTampon(bloc.data(), 100));  // only while closed
+  ASSERT_TRUE(attache.bPositionne(90, ox::kStreamFromStart));
+  uint32_t ecrits = 0;
+  EXPECT_TRUE(attache.bEcrit(std::string(30, 'x').data(), 30, &ecrits));
+  EXPECT_EQ(ecrits, 10u);
+  ASSERT_TRUE(attache.bPositionne(90, ox::kStreamFromStart));
+  EXPECT_FALSE(attache.bEcrit(std::string(30, 'x').data(), 30, nullptr));
+  EXPECT_EQ(attache.nTaille(), 100);
+  for (const int64_t d : {int64_t(10), int64_t(-10)}) {
+    ASSERT_TRUE(attache.bPositionne(d, ox::kStreamFromEnd));
+    EXPECT_EQ(attache.nPosition(), 90u);
+  }
+  ASSERT_TRUE(attache.bPositionne(7, 5));
+  EXPECT_EQ(attache.nPosition(), 0u);
+  EXPECT_EQ(attache.nAcces(), DWORD(GENERIC_WRITE));
+}
+
+TEST(BlockStream, CopiesInPieces) {
+  std::vector<uint8_t> octets(1500);
+  for (size_t i = 0; i < octets.size(); ++i) octets[i] = uint8_t(i * 3);
+  CFluxBloc source;
+  ASSERT_TRUE(source.bAttacheTampon(octets.data(), 1500));
+  ASSERT_TRUE(source.bOuvre(nullptr, GENERIC_READ, 0, OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(source.bPositionne(900, ox::kStreamFromStart));
+  CFluxBloc cible;
+  ASSERT_TRUE(cible.bOuvre(nullptr, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS, 0, nullptr));
+  ASSERT_TRUE(source.bCopieVers(&cible, 1000));  // 600 remain
+  EXPECT_EQ(cible.nTaille(), 600);
+  EXPECT_EQ(std::memcmp(cible.pDebutTampon(), octets.data() + 900, 600), 0);
+  ASSERT_TRUE(source.bPositionne(100, ox::kStreamFromStart));
+  ASSERT_TRUE(source.bCopieVers(&cible, 700));
+  EXPECT_EQ(source.nPosition(), 800u);
+  EXPECT_EQ(cible.nTaille(), 1300);
+}
+
+class Fournisseur : public IFournisseurBlocs {
+ public:
+  OXBOOL OXSTDCALL bStocke(const wchar_t* a, const wchar_t* b, const void* data, uint32_t size) override {
+    cle = std::wstring(a) + L"/" + b;
+    bloc.assign(static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + size);
+    return 1;
+  }
+  OXBOOL OXSTDCALL bFournit(const wchar_t* a, const wchar_t* b, const void** data, uint32_t* size) override {
+    if (std::wstring(a) + L"/" + b != cle) return 0;
+    *data = bloc.data();
+    *size = uint32_t(bloc.size());
+    return 1;
+  }
+  std::wstring cle;
+  std::vector<uint8_t> bloc;
+};
+
+TEST(ProviderStream, WritesWholeBlocksAndReadsThemBack) {
+  Fournisseur fournisseur;
+  {
+    CFluxFournisseur ecriture(&fournisseur, L"images", L"logo");
+    ASSERT_TRUE(ecriture.bOuvre(nullptr, GENERIC_WRITE, 0, OPEN_EXISTING, 0, nullptr));
+    EXPECT_TRUE(ecriture.bEstOuvert());
+    ASSERT_TRUE(ecriture.bEcrit("first", 5, nullptr));
+    ASSERT_TRUE(ecriture.bEcrit("second", 6, nullptr));  // replaces the block
+    EXPECT_FALSE(ecriture.bEcritA(3, "x", 1, nullptr));
+  }
+  EXPECT_EQ(fournisseur.bloc.size(), 6u);
+  CFluxFournisseur lecture(&fournisseur, L"images", L"logo");
+  ASSERT_TRUE(lecture.bOuvre(nullptr, GENERIC_READ, 0, OPEN_EXISTING, 0, nullptr));
+  EXPECT_FALSE(lecture.bPositionne(6, ox::kStreamFromStart));  // exactly the end
+  ASSERT_TRUE(lecture.bPositionne(5, ox::kStreamFromStart));
+  char c = 0;
+  ASSERT_TRUE(lecture.bLitA(0, &c, 1, nullptr));
+  EXPECT_EQ(c, 's');
+  CFluxFournisseur absent(&fournisseur, L"images", L"none");
+  EXPECT_FALSE(absent.bOuvre(nullptr, GENERIC_READ, 0, OPEN_EXISTING, 0, nullptr));
+  EXPECT_FALSE(absent.bLit(&c, 1, nullptr));
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+// Records that the drawing code fills before it asks a painter to draw: a colour description, a fill
+// description, a figure made of lines, arcs and polygons, and a font description at 96 dots per inch.
+#ifndef CORE_RECORDS_DRAWING_DESCRIPTIONS_H_
+#define CORE_RECORDS_DRAWING_DESCRIPTIONS_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <ox220obj/error.h>
+
+#include "core/containers/growable_array.h"
+#include "core/geometry/matrix.h"
+
+namespace ox {
+// The colour value that the library uses as its default (read when a description is made).
+extern uint32_t gnCouleurParDefaut;
+inline constexpr int32_t kGenreCouleur = 6;
+inline constexpr int32_t kGenreCouleurDefaut = 3;
+}  // namespace ox
+
+class CDescCouleur {
+ public:
+  CDescCouleur();
+  explicit CDescCouleur(const uint32_t* couleur);
+  CDescCouleur(const CDescCouleur& autre) = default;
+  CDescCouleur& operator=(const CDescCouleur& autre) = default;
+  virtual ~CDescCouleur() = default;
+
+  uint32_t nTaille = 24;
+  int32_t nMot = 0;
+  int32_t nGenre = ox::kGenreCouleur;
+  uint32_t nCouleur;
+  uint8_t nOpacite = 255;
+};
+
+struct stPointReel {
+  double x, y;
+};
+
+class CDescRemplissage {
+ public:
+  CDescRemplissage();
+  CDescRemplissage(const uint32_t* couleur, uint8_t opacite);
+
+  int32_t nMot0 = 0;
+  int32_t nMot1;  // left to the drawing code
+  int32_t nMots[8] = {};
+  int32_t nMotsLibres[3];  // left to the drawing code
+  CTableau<stPointReel> tabPoints;
+  uint32_t nCouleur;
+  uint8_t nOpacite;
+  CMatrice mTransformation;
+  int32_t nMotFin0 = 0;
+  int32_t nMotFin1 = 1;
+};
+
+// An outline as operation codes and the reals they take, handed to a painter in one call.
+class CDescFigure {
+ public:
+  enum Operation : int32_t {
+    kFerme = 1,     // no value
+    kLigne = 2,     // x1, y1, x2, y2
+    kArc = 3,       // left, top, width, height, start angle, sweep (degrees)
+    kPolygone = 6,  // n, then x and y of each point
+  };
+  CDescFigure() : tabOperations(20), tabValeurs(40) {}
+
+  void FermeFigure();
+  void AjouteLigne(double x1, double y1, double x2, double y2);
+  void AjouteArc(double gauche, double haut, double largeur, double hauteur, double debut, double balayage);
+  void AjoutePolygone(const stPointReel* points, int32_t n);
+  void AjouteRectangle(int32_t x, int32_t y, int32_t largeur, int32_t hauteur);
+
+  CTableau<int32_t> tabOperations;
+  CTableau<double> tabValeurs;
+  int32_t nMot1 = 1;
+  int32_t nMot2 = 0;
+};
+
+// A font: face, size in points, angle in degrees, style flags and character set.
+class CEnregPolice : public COXUnknown {
+ public:
+  enum Style : int32_t {
+    kStyleInitial = 1,  // set at construction, cleared by DepuisLogFont
+    kSouligne = 2,
+    kItalique = 4,
+    kGras = 8,
+    kBarre = 16,
+  };
+  static constexpr int32_t kTailleNom = 32;
+
+  CEnregPolice();
+  virtual ~CEnregPolice() = default;
+  void OXTHISCALL Detruit(uint32_t flags) override;
+  int32_t OXTHISCALL Release() override;
+
+  void SetNom(const wchar_t* nom);
+  // Everything after the base but the record's size.
+  void Copie(const CEnregPolice& autre);
+  void VersLogFont(LOGFONTW& police) const;
+  void DepuisLogFont(const LOGFONTW& police);
+  // The same, a font that is not bold getting the medium weight.
+  void VersLogFontMoyen(LOGFONTW& police) const;
+  // The same as DepuisLogFont, also clearing the word after the angle.
+  void DepuisLogFontBis(const LOGFONTW& police);
+
+  wchar_t szNomPolice[kTailleNom];
+  int32_t nStylePolice = kStyleInitial;
+  int32_t nTaillePoints = 12;
+  int32_t nAnglePolice = 0;
+  int32_t nMot = -3;
+  uint32_t nTailleEnreg = 108;
+  int32_t nJeuCaracteresPolice = DEFAULT_CHARSET;
+  int32_t nMots[3] = {};
+};
+
+#endif  // CORE_RECORDS_DRAWING_DESCRIPTIONS_H_

@@ -1,0 +1,484 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/algorithms/callback_sort.h"
+#include "core/geometry/matrix.h"
+#include "core/strings/wide_string.h"
+#include "core/text_markers/escape_markers.h"
+
+namespace {
+
+struct Suite {
+  std::vector<int> v;
+  int appels = 0;
+};
+int32_t Compare(void* c, int32_t i, int32_t j) {
+  auto& s = *static_cast<Suite*>(c);
+  ++s.appels;
+  return s.v[size_t(i)] < s.v[size_t(j)] ? -1 : s.v[size_t(i)] > s.v[size_t(j)] ? 1 : 0;
+}
+void Echange(void* c, int32_t i, int32_t j) {
+  auto& s = *static_cast<Suite*>(c);
+  ++s.appels;
+  std::swap(s.v[size_t(i)], s.v[size_t(j)]);
+}
+
+TEST(CallbackSort, SortsEveryShape) {
+  std::mt19937 hasard(7);
+  for (const int n : {0, 1, 2, 7, 8, 9, 50, 1000, 100'000}) {
+    for (int forme = 0; forme < 4; ++forme) {
+      Suite s;
+      for (int i = 0; i < n; ++i)
+        s.v.push_back(forme == 0 ? int(hasard() % 1000) : forme == 1 ? i : forme == 2 ? n - i : 5);
+      std::vector<int> attendu = s.v;
+      std::sort(attendu.begin(), attendu.end());
+      TrieParRappel(&s, n, Compare, Echange);
+      ASSERT_EQ(s.v, attendu) << n << " " << forme;
+      if (n < 2) EXPECT_EQ(s.appels, 0);
+    }
+  }
+}
+
+TEST(Matrix, Factories) {
+  CMatrice m;
+  MatriceTranslation(m, 5, -2);
+  EXPECT_EQ(m(0, 0) * 1 + m(0, 1) * 1 + m(0, 2), 6);
+  EXPECT_EQ(m(1, 0) * 1 + m(1, 1) * 1 + m(1, 2), -1);
+  MatriceRotation(m, std::numbers::pi / 2);
+  EXPECT_NEAR(m(0, 0), 0, 1e-12);
+  EXPECT_NEAR(m(0, 1), -1, 1e-12);
+  EXPECT_NEAR(m(1, 0), 1, 1e-12);
+  EXPECT_EQ(m(2, 2), 1);
+  MatriceEchelle(m, 2, 3);
+  EXPECT_EQ(m(1, 1), 3);
+  CMatrice grande(4);
+  grande.rElements[15] = 42;
+  grande = *pMatriceIdentite();
+  EXPECT_EQ(grande.nDimension, 3);
+  EXPECT_EQ(grande.rElements[15], 42);  // beyond the 9 copied elements
+  EXPECT_EQ(pMatriceNulle()->rElements[0], 0);
+}
+
+TEST(EscapeMarkers, Sections) {
+  CChaine d(L"unchanged");
+  EXPECT_FALSE(
+      bExtraitEntreMarques(L"a\x1B"
+                           L"Kb",
+                           d, ox::kMarqueK, ox::kMarqueK));
+  EXPECT_STREQ(d.psz(), L"unchanged");
+  EXPECT_TRUE(
+      bContientMarqueC(L"x\x1B"
+                       L"Cy"));
+  EXPECT_FALSE(
+      bContientMarqueB(L"x\x1B"
+                       L"Cy"));
+  std::wstring section;
+  ASSERT_TRUE(
+      bDecodeSectionMarqueK(L"\x1B"
+                            L"Ka\\nb\x1B"
+                            L"K",
+                            section));
+  EXPECT_EQ(section, L"a\nb");
+  ASSERT_TRUE(
+      bDecodeSectionMarqueK(L"\x1B"
+                            L"Ka\\\\b\x1B"
+                            L"K",
+                            section));
+  EXPECT_EQ(section, L"a\\b");
+  ASSERT_TRUE(
+      bDecodeSectionMarqueK(L"\x1B"
+                            L"Ka\\qb\x1B"
+                            L"K",
+                            section));
+  EXPECT_EQ(section, L"a\\qb");
+  ASSERT_TRUE(
+      bDecodeSectionMarqueK(L"\x1B"
+                            L"Ka\\0b\x1B"
+                            L"K",
+                            section));
+  EXPECT_EQ(section, std::wstring(L"a\0b", 3));
+  ASSERT_TRUE(
+      bDecodeSectionMarqueK(L"\x1B"
+                            L"K\x1B"
+                            L"K",
+                            section));
+  EXPECT_TRUE(section.empty());
+  ASSERT_TRUE(bExtraitMarqueV(L"\x1BVx\x1BVy\x1BVz\x1BV", d));
+  EXPECT_STREQ(d.psz(), L"xz");
+  ASSERT_TRUE(bExtraitMarqueV(L"\x1BVx\x1BV", d));
+  EXPECT_STREQ(d.psz(), L"x");
+  ASSERT_TRUE(
+      bExtraitMarqueA(L"\x1B"
+                      L"A(abc)",
+                      &d));
+  EXPECT_STREQ(d.psz(), L"abc");
+  EXPECT_FALSE(
+      bExtraitMarqueA(L"\x1B"
+                      L"A(",
+                      &d));
+  ASSERT_TRUE(
+      bExtraitMarqueA(L"\x1B"
+                      L"A()",
+                      &d));
+  EXPECT_STREQ(d.pszOuVide(), L"");
+}
+
+}  // namespace
+
+#include <windows.h>
+
+#include "core/listeners/listener_list.h"
+
+namespace {
+
+struct Ecouteur : IEcouteur {
+  explicit Ecouteur(std::vector<std::string>& journal, std::string nom) : journal_(journal), nom_(std::move(nom)) {}
+  void Prend() override { journal_.push_back("take " + nom_); }
+  void Relache() override { journal_.push_back("release " + nom_); }
+  void Notifie() override { journal_.push_back("notify " + nom_); }
+  std::vector<std::string>& journal_;
+  std::string nom_;
+};
+
+HWND gFenetre = nullptr;
+LRESULT CALLBACK Procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == ox::kMessageDiffuseEcouteurs) {
+    CListeEcouteursApplication::TraiteMessage(w);
+    return 0;
+  }
+  return DefWindowProcW(h, m, w, l);
+}
+
+int Pompe() {
+  int traites = 0;
+  MSG msg;
+  while (PeekMessageW(&msg, gFenetre, 0, 0, PM_REMOVE)) {
+    traites += msg.message == ox::kMessageDiffuseEcouteurs;
+    DispatchMessageW(&msg);
+  }
+  return traites;
+}
+
+TEST(Listeners, NotifiedLaterOnTheMainWindowInTheirOrder) {
+  WNDCLASSW classe{};
+  classe.lpfnWndProc = Procedure;
+  classe.hInstance = GetModuleHandleW(nullptr);
+  classe.lpszClassName = L"OxListenerTest";
+  RegisterClassW(&classe);
+  gFenetre = CreateWindowW(L"OxListenerTest", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, classe.hInstance, nullptr);
+  ASSERT_NE(gFenetre, nullptr);
+  CListeEcouteursApplication::FixeFenetrePrincipale([] { return gFenetre; });
+
+  std::vector<std::string> journal;
+  Ecouteur a(journal, "a"), b(journal, "b"), c(journal, "c");
+  auto* liste = new CListeEcouteursApplication();
+  liste->AjouteEcouteurA(&a);
+  liste->AjouteEcouteurA(&b);
+  liste->AjouteEcouteurA(nullptr);
+  EXPECT_EQ(journal, (std::vector<std::string>{"take a", "take b"}));
+  EXPECT_EQ(liste->nReferences(), 3);  // one per pending message
+  EXPECT_EQ(Pompe(), 2);
+  EXPECT_EQ(journal, (std::vector<std::string>{"take a", "take b", "notify a", "release a", "notify b", "release b"}));
+  EXPECT_EQ(liste->nReferences(), 1);
+
+  // Without a main window the listener waits; destroying the container releases it unnotified.
+  CListeEcouteursApplication::FixeFenetrePrincipale(nullptr);
+  journal.clear();
+  liste->AjouteEcouteurB(&c);
+  EXPECT_EQ(Pompe(), 0);
+  liste->LibereReference();
+  EXPECT_EQ(journal, (std::vector<std::string>{"take c", "release c"}));
+  DestroyWindow(gFenetre);
+}
+
+TEST(PointerArray, GrowsAndZeroes) {
+  CTableauPointeurs tableau(4);
+  int x = 0;
+  EXPECT_EQ(tableau.nAjoute(&x), 0);
+  EXPECT_EQ(tableau.nCapacite, 5);
+  void** slot = tableau.pElement(9);
+  EXPECT_EQ(tableau.nNombre, 10);
+  EXPECT_EQ(*slot, nullptr);
+  EXPECT_EQ(tableau[0], &x);
+  tableau.FixeNombre(0);
+  EXPECT_EQ(tableau.nCapacite, 0);
+  EXPECT_EQ(tableau.pDonnees, nullptr);
+}
+
+}  // namespace
+
+#include "core/indexed/indexed_hash_map.h"
+
+namespace {
+
+int gHachages = 0;
+uint32_t Hache(uintptr_t cle) {
+  ++gHachages;
+  return uint32_t(cle * 2654435761u);
+}
+int32_t Egal(uintptr_t a, uintptr_t b) { return a == b ? 0 : 1; }
+
+CTableHachageIndexee* Nouvelle() {
+  auto* table = new CTableHachageIndexee();
+  table->Initialise(7, false);
+  table->SetFonctionHachage(Hache);
+  table->SetFonctionComparaison(Egal);
+  return table;
+}
+
+TEST(IndexedHashMap, GrowsAtTheNinthAndShrinksBelowAQuarter) {
+  std::unique_ptr<CTableHachageIndexee> table(Nouvelle());
+  EXPECT_EQ(table->nCapacite(), 8u);
+  EXPECT_EQ(table->nSeaux(), 17u);
+  gHachages = 0;
+  EXPECT_FALSE(table->bCherche(3, nullptr, nullptr));
+  EXPECT_EQ(gHachages, 0);
+  for (uintptr_t k = 1; k <= 8; ++k) table->Ajoute(k, k * 10);
+  EXPECT_EQ(table->nCapacite(), 8u);
+  table->Ajoute(9, 90);
+  EXPECT_EQ(table->nCapacite(), 26u);
+  EXPECT_EQ(table->nSeaux(), 53u);
+  for (uintptr_t k = 1; k <= 9; ++k) {
+    uintptr_t v = 0;
+    ASSERT_TRUE(table->bCherche(k, &v, nullptr));
+    EXPECT_EQ(v, k * 10);
+  }
+  for (uintptr_t k = 1; k <= 5; ++k) ASSERT_TRUE(table->bSupprime(k, nullptr, nullptr));
+  EXPECT_EQ(table->nNombre(), 4u);
+  EXPECT_EQ(table->nCapacite(), 26u);  // 17 / 4 = 4: not below
+  ASSERT_TRUE(table->bSupprime(6, nullptr, nullptr));
+  EXPECT_EQ(table->nCapacite(), 8u);
+  EXPECT_EQ(table->nSeaux(), 17u);
+  for (uintptr_t k = 7; k <= 9; ++k) EXPECT_TRUE(table->bCherche(k, nullptr, nullptr)) << k;
+  EXPECT_FALSE(table->bCherche(6, nullptr, nullptr));
+  table->Ajoute(7, 777);  // equal keys: the newest is found
+  uintptr_t v = 0;
+  ASSERT_TRUE(table->bCherche(7, &v, nullptr));
+  EXPECT_EQ(v, 777u);
+}
+
+TEST(IndexedHashMap, WalksRemoveWithoutShrinking) {
+  std::unique_ptr<CTableHachageIndexee> table(Nouvelle());
+  for (uintptr_t k = 1; k <= 40; ++k) table->Ajoute(k, k);
+  const uint32_t capacite = table->nCapacite();
+  uint32_t position = 0;
+  uintptr_t valeur = 0;
+  int vues = 0;
+  bool premier = true;
+  while (table->bSuivant(position, true, &valeur, nullptr)) {
+    ++vues;
+    if (premier) {
+      EXPECT_FALSE(table->bSetValeur(0, 1, nullptr));
+      premier = false;
+    }
+  }
+  EXPECT_EQ(vues, 40);
+  EXPECT_EQ(table->nNombre(), 0u);
+  EXPECT_EQ(table->nCapacite(), capacite);
+  EXPECT_EQ(table->nParcours(), 0);
+  table->Ajoute(5, 50);
+  position = 0;
+  ASSERT_TRUE(table->bSuivant(position, false, &valeur, nullptr));
+  uintptr_t ancienne = 0;
+  ASSERT_TRUE(table->bSetValeur(position, 55, &ancienne));
+  EXPECT_EQ(ancienne, 50u);
+  table->FinParcours();
+  ASSERT_TRUE(table->bCherche(5, &valeur, nullptr));
+  EXPECT_EQ(valeur, 55u);
+  // Many entries through growth and shrinking stay findable.
+  for (uintptr_t k = 100; k < 5100; ++k) table->Ajoute(k, k + 1);
+  for (uintptr_t k = 100; k < 5000; ++k) ASSERT_TRUE(table->bSupprime(k, nullptr, nullptr));
+  for (uintptr_t k = 5000; k < 5100; ++k) {
+    ASSERT_TRUE(table->bCherche(k, &valeur, nullptr)) << k;
+    ASSERT_EQ(valeur, k + 1);
+  }
+}
+
+}  // namespace
+
+#include "core/records/drawing_descriptions.h"
+
+namespace {
+
+TEST(Records, FigureAndFillDescriptions) {
+  CDescFigure figure;
+  EXPECT_EQ(figure.tabOperations.nNombre(), 0);
+  EXPECT_EQ(figure.nMot1, 1);
+  figure.AjouteRectangle(10, 20, 30, 40);
+  ASSERT_EQ(figure.tabOperations.nNombre(), 1);
+  EXPECT_EQ(figure.tabOperations[0], CDescFigure::kPolygone);
+  const std::vector<double> attendu = {4, 10, 20, 40, 20, 40, 60, 10, 60};
+  EXPECT_EQ(std::vector<double>(figure.tabValeurs.begin(), figure.tabValeurs.begin() + figure.tabValeurs.nNombre()),
+            attendu);
+  CDescFigure vide;
+  vide.AjoutePolygone(nullptr, 0);
+  EXPECT_EQ(vide.tabValeurs.nNombre(), 1);
+  vide.AjouteLigne(1, 2, 3, 4);
+  vide.AjouteArc(0, 0, 4, 4, 270, 90);
+  EXPECT_EQ(vide.tabValeurs.nNombre(), 11);
+  const CDescRemplissage remplissage;
+  EXPECT_EQ(remplissage.mTransformation(2, 2), 1);
+  const uint32_t rouge = 0xFF;
+  const CDescRemplissage autre(&rouge, 128);
+  EXPECT_EQ(autre.mTransformation(0, 0), 0);
+  EXPECT_EQ(autre.nOpacite, 128);
+  const CDescCouleur couleur(&rouge);
+  EXPECT_EQ(couleur.nTaille, 24u);
+  EXPECT_EQ(couleur.nGenre, 6);
+}
+
+TEST(Records, FontDescription) {
+  CEnregPolice police;
+  LOGFONTW lf;
+  police.VersLogFont(lf);
+  EXPECT_EQ(lf.lfHeight, -16);
+  EXPECT_EQ(lf.lfWeight, 400);
+  EXPECT_EQ(lf.lfCharSet, DEFAULT_CHARSET);
+  EXPECT_STREQ(lf.lfFaceName, L"Arial");
+  lf.lfHeight = -13;
+  lf.lfWeight = 600;
+  lf.lfOrientation = 455;
+  police.DepuisLogFont(lf);
+  EXPECT_EQ(police.nTaillePoints, 10);
+  EXPECT_EQ(police.nStylePolice, 0);
+  EXPECT_EQ(police.nAnglePolice, 45);
+  police.VersLogFont(lf);
+  EXPECT_EQ(lf.lfHeight, -13);
+  EXPECT_EQ(lf.lfOrientation, 450);
+  lf.lfWeight = 900;
+  police.DepuisLogFont(lf);
+  police.VersLogFont(lf);
+  EXPECT_EQ(lf.lfWeight, 700);
+  police.SetNom(std::wstring(40, L'f').c_str());
+  EXPECT_EQ(std::wstring(police.szNomPolice), std::wstring(31, L'f'));
+}
+
+}  // namespace
+
+#include "core/errors/error.h"
+#include "core/records/error_detail.h"
+#include "core/streams/memory_stream.h"
+
+namespace {
+
+// A versioned block written by hand: size, header size 12, version, lowest reader version, body.
+struct Bloc {
+  CFluxMemoire& flux;
+  uint32_t debut;
+  Bloc(CFluxMemoire& f, uint32_t version, uint32_t lecteur) : flux(f), debut(f.nPosition()) {
+    f.EcritEntier(0), f.EcritEntier(12), f.EcritEntier(version), f.EcritEntier(lecteur);
+  }
+  ~Bloc() {
+    const uint32_t fin = flux.nPosition();
+    flux.Positionne(int32_t(debut), ox::kSeekFromStart);
+    flux.EcritEntier(fin - debut);
+    flux.Positionne(int32_t(fin), ox::kSeekFromStart);
+  }
+};
+
+void EcritInfo(CFluxMemoire& f, uint32_t version, uint32_t lecteur, int entrees, bool tampon, bool plus = false) {
+  Bloc bloc(f, version, lecteur);
+  f.EcritEntier64(77);
+  f.EcritChaineUTF8(L"first", false);
+  f.EcritEntier(5);
+  f.EcritChaineUTF8(L"second", false);
+  f.EcritEntier(22);
+  f.EcritEntier(11);
+  f.EcritEntier(uint32_t(entrees));
+  for (int i = 0; i < entrees; ++i) {
+    Bloc entree(f, 0, 0);
+    f.EcritChaineUTF8((L"message " + std::to_wstring(i)).c_str(), false);
+    f.EcritChaineUTF8(L"detail", false);
+    f.EcritEntier(uint32_t(i + 1));
+  }
+  if (version >= 1) {
+    f.EcritEntier(tampon ? 1 : 0);
+    if (tampon) f.EcritEntier(3), f.Ecrit("abc", 3);
+  }
+  if (version >= 2) f.EcritEntier(0xDEADBEEF);
+  if (plus) f.EcritEntier(0x12345678);  // a newer writer's field
+}
+
+TEST(ErrorDetail, ReadsEachVersionAndSkipsWhatItDoesNotKnow) {
+  struct Cas {
+    uint32_t version;
+    bool tampon, plus;
+  };
+  for (const Cas c : {Cas{0, false, false}, Cas{1, false, false}, Cas{1, true, false}, Cas{2, true, true}}) {
+    CFluxMemoire flux;
+    EcritInfo(flux, c.version, 0, 2, c.tampon, c.plus);
+    flux.EcritEntier(0xCAFE);
+    flux.Positionne(0, ox::kSeekFromStart);
+    CInfoErreur info;
+    CXError erreur;
+    ASSERT_TRUE(info.bLit(flux, &erreur)) << c.version;
+    EXPECT_EQ(info.nValeur, 77);
+    EXPECT_STREQ(info.sTexte2.psz(), L"second");
+    EXPECT_EQ(info.nMot2b, 22);
+    EXPECT_EQ(info.nMot2a, 11);
+    ASSERT_EQ(info.tabEntrees.nNombre(), 2);
+    EXPECT_STREQ(info.tabEntrees[1]->sMessage.psz(), L"message 1");
+    EXPECT_EQ(info.tampon.nTaille(), c.tampon ? 3u : 0u);
+    EXPECT_EQ(flux.LitEntier(), 0xCAFEu) << c.version;  // the block's end
+  }
+}
+
+TEST(ErrorDetail, ANewerReaderIsNeeded) {
+  CFluxMemoire flux;
+  EcritInfo(flux, 3, 2, 1, false);
+  flux.Positionne(0, ox::kSeekFromStart);
+  CInfoErreur info;
+  CXError erreur;
+  EXPECT_FALSE(info.bLit(flux, &erreur));
+  uint32_t identifiant = 0;
+  std::memcpy(&identifiant, &erreur.nIdentifiant, sizeof identifiant);
+  EXPECT_EQ(identifiant, uint32_t(ox::kErreurVersionBloc));
+  EXPECT_EQ(info.tabEntrees.nNombre(), 0);
+  EXPECT_EQ(info.sTexte1.psz(), nullptr);
+}
+
+TEST(ErrorDetail, EntriesAndCopies) {
+  CInfoErreur a, b;
+  a.AjouteEntree(L"one");
+  a.AjouteEntree(L"two");
+  a.AjouteEntree(L"three");
+  EXPECT_EQ(a.tabEntrees[2]->nNumero, 3);
+  b.AjouteEntree(L"mine");
+  b.nValeur = 5;
+  a.nValeur = 9;
+  b.Copie(a);
+  ASSERT_EQ(b.tabEntrees.nNombre(), 4);
+  EXPECT_STREQ(b.tabEntrees[0]->sMessage.psz(), L"mine");
+  EXPECT_STREQ(b.tabEntrees[3]->sMessage.psz(), L"three");
+  EXPECT_EQ(b.nValeur, 5);
+}
+
+TEST(ErrorDetail, AListGoesIntoTheMap) {
+  CFluxMemoire flux;
+  {
+    Bloc liste(flux, 0, 0);
+    flux.EcritEntier(2);
+    EcritInfo(flux, 1, 0, 1, false);
+    EcritInfo(flux, 0, 0, 0, false);
+  }
+  flux.Positionne(0, ox::kSeekFromStart);
+  CTableHachageIndexee table;
+  table.Initialise(7, false);
+  table.SetFonctionHachage([](uintptr_t c) { return uint32_t(c >> 4); });
+  table.SetFonctionComparaison([](uintptr_t a, uintptr_t b) { return a == b ? 0 : 1; });
+  CXError erreur;
+  ASSERT_TRUE(bLitListeInfoErreur(table, flux, &erreur));
+  EXPECT_EQ(table.nNombre(), 2u);
+  uint32_t position = 0;
+  uintptr_t valeur = 0;
+  while (table.bSuivant(position, true, &valeur, nullptr)) delete reinterpret_cast<CInfoErreur*>(valeur);
+}
+
+}  // namespace
