@@ -125,3 +125,6 @@ class CMasqueNumerique : public CMasque {
 // The text of a real number with `decimales` decimals, trailing zeros after the point removed ("12." stays with its
 // point); the overflow text when it is not a number.
 void sReelEnTexte(double valeur, CChaine& resultat, int32_t decimales);
+// The text of a typed numeric value (reals, number objects and decimals) with `decimales` decimals, trailing zeros
+// after the point removed; an empty text for other types and for a null decimal.
+void sValeurNumeriqueEnTexte(const CValeur& valeur, CChaine& resultat, int32_t decimales);

@@ -9,6 +9,7 @@
 
 #include <ox220obj/regional_settings.h>
 
+#include "core/strings/text_compare.h"
 #include "masks/mask_texts.h"
 #include "masks/numeric_mask.h"
 
@@ -255,7 +256,11 @@ void CMasqueNumerique::SetContexte(CParametresRegionaux* F, uint32_t options, ui
   }
   if (gSeparators.languageThousandsSet) m_cSeparateurMilliers = gSeparators.languageThousands;
   if (gSeparators.languageDecimalSet) m_cSeparateurDecimal = gSeparators.languageDecimal;
-  if (gSeparators.languageCurrencySet) m_sSymbole.Affecte(gSeparators.languageCurrency);
+  if (gSeparators.languageCurrencySet) {
+    m_sSymbole.Affecte(gSeparators.languageCurrency);
+    // The string service is told that a currency symbol of the language is in use.
+    if (pclServiceChainesVM) pclServiceChainesVM->nInfo();
+  }
   if (m_nFlags & kMasqueSysteme)
     Assigne(m_sMasque, ConstruitMasqueSysteme(
                            m_nChiffres, (options & kOptionSymboleConserve) || (m_nFlags & kMasqueSymbole), currency));
