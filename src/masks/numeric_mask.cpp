@@ -360,7 +360,7 @@ std::wstring_view CMasqueNumerique::FormateVue(std::wstring_view T, bool edit, C
     return O;
   }
   // Written into a buffer with room for a sign in front.
-  const std::wstring symbol = sections.currency ? sGetSymboleMonetaire() : std::wstring();
+  const std::wstring_view symbol = sections.currency ? SymboleVue() : std::wstring_view();
   const size_t room = S.size() * (2 + symbol.size()) + N.size() + 8;
   wchar_t* out = tampon.pile;
   if (room > std::size(tampon.pile)) {
@@ -471,26 +471,27 @@ std::wstring_view CMasqueNumerique::FormateVue(std::wstring_view T, bool edit, C
 }
 
 void CMasqueNumerique::Formate(std::wstring_view T, bool edit, CControleMasque* controle, std::wstring& O) {
-  Tampon tampon;
+  std::wstring rest;
+  Tampon tampon(rest);
   const std::wstring_view text = FormateVue(T, edit, controle, tampon);
   O.assign(text);
 }
 
 void CMasqueNumerique::FormateTexte(const wchar_t* texte, CChaine& resultat, bool edition, CControleMasque* controle) {
-  Tampon tampon;
+  Tampon tampon(m_reste);
   AssigneVue(resultat, FormateVue(Vue(texte), edition, controle, tampon));
 }
 
 bool CMasqueNumerique::bFormateAffichage(const wchar_t* valeur, CChaine& resultat, CControleMasque* controle) {
   std::wstring_view v = Vue(valeur);
   if (!v.empty() && v[0] == L'+') v.remove_prefix(1);
-  Tampon tampon;
+  Tampon tampon(m_reste);
   AssigneVue(resultat, FormateVue(v, false, controle, tampon));
   return true;
 }
 
 void CMasqueNumerique::FormateEdition(const wchar_t* valeur, CChaine& resultat) {
-  Tampon tampon;
+  Tampon tampon(m_reste);
   AssigneVue(resultat, FormateVue(Vue(valeur), true, nullptr, tampon));
 }
 

@@ -116,9 +116,12 @@ class CMasqueNumerique : public CMasque {
   Sections* m_pSections[2] = {};
   // Where a formatting call writes: the stack for the usual short texts.
   struct Tampon {
-    wchar_t pile[96];
-    std::wstring reste;
+    explicit Tampon(std::wstring& r) : reste(r) {}
+    wchar_t pile[96];  // not cleared: only what is written is read
+    std::wstring& reste;
   };
+  std::wstring m_reste;  // the text of a call that does not fit the stack
+  std::wstring_view SymboleVue() const;
   std::wstring_view FormateVue(std::wstring_view texte, bool edition, CControleMasque* controle, Tampon& tampon);
 };
 

@@ -190,6 +190,11 @@ std::wstring CMasqueNumerique::sGetSymboleMonetaire() const {
   return std::wstring(Vue(m_sSymbole));
 }
 
+std::wstring_view CMasqueNumerique::SymboleVue() const {
+  if (gSeparators.languageCurrencySet) return gSeparators.languageCurrency;
+  return Vue(m_sSymbole);
+}
+
 void CMasqueNumerique::SetSymboleMonetaire(const wchar_t* symbole) { m_sSymbole.Affecte(symbole); }
 
 std::wstring CMasqueNumerique::ConstruitMasqueSysteme(int32_t n, bool symbole, bool monnaie) {
