@@ -34,7 +34,9 @@ void sValeurNumeriqueEnTexte(const CValeur& valeur, CChaine& resultat, int32_t d
   bool trim = true;
   switch (valeur.nCode()) {
     case kReal32:
-    case kNumberObject: text = Rounded(TextOf(valeur), decimales); break;
+    case kNumberObject:
+      text = Rounded(TextOf(valeur), decimales);
+      break;
     case kReal64: {
       const double real = valeur.bNull() ? 0.0 : std::wcstod(TextOf(valeur).c_str(), nullptr);
       if (std::isnan(real) || std::isinf(real)) {
@@ -53,7 +55,8 @@ void sValeurNumeriqueEnTexte(const CValeur& valeur, CChaine& resultat, int32_t d
         text = decimales >= 6 ? TextOf(valeur) : Rounded(TextOf(valeur), decimales);
       }
       break;
-    default: break;
+    default:
+      break;
   }
   if (trim && text.find(L'.') != std::wstring::npos)
     while (!text.empty() && text.back() == L'0') text.pop_back();

@@ -324,7 +324,8 @@ bool CMasqueTexte::bTraiteCaractere(wchar_t& c, int32_t& debut, int32_t& fin, CC
         // system's decomposition when there is no virtual machine.
         wchar_t mapped[8] = {};
         if (pclServiceChainesVM) {
-          if (pclServiceChainesVM->nMappeLocaleW(kLocaleAccentMapping, kConversionAccents, &c, 1, mapped, 8) > 0 && mapped[0])
+          if (pclServiceChainesVM->nMappeLocaleW(kLocaleAccentMapping, kConversionAccents, &c, 1, mapped, 8) > 0 &&
+              mapped[0])
             c = mapped[0];
         } else if (FoldStringW(MAP_COMPOSITE, &c, 1, mapped, 8) > 0 && mapped[0]) {
           c = mapped[0];
