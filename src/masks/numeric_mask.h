@@ -74,6 +74,8 @@ class CMasqueNumerique : public CMasque {
   // Separators, currency symbol and system masks.
   static void InitSeparateursRegionaux();
   wchar_t cGetSeparateurDecimal() const;
+  // The language-set thousands separator when it is set, otherwise the mask's.
+  wchar_t cGetSeparateurMilliers() const;
   std::wstring sGetSymboleMonetaire() const;
   void SetSymboleMonetaire(const wchar_t* symbole);
   void SetNombreChiffres(int32_t nombre);

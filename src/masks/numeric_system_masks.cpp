@@ -185,6 +185,10 @@ wchar_t CMasqueNumerique::cGetSeparateurDecimal() const {
   return gSeparators.languageDecimalSet ? gSeparators.languageDecimal : m_cSeparateurDecimal;
 }
 
+wchar_t CMasqueNumerique::cGetSeparateurMilliers() const {
+  return gSeparators.languageThousandsSet ? gSeparators.languageThousands : m_cSeparateurMilliers;
+}
+
 std::wstring CMasqueNumerique::sGetSymboleMonetaire() const {
   if (gSeparators.languageCurrencySet) return gSeparators.languageCurrency;
   return std::wstring(Vue(m_sSymbole));
