@@ -1,5 +1,8 @@
 #include "masks/mask_texts.h"
 
+#include "core/strings/wide_string.h"
+#include "core/text/host_texts.h"
+
 namespace ox {
 namespace {
 
@@ -69,6 +72,8 @@ void SetChargeurTextesMasques(TextLoader loader) { gLoader = loader; }
 std::wstring TexteMasque(int32_t identifier) {
   std::wstring text;
   if (gLoader && gLoader(identifier, text) && !text.empty()) return text;
+  CChaine hostText;
+  if (bChargeTexteRappel(static_cast<uint32_t>(identifier), hostText) && !hostText.bVide()) return hostText.pszOuVide();
   for (const OwnText& t : kOwnTexts)
     if (t.identifier == identifier) return t.text;
   return {};

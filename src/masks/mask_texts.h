@@ -13,11 +13,11 @@ inline constexpr int32_t kTexteDimanche = 28210;
 inline constexpr int32_t kTextePhrasesRelatives = 25888;
 inline constexpr int32_t kTexteUnitesDisque = 25202;
 
-// Loads a runtime text by identifier; false when the host has none. The bridge installs the host's loader.
+// A loader of texts asked before the host (a test gives its own texts); false when it has none.
 using TextLoader = bool (*)(int32_t identifier, std::wstring& text);
 void SetChargeurTextesMasques(TextLoader loader);
 
-// The text of an identifier: the host's, or the library's own; empty for an unknown identifier.
+// The text of an identifier: the loader's, the host's, or the library's own; empty for an unknown identifier.
 std::wstring TexteMasque(int32_t identifier);
 
 }  // namespace ox

@@ -126,6 +126,13 @@ struct CMasqueNumerique::Sections {
   int slots[4] = {};
   std::vector<uint8_t> layout[4];
   wchar_t decimalCharacter = L',';
+  // Most pictures are a sign, digit positions "9" in groups and decimals: those are written in one pass.
+  struct Plain {
+    bool usable = false;
+    bool decimalPoint = false;
+    int decimals = 0;
+    std::vector<uint8_t> groupsAfter;  // group characters after each integer digit position
+  } plain[4];
   bool diskSize = false;
   bool currency = false;  // some section writes the currency symbol
 
@@ -173,6 +180,7 @@ struct CMasqueNumerique::Sections {
         if (c == decimalCharacter) break;
         if (IsDigitPosition(c)) ++slots[i];
       }
+      BuildPlain(i, t);
       layout[i].assign(t.size(), 0);
       bool spacing = true, digit = false, nine = false;
       for (size_t j = t.size(); j-- > 0;) {
@@ -187,6 +195,32 @@ struct CMasqueNumerique::Sections {
     const std::wstring& negative = present[1] ? section[1] : section[0];
     parentheses = HasParentheses(negative);
     negatives = negative.find(L'-') != std::wstring::npos || negative.find(L'+') != std::wstring::npos || parentheses;
+  }
+  void BuildPlain(int i, const std::wstring& t) {
+    Plain& p = plain[i];
+    p = Plain{};
+    if (hasSections || percent[i] || t.empty()) return;
+    size_t j = (t[0] == L'+' || t[0] == L'-') ? 1 : 0;
+    if (j < t.size() && t[j] == L'-') return;  // "--" is a literal
+    const size_t point = t.find(decimalCharacter, j);
+    const size_t integerEnd = point == std::wstring::npos ? t.size() : point;
+    if (j >= integerEnd || t[j] != L'9' || t[integerEnd - 1] != L'9') return;
+    for (; j < integerEnd; ++j) {
+      if (t[j] == L'9')
+        p.groupsAfter.push_back(0);
+      else if (t[j] == L' ')
+        ++p.groupsAfter.back();
+      else
+        return;
+    }
+    if (point != std::wstring::npos) {
+      p.decimalPoint = true;
+      for (size_t k = point + 1; k < t.size(); ++k) {
+        if (t[k] != L'9') return;
+        ++p.decimals;
+      }
+    }
+    p.usable = true;
   }
   // The section that stands for section n (0, 1 or 2) when it is missing.
   int Index(int n) const { return n < count && present[n] ? n : 0; }
@@ -360,7 +394,7 @@ std::wstring_view CMasqueNumerique::FormateVue(std::wstring_view T, bool edit, C
     return O;
   }
   // Written into a buffer with room for a sign in front.
-  const std::wstring symbol = sections.currency ? sGetSymboleMonetaire() : std::wstring();
+  const std::wstring_view symbol = sections.currency ? SymboleVue() : std::wstring_view();
   const size_t room = S.size() * (2 + symbol.size()) + N.size() + 8;
   wchar_t* out = tampon.pile;
   if (room > std::size(tampon.pile)) {
@@ -370,9 +404,36 @@ std::wstring_view CMasqueNumerique::FormateVue(std::wstring_view T, bool edit, C
   wchar_t* const first = out + 1;
   wchar_t* w = first;
   // Everything the loop reads is held in locals: the writes through `w` could otherwise alias the members.
+  const Sections::Plain& plain = sections.plain[index];
+  if (plain.usable) {
+    const wchar_t separator = cGetSeparateurDecimal();
+    const wchar_t groups = cGetSeparateurMilliers();
+    const wchar_t* digitsIn = N.data();
+    const size_t count = N.size();
+    const int integerSlots = static_cast<int>(plain.groupsAfter.size());
+    const uint8_t* groupsAfter = plain.groupsAfter.data();
+    wchar_t* w = out;
+    if (negative) *w++ = L'-';
+    for (int k = slack; k < integerSlots; ++k) {
+      *w++ = digitsIn[cursor++];
+      if (!edit)
+        for (int g = groupsAfter[k]; g > 0; --g) *w++ = groups;
+    }
+    if (plain.decimalPoint) {
+      *w++ = separator;
+      if (cursor < count && digitsIn[cursor] == L'.') ++cursor;
+      for (int k = 0; k < plain.decimals; ++k) {
+        if (cursor < count && IsDigit(digitsIn[cursor]))
+          *w++ = digitsIn[cursor++];
+        else
+          *w++ = L'0';
+      }
+    }
+    return std::wstring_view(out, static_cast<size_t>(w - out));
+  }
   const uint8_t* const layout = sections.layout[index].data();
   const wchar_t decimalSeparator = cGetSeparateurDecimal();
-  const wchar_t thousands = m_cSeparateurMilliers;
+  const wchar_t thousands = cGetSeparateurMilliers();
   const wchar_t decimalCharacter = m_cCaractereDecimal;
   const wchar_t groupCharacter = m_cCaractereGroupe;
   const bool withSections = sections.hasSections;
@@ -471,26 +532,27 @@ std::wstring_view CMasqueNumerique::FormateVue(std::wstring_view T, bool edit, C
 }
 
 void CMasqueNumerique::Formate(std::wstring_view T, bool edit, CControleMasque* controle, std::wstring& O) {
-  Tampon tampon;
+  std::wstring rest;
+  Tampon tampon(rest);
   const std::wstring_view text = FormateVue(T, edit, controle, tampon);
   O.assign(text);
 }
 
 void CMasqueNumerique::FormateTexte(const wchar_t* texte, CChaine& resultat, bool edition, CControleMasque* controle) {
-  Tampon tampon;
+  Tampon tampon(m_reste);
   AssigneVue(resultat, FormateVue(Vue(texte), edition, controle, tampon));
 }
 
 bool CMasqueNumerique::bFormateAffichage(const wchar_t* valeur, CChaine& resultat, CControleMasque* controle) {
   std::wstring_view v = Vue(valeur);
   if (!v.empty() && v[0] == L'+') v.remove_prefix(1);
-  Tampon tampon;
+  Tampon tampon(m_reste);
   AssigneVue(resultat, FormateVue(v, false, controle, tampon));
   return true;
 }
 
 void CMasqueNumerique::FormateEdition(const wchar_t* valeur, CChaine& resultat) {
-  Tampon tampon;
+  Tampon tampon(m_reste);
   AssigneVue(resultat, FormateVue(Vue(valeur), true, nullptr, tampon));
 }
 

@@ -74,6 +74,8 @@ class CMasqueNumerique : public CMasque {
   // Separators, currency symbol and system masks.
   static void InitSeparateursRegionaux();
   wchar_t cGetSeparateurDecimal() const;
+  // The language-set thousands separator when it is set, otherwise the mask's.
+  wchar_t cGetSeparateurMilliers() const;
   std::wstring sGetSymboleMonetaire() const;
   void SetSymboleMonetaire(const wchar_t* symbole);
   void SetNombreChiffres(int32_t nombre);
@@ -116,12 +118,18 @@ class CMasqueNumerique : public CMasque {
   Sections* m_pSections[2] = {};
   // Where a formatting call writes: the stack for the usual short texts.
   struct Tampon {
-    wchar_t pile[96];
-    std::wstring reste;
+    explicit Tampon(std::wstring& r) : reste(r) {}
+    wchar_t pile[96];  // not cleared: only what is written is read
+    std::wstring& reste;
   };
+  std::wstring m_reste;  // the text of a call that does not fit the stack
+  std::wstring_view SymboleVue() const;
   std::wstring_view FormateVue(std::wstring_view texte, bool edition, CControleMasque* controle, Tampon& tampon);
 };
 
 // The text of a real number with `decimales` decimals, trailing zeros after the point removed ("12." stays with its
 // point); the overflow text when it is not a number.
 void sReelEnTexte(double valeur, CChaine& resultat, int32_t decimales);
+// The text of a typed numeric value (reals, number objects and decimals) with `decimales` decimals, trailing zeros
+// after the point removed; an empty text for other types and for a null decimal.
+void sValeurNumeriqueEnTexte(const CValeur& valeur, CChaine& resultat, int32_t decimales);

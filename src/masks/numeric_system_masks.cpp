@@ -9,6 +9,7 @@
 
 #include <ox220obj/regional_settings.h>
 
+#include "core/strings/text_compare.h"
 #include "masks/mask_texts.h"
 #include "masks/numeric_mask.h"
 
@@ -184,9 +185,18 @@ wchar_t CMasqueNumerique::cGetSeparateurDecimal() const {
   return gSeparators.languageDecimalSet ? gSeparators.languageDecimal : m_cSeparateurDecimal;
 }
 
+wchar_t CMasqueNumerique::cGetSeparateurMilliers() const {
+  return gSeparators.languageThousandsSet ? gSeparators.languageThousands : m_cSeparateurMilliers;
+}
+
 std::wstring CMasqueNumerique::sGetSymboleMonetaire() const {
   if (gSeparators.languageCurrencySet) return gSeparators.languageCurrency;
   return std::wstring(Vue(m_sSymbole));
+}
+
+std::wstring_view CMasqueNumerique::SymboleVue() const {
+  if (gSeparators.languageCurrencySet) return gSeparators.languageCurrency;
+  return Vue(m_sSymbole);
 }
 
 void CMasqueNumerique::SetSymboleMonetaire(const wchar_t* symbole) { m_sSymbole.Affecte(symbole); }
@@ -255,7 +265,11 @@ void CMasqueNumerique::SetContexte(CParametresRegionaux* F, uint32_t options, ui
   }
   if (gSeparators.languageThousandsSet) m_cSeparateurMilliers = gSeparators.languageThousands;
   if (gSeparators.languageDecimalSet) m_cSeparateurDecimal = gSeparators.languageDecimal;
-  if (gSeparators.languageCurrencySet) m_sSymbole.Affecte(gSeparators.languageCurrency);
+  if (gSeparators.languageCurrencySet) {
+    m_sSymbole.Affecte(gSeparators.languageCurrency);
+    // The string service is told that a currency symbol of the language is in use.
+    if (pclServiceChainesVM) pclServiceChainesVM->nInfo();
+  }
   if (m_nFlags & kMasqueSysteme)
     Assigne(m_sMasque, ConstruitMasqueSysteme(
                            m_nChiffres, (options & kOptionSymboleConserve) || (m_nFlags & kMasqueSymbole), currency));

@@ -8,11 +8,15 @@
 #include <cwctype>
 #include <vector>
 
+#include "core/strings/text_compare.h"
 #include "masks/text_patterns.h"
 
 namespace {
 
 using namespace ox;
+
+// The string service's conversion that replaces accented letters by their base letters.
+constexpr uint32_t kConversionAccents = 2;
 
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
@@ -316,8 +320,16 @@ bool CMasqueTexte::bTraiteCaractere(wchar_t& c, int32_t& debut, int32_t& fin, CC
       return true;
     case 18:
       if (c >= 127) {
-        wchar_t folded[8] = {};
-        if (FoldStringW(MAP_COMPOSITE, &c, 1, folded, 8) > 0 && folded[0]) c = folded[0];
+        // The language's own mapping of accented letters, through the virtual machine's string service; the
+        // system's decomposition when there is no virtual machine.
+        wchar_t mapped[8] = {};
+        if (pclServiceChainesVM) {
+          if (pclServiceChainesVM->nMappeLocaleW(kLocaleAccentMapping, kConversionAccents, &c, 1, mapped, 8) > 0 &&
+              mapped[0])
+            c = mapped[0];
+        } else if (FoldStringW(MAP_COMPOSITE, &c, 1, mapped, 8) > 0 && mapped[0]) {
+          c = mapped[0];
+        }
       }
       return true;
     case 21:

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "bridge/values/value.h"
 #include "mask_test_support.h"
 #include "masks/date_mask.h"
 
@@ -226,6 +227,19 @@ TEST_F(DateMaskTest, TheYearBoundsSteerTheCentury) {
   edit.Select(6, 6);
   edit.Type(L"3");
   EXPECT_EQ(edit.Text(), L"01/01/193_");
+}
+
+TEST_F(DateMaskTest, BoundsGivenAsValuesSetTheYears) {
+  CMasqueDate mask(L"JJ/MM/AAAA", true);
+  mask.SetBornes(CValeur(L"19000101"), CValeur(L"20251231"));
+  MaskedEdit edit(mask, L"01/01/____");
+  edit.Select(6, 6);
+  edit.Type(L"3");
+  EXPECT_EQ(edit.Text(), L"01/01/193_");
+  mask.SetBornes(CValeur(), CValeur(L"29991231"));  // an empty value leaves its bound
+  edit.Select(6, 6);
+  edit.Type(L"3");
+  EXPECT_EQ(edit.Text(), L"01/01/203_");
 }
 
 TEST_F(DateMaskTest, BackspaceRestoresThePlaceholder) {

@@ -246,6 +246,23 @@ TEST(NumericMaskTest, RealsThatAreNoNumberShowTheOverflowText) {
   EXPECT_EQ(Text(out), L"12.");
 }
 
+// Plain pictures (a sign, groups of "9" and decimals) take a shorter way: it writes what the general one writes.
+TEST(NumericMaskTest, PlainPicturesWriteWhatTheGeneralWayWrites) {
+  std::mt19937 random(11);
+  for (const wchar_t* picture : {L"-999 999 999,99", L"9 999", L"999,999", L"-99  999,"}) {
+    FrenchMask plain(picture);
+    FrenchMask general((std::wstring(picture) + L";" + picture).c_str());  // sections take the general way
+    for (int i = 0; i < 200; ++i) {
+      wchar_t value[40];
+      const long long n = static_cast<long long>(random() % 100000) - 50000;
+      swprintf(value, 40, L"%lld.%02d", n / 10, static_cast<int>(random() % 100));
+      if (n == 0) continue;
+      EXPECT_EQ(plain.Show(value), general.Show(value)) << picture << " " << value;
+      EXPECT_EQ(plain.Edit(value), general.Edit(value)) << picture << " " << value;
+    }
+  }
+}
+
 // What the edit form shows reads back as the same number, over generated values.
 TEST(NumericMaskTest, EditFormsReadBackAsTheSameNumber) {
   std::mt19937 random(7);
