@@ -14,8 +14,8 @@ class CTableHachageIndexee;
 
 namespace ox {
 enum ErrorDetailError : uint32_t {
-  kErreurEnteteBloc = 10201,    // a header cut short or malformed
-  kErreurVersionBloc = 10202,   // the block needs a newer reader
+  kErreurEnteteBloc = 10201,   // a header cut short or malformed
+  kErreurVersionBloc = 10202,  // the block needs a newer reader
 };
 }  // namespace ox
 
