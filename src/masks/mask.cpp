@@ -66,6 +66,17 @@ std::wstring_view ParametreIntl(Intl index, std::wstring_view defaut) {
 
 void OublieParametresIntl() { Cache() = IntlCache{}; }
 
+namespace {
+KeyboardLanguage gKeyboardLanguage = nullptr;
+}
+
+uint16_t LangueClavier() {
+  if (gKeyboardLanguage) return gKeyboardLanguage();
+  return LOWORD(reinterpret_cast<uintptr_t>(GetKeyboardLayout(0)));
+}
+
+void SetLangueClavier(KeyboardLanguage query) { gKeyboardLanguage = query; }
+
 }  // namespace ox
 
 void LitParametreIntl(int32_t index, const wchar_t* defaut, CChaine& resultat) {
@@ -80,7 +91,7 @@ bool bClavierRangeeChiffresSansMaj() {
   // Layouts whose unshifted digit row gives the digits themselves.
   static constexpr LANGID kDigitRowLanguages[] = {0x405, 0x407, 0x409, 0x410, 0x413, 0x415,
                                                   0x419, 0x807, 0x809, 0x810, 0x100C};
-  const LANGID language = LOWORD(reinterpret_cast<uintptr_t>(GetKeyboardLayout(0)));
+  const LANGID language = ox::LangueClavier();
   for (LANGID l : kDigitRowLanguages)
     if (l == language) return false;
   return true;

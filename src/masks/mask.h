@@ -101,6 +101,10 @@ void RemplaceTout(std::wstring& text, std::wstring_view from, std::wstring_view 
 std::wstring_view ParametreIntl(Intl index, std::wstring_view defaut);
 // Forgets the cached regional values (for tests that change the user's settings).
 void OublieParametresIntl();
+// The language of the current thread's keyboard layout; a test may answer in its place (null restores the system).
+using KeyboardLanguage = uint16_t (*)();
+uint16_t LangueClavier();
+void SetLangueClavier(KeyboardLanguage query);
 }  // namespace ox
 
 // Reads a value of the user's regional settings ("intl" profile section); see ox::Intl for the indexes.

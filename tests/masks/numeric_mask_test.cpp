@@ -147,6 +147,27 @@ TEST(NumericMaskTest, TypedCharacters) {
   EXPECT_FALSE(positive.mask.bTraiteCaractere(minus, s, e, t, handled));
 }
 
+// On a French keyboard the unshifted digit row types "&", "é", '"'... : they stand for the digits, and "-" for 6
+// unless it came from the keypad.
+TEST(NumericMaskTest, TheUnshiftedDigitRowOfFrenchKeyboardsTypesDigits) {
+  FrenchMask m(L"-999");
+  auto typed = [&](wchar_t c, bool keypad) -> wchar_t {
+    CChaine t;
+    int32_t s = 0, e = 0, handled = 0;
+    m.mask.SetMoinsPaveNumerique(keypad);
+    return m.mask.bTraiteCaractere(c, s, e, t, handled) ? c : 0;
+  };
+  ox::SetLangueClavier([]() -> uint16_t { return 0x40C; });
+  EXPECT_EQ(typed(0x00E9, false), L'2');
+  EXPECT_EQ(typed(0x00E0, false), L'0');
+  EXPECT_EQ(typed(L'-', false), L'6');
+  EXPECT_EQ(typed(L'-', true), L'-');
+  ox::SetLangueClavier([]() -> uint16_t { return 0x409; });
+  EXPECT_EQ(typed(0x00E9, false), 0);
+  EXPECT_EQ(typed(L'-', false), L'-');
+  ox::SetLangueClavier(nullptr);
+}
+
 TEST(NumericMaskTest, ValidityFollowsThePicture) {
   FrenchMask m(L"999,99");
   EXPECT_TRUE(m.mask.bEstValide(L"123,45"));
