@@ -7,6 +7,7 @@
 #include "bridge/values/value.h"
 #include "mask_test_support.h"
 #include "masks/date_mask.h"
+#include "regional_settings_object.h"
 
 namespace {
 
@@ -258,6 +259,35 @@ TEST_F(DateMaskTest, BackspaceRestoresThePlaceholder) {
   edit.Select(0, 10);
   edit.Delete();
   EXPECT_EQ(edit.Text(), L"__/__/____");
+}
+
+TEST_F(DateMaskTest, RightToLeftEntryFillsTheLastFieldFirst) {
+  CMasqueDate mask(L"AAAA/MM/JJ", true);
+  mask.SetDroiteAGauche(true);
+  MaskedEdit edit(mask, L"____/__/__");
+  edit.Select(0, 10);
+  edit.Type(L"5");
+  EXPECT_EQ(edit.Text(), L"____/__/05");
+  EXPECT_EQ(edit.Selection(), std::make_pair(5, 7));
+  edit.Type(L"12");
+  EXPECT_EQ(edit.Text(), L"____/12/05");
+  EXPECT_EQ(edit.Selection(), std::make_pair(0, 4));
+}
+
+TEST_F(DateMaskTest, TheContextIsHeldOnce) {
+  auto* settings = ox::host::RegionalSettings::Create(ox::host::Language::English);
+  {
+    CMasqueDate mask(L"JJ/MM/AAAA", true);
+    mask.SetContexte(settings, 0, 0);
+    mask.SetContexte(settings, 0, 0);
+    EXPECT_EQ(settings->nAjouteRef(), 3);  // ours, the mask's and this one
+    settings->nLibere();
+    mask.SetContexte(nullptr, 0, 0);
+    EXPECT_EQ(settings->nAjouteRef(), 2);
+    settings->nLibere();
+    mask.SetContexte(settings, 0, 0);
+  }
+  EXPECT_EQ(settings->nLibere(), 0);  // the mask let its reference go
 }
 
 TEST_F(DateMaskTest, TheAfternoonLetterFillsTheDesignator) {
