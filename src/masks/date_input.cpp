@@ -242,9 +242,11 @@ bool CMasqueDate::bInfoChampAPosition(std::wstring_view texte, int32_t position,
   return false;
 }
 
-int CMasqueDate::nSaisieJour(wchar_t c, int32_t offset, std::wstring& field) {
+// A two-digit field from 1 to `highest` whose first digit is at most `highestFirst`: a larger first digit is the
+// second one after a "0", and the field is complete.
+static int TwoDigitEntry(wchar_t c, int32_t offset, std::wstring& field, wchar_t highestFirst, int highest) {
   if (offset == 0) {
-    if (c <= L'3') {
+    if (c <= highestFirst) {
       field = {c, kPlaceholder};
       return kSelectLast;
     }
@@ -253,21 +255,15 @@ int CMasqueDate::nSaisieJour(wchar_t c, int32_t offset, std::wstring& field) {
   }
   field = {field.empty() ? kPlaceholder : field[0], c};
   const int v = FieldValue(field);
-  return v >= 1 && v <= 31 ? kNextField : kRefuse;
+  return v >= 1 && v <= highest ? kNextField : kRefuse;
+}
+
+int CMasqueDate::nSaisieJour(wchar_t c, int32_t offset, std::wstring& field) {
+  return TwoDigitEntry(c, offset, field, L'3', 31);
 }
 
 int CMasqueDate::nSaisieMois(wchar_t c, int32_t offset, std::wstring& field) {
-  if (offset == 0) {
-    if (c <= L'1') {
-      field = {c, kPlaceholder};
-      return kSelectLast;
-    }
-    field = {L'0', c};
-    return kNextField;
-  }
-  field = {field.empty() ? kPlaceholder : field[0], c};
-  const int v = FieldValue(field);
-  return v >= 1 && v <= 12 ? kNextField : kRefuse;
+  return TwoDigitEntry(c, offset, field, L'1', 12);
 }
 
 int CMasqueDate::nSaisieAnnee(wchar_t c, int32_t offset, std::wstring& field) {
