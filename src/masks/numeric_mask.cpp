@@ -375,14 +375,8 @@ std::wstring_view CMasqueNumerique::FormateVue(std::wstring_view T, bool edit, C
   const bool negative = N[0] == L'-';
   size_t cursor = negative ? 1 : 0;
   const int slots = sections.slots[index];
-  int integerDigits = 0, decimals = 0;
-  {
-    size_t i = cursor;
-    while (i < N.size() && IsDigit(N[i])) ++integerDigits, ++i;
-    if (i < N.size() && N[i] == L'.')
-      for (++i; i < N.size(); ++i)
-        if (IsDigit(N[i])) ++decimals;
-  }
+  int integerDigits = 0;
+  while (cursor + integerDigits < N.size() && IsDigit(N[cursor + integerDigits])) ++integerDigits;
   int slack = slots - integerDigits;
   if (slack < 0) {
     O = TexteSpecial(kTexteDepassement);
@@ -431,6 +425,10 @@ std::wstring_view CMasqueNumerique::FormateVue(std::wstring_view T, bool edit, C
     }
     return std::wstring_view(out, static_cast<size_t>(w - out));
   }
+  int decimals = 0;
+  if (size_t i = cursor + integerDigits; i < N.size() && N[i] == L'.')
+    for (++i; i < N.size(); ++i)
+      if (IsDigit(N[i])) ++decimals;
   const uint8_t* const layout = sections.layout[index].data();
   const wchar_t decimalSeparator = cGetSeparateurDecimal();
   const wchar_t thousands = cGetSeparateurMilliers();
