@@ -233,6 +233,14 @@ std::wstring CMasqueDate::Designateur(bool matin) {
   return matin ? L"AM" : L"PM";
 }
 
+void CMasqueDate::GetDesignateur(bool matin, CChaine& resultat) { Assigne(resultat, Designateur(matin)); }
+
+void CMasqueDate::FormateDate(const SYSTEMTIME& date, CChaine& resultat, uint32_t flags) {
+  std::wstring out;
+  Formate(pszGetMasque(flags & kFormeEdition), date, out, flags);
+  Assigne(resultat, out);
+}
+
 std::wstring CMasqueDate::NomJour(int32_t jour, uint32_t flags) {
   std::wstring name;
   CParametresRegionaux* contexte = pclGetContexte();

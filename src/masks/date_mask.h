@@ -110,6 +110,10 @@ class CMasqueDate : public CMasque {
   // Length of the current date and time written through the edit mask.
   int32_t nLongueurSaisie();
   bool bContientJeton(int32_t codeA, int32_t codeB);
+  // Writes a date record through the display mask (flag kFormeEdition: the edit mask).
+  void FormateDate(const SYSTEMTIME& date, CChaine& resultat, uint32_t flags);
+  // The morning or afternoon designator of the context, else "AM" or "PM".
+  void GetDesignateur(bool matin, CChaine& resultat);
   // Day names (0 Sunday to 6 Saturday) and month names (1 to 12); flags 1 short, 2 system abbreviation,
   // 4 capitalised, 8 first letter lower case.
   int32_t nGetNomJour(int32_t jour, uint32_t flags, wchar_t* tampon, int32_t capacite);

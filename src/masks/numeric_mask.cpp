@@ -653,7 +653,7 @@ bool CMasqueNumerique::bSaisieComplete(const wchar_t* texte) {
   const std::wstring_view T = Vue(texte);
   const wchar_t separator = cGetSeparateurDecimal();
   const size_t point = T.find(separator);
-  const int decimalPositions = nAPartieDecimale(false);
+  const int decimalPositions = bAPartieDecimale(false);
   if (decimalPositions > 0) {
     int decimals = 0;
     if (point != std::wstring_view::npos)

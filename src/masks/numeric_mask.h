@@ -79,7 +79,7 @@ class CMasqueNumerique : public CMasque {
   std::wstring sGetSymboleMonetaire() const;
   void SetSymboleMonetaire(const wchar_t* symbole);
   void SetNombreChiffres(int32_t nombre);
-  int32_t nAPartieDecimale(bool edition);
+  int32_t bAPartieDecimale(bool edition);
   void sGetPrefixe(CChaine& resultat);
   void sGetSuffixe(CChaine& resultat);
   void sGetMasqueElargi(CChaine& resultat);

@@ -292,7 +292,7 @@ void CMasqueNumerique::SetNombreChiffres(int32_t nombre) {
   OublieSections();
 }
 
-int32_t CMasqueNumerique::nAPartieDecimale(bool edition) {
+int32_t CMasqueNumerique::bAPartieDecimale(bool edition) {
   const std::wstring s = FirstSection(edition && !m_sMasqueEdition.bVide() ? Vue(m_sMasqueEdition) : Vue(m_sMasque));
   const size_t point = s.find(m_cCaractereDecimal);
   if (point == std::wstring::npos) return 0;
@@ -355,7 +355,7 @@ void CMasqueNumerique::sGetMasqueElargi(CChaine& resultat) {
 int32_t CMasqueNumerique::nGetTypeValeur() {
   if (bEstTailleDisque(false)) return 9;
   const std::wstring s = FirstSection(Vue(m_sMasque));
-  if (nAPartieDecimale(false) > 0 || s.find(L'%') != std::wstring::npos || (m_nFlags & kMasqueSysteme)) return 12;
+  if (bAPartieDecimale(false) > 0 || s.find(L'%') != std::wstring::npos || (m_nFlags & kMasqueSysteme)) return 12;
   int digits = 0;
   for (wchar_t c : s) {
     if (c == m_cCaractereDecimal) break;
@@ -365,7 +365,7 @@ int32_t CMasqueNumerique::nGetTypeValeur() {
 }
 
 int32_t CMasqueNumerique::nGetLongueurSaisie() {
-  const int decimals = nAPartieDecimale(false);
+  const int decimals = bAPartieDecimale(false);
   const std::wstring s = FirstSection(m_sMasqueEdition.bVide() ? Vue(m_sMasque) : Vue(m_sMasqueEdition));
   int digits = 0;
   for (wchar_t c : s) {

@@ -179,6 +179,28 @@ TEST(NumericMaskTest, ValidityFollowsThePicture) {
   EXPECT_TRUE(negative.mask.bEstValide(L"-12"));
 }
 
+TEST(NumericMaskTest, WhatOtherControlsAskOfAMask) {
+  FrenchMask money(L"$ 999 999,99 net");
+  CChaine text;
+  money.mask.sGetPrefixe(text);
+  EXPECT_EQ(Text(text), L"$ ");
+  money.mask.sGetSuffixe(text);
+  EXPECT_EQ(Text(text), L" net");
+  EXPECT_EQ(money.mask.bAPartieDecimale(false), 2);
+  EXPECT_EQ(money.mask.nGetTypeValeur(), 12);
+  EXPECT_EQ(money.mask.nGetLongueurSaisie(), 2 + 6 + 1);
+  EXPECT_TRUE(money.mask.bSaisieComplete(L"12,50"));
+  EXPECT_FALSE(money.mask.bSaisieComplete(L"12,5"));
+  FrenchMask count(L"999");
+  EXPECT_EQ(count.mask.nGetTypeValeur(), 8);
+  count.mask.sGetMasqueElargi(text);
+  EXPECT_EQ(Text(text), L"999 999 999");
+  EXPECT_EQ(FrenchMask(L"9 999 999 999").mask.nGetTypeValeur(), 9);
+  FrenchMask signedCount(L"-999");
+  signedCount.mask.bFiltreTexte(L"-1a2.3", text, 0, 0);
+  EXPECT_EQ(Text(text), L"-12,3");
+}
+
 TEST(NumericMaskTest, DerivedEditMasks) {
   CMasqueNumerique mask(L"999;[Rouge](999);0");
   EXPECT_TRUE(mask.bMasqueEditionDerive());
