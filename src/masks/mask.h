@@ -81,7 +81,12 @@ inline void AssigneVue(CChaine& s, std::wstring_view text) {
     return;
   }
   const int32_t n = static_cast<int32_t>(text.size());
-  if (s.bVide() || s.nLongueur() != n) s.Redimensionne(n);
+  // Whether the block holds exactly n units, looking no further than n + 1 of them.
+  const wchar_t* current = s.psz();
+  int32_t length = 0;
+  if (current)
+    while (length <= n && current[length]) ++length;
+  if (!current || length != n) s.Redimensionne(n);
   wchar_t* block = s.pszTampon();
   text.copy(block, text.size());
   block[n] = 0;
