@@ -507,12 +507,13 @@ void Painter::Translate(double x, double y) {
   state_.translateY += y;
 }
 
-void Painter::DessinePartieImage(IImagePeintre* image, const RectPeintre* source, const RectPeintre* destination) {
+void Painter::DessinePartieImage(IImagePeintre* image, const RectPeintre* source, const RectPeintre* destination,
+                                 IParamImage* parameters) {
   Picture* picture = Picture::From(image);
   if (picture == nullptr || source == nullptr || destination == nullptr || picture->CurrentSurface() == nullptr) return;
+  if (destination->nLargeur <= 0 || destination->nHauteur <= 0) return;
   const RECT zone{source->x, source->y, source->x + source->nLargeur, source->y + source->nHauteur};
-  const RECT box = ToDc(*destination);
-  DrawPicture(*picture, zone, box, box, kModeStretched | kFlagQuality, std::nullopt);
+  DrawZone(*picture, zone, ToDc(*destination), parameters, kModeStretched | kFlagQuality);
 }
 
 void Painter::DessineImage(IImagePeintre* image, IParamImage* parameters, const RectPeintre* rect) {
@@ -520,19 +521,11 @@ void Painter::DessineImage(IImagePeintre* image, IParamImage* parameters, const 
   if (picture == nullptr || rect == nullptr || rect->nLargeur <= 0 || rect->nHauteur <= 0) return;
   const Surface* surface = picture->CurrentSurface();
   if (surface == nullptr) return;
-  uint32_t options = kModeNatural;
   int across = 1, down = 1, cell = 0;
-  double zoomX = 1.0, zoomY = 1.0;
-  std::optional<COLORREF> key;
   if (parameters != nullptr) {
-    options = parameters->nGetOptions();
     across = std::max(1, parameters->nGetDessinsX());
     down = std::max(1, parameters->nGetDessinsY());
     cell = parameters->nGetDessinCourant();
-    parameters->GetEchelle(&zoomX, &zoomY);
-    uint32_t transparent = kColourNone;
-    parameters->GetCouleurTransparente(&transparent);
-    key = ResolveColour(transparent);
   }
   // The current drawing of the strip, row by row.
   const int cellWidth = surface->Width() / across, cellHeight = surface->Height() / down;
@@ -540,19 +533,34 @@ void Painter::DessineImage(IImagePeintre* image, IParamImage* parameters, const 
   cell = cell < 0 || cell >= across * down ? 0 : cell;
   const RECT zone{(cell % across) * cellWidth, (cell / across) * cellHeight, (cell % across + 1) * cellWidth,
                   (cell / across + 1) * cellHeight};
+  DrawZone(*picture, zone, ToDc(*rect), parameters, kModeNatural);
+}
+
+void Painter::DrawZone(Picture& picture, const RECT& zone, const RECT& rect, IParamImage* parameters,
+                       uint32_t defaultMode) {
+  uint32_t options = defaultMode;
+  double zoomX = 1.0, zoomY = 1.0;
+  std::optional<COLORREF> key;
+  if (parameters != nullptr) {
+    options = parameters->nGetOptions();
+    parameters->GetEchelle(&zoomX, &zoomY);
+    uint32_t transparent = kColourNone;
+    parameters->GetCouleurTransparente(&transparent);
+    key = ResolveColour(transparent);
+  }
   if (!(zoomX > 0) || !(zoomY > 0)) zoomX = zoomY = 1.0;
-  const double width = cellWidth / picture->Scale() * zoomX, height = cellHeight / picture->Scale() * zoomY;
-  const RECT box = ToDc(*rect);
-  const PictureLayout layout = LayOutPicture(options, width, height, box);
+  const double width = (zone.right - zone.left) / picture.Scale() * zoomX;
+  const double height = (zone.bottom - zone.top) / picture.Scale() * zoomY;
+  const PictureLayout layout = LayOutPicture(options, width, height, rect);
   if (!layout.tiled) {
-    DrawPicture(*picture, zone, layout.destination, box, options, key);
+    DrawPicture(picture, zone, layout.destination, rect, options, key);
     return;
   }
   const LONG tileWidth = layout.destination.right - layout.destination.left;
   const LONG tileHeight = layout.destination.bottom - layout.destination.top;
-  for (LONG y = box.top; y < box.bottom; y += tileHeight) {
-    for (LONG x = box.left; x < box.right; x += tileWidth) {
-      DrawPicture(*picture, zone, {x, y, x + tileWidth, y + tileHeight}, box, options, key);
+  for (LONG y = rect.top; y < rect.bottom; y += tileHeight) {
+    for (LONG x = rect.left; x < rect.right; x += tileWidth) {
+      DrawPicture(picture, zone, {x, y, x + tileWidth, y + tileHeight}, rect, options, key);
     }
   }
 }

@@ -50,8 +50,8 @@ class Painter final : public IPeintre {
   void OXTHISCALL ContourArrondi(const DescStylo* pStylo, const RectPeintre* pRect, int32_t nRayon) override;
   void OXTHISCALL RectangleArrondi(const DescBrosse* pBrosse, const DescStylo* pStylo, const RectPeintre* pRect,
                                    int32_t nRayon) override;
-  void OXTHISCALL DessinePartieImage(IImagePeintre* pImage, const RectPeintre* pSource,
-                                     const RectPeintre* pDestination) override;
+  void OXTHISCALL DessinePartieImage(IImagePeintre* pImage, const RectPeintre* pSource, const RectPeintre* pDestination,
+                                     IParamImage* pParametres) override;
   void OXTHISCALL DessineImage(IImagePeintre* pImage, IParamImage* pParametres, const RectPeintre* pRect) override;
   void OXTHISCALL SetBrosse(const DescBrosse* pBrosse) override;
   void OXTHISCALL SetStylo(const DescStylo* pStylo) override;
@@ -101,6 +101,8 @@ class Painter final : public IPeintre {
   void FillRectangleOn(HDC dc, const RECT& rect, const DescBrosse& brush);
   void DrawPath(HDC dc, const Gdiplus::GraphicsPath& path, const RECT& bounds, const DescBrosse* brush,
                 const DescStylo* pen);
+  // A zone of a picture laid out in a rectangle (device context coordinates) by the display parameters.
+  void DrawZone(Picture& picture, const RECT& zone, const RECT& rect, IParamImage* parameters, uint32_t defaultMode);
   void DrawPicture(Picture& picture, const RECT& source, const RECT& destination, const RECT& clip, uint32_t options,
                    std::optional<COLORREF> key);
 
