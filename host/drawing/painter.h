@@ -79,8 +79,9 @@ class Painter final : public IPeintre {
   void FillAndStroke(const Gdiplus::GraphicsPath& path, const DescBrosse* brush, const DescStylo* pen);
   // Narrows the painter's clip to a shape (until the state is restored).
   void ClipToPath(const Gdiplus::GraphicsPath& path);
-  // A text with its top-left corner at a point, in a colour code, with DrawText's flags.
-  void TextAt(Font* font, const wchar_t* text, int32_t length, double x, double y, uint32_t colour, uint32_t format);
+  // A text with its top-left corner at a point, in a colour code and opacity, with DrawText's flags.
+  void TextAt(Font* font, const wchar_t* text, int32_t length, double x, double y, uint32_t colour, uint8_t alpha,
+              uint32_t format);
 
  private:
   struct State {
@@ -99,6 +100,8 @@ class Painter final : public IPeintre {
   std::vector<HDC> Targets() const;
   const DescStylo* PenOr(const DescStylo* pen) const;
   void FillRectangleOn(HDC dc, const RECT& rect, const DescBrosse& brush);
+  void PaintText(Font* font, const wchar_t* text, int32_t length, const RECT& box, uint32_t format, uint32_t colour,
+                 uint8_t alpha);
   void DrawPath(HDC dc, const Gdiplus::GraphicsPath& path, const RECT& bounds, const DescBrosse* brush,
                 const DescStylo* pen);
   // A zone of a picture laid out in a rectangle (device context coordinates) by the display parameters.
