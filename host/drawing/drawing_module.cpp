@@ -8,6 +8,7 @@
 #include <ox220obj/module_manager.h>
 
 #include "drawing.h"
+#include "image_module.h"
 #include "model_module.h"
 #include "painter.h"
 #include "painter_text.h"
@@ -52,7 +53,7 @@ long LiveModuleObjects() { return liveModules; }
 
 long LiveDrawingObjects() {
   return Painter::Live() + Picture::Live() + Font::Live() + TextLayout::Live() + LiveModuleObjects() +
-         LiveModelObjects();
+         LiveModelObjects() + LiveImageModules();
 }
 
 void RegisterDrawingLeakCounters(void (*registrar)(const char* name, long (*count)())) {
@@ -62,6 +63,7 @@ void RegisterDrawingLeakCounters(void (*registrar)(const char* name, long (*coun
   registrar("host text layouts", &TextLayout::Live);
   registrar("host drawing modules", &LiveModuleObjects);
   registrar("host models", &LiveModelObjects);
+  registrar("host image modules", &LiveImageModules);
 }
 
 }  // namespace ox::host

@@ -4,9 +4,12 @@
 
 #include <string.h>
 
+#include <ox220obj/image_module.h>
+#include <ox220obj/module_manager.h>
 #include <ox220obj/stream.h>
 
 #include "drawing_fixture.h"
+#include "runtime/host_runtime.h"
 
 namespace ox::host::test {
 namespace {
@@ -309,6 +312,37 @@ TEST_F(PictureTest, PainterOfABlankPictureDrawsIntoItWithAlpha) {
   EXPECT_EQ(canvas->nGetHauteur(), 5);
   const RectPeintre outside{100, 100, 5, 5};
   EXPECT_FALSE(canvas->bRecadre(&outside));
+}
+
+TEST_F(PictureTest, ImageModuleMakesPicturesFromBitmaps) {
+  auto* images = static_cast<IModuleImage*>(ModuleManager()->pclGetInterface(7, 25, L"MainIMG", nullptr));
+  ASSERT_NE(images, nullptr);
+  EXPECT_EQ(ModuleManager()->pclGetInterface(1, 24, L"MainIMG", nullptr), nullptr);
+  EXPECT_EQ(images->nRefusePartage(), 0);
+  // A device-dependent bitmap, as a recoloured resource gives it.
+  HDC screen = GetDC(nullptr);
+  HBITMAP handle = CreateCompatibleBitmap(screen, 8, 6);
+  ReleaseDC(nullptr, screen);
+  {
+    HDC memory = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(memory, handle);
+    HBRUSH red = CreateSolidBrush(kRed);
+    const RECT all{0, 0, 8, 6};
+    FillRect(memory, &all, red);
+    DeleteObject(red);
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+  }
+  Held<IImagePeintre> picture(images->pclCreeImageBitmap(handle));
+  DeleteObject(handle);  // the picture has its own copy
+  ASSERT_NE(picture.get(), nullptr);
+  EXPECT_EQ(picture->nGetLargeur(), 8);
+  EXPECT_EQ(picture->nGetHauteur(), 6);
+  const RectPeintre at{0, 0, 8, 6};
+  painter->DessineImage(picture.get(), nullptr, &at);
+  EXPECT_TRUE(bitmap.RegionIs({0, 0, 8, 6}, kRed));
+  EXPECT_EQ(images->pclCreeImageBitmap(nullptr), nullptr);
+  images->Libere();
 }
 
 }  // namespace
