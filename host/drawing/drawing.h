@@ -1,6 +1,6 @@
-// The drawing side of the stand-in host, as tests and the gallery see it: the drawing module "VuvuZed" and the
-// model module "MainModel" are offered through the module service under their keys; these are the counts of
-// their live objects, for the leak check.
+// The drawing side of the stand-in host, as tests and the gallery see it: the drawing module "VuvuZed", the
+// model module "MainModel" and the image module "MainIMG" are offered through the module service under their keys;
+// these are the counts of their live objects, for the leak check.
 #ifndef OX220VM_DRAWING_DRAWING_H
 #define OX220VM_DRAWING_DRAWING_H
 

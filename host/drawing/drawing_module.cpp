@@ -8,6 +8,8 @@
 #include <ox220obj/module_manager.h>
 
 #include "drawing.h"
+#include "image_module.h"
+#include "model_module.h"
 #include "painter.h"
 #include "painter_text.h"
 #include "picture.h"
@@ -50,7 +52,8 @@ long LiveModuleObjects() { return liveModules; }
 }  // namespace
 
 long LiveDrawingObjects() {
-  return Painter::Live() + Picture::Live() + Font::Live() + TextLayout::Live() + LiveModuleObjects();
+  return Painter::Live() + Picture::Live() + Font::Live() + TextLayout::Live() + LiveModuleObjects() +
+         LiveModelObjects() + LiveImageModules();
 }
 
 void RegisterDrawingLeakCounters(void (*registrar)(const char* name, long (*count)())) {
@@ -59,6 +62,8 @@ void RegisterDrawingLeakCounters(void (*registrar)(const char* name, long (*coun
   registrar("host fonts", &Font::Live);
   registrar("host text layouts", &TextLayout::Live);
   registrar("host drawing modules", &LiveModuleObjects);
+  registrar("host models", &LiveModelObjects);
+  registrar("host image modules", &LiveImageModules);
 }
 
 }  // namespace ox::host

@@ -507,12 +507,13 @@ void Painter::Translate(double x, double y) {
   state_.translateY += y;
 }
 
-void Painter::DessinePartieImage(IImagePeintre* image, const RectPeintre* source, const RectPeintre* destination) {
+void Painter::DessinePartieImage(IImagePeintre* image, const RectPeintre* source, const RectPeintre* destination,
+                                 IParamImage* parameters) {
   Picture* picture = Picture::From(image);
   if (picture == nullptr || source == nullptr || destination == nullptr || picture->CurrentSurface() == nullptr) return;
+  if (destination->nLargeur <= 0 || destination->nHauteur <= 0) return;
   const RECT zone{source->x, source->y, source->x + source->nLargeur, source->y + source->nHauteur};
-  const RECT box = ToDc(*destination);
-  DrawPicture(*picture, zone, box, box, kModeStretched | kFlagQuality, std::nullopt);
+  DrawZone(*picture, zone, ToDc(*destination), parameters, kModeStretched | kFlagQuality);
 }
 
 void Painter::DessineImage(IImagePeintre* image, IParamImage* parameters, const RectPeintre* rect) {
@@ -520,19 +521,11 @@ void Painter::DessineImage(IImagePeintre* image, IParamImage* parameters, const 
   if (picture == nullptr || rect == nullptr || rect->nLargeur <= 0 || rect->nHauteur <= 0) return;
   const Surface* surface = picture->CurrentSurface();
   if (surface == nullptr) return;
-  uint32_t options = kModeNatural;
   int across = 1, down = 1, cell = 0;
-  double zoomX = 1.0, zoomY = 1.0;
-  std::optional<COLORREF> key;
   if (parameters != nullptr) {
-    options = parameters->nGetOptions();
     across = std::max(1, parameters->nGetDessinsX());
     down = std::max(1, parameters->nGetDessinsY());
     cell = parameters->nGetDessinCourant();
-    parameters->GetEchelle(&zoomX, &zoomY);
-    uint32_t transparent = kColourNone;
-    parameters->GetCouleurTransparente(&transparent);
-    key = ResolveColour(transparent);
   }
   // The current drawing of the strip, row by row.
   const int cellWidth = surface->Width() / across, cellHeight = surface->Height() / down;
@@ -540,19 +533,34 @@ void Painter::DessineImage(IImagePeintre* image, IParamImage* parameters, const 
   cell = cell < 0 || cell >= across * down ? 0 : cell;
   const RECT zone{(cell % across) * cellWidth, (cell / across) * cellHeight, (cell % across + 1) * cellWidth,
                   (cell / across + 1) * cellHeight};
+  DrawZone(*picture, zone, ToDc(*rect), parameters, kModeNatural);
+}
+
+void Painter::DrawZone(Picture& picture, const RECT& zone, const RECT& rect, IParamImage* parameters,
+                       uint32_t defaultMode) {
+  uint32_t options = defaultMode;
+  double zoomX = 1.0, zoomY = 1.0;
+  std::optional<COLORREF> key;
+  if (parameters != nullptr) {
+    options = parameters->nGetOptions();
+    parameters->GetEchelle(&zoomX, &zoomY);
+    uint32_t transparent = kColourNone;
+    parameters->GetCouleurTransparente(&transparent);
+    key = ResolveColour(transparent);
+  }
   if (!(zoomX > 0) || !(zoomY > 0)) zoomX = zoomY = 1.0;
-  const double width = cellWidth / picture->Scale() * zoomX, height = cellHeight / picture->Scale() * zoomY;
-  const RECT box = ToDc(*rect);
-  const PictureLayout layout = LayOutPicture(options, width, height, box);
+  const double width = (zone.right - zone.left) / picture.Scale() * zoomX;
+  const double height = (zone.bottom - zone.top) / picture.Scale() * zoomY;
+  const PictureLayout layout = LayOutPicture(options, width, height, rect);
   if (!layout.tiled) {
-    DrawPicture(*picture, zone, layout.destination, box, options, key);
+    DrawPicture(picture, zone, layout.destination, rect, options, key);
     return;
   }
   const LONG tileWidth = layout.destination.right - layout.destination.left;
   const LONG tileHeight = layout.destination.bottom - layout.destination.top;
-  for (LONG y = box.top; y < box.bottom; y += tileHeight) {
-    for (LONG x = box.left; x < box.right; x += tileWidth) {
-      DrawPicture(*picture, zone, {x, y, x + tileWidth, y + tileHeight}, box, options, key);
+  for (LONG y = rect.top; y < rect.bottom; y += tileHeight) {
+    for (LONG x = rect.left; x < rect.right; x += tileWidth) {
+      DrawPicture(picture, zone, {x, y, x + tileWidth, y + tileHeight}, rect, options, key);
     }
   }
 }
@@ -659,36 +667,62 @@ void Painter::DessineTexte(IPolicePeintre* font, const DescBrosse* brushArgument
                            const RectPeintre* rect, uint32_t format) {
   const DescBrosse* brush = brushArgument != nullptr ? brushArgument : hasBrush_ ? &brush_ : nullptr;
   if (text == nullptr || rect == nullptr || brush == nullptr || brush->nStyle == ox::kBrushNone) return;
-  const std::optional<COLORREF> colour = ResolveColour(brush->nCouleur);
-  if (!colour) return;
   Font* ours = Font::From(font);
-  if (ours == nullptr) ours = font_;
-  RECT box = ToDc(*rect);
-  for (HDC dc : Targets()) {
-    const Scope scope(*this, dc);
-    const Selection selection(dc, ours != nullptr ? ours->Handle() : nullptr);
-    const int background = SetBkMode(dc, TRANSPARENT);
-    const COLORREF previous = SetTextColor(dc, *colour);
-    DrawTextW(dc, text, length, &box, format);
-    SetTextColor(dc, previous);
-    SetBkMode(dc, background);
-  }
+  PaintText(ours != nullptr ? ours : font_, text, length, ToDc(*rect), format, brush->nCouleur, brush->nAlpha);
 }
 
 void Painter::TextAt(Font* font, const wchar_t* text, int32_t length, double x, double y, uint32_t colourCode,
-                     uint32_t format) {
-  const std::optional<COLORREF> colour = ResolveColour(colourCode);
-  if (!colour || text == nullptr) return;
+                     uint8_t alpha, uint32_t format) {
   const LONG left = lround(x + OffsetX()), top = lround(y + OffsetY());
+  PaintText(font, text, length, {left, top, left + 0x7FFF, top + 0x7FFF}, format | DT_NOCLIP, colourCode, alpha);
+}
+
+void Painter::PaintText(Font* font, const wchar_t* text, int32_t length, const RECT& box, uint32_t format,
+                        uint32_t colourCode, uint8_t alpha) {
+  const std::optional<COLORREF> colour = ResolveColour(colourCode);
+  if (!colour || text == nullptr || alpha == 0) return;
   for (HDC dc : Targets()) {
     const Scope scope(*this, dc);
-    const Selection selection(dc, font != nullptr ? font->Handle() : nullptr);
-    const int background = SetBkMode(dc, TRANSPARENT);
-    const COLORREF previous = SetTextColor(dc, *colour);
-    RECT box{left, top, left + 0x7FFF, top + 0x7FFF};
-    DrawTextW(dc, text, length, &box, format | DT_NOCLIP);
-    SetTextColor(dc, previous);
-    SetBkMode(dc, background);
+    if (alpha == ox::kOpaque && target_ == nullptr) {
+      const Selection selection(dc, font != nullptr ? font->Handle() : nullptr);
+      const int background = SetBkMode(dc, TRANSPARENT);
+      const COLORREF previous = SetTextColor(dc, *colour);
+      RECT place = box;
+      DrawTextW(dc, text, length, &place, format);
+      SetTextColor(dc, previous);
+      SetBkMode(dc, background);
+      continue;
+    }
+    // Translucent text, or text on a picture (where GDI would clear the alpha of what it touches): the glyphs are
+    // drawn white on black as a coverage mask, then blended in the colour.
+    RECT clip{}, visible{};
+    if (GetClipBox(dc, &clip) == NULLREGION || !IntersectRect(&visible, &box, &clip)) continue;
+    std::unique_ptr<Surface> mask = Surface::Make(visible.right - visible.left, visible.bottom - visible.top);
+    if (mask == nullptr) continue;
+    HDC maskDc = mask->Dc();
+    SetWindowOrgEx(maskDc, visible.left, visible.top, nullptr);
+    {
+      const Selection selection(maskDc, font != nullptr ? font->Handle() : nullptr);
+      SetBkMode(maskDc, TRANSPARENT);
+      SetTextColor(maskDc, RGB(255, 255, 255));
+      RECT place = box;
+      DrawTextW(maskDc, text, length, &place, format);
+    }
+    GdiFlush();
+    const uint32_t red = GetRValue(*colour), green = GetGValue(*colour), blue = GetBValue(*colour);
+    const size_t count = static_cast<size_t>(mask->Width()) * mask->Height();
+    for (size_t i = 0; i < count; ++i) {
+      const uint32_t pixel = mask->Bits()[i];
+      const uint32_t coverage = (((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF)) / 3 * alpha / 255;
+      mask->Bits()[i] =
+          (coverage << 24) | ((red * coverage / 255) << 16) | ((green * coverage / 255) << 8) | (blue * coverage / 255);
+    }
+    const DWORD layout = GetLayout(dc);
+    if (layout & LAYOUT_RTL) SetLayout(dc, layout | LAYOUT_BITMAPORIENTATIONPRESERVED);
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    AlphaBlend(dc, visible.left, visible.top, mask->Width(), mask->Height(), maskDc, visible.left, visible.top,
+               mask->Width(), mask->Height(), blend);
+    if (layout & LAYOUT_RTL) SetLayout(dc, layout);
   }
 }
 

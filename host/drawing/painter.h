@@ -50,8 +50,8 @@ class Painter final : public IPeintre {
   void OXTHISCALL ContourArrondi(const DescStylo* pStylo, const RectPeintre* pRect, int32_t nRayon) override;
   void OXTHISCALL RectangleArrondi(const DescBrosse* pBrosse, const DescStylo* pStylo, const RectPeintre* pRect,
                                    int32_t nRayon) override;
-  void OXTHISCALL DessinePartieImage(IImagePeintre* pImage, const RectPeintre* pSource,
-                                     const RectPeintre* pDestination) override;
+  void OXTHISCALL DessinePartieImage(IImagePeintre* pImage, const RectPeintre* pSource, const RectPeintre* pDestination,
+                                     IParamImage* pParametres) override;
   void OXTHISCALL DessineImage(IImagePeintre* pImage, IParamImage* pParametres, const RectPeintre* pRect) override;
   void OXTHISCALL SetBrosse(const DescBrosse* pBrosse) override;
   void OXTHISCALL SetStylo(const DescStylo* pStylo) override;
@@ -79,8 +79,9 @@ class Painter final : public IPeintre {
   void FillAndStroke(const Gdiplus::GraphicsPath& path, const DescBrosse* brush, const DescStylo* pen);
   // Narrows the painter's clip to a shape (until the state is restored).
   void ClipToPath(const Gdiplus::GraphicsPath& path);
-  // A text with its top-left corner at a point, in a colour code, with DrawText's flags.
-  void TextAt(Font* font, const wchar_t* text, int32_t length, double x, double y, uint32_t colour, uint32_t format);
+  // A text with its top-left corner at a point, in a colour code and opacity, with DrawText's flags.
+  void TextAt(Font* font, const wchar_t* text, int32_t length, double x, double y, uint32_t colour, uint8_t alpha,
+              uint32_t format);
 
  private:
   struct State {
@@ -99,8 +100,12 @@ class Painter final : public IPeintre {
   std::vector<HDC> Targets() const;
   const DescStylo* PenOr(const DescStylo* pen) const;
   void FillRectangleOn(HDC dc, const RECT& rect, const DescBrosse& brush);
+  void PaintText(Font* font, const wchar_t* text, int32_t length, const RECT& box, uint32_t format, uint32_t colour,
+                 uint8_t alpha);
   void DrawPath(HDC dc, const Gdiplus::GraphicsPath& path, const RECT& bounds, const DescBrosse* brush,
                 const DescStylo* pen);
+  // A zone of a picture laid out in a rectangle (device context coordinates) by the display parameters.
+  void DrawZone(Picture& picture, const RECT& zone, const RECT& rect, IParamImage* parameters, uint32_t defaultMode);
   void DrawPicture(Picture& picture, const RECT& source, const RECT& destination, const RECT& clip, uint32_t options,
                    std::optional<COLORREF> key);
 

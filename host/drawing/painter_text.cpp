@@ -138,7 +138,8 @@ void TextLayout::GetTaille(double* width, double* height) {
 void TextLayout::Dessine(IPeintre* painter, double x, double y, const DescBrosse* brush) {
   Painter* ours = Painter::From(painter);
   if (ours == nullptr || brush == nullptr || brush->nStyle == ox::kBrushNone) return;
-  ours->TextAt(font_, text_.c_str(), static_cast<int32_t>(text_.size()), x, y, brush->nCouleur, DT_NOPREFIX);
+  ours->TextAt(font_, text_.c_str(), static_cast<int32_t>(text_.size()), x, y, brush->nCouleur, brush->nAlpha,
+               DT_NOPREFIX);
 }
 
 }  // namespace ox::host

@@ -95,8 +95,21 @@ int32_t Picture::nGetHauteur() {
   return surface != nullptr ? surface->Height() : 0;
 }
 
-// Raster pictures are drawn at their destination by the painter; they have no use for it beforehand.
-IDestinationImage* Picture::pclGetDestination() { return nullptr; }
+ICompagnonImage* Picture::pclGetCompagnon() { return frames_.empty() ? nullptr : &companion_; }
+
+// Transparent pixels of their own, or, in a picture without alpha, pixels of the default colour key (magenta).
+OXBOOL Picture::bEstTransparent() {
+  const Surface* surface = CurrentSurface();
+  if (surface == nullptr) return OXFALSE;
+  const uint32_t key = 0xFFFF00FF;
+  const size_t count = static_cast<size_t>(surface->Width()) * surface->Height();
+  GdiFlush();
+  for (size_t i = 0; i < count; ++i) {
+    const uint32_t pixel = surface->Bits()[i];
+    if (surface->HasAlpha() ? (pixel >> 24) != 0xFF : pixel == key) return OXTRUE;
+  }
+  return OXFALSE;
+}
 
 const wchar_t* Picture::pszGetFormat() { return format_.c_str(); }
 
@@ -293,5 +306,20 @@ int32_t PictureFrames::nSelectionneImage(int32_t frame) { return picture_.Select
 IImagePeintre* PictureFrames::pclGetImageCourante() { return &picture_; }
 
 HDC PictureSurfaceObject::hGetDC() { return picture_.hGetDC(); }
+
+int32_t PictureCompanion::nAjouteReference() { return picture_.nAjouteReference(); }
+int32_t PictureCompanion::nLibere() { return picture_.nLibere(); }
+
+void PictureCompanion::DessineZone(HDC dc, const RectPeintre* source, const RectPeintre* destination,
+                                   IParamImage* parameters) {
+  if (dc == nullptr) return;
+  Painter* painter = new Painter(dc, nullptr, 0, nullptr);
+  painter->DessinePartieImage(&picture_, source, destination, parameters);
+  painter->nLibere();
+}
+
+void PictureCompanion::SetDestination(const RECT* rect) {
+  if (rect != nullptr) destination_ = *rect;
+}
 
 }  // namespace ox::host

@@ -50,6 +50,23 @@ class PictureFrames final : public ISourceImages {
   Picture& picture_;
 };
 
+// The companion of a picture (its slot 18): its references are the picture's; it draws zones of the picture onto
+// any device context and keeps the last destination it was told of (a raster picture is drawn at any size as it is).
+class PictureCompanion final : public ICompagnonImage {
+ public:
+  explicit PictureCompanion(Picture& picture) : picture_(picture) {}
+  int32_t OXTHISCALL nAjouteReference() override;
+  int32_t OXTHISCALL nLibere() override;
+  void OXTHISCALL DessineZone(HDC hdc, const RectPeintre* pSource, const RectPeintre* pDestination,
+                              IParamImage* pParametres) override;
+  void OXTHISCALL SetDestination(const RECT* pRect) override;
+  RECT Destination() const { return destination_; }
+
+ private:
+  Picture& picture_;
+  RECT destination_{};
+};
+
 // The device context of a picture (its slot 2).
 class PictureSurfaceObject final : public ISurfacePeintre {
  public:
@@ -75,7 +92,8 @@ class Picture final : public IImagePeintre {
   ISurfacePeintre* OXTHISCALL pclGetSurface() override;
   int32_t OXTHISCALL nGetLargeur() override;
   int32_t OXTHISCALL nGetHauteur() override;
-  IDestinationImage* OXTHISCALL pclGetDestination() override;
+  ICompagnonImage* OXTHISCALL pclGetCompagnon() override;
+  OXBOOL OXTHISCALL bEstTransparent() override;
   const wchar_t* OXTHISCALL pszGetFormat() override;
   OXBOOL OXTHISCALL bChargeRessource(const void* pErreurs, HINSTANCE hInstance, OXMOT nIdentifiant, OXMOT nType,
                                      OXMOT nZero) override;
@@ -120,6 +138,7 @@ class Picture final : public IImagePeintre {
   PictureAnimation animation_{*this};
   PictureFrames frameSource_{*this};
   PictureSurfaceObject surfaceObject_{*this};
+  PictureCompanion companion_{*this};
   // The keyed copy of KeyedSurface and what it was made from.
   std::unique_ptr<Surface> keyed_;
   const Surface* keyedFrom_ = nullptr;

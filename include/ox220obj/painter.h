@@ -54,10 +54,11 @@ class IPeintre {
   virtual void OXTHISCALL RectangleArrondi(const DescBrosse* pBrosse, const DescStylo* pStylo, const RectPeintre* pRect,
                                            int32_t nRayon) = 0;
   OX_RESERVED_1(OXTHISCALL);  // 33
-  // A zone of an image (or of another image's painter) into a destination rectangle.
+  // A zone of an image (or of another image's painter) into a destination rectangle, with the display parameters'
+  // mode (1 at its size, 3 stretched, 4 repeated) and flags; without parameters it is stretched.
   OX_SLOT(34)
   virtual void OXTHISCALL DessinePartieImage(IImagePeintre* pImage, const RectPeintre* pSource,
-                                             const RectPeintre* pDestination) = 0;
+                                             const RectPeintre* pDestination, IParamImage* pParametres) = 0;
   // An image into a rectangle with its display parameters.
   OX_SLOT(35)
   virtual void OXTHISCALL DessineImage(IImagePeintre* pImage, IParamImage* pParametres, const RectPeintre* pRect) = 0;
@@ -90,7 +91,8 @@ class IPeintre {
   OX_SLOT(61) virtual IPolicePeintre* OXTHISCALL pclCreePolice(const void* pEnregPolice) = 0;
   // A font object from a LOGFONTW and a scale.
   OX_SLOT(62) virtual IPolicePeintre* OXTHISCALL pclCreePoliceLogFont(const LOGFONTW* pLogFont, double dEchelle) = 0;
-  // The size of a text in the font; nFormat takes DrawText's flags.
+  // The size of a text in the font; nFormat takes DrawText's flags. With DT_WORDBREAK, a *pdLargeur above 0 on entry
+  // is the width that the text wraps in.
   OX_SLOT(63)
   virtual OXBOOL OXTHISCALL bMesureTexte(IPolicePeintre* pPolice, const wchar_t* pszTexte, int32_t nLongueur,
                                          uint32_t nFormat, double* pdLargeur, double* pdHauteur) = 0;

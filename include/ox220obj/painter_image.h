@@ -33,17 +33,24 @@ class ISurfacePeintre {
   OX_INTERFACE_BODY(ISurfacePeintre)
 };
 
-// The object of an image that takes the final destination rectangle of a drawing (an image's slot 18), so that a
-// vector picture can be drawn at that size.
-class IDestinationImage {
+// The companion of an image (its slot 18), taken with a reference: it draws zones of the picture onto any device
+// context, and takes the final destination rectangle of a drawing so that a vector picture can be drawn at that
+// size.
+class ICompagnonImage {
  public:
   OX_SLOTS_BEGIN();
-  OX_RESERVED_4(OXTHISCALL);
-  OX_RESERVED_2(OXTHISCALL);  // 0 to 5
+  OX_SLOT(0) virtual int32_t OXTHISCALL nAjouteReference() = 0;
+  OX_SLOT(1) virtual int32_t OXTHISCALL nLibere() = 0;
+  // A zone of the picture into a destination of a device context, with the display parameters (null: stretched).
+  OX_SLOT(2)
+  virtual void OXTHISCALL DessineZone(HDC hdc, const RectPeintre* pSource, const RectPeintre* pDestination,
+                                      IParamImage* pParametres) = 0;
+  OX_RESERVED_2(OXTHISCALL);
+  OX_RESERVED_1(OXTHISCALL);  // 3 to 5
   // Rectangles are {left, top, right, bottom}.
   OX_SLOT(6) virtual void OXTHISCALL SetDestination(const RECT* pRect) = 0;
 
-  OX_INTERFACE_BODY(IDestinationImage)
+  OX_INTERFACE_BODY(ICompagnonImage)
 };
 
 // The animation of an animated picture.
@@ -83,9 +90,14 @@ class IImagePeintre {
   OX_SLOT(15) virtual int32_t OXTHISCALL nGetLargeur() = 0;
   OX_SLOT(16) virtual int32_t OXTHISCALL nGetHauteur() = 0;
   OX_RESERVED_1(OXTHISCALL);  // 17
-  // The object that takes the final destination rectangle, or null when the picture has no use for it.
-  OX_SLOT(18) virtual IDestinationImage* OXTHISCALL pclGetDestination() = 0;
-  OX_RESERVED_16(OXTHISCALL);  // 19 to 34
+  // The picture's companion, without a reference added; null without a picture.
+  OX_SLOT(18) virtual ICompagnonImage* OXTHISCALL pclGetCompagnon() = 0;
+  // Whether the picture has transparent pixels (an alpha channel, or a colour key applies to it).
+  OX_SLOT(19) virtual OXBOOL OXTHISCALL bEstTransparent() = 0;
+  OX_RESERVED_8(OXTHISCALL);
+  OX_RESERVED_4(OXTHISCALL);
+  OX_RESERVED_2(OXTHISCALL);
+  OX_RESERVED_1(OXTHISCALL);  // 20 to 34
   // The format name ("PNG", "GIF", "BMP", "JPEG", ...; callers test for L"SVG" and L"EMF"); empty without a picture.
   OX_SLOT(35) virtual const wchar_t* OXTHISCALL pszGetFormat() = 0;
   OX_RESERVED_2(OXTHISCALL);

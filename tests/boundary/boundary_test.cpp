@@ -21,6 +21,7 @@
 #include <ox220obj/exports.h>
 #include <ox220obj/functions.h>
 #include <ox220obj/host_window.h>
+#include <ox220obj/image_module.h>
 #include <ox220obj/image_parameters.h>
 #include <ox220obj/interception.h>
 #include <ox220obj/model_module.h>
@@ -178,6 +179,8 @@ TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
       OX_SLOT_CASE(IModele, SetForme, 22),
       OX_SLOT_CASE(IModele, bCharge, 40),
       OX_SLOT_CASE(IModuleModele, pclGetRendu, 11),
+      OX_SLOT_CASE(IModuleImage, Libere, 6),
+      OX_SLOT_CASE(IModuleImage, pclCreeImageBitmap, 63),
       OX_SLOT_CASE(IEchelleModele, dUn14, 14),
       OX_SLOT_CASE(IObjetRacine, pclCreeInterface, 5),
       OX_SLOT_CASE(IPersistance, nLibere, 7),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <ox220obj/exports.h>
+#include <ox220obj/model_module.h>
 #include <ox220obj/vm_execution.h>
 
 #include "host.h"
@@ -155,13 +156,22 @@ TEST(Bibliotheque, DescribesItselfAndRefusesUnknownObjects) {
   EXPECT_EQ(pfnInfo(4, 3), 0);  // outside the three texts
   auto pfnProxy = reinterpret_cast<OXPFN_pQueryProxy>(bibliotheque.Entry("pQueryProxy"));
   EXPECT_EQ(pfnProxy(17), nullptr);
-  // Without a model module the objects 21 to 24 are null; the module is asked for by its key.
+  // The objects 21 to 24 come from the host's model module, asked for by its key: a new model (21, 23) or a
+  // renderer (22, 24), each released by whoever took it.
   const auto nDemandesModele = [] {
     const std::vector<std::wstring> modules = ox::host::RequestedModules();
     return std::count(modules.begin(), modules.end(), L"MainModel");
   };
   const auto nAvant = nDemandesModele();
-  for (int32_t nObjet = 21; nObjet <= 24; ++nObjet) EXPECT_EQ(pfnProxy(nObjet), nullptr) << nObjet;
+  for (int32_t nObjet = 21; nObjet <= 24; ++nObjet) {
+    void* pObjet = pfnProxy(nObjet);
+    ASSERT_NE(pObjet, nullptr) << nObjet;
+    if (nObjet % 2 != 0) {
+      static_cast<IModele*>(pObjet)->nLibere();
+    } else {
+      static_cast<IRenduModele*>(pObjet)->Libere();
+    }
+  }
   EXPECT_EQ(nDemandesModele(), nAvant + 4);
   void* ppProxies[2] = {&ppProxies, &ppProxies};
   uint16_t anMots[2] = {7, 7};

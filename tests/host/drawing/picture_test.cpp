@@ -4,9 +4,12 @@
 
 #include <string.h>
 
+#include <ox220obj/image_module.h>
+#include <ox220obj/module_manager.h>
 #include <ox220obj/stream.h>
 
 #include "drawing_fixture.h"
+#include "runtime/host_runtime.h"
 
 namespace ox::host::test {
 namespace {
@@ -238,9 +241,51 @@ TEST_F(PictureTest, PartOfAPictureStretchesIntoItsDestination) {
   IImagePeintre* strip = PictureOf(MakePng(40, 10, &Strip));
   const RectPeintre source{20, 0, 10, 10};  // the blue cell
   const RectPeintre destination{0, 0, 40, 40};
-  painter->DessinePartieImage(strip, &source, &destination);
+  painter->DessinePartieImage(strip, &source, &destination, nullptr);
   EXPECT_TRUE(bitmap.RegionIs({2, 2, 38, 38}, kBlue));
   EXPECT_EQ(bitmap.Pixel(41, 20), kWhite);
+}
+
+TEST_F(PictureTest, ZoneModesDrawAtSizeStretchedOrRepeated) {
+  // The red cell (10 x 10) of the strip into 30 x 20 zones: at its size, stretched, repeated.
+  IImagePeintre* strip = PictureOf(MakePng(40, 10, &Strip));
+  const RectPeintre source{0, 0, 10, 10};
+  Parameters parameters;
+  parameters.options = 1;
+  const RectPeintre natural{0, 0, 30, 20};
+  painter->DessinePartieImage(strip, &source, &natural, &parameters);
+  EXPECT_TRUE(bitmap.RegionIs({0, 0, 10, 10}, kRed));
+  EXPECT_EQ(bitmap.Pixel(15, 5), kWhite);
+  parameters.options = 3;
+  const RectPeintre stretched{40, 0, 30, 20};
+  painter->DessinePartieImage(strip, &source, &stretched, &parameters);
+  EXPECT_TRUE(bitmap.RegionIs({41, 1, 69, 19}, kRed));
+  EXPECT_EQ(bitmap.Pixel(70, 10), kWhite);
+  // Repeated: the blue cell tiles the zone and stops at its edge.
+  bitmap.Fill(kWhite);
+  const RectPeintre blue{20, 0, 10, 10};
+  parameters.options = 4;
+  const RectPeintre repeated{5, 5, 25, 15};
+  painter->DessinePartieImage(strip, &blue, &repeated, &parameters);
+  EXPECT_TRUE(bitmap.RegionIs({5, 5, 30, 20}, kBlue));
+  EXPECT_EQ(bitmap.Pixel(30, 10), kWhite);
+  EXPECT_EQ(bitmap.Pixel(10, 20), kWhite);
+}
+
+TEST_F(PictureTest, CompanionDrawsOntoAnyDeviceContextAndTransparencyIsReported) {
+  IImagePeintre* strip = PictureOf(MakePng(40, 10, &Strip));
+  ICompagnonImage* companion = strip->pclGetCompagnon();
+  ASSERT_NE(companion, nullptr);
+  EXPECT_EQ(companion->nAjouteReference(), 2);  // the picture's own count
+  Bitmap other(10, 10);
+  const RectPeintre source{20, 0, 10, 10}, destination{0, 0, 10, 10};
+  Parameters parameters;
+  companion->DessineZone(other.Dc(), &source, &destination, &parameters);
+  EXPECT_EQ(other.Pixel(5, 5), kBlue);
+  EXPECT_EQ(companion->nLibere(), 1);
+  EXPECT_FALSE(strip->bEstTransparent());
+  EXPECT_TRUE(PictureOf(MakePng(20, 10, &HalfRed))->bEstTransparent());
+  EXPECT_TRUE(PictureOf(MakeBmp24(10, 10, &MagentaFramedBlue))->bEstTransparent());
 }
 
 TEST_F(PictureTest, PainterOfABlankPictureDrawsIntoItWithAlpha) {
@@ -267,6 +312,37 @@ TEST_F(PictureTest, PainterOfABlankPictureDrawsIntoItWithAlpha) {
   EXPECT_EQ(canvas->nGetHauteur(), 5);
   const RectPeintre outside{100, 100, 5, 5};
   EXPECT_FALSE(canvas->bRecadre(&outside));
+}
+
+TEST_F(PictureTest, ImageModuleMakesPicturesFromBitmaps) {
+  auto* images = static_cast<IModuleImage*>(ModuleManager()->pclGetInterface(7, 25, L"MainIMG", nullptr));
+  ASSERT_NE(images, nullptr);
+  EXPECT_EQ(ModuleManager()->pclGetInterface(1, 24, L"MainIMG", nullptr), nullptr);
+  EXPECT_EQ(images->nRefusePartage(), 0);
+  // A device-dependent bitmap, as a recoloured resource gives it.
+  HDC screen = GetDC(nullptr);
+  HBITMAP handle = CreateCompatibleBitmap(screen, 8, 6);
+  ReleaseDC(nullptr, screen);
+  {
+    HDC memory = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(memory, handle);
+    HBRUSH red = CreateSolidBrush(kRed);
+    const RECT all{0, 0, 8, 6};
+    FillRect(memory, &all, red);
+    DeleteObject(red);
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+  }
+  Held<IImagePeintre> picture(images->pclCreeImageBitmap(handle));
+  DeleteObject(handle);  // the picture has its own copy
+  ASSERT_NE(picture.get(), nullptr);
+  EXPECT_EQ(picture->nGetLargeur(), 8);
+  EXPECT_EQ(picture->nGetHauteur(), 6);
+  const RectPeintre at{0, 0, 8, 6};
+  painter->DessineImage(picture.get(), nullptr, &at);
+  EXPECT_TRUE(bitmap.RegionIs({0, 0, 8, 6}, kRed));
+  EXPECT_EQ(images->pclCreeImageBitmap(nullptr), nullptr);
+  images->Libere();
 }
 
 }  // namespace

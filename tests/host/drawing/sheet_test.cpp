@@ -3,7 +3,12 @@
 
 #include <stdlib.h>
 
+#include <ox220obj/model_module.h>
+#include <ox220obj/module_manager.h>
+#include <ox220obj/painter_text.h>
+
 #include "drawing_fixture.h"
+#include "host.h"
 
 namespace ox::host::test {
 namespace {
@@ -69,6 +74,30 @@ TEST(DrawingSheet, DrawsEveryKindOfShapeAndPicture) {
   painter->DessineImage(disc, &parameters, &discAt);
   parameters.options = 3 | 0x200000;
   painter->DessineImage(disc, &parameters, &big);
+  // Texts: plain, right-aligned, translucent; a circle of the model module.
+  LOGFONTW face{};
+  face.lfHeight = -14;
+  wcscpy(face.lfFaceName, L"Tahoma");
+  Held<IPolicePeintre> font(painter->pclCreePoliceLogFont(&face, 1.0));
+  const DescBrosse ink = Brush(RGB(0, 0, 0)), faint = Brush(RGB(0, 0, 160), 110);
+  const RectPeintre line1{110, 195, 150, 18}, line2{110, 213, 150, 18};
+  painter->DessineTexte(font.get(), &ink, L"Painter text", -1, &line1, DT_LEFT | DT_SINGLELINE);
+  painter->DessineTexte(font.get(), &faint, L"translucent, right", -1, &line2, DT_RIGHT | DT_SINGLELINE);
+  auto* models = static_cast<IModuleModele*>(ModuleService()->pclGetInterface(11, 70, L"MainModel", nullptr));
+  ASSERT_NE(models, nullptr);
+  IRenduModele* renderer = models->pclGetRendu();
+  models->Libere();
+  IModele* circle = renderer->pclCreeModele();
+  circle->SetLargeurBord(3);
+  circle->SetCouleurBord(RGB(20, 20, 120));
+  const RemplissageModele fill{RGB(250, 210, 60), 0};
+  circle->SetRemplissage(&fill);
+  circle->SetForme(1, 20, 20);
+  const RECT square{300, 190, 339, 229};
+  renderer->DessineFond(painter.get(), circle, &square, nullptr, 1);
+  renderer->DessineContour(painter.get(), &square, circle, nullptr);
+  circle->nLibere();
+  renderer->Libere();
   for (IImagePeintre* picture : pictures) picture->nLibere();
   module->Libere();
 
