@@ -110,3 +110,81 @@ TEST(FontRecord, MediumWeightConversion) {
 }
 
 }  // namespace
+
+#include "core/files/file_system.h"
+#include "core/records/shared_helpers.h"
+#include "core/strings/wide_string.h"
+#include "core/system/office_suite.h"
+
+namespace {
+
+void Ecrit(HKEY racine, const wchar_t* cle, const wchar_t* nom, const wchar_t* valeur) {
+  HKEY h = nullptr;
+  ASSERT_EQ(RegCreateKeyExW(racine, cle, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h, nullptr), ERROR_SUCCESS);
+  RegSetValueExW(h, nom, 0, REG_SZ, reinterpret_cast<const BYTE*>(valeur), DWORD((wcslen(valeur) + 1) * 2));
+  RegCloseKey(h);
+}
+
+TEST(OfficeSuite, DecidesFromTheRegistry) {
+  for (const wchar_t* cle : {L".xls", L".rtf"}) RegDeleteTreeW(HKEY_CLASSES_ROOT, cle);
+  RegDeleteTreeW(HKEY_CURRENT_USER, L"SOFTWARE\\OpenOffice.org");
+  RegDeleteTreeW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\OpenOffice.org");
+  EXPECT_FALSE(bSuiteBureautiquePourExport(ox::kExportTableur));
+  wchar_t dossier[MAX_PATH + 1];
+  ASSERT_TRUE(bRepertoireTemporaire(dossier));
+  Ecrit(HKEY_CURRENT_USER, L"SOFTWARE\\OpenOffice.org\\UNO\\InstallPath", nullptr, dossier);
+  CChaine chemin;
+  ASSERT_TRUE(bCheminSuiteBureautique(chemin));  // found under the user's key only
+  EXPECT_STREQ(chemin.psz(), dossier);
+  EXPECT_TRUE(bSuiteBureautiquePourExport(7));  // any other kind: the installation alone
+  Ecrit(HKEY_CLASSES_ROOT, L".xls", nullptr, L"Excel.Sheet.8");
+  EXPECT_FALSE(bSuiteBureautiquePourExport(ox::kExportTableur));
+  Ecrit(HKEY_CLASSES_ROOT, L".xls", nullptr, L"OpenOffice.Calc");
+  RegDeleteTreeW(HKEY_CURRENT_USER, L"SOFTWARE\\OpenOffice.org");
+  EXPECT_TRUE(bSuiteBureautiquePourExport(ox::kExportTableur));  // without looking at the installation
+  Ecrit(HKEY_CLASSES_ROOT, L".xls", nullptr, L"Other.Sheet");
+  Ecrit(HKEY_CLASSES_ROOT, L".xls\\OpenWithProgIDs", L"opendocument.CalcDocument.1", L"");
+  EXPECT_FALSE(bSuiteBureautiquePourExport(ox::kExportTableur));  // not installed
+  Ecrit(HKEY_CURRENT_USER, L"SOFTWARE\\OpenOffice.org\\UNO\\InstallPath", nullptr, dossier);
+  EXPECT_TRUE(bSuiteBureautiquePourExport(ox::kExportTableur));
+  Ecrit(HKEY_CLASSES_ROOT, L".rtf", nullptr, L"Word.RTF.8");
+  Ecrit(HKEY_CLASSES_ROOT, L".rtf\\OpenWithProgIDs", L"opendocument.WriterDocument.1", L"");
+  EXPECT_FALSE(bSuiteBureautiquePourExport(ox::kExportTraitementTexte));
+  for (const wchar_t* cle : {L".xls", L".rtf"}) RegDeleteTreeW(HKEY_CLASSES_ROOT, cle);
+  RegDeleteTreeW(HKEY_CURRENT_USER, L"SOFTWARE\\OpenOffice.org");
+  EXPECT_TRUE(bCleMachineExiste(L"SOFTWARE"));
+  EXPECT_FALSE(bCleMachineExiste(L"SOFTWARE\\NoSuchVendorKey"));
+}
+
+TEST(SharedHelpers, RecordKeysTextTableAndOwners) {
+  const uint32_t a[8] = {1, 2, 3, 4, 5, 6, 7, 8}, b[8] = {9, 2, 3, 4, 5, 6, 7, 8};
+  EXPECT_TRUE(bEgaliteCleEnregistrement7(a, b));
+  EXPECT_EQ(nHacheCleEnregistrement(a), 4u);
+  EXPECT_EQ(nHacheCleEnregistrement(b), 12u);
+  CTableHachageTextesPossedes table(7);
+  table.AjouteTexte(L"one", L"1");
+  table.AjouteTexte(L"two", L"2");
+  const wchar_t autre[] = L"two";
+  ASSERT_NE(table.pclCherche(autre), nullptr);
+  EXPECT_STREQ(table.pclCherche(autre)->psz(), L"2");
+  table.Vide();
+  EXPECT_EQ(table.nNombre(), 0);
+  struct Objet final : CObjetPartage {
+    explicit Objet(int& d) : detruits(d) {}
+    void Detruit(uint32_t) override {
+      ++detruits;
+      delete this;
+    }
+    int& detruits;
+  };
+  int detruits = 0;
+  auto* objet = new Objet(detruits);
+  objet->AjouteReference();
+  EXPECT_EQ(objet->Release(), 1);
+  EXPECT_EQ(objet->Release(), 0);
+  EXPECT_EQ(detruits, 1);
+  { CPointeurPossesseur<Objet> possesseur(new Objet(detruits)); }
+  EXPECT_EQ(detruits, 2);
+}
+
+}  // namespace

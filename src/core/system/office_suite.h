@@ -1,0 +1,27 @@
+// Whether an exported spreadsheet or word-processing file opens with the office suite that registers itself
+// as "OpenOffice", or with the program Windows associates with the extension; read from the registry.
+#ifndef CORE_SYSTEM_OFFICE_SUITE_H_
+#define CORE_SYSTEM_OFFICE_SUITE_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+class CChaine;
+
+namespace ox {
+enum ExportKind : int32_t {
+  kExportTableur = 31904,      // .xls
+  kExportTraitementTexte = 31905,  // .rtf
+};
+}  // namespace ox
+
+bool bSuiteBureautiquePourExport(int32_t genre);
+// The office suite's program folder.
+bool bCheminSuiteBureautique(CChaine& chemin);
+// Reads a value of an open key (null name: its default value) and always closes the key; the text is left
+// alone when the value does not read.
+bool bLitValeurCle(const wchar_t* nom, CChaine& texte, HKEY cle);
+bool bCleMachineExiste(const wchar_t* sousCle);
+
+#endif  // CORE_SYSTEM_OFFICE_SUITE_H_
