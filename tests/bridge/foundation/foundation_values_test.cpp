@@ -60,3 +60,55 @@ TEST_F(FoundationValuesTest, SharingAssignmentOfVmStrings) {
 }
 
 }  // namespace
+
+#include "bridge/direct3d/shared_direct3d.h"
+#include "bridge/foundation/direct3d_textures.h"
+
+namespace {
+
+TEST(Direct3DTextures, SizesAndPresentation) {
+  struct Cas {
+    uint32_t taille, attendu;
+  };
+  for (const Cas c : {Cas{1, 32}, Cas{33, 64}, Cas{512, 512}, Cas{513, 1024}, Cas{5000, 1024}})
+    EXPECT_EQ(nTailleTexture(c.taille), c.attendu) << c.taille;
+  D3DPRESENT_PARAMETERS p{};
+  RemplitMultiEchantillon(p, D3DMULTISAMPLE_4_SAMPLES, 3);
+  EXPECT_EQ(p.MultiSampleQuality, 2u);
+  EXPECT_EQ(p.SwapEffect, D3DSWAPEFFECT_DISCARD);
+  EXPECT_EQ(p.PresentationInterval, 1u);
+  RemplitMultiEchantillon(p, D3DMULTISAMPLE_NONE, 0);
+  EXPECT_EQ(p.SwapEffect, D3DSWAPEFFECT_COPY);
+}
+
+// A device and a texture, or a clean failure when the system has no Direct3D.
+void DeviceEtTexture() {
+  HWND fenetre = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 64, 64, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(fenetre, nullptr);
+  EXPECT_TRUE(bFenetreDansMoniteur(fenetre));
+  EXPECT_EQ(pCreePeripherique(fenetre), nullptr);  // no use of Direct3D taken yet
+  if (bAcquiertDirect3D()) {
+    if (IDirect3DDevice9* peripherique = pCreePeripheriqueProtege(fenetre)) {
+      HDC dc = GetDC(fenetre);
+      IDirect3DTexture9* texture = nullptr;
+      if (nCreeTextureDepuisDC(peripherique, dc, 100, 40, &texture) == 0) {
+        D3DSURFACE_DESC desc{};
+        texture->GetLevelDesc(0, &desc);
+        EXPECT_EQ(desc.Width, 128u);
+        EXPECT_EQ(desc.Height, 64u);
+        texture->Release();
+      }
+      ReleaseDC(fenetre, dc);
+      peripherique->Release();
+    }
+  }
+  LibereDirect3D();
+  DestroyWindow(fenetre);
+}
+
+// The system's Direct3D keeps GDI objects of its own from the first device on.
+TEST(WarmUp, Direct3DDevice) { DeviceEtTexture(); }
+
+TEST(Direct3DDevice, ADeviceAndATextureOrACleanFailure) { DeviceEtTexture(); }
+
+}  // namespace
