@@ -14,8 +14,8 @@ bool bFenetreDansMoniteur(HWND fenetre) {
   if (moniteur == nullptr || !bInfoMoniteur(moniteur, &infos)) return true;
   RECT rect{};
   GetWindowRect(fenetre, &rect);
-  return rect.left >= infos.rcMonitor.left && rect.top >= infos.rcMonitor.top &&
-         rect.right <= infos.rcMonitor.right && rect.bottom <= infos.rcMonitor.bottom;
+  return rect.left >= infos.rcMonitor.left && rect.top >= infos.rcMonitor.top && rect.right <= infos.rcMonitor.right &&
+         rect.bottom <= infos.rcMonitor.bottom;
 }
 
 void RemplitMultiEchantillon(D3DPRESENT_PARAMETERS& parametres, D3DMULTISAMPLE_TYPE type, DWORD qualites) {

@@ -38,8 +38,8 @@ bool bInstallee() {
 bool bLitValeurCle(const wchar_t* nom, CChaine& texte, HKEY cle) {
   wchar_t valeur[kTailleValeur + 1] = {};
   DWORD taille = kTailleValeur * sizeof(wchar_t);
-  const bool ok = RegQueryValueExW(cle, nom, nullptr, nullptr, reinterpret_cast<BYTE*>(valeur), &taille) ==
-                  ERROR_SUCCESS;
+  const bool ok =
+      RegQueryValueExW(cle, nom, nullptr, nullptr, reinterpret_cast<BYTE*>(valeur), &taille) == ERROR_SUCCESS;
   RegCloseKey(cle);
   if (ok) texte.Affecte(valeur);
   return ok;

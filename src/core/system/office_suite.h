@@ -11,7 +11,7 @@ class CChaine;
 
 namespace ox {
 enum ExportKind : int32_t {
-  kExportTableur = 31904,      // .xls
+  kExportTableur = 31904,          // .xls
   kExportTraitementTexte = 31905,  // .rtf
 };
 }  // namespace ox

@@ -112,3 +112,39 @@ TEST(WarmUp, Direct3DDevice) { DeviceEtTexture(); }
 TEST(Direct3DDevice, ADeviceAndATextureOrACleanFailure) { DeviceEtTexture(); }
 
 }  // namespace
+
+#include "bridge/foundation/value_tables.h"
+#include "bridge/values/vm_calc_binding.h"
+
+namespace {
+
+TEST_F(FoundationValuesTest, ValueKeyedTables) {
+  CValeur texte(L"7"), entier(int32_t(7)), vide;
+  EXPECT_EQ(nHacheValeurOctets(vide), 0u);
+  EXPECT_FALSE(bValeursEgales(texte, entier));  // different types never match
+  EXPECT_TRUE(bValeursEgales(vide, CValeur()));
+  {
+    CTableHachageValeurTexte table(13);
+    table.Alloue();
+    table.Ajoute(entier, L"seven");
+    table.Ajoute(texte, L"text seven");
+    EXPECT_EQ(table.nNombre(), 2);
+    // Equality is the virtual machine's: lookups answer only where its entries are bound.
+    int32_t reponse = 0;
+    if (nEgaliteValeurs(entier, entier, &reponse) == 0) {
+      EXPECT_STREQ(table.pszCherche(CValeur(int32_t(7))), L"seven");
+      EXPECT_STREQ(table.pszCherche(CValeur(L"7")), L"text seven");
+      EXPECT_EQ(table.pszCherche(CValeur(int32_t(8))), nullptr);
+    } else {
+      EXPECT_EQ(table.pszCherche(CValeur(int32_t(7))), nullptr);  // a refused comparison is no match
+    }
+  }
+  CTableHachageValeur entiers(CTableHachageValeur::kModeEntier);
+  EXPECT_EQ(entiers.nHache(reinterpret_cast<uintptr_t>(&entier)), 7u);
+  CTableHachageValeur textes(0);
+  CValeur espaces(L"  AB"), simple(L"AB");
+  EXPECT_EQ(textes.nHache(reinterpret_cast<uintptr_t>(&espaces)), textes.nHache(reinterpret_cast<uintptr_t>(&simple)));
+  EXPECT_TRUE(textes.bEgal(reinterpret_cast<uintptr_t>(&espaces), reinterpret_cast<uintptr_t>(&simple)));
+}
+
+}  // namespace

@@ -183,7 +183,9 @@ TEST(SharedHelpers, RecordKeysTextTableAndOwners) {
   EXPECT_EQ(objet->Release(), 1);
   EXPECT_EQ(objet->Release(), 0);
   EXPECT_EQ(detruits, 1);
-  { CPointeurPossesseur<Objet> possesseur(new Objet(detruits)); }
+  {
+    CPointeurPossesseur<Objet> possesseur(new Objet(detruits));
+  }
   EXPECT_EQ(detruits, 2);
 }
 
