@@ -516,3 +516,124 @@ TEST(HashTableWalk, VisitsEveryPairOnceInBucketOrder) {
 }
 
 }  // namespace
+
+#include <map>
+
+#include "core/records/border.h"
+
+namespace {
+
+struct Element final : IElementBordure {
+  int32_t version = 2;
+  double v1 = 1, v2 = 0;
+  uint32_t couleur = 0;
+  CBordure* proprietaire = nullptr;
+  static int vivants;
+  Element() { ++vivants; }
+  void Libere() override {
+    --vivants;
+    delete this;
+  }
+  void Reinitialise() override { v1 = 1, v2 = 0, couleur = 0; }
+  int32_t nVersion() override { return version; }
+  double dValeur1() override { return v1; }
+  void SetValeur1(double v) override { v1 = v; }
+  double dValeur2() override { return v2; }
+  void SetValeur2(double v) override { v2 = v; }
+  uint32_t nCouleur() override { return couleur; }
+  void SetCouleur(uint32_t c) override { couleur = c; }
+  void SetProprietaire(CBordure* b) override { proprietaire = b; }
+  void CopieDe(IElementBordure& autre) override {
+    auto& a = static_cast<Element&>(autre);
+    v1 = a.v1, v2 = a.v2, couleur = a.couleur;
+  }
+};
+int Element::vivants = 0;
+
+struct Source final : ISourceElementsBordure {
+  IElementBordure* pclCreeElement(const wchar_t*) override { return new Element(); }
+};
+
+struct Description final : IDescriptionBordure {
+  std::map<uint32_t, stCoteBordure> cotes;
+  std::map<int32_t, stCoinBordure> coins;
+  bool q25 = false, q30 = false;
+  const stCoteBordure* pLitCote(uint32_t m) override { return cotes.count(m) ? &cotes[m] : nullptr; }
+  void EcritCote(uint32_t m, const stCoteBordure& c) override { cotes[m] = c; }
+  const stCoinBordure* pLitCoin(int32_t i) override { return coins.count(i) ? &coins[i] : nullptr; }
+  void EcritCoin(int32_t i, const stCoinBordure& c) override { coins[i] = c; }
+  bool bQuestion25() override { return q25; }
+  bool bQuestion30() override { return q30; }
+};
+
+TEST(Border, OwnFieldsAndElements) {
+  {
+    CBordure seule;
+    seule.SetCouleur(0x123456);
+    seule.SetEpaisseur(2.5);
+    EXPECT_EQ(seule.nCouleur(), 0x123456u);
+    EXPECT_EQ(seule.dEpaisseur(), 2.5);
+    seule.CreeElements(nullptr);
+    EXPECT_EQ(seule.pCotes[0], nullptr);
+
+    CBordure bordure;
+    Source source;
+    bordure.CreeElements(&source);
+    ASSERT_TRUE(bordure.bCotesPresents());
+    EXPECT_EQ(static_cast<Element*>(bordure.pCotes[0])->proprietaire, &bordure);
+    bordure.SetCouleur(RGB(255, 0, 0));
+    static_cast<Element*>(bordure.pCotes[3])->couleur = RGB(0, 0, 255);
+    EXPECT_EQ(bordure.nCouleur(), CBordure::kCouleursDifferentes);
+    bordure.SetCouleur(CBordure::kCouleursDifferentes);  // the sides keep theirs
+    EXPECT_EQ(static_cast<Element*>(bordure.pCotes[0])->couleur, uint32_t(RGB(255, 0, 0)));
+    bordure.SetStyle(4);
+    EXPECT_EQ(bordure.nStyle(), 4);
+  }
+  EXPECT_EQ(Element::vivants, 0);
+}
+
+TEST(Border, ExportKindsAndWidths) {
+  struct Cas {
+    int32_t style;
+    double epaisseur;
+    int32_t genre;
+    double largeur;
+  };
+  for (const Cas c : {Cas{11, 1, 3, 2.0}, Cas{5, 1, 1, 3.0}, Cas{1, 0.0, 1, 0.0}, Cas{8, 4, 4, 2.0}}) {
+    CBordure bordure;
+    Source source;
+    bordure.CreeElements(&source);
+    bordure.SetStyle(c.style);
+    bordure.SetEpaisseur(c.epaisseur);
+    Description description;
+    bordure.ExporteDescription(&description);
+    ASSERT_EQ(description.cotes.size(), 4u);
+    EXPECT_EQ(description.cotes[1].nGenre, c.genre) << c.style;
+    EXPECT_EQ(description.cotes[1].dLargeur, c.largeur) << c.style;
+  }
+}
+
+TEST(Border, CornersSurviveExportAndImport) {
+  CBordure bordure;
+  Source source;
+  bordure.CreeElements(&source);
+  bordure.SetMesureCoin1(4.0);
+  bordure.SetMesureCoin2(6.0);
+  bordure.nMasqueCotes = 1 | 8;
+  Description description;
+  bordure.ExporteDescription(&description);
+  EXPECT_EQ(description.coins[0].d1, 6.0);  // the second measure first
+  CBordure lue;
+  lue.ImporteDescription(&description, &source);
+  EXPECT_EQ(lue.dMesureCoin1(), 4.0);
+  EXPECT_EQ(lue.dMesureCoin2(), 6.0);
+  EXPECT_EQ(lue.nMasqueCotes, 9u);
+  description.q25 = description.q30 = true;  // no elements: the first corner sets the border's fields
+  CBordure sans;
+  sans.ImporteDescription(&description, &source);
+  EXPECT_EQ(sans.pCoins[0], nullptr);
+  EXPECT_EQ(sans.dCoin1, 4.0);
+  EXPECT_EQ(sans.dCoin2, 6.0);
+}
+
+}  // namespace
