@@ -57,6 +57,14 @@ void AnnuleDebutInitialisation() {
   ghModuleBibliotheque = nullptr;
 }
 
+// Tells the virtual machine that the library is leaving, when the link can still reach it.
+bool bAnnonceDepartVM() {
+  CLienVM* pLien = gpclLienVM;
+  if (pLien == nullptr || !pLien->bJoignable()) return false;
+  pLien->pfnExecutionVM()(static_cast<int32_t>(ox::VmCommand::kLibraryLeaving), 0);
+  return true;
+}
+
 }  // namespace
 
 int32_t nCompteDemarrages() { return gnDemarrages; }
@@ -100,10 +108,8 @@ BOOL InitialiseProcessus(HMODULE hModule) {
 }
 
 BOOL TermineProcessus() {
-  if (CLienVM* pLien = gpclLienVM; pLien != nullptr && !pLien->bFerme() && pLien->pfnEntree() != nullptr) {
-    pLien->pfnEntree()(static_cast<int32_t>(ox::VmCommand::kLibraryLeaving), 0);
-    DetruitLienVM();
-  }
+  // A link that is closed or has no entry is left as it is.
+  if (bAnnonceDepartVM()) DetruitLienVM();
   RetireCrochetSouris();
   if (gnTlsCrochetSouris != TLS_OUT_OF_INDEXES) TlsFree(gnTlsCrochetSouris);
   if (gnTlsDerniereFenetre != TLS_OUT_OF_INDEXES) TlsFree(gnTlsDerniereFenetre);
@@ -126,11 +132,7 @@ BOOL TermineProcessus() {
   return TRUE;
 }
 
-void DetacheProcessus() {
-  CLienVM* pLien = gpclLienVM;
-  if (pLien != nullptr && !pLien->bFerme() && pLien->pfnEntree() != nullptr)
-    pLien->pfnEntree()(static_cast<int32_t>(ox::VmCommand::kLibraryLeaving), 0);
-}
+void DetacheProcessus() { bAnnonceDepartVM(); }
 
 void DetacheThread() { RetireCrochetSouris(); }
 
