@@ -4,6 +4,9 @@
 
 #include <stdlib.h>
 
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "bridge/vm/vm_string_buffer.h"
 #include "core/strings/wide_string.h"
 
 CDesignationImage::CDesignationImage() = default;
@@ -106,4 +109,24 @@ void CDesignationImage::Copie(const CDesignationImage& other) {
   SetFournisseurs(other.m_providerA, other.m_providerC);
   SetFournisseur(other.m_providerB);
   m_flags = other.m_flags;
+}
+
+CDesignationImage* pclDesignationDepuisValeur(const CValeur& valeur) {
+  if (valeur.nCode() == 30) {
+    // TODO(draw): the image object that a library-object value refers to.
+    return nullptr;
+  }
+  auto* pDesignation = new CDesignationImage;
+  if (valeur.nCode() == 28) {
+    CChaineVMA octets;
+    valeur.nGetTamponVM(octets);
+    // Both kinds of string share one buffer layout: the picture's bytes are the designation's value as they are.
+    CChaineVM partage;
+    ChaineVMAffecteRef(partage.ppVariable(), octets.pTexte());
+    pDesignation->SetValeur(partage);
+  } else {
+    CValeur porteur;
+    pDesignation->SetTexte1(pszValeurEnChaine(valeur, porteur));
+  }
+  return pDesignation;
 }

@@ -107,4 +107,11 @@ class CDesignationImage {
   IFournisseurImage* m_providerC = nullptr;
 };
 
+class CValeur;
+
+// The designation that a typed value stands for: a byte string (code 28) gives a new designation holding those
+// bytes as its value, any other value a new designation whose first text is the value's text. A new designation
+// has no reference yet: its user takes one. Null when the value designates nothing this library can hold.
+CDesignationImage* pclDesignationDepuisValeur(const CValeur& valeur);
+
 #endif  // BRIDGE_IMAGES_IMAGE_DESIGNATION_H

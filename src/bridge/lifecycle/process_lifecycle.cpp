@@ -6,6 +6,7 @@
 #include <ox220obj/vm_execution.h>
 
 #include "bridge/context/application_context.h"
+#include "bridge/lifecycle/mouse_hook.h"
 #include "bridge/lifecycle/private_heap.h"
 #include "bridge/vm/vm_link.h"
 
@@ -22,11 +23,14 @@ int32_t gnDemarrages = 0;
 
 constexpr DWORD kToutesClassesControlesCommuns = 0xFF;
 constexpr DWORD kPoliceExceptionsUtilisateur = 0;
-constexpr int kPerMonitorDpiAware = 2;  // PROCESS_PER_MONITOR_DPI_AWARE
-constexpr ULONG kTailleDemandeContexteActivation = 32;
+constexpr int kPerMonitorDpiAware = 2;               // PROCESS_PER_MONITOR_DPI_AWARE
 constexpr DWORD kDrapeauxContexteActivation = 0x98;  // resource name valid, process default, module valid
 constexpr int kLongueurCheminModule = 256;
 constexpr int kLiberationsUser32Maximum = 100;
+
+#if defined(__i386__)
+static_assert(sizeof(ACTCTXW) == 32, "the activation-context request of the 32-bit system");
+#endif
 
 template <typename T>
 T pfnCherche(HMODULE hModule, const char* pszNom) {
@@ -51,6 +55,14 @@ void AnnuleDebutInitialisation() {
   DetruitTasPrive();
   nBaseIdUnique = 0;
   ghModuleBibliotheque = nullptr;
+}
+
+// Tells the virtual machine that the library is leaving, when the link can still reach it.
+bool bAnnonceDepartVM() {
+  CLienVM* pLien = gpclLienVM;
+  if (pLien == nullptr || !pLien->bJoignable()) return false;
+  pLien->pfnExecutionVM()(static_cast<int32_t>(ox::VmCommand::kLibraryLeaving), 0);
+  return true;
 }
 
 }  // namespace
@@ -91,16 +103,14 @@ BOOL InitialiseProcessus(HMODULE hModule) {
   ghModuleTrace = hModule;
   gnTlsCrochetSouris = TlsAlloc();
   gnTlsDerniereFenetre = TlsAlloc();
-  // TODO(controls/media): install the calling thread's mouse hook.
+  PoseCrochetSouris();
   return TRUE;
 }
 
 BOOL TermineProcessus() {
-  if (CLienVM* pLien = gpclLienVM; pLien != nullptr && !pLien->bFerme() && pLien->pfnEntree() != nullptr) {
-    pLien->pfnEntree()(static_cast<int32_t>(ox::VmCommand::kLibraryLeaving), 0);
-    DetruitLienVM();
-  }
-  // TODO(controls/media): remove the calling thread's mouse hook.
+  // A link that is closed or has no entry is left as it is.
+  if (bAnnonceDepartVM()) DetruitLienVM();
+  RetireCrochetSouris();
   if (gnTlsCrochetSouris != TLS_OUT_OF_INDEXES) TlsFree(gnTlsCrochetSouris);
   if (gnTlsDerniereFenetre != TLS_OUT_OF_INDEXES) TlsFree(gnTlsDerniereFenetre);
   gnTlsCrochetSouris = gnTlsDerniereFenetre = TLS_OUT_OF_INDEXES;
@@ -122,15 +132,9 @@ BOOL TermineProcessus() {
   return TRUE;
 }
 
-void DetacheProcessus() {
-  CLienVM* pLien = gpclLienVM;
-  if (pLien != nullptr && !pLien->bFerme() && pLien->pfnEntree() != nullptr)
-    pLien->pfnEntree()(static_cast<int32_t>(ox::VmCommand::kLibraryLeaving), 0);
-}
+void DetacheProcessus() { bAnnonceDepartVM(); }
 
-void DetacheThread() {
-  // TODO(controls/media): remove the calling thread's mouse hook.
-}
+void DetacheThread() { RetireCrochetSouris(); }
 
 void ActiveSensibiliteDPI() {
   if (bMFCChargee()) return;
@@ -154,7 +158,7 @@ HMODULE hInitialiseControlesCommuns(DWORD nClasses) {
     wchar_t szChemin[kLongueurCheminModule + 1] = {};
     GetModuleFileNameW(ghModuleBibliotheque, szChemin, kLongueurCheminModule);
     ACTCTXW demande = {};
-    demande.cbSize = kTailleDemandeContexteActivation;
+    demande.cbSize = sizeof demande;
     demande.dwFlags = kDrapeauxContexteActivation;
     demande.lpSource = szChemin;
     demande.lpResourceName = L"MANIFEST";

@@ -32,7 +32,7 @@ class TexteTravail {
     }
   }
   // At or past the end: appended.
-  bool bInsere(int32_t nPosition, wchar_t c) {
+  bool bInsereCaractere(int32_t nPosition, wchar_t c) {
     if (m_n + 1 >= kCapaciteTravail) return false;
     if (nPosition < 0) nPosition = 0;
     if (nPosition > m_n) nPosition = m_n;
@@ -41,9 +41,9 @@ class TexteTravail {
     ++m_n;
     return true;
   }
-  bool bAjoute(wchar_t c) { return bInsere(m_n, c); }
+  bool bAjoute(wchar_t c) { return bInsereCaractere(m_n, c); }
   // Nothing at or past the end.
-  void Supprime(int32_t nPosition) {
+  void SupprimeCaractere(int32_t nPosition) {
     if (nPosition < 0 || nPosition >= m_n) return;
     wmemmove(m_ac + nPosition, m_ac + nPosition + 1, m_n - nPosition);
     --m_n;
@@ -83,7 +83,7 @@ class TexteTravail {
       ++m_ac[i];
       return true;
     }
-    return nPremierVisite < 0 || bInsere(nPremierVisite, L'1');
+    return nPremierVisite < 0 || bInsereCaractere(nPremierVisite, L'1');
   }
 
  private:
@@ -96,17 +96,18 @@ bool bAppliqueExposant(TexteTravail& texte, int32_t nExposant) {
   int32_t p = texte.nCherche(L'.');
   if (p < 0) p = texte.nCherche(L',');
   if (p < 0) p = texte.nLongueur();
-  texte.Supprime(p);
+  texte.SupprimeCaractere(p);
   int32_t q = p - 1;
-  // q designates the last digit before the separator; a text without one gets a "0" there.
-  if (q < 0 || !bChiffre(texte[q])) {
-    if (!texte.bInsere(q + 1, L'0')) return false;
+  // Moving left from a text without a digit before its separator (".5", "-.5") would insert before the start
+  // or between the sign and the digits: a "0" there gives q a digit to stand on. Moving right needs none.
+  if (nExposant < 0 && (q < 0 || !bChiffre(texte[q]))) {
+    if (!texte.bInsereCaractere(q + 1, L'0')) return false;
     ++q;
   }
   while (nExposant != 0 && texte.nLongueur() < ox::kDecimalExpansionLimit) {
     if (nExposant < 0) {
       if (q - 1 < 0 || !bChiffre(texte[q - 1])) {
-        if (!texte.bInsere(q, L'0')) return false;
+        if (!texte.bInsereCaractere(q, L'0')) return false;
       } else {
         --q;
       }
@@ -119,7 +120,7 @@ bool bAppliqueExposant(TexteTravail& texte, int32_t nExposant) {
   }
   // A magnitude that does not fit would silently be wrong.
   if (nExposant != 0) return false;
-  if (q >= 0 && q + 1 < texte.nLongueur()) return texte.bInsere(q + 1, L'.');
+  if (q >= 0 && q + 1 < texte.nLongueur()) return texte.bInsereCaractere(q + 1, L'.');
   return true;
 }
 
@@ -174,7 +175,7 @@ bool NormaliseTexteDecimal(wchar_t* pszTexte, size_t nCapacite, int32_t nDecimal
     texte.Tronque(e);
     bExposant = true;
   }
-  if (texte[0] == L'+') texte.Supprime(0);
+  if (texte[0] == L'+') texte.SupprimeCaractere(0);
 
   if (bExposant) {
     int32_t nExposant = 0, i = 0;
@@ -192,7 +193,7 @@ bool NormaliseTexteDecimal(wchar_t* pszTexte, size_t nCapacite, int32_t nDecimal
 
   bool bChiffreNonNul = false;
   for (int32_t i = 0; i < texte.nLongueur(); ++i) bChiffreNonNul |= texte[i] >= L'1' && texte[i] <= L'9';
-  if (!bChiffreNonNul && texte[0] == L'-') texte.Supprime(0);
+  if (!bChiffreNonNul && texte[0] == L'-') texte.SupprimeCaractere(0);
 
   if (texte.nCherche(L'.') >= 0) texte.SupprimeZerosFin(false);
 

@@ -112,6 +112,20 @@ void CValeur::SetType6F(void* pObjet) { Fixe(*this, 111, pObjet); }
 void CValeur::SetType16(const CChaineVM* pChaine) { Fixe(*this, 16, pChaine); }
 void CValeur::SetType19(const CChaineVMA* pChaine) { Fixe(*this, 19, pChaine); }
 
+int32_t CValeur::nGetCodeGenre(COXUnknown** ppObjet) const {
+  *ppObjet = nullptr;
+  if (bNull()) return ox::kResultNullValue;
+  if (nCode() != 30) return ox::kResultNoView;
+  return Conv().nLitStockage(ppObjet);
+}
+
+int32_t CValeur::nGetCodeGenreObjet(void** ppObjet) const {
+  *ppObjet = nullptr;
+  if (bNull()) return ox::kResultNullValue;
+  if (nCode() != 111) return ox::kResultNoView;
+  return Conv().nLitStockage(ppObjet);
+}
+
 int32_t CValeur::nGetTamponVM(CChaineVMA& destination) const {
   if (bNull()) return ox::kResultNullValue;
   if (nType() != 28) return ox::kResultNoView;

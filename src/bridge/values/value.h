@@ -14,6 +14,7 @@
 
 class CChaineVM;
 class CChaineVMA;
+class COXUnknown;
 class CFluxMemoire;
 
 class CValeur {
@@ -60,6 +61,10 @@ class CValeur {
   int32_t pGetTampon(const wchar_t** ppszTexte, void* pOptions);
   int32_t nGetChaineVM(CChaineVM& destination) const;
   int32_t bConvertitType13(uint32_t nOption);
+  // The object of a library-object value (code 30), without a reference: 103 null, 105 another code.
+  int32_t nGetCodeGenre(COXUnknown** ppObjet) const;
+  // The object of a virtual-machine object value (code 111), without a reference: 103 null, 105 another code.
+  int32_t nGetCodeGenreObjet(void** ppObjet) const;
   bool bEstNumerique() const;
   bool bEstChaine() const;
 

@@ -1,5 +1,6 @@
 #include "bridge/values/value_readers.h"
 
+#include <windows.h>
 #include <math.h>
 #include <string.h>
 #include <wchar.h>
@@ -87,6 +88,27 @@ int32_t nGetReel(const CValeur& valeur, double* prReel) {
   if (valeur.bNull()) return ox::kResultNullValue;
   if (valeur.nType() != 12) return ox::kResultNoView;
   return valeur.Conv().nLitStockage(prReel);
+}
+
+const wchar_t* pszValeurEnChaine(const CValeur& valeur, CValeur& porteur, int32_t nCodePage, int32_t bOctetsEnTexte) {
+  const wchar_t* pszTexte = nullptr;
+  if (valeur.Conv().nGetTexteW(&pszTexte) == ox::kResultOk && pszTexte != nullptr) return pszTexte;
+  if (bOctetsEnTexte && valeur.nCode() == 28) {
+    CChaineVMA octets;
+    CChaineVM texte;
+    if (valeur.nGetTamponVM(octets) == ox::kResultOk && octets.nLongueur() > 0) {
+      const uint32_t nPage = nCodePage == kCodePageCourante ? CP_ACP : static_cast<uint32_t>(nCodePage);
+      nChaineVMAffecteDepuisCP(texte.ppVariable(), octets.pTexte(), octets.nLongueur(), 0, nPage);
+    }
+    porteur.SetType16(&texte);
+    if (porteur.Conv().nGetTexteW(&pszTexte) != ox::kResultOk || pszTexte == nullptr) return L"";
+    return pszTexte;
+  }
+  porteur.Affecte(valeur);
+  uint32_t anOptions[4] = {static_cast<uint32_t>(nCodePage), 0, 0, 0};
+  if (ox::bEchec(porteur.nConvertitType(110, nCodePage == kCodePageCourante ? nullptr : anOptions, 1))) return L"";
+  if (porteur.Conv().nGetTexteW(&pszTexte) != ox::kResultOk || pszTexte == nullptr) return L"";
+  return pszTexte;
 }
 
 int32_t nTexteValeurVM(CChaineVM& destination, const CValeur& valeur) {
@@ -270,16 +292,15 @@ int32_t bValeurNumeriqueNulle(const CValeur& valeur) {
 
 int32_t bValeurEstRTF(const CValeur& valeur) {
   CValeur porteur;
-  return bEstTexteRTF(pszValeurTexte(valeur, porteur, nullptr)) ? 1 : 0;
+  return bEstTexteRTF(pszValeurEnChaine(valeur, porteur)) ? 1 : 0;
 }
 
 int32_t bValeurObjetValide(const CValeur& valeur) {
-  if (valeur.nCode() != 30) return 0;
-  const uint32_t* pObjet = nullptr;
-  memcpy(&pObjet, valeur.pZone(), sizeof pObjet);
-  if (pObjet == nullptr) return 0;
+  COXUnknown* pObjet = nullptr;
+  if (valeur.nGetCodeGenre(&pObjet) != ox::kResultOk || pObjet == nullptr) return 0;
   // The object's third and eighth 32-bit words.
-  return pObjet[2] == 0 || pObjet[7] != 0 ? 1 : 0;
+  const auto* pnMots = reinterpret_cast<const uint32_t*>(pObjet);
+  return pnMots[2] == 0 || pnMots[7] != 0 ? 1 : 0;
 }
 
 int32_t nValeurVersChaineVM(const CValeur& valeur, void* pOption, CChaineVM& destination) {
@@ -297,7 +318,7 @@ int32_t nValeurVersChaineVM(const CValeur& valeur, void* pOption, CChaineVM& des
 
 void ValeurEnChaineVM(const CValeur& valeur, CValeur& destination) {
   CValeur porteur;
-  const wchar_t* pszTexte = pszValeurTexte(valeur, porteur, nullptr);
+  const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
   CChaineVM chaine(pszTexte);
   destination.SetType16(&chaine);
 }

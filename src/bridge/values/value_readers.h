@@ -18,6 +18,14 @@ int32_t nValeurVersReel(const CValeur& valeur, double* prReel);
 int32_t nGetEntier64(const CValeur& valeur, int64_t* pnEntier);
 int32_t nGetReel(const CValeur& valeur, double* prReel);
 
+// The value's UTF-16 text, valid while the value and the holder live: the value's own text when it has one;
+// with bOctetsEnTexte, the bytes of a byte string (code 28) read in the code page (-1: the system's ANSI code
+// page); otherwise the text of a copy converted in the holder (the code page, unless -1, as the conversion's
+// option). The empty text when there is none; the value never changes.
+inline constexpr int32_t kCodePageCourante = -1;
+const wchar_t* pszValeurEnChaine(const CValeur& valeur, CValeur& porteur, int32_t nCodePage = kCodePageCourante,
+                                 int32_t bOctetsEnTexte = 0);
+
 // Display texts: "<Empty>", "<NULL>", "<ERROR>" or the value's text.
 int32_t nTexteValeurVM(CChaineVM& destination, const CValeur& valeur);
 int32_t nTexteValeur(CChaine& destination, const CValeur* pValeur);

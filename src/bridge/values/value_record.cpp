@@ -270,9 +270,6 @@ bool CValeur::ChargeAncien(CFluxMemoire& flux) {
   memcpy(&nOctets, flux.pPosition() + 2, 4);
   const uint32_t nReste = flux.nReste() - 6;
   if (nOctets > nReste) nOctets = nReste;
-  // Bytes from a file never become object pointers, and a text too short for its terminator is malformed.
-  if (ox::bCodeObjet(nCodeLu)) return false;
-  if ((nCodeLu == 16 || nCodeLu == 110) && nOctets < 2) return false;
   if (!LitOctets(nTypeLu, flux.pPosition() + 6, nOctets)) return false;
   flux.Positionne(static_cast<int32_t>(nDebut + 6 + nOctets), ox::kSeekFromStart);
   return true;
@@ -280,16 +277,16 @@ bool CValeur::ChargeAncien(CFluxMemoire& flux) {
 
 bool CValeur::LitOctets(uint16_t nTypeLu, const void* pDonnees, uint32_t nOctets) {
   const uint8_t nCodeLu = static_cast<uint8_t>(nTypeLu & 0xFF);
+  // Refused before the value changes: bytes never become object pointers, and a text needs its terminator.
   if (ox::bCodeObjet(nCodeLu)) return false;
+  if ((nCodeLu == 16 || nCodeLu == 110) && nOctets < 2) return false;
   ChangeType(nTypeLu, 0);
   IConvertisseurValeur& conv = Convertisseur();
   if (nCodeLu == 13) {
     conv.EcritDonnees(pDonnees, nOctets);
   } else if (nCodeLu == 16) {
-    if (nOctets < 2) return false;
     conv.EcritDonnees(pDonnees, nOctets % 2 == 0 ? nOctets - 2 : nOctets - 1);
   } else if (nCodeLu == 110) {
-    if (nOctets < 2) return false;
     conv.EcritDonnees(pDonnees, nOctets - 2);
   } else if (nOctets != 0) {
     conv.EcritTexteA(static_cast<const char*>(pDonnees), static_cast<int32_t>(nCodeLu == 19 ? nOctets - 1 : nOctets));

@@ -42,11 +42,14 @@ T* pService(OXPFN_ExecutionVM pfnEntree, VmService nService) {
 
 }  // namespace
 
+OXPFN_ExecutionVM pfnLieExecutionVM(HMODULE hModuleVM) {
+  return reinterpret_cast<OXPFN_ExecutionVM>(reinterpret_cast<void*>(GetProcAddress(hModuleVM, kNomExecutionVM)));
+}
+
 bool CLienVM::bInitialise(HMODULE hModuleVM, IServiceModulesVM* pclServiceModules) {
   if (hModuleVM == nullptr) return bEstValide();
   m_hModule = hModuleVM;
-  auto pfnEntree =
-      reinterpret_cast<OXPFN_ExecutionVM>(reinterpret_cast<void*>(GetProcAddress(hModuleVM, kNomExecutionVM)));
+  const OXPFN_ExecutionVM pfnEntree = pfnLieExecutionVM(hModuleVM);
   if (pfnEntree == nullptr) return false;
 
   pclServiceTypesVM = pService<IServiceTypesVM>(pfnEntree, VmService::kTypes);

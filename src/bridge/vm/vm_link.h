@@ -35,7 +35,10 @@ class CLienVM : public CLienVMBase {
   bool bParcourtFenetres(void* pVisiteur) override;
 
   HMODULE hModule() const { return m_hModule; }
-  OXPFN_ExecutionVM pfnEntree() const { return m_pfnEntree; }
+  // The virtual machine's "Execution" entry, null until bound.
+  OXPFN_ExecutionVM pfnExecutionVM() const { return m_pfnEntree; }
+  // True when the virtual machine can still be told something: the link is open and holds the entry.
+  bool bJoignable() const { return !bFerme() && m_pfnEntree != nullptr; }
   bool bFerme() const { return m_bFerme != 0; }
   void Ferme() { m_bFerme = 1; }
 
@@ -54,7 +57,11 @@ extern void* pclTypeGeoPosition;
 extern void* pclTypeMarqueur;
 extern void* pclTypeAdresse;
 
-// Walks an open window for a visitor of command 5238; set by the windows' code.
+// Looks up the virtual machine's "Execution" entry in its module; null when it has none.
+OXPFN_ExecutionVM pfnLieExecutionVM(HMODULE hModuleVM);
+
+// Walks an open window for a visitor of command 5238.
+// TODO(windows): set to CFenetre::ParcoursPourVM, which describes the window and its controls to the visitor.
 using PFN_PARCOURS_FENETRE = void (*)(void* pFenetre, void* pVisiteur);
 extern PFN_PARCOURS_FENETRE gpfnParcoursFenetrePourVM;
 

@@ -262,18 +262,30 @@ int32_t CChaineVM::nFormate(const wchar_t* pszFormat, ...) {
 }
 
 int32_t CChaineVM::nFormateV(const wchar_t* pszFormat, va_list arguments) {
-  Libere();
-  if (pszFormat == nullptr) return ox::kResultOk;
+  if (pszFormat == nullptr) {
+    Libere();
+    return ox::kResultOk;
+  }
   va_list mesure;
   va_copy(mesure, arguments);
   const int nEstime = _vscwprintf(pszFormat, mesure);
   va_end(mesure);
-  if (nEstime <= 0) return nEstime < 0 ? ox::kResultNoView : ox::kResultOk;
-  const int32_t nCode = nReserve(int64_t{nEstime} + 1);
-  if (nCode != ox::kResultOk) return nCode;
-  m_pTexte[0] = 0;
-  nFormateTexteV(m_pTexte, int64_t{nEstime} + 1, pszFormat, arguments);
-  SetLongueur(static_cast<int64_t>(wcslen(m_pTexte)));
+  if (nEstime <= 0) {
+    Libere();
+    return nEstime < 0 ? ox::kResultNoView : ox::kResultOk;
+  }
+  // An argument may be this string's own text: the result is formatted into a buffer of its own, and the old
+  // text is released only after it has been read.
+  CChaineVM resultat;
+  const int32_t nCode = resultat.nReserve(int64_t{nEstime} + 1);
+  if (nCode != ox::kResultOk) {
+    Libere();
+    return nCode;
+  }
+  resultat.m_pTexte[0] = 0;
+  nFormateTexteV(resultat.m_pTexte, int64_t{nEstime} + 1, pszFormat, arguments);
+  resultat.SetLongueur(static_cast<int64_t>(wcslen(resultat.m_pTexte)));
+  *this = static_cast<CChaineVM&&>(resultat);
   return ox::kResultOk;
 }
 

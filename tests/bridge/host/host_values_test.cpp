@@ -144,6 +144,24 @@ TEST(ValeursHote, ConversionsReadersAndArithmeticUseTheVirtualMachine) {
   EXPECT_EQ(nArrondiFloat(-2.5f), -3);
   EXPECT_EQ(nArrondiFloat(-2.4f), -2);
 
+  // The text of any value; a byte string is read as text only when asked, in the code page given.
+  EXPECT_EQ(std::wstring(pszValeurEnChaine(CValeur(7), porteur)), L"7");
+  EXPECT_EQ(std::wstring(pszValeurEnChaine(CValeur(), porteur)), L"");
+  CChaineVMA octets;
+  octets.nAffecte("caf\xE9", 4);
+  CValeur tampon;
+  tampon.SetType28(octets);
+  EXPECT_EQ(std::wstring(pszValeurEnChaine(tampon, porteur, 1252, 1)), L"caf\u00e9");
+  EXPECT_EQ(tampon.nCode(), 28);
+  auto* pObjet = reinterpret_cast<COXUnknown*>(&porteur);  // any non-null pointer, to see it cleared
+  EXPECT_EQ(CValeur(7).nGetCodeGenre(&pObjet), 105);
+  EXPECT_EQ(pObjet, nullptr);
+  CValeur nul(L"x");
+  nul.AjouteDrapeaux(VAL_NULL);
+  void* pObjetVM = &pObjet;
+  EXPECT_EQ(nul.nGetCodeGenreObjet(&pObjetVM), 103);
+  EXPECT_EQ(pObjetVM, nullptr);
+
   CChaineVM affiche;
   EXPECT_EQ(nTexteValeurVM(affiche, CValeur()), 0);
   EXPECT_EQ(std::wstring(affiche.pszTexte()), L"<Empty>");

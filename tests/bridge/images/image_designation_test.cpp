@@ -6,6 +6,8 @@
 #include <string>
 
 #include "bridge/support/test_vm_services.h"
+#include "bridge/values/value.h"
+#include "bridge/vm/vm_string.h"
 
 namespace {
 
@@ -108,6 +110,29 @@ TEST_F(DesignationTest, CopiesDuplicateTextsAndTakeReferences) {
   source->Release();
   EXPECT_EQ(b.references, 1);
   EXPECT_EQ(c.references, 1);
+}
+
+TEST_F(DesignationTest, ATypedValueGivesANewDesignationOfItsBytesOrOfItsText) {
+  CChaineVMA bytes;
+  bytes.nAffecte("\x89PNG", 4);
+  CValeur picture;
+  picture.SetType28(bytes);
+  CDesignationImage* fromBytes = pclDesignationDepuisValeur(picture);
+  ASSERT_NE(fromBytes, nullptr);
+  EXPECT_EQ(fromBytes->nReferences(), 0);
+  fromBytes->AjouteReference();
+  EXPECT_TRUE(fromBytes->nDrapeaux() & ox::kDesignationValueSet);
+  // The designation shares the value's buffer: the bytes are not copied.
+  EXPECT_EQ(static_cast<const void*>(fromBytes->pValeur()->pTexte()), static_cast<const void*>(bytes.pTexte()));
+  EXPECT_EQ(fromBytes->pszTexte(1), nullptr);
+  fromBytes->Release();
+
+  CDesignationImage* fromText = pclDesignationDepuisValeur(CValeur(L"photo.png"));
+  ASSERT_NE(fromText, nullptr);
+  fromText->AjouteReference();
+  EXPECT_EQ(std::wstring(fromText->pszTexte(1)), L"photo.png");
+  EXPECT_FALSE(fromText->nDrapeaux() & ox::kDesignationValueSet);
+  fromText->Release();
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ struct EnTete {
 void OXSTDCALL AllocateurTest::Libere(void* pTexte) {
   if (pTexte == nullptr) return;
   char* pBloc = static_cast<char*>(pTexte) - kEnTete;
-  memset(pBloc, 0xDD, kEnTete);
+  // The whole block is poisoned, so that a text read after its release reads garbage.
+  memset(pBloc, 0xDD, kEnTete + reinterpret_cast<EnTete*>(pBloc)->nCapacite + 2);
   free(pBloc);
   --nBlocsVivants;
 }

@@ -31,6 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Exemples, NormaliseTexteDecimalTest,
                                            Cas{L"5.", 3, L"5"}, Cas{L"3,14159", 2, L"3,14"}, Cas{L"2,5", 3, L"2,500"},
                                            Cas{L"-9.6", 0, L"-10"}, Cas{L"1.234E1", -1, L"12.34"},
                                            Cas{L"-5e-1", -1, L"-0.5"}, Cas{L".5e-1", -1, L"0.05"},
+                                           Cas{L"-.5e-1", -1, L"-0.05"}, Cas{L".5e1", -1, L"5"},
+                                           Cas{L"-.5e1", -1, L"-5"}, Cas{L"-.25e1", -1, L"-2.5"},
                                            Cas{L"abc", 2, L"abc"}));
 
 TEST(NormaliseTexteDecimal, RefusesWhatItCannotHoldAndLeavesTheTextAsItWas) {

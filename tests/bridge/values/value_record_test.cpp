@@ -123,6 +123,11 @@ TEST_F(EnregistrementValeurTest, MalformedRecordsAreRefusedAndChangeNothing) {
     EXPECT_EQ(n, 77);
     EXPECT_EQ(nFin, 0u);
   }
+  // The same bytes handed over directly are refused before the value changes.
+  CValeur direct(77);
+  EXPECT_FALSE(direct.LitOctets(110, "a", 1));
+  EXPECT_FALSE(direct.LitOctets(16, "", 0));
+  EXPECT_EQ(direct.nType(), 8);
 }
 
 TEST_F(EnregistrementValeurTest, TheOlderFormIsRead) {

@@ -113,6 +113,10 @@ TEST_F(ChaineVMTest, FormattingTakesPercentSAsUtf16Text) {
   EXPECT_EQ(Texte(chaine), L"caf\u00e9=42;x");
   EXPECT_EQ(chaine.nFormate(L"%s", L""), 0);
   EXPECT_EQ(chaine.pTexte(), nullptr);
+  // The string's own text may be an argument: it is read before the old buffer goes.
+  CChaineVM soi(L"ab");
+  EXPECT_EQ(soi.nFormate(L"<%s|%s>", soi.pszTexte(), soi.pszTexte()), 0);
+  EXPECT_EQ(Texte(soi), L"<ab|ab>");
 }
 
 TEST_F(ChaineVMTest, ConcatenationSkipsNullTextsAndMayReadItsOwnText) {

@@ -1,0 +1,49 @@
+#include "bridge/lifecycle/mouse_hook.h"
+
+#include "bridge/lifecycle/process_lifecycle.h"
+
+namespace {
+
+bool bSlotsAlloues() { return gnTlsCrochetSouris != TLS_OUT_OF_INDEXES && gnTlsDerniereFenetre != TLS_OUT_OF_INDEXES; }
+
+HWND hDerniereFenetre() { return static_cast<HWND>(TlsGetValue(gnTlsDerniereFenetre)); }
+
+}  // namespace
+
+HHOOK hCrochetSouris() {
+  if (!bSlotsAlloues()) return nullptr;
+  return static_cast<HHOOK>(TlsGetValue(gnTlsCrochetSouris));
+}
+
+void PoseCrochetSouris() {
+  if (!bSlotsAlloues() || hCrochetSouris() != nullptr) return;
+  HHOOK hCrochet = SetWindowsHookExW(WH_MOUSE, ProcCrochetSouris, nullptr, GetCurrentThreadId());
+  TlsSetValue(gnTlsCrochetSouris, hCrochet);
+}
+
+void RetireCrochetSouris() {
+  HHOOK hCrochet = hCrochetSouris();
+  if (hCrochet == nullptr) return;
+  UnhookWindowsHookEx(hCrochet);
+  TlsSetValue(gnTlsCrochetSouris, nullptr);
+}
+
+LRESULT CALLBACK ProcCrochetSouris(int nCode, WPARAM wParam, LPARAM lParam) {
+  if (nCode != HC_ACTION || !bSlotsAlloues()) return CallNextHookEx(hCrochetSouris(), nCode, wParam, lParam);
+  const auto* pSouris = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
+  const HWND hPrecedente = hDerniereFenetre();
+  const HWND hNouvelle = pSouris->hwnd;
+  if (hNouvelle == hPrecedente) return CallNextHookEx(hCrochetSouris(), nCode, wParam, lParam);
+  // While the window left behind holds the capture the mouse still belongs to it: keep it as the last window.
+  if (hPrecedente != nullptr && GetCapture() == hPrecedente)
+    return CallNextHookEx(hCrochetSouris(), nCode, wParam, lParam);
+  if (static_cast<LONG>(pSouris->wHitTestCode) == HTTRANSPARENT)
+    return CallNextHookEx(hCrochetSouris(), nCode, wParam, lParam);
+  if (hPrecedente != nullptr && IsWindow(hPrecedente)) {
+    // TODO(controls/list): a combo box whose parts include the new window keeps it as its last window
+    // and is not told.
+    PostMessageW(hPrecedente, ox::kMessageSourisPartie, 0, reinterpret_cast<LPARAM>(hNouvelle));
+  }
+  TlsSetValue(gnTlsDerniereFenetre, hNouvelle);
+  return CallNextHookEx(hCrochetSouris(), nCode, wParam, lParam);
+}
