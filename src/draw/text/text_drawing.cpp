@@ -38,6 +38,17 @@ constexpr Relief kReliefs[] = {
 };
 
 bool bSansCouleur(uint32_t colour) { return bCouleurParDefaut(colour); }
+}  // namespace
+
+namespace ox {
+// The rectangle moved by the context's origin.
+RECT Decale(const CContexteDessin* ctx, RECT rect) {
+  ctx->DecaleRect(rect);
+  return rect;
+}
+}  // namespace ox
+
+namespace {
 
 bool bCommenceParWArial(CPolice& font, const wchar_t* text) {
   if (!text || text[0] != L'W') return false;
@@ -121,28 +132,28 @@ void CStyleTexte::Dessine(CContexteDessin* ctx, const wchar_t* text, bool disabl
     ++visible.bottom;
   }
   IntersectRect(&visible, &visible, &m_rect);
-  if (ctx && ctx->hDC() && !ctx->bRectVisible(visible)) return;
+  if (ctx && ctx->hDC && !ctx->bRectVisible(&visible)) return;
   const int32_t saved = ellipsis ? nPrepareEllipse(ctx, text, r, disabled) : 0;
   if (m_effet != 0 && !disabled) {
     DessineRelief(ctx, text, visible);
   } else {
     DessineTexteDans(ctx, text, visible, disabled);
   }
-  if (saved && ctx && ctx->hDC()) RestoreDC(ctx->hDC(), saved);
+  if (saved && ctx && ctx->hDC) RestoreDC(ctx->hDC, saved);
 }
 
 void CStyleTexte::DessineHDC(HDC dc, const wchar_t* text, bool disabled) {
-  CContexteDessin ctx(dc);
+  CContexteDessin ctx(dc, POINT{}, 0);
   Dessine(&ctx, text, disabled);
 }
 
 void CStyleTexte::DessineTexteDansHDC(HDC dc, const wchar_t* text, RECT rect, bool disabled) {
-  CContexteDessin ctx(dc);
+  CContexteDessin ctx(dc, POINT{}, 0);
   DessineTexteDans(&ctx, text, rect, disabled);
 }
 
 void CStyleTexte::DessineSiVisible(CContexteDessin* ctx, const wchar_t* text, RECT rect, bool disabled) {
-  if (ctx && ctx->hDC() && !ctx->bRectVisible(rect)) return;
+  if (ctx && ctx->hDC && !ctx->bRectVisible(&rect)) return;
   if (m_effet != 0 && !disabled) {
     DessineRelief(ctx, text, rect);
   } else {
@@ -151,12 +162,12 @@ void CStyleTexte::DessineSiVisible(CContexteDessin* ctx, const wchar_t* text, RE
 }
 
 void CStyleTexte::DessineTexteDans(CContexteDessin* ctx, const wchar_t* text, RECT rect, bool disabled) {
-  if (!text || !text[0] || !ctx || !ctx->hDC()) return;
+  if (!text || !text[0] || !ctx || !ctx->hDC) return;
   if (m_rtf) {
     // TODO(draw/richtext): draw rich text through the hidden editor; until then rich text is not drawn.
     return;
   }
-  HDC dc = ctx->hDC();
+  HDC dc = ctx->hDC;
   const ox::ScopedSelect select(dc, m_police.hGetFont());
   if (m_police.bTournee()) {
     SetGraphicsMode(dc, GM_ADVANCED);
@@ -170,7 +181,7 @@ void CStyleTexte::DessineTexteDans(CContexteDessin* ctx, const wchar_t* text, RE
       const ox::ScopedSelect selectBitmap(memory.get(), bitmap.get());
       BitBlt(memory.get(), 0, 0, w, h, dc, clip.left, clip.top, SRCCOPY);
       CContexteDessin copy(*ctx);
-      copy.m_hDC = memory.get();
+      copy.hDC = memory.get();
       OffsetRect(&rect, -clip.left, -clip.top);
       {
         const ox::ScopedSelect selectFont(memory.get(), m_police.hGetFont());
@@ -195,8 +206,8 @@ void CStyleTexte::DessineTexteDans(CContexteDessin* ctx, const wchar_t* text, RE
 }
 
 void CStyleTexte::DessineCouleur(CContexteDessin* ctx, const wchar_t* text, RECT rect, uint32_t colour) {
-  if (bSansCouleur(colour) || !ctx || !ctx->hDC()) return;
-  HDC dc = ctx->hDC();
+  if (bSansCouleur(colour) || !ctx || !ctx->hDC) return;
+  HDC dc = ctx->hDC;
   SetTextColor(dc, nCouleurRGB(colour));
   if (!bSansCouleur(m_couleurFond)) {
     SetBkMode(dc, OPAQUE);
@@ -207,7 +218,7 @@ void CStyleTexte::DessineCouleur(CContexteDessin* ctx, const wchar_t* text, RECT
     SetBkMode(dc, TRANSPARENT);
   }
   if (m_multiligne && !m_police.bTournee()) {
-    RECT moved = ctx->rDecale(rect);
+    RECT moved = ox::Decale(ctx, rect);
     DrawTextW(dc, text, nLongueurMultiligne(text), &moved, nFormat(text));
     return;
   }
@@ -225,8 +236,8 @@ void CStyleTexte::DessineCouleur(CContexteDessin* ctx, const wchar_t* text, RECT
 }
 
 void CStyleTexte::DessineLigne(CContexteDessin* ctx, const wchar_t* text, RECT rect) {
-  HDC dc = ctx->hDC();
-  rect = ctx->rDecale(rect);
+  HDC dc = ctx->hDC;
+  rect = ox::Decale(ctx, rect);
   int32_t length;
   if (const wchar_t* feed = wcschr(text, L'\n')) {
     length = int32_t(feed - text);
@@ -269,7 +280,7 @@ void CStyleTexte::DessineLignesTournees(CContexteDessin* ctx, const wchar_t* tex
     flat.SetLogFont(&font);
     SIZE size = {};
     {
-      HDC dc = ctx->hDC();
+      HDC dc = ctx->hDC;
       const ox::ScopedSelect select(dc, flat.hGetFont());
       GetTextExtentPoint32W(dc, line.pszOuVide(), line.nLongueur(), &size);
     }
@@ -281,7 +292,7 @@ void CStyleTexte::DessineLignesTournees(CContexteDessin* ctx, const wchar_t* tex
 }
 
 void CStyleTexte::DessineGrise(CContexteDessin* ctx, const wchar_t* text, RECT rect) {
-  HDC dc = ctx->hDC();
+  HDC dc = ctx->hDC;
   uint32_t first = ox::kCouleur3DClair, second = ox::kCouleur3DOmbre;
   if (ox::Polices().grisFixe) {
     first = kGrisClairFixe;
@@ -306,18 +317,18 @@ void CStyleTexte::DessineGrise(CContexteDessin* ctx, const wchar_t* text, RECT r
     DessineLigne(ctx, text, rect);
     return;
   }
-  RECT moved = ctx->rDecale(light);
+  RECT moved = ox::Decale(ctx, light);
   ++moved.right;
   DrawTextW(dc, text, nLongueurMultiligne(text), &moved, nFormat(text));
   SetTextColor(dc, nCouleurRGB(second));
-  moved = ctx->rDecale(rect);
+  moved = ox::Decale(ctx, rect);
   DrawTextW(dc, text, nLongueurMultiligne(text), &moved, nFormat(text));
 }
 
 void CStyleTexte::DessineRelief(CContexteDessin* ctx, const wchar_t* text, RECT rect) {
-  if (!ctx || !ctx->hDC()) return;
+  if (!ctx || !ctx->hDC) return;
   const Relief relief = m_effet > 0 && m_effet < int32_t(std::size(kReliefs)) ? kReliefs[m_effet] : kReliefs[0];
-  const ox::ScopedSelect select(ctx->hDC(), m_police.hGetFont());
+  const ox::ScopedSelect select(ctx->hDC, m_police.hGetFont());
   if (relief.light) {
     RECT light = rect;
     OffsetRect(&light, -relief.dx, -relief.dy);
@@ -347,7 +358,7 @@ class MesureMotsStyle : public IMesureMots {
     *size = SIZE{r.right - r.left, m_style.nHauteurLigne(m_ctx)};
   }
   bool bLargeursPrefixes(const wchar_t* text, int32_t length, std::vector<int32_t>& widths) override {
-    HDC dc = m_ctx->hDC();
+    HDC dc = m_ctx->hDC;
     const ox::ScopedSelect select(dc, m_style.police().hGetFont());
     widths.assign(size_t(length), 0);
     INT fit = 0;
@@ -405,7 +416,8 @@ void CStyleTexte::DessineAvecFond(CContexteDessin* ctx, const wchar_t* text, boo
     ++r.bottom;
   }
   IntersectRect(&r, &r, &m_rect);
-  if (ctx->hDC() && !ctx->bRectVisible(outer)) return;
+  RECT visibleOuter = outer;
+  if (ctx->hDC && !ctx->bRectVisible(&visibleOuter)) return;
   if (m_effet != 0 && !disabled) {
     DessineRelief(ctx, text, r);
     return;
@@ -421,11 +433,11 @@ void CStyleTexte::DessineAvecFond(CContexteDessin* ctx, const wchar_t* text, boo
     ctx->RemplitRect(outer, m_couleurFond);
   }
   if (!m_multiligne && !wcschr(text, L'\t')) {
-    if (!bSansCouleur(m_couleurFond) && ctx->hDC()) {
+    if (!bSansCouleur(m_couleurFond) && ctx->hDC) {
       const ox::GdiObject<HBRUSH> brush(hCreeBrosse(m_couleurFond));
       auto fill = [&](RECT band) {
-        band = ctx->rDecale(band);
-        FillRect(ctx->hDC(), &band, brush.get());
+        band = ox::Decale(ctx, band);
+        FillRect(ctx->hDC, &band, brush.get());
       };
       if (outer.top <= r.top) fill(RECT{outer.left, outer.top, outer.right, r.top});
       if (outer.bottom >= r.bottom) fill(RECT{outer.left, r.bottom, outer.right, outer.bottom});
@@ -447,15 +459,15 @@ void CStyleTexte::DessineAvecFond(CContexteDessin* ctx, const wchar_t* text, boo
     m_rect = layout;
   }
   DessineTexteDans(ctx, text, r, disabled);
-  if (saved && ctx->hDC()) RestoreDC(ctx->hDC(), saved);
+  if (saved && ctx->hDC) RestoreDC(ctx->hDC, saved);
 }
 
 // ---- Hand-drawn ellipsis
 
 int32_t CStyleTexte::nPrepareEllipse(CContexteDessin* ctx, const wchar_t* text, RECT r, bool disabled) {
-  if (!ctx || !ctx->hDC()) return 0;
+  if (!ctx || !ctx->hDC) return 0;
   if (r.bottom <= m_rect.bottom && r.right <= m_rect.right) return 0;
-  HDC dc = ctx->hDC();
+  HDC dc = ctx->hDC;
   const wchar_t* ellipsisText = pszEllipse();
   int32_t ellipsisWidth = 0;
   {
@@ -495,7 +507,7 @@ int32_t CStyleTexte::nPrepareEllipse(CContexteDessin* ctx, const wchar_t* text, 
     DessineTexteDans(ctx, ellipsisText, place, disabled);
     m_multiligne = multiline;
     if (!saved) saved = SaveDC(dc);
-    const RECT excluded = ctx->rDecale(RECT{place.left, place.top, m_rect.right, place.bottom});
+    const RECT excluded = ox::Decale(ctx, RECT{place.left, place.top, m_rect.right, place.bottom});
     ExcludeClipRect(dc, excluded.left, excluded.top, excluded.right, excluded.bottom);
   };
   int32_t perLine = 0;
@@ -513,7 +525,7 @@ int32_t CStyleTexte::nPrepareEllipse(CContexteDessin* ctx, const wchar_t* text, 
   if (r.bottom - r.top > height || perLine == 0) drawEllipsis(e);
   if (e.bottom < m_rect.bottom) {
     if (!saved) saved = SaveDC(dc);
-    const RECT below = ctx->rDecale(RECT{m_rect.left, e.bottom, m_rect.right, m_rect.bottom});
+    const RECT below = ox::Decale(ctx, RECT{m_rect.left, e.bottom, m_rect.right, m_rect.bottom});
     ExcludeClipRect(dc, below.left, below.top, below.right, below.bottom);
   }
   m_multiligne = multiline;

@@ -29,10 +29,10 @@ constexpr double kDixiemesParDegre = 10.0;
 class ContexteMesure {
  public:
   explicit ContexteMesure(CContexteDessin* ctx, bool desktopWindow = false) : m_given(ctx) {
-    if (ctx && ctx->hDC()) return;
+    if (ctx && ctx->hDC) return;
     m_window = desktopWindow ? GetDesktopWindow() : nullptr;
     m_dc = desktopWindow ? GetWindowDC(m_window) : GetDC(nullptr);
-    m_own = CContexteDessin(m_dc);
+    m_own.hDC = m_dc;
   }
   ~ContexteMesure() {
     if (m_dc) ReleaseDC(m_window, m_dc);
@@ -40,7 +40,7 @@ class ContexteMesure {
   ContexteMesure(const ContexteMesure&) = delete;
   ContexteMesure& operator=(const ContexteMesure&) = delete;
   CContexteDessin* ctx() { return m_dc ? &m_own : m_given; }
-  HDC dc() { return ctx()->hDC(); }
+  HDC dc() { return ctx()->hDC; }
 
  private:
   CContexteDessin* m_given;
@@ -229,7 +229,7 @@ void CStyleTexte::MesureDC(CContexteDessin* ctx, const wchar_t* text, int32_t mo
 }
 
 void CStyleTexte::MesureHDC(HDC dc, const wchar_t* text, int32_t* width, int32_t* height) {
-  CContexteDessin ctx(dc);
+  CContexteDessin ctx(dc, POINT{}, 0);
   SIZE size;
   MesureDC(&ctx, text, ox::kMesureSansCoupure, -1, &size);
   if (width) *width = size.cx;
@@ -237,7 +237,7 @@ void CStyleTexte::MesureHDC(HDC dc, const wchar_t* text, int32_t* width, int32_t
 }
 
 void CStyleTexte::MesureAvecDC(HDC dc, const wchar_t* text, int32_t mode, int32_t width, SIZE* size) {
-  CContexteDessin ctx(dc);
+  CContexteDessin ctx(dc, POINT{}, 0);
   MesureDC(&ctx, text, mode, width, size);
 }
 
@@ -281,7 +281,7 @@ void CStyleTexte::CalculeRect(CContexteDessin* ctx, const wchar_t* text, RECT* r
 }
 
 void CStyleTexte::CalculeRectHDC(HDC dc, const wchar_t* text, RECT* rect, int32_t mode) {
-  CContexteDessin ctx(dc);
+  CContexteDessin ctx(dc, POINT{}, 0);
   CalculeRect(&ctx, text, rect, mode);
 }
 

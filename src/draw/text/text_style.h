@@ -203,6 +203,8 @@ void LogFontVers96(LOGFONTW* out, const LOGFONTW& font, int32_t dpi);
 DWORD nGetLayoutDC(HDC dc);
 
 namespace ox {
+// The rectangle moved by the context's origin.
+RECT Decale(const CContexteDessin* ctx, RECT rect);
 // The code page that the runtime's texts are in.
 uint32_t nPageCodeExecution();
 }  // namespace ox

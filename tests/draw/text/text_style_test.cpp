@@ -135,7 +135,7 @@ int Height(const RECT& r) { return r.bottom - r.top; }
 
 TEST(TextMeasure, EmptyTextsAndLineCounts) {
   Canvas canvas(10, 10);
-  CContexteDessin ctx(canvas.dc());
+  CContexteDessin ctx(canvas.dc(), POINT{}, 0);
   Style style;
   int32_t w = -1, h = -1;
   style.Mesure(&ctx, L"", &w, &h, 0);
@@ -150,7 +150,7 @@ TEST(TextMeasure, EmptyTextsAndLineCounts) {
 
 TEST(TextMeasure, SingleLineIsCappedAndItalicWidens) {
   Canvas canvas(10, 10);
-  CContexteDessin ctx(canvas.dc());
+  CContexteDessin ctx(canvas.dc(), POINT{}, 0);
   Style style;
   const std::wstring head(1024, L'x');
   const std::wstring longer = head + std::wstring(2000, L'W');
@@ -171,7 +171,7 @@ TEST(TextMeasure, SingleLineIsCappedAndItalicWidens) {
 
 TEST(TextMeasure, LeadingWInArialIsTwoPixelsWider) {
   Canvas canvas(10, 10);
-  CContexteDessin ctx(canvas.dc());
+  CContexteDessin ctx(canvas.dc(), POINT{}, 0);
   Style style;
   const LOGFONTW arial = Font(L"Arial", -13);
   style.SetPolice(arial);
@@ -183,7 +183,7 @@ TEST(TextMeasure, LeadingWInArialIsTwoPixelsWider) {
 
 TEST(TextMeasure, RotatedByNinetySwapsWidthAndHeight) {
   Canvas canvas(10, 10);
-  CContexteDessin ctx(canvas.dc());
+  CContexteDessin ctx(canvas.dc(), POINT{}, 0);
   Style style;
   int32_t w = 0, h = 0;
   style.Mesure(&ctx, L"Rotated", &w, &h, 0);
@@ -196,7 +196,7 @@ TEST(TextMeasure, RotatedByNinetySwapsWidthAndHeight) {
 
 TEST(TextMeasure, WrappingStyleSizes) {
   Canvas canvas(10, 10);
-  CContexteDessin ctx(canvas.dc());
+  CContexteDessin ctx(canvas.dc(), POINT{}, 0);
   Style style;
   style.SetMultiligne(true);
   int32_t natural = 0, h = 0;
@@ -248,7 +248,7 @@ TEST(TextMeasure, SetAlignementLeavesTheOtherUnchanged) {
 
 TEST(TextCutting, WordsAndPrefixes) {
   Canvas canvas(10, 10);
-  CContexteDessin ctx(canvas.dc());
+  CContexteDessin ctx(canvas.dc(), POINT{}, 0);
   Style style;
   const RECT one = style.CalculeRectTexte(&ctx, L"alpha beta", RECT{}, 0, 0);
   CChaine text(L"alpha beta gamma delta");
@@ -277,7 +277,7 @@ TEST(TextCutting, WordsAndPrefixes) {
 
 struct DrawFixture : ::testing::Test {
   Canvas canvas{300, 120};
-  CContexteDessin ctx{canvas.dc()};
+  CContexteDessin ctx{canvas.dc(), POINT{}, 0};
   Style style;
 };
 
@@ -294,7 +294,7 @@ TEST_F(DrawFixture, WrappedOverflowEndsInEllipsis) {
   EXPECT_LE(ink.right, 130);
   // The ellipsis: three dots at the end of the second line, at its baseline.
   Canvas dots(100, 40);
-  CContexteDessin dotsCtx(dots.dc());
+  CContexteDessin dotsCtx(dots.dc(), POINT{}, 0);
   Style plain;
   plain.SetRect(RECT{0, 0, 100, 40});
   plain.Dessine(&dotsCtx, L"...", false);
