@@ -1,0 +1,244 @@
+#include "draw/context/drawing_context.h"
+
+#include <vector>
+
+#include <ox220obj/painter.h>
+
+#include "core/colours/colour.h"
+#include "core/graphics/blending.h"
+#include "draw/context/drawing_module_request.h"
+
+namespace {
+constexpr int kWindingFill = WINDING;
+
+bool bMiroir(HDC dc) { return dc && GetLayout(dc) != 0; }
+
+DescBrosse BrosseDe(uint32_t couleur) {
+  DescBrosse brosse{};
+  brosse.nTaille = sizeof(DescBrosse);
+  brosse.nStyle = ox::kBrushFilled;
+  brosse.nCouleur = couleur;
+  brosse.nAlpha = ox::kOpaque;
+  return brosse;
+}
+}  // namespace
+
+CContexteDessin::CContexteDessin(HDC dc, POINT origine, uint32_t drapeaux) {
+  Init();
+  hDC = dc;
+  nOrigineX = origine.x;
+  nOrigineY = origine.y;
+  nDrapeaux = drapeaux;
+}
+
+CContexteDessin::CContexteDessin(const CContexteDessin& source) {
+  Init();
+  hDC = source.hDC;
+  nOrigineX = source.nOrigineX;
+  nOrigineY = source.nOrigineY;
+  nDrapeaux = source.nDrapeaux;
+  for (int i = 0; i < 4; ++i) anReserve[i] = source.anReserve[i];
+  pclPeintre = source.pclPeintre;
+  if (pclPeintre) pclPeintre->nAjouteReference();
+  pclPeintreExterne = source.pclPeintreExterne;
+  nLargeurMiroir = source.nLargeurMiroir;
+}
+
+CContexteDessin::CContexteDessin(IPeintre* peintreExterne) {
+  Init();
+  pclPeintreExterne = peintreExterne;
+}
+
+CContexteDessin::~CContexteDessin() { LiberePeintre(); }
+
+void CContexteDessin::Init() {
+  hDC = hDC2 = nullptr;
+  nOrigineX = nOrigineY = 0;
+  nDrapeaux = 0;
+  for (uint32_t& mot : anReserve) mot = 0;
+  nReserveNonCopie = nReserveNonCopie2 = 0;
+  nDrapeauxPeintre = 0;
+  pclPeintre = pclPeintreExterne = nullptr;
+  nLargeurMiroir = 0;
+}
+
+void CContexteDessin::LiberePeintre() {
+  if (!pclPeintre) return;
+  pclPeintre->nLibere();
+  pclPeintre = nullptr;
+}
+
+IPeintre* CContexteDessin::pclGetPeintre() {
+  if (pclPeintreExterne) return pclPeintreExterne;
+  if (!pclPeintre) pclPeintre = pclCreePeintre();
+  return pclPeintre;
+}
+
+IPeintre* CContexteDessin::pclGetPeintreRef() {
+  IPeintre* peintre = pclGetPeintre();
+  if (peintre) peintre->nAjouteReference();
+  return peintre;
+}
+
+IPeintre* CContexteDessin::pclCreePeintre() {
+  IFabriquePeintre* module = pclGetFabriquePeintre();
+  if (!module) return nullptr;
+  IPeintre* peintre = (!hDC2 || hDC2 == hDC) ? module->pclCreePeintre(hDC, nDrapeauxPeintre)
+                                             : module->pclCreePeintreDouble(hDC, hDC2, nDrapeauxPeintre);
+  module->Libere();
+  return peintre;
+}
+
+void CContexteDessin::AppliqueOrigine(IPeintre* peintre) {
+  if (peintre) peintre->Translate(nOrigineX, nOrigineY);
+}
+
+void CContexteDessin::DecaleRect(RECT& rect) const { OffsetRect(&rect, nOrigineX, nOrigineY); }
+
+void CContexteDessin::DecalePoints(POINT* points, int32_t nombre) const {
+  for (int32_t i = 0; i < nombre; ++i) {
+    points[i].x += nOrigineX;
+    points[i].y += nOrigineY;
+  }
+}
+
+bool CContexteDessin::bRectVisible(RECT* rect) {
+  if (!hDC || !rect) return true;
+  if (nOrigineX == 0 && nOrigineY == 0) return RectVisible(hDC, rect) != FALSE;
+  RECT decale = *rect;
+  DecaleRect(decale);
+  return RectVisible(hDC, &decale) != FALSE;
+}
+
+void CContexteDessin::CorrigeRectMiroir(RECT& rect) {
+  DecaleRect(rect);
+  if (!bMiroir(hDC)) return;
+  POINT origine{};
+  GetWindowOrgEx(hDC, &origine);
+  OffsetRect(&rect, -origine.x, -origine.y);
+  RECT miroir;
+  CorrigeRectangleMiroir(rect, miroir, hDC, nLargeurMiroir);
+  rect = miroir;
+  OffsetRect(&rect, origine.x, origine.y);
+}
+
+int32_t CContexteDessin::nRestreintRect(const RECT& rect, uint32_t drapeaux) {
+  RECT decale = rect;
+  DecaleRect(decale);
+  const int32_t etat = (drapeaux & ox::kClipNoSave) ? 0 : SaveDC(hDC);
+  if (drapeaux & ox::kClipAlsoPainterState) {
+    if (IPeintre* peintre = pclGetPeintre()) peintre->SauveEtat();
+  }
+  if (drapeaux & ox::kClipAlsoPainter) {
+    SIZE fenetre{}, vue{};
+    GetWindowExtEx(hDC, &fenetre);
+    GetViewportExtEx(hDC, &vue);
+    IPeintre* peintre = (fenetre.cx == vue.cx && fenetre.cy == vue.cy) ? pclGetPeintre() : nullptr;
+    if (peintre) {
+      const int32_t x = bMiroir(hDC) ? decale.left - 1 : decale.left;
+      const RectPeintre zone{x, decale.top, decale.right - x, decale.bottom - decale.top};
+      peintre->SetDecoupe(&zone, 0);
+    }
+  }
+  IntersectClipRect(hDC, decale.left, decale.top, decale.right, decale.bottom);
+  return etat;
+}
+
+int32_t CContexteDessin::nExclutRect(const RECT& rect, uint32_t drapeaux) {
+  const int32_t etat = (drapeaux & ox::kClipNoSave) ? 0 : SaveDC(hDC);
+  if (drapeaux & ox::kClipAlsoPainterState) {
+    if (IPeintre* peintre = pclGetPeintre()) peintre->SauveEtat();
+  }
+  ExclutRect(rect);
+  return etat;
+}
+
+void CContexteDessin::ExclutRect(const RECT& rect) {
+  RECT decale = rect;
+  DecaleRect(decale);
+  ExcludeClipRect(hDC, decale.left, decale.top, decale.right, decale.bottom);
+}
+
+int32_t CContexteDessin::nRestreintPolygone(const POINT* points, int32_t nombre) {
+  std::vector<POINT> copie(points, points + nombre);
+  DecalePoints(copie.data(), nombre);
+  const int32_t etat = SaveDC(hDC);
+  if (HRGN region = CreatePolygonRgn(copie.data(), nombre, kWindingFill)) {
+    ExtSelectClipRgn(hDC, region, RGN_AND);
+    DeleteObject(region);
+  }
+  return etat;
+}
+
+int32_t CContexteDessin::nRestreintRectArrondi(const RECT& rect, int32_t rayon) {
+  RECT decale = rect;
+  DecaleRect(decale);
+  const int32_t etat = SaveDC(hDC);
+  if (HRGN region = CreateRoundRectRgn(decale.left, decale.top, decale.right, decale.bottom, rayon, rayon)) {
+    ExtSelectClipRgn(hDC, region, RGN_AND);
+    DeleteObject(region);
+  }
+  return etat;
+}
+
+void CContexteDessin::RestaureDC(int32_t etat, uint32_t drapeauPeintre) {
+  if (!etat) return;
+  RestoreDC(hDC, etat);
+  if (drapeauPeintre == ox::kRestorePainterToo) {
+    if (IPeintre* peintre = pclGetPeintre()) peintre->RestaureEtat();
+  }
+}
+
+void CContexteDessin::RemplitRect(const RECT& rect, uint32_t couleur) {
+  RECT zone = rect;
+  if (hDC && !bRectVisible(&zone)) return;
+  if (bCouleurParDefaut(couleur)) return;
+  RECT decale = rect;
+  DecaleRect(decale);
+  if (hDC) {
+    const uint32_t rgb = nCouleurRGB(couleur) | ((couleur >> 24) == 0 ? ox::gnDrapeauPalette : 0);
+    HBRUSH brosse = CreateSolidBrush(rgb);
+    FillRect(hDC, &decale, brosse);
+    DeleteObject(brosse);
+    return;
+  }
+  if (IPeintre* peintre = pclGetPeintre()) {
+    const DescBrosse brosse = BrosseDe(couleur);
+    const RectPeintre zonePeintre{decale.left, decale.top, decale.right - decale.left, decale.bottom - decale.top};
+    peintre->Rectangle(&brosse, nullptr, &zonePeintre);
+  }
+}
+
+CContexteDessinEcran::CContexteDessinEcran() { hDC = GetWindowDC(GetDesktopWindow()); }
+
+CContexteDessinEcran::~CContexteDessinEcran() {
+  if (hDC) ReleaseDC(GetDesktopWindow(), hDC);
+  hDC = nullptr;
+  LiberePeintre();
+}
+
+CContexteDessinSansOrigine::CContexteDessinSansOrigine(const CContexteDessin& source, int32_t mode)
+    : CContexteDessin(source) {
+  POINT precedente{};
+  SetWindowOrgEx(hDC, 0, 0, &precedente);
+  nOrigineFenetreX = precedente.x;
+  nOrigineFenetreY = precedente.y;
+  if (precedente.x == 0 && precedente.y == 0 && mode == ox::kKeepWhenAtZero) {
+    bRestaure = 1;
+    return;
+  }
+  nOrigineX -= precedente.x;
+  nOrigineY -= precedente.y;
+  LiberePeintre();
+  if (pclPeintreExterne) return;  // the caller's painter stays the caller's
+  pclPeintre = pclCreePeintre();
+  if (pclPeintre) pclPeintre->SetOrigine(PointPeintre{0, 0});
+}
+
+CContexteDessinSansOrigine::~CContexteDessinSansOrigine() {
+  if (!bRestaure) SetWindowOrgEx(hDC, nOrigineFenetreX, nOrigineFenetreY, nullptr);
+  bRestaure = 1;
+  LiberePeintre();
+}
+
+void RestreintDC(HDC dc, const RECT& rect) { IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom); }

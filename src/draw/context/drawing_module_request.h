@@ -1,0 +1,24 @@
+// The host's drawing module "VuvuZed", asked of the application context's module manager for each request
+// and released at once by the caller: it is never kept between calls.
+#ifndef DRAW_CONTEXT_DRAWING_MODULE_REQUEST_H_
+#define DRAW_CONTEXT_DRAWING_MODULE_REQUEST_H_
+
+#include <ox220obj/drawing_module.h>
+
+class CXError;
+class IImagePeintre;
+
+// The drawing module with its own reference (release it with `Libere`), or null when there is no application
+// context, no module manager or no such module. `pErreur` may be null.
+IFabriquePeintre* pclGetFabriquePeintre(CXError* pErreur = nullptr);
+bool bModulePeintreDisponible();
+// A new image object of the drawing module, or null.
+IImagePeintre* pclCreeImagePeintre();
+
+namespace ox {
+// Replaces the module lookup, so that a test can hand over a drawing module of its own; null restores it.
+using DrawingModuleSource = IFabriquePeintre* (*)();
+void RemplaceSourceModuleDessin(DrawingModuleSource source);
+}  // namespace ox
+
+#endif  // DRAW_CONTEXT_DRAWING_MODULE_REQUEST_H_

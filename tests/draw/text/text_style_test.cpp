@@ -1,0 +1,492 @@
+// Text styles: measuring, placing, cutting, drawing (pixels read back from a memory bitmap) and the record.
+#include "draw/text/text_style.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+#include "core/strings/wide_string.h"
+#include "draw/context/drawing_context.h"
+#include "draw/text/justified_layout.h"
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+// A white 32-bit memory bitmap to draw into, with the box of the pixels that are not white.
+class Canvas {
+ public:
+  Canvas(int width, int height) : width_(width), height_(height) {
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    dc_ = CreateCompatibleDC(nullptr);
+    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
+    previous_ = SelectObject(dc_, bitmap_);
+    Clear();
+  }
+  ~Canvas() {
+    SelectObject(dc_, previous_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+  void Clear() {
+    GdiFlush();
+    for (int i = 0; i < width_ * height_; ++i) bits_[i] = 0xFFFFFF;
+  }
+  HDC dc() const { return dc_; }
+  HBITMAP bitmap() const { return bitmap_; }
+  COLORREF Pixel(int x, int y) const {
+    GdiFlush();
+    const uint32_t v = bits_[y * width_ + x];
+    return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+  }
+  // The box of the pixels that match; empty when none do.
+  RECT Box(const std::function<bool(COLORREF)>& match, RECT area = {0, 0, 0, 0}) const {
+    if (IsRectEmpty(&area)) area = {0, 0, width_, height_};
+    RECT box = {INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (int y = area.top; y < area.bottom; ++y)
+      for (int x = area.left; x < area.right; ++x)
+        if (match(Pixel(x, y))) {
+          box.left = std::min<LONG>(box.left, x);
+          box.top = std::min<LONG>(box.top, y);
+          box.right = std::max<LONG>(box.right, x + 1);
+          box.bottom = std::max<LONG>(box.bottom, y + 1);
+        }
+    return box.left == INT_MAX ? RECT{} : box;
+  }
+  RECT Ink(RECT area = {0, 0, 0, 0}) const {
+    return Box([](COLORREF c) { return c != kWhite; }, area);
+  }
+  int Count(COLORREF colour, RECT area) const {
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+      for (int x = area.left; x < area.right; ++x) n += Pixel(x, y) == colour;
+    return n;
+  }
+
+ private:
+  int width_, height_;
+  HDC dc_;
+  HBITMAP bitmap_;
+  HGDIOBJ previous_;
+  uint32_t* bits_ = nullptr;
+};
+
+// Saves the canvas as a PNG in the folder that OX_TEST_PNG names, to look at what was drawn.
+void SavePng(const Canvas& canvas, const wchar_t* name) {
+  wchar_t folder[MAX_PATH];
+  if (!GetEnvironmentVariableW(L"OX_TEST_PNG", folder, MAX_PATH)) return;
+  HMODULE gdiplus = LoadLibraryW(L"gdiplus.dll");
+  if (!gdiplus) return;
+  struct Input {
+    UINT32 version = 1;
+    void* callback = nullptr;
+    BOOL noThread = FALSE, noCodecs = FALSE;
+  } input;
+  using Startup = int(WINAPI*)(ULONG_PTR*, const Input*, void*);
+  using FromHbitmap = int(WINAPI*)(HBITMAP, HPALETTE, void**);
+  using Save = int(WINAPI*)(void*, const wchar_t*, const CLSID*, const void*);
+  using Dispose = int(WINAPI*)(void*);
+  using Shutdown = void(WINAPI*)(ULONG_PTR);
+  auto startup = reinterpret_cast<Startup>(reinterpret_cast<void*>(GetProcAddress(gdiplus, "GdiplusStartup")));
+  auto fromHbitmap =
+      reinterpret_cast<FromHbitmap>(reinterpret_cast<void*>(GetProcAddress(gdiplus, "GdipCreateBitmapFromHBITMAP")));
+  auto save = reinterpret_cast<Save>(reinterpret_cast<void*>(GetProcAddress(gdiplus, "GdipSaveImageToFile")));
+  auto dispose = reinterpret_cast<Dispose>(reinterpret_cast<void*>(GetProcAddress(gdiplus, "GdipDisposeImage")));
+  auto shutdown = reinterpret_cast<Shutdown>(reinterpret_cast<void*>(GetProcAddress(gdiplus, "GdiplusShutdown")));
+  ULONG_PTR token = 0;
+  if (startup(&token, &input, nullptr) == 0) {
+    const CLSID png = {0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
+    void* image = nullptr;
+    GdiFlush();
+    if (fromHbitmap(canvas.bitmap(), nullptr, &image) == 0) {
+      save(image, (std::wstring(folder) + L"\\" + name).c_str(), &png, nullptr);
+      dispose(image);
+    }
+    shutdown(token);
+  }
+  FreeLibrary(gdiplus);
+}
+
+LOGFONTW Font(const wchar_t* face, int32_t height) {
+  LOGFONTW font = {};
+  font.lfHeight = height;
+  font.lfWeight = FW_NORMAL;
+  font.lfQuality = NONANTIALIASED_QUALITY;
+  wcscpy(font.lfFaceName, face);
+  return font;
+}
+
+// A style in Tahoma 13 px, black text, no background.
+struct Style : CStyleTexte {
+  Style() {
+    const LOGFONTW font = Font(L"Tahoma", -13);
+    SetPolice(font);
+    SetCouleur(0);
+  }
+};
+
+int Width(const RECT& r) { return r.right - r.left; }
+int Height(const RECT& r) { return r.bottom - r.top; }
+
+TEST(TextMeasure, EmptyTextsAndLineCounts) {
+  Canvas canvas(10, 10);
+  CContexteDessin ctx(canvas.dc(), POINT{}, 0);
+  Style style;
+  int32_t w = -1, h = -1;
+  style.Mesure(&ctx, L"", &w, &h, 0);
+  EXPECT_EQ(w, 0);
+  EXPECT_EQ(h, 0);
+  EXPECT_EQ(style.nNombreLignes(&ctx, L"", 100), 0);
+  EXPECT_EQ(style.nNombreLignes(&ctx, L"one two three four", 20), 1);  // single-line
+  style.SetMultiligne(true);
+  EXPECT_GT(style.nNombreLignes(&ctx, L"one two three four", 40), 2);
+  EXPECT_GT(style.nHauteurLigne(&ctx), 10);
+}
+
+TEST(TextMeasure, SingleLineIsCappedAndItalicWidens) {
+  Canvas canvas(10, 10);
+  CContexteDessin ctx(canvas.dc(), POINT{}, 0);
+  Style style;
+  const std::wstring head(1024, L'x');
+  const std::wstring longer = head + std::wstring(2000, L'W');
+  const RECT capped = style.CalculeRectTexte(&ctx, longer.c_str(), RECT{}, 0, 0);
+  const RECT exact = style.CalculeRectTexte(&ctx, head.c_str(), RECT{}, 0, 0);
+  EXPECT_EQ(Width(capped), Width(exact));
+
+  const RECT plain = style.CalculeRectTexte(&ctx, L"Italic", RECT{}, 0, 0);
+  style.police().SetItalique(1);
+  const RECT italic = style.CalculeRectTexte(&ctx, L"Italic", RECT{}, 0, 0);
+  EXPECT_EQ(italic.left, 0);
+  EXPECT_GE(Width(italic), Width(plain) + Height(italic) / 4);
+  SetLayout(canvas.dc(), LAYOUT_RTL);
+  const RECT mirrored = style.CalculeRectTexte(&ctx, L"Italic", RECT{}, 0, 0);
+  SetLayout(canvas.dc(), 0);
+  EXPECT_EQ(mirrored.left, -(Height(italic) / 4));
+}
+
+TEST(TextMeasure, LeadingWInArialIsTwoPixelsWider) {
+  Canvas canvas(10, 10);
+  CContexteDessin ctx(canvas.dc(), POINT{}, 0);
+  Style style;
+  const LOGFONTW arial = Font(L"Arial", -13);
+  style.SetPolice(arial);
+  const RECT w = style.CalculeRectTexte(&ctx, L"Wave", RECT{}, 0, 0);
+  const RECT other = style.CalculeRectTexte(&ctx, L"aWave", RECT{}, 0, 0);
+  const RECT a = style.CalculeRectTexte(&ctx, L"a", RECT{}, 0, 0);
+  EXPECT_EQ(Width(w) + 2 + Width(a) - 2, Width(other) + 2);
+}
+
+TEST(TextMeasure, RotatedByNinetySwapsWidthAndHeight) {
+  Canvas canvas(10, 10);
+  CContexteDessin ctx(canvas.dc(), POINT{}, 0);
+  Style style;
+  int32_t w = 0, h = 0;
+  style.Mesure(&ctx, L"Rotated", &w, &h, 0);
+  style.police().SetAngle(90);
+  int32_t rw = 0, rh = 0;
+  style.Mesure(&ctx, L"Rotated", &rw, &rh, 0);
+  EXPECT_NEAR(rw, h, 1);
+  EXPECT_NEAR(rh, w, 1);
+}
+
+TEST(TextMeasure, WrappingStyleSizes) {
+  Canvas canvas(10, 10);
+  CContexteDessin ctx(canvas.dc(), POINT{}, 0);
+  Style style;
+  style.SetMultiligne(true);
+  int32_t natural = 0, h = 0;
+  style.Mesure(&ctx, L"Done.", &natural, &h, 0);
+  const int32_t line = style.nHauteurLigne(&ctx);
+  // Two pixels too wide, ending with a stop: the natural size stands.
+  style.SetRect(RECT{0, 0, natural - 2, 100});
+  int32_t w = 0;
+  style.Mesure(&ctx, L"Done.", &w, &h, 0);
+  EXPECT_EQ(w, natural);
+  EXPECT_EQ(h, line);
+  // Mode 1 in a rectangle at most two lines high: the available width by the rectangle height.
+  style.SetRect(RECT{0, 0, 60, 2 * line});
+  style.Mesure(&ctx, L"a rather long text that wraps", &w, &h, 1);
+  EXPECT_EQ(w, 60);
+  EXPECT_EQ(h, 2 * line);
+  // Otherwise it wraps to the width.
+  style.SetRect(RECT{0, 0, 60, 200});
+  style.Mesure(&ctx, L"a rather long text that wraps", &w, &h, 0);
+  EXPECT_LE(w, 60);
+  EXPECT_GE(h, 3 * line);
+}
+
+TEST(TextMeasure, AligneRectCases) {
+  struct Case {
+    int32_t horizontal, vertical;
+    RECT expected;
+  } cases[] = {
+      {0, 0, {10, 20, 15, 24}},  {1, 1, {12, 23, 17, 27}},  {2, 2, {15, 26, 20, 30}},
+      {3, -1, {10, 20, 15, 24}}, {-1, 0, {10, 20, 15, 24}},
+  };
+  for (const Case& c : cases) {
+    RECT r;
+    AligneRect(RECT{10, 20, 20, 30}, c.horizontal, c.vertical, 5, 4, &r);
+    EXPECT_TRUE(EqualRect(&r, &c.expected)) << c.horizontal << " " << c.vertical;
+  }
+  RECT odd;
+  AligneRect(RECT{0, 0, 10, 10}, 1, 0, 13, 1, &odd);
+  EXPECT_EQ(odd.left, -1);  // (10 - 13) / 2 toward zero
+}
+
+TEST(TextMeasure, SetAlignementLeavesTheOtherUnchanged) {
+  Style style;
+  style.SetAlignement(1, 1);
+  style.SetAlignement(ox::kAlignementInchange, 2);
+  EXPECT_EQ(style.nGetAlignementV(), 1);
+  EXPECT_EQ(style.nGetAlignementH(), 2);
+}
+
+TEST(TextCutting, WordsAndPrefixes) {
+  Canvas canvas(10, 10);
+  CContexteDessin ctx(canvas.dc(), POINT{}, 0);
+  Style style;
+  const RECT one = style.CalculeRectTexte(&ctx, L"alpha beta", RECT{}, 0, 0);
+  CChaine text(L"alpha beta gamma delta");
+  style.CoupeAuxMots(&ctx, text, Width(one) + 1);
+  EXPECT_STREQ(text.psz(), L"alpha beta");
+  CChaine crlf(L"alpha\r\nbeta");
+  style.CoupeAuxMots(&ctx, crlf, 1000);
+  EXPECT_STREQ(crlf.psz(), L"alpha");
+
+  CChaine prefix;
+  SIZE size;
+  style.CoupeLigneLargeur(&ctx, L"alpha beta gamma", Width(one) + 1, prefix, &size);
+  EXPECT_STREQ(prefix.psz(), L"alpha beta");
+  EXPECT_EQ(size.cx, Width(one));
+  // Not even the first word fits: cut by characters.
+  style.CoupeLigneLargeur(&ctx, L"abcdefghij", Width(style.CalculeRectTexte(&ctx, L"abc", RECT{}, 0, 0)), prefix,
+                          &size);
+  EXPECT_STREQ(prefix.psz(), L"abc");
+
+  CChaine wrapped(L"alpha beta gamma");
+  style.CoupeLigne(&ctx, wrapped, Width(one) + 1, 0);
+  EXPECT_STREQ(wrapped.psz(), L"alpha beta\r\ngamma");
+}
+
+// ---- Drawing
+
+struct DrawFixture : ::testing::Test {
+  Canvas canvas{300, 120};
+  CContexteDessin ctx{canvas.dc(), POINT{}, 0};
+  Style style;
+};
+
+TEST_F(DrawFixture, WrappedOverflowEndsInEllipsis) {
+  style.SetMultiligne(true);
+  style.SetFormatSupplementaire(DT_END_ELLIPSIS);
+  const int32_t line = style.nHauteurLigne(&ctx);
+  style.SetRect(RECT{10, 10, 130, 10 + 2 * line});
+  const wchar_t* text = L"one two three four five six seven eight nine ten eleven twelve thirteen";
+  style.Dessine(&ctx, text, false);
+  const RECT ink = canvas.Ink();
+  EXPECT_GE(ink.top, 10);
+  EXPECT_LE(ink.bottom, 10 + 2 * line);  // nothing below the second line
+  EXPECT_LE(ink.right, 130);
+  // The ellipsis: three dots at the end of the second line, at its baseline.
+  Canvas dots(100, 40);
+  CContexteDessin dotsCtx(dots.dc(), POINT{}, 0);
+  Style plain;
+  plain.SetRect(RECT{0, 0, 100, 40});
+  plain.Dessine(&dotsCtx, L"...", false);
+  const RECT dotInk = dots.Ink();
+  const RECT tail = canvas.Ink(RECT{10, 10 + line, 130, 10 + 2 * line});
+  EXPECT_GT(Width(tail), Width(dotInk));
+  // The last ink columns of the second line hold the dots: low pixels only.
+  const RECT last = canvas.Ink(RECT{tail.right - Width(dotInk), 10 + line, tail.right, 10 + 2 * line});
+  EXPECT_LE(Height(last), Height(dotInk) + 1);
+  // The state of the device context is back: a later fill covers the whole canvas.
+  const RECT all{0, 0, 300, 120};
+  FillRect(canvas.dc(), &all, HBRUSH(GetStockObject(BLACK_BRUSH)));
+  EXPECT_EQ(canvas.Pixel(20, 10 + 2 * line + 5), RGB(0, 0, 0));
+}
+
+TEST_F(DrawFixture, JustifiedTextIsFlushRight) {
+  style.SetMultiligne(true);
+  style.SetAlignement(ox::kHaut, ox::kJustifie);
+  style.SetRect(RECT{10, 10, 210, 110});
+  const wchar_t* text = L"Justified lines end at the right edge when they are well filled with words of text";
+  style.Dessine(&ctx, text, false);
+  const int32_t line = style.nHauteurLigne(&ctx);
+  const RECT first = canvas.Ink(RECT{0, 10, 300, 10 + line});
+  const RECT second = canvas.Ink(RECT{0, 10 + line, 300, 10 + 2 * line});
+  SavePng(canvas, L"justified.png");
+  EXPECT_NEAR(first.left, 10, 2);
+  // Ink stops short of the advance by the last glyph's side bearing.
+  EXPECT_NEAR(first.right, 209, 3);
+  EXPECT_NEAR(second.right, 209, 3);
+  EXPECT_GT(Height(canvas.Ink()), 2 * line);
+}
+
+TEST_F(DrawFixture, GreyedReliefAndRotatedTextLandAtTheirOffsets) {
+  style.SetRect(RECT{20, 20, 200, 60});
+  style.Dessine(&ctx, L"Offsets", false);
+  const RECT plain = canvas.Ink();
+  ASSERT_FALSE(IsRectEmpty(&plain));
+
+  canvas.Clear();
+  style.Dessine(&ctx, L"Offsets", true);
+  const COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT), shadow = GetSysColor(COLOR_BTNSHADOW);
+  const RECT light = canvas.Box([&](COLORREF c) { return c == highlight; });
+  const RECT dark = canvas.Box([&](COLORREF c) { return c == shadow; });
+  if (highlight != kWhite) {
+    EXPECT_EQ(light.left, plain.left + 1);
+    EXPECT_EQ(light.top, plain.top + 1);
+  }
+  EXPECT_EQ(dark.left, plain.left);
+  EXPECT_EQ(dark.top, plain.top);
+
+  canvas.Clear();
+  style.SetEffet(5);
+  style.SetCouleurOmbre(RGB(255, 0, 0));
+  style.SetCouleurLumiere(RGB(0, 0, 255));
+  style.Dessine(&ctx, L"Offsets", false);
+  const RECT red = canvas.Box([](COLORREF c) { return c == RGB(255, 0, 0); });
+  const RECT blue = canvas.Box([](COLORREF c) { return c == RGB(0, 0, 255); });
+  const RECT black = canvas.Box([](COLORREF c) { return c == RGB(0, 0, 0); });
+  EXPECT_EQ(red.left, plain.left + 1);
+  EXPECT_EQ(red.top, plain.top + 1);
+  EXPECT_EQ(blue.left, plain.left - 1);
+  EXPECT_EQ(blue.top, plain.top - 1);
+  EXPECT_EQ(black.left, plain.left);
+  style.SetEffet(0);
+
+  // Rotated by 90 degrees, the text runs upwards from the bottom of its box.
+  canvas.Clear();
+  style.police().SetAngle(90);
+  style.SetRect(RECT{20, 10, 200, 110});
+  style.Dessine(&ctx, L"Offsets", false);
+  const RECT rotated = canvas.Ink();
+  EXPECT_GT(Height(rotated), Width(rotated));
+  EXPECT_GE(rotated.left, 20);
+  EXPECT_GE(rotated.top, 10);
+  int32_t w = 0, h = 0;
+  style.Mesure(&ctx, L"Offsets", &w, &h, 0);
+  EXPECT_NEAR(rotated.bottom, 10 + h, 3);
+}
+
+TEST_F(DrawFixture, BackgroundIsFilledAroundTextWithoutTextColour) {
+  style.SetCouleur(0xFF000000);
+  style.SetCouleurFond(RGB(0, 200, 0));
+  style.SetRect(RECT{10, 10, 110, 40});
+  style.DessineAvecFond(&ctx, L"Hidden", false, 5, 5);
+  EXPECT_EQ(canvas.Count(RGB(0, 200, 0), RECT{5, 10, 115, 40}), 110 * 30);
+  EXPECT_EQ(canvas.Pixel(4, 20), kWhite);
+}
+
+TEST_F(DrawFixture, RecordRoundTripAndOldLayout) {
+  style.SetCouleurFond(0x112233);
+  style.SetAlignement(1, 2);
+  style.SetMultiligne(true);
+  style.SetEffet(3);
+  CFluxMemoire first;
+  style.Ecrit(first);
+  EXPECT_EQ(*reinterpret_cast<uint32_t*>(first.pDonnees()), 602u);
+  first.Positionne(0, ox::kSeekFromStart);
+  CStyleTexte copy;
+  int32_t mark = 7;
+  copy.Lit(first, 1, &mark);
+  EXPECT_EQ(mark, -1);
+  EXPECT_EQ(first.nReste(), 0u);
+  CFluxMemoire second;
+  copy.Ecrit(second);
+  ASSERT_EQ(first.nTaille(), second.nTaille());
+  EXPECT_EQ(memcmp(first.pDonnees(), second.pDonnees(), first.nTaille()), 0);
+
+  // A record that starts with 700 has no version word: 700 is its background colour.
+  CFluxMemoire old;
+  old.EcritEntier(700);
+  old.EcritEntier(0);
+  old.EcritEntier(2);
+  old.EcritEntier(1);
+  CPolice font;
+  const LOGFONTW logFont = Font(L"Arial", -12);
+  font.SetLogFont(&logFont);
+  font.Ecrit(old);
+  old.EcritEntier(0xDEADBEEF);
+  old.Positionne(0, ox::kSeekFromStart);
+  CStyleTexte read;
+  read.Lit(old, 1, &mark);
+  EXPECT_EQ(read.nGetCouleurFond(), 700u);
+  EXPECT_EQ(read.nGetAlignementH(), 2);
+  EXPECT_FALSE(read.bMultiligne());
+  EXPECT_EQ(old.LitEntier(), 0xDEADBEEFu);
+
+  for (uint32_t n = 0; n < first.nTaille(); ++n) {
+    CFluxMemoire cut;
+    cut.Ecrit(first.pDonnees(), n);
+    cut.Positionne(0, ox::kSeekFromStart);
+    CStyleTexte target;
+    EXPECT_ANY_THROW(target.Lit(cut, 1, &mark)) << n;
+  }
+}
+
+// ---- Justified layout
+
+struct FixedMeasure : IMesureMots {
+  // Every character 10 wide, lines 12 high.
+  void Mesure(SIZE* size, const wchar_t* text) override { *size = SIZE{10 * LONG(wcslen(text)), 12}; }
+  bool bLargeursPrefixes(const wchar_t*, int32_t length, std::vector<int32_t>& widths) override {
+    widths.resize(size_t(length));
+    for (int32_t i = 0; i < length; ++i) widths[size_t(i)] = 10 * (i + 1);
+    ++prefixCalls;
+    return true;
+  }
+  int prefixCalls = 0;
+};
+
+TEST(JustifiedLayout, FullLinesEndAtTheRightEdgeAndBreaksCount) {
+  FixedMeasure measure;
+  {
+    // Width 115: "aaa bbb ccc" uses 110; its two gaps grow by 3 and 2 so that "ccc" ends at 115.
+    CMiseEnPageMots layout(115, 100, &measure);
+    layout.Prepare(L"aaa bbb ccc dd");
+    layout.Dispose();
+    ASSERT_EQ(layout.nNombreMots(), 4);
+    EXPECT_EQ(layout.mot(0).x, 0);
+    EXPECT_EQ(layout.mot(1).x, 43);
+    EXPECT_EQ(layout.mot(2).x + layout.mot(2).largeur, 115);  // flush right
+    EXPECT_EQ(layout.mot(3).y, 12);
+    EXPECT_EQ(layout.mot(3).x, 0);  // the last line stays ragged
+  }
+  {
+    CMiseEnPageMots layout(200, 100, &measure);
+    layout.Prepare(L"aa bb");  // far from full: ragged
+    layout.Dispose();
+    EXPECT_EQ(layout.mot(1).x, 30);
+  }
+  {
+    CMiseEnPageMots layout(200, 100, &measure);
+    layout.Prepare(L"aa\r\nbb\ncc");
+    layout.Dispose();
+    EXPECT_EQ(layout.mot(1).y, 24);  // CR LF: two lines down
+    EXPECT_EQ(layout.mot(2).y, 36);
+  }
+  {
+    measure.prefixCalls = 0;
+    CMiseEnPageMots layout(30, 100, &measure);
+    layout.Prepare(L"abcdefgh");  // longer than a line: cut into pieces that fit
+    layout.Dispose();
+    EXPECT_EQ(layout.nNombreMots(), 3);
+    EXPECT_EQ(measure.prefixCalls, 1);  // one pass over the word
+    EXPECT_EQ(layout.mot(1).y, 12);
+  }
+  {
+    CMiseEnPageMots layout(30, 100, &measure);
+    layout.Prepare(L"");
+    layout.Dispose();
+    EXPECT_EQ(layout.nNombreMots(), 0);
+    EXPECT_EQ(layout.nNombreLignes(), 0);
+  }
+}
+
+}  // namespace
