@@ -106,7 +106,7 @@ bool CImageCadre::bEstTransparent() const {
     if (format && (wcscmp(format, L"PNG") == 0 || wcscmp(format, L"GIF") == 0 || wcscmp(format, L"SVG") == 0))
       return true;
   }
-  return nReglageAffichage != kDrawnAsIs;
+  return paramImage.nGenre != kDrawnAsIs;
 }
 
 bool CImageCadre::bCouvre(int32_t largeurBordure) const {

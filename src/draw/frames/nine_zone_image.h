@@ -8,6 +8,8 @@
 
 #include <stdint.h>
 
+#include "draw/images/image_parameters.h"
+
 class CContexteDessin;
 class CFluxMemoire;
 class IImagePeintre;
@@ -22,7 +24,7 @@ enum ScaleState : int32_t { kMarginsAsStored = 1, kMarginsScaled = 3 };
 
 class CImageCadre {
  public:
-  CImageCadre() = default;
+  CImageCadre() { paramImage.SetGenre(1); }
   CImageCadre(const CImageCadre&) = delete;
   CImageCadre& operator=(const CImageCadre&) = delete;
   virtual ~CImageCadre();
@@ -54,8 +56,8 @@ class CImageCadre {
   int32_t nMargeGauche = 30, nMargeDroite = 30, nMargeHaut = 20, nMargeBas = 50;
   int32_t bRepeteHautBas = 1, bRepeteGaucheDroite = 1, bRepeteCentre = 1;
   int32_t abZones[ox::kNineZoneCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
-  // The second setting of the picture's display parameters (1: drawn as it is).
-  int32_t nReglageAffichage = 1;
+  // How the picture is drawn; its layout kind is 1 (drawn as it is) unless the frame is given another.
+  CParamImage paramImage;
   uint32_t nCouleurFond = 0xFBADC0DE;
   int32_t nMargeGaucheEchelle = 30, nMargeDroiteEchelle = 30, nMargeHautEchelle = 20, nMargeBasEchelle = 50;
   int32_t nEtatEchelle = ox::kMarginsAsStored;

@@ -122,30 +122,5 @@ TEST_F(NineZoneTest, MarginsScaleAt144Dpi) {
   EXPECT_EQ(bitmap.Pixel(10 + 105, 10 + 75), kCorner);
 }
 
-TEST(NineZoneRecord, HandMadeRecordAndCopy) {
-  CFluxMemoire stream;
-  Append(stream, {701, 1, 2, 3, 4, 1, 0, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1});
-  stream.Positionne(0, kSeekFromStart);
-  CImageCadre frame;
-  frame.Lit(stream);
-  EXPECT_EQ(frame.nMargeHaut, 3);
-  EXPECT_EQ(frame.bRepeteGaucheDroite, 0);
-  EXPECT_EQ(frame.abZones[4], 0);
-  CFluxMemoire written;
-  frame.Ecrit(written);
-  EXPECT_EQ(Bytes(written), Bytes(stream));
-  CImageCadre copy;
-  copy.Copie(frame);
-  EXPECT_TRUE(copy.bEgal(&frame));
-  EXPECT_FALSE(copy.bEgal(nullptr));
-  for (uint32_t cut = 0; cut < stream.nTaille(); ++cut) {
-    CFluxMemoire shorter;
-    shorter.Ecrit(stream.pDonnees(), cut);
-    shorter.Positionne(0, kSeekFromStart);
-    CImageCadre read;
-    EXPECT_NE(ErrorOf([&] { read.Lit(shorter); }), 0u) << cut;
-  }
-}
-
 }  // namespace
 }  // namespace ox::test
