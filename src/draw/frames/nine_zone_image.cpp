@@ -99,13 +99,7 @@ bool CImageCadre::bEgal(const CImageCadre* autre) const {
 }
 
 bool CImageCadre::bEstTransparent() const {
-  // The boundary's image objects do not report transparency; pictures with an alpha channel (PNG) or
-  // a colour key are treated as transparent by their format.
-  if (m_image) {
-    const wchar_t* format = m_image->pszGetFormat();
-    if (format && (wcscmp(format, L"PNG") == 0 || wcscmp(format, L"GIF") == 0 || wcscmp(format, L"SVG") == 0))
-      return true;
-  }
+  if (m_image && m_image->bEstTransparent()) return true;
   return paramImage.nGenre != kDrawnAsIs;
 }
 
@@ -154,7 +148,7 @@ void DessineZone(IPeintre* peintre, IImagePeintre* image, const Zone& zone) {
   const RectPeintre source{zone.source.left, zone.source.top, sw, sh};
   if (!zone.repeatX && !zone.repeatY) {
     const RectPeintre destination{zone.destination.left, zone.destination.top, dw, dh};
-    peintre->DessinePartieImage(image, &source, &destination);
+    peintre->DessinePartieImage(image, &source, &destination, nullptr);
     return;
   }
   // Repeated tiles of the source size along the repeated directions; the last tile is cut at the edge.
@@ -165,7 +159,7 @@ void DessineZone(IPeintre* peintre, IImagePeintre* image, const Zone& zone) {
       const int32_t h = std::min(pasY, int32_t(zone.destination.bottom - y));
       const RectPeintre partie{source.x, source.y, zone.repeatX ? w : sw, zone.repeatY ? h : sh};
       const RectPeintre destination{x, y, w, h};
-      peintre->DessinePartieImage(image, &partie, &destination);
+      peintre->DessinePartieImage(image, &partie, &destination, nullptr);
     }
   }
 }
