@@ -1,0 +1,91 @@
+#include "draw/frames/frame_model.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#include <ox220obj/module_manager.h>
+
+#include "bridge/context/application_context.h"
+#include "core/errors/error.h"
+
+namespace {
+ox::ModelModuleSource gSource = nullptr;
+
+IModuleModele* pclGetModuleModele() {
+  if (gSource) return gSource();
+  if (!gpclContexteApplication || !gpclContexteApplication->pclGestionnaireModules) return nullptr;
+  CXError erreur;  // a missing module is only a null answer
+  return static_cast<IModuleModele*>(gpclContexteApplication->pclGestionnaireModules->pclGetInterface(
+      ox::kModuleModel.nNombre1, ox::kModuleModel.nNombre2, ox::kModuleModel.pszCle, &erreur));
+}
+
+// A byte buffer that the model fills with its own bytes.
+class TamponModele final : public ITampon {
+ public:
+  TamponModele() {
+    pDonnees = nullptr;
+    nTaille = 0;
+  }
+  TamponModele(const TamponModele&) = delete;
+  TamponModele& operator=(const TamponModele&) = delete;
+  ~TamponModele() { free(pDonnees); }
+  void OXTHISCALL Detruit(uint32_t /*flags*/) override {
+    free(pDonnees);
+    pDonnees = nullptr;
+    nTaille = 0;
+  }
+  void OXTHISCALL Alloue(uint32_t taille) override {
+    if (taille == nTaille) return;
+    free(pDonnees);
+    nTaille = taille;
+    pDonnees = taille ? malloc(taille) : nullptr;
+    if (taille && !pDonnees) nTaille = 0;
+  }
+};
+}  // namespace
+
+void ox::RemplaceSourceModuleModele(ModelModuleSource source) { gSource = source; }
+
+IRenduModele* ox::pclGetRenduModele() {
+  IModuleModele* module = pclGetModuleModele();
+  if (!module) return nullptr;
+  IRenduModele* rendu = module->pclGetRendu();
+  module->Libere();
+  return rendu;
+}
+
+bool ox::bSauveModele(IModele* modele, std::vector<uint8_t>& octets) {
+  if (!modele) return false;
+  TamponModele tampon;
+  if (!modele->bSauve(&tampon)) return false;
+  const uint8_t* debut = static_cast<const uint8_t*>(tampon.pDonnees);
+  octets.assign(debut, debut + tampon.nTaille);
+  return true;
+}
+
+bool ox::bChargeModele(IModele* modele, const std::vector<uint8_t>& octets) {
+  if (!modele) return false;
+  TamponModele tampon;
+  tampon.Alloue(uint32_t(octets.size()));
+  if (!octets.empty()) {
+    if (!tampon.pDonnees) return false;
+    memcpy(tampon.pDonnees, octets.data(), octets.size());
+  }
+  return modele->bCharge(&tampon) != FALSE;
+}
+
+IModele* ox::pclCopieModele(IModele* source) {
+  if (!source) return nullptr;
+  IRenduModele* rendu = pclGetRenduModele();
+  if (!rendu) return nullptr;
+  IModele* copie = rendu->pclCreeModele();
+  rendu->Libere();
+  std::vector<uint8_t> octets;
+  if (copie && (!bSauveModele(source, octets) || !bChargeModele(copie, octets))) {
+    // A model that cannot be carried over as bytes is shared instead.
+    copie->nLibere();
+    source->nAjouteReference();
+    return source;
+  }
+  return copie;
+}

@@ -1,0 +1,222 @@
+#include "draw/frames/nine_zone_image.h"
+
+#include <string.h>
+#include <wchar.h>
+
+#include <algorithm>
+
+#include <ox220obj/painter.h>
+#include <ox220obj/painter_image.h>
+
+#include "core/colours/colour.h"
+#include "core/streams/memory_stream.h"
+#include "draw/context/drawing_context.h"
+#include "draw/styles/versioned_record.h"
+
+namespace {
+constexpr int32_t kPrinterDpi = 72;
+constexpr int32_t kDrawnAsIs = 1;
+}  // namespace
+
+CImageCadre::~CImageCadre() {
+  if (m_image) m_image->nLibere();
+}
+
+int32_t CImageCadre::nLibere() {
+  const int32_t reste = --m_references;
+  if (reste <= 0) delete this;
+  return reste;
+}
+
+void CImageCadre::SetMarges(int32_t gauche, int32_t haut, int32_t droite, int32_t bas) {
+  nMargeGauche = nMargeGaucheEchelle = std::max(gauche, 0);
+  nMargeHaut = nMargeHautEchelle = std::max(haut, 0);
+  nMargeDroite = nMargeDroiteEchelle = std::max(droite, 0);
+  nMargeBas = nMargeBasEchelle = std::max(bas, 0);
+}
+
+void CImageCadre::SetDpi(int32_t dpiX, int32_t dpiY) {
+  if (dpiY == 0) dpiY = dpiX;
+  nDpiReference = dpiX;
+  if (dpiX == ox::kReferenceDpi || dpiY == ox::kReferenceDpi) {
+    nMargeGaucheEchelle = nMargeGauche;
+    nMargeDroiteEchelle = nMargeDroite;
+    nMargeHautEchelle = nMargeHaut;
+    nMargeBasEchelle = nMargeBas;
+    nEtatEchelle = ox::kMarginsAsStored;
+    return;
+  }
+  nMargeGaucheEchelle = MulDiv(nMargeGauche, dpiX, ox::kReferenceDpi);
+  nMargeDroiteEchelle = MulDiv(nMargeDroite, dpiX, ox::kReferenceDpi);
+  nMargeHautEchelle = MulDiv(nMargeHaut, dpiY, ox::kReferenceDpi);
+  nMargeBasEchelle = MulDiv(nMargeBas, dpiY, ox::kReferenceDpi);
+  nEtatEchelle = ox::kMarginsScaled;
+  // Repeated zones would show the seams of a scaled picture; a plain horizontal band keeps its repeat.
+  const bool bandeSimple =
+      nMargeGauche == 0 && nMargeDroite == 0 && nMargeBas == 0 && bRepeteHautBas && bRepeteGaucheDroite;
+  if (!bandeSimple) bRepeteHautBas = bRepeteGaucheDroite = bRepeteCentre = 0;
+}
+
+void CImageCadre::SetEtats(int32_t colonnes, int32_t colonne, int32_t lignes, int32_t ligne) {
+  nColonnes = std::max(colonnes, 1);
+  nColonne = std::clamp(colonne, 0, nColonnes - 1);
+  nLignes = std::max(lignes, 1);
+  nLigne = std::clamp(ligne, 0, nLignes - 1);
+}
+
+void CImageCadre::SetSource(IImagePeintre* image) {
+  if (image) image->nAjouteReference();
+  if (m_image) m_image->nLibere();
+  m_image = image;
+}
+
+void CImageCadre::Copie(const CImageCadre& autre) {
+  nMargeGauche = nMargeGaucheEchelle = autre.nMargeGauche;
+  nMargeDroite = nMargeDroiteEchelle = autre.nMargeDroite;
+  nMargeHaut = nMargeHautEchelle = autre.nMargeHaut;
+  nMargeBas = nMargeBasEchelle = autre.nMargeBas;
+  bRepeteHautBas = autre.bRepeteHautBas;
+  bRepeteGaucheDroite = autre.bRepeteGaucheDroite;
+  bRepeteCentre = autre.bRepeteCentre;
+  memcpy(abZones, autre.abZones, sizeof abZones);
+  rectSousImage = autre.rectSousImage;
+  nColonnes = autre.nColonnes;
+  nColonne = autre.nColonne;
+  nDpiReference = ox::kReferenceDpi;
+  nEtatEchelle = ox::kMarginsAsStored;
+}
+
+void CImageCadre::CopieDepuis(const CImageCadre* autre) {
+  if (autre) Copie(*autre);
+}
+
+bool CImageCadre::bEgal(const CImageCadre* autre) const {
+  if (!autre) return false;
+  return nMargeGauche == autre->nMargeGauche && nMargeDroite == autre->nMargeDroite &&
+         nMargeHaut == autre->nMargeHaut && nMargeBas == autre->nMargeBas && bRepeteHautBas == autre->bRepeteHautBas &&
+         bRepeteGaucheDroite == autre->bRepeteGaucheDroite && bRepeteCentre == autre->bRepeteCentre &&
+         memcmp(abZones, autre->abZones, sizeof abZones) == 0;
+}
+
+bool CImageCadre::bEstTransparent() const {
+  if (m_image && m_image->bEstTransparent()) return true;
+  return paramImage.nGenre != kDrawnAsIs;
+}
+
+bool CImageCadre::bCouvre(int32_t largeurBordure) const {
+  if (abZones[ox::kNineZoneCentre]) return true;
+  return largeurBordure <= nMargeGauche || largeurBordure <= nMargeDroite || largeurBordure <= nMargeHaut ||
+         largeurBordure <= nMargeBas;
+}
+
+void CImageCadre::Ecrit(CFluxMemoire& flux) const {
+  flux.EcritEntier(ox::kNineZoneRecordVersion);
+  for (int32_t mot :
+       {nMargeGauche, nMargeDroite, nMargeHaut, nMargeBas, bRepeteHautBas, bRepeteGaucheDroite, bRepeteCentre})
+    flux.EcritEntier(uint32_t(mot));
+  for (int32_t zone : abZones) flux.EcritEntier(uint32_t(zone));
+}
+
+void CImageCadre::Lit(CFluxMemoire& flux) {
+  ox::nLitMot(flux);  // the version: one layout only
+  for (int32_t* mot :
+       {&nMargeGauche, &nMargeDroite, &nMargeHaut, &nMargeBas, &bRepeteHautBas, &bRepeteGaucheDroite, &bRepeteCentre})
+    *mot = ox::nLitMotSigne(flux);
+  for (int32_t& zone : abZones) zone = ox::nLitMotSigne(flux);
+  nMargeGaucheEchelle = nMargeGauche;
+  nMargeDroiteEchelle = nMargeDroite;
+  nMargeHautEchelle = nMargeHaut;
+  nMargeBasEchelle = nMargeBas;
+  nDpiReference = ox::kReferenceDpi;
+  nEtatEchelle = ox::kMarginsAsStored;
+}
+
+namespace {
+// One zone: the source part of the cell, the destination part of the frame, and how the source covers it.
+struct Zone {
+  RECT source;
+  RECT destination;
+  bool repeatX;
+  bool repeatY;
+};
+
+void DessineZone(IPeintre* peintre, IImagePeintre* image, const Zone& zone) {
+  const int32_t sw = zone.source.right - zone.source.left, sh = zone.source.bottom - zone.source.top;
+  const int32_t dw = zone.destination.right - zone.destination.left;
+  const int32_t dh = zone.destination.bottom - zone.destination.top;
+  if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+  const RectPeintre source{zone.source.left, zone.source.top, sw, sh};
+  if (!zone.repeatX && !zone.repeatY) {
+    const RectPeintre destination{zone.destination.left, zone.destination.top, dw, dh};
+    peintre->DessinePartieImage(image, &source, &destination, nullptr);
+    return;
+  }
+  // Repeated tiles of the source size along the repeated directions; the last tile is cut at the edge.
+  const int32_t pasX = zone.repeatX ? sw : dw, pasY = zone.repeatY ? sh : dh;
+  for (int32_t y = zone.destination.top; y < zone.destination.bottom; y += pasY) {
+    for (int32_t x = zone.destination.left; x < zone.destination.right; x += pasX) {
+      const int32_t w = std::min(pasX, int32_t(zone.destination.right - x));
+      const int32_t h = std::min(pasY, int32_t(zone.destination.bottom - y));
+      const RectPeintre partie{source.x, source.y, zone.repeatX ? w : sw, zone.repeatY ? h : sh};
+      const RectPeintre destination{x, y, w, h};
+      peintre->DessinePartieImage(image, &partie, &destination, nullptr);
+    }
+  }
+}
+}  // namespace
+
+void CImageCadre::Dessine(CContexteDessin& contexte, int32_t largeur, int32_t hauteur, uint32_t couleurFond, int32_t x,
+                          int32_t y) {
+  nOrigineX = x;
+  nOrigineY = y;
+  int32_t etat = 0;
+  if (nDpiReference == kPrinterDpi) etat = contexte.nRestreintRect(RECT{x, y, x + largeur, y + hauteur}, 0);
+  IPeintre* peintre = m_image ? contexte.pclGetPeintre() : nullptr;
+  if (peintre) {
+    nCouleurFond = couleurFond;
+    const int32_t largeurImage = m_image->nGetLargeur(), hauteurImage = m_image->nGetHauteur();
+    int32_t W = largeurImage / nColonnes, H = hauteurImage / nLignes;
+    int32_t celluleX = nColonne * W, celluleY = nLigne * H;
+    if (rectSousImage.left || rectSousImage.top || rectSousImage.right || rectSousImage.bottom) {
+      celluleX = rectSousImage.left + nColonne * W;
+      celluleY = rectSousImage.top;
+      W = rectSousImage.right - rectSousImage.left;
+      H = rectSousImage.bottom - rectSousImage.top;
+    }
+    const double echelle = m_image->dGetEchelle();
+    const int32_t sL = int32_t(nMargeGauche * echelle), sR = int32_t(nMargeDroite * echelle);
+    const int32_t sT = int32_t(nMargeHaut * echelle), sB = int32_t(nMargeBas * echelle);
+    const int32_t dL = nMargeGaucheEchelle, dR = nMargeDroiteEchelle;
+    const int32_t dT = nMargeHautEchelle, dB = nMargeBasEchelle;
+    const int32_t xr = std::max(largeur - dR, dL), yb = std::max(hauteur - dB, dT);
+    // Columns and rows of the source and of the destination: near margin, middle, far margin.
+    const int32_t sx[4] = {0, sL, W - sR, W}, sy[4] = {0, sT, H - sB, H};
+    const int32_t dx[4] = {0, dL, xr, largeur}, dy[4] = {0, dT, yb, hauteur};
+    const int32_t ox0 = x + contexte.nOrigineX, oy0 = y + contexte.nOrigineY;
+    for (int32_t row = 0; row < 3; ++row) {
+      for (int32_t col = 0; col < 3; ++col) {
+        const int32_t index = row * 3 + col;
+        Zone zone{};
+        zone.source = RECT{celluleX + sx[col], celluleY + sy[row], celluleX + sx[col + 1], celluleY + sy[row + 1]};
+        zone.destination = RECT{ox0 + dx[col], oy0 + dy[row], ox0 + dx[col + 1], oy0 + dy[row + 1]};
+        const bool middleCol = col == 1, middleRow = row == 1;
+        if (middleCol && middleRow) {
+          zone.repeatX = zone.repeatY = bRepeteCentre != 0;
+        } else {
+          zone.repeatX = middleCol && bRepeteHautBas;
+          zone.repeatY = middleRow && bRepeteGaucheDroite;
+        }
+        if (abZones[index]) {
+          DessineZone(peintre, m_image, zone);
+        } else if (!bCouleurParDefaut(couleurFond) && zone.destination.right > zone.destination.left &&
+                   zone.destination.bottom > zone.destination.top) {
+          RECT local = zone.destination;
+          OffsetRect(&local, -contexte.nOrigineX, -contexte.nOrigineY);
+          contexte.RemplitRect(local, couleurFond);
+        }
+      }
+    }
+  }
+  contexte.RestaureDC(etat, 0);
+  nOrigineX = nOrigineY = 0;
+}

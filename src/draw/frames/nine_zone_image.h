@@ -1,0 +1,74 @@
+// CImageCadre: a picture drawn into a rectangle of any size without distorting its border: four margins cut
+// it into nine zones; corners keep their size, edges stretch or repeat along one direction, the centre in both.
+// The picture may be a strip of equal cells (states), of which one is drawn.
+#ifndef DRAW_FRAMES_NINE_ZONE_IMAGE_H_
+#define DRAW_FRAMES_NINE_ZONE_IMAGE_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "draw/images/image_parameters.h"
+
+class CContexteDessin;
+class CFluxMemoire;
+class IImagePeintre;
+
+namespace ox {
+constexpr uint32_t kNineZoneRecordVersion = 701;
+constexpr int32_t kNineZoneCount = 9;
+constexpr int32_t kNineZoneCentre = 4;  // index of zone 5
+constexpr int32_t kReferenceDpi = 96;
+enum ScaleState : int32_t { kMarginsAsStored = 1, kMarginsScaled = 3 };
+}  // namespace ox
+
+class CImageCadre {
+ public:
+  CImageCadre() { paramImage.SetGenre(1); }
+  CImageCadre(const CImageCadre&) = delete;
+  CImageCadre& operator=(const CImageCadre&) = delete;
+  virtual ~CImageCadre();
+
+  void AjouteReference() { ++m_references; }
+  int32_t nLibere();
+
+  void SetMarges(int32_t gauche, int32_t haut, int32_t droite, int32_t bas);
+  void SetDpi(int32_t dpiX, int32_t dpiY);
+  // A strip of `colonnes` by `lignes` cells; counts below 1 count as 1, so that a count of 0 read from a
+  // description never divides the picture by zero.
+  void SetEtats(int32_t colonnes, int32_t colonne, int32_t lignes, int32_t ligne);
+  // Takes the image object with a reference (null releases the present one).
+  void SetSource(IImagePeintre* image);
+  IImagePeintre* pclGetSource() const { return m_image; }
+  void Copie(const CImageCadre& autre);
+  void CopieDepuis(const CImageCadre* autre);
+  bool bEgal(const CImageCadre* autre) const;
+  bool bEstTransparent() const;
+  bool bCouvre(int32_t largeurBordure) const;
+
+  void Ecrit(CFluxMemoire& flux) const;
+  void Lit(CFluxMemoire& flux);
+
+  // Draws the current cell into (x, y, largeur, hauteur); undrawn zones are filled with the colour.
+  void Dessine(CContexteDessin& contexte, int32_t largeur, int32_t hauteur, uint32_t couleurFond, int32_t x, int32_t y);
+
+  // Margins at 96 DPI: left, right, top, bottom.
+  int32_t nMargeGauche = 30, nMargeDroite = 30, nMargeHaut = 20, nMargeBas = 50;
+  int32_t bRepeteHautBas = 1, bRepeteGaucheDroite = 1, bRepeteCentre = 1;
+  int32_t abZones[ox::kNineZoneCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+  // How the picture is drawn; its layout kind is 1 (drawn as it is) unless the frame is given another.
+  CParamImage paramImage;
+  uint32_t nCouleurFond = 0xFBADC0DE;
+  int32_t nMargeGaucheEchelle = 30, nMargeDroiteEchelle = 30, nMargeHautEchelle = 20, nMargeBasEchelle = 50;
+  int32_t nEtatEchelle = ox::kMarginsAsStored;
+  int32_t nDpiReference = ox::kReferenceDpi;
+  int32_t nColonnes = 1, nColonne = 0, nLignes = 1, nLigne = 0;
+  int32_t nOrigineX = 0, nOrigineY = 0;
+  RECT rectSousImage{0, 0, 0, 0};
+
+ private:
+  IImagePeintre* m_image = nullptr;
+  int32_t m_references = 1;
+};
+
+#endif  // DRAW_FRAMES_NINE_ZONE_IMAGE_H_

@@ -1,0 +1,195 @@
+// Frames drawn by kind into a memory bitmap through the host's painter: bevels and colours at chosen points,
+// and one sheet of every kind written as a PNG to look at.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "draw/context/drawing_context.h"
+#include "draw/fills/fill.h"
+#include "draw/frames/frame_style.h"
+#include "draw/frames/nine_zone_image.h"
+#include "frame_fixture.h"
+
+namespace ox::test {
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kLine = RGB(255, 0, 0);
+constexpr COLORREF kSecond = RGB(0, 0, 255);
+constexpr COLORREF kBack = RGB(255, 255, 0);
+
+class FrameDrawingTest : public PainterTest {
+ protected:
+  void SetUp() override {
+    if (!painter) GTEST_SKIP() << "no drawing module";
+  }
+  // Draws a frame of the kind at the rectangle, through a context whose painter is the test's.
+  void Draw(CCadre& frame, const RECT& rect, POINT origin = {0, 0}) {
+    CContexteDessin context(bitmap.Dc(), origin, 0);
+    context.pclPeintreExterne = painter;
+    frame.SetRect(rect);
+    frame.Dessine(context);
+  }
+  void Prepare(CCadre& frame, int kind, int width = 1) {
+    frame.SetGenre(kind);
+    frame.nLargeur = width;
+    frame.nCouleurLigne = kLine;
+    frame.nCouleur2 = kSecond;
+    frame.nCouleurFond = kBack;
+  }
+};
+
+TEST_F(FrameDrawingTest, SingleBevelsShowTheirColoursOnTheirSides) {
+  struct Case {
+    int kind;
+    COLORREF topLeft, bottomRight;
+  } cases[] = {{2, kLine, kLine}, {3, kLine, kSecond}, {4, kSecond, kLine}, {13, kBack, kSecond}, {26, kBack, kLine}};
+  for (const Case& c : cases) {
+    bitmap.Fill(kWhite);
+    CCadre frame;
+    Prepare(frame, c.kind);
+    Draw(frame, RECT{10, 10, 50, 40});
+    EXPECT_EQ(bitmap.Pixel(10, 20), c.topLeft) << c.kind;  // left edge
+    EXPECT_EQ(bitmap.Pixel(30, 10), c.topLeft) << c.kind;  // top edge
+    EXPECT_EQ(bitmap.Pixel(49, 20), c.bottomRight) << c.kind;
+    EXPECT_EQ(bitmap.Pixel(30, 39), c.bottomRight) << c.kind;
+    EXPECT_EQ(bitmap.Pixel(30, 25), kBack) << c.kind;
+    EXPECT_EQ(bitmap.Pixel(50, 25), kWhite) << c.kind << ": nothing outside";
+  }
+}
+
+TEST_F(FrameDrawingTest, WideBevelIsAPolygonOfItsWidth) {
+  CCadre frame;
+  Prepare(frame, 3, 3);
+  Draw(frame, RECT{10, 10, 60, 60});
+  for (int x : {10, 11, 12}) EXPECT_EQ(bitmap.Pixel(x, 35), kLine) << x;
+  EXPECT_EQ(bitmap.Pixel(13, 35), kBack);
+  for (int x : {57, 58, 59}) EXPECT_EQ(bitmap.Pixel(x, 35), kSecond) << x;
+}
+
+TEST_F(FrameDrawingTest, DoubleBevelsHaveTwoLinesASide) {
+  // Kind 5, sunken: outer top-left the second colour, inner top-left its darker shade; outer bottom-right the
+  // lighter shade of the line colour, inner bottom-right the line colour.
+  CCadre frame;
+  Prepare(frame, ox::kFrameSunken3D);
+  Draw(frame, RECT{10, 10, 50, 50});
+  EXPECT_EQ(bitmap.Pixel(10, 30), kSecond);
+  EXPECT_EQ(bitmap.Pixel(11, 30), RGB(0, 0, 191));
+  EXPECT_EQ(bitmap.Pixel(49, 30), RGB(255, 64, 64));
+  EXPECT_EQ(bitmap.Pixel(48, 30), kLine);
+  EXPECT_EQ(bitmap.Pixel(30, 30), kBack);
+
+  // Kind 9 repeats it reversed two pixels in.
+  bitmap.Fill(kWhite);
+  CCadre quadruple;
+  Prepare(quadruple, ox::kFrameSunkenRaised);
+  Draw(quadruple, RECT{10, 10, 50, 50});
+  EXPECT_EQ(bitmap.Pixel(10, 30), kSecond);
+  EXPECT_EQ(bitmap.Pixel(12, 30), kLine) << "the inner bevel starts with the outer's last colour";
+
+  // A frame 3 pixels high draws only the outer halves.
+  bitmap.Fill(kWhite);
+  CCadre flat;
+  Prepare(flat, ox::kFrameSunken3D);
+  Draw(flat, RECT{10, 10, 50, 13});
+  EXPECT_EQ(bitmap.Pixel(30, 10), kSecond);
+  EXPECT_EQ(bitmap.Pixel(30, 12), RGB(255, 64, 64));
+  EXPECT_EQ(bitmap.Pixel(30, 11), kWhite) << "no inner halves";
+}
+
+TEST_F(FrameDrawingTest, LinesGradientsAndRoundedKinds) {
+  CCadre bottom;
+  Prepare(bottom, ox::kFrameBottomLine);
+  Draw(bottom, RECT{10, 10, 60, 30});
+  EXPECT_EQ(bitmap.Pixel(30, 29), kLine);
+  EXPECT_EQ(bitmap.Pixel(30, 10), kBack);
+
+  CCadre gradient;
+  Prepare(gradient, ox::kFrameGradient);
+  gradient.nCouleurFond = RGB(0, 0, 128);
+  Draw(gradient, RECT{100, 10, 140, 110});
+  const COLORREF top = bitmap.Pixel(120, 10), low = bitmap.Pixel(120, 109);
+  EXPECT_GT(GetRValue(top), 200) << "nearly white at the top";
+  EXPECT_LT(GetRValue(low), 10) << "the background colour at the bottom";
+
+  CCadre rounded;
+  Prepare(rounded, ox::kFrameRoundedClipped);
+  rounded.nLargeurCoin = rounded.nHauteurCoin = 20;
+  Draw(rounded, RECT{200, 10, 260, 70});
+  EXPECT_EQ(bitmap.Pixel(201, 11), kWhite) << "the corner stays as it was";
+  EXPECT_EQ(bitmap.Pixel(230, 40), kBack);
+  EXPECT_EQ(bitmap.Pixel(230, 10), kLine);
+}
+
+TEST_F(FrameDrawingTest, OriginMovesEverything) {
+  CCadre frame;
+  Prepare(frame, 2);
+  Draw(frame, RECT{0, 0, 20, 20}, POINT{100, 100});
+  EXPECT_EQ(bitmap.Pixel(100, 110), kLine);
+  EXPECT_EQ(bitmap.Pixel(110, 110), kBack);
+  EXPECT_EQ(bitmap.Pixel(5, 5), kWhite);
+}
+
+TEST_F(FrameDrawingTest, SuppressedBackgroundDrawsBordersOnly) {
+  CCadre frame;
+  Prepare(frame, 2);
+  CContexteDessin context(bitmap.Dc(), POINT{0, 0}, 0);
+  context.pclPeintreExterne = painter;
+  frame.SetRect(RECT{10, 10, 50, 50});
+  frame.DessineSansFond(context);
+  EXPECT_EQ(bitmap.Pixel(10, 30), kLine);
+  EXPECT_EQ(bitmap.Pixel(30, 30), kWhite);
+}
+
+TEST_F(FrameDrawingTest, ArrowPointingDown) {
+  CCadre frame(1);
+  CContexteDessin context(bitmap.Dc(), POINT{0, 0}, 0);
+  context.pclPeintreExterne = painter;
+  frame.SetRect(RECT{0, 0, 9, 9});
+  frame.DessineFleche(context, 2, 2, RGB(0, 0, 0), false);
+  EXPECT_EQ(bitmap.Pixel(4, 5), RGB(0, 0, 0));
+  EXPECT_EQ(bitmap.Pixel(3, 5), kWhite);
+  EXPECT_EQ(bitmap.Pixel(3, 4), RGB(0, 0, 0));
+  EXPECT_EQ(bitmap.Pixel(2, 3), RGB(0, 0, 0));
+  EXPECT_EQ(bitmap.Pixel(1, 3), kWhite);
+}
+
+TEST_F(FrameDrawingTest, SheetOfEveryKind) {
+  bitmap.Fill(RGB(240, 240, 240));
+  // A 12 x 12 skin: a dark 4-pixel border around a light centre.
+  IImagePeintre* skin = Picture(12, 12, [](IPeintre* p) {
+    const DescBrosse dark{nullptr, sizeof(DescBrosse), 0, kBrushFilled, RGB(60, 60, 120), 255};
+    const DescBrosse light{nullptr, sizeof(DescBrosse), 0, kBrushFilled, RGB(250, 220, 120), 255};
+    const RectPeintre all{0, 0, 12, 12}, centre{4, 4, 4, 4};
+    p->Rectangle(&dark, nullptr, &all);
+    p->Rectangle(&light, nullptr, &centre);
+  });
+  ASSERT_NE(skin, nullptr);
+  const char* folder = getenv("OX_SHEET_DIR");
+  for (int kind = 1; kind <= 31; ++kind) {
+    const int column = (kind - 1) % 8, row = (kind - 1) / 8;
+    const RECT cell{10 + column * 48, 10 + row * 70, 50 + column * 48, 70 + row * 70};
+    CCadre frame;
+    frame.SetGenre(kind);
+    frame.nCouleurFond = RGB(220, 235, 255);
+    frame.SetCouleur(RGB(200, 60, 40));
+    if (frame.bGenreForme()) frame.nLargeurCoin = frame.nHauteurCoin = 10;
+    if (kind == ox::kFrameImage) {
+      frame.pclImageCadre->SetSource(skin);
+      frame.pclImageCadre->SetEtats(1, 0, 1, 0);
+    }
+    Draw(frame, cell);
+    // Every kind but the hollow gradient-free ones paints something of its own inside its cell.
+    bool changed = false;
+    for (int y = cell.top; y < cell.bottom && !changed; ++y)
+      for (int x = cell.left; x < cell.right && !changed; ++x) changed = bitmap.Pixel(x, y) != RGB(240, 240, 240);
+    if (kind != ox::kFrameModel && kind != ox::kFrameCircle) EXPECT_TRUE(changed) << kind;
+  }
+  if (folder) {
+    const std::wstring path = std::wstring(folder, folder + strlen(folder)) + L"\\frame_kinds.png";
+    EXPECT_TRUE(bitmap.SavePng(path.c_str()));
+  }
+}
+
+}  // namespace
+}  // namespace ox::test

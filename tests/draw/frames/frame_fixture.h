@@ -1,0 +1,66 @@
+// A memory bitmap and the host's drawing module, loaded from the stand-in host at run time, for the frame
+// tests; and the helpers that build records by hand.
+#pragma once
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <ox220obj/drawing_module.h>
+#include <ox220obj/painter.h>
+#include <ox220obj/painter_image.h>
+
+#include "core/streams/memory_stream.h"
+
+namespace ox::test {
+
+// A top-down 32-bit DIB section in a memory device context, white at the start.
+class Bitmap {
+ public:
+  Bitmap(int width, int height);
+  Bitmap(const Bitmap&) = delete;
+  Bitmap& operator=(const Bitmap&) = delete;
+  ~Bitmap();
+  HDC Dc() const { return dc_; }
+  // 0x00BBGGRR.
+  COLORREF Pixel(int x, int y) const;
+  bool RegionIs(const RECT& rect, COLORREF colour) const;
+  void Fill(COLORREF colour);
+  bool SavePng(const wchar_t* path) const;
+
+ private:
+  int width_, height_;
+  uint32_t* bits_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HDC dc_ = nullptr;
+  HGDIOBJ previous_ = nullptr;
+};
+
+// The drawing module of the stand-in host, or null when it cannot be loaded.
+IFabriquePeintre* HostDrawingModule();
+
+// A bitmap with a painter of the host on it; the test is skipped without the host.
+class PainterTest : public ::testing::Test {
+ protected:
+  PainterTest();
+  ~PainterTest() override;
+  // A picture of the size, painted by the callback through the picture's painter.
+  IImagePeintre* Picture(int width, int height, const std::function<void(IPeintre*)>& paint);
+
+  Bitmap bitmap{400, 300};
+  IPeintre* painter = nullptr;
+  std::vector<IImagePeintre*> pictures;
+};
+
+using Words = std::vector<uint32_t>;
+void Append(CFluxMemoire& stream, const Words& words);
+std::vector<uint8_t> Bytes(const CFluxMemoire& stream);
+// The error number that the action raised, 0 for none.
+uint32_t ErrorOf(const std::function<void()>& action);
+
+}  // namespace ox::test

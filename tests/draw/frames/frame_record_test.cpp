@@ -1,0 +1,221 @@
+// Frame records: hand-made records of each version, newer blocks skipped, versions out of range, records cut
+// at every offset, and write, read, write giving the same bytes for every kind.
+#include <gtest/gtest.h>
+
+#include "core/strings/wide_string.h"
+#include "draw/fills/fill.h"
+#include "draw/frames/frame_style.h"
+#include "draw/frames/nine_zone_image.h"
+#include "frame_fixture.h"
+
+namespace ox::test {
+namespace {
+
+constexpr uint32_t kNext = 0xC0FFEE;
+
+// The 68-byte nine-zone record: margins 1, 2, 3, 4, repeats 1, 0, 1, zones all drawn but the centre.
+Words NineZoneWords() { return {701, 1, 2, 3, 4, 1, 0, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1}; }
+
+TEST(FrameRecord, CurrentVersionByHand) {
+  CFluxMemoire stream;
+  // Kind 23 with corners, then a block of 12 bytes: fill flag 0, side flag 1.
+  Append(stream, {610, 23, 0x00FFFFFF, 0x000000FF, 0x00FF0000, 2, 6, 8, 12, 0, 1, kNext});
+  stream.Positionne(0, kSeekFromStart);
+  CCadre frame;
+  CCadre::Lit(stream, frame);
+  EXPECT_EQ(frame.nGenre, 23);
+  EXPECT_EQ(frame.nCouleurFond, 0x00FFFFFFu);
+  EXPECT_EQ(frame.nCouleurLigne, 0x000000FFu);
+  EXPECT_EQ(frame.nCouleur2, 0x00FF0000u);
+  EXPECT_EQ(frame.nLargeur, 2);
+  EXPECT_EQ(frame.nLargeurCoin, 6);
+  EXPECT_EQ(frame.nHauteurCoin, 8);
+  EXPECT_EQ(stream.LitEntier(), kNext);
+
+  CFluxMemoire written;
+  CCadre::Ecrit(written, frame);
+  std::vector<uint8_t> original = Bytes(stream);
+  original.resize(original.size() - 4);
+  EXPECT_EQ(Bytes(written), original);
+}
+
+TEST(FrameRecord, ImageFrameWithFillByHand) {
+  CFluxMemoire stream;
+  Append(stream, {610, 24, 0xFFFFFFFF, 1, 2, 3});
+  CFluxMemoire block;
+  block.EcritChaineUTF8(L"skin.png", false);
+  Append(block, NineZoneWords());
+  Append(block, {5});                                   // image count
+  Append(block, {1, 1908, 28, 10, 20, 90, 3, 30, 50});  // fill flag and fill record
+  Append(block, {1});                                   // side flag
+  Append(stream, {block.nTaille() + 4});
+  stream.Ecrit(block.pDonnees(), block.nTaille());
+  Append(stream, {kNext});
+  stream.Positionne(0, kSeekFromStart);
+  CCadre frame;
+  CCadre::Lit(stream, frame);
+  ASSERT_NE(frame.pclImageCadre, nullptr);
+  EXPECT_STREQ(frame.sNomImage.pszOuVide(), L"skin.png");
+  EXPECT_EQ(frame.pclImageCadre->nMargeDroite, 2);
+  EXPECT_EQ(frame.pclImageCadre->abZones[4], 0);
+  EXPECT_EQ(frame.nNombreImages, 5);
+  EXPECT_EQ(frame.pclImageCadre->nColonnes, 5);
+  EXPECT_TRUE(frame.bAvecFond);
+  ASSERT_NE(frame.pclFond, nullptr);
+  EXPECT_EQ(frame.pclFond->nAngle, 90);
+  EXPECT_EQ(frame.pclFond->anPositions[0], 50);
+  EXPECT_EQ(stream.LitEntier(), kNext);
+
+  CFluxMemoire written;
+  CCadre::Ecrit(written, frame);
+  std::vector<uint8_t> original = Bytes(stream);
+  original.resize(original.size() - 4);
+  EXPECT_EQ(Bytes(written), original);
+}
+
+TEST(FrameRecord, OlderVersionsByHand) {
+  {
+    // No version word: the kind comes first, five words and no block.
+    CFluxMemoire stream;
+    Append(stream, {2, 0xFF000000, 7, 8, 3, kNext});
+    stream.Positionne(0, kSeekFromStart);
+    CCadre frame;
+    CCadre::Lit(stream, frame);
+    EXPECT_EQ(frame.nGenre, 2);
+    EXPECT_EQ(frame.nLargeur, 3);
+    EXPECT_EQ(stream.LitEntier(), kNext);
+  }
+  {
+    // 603, kind 24: image name and nine-zone record, no image count, no fill flag.
+    CFluxMemoire stream;
+    Append(stream, {603, 24, 1, 2, 3, 1});
+    CFluxMemoire block;
+    block.EcritChaineUTF8(L"a.png", false);
+    Append(block, NineZoneWords());
+    Append(stream, {block.nTaille() + 4});
+    stream.Ecrit(block.pDonnees(), block.nTaille());
+    Append(stream, {kNext});
+    stream.Positionne(0, kSeekFromStart);
+    CCadre frame;
+    CCadre::Lit(stream, frame);
+    EXPECT_EQ(frame.nGenre, 24);
+    EXPECT_EQ(frame.nNombreImages, 4);
+    EXPECT_EQ(stream.LitEntier(), kNext);
+  }
+  {
+    // 602, kind 24: no image yet, so the frame becomes a plain background.
+    CFluxMemoire stream;
+    Append(stream, {602, 24, 1, 2, 3, 1, 4, kNext});
+    stream.Positionne(0, kSeekFromStart);
+    CCadre frame;
+    CCadre::Lit(stream, frame);
+    EXPECT_EQ(frame.nGenre, 1);
+    EXPECT_EQ(stream.LitEntier(), kNext);
+  }
+  {
+    // 700: a newer writer's bytes at the end of the block are skipped.
+    CFluxMemoire stream;
+    Append(stream, {700, 2, 1, 2, 3, 1, 20, 0, 1, 0xAAAA, 0xBBBB, kNext});
+    stream.Positionne(0, kSeekFromStart);
+    CCadre frame;
+    CCadre::Lit(stream, frame);
+    EXPECT_EQ(stream.LitEntier(), kNext);
+  }
+}
+
+TEST(FrameRecord, VersionsOutOfRangeAndOversizedBlocks) {
+  struct Case {
+    Words words;
+    uint32_t error;
+  } cases[] = {
+      {{599, 2, 1, 2, 3, 1, 12, 0, 1}, 10014},
+      {{702, 2, 1, 2, 3, 1, 12, 0, 1}, 10084},
+      {{0xFFFFFFFF, 2, 1, 2, 3, 1, 12, 0, 1}, 10084},
+      {{610, 2, 1, 2, 3, 1, 0x7FFFFFF0, 0, 1}, 10011},  // a block larger than the stream
+      {{610, 2, 1, 2, 3, 1, 8, 0, 1}, 10011},           // a block smaller than its fields
+  };
+  for (const Case& c : cases) {
+    CFluxMemoire stream;
+    Append(stream, c.words);
+    stream.Positionne(0, kSeekFromStart);
+    CCadre frame;
+    EXPECT_EQ(ErrorOf([&] { CCadre::Lit(stream, frame); }), c.error) << c.words[0];
+    EXPECT_LE(stream.nPosition(), stream.nTaille());
+  }
+}
+
+CCadre* FrameOfKind(int kind) {
+  auto* frame = new CCadre(kind);
+  frame->SetGenre(kind);
+  frame->nCouleurFond = 0x00112233;
+  frame->SetCouleur(0x00445566);
+  if (kind != kFrameModel) frame->nLargeur = 3;  // a model frame has width 1
+  if (kind == kFrameImage) {
+    frame->sNomImage.Affecte(L"cadre.png");
+    frame->SetNombreImages(0);  // a count of 0 must neither divide by zero nor be lost
+  }
+  if (kind % 3 == 0) {
+    frame->SetAvecFond(true);
+    frame->pclFond->SetCouleurIntermediaire(0, 0x0000FF00, 40);
+  }
+  return frame;
+}
+
+TEST(FrameRecord, EveryKindSurvivesWriteReadWrite) {
+  for (int kind = 1; kind <= 31; ++kind) {
+    std::unique_ptr<CCadre> frame(FrameOfKind(kind));
+    CFluxMemoire first;
+    CCadre::Ecrit(first, *frame);
+    first.Positionne(0, kSeekFromStart);
+    CCadre read;
+    CCadre::Lit(first, read);
+    EXPECT_EQ(first.nPosition(), first.nTaille()) << kind;
+    CFluxMemoire second;
+    CCadre::Ecrit(second, read);
+    EXPECT_EQ(Bytes(second), Bytes(first)) << kind;
+  }
+}
+
+TEST(FrameRecord, CutAtAnyOffsetIsAnError) {
+  for (int kind : {2, 23, 24, 30}) {
+    std::unique_ptr<CCadre> frame(FrameOfKind(kind));
+    frame->SetAvecFond(true);
+    CFluxMemoire full;
+    CCadre::Ecrit(full, *frame);
+    for (uint32_t cut = 0; cut < full.nTaille(); ++cut) {
+      CFluxMemoire stream;
+      stream.Ecrit(full.pDonnees(), cut);
+      stream.Positionne(0, kSeekFromStart);
+      CCadre read;
+      EXPECT_NE(ErrorOf([&] { CCadre::Lit(stream, read); }), 0u) << "kind " << kind << " cut at " << cut;
+    }
+  }
+}
+
+TEST(NineZoneRecord, HandMadeRecordAndCopy) {
+  CFluxMemoire stream;
+  Append(stream, {701, 1, 2, 3, 4, 1, 0, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1});
+  stream.Positionne(0, kSeekFromStart);
+  CImageCadre frame;
+  frame.Lit(stream);
+  EXPECT_EQ(frame.nMargeHaut, 3);
+  EXPECT_EQ(frame.bRepeteGaucheDroite, 0);
+  EXPECT_EQ(frame.abZones[4], 0);
+  CFluxMemoire written;
+  frame.Ecrit(written);
+  EXPECT_EQ(Bytes(written), Bytes(stream));
+  CImageCadre copy;
+  copy.Copie(frame);
+  EXPECT_TRUE(copy.bEgal(&frame));
+  EXPECT_FALSE(copy.bEgal(nullptr));
+  for (uint32_t cut = 0; cut < stream.nTaille(); ++cut) {
+    CFluxMemoire shorter;
+    shorter.Ecrit(stream.pDonnees(), cut);
+    shorter.Positionne(0, kSeekFromStart);
+    CImageCadre read;
+    EXPECT_NE(ErrorOf([&] { read.Lit(shorter); }), 0u) << cut;
+  }
+}
+
+}  // namespace
+}  // namespace ox::test

@@ -1,0 +1,126 @@
+// Nine-zone image frames: corners keep their size, edges repeat or stretch, the cell follows the state and
+// the margins scale with the resolution.
+#include <gtest/gtest.h>
+
+#include "core/streams/memory_stream.h"
+#include "draw/context/drawing_context.h"
+#include "draw/frames/frame_style.h"
+#include "draw/frames/nine_zone_image.h"
+#include "frame_fixture.h"
+
+namespace ox::test {
+namespace {
+
+constexpr COLORREF kCorner = RGB(255, 0, 0);
+constexpr COLORREF kEdge = RGB(0, 160, 0);
+constexpr COLORREF kStripe = RGB(0, 0, 0);
+constexpr COLORREF kCentre = RGB(0, 0, 255);
+constexpr COLORREF kSecondCentre = RGB(255, 200, 0);
+constexpr int kCell = 30, kMargin = 10;
+
+// A strip of two 30 x 30 cells: red 10-pixel corners, green edges with a black stripe at their first pixel
+// (so that a repeated edge shows the stripe every 10 pixels), and a blue (first) or yellow (second) centre.
+class NineZoneTest : public PainterTest {
+ protected:
+  void SetUp() override {
+    if (!painter) GTEST_SKIP() << "no drawing module";
+    picture = Picture(2 * kCell, kCell, [](IPeintre* p) {
+      auto fill = [p](int x, int y, int w, int h, COLORREF colour) {
+        DescBrosse brush{};
+        brush.nTaille = sizeof brush;
+        brush.nStyle = kBrushFilled;
+        brush.nCouleur = colour;
+        brush.nAlpha = 255;
+        const RectPeintre r{x, y, w, h};
+        p->Rectangle(&brush, nullptr, &r);
+      };
+      for (int cell = 0; cell < 2; ++cell) {
+        const int x0 = cell * kCell;
+        fill(x0, 0, kCell, kCell, kEdge);
+        fill(x0 + kMargin, kMargin, kMargin, kMargin, cell ? kSecondCentre : kCentre);
+        fill(x0 + kMargin, 0, 1, kMargin, kStripe);  // top edge
+        for (int cx : {0, 2 * kMargin})
+          for (int cy : {0, 2 * kMargin}) fill(x0 + cx, cy, kMargin, kMargin, kCorner);
+      }
+    });
+    ASSERT_NE(picture, nullptr);
+  }
+  void Draw(CImageCadre& frame, int width, int height, int x = 10, int y = 10) {
+    CContexteDessin context(bitmap.Dc(), POINT{0, 0}, 0);
+    context.pclPeintreExterne = painter;
+    frame.Dessine(context, width, height, 0xFF000000, x, y);
+  }
+  void Prepare(CImageCadre& frame) {
+    frame.SetMarges(kMargin, kMargin, kMargin, kMargin);
+    frame.SetEtats(2, 0, 1, 0);
+    frame.SetSource(picture);
+  }
+  IImagePeintre* picture = nullptr;
+};
+
+TEST_F(NineZoneTest, CornersKeepTheirSizeAtAnySize) {
+  for (SIZE size : {SIZE{40, 40}, SIZE{200, 120}, SIZE{31, 25}}) {
+    bitmap.Fill(RGB(255, 255, 255));
+    CImageCadre frame;
+    Prepare(frame);
+    Draw(frame, size.cx, size.cy);
+    const int right = 10 + size.cx, bottom = 10 + size.cy;
+    EXPECT_EQ(bitmap.Pixel(10, 10), kCorner) << size.cx;
+    EXPECT_EQ(bitmap.Pixel(19, 19), kCorner) << size.cx;
+    EXPECT_EQ(bitmap.Pixel(right - 1, bottom - 1), kCorner) << size.cx;
+    EXPECT_EQ(bitmap.Pixel(right - 10, bottom - 10), kCorner) << size.cx;
+    EXPECT_EQ(bitmap.Pixel(right, bottom), RGB(255, 255, 255)) << size.cx;
+  }
+}
+
+TEST_F(NineZoneTest, EdgesRepeatOrStretch) {
+  CImageCadre tiled;
+  Prepare(tiled);
+  Draw(tiled, 200, 60);
+  // Repeated top edge: the stripe at its first pixel comes back every 10 pixels.
+  EXPECT_EQ(bitmap.Pixel(20, 12), kStripe);
+  EXPECT_EQ(bitmap.Pixel(30, 12), kStripe);
+  EXPECT_EQ(bitmap.Pixel(25, 12), kEdge);
+
+  bitmap.Fill(RGB(255, 255, 255));
+  CImageCadre stretched;
+  Prepare(stretched);
+  stretched.bRepeteHautBas = 0;
+  Draw(stretched, 200, 60);
+  // One stretched stripe: black from the edge's start over several pixels, and no second stripe.
+  EXPECT_EQ(bitmap.Pixel(20, 12), kStripe);
+  EXPECT_EQ(bitmap.Pixel(60, 12), kEdge);
+  EXPECT_EQ(bitmap.Pixel(110, 40), kCentre);
+}
+
+TEST_F(NineZoneTest, StateChangesTheCell) {
+  CCadre frame;
+  frame.SetGenre(kFrameImage);
+  frame.SetNombreImages(2);
+  frame.pclImageCadre->SetMarges(kMargin, kMargin, kMargin, kMargin);
+  frame.pclImageCadre->SetSource(picture);
+  frame.SetRect(RECT{10, 10, 110, 70});
+  CContexteDessin context(bitmap.Dc(), POINT{0, 0}, 0);
+  context.pclPeintreExterne = painter;
+  frame.Dessine(context);
+  EXPECT_EQ(bitmap.Pixel(60, 40), kCentre);
+  frame.DessineEtat(context, 1);
+  EXPECT_EQ(bitmap.Pixel(60, 40), kSecondCentre);
+  EXPECT_EQ(frame.nGenre, kFrameImage);
+}
+
+TEST_F(NineZoneTest, MarginsScaleAt144Dpi) {
+  CImageCadre frame;
+  Prepare(frame);
+  frame.SetDpi(144, 144);
+  EXPECT_EQ(frame.nMargeGaucheEchelle, 15);
+  EXPECT_EQ(frame.nEtatEchelle, kMarginsScaled);
+  Draw(frame, 120, 90);
+  EXPECT_EQ(bitmap.Pixel(10 + 14, 10 + 14), kCorner) << "the corner covers 15 pixels";
+  EXPECT_NE(bitmap.Pixel(10 + 16, 10 + 16), kCorner);
+  EXPECT_EQ(bitmap.Pixel(10 + 119, 10 + 89), kCorner);
+  EXPECT_EQ(bitmap.Pixel(10 + 105, 10 + 75), kCorner);
+}
+
+}  // namespace
+}  // namespace ox::test
