@@ -123,9 +123,7 @@ OXBOOL Picture::bChargeRessource(const void*, HINSTANCE instance, OXMOT identifi
     return loaded ? OXTRUE : OXFALSE;
   }
   const auto* resourceType = reinterpret_cast<const wchar_t*>(type);
-  if (type == 0 || (!IS_INTRESOURCE(resourceType) && wcscmp(resourceType, ox::kImageResourceType) != 0)) {
-    return OXFALSE;
-  }
+  if (IS_INTRESOURCE(resourceType) || wcscmp(resourceType, ox::kImageResourceType) != 0) return OXFALSE;
   HRSRC resource = FindResourceW(instance, name, ox::kImageResourceType);
   HGLOBAL block = resource != nullptr ? LoadResource(instance, resource) : nullptr;
   const void* bytes = block != nullptr ? LockResource(block) : nullptr;

@@ -345,5 +345,31 @@ TEST_F(PictureTest, ImageModuleMakesPicturesFromBitmaps) {
   images->Libere();
 }
 
+TEST_F(PictureTest, ResourcesLoadAsPicturesOrBitmaps) {
+  IFabriquePeintre* module = DrawingModule();
+  Held<IImagePeintre> png(module->pclCreeImage(0));
+  Held<IImagePeintre> bmp(module->pclCreeImage(0));
+  module->Libere();
+  HINSTANCE program = GetModuleHandleW(nullptr);
+  const auto type = reinterpret_cast<OXMOT>(ox::kImageResourceType);
+  ASSERT_TRUE(png->bChargeRessource(nullptr, program, 7, type, 0));
+  ASSERT_TRUE(bmp->bChargeRessource(nullptr, program, 8, ox::kImageResourceBitmap, 0));
+  EXPECT_STREQ(png->pszGetFormat(), L"PNG");
+  EXPECT_EQ(bmp->nGetLargeur(), 4);
+  EXPECT_EQ(bmp->nGetHauteur(), 2);
+  const RectPeintre first{0, 0, 4, 4}, second{10, 0, 4, 2};
+  painter->DessineImage(png.get(), nullptr, &first);
+  Parameters keyed;  // magenta is transparent in the bitmap
+  painter->DessineImage(bmp.get(), &keyed, &second);
+  EXPECT_TRUE(bitmap.RegionIs({0, 0, 2, 2}, kRed));
+  EXPECT_TRUE(bitmap.RegionIs({2, 0, 4, 4}, kWhite));
+  EXPECT_TRUE(bitmap.RegionIs({10, 0, 12, 2}, kBlue));
+  EXPECT_TRUE(bitmap.RegionIs({12, 0, 14, 2}, kWhite));
+  // Missing identifiers and other types fail and leave the picture as it was.
+  EXPECT_FALSE(png->bChargeRessource(nullptr, program, 99, type, 0));
+  EXPECT_FALSE(png->bChargeRessource(nullptr, program, 8, reinterpret_cast<OXMOT>(L"BIN"), 0));
+  EXPECT_EQ(png->nGetLargeur(), 4);
+}
+
 }  // namespace
 }  // namespace ox::host::test
