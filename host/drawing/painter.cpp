@@ -592,6 +592,17 @@ void Painter::DrawPicture(Picture& picture, const RECT& source, const RECT& dest
     }
     RECT visible{};
     if (!IntersectRect(&visible, &destination, &clip)) continue;
+    Surface* ready =
+        circular ? nullptr : picture.ScaledZone(*surface, zone, width, height, (options & kFlagQuality) != 0);
+    if (ready != nullptr) {
+      // Scaled once and kept: blended as it is.
+      const DWORD layout = GetLayout(dc);
+      if (layout & LAYOUT_RTL) SetLayout(dc, layout | LAYOUT_BITMAPORIENTATIONPRESERVED);
+      const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+      AlphaBlend(dc, destination.left, destination.top, width, height, ready->Dc(), 0, 0, width, height, blend);
+      if (layout & LAYOUT_RTL) SetLayout(dc, layout);
+      continue;
+    }
     Canvas canvas(dc, visible, true);
     if (!canvas) continue;
     // A zone is scaled on its own, so that the filter never reads the neighbouring cells.

@@ -124,8 +124,20 @@ class Picture final : public IImagePeintre {
   // channel of its own. The last keyed copy is kept.
   Surface* KeyedSurface(COLORREF key);
   double Scale() const { return scale_; }
+  // The zone of a surface of this picture scaled to a size, made by GDI+ once and kept (the last few), or null
+  // when the size is too large to keep or the picture can be drawn into (its pixels may change under a copy).
+  Surface* ScaledZone(const Surface& surface, const RECT& zone, int width, int height, bool smooth);
 
  private:
+  struct Scaled {
+    const Surface* from;
+    RECT zone;
+    int width, height;
+    bool smooth;
+    std::unique_ptr<Surface> pixels;
+  };
+  void Forget();
+
   ~Picture();
   void Take(DecodedPicture&& decoded);
 
@@ -143,6 +155,8 @@ class Picture final : public IImagePeintre {
   std::unique_ptr<Surface> keyed_;
   const Surface* keyedFrom_ = nullptr;
   COLORREF keyedColour_ = 0;
+  std::vector<Scaled> scaled_;  // most recent first
+  bool drawnInto_ = false;      // a painter or the device context was handed out
 };
 
 }  // namespace ox::host

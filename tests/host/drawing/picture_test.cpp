@@ -371,5 +371,34 @@ TEST_F(PictureTest, ResourcesLoadAsPicturesOrBitmaps) {
   EXPECT_EQ(png->nGetLargeur(), 4);
 }
 
+TEST_F(PictureTest, ScaledPicturesShowTheirNewPixelsAfterAChange) {
+  Parameters stretched;
+  stretched.options = 3;
+  const RectPeintre rect{0, 0, 40, 40};
+  IImagePeintre* picture = PictureOf(MakePng(10, 10, [](int, int) -> uint32_t { return 0xFFFF0000; }));
+  painter->DessineImage(picture, &stretched, &rect);
+  painter->DessineImage(picture, &stretched, &rect);  // the second time from what was kept
+  EXPECT_TRUE(bitmap.RegionIs({0, 0, 40, 40}, kRed));
+  const std::vector<uint8_t> blue = MakePng(10, 10, &SolidBlue);
+  ASSERT_TRUE(picture->bChargeMemoire(blue.data(), static_cast<uint32_t>(blue.size()), ox::kImageFormatMemory));
+  painter->DessineImage(picture, &stretched, &rect);
+  EXPECT_TRUE(bitmap.RegionIs({0, 0, 40, 40}, kBlue));
+
+  // A picture that is drawn into shows what was drawn last.
+  IFabriquePeintre* module = DrawingModule();
+  Held<IImagePeintre> canvas(module->pclCreeImage(0));
+  module->Libere();
+  ASSERT_TRUE(canvas->bCreeSurface(10, 10));
+  const RectPeintre all{0, 0, 10, 10};
+  for (const COLORREF colour : {kRed, kBlue}) {
+    Held<IPeintre> inside(canvas->pclGetPeintre());
+    const DescBrosse fill = Brush(colour);
+    inside->Rectangle(&fill, nullptr, &all);
+    const RectPeintre at{50, 0, 40, 40};
+    painter->DessineImage(canvas.get(), &stretched, &at);
+    EXPECT_TRUE(bitmap.RegionIs({50, 0, 90, 40}, colour));
+  }
+}
+
 }  // namespace
 }  // namespace ox::host::test
