@@ -321,7 +321,9 @@ void Painter::Polyligne(const DescStylo* penArgument, const PointPeintre* source
   if (!Strokes(pen) || source == nullptr || count < 2) return;
   std::vector<POINT> points(count);
   for (int32_t i = 0; i < count; ++i) points[i] = ToDc(source[i]);
-  const bool gdi = target_ == nullptr && Opaque(pen) && AxisAligned(points.data(), count, false);
+  // GDI draws dashes only with cosmetic pens of width 1; wider dashed lines go through GDI+.
+  const bool gdi = target_ == nullptr && Opaque(pen) && (pen->nStyle == ox::kPenSolid || PenWidth(*pen) == 1) &&
+                   AxisAligned(points.data(), count, false);
   for (HDC dc : Targets()) {
     const Scope scope(*this, dc);
     if (gdi) {
@@ -401,7 +403,8 @@ void Painter::Polygone(const DescBrosse* brush, const DescStylo* pen, const Poin
   if (source == nullptr || count < 2 || (!Fills(brush) && !Strokes(pen))) return;
   std::vector<POINT> points(count);
   for (int32_t i = 0; i < count; ++i) points[i] = ToDc(source[i]);
-  if (target_ == nullptr && Opaque(brush) && Opaque(pen) && AxisAligned(points.data(), count, true)) {
+  const bool cosmetic = !Strokes(pen) || pen->nStyle == ox::kPenSolid || PenWidth(*pen) == 1;
+  if (target_ == nullptr && Opaque(brush) && Opaque(pen) && cosmetic && AxisAligned(points.data(), count, true)) {
     for (HDC dc : Targets()) {
       const Scope scope(*this, dc);
       const OwnedBrush gdiBrush(Fills(brush) ? CreateSolidBrush(ResolveColour(brush->nCouleur).value_or(0)) : nullptr);
