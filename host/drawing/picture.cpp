@@ -74,6 +74,17 @@ Picture* Picture::From(IImagePeintre* image) {
   return nullptr;
 }
 
+Picture* Picture::FromDc(HDC dc) {
+  if (dc == nullptr) return nullptr;
+  LivePictures& live = ThePictures();
+  std::lock_guard guard(live.lock);
+  for (const Picture* picture : live.pictures) {
+    const Surface* surface = picture->CurrentSurface();
+    if (surface != nullptr && surface->DcIfMade() == dc) return const_cast<Picture*>(picture);
+  }
+  return nullptr;
+}
+
 long Picture::Live() {
   LivePictures& live = ThePictures();
   std::lock_guard guard(live.lock);

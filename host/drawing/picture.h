@@ -85,6 +85,8 @@ class Picture final : public IImagePeintre {
 
   // The picture behind an image object of this module, or null for any other object.
   static Picture* From(IImagePeintre* image);
+  // The picture whose current frame's device context this is, or null.
+  static Picture* FromDc(HDC dc);
   static long Live();
 
   int32_t OXTHISCALL nAjouteReference() override;

@@ -30,6 +30,8 @@ class Surface {
   HBITMAP Bitmap() const { return bitmap_.get(); }
   // The memory device context that holds the bitmap, made at the first request and kept.
   HDC Dc();
+  // The memory device context when it has been made, else null.
+  HDC DcIfMade() const { return dc_.get(); }
   // Whether the frame came with an alpha channel; a surface without one is drawn with the colour key.
   bool HasAlpha() const { return hasAlpha_; }
   void SetHasAlpha(bool hasAlpha) { hasAlpha_ = hasAlpha; }

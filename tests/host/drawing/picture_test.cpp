@@ -306,6 +306,19 @@ TEST_F(PictureTest, PainterOfABlankPictureDrawsIntoItWithAlpha) {
   painter->DessineImage(canvas.get(), nullptr, &at);
   EXPECT_TRUE(bitmap.RegionIs({50, 50, 60, 60}, kRed));
   EXPECT_TRUE(bitmap.RegionIs({60, 60, 80, 80}, kWhite));  // the rest stayed transparent
+  // A painter asked of the module for the picture's own device context draws into the picture alike.
+  {
+    IFabriquePeintre* again = DrawingModule();
+    Held<IPeintre> onDc(again->pclCreePeintre(canvas->hGetDC(), 0));
+    again->Libere();
+    EXPECT_EQ(onDc->pclGetImage(0), canvas.get());
+    const DescBrosse blue = Brush(kBlue);
+    const RectPeintre square{20, 20, 10, 10};
+    onDc->Rectangle(&blue, nullptr, &square);
+  }
+  painter->DessineImage(canvas.get(), nullptr, &at);
+  EXPECT_TRUE(bitmap.RegionIs({70, 70, 80, 80}, kBlue));
+  EXPECT_TRUE(bitmap.RegionIs({60, 60, 70, 70}, kWhite));
   const RectPeintre crop{0, 0, 10, 5};
   EXPECT_TRUE(canvas->bRecadre(&crop));
   EXPECT_EQ(canvas->nGetLargeur(), 10);
