@@ -17,7 +17,7 @@ namespace {
 // The pictures alive now, so that an image object handed back by the library is known to be ours.
 struct LivePictures {
   std::mutex lock;
-  std::set<const Picture*> pictures;
+  std::set<const IImagePeintre*> pictures;
 };
 
 LivePictures& ThePictures() {
@@ -54,33 +54,30 @@ bool ReadFileBytes(const wchar_t* path, std::vector<uint8_t>* bytes) {
 Picture::Picture() {
   LivePictures& live = ThePictures();
   std::lock_guard guard(live.lock);
-  live.pictures.insert(this);
+  live.pictures.insert(static_cast<const IImagePeintre*>(this));
 }
 
 Picture::~Picture() {
   LivePictures& live = ThePictures();
   std::lock_guard guard(live.lock);
-  live.pictures.erase(this);
+  live.pictures.erase(static_cast<const IImagePeintre*>(this));
 }
 
 Picture* Picture::From(IImagePeintre* image) {
   if (image == nullptr) return nullptr;
   LivePictures& live = ThePictures();
   std::lock_guard guard(live.lock);
-  // The set holds Picture pointers: compare against the IImagePeintre base of each.
-  for (const Picture* picture : live.pictures) {
-    if (static_cast<const IImagePeintre*>(picture) == image) return const_cast<Picture*>(picture);
-  }
-  return nullptr;
+  return live.pictures.count(image) != 0 ? static_cast<Picture*>(image) : nullptr;
 }
 
 Picture* Picture::FromDc(HDC dc) {
-  if (dc == nullptr) return nullptr;
+  if (dc == nullptr || !Surface::IsSurfaceDc(dc)) return nullptr;  // most are windows' and buffers'
   LivePictures& live = ThePictures();
   std::lock_guard guard(live.lock);
-  for (const Picture* picture : live.pictures) {
+  for (const IImagePeintre* image : live.pictures) {
+    auto* picture = static_cast<Picture*>(const_cast<IImagePeintre*>(image));
     const Surface* surface = picture->CurrentSurface();
-    if (surface != nullptr && surface->DcIfMade() == dc) return const_cast<Picture*>(picture);
+    if (surface != nullptr && surface->DcIfMade() == dc) return picture;
   }
   return nullptr;
 }

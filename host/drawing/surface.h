@@ -32,6 +32,8 @@ class Surface {
   HDC Dc();
   // The memory device context when it has been made, else null.
   HDC DcIfMade() const { return dc_.get(); }
+  // Whether a device context is the memory device context of a live surface.
+  static bool IsSurfaceDc(HDC dc);
   // Whether the frame came with an alpha channel; a surface without one is drawn with the colour key.
   bool HasAlpha() const { return hasAlpha_; }
   void SetHasAlpha(bool hasAlpha) { hasAlpha_ = hasAlpha; }
