@@ -20,6 +20,7 @@ namespace {
 
 std::atomic<long> liveModules{0};
 
+// The module object of one request: makes painters and pictures; released by the one who asked.
 class DrawingModule final : public IFabriquePeintre {
  public:
   DrawingModule() { ++liveModules; }

@@ -18,6 +18,8 @@
 namespace ox::host {
 namespace {
 
+// The painters alive now, so that a painter handed back to this module (text layouts, the model renderer) is
+// known to be ours.
 struct LivePainters {
   std::mutex lock;
   std::set<const IPeintre*> painters;

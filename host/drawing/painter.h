@@ -24,6 +24,7 @@ class Font;
 class Picture;
 class Surface;
 
+// The painter (see above): one per paint, made by the drawing module or by a picture for drawing into it.
 class Painter final : public IPeintre {
  public:
   // A painter for one device context (second null), two, or a picture's surface (target: its picture, which is
@@ -84,6 +85,7 @@ class Painter final : public IPeintre {
               uint32_t format);
 
  private:
+  // What SauveEtat saves and RestaureEtat brings back.
   struct State {
     POINT origin{0, 0};
     double translateX = 0, translateY = 0;

@@ -77,6 +77,7 @@ class PictureSurfaceObject final : public ISurfacePeintre {
   Picture& picture_;
 };
 
+// The image object (see above): its frames, the current one, its scale and what it keeps for drawing.
 class Picture final : public IImagePeintre {
  public:
   Picture();

@@ -14,6 +14,7 @@
 
 namespace ox::host {
 
+// The pixels of one frame (see above).
 class Surface {
  public:
   // A transparent surface of the size, or null when it cannot be made (empty or too large).
