@@ -52,16 +52,6 @@ OX_BENCH(PainterPerPaintWithThreeFills) {
   }
 }
 
-OX_BENCH(TranslucentRoundedBackground) {
-  IFabriquePeintre* module = Module();
-  IPeintre* painter = module->pclCreePeintre(Target(), 0);
-  module->Libere();
-  const DescBrosse brush = Brush(0x00336699, 128);
-  const RectPeintre rect{10, 10, 120, 30};
-  while (state.Next()) painter->RectangleArrondi(&brush, nullptr, &rect, 6);
-  painter->nLibere();
-}
-
 // A picture stretched into a frame zone: scaled once and kept, or scaled at each paint when it is drawn into.
 // The painter and the pictures are made once for the program, outside the timed repetitions.
 struct Pictures {
@@ -90,6 +80,16 @@ const Pictures& ThePictures() {
 void Stretch(ox::bench::State& state, IImagePeintre* picture) {
   const RectPeintre source{0, 0, 32, 32}, zone{20, 20, 120, 60};
   while (state.Next()) ThePictures().painter->DessinePartieImage(picture, &source, &zone, nullptr);
+}
+
+// GDI+ starts, and the pictures are made, before the first benchmark runs.
+[[maybe_unused]] const bool warmedUp = (ThePictures(), true);
+
+// Several translucent rounded backgrounds in one paint, as a list of rounded items draws them.
+OX_BENCH(TranslucentRoundedBackground) {
+  const DescBrosse brush = Brush(0x00336699, 128);
+  const RectPeintre rect{10, 10, 120, 30};
+  while (state.Next()) ThePictures().painter->RectangleArrondi(&brush, nullptr, &rect, 6);
 }
 
 OX_BENCH(PictureStretchedIntoAZone) { Stretch(state, ThePictures().kept); }

@@ -17,6 +17,7 @@
 #include <ox220obj/painter.h>
 
 #include "gdiplus_runtime.h"
+#include "surface.h"
 
 namespace ox::host {
 
@@ -122,7 +123,8 @@ class Painter final : public IPeintre {
   bool hasPen_ = false;
   DescBrosse brush_{};
   bool hasBrush_ = false;
-  Font* font_ = nullptr;  // referenced
+  Font* font_ = nullptr;              // referenced
+  std::unique_ptr<Surface> scratch_;  // the canvases' surface, kept for the painter's life
 };
 
 }  // namespace ox::host
