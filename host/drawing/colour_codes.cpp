@@ -3,6 +3,7 @@
 namespace ox::host {
 namespace {
 
+// A colour code of the theme and the system colour it stands for.
 struct SystemColour {
   uint32_t code;
   int index;

@@ -20,6 +20,7 @@ namespace {
 
 std::atomic<long> liveModules{0};
 
+// The module object of one request: makes painters and pictures; released by the one who asked.
 class DrawingModule final : public IFabriquePeintre {
  public:
   DrawingModule() { ++liveModules; }
@@ -27,8 +28,9 @@ class DrawingModule final : public IFabriquePeintre {
   DrawingModule& operator=(const DrawingModule&) = delete;
 
   void OXSTDCALL Libere() override { delete this; }
+  // A picture's own device context gets a painter of the picture, which keeps its alpha.
   IPeintre* OXSTDCALL pclCreePeintre(HDC dc, uint32_t flags) override {
-    return dc != nullptr ? new Painter(dc, nullptr, flags, nullptr) : nullptr;
+    return dc != nullptr ? new Painter(dc, nullptr, flags, Picture::FromDc(dc)) : nullptr;
   }
   IPeintre* OXSTDCALL pclCreePeintreDouble(HDC dc, HDC second, uint32_t flags) override {
     return dc != nullptr ? new Painter(dc, second, flags, nullptr) : nullptr;

@@ -16,6 +16,7 @@ namespace {
 
 std::atomic<long> liveImageModules{0};
 
+// The module object of one request; the application context keeps it and releases it.
 class ImageModule final : public IModuleImage {
  public:
   ImageModule() { ++liveImageModules; }

@@ -20,6 +20,7 @@
 namespace ox::host {
 namespace {
 
+// The models alive now, so that a model handed back by the library is known to be ours.
 struct LiveModels {
   std::mutex lock;
   std::set<const IModele*> models;
@@ -36,6 +37,7 @@ std::atomic<long> liveObjects{0};  // module, renderer and factory objects
 constexpr uint32_t kModelMarker = 0x314C444D;  // "MDL1"
 constexpr size_t kSavedSize = 4 + 4 + 8 * 3 + 4 * 4 + 4 * (4 + 8) + 4;
 
+// Writes the fields of a saved model one after the other.
 class Writer {
  public:
   template <typename Value>
@@ -49,6 +51,7 @@ class Writer {
   std::vector<uint8_t> bytes_;
 };
 
+// Reads them back; past the end it reads zeros (the size is checked first).
 class Reader {
  public:
   Reader(const uint8_t* bytes, size_t size) : bytes_(bytes), size_(size) {}
@@ -79,6 +82,7 @@ bool IsEllipse(const Model& model, const RectPeintre& rect, int32_t radiusX, int
   return model.kind == kModelRounded && 2 * radiusX >= rect.nLargeur && 2 * radiusY >= rect.nHauteur;
 }
 
+// The renderer: outlines, fills and clips to models through any painter of the drawing module.
 class Renderer final : public IRenduModele {
  public:
   Renderer() { ++liveObjects; }
@@ -220,6 +224,7 @@ class ObjectFactory final : public IFabriqueObjetsModele {
   ~ObjectFactory() { --liveObjects; }
 };
 
+// The module object of one request: gives the renderer and the two factories of objects.
 class ModelModule final : public IModuleModele {
  public:
   ModelModule() { ++liveObjects; }

@@ -18,6 +18,7 @@ inline constexpr int32_t kModelRounded = 1;  // corners of radii x and y; half t
 // answer whether the top, left, bottom or right side is present, and part 5 the shape kind.
 inline constexpr int32_t kModelPartKind = 5;
 
+// A model: its shape, sides, border and fill, as the library sets them and the renderer draws them.
 class Model final : public IModele {
  public:
   Model();

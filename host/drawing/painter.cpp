@@ -1,6 +1,7 @@
 #include "painter.h"
 
 #include <math.h>
+#include <string.h>
 
 #include <algorithm>
 #include <mutex>
@@ -18,6 +19,8 @@
 namespace ox::host {
 namespace {
 
+// The painters alive now, so that a painter handed back to this module (text layouts, the model renderer) is
+// known to be ours.
 struct LivePainters {
   std::mutex lock;
   std::set<const IPeintre*> painters;
@@ -117,15 +120,28 @@ void AddRoundedRectangle(Gdiplus::GraphicsPath& path, Gdiplus::REAL x, Gdiplus::
 }
 
 // A scratch surface for GDI+ over a zone of a device context (cut to its clip), composited onto the device
-// context with its alpha when the canvas ends. Pictures keep their orientation on a right-to-left context.
+// context with its alpha when the canvas ends. The surface is the painter's, grown as needed and cleared for each
+// canvas, so that a paint with many translucent shapes makes one. Pictures keep their orientation on a
+// right-to-left context.
 class Canvas {
  public:
-  Canvas(HDC dc, const RECT& zone, bool keepOrientation) : dc_(dc), keepOrientation_(keepOrientation) {
+  Canvas(HDC dc, const RECT& zone, bool keepOrientation, std::unique_ptr<Surface>& scratch)
+      : dc_(dc), keepOrientation_(keepOrientation) {
     RECT clip{};
     if (GetClipBox(dc, &clip) == NULLREGION || !IntersectRect(&zone_, &zone, &clip)) return;
-    surface_ = Surface::Make(zone_.right - zone_.left, zone_.bottom - zone_.top);
-    if (surface_ == nullptr || !GdiplusReady()) return;
-    bitmap_.emplace(surface_->Width(), surface_->Height(), surface_->Width() * 4, PixelFormat32bppPARGB,
+    const int width = zone_.right - zone_.left, height = zone_.bottom - zone_.top;
+    if (scratch == nullptr || scratch->Width() < width || scratch->Height() < height) {
+      const int oldWidth = scratch != nullptr ? scratch->Width() : 0,
+                oldHeight = scratch != nullptr ? scratch->Height() : 0;
+      scratch.reset();
+      scratch = Surface::Make(std::max(width, oldWidth), std::max(height, oldHeight));
+    } else {
+      GdiFlush();
+      for (int y = 0; y < height; ++y) memset(&scratch->Pixel(0, y), 0, static_cast<size_t>(width) * 4);
+    }
+    if (scratch == nullptr || !GdiplusReady()) return;
+    surface_ = scratch.get();
+    bitmap_.emplace(width, height, surface_->Width() * 4, PixelFormat32bppPARGB,
                     reinterpret_cast<BYTE*>(surface_->Bits()));
     graphics_.emplace(&*bitmap_);
     graphics_->SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
@@ -141,8 +157,8 @@ class Canvas {
     const bool mirrored = (layout & LAYOUT_RTL) != 0;
     if (mirrored && keepOrientation_) SetLayout(dc_, layout | LAYOUT_BITMAPORIENTATIONPRESERVED);
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    AlphaBlend(dc_, zone_.left, zone_.top, surface_->Width(), surface_->Height(), surface_->Dc(), 0, 0,
-               surface_->Width(), surface_->Height(), blend);
+    const int width = zone_.right - zone_.left, height = zone_.bottom - zone_.top;
+    AlphaBlend(dc_, zone_.left, zone_.top, width, height, surface_->Dc(), 0, 0, width, height, blend);
     if (mirrored && keepOrientation_) SetLayout(dc_, layout);
   }
   Gdiplus::Graphics* operator->() { return &*graphics_; }
@@ -152,7 +168,7 @@ class Canvas {
   HDC dc_;
   bool keepOrientation_;
   RECT zone_{};
-  std::unique_ptr<Surface> surface_;
+  Surface* surface_ = nullptr;
   std::optional<Gdiplus::Bitmap> bitmap_;
   std::optional<Gdiplus::Graphics> graphics_;
 };
@@ -262,7 +278,7 @@ void Painter::FillRectangleOn(HDC dc, const RECT& rect, const DescBrosse& brush)
     FillRect(dc, &rect, gdiBrush.get());
     return;
   }
-  Canvas canvas(dc, rect, false);
+  Canvas canvas(dc, rect, false, scratch_);
   if (!canvas) return;
   const Gdiplus::SolidBrush fill(ColourOf(brush.nCouleur, brush.nAlpha));
   canvas->FillRectangle(&fill, static_cast<INT>(rect.left), static_cast<INT>(rect.top),
@@ -271,7 +287,7 @@ void Painter::FillRectangleOn(HDC dc, const RECT& rect, const DescBrosse& brush)
 
 void Painter::DrawPath(HDC dc, const Gdiplus::GraphicsPath& path, const RECT& bounds, const DescBrosse* brush,
                        const DescStylo* pen) {
-  Canvas canvas(dc, bounds, false);
+  Canvas canvas(dc, bounds, false, scratch_);
   if (!canvas) return;
   canvas->SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
   if (Fills(brush)) {
@@ -321,7 +337,9 @@ void Painter::Polyligne(const DescStylo* penArgument, const PointPeintre* source
   if (!Strokes(pen) || source == nullptr || count < 2) return;
   std::vector<POINT> points(count);
   for (int32_t i = 0; i < count; ++i) points[i] = ToDc(source[i]);
-  const bool gdi = target_ == nullptr && Opaque(pen) && AxisAligned(points.data(), count, false);
+  // GDI draws dashes only with cosmetic pens of width 1; wider dashed lines go through GDI+.
+  const bool gdi = target_ == nullptr && Opaque(pen) && (pen->nStyle == ox::kPenSolid || PenWidth(*pen) == 1) &&
+                   AxisAligned(points.data(), count, false);
   for (HDC dc : Targets()) {
     const Scope scope(*this, dc);
     if (gdi) {
@@ -401,7 +419,8 @@ void Painter::Polygone(const DescBrosse* brush, const DescStylo* pen, const Poin
   if (source == nullptr || count < 2 || (!Fills(brush) && !Strokes(pen))) return;
   std::vector<POINT> points(count);
   for (int32_t i = 0; i < count; ++i) points[i] = ToDc(source[i]);
-  if (target_ == nullptr && Opaque(brush) && Opaque(pen) && AxisAligned(points.data(), count, true)) {
+  const bool cosmetic = !Strokes(pen) || pen->nStyle == ox::kPenSolid || PenWidth(*pen) == 1;
+  if (target_ == nullptr && Opaque(brush) && Opaque(pen) && cosmetic && AxisAligned(points.data(), count, true)) {
     for (HDC dc : Targets()) {
       const Scope scope(*this, dc);
       const OwnedBrush gdiBrush(Fills(brush) ? CreateSolidBrush(ResolveColour(brush->nCouleur).value_or(0)) : nullptr);
@@ -592,7 +611,18 @@ void Painter::DrawPicture(Picture& picture, const RECT& source, const RECT& dest
     }
     RECT visible{};
     if (!IntersectRect(&visible, &destination, &clip)) continue;
-    Canvas canvas(dc, visible, true);
+    Surface* ready =
+        circular ? nullptr : picture.ScaledZone(*surface, zone, width, height, (options & kFlagQuality) != 0);
+    if (ready != nullptr) {
+      // Scaled once and kept: blended as it is.
+      const DWORD layout = GetLayout(dc);
+      if (layout & LAYOUT_RTL) SetLayout(dc, layout | LAYOUT_BITMAPORIENTATIONPRESERVED);
+      const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+      AlphaBlend(dc, destination.left, destination.top, width, height, ready->Dc(), 0, 0, width, height, blend);
+      if (layout & LAYOUT_RTL) SetLayout(dc, layout);
+      continue;
+    }
+    Canvas canvas(dc, visible, true, scratch_);
     if (!canvas) continue;
     // A zone is scaled on its own, so that the filter never reads the neighbouring cells.
     std::unique_ptr<Surface> part;

@@ -17,6 +17,7 @@
 #include <ox220obj/painter.h>
 
 #include "gdiplus_runtime.h"
+#include "surface.h"
 
 namespace ox::host {
 
@@ -24,6 +25,7 @@ class Font;
 class Picture;
 class Surface;
 
+// The painter (see above): one per paint, made by the drawing module or by a picture for drawing into it.
 class Painter final : public IPeintre {
  public:
   // A painter for one device context (second null), two, or a picture's surface (target: its picture, which is
@@ -84,6 +86,7 @@ class Painter final : public IPeintre {
               uint32_t format);
 
  private:
+  // What SauveEtat saves and RestaureEtat brings back.
   struct State {
     POINT origin{0, 0};
     double translateX = 0, translateY = 0;
@@ -120,7 +123,8 @@ class Painter final : public IPeintre {
   bool hasPen_ = false;
   DescBrosse brush_{};
   bool hasBrush_ = false;
-  Font* font_ = nullptr;  // referenced
+  Font* font_ = nullptr;              // referenced
+  std::unique_ptr<Surface> scratch_;  // the canvases' surface, kept for the painter's life
 };
 
 }  // namespace ox::host

@@ -12,6 +12,7 @@
 namespace ox::host {
 namespace {
 
+// The fonts alive now, so that a font handed back to a painter is known to be ours.
 struct LiveFonts {
   std::mutex lock;
   std::set<const IPolicePeintre*> fonts;

@@ -14,6 +14,7 @@
 
 namespace ox::host {
 
+// A font object: one GDI font, counted.
 class Font final : public IPolicePeintre {
  public:
   explicit Font(const LOGFONTW& logFont);
@@ -42,6 +43,7 @@ class Font final : public IPolicePeintre {
 // above 0).
 SIZE MeasureText(HDC dc, Font* font, const wchar_t* text, int32_t length, uint32_t format, int32_t wrapWidth);
 
+// A laid-out text: the text and its font, measured once, drawn at a position through a painter.
 class TextLayout final : public IMiseEnPageTexte {
  public:
   TextLayout(Font* font, const wchar_t* text, int32_t length);

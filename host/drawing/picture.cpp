@@ -8,6 +8,7 @@
 #include <ox220obj/byte_buffer.h>
 #include <ox220obj/stream.h>
 
+#include "gdiplus_runtime.h"
 #include "painter.h"
 
 namespace ox::host {
@@ -16,13 +17,17 @@ namespace {
 // The pictures alive now, so that an image object handed back by the library is known to be ours.
 struct LivePictures {
   std::mutex lock;
-  std::set<const Picture*> pictures;
+  std::set<const IImagePeintre*> pictures;
 };
 
 LivePictures& ThePictures() {
   static auto* live = new LivePictures;  // outlives pictures that are released at the end of the process
   return *live;
 }
+
+// Scaled zones kept per picture, and the largest one kept (in pixels).
+constexpr size_t kScaledZonesKept = 12;
+constexpr int64_t kLargestScaledZone = 1 << 20;
 
 // Streams are read in blocks of this size; a stream longer than this many blocks is no picture.
 constexpr uint32_t kStreamBlock = 64 * 1024;
@@ -49,22 +54,30 @@ bool ReadFileBytes(const wchar_t* path, std::vector<uint8_t>* bytes) {
 Picture::Picture() {
   LivePictures& live = ThePictures();
   std::lock_guard guard(live.lock);
-  live.pictures.insert(this);
+  live.pictures.insert(static_cast<const IImagePeintre*>(this));
 }
 
 Picture::~Picture() {
   LivePictures& live = ThePictures();
   std::lock_guard guard(live.lock);
-  live.pictures.erase(this);
+  live.pictures.erase(static_cast<const IImagePeintre*>(this));
 }
 
 Picture* Picture::From(IImagePeintre* image) {
   if (image == nullptr) return nullptr;
   LivePictures& live = ThePictures();
   std::lock_guard guard(live.lock);
-  // The set holds Picture pointers: compare against the IImagePeintre base of each.
-  for (const Picture* picture : live.pictures) {
-    if (static_cast<const IImagePeintre*>(picture) == image) return const_cast<Picture*>(picture);
+  return live.pictures.count(image) != 0 ? static_cast<Picture*>(image) : nullptr;
+}
+
+Picture* Picture::FromDc(HDC dc) {
+  if (dc == nullptr || !Surface::IsSurfaceDc(dc)) return nullptr;  // most are windows' and buffers'
+  LivePictures& live = ThePictures();
+  std::lock_guard guard(live.lock);
+  for (const IImagePeintre* image : live.pictures) {
+    auto* picture = static_cast<Picture*>(const_cast<IImagePeintre*>(image));
+    const Surface* surface = picture->CurrentSurface();
+    if (surface != nullptr && surface->DcIfMade() == dc) return picture;
   }
   return nullptr;
 }
@@ -83,7 +96,11 @@ int32_t Picture::nLibere() {
   return left;
 }
 
-ISurfacePeintre* Picture::pclGetSurface() { return &surfaceObject_; }
+ISurfacePeintre* Picture::pclGetSurface() {
+  drawnInto_ = true;
+  Forget();
+  return &surfaceObject_;
+}
 
 int32_t Picture::nGetLargeur() {
   const Surface* surface = CurrentSurface();
@@ -123,9 +140,7 @@ OXBOOL Picture::bChargeRessource(const void*, HINSTANCE instance, OXMOT identifi
     return loaded ? OXTRUE : OXFALSE;
   }
   const auto* resourceType = reinterpret_cast<const wchar_t*>(type);
-  if (type == 0 || (!IS_INTRESOURCE(resourceType) && wcscmp(resourceType, ox::kImageResourceType) != 0)) {
-    return OXFALSE;
-  }
+  if (IS_INTRESOURCE(resourceType) || wcscmp(resourceType, ox::kImageResourceType) != 0) return OXFALSE;
   HRSRC resource = FindResourceW(instance, name, ox::kImageResourceType);
   HGLOBAL block = resource != nullptr ? LoadResource(instance, resource) : nullptr;
   const void* bytes = block != nullptr ? LockResource(block) : nullptr;
@@ -139,11 +154,15 @@ OXBOOL Picture::bChargeRessource(const void*, HINSTANCE instance, OXMOT identifi
 IPeintre* Picture::pclGetPeintre() {
   Surface* surface = CurrentSurface();
   if (surface == nullptr) return nullptr;
+  drawnInto_ = true;
+  Forget();
   return new Painter(surface->Dc(), nullptr, 0, this);
 }
 
 HDC Picture::hGetDC() {
   Surface* surface = CurrentSurface();
+  drawnInto_ = true;
+  Forget();
   return surface != nullptr ? surface->Dc() : nullptr;
 }
 
@@ -221,6 +240,7 @@ OXBOOL Picture::bRecadre(const RectPeintre* rect) {
     cropped.push_back(std::move(copy));
   }
   frames_ = std::move(cropped);
+  Forget();
   keyed_.reset();
   keyedFrom_ = nullptr;
   return OXTRUE;
@@ -272,6 +292,7 @@ Surface* Picture::KeyedSurface(COLORREF key) {
   Surface* surface = CurrentSurface();
   if (surface == nullptr || surface->HasAlpha()) return surface;
   if (keyed_ != nullptr && keyedFrom_ == surface && keyedColour_ == key) return keyed_.get();
+  Forget();
   keyed_ = surface->Copy({0, 0, surface->Width(), surface->Height()});
   if (keyed_ == nullptr) return surface;
   // Pixels are 0xAARRGGBB in memory order B, G, R, A; a colour code is 0x00BBGGRR.
@@ -290,8 +311,48 @@ void Picture::Take(DecodedPicture&& decoded) {
   delays_ = std::move(decoded.delays);
   format_ = std::move(decoded.format);
   current_ = 0;
+  Forget();
   keyed_.reset();
   keyedFrom_ = nullptr;
+}
+
+void Picture::Forget() { scaled_.clear(); }
+
+Surface* Picture::ScaledZone(const Surface& surface, const RECT& zone, int width, int height, bool smooth) {
+  if (drawnInto_ || width <= 0 || height <= 0 || static_cast<int64_t>(width) * height > kLargestScaledZone) {
+    return nullptr;
+  }
+  for (size_t i = 0; i < scaled_.size(); ++i) {
+    const Scaled& kept = scaled_[i];
+    if (kept.from == &surface && EqualRect(&kept.zone, &zone) && kept.width == width && kept.height == height &&
+        kept.smooth == smooth) {
+      std::rotate(scaled_.begin(), scaled_.begin() + static_cast<ptrdiff_t>(i),
+                  scaled_.begin() + static_cast<ptrdiff_t>(i) + 1);
+      return scaled_.front().pixels.get();
+    }
+  }
+  // The zone is scaled on its own, so that the filter never reads the neighbouring cells.
+  std::unique_ptr<Surface> part = surface.Copy(zone);
+  std::unique_ptr<Surface> pixels = Surface::Make(width, height);
+  if (part == nullptr || pixels == nullptr || !GdiplusReady()) return nullptr;
+  {
+    GdiFlush();
+    Gdiplus::Bitmap source(part->Width(), part->Height(), part->Width() * 4, PixelFormat32bppPARGB,
+                           reinterpret_cast<BYTE*>(part->Bits()));
+    Gdiplus::Bitmap target(width, height, width * 4, PixelFormat32bppPARGB, reinterpret_cast<BYTE*>(pixels->Bits()));
+    Gdiplus::Graphics graphics(&target);
+    graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
+    graphics.SetInterpolationMode(smooth ? Gdiplus::InterpolationModeHighQualityBicubic
+                                         : Gdiplus::InterpolationModeBilinear);
+    Gdiplus::ImageAttributes attributes;
+    attributes.SetWrapMode(Gdiplus::WrapModeTileFlipXY);  // no dark seam at the edges
+    graphics.DrawImage(&source, Gdiplus::Rect(0, 0, width, height), 0, 0, part->Width(), part->Height(),
+                       Gdiplus::UnitPixel, &attributes);
+  }
+  pixels->SetHasAlpha(surface.HasAlpha());
+  scaled_.insert(scaled_.begin(), Scaled{&surface, zone, width, height, smooth, std::move(pixels)});
+  if (scaled_.size() > kScaledZonesKept) scaled_.pop_back();
+  return scaled_.front().pixels.get();
 }
 
 OXBOOL PictureAnimation::bEstActive() { return picture_.FrameCount() > 1 ? OXTRUE : OXFALSE; }

@@ -77,6 +77,7 @@ class PictureSurfaceObject final : public ISurfacePeintre {
   Picture& picture_;
 };
 
+// The image object (see above): its frames, the current one, its scale and what it keeps for drawing.
 class Picture final : public IImagePeintre {
  public:
   Picture();
@@ -85,6 +86,8 @@ class Picture final : public IImagePeintre {
 
   // The picture behind an image object of this module, or null for any other object.
   static Picture* From(IImagePeintre* image);
+  // The picture whose current frame's device context this is, or null.
+  static Picture* FromDc(HDC dc);
   static long Live();
 
   int32_t OXTHISCALL nAjouteReference() override;
@@ -124,8 +127,20 @@ class Picture final : public IImagePeintre {
   // channel of its own. The last keyed copy is kept.
   Surface* KeyedSurface(COLORREF key);
   double Scale() const { return scale_; }
+  // The zone of a surface of this picture scaled to a size, made by GDI+ once and kept (the last few), or null
+  // when the size is too large to keep or the picture can be drawn into (its pixels may change under a copy).
+  Surface* ScaledZone(const Surface& surface, const RECT& zone, int width, int height, bool smooth);
 
  private:
+  struct Scaled {
+    const Surface* from;
+    RECT zone;
+    int width, height;
+    bool smooth;
+    std::unique_ptr<Surface> pixels;
+  };
+  void Forget();
+
   ~Picture();
   void Take(DecodedPicture&& decoded);
 
@@ -143,6 +158,8 @@ class Picture final : public IImagePeintre {
   std::unique_ptr<Surface> keyed_;
   const Surface* keyedFrom_ = nullptr;
   COLORREF keyedColour_ = 0;
+  std::vector<Scaled> scaled_;  // most recent first
+  bool drawnInto_ = false;      // a painter or the device context was handed out
 };
 
 }  // namespace ox::host

@@ -16,6 +16,7 @@
 
 namespace ox::host {
 
+// What a decoder gives: the frames, their delays and the format name.
 struct DecodedPicture {
   std::vector<std::unique_ptr<Surface>> frames;
   std::vector<int32_t> delays;  // milliseconds per frame, for animated pictures

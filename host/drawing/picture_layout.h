@@ -29,6 +29,7 @@ inline constexpr uint32_t kFlagRight = 0x80000;
 inline constexpr uint32_t kFlagQuality = 0x200000;
 inline constexpr uint32_t kFlagCircular = 0x1000000;
 
+// Where a picture lands (LayOutPicture).
 struct PictureLayout {
   RECT destination;  // the whole picture (one tile when tiled); it may stand out of the rectangle
   bool tiled;        // the destination repeats across and down the rectangle from its place

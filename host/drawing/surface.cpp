@@ -3,6 +3,8 @@
 #include <string.h>
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_set>
 
 namespace ox::host {
 namespace {
@@ -10,7 +12,24 @@ namespace {
 // Larger pictures are refused rather than allocated: 16,384 pixels a side is beyond any control.
 constexpr int kLargestSide = 16384;
 
+// The memory device contexts of the live surfaces.
+struct SurfaceDcs {
+  std::mutex lock;
+  std::unordered_set<HDC> dcs;
+};
+
+SurfaceDcs& TheDcs() {
+  static auto* dcs = new SurfaceDcs;
+  return *dcs;
+}
+
 }  // namespace
+
+bool Surface::IsSurfaceDc(HDC dc) {
+  SurfaceDcs& known = TheDcs();
+  std::lock_guard guard(known.lock);
+  return known.dcs.count(dc) != 0;
+}
 
 std::unique_ptr<Surface> Surface::Make(int width, int height) {
   if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) return nullptr;
@@ -37,13 +56,22 @@ std::unique_ptr<Surface> Surface::Make(int width, int height) {
 }
 
 Surface::~Surface() {
-  if (dc_) SelectObject(dc_.get(), previousBitmap_);
+  if (!dc_) return;
+  SelectObject(dc_.get(), previousBitmap_);
+  SurfaceDcs& known = TheDcs();
+  std::lock_guard guard(known.lock);
+  known.dcs.erase(dc_.get());
 }
 
 HDC Surface::Dc() {
   if (!dc_) {
     dc_ = MemoryDc(nullptr);
-    if (dc_) previousBitmap_ = SelectObject(dc_.get(), bitmap_.get());
+    if (dc_) {
+      previousBitmap_ = SelectObject(dc_.get(), bitmap_.get());
+      SurfaceDcs& known = TheDcs();
+      std::lock_guard guard(known.lock);
+      known.dcs.insert(dc_.get());
+    }
   }
   GdiFlush();
   return dc_.get();

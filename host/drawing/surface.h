@@ -14,6 +14,7 @@
 
 namespace ox::host {
 
+// The pixels of one frame (see above).
 class Surface {
  public:
   // A transparent surface of the size, or null when it cannot be made (empty or too large).
@@ -30,6 +31,10 @@ class Surface {
   HBITMAP Bitmap() const { return bitmap_.get(); }
   // The memory device context that holds the bitmap, made at the first request and kept.
   HDC Dc();
+  // The memory device context when it has been made, else null.
+  HDC DcIfMade() const { return dc_.get(); }
+  // Whether a device context is the memory device context of a live surface.
+  static bool IsSurfaceDc(HDC dc);
   // Whether the frame came with an alpha channel; a surface without one is drawn with the colour key.
   bool HasAlpha() const { return hasAlpha_; }
   void SetHasAlpha(bool hasAlpha) { hasAlpha_ = hasAlpha; }

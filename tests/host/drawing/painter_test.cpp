@@ -85,6 +85,14 @@ TEST_F(PainterTest, LinesAndPolylinesLandOnTheirPixels) {
   painter->Ligne(&green, {100, 0}, {140, 40});
   EXPECT_NE(bitmap.Pixel(120, 20), kWhite);
   EXPECT_EQ(bitmap.Pixel(120, 5), kWhite);
+  // Dashed lines have gaps, thin or thick.
+  for (const int width : {1, 3}) {
+    const DescStylo dashed = Pen(kBlue, width, 255, 1);
+    const int y = 80 + width * 5;
+    painter->Ligne(&dashed, {10, y}, {190, y});
+    EXPECT_FALSE(bitmap.RegionIs({10, y, 190, y + 1}, kBlue)) << width;
+    EXPECT_FALSE(bitmap.RegionIs({10, y, 190, y + 1}, kWhite)) << width;
+  }
   // Style 6 draws nothing.
   const DescStylo none = Pen(kRed, 1, 255, ox::kPenNone);
   painter->Ligne(&none, {10, 60}, {100, 60});

@@ -306,6 +306,19 @@ TEST_F(PictureTest, PainterOfABlankPictureDrawsIntoItWithAlpha) {
   painter->DessineImage(canvas.get(), nullptr, &at);
   EXPECT_TRUE(bitmap.RegionIs({50, 50, 60, 60}, kRed));
   EXPECT_TRUE(bitmap.RegionIs({60, 60, 80, 80}, kWhite));  // the rest stayed transparent
+  // A painter asked of the module for the picture's own device context draws into the picture alike.
+  {
+    IFabriquePeintre* again = DrawingModule();
+    Held<IPeintre> onDc(again->pclCreePeintre(canvas->hGetDC(), 0));
+    again->Libere();
+    EXPECT_EQ(onDc->pclGetImage(0), canvas.get());
+    const DescBrosse blue = Brush(kBlue);
+    const RectPeintre square{20, 20, 10, 10};
+    onDc->Rectangle(&blue, nullptr, &square);
+  }
+  painter->DessineImage(canvas.get(), nullptr, &at);
+  EXPECT_TRUE(bitmap.RegionIs({70, 70, 80, 80}, kBlue));
+  EXPECT_TRUE(bitmap.RegionIs({60, 60, 70, 70}, kWhite));
   const RectPeintre crop{0, 0, 10, 5};
   EXPECT_TRUE(canvas->bRecadre(&crop));
   EXPECT_EQ(canvas->nGetLargeur(), 10);
@@ -343,6 +356,61 @@ TEST_F(PictureTest, ImageModuleMakesPicturesFromBitmaps) {
   EXPECT_TRUE(bitmap.RegionIs({0, 0, 8, 6}, kRed));
   EXPECT_EQ(images->pclCreeImageBitmap(nullptr), nullptr);
   images->Libere();
+}
+
+TEST_F(PictureTest, ResourcesLoadAsPicturesOrBitmaps) {
+  IFabriquePeintre* module = DrawingModule();
+  Held<IImagePeintre> png(module->pclCreeImage(0));
+  Held<IImagePeintre> bmp(module->pclCreeImage(0));
+  module->Libere();
+  HINSTANCE program = GetModuleHandleW(nullptr);
+  const auto type = reinterpret_cast<OXMOT>(ox::kImageResourceType);
+  ASSERT_TRUE(png->bChargeRessource(nullptr, program, 7, type, 0));
+  ASSERT_TRUE(bmp->bChargeRessource(nullptr, program, 8, ox::kImageResourceBitmap, 0));
+  EXPECT_STREQ(png->pszGetFormat(), L"PNG");
+  EXPECT_EQ(bmp->nGetLargeur(), 4);
+  EXPECT_EQ(bmp->nGetHauteur(), 2);
+  const RectPeintre first{0, 0, 4, 4}, second{10, 0, 4, 2};
+  painter->DessineImage(png.get(), nullptr, &first);
+  Parameters keyed;  // magenta is transparent in the bitmap
+  painter->DessineImage(bmp.get(), &keyed, &second);
+  EXPECT_TRUE(bitmap.RegionIs({0, 0, 2, 2}, kRed));
+  EXPECT_TRUE(bitmap.RegionIs({2, 0, 4, 4}, kWhite));
+  EXPECT_TRUE(bitmap.RegionIs({10, 0, 12, 2}, kBlue));
+  EXPECT_TRUE(bitmap.RegionIs({12, 0, 14, 2}, kWhite));
+  // Missing identifiers and other types fail and leave the picture as it was.
+  EXPECT_FALSE(png->bChargeRessource(nullptr, program, 99, type, 0));
+  EXPECT_FALSE(png->bChargeRessource(nullptr, program, 8, reinterpret_cast<OXMOT>(L"BIN"), 0));
+  EXPECT_EQ(png->nGetLargeur(), 4);
+}
+
+TEST_F(PictureTest, ScaledPicturesShowTheirNewPixelsAfterAChange) {
+  Parameters stretched;
+  stretched.options = 3;
+  const RectPeintre rect{0, 0, 40, 40};
+  IImagePeintre* picture = PictureOf(MakePng(10, 10, [](int, int) -> uint32_t { return 0xFFFF0000; }));
+  painter->DessineImage(picture, &stretched, &rect);
+  painter->DessineImage(picture, &stretched, &rect);  // the second time from what was kept
+  EXPECT_TRUE(bitmap.RegionIs({0, 0, 40, 40}, kRed));
+  const std::vector<uint8_t> blue = MakePng(10, 10, &SolidBlue);
+  ASSERT_TRUE(picture->bChargeMemoire(blue.data(), static_cast<uint32_t>(blue.size()), ox::kImageFormatMemory));
+  painter->DessineImage(picture, &stretched, &rect);
+  EXPECT_TRUE(bitmap.RegionIs({0, 0, 40, 40}, kBlue));
+
+  // A picture that is drawn into shows what was drawn last.
+  IFabriquePeintre* module = DrawingModule();
+  Held<IImagePeintre> canvas(module->pclCreeImage(0));
+  module->Libere();
+  ASSERT_TRUE(canvas->bCreeSurface(10, 10));
+  const RectPeintre all{0, 0, 10, 10};
+  for (const COLORREF colour : {kRed, kBlue}) {
+    Held<IPeintre> inside(canvas->pclGetPeintre());
+    const DescBrosse fill = Brush(colour);
+    inside->Rectangle(&fill, nullptr, &all);
+    const RectPeintre at{50, 0, 40, 40};
+    painter->DessineImage(canvas.get(), &stretched, &at);
+    EXPECT_TRUE(bitmap.RegionIs({50, 0, 90, 40}, colour));
+  }
 }
 
 }  // namespace
