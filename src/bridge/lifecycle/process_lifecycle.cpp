@@ -69,6 +69,9 @@ BOOL bDemarreBibliotheque(HMODULE hModule) {
 }
 
 void ArreteBibliotheque() {
+  // A shutdown that no start-up matches is ignored: a count below zero would make the next start-up's own
+  // shutdown leave the process set up, and the start-up after it set it up a second time over the first.
+  if (gnDemarrages <= 0) return;
   if (--gnDemarrages == 0) TermineProcessus();
 }
 
