@@ -9,6 +9,8 @@
 #include "bridge/lifecycle/mouse_hook.h"
 #include "bridge/lifecycle/private_heap.h"
 #include "bridge/vm/vm_link.h"
+#include "core/system/windows_probes.h"
+#include "core/system/windows_version.h"
 
 HMODULE ghModuleBibliotheque = nullptr;
 HMODULE ghModuleTrace = nullptr;
@@ -36,18 +38,6 @@ template <typename T>
 T pfnCherche(HMODULE hModule, const char* pszNom) {
   if (hModule == nullptr) return nullptr;
   return reinterpret_cast<T>(reinterpret_cast<void*>(GetProcAddress(hModule, pszNom)));
-}
-
-bool bMFCChargee() { return GetModuleHandleW(L"MFC90UD") != nullptr || GetModuleHandleW(L"MFC90U") != nullptr; }
-
-bool bEstWindows8() {
-  // The system's own version: GetVersionEx answers what the manifest allows, RtlGetVersion the truth.
-  using PFN_RTLGETVERSION = LONG(WINAPI*)(OSVERSIONINFOW*);
-  auto pfn = pfnCherche<PFN_RTLGETVERSION>(GetModuleHandleW(L"ntdll.dll"), "RtlGetVersion");
-  OSVERSIONINFOW version = {};
-  version.dwOSVersionInfoSize = sizeof version;
-  if (pfn == nullptr || pfn(&version) != 0) return false;
-  return version.dwMajorVersion > 6 || (version.dwMajorVersion == 6 && version.dwMinorVersion >= 2);
 }
 
 // The set-up undone when a later step fails, so that a new start-up begins from nothing.
@@ -79,6 +69,9 @@ BOOL bDemarreBibliotheque(HMODULE hModule) {
 }
 
 void ArreteBibliotheque() {
+  // A shutdown that no start-up matches is ignored: a count below zero would make the next start-up's own
+  // shutdown leave the process set up, and the start-up after it set it up a second time over the first.
+  if (gnDemarrages <= 0) return;
   if (--gnDemarrages == 0) TermineProcessus();
 }
 

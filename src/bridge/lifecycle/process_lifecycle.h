@@ -32,7 +32,7 @@ int32_t nCompteDemarrages();
 // bExternalInitLibrary: 1, or 0 when the first start-up failed (the count is then lowered again, so that a
 // later call tries the whole set-up anew).
 BOOL bDemarreBibliotheque(HMODULE hModule);
-// ExternalTermLibrary.
+// ExternalTermLibrary; one that no start-up matches does nothing.
 void ArreteBibliotheque();
 // DllMain's work at process and thread detach.
 void DetacheProcessus();

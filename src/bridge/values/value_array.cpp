@@ -13,7 +13,8 @@ constexpr size_t kEnTeteBloc = alignof(CValeur) > sizeof(int32_t) ? alignof(CVal
 
 }  // namespace
 
-CTableauValeurs::CTableauValeurs(int32_t nValeurs) : m_pValeurs(m_aInternes), m_nNombre(nValeurs) {
+// A negative count holds no value rather than an array that ends before it begins.
+CTableauValeurs::CTableauValeurs(int32_t nValeurs) : m_pValeurs(m_aInternes), m_nNombre(nValeurs < 0 ? 0 : nValeurs) {
   if (nValeurs <= kValeursInternes) return;
   void* pBloc = ::operator new(kEnTeteBloc + sizeof(CValeur) * static_cast<size_t>(nValeurs));
   *static_cast<int32_t*>(pBloc) = nValeurs;

@@ -373,8 +373,28 @@ class CConvertisseurTexteCourt : public CConvertisseurValeur {
 
 // ---- Texts in a block of the library's heap (codes 18 and 110). Three more slots follow the common ones.
 
+// ---- Values held by a pointer in the value area: the storage views answer the pointer itself.
+
+class CConvertisseurPointeur : public CConvertisseurValeur {
+ public:
+  int32_t OXTHISCALL nGetTailleStockage(uint32_t* pn) override { return nRepond(pn, kTaillePointeur, kResultOk); }
+  int32_t OXTHISCALL nGetAdresseStockage(void** pp) override { return nRepond<void*>(pp, abDonnee, kResultOk); }
+  int32_t OXTHISCALL nLitStockage(void* p) override {
+    if (p != nullptr) memcpy(p, abDonnee, kTaillePointeur);
+    return kResultOk;
+  }
+
+ protected:
+  // The destination takes this code and the data that the pointer designates, then this value's flags.
+  void CopiePointeurVers(CValeur* pDestination, const void* pDonnees) {
+    pDestination->ChangeType(nCode(), 0);
+    pDestination->Convertisseur().EcritDonneesPtr(pDonnees);
+    CopieDrapeaux(pDestination);
+  }
+};
+
 template <typename Unite>
-class CConvertisseurTexteTas : public CConvertisseurValeur {
+class CConvertisseurTexteTas : public CConvertisseurPointeur {
  public:
   // Slot 27: a new block of n units and a terminator; a null or empty text leaves no block.
   virtual void OXTHISCALL EcritTexteN(const void* pTexte, int32_t n) {
@@ -400,17 +420,7 @@ class CConvertisseurTexteTas : public CConvertisseurValeur {
     LibereTexte();
     CConvertisseurValeur::Detruit(nFlags);
   }
-  void OXTHISCALL CopieVers(CValeur* pDestination) override {
-    pDestination->ChangeType(nCode(), 0);
-    pDestination->Convertisseur().EcritDonneesPtr(pBloc());
-    CopieDrapeaux(pDestination);
-  }
-  int32_t OXTHISCALL nGetTailleStockage(uint32_t* pn) override { return nRepond(pn, kTaillePointeur, kResultOk); }
-  int32_t OXTHISCALL nGetAdresseStockage(void** pp) override { return nRepond<void*>(pp, abDonnee, kResultOk); }
-  int32_t OXTHISCALL nLitStockage(void* p) override {
-    if (p != nullptr) memcpy(p, abDonnee, kTaillePointeur);
-    return kResultOk;
-  }
+  void OXTHISCALL CopieVers(CValeur* pDestination) override { CopiePointeurVers(pDestination, pBloc()); }
   int32_t OXTHISCALL nGetTailleDonnees(uint32_t* pn) override {
     return nRepond<uint32_t>(pn, (nLongueur() + 1) * sizeof(Unite), kResultOk);
   }
@@ -520,7 +530,7 @@ class CConvertisseurTexteTas : public CConvertisseurValeur {
 enum class GenreChaine { kTexteW, kTexteA, kOctets };
 
 template <GenreChaine eGenre>
-class CConvertisseurChaineVM : public CConvertisseurValeur {
+class CConvertisseurChaineVM : public CConvertisseurPointeur {
   using Unite = std::conditional_t<eGenre == GenreChaine::kTexteW, wchar_t, char>;
   static constexpr uint32_t kTerminateur =
       eGenre == GenreChaine::kTexteW ? 2 : (eGenre == GenreChaine::kTexteA ? 1 : 0);
@@ -533,12 +543,8 @@ class CConvertisseurChaineVM : public CConvertisseurValeur {
   }
   void OXTHISCALL CopieVers(CValeur* pDestination) override {
     void* pVariable = pTexte();
-    pDestination->ChangeType(nCode(), 0);
-    pDestination->Convertisseur().EcritDonneesPtr(&pVariable);
-    CopieDrapeaux(pDestination);
+    CopiePointeurVers(pDestination, &pVariable);
   }
-  int32_t OXTHISCALL nGetTailleStockage(uint32_t* pn) override { return nRepond(pn, kTaillePointeur, kResultOk); }
-  int32_t OXTHISCALL nGetAdresseStockage(void** pp) override { return nRepond<void*>(pp, abDonnee, kResultOk); }
   // The destination is a string variable of the same kind: it releases its buffer and shares this one.
   int32_t OXTHISCALL nLitStockage(void* p) override {
     if (p == nullptr) return kResultOk;
@@ -689,24 +695,14 @@ class CConvertisseurBlocMemoire : public CConvertisseurValeur {
 
 // ---- The virtual machine's number objects (code 13).
 
-class CConvertisseurNombre : public CConvertisseurValeur {
+class CConvertisseurNombre : public CConvertisseurPointeur {
  public:
   void OXTHISCALL Detruit(uint32_t nFlags) override {
     if (pNombre() != nullptr && gpclServiceNombresVM != nullptr) gpclServiceNombresVM->LibereNombre(pNombre());
     Ecrit<INombreVM*>(abDonnee, nullptr);
     CConvertisseurValeur::Detruit(nFlags);
   }
-  void OXTHISCALL CopieVers(CValeur* pDestination) override {
-    pDestination->ChangeType(nCode(), 0);
-    pDestination->Convertisseur().EcritDonneesPtr(pNombre());
-    CopieDrapeaux(pDestination);
-  }
-  int32_t OXTHISCALL nGetTailleStockage(uint32_t* pn) override { return nRepond(pn, kTaillePointeur, kResultOk); }
-  int32_t OXTHISCALL nGetAdresseStockage(void** pp) override { return nRepond<void*>(pp, abDonnee, kResultOk); }
-  int32_t OXTHISCALL nLitStockage(void* p) override {
-    if (p != nullptr) memcpy(p, abDonnee, kTaillePointeur);
-    return kResultOk;
-  }
+  void OXTHISCALL CopieVers(CValeur* pDestination) override { CopiePointeurVers(pDestination, pNombre()); }
   int32_t OXTHISCALL nGetTailleDonnees(uint32_t* pn) override {
     return nRepond<uint32_t>(pn, ox::kVmNumberDataSize, kResultOk);
   }
@@ -744,7 +740,7 @@ class CConvertisseurNombre : public CConvertisseurValeur {
 enum class GenreObjet { kOX, kOXOuNul, kCOM, kVM, kVM6F };
 
 template <GenreObjet eGenre>
-class CConvertisseurObjet : public CConvertisseurValeur {
+class CConvertisseurObjet : public CConvertisseurPointeur {
  public:
   void OXTHISCALL Detruit(uint32_t nFlags) override {
     Relache(pObjet());
@@ -760,12 +756,6 @@ class CConvertisseurObjet : public CConvertisseurValeur {
     }
     // The virtual machine's objects and COM interfaces carry no flags.
     if constexpr (eGenre == GenreObjet::kOX || eGenre == GenreObjet::kOXOuNul) CopieDrapeaux(pDestination);
-  }
-  int32_t OXTHISCALL nGetTailleStockage(uint32_t* pn) override { return nRepond(pn, kTaillePointeur, kResultOk); }
-  int32_t OXTHISCALL nGetAdresseStockage(void** pp) override { return nRepond<void*>(pp, abDonnee, kResultOk); }
-  int32_t OXTHISCALL nLitStockage(void* p) override {
-    if (p != nullptr) memcpy(p, abDonnee, kTaillePointeur);
-    return kResultOk;
   }
   int32_t OXTHISCALL nGetTailleDonnees(uint32_t* pn) override { return nRepond(pn, kTaillePointeur, kResultOk); }
   int32_t OXTHISCALL nGetAdresseDonnees(const void** pp) override {

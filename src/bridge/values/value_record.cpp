@@ -115,17 +115,22 @@ Octets ContenuEnregistrement(const CValeur& valeur) {
     }
     case 16:
     case 110: {
+      // The string's own length: a string of the virtual machine may hold zero units inside it.
       const wchar_t* pszTexte = nullptr;
+      uint32_t nLongueur = 0;
       valeur.Conv().nGetTexteW(&pszTexte);
-      AjouteOctets(octets, pszTexte, (pszTexte == nullptr ? 0 : wcslen(pszTexte)) * 2);
+      valeur.Conv().nGetLongueurTexte(&nLongueur);
+      AjouteOctets(octets, pszTexte, pszTexte == nullptr ? 0 : size_t{nLongueur} * 2);
       Ajoute<uint16_t>(octets, 0);
       break;
     }
     case 18:
     case 19: {
       const char* pszTexte = nullptr;
+      uint32_t nLongueur = 0;
       valeur.Conv().nGetTexteA(&pszTexte);
-      AjouteOctets(octets, pszTexte, pszTexte == nullptr ? 0 : strlen(pszTexte));
+      valeur.Conv().nGetLongueurTexte(&nLongueur);
+      AjouteOctets(octets, pszTexte, pszTexte == nullptr ? 0 : nLongueur);
       Ajoute<uint8_t>(octets, 0);
       break;
     }

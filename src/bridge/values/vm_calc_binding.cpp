@@ -41,10 +41,13 @@ bool bVersionAcceptee(int32_t nVersion, int32_t nVersionMinimale) {
   return nVersion >= ox::kCalcInterfaceVersion && nVersionMinimale <= ox::kCalcInterfaceVersion;
 }
 
+// A missing entry leaves the one bound before: a module that lacks it must not unbind a working machine.
 template <typename T>
 bool bLie(HMODULE hModule, const char* pszNom, T& pfn) {
-  pfn = reinterpret_cast<T>(reinterpret_cast<void*>(GetProcAddress(hModule, pszNom)));
-  return pfn != nullptr;
+  const auto pfnTrouvee = reinterpret_cast<T>(reinterpret_cast<void*>(GetProcAddress(hModule, pszNom)));
+  if (pfnTrouvee == nullptr) return false;
+  pfn = pfnTrouvee;
+  return true;
 }
 
 int32_t nCompare(OXPFN_ComparaisonVM pfn, const CValeur& a, const CValeur& b, int32_t* pnReponse) {

@@ -89,6 +89,24 @@ TEST(Bibliotheque, TwoStartUpsNeedTwoShutdownsAndASecondCycleWorks) {
   }
 }
 
+TEST(Bibliotheque, AShutdownWithoutAStartUpIsIgnored) {
+  HMODULE hModule = LoadLibraryW(kBibliotheque);
+  ASSERT_NE(hModule, nullptr);
+  auto pfnInit = Entree<OXPFN_bExternalInitLibrary>(hModule, "bExternalInitLibrary");
+  auto pfnTerm = Entree<OXPFN_ExternalTermLibrary>(hModule, "ExternalTermLibrary");
+  auto pfnExecution = Entree<OXPFN_Execution>(hModule, "Execution");
+  pfnTerm();
+  // The start-up that follows is matched by the next shutdown, which takes the library down.
+  EXPECT_TRUE(pfnInit(hModule));
+  DemandeCreationLienVM demande = {kVersionDemandeAvecServiceModules, GetModuleHandleW(L"ox220vm.dll"), 0, 0, nullptr};
+  ASSERT_EQ(pfnExecution(static_cast<int32_t>(ox::LinkCommand::kCreateLink), &demande), 1);
+  ox::host::ClearRecordedCalls();
+  pfnTerm();
+  EXPECT_EQ(Commandes(3052), std::vector<int32_t>{0});
+  FreeLibrary(hModule);
+  EXPECT_EQ(ox::host::LiveVmBlocks(), 0);
+}
+
 TEST(Bibliotheque, UnloadingWithTheLinkOpenTellsTheVirtualMachine) {
   HMODULE hModule = LoadLibraryW(kBibliotheque);
   ASSERT_NE(hModule, nullptr);

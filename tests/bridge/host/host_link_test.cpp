@@ -7,6 +7,7 @@
 
 #include <ox220obj/vm_execution.h>
 
+#include "bridge/context/application_context.h"
 #include "bridge/vm/vm_link.h"
 #include "bridge/vm/vm_services.h"
 #include "host.h"
@@ -96,6 +97,49 @@ TEST_F(LienTest, LanguageTypesAreBoundInOrderUntilOneIsMissing) {
   ox::host::Settings().missingLanguageTypes.clear();
   EXPECT_EQ(nCommande(LinkCommand::kBindTypes, this), 1);
   EXPECT_NE(pclTypeAdresse, nullptr);
+}
+
+// Records which window each visit described, and for which visitor.
+std::vector<std::pair<CFenetre*, void*>> gVisites;
+void VisiteFenetre(void* pFenetre, void* pVisiteur) {
+  gVisites.emplace_back(static_cast<CFenetre*>(pFenetre), pVisiteur);
+}
+
+TEST_F(LienTest, OpenWindowsAreDescribedInOrderToAVisitorOfTheLink) {
+  int visiteur = 0;
+  EXPECT_EQ(nCommande(LinkCommand::kVisitWindows, &visiteur), 0);  // no link
+  ASSERT_EQ(Cree(), 1);
+  ASSERT_EQ(gpclContexteApplication, nullptr);
+  EXPECT_EQ(nCommande(LinkCommand::kVisitWindows, &visiteur), 0);  // no context
+
+  ASSERT_NE(CContexteApplication::pclCree(), nullptr);
+  // Window objects are only handed on here: any distinct addresses do.
+  int fenetres[2];
+  for (int& f : fenetres) {
+    if (gpclContexteApplication->lstFenetres.nNombre() > 0)
+      gpclContexteApplication->lstFenetres.pVaA(gpclContexteApplication->lstFenetres.nNombre() - 1);
+    gpclContexteApplication->lstFenetres.pInsere(reinterpret_cast<CFenetre*>(&f), false);
+  }
+  gVisites.clear();
+  gpfnParcoursFenetrePourVM = VisiteFenetre;
+  EXPECT_EQ(nCommande(LinkCommand::kVisitWindows, nullptr), 0);
+  EXPECT_TRUE(gVisites.empty());
+  EXPECT_EQ(nCommande(LinkCommand::kVisitWindows, &visiteur), 1);
+  const std::vector<std::pair<CFenetre*, void*>> attendu = {{reinterpret_cast<CFenetre*>(&fenetres[0]), &visiteur},
+                                                            {reinterpret_cast<CFenetre*>(&fenetres[1]), &visiteur}};
+  EXPECT_EQ(gVisites, attendu);
+  gpfnParcoursFenetrePourVM = nullptr;
+  gpclContexteApplication->lstFenetres.Vide();
+  gpclContexteApplication->nLibereReference();
+}
+
+TEST_F(LienTest, TheStringServiceCanBeReplaced) {
+  ASSERT_EQ(Cree(), 1);
+  IServiceChainesVM* pAvant = pclServiceChainesVM;
+  auto* pAutre = reinterpret_cast<IServiceChainesVM*>(&pAvant);  // only kept, never called here
+  EXPECT_EQ(nCommande(LinkCommand::kReplaceStrings, pAutre), 1);
+  EXPECT_EQ(pclServiceChainesVM, pAutre);
+  nCommande(LinkCommand::kReplaceStrings, pAvant);
 }
 
 }  // namespace

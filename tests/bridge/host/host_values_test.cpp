@@ -191,6 +191,22 @@ TEST(ValeursHote, ConversionsReadersAndArithmeticUseTheVirtualMachine) {
   EXPECT_EQ(nValeurEntier(relue), 42);
 }
 
+TEST(ValeursHote, TheEntriesAreBoundOnlyForAcceptedVersionsAndAModuleWithoutThemUnbindsNothing) {
+  HMODULE hVM = GetModuleHandleW(L"ox220vm.dll");
+  EXPECT_FALSE(bLieEntreesConversionVM(hVM, 1, 1));
+  EXPECT_FALSE(bLieEntreesConversionVM(hVM, 3, 3));
+  EXPECT_FALSE(bLieEntreesCalculVM(hVM, 1, 1));
+  EXPECT_TRUE(bLieEntreesConversionVM(hVM, 5, 0));
+  EXPECT_TRUE(bLieEntreesCalculVM(hVM, 5, 0));
+  HMODULE hSansEntrees = GetModuleHandleW(L"kernel32.dll");
+  EXPECT_FALSE(bLieEntreesConversionVM(hSansEntrees, 2, 2));
+  EXPECT_FALSE(bLieEntreesCalculVM(hSansEntrees, 2, 2));
+  EXPECT_EQ(nValeurEntier(CValeur(L"12")), 12);
+  int32_t nEgal = 0;
+  EXPECT_EQ(nEgaliteValeurs(CValeur(3), CValeur(3), &nEgal), 0);
+  EXPECT_NE(nEgal, 0);
+}
+
 TEST(ValeursHote, AnErrorOfTheLibraryReachesTheHostWithItsNumberLevelAndText) {
   CXError erreur;
   CXError::SetErreur(&erreur, &gstDescripteurModule, ox::kErrorRecordTooOld, L"OXOBJ");

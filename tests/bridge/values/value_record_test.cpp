@@ -74,6 +74,19 @@ TEST_F(EnregistrementValeurTest, TextsSaveTheirUnitsAndATerminator) {
   ASSERT_TRUE(bCharge(relu, ab));
   EXPECT_EQ(relu.nType(), 16);
   EXPECT_EQ(TexteW(relu), L"a\u00e9");
+
+  // A string of the virtual machine keeps the units after a zero unit inside it.
+  const Octets avecZero = {0x01, 0x80, 0x0C, 0, 0, 0, 0x04, 0, 16, 0, 'a', 0, 0, 0, 'b', 0, 0, 0};
+  CChaineVM trois;
+  trois.nAffecte(L"a\0b", 3);
+  CValeur vmZero;
+  vmZero.SetType16(&trois);
+  EXPECT_EQ(Sauve(vmZero), avecZero);
+  CValeur reluZero;
+  ASSERT_TRUE(bCharge(reluZero, avecZero));
+  uint32_t nLongueur = 0;
+  reluZero.Conv().nGetLongueurTexte(&nLongueur);
+  EXPECT_EQ(nLongueur, 3u);
 }
 
 TEST_F(EnregistrementValeurTest, ShortTextsKeepTheLowBytesAndCode25IsPaddedWithZeros) {

@@ -283,6 +283,9 @@ TEST_F(ValeurTest, ValueArraysStayInlineUpTo128Values) {
   EXPECT_FALSE(grand.bInterne());
   grand[128].SetChaine(L"last");
   EXPECT_EQ(TexteW(grand[128]), L"last");
+  CTableauValeurs negatif(-1);
+  EXPECT_EQ(negatif.nNombre(), 0);
+  EXPECT_EQ(negatif.begin(), negatif.end());
 }
 
 TEST_F(ValeurTest, TheReceiverStoresWhatItIsHanded) {
