@@ -73,6 +73,21 @@ int32_t CCompresseurLZW::nTailleOrigine(const uint8_t* block, uint32_t available
   }
 }
 
+uint64_t CCompresseurLZW::nTailleDecodeeMax(const uint8_t* block, uint32_t available) {
+  if (!block || available < ox::kStoredHeaderSize) return 0;
+  switch (block[0]) {
+    case ox::kMethodStored:
+      return available - ox::kStoredHeaderSize;
+    case ox::kMethodCoded: {
+      if (available < ox::kCodedHeaderSize) return 0;
+      const uint64_t codes = uint64_t(available - ox::kCodedHeaderSize) * 8 / kFirstWidth;
+      return codes * (codes + 1) / 2;
+    }
+    default:
+      return 0;
+  }
+}
+
 void CCompresseurLZW::EcritEnTete(uint8_t method, uint32_t payloadSize) {
   m_output[0] = method;
   if (method == ox::kMethodStored) {

@@ -39,6 +39,9 @@ class CCompresseurLZW {
   static int32_t nTailleBloc(const uint8_t* block, uint32_t available);
   // The uncompressed size that the block announces, or -1 for an invalid method byte.
   static int32_t nTailleOrigine(const uint8_t* block, uint32_t available);
+  // The most bytes that the block can decode to, from what it holds rather than what it announces: the stored
+  // bytes, or for a coded block its codes, the k-th of which gives at most k bytes.
+  static uint64_t nTailleDecodeeMax(const uint8_t* block, uint32_t available);
   // The largest block that n input bytes can give.
   static uint32_t nTailleMaxSortie(uint32_t n) { return n + ox::kBlockOverhead; }
 
