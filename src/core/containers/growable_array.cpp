@@ -512,7 +512,8 @@ void CTampon::LitFlux(CFluxMemoire& stream) {
   stream.VerifieLecture(4);
   if (stream.nReste() < 4) ThrowOverrun(4, stream.nReste());
   const uint32_t size = stream.LitEntier();
-  // A size is never larger than the bytes that follow it.
+  // A size is never larger than the bytes that follow it, counted once a packed body is restored.
+  stream.VerifieLecture(size);
   if (size > stream.nReste()) ThrowOverrun(size, stream.nReste());
   Alloue(size);
   if (m_data)
