@@ -297,13 +297,11 @@ uint8_t CCompresseurLZW::FirstByte(uint32_t code) const {
   return m_dictionary[code].byte;
 }
 
-bool CCompresseurLZW::bEcritSequence(uint32_t code) {
-  // The chain of prefixes, written backwards and then turned around.
-  uint32_t length = 0;
-  for (uint32_t walk = code; walk > 256; walk = m_dictionary[walk].prefix) {
-    if (++length > kCodeLimit) return false;
-  }
-  ++length;
+void CCompresseurLZW::EcritSequence(uint32_t code) {
+  // The chain of prefixes, written backwards and then turned around. It always ends: every entry's prefix is
+  // a code defined before the entry itself.
+  uint32_t length = 1;
+  for (uint32_t walk = code; walk > 256; walk = m_dictionary[walk].prefix) ++length;
   const uint32_t start = m_decoded;
   uint32_t walk = code;
   for (uint32_t k = length; k-- > 0;) {
@@ -312,7 +310,6 @@ bool CCompresseurLZW::bEcritSequence(uint32_t code) {
     walk = m_dictionary[walk].prefix;
   }
   m_decoded += length;
-  return true;
 }
 
 bool CCompresseurLZW::bAddDecodedEntry(uint32_t prefix, uint8_t byte) {
@@ -383,12 +380,12 @@ int32_t CCompresseurLZW::nDecompresse() {
     if (code == int32_t(kEndCode)) break;
     if (previous == kResetCode || previous == kEndCode) return fail();
     if (uint32_t(code) < m_nextCode) {
-      if (!bEcritSequence(uint32_t(code))) return fail();
+      EcritSequence(uint32_t(code));
       bAddDecodedEntry(previous, FirstByte(uint32_t(code)));
     } else if (uint32_t(code) == m_nextCode && m_nextCode < kCodeLimit) {
       // The code being defined: the previous sequence followed by its own first byte.
       const uint8_t first = FirstByte(previous);
-      if (!bEcritSequence(previous)) return fail();
+      EcritSequence(previous);
       EmitByte(first);
       bAddDecodedEntry(previous, first);
     } else {

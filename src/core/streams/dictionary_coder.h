@@ -82,7 +82,7 @@ class CCompresseurLZW {
   int32_t nLitCode();
   bool bAddDecodedEntry(uint32_t prefix, uint8_t byte);
   uint8_t FirstByte(uint32_t code) const;
-  bool bEcritSequence(uint32_t code);
+  void EcritSequence(uint32_t code);
   void EmitByte(uint8_t byte);
   int32_t StoreBlock();
 
