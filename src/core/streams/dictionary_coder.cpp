@@ -112,6 +112,15 @@ void CCompresseurLZW::EnsureTables() {
   }
 }
 
+void CCompresseurLZW::EnsureRoomForNextCode() {
+  if (m_nextCode < m_dictionaryCapacity) return;
+  const uint32_t capacity = std::min(m_dictionaryCapacity * 2, kCodeLimit);
+  auto* grown = static_cast<Entry*>(realloc(m_dictionary, capacity * sizeof(Entry)));
+  if (!grown) throw std::bad_alloc();
+  m_dictionary = grown;
+  m_dictionaryCapacity = capacity;
+}
+
 void CCompresseurLZW::FreeTables() {
   free(m_hash);
   m_hash = nullptr;
@@ -198,13 +207,7 @@ void CCompresseurLZW::AjouteEntree(uint32_t prefix, uint8_t byte) {
     StartDictionary();
     return;
   }
-  if (m_nextCode >= m_dictionaryCapacity) {
-    const uint32_t capacity = std::min(m_dictionaryCapacity * 2, kCodeLimit);
-    auto* grown = static_cast<Entry*>(realloc(m_dictionary, capacity * sizeof(Entry)));
-    if (!grown) throw std::bad_alloc();
-    m_dictionary = grown;
-    m_dictionaryCapacity = capacity;
-  }
+  EnsureRoomForNextCode();
   m_hash[slot] = uint16_t(m_nextCode);
   m_dictionary[m_nextCode] = Entry{uint16_t(prefix), byte, 0};
   ++m_nextCode;
@@ -233,10 +236,7 @@ int32_t CCompresseurLZW::StoreBlock() {
 
 int32_t CCompresseurLZW::nCompresse() {
   if (!m_output || m_outputCapacity < nTailleMaxSortie(m_inputSize)) return 0;
-  struct FreeOnExit {
-    CCompresseurLZW* coder;
-    ~FreeOnExit() { coder->FreeTables(); }
-  } freeOnExit{this};
+  const TablesFreedOnExit freeOnExit{*this};
   const uint32_t n = m_inputSize;
   if (n < kMinimumCodedInput) return StoreBlock();
   StartDictionary();
@@ -312,22 +312,15 @@ void CCompresseurLZW::EcritSequence(uint32_t code) {
   m_decoded += length;
 }
 
-bool CCompresseurLZW::bAddDecodedEntry(uint32_t prefix, uint8_t byte) {
-  if (m_nextCode >= kCodeLimit) return true;
-  if (m_nextCode >= m_dictionaryCapacity) {
-    const uint32_t capacity = std::min(m_dictionaryCapacity * 2, kCodeLimit);
-    auto* grown = static_cast<Entry*>(realloc(m_dictionary, capacity * sizeof(Entry)));
-    if (!grown) throw std::bad_alloc();
-    m_dictionary = grown;
-    m_dictionaryCapacity = capacity;
-  }
+void CCompresseurLZW::AddDecodedEntry(uint32_t prefix, uint8_t byte) {
+  if (m_nextCode >= kCodeLimit) return;
+  EnsureRoomForNextCode();
   m_dictionary[m_nextCode] = Entry{uint16_t(prefix), byte, 0};
   ++m_nextCode;
   if (m_width < kLastWidth && m_nextCode >= m_threshold) {
     m_threshold *= 2;
     ++m_width;
   }
-  return true;
 }
 
 int32_t CCompresseurLZW::nDecompresse() {
@@ -345,10 +338,7 @@ int32_t CCompresseurLZW::nDecompresse() {
   const uint32_t payload = ReadWord(m_input + 1);
   const uint32_t expected = ReadWord(m_input + 5);
   if (uint64_t(payload) + ox::kCodedHeaderSize > m_inputSize) return -1;  // cut short
-  struct FreeOnExit {
-    CCompresseurLZW* coder;
-    ~FreeOnExit() { coder->FreeTables(); }
-  } freeOnExit{this};
+  const TablesFreedOnExit freeOnExit{*this};
   const uint32_t savedSize = m_inputSize;
   m_inputSize = ox::kCodedHeaderSize + payload;  // the codes end with the payload
   StartDictionary();
@@ -381,13 +371,13 @@ int32_t CCompresseurLZW::nDecompresse() {
     if (previous == kResetCode || previous == kEndCode) return fail();
     if (uint32_t(code) < m_nextCode) {
       EcritSequence(uint32_t(code));
-      bAddDecodedEntry(previous, FirstByte(uint32_t(code)));
+      AddDecodedEntry(previous, FirstByte(uint32_t(code)));
     } else if (uint32_t(code) == m_nextCode && m_nextCode < kCodeLimit) {
       // The code being defined: the previous sequence followed by its own first byte.
       const uint8_t first = FirstByte(previous);
       EcritSequence(previous);
       EmitByte(first);
-      bAddDecodedEntry(previous, first);
+      AddDecodedEntry(previous, first);
     } else {
       return fail();  // a code that no step has defined
     }

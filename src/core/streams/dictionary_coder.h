@@ -65,6 +65,11 @@ class CCompresseurLZW {
   CRITICAL_SECTION& verrou() { return m_lock; }
 
  private:
+  // Frees the tables however a coding or decoding ends.
+  struct TablesFreedOnExit {
+    CCompresseurLZW& coder;
+    ~TablesFreedOnExit() { coder.FreeTables(); }
+  };
   struct Entry {
     uint16_t prefix;
     uint8_t byte;
@@ -74,13 +79,15 @@ class CCompresseurLZW {
   void StartDictionary();
   void EnsureTables();
   void FreeTables();
+  // Grows the dictionary, by doubling, so that it has an entry for the next code.
+  void EnsureRoomForNextCode();
   void EcritCode(uint32_t code);
   void FlushBits();
   void AjouteEntree(uint32_t prefix, uint8_t byte);
   void VerifieTaux();
   uint32_t nCherchePlusLongue(uint32_t code);
   int32_t nLitCode();
-  bool bAddDecodedEntry(uint32_t prefix, uint8_t byte);
+  void AddDecodedEntry(uint32_t prefix, uint8_t byte);
   uint8_t FirstByte(uint32_t code) const;
   void EcritSequence(uint32_t code);
   void EmitByte(uint8_t byte);
