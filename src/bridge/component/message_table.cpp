@@ -127,7 +127,7 @@ bool bChargeTexteHoteVM(const stDescripteurModule* pDescripteur, uint32_t nIdTex
   return texte.nAffecte(chaine.pszOuVide(), chaine.nLongueur()) == 0;
 }
 
-int32_t FormateMessageSystemeVM(const wchar_t* pszMessage, CChaineVM& texte, va_list arguments) {
+int32_t FormateMessageSystemeVM(const wchar_t* pszMessage, CChaineVM& texte, ox::MessageArguments arguments) {
   CChaine chaine;
   const int32_t nLongueur = FormateMessageSysteme(pszMessage, chaine, arguments);
   texte.nAffecte(chaine.pszOuVide(), chaine.nLongueur());

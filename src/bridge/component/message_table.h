@@ -8,6 +8,8 @@
 #include <stdarg.h>
 #include <stdint.h>
 
+#include "core/text/message_arguments.h"
+
 struct stRequeteTexte;
 struct stDescripteurModule;
 class CChaineVM;
@@ -38,6 +40,6 @@ int32_t nGenreTexteComposante(uint32_t nIdTexte);
 // The same loaders as for CChaine, into a string of the virtual machine.
 bool bChargeTexteRappelVM(uint32_t nIdTexte, CChaineVM& texte);
 bool bChargeTexteHoteVM(const stDescripteurModule* pDescripteur, uint32_t nIdTexte, CChaineVM& texte);
-int32_t FormateMessageSystemeVM(const wchar_t* pszMessage, CChaineVM& texte, va_list arguments);
+int32_t FormateMessageSystemeVM(const wchar_t* pszMessage, CChaineVM& texte, ox::MessageArguments arguments);
 
 #endif  // BRIDGE_COMPONENT_MESSAGE_TABLE_H

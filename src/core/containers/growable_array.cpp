@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/errors/error.h"
@@ -76,10 +77,9 @@ void UntypedArray::Libere() {
   m_capacity = 0;
 }
 
-void UntypedArray::Reserve(int32_t n) {
-  if (m_capacity >= n) return;
-  const int32_t saved = m_growStep;
-  m_growStep = n - m_capacity;
+void UntypedArray::AgranditAvecPas(int32_t step) {
+  // Through the virtual growth, so that a class that manages its own growth sees the request.
+  const int32_t saved = std::exchange(m_growStep, step);
   try {
     Agrandit();
   } catch (...) {
@@ -89,19 +89,13 @@ void UntypedArray::Reserve(int32_t n) {
   m_growStep = saved;
 }
 
+void UntypedArray::Reserve(int32_t n) {
+  if (m_capacity < n) AgranditAvecPas(n - m_capacity);
+}
+
 void UntypedArray::ReservePlus(int32_t n) {
   const int32_t missing = m_count + n - m_capacity;
-  if (missing <= 0) return;
-  const int32_t growth = ((missing - 1) / m_growStep + 1) * m_growStep;
-  const int32_t saved = m_growStep;
-  m_growStep = growth;
-  try {
-    Agrandit();
-  } catch (...) {
-    m_growStep = saved;
-    throw;
-  }
-  m_growStep = saved;
+  if (missing > 0) AgranditAvecPas(((missing - 1) / m_growStep + 1) * m_growStep);
 }
 
 void* UntypedArray::pAjouteBrut(const void* element) {
@@ -512,7 +506,8 @@ void CTampon::LitFlux(CFluxMemoire& stream) {
   stream.VerifieLecture(4);
   if (stream.nReste() < 4) ThrowOverrun(4, stream.nReste());
   const uint32_t size = stream.LitEntier();
-  // A size is never larger than the bytes that follow it.
+  // A size is never larger than the bytes that follow it, counted once a packed body is restored.
+  stream.VerifieLecture(size);
   if (size > stream.nReste()) ThrowOverrun(size, stream.nReste());
   Alloue(size);
   if (m_data)

@@ -81,6 +81,8 @@ class UntypedArray {
   UntypedArray(const UntypedArray&) = delete;
   UntypedArray& operator=(const UntypedArray&) = delete;
   void GrowBy(int32_t amount);
+  // One call of `Agrandit` with the grow step set to `step`.
+  void AgranditAvecPas(int32_t step);
   void SetCount(int32_t count) { m_count = count; }
 
  private:

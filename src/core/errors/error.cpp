@@ -68,15 +68,6 @@ CXError::CXError(const CXError& source) : ErrorInterface(source), tabIdTextes(1)
   Affecte(source);
 }
 
-CXError::CXError(const stDescripteurModule* descriptor, uint32_t identifier, ...) : tabIdTextes(1), tabInfos(1) {
-  Initialise();
-  nNumeroModule = descriptor->nNumeroModule;
-  va_list arguments;
-  va_start(arguments, identifier);
-  SetErreurArgs(descriptor, identifier, arguments);
-  va_end(arguments);
-}
-
 CXError::CXError(int32_t moduleNumber, CXError& source, bool move) : tabIdTextes(1), tabInfos(1) {
   Initialise();
   nNumeroModule = moduleNumber;
@@ -183,27 +174,13 @@ void CXError::AjouteDebug(CXError* error, const wchar_t* format, ...) {
 
 // Raising.
 
-void CXError::SetErreur(CXError* error, const stDescripteurModule* descriptor, uint32_t identifier, ...) {
-  va_list arguments;
-  va_start(arguments, identifier);
-  error->Reinitialise();
-  error->SetErreurV(descriptor, identifier, arguments);
-  va_end(arguments);
-}
-
-void CXError::SetErreurArgs(const stDescripteurModule* descriptor, uint32_t identifier, va_list arguments) {
+void CXError::SetErreurArgs(const stDescripteurModule* descriptor, uint32_t identifier,
+                            ox::MessageArguments arguments) {
   Reinitialise();
   SetErreurV(descriptor, identifier, arguments);
 }
 
-void CXError::AjouteErreur(CXError* error, const stDescripteurModule* descriptor, uint32_t identifier, ...) {
-  va_list arguments;
-  va_start(arguments, identifier);
-  error->SetErreurV(descriptor, identifier, arguments);
-  va_end(arguments);
-}
-
-void CXError::SetErreurV(const stDescripteurModule* descriptor, uint32_t identifier, va_list arguments) {
+void CXError::SetErreurV(const stDescripteurModule* descriptor, uint32_t identifier, ox::MessageArguments arguments) {
   FixeModule(descriptor, true);
   const stErrorDef* definition =
       descriptor ? pclChercheDefinition(descriptor->pDefinitions, descriptor->nDefinitions, identifier) : nullptr;
@@ -236,21 +213,19 @@ namespace {
 enum class Fetch { kMissing, kEmpty, kDone };
 
 // Loads and formats a message text; `text` receives the formatted message.
-Fetch FetchMessage(const stDescripteurModule* descriptor, uint32_t textIdentifier, va_list arguments, CChaine& text) {
+Fetch FetchMessage(const stDescripteurModule* descriptor, uint32_t textIdentifier, ox::MessageArguments arguments,
+                   CChaine& text) {
   CChaine raw;
   if (!bChargeTexteHote(descriptor, textIdentifier, raw)) return Fetch::kMissing;
   if (raw.bVide()) return Fetch::kEmpty;
-  va_list copy;
-  va_copy(copy, arguments);
-  const int32_t length = FormateMessageSysteme(raw.psz(), text, copy);
-  va_end(copy);
+  const int32_t length = FormateMessageSysteme(raw.psz(), text, arguments);
   return length > 0 && !text.bVide() ? Fetch::kDone : Fetch::kEmpty;
 }
 
 }  // namespace
 
-bool CXError::bMessageCharge(const stDescripteurModule* descriptor, uint32_t textIdentifier, va_list arguments,
-                             CChaine& text) {
+bool CXError::bMessageCharge(const stDescripteurModule* descriptor, uint32_t textIdentifier,
+                             ox::MessageArguments arguments, CChaine& text) {
   switch (FetchMessage(descriptor, textIdentifier, arguments, text)) {
     case Fetch::kMissing:
       AjouteDebug(this, L"##(CXError)-Ressource <%u> non chargée##", textIdentifier);
@@ -265,28 +240,16 @@ bool CXError::bMessageCharge(const stDescripteurModule* descriptor, uint32_t tex
   return true;
 }
 
-void CXError::SetMessage(CXError* error, const stDescripteurModule* descriptor, uint32_t textIdentifier, ...) {
-  va_list arguments;
-  va_start(arguments, textIdentifier);
-  error->SetMessageV(descriptor, textIdentifier, arguments);
-  va_end(arguments);
-}
-
-void CXError::SetMessageV(const stDescripteurModule* descriptor, uint32_t textIdentifier, va_list arguments) {
+void CXError::SetMessageV(const stDescripteurModule* descriptor, uint32_t textIdentifier,
+                          ox::MessageArguments arguments) {
   FixeModule(descriptor, false);
   tabIdTextes.Insere(textIdentifier, 0);
   CChaine text;
   if (bMessageCharge(descriptor, textIdentifier, arguments, text)) PrefixeTexte(text.psz());
 }
 
-void CXError::AjouteMessage(CXError* error, const stDescripteurModule* descriptor, uint32_t textIdentifier, ...) {
-  va_list arguments;
-  va_start(arguments, textIdentifier);
-  error->AjouteMessageV(descriptor, textIdentifier, arguments);
-  va_end(arguments);
-}
-
-void CXError::AjouteMessageV(const stDescripteurModule* descriptor, uint32_t textIdentifier, va_list arguments) {
+void CXError::AjouteMessageV(const stDescripteurModule* descriptor, uint32_t textIdentifier,
+                             ox::MessageArguments arguments) {
   FixeModule(descriptor, false);
   tabIdTextes.Ajoute(textIdentifier);
   CChaine text;
@@ -560,14 +523,6 @@ void CXError::ChargeTexteSysteme() {
 }
 
 // The exception type.
-
-_CXErrorModule1::_CXErrorModule1(uint32_t identifier, ...) {
-  Reinitialise();
-  va_list arguments;
-  va_start(arguments, identifier);
-  SetErreurV(&gstDescripteurModule, identifier, arguments);
-  va_end(arguments);
-}
 
 void OXTHISCALL _CXErrorModule1::Detruit(uint32_t flags) {
   this->_CXErrorModule1::~_CXErrorModule1();

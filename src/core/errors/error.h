@@ -9,6 +9,7 @@
 #include <ox220obj/error.h>
 
 #include "core/containers/growable_array.h"
+#include "core/text/message_arguments.h"
 
 class CChaine;
 struct stErrorDef;
@@ -68,7 +69,11 @@ class alignas(void*) CXError : public ox::ErrorInterface {
  public:
   CXError();
   CXError(const CXError& source);
-  CXError(const stDescripteurModule* descriptor, uint32_t identifier, ...);
+  template <typename... Args>
+  CXError(const stDescripteurModule* descriptor, uint32_t identifier, const Args&... args) : CXError() {
+    nNumeroModule = descriptor->nNumeroModule;
+    ox::AvecArgumentsMessage([&](ox::MessageArguments list) { SetErreurArgs(descriptor, identifier, list); }, args...);
+  }
   // A linked error: built for module `moduleNumber`, moved out of `source` when `move` is set, else copied.
   CXError(int32_t moduleNumber, CXError& source, bool move);
   CXError& operator=(const CXError& source) {
@@ -90,20 +95,42 @@ class alignas(void*) CXError : public ox::ErrorInterface {
   ox::ErrorInterface* OXTHISCALL pclAssigne(const ox::ErrorInterface* source) override;
   void AjouteReference();
 
-  // Raising. The message arguments are taken in order by the message text's inserts %1, %2 ...
+  // Raising. The message arguments, texts or integers, are taken in order by the message text's inserts %1,
+  // %2 ...; the call passes their count along, so that a text asking for more than were given reads no
+  // garbage (`FormateMessageSysteme`).
   // Clears the error, then sets it from the definition of the identifier.
-  static void SetErreur(CXError* error, const stDescripteurModule* descriptor, uint32_t identifier, ...);
-  void SetErreurArgs(const stDescripteurModule* descriptor, uint32_t identifier, va_list arguments);
+  template <typename... Args>
+  static void SetErreur(CXError* error, const stDescripteurModule* descriptor, uint32_t identifier,
+                        const Args&... args) {
+    ox::AvecArgumentsMessage([&](ox::MessageArguments list) { error->SetErreurArgs(descriptor, identifier, list); },
+                             args...);
+  }
+  void SetErreurArgs(const stDescripteurModule* descriptor, uint32_t identifier, ox::MessageArguments arguments);
   // Sets a further error without clearing: its message goes in front of the messages already there.
-  static void AjouteErreur(CXError* error, const stDescripteurModule* descriptor, uint32_t identifier, ...);
-  void SetErreurV(const stDescripteurModule* descriptor, uint32_t identifier, va_list arguments);
+  template <typename... Args>
+  static void AjouteErreur(CXError* error, const stDescripteurModule* descriptor, uint32_t identifier,
+                           const Args&... args) {
+    ox::AvecArgumentsMessage([&](ox::MessageArguments list) { error->SetErreurV(descriptor, identifier, list); },
+                             args...);
+  }
+  void SetErreurV(const stDescripteurModule* descriptor, uint32_t identifier, ox::MessageArguments arguments);
   // As `SetErreurV` on this library's definitions, with the given text as the message.
   void SetErreurTexte(uint32_t identifier, const wchar_t* message);
   // Fetches, formats and puts a message in front of the message (`SetMessage`) or after it (`AjouteMessage`).
-  static void SetMessage(CXError* error, const stDescripteurModule* descriptor, uint32_t textIdentifier, ...);
-  void SetMessageV(const stDescripteurModule* descriptor, uint32_t textIdentifier, va_list arguments);
-  static void AjouteMessage(CXError* error, const stDescripteurModule* descriptor, uint32_t textIdentifier, ...);
-  void AjouteMessageV(const stDescripteurModule* descriptor, uint32_t textIdentifier, va_list arguments);
+  template <typename... Args>
+  static void SetMessage(CXError* error, const stDescripteurModule* descriptor, uint32_t textIdentifier,
+                         const Args&... args) {
+    ox::AvecArgumentsMessage([&](ox::MessageArguments list) { error->SetMessageV(descriptor, textIdentifier, list); },
+                             args...);
+  }
+  void SetMessageV(const stDescripteurModule* descriptor, uint32_t textIdentifier, ox::MessageArguments arguments);
+  template <typename... Args>
+  static void AjouteMessage(CXError* error, const stDescripteurModule* descriptor, uint32_t textIdentifier,
+                            const Args&... args) {
+    ox::AvecArgumentsMessage(
+        [&](ox::MessageArguments list) { error->AjouteMessageV(descriptor, textIdentifier, list); }, args...);
+  }
+  void AjouteMessageV(const stDescripteurModule* descriptor, uint32_t textIdentifier, ox::MessageArguments arguments);
   // Appends a printf-style debug line (`%s` is UTF-16 text).
   static void AjouteDebug(CXError* error, const wchar_t* format, ...);
   void AjouteDebugTexte(const wchar_t* text);
@@ -154,14 +181,20 @@ class alignas(void*) CXError : public ox::ErrorInterface {
 
  private:
   // The formatted message text, or a debug line saying why there is none.
-  bool bMessageCharge(const stDescripteurModule* descriptor, uint32_t textIdentifier, va_list arguments, CChaine& text);
+  bool bMessageCharge(const stDescripteurModule* descriptor, uint32_t textIdentifier, ox::MessageArguments arguments,
+                      CChaine& text);
   void StoreItemValue(ox::ErrorInfoItem& item, int32_t key, const void* value);
 };
 
 // The exception type of this library's errors, thrown by value and caught as `CXError&`.
 class _CXErrorModule1 : public CXError {
  public:
-  explicit _CXErrorModule1(uint32_t identifier, ...);
+  template <typename... Args>
+  explicit _CXErrorModule1(uint32_t identifier, const Args&... args) {
+    Reinitialise();
+    ox::AvecArgumentsMessage([&](ox::MessageArguments list) { SetErreurV(&gstDescripteurModule, identifier, list); },
+                             args...);
+  }
   _CXErrorModule1(const _CXErrorModule1&) = default;
   void OXTHISCALL Detruit(uint32_t flags) override;
 };

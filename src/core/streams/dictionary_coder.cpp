@@ -73,6 +73,21 @@ int32_t CCompresseurLZW::nTailleOrigine(const uint8_t* block, uint32_t available
   }
 }
 
+uint64_t CCompresseurLZW::nTailleDecodeeMax(const uint8_t* block, uint32_t available) {
+  if (!block || available < ox::kStoredHeaderSize) return 0;
+  switch (block[0]) {
+    case ox::kMethodStored:
+      return available - ox::kStoredHeaderSize;
+    case ox::kMethodCoded: {
+      if (available < ox::kCodedHeaderSize) return 0;
+      const uint64_t codes = uint64_t(available - ox::kCodedHeaderSize) * 8 / kFirstWidth;
+      return codes * (codes + 1) / 2;
+    }
+    default:
+      return 0;
+  }
+}
+
 void CCompresseurLZW::EcritEnTete(uint8_t method, uint32_t payloadSize) {
   m_output[0] = method;
   if (method == ox::kMethodStored) {
@@ -95,6 +110,15 @@ void CCompresseurLZW::EnsureTables() {
     if (!m_dictionary) throw std::bad_alloc();
     m_dictionaryCapacity = kInitialDictionary;
   }
+}
+
+void CCompresseurLZW::EnsureRoomForNextCode() {
+  if (m_nextCode < m_dictionaryCapacity) return;
+  const uint32_t capacity = std::min(m_dictionaryCapacity * 2, kCodeLimit);
+  auto* grown = static_cast<Entry*>(realloc(m_dictionary, capacity * sizeof(Entry)));
+  if (!grown) throw std::bad_alloc();
+  m_dictionary = grown;
+  m_dictionaryCapacity = capacity;
 }
 
 void CCompresseurLZW::FreeTables() {
@@ -183,13 +207,7 @@ void CCompresseurLZW::AjouteEntree(uint32_t prefix, uint8_t byte) {
     StartDictionary();
     return;
   }
-  if (m_nextCode >= m_dictionaryCapacity) {
-    const uint32_t capacity = std::min(m_dictionaryCapacity * 2, kCodeLimit);
-    auto* grown = static_cast<Entry*>(realloc(m_dictionary, capacity * sizeof(Entry)));
-    if (!grown) throw std::bad_alloc();
-    m_dictionary = grown;
-    m_dictionaryCapacity = capacity;
-  }
+  EnsureRoomForNextCode();
   m_hash[slot] = uint16_t(m_nextCode);
   m_dictionary[m_nextCode] = Entry{uint16_t(prefix), byte, 0};
   ++m_nextCode;
@@ -218,10 +236,7 @@ int32_t CCompresseurLZW::StoreBlock() {
 
 int32_t CCompresseurLZW::nCompresse() {
   if (!m_output || m_outputCapacity < nTailleMaxSortie(m_inputSize)) return 0;
-  struct FreeOnExit {
-    CCompresseurLZW* coder;
-    ~FreeOnExit() { coder->FreeTables(); }
-  } freeOnExit{this};
+  const TablesFreedOnExit freeOnExit{*this};
   const uint32_t n = m_inputSize;
   if (n < kMinimumCodedInput) return StoreBlock();
   StartDictionary();
@@ -282,13 +297,11 @@ uint8_t CCompresseurLZW::FirstByte(uint32_t code) const {
   return m_dictionary[code].byte;
 }
 
-bool CCompresseurLZW::bEcritSequence(uint32_t code) {
-  // The chain of prefixes, written backwards and then turned around.
-  uint32_t length = 0;
-  for (uint32_t walk = code; walk > 256; walk = m_dictionary[walk].prefix) {
-    if (++length > kCodeLimit) return false;
-  }
-  ++length;
+void CCompresseurLZW::EcritSequence(uint32_t code) {
+  // The chain of prefixes, written backwards and then turned around. It always ends: every entry's prefix is
+  // a code defined before the entry itself.
+  uint32_t length = 1;
+  for (uint32_t walk = code; walk > 256; walk = m_dictionary[walk].prefix) ++length;
   const uint32_t start = m_decoded;
   uint32_t walk = code;
   for (uint32_t k = length; k-- > 0;) {
@@ -297,25 +310,17 @@ bool CCompresseurLZW::bEcritSequence(uint32_t code) {
     walk = m_dictionary[walk].prefix;
   }
   m_decoded += length;
-  return true;
 }
 
-bool CCompresseurLZW::bAddDecodedEntry(uint32_t prefix, uint8_t byte) {
-  if (m_nextCode >= kCodeLimit) return true;
-  if (m_nextCode >= m_dictionaryCapacity) {
-    const uint32_t capacity = std::min(m_dictionaryCapacity * 2, kCodeLimit);
-    auto* grown = static_cast<Entry*>(realloc(m_dictionary, capacity * sizeof(Entry)));
-    if (!grown) throw std::bad_alloc();
-    m_dictionary = grown;
-    m_dictionaryCapacity = capacity;
-  }
+void CCompresseurLZW::AddDecodedEntry(uint32_t prefix, uint8_t byte) {
+  if (m_nextCode >= kCodeLimit) return;
+  EnsureRoomForNextCode();
   m_dictionary[m_nextCode] = Entry{uint16_t(prefix), byte, 0};
   ++m_nextCode;
   if (m_width < kLastWidth && m_nextCode >= m_threshold) {
     m_threshold *= 2;
     ++m_width;
   }
-  return true;
 }
 
 int32_t CCompresseurLZW::nDecompresse() {
@@ -333,10 +338,7 @@ int32_t CCompresseurLZW::nDecompresse() {
   const uint32_t payload = ReadWord(m_input + 1);
   const uint32_t expected = ReadWord(m_input + 5);
   if (uint64_t(payload) + ox::kCodedHeaderSize > m_inputSize) return -1;  // cut short
-  struct FreeOnExit {
-    CCompresseurLZW* coder;
-    ~FreeOnExit() { coder->FreeTables(); }
-  } freeOnExit{this};
+  const TablesFreedOnExit freeOnExit{*this};
   const uint32_t savedSize = m_inputSize;
   m_inputSize = ox::kCodedHeaderSize + payload;  // the codes end with the payload
   StartDictionary();
@@ -368,14 +370,14 @@ int32_t CCompresseurLZW::nDecompresse() {
     if (code == int32_t(kEndCode)) break;
     if (previous == kResetCode || previous == kEndCode) return fail();
     if (uint32_t(code) < m_nextCode) {
-      if (!bEcritSequence(uint32_t(code))) return fail();
-      bAddDecodedEntry(previous, FirstByte(uint32_t(code)));
+      EcritSequence(uint32_t(code));
+      AddDecodedEntry(previous, FirstByte(uint32_t(code)));
     } else if (uint32_t(code) == m_nextCode && m_nextCode < kCodeLimit) {
       // The code being defined: the previous sequence followed by its own first byte.
       const uint8_t first = FirstByte(previous);
-      if (!bEcritSequence(previous)) return fail();
+      EcritSequence(previous);
       EmitByte(first);
-      bAddDecodedEntry(previous, first);
+      AddDecodedEntry(previous, first);
     } else {
       return fail();  // a code that no step has defined
     }

@@ -39,6 +39,9 @@ class CCompresseurLZW {
   static int32_t nTailleBloc(const uint8_t* block, uint32_t available);
   // The uncompressed size that the block announces, or -1 for an invalid method byte.
   static int32_t nTailleOrigine(const uint8_t* block, uint32_t available);
+  // The most bytes that the block can decode to, from what it holds rather than what it announces: the stored
+  // bytes, or for a coded block its codes, the k-th of which gives at most k bytes.
+  static uint64_t nTailleDecodeeMax(const uint8_t* block, uint32_t available);
   // The largest block that n input bytes can give.
   static uint32_t nTailleMaxSortie(uint32_t n) { return n + ox::kBlockOverhead; }
 
@@ -62,6 +65,11 @@ class CCompresseurLZW {
   CRITICAL_SECTION& verrou() { return m_lock; }
 
  private:
+  // Frees the tables however a coding or decoding ends.
+  struct TablesFreedOnExit {
+    CCompresseurLZW& coder;
+    ~TablesFreedOnExit() { coder.FreeTables(); }
+  };
   struct Entry {
     uint16_t prefix;
     uint8_t byte;
@@ -71,15 +79,17 @@ class CCompresseurLZW {
   void StartDictionary();
   void EnsureTables();
   void FreeTables();
+  // Grows the dictionary, by doubling, so that it has an entry for the next code.
+  void EnsureRoomForNextCode();
   void EcritCode(uint32_t code);
   void FlushBits();
   void AjouteEntree(uint32_t prefix, uint8_t byte);
   void VerifieTaux();
   uint32_t nCherchePlusLongue(uint32_t code);
   int32_t nLitCode();
-  bool bAddDecodedEntry(uint32_t prefix, uint8_t byte);
+  void AddDecodedEntry(uint32_t prefix, uint8_t byte);
   uint8_t FirstByte(uint32_t code) const;
-  bool bEcritSequence(uint32_t code);
+  void EcritSequence(uint32_t code);
   void EmitByte(uint8_t byte);
   int32_t StoreBlock();
 

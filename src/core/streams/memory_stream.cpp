@@ -556,6 +556,8 @@ bool CFluxMemoire::bDecompresse() {
   const int32_t total = CCompresseurLZW::nTailleBloc(body, stored);
   const int32_t original = CCompresseurLZW::nTailleOrigine(body, stored);
   if (total < 0 || original < 0 || uint32_t(total) > stored) return false;
+  // The announced size is room to make, so it must be one that the stored codes can give.
+  if (uint64_t(original) > CCompresseurLZW::nTailleDecodeeMax(body, uint32_t(total))) return false;
   const uint32_t offset = nPosition();
   const std::vector<uint8_t> block(body, body + stored);
   FixeTaille(m_leadingLength + std::max<uint32_t>(uint32_t(total), uint32_t(original)));

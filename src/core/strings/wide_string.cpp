@@ -14,6 +14,7 @@
 
 #include "core/strings/text_compare.h"
 #include "core/strings/text_format.h"
+#include "core/text/host_texts.h"
 
 namespace {
 
@@ -384,28 +385,8 @@ void CChaine::AjouteFormate(const wchar_t* format, ...) {
   va_end(arguments);
 }
 
-void CChaine::FormateMessage(const wchar_t* message, ...) {
-  va_list arguments;
-  va_start(arguments, message);
-  FormateMessageListe(message, &arguments);
-  va_end(arguments);
-}
-
-void CChaine::FormateMessageListe(const wchar_t* message, va_list* arguments) {
-  wchar_t* buffer = nullptr;
-  const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_STRING, message, 0, 0,
-                                      reinterpret_cast<wchar_t*>(&buffer), 0, arguments);
-  if (length == 0 || !buffer) {
-    if (buffer) LocalFree(buffer);
-    return;
-  }
-  try {
-    AffecteN(buffer, int32_t(length));
-  } catch (...) {
-    LocalFree(buffer);
-    throw;
-  }
-  LocalFree(buffer);
+void CChaine::FormateMessageListe(const wchar_t* message, ox::MessageArguments arguments) {
+  FormateMessageSysteme(message, *this, arguments);
 }
 
 // Raw-text helpers.

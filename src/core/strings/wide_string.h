@@ -7,6 +7,8 @@
 
 #include <utility>
 
+#include "core/text/message_arguments.h"
+
 // A string held as one pointer to a C-runtime heap block of NUL-terminated UTF-16 text.
 //
 // There is no length and no capacity field: the length is always counted up to the terminator, and every
@@ -108,8 +110,12 @@ class CChaine {
   void AjouteFormate(const wchar_t* format, ...);
   // Through FormatMessageW: the message text's inserts %1, %2 ... take the arguments in order. The string is
   // unchanged when the system call fails.
-  void FormateMessage(const wchar_t* message, ...);
-  void FormateMessageListe(const wchar_t* message, va_list* arguments);
+  // Only the given arguments are read, whatever the inserts ask (`FormateMessageSysteme`).
+  template <typename... Args>
+  void FormateMessage(const wchar_t* message, const Args&... args) {
+    ox::AvecArgumentsMessage([&](ox::MessageArguments list) { FormateMessageListe(message, list); }, args...);
+  }
+  void FormateMessageListe(const wchar_t* message, ox::MessageArguments arguments);
 
   // Resizes the block to `length` + 1 units, keeping the text up to the old length (used by writers that
   // fill the block themselves; they must terminate it).

@@ -49,7 +49,8 @@ int32_t nLignesDefilementMolette(WPARAM wParam, BOOL* byPage) {
 }
 
 bool bEstMessageSouris(UINT message) {
-  return (message >= WM_MOUSEMOVE && message <= WM_MOUSEWHEEL) || (message >= WM_NCMOUSEMOVE && message <= 0xAD);
+  return (message >= WM_MOUSEMOVE && message <= WM_MOUSEWHEEL) ||
+         (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
 }
 
 bool bEstMessageEntree(UINT message) {

@@ -46,10 +46,6 @@ bool bEstWindows2000() {
   return ReportedVersion(info) && info.dwPlatformId == VER_PLATFORM_WIN32_NT && info.dwMajorVersion >= 5;
 }
 
-bool bEstWindowsXP() {
-  OSVERSIONINFOW info;
-  if (!ReportedVersion(info) || info.dwPlatformId != VER_PLATFORM_WIN32_NT) return false;
-  return (info.dwMajorVersion >= 5 && info.dwMinorVersion >= 1) || info.dwMajorVersion >= 6;
-}
+bool bEstWindowsXP() { return bVersionWindowsMin(5, 1); }
 
 bool bEstWindowsXPMin() { return bEstWindowsVista() || bVersionWindowsMin(5, 2) || bVersionWindowsMin(5, 1); }

@@ -4,8 +4,9 @@
 #ifndef CORE_TEXT_HOST_TEXTS_H_
 #define CORE_TEXT_HOST_TEXTS_H_
 
-#include <stdarg.h>
 #include <stdint.h>
+
+#include "core/text/message_arguments.h"
 
 class CChaine;
 struct stDescripteurModule;
@@ -23,10 +24,19 @@ constexpr int32_t kCallbackFirstCapacity = 256;
 bool bChargeTexteRappel(uint32_t identifier, CChaine& text);
 // The host's callback first, then the descriptor's text table; the string is unchanged on failure.
 bool bChargeTexteHote(const stDescripteurModule* descriptor, uint32_t identifier, CChaine& text);
-bool bFormateMessageHote(const stDescripteurModule* descriptor, uint32_t identifier, CChaine* text, ...);
 bool bFormateMessageHoteListe(const stDescripteurModule* descriptor, uint32_t identifier, CChaine& text,
-                              va_list arguments);
-// FormatMessageW of the message with the argument list into the string; answers the length (0 on failure).
-int32_t FormateMessageSysteme(const wchar_t* message, CChaine& text, va_list arguments);
+                              ox::MessageArguments arguments);
+template <typename... Args>
+bool bFormateMessageHote(const stDescripteurModule* descriptor, uint32_t identifier, CChaine* text,
+                         const Args&... args) {
+  return ox::AvecArgumentsMessage(
+      [&](ox::MessageArguments list) { return bFormateMessageHoteListe(descriptor, identifier, *text, list); },
+      args...);
+}
+// FormatMessageW of the message with the arguments into the string; answers the length (0 on failure).
+// Whatever the message's inserts ask, only the given arguments are read: an insert past the last one is the
+// empty text, a text is shown as a text and a number as a number (an insert's own format is kept when it
+// suits the argument), and widths taken from the arguments (`*`) are not honoured.
+int32_t FormateMessageSysteme(const wchar_t* message, CChaine& text, ox::MessageArguments arguments);
 
 #endif  // CORE_TEXT_HOST_TEXTS_H_

@@ -201,6 +201,22 @@ TEST(ByteBuffer, RefusesASizeLargerThanTheBytesThatFollow) {
   EXPECT_EQ(read.nTaille(), 0u);
 }
 
+TEST(ByteBuffer, ReadsItsBytesFromAPackedBodyAfterItsSizeInTheLeadingPart) {
+  CFluxMemoire stream;
+  stream.Initialise(0, ox::kCompressionBody, 0);
+  stream.FixeDebutCompression(4);  // the size word stays plain, the bytes go to the compressed body
+  const std::vector<uint8_t> bytes(100, 0x41);
+  CTampon(bytes.data(), uint32_t(bytes.size())).EcritFlux(stream);
+  stream.nRembobine();
+  ASSERT_TRUE(stream.bCorpsCompresse());
+  ASSERT_LT(stream.nTaille(), 104u);
+
+  CTampon read;
+  read.LitFlux(stream);
+  ASSERT_EQ(read.nTaille(), 100u);
+  EXPECT_EQ(std::vector<uint8_t>(read.pOctets(), read.pOctets() + 100), bytes);
+}
+
 TEST(Stack, PushesAndPopsRecords) {
   struct Record {
     int a;

@@ -157,6 +157,52 @@ TEST_F(ErrorTest, TheHostCallbackWinsAndIsAskedAgainForLongTexts) {
   EXPECT_EQ(std::wstring(text.psz()).find(L"A block"), 0u);
 }
 
+// A message text, from the host above all, may ask for more arguments than the raise gave, or read them in a
+// form that does not suit them: only the given arguments are read, each in a form its kind allows.
+TEST_F(ErrorTest, InsertsReadOnlyTheArgumentsGivenInAFormThatSuitsThem) {
+  struct Case {
+    const wchar_t* message;
+    std::wstring expected;
+  };
+  const Case cases[] = {
+      {L"[%1|%2|%3|%99]", L"[A|7||]"},     // inserts past the last argument are empty
+      {L"%2 then %1", L"7 then A"},        // a number read as text is shown as a number
+      {L"%1!d! %2!s!", L"A 7"},            // a text read as a number stays a text, and the reverse
+      {L"%2!04x! %1!5s!", L"0007     A"},  // formats that suit the argument are kept
+      {L"%2!*d! %3!*.*s!", L"7 "},         // widths taken from the arguments are not honoured
+      {L"%1!s %2", L"A!s 7"},              // an unclosed format is text
+      {L"100%% %n%1", L"100% \r\nA"},      // escapes stay as they are
+  };
+  for (const Case& c : cases) {
+    CChaine text;
+    text.FormateMessage(c.message, L"A", 7);
+    EXPECT_EQ(std::wstring(text.pszOuVide()), c.expected) << c.message;
+  }
+  CChaine none;
+  none.FormateMessage(L"<%1><%2!d!>");
+  EXPECT_EQ(std::wstring(none.pszOuVide()), L"<><>");
+  CChaine nullText;
+  nullText.FormateMessage(L"<%1>", static_cast<const wchar_t*>(nullptr), -3);
+  EXPECT_EQ(std::wstring(nullText.pszOuVide()), L"<>");
+
+  pfnChargeTexteHote = [](uint32_t identifier, wchar_t* buffer, int32_t capacity) -> int32_t {
+    if (identifier != 596) return 0;
+    static const wchar_t kText[] = L"Host: %1, %2, %3!s!";
+    CopieTexteN(buffer, capacity, kText, -1);
+    return int32_t(wcslen(kText));
+  };
+  CXError error;
+  CXError::SetErreur(&error, &kModule, 10001, L"W");
+  EXPECT_EQ(Text(error.pszMessage), L"Host: W, , ");
+  CXError thrown;
+  try {
+    throw _CXErrorModule1(10001u);
+  } catch (const CXError& caught) {
+    thrown = caught;
+  }
+  EXPECT_EQ(Text(thrown.pszMessage), L"Host: , , ");
+}
+
 TEST_F(ErrorTest, CopiesKeepTheModuleNumberAndSelfCopyChangesNothing) {
   CXError source(&kOtherModule, 10001, L"X");
   source.bMarque = 1;
