@@ -73,15 +73,6 @@ WORD TwelveHour(WORD hour) {
   return hour > 12 ? static_cast<WORD>(hour - 12) : hour;
 }
 
-wchar_t Upper(wchar_t c) {
-  return static_cast<wchar_t>(
-      reinterpret_cast<uintptr_t>(CharUpperW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(c)))));
-}
-wchar_t Lower(wchar_t c) {
-  return static_cast<wchar_t>(
-      reinterpret_cast<uintptr_t>(CharLowerW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(c)))));
-}
-
 // Whether the name holds a character that the Western code page cannot show.
 bool OutsideWestern(const std::wstring& name) {
   BOOL lost = FALSE;
@@ -256,9 +247,9 @@ std::wstring CMasqueDate::NomJour(int32_t jour, uint32_t flags) {
   if ((flags & 4) && !name.empty()) {
     const uint32_t page = nGetPageCode();
     if ((page == 936 || page == 950 || page == 1256) && OutsideWestern(name) && name.size() >= 3) name.erase(0, 2);
-    if (!name.empty()) name[0] = Upper(name[0]);
+    if (!name.empty()) name[0] = CaractereMajuscule(name[0]);
   }
-  if ((flags & 8) && !name.empty()) name[0] = Lower(name[0]);
+  if ((flags & 8) && !name.empty()) name[0] = CaractereMinuscule(name[0]);
   return name;
 }
 
@@ -293,8 +284,8 @@ std::wstring CMasqueDate::NomMois(int32_t mois, uint32_t flags) {
     if (name.size() >= 3 && EgalSansCasse(std::wstring_view(name).substr(0, 3), L"jui")) keep = 4;
     if (name.size() > keep) name.resize(keep);
   }
-  if ((flags & 4) && !name.empty()) name[0] = Upper(name[0]);
-  if ((flags & 8) && !name.empty()) name[0] = Lower(name[0]);
+  if ((flags & 4) && !name.empty()) name[0] = CaractereMajuscule(name[0]);
+  if ((flags & 8) && !name.empty()) name[0] = CaractereMinuscule(name[0]);
   return name;
 }
 

@@ -16,6 +16,17 @@ void RegionalRef::Reset(CParametresRegionaux* object) {
   if (previous) previous->nLibere();
 }
 
+wchar_t CaractereMajuscule(wchar_t c) {
+  // CharUpperW takes a single character in place of a string when the high word of its argument is zero.
+  return static_cast<wchar_t>(
+      reinterpret_cast<uintptr_t>(CharUpperW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(c)))));
+}
+
+wchar_t CaractereMinuscule(wchar_t c) {
+  return static_cast<wchar_t>(
+      reinterpret_cast<uintptr_t>(CharLowerW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(c)))));
+}
+
 bool EgalSansCasse(std::wstring_view a, std::wstring_view b) {
   if (a.size() != b.size()) return false;
   return a.empty() || CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()),

@@ -7,6 +7,8 @@
 #include "masks/text_mask.h"
 #include "masks/text_patterns.h"
 
+using ox::CaractereMajuscule;
+using ox::CaractereMinuscule;
 using ox::Vue;
 
 namespace {
@@ -17,14 +19,6 @@ bool IsClass(wchar_t c) {
 
 bool IsLetter(wchar_t c) { return IsCharAlphaW(c) != FALSE; }
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-wchar_t ToUpper(wchar_t c) {
-  return static_cast<wchar_t>(
-      reinterpret_cast<uintptr_t>(CharUpperW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(c)))));
-}
-wchar_t ToLower(wchar_t c) {
-  return static_cast<wchar_t>(
-      reinterpret_cast<uintptr_t>(CharLowerW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(c)))));
-}
 
 // Whether the class of the picture letter takes the character, turning its case where the class says so.
 bool Accepts(wchar_t letter, wchar_t& c) {
@@ -34,20 +28,20 @@ bool Accepts(wchar_t letter, wchar_t& c) {
     case L'?':
       return true;
     case L'A':
-      if (IsLetter(c)) c = ToUpper(c);
+      if (IsLetter(c)) c = CaractereMajuscule(c);
       return IsLetter(c) || IsDigit(c) || c == L' ';
     case L'C':
       return IsDigit(c) || c == L' ';
     case L'L':
       if (!IsLetter(c)) return false;
-      c = ToUpper(c);
+      c = CaractereMajuscule(c);
       return true;
     case L'a':
-      if (IsLetter(c)) c = ToLower(c);
+      if (IsLetter(c)) c = CaractereMinuscule(c);
       return IsLetter(c) || IsDigit(c) || c == L' ';
     case L'l':
       if (!IsLetter(c)) return false;
-      c = ToLower(c);
+      c = CaractereMinuscule(c);
       return true;
     default:
       return false;

@@ -29,11 +29,6 @@ int32_t DayNumber(const CDateHeure& d) {
 
 int64_t Milliseconds(const CDateHeure& d) { return static_cast<int64_t>(DayNumber(d)) * kMsDay + d.nMillisecondes; }
 
-wchar_t UpperChar(wchar_t c) {
-  return static_cast<wchar_t>(
-      reinterpret_cast<uintptr_t>(CharUpperW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(c)))));
-}
-
 bool AllDigits(std::wstring_view t, size_t n) {
   if (t.size() < n) return false;
   for (size_t i = 0; i < n; ++i)
@@ -275,7 +270,7 @@ bool CMasqueDureeRelative::bFormateAffichage(const wchar_t* valeur, CChaine& res
   if (signedDays == 0 && !m_bHorodatage) {
     m_nDernierePhrase = kAujourdhui;
     std::wstring out = m_phrases[kAujourdhui];
-    if (m_majuscule[kAujourdhui] && !out.empty()) out[0] = UpperChar(out[0]);
+    if (m_majuscule[kAujourdhui] && !out.empty()) out[0] = CaractereMajuscule(out[0]);
     Assigne(resultat, out);
     return true;
   }
@@ -320,7 +315,7 @@ bool CMasqueDureeRelative::bFormateAffichage(const wchar_t* valeur, CChaine& res
   if (written && m_majuscule[index]) {
     std::wstring out(Vue(resultat));
     if (!out.empty()) {
-      out[0] = UpperChar(out[0]);
+      out[0] = CaractereMajuscule(out[0]);
       Assigne(resultat, out);
     }
   }
