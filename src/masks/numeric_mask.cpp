@@ -54,7 +54,7 @@ bool HasParentheses(std::wstring_view s) {
 
 bool IsZeroText(std::wstring_view t) { return t.empty() || t == L"0" || t == L"0."; }
 
-std::wstring MultiplyBy100(std::wstring_view t) {
+std::wstring MultipliePar100(std::wstring_view t) {
   if (t == L"0") return L"0";
   std::wstring out;
   size_t i = 0;
@@ -102,7 +102,7 @@ std::wstring DivideBy100(std::wstring_view t) {
 
 namespace ox {
 void SetFournisseurTextesSpeciaux(SpecialTextProvider provider) { gSpecialTexts = provider; }
-const wchar_t* TexteSpecial(int32_t index) {
+const wchar_t* pszTexteSpecial(int32_t index) {
   const wchar_t* text = gSpecialTexts ? gSpecialTexts(index) : DefaultSpecialText(index);
   return text ? text : L"";
 }
@@ -227,7 +227,7 @@ struct CMasqueNumerique::Sections {
   // Section n, with the fallbacks of missing sections.
   std::wstring_view Get(int n) const {
     if (n < count && present[n]) return section[n];
-    if (n == 3) return TexteSpecial(kTexteSectionAbsente);
+    if (n == 3) return pszTexteSpecial(kTexteSectionAbsente);
     return section[0];
   }
   uint32_t Colour(int n) const {
@@ -288,7 +288,7 @@ uint32_t CMasqueNumerique::nCouleurDepuisNom(const wchar_t* nomTexte) {
   return kCouleurNonDefinie;
 }
 
-std::wstring_view CMasqueNumerique::SectionValeur(std::wstring_view t, bool edition, uint32_t* couleur) {
+std::wstring_view CMasqueNumerique::sGetSectionValeur(std::wstring_view t, bool edition, uint32_t* couleur) {
   const Sections& s = Analyse(edition);
   int n = 0;
   if (s.hasSections) {
@@ -317,7 +317,7 @@ bool CMasqueNumerique::bASections(bool edition) {
 
 uint32_t CMasqueNumerique::nGetCouleurValeur(const wchar_t* texte, bool edition) {
   uint32_t colour = kCouleurNonDefinie;
-  SectionValeur(Vue(texte), edition, &colour);
+  sGetSectionValeur(Vue(texte), edition, &colour);
   return colour;
 }
 
@@ -333,7 +333,7 @@ std::wstring_view CMasqueNumerique::FormateVue(std::wstring_view T, bool edit, C
                                                Tampon& tampon) {
   std::wstring& O = tampon.reste;
   O.clear();
-  const wchar_t* special = TexteSpecial(kTexteDepassement);
+  const wchar_t* special = pszTexteSpecial(kTexteDepassement);
   if (!T.empty() && T[0] == special[0] && T == special) {
     O.assign(T);
     return O;
@@ -362,7 +362,7 @@ std::wstring_view CMasqueNumerique::FormateVue(std::wstring_view T, bool edit, C
   }
   std::wstring multiplied;
   if (sections.percent[index]) {
-    multiplied = MultiplyBy100(T);
+    multiplied = MultipliePar100(T);
     T = multiplied;
   }
   if (sections.diskSize) {
@@ -379,7 +379,7 @@ std::wstring_view CMasqueNumerique::FormateVue(std::wstring_view T, bool edit, C
   while (cursor + integerDigits < N.size() && IsDigit(N[cursor + integerDigits])) ++integerDigits;
   int slack = slots - integerDigits;
   if (slack < 0) {
-    O = TexteSpecial(kTexteDepassement);
+    O = pszTexteSpecial(kTexteDepassement);
     if (EgalSansCasse(O, L"+++++") && slots < 5) O.assign(slots, L'+');
     if (controle) {
       if (CCibleAvertissement* cible = controle->pclGetCibleAvertissement())
@@ -597,7 +597,7 @@ bool CMasqueNumerique::bEstValide(const wchar_t* texte) {
   const std::wstring_view mask = MasqueSelectionne(true);
   if (mask.empty()) return true;
   std::wstring_view M =
-      bEstTailleDisque(true) ? std::wstring_view(L"999 999 999 999 999 999 999") : SectionValeur(T, true, nullptr);
+      bEstTailleDisque(true) ? std::wstring_view(L"999 999 999 999 999 999 999") : sGetSectionValeur(T, true, nullptr);
   const Sections& s = Analyse(true);
   if (IsZeroText(T) && s.hasSections && s.count > 2 && s.present[2]) return true;
   if (!T.empty() && T[0] == L'-') {
@@ -663,7 +663,7 @@ bool CMasqueNumerique::bSaisieComplete(const wchar_t* texte) {
   int digits = 0;
   for (size_t i = 0; i < T.size() && i < point; ++i) digits += IsDigit(T[i]);
   int slots = 0;
-  for (wchar_t c : SectionValeur(T, true, nullptr)) {
+  for (wchar_t c : sGetSectionValeur(T, true, nullptr)) {
     if (c == m_cCaractereDecimal) break;
     slots += IsDigitPosition(c);
   }
