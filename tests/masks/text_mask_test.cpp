@@ -226,6 +226,9 @@ TEST(TextMaskTest, HexadecimalValues) {
   word.sHexaVersValeur(L"ff", value);  // lower-case digits pass the typing pattern and read the same
   EXPECT_EQ(Text(value), L"255c");
   EXPECT_TRUE(word.bEstValide(L"ab12"));
+  // What the user typed is hexadecimal already: validating it keeps it as it stands.
+  word.FormateSortie(L"10", value);
+  EXPECT_EQ(Text(value), L"10");
   CMasqueHexa wide(L"0xFFFFFFFFFFFFFFFF", nullptr);
   EXPECT_EQ(Shown(wide, L"-1"), L"FFFFFFFFFFFFFFFF");
   wide.sHexaVersValeur(L"FFFFFFFFFFFFFFFF", value);
