@@ -47,7 +47,7 @@ bool IsDayName(uint8_t code) { return code >= kJourCourt && code <= kNomJourMin;
 bool IsMonthName(uint8_t code) { return code >= kMoisCourt && code <= kNomMoisMin; }
 bool IsField(uint8_t code) { return code != kLitteral && code != kLitteralMasque && !IsDayName(code); }
 
-void AppendTwoDigits(std::wstring& out, WORD value) {
+void EcritDeuxChiffres(std::wstring& out, WORD value) {
   if (value == kNonDonne) {
     out += L"__";
     return;
@@ -345,7 +345,7 @@ void CMasqueDate::Formate(std::wstring_view masqueTexte, const SYSTEMTIME& d, st
           AppendNumber(out, d.wDay, 1);
         break;
       case kJour2:
-        AppendTwoDigits(out, d.wDay);
+        EcritDeuxChiffres(out, d.wDay);
         break;
       case kInitialeJour:
         if (!edit && d.wDayOfWeek != kNonDonne) {
@@ -377,7 +377,7 @@ void CMasqueDate::Formate(std::wstring_view masqueTexte, const SYSTEMTIME& d, st
           AppendNumber(out, d.wMonth, 1);
         break;
       case kMois2:
-        AppendTwoDigits(out, d.wMonth);
+        EcritDeuxChiffres(out, d.wMonth);
         break;
       case kMoisCourt:
       case kMoisCourtMaj:
@@ -418,27 +418,27 @@ void CMasqueDate::Formate(std::wstring_view masqueTexte, const SYSTEMTIME& d, st
           AppendNumber(out, d.wYear, 4);
         break;
       case kHeure2:
-        AppendTwoDigits(out, twelve && d.wHour != kNonDonne ? TwelveHour(d.wHour) : d.wHour);
+        EcritDeuxChiffres(out, twelve && d.wHour != kNonDonne ? TwelveHour(d.wHour) : d.wHour);
         break;
       case kHeure:
         if (edit)
-          AppendTwoDigits(out, twelve && d.wHour != kNonDonne ? TwelveHour(d.wHour) : d.wHour);
+          EcritDeuxChiffres(out, twelve && d.wHour != kNonDonne ? TwelveHour(d.wHour) : d.wHour);
         else if (d.wHour == kNonDonne)
           out += kPlaceholder;
         else
           AppendNumber(out, twelve ? TwelveHour(d.wHour) : d.wHour, 1);
         break;
       case kMinute:
-        AppendTwoDigits(out, d.wMinute);
+        EcritDeuxChiffres(out, d.wMinute);
         break;
       case kSeconde:
-        AppendTwoDigits(out, d.wSecond);
+        EcritDeuxChiffres(out, d.wSecond);
         break;
       case kCentieme:
         if (d.wMilliseconds == kNonDonne)
           out += L"__";
         else
-          AppendTwoDigits(out, static_cast<WORD>(d.wMilliseconds / 10));
+          EcritDeuxChiffres(out, static_cast<WORD>(d.wMilliseconds / 10));
         break;
       case kMilliseconde:
         if (d.wMilliseconds == kNonDonne)
