@@ -35,6 +35,7 @@ struct Token {
 };
 
 struct ParsedMask {
+  std::wstring text;  // the mask text these tokens were cut from
   int limit = 5;
   std::vector<Token> tokens;
   bool hasDays = false, hasPlainMillis = false, hasHundredths = false, hasMillis = false;
@@ -42,6 +43,7 @@ struct ParsedMask {
 
 ParsedMask Parse(std::wstring_view m) {
   ParsedMask p;
+  p.text.assign(m);
   size_t i = 0;
   size_t digits = i + (i < m.size() && m[i] == L'+' ? 1 : 0);
   size_t end = digits;
@@ -109,6 +111,18 @@ std::wstring_view Resolved(std::wstring_view m) {
 
 }  // namespace
 
+struct CMasqueDuree::Analyse : ParsedMask {};
+
+const CMasqueDuree::Analyse& CMasqueDuree::Analyser(bool edition) {
+  const std::wstring_view mask = MasqueUtilise(edition);
+  std::unique_ptr<Analyse>& analysis = m_analyses[edition ? 1 : 0];
+  if (!analysis || analysis->text != mask) {
+    if (!analysis) analysis = std::make_unique<Analyse>();
+    static_cast<ParsedMask&>(*analysis) = Parse(mask);
+  }
+  return *analysis;
+}
+
 bool LitDureeStockee(const wchar_t* stocke, int64_t& duree, const wchar_t* format) {
   std::wstring text(Vue(stocke));
   if (text.size() < 10) {
@@ -139,7 +153,7 @@ std::wstring_view CMasqueDuree::MasqueUtilise(bool edition) const {
 }
 
 std::wstring CMasqueDuree::Formate(int64_t duree, bool edition) {
-  const ParsedMask p = Parse(MasqueUtilise(edition));
+  const ParsedMask& p = Analyser(edition);
   uint64_t absolute = duree < 0 ? 0 - static_cast<uint64_t>(duree) : static_cast<uint64_t>(duree);
   // Hundredths are rounded on the whole duration, so that 995 ms carries into the seconds instead of showing
   // 100 hundredths.
@@ -302,7 +316,7 @@ void CMasqueDuree::SetContexte(CParametresRegionaux* contexte, uint32_t options,
 
 // Reads a text laid out like the edit form: every field of the edit mask in order, the literals between them.
 bool CMasqueDuree::bLitFormeEdition(std::wstring_view s, int64_t& duree) {
-  const ParsedMask p = Parse(MasqueUtilise(true));
+  const ParsedMask& p = Analyser(true);
   size_t i = 0;
   bool negative = false;
   if (i < s.size() && (s[i] == L'-' || s[i] == L'+')) negative = s[i++] == L'-';
