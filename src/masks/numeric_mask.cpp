@@ -222,6 +222,16 @@ struct CMasqueNumerique::Sections {
     }
     p.usable = true;
   }
+  // The section that a value asks for: 1 for a negative number (a minus sign, or parentheses where negatives
+  // are written so), 2 for zero, else 0; always 0 without sections.
+  int SectionDe(std::wstring_view t) const {
+    if (!hasSections) return 0;
+    const bool negative =
+        t.find(L'-') != std::wstring_view::npos ||
+        (parentheses && t.find(L'(') != std::wstring_view::npos && t.find(L')') != std::wstring_view::npos);
+    if (negative) return 1;
+    return IsZeroText(t) ? 2 : 0;
+  }
   // The section that stands for section n (0, 1 or 2) when it is missing.
   int Index(int n) const { return n < count && present[n] ? n : 0; }
   // Section n, with the fallbacks of missing sections.
@@ -290,16 +300,7 @@ uint32_t CMasqueNumerique::nCouleurDepuisNom(const wchar_t* nomTexte) {
 
 std::wstring_view CMasqueNumerique::sGetSectionValeur(std::wstring_view t, bool edition, uint32_t* couleur) {
   const Sections& s = Analyse(edition);
-  int n = 0;
-  if (s.hasSections) {
-    const bool negative =
-        t.find(L'-') != std::wstring_view::npos ||
-        (s.parentheses && t.find(L'(') != std::wstring_view::npos && t.find(L')') != std::wstring_view::npos);
-    if (negative)
-      n = 1;
-    else if (IsZeroText(t))
-      n = 2;
-  }
+  const int n = s.SectionDe(t);
   if (couleur) *couleur = s.hasSections ? s.Colour(n) : kCouleurNonDefinie;
   return s.hasSections ? s.Get(n) : std::wstring_view(s.section[0]);
 }
@@ -339,13 +340,7 @@ std::wstring_view CMasqueNumerique::FormateVue(std::wstring_view T, bool edit, C
     return O;
   }
   const Sections& sections = Analyse(edit);
-  int index = 0;
-  if (sections.hasSections) {
-    const bool negativeText =
-        T.find(L'-') != std::wstring_view::npos ||
-        (sections.parentheses && T.find(L'(') != std::wstring_view::npos && T.find(L')') != std::wstring_view::npos);
-    index = sections.Index(negativeText ? 1 : (IsZeroText(T) ? 2 : 0));
-  }
+  const int index = sections.Index(sections.SectionDe(T));
   const std::wstring& S = sections.section[index];
   if (S.empty()) {
     O.assign(T);
