@@ -47,7 +47,7 @@ bool IsDayName(uint8_t code) { return code >= kJourCourt && code <= kNomJourMin;
 bool IsMonthName(uint8_t code) { return code >= kMoisCourt && code <= kNomMoisMin; }
 bool IsField(uint8_t code) { return code != kLitteral && code != kLitteralMasque && !IsDayName(code); }
 
-void AppendTwoDigits(std::wstring& out, WORD value) {
+void EcritDeuxChiffres(std::wstring& out, WORD value) {
   if (value == kNonDonne) {
     out += L"__";
     return;
@@ -71,15 +71,6 @@ void AppendNumber(std::wstring& out, unsigned value, int minDigits) {
 WORD TwelveHour(WORD hour) {
   if (hour == 0) return 12;
   return hour > 12 ? static_cast<WORD>(hour - 12) : hour;
-}
-
-wchar_t Upper(wchar_t c) {
-  return static_cast<wchar_t>(
-      reinterpret_cast<uintptr_t>(CharUpperW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(c)))));
-}
-wchar_t Lower(wchar_t c) {
-  return static_cast<wchar_t>(
-      reinterpret_cast<uintptr_t>(CharLowerW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(c)))));
 }
 
 // Whether the name holds a character that the Western code page cannot show.
@@ -256,9 +247,9 @@ std::wstring CMasqueDate::NomJour(int32_t jour, uint32_t flags) {
   if ((flags & 4) && !name.empty()) {
     const uint32_t page = nGetPageCode();
     if ((page == 936 || page == 950 || page == 1256) && OutsideWestern(name) && name.size() >= 3) name.erase(0, 2);
-    if (!name.empty()) name[0] = Upper(name[0]);
+    if (!name.empty()) name[0] = CaractereMajuscule(name[0]);
   }
-  if ((flags & 8) && !name.empty()) name[0] = Lower(name[0]);
+  if ((flags & 8) && !name.empty()) name[0] = CaractereMinuscule(name[0]);
   return name;
 }
 
@@ -293,8 +284,8 @@ std::wstring CMasqueDate::NomMois(int32_t mois, uint32_t flags) {
     if (name.size() >= 3 && EgalSansCasse(std::wstring_view(name).substr(0, 3), L"jui")) keep = 4;
     if (name.size() > keep) name.resize(keep);
   }
-  if ((flags & 4) && !name.empty()) name[0] = Upper(name[0]);
-  if ((flags & 8) && !name.empty()) name[0] = Lower(name[0]);
+  if ((flags & 4) && !name.empty()) name[0] = CaractereMajuscule(name[0]);
+  if ((flags & 8) && !name.empty()) name[0] = CaractereMinuscule(name[0]);
   return name;
 }
 
@@ -354,7 +345,7 @@ void CMasqueDate::Formate(std::wstring_view masqueTexte, const SYSTEMTIME& d, st
           AppendNumber(out, d.wDay, 1);
         break;
       case kJour2:
-        AppendTwoDigits(out, d.wDay);
+        EcritDeuxChiffres(out, d.wDay);
         break;
       case kInitialeJour:
         if (!edit && d.wDayOfWeek != kNonDonne) {
@@ -386,7 +377,7 @@ void CMasqueDate::Formate(std::wstring_view masqueTexte, const SYSTEMTIME& d, st
           AppendNumber(out, d.wMonth, 1);
         break;
       case kMois2:
-        AppendTwoDigits(out, d.wMonth);
+        EcritDeuxChiffres(out, d.wMonth);
         break;
       case kMoisCourt:
       case kMoisCourtMaj:
@@ -427,27 +418,27 @@ void CMasqueDate::Formate(std::wstring_view masqueTexte, const SYSTEMTIME& d, st
           AppendNumber(out, d.wYear, 4);
         break;
       case kHeure2:
-        AppendTwoDigits(out, twelve && d.wHour != kNonDonne ? TwelveHour(d.wHour) : d.wHour);
+        EcritDeuxChiffres(out, twelve && d.wHour != kNonDonne ? TwelveHour(d.wHour) : d.wHour);
         break;
       case kHeure:
         if (edit)
-          AppendTwoDigits(out, twelve && d.wHour != kNonDonne ? TwelveHour(d.wHour) : d.wHour);
+          EcritDeuxChiffres(out, twelve && d.wHour != kNonDonne ? TwelveHour(d.wHour) : d.wHour);
         else if (d.wHour == kNonDonne)
           out += kPlaceholder;
         else
           AppendNumber(out, twelve ? TwelveHour(d.wHour) : d.wHour, 1);
         break;
       case kMinute:
-        AppendTwoDigits(out, d.wMinute);
+        EcritDeuxChiffres(out, d.wMinute);
         break;
       case kSeconde:
-        AppendTwoDigits(out, d.wSecond);
+        EcritDeuxChiffres(out, d.wSecond);
         break;
       case kCentieme:
         if (d.wMilliseconds == kNonDonne)
           out += L"__";
         else
-          AppendTwoDigits(out, static_cast<WORD>(d.wMilliseconds / 10));
+          EcritDeuxChiffres(out, static_cast<WORD>(d.wMilliseconds / 10));
         break;
       case kMilliseconde:
         if (d.wMilliseconds == kNonDonne)

@@ -32,6 +32,9 @@ void SetDayOfWeek(SYSTEMTIME& d) {
   d.wDayOfWeek = static_cast<WORD>((((number + 2) % 7) + 7) % 7);
 }
 
+// A system date picture read from right to left: its characters in the opposite order.
+void InverseTexte(std::wstring& text) { std::reverse(text.begin(), text.end()); }
+
 bool ValidDate(const SYSTEMTIME& d) {
   if (d.wYear == kNonDonne || d.wMonth == kNonDonne || d.wDay == kNonDonne) return false;
   if (d.wYear < 1 || d.wYear > 9999 || d.wMonth < 1 || d.wMonth > 12 || d.wDay < 1) return false;
@@ -77,7 +80,7 @@ std::wstring CMasqueDate::GetMasqueSystemeDate() {
     if (const CParametresDate* d = c->pGetDate(); d && d->pszMasqueDateCourte && *d->pszMasqueDateCourte)
       m = d->pszMasqueDateCourte;
   }
-  if (c && c->bDroiteAGauche() && c->bDateSysteme()) m.assign(m.rbegin(), m.rend());
+  if (c && c->bDroiteAGauche() && c->bDateSysteme()) InverseTexte(m);
   return m;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 using namespace ox;
 
-constexpr int64_t kSecond = 1000, kMinute = 60 * kSecond, kHour = 60 * kMinute, kDay = 24 * kHour;
+constexpr int64_t kHundredth = 10, kSecond = 1000, kMinute = 60 * kSecond, kHour = 60 * kMinute, kDay = 24 * kHour;
 
 enum Code : uint8_t {
   kLiteral = 1,
@@ -35,6 +35,7 @@ struct Token {
 };
 
 struct ParsedMask {
+  std::wstring text;  // the mask text these tokens were cut from
   int limit = 5;
   std::vector<Token> tokens;
   bool hasDays = false, hasPlainMillis = false, hasHundredths = false, hasMillis = false;
@@ -42,6 +43,7 @@ struct ParsedMask {
 
 ParsedMask Parse(std::wstring_view m) {
   ParsedMask p;
+  p.text.assign(m);
   size_t i = 0;
   size_t digits = i + (i < m.size() && m[i] == L'+' ? 1 : 0);
   size_t end = digits;
@@ -87,12 +89,39 @@ void AppendField(std::wstring& out, int64_t value, bool twoDigits) {
   out += std::to_wstring(value);
 }
 
+// Adds a typed number of some unit to a duration; false when the sum leaves the range of a duration, so that
+// an overlong number is refused instead of wrapping round to another value.
+bool bAjouteUnites(int64_t& total, int64_t value, int64_t unit) {
+  int64_t part = 0;
+  return !__builtin_mul_overflow(value, unit, &part) && !__builtin_add_overflow(total, part, &total);
+}
+
+// Reads the digits of s from i on, moving i past them; false when the number does not fit.
+bool bLitNombre(std::wstring_view s, size_t& i, int64_t& value) {
+  value = 0;
+  for (; i < s.size() && s[i] >= L'0' && s[i] <= L'9'; ++i)
+    if (__builtin_mul_overflow(value, 10, &value) || __builtin_add_overflow(value, s[i] - L'0', &value)) return false;
+  return true;
+}
+
 std::wstring_view Resolved(std::wstring_view m) {
   if (EgalSansCasse(m, L"DureeProjetMask") || EgalSansCasse(m, L"UseDatePickerDurationMask")) return kMasqueDureeDefaut;
   return m;
 }
 
 }  // namespace
+
+struct CMasqueDuree::Analyse : ParsedMask {};
+
+const CMasqueDuree::Analyse& CMasqueDuree::Analyser(bool edition) {
+  const std::wstring_view mask = MasqueUtilise(edition);
+  std::unique_ptr<Analyse>& analysis = m_analyses[edition ? 1 : 0];
+  if (!analysis || analysis->text != mask) {
+    if (!analysis) analysis = std::make_unique<Analyse>();
+    static_cast<ParsedMask&>(*analysis) = Parse(mask);
+  }
+  return *analysis;
+}
 
 bool LitDureeStockee(const wchar_t* stocke, int64_t& duree, const wchar_t* format) {
   std::wstring text(Vue(stocke));
@@ -124,11 +153,11 @@ std::wstring_view CMasqueDuree::MasqueUtilise(bool edition) const {
 }
 
 std::wstring CMasqueDuree::Formate(int64_t duree, bool edition) {
-  const ParsedMask p = Parse(MasqueUtilise(edition));
+  const ParsedMask& p = Analyser(edition);
   uint64_t absolute = duree < 0 ? 0 - static_cast<uint64_t>(duree) : static_cast<uint64_t>(duree);
   // Hundredths are rounded on the whole duration, so that 995 ms carries into the seconds instead of showing
   // 100 hundredths.
-  if (p.hasHundredths && !p.hasMillis) absolute = (absolute + 5) / 10 * 10;
+  if (p.hasHundredths && !p.hasMillis) absolute = (absolute + kHundredth / 2) / kHundredth * kHundredth;
   int64_t D = static_cast<int64_t>(absolute / kDay);
   int64_t rest = static_cast<int64_t>(absolute % kDay);
   int64_t H = rest / kHour, M = rest % kHour / kMinute, S = rest % kMinute / kSecond, X = rest % kSecond;
@@ -182,7 +211,7 @@ std::wstring CMasqueDuree::Formate(int64_t duree, bool edition) {
         break;
       case kHundredths:
         write = k <= N || edition;
-        value = X / 10;
+        value = X / kHundredth;
         two = true;
         break;
       case kMillis:
@@ -287,7 +316,7 @@ void CMasqueDuree::SetContexte(CParametresRegionaux* contexte, uint32_t options,
 
 // Reads a text laid out like the edit form: every field of the edit mask in order, the literals between them.
 bool CMasqueDuree::bLitFormeEdition(std::wstring_view s, int64_t& duree) {
-  const ParsedMask p = Parse(MasqueUtilise(true));
+  const ParsedMask& p = Analyser(true);
   size_t i = 0;
   bool negative = false;
   if (i < s.size() && (s[i] == L'-' || s[i] == L'+')) negative = s[i++] == L'-';
@@ -303,32 +332,32 @@ bool CMasqueDuree::bLitFormeEdition(std::wstring_view s, int64_t& duree) {
     }
     const size_t start = i;
     int64_t value = 0;
-    while (i < s.size() && s[i] >= L'0' && s[i] <= L'9' && i - start < 12) value = value * 10 + (s[i++] - L'0');
-    if (i == start) return false;
+    if (!bLitNombre(s, i, value) || i == start) return false;
     ++fields;
+    int64_t unit = 1;
     switch (t.code) {
       case kDays:
-        total += value * kDay;
+        unit = kDay;
         break;
       case kHours2:
       case kHours:
-        total += value * kHour;
+        unit = kHour;
         break;
       case kMinutes2:
       case kMinutes:
-        total += value * kMinute;
+        unit = kMinute;
         break;
       case kSeconds2:
       case kSeconds:
-        total += value * kSecond;
+        unit = kSecond;
         break;
       case kHundredths:
-        total += value * 10;
+        unit = kHundredth;
         break;
       default:
-        total += value;
         break;
     }
+    if (!bAjouteUnites(total, value, unit)) return false;
   }
   while (i < s.size() && s[i] == L' ') ++i;
   if (i != s.size() || fields == 0) return false;
@@ -344,7 +373,7 @@ bool CMasqueDuree::bLitTexte(std::wstring_view s, int64_t& duree) {
   while (start > 0 && std::iswalpha(s[start - 1])) --start;
   const std::wstring_view word = s.substr(start, end - start);
   // Units from the smallest: 0 milliseconds, 1 hundredths, 2 seconds, 3 minutes, 4 hours, 5 days.
-  static constexpr int64_t kUnits[] = {1, 10, kSecond, kMinute, kHour, kDay};
+  static constexpr int64_t kUnits[] = {1, kHundredth, kSecond, kMinute, kHour, kDay};
   int unit = -1;
   if (EgalSansCasse(word, L"j") || EgalSansCasse(word, L"d"))
     unit = 5;
@@ -368,8 +397,8 @@ bool CMasqueDuree::bLitTexte(std::wstring_view s, int64_t& duree) {
     size_t first = i;
     while (first > 0 && s[first - 1] >= L'0' && s[first - 1] <= L'9') --first;
     int64_t value = 0;
-    for (size_t j = first; j < i && j - first < 12; ++j) value = value * 10 + (s[j] - L'0');
-    total += value * kUnits[unit];
+    size_t j = first;
+    if (!bLitNombre(s, j, value) || !bAjouteUnites(total, value, kUnits[unit])) return false;
     unit = unit <= 1 ? 2 : std::min(unit + 1, 5);
     i = first;
   }

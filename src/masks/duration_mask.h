@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -37,7 +38,10 @@ class CMasqueDuree : public CMasque {
   bool bLitTexte(std::wstring_view saisie, int64_t& duree);
 
  private:
+  struct Analyse;
   std::wstring_view MasqueUtilise(bool edition) const;
+  // The tokens of the mask in use, cut once for each mask text: a column formats many cells with one mask.
+  const Analyse& Analyser(bool edition);
   bool bLitFormeEdition(std::wstring_view saisie, int64_t& duree);
 
   CChaine m_sMasque;
@@ -45,6 +49,7 @@ class CMasqueDuree : public CMasque {
   CChaine m_sMasqueFourni;
   CChaine m_sMasqueEdition;
   CChaine m_sMasqueEditionFourni;
+  std::unique_ptr<Analyse> m_analyses[2];  // display mask, edit mask
 };
 
 // Reads a stored duration (the stored duration text, or a text laid out by a storage format); false when it is

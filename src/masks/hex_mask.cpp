@@ -13,7 +13,7 @@ using namespace ox;
 
 constexpr std::wstring_view kSixteenDigits = L"0xFFFFFFFFFFFFFFFF";
 
-bool FindPicture(std::wstring_view text, size_t& position, size_t& end, int32_t& count) {
+bool bTrouveMasqueHexa(std::wstring_view text, size_t& position, size_t& end, int32_t& count) {
   position = text.find(kSixteenDigits);
   if (position != std::wstring_view::npos) {
     end = position + kSixteenDigits.size();
@@ -60,13 +60,13 @@ CMasqueHexa::CMasqueHexa(const wchar_t* masque, const wchar_t* affichage) {
   const std::wstring_view m = Vue(masque);
   size_t position = 0, end = 0;
   int32_t count = 0;
-  if (!FindPicture(m, position, end, count) || !(position == 0 || !affichage)) return;
+  if (!bTrouveMasqueHexa(m, position, end, count) || !(position == 0 || !affichage)) return;
   m_nTailleMax = count;
   wchar_t pattern[32];
   swprintf(pattern, 32, L"^[[:xdigit:]]{0,%d}", count);
   SetMotifSaisie(pattern);
   const std::wstring_view source = affichage ? std::wstring_view(affichage) : m;
-  if (affichage && !FindPicture(source, position, end, count)) return;
+  if (affichage && !bTrouveMasqueHexa(source, position, end, count)) return;
   m_nChiffres = count;
   Assigne(m_sPrefixe, source.substr(0, position));
   Assigne(m_sSuffixe, source.substr(end));

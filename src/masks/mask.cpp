@@ -16,6 +16,17 @@ void RegionalRef::Reset(CParametresRegionaux* object) {
   if (previous) previous->nLibere();
 }
 
+wchar_t CaractereMajuscule(wchar_t c) {
+  // CharUpperW takes a single character in place of a string when the high word of its argument is zero.
+  return static_cast<wchar_t>(
+      reinterpret_cast<uintptr_t>(CharUpperW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(c)))));
+}
+
+wchar_t CaractereMinuscule(wchar_t c) {
+  return static_cast<wchar_t>(
+      reinterpret_cast<uintptr_t>(CharLowerW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(c)))));
+}
+
 bool EgalSansCasse(std::wstring_view a, std::wstring_view b) {
   if (a.size() != b.size()) return false;
   return a.empty() || CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()),
@@ -33,6 +44,8 @@ namespace {
 constexpr const wchar_t* kIntlKeys[] = {L"iCurrDigits", L"iCurrency",  L"iDigits",   L"sCurrency",
                                         L"sDecimal",    L"sShortDate", L"sThousand", L"sTimeFormat"};
 constexpr int kIntlCapacity = 16;
+// Room for a whole regional value that the cache cannot hold (a long date picture).
+constexpr int kIntlLongueurMax = 256;
 
 // Filled on the thread that owns the windows; a value is kept once it was read non-empty and short enough.
 struct IntlCache {
@@ -55,7 +68,17 @@ std::wstring_view ParametreIntl(Intl index, std::wstring_view defaut) {
   const std::wstring defaultText(defaut);
   GetProfileStringW(L"intl", kIntlKeys[i], defaultText.c_str(), buffer, kIntlCapacity);
   const size_t length = wcslen(buffer);
-  if (length > 0 && length < kIntlCapacity) {
+  if (length + 1 == kIntlCapacity) {
+    // The profile cuts a value to the buffer: a value that fills it may be longer, so it is read whole, and
+    // kept only when it fits the cache after all.
+    wchar_t whole[kIntlLongueurMax] = {};
+    GetProfileStringW(L"intl", kIntlKeys[i], defaultText.c_str(), whole, kIntlLongueurMax);
+    if (wcslen(whole) >= kIntlCapacity) {
+      uncached.assign(whole);
+      return uncached;
+    }
+  }
+  if (length > 0) {
     wcscpy(cache.texts[i].data(), buffer);
     cache.cached[i] = true;
     return cache.texts[i].data();

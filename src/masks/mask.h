@@ -100,6 +100,9 @@ inline void Assigne(CChaine& s, std::wstring_view text) {
 }
 // Comparison without regard to case, for the symbolic names of masks.
 bool EgalSansCasse(std::wstring_view a, std::wstring_view b);
+// One character in upper or lower case, by the system's case tables (which know letters beyond the Western ones).
+wchar_t CaractereMajuscule(wchar_t c);
+wchar_t CaractereMinuscule(wchar_t c);
 // Replaces every occurrence of `from` in `text` by `to`, left to right.
 void RemplaceTout(std::wstring& text, std::wstring_view from, std::wstring_view to);
 // The user's regional value at `index`, cached for the process once read (see LitParametreIntl).

@@ -11,6 +11,9 @@
 namespace ox {
 namespace {
 
+// The prefix of a mask text that holds a regular expression.
+constexpr std::wstring_view kPrefixeExpression = L"regexp:";
+
 std::wstring PreviousStorageFormat(CMasque* previous) {
   if (!previous) return {};
   if (auto* duration = dynamic_cast<CMasqueDuree*>(previous)) return duration->pszGetFormatStockage();
@@ -75,8 +78,9 @@ MaskChoice ChoisitMasque(InputKind kind, const MaskValue& value, const wchar_t* 
         choice.mask = pclCreeMasqueTexte(0);
         return choice;
       }
-      if (text.compare(0, 7, L"regexp:") == 0) {
-        choice.mask = pclCreeMasqueExpressionReguliere(text.c_str() + 7, error);
+      // The prefix in any case: a picture cannot begin with it, as none of its letters is a picture letter.
+      if (EgalSansCasse(std::wstring_view(text).substr(0, kPrefixeExpression.size()), kPrefixeExpression)) {
+        choice.mask = pclCreeMasqueExpressionReguliere(text.c_str() + kPrefixeExpression.size(), error);
         if (!choice.mask) {
           choice.mask = pclCreeMasqueTexte(0);
           choice.ok = false;

@@ -54,7 +54,7 @@ bool HasParentheses(std::wstring_view s) {
 
 bool IsZeroText(std::wstring_view t) { return t.empty() || t == L"0" || t == L"0."; }
 
-std::wstring MultiplyBy100(std::wstring_view t) {
+std::wstring MultipliePar100(std::wstring_view t) {
   if (t == L"0") return L"0";
   std::wstring out;
   size_t i = 0;
@@ -102,7 +102,7 @@ std::wstring DivideBy100(std::wstring_view t) {
 
 namespace ox {
 void SetFournisseurTextesSpeciaux(SpecialTextProvider provider) { gSpecialTexts = provider; }
-const wchar_t* TexteSpecial(int32_t index) {
+const wchar_t* pszTexteSpecial(int32_t index) {
   const wchar_t* text = gSpecialTexts ? gSpecialTexts(index) : DefaultSpecialText(index);
   return text ? text : L"";
 }
@@ -222,12 +222,22 @@ struct CMasqueNumerique::Sections {
     }
     p.usable = true;
   }
+  // The section that a value asks for: 1 for a negative number (a minus sign, or parentheses where negatives
+  // are written so), 2 for zero, else 0; always 0 without sections.
+  int SectionDe(std::wstring_view t) const {
+    if (!hasSections) return 0;
+    const bool negative =
+        t.find(L'-') != std::wstring_view::npos ||
+        (parentheses && t.find(L'(') != std::wstring_view::npos && t.find(L')') != std::wstring_view::npos);
+    if (negative) return 1;
+    return IsZeroText(t) ? 2 : 0;
+  }
   // The section that stands for section n (0, 1 or 2) when it is missing.
   int Index(int n) const { return n < count && present[n] ? n : 0; }
   // Section n, with the fallbacks of missing sections.
   std::wstring_view Get(int n) const {
     if (n < count && present[n]) return section[n];
-    if (n == 3) return TexteSpecial(kTexteSectionAbsente);
+    if (n == 3) return pszTexteSpecial(kTexteSectionAbsente);
     return section[0];
   }
   uint32_t Colour(int n) const {
@@ -288,18 +298,9 @@ uint32_t CMasqueNumerique::nCouleurDepuisNom(const wchar_t* nomTexte) {
   return kCouleurNonDefinie;
 }
 
-std::wstring_view CMasqueNumerique::SectionValeur(std::wstring_view t, bool edition, uint32_t* couleur) {
+std::wstring_view CMasqueNumerique::sGetSectionValeur(std::wstring_view t, bool edition, uint32_t* couleur) {
   const Sections& s = Analyse(edition);
-  int n = 0;
-  if (s.hasSections) {
-    const bool negative =
-        t.find(L'-') != std::wstring_view::npos ||
-        (s.parentheses && t.find(L'(') != std::wstring_view::npos && t.find(L')') != std::wstring_view::npos);
-    if (negative)
-      n = 1;
-    else if (IsZeroText(t))
-      n = 2;
-  }
+  const int n = s.SectionDe(t);
   if (couleur) *couleur = s.hasSections ? s.Colour(n) : kCouleurNonDefinie;
   return s.hasSections ? s.Get(n) : std::wstring_view(s.section[0]);
 }
@@ -317,7 +318,7 @@ bool CMasqueNumerique::bASections(bool edition) {
 
 uint32_t CMasqueNumerique::nGetCouleurValeur(const wchar_t* texte, bool edition) {
   uint32_t colour = kCouleurNonDefinie;
-  SectionValeur(Vue(texte), edition, &colour);
+  sGetSectionValeur(Vue(texte), edition, &colour);
   return colour;
 }
 
@@ -333,19 +334,13 @@ std::wstring_view CMasqueNumerique::FormateVue(std::wstring_view T, bool edit, C
                                                Tampon& tampon) {
   std::wstring& O = tampon.reste;
   O.clear();
-  const wchar_t* special = TexteSpecial(kTexteDepassement);
+  const wchar_t* special = pszTexteSpecial(kTexteDepassement);
   if (!T.empty() && T[0] == special[0] && T == special) {
     O.assign(T);
     return O;
   }
   const Sections& sections = Analyse(edit);
-  int index = 0;
-  if (sections.hasSections) {
-    const bool negativeText =
-        T.find(L'-') != std::wstring_view::npos ||
-        (sections.parentheses && T.find(L'(') != std::wstring_view::npos && T.find(L')') != std::wstring_view::npos);
-    index = sections.Index(negativeText ? 1 : (IsZeroText(T) ? 2 : 0));
-  }
+  const int index = sections.Index(sections.SectionDe(T));
   const std::wstring& S = sections.section[index];
   if (S.empty()) {
     O.assign(T);
@@ -362,7 +357,7 @@ std::wstring_view CMasqueNumerique::FormateVue(std::wstring_view T, bool edit, C
   }
   std::wstring multiplied;
   if (sections.percent[index]) {
-    multiplied = MultiplyBy100(T);
+    multiplied = MultipliePar100(T);
     T = multiplied;
   }
   if (sections.diskSize) {
@@ -379,7 +374,7 @@ std::wstring_view CMasqueNumerique::FormateVue(std::wstring_view T, bool edit, C
   while (cursor + integerDigits < N.size() && IsDigit(N[cursor + integerDigits])) ++integerDigits;
   int slack = slots - integerDigits;
   if (slack < 0) {
-    O = TexteSpecial(kTexteDepassement);
+    O = pszTexteSpecial(kTexteDepassement);
     if (EgalSansCasse(O, L"+++++") && slots < 5) O.assign(slots, L'+');
     if (controle) {
       if (CCibleAvertissement* cible = controle->pclGetCibleAvertissement())
@@ -597,7 +592,7 @@ bool CMasqueNumerique::bEstValide(const wchar_t* texte) {
   const std::wstring_view mask = MasqueSelectionne(true);
   if (mask.empty()) return true;
   std::wstring_view M =
-      bEstTailleDisque(true) ? std::wstring_view(L"999 999 999 999 999 999 999") : SectionValeur(T, true, nullptr);
+      bEstTailleDisque(true) ? std::wstring_view(L"999 999 999 999 999 999 999") : sGetSectionValeur(T, true, nullptr);
   const Sections& s = Analyse(true);
   if (IsZeroText(T) && s.hasSections && s.count > 2 && s.present[2]) return true;
   if (!T.empty() && T[0] == L'-') {
@@ -663,7 +658,7 @@ bool CMasqueNumerique::bSaisieComplete(const wchar_t* texte) {
   int digits = 0;
   for (size_t i = 0; i < T.size() && i < point; ++i) digits += IsDigit(T[i]);
   int slots = 0;
-  for (wchar_t c : SectionValeur(T, true, nullptr)) {
+  for (wchar_t c : sGetSectionValeur(T, true, nullptr)) {
     if (c == m_cCaractereDecimal) break;
     slots += IsDigitPosition(c);
   }

@@ -33,7 +33,7 @@ inline constexpr int32_t kTexteSectionAbsente = 3;
 using SpecialTextProvider = const wchar_t* (*)(int32_t index);
 // The application context installs its provider; by default "+++++" and an empty text.
 void SetFournisseurTextesSpeciaux(SpecialTextProvider provider);
-const wchar_t* TexteSpecial(int32_t index);
+const wchar_t* pszTexteSpecial(int32_t index);
 }  // namespace ox
 
 // Sets a separator or the currency symbol for the whole library, over the regional settings: index 0 the decimal
@@ -98,7 +98,7 @@ class CMasqueNumerique : public CMasque {
   const Sections& Analyse(bool edition);
   // The masks changed: their sections are cut again on next use.
   void OublieSections();
-  std::wstring_view SectionValeur(std::wstring_view texte, bool edition, uint32_t* couleur);
+  std::wstring_view sGetSectionValeur(std::wstring_view texte, bool edition, uint32_t* couleur);
   bool bNegatifsAutorises();
   void AnalyseMasque(const wchar_t* texte, CChaine& masque, uint32_t& flags);
   std::wstring ConstruitMasqueSysteme(int32_t n, bool symbole, bool monnaie);

@@ -30,6 +30,10 @@ struct Separators {
 Separators gSeparators;
 
 constexpr wchar_t kDefaultCurrency[] = {0x0080, 0};
+// Characters of a real written with "%f" at its largest (309 digits), its decimals and a unit name.
+constexpr size_t kTailleTexteReel = 400;
+// The most decimals a typed real is written with; with the 309 digits of the largest real it fits the text above.
+constexpr int32_t kDecimalesMax = 40;
 
 bool IsDigitPosition(wchar_t c) { return c == L'0' || c == L'9'; }
 
@@ -37,7 +41,7 @@ int IntlInteger(Intl index, const wchar_t* fallback) {
   return _wtoi(std::wstring(ParametreIntl(index, fallback)).c_str());
 }
 
-std::wstring BuildDigits(int32_t n, int32_t d, wchar_t g, wchar_t p) {
+std::wstring ConstruitMasqueChiffres(int32_t n, int32_t d, wchar_t g, wchar_t p) {
   std::wstring out = L"+";
   if (n > 17) {
     out.append(n % 3, L'9');
@@ -66,7 +70,7 @@ std::wstring BuildDigits(int32_t n, int32_t d, wchar_t g, wchar_t p) {
   return out;
 }
 
-std::wstring FormatDigits(int32_t d) {
+std::wstring ConstruitChiffresFormat(int32_t d) {
   std::wstring out = L"99 999 999 999 999 999";
   if (d > 0) {
     out += L',';
@@ -81,9 +85,9 @@ std::wstring Fill(std::wstring_view form, const std::wstring& digits) {
   return out;
 }
 
-std::wstring NumberFormatMask(const CParametresNombre& record) {
+std::wstring ConstruitMasqueNombreFormat(const CParametresNombre& record) {
   static constexpr const wchar_t* kForms[] = {L"(%s)", L"+%s", L"+ %s", L"%s +", L"%s +"};
-  const std::wstring digits = FormatDigits(static_cast<int32_t>(record.nDecimales));
+  const std::wstring digits = ConstruitChiffresFormat(static_cast<int32_t>(record.nDecimales));
   return Fill(record.nOrdreNegatif < 5 ? kForms[record.nOrdreNegatif] : L"+%s", digits);
 }
 
@@ -94,16 +98,21 @@ std::wstring WithoutCharacters(std::wstring_view text, std::wstring_view removed
   return out;
 }
 
-std::wstring CurrencyFormatMask(const CParametresMonnaie& record) {
+// Whether the negative form is the positive one with a sign: then one section with a sign position serves both.
+bool bMemeFormatSigne(std::wstring_view positive, std::wstring_view negative) {
+  return WithoutCharacters(negative, L"-() ") == WithoutCharacters(positive, L" ");
+}
+
+std::wstring ConstruitMasqueMonnaieFormat(const CParametresMonnaie& record) {
   static constexpr const wchar_t* kPositive[] = {L"$%s", L"%s$", L"$ %s", L"%s $"};
   static constexpr const wchar_t* kNegative[] = {L"($%s)", L"-$%s",  L"$-%s",   L"$%s-",  L"(%s$)", L"-%s$",
                                                  L"%s-$",  L"%s$-",  L"-%s $",  L"-$ %s", L"%s $-", L"$ %s-",
                                                  L"$ -%s", L"%s- $", L"($ %s)", L"(%s $)"};
-  const std::wstring digits = FormatDigits(static_cast<int32_t>(record.nDecimales));
+  const std::wstring digits = ConstruitChiffresFormat(static_cast<int32_t>(record.nDecimales));
   const std::wstring positive = Fill(record.nOrdrePositif < 4 ? kPositive[record.nOrdrePositif] : L"$ %s", digits);
   const std::wstring negative =
       record.nOrdreNegatif < 16 ? Fill(kNegative[record.nOrdreNegatif], digits) : std::wstring();
-  if (WithoutCharacters(negative, L"-() ") == WithoutCharacters(positive, L" ")) {
+  if (bMemeFormatSigne(positive, negative)) {
     std::wstring one = negative;
     for (wchar_t& c : one)
       if (c == L'-') c = L'+';
@@ -112,7 +121,7 @@ std::wstring CurrencyFormatMask(const CParametresMonnaie& record) {
   return positive + L";" + negative;
 }
 
-std::wstring AddCurrencySymbol(const std::wstring& picture) {
+std::wstring AjouteSymboleMonetaire(const std::wstring& picture) {
   switch (IntlInteger(Intl::CurrencyOrder, L"3")) {
     case 0:
       return L"$" + picture;
@@ -177,7 +186,7 @@ CMasqueNumerique::CMasqueNumerique(const wchar_t* masque) {
   m_cSeparateurMilliers = gSeparators.thousands;
   m_cSeparateurDecimal = gSeparators.decimal;
   m_sSymbole.Affecte(gSeparators.currency);
-  m_pfnTexteSpecial = &TexteSpecial;
+  m_pfnTexteSpecial = &pszTexteSpecial;
   AnalyseMasque(masque, m_sMasque, m_nFlags);
 }
 
@@ -205,16 +214,16 @@ std::wstring CMasqueNumerique::ConstruitMasqueSysteme(int32_t n, bool symbole, b
   CParametresRegionaux* c = pclGetContexte();
   if (c && !(monnaie ? c->bMonnaieSysteme() : c->bNombreSysteme())) {
     const CParametresMonnaie* currency = c->pGetMonnaie();
-    if (monnaie && symbole && currency) return CurrencyFormatMask(*currency);
+    if (monnaie && symbole && currency) return ConstruitMasqueMonnaieFormat(*currency);
     if (const CParametresNombre* number = c->pGetNombre()) {
       CParametresNombre copy = *number;
       if (monnaie && currency) copy.nDecimales = currency->nDecimales;
-      return NumberFormatMask(copy);
+      return ConstruitMasqueNombreFormat(copy);
     }
   }
   const int decimals = monnaie ? IntlInteger(Intl::CurrencyDigits, L"0") : IntlInteger(Intl::Digits, L"0");
-  std::wstring picture = BuildDigits(n, decimals, m_cCaractereGroupe, m_cCaractereDecimal);
-  if (symbole) picture = AddCurrencySymbol(picture);
+  std::wstring picture = ConstruitMasqueChiffres(n, decimals, m_cCaractereGroupe, m_cCaractereDecimal);
+  if (symbole) picture = AjouteSymboleMonetaire(picture);
   return picture;
 }
 
@@ -398,9 +407,11 @@ std::wstring CMasqueNumerique::TailleDisque(double v, int32_t u) {
     parts[0].resize(parts[0].size() - 3);
     if (v >= 2.0) parts[0] += L's';
   }
-  wchar_t buffer[96];
+  // Room for the digits of the largest real, which a forced unit or an enormous size may write in full.
+  wchar_t buffer[kTailleTexteReel];
   if ((std::fabs(v) < 1024 && u == 0) || u == 1) {
-    swprintf(buffer, 96, L"%d %ls", static_cast<int>(v), parts[0].c_str());
+    // Truncated as a real: a size of bytes does not fit a 32-bit integer beyond 2 GB.
+    swprintf(buffer, kTailleTexteReel, L"%.0f %ls", std::trunc(v), parts[0].c_str());
     return buffer;
   }
   int part = 4;
@@ -420,7 +431,7 @@ std::wstring CMasqueNumerique::TailleDisque(double v, int32_t u) {
       break;
     }
   }
-  swprintf(buffer, 96, L"%#.2f %ls", v, parts[part].c_str());
+  swprintf(buffer, kTailleTexteReel, L"%#.2f %ls", v, parts[part].c_str());
   std::wstring out = buffer;
   for (wchar_t& c : out)
     if (c == L'.') c = cGetSeparateurDecimal();
@@ -438,12 +449,12 @@ void CMasqueNumerique::FormateTailleDisque(const wchar_t* nombre, CChaine& resul
 
 void sReelEnTexte(double valeur, CChaine& resultat, int32_t decimales) {
   if (std::isnan(valeur) || std::isinf(valeur)) {
-    resultat.Affecte(TexteSpecial(kTexteDepassement));
+    resultat.Affecte(pszTexteSpecial(kTexteDepassement));
     return;
   }
-  wchar_t format[16], buffer[400];
-  swprintf(format, 16, L"%%1.%df", std::clamp(decimales, 0, 40));
-  swprintf(buffer, 400, format, valeur);
+  wchar_t format[16], buffer[kTailleTexteReel];
+  swprintf(format, 16, L"%%1.%df", std::clamp(decimales, 0, kDecimalesMax));
+  swprintf(buffer, kTailleTexteReel, format, valeur);
   std::wstring out = buffer;
   if (out.find(L'.') != std::wstring::npos)
     while (out.back() == L'0') out.pop_back();

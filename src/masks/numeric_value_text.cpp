@@ -40,7 +40,7 @@ void sValeurNumeriqueEnTexte(const CValeur& valeur, CChaine& resultat, int32_t d
     case kReal64: {
       const double real = valeur.bNull() ? 0.0 : std::wcstod(TextOf(valeur).c_str(), nullptr);
       if (std::isnan(real) || std::isinf(real)) {
-        resultat.Affecte(ox::TexteSpecial(ox::kTexteDepassement));
+        resultat.Affecte(ox::pszTexteSpecial(ox::kTexteDepassement));
         return;
       }
       CChaine texteReel;

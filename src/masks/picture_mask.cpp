@@ -7,24 +7,30 @@
 #include "masks/text_mask.h"
 #include "masks/text_patterns.h"
 
+using ox::CaractereMajuscule;
+using ox::CaractereMinuscule;
 using ox::Vue;
 
 namespace {
 
-bool IsClass(wchar_t c) {
-  return c == L'9' || c == L'?' || c == L'A' || c == L'C' || c == L'L' || c == L'a' || c == L'l';
+// The picture letters and the class that each stands for in the picture's pattern.
+constexpr struct {
+  wchar_t letter;
+  const wchar_t* pattern;
+} kClasses[] = {{L'9', L"[0-9]"}, {L'?', L"[[:alnum:]]"}, {L'A', L"[A-Z0-9]"},   {L'C', L"[0-9\\ ]"},
+                {L'L', L"[A-Z]"}, {L'a', L"[[:alnum:]]"}, {L'l', L"[[:alpha:]]"}};
+
+// The pattern of a picture letter, or null for a literal.
+const wchar_t* ClassPattern(wchar_t c) {
+  for (const auto& k : kClasses)
+    if (k.letter == c) return k.pattern;
+  return nullptr;
 }
+
+bool IsClass(wchar_t c) { return ClassPattern(c) != nullptr; }
 
 bool IsLetter(wchar_t c) { return IsCharAlphaW(c) != FALSE; }
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-wchar_t ToUpper(wchar_t c) {
-  return static_cast<wchar_t>(
-      reinterpret_cast<uintptr_t>(CharUpperW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(c)))));
-}
-wchar_t ToLower(wchar_t c) {
-  return static_cast<wchar_t>(
-      reinterpret_cast<uintptr_t>(CharLowerW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(c)))));
-}
 
 // Whether the class of the picture letter takes the character, turning its case where the class says so.
 bool Accepts(wchar_t letter, wchar_t& c) {
@@ -34,20 +40,20 @@ bool Accepts(wchar_t letter, wchar_t& c) {
     case L'?':
       return true;
     case L'A':
-      if (IsLetter(c)) c = ToUpper(c);
+      if (IsLetter(c)) c = CaractereMajuscule(c);
       return IsLetter(c) || IsDigit(c) || c == L' ';
     case L'C':
       return IsDigit(c) || c == L' ';
     case L'L':
       if (!IsLetter(c)) return false;
-      c = ToUpper(c);
+      c = CaractereMajuscule(c);
       return true;
     case L'a':
-      if (IsLetter(c)) c = ToLower(c);
+      if (IsLetter(c)) c = CaractereMinuscule(c);
       return IsLetter(c) || IsDigit(c) || c == L' ';
     case L'l':
       if (!IsLetter(c)) return false;
-      c = ToLower(c);
+      c = CaractereMinuscule(c);
       return true;
     default:
       return false;
@@ -67,33 +73,13 @@ std::wstring CMasqueExpression::MotifImage(std::wstring_view image) {
   std::wstring pattern;
   for (wchar_t c : image) {
     pattern += L'(';
-    switch (c) {
-      case L'9':
-        pattern += L"[0-9]";
-        break;
-      case L'?':
-        pattern += L"[[:alnum:]]";
-        break;
-      case L'A':
-        pattern += L"[A-Z0-9]";
-        break;
-      case L'C':
-        pattern += L"[0-9\\ ]";
-        break;
-      case L'L':
-        pattern += L"[A-Z]";
-        break;
-      case L'a':
-        pattern += L"[[:alnum:]]";
-        break;
-      case L'l':
-        pattern += L"[[:alpha:]]";
-        break;
-      default:
-        // Every character that the pattern syntax gives a meaning is escaped, parentheses, bar and question
-        // mark included, so that a picture's literal always stands for itself.
-        if (std::wstring_view(L"$*+.[\\]^{}()|?").find(c) != std::wstring_view::npos) pattern += L'\\';
-        pattern += c;
+    if (const wchar_t* klass = ClassPattern(c)) {
+      pattern += klass;
+    } else {
+      // Every character that the pattern syntax gives a meaning is escaped, parentheses and bar included, so
+      // that a picture's literal always stands for itself.
+      if (std::wstring_view(L"$*+.[\\]^{}()|?").find(c) != std::wstring_view::npos) pattern += L'\\';
+      pattern += c;
     }
     pattern += L"|_)";
   }

@@ -23,8 +23,9 @@ struct PredefinedMask {
   int32_t message;
 };
 
-// A single-character domain label is allowed while an address is typed ("a@x.com"), as the complete pattern
-// allows it; a pasted or typed national identity number keeps the dash that its display form writes.
+// A single-character domain label is allowed while one address is typed ("a@x.com"), as the complete pattern
+// allows it; the list of addresses keeps its own typing pattern, which wants labels of two characters or more
+// before a dot. A pasted or typed national identity number keeps the dash that its display form writes.
 constexpr PredefinedMask
     kMasks
         [] =
@@ -167,7 +168,7 @@ constexpr PredefinedMask
                 {62, LR"~([^\(\)<>,:\\\" @]*@?[^\(\)<>,:\\\" @]*(;[^\(\)<>,:\\\" @]*@?[^\(\)<>,:\\\" @]*)*;?)~",
                  nullptr, nullptr, nullptr, nullptr, nullptr, ox::kLongueurIllimitee, 5950},
                 {63,
-                 LR"~((|([A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+\.?)+(@([A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?\.)*(|[A-Za-z0-9]|[A-Za-z0-9]([A-Za-z0-9-]*)|[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])))?)(;(|([A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+\.?)+(@([A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?\.)*(|[A-Za-z0-9]|[A-Za-z0-9]([A-Za-z0-9-]*)|[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])))?))*;?)~",
+                 LR"~((|([A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+\.?)+(@([A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])\.)*(|[A-Za-z0-9]|[A-Za-z0-9]([A-Za-z0-9-]*)|[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])))?)(;(|([A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+\.?)+(@([A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])\.)*(|[A-Za-z0-9]|[A-Za-z0-9]([A-Za-z0-9-]*)|[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])))?))*;?)~",
                  LR"~((.))~", LR"~(%a1)~", nullptr, nullptr, nullptr, ox::kLongueurIllimitee, 5950},
                 {64, LR"~(([A-Za-z0-9\-\.\,\?\#\\/\:\;\=\@\_\&\%\+\=-])*)~", nullptr, nullptr,
                  LR"~(((http:)|(https:)|(ftp:))?(//)?.(\.[A-Za-z0-9])*([A-Za-z0-9\-\.\,\?\#\\/\:\;\=\@\_\&\%\+\=-]*)?)~",

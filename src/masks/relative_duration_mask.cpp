@@ -17,7 +17,8 @@ using namespace ox;
 
 constexpr int64_t kMsSecond = 1000, kMsMinute = 60 * kMsSecond, kMsHour = 60 * kMsMinute, kMsDay = 24 * kMsHour;
 
-enum Count : int { kYears = 0, kMonths, kWeeks, kDays, kHours, kMinutes, kSeconds };
+enum Count : int { kYears = 0, kMonths, kWeeks, kDays, kHours, kMinutes, kSeconds, kNombreCompteurs };
+constexpr int64_t kJoursSemaine = 7;
 
 bool Has(const std::wstring& s, std::wstring_view token) { return s.find(token) != std::wstring::npos; }
 
@@ -28,11 +29,6 @@ int32_t DayNumber(const CDateHeure& d) {
 }
 
 int64_t Milliseconds(const CDateHeure& d) { return static_cast<int64_t>(DayNumber(d)) * kMsDay + d.nMillisecondes; }
-
-wchar_t UpperChar(wchar_t c) {
-  return static_cast<wchar_t>(
-      reinterpret_cast<uintptr_t>(CharUpperW(reinterpret_cast<LPWSTR>(static_cast<uintptr_t>(c)))));
-}
 
 bool AllDigits(std::wstring_view t, size_t n) {
   if (t.size() < n) return false;
@@ -116,10 +112,10 @@ int32_t CMasqueDureeRelative::nChoisitPhrase() {
   // Weeks start on Monday; day 1 of the count was a Wednesday.
   auto monday = [](const CDateHeure& d) {
     const int32_t n = DayNumber(d);
-    const int32_t weekday = (((n + 2) % 7) + 6) % 7;  // 0 for Monday
+    const int32_t weekday = (((n + 2) % kJoursSemaine) + 6) % kJoursSemaine;  // 0 for Monday
     return n - weekday;
   };
-  c[kWeeks] = std::abs(monday(m_valeur) - monday(m_maintenant)) / 7;
+  c[kWeeks] = std::abs(monday(m_valeur) - monday(m_maintenant)) / kJoursSemaine;
   c[kDays] = m_nEcartJours;
   const int64_t absolute = m_nEcartMs < 0 ? -m_nEcartMs : m_nEcartMs;
   c[kHours] = absolute / kMsHour;
@@ -158,32 +154,44 @@ void CMasqueDureeRelative::DecomposeMoisJours(int64_t& mois, int64_t& jours) {
   }
 }
 
+void CMasqueDureeRelative::CompteMoisSemainesJours() {
+  int64_t months = 0, days = 0;
+  DecomposeMoisJours(months, days);
+  int64_t* c = m_compteurs;
+  std::fill(c, c + kNombreCompteurs, 0);
+  c[kMonths] = months;
+  c[kWeeks] = days / kJoursSemaine;
+  c[kDays] = days % kJoursSemaine;
+}
+
+void CMasqueDureeRelative::DecomposeAnneesMois() {
+  // Whole months between the two dates, less one while the later day of the month is not reached.
+  const CDateHeure& earlier = m_bPasse ? m_valeur : m_maintenant;
+  const CDateHeure& later = m_bPasse ? m_maintenant : m_valeur;
+  int64_t total = 12 * (later.nAnnee - earlier.nAnnee) + (later.nMois - earlier.nMois);
+  if (later.nJour < earlier.nJour) --total;
+  if (total < 0) total = 0;
+  if (total < 12) {
+    CompteMoisSemainesJours();
+    return;
+  }
+  int64_t* c = m_compteurs;
+  std::fill(c, c + kNombreCompteurs, 0);
+  c[kYears] = total / 12;
+  c[kMonths] = total % 12;
+}
+
 int64_t CMasqueDureeRelative::RemplaceUnites(std::wstring& p) {
   int64_t* c = m_compteurs;
   const int64_t absolute = m_nEcartMs < 0 ? -m_nEcartMs : m_nEcartMs;
-  auto clear = [c] { std::fill(c, c + 7, 0); };
+  auto clear = [c] { std::fill(c, c + kNombreCompteurs, 0); };
   auto insert = [&p](std::wstring_view token, int n) { RemplaceTout(p, token, L"%" + std::to_wstring(n) + L"!s!"); };
   if (Has(p, L"RAA") || Has(p, L"RYY")) {
     insert(L"RAA", 1);
     insert(L"RYY", 1);
     if (Has(p, L"RMM")) {
       insert(L"RMM", 2);
-      // Whole months between the two dates, less one while the later day of the month is not reached.
-      const CDateHeure& earlier = m_bPasse ? m_valeur : m_maintenant;
-      const CDateHeure& later = m_bPasse ? m_maintenant : m_valeur;
-      int64_t total = 12 * (later.nAnnee - earlier.nAnnee) + (later.nMois - earlier.nMois);
-      if (later.nJour < earlier.nJour) --total;
-      if (total < 0) total = 0;
-      clear();
-      c[kYears] = total / 12;
-      c[kMonths] = total % 12;
-      if (c[kYears] == 0) {
-        int64_t months = 0, days = 0;
-        DecomposeMoisJours(months, days);
-        c[kMonths] = months;
-        c[kWeeks] = days / 7;
-        c[kDays] = days % 7;
-      }
+      DecomposeAnneesMois();
     }
     return c[kYears];
   }
@@ -191,12 +199,7 @@ int64_t CMasqueDureeRelative::RemplaceUnites(std::wstring& p) {
     insert(L"RMM", 2);
     if (Has(p, L"RWW")) {
       insert(L"RWW", 3);
-      int64_t months = 0, days = 0;
-      DecomposeMoisJours(months, days);
-      clear();
-      c[kMonths] = months;
-      c[kWeeks] = days / 7;
-      c[kDays] = days % 7;
+      CompteMoisSemainesJours();
     }
     return c[kMonths];
   }
@@ -207,8 +210,8 @@ int64_t CMasqueDureeRelative::RemplaceUnites(std::wstring& p) {
       insert(L"RDD", 4);
       const int64_t days = m_nEcartJours;
       clear();
-      c[kWeeks] = days / 7;
-      c[kDays] = days % 7;
+      c[kWeeks] = days / kJoursSemaine;
+      c[kDays] = days % kJoursSemaine;
     }
     return c[kWeeks];
   }
@@ -275,7 +278,7 @@ bool CMasqueDureeRelative::bFormateAffichage(const wchar_t* valeur, CChaine& res
   if (signedDays == 0 && !m_bHorodatage) {
     m_nDernierePhrase = kAujourdhui;
     std::wstring out = m_phrases[kAujourdhui];
-    if (m_majuscule[kAujourdhui] && !out.empty()) out[0] = UpperChar(out[0]);
+    if (m_majuscule[kAujourdhui] && !out.empty()) out[0] = CaractereMajuscule(out[0]);
     Assigne(resultat, out);
     return true;
   }
@@ -320,7 +323,7 @@ bool CMasqueDureeRelative::bFormateAffichage(const wchar_t* valeur, CChaine& res
   if (written && m_majuscule[index]) {
     std::wstring out(Vue(resultat));
     if (!out.empty()) {
-      out[0] = UpperChar(out[0]);
+      out[0] = CaractereMajuscule(out[0]);
       Assigne(resultat, out);
     }
   }

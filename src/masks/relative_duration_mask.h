@@ -66,6 +66,10 @@ class CMasqueDureeRelative : public CMasqueDate {
   // the plural marker follows.
   int64_t RemplaceUnites(std::wstring& phrase);
   void DecomposeMoisJours(int64_t& mois, int64_t& jours);
+  // The counts of whole months, then of weeks and days left over, between the value and now.
+  void CompteMoisSemainesJours();
+  // The counts of whole years and months between the value and now; below one year, months, weeks and days.
+  void DecomposeAnneesMois();
 
   std::wstring m_phrases[ox::kNombrePhrasesRelatives];
   bool m_majuscule[ox::kNombrePhrasesRelatives] = {};

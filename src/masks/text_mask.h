@@ -81,6 +81,11 @@ class CMasqueHexa : public CMasqueTexte {
   ~CMasqueHexa() override;
   bool bFormateAffichage(const wchar_t* valeur, CChaine& resultat, CControleMasque* controle) override;
   void FormateEdition(const wchar_t* valeur, CChaine& resultat) override;
+  // The typed text is already hexadecimal: it keeps its digits, where the edit form would read them as decimal
+  // and write them again in hexadecimal ("10" would become "A" on every validation).
+  void FormateSortie(const wchar_t* texte, CChaine& resultat) override {
+    CMasqueTexte::FormateEdition(texte, resultat);
+  }
   int32_t nGetType() override { return ox::kTypeHexa; }
   // The decimal text of typed hexadecimal digits, sized by the picture's digit count.
   void sHexaVersValeur(const wchar_t* hexa, CChaine& resultat);

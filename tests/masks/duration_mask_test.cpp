@@ -65,6 +65,10 @@ TEST(DurationMaskTest, ReadsTheUnitWordAndTheNumbersBeforeIt) {
   EXPECT_EQ(Read(L"1 h 90 m"), 2 * kHour + 30 * kMinute);
   EXPECT_EQ(Read(L"-3 j"), -3 * kDay);
   EXPECT_EQ(Read(L"250 ms"), 250);
+  // Numbers too large for a duration are refused rather than wrapped round.
+  EXPECT_EQ(Read(L"99999999999999999999 s"), -1);
+  EXPECT_EQ(Read(L"999999999999 j"), -1);
+  EXPECT_EQ(Read(L"999999999999 j 00 h 00 m 00 s 00"), -1);
 }
 
 TEST(DurationMaskTest, RefusesOnlyTheSpaceWhileTyping) {

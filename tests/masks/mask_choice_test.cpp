@@ -66,7 +66,9 @@ TEST(MaskChoiceTest, RegularExpressions) {
   delete choice.mask;
   EXPECT_EQ(Choose(InputKind::Text, L"regexp:[0-9]+")->nGetType(), ox::kTypeExpression);
   EXPECT_FALSE(Choose(InputKind::Text, L"regexp:[0-9]+")->bEstExpression());
-  EXPECT_TRUE(Choose(InputKind::Text, L"Regexp:[0-9]+")->bEstExpression());  // the prefix is exact
+  // The prefix may be written in any case.
+  EXPECT_FALSE(Choose(InputKind::Text, L"RegExp:[0-9]+")->bEstExpression());
+  EXPECT_FALSE(Choose(InputKind::Text, L"REGEXP:[0-9]+")->bEstValide(L"12a"));
 }
 
 TEST(MaskChoiceTest, EmptyValueTexts) {

@@ -279,6 +279,11 @@ TEST(NumericMaskTest, DiskSizes) {
   mask.bFormateAffichage(L"1073741824", out, nullptr);
   EXPECT_EQ(Text(out), L"1,00 Go");
   EXPECT_EQ(mask.nGetTypeValeur(), 9);
+  // Sizes beyond what a 32-bit integer holds, in bytes by force, and the largest real in the largest unit.
+  mask.FormateTailleDisqueUnite(5e9, out, 1);
+  EXPECT_EQ(Text(out), L"5000000000 octets");
+  mask.FormateTailleDisqueUnite(1.7e308, out, 0);
+  EXPECT_EQ(Text(out).substr(Text(out).size() - 3), L" Po");
 }
 
 TEST(NumericMaskTest, RealsThatAreNoNumberShowTheOverflowText) {

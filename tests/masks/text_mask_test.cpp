@@ -89,7 +89,7 @@ constexpr KindSample kSamples[] = {{4, L"ab cd"},
                                    {60, L"978-0-306-40615-7"},
                                    {61, L"12345 12345 12345678901 12"},
                                    {62, L"a@b.c;d@e.f"},
-                                   {63, L"a@x.com;b@y.org"},
+                                   {63, L"ab@xy.com;cd@ef.org"},
                                    {64, L"http://example.com/a?b=1"},
                                    {65, L"C:\\x"},
                                    {75, L"012 345 67 89"},
@@ -128,6 +128,9 @@ TEST(TextMaskTest, CompletePatternsTellCompleteValues) {
   auto email = Kind(27);
   EXPECT_TRUE(email->bAccepteTexte(L"a@x.com"));
   EXPECT_FALSE(email->bAccepteTexte(L"a@x.notadomain"));
+  // A list of addresses, unlike one address, wants labels of two characters before a dot while typed.
+  EXPECT_TRUE(email->bEstValide(L"a@x."));
+  EXPECT_FALSE(Kind(63)->bEstValide(L"a@x."));
   auto identity = Kind(38);
   EXPECT_TRUE(identity->bAccepteTexte(Shown(*identity, L"12345678Z").c_str()));
   auto accents = Kind(6);
@@ -223,6 +226,9 @@ TEST(TextMaskTest, HexadecimalValues) {
   word.sHexaVersValeur(L"ff", value);  // lower-case digits pass the typing pattern and read the same
   EXPECT_EQ(Text(value), L"255c");
   EXPECT_TRUE(word.bEstValide(L"ab12"));
+  // What the user typed is hexadecimal already: validating it keeps it as it stands.
+  word.FormateSortie(L"10", value);
+  EXPECT_EQ(Text(value), L"10");
   CMasqueHexa wide(L"0xFFFFFFFFFFFFFFFF", nullptr);
   EXPECT_EQ(Shown(wide, L"-1"), L"FFFFFFFFFFFFFFFF");
   wide.sHexaVersValeur(L"FFFFFFFFFFFFFFFF", value);
