@@ -23,6 +23,20 @@ void Append(std::vector<uint8_t>& bytes, const void* data, size_t size) {
 void Append16(std::vector<uint8_t>& bytes, uint16_t value) { Append(bytes, &value, 2); }
 void Append32(std::vector<uint8_t>& bytes, uint32_t value) { Append(bytes, &value, 4); }
 
+// The class of GDI+'s PNG encoder (GDI+ runs: the host or MakePng started it).
+CLSID PngEncoder() {
+  CLSID png{};
+  UINT count = 0, size = 0;
+  Gdiplus::GetImageEncodersSize(&count, &size);
+  std::vector<uint8_t> buffer(size);
+  auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
+  Gdiplus::GetImageEncoders(count, size, codecs);
+  for (UINT i = 0; i < count; ++i) {
+    if (wcscmp(codecs[i].MimeType, L"image/png") == 0) png = codecs[i].Clsid;
+  }
+  return png;
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height) : width_(width), height_(height) {
@@ -69,15 +83,7 @@ void Bitmap::Fill(COLORREF colour) {
 
 bool Bitmap::SavePng(const wchar_t* path) const {
   GdiFlush();
-  CLSID png{};
-  UINT count = 0, size = 0;
-  Gdiplus::GetImageEncodersSize(&count, &size);
-  std::vector<uint8_t> buffer(size);
-  auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-  Gdiplus::GetImageEncoders(count, size, codecs);
-  for (UINT i = 0; i < count; ++i) {
-    if (wcscmp(codecs[i].MimeType, L"image/png") == 0) png = codecs[i].Clsid;
-  }
+  const CLSID png = PngEncoder();
   Gdiplus::Bitmap image(width_, height_, width_ * 4, PixelFormat32bppRGB, reinterpret_cast<BYTE*>(bits_));
   return image.Save(path, &png, nullptr) == Gdiplus::Ok;
 }
@@ -124,15 +130,7 @@ std::vector<uint8_t> MakePng(int width, int height, uint32_t (*pixel)(int x, int
   std::vector<uint8_t> bytes;
   {
     Gdiplus::Bitmap image(width, height, width * 4, PixelFormat32bppARGB, reinterpret_cast<BYTE*>(pixels.data()));
-    CLSID png{};
-    UINT count = 0, size = 0;
-    Gdiplus::GetImageEncodersSize(&count, &size);
-    std::vector<uint8_t> buffer(size);
-    auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-    Gdiplus::GetImageEncoders(count, size, codecs);
-    for (UINT i = 0; i < count; ++i) {
-      if (wcscmp(codecs[i].MimeType, L"image/png") == 0) png = codecs[i].Clsid;
-    }
+    const CLSID png = PngEncoder();
     IStream* stream = SHCreateMemStream(nullptr, 0);
     if (image.Save(stream, &png, nullptr) == Gdiplus::Ok) {
       STATSTG stat{};
