@@ -13,8 +13,6 @@ constexpr uint32_t kFormatEdition = DT_EXPANDTABS | DT_EDITCONTROL;
 
 uint32_t ox::nPageCodeExecution() { return gnPageCodeApplication; }
 
-DWORD nGetLayoutDC(HDC dc) { return dc ? GetLayout(dc) : 0; }
-
 CStyleTexte::CStyleTexte(CSourceDPI* source) : m_police(source) {}
 
 CStyleTexte::~CStyleTexte() { delete m_interface; }

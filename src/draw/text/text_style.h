@@ -9,6 +9,7 @@
 
 #include "bridge/values/value.h"
 #include "draw/fonts/font.h"
+#include "draw/services/device_context.h"
 
 class CChaine;
 class CChamp;
@@ -199,8 +200,6 @@ int32_t nLibereReference(CStyleTexte* style);
 // Places a box of the size in the rectangle by the alignment codes.
 void AligneRect(const RECT& rect, int32_t horizontal, int32_t vertical, int32_t width, int32_t height, RECT* result);
 void LogFontVers96(LOGFONTW* out, const LOGFONTW& font, int32_t dpi);
-// The layout of the device context (non-zero when right-to-left).
-DWORD nGetLayoutDC(HDC dc);
 
 namespace ox {
 // The rectangle moved by the context's origin.

@@ -141,3 +141,41 @@ TEST(VersionedRecord, TextRoundTrip) {
 }
 
 }  // namespace
+
+#include "bridge/context/feature_set.h"
+
+namespace {
+
+TEST(MemberSet, MembersBitsAndRecords) {
+  const CEnsemble128 last(127);
+  EXPECT_EQ(last.nMot(3), 0x80000000u);
+  EXPECT_EQ(CEnsemble128(128).nCompte(), 0);
+  CEnsemble128 all;
+  for (int m = 0; m < 128; ++m) all.Union(CEnsemble128(uint8_t(m)));
+  CFluxMemoire stream;
+  all.bEcrit(stream);
+  ASSERT_EQ(stream.nTaille(), 129u);
+  EXPECT_EQ(stream.pDonnees()[0], 128);
+  EXPECT_EQ(stream.pDonnees()[128], 127);
+  stream.Positionne(0, ox::kSeekFromStart);
+  CEnsemble128 read;
+  read.Lit(stream);
+  EXPECT_EQ(read, all);
+
+  CFluxMemoire repeated;
+  for (uint8_t b : {3, 5, 5, 200}) repeated.Ecrit(&b, 1);
+  repeated.Positionne(0, ox::kSeekFromStart);
+  read.Lit(repeated);
+  EXPECT_EQ(read.nCompte(), 1);
+  EXPECT_TRUE(read.bIntersecte(CEnsemble128(5)));
+  EXPECT_FALSE(CEnsemble128(64).bTesteBas(0xFFFFFFFF, 0xFFFFFFFF));
+  read.Retire(read);
+  EXPECT_EQ(read.nCompte(), 0);
+
+  CFluxMemoire cut;
+  for (uint8_t b : {3, 5}) cut.Ecrit(&b, 1);
+  cut.Positionne(0, ox::kSeekFromStart);
+  EXPECT_EQ(ErrorOf([&] { read.Lit(cut); }), 10011u);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// Drop shadows: settings, the darkening under the silhouette at chosen pixels, and the small bitmap helpers.
+#include "draw/effects/drop_shadow.h"
+
+#include <gtest/gtest.h>
+
+#include "draw/effects/bitmap_helpers.h"
+
+namespace {
+
+// A white 32-bit DIB section in a memory device context.
+class Surface {
+ public:
+  Surface(int width, int height) : width_(width) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bits_ = static_cast<uint32_t*>(bits);
+    dc_ = CreateCompatibleDC(nullptr);
+    old_ = SelectObject(dc_, bitmap_);
+    for (int i = 0; i < width * height; ++i) bits_[i] = 0x00FFFFFF;
+  }
+  ~Surface() {
+    SelectObject(dc_, old_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+  HDC Dc() const { return dc_; }
+  int Grey(int x, int y) const {
+    GdiFlush();
+    return int(bits_[y * width_ + x] & 0xFF);
+  }
+
+ private:
+  int width_;
+  uint32_t* bits_;
+  HBITMAP bitmap_;
+  HDC dc_;
+  HGDIOBJ old_;
+};
+
+TEST(DropShadow, Settings) {
+  COmbrePorteeRect shadow;
+  shadow.nMargeX = shadow.nMargeY = 0;
+  shadow.SetDecalage(3, 3);
+  EXPECT_GE(shadow.nMargeX, 5);
+  EXPECT_GE(shadow.nMargeY, 5);
+  for (int refused : {4, 1}) {
+    shadow.SetTailleFlou(refused);
+    EXPECT_EQ(shadow.nTailleFlou, 5);
+  }
+  shadow.SetTailleFlou(7);
+  EXPECT_EQ(shadow.nTailleFlou, 7);
+  shadow.SetIntensite(101);
+  EXPECT_EQ(shadow.nIntensite, 50);
+}
+
+TEST(DropShadow, DarkensTheBackgroundUnderTheSilhouette) {
+  struct Case {
+    int intensity, expected;
+  } cases[] = {{50, 127}, {0, 0}, {100, 255}};
+  for (const Case& c : cases) {
+    Surface surface(100, 80);
+    COmbrePorteeRect shadow;
+    shadow.SetTaille(50, 40);
+    shadow.SetIntensite(c.intensity);
+    shadow.Affiche(surface.Dc(), 10, 10);
+    EXPECT_NEAR(surface.Grey(30, 30), c.expected, 2) << c.intensity;
+    EXPECT_EQ(surface.Grey(5, 5), 255) << "nothing outside";
+    EXPECT_EQ(surface.Grey(59, 30), 255) << "nothing right of the shadow";
+  }
+}
+
+TEST(DropShadow, HeightLeavesRoomForTheVerticalOffsetOnly) {
+  // A wide horizontal offset must not shorten the shadow: it runs down to the height less the blur and the
+  // vertical offset.
+  Surface surface(120, 80);
+  COmbrePorteeRect shadow;
+  shadow.SetTaille(60, 40);
+  shadow.SetDecalage(10, 2);
+  shadow.Affiche(surface.Dc(), 0, 0);
+  EXPECT_LT(surface.Grey(30, 33), 200);
+  EXPECT_EQ(surface.Grey(30, 39), 255);
+}
+
+TEST(DropShadow, CachedImageIsDrawnAgain) {
+  Surface surface(200, 80);
+  COmbrePorteeRect shadow;
+  shadow.SetTaille(50, 40);
+  shadow.Affiche(surface.Dc(), 0, 0);
+  shadow.Affiche(surface.Dc(), 100, 0);
+  EXPECT_EQ(surface.Grey(120, 20), surface.Grey(20, 20));
+}
+
+TEST(BitmapHelpers, ColourCodesAndTables) {
+  wchar_t buffer[ox::kColourCodeCapacity];
+  EXPECT_STREQ(sCodeCouleur(0x000000, buffer), L"N");
+  EXPECT_STREQ(sCodeCouleur(0xFFFFFF, buffer), L"W");
+  EXPECT_STREQ(sCodeCouleur(0xFF00FF, buffer), L"M");
+  EXPECT_STREQ(sCodeCouleur(0xFFFFFFFF, buffer), L"T");
+  EXPECT_STREQ(sCodeCouleur(0xFFFFFFFE, buffer), L"S");
+  EXPECT_STREQ(sCodeCouleur(0x030201, buffer), L"RVB(1,2,3)");
+  BITMAPINFOHEADER header{};
+  header.biSize = sizeof header;
+  header.biBitCount = 8;
+  EXPECT_EQ(nTailleTableCouleurs(&header), 1024);
+  header.biSize = 12;
+  header.biClrUsed = 8;
+  EXPECT_EQ(nTailleTableCouleurs(&header), 24);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// The GDI+ and theme loaders: counted start-ups, pens' caps, colours and pixels of the wrappers.
+#include <gtest/gtest.h>
+
+#include "draw/images/gdiplus_loader.h"
+#include "draw/images/theme_loader.h"
+
+namespace {
+
+TEST(GdiPlusLoader, StartUpsAreCounted) {
+  const int32_t references = ox::nReferencesGdiPlus(), startups = ox::nDemarragesGdiPlus();
+  ASSERT_TRUE(bDemarreGdiPlus());
+  ASSERT_TRUE(bDemarreGdiPlus());
+  EXPECT_EQ(ox::nDemarragesGdiPlus(), startups + 2);
+  ArreteGdiPlus();
+  EXPECT_EQ(ox::nDemarragesGdiPlus(), startups + 1);
+  EXPECT_GT(ox::nReferencesGdiPlus(), 0) << "still loaded";
+  ArreteGdiPlus();
+  EXPECT_EQ(ox::nDemarragesGdiPlus(), startups);
+  EXPECT_EQ(ox::nReferencesGdiPlus(), references);
+  ArreteGdiPlus();  // nothing to balance
+  EXPECT_EQ(ox::nDemarragesGdiPlus(), startups);
+  EXPECT_EQ(ox::nReferencesGdiPlus(), references);
+}
+
+TEST(GdiPlusLoader, WrappersDraw) {
+  EXPECT_EQ(ox::nArgbOpaque(RGB(16, 32, 48)), 0xFF102030u);
+  ASSERT_TRUE(bDemarreGdiPlus());
+  HDC dc = CreateCompatibleDC(nullptr);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = 40;
+  info.bmiHeader.biHeight = -40;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  RemplitRectangleNoirGdiPlus(dc, RECT{0, 0, 10, 10});
+  PinceauGdiPlus* brush = pclCreePinceauGdiPlus(RGB(0, 0, 255));
+  RemplitEllipseGdiPlus(dc, brush, RECT{10, 10, 40, 40});
+  DetruitPinceauGdiPlus(brush);
+  StyloGdiPlus* pen = pclCreeStyloGdiPlus(RGB(255, 0, 0), 4);
+  ASSERT_NE(pen, nullptr);
+  EXPECT_EQ(pen->nStatut, 0);
+  TraceLigneGdiPlus(dc, pen, 0, 30, 8, 30);
+  DetruitStyloGdiPlus(pen);
+  TraceLigneGdiPlus(dc, nullptr, 0, 0, 10, 10);  // nothing for no pen
+  GdiFlush();
+  const uint32_t* pixels = static_cast<const uint32_t*>(bits);
+  EXPECT_EQ(pixels[5 * 40 + 5] & 0xFFFFFF, 0u);
+  EXPECT_EQ(pixels[25 * 40 + 25] & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(pixels[11 * 40 + 11] & 0xFFFFFF, 0u) << "outside the ellipse";
+  EXPECT_EQ(pixels[30 * 40 + 4] & 0xFF0000, 0xFF0000u);
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ArreteGdiPlus();
+}
+
+TEST(ThemeLoader, ActivityIsAskedOnce) {
+  if (!bUxThemeDisponible()) GTEST_SKIP() << "no theme library";
+  const bool first = bThemeActif();
+  EXPECT_EQ(bThemeActif(), first);
+  ox::OublieThemeActif();
+  EXPECT_EQ(bThemeActif(), first);
+  CTheme theme;
+  bOuvreTheme(theme, nullptr, L"BUTTON");
+}
+
+}  // namespace
