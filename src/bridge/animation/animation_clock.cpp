@@ -2,16 +2,6 @@
 
 #include <windows.h>
 
-namespace ox {
-
-AnimationTimer* pclCreeMinuterieAnimation() {
-  // TODO(draw): a new `CMinuterie` built with 1, which calls the clock at each tick. Without timers an
-  // animation cannot start.
-  return nullptr;
-}
-
-}  // namespace ox
-
 CHorlogeAnimation::CHorlogeAnimation(FabriqueMinuterie pfnFabrique, Horloge pfnHorloge)
     : m_pfnFabrique(pfnFabrique), m_pfnHorloge(pfnHorloge) {}
 

@@ -39,7 +39,7 @@ class AnimationTimer {
   ~AnimationTimer() = default;
 };
 
-// A new timer for a clock, built with 1; null when timers cannot be made.
+// A new timer for a clock, built with 1 (the drawing code's timers make it); null when timers cannot be made.
 AnimationTimer* pclCreeMinuterieAnimation();
 
 }  // namespace ox

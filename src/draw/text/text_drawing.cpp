@@ -11,6 +11,7 @@
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/fonts/font_settings.h"
+#include "draw/markup/markup_drawing.h"
 #include "draw/text/forced_charset.h"
 #include "draw/text/justified_layout.h"
 #include "draw/text/text_style.h"
@@ -531,4 +532,25 @@ int32_t CStyleTexte::nPrepareEllipse(CContexteDessin* ctx, const wchar_t* text, 
   m_multiligne = multiline;
   m_formatSupplementaire = extra;
   return saved;
+}
+
+// ---- Marked-up texts
+
+void CStyleTexte::DessineBalise(CContexteDessin* ctx, const wchar_t* text, uint32_t flags, bool disabled) {
+  if (text && wcschr(text, ox::kCaractereBalise)) {
+    CDessinTexteBalise drawer(this, text);
+    drawer.Dessine(ctx, flags, ox::kOptionDessinBalise, nullptr);
+    return;
+  }
+  Dessine(ctx, text, disabled);
+}
+
+void CStyleTexte::DessineBaliseDans(CContexteDessin* ctx, const wchar_t* text, uint32_t flags, RECT rect,
+                                    bool disabled) {
+  if (text && wcschr(text, ox::kCaractereBalise)) {
+    CDessinTexteBalise drawer(this, text);
+    drawer.Dessine(ctx, flags, ox::kOptionDessinBalise, &rect);
+    return;
+  }
+  DessineTexteDans(ctx, text, rect, disabled);
 }

@@ -1,0 +1,167 @@
+// Marked-up texts: colours, fonts, links and positions drawn inside their measured box; links registered;
+// plain text extracted; the item readers.
+#include "draw/markup/markup_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "draw/context/drawing_context.h"
+#include "draw/markup/markup_reading.h"
+#include "draw/text/canvas.h"
+
+namespace {
+
+using ox::test::Canvas;
+
+struct Link {
+  int32_t offset;
+  RECT rect;
+  std::wstring second;
+};
+
+// Collects the links of a text.
+class Links : public CGestionLiensTexte {
+ public:
+  void OublieLiens(const int32_t*) override {
+    ++forgets;
+    links.clear();
+  }
+  void AjouteLien(const int32_t*, int32_t offset, const RECT& rect, void*, const wchar_t* second) override {
+    links.push_back({offset, rect, second ? second : L""});
+  }
+  void* pclGetFenetre() override { return nullptr; }
+  IEtatLien* pclGetEtat(const int32_t*, int32_t) override { return nullptr; }
+  void SetRectCourant(const int32_t*, const RECT&) override {}
+  std::vector<Link> links;
+  int forgets = 0;
+};
+
+CStyleTexte* NewStyle() {
+  auto* style = new CStyleTexte;
+  LOGFONTW font = {};
+  font.lfHeight = -13;
+  font.lfWeight = FW_NORMAL;
+  font.lfQuality = NONANTIALIASED_QUALITY;
+  wcscpy(font.lfFaceName, L"Tahoma");
+  style->SetPolice(font);
+  style->SetCouleur(0);
+  return style;
+}
+
+const wchar_t kText[] = L"Plain \x1BTRred\x1BTN \x1BPG+bold\x1BPG- \x1BHlink,0,second\x1BH end";
+
+TEST(Markup, ColourFontAndLinkPaintInsideTheMeasuredBox) {
+  Canvas canvas(400, 60);
+  CContexteDessin ctx(canvas.dc(), POINT{}, 0);
+  CStyleTexte* style = NewStyle();
+  style->SetRect(RECT{10, 10, 390, 50});
+  int32_t w = 0, h = 0;
+  {
+    CDessinTexteBalise measure(style, kText);
+    measure.Mesure(canvas.dc(), &w, &h);
+  }
+  ASSERT_GT(w, 0);
+  ASSERT_GT(h, 0);
+  Links links;
+  const int32_t key[ox::kMotsCleLien] = {1, 0, 2, 3, 4};
+  CDessinTexteBalise drawer(style, kText);
+  drawer.DessineDans(&ctx, 0, key, &links);
+  ox::test::SavePng(canvas, L"markup.png");
+  const RECT ink = canvas.Ink();
+  EXPECT_GE(ink.left, 10);
+  EXPECT_GE(ink.top, 10);
+  EXPECT_LE(ink.right, 10 + w + 1);
+  EXPECT_LE(ink.bottom, 10 + h);
+  const RECT red = canvas.Box([](COLORREF c) { return c == RGB(255, 0, 0); });
+  const RECT blue = canvas.Box([](COLORREF c) { return c == RGB(0, 0, 255); });
+  EXPECT_FALSE(IsRectEmpty(&red));
+  EXPECT_FALSE(IsRectEmpty(&blue));  // the link's colour
+  EXPECT_LT(red.right, blue.left);
+
+  // Registration: the link is added with its offset (the character after "H") and its second text.
+  CDessinTexteBalise::EnregistreLiens(kText, key, &links);
+  EXPECT_EQ(links.forgets, 1);
+  ASSERT_EQ(links.links.size(), 1u);
+  EXPECT_EQ(links.links[0].offset, int32_t(wcsstr(kText, L"\x1BH") - kText) + 2);
+  EXPECT_EQ(links.links[0].second, L"second");
+  nLibereReference(style);
+}
+
+TEST(Markup, PositionsAndShapesMoveThePen) {
+  Canvas canvas(200, 60);
+  CContexteDessin ctx(canvas.dc(), POINT{}, 0);
+  CStyleTexte* style = NewStyle();
+  style->SetRect(RECT{10, 10, 190, 50});
+  CDessinTexteBalise drawer(style, L"\x1BX+40x");
+  drawer.Dessine(&ctx, 0, 0, nullptr);
+  EXPECT_GE(canvas.Ink().left, 50);
+  nLibereReference(style);
+}
+
+TEST(Markup, PlainTextOfItems) {
+  struct Case {
+    const wchar_t* text;
+    const wchar_t* plain;
+  } cases[] = {
+      {L"a\x1BTRb\x1BPG+c", L"abc"},
+      {L"go \x1BHhere&#44now,0,x\x1BH!", L"go here,now!"},
+      {L"\x1BQuiet", L"Quiet"},  // an unknown code letter is plain text
+      {L"\x1BKhidden\x1BKshown", L"shown"},
+      {L"x\x1BX+12y", L"xy"},
+  };
+  for (const Case& c : cases) {
+    CChaine plain;
+    CDessinTexteBalise::ExtraitTexte(c.text, plain, ox::kExtraitSansSeparateurs);
+    EXPECT_STREQ(plain.pszOuVide(), c.plain) << c.plain;
+  }
+}
+
+TEST(Markup, ColourReaderAndNumberReader) {
+  struct Case {
+    const wchar_t* text;
+    uint32_t colour;
+  } cases[] = {
+      {L"RVB(1,2,3)", RGB(1, 2, 3)},
+      {L"rgb(1,2,3)", RGB(1, 2, 3)},
+      {L"Q", 0},
+      {L"c", RGB(0, 128, 128)},
+      {L"1", 0},  // no caller's style: black
+  };
+  for (const Case& c : cases) {
+    const wchar_t* p = c.text;
+    EXPECT_EQ(ox::nLitCouleur(p, nullptr), c.colour) << c.text;
+  }
+  CStyleTexte* style = NewStyle();
+  style->SetCouleur(RGB(9, 9, 9));
+  const wchar_t* one = L"1";
+  EXPECT_EQ(ox::nLitCouleur(one, style), RGB(9, 9, 9));
+  nLibereReference(style);
+  const wchar_t* p = L"12,,7)";
+  EXPECT_EQ(ox::nLitNombre(p, -1, L')'), 12);
+  EXPECT_EQ(ox::nLitNombre(p, -1, L')'), -1);
+  EXPECT_EQ(ox::nLitNombre(p, -1, L')'), 7);
+  EXPECT_STREQ(p, L")");
+  const wchar_t* minus = L"-3";
+  EXPECT_EQ(ox::nLitNombre(minus, 5, L')'), 5);
+}
+
+TEST(Markup, FontItemSizeAndLongFace) {
+  Canvas canvas(10, 10);
+  CContexteDessin ctx(canvas.dc(), POINT{}, 0);
+  CStyleTexte* style = NewStyle();
+  CDessinTexteBalise drawer(style, L"\x1BPT12T\x1BP(ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn)x");
+  int32_t w, h;
+  drawer.MesureTexte(L"\x1BPT12T\x1BP(ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn)x", &w, &h);
+  // Measuring never changes the font; drawing does until it ends.
+  LOGFONTW font;
+  drawer.style().GetLogFont(font);
+  EXPECT_EQ(font.lfHeight, -13);
+  int32_t plain, bold;
+  drawer.MesureTexte(L"bold text", &plain, &h);
+  drawer.MesureTexte(L"\x1BPG+bold text", &bold, &h);
+  EXPECT_GT(bold, plain);
+  nLibereReference(style);
+}
+
+}  // namespace
