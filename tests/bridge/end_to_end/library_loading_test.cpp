@@ -107,6 +107,29 @@ TEST(Bibliotheque, AShutdownWithoutAStartUpIsIgnored) {
   EXPECT_EQ(ox::host::LiveVmBlocks(), 0);
 }
 
+TEST(Bibliotheque, ALinkMadeAfterARestartIsReleasedByItsOwnUsers) {
+  HMODULE hModule = LoadLibraryW(kBibliotheque);
+  ASSERT_NE(hModule, nullptr);
+  auto pfnInit = Entree<OXPFN_bExternalInitLibrary>(hModule, "bExternalInitLibrary");
+  auto pfnTerm = Entree<OXPFN_ExternalTermLibrary>(hModule, "ExternalTermLibrary");
+  auto pfnExecution = Entree<OXPFN_Execution>(hModule, "Execution");
+  DemandeCreationLienVM demande = {kVersionDemandeAvecServiceModules, GetModuleHandleW(L"ox220vm.dll"), 0, 0, nullptr};
+  for (int cycle = 0; cycle < 2; ++cycle) {
+    ASSERT_TRUE(pfnInit(hModule));
+    ASSERT_EQ(pfnExecution(static_cast<int32_t>(ox::LinkCommand::kCreateLink), &demande), 1);
+    if (cycle == 0) {
+      pfnTerm();  // the shutdown takes the link down with its user
+      continue;
+    }
+    // The one user of the new link leaves: the link is gone, so the shutdown has no one to tell.
+    EXPECT_EQ(pfnExecution(static_cast<int32_t>(ox::LinkCommand::kUserLeaves), nullptr), 1);
+    ox::host::ClearRecordedCalls();
+    pfnTerm();
+    EXPECT_TRUE(Commandes(3052).empty());
+  }
+  FreeLibrary(hModule);
+}
+
 TEST(Bibliotheque, UnloadingWithTheLinkOpenTellsTheVirtualMachine) {
   HMODULE hModule = LoadLibraryW(kBibliotheque);
   ASSERT_NE(hModule, nullptr);
