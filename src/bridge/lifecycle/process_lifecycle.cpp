@@ -130,7 +130,11 @@ BOOL TermineProcessus() {
   return TRUE;
 }
 
-void DetacheProcessus() { bAnnonceDepartVM(); }
+void DetacheProcessus() {
+  bAnnonceDepartVM();
+  // Unloaded without a shutdown, the library must not leave the thread a hook whose procedure is unmapped.
+  RetireCrochetSouris();
+}
 
 void DetacheThread() { RetireCrochetSouris(); }
 
