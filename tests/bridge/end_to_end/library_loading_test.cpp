@@ -12,6 +12,8 @@
 #include <ox220obj/vm_execution.h>
 
 #include "host.h"
+#include "support/input.h"
+#include "support/pump.h"
 
 namespace {
 
@@ -231,6 +233,44 @@ TEST(Bibliotheque, DescribesItselfAndRefusesUnknownObjects) {
   EXPECT_EQ(pFabrique->CreateInstance(nullptr, IID_IUnknown, &pInterface), E_NOINTERFACE);
   EXPECT_EQ(pFabrique->Release(), 1u);
   EXPECT_EQ(pFabrique->Release(), 0u);
+}
+
+// A window that records the notices of the library's mouse hook: the windows that the mouse went on to.
+constexpr UINT kMessageSourisPartie = 0x6C7;
+std::vector<std::pair<HWND, HWND>> gNoticesSouris;
+LRESULT CALLBACK ProcFenetreSouris(HWND hFenetre, UINT nMessage, WPARAM wParam, LPARAM lParam) {
+  if (nMessage == kMessageSourisPartie) gNoticesSouris.emplace_back(hFenetre, reinterpret_cast<HWND>(lParam));
+  return DefWindowProcW(hFenetre, nMessage, wParam, lParam);
+}
+
+TEST(Bibliotheque, TheStartingThreadsWindowsAreToldWhenTheMouseLeavesThem) {
+  Library bibliotheque;
+  ASSERT_TRUE(bibliotheque.Load(kBibliotheque)) << bibliotheque.Failure();
+  WNDCLASSW classe = {};
+  classe.lpfnWndProc = ProcFenetreSouris;
+  classe.hInstance = GetModuleHandleW(nullptr);
+  classe.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  classe.lpszClassName = L"OxTestMouseNotices";
+  RegisterClassW(&classe);
+  const auto Cree = [&](int x) {
+    return CreateWindowExW(WS_EX_TOPMOST, classe.lpszClassName, L"", WS_POPUP | WS_VISIBLE, x, 100, 100, 100, nullptr,
+                           nullptr, classe.hInstance, nullptr);
+  };
+  HWND hGauche = Cree(100);
+  HWND hDroite = Cree(200);
+  ASSERT_NE(hGauche, nullptr);
+  ASSERT_NE(hDroite, nullptr);
+  gNoticesSouris.clear();
+  ox::test::Mouse souris;
+  souris.MoveTo({150, 150});
+  ox::test::PumpPending();
+  souris.MoveTo({250, 150});
+  const std::pair<HWND, HWND> attendu = {hGauche, hDroite};
+  EXPECT_TRUE(ox::test::PumpUntil(
+      [&] { return std::find(gNoticesSouris.begin(), gNoticesSouris.end(), attendu) != gNoticesSouris.end(); }));
+  DestroyWindow(hGauche);
+  DestroyWindow(hDroite);
+  UnregisterClassW(classe.lpszClassName, classe.hInstance);
 }
 
 }  // namespace
