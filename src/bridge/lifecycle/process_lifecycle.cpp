@@ -111,7 +111,12 @@ BOOL TermineProcessus() {
   // TODO(controls/hosted): unregister "OXOLE1". TODO(controls/simple): unregister "OXSCROLLBAR".
   if (gpclContexteApplication != nullptr) gpclContexteApplication->nLibereReference();
   // TODO(draw): free the theme library when the drawing code loaded it.
-  if (ghBibliothequeControlesCommuns != nullptr) FreeLibrary(ghBibliothequeControlesCommuns);
+  if (ghBibliothequeControlesCommuns != nullptr) {
+    FreeLibrary(ghBibliothequeControlesCommuns);
+    // A stale handle would keep the next start-up from loading the library again, and its shutdown would
+    // then free a reference that this library never took.
+    ghBibliothequeControlesCommuns = nullptr;
+  }
   DetruitTasPrive();
   // TODO(controls/media): free the video-capture library when the camera code loaded it.
   if (bEstWindows8() && GetModuleHandleW(L"vnchooks.dll") != nullptr) {
@@ -125,7 +130,11 @@ BOOL TermineProcessus() {
   return TRUE;
 }
 
-void DetacheProcessus() { bAnnonceDepartVM(); }
+void DetacheProcessus() {
+  bAnnonceDepartVM();
+  // Unloaded without a shutdown, the library must not leave the thread a hook whose procedure is unmapped.
+  RetireCrochetSouris();
+}
 
 void DetacheThread() { RetireCrochetSouris(); }
 

@@ -34,7 +34,8 @@ int32_t nCompteDemarrages();
 BOOL bDemarreBibliotheque(HMODULE hModule);
 // ExternalTermLibrary; one that no start-up matches does nothing.
 void ArreteBibliotheque();
-// DllMain's work at process and thread detach.
+// DllMain's work at process detach (the virtual machine is told; the thread's mouse hook goes) and at thread
+// detach (the thread's mouse hook goes).
 void DetacheProcessus();
 void DetacheThread();
 

@@ -93,6 +93,8 @@ bool CLienVM::bParcourtFenetres(void* pVisiteur) {
 void DetruitLienVM() {
   delete gpclLienVM;
   gpclLienVM = nullptr;
+  // The users went with the link: the next link starts with its own.
+  nUtilisateursLien = 0;
 }
 
 int32_t nExecuteCommandeLien(int32_t nCommande, void* pParametre) {

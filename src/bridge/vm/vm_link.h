@@ -67,7 +67,7 @@ extern PFN_PARCOURS_FENETRE gpfnParcoursFenetrePourVM;
 
 // The export Execution.
 int32_t nExecuteCommandeLien(int32_t nCommande, void* pParametre);
-// Destroys the link and clears the global.
+// Destroys the link, clears the global and forgets the link's users.
 void DetruitLienVM();
 
 #endif  // BRIDGE_VM_VM_LINK_H

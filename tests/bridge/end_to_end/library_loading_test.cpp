@@ -12,6 +12,8 @@
 #include <ox220obj/vm_execution.h>
 
 #include "host.h"
+#include "support/input.h"
+#include "support/pump.h"
 
 namespace {
 
@@ -105,6 +107,29 @@ TEST(Bibliotheque, AShutdownWithoutAStartUpIsIgnored) {
   EXPECT_EQ(Commandes(3052), std::vector<int32_t>{0});
   FreeLibrary(hModule);
   EXPECT_EQ(ox::host::LiveVmBlocks(), 0);
+}
+
+TEST(Bibliotheque, ALinkMadeAfterARestartIsReleasedByItsOwnUsers) {
+  HMODULE hModule = LoadLibraryW(kBibliotheque);
+  ASSERT_NE(hModule, nullptr);
+  auto pfnInit = Entree<OXPFN_bExternalInitLibrary>(hModule, "bExternalInitLibrary");
+  auto pfnTerm = Entree<OXPFN_ExternalTermLibrary>(hModule, "ExternalTermLibrary");
+  auto pfnExecution = Entree<OXPFN_Execution>(hModule, "Execution");
+  DemandeCreationLienVM demande = {kVersionDemandeAvecServiceModules, GetModuleHandleW(L"ox220vm.dll"), 0, 0, nullptr};
+  for (int cycle = 0; cycle < 2; ++cycle) {
+    ASSERT_TRUE(pfnInit(hModule));
+    ASSERT_EQ(pfnExecution(static_cast<int32_t>(ox::LinkCommand::kCreateLink), &demande), 1);
+    if (cycle == 0) {
+      pfnTerm();  // the shutdown takes the link down with its user
+      continue;
+    }
+    // The one user of the new link leaves: the link is gone, so the shutdown has no one to tell.
+    EXPECT_EQ(pfnExecution(static_cast<int32_t>(ox::LinkCommand::kUserLeaves), nullptr), 1);
+    ox::host::ClearRecordedCalls();
+    pfnTerm();
+    EXPECT_TRUE(Commandes(3052).empty());
+  }
+  FreeLibrary(hModule);
 }
 
 TEST(Bibliotheque, UnloadingWithTheLinkOpenTellsTheVirtualMachine) {
@@ -208,6 +233,44 @@ TEST(Bibliotheque, DescribesItselfAndRefusesUnknownObjects) {
   EXPECT_EQ(pFabrique->CreateInstance(nullptr, IID_IUnknown, &pInterface), E_NOINTERFACE);
   EXPECT_EQ(pFabrique->Release(), 1u);
   EXPECT_EQ(pFabrique->Release(), 0u);
+}
+
+// A window that records the notices of the library's mouse hook: the windows that the mouse went on to.
+constexpr UINT kMessageSourisPartie = 0x6C7;
+std::vector<std::pair<HWND, HWND>> gNoticesSouris;
+LRESULT CALLBACK ProcFenetreSouris(HWND hFenetre, UINT nMessage, WPARAM wParam, LPARAM lParam) {
+  if (nMessage == kMessageSourisPartie) gNoticesSouris.emplace_back(hFenetre, reinterpret_cast<HWND>(lParam));
+  return DefWindowProcW(hFenetre, nMessage, wParam, lParam);
+}
+
+TEST(Bibliotheque, TheStartingThreadsWindowsAreToldWhenTheMouseLeavesThem) {
+  Library bibliotheque;
+  ASSERT_TRUE(bibliotheque.Load(kBibliotheque)) << bibliotheque.Failure();
+  WNDCLASSW classe = {};
+  classe.lpfnWndProc = ProcFenetreSouris;
+  classe.hInstance = GetModuleHandleW(nullptr);
+  classe.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  classe.lpszClassName = L"OxTestMouseNotices";
+  RegisterClassW(&classe);
+  const auto Cree = [&](int x) {
+    return CreateWindowExW(WS_EX_TOPMOST, classe.lpszClassName, L"", WS_POPUP | WS_VISIBLE, x, 100, 100, 100, nullptr,
+                           nullptr, classe.hInstance, nullptr);
+  };
+  HWND hGauche = Cree(100);
+  HWND hDroite = Cree(200);
+  ASSERT_NE(hGauche, nullptr);
+  ASSERT_NE(hDroite, nullptr);
+  gNoticesSouris.clear();
+  ox::test::Mouse souris;
+  souris.MoveTo({150, 150});
+  ox::test::PumpPending();
+  souris.MoveTo({250, 150});
+  const std::pair<HWND, HWND> attendu = {hGauche, hDroite};
+  EXPECT_TRUE(ox::test::PumpUntil(
+      [&] { return std::find(gNoticesSouris.begin(), gNoticesSouris.end(), attendu) != gNoticesSouris.end(); }));
+  DestroyWindow(hGauche);
+  DestroyWindow(hDroite);
+  UnregisterClassW(classe.lpszClassName, classe.hInstance);
 }
 
 }  // namespace

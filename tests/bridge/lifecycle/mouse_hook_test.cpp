@@ -77,6 +77,16 @@ TEST_F(MouseHookTest, IsInstalledOncePerThreadAndRemovedAgain) {
   RetireCrochetSouris();
 }
 
+TEST_F(MouseHookTest, UnloadingTheLibraryRemovesTheThreadsHook) {
+  PoseCrochetSouris();
+  ASSERT_NE(hCrochetSouris(), nullptr);
+  DetacheProcessus();
+  EXPECT_EQ(hCrochetSouris(), nullptr);
+  PoseCrochetSouris();
+  DetacheThread();
+  EXPECT_EQ(hCrochetSouris(), nullptr);
+}
+
 TEST_F(MouseHookTest, WithoutTheSlotsNothingIsInstalled) {
   const DWORD slot = gnTlsCrochetSouris;
   gnTlsCrochetSouris = TLS_OUT_OF_INDEXES;
