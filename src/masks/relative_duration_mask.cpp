@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "core/system/clock.h"
+#include "core/text/host_texts.h"
 #include "core/time/calendar.h"
 #include "masks/mask_texts.h"
 
@@ -299,20 +300,17 @@ bool CMasqueDureeRelative::bFormateAffichage(const wchar_t* valeur, CChaine& res
   const int64_t pluralCount = RemplaceUnites(phrase);
   RemplaceTout(phrase, L"(s)", pluralCount >= 2 ? L"s" : L"");
   std::wstring counts[7];
-  DWORD_PTR arguments[7];
+  ox::MessageArgument arguments[7];
   for (int i = 0; i < 7; ++i) {
     counts[i] = std::to_wstring(m_compteurs[i]);
-    arguments[i] = reinterpret_cast<DWORD_PTR>(counts[i].c_str());
+    arguments[i] = ox::ArgumentMessage(counts[i].c_str());
   }
   std::wstring formatted;
   if (!phrase.empty()) {
-    wchar_t* buffer = nullptr;
-    const DWORD n = FormatMessageW(
-        FORMAT_MESSAGE_FROM_STRING | FORMAT_MESSAGE_ARGUMENT_ARRAY | FORMAT_MESSAGE_ALLOCATE_BUFFER, phrase.c_str(), 0,
-        0, reinterpret_cast<LPWSTR>(&buffer), 0, reinterpret_cast<va_list*>(arguments));
-    if (n == 0 || !buffer) return true;
-    formatted.assign(buffer, n);
-    LocalFree(buffer);
+    // The phrase is the mask's: an insert past the seventh count reads nothing (`FormateMessageSysteme`).
+    CChaine text;
+    if (FormateMessageSysteme(phrase.c_str(), text, ox::MessageArguments{arguments, 7}) == 0) return true;
+    formatted = text.pszOuVide();
   }
   CChaine saved;
   saved.AffecteChaine(m_sMasque);

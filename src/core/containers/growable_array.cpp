@@ -432,6 +432,14 @@ void CTableauChaines::DecoupeTexte(const wchar_t* text, const wchar_t* separator
 void CTableauChaines::Decoupe(const CChaine& text, const wchar_t* separator) {
   Vide();
   CChaine element;
+  // An empty separator would give an endless run of empty elements: nothing cuts the text, which is one element.
+  if (!separator || !separator[0]) {
+    if (text.psz()) {
+      element.AffecteN(text.psz(), text.nLongueur());
+      AjoutePrend(element);
+    }
+    return;
+  }
   for (int32_t i = 0; text.bExtraitElement(i, separator, element); ++i) AjoutePrend(element);
 }
 

@@ -168,6 +168,8 @@ class CTableauChaines : public CTableau<CChaine*> {
   // The strings joined with the separator; with no string the result is untouched. False when the result's
   // block cannot be allocated.
   bool bJoint(CChaine& result, const wchar_t* separator) const;
+  // Empties the array, then appends the elements of the text cut at each separator; with a null or empty
+  // separator the whole text is one element. A null string gives none.
   void DecoupeTexte(const wchar_t* text, const wchar_t* separator);
   void Decoupe(const CChaine& text, const wchar_t* separator);
   void AjouteNFois(const wchar_t* text, int32_t n);

@@ -133,6 +133,13 @@ TEST(StringArray, JoinsAndSplits) {
   CTableauChaines parts;
   parts.DecoupeTexte(L"x;;y", L";");
   EXPECT_EQ(Strings(parts), (std::vector<std::wstring>{L"x", L"", L"y"}));
+  // Nothing cuts the text at an empty separator (every element would be empty and present, without end).
+  for (const wchar_t* separator : {L"", static_cast<const wchar_t*>(nullptr)}) {
+    parts.DecoupeTexte(L"x;y", separator);
+    EXPECT_EQ(Strings(parts), (std::vector<std::wstring>{L"x;y"}));
+  }
+  parts.Decoupe(CChaine(), L"");
+  EXPECT_EQ(parts.nNombre(), 0);
 }
 
 TEST(StringArray, EditsSearchesAndSorts) {

@@ -178,6 +178,9 @@ TEST_F(ErrorTest, InsertsReadOnlyTheArgumentsGivenInAFormThatSuitsThem) {
     text.FormateMessage(c.message, L"A", 7);
     EXPECT_EQ(std::wstring(text.pszOuVide()), c.expected) << c.message;
   }
+  CChaine numbers;
+  numbers.FormateMessage(L"%1 %2 %3!X!", -5, 4000000000u, ox::kErrorBlockOverrun);
+  EXPECT_EQ(std::wstring(numbers.pszOuVide()), L"-5 4000000000 271B");
   CChaine none;
   none.FormateMessage(L"<%1><%2!d!>");
   EXPECT_EQ(std::wstring(none.pszOuVide()), L"<><>");
