@@ -17,6 +17,7 @@
 #include "core/errors/error.h"
 #include "core/strings/wide_string.h"
 #include "runtime/host_runtime.h"
+#include "support/processes.h"
 #include "support/pump.h"
 
 namespace {
@@ -75,6 +76,7 @@ TEST(SettingsRestartChild, WritesTheSettings) {
 }
 
 TEST(SettingsRestart, SettingsWrittenByOneProcessAreReadByTheNext) {
+  if (!ox::test::CanStartChildProcesses()) GTEST_SKIP() << "no child processes when emulated";
   const std::wstring fichier = PersistenceFile();
   DeleteFileW(fichier.c_str());
   RegDeleteTreeW(HKEY_CURRENT_USER, kRacine);
