@@ -32,6 +32,7 @@ class IGestionnaireModules;
 class IPersistance;
 class IObjetVM;
 class IInterception;
+class IImagePeintre;
 class IProcedureVM;
 
 // A base whose only operation is the virtual destructor: lets generic code destroy the context without knowing
@@ -176,6 +177,12 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // ---- Pictures
   // Reads a cursor or icon file and makes its handle; null for an empty name or a file shorter than 22 bytes.
   HANDLE nChargeCurseur(const wchar_t* pszFichier, int32_t nGenre, void* pclAccesFichier, int32_t* pbPartage);
+  // Loads a picture file into a new image object of the drawing module and answers its size; 1 on success,
+  // else 0 with the out image null. The image in the out pointer is released first.
+  int32_t nChargeImageFichier(void* pclSource, const wchar_t* pszFichier, OXMOT nInutilise, IImagePeintre** ppImage,
+                              SIZE* pTaille, OXMOT nValeurSource, uint32_t nDrapeaux);
+  // Loads a bitmap of this library's own resources into a new image object; 1 on success, else 0.
+  int32_t nChargeImageBin(OXMOT nRessource, OXMOT nValeur, IImagePeintre** ppImage);
 
   // ---- Compiled language libraries carried as resources
   bool bChargeRessourceBibliotheque();

@@ -115,12 +115,20 @@ void CContexteApplication::ExecuteMinuteriesScrutees() {
     }
     minuterie.nDerniereExecution = maintenant;
     const uintptr_t identifiant = minuterie.nIdentifiant;
+    const bool aUnSuivant = i + 1 < tabMinuteries.nNombre();
+    const uintptr_t suivant = aUnSuivant ? tabMinuteries[i + 1].nIdentifiant : 0;
     const int32_t sablierAvant = bSablier;
     ExecuteProcedure(*this, minuterie.pclProcedure, minuterie.nValeurUtilisateur);
     if (!sablierAvant && bSablier) AnnuleSablier();
-    // Go on after the timer just run; when it removed itself, the record now at its place comes next.
+    // Go on after the timer just run. When it removed itself (and perhaps timers before it), the walk goes on
+    // at the record that followed it, wherever that now is; the index alone would skip it.
     const int32_t position = nChercheMinuterie(tabMinuteries, identifiant);
-    i = position >= 0 ? position + 1 : i;
+    if (position >= 0) {
+      i = position + 1;
+    } else if (aUnSuivant) {
+      const int32_t positionSuivant = nChercheMinuterie(tabMinuteries, suivant);
+      if (positionSuivant >= 0) i = positionSuivant;
+    }
   }
 }
 

@@ -28,10 +28,10 @@ bool bModulePeintreDisponible() {
   return true;
 }
 
-IImagePeintre* pclCreeImagePeintre() {
+IImagePeintre* pclCreeImagePeintre(uint32_t nDrapeaux) {
   IFabriquePeintre* module = pclGetFabriquePeintre();
   if (!module) return nullptr;
-  IImagePeintre* image = module->pclCreeImage(0);
+  IImagePeintre* image = module->pclCreeImage(nDrapeaux);
   module->Libere();
   return image;
 }

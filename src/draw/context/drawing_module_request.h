@@ -3,6 +3,8 @@
 #ifndef DRAW_CONTEXT_DRAWING_MODULE_REQUEST_H_
 #define DRAW_CONTEXT_DRAWING_MODULE_REQUEST_H_
 
+#include <stdint.h>
+
 #include <ox220obj/drawing_module.h>
 
 class CXError;
@@ -12,8 +14,8 @@ class IImagePeintre;
 // context, no module manager or no such module. `pErreur` may be null.
 IFabriquePeintre* pclGetFabriquePeintre(CXError* pErreur = nullptr);
 bool bModulePeintreDisponible();
-// A new image object of the drawing module, or null.
-IImagePeintre* pclCreeImagePeintre();
+// A new image object of the drawing module, made with the module's image flags, or null.
+IImagePeintre* pclCreeImagePeintre(uint32_t nDrapeaux = 0);
 
 namespace ox {
 // Replaces the module lookup, so that a test can hand over a drawing module of its own; null restores it.

@@ -135,6 +135,23 @@ TEST_F(TimerTest, ATimerThatRemovesItselfDoesNotMakeTheWalkSkipTheNext) {
   EXPECT_EQ(premier.references, 1);
 }
 
+TEST_F(TimerTest, ATimerThatRemovesItselfAndAnEarlierOneDoesNotMakeTheWalkSkipTheNext) {
+  FakeTimerProcedure& premier = NewProcedure();
+  FakeTimerProcedure& deuxieme = NewProcedure();
+  FakeTimerProcedure& troisieme = NewProcedure();
+  const int32_t identifiantPremier = Polled(premier, 100000);  // not due: it only stands before the others
+  const int32_t identifiantDeuxieme = Polled(deuxieme, 1);
+  Polled(troisieme, 1);
+  deuxieme.onRun = [&](OXMOT) {
+    companion->SupprimeMinuterie(identifiantPremier);
+    companion->SupprimeMinuterie(identifiantDeuxieme);
+  };
+  PollAfter(2);
+  EXPECT_EQ(deuxieme.runs.size(), 1u);
+  EXPECT_EQ(troisieme.runs.size(), 1u);
+  EXPECT_EQ(contexte->tabMinuteries.nNombre(), 1);
+}
+
 TEST_F(TimerTest, AWaitCursorShownByAPolledTimerDoesNotOutliveItsRun) {
   FakeTimerProcedure& procedure = NewProcedure();
   Polled(procedure, 1);

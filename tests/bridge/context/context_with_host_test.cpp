@@ -5,18 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <string.h>
 
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <ox220obj/context_interface.h>
+#include <ox220obj/painter_image.h>
 
 #include "bridge/context/application_context.h"
 #include "bridge/context/context_interface.h"
 #include "core/errors/error.h"
 #include "core/strings/wide_string.h"
 #include "runtime/host_runtime.h"
+#include "support/processes.h"
 #include "support/pump.h"
 
 namespace {
@@ -75,6 +78,7 @@ TEST(SettingsRestartChild, WritesTheSettings) {
 }
 
 TEST(SettingsRestart, SettingsWrittenByOneProcessAreReadByTheNext) {
+  if (!ox::test::CanStartChildProcesses()) GTEST_SKIP() << "no child processes when emulated";
   const std::wstring fichier = PersistenceFile();
   DeleteFileW(fichier.c_str());
   RegDeleteTreeW(HKEY_CURRENT_USER, kRacine);
@@ -168,6 +172,67 @@ TEST(CompiledLibrariesWithHost, TheMachineLoadsTheCarriedResourceOnce) {
   ASSERT_EQ(chargees.size(), avant + 2);
   EXPECT_EQ(chargees[avant], 6812);
   EXPECT_EQ(chargees[avant + 1], 9285);
+}
+
+}  // namespace
+
+namespace {
+
+// A 24-bit bitmap file of `largeur` x `hauteur` pixels, all of one colour: rows of whole 32-bit words.
+std::vector<uint8_t> FichierBitmap(int32_t largeur, int32_t hauteur) {
+  const uint32_t ligne = (static_cast<uint32_t>(largeur) * 3 + 3) & ~3u;
+  const uint32_t pixels = ligne * static_cast<uint32_t>(hauteur);
+  BITMAPFILEHEADER fichier = {};
+  BITMAPINFOHEADER info = {};
+  fichier.bfType = 0x4D42;  // "BM"
+  fichier.bfOffBits = sizeof fichier + sizeof info;
+  fichier.bfSize = fichier.bfOffBits + pixels;
+  info.biSize = sizeof info;
+  info.biWidth = largeur;
+  info.biHeight = hauteur;
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  std::vector<uint8_t> octets(fichier.bfSize, 0x80);
+  memcpy(octets.data(), &fichier, sizeof fichier);
+  memcpy(octets.data() + sizeof fichier, &info, sizeof info);
+  return octets;
+}
+
+TEST(ImagesWithHost, APictureFileIsLoadedIntoANewImageOfTheDrawingModule) {
+  HostedContext hote;
+  wchar_t dossier[MAX_PATH];
+  GetTempPathW(MAX_PATH, dossier);
+  const std::wstring chemin = std::wstring(dossier) + L"ox_context_picture.bmp";
+  const std::vector<uint8_t> octets = FichierBitmap(5, 3);
+  const HANDLE fichier = CreateFileW(chemin.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(fichier, INVALID_HANDLE_VALUE);
+  DWORD ecrits = 0;
+  WriteFile(fichier, octets.data(), static_cast<DWORD>(octets.size()), &ecrits, nullptr);
+  CloseHandle(fichier);
+
+  IImagePeintre* image = nullptr;
+  SIZE taille = {};
+  ASSERT_EQ(hote.contexte->nChargeImageFichier(nullptr, chemin.c_str(), 0, &image, &taille, 0, 0), 1);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(taille.cx, 5);
+  EXPECT_EQ(taille.cy, 3);
+
+  // A failed load releases the image that the out pointer held and leaves it null; so does an empty name.
+  EXPECT_EQ(hote.contexte->nChargeImageFichier(nullptr, L"Z:\\no\\such\\picture.bmp", 0, &image, &taille, 0, 0), 0);
+  EXPECT_EQ(image, nullptr);
+  ASSERT_EQ(hote.contexte->nChargeImageFichier(nullptr, chemin.c_str(), 0, &image, nullptr, 0, 0), 1);
+  EXPECT_EQ(hote.contexte->nChargeImageFichier(nullptr, L"", 0, &image, &taille, 0, 0), 0);
+  EXPECT_EQ(image, nullptr);
+  // Without picture sources, a load through one answers nothing rather than reading the file itself.
+  int source = 0;
+  EXPECT_EQ(hote.contexte->nChargeImageFichier(&source, chemin.c_str(), 0, &image, &taille, 0, 0), 0);
+  EXPECT_EQ(image, nullptr);
+  DeleteFileW(chemin.c_str());
+
+  // No bitmap of this number, in the library or among the system's own.
+  constexpr OXMOT kRessourceAbsente = 4660;
+  EXPECT_EQ(hote.contexte->nChargeImageBin(kRessourceAbsente, 0, &image), 0);
+  EXPECT_EQ(image, nullptr);
 }
 
 }  // namespace
