@@ -14,11 +14,12 @@ namespace {
 // The prefix of a mask text that holds a regular expression.
 constexpr std::wstring_view kPrefixeExpression = L"regexp:";
 
-std::wstring PreviousStorageFormat(CMasque* previous) {
-  if (!previous) return {};
+// The storage format of the mask a control held, when it was a mask with one (a date, time or duration mask).
+const wchar_t* PreviousStorageFormat(CMasque* previous) {
+  if (!previous) return nullptr;
   if (auto* duration = dynamic_cast<CMasqueDuree*>(previous)) return duration->pszGetFormatStockage();
   if (CMasqueDate* date = previous->pclGetMasqueDate()) return date->pszGetFormatStockage();
-  return {};
+  return nullptr;
 }
 
 }  // namespace
@@ -49,8 +50,10 @@ MaskChoice ChoisitMasque(InputKind kind, const MaskValue& value, const wchar_t* 
     case InputKind::Date:
     case InputKind::Time:
     case InputKind::Duration: {
-      std::wstring format = storageFormat ? storageFormat : L"";
-      if (previous) format = PreviousStorageFormat(previous);
+      // The values already stored keep their format when the control is given another mask; a mask that had
+      // none (a numeric or text mask) leaves the format given.
+      const wchar_t* kept = PreviousStorageFormat(previous);
+      std::wstring format = kept ? kept : (storageFormat ? storageFormat : L"");
       const wchar_t* f = format.empty() ? nullptr : format.c_str();
       if (kind == InputKind::Date && hasOption && std::wstring_view(displayOption) == kMasqueDureeRelative) {
         choice.mask = new CMasqueDureeRelative(text.c_str(), f);

@@ -324,6 +324,8 @@ uint32_t CMasqueNumerique::nGetCouleurValeur(const wchar_t* texte, bool edition)
 
 bool CMasqueNumerique::bNegatifsAutorises() { return Analyse(true).negatives; }
 
+bool CMasqueNumerique::bPourcentage() { return Analyse(false).percent[0]; }
+
 std::wstring CMasqueNumerique::Formate(std::wstring_view T, bool edit, CControleMasque* controle) {
   std::wstring out;
   Formate(T, edit, controle, out);
@@ -636,7 +638,7 @@ std::wstring CMasqueNumerique::TexteVersValeur(std::wstring_view T) {
     }
   }
   if (negative) out.insert(0, 1, L'-');
-  if (IsPercent(Analyse(false).Get(0)) && !out.empty() && out != L"-") out = DivideBy100(out);
+  if (bPourcentage() && !out.empty() && out != L"-") out = DivideBy100(out);
   return out;
 }
 

@@ -100,6 +100,8 @@ class CMasqueNumerique : public CMasque {
   void OublieSections();
   std::wstring_view sGetSectionValeur(std::wstring_view texte, bool edition, uint32_t* couleur);
   bool bNegatifsAutorises();
+  // Whether section 0 of the display mask shows its value multiplied by 100 (a single "%", not "%%").
+  bool bPourcentage();
   void AnalyseMasque(const wchar_t* texte, CChaine& masque, uint32_t& flags);
   std::wstring ConstruitMasqueSysteme(int32_t n, bool symbole, bool monnaie);
   std::wstring TailleDisque(double valeur, int32_t unite);

@@ -364,7 +364,7 @@ void CMasqueNumerique::sGetMasqueElargi(CChaine& resultat) {
 int32_t CMasqueNumerique::nGetTypeValeur() {
   if (bEstTailleDisque(false)) return 9;
   const std::wstring s = FirstSection(Vue(m_sMasque));
-  if (bAPartieDecimale(false) > 0 || s.find(L'%') != std::wstring::npos || (m_nFlags & kMasqueSysteme)) return 12;
+  if (bAPartieDecimale(false) > 0 || bPourcentage() || (m_nFlags & kMasqueSysteme)) return 12;
   int digits = 0;
   for (wchar_t c : s) {
     if (c == m_cCaractereDecimal) break;

@@ -163,6 +163,22 @@ TEST_F(DateMaskTest, StrictReadingRefusesDatesThatDoNotExist) {
   EXPECT_TRUE(time.bLitSaisie(L"240000", out, ox::kValeurStricte));
 }
 
+TEST_F(DateMaskTest, SystemMasksTranslateTheRegionalPictures) {
+  ox::test::IntlValue shortDate(L"sShortDate", L"d/M/yyyy");
+  ox::test::IntlValue timeFormat(L"sTimeFormat", L"h:mm:ss tt");
+  CChaine mask;
+  CMasqueDate date(L"UseSystemMask", true);
+  date.bGetMasque(mask);
+  EXPECT_EQ(Text(mask), L"J/M/AAAA");
+  CMasqueDate time(L"UseSystemMask", false);
+  time.bGetMasque(mask);
+  EXPECT_EQ(Text(mask), L"H:MM:SS AM");
+  // In a timestamp the minutes are "mm", as "MM" is the month there.
+  CMasqueDate stamp(L"UseSystemMask", true, L"AAAAMMJJHHmmSS");
+  stamp.bGetMasque(mask);
+  EXPECT_EQ(Text(mask), L"J/M/AAAA H:mm:SS AM");
+}
+
 TEST_F(DateMaskTest, SystemMasksFollowTheRegionalLetters) {
   CMasqueDate date(L"usesystemmask", true);
   CChaine mask;

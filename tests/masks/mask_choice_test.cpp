@@ -39,6 +39,9 @@ TEST(MaskChoiceTest, ANewDateMaskKeepsThePreviousStorageFormat) {
   auto previous = Choose(InputKind::Date, L"JJ/MM/AAAA", nullptr, L"AAAAMMJJHHmmSS");
   auto next = Choose(InputKind::Date, L"JJ/MM/AA", previous.get(), L"AAAAMMJJ");
   EXPECT_STREQ(next->pclGetMasqueDate()->pszGetFormatStockage(), L"AAAAMMJJHHmmSS");
+  auto numeric = Choose(InputKind::Numeric, L"999");
+  auto date = Choose(InputKind::Date, L"JJ/MM/AAAA", numeric.get(), L"AAAAMMJJHHmmSS");
+  EXPECT_STREQ(date->pclGetMasqueDate()->pszGetFormatStockage(), L"AAAAMMJJHHmmSS");
 }
 
 TEST(MaskChoiceTest, PredefinedMasksByNumber) {

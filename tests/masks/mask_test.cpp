@@ -1,8 +1,7 @@
 // The base of the masks: the regional values read once, and the defaults that every mask starts with.
 #include <gtest/gtest.h>
 
-#include <windows.h>
-
+#include "mask_test_support.h"
 #include "masks/duration_mask.h"
 #include "masks/mask.h"
 
@@ -10,27 +9,7 @@ namespace {
 
 using ox::Intl;
 using ox::ParametreIntl;
-
-// Sets a value of the user's "intl" settings for one test and puts the previous one back.
-class IntlValue {
- public:
-  IntlValue(const wchar_t* key, const wchar_t* value) : key_(key) {
-    wchar_t previous[256] = {};
-    had_ = GetProfileStringW(L"intl", key, L"\x1", previous, 256) > 0 && previous[0] != L'\x1';
-    previous_ = previous;
-    Set(value);
-  }
-  ~IntlValue() {
-    WriteProfileStringW(L"intl", key_, had_ ? previous_.c_str() : nullptr);
-    ox::OublieParametresIntl();
-  }
-  void Set(const wchar_t* value) { ASSERT_TRUE(WriteProfileStringW(L"intl", key_, value)); }
-
- private:
-  const wchar_t* key_;
-  bool had_ = false;
-  std::wstring previous_;
-};
+using ox::test::IntlValue;
 
 TEST(MaskTest, RegionalValuesAreReadOnceWhenTheyFit) {
   ox::OublieParametresIntl();

@@ -80,4 +80,22 @@ LRESULT CALLBACK MaskedEdit::Procedure(HWND window, UINT message, WPARAM wParam,
   return CallWindowProcW(self->previous_, window, message, wParam, lParam);
 }
 
+IntlValue::IntlValue(const wchar_t* key, const wchar_t* value) : key_(key) {
+  // A character that no regional value holds tells an absent key from an empty one.
+  constexpr wchar_t kAbsent[] = L"\x1";
+  wchar_t previous[256] = {};
+  GetProfileStringW(L"intl", key, kAbsent, previous, 256);
+  had_ = std::wstring_view(previous) != kAbsent;
+  previous_ = previous;
+  ox::OublieParametresIntl();
+  Set(value);
+}
+
+IntlValue::~IntlValue() {
+  WriteProfileStringW(L"intl", key_, had_ ? previous_.c_str() : nullptr);
+  ox::OublieParametresIntl();
+}
+
+void IntlValue::Set(const wchar_t* value) { WriteProfileStringW(L"intl", key_, value); }
+
 }  // namespace ox::test

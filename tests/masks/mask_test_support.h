@@ -38,6 +38,22 @@ inline SYSTEMTIME At(int year, int month, int day, int hour = 0, int minute = 0,
   return t;
 }
 
+// Sets a value of the user's "intl" settings for one test, and puts the previous one back; the regional values
+// that the masks cached are forgotten at both ends.
+class IntlValue {
+ public:
+  IntlValue(const wchar_t* key, const wchar_t* value);
+  ~IntlValue();
+  IntlValue(const IntlValue&) = delete;
+  IntlValue& operator=(const IntlValue&) = delete;
+  void Set(const wchar_t* value);
+
+ private:
+  const wchar_t* key_;
+  bool had_ = false;
+  std::wstring previous_;
+};
+
 // A plain EDIT window whose typed characters, Delete and Backspace go through a mask, the way the edit control
 // drives its mask: the mask may change the character, the text and the selection.
 class MaskedEdit {

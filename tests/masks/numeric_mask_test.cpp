@@ -196,6 +196,8 @@ TEST(NumericMaskTest, WhatOtherControlsAskOfAMask) {
   count.mask.sGetMasqueElargi(text);
   EXPECT_EQ(Text(text), L"999 999 999");
   EXPECT_EQ(FrenchMask(L"9 999 999 999").mask.nGetTypeValeur(), 9);
+  EXPECT_EQ(FrenchMask(L"999 %").mask.nGetTypeValeur(), 12);  // 25 % is the real 0.25
+  EXPECT_EQ(FrenchMask(L"999 %%").mask.nGetTypeValeur(), 8);  // a percent sign, no multiplication
   FrenchMask signedCount(L"-999");
   signedCount.mask.bFiltreTexte(L"-1a2.3", text, 0, 0);
   EXPECT_EQ(Text(text), L"-12,3");

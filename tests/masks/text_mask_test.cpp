@@ -130,6 +130,8 @@ TEST(TextMaskTest, CompletePatternsTellCompleteValues) {
   EXPECT_FALSE(email->bAccepteTexte(L"a@x.notadomain"));
   // A list of addresses, unlike one address, wants labels of two characters before a dot while typed.
   EXPECT_TRUE(email->bEstValide(L"a@x."));
+  EXPECT_FALSE(email->bEstValide(L"a@.com"));  // a label still starts with a letter or digit
+  EXPECT_FALSE(email->bEstValide(L"a@-x."));
   EXPECT_FALSE(Kind(63)->bEstValide(L"a@x."));
   auto identity = Kind(38);
   EXPECT_TRUE(identity->bAccepteTexte(Shown(*identity, L"12345678Z").c_str()));
