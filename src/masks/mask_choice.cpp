@@ -33,7 +33,9 @@ const wchar_t* MasqueParDefaut(InputKind kind) {
     case InputKind::Time:
       return L"HH:MM";
     case InputKind::Currency:
-      return L"999 999 999 999 999.99";
+      // The decimal point of a numeric picture is ",": with "." before the cents, the cents would be read as
+      // one more digit group and an amount of 1234.56 would show as "12 34".
+      return L"999 999 999 999 999,99";
     case InputKind::Duration:
       return kMasqueDureeDefaut;
     default:

@@ -83,7 +83,7 @@ TEST(MaskChoiceTest, EmptyValueTexts) {
 
 TEST(MaskChoiceTest, DefaultMasks) {
   EXPECT_STREQ(ox::MasqueParDefaut(InputKind::Date), L"JJ/MM/AAAA");
-  EXPECT_STREQ(ox::MasqueParDefaut(InputKind::Currency), L"999 999 999 999 999.99");
+  EXPECT_STREQ(ox::MasqueParDefaut(InputKind::Currency), L"999 999 999 999 999,99");
 }
 
 }  // namespace

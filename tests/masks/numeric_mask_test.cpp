@@ -7,6 +7,7 @@
 
 #include "mask_test_support.h"
 #include "masks/date_mask.h"
+#include "masks/mask_choice.h"
 #include "masks/numeric_mask.h"
 #include "regional_settings_object.h"
 
@@ -340,6 +341,12 @@ TEST(NumericMaskTest, EditFormsReadBackAsTheSameNumber) {
           << picture << ": " << value << " edits as " << edited << " and reads " << back;
     }
   }
+}
+
+TEST(NumericMaskTest, DefaultCurrencyMaskShowsTheCents) {
+  FrenchMask m(ox::MasqueParDefaut(ox::InputKind::Currency));
+  EXPECT_EQ(m.Show(L"1234.56"), L"1 234,56");
+  EXPECT_EQ(m.Value(m.Edit(L"1234.56").c_str()), L"1234.56");
 }
 
 }  // namespace
