@@ -5,6 +5,7 @@
 #include <string.h>
 #include <wchar.h>
 
+#include <ox220obj/root_object.h>
 #include <ox220obj/stream.h>
 
 #include "bridge/values/value.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr wchar_t kTexteVide[] = L"<Empty>";
+constexpr int32_t kMotObjetValide = 7;  // the eighth word of an object that a value may refer to
 constexpr wchar_t kTexteNull[] = L"<NULL>";
 constexpr wchar_t kTexteErreur[] = L"<ERROR>";
 
@@ -298,9 +300,10 @@ int32_t bValeurEstRTF(const CValeur& valeur) {
 int32_t bValeurObjetValide(const CValeur& valeur) {
   COXUnknown* pObjet = nullptr;
   if (valeur.nGetCodeGenre(&pObjet) != ox::kResultOk || pObjet == nullptr) return 0;
-  // The object's third and eighth 32-bit words.
-  const auto* pnMots = reinterpret_cast<const uint32_t*>(pObjet);
-  return pnMots[2] == 0 || pnMots[7] != 0 ? 1 : 0;
+  // The object's third word (its interface object) and its eighth, words being pointer-sized as the fields of
+  // a root object are on every target.
+  const auto* pnMots = reinterpret_cast<const uintptr_t*>(pObjet);
+  return pnMots[ox::kRootInterfaceObjectWord] == 0 || pnMots[kMotObjetValide] != 0 ? 1 : 0;
 }
 
 int32_t nValeurVersChaineVM(const CValeur& valeur, void* pOption, CChaineVM& destination) {
