@@ -5,9 +5,11 @@
 #include <ox220obj/exports.h>
 #include <ox220obj/functions.h>
 #include <ox220obj/module_object.h>
+#include <ox220obj/vm_name_service.h>
 
 #include "bridge/component/component_object.h"
 #include "bridge/component/message_table.h"
+#include "bridge/vm/vm_services.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 
@@ -295,3 +297,35 @@ OXMOT nInfoComposante(int32_t nChamp, int32_t nIndice) {
   }
   return 0;
 }
+
+namespace {
+// Primary language identifiers of property names (12, French, and any other give the French name), and the name
+// service's index of each.
+constexpr int32_t kLanguageIdEnglish = 9;
+constexpr int32_t kLanguageIdChinese = 4;
+
+ox::NameLanguage NameIndex(int32_t nLangueId) {
+  switch (nLangueId) {
+    case kLanguageIdEnglish:
+      return ox::NameLanguage::kEnglish;
+    case kLanguageIdChinese:
+      return ox::NameLanguage::kChinese;
+    default:
+      return ox::NameLanguage::kFrench;
+  }
+}
+}  // namespace
+
+const DescProprietes* pclDescriptionPropriete(int32_t nPropriete) {
+  if (nPropriete < 0 || nPropriete >= ox::kPropertyCount) return nullptr;
+  return &gpDescComposanteTete->pProprietes[nPropriete];
+}
+
+const wchar_t* pszNomProprieteLangue(int32_t nPropriete, int32_t nLangueId) {
+  const DescProprietes* pDescription = pclDescriptionPropriete(nPropriete);
+  if (!pDescription || !pclServiceNomsVM) return L"";
+  const wchar_t* pszNom = pclServiceNomsVM->pszNomPropriete(pDescription, static_cast<int32_t>(NameIndex(nLangueId)));
+  return pszNom ? pszNom : L"";
+}
+
+const wchar_t* pszNomPropriete(int32_t nPropriete) { return pszNomProprieteLangue(nPropriete, nLangueApplicationVM); }

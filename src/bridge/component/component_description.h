@@ -19,4 +19,12 @@ extern const DescComposante* gpDescComposanteTete;
 // InfoComposante: a field of the description at the chain's head.
 OXMOT nInfoComposante(int32_t nChamp, int32_t nIndice);
 
+// The description record of a property number, or null outside 0 to 346.
+const DescProprietes* pclDescriptionPropriete(int32_t nPropriete);
+// The name of a property from the VM's name service: in French for language identifier 12, English for 9,
+// Chinese for 4 (any other gives French); in the run's language (`nLangueApplicationVM`) without one. The empty
+// text when the service is missing, the number is outside the table or the service knows no name.
+const wchar_t* pszNomProprieteLangue(int32_t nPropriete, int32_t nLangueId);
+const wchar_t* pszNomPropriete(int32_t nPropriete);
+
 #endif  // BRIDGE_COMPONENT_COMPONENT_DESCRIPTION_H

@@ -24,6 +24,8 @@ struct DestroyableSlot {
 
 namespace ox {
 int32_t LiveCountedObjects() { return gLiveObjects; }
+void NoteCountedObjectBorn() { InterlockedIncrement(&gLiveObjects); }
+void NoteCountedObjectDied() { InterlockedDecrement(&gLiveObjects); }
 }  // namespace ox
 
 CObjetReference::CObjetReference() { InterlockedIncrement(&gLiveObjects); }

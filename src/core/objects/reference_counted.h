@@ -7,8 +7,12 @@
 #include "core/containers/growable_array.h"
 
 namespace ox {
-// Counts the live objects of the shapes below, so that a test can fail on a leak.
+// Counts the live objects of the shapes below, and of the root objects of controls and elements, so that a test
+// can fail on a leak.
 int32_t LiveCountedObjects();
+// Called by the constructor and the destructor of every other counted class that the leak check follows.
+void NoteCountedObjectBorn();
+void NoteCountedObjectDied();
 }  // namespace ox
 
 // The shape of the library's small shared objects: an interface whose first operation destroys the object,

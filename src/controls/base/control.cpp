@@ -1,0 +1,67 @@
+#include "controls/base/control.h"
+
+#include <new>
+
+#include "bridge/lifecycle/private_heap.h"
+#include "bridge/values/value.h"
+#include "controls/base/clickable_zones.h"
+#include "controls/base/control_view.h"
+#include "controls/base/controller.h"
+#include "controls/base/interface_object.h"
+#include "controls/base/keep_alive.h"
+
+void* CChamp::operator new(size_t nOctets) {
+  void* pBloc = pAlloueTas(nOctets);
+  if (!pBloc) throw std::bad_alloc();
+  return pBloc;
+}
+
+void CChamp::operator delete(void* pBloc) { LibereTas(pBloc); }
+
+CChamp::CChamp() = default;
+
+CChamp::~CChamp() {
+  // The interface object dies with its control: whoever held it held a reference of the control.
+  if (auto* pclInterface = static_cast<CInterfaceChamp*>(m_pclInterface)) {
+    m_pclInterface = nullptr;
+    delete pclInterface;
+  }
+  // The view and the controller go before the native window: both reach the control while they die.
+  m_pclControleur.reset();
+  m_pclVue.reset();
+  m_pclZones.reset();
+  // TODO(controls/base): free the mouse-cursor record and release the style element (`LibereRendu`) once they
+  // can be made.
+}
+
+void* CChamp::pclCreeInterface() { return new CInterfaceChamp(*this); }
+
+IReferenceChamp* CChamp::pclGetReference() { return pclGetInterfaceChamp()->pclGetReference(); }
+
+bool CChamp::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
+  // A handler may run application code that destroys the control: the guard keeps it until the dispatch ends.
+  const ox::KeepAlive alive(*this);
+  // TODO(controls/base): the filter of intercepted messages (`bFiltreMessage`) goes first.
+  if (m_pclControleur && m_pclControleur->bTraiteMessage(nMessage, wParam, lParam, lResultat)) return true;
+  if (const Traitement pfnTraitement = pfnGetTraitement(nMessage)) {
+    lResultat = (this->*pfnTraitement)(wParam, lParam);
+    return true;
+  }
+  return false;
+}
+
+void CChamp::SetProprieteParId(Property nPropriete, CValeur& valeur) {
+  // TODO(controls/base): the common layer's setters (caption, colours, anchoring, rates, tab order, planes...).
+  CObjet::SetProprieteParId(nPropriete, valeur);
+}
+
+void CChamp::GetProprieteParId(Property nPropriete, CValeur& resultat) {
+  switch (nPropriete) {
+    case Property::Type:
+      resultat.SetEntier(nGetTypeChamp());
+      return;
+    default:
+      // TODO(controls/base): the common layer's getters (caption, colours, anchoring, rates, tab order...).
+      CObjet::GetProprieteParId(nPropriete, resultat);
+  }
+}

@@ -1,0 +1,353 @@
+// CChamp: the control interface shared by every control and by the window.
+#ifndef CONTROLS_BASE_CONTROL_H_
+#define CONTROLS_BASE_CONTROL_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <memory>
+
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
+#include "controls/base/root_object.h"
+#include "core/geometry/rectangle.h"
+#include "windows/native_window/native_window.h"
+
+class CChampListe;
+class CChampStandard;
+class CChampTable;
+class CChampWin32;
+class CContexteDessin;
+class CControleur;
+class CCurseurSouris;
+class CElementStyle;
+class CEnsemble128;
+class CFenetre;
+class CFluxMemoire;
+class CInterfaceChamp;
+class CVueChamp;
+class CZonesActives;
+class IReferenceChamp;
+
+namespace ox {
+// The common layer's list 0 of numbers, and its input messages (each list ended by its mark).
+inline constexpr int32_t kEndOfMessageList = 0;
+// The kind of controller and view that a control makes for itself.
+inline constexpr int32_t kCompanionKindOwn = 1;
+// Result code of a style element that could not be made.
+inline constexpr HRESULT kStyleNotMade = E_FAIL;
+}  // namespace ox
+
+// The control interface: one object per control or window, carrying the root (`CObjet`: count, name,
+// identifier, properties) and the native-window base (`CFenetreWin`) on one `this` with one reference count. The
+// spine is `CChamp` -> `CChampStandard` (every ordinary control) -> `CChampWin32` (controls with a native window
+// of their own) -> the control; the window `CFenetre` and the internal tool windows stand on `CChamp` directly.
+//
+// State lives in member structs by concern, each in its own header: geometry, display state, hierarchy here;
+// anchoring, focus order, transparency, stacking and the remembered value in the ordinary layer. A concern that
+// only a few classes use stays in its own object, made on first need (clickable zones, the DPI scale table).
+//
+// Companions: a control makes its view (`pclCreeVue`, which paints into any drawing context, with or without a
+// native window) and its controller (`pclCreeControleur`, which turns messages into actions) on first need and
+// keeps them until it dies. Other modules hold it through its interface object (`pclGetInterface`), one per
+// control, which forwards its references to the control's count.
+//
+// Messages of its native window go, in this order, to the filter of intercepted messages, to the controller, to
+// the class's message map (`pfnGetTraitement`, each class's switch falling back to its base's), and last to the
+// previous procedure. Handlers may run application code, which may destroy anything: they hold the control with
+// a `KeepAlive` and stop when it says so.
+//
+// Role questions: base code never includes a concrete control. It asks a role cast (`pclGetSupport`,
+// `pclGetChampWin32`, `pclGetChampListe`, `pclGetChampTable`, `pclGetChampLibelle`: the object when it belongs
+// to the family, else null), the type number, or a virtual.
+//
+// Operations: every operation below has its place in the shape; each is declared once, here, and built by its
+// own folder. An operation without `virtual` and without a body is still to be built: the commit that builds it
+// gives the common layer's body and, when a class replaces it, makes it virtual (inner tables keep no order).
+// Where the common layer's answer is plain (0, false, null or nothing), that is the body to give.
+class CChamp : public CObjet, public CFenetreWin {
+ public:
+  // Every control block comes from the library's private heap.
+  static void* operator new(size_t nOctets);
+  static void operator delete(void* pBloc);
+
+  // One count for the whole object: the root's. The native-window base reaches it through these.
+  int32_t OXTHISCALL AjouteReference() override { return CObjet::AjouteReference(); }
+  int32_t OXTHISCALL nLibereReference() override { return CObjet::nLibereReference(); }
+  using CFenetreWin::Detruit;
+  using CObjet::Detruit;
+  const wchar_t* pszGetNom() const override { return CObjet::pszGetNom(); }
+
+  // Interface object: made by `pclCreeInterface` (a class with an interface type of its own makes its
+  // `CInterfaceChamp` subclass there), kept until the control dies; each `pclGetInterface` adds a reference.
+  void* OXTHISCALL pclCreeInterface() override;
+  CInterfaceChamp* pclGetInterfaceChamp() { return static_cast<CInterfaceChamp*>(pclGetInterface()); }
+  // The common table of the interface object, with one reference.
+  IReferenceChamp* pclGetReference();
+
+  // The control is its own control.
+  CChamp* pclGetChamp() override { return this; }
+  // The factory type number, a constant of the class.
+  int32_t nGetTypeChamp() const { return nGetType(); }
+
+  // State by concern.
+  ox::ControlGeometry& Geometrie() { return m_geometrie; }
+  const ox::ControlGeometry& Geometrie() const { return m_geometrie; }
+  ox::DisplayState& EtatAffichage() { return m_etat; }
+  const ox::DisplayState& EtatAffichage() const { return m_etat; }
+  ox::ControlHierarchy& Hierarchie() { return m_hierarchie; }
+  const ox::ControlHierarchy& Hierarchie() const { return m_hierarchie; }
+
+  // Relatives.
+  // The window that holds the control (the window itself has none).
+  CFenetre* pclGetFenetreMere();
+  CChamp* pclGetChampFenetreMere() const { return m_hierarchie.pclFenetreMere; }
+  // The object whose scale applies; a table zoomed away from 100 answers its window's answer.
+  CChamp* pclGetObjetEchelle();
+  // The start of the whole object, for code that holds only the control interface.
+  CChamp* pclGetObjetComplet() { return this; }
+  static CChamp* pclGetChampParHwnd(HWND hWnd);
+
+  // Role casts.
+  CChampStandard* pclGetSupport();
+  CChampWin32* pclGetChampWin32();
+  CChampListe* pclGetChampListe();
+  CChampTable* pclGetChampTable();
+  CChamp* pclGetChampLibelle();
+  bool bEstAscenseur();
+
+  // Lists of numbers and input messages. The common lists: list 0 is {14}, list 1 none; the input messages are
+  // mouse, wheel, keyboard and character, focus, scrolling, context menu, move, size and dropped files.
+  const int32_t* pnGetListeNumeros1();
+  const int32_t* pnGetListeNumeros2();
+  const UINT* pnGetMessagesSaisie();
+  bool bEstMessageSaisie(UINT nMessage);
+  bool bEstDansListe0(int32_t n) { return bEstDansListe(n, ox::kIdentifierListFirst); }
+
+  // Messages: the filter, the controller, the class's map; false leaves the message to the previous procedure.
+  bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override;
+  // The filter of intercepted messages: the end of a table's in-place edit on a click elsewhere, the
+  // application's interceptions, blocked input. True when the message was taken.
+  bool bFiltreMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
+  void InterceptMessage(UINT nMessage, void* pclProcedure);
+  bool bTraiteCommandeMenu(UINT nCommande);
+  bool bExecuteActionClicDroit();
+  const wchar_t* pszGetActionClicDroit();
+  bool bZoneNonTraitee(UINT nMessage, POINT point);
+  bool bGardeSaisieTable();
+
+  // Creation and the native window.
+  HRESULT hrInitialiseStyle();
+  HRESULT hrCreeStyle();
+  void LibereRendu();
+  CElementStyle* pclGetStyle() const { return m_pclStyle; }
+  void PrepareCreationFenetre();
+  void GetRectangleConteneur(CRectangle& rc);
+  void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond);
+  void LibereObjets();
+  bool bCreeFenetre(HWND hParent, int32_t nMode, CChaine* psRaison, const CRectangle* prc);
+  bool bCreeFenetreSimple(HWND hParent, int32_t nMode);
+  void DetruitFenetre();
+  bool bAFenetreSysteme() const { return hGetHwnd() != nullptr; }
+  HWND hGetHwndControle();
+  HWND hGetHwndRelais();
+  void MontreFenetre(int32_t nMode);
+  void ActiveSaisieFenetre(bool bActive);
+  bool bSaisieFenetreActive();
+  void RafraichitDansFenetre();
+  void OuvreFenetreLiee();
+  bool bProcedureFenetreInterne();
+  void AjusteStylesEtendus(DWORD& nStyle, DWORD& nStyleEtendu);
+
+  // Geometry and frame (device pixels unless named 96).
+  void SetPosition(int32_t x, int32_t y);
+  void SetTaille(int32_t nLargeur, int32_t nHauteur);
+  void SetTaille96(int32_t nLargeur, int32_t nHauteur);
+  int32_t nGetHauteur96() const { return m_geometrie.nHauteur96; }
+  void SetRectangle(const CRectangle& rc, uint32_t nOptions);
+  void GetOrigineClient(POINT& point);
+  int32_t SetHauteurMin(int32_t nHauteur96);
+  int32_t SetLargeurMin(int32_t nLargeur96);
+  void SetReferenceTaille(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions);
+  int32_t nGetHauteurReference() const { return m_geometrie.nHauteurReference; }
+  void GetRectangleContenu(CRectangle& rc);
+  void GetRectContenu(CRectangle& rc);
+  void GetRectangleClientLocal(CRectangle& rc);
+  void AgranditPourCadre(CRectangle& rc);
+  void AjusteRectCadre(CRectangle& rc);
+  void LimiteRectangle(CRectangle& rc);
+  void CalculeTailleClient();
+  void TailleChangee();
+  void CadreModifie(int32_t dx, int32_t dy);
+  void Deplace();
+  void GetDecalageConteneur(POINT& decalage);
+  int32_t nGetBordureX();
+  int32_t nGetBordureY();
+  bool bPointDansControle(int32_t x, int32_t y);
+
+  // State and visibility. The display state is 0 to 4 (`ox::DisplayStateValue`).
+  void SetEtat(int32_t nEtat);
+  bool bEtatValide(int32_t nEtat) const { return ox::bEtatValide(nEtat); }
+  void SetVisible(bool bVisible, bool bLot, HWND hParent);
+  bool bEstVisibleRelais();
+  bool bEstActif();
+  bool bEstInactif();
+  bool bEstSansSaisie();
+  bool bSaisieAutorisee();
+  void SetSuspendu(bool bSuspendu);
+  bool bEstSuspendu() const { return (m_etat.nDrapeauxChamp & ox::kControlFlagSuspended) != 0; }
+  void SetRedessinBloque(bool bBloque);
+  bool bRedessinDemande();
+  bool bEstSousChamp();
+  void SetSurvol(bool bSurvol);
+  void SetMarque(bool bMarque);
+  bool bFenetreMarquee();
+  bool bAFocus();
+  bool bEditionEnCours();
+  bool bNotificationEntreeSortie();
+  bool bHorsElementSelection();
+  bool bEstRepete(int32_t nGenre);
+  bool bAccepteSaisieContexte();
+
+  // Painting and invalidation. A paint entry takes the paint options word: WM_PRINT's PRF_ bits low, the
+  // library's own bits from 0x10000.
+  void InvalideRect(const RECT* pRect, bool bEfface);
+  void InvalideAvecDecorations();
+  void DemandeRedessin();
+  bool bPeintFond(CContexteDessin& contexte);
+  void GetCouleurFond(uint32_t& nCouleur);
+  bool bFondParDefaut();
+  bool bFondTransparent();
+  bool bTranslucide();
+  bool bCadreOpaque();
+  bool bTamponRequis();
+  bool bModeRecouvrement();
+  bool bRepeintDessus();
+  void SetPeintApres(bool bApres);
+  bool bPeintApres();
+  void SetRepeintDessus(bool bDessus);
+  void TermineAnimation();
+  void AnnuleAnimation();
+  bool bDemarreAnimation();
+
+  // Scroll-bar sub-controls (kind 0 horizontal, 1 vertical).
+  bool bBarreVerticaleNecessaire();
+  bool bBarreVerticaleFenetre();
+  bool bBarreHorizontaleFenetre();
+  bool bBarreVerticaleVisible();
+  bool bBarreHorizontaleVisible();
+  int32_t nGetPositionBarreVerticale();
+  int32_t nGetPositionBarreHorizontale();
+  void SetPositionBarre(int32_t nGenre, int32_t nPosition);
+  int32_t nGetPlageBarreVerticale();
+  int32_t nGetPlageBarreHorizontale();
+
+  // Menus and automatic features.
+  void* pclGetMenuContextuel();
+  void AfficheMenuContextuel(int32_t x, int32_t y);
+  void PrepareMenuAutomatique();
+  void* pclGetListeFonctionnalites();
+  void GetEnsembleBloque(CEnsemble128& ensemble);
+  int32_t nGetStyleMenuFenetre();
+  void MemoriseAppelantMenu();
+  void GetPointMenuDefaut(POINT& point);
+  bool bAMenuAutomatique();
+  void AjouteOptionsAutomatiques(HMENU hMenu);
+  void AjouteOptionsCommunes(HMENU hMenu);
+  void GetTexteOption();
+  void ExecuteOptionAssociee(void* pclOption);
+  int32_t nGetLargeurOptionAssociee();
+
+  // Views and controllers. The control owns both from `CreeVue` until `DetruitVues`.
+  CVueChamp* pclGetVue() const { return m_pclVue.get(); }
+  CControleur* pclGetControleur() const { return m_pclControleur.get(); }
+  void CreeVue();
+  void DetruitVues();
+  CVueChamp* pclCreeVue();
+  CControleur* pclCreeControleur(int32_t nGenre);
+  void NotifieTailleVue();
+
+  // Scales: DPI, zoom and code pages; the device value of a 96-dpi length is MulDiv(length, DPI, 96).
+  int32_t nGetDpi(int32_t nMode);
+  int32_t nDpiDepuis96(int32_t nValeur);
+  int32_t nDpiVers96(int32_t nValeur);
+  int32_t nLongueurVersEcran(int32_t nValeur);
+  int32_t nLongueurDepuisEcran(int32_t nValeur);
+  int32_t nAppliqueZoom(int32_t nValeur);
+  int32_t nGetZoomFenetre();
+  int32_t nZoomPolice(int32_t nValeur);
+  bool bEchelleFixe();
+  bool bEstZoome();
+  void SetJeuCaracteres(int32_t nJeu);
+
+  // Context services.
+  void* pclGetObjetContexte();
+  void* pclGetContexteOuDefaut();
+  void* pclGetModuleImage();
+  void* pclGetObjetImage(CXError* pclErreur);
+  bool bOperationImage(intptr_t a, intptr_t b, intptr_t c, CXError* pclErreur);
+  bool bTraduitNomImage(const wchar_t* pszNom, CChaine& sNom);
+  bool bAvertissementParFenetre();
+  int32_t nResoutIndice();
+  bool nGetValeurStyle(int32_t nCle, int32_t nDefaut, int32_t& nValeur);
+  void RemonteErreur();
+  void Active();
+  int32_t nGetInfoApplication();
+  int32_t nGetProprieteHote();
+  bool bMesureTexte(const wchar_t* pszTexte, SIZE& taille, bool bRetourLigne);
+  void GetNomCompletChemin(CChaine& sTexte);
+  void GetChecksumTexte(CChaine& sTexte);
+  bool bGetRepertoiresRedirection(CChaine& sSource, CChaine& sCible);
+  void* pclCreeProtectionDonnees();
+  void* pclGetProtectionDonnees();
+
+  // Enclosing objects.
+  void* pclGetInterfaceConteneur();
+  void* pclGetInterfaceElements();
+  void* pclGetCellule();
+  bool bGetChampModele(CChamp*& pclModele);
+  bool bDansChampType43();
+  bool bDansChampType98(CChamp*& pclConteneur);
+  bool bDansHoteFenetreInterne();
+  bool bHebergeFenetreInterne();
+  void* pclGetProprietaireLecture(int32_t nMode, void*& pSortie);
+  intptr_t TransmetAuTableauDeBord(intptr_t nArgument);
+  int32_t nGetOrdreEmpilement();
+
+  // Persistence of the description and the data link.
+  void SauveDescriptionCurseur(CFluxMemoire& flux);
+  void ChargeDescriptionCurseur(CFluxMemoire& flux);
+  void ApresChargementDescription();
+  void RetablitLien();
+  void SetCurseurHandle(HCURSOR hCurseur);
+
+  // Value kept for the interface object.
+  int32_t nGetValeurAssociee() const { return m_nValeurAssociee; }
+  int32_t SetValeurAssociee(int32_t nValeur) { return m_nValeurAssociee = nValeur; }
+
+  // Properties: the common layer's accessors come in its switch; see `SetProprieteParId`.
+  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
+  void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
+  // For property 4 only: skipped when the enclosing owner refuses caption writes; otherwise
+  // `bSetProprieteParId`.
+  bool bSetProprieteParIdFiltre(Property nPropriete, CValeur& valeur, CXError* pclErreur);
+
+ protected:
+  CChamp();
+  ~CChamp() override;
+
+ private:
+  ox::ControlGeometry m_geometrie;
+  ox::DisplayState m_etat;
+  ox::ControlHierarchy m_hierarchie;
+  CElementStyle* m_pclStyle = nullptr;  // made by `hrCreeStyle`, released by `LibereRendu`
+  std::unique_ptr<CVueChamp> m_pclVue;
+  std::unique_ptr<CControleur> m_pclControleur;
+  std::unique_ptr<CZonesActives> m_pclZones;  // made on the first zone
+  CCurseurSouris* m_pclCurseur = nullptr;     // the mouse-cursor record, owned
+  int32_t m_nValeurAssociee = 0;
+};
+
+#endif  // CONTROLS_BASE_CONTROL_H_

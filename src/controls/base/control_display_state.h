@@ -1,0 +1,58 @@
+// Display state, visibility and the flag bytes of a control.
+#ifndef CONTROLS_BASE_CONTROL_DISPLAY_STATE_H_
+#define CONTROLS_BASE_CONTROL_DISPLAY_STATE_H_
+
+#include <stdint.h>
+
+namespace ox {
+
+// The display state of a control (property 22). 0 and 1 enable its window, 2 hides it, 3 and 4 grey it; 1 and 3
+// are the same no-input mode without and with greying.
+enum DisplayStateValue : int32_t {
+  kStateActive = 0,
+  kStateNoInput = 1,
+  kStateHidden = 2,
+  kStateNoInputGreyed = 3,
+  kStateGreyed = 4,
+  kStateHighest = kStateGreyed,
+};
+
+// Bits of the control-flag byte.
+enum ControlFlag : uint8_t {
+  kControlFlagStandardQuery = 1 << 1,    // answered by the ordinary layer's flag query
+  kControlFlagSuspended = 1 << 6,        // painting is redirected (`SetSuspendu`, WM_SETREDRAW 0)
+  kControlFlagSavedWhenHidden = 1 << 7,  // property 155: a hidden control is still saved (`bASauver`)
+};
+
+// Bits of the window-flag byte. Bits 2 and 3 guard the deferred frame refresh that another thread posts; the
+// others belong to ordinary controls only.
+enum WindowFlag : uint8_t {
+  kWindowFlagFrameRefreshPosted = 1 << 2,
+  kWindowFlagFrameRefreshRunning = 1 << 3,
+  kWindowFlagRedraw = 1 << 4,      // `bRedessinDemande`: decorations asked a redraw before the window exists
+  kWindowFlagSubControl = 1 << 5,  // `bEstSousChamp`; also set while a drag-and-drop event runs
+  kWindowFlagHover = 1 << 6,       // `SetSurvol`: a button paints its hot look
+};
+// The low six bits of the window-flag byte start cleared.
+inline constexpr uint8_t kWindowFlagsClearedAtConstruction = 0x3F;
+
+// Bit of the display-state byte: redraw switched off (`SetRedessinBloque`).
+inline constexpr uint8_t kDisplayRedrawBlocked = 0x20;
+
+// What a control shows and accepts. The state is capped by a restriction level that only rises.
+struct DisplayState {
+  int32_t nEtat = kStateActive;
+  int32_t nNiveauRestriction = 0;
+  bool bVisible = true;
+  bool bVisibiliteInitiale = true;  // property 74, 1 at construction
+  uint8_t nDrapeauxChamp = 0;       // ControlFlag bits
+  uint8_t nDrapeauxFenetre = 0;     // WindowFlag bits
+  uint8_t nDrapeauxAffichage = 0;   // kDisplayRedrawBlocked
+};
+
+// True for a display state from 0 to 4 (the comparison is unsigned: negative values are refused).
+constexpr bool bEtatValide(int32_t nEtat) { return static_cast<uint32_t>(nEtat) <= kStateHighest; }
+
+}  // namespace ox
+
+#endif  // CONTROLS_BASE_CONTROL_DISPLAY_STATE_H_

@@ -1,0 +1,21 @@
+// Where a control belongs: its window, its container, its owner.
+#ifndef CONTROLS_BASE_CONTROL_HIERARCHY_H_
+#define CONTROLS_BASE_CONTROL_HIERARCHY_H_
+
+class CChamp;
+class CConteneurChamps;
+
+namespace ox {
+
+// The links of a control up its hierarchy. None of them holds a reference: the window owns its controls and the
+// container its children, and both clear these links before the control can outlive them. Code that may run
+// application code between reading a link and using it holds the object with a `KeepAlive`.
+struct ControlHierarchy {
+  CChamp* pclFenetreMere = nullptr;          // the window that holds the control, as its control interface
+  CConteneurChamps* pclConteneur = nullptr;  // the container whose child the control is
+  CChamp* pclProprietaire = nullptr;         // the control that owns this one (a table's cell control, a looper's row)
+};
+
+}  // namespace ox
+
+#endif  // CONTROLS_BASE_CONTROL_HIERARCHY_H_

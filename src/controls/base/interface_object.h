@@ -1,0 +1,51 @@
+// CInterfaceChamp: the interface object through which other modules hold a control.
+#ifndef CONTROLS_BASE_INTERFACE_OBJECT_H_
+#define CONTROLS_BASE_INTERFACE_OBJECT_H_
+
+#include <stdint.h>
+
+#include <ox220obj/control_reference.h>
+#include <ox220obj/control_type_interface.h>
+
+class CChamp;
+
+// A small object of the general heap, one per control at most, made by the control on first request and
+// destroyed by the control's destructor: {type-specific table, common table of 102 slots, the control}. It has no
+// count of its own: its references are the control's, so whoever holds it holds the control. The type-specific
+// table is `IInterfaceChampType` (a type with public operations of its own derives its `CInterfaceChamp...`
+// subclass and adds its forwarders there); the common table is the boundary's `IReferenceChamp`.
+// Both tables keep their slot order: they are the boundary.
+class CInterfaceChamp : public IInterfaceChampType, public IReferenceChamp {
+ public:
+  explicit CInterfaceChamp(CChamp& champ) : m_pclChamp(&champ) {}
+  CInterfaceChamp(const CInterfaceChamp&) = delete;
+  CInterfaceChamp& operator=(const CInterfaceChamp&) = delete;
+  virtual ~CInterfaceChamp() = default;
+
+  CChamp& Champ() const { return *m_pclChamp; }
+  IReferenceChamp* pclGetReference() { return this; }
+
+  // IInterfaceChampType.
+  void OXSTDCALL Detruit() override;
+  int32_t OXSTDCALL nAjouteReference() override;
+  int32_t OXSTDCALL nLibere() override;
+  void* OXSTDCALL pclGetObjet() override;
+
+  // IReferenceChamp (its first three slots are the same operations as above).
+  CChamp* OXSTDCALL pclGetElement() override { return m_pclChamp; }
+  const wchar_t* OXSTDCALL pszGetNom() override;
+  // The low word of the instance identifier.
+  int32_t OXSTDCALL nGetIdentifiant() override;
+  uint64_t OXSTDCALL nGetIdUnique() override;
+  IReferenceChamp* OXSTDCALL pclChercheRelatif(const wchar_t* pszNom, int32_t nMode) override;
+  // Unchecked by design of the boundary: the numbers come from the component's property table. A number outside
+  // it is refused as a missing property.
+  void OXSTDCALL SetProprieteParIndice(int32_t nPropriete, CValeur* pValeur) override;
+  void OXSTDCALL GetProprieteParIndice(int32_t nPropriete, CValeur* pValeur) override;
+  CChamp* OXSTDCALL pclGetChamp() override { return m_pclChamp; }
+
+ private:
+  CChamp* m_pclChamp;  // no reference: the control owns this object
+};
+
+#endif  // CONTROLS_BASE_INTERFACE_OBJECT_H_

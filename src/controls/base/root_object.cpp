@@ -1,0 +1,315 @@
+#include "controls/base/root_object.h"
+
+#include <windows.h>
+
+#include <time.h>
+
+#include <atomic>
+
+#include "bridge/component/component_description.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "bridge/values/value_receiver.h"
+#include "bridge/vm/vm_services.h"
+#include "bridge/vm/vm_string.h"
+#include "controls/base/control.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/property_not_implemented.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
+#include "core/objects/reference_counted.h"
+#include "core/objects/weak_reference.h"
+#include "core/system/clock.h"
+#include "core/text/host_texts.h"
+
+namespace {
+
+// The process-wide base of identifiers' high halves, and the mask of the time that goes under it.
+constexpr uint32_t kIdentifierBase = 0x20000000;
+constexpr uint32_t kIdentifierTimeMask = 0x0FFFFFFF;
+constexpr uint32_t kLow16 = 0xFFFF;
+constexpr int kCounterShift = 16;
+// Estimated bytes of an object beyond its name, for the memory report.
+constexpr int32_t kEstimatedObjectBytes = 56;
+constexpr uint32_t kEstimateNameOnly = 0x1;
+// The flag of a value read through property 1 that the guarded getter clears.
+constexpr uint16_t kBlankFlag = VAL_BLANC;
+
+std::atomic<uint16_t> gIdentifierCounter{0};
+
+bool bMultiThread() { return pclMarqueurMultiThread && *pclMarqueurMultiThread != 0; }
+
+const int32_t kEmptyIdentifierList[] = {ox::kEndOfIdentifierList};
+const int32_t kEmptyCapabilityList[] = {ox::kEndOfCapabilityList};
+
+bool bDansListe(const int32_t* pnListe, int32_t nValeur, int32_t nFin) {
+  if (!pnListe) return false;
+  for (; *pnListe != nFin; ++pnListe)
+    if (*pnListe == nValeur) return true;
+  return false;
+}
+
+CValeur ValeurEntiere(int32_t nValeur) {
+  CValeur valeur;
+  valeur.SetEntier(nValeur);
+  return valeur;
+}
+
+}  // namespace
+
+CObjet::CObjet() : m_nIdentifiant(GenereIdentifiant()) { ox::NoteCountedObjectBorn(); }
+
+CObjet::~CObjet() {
+  if (m_pclAncre) {
+    m_pclAncre->Clear();
+    m_pclAncre->Release();
+  }
+  ox::NoteCountedObjectDied();
+}
+
+void CObjet::Detruit(uint32_t nFlags) {
+  if (nFlags & 1)
+    delete this;
+  else
+    this->~CObjet();
+}
+
+void* CObjet::pclGetInterface() {
+  if (!m_pclInterface) m_pclInterface = pclCreeInterface();
+  AjouteReference();
+  return m_pclInterface;
+}
+
+int32_t CObjet::AjouteReference() {
+  if (bMultiThread()) return InterlockedIncrement(reinterpret_cast<volatile LONG*>(&m_nReferences));
+  return ++m_nReferences;
+}
+
+int32_t CObjet::nLibereReference() {
+  const int32_t nReste =
+      bMultiThread() ? InterlockedDecrement(reinterpret_cast<volatile LONG*>(&m_nReferences)) : --m_nReferences;
+  if (nReste != 0) return nReste;
+  // Whatever the destructors take and drop from here on never reaches 0 again.
+  m_nReferences = kReferencesWhileDying;
+  Detruit(1);
+  return 0;
+}
+
+ox::WeakAnchor* CObjet::pclAncreFaible() {
+  if (!m_pclAncre) m_pclAncre = new ox::WeakAnchor(this);
+  return m_pclAncre;
+}
+
+const wchar_t* CObjet::pszGetNomDe(const CObjet* pclObjet) { return pclObjet ? pclObjet->pszGetNom() : L"(NULL)"; }
+
+void CObjet::SetNom(const wchar_t* pszNom) { m_sNom.Affecte(pszNom); }
+
+bool CObjet::bEstNomme(const wchar_t* pszNom) const {
+  return CompareStringOrdinal(pszGetNom(), -1, pszNom ? pszNom : L"", -1, TRUE) == CSTR_EQUAL;
+}
+
+void CObjet::GetNomDans(CChaine& sDestination) const { sDestination.Affecte(pszGetNom()); }
+
+uint64_t CObjet::GenereIdentifiant() {
+  const uint32_t nHaut = (static_cast<uint32_t>(time(nullptr)) & kIdentifierTimeMask) + kIdentifierBase;
+  const uint32_t nCompteur = gIdentifierCounter.fetch_add(1, std::memory_order_relaxed);
+  const uint32_t nBas = (nCompteur << kCounterShift) | (static_cast<uint32_t>(ox::Horloge().TickCount()) & kLow16);
+  return (static_cast<uint64_t>(nHaut) << 32) | nBas;
+}
+
+CChaine& CObjet::sGetTexteHote(CChaine& sDestination) const {
+  sDestination.Vide();
+  bChargeTexteHote(&gstDescripteurModule, static_cast<uint32_t>(nGetIdTexteType()), sDestination);
+  return sDestination;
+}
+
+void CObjet::GetLibelleType(CChaineVM& sDestination) const {
+  CChaine sTexte;
+  sDestination.nAffecte(sGetTexteHote(sTexte).pszOuVide());
+}
+
+const int32_t* CObjet::pnGetListeIdentifiants1() const { return kEmptyIdentifierList; }
+const int32_t* CObjet::pnGetListeIdentifiants2() const { return kEmptyIdentifierList; }
+const int32_t* CObjet::pnGetListeCapacites() const { return kEmptyCapabilityList; }
+
+bool CObjet::bSupporte(uint32_t nCode) const {
+  const int32_t nBas = static_cast<int32_t>(nCode & kLow16);
+  if ((nCode >> kCounterShift) == ox::kCapabilityCodeHigh)
+    return bDansListe(pnGetListeCapacites(), nBas, ox::kEndOfCapabilityList);
+  return bDansListe(pnGetListeIdentifiants1(), nBas, ox::kEndOfIdentifierList) ||
+         bDansListe(pnGetListeIdentifiants2(), nBas, ox::kEndOfIdentifierList);
+}
+
+bool CObjet::bSupporteIdentifiant(int32_t nIdentifiant, int32_t nListe) const {
+  switch (nListe) {
+    case ox::kIdentifierListFirst:
+      return bDansListe(pnGetListeIdentifiants1(), nIdentifiant, ox::kEndOfIdentifierList);
+    case ox::kIdentifierListSecond:
+      return bDansListe(pnGetListeIdentifiants2(), nIdentifiant, ox::kEndOfIdentifierList);
+    default:
+      return false;
+  }
+}
+
+CChamp* CObjet::pclGetChamp() { return nullptr; }
+
+CObjet* CObjet::pclGetParent() {
+  CChamp* pclChamp = pclGetChamp();
+  return pclChamp ? pclChamp->pclGetChampFenetreMere() : nullptr;
+}
+
+void* CObjet::pclGetInterfaceParent() {
+  CObjet* pclParent = pclGetParent();
+  return pclParent ? pclParent->pclGetInterface() : nullptr;
+}
+
+CObjet* CObjet::pclChercheObjet(const wchar_t* pszNom, int32_t nGenre) {
+  if (pszNom && nGenre != ox::kFindKindNeverSelf && bEstNomme(pszNom)) return this;
+  return nullptr;
+}
+
+CObjet* CObjet::pclChercheEnfant(const wchar_t* pszNom, int32_t nGenre) { return pclChercheObjet(pszNom, nGenre); }
+
+void CObjet::GetNomComplet(CChaine& sDestination) {
+  sDestination.Vide();
+  CObjet* pclParent = pclGetParent();
+  if (pclParent && pclParent != this) pclParent->GetNomComplet(sDestination);
+  if (!sDestination.bVide()) sDestination.Ajoute(L".");
+  sDestination.Ajoute(pszGetNom());
+}
+
+void CObjet::SetProprieteParId(Property nPropriete, CValeur& valeur) {
+  switch (nPropriete) {
+    case Property::Name: {
+      CChaine sNom;
+      nTexteValeur(sNom, &valeur);
+      SetNom(sNom.psz());
+      return;
+    }
+    case Property::Greyed: {
+      // Greyed on the state: 1 and 3 are the no-input pair, 0 and 4 the other one.
+      const bool bGrise = bValeurBooleen(valeur) != 0;
+      CValeur etat;
+      GetProprieteParId(Property::State, etat);
+      const int32_t nEtat = nValeurEntier(etat);
+      const bool bSansSaisie = nEtat == ox::kStateNoInput || nEtat == ox::kStateNoInputGreyed;
+      CValeur nouvel = ValeurEntiere(bSansSaisie ? (bGrise ? ox::kStateNoInputGreyed : ox::kStateNoInput)
+                                                 : (bGrise ? ox::kStateGreyed : ox::kStateActive));
+      SetProprieteParId(Property::State, nouvel);
+      return;
+    }
+    default:
+      throw CXPropNomImplemente(nPropriete);
+  }
+}
+
+void CObjet::GetProprieteParId(Property nPropriete, CValeur& resultat) {
+  switch (nPropriete) {
+    case Property::Name:
+      resultat.SetChaine(pszGetNom());
+      return;
+    case Property::FullName: {
+      CChaine sNom;
+      GetNomComplet(sNom);
+      resultat.SetChaine(sNom.pszOuVide());
+      return;
+    }
+    case Property::Value: {
+      CRecepteurValeur recepteur(resultat);
+      LitValeur(recepteur);
+      return;
+    }
+    case Property::Visible:
+      resultat.SetType1(bEstVisible());
+      return;
+    case Property::Count:
+      resultat.SetEntier(nGetNombreElements());
+      return;
+    case Property::State:
+      resultat.SetEntier(nGetEtat());
+      return;
+    case Property::Checked:
+      resultat.SetType1(bGetEtatCoche());
+      return;
+    case Property::X:
+      resultat.SetEntier(nGetX());
+      return;
+    case Property::Y:
+      resultat.SetEntier(nGetY());
+      return;
+    case Property::Width:
+      resultat.SetEntier(nGetLargeur());
+      return;
+    case Property::Height:
+      resultat.SetEntier(nGetHauteur());
+      return;
+    case Property::Greyed: {
+      CValeur etat;
+      GetProprieteParId(Property::State, etat);
+      const int32_t nEtat = nValeurEntier(etat);
+      resultat.SetType1(nEtat == ox::kStateNoInputGreyed || nEtat == ox::kStateGreyed);
+      return;
+    }
+    default:
+      throw CXPropNomImplemente(nPropriete);
+  }
+}
+
+namespace {
+
+// The user's error for a property that the object lacks.
+void RemplitProprieteAbsente(CObjet& objet, Property nPropriete, bool bEcriture, CXError* pclErreur) {
+  if (!pclErreur) return;
+  CChaine sGenre;
+  objet.sGetTexteHote(sGenre);
+  if (nPropriete == Property::Value) {
+    CXError::SetErreur(pclErreur, &gstDescripteurModule,
+                       bEcriture ? ox::kErrorCaptionNotAvailable : ox::kErrorCaptionNotAvailableFor, objet.pszGetNom(),
+                       sGenre.pszOuVide());
+    return;
+  }
+  CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorPropertyNotAvailable,
+                     pszNomPropriete(static_cast<int32_t>(nPropriete)), objet.pszGetNom(), sGenre.pszOuVide());
+}
+
+}  // namespace
+
+bool CObjet::bSetProprieteParId(Property nPropriete, CValeur& valeur, CXError* pclErreur) {
+  try {
+    SetProprieteParId(nPropriete, valeur);
+    return true;
+  } catch (CXError& erreur) {
+    if (pclErreur && pclErreur != &erreur) pclErreur->Affecte(erreur);
+  } catch (const CXPropNomImplemente& absente) {
+    RemplitProprieteAbsente(*this, absente.Propriete(), true, pclErreur);
+  }
+  return false;
+}
+
+bool CObjet::bGetProprieteParId(Property nPropriete, CValeur& resultat, CXError* pclErreur) {
+  try {
+    GetProprieteParId(nPropriete, resultat);
+    if (nPropriete == Property::Value) resultat.FixeType(static_cast<uint16_t>(resultat.nType() & ~kBlankFlag));
+    return true;
+  } catch (CXError& erreur) {
+    if (pclErreur && pclErreur != &erreur) pclErreur->Affecte(erreur);
+  } catch (const CXPropNomImplemente& absente) {
+    RemplitProprieteAbsente(*this, absente.Propriete(), false, pclErreur);
+  }
+  return false;
+}
+
+void CObjet::LitValeur(CRecepteurValeur&) { throw CXPropNomImplemente(Property::Value); }
+bool CObjet::bEstVisible() { throw CXPropNomImplemente(Property::Visible); }
+int32_t CObjet::nGetNombreElements() { throw CXPropNomImplemente(Property::Count); }
+int32_t CObjet::nGetEtat() { throw CXPropNomImplemente(Property::State); }
+bool CObjet::bGetEtatCoche() { throw CXPropNomImplemente(Property::Checked); }
+int32_t CObjet::nGetX() { throw CXPropNomImplemente(Property::X); }
+int32_t CObjet::nGetY() { throw CXPropNomImplemente(Property::Y); }
+int32_t CObjet::nGetLargeur() { throw CXPropNomImplemente(Property::Width); }
+int32_t CObjet::nGetHauteur() { throw CXPropNomImplemente(Property::Height); }
+
+int32_t CObjet::nGetTailleEstimee(uint32_t nOptions) {
+  const int32_t nNom = m_sNom.nLongueur();
+  return (nOptions & kEstimateNameOnly) ? nNom : nNom + kEstimatedObjectBytes;
+}

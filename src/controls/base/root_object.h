@@ -1,0 +1,204 @@
+// CObjet: the root of every object that the VM can name.
+#ifndef CONTROLS_BASE_ROOT_OBJECT_H_
+#define CONTROLS_BASE_ROOT_OBJECT_H_
+
+#include <stdint.h>
+
+#include <ox220obj/root_object.h>
+
+#include "controls/base/property.h"
+#include "core/strings/wide_string.h"
+
+namespace ox {
+class WeakAnchor;
+}  // namespace ox
+
+class CChaine;
+class CChaineVM;
+class CChamp;
+class CContexteApplication;
+class CFenetre;
+class CFluxMemoire;
+class CPolice;
+class CRecepteurValeur;
+class CValeur;
+class CXError;
+
+namespace ox {
+// Numbers of the identifier lists of `CObjet::bSupporteIdentifiant` and of `CObjet::bEstDansListe`.
+inline constexpr int32_t kIdentifierListFirst = 0;
+inline constexpr int32_t kIdentifierListSecond = 1;
+// The mark that ends an identifier list, and the one that ends the capability list.
+inline constexpr int32_t kEndOfIdentifierList = -1;
+inline constexpr int32_t kEndOfCapabilityList = 0;
+// High half of a capability code that `CObjet::bSupporte` looks up in the capability list.
+inline constexpr uint32_t kCapabilityCodeHigh = 1;
+// Find kind of `CObjet::pclChercheObjet` that never matches the object's own name.
+inline constexpr int32_t kFindKindNeverSelf = 4;
+// Code page of the name written through property 0.
+inline constexpr uint32_t kNameCodePage = 1252;
+}  // namespace ox
+
+// The root of every element, control, window, menu option and of the application object: one reference count,
+// a name, a 64-bit instance identifier, the interface object handed to other modules, and property access by
+// number. Its first six operations are the boundary's `IObjetRacine`; the rest is ours.
+//
+// Lifetime: born with one reference; `AjouteReference` and `nLibereReference` move the count (interlocked while
+// the VM reports a multi-threaded run); the release that reaches 0 destroys the object once, through `Detruit`
+// with the free flag. References taken and dropped while the object is being destroyed never destroy it again.
+//
+// Properties: `SetProprieteParId` and `GetProprieteParId` are the two virtuals. Each class switches on the
+// number onto its named accessors and hands every other number to its base; the root answers the few
+// properties that every object has (name, full name, the native readers, greyed) and throws
+// `CXPropNomImplemente` for the rest. `bSetProprieteParId` / `bGetProprieteParId` are the guarded forms that
+// turn both exceptions into the caller's error record.
+//
+// The root is never created alone: a derived class completes it and makes its interface object.
+//
+// Virtual operations: a function is virtual when a class overrides it. An operation declared here without
+// `virtual` and without a body is one that its own folder still has to build; the commit that builds its first
+// override makes the declaration virtual and gives the root's body.
+class CObjet : public IObjetRacine {
+ public:
+  CObjet(const CObjet&) = delete;
+  CObjet& operator=(const CObjet&) = delete;
+
+  // IObjetRacine. `Detruit` runs the destructors; bit 0 of the flags then frees the block.
+  void OXTHISCALL Detruit(uint32_t nFlags) override;
+  void OXTHISCALL Neutre1() override {}
+  // Makes the interface object through `pclCreeInterface` when there is none, then adds one reference to this
+  // object, which the holder of the interface object owns.
+  void* OXTHISCALL pclGetInterface() override;
+  int32_t OXTHISCALL AjouteReference() override;
+  int32_t OXTHISCALL nLibereReference() override;
+  // Each concrete family makes its own interface object (controls a `CInterfaceChamp`, elements theirs).
+  void* OXTHISCALL pclCreeInterface() override = 0;
+
+  int32_t nGetReferences() const { return m_nReferences; }
+  void* pclGetInterfaceExistante() const { return m_pclInterface; }
+  // The anchor of this object's weak references (`ox::WeakReference`), made on first need.
+  ox::WeakAnchor* pclAncreFaible();
+
+  // Abandoned: the object's owner let it go (its window closed, it was removed from its container), though
+  // references to it may remain. A `KeepAlive` reads it to say whether to go on.
+  void MarqueAbandonne() { m_bAbandonne = true; }
+  bool bAbandonne() const { return m_bAbandonne; }
+
+  // Identity and name.
+  // The name, or the empty text; "(NULL)" through `pszGetNomDe` on a null object.
+  const wchar_t* pszGetNom() const { return m_sNom.pszOuVide(); }
+  static const wchar_t* pszGetNomDe(const CObjet* pclObjet);
+  virtual void SetNom(const wchar_t* pszNom);
+  // Whether the name equals the text, ignoring case.
+  bool bEstNomme(const wchar_t* pszNom) const;
+  void GetNomDans(CChaine& sDestination) const;
+  uint64_t nGetIdentifiant() const { return m_nIdentifiant; }
+  // A description's own identifier replaces the generated one.
+  void SetIdentifiant(uint64_t nIdentifiant) { m_nIdentifiant = nIdentifiant; }
+  bool bAIdentifiant(uint64_t nIdentifiant) const { return m_nIdentifiant == nIdentifiant; }
+  // The time's 28 low bits plus the process base in the high half; a 16-bit counter and the tick count's low
+  // 16 bits in the low half.
+  static uint64_t GenereIdentifiant();
+
+  // Kind.
+  virtual int32_t nGetType() const = 0;
+  // Number of the module text that names the object's kind (a window 737); the label itself comes from the
+  // host's texts or ours (`sGetTexteHote`, `GetLibelleType`).
+  virtual int32_t nGetIdTexteType() const = 0;
+  CChaine& sGetTexteHote(CChaine& sDestination) const;
+  void GetLibelleType(CChaineVM& sDestination) const;
+
+  // Capabilities and identifier lists. Each list is ended by its mark (above).
+  virtual const int32_t* pnGetListeIdentifiants1() const;
+  virtual const int32_t* pnGetListeIdentifiants2() const;
+  virtual const int32_t* pnGetListeCapacites() const;
+  bool bSupporte(uint32_t nCode) const;
+  bool bSupporteIdentifiant(int32_t nIdentifiant, int32_t nListe) const;
+  bool bEstDansListe(int32_t nIdentifiant, int32_t nListe) const { return bSupporteIdentifiant(nIdentifiant, nListe); }
+
+  // Relatives. The root's answers: the object's control is none, its parent is its control's window (as a
+  // control interface), its window is its control's window.
+  virtual CChamp* pclGetChamp();
+  virtual CObjet* pclGetParent();
+  CFenetre* pclGetFenetre();
+  void* pclGetInterfaceParent();
+  // The object that bears a name, of a kind; the root answers itself when its own name matches (never for kind
+  // 4). Containers and windows search their children.
+  virtual CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nGenre);
+  CObjet* pclChercheEnfant(const wchar_t* pszNom, int32_t nGenre);
+  // "Parent.Name" down from the outermost parent; the name alone without a parent or when the parent is the
+  // object itself.
+  virtual void GetNomComplet(CChaine& sDestination);
+  // The full name after its first point.
+  void GetNomDansFenetre(CChaineVM& sDestination);
+  // The parent's data context, or the application's default one without a parent.
+  void* pclGetContexteDonnees();
+  CChamp* pclGetInterfaceFenetre();
+  HWND hGetHwndFenetre();
+  // The window's acceptance flag, or true without a window.
+  bool bFenetreAccepte();
+
+  // Texts and code pages (font and code-page bodies live with the fonts).
+  CPolice* pclGetPolice();
+  void SetPolice(const void* pDescriptionPolice, uint32_t nCouleur);
+  void SetPageCode(uint32_t nPageCode, bool bForce);
+  void SetPageCodeForce(uint32_t nPageCode) { SetPageCode(nPageCode, true); }
+  uint32_t nGetPageCode();
+  // Reads a description text in code page 1252 for encoding 1, else in the object's code page.
+  void LitChaineCP(CFluxMemoire& flux, CChaine& sDestination);
+
+  // Focus events raised on the object (bodies with the focus code).
+  bool bEvenementEntree();
+  bool bEvenementSortie();
+
+  // Errors.
+  // Raises 10016 with the object's name: the operation is not available for this object.
+  [[noreturn]] void ErreurNonDisponible() const;
+
+  // Property access by number.
+  virtual void SetProprieteParId(Property nPropriete, CValeur& valeur);
+  virtual void GetProprieteParId(Property nPropriete, CValeur& resultat);
+  // Guarded forms: true on success; otherwise false with the error copied into the record (which may be null):
+  // the accessor's own `CXError`, or for a missing property 10017 (property name, object name, kind label), or
+  // for the value (property 1) 10020 on writing and 10021 on reading. After reading the value, its blank flag is
+  // cleared.
+  bool bSetProprieteParId(Property nPropriete, CValeur& valeur, CXError* pclErreur);
+  bool bGetProprieteParId(Property nPropriete, CValeur& resultat, CXError* pclErreur);
+  // Copies a property from source to target when target and reference differ; `*pbChange` says whether it did.
+  static void CopieProprieteSiDifferente(Property nPropriete, CObjet& cible, CObjet& reference, CObjet& source,
+                                         bool* pbChange);
+
+  // Native readers behind the root's getters of properties 1, 73, 26, 22, 24, 8, 9, 11 and 10. The root's bodies
+  // throw `CXPropNomImplemente` for their property: an object answers only what it has.
+  virtual void LitValeur(CRecepteurValeur& recepteur);
+  virtual bool bEstVisible();
+  virtual int32_t nGetNombreElements();
+  virtual int32_t nGetEtat();
+  virtual bool bGetEtatCoche();
+  virtual int32_t nGetX();
+  virtual int32_t nGetY();
+  virtual int32_t nGetLargeur();
+  virtual int32_t nGetHauteur();
+
+  // The language's memory report: the name's length plus 56 unless bit 0 of the options is set.
+  virtual int32_t nGetTailleEstimee(uint32_t nOptions);
+
+ protected:
+  CObjet();
+  virtual ~CObjet();
+
+ private:
+  // The count after the last release: references taken and dropped during the destruction stay far from 0.
+  static constexpr int32_t kReferencesWhileDying = INT32_MIN / 2;
+
+  int32_t m_nReferences = 1;  // interlocked through a volatile view while the VM runs several threads
+  void* m_pclInterface = nullptr;
+  CChaine m_sNom;
+  uint64_t m_nIdentifiant;
+  ox::WeakAnchor* m_pclAncre = nullptr;
+  bool m_bAbandonne = false;
+
+  friend class CChamp;  // CChamp::~CChamp destroys the interface object it made.
+};
+
+#endif  // CONTROLS_BASE_ROOT_OBJECT_H_

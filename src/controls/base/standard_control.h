@@ -1,0 +1,123 @@
+// CChampStandard: the layer of every ordinary control.
+#ifndef CONTROLS_BASE_STANDARD_CONTROL_H_
+#define CONTROLS_BASE_STANDARD_CONTROL_H_
+
+#include <stdint.h>
+
+#include "bridge/context/feature_set.h"
+#include "bridge/values/value.h"
+#include "controls/base/control.h"
+#include "controls/base/control_anchoring.h"
+#include "controls/base/control_focus.h"
+#include "controls/base/control_remembered_value.h"
+#include "controls/base/control_stacking.h"
+#include "controls/base/control_transparency.h"
+
+class CChampAscenseur;
+class CListeDecorations;
+class IDropTarget;
+
+namespace ox {
+// The six drag-and-drop events of a control, by slot, and the event numbers they raise.
+enum DragDropEvent : int32_t {
+  kDragOver = 0,   // event 104
+  kDragLeave = 1,  // event 105
+  kDragMove = 2,   // event 103
+  kDrop = 3,       // event 102
+  kDragStart = 4,  // event 101
+  kDragEnd = 5,    // event 106
+  kDragDropEventCount = 6,
+};
+inline constexpr int32_t kDragDropEventNumbers[kDragDropEventCount] = {104, 105, 103, 102, 101, 106};
+// The ordinary layer's list 1 of numbers: the hover events.
+inline constexpr int32_t kEventHoverEnter = 152;
+inline constexpr int32_t kEventHoverLeave = 153;
+// Zoom in percent.
+inline constexpr int32_t kZoomNone = 100;
+// "Not computed yet" for the cached fixed-scale answer.
+inline constexpr int32_t kFixedScaleUnknown = -1;
+}  // namespace ox
+
+// The fields and behaviour that every ordinary control shares beyond `CChamp`: anchoring, navigation order,
+// transparency and colours, stacking, planes and panes, the typed value read from the description, the
+// remembered value, the blocked members, the drag-and-drop events and drop target, the decorations (formatting
+// rules: `CListeDecorations`), and the scroll-bar sub-controls. Windowed controls add `CChampWin32` on top.
+class CChampStandard : public CChamp {
+ public:
+  ox::Anchoring& Ancrage() { return m_ancrage; }
+  ox::FocusState& Focus() { return m_focus; }
+  ox::Transparency& Transparence() { return m_transparence; }
+  ox::Stacking& Empilement() { return m_empilement; }
+  ox::RememberedValue& Memorisation() { return m_memorisation; }
+  CValeur& ValeurInitiale() { return m_valeurInitiale; }
+  CEnsemble128& EnsembleBloque() { return m_ensembleBloque; }
+  int32_t nGetZoom() const { return m_nZoom; }
+
+  // Anchoring: the parent's size changed to (largeur, hauteur) from its reference size.
+  void AppliqueAncrage(int32_t nLargeurParent, int32_t nHauteurParent);
+  bool bAncrageSuspendu() const { return m_ancrage.bSuspendu; }
+  void OublieReference(CChamp* pclSeparateur);
+  void DeplaceAvecTaux(int32_t dy);
+
+  // Navigation order.
+  void SetDansOrdreTab(bool bDans);
+  void SetNumeroOrdre(int32_t nNumero);
+
+  // Opacity and colours.
+  void SetOpacite(int32_t nPourcentage);
+  int32_t nGetOpacite();
+  void GetCouleurTrait(uint32_t& nCouleur);
+  void SetCouleurTrait(uint32_t nCouleur);
+  void SetCouleurFond(uint32_t nCouleur);
+
+  // Value and events.
+  bool bAppliqueValeurInitiale();
+  int32_t EnvoieEvenement(int32_t nEvenement);
+  void SignaleSuppression();
+  void ReappliqueDpi();
+  void AppliqueDPI();
+  void OublieEchelleFixe() { m_nEchelleFixe = ox::kFixedScaleUnknown; }
+
+  // Enclosing controls.
+  bool bGetEnglobant(CChamp*& pclEnglobant);
+  bool bGetEnglobantModele(CChamp*& pclEnglobant, int32_t nMode);
+
+  // Decorations.
+  CListeDecorations* pclCreeDecorations();
+  void RedessineDecorations(bool bSeulementEnAttente);
+
+  // Drag and drop.
+  int32_t EvenementGlisserDeposer(ox::DragDropEvent nEvenement, void* pEnregistrement, void* pInfoDepot);
+  bool bEnregistreCible();
+  void SetAccepteDepot(bool bAccepte);
+  bool bAccepteGlisser() const { return m_bAccepteGlisser; }
+  bool bAccepteDepot() const { return m_bAccepteDepot; }
+
+  // Scroll-bar sub-controls: kind 0 horizontal, 1 vertical; null when the control has none.
+  CChampAscenseur* pclGetBarreDefilement(int32_t nGenre);
+
+ protected:
+  CChampStandard();
+  ~CChampStandard() override;
+
+ private:
+  ox::Anchoring m_ancrage;
+  ox::FocusState m_focus;
+  ox::Transparency m_transparence;
+  ox::Stacking m_empilement;
+  ox::RememberedValue m_memorisation;
+  CValeur m_valeurInitiale;
+  CValeur m_valeurUtilisateur;  // property 34, stored unchanged
+  CEnsemble128 m_ensembleBloque;
+  CListeDecorations* m_pclDecorations = nullptr;                  // made on first use
+  CObjet* m_apclEvenementsGlisser[ox::kDragDropEventCount] = {};  // a reference each
+  CChampAscenseur* m_pclBarreVerticale = nullptr;
+  CChampAscenseur* m_pclBarreHorizontale = nullptr;
+  IDropTarget* m_pclCibleDepot = nullptr;
+  bool m_bAccepteGlisser = false;
+  bool m_bAccepteDepot = false;
+  int32_t m_nZoom = ox::kZoomNone;
+  int32_t m_nEchelleFixe = ox::kFixedScaleUnknown;
+};
+
+#endif  // CONTROLS_BASE_STANDARD_CONTROL_H_

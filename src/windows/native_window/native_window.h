@@ -1,0 +1,135 @@
+// CFenetreWin: the base of every object of the library that owns a native window.
+#ifndef WINDOWS_NATIVE_WINDOW_NATIVE_WINDOW_H_
+#define WINDOWS_NATIVE_WINDOW_NATIVE_WINDOW_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <ox220obj/abi.h>
+
+namespace ox {
+class WindowThunk;
+
+// The library's window class.
+inline constexpr wchar_t kWindowClassName[] = L"OmbrixObject";
+// The private query that a bound window answers with its object; answers below kFirstObjectAddress are no
+// object.
+inline constexpr UINT kMessageQueryObject = 0x7F3;
+inline constexpr LRESULT kFirstObjectAddress = 4096;
+// Extra bytes of the library's window class.
+inline constexpr int kWindowClassExtraBytes = 4;
+}  // namespace ox
+
+// Binds one native window to one object, so that every message of the window reaches the object's own handler
+// with the object at hand and no lookup: each object owns a thunk (`ox::WindowThunk`, on executable pages of its
+// own, never on the heap) installed as the window's procedure. Windows are created under a thread CBT hook so
+// that the object is bound before its first message.
+//
+// The object's reference count is not here: the derived class has it (a control's is its root's, one count per
+// object), and this base reaches it through `AjouteReference` / `nLibereReference`, to keep itself alive while
+// it handles a message and to drop the reference it holds on itself after WM_NCDESTROY when asked to.
+//
+// Messages: `ProcFenetre` hands each message to `TraiteMessage`; what that leaves goes to `ProcDefaut`, the
+// previous procedure. A class's message map is `pfnGetTraitement`, a switch on the message number that answers a
+// member handler and falls back to its base's.
+class CFenetreWin {
+ public:
+  // A message handler of a class's map: takes wParam and lParam, answers the message's result.
+  using Traitement = LRESULT (CFenetreWin::*)(WPARAM, LPARAM);
+
+  CFenetreWin(const CFenetreWin&) = delete;
+  CFenetreWin& operator=(const CFenetreWin&) = delete;
+
+  virtual int32_t OXTHISCALL AjouteReference() = 0;
+  virtual int32_t OXTHISCALL nLibereReference() = 0;
+
+  HWND hGetHwnd() const { return m_hWnd; }
+  WNDPROC pfnGetProcedurePrecedente() const { return m_pfnProcedurePrecedente; }
+  bool bEnCreation() const { return m_bEnCreation; }
+  // When set, the object drops one reference of itself after its window received WM_NCDESTROY.
+  void SetLibereADestruction(bool bLibere) { m_bLibereADestruction = bLibere; }
+
+  // Binding.
+  // Binds an existing window (subclassing it), unless the window is already bound to an object of this process.
+  void Attache(HWND hWnd);
+  // Puts the previous procedure back and forgets the window.
+  void Detache();
+  // Destroys the window: DestroyWindow on its own thread, else WM_CLOSE sent to the owning thread.
+  void Detruit();
+  // True when other code subclassed the window after this object.
+  bool bSousClasseeParAutre() const;
+
+  // Creation. Answers the last-error code read right after CreateWindowEx (0 when nothing failed); the window
+  // handle is set only when the hook bound a window.
+  DWORD bCreeEx(const wchar_t* pszTitre, DWORD nStyle, HWND hParent, HMENU hMenuOuId, HINSTANCE hInstance, RECT rect);
+  virtual void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu);
+  virtual void* pGetParamCreation();
+  virtual const wchar_t* pszGetNomClasse() const;
+  virtual bool bCreeAnsi() const;
+
+  // Painting helpers.
+  virtual void Invalide(const RECT* pRect, uint32_t nDrapeaux);
+  void DessineFocus(HDC hdc, int32_t nRetrait);
+
+  // Messages.
+  // The object's own handling; true when handled, with the result in lResultat. The base handles nothing.
+  virtual bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
+  // The class's message map; the base has none.
+  virtual Traitement pfnGetTraitement(UINT nMessage);
+  // The previous procedure, or DefWindowProcW.
+  LRESULT ProcDefaut(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
+  // For messages: the object's name; "?" in the base.
+  virtual const wchar_t* pszGetNom() const;
+
+  // The object bound to a window of this process (0x7F3), or null.
+  static CFenetreWin* pclGetObjetFenetre(HWND hWnd);
+
+  // The shared procedure that every thunk leads to, with the object.
+  static LRESULT CALLBACK ProcFenetre(CFenetreWin* pclObjet, HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
+  // The class's registered procedure, for messages before the window is bound.
+  static LRESULT CALLBACK ProcClasse(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
+
+  // Process set-up: the creation slot and the window class; undone at shutdown.
+  static bool bInitFenetresWin(HINSTANCE hInstance);
+  static void TermineFenetresWin();
+  static bool bEnregistreClasse(HINSTANCE hInstance, const wchar_t* pszClasse, UINT nStyleClasse);
+
+  // The hook half of creation, for callers that create a window of the object's class themselves.
+  struct EnregistrementCreation {
+    CFenetreWin* pclObjet;
+    HHOOK hCrochet;
+    bool bApparie;
+  };
+  static void InstalleCrochet(CFenetreWin* pclObjet, EnregistrementCreation& enregistrement);
+  static void RetireCrochet(EnregistrementCreation& enregistrement);
+
+ protected:
+  CFenetreWin();
+  // Destroys the window when it still exists.
+  virtual ~CFenetreWin();
+
+ private:
+  ox::WindowThunk* m_pclThunk = nullptr;  // made on first binding
+  HWND m_hWnd = nullptr;
+  WNDPROC m_pfnProcedurePrecedente = nullptr;
+  bool m_bLibereADestruction = false;
+  bool m_bEnCreation = false;
+};
+
+// A native-window object that is no control (shadow, tooltip, popup menu, image windows): it counts its own
+// references.
+class CFenetreWinAutonome : public CFenetreWin {
+ public:
+  int32_t OXTHISCALL AjouteReference() override;
+  int32_t OXTHISCALL nLibereReference() override;
+
+ protected:
+  CFenetreWinAutonome() = default;
+  ~CFenetreWinAutonome() override = default;
+
+ private:
+  volatile int32_t m_nReferences = 1;
+};
+
+#endif  // WINDOWS_NATIVE_WINDOW_NATIVE_WINDOW_H_
