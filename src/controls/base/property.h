@@ -363,7 +363,7 @@ enum class Property : int32_t {
 };
 
 namespace ox {
-static_assert(static_cast<int32_t>(Property::Unknown346) + 1 == kPropertyCount, "every property has a name");
+static_assert(static_cast<int32_t>(Property::Boolean346) + 1 == kPropertyCount, "every property has a name");
 
 // True for 0 to 346. The module refuses any other number before it dispatches.
 constexpr bool bProprieteValide(int32_t number) { return number >= 0 && number < kPropertyCount; }

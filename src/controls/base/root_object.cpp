@@ -272,31 +272,31 @@ void RemplitProprieteAbsente(CObjet& objet, Property nPropriete, bool bEcriture,
                      pszNomPropriete(static_cast<int32_t>(nPropriete)), objet.pszGetNom(), sGenre.pszOuVide());
 }
 
-}  // namespace
-
-bool CObjet::bSetProprieteParId(Property nPropriete, CValeur& valeur, CXError* pclErreur) {
+// Runs one access and turns its exceptions into the caller's error record.
+template <typename Access>
+bool bAccesGarde(CObjet& objet, bool bEcriture, CXError* pclErreur, Access acces) {
   try {
-    SetProprieteParId(nPropriete, valeur);
+    acces();
     return true;
   } catch (CXError& erreur) {
     if (pclErreur && pclErreur != &erreur) pclErreur->Affecte(erreur);
   } catch (const CXPropNomImplemente& absente) {
-    RemplitProprieteAbsente(*this, absente.Propriete(), true, pclErreur);
+    RemplitProprieteAbsente(objet, absente.Propriete(), bEcriture, pclErreur);
   }
   return false;
 }
 
+}  // namespace
+
+bool CObjet::bSetProprieteParId(Property nPropriete, CValeur& valeur, CXError* pclErreur) {
+  return bAccesGarde(*this, true, pclErreur, [&] { SetProprieteParId(nPropriete, valeur); });
+}
+
 bool CObjet::bGetProprieteParId(Property nPropriete, CValeur& resultat, CXError* pclErreur) {
-  try {
+  return bAccesGarde(*this, false, pclErreur, [&] {
     GetProprieteParId(nPropriete, resultat);
     if (nPropriete == Property::Value) resultat.FixeType(static_cast<uint16_t>(resultat.nType() & ~kBlankFlag));
-    return true;
-  } catch (CXError& erreur) {
-    if (pclErreur && pclErreur != &erreur) pclErreur->Affecte(erreur);
-  } catch (const CXPropNomImplemente& absente) {
-    RemplitProprieteAbsente(*this, absente.Propriete(), false, pclErreur);
-  }
-  return false;
+  });
 }
 
 void CObjet::LitValeur(CRecepteurValeur&) { throw CXPropNomImplemente(Property::Value); }
