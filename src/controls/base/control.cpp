@@ -5,6 +5,7 @@
 #include "bridge/lifecycle/private_heap.h"
 #include "bridge/values/value.h"
 #include "controls/base/clickable_zones.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_view.h"
 #include "controls/base/controller.h"
 #include "controls/base/interface_object.h"
