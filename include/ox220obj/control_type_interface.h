@@ -10,6 +10,8 @@
 
 #include <ox220obj/abi.h>
 
+class CObjet;  // the library's root object; opaque to the host
+
 class IInterfaceChampType {
  public:
   OX_SLOTS_BEGIN();
@@ -18,8 +20,8 @@ class IInterfaceChampType {
   // Add and drop a reference of the control (the interface object has no count of its own).
   OX_SLOT(1) virtual int32_t OXSTDCALL nAjouteReference() = 0;
   OX_SLOT(2) virtual int32_t OXSTDCALL nLibere() = 0;
-  // The control object itself (its primary interface).
-  OX_SLOT(3) virtual void* OXSTDCALL pclGetObjet() = 0;
+  // The control object itself (its root part, which starts the object).
+  OX_SLOT(3) virtual CObjet* OXSTDCALL pclGetElement() = 0;
 
   OX_INTERFACE_BODY(IInterfaceChampType)
 };
