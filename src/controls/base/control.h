@@ -101,6 +101,19 @@ class CChamp : public CObjet, public CFenetreWin {
   const ox::ControlHierarchy& Hierarchie() const { return m_hierarchie; }
 
   // Relatives.
+<<<<<<< HEAD
+=======
+  // Hierarchy. The control's `SetNom` (an override of the root's, to come with the name indexes) re-keys the
+  // control in every ancestor's name index, whatever the window's state.
+  void SetFenetreMere(CChamp* pclFenetre);
+  void SetConteneur(CConteneurChamps* pclConteneur);
+  void SetProprietaire(CChamp* pclProprietaire);
+  CChamp* pclGetChampParent();
+  bool bEstDescendant(CChamp* pclAncetre);
+  // Stacking among siblings: every child, number 0 included, has its place in the container's stacking array.
+  void SetOrdreEmpilement(int32_t nNumero, bool bApplique);
+  void AppliqueOrdreEmpilement();
+>>>>>>> a50e9939b59ca901734689bada7658731e9c42af
   // The window that holds the control (the window itself has none).
   CFenetre* pclGetFenetreMere();
   CChamp* pclGetChampFenetreMere() const { return m_hierarchie.pclFenetreMere; }
@@ -128,6 +141,12 @@ class CChamp : public CObjet, public CFenetreWin {
 
   // Messages: the filter, the controller, the class's map; false leaves the message to the previous procedure.
   bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override;
+<<<<<<< HEAD
+=======
+  // The pre-processing of the filter: a table's in-place edit, the interceptions, blocked input.
+  bool PretraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
+  bool TraiteInterceptions(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
+>>>>>>> a50e9939b59ca901734689bada7658731e9c42af
   // The filter of intercepted messages: the end of a table's in-place edit on a click elsewhere, the
   // application's interceptions, blocked input. True when the message was taken.
   bool bFiltreMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
@@ -137,6 +156,34 @@ class CChamp : public CObjet, public CFenetreWin {
   const wchar_t* pszGetActionClicDroit();
   bool bZoneNonTraitee(UINT nMessage, POINT point);
   bool bGardeSaisieTable();
+<<<<<<< HEAD
+=======
+  // Private messages and calls from other threads: a property write (0x76E) or read (0x777) from another thread
+  // runs on the control's thread while the caller waits; the deferred frame refresh is posted once.
+  bool bThreadDifferent();
+  bool bHorsThreadPrincipal();
+  void PosteMessageUnique();
+  LRESULT nTraiteEcritureProprieteDistante(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraiteLectureProprieteDistante(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraiteMiseAJourDifferee(WPARAM wParam, LPARAM lParam);
+  // Handlers of the common layer's message map.
+  LRESULT nTraiteCreation(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraiteDestruction(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraitePeinture(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraiteImpression(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraiteTaille(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraiteDeplacement(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraitePositionChangee(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraiteCommande(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraiteNotification(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraiteCurseur(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraiteTouche(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraiteBoutonDroitEnfonce(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraiteBoutonDroitRelache(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraiteAide(WPARAM wParam, LPARAM lParam);
+  LRESULT nCalculeZoneNonClient(WPARAM wParam, LPARAM lParam);
+  LRESULT ActiveMolette(WPARAM wParam, LPARAM lParam);
+>>>>>>> a50e9939b59ca901734689bada7658731e9c42af
 
   // Creation and the native window.
   HRESULT hrInitialiseStyle();
@@ -160,11 +207,53 @@ class CChamp : public CObjet, public CFenetreWin {
   void OuvreFenetreLiee();
   bool bProcedureFenetreInterne();
   void AjusteStylesEtendus(DWORD& nStyle, DWORD& nStyleEtendu);
+<<<<<<< HEAD
+=======
+  bool bCreeFenetreChamp(HWND hParent, int32_t nMode);
+  bool CreeFenetreSysteme(bool bVisible, HWND hParent, HWND hInsereApres);
+  void RecreeFenetre(HWND hParent);
+  void PlaceApres(HWND hInsereApres);
+  void SetVisibiliteFenetre(int32_t nMode, bool bLot, HWND hParent);
+  void AppliqueStyleFenetre();
+  void MetAJourFenetre();
+  void RafraichitMaintenant();
+  void RelacheCapture();
+>>>>>>> a50e9939b59ca901734689bada7658731e9c42af
 
   // Geometry and frame (device pixels unless named 96).
   void SetPosition(int32_t x, int32_t y);
   void SetTaille(int32_t nLargeur, int32_t nHauteur);
   void SetTaille96(int32_t nLargeur, int32_t nHauteur);
+<<<<<<< HEAD
+=======
+  void SetTailleDpi(int32_t nLargeur, int32_t nHauteur);
+  void SetTailleClient(int32_t nLargeur, int32_t nHauteur);
+  void SetTailleDecalee(int32_t nLargeur, int32_t nHauteur);
+  void SetPosition96(int32_t x96, int32_t y96, uint32_t nDrapeaux);
+  void SetPositionDpi(int32_t x, int32_t y, uint32_t nDrapeaux);
+  void SetReferencePosition(int32_t x, int32_t y, uint32_t nDrapeaux);
+  void MemorisePosition96();
+  void GetRectangle(CRectangle& rc);
+  void GetRectangle96(CRectangle& rc);
+  void GetRectangleDpi(CRectangle& rc);
+  void GetRectangleClient(CRectangle& rc);
+  void GetRectangleFenetre(CRectangle& rc);
+  void GetTaille96(SIZE& taille);
+  void GetTailleMin(SIZE& taille);
+  void GetTailleMax(SIZE& taille);
+  int32_t nGetLargeurMin();
+  int32_t nGetHauteurMin();
+  void GetPositionFenetre(POINT& point);
+  void GetOrigineConteneurs(POINT& point);
+  void GetDecalageCadre(POINT& decalage);
+  void RectVers96(CRectangle& rc);
+  void RectDepuis96(CRectangle& rc);
+  void ClientVersEcran(POINT& point);
+  void EcranVersClient(POINT& point);
+  void RecalculeTailleClient();
+  // Anchoring at the control layer: the parent's change, once, from the reference rectangle.
+  void AppliqueAncrage(const void* pParametres);
+>>>>>>> a50e9939b59ca901734689bada7658731e9c42af
   int32_t nGetHauteur96() const { return m_geometrie.nHauteur96; }
   void SetRectangle(const CRectangle& rc, uint32_t nOptions);
   void GetOrigineClient(POINT& point);
@@ -189,6 +278,18 @@ class CChamp : public CObjet, public CFenetreWin {
 
   // State and visibility. The display state is 0 to 4 (`ox::DisplayStateValue`).
   void SetEtat(int32_t nEtat);
+<<<<<<< HEAD
+=======
+  void SetEtatBase(int32_t nEtat);
+  void MetAJourEtat();
+  // The restriction level only rises; the effective state is capped by it.
+  void EleveRestriction(int32_t nNiveau);
+  int32_t nEtatSelonRestriction(int32_t nEtat);
+  bool bEstAffiche();
+  bool bASauver();
+  bool bAffichageDiffere();
+  bool bCreationDiffereePossible();
+>>>>>>> a50e9939b59ca901734689bada7658731e9c42af
   bool bEtatValide(int32_t nEtat) const { return ox::bEtatValide(nEtat); }
   void SetVisible(bool bVisible, bool bLot, HWND hParent);
   bool bEstVisibleRelais();
@@ -205,6 +306,20 @@ class CChamp : public CObjet, public CFenetreWin {
   void SetMarque(bool bMarque);
   bool bFenetreMarquee();
   bool bAFocus();
+<<<<<<< HEAD
+=======
+  // Focus. Two bodies share the name: (mode, control out) passes the focus to a child by tab order; (mode,
+  // window, control losing the focus, source) gives the keyboard focus.
+  bool DonneFocus(int32_t nMode, CChamp** ppclCible);
+  bool DonneFocus(int32_t nMode, HWND hWnd, CChamp* pclPerdant, CObjet* pclSource);
+  bool bPeutPrendreFocus();
+  bool bPeutRecevoirFocus();
+  bool bPeutPerdreFocus();
+  void PrendFocusSiAbsent();
+  void NotifieEntree();
+  void NotifieSortie();
+  void MetAJourApresFocus();
+>>>>>>> a50e9939b59ca901734689bada7658731e9c42af
   bool bEditionEnCours();
   bool bNotificationEntreeSortie();
   bool bHorsElementSelection();
@@ -214,6 +329,30 @@ class CChamp : public CObjet, public CFenetreWin {
   // Painting and invalidation. A paint entry takes the paint options word: WM_PRINT's PRF_ bits low, the
   // library's own bits from 0x10000.
   void InvalideRect(const RECT* pRect, bool bEfface);
+<<<<<<< HEAD
+=======
+  // Two bodies share the name: (flags) redraws the whole native window and its frame; (lock, flags) does nothing
+  // while the control's invalidation lock is held.
+  void InvalideTout(uint32_t nDrapeaux);
+  void InvalideTout(int32_t nVerrou, uint32_t nDrapeaux);
+  void InvalideFenetre(const RECT* pRect, uint32_t nDrapeaux);
+  void InvalideVoisinsTransparents();
+  void RedessineRect(const RECT& rect);
+  // Paint entry points: every one takes the paint options word and paints into the given context, which may
+  // belong to another window (a parent, a table cell, a printer).
+  void PeintFenetre(HDC hdc, uint32_t nOptions);
+  void PeintDans(CContexteDessin& contexte, uint32_t nOptions);
+  void PeintDansContexte(CContexteDessin& contexte, const CRectangle& rc, uint32_t nOptions);
+  void PeintContenu(CContexteDessin& contexte, uint32_t nOptions);
+  void PeintCadre(CContexteDessin& contexte, uint32_t nOptions);
+  void PeintNonClient(HDC hdc, uint32_t nOptions);
+  void PeintFondTransparent(CContexteDessin& contexte, uint32_t nOptions);
+  void PeintFondParents(CContexteDessin& contexte, uint32_t nOptions);
+  void PeintChampsRecouverts(CContexteDessin& contexte, uint32_t nOptions);
+  void PeintFenetresEnfants(CContexteDessin& contexte, uint32_t nOptions);
+  bool bPeutPeindre();
+  bool bPeintureRedirigee();
+>>>>>>> a50e9939b59ca901734689bada7658731e9c42af
   void InvalideAvecDecorations();
   void DemandeRedessin();
   bool bPeintFond(CContexteDessin& contexte);
@@ -317,6 +456,35 @@ class CChamp : public CObjet, public CFenetreWin {
   int32_t nGetOrdreEmpilement();
 
   // Persistence of the description and the data link.
+<<<<<<< HEAD
+=======
+  // The description record: the common part, then the type's part; `FinChargeDescription` runs once both are
+  // read. Every count, size and property id read is bounded by the bytes that remain.
+  void SauveDescription(CFluxMemoire& flux, CChamp* pclChamp);
+  void ChargeDescription(CFluxMemoire& flux, CChamp* pclChamp);
+  void SauveDescriptionBase(CFluxMemoire& flux, CChamp* pclChamp);
+  void ChargeDescriptionBase(CFluxMemoire& flux, CChamp* pclChamp);
+  void SauveDescriptionType(CFluxMemoire& flux);
+  void ChargeDescriptionType(CFluxMemoire& flux);
+  void FinChargeDescription();
+  void LitTexte(CFluxMemoire& flux, CChaine& sTexte);
+  // Remembered value ("Val", "ValForce", "QUID", "Checksum") under the control's settings key.
+  void sGetCleSauvegarde(CChaine& sCle);
+  void SauveValeur();
+  bool bRestaureValeur();
+  bool bMemoriserValeurDisponible();
+  bool bValForce();
+  void BasculeMemoriserValeur();
+  void BasculeValForce();
+  void EcritIdentification();
+  bool bIdentificationValide();
+  void SauveParametreEntier(const wchar_t* pszNom, int32_t nValeur);
+  void SauveParametreTexte(const wchar_t* pszNom, const wchar_t* pszValeur);
+  int32_t nChargeParametreEntier(const wchar_t* pszNom, int32_t nDefaut);
+  bool nChargeParametreTexte(const wchar_t* pszNom, CChaine& sValeur);
+  void GetValeurChamp(CValeur& valeur);
+  void SetValeurChamp(CValeur& valeur);
+>>>>>>> a50e9939b59ca901734689bada7658731e9c42af
   void SauveDescriptionCurseur(CFluxMemoire& flux);
   void ChargeDescriptionCurseur(CFluxMemoire& flux);
   void ApresChargementDescription();
