@@ -8,8 +8,10 @@
 #include <memory>
 #include <vector>
 
+#include "core/containers/growable_array.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "draw/elements/menu_option_element.h"
 #include "draw/elements/scroll_bar_element.h"
 #include "draw/elements/window_elements.h"
 
@@ -242,6 +244,58 @@ TEST(StyleElement, SizesAndEmptyAnimations) {
   memcpy(&flag, bytes.data() + bytes.size() - 4, 4);
   EXPECT_EQ(flag, 0u);
   ExpectRoundTripAndCuts(element);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MenuOptionElement, StateRecordsOfEveryVersion) {
+  CElementStyleOptionMenu element(nullptr);
+  EXPECT_TRUE(element.bParDefaut());
+  element.etat(1).SetCouleur(RGB(1, 2, 3));
+  element.etat(3).SetCouleur(RGB(7, 7, 7));
+  CFluxMemoire first;
+  element.EcritEtats(first);
+  uint32_t version;
+  memcpy(&version, first.pDonnees(), 4);
+  EXPECT_EQ(version, 7202u);
+  const Bytes written = BytesOf(first);
+  Stream in(written);
+  CElementStyleOptionMenu copy(nullptr);
+  copy.LitEtats(in.stream);
+  EXPECT_EQ(in.stream.nReste(), 0u);
+  EXPECT_EQ(copy.etat(3).nGetCouleur(), RGB(7, 7, 7));
+  CFluxMemoire second;
+  copy.EcritEtats(second);
+  EXPECT_EQ(BytesOf(second), written);
+  for (size_t n = 0; n < written.size(); ++n) {
+    Stream cut(Bytes(written.begin(), written.begin() + ptrdiff_t(n)));
+    CElementStyleOptionMenu target(nullptr);
+    EXPECT_ANY_THROW(target.LitEtats(cut.stream)) << n;
+  }
+
+  // Version 7201 ends after the flag; its states 3 and 4 are derived from 1 and 2.
+  Record old;
+  old.Word(7201);
+  element.etat(1).Ecrit(old.stream);
+  element.etat(2).Ecrit(old.stream);
+  old.Word(0);
+  Stream oldIn(old.bytes());
+  CElementStyleOptionMenu derived(nullptr);
+  derived.LitEtats(oldIn.stream);
+  EXPECT_EQ(oldIn.stream.nReste(), 0u);
+  EXPECT_EQ(derived.etat(3).nGetCouleur(), RGB(1, 2, 3));
+  EXPECT_TRUE(derived.bEtatsDerives());
+  CFluxMemoire again;
+  derived.EcritEtats(again);
+  EXPECT_EQ(BytesOf(again), old.bytes());  // derived states keep the version they were read with
+
+  CTampon buffer;
+  element.EcritTampon(buffer);
+  CElementStyleOptionMenu fromBuffer(nullptr);
+  fromBuffer.LitTampon(buffer);
+  EXPECT_EQ(fromBuffer.etat(1).nGetCouleur(), RGB(1, 2, 3));
 }
 
 }  // namespace
