@@ -14,8 +14,9 @@ constexpr uint32_t kOctetsNomAncien = LF_FACESIZE;
 constexpr uint32_t kEnTeteTexteMarque = 8;
 
 void LitNom(CFluxMemoire& stream, LOGFONTW& font) {
-  if (stream.nReste() >= ox::kRecordWordSize &&
-      *reinterpret_cast<const uint32_t*>(stream.pPosition()) == ox::kTextStartTag) {
+  uint32_t marker = 0;
+  if (stream.nReste() >= ox::kRecordWordSize) memcpy(&marker, stream.pPosition(), sizeof marker);
+  if (marker == ox::kTextStartTag) {
     if (stream.nReste() < kEnTeteTexteMarque) ox::ThrowRecordCut(kEnTeteTexteMarque, stream.nReste());
     uint32_t size;
     memcpy(&size, stream.pPosition() + ox::kRecordWordSize, sizeof size);

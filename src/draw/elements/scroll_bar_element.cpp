@@ -1,0 +1,97 @@
+#include "draw/elements/scroll_bar_element.h"
+
+#include "core/colours/colour.h"
+#include "core/streams/memory_stream.h"
+#include "draw/styles/versioned_record.h"
+#include "draw/text/record_text.h"
+
+namespace {
+constexpr uint32_t kCouleurPiste = 0xF6800000;
+constexpr uint32_t kCouleurFaceBouton = 0xF2000000;
+constexpr int32_t kGenreBouton = 14;
+}  // namespace
+
+CElementStyleEtats::CElementStyleEtats(CSourceDPI* source)
+    : CElementStyle(source), fleche1(kGenreBouton), fleche2(kGenreBouton), curseur(kGenreBouton) {
+  cadre().SetLibelleVisible(false);
+  piste.nCouleurFond = kCouleurPiste;
+  fleche1.nCouleurFond = fleche2.nCouleurFond = curseur.nCouleurFond = kCouleurFaceBouton;
+}
+
+void CElementStyleEtats::SetRect(const RECT& rect) {
+  CElementStyle::SetRect(rect);
+  RECT inner;
+  cadre().GetRectInterieurPropre(&inner);
+  InflateRect(&inner, -nMargeH, -nMargeV);
+  piste.SetRect(inner);
+}
+
+void CElementStyleEtats::PourChaqueCadre(const std::function<void(CCadre&)>& visit) {
+  CElementStyle::PourChaqueCadre(visit);
+  visit(piste);
+  visit(fleche1);
+  visit(fleche2);
+  visit(curseur);
+}
+
+void CElementStyleEtats::SetCouleurBoutons(uint32_t colour) {
+  for (CCadre* frame : {&fleche1, &fleche2, &curseur}) {
+    frame->nCouleurFond = colour;
+    frame->nCouleurLigne = nCouleurNuance2(colour);
+  }
+}
+
+void CElementStyleEtats::Copie(const CElementStyleEtats& other) {
+  piste.Copie(other.piste);
+  nMargeH = other.nMargeH;
+  nMargeV = other.nMargeV;
+  fleche1.Copie(other.fleche1);
+  fleche2.Copie(other.fleche2);
+  curseur.Copie(other.curseur);
+  nCouleurFleches = other.nCouleurFleches;
+  m_habillage = other.m_habillage ? 1 : 0;
+  m_imageVerticale = other.m_imageVerticale;
+  m_imageHorizontale = other.m_imageHorizontale;
+  m_habillageApplique = 0;
+}
+
+void CElementStyleEtats::Ecrit(CFluxMemoire& stream) {
+  CElementStyle::Ecrit(stream);
+  stream.EcritEntier(uint32_t(ox::kVersionEtats));
+  stream.EcritEntier(0);
+  CCadre::Ecrit(stream, piste);
+  stream.EcritEntier(uint32_t(nMargeH));
+  stream.EcritEntier(uint32_t(nMargeV));
+  CCadre::Ecrit(stream, fleche1);
+  CCadre::Ecrit(stream, fleche2);
+  CCadre::Ecrit(stream, curseur);
+  stream.EcritEntier(nCouleurFleches);
+  ox::BlocEcrit block(stream);
+  stream.EcritChaineUTF8(m_imageVerticale.psz(), true);
+  stream.EcritChaineUTF8(m_imageHorizontale.psz(), true);
+  stream.EcritEntier(uint32_t(m_habillage));
+}
+
+void CElementStyleEtats::Lit(CFluxMemoire& stream) {
+  CElementStyle::Lit(stream);
+  const int32_t version = nLitVersionSignee(stream, ox::kVersionEtatsMin, ox::kVersionEtatsMax);
+  if (version >= ox::kVersionEtatsReserve) ox::nLitMot(stream);
+  CCadre::Lit(stream, piste);
+  nMargeH = ox::nLitMotSigne(stream);
+  nMargeV = ox::nLitMotSigne(stream);
+  CCadre::Lit(stream, fleche1);
+  CCadre::Lit(stream, fleche2);
+  CCadre::Lit(stream, curseur);
+  nCouleurFleches = ox::nLitMot(stream);
+  ox::BlocLu block(stream);
+  if (version >= ox::kVersionEtatsBloc) block.Ouvre();
+  if (version >= ox::kVersionEtatsImages) {
+    ox::LitTexteComplet(stream, m_imageVerticale);
+    ox::LitTexteComplet(stream, m_imageHorizontale);
+  }
+  if (version >= ox::kVersionEtatsHabillage) m_habillage = ox::nLitMotSigne(stream);
+  if (block.nTaille() != 0) block.Ferme();
+  // The skin images belong to the element, not to its frames.
+  for (CCadre* frame : {&piste, &fleche1, &fleche2, &curseur}) frame->sNomImage.Vide();
+  m_habillageApplique = 0;
+}

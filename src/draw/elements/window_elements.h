@@ -1,0 +1,86 @@
+// The style elements of the static text control, the dockable bar, the window object and the internal
+// window control.
+#ifndef DRAW_ELEMENTS_WINDOW_ELEMENTS_H_
+#define DRAW_ELEMENTS_WINDOW_ELEMENTS_H_
+
+#include <memory>
+
+#include "draw/elements/scroll_bar_element.h"
+#include "draw/frames/frame_style.h"
+#include "draw/images/image_parameters.h"
+
+namespace ox {
+constexpr uint32_t kVersionElementFenetre = 701;
+constexpr uint32_t kVersionElementFenetreAncienne = 700;
+constexpr uint32_t kVersionBarreOutils = 700;
+constexpr uint32_t kVersionConteneur = 903;
+constexpr uint32_t kVersionConteneurMin = 900;
+constexpr uint32_t kVersionConteneurMax = 1000;
+constexpr uint32_t kVersionConteneurEtats = 901;
+constexpr uint32_t kVersionConteneurCouleurHorsBloc = 902;
+constexpr uint32_t kVersionEffet = 700;
+constexpr int32_t kReglagesEffet = 6;
+constexpr int32_t kEvenementAnimationLibelle = 34;
+constexpr int32_t kEvenementAnimationConteneur = 25;
+}  // namespace ox
+
+// The settings of a text effect: a version word and six settings.
+struct CParamEffet {
+  int32_t reglages[ox::kReglagesEffet] = {};
+  void Ecrit(CFluxMemoire& stream) const;
+  void Lit(CFluxMemoire& stream);
+};
+
+// The label's style element (static texts, status bars, the window's own labels): an optional text effect.
+class CElementStyleFenetre : public CElementStyle {
+ public:
+  explicit CElementStyleFenetre(CSourceDPI* source);
+  void Ecrit(CFluxMemoire& stream) override;
+  void Lit(CFluxMemoire& stream) override;
+  void RemplitAnimations() override;
+  const int32_t* pnGetEvenementsAnimation() const override;
+  void SetEffet(bool on);
+  bool bEffet() const { return m_effet != nullptr; }
+  CParamEffet* pclEffet() const { return m_effet.get(); }
+
+ private:
+  std::unique_ptr<CParamEffet> m_effet;
+};
+
+// The dockable bar's style element: two frames.
+class CElementStyleBarreOutils : public CElementStyle {
+ public:
+  explicit CElementStyleBarreOutils(CSourceDPI* source) : CElementStyle(source) {}
+  void Ecrit(CFluxMemoire& stream) override;
+  void Lit(CFluxMemoire& stream) override;
+  void PourChaqueCadre(const std::function<void(CCadre&)>& visit) override;
+  CCadre cadre1;
+  CCadre cadre2;
+};
+
+// The window object's style element: two image parameter sets, a frame and the workspace colour.
+class CElementStyleFondFenetre : public CElementStyle {
+ public:
+  explicit CElementStyleFondFenetre(CSourceDPI* source);
+  void Ecrit(CFluxMemoire& stream) override;
+  void Lit(CFluxMemoire& stream) override;
+  void PourChaqueCadre(const std::function<void(CCadre&)>& visit) override;
+  CParamImage image1;
+  CCadre fond;
+  uint32_t nCouleurEspaceTravail = 0xF7800000;
+  CParamImage image2;
+};
+
+// The internal window control's style element: a scroll bar style and a colour, behind the extension word.
+class CElementStyleConteneur : public CElementStyle {
+ public:
+  explicit CElementStyleConteneur(CSourceDPI* source) : CElementStyle(source), etats(source) {}
+  void Ecrit(CFluxMemoire& stream) override;
+  void Lit(CFluxMemoire& stream) override;
+  void PourChaqueCadre(const std::function<void(CCadre&)>& visit) override;
+  const int32_t* pnGetEvenementsAnimation() const override;
+  CElementStyleEtats etats;
+  uint32_t nCouleur = 0xFF000001;
+};
+
+#endif  // DRAW_ELEMENTS_WINDOW_ELEMENTS_H_

@@ -1,0 +1,301 @@
+// Style element records: hand-made records of every version form, write-read-write byte for byte, versions
+// out of range, and cuts at every offset.
+#include "draw/elements/style_element.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/containers/growable_array.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+#include "draw/elements/menu_option_element.h"
+#include "draw/elements/scroll_bar_element.h"
+#include "draw/elements/window_elements.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes BytesOf(CFluxMemoire& stream) { return Bytes(stream.pDonnees(), stream.pDonnees() + stream.nTaille()); }
+
+// A stream holding the bytes, at the start.
+struct Stream {
+  explicit Stream(const Bytes& bytes) {
+    stream.Ecrit(bytes.data(), uint32_t(bytes.size()));
+    stream.Positionne(0, ox::kSeekFromStart);
+  }
+  CFluxMemoire stream;
+};
+
+// Appends words and texts to a hand-made record.
+struct Record {
+  Record& Word(uint32_t w) {
+    stream.EcritEntier(w);
+    return *this;
+  }
+  Record& Text(const wchar_t* t) {
+    stream.EcritChaineUTF8(t, true);
+    return *this;
+  }
+  // The record of a default frame with caption (its own bytes are pinned by the frame tests).
+  Record& Caption() {
+    CCadreLibelle frame;
+    CCadreLibelle::Ecrit(stream, frame);
+    return *this;
+  }
+  Record& Frame(int32_t kind = ox::kFrameBackground) {
+    CCadre frame(kind);
+    CCadre::Ecrit(stream, frame);
+    return *this;
+  }
+  Bytes bytes() { return BytesOf(stream); }
+  CFluxMemoire stream;
+};
+
+uint32_t ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const CXError& error) {
+    return error.nIdentifiant;
+  }
+  return 0;
+}
+
+constexpr uint32_t kNext = 0xC0FFEE11;
+
+// Reads the record into a new element, checks that the stream stands at the word that follows.
+template <typename Element>
+std::unique_ptr<Element> ReadBefore(const Bytes& record) {
+  Bytes bytes = record;
+  for (int i = 0; i < 4; ++i) bytes.push_back(uint8_t(kNext >> (8 * i)));
+  Stream in(bytes);
+  auto element = std::make_unique<Element>(nullptr);
+  element->Lit(in.stream);
+  EXPECT_EQ(in.stream.LitEntier(), kNext);
+  return element;
+}
+
+// `complete` is a length at which the record is itself a whole record of an older version.
+template <typename Element>
+void ExpectRoundTripAndCuts(Element& element, size_t complete = 0) {
+  CFluxMemoire first;
+  element.Ecrit(first);
+  const Bytes written = BytesOf(first);
+  Stream in(written);
+  Element copy(nullptr);
+  copy.Lit(in.stream);
+  EXPECT_EQ(in.stream.nReste(), 0u);
+  CFluxMemoire second;
+  copy.Ecrit(second);
+  EXPECT_EQ(BytesOf(second), written);
+  for (size_t n = 0; n < written.size(); ++n) {
+    if (n == complete && n != 0) continue;
+    Stream cut(Bytes(written.begin(), written.begin() + ptrdiff_t(n)));
+    Element target(nullptr);
+    EXPECT_ANY_THROW(target.Lit(cut.stream)) << n;
+  }
+}
+
+TEST(StyleElement, HandMadeBaseRecordOfTheCurrentVersion) {
+  const Bytes record = Record()
+                           .Word(7005)
+                           .Text(L"Title")
+                           .Caption()
+                           .Word(0)
+                           .Word(36)
+                           .Word(70)
+                           .Word(1)
+                           .Word(2401)
+                           .Word(20)
+                           .Word(1)
+                           .Word(34)
+                           .Word(5)
+                           .Word(6)
+                           .bytes();
+  auto element = ReadBefore<CElementStyle>(record);
+  EXPECT_STREQ(element->nom().psz(), L"Title");
+  EXPECT_FALSE(element->bOption());
+  EXPECT_EQ(element->nOpacite(), 30);
+  ASSERT_NE(element->pclGetAnimations()->pclCherche(34), nullptr);
+  EXPECT_EQ(element->pclGetAnimations()->pclCherche(34)->valeur2, 6);
+  CFluxMemoire out;
+  element->Ecrit(out);
+  EXPECT_EQ(BytesOf(out), record);
+}
+
+TEST(StyleElement, OlderVersionsLoadAndStopAtTheNextRecord) {
+  // No version word: the record starts with its name and is read as 7000 (no option, no block).
+  auto old = ReadBefore<CElementStyle>(Record().Text(L"Old").Caption().bytes());
+  EXPECT_STREQ(old->nom().psz(), L"Old");
+  EXPECT_TRUE(old->bOption());
+  EXPECT_EQ(old->nVersionLue(), 7000u);
+  // 7002: a block holding only its size.
+  auto sized = ReadBefore<CElementStyle>(Record().Word(7002).Text(L"").Caption().Word(0).Word(4).bytes());
+  EXPECT_FALSE(sized->bOption());
+  EXPECT_EQ(sized->nOpacite(), 100);
+  // A newer writer's extra bytes inside the block are skipped.
+  auto newer = ReadBefore<CElementStyle>(
+      Record().Word(7101).Text(L"").Caption().Word(1).Word(20).Word(0).Word(0).Word(99).Word(99).bytes());
+  EXPECT_EQ(newer->nVersionLue(), 7101u);
+}
+
+TEST(StyleElement, VersionsOutOfRange) {
+  struct Case {
+    std::function<void(CFluxMemoire&)> read;
+    Bytes record;
+    uint32_t error;
+  } cases[] = {
+      {[](CFluxMemoire& s) { CElementStyle(nullptr).Lit(s); }, Record().Word(7102).bytes(), 10084},
+      {[](CFluxMemoire& s) { CElementStyleEtats(nullptr).Lit(s); },
+       Record().Word(7005).Text(L"").Caption().Word(1).Word(12).Word(0).Word(0).Word(101).bytes(), 10084},
+      {[](CFluxMemoire& s) { CElementStyleEtats(nullptr).Lit(s); },
+       Record().Word(7005).Text(L"").Caption().Word(1).Word(12).Word(0).Word(0).Word(uint32_t(-1)).bytes(), 10014},
+      {[](CFluxMemoire& s) { CElementStyleBarreOutils(nullptr).Lit(s); }, Record().Word(701).bytes(), 10014},
+      {[](CFluxMemoire& s) { CElementStyleConteneur(nullptr).Lit(s); },
+       Record().Word(7005).Text(L"").Caption().Word(1).Word(12).Word(0).Word(0).Word(0x12345EF3).Word(899).bytes(),
+       10014},
+      {[](CFluxMemoire& s) { CElementStyleConteneur(nullptr).Lit(s); },
+       Record().Word(7005).Text(L"").Caption().Word(1).Word(12).Word(0).Word(0).Word(0x12345EF3).Word(1001).bytes(),
+       10084},
+  };
+  for (Case& c : cases) {
+    Stream in(c.record);
+    EXPECT_EQ(ErrorOf([&] { c.read(in.stream); }), c.error);
+  }
+}
+
+TEST(StyleElement, ScrollBarRecordOfVersionOne) {
+  CElementStyleEtats defaults(nullptr);
+  const Bytes record = Record()
+                           .Word(7005)
+                           .Text(L"")
+                           .Caption()
+                           .Word(1)
+                           .Word(12)
+                           .Word(0)
+                           .Word(0)  // base
+                           .Word(1)
+                           .Frame()
+                           .Word(2)
+                           .Word(3)
+                           .Frame(14)
+                           .Frame(14)
+                           .Frame(14)
+                           .Word(0x123456)
+                           .bytes();
+  auto element = ReadBefore<CElementStyleEtats>(record);
+  EXPECT_EQ(element->nMargeH, 2);
+  EXPECT_EQ(element->nMargeV, 3);
+  EXPECT_EQ(element->nCouleurFleches, 0x123456u);
+  EXPECT_FALSE(element->bANomImage(true));
+  element->SetImageVerticale(L"skin.png");
+  element->SetRect(RECT{0, 0, 100, 20});
+  ExpectRoundTripAndCuts(*element);
+}
+
+TEST(StyleElement, WindowKindsRecords) {
+  // Label of the old form (no version word): a base record and no effect.
+  auto label = ReadBefore<CElementStyleFenetre>(
+      Record().Word(7005).Text(L"L").Caption().Word(1).Word(12).Word(0).Word(0).bytes());
+  EXPECT_FALSE(label->bEffet());
+  label->SetEffet(true);
+  label->pclEffet()->reglages[5] = 9;
+  ExpectRoundTripAndCuts(*label);
+
+  // Internal window without the magic word: the next record starts right after the base record.
+  auto plain = ReadBefore<CElementStyleConteneur>(
+      Record().Word(7005).Text(L"").Caption().Word(1).Word(12).Word(0).Word(0).bytes());
+  EXPECT_EQ(plain->nCouleur, 0xFF000001u);
+  // Extension 902 keeps its colour before the block.
+  CElementStyleEtats bar(nullptr);
+  Record r902;
+  r902.Word(7005).Text(L"").Caption().Word(1).Word(12).Word(0).Word(0).Word(0x12345EF3).Word(902);
+  bar.Ecrit(r902.stream);
+  r902.Word(0xABCDEF).Word(4);
+  auto old = ReadBefore<CElementStyleConteneur>(r902.bytes());
+  EXPECT_EQ(old->nCouleur, 0xABCDEFu);
+  old->nCouleur = 0x111111;
+  CFluxMemoire base;
+  old->CElementStyle::Ecrit(base);
+  ExpectRoundTripAndCuts(*old, base.nTaille());  // the base record alone is a record without extension
+
+  CElementStyleBarreOutils dock(nullptr);
+  dock.cadre2.nCouleurFond = 0x445566;
+  ExpectRoundTripAndCuts(dock);
+  CElementStyleFondFenetre background(nullptr);
+  background.nCouleurEspaceTravail = 0x10;
+  ExpectRoundTripAndCuts(background);
+}
+
+TEST(StyleElement, SizesAndEmptyAnimations) {
+  CElementStyle element(nullptr);
+  element.nom().Affecte(L"abcd");
+  EXPECT_EQ(element.nTailleMemoire(1), 4u);
+  // Settings that exist but hold nothing are written as no settings.
+  CParamAnimations* animations = element.pclGetAnimations();
+  animations->Vide();
+  CFluxMemoire out;
+  element.Ecrit(out);
+  const Bytes bytes = BytesOf(out);
+  uint32_t flag;
+  memcpy(&flag, bytes.data() + bytes.size() - 4, 4);
+  EXPECT_EQ(flag, 0u);
+  ExpectRoundTripAndCuts(element);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MenuOptionElement, StateRecordsOfEveryVersion) {
+  CElementStyleOptionMenu element(nullptr);
+  EXPECT_TRUE(element.bParDefaut());
+  element.etat(1).SetCouleur(RGB(1, 2, 3));
+  element.etat(3).SetCouleur(RGB(7, 7, 7));
+  CFluxMemoire first;
+  element.EcritEtats(first);
+  uint32_t version;
+  memcpy(&version, first.pDonnees(), 4);
+  EXPECT_EQ(version, 7202u);
+  const Bytes written = BytesOf(first);
+  Stream in(written);
+  CElementStyleOptionMenu copy(nullptr);
+  copy.LitEtats(in.stream);
+  EXPECT_EQ(in.stream.nReste(), 0u);
+  EXPECT_EQ(copy.etat(3).nGetCouleur(), RGB(7, 7, 7));
+  CFluxMemoire second;
+  copy.EcritEtats(second);
+  EXPECT_EQ(BytesOf(second), written);
+  for (size_t n = 0; n < written.size(); ++n) {
+    Stream cut(Bytes(written.begin(), written.begin() + ptrdiff_t(n)));
+    CElementStyleOptionMenu target(nullptr);
+    EXPECT_ANY_THROW(target.LitEtats(cut.stream)) << n;
+  }
+
+  // Version 7201 ends after the flag; its states 3 and 4 are derived from 1 and 2.
+  Record old;
+  old.Word(7201);
+  element.etat(1).Ecrit(old.stream);
+  element.etat(2).Ecrit(old.stream);
+  old.Word(0);
+  Stream oldIn(old.bytes());
+  CElementStyleOptionMenu derived(nullptr);
+  derived.LitEtats(oldIn.stream);
+  EXPECT_EQ(oldIn.stream.nReste(), 0u);
+  EXPECT_EQ(derived.etat(3).nGetCouleur(), RGB(1, 2, 3));
+  EXPECT_TRUE(derived.bEtatsDerives());
+  CFluxMemoire again;
+  derived.EcritEtats(again);
+  EXPECT_EQ(BytesOf(again), old.bytes());  // derived states keep the version they were read with
+
+  CTampon buffer;
+  element.EcritTampon(buffer);
+  CElementStyleOptionMenu fromBuffer(nullptr);
+  fromBuffer.LitTampon(buffer);
+  EXPECT_EQ(fromBuffer.etat(1).nGetCouleur(), RGB(1, 2, 3));
+}
+
+}  // namespace
