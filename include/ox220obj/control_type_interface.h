@@ -10,12 +10,9 @@
 
 #include <ox220obj/abi.h>
 
-<<<<<<< HEAD
-=======
 class CObjet;  // the library's root object; opaque to the host
 
->>>>>>> a50e9939b59ca901734689bada7658731e9c42af
-    class IInterfaceChampType {
+class IInterfaceChampType {
  public:
   OX_SLOTS_BEGIN();
   // Deletes the interface object.
@@ -23,13 +20,8 @@ class CObjet;  // the library's root object; opaque to the host
   // Add and drop a reference of the control (the interface object has no count of its own).
   OX_SLOT(1) virtual int32_t OXSTDCALL nAjouteReference() = 0;
   OX_SLOT(2) virtual int32_t OXSTDCALL nLibere() = 0;
-<<<<<<< HEAD
-  // The control object itself (its primary interface).
-  OX_SLOT(3) virtual void* OXSTDCALL pclGetObjet() = 0;
-=======
   // The control object itself (its root part, which starts the object).
   OX_SLOT(3) virtual CObjet* OXSTDCALL pclGetElement() = 0;
->>>>>>> a50e9939b59ca901734689bada7658731e9c42af
 
   OX_INTERFACE_BODY(IInterfaceChampType)
 };

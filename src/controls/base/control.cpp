@@ -5,17 +5,13 @@
 #include "bridge/lifecycle/private_heap.h"
 #include "bridge/values/value.h"
 #include "controls/base/clickable_zones.h"
-<<<<<<< HEAD
-=======
 #include "controls/base/control_container.h"
-    >>>>>>> a50e9939b59ca901734689bada7658731e9c42af
 #include "controls/base/control_view.h"
 #include "controls/base/controller.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/keep_alive.h"
 
-    void*
-    CChamp::operator new(size_t nOctets) {
+void* CChamp::operator new(size_t nOctets) {
   void* pBloc = pAlloueTas(nOctets);
   if (!pBloc) throw std::bad_alloc();
   return pBloc;

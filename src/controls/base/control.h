@@ -101,8 +101,6 @@ class CChamp : public CObjet, public CFenetreWin {
   const ox::ControlHierarchy& Hierarchie() const { return m_hierarchie; }
 
   // Relatives.
-<<<<<<< HEAD
-=======
   // Hierarchy. The control's `SetNom` (an override of the root's, to come with the name indexes) re-keys the
   // control in every ancestor's name index, whatever the window's state.
   void SetFenetreMere(CChamp* pclFenetre);
@@ -113,7 +111,6 @@ class CChamp : public CObjet, public CFenetreWin {
   // Stacking among siblings: every child, number 0 included, has its place in the container's stacking array.
   void SetOrdreEmpilement(int32_t nNumero, bool bApplique);
   void AppliqueOrdreEmpilement();
->>>>>>> a50e9939b59ca901734689bada7658731e9c42af
   // The window that holds the control (the window itself has none).
   CFenetre* pclGetFenetreMere();
   CChamp* pclGetChampFenetreMere() const { return m_hierarchie.pclFenetreMere; }
@@ -141,12 +138,9 @@ class CChamp : public CObjet, public CFenetreWin {
 
   // Messages: the filter, the controller, the class's map; false leaves the message to the previous procedure.
   bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override;
-<<<<<<< HEAD
-=======
   // The pre-processing of the filter: a table's in-place edit, the interceptions, blocked input.
   bool PretraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
   bool TraiteInterceptions(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
->>>>>>> a50e9939b59ca901734689bada7658731e9c42af
   // The filter of intercepted messages: the end of a table's in-place edit on a click elsewhere, the
   // application's interceptions, blocked input. True when the message was taken.
   bool bFiltreMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
@@ -156,8 +150,6 @@ class CChamp : public CObjet, public CFenetreWin {
   const wchar_t* pszGetActionClicDroit();
   bool bZoneNonTraitee(UINT nMessage, POINT point);
   bool bGardeSaisieTable();
-<<<<<<< HEAD
-=======
   // Private messages and calls from other threads: a property write (0x76E) or read (0x777) from another thread
   // runs on the control's thread while the caller waits; the deferred frame refresh is posted once.
   bool bThreadDifferent();
@@ -183,7 +175,6 @@ class CChamp : public CObjet, public CFenetreWin {
   LRESULT nTraiteAide(WPARAM wParam, LPARAM lParam);
   LRESULT nCalculeZoneNonClient(WPARAM wParam, LPARAM lParam);
   LRESULT ActiveMolette(WPARAM wParam, LPARAM lParam);
->>>>>>> a50e9939b59ca901734689bada7658731e9c42af
 
   // Creation and the native window.
   HRESULT hrInitialiseStyle();
@@ -207,8 +198,6 @@ class CChamp : public CObjet, public CFenetreWin {
   void OuvreFenetreLiee();
   bool bProcedureFenetreInterne();
   void AjusteStylesEtendus(DWORD& nStyle, DWORD& nStyleEtendu);
-<<<<<<< HEAD
-=======
   bool bCreeFenetreChamp(HWND hParent, int32_t nMode);
   bool CreeFenetreSysteme(bool bVisible, HWND hParent, HWND hInsereApres);
   void RecreeFenetre(HWND hParent);
@@ -218,14 +207,11 @@ class CChamp : public CObjet, public CFenetreWin {
   void MetAJourFenetre();
   void RafraichitMaintenant();
   void RelacheCapture();
->>>>>>> a50e9939b59ca901734689bada7658731e9c42af
 
   // Geometry and frame (device pixels unless named 96).
   void SetPosition(int32_t x, int32_t y);
   void SetTaille(int32_t nLargeur, int32_t nHauteur);
   void SetTaille96(int32_t nLargeur, int32_t nHauteur);
-<<<<<<< HEAD
-=======
   void SetTailleDpi(int32_t nLargeur, int32_t nHauteur);
   void SetTailleClient(int32_t nLargeur, int32_t nHauteur);
   void SetTailleDecalee(int32_t nLargeur, int32_t nHauteur);
@@ -253,7 +239,6 @@ class CChamp : public CObjet, public CFenetreWin {
   void RecalculeTailleClient();
   // Anchoring at the control layer: the parent's change, once, from the reference rectangle.
   void AppliqueAncrage(const void* pParametres);
->>>>>>> a50e9939b59ca901734689bada7658731e9c42af
   int32_t nGetHauteur96() const { return m_geometrie.nHauteur96; }
   void SetRectangle(const CRectangle& rc, uint32_t nOptions);
   void GetOrigineClient(POINT& point);
@@ -278,8 +263,6 @@ class CChamp : public CObjet, public CFenetreWin {
 
   // State and visibility. The display state is 0 to 4 (`ox::DisplayStateValue`).
   void SetEtat(int32_t nEtat);
-<<<<<<< HEAD
-=======
   void SetEtatBase(int32_t nEtat);
   void MetAJourEtat();
   // The restriction level only rises; the effective state is capped by it.
@@ -289,7 +272,6 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bASauver();
   bool bAffichageDiffere();
   bool bCreationDiffereePossible();
->>>>>>> a50e9939b59ca901734689bada7658731e9c42af
   bool bEtatValide(int32_t nEtat) const { return ox::bEtatValide(nEtat); }
   void SetVisible(bool bVisible, bool bLot, HWND hParent);
   bool bEstVisibleRelais();
@@ -306,8 +288,6 @@ class CChamp : public CObjet, public CFenetreWin {
   void SetMarque(bool bMarque);
   bool bFenetreMarquee();
   bool bAFocus();
-<<<<<<< HEAD
-=======
   // Focus. Two bodies share the name: (mode, control out) passes the focus to a child by tab order; (mode,
   // window, control losing the focus, source) gives the keyboard focus.
   bool DonneFocus(int32_t nMode, CChamp** ppclCible);
@@ -319,7 +299,6 @@ class CChamp : public CObjet, public CFenetreWin {
   void NotifieEntree();
   void NotifieSortie();
   void MetAJourApresFocus();
->>>>>>> a50e9939b59ca901734689bada7658731e9c42af
   bool bEditionEnCours();
   bool bNotificationEntreeSortie();
   bool bHorsElementSelection();
@@ -329,8 +308,6 @@ class CChamp : public CObjet, public CFenetreWin {
   // Painting and invalidation. A paint entry takes the paint options word: WM_PRINT's PRF_ bits low, the
   // library's own bits from 0x10000.
   void InvalideRect(const RECT* pRect, bool bEfface);
-<<<<<<< HEAD
-=======
   // Two bodies share the name: (flags) redraws the whole native window and its frame; (lock, flags) does nothing
   // while the control's invalidation lock is held.
   void InvalideTout(uint32_t nDrapeaux);
@@ -352,7 +329,6 @@ class CChamp : public CObjet, public CFenetreWin {
   void PeintFenetresEnfants(CContexteDessin& contexte, uint32_t nOptions);
   bool bPeutPeindre();
   bool bPeintureRedirigee();
->>>>>>> a50e9939b59ca901734689bada7658731e9c42af
   void InvalideAvecDecorations();
   void DemandeRedessin();
   bool bPeintFond(CContexteDessin& contexte);
@@ -456,8 +432,6 @@ class CChamp : public CObjet, public CFenetreWin {
   int32_t nGetOrdreEmpilement();
 
   // Persistence of the description and the data link.
-<<<<<<< HEAD
-=======
   // The description record: the common part, then the type's part; `FinChargeDescription` runs once both are
   // read. Every count, size and property id read is bounded by the bytes that remain.
   void SauveDescription(CFluxMemoire& flux, CChamp* pclChamp);
@@ -484,7 +458,6 @@ class CChamp : public CObjet, public CFenetreWin {
   bool nChargeParametreTexte(const wchar_t* pszNom, CChaine& sValeur);
   void GetValeurChamp(CValeur& valeur);
   void SetValeurChamp(CValeur& valeur);
->>>>>>> a50e9939b59ca901734689bada7658731e9c42af
   void SauveDescriptionCurseur(CFluxMemoire& flux);
   void ChargeDescriptionCurseur(CFluxMemoire& flux);
   void ApresChargementDescription();

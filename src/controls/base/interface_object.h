@@ -13,13 +13,8 @@ class CChamp;
 // destroyed by the control's destructor: {type-specific table, common table of 102 slots, the control}. It has no
 // count of its own: its references are the control's, so whoever holds it holds the control. The type-specific
 // table is `IInterfaceChampType` (a type with public operations of its own derives its `CInterfaceChamp...`
-<<<<<<< HEAD
-// subclass and adds its forwarders there); the common table is the boundary's `IReferenceChamp`.
-// Both tables keep their slot order: they are the boundary.
-=======
 // subclass and adds its forwarders there); the common table is the boundary's `IReferenceChamp`. Both tables keep
 // their slot order: they are the boundary. Their first four slots are the same operations.
->>>>>>> a50e9939b59ca901734689bada7658731e9c42af
 class CInterfaceChamp : public IInterfaceChampType, public IReferenceChamp {
  public:
   explicit CInterfaceChamp(CChamp& champ) : m_pclChamp(&champ) {}
@@ -30,26 +25,6 @@ class CInterfaceChamp : public IInterfaceChampType, public IReferenceChamp {
   CChamp& Champ() const { return *m_pclChamp; }
   IReferenceChamp* pclGetReference() { return this; }
 
-<<<<<<< HEAD
-  // IInterfaceChampType.
-  void OXSTDCALL Detruit() override;
-  int32_t OXSTDCALL nAjouteReference() override;
-  int32_t OXSTDCALL nLibere() override;
-  void* OXSTDCALL pclGetObjet() override;
-
-  // IReferenceChamp (its first three slots are the same operations as above).
-  CChamp* OXSTDCALL pclGetElement() override { return m_pclChamp; }
-  const wchar_t* OXSTDCALL pszGetNom() override;
-  // The low word of the instance identifier.
-  int32_t OXSTDCALL nGetIdentifiant() override;
-  uint64_t OXSTDCALL nGetIdUnique() override;
-  IReferenceChamp* OXSTDCALL pclChercheRelatif(const wchar_t* pszNom, int32_t nMode) override;
-  // Unchecked by design of the boundary: the numbers come from the component's property table. A number outside
-  // it is refused as a missing property.
-  void OXSTDCALL SetProprieteParIndice(int32_t nPropriete, CValeur* pValeur) override;
-  void OXSTDCALL GetProprieteParIndice(int32_t nPropriete, CValeur* pValeur) override;
-  CChamp* OXSTDCALL pclGetChamp() override { return m_pclChamp; }
-=======
   // Both tables.
   void OXSTDCALL Detruit() override;
   int32_t OXSTDCALL nAjouteReference() override;
@@ -69,7 +44,6 @@ class CInterfaceChamp : public IInterfaceChampType, public IReferenceChamp {
   // failed (the error stays with the control's guarded form).
   int32_t OXSTDCALL nSetPropriete(int32_t nPropriete, CValeur* pValeur) override;
   void OXSTDCALL GetPropriete(int32_t nPropriete, CValeur* pValeur) override;
->>>>>>> a50e9939b59ca901734689bada7658731e9c42af
 
  private:
   CChamp* m_pclChamp;  // no reference: the control owns this object

@@ -22,16 +22,11 @@ TEST(ControlLifetime, InterfaceObjectSharesTheControlsCount) {
   CInterfaceChamp* second = champ->pclGetInterfaceChamp();
   EXPECT_EQ(first, second);
   EXPECT_EQ(champ->nGetReferences(), 3);
-<<<<<<< HEAD
-  EXPECT_EQ(first->pclGetChamp(), champ);
-  EXPECT_EQ(first->pclGetObjet(), static_cast<CObjet*>(champ));
-=======
   EXPECT_EQ(&first->Champ(), champ);
   EXPECT_EQ(first->pclGetObjet(), static_cast<CObjet*>(champ));
   EXPECT_EQ(first->nGetTypeChamp(), ControleTest::kType);
   first->SetIdUnique(0x1234, 0x20000001);
   EXPECT_EQ(champ->nGetIdentifiant(), 0x2000000100001234u);
->>>>>>> a50e9939b59ca901734689bada7658731e9c42af
 
   // Two releases through the interface object's two tables, one through the control.
   EXPECT_EQ(first->nLibere(), 2);

@@ -90,12 +90,6 @@ TEST_F(PropertyDispatch, GuardedFormsMakeTheUsersError) {
 TEST_F(PropertyDispatch, TheInterfaceObjectChecksTheNumberAndSharesAccessors) {
   CInterfaceChamp* interfaceObject = champ->pclGetInterfaceChamp();
   CValeur value;
-<<<<<<< HEAD
-  EXPECT_THROW(interfaceObject->GetProprieteParIndice(ox::kPropertyCount, &value), CXPropNomImplemente);
-  EXPECT_THROW(interfaceObject->GetProprieteParIndice(-1, &value), CXPropNomImplemente);
-  interfaceObject->GetProprieteParIndice(static_cast<int32_t>(Property::Type), &value);
-  EXPECT_EQ(nValeurEntier(value), ControleTest::kType);
-=======
   EXPECT_THROW(interfaceObject->GetPropriete(ox::kPropertyCount, &value), CXPropNomImplemente);
   EXPECT_THROW(interfaceObject->GetPropriete(-1, &value), CXPropNomImplemente);
   interfaceObject->GetPropriete(static_cast<int32_t>(Property::Type), &value);
@@ -103,7 +97,6 @@ TEST_F(PropertyDispatch, TheInterfaceObjectChecksTheNumberAndSharesAccessors) {
   // A write that fails answers 0; one that succeeds, 1.
   EXPECT_EQ(interfaceObject->nSetPropriete(static_cast<int32_t>(Property::Caption), &value), 0);
   EXPECT_EQ(interfaceObject->nSetPropriete(static_cast<int32_t>(Property::State), &value), 1);
->>>>>>> a50e9939b59ca901734689bada7658731e9c42af
   EXPECT_EQ(ox::ProprieteAccesseurs(Property::Captions), Property::Caption);
   EXPECT_EQ(ox::ProprieteAccesseurs(Property::Unknown110Alias), Property::Unknown110);
   interfaceObject->nLibere();
