@@ -18,6 +18,7 @@
 #include "bridge/vm/vm_services.h"
 #include "context_fakes.h"
 #include "core/errors/error.h"
+#include "masks/numeric_mask.h"
 
 namespace {
 
@@ -508,6 +509,22 @@ TEST_F(ContextTest, DayCodesAreAddedOnceEachAndAWrongLengthStopsTheCall) {
   contexte->VideJoursCalendrier();
   EXPECT_STREQ(contexte->sJoursCalendrier().pszOuVide(), L"");
   EXPECT_EQ(contexte->bJoursCalendrier, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The masks' separators are the library's: the regional ones until the language sets its own.
+TEST_F(ContextTest, MaskSeparatorsAreTheLibrarysAndTellWhetherTheLanguageSetThem) {
+  IInterfaceContexte* companion = Companion();
+  EXPECT_NE(companion->cGetSeparateurDecimal(), 0);
+  EXPECT_NE(companion->cGetSeparateurMilliers(), 0);
+  EXPECT_FALSE(companion->bSeparateurImpose(1));
+  ASSERT_TRUE(SetSeparateurLangage(1, L"'"));
+  EXPECT_EQ(companion->cGetSeparateurMilliers(), L'\'');
+  EXPECT_TRUE(companion->bSeparateurImpose(1));
+  EXPECT_FALSE(companion->bSeparateurImpose(3));
 }
 
 }  // namespace
