@@ -23,6 +23,7 @@
 #include "core/containers/linked_list.h"
 #include "core/strings/wide_string.h"
 
+class CContexteDessinEcran;
 class CXError;
 class CFenetre;
 class CInterfaceContexte;
@@ -400,7 +401,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   void* pclChampNotifie = nullptr;
   CChaine sGabarit;
   CChaine sTexteEdition;
-  void* pclContexteDessinEcran = nullptr;
+  CContexteDessinEcran* pclContexteDessinEcran = nullptr;  // the whole screen, made at the first request
   int32_t bBibliothequeChargee2 = 0;
   int32_t nEtatFenetres = -1;
   RECT rectEcran = {-1, -1, -1, -1};

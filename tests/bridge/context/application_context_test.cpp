@@ -528,3 +528,14 @@ TEST_F(ContextTest, MaskSeparatorsAreTheLibrarysAndTellWhetherTheLanguageSetThem
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ContextTest, TheScreensDeviceContextIsMadeOnceAndCoversTheScreen) {
+  const HDC ecran = contexte->hGetDCEcran();
+  ASSERT_NE(ecran, nullptr);
+  EXPECT_EQ(contexte->hGetDCEcran(), ecran);
+  EXPECT_EQ(GetDeviceCaps(ecran, HORZRES), GetSystemMetrics(SM_CXSCREEN));
+}
+
+}  // namespace
