@@ -18,6 +18,7 @@
 #include "bridge/vm/vm_services.h"
 #include "context_fakes.h"
 #include "core/errors/error.h"
+#include "core/listeners/listener_list.h"
 #include "masks/numeric_mask.h"
 
 namespace {
@@ -536,6 +537,27 @@ TEST_F(ContextTest, TheScreensDeviceContextIsMadeOnceAndCoversTheScreen) {
   ASSERT_NE(ecran, nullptr);
   EXPECT_EQ(contexte->hGetDCEcran(), ecran);
   EXPECT_EQ(GetDeviceCaps(ecran, HORZRES), GetSystemMetrics(SM_CXSCREEN));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ContextTest, TheApplicationsTitleComesFirstAndEachListenerContainerIsNew) {
+  EXPECT_STREQ(contexte->pszNom(), L"");
+  contexte->sTitreFenetresEtoile.Affecte(L"Commun");
+  EXPECT_STREQ(contexte->pszNom(), L"Commun");
+  EXPECT_TRUE(contexte->bSetTitreApplication(L"Gestion"));
+  EXPECT_STREQ(contexte->pszNom(), L"Gestion");
+  EXPECT_TRUE(contexte->bSetTitreApplication(L""));
+  EXPECT_STREQ(contexte->pszNom(), L"Commun");
+
+  CListeEcouteursApplication* premier = contexte->pclCreeConteneurEcouteurs();
+  CListeEcouteursApplication* second = contexte->pclCreeConteneurEcouteurs();
+  ASSERT_NE(premier, nullptr);
+  EXPECT_NE(premier, second);
+  premier->LibereReference();
+  second->LibereReference();
 }
 
 }  // namespace
