@@ -40,6 +40,11 @@ const wchar_t* pszTexteSpecial(int32_t index);
 // separator, 1 the thousands separator, 2 the currency symbol. False (error 10042) for a bad index or a separator
 // longer than one character; an empty text changes nothing.
 bool SetSeparateurLangage(int32_t index, const wchar_t* texte);
+// The library-wide separators of the numeric masks, read from the regional settings on first use (the language's
+// own when it set them), and whether the language set separator or symbol `index` (as above) itself.
+wchar_t cSeparateurDecimalMasques();
+wchar_t cSeparateurMilliersMasques();
+bool bSeparateurLangageImpose(int32_t index);
 
 class CMasqueNumerique : public CMasque {
  public:

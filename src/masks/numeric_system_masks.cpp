@@ -164,6 +164,29 @@ bool SetSeparateurLangage(int32_t index, const wchar_t* texte) {
   return true;
 }
 
+wchar_t cSeparateurDecimalMasques() {
+  if (!gSeparators.decimal) CMasqueNumerique::InitSeparateursRegionaux();
+  return gSeparators.decimal;
+}
+
+wchar_t cSeparateurMilliersMasques() {
+  if (!gSeparators.thousands) CMasqueNumerique::InitSeparateursRegionaux();
+  return gSeparators.thousands;
+}
+
+bool bSeparateurLangageImpose(int32_t index) {
+  switch (index) {
+    case 0:
+      return gSeparators.languageDecimalSet;
+    case 1:
+      return gSeparators.languageThousandsSet;
+    case 2:
+      return gSeparators.languageCurrencySet;
+    default:
+      return false;
+  }
+}
+
 void CMasqueNumerique::InitSeparateursRegionaux() {
   Separators& s = gSeparators;
   if (s.read) return;

@@ -8,6 +8,7 @@
 #include "bridge/context/interface_slot_call.h"
 #include "bridge/direct3d/shared_direct3d.h"
 #include "bridge/vm/vm_services.h"
+#include "draw/context/drawing_context.h"
 
 #include <ox220obj/persistence.h>
 #include <ox220obj/vm_object.h>
@@ -112,10 +113,8 @@ void CContexteApplication::LibereRessources() {
   }
   for (TexteRemplace& texte : tabTextesRemplaces) free(texte.pszTexte);
   tabTextesRemplaces.Libere();
-  if (pclContexteDessinEcran) {
-    ReleaseDC(GetDesktopWindow(), static_cast<HDC>(pclContexteDessinEcran));
-    pclContexteDessinEcran = nullptr;
-  }
+  delete pclContexteDessinEcran;
+  pclContexteDessinEcran = nullptr;
 }
 
 void OXTHISCALL CContexteApplication::Detruit(uint32_t nFlags) {
@@ -152,10 +151,9 @@ void* OXTHISCALL CContexteApplication::pclTrouveObjet(const wchar_t* /*pszNom*/,
 }
 
 HDC OXTHISCALL CContexteApplication::hGetDCEcran() {
-  // TODO(controls/base): keep a screen drawing context (`CContexteDessinEcran`) rather than the bare device
-  // context, once drawing contexts exist.
-  if (!pclContexteDessinEcran) pclContexteDessinEcran = GetDC(GetDesktopWindow());
-  return static_cast<HDC>(pclContexteDessinEcran);
+  // Made at the first request and kept with the context: the drawing context of the whole screen.
+  if (!pclContexteDessinEcran) pclContexteDessinEcran = new CContexteDessinEcran();
+  return pclContexteDessinEcran->hDC;
 }
 
 bool CContexteApplication::bFonctionAutoPermise(const CEnsemble128& fonctionsOperation) const {

@@ -23,6 +23,8 @@
 #include "core/containers/linked_list.h"
 #include "core/strings/wide_string.h"
 
+class CContexteDessinEcran;
+class CListeEcouteursApplication;
 class CXError;
 class CFenetre;
 class CInterfaceContexte;
@@ -197,6 +199,11 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   void LitInfosProjet();
   // The application's name for titles: the application's title, else the project's, else the common one.
   const wchar_t* pszNom() const;
+  // Keeps the title that the application gives to all its windows and gives it to the open ones; false as soon
+  // as one window refuses it.
+  bool bSetTitreApplication(const wchar_t* pszTitre);
+  // A new, empty listener container of the application, with one reference for the caller.
+  CListeEcouteursApplication* pclCreeConteneurEcouteurs();
   // The project name that the virtual machine gave, else the project object's.
   CChaine pszNomProjet();
   // The run time's option flags; 0 without a runtime interface.
@@ -400,7 +407,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   void* pclChampNotifie = nullptr;
   CChaine sGabarit;
   CChaine sTexteEdition;
-  void* pclContexteDessinEcran = nullptr;
+  CContexteDessinEcran* pclContexteDessinEcran = nullptr;  // the whole screen, made at the first request
   int32_t bBibliothequeChargee2 = 0;
   int32_t nEtatFenetres = -1;
   RECT rectEcran = {-1, -1, -1, -1};

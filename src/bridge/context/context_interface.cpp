@@ -8,6 +8,7 @@
 #include "bridge/timers/application_timer_record.h"
 #include "bridge/vm/vm_string.h"
 #include "core/errors/error.h"
+#include "masks/numeric_mask.h"
 
 #include <ox220obj/interception.h>
 #include <ox220obj/vm_object.h>
@@ -327,21 +328,14 @@ int32_t OXTHISCALL CInterfaceContexte::nSetValeurHote2(int32_t nValeur) {
 
 void* OXTHISCALL CInterfaceContexte::pclCreeCollectionDepuis(void* pSource) { return ::pclCreeCollection(pSource); }
 
-wchar_t OXTHISCALL CInterfaceContexte::cGetSeparateurDecimal() {
-  // TODO(masks): the decimal separator of the numeric masks, read from the system on first use.
-  return 0;
-}
+wchar_t OXTHISCALL CInterfaceContexte::cGetSeparateurDecimal() { return cSeparateurDecimalMasques(); }
 
-wchar_t OXTHISCALL CInterfaceContexte::cGetSeparateurMilliers() {
-  // TODO(masks): the thousands separator of the numeric masks, read from the system on first use.
-  return 0;
-}
+wchar_t OXTHISCALL CInterfaceContexte::cGetSeparateurMilliers() { return cSeparateurMilliersMasques(); }
 
 void OXTHISCALL CInterfaceContexte::ReinitialiseAlias() { m_pclContexte->ReinitialiseAlias(); }
 
-OXBOOL OXTHISCALL CInterfaceContexte::bSeparateurImpose(int32_t /*nGenre*/) {
-  // TODO(masks): whether the application has set that separator of the numeric masks itself.
-  return OXFALSE;
+OXBOOL OXTHISCALL CInterfaceContexte::bSeparateurImpose(int32_t nGenre) {
+  return bSeparateurLangageImpose(nGenre) ? OXTRUE : OXFALSE;
 }
 
 void OXTHISCALL CInterfaceContexte::GardeObjet(void* pObjet) {

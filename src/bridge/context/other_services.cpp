@@ -12,6 +12,7 @@
 #include "bridge/context/context_errors.h"
 #include "bridge/settings/project_object.h"
 #include "core/errors/error_definitions.h"
+#include "core/listeners/listener_list.h"
 
 namespace {
 
@@ -43,6 +44,17 @@ void CContexteApplication::LitInfosProjet() {
   sTitreProjet.Affecte(projet->pszGetTitre());
   sTitreProjetDefaut.Affecte(projet->pszGetTitre());
   nOptionProjet = projet->nGetOption();
+}
+
+bool CContexteApplication::bSetTitreApplication(const wchar_t* pszTitre) {
+  sTitreApplication.Affecte(pszTitre);
+  // TODO(windows): give the title to every open window (`CFenetre::SetTitre` with the text and 0, 0, 0), in list
+  // order, and answer false at the first refusal. Without windows none is open to refuse it.
+  return true;
+}
+
+CListeEcouteursApplication* CContexteApplication::pclCreeConteneurEcouteurs() {
+  return new CListeEcouteursApplication();
 }
 
 const wchar_t* CContexteApplication::pszNom() const {

@@ -18,6 +18,8 @@
 #include "bridge/vm/vm_services.h"
 #include "context_fakes.h"
 #include "core/errors/error.h"
+#include "core/listeners/listener_list.h"
+#include "masks/numeric_mask.h"
 
 namespace {
 
@@ -508,6 +510,54 @@ TEST_F(ContextTest, DayCodesAreAddedOnceEachAndAWrongLengthStopsTheCall) {
   contexte->VideJoursCalendrier();
   EXPECT_STREQ(contexte->sJoursCalendrier().pszOuVide(), L"");
   EXPECT_EQ(contexte->bJoursCalendrier, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The masks' separators are the library's: the regional ones until the language sets its own.
+TEST_F(ContextTest, MaskSeparatorsAreTheLibrarysAndTellWhetherTheLanguageSetThem) {
+  IInterfaceContexte* companion = Companion();
+  EXPECT_NE(companion->cGetSeparateurDecimal(), 0);
+  EXPECT_NE(companion->cGetSeparateurMilliers(), 0);
+  EXPECT_FALSE(companion->bSeparateurImpose(1));
+  ASSERT_TRUE(SetSeparateurLangage(1, L"'"));
+  EXPECT_EQ(companion->cGetSeparateurMilliers(), L'\'');
+  EXPECT_TRUE(companion->bSeparateurImpose(1));
+  EXPECT_FALSE(companion->bSeparateurImpose(3));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ContextTest, TheScreensDeviceContextIsMadeOnceAndCoversTheScreen) {
+  const HDC ecran = contexte->hGetDCEcran();
+  ASSERT_NE(ecran, nullptr);
+  EXPECT_EQ(contexte->hGetDCEcran(), ecran);
+  EXPECT_EQ(GetDeviceCaps(ecran, HORZRES), GetSystemMetrics(SM_CXSCREEN));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ContextTest, TheApplicationsTitleComesFirstAndEachListenerContainerIsNew) {
+  EXPECT_STREQ(contexte->pszNom(), L"");
+  contexte->sTitreFenetresEtoile.Affecte(L"Commun");
+  EXPECT_STREQ(contexte->pszNom(), L"Commun");
+  EXPECT_TRUE(contexte->bSetTitreApplication(L"Gestion"));
+  EXPECT_STREQ(contexte->pszNom(), L"Gestion");
+  EXPECT_TRUE(contexte->bSetTitreApplication(L""));
+  EXPECT_STREQ(contexte->pszNom(), L"Commun");
+
+  CListeEcouteursApplication* premier = contexte->pclCreeConteneurEcouteurs();
+  CListeEcouteursApplication* second = contexte->pclCreeConteneurEcouteurs();
+  ASSERT_NE(premier, nullptr);
+  EXPECT_NE(premier, second);
+  premier->LibereReference();
+  second->LibereReference();
 }
 
 }  // namespace
