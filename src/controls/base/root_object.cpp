@@ -68,7 +68,7 @@ CObjet::~CObjet() {
 }
 
 void CObjet::Detruit(uint32_t nFlags) {
-  if (nFlags & 1)
+  if (nFlags & ox::kDestroyFree)
     delete this;
   else
     this->~CObjet();
@@ -91,7 +91,7 @@ int32_t CObjet::nLibereReference() {
   if (nReste != 0) return nReste;
   // Whatever the destructors take and drop from here on never reaches 0 again.
   m_nReferences = kReferencesWhileDying;
-  Detruit(1);
+  Detruit(ox::kDestroyFree);
   return 0;
 }
 

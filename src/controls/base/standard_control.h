@@ -12,6 +12,7 @@
 #include "controls/base/control_remembered_value.h"
 #include "controls/base/control_stacking.h"
 #include "controls/base/control_transparency.h"
+#include "core/objects/counted_reference.h"
 
 class CChampAscenseur;
 class CListeDecorations;
@@ -109,8 +110,8 @@ class CChampStandard : public CChamp {
   CValeur m_valeurInitiale;
   CValeur m_valeurUtilisateur;  // property 34, stored unchanged
   CEnsemble128 m_ensembleBloque;
-  CListeDecorations* m_pclDecorations = nullptr;                  // made on first use
-  CObjet* m_apclEvenementsGlisser[ox::kDragDropEventCount] = {};  // a reference each
+  CListeDecorations* m_pclDecorations = nullptr;  // made on first use
+  ox::Reference<CObjet> m_apclEvenementsGlisser[ox::kDragDropEventCount];
   CChampAscenseur* m_pclBarreVerticale = nullptr;
   CChampAscenseur* m_pclBarreHorizontale = nullptr;
   IDropTarget* m_pclCibleDepot = nullptr;

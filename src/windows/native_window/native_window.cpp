@@ -1,5 +1,10 @@
 #include "windows/native_window/native_window.h"
 
+namespace {
+// Bit of `Invalide`'s flags that erases the background.
+constexpr uint32_t kInvalidateErase = 0x1;
+}  // namespace
+
 CFenetreWin::CFenetreWin() = default;
 
 CFenetreWin::~CFenetreWin() {
@@ -23,7 +28,7 @@ const wchar_t* CFenetreWin::pszGetNomClasse() const { return ox::kWindowClassNam
 bool CFenetreWin::bCreeAnsi() const { return false; }
 
 void CFenetreWin::Invalide(const RECT* pRect, uint32_t nDrapeaux) {
-  if (m_hWnd) InvalidateRect(m_hWnd, pRect, (nDrapeaux & 1) != 0);
+  if (m_hWnd) InvalidateRect(m_hWnd, pRect, (nDrapeaux & kInvalidateErase) != 0);
 }
 
 bool CFenetreWin::TraiteMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }

@@ -4,6 +4,7 @@
 
 #include "controls/base/interface_object.h"
 #include "controls/base/keep_alive.h"
+#include "core/objects/counted_reference.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/objects/weak_reference.h"
 #include "test_control.h"
@@ -111,6 +112,22 @@ TEST(ControlLifetime, SnapshotKeepsEveryObjectOfTheWalk) {
     EXPECT_EQ(destructions, 0);
   }
   EXPECT_EQ(destructions, 3);
+}
+
+TEST(ControlLifetime, AReferenceHolderTakesOrAdoptsOneReference) {
+  int destructions = 0;
+  auto* champ = new ControleTest;
+  champ->CompteDestructions(&destructions);
+  {
+    ox::Reference<CChamp> adopted = ox::Reference<CChamp>::Adopt(champ);
+    ox::Reference<CChamp> taken(champ);
+    ox::Reference<CChamp> copied = taken;
+    EXPECT_EQ(champ->nGetReferences(), 3);
+    ox::Reference<CChamp> moved = std::move(copied);
+    EXPECT_FALSE(copied);
+    EXPECT_EQ(champ->nGetReferences(), 3);
+  }
+  EXPECT_EQ(destructions, 1);
 }
 
 TEST(ControlLifetime, WeakReferenceReadsNullOnceTheOwnerDied) {
