@@ -286,6 +286,7 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bEstSousChamp();
   void SetSurvol(bool bSurvol);
   void SetMarque(bool bMarque);
+  // The parent window is in its marked state, which acts as design mode; true without a parent.
   bool bFenetreMarquee();
   bool bAFocus();
   // Focus. Two bodies share the name: (mode, control out) passes the focus to a child by tab order; (mode,
@@ -303,7 +304,10 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bNotificationEntreeSortie();
   bool bHorsElementSelection();
   bool bEstRepete(int32_t nGenre);
+  // Despite its name: whether the control lets the mouse through (transparent to the mouse).
   bool bAccepteSaisieContexte();
+  // Despite its name: whether the control's execution context runs with 8-bit strings (character mode 1 or 2).
+  static bool bFenetreActive(CChamp* pclChamp);
 
   // Painting and invalidation. A paint entry takes the paint options word: WM_PRINT's PRF_ bits low, the
   // library's own bits from 0x10000.
