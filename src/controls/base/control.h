@@ -100,9 +100,8 @@ class CChamp : public CObjet, public CFenetreWin {
   ox::ControlHierarchy& Hierarchie() { return m_hierarchie; }
   const ox::ControlHierarchy& Hierarchie() const { return m_hierarchie; }
 
-  // Relatives.
-  // Hierarchy. The control's `SetNom` (an override of the root's, to come with the name indexes) re-keys the
-  // control in every ancestor's name index, whatever the window's state.
+  // Relatives and hierarchy. The control's `SetNom` (an override of the root's, to come with the name indexes) re-keys
+  // the control in every ancestor's name index, whatever the window's state.
   void SetFenetreMere(CChamp* pclFenetre);
   void SetConteneur(CConteneurChamps* pclConteneur);
   void SetProprietaire(CChamp* pclProprietaire);
