@@ -60,3 +60,33 @@ TEST(ScalingMemory, RescalingSnapsBackToTheRememberedValue) {
 }
 
 }  // namespace
+
+#include "draw/services/deferred_updates.h"
+
+namespace {
+
+TEST(DeferredUpdates, EmptyRequestsAreDroppedAndMovesKeepTheSize) {
+  HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 200, 150, nullptr, nullptr, nullptr, nullptr);
+  HWND child = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 20, 30, 40, 40, window, nullptr, nullptr, nullptr);
+  ASSERT_NE(child, nullptr);
+  CListeMajDifferee list;
+  list.Ajoute(ox::kDeferInvalidate, window, RECT{10, 10, 10, 20});
+  list.Ajoute(ox::kDeferInvalidate, GetDesktopWindow(), RECT{0, 0, 10, 10});
+  list.Ajoute(ox::kDeferInvalidate, nullptr, RECT{0, 0, 10, 10});
+  EXPECT_EQ(list.nNombre(), 0);
+  list.Ajoute(ox::kDeferMove, child, RECT{5, 6, 100, 100});
+  list.Ajoute(ox::kDeferNothing, child, RECT{0, 0, 1, 1});
+  list.Ajoute(ox::kDeferInvalidateWithChildren, window, RECT{0, 0, 50, 50});
+  list.AjouteAction4(0, child);
+  EXPECT_EQ(list.nNombre(), 4);
+  list.Execute();
+  RECT placed;
+  GetWindowRect(child, &placed);
+  MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&placed), 2);
+  EXPECT_EQ(placed.left, 5);
+  EXPECT_EQ(placed.top, 6);
+  EXPECT_EQ(placed.right - placed.left, 40) << "the size stays";
+  DestroyWindow(window);
+}
+
+}  // namespace
