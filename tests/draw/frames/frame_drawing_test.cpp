@@ -193,3 +193,49 @@ TEST_F(FrameDrawingTest, SheetOfEveryKind) {
 
 }  // namespace
 }  // namespace ox::test
+
+#include "draw/frames/tab_frame.h"
+
+namespace ox::test {
+namespace {
+
+class TabFrameTest : public FrameDrawingTest {};
+
+TEST_F(TabFrameTest, FlatTabIsOpenTowardsItsPane) {
+  CCadreOnglet tab;
+  tab.nCouleurLigne = kLine;
+  tab.nCouleurFond = kBack;
+  tab.SetRect(RECT{10, 10, 60, 30});
+  CContexteDessin context(bitmap.Dc(), POINT{0, 0}, 0);
+  context.pclPeintreExterne = painter;
+  tab.DessineOnglet(context, false, false, true);
+  EXPECT_EQ(bitmap.Pixel(10, 20), kLine);
+  EXPECT_EQ(bitmap.Pixel(35, 10), kLine);
+  EXPECT_EQ(bitmap.Pixel(35, 29), kBack) << "the side towards the pane is open";
+  EXPECT_EQ(bitmap.Pixel(60, 20), kLine) << "one pixel wider than its rectangle";
+  RECT inner;
+  tab.GetRectInterieur(RECT{0, 0, 50, 20}, &inner);
+  EXPECT_TRUE(EqualRect(&inner, std::data({RECT{0, 0, 50, 20}})));
+  tab.bPlat = 0;
+  tab.nPosition = kTabLeft;
+  tab.GetRectInterieur(RECT{0, 0, 50, 20}, &inner);
+  EXPECT_TRUE(EqualRect(&inner, std::data({RECT{2, 2, 50, 18}})));
+}
+
+TEST_F(TabFrameTest, SelectedTabUsesItsFaceColour) {
+  CCadreOnglet tab;
+  tab.nCouleurLigne = kLine;
+  tab.nCouleur2 = kSecond;
+  tab.nCouleurFond = kBack;
+  tab.nCouleurFace = RGB(0, 200, 0);
+  tab.SetRect(RECT{10, 10, 60, 30});
+  CContexteDessin context(bitmap.Dc(), POINT{0, 0}, 0);
+  context.pclPeintreExterne = painter;
+  tab.DessineOnglet(context, true, false, false);
+  EXPECT_EQ(bitmap.Pixel(35, 20), RGB(0, 200, 0));
+  EXPECT_EQ(tab.nCouleurFond, kBack);
+  EXPECT_EQ(bitmap.Pixel(58, 20), kSecond) << "the inner right line";
+}
+
+}  // namespace
+}  // namespace ox::test
