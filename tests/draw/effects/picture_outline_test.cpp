@@ -1,0 +1,106 @@
+// Picture outlines: opaque pictures, magenta pictures, empty sizes and a disc, checked through the region that
+// the polygon makes.
+#include "draw/effects/picture_outline.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr COLORREF kMagenta = RGB(255, 0, 255);
+
+// A picture in a memory device context, magenta at the start.
+class Picture {
+ public:
+  Picture(int width, int height) : width_(width), height_(height) {
+    dc_ = CreateCompatibleDC(nullptr);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    old_ = SelectObject(dc_, bitmap_);
+    Fill(RECT{0, 0, width, height}, kMagenta);
+  }
+  ~Picture() {
+    SelectObject(dc_, old_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+  void Fill(const RECT& rect, COLORREF colour) {
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc_, &rect, brush);
+    DeleteObject(brush);
+  }
+  void Disc(const RECT& rect, COLORREF colour) {
+    HBRUSH brush = CreateSolidBrush(colour);
+    HGDIOBJ oldBrush = SelectObject(dc_, brush);
+    HGDIOBJ oldPen = SelectObject(dc_, GetStockObject(NULL_PEN));
+    Ellipse(dc_, rect.left, rect.top, rect.right + 1, rect.bottom + 1);
+    SelectObject(dc_, oldBrush);
+    SelectObject(dc_, oldPen);
+    DeleteObject(brush);
+  }
+  HDC Dc() const { return dc_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+ private:
+  int width_, height_;
+  HDC dc_;
+  HBITMAP bitmap_;
+  HGDIOBJ old_;
+};
+
+std::vector<POINT> Outline(const Picture& picture) {
+  CContourImage outline;
+  CTableau<POINT> points;
+  outline.Calcule(picture.Dc(), picture.Width(), picture.Height(), points);
+  return std::vector<POINT>(points.begin(), points.end());
+}
+
+TEST(PictureOutline, OpaquePictureFollowsItsSidesOnePixelOut) {
+  Picture picture(40, 30);
+  picture.Fill(RECT{0, 0, 40, 30}, RGB(10, 20, 30));
+  const std::vector<POINT> points = Outline(picture);
+  ASSERT_GE(points.size(), 3u);
+  for (const POINT& p : points) {
+    const bool onSide = p.x == 0 || p.y == 0 || p.x == 40 || p.y == 30;
+    EXPECT_TRUE(onSide) << p.x << "," << p.y;
+  }
+  HRGN region = CreatePolygonRgn(points.data(), int(points.size()), WINDING);
+  EXPECT_TRUE(PtInRegion(region, 1, 1));
+  EXPECT_TRUE(PtInRegion(region, 39, 29)) << "the bottom-right pixel is inside";
+  DeleteObject(region);
+}
+
+TEST(PictureOutline, NothingToOutline) {
+  Picture magenta(20, 20);
+  EXPECT_TRUE(Outline(magenta).empty());
+  CContourImage outline;
+  CTableau<POINT> points;
+  points.Ajoute(POINT{1, 1});
+  outline.Calcule(magenta.Dc(), 0, 10, points);
+  EXPECT_EQ(points.nNombre(), 0);
+}
+
+TEST(PictureOutline, DiscIsApproximated) {
+  Picture picture(60, 60);
+  picture.Disc(RECT{10, 10, 50, 50}, RGB(0, 0, 0));
+  const std::vector<POINT> points = Outline(picture);
+  ASSERT_GE(points.size(), 8u);
+  for (size_t i = 0; i < points.size(); ++i) {
+    const POINT a = points[i], b = points[(i + 1) % points.size()];
+    EXPECT_FALSE(a.x == b.x && a.y == b.y) << "two equal points at " << i;
+  }
+  HRGN region = CreatePolygonRgn(points.data(), int(points.size()), WINDING);
+  EXPECT_TRUE(PtInRegion(region, 30, 30));
+  EXPECT_TRUE(PtInRegion(region, 30, 12));
+  EXPECT_FALSE(PtInRegion(region, 12, 12)) << "the corner of the square is outside the disc";
+  EXPECT_FALSE(PtInRegion(region, 5, 30));
+  DeleteObject(region);
+}
+
+}  // namespace
