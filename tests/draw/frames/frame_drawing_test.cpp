@@ -239,3 +239,55 @@ TEST_F(TabFrameTest, SelectedTabUsesItsFaceColour) {
 
 }  // namespace
 }  // namespace ox::test
+
+#include "draw/frames/resource_image_frame.h"
+
+namespace ox::test {
+namespace {
+
+// An owner that hands out one picture for any name.
+class PictureOwner final : public FrameOwner {
+ public:
+  explicit PictureOwner(IImagePeintre* picture) : picture_(picture) {}
+  int32_t nDpiDepuis96(int32_t length) const override { return length; }
+  bool bAFenetreSysteme() const override { return true; }
+  bool bResoutNomImage(CChaine&) const override { return false; }
+  IImagePeintre* pclChargeImage(const wchar_t*) const override {
+    picture_->nAjouteReference();
+    return picture_;
+  }
+
+ private:
+  IImagePeintre* picture_;
+};
+
+TEST_F(FrameDrawingTest, ResourceImageFrameShowsTheStatesCell) {
+  // Two 16 x 16 cells: red, then blue.
+  IImagePeintre* strip = Picture(32, 16, [](IPeintre* p) {
+    const DescBrosse red{nullptr, sizeof(DescBrosse), 0, kBrushFilled, RGB(255, 0, 0), 255};
+    const DescBrosse blue{nullptr, sizeof(DescBrosse), 0, kBrushFilled, RGB(0, 0, 255), 255};
+    const RectPeintre left{0, 0, 16, 16}, right{16, 0, 16, 16};
+    p->Rectangle(&red, nullptr, &left);
+    p->Rectangle(&blue, nullptr, &right);
+  });
+  ASSERT_NE(strip, nullptr);
+  PictureOwner owner(strip);
+  CCadreImageRessource frame;
+  frame.pclProprietaire = &owner;
+  frame.sNomImageRessource.Affecte(L"strip.png");
+  frame.nCouleurLigne = kLine;
+  frame.nCouleur2 = kSecond;
+  frame.SetRect(RECT{10, 10, 50, 50});
+  CContexteDessin context(bitmap.Dc(), POINT{0, 0}, 0);
+  context.pclPeintreExterne = painter;
+  frame.DessineEtat(context, 0);
+  EXPECT_EQ(frame.paramImage.nGetDessinsX(), 2);
+  EXPECT_EQ(bitmap.Pixel(30, 30), RGB(255, 0, 0));
+  frame.DessineEtat(context, 1);
+  EXPECT_EQ(bitmap.Pixel(31, 31), RGB(0, 0, 255));
+  EXPECT_EQ(bitmap.Pixel(49, 30), kLine) << "pressed: a single line of the line colour";
+  EXPECT_EQ(frame.nGenre, kFrameRaised3D);
+}
+
+}  // namespace
+}  // namespace ox::test

@@ -219,3 +219,40 @@ TEST(NineZoneRecord, HandMadeRecordAndCopy) {
 
 }  // namespace
 }  // namespace ox::test
+
+#include "draw/frames/resource_image_frame.h"
+
+namespace ox::test {
+namespace {
+
+TEST(ResourceImageFrameRecord, ByHandAndCut) {
+  CFluxMemoire stream;
+  CCadre plain(kFrameRaised3D);
+  CCadre::Ecrit(stream, plain);
+  Append(stream, {130});
+  CFluxMemoire block;
+  block.EcritChaineUTF8(L"glyphs.png", false);
+  Append(stream, {block.nTaille() + 4});
+  stream.Ecrit(block.pDonnees(), block.nTaille());
+  Append(stream, {kNext});
+  stream.Positionne(0, kSeekFromStart);
+  CCadreImageRessource frame;
+  CCadreImageRessource::Lit(stream, frame);
+  EXPECT_STREQ(frame.sNomImageRessource.pszOuVide(), L"glyphs.png");
+  EXPECT_EQ(stream.LitEntier(), kNext);
+  CFluxMemoire written;
+  CCadreImageRessource::Ecrit(written, frame);
+  std::vector<uint8_t> original = Bytes(stream);
+  original.resize(original.size() - 4);
+  EXPECT_EQ(Bytes(written), original);
+  for (uint32_t cut = 0; cut < written.nTaille(); ++cut) {
+    CFluxMemoire shorter;
+    shorter.Ecrit(written.pDonnees(), cut);
+    shorter.Positionne(0, kSeekFromStart);
+    CCadreImageRessource read;
+    EXPECT_NE(ErrorOf([&] { CCadreImageRessource::Lit(shorter, read); }), 0u) << cut;
+  }
+}
+
+}  // namespace
+}  // namespace ox::test
