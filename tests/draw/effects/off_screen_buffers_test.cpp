@@ -1,0 +1,117 @@
+// Off-screen buffers: memory images of each kind and double buffers drawn with the target's coordinates,
+// copied, blended and tinted back.
+#include "draw/effects/off_screen_buffers.h"
+
+#include <gtest/gtest.h>
+
+#include "draw/context/drawing_context.h"
+
+namespace {
+
+// A white 32-bit DIB section in a memory device context.
+class Target {
+ public:
+  Target(int width, int height) : width_(width) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bits_ = static_cast<uint32_t*>(bits);
+    dc_ = CreateCompatibleDC(nullptr);
+    old_ = SelectObject(dc_, bitmap_);
+    for (int i = 0; i < width * height; ++i) bits_[i] = 0x00FFFFFF;
+  }
+  ~Target() {
+    SelectObject(dc_, old_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+  HDC Dc() const { return dc_; }
+  COLORREF Pixel(int x, int y) const {
+    GdiFlush();
+    const uint32_t v = bits_[y * width_ + x];
+    return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+  }
+
+ private:
+  int width_;
+  uint32_t* bits_;
+  HBITMAP bitmap_;
+  HDC dc_;
+  HGDIOBJ old_;
+};
+
+void Fill(HDC dc, const RECT& rect, COLORREF colour) {
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, &rect, brush);
+  DeleteObject(brush);
+}
+
+TEST(MemoryImage, KindsOfBitmap) {
+  Target target(10, 10);
+  CDCMemoire alpha;
+  ASSERT_TRUE(alpha.bCree(target.Dc(), 8, 4, 32, ox::kMemoryTopDown));
+  EXPECT_NE(alpha.pBits, nullptr);
+  Fill(alpha.hDC, RECT{0, 0, 8, 1}, RGB(255, 0, 0));
+  GdiFlush();
+  EXPECT_EQ(static_cast<uint32_t*>(alpha.pBits)[0] & 0xFFFFFF, 0xFF0000u) << "top-down: row 0 first";
+  CDCMemoire device;
+  ASSERT_TRUE(device.bCree(target.Dc(), 8, 4, 0, ox::kMemoryDeviceDib));
+  EXPECT_NE(device.pBits, nullptr);
+  device.Libere();
+  EXPECT_EQ(device.hDC, nullptr);
+}
+
+TEST(DoubleBuffer, DrawsWithTheTargetsCoordinatesAndCopiesBack) {
+  Target target(100, 100);
+  {
+    CDoubleTampon buffer(target.Dc(), RECT{20, 30, 60, 70});
+    ASSERT_NE(buffer.hDC, nullptr);
+    Fill(buffer.hDC, RECT{20, 30, 40, 50}, RGB(255, 0, 0));  // the target's coordinates
+    EXPECT_EQ(target.Pixel(25, 35), RGB(255, 255, 255)) << "nothing before restitution";
+    buffer.Restitue();
+  }
+  EXPECT_EQ(target.Pixel(25, 35), RGB(255, 0, 0));
+  EXPECT_EQ(target.Pixel(45, 55), RGB(0, 0, 0)) << "the rest of the buffer as it was made";
+  EXPECT_EQ(target.Pixel(15, 35), RGB(255, 255, 255)) << "nothing outside the rectangle";
+}
+
+TEST(DoubleBuffer, OpacityAndTint) {
+  Target target(40, 40);
+  Target work(40, 40);
+  {
+    CDoubleTampon buffer(target.Dc(), 40, 40);
+    Fill(buffer.hDC, RECT{0, 0, 40, 40}, RGB(0, 0, 0));
+    buffer.RestitueOpacite(50, work.Dc(), nullptr);
+  }
+  EXPECT_NEAR(GetRValue(target.Pixel(10, 10)), 128, 3);
+  {
+    CDoubleTampon buffer(target.Dc(), 40, 40);
+    Fill(buffer.hDC, RECT{0, 0, 40, 40}, RGB(0, 0, 0));
+    buffer.RestitueTeinte(RGB(255, 255, 255), 25);
+  }
+  EXPECT_NEAR(GetRValue(target.Pixel(10, 10)), 64, 3);
+  CDoubleTampon empty(target.Dc(), 0, 10);
+  EXPECT_EQ(empty.hDC, nullptr);
+  empty.Restitue();
+}
+
+TEST(DoubleBuffer, FromADrawingContextMovesTheRectangle) {
+  Target target(100, 100);
+  CContexteDessin context(target.Dc(), POINT{10, 10}, 0);
+  {
+    CDoubleTampon buffer(context, RECT{0, 0, 20, 20});
+    EXPECT_EQ(buffer.rect.left, 10);
+    EXPECT_EQ(buffer.bOrigine, 0) << "decided on the rectangle as given";
+    Fill(buffer.hDC, RECT{0, 0, 20, 20}, RGB(0, 255, 0));
+    buffer.Restitue();
+  }
+  EXPECT_EQ(target.Pixel(15, 15), RGB(0, 255, 0));
+  EXPECT_EQ(target.Pixel(5, 5), RGB(255, 255, 255));
+}
+
+}  // namespace
