@@ -11,6 +11,7 @@
 #include "core/containers/growable_array.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "draw/elements/check_box_element.h"
 #include "draw/elements/menu_option_element.h"
 #include "draw/elements/scroll_bar_element.h"
 #include "draw/elements/window_elements.h"
@@ -296,6 +297,51 @@ TEST(MenuOptionElement, StateRecordsOfEveryVersion) {
   CElementStyleOptionMenu fromBuffer(nullptr);
   fromBuffer.LitTampon(buffer);
   EXPECT_EQ(fromBuffer.etat(1).nGetCouleur(), RGB(1, 2, 3));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CheckBoxElement, OldVersionsAndRoundTrip) {
+  auto base = [](Record& r) { r.Word(7005).Text(L"").Caption().Word(1).Word(12).Word(0).Word(0); };
+  CStyleTexte style(nullptr);
+  {
+    // The byte after the base record is 5: no version byte, 5 is the kind.
+    Record r;
+    base(r);
+    const uint8_t kind = 5;
+    r.stream.Ecrit(&kind, 1);
+    r.Frame().Word(0x11).Word(0x22);
+    style.Ecrit(r.stream);
+    auto element = ReadBefore<CElementStyleInterrupteur>(r.bytes());
+    EXPECT_EQ(element->nGenre, 5);
+    EXPECT_EQ(element->nCouleur1, 0x11u);
+    EXPECT_EQ(element->nCouleur3, 0xF1000000u);
+    EXPECT_EQ(element->nTaille, 64);
+  }
+  {
+    Record r;
+    base(r);
+    const uint8_t head[] = {10, 3};
+    r.stream.Ecrit(head, 2);
+    r.Frame().Word(0x11).Word(0x22);
+    style.Ecrit(r.stream);
+    r.Word(0x33).Word(0x44);
+    auto element = ReadBefore<CElementStyleInterrupteur>(r.bytes());
+    EXPECT_EQ(element->nCouleur3, 0x33u);
+    EXPECT_EQ(element->nCouleur4, 0x44u);
+    EXPECT_EQ(element->nDrapeau1, 1);
+    EXPECT_EQ(element->nTaille, 64);
+  }
+  CElementStyleInterrupteur element(nullptr);
+  element.SetNombre(0);
+  EXPECT_EQ(element.nNombre, 1);
+  element.nMot1 = 2;
+  element.sImage.Affecte(L"box.png");
+  element.rect = RECT{1, 2, 3, 4};
+  element.nCouleur7 = 0x77;
+  ExpectRoundTripAndCuts(element);
 }
 
 }  // namespace
