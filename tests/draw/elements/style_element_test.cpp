@@ -11,6 +11,8 @@
 #include "core/containers/growable_array.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "draw/elements/check_box_element.h"
+#include "draw/elements/control_elements.h"
 #include "draw/elements/menu_option_element.h"
 #include "draw/elements/scroll_bar_element.h"
 #include "draw/elements/window_elements.h"
@@ -296,6 +298,105 @@ TEST(MenuOptionElement, StateRecordsOfEveryVersion) {
   CElementStyleOptionMenu fromBuffer(nullptr);
   fromBuffer.LitTampon(buffer);
   EXPECT_EQ(fromBuffer.etat(1).nGetCouleur(), RGB(1, 2, 3));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CheckBoxElement, OldVersionsAndRoundTrip) {
+  auto base = [](Record& r) { r.Word(7005).Text(L"").Caption().Word(1).Word(12).Word(0).Word(0); };
+  CStyleTexte style(nullptr);
+  {
+    // The byte after the base record is 5: no version byte, 5 is the kind.
+    Record r;
+    base(r);
+    const uint8_t kind = 5;
+    r.stream.Ecrit(&kind, 1);
+    r.Frame().Word(0x11).Word(0x22);
+    style.Ecrit(r.stream);
+    auto element = ReadBefore<CElementStyleInterrupteur>(r.bytes());
+    EXPECT_EQ(element->nGenre, 5);
+    EXPECT_EQ(element->nCouleur1, 0x11u);
+    EXPECT_EQ(element->nCouleur3, 0xF1000000u);
+    EXPECT_EQ(element->nTaille, 64);
+  }
+  {
+    Record r;
+    base(r);
+    const uint8_t head[] = {10, 3};
+    r.stream.Ecrit(head, 2);
+    r.Frame().Word(0x11).Word(0x22);
+    style.Ecrit(r.stream);
+    r.Word(0x33).Word(0x44);
+    auto element = ReadBefore<CElementStyleInterrupteur>(r.bytes());
+    EXPECT_EQ(element->nCouleur3, 0x33u);
+    EXPECT_EQ(element->nCouleur4, 0x44u);
+    EXPECT_EQ(element->nDrapeau1, 1);
+    EXPECT_EQ(element->nTaille, 64);
+  }
+  CElementStyleInterrupteur element(nullptr);
+  element.SetNombre(0);
+  EXPECT_EQ(element.nNombre, 1);
+  element.nMot1 = 2;
+  element.sImage.Affecte(L"box.png");
+  element.rect = RECT{1, 2, 3, 4};
+  element.nCouleur7 = 0x77;
+  ExpectRoundTripAndCuts(element);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ControlElements, RoundTripsAndOlderForms) {
+  CElementStyleCurseur slider(nullptr);
+  slider.nCouleur = 0x123;
+  slider.image2.nGenre = 3;
+  ExpectRoundTripAndCuts(slider);
+  CElementStyleCurseurRotatif rotary(nullptr);
+  rotary.nMot3 = 7;
+  ExpectRoundTripAndCuts(rotary);
+  CElementStyleOnglet toolbox(nullptr);
+  toolbox.nMot4 = 9;
+  ExpectRoundTripAndCuts(toolbox);
+  CElementStyleSpin spin(nullptr);
+  ExpectRoundTripAndCuts(spin);
+  spin.sTexte.Affecte(L"up");
+  ExpectRoundTripAndCuts(spin);
+  CElementStyleConteneurBase container(nullptr);
+  container.nCouleur = 0x99;
+  ExpectRoundTripAndCuts(container);
+
+  // A spin record of an element without text carries the empty tag and no block.
+  CElementStyleSpin empty(nullptr);
+  CFluxMemoire out;
+  empty.Ecrit(out);
+  uint32_t tail[5];
+  memcpy(tail, out.pDonnees() + out.nTaille() - sizeof tail, sizeof tail);
+  EXPECT_EQ(tail[0], 0xFBADC0DEu);
+  // An old spin record starts with colour 1.
+  Record old;
+  old.Word(7005).Text(L"").Caption().Word(1).Word(12).Word(0).Word(0).Word(0xFF000000).Word(1).Word(2).Word(3);
+  auto read = ReadBefore<CElementStyleSpin>(old.bytes());
+  EXPECT_EQ(read->nCouleur1, 0xFF000000u);
+  EXPECT_EQ(read->nCouleur4, 3u);
+  // A container under a base record of version 7003 is the base record alone.
+  Record base;
+  base.Word(7003).Text(L"").Caption().Word(1).Word(8).Word(0);
+  auto container7003 = ReadBefore<CElementStyleConteneurBase>(base.bytes());
+  EXPECT_EQ(container7003->nCouleur, 0xFF000001u);
+  // A slider record of sub-version 1 leaves its frames; the thumb still takes image parameters 2.
+  Record s1;
+  s1.Word(7005).Text(L"").Caption().Word(1).Word(12).Word(0).Word(0);
+  CParamImage parameters;
+  parameters.Ecrit(s1.stream);
+  parameters.nGenre = 2;
+  parameters.Ecrit(s1.stream);
+  s1.Word(1).Word(0x55);
+  auto oldSlider = ReadBefore<CElementStyleCurseur>(s1.bytes());
+  EXPECT_EQ(oldSlider->nCouleur, 0x55u);
+  EXPECT_EQ(oldSlider->imageCurseur.nGenre, 2);
 }
 
 }  // namespace
