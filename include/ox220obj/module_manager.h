@@ -58,6 +58,9 @@ class IGestionnaireModules {
   OX_SLOT(13)
   virtual void* OXSTDCALL pclGetInterfaceProjet(int32_t nNombre1, int32_t nNombre2, int32_t nNombre3, int32_t nNombre4,
                                                 const wchar_t* pszCle, OXBOOL bDrapeau, CXError* pErreur) = 0;
+  OX_RESERVED_1(OXSTDCALL);  // 14
+  // Whether the features that depend on host module nNumero may be offered (asked with a second number of 0).
+  OX_SLOT(15) virtual OXBOOL OXSTDCALL bModuleAutorise(int32_t nNumero, int32_t nZero) = 0;
 
   OX_INTERFACE_BODY(IGestionnaireModules)
 };

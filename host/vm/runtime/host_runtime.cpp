@@ -354,6 +354,8 @@ class HostModuleManager final : public IGestionnaireModules {
       return nullptr;
     return new ProjectSettings;
   }
+  // The host has no licensing of its modules: every feature may be offered.
+  OXBOOL OXSTDCALL bModuleAutorise(int32_t, int32_t) override { return 1; }
 };
 
 }  // namespace

@@ -12,6 +12,11 @@
 #include "core/strings/wide_string.h"
 #include "core/text_markers/escape_markers.h"
 
+namespace {
+// The longest byte string the machine's 32-bit lengths hold with room for its header.
+constexpr int64_t kLongestByteString = 0x7FFFFF00;
+}  // namespace
+
 bool bChargeFichierChaineVMA(CChaineVMA& octets, const wchar_t* nom) {
   CFichier fichier;
   if (!fichier.bOuvre(nom, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING, FILE_FLAG_RANDOM_ACCESS,
@@ -19,7 +24,7 @@ bool bChargeFichierChaineVMA(CChaineVMA& octets, const wchar_t* nom) {
     return false;
   const int64_t taille = fichier.nTaille();
   // The length of a byte string is 32-bit: larger files are refused rather than cut.
-  if (taille < 0 || taille > 0x7FFFFF00) return false;
+  if (taille < 0 || taille > kLongestByteString) return false;
   if (nChaineVMFixeLongueurOctets(octets.ppVariable(), taille) != 0) return false;
   if (taille == 0) return true;
   return fichier.bLit(octets.pTexte(), uint32_t(taille), nullptr) != 0;

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "core/errors/error.h"
+#include "core/files/block_copy.h"
 #include "core/files/error_mode.h"
 #include "core/files/file_system.h"
 #include "core/strings/wide_string.h"
@@ -217,22 +218,7 @@ OXBOOL CFichier::bCopieVers(IXStream* destination, int64_t count) {
     if (taille < 0) return 0;
     count = taille - int64_t(nPositionFichier);
   }
-  if (count <= 0) return 1;
-  std::unique_ptr<uint8_t[]> bloc(new (std::nothrow) uint8_t[kTailleBloc]);
-  if (!bloc) return 0;
-  int64_t reste = count;
-  for (;;) {
-    uint32_t lus = 0;
-    if (!bLit(bloc.get(), kTailleBloc, &lus)) return 0;
-    uint32_t garde = lus;
-    if (reste < int64_t(lus)) {
-      if (!bPositionne(-(int64_t(lus) - reste), ox::kStreamFromCurrent)) return 0;
-      garde = uint32_t(reste);
-    }
-    if (garde > 0 && !destination->bEcrit(bloc.get(), garde, nullptr)) return 0;
-    reste -= garde;
-    if (reste == 0 || lus < kTailleBloc) return 1;
-  }
+  return ox::bCopieParBlocs(*this, *destination, count, kTailleBloc) ? 1 : 0;
 }
 
 OXBOOL CFichier::bExtraitVersFichier(const wchar_t* name, uint64_t offset, int64_t count) {

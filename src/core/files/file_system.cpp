@@ -45,10 +45,10 @@ bool bCreeRepertoire(const wchar_t* chemin) {
     if (niveau[-1] == L':') {
       niveau = wcschr(niveau + 1, L'\\');  // the drive root is no folder to make
     } else if (niveau == travail + 1 && travail[0] == L'\\') {
-      // A network path: the server is no folder, and the share is examined with it.
+      // A network path: the server is no folder, so the first level examined is the share with its server.
       wchar_t* apresServeur = wcschr(niveau + 1, L'\\');
       if (apresServeur == nullptr) return false;
-      niveau = apresServeur;
+      niveau = wcschr(apresServeur + 1, L'\\');
     }
     for (; niveau != nullptr; niveau = wcschr(niveau + 1, L'\\')) {
       *niveau = L'\0';

@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 
+#include "core/files/block_copy.h"
 namespace {
 constexpr uint32_t kBlocCopie = 512;
 }
@@ -153,21 +154,7 @@ OXBOOL CFichierMemoire::bPositionne(int64_t distance, int32_t origin) {
 
 OXBOOL CFichierMemoire::bCopieVers(IXStream* destination, int64_t count) {
   if (count < 0) count = int64_t(m_nTaille) - int64_t(nPosition());
-  if (count == 0) return 1;
-  std::unique_ptr<uint8_t[]> bloc(new (std::nothrow) uint8_t[kBlocCopie]);
-  if (!bloc) return 0;
-  for (;;) {
-    uint32_t lus = 0;
-    if (!bLit(bloc.get(), kBlocCopie, &lus)) return 0;
-    uint32_t garde = lus;
-    if (count < int64_t(lus)) {
-      if (!bPositionne(-(int64_t(lus) - count), ox::kStreamFromCurrent)) return 0;
-      garde = uint32_t(count);
-    }
-    if (garde > 0 && !destination->bEcrit(bloc.get(), garde, nullptr)) return 0;
-    count -= garde;
-    if (count == 0 || lus < kBlocCopie) return 1;
-  }
+  return ox::bCopieParBlocs(*this, *destination, count, kBlocCopie) ? 1 : 0;
 }
 
 CFichierMemoireTampon::~CFichierMemoireTampon() {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <unordered_set>
 
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
@@ -200,9 +201,11 @@ bool CEltProjetFile::bLitEntete(uint64_t& position) {
 bool CEltProjetFile::bLitChaineVersions(uint64_t position, std::vector<uint64_t>& blocs) {
   bool ok = bPositionne(int64_t(position), 0);
   uint64_t courant = position;
+  // Links can be one byte long, so a large file holds many blocks: they are looked up, not walked.
+  std::unordered_set<uint64_t> vus;
   while (ok) {
     // A link back to a block already read, or out of the file, would never end or read elsewhere.
-    for (const uint64_t vu : blocs) ok = ok && vu != courant;
+    ok = vus.insert(courant).second;
     if (!ok || int64_t(courant) < 0 || int64_t(courant + 8) > m_nTailleFichier) {
       ok = false;
       break;

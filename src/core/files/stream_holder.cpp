@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 
+#include "core/files/block_copy.h"
 #include "core/files/file.h"
 
 namespace {
@@ -165,21 +166,7 @@ OXBOOL CEnveloppeObjet::bCopieVers(CEnveloppeObjet& destination, int64_t n) {
     if (taille < 0) return 0;
     n = taille - int64_t(nPosition());
   }
-  if (n <= 0) return 1;
-  std::unique_ptr<uint8_t[]> bloc(new (std::nothrow) uint8_t[kBlocCopie]);
-  if (!bloc) return 0;
-  for (;;) {
-    uint32_t lus = 0;
-    if (!bLit(bloc.get(), kBlocCopie, &lus)) return 0;
-    uint32_t garde = lus;
-    if (n < int64_t(lus)) {
-      if (!bPositionne(-(int64_t(lus) - n), 1)) return 0;
-      garde = uint32_t(n);
-    }
-    if (garde > 0 && !destination.bEcrit(bloc.get(), garde, nullptr)) return 0;
-    n -= garde;
-    if (n == 0 || lus < kBlocCopie) return 1;
-  }
+  return ox::bCopieParBlocs(*this, destination, n, kBlocCopie) ? 1 : 0;
 }
 
 CFluxIStream::CFluxIStream(IXStream* flux) : m_pclFlux(flux) { AjouteReferenceFlux(m_pclFlux); }

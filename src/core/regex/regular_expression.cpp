@@ -1,5 +1,7 @@
 #include "core/regex/regular_expression.h"
 
+#include "core/regex/costly_pattern.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -24,14 +26,21 @@ bool CExpressionReguliere::bCompile(const char* motif, const void*) {
     m_bCompile = 0;
   }
   std::memset(&m_motif, 0, sizeof m_motif);
-  if (motif == nullptr) return false;
+  m_pszErreur = nullptr;
+  if (motif == nullptr) {
+    m_pszErreur = "No pattern";
+    return false;
+  }
+  m_pszErreur = ox::pszMotifCouteux(motif, nOptionRegex == 1);
+  if (m_pszErreur != nullptr) return false;
   const std::lock_guard lock(gCompilation);
   re_set_syntax(nOptionRegex == 1 ? kSyntaxe | RE_BACKSLASH_ESCAPE_IN_LISTS : kSyntaxe);
   m_motif.regs_allocated = REGS_UNALLOCATED;
   m_motif.no_sub = 0;
   m_motif.newline_anchor = 1;
-  const char* erreur = re_compile_pattern(motif, std::strlen(motif), &m_motif);
-  m_bCompile = erreur == nullptr ? 1 : 0;
+  // GNU regex answers a static English text for each error.
+  m_pszErreur = re_compile_pattern(motif, std::strlen(motif), &m_motif);
+  m_bCompile = m_pszErreur == nullptr ? 1 : 0;
   if (!m_bCompile) Libere();
   return m_bCompile != 0;
 }

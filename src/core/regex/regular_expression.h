@@ -27,7 +27,8 @@ class CExpressionReguliere {
   CExpressionReguliere(const CExpressionReguliere&) = delete;
   CExpressionReguliere& operator=(const CExpressionReguliere&) = delete;
 
-  // Compiles the pattern, dropping any earlier one; false (and nothing compiled) when it is invalid.
+  // Compiles the pattern, dropping any earlier one; false (and nothing compiled) when it is invalid or would
+  // take GNU regex exponential time or memory (see costly_pattern.h). pszErreur then says why.
   bool bCompile(const char* motif, const void* inutilise = nullptr);
   // Length of the match that starts at `debut`, or a negative value; `longueur` 0 means up to the
   // terminator.
@@ -37,6 +38,8 @@ class CExpressionReguliere {
   void Libere();
 
   bool bEstCompile() const { return m_bCompile != 0; }
+  // Why the last compilation failed, in English; null after a success.
+  const char* pszErreur() const { return m_pszErreur; }
   // The groups of the last match that nCherche found (the text masks copy them into replacements).
   const re_registers& Registres() const { return m_registres; }
   // 1 allows backslash escapes inside bracket lists.
@@ -45,6 +48,7 @@ class CExpressionReguliere {
  private:
   re_pattern_buffer m_motif{};
   int32_t m_bCompile = 0;
+  const char* m_pszErreur = nullptr;
   re_registers m_registres{};
 };
 

@@ -133,6 +133,14 @@ int CDateHeure::nNumeroJour(int32_t& numero) const {
   return bNumeroJour(nJour, nMois, nAnnee, numero, true) ? 0 : ox::kErreurDateInvalide;
 }
 
+bool bEcartJours(const CDateHeure& date1, const CDateHeure& date2, int32_t& ecart) {
+  int32_t premier = 0, second = 0;
+  const bool premierValide = date1.nNumeroJour(premier) == 0;
+  const bool valides = date2.nNumeroJour(second) == 0 && premierValide;
+  ecart = premier - second;
+  return valides;
+}
+
 int CDateHeure::nJourSemaine() const {
   const int64_t numero = int64_t{nJourJulienDate(nJour, nMois, nAnnee)} - ox::kJourJulienAvantJourUn;
   const int64_t reste = (numero + kDecalageSemaine) % 7;

@@ -61,6 +61,9 @@ inline constexpr int kTailleTexteDuree = 24;
 
 // The local time of the library's clock.
 void DateHeureCourante(CDateHeure& date);
+// The day number of the first date minus that of the second, each checked (an invalid date counts as day 0);
+// false when either date is not valid, the difference being stored all the same.
+bool bEcartJours(const CDateHeure& date1, const CDateHeure& date2, int32_t& ecart);
 // Reads a date-time stored as two 32-bit words (date word: day, month, year in the high half).
 CFluxMemoire& LitDateHeure(CFluxMemoire& flux, CDateHeure& date);
 

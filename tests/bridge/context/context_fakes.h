@@ -254,6 +254,12 @@ class FakeModuleManager : public IGestionnaireModules {
     if (std::wstring(cle) != L"VMProjet" || n1 != 3 || n2 != 0 || n3 != 14 || n4 != 1 || !flag) return nullptr;
     return projectSettings;
   }
+  std::vector<int32_t> allowedAsked;
+  OXBOOL allowed = 1;
+  OXBOOL OXSTDCALL bModuleAutorise(int32_t numero, int32_t zero) override {
+    allowedAsked.push_back(zero == 0 ? numero : -1);
+    return allowed;
+  }
 };
 
 // A timer's procedure object: counts its runs and references; the test may give it something to do at each run.

@@ -55,4 +55,30 @@ TEST(RegularExpression, InvalidPatternLeavesNothingCompiled) {
   EXPECT_EQ(expression.nCherche("a", 0, 0), CExpressionReguliere::kPasDeMotif);
 }
 
+// GNU regex takes exponential time or memory on these, so they are refused before it sees them; patterns
+// that only look alike still compile.
+TEST(RegularExpression, CostlyRepetitionsAreRefusedWithAReason) {
+  const char* refuses[] = {
+      "(a*,)*+++++++", "a*+*", "x{2}*+", "(a{200}){200}", "((a{40}){40}b){40}", "a{32768}", "a{99999999999999}",
+  };
+  for (const char* motif : refuses) {
+    CExpressionReguliere expression;
+    EXPECT_FALSE(expression.bCompile(motif)) << motif;
+    EXPECT_FALSE(expression.bEstCompile()) << motif;
+    ASSERT_NE(expression.pszErreur(), nullptr) << motif;
+  }
+  const char* acceptes[] = {
+      "a*?",   "(a*,)*+", "a{32767}", "(a{100}){100}x{300}", "[*+?]{3}", R"(\*\+\?a*)", "[[:digit:]*+]+", "(a|b*)*|c+",
+      "a{,5}", "*+a",     "[]*+]+",   "(a)(b){3}(c){3}",
+  };
+  for (const char* motif : acceptes) {
+    CExpressionReguliere expression;
+    EXPECT_TRUE(expression.bCompile(motif)) << motif << ": " << (expression.pszErreur() ? expression.pszErreur() : "");
+    EXPECT_EQ(expression.pszErreur(), nullptr) << motif;
+  }
+  CExpressionReguliere expression;
+  EXPECT_FALSE(expression.bCompile("[ab"));
+  EXPECT_NE(expression.pszErreur(), nullptr);  // GNU regex's own reason
+}
+
 }  // namespace

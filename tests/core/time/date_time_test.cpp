@@ -147,6 +147,13 @@ TEST(DateHeure, Differences) {
   EXPECT_EQ(Date(30, 2, 2000).nEcart(Date(1, 1, 2000), ecart), ox::kErreurDateInvalide);
   int32_t numero = 0;
   EXPECT_EQ(Date(0, 0, 0).nNumeroJour(numero), ox::kErreurDateInvalide);
+  int32_t jours = 0;
+  EXPECT_TRUE(bEcartJours(Date(1, 3, 2000), Date(28, 2, 2000), jours));
+  EXPECT_EQ(jours, 2);  // across a leap day
+  EXPECT_TRUE(bEcartJours(Date(1, 1, 1800), Date(1, 1, 2000), jours));
+  EXPECT_EQ(jours, 1 - 73'049);
+  EXPECT_FALSE(bEcartJours(Date(10, 1, 2000), Date(30, 2, 2000), jours));
+  EXPECT_EQ(jours, nNumeroJourDate(10, 1, 2000));  // stored all the same, the invalid date as day 0
 }
 
 TEST(DateHeure, Texts) {

@@ -1,0 +1,35 @@
+#include "bridge/foundation/runtime_calls.h"
+
+#include <ox220obj/module_manager.h>
+#include <ox220obj/vm_runtime.h>
+
+#include "bridge/context/application_context.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "bridge/values/value_result.h"
+#include "core/errors/error.h"
+
+void OuvreAvecProgrammeAssocie(IMachineVirtuelle* runtime, const wchar_t* chemin) {
+  if (runtime == nullptr) return;
+  CXError erreur;  // the function reports to the user itself; the caller has nothing to add
+  CValeur parametre;
+  parametre.SetChaine(chemin ? chemin : L"");
+  runtime->EmpileParametre(&parametre);
+  runtime->nAppelleFonction(ox::kFamilyFiles, ox::kFunctionOpenWithAssociatedProgram, 1, 0, &erreur);
+}
+
+int32_t nLangueVM(IMachineVirtuelle* runtime) {
+  if (runtime == nullptr) return ox::kLanguageWithoutRuntime;
+  CXError erreur;
+  CValeur resultat;
+  runtime->PrepareResultat(&resultat);
+  runtime->nAppelleFonction(ox::kFamilyProgram, ox::kFunctionProgramLanguage, 0, 0, &erreur);
+  int32_t langue = 0;
+  if (nValeurVersEntier(resultat, &langue) != ox::kResultOk) return 0;
+  return langue;
+}
+
+bool bModuleAutorise(int32_t numero) {
+  IGestionnaireModules* modules = gpclContexteApplication ? gpclContexteApplication->pclGestionnaireModules : nullptr;
+  return modules == nullptr || modules->bModuleAutorise(numero, 0) != 0;
+}
