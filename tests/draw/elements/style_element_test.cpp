@@ -11,6 +11,7 @@
 #include "core/containers/growable_array.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "draw/elements/button_element.h"
 #include "draw/elements/check_box_element.h"
 #include "draw/elements/control_elements.h"
 #include "draw/elements/menu_option_element.h"
@@ -397,6 +398,51 @@ TEST(ControlElements, RoundTripsAndOlderForms) {
   auto oldSlider = ReadBefore<CElementStyleCurseur>(s1.bytes());
   EXPECT_EQ(oldSlider->nCouleur, 0x55u);
   EXPECT_EQ(oldSlider->imageCurseur.nGenre, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ButtonElement, RecordsOfOldAndCurrentVersions) {
+  CElementStyleBouton element(nullptr);
+  element.etat(2).valeur1 = 7;
+  element.nom().Affecte(L"Send");
+  element.SetOpacite(40);
+  element.SetModeFond(ox::kFondNeufZones);
+  CImageCadre* nineZone = element.imageCadre.get();
+  element.SetModeFond(ox::kFondNeufZones);
+  EXPECT_EQ(element.imageCadre.get(), nineZone);  // made once
+  element.SetExtras(true);
+  EXPECT_EQ(element.etat(1).supplement2.reglages[9], 1000);
+  ExpectRoundTripAndCuts(element);
+  element.SetModeFond(ox::kFondBouton2);
+  element.SetExtras(false);
+  ExpectRoundTripAndCuts(element);
+
+  // Version 258: no block; every state takes the values of state 0 (the defaults here).
+  Record old;
+  old.Word(258).Word(1).Word(5).Word(6).Word(1);
+  CParamImage parameters;
+  parameters.Ecrit(old.stream);
+  parameters.Ecrit(old.stream);
+  old.Word(0).Word(0);
+  CStyleTexte style(nullptr);
+  for (int i = 0; i < 4; ++i) {
+    old.Frame();
+    style.Ecrit(old.stream);
+  }
+  old.Word(0x123).Word(0x6);  // outline colour; flags: bit 1, bit 2
+  auto read = ReadBefore<CElementStyleBouton>(old.bytes());
+  EXPECT_EQ(read->nReglage1, 5);
+  EXPECT_EQ(read->nCouleurContour, 0x123u);
+  EXPECT_EQ(read->nModeFond, ox::kFondBouton1);
+  EXPECT_EQ(read->bDrapeau5, 1);
+  EXPECT_FALSE(read->bOption());
+  EXPECT_EQ(read->etat(3).valeur2, 1);
+
+  Stream tooNew(Record().Word(514).Word(0).bytes());
+  EXPECT_EQ(ErrorOf([&] { CElementStyleBouton(nullptr).Lit(tooNew.stream); }), 10084u);
 }
 
 }  // namespace
