@@ -4,6 +4,7 @@
 
 #include "bridge/vm/vm_services.h"
 #include "draw/fonts/font_settings.h"
+#include "draw/text/text_style_interface.h"
 
 namespace {
 constexpr uint32_t kFormatLigne = DT_EXPANDTABS | DT_SINGLELINE;
@@ -15,7 +16,9 @@ uint32_t ox::nPageCodeExecution() { return gnPageCodeApplication; }
 
 CStyleTexte::CStyleTexte(CSourceDPI* source) : m_police(source) {}
 
-CStyleTexte::~CStyleTexte() { delete m_interface; }
+CStyleTexte::~CStyleTexte() {
+  if (m_interface) m_interface->DetacheStyle();
+}
 
 ox::InterfaceStyleTexte* CStyleTexte::pclGetInterface() {
   if (!m_interface) pclCreeInterface();
@@ -38,7 +41,7 @@ int32_t CStyleTexte::nOteReference() {
 }
 
 ox::InterfaceStyleTexte* CStyleTexte::pclCreeInterface() {
-  if (!m_interface) m_interface = new ox::InterfaceStyleTexte{nullptr, this};
+  if (!m_interface) m_interface = new ox::InterfaceStyleTexte(this);
   return m_interface;
 }
 

@@ -44,11 +44,7 @@ constexpr int32_t kLongueurSansCoupure = 1000;
 constexpr wchar_t kCaractereBalise = 0x1B;
 constexpr uint32_t kOmbreDefaut = 0x808080;
 
-// The interface object through which other modules reach a style.
-struct InterfaceStyleTexte {
-  const void* table;
-  CStyleTexte* style;
-};
+class InterfaceStyleTexte;
 }  // namespace ox
 
 // A text style: a font (whose colour is the text colour), a background colour, alignments, a layout
@@ -66,6 +62,8 @@ class CStyleTexte {
   // Takes one reference away without ever deleting.
   virtual int32_t nOteReference();
   virtual ox::InterfaceStyleTexte* pclCreeInterface();
+  // The interface object was destroyed through its own slot.
+  void OublieInterface() { m_interface = nullptr; }
 
   void Copie(const CStyleTexte& source);
 

@@ -13,6 +13,7 @@
 #include "draw/context/drawing_context.h"
 #include "draw/text/canvas.h"
 #include "draw/text/justified_layout.h"
+#include "draw/text/text_style_interface.h"
 
 namespace {
 
@@ -395,6 +396,29 @@ TEST(JustifiedLayout, FullLinesEndAtTheRightEdgeAndBreaksCount) {
     EXPECT_EQ(layout.nNombreMots(), 0);
     EXPECT_EQ(layout.nNombreLignes(), 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextStyleInterface, SlotsReachTheStyleAndAddAReference) {
+  auto* style = new CStyleTexte;
+  IStyleTexte* face = style->pclGetInterface();
+  EXPECT_EQ(face->nOteReference(), 1);  // the reference that the request added
+  face->SetCouleur(RGB(1, 2, 3));
+  EXPECT_EQ(style->nGetCouleur(), RGB(1, 2, 3));
+  face->SetAlignement(ox::kAlignementInchange, ox::kDroite);
+  EXPECT_EQ(face->nGetAlignementH(), ox::kDroite);
+  const RECT r{1, 2, 3, 4};
+  face->SetRect(&r);
+  face->Deplace(10, 20);
+  EXPECT_EQ(face->pGetRect()->left, 11);
+  EXPECT_EQ(face->pclGetStyle(), style);
+  face->Detruit();  // the style lives on and makes a new interface object when asked
+  IStyleTexte* again = style->pclGetInterface();
+  EXPECT_EQ(again->nOteReference(), 1);
+  nLibereReference(style);  // takes the interface object with it
 }
 
 }  // namespace
