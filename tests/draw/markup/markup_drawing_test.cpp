@@ -1,0 +1,125 @@
+// Marked-up texts with pictures and shapes, drawn through the host's painter: everything lands inside the
+// measured box, and the link is registered.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "draw/context/drawing_context.h"
+#include "draw/frames/frame_fixture.h"
+#include "draw/markup/image_table.h"
+#include "draw/markup/markup_drawing.h"
+
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kGreen = RGB(0, 255, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+class Links : public CGestionLiensTexte {
+ public:
+  void OublieLiens(const int32_t*) override { links.clear(); }
+  void AjouteLien(const int32_t*, int32_t offset, const RECT&, void*, const wchar_t*) override {
+    links.push_back(offset);
+  }
+  void* pclGetFenetre() override { return nullptr; }
+  IEtatLien* pclGetEtat(const int32_t*, int32_t) override { return nullptr; }
+  void SetRectCourant(const int32_t*, const RECT&) override {}
+  std::vector<int32_t> links;
+};
+
+// The box of the pixels of a colour in the bitmap.
+RECT BoxOf(const ox::test::Bitmap& bitmap, COLORREF colour, int width, int height) {
+  RECT box = {width, height, 0, 0};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (bitmap.Pixel(x, y) == colour) {
+        box.left = std::min<LONG>(box.left, x), box.top = std::min<LONG>(box.top, y);
+        box.right = std::max<LONG>(box.right, x + 1), box.bottom = std::max<LONG>(box.bottom, y + 1);
+      }
+  return box;
+}
+
+class MarkupDrawing : public ox::test::PainterTest {};
+
+TEST_F(MarkupDrawing, ColourFontPictureAndLinkPaintInsideTheMeasuredBox) {
+  if (!painter) GTEST_SKIP() << "no drawing module";
+  IImagePeintre* picture = Picture(12, 12, [](IPeintre* p) {
+    DescBrosse brush{};
+    brush.nTaille = sizeof brush;
+    brush.nStyle = ox::kBrushFilled;
+    brush.nCouleur = kRed;
+    brush.nAlpha = ox::kOpaque;
+    const RectPeintre all{0, 0, 12, 12};
+    p->Rectangle(&brush, nullptr, &all);
+  });
+  ASSERT_NE(picture, nullptr);
+  picture->nAjouteReference();  // the table takes one reference
+  CTableImagesFenetre table;
+  table.SetImage(picture, 0, 1, 1, nullptr, 0);
+
+  CStyleTexte style;
+  LOGFONTW font = {};
+  font.lfHeight = -13;
+  font.lfWeight = FW_NORMAL;
+  font.lfQuality = NONANTIALIASED_QUALITY;
+  wcscpy(font.lfFaceName, L"Tahoma");
+  style.SetPolice(font);
+  style.SetCouleur(0);
+  style.SetRect(RECT{20, 20, 380, 120});
+  const wchar_t* text =
+      L"Pic \x1B"
+      L"B0] \x1BTVgreen\x1BTN \x1BPG+bold\x1BPG- \x1BHlink,0,x\x1BH";
+
+  CDessinTexteBalise measure(&style, text);
+  measure.SetTableImages(&table);
+  int32_t width = 0, height = 0;
+  measure.Mesure(bitmap.Dc(), &width, &height);
+  ASSERT_GT(width, 12);
+  ASSERT_GE(height, 12);
+
+  CContexteDessin ctx(bitmap.Dc(), POINT{}, 0);
+  ctx.pclPeintreExterne = painter;
+  Links links;
+  const int32_t key[ox::kMotsCleLien] = {1, 0, -1, -1, 0};
+  CDessinTexteBalise drawer(&style, text);
+  drawer.SetTableImages(&table);
+  drawer.DessineDans(&ctx, 0, key, &links);
+  wchar_t folder[MAX_PATH];
+  if (GetEnvironmentVariableW(L"OX_TEST_PNG", folder, MAX_PATH)) {
+    bitmap.SavePng((std::wstring(folder) + L"\\markup_picture.png").c_str());
+  }
+
+  const RECT red = BoxOf(bitmap, kRed, 400, 300);
+  const RECT green = BoxOf(bitmap, kGreen, 400, 300);
+  const RECT blue = BoxOf(bitmap, kBlue, 400, 300);
+  EXPECT_EQ(red.right - red.left, 12);  // the picture, after "Pic "
+  EXPECT_GT(red.left, 20);
+  EXPECT_LT(red.right, green.left);
+  EXPECT_LT(green.right, blue.left);  // the link's colour comes last
+  for (const RECT& r : {red, green, blue}) {
+    EXPECT_GE(r.left, 20);
+    EXPECT_GE(r.top, 20);
+    EXPECT_LE(r.right, 20 + width + 1);
+    EXPECT_LE(r.bottom, 20 + height);
+  }
+  CDessinTexteBalise::EnregistreLiens(text, key, &links);
+  EXPECT_EQ(links.links.size(), 1u);
+}
+
+TEST_F(MarkupDrawing, RectangleItemCoversItsCoordinatesPlusOne) {
+  if (!painter) GTEST_SKIP() << "no drawing module";
+  CStyleTexte style;
+  style.SetRect(RECT{50, 50, 300, 200});
+  CContexteDessin ctx(bitmap.Dc(), POINT{}, 0);
+  ctx.pclPeintreExterne = painter;
+  CDessinTexteBalise drawer(&style, L"\x1BR(10,10,20,20,R,R)");
+  drawer.Dessine(&ctx, 0, 0, nullptr);
+  const RECT red = BoxOf(bitmap, kRed, 400, 300);
+  EXPECT_EQ(red.left, 60);
+  EXPECT_EQ(red.top, 60);
+  EXPECT_EQ(red.right, 71);
+  EXPECT_EQ(red.bottom, 71);
+}
+
+}  // namespace
