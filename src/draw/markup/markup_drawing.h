@@ -134,4 +134,13 @@ class CDessinTexteBalise {
   int32_t m_hauteurRunPrecedent = 0;
 };
 
+// The plain text of a marked-up text (every caller passes ox::kExtraitSansSeparateurs); the window is not read.
+inline void ExtraitTexteBalise(const wchar_t* text, CChaine& plain, void* /*window*/, uint32_t flags) {
+  CDessinTexteBalise::ExtraitTexte(text, plain, flags);
+}
+// Makes the handler forget the links of the key, then adds those of the text.
+inline void EnregistreLiensTexteBalise(const wchar_t* text, const int32_t* key, CGestionLiensTexte* links) {
+  CDessinTexteBalise::EnregistreLiens(text, key, links);
+}
+
 #endif  // DRAW_MARKUP_MARKUP_DRAWING_H_
