@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string.h>
+#include <wchar.h>
 
+#include <algorithm>
 #include <string>
 
 #include "draw/context/drawing_context.h"
@@ -139,6 +141,112 @@ TEST_F(SheetTest, EveryFrameKindFromItsRecord) {
   }
   RemplaceSourceModuleModele(nullptr);
   Save(sheet, L"frame_sheet");
+}
+
+// Gradients of two and four colours in each straight direction and two diagonals, then rounded and elliptic
+// fills on a dark ground whose corners must stay dark.
+TEST_F(SheetTest, Gradients) {
+  constexpr COLORREF kGround = RGB(40, 40, 40);
+  constexpr int kWidth = 120, kHeight = 80, kGap = 12, kCorner = 30;
+  // Red to yellow through green at 30 % and blue at 70 %, or plain red to yellow.
+  const wchar_t* fourStops = L"255,65535,%d,4,65280,30,16711680,70";
+  const wchar_t* twoStops = L"255,65535,%d,2";
+  const int angles[] = {0, 90, 180, 270, 45, 135};
+  int column = 0, row = 0;
+  for (const wchar_t* pattern : {fourStops, twoStops}) {
+    for (int angle : angles) {
+      wchar_t description[64];
+      swprintf(description, 64, pattern, angle);
+      CFond fill;
+      fill.SetDescription(description);
+      const int left = kGap + column * (kWidth + kGap), top = kGap + row * (kHeight + kGap);
+      CContexteDessin context = Context();
+      fill.DessineDegrade(context, RECT{left, top, left + kWidth, top + kHeight});
+      ++column;
+    }
+    column = 0, ++row;
+  }
+  // The direction: at 0 red on the left, yellow on the right, green before blue; at 270 yellow at the top.
+  const int top = kGap, left = kGap, middle = kGap + kHeight / 2;
+  EXPECT_EQ(sheet.Pixel(left, middle), RGB(255, 0, 0));
+  EXPECT_EQ(sheet.Pixel(left + kWidth * 30 / 100, middle), RGB(0, 255, 0));
+  EXPECT_EQ(sheet.Pixel(left + kWidth * 70 / 100, middle), RGB(0, 0, 255));
+  const int up = kGap + 3 * (kWidth + kGap);
+  EXPECT_EQ(sheet.Pixel(up + kWidth / 2, top), RGB(255, 255, 0));
+  EXPECT_EQ(sheet.Pixel(up + kWidth / 2, top + kHeight * 70 / 100), RGB(0, 255, 0));
+
+  const RECT ground{kGap, kGap + 2 * (kHeight + kGap), kGap + 4 * (kWidth + kGap), kGap + 3 * (kHeight + kGap)};
+  HBRUSH brush = CreateSolidBrush(kGround);
+  FillRect(sheet.Dc(), &ground, brush);
+  DeleteObject(brush);
+  CFond fill;
+  fill.SetDescription(L"255,65535,90,4,65280,30,16711680,70");
+  const RECT rounded{ground.left + kGap, ground.top + 6, ground.left + kGap + kWidth, ground.top + 6 + kHeight - 12};
+  const RECT ellipse{rounded.right + kGap, rounded.top, rounded.right + kGap + kWidth, rounded.bottom};
+  {
+    CContexteDessin context = Context();
+    fill.DessineDegradeArrondi(context, rounded, kCorner, kCorner);
+    fill.DessineDegradeEllipse(context, ellipse);
+  }
+  for (const RECT& r : {rounded, ellipse}) {
+    EXPECT_EQ(sheet.Pixel(r.left, r.top), kGround);
+    EXPECT_EQ(sheet.Pixel(r.right - 1, r.bottom - 1), kGround);
+    EXPECT_NE(sheet.Pixel((r.left + r.right) / 2, (r.top + r.bottom) / 2), kGround);
+  }
+  EXPECT_NE(sheet.Pixel(rounded.left + kCorner, rounded.top + 1), kGround);  // the straight top edge is filled
+  Save(sheet, L"gradients");
+}
+
+// A two-cell skin of red 10-pixel corners, green edges with black marks every 5 pixels and a blue or yellow
+// centre, drawn at growing sizes, edges and centre repeated or stretched, in each cell and at 144 DPI.
+TEST_F(SheetTest, NineZoneFrames) {
+  constexpr int kCell = 30, kMargin = 10, kMark = 5;
+  std::vector<std::pair<RectPeintre, COLORREF>> boxes;
+  for (int cell = 0; cell < 2; ++cell) {
+    const int x0 = cell * kCell;
+    boxes.push_back({{x0, 0, kCell, kCell}, RGB(0, 160, 0)});
+    for (int m = kMargin; m < 2 * kMargin; m += kMark) {
+      boxes.push_back({{x0 + m, 0, 1, kMargin}, RGB(0, 0, 0)});
+      boxes.push_back({{x0 + m, 2 * kMargin, 1, kMargin}, RGB(0, 0, 0)});
+      boxes.push_back({{x0, m, kMargin, 1}, RGB(0, 0, 0)});
+      boxes.push_back({{x0 + 2 * kMargin, m, kMargin, 1}, RGB(0, 0, 0)});
+    }
+    boxes.push_back({{x0 + kMargin, kMargin, kMargin, kMargin}, cell ? RGB(255, 200, 0) : RGB(0, 0, 255)});
+    for (int cx : {0, 2 * kMargin})
+      for (int cy : {0, 2 * kMargin}) boxes.push_back({{x0 + cx, cy, kMargin, kMargin}, RGB(255, 0, 0)});
+  }
+  IImagePeintre* skin = Picture(2 * kCell, kCell, boxes);
+  ASSERT_NE(skin, nullptr);
+  struct Row {
+    int repeat, state, dpi;
+  } rows[] = {{1, 0, 96}, {0, 0, 96}, {1, 1, 96}, {1, 0, 144}};
+  const SIZE sizes[] = {{30, 30}, {60, 40}, {120, 60}, {200, 30}, {24, 90}};
+  int top = 12;
+  for (const Row& row : rows) {
+    int left = 12, tallest = 0;
+    for (const SIZE& size : sizes) {
+      CImageCadre frame;
+      frame.SetMarges(kMargin, kMargin, kMargin, kMargin);
+      frame.bRepeteHautBas = frame.bRepeteGaucheDroite = frame.bRepeteCentre = row.repeat;
+      frame.SetEtats(2, row.state, 1, 0);
+      frame.SetDpi(row.dpi, row.dpi);
+      frame.SetSource(skin);
+      const int width = size.cx * row.dpi / kReferenceDpi, height = size.cy * row.dpi / kReferenceDpi;
+      CContexteDessin context = Context();
+      frame.Dessine(context, width, height, 0xFF000000, left, top);
+      // The corners keep their size: red up to the margin (scaled), never beyond.
+      const int corner = kMargin * row.dpi / kReferenceDpi;
+      EXPECT_EQ(sheet.Pixel(left + corner - 1, top + corner - 1), RGB(255, 0, 0)) << size.cx << " " << row.dpi;
+      EXPECT_EQ(sheet.Pixel(left + width - corner, top + height - corner), RGB(255, 0, 0)) << size.cx;
+      if (width > 2 * corner && height > 2 * corner)
+        EXPECT_EQ(sheet.Pixel(left + width / 2, top + height / 2), row.state ? RGB(255, 200, 0) : RGB(0, 0, 255))
+            << size.cx << " " << row.dpi;
+      left += width + 12;
+      tallest = std::max(tallest, height);
+    }
+    top += tallest + 12;
+  }
+  Save(sheet, L"nine_zone");
 }
 
 }  // namespace
