@@ -203,7 +203,7 @@ void CCadre::DessineFond(CContexteDessin& contexte) {
   if (bFondSurTout())
     zone = rect;
   else
-    GetRectInterieur(rect, &zone);
+    CCadre::GetRectInterieur(rect, &zone);
   if (bAvecFond && pclFond) {
     pclFond->DessineDegrade(contexte, zone);
     return;
@@ -283,7 +283,7 @@ void CCadre::DessineDegradeGenre(CContexteDessin& contexte) {
   if (bSansFond || !contexte.hDC) return;
   const uint32_t base = bEstCouleur(nCouleurFond) ? nCouleurRGB(nCouleurFond) : nCouleurRGB(ox::kCouleur3DFace);
   RECT zone;
-  GetRectInterieur(rect, &zone);
+  CCadre::GetRectInterieur(rect, &zone);
   contexte.DecaleRect(zone);
   RemplitDegrade(contexte.hDC, zone, nMelangeCouleurs(kWhite, base, kGradientWhitePercent), base, true);
 }

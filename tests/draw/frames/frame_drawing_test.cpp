@@ -6,6 +6,7 @@
 
 #include "draw/context/drawing_context.h"
 #include "draw/fills/fill.h"
+#include "draw/frames/frame_model.h"
 #include "draw/frames/frame_style.h"
 #include "draw/frames/nine_zone_image.h"
 #include "frame_fixture.h"
@@ -152,6 +153,38 @@ TEST_F(FrameDrawingTest, ArrowPointingDown) {
   EXPECT_EQ(bitmap.Pixel(3, 4), RGB(0, 0, 0));
   EXPECT_EQ(bitmap.Pixel(2, 3), RGB(0, 0, 0));
   EXPECT_EQ(bitmap.Pixel(1, 3), kWhite);
+}
+
+TEST_F(FrameDrawingTest, ModelFrameAndCircleThroughTheModelModule) {
+  RemplaceSourceModuleModele(&HostModelModule);
+  {
+    // A copy of a model frame has a model of its own and draws like its source after the source is gone.
+    CCadre copy;
+    {
+      CCadre source;
+      source.SetGenre(kFrameModel);
+      ASSERT_NE(source.pclModele, nullptr);
+      copy.Copie(source);
+      EXPECT_NE(copy.pclModele, nullptr);
+    }
+    Draw(copy, RECT{10, 10, 50, 40});
+    EXPECT_NE(bitmap.Pixel(10, 25), kWhite) << "the model's border";
+    EXPECT_EQ(bitmap.Pixel(51, 25), kWhite);
+
+    // A circle keeps to the centred square: nothing beside it or in the corners of the square.
+    CCadre circle;
+    Prepare(circle, kFrameCircle);
+    Draw(circle, RECT{100, 10, 200, 70});
+    EXPECT_EQ(bitmap.Pixel(119, 40), kWhite);
+    EXPECT_EQ(bitmap.Pixel(122, 12), kWhite);
+    EXPECT_EQ(bitmap.Pixel(182, 40), kWhite);
+    EXPECT_EQ(bitmap.Pixel(150, 40), kBack);
+    bool lineAtTop = false;
+    for (int y = 10; y < 13; ++y) lineAtTop |= bitmap.Pixel(150, y) == kLine;
+    EXPECT_TRUE(lineAtTop);
+    EXPECT_TRUE(EqualRect(&circle.GetRect(), std::data({RECT{100, 10, 200, 70}})));
+  }
+  RemplaceSourceModuleModele(nullptr);
 }
 
 TEST_F(FrameDrawingTest, SheetOfEveryKind) {

@@ -83,6 +83,17 @@ IFabriquePeintre* HostDrawingModule() {
       kModuleDrawing.nNombre1, kModuleDrawing.nNombre2, kModuleDrawing.pszCle, nullptr));
 }
 
+IModuleModele* HostModelModule() {
+  static HMODULE host = LoadLibraryW(L"ox220vm.dll");
+  if (!host) return nullptr;
+  using ModuleServiceFunction = IServiceModulesVM* (*)();
+  static auto moduleService =
+      reinterpret_cast<ModuleServiceFunction>(GetProcAddress(host, "_ZN2ox4host13ModuleServiceEv"));
+  if (!moduleService) return nullptr;
+  return static_cast<IModuleModele*>(
+      moduleService()->pclGetInterface(kModuleModel.nNombre1, kModuleModel.nNombre2, kModuleModel.pszCle, nullptr));
+}
+
 PainterTest::PainterTest() {
   IFabriquePeintre* module = HostDrawingModule();
   if (!module) return;

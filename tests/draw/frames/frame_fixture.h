@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <ox220obj/drawing_module.h>
+#include <ox220obj/model_module.h>
 #include <ox220obj/painter.h>
 #include <ox220obj/painter_image.h>
 
@@ -43,6 +44,8 @@ class Bitmap {
 
 // The drawing module of the stand-in host, or null when it cannot be loaded.
 IFabriquePeintre* HostDrawingModule();
+// The model module of the stand-in host, or null when it cannot be loaded.
+IModuleModele* HostModelModule();
 
 // A bitmap with a painter of the host on it; the test is skipped without the host.
 class PainterTest : public ::testing::Test {
