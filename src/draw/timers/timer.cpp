@@ -121,9 +121,12 @@ void CALLBACK ProcMinuterie(HWND window, UINT, UINT_PTR identifier, DWORD) {
   if (identifier == 0) return;
   CMinuterie* timer = Table().pclCherche(window, uint32_t(identifier));
   if (!timer) return;
-  // Nothing touches the timer after the call: the callback may stop, restart or destroy it.
-  if (timer->m_rappel) {
-    timer->m_rappel->SurMinuterie();
+  // Nothing touches the timer after the call: the callback may stop, restart or destroy it. The callback
+  // object is held for the call, since destroying the timer releases the timer's reference to it.
+  if (IRappelMinuterie* callback = timer->m_rappel) {
+    callback->AjouteReference();
+    callback->SurMinuterie();
+    callback->Release();
   } else if (timer->pclCible && timer->pfnFonction) {
     (timer->pclCible->*timer->pfnFonction)(timer->m_argument);
   }

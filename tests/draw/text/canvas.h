@@ -72,12 +72,11 @@ class Canvas {
   uint32_t* bits_ = nullptr;
 };
 
-// Saves the canvas as a PNG in the folder that OX_TEST_PNG names, to look at what was drawn.
-inline void SavePng(const Canvas& canvas, const wchar_t* name) {
-  wchar_t folder[MAX_PATH];
-  if (!GetEnvironmentVariableW(L"OX_TEST_PNG", folder, MAX_PATH)) return;
+// Saves the canvas as a PNG file; answers whether it was written.
+inline bool SavePngAs(const Canvas& canvas, const std::wstring& path) {
+  bool saved = false;
   HMODULE gdiplus = LoadLibraryW(L"gdiplus.dll");
-  if (!gdiplus) return;
+  if (!gdiplus) return false;
   struct Input {
     UINT32 version = 1;
     void* callback = nullptr;
@@ -100,12 +99,20 @@ inline void SavePng(const Canvas& canvas, const wchar_t* name) {
     void* image = nullptr;
     GdiFlush();
     if (fromHbitmap(canvas.bitmap(), nullptr, &image) == 0) {
-      save(image, (std::wstring(folder) + L"\\" + name).c_str(), &png, nullptr);
+      saved = save(image, path.c_str(), &png, nullptr) == 0;
       dispose(image);
     }
     shutdown(token);
   }
   FreeLibrary(gdiplus);
+  return saved;
+}
+
+// Saves the canvas as a PNG in the folder that OX_TEST_PNG names, to look at what was drawn.
+inline void SavePng(const Canvas& canvas, const wchar_t* name) {
+  wchar_t folder[MAX_PATH];
+  if (!GetEnvironmentVariableW(L"OX_TEST_PNG", folder, MAX_PATH)) return;
+  SavePngAs(canvas, std::wstring(folder) + L"\\" + name);
 }
 
 }  // namespace ox::test

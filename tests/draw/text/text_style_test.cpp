@@ -11,6 +11,7 @@
 #include "core/streams/memory_stream.h"
 #include "core/strings/wide_string.h"
 #include "draw/context/drawing_context.h"
+#include "draw/markup/markup_drawing.h"
 #include "draw/text/canvas.h"
 #include "draw/text/justified_layout.h"
 #include "draw/text/text_style_interface.h"
@@ -395,6 +396,71 @@ TEST(JustifiedLayout, FullLinesEndAtTheRightEdgeAndBreaksCount) {
     layout.Dispose();
     EXPECT_EQ(layout.nNombreMots(), 0);
     EXPECT_EQ(layout.nNombreLignes(), 0);
+  }
+}
+
+// A sheet of what text styles draw, written as a PNG when OX_TEXT_SHEET names a file, for a person to look at:
+// wrapped text cut by an ellipsis, justified text, greyed, relief and rotated text, and a marked-up text.
+TEST(TextSheet, DrawsEveryKindOfText) {
+  constexpr int kWidth = 440, kHeight = 250;
+  Canvas sheet(kWidth, kHeight);
+  CContexteDessin ctx(sheet.dc(), POINT{}, 0);
+  const wchar_t* words = L"Justified lines end at the right edge when they are well filled with words of text";
+
+  Style wrapped;
+  wrapped.SetMultiligne(true);
+  wrapped.SetFormatSupplementaire(DT_END_ELLIPSIS);
+  const int32_t line = wrapped.nHauteurLigne(&ctx);
+  const RECT wrappedBox{10, 10, 150, 10 + 3 * line};
+  wrapped.SetRect(wrappedBox);
+  wrapped.Dessine(&ctx, words, false);
+
+  Style justified;
+  justified.SetMultiligne(true);
+  justified.SetAlignement(ox::kHaut, ox::kJustifie);
+  const RECT justifiedBox{170, 10, 350, 10 + 4 * line};
+  justified.SetRect(justifiedBox);
+  justified.Dessine(&ctx, words, false);
+
+  Style greyed;
+  const RECT greyedBox{10, 90, 150, 90 + line};
+  greyed.SetRect(greyedBox);
+  greyed.Dessine(&ctx, L"Greyed text", true);
+
+  Style relief;
+  relief.SetEffet(5);
+  relief.SetCouleurOmbre(RGB(128, 128, 128));
+  relief.SetCouleurLumiere(RGB(255, 255, 255));
+  relief.SetCouleurFond(RGB(212, 208, 200));
+  const RECT reliefBox{10, 120, 150, 120 + line + 4};
+  relief.SetRect(reliefBox);
+  relief.DessineAvecFond(&ctx, L"Relief text", false, 0, 0);
+
+  Style rotated;
+  rotated.police().SetAngle(90);
+  const RECT rotatedBox{370, 10, 430, 150};
+  rotated.SetRect(rotatedBox);
+  rotated.Dessine(&ctx, L"Rotated text", false);
+
+  Style marked;
+  marked.SetMultiligne(true);
+  const RECT markedBox{10, 170, 430, 240};
+  marked.SetRect(markedBox);
+  marked.DessineBalise(&ctx,
+                       L"Plain, \x1BTRred\x1BTN, \x1BPG+bold\x1BPG-, \x1BPT16Tlarger\x1BPT10T and "
+                       L"\x1BHa link,0,second\x1BH in one marked-up text",
+                       ox::kOptionDessinBalise, false);
+
+  // Each piece keeps to its own box.
+  for (const RECT& box : {wrappedBox, justifiedBox, greyedBox, reliefBox, rotatedBox, markedBox}) {
+    EXPECT_FALSE(IsRectEmpty(&box));
+    const RECT ink = sheet.Ink(box);
+    EXPECT_FALSE(IsRectEmpty(&ink)) << box.left << "," << box.top;
+  }
+  const RECT red = sheet.Box([](COLORREF c) { return c == RGB(255, 0, 0); }, markedBox);
+  EXPECT_FALSE(IsRectEmpty(&red));
+  if (const char* path = getenv("OX_TEXT_SHEET")) {
+    EXPECT_TRUE(ox::test::SavePngAs(sheet, std::wstring(path, path + strlen(path))));
   }
 }
 

@@ -16,16 +16,24 @@ namespace {
 class Callback : public IRappelMinuterie {
  public:
   explicit Callback(std::function<void()> tick) : tick_(std::move(tick)) {}
-  virtual ~Callback() = default;
+  virtual ~Callback() {
+    if (ticking_) deletedDuringTick = true;
+  }
   void AjouteReference() override { ++references; }
   void Release() override {
     if (--references == 0) delete this;
   }
-  void SurMinuterie() override { tick_(); }
+  void SurMinuterie() override {
+    ticking_ = true;
+    tick_();
+    ticking_ = false;
+  }
   int references = 1;
+  static inline bool deletedDuringTick = false;
 
  private:
   std::function<void()> tick_;
+  bool ticking_ = false;
 };
 
 // A hidden window that remembers the identifier of the last timer message it received.
@@ -152,6 +160,8 @@ TEST(Timer, CallbackMayStopRestartOrDestroyItsOwnTimer) {
   counted->Demarre(5);
   EXPECT_TRUE(PumpFor([&] { return destroyed; }));
   EXPECT_EQ(ox::MinuteriesEnMarche(), 0);
+  // The callback, whose only owner was the timer, outlives its own call.
+  EXPECT_FALSE(Callback::deletedDuringTick);
 }
 
 TEST(Timer, AnimationClockRunsOnTheLibraryTimer) {
