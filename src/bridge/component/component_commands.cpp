@@ -41,7 +41,8 @@ void* pObjetProxy(int32_t nObjet) {
   if (nObjet == kModele23) return pObjetModele(true, false);
   switch (static_cast<ProxyObject>(nObjet)) {
     case ProxyObject::kModuleObject:
-      // TODO(bridge/module): a new CModuleOX.
+      // The export pQueryProxy answers it before coming here: the module object stands on the control layer,
+      // which this folder may not include.
       return nullptr;
     case ProxyObject::kSpellChecker:
       // TODO(dialogs): a new spell checker, through its interface.

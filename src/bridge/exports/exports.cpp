@@ -9,6 +9,7 @@
 #include "bridge/com/class_factory.h"
 #include "bridge/component/component_commands.h"
 #include "bridge/component/component_description.h"
+#include "bridge/exports/module/module_object.h"
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/vm_calc_binding.h"
 #include "bridge/vm/vm_link.h"
@@ -71,7 +72,11 @@ void OXCDECL onXAMLEvent(OXMOT, const wchar_t*, const wchar_t*) {
   // TODO(controls/hosted): deliver the XAML control's event to its control.
 }
 
-void* OXCDECL pQueryProxy(int32_t nObjet) { return pObjetProxy(nObjet); }
+void* OXCDECL pQueryProxy(int32_t nObjet) {
+  // The module object stands on the control layer, which only the exports may reach.
+  if (nObjet == static_cast<int32_t>(ox::ProxyObject::kModuleObject)) return pclCreeModuleOX();
+  return pObjetProxy(nObjet);
+}
 
 }  // extern "C"
 

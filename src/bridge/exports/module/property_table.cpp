@@ -1,0 +1,151 @@
+#include "bridge/exports/module/property_table.h"
+
+#include <array>
+
+#include "bridge/component/component_description.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_receiver.h"
+#include "controls/base/control.h"
+#include "controls/base/control_type.h"
+#include "controls/base/property_not_implemented.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
+#include "core/strings/wide_string.h"
+
+namespace {
+
+using ox::ControlType;
+
+constexpr std::array<ox::PropertyAccessors, ox::kPropertyCount> kTabProprietes = [] {
+  std::array<ox::PropertyAccessors, ox::kPropertyCount> table{};
+  for (int32_t n = 0; n < ox::kPropertyCount; ++n) {
+    const auto property = static_cast<Property>(n);
+    table[n] = {ox::ProprieteAccesseurs(property), !ox::bSansAccesseur(property)};
+  }
+  return table;
+}();
+
+// The accessors of a number, or the exception of a property that no object has.
+Property ProprieteAppliquee(int32_t nPropriete) {
+  const ox::PropertyAccessors entree = TabProprietes(nPropriete);
+  if (!entree.bAccesseurs) throw CXPropNomImplemente(static_cast<Property>(nPropriete));
+  return entree.accesseurs;
+}
+
+// The properties that the VM may never write through the checked setter.
+constexpr Property kAlwaysRefused[] = {
+    Property::Name,       Property::Count, Property::InitialState, Property::MemoryContent, Property::InitialAnimation,
+    Property::BindingMode};
+
+// The control types whose orientation may be written.
+constexpr ControlType kVerticalTypes[] = {ControlType::XamlList, ControlType::Table, ControlType::Planning,
+                                          ControlType::OrgChart, ControlType::Looper};
+
+// The questions that the refusal rules ask of the control. TODO(controls/base): each becomes the control's own
+// operation when its folder builds it; until then they answer as the common layer does (false, none).
+// Whether the control can hold several lines of text.
+bool bAccepteMultiligne(CChamp&) { return false; }
+// The control's displayed-value source, an HTML control when there is one.
+CObjet* pclSourceValeurAffichee(CChamp&) { return nullptr; }
+// Whether the object that the control's initial content comes from accepts it (`bAccepteProprieteObjet`).
+bool bContenuInitialAccepte(CChamp&) { return false; }
+
+bool bEstDeType(const CObjet* pclObjet, ControlType type) {
+  return pclObjet && pclObjet->nGetType() == static_cast<int32_t>(type);
+}
+
+}  // namespace
+
+ox::PropertyAccessors TabProprietes(int32_t nPropriete) {
+  if (!ox::bProprieteValide(nPropriete)) return {static_cast<Property>(nPropriete), false};
+  return kTabProprietes[nPropriete];
+}
+
+void AppliqueSetter(CObjet& objet, int32_t nPropriete, CValeur& valeur) {
+  objet.SetProprieteParId(ProprieteAppliquee(nPropriete), valeur);
+}
+
+void AppliqueGetter(CObjet& objet, int32_t nPropriete, CValeur& resultat) {
+  objet.GetProprieteParId(ProprieteAppliquee(nPropriete), resultat);
+}
+
+bool bProprieteInterdite(CChamp& champ, int32_t nPropriete) {
+  const auto property = static_cast<Property>(nPropriete);
+  for (Property refusee : kAlwaysRefused) {
+    if (property == refusee) return true;
+  }
+  switch (property) {
+    case Property::Multiline:
+      return !bAccepteMultiligne(champ);
+    case Property::DisplayedValue:
+      return !bEstDeType(pclSourceValeurAffichee(champ), ControlType::Html);
+    case Property::Vertical:
+      for (ControlType type : kVerticalTypes) {
+        if (bEstDeType(&champ, type)) return false;
+      }
+      return true;
+    case Property::InitialContent:
+      return !bEstDeType(&champ, ControlType::CellElement) && !bContenuInitialAccepte(champ);
+    default:
+      return false;
+  }
+}
+
+void RemplitProprieteAbsente(CObjet& objet, int32_t nPropriete, bool bEcriture, CXError* pErreur) {
+  if (!pErreur) return;
+  CChaine sGenre;
+  objet.sGetTexteHote(sGenre);
+  if (nPropriete == static_cast<int32_t>(Property::Value)) {
+    CXError::SetErreur(pErreur, &gstDescripteurModule,
+                       bEcriture ? ox::kErrorCaptionNotAvailable : ox::kErrorCaptionNotAvailableFor, objet.pszGetNom(),
+                       sGenre.pszOuVide());
+    return;
+  }
+  CXError::SetErreur(pErreur, &gstDescripteurModule, ox::kErrorPropertyNotAvailable, pszNomPropriete(nPropriete),
+                     objet.pszGetNom(), sGenre.pszOuVide());
+}
+
+bool bLitProprieteParNumero(CObjet& objet, int32_t nPropriete, CRecepteurValeur& recepteur, CXError* pErreur) {
+  try {
+    switch (static_cast<Property>(nPropriete)) {
+      case Property::Value:
+        objet.LitValeur(recepteur);
+        return true;
+      case Property::X:
+        recepteur.SetEntier(objet.nGetX());
+        return true;
+      case Property::Y:
+        recepteur.SetEntier(objet.nGetY());
+        return true;
+      case Property::Height:
+        recepteur.SetEntier(objet.nGetHauteur());
+        return true;
+      case Property::Width:
+        recepteur.SetEntier(objet.nGetLargeur());
+        return true;
+      case Property::State:
+        recepteur.SetEntier(objet.nGetEtat());
+        return true;
+      case Property::Count:
+        recepteur.SetEntier(objet.nGetNombreElements());
+        return true;
+      // The getters of these two answer booleans; the fast path gives the same.
+      case Property::Checked:
+        recepteur.SetBooleen(objet.bGetEtatCoche());
+        return true;
+      case Property::Visible:
+        recepteur.SetBooleen(objet.bEstVisible());
+        return true;
+      default: {
+        CValeur valeur;
+        AppliqueGetter(objet, nPropriete, valeur);
+        return recepteur.Affecte(valeur, 0) != 0;
+      }
+    }
+  } catch (CXError& erreur) {
+    if (pErreur && pErreur != &erreur) pErreur->Affecte(erreur);
+  } catch (const CXPropNomImplemente&) {
+    RemplitProprieteAbsente(objet, nPropriete, false, pErreur);
+  }
+  return false;
+}
