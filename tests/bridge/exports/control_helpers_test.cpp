@@ -1,0 +1,47 @@
+// The control layer's small operations beside the bridge: the filtered write and renaming on equal names.
+#include <gtest/gtest.h>
+
+#include "bridge/exports/module/control_helpers.h"
+#include "bridge/support/test_vm_services.h"
+#include "module_test_control.h"
+
+using ox::test::ControleModule;
+
+namespace {
+
+class ControlHelpers : public testing::Test {
+ protected:
+  void SetUp() override { ox::test::Allocateur(); }
+  void TearDown() override {
+    for (ControleModule* control : {a, b, c}) control->nLibereReference();
+  }
+  ControleModule* a = new ControleModule;
+  ControleModule* b = new ControleModule;
+  ControleModule* c = new ControleModule;
+};
+
+TEST_F(ControlHelpers, RenamesOnlyOnAnExactlyEqualName) {
+  c->SetNom(L"NOUVEAU");
+  a->SetNom(L"Ancien");
+  b->SetNom(L"ANCIEN");
+  RenommeSiEgal(*a, *b, *c);
+  EXPECT_STREQ(a->pszGetNom(), L"Ancien");
+  b->SetNom(L"Ancien");
+  RenommeSiEgal(*a, *b, *c);
+  EXPECT_STREQ(a->pszGetNom(), L"NOUVEAU");
+  // A object renamed after itself keeps a sound name.
+  RenommeSiEgal(*a, *a, *a);
+  EXPECT_STREQ(a->pszGetNom(), L"NOUVEAU");
+}
+
+TEST_F(ControlHelpers, TheFilteredWriteReachesTheSetterAndReportsItsErrors) {
+  CValeur caption;
+  caption.SetChaine(L"Valider");
+  EXPECT_TRUE(a->bSetProprieteParIdFiltre(Property::Caption, caption, nullptr));
+  EXPECT_STREQ(a->m_sLibelle.pszOuVide(), L"Valider");
+  CXError error;
+  EXPECT_FALSE(a->bSetProprieteParIdFiltre(Property::Tooltip, caption, &error));
+  EXPECT_EQ(error.nIdentifiant, ox::kErrorPropertyNotAvailable);
+}
+
+}  // namespace
