@@ -11,6 +11,7 @@
 #include "bridge/vm/vm_link.h"
 #include "core/system/windows_probes.h"
 #include "core/system/windows_version.h"
+#include "windows/native_window/native_window.h"
 
 HMODULE ghModuleBibliotheque = nullptr;
 HMODULE ghModuleTrace = nullptr;
@@ -90,7 +91,7 @@ BOOL InitialiseProcessus(HMODULE hModule) {
   }
 
   hInitialiseControlesCommuns(kToutesClassesControlesCommuns);
-  // TODO(windows): allocate the native-window base's thread-local slot and register its window class.
+  CFenetreWin::bInitFenetresWin(hModule);
   // TODO(controls/hosted): register the window class "OXOLE1" of the control of factory type 15.
   // TODO(controls/simple): register the window class "OXSCROLLBAR" of the scroll bar control.
   ghModuleTrace = hModule;
@@ -107,7 +108,7 @@ BOOL TermineProcessus() {
   if (gnTlsCrochetSouris != TLS_OUT_OF_INDEXES) TlsFree(gnTlsCrochetSouris);
   if (gnTlsDerniereFenetre != TLS_OUT_OF_INDEXES) TlsFree(gnTlsDerniereFenetre);
   gnTlsCrochetSouris = gnTlsDerniereFenetre = TLS_OUT_OF_INDEXES;
-  // TODO(windows): free the native-window base's thread-local slot and unregister its window class.
+  CFenetreWin::TermineFenetresWin();
   // TODO(controls/hosted): unregister "OXOLE1". TODO(controls/simple): unregister "OXSCROLLBAR".
   if (gpclContexteApplication != nullptr) gpclContexteApplication->nLibereReference();
   // TODO(draw): free the theme library when the drawing code loaded it.

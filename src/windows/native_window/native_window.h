@@ -110,6 +110,13 @@ class CFenetreWin {
   virtual ~CFenetreWin();
 
  private:
+  // The hook that binds a window of the object's class when the system creates it.
+  static LRESULT CALLBACK CrochetCBT(int nCode, WPARAM wParam, LPARAM lParam);
+  // Binds a window being created: the handle first, then the thunk as its procedure.
+  void SousClasse(HWND hWnd);
+  // The object's thunk, made on first use; null when the system gave no memory for it.
+  WNDPROC pfnThunk();
+
   ox::WindowThunk* m_pclThunk = nullptr;  // made on first binding
   HWND m_hWnd = nullptr;
   WNDPROC m_pfnProcedurePrecedente = nullptr;

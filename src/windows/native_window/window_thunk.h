@@ -17,6 +17,8 @@ class WindowThunk {
   static WindowThunk* Cree(CFenetreWin* pclObjet);
   void Libere();
   WNDPROC Procedure() const;
+  // The pages that thunks hold now, for leak checks: a block is given back when its last thunk is freed.
+  static long nPagesReservees();
 
  private:
   WindowThunk() = default;

@@ -1,0 +1,311 @@
+// The native-window base: a real window made through it receives its messages through its thunk, in the order
+// filter, class map, previous procedure; the object survives its own destruction inside a handler; no exception
+// crosses the window procedure; thunks sit on pages that are never writable and go away with their windows.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "support/leak_check.h"
+#include "support/pump.h"
+#include "windows/native_window/native_window.h"
+#include "windows/native_window/window_thunk.h"
+
+namespace {
+
+constexpr UINT kHandledByFilter = WM_APP + 1;
+constexpr UINT kMapped = WM_APP + 2;
+constexpr UINT kUnknown = WM_APP + 3;
+constexpr UINT kThrows = WM_APP + 4;
+constexpr UINT kDestroysItself = WM_APP + 5;
+constexpr LRESULT kFilterAnswer = 42;
+constexpr LRESULT kMapAnswer = 7;
+constexpr RECT kBounds{10, 10, 210, 110};
+constexpr int kManyWindows = 1000;
+
+const bool gCountsThunkPages = [] {
+  ox::test::RegisterLeakCounter("thunk pages", [] { return ox::WindowThunk::nPagesReservees(); });
+  return true;
+}();
+
+// A window object that records what reaches its filter and its map.
+class FenetreEnregistree : public CFenetreWinAutonome {
+ public:
+  explicit FenetreEnregistree(int* destructions = nullptr, const wchar_t* classe = ox::kWindowClassName)
+      : m_destructions(destructions), m_classe(classe) {}
+  ~FenetreEnregistree() override {
+    if (m_destructions) ++*m_destructions;
+  }
+
+  std::vector<UINT> filtered;
+  std::vector<WPARAM> mapped;
+  // Made from WM_CREATE, to check nested creations.
+  FenetreEnregistree* child = nullptr;
+  bool createsChild = false;
+
+  const wchar_t* pszGetNomClasse() const override { return m_classe; }
+
+  bool TraiteMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
+    filtered.push_back(message);
+    switch (message) {
+      case kHandledByFilter:
+        result = kFilterAnswer;
+        return true;
+      case kThrows:
+        throw std::runtime_error("handler failed");
+      case kDestroysItself:
+        // The owner lets go of the object and its window from inside its handler.
+        Detruit();
+        nLibereReference();
+        // Still safe to touch: the window procedure holds the object until the call is over.
+        filtered.push_back(message);
+        return true;
+      case WM_CREATE:
+        if (createsChild) {
+          child = new FenetreEnregistree;
+          child->bCreeEx(L"child", WS_CHILD, hGetHwnd(), nullptr, GetModuleHandleW(nullptr), RECT{0, 0, 20, 20});
+        }
+        return false;
+      default:
+        return CFenetreWin::TraiteMessage(message, wParam, lParam, result);
+    }
+  }
+
+  Traitement pfnGetTraitement(UINT message) override {
+    if (message == kMapped) return static_cast<Traitement>(&FenetreEnregistree::SurMessageCarte);
+    return CFenetreWin::pfnGetTraitement(message);
+  }
+
+ private:
+  LRESULT SurMessageCarte(WPARAM wParam, LPARAM) {
+    mapped.push_back(wParam);
+    return kMapAnswer;
+  }
+
+  int* m_destructions;
+  const wchar_t* m_classe;
+};
+
+class NativeWindowTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
+  static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
+
+  static DWORD Cree(CFenetreWin& objet, DWORD style = WS_OVERLAPPEDWINDOW) {
+    return objet.bCreeEx(L"test", style, nullptr, nullptr, GetModuleHandleW(nullptr), kBounds);
+  }
+};
+
+TEST_F(NativeWindowTest, CreationBindsTheWindowBeforeItsFirstMessage) {
+  auto* objet = new FenetreEnregistree;
+  Cree(*objet);  // the answer is the system's last error, which Wine may leave set on a success
+  const HWND hWnd = objet->hGetHwnd();
+  ASSERT_NE(hWnd, nullptr);
+  EXPECT_FALSE(objet->bEnCreation());
+  EXPECT_EQ(objet->pfnGetProcedurePrecedente(), nullptr);  // the library's own class ends in DefWindowProcW
+  EXPECT_FALSE(objet->bSousClasseeParAutre());
+
+  const std::vector<UINT> first{WM_GETMINMAXINFO, WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE};
+  ASSERT_GE(objet->filtered.size(), first.size());
+  EXPECT_EQ(std::vector<UINT>(objet->filtered.begin(), objet->filtered.begin() + first.size()), first);
+
+  DestroyWindow(hWnd);
+  EXPECT_EQ(objet->hGetHwnd(), nullptr);
+  EXPECT_EQ(objet->filtered.back(), UINT(WM_NCDESTROY));
+  objet->nLibereReference();
+}
+
+TEST_F(NativeWindowTest, MessagesGoToTheFilterThenTheMapThenTheDefault) {
+  auto* objet = new FenetreEnregistree;
+  Cree(*objet);
+  const HWND hWnd = objet->hGetHwnd();
+  ASSERT_NE(hWnd, nullptr);
+  objet->filtered.clear();
+
+  EXPECT_EQ(SendMessageW(hWnd, kHandledByFilter, 1, 0), kFilterAnswer);
+  EXPECT_TRUE(objet->mapped.empty());  // handled by the filter: the map never sees it
+  EXPECT_EQ(SendMessageW(hWnd, kMapped, 2, 0), kMapAnswer);
+  EXPECT_EQ(objet->mapped, std::vector<WPARAM>{2});
+  EXPECT_EQ(SendMessageW(hWnd, kUnknown, 3, 0), 0);  // DefWindowProcW's answer
+  EXPECT_EQ(objet->filtered, (std::vector<UINT>{kHandledByFilter, kMapped, kUnknown}));
+
+  // The query answers the object and reaches no handler.
+  EXPECT_EQ(SendMessageW(hWnd, ox::kMessageQueryObject, 0, 0), reinterpret_cast<LRESULT>(objet));
+  EXPECT_EQ(CFenetreWin::pclGetObjetFenetre(hWnd), objet);
+  EXPECT_EQ(objet->filtered.size(), 3u);
+
+  objet->nLibereReference();  // the destructor destroys the window that is still there
+  EXPECT_FALSE(IsWindow(hWnd));
+}
+
+TEST_F(NativeWindowTest, WindowsThatAreNoObjectAnswerNull) {
+  const HWND statique = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(statique, nullptr);
+  EXPECT_EQ(SendMessageW(statique, ox::kMessageQueryObject, 0, 0), 0);
+  EXPECT_EQ(CFenetreWin::pclGetObjetFenetre(statique), nullptr);
+  EXPECT_EQ(CFenetreWin::pclGetObjetFenetre(nullptr), nullptr);
+  EXPECT_EQ(CFenetreWin::pclGetObjetFenetre(GetDesktopWindow()), nullptr);  // another process's window
+  DestroyWindow(statique);
+}
+
+TEST_F(NativeWindowTest, ThunkPagesAreNeverWritable) {
+  auto* objet = new FenetreEnregistree;
+  Cree(*objet);
+  ASSERT_NE(objet->hGetHwnd(), nullptr);
+  const auto* thunk = reinterpret_cast<const void*>(GetWindowLongPtrW(objet->hGetHwnd(), GWLP_WNDPROC));
+  MEMORY_BASIC_INFORMATION region{};
+  ASSERT_NE(VirtualQuery(thunk, &region, sizeof region), 0u);
+  EXPECT_EQ(region.Protect, DWORD(PAGE_EXECUTE_READ));
+  EXPECT_EQ(region.Type, DWORD(MEM_PRIVATE));
+  EXPECT_GE(ox::WindowThunk::nPagesReservees(), 1);
+
+  // The object itself stays in memory that does not execute.
+  ASSERT_NE(VirtualQuery(objet, &region, sizeof region), 0u);
+  EXPECT_EQ(region.Protect & (PAGE_EXECUTE | PAGE_EXECUTE_READ | PAGE_EXECUTE_READWRITE), 0u);
+  objet->nLibereReference();
+}
+
+TEST_F(NativeWindowTest, AThousandWindowsLeaveNoPagesBehind) {
+  std::vector<FenetreEnregistree*> objets;
+  for (int i = 0; i < kManyWindows; ++i) {
+    objets.push_back(new FenetreEnregistree);
+    Cree(*objets.back(), WS_POPUP);
+    ASSERT_NE(objets.back()->hGetHwnd(), nullptr) << i;
+  }
+  for (auto* objet : objets)
+    EXPECT_EQ(SendMessageW(objet->hGetHwnd(), ox::kMessageQueryObject, 0, 0), reinterpret_cast<LRESULT>(objet));
+  for (auto* objet : objets) objet->nLibereReference();
+  EXPECT_EQ(ox::WindowThunk::nPagesReservees(), 0);
+}
+
+TEST_F(NativeWindowTest, AnObjectDestroyedInItsOwnHandlerDoesNoHarm) {
+  int destructions = 0;
+  auto* objet = new FenetreEnregistree(&destructions);
+  Cree(*objet);
+  const HWND hWnd = objet->hGetHwnd();
+  EXPECT_EQ(SendMessageW(hWnd, kDestroysItself, 0, 0), 0);
+  EXPECT_EQ(destructions, 1);
+  EXPECT_FALSE(IsWindow(hWnd));
+}
+
+TEST_F(NativeWindowTest, ReleaseOnDestroyDropsTheObjectsOwnReference) {
+  int destructions = 0;
+  auto* objet = new FenetreEnregistree(&destructions);
+  Cree(*objet);
+  objet->SetLibereADestruction(true);
+  DestroyWindow(objet->hGetHwnd());
+  EXPECT_EQ(destructions, 1);
+}
+
+TEST_F(NativeWindowTest, AnExceptionStopsAtTheWindowProcedure) {
+  auto* objet = new FenetreEnregistree;
+  Cree(*objet);
+  const HWND hWnd = objet->hGetHwnd();
+  EXPECT_EQ(SendMessageW(hWnd, kThrows, 0, 0), 0);
+  EXPECT_EQ(SendMessageW(hWnd, kMapped, 5, 0), kMapAnswer);  // the window still works
+  objet->nLibereReference();
+}
+
+TEST_F(NativeWindowTest, AChildMadeDuringCreationIsBoundToItsOwnObject) {
+  auto* parent = new FenetreEnregistree;
+  parent->createsChild = true;
+  Cree(*parent);
+  ASSERT_NE(parent->hGetHwnd(), nullptr);
+  ASSERT_NE(parent->child, nullptr);
+  const HWND hChild = parent->child->hGetHwnd();
+  ASSERT_NE(hChild, nullptr);
+  EXPECT_EQ(GetParent(hChild), parent->hGetHwnd());
+  EXPECT_EQ(CFenetreWin::pclGetObjetFenetre(hChild), parent->child);
+  EXPECT_EQ(CFenetreWin::pclGetObjetFenetre(parent->hGetHwnd()), parent);
+
+  FenetreEnregistree* child = parent->child;
+  parent->nLibereReference();  // the parent's window takes the child's with it
+  EXPECT_EQ(child->hGetHwnd(), nullptr);
+  child->nLibereReference();
+}
+
+TEST_F(NativeWindowTest, AFailedCreationLeavesTheObjectUnbound) {
+  auto* objet = new FenetreEnregistree(nullptr, L"OmbrixNoSuchClass");
+  EXPECT_NE(Cree(*objet), 0u);  // the system's error, for a class that does not exist
+  EXPECT_EQ(objet->hGetHwnd(), nullptr);
+  EXPECT_FALSE(objet->bEnCreation());
+  objet->nLibereReference();
+}
+
+TEST_F(NativeWindowTest, ASystemClassKeepsItsOwnProcedureBehindTheObject) {
+  auto* bouton = new FenetreEnregistree(nullptr, L"BUTTON");
+  Cree(*bouton, WS_POPUP | BS_AUTOCHECKBOX);
+  const HWND hWnd = bouton->hGetHwnd();
+  ASSERT_NE(hWnd, nullptr);
+  EXPECT_NE(bouton->pfnGetProcedurePrecedente(), nullptr);
+  SendMessageW(hWnd, BM_SETCHECK, BST_CHECKED, 0);  // unknown to the object: the button's own procedure runs
+  EXPECT_EQ(SendMessageW(hWnd, BM_GETCHECK, 0, 0), BST_CHECKED);
+  bouton->nLibereReference();
+}
+
+TEST_F(NativeWindowTest, AttachAndDetachAnExistingWindow) {
+  const HWND statique = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  const auto original = GetWindowLongPtrW(statique, GWLP_WNDPROC);
+  auto* objet = new FenetreEnregistree;
+  objet->Attache(statique);
+  EXPECT_EQ(objet->hGetHwnd(), statique);
+  EXPECT_EQ(CFenetreWin::pclGetObjetFenetre(statique), objet);
+  EXPECT_EQ(SendMessageW(statique, kMapped, 9, 0), kMapAnswer);
+
+  // A window that an object owns is not taken by a second one.
+  auto* second = new FenetreEnregistree;
+  second->Attache(statique);
+  EXPECT_EQ(second->hGetHwnd(), nullptr);
+  second->nLibereReference();
+
+  // Other code subclassing after the object is seen.
+  const auto thunk = SetWindowLongPtrW(statique, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcW));
+  EXPECT_TRUE(objet->bSousClasseeParAutre());
+  SetWindowLongPtrW(statique, GWLP_WNDPROC, thunk);
+  EXPECT_FALSE(objet->bSousClasseeParAutre());
+
+  objet->Detache();
+  EXPECT_EQ(objet->hGetHwnd(), nullptr);
+  EXPECT_EQ(GetWindowLongPtrW(statique, GWLP_WNDPROC), original);
+  EXPECT_EQ(CFenetreWin::pclGetObjetFenetre(statique), nullptr);
+  objet->nLibereReference();
+  EXPECT_TRUE(IsWindow(statique));  // detached: the object's end leaves the window alone
+  DestroyWindow(statique);
+}
+
+TEST_F(NativeWindowTest, DestroyingFromAnotherThreadAsksTheOwningThreadToClose) {
+  auto* objet = new FenetreEnregistree;
+  Cree(*objet);
+  const HWND hWnd = objet->hGetHwnd();
+  std::atomic<bool> done{false};
+  std::thread autre([&] {
+    objet->Detruit();
+    done = true;
+  });
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return done.load(); }));
+  autre.join();
+  EXPECT_NE(std::find(objet->filtered.begin(), objet->filtered.end(), UINT(WM_CLOSE)), objet->filtered.end());
+  EXPECT_FALSE(IsWindow(hWnd));  // DefWindowProcW destroyed it on this thread
+  objet->nLibereReference();
+}
+
+TEST_F(NativeWindowTest, TheClassIsOursOrNoOnes) {
+  EXPECT_TRUE(CFenetreWin::bEnregistreClasse(GetModuleHandleW(nullptr), ox::kWindowClassName, 0));  // again
+  constexpr wchar_t kForeign[] = L"OmbrixForeignClass";
+  WNDCLASSW etrangere{};
+  etrangere.lpfnWndProc = DefWindowProcW;
+  etrangere.hInstance = GetModuleHandleW(nullptr);
+  etrangere.lpszClassName = kForeign;
+  ASSERT_NE(RegisterClassW(&etrangere), 0);
+  EXPECT_FALSE(CFenetreWin::bEnregistreClasse(GetModuleHandleW(nullptr), kForeign, 0));
+  UnregisterClassW(kForeign, GetModuleHandleW(nullptr));
+
+  WNDCLASSW notre{};
+  ASSERT_TRUE(GetClassInfoW(GetModuleHandleW(nullptr), ox::kWindowClassName, &notre));
+  EXPECT_EQ(notre.style & CS_DBLCLKS, UINT(CS_DBLCLKS));
+  EXPECT_EQ(notre.cbWndExtra, ox::kWindowClassExtraBytes);
+}
+
+}  // namespace
