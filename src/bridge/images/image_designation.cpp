@@ -112,12 +112,12 @@ void CDesignationImage::Copie(const CDesignationImage& other) {
 }
 
 CDesignationImage* pclDesignationDepuisValeur(const CValeur& valeur) {
-  if (valeur.nCode() == 30) {
+  if (valeur.nCode() == uint8_t(ox::TypeCode::kLibraryObject)) {
     // TODO(draw): the image object that a library-object value refers to.
     return nullptr;
   }
   auto* pDesignation = new CDesignationImage;
-  if (valeur.nCode() == 28) {
+  if (valeur.nCode() == uint8_t(ox::TypeCode::kVmBytes)) {
     CChaineVMA octets;
     valeur.nGetTamponVM(octets);
     // Both kinds of string share one buffer layout: the picture's bytes are the designation's value as they are.
