@@ -19,8 +19,8 @@ LRESULT CALLBACK PlainWindowProcedure(HWND window, UINT message, WPARAM wParam, 
 }
 
 POINT Centre(HWND control) {
-  RECT place;
-  GetWindowRect(control, &place);
+  RECT place{};  // stays empty when the control could not be made: never sum what the stack held
+  if (!GetWindowRect(control, &place)) return {0, 0};
   return {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
 }
 
