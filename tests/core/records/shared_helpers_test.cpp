@@ -435,9 +435,9 @@ TEST(ErrorDetail, AByteCountPastTheBlockTakesNothingOfTheNextOne) {
   {
     Bloc bloc(flux, 1, 0);
     flux.EcritEntier64(1);
-    flux.EcritChaineUTF8(L"", false);
+    flux.EcritChaineUTF8(L"first", false);
     flux.EcritEntier(3);
-    flux.EcritChaineUTF8(L"", false);
+    flux.EcritChaineUTF8(L"second", false);
     flux.EcritEntier(0);
     flux.EcritEntier(0);
     flux.EcritEntier(0);
