@@ -95,7 +95,8 @@ bool CInfoErreur::bLit(CFluxMemoire& flux, CXError* erreur) {
     bTamponStocke = int32_t(flux.LitEntier());
     if (bTamponStocke != 0) {
       const uint32_t taille = flux.LitEntier();
-      if (taille <= flux.nReste()) {
+      // The bytes belong to this block: a count past its end is damage, not the next block's data.
+      if (flux.nPosition() <= fin && taille <= fin - flux.nPosition()) {
         tampon.Alloue(taille);
         flux.nLit(tampon.pOctets(), taille);
       }

@@ -430,6 +430,31 @@ TEST(ErrorDetail, ReadsEachVersionAndSkipsWhatItDoesNotKnow) {
   }
 }
 
+TEST(ErrorDetail, AByteCountPastTheBlockTakesNothingOfTheNextOne) {
+  CFluxMemoire flux;
+  {
+    Bloc bloc(flux, 1, 0);
+    flux.EcritEntier64(1);
+    flux.EcritChaineUTF8(L"first", false);
+    flux.EcritEntier(3);
+    flux.EcritChaineUTF8(L"second", false);
+    flux.EcritEntier(0);
+    flux.EcritEntier(0);
+    flux.EcritEntier(0);
+    flux.EcritEntier(1);
+    flux.EcritEntier(8);  // eight bytes said, none in this block
+  }
+  flux.Ecrit("next blk", 8);
+  flux.Positionne(0, ox::kSeekFromStart);
+  CInfoErreur info;
+  CXError erreur;
+  ASSERT_TRUE(info.bLit(flux, &erreur));
+  EXPECT_EQ(info.tampon.nTaille(), 0u);
+  char suite[8] = {};
+  ASSERT_EQ(flux.nLit(suite, 8), 8u);
+  EXPECT_EQ(std::string(suite, 8), "next blk");
+}
+
 TEST(ErrorDetail, ANewerReaderIsNeeded) {
   CFluxMemoire flux;
   EcritInfo(flux, 3, 2, 1, false);
