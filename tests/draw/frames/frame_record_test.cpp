@@ -254,5 +254,30 @@ TEST(ResourceImageFrameRecord, ByHandAndCut) {
   }
 }
 
+TEST(NineZone, PointsFollowTheResizedFrame) {
+  CImageCadre frame;
+  frame.SetMarges(10, 5, 20, 15);  // left, top, right, bottom
+  struct Case {
+    POINT in, out;
+  } cases[] = {
+      {{3, 2}, {3, 2}},        // in the near margins: unchanged
+      {{10, 5}, {10, 5}},      // the start of the middle band
+      {{40, 30}, {82, 61}},    // middle: 10 + 30 * 170 / 70, 5 + 25 * 90 / 40
+      {{85, 48}, {185, 98}},   // in the far margins: the same distance to the far sides
+      {{99, 59}, {199, 109}},  // the last pixel
+  };
+  for (const Case& c : cases) {
+    POINT p{};
+    frame.TransformePoint(c.in.x, c.in.y, &p, 100, 60, 200, 110);
+    EXPECT_EQ(p.x, c.out.x) << c.in.x;
+    EXPECT_EQ(p.y, c.out.y) << c.in.y;
+  }
+  // A frame no wider than its margins has no middle band to scale by.
+  POINT p{};
+  frame.TransformePoint(12, 8, &p, 30, 20, 90, 70);
+  EXPECT_EQ(p.x, 12 + 60);
+  EXPECT_EQ(p.y, 8 + 50);
+}
+
 }  // namespace
 }  // namespace ox::test
