@@ -109,6 +109,24 @@ bool CImageCadre::bCouvre(int32_t largeurBordure) const {
          largeurBordure <= nMargeBas;
 }
 
+namespace {
+// One coordinate of a frame resized from `ancienne` to `nouvelle` along an axis with margins `debut` and `fin`:
+// the near margin stays, the middle band stretches with the frame, the far margin keeps its distance to the
+// far side.
+int32_t nTransformeCoordonnee(int32_t v, int32_t debut, int32_t fin, int32_t ancienne, int32_t nouvelle) {
+  if (v < debut) return v;
+  if (v >= ancienne - fin) return nouvelle - (ancienne - v);
+  // Here the old middle band is not empty, so the divisor is positive.
+  return debut + (v - debut) * (nouvelle - debut - fin) / (ancienne - debut - fin);
+}
+}  // namespace
+
+void CImageCadre::TransformePoint(int32_t x, int32_t y, POINT* point, int32_t ancienneLargeur, int32_t ancienneHauteur,
+                                  int32_t nouvelleLargeur, int32_t nouvelleHauteur) const {
+  point->x = nTransformeCoordonnee(x, nMargeGauche, nMargeDroite, ancienneLargeur, nouvelleLargeur);
+  point->y = nTransformeCoordonnee(y, nMargeHaut, nMargeBas, ancienneHauteur, nouvelleHauteur);
+}
+
 void CImageCadre::Ecrit(CFluxMemoire& flux) const {
   flux.EcritEntier(ox::kNineZoneRecordVersion);
   for (int32_t mot :

@@ -45,6 +45,10 @@ class CImageCadre {
   bool bEgal(const CImageCadre* autre) const;
   bool bEstTransparent() const;
   bool bCouvre(int32_t largeurBordure) const;
+  // Where a point of the frame at the old size lies once the frame has the new size (margins at 96 DPI), so
+  // that what sits on the skin keeps its place on it.
+  void TransformePoint(int32_t x, int32_t y, POINT* point, int32_t ancienneLargeur, int32_t ancienneHauteur,
+                       int32_t nouvelleLargeur, int32_t nouvelleHauteur) const;
 
   void Ecrit(CFluxMemoire& flux) const;
   void Lit(CFluxMemoire& flux);

@@ -123,6 +123,64 @@ TEST(FrameRecord, OlderVersionsByHand) {
   }
 }
 
+// Each version between the first with a version word and the current one, by hand: the fields it has are
+// read, the ones it lacks keep their defaults, and the stream stops at the next record.
+TEST(FrameRecord, EveryOldVersionByHand) {
+  const Words fill = {1908, 28, 10, 20, 90, 3, 30, 50};
+  struct Case {
+    uint32_t version;
+    int kind;
+    Words block;  // what follows the size word; none before 602
+    int fillFlag, side;
+  } cases[] = {
+      {600, 2, {}, 0, 1},      {601, 3, {}, 0, 1},      {605, 2, {}, 1, 1},  // the fill arrives
+      {608, 17, {0}, 0, 1},    {609, 30, {0, 0}, 0, 1},  // no fill, a model of no bytes, no side flag yet
+      {610, 26, {0, 0}, 0, 0},                           // the side flag
+  };
+  for (const Case& c : cases) {
+    CFluxMemoire stream;
+    Append(stream, {c.version, uint32_t(c.kind), 1, 2, 3, 1});
+    if (c.version >= 602) {
+      Words block = c.block;
+      if (c.fillFlag) {
+        block = {1};
+        block.insert(block.end(), fill.begin(), fill.end());
+      }
+      Append(stream, {uint32_t(4 * (block.size() + 1))});
+      Append(stream, block);
+    }
+    Append(stream, {kNext});
+    stream.Positionne(0, kSeekFromStart);
+    CCadre frame;
+    frame.nCote = 7;
+    CCadre::Lit(stream, frame);
+    EXPECT_EQ(frame.nGenre, c.kind) << c.version;
+    EXPECT_EQ(frame.bAvecFond, c.fillFlag) << c.version;
+    if (c.fillFlag) EXPECT_EQ(frame.pclFond->anPositions[0], 50) << c.version;
+    EXPECT_EQ(frame.nCote, c.version >= 610 ? c.side : (c.kind == kFrameModel ? 1 : 7)) << c.version;
+    EXPECT_EQ(stream.LitEntier(), kNext) << c.version;
+  }
+  {
+    // 604, kind 24: the image count arrives; no fill flag yet.
+    CFluxMemoire stream;
+    Append(stream, {604, 24, 1, 2, 3, 1});
+    CFluxMemoire block;
+    block.EcritChaineUTF8(L"b.png", false);
+    Append(block, NineZoneWords());
+    Append(block, {3});
+    Append(stream, {block.nTaille() + 4});
+    stream.Ecrit(block.pDonnees(), block.nTaille());
+    Append(stream, {kNext});
+    stream.Positionne(0, kSeekFromStart);
+    CCadre frame;
+    CCadre::Lit(stream, frame);
+    EXPECT_EQ(frame.nNombreImages, 3);
+    EXPECT_EQ(frame.pclImageCadre->nColonnes, 3);
+    EXPECT_FALSE(frame.bAvecFond);
+    EXPECT_EQ(stream.LitEntier(), kNext);
+  }
+}
+
 TEST(FrameRecord, VersionsOutOfRangeAndOversizedBlocks) {
   struct Case {
     Words words;
@@ -252,6 +310,31 @@ TEST(ResourceImageFrameRecord, ByHandAndCut) {
     CCadreImageRessource read;
     EXPECT_NE(ErrorOf([&] { CCadreImageRessource::Lit(shorter, read); }), 0u) << cut;
   }
+}
+
+TEST(NineZone, PointsFollowTheResizedFrame) {
+  CImageCadre frame;
+  frame.SetMarges(10, 5, 20, 15);  // left, top, right, bottom
+  struct Case {
+    POINT in, out;
+  } cases[] = {
+      {{3, 2}, {3, 2}},        // in the near margins: unchanged
+      {{10, 5}, {10, 5}},      // the start of the middle band
+      {{40, 30}, {82, 61}},    // middle: 10 + 30 * 170 / 70, 5 + 25 * 90 / 40
+      {{85, 48}, {185, 98}},   // in the far margins: the same distance to the far sides
+      {{99, 59}, {199, 109}},  // the last pixel
+  };
+  for (const Case& c : cases) {
+    POINT p{};
+    frame.TransformePoint(c.in.x, c.in.y, &p, 100, 60, 200, 110);
+    EXPECT_EQ(p.x, c.out.x) << c.in.x;
+    EXPECT_EQ(p.y, c.out.y) << c.in.y;
+  }
+  // A frame no wider than its margins has no middle band to scale by.
+  POINT p{};
+  frame.TransformePoint(12, 8, &p, 30, 20, 90, 70);
+  EXPECT_EQ(p.x, 12 + 60);
+  EXPECT_EQ(p.y, 8 + 50);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "draw/context/drawing_context.h"
+#include "draw/context/drawing_module_request.h"
+#include "draw/effects/drop_shadow.h"
 #include "draw/fills/fill.h"
 #include "draw/frames/frame_caption.h"
 #include "draw/frames/frame_model.h"
@@ -247,6 +249,43 @@ TEST_F(SheetTest, NineZoneFrames) {
     top += tallest + 12;
   }
   Save(sheet, L"nine_zone");
+}
+
+// Pictures with their drop shadows on a pale ground: the default shadow, a wider and softer one, one cast to
+// the left for right-to-left layouts and a darker one.
+TEST_F(SheetTest, DropShadows) {
+  constexpr COLORREF kGround = RGB(235, 240, 250);
+  constexpr int kWidth = 80, kHeight = 50, kGap = 30;
+  const RECT ground{0, 0, 5 * (kWidth + kGap), kHeight + 2 * kGap};
+  HBRUSH brush = CreateSolidBrush(kGround);
+  FillRect(sheet.Dc(), &ground, brush);
+  DeleteObject(brush);
+  IImagePeintre* picture =
+      Picture(kWidth, kHeight, {{{0, 0, kWidth, kHeight}, RGB(40, 90, 170)}, {{6, 6, 30, 20}, RGB(250, 220, 120)}});
+  ASSERT_NE(picture, nullptr);
+  struct Setting {
+    int blur, dx, dy, intensity;
+    bool rightToLeft;
+  } settings[] = {{5, 2, 2, 50, false}, {9, 6, 6, 50, false}, {5, 4, 4, 50, true}, {5, 4, 4, 10, false}};
+  // The shadow draws its picture through a painter of its own.
+  RemplaceSourceModuleDessin(&HostDrawingModule);
+  int left = kGap;
+  for (const Setting& setting : settings) {
+    COmbrePorteeImage shadow(picture);
+    shadow.SetTailleFlou(setting.blur);
+    shadow.bDroiteAGauche = setting.rightToLeft;
+    shadow.SetDecalage(setting.dx, setting.dy);
+    shadow.SetIntensite(setting.intensity);
+    shadow.SetTaille(kWidth + shadow.nMargeX, kHeight + shadow.nMargeY);
+    shadow.Affiche(sheet.Dc(), left, kGap);
+    // Beyond the picture, at its lower right (lower left when cast to the left), the ground is darker.
+    const int x = setting.rightToLeft ? left - 2 : left + kWidth + 1;
+    EXPECT_LT(GetRValue(sheet.Pixel(x, kGap + kHeight / 2)), GetRValue(kGround)) << setting.blur;
+    EXPECT_EQ(sheet.Pixel(left + 10, kGap + 10), RGB(250, 220, 120));
+    left += kWidth + kGap;
+  }
+  RemplaceSourceModuleDessin(nullptr);
+  Save(sheet, L"drop_shadows");
 }
 
 }  // namespace
