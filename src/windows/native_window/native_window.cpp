@@ -131,6 +131,8 @@ DWORD CFenetreWin::bCreeEx(const wchar_t* pszTitre, DWORD nStyle, HWND hParent, 
   AjusteStyles(nStyle, nStyleEtendu);
   const int nLargeur = rect.right - rect.left;
   const int nHauteur = rect.bottom - rect.top;
+  // Before the library's start-up there is no creation slot: the hook could bind nothing.
+  if (gnSlotCreation == TLS_OUT_OF_INDEXES) return ERROR_NOT_READY;
   if (!pfnThunk()) return ERROR_NOT_ENOUGH_MEMORY;
 
   EnregistrementCreation* const pExterieur = pEnregistrementCourant();
@@ -224,14 +226,15 @@ LRESULT CALLBACK CFenetreWin::ProcFenetre(CFenetreWin* pclObjet, HWND hWnd, UINT
     lResultat = 0;
   }
 
-  // A derived class that handles WM_NCDESTROY itself unbinds itself.
-  if (nMessage == WM_NCDESTROY && !bTraite) {
+  // The window's last message unbinds it. A derived class that handles WM_NCDESTROY unbinds itself; one that
+  // handled it and left the binding in place still loses it here, for the handle is about to be stale.
+  if (nMessage == WM_NCDESTROY && (!bTraite || pclObjet->m_hWnd == hWnd)) {
     InstalleProcedure(hWnd, DefWindowProcW);
     if (pclObjet->m_hWnd == hWnd) {
       pclObjet->m_hWnd = nullptr;
       pclObjet->m_pfnProcedurePrecedente = nullptr;
     }
-    if (std::exchange(pclObjet->m_bLibereADestruction, false)) pclObjet->nLibereReference();
+    if (!bTraite && std::exchange(pclObjet->m_bLibereADestruction, false)) pclObjet->nLibereReference();
   }
   pclObjet->nLibereReference();
   return lResultat;

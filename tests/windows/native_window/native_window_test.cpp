@@ -3,6 +3,7 @@
 // crosses the window procedure; thunks sit on pages that are never writable and go away with their windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <thread>
@@ -24,6 +25,9 @@ constexpr LRESULT kFilterAnswer = 42;
 constexpr LRESULT kMapAnswer = 7;
 constexpr RECT kBounds{10, 10, 210, 110};
 constexpr int kManyWindows = 1000;
+constexpr int kFocusWidth = 100;
+constexpr int kFocusHeight = 50;
+constexpr int kFocusInset = 2;
 
 const bool gCountsThunkPages = [] {
   ox::test::RegisterLeakCounter("thunk pages", [] { return ox::WindowThunk::nPagesReservees(); });
@@ -44,6 +48,7 @@ class FenetreEnregistree : public CFenetreWinAutonome {
   // Made from WM_CREATE, to check nested creations.
   FenetreEnregistree* child = nullptr;
   bool createsChild = false;
+  bool handlesNcDestroy = false;
 
   const wchar_t* pszGetNomClasse() const override { return m_classe; }
 
@@ -62,6 +67,8 @@ class FenetreEnregistree : public CFenetreWinAutonome {
         // Still safe to touch: the window procedure holds the object until the call is over.
         filtered.push_back(message);
         return true;
+      case WM_NCDESTROY:
+        return handlesNcDestroy;
       case WM_CREATE:
         if (createsChild) {
           child = new FenetreEnregistree;
@@ -199,6 +206,57 @@ TEST_F(NativeWindowTest, ReleaseOnDestroyDropsTheObjectsOwnReference) {
   EXPECT_EQ(destructions, 1);
 }
 
+TEST_F(NativeWindowTest, AHandledLastMessageStillUnbindsTheWindow) {
+  auto* objet = new FenetreEnregistree;
+  objet->handlesNcDestroy = true;
+  Cree(*objet);
+  const HWND hWnd = objet->hGetHwnd();
+  DestroyWindow(hWnd);
+  EXPECT_EQ(objet->hGetHwnd(), nullptr);
+  EXPECT_EQ(objet->pfnGetProcedurePrecedente(), nullptr);
+  objet->nLibereReference();
+}
+
+TEST_F(NativeWindowTest, TheFocusRectangleIsInsetOnEverySide) {
+  auto* objet = new FenetreEnregistree;
+  Cree(*objet, WS_POPUP);
+  const HWND hWnd = objet->hGetHwnd();
+  SetWindowPos(hWnd, nullptr, 0, 0, kFocusWidth, kFocusHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+  const HDC ecran = GetDC(nullptr);
+  const HDC memoire = CreateCompatibleDC(ecran);
+  const HBITMAP image = CreateCompatibleBitmap(ecran, kFocusWidth, kFocusHeight);
+  ReleaseDC(nullptr, ecran);
+  const HGDIOBJ ancienne = SelectObject(memoire, image);
+  PatBlt(memoire, 0, 0, kFocusWidth, kFocusHeight, WHITENESS);
+  objet->DessineFocus(memoire, kFocusInset);
+
+  // The dotted line may start on either pixel of a pair: count the touched pixels of each row and column.
+  const auto rangee = [&](int y) {
+    int n = 0;
+    for (int x = 0; x < kFocusWidth; ++x) n += GetPixel(memoire, x, y) != RGB(255, 255, 255);
+    return n;
+  };
+  const auto colonne = [&](int x) {
+    int n = 0;
+    for (int y = 0; y < kFocusHeight; ++y) n += GetPixel(memoire, x, y) != RGB(255, 255, 255);
+    return n;
+  };
+  EXPECT_GT(rangee(kFocusInset), 0);
+  EXPECT_GT(rangee(kFocusHeight - kFocusInset - 1), 0);
+  EXPECT_GT(colonne(kFocusInset), 0);
+  EXPECT_GT(colonne(kFocusWidth - kFocusInset - 1), 0);
+  EXPECT_EQ(rangee(kFocusInset - 1), 0);
+  EXPECT_EQ(rangee(kFocusHeight - kFocusInset), 0);
+  EXPECT_EQ(colonne(kFocusInset - 1), 0);
+  EXPECT_EQ(colonne(kFocusWidth - kFocusInset), 0);
+  EXPECT_LE(rangee(kFocusHeight / 2), 2);  // the two sides at most: nothing inside
+
+  SelectObject(memoire, ancienne);
+  DeleteObject(image);
+  DeleteDC(memoire);
+  objet->nLibereReference();
+}
+
 TEST_F(NativeWindowTest, AnExceptionStopsAtTheWindowProcedure) {
   auto* objet = new FenetreEnregistree;
   Cree(*objet);
@@ -288,6 +346,14 @@ TEST_F(NativeWindowTest, DestroyingFromAnotherThreadAsksTheOwningThreadToClose) 
   autre.join();
   EXPECT_NE(std::find(objet->filtered.begin(), objet->filtered.end(), UINT(WM_CLOSE)), objet->filtered.end());
   EXPECT_FALSE(IsWindow(hWnd));  // DefWindowProcW destroyed it on this thread
+  objet->nLibereReference();
+}
+
+TEST(NativeWindowBeforeStartUp, CreationFailsWithoutBindingAnything) {
+  auto* objet = new FenetreEnregistree;
+  EXPECT_EQ(objet->bCreeEx(L"", WS_POPUP, nullptr, nullptr, GetModuleHandleW(nullptr), kBounds),
+            DWORD(ERROR_NOT_READY));
+  EXPECT_EQ(objet->hGetHwnd(), nullptr);
   objet->nLibereReference();
 }
 
