@@ -37,8 +37,9 @@ const bool gCountsThunkPages = [] {
 // A window object that records what reaches its filter and its map.
 class FenetreEnregistree : public CFenetreWinAutonome {
  public:
-  explicit FenetreEnregistree(int* destructions = nullptr, const wchar_t* classe = ox::kWindowClassName)
-      : m_destructions(destructions), m_classe(classe) {}
+  explicit FenetreEnregistree(int* destructions = nullptr, const wchar_t* classe = ox::kWindowClassName,
+                              bool ansi = false)
+      : m_destructions(destructions), m_classe(classe), m_ansi(ansi) {}
   ~FenetreEnregistree() override {
     if (m_destructions) ++*m_destructions;
   }
@@ -51,6 +52,7 @@ class FenetreEnregistree : public CFenetreWinAutonome {
   bool handlesNcDestroy = false;
 
   const wchar_t* pszGetNomClasse() const override { return m_classe; }
+  bool bCreeAnsi() const override { return m_ansi; }
 
   bool TraiteMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
     filtered.push_back(message);
@@ -93,6 +95,7 @@ class FenetreEnregistree : public CFenetreWinAutonome {
 
   int* m_destructions;
   const wchar_t* m_classe;
+  bool m_ansi;
 };
 
 class NativeWindowTest : public testing::Test {
@@ -145,6 +148,18 @@ TEST_F(NativeWindowTest, MessagesGoToTheFilterThenTheMapThenTheDefault) {
 
   objet->nLibereReference();  // the destructor destroys the window that is still there
   EXPECT_FALSE(IsWindow(hWnd));
+}
+
+TEST_F(NativeWindowTest, AnAnsiCreationIsBoundToo) {
+  auto* objet = new FenetreEnregistree(nullptr, ox::kWindowClassName, true);
+  Cree(*objet, WS_POPUP);
+  const HWND hWnd = objet->hGetHwnd();
+  ASSERT_NE(hWnd, nullptr);
+  wchar_t titre[16] = {};
+  GetWindowTextW(hWnd, titre, 16);
+  EXPECT_STREQ(titre, L"test");
+  EXPECT_EQ(CFenetreWin::pclGetObjetFenetre(hWnd), objet);
+  objet->nLibereReference();
 }
 
 TEST_F(NativeWindowTest, WindowsThatAreNoObjectAnswerNull) {
