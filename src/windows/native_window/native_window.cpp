@@ -85,6 +85,8 @@ void CFenetreWin::Attache(HWND hWnd) {
   if (pclGetObjetFenetre(hWnd)) return;
   const WNDPROC pfn = pfnThunk();
   if (!pfn) return;
+  // One object, one window: the thunk answers for the window that the object holds.
+  Detache();
   m_pfnProcedurePrecedente = pfnProcedureActuelle(hWnd);
   m_hWnd = hWnd;
   InstalleProcedure(hWnd, pfn);

@@ -339,6 +339,15 @@ TEST_F(NativeWindowTest, AttachAndDetachAnExistingWindow) {
   SetWindowLongPtrW(statique, GWLP_WNDPROC, thunk);
   EXPECT_FALSE(objet->bSousClasseeParAutre());
 
+  // Binding another window gives the first one back.
+  const HWND autre = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  objet->Attache(autre);
+  EXPECT_EQ(objet->hGetHwnd(), autre);
+  EXPECT_EQ(GetWindowLongPtrW(statique, GWLP_WNDPROC), original);
+  objet->Detache();
+  DestroyWindow(autre);
+  objet->Attache(statique);
+
   objet->Detache();
   EXPECT_EQ(objet->hGetHwnd(), nullptr);
   EXPECT_EQ(GetWindowLongPtrW(statique, GWLP_WNDPROC), original);
