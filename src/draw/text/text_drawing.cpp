@@ -81,6 +81,26 @@ struct EllipseParLigne {
   int32_t saved = 0;
   int32_t count = 0;
 };
+
+// The system's word break keeps a word on a line only when the separator after it fits too: a line that fits
+// only without that separator loses its last word, so that the lines walked are the lines drawn.
+void KeepLastWordAsTheSystemDoes(CStyleTexte& style, CContexteDessin* ctx, const wchar_t* rest, int32_t width,
+                                 CChaine& line, SIZE& size) {
+  const int32_t length = line.nLongueur();
+  if (rest[length] != L' ' && rest[length] != L'\t') return;
+  CChaine withSeparator;
+  withSeparator.AffecteN(rest, length + 1);
+  const RECT whole = style.CalculeRectTexte(ctx, withSeparator.psz(), RECT{}, ox::kCalculAvecMarge, 0);
+  const int32_t separator = whole.right - whole.left - size.cx;
+  if (size.cx + separator <= width) return;
+  CChaine shorter;
+  SIZE shorterSize;
+  style.CoupeLigneLargeur(ctx, rest, width - separator, shorter, &shorterSize);
+  const int32_t kept = shorter.nLongueur();
+  if (kept == 0 || kept >= length || (rest[kept] != L' ' && rest[kept] != L'\t')) return;
+  line.AffecteN(rest, kept);
+  size = shorterSize;
+}
 }  // namespace
 
 // ---- Lines
@@ -105,6 +125,7 @@ void CStyleTexte::ParcourtLignes(CContexteDessin* ctx, const wchar_t* text, Visi
         SIZE size;
         CoupeLigneLargeur(ctx, rest, width, line, &size);
         if (line.bVide()) break;
+        KeepLastWordAsTheSystemDoes(*this, ctx, rest, width, line, size);
         if (!visit(index++, RECT{m_rect.left, y, m_rect.left + size.cx, y + size.cy}, line.psz())) return;
         y += size.cy;
         rest += line.nLongueur();
@@ -505,7 +526,8 @@ int32_t CStyleTexte::nPrepareEllipse(CContexteDessin* ctx, const wchar_t* text, 
   const int32_t multiline = std::exchange(m_multiligne, 0);
   auto drawEllipsis = [&](const RECT& place) {
     m_multiligne = 0;
-    DessineTexteDans(ctx, ellipsisText, place, disabled);
+    // Drawn up to the layout's right edge: dots may take a pixel or two more than they measure.
+    DessineTexteDans(ctx, ellipsisText, RECT{place.left, place.top, m_rect.right, place.bottom}, disabled);
     m_multiligne = multiline;
     if (!saved) saved = SaveDC(dc);
     const RECT excluded = ox::Decale(ctx, RECT{place.left, place.top, m_rect.right, place.bottom});

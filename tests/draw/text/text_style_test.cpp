@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -218,6 +219,30 @@ TEST_F(DrawFixture, WrappedOverflowEndsInEllipsis) {
   const RECT all{0, 0, 300, 120};
   FillRect(canvas.dc(), &all, HBRUSH(GetStockObject(BLACK_BRUSH)));
   EXPECT_EQ(canvas.Pixel(20, 10 + 2 * line + 5), RGB(0, 0, 0));
+}
+
+// The ellipsis follows the last word drawn on the last line that fits, whatever the word break left there: no
+// gap wider than a space stands between the words and the dots.
+TEST_F(DrawFixture, EllipsisFollowsTheLastDrawnWord) {
+  style.SetMultiligne(true);
+  style.SetFormatSupplementaire(DT_END_ELLIPSIS);
+  const int32_t line = style.nHauteurLigne(&ctx);
+  const RECT space = style.CalculeRectTexte(&ctx, L"  ", RECT{}, 0, 0);
+  const wchar_t* text = L"Justified lines end at the right edge when they are well filled with words of text";
+  for (int32_t right = 130; right <= 160; right += 3) {
+    canvas.Clear();
+    style.SetRect(RECT{10, 10, right, 10 + 3 * line});
+    style.Dessine(&ctx, text, false);
+    const RECT last{10, 10 + 2 * line, right, 10 + 3 * line};
+    const RECT ink = canvas.Ink(last);
+    int32_t gap = 0, widest = 0;
+    for (int32_t x = ink.left; x < ink.right; ++x) {
+      const RECT column = canvas.Ink(RECT{x, last.top, x + 1, last.bottom});
+      gap = IsRectEmpty(&column) ? gap + 1 : 0;
+      widest = std::max(widest, gap);
+    }
+    EXPECT_LT(widest, Width(space)) << "right edge " << right;
+  }
 }
 
 TEST_F(DrawFixture, JustifiedTextIsFlushRight) {
