@@ -472,7 +472,7 @@ TEST(TextSheet, DrawsEveryKindOfText) {
   const RECT markedBox{10, 170, 430, 240};
   marked.SetRect(markedBox);
   marked.DessineBalise(&ctx,
-                       L"Plain, \x1BTRred\x1BTN, \x1BPG+bold\x1BPG-, \x1BPT16Tlarger\x1BPT10T and "
+                       L"\x1BP(Arial)Plain, \x1BTRred\x1BTN, \x1BPG+bold\x1BPG-, \x1BPT16Tlarger\x1BPT10T and "
                        L"\x1BHa link,0,second\x1BH in one marked-up text",
                        ox::kOptionDessinBalise, false);
 
