@@ -111,6 +111,7 @@ TEST_F(ModuleObject, RefusesUnknownTypesWith10012AndCreatesRegisteredOnes) {
   module->LibereObjet(interfaceObject);
   EXPECT_EQ(destructions, 1);
   module->LibereObjet(nullptr);
+  EXPECT_EQ(module->bCreeChamp(kTestType, nullptr), E_POINTER);
 }
 
 TEST_F(ModuleObject, CreatingWithAnExistingObjectHandsItsInterface) {

@@ -59,9 +59,9 @@ class VideEnSortie {
 };
 
 // The creation of slots 1 and 13: 0, or 10012 for a type that the factory refuses (unknown, not a type, no class
-// yet, or a creation that failed).
+// yet, or a creation that failed); E_POINTER without an out pointer.
 int32_t nCreeParType(int32_t nType, void** ppInterface, CObjet* pclExistant) {
-  if (!ppInterface) return ox::kErrorUnknownTypeId;
+  if (!ppInterface) return E_POINTER;
   if (*ppInterface) return 0;
   if (!pclGetInterfaceParType(nType, ppInterface, pclExistant)) return ox::kErrorUnknownTypeId;
   return 0;
