@@ -192,6 +192,12 @@ TEST_F(ModuleObject, AMissingPropertyGives10017WithTheNamesAndTheValueItsOwnErro
   EXPECT_FALSE(module->bGetProprieteControle(Champ(), P(Property::Tooltip), &value, &error));
   // In the run's language, French here.
   EXPECT_NE(Message(error).find(L"Propriete004"), std::wstring::npos) << Message(error);
+  // Reading the value of a control that has none.
+  champ->m_bSansValeur = true;
+  CXError valueError;
+  EXPECT_FALSE(module->bGetProprieteControle(Champ(), P(Property::Value), &value, &valueError));
+  EXPECT_EQ(valueError.nIdentifiant, ox::kErrorCaptionNotAvailableFor);
+  EXPECT_NE(Message(valueError).find(L"SAI_Nom"), std::wstring::npos) << Message(valueError);
   // The unchecked slots let the same refusal pass.
   EXPECT_THROW(module->GetPropriete(Champ(), 242, &value), CXPropNomImplemente);
   EXPECT_THROW(module->SetPropriete(Champ(), ox::kPropertyCount, &value), CXPropNomImplemente);

@@ -24,6 +24,7 @@ class ControleModule : public CChamp {
   int32_t nGetIdTexteType() const override { return kTexteType; }
   int32_t nGetX() override { return kX; }
   void LitValeur(CRecepteurValeur& recepteur) override {
+    if (m_bSansValeur) return CChamp::LitValeur(recepteur);
     recepteur.SetEntier(m_nValeur);
     if (m_bValeurBlanche) recepteur.Cible().AjouteDrapeaux(VAL_BLANC);
   }
@@ -67,6 +68,7 @@ class ControleModule : public CChamp {
   int32_t m_n110 = 0;
   int32_t m_nValeur = 0;
   bool m_bValeurBlanche = false;
+  bool m_bSansValeur = false;  // reads the value as a control without one
   bool m_bVertical = false;
   int m_nEcritures = 0;
 
