@@ -73,16 +73,6 @@ int32_t nLongueurMultiligne(const wchar_t* text) {
   return ox::kLongueurSansCoupure;
 }
 
-// Draws the hand-made ellipsis at the end of each line that overflows the x limit.
-struct EllipseParLigne {
-  int32_t limit;
-  CContexteDessin* ctx;
-  CStyleTexte* style;
-  bool disabled;
-  int32_t saved = 0;
-  int32_t count = 0;
-};
-
 // The system's word break keeps a word on a line only when the separator after it fits too: a line that fits
 // only without that separator loses its last word, so that the lines walked are the lines drawn.
 void KeepLastWordAsTheSystemDoes(CStyleTexte& style, CContexteDessin* ctx, const wchar_t* rest, int32_t width,
