@@ -14,6 +14,7 @@
 #include "draw/markup/markup_drawing.h"
 #include "draw/text/forced_charset.h"
 #include "draw/text/justified_layout.h"
+#include "draw/text/prefix_widths.h"
 #include "draw/text/text_style.h"
 
 namespace {
@@ -71,16 +72,6 @@ int32_t nLongueurMultiligne(const wchar_t* text) {
     if (wcschr(L" \r\n\t", text[i])) return ox::kLongueurMaxMultiligne;
   return ox::kLongueurSansCoupure;
 }
-
-// Draws the hand-made ellipsis at the end of each line that overflows the x limit.
-struct EllipseParLigne {
-  int32_t limit;
-  CContexteDessin* ctx;
-  CStyleTexte* style;
-  bool disabled;
-  int32_t saved = 0;
-  int32_t count = 0;
-};
 
 // The system's word break keeps a word on a line only when the separator after it fits too: a line that fits
 // only without that separator loses its last word, so that the lines walked are the lines drawn.
@@ -382,11 +373,12 @@ class MesureMotsStyle : public IMesureMots {
   bool bLargeursPrefixes(const wchar_t* text, int32_t length, std::vector<int32_t>& widths) override {
     HDC dc = m_ctx->hDC;
     const ox::ScopedSelect select(dc, m_style.police().hGetFont());
-    widths.assign(size_t(length), 0);
-    INT fit = 0;
-    SIZE size;
-    return length > 0 && !wcspbrk(text, L"&\t") &&
-           GetTextExtentExPointW(dc, text, length, 0, &fit, widths.data(), &size) != FALSE;
+    // Only the word's own characters decide: a "&" or a tab later in the text leaves this word's widths valid.
+    const ox::LargeursPrefixes prefixes(dc, text, length, true);
+    if (!prefixes.bValide()) return false;
+    widths.resize(size_t(length));
+    for (int32_t n = 0; n < length; ++n) widths[size_t(n)] = prefixes.nLargeur(n + 1);
+    return true;
   }
 
  private:

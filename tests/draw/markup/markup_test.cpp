@@ -157,6 +157,15 @@ TEST(Markup, FontItemSizeAndLongFace) {
   LOGFONTW font;
   drawer.style().GetLogFont(font);
   EXPECT_EQ(font.lfHeight, -13);
+  // Drawn, the long face is cut and the text goes on after its closing bracket: only "x" shows.
+  Canvas wide(200, 30);
+  CContexteDessin wideCtx(wide.dc(), POINT{}, 0);
+  style->SetRect(RECT{0, 0, 200, 30});
+  CDessinTexteBalise longFace(style, L"\x1BP(ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn)x");
+  longFace.Dessine(&wideCtx, 0, 0, nullptr);
+  const RECT ink = wide.Ink();
+  EXPECT_FALSE(IsRectEmpty(&ink));
+  EXPECT_LT(ink.right - ink.left, 12);
   int32_t plain, bold;
   drawer.MesureTexte(L"bold text", &plain, &h);
   drawer.MesureTexte(L"\x1BPG+bold text", &bold, &h);
