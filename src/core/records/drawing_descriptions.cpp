@@ -1,5 +1,6 @@
 #include "core/records/drawing_descriptions.h"
 
+#include <cstdlib>
 #include <cwchar>
 
 uint32_t ox::gnCouleurParDefaut = 0xFF000000;
@@ -17,6 +18,14 @@ CDescRemplissage::CDescRemplissage() : tabPoints(1), nCouleur(0), nOpacite(255),
 
 CDescRemplissage::CDescRemplissage(const uint32_t* couleur, uint8_t opacite)
     : tabPoints(1), nCouleur(couleur ? *couleur : 0), nOpacite(opacite), mTransformation(3) {}
+
+CParamDessinTexte::CParamDessinTexte(int32_t a, int32_t b)
+    : nTaille(sizeof(CParamDessinTexte)), nB(b), nA(a), nCouleur(ox::gnCouleurParDefaut) {}
+
+void CParamImageSource::LibereTexte() {
+  free(pszTexte);
+  pszTexte = nullptr;
+}
 
 void CDescFigure::FermeFigure() { tabOperations.Ajoute(kFerme); }
 

@@ -55,6 +55,47 @@ class CDescRemplissage {
   int32_t nMotFin1 = 1;
 };
 
+// The text drawing parameters handed to the host's drawing module; it reads the layout by the size in the first
+// word. The drawing code changes the fields after construction.
+struct CParamDessinTexte {
+  CParamDessinTexte(int32_t a, int32_t b);
+
+  uint32_t nTaille;
+  int32_t nB;
+  int32_t nA;
+  int32_t nMots3[5] = {1, 0, 1, 0, 0};
+  uint32_t nCouleur;
+  int32_t nMot9 = -1;
+  int32_t nGroupes[2][3] = {{0, 0, -1}, {0, 0, -1}};
+  int32_t nMot16 = -1;
+  int32_t nMot17 = 0;
+};
+static_assert(sizeof(CParamDessinTexte) == 72);
+
+// The image parameters handed to the host's drawing module, sized in their first word like the text ones. The
+// text block, when the drawing code sets one, comes from the C runtime heap and belongs to the record.
+struct CParamImageSource {
+  CParamImageSource() = default;
+  ~CParamImageSource() { LibereTexte(); }
+  CParamImageSource(const CParamImageSource&) = delete;
+  CParamImageSource& operator=(const CParamImageSource&) = delete;
+  void LibereTexte();
+
+  uint32_t nTaille = sizeof(CParamImageSource);
+  int32_t nMot1 = -1;
+  uint32_t nCouleur = 0xFF00FF;  // magenta
+  int32_t nMots3[4] = {};
+  int32_t nMot7 = 2;
+  int32_t nMot8 = 0;
+  uint16_t nMot9 = 255;
+  int32_t nMot10 = 0;
+  wchar_t* pszTexte = nullptr;
+  int32_t nMot12 = 0;
+};
+#if !defined(_WIN64)
+static_assert(sizeof(CParamImageSource) == 52);
+#endif
+
 // An outline as operation codes and the reals they take, handed to a painter in one call.
 class CDescFigure {
  public:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <numbers>
 #include <random>
@@ -332,6 +334,27 @@ TEST(Records, FigureAndFillDescriptions) {
   const CDescCouleur couleur(&rouge);
   EXPECT_EQ(couleur.nTaille, 24u);
   EXPECT_EQ(couleur.nGenre, 6);
+}
+
+TEST(Records, DrawingParameterRecords) {
+  const uint32_t precedente = ox::gnCouleurParDefaut;
+  ox::gnCouleurParDefaut = 0x00123456;
+  const CParamDessinTexte texte(7, 9);
+  ox::gnCouleurParDefaut = precedente;
+  const int32_t attendu[18] = {72, 9, 7, 1, 0, 1, 0, 0, 0x00123456, -1, 0, 0, -1, 0, 0, -1, -1, 0};
+  int32_t mots[18];
+  std::memcpy(mots, &texte, sizeof mots);
+  EXPECT_TRUE(std::equal(mots, mots + 18, attendu));
+
+  CParamImageSource image;
+  EXPECT_EQ(image.nTaille, sizeof(CParamImageSource));
+  EXPECT_EQ(image.nCouleur, 0xFF00FFu);
+  EXPECT_EQ(image.nMot7, 2);
+  EXPECT_EQ(image.nMot9, 255);
+  image.pszTexte = static_cast<wchar_t*>(malloc(8));
+  image.LibereTexte();
+  EXPECT_EQ(image.pszTexte, nullptr);
+  image.LibereTexte();  // nothing left to free
 }
 
 TEST(Records, FontDescription) {
