@@ -49,7 +49,7 @@ CContexteApplication::CContexteApplication() {
   sLangueMin.Affecte(L"fr");
   InitializeCriticalSection(&csSablier);
   nThreadPrincipal = GetCurrentThreadId();
-  // TODO(controls/base): build the application's root object (`CObjetApplication`, type 0, host text 741)
+  // TODO(base): build the application's root object (`CObjetApplication`, type 0, host text 741)
   // and keep it in `pclObjetApplication`; until then the companion interface answers no object for it.
   if (bSessionDistante()) bGrisageFenetres = 0;
   tabMinuteries.FixePas(4);
@@ -71,7 +71,7 @@ void CContexteApplication::LibereRessources() {
     pclInterface->Detruit();
     pclInterface = nullptr;
   }
-  // TODO(controls/base): drop the reference on the application's root object.
+  // TODO(base): drop the reference on the application's root object.
   TermineCOM();
   tabObjetsFenetre.Libere();
   // TODO(windows): destroy the trace window (`FermeTrace`).

@@ -55,7 +55,7 @@ void OXTHISCALL CInterfaceContexte::SetRuntimeVM(IMachineVirtuelle* pclRuntime) 
 void OXTHISCALL CInterfaceContexte::SetObjetHoteDefaut(void* pObjet) { m_pclContexte->pclObjetHoteDefaut = pObjet; }
 
 void* OXTHISCALL CInterfaceContexte::pclGetInterfaceApplication() {
-  // TODO(controls/base): the interface object of the application's root object (its slot 52).
+  // TODO(base): the interface object of the application's root object (its slot 52).
   return nullptr;
 }
 
@@ -255,12 +255,12 @@ OXBOOL OXTHISCALL CInterfaceContexte::bSetMinuteriesSuspendues(OXBOOL bSuspendue
 const wchar_t* OXTHISCALL CInterfaceContexte::pszGetExtensionsMedia() { return ::pszExtensionsMedia(); }
 
 void* OXTHISCALL CInterfaceContexte::pclCreeObjetMedia1() {
-  // TODO(controls/media): a new object of the media family, first kind.
+  // TODO(media): a new object of the media family, first kind.
   return nullptr;
 }
 
 void* OXTHISCALL CInterfaceContexte::pclCreeObjetMedia2() {
-  // TODO(controls/media): a new object of the media family, second kind.
+  // TODO(media): a new object of the media family, second kind.
   return nullptr;
 }
 

@@ -32,7 +32,7 @@ void CContexteApplication::ReinitialiseAlias() {
   CXError* erreur = nullptr;
   auto* reglages = static_cast<int32_t*>(pclRuntimeVM->pclGetService(ox::kRuntimeServiceSettings, erreur));
   if (reglages) reglages[kMotAliasReglages] = 0;
-  // TODO(controls/containers): set the counter of automatic aliases ("ALIAS_%d") back to 1.
+  // TODO(containers): set the counter of automatic aliases ("ALIAS_%d") back to 1.
 }
 
 void CContexteApplication::LitInfosProjet() {

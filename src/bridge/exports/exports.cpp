@@ -69,7 +69,7 @@ OXBOOL OXCDECL bInitZLConvFromVM(HMODULE hModuleVM, int32_t nVersion, int32_t nV
 }
 
 void OXCDECL onXAMLEvent(OXMOT, const wchar_t*, const wchar_t*) {
-  // TODO(controls/hosted): deliver the XAML control's event to its control.
+  // TODO(hosted): deliver the XAML control's event to its control.
 }
 
 void* OXCDECL pQueryProxy(int32_t nObjet) {

@@ -43,7 +43,7 @@ int32_t CContexteApplication::nChargeImageFichier(void* pclSource, const wchar_t
   LibereImage(ppImage);
   if (!ppImage || !pszFichier || !pszFichier[0]) return 0;
   if (pclSource) {
-    // TODO(controls/base): load through the control's picture source: from version 3 on it first receives the
+    // TODO(base): load through the control's picture source: from version 3 on it first receives the
     // value for the source, then loads the name in mode 0, or (internal calls) 2 with flag 0x10000, else 1.
     // Until sources exist nothing is loaded.
     return 0;

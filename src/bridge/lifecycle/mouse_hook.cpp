@@ -40,7 +40,7 @@ LRESULT CALLBACK ProcCrochetSouris(int nCode, WPARAM wParam, LPARAM lParam) {
   if (static_cast<LONG>(pSouris->wHitTestCode) == HTTRANSPARENT)
     return CallNextHookEx(hCrochetSouris(), nCode, wParam, lParam);
   if (hPrecedente != nullptr && IsWindow(hPrecedente)) {
-    // TODO(controls/list): a combo box whose parts include the new window keeps it as its last window
+    // TODO(list): a combo box whose parts include the new window keeps it as its last window
     // and is not told.
     PostMessageW(hPrecedente, ox::kMessageSourisPartie, 0, reinterpret_cast<LPARAM>(hNouvelle));
   }

@@ -92,8 +92,8 @@ BOOL InitialiseProcessus(HMODULE hModule) {
 
   hInitialiseControlesCommuns(kToutesClassesControlesCommuns);
   CFenetreWin::bInitFenetresWin(hModule);
-  // TODO(controls/hosted): register the window class "OXOLE1" of the control of factory type 15.
-  // TODO(controls/simple): register the window class "OXSCROLLBAR" of the scroll bar control.
+  // TODO(hosted): register the window class "OXOLE1" of the control of factory type 15.
+  // TODO(simple): register the window class "OXSCROLLBAR" of the scroll bar control.
   ghModuleTrace = hModule;
   gnTlsCrochetSouris = TlsAlloc();
   gnTlsDerniereFenetre = TlsAlloc();
@@ -109,7 +109,7 @@ BOOL TermineProcessus() {
   if (gnTlsDerniereFenetre != TLS_OUT_OF_INDEXES) TlsFree(gnTlsDerniereFenetre);
   gnTlsCrochetSouris = gnTlsDerniereFenetre = TLS_OUT_OF_INDEXES;
   CFenetreWin::TermineFenetresWin();
-  // TODO(controls/hosted): unregister "OXOLE1". TODO(controls/simple): unregister "OXSCROLLBAR".
+  // TODO(hosted): unregister "OXOLE1". TODO(simple): unregister "OXSCROLLBAR".
   if (gpclContexteApplication != nullptr) gpclContexteApplication->nLibereReference();
   // TODO(draw): free the theme library when the drawing code loaded it.
   if (ghBibliothequeControlesCommuns != nullptr) {
@@ -119,7 +119,7 @@ BOOL TermineProcessus() {
     ghBibliothequeControlesCommuns = nullptr;
   }
   DetruitTasPrive();
-  // TODO(controls/media): free the video-capture library when the camera code loaded it.
+  // TODO(media): free the video-capture library when the camera code loaded it.
   if (bEstWindows8() && GetModuleHandleW(L"vnchooks.dll") != nullptr) {
     // That hook library keeps USER32 loaded past the process's use of it.
     for (int i = 0; i < kLiberationsUser32Maximum; ++i) {

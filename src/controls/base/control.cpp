@@ -31,7 +31,7 @@ CChamp::~CChamp() {
   m_pclControleur.reset();
   m_pclVue.reset();
   m_pclZones.reset();
-  // TODO(controls/base): free the mouse-cursor record and release the style element (`LibereRendu`) once they
+  // TODO(base): free the mouse-cursor record and release the style element (`LibereRendu`) once they
   // can be made.
 }
 
@@ -42,7 +42,7 @@ IReferenceChamp* CChamp::pclGetReference() { return pclGetInterfaceChamp()->pclG
 bool CChamp::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
   // A handler may run application code that destroys the control: the guard keeps it until the dispatch ends.
   const ox::KeepAlive alive(*this);
-  // TODO(controls/base): the filter of intercepted messages (`bFiltreMessage`) goes first.
+  // TODO(base): the filter of intercepted messages (`bFiltreMessage`) goes first.
   if (m_pclControleur && m_pclControleur->bTraiteMessage(nMessage, wParam, lParam, lResultat)) return true;
   if (const Traitement pfnTraitement = pfnGetTraitement(nMessage)) {
     lResultat = (this->*pfnTraitement)(wParam, lParam);
@@ -52,7 +52,7 @@ bool CChamp::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT&
 }
 
 void CChamp::SetProprieteParId(Property nPropriete, CValeur& valeur) {
-  // TODO(controls/base): the common layer's setters (caption, colours, anchoring, rates, tab order, planes...).
+  // TODO(base): the common layer's setters (caption, colours, anchoring, rates, tab order, planes...).
   CObjet::SetProprieteParId(nPropriete, valeur);
 }
 
@@ -62,7 +62,7 @@ void CChamp::GetProprieteParId(Property nPropriete, CValeur& resultat) {
       resultat.SetEntier(nGetTypeChamp());
       return;
     default:
-      // TODO(controls/base): the common layer's getters (caption, colours, anchoring, rates, tab order...).
+      // TODO(base): the common layer's getters (caption, colours, anchoring, rates, tab order...).
       CObjet::GetProprieteParId(nPropriete, resultat);
   }
 }

@@ -83,7 +83,7 @@ HRESULT pclCreeChampParType(int32_t nType, CObjet** ppObjet) {
     throw _CXErrorModule1(ox::kErrorUnknownTypeId, sType.pszOuVide());
   }
   const FactoryRecord& record = Table().records[nType];
-  // TODO(controls/base): each family registers its creators as its classes arrive; until then the type is not
+  // TODO(base): each family registers its creators as its classes arrive; until then the type is not
   // available here.
   if (!record.pfnCreateur) return E_FAIL;
   return CreeAvec(record, ppObjet);

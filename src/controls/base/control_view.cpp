@@ -1,6 +1,6 @@
 #include "controls/base/control_view.h"
 
-// TODO(controls/base): stop and free the running animation once views can play one.
+// TODO(base): stop and free the running animation once views can play one.
 CVueChamp::~CVueChamp() = default;
 
 CVueChamp_Win32::~CVueChamp_Win32() = default;

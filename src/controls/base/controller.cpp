@@ -3,7 +3,7 @@
 CControleur::~CControleur() = default;
 
 CControleur::Gestionnaire CControleur::pfnGetGestionnaire(UINT) {
-  // TODO(controls/base): the base message table (mouse, capture, cursor, keyboard, hover, context menu).
+  // TODO(base): the base message table (mouse, capture, cursor, keyboard, hover, context menu).
   return nullptr;
 }
 

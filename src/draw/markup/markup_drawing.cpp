@@ -361,7 +361,7 @@ void CDessinTexteBalise::Interprete(const wchar_t* text, int32_t mode, int32_t* 
         }
         int32_t width = 0, height = 0;
         if (*q == L'N') {
-          // TODO(bridge/context): pictures named in texts load through the context's loader by name; until
+          // TODO(bridge): pictures named in texts load through the context's loader by name; until
           // then a named picture draws nothing and takes no room.
         } else if (*q >= L'0' && *q <= L'9' && m_images) {
           const int32_t index = int32_t(wcstol(q, const_cast<wchar_t**>(&q), 10));

@@ -180,7 +180,7 @@ void CStyleTexte::Mesure(CContexteDessin* ctx, const wchar_t* text, int32_t* wid
   const CJeuCaracteresForce guard(this, text);
   if (m_rtf) {
     if (bEstTexteRTF(text)) {
-      // TODO(draw/richtext): measure rich text through the hidden editor; until then it takes no room.
+      // TODO(draw): measure rich text through the hidden editor; until then it takes no room.
       return answer();
     }
     m_rtf = 0;
@@ -212,7 +212,7 @@ void CStyleTexte::Mesure(CContexteDessin* ctx, const wchar_t* text, int32_t* wid
 void CStyleTexte::MesureDC(CContexteDessin* ctx, const wchar_t* text, int32_t mode, int32_t width, SIZE* size) {
   SIZE result = {};
   if (m_rtf) {
-    // TODO(draw/richtext): measure rich text through the hidden editor, limited to the width for modes 1
+    // TODO(draw): measure rich text through the hidden editor, limited to the width for modes 1
     // and 9; until then it takes no room.
     if (size) *size = result;
     return;

@@ -82,7 +82,7 @@ void CStyleTexte::Copie(const CStyleTexte& source) {
   m_hauteurLigne = source.m_hauteurLigne;
   m_marge = source.m_marge;
   m_pageCode = source.m_pageCode;
-  // TODO(draw/richtext): share the source's hidden rich-text editor, with its owner.
+  // TODO(draw): share the source's hidden rich-text editor, with its owner.
 }
 
 void CStyleTexte::SetAlignement(uint32_t vertical, uint32_t horizontal) {
@@ -91,7 +91,7 @@ void CStyleTexte::SetAlignement(uint32_t vertical, uint32_t horizontal) {
   if (newVertical == m_alignementV && newHorizontal == m_alignementH) return;
   m_alignementV = newVertical;
   m_alignementH = newHorizontal;
-  // TODO(draw/richtext): release the rich-text editor so that it is rebuilt with the new alignment.
+  // TODO(draw): release the rich-text editor so that it is rebuilt with the new alignment.
 }
 
 void CStyleTexte::SetCouleurFond(uint32_t colour) { m_couleurFond = colour; }

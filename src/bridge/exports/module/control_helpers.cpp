@@ -7,7 +7,7 @@
 
 bool CChamp::bSetProprieteParIdFiltre(Property nPropriete, CValeur& valeur, CXError* pclErreur) {
   if (nPropriete == Property::Tooltip) {
-    // TODO(controls/base): the write is skipped (answer false, no error) when the control's associated object has
+    // TODO(base): the write is skipped (answer false, no error) when the control's associated object has
     // an owner that refuses it; until controls have associated objects, every write goes through.
   }
   return bSetProprieteParId(nPropriete, valeur, pclErreur);

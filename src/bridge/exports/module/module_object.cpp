@@ -231,7 +231,7 @@ void CModuleOX::LitPropriete(CChamp* pChamp, int32_t nPropriete, CValeur* pValeu
 }
 
 void* CModuleOX::pclGetServiceContexte() {
-  // TODO(bridge/context): the second interface of the context's embedded service object, once it is built.
+  // TODO(bridge): the second interface of the context's embedded service object, once it is built.
   return nullptr;
 }
 

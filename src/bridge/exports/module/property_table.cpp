@@ -41,7 +41,7 @@ constexpr Property kAlwaysRefused[] = {
 constexpr ControlType kVerticalTypes[] = {ControlType::XamlList, ControlType::Table, ControlType::Planning,
                                           ControlType::OrgChart, ControlType::Looper};
 
-// The questions that the refusal rules ask of the control. TODO(controls/base): each becomes the control's own
+// The questions that the refusal rules ask of the control. TODO(base): each becomes the control's own
 // operation when its folder builds it; until then they answer as the common layer does (false, none).
 // Whether the control can hold several lines of text.
 bool bAccepteMultiligne(CChamp&) { return false; }
