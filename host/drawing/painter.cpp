@@ -19,6 +19,9 @@
 namespace ox::host {
 namespace {
 
+// Strokes are placed with the half-pixel offset that puts pixel centres on integer coordinates.
+constexpr Gdiplus::REAL kHalfPixel = 0.5f;
+
 // The painters alive now, so that a painter handed back to this module (text layouts, the model renderer) is
 // known to be ours.
 struct LivePainters {
@@ -40,7 +43,12 @@ bool Strokes(const DescStylo* pen) {
   return pen != nullptr && pen->nStyle != ox::kPenNone && pen->nAlpha != 0 && ResolveColour(pen->nCouleur).has_value();
 }
 
-int PenWidth(const DescStylo& pen) { return std::max<int32_t>(1, pen.nLargeur); }
+// The width is copied out first: the record is packed, and std::max would bind a reference to a field that may
+// be misaligned.
+int PenWidth(const DescStylo& pen) {
+  const int32_t width = pen.nLargeur;
+  return std::max<int32_t>(1, width);
+}
 
 Gdiplus::Color ColourOf(uint32_t code, uint8_t alpha) {
   const COLORREF colour = ResolveColour(code).value_or(0);
@@ -116,6 +124,16 @@ void AddRoundedRectangle(Gdiplus::GraphicsPath& path, Gdiplus::REAL x, Gdiplus::
   path.AddArc(x + width - d, y, d, d, 270, 90);
   path.AddArc(x + width - d, y + height - d, d, d, 0, 90);
   path.AddArc(x, y + height - d, d, d, 90, 90);
+  path.CloseFigure();
+}
+
+// An ellipse as four quarter arcs: the same curve as AddEllipse, but Wine's GDI+ widens AddEllipse's figure one
+// pixel to the left at pen widths above 1, and quarter arcs in place.
+void AddEllipseOutline(Gdiplus::GraphicsPath& path, const Gdiplus::RectF& box) {
+  constexpr Gdiplus::REAL kLeft = 180, kTop = 270, kRight = 0, kBottom = 90, kQuarter = 90;
+  path.StartFigure();
+  for (const Gdiplus::REAL start : {kLeft, kTop, kRight, kBottom})
+    path.AddArc(box.X, box.Y, box.Width, box.Height, start, kQuarter);
   path.CloseFigure();
 }
 
@@ -295,9 +313,15 @@ void Painter::DrawPath(HDC dc, const Gdiplus::GraphicsPath& path, const RECT& bo
     canvas->FillPath(&fill, &path);
   }
   if (Strokes(pen)) {
+    // Wine's GDI+ ignores the pixel-offset mode when it strokes, which put every outline half a pixel (one pixel
+    // at width 1) right and down. The same half-pixel offset as a translation places strokes alike on both.
+    const Gdiplus::GraphicsState state = canvas->Save();
+    canvas->SetPixelOffsetMode(Gdiplus::PixelOffsetModeNone);
+    canvas->TranslateTransform(-kHalfPixel, -kHalfPixel);
     Gdiplus::Pen stroke(ColourOf(pen->nCouleur, pen->nAlpha), static_cast<Gdiplus::REAL>(PenWidth(*pen)));
     stroke.SetDashStyle(DashOf(*pen));
     canvas->DrawPath(&stroke, &path);
+    canvas->Restore(state);
   }
 }
 
@@ -457,8 +481,8 @@ void Painter::Ellipse(const DescBrosse* brush, const DescStylo* pen, const RectP
   if (Strokes(pen)) {
     const Gdiplus::REAL half = PenWidth(*pen) / 2.0f;
     Gdiplus::GraphicsPath outline;
-    outline.AddEllipse(
-        Gdiplus::RectF(rect->x + half, rect->y + half, rect->nLargeur - 2 * half, rect->nHauteur - 2 * half));
+    AddEllipseOutline(
+        outline, Gdiplus::RectF(rect->x + half, rect->y + half, rect->nLargeur - 2 * half, rect->nHauteur - 2 * half));
     FillAndStroke(outline, nullptr, pen);
   }
 }
