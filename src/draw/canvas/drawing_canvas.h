@@ -18,7 +18,7 @@ class IPeintre;
 
 namespace ox {
 // What the canvas needs of the control that it draws on.
-// TODO(controls/base): the control object takes this role.
+// TODO(base): the control object takes this role.
 class CanvasTarget {
  public:
   virtual void AddRef() = 0;
