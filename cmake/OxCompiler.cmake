@@ -37,6 +37,15 @@ add_compile_options(
 # Debug: trap undefined behaviour (no runtime library needed), the standard library's assertions,
 # freed-block poisoning in the library's private heap, frame pointers and DWARF for crash reports.
 set(OX_DEBUG_FLAGS -O0 -g -fno-omit-frame-pointer -fsanitize=undefined -fsanitize-trap=undefined)
+# Not the function-type check on i686: it puts 8 bytes of signature before every function, so that the unwind
+# entry of each duplicate inline function that the linker drops is left pointing at address 8 rather than 0.
+# libgcc's DWARF unwinder skips only entries at 0; with those at 8 every module seems to start at address 8, the
+# modules overlap, and its lookup, which stops at the first module that starts below the address, misses the
+# frames of all but one of them: an exception thrown once the host's DLL is loaded ends in std::terminate.
+# x86_64 unwinds through SEH tables, which the linker drops along with their functions.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+  list(APPEND OX_DEBUG_FLAGS -fno-sanitize=function)
+endif()
 add_compile_options("$<$<AND:$<CONFIG:Debug>,$<COMPILE_LANGUAGE:C,CXX>>:${OX_DEBUG_FLAGS}>")
 add_compile_definitions("$<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS;OX_DEBUG_HEAP=1>")
 add_link_options("$<$<CONFIG:Debug>:-g;-fsanitize=undefined;-fsanitize-trap=undefined>")

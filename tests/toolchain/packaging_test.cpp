@@ -1,9 +1,21 @@
-// The DLL as a host finds it: loadable from the program's folder, with its version and manifest.
+// The DLL as a host finds it: loadable from the program's folder, with its version, its manifest, and unwind tables
+// that the shared runtime finds beside the host's.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#if defined(__i386__)
+// The lookup of libgcc's DWARF unwinder (exported by libgcc_s_dw2-1.dll, declared in no installed header): the
+// unwind entry that covers an address, or null, with the start of its function.
+struct dwarf_eh_bases {
+  void* tbase;
+  void* dbase;
+  void* func;
+};
+extern "C" const void* _Unwind_Find_FDE(void* pc, dwarf_eh_bases* bases);
+#endif
 
 namespace {
 
@@ -62,6 +74,40 @@ TEST_F(PackagingTest, ItsManifestMakesAnActivationContextWithCommonControls6) {
   EXPECT_TRUE(redirected());
   DeactivateActCtx(0, cookie);
   ReleaseActCtx(context);
+}
+
+#if defined(__i386__)
+// A function of this program, for the unwinder to find.
+__attribute__((noinline)) int OwnFunction() { return 1; }
+#endif
+
+// On i686, libgcc's DWARF unwinder keeps the unwind tables of every module in one list, sorted by the lowest
+// address each one covers, and expects no two modules to overlap: a table that reaches outside its module hides
+// the frames of the modules that come after it, and an exception that crosses those frames ends in
+// std::terminate. Each module's code must be found, whichever module was looked at first.
+TEST_F(PackagingTest, TheUnwinderFindsTheCodeOfTheProgramTheLibraryAndTheHost) {
+#if !defined(__i386__)
+  GTEST_SKIP() << "x86_64 unwinds through each module's own SEH tables";
+#else
+  HMODULE host = LoadLibraryW(L"ox220vm.dll");
+  ASSERT_NE(host, nullptr) << "error " << GetLastError();
+  const struct {
+    const char* module;
+    void* function;
+  } code[] = {{"the program", reinterpret_cast<void*>(&OwnFunction)},
+              {"ox220obj.dll", reinterpret_cast<void*>(GetProcAddress(library_, "CheckVersion"))},
+              {"ox220vm.dll", reinterpret_cast<void*>(GetProcAddress(host, "Execution"))}};
+  // Twice: the first lookups sort the tables that the modules registered as they were loaded.
+  for (int round = 1; round <= 2; ++round) {
+    for (const auto& c : code) {
+      ASSERT_NE(c.function, nullptr) << c.module;
+      dwarf_eh_bases bases{};
+      EXPECT_NE(_Unwind_Find_FDE(c.function, &bases), nullptr) << c.module << ", round " << round;
+      EXPECT_EQ(bases.func, c.function) << c.module << ", round " << round;
+    }
+  }
+  FreeLibrary(host);
+#endif
 }
 
 }  // namespace

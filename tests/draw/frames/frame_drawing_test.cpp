@@ -2,8 +2,11 @@
 // and one sheet of every kind written as a PNG to look at.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "draw/context/drawing_context.h"
 #include "draw/fills/fill.h"
 #include "draw/frames/frame_model.h"
@@ -57,6 +60,32 @@ TEST_F(FrameDrawingTest, SingleBevelsShowTheirColoursOnTheirSides) {
     EXPECT_EQ(bitmap.Pixel(30, 25), kBack) << c.kind;
     EXPECT_EQ(bitmap.Pixel(50, 25), kWhite) << c.kind << ": nothing outside";
   }
+}
+
+// An error raised once frames have been drawn through the host reaches its catch, in the same function and in a
+// caller: the program, the library's code and the host's DLL unwind through one runtime. On i686 the first throw
+// after the host's DLL was loaded once ended in std::terminate.
+TEST_F(FrameDrawingTest, ErrorsRaisedAfterDrawingReachTheirCatch) {
+  CCadre rounded;
+  Prepare(rounded, ox::kFrameRoundedClipped);
+  rounded.nLargeurCoin = rounded.nHauteurCoin = 20;
+  Draw(rounded, RECT{10, 10, 70, 70});
+  ASSERT_EQ(bitmap.Pixel(40, 40), kBack);
+
+  CFluxMemoire tooNew;
+  Append(tooNew, {0xFFFFFFFF, 2, 1, 2, 3, 1, 12, 0, 1});
+  tooNew.Positionne(0, kSeekFromStart);
+  CCadre read;
+  uint32_t raised = 0;
+  try {
+    CCadre::Lit(tooNew, read);
+  } catch (const CXError& error) {
+    raised = error.nIdentifiant;
+  }
+  EXPECT_EQ(raised, uint32_t(ox::kErrorRecordTooNew)) << "caught in the same function";
+  tooNew.Positionne(0, kSeekFromStart);
+  EXPECT_EQ(ErrorOf([&] { CCadre::Lit(tooNew, read); }), uint32_t(ox::kErrorRecordTooNew)) << "caught in a caller";
+  EXPECT_THROW(throw std::runtime_error("after drawing"), std::runtime_error);
 }
 
 TEST_F(FrameDrawingTest, WideBevelIsAPolygonOfItsWidth) {
