@@ -1,6 +1,7 @@
 #include "draw/frames/button_frames.h"
 
 #include "core/streams/memory_stream.h"
+#include "draw/elements/style_element.h"
 
 namespace {
 constexpr int32_t kInitialKinds[ox::kButtonStates] = {ox::kFrameRaised3D, ox::kFrameRaised3D, ox::kFrameSunkenLine,
@@ -10,6 +11,20 @@ constexpr int32_t kOldStates = 7;
 constexpr int32_t kOldStateTarget[kOldStates] = {0, -1, 1, -1, 2, -1, -1};
 constexpr int32_t kFourthState = 3;
 constexpr int32_t kStyleSizeMode = 1;
+}  // namespace
+
+void CCadreBouton::CreeAides() {
+  if (!m_aide1) m_aide1 = std::make_unique<CAuxiliaireBouton>();
+  if (!m_aide2) m_aide2 = std::make_unique<CAuxiliaireBouton>();
+}
+
+namespace {
+void LitStyle(CFluxMemoire& flux, CStyleTexte& style, CElementStyle* element) {
+  if (element && element->nEtatTailleLibelle() == ox::kCaptionScalingUndetermined)
+    element->LitStyleTexte(flux, style);
+  else
+    style.Lit(flux, kStyleSizeMode, nullptr);
+}
 }  // namespace
 
 CCadresBouton::CCadresBouton(CSourceDPI* source)
@@ -66,11 +81,11 @@ void CCadresBouton::Copie(const CCadresBouton& source) {
   }
 }
 
-void CCadresBouton::Lit(CFluxMemoire& flux, int32_t versionElement) {
+void CCadresBouton::Lit(CFluxMemoire& flux, int32_t versionElement, CElementStyle* element) {
   if (versionElement > ox::kButtonSevenStatesLastVersion) {
     for (int32_t etat = 0; etat < ox::kButtonStates; ++etat) {
       CCadre::Lit(flux, m_cadres[etat]);
-      m_styles[etat].Lit(flux, kStyleSizeMode, nullptr);
+      LitStyle(flux, m_styles[etat], element);
     }
     return;
   }
@@ -78,12 +93,12 @@ void CCadresBouton::Lit(CFluxMemoire& flux, int32_t versionElement) {
     const int32_t cible = kOldStateTarget[ancien];
     if (cible >= 0) {
       CCadre::Lit(flux, m_cadres[cible]);
-      m_styles[cible].Lit(flux, kStyleSizeMode, nullptr);
+      LitStyle(flux, m_styles[cible], element);
     } else {
       CCadre ignore(ox::kFrameBackground);
       CStyleTexte style;
       CCadre::Lit(flux, ignore);
-      style.Lit(flux, kStyleSizeMode, nullptr);
+      LitStyle(flux, style, element);
     }
   }
   m_cadres[kFourthState].Copie(m_cadres[0]);

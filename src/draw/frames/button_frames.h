@@ -3,16 +3,48 @@
 #ifndef DRAW_FRAMES_BUTTON_FRAMES_H_
 #define DRAW_FRAMES_BUTTON_FRAMES_H_
 
+#include <memory>
+
 #include "draw/frames/frame_style.h"
 #include "draw/text/text_style.h"
 
+class CElementStyle;
 class CSourceDPI;
 
 namespace ox {
 constexpr int32_t kButtonStates = 4;
 // Element versions up to this one stored seven states.
 constexpr int32_t kButtonSevenStatesLastVersion = 271;
+// A style element whose caption scaling is not known yet reads its caption styles itself.
+constexpr int32_t kCaptionScalingUndetermined = -2;
+constexpr int32_t kButtonHelperWords = 4;
+constexpr int32_t kButtonHelperInitialValue = 1000;
 }  // namespace ox
+
+// CAuxiliaireBouton: working state that the button control keeps with each state frame. The button control
+// gives its words their meaning; a new one holds four zeros and four words of 1000.
+struct CAuxiliaireBouton {
+  int32_t anMots[ox::kButtonHelperWords] = {};
+  int32_t anValeurs[ox::kButtonHelperWords] = {ox::kButtonHelperInitialValue, ox::kButtonHelperInitialValue,
+                                               ox::kButtonHelperInitialValue, ox::kButtonHelperInitialValue};
+};
+
+// CCadreBouton: the frame style of one button state, with the two helper objects of the button control, made on
+// first request and owned by the frame.
+class CCadreBouton : public CCadre {
+ public:
+  CCadreBouton() = default;
+  ~CCadreBouton() override = default;
+
+  // Makes each helper that is missing; those already there are kept.
+  void CreeAides();
+  CAuxiliaireBouton* pclGetAide1() const { return m_aide1.get(); }
+  CAuxiliaireBouton* pclGetAide2() const { return m_aide2.get(); }
+
+ private:
+  std::unique_ptr<CAuxiliaireBouton> m_aide1;
+  std::unique_ptr<CAuxiliaireBouton> m_aide2;
+};
 
 class CCadresBouton {
  public:
@@ -22,7 +54,7 @@ class CCadresBouton {
   virtual ~CCadresBouton() = default;
 
   CStyleTexte* pclGetStyle(int32_t etat);
-  CCadre& cadre(int32_t etat) { return m_cadres[etat]; }
+  CCadreBouton& cadre(int32_t etat) { return m_cadres[etat]; }
   // The kind of every state; kind 17 gives the hover, pressed and fourth states their own looks.
   void SetGenre(int32_t genre);
   void SetLargeur(int32_t largeur);
@@ -30,11 +62,13 @@ class CCadresBouton {
   void SetCouleur(uint32_t couleur);
   void SetFormatTexte(uint32_t drapeaux);
   void Copie(const CCadresBouton& source);
-  void Lit(CFluxMemoire& flux, int32_t versionElement);
+  // The four states of an element record; `element` (may be null) reads the caption styles itself while its
+  // caption scaling is undetermined.
+  void Lit(CFluxMemoire& flux, int32_t versionElement, CElementStyle* element = nullptr);
   void Ecrit(CFluxMemoire& flux);
 
  private:
-  CCadre m_cadres[ox::kButtonStates];
+  CCadreBouton m_cadres[ox::kButtonStates];
   CStyleTexte m_styles[ox::kButtonStates];
 };
 

@@ -10,15 +10,21 @@
 
 #include "core/colours/colour.h"
 #include "core/streams/memory_stream.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
+#include "draw/fills/fill.h"
 #include "draw/styles/versioned_record.h"
 
 namespace {
 constexpr int32_t kPrinterDpi = 72;
 constexpr int32_t kDrawnAsIs = 1;
+constexpr uint32_t kDefaultColourCode = 0xFF000000;
+constexpr wchar_t kSvgFormat[] = L"SVG";
+constexpr int32_t kTopEdge = 1, kLeftEdge = 3, kRightEdge = 5, kBottomEdge = 7;  // zone indexes
 }  // namespace
 
 CImageCadre::~CImageCadre() {
+  if (m_compagnon) m_compagnon->nLibere();
   if (m_image) m_image->nLibere();
 }
 
@@ -66,8 +72,20 @@ void CImageCadre::SetEtats(int32_t colonnes, int32_t colonne, int32_t lignes, in
 
 void CImageCadre::SetSource(IImagePeintre* image) {
   if (image) image->nAjouteReference();
+  if (m_compagnon) m_compagnon->nLibere();
   if (m_image) m_image->nLibere();
   m_image = image;
+  m_compagnon = image ? image->pclGetCompagnon() : nullptr;
+  if (m_compagnon) m_compagnon->nAjouteReference();
+  const wchar_t* format = image ? image->pszGetFormat() : nullptr;
+  m_svg = format && wcscmp(format, kSvgFormat) == 0;
+}
+
+void CImageCadre::SetImage(const CValeur* valeur) {
+  SetSource(nullptr);
+  if (!valeur) return;
+  // TODO(draw): have the drawing module make the image object from the value; until then the frame has
+  // no picture and draws nothing.
 }
 
 void CImageCadre::Copie(const CImageCadre& autre) {
@@ -125,6 +143,91 @@ void CImageCadre::TransformePoint(int32_t x, int32_t y, POINT* point, int32_t an
                                   int32_t nouvelleLargeur, int32_t nouvelleHauteur) const {
   point->x = nTransformeCoordonnee(x, nMargeGauche, nMargeDroite, ancienneLargeur, nouvelleLargeur);
   point->y = nTransformeCoordonnee(y, nMargeHaut, nMargeBas, ancienneHauteur, nouvelleHauteur);
+}
+
+void CImageCadre::InvalideRedimension(ox::IRepaintTarget& cible, int32_t ancienneLargeur, int32_t ancienneHauteur,
+                                      int32_t nouvelleLargeur, int32_t nouvelleHauteur) const {
+  const int32_t w = nouvelleLargeur, h = nouvelleHauteur;
+  const int32_t sL = nMargeGaucheEchelle, sR = nMargeDroiteEchelle, sT = nMargeHautEchelle, sB = nMargeBasEchelle;
+  const bool centreDessine = abZones[ox::kNineZoneCentre] != 0;
+  if (ancienneLargeur != nouvelleLargeur) {
+    // The far column moves, and a stretched top or bottom edge changes along its whole length.
+    const int32_t x0 = std::min(ancienneLargeur, nouvelleLargeur) - sR;
+    const int32_t xEtire = std::min(x0, sL);
+    if (bRepeteHautBas) {
+      cible.Invalide(RECT{x0, 0, w, h}, ox::kInvalidateResized);
+    } else if (centreDessine) {
+      cible.Invalide(RECT{xEtire, 0, w, h}, ox::kInvalidateResized);
+    } else {
+      if (abZones[kTopEdge]) cible.Invalide(RECT{xEtire, 0, w, sT}, ox::kInvalidateResized);
+      if (abZones[kBottomEdge]) cible.Invalide(RECT{xEtire, h - sB, w, h}, ox::kInvalidateResized);
+      cible.Invalide(RECT{x0, 0, w, h}, ox::kInvalidateResized);
+    }
+  }
+  if (ancienneHauteur != nouvelleHauteur) {
+    const int32_t y0 = std::min(ancienneHauteur, nouvelleHauteur) - sB;
+    const int32_t yEtire = std::min(y0, sT);
+    if (bRepeteGaucheDroite) {
+      cible.Invalide(RECT{0, y0, w, h}, ox::kInvalidateResized);
+    } else if (centreDessine) {
+      cible.Invalide(RECT{0, yEtire, w, h}, ox::kInvalidateResized);
+    } else {
+      // The side bands are measured with the margins at 96 DPI.
+      if (abZones[kLeftEdge]) cible.Invalide(RECT{0, yEtire, nMargeGauche, h}, ox::kInvalidateResized);
+      if (abZones[kRightEdge]) cible.Invalide(RECT{w - nMargeDroite, yEtire, w, h}, ox::kInvalidateResized);
+      cible.Invalide(RECT{0, y0, w, h}, ox::kInvalidateResized);
+    }
+  }
+}
+
+void CImageCadre::MargesSource(int32_t* gauche, int32_t* droite, int32_t* haut, int32_t* bas) const {
+  const double echelle = m_image ? m_image->dGetEchelle() : 1.0;
+  *gauche = int32_t(nMargeGauche * echelle);
+  *droite = int32_t(nMargeDroite * echelle);
+  *haut = int32_t(nMargeHaut * echelle);
+  *bas = int32_t(nMargeBas * echelle);
+}
+
+void CImageCadre::Cellule(int32_t colonne, int32_t* x, int32_t* y, int32_t* largeur, int32_t* hauteur) const {
+  const int32_t W = m_image->nGetLargeur() / nColonnes, H = m_image->nGetHauteur() / nLignes;
+  *x = colonne * W;
+  *y = nLigne * H;
+  *largeur = W;
+  *hauteur = H;
+  if (rectSousImage.left || rectSousImage.top || rectSousImage.right || rectSousImage.bottom) {
+    *x = rectSousImage.left + colonne * W;
+    *y = rectSousImage.top;
+    *largeur = rectSousImage.right - rectSousImage.left;
+    *hauteur = rectSousImage.bottom - rectSousImage.top;
+  }
+}
+
+uint32_t CImageCadre::nCouleurCentre(int32_t colonne, uint32_t couleur) const {
+  if (!m_image || !m_compagnon) return 0;
+  int32_t cx, cy, W, H, sL, sR, sT, sB;
+  Cellule(colonne, &cx, &cy, &W, &H);
+  MargesSource(&sL, &sR, &sT, &sB);
+  const int32_t largeur = W - sR - sL, hauteur = H - sB - sT;
+  if (largeur <= 0 || hauteur <= 0) return 0;
+  HDC ecran = GetDC(nullptr);
+  if (!ecran) return 0;
+  ox::MemoryDc dc(CreateCompatibleDC(ecran));
+  ox::GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(ecran, largeur, hauteur));
+  ReleaseDC(nullptr, ecran);
+  if (!dc || !bitmap) return 0;
+  const HGDIOBJ ancien = SelectObject(dc.get(), bitmap.get());
+  const COLORREF fond = bCouleurParDefaut(couleur) ? nCouleurRGB(ox::kBlanc) : nCouleurRGB(couleur);
+  const RECT tout{0, 0, largeur, hauteur};
+  ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(fond));
+  FillRect(dc.get(), &tout, brosse.get());
+  CParamImage param;
+  param.SetGenre(kDrawnAsIs);
+  const RectPeintre source{cx + sL, cy + sT, largeur, hauteur};
+  const RectPeintre destination{0, 0, largeur, hauteur};
+  m_compagnon->DessineZone(dc.get(), &source, &destination, &param);
+  const COLORREF pixel = GetPixel(dc.get(), largeur / 2, hauteur / 2);
+  SelectObject(dc.get(), ancien);
+  return pixel == CLR_INVALID ? 0 : uint32_t(pixel);
 }
 
 void CImageCadre::Ecrit(CFluxMemoire& flux) const {
@@ -192,18 +295,9 @@ void CImageCadre::Dessine(CContexteDessin& contexte, int32_t largeur, int32_t ha
   IPeintre* peintre = m_image ? contexte.pclGetPeintre() : nullptr;
   if (peintre) {
     nCouleurFond = couleurFond;
-    const int32_t largeurImage = m_image->nGetLargeur(), hauteurImage = m_image->nGetHauteur();
-    int32_t W = largeurImage / nColonnes, H = hauteurImage / nLignes;
-    int32_t celluleX = nColonne * W, celluleY = nLigne * H;
-    if (rectSousImage.left || rectSousImage.top || rectSousImage.right || rectSousImage.bottom) {
-      celluleX = rectSousImage.left + nColonne * W;
-      celluleY = rectSousImage.top;
-      W = rectSousImage.right - rectSousImage.left;
-      H = rectSousImage.bottom - rectSousImage.top;
-    }
-    const double echelle = m_image->dGetEchelle();
-    const int32_t sL = int32_t(nMargeGauche * echelle), sR = int32_t(nMargeDroite * echelle);
-    const int32_t sT = int32_t(nMargeHaut * echelle), sB = int32_t(nMargeBas * echelle);
+    int32_t celluleX, celluleY, W, H, sL, sR, sT, sB;
+    Cellule(nColonne, &celluleX, &celluleY, &W, &H);
+    MargesSource(&sL, &sR, &sT, &sB);
     const int32_t dL = nMargeGaucheEchelle, dR = nMargeDroiteEchelle;
     const int32_t dT = nMargeHautEchelle, dB = nMargeBasEchelle;
     const int32_t xr = std::max(largeur - dR, dL), yb = std::max(hauteur - dB, dT);
@@ -226,15 +320,25 @@ void CImageCadre::Dessine(CContexteDessin& contexte, int32_t largeur, int32_t ha
         }
         if (abZones[index]) {
           DessineZone(peintre, m_image, zone);
-        } else if (!bCouleurParDefaut(couleurFond) && zone.destination.right > zone.destination.left &&
+        } else if ((m_fond || !bCouleurParDefaut(couleurFond)) && zone.destination.right > zone.destination.left &&
                    zone.destination.bottom > zone.destination.top) {
           RECT local = zone.destination;
           OffsetRect(&local, -contexte.nOrigineX, -contexte.nOrigineY);
-          contexte.RemplitRect(local, couleurFond);
+          if (m_fond)
+            m_fond->DessineDegrade(contexte, local);
+          else
+            contexte.RemplitRect(local, couleurFond);
         }
       }
     }
   }
   contexte.RestaureDC(etat, 0);
   nOrigineX = nOrigineY = 0;
+}
+
+void CImageCadre::DessineAvecFond(CContexteDessin& contexte, int32_t x, int32_t y, int32_t largeur, int32_t hauteur,
+                                  const CFond* fond) {
+  m_fond = fond;
+  Dessine(contexte, largeur, hauteur, kDefaultColourCode, x, y);
+  m_fond = nullptr;
 }

@@ -12,6 +12,9 @@
 
 class CContexteDessin;
 class CFluxMemoire;
+class CFond;
+class CValeur;
+class ICompagnonImage;
 class IImagePeintre;
 
 namespace ox {
@@ -20,6 +23,18 @@ constexpr int32_t kNineZoneCount = 9;
 constexpr int32_t kNineZoneCentre = 4;  // index of zone 5
 constexpr int32_t kReferenceDpi = 96;
 enum ScaleState : int32_t { kMarginsAsStored = 1, kMarginsScaled = 3 };
+// Invalidation flag of a part that a resize changed.
+constexpr uint32_t kInvalidateResized = 0x200;
+
+// What a frame asks of the control that shows it when the control is resized: repaint a rectangle. A role, so
+// that frames need not know controls.
+class IRepaintTarget {
+ public:
+  virtual void Invalide(const RECT& rect, uint32_t drapeaux) = 0;
+
+ protected:
+  ~IRepaintTarget() = default;
+};
 }  // namespace ox
 
 class CImageCadre {
@@ -38,8 +53,13 @@ class CImageCadre {
   // description never divides the picture by zero.
   void SetEtats(int32_t colonnes, int32_t colonne, int32_t lignes, int32_t ligne);
   // Takes the image object with a reference (null releases the present one).
+  // Takes the image object and its companion with a reference (null releases the present ones); a picture
+  // whose format is "SVG" is drawn smoothly at every resolution.
   void SetSource(IImagePeintre* image);
+  // The picture made from an image value (null: none).
+  void SetImage(const CValeur* valeur);
   IImagePeintre* pclGetSource() const { return m_image; }
+  bool bEstSvg() const { return m_svg; }
   void Copie(const CImageCadre& autre);
   void CopieDepuis(const CImageCadre* autre);
   bool bEgal(const CImageCadre* autre) const;
@@ -50,11 +70,21 @@ class CImageCadre {
   void TransformePoint(int32_t x, int32_t y, POINT* point, int32_t ancienneLargeur, int32_t ancienneHauteur,
                        int32_t nouvelleLargeur, int32_t nouvelleHauteur) const;
 
+  // Repaints in `cible` what resizing the frame from the old to the new size changes.
+  void InvalideRedimension(ox::IRepaintTarget& cible, int32_t ancienneLargeur, int32_t ancienneHauteur,
+                           int32_t nouvelleLargeur, int32_t nouvelleHauteur) const;
+  // The colour at the middle of the centre zone of the cell at `colonne` (current row), drawn over `couleur`
+  // (white for the default or none); 0 without picture. Edit controls take a colour from their skin this way.
+  uint32_t nCouleurCentre(int32_t colonne, uint32_t couleur) const;
+
   void Ecrit(CFluxMemoire& flux) const;
   void Lit(CFluxMemoire& flux);
 
   // Draws the current cell into (x, y, largeur, hauteur); undrawn zones are filled with the colour.
   void Dessine(CContexteDessin& contexte, int32_t largeur, int32_t hauteur, uint32_t couleurFond, int32_t x, int32_t y);
+  // The same, with undrawn zones filled by `fond` (null: left as they are).
+  void DessineAvecFond(CContexteDessin& contexte, int32_t x, int32_t y, int32_t largeur, int32_t hauteur,
+                       const CFond* fond);
 
   // Margins at 96 DPI: left, right, top, bottom.
   int32_t nMargeGauche = 30, nMargeDroite = 30, nMargeHaut = 20, nMargeBas = 50;
@@ -71,7 +101,16 @@ class CImageCadre {
   RECT rectSousImage{0, 0, 0, 0};
 
  private:
+  // The cell's left, right, top and bottom margins in the picture's own pixels.
+  void MargesSource(int32_t* gauche, int32_t* droite, int32_t* haut, int32_t* bas) const;
+  // The current cell at `colonne` of the picture: origin and size.
+  void Cellule(int32_t colonne, int32_t* x, int32_t* y, int32_t* largeur, int32_t* hauteur) const;
+
   IImagePeintre* m_image = nullptr;
+  ICompagnonImage* m_compagnon = nullptr;
+  bool m_svg = false;
+  // Fills the undrawn zones during one drawing only.
+  const CFond* m_fond = nullptr;
   int32_t m_references = 1;
 };
 

@@ -1,6 +1,7 @@
 // Button state frames: the kinds of the four states, and the records of four and of seven states.
 #include <gtest/gtest.h>
 
+#include "draw/elements/style_element.h"
 #include "draw/frames/button_frames.h"
 #include "frame_fixture.h"
 
@@ -46,6 +47,41 @@ TEST(ButtonFrames, SevenOldStatesBecomeFour) {
   again.Lit(four, 272);
   EXPECT_EQ(four.nPosition(), four.nTaille());
   EXPECT_EQ(again.cadre(2).nGenre, 7);
+}
+
+TEST(ButtonFrames, HelpersAreMadeOnceOnRequest) {
+  CCadresBouton frames;
+  CCadreBouton& frame = frames.cadre(1);
+  EXPECT_EQ(frame.pclGetAide1(), nullptr);
+  EXPECT_EQ(frame.pclGetAide2(), nullptr);
+  frame.CreeAides();
+  CAuxiliaireBouton* first = frame.pclGetAide1();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(frame.pclGetAide2(), nullptr);
+  EXPECT_NE(first, frame.pclGetAide2());
+  EXPECT_EQ(first->anMots[0], 0);
+  EXPECT_EQ(first->anValeurs[3], kButtonHelperInitialValue);
+  first->anMots[0] = 7;
+  frame.CreeAides();
+  EXPECT_EQ(frame.pclGetAide1(), first) << "a helper already there is kept";
+  EXPECT_EQ(frame.pclGetAide1()->anMots[0], 7);
+  EXPECT_EQ(frames.cadre(0).pclGetAide1(), nullptr) << "each state has its own";
+}
+
+TEST(ButtonFrames, ElementWithUndeterminedScalingReadsTheCaptionStyles) {
+  CFluxMemoire stream;
+  CCadresBouton written;
+  written.cadre(2).SetGenre(kFrameSunken3D);
+  written.Ecrit(stream);
+  Append(stream, {0xBEEF});
+  stream.Positionne(0, kSeekFromStart);
+  CElementStyle element(nullptr);
+  ASSERT_EQ(element.nEtatTailleLibelle(), kCaptionScalingUndetermined);
+  CCadresBouton frames;
+  frames.Lit(stream, 272, &element);
+  EXPECT_NE(element.nEtatTailleLibelle(), kCaptionScalingUndetermined) << "the element took the font's mark";
+  EXPECT_EQ(frames.cadre(2).nGenre, kFrameSunken3D);
+  EXPECT_EQ(stream.LitEntier(), 0xBEEFu) << "the record is read to its end either way";
 }
 
 }  // namespace

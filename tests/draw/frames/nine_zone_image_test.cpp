@@ -4,6 +4,7 @@
 
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
+#include "draw/fills/fill.h"
 #include "draw/frames/frame_style.h"
 #include "draw/frames/nine_zone_image.h"
 #include "frame_fixture.h"
@@ -120,6 +121,48 @@ TEST_F(NineZoneTest, MarginsScaleAt144Dpi) {
   EXPECT_NE(bitmap.Pixel(10 + 16, 10 + 16), kCorner);
   EXPECT_EQ(bitmap.Pixel(10 + 119, 10 + 89), kCorner);
   EXPECT_EQ(bitmap.Pixel(10 + 105, 10 + 75), kCorner);
+}
+
+TEST_F(NineZoneTest, FillObjectPaintsTheUndrawnZonesOnly) {
+  constexpr COLORREF kFill = RGB(200, 0, 200);
+  CImageCadre frame;
+  Prepare(frame);
+  frame.abZones[kNineZoneCentre] = 0;
+  frame.abZones[0] = 0;
+  CFond fond;
+  fond.SetCouleur1(kFill);
+  fond.SetCouleur2(kFill);
+  CContexteDessin context(bitmap.Dc(), POINT{0, 0}, 0);
+  context.pclPeintreExterne = painter;
+  frame.DessineAvecFond(context, 10, 10, 60, 60, &fond);
+  EXPECT_EQ(bitmap.Pixel(40, 40), kFill) << "centre";
+  EXPECT_EQ(bitmap.Pixel(12, 12), kFill) << "top-left corner";
+  EXPECT_EQ(bitmap.Pixel(68, 12), kCorner) << "top-right corner";
+  EXPECT_EQ(bitmap.Pixel(45, 12), kEdge) << "top edge";
+
+  // Without a fill object, a plain drawing with the default colour leaves undrawn zones alone.
+  bitmap.Fill(RGB(255, 255, 255));
+  frame.Dessine(context, 60, 60, 0xFF000000, 10, 10);
+  EXPECT_EQ(bitmap.Pixel(40, 40), RGB(255, 255, 255));
+}
+
+TEST_F(NineZoneTest, CentreColourReadsTheCellOfTheColumn) {
+  CImageCadre frame;
+  EXPECT_EQ(frame.nCouleurCentre(0, 0), 0u) << "no picture";
+  Prepare(frame);
+  EXPECT_EQ(frame.nCouleurCentre(0, 0xFF000000), kCentre);
+  EXPECT_EQ(frame.nCouleurCentre(1, 0xFF000000), kSecondCentre);
+  frame.SetMarges(kCell, kCell, kCell, kCell);
+  EXPECT_EQ(frame.nCouleurCentre(0, 0xFF000000), 0u) << "no centre zone";
+}
+
+TEST_F(NineZoneTest, SourceTakesTheCompanionAndImageValueWithoutModuleLeavesNone) {
+  CImageCadre frame;
+  Prepare(frame);
+  EXPECT_FALSE(frame.bEstSvg());
+  frame.SetImage(nullptr);
+  EXPECT_EQ(frame.pclGetSource(), nullptr);
+  EXPECT_EQ(frame.nCouleurCentre(0, 0), 0u);
 }
 
 }  // namespace
