@@ -159,6 +159,20 @@ TEST_F(SystemBitmapTest, HoldersOfOneColourSetShareOneBitmap) {
   EXPECT_EQ(ox::nBitmapsPartages(), 0);  // the leak check sees that each shared bitmap went
 }
 
+TEST_F(SystemBitmapTest, AChangedColourSchemeGivesNewBitmaps) {
+  const int element = COLOR_BTNHIGHLIGHT;  // the shade that replaces white by default
+  const COLORREF saved = GetSysColor(element);
+  const COLORREF changed = saved == RGB(20, 40, 60) ? RGB(60, 40, 20) : RGB(20, 40, 60);
+  CBitmapCouleursSysteme before(Self(), kPaletteStrip, nullptr);
+  ASSERT_TRUE(SetSysColors(1, &element, &changed));
+  CBitmapCouleursSysteme after(Self(), kPaletteStrip, nullptr);
+  SetSysColors(1, &element, &saved);
+  EXPECT_NE(after.hGetBitmapPartage(), before.hGetBitmapPartage());
+  EXPECT_EQ(Row(after.hGetBitmap())[7], changed);
+  EXPECT_EQ(Row(before.hGetBitmap())[7], saved) << "a holder keeps the colours it was made with";
+  EXPECT_EQ(ox::nBitmapsPartages(), 2);
+}
+
 TEST_F(SystemBitmapTest, ARefusingImageModuleStopsSharing) {
   modules.refuseSharing = true;
   CBitmapCouleursSysteme first(Self(), kPaletteStrip, kColours), second(Self(), kPaletteStrip, kColours);
