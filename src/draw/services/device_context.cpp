@@ -51,3 +51,7 @@ int32_t nBitsParPixelDC(HDC dc) {
   if (!GetObjectW(bitmap, sizeof description, &description)) return 0;
   return description.bmBitsPixel;
 }
+
+int32_t ExclutRectClip(HDC dc, const RECT& rect) {
+  return ExcludeClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
+}

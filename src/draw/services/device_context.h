@@ -1,5 +1,5 @@
 // Small device-context helpers of the drawing code: DIB sections, the layout direction as one small code, and
-// the colour depth of the selected bitmap.
+// the colour depth of the selected bitmap, clip exclusion.
 #ifndef DRAW_SERVICES_DEVICE_CONTEXT_H_
 #define DRAW_SERVICES_DEVICE_CONTEXT_H_
 
@@ -22,5 +22,7 @@ HBITMAP hCreeDIBSection(HDC dc, int32_t largeur, int32_t hauteur, uint16_t bitsP
 int32_t nGetLayoutDC(HDC dc);
 void SetLayoutDC(HDC dc, int32_t code);
 int32_t nBitsParPixelDC(HDC dc);
+// Takes the rectangle {left, top, right, bottom} out of the clip region; answers the region's kind.
+int32_t ExclutRectClip(HDC dc, const RECT& rect);
 
 #endif  // DRAW_SERVICES_DEVICE_CONTEXT_H_

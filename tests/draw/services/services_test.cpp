@@ -1,7 +1,9 @@
-// Small drawing services: device-context layouts, DIB sections and the scaling memory of coordinates.
+// Small drawing services: device-context layouts, DIB sections, clip exclusion, byte strings and the scaling
+// memory of coordinates.
 #include <gtest/gtest.h>
 
 #include "core/colours/colour.h"
+#include "draw/services/byte_strings.h"
 #include "draw/services/device_context.h"
 #include "draw/services/scaling_memory.h"
 
@@ -35,6 +37,43 @@ TEST(DeviceContext, LayoutCodesRoundTrip) {
   DeleteDC(dc);
   EXPECT_FALSE(bCouleurParDefaut(0xFBADC0DE));
   EXPECT_FALSE(bCouleurParDefaut(0xFF000001));
+}
+
+TEST(DeviceContext, AnExcludedRectangleIsNoLongerPaintable) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, 20, 20);
+  HGDIOBJ previous = SelectObject(dc, bitmap);
+  EXPECT_EQ(ExclutRectClip(dc, RECT{5, 5, 10, 10}), COMPLEXREGION);
+  EXPECT_TRUE(PtVisible(dc, 4, 4));
+  EXPECT_FALSE(PtVisible(dc, 5, 5));
+  EXPECT_FALSE(PtVisible(dc, 9, 9));
+  EXPECT_TRUE(PtVisible(dc, 10, 10)) << "right and bottom are outside";
+  EXPECT_EQ(ExclutRectClip(dc, RECT{0, 0, 20, 20}), NULLREGION);
+  SelectObject(dc, previous);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+}
+
+TEST(ByteStrings, TextIsConvertedAndTheBlockResized) {
+  char* text = nullptr;
+  EXPECT_EQ(nLongueurChaineOctets(text), 0);
+  LibereChaineOctets(&text);  // nothing to free
+  ASSERT_TRUE(AffecteChaineOctets(&text, L"Order 42"));
+  EXPECT_STREQ(text, "Order 42");
+  EXPECT_EQ(nLongueurChaineOctets(text), 8);
+  ASSERT_TRUE(RedimChaineOctets(&text, 3));
+  EXPECT_EQ(nLongueurChaineOctets(text), 3) << "the terminating zero moves with the length";
+  EXPECT_STREQ(text, "Ord");
+  ASSERT_TRUE(AffecteChaineOctets(&text, L""));
+  EXPECT_EQ(nLongueurChaineOctets(text), 0);
+  ASSERT_NE(text, nullptr);
+  EXPECT_FALSE(RedimChaineOctets(&text, -1));
+  EXPECT_NE(text, nullptr) << "a bad length changes nothing";
+  LibereChaineOctets(&text);
+  EXPECT_EQ(text, nullptr);
+  ASSERT_TRUE(RedimChaineOctets(&text, 4));
+  EXPECT_EQ(nLongueurChaineOctets(text), 0) << "a new block is zeroed";
+  LibereChaineOctets(&text);
 }
 
 TEST(ScalingMemory, RescalingSnapsBackToTheRememberedValue) {
