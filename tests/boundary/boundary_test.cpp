@@ -41,7 +41,9 @@
 #include <ox220obj/vm_allocator.h>
 #include <ox220obj/vm_calc.h>
 #include <ox220obj/vm_code_context.h>
+#include <ox220obj/vm_composite_object.h>
 #include <ox220obj/vm_execution.h>
+#include <ox220obj/vm_interface_object.h>
 #include <ox220obj/vm_module_directory.h>
 #include <ox220obj/vm_module_service.h>
 #include <ox220obj/vm_name_service.h>
@@ -55,6 +57,8 @@
 #include <ox220obj/vm_type_object.h>
 #include <ox220obj/vm_type_service.h>
 #include <ox220obj/vm_window_listener.h>
+#include <ox220obj/vm_writable_object.h>
+#include <ox220obj/vm_write_record.h>
 #include <ox220obj/window_description_request.h>
 
 namespace {
@@ -197,6 +201,11 @@ TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
       OX_SLOT_CASE(IProcedureVM, bHorsThreadPrincipal, 140),
       OX_SLOT_CASE(IInterception, bRestreintFonctionsAuto, 33),
       OX_SLOT_CASE(IObjetVM, nLibereReference, 1),
+      OX_SLOT_CASE(IObjetVMComposite, pclGetSousObjet, 2),
+      OX_SLOT_CASE(IObjetVMComposite, nGetVersion, 6),
+      OX_SLOT_CASE(IObjetVMInterface, pGetInterface, 41),
+      OX_SLOT_CASE(IObjetVMEnregistrable, nEcrit, 11),
+      OX_SLOT_CASE(IObjetVMEnregistrable, nGetVersionEcriture, 101),
       OX_SLOT_CASE(IXStream, Release, 1),
       OX_SLOT_CASE(IXStream, bOuvre, 2),
       OX_SLOT_CASE(IXStream, bEcritFormat, 15),

@@ -7,11 +7,16 @@
 
 #include <ox220obj/root_object.h>
 #include <ox220obj/stream.h>
+#include <ox220obj/vm_composite_object.h>
+#include <ox220obj/vm_interface_object.h>
+#include <ox220obj/vm_writable_object.h>
+#include <ox220obj/vm_write_record.h>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_result.h"
 #include "bridge/vm/vm_string.h"
 #include "bridge/vm/vm_string_buffer.h"
+#include "core/containers/growable_array.h"
 #include "core/streams/memory_stream.h"
 #include "core/strings/wide_string.h"
 
@@ -365,4 +370,63 @@ int32_t bFluxVersValeur(IXStream* pFlux, CValeur& valeur) {
     return 0;
   valeur.SetType28(octets);
   return 1;
+}
+
+int32_t bValeurVersInterface(const CValeur& valeur, void** ppInterface) {
+  *ppInterface = nullptr;
+  if (valeur.nCode() == 111) {
+    void* p = nullptr;
+    if (valeur.nGetCodeGenreObjet(&p) != ox::kResultOk || p == nullptr) return 0;
+    auto* pObjet = static_cast<IObjetVMComposite*>(p);
+    if (pObjet->nGetVersion() < kVersionObjetVMAvecInterface) return 0;
+    IObjetVMInterface* pSousObjet = pObjet->pclGetSousObjet();
+    if (pSousObjet == nullptr) return 0;
+    *ppInterface = pSousObjet->pGetInterface();
+    pSousObjet->nLibereReference();
+    return *ppInterface != nullptr ? 1 : 0;
+  }
+  if (valeur.nCode() == 30) {
+    COXUnknown* pObjet = nullptr;
+    if (valeur.nGetCodeGenre(&pObjet) != ox::kResultOk || pObjet == nullptr) return 0;
+    auto* pInterface = reinterpret_cast<IObjetVM*>(reinterpret_cast<void**>(pObjet)[ox::kRootInterfaceObjectWord]);
+    if (pInterface == nullptr) return 0;
+    pInterface->nAjouteReference();
+    *ppInterface = pInterface;
+    return 1;
+  }
+  return 0;
+}
+
+void InitStruct92(EnregistrementEcritureVM& enregistrement) {
+  memset(&enregistrement, 0, sizeof enregistrement);
+  enregistrement.nTaille = kTailleEnregistrementEcritureVM;
+}
+
+namespace {
+OXBOOL OXSTDCALL bAjouteOctets(EnregistrementEcritureVM* pEnregistrement, const void* pOctets, uint32_t nTaille) {
+  if (pEnregistrement == nullptr || pEnregistrement->pTampon == nullptr) return OXFALSE;
+  if (nTaille == 0) return OXTRUE;
+  if (pOctets == nullptr) return OXFALSE;
+  auto* pTampon = static_cast<CTampon*>(pEnregistrement->pTampon);
+  const uint32_t nAvant = pTampon->nTaille();
+  if (nTaille > UINT32_MAX - nAvant || int64_t{nAvant} + nTaille >= int64_t{ox::kVmStringUnitLimit}) return OXFALSE;
+  CTampon ancien(pTampon->pOctets(), nAvant);
+  pTampon->Alloue(nAvant + nTaille);
+  if (nAvant != 0) memcpy(pTampon->pOctets(), ancien.pOctets(), nAvant);
+  memcpy(pTampon->pOctets() + nAvant, pOctets, nTaille);
+  return OXTRUE;
+}
+}  // namespace
+
+int32_t bObjetVersOctets(const CValeur* pValeurAppelant, IObjetVMEnregistrable* pObjet, CChaineVMA& destination) {
+  if (pObjet == nullptr) return 0;
+  CTampon tampon;
+  EnregistrementEcritureVM enregistrement;
+  InitStruct92(enregistrement);
+  enregistrement.pTampon = &tampon;
+  enregistrement.pfnEcrit = bAjouteOctets;
+  enregistrement.nVersionEcriture = pObjet->nGetVersionEcriture();
+  enregistrement.pValeurAppelant = pValeurAppelant;
+  if (pObjet->nEcrit(&enregistrement) != ox::kResultOk) return 0;
+  return ChaineVMRedimensionne(destination.ppVariable(), tampon.pOctets(), tampon.nTaille()) == ox::kResultOk ? 1 : 0;
 }

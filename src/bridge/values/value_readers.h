@@ -8,9 +8,12 @@
 
 class CChaine;
 class CChaineVM;
+class CChaineVMA;
 class CFluxMemoire;
 class CValeur;
 class IXStream;
+class IObjetVMEnregistrable;
+struct EnregistrementEcritureVM;
 
 // Direct reads: 0, or 103 (null) and 105 (no such view).
 int32_t nValeurVersEntier(const CValeur& valeur, int32_t* pnEntier);
@@ -55,6 +58,17 @@ int32_t nValeurVersChaineVM(const CValeur& valeur, void* pOption, CChaineVM& des
 void ValeurEnChaineVM(const CValeur& valeur, CValeur& destination);
 // Rounds half away from zero.
 int32_t nArrondiFloat(float rValeur);
+
+// The interface that a value stands for, with a reference the caller owns: that of an object of the VM (code
+// 111) from version 8, given by its sub-object, or the interface object of a library object (code 30). False
+// with the out pointer cleared otherwise.
+int32_t bValeurVersInterface(const CValeur& valeur, void** ppInterface);
+
+// A write record: its size word, every other field zero.
+void InitStruct92(EnregistrementEcritureVM& enregistrement);
+// The bytes that an object of the VM writes of itself, in a byte string of the virtual machine; false, with
+// the string unchanged, when the object does not write or the string cannot be had.
+int32_t bObjetVersOctets(const CValeur* pValeurAppelant, IObjetVMEnregistrable* pObjet, CChaineVMA& destination);
 
 // The whole content of a stream into a byte string of the virtual machine (code 28); false when the buffer
 // cannot be had or the stream cannot be read.
