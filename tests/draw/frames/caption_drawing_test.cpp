@@ -143,13 +143,14 @@ TEST_F(CaptionDrawingTest, PlainCaptionWithoutMarkupDrawsAsTheCaptionFrame) {
 
 TEST_F(CaptionDrawingTest, MultilineFrameKeepsItsLines) {
   if (!painter) GTEST_SKIP() << "no drawing module";
-  const wchar_t* text = L"one\r\ntwo\r\nthree";
+  const wchar_t* text = L"one\r\ntwo\r\nthree three three";
   struct Case {
     int32_t kept;
     int32_t lines;    // caption lines reserved
     int32_t painted;  // lines of text that may show
   };
-  for (const Case c : {Case{1, 1, 1}, Case{2, 2, 2}, Case{5, 5, 3}, Case{-1, 3, 3}}) {
+  // No line kept leaves no caption text, and the caption is not drawn.
+  for (const Case c : {Case{0, 1, 0}, Case{1, 1, 1}, Case{2, 2, 2}, Case{5, 5, 3}, Case{-1, 3, 3}}) {
     bitmap.Fill(RGB(255, 255, 255));
     CCadreLibelleMultiligne frame;
     frame.nLignesConservees = c.kept;
@@ -162,6 +163,10 @@ TEST_F(CaptionDrawingTest, MultilineFrameKeepsItsLines) {
     EXPECT_GT(lineHeight, 0);
     EXPECT_EQ(frame.GetRect().top, 20 + c.lines * lineHeight) << c.kept;
     const RECT black = BoxOf(bitmap, kBlack);
+    if (c.painted == 0) {
+      EXPECT_TRUE(IsRectEmpty(&black));
+      continue;
+    }
     ASSERT_FALSE(IsRectEmpty(&black)) << c.kept;
     EXPECT_LE(black.bottom, 20 + c.painted * lineHeight) << c.kept;
     EXPECT_GT(black.bottom, 20 + (c.painted - 1) * lineHeight) << c.kept;
