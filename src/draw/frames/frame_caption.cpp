@@ -8,6 +8,8 @@
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
 #include "draw/fonts/dpi_source.h"
+#include "draw/fonts/font_settings.h"
+#include "draw/markup/markup_drawing.h"
 #include "draw/styles/versioned_record.h"
 
 namespace {
@@ -17,6 +19,10 @@ constexpr int32_t kSeparatorGap = 4;
 constexpr int32_t kCaptionGap = 2;
 constexpr int32_t kReferenceDpi = 96;
 constexpr int32_t kMeasureFitted = 1, kMeasureCut = 0;
+// Modes handed to the caption style's device-context measure: one line, or wrapped at a width.
+constexpr int32_t kMeasureOneLine = ox::kCalculCoupureEdition, kMeasureWrapped = ox::kCalculMultiligne;
+// Kinds of the owner's caption object that keep a caption on one line.
+constexpr int32_t kCaptionObjectKindA = 2, kCaptionObjectKindB = 3;
 constexpr uint32_t kUnknownHeightWord = 0xFFFFFFFF;
 // Versions of the caption record and what each one added.
 constexpr uint32_t kFirstVersioned = 602;
@@ -229,10 +235,60 @@ void CCadreLibelle::Mesure(CContexteDessin& contexte, const wchar_t* texte) {
     nLignes = n;
     CalculeDisposition();
   }
+  MesureLargeur(contexte, texte);
+}
+
+void CCadreLibelle::MesureLargeur(CContexteDessin& contexte, const wchar_t* texte) {
   RECT mesure = styleLibelle.rect();
   styleLibelle.CalculeRect(&contexte, texte, &mesure, nGenre == ox::kFrameSeparator ? kMeasureCut : kMeasureFitted);
   nLargeurMesuree = mesure.right - mesure.left;
   if (nGenre == ox::kFrameSeparator) CalculeDisposition();
+}
+
+void CCadreLibelle::MesureLibelle(CContexteDessin& contexte, const wchar_t* texte, int32_t mode, int32_t* largeur,
+                                  int32_t* hauteur) {
+  if (mode == ox::kMesureLibelleStyle) {
+    styleLibelle.Mesure(&contexte, texte, largeur, hauteur, ox::kMesureCoupe, 0);
+    return;
+  }
+  SIZE taille{};
+  styleLibelle.MesureDC(&contexte, texte, kMeasureOneLine, 0, &taille);
+  if (largeur) *largeur = taille.cx;
+  if (hauteur) *hauteur = taille.cy;
+}
+
+namespace {
+// Whether a caption may be wrapped at all: it has somewhere to break, or the text is in a language written
+// without spaces.
+bool bPeutCouper(const wchar_t* texte) {
+  return wcspbrk(texte, L" \t\r\n'") != nullptr || ox::nPageCodeExecution() == ox::kPageCodeChinoisSimplifie;
+}
+// The kind of the object that the caption's owner shows as its caption, 0 for none.
+int32_t nGenreObjetLibelle() {
+  // TODO(controls/base): ask the owner's field for its caption object; until then a caption has none.
+  return 0;
+}
+}  // namespace
+
+void CCadreLibelle::MesureLibelleLimite(HDC dc, const wchar_t* texte, int32_t* largeur, int32_t* hauteur) {
+  SIZE taille{};
+  if (texte && texte[0]) {
+    const HWND bureau = dc ? nullptr : GetDesktopWindow();
+    const HDC mesure = dc ? dc : GetDC(bureau);
+    {
+      CContexteDessin contexte(mesure, POINT{}, 0);
+      styleLibelle.MesureDC(&contexte, texte, kMeasureOneLine, 0, &taille);
+      const RECT& libelle = styleLibelle.rect();
+      const int32_t disponible = libelle.right - libelle.left;
+      const int32_t genre = nGenreObjetLibelle();
+      if (styleLibelle.bCoupureMots() && taille.cx > disponible && bPeutCouper(texte) && genre != kCaptionObjectKindA &&
+          genre != kCaptionObjectKindB)
+        styleLibelle.MesureDC(&contexte, texte, kMeasureWrapped, disponible, &taille);
+    }
+    if (!dc) ReleaseDC(bureau, mesure);
+  }
+  if (largeur) *largeur = taille.cx;
+  if (hauteur) *hauteur = taille.cy;
 }
 
 void CCadreLibelle::Copie(const CCadreLibelle& source) {
@@ -253,8 +309,12 @@ void CCadreLibelle::Copie(const CCadreLibelle& source) {
 }
 
 void CCadreLibelle::DessineLibelleBord(CContexteDessin& contexte, const wchar_t* texte, bool grise) {
-  const bool avecTexte = texte && texte[0];
-  if (bLibelleVisible && avecTexte) Mesure(contexte, texte);
+  if (bLibelleVisible && texte && texte[0]) Mesure(contexte, texte);
+  DessineCadreEtLibelle(contexte, texte, grise, false);
+}
+
+void CCadreLibelle::DessineCadreEtLibelle(CContexteDessin& contexte, const wchar_t* texte, bool grise,
+                                          bool garderFond) {
   if (!contexte.pclGetPeintre()) return;
   int32_t etat = 0;
   if (nModeLibelle == ox::kCaptionInBorder && bLibelleVisible && contexte.hDC) {
@@ -272,10 +332,14 @@ void CCadreLibelle::DessineLibelleBord(CContexteDessin& contexte, const wchar_t*
   }
   CCadre::Dessine(contexte);
   if (etat) RestoreDC(contexte.hDC, etat);
-  DessineLibelle(contexte, texte, grise);
+  DessineTexteLibelle(contexte, texte, grise, garderFond);
 }
 
 void CCadreLibelle::DessineLibelle(CContexteDessin& contexte, const wchar_t* texte, bool grise) {
+  DessineTexteLibelle(contexte, texte, grise, false);
+}
+
+void CCadreLibelle::DessineTexteLibelle(CContexteDessin& contexte, const wchar_t* texte, bool grise, bool garderFond) {
   if (!bLibelleVisible || !texte || !texte[0] || (contexte.nDrapeaux & ox::kDrawNoCaption)) return;
   int32_t etat = 0;
   if (bCoupeLibelle && contexte.hDC) {
@@ -285,7 +349,7 @@ void CCadreLibelle::DessineLibelle(CContexteDessin& contexte, const wchar_t* tex
     etat = SaveDC(contexte.hDC);
     ExcludeClipRect(contexte.hDC, interieur.left, interieur.top, interieur.right, interieur.bottom);
   }
-  if (nGenre == ox::kFrameImage || !bFondUni() || (contexte.nDrapeaux & ox::kDrawCaptionOnly))
+  if (!garderFond && (nGenre == ox::kFrameImage || !bFondUni() || (contexte.nDrapeaux & ox::kDrawCaptionOnly)))
     styleLibelle.SetCouleurFond(ox::kCouleurDefaut);
   styleLibelle.Dessine(&contexte, texte, grise);
   if (etat) RestoreDC(contexte.hDC, etat);
@@ -306,6 +370,16 @@ void CCadreLibelle::DessineSansCadre(CContexteDessin& contexte, const wchar_t* t
     DessineLibelle(contexte, texte, grise);
   else
     DessineLibelleBord(contexte, texte, grise);
+}
+
+void CCadreLibelle::DessineAvecBalises(CContexteDessin& contexte, const wchar_t* texte, bool grise, HWND /*fenetre*/) {
+  if (!texte || !wcschr(texte, ox::kCaractereBalise)) {
+    DessineLibelleBord(contexte, texte, grise);
+    return;
+  }
+  CCadre::Dessine(contexte);
+  CDessinTexteBalise dessin(&styleLibelle, texte);
+  dessin.Dessine(&contexte, ox::kBaliseDecoupe, 0, nullptr);
 }
 
 void CCadreLibelle::Ecrit(CFluxMemoire& flux, CCadreLibelle& cadre) {
@@ -358,4 +432,31 @@ void CCadreLibelle::Lit(CFluxMemoire& flux, int32_t zoom, int32_t* marqueEchelle
   }
   bloc.Ferme();
   if (!bFondUni()) styleLibelle.SetCouleurFond(ox::kCouleurDefaut);
+}
+
+CCadreLibelleMultiligne::CCadreLibelleMultiligne(CSourceDPI* source) : CCadreLibelle(source) {
+  styleLibelle.SetCoupureMots(true);
+}
+
+void CCadreLibelleMultiligne::DessineLibelleBord(CContexteDessin& contexte, const wchar_t* texte, bool grise) {
+  CChaine coupe;
+  coupe.Affecte(texte ? texte : L"");
+  if (nLignesConservees >= 0) {
+    // The text ends at the line break that closes its last kept line.
+    const wchar_t* debut = coupe.pszOuVide();
+    const wchar_t* fin = nLignesConservees == 0 ? debut : nullptr;
+    for (int32_t n = 0, depuis = 0; !fin && n < nLignesConservees; ++n) {
+      const wchar_t* saut = wcsstr(debut + depuis, L"\r\n");
+      if (!saut) break;
+      if (n + 1 == nLignesConservees) fin = saut;
+      depuis = int32_t(saut - debut) + 2;
+    }
+    if (fin) coupe.Tronque(int32_t(fin - debut));
+  }
+  const wchar_t* libelle = coupe.pszOuVide();
+  nHauteurLigne = nHauteurTexte();
+  nLignes = nLignesConservees > 0 ? nLignesConservees : nNombreLignes(libelle);
+  CalculeDisposition();
+  if (bLibelleVisible && libelle[0]) MesureLargeur(contexte, libelle);
+  DessineCadreEtLibelle(contexte, libelle, grise, true);
 }

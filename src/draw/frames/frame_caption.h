@@ -23,6 +23,10 @@ constexpr uint32_t kCaptionRecordVersion = 605;
 // Flags of the drawing context read by the caption.
 constexpr uint32_t kDrawNoCaption = 2;
 constexpr uint32_t kDrawCaptionOnly = 4;
+// Measuring mode of `CCadreLibelle::MesureLibelle` that measures the caption as its style lays it out.
+constexpr int32_t kMesureLibelleStyle = 256;
+// Lines kept by the multi-line caption frame unless told otherwise.
+constexpr int32_t kLignesConserveesDefaut = 1;
 }  // namespace ox
 
 class CCadreLibelle : public CCadre {
@@ -46,13 +50,18 @@ class CCadreLibelle : public CCadre {
   int32_t nNombreLignes(const wchar_t* texte) const;
   int32_t nLargeurRestante() const;
   void Mesure(CContexteDessin& contexte, const wchar_t* texte);
+  void MesureLibelle(CContexteDessin& contexte, const wchar_t* texte, int32_t mode, int32_t* largeur, int32_t* hauteur);
+  void MesureLibelleLimite(HDC dc, const wchar_t* texte, int32_t* largeur, int32_t* hauteur);
   void CalculeDisposition();
   void Copie(const CCadreLibelle& source);
 
-  void DessineLibelleBord(CContexteDessin& contexte, const wchar_t* texte, bool grise);
+  virtual void DessineLibelleBord(CContexteDessin& contexte, const wchar_t* texte, bool grise);
   void DessineEtat(CContexteDessin& contexte, const wchar_t* texte, int32_t etat);
   void DessineSansCadre(CContexteDessin& contexte, const wchar_t* texte, bool grise);
   void DessineLibelle(CContexteDessin& contexte, const wchar_t* texte, bool grise);
+  // Marked-up captions (with the escape character) are drawn by the marked-up text drawer, clipped to the
+  // caption rectangle; the window is not read.
+  void DessineAvecBalises(CContexteDessin& contexte, const wchar_t* texte, bool grise, HWND fenetre);
 
   static void Ecrit(CFluxMemoire& flux, CCadreLibelle& cadre);
   void Lit(CFluxMemoire& flux, int32_t zoom, int32_t* marqueEchelle);
@@ -70,9 +79,26 @@ class CCadreLibelle : public CCadre {
   int32_t nDecalageHaut = 0;
   int32_t nLargeurMesuree = 0;
 
+ protected:
+  // Sets the caption width kept as measured from the caption rectangle that fits the text.
+  void MesureLargeur(CContexteDessin& contexte, const wchar_t* texte);
+  // Frame, then caption; `garderFond` leaves the caption style's background colour as it is.
+  void DessineCadreEtLibelle(CContexteDessin& contexte, const wchar_t* texte, bool grise, bool garderFond);
+  void DessineTexteLibelle(CContexteDessin& contexte, const wchar_t* texte, bool grise, bool garderFond);
+
  private:
   void RetireLibelle(RECT& r);
   CSourceDPI* m_source;
+};
+
+// A caption frame that reserves a fixed number of caption lines, for the items of picture list views: the
+// caption wraps at words and is cut after the lines kept (a negative count keeps every line).
+class CCadreLibelleMultiligne : public CCadreLibelle {
+ public:
+  explicit CCadreLibelleMultiligne(CSourceDPI* source = nullptr);
+  void DessineLibelleBord(CContexteDessin& contexte, const wchar_t* texte, bool grise) override;
+
+  int32_t nLignesConservees = ox::kLignesConserveesDefaut;
 };
 
 #endif  // DRAW_FRAMES_FRAME_CAPTION_H_
