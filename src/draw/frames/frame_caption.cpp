@@ -265,7 +265,7 @@ bool bPeutCouper(const wchar_t* texte) {
 }
 // The kind of the object that the caption's owner shows as its caption, 0 for none.
 int32_t nGenreObjetLibelle() {
-  // TODO(controls/base): ask the owner's field for its caption object; until then a caption has none.
+  // TODO(base): ask the owner's field for its caption object; until then a caption has none.
   return 0;
 }
 }  // namespace
