@@ -2,6 +2,8 @@
 // characters, the check of a typed text and its reading back as a plain number.
 #include "masks/numeric_mask.h"
 
+#include "bridge/context/application_context.h"
+
 #include <algorithm>
 #include <cwctype>
 #include <vector>
@@ -12,7 +14,10 @@ using namespace ox;
 
 SpecialTextProvider gSpecialTexts = nullptr;
 
+// The application's texts when the application context exists, else the same texts of our own.
 const wchar_t* DefaultSpecialText(int32_t index) {
+  if (gpclContexteApplication && index >= 0 && index < 4)
+    return gpclContexteApplication->tabTextesDebordement[index].pszOuVide();
   switch (index) {
     case 0:
       return L"+++++";

@@ -31,7 +31,8 @@ inline constexpr int32_t kErreurSeparateur = 10042;
 inline constexpr int32_t kTexteDepassement = 0;
 inline constexpr int32_t kTexteSectionAbsente = 3;
 using SpecialTextProvider = const wchar_t* (*)(int32_t index);
-// The application context installs its provider; by default "+++++" and an empty text.
+// By default the application context's texts ("+++++" and an empty text until the application changes them); a
+// caller may install its own provider.
 void SetFournisseurTextesSpeciaux(SpecialTextProvider provider);
 const wchar_t* pszTexteSpecial(int32_t index);
 }  // namespace ox
