@@ -3,7 +3,13 @@
 #include <ox220obj/module_manager.h>
 #include <ox220obj/painter_image.h>
 
+#include <ox220obj/value.h>
+
 #include "bridge/context/application_context.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "bridge/values/value_result.h"
+#include "bridge/vm/vm_string.h"
 #include "core/errors/error.h"
 
 namespace {
@@ -33,5 +39,31 @@ IImagePeintre* pclCreeImagePeintre(uint32_t nDrapeaux) {
   if (!module) return nullptr;
   IImagePeintre* image = module->pclCreeImage(nDrapeaux);
   module->Libere();
+  return image;
+}
+
+IImagePeintre* pclCreeImageDepuisValeur(const CValeur& valeur) {
+  if (valeur.bNull() || valeur.nCode() == 0) return nullptr;
+  // An object value is no picture this factory can read: its image objects are their holders' own.
+  if (valeur.nCode() == uint8_t(ox::TypeCode::kLibraryObject) || valeur.nCode() == uint8_t(ox::TypeCode::kVmObject))
+    return nullptr;
+  CChaineVMA octets;
+  CValeur porteur;
+  const wchar_t* fichier = nullptr;
+  if (valeur.nCode() == uint8_t(ox::TypeCode::kVmBytes)) {
+    if (valeur.nGetTamponVM(octets) != ox::kResultOk || octets.bEstVide()) return nullptr;
+  } else {
+    fichier = pszValeurEnChaine(valeur, porteur);
+    if (!fichier || !fichier[0]) return nullptr;
+  }
+  IImagePeintre* image = pclCreeImagePeintre();
+  if (!image) return nullptr;
+  const bool charge = fichier ? image->bChargeFichier(fichier, nullptr)
+                              : image->bChargeMemoire(octets.pTexte(), static_cast<uint32_t>(octets.nLongueur()),
+                                                      ox::kImageFormatMemory);
+  if (!charge) {
+    image->nLibere();
+    return nullptr;
+  }
   return image;
 }

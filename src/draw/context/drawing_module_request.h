@@ -7,6 +7,7 @@
 
 #include <ox220obj/drawing_module.h>
 
+class CValeur;
 class CXError;
 class IImagePeintre;
 
@@ -16,6 +17,10 @@ IFabriquePeintre* pclGetFabriquePeintre(CXError* pErreur = nullptr);
 bool bModulePeintreDisponible();
 // A new image object of the drawing module, made with the module's image flags, or null.
 IImagePeintre* pclCreeImagePeintre(uint32_t nDrapeaux = 0);
+// A new image object holding the picture that a value gives: the bytes of a byte-string value, or the file
+// that any other value names by its text. Null when the value is null or empty, when it holds an object, or
+// when nothing could be loaded. The caller takes the reference.
+IImagePeintre* pclCreeImageDepuisValeur(const CValeur& valeur);
 
 namespace ox {
 // Replaces the module lookup, so that a test can hand over a drawing module of its own; null restores it.

@@ -10,6 +10,7 @@
 #include <ox220obj/model_module.h>
 #include <ox220obj/painter.h>
 
+#include "bridge/context/application_context.h"
 #include "core/colours/colour.h"
 #include "core/graphics/blending.h"
 #include "draw/context/drawing_context.h"
@@ -42,6 +43,10 @@ constexpr double kModelWideSide = 2.0, kModelThreeSide = 3.0;
 constexpr int32_t kArrowUp = 0, kArrowLeft = 1, kArrowDown = 2;
 
 bool bEstCouleur(uint32_t couleur) { return !bCouleurParDefaut(couleur); }
+
+// The host may ask for gradient frames without a background colour to fade into black rather than into the
+// face colour: that is the drawing code's host value of the application context.
+bool bDegradeNoirParDefaut() { return gpclContexteApplication && gpclContexteApplication->nValeurHote6 != 0; }
 
 DescStylo Stylo(uint32_t couleur, int32_t largeur, uint32_t drapeau = 0, uint8_t alpha = ox::kOpaque) {
   DescStylo stylo{};
@@ -259,15 +264,12 @@ void CCadre::DessineBordSimple(CContexteDessin& contexte, uint32_t c1, uint32_t 
 void CCadre::DessineBordDouble(CContexteDessin& contexte, uint32_t cA, uint32_t cB, uint32_t cC, uint32_t cD,
                                const RECT& r) {
   DessineFond(contexte);
-  // The bevels are one pixel wide each, whatever the stored width.
-  const int32_t largeur = std::exchange(nLargeur, 1);
   DessineDemiBord(contexte, r.left, r.bottom - 1, r.right - 1, r.top, cC, kBottomRight);
   DessineDemiBord(contexte, r.left, r.bottom - 2, r.right - 2, r.top, cA, kTopLeft);
   if (r.bottom - r.top - 1 > 2) {
     DessineDemiBord(contexte, r.left + 1, r.bottom - 2, r.right - 2, r.top + 1, cD, kBottomRight);
     DessineDemiBord(contexte, r.left + 1, r.bottom - 3, r.right - 3, r.top + 1, cB, kTopLeft);
   }
-  nLargeur = largeur;
 }
 
 void CCadre::DessineBordQuadruple(CContexteDessin& contexte, uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4) {
@@ -281,7 +283,12 @@ void CCadre::DessineBordQuadruple(CContexteDessin& contexte, uint32_t c1, uint32
 
 void CCadre::DessineDegradeGenre(CContexteDessin& contexte) {
   if (bSansFond || !contexte.hDC) return;
-  const uint32_t base = bEstCouleur(nCouleurFond) ? nCouleurRGB(nCouleurFond) : nCouleurRGB(ox::kCouleur3DFace);
+  uint32_t base = nCouleurRGB(ox::kCouleur3DFace);
+  if (bEstCouleur(nCouleurFond)) {
+    base = nCouleurRGB(nCouleurFond);
+  } else if (bDegradeNoirParDefaut()) {
+    base = kBlack;
+  }
   RECT zone;
   CCadre::GetRectInterieur(rect, &zone);
   contexte.DecaleRect(zone);

@@ -7,6 +7,7 @@
 
 #include "bridge/context/application_context.h"
 #include "core/errors/error.h"
+#include "draw/services/module_buffer.h"
 
 namespace {
 ox::ModelModuleSource gSource = nullptr;
@@ -19,29 +20,6 @@ IModuleModele* pclGetModuleModele() {
       ox::kModuleModel.nNombre1, ox::kModuleModel.nNombre2, ox::kModuleModel.pszCle, &erreur));
 }
 
-// A byte buffer that the model fills with its own bytes.
-class TamponModele final : public ITampon {
- public:
-  TamponModele() {
-    pDonnees = nullptr;
-    nTaille = 0;
-  }
-  TamponModele(const TamponModele&) = delete;
-  TamponModele& operator=(const TamponModele&) = delete;
-  ~TamponModele() { free(pDonnees); }
-  void OXTHISCALL Detruit(uint32_t /*flags*/) override {
-    free(pDonnees);
-    pDonnees = nullptr;
-    nTaille = 0;
-  }
-  void OXTHISCALL Alloue(uint32_t taille) override {
-    if (taille == nTaille) return;
-    free(pDonnees);
-    nTaille = taille;
-    pDonnees = taille ? malloc(taille) : nullptr;
-    if (taille && !pDonnees) nTaille = 0;
-  }
-};
 }  // namespace
 
 void ox::RemplaceSourceModuleModele(ModelModuleSource source) { gSource = source; }
@@ -56,7 +34,7 @@ IRenduModele* ox::pclGetRenduModele() {
 
 bool ox::bSauveModele(IModele* modele, std::vector<uint8_t>& octets) {
   if (!modele) return false;
-  TamponModele tampon;
+  ox::TamponModule tampon;
   if (!modele->bSauve(&tampon)) return false;
   const uint8_t* debut = static_cast<const uint8_t*>(tampon.pDonnees);
   octets.assign(debut, debut + tampon.nTaille);
@@ -65,7 +43,7 @@ bool ox::bSauveModele(IModele* modele, std::vector<uint8_t>& octets) {
 
 bool ox::bChargeModele(IModele* modele, const std::vector<uint8_t>& octets) {
   if (!modele) return false;
-  TamponModele tampon;
+  ox::TamponModule tampon;
   tampon.Alloue(uint32_t(octets.size()));
   if (!octets.empty()) {
     if (!tampon.pDonnees) return false;

@@ -12,6 +12,7 @@
 #include "core/streams/memory_stream.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
+#include "draw/context/drawing_module_request.h"
 #include "draw/fills/fill.h"
 #include "draw/styles/versioned_record.h"
 
@@ -84,8 +85,10 @@ void CImageCadre::SetSource(IImagePeintre* image) {
 void CImageCadre::SetImage(const CValeur* valeur) {
   SetSource(nullptr);
   if (!valeur) return;
-  // TODO(draw): have the drawing module make the image object from the value; until then the frame has
-  // no picture and draws nothing.
+  IImagePeintre* image = pclCreeImageDepuisValeur(*valeur);
+  if (!image) return;
+  SetSource(image);
+  image->nLibere();  // the frame holds its own reference
 }
 
 void CImageCadre::Copie(const CImageCadre& autre) {

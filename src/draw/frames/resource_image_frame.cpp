@@ -7,6 +7,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
+#include "draw/services/library_module.h"
 #include "draw/styles/versioned_record.h"
 
 namespace {
@@ -15,13 +16,6 @@ constexpr uint32_t kDisplayScaledCentred = 0x200006;
 constexpr int32_t kMaximumStripStates = 5;
 constexpr int32_t kReferenceDpi = 96;
 constexpr int32_t kHoverState = 4, kPressedState = 1;
-
-HINSTANCE hInstanceBibliotheque() {
-  HMODULE module = nullptr;
-  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                     reinterpret_cast<const wchar_t*>(&hInstanceBibliotheque), &module);
-  return module;
-}
 }  // namespace
 
 CCadreImageRessource::CCadreImageRessource() : CCadre(ox::kFrameRaised3D) {

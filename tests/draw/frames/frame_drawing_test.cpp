@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bridge/context/application_context.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "draw/context/drawing_context.h"
@@ -125,6 +126,17 @@ TEST_F(FrameDrawingTest, DoubleBevelsHaveTwoLinesASide) {
   EXPECT_EQ(bitmap.Pixel(30, 10), kSecond);
   EXPECT_EQ(bitmap.Pixel(30, 12), RGB(255, 64, 64));
   EXPECT_EQ(bitmap.Pixel(30, 11), kWhite) << "no inner halves";
+
+  // A stored width other than 1 widens each half: the inner half, one pixel in, covers all but the outer's
+  // first pixel.
+  bitmap.Fill(kWhite);
+  CCadre wide;
+  Prepare(wide, ox::kFrameSunken3D, 2);
+  Draw(wide, RECT{10, 10, 50, 50});
+  EXPECT_EQ(bitmap.Pixel(10, 30), kSecond);
+  EXPECT_EQ(bitmap.Pixel(11, 30), RGB(0, 0, 191));
+  EXPECT_EQ(bitmap.Pixel(12, 30), RGB(0, 0, 191));
+  EXPECT_EQ(bitmap.Pixel(13, 30), kBack);
 }
 
 TEST_F(FrameDrawingTest, LinesGradientsAndRoundedKinds) {
@@ -141,6 +153,19 @@ TEST_F(FrameDrawingTest, LinesGradientsAndRoundedKinds) {
   const COLORREF top = bitmap.Pixel(120, 10), low = bitmap.Pixel(120, 109);
   EXPECT_GT(GetRValue(top), 200) << "nearly white at the top";
   EXPECT_LT(GetRValue(low), 10) << "the background colour at the bottom";
+
+  // Without a background colour the gradient fades into the face colour, or into black when the host asks.
+  CCadre faded;
+  Prepare(faded, ox::kFrameGradient);
+  faded.nCouleurFond = 0xFFFFFFFF;
+  Draw(faded, RECT{150, 10, 160, 110});
+  EXPECT_NEAR(GetGValue(bitmap.Pixel(155, 109)), GetGValue(GetSysColor(COLOR_BTNFACE)), 8) << "the face colour";
+  ASSERT_NE(CContexteApplication::pclCree(), nullptr);
+  gpclContexteApplication->nValeurHote6 = 1;
+  Draw(faded, RECT{150, 10, 160, 110});
+  gpclContexteApplication->nLibereReference();
+  EXPECT_LT(GetRValue(bitmap.Pixel(155, 109)), 10) << "black at the bottom";
+  EXPECT_GT(GetRValue(bitmap.Pixel(155, 10)), 200);
 
   CCadre rounded;
   Prepare(rounded, ox::kFrameRoundedClipped);

@@ -2,11 +2,16 @@
 // the margins scale with the resolution.
 #include <gtest/gtest.h>
 
+#include "bridge/support/test_vm_services.h"
+#include "bridge/values/value.h"
+#include "bridge/vm/vm_string.h"
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
+#include "draw/context/drawing_module_request.h"
 #include "draw/fills/fill.h"
 #include "draw/frames/frame_style.h"
 #include "draw/frames/nine_zone_image.h"
+#include "draw/services/module_buffer.h"
 #include "frame_fixture.h"
 
 namespace ox::test {
@@ -163,6 +168,39 @@ TEST_F(NineZoneTest, SourceTakesTheCompanionAndImageValueWithoutModuleLeavesNone
   frame.SetImage(nullptr);
   EXPECT_EQ(frame.pclGetSource(), nullptr);
   EXPECT_EQ(frame.nCouleurCentre(0, 0), 0u);
+}
+
+// A value holding the bytes of a picture file becomes the frame's picture; a value that names no file, or
+// whose bytes are no picture, leaves the frame without one.
+TEST_F(NineZoneTest, ImageValueBecomesThePicture) {
+  Allocateur();
+  ox::TamponModule png;
+  ASSERT_TRUE(picture->bSauveTampon(&png, kImageFormatMemory));
+  CChaineVMA bytes;
+  bytes.nAffecte(reinterpret_cast<const char*>(png.pOctets()), png.nTaille);
+  CValeur value;
+  value.SetType28(bytes);
+  RemplaceSourceModuleDessin(&HostDrawingModule);
+  CImageCadre frame;
+  frame.SetMarges(kMargin, kMargin, kMargin, kMargin);
+  frame.SetEtats(2, 1, 1, 0);
+  frame.SetImage(&value);
+  ASSERT_NE(frame.pclGetSource(), nullptr);
+  Draw(frame, kCell, kCell);
+  EXPECT_EQ(bitmap.Pixel(25, 25), kSecondCentre) << "the second cell of the decoded picture";
+  EXPECT_EQ(bitmap.Pixel(11, 11), kCorner);
+
+  CValeur missing;
+  missing.SetChaine(L"no such picture.png");
+  frame.SetImage(&missing);
+  EXPECT_EQ(frame.pclGetSource(), nullptr);
+  CChaineVMA junk;
+  junk.nAffecte("not a picture", 13);
+  CValeur garbage;
+  garbage.SetType28(junk);
+  frame.SetImage(&garbage);
+  EXPECT_EQ(frame.pclGetSource(), nullptr);
+  RemplaceSourceModuleDessin(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#include "draw/services/anchoring_by_kind.h"
+
+namespace {
+// Which of the control's four anchoring queries a kind of change asks (1 to 4).
+int32_t nRequeteAncrage(uint32_t genre) {
+  switch (genre) {
+    case ox::kChangementAncrage1:
+      return 1;
+    case ox::kChangementAncrage2:
+      return 2;
+    case ox::kChangementAncrage3:
+      return 3;
+    default:
+      return 4;
+  }
+}
+
+bool bSuitChangement(CChamp* /*champ*/, int32_t /*requete*/) {
+  // TODO(base): ask the control's anchoring query of that number; until the control answers them, no control
+  // follows a change by kind and nothing is applied.
+  return false;
+}
+}  // namespace
+
+int32_t nAncrageSelonGenre(CChamp* champ, const void* changement) {
+  if (!champ || !changement) return 0;
+  const uint32_t genre = static_cast<const uint32_t*>(changement)[ox::kMotGenreChangement];
+  if (!bSuitChangement(champ, nRequeteAncrage(genre))) return 0;
+  // TODO(base): apply the record through the control's anchoring (`CChamp::AppliqueAncrage`) and answer its
+  // result.
+  return 0;
+}
+
+void AppliqueAncrageGenre(CChamp* champ, const void* valeurs) {
+  if (!champ || !valeurs || !bSuitChangement(champ, 1)) return;
+  // TODO(base): build the change record (`CChangementAncrage`) from the values and run it through
+  // `nAncrageSelonGenre`.
+}
