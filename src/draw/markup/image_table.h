@@ -1,4 +1,5 @@
-// The pictures that the marked-up texts of a window show, by index.
+// The pictures that the marked-up texts of a window show: pictures set at an index by the window's code, and
+// pictures named in the texts themselves, loaded on first use and kept for later drawings.
 #ifndef DRAW_MARKUP_IMAGE_TABLE_H_
 #define DRAW_MARKUP_IMAGE_TABLE_H_
 
@@ -9,15 +10,43 @@
 #include <string>
 #include <vector>
 
+#include <ox220obj/abi.h>
+
 class CContexteDessin;
+class CParamImage;
+class CParamImagePartage;
 class IImagePeintre;
 
 namespace ox {
 // Entries that are never drawn by index (pictures loaded by name).
 constexpr int32_t kGenreParNom = 2;
+// Names of this prefix (compared with case) are the number of a picture resource of the library.
+inline constexpr wchar_t kPrefixeRessource[] = L"RES:";
+
+// What a picture is loaded or stored with.
+struct DemandeImage {
+  const wchar_t* nom = nullptr;
+  int32_t indice = 0;
+  // The strip of sub-pictures: columns, rows.
+  int32_t colonnes = 1;
+  int32_t lignes = 1;
+  int32_t bOption = 0;  // sets the display parameters' option
+  int32_t genre = 0;
+  // Handed to the loader by name: the scale class of the window's resolution, and whether the picture may be
+  // scaled.
+  OXMOT valeur1 = 0;
+  OXMOT valeur2 = 0;
+};
+
+// A picture named in a text: its image source, its name, the window's scale class and whether it may be scaled.
+struct DescriptionImageNommee {
+  void* source = nullptr;
+  const wchar_t* nom = nullptr;
+  int32_t classeDpi = 0;
+  int32_t bAdaptable = 0;
+};
 }  // namespace ox
 
-// A table of pictures of the drawing module, each cut into a strip of columns by rows of sub-pictures.
 class CTableImagesFenetre {
  public:
   CTableImagesFenetre() = default;
@@ -25,25 +54,42 @@ class CTableImagesFenetre {
   CTableImagesFenetre& operator=(const CTableImagesFenetre&) = delete;
   ~CTableImagesFenetre();
 
-  // Stores the image (taking over the caller's reference) at the index, growing the table with empty entries.
-  bool SetImage(IImagePeintre* image, int32_t index, int32_t columns, int32_t rows, const wchar_t* name, int32_t kind);
+  // Loads the picture the request names and stores it at the request's index; false, with the table
+  // unchanged, when nothing was loaded.
+  bool bCharge(void* source, const ox::DemandeImage& demande);
+  // Stores the image (taking over the caller's reference) at the request's index, growing the table with empty
+  // entries; the entry there before is released.
+  bool SetImage(IImagePeintre* image, const ox::DemandeImage& demande);
+  // The image of the last entry of that name, with its display parameters (no reference added); loaded at the
+  // end of the table when there is none. Null when it cannot be loaded.
+  IImagePeintre* pclCherche(const ox::DescriptionImageNommee& description, CParamImage** parametres);
   // Releases and removes the last entry of that name.
   void Supprime(const wchar_t* name);
-  // Draws (or, with a null rectangle, measures) sub-picture `picture` (from 1) of the entry; answers the
-  // sub-picture's width, 0 for an unknown index, an entry of kind 2 or an entry without image.
-  int32_t nDessineIndice(CContexteDessin* ctx, const RECT* rect, int32_t index, int32_t picture, int32_t* height);
+  // Draw (or, with a null rectangle, measure) a picture found by name (its first sub-picture), or sub-picture
+  // `picture` (from 1) of the entry at an index; answer the sub-picture's width, 0 for an unknown index, an
+  // entry of kind 2 (by index) or an entry without image. With `rendu`, a picture with a renderer of its own
+  // draws itself.
+  int32_t nDessineNom(CContexteDessin* ctx, const RECT* rect, const ox::DescriptionImageNommee& description,
+                      int32_t* height, bool rendu = false);
+  int32_t nDessineIndice(CContexteDessin* ctx, const RECT* rect, int32_t index, int32_t picture, int32_t* height,
+                         bool rendu = false);
+  // The display parameters of the entry at an index, or null.
+  CParamImage* pclParametres(int32_t index);
   int32_t nNombre() const { return int32_t(m_entries.size()); }
 
  private:
   struct Entree {
     IImagePeintre* image = nullptr;
-    int32_t columns = 1;
-    int32_t rows = 1;
+    CParamImagePartage* parametres = nullptr;
     std::wstring name;
     bool named = false;
     int32_t kind = 0;
   };
   static void Libere(Entree& entry);
+  static CParamImagePartage* pclNouveauxParametres(const ox::DemandeImage& demande);
+  void Range(IImagePeintre* image, CParamImagePartage* parametres, const ox::DemandeImage& demande);
+  static int32_t nDessineEntree(CContexteDessin* ctx, const RECT* rect, Entree& entry, int32_t picture, int32_t* height,
+                                bool rendu);
   std::vector<Entree> m_entries;
 };
 

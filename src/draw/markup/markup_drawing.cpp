@@ -10,9 +10,13 @@
 #include <algorithm>
 #include <string>
 
+#include <ox220obj/vm_runtime.h>
+
+#include "bridge/context/application_context.h"
 #include "core/colours/colour.h"
 #include "draw/context/drawing_context.h"
 #include "draw/fills/fill.h"
+#include "draw/images/image_parameters.h"
 #include "draw/markup/image_table.h"
 #include "draw/markup/markup_reading.h"
 #include "draw/text/forced_charset.h"
@@ -52,6 +56,23 @@ RectPeintre VersPeintre(const RECT& r) { return RectPeintre{r.left, r.top, r.rig
 // Reads the closing character of an item when it is there.
 void SauteSi(const wchar_t*& p, wchar_t c) {
   if (*p == c) ++p;
+}
+
+constexpr uint32_t kMasqueModeAffichage = 0xFFFF;
+
+// Pictures of these kinds may be scaled to the window's resolution.
+bool bNomImageAdaptable(const std::wstring& name) {
+  const size_t point = name.rfind(L'.');
+  if (point == std::wstring::npos) return false;
+  const wchar_t* extension = name.c_str() + point;
+  return _wcsicmp(extension, L".png") == 0 || _wcsicmp(extension, L".ico") == 0;
+}
+
+// The source through which the runtime resolves the names of pictures.
+void* pclSourceImages() {
+  // TODO(windows): the window's runtime link answers it first.
+  if (!gpclContexteApplication || !gpclContexteApplication->pclRuntimeVM) return nullptr;
+  return reinterpret_cast<void*>(gpclContexteApplication->pclRuntimeVM->nGetValeurImages());
 }
 }  // namespace
 
@@ -351,24 +372,50 @@ void CDessinTexteBalise::Interprete(const wchar_t* text, int32_t mode, int32_t* 
         const std::wstring item(p, close);
         p = close + 1;
         const wchar_t* q = item.c_str();
+        int32_t modeAffichage = -1, reglage = -1;
+        // The number reader stops before its terminator: the comma that ends each value is passed here, or
+        // a picture with a display mode would never be reached.
         if (*q == L'M') {
           ++q;
-          ox::nLitNombre(q, -1, L',');
+          modeAffichage = ox::nLitNombre(q, -1, L',');
+          SauteSi(q, L',');
         }
         if (*q == L'T') {
           ++q;
-          ox::nLitNombre(q, -1, L',');
+          reglage = ox::nLitNombre(q, -1, L',');
+          SauteSi(q, L',');
         }
         int32_t width = 0, height = 0;
-        if (*q == L'N') {
-          // TODO(bridge): pictures named in texts load through the context's loader by name; until
-          // then a named picture draws nothing and takes no room.
+        const RECT place{m_x, m_y, m_x + 1, m_y + 1};
+        const RECT* target = painting && draw ? &place : nullptr;
+        if (*q == L'N' && m_images) {
+          const wchar_t* start = q + 1;
+          const wchar_t* open = wcschr(start, L'[');
+          const std::wstring name(start, open ? open : start + wcslen(start));
+          ox::DescriptionImageNommee description;
+          description.source = pclSourceImages();
+          description.nom = name.c_str();
+          // TODO(windows): the window's scale class of its resolution, and its asking for scaled pictures.
+          description.bAdaptable = bNomImageAdaptable(name) ? 1 : 0;
+          width = m_images->nDessineNom(m_ctx, target, description, &height, m_renduImage);
         } else if (*q >= L'0' && *q <= L'9' && m_images) {
           const int32_t index = int32_t(wcstol(q, const_cast<wchar_t**>(&q), 10));
           int32_t picture = 1;
           if (*q == L'[') picture = std::max<int32_t>(int32_t(wcstol(q + 1, nullptr, 10)), 1);
-          const RECT place{m_x, m_y, m_x + 1, m_y + 1};
-          width = m_images->nDessineIndice(m_ctx, painting && draw ? &place : nullptr, index, picture, &height);
+          // The item's display mode and setting hold for this drawing only.
+          CParamImage* parametres = target ? m_images->pclParametres(index) : nullptr;
+          const uint32_t optionsAvant = parametres ? parametres->nGetOptions() : 0;
+          const int32_t genreAvant = parametres ? parametres->nGetGenre() : 0;
+          if (parametres && modeAffichage != -1) {
+            parametres->SetOptions((optionsAvant & ~kMasqueModeAffichage) |
+                                   (uint32_t(modeAffichage) & kMasqueModeAffichage));
+            if (reglage != -1) parametres->SetGenre(reglage);
+          }
+          width = m_images->nDessineIndice(m_ctx, target, index, picture, &height, m_renduImage);
+          if (parametres) {
+            parametres->SetOptions(optionsAvant);
+            parametres->SetGenre(genreAvant);
+          }
         }
         m_x += width;
         itemHeight = height;
@@ -427,6 +474,7 @@ void CDessinTexteBalise::Interprete(const wchar_t* text, int32_t mode, int32_t* 
         if (cellText.find(ox::kEchappement) != std::wstring::npos) {
           CDessinTexteBalise inner(&m_style, cellText.c_str());
           inner.m_images = m_images;
+          inner.m_renduImage = m_renduImage;
           if (right >= 0) {
             inner.m_fondCellule = true;
             inner.m_rectFondCellule = cell;

@@ -77,6 +77,8 @@ class CDessinTexteBalise {
     m_nombreObjets = count;
   }
   void SetCoupure(bool on) { m_coupure = on; }
+  // Pictures that have a renderer of their own draw themselves.
+  void SetRenduImage(bool on) { m_renduImage = on; }
   void SetCoupureCellule(bool on, const RECT& cell) {
     m_coupureCellule = on;
     m_rectCellule = cell;
@@ -112,6 +114,7 @@ class CDessinTexteBalise {
   CStyleTexte* m_styleAppelant;
   CContexteDessin* m_ctx = nullptr;
   CTableImagesFenetre* m_images = nullptr;
+  bool m_renduImage = false;
   void* const* m_objets = nullptr;
   int32_t m_nombreObjets = 0;
   int32_t m_x = 0;

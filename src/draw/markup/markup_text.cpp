@@ -35,11 +35,12 @@ void ParcourtBalises(const wchar_t* text, bool readCellsAndFonts, Run&& run, Pic
         std::wstring item(p, close);
         p = close + 1;
         const wchar_t* q = item.c_str();
-        if (*q == L'M') ++q, ox::nLitNombre(q, -1, L',');
-        if (*q == L'T') ++q, ox::nLitNombre(q, -1, L',');
+        if (*q == L'M') ++q, ox::nLitNombre(q, -1, L','), q += *q == L',';
+        if (*q == L'T') ++q, ox::nLitNombre(q, -1, L','), q += *q == L',';
         if (*q == L'N') {
+          // The item ends at the first "]", which closes the "[]" after the name.
           std::wstring name(q + 1);
-          if (name.size() >= 2 && name.compare(name.size() - 2, 2, L"[]") == 0) name.resize(name.size() - 2);
+          if (const size_t open = name.find(L'['); open != std::wstring::npos) name.resize(open);
           picture(name);
         } else {
           wchar_t* end = nullptr;

@@ -5,10 +5,17 @@
 #include <string>
 #include <vector>
 
+#include <utility>
+
+#include "bridge/context/application_context.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "draw/context/drawing_context.h"
+#include "draw/context/drawing_module_request.h"
 #include "draw/frames/frame_fixture.h"
+#include "draw/images/image_parameters.h"
 #include "draw/markup/image_table.h"
 #include "draw/markup/markup_drawing.h"
+#include "draw/services/module_buffer.h"
 
 namespace {
 
@@ -56,7 +63,7 @@ TEST_F(MarkupDrawing, ColourFontPictureAndLinkPaintInsideTheMeasuredBox) {
   ASSERT_NE(picture, nullptr);
   picture->nAjouteReference();  // the table takes one reference
   CTableImagesFenetre table;
-  table.SetImage(picture, 0, 1, 1, nullptr, 0);
+  table.SetImage(picture, ox::DemandeImage{});
 
   CStyleTexte style;
   LOGFONTW font = {};
@@ -120,6 +127,91 @@ TEST_F(MarkupDrawing, RectangleItemCoversItsCoordinatesPlusOne) {
   EXPECT_EQ(red.top, 60);
   EXPECT_EQ(red.right, 71);
   EXPECT_EQ(red.bottom, 71);
+}
+
+// A picture named in a text is loaded once per table, from a file or from the library's resources, drawn where
+// the item stands and given up with the text's pictures; a numbered item's display mode lasts one drawing.
+TEST_F(MarkupDrawing, NamedPicturesLoadOnceAndLeaveWithTheirText) {
+  if (!painter) GTEST_SKIP() << "no drawing module";
+  IImagePeintre* picture = Picture(10, 8, [](IPeintre* p) {
+    DescBrosse brush{};
+    brush.nTaille = sizeof brush;
+    brush.nStyle = ox::kBrushFilled;
+    brush.nCouleur = kGreen;
+    brush.nAlpha = ox::kOpaque;
+    const RectPeintre all{0, 0, 10, 8};
+    p->Rectangle(&brush, nullptr, &all);
+  });
+  ASSERT_NE(picture, nullptr);
+  ox::TamponModule png;
+  ASSERT_TRUE(picture->bSauveTampon(&png, ox::kImageFormatMemory));
+  wchar_t folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring path = std::wstring(folder) + L"ox_markup_named.png";
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  DWORD written = 0;
+  WriteFile(file, png.pDonnees, png.nTaille, &written, nullptr);
+  CloseHandle(file);
+
+  ASSERT_NE(CContexteApplication::pclCree(), nullptr);
+  ox::RemplaceSourceModuleDessin(&ox::test::HostDrawingModule);
+  HMODULE module = std::exchange(ghModuleBibliotheque, GetModuleHandleW(nullptr));
+  {
+    CTableImagesFenetre table;
+    CStyleTexte style;
+    style.SetRect(RECT{20, 20, 380, 120});
+    const std::wstring text =
+        L"\x1B"
+        L"BN" +
+        path +
+        L"[]\x1B"
+        L"BN" +
+        path +
+        L"[]\x1B"
+        L"BNRES:7263[]";
+    CContexteDessin ctx(bitmap.Dc(), POINT{}, 0);
+    ctx.pclPeintreExterne = painter;
+    CDessinTexteBalise drawer(&style, text.c_str());
+    drawer.SetTableImages(&table);
+    drawer.Dessine(&ctx, 0, 0, nullptr);
+    EXPECT_EQ(table.nNombre(), 2) << "one entry for the file, one for the resource";
+    const RECT green = BoxOf(bitmap, kGreen, 400, 300);
+    EXPECT_EQ(green.left, 20);
+    EXPECT_EQ(green.right, 40) << "the file's picture twice";
+    EXPECT_EQ(green.bottom - green.top, 8);
+    const RECT icons = BoxOf(bitmap, RGB(30, 100, 200), 400, 300);  // the first icon's lines onwards
+    EXPECT_EQ(icons.left, 40 + 5) << "the strip of the resource follows";
+    EXPECT_EQ(table.nDessineIndice(&ctx, nullptr, 0, 1, nullptr), 0) << "named entries are not drawn by index";
+
+    drawer.LibereImages(text.c_str());
+    EXPECT_EQ(table.nNombre(), 0);
+    EXPECT_EQ(table.nDessineNom(nullptr, nullptr, ox::DescriptionImageNommee{nullptr, L"no such.png"}, nullptr), 0);
+    EXPECT_EQ(table.nNombre(), 0) << "a picture that does not load adds nothing";
+
+    picture->nAjouteReference();  // the table takes one reference
+    ox::DemandeImage at2;
+    at2.indice = 2;
+    at2.colonnes = 2;
+    ASSERT_TRUE(table.SetImage(picture, at2));
+    EXPECT_EQ(table.nNombre(), 3);
+    EXPECT_EQ(table.nDessineIndice(&ctx, nullptr, 1, 1, nullptr), 0) << "an empty entry";
+    const uint32_t options = table.pclParametres(2)->nGetOptions();
+    CDessinTexteBalise numbered(&style,
+                                L"\x1B"
+                                L"BM3,T6,2[2]");
+    numbered.SetTableImages(&table);
+    int32_t width = 0, height = 0;
+    numbered.Mesure(bitmap.Dc(), &width, &height);
+    EXPECT_EQ(width, 5) << "one of the two sub-pictures";
+    numbered.Dessine(&ctx, 0, 0, nullptr);
+    EXPECT_EQ(table.pclParametres(2)->nGetOptions(), options);
+    EXPECT_EQ(table.pclParametres(2)->nGetGenre(), 2);
+  }
+  ghModuleBibliotheque = module;
+  ox::RemplaceSourceModuleDessin(nullptr);
+  gpclContexteApplication->nLibereReference();
+  DeleteFileW(path.c_str());
 }
 
 }  // namespace
