@@ -47,19 +47,25 @@ RECT BoxOf(const ox::test::Bitmap& bitmap, COLORREF colour, int width, int heigh
   return box;
 }
 
-class MarkupDrawing : public ox::test::PainterTest {};
+class MarkupDrawing : public ox::test::PainterTest {
+ protected:
+  // A picture of one colour.
+  IImagePeintre* Solid(int width, int height, COLORREF colour) {
+    return Picture(width, height, [=](IPeintre* p) {
+      DescBrosse brush{};
+      brush.nTaille = sizeof brush;
+      brush.nStyle = ox::kBrushFilled;
+      brush.nCouleur = colour;
+      brush.nAlpha = ox::kOpaque;
+      const RectPeintre all{0, 0, width, height};
+      p->Rectangle(&brush, nullptr, &all);
+    });
+  }
+};
 
 TEST_F(MarkupDrawing, ColourFontPictureAndLinkPaintInsideTheMeasuredBox) {
   if (!painter) GTEST_SKIP() << "no drawing module";
-  IImagePeintre* picture = Picture(12, 12, [](IPeintre* p) {
-    DescBrosse brush{};
-    brush.nTaille = sizeof brush;
-    brush.nStyle = ox::kBrushFilled;
-    brush.nCouleur = kRed;
-    brush.nAlpha = ox::kOpaque;
-    const RectPeintre all{0, 0, 12, 12};
-    p->Rectangle(&brush, nullptr, &all);
-  });
+  IImagePeintre* picture = Solid(12, 12, kRed);
   ASSERT_NE(picture, nullptr);
   picture->nAjouteReference();  // the table takes one reference
   CTableImagesFenetre table;
@@ -133,15 +139,7 @@ TEST_F(MarkupDrawing, RectangleItemCoversItsCoordinatesPlusOne) {
 // the item stands and given up with the text's pictures; a numbered item's display mode lasts one drawing.
 TEST_F(MarkupDrawing, NamedPicturesLoadOnceAndLeaveWithTheirText) {
   if (!painter) GTEST_SKIP() << "no drawing module";
-  IImagePeintre* picture = Picture(10, 8, [](IPeintre* p) {
-    DescBrosse brush{};
-    brush.nTaille = sizeof brush;
-    brush.nStyle = ox::kBrushFilled;
-    brush.nCouleur = kGreen;
-    brush.nAlpha = ox::kOpaque;
-    const RectPeintre all{0, 0, 10, 8};
-    p->Rectangle(&brush, nullptr, &all);
-  });
+  IImagePeintre* picture = Solid(10, 8, kGreen);
   ASSERT_NE(picture, nullptr);
   ox::TamponModule png;
   ASSERT_TRUE(picture->bSauveTampon(&png, ox::kImageFormatMemory));
