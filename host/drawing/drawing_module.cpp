@@ -7,6 +7,7 @@
 #include <ox220obj/drawing_module.h>
 #include <ox220obj/module_manager.h>
 
+#include "border_elements.h"
 #include "drawing.h"
 #include "image_module.h"
 #include "model_module.h"
@@ -36,6 +37,7 @@ class DrawingModule final : public IFabriquePeintre {
     return dc != nullptr ? new Painter(dc, second, flags, nullptr) : nullptr;
   }
   IImagePeintre* OXSTDCALL pclCreeImage(uint32_t) override { return new Picture; }
+  IClasseElement* OXSTDCALL pclGetClasse(const wchar_t* key, int32_t) override { return BorderElementClass(key); }
 
  private:
   ~DrawingModule() { --liveModules; }
@@ -55,7 +57,7 @@ long LiveModuleObjects() { return liveModules; }
 
 long LiveDrawingObjects() {
   return Painter::Live() + Picture::Live() + Font::Live() + TextLayout::Live() + LiveModuleObjects() +
-         LiveModelObjects() + LiveImageModules();
+         LiveModelObjects() + LiveImageModules() + LiveBorderElements();
 }
 
 void RegisterDrawingLeakCounters(void (*registrar)(const char* name, long (*count)())) {
@@ -66,6 +68,7 @@ void RegisterDrawingLeakCounters(void (*registrar)(const char* name, long (*coun
   registrar("host drawing modules", &LiveModuleObjects);
   registrar("host models", &LiveModelObjects);
   registrar("host image modules", &LiveImageModules);
+  registrar("host border elements", &LiveBorderElements);
 }
 
 }  // namespace ox::host

@@ -1,8 +1,13 @@
-// The image module "MainIMG": pictures made from bitmaps for the library's caches of system-coloured bitmaps.
-// Each request gives a module object, released by its holder.
+// The image module "MainIMG": pictures made from bitmaps for the library's caches of system-coloured bitmaps, and
+// pictures loaded by name or from bytes for the application context's loaders. Each request gives a module object,
+// released by its holder. The stand-in host knows no control's picture source: a name given with one is read as a
+// path of the file system, as a name without one.
 #include <windows.h>
 
+#include <stdio.h>
+
 #include <atomic>
+#include <string>
 
 #include <ox220obj/image_module.h>
 #include <ox220obj/module_manager.h>
@@ -15,6 +20,57 @@ namespace ox::host {
 namespace {
 
 std::atomic<long> liveImageModules{0};
+std::atomic<long> liveLoadedPictures{0};
+
+// A picture loaded by name: the picture of the drawing module, the flags it was given and where it shows.
+class LoadedPicture final : public IImageChargee {
+ public:
+  explicit LoadedPicture(Picture* picture) : picture_(picture) { ++liveLoadedPictures; }
+  LoadedPicture(const LoadedPicture&) = delete;
+  LoadedPicture& operator=(const LoadedPicture&) = delete;
+
+  int32_t OXSTDCALL nLibere() override {
+    const int32_t left = --references_;
+    if (left == 0) delete this;
+    return left;
+  }
+  void OXSTDCALL AppliqueDrapeaux(uint32_t flags) override { flags_ = flags; }
+  void OXSTDCALL SetRectangle(const RectPeintre* rect) override {
+    if (rect != nullptr) rectangle_ = *rect;
+  }
+  void OXSTDCALL GetTaille(int32_t* width, int32_t* height) override {
+    if (width != nullptr) *width = picture_->nGetLargeur();
+    if (height != nullptr) *height = picture_->nGetHauteur();
+  }
+
+ private:
+  ~LoadedPicture() {
+    picture_->nLibere();
+    --liveLoadedPictures;
+  }
+
+  std::atomic<int32_t> references_{1};
+  Picture* picture_;
+  uint32_t flags_ = 0;
+  RectPeintre rectangle_{};
+};
+
+// A picture of a file, or null.
+Picture* PictureOfFile(const wchar_t* name) {
+  if (name == nullptr || name[0] == 0) return nullptr;
+  auto* picture = new Picture;
+  if (picture->bChargeFichier(name, nullptr)) return picture;
+  picture->nLibere();
+  return nullptr;
+}
+
+Picture* PictureOfBytes(const void* bytes, uint32_t size) {
+  if (bytes == nullptr || size == 0) return nullptr;
+  auto* picture = new Picture;
+  if (picture->bChargeMemoire(bytes, size, ox::kImageFormatMemory)) return picture;
+  picture->nLibere();
+  return nullptr;
+}
 
 // The module object of one request; the application context keeps it and releases it.
 class ImageModule final : public IModuleImage {
@@ -24,6 +80,26 @@ class ImageModule final : public IModuleImage {
   ImageModule& operator=(const ImageModule&) = delete;
 
   void OXSTDCALL Libere() override { delete this; }
+  IImageChargee* OXSTDCALL pclChargeImage(const wchar_t* name, int32_t) override { return Loaded(PictureOfFile(name)); }
+  IImageChargee* OXSTDCALL pclChargeImageDrapeaux(const wchar_t* name, uint32_t flags, int32_t) override {
+    IImageChargee* loaded = Loaded(PictureOfFile(name));
+    if (loaded != nullptr) loaded->AppliqueDrapeaux(flags);
+    return loaded;
+  }
+  const wchar_t* OXSTDCALL pszChargeOctets(const void* bytes, uint32_t size) override {
+    return Described(PictureOfBytes(bytes, size));
+  }
+  // The format number only tells where bytes come from: every format is recognised from the bytes themselves.
+  const wchar_t* OXSTDCALL pszChargeBloc(const void* block, uint32_t size, int32_t) override {
+    return Described(PictureOfBytes(block, size));
+  }
+  const wchar_t* OXSTDCALL pszChargeFichier(const wchar_t* name) override { return Described(PictureOfFile(name)); }
+  const wchar_t* OXSTDCALL pszChargeSource(void*, const wchar_t* name) override {
+    return Described(PictureOfFile(name));
+  }
+  IImageChargee* OXSTDCALL pclChargeImageSource(void*, const wchar_t* name, uint32_t flags, CXError*) override {
+    return pclChargeImageDrapeaux(name, flags, 0);
+  }
   // A picture of this module never changes once made, so owners may share it.
   int32_t OXSTDCALL nRefusePartage() override { return 0; }
   IImagePeintre* OXSTDCALL pclCreeImageBitmap(HBITMAP bitmap) override {
@@ -37,6 +113,19 @@ class ImageModule final : public IModuleImage {
 
  private:
   ~ImageModule() { --liveImageModules; }
+
+  static IImageChargee* Loaded(Picture* picture) { return picture != nullptr ? new LoadedPicture(picture) : nullptr; }
+  // The description of a loaded picture: its format and size, as "PNG 20 x 10"; the picture is let go.
+  const wchar_t* Described(Picture* picture) {
+    if (picture == nullptr) return nullptr;
+    wchar_t text[64];
+    swprintf(text, 64, L"%ls %d x %d", picture->pszGetFormat(), picture->nGetLargeur(), picture->nGetHauteur());
+    picture->nLibere();
+    description_ = text;
+    return description_.c_str();
+  }
+
+  std::wstring description_;
 };
 
 // The first number is the caller's own; the second is the interface's.
@@ -49,6 +138,6 @@ void* MakeImageModule(int32_t, int32_t second, CXError*) {
 
 }  // namespace
 
-long LiveImageModules() { return liveImageModules; }
+long LiveImageModules() { return liveImageModules + liveLoadedPictures; }
 
 }  // namespace ox::host

@@ -534,6 +534,12 @@ void Painter::SetStylo(const DescStylo* pen) {
   if (pen != nullptr) pen_ = *pen;
 }
 
+// The colour the painter would draw; the codes that draw nothing answer no colour.
+uint32_t Painter::nResoutCouleur(const uint32_t* code) {
+  if (code == nullptr) return kColourNone;
+  return ResolveColour(*code).value_or(kColourNone);
+}
+
 void Painter::SetOrigine(PointPeintre origin) { state_.origin = {origin.x, origin.y}; }
 
 void Painter::SetObjetsDessin(const DescStylo* pen, const DescBrosse* brush, IPolicePeintre* font) {

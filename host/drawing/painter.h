@@ -58,6 +58,7 @@ class Painter final : public IPeintre {
   void OXTHISCALL SetBrosse(const DescBrosse* pBrosse) override;
   void OXTHISCALL SetStylo(const DescStylo* pStylo) override;
   void OXTHISCALL Polyligne(const DescStylo* pStylo, const PointPeintre* pPoints, int32_t nPoints) override;
+  uint32_t OXTHISCALL nResoutCouleur(const uint32_t* pnCouleur) override;
   void OXTHISCALL SetOrigine(PointPeintre origine) override;
   void OXTHISCALL SetObjetsDessin(const DescStylo* pStylo, const DescBrosse* pBrosse, IPolicePeintre* pPolice) override;
   void OXTHISCALL Translate(double dX, double dY) override;

@@ -246,6 +246,28 @@ OXBOOL Picture::bRecadre(const RectPeintre* rect) {
   return OXTRUE;
 }
 
+IImagePeintre* Picture::pclCopie(int32_t) {
+  auto* copy = new Picture;
+  for (const auto& frame : frames_) {
+    std::unique_ptr<Surface> pixels = frame->Copy({0, 0, frame->Width(), frame->Height()});
+    if (pixels == nullptr) {
+      copy->nLibere();
+      return nullptr;
+    }
+    copy->frames_.push_back(std::move(pixels));
+  }
+  copy->delays_ = delays_;
+  copy->format_ = format_;
+  copy->current_ = current_;
+  copy->scale_ = scale_;
+  return copy;
+}
+
+OXBOOL Picture::bChargeDescriptionRessource(const void*, const DescRessourceImage* description) {
+  if (description == nullptr || description->nTaille < sizeof(DescRessourceImage)) return OXFALSE;
+  return bChargeRessource(nullptr, description->hModule, description->nIdentifiant, description->nType, 0);
+}
+
 IAnimationImage* Picture::pclGetAnimation() { return frames_.size() > 1 ? &animation_ : nullptr; }
 
 ISourceImages* Picture::pclGetSourceImages() { return frames_.size() > 1 ? &frameSource_ : nullptr; }
@@ -381,6 +403,11 @@ void PictureCompanion::DessineZone(HDC dc, const RectPeintre* source, const Rect
 
 void PictureCompanion::SetDestination(const RECT* rect) {
   if (rect != nullptr) destination_ = *rect;
+}
+
+void PictureCompanion::GetTaille(int32_t* width, int32_t* height) {
+  if (width != nullptr) *width = picture_.nGetLargeur();
+  if (height != nullptr) *height = picture_.nGetHauteur();
 }
 
 }  // namespace ox::host

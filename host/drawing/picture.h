@@ -60,6 +60,9 @@ class PictureCompanion final : public ICompagnonImage {
   void OXTHISCALL DessineZone(HDC hdc, const RectPeintre* pSource, const RectPeintre* pDestination,
                               IParamImage* pParametres) override;
   void OXTHISCALL SetDestination(const RECT* pRect) override;
+  void OXTHISCALL GetTaille(int32_t* pnLargeur, int32_t* pnHauteur) override;
+  // Every picture of this module is made of pixels.
+  OXBOOL OXTHISCALL bEstVectoriel() override { return OXFALSE; }
   RECT Destination() const { return destination_; }
 
  private:
@@ -106,6 +109,10 @@ class Picture final : public IImagePeintre {
   OXBOOL OXTHISCALL bChargeMemoire(const void* pOctets, uint32_t nTaille, int32_t nFormat) override;
   OXBOOL OXTHISCALL bSauveTampon(ITampon* pTampon, int32_t nFormat) override;
   OXBOOL OXTHISCALL bRecadre(const RectPeintre* pRect) override;
+  IImagePeintre* OXTHISCALL pclCopie(int32_t nZero) override;
+  // Every picture of this module is made of pixels.
+  OXBOOL OXTHISCALL bEstVectorielle() override { return OXFALSE; }
+  OXBOOL OXTHISCALL bChargeDescriptionRessource(const void* pZero, const DescRessourceImage* pDescription) override;
   IAnimationImage* OXTHISCALL pclGetAnimation() override;
   ISourceImages* OXTHISCALL pclGetSourceImages() override;
   OXBOOL OXTHISCALL bChargeFlux(IXStream* pFlux, int32_t nFormat) override;

@@ -69,7 +69,12 @@ class IPeintre {
   OX_RESERVED_1(OXTHISCALL);  // 39 to 47
   OX_SLOT(48)
   virtual void OXTHISCALL Polyligne(const DescStylo* pStylo, const PointPeintre* pPoints, int32_t nPoints) = 0;
-  OX_RESERVED_2(OXTHISCALL);  // 49, 50
+  // The plain colour (0x00BBGGRR) of a stored colour code that is not plain: a system colour, the default colour
+  // or no colour, as the painter draws it. The library calls it the painter's fiftieth operation: the painter's
+  // operations are numbered from 0 (0 adds a reference, 1 releases, 3 draws a line, 48 a polyline), so the
+  // fiftieth is slot 49; 49 and 50 are both free of other known operations, and the ordinal decides.
+  OX_SLOT(49) virtual uint32_t OXTHISCALL nResoutCouleur(const uint32_t* pnCouleur) = 0;
+  OX_RESERVED_1(OXTHISCALL);  // 50
   OX_SLOT(51) virtual void OXTHISCALL SetOrigine(PointPeintre origine) = 0;
   OX_RESERVED_4(OXTHISCALL);  // 52 to 55
   // The current drawing objects: pen, brush and font object (each may be null).

@@ -1,8 +1,17 @@
 // IImagePeintre: an image object of the drawing module (pictures, bitmaps, animated pictures), with the surface
-// that gives its device context, its animation object and its frame source. The host's drawing module
-// implements them; the library (draw/, controls/media/) calls them. Calling convention: thiscall (the module's
-// member calls). Slots 0 to 39, 57 and 58 of IImagePeintre are the module's; the operations it names without a
-// number are allotted from 40 on, and the slots of the small objects are all our choice except the destination's 6.
+// that gives its device context, its bitmap part, its animation object and its frame source. The host's drawing
+// module implements them; the library (draw/, bridge/, controls/media/) calls them. Calling convention: thiscall
+// (the module's member calls).
+//
+// Slot numbers. The module's own numbers are kept: 0, 1, 6, 9, 10, 15, 16, 18, 35, 39, 45, 49, 55, 57 and 58 of
+// IImagePeintre, and 6, 7 and 54 of its bitmap part. The operations that the module names without a number are
+// our choice, from 40 on, in the slots that no known number takes. Two of our earlier choices (a stream at 49, a
+// crop at 45) stood where the module's numbers for the scalability answer and the copy are: they moved to the
+// module's stream slot (9) and to 42. The scalability answers were read two ways: 54 is the bitmap part's, not
+// the image's, whose 54 loads through a control's picture source; so both numbers live, one on each object.
+// Slot 18 is one object read three ways (the bitmap part of the scalability test, the first frame whose size a
+// loader answers, the companion that takes a destination rectangle): the bitmap part of the picture, null for
+// a picture that has none; for a still picture its frame is the picture itself.
 #ifndef OX220OBJ_PAINTER_IMAGE_H
 #define OX220OBJ_PAINTER_IMAGE_H
 
@@ -21,7 +30,17 @@ namespace ox {
 inline constexpr wchar_t kImageResourceType[] = L"RT_IIMAGE";
 inline constexpr int32_t kImageResourceBitmap = 2;  // the type argument for a bitmap resource
 inline constexpr int32_t kImageFormatMemory = 2;    // the format of images loaded from memory
+inline constexpr int32_t kImageFormatStream = 3;    // the format of images loaded from a stream wrapper
 }  // namespace ox
+
+// A picture among the resources of a module: the module, the resource's identifier (a number made a pointer, or a
+// name) and its type (L"RT_IIMAGE" or ox::kImageResourceBitmap). Its first word is its size in bytes.
+struct DescRessourceImage {
+  uint32_t nTaille;
+  HINSTANCE hModule;
+  OXMOT nIdentifiant;
+  OXMOT nType;
+};
 
 // The object of an image that holds its device context (an image's slot 2).
 class ISurfacePeintre {
@@ -33,9 +52,9 @@ class ISurfacePeintre {
   OX_INTERFACE_BODY(ISurfacePeintre)
 };
 
-// The companion of an image (its slot 18), taken with a reference: it draws zones of the picture onto any device
-// context, and takes the final destination rectangle of a drawing so that a vector picture can be drawn at that
-// size.
+// The bitmap part of an image (its slot 18), taken with a reference: it draws zones of the picture onto any
+// device context, answers the size of the current frame, takes the final destination rectangle of a drawing so
+// that a vector picture can be drawn at that size, and tells whether it scales as a vector picture would.
 class ICompagnonImage {
  public:
   OX_SLOTS_BEGIN();
@@ -49,6 +68,15 @@ class ICompagnonImage {
   OX_RESERVED_1(OXTHISCALL);  // 3 to 5
   // Rectangles are {left, top, right, bottom}.
   OX_SLOT(6) virtual void OXTHISCALL SetDestination(const RECT* pRect) = 0;
+  // The size of the current frame in pixels.
+  OX_SLOT(7) virtual void OXTHISCALL GetTaille(int32_t* pnLargeur, int32_t* pnHauteur) = 0;
+  OX_RESERVED_32(OXTHISCALL);
+  OX_RESERVED_8(OXTHISCALL);
+  OX_RESERVED_4(OXTHISCALL);
+  OX_RESERVED_2(OXTHISCALL);  // 8 to 53
+  // True when the picture keeps its sharpness at any size.
+  OX_SLOT(54) virtual OXBOOL OXTHISCALL bEstVectoriel() = 0;
+  OX_SLOTS_END(55);
 
   OX_INTERFACE_BODY(ICompagnonImage)
 };
@@ -83,16 +111,25 @@ class IImagePeintre {
   OX_SLOTS_BEGIN();
   OX_SLOT(0) virtual int32_t OXTHISCALL nAjouteReference() = 0;
   OX_SLOT(1) virtual int32_t OXTHISCALL nLibere() = 0;
-  // The surface that holds the image's device context.
+  // The surface that holds the image's device context (our choice).
   OX_SLOT(2) virtual ISurfacePeintre* OXTHISCALL pclGetSurface() = 0;
-  OX_RESERVED_8(OXTHISCALL);
-  OX_RESERVED_4(OXTHISCALL);  // 3 to 14
+  OX_RESERVED_2(OXTHISCALL);
+  OX_RESERVED_1(OXTHISCALL);  // 3 to 5
+  // Loads a file, through the library's loader (CChamp::pclGetChargeurImage) when one is given; true on success.
+  OX_SLOT(6) virtual OXBOOL OXTHISCALL bChargeFichier(const wchar_t* pszFichier, void* pChargeur) = 0;
+  OX_RESERVED_2(OXTHISCALL);  // 7, 8
+  // Loads the bytes of a stream from its position to its end (nFormat as bChargeMemoire); true on success.
+  OX_SLOT(9) virtual OXBOOL OXTHISCALL bChargeFlux(IXStream* pFlux, int32_t nFormat) = 0;
+  // Loads from bytes in memory (ox::kImageFormatMemory).
+  OX_SLOT(10) virtual OXBOOL OXTHISCALL bChargeMemoire(const void* pOctets, uint32_t nTaille, int32_t nFormat) = 0;
+  OX_RESERVED_4(OXTHISCALL);  // 11 to 14
   OX_SLOT(15) virtual int32_t OXTHISCALL nGetLargeur() = 0;
   OX_SLOT(16) virtual int32_t OXTHISCALL nGetHauteur() = 0;
   OX_RESERVED_1(OXTHISCALL);  // 17
-  // The picture's companion, without a reference added; null without a picture.
+  // The picture's bitmap part, without a reference added; null for a picture without one (nothing loaded, or a
+  // picture that is drawn from its description alone).
   OX_SLOT(18) virtual ICompagnonImage* OXTHISCALL pclGetCompagnon() = 0;
-  // Whether the picture has transparent pixels (an alpha channel, or a colour key applies to it).
+  // Whether the picture has transparent pixels (an alpha channel, or a colour key applies to it) (our choice).
   OX_SLOT(19) virtual OXBOOL OXTHISCALL bEstTransparent() = 0;
   OX_RESERVED_8(OXTHISCALL);
   OX_RESERVED_4(OXTHISCALL);
@@ -108,28 +145,33 @@ class IImagePeintre {
   virtual OXBOOL OXTHISCALL bChargeRessource(const void* pErreurs, HINSTANCE hInstance, OXMOT nIdentifiant, OXMOT nType,
                                              OXMOT nZero) = 0;
 
-  // From here on the numbers are our choice.
+  // Slots 40 to 44, 47, 48 and 50 are our choice.
   // A painter that draws into the image; released by the caller.
   OX_SLOT(40) virtual IPeintre* OXTHISCALL pclGetPeintre() = 0;
   // The image's own device context, or null.
   OX_SLOT(41) virtual HDC OXTHISCALL hGetDC() = 0;
-  // Loads a file through the library's loader (CChamp::pclGetChargeurImage); true on success.
-  OX_SLOT(42) virtual OXBOOL OXTHISCALL bChargeFichier(const wchar_t* pszFichier, void* pChargeur) = 0;
-  // Loads from bytes in memory (ox::kImageFormatMemory).
-  OX_SLOT(43) virtual OXBOOL OXTHISCALL bChargeMemoire(const void* pOctets, uint32_t nTaille, int32_t nFormat) = 0;
+  OX_SLOT(42) virtual OXBOOL OXTHISCALL bRecadre(const RectPeintre* pRect) = 0;
+  OX_RESERVED_1(OXTHISCALL);  // 43
   // Saves into a buffer in a format.
   OX_SLOT(44) virtual OXBOOL OXTHISCALL bSauveTampon(ITampon* pTampon, int32_t nFormat) = 0;
-  OX_SLOT(45) virtual OXBOOL OXTHISCALL bRecadre(const RectPeintre* pRect) = 0;
+  // A new image object with a copy of the pictures (the library passes 0), or null; released by the caller.
+  OX_SLOT(45) virtual IImagePeintre* OXTHISCALL pclCopie(int32_t nZero) = 0;
   OX_RESERVED_1(OXTHISCALL);  // 46
   // The animation object and the frame source of an animated picture, or null.
   OX_SLOT(47) virtual IAnimationImage* OXTHISCALL pclGetAnimation() = 0;
   OX_SLOT(48) virtual ISourceImages* OXTHISCALL pclGetSourceImages() = 0;
-  // Loads the bytes of a stream from its position to its end (nFormat as bChargeMemoire); true on success.
-  OX_SLOT(49) virtual OXBOOL OXTHISCALL bChargeFlux(IXStream* pFlux, int32_t nFormat) = 0;
+  // True when the picture keeps its sharpness at any size (a picture drawn from its description).
+  OX_SLOT(49) virtual OXBOOL OXTHISCALL bEstVectorielle() = 0;
   // Makes the image a transparent picture of a size, to be drawn into through its painter; true on success.
   OX_SLOT(50) virtual OXBOOL OXTHISCALL bCreeSurface(int32_t nLargeur, int32_t nHauteur) = 0;
-  OX_RESERVED_4(OXTHISCALL);
-  OX_RESERVED_2(OXTHISCALL);  // 51 to 56
+  OX_RESERVED_2(OXTHISCALL);
+  OX_RESERVED_1(OXTHISCALL);  // 51 to 53
+  // 54 loads through a control's picture source; it is declared with the sources.
+  OX_RESERVED_1(OXTHISCALL);  // 54
+  // Loads a picture from a resource description (the library passes null as pZero); true on success.
+  OX_SLOT(55)
+  virtual OXBOOL OXTHISCALL bChargeDescriptionRessource(const void* pZero, const DescRessourceImage* pDescription) = 0;
+  OX_RESERVED_1(OXTHISCALL);  // 56
   // The image's scale: image pixels per device pixel (1.0 as loaded; 0.5 draws each pixel twice as large).
   OX_SLOT(57) virtual double OXTHISCALL dGetEchelle() = 0;
   OX_SLOT(58) virtual void OXTHISCALL SetEchelle(double dEchelle) = 0;

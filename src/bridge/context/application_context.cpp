@@ -10,6 +10,7 @@
 #include "bridge/vm/vm_services.h"
 #include "draw/context/drawing_context.h"
 
+#include <ox220obj/image_module.h>
 #include <ox220obj/persistence.h>
 #include <ox220obj/vm_object.h>
 
@@ -78,6 +79,10 @@ void CContexteApplication::LibereRessources() {
   if (pclModuleOLE) {
     ox::AppelleSlot<void>(pclModuleOLE, 6);
     pclModuleOLE = nullptr;
+  }
+  if (pclModuleImage) {
+    pclModuleImage->Libere();
+    pclModuleImage = nullptr;
   }
   if (pclConvertisseurHtmlRtf) {
     ox::AppelleSlot<void>(pclConvertisseurHtmlRtf, 0);

@@ -34,7 +34,11 @@ class IGestionnaireModules;
 class IPersistance;
 class IObjetVM;
 class IInterception;
+class IFluxHote;
+class IImageChargee;
 class IImagePeintre;
+class IModuleImage;
+struct stEnregistrementImage;
 class IProcedureVM;
 
 // A base whose only operation is the virtual destructor: lets generic code destroy the context without knowing
@@ -185,6 +189,30 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
                               SIZE* pTaille, OXMOT nValeurSource, uint32_t nDrapeaux);
   // Loads a bitmap of this library's own resources into a new image object; 1 on success, else 0.
   int32_t nChargeImageBin(OXMOT nRessource, OXMOT nValeur, IImagePeintre** ppImage);
+  // Loads a picture of a name (through the control's picture source when one is given) with the image module;
+  // 1 on success with the picture's size and its display rectangle {0, 0, width, height} set, else 0 with the out
+  // image null. The image in the out pointer is released first.
+  int32_t nChargeImage(void* pclSource, const wchar_t* pszNom, IImageChargee** ppImage, SIZE* pTaille,
+                       uint32_t nDrapeaux);
+  // Loads a picture of a resource description (module, identifier, type) into a new image object made with the
+  // flags; 1 on success, else 0. The image in the out pointer is released first.
+  int32_t nChargeImageRessource(HINSTANCE hModule, OXMOT nIdentifiant, OXMOT nType, uint32_t nDrapeaux,
+                                IImagePeintre** ppImage);
+  // Loads the bytes of a record that holds a block of memory: from the host's stream object when one is given
+  // and it holds a picture (*pbTraite set), else from the block with its two values; 1 on success with the size,
+  // else 0. The image in the out pointer is released first.
+  int32_t nChargeImageMemoire(const stEnregistrementImage& enregistrement, IFluxHote* pclFlux, IImagePeintre** ppImage,
+                              SIZE* pTaille, int32_t* pbTraite);
+  // Reads the whole of a host stream of a picture kind and loads a new image object from its bytes; true with
+  // the size on success. The image in the out pointer is released first.
+  bool bChargeImageFlux(const stEnregistrementImage& enregistrement, IImagePeintre** ppImage, SIZE* pTaille,
+                        IFluxHote* pclFlux);
+  // Loads a record through the image module into the description that it answers; without the module's answer,
+  // a new image object loads it and the text is the host's message of its size. 1 when the picture loaded.
+  int32_t nChargeImageModule(const stEnregistrementImage& enregistrement, void* pclSource, CChaine& sTexte);
+  // The application's image module "MainIMG", asked once and kept until the context lets its modules go; null
+  // without a module manager or such a module.
+  IModuleImage* pclGetModuleImage();
 
   // ---- Compiled language libraries carried as resources
   bool bChargeRessourceBibliotheque();
@@ -263,6 +291,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   void* pclFenetreTrace = nullptr;
   IGestionnaireModules* pclGestionnaireModules = nullptr;
   void* pclModuleOLE = nullptr;
+  IModuleImage* pclModuleImage = nullptr;
   void* pclConvertisseurHtmlRtf = nullptr;
   CChaine sTexteHote1;
   CChaine sTexteHote2;  // the project name

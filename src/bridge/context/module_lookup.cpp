@@ -1,6 +1,7 @@
 // The module interfaces that the application context asks of the host's module manager for itself.
 #include <windows.h>
 
+#include <ox220obj/image_module.h>
 #include <ox220obj/module_manager.h>
 
 #include "bridge/context/application_context.h"
@@ -31,6 +32,12 @@ void CContexteApplication::SetGestionnaireModules(IGestionnaireModules* pclGesti
 void* CContexteApplication::pclGetModuleOLE() {
   if (!pclModuleOLE && pclGestionnaireModules) pclModuleOLE = pclDemandeModule(pclGestionnaireModules, ox::kModuleOle);
   return pclModuleOLE;
+}
+
+IModuleImage* CContexteApplication::pclGetModuleImage() {
+  if (!pclModuleImage && pclGestionnaireModules)
+    pclModuleImage = static_cast<IModuleImage*>(pclDemandeModule(pclGestionnaireModules, ox::kModuleImage));
+  return pclModuleImage;
 }
 
 void* CContexteApplication::pclGetConvertisseurHtmlRtf() {

@@ -1,6 +1,7 @@
 #include "bridge/foundation/runtime_calls.h"
 
 #include <ox220obj/module_manager.h>
+#include <ox220obj/painter_image.h>
 #include <ox220obj/vm_runtime.h>
 
 #include "bridge/context/application_context.h"
@@ -32,4 +33,12 @@ int32_t nLangueVM(IMachineVirtuelle* runtime) {
 bool bModuleAutorise(int32_t numero) {
   IGestionnaireModules* modules = gpclContexteApplication ? gpclContexteApplication->pclGestionnaireModules : nullptr;
   return modules == nullptr || modules->bModuleAutorise(numero, 0) != 0;
+}
+
+bool bImageVectorielle(IImagePeintre* image) {
+  if (image == nullptr) return false;
+  ICompagnonImage* partieBitmap = image->pclGetCompagnon();
+  if (partieBitmap == nullptr || partieBitmap->bEstVectoriel() || image->bEstVectorielle()) return true;
+  const wchar_t* format = image->pszGetFormat();
+  return format != nullptr && wcscmp(format, L"SVG") == 0;
 }

@@ -1,11 +1,13 @@
 // Small calls from the library into the virtual machine's own language functions and into the host's module
 // manager: opening a file with the program associated with it, the language of the running program, and
-// whether the features of a host module may be offered.
+// whether the features of a host module may be offered; and whether a picture of the drawing module scales as
+// a vector picture.
 #ifndef BRIDGE_FOUNDATION_RUNTIME_CALLS_H_
 #define BRIDGE_FOUNDATION_RUNTIME_CALLS_H_
 
 #include <cstdint>
 
+class IImagePeintre;
 class IMachineVirtuelle;
 
 namespace ox {
@@ -29,5 +31,8 @@ int32_t nLangueVM(IMachineVirtuelle* runtime);
 // Whether the features that depend on host module `numero` may be offered: the module manager's answer, and
 // true when the context has no module manager.
 bool bModuleAutorise(int32_t numero);
+// Whether the picture keeps its sharpness at any size: it has no bitmap part, its bitmap part or the picture itself
+// says so, or its format is "SVG" (exactly). False for null.
+bool bImageVectorielle(IImagePeintre* image);
 
 #endif  // BRIDGE_FOUNDATION_RUNTIME_CALLS_H_

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <ox220obj/painter.h>
+
 #include "core/strings/wide_string.h"
 
 uint32_t ox::gnDrapeauPalette = 0;
@@ -53,6 +55,12 @@ COLORREF nCouleurRGB(uint32_t couleur) {
   if (couleur == ox::kCouleurNonFixee || couleur == ox::kCouleurDefaut || couleur == ox::kCouleurDefaut2)
     return ox::kSansCouleur;
   return couleur;
+}
+
+uint32_t nCouleurRGBPeintre(uint32_t couleur, IPeintre* peintre) {
+  if (couleur <= 0x00FFFFFF) return couleur;
+  if (peintre == nullptr) return ox::kBlanc;
+  return peintre->nResoutCouleur(&couleur);
 }
 
 bool bCouleurParDefaut(uint32_t couleur) { return couleur == ox::kCouleurDefaut || couleur == ox::kSansCouleur; }

@@ -8,6 +8,7 @@
 #include <stdint.h>
 
 class CChaine;
+class IPeintre;  // <ox220obj/painter.h>
 
 namespace ox {
 enum CouleurSpeciale : uint32_t {
@@ -41,6 +42,8 @@ extern uint32_t gnDrapeauPalette;
 }  // namespace ox
 
 COLORREF nCouleurRGB(uint32_t couleur);
+// A plain colour as it is; any other code as the painter of a drawing context resolves it, or white without one.
+uint32_t nCouleurRGBPeintre(uint32_t couleur, IPeintre* peintre);
 // The default colour and no colour.
 bool bCouleurParDefaut(uint32_t couleur);
 HPEN hCreeStylo(uint32_t couleur, int32_t inutilise, int32_t epaisseur);

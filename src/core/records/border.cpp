@@ -1,13 +1,18 @@
 #include "core/records/border.h"
 
+#include <windows.h>
+
+#include <ox220obj/drawing_module.h>
+#include <ox220obj/error.h>
+
 #include "core/colours/colour.h"
 #include "core/records/drawing_descriptions.h"
 
 namespace {
 constexpr double kValeursDifferentes = -1.0;
 
-template <typename T, typename Lire>
-T Commun(IElementBordure* const (&elements)[4], T manquant, T different, Lire lire) {
+template <typename T, typename E, typename Lire>
+T Commun(E* const (&elements)[4], T manquant, T different, Lire lire) {
   T valeurs[4];
   for (int i = 0; i < 4; ++i) valeurs[i] = elements[i] ? lire(*elements[i]) : manquant;
   for (int i = 1; i < 4; ++i)
@@ -52,23 +57,50 @@ void GenreDeStyle(int32_t style, int32_t& genre, int32_t& largeur) {
 }
 
 int32_t StyleDeGenre(int32_t genre) { return genre >= 2 && genre <= 4 ? genre : 1; }
-}  // namespace
 
-CBordure::~CBordure() {
-  if (bCotesPresents()) Libere(pCotes);
-  if (bCoinsPresents()) Libere(pCoins);
-  // Elements made but never all four: they are still ours to release.
-  for (IElementBordure*& e : pCotes)
-    if (e) e->Libere(), e = nullptr;
-  for (IElementBordure*& e : pCoins)
-    if (e) e->Libere(), e = nullptr;
+// The colour of a side is its colour object's.
+uint32_t nCouleurCote(IElementTrait& cote) {
+  ICouleurElement* couleur = cote.pclGetCouleur();
+  return couleur ? couleur->nGetCouleur() : CBordure::kCouleursDifferentes;
 }
 
-void CBordure::Libere(IElementBordure* (&elements)[4]) {
-  for (IElementBordure*& e : elements) {
-    if (e) e->Libere();
+void SetCouleurCote(IElementTrait& cote, uint32_t valeur) {
+  if (ICouleurElement* couleur = cote.pclGetCouleur()) couleur->SetCouleur(valeur);
+}
+}  // namespace
+
+int32_t CInterfaceProprietaireElement::nAjouteReference() { return m_bordure.nAjouteReference(); }
+
+int32_t CInterfaceProprietaireElement::nLibere() { return m_bordure.nLibereReference(); }
+
+void* CInterfaceProprietaireElement::pclGetProprietaire() {
+  m_bordure.nAjouteReference();
+  return &m_bordure;
+}
+
+CBordure::CBordure() { Initialise(); }
+
+CBordure::~CBordure() {
+  // Present or not (elements made but never all four), every element made is ours to release.
+  Libere(pCotes);
+  Libere(pCoins);
+  if (pclObjet) pclObjet->Release();
+}
+
+template <typename T>
+void CBordure::Libere(T* (&elements)[4]) {
+  for (T*& e : elements) {
+    if (e) e->nLibere();
     e = nullptr;
   }
+}
+
+int32_t CBordure::nAjouteReference() { return InterlockedIncrement(&m_nReferences); }
+
+int32_t CBordure::nLibereReference() {
+  const long reste = InterlockedDecrement(&m_nReferences);
+  if (reste == 0) delete this;
+  return reste;
 }
 
 bool CBordure::bCotesPresents() const {
@@ -79,17 +111,26 @@ bool CBordure::bCoinsPresents() const {
   return nMot1 == 1 && nMot2 >= 1 && pCoins[0] && pCoins[1] && pCoins[2] && pCoins[3];
 }
 
-void CBordure::CreeElements(ISourceElementsBordure* source) {
-  if (source == nullptr) return;
-  for (IElementBordure*& cote : pCotes) {
-    if (cote) cote->Libere();
-    cote = source->pclCreeElement(kCleCote);
-    if (cote && cote->nVersion() > 1) cote->SetProprietaire(this);
+namespace {
+// An element of the class of the key, asked of the factory for each element in turn.
+template <typename T>
+T* pclCreeElement(IFabriquePeintre* fabrique, const wchar_t* cle) {
+  if (fabrique == nullptr) return nullptr;
+  IClasseElement* classe = fabrique->pclGetClasse(cle, 0);
+  return classe ? static_cast<T*>(classe->pclCreeElement()) : nullptr;
+}
+}  // namespace
+
+void CBordure::CreeElements(IFabriquePeintre* fabrique) {
+  for (IElementTrait*& cote : pCotes) {
+    if (cote) cote->nLibere();
+    cote = pclCreeElement<IElementTrait>(fabrique, ox::kCleClasseTrait);
+    if (cote && cote->nVersion() >= ox::kVersionElementAvecProprietaire) cote->SetProprietaire(&m_proprietaireCotes);
   }
-  for (IElementBordure*& coin : pCoins) {
-    if (coin) coin->Libere();
-    coin = source->pclCreeElement(kCleCoin);
-    if (coin && coin->nVersion() > 1) coin->SetProprietaire(this);
+  for (IElementCoin*& coin : pCoins) {
+    if (coin) coin->nLibere();
+    coin = pclCreeElement<IElementCoin>(fabrique, ox::kCleClasseCoin);
+    if (coin && coin->nVersion() >= ox::kVersionElementAvecProprietaire) coin->SetProprietaire(&m_proprietaireCoins);
   }
 }
 
@@ -100,72 +141,72 @@ void CBordure::Initialise() {
   nMasqueCotes = 15;
   dCoin1 = dCoin2 = 0.0;
   if (bCotesPresents())
-    for (IElementBordure* e : pCotes) e->Reinitialise();
+    for (IElementTrait* e : pCotes) e->Reinitialise(0, 0);
   if (bCoinsPresents())
-    for (IElementBordure* e : pCoins) e->Reinitialise();
+    for (IElementCoin* e : pCoins) e->Reinitialise(0, 0);
 }
 
 uint32_t CBordure::nCouleur() const {
   if (!bCotesPresents()) return nCouleurBordure;
   return Commun<uint32_t>(pCotes, kCouleursDifferentes, kCouleursDifferentes,
-                          [](IElementBordure& e) { return e.nCouleur(); });
+                          [](IElementTrait& e) { return nCouleurCote(e); });
 }
 
 void CBordure::SetCouleur(uint32_t couleur) {
   nCouleurBordure = couleur;
   if (bCotesPresents() && couleur != kCouleursDifferentes)
-    for (IElementBordure* e : pCotes) e->SetCouleur(couleur);
+    for (IElementTrait* e : pCotes) SetCouleurCote(*e, couleur);
   Notifie();
 }
 
 double CBordure::dEpaisseur() const {
   if (!bCotesPresents()) return dEpaisseurBordure;
   return Commun<double>(pCotes, kValeursDifferentes, kValeursDifferentes,
-                        [](IElementBordure& e) { return e.dValeur2(); });
+                        [](IElementTrait& e) { return e.dGetEpaisseur(); });
 }
 
 void CBordure::SetEpaisseur(double epaisseur) {
   dEpaisseurBordure = epaisseur;
   if (bCotesPresents())
-    for (IElementBordure* e : pCotes) e->SetValeur2(epaisseur);
+    for (IElementTrait* e : pCotes) e->SetEpaisseur(epaisseur);
   Notifie();
 }
 
 int32_t CBordure::nStyle() const {
   if (!bCotesPresents()) return nStyleBordure;
-  return Commun<int32_t>(pCotes, -1, -1, [](IElementBordure& e) { return int32_t(e.dValeur1()); });
+  return Commun<int32_t>(pCotes, -1, -1, [](IElementTrait& e) { return e.nGetStyle(); });
 }
 
 void CBordure::SetStyle(int32_t style) {
   nStyleBordure = style;
   if (bCotesPresents())
-    for (IElementBordure* e : pCotes) e->SetValeur1(style);
+    for (IElementTrait* e : pCotes) e->SetStyle(style);
   Notifie();
 }
 
 double CBordure::dMesureCoin1() const {
   if (!bCoinsPresents()) return dCoin1;
   return Commun<double>(pCoins, kValeursDifferentes, kValeursDifferentes,
-                        [](IElementBordure& e) { return e.dValeur1(); });
+                        [](IElementCoin& e) { return e.dGetMesure1(); });
 }
 
 void CBordure::SetMesureCoin1(double mesure) {
   dCoin1 = mesure;
   if (bCoinsPresents())
-    for (IElementBordure* e : pCoins) e->SetValeur1(mesure);
+    for (IElementCoin* e : pCoins) e->SetMesure1(mesure);
   Notifie();
 }
 
 double CBordure::dMesureCoin2() const {
   if (!bCoinsPresents()) return dCoin2;
   return Commun<double>(pCoins, kValeursDifferentes, kValeursDifferentes,
-                        [](IElementBordure& e) { return e.dValeur2(); });
+                        [](IElementCoin& e) { return e.dGetMesure2(); });
 }
 
 void CBordure::SetMesureCoin2(double mesure) {
   dCoin2 = mesure;
   if (bCoinsPresents())
-    for (IElementBordure* e : pCoins) e->SetValeur2(mesure);
+    for (IElementCoin* e : pCoins) e->SetMesure2(mesure);
   Notifie();
 }
 
@@ -188,10 +229,15 @@ void CBordure::CopieDe(const CBordure& autre) {
     SetMesureCoin1(autre.dMesureCoin1());
     SetMesureCoin2(autre.dMesureCoin2());
   }
+  const auto copie = [](IElementBordure* destination, IElementBordure* source) {
+    ICopieElement* vers = destination->pclGetCopie();
+    ICopieElement* depuis = source->pclGetCopie();
+    if (vers && depuis) vers->CopieDe(depuis);
+  };
   if (cotes)
-    for (int i = 0; i < 4; ++i) pCotes[i]->CopieDe(*autre.pCotes[i]);
+    for (int i = 0; i < 4; ++i) copie(pCotes[i], autre.pCotes[i]);
   if (coins)
-    for (int i = 0; i < 4; ++i) pCoins[i]->CopieDe(*autre.pCoins[i]);
+    for (int i = 0; i < 4; ++i) copie(pCoins[i], autre.pCoins[i]);
 }
 
 void CBordure::ExporteDescription(IDescriptionBordure* description) const {
@@ -202,11 +248,11 @@ void CBordure::ExporteDescription(IDescriptionBordure* description) const {
     uint32_t couleur = nCouleurBordure;
     int32_t style = nStyleBordure;
     double reelle = -1.0;
-    if (IElementBordure* e = pCotes[i]) {
-      couleur = e->nCouleur();
-      reelle = e->dValeur2();
+    if (IElementTrait* e = pCotes[i]) {
+      couleur = nCouleurCote(*e);
+      reelle = e->dGetEpaisseur();
       largeur = int32_t(reelle);
-      style = int32_t(e->dValeur1());
+      style = e->nGetStyle();
     }
     GenreDeStyle(style, cote.nGenre, largeur);
     cote.nCouleur = couleur;
@@ -218,9 +264,9 @@ void CBordure::ExporteDescription(IDescriptionBordure* description) const {
     stCoinBordure coin{0, 0.0, 0.0};
     double m1 = dCoin1, m2 = dCoin2;
     bool present = m1 != 0.0 && m2 != 0.0;
-    if (IElementBordure* e = pCoins[i]) {
-      m1 = e->dValeur1();
-      m2 = e->dValeur2();
+    if (IElementCoin* e = pCoins[i]) {
+      m1 = e->dGetMesure1();
+      m2 = e->dGetMesure2();
       present = m1 > 0.0 || m2 > 0.0;
     }
     if (present) coin = {1, m2, m1};
@@ -228,10 +274,10 @@ void CBordure::ExporteDescription(IDescriptionBordure* description) const {
   }
 }
 
-void CBordure::ImporteDescription(IDescriptionBordure* description, ISourceElementsBordure* source) {
+void CBordure::ImporteDescription(IDescriptionBordure* description) {
   if (description == nullptr) return;
   if (const stCoteBordure* deuxieme = description->pLitCote(4)) dEpaisseurBordure = deuxieme->dLargeur;
-  if (!(description->bQuestion30() && description->bQuestion25())) CreeElements(source);
+  if (!(description->bQuestion30() && description->bQuestion25())) CreeElements(pclFabriqueElements());
   for (int i = 0; i < 4; ++i) {
     const stCoteBordure* cote = description->pLitCote(kMasques[i]);
     if (cote == nullptr) continue;
@@ -240,10 +286,10 @@ void CBordure::ImporteDescription(IDescriptionBordure* description, ISourceEleme
     else
       nMasqueCotes &= ~kMasques[i];
     const int32_t style = StyleDeGenre(cote->nGenre);
-    if (IElementBordure* e = pCotes[i]) {
-      e->SetCouleur(cote->nCouleur);
-      e->SetValeur2(cote->dLargeur);
-      e->SetValeur1(style);
+    if (IElementTrait* e = pCotes[i]) {
+      SetCouleurCote(*e, cote->nCouleur);
+      e->SetEpaisseur(cote->dLargeur);
+      e->SetStyle(style);
     } else {
       nCouleurBordure = cote->nCouleur;
       nStyleBordure = style;
@@ -251,11 +297,11 @@ void CBordure::ImporteDescription(IDescriptionBordure* description, ISourceEleme
   }
   if (!description->bQuestion25()) {
     for (int i = 0; i < 4; ++i) {
-      IElementBordure* e = pCoins[i];
+      IElementCoin* e = pCoins[i];
       const stCoinBordure* coin = description->pLitCoin(i);
       if (e == nullptr || coin == nullptr) continue;
-      e->SetValeur1(coin->bPresent ? coin->d2 : 0.0);
-      e->SetValeur2(coin->bPresent ? coin->d1 : 0.0);
+      e->SetMesure1(coin->bPresent ? coin->d2 : 0.0);
+      e->SetMesure2(coin->bPresent ? coin->d1 : 0.0);
     }
   } else if (const stCoinBordure* premier = description->pLitCoin(0)) {
     dCoin1 = premier->bPresent ? premier->d2 : 0.0;

@@ -7,38 +7,22 @@
 
 #include <stdint.h>
 
+#include <ox220obj/border_elements.h>
+
 class CBordure;
+class COXUnknown;
+class IFabriquePeintre;
 
-// A side or a corner element of the drawing module (a side uses the style, thickness and colour operations,
-// a corner the two measures).
-class IElementBordure {
+// One of the two interfaces through which the border's elements hold it: a reference on the border.
+class CInterfaceProprietaireElement final : public IProprietaireElement {
  public:
-  virtual void Libere() = 0;
-  virtual void Reinitialise() = 0;
-  virtual int32_t nVersion() = 0;
-  // Side: line style; corner: first measure.
-  virtual double dValeur1() = 0;
-  virtual void SetValeur1(double valeur) = 0;
-  // Side: thickness; corner: second measure.
-  virtual double dValeur2() = 0;
-  virtual void SetValeur2(double valeur) = 0;
-  // Sides only.
-  virtual uint32_t nCouleur() = 0;
-  virtual void SetCouleur(uint32_t couleur) = 0;
-  virtual void SetProprietaire(CBordure* bordure) = 0;
-  virtual void CopieDe(IElementBordure& autre) = 0;
+  explicit CInterfaceProprietaireElement(CBordure& bordure) : m_bordure(bordure) {}
+  int32_t OXTHISCALL nAjouteReference() override;
+  int32_t OXTHISCALL nLibere() override;
+  void* OXTHISCALL pclGetProprietaire() override;
 
- protected:
-  ~IElementBordure() = default;
-};
-
-// Makes the element objects from their class keys.
-class ISourceElementsBordure {
- public:
-  virtual IElementBordure* pclCreeElement(const wchar_t* cle) = 0;
-
- protected:
-  ~ISourceElementsBordure() = default;
+ private:
+  CBordure& m_bordure;
 };
 
 struct stCoteBordure {
@@ -70,20 +54,23 @@ class IDescriptionBordure {
   ~IDescriptionBordure() = default;
 };
 
+// Reference counted (1 after construction): the elements may hold the border through its owner interfaces, and
+// the release that brings the count to 0 destroys it. A border on the stack or inside another object is never
+// released that way.
 class CBordure {
  public:
   static constexpr uint32_t kCouleursDifferentes = 0xFBADC0DE;
-  static constexpr const wchar_t* kCleCote = L"+:061:5:PNT:Trait";
-  static constexpr const wchar_t* kCleCoin = L"+:061:6:PNT:Coin";
   // The side masks of sides 1 to 4.
   static constexpr uint32_t kMasques[4] = {1, 4, 2, 8};
 
-  CBordure() { Initialise(); }
+  CBordure();
   virtual ~CBordure();
   CBordure(const CBordure&) = delete;
   CBordure& operator=(const CBordure&) = delete;
 
-  void CreeElements(ISourceElementsBordure* source);
+  // Makes the four sides and the four corners through the drawing module's factory; without one, or for a
+  // class it does not know, the elements stay missing.
+  void CreeElements(IFabriquePeintre* fabrique);
   void Initialise();
   // Called after every change; does nothing here.
   virtual void Notifie() {}
@@ -100,22 +87,53 @@ class CBordure {
   void SetMesureCoin2(double mesure);
   void CopieDe(const CBordure& autre);
   void ExporteDescription(IDescriptionBordure* description) const;
-  void ImporteDescription(IDescriptionBordure* description, ISourceElementsBordure* source);
+  // Reads the description back; the elements are made from the border's factory first (see CBordureSource)
+  // unless the description's two queries both answer yes.
+  void ImporteDescription(IDescriptionBordure* description);
 
   bool bCotesPresents() const;
   bool bCoinsPresents() const;
 
+  // Interlocked; the release that brings the count to 0 destroys the border.
+  int32_t nAjouteReference();
+  int32_t nLibereReference();
+  int32_t nReferences() const { return m_nReferences; }
+
+  // An object the border's owner may hand it; the border releases it when it dies.
+  COXUnknown* pclObjet = nullptr;
   uint32_t nCouleurBordure = 0;
   double dEpaisseurBordure = 0;
   int32_t nStyleBordure = 1;
   uint32_t nMasqueCotes = 15;
   double dCoin1 = 0, dCoin2 = 0;
+  // The elements are used only while the first word is 1 and the second at least 1.
   int32_t nMot1 = 1, nMot2 = 1;
-  IElementBordure* pCotes[4] = {};
-  IElementBordure* pCoins[4] = {};
+  IElementTrait* pCotes[4] = {};
+  IElementCoin* pCoins[4] = {};
+
+ protected:
+  // The factory that an import makes the elements with; none for a plain border.
+  virtual IFabriquePeintre* pclFabriqueElements() const { return nullptr; }
 
  private:
-  static void Libere(IElementBordure* (&elements)[4]);
+  template <typename T>
+  static void Libere(T* (&elements)[4]);
+
+  CInterfaceProprietaireElement m_proprietaireCotes{*this};
+  CInterfaceProprietaireElement m_proprietaireCoins{*this};
+  volatile long m_nReferences = 1;
+};
+
+// A border that keeps the drawing module's factory, from which an import makes its elements. The factory is its
+// user's, who keeps it alive as long as the border.
+class CBordureSource : public CBordure {
+ public:
+  explicit CBordureSource(IFabriquePeintre* fabrique) : pclFabrique(fabrique) {}
+
+  IFabriquePeintre* pclFabrique;
+
+ protected:
+  IFabriquePeintre* pclFabriqueElements() const override { return pclFabrique; }
 };
 
 #endif  // CORE_RECORDS_BORDER_H_

@@ -9,15 +9,20 @@
 
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <ox220obj/context_interface.h>
+#include <ox220obj/image_module.h>
 #include <ox220obj/painter_image.h>
 
 #include "bridge/context/application_context.h"
+#include "bridge/context/context_fakes.h"
 #include "bridge/context/context_interface.h"
+#include "bridge/images/image_record.h"
 #include "core/errors/error.h"
 #include "core/strings/wide_string.h"
+#include "core/text/host_texts.h"
 #include "runtime/host_runtime.h"
 #include "support/processes.h"
 #include "support/pump.h"
@@ -233,6 +238,181 @@ TEST(ImagesWithHost, APictureFileIsLoadedIntoANewImageOfTheDrawingModule) {
   constexpr OXMOT kRessourceAbsente = 4660;
   EXPECT_EQ(hote.contexte->nChargeImageBin(kRessourceAbsente, 0, &image), 0);
   EXPECT_EQ(image, nullptr);
+}
+
+// A stream object of the host over bytes, of a kind.
+class FluxHote final : public IFluxHote {
+ public:
+  FluxHote(std::vector<uint8_t> octets, int32_t genre) : octets_(std::move(octets)), genre_(genre) {}
+  int32_t OXSTDCALL nGenre() override { return genre_; }
+  uint32_t OXSTDCALL nLit(void* tampon, uint32_t nombre) override {
+    const size_t reste = octets_.size() - position_;
+    const uint32_t n = nombre < reste ? nombre : static_cast<uint32_t>(reste);
+    memcpy(tampon, octets_.data() + position_, n);
+    position_ += n;
+    return n;
+  }
+
+ private:
+  std::vector<uint8_t> octets_;
+  size_t position_ = 0;
+  int32_t genre_;
+};
+
+// A picture file in the temporary folder, removed with the object.
+class FichierImage {
+ public:
+  FichierImage(const wchar_t* nom, const std::vector<uint8_t>& octets) {
+    wchar_t dossier[MAX_PATH];
+    GetTempPathW(MAX_PATH, dossier);
+    chemin = std::wstring(dossier) + nom;
+    const HANDLE fichier = CreateFileW(chemin.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD ecrits = 0;
+    WriteFile(fichier, octets.data(), static_cast<DWORD>(octets.size()), &ecrits, nullptr);
+    CloseHandle(fichier);
+  }
+  ~FichierImage() { DeleteFileW(chemin.c_str()); }
+  FichierImage(const FichierImage&) = delete;
+  FichierImage& operator=(const FichierImage&) = delete;
+  std::wstring chemin;
+};
+
+TEST(ImagesWithHost, PicturesByNameComeFromTheImageModule) {
+  HostedContext hote;
+  FichierImage fichier(L"ox_context_module_picture.bmp", FichierBitmap(6, 4));
+  IImageChargee* image = nullptr;
+  SIZE taille = {};
+  ASSERT_EQ(hote.contexte->nChargeImage(nullptr, fichier.chemin.c_str(), &image, &taille, 0), 1);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(taille.cx, 6);
+  EXPECT_EQ(taille.cy, 4);
+  // With flags on an internal call, and through a picture source; the image held before is released each time.
+  hote.contexte->bAppelInterne = 1;
+  ASSERT_EQ(hote.contexte->nChargeImage(nullptr, fichier.chemin.c_str(), &image, nullptr, 0x10000), 1);
+  int source = 0;
+  ASSERT_EQ(hote.contexte->nChargeImage(&source, fichier.chemin.c_str(), &image, &taille, 4), 1);
+  hote.contexte->bAppelInterne = 0;
+  EXPECT_EQ(taille.cx, 6);
+  // A name that loads nothing, and an empty one, leave the out image null.
+  EXPECT_EQ(hote.contexte->nChargeImage(nullptr, L"Z:\\no\\such\\picture.bmp", &image, &taille, 0), 0);
+  EXPECT_EQ(image, nullptr);
+  EXPECT_EQ(hote.contexte->nChargeImage(nullptr, L"", &image, &taille, 0), 0);
+  // The module is asked once and kept.
+  EXPECT_EQ(hote.contexte->pclGetModuleImage(), hote.contexte->pclGetModuleImage());
+  EXPECT_NE(hote.contexte->pclGetModuleImage(), nullptr);
+}
+
+TEST(ImagesWithHost, BytesInMemoryAndHostStreamsLoadIntoImagesOfTheDrawingModule) {
+  HostedContext hote;
+  const std::vector<uint8_t> octets = FichierBitmap(7, 2);
+  stEnregistrementImage enregistrement;
+  enregistrement.pBloc = octets.data();
+  enregistrement.nValeur1 = static_cast<uint32_t>(octets.size());
+  IImagePeintre* image = nullptr;
+  SIZE taille = {};
+  int32_t traite = -1;
+  ASSERT_EQ(hote.contexte->nChargeImageMemoire(enregistrement, nullptr, &image, &taille, &traite), 1);
+  EXPECT_EQ(traite, 0);
+  EXPECT_EQ(taille.cx, 7);
+  EXPECT_EQ(taille.cy, 2);
+
+  // Streams of the picture kinds are read whole; the others are left to the block.
+  for (const int32_t genre : {3, 5, 10}) {
+    FluxHote flux(FichierBitmap(3, 3), genre);
+    ASSERT_EQ(hote.contexte->nChargeImageMemoire(enregistrement, &flux, &image, &taille, &traite), 1) << genre;
+    EXPECT_EQ(traite, 1);
+    EXPECT_EQ(taille.cx, 3);
+  }
+  for (const int32_t genre : {0, 4, 11}) {
+    FluxHote flux(FichierBitmap(3, 3), genre);
+    EXPECT_FALSE(hote.contexte->bChargeImageFlux(enregistrement, &image, &taille, &flux)) << genre;
+    EXPECT_EQ(image, nullptr);
+    ASSERT_EQ(hote.contexte->nChargeImageMemoire(enregistrement, &flux, &image, &taille, &traite), 1);
+    EXPECT_EQ(traite, 0);
+    EXPECT_EQ(taille.cx, 7);
+  }
+  // A stream larger than one read, and bytes that are no picture.
+  FluxHote grand(FichierBitmap(200, 120), 6);
+  ASSERT_TRUE(hote.contexte->bChargeImageFlux(enregistrement, &image, &taille, &grand));
+  EXPECT_EQ(taille.cy, 120);
+  FluxHote faux(std::vector<uint8_t>(40, 7), 6);
+  EXPECT_FALSE(hote.contexte->bChargeImageFlux(enregistrement, &image, &taille, &faux));
+  EXPECT_EQ(image, nullptr);
+  const uint8_t rien[] = {1, 2, 3};
+  enregistrement.pBloc = rien;
+  enregistrement.nValeur1 = sizeof rien;
+  EXPECT_EQ(hote.contexte->nChargeImageMemoire(enregistrement, nullptr, &image, &taille, &traite), 0);
+  enregistrement.pBloc = nullptr;  // no block: nothing for this loader
+  EXPECT_EQ(hote.contexte->nChargeImageMemoire(enregistrement, nullptr, &image, &taille, &traite), 0);
+  EXPECT_EQ(image, nullptr);
+}
+
+TEST(ImagesWithHost, AResourceDescriptionLoadsThePictureItNames) {
+  HostedContext hote;
+  // The common controls carry the bitmaps of their standard toolbar buttons.
+  const HMODULE controles = LoadLibraryW(L"comctl32.dll");
+  ASSERT_NE(controles, nullptr);
+  constexpr OXMOT kBoutonsStandard = 120;
+  IImagePeintre* image = nullptr;
+  ASSERT_EQ(hote.contexte->nChargeImageRessource(controles, kBoutonsStandard, ox::kImageResourceBitmap, 0, &image), 1);
+  ASSERT_NE(image, nullptr);
+  EXPECT_GT(image->nGetLargeur(), 0);
+  EXPECT_EQ(hote.contexte->nChargeImageRessource(controles, 4660, ox::kImageResourceBitmap, 0, &image), 0);
+  EXPECT_EQ(image, nullptr);
+  FreeLibrary(controles);
+}
+
+// The host's module manager, without the image module.
+class GestionnaireSansImages final : public ox::testing::FakeModuleManager {
+ public:
+  void* OXSTDCALL pclGetInterface(int32_t n1, int32_t n2, const wchar_t* cle, CXError* erreur) override {
+    if (std::wstring(cle) == ox::kModuleImage.pszCle) return nullptr;
+    return ox::host::ModuleManager()->pclGetInterface(n1, n2, cle, erreur);
+  }
+};
+
+int32_t TexteHote1092(uint32_t identifiant, wchar_t* tampon, int32_t capacite) {
+  const wchar_t texte[] = L"%1!d! by %2!d!";
+  if (identifiant != 1092 || capacite < 16) return 0;
+  wcscpy(tampon, texte);
+  return static_cast<int32_t>(wcslen(texte));
+}
+
+TEST(ImagesWithHost, RecordsThroughTheImageModuleAnswerItsDescription) {
+  HostedContext hote;
+  FichierImage fichier(L"ox_context_record_picture.bmp", FichierBitmap(5, 3));
+  stEnregistrementImage parNom;
+  parNom.pszFichier = fichier.chemin.c_str();
+  CChaine texte;
+  ASSERT_EQ(hote.contexte->nChargeImageModule(parNom, nullptr, texte), 1);
+  EXPECT_STREQ(texte.pszOuVide(), L"BMP 5 x 3");
+  const std::vector<uint8_t> octets = FichierBitmap(2, 9);
+  stEnregistrementImage parBloc;
+  parBloc.pBloc = octets.data();
+  parBloc.nValeur1 = static_cast<uint32_t>(octets.size());
+  ASSERT_EQ(hote.contexte->nChargeImageModule(parBloc, nullptr, texte), 1);
+  EXPECT_STREQ(texte.pszOuVide(), L"BMP 2 x 9");
+  stEnregistrementImage vide;
+  EXPECT_EQ(hote.contexte->nChargeImageModule(vide, nullptr, texte), 0);
+
+  // Without the module, a new image object loads the record and the host's message describes it.
+  CContexteApplication& contexte = *hote.contexte;
+  contexte.pclGetModuleImage()->Libere();
+  contexte.pclModuleImage = nullptr;
+  GestionnaireSansImages sansImages;
+  IGestionnaireModules* gestionnaire = std::exchange(contexte.pclGestionnaireModules, &sansImages);
+  const PFN_CHARGE_TEXTE_HOTE avant = pfnChargeTexteHote;
+  pfnChargeTexteHote = &TexteHote1092;
+  texte.Vide();
+  EXPECT_EQ(contexte.nChargeImageModule(parBloc, nullptr, texte), 1);
+  EXPECT_STREQ(texte.pszOuVide(), L"2 by 9");
+  EXPECT_EQ(contexte.nChargeImageModule(parNom, nullptr, texte), 1);
+  EXPECT_STREQ(texte.pszOuVide(), L"5 by 3");
+  // A name given with a picture source has no loader of its own until sources exist.
+  int source = 0;
+  EXPECT_EQ(contexte.nChargeImageModule(parNom, &source, texte), 0);
+  pfnChargeTexteHote = avant;
+  contexte.pclGestionnaireModules = gestionnaire;
 }
 
 }  // namespace

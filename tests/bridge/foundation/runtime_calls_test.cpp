@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ox220obj/painter_image.h>
+
 #include <string>
 #include <vector>
 
@@ -79,6 +81,72 @@ TEST_F(RuntimeCallsTest, ModulesAreAllowedByTheModuleManager) {
   gpclContexteApplication->pclGestionnaireModules = nullptr;
   gpclContexteApplication->nLibereReference();
   EXPECT_EQ(gpclContexteApplication, nullptr);
+}
+
+// A picture that answers the scalability questions as it is told to; everything else answers nothing.
+class ScalablePicture final : public IImagePeintre {
+ public:
+  class Part final : public ICompagnonImage {
+   public:
+    bool vector = false;
+    int32_t OXTHISCALL nAjouteReference() override { return 1; }
+    int32_t OXTHISCALL nLibere() override { return 1; }
+    void OXTHISCALL DessineZone(HDC, const RectPeintre*, const RectPeintre*, IParamImage*) override {}
+    void OXTHISCALL SetDestination(const RECT*) override {}
+    void OXTHISCALL GetTaille(int32_t*, int32_t*) override {}
+    OXBOOL OXTHISCALL bEstVectoriel() override { return vector; }
+  };
+  Part part;
+  bool hasPart = true;
+  bool vector = false;
+  const wchar_t* format = L"PNG";
+
+  int32_t OXTHISCALL nAjouteReference() override { return 1; }
+  int32_t OXTHISCALL nLibere() override { return 1; }
+  ISurfacePeintre* OXTHISCALL pclGetSurface() override { return nullptr; }
+  OXBOOL OXTHISCALL bChargeFichier(const wchar_t*, void*) override { return 0; }
+  OXBOOL OXTHISCALL bChargeFlux(IXStream*, int32_t) override { return 0; }
+  OXBOOL OXTHISCALL bChargeMemoire(const void*, uint32_t, int32_t) override { return 0; }
+  int32_t OXTHISCALL nGetLargeur() override { return 0; }
+  int32_t OXTHISCALL nGetHauteur() override { return 0; }
+  ICompagnonImage* OXTHISCALL pclGetCompagnon() override { return hasPart ? &part : nullptr; }
+  OXBOOL OXTHISCALL bEstTransparent() override { return 0; }
+  const wchar_t* OXTHISCALL pszGetFormat() override { return format; }
+  OXBOOL OXTHISCALL bChargeRessource(const void*, HINSTANCE, OXMOT, OXMOT, OXMOT) override { return 0; }
+  IPeintre* OXTHISCALL pclGetPeintre() override { return nullptr; }
+  HDC OXTHISCALL hGetDC() override { return nullptr; }
+  OXBOOL OXTHISCALL bRecadre(const RectPeintre*) override { return 0; }
+  OXBOOL OXTHISCALL bSauveTampon(ITampon*, int32_t) override { return 0; }
+  IImagePeintre* OXTHISCALL pclCopie(int32_t) override { return nullptr; }
+  IAnimationImage* OXTHISCALL pclGetAnimation() override { return nullptr; }
+  ISourceImages* OXTHISCALL pclGetSourceImages() override { return nullptr; }
+  OXBOOL OXTHISCALL bEstVectorielle() override { return vector; }
+  OXBOOL OXTHISCALL bCreeSurface(int32_t, int32_t) override { return 0; }
+  OXBOOL OXTHISCALL bChargeDescriptionRessource(const void*, const DescRessourceImage*) override { return 0; }
+  double OXTHISCALL dGetEchelle() override { return 1.0; }
+  void OXTHISCALL SetEchelle(double) override {}
+};
+
+TEST(VectorPictures, AnyOfTheFourSignsMakesAPictureScalable) {
+  EXPECT_FALSE(bImageVectorielle(nullptr));
+  ScalablePicture bitmap;
+  EXPECT_FALSE(bImageVectorielle(&bitmap));
+  ScalablePicture noPart;
+  noPart.hasPart = false;
+  EXPECT_TRUE(bImageVectorielle(&noPart));
+  ScalablePicture vectorPart;
+  vectorPart.part.vector = true;
+  EXPECT_TRUE(bImageVectorielle(&vectorPart));
+  ScalablePicture vectorPicture;
+  vectorPicture.vector = true;
+  EXPECT_TRUE(bImageVectorielle(&vectorPicture));
+  ScalablePicture svg;
+  svg.format = L"SVG";
+  EXPECT_TRUE(bImageVectorielle(&svg));
+  svg.format = L"svg";  // the format name is compared exactly
+  EXPECT_FALSE(bImageVectorielle(&svg));
+  svg.format = nullptr;
+  EXPECT_FALSE(bImageVectorielle(&svg));
 }
 
 }  // namespace

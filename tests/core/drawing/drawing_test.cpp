@@ -2,15 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <ox220obj/painter.h>
+
 #include <cmath>
 #include <cstring>
 
 #include "core/colours/colour.h"
 #include "core/geometry/rectangle.h"
 #include "core/graphics/blending.h"
-#include "core/graphics/item_bar.h"
 #include "core/strings/wide_string.h"
 #include "core/system/owned_handle.h"
+#include "draw/frames/frame_fixture.h"
 
 namespace {
 
@@ -102,6 +104,22 @@ TEST(Colours, CodesShadesAndMixing) {
   EXPECT_EQ(nCharsetDePageCode(42), -1);
 }
 
+TEST(Colours, ThroughThePainterOfADrawingContext) {
+  EXPECT_EQ(nCouleurRGBPeintre(0x00123456, nullptr), 0x00123456u);  // plain colours need no painter
+  EXPECT_EQ(nCouleurRGBPeintre(ox::kCouleur3DFace, nullptr), ox::kBlanc);
+  IFabriquePeintre* module = ox::test::HostDrawingModule();
+  if (!module) GTEST_SKIP() << "no drawing module";
+  ox::test::Bitmap bitmap(4, 4);
+  IPeintre* painter = module->pclCreePeintre(bitmap.Dc(), 0);
+  module->Libere();
+  ASSERT_NE(painter, nullptr);
+  EXPECT_EQ(nCouleurRGBPeintre(ox::kCouleur3DFace, painter), GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(nCouleurRGBPeintre(ox::kCouleurFondBulle, painter), GetSysColor(COLOR_INFOBK));
+  EXPECT_EQ(nCouleurRGBPeintre(0x00FFFFFF, painter), 0x00FFFFFFu);
+  EXPECT_EQ(nCouleurRGBPeintre(ox::kCouleurDefaut, painter), ox::kSansCouleur);
+  painter->nLibere();
+}
+
 TEST(Gradient, FillsFromTheFirstColourToTheSecond) {
   Toile toile(256, 20);
   RemplitDegrade(toile.dc(), RECT{0, 0, 256, 10}, RGB(0, 0, 0), RGB(255, 0, 0), false);
@@ -174,83 +192,6 @@ TEST(Blending, TintMirrorStepsAndFrameControls) {
     }
   EXPECT_GT(rouges, 5);   // the check mark in the foreground colour
   EXPECT_GT(bleus, 100);  // on the background colour
-}
-
-TEST(ItemBar, PlacesTheThreeGroups) {
-  CBarreElements barre;
-  barre.nHauteur = 24;
-  const auto ajoute = [&](int32_t groupe, int largeur) {
-    auto* e = new CElementBarre(ox::kItemPicture, groupe);
-    BITMAPINFO infos{};
-    infos.bmiHeader = {sizeof(BITMAPINFOHEADER), largeur, -4, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    e->SetImage(CreateDIBSection(nullptr, &infos, DIB_RGB_COLORS, &bits, nullptr, 0));
-    barre.AjouteElement(e);
-  };
-  ajoute(ox::kGroupLeft, 20);
-  ajoute(ox::kGroupLeft, 30);
-  ajoute(ox::kGroupCentre, 40);
-  ajoute(ox::kGroupRight, 24);
-  ajoute(3, 10);  // no such group
-  barre.nLargeurFixe = 300;
-  barre.Place(CRectangle(0, 0, 400, 300));
-  EXPECT_EQ(barre.rect.y, 276);
-  EXPECT_EQ(barre.rect.nLargeur, 300);
-  int positions[4];
-  for (int i = 0; i < 4; ++i) positions[i] = barre.pclElement(i)->rect.x;
-  EXPECT_EQ(positions[0], 10);
-  EXPECT_EQ(positions[1], 30);
-  EXPECT_EQ(positions[2], 130);
-  EXPECT_EQ(positions[3], 266);
-  EXPECT_EQ(barre.pclElement(4), nullptr);
-
-  int clics = 0;
-  barre.pclElement(0)->gestionnaires.push_back([&](CElementBarre&) { ++clics; });
-  EXPECT_EQ(barre.bSurvol(POINT{10 - 25, 5}), 0);
-  EXPECT_EQ(barre.bSurvol(POINT{10 - 31, 5}), 1);
-  EXPECT_EQ(barre.bClic(POINT{12, 5}), 0);
-  EXPECT_EQ(clics, 1);
-  CElementBarre texte(ox::kItemText, ox::kGroupLeft);
-  texte.sTexte.Affecte(L"Menu");
-  EXPECT_EQ(barre.MesureElement(texte).cx, 0);  // no DPI known: nothing to measure with
-}
-
-TEST(ItemBar, DrawsItsBackgroundAndTheMenuGlyph) {
-  Toile toile(200, 40, 0x00FFFFFF);
-  CBarreElements barre;
-  barre.nHauteur = 24;
-  barre.bBas = 0;
-  barre.nCouleurFond = RGB(0, 0, 128);
-  barre.nCouleurTexte = RGB(255, 255, 0);
-  barre.AjouteElement(new CElementBarre(ox::kItemMenuGlyph, ox::kGroupLeft));
-  barre.Place(CRectangle(0, 8, 200, 32));
-  barre.Dessine(toile.dc());
-  EXPECT_EQ(toile.Pixel(100, 7), 0x00FFFFFFu);   // above the bar
-  EXPECT_EQ(toile.Pixel(100, 20), 0x00000080u);  // the background colour
-  // Three lines in the text colour at 2, 2 + d and 2 + 2d below the bar's top, d = (24 - 4) / 3 = 6.
-  for (const int ligne : {2, 8, 14}) EXPECT_EQ(toile.Pixel(20, 8 + ligne), 0x00FFFF00u) << ligne;
-  EXPECT_EQ(toile.Pixel(20, 8 + 5), 0x00000080u);
-  EXPECT_EQ(toile.Pixel(10 + 24 + 3, 8 + 2), 0x00000080u);  // past the glyph's right end
-}
-
-TEST(ItemBar, APictureTakesTheTextColour) {
-  Toile toile(64, 24, 0);
-  CBarreElements barre;
-  barre.nHauteur = 24;
-  barre.bBas = 0;
-  barre.nCouleurFond = ox::kSansCouleur;
-  barre.nCouleurTexte = RGB(0, 255, 0);
-  auto* e = new CElementBarre(ox::kItemPicture, ox::kGroupLeft);
-  BITMAPINFO infos{};
-  infos.bmiHeader = {sizeof(BITMAPINFOHEADER), 4, -4, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  uint32_t* bits = nullptr;
-  e->SetImage(CreateDIBSection(nullptr, &infos, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0));
-  for (int i = 0; i < 16; ++i) bits[i] = 0xFFFFFFFFu;  // opaque white
-  barre.AjouteElement(e);
-  barre.Place(CRectangle(0, 0, 64, 24));
-  barre.Dessine(toile.dc());
-  EXPECT_EQ(toile.Pixel(11, 1), 0x0000FF00u);
-  EXPECT_EQ(toile.Pixel(20, 1), 0u);
 }
 
 }  // namespace

@@ -567,40 +567,98 @@ TEST(HashTableWalk, VisitsEveryPairOnceInBucketOrder) {
 
 #include <map>
 
+#include <ox220obj/drawing_module.h>
+
 #include "core/records/border.h"
 
 namespace {
 
-struct Element final : IElementBordure {
-  int32_t version = 2;
-  double v1 = 1, v2 = 0;
-  uint32_t couleur = 0;
-  CBordure* proprietaire = nullptr;
-  static int vivants;
-  Element() { ++vivants; }
-  void Libere() override {
-    --vivants;
-    delete this;
-  }
-  void Reinitialise() override { v1 = 1, v2 = 0, couleur = 0; }
-  int32_t nVersion() override { return version; }
-  double dValeur1() override { return v1; }
-  void SetValeur1(double v) override { v1 = v; }
-  double dValeur2() override { return v2; }
-  void SetValeur2(double v) override { v2 = v; }
-  uint32_t nCouleur() override { return couleur; }
-  void SetCouleur(uint32_t c) override { couleur = c; }
-  void SetProprietaire(CBordure* b) override { proprietaire = b; }
-  void CopieDe(IElementBordure& autre) override {
-    auto& a = static_cast<Element&>(autre);
-    v1 = a.v1, v2 = a.v2, couleur = a.couleur;
-  }
-};
-int Element::vivants = 0;
+int elementsVivants = 0;
 
-struct Source final : ISourceElementsBordure {
-  IElementBordure* pclCreeElement(const wchar_t*) override { return new Element(); }
+// Sides and corners of a drawing module, as plain values; version 1 elements are not told their owner.
+template <typename Interface>
+struct Element : Interface {
+  int32_t version = 2;
+  IProprietaireElement* proprietaire = nullptr;
+  struct Copie final : ICopieElement {
+    Element* element;
+    void OXTHISCALL CopieDe(ICopieElement* autre) override { element->Copie(*static_cast<Copie*>(autre)->element); }
+  } copie;
+  Element() {
+    copie.element = this;
+    ++elementsVivants;
+  }
+  virtual ~Element() { --elementsVivants; }
+  virtual void Copie(Element& autre) = 0;
+  int32_t OXTHISCALL nLibere() override {
+    delete this;
+    return 0;
+  }
+  ICopieElement* OXTHISCALL pclGetCopie() override { return &copie; }
+  int32_t OXTHISCALL nVersion() override { return version; }
+  void OXTHISCALL SetProprietaire(IProprietaireElement* p) override { proprietaire = p; }
 };
+
+struct Cote final : Element<IElementTrait> {
+  struct Couleur final : ICouleurElement {
+    uint32_t valeur = 0;
+    uint32_t OXTHISCALL nGetCouleur() override { return valeur; }
+    void OXTHISCALL SetCouleur(uint32_t c) override { valeur = c; }
+  } couleur;
+  int32_t style = 1;
+  double epaisseur = 0;
+  void Copie(Element& autre) override {
+    auto& a = static_cast<Cote&>(autre);
+    style = a.style, epaisseur = a.epaisseur, couleur.valeur = a.couleur.valeur;
+  }
+  void OXTHISCALL Reinitialise(int32_t, int32_t) override { style = 1, epaisseur = 0, couleur.valeur = 0; }
+  int32_t OXTHISCALL nGetStyle() override { return style; }
+  void OXTHISCALL SetStyle(int32_t v) override { style = v; }
+  double OXTHISCALL dGetEpaisseur() override { return epaisseur; }
+  void OXTHISCALL SetEpaisseur(double v) override { epaisseur = v; }
+  ICouleurElement* OXTHISCALL pclGetCouleur() override { return &couleur; }
+};
+
+struct Coin final : Element<IElementCoin> {
+  double m1 = 0, m2 = 0;
+  void Copie(Element& autre) override { m1 = static_cast<Coin&>(autre).m1, m2 = static_cast<Coin&>(autre).m2; }
+  void OXTHISCALL Reinitialise(int32_t, int32_t) override { m1 = m2 = 0; }
+  double OXTHISCALL dGetMesure1() override { return m1; }
+  void OXTHISCALL SetMesure1(double v) override { m1 = v; }
+  double OXTHISCALL dGetMesure2() override { return m2; }
+  void OXTHISCALL SetMesure2(double v) override { m2 = v; }
+};
+
+// A drawing module that knows the two classes of border elements and records the keys it is asked for.
+struct Fabrique final : IFabriquePeintre {
+  template <typename T>
+  struct Classe final : IClasseElement {
+    int32_t version = 2;
+    IElementBordure* OXTHISCALL pclCreeElement() override {
+      auto* e = new T;
+      e->version = version;
+      return e;
+    }
+  };
+  Classe<Cote> cotes;
+  Classe<Coin> coins;
+  std::vector<std::wstring> cles;
+
+  void OXSTDCALL Libere() override {}
+  IPeintre* OXSTDCALL pclCreePeintre(HDC, uint32_t) override { return nullptr; }
+  IPeintre* OXSTDCALL pclCreePeintreDouble(HDC, HDC, uint32_t) override { return nullptr; }
+  IImagePeintre* OXSTDCALL pclCreeImage(uint32_t) override { return nullptr; }
+  IClasseElement* OXSTDCALL pclGetClasse(const wchar_t* cle, int32_t zero) override {
+    EXPECT_EQ(zero, 0);
+    cles.emplace_back(cle);
+    if (cles.back() == ox::kCleClasseTrait) return &cotes;
+    if (cles.back() == ox::kCleClasseCoin) return &coins;
+    return nullptr;
+  }
+};
+
+Cote& CoteDe(const CBordure& b, int i) { return *static_cast<Cote*>(b.pCotes[i]); }
+Coin& CoinDe(const CBordure& b, int i) { return *static_cast<Coin*>(b.pCoins[i]); }
 
 struct Description final : IDescriptionBordure {
   std::map<uint32_t, stCoteBordure> cotes;
@@ -622,22 +680,75 @@ TEST(Border, OwnFieldsAndElements) {
     EXPECT_EQ(seule.nCouleur(), 0x123456u);
     EXPECT_EQ(seule.dEpaisseur(), 2.5);
     seule.CreeElements(nullptr);
-    EXPECT_EQ(seule.pCotes[0], nullptr);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(seule.pCotes[i] == nullptr && seule.pCoins[i] == nullptr);
 
     CBordure bordure;
-    Source source;
-    bordure.CreeElements(&source);
+    Fabrique fabrique;
+    bordure.CreeElements(&fabrique);
     ASSERT_TRUE(bordure.bCotesPresents());
-    EXPECT_EQ(static_cast<Element*>(bordure.pCotes[0])->proprietaire, &bordure);
+    ASSERT_TRUE(bordure.bCoinsPresents());
+    // One request of the factory per element, sides first.
+    ASSERT_EQ(fabrique.cles.size(), 8u);
+    EXPECT_EQ(fabrique.cles[3], ox::kCleClasseTrait);
+    EXPECT_EQ(fabrique.cles[4], ox::kCleClasseCoin);
     bordure.SetCouleur(RGB(255, 0, 0));
-    static_cast<Element*>(bordure.pCotes[3])->couleur = RGB(0, 0, 255);
+    CoteDe(bordure, 3).couleur.valeur = RGB(0, 0, 255);
     EXPECT_EQ(bordure.nCouleur(), CBordure::kCouleursDifferentes);
     bordure.SetCouleur(CBordure::kCouleursDifferentes);  // the sides keep theirs
-    EXPECT_EQ(static_cast<Element*>(bordure.pCotes[0])->couleur, uint32_t(RGB(255, 0, 0)));
+    EXPECT_EQ(CoteDe(bordure, 0).couleur.valeur, uint32_t(RGB(255, 0, 0)));
+    EXPECT_EQ(bordure.nCouleurBordure, CBordure::kCouleursDifferentes);
     bordure.SetStyle(4);
+    bordure.SetEpaisseur(1.5);
     EXPECT_EQ(bordure.nStyle(), 4);
+    EXPECT_EQ(CoteDe(bordure, 2).epaisseur, 1.5);
+    CoteDe(bordure, 1).style = 2;
+    EXPECT_EQ(bordure.nStyle(), -1);
+    bordure.SetMesureCoin2(3.0);
+    EXPECT_EQ(CoinDe(bordure, 1).m2, 3.0);
+    CoinDe(bordure, 0).m2 = 1.0;
+    EXPECT_EQ(bordure.dMesureCoin2(), -1.0);
+
+    // A copy between two borders with elements goes element by element.
+    CBordure copie;
+    copie.CreeElements(&fabrique);
+    copie.CopieDe(bordure);
+    EXPECT_EQ(CoteDe(copie, 1).style, 2);
+    EXPECT_EQ(CoinDe(copie, 0).m2, 1.0);
+    // To a border without elements, through the getters.
+    CBordure plate;
+    plate.CopieDe(bordure);
+    EXPECT_EQ(plate.nCouleurBordure, CBordure::kCouleursDifferentes);
+    EXPECT_EQ(plate.nStyleBordure, -1);
+    EXPECT_EQ(plate.dEpaisseurBordure, 1.5);
+
+    bordure.Initialise();
+    EXPECT_EQ(CoteDe(bordure, 1).style, 1);
+    EXPECT_EQ(CoinDe(bordure, 0).m2, 0.0);
   }
-  EXPECT_EQ(Element::vivants, 0);
+  EXPECT_EQ(elementsVivants, 0);
+}
+
+TEST(Border, ElementsHoldTheirBorderThroughItsOwnerInterfaces) {
+  Fabrique fabrique;
+  auto* bordure = new CBordure;
+  bordure->CreeElements(&fabrique);
+  IProprietaireElement* proprietaire = CoteDe(*bordure, 0).proprietaire;
+  ASSERT_NE(proprietaire, nullptr);
+  EXPECT_NE(CoinDe(*bordure, 0).proprietaire, nullptr);
+  EXPECT_EQ(proprietaire->pclGetProprietaire(), bordure);  // and a reference with it
+  EXPECT_EQ(bordure->nReferences(), 2);
+  EXPECT_EQ(proprietaire->nLibere(), 1);
+  EXPECT_EQ(proprietaire->nAjouteReference(), 2);
+  proprietaire->nLibere();
+  proprietaire->nLibere();  // the last reference: the border and its elements go
+  EXPECT_EQ(elementsVivants, 0);
+
+  // Elements of the first version are not told.
+  fabrique.cotes.version = fabrique.coins.version = 1;
+  CBordure ancienne;
+  ancienne.CreeElements(&fabrique);
+  EXPECT_EQ(CoteDe(ancienne, 0).proprietaire, nullptr);
+  EXPECT_EQ(CoinDe(ancienne, 0).proprietaire, nullptr);
 }
 
 TEST(Border, ExportKindsAndWidths) {
@@ -649,8 +760,8 @@ TEST(Border, ExportKindsAndWidths) {
   };
   for (const Cas c : {Cas{11, 1, 3, 2.0}, Cas{5, 1, 1, 3.0}, Cas{1, 0.0, 1, 0.0}, Cas{8, 4, 4, 2.0}}) {
     CBordure bordure;
-    Source source;
-    bordure.CreeElements(&source);
+    Fabrique fabrique;
+    bordure.CreeElements(&fabrique);
     bordure.SetStyle(c.style);
     bordure.SetEpaisseur(c.epaisseur);
     Description description;
@@ -663,25 +774,30 @@ TEST(Border, ExportKindsAndWidths) {
 
 TEST(Border, CornersSurviveExportAndImport) {
   CBordure bordure;
-  Source source;
-  bordure.CreeElements(&source);
+  Fabrique fabrique;
+  bordure.CreeElements(&fabrique);
   bordure.SetMesureCoin1(4.0);
   bordure.SetMesureCoin2(6.0);
   bordure.nMasqueCotes = 1 | 8;
   Description description;
   bordure.ExporteDescription(&description);
   EXPECT_EQ(description.coins[0].d1, 6.0);  // the second measure first
-  CBordure lue;
-  lue.ImporteDescription(&description, &source);
+  CBordureSource lue(&fabrique);
+  lue.ImporteDescription(&description);
+  ASSERT_TRUE(lue.bCoinsPresents());
   EXPECT_EQ(lue.dMesureCoin1(), 4.0);
   EXPECT_EQ(lue.dMesureCoin2(), 6.0);
   EXPECT_EQ(lue.nMasqueCotes, 9u);
   description.q25 = description.q30 = true;  // no elements: the first corner sets the border's fields
-  CBordure sans;
-  sans.ImporteDescription(&description, &source);
+  CBordureSource sans(&fabrique);
+  sans.ImporteDescription(&description);
   EXPECT_EQ(sans.pCoins[0], nullptr);
   EXPECT_EQ(sans.dCoin1, 4.0);
   EXPECT_EQ(sans.dCoin2, 6.0);
+  CBordure sansFabrique;  // a plain border has no factory to make elements with
+  description.q25 = description.q30 = false;
+  sansFabrique.ImporteDescription(&description);
+  EXPECT_EQ(sansFabrique.pCotes[0], nullptr);
 }
 
 }  // namespace

@@ -62,6 +62,26 @@ class RefusingImageModule final : public IModuleImage {
     inner_->Libere();
     delete this;
   }
+  IImageChargee* OXSTDCALL pclChargeImage(const wchar_t* name, int32_t zero) override {
+    return inner_->pclChargeImage(name, zero);
+  }
+  IImageChargee* OXSTDCALL pclChargeImageDrapeaux(const wchar_t* name, uint32_t flags, int32_t zero) override {
+    return inner_->pclChargeImageDrapeaux(name, flags, zero);
+  }
+  const wchar_t* OXSTDCALL pszChargeOctets(const void* bytes, uint32_t size) override {
+    return inner_->pszChargeOctets(bytes, size);
+  }
+  const wchar_t* OXSTDCALL pszChargeBloc(const void* block, uint32_t size, int32_t format) override {
+    return inner_->pszChargeBloc(block, size, format);
+  }
+  const wchar_t* OXSTDCALL pszChargeFichier(const wchar_t* name) override { return inner_->pszChargeFichier(name); }
+  const wchar_t* OXSTDCALL pszChargeSource(void* source, const wchar_t* name) override {
+    return inner_->pszChargeSource(source, name);
+  }
+  IImageChargee* OXSTDCALL pclChargeImageSource(void* source, const wchar_t* name, uint32_t flags,
+                                                CXError* error) override {
+    return inner_->pclChargeImageSource(source, name, flags, error);
+  }
   int32_t OXSTDCALL nRefusePartage() override { return 1; }
   IImagePeintre* OXSTDCALL pclCreeImageBitmap(HBITMAP bitmap) override { return inner_->pclCreeImageBitmap(bitmap); }
 

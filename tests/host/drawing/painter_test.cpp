@@ -28,6 +28,22 @@ TEST_F(PainterTest, ModuleAnswersOnlyItsOwnKeyAndNumbers) {
   EXPECT_NE(other.get(), nullptr);
 }
 
+TEST_F(PainterTest, ResolvesColourCodesAsItDrawsThem) {
+  const struct {
+    uint32_t code;
+    uint32_t plain;
+  } cases[] = {
+      {0xF2000000, GetSysColor(COLOR_BTNFACE)},
+      {0xF7900001, GetSysColor(COLOR_INFOBK)},
+      {0x00123456, 0x00123456},
+      {0xFF000000, 0xFFFFFFFF},
+      {0xFFFFFFFF, 0xFFFFFFFF},
+      {0xFBADC0DE, 0xFFFFFFFF},
+  };
+  for (const auto& c : cases) EXPECT_EQ(painter->nResoutCouleur(&c.code), c.plain) << std::hex << c.code;
+  EXPECT_EQ(painter->nResoutCouleur(nullptr), 0xFFFFFFFFu);
+}
+
 TEST_F(PainterTest, RectangleFillsAndOutlinesInsideItsBounds) {
   const DescBrosse red = Brush(kRed);
   const DescStylo blue = Pen(kBlue, 2);

@@ -288,6 +288,38 @@ TEST_F(PictureTest, CompanionDrawsOntoAnyDeviceContextAndTransparencyIsReported)
   EXPECT_TRUE(PictureOf(MakeBmp24(10, 10, &MagentaFramedBlue))->bEstTransparent());
 }
 
+TEST_F(PictureTest, ACopyKeepsItsOwnPixelsAndTheBitmapPartAnswersTheSize) {
+  IImagePeintre* strip = PictureOf(MakePng(40, 10, &Strip));
+  Held<IImagePeintre> copy(strip->pclCopie(0));
+  ASSERT_NE(copy.get(), nullptr);
+  EXPECT_STREQ(copy->pszGetFormat(), L"PNG");
+  Held<IPeintre> into(strip->pclGetPeintre());
+  const DescBrosse white = Brush(kWhite);
+  const RectPeintre all{0, 0, 40, 10};
+  into->Rectangle(&white, nullptr, &all);
+  const RectPeintre at{0, 0, 40, 10};
+  painter->DessineImage(copy.get(), nullptr, &at);
+  EXPECT_TRUE(bitmap.RegionIs({0, 0, 10, 10}, kRed));  // the original's new pixels are not the copy's
+  EXPECT_TRUE(bitmap.RegionIs({20, 0, 30, 10}, kBlue));
+
+  ICompagnonImage* part = copy->pclGetCompagnon();
+  ASSERT_NE(part, nullptr);
+  int32_t width = 0, height = 0;
+  part->GetTaille(&width, &height);
+  EXPECT_EQ(width, 40);
+  EXPECT_EQ(height, 10);
+  // Pictures of pixels only; a blank image object has no bitmap part.
+  EXPECT_FALSE(part->bEstVectoriel());
+  EXPECT_FALSE(copy->bEstVectorielle());
+  IFabriquePeintre* module = DrawingModule();
+  Held<IImagePeintre> blank(module->pclCreeImage(0));
+  module->Libere();
+  EXPECT_EQ(blank->pclGetCompagnon(), nullptr);
+  Held<IImagePeintre> blankCopy(blank->pclCopie(0));
+  ASSERT_NE(blankCopy.get(), nullptr);
+  EXPECT_EQ(blankCopy->nGetLargeur(), 0);
+}
+
 TEST_F(PictureTest, PainterOfABlankPictureDrawsIntoItWithAlpha) {
   IFabriquePeintre* module = DrawingModule();
   Held<IImagePeintre> canvas(module->pclCreeImage(0));
@@ -378,6 +410,16 @@ TEST_F(PictureTest, ResourcesLoadAsPicturesOrBitmaps) {
   EXPECT_TRUE(bitmap.RegionIs({2, 0, 4, 4}, kWhite));
   EXPECT_TRUE(bitmap.RegionIs({10, 0, 12, 2}, kBlue));
   EXPECT_TRUE(bitmap.RegionIs({12, 0, 14, 2}, kWhite));
+  // The same resource through its description.
+  DescRessourceImage description{sizeof(DescRessourceImage), program, 8, ox::kImageResourceBitmap};
+  IFabriquePeintre* again = DrawingModule();
+  Held<IImagePeintre> described(again->pclCreeImage(0));
+  again->Libere();
+  ASSERT_TRUE(described->bChargeDescriptionRessource(nullptr, &description));
+  EXPECT_EQ(described->nGetLargeur(), 4);
+  description.nTaille = 4;  // a record too short to read
+  EXPECT_FALSE(described->bChargeDescriptionRessource(nullptr, &description));
+  EXPECT_FALSE(described->bChargeDescriptionRessource(nullptr, nullptr));
   // Missing identifiers and other types fail and leave the picture as it was.
   EXPECT_FALSE(png->bChargeRessource(nullptr, program, 99, type, 0));
   EXPECT_FALSE(png->bChargeRessource(nullptr, program, 8, reinterpret_cast<OXMOT>(L"BIN"), 0));

@@ -1,8 +1,9 @@
 // CBarreElements: a horizontal bar across the top or the bottom of a rectangle, with items in three groups
-// (aligned left, centred, aligned right). An item is a menu glyph (three lines), a bold text or a picture,
-// and tells its handlers when it is clicked.
-#ifndef CORE_GRAPHICS_ITEM_BAR_H_
-#define CORE_GRAPHICS_ITEM_BAR_H_
+// (aligned left, centred, aligned right). An item is a menu glyph (three lines), a bold text or a picture of the
+// drawing module, and tells its handlers when it is clicked. The bar measures and draws through the painter of
+// the drawing context it is drawn in.
+#ifndef DRAW_ITEM_BAR_ITEM_BAR_H_
+#define DRAW_ITEM_BAR_ITEM_BAR_H_
 
 #include <windows.h>
 
@@ -14,6 +15,10 @@
 #include "core/containers/growable_array.h"
 #include "core/geometry/rectangle.h"
 #include "core/strings/wide_string.h"
+
+class IImagePeintre;
+class IPeintre;
+class IPolicePeintre;
 
 namespace ox {
 enum ItemKind : int32_t {
@@ -28,6 +33,7 @@ enum ItemGroup : int32_t {
 };
 }  // namespace ox
 
+// An item of the bar.
 class CElementBarre {
  public:
   CElementBarre(int32_t type, int32_t groupe) : nType(type), nGroupe(groupe) {}
@@ -35,13 +41,13 @@ class CElementBarre {
   CElementBarre(const CElementBarre&) = delete;
   CElementBarre& operator=(const CElementBarre&) = delete;
 
-  // Takes a 32-bit premultiplied picture; the item owns it.
-  void SetImage(HBITMAP image);
+  // Takes over the caller's reference on the picture (null: none) and releases the previous one.
+  void SetImage(IImagePeintre* image);
   void Notifie();
 
   int32_t nType;
   CChaine sTexte;
-  HBITMAP hImage = nullptr;
+  IImagePeintre* pclImage = nullptr;
   int32_t nGroupe;
   std::vector<std::function<void(CElementBarre&)>> gestionnaires;
   bool bVisible = true;
@@ -66,11 +72,12 @@ class CBarreElements {
   // Counting the left group, then the centre, then the right one.
   CElementBarre* pclElement(int32_t index) const;
   void VideElements();
-  void Place(const CRectangle& rect);
-  void Arrange();
-  SIZE MesureElement(const CElementBarre& element);
-  // Draws into the context, its origin at the bar's coordinates' origin.
-  void Dessine(HDC dc, POINT origine = {0, 0});
+  // Texts are measured with the painter; without one they measure nothing.
+  void Place(const CRectangle& rect, IPeintre* peintre);
+  void Arrange(IPeintre* peintre);
+  SIZE MesureElement(const CElementBarre& element, IPeintre* peintre);
+  // Draws through the painter, the bar's coordinates moved by the origin.
+  void Dessine(IPeintre* peintre, POINT origine = {0, 0});
   // 0 when the point is over an item (a click notifies it first), 1 otherwise.
   int32_t bSurvol(POINT point) const;
   int32_t bClic(POINT point);
@@ -86,11 +93,12 @@ class CBarreElements {
 
  private:
   CElementBarre* pclSousPoint(POINT point) const;
-  void DessineElement(HDC dc, const CElementBarre& element, POINT origine);
-  HFONT hPolice();
+  void DessineElement(IPeintre& peintre, const CElementBarre& element, POINT origine);
+  // The bar's font, made by the painter on the first text measurement.
+  IPolicePeintre* pclPolice(IPeintre* peintre);
 
   CTableau<CElementBarre*> m_groupes[3];
-  HFONT m_hPolice = nullptr;
+  IPolicePeintre* m_pclPolice = nullptr;
 };
 
-#endif  // CORE_GRAPHICS_ITEM_BAR_H_
+#endif  // DRAW_ITEM_BAR_ITEM_BAR_H_
