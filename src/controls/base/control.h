@@ -27,6 +27,7 @@ class CEnsemble128;
 class CFenetre;
 class CFluxMemoire;
 class CInterfaceChamp;
+class CTampon;
 class CVueChamp;
 class CZonesActives;
 class IReferenceChamp;
@@ -367,7 +368,16 @@ class CChamp : public CObjet, public CFenetreWin {
   void AfficheMenuContextuel(int32_t x, int32_t y);
   void PrepareMenuAutomatique();
   void* pclGetListeFonctionnalites();
+  // Automatic features. The effective blocked set joins the library's default set, the control's own set, its
+  // owner's effective set and its window's; a command is allowed when its features miss that set.
   void GetEnsembleBloque(CEnsemble128& ensemble);
+  // The control's own blocked set, which `Autorise` changes; null for an object that keeps none.
+  virtual CEnsemble128* pclGetEnsembleBloquePropre() { return nullptr; }
+  bool bEstAutorise(int32_t nCommande);
+  // True for a command without a feature; otherwise `bEstAutorise`.
+  bool bFonctionnaliteAutorisee(int32_t nCommande);
+  // Removes the command's features from the control's own blocked set (allow) or adds them.
+  void Autorise(int32_t nCommande, bool bAutorise);
   int32_t nGetStyleMenuFenetre();
   void MemoriseAppelantMenu();
   void GetPointMenuDefaut(POINT& point);
@@ -445,22 +455,61 @@ class CChamp : public CObjet, public CFenetreWin {
   void ChargeDescriptionType(CFluxMemoire& flux);
   void FinChargeDescription();
   void LitTexte(CFluxMemoire& flux, CChaine& sTexte);
-  // Remembered value ("Val", "ValForce", "QUID", "Checksum") under the control's settings key.
-  void sGetCleSauvegarde(CChaine& sCle);
-  void SauveValeur();
+  // Remembered value ("Val", "ValForce", "QUID", "Checksum", "MemoriserValeur") and the settings of a control,
+  // all under its settings key: the window's save name and the control's name joined by a backslash, or the key
+  // of the enclosing container-base control (or of the type-98 object's control) and the control's name.
+  virtual void sGetCleSauvegarde(CChaine& sCle);
+  virtual void SauveValeur();
+  virtual bool bIdentificationValide();
+  virtual void SauveMemoriserValeur();
+  virtual void LitMemoriserValeur();
+  virtual void sGetChecksum(CChaine& sTexte);
+  uint32_t nGetChecksumBase();
+  void EcritIdentification();
   bool bRestaureValeur();
-  bool bMemoriserValeurDisponible();
+  // Whether the automatic feature that remembers the value is offered for the control.
+  virtual bool bMemoriserValeurDisponible();
   bool bValForce();
   void BasculeMemoriserValeur();
   void BasculeValForce();
-  void EcritIdentification();
-  bool bIdentificationValide();
-  void SauveParametreEntier(const wchar_t* pszNom, int32_t nValeur);
-  void SauveParametreTexte(const wchar_t* pszNom, const wchar_t* pszValeur);
-  int32_t nChargeParametreEntier(const wchar_t* pszNom, int32_t nDefaut);
-  bool nChargeParametreTexte(const wchar_t* pszNom, CChaine& sValeur);
-  void GetValeurChamp(CValeur& valeur);
-  void SetValeurChamp(CValeur& valeur);
+  void ForceValForce();
+  // The remembered-value mode (`ox::RememberMode`); the common layer keeps none and answers 0.
+  virtual int32_t nGetModeMemorisation() { return 0; }
+  virtual void SetModeMemorisation(int32_t /*nMode*/) {}
+  // Made at run time by a container: such a control writes no identifier and its checksum is its type's alone.
+  bool bCreeALExecution() const { return m_bCreeALExecution; }
+  void SetCreeALExecution(bool bCree) { m_bCreeALExecution = bCree; }
+  void SauveParametreTexte(const wchar_t* pszCle, const wchar_t* pszNom, const wchar_t* pszTexte);
+  void SauveParametreEntier(const wchar_t* pszCle, const wchar_t* pszNom, int32_t nValeur);
+  // Non-zero when the value was found; the text is set only then.
+  int32_t nChargeParametreTexte(const wchar_t* pszCle, const wchar_t* pszNom, CChaine& sTexte);
+  int32_t nChargeParametreEntier(const wchar_t* pszCle, const wchar_t* pszNom, int32_t nDefaut);
+  void SauveModifUser(const wchar_t* pszCle, const CTampon& tampon);
+  int32_t nChargeModifUser(const wchar_t* pszCle, CTampon& tampon);
+  virtual void GetValeurChamp(CValeur& valeur);
+  virtual void SetValeurChamp(CValeur& valeur);
+  // What the parent window answers for its controls' settings; a window overrides them. The save name: the
+  // window's alias unless it is empty, begins with "ALIAS_" or is the window's name followed by "_" and seven
+  // hexadecimal digits, else its name.
+  virtual void GetNomSauvegarde(CChaine& sNom);
+  // The window notes a control whose remembered-value mode was stored in its "ListeMemoriserValeur".
+  virtual void MemoriseValeurListe(CChamp* /*pclChamp*/) {}
+  // The window switched the remembering of values off for its controls.
+  virtual bool bMemorisationDesactivee() { return false; }
+  // The window's option store of its controls: false when the window keeps none; otherwise the option is read
+  // (`bTrouve` says whether it exists) or written.
+  virtual bool bLitOptionChamp(CChamp* /*pclChamp*/, int32_t /*nOption*/, bool& bTrouve, CValeur& /*valeur*/) {
+    bTrouve = false;
+    return false;
+  }
+  virtual bool bEcritOptionChamp(CChamp* /*pclChamp*/, int32_t /*nOption*/, const CValeur& /*valeur*/) { return false; }
+  // The virtual-machine context object through which the control's application code and settings run: the
+  // host container's when it gives one, else the parent window's; null without either.
+  virtual void* pclGetContexteExecution();
+  // The enclosing container-base control (an internal-window control and the like) whose key prefixes this
+  // control's key: found from the control's container, through panes to their owner's container; null when
+  // there is none.
+  CChamp* pclGetChampConteneurBaseEnglobant();
   void SauveDescriptionCurseur(CFluxMemoire& flux);
   void ChargeDescriptionCurseur(CFluxMemoire& flux);
   void ApresChargementDescription();
@@ -492,6 +541,7 @@ class CChamp : public CObjet, public CFenetreWin {
   std::unique_ptr<CZonesActives> m_pclZones;  // made on the first zone
   CCurseurSouris* m_pclCurseur = nullptr;     // the mouse-cursor record, owned
   int32_t m_nValeurAssociee = 0;
+  bool m_bCreeALExecution = false;
 };
 
 #endif  // CONTROLS_BASE_CONTROL_H_
