@@ -33,6 +33,7 @@ class CZonesActives;
 class IReferenceChamp;
 
 namespace ox {
+class IStatistiquesFenetre;
 // The common layer's list 0 of numbers, and its input messages (each list ended by its mark).
 inline constexpr int32_t kEndOfMessageList = 0;
 // The kind of controller and view that a control makes for itself.
@@ -494,6 +495,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void GetNomSauvegarde(CChaine& sNom);
   // The window notes a control whose remembered-value mode was stored in its "ListeMemoriserValeur".
   virtual void MemoriseValeurListe(CChamp* /*pclChamp*/) {}
+  // The window's usage statistics, with a reference; null when the window keeps none.
+  virtual ox::IStatistiquesFenetre* pclGetStatistiques() { return nullptr; }
   // The window switched the remembering of values off for its controls.
   virtual bool bMemorisationDesactivee() { return false; }
   // The window's option store of its controls: false when the window keeps none; otherwise the option is read
