@@ -26,6 +26,7 @@ class CElementStyle;
 class CEnsemble128;
 class CFenetre;
 class CFluxMemoire;
+class CInfoBulle;
 class CInterfaceChamp;
 class CTampon;
 class CVueChamp;
@@ -289,6 +290,21 @@ class CChamp : public CObjet, public CFenetreWin {
   void SetMarque(bool bMarque);
   // The parent window is in its marked state, which acts as design mode; true without a parent.
   bool bFenetreMarquee();
+  // A window answers whether it is in its marked state.
+  virtual bool bEtatMarque() { return false; }
+
+  // Tooltip: the control's native window is a tool of its window's tooltip while its text is not empty. A null
+  // text changes nothing; bit 0 of the flags takes the tip's width from the tool's rectangle.
+  void SetBulle(const wchar_t* pszTexte, uint32_t nDrapeaux);
+  void SetTexteBulle(const wchar_t* pszTexte);
+  void RafraichitBulle(uint32_t nDrapeaux);
+  bool bABulle() const { return !m_sBulle.bVide(); }
+  const wchar_t* pszGetBulle() const { return m_sBulle.pszOuVide(); }
+  void SupprimeBulle();
+  // A window answers its tooltip, and whether a refresh of a tool's text keeps the pending mouse move (its kind 1,
+  // and child windows of a non-MDI kind, do).
+  virtual CInfoBulle* pclGetInfoBulle() { return nullptr; }
+  virtual bool bInfoBulleGardeMouvement() { return false; }
   bool bAFocus();
   // Focus. Two bodies share the name: (mode, control out) passes the focus to a child by tab order; (mode,
   // window, control losing the focus, source) gives the keyboard focus.
@@ -545,6 +561,8 @@ class CChamp : public CObjet, public CFenetreWin {
   CCurseurSouris* m_pclCurseur = nullptr;     // the mouse-cursor record, owned
   int32_t m_nValeurAssociee = 0;
   bool m_bCreeALExecution = false;
+  CChaine m_sBulle;                  // the tooltip text
+  bool m_bBulleEnregistree = false;  // the native window is a tool of the window's tooltip
 };
 
 #endif  // CONTROLS_BASE_CONTROL_H_
