@@ -1,12 +1,10 @@
 #include "draw/tooltips/tooltip.h"
 
 #include <commctrl.h>
-#include <stddef.h>
 
 namespace {
-// The tool record that the tooltip window is sent: the record up to its lParam field, 48 bytes on the product's
-// 32-bit build.
-constexpr UINT kTailleOutil = offsetof(TTTOOLINFOW, lParam) + sizeof(LPARAM);
+// The tool record that the tooltip window is sent: the whole record, 48 bytes on the product's 32-bit build.
+constexpr UINT kTailleOutil = sizeof(TTTOOLINFOW);
 #if defined(__i386__)
 static_assert(kTailleOutil == 48, "the tool record is 48 bytes");
 #endif

@@ -57,7 +57,7 @@ class ControlTooltip : public ::testing::Test {
   std::wstring Text() {
     wchar_t texte[80] = {};
     TTTOOLINFOW outil = {};
-    outil.cbSize = offsetof(TTTOOLINFOW, lParam) + sizeof(LPARAM);
+    outil.cbSize = sizeof outil;
     outil.hwnd = hFenetre;
     outil.uId = reinterpret_cast<UINT_PTR>(hChamp);
     outil.lpszText = texte;
