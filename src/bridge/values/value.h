@@ -73,6 +73,11 @@ class CValeur {
   // Reads one record; false when the record is refused (the value and the stream position are then unchanged).
   bool Charge(CFluxMemoire& flux);
   bool ChargeAncien(CFluxMemoire& flux);
+  // The text form of a value in formatting records: the type code as a 32-bit word (0 for an empty value), then
+  // the value's text as a compact UTF-8 text (empty when it has none). Reading converts the text back to the code;
+  // a text that does not convert is kept as text. False, with the value unchanged, when the record is cut.
+  void SauveFlux(CFluxMemoire& flux) const;
+  bool ChargeFlux(CFluxMemoire& flux);
   bool LitOctets(uint16_t nType, const void* pDonnees, uint32_t nOctets);
 
   uint16_t nType() const { return Convertisseur().nType; }

@@ -26,12 +26,15 @@ class CElementStyle;
 class CEnsemble128;
 class CFenetre;
 class CFluxMemoire;
+class CInfoBulle;
 class CInterfaceChamp;
+class CTampon;
 class CVueChamp;
 class CZonesActives;
 class IReferenceChamp;
 
 namespace ox {
+class IStatistiquesFenetre;
 // The common layer's list 0 of numbers, and its input messages (each list ended by its mark).
 inline constexpr int32_t kEndOfMessageList = 0;
 // The kind of controller and view that a control makes for itself.
@@ -287,6 +290,21 @@ class CChamp : public CObjet, public CFenetreWin {
   void SetMarque(bool bMarque);
   // The parent window is in its marked state, which acts as design mode; true without a parent.
   bool bFenetreMarquee();
+  // A window answers whether it is in its marked state.
+  virtual bool bEtatMarque() { return false; }
+
+  // Tooltip: the control's native window is a tool of its window's tooltip while its text is not empty. A null
+  // text changes nothing; bit 0 of the flags takes the tip's width from the tool's rectangle.
+  void SetBulle(const wchar_t* pszTexte, uint32_t nDrapeaux);
+  void SetTexteBulle(const wchar_t* pszTexte);
+  void RafraichitBulle(uint32_t nDrapeaux);
+  bool bABulle() const { return !m_sBulle.bVide(); }
+  const wchar_t* pszGetBulle() const { return m_sBulle.pszOuVide(); }
+  void SupprimeBulle();
+  // A window answers its tooltip, and whether a refresh of a tool's text keeps the pending mouse move (its kind 1,
+  // and child windows of a non-MDI kind, do).
+  virtual CInfoBulle* pclGetInfoBulle() { return nullptr; }
+  virtual bool bInfoBulleGardeMouvement() { return false; }
   bool bAFocus();
   // Focus. Two bodies share the name: (mode, control out) passes the focus to a child by tab order; (mode,
   // window, control losing the focus, source) gives the keyboard focus.
@@ -367,7 +385,16 @@ class CChamp : public CObjet, public CFenetreWin {
   void AfficheMenuContextuel(int32_t x, int32_t y);
   void PrepareMenuAutomatique();
   void* pclGetListeFonctionnalites();
+  // Automatic features. The effective blocked set joins the library's default set, the control's own set, its
+  // owner's effective set and its window's; a command is allowed when its features miss that set.
   void GetEnsembleBloque(CEnsemble128& ensemble);
+  // The control's own blocked set, which `Autorise` changes; null for an object that keeps none.
+  virtual CEnsemble128* pclGetEnsembleBloquePropre() { return nullptr; }
+  bool bEstAutorise(int32_t nCommande);
+  // True for a command without a feature; otherwise `bEstAutorise`.
+  bool bFonctionnaliteAutorisee(int32_t nCommande);
+  // Removes the command's features from the control's own blocked set (allow) or adds them.
+  void Autorise(int32_t nCommande, bool bAutorise);
   int32_t nGetStyleMenuFenetre();
   void MemoriseAppelantMenu();
   void GetPointMenuDefaut(POINT& point);
@@ -445,22 +472,63 @@ class CChamp : public CObjet, public CFenetreWin {
   void ChargeDescriptionType(CFluxMemoire& flux);
   void FinChargeDescription();
   void LitTexte(CFluxMemoire& flux, CChaine& sTexte);
-  // Remembered value ("Val", "ValForce", "QUID", "Checksum") under the control's settings key.
-  void sGetCleSauvegarde(CChaine& sCle);
-  void SauveValeur();
+  // Remembered value ("Val", "ValForce", "QUID", "Checksum", "MemoriserValeur") and the settings of a control,
+  // all under its settings key: the window's save name and the control's name joined by a backslash, or the key
+  // of the enclosing container-base control (or of the type-98 object's control) and the control's name.
+  virtual void sGetCleSauvegarde(CChaine& sCle);
+  virtual void SauveValeur();
+  virtual bool bIdentificationValide();
+  virtual void SauveMemoriserValeur();
+  virtual void LitMemoriserValeur();
+  virtual void sGetChecksum(CChaine& sTexte);
+  uint32_t nGetChecksumBase();
+  void EcritIdentification();
   bool bRestaureValeur();
-  bool bMemoriserValeurDisponible();
+  // Whether the automatic feature that remembers the value is offered for the control.
+  virtual bool bMemoriserValeurDisponible();
   bool bValForce();
   void BasculeMemoriserValeur();
   void BasculeValForce();
-  void EcritIdentification();
-  bool bIdentificationValide();
-  void SauveParametreEntier(const wchar_t* pszNom, int32_t nValeur);
-  void SauveParametreTexte(const wchar_t* pszNom, const wchar_t* pszValeur);
-  int32_t nChargeParametreEntier(const wchar_t* pszNom, int32_t nDefaut);
-  bool nChargeParametreTexte(const wchar_t* pszNom, CChaine& sValeur);
-  void GetValeurChamp(CValeur& valeur);
-  void SetValeurChamp(CValeur& valeur);
+  void ForceValForce();
+  // The remembered-value mode (`ox::RememberMode`); the common layer keeps none and answers 0.
+  virtual int32_t nGetModeMemorisation() { return 0; }
+  virtual void SetModeMemorisation(int32_t /*nMode*/) {}
+  // Made at run time by a container: such a control writes no identifier and its checksum is its type's alone.
+  bool bCreeALExecution() const { return m_bCreeALExecution; }
+  void SetCreeALExecution(bool bCree) { m_bCreeALExecution = bCree; }
+  void SauveParametreTexte(const wchar_t* pszCle, const wchar_t* pszNom, const wchar_t* pszTexte);
+  void SauveParametreEntier(const wchar_t* pszCle, const wchar_t* pszNom, int32_t nValeur);
+  // Non-zero when the value was found; the text is set only then.
+  int32_t nChargeParametreTexte(const wchar_t* pszCle, const wchar_t* pszNom, CChaine& sTexte);
+  int32_t nChargeParametreEntier(const wchar_t* pszCle, const wchar_t* pszNom, int32_t nDefaut);
+  void SauveModifUser(const wchar_t* pszCle, const CTampon& tampon);
+  int32_t nChargeModifUser(const wchar_t* pszCle, CTampon& tampon);
+  virtual void GetValeurChamp(CValeur& valeur);
+  virtual void SetValeurChamp(CValeur& valeur);
+  // What the parent window answers for its controls' settings; a window overrides them. The save name: the
+  // window's alias unless it is empty, begins with "ALIAS_" or is the window's name followed by "_" and seven
+  // hexadecimal digits, else its name.
+  virtual void GetNomSauvegarde(CChaine& sNom);
+  // The window notes a control whose remembered-value mode was stored in its "ListeMemoriserValeur".
+  virtual void MemoriseValeurListe(CChamp* /*pclChamp*/) {}
+  // The window's usage statistics, with a reference; null when the window keeps none.
+  virtual ox::IStatistiquesFenetre* pclGetStatistiques() { return nullptr; }
+  // The window switched the remembering of values off for its controls.
+  virtual bool bMemorisationDesactivee() { return false; }
+  // The window's option store of its controls: false when the window keeps none; otherwise the option is read
+  // (`bTrouve` says whether it exists) or written.
+  virtual bool bLitOptionChamp(CChamp* /*pclChamp*/, int32_t /*nOption*/, bool& bTrouve, CValeur& /*valeur*/) {
+    bTrouve = false;
+    return false;
+  }
+  virtual bool bEcritOptionChamp(CChamp* /*pclChamp*/, int32_t /*nOption*/, const CValeur& /*valeur*/) { return false; }
+  // The virtual-machine context object through which the control's application code and settings run: the
+  // host container's when it gives one, else the parent window's; null without either.
+  virtual void* pclGetContexteExecution();
+  // The enclosing container-base control (an internal-window control and the like) whose key prefixes this
+  // control's key: found from the control's container, through panes to their owner's container; null when
+  // there is none.
+  CChamp* pclGetChampConteneurBaseEnglobant();
   void SauveDescriptionCurseur(CFluxMemoire& flux);
   void ChargeDescriptionCurseur(CFluxMemoire& flux);
   void ApresChargementDescription();
@@ -492,6 +560,9 @@ class CChamp : public CObjet, public CFenetreWin {
   std::unique_ptr<CZonesActives> m_pclZones;  // made on the first zone
   CCurseurSouris* m_pclCurseur = nullptr;     // the mouse-cursor record, owned
   int32_t m_nValeurAssociee = 0;
+  bool m_bCreeALExecution = false;
+  CChaine m_sBulle;                  // the tooltip text
+  bool m_bBulleEnregistree = false;  // the native window is a tool of the window's tooltip
 };
 
 #endif  // CONTROLS_BASE_CONTROL_H_

@@ -56,6 +56,12 @@ class IProprietaireConteneur {
   virtual void GetDecalageOrigine(POINT& point) { point = POINT{}; }
   // The container in which the owner itself sits, for index propagation; null for a window.
   virtual CConteneurChamps* pclGetConteneurParent() { return nullptr; }
+  // Roles of the owner that settings keys and enclosing-object questions ask about: the control that owns the
+  // pane when the owner is a pane, the container-base control (an internal-window control and the like) and the
+  // type-98 control when the owner is one; null otherwise.
+  virtual CChamp* pclGetProprietaireVolet() { return nullptr; }
+  virtual CChamp* pclGetChampConteneurBase() { return nullptr; }
+  virtual CChamp* pclGetChampType98() { return nullptr; }
 
  protected:
   ~IProprietaireConteneur() = default;

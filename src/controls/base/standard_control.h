@@ -15,7 +15,8 @@
 #include "core/objects/counted_reference.h"
 
 class CChampAscenseur;
-class CListeDecorations;
+class CReglesMef;
+using CListeDecorations = CReglesMef;  // the decorations of a control are those of its formatting rules
 class IDropTarget;
 
 namespace ox {
@@ -83,9 +84,13 @@ class CChampStandard : public CChamp {
   bool bGetEnglobant(CChamp*& pclEnglobant);
   bool bGetEnglobantModele(CChamp*& pclEnglobant, int32_t nMode);
 
-  // Decorations.
+  // Decorations: the list and its pending-redraw flag are made on first use.
   CListeDecorations* pclCreeDecorations();
+  CListeDecorations* pclGetDecorations() const { return m_pclDecorations; }
+  // With false, marks a redraw pending and redraws; with true, redraws only when one is pending.
   void RedessineDecorations(bool bSeulementEnAttente);
+  void InvalideAvecDecorations();
+  bool bDecorationsEnAttente() const { return m_bDecorationsEnAttente; }
 
   // Drag and drop.
   int32_t EvenementGlisserDeposer(ox::DragDropEvent nEvenement, void* pEnregistrement, void* pInfoDepot);
@@ -96,6 +101,13 @@ class CChampStandard : public CChamp {
 
   // Scroll-bar sub-controls: kind 0 horizontal, 1 vertical; null when the control has none.
   CChampAscenseur* pclGetBarreDefilement(int32_t nGenre);
+
+  // The ordinary layer's list 1 of numbers: the hover events 152 and 153.
+  const int32_t* pnGetListeIdentifiants2() const override;
+  // Remembered value and blocked features.
+  int32_t nGetModeMemorisation() override { return m_memorisation.nMode; }
+  void SetModeMemorisation(int32_t nMode) override { m_memorisation.nMode = nMode; }
+  CEnsemble128* pclGetEnsembleBloquePropre() override { return &m_ensembleBloque; }
 
  protected:
   CChampStandard();
@@ -110,7 +122,8 @@ class CChampStandard : public CChamp {
   CValeur m_valeurInitiale;
   CValeur m_valeurUtilisateur;  // property 34, stored unchanged
   CEnsemble128 m_ensembleBloque;
-  CListeDecorations* m_pclDecorations = nullptr;  // made on first use
+  CListeDecorations* m_pclDecorations = nullptr;  // made on first use, one reference
+  bool m_bDecorationsEnAttente = false;
   ox::Reference<CObjet> m_apclEvenementsGlisser[ox::kDragDropEventCount];
   CChampAscenseur* m_pclBarreVerticale = nullptr;
   CChampAscenseur* m_pclBarreHorizontale = nullptr;

@@ -1,0 +1,94 @@
+#include "controls/base/standard_control.h"
+
+#include <utility>
+
+#include "controls/base/automatic_features.h"
+#include "controls/base/formatting_rules.h"
+
+namespace {
+
+// The ordinary layer's list 1: the hover events, then the end mark.
+constexpr int32_t kListeNumeros2[] = {ox::kEventHoverEnter, ox::kEventHoverLeave, ox::kEndOfIdentifierList};
+
+// Types whose cell editors take their template from a column of the owner.
+constexpr int32_t kTypeTable = 9;
+constexpr int32_t kTypeArbre = 19;
+constexpr int32_t kTypeTableArbre = 35;
+// The enclosing types that some controls ask about.
+constexpr int32_t kType43 = 43;
+
+}  // namespace
+
+CChampStandard::CChampStandard() : m_ensembleBloque(EnsembleVide()) {}
+
+CChampStandard::~CChampStandard() {
+  // The view and the controller die with the common layer, which still reaches this one while they go.
+  if (CListeDecorations* pclDecorations = std::exchange(m_pclDecorations, nullptr)) pclDecorations->Release();
+}
+
+const int32_t* CChampStandard::pnGetListeIdentifiants2() const { return kListeNumeros2; }
+
+bool CChampStandard::bAppliqueValeurInitiale() {
+  if (m_valeurInitiale.nType() == 0) return false;
+  // The setter may keep or convert what it gets: it receives a copy.
+  CValeur valeur(m_valeurInitiale);
+  SetProprieteParId(Property::Value, valeur);
+  return true;
+}
+
+// ---- Enclosing controls
+
+bool CChamp::bDansChampType43() {
+  // The owner chain can't loop back on itself in a sound tree; the walk stops at the control itself anyway.
+  for (CChamp* pclEnglobant = Hierarchie().pclProprietaire; pclEnglobant && pclEnglobant != this;
+       pclEnglobant = pclEnglobant->Hierarchie().pclProprietaire)
+    if (pclEnglobant->nGetTypeChamp() == kType43) return true;
+  return false;
+}
+
+bool CChamp::bGetChampModele(CChamp*& pclModele) {
+  pclModele = nullptr;
+  CChamp* pclProprietaire = Hierarchie().pclProprietaire;
+  if (!pclProprietaire) return false;
+  const int32_t nType = pclProprietaire->nGetTypeChamp();
+  if (nType != kTypeTable && nType != kTypeTableArbre && nType != kTypeArbre) return false;
+  // TODO(controls/table): the owner's column that holds this control gives that column's template control.
+  return false;
+}
+
+bool CChampStandard::bGetEnglobant(CChamp*& pclEnglobant) {
+  pclEnglobant = Hierarchie().pclProprietaire;
+  return pclEnglobant != nullptr;
+}
+
+bool CChampStandard::bGetEnglobantModele(CChamp*& pclEnglobant, int32_t nMode) {
+  pclEnglobant = nullptr;
+  CChamp* pclModele = nullptr;
+  if (!bGetChampModele(pclModele) || !pclModele) return false;
+  // Mode 1 asks for the container-base control that encloses the model.
+  pclEnglobant = nMode == 1 ? pclModele->pclGetChampConteneurBaseEnglobant() : pclModele->Hierarchie().pclProprietaire;
+  return pclEnglobant != nullptr;
+}
+
+// ---- Decorations
+
+CListeDecorations* CChampStandard::pclCreeDecorations() {
+  if (!m_pclDecorations) {
+    m_pclDecorations = new CReglesMef();
+    m_bDecorationsEnAttente = false;
+  }
+  return m_pclDecorations;
+}
+
+void CChampStandard::RedessineDecorations(bool bSeulementEnAttente) {
+  if (!m_pclDecorations) return;
+  if (!bSeulementEnAttente) m_bDecorationsEnAttente = true;
+  if (!m_bDecorationsEnAttente) return;
+  // TODO(controls/edit): the rules are evaluated and their decorations redrawn on the control (the pending flag
+  // is cleared then), unless the parent window is in its marked state.
+}
+
+void CChampStandard::InvalideAvecDecorations() {
+  EtatAffichage().nDrapeauxFenetre |= ox::kWindowFlagRedraw;
+  RedessineDecorations(false);
+}

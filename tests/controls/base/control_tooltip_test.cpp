@@ -1,0 +1,118 @@
+// A control's tooltip: its native window is a tool of its window's tooltip while it has a text.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "draw/tooltips/tooltip.h"
+#include "standard_fixture.h"
+
+namespace {
+
+using ox::test::ChampStandardTest;
+using ox::test::FenetreTest;
+
+class TooltipWindow : public FenetreTest {
+ public:
+  explicit TooltipWindow(HWND hWnd) : FenetreTest(L"Aide", nullptr), infoBulle(hWnd) {}
+  CInfoBulle* pclGetInfoBulle() override { return &infoBulle; }
+  bool bEtatMarque() override { return marque; }
+  CInfoBulle infoBulle;
+  bool marque = false;
+};
+
+class ControlTooltip : public ::testing::Test {
+ protected:
+  // The common controls keep the fonts and brushes of their first tooltip for the process.
+  static void SetUpTestSuite() {
+    HWND h = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    {
+      CInfoBulle infoBulle(h);
+      infoBulle.AjouteOutil(h, L"x");
+      infoBulle.MetAJourOutil(h, L"y", 0);
+    }
+    DestroyWindow(h);
+  }
+  ControlTooltip() {
+    hFenetre =
+        CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
+    hChamp =
+        CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 10, 10, 50, 20, hFenetre, nullptr, nullptr, nullptr);
+    fenetre = new TooltipWindow(hFenetre);
+    champ->Place(*fenetre);
+    champ->Attache(hChamp);
+  }
+  ~ControlTooltip() override {
+    champ->Detache();
+    champ->nLibereReference();
+    fenetre->nLibereReference();
+    DestroyWindow(hFenetre);
+  }
+  LRESULT Tools() {
+    HWND h = fenetre->infoBulle.hGetFenetre();
+    return h ? SendMessageW(h, TTM_GETTOOLCOUNT, 0, 0) : 0;
+  }
+  std::wstring Text() {
+    wchar_t texte[80] = {};
+    TTTOOLINFOW outil = {};
+    outil.cbSize = sizeof outil;
+    outil.hwnd = hFenetre;
+    outil.uId = reinterpret_cast<UINT_PTR>(hChamp);
+    outil.lpszText = texte;
+    SendMessageW(fenetre->infoBulle.hGetFenetre(), TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&outil));
+    return texte;
+  }
+  HWND hFenetre, hChamp;
+  TooltipWindow* fenetre;
+  ChampStandardTest* champ = new ChampStandardTest();
+};
+
+TEST_F(ControlTooltip, ATextRegistersTheToolAndAnEmptyOneRemovesIt) {
+  champ->SetBulle(L"", 0);  // nothing registered: nothing to remove
+  EXPECT_EQ(Tools(), 0);
+  champ->SetBulle(L"Le client", 0);
+  EXPECT_EQ(Tools(), 1);
+  EXPECT_EQ(Text(), L"Le client");
+  EXPECT_TRUE(champ->bABulle());
+  champ->SetBulle(L"Le client payeur", 1);
+  EXPECT_EQ(Tools(), 1);
+  EXPECT_EQ(Text(), L"Le client payeur");
+  EXPECT_TRUE(fenetre->infoBulle.bLargeurDeLOutil);
+  champ->SetBulle(nullptr, 0);  // a null text does nothing at all
+  EXPECT_STREQ(champ->pszGetBulle(), L"Le client payeur");
+  champ->SetBulle(L"", 0);
+  EXPECT_EQ(Tools(), 0);
+  EXPECT_FALSE(champ->bABulle());
+}
+
+TEST_F(ControlTooltip, TheSameTextAgainRefreshesWithoutRedrawingAVisibleTip) {
+  champ->SetTexteBulle(L"Total");
+  EXPECT_EQ(Tools(), 1);
+  champ->SetTexteBulle(L"Total");
+  EXPECT_EQ(Text(), L"Total");
+  champ->SetTexteBulle(L"Sous-total");
+  EXPECT_EQ(Text(), L"Sous-total");
+  champ->SupprimeBulle();
+  EXPECT_EQ(Tools(), 0);
+  EXPECT_STREQ(champ->pszGetBulle(), L"Sous-total");
+  champ->RafraichitBulle(0);
+  EXPECT_EQ(Tools(), 1);
+}
+
+TEST_F(ControlTooltip, NothingIsRegisteredInTheMarkedStateOrWithRedrawOff) {
+  fenetre->marque = true;
+  champ->SetBulle(L"Aide", 0);
+  EXPECT_EQ(Tools(), 0);
+  EXPECT_STREQ(champ->pszGetBulle(), L"Aide");
+  fenetre->marque = false;
+  champ->EtatAffichage().nDrapeauxAffichage |= ox::kDisplayRedrawBlocked;
+  champ->SetBulle(L"Aide", 0);
+  EXPECT_EQ(Tools(), 0);
+  champ->EtatAffichage().nDrapeauxAffichage = 0;
+  champ->SetBulle(L"Aide", 0);
+  EXPECT_EQ(Tools(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,321 @@
+// Remembered values and settings of a control: the settings key, the identification that keeps a value from
+// another control, the remembered-value mode and its switches, across a restart of the process.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "bridge/context/application_context.h"
+#include "bridge/context/context_fakes.h"
+#include "controls/base/automatic_features.h"
+#include "controls/base/control_remembered_value.h"
+#include "standard_fixture.h"
+#include "support/processes.h"
+
+namespace {
+
+using ox::test::ChampStandardTest;
+using ox::test::FenetreTest;
+
+constexpr wchar_t kRacine[] = L"Software\\OmbrixRememberTest";
+constexpr wchar_t kEnfant[] = L"OX_REMEMBER_CHILD";
+// The identifier that the window's description gives the control, the same in every run.
+constexpr uint64_t kIdentifiant = 0x00A1B2C3D4E5F607ull;
+
+// A settings store in the registry below the test's root, as the application context keeps it.
+class SettingsScope {
+ public:
+  SettingsScope() {
+    CContexteApplication::pclCree();
+    projet.root = std::wstring(kRacine) + L"\\App";
+    gestionnaire.projectSettings = &projet;
+    gpclContexteApplication->SetGestionnaireModules(&gestionnaire);
+  }
+  ~SettingsScope() {
+    if (gpclContexteApplication) gpclContexteApplication->nLibereReference();
+  }
+  std::wstring Read(const wchar_t* cle, const wchar_t* nom, bool* trouve = nullptr) {
+    CChaine texte;
+    const bool lu = gpclContexteApplication->bLitParametre(nullptr, cle, nom, texte);
+    if (trouve) *trouve = lu;
+    return texte.pszOuVide();
+  }
+  ox::testing::FakeModuleManager gestionnaire;
+  ox::testing::FakeProjectSettings projet;
+};
+
+// The window "Commandes" and its edit "Client", remembering its value.
+struct Form {
+  explicit Form(const wchar_t* alias = nullptr) : fenetre(new FenetreTest(L"Commandes", alias)) {
+    champ->SetNom(L"Client");
+    champ->SetIdentifiant(kIdentifiant);
+    champ->Memorisation().nMode = ox::kRememberValue;
+    champ->Place(*fenetre);
+  }
+  ~Form() {
+    champ->nLibereReference();
+    fenetre->nLibereReference();
+  }
+  FenetreTest* fenetre;
+  ChampStandardTest* champ = new ChampStandardTest();
+};
+
+class RememberedValue : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegDeleteTreeW(HKEY_CURRENT_USER, kRacine);
+    if (!ox::test::BindHostValues()) GTEST_SKIP() << "the stand-in virtual machine is not available";
+  }
+  void TearDown() override { RegDeleteTreeW(HKEY_CURRENT_USER, kRacine); }
+  SettingsScope settings;
+};
+
+std::wstring Key(CChamp& champ) {
+  CChaine cle;
+  champ.sGetCleSauvegarde(cle);
+  return cle.pszOuVide();
+}
+
+TEST_F(RememberedValue, TheKeyJoinsTheWindowsSaveNameAndTheControlsName) {
+  struct Case {
+    const wchar_t* alias;
+    const wchar_t* prefix;
+  } cases[] = {
+      {nullptr, L"Commandes"},
+      {L"ALIAS_12", L"Commandes"},
+      {L"commandes_0A1b2C3", L"Commandes"},
+      {L"alias_12", L"alias_12"},
+      {L"Commandes_0A1b2C", L"Commandes_0A1b2C"},      // six digits
+      {L"Commandes_0A1b2CG", L"Commandes_0A1b2CG"},    // not hexadecimal
+      {L"Commandes_0A1b2C3D", L"Commandes_0A1b2C3D"},  // eight digits
+      {L"Ventes", L"Ventes"},
+  };
+  for (const Case& c : cases) {
+    Form form(c.alias);
+    EXPECT_EQ(Key(*form.champ), std::wstring(c.prefix) + L"\\Client") << (c.alias ? c.alias : L"(none)");
+  }
+  // Without a window the key is left as it was.
+  auto* seul = new ChampStandardTest();
+  seul->SetNom(L"Client");
+  CChaine cle(L"avant");
+  seul->sGetCleSauvegarde(cle);
+  EXPECT_STREQ(cle.pszOuVide(), L"avant");
+  seul->nLibereReference();
+}
+
+TEST_F(RememberedValue, StoringWritesTheValueAndTheIdentification) {
+  Form form;
+  form.champ->m_valeur.SetChaine(L"Dupont");
+  form.champ->SauveValeur();
+  EXPECT_EQ(settings.Read(L"Commandes\\Client", L"Val"), L"Dupont");
+  EXPECT_EQ(settings.Read(L"Commandes\\Client", L"QUID"), L"A1B2C3D4E5F607");
+  // Type 2 times 456, plus both halves of the identifier, as a signed decimal.
+  const uint32_t somme = 2 * 456u + 0xD4E5F607u + 0x00A1B2C3u;
+  EXPECT_EQ(settings.Read(L"Commandes\\Client", L"Checksum"), std::to_wstring(static_cast<int32_t>(somme)));
+
+  // Nothing is stored while the mode is 0, or without the virtual machine's context.
+  Form autre;
+  autre.champ->SetNom(L"Autre");
+  autre.champ->Memorisation().nMode = ox::kRememberNever;
+  autre.champ->SauveValeur();
+  bool trouve = true;
+  settings.Read(L"Commandes\\Autre", L"QUID", &trouve);
+  EXPECT_FALSE(trouve);
+  autre.champ->Memorisation().nMode = ox::kRememberValue;
+  autre.fenetre->m_pContexte = nullptr;
+  autre.champ->SauveValeur();
+  settings.Read(L"Commandes\\Autre", L"QUID", &trouve);
+  EXPECT_FALSE(trouve);
+  EXPECT_FALSE(autre.champ->bRestaureValeur());
+}
+
+TEST_F(RememberedValue, AValueComesBackOnlyToTheControlThatStoredIt) {
+  {
+    Form form;
+    form.champ->m_valeur.SetChaine(L"Dupont");
+    form.champ->SauveValeur();
+  }
+  Form form;
+  ASSERT_TRUE(form.champ->bRestaureValeur());
+  CValeur porteur;
+  EXPECT_STREQ(pszValeurEnChaine(form.champ->m_valeur, porteur), L"Dupont");
+  EXPECT_EQ(form.champ->m_valeur.nCode(), 110);
+
+  // Another identifier, a lower-case identifier or another checksum: the stored values stay and are not applied.
+  const std::wstring quid = settings.Read(L"Commandes\\Client", L"QUID");
+  Form autre;
+  autre.champ->SetIdentifiant(kIdentifiant + 1);
+  autre.champ->m_valeur.SetChaine(L"");
+  EXPECT_FALSE(autre.champ->bRestaureValeur());
+  EXPECT_EQ(autre.champ->ecrituresValeur, 0);
+  gpclContexteApplication->EcritParametre(nullptr, L"Commandes\\Client", L"QUID", L"a1b2c3d4e5f607");
+  EXPECT_FALSE(form.champ->bRestaureValeur());
+  gpclContexteApplication->EcritParametre(nullptr, L"Commandes\\Client", L"QUID", quid.c_str());
+  EXPECT_TRUE(form.champ->bRestaureValeur());
+  gpclContexteApplication->EcritParametre(nullptr, L"Commandes\\Client", L"Checksum", L"12");
+  EXPECT_FALSE(form.champ->bRestaureValeur());
+  EXPECT_EQ(settings.Read(L"Commandes\\Client", L"Val"), L"Dupont");
+}
+
+TEST_F(RememberedValue, AControlMadeAtRunTimeIsIdentifiedByItsTypeAlone) {
+  {
+    Form form;
+    form.champ->SetCreeALExecution(true);
+    form.champ->m_valeur.SetChaine(L"");
+    form.champ->SauveValeur();
+    bool trouve = true;
+    settings.Read(L"Commandes\\Client", L"QUID", &trouve);
+    EXPECT_FALSE(trouve);
+    EXPECT_EQ(settings.Read(L"Commandes\\Client", L"Checksum"), L"912");
+  }
+  // A remembered empty value comes back as the empty text, whatever the identifier.
+  Form memeType;
+  memeType.champ->SetCreeALExecution(true);
+  memeType.champ->SetIdentifiant(42);
+  memeType.champ->m_valeur.SetEntier(5);
+  ASSERT_TRUE(memeType.champ->bRestaureValeur());
+  CValeur porteur;
+  EXPECT_STREQ(pszValeurEnChaine(memeType.champ->m_valeur, porteur), L"");
+  // A control of another type under the same key does not get it.
+  Form autreType;
+  autreType.champ->m_nType = 14;
+  autreType.champ->SetCreeALExecution(true);
+  EXPECT_FALSE(autreType.champ->bRestaureValeur());
+}
+
+TEST_F(RememberedValue, SwitchingRememberingOnStoresEverythingAtOnce) {
+  Form form;
+  form.champ->Memorisation().nMode = ox::kRememberNever;
+  form.champ->m_valeur.SetChaine(L"Martin");
+  EXPECT_FALSE(form.champ->bValForce());
+  form.champ->BasculeValForce();
+  EXPECT_EQ(form.champ->Memorisation().nMode, ox::kRememberValue);
+  EXPECT_TRUE(form.champ->bValForce());
+  EXPECT_EQ(settings.Read(L"Commandes\\Client", L"ValForce"), L"1");
+  EXPECT_EQ(settings.Read(L"Commandes\\Client", L"Val"), L"Martin");
+  EXPECT_EQ(settings.Read(L"Commandes\\Client", L"QUID"), L"A1B2C3D4E5F607");
+  EXPECT_EQ(settings.Read(L"Commandes\\Client", L"MemoriserValeur"), L"1");
+  EXPECT_EQ(form.fenetre->champsNotes, std::vector<std::wstring>{L"Client"});
+
+  form.champ->BasculeValForce();
+  EXPECT_EQ(form.champ->Memorisation().nMode, ox::kRememberNever);
+  EXPECT_EQ(settings.Read(L"Commandes\\Client", L"ValForce"), L"0");
+  EXPECT_EQ(settings.Read(L"Commandes\\Client", L"MemoriserValeur"), L"0");
+  EXPECT_FALSE(form.champ->bValForce());
+
+  form.champ->m_valeur.SetChaine(L"Durand");
+  form.champ->ForceValForce();
+  EXPECT_EQ(settings.Read(L"Commandes\\Client", L"Val"), L"Durand");
+  EXPECT_TRUE(form.champ->bValForce());
+  form.champ->BasculeMemoriserValeur();
+  EXPECT_EQ(form.champ->Memorisation().nMode, ox::kRememberNever);
+  form.champ->BasculeMemoriserValeur();
+  EXPECT_EQ(form.champ->Memorisation().nMode, ox::kRememberValue);
+}
+
+TEST_F(RememberedValue, TheStoredModeIsReadBackWithinItsRange) {
+  Form form;
+  struct Case {
+    const wchar_t* stored;
+    int32_t mode;
+  } cases[] = {{L"0", 0}, {L"2", 2}, {L"3", 1}, {L"-1", 1}, {L"abc", 0}};
+  for (const Case& c : cases) {
+    gpclContexteApplication->EcritParametre(nullptr, L"Commandes\\Client", L"MemoriserValeur", c.stored);
+    form.champ->Memorisation().nMode = 7;
+    form.champ->LitMemoriserValeur();
+    EXPECT_EQ(form.champ->Memorisation().nMode, c.mode) << c.stored;
+  }
+  // A missing value keeps the mode.
+  Form autre;
+  autre.champ->SetNom(L"Absent");
+  autre.champ->Memorisation().nMode = 2;
+  autre.champ->LitMemoriserValeur();
+  EXPECT_EQ(autre.champ->Memorisation().nMode, 2);
+}
+
+TEST_F(RememberedValue, TheFeatureIsOfferedUnlessSomethingBlocksIt) {
+  Form form;
+  EXPECT_TRUE(form.champ->bMemoriserValeurDisponible());
+  form.champ->Autorise(ox::kRememberValueCommand, false);
+  EXPECT_FALSE(form.champ->bMemoriserValeurDisponible());
+  form.champ->Autorise(ox::kRememberValueCommand, true);
+  form.fenetre->memorisationDesactivee = true;
+  EXPECT_FALSE(form.champ->bMemoriserValeurDisponible());
+  form.fenetre->memorisationDesactivee = false;
+  ASSERT_TRUE(bInterditFonctionnaliteGlobale(ox::kRememberValueCommand, nullptr));
+  EXPECT_FALSE(form.champ->bMemoriserValeurDisponible());
+  gpclContexteApplication->ensFonctionsAutoInterdites.Vide();
+  EXPECT_TRUE(form.champ->bMemoriserValeurDisponible());
+}
+
+TEST_F(RememberedValue, SettingsOfAControlTypeGoThroughTheStore) {
+  Form form;
+  form.champ->SauveParametreEntier(L"Commandes\\Client\\Colonnes", L"Largeur", -40);
+  EXPECT_EQ(form.champ->nChargeParametreEntier(L"Commandes\\Client\\Colonnes", L"Largeur", 7), -40);
+  EXPECT_EQ(form.champ->nChargeParametreEntier(L"Commandes\\Client\\Colonnes", L"Absent", 7), 7);
+  form.champ->SauveParametreTexte(L"Commandes\\Client", L"Historique", L"a\nb");
+  CChaine texte(L"avant");
+  EXPECT_NE(form.champ->nChargeParametreTexte(L"Commandes\\Client", L"Historique", texte), 0);
+  EXPECT_STREQ(texte.pszOuVide(), L"a\nb");
+  texte.Affecte(L"avant");
+  EXPECT_EQ(form.champ->nChargeParametreTexte(L"Commandes\\Client", L"Absent", texte), 0);
+  EXPECT_STREQ(texte.pszOuVide(), L"avant");
+  const uint8_t octets[] = {1, 2, 3, 250};
+  form.champ->SauveModifUser(L"Commandes", CTampon(octets, 4));
+  CTampon lu;
+  ASSERT_NE(form.champ->nChargeModifUser(L"Commandes", lu), 0);
+  ASSERT_EQ(lu.nTaille(), 4u);
+  EXPECT_EQ(memcmp(lu.pOctets(), octets, 4), 0);
+}
+
+// Run by the restart test in a process of its own: stores the value and ends.
+TEST(RememberedValueChild, StoresTheValue) {
+  wchar_t valeur[64] = {};
+  if (!GetEnvironmentVariableW(kEnfant, valeur, 64)) GTEST_SKIP() << "run by the restart test only";
+  if (!ox::test::BindHostValues()) GTEST_SKIP() << "the stand-in virtual machine is not available";
+  SettingsScope settings;
+  Form form;
+  form.champ->m_valeur.SetChaine(valeur);
+  form.champ->SauveValeur();
+}
+
+bool RunChild(const wchar_t* valeur) {
+  wchar_t programme[MAX_PATH];
+  GetModuleFileNameW(nullptr, programme, MAX_PATH);
+  std::wstring ligne = L"\"" + std::wstring(programme) + L"\" --gtest_filter=RememberedValueChild.*";
+  SetEnvironmentVariableW(kEnfant, valeur);
+  STARTUPINFOW demarrage = {};
+  demarrage.cb = sizeof demarrage;
+  PROCESS_INFORMATION processus = {};
+  const BOOL lance =
+      CreateProcessW(nullptr, ligne.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &demarrage, &processus);
+  SetEnvironmentVariableW(kEnfant, nullptr);
+  if (!lance) return false;
+  WaitForSingleObject(processus.hProcess, 60000);
+  DWORD sortie = 1;
+  GetExitCodeProcess(processus.hProcess, &sortie);
+  CloseHandle(processus.hThread);
+  CloseHandle(processus.hProcess);
+  return sortie == 0;
+}
+
+TEST_F(RememberedValue, AValueStoredByOneRunIsRestoredByTheNext) {
+  if (!ox::test::CanStartChildProcesses()) GTEST_SKIP() << "no child processes when emulated";
+  ASSERT_TRUE(RunChild(L"\u00e9t\u00e9 2026"));
+  {
+    Form form;
+    ASSERT_TRUE(form.champ->bRestaureValeur());
+    CValeur porteur;
+    EXPECT_STREQ(pszValeurEnChaine(form.champ->m_valeur, porteur), L"\u00e9t\u00e9 2026");
+  }
+  // The next run's description gives the control another identifier: its "QUID" differs and nothing comes back.
+  ASSERT_TRUE(RunChild(L"hiver"));
+  Form form;
+  form.champ->SetIdentifiant(kIdentifiant ^ 0x100);
+  EXPECT_FALSE(form.champ->bRestaureValeur());
+  EXPECT_EQ(form.champ->ecrituresValeur, 0);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// What the tests of the ordinary-control layer share: the library bound to the stand-in virtual machine's
+// conversions and comparisons, a window that answers its controls' questions, and an ordinary control whose
+// value is a typed value.
+#pragma once
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control.h"
+#include "controls/base/standard_control.h"
+
+namespace ox::test {
+
+// True when ox220vm.dll could be loaded and its entries bound; tests that convert or compare values skip
+// otherwise.
+bool BindHostValues();
+
+// The window that holds the controls of a test: its alias rules its save name, and it keeps what it was told.
+class FenetreTest : public CChamp {
+ public:
+  static constexpr int32_t kType = 1;
+  FenetreTest(const wchar_t* pszNom, const wchar_t* pszAlias) : m_alias(pszAlias ? pszAlias : L"") { SetNom(pszNom); }
+  int32_t nGetType() const override { return kType; }
+  int32_t nGetIdTexteType() const override { return 737; }
+  void GetNomSauvegarde(CChaine& sNom) override;
+  void* pclGetContexteExecution() override { return m_pContexte; }
+  void MemoriseValeurListe(CChamp* pclChamp) override { champsNotes.push_back(pclChamp->pszGetNom()); }
+  bool bMemorisationDesactivee() override { return memorisationDesactivee; }
+  CEnsemble128* pclGetEnsembleBloquePropre() override { return &ensembleBloque; }
+
+  std::wstring m_alias;
+  void* m_pContexte = this;  // any non-null object stands for the virtual machine's context
+  std::vector<std::wstring> champsNotes;
+  bool memorisationDesactivee = false;
+  CEnsemble128 ensembleBloque;
+};
+
+// An ordinary control of a type given at construction whose value (property 1) is a typed value.
+class ChampStandardTest : public CChampStandard {
+ public:
+  explicit ChampStandardTest(int32_t nType = 2) : m_nType(nType) {}
+  int32_t nGetType() const override { return m_nType; }
+  int32_t nGetIdTexteType() const override { return 738; }
+  void SetProprieteParId(Property nPropriete, CValeur& valeur) override {
+    if (nPropriete == Property::Value) {
+      m_valeur.Affecte(valeur);
+      ++ecrituresValeur;
+      return;
+    }
+    CChampStandard::SetProprieteParId(nPropriete, valeur);
+  }
+  void GetProprieteParId(Property nPropriete, CValeur& resultat) override {
+    if (nPropriete == Property::Value) {
+      resultat.Affecte(m_valeur);
+      return;
+    }
+    CChampStandard::GetProprieteParId(nPropriete, resultat);
+  }
+  // Places the control in the window.
+  void Place(FenetreTest& fenetre) {
+    Hierarchie().pclFenetreMere = &fenetre;
+    SetNom(pszGetNom());
+  }
+
+  int32_t m_nType;
+  CValeur m_valeur;
+  int ecrituresValeur = 0;
+};
+
+// Releases a control at the end of a test.
+struct Libere {
+  void operator()(CChamp* pclChamp) const { pclChamp->nLibereReference(); }
+};
+
+}  // namespace ox::test
