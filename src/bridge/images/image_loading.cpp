@@ -14,6 +14,7 @@
 #include "bridge/images/image_record.h"
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/vm/vm_string.h"
+#include "bridge/vm/vm_string_buffer.h"
 #include "core/errors/error.h"
 #include "core/files/memory_file.h"
 #include "core/text/host_texts.h"
@@ -56,11 +57,14 @@ bool bGenreFluxImage(int32_t genre) {
   return genre == ox::kFluxHoteImage3 || (genre >= ox::kFluxHoteImagePremier && genre <= ox::kFluxHoteImageDernier);
 }
 
-// The bytes of a virtual-machine text of a picture: its units as they lie in memory.
+// The bytes of a virtual-machine text that holds a picture: its buffer, whose length counts bytes (an odd
+// count too), as a byte string reads it.
 void OctetsDeTexte(const CChaineVM& texte, const void*& octets, uint32_t& taille) {
+  CChaineVMA vue;
+  ChaineVMCopieRef(vue.ppVariable(), texte.pTexte());
   octets = texte.pszTexte();
-  const int64_t unites = texte.nLongueur();
-  taille = unites > 0 && uint64_t(unites) * sizeof(wchar_t) <= UINT32_MAX ? uint32_t(unites * sizeof(wchar_t)) : 0;
+  const int64_t longueur = vue.nLongueur();
+  taille = longueur > 0 && uint64_t(longueur) <= UINT32_MAX ? uint32_t(longueur) : 0;
 }
 
 // Loads a new image object from the record's block, its bytes or its file name, as the record holds them; null

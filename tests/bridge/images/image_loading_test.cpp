@@ -1,0 +1,177 @@
+// The application context's loaders that go through the image module: which of its operations each kind of
+// request reaches, with what, and what the caller gets back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <ox220obj/image_module.h>
+#include <ox220obj/module_manager.h>
+
+#include "bridge/context/application_context.h"
+#include "bridge/context/context_fakes.h"
+#include "bridge/images/image_record.h"
+#include "bridge/support/test_vm_services.h"
+#include "bridge/vm/vm_string.h"
+#include "bridge/vm/vm_string_buffer.h"
+
+namespace {
+
+// A picture of the module that records what it is told.
+class ImageRecue final : public IImageChargee {
+ public:
+  int32_t* vivantes;
+  uint32_t drapeaux = 0;
+  RectPeintre rect{-1, -1, -1, -1};
+  explicit ImageRecue(int32_t* compteur) : vivantes(compteur) { ++*vivantes; }
+  int32_t OXSTDCALL nLibere() override {
+    --*vivantes;
+    delete this;
+    return 0;
+  }
+  void OXSTDCALL AppliqueDrapeaux(uint32_t d) override { drapeaux = d; }
+  void OXSTDCALL SetRectangle(const RectPeintre* r) override { rect = *r; }
+  void OXSTDCALL GetTaille(int32_t* l, int32_t* h) override { *l = 12, *h = 8; }
+};
+
+// An image module that records the operations asked of it and answers a picture or a text.
+class ModuleEnregistreur final : public IModuleImage {
+ public:
+  std::vector<std::wstring> appels;
+  std::vector<uint8_t> octets;  // what slot 53 or 54 received
+  int32_t vivantes = 0;
+  bool repond = true;
+  ImageRecue* derniere = nullptr;
+
+  void OXSTDCALL Libere() override { appels.push_back(L"6"); }
+  IImageChargee* OXSTDCALL pclChargeImage(const wchar_t* nom, int32_t zero) override {
+    appels.push_back(L"7 " + std::wstring(nom) + L" " + std::to_wstring(zero));
+    return Image();
+  }
+  IImageChargee* OXSTDCALL pclChargeImageDrapeaux(const wchar_t* nom, uint32_t drapeaux, int32_t) override {
+    appels.push_back(L"16 " + std::wstring(nom) + L" " + std::to_wstring(drapeaux));
+    return Image();
+  }
+  const wchar_t* OXSTDCALL pszChargeOctets(const void* p, uint32_t n) override {
+    appels.push_back(L"53");
+    octets.assign(static_cast<const uint8_t*>(p), static_cast<const uint8_t*>(p) + n);
+    return Texte();
+  }
+  const wchar_t* OXSTDCALL pszChargeBloc(const void* p, uint32_t n, int32_t format) override {
+    appels.push_back(L"54 " + std::to_wstring(n) + L" " + std::to_wstring(format));
+    octets.assign(static_cast<const uint8_t*>(p), static_cast<const uint8_t*>(p) + n);
+    return Texte();
+  }
+  const wchar_t* OXSTDCALL pszChargeFichier(const wchar_t* nom) override {
+    appels.push_back(L"55 " + std::wstring(nom));
+    return Texte();
+  }
+  const wchar_t* OXSTDCALL pszChargeSource(void* source, const wchar_t* nom) override {
+    appels.push_back(L"56 " + std::wstring(nom) + (source ? L" source" : L""));
+    return Texte();
+  }
+  IImageChargee* OXSTDCALL pclChargeImageSource(void* source, const wchar_t* nom, uint32_t drapeaux,
+                                                CXError* erreur) override {
+    appels.push_back(L"61 " + std::wstring(nom) + L" " + std::to_wstring(drapeaux) + (source ? L" source" : L"") +
+                     (erreur ? L" erreur" : L""));
+    return Image();
+  }
+  int32_t OXSTDCALL nRefusePartage() override { return 0; }
+  IImagePeintre* OXSTDCALL pclCreeImageBitmap(HBITMAP) override { return nullptr; }
+
+ private:
+  IImageChargee* Image() { return repond ? (derniere = new ImageRecue(&vivantes)) : nullptr; }
+  const wchar_t* Texte() { return repond ? L"described" : nullptr; }
+};
+
+class ImageModuleLoadingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(CContexteApplication::pclCree(), nullptr);
+    gestionnaire.modules[ox::kModuleImage.pszCle] = &module;
+    gpclContexteApplication->pclGestionnaireModules = &gestionnaire;
+  }
+  void TearDown() override {
+    gpclContexteApplication->nLibereReference();
+    EXPECT_EQ(module.vivantes, 0);
+  }
+
+  ox::testing::FakeModuleManager gestionnaire;
+  ModuleEnregistreur module;
+  ox::test::AllocateurTest& allocateur = ox::test::Allocateur();
+};
+
+TEST_F(ImageModuleLoadingTest, NamesReachTheOperationThatTheFlagsAndTheSourceChoose) {
+  CContexteApplication& contexte = *gpclContexteApplication;
+  IImageChargee* image = nullptr;
+  SIZE taille{};
+  int source = 0;
+  struct Cas {
+    bool interne;
+    void* source;
+    uint32_t drapeaux;
+    const wchar_t* appel;
+  };
+  const Cas cas[] = {
+      {false, nullptr, 0, L"7 a.png 0"},
+      {false, nullptr, 4, L"7 a.png 0"},  // flags of a call that is not internal go to the picture only
+      {false, &source, 0, L"61 a.png 0 source erreur"},
+      {true, nullptr, 0, L"7 a.png 0"},
+      {true, nullptr, 4, L"16 a.png 4"},
+      {true, &source, 4, L"61 a.png 4 source"},
+  };
+  for (const Cas& c : cas) {
+    contexte.bAppelInterne = c.interne;
+    module.appels.clear();
+    ASSERT_EQ(contexte.nChargeImage(c.source, L"a.png", &image, &taille, c.drapeaux), 1);
+    ASSERT_EQ(module.appels.size(), 1u);
+    EXPECT_EQ(module.appels[0], c.appel);
+    EXPECT_EQ(module.vivantes, 1);  // the one held before was released
+    EXPECT_EQ(module.derniere->drapeaux, c.drapeaux);
+    EXPECT_EQ(module.derniere->rect.nLargeur, 12);
+    EXPECT_EQ(module.derniere->rect.nHauteur, 8);
+    EXPECT_EQ(taille.cx, 12);
+  }
+  contexte.bAppelInterne = 0;
+  module.repond = false;
+  EXPECT_EQ(contexte.nChargeImage(nullptr, L"a.png", &image, nullptr, 0), 0);
+  EXPECT_EQ(image, nullptr);
+  EXPECT_EQ(module.vivantes, 0);
+  module.appels.clear();
+  EXPECT_EQ(contexte.nChargeImage(nullptr, L"", &image, nullptr, 0), 0);
+  EXPECT_TRUE(module.appels.empty());
+  // The module was asked of the manager once, and is released with the context.
+  EXPECT_EQ(gestionnaire.asked.size(), 1u);
+}
+
+TEST_F(ImageModuleLoadingTest, RecordsReachTheOperationOfWhatTheyHold) {
+  CContexteApplication& contexte = *gpclContexteApplication;
+  CChaine texte;
+  const uint8_t bloc[] = {1, 2, 3, 4, 5};
+  stEnregistrementImage enregistrement;
+  enregistrement.pBloc = bloc;
+  enregistrement.nValeur1 = 5;
+  enregistrement.nValeur2 = 7;
+  enregistrement.pszFichier = L"ignored.png";  // a block comes first
+  ASSERT_EQ(contexte.nChargeImageModule(enregistrement, nullptr, texte), 1);
+  EXPECT_STREQ(texte.pszOuVide(), L"described");
+  EXPECT_EQ(module.appels.back(), L"54 5 7");
+  enregistrement.pBloc = nullptr;
+  ASSERT_EQ(contexte.nChargeImageModule(enregistrement, nullptr, texte), 1);
+  EXPECT_EQ(module.appels.back(), L"55 ignored.png");
+  int source = 0;
+  ASSERT_EQ(contexte.nChargeImageModule(enregistrement, &source, texte), 1);
+  EXPECT_EQ(module.appels.back(), L"56 ignored.png source");
+
+  // The bytes of a virtual-machine text, an odd count of them included.
+  CChaineVM octets;
+  ASSERT_EQ(nChaineVMAlloueOctets(octets.ppVariable(), 3, "\x89PN", 3), 0);
+  enregistrement.pszFichier = nullptr;
+  enregistrement.pOctets = &octets;
+  ASSERT_EQ(contexte.nChargeImageModule(enregistrement, nullptr, texte), 1);
+  EXPECT_EQ(module.appels.back(), L"53");
+  EXPECT_EQ(module.octets, (std::vector<uint8_t>{0x89, 'P', 'N'}));
+  octets.Libere();
+}
+
+}  // namespace
