@@ -54,6 +54,9 @@ class CElementBarre {
   CRectangle rect;  // relative to the bar
 };
 
+// TODO(dialogs): the bar becomes a pane element of the automatic features, whose view (CVueBarreElements) draws it
+// with the painter and origin of its drawing context and whose controller (CControleurBarreElements) hands it the
+// pointer (bSurvol, bClic).
 class CBarreElements {
  public:
   static constexpr int32_t kMarge = 10;
