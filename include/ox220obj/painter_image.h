@@ -41,6 +41,8 @@ struct DescRessourceImage {
   OXMOT nIdentifiant;
   OXMOT nType;
 };
+OX_CHECK_SIZE(DescRessourceImage, 16);
+OX_CHECK_OFFSET(DescRessourceImage, nIdentifiant, 8);
 
 // The object of an image that holds its device context (an image's slot 2).
 class ISurfacePeintre {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <ox220obj/abi.h>
+#include <ox220obj/border_elements.h>
 #include <ox220obj/byte_buffer.h>
 #include <ox220obj/component_description.h>
 #include <ox220obj/component_object.h>
@@ -178,6 +179,33 @@ TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
       OX_SLOT_CASE(IImagePeintre, pclGetSourceImages, 48),
       OX_SLOT_CASE(IImagePeintre, pszGetFormat, 35),
       OX_SLOT_CASE(IImagePeintre, dGetEchelle, 57),
+      OX_SLOT_CASE(IImagePeintre, bChargeFichier, 6),
+      OX_SLOT_CASE(IImagePeintre, bChargeFlux, 9),
+      OX_SLOT_CASE(IImagePeintre, bChargeMemoire, 10),
+      OX_SLOT_CASE(IImagePeintre, pclGetCompagnon, 18),
+      OX_SLOT_CASE(IImagePeintre, pclCopie, 45),
+      OX_SLOT_CASE(IImagePeintre, bEstVectorielle, 49),
+      OX_SLOT_CASE(IImagePeintre, bChargeDescriptionRessource, 55),
+      OX_SLOT_CASE(ICompagnonImage, GetTaille, 7),
+      OX_SLOT_CASE(ICompagnonImage, bEstVectoriel, 54),
+      OX_SLOT_CASE(IPeintre, nResoutCouleur, 49),
+      OX_SLOT_CASE(IFabriquePeintre, pclGetClasse, 232),
+      OX_SLOT_CASE(IClasseElement, pclCreeElement, 24),
+      OX_SLOT_CASE(IElementTrait, pclGetCopie, 6),
+      OX_SLOT_CASE(IElementTrait, nVersion, 8),
+      OX_SLOT_CASE(IElementTrait, pclGetCouleur, 13),
+      OX_SLOT_CASE(IElementTrait, SetProprietaire, 14),
+      OX_SLOT_CASE(IElementCoin, SetProprietaire, 13),
+      OX_SLOT_CASE(ICouleurElement, SetCouleur, 23),
+      OX_SLOT_CASE(ICopieElement, CopieDe, 25),
+      OX_SLOT_CASE(IModuleImage, pclChargeImage, 7),
+      OX_SLOT_CASE(IModuleImage, pclChargeImageDrapeaux, 16),
+      OX_SLOT_CASE(IModuleImage, pszChargeOctets, 53),
+      OX_SLOT_CASE(IModuleImage, pszChargeSource, 56),
+      OX_SLOT_CASE(IModuleImage, pclChargeImageSource, 61),
+      OX_SLOT_CASE(IImageChargee, nLibere, 2),
+      OX_SLOT_CASE(IImageChargee, GetTaille, 7),
+      OX_SLOT_CASE(IFluxHote, nGenre, 5),
       OX_SLOT_CASE(IFabriquePeintre, pclCreePeintre, 7),
       OX_SLOT_CASE(IFabriquePeintre, pclCreePeintreDouble, 23),
       OX_SLOT_CASE(IParamImage, SetDessinCourant, 13),
