@@ -15,16 +15,21 @@ const MessageText kMessageTexts[] = {
     {20017, "The property \"%1\" is not available for the control \"%2\"."},
     {20020, "The caption is not available for the control \"%1\"."},
     {20021, "The caption is not available for the control \"%1\" (%2)."},
+    {20023, "The window of the control \"%1\" could not be created. %2"},
+    {20024, "The window of the control \"%1\" (%2) could not be created. %3"},
     {20027, "Not enough memory (%1)."},
     {20040, "The system refused the timer: %1"},
     {20042, "The value \"%1\" is not valid."},
     {20072, "The property \"%1\" cannot be changed."},
+    {20075, "The link \"%1\" is not valid: a link reads FILE.ITEM, optionally with an index in brackets."},
     {20084, "The data was saved by a version of %1 newer than this one."},
+    {20122, "A control named \"%1\" already exists here."},
     {20148, "The transition effect could not be prepared."},
     {20205, "A timer cannot be started from this thread."},
     {20417, "The day code \"%1\" must have 2 or 4 to 8 characters."},
     {20430, "The system library \"%1\" could not be loaded."},
     {20458, "The code page %1 of the character set %2 is not installed."},
+    {20649, "Controls of type %1 cannot be created at run time."},
 };
 const int32_t kMessageTextCount = sizeof kMessageTexts / sizeof kMessageTexts[0];
 
