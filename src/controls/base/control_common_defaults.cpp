@@ -89,3 +89,8 @@ OX_DEFAUT bool CChamp::bEstDescendant(CChamp* pclAncetre) {
 }
 
 OX_DEFAUT int32_t CChamp::nGetDpi(int32_t) { return ox::kDesignDpi; }
+
+OX_DEFAUT void CChamp::DemandeRedessin() {}
+OX_DEFAUT void CChamp::InvalideTout(uint32_t) {}
+OX_DEFAUT int32_t CChamp::nDpiVers96(int32_t nValeur) { return nValeur; }
+OX_DEFAUT int32_t CChamp::nZoomPolice(int32_t nValeur) { return nValeur; }

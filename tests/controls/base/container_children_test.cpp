@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "container_fixture.h"
+#include "controls/base/container_element_interface.h"
 #include "controls/base/name_index.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "draw/elements/style_element.h"
+#include <ox220obj/byte_buffer.h>
 
 using ox::test::ChampSimple;
 using ox::test::ConteneurTest;
@@ -330,6 +333,90 @@ TEST(ContainerCreation, RunTimeControlsAreNamedNumberedAndRefusedWhenNamesClash)
   EXPECT_EQ(wcsncmp(nouveau->pszGetNom(), L"_AUTO_", 6), 0);
   EXPECT_EQ(c.pclChercheParNom(nouveau->pszGetNom()), nouveau);
   EXPECT_TRUE(nouveau->bCreeALExecution());
+}
+
+}  // namespace
+
+namespace {
+
+// An element that holds controls, as the caret-and-selection element does, seen through its interface object.
+class ElementTest : public ChampSimple, public ox::IElementConteneur, public ox::IProprietaireConteneur {
+ public:
+  ElementTest() : ChampSimple(65), m_conteneur(*this) {}
+  CChamp& ChampElement() override { return *this; }
+  CConteneurChamps& ConteneurElement() override { return m_conteneur; }
+  CChamp* pclGetHote() override { return nullptr; }
+  SIZE& Taille96() override { return m_taille; }
+  CElementStyle* pclGetStyleElement() override { return &m_style; }
+  int32_t& nValeurStyle() override { return m_nStyle; }
+  int32_t& nValeur1() override { return m_nValeur1; }
+  int32_t& nValeur2() override { return m_nValeur2; }
+  CChamp& ChampProprietaire() override { return *this; }
+  bool bProprietaireVisible() override { return true; }
+  void AjouteOrigineClient(POINT&) override {}
+  CChamp* pclGetElementPositionSelection() override { return this; }
+
+  CConteneurChamps m_conteneur;
+  CElementStyle m_style{nullptr};
+  SIZE m_taille{120, 40};
+  int32_t m_nStyle = 0, m_nValeur1 = 7, m_nValeur2 = 0;
+};
+
+// A byte buffer of the boundary, as another module hands one over.
+class Tampon : public ITampon {
+ public:
+  Tampon() {
+    pDonnees = nullptr;
+    nTaille = 0;
+  }
+  ~Tampon() { free(pDonnees); }
+  void OXTHISCALL Detruit(uint32_t) override {}
+  void OXTHISCALL Alloue(uint32_t n) override {
+    free(pDonnees);
+    pDonnees = n ? malloc(n) : nullptr;
+    nTaille = n;
+  }
+};
+
+TEST(ContainerElementInterface, ForwardsToTheElementAndBoundsTheChildNumber) {
+  auto* element = new ElementTest;
+  Ajoute(element->m_conteneur, L"Premier");
+  ChampSimple* second = Ajoute(element->m_conteneur, L"Second");
+  auto* objet = new CInterfaceElementPositionSelection(*element);
+  IElementsConteneur* commune = objet->pclGetTableCommune();
+
+  EXPECT_EQ(commune->nAjouteReference(), 2);
+  EXPECT_EQ(element->nGetReferences(), 2);
+  EXPECT_EQ(commune->nLibere(), 1);
+  EXPECT_EQ(commune->nGetNbChamps(), 2);
+  EXPECT_STREQ(commune->pclGetChampNumero(1)->pszGetNom(), L"Premier");
+  EXPECT_EQ(commune->pclGetChampNumero(2), second);
+  for (int32_t nNumero : {0, 3, -1, 0x7FFFFFFF}) EXPECT_EQ(commune->pclGetChampNumero(nNumero), nullptr) << nNumero;
+  EXPECT_EQ(commune->pclChercheParNom(L"second"), second);
+  // Lookups inside the element stop at its own children.
+  EXPECT_EQ(element->m_conteneur.pclChercheObjet(L"Absent", ox::kFindChildren), nullptr);
+
+  objet->SetValeur2(9);
+  EXPECT_EQ(objet->nGetValeur2(), 9);
+  EXPECT_EQ(objet->nGetValeur1(), 7);
+  int32_t nLargeur = 0, nHauteur = 0;
+  objet->GetTaille(&nLargeur, &nHauteur);
+  EXPECT_EQ(nLargeur, 120);
+  EXPECT_EQ(nHauteur, 40);
+
+  // The frame's bytes read back unchanged.
+  Tampon avant, apres;
+  objet->GetCadre(&avant);
+  ASSERT_GT(avant.nTaille, 0u);
+  objet->SetCadre(&avant);
+  objet->GetCadre(&apres);
+  ASSERT_EQ(apres.nTaille, avant.nTaille);
+  EXPECT_EQ(memcmp(apres.pDonnees, avant.pDonnees, avant.nTaille), 0);
+
+  commune->RetireChamp(second);
+  EXPECT_EQ(commune->nGetNbChamps(), 1);
+  objet->Detruit();
+  element->nLibereReference();
 }
 
 }  // namespace
