@@ -58,6 +58,12 @@ void IProprietaireConteneur::FinChargement(CConteneurChamps& conteneur) { conten
 
 }  // namespace ox
 
+bool CConteneurChamps::bModeConception() const {
+  // A window answers its own mark; a container control, its window's.
+  CChamp* pclFenetre = m_proprietaire.pclGetFenetre();
+  return pclFenetre ? pclFenetre->bEtatMarque() : m_proprietaire.ChampProprietaire().bFenetreMarquee();
+}
+
 // ---- Construction and release
 
 CConteneurChamps::CConteneurChamps(ox::IProprietaireConteneur& proprietaire)
@@ -216,7 +222,7 @@ void CConteneurChamps::RetireChamp(CChamp* pclChamp, uint32_t nOptions) {
   bRetireDeLaListe(pclChamp);
   pclChamp->nLibereReference();
   // In design mode the window's overlaps are computed again at once.
-  if (pclFenetre && pclFenetre->bFenetreMarquee() && !(nOptions & (ox::kOptionStrict | ox::kOptionKeepWindow))) {
+  if (pclFenetre && pclFenetre->bEtatMarque() && !(nOptions & (ox::kOptionStrict | ox::kOptionKeepWindow))) {
     const bool bSuspendu = pclFenetre->bEstSuspendu();
     pclFenetre->SetSuspendu(true);
     if (CConteneurChamps* pclConteneur = pclFenetre->pclGetConteneurEnfants()) pclConteneur->FinChargement();

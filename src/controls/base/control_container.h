@@ -112,7 +112,6 @@ class IProprietaireConteneur {
   // Role answers: the owner itself when it is of that kind, else null.
   virtual CChamp* pclGetFenetre() { return nullptr; }
   virtual CChamp* pclGetChampConteneur() { return nullptr; }
-  virtual CChamp* pclGetChampConteneurBase() { return nullptr; }
   virtual CChamp* pclGetElementPositionSelection() { return nullptr; }
   virtual CChamp* pclGetZoneRepetee() { return nullptr; }
   virtual CChamp* pclGetVoletBase() { return nullptr; }
@@ -163,6 +162,8 @@ class CConteneurChamps {
 
   ox::IProprietaireConteneur& Proprietaire() const { return m_proprietaire; }
   CChamp& ChampProprietaire() const { return m_proprietaire.ChampProprietaire(); }
+  // The owner's window is marked, which acts as design mode.
+  bool bModeConception() const;
 
   // Children.
   int32_t nGetNbChamps() const { return m_lstChamps.nNombre(); }

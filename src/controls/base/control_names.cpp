@@ -156,7 +156,7 @@ CChamp* CConteneurChamps::pclChercheParNom(const wchar_t* pszNom) const {
   if (bNomVide(pszNom)) return nullptr;
   if (CChamp* pclChamp = m_pIndexEnfants->pclCherche(pszNom)) return pclChamp;
   // In design mode controls may not be indexed yet: the children are asked in order.
-  if (!m_proprietaire.ChampProprietaire().bFenetreMarquee()) return nullptr;
+  if (!bModeConception()) return nullptr;
   for (CChamp* pclChamp : m_lstChamps)
     if (ox::bNomsEgaux(pclChamp->pszGetNom(), pszNom) && !pclChamp->bExcluRecherche()) return pclChamp;
   return nullptr;

@@ -167,7 +167,7 @@ void CConteneurChamps::RenumeroteEmpilement() {
 }
 
 void CConteneurChamps::ClasseSuperieurs() {
-  if (ChampProprietaire().bFenetreMarquee()) return;
+  if (bModeConception()) return;
   const int32_t k = m_tabPlans.nNombre();
   int32_t t = 0;
   for (CChamp* pclChamp : m_tabPlans)
@@ -490,4 +490,3 @@ CChamp* CConteneurChamps::pclChampEnPoint(POINT point) {
   CopieListeChamps(enfants);
   return pclChampSousPoint(enfants, point.x, point.y, nullptr);
 }
-
