@@ -12,6 +12,7 @@ const MessageText kMessageTexts[] = {
     {20011, "A block was read past its end: %1 bytes read where %2 were declared."},
     {20012, "The control type %1 is unknown."},
     {20014, "The data was saved by a version of %1 too old to be read."},
+    {20016, "This operation is not available for \"%1\"."},
     {20017, "The property \"%1\" is not available for the control \"%2\"."},
     {20020, "The caption is not available for the control \"%1\"."},
     {20021, "The caption is not available for the control \"%1\" (%2)."},

@@ -586,6 +586,34 @@ class CChamp : public CObjet, public CFenetreWin {
   void RetablitLien();
   void SetCurseurHandle(HCURSOR hCurseur);
 
+  // Shared operations. The control's text (property 5) for another thread, into a buffer of `nCapacite` bytes:
+  // UTF-16, or the control's code page when its context runs with 8-bit strings; the answer is the bytes the text
+  // takes, at most the capacity when a buffer is given.
+  int32_t nLitTexteDansTampon(void* pTampon, int32_t nCapacite);
+  // The element at a 1-based index of the caret-and-selection element that holds the control.
+  CObjet* pclGetElement(int32_t nIndice, CXError* pclErreur);
+  bool bATexte();
+  bool bModeTexteAnsi();
+  // "top,left,right,bottom sum" at 96 dpi, the sum being the tooltip's units: how end-user modification records
+  // recognise a control.
+  void sGetSignatureModif(CChaine& sSignature);
+  void GetPosition96(POINT& point);
+  void GetRectClientZero(CRectangle& rc);
+  // The record of the control copied into bytes, and read back from them (a marked window's control keeps its
+  // name); the style likewise.
+  void CopieEnregistrementVersTampon(CTampon& tampon);
+  void ChargeEnregistrementDepuisTampon(const CTampon& tampon);
+  void CopieStyleVersTampon(CTampon& tampon);
+  void ChargeStyleDepuisTampon(const CTampon& tampon);
+  void EcritStyle(CFluxMemoire& flux);
+  bool LitStyle(CFluxMemoire& flux);
+  // A class's own style block after the style element's record; the common layer has none.
+  virtual void EcritStyleType(CFluxMemoire&) {}
+  virtual void LitStyleType(CFluxMemoire&) {}
+  // The attached text: an empty text removes it.
+  void SetTexteAttache(const wchar_t* pszTexte);
+  const wchar_t* pszGetTexteAttache();
+
   // Value kept for the interface object.
   int32_t nGetValeurAssociee() const { return m_nValeurAssociee; }
   int32_t SetValeurAssociee(int32_t nValeur) { return m_nValeurAssociee = nValeur; }

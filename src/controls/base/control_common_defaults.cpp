@@ -94,3 +94,4 @@ OX_DEFAUT void CChamp::DemandeRedessin() {}
 OX_DEFAUT void CChamp::InvalideTout(uint32_t) {}
 OX_DEFAUT int32_t CChamp::nDpiVers96(int32_t nValeur) { return nValeur; }
 OX_DEFAUT int32_t CChamp::nZoomPolice(int32_t nValeur) { return nValeur; }
+OX_DEFAUT bool CChamp::bFenetreActive(CChamp*) { return false; }

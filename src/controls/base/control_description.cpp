@@ -162,7 +162,7 @@ void CChamp::SauveDescriptionBase(CFluxMemoire& flux, CChamp*) {
   EcritTexte(flux, d.sTexteB14);
   EcritTexte(flux, d.sTexte6);
   EcritSigne(flux, d.nEntier29);
-  EcritTexte(flux, d.sTexte4);
+  flux.EcritChaineUTF8(pszGetBulle(), true);
   EcritTexte(flux, d.sTexte7);
   EcritTexte(flux, d.sTexte59);
   EcritTexte(flux, d.sTexteB20);
@@ -205,7 +205,9 @@ void CChamp::ChargeDescriptionBase(CFluxMemoire& flux, CChamp*) {
   ox::LitTexte(flux, d.sTexteB14);
   ox::LitTexte(flux, d.sTexte6);
   d.nEntier29 = ox::nLitMotSigne(flux);
-  LitTexte(flux, d.sTexte4);
+  CChaine sBulle;
+  LitTexte(flux, sBulle);
+  SetBulle(sBulle.pszOuVide(), 0);
   LitTexte(flux, d.sTexte7);
   LitTexte(flux, d.sTexte59);
   if (nVersion >= kBaseTextesSupplementaires) {

@@ -44,7 +44,6 @@ struct DescriptionFields {
   CChaine sTexteB13;
   CChaine sTexteB14;
   CChaine sTexte6;
-  CChaine sTexte4;  // the tooltip
   CChaine sTexte7;
   CChaine sTexte59;
   CChaine sTexteB20;

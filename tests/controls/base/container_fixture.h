@@ -38,6 +38,15 @@ class ChampSimple : public CChampStandard {
     Focus().nNumeroOrdre = nNumero;
   }
   int32_t nOrdre() { return Focus().nNumeroOrdre; }
+  // The caption (property 5).
+  void GetProprieteParId(Property nPropriete, CValeur& resultat) override {
+    if (nPropriete == Property::Caption) {
+      resultat.SetChaine(m_sLibelle.pszOuVide());
+      return;
+    }
+    CChampStandard::GetProprieteParId(nPropriete, resultat);
+  }
+  CChaine m_sLibelle;
   int32_t nPlan() { return nGetOrdreEmpilement(); }
 
   int32_t m_nType;

@@ -175,7 +175,7 @@ TEST_F(ContainerRecords, CurrentRecordsLoadAndSaveBackByteForByte) {
   EXPECT_TRUE(nom->EnsembleBloque().bContient(40));
   EXPECT_STREQ(nom->FormuleLiee().sFichier().pszOuVide(), L"CLIENT");
   EXPECT_STREQ(nom->Description().sTexteAttache.pszOuVide(), L"note");
-  EXPECT_STREQ(nom->Description().sTexte4.pszOuVide(), L"bulle");
+  EXPECT_STREQ(nom->pszGetBulle(), L"bulle");
   EXPECT_EQ(nom->Description().nCurseurSysteme, 32512);
   EXPECT_EQ(c.pclChercheParNom(L"trois"), c.pclGetChampI(2));
   EXPECT_EQ(Sauve(c), bloc.donnees());
@@ -359,6 +359,65 @@ TEST(DataLink, AnExpressionLinkKeepsItsTextAndNumber) {
   lien.Sauve(copie);
   ASSERT_EQ(copie.nTaille(), o.donnees().size());
   EXPECT_EQ(memcmp(copie.pDonnees(), o.donnees().data(), copie.nTaille()), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SharedOperations, TextForAnotherThreadIsCutAtTheCapacity) {
+  ChampSimple champ;
+  champ.m_sLibelle.Affecte(L"abcde");
+  wchar_t tampon[8] = {L'x', L'x', L'x', L'x', L'x', L'x', L'x', L'x'};
+  EXPECT_EQ(champ.nLitTexteDansTampon(tampon, 6), 6);
+  EXPECT_STREQ(tampon, L"ab");
+  EXPECT_EQ(champ.nLitTexteDansTampon(nullptr, 0), 10);
+  EXPECT_EQ(champ.nLitTexteDansTampon(tampon, 16), 10);
+  EXPECT_STREQ(tampon, L"abcde");
+  EXPECT_TRUE(champ.bATexte());
+}
+
+TEST(SharedOperations, SignatureOfEndUserModification) {
+  ChampSimple champ;
+  champ.Geometrie().nX96 = 10;
+  champ.Geometrie().nY96 = 20;
+  champ.Geometrie().nLargeur96 = 30;
+  champ.Geometrie().nHauteur96 = 40;
+  CChaine sSignature;
+  champ.sGetSignatureModif(sSignature);
+  EXPECT_STREQ(sSignature.pszOuVide(), L"20,10,40,60 0");
+  champ.SetBulle(L"ab", 0);
+  champ.sGetSignatureModif(sSignature);
+  EXPECT_STREQ(sSignature.pszOuVide(), L"20,10,40,60 195");
+}
+
+TEST(SharedOperations, ARecordCopiedIntoAMarkedWindowKeepsTheTargetsName) {
+  ox::test::TypesDeTest types;
+  FenetreTest fenetre;
+  auto* source = new ChampSimple;
+  source->SetNom(L"Source");
+  source->Ancrage().nTauxLargeur = 321;
+  fenetre.Conteneur().AjouteChamp(source, ox::kOptionIndex);
+  source->nLibereReference();
+  auto* cible = new ChampSimple;
+  cible->SetNom(L"Cible");
+  fenetre.Conteneur().AjouteChamp(cible, ox::kOptionIndex);
+  cible->nLibereReference();
+
+  CTampon tampon;
+  source->CopieEnregistrementVersTampon(tampon);
+  fenetre.m_bMarquee = true;
+  cible->ChargeEnregistrementDepuisTampon(tampon);
+  EXPECT_STREQ(cible->pszGetNom(), L"Cible");
+  EXPECT_EQ(cible->Ancrage().nTauxLargeur, 321);
+  fenetre.m_bMarquee = false;
+  cible->ChargeEnregistrementDepuisTampon(tampon);
+  EXPECT_STREQ(cible->pszGetNom(), L"Source");
+  EXPECT_EQ(fenetre.Conteneur().pclChercheParNom(L"Cible"), nullptr);
+
+  CTampon court(tampon.pOctets(), 3);
+  cible->ChargeEnregistrementDepuisTampon(court);  // no record: nothing changes
+  EXPECT_STREQ(cible->pszGetNom(), L"Source");
 }
 
 }  // namespace
