@@ -34,6 +34,8 @@ class CZonesActives;
 class IReferenceChamp;
 
 namespace ox {
+template <typename T>
+class ReferenceSnapshot;
 class IStatistiquesFenetre;
 // The common layer's list 0 of numbers, and its input messages (each list ended by its mark).
 inline constexpr int32_t kEndOfMessageList = 0;
@@ -103,16 +105,58 @@ class CChamp : public CObjet, public CFenetreWin {
   ox::ControlHierarchy& Hierarchie() { return m_hierarchie; }
   const ox::ControlHierarchy& Hierarchie() const { return m_hierarchie; }
 
-  // Relatives and hierarchy. The control's `SetNom` (an override of the root's, to come with the name indexes) re-keys
-  // the control in every ancestor's name index, whatever the window's state.
-  void SetFenetreMere(CChamp* pclFenetre);
+  // Relatives and hierarchy.
+  virtual void SetFenetreMere(CChamp* pclFenetre);
   void SetConteneur(CConteneurChamps* pclConteneur);
+  CConteneurChamps* pclGetConteneur() const { return m_hierarchie.pclConteneur; }
+  // The container of the object's own children: windows, container controls and the elements that hold
+  // controls answer theirs; null for every other control.
+  virtual CConteneurChamps* pclGetConteneurEnfants() { return nullptr; }
+  // The window answers whether it is being destroyed; a control never is in this sense.
+  virtual bool bEnDestruction() { return false; }
+  // Whether the control's owner control is cleared when the control leaves its container.
+  virtual bool bLibereProprietaire() { return false; }
+  // Descendants, depth first: none for a control without children; a container control answers its children's.
+  virtual int32_t nCompteDescendants() { return 0; }
+  virtual CChamp* pclGetDescendant(int32_t) { return nullptr; }
+  virtual void CollecteDescendants(ox::ReferenceSnapshot<CChamp>&) {}
+  virtual int32_t nLibereCache(int32_t) { return 0; }
+  // A container control empties itself of its children, each emptying itself first.
+  virtual void VideEnfants() {}
+  // The two steps after a control was made at run time, before and after its native window.
+  virtual void InitialiseApresCreation() {}
+  virtual void FinCreation() {}
+
+  // Names. `SetNom` re-keys the control in every ancestor's name index, whatever the window's state.
+  void SetNom(const wchar_t* pszNom) override;
+  // The key of the control in the indexes: its name, or for an edit whose name carries an index in brackets
+  // ("NAME[3]"), the part before the bracket; the full name is then a second key.
+  virtual const wchar_t* pszGetNomIndex();
+  virtual bool bNomAvecIndice();
+  // A container control enters (removes) its children into (from) the indexes of an ancestor's container.
+  virtual void IndexeEnfantsDans(CConteneurChamps& conteneur);
+  virtual void DesindexeEnfantsDans(CConteneurChamps& conteneur);
+  // Lookup by name in one of the modes of `ox::FindMode`.
+  CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
+  void GetNomComplet(CChaine& sDestination) override;
+  bool bExcluRecherche();
   void SetProprietaire(CChamp* pclProprietaire);
   CChamp* pclGetChampParent();
   bool bEstDescendant(CChamp* pclAncetre);
   // Stacking among siblings: every child, number 0 included, has its place in the container's stacking array.
   void SetOrdreEmpilement(int32_t nNumero, bool bApplique);
   void AppliqueOrdreEmpilement();
+  // Controls whose native window stays above every sibling's, and controls that a window keeps last.
+  virtual bool bFenetreAuSommet();
+  virtual bool bToujoursEnHaut();
+  // Overlaps with the siblings (the stacking of a whole container is the container's).
+  void AjouteChevauchement(CChamp* pclAutre);
+  void OublieChevauchements();
+  void VideChevauchements();
+  void VideListesChevauchement();
+  bool bChevauchementGere(CChamp* pclChamp);
+  // A container control's children forget their overlaps.
+  virtual void OublieChevauchementsEnfants() {}
   // The window that holds the control (the window itself has none).
   CFenetre* pclGetFenetreMere();
   CChamp* pclGetChampFenetreMere() const { return m_hierarchie.pclFenetreMere; }
@@ -123,7 +167,7 @@ class CChamp : public CObjet, public CFenetreWin {
   static CChamp* pclGetChampParHwnd(HWND hWnd);
 
   // Role casts.
-  CChampStandard* pclGetSupport();
+  virtual CChampStandard* pclGetSupport() { return nullptr; }
   CChampWin32* pclGetChampWin32();
   CChampListe* pclGetChampListe();
   CChampTable* pclGetChampTable();
@@ -308,9 +352,9 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bAFocus();
   // Focus. Two bodies share the name: (mode, control out) passes the focus to a child by tab order; (mode,
   // window, control losing the focus, source) gives the keyboard focus.
-  bool DonneFocus(int32_t nMode, CChamp** ppclCible);
+  virtual bool DonneFocus(int32_t nMode, CChamp** ppclCible);
   bool DonneFocus(int32_t nMode, HWND hWnd, CChamp* pclPerdant, CObjet* pclSource);
-  bool bPeutPrendreFocus();
+  virtual bool bPeutPrendreFocus();
   bool bPeutRecevoirFocus();
   bool bPeutPerdreFocus();
   void PrendFocusSiAbsent();
@@ -468,8 +512,15 @@ class CChamp : public CObjet, public CFenetreWin {
   void ChargeDescription(CFluxMemoire& flux, CChamp* pclChamp);
   void SauveDescriptionBase(CFluxMemoire& flux, CChamp* pclChamp);
   void ChargeDescriptionBase(CFluxMemoire& flux, CChamp* pclChamp);
-  void SauveDescriptionType(CFluxMemoire& flux);
-  void ChargeDescriptionType(CFluxMemoire& flux);
+  // The type's record: the common part, then the type's own parts.
+  virtual void SauveDescriptionType(CFluxMemoire& flux);
+  virtual void ChargeDescriptionType(CFluxMemoire& flux);
+  // The record of the control in a saved list (after its type id): its description, and for a container control
+  // the block of its children.
+  virtual void SauveEnregistrement(CFluxMemoire& flux);
+  virtual void ChargeEnregistrement(CFluxMemoire& flux);
+  // The type under which the control is made again; the type number unless a class says otherwise.
+  virtual int32_t nGetTypeSauvegarde();
   void FinChargeDescription();
   void LitTexte(CFluxMemoire& flux, CChaine& sTexte);
   // Remembered value ("Val", "ValForce", "QUID", "Checksum", "MemoriserValeur") and the settings of a control,
@@ -530,10 +581,38 @@ class CChamp : public CObjet, public CFenetreWin {
   // there is none.
   CChamp* pclGetChampConteneurBaseEnglobant();
   void SauveDescriptionCurseur(CFluxMemoire& flux);
-  void ChargeDescriptionCurseur(CFluxMemoire& flux);
+  void ChargeDescriptionCurseur(CFluxMemoire& flux, uint32_t nVersionBase);
   void ApresChargementDescription();
   void RetablitLien();
   void SetCurseurHandle(HCURSOR hCurseur);
+
+  // Shared operations. The control's text (property 5) for another thread, into a buffer of `nCapacite` bytes:
+  // UTF-16, or the control's code page when its context runs with 8-bit strings; the answer is the bytes the text
+  // takes, at most the capacity when a buffer is given.
+  int32_t nLitTexteDansTampon(void* pTampon, int32_t nCapacite);
+  // The element at a 1-based index of the caret-and-selection element that holds the control.
+  CObjet* pclGetElement(int32_t nIndice, CXError* pclErreur);
+  bool bATexte();
+  bool bModeTexteAnsi();
+  // "top,left,right,bottom sum" at 96 dpi, the sum being the tooltip's units: how end-user modification records
+  // recognise a control.
+  void sGetSignatureModif(CChaine& sSignature);
+  void GetPosition96(POINT& point);
+  void GetRectClientZero(CRectangle& rc);
+  // The record of the control copied into bytes, and read back from them (a marked window's control keeps its
+  // name); the style likewise.
+  void CopieEnregistrementVersTampon(CTampon& tampon);
+  void ChargeEnregistrementDepuisTampon(const CTampon& tampon);
+  void CopieStyleVersTampon(CTampon& tampon);
+  void ChargeStyleDepuisTampon(const CTampon& tampon);
+  void EcritStyle(CFluxMemoire& flux);
+  bool LitStyle(CFluxMemoire& flux);
+  // A class's own style block after the style element's record; the common layer has none.
+  virtual void EcritStyleType(CFluxMemoire&) {}
+  virtual void LitStyleType(CFluxMemoire&) {}
+  // The attached text: an empty text removes it.
+  void SetTexteAttache(const wchar_t* pszTexte);
+  const wchar_t* pszGetTexteAttache();
 
   // Value kept for the interface object.
   int32_t nGetValeurAssociee() const { return m_nValeurAssociee; }

@@ -8,10 +8,12 @@
 #include "bridge/values/value.h"
 #include "controls/base/control.h"
 #include "controls/base/control_anchoring.h"
+#include "controls/base/control_description.h"
 #include "controls/base/control_focus.h"
 #include "controls/base/control_remembered_value.h"
 #include "controls/base/control_stacking.h"
 #include "controls/base/control_transparency.h"
+#include "controls/base/data_link.h"
 #include "core/objects/counted_reference.h"
 
 class CChampAscenseur;
@@ -53,6 +55,9 @@ class CChampStandard : public CChamp {
   ox::RememberedValue& Memorisation() { return m_memorisation; }
   CValeur& ValeurInitiale() { return m_valeurInitiale; }
   CEnsemble128& EnsembleBloque() { return m_ensembleBloque; }
+  CFormuleLiee& FormuleLiee() { return m_formuleLiee; }
+  ox::DescriptionFields& Description() { return m_description; }
+  CChampStandard* pclGetSupport() override { return this; }
   int32_t nGetZoom() const { return m_nZoom; }
 
   // Anchoring: the parent's size changed to (largeur, hauteur) from its reference size.
@@ -122,6 +127,8 @@ class CChampStandard : public CChamp {
   CValeur m_valeurInitiale;
   CValeur m_valeurUtilisateur;  // property 34, stored unchanged
   CEnsemble128 m_ensembleBloque;
+  CFormuleLiee m_formuleLiee;
+  ox::DescriptionFields m_description;
   CListeDecorations* m_pclDecorations = nullptr;  // made on first use, one reference
   bool m_bDecorationsEnAttente = false;
   ox::Reference<CObjet> m_apclEvenementsGlisser[ox::kDragDropEventCount];

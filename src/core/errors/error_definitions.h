@@ -38,15 +38,21 @@ enum ErrorNumber : uint32_t {
   kErrorBlockOverrun = 10011,            // %1 bytes read, %2 bytes declared (both as texts)
   kErrorUnknownTypeId = 10012,           // %1 type id
   kErrorRecordTooOld = 10014,            // %1 module name ("OXOBJ")
+  kErrorNotAvailable = 10016,            // %1 object name: the operation is not available for it
   kErrorPropertyNotAvailable = 10017,    // %1 property name, %2 control name
   kErrorCaptionNotAvailable = 10020,     // %1 control name
   kErrorCaptionNotAvailableFor = 10021,  // %1 control name, %2 kind text
   kErrorNoDefinition = 10022,            // not in the table: gives level 3 and a debug line
+  kErrorWindowNotCreated = 10023,        // %1 control name, %2 reason
+  kErrorChildWindowNotCreated = 10024,   // %1 control name, %2 kind text, %3 reason
   kErrorInvalidValue = 10042,            // %1 the value
   kErrorPropertyRefused = 10072,         // %1 property name
+  kErrorLinkInvalid = 10075,             // %1 link text
   kErrorRecordTooNew = 10084,            // %1 module name ("OXOBJ")
+  kErrorNameAlreadyUsed = 10122,         // %1 control name
   kErrorRecordHeaderCut = 10201,
   kErrorRecordNeedsNewerReader = 10202,
+  kErrorTypeNotCreatable = 10649,  // %1 type id
   kErrorLast = 10757,
 };
 

@@ -1,0 +1,71 @@
+// CChampConteneur: the base of the controls that hold other controls in a native window of their own.
+#ifndef CONTROLS_BASE_CONTAINER_CONTROL_H_
+#define CONTROLS_BASE_CONTAINER_CONTROL_H_
+
+#include <stdint.h>
+
+#include "controls/base/control_container.h"
+#include "controls/base/windowed_control.h"
+
+// A windowed control that also carries a child-control container (a collapsible zone, a board, the container
+// base of internal windows): what happens to it happens to its children too. It gives them its parent window,
+// passes the focus on to them and lets navigation run through them into its siblings, finds and indexes them by
+// name, counts them among its descendants and saves them after its own description.
+//
+// It is the owner of its container (`ox::IProprietaireConteneur`): the container asks it for its visibility,
+// state, native window and client origin, and for the container in which it sits itself.
+class CChampConteneur : public CChampWin32, public ox::IProprietaireConteneur {
+ public:
+  CConteneurChamps& Conteneur() { return m_conteneur; }
+  CConteneurChamps* pclGetConteneurEnfants() override { return &m_conteneur; }
+
+  // Names.
+  CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
+  void IndexeEnfantsDans(CConteneurChamps& conteneur) override;
+  void DesindexeEnfantsDans(CConteneurChamps& conteneur) override;
+
+  // Hierarchy: the control and every child get the window; the windows' registries follow.
+  void SetFenetreMere(CChamp* pclFenetre) override;
+  int32_t nCompteDescendants() override { return m_conteneur.nCompteChamps(); }
+  CChamp* pclGetDescendant(int32_t nIndice) override { return m_conteneur.pclGetDescendant(nIndice); }
+  void CollecteDescendants(ox::ReferenceSnapshot<CChamp>& liste) override { m_conteneur.CopieDescendants(liste); }
+  void AjouteEnfantsA(ox::ReferenceSnapshot<CChamp>& liste) { m_conteneur.CopieListeChamps(liste); }
+  // Each child empties itself, then leaves the container.
+  void VideEnfants() override;
+  int32_t nLibereCache(int32_t x) override;
+  void OublieChevauchementsEnfants() override;
+
+  // Focus: the control is focusable when its own test passes and a child is; it gives the focus to its first
+  // child in the navigation order, or its last one when entered backwards (Shift+Tab).
+  bool bPeutPrendreFocus() override;
+  bool DonneFocus(int32_t nMode, CChamp** ppclCible) override;
+
+  // The record: the description, then the block of the children.
+  void SauveEnregistrement(CFluxMemoire& flux) override;
+  void ChargeEnregistrement(CFluxMemoire& flux) override;
+
+  // The owner's answers to its container.
+  CChamp& ChampProprietaire() override { return *this; }
+  bool bProprietaireVisible() override;
+  bool bProprietaireActif() override;
+  bool bProprietaireInactif() override;
+  bool bProprietaireSansSaisie() override;
+  HWND hGetHwndProprietaire() override { return hGetHwnd(); }
+  void AjouteOrigineClient(POINT& point) override;
+  void GetDecalageOrigine(POINT& point) override;
+  CConteneurChamps* pclGetConteneurParent() override { return pclGetConteneur(); }
+  CChamp* pclGetChampConteneur() override { return this; }
+  void PrepareAjout(CChamp& champ, uint32_t nOptions) override;
+  bool bDonneFocusDernier() override;
+  bool bDonneFocusPremier(int32_t nMode) override;
+
+ protected:
+  CChampConteneur() : m_conteneur(*this) {}
+  // The children go before the windowed part.
+  ~CChampConteneur() override = default;
+
+ private:
+  CConteneurChamps m_conteneur;
+};
+
+#endif  // CONTROLS_BASE_CONTAINER_CONTROL_H_

@@ -1,0 +1,149 @@
+#include "controls/base/container_element_interface.h"
+
+#include "controls/base/control.h"
+#include "controls/base/control_container.h"
+#include <ox220obj/byte_buffer.h>
+
+#include <cstring>
+
+#include "core/streams/memory_stream.h"
+#include "draw/elements/style_element.h"
+
+namespace {
+// A whole invalidation of the host.
+constexpr uint32_t kInvalidationEntiere = 1;
+}  // namespace
+
+CChamp& CInterfaceElementPositionSelection::Champ() const { return m_pclElement->ChampElement(); }
+
+CConteneurChamps& CInterfaceElementPositionSelection::Conteneur() const { return m_pclElement->ConteneurElement(); }
+
+// ---- Both tables
+
+void CInterfaceElementPositionSelection::Detruit() { DetruitAvec(1); }
+
+int32_t CInterfaceElementPositionSelection::nAjouteReference() { return Champ().AjouteReference(); }
+
+int32_t CInterfaceElementPositionSelection::nLibere() { return Champ().nLibereReference(); }
+
+CObjet* CInterfaceElementPositionSelection::pclGetElement() { return &Champ(); }
+
+void CInterfaceElementPositionSelection::DetruitAvec(uint32_t nFlags) {
+  if (nFlags & 1) delete this;
+}
+
+// ---- The type table
+
+const wchar_t* CInterfaceElementPositionSelection::pszGetNom() { return Champ().pszGetNom(); }
+
+void CInterfaceElementPositionSelection::SetNom(const wchar_t* pszNom) { Champ().SetNom(pszNom); }
+
+uint64_t CInterfaceElementPositionSelection::nGetIdUnique() { return Champ().nGetIdentifiant(); }
+
+void CInterfaceElementPositionSelection::NouvelIdentifiant() { Champ().SetIdentifiant(CObjet::GenereIdentifiant()); }
+
+void CInterfaceElementPositionSelection::GetTaille(int32_t* pnLargeur, int32_t* pnHauteur) {
+  const SIZE& taille = m_pclElement->Taille96();
+  CChamp* pclHote = m_pclElement->pclGetHote();
+  const auto converti = [&](int32_t n) { return pclHote ? pclHote->nDpiDepuis96(pclHote->nZoomPolice(n)) : n; };
+  if (pnLargeur) *pnLargeur = converti(taille.cx);
+  if (pnHauteur) *pnHauteur = converti(taille.cy);
+}
+
+void CInterfaceElementPositionSelection::SetTaille(int32_t nLargeur, int32_t nHauteur) {
+  CChamp* pclHote = m_pclElement->pclGetHote();
+  SIZE& taille = m_pclElement->Taille96();
+  const SIZE avant = taille;
+  taille.cx = pclHote ? pclHote->nDpiVers96(nLargeur) : nLargeur;
+  taille.cy = pclHote ? pclHote->nDpiVers96(nHauteur) : nHauteur;
+  if (avant.cx != taille.cx || avant.cy != taille.cy) SignaleTailleHote();
+}
+
+void CInterfaceElementPositionSelection::SignaleTailleHote() {
+  CChamp* pclHote = m_pclElement->pclGetHote();
+  if (!pclHote || !pclHote->bAFenetreSysteme()) return;
+  pclHote->DemandeRedessin();
+  pclHote->InvalideTout(kInvalidationEntiere);
+}
+
+void CInterfaceElementPositionSelection::GetValeurStyle(int32_t* pnValeur) {
+  if (pnValeur) *pnValeur = m_pclElement->nValeurStyle();
+}
+
+void CInterfaceElementPositionSelection::SetValeurStyle(int32_t nValeur) {
+  m_pclElement->nValeurStyle() = nValeur;
+  CChamp* pclHote = m_pclElement->pclGetHote();
+  if (pclHote && pclHote->bAFenetreSysteme()) pclHote->InvalideTout(kInvalidationEntiere);
+}
+
+int32_t CInterfaceElementPositionSelection::nGetValeur1() { return m_pclElement->nValeur1(); }
+
+void CInterfaceElementPositionSelection::GetCadre(ITampon* pclTampon) {
+  CElementStyle* pclStyle = m_pclElement->pclGetStyleElement();
+  if (!pclTampon || !pclStyle) return;
+  CFluxMemoire flux;
+  CCadreLibelle::Ecrit(flux, pclStyle->cadre());
+  flux.nRembobine();
+  pclTampon->Alloue(flux.nTaille());
+  if (flux.nTaille() != 0) memcpy(pclTampon->pDonnees, flux.pDonnees(), flux.nTaille());
+}
+
+void CInterfaceElementPositionSelection::SetCadre(ITampon* pclTampon) {
+  CElementStyle* pclStyle = m_pclElement->pclGetStyleElement();
+  if (!pclTampon || !pclStyle) return;
+  CFluxMemoire flux;
+  flux.Ecrit(pclTampon->pDonnees, pclTampon->nTaille);
+  flux.Positionne(0, ox::kSeekFromStart);
+  pclStyle->LitCadre(flux, pclStyle->cadre());
+  // TODO(draw): the style element applies itself to the host's control once it can.
+}
+
+void CInterfaceElementPositionSelection::SetValeur2(int32_t nValeur) { m_pclElement->nValeur2() = nValeur; }
+
+int32_t CInterfaceElementPositionSelection::nGetValeur2() { return m_pclElement->nValeur2(); }
+
+// ---- The common table
+
+int32_t CInterfaceElementPositionSelection::nGetNbChamps() { return Conteneur().nGetNbChamps(); }
+
+CChamp* CInterfaceElementPositionSelection::pclGetChamp(int32_t nIndice) { return Conteneur().pclGetChampI(nIndice); }
+
+void* CInterfaceElementPositionSelection::pclGetInterfaceChamp(int32_t nIndice) {
+  return Conteneur().pclGetInterfaceChamp(nIndice);
+}
+
+CChamp* CInterfaceElementPositionSelection::pclChercheParNom(const wchar_t* pszNom) {
+  return Conteneur().pclChercheParNom(pszNom);
+}
+
+void CInterfaceElementPositionSelection::AjouteChampSimple(CChamp* pclChamp) {
+  Conteneur().AjouteChampSimple(pclChamp);
+}
+
+void CInterfaceElementPositionSelection::RetireChamp(CChamp* pclChamp) { Conteneur().RetireChamp(pclChamp, 0); }
+
+int32_t CInterfaceElementPositionSelection::nCompteChamps() { return Conteneur().nCompteChamps(); }
+
+CChamp* CInterfaceElementPositionSelection::pclGetDescendant(int32_t nIndice) {
+  return Conteneur().pclGetDescendant(nIndice);
+}
+
+void CInterfaceElementPositionSelection::FinChargement() { Conteneur().FinChargement(); }
+
+CChamp* CInterfaceElementPositionSelection::pclGetChampNumero(int32_t nNumero) {
+  // Counted from 1; a number outside the children answers null rather than reading past them.
+  if (nNumero < 1 || nNumero > Conteneur().nGetNbChamps()) return nullptr;
+  return Conteneur().pclGetChampI(nNumero - 1);
+}
+
+void CInterfaceElementPositionSelection::DeplaceChamp(CChamp* pclChamp, int32_t nIndice) {
+  Conteneur().DeplaceChamp(pclChamp, nIndice);
+}
+
+void CInterfaceElementPositionSelection::RetireArborescence(CChamp* pclChamp) {
+  Conteneur().RetireArborescence(pclChamp, 0);
+}
+
+void* CInterfaceElementPositionSelection::pclGetInterfaceDescendant(int32_t nIndice) {
+  return Conteneur().pclGetInterfaceDescendant(nIndice);
+}

@@ -1,0 +1,155 @@
+// Smaller operations that every control shares: its text for another thread, its signature for end-user
+// modification, its 96-dpi measures, copies of its record and style through bytes, and its attached text.
+#include <algorithm>
+#include <cstring>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control.h"
+#include "controls/base/control_container.h"
+#include "controls/base/standard_control.h"
+#include "core/containers/growable_array.h"
+#include "core/containers/hash_table.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
+#include "core/streams/memory_stream.h"
+#include "core/strings/wide_string.h"
+#include "draw/elements/style_element.h"
+
+namespace {
+// Bytes of the type id in front of a record or a style copied into bytes.
+constexpr uint32_t kOctetsType = 4;
+
+void VersTampon(CFluxMemoire& flux, CTampon& tampon) {
+  flux.nRembobine();
+  tampon.AffecteOctets(flux.pDonnees(), flux.nTaille());
+}
+
+// A stream over the bytes of a buffer, after its type id; false for a buffer too short to be a record.
+bool bDepuisTampon(const CTampon& tampon, CFluxMemoire& flux) {
+  if (tampon.nTaille() < kOctetsType) return false;
+  flux.Ecrit(tampon.pOctets(), tampon.nTaille());
+  flux.Positionne(int32_t(kOctetsType), ox::kSeekFromStart);
+  return true;
+}
+}  // namespace
+
+// ---- Texts
+
+int32_t CChamp::nLitTexteDansTampon(void* pTampon, int32_t nCapacite) {
+  CValeur valeur;
+  if (!bGetProprieteParId(Property::Caption, valeur, nullptr)) return 0;
+  CValeur porteur;
+  const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
+  int32_t nOctets = 0;
+  if (bFenetreActive(this)) {
+    // The context works with 8-bit strings: the text in the control's code page.
+    const int32_t nRequis = WideCharToMultiByte(nGetPageCode(), 0, pszTexte, -1, nullptr, 0, nullptr, nullptr);
+    nOctets = std::max(nRequis - 1, 0);
+    if (pTampon && nCapacite > 0) {
+      std::vector<char> texte(size_t(nRequis) + 1, '\0');
+      WideCharToMultiByte(nGetPageCode(), 0, pszTexte, -1, texte.data(), nRequis, nullptr, nullptr);
+      CopieTexteNA(static_cast<char*>(pTampon), nCapacite, texte.data());
+    }
+  } else {
+    nOctets = int32_t(wcslen(pszTexte)) * int32_t(sizeof(wchar_t));
+    if (pTampon && nCapacite >= int32_t(sizeof(wchar_t)))
+      CopieTexteN(static_cast<wchar_t*>(pTampon), nCapacite / int32_t(sizeof(wchar_t)), pszTexte, -1);
+  }
+  return pTampon ? std::min(nOctets, nCapacite) : nOctets;
+}
+
+CObjet* CChamp::pclGetElement(int32_t, CXError* pclErreur) {
+  CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur;
+  if (pclConteneur && pclConteneur->Proprietaire().pclGetElementPositionSelection()) {
+    // TODO(list): the element of the row (index - 1) of the caret-and-selection element's list, its index checked
+    // as a row of that list.
+    return nullptr;
+  }
+  if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNotAvailable, pszGetNom());
+  return nullptr;
+}
+
+bool CChamp::bATexte() {
+  CValeur valeur;
+  if (!bGetProprieteParId(Property::Caption, valeur, nullptr)) return false;
+  CValeur porteur;
+  const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
+  return pszTexte && pszTexte[0];
+}
+
+bool CChamp::bModeTexteAnsi() { return m_hierarchie.pclFenetreMere && bFenetreActive(this); }
+
+void CChamp::sGetSignatureModif(CChaine& sSignature) {
+  const ox::ControlGeometry& g = m_geometrie;
+  const int32_t nSomme = static_cast<int32_t>(nHacheTexte(pszGetBulle()));
+  sSignature.Formate(L"%d,%d,%d,%d %d", g.nY96, g.nX96, g.nX96 + g.nLargeur96, g.nY96 + g.nHauteur96, nSomme);
+}
+
+// ---- Measures
+
+void CChamp::GetTaille96(SIZE& taille) {
+  taille = SIZE{nDpiDepuis96(m_geometrie.nLargeur96), nDpiDepuis96(m_geometrie.nHauteur96)};
+}
+
+void CChamp::GetPosition96(POINT& point) {
+  point = POINT{nDpiDepuis96(m_geometrie.nX96), nDpiDepuis96(m_geometrie.nY96)};
+}
+
+void CChamp::GetRectClientZero(CRectangle& rc) { rc = CRectangle(0, 0, m_geometrie.nLargeur, m_geometrie.nHauteur); }
+
+// ---- Copies through bytes
+
+void CChamp::CopieEnregistrementVersTampon(CTampon& tampon) {
+  CFluxMemoire flux;
+  SauveEnregistrement(flux);
+  VersTampon(flux, tampon);
+}
+
+void CChamp::ChargeEnregistrementDepuisTampon(const CTampon& tampon) {
+  CFluxMemoire flux;
+  if (!bDepuisTampon(tampon, flux)) return;
+  // In design mode a control keeps the name it has; the record's is dropped.
+  CChaine sNom;
+  const bool bGardeNom = bFenetreMarquee() && !CChaine(L"%s", pszGetNom()).bVide();
+  if (bGardeNom) sNom.Affecte(pszGetNom());
+  ChargeEnregistrement(flux);
+  if (bGardeNom) SetNom(sNom.psz());
+}
+
+void CChamp::EcritStyle(CFluxMemoire& flux) {
+  if (m_pclStyle) m_pclStyle->Ecrit(flux);
+  // TODO(draw): a control's second style object writes its record after the first.
+}
+
+bool CChamp::LitStyle(CFluxMemoire& flux) {
+  if (m_pclStyle) m_pclStyle->Lit(flux);
+  return true;
+}
+
+void CChamp::CopieStyleVersTampon(CTampon& tampon) {
+  CFluxMemoire flux;
+  flux.EcritEntier(static_cast<uint32_t>(nGetTypeChamp()));
+  if (m_pclStyle) m_pclStyle->Ecrit(flux);
+  EcritStyleType(flux);
+  VersTampon(flux, tampon);
+}
+
+void CChamp::ChargeStyleDepuisTampon(const CTampon& tampon) {
+  CFluxMemoire flux;
+  if (!bDepuisTampon(tampon, flux)) return;
+  if (m_pclStyle) m_pclStyle->Lit(flux);
+  LitStyleType(flux);
+  // TODO(draw): the style element is attached to the control again, as after its creation.
+}
+
+// ---- The attached text
+
+void CChamp::SetTexteAttache(const wchar_t* pszTexte) {
+  if (CChampStandard* pclStandard = pclGetSupport()) pclStandard->Description().sTexteAttache.Affecte(pszTexte);
+}
+
+const wchar_t* CChamp::pszGetTexteAttache() {
+  CChampStandard* pclStandard = pclGetSupport();
+  return pclStandard ? pclStandard->Description().sTexteAttache.pszOuVide() : L"";
+}

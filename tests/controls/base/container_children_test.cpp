@@ -1,0 +1,422 @@
+// The children of a container: navigation order, stacking numbers, the sorted view, descendants, names and
+// lookup through nested containers, and controls created at run time.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "container_fixture.h"
+#include "controls/base/container_element_interface.h"
+#include "controls/base/name_index.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
+#include "draw/elements/style_element.h"
+#include <ox220obj/byte_buffer.h>
+
+using ox::test::ChampSimple;
+using ox::test::ConteneurTest;
+using ox::test::FenetreTest;
+
+namespace {
+
+// Adds a new control to the container, which keeps the only reference.
+template <typename T = ChampSimple>
+T* Ajoute(CConteneurChamps& conteneur, const wchar_t* pszNom, int32_t nOrdre = ox::kTabNumberOutside,
+          int32_t nPlan = ox::kStackingAboveHighest, uint32_t nOptions = ox::kOptionIndex) {
+  T* pclChamp = new T;
+  pclChamp->SetNom(pszNom);
+  if (nOrdre != ox::kTabNumberOutside) pclChamp->DansOrdre(nOrdre);
+  pclChamp->SetOrdreEmpilement(nPlan, false);
+  conteneur.AjouteChamp(pclChamp, nOptions);
+  pclChamp->nLibereReference();
+  return pclChamp;
+}
+
+std::vector<int32_t> Ordres(const std::vector<ChampSimple*>& champs) {
+  std::vector<int32_t> ordres;
+  for (ChampSimple* pclChamp : champs) ordres.push_back(pclChamp->nOrdre());
+  return ordres;
+}
+
+std::vector<int32_t> Plans(const std::vector<ChampSimple*>& champs) {
+  std::vector<int32_t> plans;
+  for (ChampSimple* pclChamp : champs) plans.push_back(pclChamp->nPlan());
+  return plans;
+}
+
+// The stacking array agrees with the numbers: entry i holds the child numbered i + 1.
+void VerifieTablePlans(CConteneurChamps& conteneur) {
+  for (int32_t i = 0; i < conteneur.nGetNbPlans(); ++i) {
+    CChamp* pclChamp = conteneur.pclGetChampPlan(i);
+    ASSERT_NE(pclChamp, nullptr) << i;
+    EXPECT_EQ(pclChamp->nGetOrdreEmpilement(), i + 1) << i;
+  }
+}
+
+TEST(ContainerChildren, TabNumbersStayDenseAsChildrenComeAndGo) {
+  FenetreTest fenetre;
+  CConteneurChamps& c = fenetre.Conteneur();
+  std::vector<ChampSimple*> champs;
+  for (int i = 0; i < 5; ++i) champs.push_back(Ajoute(c, L"", i));
+  ChampSimple* apres = Ajoute(c, L"", ox::kTabNumberAfterLast);
+  EXPECT_EQ(apres->nOrdre(), 5);
+  ChampSimple* insere = Ajoute(c, L"", 2);
+  EXPECT_EQ(insere->nOrdre(), 2);
+  EXPECT_EQ(Ordres(champs), (std::vector<int32_t>{0, 1, 3, 4, 5}));
+  EXPECT_EQ(apres->nOrdre(), 6);
+  ChampSimple* dehors = Ajoute(c, L"", ox::kTabNumberOutside);
+  EXPECT_EQ(Ordres(champs), (std::vector<int32_t>{0, 1, 3, 4, 5}));
+
+  c.RetireChamp(insere, 0);
+  EXPECT_EQ(Ordres(champs), (std::vector<int32_t>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(apres->nOrdre(), 5);
+  c.RetireChamp(dehors, 0);
+  EXPECT_EQ(Ordres(champs), (std::vector<int32_t>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(c.nGetNbChamps(), 6);
+}
+
+TEST(ContainerChildren, StackingNumbersAndTheirArray) {
+  FenetreTest fenetre;
+  CConteneurChamps& c = fenetre.Conteneur();
+  std::vector<ChampSimple*> champs = {Ajoute(c, L"", -2, 1), Ajoute(c, L"", -2, 2), Ajoute(c, L"", -2, 3)};
+  ChampSimple* deux = Ajoute(c, L"", -2, 2);
+  EXPECT_EQ(Plans(champs), (std::vector<int32_t>{1, 3, 4}));
+  EXPECT_EQ(deux->nPlan(), 2);
+  VerifieTablePlans(c);
+
+  // Numbered 0: above the others, and in the array, so that removing it by number cannot drop another entry.
+  ChampSimple* dessus = Ajoute(c, L"", -2, 0);
+  EXPECT_EQ(dessus->nPlan(), 5);
+  EXPECT_EQ(c.nGetNbPlans(), 5);
+  VerifieTablePlans(c);
+  c.RetireChamp(deux, ox::kOptionStrict);
+  EXPECT_EQ(Plans(champs), (std::vector<int32_t>{1, 2, 3}));
+  EXPECT_EQ(dessus->nPlan(), 4);
+  VerifieTablePlans(c);
+  c.RetireChamp(dessus, ox::kOptionStrict);
+  EXPECT_EQ(c.nGetNbPlans(), 3);
+  VerifieTablePlans(c);
+
+  // Out of the stacking order: its removal moves nobody.
+  ChampSimple* hors = Ajoute(c, L"", -2, ox::kStackingOutside);
+  c.RetireChamp(hors, 0);
+  EXPECT_EQ(Plans(champs), (std::vector<int32_t>{1, 2, 3}));
+
+  c.ChangeOrdreEmpilement(champs[0], 3);
+  EXPECT_EQ(Plans(champs), (std::vector<int32_t>{3, 1, 2}));
+  VerifieTablePlans(c);
+  c.ChangeOrdreEmpilement(champs[1], 99);
+  EXPECT_EQ(Plans(champs), (std::vector<int32_t>{2, 3, 1}));
+  VerifieTablePlans(c);
+}
+
+TEST(ContainerChildren, MissingStackingNumbersAreGivenFromTheTop) {
+  FenetreTest fenetre;
+  CConteneurChamps& c = fenetre.Conteneur();
+  std::vector<ChampSimple*> champs = {Ajoute(c, L"", -2, ox::kStackingOutside), Ajoute(c, L"", -2, 1),
+                                      Ajoute(c, L"", -2, ox::kStackingOutside)};
+  for (ChampSimple* pclChamp : {champs[0], champs[2]}) pclChamp->SetOrdreEmpilement(0, false);
+  c.AttribueOrdresManquants();
+  EXPECT_EQ(Plans(champs), (std::vector<int32_t>{3, 1, 2}));
+  c.CalculeChevauchements(1);
+  VerifieTablePlans(c);
+  EXPECT_EQ(c.nGetNbPlans(), 3);
+}
+
+TEST(ContainerChildren, SortedViewPutsFocusableChildrenFirstByTabNumber) {
+  FenetreTest fenetre;
+  CConteneurChamps& c = fenetre.Conteneur();
+  ChampSimple* a = Ajoute(c, L"A", 1, 3);
+  ChampSimple* b = Ajoute(c, L"B", -2, 1);
+  ChampSimple* cc = Ajoute(c, L"C", 0, 4);
+  ChampSimple* d = Ajoute(c, L"D", -2, 2);
+  EXPECT_EQ(c.pclGetChampTrie(0), cc);
+  EXPECT_EQ(c.pclGetChampTrie(1), a);
+  EXPECT_EQ(c.pclGetChampTrie(2), b);
+  EXPECT_EQ(c.pclGetChampTrie(3), d);
+  EXPECT_EQ(c.pclGetChampTrie(4), nullptr);
+}
+
+TEST(ContainerChildren, FocusMovesWrapAroundTheOrder) {
+  FenetreTest fenetre;
+  CConteneurChamps& c = fenetre.Conteneur();
+  ChampSimple* premier = Ajoute(c, L"", 0);
+  ChampSimple* second = Ajoute(c, L"", 1);
+  ChampSimple* dernier = Ajoute(c, L"", 2);
+  c.DeplaceFocusInverse(dernier, 1);
+  EXPECT_EQ(premier->m_nFocus, 1);
+  c.DeplaceFocus(premier);
+  EXPECT_EQ(dernier->m_nFocus, 1);
+  c.DeplaceFocusSelonSens(premier, false);
+  EXPECT_EQ(second->m_nFocus, 1);
+}
+
+TEST(ContainerChildren, TabRunsFromTheLastChildOfAContainerControlToItsNextSibling) {
+  FenetreTest fenetre;
+  CConteneurChamps& c = fenetre.Conteneur();
+  ChampSimple* avant = Ajoute(c, L"", 0);
+  auto* zone = Ajoute<ConteneurTest>(c, L"Zone", 1);
+  ChampSimple* apres = Ajoute(c, L"", 2);
+  ChampSimple* interne = Ajoute(zone->Conteneur(), L"", 0);
+  EXPECT_TRUE(zone->bPeutPrendreFocus());
+  zone->Conteneur().DeplaceFocusInverse(interne, 1);
+  EXPECT_EQ(apres->m_nFocus, 1);
+  zone->Conteneur().DeplaceFocus(interne);
+  EXPECT_EQ(avant->m_nFocus, 1);
+}
+
+TEST(ContainerChildren, DescendantsAreCountedAndAddressedDepthFirst) {
+  FenetreTest fenetre;
+  CConteneurChamps& c = fenetre.Conteneur();
+  ChampSimple* bouton = Ajoute(c, L"B");
+  auto* zone = Ajoute<ConteneurTest>(c, L"Z");
+  ChampSimple* edit1 = Ajoute(zone->Conteneur(), L"E1");
+  ChampSimple* edit2 = Ajoute(zone->Conteneur(), L"E2");
+  EXPECT_EQ(c.nCompteChamps(), 4);
+  EXPECT_EQ(c.pclGetDescendant(0), bouton);
+  EXPECT_EQ(c.pclGetDescendant(1), zone);
+  EXPECT_EQ(c.pclGetDescendant(2), edit1);
+  EXPECT_EQ(c.pclGetDescendant(3), edit2);
+  EXPECT_EQ(c.pclGetDescendant(4), nullptr);
+  EXPECT_EQ(edit1->pclGetChampFenetreMere(), &fenetre);
+  EXPECT_TRUE(c.bContientDescendant(edit2));
+  // Moving in the list changes no number.
+  c.DeplaceChamp(zone, 0);
+  EXPECT_EQ(c.pclGetChampI(0), zone);
+  EXPECT_EQ(c.pclGetChampI(1), bouton);
+}
+
+TEST(ControlNames, NamesCompareAndHashIgnoringCaseAndAccents) {
+  EXPECT_TRUE(ox::bNomsEgaux(L"\u00e9T\u00e9", L"ETE"));
+  EXPECT_TRUE(ox::bNomsEgaux(L"\u00e9t\u00e9", L"ETE"));
+  EXPECT_FALSE(ox::bNomsEgaux(L"ETE", L"ET"));
+  EXPECT_EQ(ox::nHacheNomChamp(L"\u00e9T\u00e9"), ox::nHacheNomChamp(L"ETE"));
+  EXPECT_EQ(ox::nHacheNomChamp(L"\u00e9t\u00e9"), ox::nHacheNomChamp(L"ETE"));
+}
+
+TEST(ControlNames, NestedControlsAreFoundThroughEveryAncestor) {
+  FenetreTest fenetre;
+  CConteneurChamps& c = fenetre.Conteneur();
+  auto* zone = Ajoute<ConteneurTest>(c, L"CC");
+  ChampSimple* ete = Ajoute(zone->Conteneur(), L"ETE");
+  EXPECT_EQ(c.pclChercheObjet(L"\u00e9t\u00e9", ox::kFindExact), ete);
+  EXPECT_EQ(c.pclChercheParNom(L"ETE"), nullptr);
+  EXPECT_EQ(zone->Conteneur().pclChercheParNom(L"\u00e9t\u00e9"), ete);
+  EXPECT_EQ(c.pclChercheObjet(L"ete", ox::kFindChildren), ete);
+  EXPECT_EQ(ete->pclChercheObjet(L"CC", ox::kFindOutward), zone);
+
+  ete->SetNom(L"Hiver");
+  for (CConteneurChamps* pclConteneur : {&c, &zone->Conteneur()}) {
+    EXPECT_EQ(pclConteneur->pclChercheObjet(L"ETE", ox::kFindExact), nullptr);
+    EXPECT_EQ(pclConteneur->pclChercheObjet(L"HIVER", ox::kFindExact), ete);
+  }
+  EXPECT_EQ(zone->Conteneur().pclChercheParNom(L"hiver"), ete);
+
+  zone->Conteneur().RetireChamp(ete, 0);
+  EXPECT_EQ(c.pclChercheObjet(L"Hiver", ox::kFindExact), nullptr);
+  EXPECT_EQ(zone->Conteneur().pclChercheParNom(L"Hiver"), nullptr);
+  EXPECT_EQ(c.IndexDescendants().nNombre(), 1);  // the container control alone
+
+  ChampSimple* autre = Ajoute(zone->Conteneur(), L"Autre");
+  EXPECT_EQ(c.pclChercheObjet(L"AUTRE", ox::kFindExact), autre);
+  c.RetireChamp(zone, 0);
+  EXPECT_EQ(c.pclChercheObjet(L"Autre", ox::kFindExact), nullptr);
+  EXPECT_EQ(c.IndexDescendants().nNombre(), 0);
+}
+
+TEST(ControlNames, WhoHoldsAKeyWhenTwoControlsShareIt) {
+  FenetreTest fenetre;
+  CConteneurChamps& c = fenetre.Conteneur();
+  ChampSimple* total = Ajoute(c, L"Total");
+  Ajoute(c, L"TOTAL");
+  EXPECT_EQ(c.pclChercheParNom(L"total"), total);
+
+  // A button wins a key from a column, whichever came first.
+  auto* colonne = new ChampSimple(56);
+  colonne->SetNom(L"Prix");
+  c.AjouteChamp(colonne, ox::kOptionIndex);
+  colonne->nLibereReference();
+  ChampSimple* bouton = Ajoute(c, L"Prix");
+  EXPECT_EQ(c.pclChercheObjet(L"Prix", ox::kFindExact), bouton);
+
+  // A control that bears the name of its container base stays below it.
+  auto* base = Ajoute<ConteneurTest>(c, L"Base");
+  base->m_nType = 40;
+  ChampSimple* homonyme = Ajoute(base->Conteneur(), L"Base");
+  EXPECT_EQ(base->Conteneur().pclChercheObjet(L"Base", ox::kFindExact), homonyme);
+  EXPECT_EQ(c.pclChercheObjet(L"Base", ox::kFindExact), base);
+}
+
+TEST(ControlNames, BracketedNamesAreIndexedUnderBothKeys) {
+  FenetreTest fenetre;
+  CConteneurChamps& c = fenetre.Conteneur();
+  auto* edit = new ChampSimple(2);
+  edit->m_bCrochets = true;
+  edit->SetNom(L"E[2]");
+  c.AjouteChamp(edit, ox::kOptionIndex);
+  edit->nLibereReference();
+  EXPECT_EQ(c.pclChercheParNom(L"E"), edit);
+  EXPECT_EQ(c.pclChercheParNom(L"e[2]"), edit);
+  c.RetireChamp(edit, 0);
+  EXPECT_EQ(c.IndexEnfants().nNombre(), 0);
+  EXPECT_EQ(c.IndexDescendants().nNombre(), 0);
+}
+
+TEST(ControlNames, RenamingAnUnnamedControlEntersNothing) {
+  FenetreTest fenetre;
+  CConteneurChamps& c = fenetre.Conteneur();
+  ChampSimple* sansNom = Ajoute(c, L"");
+  sansNom->SetNom(L"Nouveau");
+  EXPECT_EQ(c.pclChercheParNom(L"Nouveau"), nullptr);
+  // In design mode the children are asked in order.
+  fenetre.m_bMarquee = true;
+  EXPECT_EQ(c.pclChercheParNom(L"Nouveau"), sansNom);
+}
+
+TEST(ControlNames, AutomaticNamesSkipTakenOnes) {
+  FenetreTest fenetre;
+  CConteneurChamps& c = fenetre.Conteneur();
+  CChaine sPremier;
+  c.GenereNomAuto(sPremier);
+  int32_t n = 0;
+  ASSERT_EQ(swscanf(sPremier.pszOuVide(), L"_AUTO_%d", &n), 1);
+  CChaine sPris;
+  sPris.Formate(L"_AUTO_%d", n + 1);
+  Ajoute(c, sPris.psz());
+  CChaine sSuivant;
+  c.GenereNomAuto(sSuivant);
+  CChaine sAttendu;
+  sAttendu.Formate(L"_AUTO_%d", n + 2);
+  EXPECT_TRUE(sSuivant.bEgal(sAttendu.psz())) << sSuivant.pszOuVide();
+  CChaine sApres;
+  c.GenereNomAuto(sApres);
+  sAttendu.Formate(L"_AUTO_%d", n + 3);
+  EXPECT_TRUE(sApres.bEgal(sAttendu.psz())) << sApres.pszOuVide();
+}
+
+TEST(ControlNames, FullNamesRunThroughContainerBases) {
+  FenetreTest fenetre;
+  fenetre.SetNom(L"W");
+  CConteneurChamps& c = fenetre.Conteneur();
+  ChampSimple* bouton = Ajoute(c, L"B");
+  auto* base = Ajoute<ConteneurTest>(c, L"C");
+  base->m_nType = 40;
+  ChampSimple* interne = Ajoute(base->Conteneur(), L"B2");
+  CChaine sNom;
+  bouton->GetNomComplet(sNom);
+  EXPECT_STREQ(sNom.pszOuVide(), L"W.B");
+  interne->GetNomComplet(sNom);
+  EXPECT_STREQ(sNom.pszOuVide(), L"W.C.B2");
+}
+
+TEST(ContainerCreation, RunTimeControlsAreNamedNumberedAndRefusedWhenNamesClash) {
+  ox::test::TypesDeTest types;
+  FenetreTest fenetre;
+  CConteneurChamps& c = fenetre.Conteneur();
+  Ajoute(c, L"Existant", 0, 1);
+  Ajoute(c, L"Autre", 1, 2);
+
+  CXError erreur;
+  EXPECT_EQ(c.pclCreeChamp(ChampSimple::kType, L"existant", nullptr, nullptr, &erreur), nullptr);
+  EXPECT_EQ(uint32_t(erreur.nIdentifiant), uint32_t(ox::kErrorNameAlreadyUsed));
+  CXError refus;
+  EXPECT_EQ(c.pclCreeChamp(56, L"Colonne", nullptr, nullptr, &refus), nullptr);
+  EXPECT_EQ(uint32_t(refus.nIdentifiant), uint32_t(ox::kErrorTypeNotCreatable));
+  EXPECT_EQ(c.nGetNbChamps(), 2);
+
+  // Whether its native window could be made or not, the control is a child numbered after the others.
+  CXError creation;
+  c.pclCreeChamp(ChampSimple::kType, nullptr, nullptr, nullptr, &creation);
+  ASSERT_EQ(c.nGetNbChamps(), 3);
+  auto* nouveau = static_cast<ChampSimple*>(c.pclGetChampI(2));
+  EXPECT_EQ(nouveau->nOrdre(), 2);
+  EXPECT_EQ(nouveau->nPlan(), 2);
+  EXPECT_EQ(wcsncmp(nouveau->pszGetNom(), L"_AUTO_", 6), 0);
+  EXPECT_EQ(c.pclChercheParNom(nouveau->pszGetNom()), nouveau);
+  EXPECT_TRUE(nouveau->bCreeALExecution());
+}
+
+}  // namespace
+
+namespace {
+
+// An element that holds controls, as the caret-and-selection element does, seen through its interface object.
+class ElementTest : public ChampSimple, public ox::IElementConteneur, public ox::IProprietaireConteneur {
+ public:
+  ElementTest() : ChampSimple(65), m_conteneur(*this) {}
+  CChamp& ChampElement() override { return *this; }
+  CConteneurChamps& ConteneurElement() override { return m_conteneur; }
+  CChamp* pclGetHote() override { return nullptr; }
+  SIZE& Taille96() override { return m_taille; }
+  CElementStyle* pclGetStyleElement() override { return &m_style; }
+  int32_t& nValeurStyle() override { return m_nStyle; }
+  int32_t& nValeur1() override { return m_nValeur1; }
+  int32_t& nValeur2() override { return m_nValeur2; }
+  CChamp& ChampProprietaire() override { return *this; }
+  bool bProprietaireVisible() override { return true; }
+  void AjouteOrigineClient(POINT&) override {}
+  CChamp* pclGetElementPositionSelection() override { return this; }
+
+  CConteneurChamps m_conteneur;
+  CElementStyle m_style{nullptr};
+  SIZE m_taille{120, 40};
+  int32_t m_nStyle = 0, m_nValeur1 = 7, m_nValeur2 = 0;
+};
+
+// A byte buffer of the boundary, as another module hands one over.
+class Tampon : public ITampon {
+ public:
+  Tampon() {
+    pDonnees = nullptr;
+    nTaille = 0;
+  }
+  ~Tampon() { free(pDonnees); }
+  void OXTHISCALL Detruit(uint32_t) override {}
+  void OXTHISCALL Alloue(uint32_t n) override {
+    free(pDonnees);
+    pDonnees = n ? malloc(n) : nullptr;
+    nTaille = n;
+  }
+};
+
+TEST(ContainerElementInterface, ForwardsToTheElementAndBoundsTheChildNumber) {
+  auto* element = new ElementTest;
+  Ajoute(element->m_conteneur, L"Premier");
+  ChampSimple* second = Ajoute(element->m_conteneur, L"Second");
+  auto* objet = new CInterfaceElementPositionSelection(*element);
+  IElementsConteneur* commune = objet->pclGetTableCommune();
+
+  EXPECT_EQ(commune->nAjouteReference(), 2);
+  EXPECT_EQ(element->nGetReferences(), 2);
+  EXPECT_EQ(commune->nLibere(), 1);
+  EXPECT_EQ(commune->nGetNbChamps(), 2);
+  EXPECT_STREQ(commune->pclGetChampNumero(1)->pszGetNom(), L"Premier");
+  EXPECT_EQ(commune->pclGetChampNumero(2), second);
+  for (int32_t nNumero : {0, 3, -1, 0x7FFFFFFF}) EXPECT_EQ(commune->pclGetChampNumero(nNumero), nullptr) << nNumero;
+  EXPECT_EQ(commune->pclChercheParNom(L"second"), second);
+  // Lookups inside the element stop at its own children.
+  EXPECT_EQ(element->m_conteneur.pclChercheObjet(L"Absent", ox::kFindChildren), nullptr);
+
+  objet->SetValeur2(9);
+  EXPECT_EQ(objet->nGetValeur2(), 9);
+  EXPECT_EQ(objet->nGetValeur1(), 7);
+  int32_t nLargeur = 0, nHauteur = 0;
+  objet->GetTaille(&nLargeur, &nHauteur);
+  EXPECT_EQ(nLargeur, 120);
+  EXPECT_EQ(nHauteur, 40);
+
+  // The frame's bytes read back unchanged.
+  Tampon avant, apres;
+  objet->GetCadre(&avant);
+  ASSERT_GT(avant.nTaille, 0u);
+  objet->SetCadre(&avant);
+  objet->GetCadre(&apres);
+  ASSERT_EQ(apres.nTaille, avant.nTaille);
+  EXPECT_EQ(memcmp(apres.pDonnees, avant.pDonnees, avant.nTaille), 0);
+
+  commune->RetireChamp(second);
+  EXPECT_EQ(commune->nGetNbChamps(), 1);
+  objet->Detruit();
+  element->nLibereReference();
+}
+
+}  // namespace
