@@ -41,6 +41,7 @@
 #include <ox220obj/root_object.h>
 #include <ox220obj/shadow_interface.h>
 #include <ox220obj/stream.h>
+#include <ox220obj/style_element_interface.h>
 #include <ox220obj/value.h>
 #include <ox220obj/value_converter.h>
 #include <ox220obj/vm_allocator.h>
@@ -106,6 +107,36 @@ TEST(BoundarySlots, EveryFrameInterfaceSlotIsAtItsNumber) {
 #undef OX_CHECK_CAPTION_SLOT
   EXPECT_EQ(SlotOf(&ICadre::DetruitInterface), 39);
   EXPECT_EQ(SlotOf(&ICadreLibelle::DetruitInterface), 73);
+}
+
+TEST(BoundarySlots, EveryStyleElementInterfaceSlotIsAtItsNumber) {
+#define OX_CHECK_ELEMENT_SLOT(slot, result, name, parameters, arguments) \
+  EXPECT_EQ(SlotOf(&IElementStyle::name), slot) << #name;                \
+  EXPECT_EQ(SlotOf(&IElementStyleOnglet::name), slot) << #name;
+  OX220OBJ_STYLE_ELEMENT_SLOTS(OX_CHECK_ELEMENT_SLOT)
+#undef OX_CHECK_ELEMENT_SLOT
+#define OX_CHECK_SLIDER_SLOT(slot, result, name, parameters, arguments) \
+  EXPECT_EQ(SlotOf(&IElementStyleCurseur::name), slot) << #name;        \
+  EXPECT_EQ(SlotOf(&IElementStyleCurseurRotatif::name), slot) << #name;
+  OX220OBJ_SLIDER_ELEMENT_SLOTS(OX_CHECK_SLIDER_SLOT)
+#undef OX_CHECK_SLIDER_SLOT
+  const Slot cases[] = {
+      OX_SLOT_CASE(IElementStyle, DetruitInterface, 17),
+      OX_SLOT_CASE(IElementStyleEtats, SetCouleurBoutons, 17),
+      OX_SLOT_CASE(IElementStyleEtats, SetImageVerticale, 30),
+      OX_SLOT_CASE(IElementStyleEtats, DetruitInterface, 36),
+      OX_SLOT_CASE(IElementStyleFenetre, DetruitInterface, 20),
+      OX_SLOT_CASE(IElementStyleBarreOutils, DetruitInterface, 18),
+      OX_SLOT_CASE(IElementStyleFondFenetre, pclGetInterfaceFond, 27),
+      OX_SLOT_CASE(IElementStyleConteneur, DetruitInterface, 20),
+      OX_SLOT_CASE(IElementStyleOptionMenu, pclGetInterfaceStyle4, 27),
+      OX_SLOT_CASE(IElementStyleCurseur, DetruitInterface, 23),
+      OX_SLOT_CASE(IElementStyleCurseurRotatif, DetruitInterface, 29),
+      OX_SLOT_CASE(IElementStyleOnglet, nGetMot4, 27),
+      OX_SLOT_CASE(IElementStyleSpin, pszGetTexte, 24),
+      OX_SLOT_CASE(IParamAnimations, SetValeurs, 5),
+  };
+  for (const Slot& c : cases) EXPECT_EQ(c.actual, c.expected) << c.name;
 }
 
 TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {

@@ -18,6 +18,7 @@ constexpr int32_t kVersionEtatsHabillage = 6;
 
 class CElementStyleEtats : public CElementStyle {
  public:
+  IElementStyleCommun* CreeInterface() override;
   explicit CElementStyleEtats(CSourceDPI* source);
 
   void SetRect(const RECT& rect) override;
@@ -36,6 +37,10 @@ class CElementStyleEtats : public CElementStyle {
     m_imageHorizontale.Affecte(name);
     m_habillageApplique = 0;
   }
+  const wchar_t* pszImageVerticale() const { return m_imageVerticale.pszOuVide(); }
+  const wchar_t* pszImageHorizontale() const { return m_imageHorizontale.pszOuVide(); }
+  void SetHabillage(bool on) { m_habillage = on; }
+  bool bHabillage() const { return m_habillage != 0; }
 
   CCadre piste;
   int32_t nMargeH = 0;

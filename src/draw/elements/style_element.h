@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include <ox220obj/style_element_interface.h>
+
 #include "core/strings/wide_string.h"
 #include "draw/frames/frame_caption.h"
 
@@ -32,9 +34,22 @@ constexpr int32_t kFinEvenements = -2;
 constexpr uint32_t kVersionAnimations = 2401;
 }  // namespace ox
 
-// Per-event animation settings {event, first value, second value} of a style element.
-class CParamAnimations {
+// Per-event animation settings {event, first value, second value} of a style element: counted, and their own
+// interface for other modules. The element holds one reference.
+class CParamAnimations : public IParamAnimations {
  public:
+  CParamAnimations() = default;
+  CParamAnimations(const CParamAnimations&) = delete;
+  CParamAnimations& operator=(const CParamAnimations&) = delete;
+  virtual ~CParamAnimations() = default;
+
+  int32_t OXTHISCALL nAjouteReference() override { return ++m_references; }
+  int32_t OXTHISCALL nLibere() override;
+  int32_t OXTHISCALL nGetNombre() override { return int32_t(m_entrees.size()); }
+  OXBOOL OXTHISCALL bGetEntree(int32_t index, int32_t* event, int32_t* first, int32_t* second) override;
+  OXBOOL OXTHISCALL bCherche(int32_t event, int32_t* first, int32_t* second) override;
+  void OXTHISCALL SetValeurs(int32_t event, int32_t first, int32_t second) override;
+
   struct Entree {
     int32_t evenement;
     int32_t valeur1;
@@ -50,6 +65,7 @@ class CParamAnimations {
 
  private:
   std::vector<Entree> m_entrees;
+  int32_t m_references = 1;
 };
 
 // The base of every style element kind. Counted: `nLibereReference` destroys it with its last reference.
@@ -62,6 +78,10 @@ class CElementStyle {
 
   void AjouteReference();
   int32_t nLibereReference();
+  // The interface object (made on the first request by the kind's `CreeInterface`) with a reference added.
+  IElementStyleCommun* pclGetInterface();
+  virtual IElementStyleCommun* CreeInterface();
+  void OublieInterface(IElementStyleCommun* face);
 
   virtual void SetOption(bool on) { m_option = on; }
   bool bOption() const { return m_option != 0; }
@@ -108,6 +128,7 @@ class CElementStyle {
   int32_t m_etatTailleLibelle = -2;
   CSourceDPI* m_source;
   CParamAnimations* m_animations = nullptr;
+  IElementStyleCommun* m_interface = nullptr;
 };
 
 #endif  // DRAW_ELEMENTS_STYLE_ELEMENT_H_
