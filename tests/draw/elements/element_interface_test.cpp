@@ -1,8 +1,6 @@
 // The interface objects of style elements: the shared slots and each kind's accessors reach the element.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <ox220obj/byte_buffer.h>
 #include <ox220obj/frame_interface.h>
 #include <ox220obj/style_element_interface.h>
@@ -13,22 +11,9 @@
 #include "draw/elements/menu_option_element.h"
 #include "draw/elements/scroll_bar_element.h"
 #include "draw/elements/window_elements.h"
+#include "draw/services/module_buffer.h"
 
 namespace {
-
-// A byte buffer as the host's.
-class Buffer final : public ITampon {
- public:
-  Buffer() { pDonnees = nullptr, nTaille = 0; }
-  ~Buffer() { free(pDonnees); }
-  void OXTHISCALL Detruit(uint32_t) override {}
-  void OXTHISCALL Alloue(uint32_t size) override {
-    if (size == nTaille) return;
-    free(pDonnees);
-    nTaille = size;
-    pDonnees = size != 0 ? malloc(size) : nullptr;
-  }
-};
 
 TEST(ElementInterface, SharedSlotsReachTheElement) {
   auto* label = new CElementStyleFenetre(nullptr);
@@ -154,7 +139,7 @@ TEST(ElementInterface, MenuOptionStatesThroughABuffer) {
   CElementStyleOptionMenu source(nullptr);
   source.etat(2).SetCouleur(RGB(10, 20, 30));
   auto* face = static_cast<IElementStyleOptionMenu*>(source.pclGetInterface());
-  Buffer bytes;
+  ox::TamponModule bytes;
   face->EcritTampon(&bytes);
   ASSERT_GT(bytes.nTaille, 0u);
   face->SetEtatsDerives(OXTRUE);
