@@ -13,6 +13,7 @@
 #include <ox220obj/abi.h>
 
 class ICadre;         // <ox220obj/frame_interface.h>
+class IImageCadre;    // <ox220obj/nine_zone_interface.h>
 class ICadreLibelle;  // <ox220obj/frame_interface.h>
 class IParamImage;    // <ox220obj/image_parameters.h>
 class IStyleTexte;    // <ox220obj/text_style_interface.h>
@@ -283,6 +284,117 @@ class IElementStyleSpin : public IElementStyleCommun {
   OX_SLOTS_END(26);
 
   OX_INTERFACE_BODY(IElementStyleSpin)
+};
+
+// The button element: four states, each a frame, a text style and two records of ten extra settings.
+class IElementStyleBouton : public IElementStyleCommun {
+ public:
+  OX_SLOTS_CONTINUE(17);
+  OX_SLOT(17) virtual void OXTHISCALL SetReglage3(int32_t nValeur) = 0;
+  OX_SLOT(18) virtual int32_t OXTHISCALL nGetReglage3() = 0;
+  OX_SLOT(19) virtual void OXTHISCALL SetReglage4(int32_t nValeur) = 0;
+  OX_SLOT(20) virtual int32_t OXTHISCALL nGetReglage4() = 0;
+  OX_SLOT(21) virtual void OXTHISCALL SetReglage2(int32_t nValeur) = 0;
+  OX_SLOT(22) virtual int32_t OXTHISCALL nGetReglage2() = 0;
+  OX_SLOT(23) virtual IParamImage* OXTHISCALL pclGetParamImage1() = 0;
+  OX_SLOT(24) virtual IParamImage* OXTHISCALL pclGetParamImage2() = 0;
+  OX_SLOT(25) virtual void OXTHISCALL SetCouleurContour(uint32_t nCouleur) = 0;
+  OX_SLOT(26) virtual uint32_t OXTHISCALL nGetCouleurContour() = 0;
+  // Background mode 1 when set, else 0; whether the mode is 1.
+  OX_SLOT(27) virtual void OXTHISCALL SetFondMode1(OXBOOL bMode) = 0;
+  OX_SLOT(28) virtual OXBOOL OXTHISCALL bFondMode1() = 0;
+  OX_SLOT(29) virtual void OXTHISCALL SetReglage6(int32_t nValeur) = 0;
+  OX_SLOT(30) virtual int32_t OXTHISCALL nGetReglage6() = 0;
+  // Both values of every state; those of the first state.
+  OX_SLOT(31) virtual void OXTHISCALL SetValeursEtats(int32_t nValeur1, int32_t nValeur2) = 0;
+  OX_SLOT(32) virtual void OXTHISCALL GetValeursEtat0(int32_t* pnValeur1, int32_t* pnValeur2) = 0;
+  OX_SLOT(33) virtual void OXTHISCALL SetFondMode2(OXBOOL bMode) = 0;
+  OX_SLOT(34) virtual OXBOOL OXTHISCALL bFondMode2() = 0;
+  // One state's two values (states 0 to 3; another state does nothing).
+  OX_SLOT(35) virtual void OXTHISCALL SetValeursEtat(int32_t nEtat, int32_t nValeur1, int32_t nValeur2) = 0;
+  OX_SLOT(36) virtual void OXTHISCALL GetValeursEtat(int32_t nEtat, int32_t* pnValeur1, int32_t* pnValeur2) = 0;
+  // Inner margins at 96 DPI.
+  OX_SLOT(37) virtual void OXTHISCALL SetMargeH(int32_t nMarge) = 0;
+  OX_SLOT(38) virtual void OXTHISCALL SetMargeV(int32_t nMarge) = 0;
+  OX_SLOT(39) virtual int32_t OXTHISCALL nGetMargeH() = 0;
+  OX_SLOT(40) virtual int32_t OXTHISCALL nGetMargeV() = 0;
+  // Mode 3 makes the nine-zone image.
+  OX_SLOT(41) virtual void OXTHISCALL SetModeFond(int32_t nMode) = 0;
+  OX_SLOT(42) virtual int32_t OXTHISCALL nGetModeFond() = 0;
+  // The nine-zone image's interface object (the image made first), with a reference added.
+  OX_SLOT(43) virtual IImageCadre* OXTHISCALL pclGetImageCadre() = 0;
+  OX_SLOT(44) virtual void OXTHISCALL SetEspacementTexte(int32_t nEspacement) = 0;
+  OX_SLOT(45) virtual int32_t OXTHISCALL nGetEspacementTexte() = 0;
+  OX_SLOT(46) virtual void OXTHISCALL SetCouleurSeparateur(uint32_t nCouleur) = 0;
+  OX_SLOT(47) virtual uint32_t OXTHISCALL nGetCouleurSeparateur() = 0;
+  OX_SLOT(48) virtual void OXTHISCALL SetOpaciteSeparateur(int32_t nOpacite) = 0;
+  OX_SLOT(49) virtual int32_t OXTHISCALL nGetOpaciteSeparateur() = 0;
+  OX_SLOT(50) virtual void OXTHISCALL SetReglage10(int32_t nValeur) = 0;
+  OX_SLOT(51) virtual int32_t OXTHISCALL nGetReglage10() = 0;
+  OX_SLOT(52) virtual void OXTHISCALL SetExtras(OXBOOL bExtras) = 0;
+  OX_SLOT(53) virtual OXBOOL OXTHISCALL bExtras() = 0;
+  // The ten words of a state's first and second extra records; null for another state.
+  OX_SLOT(54) virtual int32_t* OXTHISCALL pnGetSupplement1(int32_t nEtat) = 0;
+  OX_SLOT(55) virtual int32_t* OXTHISCALL pnGetSupplement2(int32_t nEtat) = 0;
+  OX_SLOT(56) virtual void OXTHISCALL DetruitInterface() = 0;
+  OX_SLOTS_END(57);
+
+  OX_INTERFACE_BODY(IElementStyleBouton)
+};
+
+// The check box element.
+class IElementStyleInterrupteur : public IElementStyleCommun {
+ public:
+  OX_SLOTS_CONTINUE(17);
+  OX_SLOT(17) virtual ICadre* OXTHISCALL pclGetInterfaceCadre1() = 0;
+  OX_SLOT(18) virtual IStyleTexte* OXTHISCALL pclGetInterfaceStyle1() = 0;
+  OX_SLOT(19) virtual void OXTHISCALL SetGenre(int32_t nGenre) = 0;
+  OX_SLOT(20) virtual int32_t OXTHISCALL nGetGenre() = 0;
+  OX_SLOT(21) virtual void OXTHISCALL SetCouleur2(uint32_t nCouleur) = 0;
+  OX_SLOT(22) virtual uint32_t OXTHISCALL nGetCouleur2() = 0;
+  OX_SLOT(23) virtual void OXTHISCALL SetCouleur1(uint32_t nCouleur) = 0;
+  OX_SLOT(24) virtual uint32_t OXTHISCALL nGetCouleur1() = 0;
+  // Colour 3, with colour 4 derived from it.
+  OX_SLOT(25) virtual void OXTHISCALL SetCouleur3(uint32_t nCouleur) = 0;
+  OX_SLOT(26) virtual void OXTHISCALL SetCouleurs34(uint32_t nCouleur3, uint32_t nCouleur4) = 0;
+  OX_SLOT(27) virtual void OXTHISCALL GetCouleurs34(uint32_t* pnCouleur3, uint32_t* pnCouleur4) = 0;
+  OX_SLOT(28) virtual void OXTHISCALL SetDrapeau1(int32_t nDrapeau) = 0;
+  OX_SLOT(29) virtual int32_t OXTHISCALL nGetDrapeau1() = 0;
+  OX_SLOT(30) virtual ICadre* OXTHISCALL pclGetInterfaceCadre2() = 0;
+  OX_SLOT(31) virtual IStyleTexte* OXTHISCALL pclGetInterfaceStyle2() = 0;
+  OX_SLOT(32) virtual IParamImage* OXTHISCALL pclGetParamImage() = 0;
+  OX_SLOT(33) virtual int32_t OXTHISCALL nGetMot2() = 0;
+  OX_SLOT(34) virtual void OXTHISCALL SetMot2(int32_t nMot) = 0;
+  OX_SLOT(35) virtual int32_t OXTHISCALL nGetMot3() = 0;
+  OX_SLOT(36) virtual void OXTHISCALL SetMot3(int32_t nMot) = 0;
+  OX_SLOT(37) virtual int32_t OXTHISCALL nGetMot1() = 0;
+  OX_SLOT(38) virtual void OXTHISCALL SetMot1(int32_t nMot) = 0;
+  OX_SLOT(39) virtual int32_t OXTHISCALL nGetTaille() = 0;
+  OX_SLOT(40) virtual void OXTHISCALL SetTaille(int32_t nTaille) = 0;
+  // A count below 1 counts as 1.
+  OX_SLOT(41) virtual void OXTHISCALL SetNombre(int32_t nNombre) = 0;
+  OX_SLOT(42) virtual int32_t OXTHISCALL nGetNombre() = 0;
+  OX_SLOT(43) virtual void OXTHISCALL SetNomImage(const wchar_t* pszNom) = 0;
+  OX_SLOT(44) virtual const wchar_t* OXTHISCALL pszGetNomImage() = 0;
+  OX_SLOT(45) virtual void OXTHISCALL SetCouleur5(uint32_t nCouleur) = 0;
+  OX_SLOT(46) virtual uint32_t OXTHISCALL nGetCouleur5() = 0;
+  OX_SLOT(47) virtual void OXTHISCALL SetCouleur6(uint32_t nCouleur) = 0;
+  OX_SLOT(48) virtual uint32_t OXTHISCALL nGetCouleur6() = 0;
+  OX_SLOT(49) virtual int32_t OXTHISCALL nGetMot4() = 0;
+  OX_SLOT(50) virtual void OXTHISCALL SetMot4(int32_t nMot) = 0;
+  OX_SLOT(51)
+  virtual void OXTHISCALL GetRectangle(int32_t* pnGauche, int32_t* pnHaut, int32_t* pnDroite, int32_t* pnBas) = 0;
+  OX_SLOT(52) virtual void OXTHISCALL SetRectangle(int32_t nGauche, int32_t nHaut, int32_t nDroite, int32_t nBas) = 0;
+  OX_SLOT(53) virtual int32_t OXTHISCALL nGetMot5() = 0;
+  OX_SLOT(54) virtual void OXTHISCALL SetMot5(int32_t nMot) = 0;
+  OX_SLOT(55) virtual uint32_t OXTHISCALL nGetCouleur7() = 0;
+  OX_SLOT(56) virtual void OXTHISCALL SetCouleur7(uint32_t nCouleur) = 0;
+  OX_SLOT(57) virtual int32_t OXTHISCALL nGetMot6() = 0;
+  OX_SLOT(58) virtual void OXTHISCALL SetMot6(int32_t nMot) = 0;
+  OX_SLOT(59) virtual void OXTHISCALL DetruitInterface() = 0;
+  OX_SLOTS_END(60);
+
+  OX_INTERFACE_BODY(IElementStyleInterrupteur)
 };
 
 #undef OX220OBJ_ELEMENT_SLOT_

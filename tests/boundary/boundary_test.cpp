@@ -135,6 +135,10 @@ TEST(BoundarySlots, EveryStyleElementInterfaceSlotIsAtItsNumber) {
       OX_SLOT_CASE(IElementStyleOnglet, nGetMot4, 27),
       OX_SLOT_CASE(IElementStyleSpin, pszGetTexte, 24),
       OX_SLOT_CASE(IParamAnimations, SetValeurs, 5),
+      OX_SLOT_CASE(IElementStyleBouton, pclGetImageCadre, 43),
+      OX_SLOT_CASE(IElementStyleBouton, DetruitInterface, 56),
+      OX_SLOT_CASE(IElementStyleInterrupteur, pclGetParamImage, 32),
+      OX_SLOT_CASE(IElementStyleInterrupteur, DetruitInterface, 59),
   };
   for (const Slot& c : cases) EXPECT_EQ(c.actual, c.expected) << c.name;
 }

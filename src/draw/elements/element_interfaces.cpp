@@ -11,11 +11,16 @@
 
 #include "core/colours/colour.h"
 #include "core/containers/growable_array.h"
+#include <ox220obj/nine_zone_interface.h>
+
+#include "draw/elements/button_element.h"
+#include "draw/elements/check_box_element.h"
 #include "draw/elements/control_elements.h"
 #include "draw/elements/menu_option_element.h"
 #include "draw/elements/scroll_bar_element.h"
 #include "draw/elements/style_element.h"
 #include "draw/elements/window_elements.h"
+#include "draw/frames/nine_zone_image.h"
 #include "draw/text/text_style_interface.h"
 
 namespace {
@@ -46,9 +51,7 @@ class InterfaceElementDe : public Interface {
   void OXTHISCALL Libere() override { m_element->nLibereReference(); }
   void* OXTHISCALL pclGetElement() override { return m_element; }
   void OXTHISCALL SetNom(const wchar_t* nom) override { m_element->nom().Affecte(nom); }
-  ICadreLibelle* OXTHISCALL pclGetInterfaceCadre() override {
-    return static_cast<ICadreLibelle*>(m_element->cadre().pclGetInterface());
-  }
+  ICadreLibelle* OXTHISCALL pclGetInterfaceCadre() override { return m_element->pclGetInterfaceCadre(); }
   void OXTHISCALL SetOption(OXBOOL option) override { m_element->SetOption(option != 0); }
   OXBOOL OXTHISCALL bOption() override { return m_element->bOption(); }
   IParamAnimations* OXTHISCALL pclGetAnimations() override {
@@ -266,6 +269,133 @@ class InterfaceSpin final : public InterfaceElementDe<IElementStyleSpin, CElemen
   void OXTHISCALL SetTexte(const wchar_t* texte) override { m_element->sTexte.Affecte(texte); }
   const wchar_t* OXTHISCALL pszGetTexte() override { return m_element->sTexte.pszOuVide(); }
 };
+class InterfaceBouton final : public InterfaceElementDe<IElementStyleBouton, CElementStyleBouton> {
+ public:
+  using InterfaceElementDe::InterfaceElementDe;
+  void OXTHISCALL SetReglage3(int32_t valeur) override { m_element->nReglage3 = valeur; }
+  int32_t OXTHISCALL nGetReglage3() override { return m_element->nReglage3; }
+  void OXTHISCALL SetReglage4(int32_t valeur) override { m_element->nReglage4 = valeur; }
+  int32_t OXTHISCALL nGetReglage4() override { return m_element->nReglage4; }
+  void OXTHISCALL SetReglage2(int32_t valeur) override { m_element->nReglage2 = valeur; }
+  int32_t OXTHISCALL nGetReglage2() override { return m_element->nReglage2; }
+  IParamImage* OXTHISCALL pclGetParamImage1() override { return pclParametres(m_element->image1); }
+  IParamImage* OXTHISCALL pclGetParamImage2() override { return pclParametres(m_element->image2); }
+  void OXTHISCALL SetCouleurContour(uint32_t couleur) override { m_element->nCouleurContour = couleur; }
+  uint32_t OXTHISCALL nGetCouleurContour() override { return m_element->nCouleurContour; }
+  void OXTHISCALL SetFondMode1(OXBOOL mode) override {
+    m_element->SetModeFond(mode ? ox::kFondBouton1 : ox::kFondBouton0);
+  }
+  OXBOOL OXTHISCALL bFondMode1() override { return m_element->nModeFond == ox::kFondBouton1; }
+  void OXTHISCALL SetReglage6(int32_t valeur) override { m_element->nReglage6 = valeur; }
+  int32_t OXTHISCALL nGetReglage6() override { return m_element->nReglage6; }
+  void OXTHISCALL SetValeursEtats(int32_t valeur1, int32_t valeur2) override {
+    for (int32_t etat = 0; etat < ox::kEtatsBouton; ++etat) SetValeursEtat(etat, valeur1, valeur2);
+  }
+  void OXTHISCALL GetValeursEtat0(int32_t* valeur1, int32_t* valeur2) override { GetValeursEtat(0, valeur1, valeur2); }
+  void OXTHISCALL SetFondMode2(OXBOOL mode) override {
+    m_element->SetModeFond(mode ? ox::kFondBouton2 : ox::kFondBouton0);
+  }
+  OXBOOL OXTHISCALL bFondMode2() override { return m_element->nModeFond == ox::kFondBouton2; }
+  void OXTHISCALL SetValeursEtat(int32_t etat, int32_t valeur1, int32_t valeur2) override {
+    if (!bEtat(etat)) return;
+    m_element->etat(etat).valeur1 = valeur1;
+    m_element->etat(etat).valeur2 = valeur2;
+  }
+  void OXTHISCALL GetValeursEtat(int32_t etat, int32_t* valeur1, int32_t* valeur2) override {
+    if (!bEtat(etat)) return;
+    Ecrit(valeur1, m_element->etat(etat).valeur1);
+    Ecrit(valeur2, m_element->etat(etat).valeur2);
+  }
+  void OXTHISCALL SetMargeH(int32_t marge) override { m_element->nMargeH = marge; }
+  void OXTHISCALL SetMargeV(int32_t marge) override { m_element->nMargeV = marge; }
+  int32_t OXTHISCALL nGetMargeH() override { return m_element->nMargeH; }
+  int32_t OXTHISCALL nGetMargeV() override { return m_element->nMargeV; }
+  void OXTHISCALL SetModeFond(int32_t mode) override { m_element->SetModeFond(mode); }
+  int32_t OXTHISCALL nGetModeFond() override { return m_element->nModeFond; }
+  IImageCadre* OXTHISCALL pclGetImageCadre() override {
+    m_element->CreeImageCadre();
+    return m_element->imageCadre->pclGetInterface();
+  }
+  void OXTHISCALL SetEspacementTexte(int32_t espacement) override { m_element->SetEspacementTexte(espacement); }
+  int32_t OXTHISCALL nGetEspacementTexte() override { return m_element->nGetEspacementTexte(); }
+  void OXTHISCALL SetCouleurSeparateur(uint32_t couleur) override { m_element->nCouleurSeparateur = couleur; }
+  uint32_t OXTHISCALL nGetCouleurSeparateur() override { return m_element->nCouleurSeparateur; }
+  void OXTHISCALL SetOpaciteSeparateur(int32_t opacite) override { m_element->nOpaciteSeparateur = opacite; }
+  int32_t OXTHISCALL nGetOpaciteSeparateur() override { return m_element->nOpaciteSeparateur; }
+  void OXTHISCALL SetReglage10(int32_t valeur) override { m_element->nReglage10 = valeur; }
+  int32_t OXTHISCALL nGetReglage10() override { return m_element->nReglage10; }
+  void OXTHISCALL SetExtras(OXBOOL extras) override { m_element->SetExtras(extras != 0); }
+  OXBOOL OXTHISCALL bExtras() override { return m_element->bExtras != 0; }
+  int32_t* OXTHISCALL pnGetSupplement1(int32_t etat) override {
+    return bEtat(etat) ? m_element->etat(etat).supplement1.reglages : nullptr;
+  }
+  int32_t* OXTHISCALL pnGetSupplement2(int32_t etat) override {
+    return bEtat(etat) ? m_element->etat(etat).supplement2.reglages : nullptr;
+  }
+
+ private:
+  static bool bEtat(int32_t etat) { return etat >= 0 && etat < ox::kEtatsBouton; }
+};
+
+class InterfaceInterrupteur final : public InterfaceElementDe<IElementStyleInterrupteur, CElementStyleInterrupteur> {
+ public:
+  using InterfaceElementDe::InterfaceElementDe;
+  ICadre* OXTHISCALL pclGetInterfaceCadre1() override { return pclInterface(m_element->cadre1); }
+  IStyleTexte* OXTHISCALL pclGetInterfaceStyle1() override { return m_element->style1.pclGetInterface(); }
+  void OXTHISCALL SetGenre(int32_t genre) override { m_element->nGenre = uint8_t(genre); }
+  int32_t OXTHISCALL nGetGenre() override { return m_element->nGenre; }
+  void OXTHISCALL SetCouleur2(uint32_t couleur) override { m_element->nCouleur2 = couleur; }
+  uint32_t OXTHISCALL nGetCouleur2() override { return m_element->nCouleur2; }
+  void OXTHISCALL SetCouleur1(uint32_t couleur) override { m_element->nCouleur1 = couleur; }
+  uint32_t OXTHISCALL nGetCouleur1() override { return m_element->nCouleur1; }
+  void OXTHISCALL SetCouleur3(uint32_t couleur) override { m_element->SetCouleur3(couleur); }
+  void OXTHISCALL SetCouleurs34(uint32_t couleur3, uint32_t couleur4) override {
+    m_element->nCouleur3 = couleur3;
+    m_element->nCouleur4 = couleur4;
+  }
+  void OXTHISCALL GetCouleurs34(uint32_t* couleur3, uint32_t* couleur4) override {
+    Ecrit(couleur3, m_element->nCouleur3);
+    Ecrit(couleur4, m_element->nCouleur4);
+  }
+  void OXTHISCALL SetDrapeau1(int32_t drapeau) override { m_element->nDrapeau1 = drapeau; }
+  int32_t OXTHISCALL nGetDrapeau1() override { return m_element->nDrapeau1; }
+  ICadre* OXTHISCALL pclGetInterfaceCadre2() override { return pclInterface(m_element->cadre2); }
+  IStyleTexte* OXTHISCALL pclGetInterfaceStyle2() override { return m_element->style2.pclGetInterface(); }
+  IParamImage* OXTHISCALL pclGetParamImage() override { return pclParametres(m_element->image); }
+  int32_t OXTHISCALL nGetMot2() override { return m_element->nMot2; }
+  void OXTHISCALL SetMot2(int32_t mot) override { m_element->nMot2 = mot; }
+  int32_t OXTHISCALL nGetMot3() override { return m_element->nMot3; }
+  void OXTHISCALL SetMot3(int32_t mot) override { m_element->nMot3 = mot; }
+  int32_t OXTHISCALL nGetMot1() override { return m_element->nMot1; }
+  void OXTHISCALL SetMot1(int32_t mot) override { m_element->nMot1 = mot; }
+  int32_t OXTHISCALL nGetTaille() override { return m_element->nTaille; }
+  void OXTHISCALL SetTaille(int32_t taille) override { m_element->nTaille = taille; }
+  void OXTHISCALL SetNombre(int32_t nombre) override { m_element->SetNombre(nombre); }
+  int32_t OXTHISCALL nGetNombre() override { return m_element->nNombre; }
+  void OXTHISCALL SetNomImage(const wchar_t* nom) override { m_element->sImage.Affecte(nom); }
+  const wchar_t* OXTHISCALL pszGetNomImage() override { return m_element->sImage.pszOuVide(); }
+  void OXTHISCALL SetCouleur5(uint32_t couleur) override { m_element->nCouleur5 = couleur; }
+  uint32_t OXTHISCALL nGetCouleur5() override { return m_element->nCouleur5; }
+  void OXTHISCALL SetCouleur6(uint32_t couleur) override { m_element->nCouleur6 = couleur; }
+  uint32_t OXTHISCALL nGetCouleur6() override { return m_element->nCouleur6; }
+  int32_t OXTHISCALL nGetMot4() override { return m_element->nMot4; }
+  void OXTHISCALL SetMot4(int32_t mot) override { m_element->nMot4 = mot; }
+  void OXTHISCALL GetRectangle(int32_t* gauche, int32_t* haut, int32_t* droite, int32_t* bas) override {
+    Ecrit(gauche, m_element->rect.left);
+    Ecrit(haut, m_element->rect.top);
+    Ecrit(droite, m_element->rect.right);
+    Ecrit(bas, m_element->rect.bottom);
+  }
+  void OXTHISCALL SetRectangle(int32_t gauche, int32_t haut, int32_t droite, int32_t bas) override {
+    m_element->rect = RECT{gauche, haut, droite, bas};
+  }
+  int32_t OXTHISCALL nGetMot5() override { return m_element->nMot5; }
+  void OXTHISCALL SetMot5(int32_t mot) override { m_element->nMot5 = mot; }
+  uint32_t OXTHISCALL nGetCouleur7() override { return m_element->nCouleur7; }
+  void OXTHISCALL SetCouleur7(uint32_t couleur) override { m_element->nCouleur7 = couleur; }
+  int32_t OXTHISCALL nGetMot6() override { return m_element->nMot6; }
+  void OXTHISCALL SetMot6(int32_t mot) override { m_element->nMot6 = mot; }
+};
 }  // namespace
 
 IElementStyleCommun* CElementStyle::pclGetInterface() {
@@ -277,6 +407,8 @@ IElementStyleCommun* CElementStyle::pclGetInterface() {
 void CElementStyle::OublieInterface(IElementStyleCommun* face) {
   if (m_interface == face) m_interface = nullptr;
 }
+
+ICadreLibelle* CElementStyle::pclGetInterfaceCadre() { return static_cast<ICadreLibelle*>(m_cadre.pclGetInterface()); }
 
 IElementStyleCommun* CElementStyle::CreeInterface() { return new InterfaceElement(this); }
 IElementStyleCommun* CElementStyleEtats::CreeInterface() { return new InterfaceEtats(this); }
@@ -294,3 +426,5 @@ IElementStyleCommun* CElementStyleCurseur::CreeInterface() { return new Interfac
 IElementStyleCommun* CElementStyleCurseurRotatif::CreeInterface() { return new InterfaceCurseurRotatif(this); }
 IElementStyleCommun* CElementStyleOnglet::CreeInterface() { return new InterfaceOnglet(this); }
 IElementStyleCommun* CElementStyleSpin::CreeInterface() { return new InterfaceSpin(this); }
+IElementStyleCommun* CElementStyleBouton::CreeInterface() { return new InterfaceBouton(this); }
+IElementStyleCommun* CElementStyleInterrupteur::CreeInterface() { return new InterfaceInterrupteur(this); }

@@ -81,6 +81,8 @@ class CElementStyle {
   // The interface object (made on the first request by the kind's `CreeInterface`) with a reference added.
   IElementStyleCommun* pclGetInterface();
   virtual IElementStyleCommun* CreeInterface();
+  // The interface object of the frame with caption, with a reference added.
+  virtual ICadreLibelle* pclGetInterfaceCadre();
   void OublieInterface(IElementStyleCommun* face);
 
   virtual void SetOption(bool on) { m_option = on; }

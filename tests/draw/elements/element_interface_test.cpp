@@ -7,6 +7,10 @@
 #include <ox220obj/text_style_interface.h>
 
 #include "core/colours/colour.h"
+#include <ox220obj/nine_zone_interface.h>
+
+#include "draw/elements/button_element.h"
+#include "draw/elements/check_box_element.h"
 #include "draw/elements/control_elements.h"
 #include "draw/elements/menu_option_element.h"
 #include "draw/elements/scroll_bar_element.h"
@@ -133,6 +137,62 @@ TEST(ElementInterface, ControlKinds) {
   backgroundFace->SetGenreImage(9);  // outside 0 to 6: ignored
   EXPECT_EQ(backgroundFace->nGetGenreImage(), background.image1.nGenre);
   backgroundFace->Libere();
+}
+
+TEST(ElementInterface, ButtonAndCheckBoxKinds) {
+  CElementStyleBouton button(nullptr);
+  auto* face = static_cast<IElementStyleBouton*>(button.pclGetInterface());
+  EXPECT_EQ(face->pclGetInterfaceCadre(), nullptr) << "buttons give no caption frame";
+  face->SetValeursEtats(5, 6);
+  face->SetValeursEtat(2, 7, 8);
+  face->SetValeursEtat(4, 9, 9);  // no such state
+  int32_t first = 0, second = 0;
+  face->GetValeursEtat0(&first, &second);
+  EXPECT_EQ(first * 10 + second, 56);
+  face->GetValeursEtat(2, &first, &second);
+  EXPECT_EQ(first * 10 + second, 78);
+  face->SetFondMode2(OXTRUE);
+  EXPECT_TRUE(face->bFondMode2());
+  EXPECT_FALSE(face->bFondMode1());
+  EXPECT_EQ(button.imageCadre.get(), nullptr);
+  IImageCadre* nineZone = face->pclGetImageCadre();
+  ASSERT_NE(nineZone, nullptr) << "made on the request";
+  EXPECT_EQ(nineZone->pclGetImageCadre(), button.imageCadre.get());
+  face->SetExtras(OXTRUE);
+  ASSERT_NE(face->pnGetSupplement2(3), nullptr);
+  EXPECT_EQ(face->pnGetSupplement2(3)[0], 24);
+  EXPECT_EQ(face->pnGetSupplement1(-1), nullptr);
+  face->Libere();
+  // The nine-zone image's interface object still holds its frame when the button goes; released last.
+  {
+    auto* held = new CElementStyleBouton(nullptr);
+    held->SetModeFond(ox::kFondNeufZones);
+    IImageCadre* kept = held->imageCadre->pclGetInterface();
+    held->nLibereReference();
+    kept->SetMarges(1, 1, 1, 1);
+    kept->Libere();
+  }
+  nineZone->Libere();
+
+  CElementStyleInterrupteur box(nullptr);
+  auto* boxFace = static_cast<IElementStyleInterrupteur*>(box.pclGetInterface());
+  boxFace->SetCouleur3(RGB(200, 200, 200));
+  uint32_t c3 = 0, c4 = 0;
+  boxFace->GetCouleurs34(&c3, &c4);
+  EXPECT_EQ(c4, RGB(72, 72, 72));
+  boxFace->SetNombre(0);
+  EXPECT_EQ(boxFace->nGetNombre(), 1);
+  boxFace->SetRectangle(1, 2, 3, 4);
+  int32_t l = 0, t = 0, r = 0, b = 0;
+  boxFace->GetRectangle(&l, &t, &r, &b);
+  EXPECT_EQ(b, 4);
+  EXPECT_STREQ(boxFace->pszGetNomImage(), L"");
+  EXPECT_EQ(boxFace->nGetMot5(), 2);
+  EXPECT_EQ(boxFace->nGetCouleur7(), 0xFBADC0DEu);
+  ICadre* second2 = boxFace->pclGetInterfaceCadre2();
+  EXPECT_EQ(second2->pclGetCadre(), &box.cadre2);
+  second2->Libere();
+  boxFace->Libere();
 }
 
 TEST(ElementInterface, MenuOptionStatesThroughABuffer) {
