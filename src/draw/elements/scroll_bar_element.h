@@ -22,6 +22,9 @@ class CElementStyleEtats : public CElementStyle {
   explicit CElementStyleEtats(CSourceDPI* source);
 
   void SetRect(const RECT& rect) override;
+  // A skin picture, when the element has one, stands for the pictures of the image frames.
+  void SetChampProprietaire(ox::FrameOwner* proprietaire) override;
+  ox::FrameOwner* pclProprietaire() const { return m_proprietaire; }
   void Ecrit(CFluxMemoire& stream) override;
   void Lit(CFluxMemoire& stream) override;
   void PourChaqueCadre(const std::function<void(CCadre&)>& visit) override;
@@ -55,6 +58,7 @@ class CElementStyleEtats : public CElementStyle {
   CChaine m_imageHorizontale;
   int32_t m_habillage = 1;
   int32_t m_habillageApplique = 0;
+  ox::FrameOwner* m_proprietaire = nullptr;
 };
 
 #endif  // DRAW_ELEMENTS_SCROLL_BAR_ELEMENT_H_

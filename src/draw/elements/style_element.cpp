@@ -6,6 +6,7 @@
 
 #include "bridge/vm/vm_services.h"
 #include "core/streams/memory_stream.h"
+#include "draw/frames/nine_zone_image.h"
 #include "draw/styles/versioned_record.h"
 #include "draw/text/record_text.h"
 
@@ -119,6 +120,22 @@ uint32_t CElementStyle::nTailleMemoire(uint32_t flags) const {
 }
 
 void CElementStyle::PourChaqueCadre(const std::function<void(CCadre&)>& visit) { visit(m_cadre); }
+
+void CElementStyle::SetChampProprietaire(ox::FrameOwner* proprietaire) {
+  PourChaqueCadre([&](CCadre& frame) { frame.SetProprietaire(proprietaire, nullptr); });
+}
+
+void CElementStyle::RechargeImages() {
+  PourChaqueCadre([](CCadre& frame) {
+    if (frame.nGenre == ox::kFrameImage && frame.pclProprietaire && !frame.sNomImage.bVide()) frame.bChargeImage();
+  });
+}
+
+void CElementStyle::DeclareImages(ox::CollecteurImages* collecteur) {
+  const CImageCadre* image = m_cadre.pclGetImageCadre();
+  if (!collecteur || !image || !image->pclGetSource()) return;
+  collecteur->Declare(image->pclGetSource(), m_cadre.sNomImage.pszOuVide());
+}
 
 const int32_t* CElementStyle::pnGetEvenementsAnimation() const { return kAucunEvenement; }
 

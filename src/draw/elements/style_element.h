@@ -18,6 +18,18 @@ class CFluxMemoire;
 class CPolice;
 class CSourceDPI;
 class CStyleTexte;
+class IImagePeintre;
+
+namespace ox {
+// What collects the pictures that elements show, with their file names (to save or share them).
+class CollecteurImages {
+ public:
+  virtual void Declare(IImagePeintre* image, const wchar_t* nom) = 0;
+
+ protected:
+  ~CollecteurImages() = default;
+};
+}  // namespace ox
 
 namespace ox {
 constexpr uint32_t kVersionElementAncienne = 7000;
@@ -88,6 +100,12 @@ class CElementStyle {
   virtual void SetOption(bool on) { m_option = on; }
   bool bOption() const { return m_option != 0; }
   virtual void SetRect(const RECT& rect) { m_cadre.SetRectExterieur(rect); }
+  // Gives every frame of the element the control that owns it; image frames load their picture again.
+  virtual void SetChampProprietaire(ox::FrameOwner* proprietaire);
+  // Image frames that have an owner and a picture name load their picture again.
+  void RechargeImages();
+  // Hands the picture of the frame with caption's image frame, and its name, to the collector (may be null).
+  void DeclareImages(ox::CollecteurImages* collecteur);
   virtual void Ecrit(CFluxMemoire& stream);
   virtual void Lit(CFluxMemoire& stream);
   virtual uint32_t nTailleMemoire(uint32_t flags) const;

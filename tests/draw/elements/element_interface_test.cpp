@@ -217,3 +217,45 @@ TEST(ElementInterface, MenuOptionStatesThroughABuffer) {
 }
 
 }  // namespace
+
+namespace {
+
+// An owner whose pictures never load, counting what it is asked for.
+class CountingOwner : public ox::FrameOwner {
+ public:
+  int32_t nDpiDepuis96(int32_t longueur) const override { return longueur; }
+  bool bAFenetreSysteme() const override { return true; }
+  bool bResoutNomImage(CChaine&) const override { return false; }
+  IImagePeintre* pclChargeImage(const wchar_t*) const override {
+    ++loads;
+    return nullptr;
+  }
+  mutable int loads = 0;
+};
+
+TEST(ElementOwner, ImageFramesLoadForTheirOwnerUnlessASkinStandsForThem) {
+  CountingOwner owner;
+  CElementStyle element(nullptr);
+  element.cadre().SetGenre(ox::kFrameImage);
+  element.cadre().SetNomImage(L"frame.png");
+  element.SetChampProprietaire(&owner);
+  EXPECT_EQ(owner.loads, 1);
+  EXPECT_EQ(element.cadre().pclProprietaire, &owner);
+  element.RechargeImages();
+  EXPECT_EQ(owner.loads, 2);
+  element.DeclareImages(nullptr);  // no collector: nothing
+
+  CElementStyleEtats bar(nullptr);
+  bar.piste.SetGenre(ox::kFrameImage);
+  bar.piste.SetNomImage(L"track.png");
+  bar.SetImageVerticale(L"skin.png");
+  bar.SetChampProprietaire(&owner);
+  EXPECT_EQ(owner.loads, 2) << "the skin stands for the frames' pictures";
+  EXPECT_EQ(bar.piste.pclProprietaire, &owner);
+  EXPECT_EQ(bar.pclProprietaire(), &owner);
+  bar.SetImageVerticale(nullptr);
+  bar.SetChampProprietaire(&owner);
+  EXPECT_EQ(owner.loads, 3);
+}
+
+}  // namespace
