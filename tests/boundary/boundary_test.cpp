@@ -11,6 +11,7 @@
 
 #include <ox220obj/abi.h>
 #include <ox220obj/border_elements.h>
+#include <ox220obj/button_frames_interface.h>
 #include <ox220obj/byte_buffer.h>
 #include <ox220obj/component_description.h>
 #include <ox220obj/component_object.h>
@@ -20,6 +21,8 @@
 #include <ox220obj/error.h>
 #include <ox220obj/event_observer.h>
 #include <ox220obj/exports.h>
+#include <ox220obj/fill_interface.h>
+#include <ox220obj/frame_interface.h>
 #include <ox220obj/functions.h>
 #include <ox220obj/host_window.h>
 #include <ox220obj/image_module.h>
@@ -28,6 +31,7 @@
 #include <ox220obj/model_module.h>
 #include <ox220obj/module_manager.h>
 #include <ox220obj/module_object.h>
+#include <ox220obj/nine_zone_interface.h>
 #include <ox220obj/painter.h>
 #include <ox220obj/painter_image.h>
 #include <ox220obj/painter_records.h>
@@ -36,7 +40,9 @@
 #include <ox220obj/procedure_call.h>
 #include <ox220obj/project_settings.h>
 #include <ox220obj/root_object.h>
+#include <ox220obj/shadow_interface.h>
 #include <ox220obj/stream.h>
+#include <ox220obj/style_element_interface.h>
 #include <ox220obj/value.h>
 #include <ox220obj/value_converter.h>
 #include <ox220obj/vm_allocator.h>
@@ -90,9 +96,68 @@ TEST(BoundarySlots, EveryContextInterfaceSlotIsAtItsNumber){
 #undef OX_CHECK_CONTEXT_SLOT
 }
 
+TEST(BoundarySlots, EveryFrameInterfaceSlotIsAtItsNumber) {
+#define OX_CHECK_FRAME_SLOT(slot, result, name, parameters, arguments) \
+  EXPECT_EQ(SlotOf(&ICadre::name), slot) << #name;                     \
+  EXPECT_EQ(SlotOf(&ICadreLibelle::name), slot) << #name;
+  OX220OBJ_FRAME_INTERFACE_SLOTS(OX_CHECK_FRAME_SLOT)
+#undef OX_CHECK_FRAME_SLOT
+#define OX_CHECK_CAPTION_SLOT(slot, result, name, parameters, arguments) \
+  EXPECT_EQ(SlotOf(&ICadreLibelle::name), slot) << #name;
+  OX220OBJ_CAPTION_FRAME_INTERFACE_SLOTS(OX_CHECK_CAPTION_SLOT)
+#undef OX_CHECK_CAPTION_SLOT
+  EXPECT_EQ(SlotOf(&ICadre::DetruitInterface), 39);
+  EXPECT_EQ(SlotOf(&ICadreLibelle::DetruitInterface), 73);
+}
+
+TEST(BoundarySlots, EveryStyleElementInterfaceSlotIsAtItsNumber) {
+#define OX_CHECK_ELEMENT_SLOT(slot, result, name, parameters, arguments) \
+  EXPECT_EQ(SlotOf(&IElementStyle::name), slot) << #name;                \
+  EXPECT_EQ(SlotOf(&IElementStyleOnglet::name), slot) << #name;
+  OX220OBJ_STYLE_ELEMENT_SLOTS(OX_CHECK_ELEMENT_SLOT)
+#undef OX_CHECK_ELEMENT_SLOT
+#define OX_CHECK_SLIDER_SLOT(slot, result, name, parameters, arguments) \
+  EXPECT_EQ(SlotOf(&IElementStyleCurseur::name), slot) << #name;        \
+  EXPECT_EQ(SlotOf(&IElementStyleCurseurRotatif::name), slot) << #name;
+  OX220OBJ_SLIDER_ELEMENT_SLOTS(OX_CHECK_SLIDER_SLOT)
+#undef OX_CHECK_SLIDER_SLOT
+  const Slot cases[] = {
+      OX_SLOT_CASE(IElementStyle, DetruitInterface, 17),
+      OX_SLOT_CASE(IElementStyleEtats, SetCouleurBoutons, 17),
+      OX_SLOT_CASE(IElementStyleEtats, SetImageVerticale, 30),
+      OX_SLOT_CASE(IElementStyleEtats, DetruitInterface, 36),
+      OX_SLOT_CASE(IElementStyleFenetre, DetruitInterface, 20),
+      OX_SLOT_CASE(IElementStyleBarreOutils, DetruitInterface, 18),
+      OX_SLOT_CASE(IElementStyleFondFenetre, pclGetInterfaceFond, 27),
+      OX_SLOT_CASE(IElementStyleConteneur, DetruitInterface, 20),
+      OX_SLOT_CASE(IElementStyleOptionMenu, pclGetInterfaceStyle4, 27),
+      OX_SLOT_CASE(IElementStyleCurseur, DetruitInterface, 23),
+      OX_SLOT_CASE(IElementStyleCurseurRotatif, DetruitInterface, 29),
+      OX_SLOT_CASE(IElementStyleOnglet, nGetMot4, 27),
+      OX_SLOT_CASE(IElementStyleSpin, pszGetTexte, 24),
+      OX_SLOT_CASE(IParamAnimations, SetValeurs, 5),
+      OX_SLOT_CASE(IElementStyleBouton, pclGetImageCadre, 43),
+      OX_SLOT_CASE(IElementStyleBouton, DetruitInterface, 56),
+      OX_SLOT_CASE(IElementStyleInterrupteur, pclGetParamImage, 32),
+      OX_SLOT_CASE(IElementStyleInterrupteur, DetruitInterface, 59),
+  };
+  for (const Slot& c : cases) EXPECT_EQ(c.actual, c.expected) << c.name;
+}
+
 TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
   const Slot cases[] = {
       OX_SLOT_CASE(IModuleOX, Detruit, 0),
+      OX_SLOT_CASE(IImageCadre, SetMarges, 4),
+      OX_SLOT_CASE(IImageCadre, GetZones, 13),
+      OX_SLOT_CASE(IImageCadre, DetruitInterface, 14),
+      OX_SLOT_CASE(IFond, SetAngle, 8),
+      OX_SLOT_CASE(IFond, GetCouleurIntermediaire, 13),
+      OX_SLOT_CASE(IFond, DetruitInterface, 14),
+      OX_SLOT_CASE(IOmbre, SetDecalageX, 8),
+      OX_SLOT_CASE(IOmbre, DetruitInterface, 12),
+      OX_SLOT_CASE(ICadresBouton, pclGetInterfaceCadre, 4),
+      OX_SLOT_CASE(ICadresBouton, pclGetInterfaceStyle, 11),
+      OX_SLOT_CASE(ICadresBouton, DetruitInterface, 19),
       OX_SLOT_CASE(IModuleOX, SetPropriete, 3),
       OX_SLOT_CASE(IModuleOX, GetVersions, 9),
       OX_SLOT_CASE(IModuleOX, bGetProprieteControle, 11),

@@ -3,9 +3,11 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <utility>
 
 #include <ox220obj/painter.h>
 #include <ox220obj/painter_image.h>
+#include <ox220obj/shadow_interface.h>
 
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
@@ -40,7 +42,10 @@ class Memoire {
 };
 }  // namespace
 
-COmbrePortee::~COmbrePortee() { Invalide(); }
+COmbrePortee::~COmbrePortee() {
+  if (IOmbre* face = std::exchange(m_interface, nullptr)) face->Detruit();
+  Invalide();
+}
 
 void COmbrePortee::Invalide() {
   if (m_cache) {

@@ -13,6 +13,7 @@ class CFluxMemoire;
 class CMasqueTransparence;
 class CStyleTexte;
 class IImagePeintre;
+class IOmbre;
 
 namespace ox {
 constexpr uint32_t kShadowRecordVersion = 700;
@@ -26,6 +27,14 @@ class COmbrePortee {
   COmbrePortee(const COmbrePortee&) = delete;
   COmbrePortee& operator=(const COmbrePortee&) = delete;
   virtual ~COmbrePortee();
+
+  // Counted: the last release deletes a shadow made on the heap; an owner that embeds one keeps its first
+  // reference.
+  void AjouteReference() { ++m_references; }
+  int32_t nLibereReference();
+  // The interface object (made on the first request) with a reference added to the shadow.
+  IOmbre* pclGetInterface();
+  void OublieInterface(IOmbre* face);
 
   void SetDecalage(int32_t x, int32_t y);
   // Interface setters: out-of-range values are ignored.
@@ -58,6 +67,8 @@ class COmbrePortee {
   HDC m_cache = nullptr;
   HBITMAP m_bitmapCache = nullptr;
   HGDIOBJ m_ancienCache = nullptr;
+  int32_t m_references = 1;
+  IOmbre* m_interface = nullptr;
 };
 
 // A shadow under an image object of the drawing module.

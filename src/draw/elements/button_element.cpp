@@ -51,7 +51,7 @@ void CElementStyleBouton::PourChaqueStyleTexte(const std::function<void(CStyleTe
 
 void CElementStyleBouton::CreeImageCadre() {
   if (imageCadre) return;
-  imageCadre = std::make_unique<CImageCadre>();
+  imageCadre.reset(new CImageCadre());
   imageCadre->SetMarges(kMargesNeufZones[0], kMargesNeufZones[1], kMargesNeufZones[2], kMargesNeufZones[3]);
   imageCadre->paramImage.SetGenre(kModeImageNeufZones);
 }

@@ -38,8 +38,18 @@ struct EtatBouton {
   int32_t valeur2 = 1;
 };
 
+namespace ox {
+// The nine-zone image may be held by others through its interface object: it goes with its last reference.
+struct LibereImageCadre {
+  void operator()(CImageCadre* cadre) const { cadre->nLibere(); }
+};
+}  // namespace ox
+
 class CElementStyleBouton : public CElementStyle {
  public:
+  IElementStyleCommun* CreeInterface() override;
+  // Buttons hand out no interface of their frame with caption.
+  ICadreLibelle* pclGetInterfaceCadre() override { return nullptr; }
   explicit CElementStyleBouton(CSourceDPI* source);
   void Ecrit(CFluxMemoire& stream) override;
   void Lit(CFluxMemoire& stream) override;
@@ -60,7 +70,7 @@ class CElementStyleBouton : public CElementStyle {
   uint32_t nCouleurContour = 0;
   int32_t nReglage4 = 1;
   int32_t nModeFond = ox::kFondBouton0;
-  std::unique_ptr<CImageCadre> imageCadre;
+  std::unique_ptr<CImageCadre, ox::LibereImageCadre> imageCadre;
   int32_t bDrapeau5 = 0;
   int32_t nReglage6 = 0;
   int32_t nMargeH = 0;

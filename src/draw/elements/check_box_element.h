@@ -24,6 +24,7 @@ constexpr int32_t kTailleInterrupteurAncienne = 64;
 
 class CElementStyleInterrupteur : public CElementStyle {
  public:
+  IElementStyleCommun* CreeInterface() override;
   explicit CElementStyleInterrupteur(CSourceDPI* source);
   void Ecrit(CFluxMemoire& stream) override;
   void Lit(CFluxMemoire& stream) override;

@@ -20,6 +20,7 @@ constexpr uint32_t kVersionElementConteneurBase = 7004;
 // The slider's style: two image parameter sets, a colour, a frame and the thumb's frame.
 class CElementStyleCurseur : public CElementStyle {
  public:
+  IElementStyleCommun* CreeInterface() override;
   explicit CElementStyleCurseur(CSourceDPI* source);
   void Ecrit(CFluxMemoire& stream) override;
   void Lit(CFluxMemoire& stream) override;
@@ -35,6 +36,7 @@ class CElementStyleCurseur : public CElementStyle {
 // The rotary slider's style: the slider's and three words.
 class CElementStyleCurseurRotatif : public CElementStyleCurseur {
  public:
+  IElementStyleCommun* CreeInterface() override;
   explicit CElementStyleCurseurRotatif(CSourceDPI* source) : CElementStyleCurseur(source) {}
   void Ecrit(CFluxMemoire& stream) override;
   void Lit(CFluxMemoire& stream) override;
@@ -54,6 +56,7 @@ class CElementStyleAscenseurCadre : public CElementStyleEtats {
 // The toolbox's style: two text styles, three frames and four words.
 class CElementStyleOnglet : public CElementStyle {
  public:
+  IElementStyleCommun* CreeInterface() override;
   explicit CElementStyleOnglet(CSourceDPI* source);
   void Ecrit(CFluxMemoire& stream) override;
   void Lit(CFluxMemoire& stream) override;
@@ -73,6 +76,7 @@ class CElementStyleOnglet : public CElementStyle {
 // The spin button's style: four colours and a text.
 class CElementStyleSpin : public CElementStyle {
  public:
+  IElementStyleCommun* CreeInterface() override;
   explicit CElementStyleSpin(CSourceDPI* source);
   void Ecrit(CFluxMemoire& stream) override;
   void Lit(CFluxMemoire& stream) override;
@@ -90,6 +94,7 @@ class CElementStyleSpin : public CElementStyle {
 // The container control's style: a scroll bar style and a colour.
 class CElementStyleConteneurBase : public CElementStyle {
  public:
+  IElementStyleCommun* CreeInterface() override;
   explicit CElementStyleConteneurBase(CSourceDPI* source) : CElementStyle(source), etats(source) {}
   void Ecrit(CFluxMemoire& stream) override;
   void Lit(CFluxMemoire& stream) override;

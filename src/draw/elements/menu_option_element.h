@@ -26,6 +26,7 @@ class CStyleTexteOptionMenu : public CStyleTexte {
 
 class CElementStyleOptionMenu : public CElementStyle {
  public:
+  IElementStyleCommun* CreeInterface() override;
   explicit CElementStyleOptionMenu(CSourceDPI* source);
   void PourChaqueStyleTexte(const std::function<void(CStyleTexte&)>& visit) override;
   void EcritTampon(CTampon& buffer);

@@ -18,6 +18,16 @@ CElementStyleEtats::CElementStyleEtats(CSourceDPI* source)
   fleche1.nCouleurFond = fleche2.nCouleurFond = curseur.nCouleurFond = kCouleurFaceBouton;
 }
 
+void CElementStyleEtats::SetChampProprietaire(ox::FrameOwner* proprietaire) {
+  const bool habillage = bANomImage(true) || bANomImage(false);
+  PourChaqueCadre([&](CCadre& frame) {
+    frame.pclProprietaire = proprietaire;
+    if (!habillage) frame.SetImageCadre(nullptr);
+  });
+  m_proprietaire = proprietaire;
+  m_habillageApplique = 0;
+}
+
 void CElementStyleEtats::SetRect(const RECT& rect) {
   CElementStyle::SetRect(rect);
   RECT inner;

@@ -18,9 +18,13 @@ constexpr int32_t kVersionEtatsHabillage = 6;
 
 class CElementStyleEtats : public CElementStyle {
  public:
+  IElementStyleCommun* CreeInterface() override;
   explicit CElementStyleEtats(CSourceDPI* source);
 
   void SetRect(const RECT& rect) override;
+  // A skin picture, when the element has one, stands for the pictures of the image frames.
+  void SetChampProprietaire(ox::FrameOwner* proprietaire) override;
+  ox::FrameOwner* pclProprietaire() const { return m_proprietaire; }
   void Ecrit(CFluxMemoire& stream) override;
   void Lit(CFluxMemoire& stream) override;
   void PourChaqueCadre(const std::function<void(CCadre&)>& visit) override;
@@ -36,6 +40,10 @@ class CElementStyleEtats : public CElementStyle {
     m_imageHorizontale.Affecte(name);
     m_habillageApplique = 0;
   }
+  const wchar_t* pszImageVerticale() const { return m_imageVerticale.pszOuVide(); }
+  const wchar_t* pszImageHorizontale() const { return m_imageHorizontale.pszOuVide(); }
+  void SetHabillage(bool on) { m_habillage = on; }
+  bool bHabillage() const { return m_habillage != 0; }
 
   CCadre piste;
   int32_t nMargeH = 0;
@@ -50,6 +58,7 @@ class CElementStyleEtats : public CElementStyle {
   CChaine m_imageHorizontale;
   int32_t m_habillage = 1;
   int32_t m_habillageApplique = 0;
+  ox::FrameOwner* m_proprietaire = nullptr;
 };
 
 #endif  // DRAW_ELEMENTS_SCROLL_BAR_ELEMENT_H_

@@ -2,8 +2,11 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "bridge/vm/vm_services.h"
 #include "core/streams/memory_stream.h"
+#include "draw/frames/nine_zone_image.h"
 #include "draw/styles/versioned_record.h"
 #include "draw/text/record_text.h"
 
@@ -22,6 +25,38 @@ CParamAnimations::Entree* CParamAnimations::pclCherche(int32_t event) {
 
 void CParamAnimations::Ajoute(int32_t event, int32_t first, int32_t second) {
   m_entrees.push_back(Entree{event, first, second});
+}
+
+int32_t CParamAnimations::nLibere() {
+  const int32_t left = --m_references;
+  if (left == 0) delete this;
+  return left;
+}
+
+OXBOOL CParamAnimations::bGetEntree(int32_t index, int32_t* event, int32_t* first, int32_t* second) {
+  if (index < 0 || size_t(index) >= m_entrees.size()) return OXFALSE;
+  const Entree& entry = m_entrees[size_t(index)];
+  if (event) *event = entry.evenement;
+  if (first) *first = entry.valeur1;
+  if (second) *second = entry.valeur2;
+  return OXTRUE;
+}
+
+OXBOOL CParamAnimations::bCherche(int32_t event, int32_t* first, int32_t* second) {
+  const Entree* entry = pclCherche(event);
+  if (!entry) return OXFALSE;
+  if (first) *first = entry->valeur1;
+  if (second) *second = entry->valeur2;
+  return OXTRUE;
+}
+
+void CParamAnimations::SetValeurs(int32_t event, int32_t first, int32_t second) {
+  if (Entree* entry = pclCherche(event)) {
+    entry->valeur1 = first;
+    entry->valeur2 = second;
+  } else {
+    Ajoute(event, first, second);
+  }
 }
 
 void CParamAnimations::Ecrit(CFluxMemoire& stream) const {
@@ -54,7 +89,10 @@ void CParamAnimations::Lit(CFluxMemoire& stream) {
 
 CElementStyle::CElementStyle(CSourceDPI* source) : m_cadre(source), m_source(source) {}
 
-CElementStyle::~CElementStyle() { delete m_animations; }
+CElementStyle::~CElementStyle() {
+  if (IElementStyleCommun* face = std::exchange(m_interface, nullptr)) face->Detruit();
+  if (m_animations) m_animations->nLibere();
+}
 
 void CElementStyle::AjouteReference() {
   if (bCompteursVerrouilles()) {
@@ -82,6 +120,22 @@ uint32_t CElementStyle::nTailleMemoire(uint32_t flags) const {
 }
 
 void CElementStyle::PourChaqueCadre(const std::function<void(CCadre&)>& visit) { visit(m_cadre); }
+
+void CElementStyle::SetChampProprietaire(ox::FrameOwner* proprietaire) {
+  PourChaqueCadre([&](CCadre& frame) { frame.SetProprietaire(proprietaire, nullptr); });
+}
+
+void CElementStyle::RechargeImages() {
+  PourChaqueCadre([](CCadre& frame) {
+    if (frame.nGenre == ox::kFrameImage && frame.pclProprietaire && !frame.sNomImage.bVide()) frame.bChargeImage();
+  });
+}
+
+void CElementStyle::DeclareImages(ox::CollecteurImages* collecteur) {
+  const CImageCadre* image = m_cadre.pclGetImageCadre();
+  if (!collecteur || !image || !image->pclGetSource()) return;
+  collecteur->Declare(image->pclGetSource(), m_cadre.sNomImage.pszOuVide());
+}
 
 const int32_t* CElementStyle::pnGetEvenementsAnimation() const { return kAucunEvenement; }
 

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include <ox220obj/style_element_interface.h>
+
 #include "core/strings/wide_string.h"
 #include "draw/frames/frame_caption.h"
 
@@ -16,6 +18,18 @@ class CFluxMemoire;
 class CPolice;
 class CSourceDPI;
 class CStyleTexte;
+class IImagePeintre;
+
+namespace ox {
+// What collects the pictures that elements show, with their file names (to save or share them).
+class CollecteurImages {
+ public:
+  virtual void Declare(IImagePeintre* image, const wchar_t* nom) = 0;
+
+ protected:
+  ~CollecteurImages() = default;
+};
+}  // namespace ox
 
 namespace ox {
 constexpr uint32_t kVersionElementAncienne = 7000;
@@ -32,9 +46,22 @@ constexpr int32_t kFinEvenements = -2;
 constexpr uint32_t kVersionAnimations = 2401;
 }  // namespace ox
 
-// Per-event animation settings {event, first value, second value} of a style element.
-class CParamAnimations {
+// Per-event animation settings {event, first value, second value} of a style element: counted, and their own
+// interface for other modules. The element holds one reference.
+class CParamAnimations : public IParamAnimations {
  public:
+  CParamAnimations() = default;
+  CParamAnimations(const CParamAnimations&) = delete;
+  CParamAnimations& operator=(const CParamAnimations&) = delete;
+  virtual ~CParamAnimations() = default;
+
+  int32_t OXTHISCALL nAjouteReference() override { return ++m_references; }
+  int32_t OXTHISCALL nLibere() override;
+  int32_t OXTHISCALL nGetNombre() override { return int32_t(m_entrees.size()); }
+  OXBOOL OXTHISCALL bGetEntree(int32_t index, int32_t* event, int32_t* first, int32_t* second) override;
+  OXBOOL OXTHISCALL bCherche(int32_t event, int32_t* first, int32_t* second) override;
+  void OXTHISCALL SetValeurs(int32_t event, int32_t first, int32_t second) override;
+
   struct Entree {
     int32_t evenement;
     int32_t valeur1;
@@ -50,6 +77,7 @@ class CParamAnimations {
 
  private:
   std::vector<Entree> m_entrees;
+  int32_t m_references = 1;
 };
 
 // The base of every style element kind. Counted: `nLibereReference` destroys it with its last reference.
@@ -62,10 +90,22 @@ class CElementStyle {
 
   void AjouteReference();
   int32_t nLibereReference();
+  // The interface object (made on the first request by the kind's `CreeInterface`) with a reference added.
+  IElementStyleCommun* pclGetInterface();
+  virtual IElementStyleCommun* CreeInterface();
+  // The interface object of the frame with caption, with a reference added.
+  virtual ICadreLibelle* pclGetInterfaceCadre();
+  void OublieInterface(IElementStyleCommun* face);
 
   virtual void SetOption(bool on) { m_option = on; }
   bool bOption() const { return m_option != 0; }
   virtual void SetRect(const RECT& rect) { m_cadre.SetRectExterieur(rect); }
+  // Gives every frame of the element the control that owns it; image frames load their picture again.
+  virtual void SetChampProprietaire(ox::FrameOwner* proprietaire);
+  // Image frames that have an owner and a picture name load their picture again.
+  void RechargeImages();
+  // Hands the picture of the frame with caption's image frame, and its name, to the collector (may be null).
+  void DeclareImages(ox::CollecteurImages* collecteur);
   virtual void Ecrit(CFluxMemoire& stream);
   virtual void Lit(CFluxMemoire& stream);
   virtual uint32_t nTailleMemoire(uint32_t flags) const;
@@ -108,6 +148,7 @@ class CElementStyle {
   int32_t m_etatTailleLibelle = -2;
   CSourceDPI* m_source;
   CParamAnimations* m_animations = nullptr;
+  IElementStyleCommun* m_interface = nullptr;
 };
 
 #endif  // DRAW_ELEMENTS_STYLE_ELEMENT_H_

@@ -34,6 +34,7 @@ struct CParamEffet {
 // The label's style element (static texts, status bars, the window's own labels): an optional text effect.
 class CElementStyleFenetre : public CElementStyle {
  public:
+  IElementStyleCommun* CreeInterface() override;
   explicit CElementStyleFenetre(CSourceDPI* source);
   void Ecrit(CFluxMemoire& stream) override;
   void Lit(CFluxMemoire& stream) override;
@@ -50,6 +51,7 @@ class CElementStyleFenetre : public CElementStyle {
 // The dockable bar's style element: two frames.
 class CElementStyleBarreOutils : public CElementStyle {
  public:
+  IElementStyleCommun* CreeInterface() override;
   explicit CElementStyleBarreOutils(CSourceDPI* source) : CElementStyle(source) {}
   void Ecrit(CFluxMemoire& stream) override;
   void Lit(CFluxMemoire& stream) override;
@@ -61,6 +63,7 @@ class CElementStyleBarreOutils : public CElementStyle {
 // The window object's style element: two image parameter sets, a frame and the workspace colour.
 class CElementStyleFondFenetre : public CElementStyle {
  public:
+  IElementStyleCommun* CreeInterface() override;
   explicit CElementStyleFondFenetre(CSourceDPI* source);
   void Ecrit(CFluxMemoire& stream) override;
   void Lit(CFluxMemoire& stream) override;
@@ -74,6 +77,7 @@ class CElementStyleFondFenetre : public CElementStyle {
 // The internal window control's style element: a scroll bar style and a colour, behind the extension word.
 class CElementStyleConteneur : public CElementStyle {
  public:
+  IElementStyleCommun* CreeInterface() override;
   explicit CElementStyleConteneur(CSourceDPI* source) : CElementStyle(source), etats(source) {}
   void Ecrit(CFluxMemoire& stream) override;
   void Lit(CFluxMemoire& stream) override;

@@ -10,6 +10,7 @@
 class CChaine;
 class CContexteDessin;
 class CFluxMemoire;
+class IFond;
 
 namespace ox {
 constexpr int32_t kFillMinimumColours = 2;
@@ -28,11 +29,14 @@ class CFond {
   CFond() = default;
   CFond(const CFond&) = delete;
   CFond& operator=(const CFond&) = delete;
-  virtual ~CFond() = default;
+  virtual ~CFond();
 
   void AjouteReference() { ++m_references; }
   // Deletes the fill at the last release.
   int32_t nLibere();
+  // The interface object (made on the first request) with a reference added to the fill.
+  IFond* pclGetInterface();
+  void OublieInterface(IFond* face);
 
   void Copie(const CFond& source);
   void SetCouleurIntermediaire(int32_t index, uint32_t couleur, int32_t position);
@@ -74,6 +78,7 @@ class CFond {
   bool bDessineDegrade(HDC dc, const RECT& rect) const;
 
   int32_t m_references = 1;
+  IFond* m_interface = nullptr;
 };
 
 // A one-word versioned record (version 900 and a size word), stored with the same conventions as the rest.

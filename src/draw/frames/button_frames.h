@@ -10,6 +10,7 @@
 
 class CElementStyle;
 class CSourceDPI;
+class ICadresBouton;
 
 namespace ox {
 constexpr int32_t kButtonStates = 4;
@@ -51,7 +52,15 @@ class CCadresBouton {
   explicit CCadresBouton(CSourceDPI* source = nullptr);
   CCadresBouton(const CCadresBouton&) = delete;
   CCadresBouton& operator=(const CCadresBouton&) = delete;
-  virtual ~CCadresBouton() = default;
+  virtual ~CCadresBouton();
+
+  // Counted like frames: they belong to the element that embeds them, so the release only counts.
+  void AjouteReference() { ++m_references; }
+  void Libere() { --m_references; }
+  // The interface object (made on the first request) with a reference added.
+  ICadresBouton* pclGetInterface();
+  void OublieInterface(ICadresBouton* face);
+  void GetRectInterieur(const RECT& rect, RECT* interieur) const { m_cadres[0].GetRectInterieur(rect, interieur); }
 
   CStyleTexte* pclGetStyle(int32_t etat);
   CCadreBouton& cadre(int32_t etat) { return m_cadres[etat]; }
@@ -70,6 +79,8 @@ class CCadresBouton {
  private:
   CCadreBouton m_cadres[ox::kButtonStates];
   CStyleTexte m_styles[ox::kButtonStates];
+  int32_t m_references = 1;
+  ICadresBouton* m_interface = nullptr;
 };
 
 #endif  // DRAW_FRAMES_BUTTON_FRAMES_H_

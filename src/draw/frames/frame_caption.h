@@ -38,6 +38,7 @@ class CCadreLibelle : public CCadre {
   void GetRectInterieur(const RECT& r, RECT* interieur) const override;
   void SetDroiteAGauche(bool droiteAGauche) override;
   void ZoomeRect(int32_t zoom) override;
+  ICadreCommun* CreeInterface() override;
 
   void SetLibelleVisible(bool visible);
   void SetLogFont(const LOGFONTW& police);

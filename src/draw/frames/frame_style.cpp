@@ -31,7 +31,8 @@ bool bEntre(int32_t valeur, int32_t bas, int32_t haut) { return valeur >= bas &&
 CCadre::CCadre(int32_t genre) : nGenre(genre) {}
 
 CCadre::~CCadre() {
-  delete pclImageCadre;
+  DetruitInterfaceObjet();
+  if (pclImageCadre) pclImageCadre->nLibere();
   LibereModele();
   if (pclFond) pclFond->nLibere();
 }
@@ -401,7 +402,7 @@ void CCadre::Copie(const CCadre& source) {
     }
     CImageCadre* copie = new CImageCadre();
     if (source.pclImageCadre) copie->Copie(*source.pclImageCadre);
-    delete pclImageCadre;
+    if (pclImageCadre) pclImageCadre->nLibere();
     pclImageCadre = copie;
     nNombreImages = source.nNombreImages;
     bImageAbsente = 0;

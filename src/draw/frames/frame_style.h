@@ -17,6 +17,7 @@ class CContexteDessin;
 class CFluxMemoire;
 class CFond;
 class CImageCadre;
+class ICadreCommun;
 class IImagePeintre;
 class IModele;
 
@@ -89,6 +90,11 @@ class CCadre {
   void AjouteReference() { ++m_references; }
   // Frames are owned by the object that embeds them: the release only counts.
   void Libere() { --m_references; }
+  // The interface object (made on the first request: an `ICadre`, or an `ICadreLibelle` for a frame with
+  // caption) with a reference added.
+  ICadreCommun* pclGetInterface();
+  virtual ICadreCommun* CreeInterface();
+  void OublieInterface(ICadreCommun* face);
 
   void SetGenre(int32_t genre);
   void SetCouleur(uint32_t couleur);
@@ -198,7 +204,13 @@ class CCadre {
   void CreeImageCadre();
   void LibereModele();
 
+ protected:
+  // Destroys the interface object before the frame goes.
+  void DetruitInterfaceObjet();
+
+ private:
   int32_t m_references = 1;
+  ICadreCommun* m_interface = nullptr;
   // Unzoomed values of the zoomed lengths, by their place in the frame.
   std::vector<std::pair<const void*, int32_t>> m_valeursNonZoomees;
   // The model's own bytes as last read, written back when the model cannot save itself.

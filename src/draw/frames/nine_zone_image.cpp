@@ -4,7 +4,9 @@
 #include <wchar.h>
 
 #include <algorithm>
+#include <utility>
 
+#include <ox220obj/nine_zone_interface.h>
 #include <ox220obj/painter.h>
 #include <ox220obj/painter_image.h>
 
@@ -25,6 +27,7 @@ constexpr int32_t kTopEdge = 1, kLeftEdge = 3, kRightEdge = 5, kBottomEdge = 7; 
 }  // namespace
 
 CImageCadre::~CImageCadre() {
+  if (IImageCadre* face = std::exchange(m_interface, nullptr)) face->Detruit();
   if (m_compagnon) m_compagnon->nLibere();
   if (m_image) m_image->nLibere();
 }
@@ -33,6 +36,53 @@ int32_t CImageCadre::nLibere() {
   const int32_t reste = --m_references;
   if (reste <= 0) delete this;
   return reste;
+}
+
+namespace {
+// The interface object of a nine-zone frame: each slot forwards to the frame.
+class InterfaceImageCadre final : public IImageCadre {
+ public:
+  explicit InterfaceImageCadre(CImageCadre* cadre) : m_cadre(cadre) {}
+  void OXTHISCALL Detruit() override { DetruitInterface(); }
+  void OXTHISCALL AjouteReference() override { m_cadre->AjouteReference(); }
+  void OXTHISCALL Libere() override { m_cadre->nLibere(); }
+  void* OXTHISCALL pclGetImageCadre() override { return m_cadre; }
+  void OXTHISCALL SetMarges(int32_t gauche, int32_t haut, int32_t droite, int32_t bas) override {
+    m_cadre->SetMarges(gauche, haut, droite, bas);
+  }
+  void OXTHISCALL GetMarges(RECT* marges) override {
+    if (marges) *marges = RECT{m_cadre->nMargeGauche, m_cadre->nMargeHaut, m_cadre->nMargeDroite, m_cadre->nMargeBas};
+  }
+  void OXTHISCALL SetRepeteHautBas(OXBOOL repete) override { m_cadre->bRepeteHautBas = repete != 0; }
+  void OXTHISCALL SetRepeteGaucheDroite(OXBOOL repete) override { m_cadre->bRepeteGaucheDroite = repete != 0; }
+  void OXTHISCALL SetRepeteCentre(OXBOOL repete) override { m_cadre->bRepeteCentre = repete != 0; }
+  OXBOOL OXTHISCALL bRepeteHautBas() override { return m_cadre->bRepeteHautBas; }
+  OXBOOL OXTHISCALL bRepeteGaucheDroite() override { return m_cadre->bRepeteGaucheDroite; }
+  OXBOOL OXTHISCALL bRepeteCentre() override { return m_cadre->bRepeteCentre; }
+  void OXTHISCALL SetZones(const int32_t* zones) override {
+    if (zones) memcpy(m_cadre->abZones, zones, sizeof m_cadre->abZones);
+  }
+  void OXTHISCALL GetZones(int32_t* zones) override {
+    if (zones) memcpy(zones, m_cadre->abZones, sizeof m_cadre->abZones);
+  }
+  void OXTHISCALL DetruitInterface() override {
+    m_cadre->OublieInterface(this);
+    delete this;
+  }
+
+ private:
+  CImageCadre* m_cadre;
+};
+}  // namespace
+
+IImageCadre* CImageCadre::pclGetInterface() {
+  if (!m_interface) m_interface = new InterfaceImageCadre(this);
+  AjouteReference();
+  return m_interface;
+}
+
+void CImageCadre::OublieInterface(IImageCadre* face) {
+  if (m_interface == face) m_interface = nullptr;
 }
 
 void CImageCadre::SetMarges(int32_t gauche, int32_t haut, int32_t droite, int32_t bas) {

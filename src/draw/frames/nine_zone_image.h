@@ -15,6 +15,7 @@ class CFluxMemoire;
 class CFond;
 class CValeur;
 class ICompagnonImage;
+class IImageCadre;
 class IImagePeintre;
 
 namespace ox {
@@ -46,6 +47,10 @@ class CImageCadre {
 
   void AjouteReference() { ++m_references; }
   int32_t nLibere();
+  // The interface object (made on the first request) with a reference added to the frame.
+  IImageCadre* pclGetInterface();
+  // The interface object is gone.
+  void OublieInterface(IImageCadre* face);
 
   void SetMarges(int32_t gauche, int32_t haut, int32_t droite, int32_t bas);
   void SetDpi(int32_t dpiX, int32_t dpiY);
@@ -112,6 +117,7 @@ class CImageCadre {
   // Fills the undrawn zones during one drawing only.
   const CFond* m_fond = nullptr;
   int32_t m_references = 1;
+  IImageCadre* m_interface = nullptr;
 };
 
 #endif  // DRAW_FRAMES_NINE_ZONE_IMAGE_H_

@@ -98,6 +98,7 @@ class CStyleTexte {
   void SetCouleurLumiere(uint32_t colour) { m_couleurLumiere = colour; }
   uint32_t nGetCouleurLumiere() const { return m_couleurLumiere; }
   void SetPrefixe(bool on) { m_prefixe = on; }
+  bool bPrefixe() const { return m_prefixe != 0; }
   void SetDecoupage(bool on) { m_decoupage = on; }
   void SetFormatSupplementaire(uint32_t flags) { m_formatSupplementaire = flags; }
   uint32_t nGetFormatSupplementaire() const { return m_formatSupplementaire; }
