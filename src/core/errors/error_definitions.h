@@ -38,6 +38,7 @@ enum ErrorNumber : uint32_t {
   kErrorBlockOverrun = 10011,            // %1 bytes read, %2 bytes declared (both as texts)
   kErrorUnknownTypeId = 10012,           // %1 type id
   kErrorRecordTooOld = 10014,            // %1 module name ("OXOBJ")
+  kErrorNotAvailable = 10016,            // %1 object name: the operation is not available for it
   kErrorPropertyNotAvailable = 10017,    // %1 property name, %2 control name
   kErrorCaptionNotAvailable = 10020,     // %1 control name
   kErrorCaptionNotAvailableFor = 10021,  // %1 control name, %2 kind text
