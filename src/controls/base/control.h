@@ -94,6 +94,8 @@ class CChamp : public CObjet, public CFenetreWin {
   CChamp* pclGetChamp() override { return this; }
   void* pclGetInterfaceObjetComplet() override { return pclGetInterface(); }
   HWND hGetFenetreSysteme() override { return hGetHwnd(); }
+  int32_t nGetMotAttache() override { return nGetValeurAssociee(); }
+  int32_t SetMotAttache(int32_t nValeur) override { return SetValeurAssociee(nValeur); }
   // The factory type number, a constant of the class.
   int32_t nGetTypeChamp() const { return nGetType(); }
 
@@ -454,6 +456,7 @@ class CChamp : public CObjet, public CFenetreWin {
   void* pclGetProtectionDonnees();
 
   // Enclosing objects.
+  void* pclGetInterfaceConteneur() override;
   virtual void* pclGetInterfaceElements();
   void* pclGetCellule();
   bool bGetChampModele(CChamp*& pclModele);
@@ -538,6 +541,10 @@ class CChamp : public CObjet, public CFenetreWin {
   void ApresChargementDescription();
   void RetablitLien();
   void SetCurseurHandle(HCURSOR hCurseur);
+
+  // Value kept for the interface object.
+  int32_t nGetValeurAssociee() const { return m_nValeurAssociee; }
+  int32_t SetValeurAssociee(int32_t nValeur) { return m_nValeurAssociee = nValeur; }
 
   // Properties: the common layer's accessors come in its switch; see `SetProprieteParId`.
   void SetProprieteParId(Property nPropriete, CValeur& valeur) override;

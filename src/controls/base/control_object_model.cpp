@@ -87,3 +87,4 @@ int32_t CChamp::nGetLargeurOptionAssociee() { return 0; }
 bool CChamp::bHebergeFenetreInterne() { return false; }
 bool CChamp::bAvertissementParFenetre() { return false; }
 void* CChamp::pclGetInterfaceElements() { return nullptr; }
+void* CChamp::pclGetInterfaceConteneur() { return nullptr; }

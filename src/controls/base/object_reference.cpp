@@ -59,9 +59,9 @@ void CReferenceObjet::SetIdUnique(uint32_t nBas, uint32_t nHaut) {
 
 void* CReferenceObjet::pclGetServices() { return m_pclObjet->pclGetServices(); }
 
-int32_t CReferenceObjet::SetMotAttache(int32_t nValeur) { return m_pclObjet->SetValeurAssociee(nValeur); }
+int32_t CReferenceObjet::SetMotAttache(int32_t nValeur) { return m_pclObjet->SetMotAttache(nValeur); }
 
-int32_t CReferenceObjet::nGetMotAttache() { return m_pclObjet->nGetValeurAssociee(); }
+int32_t CReferenceObjet::nGetMotAttache() { return m_pclObjet->nGetMotAttache(); }
 
 void CReferenceObjet::NonDisponible31() { m_pclObjet->ErreurNonDisponible(); }
 

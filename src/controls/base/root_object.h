@@ -146,9 +146,10 @@ class CObjet : public IObjetRacine {
   // The object-services interface handed to other modules in place of the object, made on first need; it holds
   // no reference and dies with the object.
   void* pclGetServices();
-  // The word that the object keeps for whoever holds its interface object (0 at construction).
-  int32_t nGetValeurAssociee() const { return m_nValeurAssociee; }
-  int32_t SetValeurAssociee(int32_t nValeur) { return m_nValeurAssociee = nValeur; }
+  // The word that the object keeps for whoever holds its interface object (0 at construction; a control keeps
+  // its own).
+  virtual int32_t nGetMotAttache() { return m_nMotAttache; }
+  virtual int32_t SetMotAttache(int32_t nValeur) { return m_nMotAttache = nValeur; }
   // The object that bears a name, of a kind; the root answers itself when its own name matches (never for kind
   // 4). Containers and windows search their children.
   virtual CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nGenre);
@@ -238,7 +239,7 @@ class CObjet : public IObjetRacine {
   ox::WeakAnchor* m_pclAncre = nullptr;
   ox::ObjectServices* m_pclServices = nullptr;
   bool m_bAbandonne = false;
-  int32_t m_nValeurAssociee = 0;
+  int32_t m_nMotAttache = 0;
 };
 
 #endif  // CONTROLS_BASE_ROOT_OBJECT_H_
