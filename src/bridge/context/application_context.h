@@ -285,6 +285,8 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
 
   IMachineVirtuelle* pclRuntimeVM = nullptr;  // no reference held
   void* pclObjetHoteDefaut = nullptr;
+  // 1 while a component-call scope runs the library's own compiled code (`CPorteeAppelComposant`).
+  int32_t bAppelComposant = 0;
   void* pclObjetApplication = nullptr;  // the application's root object (IObjetRacine), one reference held
   uint32_t nValeurHote = 0;
   ox::EventSource sourceEvenement;

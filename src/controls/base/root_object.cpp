@@ -120,17 +120,6 @@ uint64_t CObjet::GenereIdentifiant() {
   return (static_cast<uint64_t>(nHaut) << 32) | nBas;
 }
 
-CChaine& CObjet::sGetTexteHote(CChaine& sDestination) const {
-  sDestination.Vide();
-  bChargeTexteHote(&gstDescripteurModule, static_cast<uint32_t>(nGetIdTexteType()), sDestination);
-  return sDestination;
-}
-
-void CObjet::GetLibelleType(CChaineVM& sDestination) const {
-  CChaine sTexte;
-  sDestination.nAffecte(sGetTexteHote(sTexte).pszOuVide());
-}
-
 const int32_t* CObjet::pnGetListeIdentifiants1() const { return kEmptyIdentifierList; }
 const int32_t* CObjet::pnGetListeIdentifiants2() const { return kEmptyIdentifierList; }
 const int32_t* CObjet::pnGetListeCapacites() const { return kEmptyCapabilityList; }

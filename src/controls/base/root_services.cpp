@@ -8,6 +8,7 @@
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control.h"
 #include "controls/base/root_object.h"
+#include "controls/base/root_services.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "draw/fonts/font_settings.h"
@@ -36,3 +37,20 @@ HWND CObjet::hGetHwndFenetre() {
 }
 
 uint32_t CObjet::nGetPageCode() { return gnPageCodeApplication; }
+
+namespace {
+// The one buffer of the system's error texts: a second call overwrites the first's text.
+constexpr int kSystemErrorTextLength = 700;
+constexpr DWORD kSystemMessageLength = 512;
+wchar_t gszTexteErreurSysteme[kSystemErrorTextLength];
+}  // namespace
+
+const wchar_t* pszTexteErreurSysteme(uint32_t nCode) {
+  wchar_t szMessage[kSystemMessageLength + 1] = {};
+  FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, nCode, 0, szMessage,
+                 kSystemMessageLength, nullptr);
+  szMessage[kSystemMessageLength] = 0;
+  _snwprintf(gszTexteErreurSysteme, kSystemErrorTextLength - 1, L"%s (%d)", szMessage, static_cast<int>(nCode));
+  gszTexteErreurSysteme[kSystemErrorTextLength - 1] = 0;
+  return gszTexteErreurSysteme;
+}
