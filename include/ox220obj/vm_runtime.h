@@ -100,7 +100,9 @@ class IMachineVirtuelle {
   OX_RESERVED_1(OXSTDCALL);  // 25-51
   // Used by the internal-window control.
   OX_SLOT(52) virtual int32_t OXSTDCALL nOperation52() = 0;
-  OX_RESERVED_2(OXSTDCALL);  // 53, 54
+  // Ends the hold that slot 114 took (a component-call scope: its end).
+  OX_SLOT(53) virtual void OXSTDCALL FinAcces() = 0;
+  OX_RESERVED_1(OXSTDCALL);  // 54
   // Slots 55, 57, 58, 72, 167, 168, 169: names and values of the lock window, the edit control's links and the
   // remote-control window (form our choice: a name and a value).
   OX_SLOT(55) virtual OXMOT OXSTDCALL nNomValeur55(const wchar_t* pszNom, OXMOT nValeur) = 0;
@@ -131,8 +133,9 @@ class IMachineVirtuelle {
   OX_RESERVED_4(OXSTDCALL);  // 109 to 112
   // Called by the internal-window control with (2, 10).
   OX_SLOT(113) virtual int32_t OXSTDCALL nOperation113(int32_t nDeux, int32_t nDix) = 0;
-  OX_RESERVED_8(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 114 to 122
+  // Takes a hold on the interface for a component-call scope (slot 53 ends it).
+  OX_SLOT(114) virtual void OXSTDCALL DebutAcces() = 0;
+  OX_RESERVED_8(OXSTDCALL);  // 115 to 122
   // Window values from the window code (form our choice).
   OX_SLOT(123) virtual int32_t OXSTDCALL nOperation123(OXMOT nValeur1, OXMOT nValeur2) = 0;
   // A callable procedure object (reference counted), or null with the failure in pErreur. Two forms: a
@@ -168,8 +171,14 @@ class IMachineVirtuelle {
   OX_SLOT(167) virtual OXMOT OXSTDCALL nNomValeur167(const wchar_t* pszNom, OXMOT nValeur) = 0;
   OX_SLOT(168) virtual OXMOT OXSTDCALL nNomValeur168(const wchar_t* pszNom, OXMOT nValeur) = 0;
   OX_SLOT(169) virtual OXMOT OXSTDCALL nNomValeur169(const wchar_t* pszNom, OXMOT nValeur) = 0;
-  OX_RESERVED_32(OXSTDCALL);
-  OX_RESERVED_8(OXSTDCALL);  // 170 to 209
+  OX_RESERVED_16(OXSTDCALL);
+  OX_RESERVED_4(OXSTDCALL);
+  OX_RESERVED_1(OXSTDCALL);  // 170 to 190
+  // Switches the setting that a component-call scope holds off while the library runs its own compiled code
+  // (1 on entering the scope, 0 on leaving it).
+  OX_SLOT(191) virtual void OXSTDCALL SetAppelComposant(int32_t bActif) = 0;
+  OX_RESERVED_16(OXSTDCALL);
+  OX_RESERVED_2(OXSTDCALL);  // 192 to 209
   // The project object, or null. The library passes 0.
   OX_SLOT(210) virtual IProjetVM* OXSTDCALL pclGetProjet(int32_t nZero) = 0;
   OX_RESERVED_16(OXSTDCALL);

@@ -291,6 +291,9 @@ class HostRuntime final : public IMachineVirtuelle {
   void OXSTDCALL SignaleDebutAttente() override {}
   void OXSTDCALL SignaleFinAttente() override {}
   void OXSTDCALL DemandeFin(int32_t /*nZero1*/, int32_t /*nZero2*/) override {}
+  void OXSTDCALL DebutAcces() override {}
+  void OXSTDCALL FinAcces() override {}
+  void OXSTDCALL SetAppelComposant(int32_t /*bActif*/) override {}
   void OXSTDCALL PrepareResultat(CValeur* /*pResultat*/) override {}
   void OXSTDCALL EmpileParametre(const CValeur* /*pValeur*/) override {}
   int32_t OXSTDCALL nAppelleFonction(int32_t /*nFamille*/, int32_t /*nNumero*/, int32_t /*nArguments*/,

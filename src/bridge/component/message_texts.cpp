@@ -7,6 +7,10 @@ namespace ox {
 const MessageText kMessageTexts[] = {
     {225, "An error occurred in the windows and controls library."},
     {596, "The window \"%1\" was not found."},
+    {737, "window"},
+    {741, "application"},
+    {745, "column"},
+    {986, "group of controls"},
     {20005, "The control \"%1\" was not found."},
     {20010, "\"%1\" is not a control of the expected type."},
     {20011, "A block was read past its end: %1 bytes read where %2 were declared."},

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <new>
+#include <utility>
 
 #include "bridge/context/context_interface.h"
 #include "bridge/context/interface_slot_call.h"
@@ -34,6 +35,10 @@ CContexteApplication* CContexteApplication::pclCree() {
   return contexte;
 }
 
+namespace ox {
+IObjetRacine* (*gpfnCreeObjetApplication)() = nullptr;
+}  // namespace ox
+
 int32_t pclGetContexteApplication(void** ppclObjet) {
   *ppclObjet = gpclContexteApplication;
   gpclContexteApplication->AjouteReference();
@@ -50,8 +55,7 @@ CContexteApplication::CContexteApplication() {
   sLangueMin.Affecte(L"fr");
   InitializeCriticalSection(&csSablier);
   nThreadPrincipal = GetCurrentThreadId();
-  // TODO(base): build the application's root object (`CObjetApplication`, type 0, host text 741)
-  // and keep it in `pclObjetApplication`; until then the companion interface answers no object for it.
+  if (ox::gpfnCreeObjetApplication) pclObjetApplication = ox::gpfnCreeObjetApplication();
   if (bSessionDistante()) bGrisageFenetres = 0;
   tabMinuteries.FixePas(4);
 }
@@ -72,7 +76,8 @@ void CContexteApplication::LibereRessources() {
     pclInterface->Detruit();
     pclInterface = nullptr;
   }
-  // TODO(base): drop the reference on the application's root object.
+  if (void* pclObjet = std::exchange(pclObjetApplication, nullptr))
+    static_cast<IObjetRacine*>(pclObjet)->nLibereReference();
   TermineCOM();
   tabObjetsFenetre.Libere();
   // TODO(windows): destroy the trace window (`FermeTrace`).

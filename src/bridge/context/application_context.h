@@ -285,7 +285,9 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
 
   IMachineVirtuelle* pclRuntimeVM = nullptr;  // no reference held
   void* pclObjetHoteDefaut = nullptr;
-  void* pclObjetApplication = nullptr;
+  // 1 while a component-call scope runs the library's own compiled code (`CPorteeAppelComposant`).
+  int32_t bAppelComposant = 0;
+  void* pclObjetApplication = nullptr;  // the application's root object (IObjetRacine), one reference held
   uint32_t nValeurHote = 0;
   ox::EventSource sourceEvenement;
   void* pclFenetreTrace = nullptr;
@@ -453,6 +455,12 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
 
 // The process's application context: null before start-up and once destruction has begun.
 extern CContexteApplication* gpclContexteApplication;
+
+namespace ox {
+// Makes the application's root object (factory type 0, `CObjetApplication` of the control base, which installs
+// this at start-up); the context keeps the one reference it answers.
+extern IObjetRacine* (*gpfnCreeObjetApplication)();
+}  // namespace ox
 
 // True when the loaded rich-edit library is the newer one ("Msftedit.dll"), loading it first when needed.
 bool bRichEdit41Disponible();

@@ -55,8 +55,9 @@ void OXTHISCALL CInterfaceContexte::SetRuntimeVM(IMachineVirtuelle* pclRuntime) 
 void OXTHISCALL CInterfaceContexte::SetObjetHoteDefaut(void* pObjet) { m_pclContexte->pclObjetHoteDefaut = pObjet; }
 
 void* OXTHISCALL CInterfaceContexte::pclGetInterfaceApplication() {
-  // TODO(base): the interface object of the application's root object (its slot 52).
-  return nullptr;
+  // The interface object of the application's root object, with one reference of it.
+  void* pclObjet = m_pclContexte->pclObjetApplication;
+  return pclObjet ? static_cast<IObjetRacine*>(pclObjet)->pclGetInterface() : nullptr;
 }
 
 int32_t OXTHISCALL CInterfaceContexte::nSetValeurHote(int32_t nValeur) {

@@ -191,3 +191,15 @@ int32_t CValeur::bConvertitType13(uint32_t nOption) {
   uint32_t anOptions[4] = {nOption, 0, 0, 0};
   return nConvertitType(19, anOptions, 1);
 }
+
+int32_t CValeur::bConvertit(uint16_t nCode, uint32_t nOption) {
+  uint32_t options[4] = {nOption, 0, 0, 0};
+  return nConvertitType(nCode, options, 1);
+}
+
+void CValeur::SetType6C(void* pObjet) {
+  constexpr uint16_t kObjectType = 108;
+  ChangeType(kObjectType, 0);
+  Convertisseur().EcritDonneesPtr(pObjet);
+  FixeType(static_cast<uint16_t>(nType() & ~(VAL_NULL | VAL_BLANC)));
+}

@@ -67,6 +67,11 @@ class CValeur {
   int32_t nGetCodeGenreObjet(void** ppObjet) const;
   bool bEstNumerique() const;
   bool bEstChaine() const;
+  // Converts in place to the code through the virtual machine with the options record {nOption, 0, 0, 0}, errors
+  // allowed; answers the conversion's answer (0 when it converted).
+  int32_t bConvertit(uint16_t nCode, uint32_t nOption);
+  // Becomes a value of the language's object type 108 holding the object, without the null and blank flags.
+  void SetType6C(void* pObjet);
 
   // Records in memory streams.
   void Sauve(CFluxMemoire& flux) const;

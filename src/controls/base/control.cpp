@@ -23,16 +23,16 @@ CChamp::CChamp() = default;
 
 CChamp::~CChamp() {
   // The interface object dies with its control: whoever held it held a reference of the control.
-  if (auto* pclInterface = static_cast<CInterfaceChamp*>(m_pclInterface)) {
-    m_pclInterface = nullptr;
-    delete pclInterface;
+  if (auto* pclInterface = static_cast<CInterfaceChamp*>(pclGetInterfaceExistante())) {
+    OublieInterface();
+    pclInterface->Detruit();
   }
   // The view and the controller go before the native window: both reach the control while they die.
   m_pclControleur.reset();
   m_pclVue.reset();
   m_pclZones.reset();
-  // TODO(base): free the mouse-cursor record and release the style element (`LibereRendu`) once they
-  // can be made.
+  LibereRendu();
+  // TODO(base): free the mouse-cursor record once the cursor concern makes it.
 }
 
 void* CChamp::pclCreeInterface() { return new CInterfaceChamp(*this); }

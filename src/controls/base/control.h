@@ -92,8 +92,12 @@ class CChamp : public CObjet, public CFenetreWin {
   // The common table of the interface object, with one reference.
   IReferenceChamp* pclGetReference();
 
-  // The control is its own control.
+  // The control is its own control, and its own complete object.
   CChamp* pclGetChamp() override { return this; }
+  void* pclGetInterfaceObjetComplet() override { return pclGetInterface(); }
+  HWND hGetFenetreSysteme() override { return hGetHwnd(); }
+  int32_t nGetMotAttache() override { return nGetValeurAssociee(); }
+  int32_t SetMotAttache(int32_t nValeur) override { return SetValeurAssociee(nValeur); }
   // The factory type number, a constant of the class.
   int32_t nGetTypeChamp() const { return nGetType(); }
 
@@ -161,24 +165,27 @@ class CChamp : public CObjet, public CFenetreWin {
   CFenetre* pclGetFenetreMere();
   CChamp* pclGetChampFenetreMere() const { return m_hierarchie.pclFenetreMere; }
   // The object whose scale applies; a table zoomed away from 100 answers its window's answer.
-  CChamp* pclGetObjetEchelle();
+  virtual CChamp* pclGetObjetEchelle();
   // The start of the whole object, for code that holds only the control interface.
   CChamp* pclGetObjetComplet() { return this; }
   static CChamp* pclGetChampParHwnd(HWND hWnd);
 
-  // Role casts.
-  virtual CChampStandard* pclGetSupport() { return nullptr; }
-  CChampWin32* pclGetChampWin32();
-  CChampListe* pclGetChampListe();
-  CChampTable* pclGetChampTable();
-  CChamp* pclGetChampLibelle();
-  bool bEstAscenseur();
+  // Role casts: the object when it belongs to the family, else null.
+  virtual CChampStandard* pclGetSupport();
+  virtual CChampWin32* pclGetChampWin32();
+  virtual CChampListe* pclGetChampListe();
+  virtual CChampTable* pclGetChampTable();
+  virtual CChamp* pclGetChampLibelle();
+  virtual bool bEstAscenseur();
 
   // Lists of numbers and input messages. The common lists: list 0 is {14}, list 1 none; the input messages are
   // mouse, wheel, keyboard and character, focus, scrolling, context menu, move, size and dropped files.
-  const int32_t* pnGetListeNumeros1();
-  const int32_t* pnGetListeNumeros2();
-  const UINT* pnGetMessagesSaisie();
+  // Lists 0 and 1 are the root's identifier lists: a class replaces `pnGetListeIdentifiants1` / `2`.
+  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeIdentifiants2() const override;
+  const int32_t* pnGetListeNumeros1() const { return pnGetListeIdentifiants1(); }
+  const int32_t* pnGetListeNumeros2() const { return pnGetListeIdentifiants2(); }
+  virtual const UINT* pnGetMessagesSaisie();
   bool bEstMessageSaisie(UINT nMessage);
   bool bEstDansListe0(int32_t n) { return bEstDansListe(n, ox::kIdentifierListFirst); }
 
@@ -224,7 +231,7 @@ class CChamp : public CObjet, public CFenetreWin {
 
   // Creation and the native window.
   HRESULT hrInitialiseStyle();
-  HRESULT hrCreeStyle();
+  virtual HRESULT hrCreeStyle();
   void LibereRendu();
   CElementStyle* pclGetStyle() const { return m_pclStyle; }
   void PrepareCreationFenetre();
@@ -328,9 +335,9 @@ class CChamp : public CObjet, public CFenetreWin {
   void SetSuspendu(bool bSuspendu);
   bool bEstSuspendu() const { return (m_etat.nDrapeauxChamp & ox::kControlFlagSuspended) != 0; }
   void SetRedessinBloque(bool bBloque);
-  bool bRedessinDemande();
-  bool bEstSousChamp();
-  void SetSurvol(bool bSurvol);
+  virtual bool bRedessinDemande();
+  virtual bool bEstSousChamp();
+  virtual void SetSurvol(bool bSurvol);
   void SetMarque(bool bMarque);
   // The parent window is in its marked state, which acts as design mode; true without a parent.
   bool bFenetreMarquee();
@@ -361,7 +368,7 @@ class CChamp : public CObjet, public CFenetreWin {
   void NotifieEntree();
   void NotifieSortie();
   void MetAJourApresFocus();
-  bool bEditionEnCours();
+  virtual bool bEditionEnCours();
   bool bNotificationEntreeSortie();
   bool bHorsElementSelection();
   bool bEstRepete(int32_t nGenre);
@@ -403,11 +410,11 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bTranslucide();
   bool bCadreOpaque();
   bool bTamponRequis();
-  bool bModeRecouvrement();
-  bool bRepeintDessus();
-  void SetPeintApres(bool bApres);
-  bool bPeintApres();
-  void SetRepeintDessus(bool bDessus);
+  virtual bool bModeRecouvrement();
+  virtual bool bRepeintDessus();
+  virtual void SetPeintApres(bool bApres);
+  virtual bool bPeintApres();
+  virtual void SetRepeintDessus(bool bDessus);
   void TermineAnimation();
   void AnnuleAnimation();
   bool bDemarreAnimation();
@@ -446,8 +453,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void AjouteOptionsAutomatiques(HMENU hMenu);
   void AjouteOptionsCommunes(HMENU hMenu);
   void GetTexteOption();
-  void ExecuteOptionAssociee(void* pclOption);
-  int32_t nGetLargeurOptionAssociee();
+  virtual void ExecuteOptionAssociee(void* pclOption);
+  virtual int32_t nGetLargeurOptionAssociee();
 
   // Views and controllers. The control owns both from `CreeVue` until `DetruitVues`.
   CVueChamp* pclGetVue() const { return m_pclVue.get(); }
@@ -469,7 +476,7 @@ class CChamp : public CObjet, public CFenetreWin {
   int32_t nZoomPolice(int32_t nValeur);
   bool bEchelleFixe();
   bool bEstZoome();
-  void SetJeuCaracteres(int32_t nJeu);
+  virtual void SetJeuCaracteres(int32_t nJeu);
 
   // Context services.
   void* pclGetObjetContexte();
@@ -478,7 +485,7 @@ class CChamp : public CObjet, public CFenetreWin {
   void* pclGetObjetImage(CXError* pclErreur);
   bool bOperationImage(intptr_t a, intptr_t b, intptr_t c, CXError* pclErreur);
   bool bTraduitNomImage(const wchar_t* pszNom, CChaine& sNom);
-  bool bAvertissementParFenetre();
+  virtual bool bAvertissementParFenetre();
   int32_t nResoutIndice();
   bool nGetValeurStyle(int32_t nCle, int32_t nDefaut, int32_t& nValeur);
   void RemonteErreur();
@@ -493,14 +500,14 @@ class CChamp : public CObjet, public CFenetreWin {
   void* pclGetProtectionDonnees();
 
   // Enclosing objects.
-  void* pclGetInterfaceConteneur();
-  void* pclGetInterfaceElements();
+  void* pclGetInterfaceConteneur() override;
+  virtual void* pclGetInterfaceElements();
   void* pclGetCellule();
   bool bGetChampModele(CChamp*& pclModele);
   bool bDansChampType43();
   bool bDansChampType98(CChamp*& pclConteneur);
   bool bDansHoteFenetreInterne();
-  bool bHebergeFenetreInterne();
+  virtual bool bHebergeFenetreInterne();
   void* pclGetProprietaireLecture(int32_t nMode, void*& pSortie);
   intptr_t TransmetAuTableauDeBord(intptr_t nArgument);
   int32_t nGetOrdreEmpilement();

@@ -14,7 +14,9 @@
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control.h"
 #include "controls/base/control_display_state.h"
+#include "controls/base/object_services.h"
 #include "controls/base/property_not_implemented.h"
+#include "controls/base/property_reading.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/objects/reference_counted.h"
@@ -60,6 +62,7 @@ CValeur ValeurEntiere(int32_t nValeur) {
 CObjet::CObjet() : m_nIdentifiant(GenereIdentifiant()) { ox::NoteCountedObjectBorn(); }
 
 CObjet::~CObjet() {
+  delete m_pclServices;
   if (m_pclAncre) {
     m_pclAncre->Clear();
     m_pclAncre->Release();
@@ -117,17 +120,6 @@ uint64_t CObjet::GenereIdentifiant() {
   return (static_cast<uint64_t>(nHaut) << 32) | nBas;
 }
 
-CChaine& CObjet::sGetTexteHote(CChaine& sDestination) const {
-  sDestination.Vide();
-  bChargeTexteHote(&gstDescripteurModule, static_cast<uint32_t>(nGetIdTexteType()), sDestination);
-  return sDestination;
-}
-
-void CObjet::GetLibelleType(CChaineVM& sDestination) const {
-  CChaine sTexte;
-  sDestination.nAffecte(sGetTexteHote(sTexte).pszOuVide());
-}
-
 const int32_t* CObjet::pnGetListeIdentifiants1() const { return kEmptyIdentifierList; }
 const int32_t* CObjet::pnGetListeIdentifiants2() const { return kEmptyIdentifierList; }
 const int32_t* CObjet::pnGetListeCapacites() const { return kEmptyCapabilityList; }
@@ -157,6 +149,19 @@ CObjet* CObjet::pclGetParent() {
   CChamp* pclChamp = pclGetChamp();
   return pclChamp ? pclChamp->pclGetChampFenetreMere() : nullptr;
 }
+
+CChamp* CObjet::pclGetFenetre() {
+  CChamp* pclChamp = pclGetChamp();
+  return pclChamp ? pclChamp->pclGetChampFenetreMere() : nullptr;
+}
+
+CObjet* CObjet::pclGetElementIndice(int32_t) { ErreurNonDisponible(); }
+
+void* CObjet::pclGetInterfaceConteneur() { return nullptr; }
+
+void* CObjet::pclGetInterfaceObjetComplet() { return nullptr; }
+
+HWND CObjet::hGetFenetreSysteme() { return nullptr; }
 
 void* CObjet::pclGetInterfaceParent() {
   CObjet* pclParent = pclGetParent();
@@ -199,6 +204,7 @@ void CObjet::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       return;
     }
     default:
+      if (bSetProprietePolice(nPropriete, valeur)) return;
       throw CXPropNomImplemente(nPropriete);
   }
 }
@@ -251,26 +257,12 @@ void CObjet::GetProprieteParId(Property nPropriete, CValeur& resultat) {
       return;
     }
     default:
+      if (bGetProprietePolice(nPropriete, resultat)) return;
       throw CXPropNomImplemente(nPropriete);
   }
 }
 
 namespace {
-
-// The user's error for a property that the object lacks.
-void RemplitProprieteAbsente(CObjet& objet, Property nPropriete, bool bEcriture, CXError* pclErreur) {
-  if (!pclErreur) return;
-  CChaine sGenre;
-  objet.sGetTexteHote(sGenre);
-  if (nPropriete == Property::Value) {
-    CXError::SetErreur(pclErreur, &gstDescripteurModule,
-                       bEcriture ? ox::kErrorCaptionNotAvailable : ox::kErrorCaptionNotAvailableFor, objet.pszGetNom(),
-                       sGenre.pszOuVide());
-    return;
-  }
-  CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorPropertyNotAvailable,
-                     pszNomPropriete(static_cast<int32_t>(nPropriete)), objet.pszGetNom(), sGenre.pszOuVide());
-}
 
 // Runs one access and turns its exceptions into the caller's error record.
 template <typename Access>
@@ -281,7 +273,7 @@ bool bAccesGarde(CObjet& objet, bool bEcriture, CXError* pclErreur, Access acces
   } catch (CXError& erreur) {
     if (pclErreur && pclErreur != &erreur) pclErreur->Affecte(erreur);
   } catch (const CXPropNomImplemente& absente) {
-    RemplitProprieteAbsente(objet, absente.Propriete(), bEcriture, pclErreur);
+    RemplitProprieteAbsente(objet, static_cast<int32_t>(absente.Propriete()), bEcriture, pclErreur);
   }
   return false;
 }

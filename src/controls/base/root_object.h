@@ -2,6 +2,8 @@
 #ifndef CONTROLS_BASE_ROOT_OBJECT_H_
 #define CONTROLS_BASE_ROOT_OBJECT_H_
 
+#include <windows.h>
+
 #include <stdint.h>
 
 #include <ox220obj/root_object.h>
@@ -10,6 +12,7 @@
 #include "core/strings/wide_string.h"
 
 namespace ox {
+class ObjectServices;
 class WeakAnchor;
 }  // namespace ox
 
@@ -17,6 +20,7 @@ class CChaine;
 class CChaineVM;
 class CChamp;
 class CContexteApplication;
+class CElementDefaut;
 class CFenetre;
 class CFluxMemoire;
 class CPolice;
@@ -39,6 +43,8 @@ inline constexpr int32_t kFindKindNeverSelf = 4;
 inline constexpr uint32_t kDestroyFree = 0x1;
 // Code page of the name written through property 0.
 inline constexpr uint32_t kNameCodePage = 1252;
+// The colour argument of `CObjet::SetPolice` that keeps the current colour.
+inline constexpr uint32_t kKeepColour = 0xFBADC0DE;
 }  // namespace ox
 
 // The root of every element, control, window, menu option and of the application object: one reference count,
@@ -78,6 +84,8 @@ class CObjet : public IObjetRacine {
 
   int32_t nGetReferences() const { return m_nReferences; }
   void* pclGetInterfaceExistante() const { return m_pclInterface; }
+  // For a destructor that destroys the interface object it made: the object no longer has one.
+  void OublieInterface() { m_pclInterface = nullptr; }
   // The anchor of this object's weak references (`ox::WeakReference`), made on first need.
   ox::WeakAnchor* pclAncreFaible();
 
@@ -122,8 +130,26 @@ class CObjet : public IObjetRacine {
   // control interface), its window is its control's window.
   virtual CChamp* pclGetChamp();
   virtual CObjet* pclGetParent();
-  CFenetre* pclGetFenetre();
+  // The control interface of the window that holds the object, or null.
+  CChamp* pclGetFenetre();
   void* pclGetInterfaceParent();
+  // The cast through which the language functions recognise a control group; null for other objects.
+  virtual CElementDefaut* pclCommeGroupe() { return nullptr; }
+  // The element at an index (the language's index access): not available (10016) unless the class has one.
+  virtual CObjet* pclGetElementIndice(int32_t nIndice);
+  // The common table of the object's child-control container: null unless the object is a window or a container.
+  virtual void* pclGetInterfaceConteneur();
+  // The interface object of the complete object with one reference: null for an element, a control's own.
+  virtual void* pclGetInterfaceObjetComplet();
+  // The object's native window handle: null unless it has one (a control's, a column's cell control's).
+  virtual HWND hGetFenetreSysteme();
+  // The object-services interface handed to other modules in place of the object, made on first need; it holds
+  // no reference and dies with the object.
+  void* pclGetServices();
+  // The word that the object keeps for whoever holds its interface object (0 at construction; a control keeps
+  // its own).
+  virtual int32_t nGetMotAttache() { return m_nMotAttache; }
+  virtual int32_t SetMotAttache(int32_t nValeur) { return m_nMotAttache = nValeur; }
   // The object that bears a name, of a kind; the root answers itself when its own name matches (never for kind
   // 4). Containers and windows search their children.
   virtual CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nGenre);
@@ -134,15 +160,22 @@ class CObjet : public IObjetRacine {
   // The full name after its first point.
   void GetNomDansFenetre(CChaineVM& sDestination);
   // The parent's data context, or the application's default one without a parent.
-  void* pclGetContexteDonnees();
+  virtual void* pclGetContexteDonnees();
   CChamp* pclGetInterfaceFenetre();
   HWND hGetHwndFenetre();
   // The window's acceptance flag, or true without a window.
   bool bFenetreAccepte();
 
-  // Texts and code pages (font and code-page bodies live with the fonts).
-  CPolice* pclGetPolice();
-  void SetPolice(const void* pDescriptionPolice, uint32_t nCouleur);
+  // Font (bodies with the fonts). A class with a font answers it; the root has none, so that the font properties
+  // then answer zero values and their setters do nothing. `SetPolice` replaces the font by a 96-DPI LOGFONTW
+  // and a colour (ox::kKeepColour keeps the current one).
+  virtual CPolice* pclGetPolice();
+  virtual void SetPolice(const LOGFONTW& police, uint32_t nCouleur);
+  // The font's description (and DPI when asked); false, the description cleared, without a font.
+  bool bGetLogFont(LOGFONTW& police, int32_t* pnDpi);
+  // The font's handle (realised when needed) with its DPI and colour; without a font: null, 96 and 0.
+  HFONT hGetPoliceEtCouleur(int32_t* pnDpi, uint32_t* pnCouleur);
+  // The character set of a code page applied through property 121, unless the code page has none.
   void SetPageCode(uint32_t nPageCode, bool bForce);
   void SetPageCodeForce(uint32_t nPageCode) { SetPageCode(nPageCode, true); }
   uint32_t nGetPageCode();
@@ -182,12 +215,18 @@ class CObjet : public IObjetRacine {
   virtual int32_t nGetLargeur();
   virtual int32_t nGetHauteur();
 
+  // The font properties 80 and 112 to 121; false for any other number.
+  bool bSetProprietePolice(Property nPropriete, CValeur& valeur);
+  bool bGetProprietePolice(Property nPropriete, CValeur& resultat);
+
   // The language's memory report: the name's length plus 56 unless bit 0 of the options is set.
   virtual int32_t nGetTailleEstimee(uint32_t nOptions);
 
  protected:
   CObjet();
   virtual ~CObjet();
+  // For an object whose first holder takes the first reference.
+  void SetReferencesInitiales(int32_t nReferences) { m_nReferences = nReferences; }
 
  private:
   // The count after the last release: references taken and dropped during the destruction stay far from 0.
@@ -198,9 +237,9 @@ class CObjet : public IObjetRacine {
   CChaine m_sNom;
   uint64_t m_nIdentifiant;
   ox::WeakAnchor* m_pclAncre = nullptr;
+  ox::ObjectServices* m_pclServices = nullptr;
   bool m_bAbandonne = false;
-
-  friend class CChamp;  // CChamp::~CChamp destroys the interface object it made.
+  int32_t m_nMotAttache = 0;
 };
 
 #endif  // CONTROLS_BASE_ROOT_OBJECT_H_

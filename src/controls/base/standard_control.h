@@ -60,6 +60,18 @@ class CChampStandard : public CChamp {
   CChampStandard* pclGetSupport() override { return this; }
   int32_t nGetZoom() const { return m_nZoom; }
 
+  CChampStandard* pclGetSupport() override { return this; }
+  // The window-flag bits that only ordinary controls keep: redraw asked, sub-control, hover.
+  bool bRedessinDemande() override { return bDrapeauFenetre(ox::kWindowFlagRedraw); }
+  bool bEstSousChamp() override { return bDrapeauFenetre(ox::kWindowFlagSubControl); }
+  void SetSurvol(bool bSurvol) override {
+    if (bSurvol)
+      EtatAffichage().nDrapeauxFenetre |= ox::kWindowFlagHover;
+    else
+      EtatAffichage().nDrapeauxFenetre &= static_cast<uint8_t>(~ox::kWindowFlagHover);
+  }
+  bool bDrapeauFenetre(uint8_t nBit) const { return (EtatAffichage().nDrapeauxFenetre & nBit) != 0; }
+
   // Anchoring: the parent's size changed to (largeur, hauteur) from its reference size.
   void AppliqueAncrage(int32_t nLargeurParent, int32_t nHauteurParent);
   bool bAncrageSuspendu() const { return m_ancrage.bSuspendu; }

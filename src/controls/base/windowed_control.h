@@ -26,6 +26,8 @@ enum WindowedControlMessage : UINT {
 // wheel and the private messages above), the show-or-hide step of layer changes and the left-button relays.
 class CChampWin32 : public CChampStandard {
  public:
+  CChampWin32* pclGetChampWin32() override { return this; }
+
   // Shows or hides the native window when the window's current layer changes; with a deferred-position handle
   // the change joins the deferral.
   void ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP hDiffere, uint32_t nDrapeaux);

@@ -605,3 +605,11 @@ bool CFluxMemoire::bDeplie() {
   m_packed = 0;
   return true;
 }
+
+uint16_t CFluxMemoire::LitMot() {
+  uint16_t value = 0;
+  nLit(&value, sizeof value);
+  return value;
+}
+
+void CFluxMemoire::EcritMot(uint16_t value) { Ecrit(&value, sizeof value); }

@@ -104,6 +104,9 @@ class CFluxMemoire : public COXUnknown {
   void EcritEntier64(uint64_t value);
   uint32_t LitEntier();
   uint64_t LitEntier64();
+  // One 16-bit word: read when 2 bytes remain (else 0, the position kept); written growing the data as needed.
+  uint16_t LitMot();
+  void EcritMot(uint16_t value);
   // Loads n bytes of the file at the position (its read-at-position slot) and marks the stream packed; the data
   // is cut to what was read. False when the file could not read.
   bool bLitDepuisFichier(IXStream* file, uint32_t n, uint64_t position, uint32_t* count);

@@ -6,6 +6,7 @@
 #include <stdint.h>
 
 #include "controls/base/property.h"
+#include "controls/base/property_reading.h"
 
 class CChamp;
 class CObjet;
@@ -34,13 +35,5 @@ void AppliqueGetter(CObjet& objet, int32_t nPropriete, CValeur& resultat);
 
 // The refusal rules of the checked setter: true when the VM may not write the property of this control.
 bool bProprieteInterdite(CChamp& champ, int32_t nPropriete);
-
-// Reads a property into the receiver: the native readers of the fast-path properties, the getter for the rest.
-// False when the property is missing or the read raised an error; the error goes to pErreur when given.
-bool bLitProprieteParNumero(CObjet& objet, int32_t nPropriete, CRecepteurValeur& recepteur, CXError* pErreur);
-
-// The user's error for a property that the object lacks: 10020 (writing) or 10021 (reading) for the value,
-// 10017 with the property's name for any other number.
-void RemplitProprieteAbsente(CObjet& objet, int32_t nPropriete, bool bEcriture, CXError* pErreur);
 
 #endif  // BRIDGE_EXPORTS_MODULE_PROPERTY_TABLE_H

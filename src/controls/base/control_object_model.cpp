@@ -1,0 +1,90 @@
+// The common layer's share of the control object model: the style element, the lists of numbers and input
+// messages, the role casts and the plain answers of the shape.
+#include <windows.h>
+
+#include <utility>
+
+#include "controls/base/control.h"
+#include "draw/elements/style_element.h"
+
+namespace {
+
+constexpr int32_t kEventChange = 14;
+const int32_t kListeNumerosCommune[] = {kEventChange, ox::kEndOfIdentifierList};
+
+// Mouse, wheel, keyboard and character, focus, scrolling, context menu, move, size and dropped files.
+const UINT kMessagesSaisieCommuns[] = {
+    WM_MOUSEMOVE,  WM_LBUTTONDOWN,       WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK,
+    WM_MOUSEWHEEL, WM_KEYDOWN,           WM_CHAR,      WM_KEYUP,         WM_SYSKEYDOWN,  WM_SYSKEYUP,  WM_SYSCHAR,
+    WM_SETFOCUS,   WM_KILLFOCUS,         WM_VSCROLL,   WM_HSCROLL,       WM_CONTEXTMENU, WM_MOVE,      WM_SIZE,
+    WM_DROPFILES,  ox::kEndOfMessageList};
+
+}  // namespace
+
+HRESULT CChamp::hrInitialiseStyle() {
+  if (FAILED(hrCreeStyle())) return ox::kStyleNotMade;
+  return S_OK;
+}
+
+HRESULT CChamp::hrCreeStyle() {
+  m_pclStyle = new CElementStyle(nullptr);
+  return S_OK;
+}
+
+void CChamp::LibereRendu() {
+  if (CElementStyle* pclStyle = std::exchange(m_pclStyle, nullptr)) pclStyle->nLibereReference();
+}
+
+const int32_t* CChamp::pnGetListeIdentifiants1() const { return kListeNumerosCommune; }
+
+const int32_t* CChamp::pnGetListeIdentifiants2() const { return nullptr; }
+
+const UINT* CChamp::pnGetMessagesSaisie() { return kMessagesSaisieCommuns; }
+
+bool CChamp::bEstMessageSaisie(UINT nMessage) {
+  for (const UINT* pnMessage = pnGetMessagesSaisie(); pnMessage && *pnMessage != ox::kEndOfMessageList; ++pnMessage)
+    if (*pnMessage == nMessage) return true;
+  return false;
+}
+
+CChampStandard* CChamp::pclGetSupport() { return nullptr; }
+CChampWin32* CChamp::pclGetChampWin32() { return nullptr; }
+CChampListe* CChamp::pclGetChampListe() { return nullptr; }
+CChampTable* CChamp::pclGetChampTable() { return nullptr; }
+CChamp* CChamp::pclGetChampLibelle() { return nullptr; }
+bool CChamp::bEstAscenseur() { return false; }
+
+void CChamp::SetSuspendu(bool bSuspendu) {
+  if (bSuspendu)
+    m_etat.nDrapeauxChamp |= ox::kControlFlagSuspended;
+  else
+    m_etat.nDrapeauxChamp &= static_cast<uint8_t>(~ox::kControlFlagSuspended);
+}
+
+// The window-flag bits of the ordinary layer: the other classes keep them clear.
+bool CChamp::bRedessinDemande() { return false; }
+bool CChamp::bEstSousChamp() { return false; }
+void CChamp::SetSurvol(bool) {}
+
+int32_t CChamp::SetHauteurMin(int32_t nHauteur96) { return m_geometrie.nHauteurMin96 = nHauteur96; }
+int32_t CChamp::SetLargeurMin(int32_t nLargeur96) { return m_geometrie.nLargeurMin96 = nLargeur96; }
+
+bool CChamp::bEstVisibleRelais() { return bEstVisible(); }
+bool CChamp::bAFocus() { return hGetHwnd() && GetFocus() == hGetHwnd(); }
+HWND CChamp::hGetHwndControle() { return hGetHwnd(); }
+HWND CChamp::hGetHwndRelais() { return hGetHwndControle(); }
+CChamp* CChamp::pclGetObjetEchelle() { return pclGetObjetComplet(); }
+
+bool CChamp::bModeRecouvrement() { return false; }
+bool CChamp::bRepeintDessus() { return false; }
+void CChamp::SetPeintApres(bool) {}
+bool CChamp::bPeintApres() { return false; }
+void CChamp::SetRepeintDessus(bool) {}
+void CChamp::SetJeuCaracteres(int32_t) {}
+bool CChamp::bEditionEnCours() { return false; }
+void CChamp::ExecuteOptionAssociee(void*) {}
+int32_t CChamp::nGetLargeurOptionAssociee() { return 0; }
+bool CChamp::bHebergeFenetreInterne() { return false; }
+bool CChamp::bAvertissementParFenetre() { return false; }
+void* CChamp::pclGetInterfaceElements() { return nullptr; }
+void* CChamp::pclGetInterfaceConteneur() { return nullptr; }

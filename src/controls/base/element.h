@@ -1,0 +1,26 @@
+// CObjetElement: the frame of every windowless element (options, list items, columns, cells, tree nodes...).
+#ifndef CONTROLS_BASE_ELEMENT_H_
+#define CONTROLS_BASE_ELEMENT_H_
+
+#include <stdint.h>
+
+#include "controls/base/root_object.h"
+
+class CInterfaceElementCellule;
+
+// What every element class shares: the root (count, name, identifier, properties by number), a block of the
+// general heap (not the private heap of controls), and the generic interface object `CInterfaceElementCellule`
+// made on first request and destroyed with the element. A class with an interface class of its own overrides
+// `pclCreeInterface`. Elements are made by their factory creator or directly by their owner; one that the VM
+// holds refers to its owner through `ox::WeakReference`, so that it never reaches a dead owner.
+class CObjetElement : public CObjet {
+ public:
+  void* OXTHISCALL pclCreeInterface() override;
+
+ protected:
+  // The name is copied when one is given.
+  explicit CObjetElement(const wchar_t* pszNom = nullptr);
+  ~CObjetElement() override;
+};
+
+#endif  // CONTROLS_BASE_ELEMENT_H_

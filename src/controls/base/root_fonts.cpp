@@ -1,0 +1,170 @@
+// The font properties that every object with a font answers by number, on the object's font.
+#include <windows.h>
+
+#include <math.h>
+#include <string.h>
+#include <wchar.h>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/root_object.h"
+#include "core/colours/colour.h"
+#include "core/strings/wide_string.h"
+#include "draw/fonts/font.h"
+#include "draw/fonts/font_settings.h"
+
+namespace {
+
+constexpr int32_t kPointsPerInch = 72;
+constexpr int32_t kDesignDpi = 96;
+constexpr int32_t kPresetBasePoints = 8;
+constexpr int32_t kPercent = 100;
+// The size presets, in percent of 8 points.
+constexpr int32_t kPresetSmall = 60;
+constexpr int32_t kPresetNormal = 100;
+constexpr int32_t kPresetLarge = 120;
+constexpr int32_t kPresetVeryLarge = 140;
+constexpr int32_t kBoldWeight = FW_BOLD;
+constexpr int32_t kNormalWeight = FW_NORMAL;
+// A character-set value that keeps the current one.
+constexpr int32_t kKeepCharacterSet = 65001;
+constexpr int32_t kNoCharacterSet = -1;
+
+// The height of a preset at 96 DPI: p percent of 8 points.
+int32_t nHauteurPreset(int32_t nPourcentage) {
+  return -MulDiv(kPresetBasePoints * nPourcentage, kDesignDpi, kPointsPerInch * kPercent);
+}
+
+int32_t nPresetDe(Property nPropriete) {
+  switch (nPropriete) {
+    case Property::FontSmall:
+      return kPresetSmall;
+    case Property::FontLarge:
+      return kPresetLarge;
+    default:
+      return kPresetVeryLarge;
+  }
+}
+
+}  // namespace
+
+CPolice* CObjet::pclGetPolice() { return nullptr; }
+
+void CObjet::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
+  CPolice* pclPolice = pclGetPolice();
+  if (!pclPolice) return;
+  pclPolice->SetLogFont(&police);
+  if (nCouleur != ox::kKeepColour) pclPolice->SetCouleur(nCouleur);
+}
+
+bool CObjet::bGetLogFont(LOGFONTW& police, int32_t* pnDpi) {
+  police = LOGFONTW{};
+  CPolice* pclPolice = pclGetPolice();
+  if (!pclPolice) return false;
+  pclPolice->GetLogFont(police);
+  if (pnDpi) *pnDpi = pclPolice->nGetDPI();
+  return true;
+}
+
+HFONT CObjet::hGetPoliceEtCouleur(int32_t* pnDpi, uint32_t* pnCouleur) {
+  CPolice* pclPolice = pclGetPolice();
+  if (pnDpi) *pnDpi = pclPolice ? pclPolice->nGetDPI() : kDesignDpi;
+  if (pnCouleur) *pnCouleur = pclPolice ? pclPolice->nGetCouleur() : 0;
+  return pclPolice ? pclPolice->hGetFont() : nullptr;
+}
+
+void CObjet::SetPageCode(uint32_t nPageCode, bool /*bForce*/) {
+  const int32_t nJeu = nCharsetDePageCode(static_cast<int32_t>(nPageCode));
+  if (nJeu == kNoCharacterSet) return;
+  CValeur valeur;
+  valeur.SetEntier(nJeu);
+  bSetProprietePolice(Property::CharacterSet, valeur);
+}
+
+bool CObjet::bSetProprietePolice(Property nPropriete, CValeur& valeur) {
+  if (nPropriete < Property::StrikeOut || nPropriete > Property::CharacterSet) return false;
+  LOGFONTW police;
+  if (!bGetLogFont(police, nullptr)) return true;  // no font: nothing to change
+  switch (nPropriete) {
+    case Property::StrikeOut:
+      police.lfStrikeOut = bValeurBooleen(valeur) ? 1 : 0;
+      break;
+    case Property::FontSmall:
+    case Property::FontLarge:
+    case Property::FontVeryLarge:
+      police.lfHeight = nHauteurPreset(bValeurBooleen(valeur) ? nPresetDe(nPropriete) : kPresetNormal);
+      break;
+    case Property::Bold:
+      police.lfWeight = bValeurBooleen(valeur) ? kBoldWeight : kNormalWeight;
+      break;
+    case Property::Italic:
+      police.lfItalic = bValeurBooleen(valeur) ? 1 : 0;
+      break;
+    case Property::FontName: {
+      CChaine sNom;
+      nTexteValeur(sNom, &valeur);
+      wcsncpy(police.lfFaceName, sNom.pszOuVide(), LF_FACESIZE - 1);
+      police.lfFaceName[LF_FACESIZE - 1] = 0;
+      if (police.lfCharSet == SYMBOL_CHARSET) police.lfCharSet = ANSI_CHARSET;
+      break;
+    }
+    case Property::Underline:
+      police.lfUnderline = bValeurBooleen(valeur) ? 1 : 0;
+      break;
+    case Property::FontSize:
+      police.lfHeight = -static_cast<int32_t>(floor(rValeurReel(valeur) * kDesignDpi / kPointsPerInch + 0.5));
+      break;
+    case Property::CharacterSet: {
+      const int32_t nJeu = nValeurEntier(valeur);
+      if (nJeu != kKeepCharacterSet) police.lfCharSet = static_cast<BYTE>(nJeu);
+      // The application's forced character set stays off while the description is applied.
+      const uint8_t nForce = gnJeuCaracteresApplication;
+      gnJeuCaracteresApplication = ox::kAucunJeuForce;
+      SetPolice(police, ox::kKeepColour);
+      if (nForce != ox::kAucunJeuForce) {
+        hGetPoliceEtCouleur(nullptr, nullptr);
+        gnJeuCaracteresApplication = nForce;
+      }
+      return true;
+    }
+    default:
+      break;
+  }
+  SetPolice(police, ox::kKeepColour);
+  return true;
+}
+
+bool CObjet::bGetProprietePolice(Property nPropriete, CValeur& resultat) {
+  if (nPropriete < Property::StrikeOut || nPropriete > Property::CharacterSet) return false;
+  LOGFONTW police;
+  const bool bPolice = bGetLogFont(police, nullptr);
+  switch (nPropriete) {
+    case Property::StrikeOut:
+      resultat.SetType1(police.lfStrikeOut != 0);
+      break;
+    case Property::FontSmall:
+    case Property::FontLarge:
+    case Property::FontVeryLarge:
+      resultat.SetType1(bPolice && police.lfHeight == nHauteurPreset(nPresetDe(nPropriete)));
+      break;
+    case Property::Bold:
+      resultat.SetType1(police.lfWeight >= kBoldWeight);
+      break;
+    case Property::Italic:
+      resultat.SetType1(police.lfItalic != 0);
+      break;
+    case Property::FontName:
+      resultat.SetChaine(police.lfFaceName);
+      break;
+    case Property::Underline:
+      resultat.SetType1(police.lfUnderline != 0);
+      break;
+    case Property::FontSize:
+      resultat.SetType12(static_cast<double>(police.lfHeight) * kPointsPerInch / -kDesignDpi);
+      break;
+    default:
+      resultat.SetEntier(police.lfCharSet);
+      break;
+  }
+  return true;
+}
