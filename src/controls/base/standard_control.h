@@ -60,7 +60,6 @@ class CChampStandard : public CChamp {
   CChampStandard* pclGetSupport() override { return this; }
   int32_t nGetZoom() const { return m_nZoom; }
 
-  CChampStandard* pclGetSupport() override { return this; }
   // The window-flag bits that only ordinary controls keep: redraw asked, sub-control, hover.
   bool bRedessinDemande() override { return bDrapeauFenetre(ox::kWindowFlagRedraw); }
   bool bEstSousChamp() override { return bDrapeauFenetre(ox::kWindowFlagSubControl); }
