@@ -1,7 +1,10 @@
 #include "draw/elements/scroll_bar_element.h"
 
 #include "core/colours/colour.h"
+#include <ox220obj/painter_image.h>
+
 #include "core/streams/memory_stream.h"
+#include "draw/frames/nine_zone_image.h"
 #include "draw/styles/versioned_record.h"
 #include "draw/text/record_text.h"
 
@@ -9,6 +12,11 @@ namespace {
 constexpr uint32_t kCouleurPiste = 0xF6800000;
 constexpr uint32_t kCouleurFaceBouton = 0xF2000000;
 constexpr int32_t kGenreBouton = 14;
+// The skin's grid: a vertical skin is 4 cells across and 8 down, a horizontal one 24 across and 3 down.
+constexpr int32_t kColonnesHabillageVertical = 4, kLignesHabillageVertical = 8;
+constexpr int32_t kColonnesHabillageHorizontal = 24, kLignesHabillageHorizontal = 3;
+constexpr int32_t kGenreImageHabillage = 2;
+constexpr int32_t kMargeCourteHabillage = 4, kMargeLongueHabillage = 8;
 }  // namespace
 
 CElementStyleEtats::CElementStyleEtats(CSourceDPI* source)
@@ -26,6 +34,59 @@ void CElementStyleEtats::SetChampProprietaire(ox::FrameOwner* proprietaire) {
   });
   m_proprietaire = proprietaire;
   m_habillageApplique = 0;
+}
+
+void CElementStyleEtats::AppliqueHabillage(ox::FrameOwner* champ, bool habillable, bool vertical) {
+  if (!champ || !habillable || m_habillageApplique) return;
+  m_habillageApplique = 1;
+  for (CCadre* frame : {&fleche1, &piste, &curseur, &fleche2}) frame->SetGenre(ox::kFrameImage);
+  const wchar_t* nom = (vertical ? m_imageVerticale : m_imageHorizontale).pszOuVide();
+  fleche1.SetNomImage(nom);
+  fleche1.pclProprietaire = champ;
+  fleche1.bChargeImage();
+  IImagePeintre* image = fleche1.pclImageCadre ? fleche1.pclImageCadre->pclGetSource() : nullptr;
+  if (!image) return;
+  for (CCadre* frame : {&curseur, &piste, &fleche2}) {
+    frame->SetNomImage(nom);
+    frame->pclProprietaire = champ;
+    frame->pclImageCadre->SetSource(image);
+    frame->bImageAbsente = 0;
+  }
+  const int32_t w = image->nGetLargeur(), h = image->nGetHauteur();
+  const int32_t cw = w / (vertical ? kColonnesHabillageVertical : kColonnesHabillageHorizontal);
+  const int32_t ch = h / (vertical ? kLignesHabillageVertical : kLignesHabillageHorizontal);
+  const int32_t g = 2 * cw / 3, a = 2 * ch / 3, b = 4 * ch / 3;
+  if (vertical) {
+    fleche1.pclImageCadre->rectSousImage = RECT{0, 0, cw, ch};
+    piste.pclImageCadre->rectSousImage = RECT{0, ch, cw, 3 * ch};
+    curseur.pclImageCadre->rectSousImage = RECT{0, 3 * ch, cw, 5 * ch};
+    fleche2.pclImageCadre->rectSousImage = RECT{0, 5 * ch, cw, 6 * ch};
+    rectsPoignee[0] = RECT{0, 6 * ch, g, 6 * ch + a};
+    rectsPoignee[1] = RECT{0, 6 * ch + a, g, 6 * ch + b};
+    rectsPoignee[2] = RECT{0, 6 * ch + b, g, 8 * ch};
+  } else {
+    fleche1.pclImageCadre->rectSousImage = RECT{0, 0, cw, ch};
+    piste.pclImageCadre->rectSousImage = RECT{cw, 0, 3 * cw, ch};
+    curseur.pclImageCadre->rectSousImage = RECT{3 * cw, 0, 5 * cw, ch};
+    fleche2.pclImageCadre->rectSousImage = RECT{5 * cw, 0, 6 * cw, ch};
+    rectsPoignee[0] = RECT{0, ch, g, ch + a};
+    rectsPoignee[1] = RECT{0, ch + a, g, ch + b};
+    rectsPoignee[2] = RECT{0, ch + b, g, 3 * ch};
+  }
+  for (CCadre* frame : {&fleche1, &piste, &curseur, &fleche2}) {
+    CImageCadre& zones = *frame->pclImageCadre;
+    zones.paramImage.SetGenre(kGenreImageHabillage);
+    zones.bRepeteHautBas = zones.bRepeteGaucheDroite = zones.bRepeteCentre = 0;
+  }
+  curseur.nCouleurFond = ox::kCouleurDefaut;
+  const int32_t court = kMargeCourteHabillage, long_ = kMargeLongueHabillage;
+  for (CCadre* frame : {&curseur, &piste}) {
+    if (vertical) {
+      frame->pclImageCadre->SetMarges(court, long_, court, long_);
+    } else {
+      frame->pclImageCadre->SetMarges(long_, court, long_, court);
+    }
+  }
 }
 
 void CElementStyleEtats::SetRect(const RECT& rect) {

@@ -25,6 +25,10 @@ class CElementStyleEtats : public CElementStyle {
   // A skin picture, when the element has one, stands for the pictures of the image frames.
   void SetChampProprietaire(ox::FrameOwner* proprietaire) override;
   ox::FrameOwner* pclProprietaire() const { return m_proprietaire; }
+  // Cuts the skin picture of the bar's orientation into the arrows, the track, the thumb and the three grip
+  // pictures, once per owner and picture name, when the control reports itself skinnable.
+  void AppliqueHabillage(ox::FrameOwner* champ, bool habillable, bool vertical);
+  bool bHabillageApplique() const { return m_habillageApplique != 0; }
   void Ecrit(CFluxMemoire& stream) override;
   void Lit(CFluxMemoire& stream) override;
   void PourChaqueCadre(const std::function<void(CCadre&)>& visit) override;
@@ -52,6 +56,8 @@ class CElementStyleEtats : public CElementStyle {
   CCadre fleche2;
   CCadre curseur;
   uint32_t nCouleurFleches = 0xF4000000;
+  // The source rectangles of the three grip pictures of the skin, drawn in the middle of the thumb.
+  RECT rectsPoignee[3] = {};
 
  private:
   CChaine m_imageVerticale;
