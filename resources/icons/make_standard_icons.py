@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the strip of standard icons: 145 square 16 x 16 cells side by side, on a magenta background that
-stands for transparency, written as a 24-bit BMP. Run it again after changing a design:
+"""Draws the strip of standard icons: 145 square 16 x 16 cells side by side, written as a 32-bit BMP whose
+fourth byte is the alpha (transparent pixels are all zero). Run it again after changing a design:
 
     python3 resources/icons/make_standard_icons.py resources/icons/standard_icons.bmp
 
@@ -11,7 +11,7 @@ import sys
 
 SIZE = 16
 COUNT = 145
-KEY = (255, 0, 255)
+KEY = (255, 0, 255)  # where the cells are transparent
 
 
 class Cell:
@@ -227,16 +227,13 @@ def cells():
 
 def write_bmp(path, strip):
     width, height = SIZE * len(strip), SIZE
-    row = (width * 3 + 3) & ~3
     data = bytearray()
     for y in reversed(range(height)):
-        line = bytearray()
         for g in strip:
-            for r, gr, b in g.px[y]:
-                line += bytes((b, gr, r))
-        data += line + b"\0" * (row - len(line))
+            for pixel in g.px[y]:
+                data += bytes((0, 0, 0, 0)) if pixel == KEY else bytes((pixel[2], pixel[1], pixel[0], 255))
     header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 32, 0, len(data), 2835, 2835, 0, 0)
     with open(path, "wb") as f:
         f.write(header + info + data)
 

@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <string>
 
+#include "bridge/support/test_vm_services.h"
+#include "bridge/values/value.h"
+#include "bridge/vm/vm_string.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/effects/drop_shadow.h"
@@ -17,6 +20,7 @@
 #include "draw/frames/frame_model.h"
 #include "draw/frames/frame_style.h"
 #include "draw/frames/nine_zone_image.h"
+#include "draw/services/standard_icons.h"
 #include "frame_fixture.h"
 
 namespace ox::test {
@@ -286,6 +290,29 @@ TEST_F(SheetTest, DropShadows) {
   }
   RemplaceSourceModuleDessin(nullptr);
   Save(sheet, L"drop_shadows");
+}
+
+// Every standard icon code of the first range, each saved by the drawing module as a picture of its own and
+// drawn back at twice its size, twelve to a row: the paper shows where they are transparent.
+TEST_F(SheetTest, StandardIcons) {
+  Allocateur();
+  RemplaceSourceModuleDessin(&HostDrawingModule);
+  constexpr int kPerRow = 12, kCell = 40, kGap = 12;
+  for (int32_t code = 0; code < 120; ++code) {
+    CValeur icon;
+    ASSERT_TRUE(pclImageIconeStandard(code, kImageFormatMemory, icon)) << code;
+    CChaineVMA bytes;
+    ASSERT_EQ(icon.nGetTamponVM(bytes), 0);
+    IImagePeintre* picture = pclCreeImagePeintre();
+    ASSERT_NE(picture, nullptr);
+    pictures.push_back(picture);
+    ASSERT_TRUE(picture->bChargeMemoire(bytes.pTexte(), uint32_t(bytes.nLongueur()), kImageFormatMemory));
+    const RectPeintre whole{0, 0, 16, 16};
+    const RectPeintre place{kGap + code % kPerRow * (kCell + kGap), kGap + code / kPerRow * (kCell + kGap), 32, 32};
+    painter->DessinePartieImage(picture, &whole, &place, nullptr);
+  }
+  RemplaceSourceModuleDessin(nullptr);
+  Save(sheet, L"standard_icons");
 }
 
 }  // namespace

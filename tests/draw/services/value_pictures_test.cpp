@@ -73,7 +73,7 @@ TEST_F(StandardIconTest, AnIconIsItsCellSavedInTheFormat) {
   for (int y = 0; y < 16; ++y) {
     for (int x = 0; x < 16; ++x) {
       const COLORREF expected = GetPixel(stripDc, 39 * 16 + x, y);
-      if (expected == RGB(255, 0, 255)) continue;  // the key colour shows what was there
+      if (expected == RGB(0, 0, 0)) continue;  // transparent: what was there shows
       ++drawn;
       if (bitmap.Pixel(x, y) == expected) ++same;
     }
