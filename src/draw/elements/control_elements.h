@@ -95,6 +95,11 @@ class CElementStyleSpin : public CElementStyle {
 class CElementStyleConteneurBase : public CElementStyle {
  public:
   IElementStyleCommun* CreeInterface() override;
+  // The base's owner walk, then the embedded scroll bar element's.
+  void SetChampProprietaire(ox::FrameOwner* proprietaire) override {
+    CElementStyle::SetChampProprietaire(proprietaire);
+    etats.SetChampProprietaire(proprietaire);
+  }
   explicit CElementStyleConteneurBase(CSourceDPI* source) : CElementStyle(source), etats(source) {}
   void Ecrit(CFluxMemoire& stream) override;
   void Lit(CFluxMemoire& stream) override;

@@ -123,6 +123,11 @@ void CElementStyleEtats::Copie(const CElementStyleEtats& other) {
   m_habillage = other.m_habillage ? 1 : 0;
   m_imageVerticale = other.m_imageVerticale;
   m_imageHorizontale = other.m_imageHorizontale;
+  // Names copied from a control's element are resolved in that control's window image folder, when it has one.
+  if (other.m_proprietaire && !m_imageVerticale.bVide()) {
+    other.m_proprietaire->bResoutNomImage(m_imageVerticale);
+    other.m_proprietaire->bResoutNomImage(m_imageHorizontale);
+  }
   m_habillageApplique = 0;
 }
 

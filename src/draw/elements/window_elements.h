@@ -78,6 +78,11 @@ class CElementStyleFondFenetre : public CElementStyle {
 class CElementStyleConteneur : public CElementStyle {
  public:
   IElementStyleCommun* CreeInterface() override;
+  // The base's owner walk, then the embedded scroll bar element's.
+  void SetChampProprietaire(ox::FrameOwner* proprietaire) override {
+    CElementStyle::SetChampProprietaire(proprietaire);
+    etats.SetChampProprietaire(proprietaire);
+  }
   explicit CElementStyleConteneur(CSourceDPI* source) : CElementStyle(source), etats(source) {}
   void Ecrit(CFluxMemoire& stream) override;
   void Lit(CFluxMemoire& stream) override;

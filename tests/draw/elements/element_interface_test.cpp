@@ -225,12 +225,21 @@ class CountingOwner : public ox::FrameOwner {
  public:
   int32_t nDpiDepuis96(int32_t longueur) const override { return longueur; }
   bool bAFenetreSysteme() const override { return true; }
-  bool bResoutNomImage(CChaine&) const override { return false; }
+  // Names resolve in the window's folder "skins" when it has one.
+  bool bResoutNomImage(CChaine& nom) const override {
+    if (!folder) return false;
+    CChaine resolved;
+    resolved.Affecte(L"skins\\");
+    resolved.Ajoute(nom.pszOuVide());
+    nom = resolved;
+    return true;
+  }
   IImagePeintre* pclChargeImage(const wchar_t*) const override {
     ++loads;
     return nullptr;
   }
   mutable int loads = 0;
+  bool folder = false;
 };
 
 TEST(ElementOwner, ImageFramesLoadForTheirOwnerUnlessASkinStandsForThem) {
@@ -253,9 +262,19 @@ TEST(ElementOwner, ImageFramesLoadForTheirOwnerUnlessASkinStandsForThem) {
   EXPECT_EQ(owner.loads, 2) << "the skin stands for the frames' pictures";
   EXPECT_EQ(bar.piste.pclProprietaire, &owner);
   EXPECT_EQ(bar.pclProprietaire(), &owner);
+  CElementStyleEtats copy(nullptr);
+  owner.folder = true;
+  copy.Copie(bar);
+  EXPECT_STREQ(copy.pszImageVerticale(), L"skins\\skin.png") << "resolved in the owner's window folder";
+  owner.folder = false;
+
   bar.SetImageVerticale(nullptr);
   bar.SetChampProprietaire(&owner);
   EXPECT_EQ(owner.loads, 3);
+
+  CElementStyleConteneur container(nullptr);
+  container.SetChampProprietaire(&owner);
+  EXPECT_EQ(container.etats.pclProprietaire(), &owner) << "the embedded scroll bar element is told too";
 }
 
 }  // namespace
