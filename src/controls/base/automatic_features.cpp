@@ -4,6 +4,7 @@
 #include <array>
 
 #include "bridge/context/application_context.h"
+#include "bridge/context/registered_formats.h"
 #include "controls/base/control.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -68,22 +69,21 @@ constexpr std::array<CEnsemble128, CEnsemble128::kMembres> EnsemblesUnitaires() 
 }
 
 constexpr std::array<CEnsemble128, CEnsemble128::kMembres> kEnsemblesUnitaires = EnsemblesUnitaires();
-constexpr CEnsemble128 kEnsembleVide;
 
 }  // namespace
 
-const CEnsemble128& EnsembleVide() { return kEnsembleVide; }
+const CEnsemble128& EnsembleVide() { return gensVide; }
 
-const CEnsemble128& EnsembleBloqueDefaut() { return kEnsembleVide; }
+const CEnsemble128& EnsembleBloqueDefaut() { return gensVide; }
 
 const CEnsemble128* GetEnsembleFonctionnalite(int32_t nCommande) {
-  if (nCommande < ox::kFirstFeatureCommand || nCommande > ox::kLastFeatureCommand) return &kEnsembleVide;
+  if (nCommande < ox::kFirstFeatureCommand || nCommande > ox::kLastFeatureCommand) return &gensVide;
   const auto* fin = std::end(kCommandes);
   const auto* plage = std::upper_bound(std::begin(kCommandes), fin, nCommande,
                                        [](int32_t n, const CommandRange& r) { return n < r.nPremier; });
-  if (plage == std::begin(kCommandes)) return &kEnsembleVide;
+  if (plage == std::begin(kCommandes)) return &gensVide;
   --plage;
-  if (nCommande > plage->nDernier) return &kEnsembleVide;
+  if (nCommande > plage->nDernier) return &gensVide;
   return &kEnsemblesUnitaires[plage->nMembre];
 }
 

@@ -32,6 +32,7 @@ class CTampon;
 class CVueChamp;
 class CZonesActives;
 class IReferenceChamp;
+class IReglesMef;
 
 namespace ox {
 template <typename T>
@@ -569,6 +570,14 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void GetNomSauvegarde(CChaine& sNom);
   // The window notes a control whose remembered-value mode was stored in its "ListeMemoriserValeur".
   virtual void MemoriseValeurListe(CChamp* /*pclChamp*/) {}
+  // Whether the application has code for the event on the control (its execution context answers).
+  virtual bool bAProcedureEvenement(int32_t /*nEvenement*/) { return false; }
+  // A window hears that one of its controls is removed.
+  virtual void OnChampSupprime(CChamp* /*pclChamp*/) {}
+  // The control's companion object, with a reference: the decoration rules of the controls that have them.
+  virtual IReglesMef* pclGetCompagnon() { return nullptr; }
+  // A new, free-standing decoration-rule list, with its creation reference.
+  static IReglesMef* pclCreeCompagnon();
   // The window's usage statistics, with a reference; null when the window keeps none.
   virtual ox::IStatistiquesFenetre* pclGetStatistiques() { return nullptr; }
   // The window switched the remembering of values off for its controls.

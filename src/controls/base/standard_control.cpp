@@ -10,6 +10,11 @@ namespace {
 // The ordinary layer's list 1: the hover events, then the end mark.
 constexpr int32_t kListeNumeros2[] = {ox::kEventHoverEnter, ox::kEventHoverLeave, ox::kEndOfIdentifierList};
 
+// The types whose companion is their decoration list: edits, combo boxes and type 70.
+constexpr int32_t kTypeSaisie = 2;
+constexpr int32_t kTypeCombo = 14;
+constexpr int32_t kType70 = 70;
+
 // Types whose cell editors take their template from a column of the owner.
 constexpr int32_t kTypeTable = 9;
 constexpr int32_t kTypeArbre = 19;
@@ -23,6 +28,7 @@ CChampStandard::CChampStandard() : m_ensembleBloque(EnsembleVide()) {}
 
 CChampStandard::~CChampStandard() {
   // The view and the controller die with the common layer, which still reaches this one while they go.
+  RevoqueCible();
   if (CListeDecorations* pclDecorations = std::exchange(m_pclDecorations, nullptr)) pclDecorations->Release();
 }
 
@@ -91,4 +97,19 @@ void CChampStandard::RedessineDecorations(bool bSeulementEnAttente) {
 void CChampStandard::InvalideAvecDecorations() {
   EtatAffichage().nDrapeauxFenetre |= ox::kWindowFlagRedraw;
   RedessineDecorations(false);
+}
+
+IReglesMef* CChamp::pclCreeCompagnon() { return new CReglesMef(); }
+
+IReglesMef* CChampStandard::pclGetCompagnon() {
+  const int32_t nType = nGetTypeChamp();
+  if (nType != kTypeSaisie && nType != kTypeCombo && nType != kType70) return nullptr;
+  CListeDecorations* pclDecorations = pclCreeDecorations();
+  pclDecorations->AjouteReference();
+  return pclDecorations;
+}
+
+void CChampStandard::SignaleSuppression() {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (hGetHwnd() && pclFenetre && pclFenetre != this) pclFenetre->OnChampSupprime(this);
 }

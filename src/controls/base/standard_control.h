@@ -18,7 +18,9 @@
 
 class CChampAscenseur;
 class CReglesMef;
+class IReglesMef;
 using CListeDecorations = CReglesMef;  // the decorations of a control are those of its formatting rules
+class IDataObject;
 class IDropTarget;
 
 namespace ox {
@@ -91,6 +93,7 @@ class CChampStandard : public CChamp {
   // Value and events.
   bool bAppliqueValeurInitiale();
   int32_t EnvoieEvenement(int32_t nEvenement);
+  // Removal from the parent window: a control with a native window tells the window.
   void SignaleSuppression();
   void ReappliqueDpi();
   void AppliqueDPI();
@@ -108,12 +111,27 @@ class CChampStandard : public CChamp {
   void InvalideAvecDecorations();
   bool bDecorationsEnAttente() const { return m_bDecorationsEnAttente; }
 
-  // Drag and drop.
+  // Drag and drop. Each event runs the handler given for it, or the application's code for its number; a
+  // control without either runs nothing and answers the default effect.
   int32_t EvenementGlisserDeposer(ox::DragDropEvent nEvenement, void* pEnregistrement, void* pInfoDepot);
+  // Registers the native window as an OLE drop target when the control accepts drops.
   bool bEnregistreCible();
+  void RevoqueCible();
+  // Stores whether the control accepts drops and, with a native window, registers or revokes to match.
   void SetAccepteDepot(bool bAccepte);
+  // The OLE drop events: the effect answered; an effect the application leaves undecided gives a refusal over
+  // the control, and a copy (Ctrl) or a move while the mouse moves.
+  DWORD nSurvolDepot(IDataObject* pclDonnees, DWORD nTouches, POINT point, DWORD nEffet);
+  DWORD nDeplacementDepot(IDataObject* pclDonnees, DWORD nTouches, POINT point, DWORD nEffet);
+  bool bDepot(IDataObject* pclDonnees, DWORD nTouches, POINT point, DWORD nEffet);
+  void FinSurvolDepot();
+  // 0 when the data does not carry the library's drag format, else a copy with Ctrl and a move without.
+  DWORD nEffetDepot(IDataObject* pclDonnees, DWORD nTouches);
   bool bAccepteGlisser() const { return m_bAccepteGlisser; }
   bool bAccepteDepot() const { return m_bAccepteDepot; }
+
+  // Companion of edits, combo boxes and type-70 controls: the decoration list, with a reference.
+  IReglesMef* pclGetCompagnon() override;
 
   // Scroll-bar sub-controls: kind 0 horizontal, 1 vertical; null when the control has none.
   CChampAscenseur* pclGetBarreDefilement(int32_t nGenre);

@@ -10,6 +10,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/context/context_fakes.h"
 #include "controls/base/automatic_features.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_remembered_value.h"
 #include "standard_fixture.h"
 #include "support/processes.h"
@@ -103,6 +104,63 @@ TEST_F(RememberedValue, TheKeyJoinsTheWindowsSaveNameAndTheControlsName) {
   seul->sGetCleSauvegarde(cle);
   EXPECT_STREQ(cle.pszOuVide(), L"avant");
   seul->nLibereReference();
+}
+
+// The owner of a container, answering the roles that settings keys ask about.
+class Owner : public ox::IProprietaireConteneur {
+ public:
+  explicit Owner(CChamp& champ) : champ_(champ) {}
+  CChamp& ChampProprietaire() override { return champ_; }
+  bool bProprietaireVisible() override { return true; }
+  void AjouteOrigineClient(POINT&) override {}
+  CChamp* pclGetProprietaireVolet() override { return paneOwner; }
+  CChamp* pclGetChampConteneurBase() override { return containerBase; }
+  CChamp* pclGetChampType98() override { return type98; }
+  CChamp* paneOwner = nullptr;
+  CChamp* containerBase = nullptr;
+  CChamp* type98 = nullptr;
+
+ private:
+  CChamp& champ_;
+};
+
+TEST_F(RememberedValue, NestedControlsTakeTheKeyOfTheirEnclosingControl) {
+  Form form;
+  // The internal-window control "FI" lies in the window; the control lies in its container.
+  auto* interne = new ChampStandardTest(86);
+  interne->SetNom(L"FI");
+  interne->Place(*form.fenetre);
+  Owner proprietaireInterne(*interne);
+  proprietaireInterne.containerBase = interne;
+  CConteneurChamps conteneurInterne(proprietaireInterne);
+  form.champ->Hierarchie().pclConteneur = &conteneurInterne;
+  EXPECT_EQ(Key(*form.champ), L"Commandes\\FI\\Client");
+
+  // A tab "Onglets" inside the internal window, whose pane holds the control: the pane adds no level.
+  auto* onglets = new ChampStandardTest(20);
+  onglets->SetNom(L"Onglets");
+  onglets->Place(*form.fenetre);
+  onglets->Hierarchie().pclConteneur = &conteneurInterne;
+  Owner volet(*onglets);
+  volet.paneOwner = onglets;
+  CConteneurChamps conteneurVolet(volet);
+  form.champ->Hierarchie().pclConteneur = &conteneurVolet;
+  EXPECT_EQ(Key(*form.champ), L"Commandes\\FI\\Client");
+
+  // In a type-98 object the key is that control's key and the name.
+  auto* objet98 = new ChampStandardTest(98);
+  objet98->SetNom(L"Fiche");
+  objet98->Place(*form.fenetre);
+  Owner proprietaire98(*objet98);
+  proprietaire98.type98 = objet98;
+  CConteneurChamps conteneur98(proprietaire98);
+  form.champ->Hierarchie().pclConteneur = &conteneur98;
+  EXPECT_EQ(Key(*form.champ), L"Commandes\\Fiche\\Client");
+
+  form.champ->Hierarchie().pclConteneur = nullptr;
+  onglets->Hierarchie().pclConteneur = nullptr;
+  for (CChamp* champ : {static_cast<CChamp*>(interne), static_cast<CChamp*>(onglets), static_cast<CChamp*>(objet98)})
+    champ->nLibereReference();
 }
 
 TEST_F(RememberedValue, StoringWritesTheValueAndTheIdentification) {

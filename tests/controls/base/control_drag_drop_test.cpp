@@ -1,0 +1,133 @@
+// Drag and drop on an ordinary control: the drop target follows the control's flag, and a control without drag
+// code answers the default effects.
+#include <windows.h>
+
+#include <ole2.h>
+
+#include <gtest/gtest.h>
+
+#include "controls/base/formatting_rules.h"
+#include "standard_fixture.h"
+
+namespace {
+
+using ox::test::ChampStandardTest;
+using ox::test::FenetreTest;
+
+// Data that carries one format, or none.
+class Data : public IDataObject {
+ public:
+  explicit Data(CLIPFORMAT format) : format_(format) {}
+  virtual ~Data() = default;
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** p) override {
+    *p = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE GetData(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* f) override { return f->cfFormat == format_ ? S_OK : S_FALSE; }
+  HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD, IEnumFORMATETC**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override { return E_NOTIMPL; }
+
+ private:
+  CLIPFORMAT format_;
+};
+
+// An IDropTarget that only says whether a window already has one.
+class Probe : public IDropTarget {
+ public:
+  virtual ~Probe() = default;
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** p) override {
+    *p = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE DragEnter(IDataObject*, DWORD, POINTL, DWORD*) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE DragOver(DWORD, POINTL, DWORD*) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE DragLeave() override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE Drop(IDataObject*, DWORD, POINTL, DWORD*) override { return S_OK; }
+};
+
+bool Registered(HWND h) {
+  Probe probe;
+  const HRESULT hr = RegisterDragDrop(h, &probe);
+  if (hr == S_OK) RevokeDragDrop(h);
+  return hr == DRAGDROP_E_ALREADYREGISTERED;
+}
+
+class DragDrop : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { OleInitialize(nullptr); }
+  static void TearDownTestSuite() { OleUninitialize(); }
+  DragDrop() {
+    hWnd = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    champ->Place(*fenetre);
+  }
+  ~DragDrop() override {
+    if (champ->hGetHwnd()) champ->Detache();
+    champ->nLibereReference();
+    fenetre->nLibereReference();
+    DestroyWindow(hWnd);
+  }
+  HWND hWnd;
+  FenetreTest* fenetre = new FenetreTest(L"Fenetre", nullptr);
+  ChampStandardTest* champ = new ChampStandardTest();
+};
+
+TEST_F(DragDrop, TheDropTargetFollowsTheAcceptFlag) {
+  champ->SetAccepteDepot(true);  // no native window yet: only the flag
+  EXPECT_TRUE(champ->bAccepteDepot());
+  champ->Attache(hWnd);
+  EXPECT_FALSE(Registered(hWnd));
+  EXPECT_TRUE(champ->bEnregistreCible());
+  EXPECT_TRUE(Registered(hWnd));
+  champ->SetAccepteDepot(false);
+  EXPECT_FALSE(Registered(hWnd));
+  EXPECT_FALSE(champ->bEnregistreCible());
+  champ->SetAccepteDepot(true);
+  EXPECT_TRUE(Registered(hWnd));
+  // The control revokes its target when it dies.
+  champ->Detache();
+  champ->Attache(hWnd);
+}
+
+TEST_F(DragDrop, AControlWithoutDragCodeAnswersTheDefaultEffects) {
+  const DWORD tous = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+  EXPECT_EQ(champ->nSurvolDepot(nullptr, 0, POINT{}, tous), static_cast<DWORD>(DROPEFFECT_NONE));
+  EXPECT_EQ(champ->nDeplacementDepot(nullptr, MK_CONTROL, POINT{}, tous), static_cast<DWORD>(DROPEFFECT_COPY));
+  EXPECT_EQ(champ->nDeplacementDepot(nullptr, 0, POINT{}, tous), static_cast<DWORD>(DROPEFFECT_MOVE));
+  EXPECT_EQ(champ->nDeplacementDepot(nullptr, 0, POINT{}, DROPEFFECT_COPY), static_cast<DWORD>(DROPEFFECT_NONE));
+  EXPECT_TRUE(champ->bDepot(nullptr, 0, POINT{}, tous));
+  EXPECT_FALSE(champ->bDepot(nullptr, 0, POINT{}, DROPEFFECT_COPY));
+
+  Data sansFormat(CF_TEXT);
+  Data avecFormat(static_cast<CLIPFORMAT>(RegisterClipboardFormatW(L"DnD Ombrix 7")));
+  EXPECT_EQ(champ->nEffetDepot(&sansFormat, 0), static_cast<DWORD>(DROPEFFECT_NONE));
+  EXPECT_EQ(champ->nEffetDepot(&avecFormat, 0), static_cast<DWORD>(DROPEFFECT_MOVE));
+  EXPECT_EQ(champ->nEffetDepot(&avecFormat, MK_CONTROL), static_cast<DWORD>(DROPEFFECT_COPY));
+}
+
+TEST_F(DragDrop, EditsKeepTheirDecorationListAsTheirCompanion) {
+  IReglesMef* compagnon = champ->pclGetCompagnon();  // type 2, an edit
+  ASSERT_NE(compagnon, nullptr);
+  EXPECT_EQ(compagnon, static_cast<IReglesMef*>(champ->pclGetDecorations()));
+  IReglesMef* encore = champ->pclGetCompagnon();
+  EXPECT_EQ(encore, compagnon);
+  encore->nLibereReference();
+  compagnon->nLibereReference();
+  auto* bouton = new ChampStandardTest(4);
+  EXPECT_EQ(bouton->pclGetCompagnon(), nullptr);
+  bouton->nLibereReference();
+  IReglesMef* libre = CChamp::pclCreeCompagnon();
+  EXPECT_EQ(libre->nGetNbRegles(), 0);
+  libre->nLibereReference();
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// The ordinary-control layer: its list of numbers, the initial value, the enclosing controls of the owner chain,
+// the decorations and the removal notice.
+#include <gtest/gtest.h>
+
+#include "controls/base/formatting_rules.h"
+#include "standard_fixture.h"
+
+namespace {
+
+using ox::test::ChampStandardTest;
+using ox::test::FenetreTest;
+
+class RemovalWindow : public FenetreTest {
+ public:
+  RemovalWindow() : FenetreTest(L"Fenetre", nullptr) {}
+  void OnChampSupprime(CChamp* champ) override { removed.push_back(champ); }
+  std::vector<CChamp*> removed;
+};
+
+TEST(StandardControl, AnswersTheHoverEventsAsItsSecondList) {
+  auto* champ = new ChampStandardTest();
+  EXPECT_TRUE(champ->bEstDansListe(152, 1));
+  EXPECT_TRUE(champ->bEstDansListe(153, 1));
+  EXPECT_FALSE(champ->bEstDansListe(154, 1));
+  EXPECT_FALSE(champ->bEstDansListe(-1, 1));
+  champ->nLibereReference();
+}
+
+TEST(StandardControl, TheInitialValueIsWrittenOnlyWhenTheDescriptionGaveOne) {
+  if (!ox::test::BindHostValues()) GTEST_SKIP() << "the stand-in virtual machine is not available";
+  auto* champ = new ChampStandardTest();
+  EXPECT_FALSE(champ->bAppliqueValeurInitiale());
+  EXPECT_EQ(champ->ecrituresValeur, 0);
+  champ->ValeurInitiale().SetChaine(L"12");
+  EXPECT_TRUE(champ->bAppliqueValeurInitiale());
+  EXPECT_EQ(champ->ecrituresValeur, 1);
+  CValeur porteur;
+  EXPECT_STREQ(pszValeurEnChaine(champ->m_valeur, porteur), L"12");
+  champ->nLibereReference();
+}
+
+TEST(StandardControl, EnclosingControlsFollowTheOwnerChain) {
+  auto* cellule = new ChampStandardTest();
+  auto* ligne = new ChampStandardTest(30);
+  auto* zone = new ChampStandardTest(43);
+  CChamp* englobant = nullptr;
+  EXPECT_FALSE(cellule->bGetEnglobant(englobant));
+  EXPECT_FALSE(cellule->bDansChampType43());
+  cellule->Hierarchie().pclProprietaire = ligne;
+  ligne->Hierarchie().pclProprietaire = zone;
+  EXPECT_TRUE(cellule->bGetEnglobant(englobant));
+  EXPECT_EQ(englobant, ligne);
+  EXPECT_TRUE(cellule->bDansChampType43());
+  EXPECT_FALSE(zone->bDansChampType43());
+  // A cell editor outside any table has no model control.
+  CChamp* modele = cellule;
+  EXPECT_FALSE(cellule->bGetChampModele(modele));
+  EXPECT_EQ(modele, nullptr);
+  EXPECT_FALSE(cellule->bGetEnglobantModele(englobant, 0));
+  for (CChamp* champ : {static_cast<CChamp*>(cellule), static_cast<CChamp*>(ligne), static_cast<CChamp*>(zone)})
+    champ->nLibereReference();
+}
+
+TEST(StandardControl, DecorationsAreMadeOnFirstUseAndMarkARedrawPending) {
+  auto* champ = new ChampStandardTest();
+  EXPECT_EQ(champ->pclGetDecorations(), nullptr);
+  champ->RedessineDecorations(false);  // nothing to redraw yet
+  EXPECT_FALSE(champ->bDecorationsEnAttente());
+  CListeDecorations* decorations = champ->pclCreeDecorations();
+  ASSERT_NE(decorations, nullptr);
+  EXPECT_EQ(champ->pclCreeDecorations(), decorations);
+  champ->InvalideAvecDecorations();
+  EXPECT_TRUE(champ->bDecorationsEnAttente());
+  EXPECT_TRUE(champ->bRedessinDemande());
+  champ->nLibereReference();
+}
+
+TEST(StandardControl, OnlyAControlWithANativeWindowTellsItsWindowOfItsRemoval) {
+  auto* fenetre = new RemovalWindow();
+  auto* champ = new ChampStandardTest();
+  champ->SignaleSuppression();
+  champ->Place(*fenetre);
+  champ->SignaleSuppression();
+  EXPECT_TRUE(fenetre->removed.empty());
+  HWND h = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  champ->Attache(h);
+  champ->SignaleSuppression();
+  EXPECT_EQ(fenetre->removed, std::vector<CChamp*>{champ});
+  champ->Detache();
+  DestroyWindow(h);
+  champ->nLibereReference();
+  fenetre->nLibereReference();
+}
+
+}  // namespace
