@@ -609,7 +609,7 @@ class CChamp : public CObjet, public CFenetreWin {
   CControleur* pclGetControleur() const { return m_pclControleur.get(); }
   void CreeVue();
   void DetruitVues();
-  CVueChamp* pclCreeVue();
+  virtual CVueChamp* pclCreeVue();
   CControleur* pclCreeControleur(int32_t nGenre);
   void NotifieTailleVue(const RECT& rect, SIZE taille, bool bCreation);
   void SignaleVue(intptr_t nValeur);

@@ -160,7 +160,9 @@ void CChamp::InvalideVoisinsTransparents(const RECT* pRect, uint32_t nDrapeaux) 
     pclParent->InvalideFenetre(&dansParent, nDrapeaux);
   }
   // TODO(base): a control in a pane without an owner control invalidates the pane host the same way.
-  if (!m_peinture.bTransparent || !bEstVisible()) return;
+  // Every control that shows this one through repaints the part over it. (Whether this control itself is
+  // transparent does not matter: what it shows changed.)
+  if (!bEstVisible()) return;
   RECT ecran = rect;
   MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&ecran), 2);
   const std::vector<ox::Reference<CChamp>> tabDessus = m_peinture.tabDessus;

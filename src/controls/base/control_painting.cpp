@@ -8,6 +8,7 @@
 #include "controls/base/control_view.h"
 #include "controls/base/window_display_services.h"
 #include "core/colours/colour.h"
+#include "core/system/windows_version.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "draw/elements/style_element.h"
@@ -41,8 +42,10 @@ void ElargitAuPas(RECT& rect) {
   rect.right = nAuPas(rect.right, true);
   rect.bottom = nAuPas(rect.bottom, true);
 }
-// Whether the device shades with alpha (AlphaBlend works on it).
-bool bOmbrageAlpha(HDC hdc) { return GetDeviceCaps(hdc, SHADEBLENDCAPS) != 0; }
+// Whether the device shades with alpha (AlphaBlend works on it). Some display drivers report no shading
+// capabilities though every system from XP (and Server 2003) on blends through the memory buffer, as the buffer
+// itself does.
+bool bOmbrageAlpha(HDC hdc) { return GetDeviceCaps(hdc, SHADEBLENDCAPS) != 0 || bEstWindowsXPMin(); }
 
 // Selects the window's palette for the time of a paint.
 class PaletteChoisie {
