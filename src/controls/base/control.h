@@ -333,7 +333,7 @@ class CChamp : public CObjet, public CFenetreWin {
   void LimiteRectangle(CRectangle& rc);
   void CalculeTailleClient();
   void TailleChangee();
-  void CadreModifie(int32_t dx, int32_t dy);
+  virtual void CadreModifie(int32_t dx, int32_t dy);
   void Deplace();
   void GetDecalageConteneur(POINT& decalage);
   int32_t nGetBordureX();

@@ -44,6 +44,11 @@ class WindowDisplayServices {
   virtual bool bAnimationsActives() { return false; }
   virtual bool bCollecteAnimation() { return false; }
   virtual void FinCollecteAnimation() {}
+  // Tool windows: their activation reaches the window's zoom handler and its caption state.
+  virtual void SignaleActivationZoom(bool /*bActive*/) {}
+  virtual void MetAJourEtatTitre(int32_t /*nEtat*/) {}
+  // Closes the drop-down list that the window shows, if any.
+  virtual void FermeListeDeroulante() {}
   // Focus: the current control and the control that takes the focus in place of one that goes.
   virtual CChamp* pclGetChampEnCours() { return nullptr; }
   virtual CChamp* pclGetCibleFocus() { return nullptr; }
