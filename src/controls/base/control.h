@@ -35,6 +35,8 @@ class CInterfaceChamp;
 class CTampon;
 class CVueChamp;
 class CZonesActives;
+class IImageChargee;
+class IImagePeintre;
 class IMinuterie;
 class IReferenceChamp;
 
@@ -636,8 +638,10 @@ class CChamp : public CObjet, public CFenetreWin {
   void ErreurImageRefusee(CXError* pclErreur);
   bool bOperationImage(intptr_t a, intptr_t b, intptr_t c, CXError* pclErreur);
   bool bTraduitNomImage(const wchar_t* pszNom, CChaine& sNom);
-  void ChargeImageControle(const wchar_t* pszNom, void*& pclImage, SIZE* pTaille, int32_t nMode);
-  void ChargeImageAvecTaille(const wchar_t* pszNom, intptr_t a, intptr_t b, void*& pclImage, SIZE& taille);
+  // Loads a picture for the control (its name redirected first) into the image reference, which is released
+  // when nothing loads; `ChargeImageAvecTaille` answers the picture's size too.
+  void ChargeImageControle(const wchar_t* pszNom, IImageChargee*& pclImage, SIZE* pTaille, int32_t nMode);
+  void ChargeImageAvecTaille(const wchar_t* pszNom, intptr_t a, intptr_t b, IImagePeintre*& pclImage, SIZE& taille);
   bool bEstDansListeMessages(UINT nMessage, int32_t nListe);
   virtual bool bAvertissementParFenetre();
   int32_t nResoutIndice();

@@ -15,6 +15,14 @@
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/text/host_texts.h"
+#include "draw/context/drawing_context.h"
+#include "draw/elements/style_element.h"
+#include "draw/frames/frame_caption.h"
+#include "draw/markup/markup_drawing.h"
+#include "draw/text/text_style.h"
+
+#include <ox220obj/image_module.h>
+#include <ox220obj/painter_image.h>
 
 int32_t ox::g_nCreationFenetreEnCours = 0;
 
@@ -35,6 +43,10 @@ constexpr UINT kDiffereSansChangement = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER;
 constexpr int32_t kFocusDepart = 6;
 // The invalidation of `RafraichitMaintenant`: the next painting goes through a buffer.
 constexpr uint32_t kInvalideTamponUnique = 0x10;
+// Measuring modes of a text: one line, or wrapped in the client width; the character that starts a mark-up.
+constexpr int32_t kMesureUneLigne = 0;
+constexpr int32_t kMesureRetourLigne = 1;
+constexpr wchar_t kCaractereBalise = 0x1B;
 // The seed and multiplier of the window identifier's hash.
 constexpr uint32_t kGraineIdentifiant = 5381;
 constexpr uint32_t kFacteurIdentifiant = 33;
@@ -556,4 +568,71 @@ void CChamp::LibereObjets() {
   // TODO(base): the controller is released, and each attached object is detached from the last to the first.
   LibereImage();
   DetruitVues();
+}
+
+// Measuring a text in the control's style.
+
+bool CChamp::bMesureTexte(const wchar_t* pszTexte, SIZE& taille, bool bRetourLigne) {
+  taille = SIZE{};
+  // The control's font description comes with its style element; without one there is nothing to measure with.
+  if (!m_pclStyle) return false;
+  CStyleTexte style;
+  style.Copie(m_pclStyle->cadre().styleLibelle);
+  const wchar_t* pszMesure = pszTexte ? pszTexte : L"";
+  const int32_t nMode = bRetourLigne ? kMesureRetourLigne : kMesureUneLigne;
+  const HWND hWnd = hGetHwnd();
+  const HDC hdc = GetDC(hWnd);
+  if (!hdc) return false;
+  {
+    CContexteDessin contexte(hdc, POINT{}, 0);
+    if (wcschr(pszMesure, kCaractereBalise)) {
+      // Marked-up text: its own drawer measures it.
+      CDessinTexteBalise balise(&style, pszMesure);
+      int32_t nLargeur = 0;
+      int32_t nHauteur = 0;
+      balise.Mesure(hdc, &nLargeur, &nHauteur);
+      taille = SIZE{nLargeur, nHauteur};
+    } else {
+      // TODO(draw): rich text is measured as rich text once text styles measure it.
+      style.MesureDC(&contexte, pszMesure, nMode, bRetourLigne ? m_geometrie.nLargeurClient : 0, &taille);
+    }
+  }
+  ReleaseDC(hWnd, hdc);
+  return true;
+}
+
+// Loading a picture.
+
+void CChamp::ChargeImageControle(const wchar_t* pszNom, IImageChargee*& pclImage, SIZE* pTaille, int32_t nMode) {
+  CChaine sRedirige;
+  if (bTraduitNomImage(pszNom, sRedirige)) pszNom = sRedirige.pszOuVide();
+  ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
+  if (pclServices && pclServices->bSansImages()) {
+    if (IImageChargee* pclAncienne = std::exchange(pclImage, nullptr)) pclAncienne->nLibere();
+    return;
+  }
+  // TODO(base): the load is traced as an event of kind 0x30003 of the control's execution context.
+  if (!gpclContexteApplication) return;
+  SIZE taille{};
+  gpclContexteApplication->nChargeImage(nullptr, pszNom ? pszNom : L"", &pclImage, pTaille ? pTaille : &taille,
+                                        uint32_t(nMode));
+  if (pclImage) {
+    const RectPeintre rect{0, 0, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient};
+    pclImage->SetRectangle(&rect);
+  }
+  // TODO(base): warnings 10601 (a file that exists but did not load, with the time it took) and 10600 (a picture
+  // that did not load, SVG names excepted), through the root layer's warnings.
+}
+
+void CChamp::ChargeImageAvecTaille(const wchar_t* pszNom, intptr_t a, intptr_t b, IImagePeintre*& pclImage,
+                                   SIZE& taille) {
+  taille = SIZE{};
+  if (!gpclContexteApplication) return;
+  IImagePeintre* pclNouvelle = nullptr;
+  SIZE mesure{};
+  if (gpclContexteApplication->nChargeImageFichier(this, pszNom, OXMOT(a), &pclNouvelle, &mesure, OXMOT(b), 0) &&
+      pclNouvelle) {
+    pclImage = pclNouvelle;
+    taille = SIZE{pclNouvelle->nGetLargeur(), pclNouvelle->nGetHauteur()};
+  }
 }

@@ -36,6 +36,8 @@ class WindowDisplayServices {
   virtual void DessineMarquesSelection(CChamp& /*champ*/, HDC /*hdc*/) {}
   // In its transparent-controls mode the window paints what lies under them, less each listed control.
   virtual bool bPeintFondControles(CChamp& /*champ*/, HDC /*hdc*/) { return false; }
+  // The window shows no pictures (its no-image state): controls load none.
+  virtual bool bSansImages() { return false; }
   // The end-user edit layer holds the control.
   virtual bool bDansCalqueEdition(CChamp& /*champ*/) { return false; }
   // Updates: the in-update flag of `RafraichitDansFenetre`.
