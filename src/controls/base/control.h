@@ -518,14 +518,9 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void SetPeintApres(bool bApres);
   virtual bool bPeintApres();
   virtual void SetRepeintDessus(bool bDessus);
-  // Overlaps with the siblings (the stacking of a whole container is the container's).
+  // Overlaps with the siblings, besides the operations above.
   bool bEstAuDessus(CChamp* pclAutre);
-  void AjouteChevauchement(CChamp* pclAutre);
   bool RetireChevauchement(CChamp* pclAutre, bool bDessus);
-  void OublieChevauchements();
-  void VideChevauchements();
-  void VideListesChevauchement();
-  bool bChevauchementGere(CChamp* pclChamp);
   bool bRecouvertParVoile();
   void TrieChampsRecouverts(std::vector<CChamp*>& tabChamps);
   void PeintChampRecouvert(CContexteDessin& contexte, CChamp* pclRecouvert, const RECT& rect, uint32_t nOptions);

@@ -11,6 +11,7 @@
 #include "controls/base/control_view.h"
 #include "controls/base/controller.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/root_services.h"
 #include "controls/base/window_display_services.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -50,17 +51,6 @@ constexpr wchar_t kCaractereBalise = 0x1B;
 // The seed and multiplier of the window identifier's hash.
 constexpr uint32_t kGraineIdentifiant = 5381;
 constexpr uint32_t kFacteurIdentifiant = 33;
-
-// The system's text for an error code, followed by the code.
-void TexteErreurSysteme(DWORD nCode, CChaine& sTexte) {
-  wchar_t szMessage[512] = {};
-  FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, nCode, 0, szMessage,
-                 DWORD(std::size(szMessage)), nullptr);
-  std::wstring texte = szMessage;
-  while (!texte.empty() && (texte.back() == L'\n' || texte.back() == L'\r')) texte.pop_back();
-  texte += L" (" + std::to_wstring(int32_t(nCode)) + L")";
-  sTexte.Affecte(texte.c_str());
-}
 
 // The restriction level caps a requested display state.
 int32_t nEtatLimite(int32_t nEtat, int32_t nNiveau) {
@@ -102,7 +92,7 @@ bool CChamp::bCreeFenetreChamp(HWND hParent, int32_t nMode, CChaine* psErreur, c
     return true;
   }
   if (psErreur) {
-    TexteErreurSysteme(GetLastError(), *psErreur);
+    psErreur->Affecte(pszTexteErreurSysteme(GetLastError()));
     const DWORD nObjets = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
     if (nObjets > kObjetsUtilisateurMax) {
       CChaine sTexte;

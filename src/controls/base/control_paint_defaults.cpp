@@ -12,8 +12,6 @@ OX_DEFAUT void CChamp::CreeVue() {
 }
 OX_DEFAUT void CChamp::DetruitVues() { m_pclVue.reset(); }
 OX_DEFAUT CVueChamp* CChamp::pclCreeVue() { return new CVueChamp_Win32(this); }
-OX_DEFAUT void CChamp::DemandeRedessin() {}
-OX_DEFAUT bool CChamp::DonneFocus(int32_t, CChamp**) { return false; }
 OX_DEFAUT void CChamp::GetDecalageCadre(POINT& d) { d = m_geometrie.ptOrigineClient; }
 OX_DEFAUT void CChamp::GetRectangleConteneur(CRectangle& rc) {
   rc.x = m_geometrie.nX;
@@ -25,38 +23,21 @@ OX_DEFAUT void CChamp::PrepareCreationFenetre() {}
 OX_DEFAUT bool CChamp::bDansHoteFenetreInterne() { return false; }
 OX_DEFAUT bool CChamp::bEstActif() { return m_etat.nEtat == 0; }
 OX_DEFAUT bool CChamp::bEstInactif() { return m_etat.nEtat == 3 || m_etat.nEtat == 4; }
-OX_DEFAUT bool CChamp::bEstMessageSaisie(UINT) { return false; }
 OX_DEFAUT bool CChamp::bEstRepete(int32_t) { return false; }
-OX_DEFAUT bool CChamp::bEstSousChamp() { return false; }
-OX_DEFAUT bool CChamp::bRepeintDessus() { return false; }
-OX_DEFAUT bool CChamp::bModeRecouvrement() { return false; }
 OX_DEFAUT bool CChamp::bThreadDifferent() {
   return bAFenetreSysteme() && GetWindowThreadProcessId(hGetHwnd(), nullptr) != GetCurrentThreadId();
-}
-OX_DEFAUT int32_t CChamp::nDpiDepuis96(int32_t n) { return n; }
-OX_DEFAUT int32_t CChamp::nGetOrdreEmpilement() {
-  auto* s = dynamic_cast<CChampStandard*>(this);
-  return s ? s->Empilement().nNumeroPlan : -2;
 }
 OX_DEFAUT CChamp* CChamp::pclGetChampParHwnd(HWND h) {
   if (!h) return nullptr;
   auto* p = CFenetreWin::pclGetObjetFenetre(h);
   return p ? dynamic_cast<CChamp*>(p) : nullptr;
 }
-OX_DEFAUT CChamp* CChamp::pclGetChampParent() { return m_hierarchie.pclFenetreMere; }
 OX_DEFAUT LRESULT CChamp::ActiveMolette(WPARAM, LPARAM) { return 0; }
 OX_DEFAUT void CChamp::AgranditPourCadre(CRectangle&) {}
 OX_DEFAUT void CChamp::LimiteRectangle(CRectangle&) {}
 OX_DEFAUT void CChamp::NotifieEntree() {}
 OX_DEFAUT void CChamp::NotifieSortie() {}
 OX_DEFAUT void CChamp::PosteMessageUnique() {}
-OX_DEFAUT void CChamp::SetSuspendu(bool b) {
-  if (b)
-    m_etat.nDrapeauxChamp |= ox::kControlFlagSuspended;
-  else
-    m_etat.nDrapeauxChamp &= ~ox::kControlFlagSuspended;
-}
-OX_DEFAUT bool CChamp::bAFocus() { return hGetHwnd() && GetFocus() == hGetHwnd(); }
 OX_DEFAUT bool CChamp::bAccepteEffetsFenetre(uint32_t) { return true; }
 OX_DEFAUT bool CChamp::bHorsElementSelection() { return true; }
 OX_DEFAUT bool CChamp::bPeintFond(CContexteDessin& c) {
@@ -65,5 +46,4 @@ OX_DEFAUT bool CChamp::bPeintFond(CContexteDessin& c) {
 }
 OX_DEFAUT bool CChamp::bPeintParConteneur() { return false; }
 OX_DEFAUT LRESULT CChamp::nCalculeZoneNonClient(WPARAM, LPARAM) { return 0; }
-OX_DEFAUT CChampStandard* CChamp::pclGetSupport() { return nullptr; }
 OX_DEFAUT void CChamp::CadreModifie(int32_t, int32_t) {}
