@@ -7,10 +7,13 @@
 #include <stdint.h>
 
 #include <memory>
+#include <vector>
 
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_transparency.h"
+#include "controls/base/paint_options.h"
 #include "controls/base/root_object.h"
 #include "core/geometry/rectangle.h"
 #include "windows/native_window/native_window.h"
@@ -21,6 +24,7 @@ class CChampTable;
 class CChampWin32;
 class CContexteDessin;
 class CControleur;
+class CDoubleTampon;
 class CCurseurSouris;
 class CElementStyle;
 class CEnsemble128;
@@ -31,6 +35,9 @@ class CInterfaceChamp;
 class CTampon;
 class CVueChamp;
 class CZonesActives;
+class IImageChargee;
+class IImagePeintre;
+class IMinuterie;
 class IReferenceChamp;
 class IReglesMef;
 
@@ -38,6 +45,7 @@ namespace ox {
 template <typename T>
 class ReferenceSnapshot;
 class IStatistiquesFenetre;
+class WindowDisplayServices;
 // The common layer's list 0 of numbers, and its input messages (each list ended by its mark).
 inline constexpr int32_t kEndOfMessageList = 0;
 // The kind of controller and view that a control makes for itself.
@@ -165,6 +173,11 @@ class CChamp : public CObjet, public CFenetreWin {
   // The window that holds the control (the window itself has none).
   CFenetre* pclGetFenetreMere();
   CChamp* pclGetChampFenetreMere() const { return m_hierarchie.pclFenetreMere; }
+  // The window's answers to its controls (null for a control); `pclGetServicesAffichageMere` asks the parent window.
+  virtual ox::WindowDisplayServices* pclGetServicesAffichage() { return nullptr; }
+  ox::WindowDisplayServices* pclGetServicesAffichageMere() {
+    return m_hierarchie.pclFenetreMere ? m_hierarchie.pclFenetreMere->pclGetServicesAffichage() : nullptr;
+  }
   // The object whose scale applies; a table zoomed away from 100 answers its window's answer.
   virtual CChamp* pclGetObjetEchelle();
   // The start of the whole object, for code that holds only the control interface.
@@ -239,9 +252,22 @@ class CChamp : public CObjet, public CFenetreWin {
   void GetRectangleConteneur(CRectangle& rc);
   void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond);
   void LibereObjets();
+  // Creates the native window with the display state mapped through the restriction level; false with the
+  // system's reason when it could not be made.
   bool bCreeFenetre(HWND hParent, int32_t nMode, CChaine* psRaison, const CRectangle* prc);
   bool bCreeFenetreSimple(HWND hParent, int32_t nMode);
   void DetruitFenetre();
+  // Takes over a window that other code created, and gives it back.
+  void AttacheFenetre(HWND hWnd);
+  void DetacheFenetre();
+  // The window's identifier, a hash of the control's name.
+  void AffecteIdentifiantFenetre();
+  void SetStyleFenetre(DWORD nStyle);
+  void AppliqueStyleEtenduFenetre();
+  void ReactiveSaisieFenetre();
+  void ImprimeNonClient(HDC hdc);
+  CChamp* pclGetCadreFenetreParente();
+  void PurgeFileVista();
   bool bAFenetreSysteme() const { return hGetHwnd() != nullptr; }
   HWND hGetHwndControle();
   HWND hGetHwndRelais();
@@ -252,11 +278,13 @@ class CChamp : public CObjet, public CFenetreWin {
   void OuvreFenetreLiee();
   bool bProcedureFenetreInterne();
   void AjusteStylesEtendus(DWORD& nStyle, DWORD& nStyleEtendu);
-  bool bCreeFenetreChamp(HWND hParent, int32_t nMode);
-  bool CreeFenetreSysteme(bool bVisible, HWND hParent, HWND hInsereApres);
+  bool bCreeFenetreChamp(HWND hParent, int32_t nMode, CChaine* psErreur, const CRectangle* prc);
+  virtual bool CreeFenetreSysteme(bool bVisible, HWND hParent, HWND hInsereApres);
   void RecreeFenetre(HWND hParent);
-  void PlaceApres(HWND hInsereApres);
-  void SetVisibiliteFenetre(int32_t nMode, bool bLot, HWND hParent);
+  virtual void PlaceApres(HWND hInsereApres);
+  // Shows (mode 5) or hides (mode 0) the window, or adds the change to a deferred batch when the window's parent
+  // is the one expected.
+  virtual void SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent);
   void AppliqueStyleFenetre();
   void MetAJourFenetre();
   void RafraichitMaintenant();
@@ -308,7 +336,7 @@ class CChamp : public CObjet, public CFenetreWin {
   void LimiteRectangle(CRectangle& rc);
   void CalculeTailleClient();
   void TailleChangee();
-  void CadreModifie(int32_t dx, int32_t dy);
+  virtual void CadreModifie(int32_t dx, int32_t dy);
   void Deplace();
   void GetDecalageConteneur(POINT& decalage);
   int32_t nGetBordureX();
@@ -318,16 +346,18 @@ class CChamp : public CObjet, public CFenetreWin {
   // State and visibility. The display state is 0 to 4 (`ox::DisplayStateValue`).
   void SetEtat(int32_t nEtat);
   void SetEtatBase(int32_t nEtat);
+  // The focus leaves a control that hides or greys, unless the window's focus lock holds it.
+  void DeplaceFocusAilleurs();
   void MetAJourEtat();
   // The restriction level only rises; the effective state is capped by it.
   void EleveRestriction(int32_t nNiveau);
   int32_t nEtatSelonRestriction(int32_t nEtat);
   bool bEstAffiche();
-  bool bASauver();
+  virtual bool bASauver();
   bool bAffichageDiffere();
   bool bCreationDiffereePossible();
   bool bEtatValide(int32_t nEtat) const { return ox::bEtatValide(nEtat); }
-  void SetVisible(bool bVisible, bool bLot, HWND hParent);
+  void SetVisible(bool bVisible, HDWP* phLot, HWND hParent);
   bool bEstVisibleRelais();
   bool bEstActif();
   bool bEstInactif();
@@ -335,8 +365,12 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bSaisieAutorisee();
   void SetSuspendu(bool bSuspendu);
   bool bEstSuspendu() const { return (m_etat.nDrapeauxChamp & ox::kControlFlagSuspended) != 0; }
-  void SetRedessinBloque(bool bBloque);
+  virtual void SetRedessinBloque(bool bBloque);
   virtual bool bRedessinDemande();
+  virtual bool bSourisDessus();
+  bool bEtatAffiche6();
+  virtual bool bRedessinActif();
+  bool bCreeEnExecutionMarque();
   virtual bool bEstSousChamp();
   virtual void SetSurvol(bool bSurvol);
   void SetMarque(bool bMarque);
@@ -378,47 +412,158 @@ class CChamp : public CObjet, public CFenetreWin {
   // Despite its name: whether the control's execution context runs with 8-bit strings (character mode 1 or 2).
   static bool bFenetreActive(CChamp* pclChamp);
 
-  // Painting and invalidation. A paint entry takes the paint options word: WM_PRINT's PRF_ bits low, the
-  // library's own bits from 0x10000.
-  void InvalideRect(const RECT* pRect, bool bEfface);
-  // Two bodies share the name: (flags) redraws the whole native window and its frame; (lock, flags) does nothing
-  // while the control's invalidation lock is held.
-  void InvalideTout(uint32_t nDrapeaux);
-  void InvalideTout(int32_t nVerrou, uint32_t nDrapeaux);
-  void InvalideFenetre(const RECT* pRect, uint32_t nDrapeaux);
-  void InvalideVoisinsTransparents();
-  void RedessineRect(const RECT& rect);
-  // Paint entry points: every one takes the paint options word and paints into the given context, which may
-  // belong to another window (a parent, a table cell, a printer).
-  void PeintFenetre(HDC hdc, uint32_t nOptions);
-  void PeintDans(CContexteDessin& contexte, uint32_t nOptions);
+  // Painting and invalidation. A paint entry takes the paint options word (`ox::PaintOption`): WM_PRINT's PRF_
+  // bits low, the library's own bits from 0x10000. A control paints into any drawing context: its own window's,
+  // a parent's, a capture's or a printer's.
+  ox::PaintState& Peinture() { return m_peinture; }
+  const ox::PaintState& Peinture() const { return m_peinture; }
+  // The common paint entry: frame, background, client and children as the options ask, at the offset.
+  void PeintAvecOptions(CContexteDessin& contexte, uint32_t nOptions, const POINT* pDecalage);
+  bool bPeutPeindre(CContexteDessin& contexte, uint32_t nOptions);
+  bool bSansCadre();
+  virtual void PeintNonClient(HDC hdc, int32_t x, int32_t y);
+  // The client paint into a context: with `bPrepare` the background behind the control is already there.
+  virtual void Peint(CContexteDessin& contexte, bool bPrepare, HRGN hRegion);
+  // The paint of the control in its own native window, through `pclTampon` when the caller buffers.
+  void PeintFenetre(HDC hdc, bool bPrepare, CDoubleTampon* pclTampon);
+  void PeintTampon(CContexteDessin& contexte, CDoubleTampon* pclTampon);
+  void PeintCadre(CContexteDessin& contexte);
+  void PeintContenu(CContexteDessin& contexte);
+  void PeintContenuOpaque(CContexteDessin& contexte);
+  void PeintContenuDefaut(CContexteDessin& contexte);
+  virtual void PeintCadreEtTexte(CContexteDessin& contexte);
+  void PeintSurcouche(CContexteDessin& contexte);
+  void PeintMiroir(HDC hdc, int32_t x, int32_t y, DWORD nDisposition, uint32_t nOptions, int32_t nModeMiroir);
+  void PeintDans(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nModeMiroir, uint32_t nOptions);
   void PeintDansContexte(CContexteDessin& contexte, const CRectangle& rc, uint32_t nOptions);
-  void PeintContenu(CContexteDessin& contexte, uint32_t nOptions);
-  void PeintCadre(CContexteDessin& contexte, uint32_t nOptions);
-  void PeintNonClient(HDC hdc, uint32_t nOptions);
-  void PeintFondTransparent(CContexteDessin& contexte, uint32_t nOptions);
-  void PeintFondParents(CContexteDessin& contexte, uint32_t nOptions);
-  void PeintChampsRecouverts(CContexteDessin& contexte, uint32_t nOptions);
-  void PeintFenetresEnfants(CContexteDessin& contexte, uint32_t nOptions);
-  bool bPeutPeindre();
+  // Children: the child windows in painting order, then each painted into the context.
+  void PeintFenetresEnfants(CContexteDessin& contexte, int32_t x, int32_t y, uint32_t nOptions);
+  void ListeFenetresEnfants(std::vector<ox::ChildPaintRecord>& tabEnfants);
+  virtual void AjusteListeEnfants(std::vector<ox::ChildPaintRecord>& tabEnfants);
+  void PeintFenetreEnfant(CContexteDessin& contexte, HWND hEnfant, CChamp* pclEnfant, int32_t x, int32_t y,
+                          uint32_t nOptions);
+  // What lies behind the control: its hosts, the parent's image and the controls below it.
+  int32_t PeintFondTransparent(HDC hdc, const RECT* pRect, uint32_t nOptions, int32_t nEtat, const POINT* pDecalage);
+  int32_t PeintFondParents(HDC hdc, const RECT* pRect, uint32_t nOptions, int32_t nEtat, const POINT* pDecalage);
+  void PeintDepuisParent(CContexteDessin& contexte, const RECT& rect, int32_t nMode, const POINT* pDecalage,
+                         uint32_t nOptions, HDC hdc);
+  void PeintFondParentClient(CContexteDessin& contexte, uint32_t nOptions);
+  void PeintFondParentFenetre(CContexteDessin& contexte, uint32_t nOptions);
+  void PeintFondParentDecale(CContexteDessin& contexte, const RECT& rect, int32_t x, int32_t y);
+  void PeintChampsRecouverts(CContexteDessin& contexte, const RECT& rect);
+  void PeintParentConteneur(CContexteDessin& contexte, const POINT& position, uint32_t nOptions);
+  // Window paint messages.
   bool bPeintureRedirigee();
-  void InvalideAvecDecorations();
-  void DemandeRedessin();
-  bool bPeintFond(CContexteDessin& contexte);
-  void GetCouleurFond(uint32_t& nCouleur);
+  bool bPeintureGelee();
+  // The control's own answers: it paints through a painter object; its painting is stopped; it paints even
+  // with its window hidden; it paints its image in two passes; it lets its children be re-stacked for
+  // painting; its drop-down list is shown.
+  virtual bool bPeintParPeintre();
+  virtual bool bPeintureArretee();
+  virtual bool bPeintToujours();
+  virtual bool bImageEnDeuxPasses();
+  virtual bool bAccepteReordonnancement();
+  virtual bool bListeDeroulee();
+  bool bPeintParConteneur();
+  bool bVisiblePourPeinture();
+  // The window's device context around a paint, and the clip of the non-client parts.
+  void DebutDessin(int32_t nBut, ox::DrawingRecord& enregistrement);
+  void FinDessin(ox::DrawingRecord& enregistrement);
+  int32_t nEtatFinDessin(HDC hdc, intptr_t a, intptr_t b, int32_t nEtat);
+  HDC hGetDC();
+  void LibereDC(HDC hdc);
+  int32_t nEtatClip(HDC hdc);
+  HDC hGetDCFenetre(int32_t nMode, HRGN hRegion);
+  bool bRienAPeindre(HDC hdc);
+  HRGN hCreeRegionCadre();
+  void RedessineCadre();
+  bool bPeintCouleurFond(CContexteDessin& contexte, const RECT& rect);
+  void RemplitFond(HDC hdc, const RECT& rect, uint32_t nCouleur);
+  void DessineRectFocus(CContexteDessin& contexte, int32_t nRetrait);
+  void DessineFocusFenetre(CContexteDessin& contexte);
+  int32_t nGetEtatImage();
+  // Opacity, veil and background.
+  int32_t nGetOpacite();
+  void SetOpacite(int32_t nPourcentage);
+  int32_t nGetModeVoile();
+  bool bPeintureTamponnee();
   bool bFondParDefaut();
   bool bFondTransparent();
   bool bTranslucide();
   bool bCadreOpaque();
-  bool bTamponRequis();
-  virtual bool bModeRecouvrement();
+  bool bTransparentRecursif();
+  bool bVoileFenetre();
+  // Whether the control takes part in the window-level effects (greying, the tooltip relay).
+  bool bAccepteEffetsFenetre(uint32_t nOptions);
+  bool bAfficheFantome();
+  bool bFondDeTable();
+  void GetCouleurFond(uint32_t& nCouleur);
+  bool bPeintFond(CContexteDessin& contexte);
+  // The control's own answers, which classes give: false in the common layer.
+  virtual bool bAfficheTexte();
+  virtual bool bFondLaisseATable();
+  virtual bool bTamponRequis();
+  virtual bool bRenduOpacite();
+  virtual bool bTransparenceParticuliere();
+  virtual bool bContenuOpaque();
+  virtual bool bRefuseVoile();
+  virtual bool bGardeFond();
   virtual bool bRepeintDessus();
+  virtual bool bModeRecouvrement();
+  // Buffers, repaints before showing, bulk updates, capture and redirection: the control's own answers.
+  virtual bool bPeintParDelegue();
+  virtual bool bRepeintAvantAffichage();
+  virtual bool bEnMiseAJourGroupee();
+  virtual bool bPrendCapture();
+  virtual bool bRedirectionActive();
   virtual void SetPeintApres(bool bApres);
   virtual bool bPeintApres();
   virtual void SetRepeintDessus(bool bDessus);
+  // Overlaps with the siblings, besides the operations above.
+  bool bEstAuDessus(CChamp* pclAutre);
+  bool RetireChevauchement(CChamp* pclAutre, bool bDessus);
+  bool bRecouvertParVoile();
+  void TrieChampsRecouverts(std::vector<CChamp*>& tabChamps);
+  void PeintChampRecouvert(CContexteDessin& contexte, CChamp* pclRecouvert, const RECT& rect, uint32_t nOptions);
+  // Clipping helpers.
+  int32_t ExclutRect(HDC hdc, const RECT& rect, const RECT& autre, bool bSauve, int32_t nMode, int32_t nEtat);
+  int32_t ExclutBarres(HDC hdc);
+  void CombineRegionRecouverts(HDC hdc, HRGN hRegion);
+  void GetRectPeinture(int32_t nMode, RECT& rect);
+  // Invalidation. `InvalideTout` has two bodies: (flags) redraws the whole native window and its frame;
+  // (children, flags) does nothing while the control's invalidation lock is held, and otherwise invalidates the
+  // control whole and, with children, each child too.
+  void InvalideRect(const RECT* pRect, bool bEfface);
+  void InvalideRectFenetre(const RECT* pRect, uint32_t nDrapeaux);
+  void InvalideTout(uint32_t nDrapeaux);
+  virtual void InvalideTout(int32_t nEnfants, uint32_t nDrapeaux);
+  void ValideTout();
+  void InvalideFenetre(const RECT* pRect, uint32_t nDrapeaux);
+  void Invalide(const RECT* pRect, uint32_t nDrapeaux) override;
+  void InvalideVoisinsTransparents(const RECT* pRect, uint32_t nDrapeaux);
+  void RedessineRect(const RECT& rect, uint32_t nDrapeaux);
+  void RedessineFreres();
+  void InvalideEnfantsVisibles();
+  void NoteMiseAJour(uint32_t nDrapeaux);
+  void InvalideAvecDecorations();
+  void DemandeRedessin();
+  // Property 131: painting suspended while false.
+  void SetAffichageActif(bool bActif);
+  bool GetAffichageActif();
+  void SignaleTaille(int32_t nLargeur, int32_t nHauteur);
+  // Display animations.
+  bool bDemarreAnimation(int32_t nRaison, const RECT& rect);
   void TermineAnimation();
   void AnnuleAnimation();
-  bool bDemarreAnimation();
+  void SetAnimationCourante(IMinuterie* pclAnimation);
+  bool bAnimationEnCours();
+  void TermineAnimationCourante(const RECT& rect);
+  void LibereImage();
+  void FinCollecteAnimation();
+  void AnnuleCollecteAnimation();
+  void RedessineApresAnimation(int32_t nGenre, bool bImmediat);
+  void PeintPourTransition(HDC hdc, int32_t x, int32_t y, int32_t nEffet, CValeur valeur);
+  void PeintFondPourTransition(HDC hdc);
 
   // Scroll-bar sub-controls (kind 0 horizontal, 1 vertical).
   bool bBarreVerticaleNecessaire();
@@ -462,9 +607,11 @@ class CChamp : public CObjet, public CFenetreWin {
   CControleur* pclGetControleur() const { return m_pclControleur.get(); }
   void CreeVue();
   void DetruitVues();
-  CVueChamp* pclCreeVue();
+  virtual CVueChamp* pclCreeVue();
   CControleur* pclCreeControleur(int32_t nGenre);
-  void NotifieTailleVue();
+  void NotifieTailleVue(const RECT& rect, SIZE taille, bool bCreation);
+  void SignaleVue(intptr_t nValeur);
+  intptr_t nQuestionVue();
 
   // Scales: DPI, zoom and code pages; the device value of a 96-dpi length is MulDiv(length, DPI, 96).
   int32_t nGetDpi(int32_t nMode);
@@ -484,8 +631,14 @@ class CChamp : public CObjet, public CFenetreWin {
   void* pclGetContexteOuDefaut();
   void* pclGetModuleImage();
   void* pclGetObjetImage(CXError* pclErreur);
+  void ErreurImageRefusee(CXError* pclErreur);
   bool bOperationImage(intptr_t a, intptr_t b, intptr_t c, CXError* pclErreur);
   bool bTraduitNomImage(const wchar_t* pszNom, CChaine& sNom);
+  // Loads a picture for the control (its name redirected first) into the image reference, which is released
+  // when nothing loads; `ChargeImageAvecTaille` answers the picture's size too.
+  void ChargeImageControle(const wchar_t* pszNom, IImageChargee*& pclImage, SIZE* pTaille, int32_t nMode);
+  void ChargeImageAvecTaille(const wchar_t* pszNom, intptr_t a, intptr_t b, IImagePeintre*& pclImage, SIZE& taille);
+  bool bEstDansListeMessages(UINT nMessage, int32_t nListe);
   virtual bool bAvertissementParFenetre();
   int32_t nResoutIndice();
   bool nGetValeurStyle(int32_t nCle, int32_t nDefaut, int32_t& nValeur);
@@ -649,6 +802,7 @@ class CChamp : public CObjet, public CFenetreWin {
   ox::ControlGeometry m_geometrie;
   ox::DisplayState m_etat;
   ox::ControlHierarchy m_hierarchie;
+  ox::PaintState m_peinture;
   CElementStyle* m_pclStyle = nullptr;  // made by `hrCreeStyle`, released by `LibereRendu`
   std::unique_ptr<CVueChamp> m_pclVue;
   std::unique_ptr<CControleur> m_pclControleur;

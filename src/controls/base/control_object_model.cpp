@@ -77,9 +77,6 @@ CChamp* CChamp::pclGetObjetEchelle() { return pclGetObjetComplet(); }
 
 bool CChamp::bModeRecouvrement() { return false; }
 bool CChamp::bRepeintDessus() { return false; }
-void CChamp::SetPeintApres(bool) {}
-bool CChamp::bPeintApres() { return false; }
-void CChamp::SetRepeintDessus(bool) {}
 void CChamp::SetJeuCaracteres(int32_t) {}
 bool CChamp::bEditionEnCours() { return false; }
 void CChamp::ExecuteOptionAssociee(void*) {}

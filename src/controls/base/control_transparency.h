@@ -2,7 +2,17 @@
 #ifndef CONTROLS_BASE_CONTROL_TRANSPARENCY_H_
 #define CONTROLS_BASE_CONTROL_TRANSPARENCY_H_
 
+#include <windows.h>
+
 #include <stdint.h>
+
+#include <vector>
+
+#include "core/objects/counted_reference.h"
+
+class CChamp;
+class CContexteDessin;
+class IMinuterie;
 
 namespace ox {
 
@@ -15,7 +25,7 @@ inline constexpr uint32_t kColourAutomatic = 0xFF000001;
 inline constexpr int32_t kColourArgumentDescription = -3;
 inline constexpr int32_t kColourArgumentLibraryDefault = -2;
 // Opacity in percent (property 135).
-inline constexpr int32_t kOpaque = 100;
+inline constexpr int32_t kOpaquePercent = 100;
 inline constexpr uint8_t kSelectionOpaque = 255;
 
 // What decides how a control blends with what lies under it: a transparent control shows its parent and its
@@ -31,9 +41,74 @@ struct Transparency {
   uint32_t nCouleurSelection = kColourAutomatic;
   int32_t nEpaisseurSelection96 = 1;
   uint8_t nOpaciteSelection = kSelectionOpaque;
-  // Set by `PeintFenetresEnfants` around a child's painting and reset after it.
-  bool bPeintApres = false;
-  bool bRepeintDessus = false;
+};
+
+// Bits of the paint state word (`PaintState::nOptionsPeinture`).
+enum PaintStateBit : uint32_t {
+  kPaintDirect = 0x8,       // never through a memory buffer; also keeps the window's greying off the control
+  kPaintBufferOnce = 0x10,  // the next painting goes through a buffer, and clears the bit
+};
+// Veil modes: 0 none, 2 and 3 fixed tints, any other the application's veil.
+inline constexpr int32_t kVeilNone = 0;
+inline constexpr int32_t kVeilRed = 2;
+inline constexpr int32_t kVeilGreyedWindow = 3;
+inline constexpr uint32_t kVeilColour = 0xD04040;
+inline constexpr int32_t kVeilRedStrength = 35;
+inline constexpr int32_t kVeilGreyedStrength = 10;
+// Opacity of a control shown as a ghost in the end-user edit layer.
+inline constexpr int32_t kGhostOpacity = 15;
+
+// Told at the end of each painting of the control, with the device context and the client size.
+class PaintObserver {
+ public:
+  virtual void Peint(HDC hdc, int32_t nLargeurClient, int32_t nHauteurClient) = 0;
+  // A new client size (`CChamp::SignaleTaille`).
+  virtual void Taille(SIZE taille) = 0;
+
+ protected:
+  ~PaintObserver() = default;
+};
+
+// Paints over the control after its content (an optional object of the drawing code).
+class OverlayPainter {
+ public:
+  virtual void Peint(CChamp& champ, CContexteDessin& contexte) = 0;
+
+ protected:
+  ~OverlayPainter() = default;
+};
+
+// The paint-time state of every control and window: how it paints (directly or through a buffer, its veil and
+// opacity), what it shows through (its transparency), and the two overlap lists of its siblings that painting
+// and invalidation walk. Each list entry holds one reference, dropped when the entry goes.
+struct PaintState {
+  bool bTransparent = false;      // the control lets what lies behind it show through
+  uint32_t nOptionsPeinture = 0;  // PaintStateBit
+  int32_t nModeVoile = kVeilNone;
+  bool bJamaisVoile = false;          // never veiled, whatever its container says
+  int32_t nOpacite = kOpaquePercent;  // the control's own opacity, in percent
+  int32_t nFantome = 0;               // shown as a ghost while hidden in the end-user edit layer
+  PaintObserver* pclObservateur = nullptr;
+  OverlayPainter* pclSurcouche = nullptr;
+  // The controls below this one that it overlaps, and those above that overlap it (by increasing plane number).
+  std::vector<Reference<CChamp>> tabDessous;
+  std::vector<Reference<CChamp>> tabDessus;
+  // Paint-time bits.
+  bool bPeintPourAutre = false;          // painted into another control's image
+  bool bPeinturePendante = false;        // cleared by the next WM_PAINT
+  bool bAffichageActifApplique = false;  // the negation of the last value of property 131 applied
+  bool bPeintApres = false;              // painted a second time after its siblings
+  bool bRepeintDessus = false;           // the first of those two paintings
+  uint32_t nDrapeauxMiseAJour = 0;       // the last update flags (`CChamp::NoteMiseAJour`)
+  int32_t nVerrouInvalidation = 0;       // while not 0, `InvalideTout` (children, flags) does nothing
+  // Display animations.
+  IMinuterie* pclAnimation = nullptr;         // the running animation, with a reference
+  IMinuterie* pclAnimationAttente = nullptr;  // a queued one
+  bool bDemandeAnimation = false;
+  bool bAnimationAcceptee = false;
+  RECT rcAnime{};
+  DWORD nDerniereDemandeAnimation = 0;
+  bool bDemandeAnimationConnue = false;  // a request was made at least once
 };
 
 }  // namespace ox

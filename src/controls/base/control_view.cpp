@@ -1,6 +1,253 @@
 #include "controls/base/control_view.h"
 
-// TODO(base): stop and free the running animation once views can play one.
-CVueChamp::~CVueChamp() = default;
+#include <algorithm>
+
+#include "bridge/values/value.h"
+#include "controls/base/control.h"
+#include "draw/context/drawing_context.h"
+#include "draw/effects/off_screen_buffers.h"
+#include "draw/elements/style_element.h"
+#include "draw/frames/frame_style.h"
+#include "draw/images/image_parameters.h"
+#include "draw/timers/timer.h"
+
+#include <ox220obj/painter.h>
+#include <ox220obj/painter_image.h>
+
+namespace {
+// The properties whose change never shows on screen: names, help texts, links, and the like.
+constexpr Property kProprietesSansRedessin[] = {
+    Property(4),  Property(6),  Property(7),  Property(12), Property(13), Property(14),  Property(15),
+    Property(17), Property(24), Property(25), Property(37), Property(38), Property(44),  Property(45),
+    Property(59), Property(67), Property(75), Property(76), Property(79), Property(140), Property(159),
+};
+// Flags of the invalidation that `Redessine` asks for, with and without an immediate update.
+constexpr uint32_t kInvalideEntier = 1;
+constexpr uint32_t kInvalideEntierImmediat = 0x100001;
+// Drawing-context flags of an off-screen capture, and of the backdrop painted behind it.
+constexpr uint32_t kContexteCapture = 8;
+constexpr uint32_t kContexteFondCapture = 1;
+// Display mode of each tile of a mosaic: stretched to the tile.
+constexpr int32_t kMosaiqueEtiree = 3;
+}  // namespace
+
+CVueChamp::~CVueChamp() { ArreteAnimation(); }
 
 CVueChamp_Win32::~CVueChamp_Win32() = default;
+
+void CVueChamp::ArreteAnimation() {
+  if (IMinuterie* pclAnimation = std::exchange(m_pclAnimation, nullptr)) {
+    pclAnimation->Arrete();
+    pclAnimation->Release();
+  }
+}
+
+void CVueChamp::GetRectClient(RECT& rect) const {
+  rect = RECT{};
+  if (!m_pclChamp) return;
+  const auto& geometrie = m_pclChamp->Geometrie();
+  rect = RECT{0, 0, geometrie.nLargeurClient, geometrie.nHauteurClient};
+}
+
+void CVueChamp::GetRectClientDecale(RECT& rect, int32_t dx, int32_t dy) const {
+  rect = RECT{};
+  if (!m_pclChamp) return;
+  GetRectClient(rect);
+  OffsetRect(&rect, dx, dy);
+}
+
+void CVueChamp::GetRectDessin(RECT& rect) const {
+  // A control with a window draws in its client area; one without (a table cell's) in its whole rectangle.
+  rect = RECT{};
+  if (!m_pclChamp) return;
+  const auto& geometrie = m_pclChamp->Geometrie();
+  if (m_pclChamp->bAFenetreSysteme())
+    rect = RECT{0, 0, geometrie.nLargeurClient, geometrie.nHauteurClient};
+  else
+    rect = RECT{0, 0, geometrie.nLargeur, geometrie.nHauteur};
+}
+
+bool CVueChamp::bAutreThread() const {
+  if (!m_pclChamp || !m_pclChamp->bAFenetreSysteme()) return false;
+  return GetWindowThreadProcessId(m_pclChamp->hGetHwnd(), nullptr) != GetCurrentThreadId();
+}
+
+void CVueChamp::DessineDegrade(bool bFonduEntrant, CContexteDessin& contexte, const RECT& rect, uint32_t nCouleur) {
+  RECT zone = rect;
+  zone.left -= 1;  // the gradient starts one pixel further left, so that its first column is fully covered
+  contexte.DecaleRect(zone);
+  const int32_t nLargeur = zone.right - zone.left;
+  const int32_t nHauteur = zone.bottom - zone.top;
+  if (nLargeur <= 0 || nHauteur <= 0 || !contexte.hDC) return;
+  // The gradient is made with premultiplied alpha in a 32-bit image and blended onto the target at once.
+  CDCMemoire image;
+  if (!image.bCree(contexte.hDC, nLargeur, nHauteur, 32, ox::kMemoryDeviceDib | ox::kMemoryTopDown)) return;
+  const COLORREF rgb = nCouleur & 0xFFFFFF;
+  TRIVERTEX sommets[2]{};
+  const auto remplit = [&](TRIVERTEX& sommet, LONG x, LONG y, bool bOpaque) {
+    sommet.x = x;
+    sommet.y = y;
+    sommet.Red = bOpaque ? COLOR16(GetRValue(rgb) << 8) : 0;
+    sommet.Green = bOpaque ? COLOR16(GetGValue(rgb) << 8) : 0;
+    sommet.Blue = bOpaque ? COLOR16(GetBValue(rgb) << 8) : 0;
+    sommet.Alpha = bOpaque ? 0xFF00 : 0;
+  };
+  remplit(sommets[0], 0, 0, bFonduEntrant);
+  remplit(sommets[1], nLargeur, nHauteur, !bFonduEntrant);
+  GRADIENT_RECT rectangle{0, 1};
+  GradientFill(image.hDC, sommets, 2, &rectangle, 1, GRADIENT_FILL_RECT_H);
+  const BLENDFUNCTION melange{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  AlphaBlend(contexte.hDC, zone.left, zone.top, nLargeur, nHauteur, image.hDC, 0, 0, nLargeur, nHauteur, melange);
+}
+
+void CVueChamp::DessineMosaique(CContexteDessin& contexte, IImagePeintre* pclImage, const RECT& rcTuile,
+                                const RECT& zone) {
+  if (!pclImage || !m_pclChamp) return;
+  IPeintre* pclPeintre = contexte.pclGetPeintre();
+  if (!pclPeintre) return;
+  const int32_t nLargeur = m_pclChamp->nDpiDepuis96(rcTuile.right - rcTuile.left);
+  const int32_t nHauteur = m_pclChamp->nDpiDepuis96(rcTuile.bottom - rcTuile.top);
+  if (nLargeur <= 0 || nHauteur <= 0) return;
+  CParamImage parametres;
+  parametres.SetGenre(kMosaiqueEtiree);
+  for (int32_t y = zone.top; y <= zone.bottom; y += nHauteur) {
+    for (int32_t x = zone.left; x <= zone.right; x += nLargeur) {
+      RectPeintre tuile{x + contexte.nOrigineX, y + contexte.nOrigineY, nLargeur, nHauteur};
+      pclPeintre->DessineImage(pclImage, &parametres, &tuile);
+    }
+  }
+}
+
+bool CVueChamp::bCaptureControle(CChamp* pclChamp, const RECT& rect, CDCMemoire& image) {
+  if (!pclChamp || !pclChamp->bAFenetreSysteme()) return false;
+  const HWND hWnd = pclChamp->hGetHwnd();
+  const HDC hdcFenetre = GetDC(hWnd);
+  const bool bCree = image.bCree(hdcFenetre, rect.right - rect.left, rect.bottom - rect.top, 0, 0);
+  ReleaseDC(hWnd, hdcFenetre);
+  if (!bCree) return false;
+  CContexteDessin contexte(image.hDC, POINT{}, kContexteCapture);
+  if (!pclChamp->bPeintFond(contexte) && pclChamp->pclGetSupport()) {
+    // Nothing was painted (the default colour or none): what lies behind the control shows instead.
+    CContexteDessin fond(image.hDC, POINT{}, kContexteFondCapture);
+    RECT zone{0, 0, rect.right - rect.left, rect.bottom - rect.top};
+    OffsetRect(&zone, -rect.left, -rect.top);
+    pclChamp->PeintFondParentDecale(fond, zone, rect.left, rect.top);
+  }
+  return true;
+}
+
+IMinuterie* CVueChamp::pclCreeAnimation(const ox::AnimationDescription& description, const RECT& rect) {
+  // The period goes to the view either way: the description's, or the default.
+  m_nPeriode = description.nPeriode != 0 ? description.nPeriode : ox::kDefaultAnimationPeriod;
+  // TODO(draw): make the effect of the description's kind (moves, values, transitions, captures) and the timer
+  // that plays its steps; until then no animation is made and the control is painted in its final state.
+  (void)rect;
+  return nullptr;
+}
+
+void CVueChamp::DemarreAnimation(const ox::AnimationDescription& description, const RECT& rect) {
+  if (m_pclAnimation) return;  // one animation at a time on a view
+  IMinuterie* pclAnimation = pclCreeAnimation(description, rect);
+  if (!pclAnimation) return;
+  m_pclAnimation = pclAnimation;
+  m_pclAnimation->Demarre(uint32_t(m_nPeriode), 0);
+}
+
+bool CVueChamp::bEtapeAnimation() {
+  if (!m_pclAnimation) return true;
+  if (!m_pclAnimation->bEnMarche()) ArreteAnimation();
+  if (m_pclChamp) m_pclChamp->Invalide(nullptr, kInvalideEntier);
+  return true;
+}
+
+// The windowed view.
+
+void CVueChamp_Win32::Affiche(int32_t nMode, uint32_t nDrapeaux) {
+  if (!m_pclChamp || !m_pclChamp->bAFenetreSysteme()) return;
+  if (!(nDrapeaux & ox::kViewForce)) {
+    if (nDrapeaux & ox::kViewUpdateScrollBars) {
+      // TODO(base): update the scroll-bar sub-controls and register their areas for a deferred repaint.
+    }
+    if (nMode < 0) return;
+    if (nMode == ox::kViewModeHide) {
+      ShowWindow(m_pclChamp->hGetHwnd(), SW_HIDE);
+      return;
+    }
+    if (nMode > ox::kViewModeHide) return;
+  }
+  m_pclChamp->Invalide(nullptr, kInvalideEntier);
+  if (nDrapeaux & ox::kViewPaintNow) m_pclChamp->MetAJourFenetre();
+}
+
+void CVueChamp_Win32::Redessine(Property nPropriete, uint32_t nDrapeaux, intptr_t) {
+  if (!m_pclChamp || !m_pclChamp->bAFenetreSysteme()) return;
+  if (!(nDrapeaux & ox::kViewForce) && !bProprieteRedessine(nPropriete)) return;
+  const bool bImmediat = (nDrapeaux & ox::kViewPaintNow) != 0;
+  m_pclChamp->Invalide(nullptr, bImmediat ? kInvalideEntierImmediat : kInvalideEntier);
+  if (bImmediat) m_pclChamp->MetAJourFenetre();
+}
+
+void CVueChamp_Win32::RedessineTout(Property nPropriete, intptr_t, uint32_t nDrapeaux, intptr_t) {
+  // The plain repaint request, whatever the property.
+  Redessine(nPropriete, nDrapeaux | ox::kViewForce, 0);
+}
+
+void CVueChamp_Win32::PeintContenuDefaut(CContexteDessin& contexte) {
+  if (!m_pclChamp) return;
+  const int32_t nEtat = contexte.hDC ? m_pclChamp->ExclutBarres(contexte.hDC) : 0;
+  m_pclChamp->PeintCadreEtTexte(contexte);
+  if (nEtat) RestoreDC(contexte.hDC, nEtat);
+  // TODO(base): paint the vertical and then the horizontal scroll-bar sub-controls.
+}
+
+void CVueChamp_Win32::DemarreAnimation(const ox::AnimationDescription& description, const RECT& rect) {
+  if (!m_pclChamp || !m_pclChamp->bAFenetreSysteme() || IsRectEmpty(&rect)) return;
+  if (!m_pclChamp->bEstVisible() || !IsWindowVisible(m_pclChamp->hGetHwnd())) return;
+  if (m_pclChamp->bEnCreation() || ox::g_nCreationFenetreEnCours) return;
+  m_pclChamp->LibereImage();
+  IMinuterie* pclAnimation = pclCreeAnimation(description, rect);
+  if (!pclAnimation) return;
+  if (description.bNonBloquant) {
+    m_pclChamp->SetAnimationCourante(pclAnimation);
+    pclAnimation->Demarre(uint32_t(m_nPeriode), 0);
+  } else {
+    // A blocking transition runs to its end at once, with the control held.
+    m_pclChamp->AjouteReference();
+    pclAnimation->Demarre(uint32_t(m_nPeriode), 0);
+    pclAnimation->Arrete();
+    m_pclChamp->nLibereReference();
+  }
+  pclAnimation->Release();
+}
+
+void CVueChamp_Win32::DessineFocus(CContexteDessin& contexte) {
+  if (!m_pclChamp || !contexte.hDC) return;
+  RECT rect;
+  GetRectClientDecale(rect, contexte.nOrigineX, contexte.nOrigineY);
+  DrawFocusRect(contexte.hDC, &rect);
+}
+
+void CVueChamp_Win32::Invalide(const RECT* pRect, uint32_t nDrapeaux) {
+  if (!m_pclChamp || !m_pclChamp->bAFenetreSysteme()) return;
+  InvalidateRect(m_pclChamp->hGetHwnd(), pRect, (nDrapeaux & 1) != 0);
+}
+
+void CVueChamp_Win32::GetZonesARedessiner(intptr_t, POINT premier, intptr_t, POINT second, RECT& zone1, RECT& zone2) {
+  zone1 = RECT{premier.x, premier.y, premier.x, premier.y};
+  zone2 = RECT{second.x, second.y, second.x, second.y};
+}
+
+bool CVueChamp_Win32::bCadreParRegion() {
+  if (!m_pclChamp) return false;
+  CElementStyle* pclStyle = m_pclChamp->pclGetStyle();
+  return pclStyle && pclStyle->cadre().bUtiliseRegion();
+}
+
+const wchar_t* CVueChamp_Win32::pszGetClasseFenetre() const { return ox::kWindowClassName; }
+
+void CVueChamp_Win32::OnValeur(intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, CValeur) {}
+
+bool CVueChamp_Win32::bProprieteRedessine(Property nPropriete) const {
+  return std::find(std::begin(kProprietesSansRedessin), std::end(kProprietesSansRedessin), nPropriete) ==
+         std::end(kProprietesSansRedessin);
+}

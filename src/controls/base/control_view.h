@@ -10,16 +10,67 @@
 
 class CChamp;
 class CContexteDessin;
+class CDCMemoire;
+class CValeur;
+class IImagePeintre;
+class IMinuterie;
 
 namespace ox {
 // Milliseconds between the steps of a display animation that gives no period.
 inline constexpr int32_t kDefaultAnimationPeriod = 250;
+// Kinds of display-animation effects.
+inline constexpr int32_t kEffectMove = 1201;
+inline constexpr int32_t kEffectValue = 1202;
+inline constexpr int32_t kEffectTransitionFirst = 1301;
+inline constexpr int32_t kEffectTransitionLast = 1302;
+// Sub-kinds of a move effect that carry flag 4.
+inline constexpr int32_t kEffectSubKindScaledFirst = 20;
+inline constexpr int32_t kEffectSubKindScaledLast = 21;
+
+// Flags of `CVueChamp::Affiche` and `CVueChamp::Redessine`.
+enum ViewFlag : uint32_t {
+  kViewForce = 0x1,     // Affiche: skip the mode test; Redessine: repaint whatever the property
+  kViewPaintNow = 0x4,  // paint at once after invalidating
+  kViewUpdateScrollBars = 0x10,
+};
+// Display modes of `CVueChamp::Affiche`.
+inline constexpr int32_t kViewModeHide = 2;
+
+// Bits of an animation description's flags.
+enum AnimationFlag : uint32_t {
+  kAnimationBeforeFromScreen = 0x1,  // the image before is copied from the screen
+  kAnimationNoAfter = 0x4,           // no image after
+  kAnimationRelativeToWindow = 0x8,  // the image after is drawn relative to the parent window
+  kAnimationNoFinalFrame = 0x10,
+};
+
+// One step of a display animation (36 bytes in the description).
+struct AnimationStep {
+  int32_t anValeurs[9];
+};
+
+// What a view needs to play a display animation: the effect's kind and its values, the timing, and the steps.
+struct AnimationDescription {
+  int32_t nGenre = 0;
+  int32_t nPeriode = 0;  // 0: the view's period
+  bool bBoucle = false;
+  int32_t nPremierMot = 0;
+  int32_t nSousGenre = 0;
+  int32_t nValeur1 = 0;
+  int32_t nValeur2 = 0;
+  void* pclObjet = nullptr;  // the image or object of the effect
+  uint32_t nDrapeaux = 0;    // AnimationFlag
+  bool bNonBloquant = false;
+  int32_t nEtapes = 0;
+  const AnimationStep* pEtapes = nullptr;
+};
 }  // namespace ox
 
 // The root of every view and painter. A view paints its control into any drawing context (its own native
 // window, a parent's, a table cell's or a printer's), decides which property changes need a repaint, shows and
 // hides the window, draws the focus, and plays the control's display animations. It belongs to its control,
-// which makes it (`CChamp::pclCreeVue`) and destroys it; it holds the control without a reference.
+// which makes it (`CChamp::pclCreeVue`) and destroys it; it holds the control without a reference. Nothing in a
+// view assumes that the control has a native window: a table cell paints a control that has none.
 class CVueChamp {
  public:
   explicit CVueChamp(CChamp* pclChamp) : m_pclChamp(pclChamp) {}
@@ -29,29 +80,83 @@ class CVueChamp {
 
   CChamp* pclGetChamp() const { return m_pclChamp; }
 
-  // Paints the control into the context (the paint options word as in `CChamp`).
-  void Peint(CContexteDessin& contexte, uint32_t nOptions);
-  // A property changed: repaint what it shows (the row, for list-like controls; -1 for none).
-  void NotifieVue(Property nPropriete, int64_t nLigne);
-  void Montre(int32_t nMode);
-  void DessineFocus(CContexteDessin& contexte);
-  void DemarreAnimation(void* pclDescription);
-  void ArreteAnimation();
+  // Called by the controller once the control's native window exists; views read window styles here.
+  virtual bool bInitialise() { return true; }
+  // Views free their GDI objects here.
+  virtual void Libere() {}
+  virtual void Affiche(int32_t /*nMode*/, uint32_t /*nDrapeaux*/) {}
+  virtual void Redessine(Property /*nPropriete*/, uint32_t /*nDrapeaux*/, intptr_t /*nInutilise*/) {}
+  virtual void RedessineTout(Property /*nPropriete*/, intptr_t /*a*/, uint32_t /*nDrapeaux*/, intptr_t /*b*/) {}
+  virtual void PeintContenuDefaut(CContexteDessin& /*contexte*/) {}
+  // Each view paints its own content; `CChamp::PeintContenu` calls it.
+  virtual void PeintContenu(CContexteDessin& /*contexte*/) {}
+  // A notice from the control (`CChamp::SignaleVue`).
+  virtual void Signale(intptr_t /*nValeur*/) {}
+  // Plays a display animation on a view without a native window of its own.
+  virtual void DemarreAnimation(const ox::AnimationDescription& description, const RECT& rect);
+  // The view's answer to the control's question (`CChamp::nQuestionVue`).
+  virtual intptr_t nQuestion() { return 0; }
+  // The new client rectangle (the controller passes it; views that lay out children use it).
+  virtual void OnTailleClient(const RECT& /*rect*/, SIZE /*taille*/, bool /*bCreation*/) {}
+  virtual void DessineFocus(CContexteDessin& /*contexte*/) {}
+  virtual void Invalide(const RECT* /*pRect*/, uint32_t /*nDrapeaux*/) {}
+
+  // The animation client: one step of the running animation, and its period.
+  bool bEtapeAnimation();
+  int32_t nGetPeriode() const { return m_nPeriode; }
+  IMinuterie* pclGetAnimation() const { return m_pclAnimation; }
+
+  // Rectangles of the control: {0, 0, client width, client height}, moved, and the drawing rectangle.
+  void GetRectClient(RECT& rect) const;
+  void GetRectClientDecale(RECT& rect, int32_t dx, int32_t dy) const;
+  void GetRectDessin(RECT& rect) const;
+  // True when the control's window belongs to another thread than the caller.
+  bool bAutreThread() const;
+  // A horizontal linear gradient of the colour over the rectangle: opaque to transparent when fading in, else
+  // transparent to opaque.
+  void DessineDegrade(bool bFonduEntrant, CContexteDessin& contexte, const RECT& rect, uint32_t nCouleur);
+  // The image repeated over the area, in tiles of the tile rectangle's size at the control's DPI.
+  void DessineMosaique(CContexteDessin& contexte, IImagePeintre* pclImage, const RECT& rcTuile, const RECT& zone);
+  // Draws the control off-screen into the image: its background, or what lies behind it.
+  static bool bCaptureControle(CChamp* pclChamp, const RECT& rect, CDCMemoire& image);
 
  protected:
+  // Makes the running animation for the description; null when the effect or the timer cannot be made.
+  IMinuterie* pclCreeAnimation(const ox::AnimationDescription& description, const RECT& rect);
+  // Forgets the running animation, stopping and releasing it.
+  void ArreteAnimation();
+
   CChamp* m_pclChamp;
-  void* m_pclAnimation = nullptr;  // the animation being played, owned
+  IMinuterie* m_pclAnimation = nullptr;  // the animation being played, with a reference
   int32_t m_nPeriode = ox::kDefaultAnimationPeriod;
 };
 
-// The view base of windowed controls: it paints the control in its own native window.
+// The view base of windowed controls and of the painters of the list-like controls: it paints the control in
+// its own native window.
 class CVueChamp_Win32 : public CVueChamp {
  public:
   explicit CVueChamp_Win32(CChamp* pclChamp) : CVueChamp(pclChamp) {}
   ~CVueChamp_Win32() override;
 
-  void Invalide(const RECT* pRect, uint32_t nDrapeaux);
-  void MetAJourFenetre();
+  void Affiche(int32_t nMode, uint32_t nDrapeaux) override;
+  void Redessine(Property nPropriete, uint32_t nDrapeaux, intptr_t nInutilise) override;
+  void RedessineTout(Property nPropriete, intptr_t a, uint32_t nDrapeaux, intptr_t b) override;
+  // The frame in its current state and the displayed text, then the two scroll bars.
+  void PeintContenuDefaut(CContexteDessin& contexte) override;
+  // Plays a transition between the control's image before and after a change.
+  void DemarreAnimation(const ox::AnimationDescription& description, const RECT& rect) override;
+  void DessineFocus(CContexteDessin& contexte) override;
+  void Invalide(const RECT* pRect, uint32_t nDrapeaux) override;
+
+  // The areas to repaint between two points: the base answers two empty rectangles at them.
+  virtual void GetZonesARedessiner(intptr_t a, POINT premier, intptr_t b, POINT second, RECT& zone1, RECT& zone2);
+  // Whether the control's frame is drawn through a region.
+  bool bCadreParRegion();
+  virtual const wchar_t* pszGetClasseFenetre() const;
+  // A value notice; the base disposes of the value.
+  virtual void OnValeur(intptr_t a, intptr_t b, intptr_t c, intptr_t d, intptr_t e, CValeur valeur);
+  // False for the properties whose change never shows.
+  virtual bool bProprieteRedessine(Property nPropriete) const;
 };
 
 #endif  // CONTROLS_BASE_CONTROL_VIEW_H_

@@ -144,7 +144,7 @@ enum class Property : int32_t {
   Integer128 = 128,
   Unknown129 = 129,
   AutomaticTotals = 130,
-  OptionBit131 = 131,
+  DisplayActive = 131,
   SelectionValue = 132,
   MenuChecked = 133,
   StoredInteger134 = 134,

@@ -83,9 +83,7 @@ class CChampStandard : public CChamp {
   void SetDansOrdreTab(bool bDans);
   void SetNumeroOrdre(int32_t nNumero);
 
-  // Opacity and colours.
-  void SetOpacite(int32_t nPourcentage);
-  int32_t nGetOpacite();
+  // Colours.
   void GetCouleurTrait(uint32_t& nCouleur);
   void SetCouleurTrait(uint32_t nCouleur);
   void SetCouleurFond(uint32_t nCouleur);

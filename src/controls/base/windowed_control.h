@@ -6,7 +6,11 @@
 
 #include <stdint.h>
 
+#include <memory>
+
 #include "controls/base/standard_control.h"
+
+class CContexteDessin;
 
 namespace ox {
 // Private messages that the windowed layer answers.
@@ -27,10 +31,12 @@ enum WindowedControlMessage : UINT {
 class CChampWin32 : public CChampStandard {
  public:
   CChampWin32* pclGetChampWin32() override { return this; }
+  // The layer's message map; any other message goes to the ordinary layer's.
+  Traitement pfnGetTraitement(UINT nMessage) override;
 
   // Shows or hides the native window when the window's current layer changes; with a deferred-position handle
-  // the change joins the deferral.
-  void ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP hDiffere, uint32_t nDrapeaux);
+  // the change joins the deferral. Nothing happens for a control on neither layer, or on both.
+  void ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDiffere, uint32_t nDrapeaux);
   void ClicGauchePresse(WPARAM wParam, LPARAM lParam);
   void ClicGaucheRelache(WPARAM wParam, LPARAM lParam);
   void ClicGaucheNonClient(WPARAM wParam, LPARAM lParam);
@@ -50,13 +56,43 @@ class CChampWin32 : public CChampStandard {
   LRESULT nTraiteIdentifiant(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteEcritureValeur(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteMemoriseValeur(WPARAM wParam, LPARAM lParam);
+  WPARAM nGetValeurMemorisee() const { return m_nValeurMemorisee; }
+
+  // The focus hook of the focus messages: the control repaints whole with its frame.
+  virtual void SurFocus(bool bRecu);
+  // Whether a focus message goes on to the original procedure; the common layers always let it.
+  virtual bool bFiltreFocus(UINT nMessage);
+  // The control's query of 0x73B.
+  virtual intptr_t nRequete(WPARAM wParam, LPARAM lParam);
 
  protected:
   CChampWin32() = default;
   ~CChampWin32() override = default;
 
  private:
+  // Whether the control stands for a column of a model control (its window is the model's business).
+  bool bDansModele();
+  // Whether the control shows on the layer; with ancestors, each enclosing control must show on it too.
+  bool bSurCouche(int32_t nCouche, bool bAvecAncetres);
+
   WPARAM m_nValeurMemorisee = 0;  // kMessageRememberValue
+};
+
+// A drawing context on a whole native window, frame included; the device context goes back with it.
+class CContexteFenetre {
+ public:
+  explicit CContexteFenetre(HWND hWnd);
+  CContexteFenetre(const CContexteFenetre&) = delete;
+  CContexteFenetre& operator=(const CContexteFenetre&) = delete;
+  ~CContexteFenetre();
+
+  HDC hGetDC() const { return m_hdc; }
+  CContexteDessin& Contexte() { return *m_pclContexte; }
+
+ private:
+  HWND m_hWnd;
+  HDC m_hdc;
+  std::unique_ptr<CContexteDessin> m_pclContexte;
 };
 
 // Small native-window helpers shared by the control classes.

@@ -46,6 +46,7 @@ enum ErrorNumber : uint32_t {
   kErrorWindowNotCreated = 10023,        // %1 control name, %2 reason
   kErrorChildWindowNotCreated = 10024,   // %1 control name, %2 kind text, %3 reason
   kErrorInvalidValue = 10042,            // %1 the value
+  kErrorImageOperationRefused = 10044,   // %1 kind text, %2 control name: the control has no image
   kErrorPropertyRefused = 10072,         // %1 property name
   kErrorLinkInvalid = 10075,             // %1 link text
   kErrorRecordTooNew = 10084,            // %1 module name ("OXOBJ")

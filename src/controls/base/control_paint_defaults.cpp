@@ -1,0 +1,49 @@
+// Plain answers of the common layer for the operations that painting and the native window call and that other
+// concerns build in their own sources. Each is a weak definition: the concern's body, once linked, replaces it.
+#include "controls/base/control.h"
+#include "controls/base/control_view.h"
+#include "controls/base/standard_control.h"
+#include "draw/context/drawing_context.h"
+
+#define OX_DEFAUT __attribute__((weak))
+
+OX_DEFAUT void CChamp::CreeVue() {
+  if (!m_pclVue) m_pclVue.reset(pclCreeVue());
+}
+OX_DEFAUT void CChamp::DetruitVues() { m_pclVue.reset(); }
+OX_DEFAUT CVueChamp* CChamp::pclCreeVue() { return new CVueChamp_Win32(this); }
+OX_DEFAUT void CChamp::GetDecalageCadre(POINT& d) { d = m_geometrie.ptOrigineClient; }
+OX_DEFAUT void CChamp::GetRectangleConteneur(CRectangle& rc) {
+  rc.x = m_geometrie.nX;
+  rc.y = m_geometrie.nY;
+  rc.nLargeur = m_geometrie.nLargeur;
+  rc.nHauteur = m_geometrie.nHauteur;
+}
+OX_DEFAUT void CChamp::PrepareCreationFenetre() {}
+OX_DEFAUT bool CChamp::bDansHoteFenetreInterne() { return false; }
+OX_DEFAUT bool CChamp::bEstActif() { return m_etat.nEtat == 0; }
+OX_DEFAUT bool CChamp::bEstInactif() { return m_etat.nEtat == 3 || m_etat.nEtat == 4; }
+OX_DEFAUT bool CChamp::bEstRepete(int32_t) { return false; }
+OX_DEFAUT bool CChamp::bThreadDifferent() {
+  return bAFenetreSysteme() && GetWindowThreadProcessId(hGetHwnd(), nullptr) != GetCurrentThreadId();
+}
+OX_DEFAUT CChamp* CChamp::pclGetChampParHwnd(HWND h) {
+  if (!h) return nullptr;
+  auto* p = CFenetreWin::pclGetObjetFenetre(h);
+  return p ? dynamic_cast<CChamp*>(p) : nullptr;
+}
+OX_DEFAUT LRESULT CChamp::ActiveMolette(WPARAM, LPARAM) { return 0; }
+OX_DEFAUT void CChamp::AgranditPourCadre(CRectangle&) {}
+OX_DEFAUT void CChamp::LimiteRectangle(CRectangle&) {}
+OX_DEFAUT void CChamp::NotifieEntree() {}
+OX_DEFAUT void CChamp::NotifieSortie() {}
+OX_DEFAUT void CChamp::PosteMessageUnique() {}
+OX_DEFAUT bool CChamp::bAccepteEffetsFenetre(uint32_t) { return true; }
+OX_DEFAUT bool CChamp::bHorsElementSelection() { return true; }
+OX_DEFAUT bool CChamp::bPeintFond(CContexteDessin& c) {
+  RECT r{0, 0, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient};
+  return bPeintCouleurFond(c, r);
+}
+OX_DEFAUT bool CChamp::bPeintParConteneur() { return false; }
+OX_DEFAUT LRESULT CChamp::nCalculeZoneNonClient(WPARAM, LPARAM) { return 0; }
+OX_DEFAUT void CChamp::CadreModifie(int32_t, int32_t) {}

@@ -1,0 +1,590 @@
+// How one control paints: the order of background, frame, content, focus and decorations; painting through a
+// memory buffer with the control's opacity and veil; and, under a control whose background is transparent, the
+// image of what lies behind it: its host (the parent window or container) and the controls below it.
+#include <algorithm>
+#include <vector>
+
+#include "controls/base/control.h"
+#include "controls/base/control_view.h"
+#include "controls/base/window_display_services.h"
+#include "core/colours/colour.h"
+#include "core/system/windows_version.h"
+#include "draw/context/drawing_context.h"
+#include "draw/effects/off_screen_buffers.h"
+#include "draw/elements/style_element.h"
+#include "draw/frames/frame_style.h"
+
+namespace {
+// The grain to which a buffered rectangle is widened when it is blended or tinted.
+constexpr int32_t kGrain = 8;
+// Options of `PeintFondTransparent`: the rectangle is the client area; leave the window's overlays out.
+constexpr uint32_t kFondClient = 0x1;
+constexpr uint32_t kFondSansSurcouches = 0x10;
+// Drawing-context options of the parent's image painted into a buffer.
+constexpr uint32_t kContexteFondTampon = 0x4001;
+constexpr uint32_t kContexteFondDirect = 0x4000;
+// Private message: a window in design mode may paint itself; 1 when it did.
+constexpr UINT kMessagePeintureMarquee = 0x768;
+// Owner types whose children take the host's plain options.
+constexpr int32_t kTypeProprietaireLigneA = 36;
+constexpr int32_t kTypeProprietaireLigneC = 38;
+constexpr int32_t kTypeCombo = 14;
+// The drawing mode of a combo box's part in a mirrored device context.
+constexpr uint32_t kOptionsNormales = 0x1100000;
+
+int32_t nAuPas(int32_t n, bool bVersLeHaut) {
+  if (bVersLeHaut) return (n + kGrain - 1) / kGrain * kGrain;
+  return n >= 0 ? n / kGrain * kGrain : -((-n + kGrain - 1) / kGrain * kGrain);
+}
+void ElargitAuPas(RECT& rect) {
+  rect.left = nAuPas(rect.left, false);
+  rect.top = nAuPas(rect.top, false);
+  rect.right = nAuPas(rect.right, true);
+  rect.bottom = nAuPas(rect.bottom, true);
+}
+// Whether the device shades with alpha (AlphaBlend works on it). Some display drivers report no shading
+// capabilities though every system from XP (and Server 2003) on blends through the memory buffer, as the buffer
+// itself does.
+bool bOmbrageAlpha(HDC hdc) { return GetDeviceCaps(hdc, SHADEBLENDCAPS) != 0 || bEstWindowsXPMin(); }
+
+// Selects the window's palette for the time of a paint.
+class PaletteChoisie {
+ public:
+  PaletteChoisie(HDC hdc, ox::WindowDisplayServices* pclServices) : m_hdc(hdc) {
+    const HPALETTE hPalette = pclServices ? pclServices->hGetPalette() : nullptr;
+    if (hPalette) {
+      m_hAncienne = SelectPalette(hdc, hPalette, TRUE);
+      RealizePalette(hdc);
+    }
+  }
+  PaletteChoisie(const PaletteChoisie&) = delete;
+  PaletteChoisie& operator=(const PaletteChoisie&) = delete;
+  ~PaletteChoisie() {
+    if (m_hAncienne) SelectPalette(m_hdc, m_hAncienne, TRUE);
+  }
+
+ private:
+  HDC m_hdc;
+  HPALETTE m_hAncienne = nullptr;
+};
+
+// The application's veil: its colour and strength.
+constexpr uint32_t kVoileApplicationCouleur = 0x808080;
+constexpr int32_t kVoileApplicationForce = 50;
+void TeinteVoile(CDoubleTampon& tampon, int32_t nMode, bool bFenetre) {
+  if (nMode == ox::kVeilRed || (nMode == ox::kVeilGreyedWindow && !bFenetre)) {
+    tampon.RestitueTeinte(ox::kVeilColour, nMode == ox::kVeilRed ? ox::kVeilRedStrength : ox::kVeilGreyedStrength);
+    return;
+  }
+  // TODO(bridge): the application's veil colour and strength come from its settings.
+  tampon.RestitueTeinte(kVoileApplicationCouleur, kVoileApplicationForce);
+}
+}  // namespace
+
+// In its own window.
+
+void CChamp::PeintFenetre(HDC hdc, bool bPrepare, CDoubleTampon* pclTampon) {
+  const RECT entier{0, 0, m_geometrie.nLargeur, m_geometrie.nHauteur};
+  // Nothing to do when neither the frame strips nor the rest of the control is visible.
+  if ((bRienAPeindre(hdc) && !RectVisible(hdc, &entier)) || !RectVisible(hdc, &entier)) return;
+  ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
+  PaletteChoisie palette(hdc, pclServices);
+  int32_t nEtat = nEtatClip(hdc);
+  if (!bPrepare) nEtat = PeintFondTransparent(hdc, nullptr, kFondClient, nEtat, nullptr);
+
+  const bool bGrise = bVoileFenetre();
+  const int32_t nVoile = nGetModeVoile();
+  const bool bOpacite = bAfficheFantome() || bRenduOpacite();
+  bool bTampon = bTamponRequis();
+  if (m_peinture.nOptionsPeinture & ox::kPaintDirect) bTampon = false;
+  if (m_peinture.nOptionsPeinture & ox::kPaintBufferOnce) {
+    bTampon = true;
+    m_peinture.nOptionsPeinture &= ~ox::kPaintBufferOnce;
+  }
+  if (bGrise || nVoile != ox::kVeilNone || bOpacite) bTampon = true;
+
+  CContexteDessin contexte(hdc, POINT{}, 0);
+  if (!bTampon) {
+    if (bFondTransparent() && !pclTampon) {
+      const int32_t nBarres = ExclutBarres(hdc);
+      PeintFondParentFenetre(contexte, 0);
+      if (nBarres) RestoreDC(hdc, nBarres);
+    }
+    PeintContenuDefaut(contexte);
+  } else {
+    RECT zone{};
+    GetClipBox(hdc, &zone);
+    IntersectRect(&zone, &zone, &entier);
+    if (bOpacite || bGrise || nVoile != ox::kVeilNone) ElargitAuPas(zone);
+    CDoubleTampon tampon(hdc, zone);
+    CContexteDessin contexteTampon(tampon.hDC, POINT{}, 0);
+    std::unique_ptr<CDoubleTampon> fond;
+    if (bFondTransparent() || bOpacite) {
+      if (!pclTampon) {
+        if (bFondParDefaut()) tampon.CopieDepuisCible();
+        CContexteDessin contexteFond(tampon.hDC, POINT{}, kContexteFondTampon);
+        PeintFondParentFenetre(contexteFond, 0);
+      } else {
+        tampon.CopieDepuisCible();
+      }
+      if (bOpacite) {
+        fond = std::make_unique<CDoubleTampon>(tampon.hDC, zone);
+        fond->CopieDepuisCible();
+      }
+    }
+    PeintContenuDefaut(contexteTampon);
+    if (bGrise || nVoile != ox::kVeilNone) {
+      TeinteVoile(tampon, nVoile, true);
+    } else if (bOpacite && fond) {
+      tampon.RestitueOpacite(nGetOpacite(), fond->hDC, hdc);
+    } else {
+      tampon.Restitue();
+      if (pclServices) pclServices->DessineMarquesSelection(*this, hdc);
+    }
+  }
+  if (nEtat) RestoreDC(hdc, nEtat);
+}
+
+// Into a drawing context.
+
+void CChamp::Peint(CContexteDessin& contexte, bool bPrepare, HRGN hRegion) {
+  const int32_t nLargeur = m_geometrie.nLargeurClient;
+  const int32_t nHauteur = m_geometrie.nHauteurClient;
+  RECT client{0, 0, nLargeur, nHauteur};
+  if (nLargeur < 1 || nHauteur < 1 || !contexte.bRectVisible(&client)) return;
+  const HDC hdc = contexte.hDC;
+  ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
+  PaletteChoisie palette(hdc, pclServices);
+
+  int32_t nEtat = 0;
+  if (!bPrepare) {
+    const POINT origine{contexte.nOrigineX, contexte.nOrigineY};
+    nEtat = PeintFondTransparent(hdc, nullptr, kFondClient, 0, &origine);
+    if (!contexte.bRectVisible(&client)) {
+      if (nEtat) RestoreDC(hdc, nEtat);
+      return;
+    }
+  }
+  bool bTampon = bPeintureTamponnee();
+  if (nGetModeVoile() != ox::kVeilNone && !bRefuseVoile()) bTampon = true;
+
+  if (bFenetreMarquee() && bAFenetreSysteme()) {
+    SIZE taille{nLargeur, nHauteur};
+    if (SendMessageW(hGetHwnd(), kMessagePeintureMarquee, reinterpret_cast<WPARAM>(hdc),
+                     reinterpret_cast<LPARAM>(&taille)) == 1) {
+      if (nEtat) RestoreDC(hdc, nEtat);
+      return;
+    }
+  }
+
+  if (!bTampon) {
+    if (bFondParDefaut() && !hRegion) {
+      CContexteDessin copie(contexte);
+      copie.nDrapeaux |= kContexteFondDirect;
+      PeintFondParentClient(copie, 0);
+    }
+    if (bCadreOpaque())
+      PeintCadre(contexte);
+    else
+      bPeintFond(contexte);
+    RECT zone = client;
+    contexte.DecaleRect(zone);
+    const int32_t nClip = SaveDC(hdc);
+    IntersectClipRect(hdc, zone.left, zone.top, zone.right, zone.bottom);
+    PeintContenu(contexte);
+    RestoreDC(hdc, nClip);
+  } else {
+    PeintTampon(contexte, nullptr);
+  }
+
+  if (!bDansHoteFenetreInterne() && bAFocus() && !bEstSuspendu()) DessineRectFocus(contexte, 0);
+  if (pclServices) pclServices->DessineMarquesSelection(*this, hdc);
+  if (m_peinture.pclObservateur) m_peinture.pclObservateur->Peint(hdc, nLargeur, nHauteur);
+  if (nEtat) RestoreDC(hdc, nEtat);
+}
+
+void CChamp::PeintTampon(CContexteDessin& contexte, CDoubleTampon* pclTampon) {
+  const HDC hdc = contexte.hDC;
+  RECT client{0, 0, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient};
+  contexte.DecaleRect(client);
+  RECT zone{};
+  GetClipBox(hdc, &zone);
+  if (!IntersectRect(&zone, &zone, &client)) return;
+  const bool bTranslucent = bTranslucide() && bOmbrageAlpha(hdc);
+  const bool bGrise = bVoileFenetre();
+  const int32_t nVoile = bRefuseVoile() ? ox::kVeilNone : nGetModeVoile();
+  int32_t nClip = 0;
+  if (bGrise || bTranslucent || nVoile != ox::kVeilNone) {
+    nClip = SaveDC(hdc);
+    IntersectClipRect(hdc, zone.left, zone.top, zone.right, zone.bottom);
+    ElargitAuPas(zone);
+  }
+  {
+    CDoubleTampon tampon(hdc, zone);
+    CContexteDessin contexteTampon(contexte);
+    contexteTampon.hDC = tampon.hDC;
+    std::unique_ptr<CDoubleTampon> fond;
+    if (bFondParDefaut() || bTranslucent) {
+      if (!pclTampon) {
+        CContexteDessin contexteFond(contexteTampon);
+        contexteFond.nDrapeaux |= kContexteFondTampon;
+        PeintFondParentClient(contexteFond, 0);
+      } else {
+        tampon.CopieDepuisCible();
+      }
+      if (bTranslucent) {
+        fond = std::make_unique<CDoubleTampon>(tampon.hDC, zone);
+        fond->CopieDepuisCible();
+      }
+    }
+    if (bCadreOpaque())
+      PeintCadre(contexteTampon);
+    else
+      bPeintFond(contexteTampon);
+    PeintContenu(contexteTampon);
+
+    if (bGrise || nVoile != ox::kVeilNone) {
+      TeinteVoile(tampon, nVoile, false);
+    } else if (bTranslucent && fond) {
+      const bool bRepeintOpaque = !bAfficheFantome() && m_peinture.nOpacite == ox::kOpaquePercent && bContenuOpaque();
+      if (bRepeintOpaque) {
+        // The blend goes into a third buffer over the target; the content is then painted there at full
+        // opacity, and that buffer reaches the target.
+        CDoubleTampon final(hdc, zone);
+        final.CopieDepuisCible();
+        tampon.RestitueOpacite(nGetOpacite(), fond->hDC, final.hDC);
+        CContexteDessin contexteFinal(contexte);
+        contexteFinal.hDC = final.hDC;
+        contexteFinal.nDrapeaux |= ox::kPaintClient;
+        PeintContenuOpaque(contexteFinal);
+        final.Restitue();
+      } else {
+        tampon.RestitueOpacite(nGetOpacite(), fond->hDC, hdc);
+      }
+    } else {
+      tampon.Restitue();
+    }
+  }
+  if (nClip) RestoreDC(hdc, nClip);
+}
+
+void CChamp::PeintCadre(CContexteDessin& contexte) {
+  RECT client{0, 0, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient};
+  uint32_t nCouleur = ox::kColourDefault;
+  GetCouleurFond(nCouleur);
+  if (nCouleur != ox::kColourDefault) bPeintCouleurFond(contexte, client);
+  if (!m_pclStyle) return;
+  // The frame is drawn around the client area, at the control's outer rectangle.
+  POINT cadre{};
+  GetDecalageCadre(cadre);
+  CCadre& frame = m_pclStyle->cadre();
+  frame.SetRect(-cadre.x, -cadre.y, m_geometrie.nLargeur - cadre.x, m_geometrie.nHauteur - cadre.y);
+  frame.DessineSansFond(contexte);
+}
+
+void CChamp::PeintContenu(CContexteDessin& contexte) {
+  if (CVueChamp* pclVue = pclGetVue()) pclVue->PeintContenu(contexte);
+}
+
+void CChamp::PeintContenuOpaque(CContexteDessin& contexte) { PeintContenu(contexte); }
+
+void CChamp::PeintContenuDefaut(CContexteDessin& contexte) {
+  if (CVueChamp* pclVue = pclGetVue()) {
+    pclVue->PeintContenuDefaut(contexte);
+    return;
+  }
+  const int32_t nEtat = ExclutBarres(contexte.hDC);
+  PeintCadreEtTexte(contexte);
+  if (nEtat) RestoreDC(contexte.hDC, nEtat);
+  // TODO(base): paint the vertical and then the horizontal scroll-bar sub-controls.
+}
+
+void CChamp::PeintCadreEtTexte(CContexteDessin& contexte) {
+  if (m_pclStyle) {
+    CCadre& frame = m_pclStyle->cadre();
+    frame.SetRect(0, 0, m_geometrie.nLargeur, m_geometrie.nHauteur);
+    frame.DessineEtat(contexte, nGetEtatImage());
+  }
+  // TODO(base): the control's displayed text, in its text style.
+}
+
+int32_t CChamp::nGetEtatImage() {
+  if (bEstInactif()) return 2;
+  if (bAFenetreSysteme() && GetCapture() == hGetHwnd()) return 1;
+  if (bSourisDessus() && (bEstActif() || bAFocus())) return 4;
+  if (bAFocus()) return 3;
+  return 0;
+}
+
+// What lies behind the control.
+
+int32_t CChamp::PeintFondTransparent(HDC hdc, const RECT* pRect, uint32_t nOptions, int32_t nEtat,
+                                     const POINT* pDecalage) {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
+  if (bAFenetreSysteme() && pclFenetre && pclFenetre->bAFenetreSysteme() &&
+      GetParent(hGetHwnd()) == pclFenetre->hGetHwnd())
+    nEtat = PeintFondParents(hdc, pRect, nOptions, nEtat, pDecalage);
+  if (!(nOptions & kFondSansSurcouches) && pclServices) pclServices->PeintSurcouches(*this, hdc);
+  const bool bZones = pclServices && pclServices->bAZonesExclues();
+  if (m_peinture.bTransparent || bZones) {
+    RECT rect{};
+    GetRectPeinture((nOptions & kFondClient) ? 0 : 1, rect);
+    if (pRect) IntersectRect(&rect, &rect, pRect);
+    if (pDecalage) OffsetRect(&rect, pDecalage->x, pDecalage->y);
+    if (!nEtat) nEtat = SaveDC(hdc);
+    if (bZones) pclServices->ExclutZones(*this, hdc);
+    // Controls above this one are left out, so that the background is not painted under them.
+    for (const ox::Reference<CChamp>& dessus : m_peinture.tabDessus) {
+      CChamp* pclDessus = dessus.Get();
+      if (!pclDessus || pclDessus->bAbandonne() || !pclDessus->bEstVisible() || !pclDessus->bAFenetreSysteme())
+        continue;
+      RECT autre{};
+      GetWindowRect(pclDessus->hGetHwnd(), &autre);
+      MapWindowPoints(nullptr, hGetHwnd(), reinterpret_cast<POINT*>(&autre), 2);
+      if (pDecalage) OffsetRect(&autre, pDecalage->x, pDecalage->y);
+      if ((nOptions & kFondSansSurcouches) && pclDessus->bTransparenceParticuliere()) continue;
+      nEtat = ExclutRect(hdc, rect, autre, true, 0, nEtat);
+    }
+  }
+  return nEtat;
+}
+
+int32_t CChamp::PeintFondParents(HDC hdc, const RECT*, uint32_t, int32_t nEtat, const POINT*) {
+  ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
+  if (!pclGetChampFenetreMere()) {
+    if (!nEtat) nEtat = SaveDC(hdc);
+    IntersectClipRect(hdc, 0, 0, 0, 0);
+    return nEtat;
+  }
+  // TODO(containers): the container's background painter, a looper row or pane host, a transparent ancestor
+  // container's owner, and the internal-window host paint what lies under the control.
+  if (pclServices) pclServices->bPeintFondControles(*this, hdc);
+  return nEtat;
+}
+
+void CChamp::PeintFondParentClient(CContexteDessin& contexte, uint32_t nOptions) {
+  const RECT client{0, 0, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient};
+  PeintDepuisParent(contexte, client, 0, nullptr, nOptions, contexte.hDC);
+}
+
+void CChamp::PeintFondParentFenetre(CContexteDessin& contexte, uint32_t nOptions) {
+  const RECT entier{0, 0, m_geometrie.nLargeur, m_geometrie.nHauteur};
+  PeintDepuisParent(contexte, entier, 1, nullptr, nOptions | ox::kPaintDeviceContextAsIs, contexte.hDC);
+}
+
+void CChamp::PeintFondParentDecale(CContexteDessin& contexte, const RECT& rect, int32_t x, int32_t y) {
+  POINT origine{};
+  SetWindowOrgEx(contexte.hDC, -x, -y, &origine);
+  PeintDepuisParent(contexte, rect, 0, nullptr, ox::kPaintDeviceContextAsIs, contexte.hDC);
+  SetWindowOrgEx(contexte.hDC, origine.x, origine.y, nullptr);
+}
+
+void CChamp::PeintDepuisParent(CContexteDessin& contexte, const RECT& rect, int32_t nMode, const POINT* pDecalage,
+                               uint32_t nOptions, HDC hdc) {
+  if (IsRectEmpty(&rect) || bEstSuspendu() || !bAFenetreSysteme()) return;
+  if (!hdc) hdc = contexte.hDC;
+  CChamp* pclProprietaire = m_hierarchie.pclProprietaire;
+  if (pclProprietaire && pclProprietaire->nGetTypeChamp() == kTypeCombo &&
+      (bTranslucide() || (nMode == 1 && bFondTransparent()) || (nMode == 0 && bFondParDefaut()))) {
+    // TODO(list): the combo box that owns the control paints that part (`PeintParentCombo`).
+    return;
+  }
+  POINT origine{};
+  GetWindowOrgEx(hdc, &origine);
+  const int32_t nEtat = SaveDC(hdc);
+  RECT zone = rect;
+  contexte.DecaleRect(zone);
+  if (pDecalage) OffsetRect(&zone, pDecalage->x, pDecalage->y);
+  IntersectClipRect(hdc, zone.left, zone.top, zone.right, zone.bottom);
+
+  // The control's place in its parent: its client origin (or its outer corner) in the parent's client area.
+  const HWND hParent = GetParent(hGetHwnd());
+  POINT position{};
+  if (nMode == 0) {
+    ClientToScreen(hGetHwnd(), &position);
+  } else {
+    RECT fenetre{};
+    GetWindowRect(hGetHwnd(), &fenetre);
+    position = POINT{fenetre.left, fenetre.top};
+  }
+  if (hParent) ScreenToClient(hParent, &position);
+  POINT decalage{position.x - contexte.nOrigineX, position.y - contexte.nOrigineY};
+  if (pDecalage) {
+    decalage.x -= pDecalage->x;
+    decalage.y -= pDecalage->y;
+  }
+  PeintParentConteneur(contexte, decalage, nOptions);
+  SetWindowOrgEx(hdc, origine.x, origine.y, nullptr);
+
+  // Then the controls below this one that it overlaps, lower plane first, each clipped to its own rectangle.
+  std::vector<CChamp*> tabRecouverts;
+  TrieChampsRecouverts(tabRecouverts);
+  for (CChamp* pclRecouvert : tabRecouverts) {
+    uint32_t nOptionsRecouvert = ox::kPaintOverlapped;
+    nOptionsRecouvert |= nOptions & (ox::kPaintForCapture | ox::kPaintNoVisibilityTest | ox::kPaintDeviceContextAsIs);
+    PeintChampRecouvert(contexte, pclRecouvert, zone, nOptionsRecouvert);
+  }
+  RestoreDC(hdc, nEtat);
+  SetWindowOrgEx(hdc, origine.x, origine.y, nullptr);
+}
+
+void CChamp::PeintParentConteneur(CContexteDessin& contexte, const POINT& position, uint32_t nOptions) {
+  const HDC hdc = contexte.hDC;
+  const HWND hParent = bAFenetreSysteme() ? GetParent(hGetHwnd()) : nullptr;
+  if (!hParent) return;
+  // The host: the control attached to the parent native window.
+  // TODO(base): the control that the container names as its painter comes first when its window is the parent.
+  CChamp* pclHote = pclGetChampParHwnd(hParent);
+  POINT origine{};
+  OffsetWindowOrgEx(hdc, position.x, position.y, &origine);
+  if (!pclHote) {
+    SendMessageW(hParent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hdc), LPARAM(ox::kPaintParentFallback));
+  } else {
+    const ox::Reference<CChamp> hote(pclHote);
+    CContexteDessin copie(contexte);
+    copie.nDrapeaux |= ox::kContextFromParent;
+    copie.nOrigineX = 0;
+    copie.nOrigineY = 0;
+    const int32_t nTypeProprietaire = m_hierarchie.pclProprietaire ? m_hierarchie.pclProprietaire->nGetTypeChamp() : 0;
+    uint32_t nOptionsHote = (pclHote->bFondParDefaut() || (nTypeProprietaire >= kTypeProprietaireLigneA &&
+                                                           nTypeProprietaire <= kTypeProprietaireLigneC))
+                                ? ox::kPaintHostDefault
+                                : ox::kPaintHostOpaque;
+    nOptionsHote |= nOptions & (ox::kPaintDeviceContextAsIs | ox::kPaintForCapture | ox::kPaintNoVisibilityTest);
+    ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
+    if ((pclServices && pclServices->bGriseChamps() && pclHote != pclGetChampFenetreMere()) ||
+        (m_peinture.nOptionsPeinture & ox::kPaintDirect))
+      nOptionsHote |= ox::kPaintForAnother;
+    nOptionsHote |= kOptionsNormales;
+    // The host paints its client area at the device context's origin: its frame offsets are its own.
+    POINT cadre{};
+    pclHote->GetDecalageCadre(cadre);
+    OffsetWindowOrgEx(hdc, cadre.x, cadre.y, nullptr);
+    pclHote->PeintAvecOptions(copie, nOptionsHote, nullptr);
+  }
+  SetWindowOrgEx(hdc, origine.x, origine.y, nullptr);
+}
+
+void CChamp::PeintChampRecouvert(CContexteDessin& contexte, CChamp* pclRecouvert, const RECT& zone, uint32_t nOptions) {
+  if (!pclRecouvert || !pclRecouvert->bAFenetreSysteme() || !bAFenetreSysteme()) return;
+  const HDC hdc = contexte.hDC;
+  // Its window rectangle, cut to its parent's when the parent differs, in this control's device coordinates.
+  RECT rect{};
+  GetWindowRect(pclRecouvert->hGetHwnd(), &rect);
+  const HWND hParentRecouvert = GetParent(pclRecouvert->hGetHwnd());
+  if (hParentRecouvert && hParentRecouvert != GetParent(hGetHwnd())) {
+    RECT parent{};
+    GetWindowRect(hParentRecouvert, &parent);
+    IntersectRect(&rect, &rect, &parent);
+  }
+  POINT client{};
+  ClientToScreen(hGetHwnd(), &client);
+  OffsetRect(&rect, -client.x + contexte.nOrigineX, -client.y + contexte.nOrigineY);
+  RECT commun{};
+  if (!IntersectRect(&commun, &rect, &zone) || !RectVisible(hdc, &commun)) return;
+  const ox::Reference<CChamp> recouvert(pclRecouvert);
+  const int32_t nEtat = SaveDC(hdc);
+  IntersectClipRect(hdc, commun.left, commun.top, commun.right, commun.bottom);
+  POINT origine{};
+  OffsetWindowOrgEx(hdc, -rect.left, -rect.top, &origine);
+  CContexteDessin copie(contexte);
+  copie.nOrigineX = 0;
+  copie.nOrigineY = 0;
+  const bool bAncien = pclRecouvert->m_peinture.bPeintPourAutre;
+  pclRecouvert->PeintAvecOptions(copie, nOptions, nullptr);
+  pclRecouvert->m_peinture.bPeintPourAutre = bAncien;
+  SetWindowOrgEx(hdc, origine.x, origine.y, nullptr);
+  RestoreDC(hdc, nEtat);
+}
+
+// Painting a control elsewhere.
+
+void CChamp::PeintDans(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nModeMiroir, uint32_t nOptions) {
+  const HDC hdc = contexte.hDC;
+  constexpr int32_t kTypeHtml = 23;
+  if (nGetTypeChamp() == kTypeHtml) {
+    POINT cadre{};
+    GetDecalageCadre(cadre);
+    CDCMemoire image;
+    if (!image.bCree(hdc, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient, 0, 0)) return;
+    const int32_t gauche = x + cadre.x;
+    const int32_t haut = y + cadre.y;
+    if (bFondParDefaut()) BitBlt(image.hDC, 0, 0, image.nLargeur, image.nHauteur, hdc, gauche, haut, SRCCOPY);
+    CContexteDessin contexteImage(image.hDC, POINT{}, contexte.nDrapeaux);
+    PeintAvecOptions(contexteImage, ox::kPaintIntoHtml, nullptr);
+    BitBlt(hdc, gauche, haut, image.nLargeur, image.nHauteur, image.hDC, 0, 0, SRCCOPY);
+    return;
+  }
+  const bool bControleDroiteAGauche =
+      bAFenetreSysteme() && (GetWindowLongW(hGetHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
+  if ((GetLayout(hdc) & LAYOUT_RTL) && !bControleDroiteAGauche) {
+    PeintMiroir(hdc, x, y, GetLayout(hdc), nOptions | ox::kPaintInto, nModeMiroir);
+    return;
+  }
+  POINT origine{};
+  OffsetWindowOrgEx(hdc, -x, -y, &origine);
+  PeintAvecOptions(contexte, nOptions | ox::kPaintInto, nullptr);
+  SetWindowOrgEx(hdc, origine.x, origine.y, nullptr);
+}
+
+void CChamp::PeintChampsRecouverts(CContexteDessin& contexte, const RECT& rect) {
+  const HDC hdc = contexte.hDC;
+  POINT origine{};
+  GetWindowOrgEx(hdc, &origine);
+  RECT zone = rect;
+  contexte.DecaleRect(zone);
+  const std::vector<ox::Reference<CChamp>> tabDessous = m_peinture.tabDessous;  // painting may change the list
+  for (const ox::Reference<CChamp>& recouvert : tabDessous)
+    PeintChampRecouvert(contexte, recouvert.Get(), zone, ox::kPaintOverlappedRect);
+  SetWindowOrgEx(hdc, origine.x, origine.y, nullptr);
+}
+
+void CChamp::PeintDansContexte(CContexteDessin& contexte, const CRectangle&, uint32_t nOptions) {
+  PeintAvecOptions(contexte, nOptions, nullptr);
+}
+
+// Clipping helpers.
+
+int32_t CChamp::ExclutRect(HDC hdc, const RECT& rect, const RECT& autre, bool bSauve, int32_t nMode, int32_t nEtat) {
+  RECT commun{};
+  if (!IntersectRect(&commun, &rect, &autre) || !RectVisible(hdc, &commun)) return nEtat;
+  if (bSauve && !nEtat) nEtat = SaveDC(hdc);
+  if (nMode == 1) {
+    POINT cadre{};
+    GetDecalageCadre(cadre);
+    OffsetRect(&commun, cadre.x, cadre.y);
+  }
+  ExcludeClipRect(hdc, commun.left, commun.top, commun.right, commun.bottom);
+  return nEtat;
+}
+
+int32_t CChamp::ExclutBarres(HDC) {
+  // TODO(base): leave the rectangles of the scroll-bar sub-controls out of the clip.
+  return 0;
+}
+
+void CChamp::CombineRegionRecouverts(HDC hdc, HRGN hRegion) {
+  if (!bAFenetreSysteme()) return;
+  for (const ox::Reference<CChamp>& dessus : m_peinture.tabDessus) {
+    CChamp* pclDessus = dessus.Get();
+    if (!pclDessus || !pclDessus->bAFenetreSysteme() || !pclDessus->bEstVisible()) continue;
+    RECT rect{};
+    GetWindowRect(pclDessus->hGetHwnd(), &rect);
+    MapWindowPoints(nullptr, hGetHwnd(), reinterpret_cast<POINT*>(&rect), 2);
+    LPtoDP(hdc, reinterpret_cast<POINT*>(&rect), 0);
+    HRGN hRect = CreateRectRgnIndirect(&rect);
+    CombineRgn(hRegion, hRegion, hRect, RGN_OR);
+    DeleteObject(hRect);
+  }
+}
+
+void CChamp::GetRectPeinture(int32_t nMode, RECT& rect) {
+  if (nMode == 1) {
+    POINT cadre{};
+    GetDecalageCadre(cadre);
+    rect = RECT{-cadre.x, -cadre.y, m_geometrie.nLargeur - cadre.x, m_geometrie.nHauteur - cadre.y};
+  } else {
+    rect = RECT{0, 0, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient};
+  }
+}

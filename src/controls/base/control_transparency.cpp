@@ -1,0 +1,136 @@
+// What decides how a control blends with what lies under it: its background and frame, its opacity, its veil,
+// and whether it paints through a memory buffer.
+#include "controls/base/control_transparency.h"
+
+#include "controls/base/control.h"
+#include "controls/base/window_display_services.h"
+#include "draw/elements/style_element.h"
+#include "draw/frames/frame_style.h"
+
+namespace {
+// `bAccepteEffetsFenetre`: the window-level effects (greying, veil) of the parent window.
+constexpr int32_t kEffetsFenetre = 1;
+}  // namespace
+
+// Background and frame.
+
+bool CChamp::bFondParDefaut() {
+  if (m_pclStyle && m_pclStyle->cadre().nGenre == ox::kFrameImage) return false;
+  uint32_t nCouleur = ox::kColourDefault;
+  GetCouleurFond(nCouleur);
+  return nCouleur == ox::kColourDefault;
+}
+
+bool CChamp::bFondTransparent() {
+  if (!m_pclStyle) return false;
+  CCadre& cadre = m_pclStyle->cadre();
+  if (cadre.nGenre == ox::kFrameImage) return false;
+  if (cadre.bEstTransparent()) return true;
+  // A frame without a colour of its own lets the background through when the control shows a text.
+  if (cadre.nCouleurFond == ox::kColourDefault || cadre.nCouleurFond == ox::kColourNone) return bAfficheTexte();
+  return false;
+}
+
+bool CChamp::bCadreOpaque() { return m_pclStyle && m_pclStyle->cadre().bEstOpaque(); }
+
+bool CChamp::bTranslucide() { return nGetOpacite() < ox::kOpaquePercent; }
+
+bool CChamp::bTransparentRecursif() {
+  for (CChamp* pclChamp = this; pclChamp; pclChamp = pclChamp->pclGetChampParent()) {
+    if (pclChamp->m_peinture.bTransparent) return true;
+    if (pclChamp->pclGetChampParent() == pclChamp) break;
+  }
+  return false;
+}
+
+void CChamp::GetCouleurFond(uint32_t& nCouleur) {
+  nCouleur = ox::kColourDefault;
+  if (bFondDeTable()) return;
+  if (!m_pclStyle) return;
+  nCouleur = m_pclStyle->cadre().nCouleurFond;
+  if (nCouleur != ox::kColourAutomatic) return;
+  // The colour of the control that holds this one, asked the same way.
+  CChamp* pclParent = pclGetChampParent();
+  nCouleur = ox::kColourDefault;
+  if (pclParent && pclParent != this) pclParent->GetCouleurFond(nCouleur);
+}
+
+bool CChamp::bFondDeTable() {
+  CChamp* pclModele = nullptr;
+  if (!bGetChampModele(pclModele) || !pclModele) return false;
+  if (bFondLaisseATable()) return true;
+  // TODO(table): the table that the column belongs to answers for the control shown in its current row.
+  return false;
+}
+
+// Opacity and veil.
+
+int32_t CChamp::nGetOpacite() {
+  if (m_peinture.nOpacite != ox::kOpaquePercent) return m_peinture.nOpacite;
+  if (bAfficheFantome()) return ox::kGhostOpacity;
+  if (m_pclStyle) return m_pclStyle->nOpacite();
+  return ox::kOpaquePercent;
+}
+
+void CChamp::SetOpacite(int32_t nPourcentage) {
+  int32_t nAncienne;
+  if (m_pclStyle) {
+    nAncienne = m_pclStyle->nOpacite();
+    m_pclStyle->SetOpacite(nPourcentage);
+  } else {
+    nAncienne = m_peinture.nOpacite;
+    m_peinture.nOpacite = nPourcentage;
+  }
+  if (nAncienne != nPourcentage && bAFenetreSysteme()) Invalide(nullptr, ox::kUpdateWhole);
+}
+
+int32_t CChamp::nGetModeVoile() {
+  ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
+  if (pclServices && pclServices->bGriseChamps() && bAccepteEffetsFenetre(kEffetsFenetre)) return ox::kVeilGreyedWindow;
+  if (m_peinture.bJamaisVoile) return ox::kVeilNone;
+  CChamp* pclConteneur = pclGetChampParent();
+  if (pclConteneur && pclConteneur != this && pclConteneur != pclGetChampFenetreMere()) {
+    const int32_t nMode = pclConteneur->nGetModeVoile();
+    if (nMode != ox::kVeilNone) return nMode;
+  }
+  return m_peinture.nModeVoile;
+}
+
+bool CChamp::bVoileFenetre() {
+  if (m_peinture.nOptionsPeinture & ox::kPaintDirect) return false;
+  ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
+  if (!pclServices || !bAccepteEffetsFenetre(kEffetsFenetre)) return false;
+  return pclServices->bGriseChamps();
+}
+
+bool CChamp::bAfficheFantome() {
+  // TODO(base): a control in a repeated row answers as its row host does.
+  ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
+  return pclServices && pclServices->bDansCalqueEdition(*this) && !m_etat.bVisible && m_peinture.nFantome != 0;
+}
+
+bool CChamp::bPeintureTamponnee() {
+  bool bTampon = bTamponRequis();
+  if (m_peinture.nOptionsPeinture & ox::kPaintBufferOnce) {
+    bTampon = true;
+    m_peinture.nOptionsPeinture &= ~ox::kPaintBufferOnce;
+  }
+  if (bVoileFenetre()) bTampon = true;
+  if (m_peinture.nOptionsPeinture & ox::kPaintDirect) bTampon = false;
+  if (bTranslucide()) bTampon = true;
+  return bTampon;
+}
+
+// The control's own answers; a class that paints otherwise gives its own.
+bool CChamp::bTamponRequis() { return false; }
+bool CChamp::bRenduOpacite() { return false; }
+bool CChamp::bTransparenceParticuliere() { return false; }
+bool CChamp::bContenuOpaque() { return false; }
+bool CChamp::bRefuseVoile() { return false; }
+bool CChamp::bGardeFond() { return false; }
+bool CChamp::bAfficheTexte() { return false; }
+bool CChamp::bFondLaisseATable() { return false; }
+
+void CChamp::SetPeintApres(bool bApres) { m_peinture.bPeintApres = bApres; }
+bool CChamp::bPeintApres() { return m_peinture.bPeintApres; }
+void CChamp::SetRepeintDessus(bool bDessus) { m_peinture.bRepeintDessus = bDessus; }

@@ -1,0 +1,200 @@
+// The floating frame of a dockable bar and the popup of the formatting toolbar.
+#include "controls/base/tool_windows.h"
+
+#include "controls/base/keep_alive.h"
+#include "controls/base/window_display_services.h"
+
+namespace {
+// Styles of the floating frame: a topmost tool window with a caption and a system menu.
+constexpr DWORD kStyleCadre = WS_POPUP | WS_CLIPCHILDREN | WS_BORDER | WS_DLGFRAME | WS_SYSMENU;
+constexpr DWORD kStyleEtenduCadre = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME;
+constexpr DWORD kStyleEtenduMiroir = WS_EX_LAYOUTRTL | WS_EX_RTLREADING;
+// Caption states that the window shows for an active and an inactive tool window.
+constexpr int32_t kTitreActif = 4;
+constexpr int32_t kTitreInactif = 8;
+// SetWindowPos flags of the frame's command message.
+constexpr UINT kSansChangement = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+constexpr UINT kMontre = kSansChangement | SWP_FRAMECHANGED | SWP_SHOWWINDOW;
+constexpr UINT kCache = kSansChangement | SWP_FRAMECHANGED | SWP_HIDEWINDOW;
+constexpr UINT kAuDessusParent = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+
+bool bActivation(WPARAM wParam) { return LOWORD(wParam) == WA_ACTIVE || LOWORD(wParam) == WA_CLICKACTIVE; }
+}  // namespace
+
+// The floating frame.
+
+CCadreBarreFlottante::CCadreBarreFlottante(ox::FloatingBarOwner* pclBarre) : m_pclBarre(pclBarre) {
+  // The control layer's questions (parent window, code page, DPI) go to the bar's window.
+  if (m_pclBarre) Hierarchie().pclFenetreMere = m_pclBarre->ChampBarre().pclGetChampFenetreMere();
+}
+
+CCadreBarreFlottante::~CCadreBarreFlottante() = default;
+
+void CCadreBarreFlottante::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
+  nStyle |= kStyleCadre;
+  nStyleEtendu |= kStyleEtenduCadre;
+}
+
+void CCadreBarreFlottante::CadreModifie(int32_t, int32_t) {
+  if (!m_pclBarre || m_pclBarre->bDispositionEnCours() || !bAFenetreSysteme()) return;
+  RECT client{};
+  GetClientRect(hGetHwnd(), &client);
+  m_pclBarre->PrendTaille(client.right, client.bottom);
+}
+
+void CCadreBarreFlottante::AjusteRectangle(RECT& rect) {
+  DWORD nStyle = 0;
+  DWORD nStyleEtendu = 0;
+  if (bAFenetreSysteme()) {
+    nStyle = DWORD(GetWindowLongW(hGetHwnd(), GWL_STYLE));
+    nStyleEtendu = DWORD(GetWindowLongW(hGetHwnd(), GWL_EXSTYLE));
+  } else {
+    AjusteStyles(nStyle, nStyleEtendu);
+  }
+  AdjustWindowRectEx(&rect, nStyle, FALSE, nStyleEtendu);
+}
+
+CFenetreWin::Traitement CCadreBarreFlottante::pfnGetTraitement(UINT nMessage) {
+  const auto handler = [](auto pfn) { return static_cast<Traitement>(pfn); };
+  switch (nMessage) {
+    case WM_ACTIVATE:
+      return handler(&CCadreBarreFlottante::nTraiteActivation);
+    case WM_CLOSE:
+      return handler(&CCadreBarreFlottante::nTraiteFermeture);
+    case WM_NCACTIVATE:
+      return handler(&CCadreBarreFlottante::nTraiteActivationNonClient);
+    case WM_SYSCOMMAND:
+      return handler(&CCadreBarreFlottante::nTraiteCommandeSysteme);
+    case WM_SIZING:
+      return handler(&CCadreBarreFlottante::nTraiteRedimensionnement);
+    case ox::kMessageFloatingFrameCommand:
+      return handler(&CCadreBarreFlottante::nTraiteCommande);
+    default:
+      return CChamp::pfnGetTraitement(nMessage);
+  }
+}
+
+LRESULT CCadreBarreFlottante::nTraiteActivation(WPARAM wParam, LPARAM lParam) {
+  const LRESULT nResultat = ProcDefaut(hGetHwnd(), WM_ACTIVATE, wParam, lParam);
+  const bool bActive = bActivation(wParam);
+  if (ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere()) {
+    pclServices->SignaleActivationZoom(bActive);
+    pclServices->MetAJourEtatTitre(bActive ? kTitreActif : kTitreInactif);
+  }
+  return nResultat;
+}
+
+LRESULT CCadreBarreFlottante::nTraiteFermeture(WPARAM, LPARAM) {
+  // The system does not destroy the frame: the bar decides what closing means.
+  if (m_pclBarre) m_pclBarre->Notifie(ox::kNotificationFloatingFrameClosed);
+  return 0;
+}
+
+LRESULT CCadreBarreFlottante::nTraiteActivationNonClient(WPARAM wParam, LPARAM lParam) {
+  return ProcDefaut(hGetHwnd(), WM_NCACTIVATE, wParam, lParam);
+}
+
+LRESULT CCadreBarreFlottante::nTraiteCommandeSysteme(WPARAM wParam, LPARAM lParam) {
+  if ((wParam & 0xFFF0) != SC_MOVE || !m_pclBarre) return ProcDefaut(hGetHwnd(), WM_SYSCOMMAND, wParam, lParam);
+  if (ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere()) pclServices->FermeListeDeroulante();
+  const DWORD nPosition = GetMessagePos();
+  POINT point{GET_X_LPARAM(nPosition), GET_Y_LPARAM(nPosition)};
+  CChamp& barre = m_pclBarre->ChampBarre();
+  if (barre.bAFenetreSysteme()) ScreenToClient(barre.hGetHwnd(), &point);
+  m_pclBarre->DemarreDeplacement(point);
+  return 0;
+}
+
+LRESULT CCadreBarreFlottante::nTraiteRedimensionnement(WPARAM wParam, LPARAM lParam) {
+  auto* pRect = reinterpret_cast<RECT*>(lParam);
+  if (!pRect || !m_pclBarre) return 0;
+  // The frame's thickness stays; the client size follows the bar's own size rules.
+  RECT epaisseur{0, 0, 0, 0};
+  AjusteRectangle(epaisseur);
+  const int32_t nSurplusX = epaisseur.right - epaisseur.left;
+  const int32_t nSurplusY = epaisseur.bottom - epaisseur.top;
+  const SIZE proposee{pRect->right - pRect->left - nSurplusX, pRect->bottom - pRect->top - nSurplusY};
+  const SIZE admise = m_pclBarre->TailleAdmise(proposee);
+  const bool bGauche = wParam == WMSZ_LEFT || wParam == WMSZ_TOPLEFT || wParam == WMSZ_BOTTOMLEFT;
+  const bool bHaut = wParam == WMSZ_TOP || wParam == WMSZ_TOPLEFT || wParam == WMSZ_TOPRIGHT;
+  if (bGauche)
+    pRect->left = pRect->right - admise.cx - nSurplusX;
+  else
+    pRect->right = pRect->left + admise.cx + nSurplusX;
+  if (bHaut)
+    pRect->top = pRect->bottom - admise.cy - nSurplusY;
+  else
+    pRect->bottom = pRect->top + admise.cy + nSurplusY;
+  return 0;
+}
+
+LRESULT CCadreBarreFlottante::nTraiteCommande(WPARAM wParam, LPARAM) {
+  const HWND hWnd = hGetHwnd();
+  // Showing is tested first: with both bits the frame is shown.
+  if (wParam & ox::kFrameShow)
+    SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, kMontre);
+  else if (wParam & ox::kFrameHide)
+    SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, kCache);
+  if (wParam & (ox::kFrameEnable | ox::kFrameDisable)) EnableWindow(hWnd, (wParam & ox::kFrameEnable) != 0);
+  if (wParam & (ox::kFrameActive | ox::kFrameInactive))
+    ProcDefaut(hWnd, WM_NCACTIVATE, (wParam & ox::kFrameActive) != 0, 0);
+  if (wParam & ox::kFrameAboveParent) {
+    CChamp* pclFenetre = pclGetChampFenetreMere();
+    const HWND hParent = pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
+    if (hParent && GetWindow(hParent, GW_HWNDPREV) != hWnd) {
+      // Just above its parent window: after the window that stands above the parent.
+      const HWND hDessus = GetWindow(hParent, GW_HWNDPREV);
+      SetWindowPos(hWnd, hDessus ? hDessus : HWND_TOP, 0, 0, 0, 0, kAuDessusParent);
+    }
+  }
+  return 0;
+}
+
+// The formatting toolbar's popup.
+
+CFenetreBarreTexte::CFenetreBarreTexte(ox::TextBarRecord* pclBarre) : m_pclBarre(pclBarre) {
+  if (m_pclBarre) Hierarchie().pclFenetreMere = m_pclBarre->pclFenetre;
+}
+
+CFenetreBarreTexte::~CFenetreBarreTexte() { DetruitFenetre(); }
+
+void CFenetreBarreTexte::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
+  nStyleEtendu |= WS_EX_TOOLWINDOW;
+  nStyle |= WS_POPUP;
+  CChamp* pclFenetre = m_pclBarre ? m_pclBarre->pclFenetre : nullptr;
+  if (pclFenetre && pclFenetre->bAFenetreSysteme() &&
+      (GetWindowLongW(pclFenetre->hGetHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL))
+    nStyleEtendu |= kStyleEtenduMiroir;
+}
+
+CFenetreWin::Traitement CFenetreBarreTexte::pfnGetTraitement(UINT nMessage) {
+  const auto handler = [](auto pfn) { return static_cast<Traitement>(pfn); };
+  switch (nMessage) {
+    case WM_ACTIVATE:
+      return handler(&CFenetreBarreTexte::nTraiteActivation);
+    case WM_CLOSE:
+      return handler(&CFenetreBarreTexte::nTraiteFermeture);
+    case WM_NCACTIVATE:
+      return handler(&CFenetreBarreTexte::nTraiteActivationNonClient);
+    default:
+      return CChamp::pfnGetTraitement(nMessage);
+  }
+}
+
+LRESULT CFenetreBarreTexte::nTraiteActivation(WPARAM wParam, LPARAM lParam) {
+  const LRESULT nResultat = ProcDefaut(hGetHwnd(), WM_ACTIVATE, wParam, lParam);
+  CChamp* pclFenetre = m_pclBarre ? m_pclBarre->pclFenetre : nullptr;
+  if (pclFenetre && pclFenetre->bAFenetreSysteme() && IsWindow(pclFenetre->hGetHwnd()))
+    if (ox::WindowDisplayServices* pclServices = pclFenetre->pclGetServicesAffichage())
+      pclServices->SignaleActivationZoom(bActivation(wParam));
+  return nResultat;
+}
+
+LRESULT CFenetreBarreTexte::nTraiteFermeture(WPARAM, LPARAM) {
+  MontreFenetre(SW_HIDE);
+  return 0;
+}
+
+LRESULT CFenetreBarreTexte::nTraiteActivationNonClient(WPARAM wParam, LPARAM lParam) {
+  return ProcDefaut(hGetHwnd(), WM_NCACTIVATE, wParam, lParam);
+}

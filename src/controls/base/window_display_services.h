@@ -1,0 +1,68 @@
+// What a control asks of the window that holds it, without knowing the window's class.
+#ifndef CONTROLS_BASE_WINDOW_DISPLAY_SERVICES_H_
+#define CONTROLS_BASE_WINDOW_DISPLAY_SERVICES_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+class CChamp;
+class CContexteDessin;
+
+namespace ox {
+
+// The window's answers to its controls' painting, display and focus questions (the message-time services are
+// `ox::ParentWindow`'s). The window object gives it (`CChamp::pclGetServicesAffichage`); base code asks it and never
+// includes the window's class. Every answer here is the one of a window that does nothing particular.
+class WindowDisplayServices {
+ public:
+  // Painting.
+  // The window paints itself for a capture; with the application's capture service the control paints as usual.
+  virtual bool bCaptureEnCours() { return false; }
+  virtual bool bCaptureServie() { return false; }
+  // The capture also paints the hidden children.
+  virtual bool bCaptureAvecCaches() { return false; }
+  // The window greys its controls (a modal child runs, or the application asked it).
+  virtual bool bGriseChamps() { return false; }
+  virtual bool bAfficheeUneFois() { return true; }
+  virtual bool bPeintureGelee() { return false; }
+  virtual HPALETTE hGetPalette() { return nullptr; }
+  virtual void AvantPeintureChamp(CChamp& /*champ*/, CContexteDessin& /*contexte*/) {}
+  virtual void ApresPeintureChamp(CChamp& /*champ*/, CContexteDessin& /*contexte*/) {}
+  // The window's overlays over a control, its areas left out of painting, and its selection marks.
+  virtual void PeintSurcouches(CChamp& /*champ*/, HDC /*hdc*/) {}
+  virtual bool bAZonesExclues() { return false; }
+  virtual void ExclutZones(CChamp& /*champ*/, HDC /*hdc*/) {}
+  virtual void DessineMarquesSelection(CChamp& /*champ*/, HDC /*hdc*/) {}
+  // In its transparent-controls mode the window paints what lies under them, less each listed control.
+  virtual bool bPeintFondControles(CChamp& /*champ*/, HDC /*hdc*/) { return false; }
+  // The window shows no pictures (its no-image state): controls load none.
+  virtual bool bSansImages() { return false; }
+  // The end-user edit layer holds the control.
+  virtual bool bDansCalqueEdition(CChamp& /*champ*/) { return false; }
+  // Updates: the in-update flag of `RafraichitDansFenetre`.
+  virtual void SetEnMiseAJour(bool /*bEnCours*/) {}
+  // Animations: the settings, the collection of an animated change, its end.
+  virtual bool bAnimationsActives() { return false; }
+  virtual bool bCollecteAnimation() { return false; }
+  virtual void FinCollecteAnimation() {}
+  // Tool windows: their activation reaches the window's zoom handler and its caption state.
+  virtual void SignaleActivationZoom(bool /*bActive*/) {}
+  virtual void MetAJourEtatTitre(int32_t /*nEtat*/) {}
+  // Closes the drop-down list that the window shows, if any.
+  virtual void FermeListeDeroulante() {}
+  // Focus: the current control and the control that takes the focus in place of one that goes.
+  virtual CChamp* pclGetChampEnCours() { return nullptr; }
+  virtual CChamp* pclGetCibleFocus() { return nullptr; }
+  // Moves the focus on from a control that hides or greys (the window's container, in the given mode).
+  virtual void DeplaceFocusDepuis(CChamp& /*champ*/, int32_t /*nMode*/) {}
+  // The application's focus lock: while it is set, the focus stays where it is.
+  virtual bool bVerrouFocus() { return false; }
+
+ protected:
+  ~WindowDisplayServices() = default;
+};
+
+}  // namespace ox
+
+#endif  // CONTROLS_BASE_WINDOW_DISPLAY_SERVICES_H_

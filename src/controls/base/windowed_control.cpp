@@ -1,0 +1,301 @@
+// The layer of every control with a native child window of its own: its message map, the show-or-hide step of
+// layer changes, and the small native-window helpers that the control classes share.
+#include "controls/base/windowed_control.h"
+
+#include <utility>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_view.h"
+#include "controls/base/keep_alive.h"
+#include "core/errors/error.h"
+#include "draw/context/drawing_context.h"
+
+namespace {
+// The focus hook invalidates the control whole and asks for its frame again.
+constexpr uint32_t kInvalideFocus = 5;
+// The whole control, erased.
+constexpr uint32_t kInvalideEntier = 1;
+// Halves of the unique identifier (0x743).
+constexpr WPARAM kIdentifiantBas = 0;
+constexpr WPARAM kIdentifiantHaut = 1;
+// Flag of `ChangeCouche`: the layer tests include the control's ancestors.
+constexpr uint32_t kCoucheAvecAncetres = 0x20;
+// SetWindowPos and DeferWindowPos flags of layer changes.
+constexpr UINT kCoucheCache = SWP_HIDEWINDOW | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE;
+constexpr UINT kCoucheMontre = SWP_SHOWWINDOW | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE;
+constexpr UINT kCoucheMontreSansRedessin = kCoucheMontre | SWP_NOACTIVATE | SWP_NOREDRAW;
+// The properties that 0x74B writes and 0x738 reads.
+constexpr Property kProprieteOptions = Property(65);
+constexpr Property kProprieteValeur = Property(2);
+}  // namespace
+
+// Message map.
+
+CFenetreWin::Traitement CChampWin32::pfnGetTraitement(UINT nMessage) {
+  const auto handler = [](auto pfn) { return static_cast<Traitement>(pfn); };
+  switch (nMessage) {
+    case WM_SETFOCUS:
+      return handler(&CChampWin32::nTraiteFocusRecu);
+    case WM_KILLFOCUS:
+      return handler(&CChampWin32::nTraiteFocusPerdu);
+    case WM_ENABLE:
+      return handler(&CChampWin32::nTraiteActivation);
+    case WM_SETREDRAW:
+      return handler(&CChampWin32::nTraiteRedessin);
+    case WM_NCCALCSIZE:
+      return handler(&CChampWin32::nTraiteZoneNonClient);
+    case WM_NCMOUSEMOVE:
+    case WM_MOUSEMOVE:
+      return handler(&CChampWin32::nTraiteSurvol);
+    case WM_MOUSEWHEEL:
+      return handler(&CChamp::ActiveMolette);
+    case ox::kMessageEnlargeForFrame:
+      return handler(&CChampWin32::nTraiteAgrandissement);
+    case ox::kMessageMouseLeft:
+      return handler(&CChampWin32::nTraiteSortieSouris);
+    case ox::kMessageScrollBarUpdate:
+      return handler(&CChampWin32::nTraiteBarreDefilement);
+    case ox::kMessageReadValue:
+      return handler(&CChampWin32::nTraiteLectureValeur);
+    case ox::kMessageProtectedQuery:
+      return handler(&CChampWin32::nTraiteRequeteProtegee);
+    case ox::kMessageUniqueIdentifier:
+      return handler(&CChampWin32::nTraiteIdentifiant);
+    case ox::kMessageWriteOptions:
+      return handler(&CChampWin32::nTraiteEcritureValeur);
+    case ox::kMessageRememberValue:
+      return handler(&CChampWin32::nTraiteMemoriseValeur);
+    default:
+      return CChampStandard::pfnGetTraitement(nMessage);
+  }
+}
+
+void CChampWin32::SurFocus(bool) { InvalideFenetre(nullptr, kInvalideFocus); }
+
+bool CChampWin32::bFiltreFocus(UINT) { return true; }
+
+LRESULT CChampWin32::nTraiteFocusRecu(WPARAM wParam, LPARAM lParam) {
+  const ox::KeepAlive alive(*this);
+  SurFocus(true);
+  if (!alive.Continue() || !bAFenetreSysteme() || !bFiltreFocus(WM_SETFOCUS)) return 0;
+  return ProcDefaut(hGetHwnd(), WM_SETFOCUS, wParam, lParam);
+}
+
+LRESULT CChampWin32::nTraiteFocusPerdu(WPARAM wParam, LPARAM lParam) {
+  const ox::KeepAlive alive(*this);
+  SurFocus(false);
+  if (!alive.Continue() || !bAFenetreSysteme() || !bFiltreFocus(WM_KILLFOCUS)) return 0;
+  return ProcDefaut(hGetHwnd(), WM_KILLFOCUS, wParam, lParam);
+}
+
+LRESULT CChampWin32::nTraiteActivation(WPARAM, LPARAM) {
+  InvalideFenetre(nullptr, kInvalideEntier);
+  return 0;
+}
+
+LRESULT CChampWin32::nTraiteRedessin(WPARAM wParam, LPARAM lParam) {
+  SetSuspendu(wParam == 0);
+  return ProcDefaut(hGetHwnd(), WM_SETREDRAW, wParam, lParam);
+}
+
+LRESULT CChampWin32::nTraiteZoneNonClient(WPARAM wParam, LPARAM lParam) {
+  uint8_t& nDrapeaux = EtatAffichage().nDrapeauxChamp;
+  const bool bAvant = (nDrapeaux & ox::kControlFlagNonClientCalc) != 0;
+  nDrapeaux |= ox::kControlFlagNonClientCalc;
+  const LRESULT nResultat = nCalculeZoneNonClient(wParam, lParam);
+  if (!bAvant) EtatAffichage().nDrapeauxChamp &= ~ox::kControlFlagNonClientCalc;
+  return nResultat;
+}
+
+LRESULT CChampWin32::nTraiteSurvol(WPARAM, LPARAM) {
+  uint8_t& nDrapeaux = EtatAffichage().nDrapeauxChamp;
+  if (bEstInactif() || (nDrapeaux & ox::kControlFlagMouseOver)) return 0;
+  nDrapeaux |= ox::kControlFlagMouseOver;
+  NotifieEntree();
+  // TODO(base): on WM_MOUSEMOVE the control layer's hover tracker runs when one is active.
+  return 0;
+}
+
+LRESULT CChampWin32::nTraiteAgrandissement(WPARAM wParam, LPARAM lParam) {
+  if (lParam) AgranditPourCadre(*reinterpret_cast<CRectangle*>(lParam));
+  if (wParam) LimiteRectangle(*reinterpret_cast<CRectangle*>(wParam));
+  return 0;
+}
+
+LRESULT CChampWin32::nTraiteSortieSouris(WPARAM, LPARAM) {
+  EtatAffichage().nDrapeauxChamp &= ~ox::kControlFlagMouseOver;
+  NotifieSortie();
+  // TODO(base): the control layer's hover tracker runs.
+  return 0;
+}
+
+LRESULT CChampWin32::nTraiteBarreDefilement(WPARAM, LPARAM) {
+  // TODO(base): the vertical (wParam non-zero) or horizontal scroll-bar sub-control rebuilds its range and
+  // position from the control (`CChampAscenseur::MetAJourDepuisProprietaire`).
+  return 0;
+}
+
+LRESULT CChampWin32::nTraiteLectureValeur(WPARAM, LPARAM) {
+  CValeur valeur;
+  if (!bGetProprieteParId(kProprieteValeur, valeur, nullptr)) return 0;
+  return LRESULT(nValeurEntier(valeur));
+}
+
+LRESULT CChampWin32::nTraiteRequeteProtegee(WPARAM wParam, LPARAM lParam) {
+  try {
+    return nRequete(wParam, lParam);
+  } catch (...) {
+    // An exception never leaves a window procedure; the caller reads 0.
+    return 0;
+  }
+}
+
+intptr_t CChampWin32::nRequete(WPARAM, LPARAM) { return 0; }
+
+LRESULT CChampWin32::nTraiteIdentifiant(WPARAM wParam, LPARAM) {
+  const uint64_t nIdentifiant = nGetIdentifiant();
+  if (wParam == kIdentifiantBas) return LRESULT(uint32_t(nIdentifiant));
+  if (wParam == kIdentifiantHaut) return LRESULT(uint32_t(nIdentifiant >> 32));
+  return 0;
+}
+
+LRESULT CChampWin32::nTraiteEcritureValeur(WPARAM wParam, LPARAM) {
+  CValeur valeur;
+  valeur.SetEntier(int32_t(wParam));
+  bSetProprieteParId(kProprieteOptions, valeur, nullptr);
+  return 0;
+}
+
+LRESULT CChampWin32::nTraiteMemoriseValeur(WPARAM wParam, LPARAM) {
+  m_nValeurMemorisee = wParam;
+  return 1;
+}
+
+// The left-button relays give the window's original procedure its own handling of the clicks.
+
+void CChampWin32::ClicGauchePresse(WPARAM wParam, LPARAM lParam) {
+  if (bAFenetreSysteme()) ProcDefaut(hGetHwnd(), WM_LBUTTONDOWN, wParam, lParam);
+}
+
+void CChampWin32::ClicGaucheRelache(WPARAM wParam, LPARAM lParam) {
+  if (bAFenetreSysteme()) ProcDefaut(hGetHwnd(), WM_LBUTTONUP, wParam, lParam);
+}
+
+void CChampWin32::ClicGaucheNonClient(WPARAM wParam, LPARAM lParam) {
+  if (bAFenetreSysteme()) ProcDefaut(hGetHwnd(), WM_NCLBUTTONDOWN, wParam, lParam);
+}
+
+// Layers.
+
+void CChampWin32::ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDiffere, uint32_t nDrapeaux) {
+  if (!bAFenetreSysteme() || bDansModele()) return;
+  const bool bAvecAncetres = (nDrapeaux & kCoucheAvecAncetres) != 0;
+  const bool bSurAncienne = bSurCouche(nAncienne, bAvecAncetres);
+  const bool bSurNouvelle = bSurCouche(nNouvelle, bAvecAncetres);
+  if (!bSurAncienne && !bSurNouvelle) return;
+  const HWND hWnd = hGetHwnd();
+  // The window that should be the control's native parent: its parent window's, or its owner control's.
+  CChamp* pclParent = Hierarchie().pclProprietaire ? Hierarchie().pclProprietaire : pclGetChampFenetreMere();
+  const HWND hParentAttendu = pclParent ? pclParent->hGetHwnd() : nullptr;
+  const bool bDiffereUtilisable = phDiffere && *phDiffere && GetParent(hWnd) == hParentAttendu;
+
+  if (bSurAncienne && !bSurNouvelle) {
+    if (bDiffereUtilisable)
+      *phDiffere = DeferWindowPos(*phDiffere, hWnd, nullptr, 0, 0, 0, 0, kCoucheCache);
+    else
+      MontreFenetre(SW_HIDE);
+    if (GetCapture() == hWnd) ReleaseCapture();
+  } else if (bSurNouvelle && !bSurAncienne && EtatAffichage().bVisible && !IsWindowVisible(hWnd)) {
+    CChamp* pclFenetre = pclGetChampFenetreMere();
+    const bool bRedessinCoupe = !bRedessinActif() || (pclFenetre && !pclFenetre->bRedessinActif());
+    if (bDiffereUtilisable) {
+      *phDiffere = DeferWindowPos(*phDiffere, hWnd, nullptr, 0, 0, 0, 0, kCoucheMontre);
+    } else if (bRedessinCoupe) {
+      SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, kCoucheMontreSansRedessin);
+      InvalideTout(0u);
+    } else {
+      MontreFenetre(SW_SHOW);
+    }
+  }
+  // TODO(base): the link object of the ordinary layer is told that the window changed.
+}
+
+bool CChampWin32::bDansModele() {
+  CChamp* pclModele = nullptr;
+  return bGetChampModele(pclModele) && pclModele;
+}
+
+bool CChampWin32::bSurCouche(int32_t nCouche, bool bAvecAncetres) {
+  const auto bSur = [nCouche](CChampStandard& champ) {
+    const ox::Stacking& empilement = champ.Empilement();
+    if (empilement.nCouche == ox::kEveryLayer || empilement.nCouche == nCouche) return true;
+    for (int32_t n : empilement.tabCouches)
+      if (n == nCouche) return true;
+    return false;
+  };
+  if (!bSur(*this)) return false;
+  if (!bAvecAncetres) return true;
+  for (CChamp* pclParent = pclGetChampParent(); pclParent && pclParent != pclGetChampFenetreMere();
+       pclParent = pclParent->pclGetChampParent()) {
+    CChampStandard* pclSupport = pclParent->pclGetSupport();
+    if (pclSupport && !bSur(*pclSupport)) return false;
+    if (pclParent->pclGetChampParent() == pclParent) break;
+  }
+  return true;
+}
+
+// Native-window helpers.
+
+void ox::DeplaceFenetreSysteme(HWND hWnd, int32_t x, int32_t y) {
+  SetWindowPos(hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+POINT ox::GetPositionSouris(HWND hWnd) {
+  POINT point{};
+  GetCursorPos(&point);
+  ScreenToClient(hWnd, &point);
+  return point;
+}
+
+CRectangle ox::GetRectFenetre(HWND hWnd) {
+  RECT rect{};
+  GetWindowRect(hWnd, &rect);
+  CRectangle rc;
+  rc.x = rect.left;
+  rc.y = rect.top;
+  rc.nLargeur = rect.right - rect.left;
+  rc.nHauteur = rect.bottom - rect.top;
+  return rc;
+}
+
+void ox::AfficheFenetreSysteme(HWND hWnd, bool bAffiche) { ShowWindow(hWnd, bAffiche ? SW_SHOW : SW_HIDE); }
+
+bool ox::bCopieTexteDansPressePapier(const wchar_t* pszTexte) {
+  if (!OpenClipboard(nullptr)) return false;
+  const size_t nLongueur = pszTexte ? wcslen(pszTexte) : 0;
+  HGLOBAL hBloc = GlobalAlloc(GMEM_MOVEABLE, (nLongueur + 1) * sizeof(wchar_t));
+  bool bPlace = false;
+  if (hBloc) {
+    if (auto* pDestination = static_cast<wchar_t*>(GlobalLock(hBloc))) {
+      if (nLongueur) wmemcpy(pDestination, pszTexte, nLongueur);
+      pDestination[nLongueur] = L'\0';
+      GlobalUnlock(hBloc);
+      EmptyClipboard();
+      bPlace = SetClipboardData(CF_UNICODETEXT, hBloc) != nullptr;
+    }
+    // The clipboard owns the block once it accepted it.
+    if (!bPlace) GlobalFree(hBloc);
+  }
+  CloseClipboard();
+  return bPlace;
+}
+
+CContexteFenetre::CContexteFenetre(HWND hWnd) : m_hWnd(hWnd), m_hdc(GetWindowDC(hWnd)) {
+  m_pclContexte = std::make_unique<CContexteDessin>(m_hdc, POINT{}, 0);
+}
+
+CContexteFenetre::~CContexteFenetre() {
+  m_pclContexte.reset();
+  if (m_hdc) ReleaseDC(m_hWnd, m_hdc);
+}

@@ -1,0 +1,212 @@
+// What a person sees of overlapping controls: a transparent control shows its window and the controls below it,
+// half opacity blends with them, and printing the control or the window (WM_PRINT) gives the same pixels.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "paint_fixture.h"
+#include "support/screen.h"
+
+namespace ox::test {
+namespace {
+
+// The pixels that WM_PRINT gives for a window of that size, with the options.
+std::vector<COLORREF> Printed(HWND window, int width, int height, UINT options) {
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof(format.bmiHeader);
+  format.bmiHeader.biWidth = width;
+  format.bmiHeader.biHeight = -height;
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  RECT all{0, 0, width, height};
+  HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255));  // shows what printing left untouched
+  FillRect(memory, &all, magenta);
+  DeleteObject(magenta);
+  SendMessageW(window, WM_PRINT, reinterpret_cast<WPARAM>(memory), options);
+  GdiFlush();
+  std::vector<COLORREF> pixels(size_t(width) * height);
+  const auto* source = static_cast<const uint32_t*>(bits);
+  for (size_t i = 0; i < pixels.size(); ++i)
+    pixels[i] = RGB((source[i] >> 16) & 0xFF, (source[i] >> 8) & 0xFF, source[i] & 0xFF);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+bool Near(COLORREF a, COLORREF b, int tolerance) {
+  return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+         std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+// How many pixels of the printed image differ from the screen's capture at the same place.
+int Differences(const Capture& screen, POINT origin, const std::vector<COLORREF>& printed, int width, int height) {
+  int differences = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (!Near(screen.Pixel(POINT{origin.x + x, origin.y + y}), printed[size_t(y) * width + x], 2)) ++differences;
+  return differences;
+}
+
+struct Expected {
+  POINT point;  // in the window's client coordinates
+  COLORREF colour;
+  const char* what;
+};
+
+class PaintingTest : public PaintTest {
+ protected:
+  // A red control, a green one above it, and a transparent one above both.
+  void Stack() {
+    Add(kRed, false, RECT{20, 20, 120, 100}, 1);
+    Add(kGreen, false, RECT{80, 60, 180, 140}, 2);
+    Add(kBlack, true, kTransparent, 3);
+  }
+  static constexpr RECT kTransparent{50, 40, 230, 170};
+};
+
+// The system's caches of device contexts grow the first time several windows paint.
+using WarmUp = PaintingTest;
+TEST_F(WarmUp, PaintsTheStackOnce) {
+  Stack();
+  Settle();
+}
+
+TEST_F(PaintingTest, TransparentControlShowsItsWindowAndTheControlsBelowIt) {
+  Stack();
+  Settle();
+  const Capture screen = Capture::Window(window->hGetHwnd());
+  const Expected expected[] = {
+      {{60, 50}, kRed, "the lower control through the transparent one"},
+      {{100, 80}, kGreen, "the higher of the two lower controls where they overlap"},
+      {{150, 120}, kGreen, "the middle control alone"},
+      {{200, 60}, kBlue, "the window's background"},
+      {{120, 150}, kYellow, "the window's band, at its own place"},
+      {{140, 105}, kBlack, "the transparent control's own mark"},
+      {{30, 30}, kRed, "the lower control outside the transparent one"},
+      {{10, 10}, kBlue, "the window outside every control"},
+  };
+  for (const Expected& e : expected)
+    EXPECT_PRED3(Near, screen.Pixel(e.point), e.colour, 2) << e.what << " at " << e.point.x << "," << e.point.y;
+}
+
+TEST_F(PaintingTest, HalfOpacityBlendsWithWhatLiesBelow) {
+  Add(kRed, false, RECT{20, 20, 120, 100}, 1);
+  TestControl& veil = Add(kWhite, false, RECT{60, 40, 200, 120}, 2);
+  veil.Peinture().nOpacite = 50;
+  Settle();
+  const Capture screen = Capture::Window(window->hGetHwnd());
+  const Expected expected[] = {
+      {{80, 60}, RGB(255, 128, 128), "white over red"},
+      {{160, 60}, RGB(128, 128, 255), "white over the window's blue"},
+      {{120, 110}, RGB(255, 255, 128), "white over the window's yellow band"},
+      {{40, 60}, kRed, "the red control outside the veil"},
+  };
+  for (const Expected& e : expected)
+    EXPECT_PRED3(Near, screen.Pixel(e.point), e.colour, 3) << e.what << " at " << e.point.x << "," << e.point.y;
+}
+
+TEST_F(PaintingTest, PrintingAControlGivesWhatTheScreenShows) {
+  Stack();
+  TestControl& transparent = *controls.back();
+  transparent.Peinture().nOpacite = 60;  // through the buffer, too
+  Settle();
+  const Capture screen = Capture::Window(window->hGetHwnd());
+  const int width = kTransparent.right - kTransparent.left;
+  const int height = kTransparent.bottom - kTransparent.top;
+  const auto printed =
+      Printed(transparent.hGetHwnd(), width, height, PRF_CLIENT | PRF_NONCLIENT | PRF_ERASEBKGND | PRF_CHILDREN);
+  EXPECT_EQ(Differences(screen, POINT{kTransparent.left, kTransparent.top}, printed, width, height), 0);
+}
+
+TEST_F(PaintingTest, PrintingTheWindowPaintsItsChildrenInStackingOrder) {
+  Stack();
+  Settle();
+  const Capture screen = Capture::Window(window->hGetHwnd());
+  const auto printed = Printed(window->hGetHwnd(), TestWindow::kWidth, TestWindow::kHeight, PRF_CLIENT | PRF_CHILDREN);
+  EXPECT_EQ(Differences(screen, POINT{0, 0}, printed, TestWindow::kWidth, TestWindow::kHeight), 0);
+  // Without the children bit only the window's own background is printed.
+  const auto alone = Printed(window->hGetHwnd(), TestWindow::kWidth, TestWindow::kHeight, PRF_CLIENT);
+  EXPECT_EQ(alone[size_t(50) * TestWindow::kWidth + 60], kBlue);
+}
+
+TEST_F(PaintingTest, InvalidatingALowerControlRepaintsTheTransparentOneAbove) {
+  Stack();
+  Settle();
+  TestControl& red = *controls.front();
+  TestControl& transparent = *controls.back();
+  ValidateRect(transparent.hGetHwnd(), nullptr);
+  red.InvalideFenetre(nullptr, 0);
+  RECT update{};
+  ASSERT_TRUE(GetUpdateRect(transparent.hGetHwnd(), &update, FALSE));
+  // Only the part of the transparent control over the red one: red's (20,20)-(120,100) in its client coordinates.
+  EXPECT_EQ(update.left, 0);
+  EXPECT_EQ(update.top, 0);
+  EXPECT_EQ(update.right, 120 - kTransparent.left);
+  EXPECT_EQ(update.bottom, 100 - kTransparent.top);
+}
+
+TEST_F(PaintingTest, SuspendedControlNeitherPaintsNorInvalidates) {
+  TestControl& red = Add(kRed, false, RECT{20, 20, 120, 100}, 1);
+  Settle();
+  red.SetAffichageActif(false);
+  EXPECT_FALSE(red.GetAffichageActif());
+  ValidateRect(red.hGetHwnd(), nullptr);
+  red.InvalideFenetre(nullptr, 0);
+  red.Invalide(nullptr, 0);
+  EXPECT_FALSE(GetUpdateRect(red.hGetHwnd(), nullptr, FALSE));
+  // A paint while suspended validates the window and paints nothing.
+  InvalidateRect(red.hGetHwnd(), nullptr, FALSE);
+  UpdateWindow(red.hGetHwnd());
+  EXPECT_FALSE(GetUpdateRect(red.hGetHwnd(), nullptr, FALSE));
+  red.SetAffichageActif(true);
+  EXPECT_TRUE(GetUpdateRect(red.hGetHwnd(), nullptr, FALSE));
+}
+
+TEST_F(PaintingTest, DisplayActiveChangesOnlyWhenItsTruthChanges) {
+  TestControl& red = Add(kRed, false, RECT{20, 20, 120, 100}, 1);
+  Settle();
+  red.SetAffichageActif(false);
+  red.SetAffichageActif(false);
+  red.SetAffichageActif(true);
+  EXPECT_TRUE(red.GetAffichageActif());
+  // Back on while hidden: the window repaints the place the control takes.
+  red.SetAffichageActif(false);
+  red.EtatAffichage().bVisible = false;
+  ShowWindow(red.hGetHwnd(), SW_HIDE);
+  Settle();
+  red.SetAffichageActif(true);
+  RECT update{};
+  ASSERT_TRUE(GetUpdateRect(window->hGetHwnd(), &update, FALSE));
+  const RECT place{20, 20, 120, 100};
+  EXPECT_TRUE(EqualRect(&update, &place));
+}
+
+TEST_F(PaintingTest, OverlapListsHoldOneReferencePerEntry) {
+  TestControl& red = Add(kRed, false, RECT{20, 20, 120, 100}, 1);
+  const int32_t before = red.nGetReferences();
+  TestControl& green = Add(kGreen, false, RECT{80, 60, 180, 140}, 2);
+  EXPECT_TRUE(red.bChevauchementGere(&green));
+  EXPECT_FALSE(green.bChevauchementGere(&red));
+  EXPECT_EQ(red.nGetReferences(), before + 1);  // in green's below-list once, though added from both sides
+  // Forgetting takes green out of the lists of the others; emptying its own lists drops its references.
+  green.OublieChevauchements();
+  EXPECT_FALSE(red.bChevauchementGere(&green));
+  EXPECT_EQ(red.nGetReferences(), before + 1);
+  green.VideListesChevauchement();
+  EXPECT_EQ(red.nGetReferences(), before);
+  EXPECT_FALSE(green.RetireChevauchement(&red, false));
+  // Equal planes never overlap.
+  TestControl& same = Add(kWhite, false, RECT{90, 70, 110, 90}, 2);
+  EXPECT_FALSE(green.bChevauchementGere(&same));
+  EXPECT_FALSE(same.bChevauchementGere(&green));
+}
+
+}  // namespace
+}  // namespace ox::test

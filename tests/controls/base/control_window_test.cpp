@@ -1,0 +1,244 @@
+// A control's native window: its display state under the restriction level, showing and hiding (directly, in a
+// deferred batch, with redraw off), re-creation, its identifier, the windowed layer's messages, the view's
+// repaint decisions, and redirected image names.
+#include <gtest/gtest.h>
+
+#include "controls/base/paint_options.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
+#include "paint_fixture.h"
+
+namespace ox::test {
+namespace {
+
+using WindowTest = PaintTest;
+
+TEST(DisplayState, RestrictionLevelCapsTheRequestedState) {
+  struct Case {
+    int32_t level;
+    int32_t requested;
+    int32_t effective;
+  } const cases[] = {
+      {0, kStateActive, kStateActive},   {1, kStateGreyed, kStateGreyed},
+      {2, kStateActive, kStateNoInput},  {2, kStateNoInputGreyed, kStateNoInputGreyed},
+      {2, kStateGreyed, kStateGreyed},   {3, kStateActive, kStateGreyed},
+      {3, kStateNoInput, kStateGreyed},  {3, kStateHidden, kStateHidden},
+      {4, kStateActive, kStateHidden},   {4, kStateGreyed, kStateHidden},
+      {7, kStateNoInput, kStateNoInput},
+  };
+  for (const Case& c : cases) {
+    TestControl control(kRed, false);
+    control.EleveRestriction(c.level);
+    EXPECT_EQ(control.nEtatSelonRestriction(c.requested), c.effective) << "level " << c.level;
+    control.SetEtatBase(c.requested);
+    EXPECT_EQ(control.EtatAffichage().nEtat, c.effective) << "level " << c.level;
+  }
+  TestControl control(kRed, false);
+  control.EleveRestriction(3);
+  control.EleveRestriction(1);
+  EXPECT_EQ(control.EtatAffichage().nNiveauRestriction, 3);
+}
+
+TEST_F(WindowTest, LevelFourKeepsANewWindowHiddenWhateverTheDescriptionSays) {
+  TestControl* control = new TestControl(kRed, false);
+  controls.push_back(control);
+  control->Hierarchie().pclFenetreMere = window;
+  control->Geometrie().nLargeur96 = 60;
+  control->Geometrie().nHauteur96 = 30;
+  control->EtatAffichage().bVisibiliteInitiale = true;
+  control->EtatAffichage().nEtatInitial = kStateActive;
+  control->EleveRestriction(kRestrictionHidden);
+  CChaine reason;
+  ASSERT_TRUE(control->bCreeFenetreChamp(window->hGetHwnd(), 1, &reason, nullptr)) << reason.pszOuVide();
+  EXPECT_EQ(control->EtatAffichage().nEtat, kStateHidden);
+  EXPECT_FALSE(control->EtatAffichage().bVisible);
+  EXPECT_FALSE(GetWindowLongW(control->hGetHwnd(), GWL_STYLE) & WS_VISIBLE);
+  control->SetVisible(true, nullptr, nullptr);
+  EXPECT_FALSE(control->EtatAffichage().bVisible);
+  EXPECT_NE(control->pclGetVue(), nullptr);  // the view is made with the window
+}
+
+TEST_F(WindowTest, CreationRefusesAParentThatIsNoLongerAWindow) {
+  TestControl* control = new TestControl(kRed, false);
+  controls.push_back(control);
+  HWND gone = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  DestroyWindow(gone);
+  EXPECT_FALSE(control->bCreeFenetreChamp(gone, 1, nullptr, nullptr));
+  EXPECT_EQ(control->hGetHwnd(), nullptr);
+  EXPECT_EQ(control->pclGetVue(), nullptr);
+}
+
+TEST_F(WindowTest, HiddenStateHidesAgainAControlShownAgain) {
+  TestControl& control = Add(kRed, false, RECT{10, 10, 60, 40}, 1);
+  control.SetEtatBase(kStateHidden);
+  EXPECT_FALSE(IsWindowVisible(control.hGetHwnd()));
+  EXPECT_FALSE(control.EtatAffichage().bVisible);
+  // Shown again behind the state's back: the same state hides it again.
+  control.EtatAffichage().bVisible = true;
+  ShowWindow(control.hGetHwnd(), SW_SHOW);
+  control.SetEtatBase(kStateHidden);
+  EXPECT_FALSE(IsWindowVisible(control.hGetHwnd()));
+  // The same state twice on a hidden control, or state 0 twice, changes nothing the second time.
+  ValidateRect(control.hGetHwnd(), nullptr);
+  control.SetEtatBase(kStateActive);
+  ValidateRect(control.hGetHwnd(), nullptr);
+  control.SetEtatBase(kStateActive);
+  EXPECT_FALSE(GetUpdateRect(control.hGetHwnd(), nullptr, FALSE));
+  // Greying disables nothing here but repaints; states 0 and 1 enable the window.
+  EnableWindow(control.hGetHwnd(), FALSE);
+  control.SetEtatBase(kStateNoInput);
+  EXPECT_TRUE(IsWindowEnabled(control.hGetHwnd()));
+}
+
+TEST_F(WindowTest, ShowingWithRedrawOffAndInDeferredBatches) {
+  TestControl& control = Add(kRed, false, RECT{10, 10, 60, 40}, 1);
+  const HWND hWnd = control.hGetHwnd();
+  // Showing a control that is not visible does nothing, even with a batch.
+  control.EtatAffichage().bVisible = false;
+  ShowWindow(hWnd, SW_HIDE);
+  HDWP batch = BeginDeferWindowPos(1);
+  control.SetVisibiliteFenetre(SW_SHOW, &batch, window->hGetHwnd());
+  EndDeferWindowPos(batch);
+  EXPECT_FALSE(IsWindowVisible(hWnd));
+
+  control.EtatAffichage().bVisible = true;
+  // In a batch, a mode other than 0 and 5 changes neither visibility nor position.
+  batch = BeginDeferWindowPos(1);
+  control.SetVisibiliteFenetre(SW_SHOWNA, &batch, window->hGetHwnd());
+  EndDeferWindowPos(batch);
+  EXPECT_FALSE(IsWindowVisible(hWnd));
+  batch = BeginDeferWindowPos(1);
+  control.SetVisibiliteFenetre(SW_SHOW, &batch, window->hGetHwnd());
+  EXPECT_FALSE(IsWindowVisible(hWnd));  // not before the batch ends
+  EndDeferWindowPos(batch);
+  EXPECT_TRUE(IsWindowVisible(hWnd));
+
+  // With redraw off, any non-zero mode shows without redrawing and mode 0 hides.
+  control.SetRedessinBloque(true);
+  EXPECT_FALSE(control.bRedessinActif());
+  control.SetVisibiliteFenetre(SW_HIDE, nullptr, nullptr);
+  EXPECT_FALSE(IsWindowVisible(hWnd));
+  ValidateRect(hWnd, nullptr);
+  control.SetVisibiliteFenetre(SW_SHOWNA, nullptr, nullptr);
+  EXPECT_TRUE(IsWindowVisible(hWnd));
+  control.SetRedessinBloque(false);
+  EXPECT_TRUE(control.bRedessinActif());
+}
+
+TEST_F(WindowTest, RecreatingKeepsTheZOrderPlaceAndTheHiddenState) {
+  TestControl& low = Add(kRed, false, RECT{10, 10, 60, 40}, 1);
+  TestControl& middle = Add(kGreen, false, RECT{20, 20, 70, 50}, 2);
+  TestControl& high = Add(kWhite, false, RECT{30, 30, 80, 60}, 3);
+  ShowWindow(middle.hGetHwnd(), SW_HIDE);
+  const HWND before = middle.hGetHwnd();
+  middle.RecreeFenetre(nullptr);
+  ASSERT_NE(middle.hGetHwnd(), nullptr);
+  EXPECT_NE(middle.hGetHwnd(), before);
+  EXPECT_FALSE(IsWindowVisible(middle.hGetHwnd()));
+  EXPECT_EQ(GetWindow(middle.hGetHwnd(), GW_HWNDPREV), high.hGetHwnd());
+  EXPECT_EQ(GetWindow(middle.hGetHwnd(), GW_HWNDNEXT), low.hGetHwnd());
+  EXPECT_EQ(ox::g_nCreationFenetreEnCours, 0);
+  EXPECT_FALSE(middle.EtatAffichage().bRecreation);
+}
+
+TEST_F(WindowTest, WindowIdentifierHashesTheName) {
+  TestControl& control = Add(kRed, false, RECT{10, 10, 60, 40}, 1);
+  control.AffecteIdentifiantFenetre();
+  EXPECT_EQ(GetWindowLongW(control.hGetHwnd(), GWL_ID), 5381);
+  control.CObjet::SetNom(L"AB");
+  control.AffecteIdentifiantFenetre();
+  EXPECT_EQ(uint32_t(GetWindowLongW(control.hGetHwnd(), GWL_ID)), (5381u * 33 + 'A') * 33 + 'B');
+}
+
+TEST_F(WindowTest, WindowedLayerAnswersItsPrivateMessages) {
+  TestControl& control = Add(kRed, false, RECT{10, 10, 60, 40}, 1);
+  const HWND hWnd = control.hGetHwnd();
+  control.SetIdentifiant(0x1122334455667788ull);
+  EXPECT_EQ(uint32_t(SendMessageW(hWnd, kMessageUniqueIdentifier, 0, 0)), 0x55667788u);
+  EXPECT_EQ(uint32_t(SendMessageW(hWnd, kMessageUniqueIdentifier, 1, 0)), 0x11223344u);
+  EXPECT_EQ(SendMessageW(hWnd, kMessageUniqueIdentifier, 2, 0), 0);
+  EXPECT_EQ(SendMessageW(hWnd, kMessageRememberValue, 42, 0), 1);
+  EXPECT_EQ(control.nGetValeurMemorisee(), WPARAM(42));
+  // WM_SETREDRAW 0 then 1 leaves the suspended flag cleared.
+  SendMessageW(hWnd, WM_SETREDRAW, FALSE, 0);
+  EXPECT_TRUE(control.bEstSuspendu());
+  SendMessageW(hWnd, WM_SETREDRAW, TRUE, 0);
+  EXPECT_FALSE(control.bEstSuspendu());
+  // Enabling repaints the control.
+  Settle();
+  SendMessageW(hWnd, WM_ENABLE, TRUE, 0);
+  EXPECT_TRUE(GetUpdateRect(hWnd, nullptr, FALSE));
+}
+
+TEST_F(WindowTest, LayerChangeOnBothLayersNeitherShowsNorHides) {
+  TestControl& control = Add(kRed, false, RECT{10, 10, 60, 40}, 1);
+  control.Empilement().nCouche = 2;
+  control.Empilement().tabCouches = {3};
+  control.ChangeCouche(2, 3, nullptr, 0);
+  EXPECT_TRUE(IsWindowVisible(control.hGetHwnd()));
+  control.ChangeCouche(2, 5, nullptr, 0);
+  EXPECT_FALSE(IsWindowVisible(control.hGetHwnd()));
+  control.ChangeCouche(5, 3, nullptr, 0);
+  EXPECT_TRUE(IsWindowVisible(control.hGetHwnd()));
+}
+
+TEST_F(WindowTest, ViewRepaintsOnlyForPropertiesThatShow) {
+  TestControl& control = Add(kRed, false, RECT{10, 10, 60, 40}, 1);
+  auto& view = static_cast<CVueChamp_Win32&>(*control.pclGetVue());
+  for (int property : {4, 6, 7, 12, 13, 14, 15, 17, 24, 25, 37, 38, 44, 45, 59, 67, 75, 76, 79, 140, 159})
+    EXPECT_FALSE(view.bProprieteRedessine(Property(property))) << property;
+  for (int property : {-1, 1, 5, 22, 131, 135}) EXPECT_TRUE(view.bProprieteRedessine(Property(property))) << property;
+
+  const HWND hWnd = control.hGetHwnd();
+  Settle();
+  view.Redessine(Property(4), 0, 0);
+  EXPECT_FALSE(GetUpdateRect(hWnd, nullptr, FALSE));
+  view.Redessine(Property(4), kViewForce, 0);
+  EXPECT_TRUE(GetUpdateRect(hWnd, nullptr, FALSE));
+
+  // Mode 2 hides without repainting; mode 3 does nothing unless forced.
+  Settle();
+  view.Affiche(3, 0);
+  EXPECT_TRUE(IsWindowVisible(hWnd));
+  EXPECT_FALSE(GetUpdateRect(hWnd, nullptr, FALSE));
+  view.Affiche(3, kViewForce);
+  EXPECT_TRUE(GetUpdateRect(hWnd, nullptr, FALSE));
+  view.Affiche(kViewModeHide, 0);
+  EXPECT_FALSE(IsWindowVisible(hWnd));
+}
+
+TEST(ImageNames, RedirectedFromOneDirectoryToAnother) {
+  struct Case {
+    const wchar_t* name;
+    const wchar_t* source;
+    const wchar_t* target;
+    const wchar_t* expected;  // null: not redirected
+  } const cases[] = {
+      {L"C:\\P\\Img\\a.png", L"C:\\P\\Exe", L"D:\\R\\Exe", L"D:\\R\\Img\\a.png"},
+      {L"C:\\P\\Exe\\a.png", L"C:\\P\\Exe", L"D:\\R\\Exe", L"D:\\R\\Exe\\a.png"},
+      {L"c:\\p\\exe\\a.png", L"C:\\P\\Exe\\", L"D:\\R\\Exe", L"D:\\R\\Exe\\a.png"},
+      {L"C:\\Img\\a.png", L"C:\\Exe", L"D:\\Exe", nullptr},
+      {L"E:\\Other\\a.png", L"C:\\P\\Exe", L"D:\\R\\Exe", nullptr},
+      {L"", L"C:\\P\\Exe", L"D:\\R\\Exe", nullptr},
+  };
+  for (const Case& c : cases) {
+    CChaine result;
+    const bool redirected = bRedirigeNom(c.name, c.source, c.target, result);
+    EXPECT_EQ(redirected, c.expected != nullptr) << c.name;
+    if (c.expected && redirected) EXPECT_STREQ(result.pszOuVide(), c.expected);
+  }
+}
+
+TEST(ImageOperations, AreRefusedWithTheControlsName) {
+  TestControl control(kRed, false);
+  control.CObjet::SetNom(L"PICTURE");
+  CXError error;
+  EXPECT_EQ(control.pclGetObjetImage(&error), nullptr);
+  EXPECT_EQ(error.nIdentifiant, uint32_t(ox::kErrorImageOperationRefused));
+  CXError second;
+  EXPECT_FALSE(control.bOperationImage(1, 2, 3, &second));
+  EXPECT_EQ(second.nIdentifiant, uint32_t(ox::kErrorImageOperationRefused));
+}
+
+}  // namespace
+}  // namespace ox::test

@@ -1,0 +1,187 @@
+// A window object and windowed controls that paint plain colours, for the painting tests: the window paints a
+// blue background crossed by a yellow band, each control fills its client area with its own colour or, when
+// transparent, only draws a small black mark in its middle.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <vector>
+
+#include "controls/base/control_view.h"
+#include "controls/base/window_display_services.h"
+#include "controls/base/windowed_control.h"
+#include "draw/context/drawing_context.h"
+#include "support/pump.h"
+
+namespace ox::test {
+
+inline constexpr COLORREF kBlue = RGB(0, 0, 255);
+inline constexpr COLORREF kYellow = RGB(255, 255, 0);
+inline constexpr COLORREF kRed = RGB(255, 0, 0);
+inline constexpr COLORREF kGreen = RGB(0, 160, 0);
+inline constexpr COLORREF kWhite = RGB(255, 255, 255);
+inline constexpr COLORREF kBlack = RGB(0, 0, 0);
+// The yellow band of the window's background, in its client coordinates.
+inline constexpr int kBandLeft = 100;
+inline constexpr int kBandRight = 140;
+// The transparent control's mark: a square of this size in the middle of its client area.
+inline constexpr int kMark = 10;
+
+inline void Fill(CContexteDessin& contexte, RECT rect, COLORREF colour) {
+  contexte.DecaleRect(rect);
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(contexte.hDC, &rect, brush);
+  DeleteObject(brush);
+}
+
+// Paints what the test asks into the client area.
+class ColourView : public CVueChamp_Win32 {
+ public:
+  ColourView(CChamp* champ, bool background, COLORREF colour, bool markOnly)
+      : CVueChamp_Win32(champ), background_(background), colour_(colour), markOnly_(markOnly) {}
+  void PeintContenu(CContexteDessin& contexte) override {
+    RECT client;
+    GetRectClient(client);
+    if (background_) {
+      Fill(contexte, client, kBlue);
+      Fill(contexte, RECT{kBandLeft, 0, kBandRight, client.bottom}, kYellow);
+      return;
+    }
+    if (!markOnly_) Fill(contexte, client, colour_);
+    const int x = (client.right - kMark) / 2;
+    const int y = (client.bottom - kMark) / 2;
+    if (markOnly_) Fill(contexte, RECT{x, y, x + kMark, y + kMark}, kBlack);
+  }
+
+ private:
+  bool background_;
+  COLORREF colour_;
+  bool markOnly_;
+};
+
+// Routes the paint messages to the control layer, as the common message map does.
+template <typename Base>
+class PaintsItself : public Base {
+ public:
+  CFenetreWin::Traitement pfnGetTraitement(UINT message) override {
+    switch (message) {
+      case WM_PAINT:
+        return static_cast<CFenetreWin::Traitement>(&CChamp::nTraitePeinture);
+      case WM_PRINT:
+      case WM_PRINTCLIENT:
+        return static_cast<CFenetreWin::Traitement>(&CChamp::nTraiteImpression);
+      case WM_ERASEBKGND:
+        return static_cast<CFenetreWin::Traitement>(&PaintsItself::nFondEfface);
+      default:
+        return Base::pfnGetTraitement(message);
+    }
+  }
+  LRESULT nFondEfface(WPARAM, LPARAM) { return 1; }
+  bool bEstVisible() override { return this->EtatAffichage().bVisible; }
+};
+
+// The window: a top-level popup on screen, with display services that do nothing particular.
+class TestWindow : public PaintsItself<CChamp>, public ox::WindowDisplayServices {
+ public:
+  static constexpr int kWidth = 320;
+  static constexpr int kHeight = 200;
+
+  int32_t nGetType() const override { return 1; }
+  int32_t nGetIdTexteType() const override { return 737; }
+  CVueChamp* pclCreeVue() override { return new ColourView(this, true, kBlue, false); }
+  ox::WindowDisplayServices* pclGetServicesAffichage() override { return this; }
+  bool bGriseChamps() override { return greying; }
+
+  void Open(POINT at) {
+    auto& geometrie = Geometrie();
+    geometrie.nLargeur = geometrie.nLargeurClient = kWidth;
+    geometrie.nHauteur = geometrie.nHauteurClient = kHeight;
+    bCreeEx(L"paint", WS_POPUP | WS_VISIBLE, nullptr, nullptr, GetModuleHandleW(nullptr),
+            RECT{at.x, at.y, at.x + kWidth, at.y + kHeight});
+    CreeVue();
+  }
+  bool greying = false;
+};
+
+// A windowed control that fills its client area with a colour, or draws only its mark when transparent.
+class TestControl : public PaintsItself<CChampWin32> {
+ public:
+  TestControl(COLORREF colour, bool transparent) : colour_(colour), transparent_(transparent) {
+    Peinture().bTransparent = transparent;
+  }
+  int32_t nGetType() const override { return 4; }
+  int32_t nGetIdTexteType() const override { return 738; }
+  CVueChamp* pclCreeVue() override { return new ColourView(this, false, colour_, transparent_); }
+
+  // A child of the window at the rectangle, with its plane number.
+  void Place(TestWindow& window, RECT rect, int plane) {
+    Hierarchie().pclFenetreMere = &window;
+    Empilement().nNumeroPlan = plane;
+    auto& geometrie = Geometrie();
+    geometrie.nX = rect.left;
+    geometrie.nY = rect.top;
+    geometrie.nLargeur = geometrie.nLargeurClient = rect.right - rect.left;
+    geometrie.nHauteur = geometrie.nHauteurClient = rect.bottom - rect.top;
+    bCreeEx(nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, window.hGetHwnd(), nullptr, GetModuleHandleW(nullptr),
+            rect);
+    // A new child goes to the bottom of its siblings; its container puts it in its place, here above the others.
+    SetWindowPos(hGetHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    CreeVue();
+  }
+
+  RECT rect{};
+
+ private:
+  COLORREF colour_;
+  bool transparent_;
+};
+
+// Every test: the library's window class, and the controls released in the end.
+class PaintTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
+  static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
+
+  void SetUp() override { window->Open(POINT{40, 40}); }
+  void TearDown() override {
+    for (TestControl* control : controls) {
+      control->OublieChevauchements();
+      control->VideListesChevauchement();
+    }
+    for (TestControl* control : controls) {
+      control->Detruit();
+      control->nLibereReference();
+    }
+    window->Detruit();
+    window->nLibereReference();
+  }
+
+  TestControl& Add(COLORREF colour, bool transparent, RECT rect, int plane) {
+    auto* control = new TestControl(colour, transparent);
+    control->Place(*window, rect, plane);
+    for (TestControl* other : controls) {
+      RECT common;
+      if (IntersectRect(&common, &rect, &other->rect)) {
+        control->AjouteChevauchement(other);
+        other->AjouteChevauchement(control);
+      }
+    }
+    control->rect = rect;
+    controls.push_back(control);
+    return *control;
+  }
+
+  // Waits until the window and its children have painted.
+  void Settle() {
+    RedrawWindow(window->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpUntil([&] { return !GetUpdateRect(window->hGetHwnd(), nullptr, FALSE); });
+    PumpPending();
+  }
+
+  TestWindow* window = new TestWindow;
+  std::vector<TestControl*> controls;
+};
+
+}  // namespace ox::test

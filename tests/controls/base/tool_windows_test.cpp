@@ -1,0 +1,84 @@
+// The floating frame of a dockable bar and the formatting toolbar's popup: closing, their command word, mirroring.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "controls/base/tool_windows.h"
+#include "paint_fixture.h"
+
+namespace ox::test {
+namespace {
+
+// A dockable bar: a plain control of the window that records what its frame tells it.
+class Bar : public FloatingBarOwner {
+ public:
+  explicit Bar(CChamp& champ) : champ_(champ) {}
+  CChamp& ChampBarre() override { return champ_; }
+  bool bDispositionEnCours() override { return false; }
+  void PrendTaille(int32_t width, int32_t height) override { sizes.push_back(SIZE{width, height}); }
+  SIZE TailleAdmise(SIZE proposed) override { return SIZE{proposed.cx / 10 * 10, proposed.cy}; }
+  void DemarreDeplacement(POINT) override {}
+  void Notifie(int32_t notification) override { notifications.push_back(notification); }
+  std::vector<int32_t> notifications;
+  std::vector<SIZE> sizes;
+
+ private:
+  CChamp& champ_;
+};
+
+using ToolWindowTest = PaintTest;
+
+TEST_F(ToolWindowTest, ClosingTheFloatingFrameOnlyTellsTheBar) {
+  TestControl& control = Add(kRed, false, RECT{10, 10, 60, 40}, 1);
+  Bar bar(control);
+  auto* frame = new CCadreBarreFlottante(&bar);
+  EXPECT_EQ(frame->pclGetChampFenetreMere(), window);
+  frame->bCreeEx(L"bar", 0, window->hGetHwnd(), nullptr, GetModuleHandleW(nullptr), RECT{300, 300, 400, 360});
+  const HWND hWnd = frame->hGetHwnd();
+  ASSERT_NE(hWnd, nullptr);
+  EXPECT_EQ(GetWindowLongW(hWnd, GWL_EXSTYLE) & (WS_EX_TOPMOST | WS_EX_TOOLWINDOW), WS_EX_TOPMOST | WS_EX_TOOLWINDOW);
+  EXPECT_TRUE(GetWindowLongW(hWnd, GWL_STYLE) & WS_SYSMENU);
+
+  SendMessageW(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_TRUE(IsWindow(hWnd));
+  EXPECT_EQ(bar.notifications, std::vector<int32_t>{kNotificationFloatingFrameClosed});
+
+  // Showing is tested first; with both enabling bits the frame is enabled.
+  SendMessageW(hWnd, kMessageFloatingFrameCommand, kFrameShow | kFrameHide, 0);
+  EXPECT_TRUE(IsWindowVisible(hWnd));
+  SendMessageW(hWnd, kMessageFloatingFrameCommand, kFrameHide, 0);
+  EXPECT_FALSE(IsWindowVisible(hWnd));
+  EnableWindow(hWnd, FALSE);
+  SendMessageW(hWnd, kMessageFloatingFrameCommand, kFrameEnable | kFrameDisable, 0);
+  EXPECT_TRUE(IsWindowEnabled(hWnd));
+
+  // Sizing keeps the frame's thickness and the bar's size rules.
+  RECT thickness{0, 0, 0, 0};
+  frame->AjusteRectangle(thickness);
+  RECT proposed{0, 0, 157 + (thickness.right - thickness.left), 40};
+  SendMessageW(hWnd, WM_SIZING, WMSZ_RIGHT, reinterpret_cast<LPARAM>(&proposed));
+  EXPECT_EQ(proposed.right - proposed.left - (thickness.right - thickness.left), 150);
+
+  frame->Detruit();
+  frame->nLibereReference();
+}
+
+TEST_F(ToolWindowTest, TextBarPopupIsMirroredUnderARightToLeftWindowAndHidesOnClose) {
+  SetWindowLongW(window->hGetHwnd(), GWL_EXSTYLE, GetWindowLongW(window->hGetHwnd(), GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+  TextBarRecord record;
+  record.pclFenetre = window;
+  auto* popup = new CFenetreBarreTexte(&record);
+  popup->bCreeEx(L"", WS_VISIBLE, window->hGetHwnd(), nullptr, GetModuleHandleW(nullptr), RECT{300, 300, 400, 330});
+  const HWND hWnd = popup->hGetHwnd();
+  ASSERT_NE(hWnd, nullptr);
+  EXPECT_TRUE(GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
+  EXPECT_TRUE(GetWindowLongW(hWnd, GWL_STYLE) & WS_POPUP);
+  SendMessageW(hWnd, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(IsWindow(hWnd));
+  EXPECT_FALSE(IsWindowVisible(hWnd));
+  popup->nLibereReference();
+  EXPECT_FALSE(IsWindow(hWnd));
+}
+
+}  // namespace
+}  // namespace ox::test
