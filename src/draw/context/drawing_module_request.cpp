@@ -44,7 +44,8 @@ IImagePeintre* pclCreeImagePeintre(uint32_t nDrapeaux) {
 
 IImagePeintre* pclCreeImageDepuisValeur(const CValeur& valeur) {
   if (valeur.bNull() || valeur.nCode() == 0) return nullptr;
-  // An object value is no picture this factory can read: its image objects are their holders' own.
+  // TODO(media): a value holding an image object gives that object's picture; until image objects exist, an
+  // object value gives none.
   if (valeur.nCode() == uint8_t(ox::TypeCode::kLibraryObject) || valeur.nCode() == uint8_t(ox::TypeCode::kVmObject))
     return nullptr;
   CChaineVMA octets;

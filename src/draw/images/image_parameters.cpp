@@ -13,6 +13,8 @@ constexpr uint32_t kOldestVersion = 9;  // records without a version word
 constexpr uint32_t kWithTransparent = 10;
 constexpr uint32_t kWithScale = 11;
 constexpr uint32_t kWithSettings = 12;
+// The bytes of the record's fields: options word to extent Y, then what each later version adds.
+constexpr uint32_t kOctetsChampsVersion9 = 40, kOctetsCouleur = 4, kOctetsEchelle = 24, kOctetsReglages = 16;
 constexpr uint32_t kDefaultOptions = 1;
 constexpr uint32_t kUnsetDisplayKind = 255;
 constexpr uint32_t kDisplayKindMask = 0xFFFF;
@@ -125,6 +127,12 @@ void CParamImage::Lit(CFluxMemoire& flux) {
     version = kOldestVersion;
   }
   version = std::min(version, ox::kImageParametersVersion);
+  // The fields are one block: a record cut short changes nothing before the stream's error.
+  uint32_t octets = kOctetsChampsVersion9;
+  if (version >= kWithTransparent) octets += kOctetsCouleur;
+  if (version >= kWithScale) octets += kOctetsEchelle;
+  if (version >= kWithSettings) octets += kOctetsReglages;
+  if (flux.nReste() < octets) ox::ThrowRecordCut(octets, flux.nReste());
   nOptions = ox::nLitMot(flux);
   nGenre = ox::nLitMotSigne(flux);
   // Counts of drawings are divisors of the picture's size: a 0 from a damaged record becomes 1.

@@ -35,8 +35,9 @@ IImagePeintre* pclChargeImage(void* source, const ox::DemandeImage& demande) {
     if (fin == chiffres || numero <= 0) return nullptr;
     gpclContexteApplication->nChargeImageBin(OXMOT(numero), 0, &image);
   } else {
-    gpclContexteApplication->nChargeImageFichier(source, demande.nom, 0, &image, nullptr, demande.valeur1,
-                                                 uint32_t(demande.valeur2));
+    // The two values are for the picture source, which resolves the name; they are no image flags, so the
+    // picture is made with the loader's own (an icon file is loaded as an icon).
+    gpclContexteApplication->nChargeImageFichier(source, demande.nom, 0, &image, nullptr, demande.valeur1, 0);
   }
   return image;
 }

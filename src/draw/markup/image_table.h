@@ -32,8 +32,8 @@ struct DemandeImage {
   int32_t lignes = 1;
   int32_t bOption = 0;  // sets the display parameters' option
   int32_t genre = 0;
-  // Handed to the loader by name: the scale class of the window's resolution, and whether the picture may be
-  // scaled.
+  // For the picture source of the loader by name: the scale class of the window's resolution, and whether the
+  // picture may be scaled.
   OXMOT valeur1 = 0;
   OXMOT valeur2 = 0;
 };

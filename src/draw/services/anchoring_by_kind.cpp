@@ -16,8 +16,8 @@ int32_t nRequeteAncrage(uint32_t genre) {
 }
 
 bool bSuitChangement(CChamp* /*champ*/, int32_t /*requete*/) {
-  // TODO(base): ask the control's anchoring query of that number; until the control answers them, no control
-  // follows a change by kind and nothing is applied.
+  // TODO(base): ask the control's anchoring query of that number (`CChamp::bSuitAncrageGenre`); until the control
+  // answers them, no control follows a change by kind and nothing is applied.
   return false;
 }
 }  // namespace

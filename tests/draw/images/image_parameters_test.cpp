@@ -106,7 +106,9 @@ TEST(ImageParameters, RecordByHand) {
     shorter.Ecrit(written.pDonnees(), cut);
     shorter.Positionne(0, ox::kSeekFromStart);
     CParamImage r;
+    r.SetOptions(77);
     EXPECT_NE(ErrorOf([&] { r.Lit(shorter); }), 0u) << cut;
+    EXPECT_EQ(r.nGetOptions(), 77u) << cut << ": a record cut short changes nothing";
   }
 }
 
