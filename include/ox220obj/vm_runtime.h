@@ -103,12 +103,15 @@ class IMachineVirtuelle {
   // Ends the hold that slot 114 took (a component-call scope: its end).
   OX_SLOT(53) virtual void OXSTDCALL FinAcces() = 0;
   OX_RESERVED_1(OXSTDCALL);  // 54
-  // Slots 55, 57, 58, 72, 167, 168, 169: names and values of the lock window, the edit control's links and the
-  // remote-control window (form our choice: a name and a value).
-  OX_SLOT(55) virtual OXMOT OXSTDCALL nNomValeur55(const wchar_t* pszNom, OXMOT nValeur) = 0;
+  // Calling one of the VM's own functions: push the arguments (slot 55), name the value that receives the result
+  // (slot 58), run function nNumero of family nFamille with the nArguments pushed (slot 72). The library passes
+  // 0 as nMode, except for the component-call setting, which passes 1.
+  OX_SLOT(55) virtual OXBOOL OXSTDCALL bEmpileParametre(const CValeur* pValeur, CXError* pErreur) = 0;
   OX_RESERVED_1(OXSTDCALL);  // 56
+  // Slots 57, 167, 168, 169: names and values of the lock window, the edit control's links and the remote-control
+  // window (form our choice: a name and a value).
   OX_SLOT(57) virtual OXMOT OXSTDCALL nNomValeur57(const wchar_t* pszNom, OXMOT nValeur) = 0;
-  OX_SLOT(58) virtual OXMOT OXSTDCALL nNomValeur58(const wchar_t* pszNom, OXMOT nValeur) = 0;
+  OX_SLOT(58) virtual void OXSTDCALL PrepareResultat(CValeur* pResultat) = 0;
   OX_RESERVED_4(OXSTDCALL);
   OX_RESERVED_1(OXSTDCALL);  // 59 to 63
   // Called by a language function with (0, 0, a value).
@@ -116,7 +119,9 @@ class IMachineVirtuelle {
   OX_RESERVED_4(OXSTDCALL);
   OX_RESERVED_2(OXSTDCALL);
   OX_RESERVED_1(OXSTDCALL);  // 65 to 71
-  OX_SLOT(72) virtual OXMOT OXSTDCALL nNomValeur72(const wchar_t* pszNom, OXMOT nValeur) = 0;
+  OX_SLOT(72)
+  virtual int32_t OXSTDCALL nAppelleFonction(int32_t nFamille, int32_t nNumero, int32_t nMode, int32_t nArguments,
+                                             CXError* pErreur) = 0;
   OX_RESERVED_4(OXSTDCALL);
   OX_RESERVED_2(OXSTDCALL);
   OX_RESERVED_1(OXSTDCALL);  // 73 to 79
@@ -224,13 +229,8 @@ class IMachineVirtuelle {
   OX_SLOT(287) virtual void OXSTDCALL SignaleFinAttente() = 0;
   // Asks the application to end; the library passes two zeros.
   OX_SLOT(288) virtual void OXSTDCALL DemandeFin(int32_t nZero1, int32_t nZero2) = 0;
-  // Calling one of the VM's own functions: push the arguments, name the value that receives the result, run
-  // function nNumero of family nFamille with nArguments pushed arguments.
-  OX_SLOT(289) virtual void OXSTDCALL PrepareResultat(CValeur* pResultat) = 0;
-  OX_SLOT(290) virtual void OXSTDCALL EmpileParametre(const CValeur* pValeur) = 0;
-  OX_SLOT(291)
-  virtual int32_t OXSTDCALL nAppelleFonction(int32_t nFamille, int32_t nNumero, int32_t nArguments, int32_t nZero,
-                                             CXError* pErreur) = 0;
+  OX_RESERVED_2(OXSTDCALL);
+  OX_RESERVED_1(OXSTDCALL);  // 289 to 291, free
   // The text of a message built from a text and the call's further arguments from nPremier on, assigned to a VM
   // string variable.
   OX_SLOT(292)

@@ -252,11 +252,14 @@ class HostRuntime final : public IMachineVirtuelle {
   OXBOOL OXSTDCALL bLitTexte(wchar_t* /*pBuffer*/, int32_t /*nSept*/, int32_t /*nZero*/) override { return {}; }
   OXMOT OXSTDCALL nGetValeurImages() override { return {}; }
   int32_t OXSTDCALL nOperation52() override { return {}; }
-  OXMOT OXSTDCALL nNomValeur55(const wchar_t* /*pszNom*/, OXMOT /*nValeur*/) override { return {}; }
+  OXBOOL OXSTDCALL bEmpileParametre(const CValeur* /*pValeur*/, CXError* /*pErreur*/) override { return {}; }
   OXMOT OXSTDCALL nNomValeur57(const wchar_t* /*pszNom*/, OXMOT /*nValeur*/) override { return {}; }
-  OXMOT OXSTDCALL nNomValeur58(const wchar_t* /*pszNom*/, OXMOT /*nValeur*/) override { return {}; }
+  void OXSTDCALL PrepareResultat(CValeur* /*pResultat*/) override {}
   int32_t OXSTDCALL nOperation64(OXMOT /*nZero1*/, OXMOT /*nZero2*/, OXMOT /*nValeur*/) override { return {}; }
-  OXMOT OXSTDCALL nNomValeur72(const wchar_t* /*pszNom*/, OXMOT /*nValeur*/) override { return {}; }
+  int32_t OXSTDCALL nAppelleFonction(int32_t /*nFamille*/, int32_t /*nNumero*/, int32_t /*nMode*/,
+                                     int32_t /*nArguments*/, CXError* /*pErreur*/) override {
+    return {};
+  }
   int32_t OXSTDCALL nOperation113(int32_t /*nDeux*/, int32_t /*nDix*/) override { return {}; }
   int32_t OXSTDCALL nOperation123(OXMOT /*nValeur1*/, OXMOT /*nValeur2*/) override { return {}; }
   IReferenceChamp* OXSTDCALL pclGetReferenceChampCourant() override { return {}; }
@@ -294,12 +297,6 @@ class HostRuntime final : public IMachineVirtuelle {
   void OXSTDCALL DebutAcces() override {}
   void OXSTDCALL FinAcces() override {}
   void OXSTDCALL SetAppelComposant(int32_t /*bActif*/) override {}
-  void OXSTDCALL PrepareResultat(CValeur* /*pResultat*/) override {}
-  void OXSTDCALL EmpileParametre(const CValeur* /*pValeur*/) override {}
-  int32_t OXSTDCALL nAppelleFonction(int32_t /*nFamille*/, int32_t /*nNumero*/, int32_t /*nArguments*/,
-                                     int32_t /*nZero*/, CXError* /*pErreur*/) override {
-    return {};
-  }
   int32_t OXSTDCALL nConstruitMessage(const wchar_t* /*pszTexte*/, int32_t /*nPremier*/, OXMOT /*nAppel*/,
                                       wchar_t** /*ppChaineVM*/, CXError* /*pErreur*/) override {
     return {};

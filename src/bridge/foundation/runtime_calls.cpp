@@ -15,8 +15,8 @@ void OuvreAvecProgrammeAssocie(IMachineVirtuelle* runtime, const wchar_t* chemin
   CXError erreur;  // the function reports to the user itself; the caller has nothing to add
   CValeur parametre;
   parametre.SetChaine(chemin ? chemin : L"");
-  runtime->EmpileParametre(&parametre);
-  runtime->nAppelleFonction(ox::kFamilyFiles, ox::kFunctionOpenWithAssociatedProgram, 1, 0, &erreur);
+  runtime->bEmpileParametre(&parametre, &erreur);
+  runtime->nAppelleFonction(ox::kFamilyFiles, ox::kFunctionOpenWithAssociatedProgram, 0, 1, &erreur);
 }
 
 int32_t nLangueVM(IMachineVirtuelle* runtime) {

@@ -105,7 +105,7 @@ HANDLE hCreeCurseurOuIcone(uint8_t* pOctets, uint32_t nTaille, const wchar_t* ps
   if (!icone && pszFichier && memcmp(pOctets, "RIFF", 4) == 0) {
     HCURSOR curseur = LoadCursorFromFileW(pszFichier);
     if (!curseur) {
-      wchar_t nom[MAX_PATH];
+      wchar_t nom[MAX_PATH + 1];  // a path of 260 units may be a name alone
       SepareNomFichier(pszFichier, nullptr, nom);
       curseur = LoadCursorFromFileW(nom);
     }

@@ -16,6 +16,7 @@
 #include "bridge/vm/vm_string.h"
 #include "bridge/vm/vm_string_buffer.h"
 #include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "core/files/memory_file.h"
 #include "core/text/host_texts.h"
 #include "draw/context/drawing_module_request.h"
@@ -119,8 +120,9 @@ int32_t CContexteApplication::nChargeImageBin(OXMOT nRessource, OXMOT nValeur, I
   if (!ppImage) return 0;
   IImagePeintre* image = pclCreeImagePeintre();
   if (!image) return 0;
-  // Failures are described in the image's own error table: the caller only learns that nothing was loaded.
-  if (!image->bChargeRessource(nullptr, ghModuleBibliotheque, nRessource, ox::kImageResourceBitmap, nValeur)) {
+  // The image describes a failure with the library's error definitions; the caller only learns that nothing
+  // was loaded.
+  if (!image->bChargeRessource(&gstErrorDef[0], ghModuleBibliotheque, nRessource, ox::kImageResourceBitmap, nValeur)) {
     image->nLibere();
     return 0;
   }

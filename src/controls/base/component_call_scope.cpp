@@ -42,12 +42,12 @@ void CPorteeAppelComposant::Sort() {
 }
 
 int32_t CPorteeAppelComposant::bAppelleFonction(int32_t nArgument) {
+  CXError erreur;
   CValeur argument(nArgument);
-  m_pclVM->EmpileParametre(&argument);
+  m_pclVM->bEmpileParametre(&argument, &erreur);
   CValeur resultat;
   m_pclVM->PrepareResultat(&resultat);
-  CXError erreur;
-  m_pclVM->nAppelleFonction(kSettingFunctionFamily, kSettingFunctionNumber, kSettingFunctionArguments,
-                            kSettingFunctionMode, &erreur);
+  m_pclVM->nAppelleFonction(kSettingFunctionFamily, kSettingFunctionNumber, kSettingFunctionMode,
+                            kSettingFunctionArguments, &erreur);
   return bValeurBooleen(resultat);
 }

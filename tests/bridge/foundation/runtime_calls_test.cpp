@@ -22,17 +22,21 @@ class CallingRuntime : public ox::testing::FakeRuntime {
   std::vector<std::vector<int32_t>> calls;
   CValeur* receiver = nullptr;
   int32_t answer = 0;
+  int32_t pushErrorObjects = 0;
   bool answerIsInteger = true;
 
   void OXSTDCALL PrepareResultat(CValeur* resultat) override { receiver = resultat; }
-  void OXSTDCALL EmpileParametre(const CValeur* valeur) override {
+  OXBOOL OXSTDCALL bEmpileParametre(const CValeur* valeur, CXError* erreur) override {
     CValeur porteur;
     const wchar_t* texte = pszValeurEnChaine(*valeur, porteur);
     pushed.push_back(texte ? texte : L"");
+    pushErrorObjects += erreur != nullptr;
+    return 1;
   }
-  int32_t OXSTDCALL nAppelleFonction(int32_t famille, int32_t numero, int32_t arguments, int32_t zero,
+  // Recorded as {family, number, mode, pushed arguments, error object given}.
+  int32_t OXSTDCALL nAppelleFonction(int32_t famille, int32_t numero, int32_t mode, int32_t arguments,
                                      CXError* erreur) override {
-    calls.push_back({famille, numero, arguments, zero, erreur != nullptr});
+    calls.push_back({famille, numero, mode, arguments, erreur != nullptr});
     if (receiver && answerIsInteger) receiver->SetEntier(answer);
     if (receiver && !answerIsInteger) receiver->SetChaine(L"not a number");
     return 0;
@@ -51,7 +55,8 @@ TEST_F(RuntimeCallsTest, OpeningWithTheAssociatedProgramRunsTheFilesFunction) {
   EXPECT_EQ(runtime.pushed, std::vector<std::wstring>{L"C:\\docs\\report.pdf"});
   ASSERT_EQ(runtime.calls.size(), 1u);
   EXPECT_EQ(runtime.calls[0],
-            (std::vector<int32_t>{ox::kFamilyFiles, ox::kFunctionOpenWithAssociatedProgram, 1, 0, 1}));
+            (std::vector<int32_t>{ox::kFamilyFiles, ox::kFunctionOpenWithAssociatedProgram, 0, 1, 1}));
+  EXPECT_EQ(runtime.pushErrorObjects, 1);
 }
 
 TEST_F(RuntimeCallsTest, TheProgramLanguageIsTheFunctionsIntegerAnswer) {

@@ -226,7 +226,10 @@ class RuntimeScope : public ox::testing::FakeRuntime {
   void OXSTDCALL DebutAcces() override { calls += "D"; }
   void OXSTDCALL FinAcces() override { calls += "F"; }
   void OXSTDCALL SetAppelComposant(int32_t active) override { calls += active ? "1" : "0"; }
-  void OXSTDCALL EmpileParametre(const CValeur* value) override { argument = nValeurEntier(*value); }
+  OXBOOL OXSTDCALL bEmpileParametre(const CValeur* value, CXError*) override {
+    argument = nValeurEntier(*value);
+    return 1;
+  }
   void OXSTDCALL PrepareResultat(CValeur* result) override { this->result = result; }
   int32_t OXSTDCALL nAppelleFonction(int32_t family, int32_t number, int32_t, int32_t, CXError*) override {
     calls += "C" + std::to_string(family) + ":" + std::to_string(number) + "(" + std::to_string(argument) + ")";
