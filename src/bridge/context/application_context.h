@@ -287,6 +287,8 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   void* pclObjetHoteDefaut = nullptr;
   // 1 while a component-call scope runs the library's own compiled code (`CPorteeAppelComposant`).
   int32_t bAppelComposant = 0;
+  // The folder that file choices for end-user files start in (empty for none).
+  CChaine sRepertoireFichiersUtilisateur;
   void* pclObjetApplication = nullptr;  // the application's root object (IObjetRacine), one reference held
   uint32_t nValeurHote = 0;
   ox::EventSource sourceEvenement;

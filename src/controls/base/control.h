@@ -31,6 +31,14 @@ class CInterfaceChamp;
 class CTampon;
 class CVueChamp;
 class CZonesActives;
+namespace ox {
+struct NamedTexts;
+struct ZoneActive;
+// Frees the named texts where their type is known.
+struct NamedTextsDeleter {
+  void operator()(NamedTexts* pTextes) const;
+};
+}  // namespace ox
 class IReferenceChamp;
 
 namespace ox {
@@ -376,6 +384,10 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bAccepteSaisieContexte();
   // Despite its name: whether the control's execution context runs with 8-bit strings (character mode 1 or 2).
   static bool bFenetreActive(CChamp* pclChamp);
+  // A text into a value: an 8-bit string in the control's code page in 8-bit mode, else UTF-16; the second form
+  // takes code page 1252 for the 8-bit string.
+  void SetTexteDansValeur(CValeur& destination, const wchar_t* pszTexte);
+  void SetTexteAnsiDansValeur(CValeur& valeur, const wchar_t* pszTexte);
 
   // Painting and invalidation. A paint entry takes the paint options word: WM_PRINT's PRF_ bits low, the
   // library's own bits from 0x10000.
@@ -461,8 +473,9 @@ class CChamp : public CObjet, public CFenetreWin {
   CControleur* pclGetControleur() const { return m_pclControleur.get(); }
   void CreeVue();
   void DetruitVues();
-  CVueChamp* pclCreeVue();
-  CControleur* pclCreeControleur(int32_t nGenre);
+  // Each class makes its own view and controller; the common layer makes none.
+  virtual CVueChamp* pclCreeVue();
+  virtual CControleur* pclCreeControleur(int32_t nGenre);
   void NotifieTailleVue();
 
   // Scales: DPI, zoom and code pages; the device value of a 96-dpi length is MulDiv(length, DPI, 96).
@@ -478,17 +491,44 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bEstZoome();
   virtual void SetJeuCaracteres(int32_t nJeu);
 
-  // Context services.
+  // Context services. The execution context is `IContexteExecution` (`ox::ContexteExecution` casts it).
   void* pclGetObjetContexte();
   void* pclGetContexteOuDefaut();
   void* pclGetModuleImage();
+  // b when the control's context runs its special mode, else a.
+  int32_t nGetValeurSelonContexte(int32_t a, int32_t b);
+  // Notifications: the application's code for the event runs when the parent window has a native window and its
+  // notification filter accepts (control, code). The second form first hands the extra arguments to the context.
+  int32_t nEnvoieNotification(int32_t nCode);
+  int32_t nEnvoieNotificationArgs(int32_t nCode, int32_t nArguments, const OXMOT* pArguments);
+  // The native window that owns a message about the control: its context's, else its window's; null without.
+  HWND hGetFenetreProprietaire();
+  // A message box owned by the right window; without an execution context, the system's with an empty caption.
+  int32_t nBoiteMessage(const wchar_t* pszTexte, UINT nStyle, intptr_t nArgument);
+  // The parent window exists and has its native window.
+  bool bFenetreMereAFenetre();
+  // Named texts of the control, kept in a table made on first use.
+  void SetValeurNommee(const wchar_t* pszCle, const wchar_t* pszTexte);
+  const wchar_t* pszGetValeurNommee(const wchar_t* pszCle);
+  // The language's memory report: the root's estimate, 296 unless bit 0, the style element's unless bit 1.
+  int32_t nGetTailleMemoire(uint32_t nDrapeaux);
+  // The clickable zones, made on the first request; `ExecuteActionZone` runs a zone's action (nothing here).
+  CZonesActives& Zones();
+  virtual void ExecuteActionZone(const ox::ZoneActive& /*zone*/) {}
   void* pclGetObjetImage(CXError* pclErreur);
   bool bOperationImage(intptr_t a, intptr_t b, intptr_t c, CXError* pclErreur);
   bool bTraduitNomImage(const wchar_t* pszNom, CChaine& sNom);
   virtual bool bAvertissementParFenetre();
   int32_t nResoutIndice();
-  bool nGetValeurStyle(int32_t nCle, int32_t nDefaut, int32_t& nValeur);
-  void RemonteErreur();
+  virtual bool nGetValeurStyle(int32_t nCle, int32_t nDefaut, int32_t& nValeur);
+  // Hands the error to the execution context for the control, unless the context reports one already.
+  void RemonteErreur(CXError& erreur);
+  // Asks the user for an end-user file through the execution context (the given one, else the parent window's):
+  // the proposed path is the base name with the characters a file name cannot hold made "_", ".", the
+  // extension, behind the default folder unless bit 2 of the flags. Bit 1 asks for a file to write, bit 0 for
+  // another title and mode, bit 2 adds a password entry (filled into pMotDePasse). True with the chosen path.
+  bool bSelectionneFichier(const wchar_t* pszTexte, const wchar_t* pszExtension, CChaine& sChemin,
+                           const wchar_t* pszNomBase, void* pclContexte, uint32_t nDrapeaux, CValeur* pMotDePasse);
   void Active();
   int32_t nGetInfoApplication();
   int32_t nGetProprieteHote();
@@ -643,8 +683,9 @@ class CChamp : public CObjet, public CFenetreWin {
   CElementStyle* m_pclStyle = nullptr;  // made by `hrCreeStyle`, released by `LibereRendu`
   std::unique_ptr<CVueChamp> m_pclVue;
   std::unique_ptr<CControleur> m_pclControleur;
-  std::unique_ptr<CZonesActives> m_pclZones;  // made on the first zone
-  CCurseurSouris* m_pclCurseur = nullptr;     // the mouse-cursor record, owned
+  std::unique_ptr<CZonesActives> m_pclZones;                                 // made on the first zone
+  std::unique_ptr<ox::NamedTexts, ox::NamedTextsDeleter> m_pclTextesNommes;  // made on the first named text
+  CCurseurSouris* m_pclCurseur = nullptr;                                    // the mouse-cursor record, owned
   int32_t m_nValeurAssociee = 0;
   bool m_bCreeALExecution = false;
   CChaine m_sBulle;                  // the tooltip text

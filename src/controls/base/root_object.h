@@ -186,6 +186,15 @@ class CObjet : public IObjetRacine {
   bool bEvenementEntree();
   bool bEvenementSortie();
 
+  // The VM's object of the object's full name through its control's execution context, with a reference (an
+  // IObjetVM released by the caller); null without context.
+  void* pclGetObjetVM();
+  // Hands an event to the execution context of the object's control: the identifier's halves, the event number
+  // (16 bits) and the object's event cookie; true when the application has code for it.
+  bool bEnvoieEvenement(int32_t nEvenement);
+  int32_t nGetCookieEvenement() const { return m_nCookieEvenement; }
+  void SetCookieEvenement(int32_t nCookie) { m_nCookieEvenement = nCookie; }
+
   // Errors.
   // Raises 10016 with the object's name: the operation is not available for this object.
   [[noreturn]] void ErreurNonDisponible() const;
@@ -240,6 +249,7 @@ class CObjet : public IObjetRacine {
   ox::ObjectServices* m_pclServices = nullptr;
   bool m_bAbandonne = false;
   int32_t m_nMotAttache = 0;
+  int32_t m_nCookieEvenement = 0;
 };
 
 #endif  // CONTROLS_BASE_ROOT_OBJECT_H_
