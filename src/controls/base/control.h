@@ -388,6 +388,29 @@ class CChamp : public CObjet, public CFenetreWin {
   // takes code page 1252 for the 8-bit string.
   void SetTexteDansValeur(CValeur& destination, const wchar_t* pszTexte);
   void SetTexteAnsiDansValeur(CValeur& valeur, const wchar_t* pszTexte);
+  // Moves the focus to this control for a reason (`ox::FocusReason`) onto the native window H: runs the exit event
+  // of P (the control that has the focus) when the reason asks, then this control's entry event, and sets the
+  // native focus only when no event moved it meanwhile. S is the control on whose behalf the change is made.
+  // False when an event refused or moved the focus elsewhere.
+  bool bPrendFocus(int32_t nRaison, HWND hWnd, CChamp* pclPerdant, CChamp* pclDemandeur);
+  // Whether the native window belongs to the control or to one of its parts.
+  virtual bool bPossedeFenetreSysteme(HWND hWnd);
+  // The control's focus flags and its self-exit flag, and the container that drives its focus (none here).
+  virtual bool bIndicateurFocus1() { return false; }
+  virtual bool bIndicateurFocus2() { return false; }
+  virtual bool bSortieVersSoi() { return false; }
+  virtual CChamp* pclGetConteneurPilote() { return nullptr; }
+  // A control shown by a display holder asks it to show the control (reason 3); false without one.
+  virtual bool bMontreParSupport(int32_t /*nMode*/) { return false; }
+  // The control's own way of taking the native focus onto its window H.
+  virtual void PrendFocusNatif(HWND hWnd) { SetFocus(hWnd); }
+  // What a window answers during a focus change: the reason of the last change, the control about to gain the
+  // focus while one runs, whether it becomes the application's current window, and whether it keeps the focus
+  // for the driving container given.
+  virtual void SetRaisonFocus(int32_t /*nRaison*/) {}
+  virtual void SetChampFocusDemande(CChamp* /*pclChamp*/) {}
+  virtual bool bDevientFenetreCourante() { return true; }
+  virtual bool bGardeFocusPilote(CChamp* /*pclConteneur*/) { return false; }
 
   // Painting and invalidation. A paint entry takes the paint options word: WM_PRINT's PRF_ bits low, the
   // library's own bits from 0x10000.

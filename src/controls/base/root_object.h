@@ -182,9 +182,10 @@ class CObjet : public IObjetRacine {
   // Reads a description text in code page 1252 for encoding 1, else in the object's code page.
   void LitChaineCP(CFluxMemoire& flux, CChaine& sDestination);
 
-  // Focus events raised on the object (bodies with the focus code).
-  bool bEvenementEntree();
-  bool bEvenementSortie();
+  // The events of the application raised when the object gains the focus (for a reason, `ox::FocusReason`) or
+  // loses it; false when the application's code refuses. An object without such events accepts.
+  virtual bool bEvenementEntree(int32_t /*nRaison*/) { return true; }
+  virtual bool bEvenementSortie() { return true; }
 
   // The VM's object of the object's full name through its control's execution context, with a reference (an
   // IObjetVM released by the caller); null without context.

@@ -20,9 +20,6 @@ using ox::test::ControleTest;
 
 namespace {
 
-// The hand cursor of the zones is a shared system cursor, loaded once for the process.
-TEST(WarmUp, HandCursor) { SetCursor(LoadCursorW(nullptr, IDC_HAND)); }
-
 // The runtime interface of a window, as a control's execution context: it records what the control asks.
 class Contexte : public ox::testing::FakeRuntime {
  public:
