@@ -289,6 +289,34 @@ class IMachineVirtuelle {
   // The running call's error object.
   OX_SLOT(314) virtual CXError* OXSTDCALL pclGetErreurAppel() = 0;
 
+  // A control's execution context is the runtime interface of its window (`CChamp::pclGetContexteExecution`);
+  // these serve it (our choice too).
+  // The two checking modes: warnings reported, and values checked.
+  OX_SLOT(315) virtual OXBOOL OXSTDCALL bAvertissementsActifs() = 0;
+  OX_SLOT(316) virtual OXBOOL OXSTDCALL bVerificationValeurs() = 0;
+  // Reports an error or a warning about a control, with the control's VM object (may be null), or directly
+  // through the window.
+  OX_SLOT(317) virtual void OXSTDCALL SignaleErreurObjet(CXError* pErreur, void* pObjetVM) = 0;
+  OX_SLOT(318) virtual void OXSTDCALL SignaleErreurDirecte(CXError* pErreur) = 0;
+  // The native window that owns the messages about a control, or null; a failure goes to pErreur.
+  OX_SLOT(319) virtual HWND OXSTDCALL hGetFenetreProprietaire(CXError* pErreur) = 0;
+  // The VM's object of the control of that full name, with a reference (IObjetVM), or null.
+  OX_SLOT(320) virtual void* OXSTDCALL pclGetObjetVM(const wchar_t* pszNomComplet) = 0;
+  // Whether an error is being reported already; hands a control's error to the application.
+  OX_SLOT(321) virtual OXBOOL OXSTDCALL bErreurEnCours() = 0;
+  OX_SLOT(322) virtual void OXSTDCALL RemonteErreur(CXError* pErreur, void* pObjetVM) = 0;
+  // Whether the context runs in its special mode.
+  OX_SLOT(323) virtual OXBOOL OXSTDCALL bModeSpecial() = 0;
+  // The image module that the context uses for images (the image module interface), or null.
+  OX_SLOT(324) virtual void* OXSTDCALL pclGetModuleImage() = 0;
+  // Takes nArguments extra arguments for the next notification of a control.
+  OX_SLOT(325) virtual void OXSTDCALL PrendArguments(int32_t nArguments, const OXMOT* pArguments) = 0;
+  // Runs the application's code for an event of an object (identifier halves, event number, the object's
+  // cookie); true when the application has code for it.
+  OX_SLOT(326)
+  virtual OXBOOL OXSTDCALL bEvenementObjet(uint32_t nIdentifiantBas, uint32_t nIdentifiantHaut, int32_t nEvenement,
+                                           int32_t nCookie) = 0;
+
   OX_INTERFACE_BODY(IMachineVirtuelle)
 };
 

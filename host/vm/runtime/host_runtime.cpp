@@ -333,6 +333,21 @@ class HostRuntime final : public IMachineVirtuelle {
   }
   void OXSTDCALL FinAppel() override {}
   CXError* OXSTDCALL pclGetErreurAppel() override { return {}; }
+  OXBOOL OXSTDCALL bAvertissementsActifs() override { return {}; }
+  OXBOOL OXSTDCALL bVerificationValeurs() override { return {}; }
+  void OXSTDCALL SignaleErreurObjet(CXError* /*pErreur*/, void* /*pObjetVM*/) override {}
+  void OXSTDCALL SignaleErreurDirecte(CXError* /*pErreur*/) override {}
+  HWND OXSTDCALL hGetFenetreProprietaire(CXError* /*pErreur*/) override { return {}; }
+  void* OXSTDCALL pclGetObjetVM(const wchar_t* /*pszNomComplet*/) override { return {}; }
+  OXBOOL OXSTDCALL bErreurEnCours() override { return {}; }
+  void OXSTDCALL RemonteErreur(CXError* /*pErreur*/, void* /*pObjetVM*/) override {}
+  OXBOOL OXSTDCALL bModeSpecial() override { return {}; }
+  void* OXSTDCALL pclGetModuleImage() override { return {}; }
+  void OXSTDCALL PrendArguments(int32_t /*nArguments*/, const OXMOT* /*pArguments*/) override {}
+  OXBOOL OXSTDCALL bEvenementObjet(uint32_t /*nIdentifiantBas*/, uint32_t /*nIdentifiantHaut*/, int32_t /*nEvenement*/,
+                                   int32_t /*nCookie*/) override {
+    return {};
+  }
 };
 
 class HostModuleManager final : public IGestionnaireModules {

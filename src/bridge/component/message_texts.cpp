@@ -34,6 +34,10 @@ const MessageText kMessageTexts[] = {
     {20417, "The day code \"%1\" must have 2 or 4 to 8 characters."},
     {20430, "The system library \"%1\" could not be loaded."},
     {20458, "The code page %1 of the character set %2 is not installed."},
+    {20600, "The image \"%1\" was not found."},
+    {20601, "The image \"%1\" was not found after %2 seconds."},
+    {20629, "The value \"%1\" cannot be converted to an integer."},
+    {20630, "The text \"%1\" does not start with a number."},
     {20649, "Controls of type %1 cannot be created at run time."},
 };
 const int32_t kMessageTextCount = sizeof kMessageTexts / sizeof kMessageTexts[0];

@@ -287,6 +287,13 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   void* pclObjetHoteDefaut = nullptr;
   // 1 while a component-call scope runs the library's own compiled code (`CPorteeAppelComposant`).
   int32_t bAppelComposant = 0;
+  // The folder that file choices for end-user files start in (empty for none).
+  CChaine sRepertoireFichiersUtilisateur;
+  // Focus changes between controls: the native window being focused while an entry event runs, and the pending
+  // state that other code sets (a flag and a state value; state 3 lets a focus moved onto the target count).
+  HWND hFocusEnAttente = nullptr;
+  int32_t bEtatEnAttente = 0;
+  int32_t nEtatEnAttente = 0;
   void* pclObjetApplication = nullptr;  // the application's root object (IObjetRacine), one reference held
   uint32_t nValeurHote = 0;
   ox::EventSource sourceEvenement;

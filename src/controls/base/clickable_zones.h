@@ -12,7 +12,6 @@
 #include "core/strings/wide_string.h"
 
 class CChamp;
-class CFenetre;
 
 namespace ox {
 
@@ -41,14 +40,18 @@ class CZonesActives {
   void SupprimeZones(const void* pProprietaire);
   void AjouteZone(const CRectangle& rc, const void* pProprietaire, const wchar_t* pszCle, int32_t nAction,
                   const intptr_t* pValeurs, int32_t nValeurs);
-  CFenetre* pclGetFenetreMere();
+  // The control's parent window (its control interface).
+  CChamp* pclGetFenetreMere();
   ox::ZoneActive* pclChercheZone(const wchar_t* pszCle);
   void Notifie(int32_t nGenre, void* pArgument);
   ox::ZoneActive* pclZoneEnPoint(int32_t x, int32_t y);
   // True when the message was not handled.
   bool bTraiteMessage(UINT nMessage, POINT point);
+  bool bVide() const { return m_zones.empty(); }
 
  private:
+  int32_t nIndice(const ox::ZoneActive* pclZone) const;
+
   CChamp& m_champ;
   std::vector<ox::ZoneActive> m_zones;
   int32_t m_nZoneCapturee = -1;

@@ -38,6 +38,14 @@ class CZonesActives;
 class IImageChargee;
 class IImagePeintre;
 class IMinuterie;
+namespace ox {
+struct NamedTexts;
+struct ZoneActive;
+// Frees the named texts where their type is known.
+struct NamedTextsDeleter {
+  void operator()(NamedTexts* pTextes) const;
+};
+}  // namespace ox
 class IReferenceChamp;
 class IReglesMef;
 
@@ -411,6 +419,33 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bAccepteSaisieContexte();
   // Despite its name: whether the control's execution context runs with 8-bit strings (character mode 1 or 2).
   static bool bFenetreActive(CChamp* pclChamp);
+  // A text into a value: an 8-bit string in the control's code page in 8-bit mode, else UTF-16; the second form
+  // takes code page 1252 for the 8-bit string.
+  void SetTexteDansValeur(CValeur& destination, const wchar_t* pszTexte);
+  void SetTexteAnsiDansValeur(CValeur& valeur, const wchar_t* pszTexte);
+  // Moves the focus to this control for a reason (`ox::FocusReason`) onto the native window H: runs the exit event
+  // of P (the control that has the focus) when the reason asks, then this control's entry event, and sets the
+  // native focus only when no event moved it meanwhile. S is the control on whose behalf the change is made.
+  // False when an event refused or moved the focus elsewhere.
+  bool bPrendFocus(int32_t nRaison, HWND hWnd, CChamp* pclPerdant, CChamp* pclDemandeur);
+  // Whether the native window belongs to the control or to one of its parts.
+  virtual bool bPossedeFenetreSysteme(HWND hWnd);
+  // The control's focus flags and its self-exit flag, and the container that drives its focus (none here).
+  virtual bool bIndicateurFocus1() { return false; }
+  virtual bool bIndicateurFocus2() { return false; }
+  virtual bool bSortieVersSoi() { return false; }
+  virtual CChamp* pclGetConteneurPilote() { return nullptr; }
+  // A control shown by a display holder asks it to show the control (reason 3); false without one.
+  virtual bool bMontreParSupport(int32_t /*nMode*/) { return false; }
+  // The control's own way of taking the native focus onto its window H.
+  virtual void PrendFocusNatif(HWND hWnd) { SetFocus(hWnd); }
+  // What a window answers during a focus change: the reason of the last change, the control about to gain the
+  // focus while one runs, whether it becomes the application's current window, and whether it keeps the focus
+  // for the driving container given.
+  virtual void SetRaisonFocus(int32_t /*nRaison*/) {}
+  virtual void SetChampFocusDemande(CChamp* /*pclChamp*/) {}
+  virtual bool bDevientFenetreCourante() { return true; }
+  virtual bool bGardeFocusPilote(CChamp* /*pclConteneur*/) { return false; }
 
   // Painting and invalidation. A paint entry takes the paint options word (`ox::PaintOption`): WM_PRINT's PRF_
   // bits low, the library's own bits from 0x10000. A control paints into any drawing context: its own window's,
@@ -607,8 +642,9 @@ class CChamp : public CObjet, public CFenetreWin {
   CControleur* pclGetControleur() const { return m_pclControleur.get(); }
   void CreeVue();
   void DetruitVues();
+  // Each class makes its own view and controller; the common layer makes none.
   virtual CVueChamp* pclCreeVue();
-  CControleur* pclCreeControleur(int32_t nGenre);
+  virtual CControleur* pclCreeControleur(int32_t nGenre);
   void NotifieTailleVue(const RECT& rect, SIZE taille, bool bCreation);
   void SignaleVue(intptr_t nValeur);
   intptr_t nQuestionVue();
@@ -626,10 +662,30 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bEstZoome();
   virtual void SetJeuCaracteres(int32_t nJeu);
 
-  // Context services.
+  // Context services. The execution context is `IContexteExecution` (`ox::ContexteExecution` casts it).
   void* pclGetObjetContexte();
   void* pclGetContexteOuDefaut();
   void* pclGetModuleImage();
+  // b when the control's context runs its special mode, else a.
+  int32_t nGetValeurSelonContexte(int32_t a, int32_t b);
+  // Notifications: the application's code for the event runs when the parent window has a native window and its
+  // notification filter accepts (control, code). The second form first hands the extra arguments to the context.
+  int32_t nEnvoieNotification(int32_t nCode);
+  int32_t nEnvoieNotificationArgs(int32_t nCode, int32_t nArguments, const OXMOT* pArguments);
+  // The native window that owns a message about the control: its context's, else its window's; null without.
+  HWND hGetFenetreProprietaire();
+  // A message box owned by the right window; without an execution context, the system's with an empty caption.
+  int32_t nBoiteMessage(const wchar_t* pszTexte, UINT nStyle, intptr_t nArgument);
+  // The parent window exists and has its native window.
+  bool bFenetreMereAFenetre();
+  // Named texts of the control, kept in a table made on first use.
+  void SetValeurNommee(const wchar_t* pszCle, const wchar_t* pszTexte);
+  const wchar_t* pszGetValeurNommee(const wchar_t* pszCle);
+  // The language's memory report: the root's estimate, 296 unless bit 0, the style element's unless bit 1.
+  int32_t nGetTailleMemoire(uint32_t nDrapeaux);
+  // The clickable zones, made on the first request; `ExecuteActionZone` runs a zone's action (nothing here).
+  CZonesActives& Zones();
+  virtual void ExecuteActionZone(const ox::ZoneActive& /*zone*/) {}
   void* pclGetObjetImage(CXError* pclErreur);
   void ErreurImageRefusee(CXError* pclErreur);
   bool bOperationImage(intptr_t a, intptr_t b, intptr_t c, CXError* pclErreur);
@@ -641,8 +697,15 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bEstDansListeMessages(UINT nMessage, int32_t nListe);
   virtual bool bAvertissementParFenetre();
   int32_t nResoutIndice();
-  bool nGetValeurStyle(int32_t nCle, int32_t nDefaut, int32_t& nValeur);
-  void RemonteErreur();
+  virtual bool nGetValeurStyle(int32_t nCle, int32_t nDefaut, int32_t& nValeur);
+  // Hands the error to the execution context for the control, unless the context reports one already.
+  void RemonteErreur(CXError& erreur);
+  // Asks the user for an end-user file through the execution context (the given one, else the parent window's):
+  // the proposed path is the base name with the characters a file name cannot hold made "_", ".", the
+  // extension, behind the default folder unless bit 2 of the flags. Bit 1 asks for a file to write, bit 0 for
+  // another title and mode, bit 2 adds a password entry (filled into pMotDePasse). True with the chosen path.
+  bool bSelectionneFichier(const wchar_t* pszTexte, const wchar_t* pszExtension, CChaine& sChemin,
+                           const wchar_t* pszNomBase, void* pclContexte, uint32_t nDrapeaux, CValeur* pMotDePasse);
   void Active();
   int32_t nGetInfoApplication();
   int32_t nGetProprieteHote();
@@ -806,8 +869,9 @@ class CChamp : public CObjet, public CFenetreWin {
   CElementStyle* m_pclStyle = nullptr;  // made by `hrCreeStyle`, released by `LibereRendu`
   std::unique_ptr<CVueChamp> m_pclVue;
   std::unique_ptr<CControleur> m_pclControleur;
-  std::unique_ptr<CZonesActives> m_pclZones;  // made on the first zone
-  CCurseurSouris* m_pclCurseur = nullptr;     // the mouse-cursor record, owned
+  std::unique_ptr<CZonesActives> m_pclZones;                                 // made on the first zone
+  std::unique_ptr<ox::NamedTexts, ox::NamedTextsDeleter> m_pclTextesNommes;  // made on the first named text
+  CCurseurSouris* m_pclCurseur = nullptr;                                    // the mouse-cursor record, owned
   int32_t m_nValeurAssociee = 0;
   bool m_bCreeALExecution = false;
   CChaine m_sBulle;                  // the tooltip text

@@ -11,7 +11,6 @@ OX_DEFAUT void CChamp::CreeVue() {
   if (!m_pclVue) m_pclVue.reset(pclCreeVue());
 }
 OX_DEFAUT void CChamp::DetruitVues() { m_pclVue.reset(); }
-OX_DEFAUT CVueChamp* CChamp::pclCreeVue() { return new CVueChamp_Win32(this); }
 OX_DEFAUT void CChamp::GetDecalageCadre(POINT& d) { d = m_geometrie.ptOrigineClient; }
 OX_DEFAUT void CChamp::GetRectangleConteneur(CRectangle& rc) {
   rc.x = m_geometrie.nX;

@@ -182,9 +182,19 @@ class CObjet : public IObjetRacine {
   // Reads a description text in code page 1252 for encoding 1, else in the object's code page.
   void LitChaineCP(CFluxMemoire& flux, CChaine& sDestination);
 
-  // Focus events raised on the object (bodies with the focus code).
-  bool bEvenementEntree();
-  bool bEvenementSortie();
+  // The events of the application raised when the object gains the focus (for a reason, `ox::FocusReason`) or
+  // loses it; false when the application's code refuses. An object without such events accepts.
+  virtual bool bEvenementEntree(int32_t /*nRaison*/) { return true; }
+  virtual bool bEvenementSortie() { return true; }
+
+  // The VM's object of the object's full name through its control's execution context, with a reference (an
+  // IObjetVM released by the caller); null without context.
+  void* pclGetObjetVM();
+  // Hands an event to the execution context of the object's control: the identifier's halves, the event number
+  // (16 bits) and the object's event cookie; true when the application has code for it.
+  bool bEnvoieEvenement(int32_t nEvenement);
+  int32_t nGetCookieEvenement() const { return m_nCookieEvenement; }
+  void SetCookieEvenement(int32_t nCookie) { m_nCookieEvenement = nCookie; }
 
   // Errors.
   // Raises 10016 with the object's name: the operation is not available for this object.
@@ -240,6 +250,7 @@ class CObjet : public IObjetRacine {
   ox::ObjectServices* m_pclServices = nullptr;
   bool m_bAbandonne = false;
   int32_t m_nMotAttache = 0;
+  int32_t m_nCookieEvenement = 0;
 };
 
 #endif  // CONTROLS_BASE_ROOT_OBJECT_H_

@@ -53,7 +53,11 @@ enum ErrorNumber : uint32_t {
   kErrorNameAlreadyUsed = 10122,         // %1 control name
   kErrorRecordHeaderCut = 10201,
   kErrorRecordNeedsNewerReader = 10202,
-  kErrorTypeNotCreatable = 10649,  // %1 type id
+  kWarningImageMissing = 10600,       // %1 image name
+  kWarningImageSlow = 10601,          // %1 image name, %2 seconds taken ("%1.3f")
+  kWarningValueNotConverted = 10629,  // %1 the value's text
+  kWarningValueNotANumber = 10630,    // %1 the text
+  kErrorTypeNotCreatable = 10649,     // %1 type id
   kErrorLast = 10757,
 };
 

@@ -21,6 +21,13 @@ using ox::test::ControleTest;
 
 namespace {
 
+// System cursors are shared and loaded once for the process, before the tests count handles: the zones' hand,
+// the edit windows' beam.
+const bool gCurseursCharges = [] {
+  for (LPCWSTR cursor : {IDC_HAND, IDC_IBEAM, IDC_ARROW}) SetCursor(LoadCursorW(nullptr, cursor));
+  return true;
+}();
+
 // A control whose event lists and index access say something.
 class ControleListes : public ControleTest {
  public:

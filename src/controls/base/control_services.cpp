@@ -1,0 +1,264 @@
+// Services of the common control layer: views and controllers, the execution context and its messages, file
+// choices, named texts, clickable zones and small accessors.
+#include "controls/base/control_services.h"
+
+#include <windows.h>
+
+#include <string.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <ox220obj/vm_runtime.h>
+
+#include "bridge/context/application_context.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/clickable_zones.h"
+#include "controls/base/control.h"
+#include "controls/base/control_view.h"
+#include "controls/base/controller.h"
+#include "controls/base/type_labels.h"
+#include "core/errors/error.h"
+#include "draw/elements/style_element.h"
+
+namespace ox {
+
+// A control's table of named texts.
+struct NamedTexts {
+  std::vector<std::pair<std::wstring, std::wstring>> textes;
+};
+
+void NamedTextsDeleter::operator()(NamedTexts* pTextes) const { delete pTextes; }
+
+IMachineVirtuelle* ContexteExecution(CChamp& champ) { return ContexteExecution(champ.pclGetContexteExecution()); }
+
+}  // namespace ox
+
+namespace {
+
+// The memory of a control beyond its root part, for the language's memory report.
+constexpr int32_t kControlBytes = 296;
+constexpr uint32_t kMemoryWithoutControl = 0x1;
+constexpr uint32_t kMemoryWithoutStyle = 0x2;
+
+// File choices: the flags, the texts of the dialog's title, the modes, the language functions and their family.
+constexpr uint32_t kFileChoiceOtherMode = 0x1;
+constexpr uint32_t kFileChoiceSave = 0x2;
+constexpr uint32_t kFileChoicePassword = 0x4;
+constexpr uint32_t kTitleSaveText = 8758;
+constexpr uint32_t kTitleOpenText = 1953;
+constexpr int32_t kModeSave = 6;
+constexpr int32_t kModeOpen = 1;
+constexpr int32_t kModeOther = 5;
+constexpr int32_t kFileFunctionFamily = 8;
+constexpr int32_t kFileFunction = 186;
+constexpr int32_t kFileFunctionWithPassword = 488;
+constexpr int32_t kFileFunctionParameters = 6;
+constexpr int32_t kFileFunctionWithPasswordParameters = 8;
+constexpr uint16_t kPasswordValueType = 14;
+constexpr const wchar_t* kPasswordWindow = L"FI_Ombrix_fSelPasswd";
+constexpr const wchar_t* kFileNameForbidden = L":?/\\*<>|";
+
+void Empile(IMachineVirtuelle& vm, const wchar_t* pszTexte, CXError& erreur) {
+  CValeur valeur(pszTexte ? pszTexte : L"");
+  vm.bEmpileParametre(&valeur, &erreur);
+}
+
+}  // namespace
+
+// ---- Views and controllers
+
+void CChamp::CreeVue() {
+  if (!m_pclVue) m_pclVue.reset(pclCreeVue());
+  if (!m_pclControleur) {
+    m_pclControleur.reset(pclCreeControleur(ox::kCompanionKindOwn));
+    // TODO(dialogs): while an automated run records or replays, the interception hook wraps the controller.
+  }
+}
+
+void CChamp::DetruitVues() {
+  m_pclControleur.reset();
+  m_pclVue.reset();
+}
+
+CVueChamp* CChamp::pclCreeVue() { return nullptr; }
+
+CControleur* CChamp::pclCreeControleur(int32_t) { return nullptr; }
+
+// ---- Windows and coordinates
+
+void CChamp::EcranVersClient(POINT& point) {
+  if (HWND hWnd = hGetHwnd()) ScreenToClient(hWnd, &point);
+}
+
+bool CChamp::bFenetreMereAFenetre() {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  return pclFenetre && pclFenetre->hGetHwnd();
+}
+
+void CChamp::GetRectangleClientLocal(CRectangle& rc) {
+  rc = CRectangle(0, 0, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient);
+}
+
+// ---- Execution context
+
+void* CChamp::pclGetContexteOuDefaut() {
+  if (void* pclContexte = pclGetContexteExecution()) return pclContexte;
+  // A window without a context of its own runs in the application's.
+  if (pclGetChampFenetreMere() && gpclContexteApplication) return gpclContexteApplication->pclRuntimeVM;
+  return nullptr;
+}
+
+int32_t CChamp::nGetValeurSelonContexte(int32_t a, int32_t b) {
+  IMachineVirtuelle* pclVM = ox::ContexteExecution(*this);
+  return pclVM && pclVM->bModeSpecial() ? b : a;
+}
+
+void CChamp::RemonteErreur(CXError& erreur) {
+  IMachineVirtuelle* pclVM = ox::ContexteExecution(*this);
+  if (!pclVM || pclVM->bErreurEnCours()) return;
+  pclVM->RemonteErreur(&erreur, nullptr);
+}
+
+HWND CChamp::hGetFenetreProprietaire() {
+  CXError erreur;
+  if (IMachineVirtuelle* pclVM = ox::ContexteExecution(*this)) return pclVM->hGetFenetreProprietaire(&erreur);
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (!pclFenetre || pclFenetre == this) return nullptr;
+  IMachineVirtuelle* pclVMFenetre = ox::ContexteExecution(*pclFenetre);
+  return pclVMFenetre ? pclVMFenetre->hGetFenetreProprietaire(&erreur) : nullptr;
+}
+
+int32_t CChamp::nBoiteMessage(const wchar_t* pszTexte, UINT nStyle, intptr_t /*nArgument*/) {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  HWND hParent = pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
+  if (ox::ContexteExecution(*this)) {
+    if (HWND hProprietaire = hGetFenetreProprietaire()) {
+      // TODO(dialogs): the library's own message box, with the owner window, the parent window and the argument.
+      return MessageBoxW(hProprietaire, pszTexte, L"", nStyle);
+    }
+  }
+  return MessageBoxW(hParent, pszTexte, L"", nStyle);
+}
+
+// ---- File choices for end-user files
+
+bool CChamp::bSelectionneFichier(const wchar_t* pszTexte, const wchar_t* pszExtension, CChaine& sChemin,
+                                 const wchar_t* pszNomBase, void* pclContexte, uint32_t nDrapeaux,
+                                 CValeur* pMotDePasse) {
+  if (!pclContexte) {
+    CChamp* pclFenetre = pclGetChampFenetreMere();
+    if (pclFenetre) pclContexte = pclFenetre->pclGetContexteExecution();
+  }
+  IMachineVirtuelle* pclVM = ox::ContexteExecution(pclContexte);
+  if (!pclVM) return false;
+
+  std::wstring sPropose = pszNomBase ? pszNomBase : L"";
+  for (wchar_t& c : sPropose)
+    if (wcschr(kFileNameForbidden, c)) c = L'_';
+  sPropose += L".";
+  if (pszExtension) sPropose += pszExtension;
+  const bool bMotDePasse = (nDrapeaux & kFileChoicePassword) != 0;
+  if (!bMotDePasse && gpclContexteApplication && !gpclContexteApplication->sRepertoireFichiersUtilisateur.bVide())
+    sPropose = std::wstring(gpclContexteApplication->sRepertoireFichiersUtilisateur.pszOuVide()) + L"\\" + sPropose;
+
+  const bool bEcriture = (nDrapeaux & kFileChoiceSave) != 0;
+  CChaine sTitre;
+  bChargeTexteModule(bEcriture ? kTitleSaveText : kTitleOpenText, sTitre);
+  const int32_t nMode = bEcriture ? kModeSave : ((nDrapeaux & kFileChoiceOtherMode) ? kModeOther : kModeOpen);
+
+  CXError erreur;
+  Empile(*pclVM, sPropose.c_str(), erreur);
+  Empile(*pclVM, sTitre.pszOuVide(), erreur);
+  Empile(*pclVM, pszTexte, erreur);
+  Empile(*pclVM, pszExtension, erreur);
+  CValeur mode(nMode);
+  pclVM->bEmpileParametre(&mode, &erreur);
+  int32_t nFonction = kFileFunction;
+  int32_t nParametres = kFileFunctionParameters;
+  if (bMotDePasse) {
+    Empile(*pclVM, kPasswordWindow, erreur);
+    if (pMotDePasse) {
+      pMotDePasse->ForceType(kPasswordValueType);
+      pclVM->bEmpileParametre(pMotDePasse, &erreur);
+    }
+    nFonction = kFileFunctionWithPassword;
+    nParametres = kFileFunctionWithPasswordParameters;
+  }
+  CValeur resultat;
+  pclVM->PrepareResultat(&resultat);
+  if (pclVM->nAppelleFonction(kFileFunctionFamily, nFonction, 0, nParametres, &erreur) != 0) return false;
+  CChaine sChoisi;
+  nTexteValeur(sChoisi, &resultat);
+  if (resultat.nCode() == 0 || sChoisi.bVide()) return false;
+  sChemin.Affecte(sChoisi.pszOuVide());
+  return true;
+}
+
+// ---- Other operations of the layer
+
+void CChamp::SetValeurNommee(const wchar_t* pszCle, const wchar_t* pszTexte) {
+  if (!m_pclTextesNommes) m_pclTextesNommes.reset(new ox::NamedTexts);
+  const std::wstring sCle = pszCle ? pszCle : L"";
+  const std::wstring sTexte = pszTexte ? pszTexte : L"";
+  for (auto& [cle, texte] : m_pclTextesNommes->textes) {
+    if (cle == sCle) {
+      texte = sTexte;
+      return;
+    }
+  }
+  m_pclTextesNommes->textes.emplace_back(sCle, sTexte);
+}
+
+const wchar_t* CChamp::pszGetValeurNommee(const wchar_t* pszCle) {
+  if (!m_pclTextesNommes) return nullptr;
+  for (const auto& [cle, texte] : m_pclTextesNommes->textes)
+    if (cle == (pszCle ? pszCle : L"")) return texte.c_str();
+  return nullptr;
+}
+
+int32_t CChamp::nGetTailleMemoire(uint32_t nDrapeaux) {
+  int32_t nTaille = nGetTailleEstimee(0);
+  if (!(nDrapeaux & kMemoryWithoutControl)) nTaille += kControlBytes;
+  if (!(nDrapeaux & kMemoryWithoutStyle) && m_pclStyle) nTaille += static_cast<int32_t>(m_pclStyle->nTailleMemoire(0));
+  return nTaille;
+}
+
+bool CChamp::nGetValeurStyle(int32_t, int32_t nDefaut, int32_t& nValeur) {
+  nValeur = nDefaut;
+  return false;
+}
+
+CZonesActives& CChamp::Zones() {
+  if (!m_pclZones) m_pclZones = std::make_unique<CZonesActives>(*this);
+  return *m_pclZones;
+}
+
+bool CChamp::bZoneNonTraitee(UINT nMessage, POINT point) {
+  return !m_pclZones || m_pclZones->bTraiteMessage(nMessage, point);
+}
+
+// ---- The control of a native window
+
+namespace {
+constexpr UINT kMessageControlOfWindow = 0x7F4;
+constexpr UINT kMessageControlPointer = 0x7F5;
+constexpr LRESULT kFirstObjectAddress = 0x1000;
+constexpr UINT_PTR kReadableBytes = 4;
+}  // namespace
+
+// The message layer answers the same question from its own map; this body serves until it is linked.
+__attribute__((weak)) CChamp* CChamp::pclGetChampParHwnd(HWND hWnd) {
+  if (!hWnd) return nullptr;
+  if (const LRESULT lObjet = SendMessageW(hWnd, kMessageControlOfWindow, 0, 0))
+    return reinterpret_cast<CChamp*>(lObjet);
+  // A window of this process may answer a pointer that is used only when it can be read.
+  DWORD nProcessus = 0;
+  if (!GetWindowThreadProcessId(hWnd, &nProcessus) || nProcessus != GetCurrentProcessId()) return nullptr;
+  const LRESULT lPointeur = SendMessageW(hWnd, kMessageControlPointer, 0, 0);
+  if (lPointeur <= kFirstObjectAddress || IsBadReadPtr(reinterpret_cast<const void*>(lPointeur), kReadableBytes))
+    return nullptr;
+  return reinterpret_cast<CChamp*>(lPointeur);
+}

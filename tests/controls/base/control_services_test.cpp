@@ -1,0 +1,216 @@
+// Services of the common control layer through a control's execution context: warnings in checking mode, the
+// string mode of values, file choices; and the layer's own: companions, clickable zones, named texts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bridge/context/application_context.h"
+#include "bridge/context/context_fakes.h"
+#include "bridge/support/test_vm_services.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/clickable_zones.h"
+#include "controls/base/control_warnings.h"
+#include "controls/base/controller.h"
+#include "core/errors/error_definitions.h"
+#include "test_control.h"
+
+using ox::test::ControleTest;
+
+namespace {
+
+// The runtime interface of a window, as a control's execution context: it records what the control asks.
+class Contexte : public ox::testing::FakeRuntime {
+ public:
+  OXBOOL OXSTDCALL bAvertissementsActifs() override { return avertissements; }
+  OXBOOL OXSTDCALL bVerificationValeurs() override { return verification; }
+  int32_t OXSTDCALL nGetModeChaine() override { return modeChaine; }
+  void OXSTDCALL SignaleErreurObjet(CXError* erreur, void*) override { Note(erreur, L"objet"); }
+  void OXSTDCALL SignaleErreurDirecte(CXError* erreur) override { Note(erreur, L"direct"); }
+  OXBOOL OXSTDCALL bEmpileParametre(const CValeur* valeur, CXError*) override {
+    if (valeur->nCode() == 8) {
+      parametres.push_back(std::to_wstring(nValeurEntier(*valeur)));
+      return 1;
+    }
+    CChaine texte;
+    nTexteValeur(texte, valeur);
+    parametres.push_back(texte.pszOuVide());
+    return 1;
+  }
+  void OXSTDCALL PrepareResultat(CValeur* resultat) override { this->resultat = resultat; }
+  int32_t OXSTDCALL nAppelleFonction(int32_t famille, int32_t numero, int32_t, int32_t nombre, CXError*) override {
+    appel = {famille, numero, nombre};
+    if (!reponse.empty()) resultat->SetChaine(reponse.c_str());
+    return 0;
+  }
+
+  void Note(CXError* erreur, const wchar_t* voie) {
+    rapports.push_back(
+        {erreur->nIdentifiant, std::wstring(voie) + L" " + (erreur->pszMessage ? erreur->pszMessage : L"")});
+  }
+
+  OXBOOL avertissements = 1;
+  OXBOOL verification = 1;
+  int32_t modeChaine = 3;
+  struct Rapport {
+    uint32_t numero;
+    std::wstring texte;
+  };
+  std::vector<Rapport> rapports;
+  std::vector<std::wstring> parametres;
+  std::vector<int32_t> appel;
+  std::wstring reponse;
+  CValeur* resultat = nullptr;
+};
+
+// A control in a window whose execution context is the test's.
+class ControleContexte : public ControleTest {
+ public:
+  void* pclGetContexteExecution() override { return contexte; }
+  CControleur* pclCreeControleur(int32_t) override { return new CControleur(this); }
+  void ExecuteActionZone(const ox::ZoneActive& zone) override { actions.push_back(zone.nAction); }
+  Contexte* contexte = nullptr;
+  std::vector<int32_t> actions;
+};
+
+class ControlServices : public testing::Test {
+ protected:
+  void SetUp() override {
+    ox::test::Allocateur();
+    window->SetNom(L"FEN_Saisie");
+    champ->SetNom(L"SAI_Age");
+    champ->Hierarchie().pclFenetreMere = window;
+    champ->contexte = &contexte;
+  }
+  void TearDown() override {
+    champ->nLibereReference();
+    window->nLibereReference();
+  }
+  Contexte contexte;
+  ControleTest* window = new ControleTest;
+  ControleContexte* champ = new ControleContexte;
+};
+
+TEST_F(ControlServices, AWarningNamesTheControlAndGoesWithItsObjectWhenTheWindowHasNoNativeWindow) {
+  ErreurAvertissement(champ, true, ox::kWarningImageMissing, L"logo.png");
+  ASSERT_EQ(contexte.rapports.size(), 1u);
+  EXPECT_EQ(contexte.rapports[0].numero, ox::kWarningImageMissing);
+  EXPECT_EQ(contexte.rapports[0].texte.rfind(L"objet <FEN_Saisie.SAI_Age> : ", 0), 0u) << contexte.rapports[0].texte;
+  EXPECT_NE(contexte.rapports[0].texte.find(L"logo.png"), std::wstring::npos);
+
+  contexte.avertissements = 0;
+  ErreurAvertissement(champ, false, ox::kWarningImageMissing, L"logo.png");
+  champ->contexte = nullptr;
+  ErreurAvertissement(champ, false, ox::kWarningImageMissing, L"logo.png");
+  ErreurAvertissement(nullptr, false, ox::kWarningImageMissing, L"logo.png");
+  EXPECT_EQ(contexte.rapports.size(), 1u);
+}
+
+TEST_F(ControlServices, IntegerPropertiesTakeIntegersAndWarnOfWhatDoesNotConvert) {
+  EXPECT_EQ(nValeurEnEntier(champ, false, CValeur(42), -1), 42);
+  EXPECT_TRUE(contexte.rapports.empty());
+  // Without the VM's conversions a text does not convert: the default, and warning 10629 in checking mode.
+  EXPECT_EQ(nValeurEnEntier(champ, false, CValeur(L"abc"), -1), -1);
+  ASSERT_EQ(contexte.rapports.size(), 1u);
+  EXPECT_EQ(contexte.rapports[0].numero, ox::kWarningValueNotConverted);
+  contexte.verification = 0;
+  EXPECT_EQ(nValeurEnEntier(champ, false, CValeur(L"abc"), 7), 7);
+  EXPECT_EQ(contexte.rapports.size(), 1u);
+}
+
+TEST_F(ControlServices, TheStringModeOfTheContextChoosesTheTextType) {
+  CValeur valeur;
+  champ->SetTexteAnsiDansValeur(valeur, L"été");
+  EXPECT_EQ(valeur.nCode(), 110);
+  EXPECT_FALSE(CChamp::bFenetreActive(champ));
+  contexte.modeChaine = 2;
+  EXPECT_TRUE(CChamp::bFenetreActive(champ));
+  champ->SetTexteAnsiDansValeur(valeur, L"été");
+  EXPECT_EQ(valeur.nCode(), 19);
+  CChaine texte;
+  LitTexteValeur(champ, valeur, texte);
+  EXPECT_STREQ(texte.pszOuVide(), L"été");
+}
+
+TEST_F(ControlServices, AFileChoiceProposesASafeNameAndAsksTheVm) {
+  gpclContexteApplication = new CContexteApplication();
+  gpclContexteApplication->sRepertoireFichiersUtilisateur.Affecte(L"C:\\Modifs");
+  contexte.reponse = L"C:\\Modifs\\choisi.txt";
+  CChaine chemin;
+  EXPECT_TRUE(champ->bSelectionneFichier(L"Choose", L"txt", chemin, L"a:b?c", &contexte, 0, nullptr));
+  EXPECT_STREQ(chemin.pszOuVide(), L"C:\\Modifs\\choisi.txt");
+  ASSERT_EQ(contexte.parametres.size(), 5u);
+  EXPECT_EQ(contexte.parametres[0], L"C:\\Modifs\\a_b_c.txt");
+  EXPECT_EQ(contexte.parametres[4], L"1");
+  EXPECT_EQ(contexte.appel, (std::vector<int32_t>{8, 186, 6}));
+
+  // With a password entry: no default folder, the password window, function 488 with 8 parameters.
+  contexte.parametres.clear();
+  CValeur motDePasse;
+  EXPECT_TRUE(champ->bSelectionneFichier(L"Choose", L"txt", chemin, L"x", &contexte, 0x4 | 0x2, &motDePasse));
+  EXPECT_EQ(contexte.parametres[0], L"x.txt");
+  EXPECT_EQ(contexte.parametres[4], L"6");
+  EXPECT_EQ(contexte.parametres[5], L"FI_Ombrix_fSelPasswd");
+  EXPECT_EQ(contexte.appel, (std::vector<int32_t>{8, 488, 8}));
+
+  // An empty answer is no choice.
+  contexte.reponse.clear();
+  EXPECT_FALSE(champ->bSelectionneFichier(L"Choose", L"txt", chemin, L"x", &contexte, 0, nullptr));
+  delete gpclContexteApplication;
+}
+
+TEST_F(ControlServices, TheControllerIsMadeOnceAndDestroyedWithTheViews) {
+  champ->CreeVue();
+  CControleur* controleur = champ->pclGetControleur();
+  ASSERT_NE(controleur, nullptr);
+  EXPECT_EQ(controleur->pclGetChamp(), champ);
+  champ->CreeVue();
+  EXPECT_EQ(champ->pclGetControleur(), controleur);
+  champ->DetruitVues();
+  EXPECT_EQ(champ->pclGetControleur(), nullptr);
+}
+
+TEST_F(ControlServices, AZoneRunsItsActionWhenPressedAndReleasedOnIt) {
+  EXPECT_TRUE(champ->bZoneNonTraitee(WM_LBUTTONDOWN, POINT{5, 5}));  // no zones: not handled
+  const intptr_t valeurs[] = {7};
+  int proprietaire = 0;
+  champ->Zones().AjouteZone(CRectangle(0, 0, 10, 10), &proprietaire, L"lien", 3, valeurs, 1);
+  champ->Zones().AjouteZone(CRectangle(20, 0, 10, 10), nullptr, L"autre", 4, nullptr, 0);
+  EXPECT_EQ(champ->Zones().pclChercheZone(L"autre")->nAction, 4);
+  EXPECT_EQ(champ->Zones().pclZoneEnPoint(25, 5)->nAction, 4);
+  EXPECT_EQ(champ->Zones().pclZoneEnPoint(15, 5), nullptr);
+
+  EXPECT_FALSE(champ->bZoneNonTraitee(WM_MOUSEMOVE, POINT{5, 5}));
+  EXPECT_TRUE(champ->Zones().pclChercheZone(L"lien")->bChaude);
+  EXPECT_FALSE(champ->bZoneNonTraitee(WM_LBUTTONDOWN, POINT{5, 5}));
+  EXPECT_FALSE(champ->bZoneNonTraitee(WM_LBUTTONUP, POINT{25, 5}));  // released on another zone
+  EXPECT_TRUE(champ->actions.empty());
+  champ->bZoneNonTraitee(WM_LBUTTONDOWN, POINT{5, 5});
+  champ->bZoneNonTraitee(WM_LBUTTONUP, POINT{6, 6});
+  EXPECT_EQ(champ->actions, (std::vector<int32_t>{3}));
+  EXPECT_TRUE(champ->bZoneNonTraitee(WM_LBUTTONUP, POINT{6, 6}));  // nothing captured any more
+
+  champ->Zones().SupprimeZones(&proprietaire);
+  EXPECT_EQ(champ->Zones().pclChercheZone(L"lien"), nullptr);
+  EXPECT_NE(champ->Zones().pclChercheZone(L"autre"), nullptr);
+}
+
+TEST_F(ControlServices, NamedTextsAndSmallAnswers) {
+  EXPECT_EQ(champ->pszGetValeurNommee(L"cle"), nullptr);
+  champ->SetValeurNommee(L"cle", L"un");
+  champ->SetValeurNommee(L"cle", L"deux");
+  EXPECT_STREQ(champ->pszGetValeurNommee(L"cle"), L"deux");
+  champ->Geometrie().nLargeurClient = 30;
+  champ->Geometrie().nHauteurClient = 20;
+  CRectangle rc;
+  champ->GetRectangleClientLocal(rc);
+  EXPECT_EQ(rc.nLargeur, 30);
+  EXPECT_EQ(rc.nHauteur, 20);
+  EXPECT_FALSE(champ->bFenetreMereAFenetre());  // the window has no native window
+  EXPECT_EQ(champ->nGetTailleMemoire(0x1 | 0x2), champ->nGetTailleEstimee(0));
+  EXPECT_EQ(champ->nGetTailleMemoire(0x2), champ->nGetTailleEstimee(0) + 296);
+  EXPECT_EQ(champ->nGetValeurSelonContexte(1, 2), 1);
+}
+
+}  // namespace
