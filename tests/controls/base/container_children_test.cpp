@@ -420,3 +420,55 @@ TEST(ContainerElementInterface, ForwardsToTheElementAndBoundsTheChildNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+void Place(ChampSimple* pclChamp, int32_t x, int32_t y, int32_t nLargeur, int32_t nHauteur) {
+  ox::ControlGeometry& g = pclChamp->Geometrie();
+  g.nX = x;
+  g.nY = y;
+  g.nLargeur = nLargeur;
+  g.nHauteur = nHauteur;
+}
+
+TEST(ContainerStacking, OverlapsFollowRectanglesLayersAndAnchoring) {
+  FenetreTest fenetre;
+  fenetre.Geometrie().nLargeur96 = 400;
+  fenetre.Geometrie().nHauteur96 = 300;
+  CConteneurChamps& c = fenetre.Conteneur();
+  ChampSimple* a = Ajoute(c, L"A");
+  ChampSimple* b = Ajoute(c, L"B");
+  Place(a, 0, 0, 50, 20);
+  Place(b, 50, 0, 50, 20);
+  EXPECT_FALSE(c.bSeChevauchent(a, b, 0));  // edges that touch do not overlap
+  Place(b, 49, 0, 50, 20);
+  EXPECT_TRUE(c.bSeChevauchent(a, b, 0));
+  a->Empilement().nCouche = 2;
+  b->Empilement().nCouche = 3;
+  EXPECT_FALSE(c.bSeChevauchent(a, b, 0));
+  b->Empilement().tabCouches = {2};
+  EXPECT_TRUE(c.bSeChevauchent(a, b, 0));
+
+  // A control that moves right with a window without maximum width may reach any control to its right.
+  a->Empilement() = ox::Stacking{};
+  b->Empilement() = ox::Stacking{};
+  Place(b, 5000, 5, 50, 20);
+  EXPECT_FALSE(c.bSeChevauchent(a, b, 0));
+  a->Ancrage().nDrapeaux = ox::kAnchorLeft;
+  EXPECT_TRUE(c.bSeChevauchent(a, b, 0));
+  fenetre.Geometrie().nLargeurMax96 = 400;
+  EXPECT_FALSE(c.bSeChevauchent(a, b, 0));
+}
+
+TEST(ContainerCreation, AChildWhoseWindowCannotBeMadeStopsTheCreationWithItsName) {
+  FenetreTest fenetre;
+  Ajoute(fenetre.Conteneur(), L"SansFenetre");
+  try {
+    fenetre.Conteneur().CreeFenetresChamps(nullptr, 0);
+    ADD_FAILURE() << "a child window needs a parent";
+  } catch (const CXError& erreur) {
+    EXPECT_EQ(uint32_t(erreur.nIdentifiant), uint32_t(ox::kErrorChildWindowNotCreated));
+  }
+}
+
+}  // namespace
