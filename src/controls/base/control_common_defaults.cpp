@@ -40,24 +40,11 @@ OX_DEFAUT void CChamp::SetTailleDpi(int32_t nLargeur, int32_t nHauteur) {
   m_geometrie.nHauteur = nHauteur;
 }
 
-OX_DEFAUT void CChamp::SetSuspendu(bool bSuspendu) {
-  if (bSuspendu) {
-    m_etat.nDrapeauxChamp |= ox::kControlFlagSuspended;
-  } else {
-    m_etat.nDrapeauxChamp &= uint8_t(~ox::kControlFlagSuspended);
-  }
-}
-
 OX_DEFAUT bool CChamp::bCreationDiffereePossible() { return true; }
 
 OX_DEFAUT bool CChamp::bCreeFenetre(HWND, int32_t, CChaine*, const CRectangle*) { return false; }
 
 OX_DEFAUT bool CChamp::bExcluRecherche() { return false; }
-
-OX_DEFAUT bool CChamp::bGetChampModele(CChamp*& pclModele) {
-  pclModele = nullptr;
-  return false;
-}
 
 OX_DEFAUT bool CChamp::bPeutPrendreFocus() {
   return ox::bDansOrdreTab(*this) && m_etat.bVisible && m_etat.nEtat == ox::kStateActive;
@@ -71,8 +58,6 @@ OX_DEFAUT CChamp* CChamp::pclGetChampParent() {
 }
 
 OX_DEFAUT void CChampStandard::AppliqueDPI() {}
-
-OX_DEFAUT uint32_t CObjet::nGetPageCode() { return 1252; }
 
 OX_DEFAUT void CChamp::AppliqueOrdreEmpilement() {}
 
