@@ -423,12 +423,13 @@ TEST(ContainerElementInterface, ForwardsToTheElementAndBoundsTheChildNumber) {
 
 namespace {
 
+// The same rectangle in device pixels and at 96 dpi.
 void Place(ChampSimple* pclChamp, int32_t x, int32_t y, int32_t nLargeur, int32_t nHauteur) {
   ox::ControlGeometry& g = pclChamp->Geometrie();
-  g.nX = x;
-  g.nY = y;
-  g.nLargeur = nLargeur;
-  g.nHauteur = nHauteur;
+  g.nX = g.nX96 = x;
+  g.nY = g.nY96 = y;
+  g.nLargeur = g.nLargeur96 = nLargeur;
+  g.nHauteur = g.nHauteur96 = nHauteur;
 }
 
 TEST(ContainerStacking, OverlapsFollowRectanglesLayersAndAnchoring) {
@@ -469,6 +470,70 @@ TEST(ContainerCreation, AChildWhoseWindowCannotBeMadeStopsTheCreationWithItsName
   } catch (const CXError& erreur) {
     EXPECT_EQ(uint32_t(erreur.nIdentifiant), uint32_t(ox::kErrorChildWindowNotCreated));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the two controls are recorded as overlapping, from either side.
+bool bRecouvrement(CChamp* a, CChamp* b) { return a->bChevauchementGere(b) || b->bChevauchementGere(a); }
+
+TEST(ContainerStacking, MovingOneControlUpdatesOnlyItsOwnOverlaps) {
+  FenetreTest fenetre;
+  CConteneurChamps& c = fenetre.Conteneur();
+  ChampSimple* a = Ajoute(c, L"A");
+  ChampSimple* b = Ajoute(c, L"B");
+  ChampSimple* mobile = Ajoute(c, L"Mobile");
+  Place(a, 0, 0, 100, 100);
+  Place(b, 50, 50, 100, 100);
+  Place(mobile, 120, 120, 50, 50);
+  c.CalculeChevauchements(1);
+  EXPECT_TRUE(bRecouvrement(a, b));
+  EXPECT_TRUE(bRecouvrement(b, mobile));
+  EXPECT_FALSE(bRecouvrement(a, mobile));
+
+  // B leaves A without telling anyone; the mobile control moves onto A alone.
+  Place(b, 300, 300, 10, 10);
+  Place(mobile, 10, 10, 20, 20);
+  c.MetAJourChevauchements(mobile);
+  EXPECT_TRUE(bRecouvrement(a, mobile));
+  EXPECT_FALSE(bRecouvrement(b, mobile));
+  EXPECT_TRUE(bRecouvrement(a, b));  // not the mobile control's pair: left as it was
+}
+
+TEST(ContainerStacking, ALoadFindsThePairsThatEveryPairTestFinds) {
+  FenetreTest fenetre;
+  CConteneurChamps& c = fenetre.Conteneur();
+  std::vector<ChampSimple*> champs;
+  uint32_t graine = 12345;
+  const auto hasard = [&](uint32_t n) {
+    graine = graine * 1103515245u + 12345u;
+    return int32_t((graine >> 8) % n);
+  };
+  for (int i = 0; i < 60; ++i) {
+    ChampSimple* pclChamp = Ajoute(c, L"");
+    pclChamp->Geometrie().nX96 = hasard(400);
+    pclChamp->Geometrie().nY96 = hasard(300);
+    pclChamp->Geometrie().nLargeur96 = hasard(60);
+    pclChamp->Geometrie().nHauteur96 = hasard(40);
+    if (i % 7 == 0) pclChamp->Ancrage().nDrapeaux = ox::kAnchorLeft;
+    if (i % 11 == 0) pclChamp->Ancrage().nDrapeaux = ox::kAnchorHeight | ox::kAnchorTop;
+    champs.push_back(pclChamp);
+  }
+  fenetre.Geometrie().nLargeur96 = 400;
+  fenetre.Geometrie().nHauteur96 = 300;
+  fenetre.Geometrie().nLargeurMax96 = 500;
+  fenetre.Geometrie().nHauteurMax96 = 350;
+  c.CalculeChevauchements(1);
+  int32_t nPaires = 0;
+  for (size_t i = 0; i < champs.size(); ++i)
+    for (size_t j = i + 1; j < champs.size(); ++j) {
+      const bool bAttendu = c.bSeChevauchent(champs[i], champs[j], 1);
+      EXPECT_EQ(bRecouvrement(champs[i], champs[j]), bAttendu) << i << " " << j;
+      nPaires += bAttendu;
+    }
+  EXPECT_GT(nPaires, 10);
 }
 
 }  // namespace
