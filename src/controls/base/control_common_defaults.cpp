@@ -7,18 +7,10 @@
 
 #define OX_DEFAUT __attribute__((weak))
 
-OX_DEFAUT void CChamp::AppliqueStyleFenetre() {}
-
 OX_DEFAUT bool CChamp::DonneFocus(int32_t, CChamp**) {
   if (HWND hWnd = hGetHwnd()) SetFocus(hWnd);
   return true;
 }
-
-OX_DEFAUT void CChamp::AjouteChevauchement(CChamp*) {}
-OX_DEFAUT void CChamp::OublieChevauchements() {}
-OX_DEFAUT void CChamp::VideChevauchements() {}
-OX_DEFAUT void CChamp::VideListesChevauchement() {}
-OX_DEFAUT bool CChamp::bChevauchementGere(CChamp*) { return false; }
 
 OX_DEFAUT void CChamp::SetConteneur(CConteneurChamps* pclConteneur) {
   if (!pclConteneur && m_hierarchie.pclConteneur) {
@@ -40,24 +32,7 @@ OX_DEFAUT void CChamp::SetTailleDpi(int32_t nLargeur, int32_t nHauteur) {
   m_geometrie.nHauteur = nHauteur;
 }
 
-OX_DEFAUT void CChamp::SetSuspendu(bool bSuspendu) {
-  if (bSuspendu) {
-    m_etat.nDrapeauxChamp |= ox::kControlFlagSuspended;
-  } else {
-    m_etat.nDrapeauxChamp &= uint8_t(~ox::kControlFlagSuspended);
-  }
-}
-
-OX_DEFAUT bool CChamp::bCreationDiffereePossible() { return true; }
-
-OX_DEFAUT bool CChamp::bCreeFenetre(HWND, int32_t, CChaine*, const CRectangle*) { return false; }
-
 OX_DEFAUT bool CChamp::bExcluRecherche() { return false; }
-
-OX_DEFAUT bool CChamp::bGetChampModele(CChamp*& pclModele) {
-  pclModele = nullptr;
-  return false;
-}
 
 OX_DEFAUT bool CChamp::bPeutPrendreFocus() {
   return ox::bDansOrdreTab(*this) && m_etat.bVisible && m_etat.nEtat == ox::kStateActive;
@@ -72,13 +47,7 @@ OX_DEFAUT CChamp* CChamp::pclGetChampParent() {
 
 OX_DEFAUT void CChampStandard::AppliqueDPI() {}
 
-OX_DEFAUT uint32_t CObjet::nGetPageCode() { return 1252; }
-
 OX_DEFAUT void CChamp::AppliqueOrdreEmpilement() {}
-
-OX_DEFAUT bool CChamp::bASauver() {
-  return m_etat.bVisible || !(m_etat.nDrapeauxChamp & ox::kControlFlagSavedWhenHidden);
-}
 
 OX_DEFAUT bool CChamp::bEstDescendant(CChamp* pclAncetre) {
   for (CChamp* pclParent = pclGetChampParent(); pclParent; pclParent = pclParent->pclGetChampParent()) {
@@ -91,7 +60,6 @@ OX_DEFAUT bool CChamp::bEstDescendant(CChamp* pclAncetre) {
 OX_DEFAUT int32_t CChamp::nGetDpi(int32_t) { return ox::kDesignDpi; }
 
 OX_DEFAUT void CChamp::DemandeRedessin() {}
-OX_DEFAUT void CChamp::InvalideTout(uint32_t) {}
 OX_DEFAUT int32_t CChamp::nDpiVers96(int32_t nValeur) { return nValeur; }
 OX_DEFAUT int32_t CChamp::nZoomPolice(int32_t nValeur) { return nValeur; }
 OX_DEFAUT bool CChamp::bFenetreActive(CChamp*) { return false; }

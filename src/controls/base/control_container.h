@@ -22,6 +22,7 @@ class CXError;
 
 namespace ox {
 
+struct Anchoring;
 class NameIndex;
 template <typename T>
 class ReferenceSnapshot;
@@ -291,6 +292,8 @@ class CConteneurChamps {
   bool bOublieTousChevauchements();
   // Records every overlapping pair of stacking entries.
   void AppaireEntrees(int32_t nMode);
+  // `EtendPourAncrage` against a partner's anchoring (a partner that does not move at all gives the widest).
+  void EtendContre(CChamp* pclA, CChamp* pclB, const ox::Anchoring& ancrageB, RECT& rect);
   void EntreDansOrdre(CChamp* pclChamp);
 
   ox::IProprietaireConteneur& m_proprietaire;

@@ -10,6 +10,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
 #include "controls/base/data_link.h"
+#include "controls/base/formatting_rules.h"
 #include "controls/base/standard_control.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/style_element.h"
@@ -46,6 +47,10 @@ enum BaseVersion : uint32_t {
 };
 // The label reads a legacy part of its own in records older than this.
 constexpr int32_t kTypeLibelle = 3;
+// The types that keep the formatting rules of their description.
+constexpr int32_t kTypeEdit = 2;
+constexpr int32_t kTypeCombo = 14;
+constexpr int32_t kTypeComboVariante = 70;
 // Bytes of fields 13 to 17 from version 605, of fields 13, 15, 16 and 17 before, of B4 to B12, and of the rates.
 constexpr uint32_t kOctetsOrdre = 20;
 constexpr uint32_t kOctetsTaux = 16;
@@ -286,8 +291,11 @@ void CChamp::SauveDescription(CFluxMemoire& flux, CChamp*) {
   EcritTexte(flux, d.sLiaison);
   const CEnsemble128& ensemble = champs.Ensemble();
   flux.EcritEntier64(uint64_t(ensemble.nMot(0)) | (uint64_t(ensemble.nMot(1)) << 32));
-  // TODO(edit): the formatting-rule list of the control, when it owns a non-empty one.
-  flux.EcritEntier(0);
+  CChampStandard* pclStandard = pclGetSupport();
+  CListeDecorations* pclRegles = pclStandard ? pclStandard->pclGetDecorations() : nullptr;
+  const bool bRegles = pclRegles && pclRegles->nGetNbRegles() > 0;
+  flux.EcritEntier(bRegles ? 1 : 0);
+  if (bRegles) pclRegles->Sauve(flux);
   if (e.nCouche != ox::kEveryLayer) EcritListe(flux, e.tabCouches);
   EcritListe(flux, e.tabVolets);
   EcritSigne(flux, d.nEntier302);
@@ -376,12 +384,17 @@ void CChamp::ChargeDescription(CFluxMemoire& flux, CChamp*) {
       champs.Ensemble() = CEnsemble128(uint32_t(nBas), uint32_t(nBas >> 32), ancien.nMot(2), ancien.nMot(3));
     }
     if (v >= kVersionRegles && ox::nLitMot(flux) != 0) {
-      // TODO(edit): the edit control and the combo boxes (types 2, 14 and 70) read their formatting rules here;
-      // every other type steps over the list.
-      ox::nLitMot(flux);
-      const uint32_t nDebutRegles = flux.nPosition();
-      const uint32_t nTailleRegles = nLitTailleBloc(flux, nDebutRegles);
-      if (nTailleRegles != 0) flux.FinBloc(nDebutRegles, nTailleRegles);
+      CChampStandard* pclStandard = pclGetSupport();
+      const int32_t nType = nGetTypeChamp();
+      if (pclStandard && (nType == kTypeEdit || nType == kTypeCombo || nType == kTypeComboVariante)) {
+        pclStandard->pclCreeDecorations()->Charge(flux);
+      } else {
+        // Every other type steps over the list.
+        ox::nLitMot(flux);
+        const uint32_t nDebutRegles = flux.nPosition();
+        const uint32_t nTailleRegles = nLitTailleBloc(flux, nDebutRegles);
+        if (nTailleRegles != 0) flux.FinBloc(nDebutRegles, nTailleRegles);
+      }
     }
     e.nCouche = nCouche;
     if (v >= kVersionCouches) {

@@ -295,11 +295,15 @@ bool CConteneurChamps::bSeChevauchent(CChamp* pclA, CChamp* pclB, int32_t nMode)
 }
 
 void CConteneurChamps::EtendPourAncrage(CChamp* pclA, CChamp* pclB, RECT& rect) {
+  CChampStandard* pclSB = pclB ? pclB->pclGetSupport() : nullptr;
+  if (!pclSB) return;
+  EtendContre(pclA, pclB, pclSB->Ancrage(), rect);
+}
+
+void CConteneurChamps::EtendContre(CChamp* pclA, CChamp* pclB, const ox::Anchoring& ab, RECT& rect) {
   CChampStandard* pclSA = pclA->pclGetSupport();
-  CChampStandard* pclSB = pclB->pclGetSupport();
-  if (!pclSA || !pclSB) return;
+  if (!pclSA) return;
   const ox::Anchoring& aa = pclSA->Ancrage();
-  const ox::Anchoring& ab = pclSB->Ancrage();
   CChamp* pclFenetre = m_proprietaire.pclGetChampConteneurBase();
   if (!pclFenetre) pclFenetre = pclA->pclGetChampFenetreMere();
   int32_t nRetraitX = kDistanceMax, nCroissanceX = kDistanceMax;
@@ -323,9 +327,9 @@ void CConteneurChamps::EtendPourAncrage(CChamp* pclA, CChamp* pclB, RECT& rect) 
   }
   // Splitter references: none of either is the other, and whether they lie across a splitter on each axis.
   for (CChamp* pclSeparateur : aa.apclSeparateurs)
-    if (pclSeparateur == pclB) return;
+    if (pclSeparateur && pclSeparateur == pclB) return;
   for (CChamp* pclSeparateur : ab.apclSeparateurs)
-    if (pclSeparateur == pclA) return;
+    if (pclSeparateur && pclSeparateur == pclA) return;
   // Splitter slots: 0 before and 1 after on the horizontal axis, 2 before and 3 after on the vertical one.
   const auto travers = [&](int32_t nAvant, int32_t nApres) {
     CChamp* const* sa = aa.apclSeparateurs;
@@ -366,15 +370,42 @@ void CConteneurChamps::CalculeChevauchements(int32_t nMode) {
 }
 
 void CConteneurChamps::AppaireEntrees(int32_t nMode) {
-  const int32_t k = m_tabPlans.nNombre();
-  for (int32_t i = 0; i < k; ++i) {
-    for (int32_t j = i + 1; j < k; ++j) {
-      CChamp* pclI = m_tabPlans[i];
-      CChamp* pclJ = m_tabPlans[j];
-      if (!bSeChevauchent(pclI, pclJ, nMode)) continue;
-      pclI->AjouteChevauchement(pclJ);
-      pclJ->AjouteChevauchement(pclI);
+  // Every pair of entries i < j that overlaps is recorded, in that order. Only pairs whose widest rectangles (each
+  // extended for anchoring as far as any partner could make it) meet are tested, found by a sweep along x, so that
+  // a window of thousands of controls side by side costs far less than every pair.
+  struct Boite {
+    RECT rect;
+    int32_t nIndice;
+  };
+  const ox::Anchoring ancrageNeutre;
+  std::vector<Boite> boites;
+  boites.reserve(static_cast<size_t>(m_tabPlans.nNombre()));
+  for (int32_t i = 0; i < m_tabPlans.nNombre(); ++i) {
+    CChamp* pclChamp = m_tabPlans[i];
+    if (!pclChamp) continue;
+    RECT rect = RectangleDe(*pclChamp, nMode);
+    if (nAncrageDe(*pclChamp) & ox::kAnchorEdgeMask) EtendContre(pclChamp, nullptr, ancrageNeutre, rect);
+    boites.push_back(Boite{rect, i});
+  }
+  std::sort(boites.begin(), boites.end(), [](const Boite& a, const Boite& b) { return a.rect.left < b.rect.left; });
+  std::vector<std::pair<int32_t, int32_t>> candidats;
+  for (size_t a = 0; a < boites.size(); ++a) {
+    const RECT& ra = boites[a].rect;
+    if (ra.bottom <= ra.top) continue;
+    for (size_t b = a + 1; b < boites.size() && boites[b].rect.left < ra.right; ++b) {
+      const RECT& rb = boites[b].rect;
+      if (rb.top >= ra.bottom || ra.top >= rb.bottom || rb.right <= rb.left || rb.bottom <= rb.top) continue;
+      candidats.emplace_back(std::min(boites[a].nIndice, boites[b].nIndice),
+                             std::max(boites[a].nIndice, boites[b].nIndice));
     }
+  }
+  std::sort(candidats.begin(), candidats.end());
+  for (const auto& [i, j] : candidats) {
+    CChamp* pclI = m_tabPlans[i];
+    CChamp* pclJ = m_tabPlans[j];
+    if (!bSeChevauchent(pclI, pclJ, nMode)) continue;
+    pclI->AjouteChevauchement(pclJ);
+    pclJ->AjouteChevauchement(pclI);
   }
 }
 

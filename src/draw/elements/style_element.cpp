@@ -182,7 +182,7 @@ void CElementStyle::Ecrit(CFluxMemoire& stream) {
   CCadreLibelle::Ecrit(stream, m_cadre);
   stream.EcritEntier(uint32_t(m_option));
   ox::BlocEcrit block(stream);
-  stream.EcritEntier(uint32_t(ox::kOpaciteTotale - m_opacite));
+  stream.EcritEntier(uint32_t(ox::kOpaciteTotale) - uint32_t(m_opacite));
   const bool animations = m_animations && !m_animations->bVide();
   stream.EcritEntier(animations ? 1 : 0);
   if (animations) m_animations->Ecrit(stream);
@@ -223,7 +223,8 @@ void CElementStyle::Lit(CFluxMemoire& stream) {
   if (version >= ox::kVersionElementOption) m_option = ox::nLitMotSigne(stream);
   ox::BlocLu block(stream);
   if (version >= ox::kVersionElementBloc) block.Ouvre();
-  if (version >= ox::kVersionElementOpacite) m_opacite = ox::kOpaciteTotale - ox::nLitMotSigne(stream);
+  // The stored word is the transparency; any word reads back (modulo 2^32) to the opacity that wrote it.
+  if (version >= ox::kVersionElementOpacite) m_opacite = int32_t(uint32_t(ox::kOpaciteTotale) - ox::nLitMot(stream));
   if (version >= ox::kVersionElementAnimations) {
     if (ox::nLitMot(stream) == 1) {
       if (!m_animations) m_animations = new CParamAnimations;

@@ -420,3 +420,120 @@ TEST(ContainerElementInterface, ForwardsToTheElementAndBoundsTheChildNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same rectangle in device pixels and at 96 dpi.
+void Place(ChampSimple* pclChamp, int32_t x, int32_t y, int32_t nLargeur, int32_t nHauteur) {
+  ox::ControlGeometry& g = pclChamp->Geometrie();
+  g.nX = g.nX96 = x;
+  g.nY = g.nY96 = y;
+  g.nLargeur = g.nLargeur96 = nLargeur;
+  g.nHauteur = g.nHauteur96 = nHauteur;
+}
+
+TEST(ContainerStacking, OverlapsFollowRectanglesLayersAndAnchoring) {
+  FenetreTest fenetre;
+  fenetre.Geometrie().nLargeur96 = 400;
+  fenetre.Geometrie().nHauteur96 = 300;
+  CConteneurChamps& c = fenetre.Conteneur();
+  ChampSimple* a = Ajoute(c, L"A");
+  ChampSimple* b = Ajoute(c, L"B");
+  Place(a, 0, 0, 50, 20);
+  Place(b, 50, 0, 50, 20);
+  EXPECT_FALSE(c.bSeChevauchent(a, b, 0));  // edges that touch do not overlap
+  Place(b, 49, 0, 50, 20);
+  EXPECT_TRUE(c.bSeChevauchent(a, b, 0));
+  a->Empilement().nCouche = 2;
+  b->Empilement().nCouche = 3;
+  EXPECT_FALSE(c.bSeChevauchent(a, b, 0));
+  b->Empilement().tabCouches = {2};
+  EXPECT_TRUE(c.bSeChevauchent(a, b, 0));
+
+  // A control that moves right with a window without maximum width may reach any control to its right.
+  a->Empilement() = ox::Stacking{};
+  b->Empilement() = ox::Stacking{};
+  Place(b, 5000, 5, 50, 20);
+  EXPECT_FALSE(c.bSeChevauchent(a, b, 0));
+  a->Ancrage().nDrapeaux = ox::kAnchorLeft;
+  EXPECT_TRUE(c.bSeChevauchent(a, b, 0));
+  fenetre.Geometrie().nLargeurMax96 = 400;
+  EXPECT_FALSE(c.bSeChevauchent(a, b, 0));
+}
+
+TEST(ContainerCreation, AChildWhoseWindowCannotBeMadeStopsTheCreationWithItsName) {
+  FenetreTest fenetre;
+  Ajoute(fenetre.Conteneur(), L"SansFenetre");
+  try {
+    fenetre.Conteneur().CreeFenetresChamps(nullptr, 0);
+    ADD_FAILURE() << "a child window needs a parent";
+  } catch (const CXError& erreur) {
+    EXPECT_EQ(uint32_t(erreur.nIdentifiant), uint32_t(ox::kErrorChildWindowNotCreated));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the two controls are recorded as overlapping, from either side.
+bool bRecouvrement(CChamp* a, CChamp* b) { return a->bChevauchementGere(b) || b->bChevauchementGere(a); }
+
+TEST(ContainerStacking, MovingOneControlUpdatesOnlyItsOwnOverlaps) {
+  FenetreTest fenetre;
+  CConteneurChamps& c = fenetre.Conteneur();
+  ChampSimple* a = Ajoute(c, L"A");
+  ChampSimple* b = Ajoute(c, L"B");
+  ChampSimple* mobile = Ajoute(c, L"Mobile");
+  Place(a, 0, 0, 100, 100);
+  Place(b, 50, 50, 100, 100);
+  Place(mobile, 120, 120, 50, 50);
+  c.CalculeChevauchements(1);
+  EXPECT_TRUE(bRecouvrement(a, b));
+  EXPECT_TRUE(bRecouvrement(b, mobile));
+  EXPECT_FALSE(bRecouvrement(a, mobile));
+
+  // B leaves A without telling anyone; the mobile control moves onto A alone.
+  Place(b, 300, 300, 10, 10);
+  Place(mobile, 10, 10, 20, 20);
+  c.MetAJourChevauchements(mobile);
+  EXPECT_TRUE(bRecouvrement(a, mobile));
+  EXPECT_FALSE(bRecouvrement(b, mobile));
+  EXPECT_TRUE(bRecouvrement(a, b));  // not the mobile control's pair: left as it was
+}
+
+TEST(ContainerStacking, ALoadFindsThePairsThatEveryPairTestFinds) {
+  FenetreTest fenetre;
+  CConteneurChamps& c = fenetre.Conteneur();
+  std::vector<ChampSimple*> champs;
+  uint32_t graine = 12345;
+  const auto hasard = [&](uint32_t n) {
+    graine = graine * 1103515245u + 12345u;
+    return int32_t((graine >> 8) % n);
+  };
+  for (int i = 0; i < 60; ++i) {
+    ChampSimple* pclChamp = Ajoute(c, L"");
+    pclChamp->Geometrie().nX96 = hasard(400);
+    pclChamp->Geometrie().nY96 = hasard(300);
+    pclChamp->Geometrie().nLargeur96 = hasard(60);
+    pclChamp->Geometrie().nHauteur96 = hasard(40);
+    if (i % 7 == 0) pclChamp->Ancrage().nDrapeaux = ox::kAnchorLeft;
+    if (i % 11 == 0) pclChamp->Ancrage().nDrapeaux = ox::kAnchorHeight | ox::kAnchorTop;
+    champs.push_back(pclChamp);
+  }
+  fenetre.Geometrie().nLargeur96 = 400;
+  fenetre.Geometrie().nHauteur96 = 300;
+  fenetre.Geometrie().nLargeurMax96 = 500;
+  fenetre.Geometrie().nHauteurMax96 = 350;
+  c.CalculeChevauchements(1);
+  int32_t nPaires = 0;
+  for (size_t i = 0; i < champs.size(); ++i)
+    for (size_t j = i + 1; j < champs.size(); ++j) {
+      const bool bAttendu = c.bSeChevauchent(champs[i], champs[j], 1);
+      EXPECT_EQ(bRecouvrement(champs[i], champs[j]), bAttendu) << i << " " << j;
+      nPaires += bAttendu;
+    }
+  EXPECT_GT(nPaires, 10);
+}
+
+}  // namespace

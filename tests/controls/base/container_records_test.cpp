@@ -72,6 +72,7 @@ struct Controle {
   int32_t nPlan = 1;
   int32_t nOrdre = 3;
   int32_t nVersion = 621;
+  bool bRegles = false;  // a formatting-rule list of no rules and four bytes it does not know
 };
 
 // The common part, version 621, with a value in every field.
@@ -90,9 +91,13 @@ void EcritControle621(Octets& o, const Controle& c) {
   o.texte("Alias").i32(c.nPlan).i32(13).i32(14);
   o.i32(100).i32(500).i32(250).i32(1000).i32(1).u32(0).texte("t28").texte("lien");
   o.u64(0x0000010000000008);  // members 3 and 40
-  o.u32(0);                   // no formatting rules
-  o.u32(2).u32(3).u32(5);     // layers of main layer 2
-  o.u32(2).u32(0).u32(2);     // panes 1 and 3
+  if (c.bRegles) {
+    o.u32(1).u32(1501).u32(12).u32(0).u32(0xDEADBEEF);
+  } else {
+    o.u32(0);  // no formatting rules
+  }
+  o.u32(2).u32(3).u32(5);  // layers of main layer 2
+  o.u32(2).u32(0).u32(2);  // panes 1 and 3
   o.i32(7).i32(11).i32(12);
   o.u8(2).u8(3).u8(40);  // the blocked members in full
   o.u32(1).texte("note");
@@ -269,6 +274,14 @@ TEST_F(ContainerRecords, StoredCountsAndSizesAreBoundedByTheBytesThatRemain) {
   Charge(c, suite, true);
   ASSERT_EQ(c.nGetNbChamps(), 1);
   EXPECT_STREQ(c.pclGetChampI(0)->pszGetNom(), L"Bon");
+}
+
+TEST_F(ContainerRecords, OnlyEditsAndCombosKeepTheirFormattingRules) {
+  Charge(c, Bloc1701({{4, "Bouton", 1, 1, 0, 621, true}, {2, "Edit", 2, 2, 1, 621, true}}), false);
+  ASSERT_EQ(c.nGetNbChamps(), 2);
+  EXPECT_EQ(c.pclGetChampI(0)->pclGetSupport()->pclGetDecorations(), nullptr);
+  EXPECT_NE(c.pclGetChampI(1)->pclGetSupport()->pclGetDecorations(), nullptr);
+  EXPECT_STREQ(c.pclGetChampI(1)->pszGetTexteAttache(), L"note");
 }
 
 TEST_F(ContainerRecords, TypeIdsAreCheckedBeforeAControlIsMade) {
