@@ -178,8 +178,9 @@ class CControleur {
   // A key pre-handler before the window's shortcuts, and the window's own key handling.
   virtual bool bTraiteToucheAvant(ox::KeyEvent&) { return false; }
   virtual bool bTraiteToucheParFenetre(ox::KeyEvent& evenement);
-  // Whether the controller sets the cursor itself at a client point.
-  virtual bool bCurseurEnPoint(int32_t x, int32_t y) = 0;
+  // Whether the controller sets the cursor itself at a client point; each kind of controller answers for its own
+  // cursor zones, the base has none.
+  virtual bool bCurseurEnPoint(int32_t, int32_t) { return false; }
   // Applies a change of the window's shown plane to the control's native window.
   virtual void AppliquePlan(int32_t nAncien, int32_t nNouveau, uint32_t nDrapeaux, HDWP* phDiffere);
   // The control's input relay, when it made one.
