@@ -15,6 +15,7 @@
 
 #include <ox220obj/abi.h>
 #include <ox220obj/context_interface.h>
+#include <ox220obj/event_observer.h>
 #include <ox220obj/root_object.h>
 
 #include "bridge/context/feature_set.h"
@@ -23,7 +24,9 @@
 #include "core/containers/linked_list.h"
 #include "core/strings/wide_string.h"
 
+class CChamp;
 class CContexteDessinEcran;
+class CInterceptionsGlobales;
 class CListeEcouteursApplication;
 class CXError;
 class CFenetre;
@@ -449,6 +452,23 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t bBibliothequeChargee2 = 0;
   int32_t nEtatFenetres = -1;
   RECT rectEcran = {-1, -1, -1, -1};
+
+  // Raising controls' events: the host's observer, the interface of the event being run, the focus that event
+  // code asked for (applied after it) and a cursor to put back after it.
+  OXPFN_ObservateurEvenement pfnObservateurEvenement = nullptr;
+  IMachineVirtuelle* pclRuntimeEvenement = nullptr;
+  HWND hDemandeFocus = nullptr;  // the window of the control asked for: a control that died since leaves a stale handle
+  int32_t bCurseurARestaurer = 0;
+  HCURSOR hCurseurARestaurer = nullptr;
+  // The control whose context menu opened last, by full name and pointer, until the next menu command.
+  CChaine sNomAppelantMenu;
+  CChamp* pclAppelantMenu = nullptr;
+  // Set to swallow the next right-button release.
+  int32_t bIgnoreRelachementDroit = 0;
+  // Blocked input: bit 0 blocks the user's input to every window, bit 1 still lets the close button work.
+  uint32_t nSaisieBloquee = 0;
+  // Interceptions that are bound to no one control (made by the language functions), or null.
+  CInterceptionsGlobales* pclInterceptionsGlobales = nullptr;
 
   static constexpr uint32_t kCouleurNonDefinie = 0xFBADC0DE;
   static constexpr int32_t kTauxGrisageDefaut = 18;

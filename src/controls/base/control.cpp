@@ -1,15 +1,18 @@
 #include "controls/base/control.h"
 
 #include <new>
+#include <utility>
 
 #include "bridge/lifecycle/private_heap.h"
 #include "bridge/values/value.h"
 #include "controls/base/clickable_zones.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_interceptions.h"
 #include "controls/base/control_view.h"
 #include "controls/base/controller.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/mouse_cursor.h"
 
 void* CChamp::operator new(size_t nOctets) {
   void* pBloc = pAlloueTas(nOctets);
@@ -42,10 +45,15 @@ IReferenceChamp* CChamp::pclGetReference() { return pclGetInterfaceChamp()->pclG
 bool CChamp::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
   // A handler may run application code that destroys the control: the guard keeps it until the dispatch ends.
   const ox::KeepAlive alive(*this);
-  // TODO(base): the filter of intercepted messages (`bFiltreMessage`) goes first.
+  if (bFiltreMessage(nMessage, wParam, lParam, lResultat)) return true;
+  // The filter's procedures may have destroyed the window: its remaining messages go to the default procedure.
+  if (!hGetHwnd()) return false;
   if (m_pclControleur && m_pclControleur->bTraiteMessage(nMessage, wParam, lParam, lResultat)) return true;
   if (const Traitement pfnTraitement = pfnGetTraitement(nMessage)) {
+    // A handler may serve several messages and send others to the same window: each keeps its own number.
+    const UINT nPrecedent = std::exchange(m_nMessageCourant, nMessage);
     lResultat = (this->*pfnTraitement)(wParam, lParam);
+    m_nMessageCourant = nPrecedent;
     return true;
   }
   return false;

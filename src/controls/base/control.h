@@ -13,6 +13,7 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
 #include "controls/base/control_transparency.h"
+#include "controls/base/event_raising.h"
 #include "controls/base/paint_options.h"
 #include "controls/base/root_object.h"
 #include "core/geometry/rectangle.h"
@@ -48,6 +49,15 @@ struct NamedTextsDeleter {
 }  // namespace ox
 class IReferenceChamp;
 class IReglesMef;
+class ISourceProcedureVM;
+class CCadre;
+
+namespace ox {
+class InterceptionTable;
+class ParentWindow;
+struct InputEvent;
+struct InterceptionRecord;
+}  // namespace ox
 
 namespace ox {
 template <typename T>
@@ -213,26 +223,63 @@ class CChamp : public CObjet, public CFenetreWin {
 
   // Messages: the filter, the controller, the class's map; false leaves the message to the previous procedure.
   bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override;
-  // The pre-processing of the filter: a table's in-place edit, the interceptions, blocked input.
+  // The common layer's message map; each class's map answers its own messages and falls back to its base's.
+  Traitement pfnGetTraitement(UINT nMessage) override;
+  // The window whose services the control uses: its parent window's, or none. A window answers itself.
+  virtual ox::ParentWindow* pclGetServicesFenetre() { return nullptr; }
+  ox::ParentWindow* pclGetServicesFenetreMere();
+
+  // The filter of intercepted messages: the end of a table's in-place edit on a click elsewhere, the
+  // application's interceptions, blocked input. True when the message was taken, with its result.
+  bool bFiltreMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
   bool PretraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
   bool TraiteInterceptions(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
-  // The filter of intercepted messages: the end of a table's in-place edit on a click elsewhere, the
-  // application's interceptions, blocked input. True when the message was taken.
-  bool bFiltreMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
-  void InterceptMessage(UINT nMessage, void* pclProcedure);
-  bool bTraiteCommandeMenu(UINT nCommande);
-  bool bExecuteActionClicDroit();
+  void TermineSaisieTableSurClic(UINT nMessage, WPARAM wParam);
+  bool bEstSaisieBloquee(UINT nMessage, WPARAM wParam, LPARAM lParam, uint32_t nDrapeaux);
+  // Interceptions: the application's procedures for a message of this control (message 0: every message).
+  void InterceptMessage(UINT nMessage, ISourceProcedureVM* pclProcedure);
+  bool bAjouteInterception(UINT nMessage, ox::InterceptionRecord* pEnregistrement, int32_t nMode);
+  bool bSupprimeInterception(int32_t nIdentifiant);
+  void LibereInterceptions();
+  bool bEstIntercepte(UINT nMessage);
+  bool AppelleProcedureInterception(ox::InterceptionRecord& enregistrement, UINT nMessage, WPARAM wParam, LPARAM lParam,
+                                    LRESULT& lResultat);
+  // A class whose unnamed controls still run interceptions answers true.
+  virtual bool bInterceptionSansNom() { return false; }
+  // After an application procedure ran for a message.
+  void ApresInterception(UINT nMessage, WPARAM wParam, LPARAM lParam, bool bTraite);
+  void MemorisePointDepot(HDROP hDepot);
+  // The controller's input filter: false stops a mouse or cursor message. The application's procedures have run
+  // in the filter already; classes that redirect input to sub-controls answer here.
+  virtual bool bFiltreEntree(UINT nMessage, ox::InputEvent& evenement);
+  // Table edits: whether a click on this control keeps a table's in-place edit going.
+  virtual bool bGardeSaisieTable() { return false; }
+  virtual bool bBloqueFinSaisieTable() { return false; }
+  virtual bool bEstFenetreDe(HWND hWnd) { return hWnd && hWnd == hGetHwnd(); }
+
+  // Commands and the right button.
+  virtual bool bTraiteCommandeMenu(UINT nCommande);
+  LRESULT nExecuteCommande(WPARAM wParam, LPARAM lParam);
+  virtual bool bExecuteActionClicDroit();
   const wchar_t* pszGetActionClicDroit();
   bool bZoneNonTraitee(UINT nMessage, POINT point);
-  bool bGardeSaisieTable();
+  virtual void DoubleClic(int32_t x, int32_t y);
+
   // Private messages and calls from other threads: a property write (0x76E) or read (0x777) from another thread
   // runs on the control's thread while the caller waits; the deferred frame refresh is posted once.
   bool bThreadDifferent();
   bool bHorsThreadPrincipal();
   void PosteMessageUnique();
+  // A property write or read redirected to the window's thread; false when the caller is on that thread.
+  bool bRedirigeEcriture(Property nPropriete, CValeur& valeur);
+  bool bRedirigeLecture(Property nPropriete, CValeur& valeur);
   LRESULT nTraiteEcritureProprieteDistante(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteLectureProprieteDistante(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraiteCreationFenetreDistante(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteMiseAJourDifferee(WPARAM wParam, LPARAM lParam);
+  // The frame refresh that `DemandeRedessin` asks for and the deferred refresh runs.
+  void ExecuteRafraichissementCadre();
+  LRESULT nLibereTexteRiche(WPARAM wParam, LPARAM lParam);
   // Handlers of the common layer's message map.
   LRESULT nTraiteCreation(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteDestruction(WPARAM wParam, LPARAM lParam);
@@ -240,16 +287,80 @@ class CChamp : public CObjet, public CFenetreWin {
   LRESULT nTraiteImpression(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteTaille(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteDeplacement(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraitePositionEnCours(WPARAM wParam, LPARAM lParam);
   LRESULT nTraitePositionChangee(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraiteFondEfface(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraiteDessinElement(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraiteMesureElement(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteCommande(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteNotification(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteCurseur(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraiteCodeDialogue(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteTouche(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraiteToucheSysteme(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraiteToucheSystemeRelachee(WPARAM wParam, LPARAM lParam);
+  LRESULT nTransmetSaisie(WPARAM wParam, LPARAM lParam, UINT nMessage);
+  LRESULT nTraiteSelectionMenu(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraiteCaractereMenu(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraiteEtatInterface(WPARAM wParam, LPARAM lParam);
+  LRESULT nRenvoieCouleur(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteBoutonDroitEnfonce(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteBoutonDroitRelache(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraiteDoubleClicNonClient(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteAide(WPARAM wParam, LPARAM lParam);
+  LRESULT nFiltreMessage(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraiteCadreModifie(WPARAM wParam, LPARAM lParam);
+  LRESULT bTraiteRaccourciFenetre(WPARAM wParam, LPARAM lParam);
+  LRESULT nRenvoieObjet(WPARAM wParam, LPARAM lParam);
   LRESULT nCalculeZoneNonClient(WPARAM wParam, LPARAM lParam);
   LRESULT ActiveMolette(WPARAM wParam, LPARAM lParam);
+  // Whether the control holds HTML text (an HTML edit answers its own notifications).
+  virtual bool bTexteHtml();
+  // The number of the message the class's map is handling, for handlers that serve several.
+  UINT nGetMessageCourant() const { return m_nMessageCourant; }
+  // The painting of the control is held back (a class answers while it may not paint).
+  virtual bool bPeintureBloquee() { return false; }
+
+  // Mouse relays of controls that host sub-controls, and the relay to the window's tooltip.
+  void RelaieBoutonGaucheEnfonce(int32_t x, int32_t y);
+  void RelaieBoutonGaucheRelache(int32_t x, int32_t y);
+  void RelaieDoubleClic(int32_t x, int32_t y);
+  void RelaieBoutonDroitEnfonce(int32_t x, int32_t y);
+  void RelaieDeplacementSouris(int32_t x, int32_t y);
+  void RelaieBoutonGaucheNonClient(int32_t x, int32_t y);
+  void RelaieMessageBulle(UINT nMessage, WPARAM wParam, LPARAM lParam);
+  // The end user shows or hides the control (property 73); a control hidden so is left out of saving. 0 when the
+  // property refused the value, and the saving flag is then unchanged.
+  int32_t bChangeVisibiliteUtilisateur(CValeur& valeur);
+  // Whether the control may show a message of its own now (an edit field's warning, a label's).
+  bool bPeutAfficherMessage();
+  // End-user modification rights: bit n + 1 grants right n; a control inside a type-88 control never has bits
+  // 3 and 4.
+  int32_t nGetDroitsModif();
+  bool bDroitModif(int32_t n);
+  void SetDroitsModif(int32_t nDroits) { m_nDroitsModif = nDroits; }
+
+  // Mouse cursor (property 12): a system cursor by number, the library's hand, or a cursor file.
+  void SetCurseur(CValeur& valeur);
+  void GetCurseur(CValeur& valeur);
+  void ChargeCurseur();
+  bool bAppliqueCurseur(int32_t nZone);
+  bool bSansInteractionSouris();
+  CCurseurSouris& Curseur();
+
+  // Help: the topic of the control's help context in its window's help file.
+  void AideAuPoint(int32_t x, int32_t y);
+  void AfficheAideContexte(int32_t nContexte);
+  bool bEmuleAideContexte(const wchar_t* pszFichierAide, int32_t nContexte);
+  bool bAfficheMessageAide();
+  int32_t nGetContexteAide() const { return m_nContexteAide; }
+  void SetContexteAide(int32_t nContexte) { m_nContexteAide = nContexte; }
+  void SetMessageAide(const wchar_t* pszMessage, const wchar_t* pszTitre);
+
+  // The frame object of the control's style, or null.
+  CCadre* pclGetCadre();
+  // What raising the control's events needs of it.
+  ox::ControlEvents& Evenements() { return m_evenements; }
 
   // Creation and the native window.
   HRESULT hrInitialiseStyle();
@@ -258,7 +369,10 @@ class CChamp : public CObjet, public CFenetreWin {
   CElementStyle* pclGetStyle() const { return m_pclStyle; }
   void PrepareCreationFenetre();
   void GetRectangleConteneur(CRectangle& rc);
-  void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond);
+  // The class hook for WM_CREATE; a class that adjusts its native window at creation sets bTraite.
+  virtual void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond);
+  // Stores the window rectangle's top-left corner, in parent coordinates, as the control's position.
+  void MemoriseOrigineFenetre();
   void LibereObjets();
   // Creates the native window with the display state mapped through the restriction level; false with the
   // system's reason when it could not be made.
@@ -413,6 +527,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void MetAJourApresFocus();
   virtual bool bEditionEnCours();
   bool bNotificationEntreeSortie();
+  // Whether the control hands the wheel to its window (its controller's answer; false without one).
+  bool bRelaieMolette();
   bool bHorsElementSelection();
   bool bEstRepete(int32_t nGenre);
   // Despite its name: whether the control lets the mouse through (transparent to the mouse).
@@ -612,9 +728,20 @@ class CChamp : public CObjet, public CFenetreWin {
   int32_t nGetPlageBarreVerticale();
   int32_t nGetPlageBarreHorizontale();
 
-  // Menus and automatic features.
+  // Context menus and automatic-feature menus (property 6 names the control's menu).
+  LRESULT bTraiteMenuContextuel(WPARAM wParam, LPARAM lParam);
+  LRESULT bAfficheMenuControle(WPARAM wParam, LPARAM lParam);
+  bool bMenuContextuelInterdit();
+  int32_t AfficheMenuContextuel(int32_t x, int32_t y);
+  void GetPointMenuDefaut(POINT& point);
+  void SetMenuContextuel(CValeur& valeur);
+  void GetMenuContextuel(CValeur& valeur);
+  const CChaine& sGetNomMenuContextuel() const { return m_sMenuContextuel; }
+  // What the class's automatic-feature menu holds; the common layer has none.
+  virtual bool bAMenuAutomatique() { return false; }
   void* pclGetMenuContextuel();
-  void AfficheMenuContextuel(int32_t x, int32_t y);
+  void AjouteOptionsAutomatiques(HMENU hMenu);
+  void AjouteOptionsCommunes(HMENU hMenu);
   void PrepareMenuAutomatique();
   void* pclGetListeFonctionnalites();
   // Automatic features. The effective blocked set joins the library's default set, the control's own set, its
@@ -629,11 +756,14 @@ class CChamp : public CObjet, public CFenetreWin {
   void Autorise(int32_t nCommande, bool bAutorise);
   int32_t nGetStyleMenuFenetre();
   void MemoriseAppelantMenu();
-  void GetPointMenuDefaut(POINT& point);
-  bool bAMenuAutomatique();
-  void AjouteOptionsAutomatiques(HMENU hMenu);
-  void AjouteOptionsCommunes(HMENU hMenu);
-  void GetTexteOption();
+  // The text of an automatic option: the host's, replaced by the application's, replaced by the control's.
+  void ChargeTexteOption(int32_t nIdentifiantTexte, UINT nCommande, CChaine& sTexte);
+  // False when the data-protection setting hides the option; a restricted option shown gets a lock mark.
+  bool bMarqueOptionProtegee(UINT nCommande, CChaine& sTexte);
+  // The mode of the data-protection setting that applies to the control (0: nothing restricted).
+  int32_t nGetModeProtectionDonnees();
+  // The value an option would act on (the text under the mouse...); the common layer has none.
+  virtual void GetTexteOption(UINT nCommande, CChaine& sValeur);
   virtual void ExecuteOptionAssociee(void* pclOption);
   virtual int32_t nGetLargeurOptionAssociee();
 
@@ -812,6 +942,8 @@ class CChamp : public CObjet, public CFenetreWin {
   // control's key: found from the control's container, through panes to their owner's container; null when
   // there is none.
   CChamp* pclGetChampConteneurBaseEnglobant();
+  // The text of the control's element number `nIndice`, as `nLitTexteDansTampon` reads the control's.
+  int32_t nLitTexteElement(void* pTampon, int32_t nCapacite, int32_t nIndice);
   void SauveDescriptionCurseur(CFluxMemoire& flux);
   void ChargeDescriptionCurseur(CFluxMemoire& flux, uint32_t nVersionBase);
   void ApresChargementDescription();
@@ -871,7 +1003,15 @@ class CChamp : public CObjet, public CFenetreWin {
   std::unique_ptr<CControleur> m_pclControleur;
   std::unique_ptr<CZonesActives> m_pclZones;                                 // made on the first zone
   std::unique_ptr<ox::NamedTexts, ox::NamedTextsDeleter> m_pclTextesNommes;  // made on the first named text
-  CCurseurSouris* m_pclCurseur = nullptr;                                    // the mouse-cursor record, owned
+  std::unique_ptr<CCurseurSouris> m_pclCurseur;               // the mouse-cursor record, made on first use
+  std::unique_ptr<ox::InterceptionTable> m_pclInterceptions;  // made by the first interception
+  ox::ControlEvents m_evenements;
+  CChaine m_sMessageAide;
+  CChaine m_sTitreAide;
+  int32_t m_nContexteAide = 0;
+  UINT m_nMessageCourant = 0;
+  int32_t m_nDroitsModif = 0;
+  CChaine m_sMenuContextuel;  // the control's context-menu name, empty by default
   int32_t m_nValeurAssociee = 0;
   bool m_bCreeALExecution = false;
   CChaine m_sBulle;                  // the tooltip text

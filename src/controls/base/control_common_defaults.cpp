@@ -3,6 +3,7 @@
 #include "controls/base/container_child_fields.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/interface_thread.h"
 #include "controls/base/standard_control.h"
 
 #define OX_DEFAUT __attribute__((weak))
@@ -63,3 +64,27 @@ OX_DEFAUT void CChamp::DemandeRedessin() {}
 OX_DEFAUT int32_t CChamp::nDpiVers96(int32_t nValeur) { return nValeur; }
 OX_DEFAUT int32_t CChamp::nZoomPolice(int32_t nValeur) { return nValeur; }
 OX_DEFAUT bool CChamp::bFenetreActive(CChamp*) { return false; }
+
+// Answers that message handling asks before their concerns give the full bodies: coordinates and placement
+// handlers pass the message on, the control has no controller of its own, and state questions answer as a plain
+// visible, active control does.
+OX_DEFAUT void CChamp::ClientVersEcran(POINT& point) {
+  if (HWND hWnd = hGetHwnd()) ClientToScreen(hWnd, &point);
+}
+OX_DEFAUT void CChamp::MemoriseOrigineFenetre() {}
+OX_DEFAUT void CChamp::RecalculeTailleClient() {}
+OX_DEFAUT bool CChamp::bEstAffiche() { return m_etat.bVisible; }
+OX_DEFAUT bool CChamp::bEstSansSaisie() { return false; }
+OX_DEFAUT LRESULT CChamp::nTraiteTaille(WPARAM wParam, LPARAM lParam) {
+  return ProcDefaut(hGetHwnd(), WM_SIZE, wParam, lParam);
+}
+OX_DEFAUT LRESULT CChamp::nTraitePositionEnCours(WPARAM wParam, LPARAM lParam) {
+  return ProcDefaut(hGetHwnd(), WM_WINDOWPOSCHANGING, wParam, lParam);
+}
+OX_DEFAUT LRESULT CChamp::nTraitePositionChangee(WPARAM wParam, LPARAM lParam) {
+  return ProcDefaut(hGetHwnd(), WM_WINDOWPOSCHANGED, wParam, lParam);
+}
+
+OX_DEFAUT bool CChamp::bNotificationEntreeSortie() { return false; }
+OX_DEFAUT void CChamp::MetAJourApresFocus() {}
+OX_DEFAUT bool CChamp::bAccepteSaisieContexte() { return ox::bEstThreadInterface(); }

@@ -28,11 +28,11 @@ enum ControlFlag : uint8_t {
   kControlFlagSavedWhenHidden = 1 << 7,  // property 155: a hidden control is still saved (`bASauver`)
 };
 
-// Bits of the window-flag byte. Bits 2 and 3 guard the deferred frame refresh that another thread posts; the
-// others belong to ordinary controls only.
+// Bits of the window-flag byte. Bits 2 and 3 guard the deferred frame refresh that another thread posts: bit 2
+// while it runs, bit 3 while it is posted and not yet run. The others belong to ordinary controls only.
 enum WindowFlag : uint8_t {
-  kWindowFlagFrameRefreshPosted = 1 << 2,
-  kWindowFlagFrameRefreshRunning = 1 << 3,
+  kWindowFlagFrameRefreshRunning = 1 << 2,
+  kWindowFlagFrameRefreshPosted = 1 << 3,
   kWindowFlagRedraw = 1 << 4,      // `bRedessinDemande`: decorations asked a redraw before the window exists
   kWindowFlagSubControl = 1 << 5,  // `bEstSousChamp`; also set while a drag-and-drop event runs
   kWindowFlagHover = 1 << 6,       // `SetSurvol`: a button paints its hot look

@@ -1,5 +1,6 @@
 // Plain answers of the common layer for the operations that painting and the native window call and that other
 // concerns build in their own sources. Each is a weak definition: the concern's body, once linked, replaces it.
+#include "bridge/context/application_context.h"
 #include "controls/base/control.h"
 #include "controls/base/control_view.h"
 #include "controls/base/standard_control.h"
@@ -34,8 +35,16 @@ OX_DEFAUT CChamp* CChamp::pclGetChampParHwnd(HWND h) {
 OX_DEFAUT LRESULT CChamp::ActiveMolette(WPARAM, LPARAM) { return 0; }
 OX_DEFAUT void CChamp::AgranditPourCadre(CRectangle&) {}
 OX_DEFAUT void CChamp::LimiteRectangle(CRectangle&) {}
-OX_DEFAUT void CChamp::NotifieEntree() {}
-OX_DEFAUT void CChamp::NotifieSortie() {}
+// The mouse entered or left the control: its hover events go to the application while its window shows.
+namespace {
+void NotifieSurvol(CChamp& champ, int32_t nEvenement) {
+  CChamp* pclFenetre = champ.pclGetChampFenetreMere();
+  if (!pclFenetre || !pclFenetre->hGetHwnd()) return;
+  NotifieChamp(nEvenement, &champ, gpclContexteApplication ? gpclContexteApplication->pclRuntimeVM : nullptr, 0, 0);
+}
+}  // namespace
+OX_DEFAUT void CChamp::NotifieEntree() { NotifieSurvol(*this, ox::kEventHoverEnter); }
+OX_DEFAUT void CChamp::NotifieSortie() { NotifieSurvol(*this, ox::kEventHoverLeave); }
 OX_DEFAUT void CChamp::PosteMessageUnique() {}
 OX_DEFAUT bool CChamp::bAccepteEffetsFenetre(uint32_t) { return true; }
 OX_DEFAUT bool CChamp::bHorsElementSelection() { return true; }

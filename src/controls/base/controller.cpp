@@ -1,15 +1,771 @@
 #include "controls/base/controller.h"
 
-CControleur::~CControleur() = default;
+#include <utility>
 
-CControleur::Gestionnaire CControleur::pfnGetGestionnaire(UINT) {
-  // TODO(base): the base message table (mouse, capture, cursor, keyboard, hover, context menu).
-  return nullptr;
+#include "bridge/context/application_context.h"
+#include "controls/base/control.h"
+#include "controls/base/control_type.h"
+#include "controls/base/control_view.h"
+#include "controls/base/interface_thread.h"
+#include "controls/base/parent_window.h"
+#include "controls/base/windowed_control.h"
+
+namespace ox {
+
+namespace {
+// The system's wheel setting that asks for scrolling by pages.
+constexpr UINT kWheelScrollByPage = WHEEL_PAGESCROLL;
+constexpr UINT kWheelLinesWithoutSetting = 3;
+// Bit of a key message's lParam that says Alt is down.
+constexpr LPARAM kKeyDataAlt = 1 << 29;
+
+bool bToucheEnfoncee(int nTouche) { return (GetKeyState(nTouche) & 0x8000) != 0; }
+
+// Key = Ctrl, then Shift when down; modifiers hold both codes when both are down.
+void AppliqueModificateurs(InputEvent& evenement, bool bCtrl, bool bShift) {
+  if (bCtrl) evenement.nTouche = kModifierCtrl;
+  if (bShift) evenement.nTouche = kModifierShift;
+  if (bCtrl && bShift) evenement.nModificateurs = kModifierCtrl | kModifierShift;
+}
+
+MouseEvent EvenementSourisBrut(UINT nMessage, WPARAM wParam, LPARAM lParam) {
+  MouseEvent evenement;
+  evenement.wParam = wParam;
+  evenement.lParam = lParam;
+  evenement.nMessage = nMessage;
+  evenement.x = static_cast<int16_t>(LOWORD(lParam));
+  evenement.y = static_cast<int16_t>(HIWORD(lParam));
+  return evenement;
+}
+}  // namespace
+
+MouseEvent EvenementSouris(UINT nMessage, WPARAM wParam, LPARAM lParam) {
+  MouseEvent evenement = EvenementSourisBrut(nMessage, wParam, lParam);
+  AppliqueModificateurs(evenement, (wParam & MK_CONTROL) != 0, (wParam & MK_SHIFT) != 0);
+  return evenement;
+}
+
+MouseEvent EvenementSourisNonClient(UINT nMessage, WPARAM wParam, LPARAM lParam) {
+  MouseEvent evenement = EvenementSourisBrut(nMessage, wParam, lParam);
+  AppliqueModificateurs(evenement, bToucheEnfoncee(VK_CONTROL), bToucheEnfoncee(VK_SHIFT));
+  return evenement;
+}
+
+KeyEvent EvenementTouche(UINT nMessage, WPARAM wParam, LPARAM lParam) {
+  KeyEvent evenement;
+  evenement.wParam = wParam;
+  evenement.lParam = lParam;
+  evenement.nMessageTouche = nMessage;
+  evenement.nCodeTouche = static_cast<uint32_t>(wParam);
+  evenement.nRepetitions = lParam ? LOWORD(lParam) : 1;
+  const bool bCtrl = bToucheEnfoncee(VK_CONTROL);
+  const bool bShift = bToucheEnfoncee(VK_SHIFT);
+  const bool bAlt = (lParam & kKeyDataAlt) != 0;
+  int nEnfoncees = 0;
+  for (const auto& [bEnfoncee, nCode] :
+       {std::pair{bCtrl, kModifierCtrl}, std::pair{bShift, kModifierShift}, std::pair{bAlt, kModifierAlt}}) {
+    if (!bEnfoncee) continue;
+    evenement.nTouche = nCode;
+    evenement.nModificateurs += nCode;
+    ++nEnfoncees;
+  }
+  if (nEnfoncees < 2) evenement.nModificateurs = 0;
+  return evenement;
+}
+
+void CalculeLignesMolette(WheelEvent& evenement) {
+  UINT nLignesSysteme = 0;
+  if (!SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &nLignesSysteme, 0))
+    nLignesSysteme = kWheelLinesWithoutSetting;
+  if (nLignesSysteme == kWheelScrollByPage) {
+    evenement.bParPage = true;
+    evenement.nLignes = evenement.nDelta < 0 ? -1 : 1;
+    return;
+  }
+  evenement.bParPage = false;
+  evenement.nLignes = evenement.nDelta * static_cast<int32_t>(nLignesSysteme) / WHEEL_DELTA;
+}
+
+}  // namespace ox
+
+namespace {
+using ox::kEventContinue;
+
+// Holds a control for a handler that may run application code: a reference while the control lives, and the
+// test that its window is still there before each further step.
+class ControleTenu {
+ public:
+  explicit ControleTenu(CChamp* pclChamp) : m_pclChamp(pclChamp && !pclChamp->bAbandonne() ? pclChamp : nullptr) {
+    if (m_pclChamp) m_pclChamp->AjouteReference();
+  }
+  ControleTenu(const ControleTenu&) = delete;
+  ControleTenu& operator=(const ControleTenu&) = delete;
+  ~ControleTenu() {
+    if (m_pclChamp) m_pclChamp->nLibereReference();
+  }
+  explicit operator bool() const { return m_pclChamp != nullptr; }
+  bool bAFenetre() const { return m_pclChamp && m_pclChamp->bAFenetreSysteme(); }
+
+ private:
+  CChamp* m_pclChamp;
+};
+
+ox::ParentWindow* pclServicesFenetre(CChamp* pclChamp) {
+  return pclChamp ? pclChamp->pclGetServicesFenetreMere() : nullptr;
+}
+}  // namespace
+
+CControleur::~CControleur() {
+  if (auto* pclObjet = std::exchange(m_pclObjetAttache, nullptr)) pclObjet->Libere();
+}
+
+void CControleur::SetObjetAttache(ox::ControllerAttachment* pclObjet) {
+  if (m_pclObjetAttache && m_pclObjetAttache != pclObjet) m_pclObjetAttache->Libere();
+  m_pclObjetAttache = pclObjet;
+}
+
+bool CControleur::bAccepteCreation() { return !m_pclObjetAttache || m_pclObjetAttache->bAccepteCreation(); }
+
+bool CControleur::bInitialise() {
+  OnInitialisation();
+  CVueChamp* pclVue = m_pclChamp ? m_pclChamp->pclGetVue() : nullptr;
+  return pclVue ? pclVue->bInitialise() : true;
+}
+
+void CControleur::Libere() {
+  if (CVueChamp* pclVue = m_pclChamp ? m_pclChamp->pclGetVue() : nullptr) pclVue->Libere();
+  OnLiberation();
 }
 
 bool CControleur::bTraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
   const Gestionnaire pfnGestionnaire = pfnGetGestionnaire(nMessage);
   if (!pfnGestionnaire) return false;
+  // A handler may send other messages to the same window: each keeps its own number.
+  const UINT nPrecedent = std::exchange(m_nMessageCourant, nMessage);
   lResultat = (this->*pfnGestionnaire)(wParam, lParam);
+  m_nMessageCourant = nPrecedent;
   return true;
+}
+
+CControleur::Gestionnaire CControleur::pfnGetGestionnaire(UINT nMessage) {
+  switch (nMessage) {
+    // Direct handlers.
+    case WM_MOVE:
+      return &CControleur::OnMove;
+    case WM_CLOSE:
+      return &CControleur::OnClose;
+    case WM_SETCURSOR:
+      return &CControleur::OnSetCursor;
+    case WM_MOUSEMOVE:
+      return &CControleur::OnMouseMove;
+    case WM_LBUTTONDOWN:
+      return &CControleur::OnLButtonDown;
+    case WM_LBUTTONUP:
+      return &CControleur::OnLButtonUp;
+    case WM_LBUTTONDBLCLK:
+      return &CControleur::OnLButtonDblClk;
+    case WM_RBUTTONDBLCLK:
+      return &CControleur::OnRButtonDblClk;
+    case WM_MBUTTONDOWN:
+      return &CControleur::OnMButtonDown;
+    case WM_MBUTTONUP:
+      return &CControleur::OnMButtonUp;
+    case WM_MBUTTONDBLCLK:
+      return &CControleur::OnMButtonDblClk;
+    case WM_MOUSEWHEEL:
+      return &CControleur::OnMouseWheel;
+    // Handlers.
+    case WM_NCCREATE:
+    case WM_QUERYENDSESSION:
+    case WM_ENDSESSION:
+    case WM_MOUSEACTIVATE:
+    case WM_CHAR:
+    case BM_SETSTYLE:
+    case WM_PARENTNOTIFY:
+    case WM_DROPFILES:
+    case WM_INITMENUPOPUP:
+    case WM_CAPTURECHANGED:
+    case WM_TOUCH:
+    case WM_SYSCOLORCHANGE:
+    case WM_DISPLAYCHANGE:
+    case WM_DEVICECHANGE:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCACTIVATE:
+    case WM_NCLBUTTONUP:
+    case WM_STYLECHANGED:
+    case WM_SETTEXT:
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+      return &CControleur::OnProcDefaut;
+    case WM_SIZE:
+      return &CControleur::OnSize;
+    case WM_RBUTTONDOWN:
+      return &CControleur::OnRButtonDown;
+    case WM_RBUTTONUP:
+      return &CControleur::OnRButtonUp;
+    case WM_TIMER:
+      return &CControleur::OnTimer;
+    case WM_KEYUP:
+      return &CControleur::OnKeyUp;
+    case WM_KEYDOWN:
+      return &CControleur::OnKeyDown;
+    case WM_SYSKEYDOWN:
+      return &CControleur::OnSysKeyDown;
+    case WM_ENABLE:
+      return &CControleur::OnEnable;
+    case WM_NCCALCSIZE:
+      return &CControleur::OnNcCalcSize;
+    case WM_NCMOUSEMOVE:
+      return &CControleur::OnNcMouseMove;
+    case WM_NCLBUTTONDBLCLK:
+      return &CControleur::OnNcLButtonDblClk;
+    case WM_NCHITTEST:
+      return &CControleur::OnNcHitTest;
+    case WM_WINDOWPOSCHANGING:
+      return &CControleur::OnWindowPosChanging;
+    case WM_WINDOWPOSCHANGED:
+      return &CControleur::OnWindowPosChanged;
+    case WM_SHOWWINDOW:
+      return &CControleur::OnShowWindow;
+    case ox::kMessageMouseLeftControl:
+      return &CControleur::OnSortieSourisPrive;
+    case WM_MOUSELEAVE:
+      return &CControleur::OnMouseLeave;
+    case WM_NCLBUTTONDOWN:
+      return &CControleur::OnNcLButtonDown;
+    case ox::kMessageContextTask:
+      return &CControleur::OnTacheContexte;
+    case WM_CONTEXTMENU:
+      return &CControleur::OnContextMenu;
+    case ox::kMessageConstrainSize:
+      return &CControleur::OnContraintTaille;
+    case WM_SETFOCUS:
+      return &CControleur::OnSetFocus;
+    case WM_KILLFOCUS:
+      return &CControleur::OnKillFocus;
+    case WM_SETREDRAW:
+      return &CControleur::OnSetRedraw;
+    case 0x730:
+      return &CControleur::OnPrive730;
+    case 0x738:
+      return &CControleur::OnPrive738;
+    case 0x739:
+      return &CControleur::OnPrive739;
+    case 0x73A:
+      return &CControleur::OnPrive73A;
+    case 0x73B:
+      return &CControleur::OnPrive73B;
+    case 0x73C:
+      return &CControleur::OnPrive73C;
+    case 0x73D:
+      return &CControleur::OnPrive73D;
+    case 0x743:
+      return &CControleur::OnPrive743;
+    case 0x74B:
+      return &CControleur::OnPrive74B;
+    case WM_GETDLGCODE:
+      return &CControleur::OnGetDlgCode;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+      return &CControleur::OnCtlColor;
+    case WM_PRINT:
+    case WM_PRINTCLIENT:
+      return &CControleur::OnPrint;
+    case ox::kMessageHostedElement:
+      return &CControleur::OnHostedElement;
+    case WM_COMMAND:
+      return &CControleur::OnCommand;
+    case 0x75E:
+      return &CControleur::OnRaccourciFenetre;
+    case WM_EXITMENULOOP:
+      return &CControleur::OnExitMenuLoop;
+    case ox::kMessageToast:
+      return &CControleur::OnAfficheToast;
+    case ox::kMessageCallOnThread:
+      return &CControleur::OnAppelFonction;
+    case ox::kMessageStoreWord:
+      return &CControleur::OnPrive77C;
+    // Messages that the base swallows: derived controllers give them meaning.
+    case WM_ACTIVATEAPP:
+    case WM_GETMINMAXINFO:
+    case WM_ACTIVATE:
+    case WM_CHILDACTIVATE:
+    case WM_SIZING:
+    case WM_QUERYOPEN:
+    case WM_SYSCOMMAND:
+    case WM_MDIACTIVATE:
+    case WM_THEMECHANGED:
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+    case WM_QUERYNEWPALETTE:
+    case WM_PALETTECHANGED:
+    case WM_ENTERSIZEMOVE:
+    case WM_EXITSIZEMOVE:
+    case WM_DPICHANGED:
+    case 0x6CE:
+    case 0x72A:
+    case 0x72B:
+    case 0x72C:
+    case 0x72F:
+    case 0x731:
+    case 0x732:
+    case 0x734:
+    case 0x737:
+    case 0x744:
+    case 0x749:
+    case 0x74C:
+    case 0x74E:
+    case 0x759:
+    case 0x75B:
+    case 0x75D:
+    case 0x75F:
+    case 0x760:
+    case 0x761:
+    case 0x765:
+    case 0x784:
+    case 0x15B6:
+      return &CControleur::OnZero;
+    default:
+      return nullptr;
+  }
+}
+
+// ---- Shared bodies
+
+LRESULT CControleur::nProcDefaut(UINT nMessage, WPARAM wParam, LPARAM lParam) {
+  if (!m_pclChamp || !m_pclChamp->hGetHwnd()) return 0;
+  return m_pclChamp->ProcDefaut(m_pclChamp->hGetHwnd(), nMessage, wParam, lParam);
+}
+
+LRESULT CControleur::OnProcDefaut(WPARAM wParam, LPARAM lParam) {
+  return nProcDefaut(m_nMessageCourant, wParam, lParam);
+}
+
+LRESULT CControleur::OnZero(WPARAM, LPARAM) { return 0; }
+
+LRESULT CControleur::OnGetDlgCode(WPARAM, LPARAM) { return DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS; }
+
+LRESULT CControleur::OnNcLButtonDblClk(WPARAM wParam, LPARAM lParam) {
+  return nProcDefaut(WM_NCLBUTTONDBLCLK, wParam, lParam);
+}
+
+// ---- Capture and state
+
+HWND CControleur::hGetHwnd() const { return m_pclChamp ? m_pclChamp->hGetHwnd() : nullptr; }
+
+bool CControleur::bACapture() const {
+  const HWND hWnd = hGetHwnd();
+  return hWnd && GetCapture() == hWnd;
+}
+
+void CControleur::LibereCapture() {
+  if (bACapture()) ReleaseCapture();
+}
+
+void CControleur::GetRectClient(RECT& rect) const {
+  rect = RECT{};
+  if (const HWND hWnd = hGetHwnd()) GetClientRect(hWnd, &rect);
+}
+
+bool CControleur::bChampActif() const { return m_pclChamp && m_pclChamp->bEstActif(); }
+
+bool CControleur::bChampSansSaisie() const { return m_pclChamp && m_pclChamp->bEstSansSaisie(); }
+
+// ---- Event operations with a body
+
+int32_t CControleur::OnBoutonDroitEnfonce(ox::MouseEvent&) {
+  if (!m_pclChamp) return kEventContinue;
+  if (m_pclChamp->bEstInactif()) return ox::kEventStop;
+  return m_pclChamp->bExecuteActionClicDroit() ? ox::kEventStop : kEventContinue;
+}
+
+bool CControleur::bOnMoletteAvant(ox::WheelEvent& evenement) {
+  const bool bCtrl = evenement.nTouche == ox::kModifierCtrl || (evenement.nModificateurs & ox::kModifierCtrl) != 0;
+  if (!bCtrl) return false;
+  ox::ParentWindow* pclFenetre = pclServicesFenetre(m_pclChamp);
+  return pclFenetre && pclFenetre->bZoomMolette(evenement);
+}
+
+bool CControleur::bTraiteToucheParFenetre(ox::KeyEvent& evenement) {
+  ox::ParentWindow* pclFenetre = pclServicesFenetre(m_pclChamp);
+  return pclFenetre && pclFenetre->bTraiteTouche(evenement.wParam, evenement.lParam, 0);
+}
+
+void CControleur::AppliquePlan(int32_t, int32_t, uint32_t, HDWP*) {}
+
+bool CControleur::bSimuleTouche(WPARAM wParam, LPARAM lParam, UINT nMessage) {
+  ox::KeyEvent evenement = ox::EvenementTouche(nMessage, wParam, lParam);
+  return OnToucheEnfoncee(evenement) != kEventContinue;
+}
+
+// ---- Size, move, close, timer
+
+LRESULT CControleur::OnSize(WPARAM wParam, LPARAM lParam) {
+  if (!m_pclChamp) return 0;
+  ox::SizeEvent evenement;
+  evenement.wParam = wParam;
+  evenement.lParam = lParam;
+  evenement.nPremier = static_cast<int16_t>(LOWORD(lParam));
+  evenement.nSecond = static_cast<int16_t>(HIWORD(lParam));
+  const RECT rectClient{0, 0, evenement.nPremier, evenement.nSecond};
+  m_pclChamp->SignaleTaille(evenement.nPremier, evenement.nSecond);
+  const int32_t nSuite = OnTaille(evenement);
+  m_pclChamp->NotifieTailleVue(rectClient, SIZE{evenement.nPremier, evenement.nSecond}, m_pclChamp->bEnCreation());
+  return nSuite ? m_pclChamp->nTraiteTaille(wParam, lParam) : 0;
+}
+
+LRESULT CControleur::OnMove(WPARAM wParam, LPARAM lParam) {
+  ox::SizeEvent evenement;
+  evenement.wParam = wParam;
+  evenement.lParam = lParam;
+  evenement.nPremier = static_cast<int16_t>(LOWORD(lParam));
+  evenement.nSecond = static_cast<int16_t>(HIWORD(lParam));
+  if (!OnDeplacement(evenement) || !m_pclChamp) return 0;
+  return m_pclChamp->nTraiteDeplacement(wParam, lParam);
+}
+
+LRESULT CControleur::OnClose(WPARAM wParam, LPARAM lParam) {
+  ox::InputEvent evenement;
+  evenement.wParam = wParam;
+  evenement.lParam = lParam;
+  return OnFermeture(evenement) ? nProcDefaut(WM_CLOSE, wParam, lParam) : 0;
+}
+
+LRESULT CControleur::OnTimer(WPARAM wParam, LPARAM lParam) {
+  ox::StateEvent evenement;
+  evenement.wParam = wParam;
+  evenement.lParam = lParam;
+  evenement.nValeur = static_cast<intptr_t>(wParam);
+  return OnMinuterie(evenement) == kEventContinue ? nProcDefaut(WM_TIMER, wParam, lParam) : 0;
+}
+
+// ---- Keyboard
+
+LRESULT CControleur::OnKeyDown(WPARAM wParam, LPARAM lParam) {
+  const ControleTenu tenu(m_pclChamp);
+  ox::KeyEvent evenement = ox::EvenementTouche(WM_KEYDOWN, wParam, lParam);
+  if (bTraiteToucheAvant(evenement)) return 0;
+  // Each step may run application code that destroys the window.
+  if (tenu.bAFenetre() && bTraiteToucheParFenetre(evenement)) return 0;
+  if (!tenu.bAFenetre()) return 0;
+  if (OnToucheEnfoncee(evenement) == ox::kEventStop || !tenu.bAFenetre()) return 0;
+  return nProcDefaut(WM_KEYDOWN, wParam, lParam);
+}
+
+LRESULT CControleur::OnSysKeyDown(WPARAM wParam, LPARAM lParam) {
+  ox::KeyEvent evenement = ox::EvenementTouche(WM_SYSKEYDOWN, wParam, lParam);
+  if (bTraiteToucheAvant(evenement)) return 0;
+  if (m_pclChamp && bTraiteToucheParFenetre(evenement)) return 0;
+  if (OnToucheEnfoncee(evenement) == ox::kEventStop) return 0;
+  return nProcDefaut(WM_SYSKEYDOWN, wParam, lParam);
+}
+
+LRESULT CControleur::OnKeyUp(WPARAM wParam, LPARAM lParam) {
+  ox::KeyEvent evenement = ox::EvenementTouche(WM_KEYUP, wParam, lParam);
+  return OnToucheRelachee(evenement) == kEventContinue ? nProcDefaut(WM_KEYUP, wParam, lParam) : 0;
+}
+
+// ---- Mouse buttons
+
+LRESULT CControleur::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
+  const ControleTenu tenu(m_pclChamp);
+  ox::MouseEvent evenement = ox::EvenementSouris(WM_LBUTTONDOWN, wParam, lParam);
+  if (m_pclChamp && !m_pclChamp->bFiltreEntree(WM_LBUTTONDOWN, evenement)) return 0;
+  // TODO(list): a sub-control of a row of a list-based control gives the list the press first.
+  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie(); pclRelais && !pclRelais->bBoutonGaucheEnfonce(evenement))
+    return 0;
+  if (tenu.bAFenetre()) OnBoutonGaucheEnfonce(evenement);
+  return 0;
+}
+
+LRESULT CControleur::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
+  const ControleTenu tenu(m_pclChamp);
+  ox::MouseEvent evenement = ox::EvenementSouris(WM_LBUTTONUP, wParam, lParam);
+  if (m_pclChamp && !m_pclChamp->bFiltreEntree(WM_LBUTTONUP, evenement)) return 0;
+  // TODO(list): a sub-control of a row of a list-based control gives the list the release first.
+  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie(); pclRelais && !pclRelais->bBoutonGaucheRelache(evenement))
+    return 0;
+  if (tenu.bAFenetre()) OnBoutonGaucheRelache(evenement);
+  return 0;
+}
+
+LRESULT CControleur::OnRButtonDown(WPARAM wParam, LPARAM lParam) {
+  ox::MouseEvent evenement = ox::EvenementSouris(WM_RBUTTONDOWN, wParam, lParam);
+  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie()) pclRelais->bBoutonDroitEnfonce(evenement);
+  if (!OnBoutonDroitEnfonce(evenement) || !m_pclChamp) return 0;
+  return m_pclChamp->nTraiteBoutonDroitEnfonce(wParam, lParam);
+}
+
+LRESULT CControleur::OnRButtonUp(WPARAM wParam, LPARAM lParam) {
+  ox::MouseEvent evenement = ox::EvenementSouris(WM_RBUTTONUP, wParam, lParam);
+  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie()) pclRelais->bBoutonDroitRelache(evenement);
+  if (!OnBoutonDroitRelache(evenement) || !m_pclChamp) return 0;
+  return m_pclChamp->nTraiteBoutonDroitRelache(wParam, lParam);
+}
+
+LRESULT CControleur::OnMButtonDown(WPARAM wParam, LPARAM lParam) {
+  ox::MouseEvent evenement = ox::EvenementSouris(WM_MBUTTONDOWN, wParam, lParam);
+  OnBoutonMilieuEnfonce(evenement);
+  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie()) pclRelais->bBoutonMilieuEnfonce(evenement);
+  return 0;
+}
+
+LRESULT CControleur::OnMButtonUp(WPARAM wParam, LPARAM lParam) {
+  ox::MouseEvent evenement = ox::EvenementSouris(WM_MBUTTONUP, wParam, lParam);
+  OnBoutonMilieuRelache(evenement);
+  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie()) pclRelais->bBoutonMilieuRelache(evenement);
+  return 0;
+}
+
+LRESULT CControleur::OnRButtonDblClk(WPARAM wParam, LPARAM lParam) {
+  ox::MouseEvent evenement = ox::EvenementSouris(WM_RBUTTONDBLCLK, wParam, lParam);
+  OnDoubleClicDroit(evenement);
+  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie()) pclRelais->bDoubleClicDroit(evenement);
+  return 0;
+}
+
+LRESULT CControleur::OnMButtonDblClk(WPARAM wParam, LPARAM lParam) {
+  ox::MouseEvent evenement = ox::EvenementSouris(WM_MBUTTONDBLCLK, wParam, lParam);
+  OnDoubleClicMilieu(evenement);
+  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie()) pclRelais->bDoubleClicMilieu(evenement);
+  return 0;
+}
+
+LRESULT CControleur::OnLButtonDblClk(WPARAM wParam, LPARAM lParam) {
+  ox::MouseEvent evenement = ox::EvenementSouris(WM_LBUTTONDBLCLK, wParam, lParam);
+  if (!OnDoubleClicGauche(evenement)) return 0;
+  const HWND hWnd = hGetHwnd();
+  if (!m_pclChamp || !hWnd || !IsWindow(hWnd)) return 0;
+  RECT rectClient;
+  GetRectClient(rectClient);
+  const POINT point{evenement.x, evenement.y};
+  if (bACapture() && !PtInRect(&rectClient, point)) {
+    // A double click outside the client area while the control holds the capture: a non-client one.
+    POINT ecran = point;
+    ClientToScreen(hWnd, &ecran);
+    return m_pclChamp->nTraiteDoubleClicNonClient(wParam, MAKELPARAM(ecran.x, ecran.y));
+  }
+  if (m_pclChamp->bEstActif() || m_pclChamp->bEstSansSaisie()) m_pclChamp->DoubleClic(evenement.x, evenement.y);
+  return 0;
+}
+
+LRESULT CControleur::OnMouseMove(WPARAM wParam, LPARAM lParam) {
+  const ControleTenu tenu(m_pclChamp);
+  ox::MouseEvent evenement = ox::EvenementSouris(WM_MOUSEMOVE, wParam, lParam);
+  if (m_pclChamp && !m_pclChamp->bFiltreEntree(WM_MOUSEMOVE, evenement)) return 0;
+  OnSourisDeplacee(evenement);
+  if (m_pclChamp && !m_pclChamp->bAFenetreSysteme()) return 0;
+  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie()) pclRelais->bSourisDeplacee(evenement);
+  return 0;
+}
+
+LRESULT CControleur::OnMouseWheel(WPARAM wParam, LPARAM lParam) {
+  ox::WheelEvent evenement;
+  evenement.wParam = wParam;
+  evenement.lParam = lParam;
+  evenement.nMessage = WM_MOUSEWHEEL;
+  POINT point{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+  if (m_pclChamp) m_pclChamp->EcranVersClient(point);
+  evenement.x = point.x;
+  evenement.y = point.y;
+  evenement.nDelta = GET_WHEEL_DELTA_WPARAM(wParam);
+  const WORD nCles = GET_KEYSTATE_WPARAM(wParam);
+  if (nCles & MK_CONTROL) evenement.nTouche = ox::kModifierCtrl;
+  if (nCles & MK_SHIFT) evenement.nTouche = ox::kModifierShift;
+  if ((nCles & MK_CONTROL) && (nCles & MK_SHIFT)) evenement.nModificateurs = ox::kModifierCtrl | ox::kModifierShift;
+  ox::CalculeLignesMolette(evenement);
+  if (ox::InputRelay* pclRelais = pclGetRelaisSaisie(); pclRelais && !pclRelais->bMolette(evenement)) return 0;
+  if (!OnMolette(evenement) || !m_pclChamp) return 0;
+  return m_pclChamp->ActiveMolette(wParam, lParam);
+}
+
+LRESULT CControleur::OnMouseLeave(WPARAM, LPARAM) {
+  POINT curseur{};
+  GetCursorPos(&curseur);
+  // Still over the control's own window: nothing has been left.
+  if (WindowFromPoint(curseur) == hGetHwnd() && hGetHwnd()) return 0;
+  return OnSortieSourisPrive(0, 0);
+}
+
+LRESULT CControleur::OnSortieSourisPrive(WPARAM, LPARAM) {
+  OnSourisSortie();
+  return 0;
+}
+
+// ---- Non-client mouse, hit test, cursor
+
+LRESULT CControleur::OnNcMouseMove(WPARAM wParam, LPARAM lParam) {
+  const ControleTenu tenu(m_pclChamp);
+  if (!m_pclChamp) return 0;
+  ox::MouseEvent evenement = ox::EvenementSourisNonClient(WM_NCMOUSEMOVE, wParam, lParam);
+  if (!m_pclChamp->bFiltreEntree(WM_NCMOUSEMOVE, evenement)) return 0;
+  if (CChampWin32* pclWin32 = m_pclChamp->pclGetChampWin32()) return pclWin32->nTraiteSurvol(wParam, lParam);
+  return nProcDefaut(WM_NCMOUSEMOVE, wParam, lParam);
+}
+
+LRESULT CControleur::OnNcLButtonDown(WPARAM wParam, LPARAM lParam) {
+  ox::MouseEvent evenement = ox::EvenementSourisNonClient(WM_NCLBUTTONDOWN, wParam, lParam);
+  if (m_pclChamp && !m_pclChamp->bFiltreEntree(WM_NCLBUTTONDOWN, evenement)) return 0;
+  return nProcDefaut(WM_NCLBUTTONDOWN, wParam, lParam);
+}
+
+LRESULT CControleur::OnNcHitTest(WPARAM wParam, LPARAM lParam) {
+  // While a window puts its clip style back after a paint, its own hit tests see through every control.
+  if (ox::bEstThreadInterface()) return HTTRANSPARENT;
+  if (!m_pclChamp) return 0;
+  if (m_pclChamp->bAccepteSaisieContexte()) return HTTRANSPARENT;
+  const LRESULT lResultat = nProcDefaut(WM_NCHITTEST, wParam, lParam);
+  if (lResultat == HTTRANSPARENT && (!m_pclChamp->bSansInteractionSouris() || m_pclChamp->bNotificationEntreeSortie()))
+    return HTCLIENT;
+  return lResultat;
+}
+
+LRESULT CControleur::OnSetCursor(WPARAM wParam, LPARAM lParam) {
+  const ControleTenu tenu(m_pclChamp);
+  if (!tenu) return 0;
+  ox::MouseEvent evenement;
+  evenement.wParam = wParam;
+  evenement.lParam = lParam;
+  evenement.nMessage = WM_SETCURSOR;
+  if (!m_pclChamp->bFiltreEntree(WM_SETCURSOR, evenement)) return 0;
+  // A window with a parent window lets that window choose.
+  if (m_pclChamp->nGetTypeChamp() == static_cast<int32_t>(ox::ControlType::Window)) {
+    if (CChamp* pclParent = m_pclChamp->pclGetChampFenetreMere()) return pclParent->nTraiteCurseur(wParam, lParam);
+  }
+  if (gpclContexteApplication && gpclContexteApplication->bSablier) {
+    SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    return 1;
+  }
+  POINT curseur{};
+  GetCursorPos(&curseur);
+  if (const HWND hWnd = hGetHwnd()) ScreenToClient(hWnd, &curseur);
+  if (bCurseurEnPoint(curseur.x, curseur.y)) return 1;
+  if (!tenu.bAFenetre()) return 0;
+  if (m_pclChamp->bAppliqueCurseur(LOWORD(lParam))) return 1;
+  return nProcDefaut(WM_SETCURSOR, wParam, lParam);
+}
+
+// ---- Handlers that derived controllers replace
+
+LRESULT CControleur::OnEnable(WPARAM, LPARAM) {
+  if (m_pclChamp && m_pclChamp->hGetHwnd()) m_pclChamp->Invalide(nullptr, 1);
+  return 0;
+}
+
+LRESULT CControleur::OnNcCalcSize(WPARAM wParam, LPARAM lParam) { return nProcDefaut(WM_NCCALCSIZE, wParam, lParam); }
+
+LRESULT CControleur::OnShowWindow(WPARAM, LPARAM) { return 0; }
+
+LRESULT CControleur::OnContraintTaille(WPARAM wParam, LPARAM lParam) {
+  if (!m_pclChamp) return 0;
+  if (CChampWin32* pclWin32 = m_pclChamp->pclGetChampWin32()) return pclWin32->nTraiteAgrandissement(wParam, lParam);
+  return nProcDefaut(ox::kMessageConstrainSize, wParam, lParam);
+}
+
+LRESULT CControleur::OnSetFocus(WPARAM wParam, LPARAM lParam) {
+  ox::StateEvent evenement;
+  evenement.wParam = wParam;
+  evenement.lParam = lParam;
+  evenement.nValeur = 1;
+  return OnFocusRecu(evenement) ? nProcDefaut(WM_SETFOCUS, wParam, lParam) : 0;
+}
+
+LRESULT CControleur::OnKillFocus(WPARAM wParam, LPARAM lParam) {
+  ox::StateEvent evenement;
+  evenement.wParam = wParam;
+  evenement.lParam = lParam;
+  evenement.nValeur = 0;
+  return OnFocusPerdu(evenement) ? nProcDefaut(WM_KILLFOCUS, wParam, lParam) : 0;
+}
+
+LRESULT CControleur::OnSetRedraw(WPARAM wParam, LPARAM lParam) {
+  if (m_pclChamp) {
+    if (CChampWin32* pclWin32 = m_pclChamp->pclGetChampWin32()) return pclWin32->nTraiteRedessin(wParam, lParam);
+  }
+  return nProcDefaut(WM_SETREDRAW, wParam, lParam);
+}
+
+LRESULT CControleur::OnPrive730(WPARAM, LPARAM) { return 0; }
+LRESULT CControleur::OnPrive738(WPARAM, LPARAM) { return 0; }
+LRESULT CControleur::OnPrive739(WPARAM, LPARAM) { return 0; }
+LRESULT CControleur::OnPrive73A(WPARAM, LPARAM) { return 0; }
+LRESULT CControleur::OnPrive73B(WPARAM, LPARAM) { return 0; }
+LRESULT CControleur::OnPrive73C(WPARAM, LPARAM) { return 0; }
+LRESULT CControleur::OnPrive73D(WPARAM, LPARAM) { return 0; }
+LRESULT CControleur::OnPrive743(WPARAM, LPARAM) { return 0; }
+LRESULT CControleur::OnPrive74B(WPARAM, LPARAM) { return 0; }
+LRESULT CControleur::OnAppelFonction(WPARAM, LPARAM) { return 0; }
+
+LRESULT CControleur::OnPrive77C(WPARAM wParam, LPARAM lParam) {
+  return nProcDefaut(ox::kMessageStoreWord, wParam, lParam);
+}
+
+// ---- Messages handed to the control
+
+LRESULT CControleur::OnContextMenu(WPARAM wParam, LPARAM lParam) {
+  return m_pclChamp ? m_pclChamp->bTraiteMenuContextuel(wParam, lParam) : 0;
+}
+
+LRESULT CControleur::OnWindowPosChanging(WPARAM wParam, LPARAM lParam) {
+  return m_pclChamp ? m_pclChamp->nTraitePositionEnCours(wParam, lParam) : 0;
+}
+
+LRESULT CControleur::OnWindowPosChanged(WPARAM wParam, LPARAM lParam) {
+  return m_pclChamp ? m_pclChamp->nTraitePositionChangee(wParam, lParam) : 0;
+}
+
+LRESULT CControleur::OnPrint(WPARAM wParam, LPARAM lParam) {
+  if (m_pclChamp) m_pclChamp->nTraiteImpression(wParam, lParam);
+  return 0;
+}
+
+LRESULT CControleur::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (!m_pclChamp) return nProcDefaut(WM_COMMAND, wParam, lParam);
+  return m_pclChamp->nTraiteCommande(wParam, lParam);
+}
+
+LRESULT CControleur::OnRaccourciFenetre(WPARAM wParam, LPARAM lParam) {
+  ox::ParentWindow* pclFenetre = pclServicesFenetre(m_pclChamp);
+  return pclFenetre && pclFenetre->bTraiteRaccourci(wParam, lParam) ? 1 : 0;
+}
+
+LRESULT CControleur::OnExitMenuLoop(WPARAM wParam, LPARAM lParam) {
+  if (ox::ParentWindow* pclFenetre = pclServicesFenetre(m_pclChamp)) pclFenetre->EffaceAideMenu();
+  return nProcDefaut(WM_EXITMENULOOP, wParam, lParam);
+}
+
+LRESULT CControleur::OnCtlColor(WPARAM wParam, LPARAM lParam) {
+  // Each child chooses its own colours; the control's own window is never asked again.
+  const HWND hEnfant = reinterpret_cast<HWND>(lParam);
+  if (!hEnfant || hEnfant == hGetHwnd()) return 0;
+  return SendMessageW(hEnfant, m_nMessageCourant, wParam, lParam);
+}
+
+LRESULT CControleur::OnHostedElement(WPARAM, LPARAM) {
+  // TODO(hosted): a control that names a hosting element passes wParam to that element.
+  return 0;
+}
+
+LRESULT CControleur::OnAfficheToast(WPARAM, LPARAM) {
+  // TODO(dialogs): a toast request (the library's marker in wParam, a record of 3,072 bytes in lParam) is shown
+  // with the control's execution context and its record released; no request is sent before toasts exist.
+  return 0;
+}
+
+LRESULT CControleur::OnTacheContexte(WPARAM, LPARAM) {
+  // TODO(dialogs): a task of the application context (its marker in wParam, its record in lParam) runs here and
+  // its record is freed; the context posts no task before its task runner exists.
+  return 0;
+}
+
+bool CChamp::bFiltreEntree(UINT, ox::InputEvent&) {
+  // The application's procedures for the message ran in the filter, before the controller; the common layer
+  // has no redirection of its own.
+  return true;
+}
+
+bool CChamp::bRelaieMolette() {
+  CControleur* pclControleur = pclGetControleur();
+  return pclControleur && pclControleur->bRelaieMolette();
 }

@@ -19,6 +19,17 @@ enum InputModifier : uint32_t {
 inline constexpr int32_t kEventContinue = 1;
 inline constexpr int32_t kEventStop = 0;
 
+// Private messages of the controller's table.
+enum ControllerMessage : UINT {
+  kMessageConstrainSize = 0x6C2,  // wParam: rectangle to clamp; lParam: rectangle to enlarge for the frame
+  kMessageMouseLeftControl = 0x6C7,
+  kMessageHostedElement = 0x76F,
+  kMessageToast = 0x778,
+  kMessageCallOnThread = 0x779,
+  kMessageStoreWord = 0x77C,
+  kMessageContextTask = 0x786,
+};
+
 // The common head of the input event records that the controller's handlers build and pass to its event
 // operations: the message triple, a single key or modifier, and the modifiers when two or more are down.
 struct InputEvent {
@@ -28,6 +39,76 @@ struct InputEvent {
   uint32_t nTouche = 0;
   uint32_t nModificateurs = 0;
 };
+
+// WM_SIZE (width, height) and WM_MOVE (x, y): the signed halves of lParam.
+struct SizeEvent : InputEvent {
+  int32_t nPremier = 0;
+  int32_t nSecond = 0;
+};
+
+// Focus gained (1) or lost (0), or the identifier of a timer.
+struct StateEvent : InputEvent {
+  intptr_t nValeur = 0;
+};
+
+// A button, double-click, move or non-client mouse message: client coordinates for client messages, screen
+// coordinates for non-client ones.
+struct MouseEvent : InputEvent {
+  int32_t x = 0;
+  int32_t y = 0;
+  bool bEstRelachement() const { return nMessage == WM_LBUTTONUP || nMessage == WM_RBUTTONUP; }
+};
+
+// A key message, real or simulated.
+struct KeyEvent : InputEvent {
+  UINT nMessageTouche = 0;
+  uint32_t nCodeTouche = 0;  // the virtual key
+  int32_t nRepetitions = 1;  // 1 when built without lParam
+};
+
+// WM_MOUSEWHEEL: the point in client coordinates, the delta, and the lines to scroll (-1 or 1 by pages).
+struct WheelEvent : InputEvent {
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t nDelta = 0;
+  bool bParPage = false;
+  int32_t nLignes = 0;
+};
+
+// The mouse and wheel operations of a control's input relay; each answers false to stop the message.
+class InputRelay {
+ public:
+  virtual bool bBoutonGaucheEnfonce(MouseEvent&) { return true; }
+  virtual bool bBoutonGaucheRelache(MouseEvent&) { return true; }
+  virtual bool bBoutonDroitEnfonce(MouseEvent&) { return true; }
+  virtual bool bBoutonDroitRelache(MouseEvent&) { return true; }
+  virtual bool bBoutonMilieuEnfonce(MouseEvent&) { return true; }
+  virtual bool bBoutonMilieuRelache(MouseEvent&) { return true; }
+  virtual bool bDoubleClicDroit(MouseEvent&) { return true; }
+  virtual bool bDoubleClicMilieu(MouseEvent&) { return true; }
+  virtual bool bSourisDeplacee(MouseEvent&) { return true; }
+  virtual bool bMolette(WheelEvent&) { return true; }
+
+ protected:
+  ~InputRelay() = default;
+};
+
+// An object that a controller may own: it can refuse the creation of the control's window.
+class ControllerAttachment {
+ public:
+  virtual bool bAccepteCreation() = 0;
+  virtual void Libere() = 0;
+
+ protected:
+  ~ControllerAttachment() = default;
+};
+
+// Builds the records from a message, with the modifier rules of each kind.
+MouseEvent EvenementSouris(UINT nMessage, WPARAM wParam, LPARAM lParam);
+MouseEvent EvenementSourisNonClient(UINT nMessage, WPARAM wParam, LPARAM lParam);
+KeyEvent EvenementTouche(UINT nMessage, WPARAM wParam, LPARAM lParam);
+// The wheel's lines from the delta and the system's setting (3 when it cannot be read).
+void CalculeLignesMolette(WheelEvent& evenement);
 }  // namespace ox
 
 // The base of every controller: mouse, capture, cursor, keyboard, hover and context menu handling. Its message
@@ -35,6 +116,10 @@ struct InputEvent {
 // to its base's); the handler's result is the message's result and the message counts as handled. Made by its
 // control (`CChamp::pclCreeControleur` with kind 1) and destroyed with it; it holds the control without a
 // reference and checks it for null before use.
+//
+// Event operations (`OnBoutonGaucheEnfonce`, `OnTaille`...) receive the records above and answer
+// `ox::kEventContinue` to let the default processing go on, `ox::kEventStop` to stop it. Handlers that may run
+// application code hold the control and check, before each further step, that its window still exists.
 class CControleur {
  public:
   using Gestionnaire = LRESULT (CControleur::*)(WPARAM, LPARAM);
@@ -45,14 +130,146 @@ class CControleur {
   virtual ~CControleur();
 
   CChamp* pclGetChamp() const { return m_pclChamp; }
+  // The controller's own object: what the window object of a control is reached through.
+  virtual CControleur* pclGetObjet() { return this; }
+  // The object the controller owns, if any; released with it.
+  void SetObjetAttache(ox::ControllerAttachment* pclObjet);
 
-  // The handler of a message, or null. The base has no table yet.
+  // The handler of a message, or null.
   virtual Gestionnaire pfnGetGestionnaire(UINT nMessage);
   // Runs the message's handler when there is one; true when handled, with the result.
   bool bTraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
 
+  // Life with the native window.
+  virtual void OnInitialisation() {}
+  virtual void OnLiberation() {}
+  // Whether the attached object accepts the creation of the window.
+  bool bAccepteCreation();
+  bool bInitialise();
+  void Libere();
+
+  // Event operations.
+  virtual int32_t OnBoutonGaucheEnfonce(ox::MouseEvent&) { return ox::kEventContinue; }
+  virtual int32_t OnBoutonGaucheRelache(ox::MouseEvent&) { return ox::kEventContinue; }
+  virtual int32_t OnBoutonDroitEnfonce(ox::MouseEvent& evenement);
+  virtual int32_t OnBoutonDroitRelache(ox::MouseEvent&) { return ox::kEventContinue; }
+  virtual int32_t OnBoutonMilieuEnfonce(ox::MouseEvent&) { return ox::kEventContinue; }
+  virtual int32_t OnBoutonMilieuRelache(ox::MouseEvent&) { return ox::kEventContinue; }
+  virtual int32_t OnSourisDeplacee(ox::MouseEvent&) { return ox::kEventContinue; }
+  virtual int32_t OnDoubleClicGauche(ox::MouseEvent&) { return ox::kEventContinue; }
+  virtual int32_t OnDoubleClicDroit(ox::MouseEvent&) { return ox::kEventContinue; }
+  virtual int32_t OnDoubleClicMilieu(ox::MouseEvent&) { return ox::kEventContinue; }
+  virtual int32_t OnMolette(ox::WheelEvent&) { return ox::kEventContinue; }
+  virtual int32_t OnSourisSortie() { return ox::kEventContinue; }
+  virtual int32_t OnToucheEnfoncee(ox::KeyEvent&) { return ox::kEventContinue; }
+  virtual int32_t OnToucheRelachee(ox::KeyEvent&) { return ox::kEventContinue; }
+  virtual int32_t OnMinuterie(ox::StateEvent&) { return ox::kEventContinue; }
+  virtual int32_t OnTaille(ox::SizeEvent&) { return ox::kEventContinue; }
+  virtual int32_t OnDeplacement(ox::SizeEvent&) { return ox::kEventContinue; }
+  virtual int32_t OnFermeture(ox::InputEvent&) { return ox::kEventContinue; }
+  virtual int32_t OnFocusRecu(ox::StateEvent&) { return ox::kEventContinue; }
+  virtual int32_t OnFocusPerdu(ox::StateEvent&) { return ox::kEventContinue; }
+  // Whether the context menu may be shown.
+  virtual int32_t bMenuContextuelPermis() { return ox::kEventContinue; }
+  // Whether the control hands the wheel to its window (`CChamp::bRelaieMolette`).
+  virtual bool bRelaieMolette() { return false; }
+  // Ctrl+wheel: the window's zoom takes it.
+  virtual bool bOnMoletteAvant(ox::WheelEvent& evenement);
+  // A key pre-handler before the window's shortcuts, and the window's own key handling.
+  virtual bool bTraiteToucheAvant(ox::KeyEvent&) { return false; }
+  virtual bool bTraiteToucheParFenetre(ox::KeyEvent& evenement);
+  // Whether the controller sets the cursor itself at a client point; each kind of controller answers for its own
+  // cursor zones, the base has none.
+  virtual bool bCurseurEnPoint(int32_t, int32_t) { return false; }
+  // Applies a change of the window's shown plane to the control's native window.
+  virtual void AppliquePlan(int32_t nAncien, int32_t nNouveau, uint32_t nDrapeaux, HDWP* phDiffere);
+  // The control's input relay, when it made one.
+  virtual ox::InputRelay* pclGetRelaisSaisie() { return nullptr; }
+
+  // A key event for the message, given to `OnToucheEnfoncee`; true when that stopped it.
+  bool bSimuleTouche(WPARAM wParam, LPARAM lParam, UINT nMessage);
+  // The control's default window procedure.
+  LRESULT nProcDefaut(UINT nMessage, WPARAM wParam, LPARAM lParam);
+
+  // Handlers of the table that derived controllers replace.
+  virtual LRESULT OnEnable(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnNcCalcSize(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnNcMouseMove(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnShowWindow(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnSortieSourisPrive(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnNcLButtonDown(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnContraintTaille(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnSetFocus(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnSetRedraw(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnPrive730(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnPrive738(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnPrive739(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnPrive73A(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnPrive73B(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnPrive73C(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnPrive73D(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnPrive743(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnPrive74B(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnAppelFonction(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnPrive77C(WPARAM wParam, LPARAM lParam);
+
+  // Handlers of the table that keep the base's body.
+  LRESULT OnSize(WPARAM wParam, LPARAM lParam);
+  LRESULT OnMove(WPARAM wParam, LPARAM lParam);
+  LRESULT OnClose(WPARAM wParam, LPARAM lParam);
+  LRESULT OnTimer(WPARAM wParam, LPARAM lParam);
+  LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
+  LRESULT OnKeyUp(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSysKeyDown(WPARAM wParam, LPARAM lParam);
+  LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+  LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam);
+  LRESULT OnRButtonDown(WPARAM wParam, LPARAM lParam);
+  LRESULT OnRButtonUp(WPARAM wParam, LPARAM lParam);
+  LRESULT OnMButtonDown(WPARAM wParam, LPARAM lParam);
+  LRESULT OnMButtonUp(WPARAM wParam, LPARAM lParam);
+  LRESULT OnRButtonDblClk(WPARAM wParam, LPARAM lParam);
+  LRESULT OnMButtonDblClk(WPARAM wParam, LPARAM lParam);
+  LRESULT OnLButtonDblClk(WPARAM wParam, LPARAM lParam);
+  LRESULT OnMouseMove(WPARAM wParam, LPARAM lParam);
+  LRESULT OnMouseWheel(WPARAM wParam, LPARAM lParam);
+  LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSetCursor(WPARAM wParam, LPARAM lParam);
+  LRESULT OnNcHitTest(WPARAM wParam, LPARAM lParam);
+  LRESULT OnContextMenu(WPARAM wParam, LPARAM lParam);
+  LRESULT OnWindowPosChanging(WPARAM wParam, LPARAM lParam);
+  LRESULT OnWindowPosChanged(WPARAM wParam, LPARAM lParam);
+  LRESULT OnPrint(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCommand(WPARAM wParam, LPARAM lParam);
+  LRESULT OnExitMenuLoop(WPARAM wParam, LPARAM lParam);
+  LRESULT OnRaccourciFenetre(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCtlColor(WPARAM wParam, LPARAM lParam);
+  LRESULT OnHostedElement(WPARAM wParam, LPARAM lParam);
+  LRESULT OnAfficheToast(WPARAM wParam, LPARAM lParam);
+  LRESULT OnTacheContexte(WPARAM wParam, LPARAM lParam);
+  LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
+  LRESULT OnNcLButtonDblClk(WPARAM wParam, LPARAM lParam);
+  // Shared bodies: the default procedure, the message's default processing, and a plain 0.
+  LRESULT OnProcDefaut(WPARAM wParam, LPARAM lParam);
+  LRESULT OnZero(WPARAM wParam, LPARAM lParam);
+
+  // Capture and state.
+  HWND hGetHwnd() const;
+  bool bACapture() const;
+  void LibereCapture();
+  void GetRectClient(RECT& rect) const;
+  bool bChampActif() const;
+  bool bChampSansSaisie() const;
+
  protected:
+  // The message being handled, for the shared bodies that pass it on.
+  UINT nMessageCourant() const { return m_nMessageCourant; }
+
   CChamp* m_pclChamp;
+
+ private:
+  ox::ControllerAttachment* m_pclObjetAttache = nullptr;  // owned, released through its `Libere`
+  UINT m_nMessageCourant = 0;
 };
 
 #endif  // CONTROLS_BASE_CONTROLLER_H_

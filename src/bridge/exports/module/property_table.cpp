@@ -54,6 +54,12 @@ bool bEstDeType(const CObjet* pclObjet, ControlType type) {
   return pclObjet && pclObjet->nGetType() == static_cast<int32_t>(type);
 }
 
+// The object itself when it is a control; elements answer their owner's control, which is not them.
+CChamp* pclChampDe(CObjet& objet) {
+  CChamp* pclChamp = objet.pclGetChamp();
+  return pclChamp && static_cast<CObjet*>(pclChamp) == &objet ? pclChamp : nullptr;
+}
+
 }  // namespace
 
 ox::PropertyAccessors TabProprietes(int32_t nPropriete) {
@@ -62,10 +68,17 @@ ox::PropertyAccessors TabProprietes(int32_t nPropriete) {
 }
 
 void AppliqueSetter(CObjet& objet, int32_t nPropriete, CValeur& valeur) {
+  // A control belongs to its window's thread: from another thread the write runs there while the caller waits.
+  if (CChamp* pclChamp = pclChampDe(objet);
+      pclChamp && pclChamp->bRedirigeEcriture(ProprieteAppliquee(nPropriete), valeur))
+    return;
   objet.SetProprieteParId(ProprieteAppliquee(nPropriete), valeur);
 }
 
 void AppliqueGetter(CObjet& objet, int32_t nPropriete, CValeur& resultat) {
+  if (CChamp* pclChamp = pclChampDe(objet);
+      pclChamp && pclChamp->bRedirigeLecture(ProprieteAppliquee(nPropriete), resultat))
+    return;
   objet.GetProprieteParId(ProprieteAppliquee(nPropriete), resultat);
 }
 

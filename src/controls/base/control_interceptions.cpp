@@ -1,0 +1,351 @@
+#include "controls/base/control_interceptions.h"
+
+#include <shellapi.h>
+
+#include <algorithm>
+#include <utility>
+
+#include <ox220obj/procedure_call.h>
+#include <ox220obj/vm_runtime.h>
+
+#include "bridge/context/application_context.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control.h"
+#include "controls/base/control_type.h"
+#include "controls/base/interface_object.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/parent_window.h"
+
+namespace ox {
+
+namespace {
+// The library-wide counter of registrations; used on the windows' threads only.
+int32_t gnDernierIdentifiant = 0;
+
+// The VM's 32-bit result type, to which a procedure's answer is converted.
+constexpr uint16_t kTypeCodeResult = 14;
+// The key messages and double click after which a value the procedure left in the event word takes the message.
+bool bMessageAValeurGardee(UINT nMessage) {
+  switch (nMessage) {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+    case WM_LBUTTONDBLCLK:
+      return true;
+    default:
+      return false;
+  }
+}
+// The hit-test codes that still pass while input is blocked.
+constexpr LRESULT kHitCaption = HTCAPTION;
+constexpr LRESULT kHitClose = HTCLOSE;
+
+// Calls the record's procedure with (message, first, second); the record keeps its procedure.
+void AppelleAvecTroisEntiers(ISourceProcedureVM& procedure, OXMOT nAppelant, UINT nMessage, WPARAM wParam,
+                             LPARAM lParam) {
+  procedure.nPrepare();
+  if (!procedure.bUtilisable()) return;
+  IAppelVM* pclAppel = procedure.pclCreeAppel(nullptr);
+  if (!pclAppel) return;
+  pclAppel->Debute();
+  pclAppel->SetValeurAppel(nAppelant);
+  int32_t nArguments = 0;
+  for (const int32_t nArgument :
+       {static_cast<int32_t>(nMessage), static_cast<int32_t>(wParam), static_cast<int32_t>(lParam)})
+    if (pclAppel->bAjouteEntier(nArgument, 0)) ++nArguments;
+  pclAppel->nExecute(&procedure, nArguments, nullptr, 0);
+  pclAppel->Libere();
+}
+}  // namespace
+
+InterceptionRecord::~InterceptionRecord() {
+  if (pclProcedure) pclProcedure->Libere();
+}
+
+int32_t nNouvelIdentifiantInterception() { return ++gnDernierIdentifiant; }
+
+InterceptionTable::~InterceptionTable() {
+  for (auto& [nMessage, pclPremier] : m_chaines) {
+    while (pclPremier) delete std::exchange(pclPremier, pclPremier->pclSuivant);
+  }
+}
+
+InterceptionRecord* InterceptionTable::pclPremier(UINT nMessage) const {
+  const auto it = m_chaines.find(nMessage);
+  return it == m_chaines.end() ? nullptr : it->second;
+}
+
+InterceptionRecord* InterceptionTable::pclDernier(UINT nMessage) const {
+  InterceptionRecord* pclEnregistrement = pclPremier(nMessage);
+  while (pclEnregistrement && pclEnregistrement->pclSuivant) pclEnregistrement = pclEnregistrement->pclSuivant;
+  return pclEnregistrement;
+}
+
+bool InterceptionTable::bAjoute(UINT nMessage, InterceptionRecord* pclEnregistrement, int32_t nMode) {
+  if (!pclEnregistrement) return false;
+  pclEnregistrement->pclSuivant = nullptr;
+  InterceptionRecord*& pclPremier = m_chaines[nMessage];
+  if (!pclPremier) {
+    pclPremier = pclEnregistrement;
+    return true;
+  }
+  if (nMode == kInterceptionRefuseDuplicate) {
+    delete pclEnregistrement;
+    return true;
+  }
+  InterceptionRecord* pclDernier = pclPremier;
+  while (pclDernier->pclSuivant) pclDernier = pclDernier->pclSuivant;
+  pclDernier->pclSuivant = pclEnregistrement;
+  return true;
+}
+
+bool InterceptionTable::bSupprime(int32_t nIdentifiant) {
+  for (auto it = m_chaines.begin(); it != m_chaines.end(); ++it) {
+    InterceptionRecord* pclPremier = it->second;
+    if (pclPremier->nIdentifiant == nIdentifiant) {
+      if (pclPremier->pclSuivant)
+        it->second = pclPremier->pclSuivant;
+      else
+        m_chaines.erase(it);
+      delete pclPremier;
+      return true;
+    }
+    for (InterceptionRecord* pclPrecedent = pclPremier; pclPrecedent->pclSuivant;
+         pclPrecedent = pclPrecedent->pclSuivant) {
+      InterceptionRecord* pclCourant = pclPrecedent->pclSuivant;
+      if (pclCourant->nIdentifiant != nIdentifiant) continue;
+      pclPrecedent->pclSuivant = pclCourant->pclSuivant;
+      delete pclCourant;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace ox
+
+CInterceptionsGlobales::~CInterceptionsGlobales() {
+  for (Entree& entree : m_entrees) delete entree.pclEnregistrement;
+}
+
+int32_t CInterceptionsGlobales::nAjoute(ox::InterceptionRecord* pclEnregistrement, Correspondance correspondance) {
+  if (!pclEnregistrement) return 0;
+  pclEnregistrement->nIdentifiant |= ox::kGlobalInterceptionBit;
+  m_entrees.push_back({pclEnregistrement, std::move(correspondance)});
+  return pclEnregistrement->nIdentifiant;
+}
+
+bool CInterceptionsGlobales::bSupprime(int32_t nIdentifiant) {
+  for (auto it = m_entrees.begin(); it != m_entrees.end(); ++it) {
+    if (it->pclEnregistrement->nIdentifiant != nIdentifiant) continue;
+    delete it->pclEnregistrement;
+    m_entrees.erase(it);
+    return true;
+  }
+  return false;
+}
+
+bool CInterceptionsGlobales::bCorrespond(CChamp& champ, UINT nMessage) const {
+  for (const Entree& entree : m_entrees) {
+    if (entree.correspondance && entree.correspondance(champ, nMessage)) return true;
+  }
+  return false;
+}
+
+bool CInterceptionsGlobales::bPourChaque(CChamp& champ, UINT nMessage,
+                                         const std::function<bool(ox::InterceptionRecord&)>& action) {
+  // A procedure may register or end interceptions: walk a copy of the records that match now.
+  std::vector<ox::InterceptionRecord*> correspondants;
+  for (const Entree& entree : m_entrees) {
+    if (entree.correspondance && entree.correspondance(champ, nMessage))
+      correspondants.push_back(entree.pclEnregistrement);
+  }
+  for (ox::InterceptionRecord* pclEnregistrement : correspondants) {
+    const bool bEncore = std::any_of(m_entrees.begin(), m_entrees.end(), [&](const Entree& entree) {
+      return entree.pclEnregistrement == pclEnregistrement;
+    });
+    if (bEncore && action(*pclEnregistrement)) return true;
+  }
+  return false;
+}
+
+// ---- The control's table
+
+void CChamp::InterceptMessage(UINT nMessage, ISourceProcedureVM* pclProcedure) {
+  if (!pclProcedure) return;
+  if (m_pclInterceptions && m_pclInterceptions->bContient(nMessage)) {
+    // One procedure per message through this operation: the second one is let go.
+    pclProcedure->Libere();
+    return;
+  }
+  auto* pclEnregistrement = new ox::InterceptionRecord;
+  pclEnregistrement->pclProcedure = pclProcedure;
+  pclEnregistrement->nIdentifiant = ox::kInterceptionOfControl;
+  pclEnregistrement->nThread = GetCurrentThreadId();
+  bAjouteInterception(nMessage, pclEnregistrement, ox::kInterceptionRefuseDuplicate);
+}
+
+bool CChamp::bAjouteInterception(UINT nMessage, ox::InterceptionRecord* pEnregistrement, int32_t nMode) {
+  if (!pEnregistrement) return false;
+  if (!m_pclInterceptions) m_pclInterceptions = std::make_unique<ox::InterceptionTable>();
+  return m_pclInterceptions->bAjoute(nMessage, pEnregistrement, nMode);
+}
+
+bool CChamp::bSupprimeInterception(int32_t nIdentifiant) {
+  return m_pclInterceptions && m_pclInterceptions->bSupprime(nIdentifiant);
+}
+
+void CChamp::LibereInterceptions() { m_pclInterceptions.reset(); }
+
+bool CChamp::bEstIntercepte(UINT nMessage) {
+  if (m_pclInterceptions && m_pclInterceptions->bContient(nMessage)) return true;
+  CInterceptionsGlobales* pclGlobales =
+      gpclContexteApplication ? gpclContexteApplication->pclInterceptionsGlobales : nullptr;
+  return pclGlobales && pclGlobales->bCorrespond(*this, nMessage);
+}
+
+// ---- Pre-processing
+
+bool CChamp::bFiltreMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
+  return PretraiteMessage(nMessage, wParam, lParam, lResultat);
+}
+
+bool CChamp::PretraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
+  if (nMessage == WM_LBUTTONDOWN || nMessage == WM_NCLBUTTONDOWN) TermineSaisieTableSurClic(nMessage, wParam);
+  if (TraiteInterceptions(nMessage, wParam, lParam, lResultat)) return true;
+  const uint32_t nBloque = gpclContexteApplication ? gpclContexteApplication->nSaisieBloquee : 0;
+  if ((nBloque & ox::kInputBlocked) && bEstSaisieBloquee(nMessage, wParam, lParam, nBloque)) {
+    lResultat = 0;
+    return true;
+  }
+  return false;
+}
+
+void CChamp::TermineSaisieTableSurClic(UINT nMessage, WPARAM wParam) {
+  CChamp* pclFocus = pclGetChampParHwnd(GetFocus());
+  if (!pclFocus) return;
+  CChamp* pclTable = pclFocus->Hierarchie().pclProprietaire;
+  if (pclTable && pclFocus->nGetTypeChamp() == static_cast<int32_t>(ox::ControlType::ComboBox))
+    pclTable = pclTable->Hierarchie().pclProprietaire;
+  if (!pclTable || pclTable == this || pclTable->nGetTypeChamp() != static_cast<int32_t>(ox::ControlType::Table))
+    return;
+  const HWND hWnd = hGetHwnd();
+  if (pclTable->bEstFenetreDe(hWnd)) return;
+  if (hWnd && pclTable->hGetHwnd() && IsChild(pclTable->hGetHwnd(), hWnd)) return;
+  if (bGardeSaisieTable()) return;
+  if (nMessage == WM_NCLBUTTONDOWN && pclGetCadre() && wParam == static_cast<WPARAM>(ox::kHitClose)) return;
+  if (nMessage == WM_LBUTTONDOWN && pclGetSupport()) return;
+  if (bBloqueFinSaisieTable()) return;
+  // TODO(table): a clicked combo box goes on only while its list is open; then, when input is not blocked and
+  // the table edits a cell (not in its edit state 5) and accepts, the table ends the cell's edit. Until tables
+  // exist no control is a table's cell editor and this is never reached.
+}
+
+bool CChamp::bEstSaisieBloquee(UINT nMessage, WPARAM wParam, LPARAM lParam, uint32_t nDrapeaux) {
+  if (nMessage >= WM_MOUSEMOVE && nMessage <= WM_MOUSEHWHEEL) return true;
+  if (nMessage >= WM_KEYDOWN && nMessage <= WM_UNICHAR) return true;
+  switch (nMessage) {
+    case WM_NCRBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDBLCLK:
+      return true;
+    case WM_NCLBUTTONDOWN: {
+      // Moving the window by its caption still works, and with bit 1 so does its close button.
+      const HWND hWnd = hGetHwnd();
+      const LRESULT lZone = hWnd ? ProcDefaut(hWnd, WM_NCHITTEST, 0, lParam) : HTNOWHERE;
+      if (lZone == ox::kHitCaption) return false;
+      if ((nDrapeaux & ox::kInputBlockedButClose) && (lZone == ox::kHitClose || wParam == HTCLOSE)) return false;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool CChamp::TraiteInterceptions(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
+  if (pszGetNom()[0] == L'\0' && !bInterceptionSansNom()) return false;
+  if (m_pclInterceptions && !m_pclInterceptions->bVide()) {
+    if (ox::InterceptionRecord* pclDernier = m_pclInterceptions->pclDernier(nMessage)) {
+      if (AppelleProcedureInterception(*pclDernier, nMessage, wParam, lParam, lResultat)) return true;
+    }
+  }
+  if (m_pclInterceptions) {
+    if (ox::InterceptionRecord* pclPremier = m_pclInterceptions->pclPremier(ox::kEveryMessage)) {
+      if (AppelleProcedureInterception(*pclPremier, nMessage, wParam, lParam, lResultat)) return true;
+    }
+  }
+  CInterceptionsGlobales* pclGlobales =
+      gpclContexteApplication ? gpclContexteApplication->pclInterceptionsGlobales : nullptr;
+  if (!pclGlobales) return false;
+  return pclGlobales->bPourChaque(*this, nMessage, [&](ox::InterceptionRecord& enregistrement) {
+    return AppelleProcedureInterception(enregistrement, nMessage, wParam, lParam, lResultat);
+  });
+}
+
+bool CChamp::AppelleProcedureInterception(ox::InterceptionRecord& enregistrement, UINT nMessage, WPARAM wParam,
+                                          LPARAM lParam, LRESULT& lResultat) {
+  IMachineVirtuelle* pclRuntime = gpclContexteApplication ? gpclContexteApplication->pclRuntimeVM : nullptr;
+  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  if (!pclRuntime || !pclFenetre) return false;
+  const ox::KeepAlive alive(*this);
+  const HWND hWnd = hGetHwnd();
+  bool bTraite = false;
+
+  ox::CurrentEventRecord& evenement = pclFenetre->EvenementCourant();
+  evenement = ox::CurrentEventRecord{hWnd, pszGetNom(), nMessage, wParam, lParam};
+
+  bool bArret = false;
+  const bool bEvenementsMessage = pclFenetre->bExecuteEvenementMessage(nMessage | 0x10000, *this, 1, bArret);
+  if (bEvenementsMessage && bArret) return true;
+  if (!enregistrement.pclProcedure) return false;
+
+  const ox::EventSource sourceAvant = gpclContexteApplication->sourceEvenement;
+  if (nMessage == WM_DROPFILES) MemorisePointDepot(reinterpret_cast<HDROP>(wParam));
+  const bool bGaucheAvant = (GetKeyState(VK_LBUTTON) & 0x8000) != 0;
+
+  // The control's interface object is the procedure's caller; its answer, if any, lands in `retour`.
+  CValeur retour;
+  void* pclInterface = pclGetInterface();
+  pclRuntime->SetReceptacleResultat(&retour);
+  ox::AppelleAvecTroisEntiers(*enregistrement.pclProcedure, reinterpret_cast<OXMOT>(pclInterface), nMessage, wParam,
+                              lParam);
+  pclRuntime->SetReceptacleResultat(nullptr);
+  if (pclInterface) nLibereReference();
+
+  if (retour.nType() != 0) {
+    CValeur converti(retour);
+    if (converti.nConvertitType(ox::kTypeCodeResult) == 0 && !converti.bNull()) lResultat = nValeurEntier(converti);
+    bTraite = true;
+  }
+  if (evenement.nRetour != ox::CurrentEventRecord::kNoReturnValue) {
+    lResultat = evenement.nRetour;
+    bTraite = true;
+  }
+  if (nMessage == WM_LBUTTONDOWN && bGaucheAvant && !(GetKeyState(VK_LBUTTON) & 0x8000)) bTraite = true;
+
+  const void* pclGarde = gpclContexteApplication->sourceEvenement.pclSource;
+  gpclContexteApplication->sourceEvenement = sourceAvant;
+  ApresInterception(nMessage, wParam, lParam, bTraite);
+  if (ox::bMessageAValeurGardee(nMessage) && pclGarde) bTraite = true;
+  if (!hWnd || !IsWindow(hWnd) || alive.ObjectGone()) return true;
+  if (bEvenementsMessage) {
+    bool bArretApres = false;
+    pclFenetre->bExecuteEvenementMessage(nMessage | 0x10000, *this, 0, bArretApres);
+    if (bArretApres) bTraite = true;
+  }
+  return bTraite;
+}
+
+void CChamp::ApresInterception(UINT nMessage, WPARAM, LPARAM, bool) {
+  if (nMessage == WM_DROPFILES) m_evenements.bDepotEnCours = false;
+}
+
+void CChamp::MemorisePointDepot(HDROP hDepot) {
+  POINT point{};
+  if (hDepot) DragQueryPoint(hDepot, &point);
+  m_evenements.pointDepot = point;
+  m_evenements.bDepotEnCours = true;
+}

@@ -1,0 +1,191 @@
+// Context menus of a control: which menu a right click, Shift+F10 or the menu key opens, and the texts of the
+// automatic-feature options.
+#include <wchar.h>
+
+#include "bridge/context/application_context.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control.h"
+#include "controls/base/control_menu_names.h"
+#include "controls/base/control_type.h"
+#include "controls/base/parent_window.h"
+#include "core/errors/error.h"
+#include "core/text/host_texts.h"
+
+namespace ox {
+
+bool bEstNomMenuSimple(const wchar_t* pszNom) {
+  if (!pszNom || !pszNom[0]) return false;
+  const size_t nLongueur = wcslen(pszNom);
+  return pszNom[0] != L'+' && pszNom[nLongueur - 1] != L'+';
+}
+
+bool bEstNomMenuFusion(const wchar_t* pszNom) {
+  if (!pszNom || !pszNom[0]) return false;
+  const size_t nLongueur = wcslen(pszNom);
+  return pszNom[0] == L'+' || pszNom[nLongueur - 1] == L'+';
+}
+
+CChaine sTexteOptionAvecValeur(const wchar_t* pszTexte, const wchar_t* pszValeur, UINT nCommande) {
+  CChaine sValeur;
+  sValeur.Affecte(pszValeur ? pszValeur : L"");
+  if (sValeur.nLongueur() > kOptionValueLength) {
+    sValeur.Tronque(kOptionValueLength);
+    sValeur.Ajoute(L"...");
+  }
+  CChaine sCitee;
+  if (nCommande == kCommandQuotedWithoutMarkup) {
+    sCitee.AffecteChaine(sValeur);
+  } else {
+    sCitee.AffecteConcatenation(L"<B>", sValeur.pszOuVide(), L"</B>");
+  }
+  CChaine sResultat;
+  sResultat.Affecte(pszTexte ? pszTexte : L"");
+  sResultat.Remplace(L"%1!s!", sCitee.pszOuVide());
+  sResultat.Remplace(L"%1", sCitee.pszOuVide());
+  return sResultat;
+}
+
+}  // namespace ox
+
+namespace {
+bool bEstClasseStatique(CChamp& champ) {
+  const wchar_t* pszClasse = champ.pszGetNomClasse();
+  return pszClasse && _wcsicmp(pszClasse, L"STATIC") == 0;
+}
+
+bool bEstDeType(const CChamp& champ, ox::ControlType type) {
+  return champ.nGetTypeChamp() == static_cast<int32_t>(type);
+}
+
+// Windows 8 is version 6.2.
+bool bWindows8OuPlus() {
+  OSVERSIONINFOW version{};
+  version.dwOSVersionInfoSize = sizeof version;
+  if (!GetVersionExW(&version)) return false;
+  return version.dwMajorVersion > 6 || (version.dwMajorVersion == 6 && version.dwMinorVersion >= 2);
+}
+}  // namespace
+
+LRESULT CChamp::bTraiteMenuContextuel(WPARAM wParam, LPARAM lParam) {
+  if (const LRESULT lResultat = bAfficheMenuControle(wParam, lParam)) return lResultat;
+  const bool bComposantHeberge = bEstClasseStatique(*this) || bEstDeType(*this, ox::ControlType::ActiveX) ||
+                                 bEstDeType(*this, ox::ControlType::Html);
+  if (!bComposantHeberge) {
+    // TODO(containers): the layout cell that places the control (a pane, a looper row, an internal-window host)
+    // handles the request with (control, window, point); until cells exist no control has one.
+    return 0;
+  }
+  // A hosted component shows its own menu.
+  if (bEstDeType(*this, ox::ControlType::Table)) return 0;
+  return ProcDefaut(hGetHwnd(), WM_CONTEXTMENU, wParam, lParam);
+}
+
+LRESULT CChamp::bAfficheMenuControle(WPARAM wParam, LPARAM lParam) {
+  const int32_t x = static_cast<int16_t>(LOWORD(lParam));
+  const int32_t y = static_cast<int16_t>(HIWORD(lParam));
+  if (ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere()) {
+    pclFenetre->EvenementCourant() = ox::CurrentEventRecord{hGetHwnd(), pszGetNom(), WM_CONTEXTMENU, wParam, lParam};
+  }
+  const HWND hDemande = reinterpret_cast<HWND>(wParam);
+  CChamp* pclDecideur = this;
+  if (hDemande && hDemande != hGetHwnd()) {
+    pclDecideur = pclGetChampParHwnd(hDemande);
+    if (!pclDecideur) return 0;
+  }
+  if (pclDecideur->bMenuContextuelInterdit()) return 1;
+  return pclDecideur->AfficheMenuContextuel(x, y);
+}
+
+bool CChamp::bMenuContextuelInterdit() { return m_sMenuContextuel.bEgal(ox::kNoContextMenu); }
+
+void CChamp::GetPointMenuDefaut(POINT& point) {
+  RECT rect{};
+  if (const HWND hWnd = hGetHwnd()) GetWindowRect(hWnd, &rect);
+  point.x = rect.left + (rect.right - rect.left) / 2;
+  point.y = rect.top + (rect.bottom - rect.top) / 2;
+}
+
+int32_t CChamp::AfficheMenuContextuel(int32_t x, int32_t y) {
+  POINT point{x, y};
+  // (-1, -1) is a request from the keyboard: the menu opens at the control's centre.
+  if (x == -1 && y == -1) GetPointMenuDefaut(point);
+  // TODO(windows): the menu that `pclGetMenuContextuel` chooses (the window's popup menu, the automatic-feature
+  // menu or the two merged) is prepared and tracked at the point; until menus exist no control has a menu, and
+  // the answer is that none was shown.
+  (void)point;
+  return 0;
+}
+
+void CChamp::GetMenuContextuel(CValeur& valeur) { valeur.SetChaine(m_sMenuContextuel.pszOuVide()); }
+
+void CChamp::SetMenuContextuel(CValeur& valeur) {
+  if (valeur.bNull()) {
+    m_sMenuContextuel.Vide();
+    return;
+  }
+  CValeur porteur;
+  const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
+  if (!pszTexte) pszTexte = L"";
+  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  // A number of at least 1 names a popup menu of the window by its identifier.
+  const int32_t nNumero = static_cast<int32_t>(wcstol(pszTexte, nullptr, 10));
+  if (pszTexte[0] >= L'0' && pszTexte[0] <= L'9' && nNumero >= 1) {
+    if (!pclFenetre) return;
+    if (const wchar_t* pszNom = pclFenetre->pszNomMenuPopup(nNumero)) {
+      m_sMenuContextuel.Affecte(pszNom);
+      return;
+    }
+    // TODO(base): warning 10622 with the text, once warnings are reported.
+    m_sMenuContextuel.Vide();
+    return;
+  }
+  const bool bMarqueur = wcscmp(pszTexte, ox::kNoContextMenu) == 0 || wcscmp(pszTexte, ox::kNoAutomaticMenu) == 0;
+  if (pclFenetre && !bFenetreMarquee() && !bMarqueur && pszTexte[0]) {
+    // A name must designate a popup menu of the window; "+" at either end only says how it merges.
+    CChaine sNom;
+    sNom.Affecte(pszTexte);
+    if (sNom.bCommencePar(L"+")) sNom.Supprime(0, 1);
+    if (sNom.nLongueur() > 0 && sNom.pszOuVide()[sNom.nLongueur() - 1] == L'+') sNom.Tronque(sNom.nLongueur() - 1);
+    if (!pclFenetre->bAMenuPopup(*this, sNom.pszOuVide())) {
+      // TODO(base): warning 10623 with the name, once warnings are reported.
+      m_sMenuContextuel.Vide();
+      return;
+    }
+  }
+  m_sMenuContextuel.Affecte(pszTexte);
+}
+
+void CChamp::ChargeTexteOption(int32_t nIdentifiantTexte, UINT nCommande, CChaine& sTexte) {
+  sTexte.Vide();
+  bChargeTexteHote(&gstDescripteurModule, static_cast<uint32_t>(nIdentifiantTexte), sTexte);
+  // The application may replace an option's text for all controls.
+  if (gpclContexteApplication) {
+    if (const wchar_t* pszRemplace = gpclContexteApplication->pszTexteRemplace(nCommande)) sTexte.Affecte(pszRemplace);
+  }
+}
+
+void CChamp::GetTexteOption(UINT, CChaine& sValeur) { sValeur.Vide(); }
+
+bool CChamp::bMarqueOptionProtegee(UINT nCommande, CChaine& sTexte) {
+  const ox::ProtectedCommand protection = ox::nCommandeProtegee(nCommande);
+  if (protection == ox::ProtectedCommand::kNo) return true;
+  const int32_t nMode = nGetModeProtectionDonnees();
+  if (nMode == ox::kDataProtectionNone) return true;
+  if (protection == ox::ProtectedCommand::kConditional) {
+    CChaine sValeur;
+    GetTexteOption(nCommande, sValeur);
+    // Only a long or multi-line value is restricted.
+    if (sValeur.nLongueur() <= ox::kProtectedValueLength && !wcschr(sValeur.pszOuVide(), L'\n')) return true;
+  }
+  if (nMode == ox::kDataProtectionHidden) return false;
+  sTexte.AjouteCaractere(L'\t');
+  sTexte.Ajoute(bWindows8OuPlus() ? L"\U0001F512" : L"*");
+  return true;
+}
+
+int32_t CChamp::nGetModeProtectionDonnees() {
+  // TODO(containers): the mode of the data-protection object found on the control, its window or the
+  // application (`pclGetProtectionDonnees`); until that object exists nothing is restricted.
+  return ox::kDataProtectionNone;
+}

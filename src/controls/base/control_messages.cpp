@@ -1,0 +1,458 @@
+// The common layer's message map: the handlers that every control and the window share.
+#include <commctrl.h>
+
+#include "bridge/context/application_context.h"
+#include "controls/base/control.h"
+#include "controls/base/control_type.h"
+#include "controls/base/controller.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/mouse_cursor.h"
+#include "controls/base/parent_window.h"
+#include "draw/elements/style_element.h"
+#include "draw/frames/frame_caption.h"
+
+namespace ox {
+namespace {
+// Private messages of the common map.
+constexpr UINT kMessageFrameChanged = 0x758;
+constexpr UINT kMessageReleaseRichText = 0x75C;
+constexpr UINT kMessageWindowShortcut = 0x75E;
+constexpr UINT kMessageDeferredRefresh = 0x76A;
+constexpr UINT kMessageRemotePropertyWrite = 0x76E;
+constexpr UINT kMessageRemoteWindowCreation = 0x773;
+constexpr UINT kMessageRemotePropertyRead = 0x777;
+constexpr UINT kMessageControlQuery = 0x7F5;
+// Reflected to a child: a draw or measure request of its own item, a command notification.
+constexpr UINT kMessageReflectDrawItem = 0x6CB;
+constexpr UINT kMessageReflectMeasureItem = 0x6CC;
+constexpr UINT kMessageReflectCommand = 0x6CD;
+
+// The window's event that a WM_SYSCOMMAND may be swallowed for.
+constexpr int32_t kWindowEventSystemCommand = 13;
+
+// Notification codes routed by the common map.
+constexpr int kNotifyCustomDraw = NM_CUSTOMDRAW;
+constexpr int kNotifyTooltipText = TTN_GETDISPINFOW;
+constexpr int kNotifyTooltipShow = TTN_SHOW;
+constexpr UINT kNotifyEditHtml = 0x70B;
+bool bNotificationRenvoyee(int nCode) {
+  switch (nCode) {
+    case 0x701:
+    case 0x802:
+    case 0x803:
+    case -452:
+    case -451:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The "menu closed" pair of WM_MENUSELECT.
+constexpr WPARAM kMenuClosed = 0xFFFF0000;
+constexpr UINT kFirstSystemCommand = 0xF000;
+// The command that asks for a note on the control of the last context menu.
+constexpr UINT kCommandNote = 32133;
+}  // namespace
+}  // namespace ox
+
+namespace {
+template <typename Handler>
+CFenetreWin::Traitement Traitement(Handler pfn) {
+  return static_cast<CFenetreWin::Traitement>(pfn);
+}
+}  // namespace
+
+ox::ParentWindow* CChamp::pclGetServicesFenetreMere() {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  return pclFenetre ? pclFenetre->pclGetServicesFenetre() : nullptr;
+}
+
+CFenetreWin::Traitement CChamp::pfnGetTraitement(UINT nMessage) {
+  switch (nMessage) {
+    case WM_CREATE:
+      return Traitement(&CChamp::nTraiteCreation);
+    case WM_DESTROY:
+      return Traitement(&CChamp::nTraiteDestruction);
+    case WM_MOVE:
+      return Traitement(&CChamp::nTraiteDeplacement);
+    case WM_SIZE:
+      return Traitement(&CChamp::nTraiteTaille);
+    case WM_PAINT:
+      return Traitement(&CChamp::nTraitePeinture);
+    case WM_ERASEBKGND:
+      return Traitement(&CChamp::nTraiteFondEfface);
+    case WM_SETCURSOR:
+      return Traitement(&CChamp::nTraiteCurseur);
+    case WM_DRAWITEM:
+      return Traitement(&CChamp::nTraiteDessinElement);
+    case WM_MEASUREITEM:
+      return Traitement(&CChamp::nTraiteMesureElement);
+    case WM_WINDOWPOSCHANGING:
+      return Traitement(&CChamp::nTraitePositionEnCours);
+    case WM_WINDOWPOSCHANGED:
+      return Traitement(&CChamp::nTraitePositionChangee);
+    case WM_NOTIFY:
+      return Traitement(&CChamp::nTraiteNotification);
+    case WM_HELP:
+      return Traitement(&CChamp::nTraiteAide);
+    case WM_CONTEXTMENU:
+      return Traitement(&CChamp::bTraiteMenuContextuel);
+    case WM_GETDLGCODE:
+      return Traitement(&CChamp::nTraiteCodeDialogue);
+    case WM_KEYDOWN:
+      return Traitement(&CChamp::nTraiteTouche);
+    case WM_SYSKEYDOWN:
+      return Traitement(&CChamp::nTraiteToucheSysteme);
+    case WM_SYSKEYUP:
+      return Traitement(&CChamp::nTraiteToucheSystemeRelachee);
+    case WM_COMMAND:
+      return Traitement(&CChamp::nTraiteCommande);
+    case WM_MENUSELECT:
+      return Traitement(&CChamp::nTraiteSelectionMenu);
+    case WM_MENUCHAR:
+      return Traitement(&CChamp::nTraiteCaractereMenu);
+    case WM_UPDATEUISTATE:
+      return Traitement(&CChamp::nTraiteEtatInterface);
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+      return Traitement(&CChamp::nRenvoieCouleur);
+    case WM_RBUTTONDOWN:
+      return Traitement(&CChamp::nTraiteBoutonDroitEnfonce);
+    case WM_RBUTTONUP:
+      return Traitement(&CChamp::nTraiteBoutonDroitRelache);
+    case WM_PRINT:
+    case WM_PRINTCLIENT:
+      return Traitement(&CChamp::nTraiteImpression);
+    case ox::kMessageFilterQuery:
+      return Traitement(&CChamp::nFiltreMessage);
+    case ox::kMessageFrameChanged:
+      return Traitement(&CChamp::nTraiteCadreModifie);
+    case ox::kMessageReleaseRichText:
+      return Traitement(&CChamp::nLibereTexteRiche);
+    case ox::kMessageWindowShortcut:
+      return Traitement(&CChamp::bTraiteRaccourciFenetre);
+    case ox::kMessageDeferredRefresh:
+      return Traitement(&CChamp::nTraiteMiseAJourDifferee);
+    case ox::kMessageRemotePropertyWrite:
+      return Traitement(&CChamp::nTraiteEcritureProprieteDistante);
+    case ox::kMessageRemoteWindowCreation:
+      return Traitement(&CChamp::nTraiteCreationFenetreDistante);
+    case ox::kMessageRemotePropertyRead:
+      return Traitement(&CChamp::nTraiteLectureProprieteDistante);
+    case ox::kMessageControlQuery:
+      return Traitement(&CChamp::nRenvoieObjet);
+    default:
+      return CFenetreWin::pfnGetTraitement(nMessage);
+  }
+}
+
+CChamp* CChamp::pclGetChampParHwnd(HWND hWnd) {
+  if (!hWnd) return nullptr;
+  DWORD nProcessus = 0;
+  if (!GetWindowThreadProcessId(hWnd, &nProcessus) || nProcessus != GetCurrentProcessId()) return nullptr;
+  const LRESULT lObjet = SendMessageW(hWnd, ox::kMessageControlQuery, 0, 0);
+  if (lObjet < ox::kFirstObjectAddress) return nullptr;
+  return reinterpret_cast<CChamp*>(lObjet);
+}
+
+LRESULT CChamp::nRenvoieObjet(WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(this); }
+
+// ---- Creation and destruction
+
+LRESULT CChamp::nTraiteCreation(WPARAM wParam, LPARAM lParam) {
+  if (m_pclControleur && !m_pclControleur->bAccepteCreation()) return -1;
+  bool bTraite = false;
+  TraiteCreationFenetre(bTraite, wParam, lParam);
+  return bTraite ? 0 : ProcDefaut(hGetHwnd(), WM_CREATE, wParam, lParam);
+}
+
+void CChamp::TraiteCreationFenetre(bool&, WPARAM, LPARAM) {
+  // A windowed control chooses its own cursor: it keeps its class's cursor and takes it from the class, so that
+  // the system no longer puts the class cursor back on every mouse move.
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd || !pclGetChampWin32()) return;
+  Curseur().hCurseurClasse = reinterpret_cast<HCURSOR>(GetClassLongPtrW(hWnd, GCLP_HCURSOR));
+  SetClassLongPtrW(hWnd, GCLP_HCURSOR, 0);
+}
+
+LRESULT CChamp::nTraiteDestruction(WPARAM wParam, LPARAM lParam) {
+  const HWND hWnd = hGetHwnd();
+  LibereObjets();
+  return ProcDefaut(hWnd, WM_DESTROY, wParam, lParam);
+}
+
+LRESULT CChamp::nTraiteDeplacement(WPARAM wParam, LPARAM lParam) {
+  // TODO(containers): when the layout cell that places the control (a pane, a looper row) takes the move, the
+  // control does not store it; until cells exist every control stores its own origin.
+  MemoriseOrigineFenetre();
+  return ProcDefaut(hGetHwnd(), WM_MOVE, wParam, lParam);
+}
+
+LRESULT CChamp::nTraiteFondEfface(WPARAM, LPARAM) {
+  // Painting fills the background: the system never erases it.
+  return 1;
+}
+
+LRESULT CChamp::nTraiteCodeDialogue(WPARAM, LPARAM) { return DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS; }
+
+LRESULT CChamp::nTraiteCadreModifie(WPARAM wParam, LPARAM lParam) {
+  CadreModifie(static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
+  return 0;
+}
+
+LRESULT CChamp::bTraiteRaccourciFenetre(WPARAM wParam, LPARAM lParam) {
+  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  return pclFenetre && pclFenetre->bTraiteRaccourci(wParam, lParam) ? 1 : 0;
+}
+
+LRESULT CChamp::nTraiteEtatInterface(WPARAM, LPARAM) {
+  const HWND hWnd = hGetHwnd();
+  if (m_etat.bVisible && hWnd && IsWindowVisible(hWnd)) Invalide(nullptr, 0);
+  return 0;
+}
+
+// ---- Owner-drawn items
+
+LRESULT CChamp::nTraiteDessinElement(WPARAM wParam, LPARAM lParam) {
+  auto* pDessin = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+  if (!pDessin) return 0;
+  if (pDessin->CtlType == ODT_MENU) {
+    // TODO(windows): a menu item of the window's menu draws itself, once its item data is checked to be a
+    // readable option of the window's menus; until menus exist no owner-drawn menu item is drawn here.
+    return 0;
+  }
+  if (pDessin->hwndItem) SendMessageW(pDessin->hwndItem, ox::kMessageReflectDrawItem, wParam, lParam);
+  return 1;
+}
+
+LRESULT CChamp::nTraiteMesureElement(WPARAM wParam, LPARAM lParam) {
+  auto* pMesure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+  if (!pMesure) return 0;
+  if (pMesure->CtlType == ODT_MENU) {
+    // TODO(windows): a menu option of the window's menu measures itself into the record.
+    return 0;
+  }
+  // The first child, in z-order, whose identifier is the one the message names.
+  const HWND hWnd = hGetHwnd();
+  for (HWND hEnfant = hWnd ? GetWindow(hWnd, GW_CHILD) : nullptr; hEnfant; hEnfant = GetWindow(hEnfant, GW_HWNDNEXT)) {
+    if (static_cast<WPARAM>(GetDlgCtrlID(hEnfant)) != wParam) continue;
+    SendMessageW(hEnfant, ox::kMessageReflectMeasureItem, wParam, lParam);
+    break;
+  }
+  return 1;
+}
+
+// ---- Notifications
+
+LRESULT CChamp::nTraiteNotification(WPARAM wParam, LPARAM lParam) {
+  const HWND hWnd = hGetHwnd();
+  auto* pEntete = reinterpret_cast<NMHDR*>(lParam);
+  if (!pEntete || !pEntete->hwndFrom) return ProcDefaut(hWnd, WM_NOTIFY, wParam, lParam);
+  const HWND hEmetteur = pEntete->hwndFrom;
+  const int nCode = static_cast<int>(pEntete->code);
+
+  // The sender's own handling, for the codes that an HTML edit answers itself.
+  auto renvoieAEditionHtml = [&]() -> LRESULT {
+    CChamp* pclEmetteur = pclGetChampParHwnd(hEmetteur);
+    if (pclEmetteur && hEmetteur != hWnd &&
+        pclEmetteur->nGetTypeChamp() == static_cast<int32_t>(ox::ControlType::Edit) && pclEmetteur->bTexteHtml())
+      return SendMessageW(hEmetteur, WM_NOTIFY, wParam, lParam);
+    return 0;
+  };
+
+  if (nCode == ox::kNotifyTooltipText || nCode == ox::kNotifyTooltipShow) {
+    LRESULT lResultat = 0;
+    ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+    if (pclFenetre && pclFenetre->bInfoBulleRepond(*pEntete, lResultat)) return lResultat;
+    return renvoieAEditionHtml();
+  }
+  if (nCode == ox::kNotifyCustomDraw) {
+    if (hEmetteur == hWnd) return CDRF_SKIPDEFAULT;
+    return SendMessageW(hEmetteur, WM_NOTIFY, wParam, lParam);
+  }
+  if (ox::bNotificationRenvoyee(nCode)) {
+    if (hEmetteur != hWnd) return SendMessageW(hEmetteur, WM_NOTIFY, wParam, lParam);
+    return ProcDefaut(hWnd, WM_NOTIFY, wParam, lParam);
+  }
+  if (static_cast<UINT>(nCode) == ox::kNotifyEditHtml) return renvoieAEditionHtml();
+  return ProcDefaut(hWnd, WM_NOTIFY, wParam, lParam);
+}
+
+bool CChamp::bTexteHtml() { return false; }
+
+// ---- Keyboard
+
+LRESULT CChamp::nTraiteTouche(WPARAM wParam, LPARAM lParam) {
+  const ox::KeepAlive alive(*this);
+  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  if (pclFenetre && pclFenetre->bTraiteTouche(wParam, lParam, 0)) return 0;
+  if (!alive.Continue()) return 0;
+  return nTransmetSaisie(wParam, lParam, WM_KEYDOWN);
+}
+
+LRESULT CChamp::nTraiteToucheSysteme(WPARAM wParam, LPARAM lParam) {
+  const ox::KeepAlive alive(*this);
+  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  if (pclFenetre && pclFenetre->bTraiteTouche(wParam, lParam, 0)) return 0;
+  if (!alive.Continue()) return 0;
+  return nTransmetSaisie(wParam, lParam, WM_SYSKEYDOWN);
+}
+
+LRESULT CChamp::nTraiteToucheSystemeRelachee(WPARAM wParam, LPARAM lParam) {
+  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  if (pclFenetre && pclFenetre->bTraiteToucheSysteme(wParam, lParam)) return 0;
+  return ProcDefaut(hGetHwnd(), WM_SYSKEYUP, wParam, lParam);
+}
+
+LRESULT CChamp::nTransmetSaisie(WPARAM wParam, LPARAM lParam, UINT nMessage) {
+  if (m_pclControleur && m_pclControleur->pclGetRelaisSaisie()) {
+    LRESULT lResultat = 0;
+    if (m_pclControleur->bTraiteMessage(nMessage, wParam, lParam, lResultat)) return lResultat;
+  }
+  return ProcDefaut(hGetHwnd(), nMessage, wParam, lParam);
+}
+
+// ---- Commands and menus
+
+LRESULT CChamp::nTraiteCommande(WPARAM wParam, LPARAM lParam) {
+  // A child control's notification goes back to the child.
+  if (HIWORD(wParam) != 0)
+    return SendMessageW(reinterpret_cast<HWND>(lParam), ox::kMessageReflectCommand, wParam, lParam);
+  const ox::KeepAlive alive(*this);
+  const LRESULT lResultat = nExecuteCommande(wParam, lParam);
+  if (gpclContexteApplication) {
+    gpclContexteApplication->sNomAppelantMenu.Vide();
+    gpclContexteApplication->pclAppelantMenu = nullptr;
+  }
+  return lResultat;
+}
+
+LRESULT CChamp::nExecuteCommande(WPARAM wParam, LPARAM lParam) {
+  const UINT nCommande = static_cast<UINT>(wParam);
+  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  if (pclFenetre) {
+    if (CChamp* pclAppelant = pclFenetre->pclPrendChampMenuContextuel()) {
+      if (pclAppelant->bTraiteCommandeMenu(nCommande)) return 0;
+      if (LOWORD(nCommande) == ox::kCommandNote) {
+        if (ox::ParentWindow* pclFenetreAppelant = pclAppelant->pclGetServicesFenetreMere())
+          pclFenetreAppelant->AjouteNote(*pclAppelant);
+        return 0;
+      }
+    }
+  }
+  if (bTraiteCommandeMenu(nCommande)) return 0;
+  if (!pclFenetre) return 0;
+  const HWND hWnd = hGetHwnd();
+  switch (pclFenetre->ExecuteCommandeMenu(nCommande)) {
+    case ox::MenuCommandOutcome::kNoOption:
+      return ProcDefaut(hWnd, WM_COMMAND, wParam, lParam);
+    case ox::MenuCommandOutcome::kRefused:
+      return 0;
+    case ox::MenuCommandOutcome::kExecuted:
+      // The option's action may have destroyed the control's window.
+      return hWnd && IsWindow(hWnd) ? ProcDefaut(hWnd, WM_COMMAND, wParam, lParam) : 0;
+  }
+  return 0;
+}
+
+bool CChamp::bTraiteCommandeMenu(UINT) { return false; }
+
+LRESULT CChamp::nTraiteSelectionMenu(WPARAM wParam, LPARAM lParam) {
+  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  if (!pclFenetre) return 0;
+  if ((wParam & 0xFFFFFFFF) == ox::kMenuClosed && lParam == 0) return 0;
+  const UINT nElement = LOWORD(wParam);
+  const UINT nDrapeaux = HIWORD(wParam);
+  if (!(nDrapeaux & MF_POPUP) && nElement > ox::kFirstSystemCommand)
+    return ProcDefaut(hGetHwnd(), WM_MENUSELECT, wParam, lParam);
+  if (pclFenetre->bAfficheAideMenu(nElement, nDrapeaux, reinterpret_cast<HMENU>(lParam))) return 0;
+  return ProcDefaut(hGetHwnd(), WM_MENUSELECT, wParam, lParam);
+}
+
+uint32_t ox::nCodeRaccourciMenu(wchar_t cCaractere) {
+  if (cCaractere < 32) return cCaractere + kShortcutCtrlLetter;
+  if (cCaractere >= L'a' && cCaractere <= L'z') cCaractere = static_cast<wchar_t>(cCaractere - L'a' + L'A');
+  if (cCaractere >= L'A' && cCaractere <= L'Z') return cCaractere + kShortcutLetter;
+  return cCaractere;
+}
+
+LRESULT CChamp::nTraiteCaractereMenu(WPARAM wParam, LPARAM lParam) {
+  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  if (!pclFenetre) return 0;
+  const int32_t nIndice = pclFenetre->nChercheCaractereMenu(reinterpret_cast<HMENU>(lParam), LOWORD(wParam));
+  return nIndice < 0 ? 0 : MAKELRESULT(nIndice, MNC_EXECUTE);
+}
+
+// ---- Colours
+
+LRESULT CChamp::nRenvoieCouleur(WPARAM wParam, LPARAM lParam) {
+  const HWND hEnfant = reinterpret_cast<HWND>(lParam);
+  // The control's own window is never sent its own colour message again: for a button that would recurse
+  // without end.
+  if (!hEnfant || hEnfant == hGetHwnd()) return 0;
+  return SendMessageW(hEnfant, m_nMessageCourant, wParam, lParam);
+}
+
+// ---- Right button
+
+LRESULT CChamp::nTraiteBoutonDroitEnfonce(WPARAM wParam, LPARAM lParam) {
+  if (bEstInactif() || bExecuteActionClicDroit()) return 0;
+  return ProcDefaut(hGetHwnd(), WM_RBUTTONDOWN, wParam, lParam);
+}
+
+LRESULT CChamp::nTraiteBoutonDroitRelache(WPARAM wParam, LPARAM lParam) {
+  if (bEstInactif()) return 0;
+  if (gpclContexteApplication && gpclContexteApplication->bIgnoreRelachementDroit) {
+    gpclContexteApplication->bIgnoreRelachementDroit = 0;
+    return 0;
+  }
+  const wchar_t* pszAction = pszGetActionClicDroit();
+  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  if ((!pszAction || !*pszAction) && pclFenetre && nGetTypeChamp() != static_cast<int32_t>(ox::ControlType::TreeView)) {
+    const wchar_t* pszDefaut = pclFenetre->pszGetChampClicDroitDefaut();
+    CChamp* pclWindow = pclGetChampFenetreMere();
+    if (pszDefaut && *pszDefaut && pclWindow && pclWindow->pclChercheObjet(pszDefaut, 0)) return 0;
+  }
+  return ProcDefaut(hGetHwnd(), WM_RBUTTONUP, wParam, lParam);
+}
+
+bool CChamp::bExecuteActionClicDroit() { return false; }
+
+const wchar_t* CChamp::pszGetActionClicDroit() { return nullptr; }
+
+LRESULT CChamp::nTraiteDoubleClicNonClient(WPARAM wParam, LPARAM lParam) {
+  return ProcDefaut(hGetHwnd(), WM_NCLBUTTONDBLCLK, wParam, lParam);
+}
+
+void CChamp::DoubleClic(int32_t, int32_t) {}
+
+// ---- The filter query
+
+LRESULT CChamp::nFiltreMessage(WPARAM, LPARAM lParam) {
+  const auto* pMessage = reinterpret_cast<const MSG*>(lParam);
+  if (!pMessage) return 0;
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  ox::ParentWindow* pclServices = pclGetServicesFenetreMere();
+  switch (pMessage->message) {
+    case WM_PAINT:
+    case WM_NCPAINT:
+    case WM_ERASEBKGND:
+      if (bEstSuspendu() || (pclFenetre && pclFenetre->bEstSuspendu()) || (pclServices && pclServices->bEnCapture()))
+        return ox::kFilterSwallow;
+      if (pMessage->message == WM_PAINT && bPeintureBloquee()) return ox::kFilterSwallow;
+      return 0;
+    case WM_SYSCOMMAND:
+      if (pclServices && !pclServices->bEnFermeture() && pclServices->bACodeEvenement(ox::kWindowEventSystemCommand))
+        return ox::kFilterSwallow;
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+// ---- The frame of the control
+
+CCadre* CChamp::pclGetCadre() { return m_pclStyle ? &m_pclStyle->cadre() : nullptr; }

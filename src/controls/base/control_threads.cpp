@@ -1,0 +1,128 @@
+// A control belongs to the thread of its native window: calls from other threads are sent there as private
+// messages and run while the caller waits.
+#include "bridge/context/application_context.h"
+#include "bridge/values/value.h"
+#include "controls/base/control.h"
+#include "controls/base/keep_alive.h"
+#include "core/errors/error.h"
+
+namespace ox {
+namespace {
+constexpr UINT kMessageDeferredRefresh = 0x76A;
+constexpr UINT kMessageRemotePropertyWrite = 0x76E;
+constexpr UINT kMessageRemotePropertyRead = 0x777;
+// SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED.
+constexpr UINT kFrameRefreshFlags = 0x37;
+}  // namespace
+}  // namespace ox
+
+bool CChamp::bThreadDifferent() {
+  const HWND hWnd = hGetHwnd();
+  return hWnd && GetWindowThreadProcessId(hWnd, nullptr) != GetCurrentThreadId();
+}
+
+bool CChamp::bHorsThreadPrincipal() {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return false;
+  const DWORD nPrincipal = gpclContexteApplication ? gpclContexteApplication->nThreadPrincipal : 0;
+  return GetWindowThreadProcessId(hWnd, nullptr) != nPrincipal;
+}
+
+bool CChamp::bRedirigeEcriture(Property nPropriete, CValeur& valeur) {
+  if (!bThreadDifferent()) return false;
+  // Sent, not posted: the value lives on the caller's stack until the window's thread is done with it.
+  SendMessageW(hGetHwnd(), ox::kMessageRemotePropertyWrite, static_cast<WPARAM>(nPropriete),
+               reinterpret_cast<LPARAM>(&valeur));
+  return true;
+}
+
+bool CChamp::bRedirigeLecture(Property nPropriete, CValeur& valeur) {
+  if (!bThreadDifferent()) return false;
+  SendMessageW(hGetHwnd(), ox::kMessageRemotePropertyRead, static_cast<WPARAM>(nPropriete),
+               reinterpret_cast<LPARAM>(&valeur));
+  return true;
+}
+
+LRESULT CChamp::nTraiteEcritureProprieteDistante(WPARAM wParam, LPARAM lParam) {
+  auto* pValeur = reinterpret_cast<CValeur*>(lParam);
+  if (!pValeur) return 0;
+  // The caller's error stays with the guarded form's record; the writing thread sees the value changed.
+  bSetProprieteParId(static_cast<Property>(wParam), *pValeur, nullptr);
+  return 1;
+}
+
+LRESULT CChamp::nTraiteLectureProprieteDistante(WPARAM wParam, LPARAM lParam) {
+  auto* pValeur = reinterpret_cast<CValeur*>(lParam);
+  if (!pValeur) return 0;
+  return bGetProprieteParId(static_cast<Property>(wParam), *pValeur, nullptr) ? 1 : 0;
+}
+
+LRESULT CChamp::nTraiteCreationFenetreDistante(WPARAM wParam, LPARAM lParam) {
+  auto* pclNouveau = reinterpret_cast<CChamp*>(wParam);
+  if (!pclNouveau) return 0;
+  return pclNouveau->CreeFenetreSysteme(lParam != 0, hGetHwnd(), nullptr) ? 1 : 0;
+}
+
+LRESULT CChamp::nLibereTexteRiche(WPARAM wParam, LPARAM) {
+  if (!wParam) return 0;
+  // TODO(draw): the text style named by wParam releases its rich-text helper when the helper's window belongs
+  // to this thread; text styles have no rich-text helper yet, so there is nothing to release.
+  return 1;
+}
+
+void CChamp::PosteMessageUnique() {
+  auto& nDrapeaux = m_etat.nDrapeauxFenetre;
+  if (nDrapeaux & (ox::kWindowFlagFrameRefreshRunning | ox::kWindowFlagFrameRefreshPosted)) return;
+  if (!hGetHwnd() || !PostMessageW(hGetHwnd(), ox::kMessageDeferredRefresh, 0, 0)) return;
+  nDrapeaux |= ox::kWindowFlagFrameRefreshPosted;
+}
+
+LRESULT CChamp::nTraiteMiseAJourDifferee(WPARAM, LPARAM) {
+  auto& nDrapeaux = m_etat.nDrapeauxFenetre;
+  nDrapeaux &= ~ox::kWindowFlagFrameRefreshPosted;
+  nDrapeaux |= ox::kWindowFlagFrameRefreshRunning;
+  // The refresh itself, not the request: the request would see the running bit and do nothing.
+  ExecuteRafraichissementCadre();
+  m_etat.nDrapeauxFenetre &= ~ox::kWindowFlagFrameRefreshRunning;
+  return 0;
+}
+
+void CChamp::ExecuteRafraichissementCadre() {
+  // A sub-control's frame is its owner's: only its client size is recomputed.
+  if (pclGetSupport() && bEstSousChamp()) {
+    RecalculeTailleClient();
+    return;
+  }
+  if (!hGetHwnd()) return;
+  SetWindowPos(hGetHwnd(), nullptr, 0, 0, 0, 0, ox::kFrameRefreshFlags);
+  CadreModifie(0, 0);
+}
+
+void CChamp::DemandeRedessin() {
+  // Windows and the internal tool windows refresh at once.
+  if (!pclGetSupport()) {
+    ExecuteRafraichissementCadre();
+    return;
+  }
+  // An ordinary control called from another thread only posts the refresh.
+  if (bThreadDifferent()) {
+    PosteMessageUnique();
+    return;
+  }
+  auto& nDrapeaux = m_etat.nDrapeauxFenetre;
+  if (nDrapeaux & ox::kWindowFlagFrameRefreshRunning) return;
+  nDrapeaux |= ox::kWindowFlagFrameRefreshRunning;
+  ExecuteRafraichissementCadre();
+  m_etat.nDrapeauxFenetre &= ~ox::kWindowFlagFrameRefreshRunning;
+}
+
+int32_t CChamp::nLitTexteElement(void* pTampon, int32_t nCapacite, int32_t nIndice) {
+  // The error of a missing element stays here: the asking thread only wants the text.
+  CXError erreur;
+  CObjet* pclElement = pclGetElement(nIndice, &erreur);
+  if (!pclElement) return 0;
+  CChamp* pclChampElement = pclElement->pclGetChamp();
+  const int32_t nOctets = pclChampElement ? pclChampElement->nLitTexteDansTampon(pTampon, nCapacite) : 0;
+  pclElement->nLibereReference();
+  return nOctets;
+}

@@ -1,0 +1,134 @@
+#include "controls/base/event_raising.h"
+
+#include <utility>
+
+#include <ox220obj/vm_runtime.h>
+
+#include "bridge/context/application_context.h"
+#include "bridge/values/value.h"
+#include "controls/base/control.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/parent_window.h"
+#include "core/errors/error.h"
+
+namespace {
+// Events whose own focus request, pending before their code ran, is applied again after it.
+constexpr int32_t kEventValueChange = 0;
+constexpr int32_t kEventEntry = 2;
+
+uint32_t nIdentifiantBas(const CChamp& champ) { return static_cast<uint32_t>(champ.nGetIdentifiant()); }
+uint32_t nIdentifiantHaut(const CChamp& champ) { return static_cast<uint32_t>(champ.nGetIdentifiant() >> 32); }
+
+// The interface object of the control, with one reference, for the time of one call.
+class InterfaceTenue {
+ public:
+  explicit InterfaceTenue(CChamp& champ) : m_champ(champ), m_pclInterface(champ.pclGetInterface()) {}
+  InterfaceTenue(const InterfaceTenue&) = delete;
+  InterfaceTenue& operator=(const InterfaceTenue&) = delete;
+  ~InterfaceTenue() {
+    if (m_pclInterface) m_champ.nLibereReference();
+  }
+  void* pclGet() const { return m_pclInterface; }
+
+ private:
+  CChamp& m_champ;
+  void* m_pclInterface;
+};
+
+// Gives the keyboard focus that event code asked for, and clears the request.
+void AppliqueDemandeFocus(CContexteApplication& contexte) {
+  const HWND hCible = std::exchange(contexte.hDemandeFocus, nullptr);
+  if (hCible && IsWindow(hCible)) SetFocus(hCible);
+}
+}  // namespace
+
+void bProcedureFenetreEvenement(int32_t nEvenement, CChamp* pclChamp, IMachineVirtuelle* pclRuntime, int32_t nMode,
+                                bool& bStop) {
+  bStop = false;
+  if (!pclChamp || !pclRuntime) return;
+  CChamp* pclFenetre = pclChamp->pclGetChampFenetreMere();
+  ox::ParentWindow* pclServices = pclChamp->pclGetServicesFenetreMere();
+  if (!pclFenetre || !pclServices) return;
+  const HWND hFenetre = pclFenetre->hGetHwnd();
+  if (nMode == ox::kWindowProcedureAfter && !hFenetre) return;
+  const OXMOT nProcedure = pclServices->nGetProcedureEvenement(*pclChamp, nEvenement, nMode);
+  if (!nProcedure) return;
+
+  const InterfaceTenue interfaceObjet(*pclChamp);
+  CValeur resultat;
+  CXError erreur;
+  pclRuntime->SetReceptacleResultat(&resultat);
+  pclRuntime->SetObjetCourant(interfaceObjet.pclGet());
+  const int32_t nErreur =
+      pclRuntime->nExecuteCodeChamp(nIdentifiantBas(*pclChamp), nIdentifiantHaut(*pclChamp), nProcedure,
+                                    pclChamp->Evenements().nCode, reinterpret_cast<OXMOT>(&erreur), 0, 0);
+  pclRuntime->SetReceptacleResultat(nullptr);
+  if (nErreur != 0 && nErreur != ox::kProcedureErrorQuiet) {
+    MessageBeep(0);
+    // The error's message goes to the running call, which shows it.
+    if (CXError* pclErreurAppel = pclRuntime->pclGetErreurAppel()) pclErreurAppel->Affecte(erreur);
+  }
+  bStop = (hFenetre && !IsWindow(hFenetre)) || resultat.nType() != 0;
+}
+
+void NotifieChamp(int32_t nEvenement, CChamp* pclChamp, IMachineVirtuelle* pclRuntime, OXMOT nValeurA, OXMOT nValeurB) {
+  if (!pclChamp) return;
+  // Event code may destroy the control and its window: both stay in memory until the event is over.
+  const ox::KeepAlive alive(*pclChamp);
+
+  if (ox::EventHook* pclCrochet = pclChamp->Evenements().pclCrochet) {
+    if (alive.ObjectGone()) return;
+    pclCrochet->AvantEvenement(nEvenement);
+    if (alive.ObjectGone() || !pclChamp->bAFenetreSysteme()) return;
+  }
+
+  const InterfaceTenue interfaceObjet(*pclChamp);
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (pclContexte && pclContexte->pfnObservateurEvenement) {
+    OXPFN_ObservateurEvenement pfnObservateur = pclContexte->pfnObservateurEvenement;
+    int32_t nDrapeau = 0;
+    CChamp* pclFenetre = pclChamp->pclGetChampFenetreMere();
+    if (ox::ParentWindow* pclServices = pclChamp->pclGetServicesFenetreMere()) {
+      if (OXPFN_ObservateurEvenement pfnFenetre = pclServices->pfnGetObservateurEvenement(nDrapeau))
+        pfnObservateur = pfnFenetre;
+    }
+    pfnObservateur(pclChamp->pszGetNom(), nEvenement, nDrapeau);
+    if (pclFenetre && !pclFenetre->bAFenetreSysteme()) return;
+  }
+  if (!pclRuntime || !pclContexte) return;
+
+  const bool bProcedures = pclChamp->Evenements().bProceduresFenetre;
+  if (bProcedures) {
+    bool bStop = false;
+    bProcedureFenetreEvenement(nEvenement, pclChamp, pclRuntime, ox::kWindowProcedureBefore, bStop);
+    if (bStop) return;
+  }
+
+  const bool bCurseurAvant = pclContexte->bCurseurARestaurer != 0;
+  const HWND hFocusAvant = pclContexte->hDemandeFocus;
+
+  pclRuntime->DebutAppel();
+  pclContexte->pclRuntimeEvenement = pclRuntime;
+  pclRuntime->SetObjetCourant(interfaceObjet.pclGet());
+  pclRuntime->nExecuteCodeChamp(nIdentifiantBas(*pclChamp), nIdentifiantHaut(*pclChamp), static_cast<OXMOT>(nEvenement),
+                                pclChamp->Evenements().nCode, nValeurB, nValeurA, 0);
+
+  if (const HWND hFocusApres = pclContexte->hDemandeFocus) {
+    const bool bDejaDemande = hFocusApres == hFocusAvant;
+    if (!bDejaDemande || nEvenement == kEventValueChange || nEvenement == kEventEntry)
+      AppliqueDemandeFocus(*pclContexte);
+  }
+
+  if (bProcedures && !alive.ObjectGone()) {
+    bool bStop = false;
+    bProcedureFenetreEvenement(nEvenement, pclChamp, pclRuntime, ox::kWindowProcedureAfter, bStop);
+  }
+
+  pclContexte->pclRuntimeEvenement = nullptr;
+  pclRuntime->FinAppel();
+  if (!bCurseurAvant && pclContexte->bCurseurARestaurer) {
+    SetCursor(pclContexte->hCurseurARestaurer);
+    pclContexte->bCurseurARestaurer = 0;
+    pclContexte->hCurseurARestaurer = nullptr;
+  }
+}

@@ -1,0 +1,55 @@
+// Raising a control's event: the application's code for it runs through the virtual machine.
+#ifndef CONTROLS_BASE_EVENT_RAISING_H_
+#define CONTROLS_BASE_EVENT_RAISING_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <ox220obj/abi.h>
+
+class CChamp;
+class IMachineVirtuelle;
+
+namespace ox {
+
+// A control's event hook: an object that sees each of the control's events before its code runs.
+class EventHook {
+ public:
+  virtual void AvantEvenement(int32_t nEvenement) = 0;
+
+ protected:
+  ~EventHook() = default;
+};
+
+// What raising events needs of a control beyond its identity: its hook, the handle of its compiled code, and
+// whether its window holds procedures for its events.
+struct ControlEvents {
+  EventHook* pclCrochet = nullptr;  // not owned
+  OXMOT nCode = 0;
+  bool bProceduresFenetre = false;
+  // Files dropped on the control: the drop point, kept for the language functions while the application's
+  // procedure for WM_DROPFILES runs.
+  bool bDepotEnCours = false;
+  POINT pointDepot{};
+};
+
+// The window's procedure modes around a control's own code.
+inline constexpr int32_t kWindowProcedureBefore = 1;
+inline constexpr int32_t kWindowProcedureAfter = 0;
+// The error of a run that the window's procedure ended on purpose, which is not reported.
+inline constexpr int32_t kProcedureErrorQuiet = 1;
+
+}  // namespace ox
+
+// Runs the application's code for a control's event: the hook and the host's observer see it first, the window's
+// "before" procedure may stop it, the control's code runs with its interface object as the current object, a
+// focus change that the code asked for is applied, the window's "after" procedure runs, and a cursor that the
+// code changed is put back. Values B and A are the fifth and sixth arguments of the code's run. The control may
+// die during any step: the event then ends quietly.
+void NotifieChamp(int32_t nEvenement, CChamp* pclChamp, IMachineVirtuelle* pclRuntime, OXMOT nValeurA, OXMOT nValeurB);
+// Runs the window's procedure for (control, event, mode); stop is set when the event must not continue.
+void bProcedureFenetreEvenement(int32_t nEvenement, CChamp* pclChamp, IMachineVirtuelle* pclRuntime, int32_t nMode,
+                                bool& bStop);
+
+#endif  // CONTROLS_BASE_EVENT_RAISING_H_

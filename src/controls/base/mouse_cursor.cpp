@@ -1,0 +1,192 @@
+#include "controls/base/mouse_cursor.h"
+
+#include <utility>
+
+#include "bridge/context/application_context.h"
+#include "bridge/images/icon_files.h"
+#include "bridge/lifecycle/process_lifecycle.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "bridge/values/vm_calc_binding.h"
+#include "controls/base/control.h"
+#include "controls/base/interface_object.h"
+#include "core/streams/memory_stream.h"
+
+namespace {
+// The library-wide cursor: set only on the windows' threads.
+HCURSOR ghCurseurChamp = nullptr;
+bool gbCurseurChampPossede = false;
+
+// Type codes of numeric values (2 to 15), which give a cursor number.
+constexpr uint8_t kFirstNumericCode = 2;
+constexpr uint8_t kLastNumericCode = 15;
+// The hit-test code of the client area, the only place where a control's cursor shows.
+constexpr int32_t kHitClient = HTCLIENT;
+
+HCURSOR hCurseurSysteme(uint16_t nNumero) { return LoadCursorW(nullptr, MAKEINTRESOURCEW(nNumero)); }
+}  // namespace
+
+void CCurseurSouris::Libere() {
+  if (m_hCurseur && m_bPossede) DestroyCursor(m_hCurseur);
+  m_hCurseur = nullptr;
+  m_bPossede = false;
+}
+
+void CCurseurSouris::Vide() {
+  Libere();
+  m_nIdentifiant = ox::kCursorNone;
+  m_sFichier.Vide();
+}
+
+void CCurseurSouris::SetIdSysteme(uint16_t nNumero) {
+  // The same system cursor already set keeps its handle.
+  if (nNumero == m_nIdentifiant && m_sFichier.bVide() && m_hCurseur) return;
+  if (nNumero == ox::kCursorSystemHand && !hCurseurSysteme(ox::kCursorSystemHand)) nNumero = ox::kCursorLibraryHand;
+  if (nNumero == ox::kCursorNone) {
+    Vide();
+    return;
+  }
+  // A number that loads nothing changes nothing.
+  if (nNumero != ox::kCursorLibraryHand && !hCurseurSysteme(nNumero)) return;
+  Libere();
+  m_sFichier.Vide();
+  m_nIdentifiant = nNumero;
+}
+
+void CCurseurSouris::SetFichier(const wchar_t* pszFichier, void* pclObjetVM, bool bDiffere) {
+  Libere();
+  m_sFichier.Affecte(pszFichier ? pszFichier : L"");
+  m_nIdentifiant = m_sFichier.bVide() ? ox::kCursorNone : ox::kCursorFromFile;
+  if (!bDiffere) Charge(pclObjetVM);
+}
+
+void CCurseurSouris::SetDescription(uint16_t nIdentifiant, const wchar_t* pszFichier) {
+  Libere();
+  m_nIdentifiant = nIdentifiant;
+  m_sFichier.Affecte(pszFichier ? pszFichier : L"");
+}
+
+void CCurseurSouris::SetHandle(HCURSOR hCurseur) {
+  Libere();
+  m_hCurseur = hCurseur;
+  m_bPossede = false;
+}
+
+void CCurseurSouris::Charge(void* pclObjetVM) {
+  if (m_hCurseur) return;
+  switch (m_nIdentifiant) {
+    case ox::kCursorNone:
+      return;
+    case ox::kCursorFromFile: {
+      if (!gpclContexteApplication || m_sFichier.bVide()) return;
+      int32_t bPartage = 0;
+      m_hCurseur = static_cast<HCURSOR>(
+          gpclContexteApplication->nChargeCurseur(m_sFichier.pszOuVide(), ox::kKindCursor, pclObjetVM, &bPartage));
+      m_bPossede = m_hCurseur && !bPartage;
+      return;
+    }
+    case ox::kCursorLibraryHand:
+      m_hCurseur = LoadCursorW(ghModuleBibliotheque, MAKEINTRESOURCEW(ox::kCursorResourceHand));
+      m_bPossede = m_hCurseur != nullptr;
+      return;
+    default:
+      m_hCurseur = hCurseurSysteme(m_nIdentifiant);
+      m_bPossede = false;
+  }
+}
+
+void LibereCurseurChamp() {
+  if (ghCurseurChamp && gbCurseurChampPossede) DestroyCursor(ghCurseurChamp);
+  ghCurseurChamp = nullptr;
+  gbCurseurChampPossede = false;
+}
+
+void SetCurseurChamp(uint32_t nNumero) {
+  LibereCurseurChamp();
+  if (nNumero > 0 && nNumero < ox::kCursorSystemArrow) {
+    ghCurseurChamp = LoadCursorW(ghModuleBibliotheque, MAKEINTRESOURCEW(static_cast<uint16_t>(nNumero)));
+    gbCurseurChampPossede = ghCurseurChamp != nullptr;
+  } else {
+    ghCurseurChamp = LoadCursorW(nullptr, MAKEINTRESOURCEW(static_cast<uint16_t>(nNumero)));
+  }
+  // A number that loads nothing hides the cursor.
+  SetCursor(ghCurseurChamp);
+}
+
+// ---- The control's cursor
+
+CCurseurSouris& CChamp::Curseur() {
+  if (!m_pclCurseur) m_pclCurseur = std::make_unique<CCurseurSouris>();
+  return *m_pclCurseur;
+}
+
+void CChamp::GetCurseur(CValeur& valeur) {
+  const CCurseurSouris* pclCurseur = m_pclCurseur.get();
+  if (pclCurseur && pclCurseur->nGetIdentifiant() == ox::kCursorFromFile)
+    valeur.SetChaine(pclCurseur->sGetFichier().pszOuVide());
+  else
+    valeur.SetEntier(pclCurseur ? pclCurseur->nGetIdentifiant() : 0);
+}
+
+void CChamp::SetCurseur(CValeur& valeur) {
+  CValeur actuel;
+  GetCurseur(actuel);
+  int32_t nEgales = 0;
+  if (nEgaliteValeurs(valeur, actuel, &nEgales) == 0 && nEgales) return;
+
+  const bool bMarquee = bFenetreMarquee();
+  const uint8_t nCode = valeur.nCode();
+  if (nCode >= kFirstNumericCode && nCode <= kLastNumericCode) {
+    Curseur().SetIdSysteme(static_cast<uint16_t>(nValeurEntier(valeur)));
+  } else {
+    CValeur porteur;
+    const wchar_t* pszFichier = pszValeurEnChaine(valeur, porteur);
+    const bool bDiffere = bMarquee && pszFichier && pszFichier[0];
+    Curseur().SetFichier(pszFichier, pclGetInterfaceExistante(), bDiffere);
+  }
+  if (bMarquee) return;
+  ChargeCurseur();
+  // Shown at once when the mouse is over the control and no other window holds the capture.
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  POINT curseur{};
+  GetCursorPos(&curseur);
+  const HWND hCapture = GetCapture();
+  if ((WindowFromPoint(curseur) == hWnd && !hCapture) || hCapture == hWnd) bAppliqueCurseur(kHitClient);
+}
+
+void CChamp::ChargeCurseur() {
+  // The class's cursor goes, or the system would put it back on every mouse move.
+  if (const HWND hWnd = hGetHwnd()) SetClassLongPtrW(hWnd, GCLP_HCURSOR, 0);
+  Curseur().Charge(pclGetInterfaceExistante());
+}
+
+bool CChamp::bAppliqueCurseur(int32_t nZone) {
+  CCurseurSouris& curseur = Curseur();
+  if (!curseur.hGetCurseur()) ChargeCurseur();
+  const HCURSOR hCurseur = curseur.hGetCurseur() ? curseur.hGetCurseur() : curseur.hCurseurClasse;
+  if (!hCurseur || nZone != kHitClient) return false;
+  if (GetCursor() != hCurseur) SetCursor(hCurseur);
+  return true;
+}
+
+LRESULT CChamp::nTraiteCurseur(WPARAM wParam, LPARAM lParam) {
+  if (gpclContexteApplication && gpclContexteApplication->bSablier) {
+    SetCurseurChamp(ox::kCursorSystemWait);
+    return 1;
+  }
+  if (bAppliqueCurseur(static_cast<int16_t>(LOWORD(lParam)))) return 1;
+  return ProcDefaut(hGetHwnd(), WM_SETCURSOR, wParam, lParam);
+}
+
+void CChamp::SetCurseurHandle(HCURSOR hCurseur) { Curseur().SetHandle(hCurseur); }
+
+bool CChamp::bSansInteractionSouris() {
+  if (!bAccepteSaisieContexte()) return false;
+  if (bABulle()) return false;
+  if (m_pclCurseur && m_pclCurseur->bDefini()) return false;
+  for (UINT nMessage = WM_MOUSEMOVE; nMessage <= WM_RBUTTONUP; ++nMessage) {
+    if (bEstIntercepte(nMessage)) return false;
+  }
+  return true;
+}

@@ -1,0 +1,315 @@
+#include "controls/base/standard_controller.h"
+
+#include <mutex>
+#include <set>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control.h"
+#include "controls/base/control_interceptions.h"
+#include "controls/base/parent_window.h"
+#include "controls/base/standard_control.h"
+#include "controls/base/windowed_control.h"
+#include "draw/frames/frame_style.h"
+
+namespace ox {
+
+namespace {
+// The functions that code of the library registered for calls on a control's thread.
+std::mutex& VerrouFonctions() {
+  static std::mutex verrou;
+  return verrou;
+}
+std::set<LPARAM>& FonctionsEnregistrees() {
+  static std::set<LPARAM> fonctions;
+  return fonctions;
+}
+// Values at or below this are never functions of the library.
+constexpr uintptr_t kLowestCallValue = 0x10000;
+// The property read by 0x738, and the one written by 0x74B.
+constexpr Property kPropertyRead738 = Property::Type;
+constexpr Property kPropertyWritten74B = Property::Options;
+// Flags of the whole-control invalidation on enabling.
+constexpr uint32_t kInvalidateWhole = 1;
+
+using PfnTrackMouseEvent = BOOL(WINAPI*)(LPTRACKMOUSEEVENT);
+}  // namespace
+
+void EnregistreFonctionThread(ControlThreadFunction pfnFonction) {
+  const std::lock_guard verrou(VerrouFonctions());
+  FonctionsEnregistrees().insert(reinterpret_cast<LPARAM>(pfnFonction));
+}
+
+bool bFonctionThreadEnregistree(LPARAM pfnFonction) {
+  const std::lock_guard verrou(VerrouFonctions());
+  return FonctionsEnregistrees().count(pfnFonction) != 0;
+}
+
+void DemandeSortieSouris(HWND hWnd) {
+  // Looked up at every call, as the system may not offer it.
+  const HMODULE hUser = LoadLibraryW(L"User32.dll");
+  if (!hUser) return;
+  if (auto pfn = reinterpret_cast<PfnTrackMouseEvent>(GetProcAddress(hUser, "TrackMouseEvent"))) {
+    TRACKMOUSEEVENT demande{sizeof(TRACKMOUSEEVENT), TME_LEAVE, hWnd, 0};
+    pfn(&demande);
+  }
+  FreeLibrary(hUser);
+}
+
+}  // namespace ox
+
+namespace {
+bool bSurvolee(CChamp& champ) { return (champ.EtatAffichage().nDrapeauxChamp & ox::kControlFlagMouseOver) != 0; }
+
+void SetSurvolee(CChamp& champ, bool bSurvol) {
+  auto& nDrapeaux = champ.EtatAffichage().nDrapeauxChamp;
+  nDrapeaux = bSurvol ? (nDrapeaux | ox::kControlFlagMouseOver) : (nDrapeaux & ~ox::kControlFlagMouseOver);
+}
+
+LRESULT nValeurEntiere32(const CValeur& valeur) {
+  switch (static_cast<ox::TypeCode>(valeur.nCode())) {
+    case ox::TypeCode::kInt8:
+    case ox::TypeCode::kUInt8:
+    case ox::TypeCode::kInt16:
+    case ox::TypeCode::kUInt16:
+    case ox::TypeCode::kInt32:
+    case ox::TypeCode::kUInt32:
+      return static_cast<LRESULT>(nValeurEntier(valeur));
+    default:
+      return 0;
+  }
+}
+}  // namespace
+
+bool CControleurStandard::bRepeintSurvol() {
+  if (!m_pclChamp->bEstActif() && !m_pclChamp->bAFocus()) return false;
+  const CCadre* pclCadre = m_pclChamp->pclGetCadre();
+  return pclCadre && pclCadre->bAPlusieursEtats();
+}
+
+int32_t CControleurStandard::SurvolDebut() {
+  if (!m_pclChamp || m_pclChamp->bEstInactif() || bSurvolee(*m_pclChamp)) return ox::kEventStop;
+  const HWND hWnd = m_pclChamp->hGetHwnd();
+  SetSurvolee(*m_pclChamp, true);
+  m_pclChamp->NotifieEntree();
+  // The entry event may have destroyed the window.
+  if (!m_pclChamp->bAFenetreSysteme()) return ox::kEventStop;
+  if (bRepeintSurvol()) m_pclChamp->RafraichitMaintenant();
+  if (hWnd && IsWindow(hWnd)) ox::DemandeSortieSouris(hWnd);
+  return ox::kEventStop;
+}
+
+void CControleurStandard::FinSurvol() {
+  if (!m_pclChamp || m_pclChamp->bEstInactif() || !bSurvolee(*m_pclChamp)) return;
+  SetSurvolee(*m_pclChamp, false);
+  m_pclChamp->NotifieSortie();
+  if (m_pclChamp->bAFenetreSysteme() && bRepeintSurvol()) m_pclChamp->RafraichitMaintenant();
+}
+
+int32_t CControleurStandard::OnSourisSortie() {
+  FinSurvol();
+  return ox::kEventStop;
+}
+
+LRESULT CControleurStandard::OnSortieSourisPrive(WPARAM, LPARAM) {
+  if (!m_pclChamp) return 0;
+  if (m_pclChamp->bSourisDessus()) {
+    SetSurvolee(*m_pclChamp, false);
+    m_pclChamp->NotifieSortie();
+    if (!m_pclChamp->bAFenetreSysteme()) return 0;
+  }
+  if (bRepeintSurvol()) m_pclChamp->RafraichitMaintenant();
+  OnSourisSortie();
+  return 0;
+}
+
+LRESULT CControleurStandard::OnNcMouseMove(WPARAM wParam, LPARAM lParam) {
+  if (!m_pclChamp || m_pclChamp->bEstInactif()) return 0;
+  if (!m_pclChamp->bSourisDessus()) {
+    SetSurvolee(*m_pclChamp, true);
+    m_pclChamp->NotifieEntree();
+    if (!m_pclChamp->bAFenetreSysteme()) return 0;
+  }
+  ox::MouseEvent evenement = ox::EvenementSourisNonClient(WM_NCMOUSEMOVE, wParam, lParam);
+  m_pclChamp->bFiltreEntree(WM_NCMOUSEMOVE, evenement);
+  return 0;
+}
+
+int32_t CControleurStandard::RouteMolette(ox::WheelEvent& evenement) {
+  if (bOnMoletteAvant(evenement)) return ox::kEventStop;
+  if (!m_pclChamp) return ox::kEventStop;
+  CChamp* pclFenetre = m_pclChamp->pclGetChampFenetreMere();
+  if (!pclFenetre) return ox::kEventStop;
+  if (!m_pclChamp->bAFocus() && !m_pclChamp->bRelaieMolette()) {
+    nProcDefaut(WM_MOUSEWHEEL, evenement.wParam, evenement.lParam);
+  } else if (CControleur* pclControleurFenetre = pclFenetre->pclGetControleur()) {
+    pclControleurFenetre->OnMouseWheel(evenement.wParam, evenement.lParam);
+  }
+  return ox::kEventStop;
+}
+
+int32_t CControleurStandard::TransmetBoutonGauche(ox::MouseEvent& evenement) {
+  const UINT nMessage = evenement.nMessage == WM_LBUTTONUP ? WM_LBUTTONUP : WM_LBUTTONDOWN;
+  nProcDefaut(nMessage, evenement.wParam, evenement.lParam);
+  return ox::kEventStop;
+}
+
+int32_t CControleurStandard::OnTaille(ox::SizeEvent& evenement) {
+  if (!m_pclChamp) return ox::kEventContinue;
+  m_pclChamp->nTraiteTaille(evenement.wParam, evenement.lParam);
+  return ox::kEventStop;
+}
+
+int32_t CControleurStandard::OnDeplacement(ox::SizeEvent& evenement) {
+  if (!m_pclChamp) return ox::kEventContinue;
+  m_pclChamp->nTraiteDeplacement(evenement.wParam, evenement.lParam);
+  return ox::kEventStop;
+}
+
+int32_t CControleurStandard::bMenuContextuelPermis() {
+  // An application procedure that intercepts the context menu decides instead of the menu.
+  if (m_pclChamp && m_pclChamp->bEstIntercepte(WM_CONTEXTMENU)) {
+    LRESULT lResultat = 0;
+    m_pclChamp->TraiteInterceptions(WM_CONTEXTMENU, 0, 0, lResultat);
+    return ox::kEventStop;
+  }
+  return ox::kEventContinue;
+}
+
+bool CControleurStandard::bCurseurEnPoint(int32_t, int32_t) { return false; }
+
+LRESULT CControleurStandard::OnEnable(WPARAM, LPARAM) {
+  if (m_pclChamp) m_pclChamp->Invalide(nullptr, ox::kInvalidateWhole);
+  return 0;
+}
+
+LRESULT CControleurStandard::OnNcCalcSize(WPARAM wParam, LPARAM lParam) {
+  if (!m_pclChamp) return 0;
+  auto& nDrapeaux = m_pclChamp->EtatAffichage().nDrapeauxChamp;
+  const uint8_t nAvant = nDrapeaux & ox::kControlFlagNonClientCalc;
+  nDrapeaux |= ox::kControlFlagNonClientCalc;
+  const LRESULT lResultat = m_pclChamp->nCalculeZoneNonClient(wParam, lParam);
+  nDrapeaux = static_cast<uint8_t>((nDrapeaux & ~ox::kControlFlagNonClientCalc) | nAvant);
+  return lResultat;
+}
+
+LRESULT CControleurStandard::OnShowWindow(WPARAM wParam, LPARAM lParam) {
+  // TODO(simple): on showing, the scroll-bar sub-controls follow the control's shown state (hidden and disabled,
+  // or laid out and shown again with the non-client area recomputed).
+  return nProcDefaut(WM_SHOWWINDOW, wParam, lParam);
+}
+
+LRESULT CControleurStandard::OnNcLButtonDown(WPARAM wParam, LPARAM lParam) {
+  return nProcDefaut(WM_NCLBUTTONDOWN, wParam, lParam);
+}
+
+LRESULT CControleurStandard::OnContraintTaille(WPARAM wParam, LPARAM lParam) {
+  if (!m_pclChamp) return 0;
+  if (auto* prcCadre = reinterpret_cast<CRectangle*>(lParam)) m_pclChamp->AgranditPourCadre(*prcCadre);
+  if (auto* prcLimite = reinterpret_cast<CRectangle*>(wParam)) m_pclChamp->LimiteRectangle(*prcLimite);
+  return 0;
+}
+
+LRESULT CControleurStandard::ChangementFocus(bool bRecu, WPARAM wParam, LPARAM lParam) {
+  ox::StateEvent evenement;
+  evenement.wParam = wParam;
+  evenement.lParam = lParam;
+  evenement.nValeur = bRecu ? 1 : 0;
+  if (bRecu)
+    OnFocusRecu(evenement);
+  else
+    OnFocusPerdu(evenement);
+  if (!m_pclChamp) return 0;
+  // The ordinary layer repaints the whole control for its focus look.
+  m_pclChamp->MetAJourApresFocus();
+  return nProcDefaut(bRecu ? WM_SETFOCUS : WM_KILLFOCUS, wParam, lParam);
+}
+
+LRESULT CControleurStandard::OnSetFocus(WPARAM wParam, LPARAM lParam) { return ChangementFocus(true, wParam, lParam); }
+
+LRESULT CControleurStandard::OnKillFocus(WPARAM wParam, LPARAM lParam) {
+  return ChangementFocus(false, wParam, lParam);
+}
+
+LRESULT CControleurStandard::OnSetRedraw(WPARAM wParam, LPARAM lParam) {
+  if (m_pclChamp) m_pclChamp->SetSuspendu(wParam == 0);
+  return nProcDefaut(WM_SETREDRAW, wParam, lParam);
+}
+
+LRESULT CControleurStandard::OnPrive730(WPARAM, LPARAM) {
+  // TODO(simple): the chosen scroll-bar sub-control rebuilds its range and position from the control.
+  return 0;
+}
+
+LRESULT CControleurStandard::OnPrive738(WPARAM, LPARAM) {
+  if (!m_pclChamp) return 0;
+  CValeur valeur;
+  if (!m_pclChamp->bGetProprieteParId(ox::kPropertyRead738, valeur, nullptr)) return 0;
+  return nValeurEntiere32(valeur);
+}
+
+LRESULT CControleurStandard::OnPrive739(WPARAM wParam, LPARAM lParam) {
+  if (!m_pclChamp) return 0;
+  return m_pclChamp->nLitTexteDansTampon(reinterpret_cast<void*>(lParam), static_cast<int32_t>(wParam));
+}
+
+LRESULT CControleurStandard::OnPrive73A(WPARAM, LPARAM) {
+  return m_pclChamp ? m_pclChamp->nLitTexteDansTampon(nullptr, 0) : 0;
+}
+
+LRESULT CControleurStandard::OnPrive73B(WPARAM wParam, LPARAM lParam) {
+  if (!m_pclChamp) return 0;
+  if (CChampWin32* pclWin32 = m_pclChamp->pclGetChampWin32()) return pclWin32->nTraiteRequeteProtegee(wParam, lParam);
+  return 0;
+}
+
+LRESULT CControleurStandard::OnPrive73C(WPARAM wParam, LPARAM lParam) {
+  if (!m_pclChamp) return 0;
+  return m_pclChamp->nLitTexteElement(reinterpret_cast<void*>(lParam), LOWORD(wParam), HIWORD(wParam));
+}
+
+LRESULT CControleurStandard::OnPrive73D(WPARAM wParam, LPARAM) {
+  return m_pclChamp ? m_pclChamp->nLitTexteElement(nullptr, 0, static_cast<int32_t>(wParam)) : 0;
+}
+
+LRESULT CControleurStandard::OnPrive743(WPARAM wParam, LPARAM) {
+  if (!m_pclChamp) return 0;
+  const uint64_t nIdentifiant = m_pclChamp->nGetIdentifiant();
+  if (wParam == 0) return static_cast<LRESULT>(static_cast<uint32_t>(nIdentifiant));
+  if (wParam == 1) return static_cast<LRESULT>(static_cast<uint32_t>(nIdentifiant >> 32));
+  return 0;
+}
+
+LRESULT CControleurStandard::OnPrive74B(WPARAM wParam, LPARAM) {
+  if (!m_pclChamp) return 0;
+  CValeur valeur(static_cast<int32_t>(wParam));
+  m_pclChamp->bSetProprieteParId(ox::kPropertyWritten74B, valeur, nullptr);
+  return 0;
+}
+
+LRESULT CControleurStandard::OnAppelFonction(WPARAM wParam, LPARAM lParam) {
+  if (!m_pclChamp || static_cast<uintptr_t>(wParam) <= ox::kLowestCallValue ||
+      static_cast<uintptr_t>(lParam) <= ox::kLowestCallValue)
+    return 0;
+  // Only the library's own registered functions are ever called; any other value is ignored.
+  if (!ox::bFonctionThreadEnregistree(static_cast<LPARAM>(wParam))) return 0;
+  const auto pfnFonction = reinterpret_cast<ox::ControlThreadFunction>(wParam);
+  return pfnFonction(*m_pclChamp->pclGetObjetComplet(), lParam);
+}
+
+LRESULT CControleurStandard::OnPrive77C(WPARAM wParam, LPARAM lParam) {
+  CChampWin32* pclWin32 = m_pclChamp ? m_pclChamp->pclGetChampWin32() : nullptr;
+  return pclWin32 ? pclWin32->nTraiteMemoriseValeur(wParam, lParam) : 0;
+}
+
+void CControleurStandard::AppliquePlan(int32_t nAncien, int32_t nNouveau, uint32_t nDrapeaux, HDWP* phDiffere) {
+  if (!m_pclChamp || !m_pclChamp->hGetHwnd()) return;
+  // The windowed layer shows or hides the native window for the change of plane, deferred when it may be.
+  if (CChampWin32* pclWin32 = m_pclChamp->pclGetChampWin32())
+    pclWin32->ChangeCouche(nAncien, nNouveau, phDiffere, nDrapeaux);
+}
+
+void CControleurStandard::EnvoieABarreDefilement(UINT, WPARAM, LPARAM, bool) {
+  // TODO(simple): the message goes to the chosen scroll-bar sub-control's window, lParam carried into its
+  // coordinates; until scroll bars exist a control has none, and nothing is sent.
+}

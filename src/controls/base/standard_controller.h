@@ -1,0 +1,79 @@
+// CControleurStandard: the controller layer of every ordinary control.
+#ifndef CONTROLS_BASE_STANDARD_CONTROLLER_H_
+#define CONTROLS_BASE_STANDARD_CONTROLLER_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "controls/base/controller.h"
+
+namespace ox {
+// A function that code on another thread may have run on a control's thread (private message 0x779): it receives
+// the control and the sender's argument. Only functions registered here are ever called.
+using ControlThreadFunction = LRESULT (*)(CChamp& champ, LPARAM lParam);
+void EnregistreFonctionThread(ControlThreadFunction pfnFonction);
+bool bFonctionThreadEnregistree(LPARAM pfnFonction);
+// Asks the system for a mouse-leave notification on the window (TrackMouseEvent, looked up by name).
+void DemandeSortieSouris(HWND hWnd);
+}  // namespace ox
+
+// Between `CControleur` and the controllers of ordinary controls: bodies that know the ordinary control's state
+// (hover, redraw switch, planes, scroll bars, value and text) and the private messages through which other
+// threads and modules act on a control through its window. Never made by itself: each ordinary control's
+// controller derives from it. Hover tracking, wheel routing and the left-button pass-through are offered to the
+// controllers that want them (`SurvolDebut`, `RouteMolette`, `TransmetBoutonGauche`).
+class CControleurStandard : public CControleur {
+ public:
+  using CControleur::CControleur;
+
+  int32_t OnSourisSortie() override;
+  int32_t OnTaille(ox::SizeEvent& evenement) override;
+  int32_t OnDeplacement(ox::SizeEvent& evenement) override;
+  int32_t bMenuContextuelPermis() override;
+  bool bCurseurEnPoint(int32_t x, int32_t y) override;
+  void AppliquePlan(int32_t nAncien, int32_t nNouveau, uint32_t nDrapeaux, HDWP* phDiffere) override;
+
+  LRESULT OnEnable(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnNcCalcSize(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnNcMouseMove(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnShowWindow(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnSortieSourisPrive(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnNcLButtonDown(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnContraintTaille(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnSetFocus(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnSetRedraw(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnPrive730(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnPrive738(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnPrive739(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnPrive73A(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnPrive73B(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnPrive73C(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnPrive73D(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnPrive743(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnPrive74B(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnAppelFonction(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnPrive77C(WPARAM wParam, LPARAM lParam) override;
+
+  // Sends a message to one of the control's scroll bars (the vertical one when bVerticale), lParam carried into
+  // the scroll bar's coordinates.
+  void EnvoieABarreDefilement(UINT nMessage, WPARAM wParam, LPARAM lParam, bool bVerticale);
+
+ protected:
+  // Bodies that some derived controllers take.
+  // Hover start: the mouse-over flag, the mouse-enter notification, a hover repaint, the mouse-leave request.
+  int32_t SurvolDebut();
+  // Wheel routing: Ctrl+wheel to the zoom, then to the control or its window.
+  int32_t RouteMolette(ox::WheelEvent& evenement);
+  // The left button's press or release given to the control's default procedure.
+  int32_t TransmetBoutonGauche(ox::MouseEvent& evenement);
+
+ private:
+  // Whether the control repaints when hovered: active or focused, with a frame that has a hover look.
+  bool bRepeintSurvol();
+  void FinSurvol();
+  LRESULT ChangementFocus(bool bRecu, WPARAM wParam, LPARAM lParam);
+};
+
+#endif  // CONTROLS_BASE_STANDARD_CONTROLLER_H_

@@ -1,0 +1,628 @@
+// How a control's window messages are handled: the filter of intercepted messages, the controller's table, the
+// common map; the calls made from other threads; hovering; raising a control's event; cursors.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include <ox220obj/procedure_call.h>
+
+#include "../../bridge/context/context_fakes.h"
+#include "bridge/context/application_context.h"
+#include "bridge/exports/module/property_table.h"
+#include "bridge/lifecycle/process_lifecycle.h"
+#include "controls/base/control_help.h"
+#include "controls/base/control_interceptions.h"
+#include "controls/base/control_menu_names.h"
+#include "controls/base/event_raising.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/mouse_cursor.h"
+#include "messages_test_support.h"
+#include "support/input.h"
+#include "support/pump.h"
+
+using ox::test::ControleMessages;
+using ox::test::FenetreTest;
+
+namespace {
+
+constexpr UINT kMessageControlQuery = 0x7F5;
+constexpr UINT kMessageUniqueIdentifier = 0x743;
+constexpr UINT kMessageDeferredRefresh = 0x76A;
+constexpr UINT kMessageReflectCommand = 0x6CD;
+constexpr int32_t kEventHoverEnter = 152;
+constexpr int32_t kEventHoverLeave = 153;
+
+// A plain native window that answers every message with a mark, and records the last one.
+LRESULT CALLBACK ProcTemoin(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) {
+  if (nMessage >= WM_CTLCOLORMSGBOX && nMessage <= WM_CTLCOLORSTATIC) return 0x5151;
+  if (nMessage == kMessageReflectCommand) return 0x6CD0 + LOWORD(wParam);
+  return DefWindowProcW(hWnd, nMessage, wParam, lParam);
+}
+
+HWND CreeTemoin(HWND hParent) {
+  static const ATOM classe = [] {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = ProcTemoin;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"TemoinMessages";
+    return RegisterClassW(&wc);
+  }();
+  (void)classe;
+  return CreateWindowExW(0, L"TemoinMessages", L"", WS_CHILD, 0, 0, 10, 10, hParent, nullptr, GetModuleHandleW(nullptr),
+                         nullptr);
+}
+
+class MessagesTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    // The system makes its shared cursors on their first load: not a leak of any test.
+    for (LPCWSTR curseur : {IDC_ARROW, IDC_CROSS, IDC_HAND, IDC_WAIT}) LoadCursorW(nullptr, curseur);
+    LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(ox::kCursorResourceHand));
+  }
+  static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
+
+  void SetUp() override {
+    ASSERT_NE(CContexteApplication::pclCree(), nullptr);
+    fenetre = new FenetreTest;
+    ASSERT_TRUE(fenetre->Cree());
+    champ = new ControleMessages;
+    ASSERT_TRUE(champ->Cree(*fenetre));
+    ASSERT_NE(champ->pclGetControleur(), nullptr);
+  }
+  void TearDown() override {
+    if (champ) {
+      champ->Detruit();
+      champ->nLibereReference();
+    }
+    fenetre->Detruit();
+    fenetre->nLibereReference();
+    ox::test::PumpPending();
+    gpclContexteApplication->nLibereReference();
+  }
+
+  LRESULT Envoie(UINT nMessage, WPARAM wParam = 0, LPARAM lParam = 0) {
+    return SendMessageW(champ->hGetHwnd(), nMessage, wParam, lParam);
+  }
+
+  FenetreTest* fenetre = nullptr;
+  ControleMessages* champ = nullptr;
+};
+
+// ---- Dispatch
+
+TEST_F(MessagesTest, CommonAnswersOfTheControllerAndTheMap) {
+  EXPECT_EQ(Envoie(WM_GETDLGCODE), DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS);
+  EXPECT_EQ(Envoie(WM_ERASEBKGND), 1);  // painting fills the background
+  EXPECT_EQ(CChamp::pclGetChampParHwnd(champ->hGetHwnd()), champ);
+  EXPECT_EQ(Envoie(kMessageControlQuery), reinterpret_cast<LRESULT>(champ));
+  // A message that the base controller swallows, and one that reaches the default procedure.
+  EXPECT_EQ(Envoie(WM_SYSCOMMAND, SC_CLOSE), 0);
+  EXPECT_TRUE(IsWindow(champ->hGetHwnd()));
+
+  const uint64_t identifiant = champ->nGetIdentifiant();
+  EXPECT_EQ(static_cast<uint32_t>(Envoie(kMessageUniqueIdentifier, 0)), static_cast<uint32_t>(identifiant));
+  EXPECT_EQ(static_cast<uint32_t>(Envoie(kMessageUniqueIdentifier, 1)), static_cast<uint32_t>(identifiant >> 32));
+  EXPECT_EQ(Envoie(kMessageUniqueIdentifier, 2), 0);
+  // A window of another kind is no control.
+  EXPECT_EQ(CChamp::pclGetChampParHwnd(GetDesktopWindow()), nullptr);
+
+  // The filter query of a window procedure: painting is swallowed while the control or its window is suspended.
+  MSG peinture{champ->hGetHwnd(), WM_PAINT, 0, 0, 0, {0, 0}};
+  EXPECT_EQ(Envoie(ox::kMessageFilterQuery, 0, reinterpret_cast<LPARAM>(&peinture)), 0);
+  fenetre->SetSuspendu(true);
+  EXPECT_EQ(Envoie(ox::kMessageFilterQuery, 0, reinterpret_cast<LPARAM>(&peinture)), ox::kFilterSwallow);
+  fenetre->SetSuspendu(false);
+  MSG touche{champ->hGetHwnd(), WM_KEYDOWN, 0, 0, 0, {0, 0}};
+  champ->SetSuspendu(true);
+  EXPECT_EQ(Envoie(ox::kMessageFilterQuery, 0, reinterpret_cast<LPARAM>(&touche)), 0);
+  champ->SetSuspendu(false);
+}
+
+TEST_F(MessagesTest, ColourMessagesGoToTheChildAndNeverBackToTheControl) {
+  const HWND hTemoin = CreeTemoin(champ->hGetHwnd());
+  ASSERT_NE(hTemoin, nullptr);
+  const HDC hdc = GetDC(champ->hGetHwnd());
+  for (const UINT nMessage : {WM_CTLCOLOREDIT, WM_CTLCOLORLISTBOX, WM_CTLCOLORBTN, WM_CTLCOLORDLG, WM_CTLCOLORSTATIC}) {
+    SCOPED_TRACE(nMessage);
+    EXPECT_EQ(Envoie(nMessage, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(hTemoin)), 0x5151);
+    // Its own window: answered 0 at once, WM_CTLCOLORBTN included, instead of sending itself the message again.
+    champ->messages.clear();
+    EXPECT_EQ(Envoie(nMessage, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(champ->hGetHwnd())), 0);
+    EXPECT_EQ(champ->messages, std::vector<UINT>{nMessage});
+  }
+  ReleaseDC(champ->hGetHwnd(), hdc);
+  DestroyWindow(hTemoin);
+}
+
+TEST_F(MessagesTest, KeysGoToTheWindowFirstThenToTheController) {
+  fenetre->toucheConsommee = VK_F5;
+  EXPECT_EQ(Envoie(WM_KEYDOWN, VK_F5, 1), 0);
+  EXPECT_TRUE(champ->Controleur().touches.empty());
+
+  Envoie(WM_KEYDOWN, 'A', 3 | (1 << 29));
+  ASSERT_EQ(champ->Controleur().touches.size(), 1u);
+  const ox::KeyEvent& touche = champ->Controleur().touches[0];
+  EXPECT_EQ(touche.nCodeTouche, uint32_t('A'));
+  EXPECT_EQ(touche.nRepetitions, 3);
+  EXPECT_EQ(touche.nTouche, ox::kModifierAlt);  // bit 29: Alt
+  EXPECT_EQ(touche.nModificateurs, 0u);         // one modifier alone
+
+  // A controller that stops the key keeps it from the default procedure; one whose event code closes the
+  // control's window ends there too.
+  champ->Controleur().reponseTouche = ox::kEventStop;
+  EXPECT_EQ(Envoie(WM_KEYDOWN, 'B', 1), 0);
+}
+
+TEST(MessageRecords, MouseModifiersComeFromTheMessageKeys) {
+  struct Cas {
+    WPARAM cles;
+    uint32_t touche;
+    uint32_t modificateurs;
+  };
+  for (const Cas& cas : {Cas{0, 0, 0}, Cas{MK_CONTROL, ox::kModifierCtrl, 0}, Cas{MK_SHIFT, ox::kModifierShift, 0},
+                         Cas{MK_CONTROL | MK_SHIFT, ox::kModifierShift, ox::kModifierCtrl | ox::kModifierShift}}) {
+    const ox::MouseEvent evenement = ox::EvenementSouris(WM_LBUTTONDOWN, cas.cles, MAKELPARAM(-5, 7));
+    EXPECT_EQ(evenement.nTouche, cas.touche);
+    EXPECT_EQ(evenement.nModificateurs, cas.modificateurs);
+    EXPECT_EQ(evenement.x, -5);
+    EXPECT_EQ(evenement.y, 7);
+  }
+  EXPECT_TRUE(ox::EvenementSouris(WM_RBUTTONUP, 0, 0).bEstRelachement());
+  EXPECT_FALSE(ox::EvenementSouris(WM_MBUTTONUP, 0, 0).bEstRelachement());
+
+  // Wheel lines follow the system's setting.
+  ox::WheelEvent molette;
+  molette.nDelta = -240;
+  ox::CalculeLignesMolette(molette);
+  UINT lignes = 3;
+  SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lignes, 0);
+  if (lignes != WHEEL_PAGESCROLL) EXPECT_EQ(molette.nLignes, -2 * static_cast<int32_t>(lignes));
+}
+
+// ---- Commands and menus
+
+TEST_F(MessagesTest, CommandsOfChildrenAndOfMenus) {
+  // A child's notification goes back to the child as 0x6CD, never to the default procedure.
+  const HWND hTemoin = CreeTemoin(champ->hGetHwnd());
+  EXPECT_EQ(Envoie(WM_COMMAND, MAKEWPARAM(7, EN_CHANGE), reinterpret_cast<LPARAM>(hTemoin)), 0x6CD0 + 7);
+  DestroyWindow(hTemoin);
+
+  // The control's own command: the window is not asked.
+  champ->commandePropre = 500;
+  EXPECT_EQ(Envoie(WM_COMMAND, 500), 0);
+  EXPECT_TRUE(fenetre->commandes.empty());
+
+  // A window option's action that destroys the control's window: nothing reaches it afterwards.
+  fenetre->resultatCommande = ox::MenuCommandOutcome::kExecuted;
+  fenetre->actionCommande = [&](UINT) { DestroyWindow(champ->hGetHwnd()); };
+  EXPECT_EQ(Envoie(WM_COMMAND, 600), 0);
+  EXPECT_EQ(fenetre->commandes, std::vector<UINT>{600});
+  EXPECT_EQ(champ->hGetHwnd(), nullptr);
+}
+
+TEST_F(MessagesTest, TheNoteCommandOfTheLastContextMenuIsConsumed) {
+  ControleMessages* autre = new ControleMessages(L"SAI_Autre");
+  ASSERT_TRUE(autre->Cree(*fenetre, 20, 80));
+  fenetre->SetChampMenuContextuel(autre);
+  EXPECT_EQ(Envoie(WM_COMMAND, 32133), 0);
+  EXPECT_EQ(fenetre->notes, std::vector<CChamp*>{autre});
+  EXPECT_TRUE(fenetre->commandes.empty());
+  EXPECT_EQ(fenetre->champMenu, nullptr);  // read and cleared
+  autre->Detruit();
+  autre->nLibereReference();
+}
+
+TEST_F(MessagesTest, MenuCharacterChoosesTheOptionWhoseShortcutMatches) {
+  fenetre->raccourciMenu = ox::nCodeRaccourciMenu(L'Q');
+  fenetre->indiceMenu = 2;
+  EXPECT_EQ(ox::nCodeRaccourciMenu(L'q'), ox::kShortcutLetter + L'Q');
+  EXPECT_EQ(ox::nCodeRaccourciMenu(L'\x11'), ox::kShortcutCtrlLetter + 0x11);
+  EXPECT_EQ(Envoie(WM_MENUCHAR, L'q', 0), (MNC_EXECUTE << 16) | 2);
+  EXPECT_EQ(Envoie(WM_MENUCHAR, L'z', 0), 0);
+}
+
+TEST_F(MessagesTest, ContextMenuPropertyNamesAPopupMenuOrAMarker) {
+  CValeur valeur(L"3");
+  champ->SetMenuContextuel(valeur);
+  EXPECT_STREQ(champ->sGetNomMenuContextuel().pszOuVide(), L"MENU_Trois");
+  CValeur inconnu(L"9");
+  champ->SetMenuContextuel(inconnu);
+  EXPECT_STREQ(champ->sGetNomMenuContextuel().pszOuVide(), L"");
+  CValeur fusion(L"+MENU_Trois");
+  champ->SetMenuContextuel(fusion);
+  EXPECT_STREQ(champ->sGetNomMenuContextuel().pszOuVide(), L"+MENU_Trois");
+  CValeur aucun(L"<NO CONTEXT MENU>");
+  champ->SetMenuContextuel(aucun);
+  EXPECT_TRUE(champ->bMenuContextuelInterdit());
+  // No menu at all: the request is answered 1 and goes no further.
+  EXPECT_EQ(Envoie(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(champ->hGetHwnd()), MAKELPARAM(-1, -1)), 1);
+
+  EXPECT_STREQ(ox::sTexteOptionAvecValeur(L"Copy \"%1\"", L"abcdefghijklmnopqrstuvwxyz0", 31901).pszOuVide(),
+               L"Copy \"<B>abcdefghijklmnopqrstuvwxy...</B>\"");
+  EXPECT_STREQ(ox::sTexteOptionAvecValeur(L"%1!s! and %1", L"v", 32070).pszOuVide(), L"v and v");
+}
+
+TEST_F(MessagesTest, EndUserVisibilityKeepsTheSavingFlagWhenThePropertyRefuses) {
+  champ->EtatAffichage().nDrapeauxChamp &= ~ox::kControlFlagSavedWhenHidden;
+  CValeur cache(0);
+  // The test control has no visibility setter: the property raises, nothing changes.
+  EXPECT_EQ(champ->bChangeVisibiliteUtilisateur(cache), 0);
+  EXPECT_EQ(champ->EtatAffichage().nDrapeauxChamp & ox::kControlFlagSavedWhenHidden, 0);
+  // Rights: bit n + 1 grants right n.
+  champ->SetDroitsModif(0x200);
+  EXPECT_TRUE(champ->bDroitModif(8));
+  EXPECT_FALSE(champ->bDroitModif(7));
+}
+
+// ---- Threads
+
+TEST_F(MessagesTest, AWorkerThreadsPropertyWriteRunsOnTheWindowsThread) {
+  const DWORD principal = GetCurrentThreadId();
+  std::atomic<bool> fini{false};
+  int32_t lu = -1;
+  std::thread travailleur([&] {
+    CValeur valeur(3);
+    AppliqueSetter(*champ, static_cast<int32_t>(Property::State), valeur);
+    CValeur resultat;
+    AppliqueGetter(*champ, static_cast<int32_t>(Property::State), resultat);
+    lu = nValeurEntier(resultat);
+    fini = true;
+  });
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return fini.load(); }));
+  travailleur.join();
+  EXPECT_EQ(champ->threadEcriture.load(), principal);
+  EXPECT_EQ(champ->threadLecture.load(), principal);
+  EXPECT_EQ(champ->etat, 3);
+  EXPECT_EQ(lu, 3);  // the worker sees the change once the call returns
+
+  // A control without a window is never redirected.
+  ControleMessages sansFenetre;
+  std::thread autre([&] {
+    CValeur valeur(4);
+    AppliqueSetter(sansFenetre, static_cast<int32_t>(Property::State), valeur);
+  });
+  autre.join();
+  EXPECT_NE(sansFenetre.threadEcriture.load(), principal);
+  EXPECT_EQ(sansFenetre.etat, 4);
+  sansFenetre.AjouteReference();  // on the stack: never destroyed by its count
+}
+
+TEST_F(MessagesTest, DeferredRefreshIsPostedOnceForAnyNumberOfRequests) {
+  ox::test::PumpPending();
+  champ->messages.clear();
+  for (int i = 0; i < 3; ++i) champ->PosteMessageUnique();
+  ox::test::PumpPending();
+  EXPECT_EQ(std::count(champ->messages.begin(), champ->messages.end(), kMessageDeferredRefresh), 1);
+  // The refresh recomputes the frame.
+  EXPECT_EQ(std::count(champ->messages.begin(), champ->messages.end(), UINT(WM_NCCALCSIZE)), 1);
+  // Once it ran, the next request posts again.
+  champ->messages.clear();
+  champ->PosteMessageUnique();
+  ox::test::PumpPending();
+  EXPECT_EQ(std::count(champ->messages.begin(), champ->messages.end(), kMessageDeferredRefresh), 1);
+}
+
+// ---- Hovering and events
+
+std::vector<std::pair<std::wstring, int32_t>> gEvenementsObserves;
+void OXCDECL Observateur(const wchar_t* pszNom, int32_t nEvenement, int32_t) {
+  gEvenementsObserves.emplace_back(pszNom ? pszNom : L"", nEvenement);
+}
+
+TEST_F(MessagesTest, HoverRaisesEnterThenLeaveOnceEach) {
+  gEvenementsObserves.clear();
+  gpclContexteApplication->pfnObservateurEvenement = Observateur;
+  ox::test::Mouse souris;
+  RECT rectFenetre{};
+  GetWindowRect(fenetre->hGetHwnd(), &rectFenetre);
+  const POINT dehors{rectFenetre.right - 20, rectFenetre.bottom - 20};
+  souris.MoveTo(dehors);
+  ox::test::PumpPending();
+  gEvenementsObserves.clear();
+
+  const POINT centre = champ->Centre();
+  souris.MoveTo(centre);
+  souris.MoveTo(POINT{centre.x + 3, centre.y + 2});
+  souris.MoveTo(POINT{centre.x + 5, centre.y + 1});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !gEvenementsObserves.empty(); }));
+  ox::test::PumpPending();
+  souris.MoveTo(dehors);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return gEvenementsObserves.size() >= 2; }));
+  ox::test::PumpPending();
+
+  const std::vector<std::pair<std::wstring, int32_t>> attendus{{L"BTN_Test", kEventHoverEnter},
+                                                               {L"BTN_Test", kEventHoverLeave}};
+  EXPECT_EQ(gEvenementsObserves, attendus);
+  gpclContexteApplication->pfnObservateurEvenement = nullptr;
+}
+
+// A runtime that records the event runs and runs a test's event code.
+class RuntimeEvenements : public ox::testing::FakeRuntime {
+ public:
+  void OXSTDCALL DebutAppel() override { ++debuts; }
+  void OXSTDCALL FinAppel() override { ++fins; }
+  void OXSTDCALL SetReceptacleResultat(CValeur* pResultat) override { receptacle = pResultat; }
+  int32_t OXSTDCALL nExecuteCodeChamp(uint32_t, uint32_t, OXMOT nEvenementOuProcedure, OXMOT, OXMOT, OXMOT,
+                                      OXMOT) override {
+    executes.push_back(nEvenementOuProcedure);
+    if (code) code(nEvenementOuProcedure, receptacle);
+    return 0;
+  }
+  int debuts = 0;
+  int fins = 0;
+  CValeur* receptacle = nullptr;
+  std::vector<OXMOT> executes;
+  std::function<void(OXMOT, CValeur*)> code;
+};
+
+TEST_F(MessagesTest, RaisingAnEventRunsTheControlsCodeBetweenTheWindowsProcedures) {
+  RuntimeEvenements runtime;
+  gEvenementsObserves.clear();
+  gpclContexteApplication->pfnObservateurEvenement = Observateur;
+  champ->Evenements().bProceduresFenetre = true;
+  fenetre->evenementAvecProcedure = 18;
+
+  NotifieChamp(18, champ, &runtime, 0, 0);
+  EXPECT_EQ(gEvenementsObserves.size(), 1u);
+  // Before (mode 1), the control's code, after (mode 0).
+  EXPECT_EQ(runtime.executes, (std::vector<OXMOT>{0x1001, 18, 0x1000}));
+  EXPECT_EQ(runtime.debuts, 1);
+  EXPECT_EQ(runtime.fins, 1);
+  EXPECT_EQ(gpclContexteApplication->pclRuntimeEvenement, nullptr);
+
+  // A "before" procedure that returns a value stops the event.
+  runtime.executes.clear();
+  runtime.code = [](OXMOT n, CValeur* pResultat) {
+    if (n == 0x1001 && pResultat) pResultat->SetEntier(1);
+  };
+  NotifieChamp(18, champ, &runtime, 0, 0);
+  EXPECT_EQ(runtime.executes, std::vector<OXMOT>{0x1001});
+
+  // The observer sees every event even without a runtime.
+  gEvenementsObserves.clear();
+  NotifieChamp(7, champ, nullptr, 0, 0);
+  EXPECT_EQ(gEvenementsObserves, (std::vector<std::pair<std::wstring, int32_t>>{{L"BTN_Test", 7}}));
+  gpclContexteApplication->pfnObservateurEvenement = nullptr;
+}
+
+TEST_F(MessagesTest, FocusAskedByEventCodeIsGivenAfterIt) {
+  RuntimeEvenements runtime;
+  ControleMessages* autre = new ControleMessages(L"SAI_Autre");
+  ASSERT_TRUE(autre->Cree(*fenetre, 20, 80));
+  SetForegroundWindow(fenetre->hGetHwnd());
+  SetFocus(champ->hGetHwnd());
+  HWND hPendantLeCode = nullptr;
+  runtime.code = [&](OXMOT, CValeur*) {
+    gpclContexteApplication->hDemandeFocus = autre->hGetHwnd();
+    hPendantLeCode = GetFocus();
+  };
+  NotifieChamp(18, champ, &runtime, 0, 0);
+  EXPECT_EQ(hPendantLeCode, champ->hGetHwnd());  // not during the code
+  EXPECT_EQ(GetFocus(), autre->hGetHwnd());
+  EXPECT_EQ(gpclContexteApplication->hDemandeFocus, nullptr);
+
+  // A request already pending before the code is given after event 2 (entry), not after other events.
+  SetFocus(champ->hGetHwnd());
+  runtime.code = nullptr;
+  gpclContexteApplication->hDemandeFocus = autre->hGetHwnd();
+  NotifieChamp(18, champ, &runtime, 0, 0);
+  EXPECT_EQ(GetFocus(), champ->hGetHwnd());
+  NotifieChamp(2, champ, &runtime, 0, 0);
+  EXPECT_EQ(GetFocus(), autre->hGetHwnd());
+  autre->Detruit();
+  autre->nLibereReference();
+}
+
+TEST_F(MessagesTest, EventCodeThatDestroysItsOwnControlDoesNoHarm) {
+  RuntimeEvenements runtime;
+  runtime.code = [&](OXMOT, CValeur*) {
+    // The application closes the control and drops its last reference while its click code runs.
+    champ->MarqueAbandonne();
+    champ->Detruit();
+    champ->nLibereReference();
+    champ = nullptr;
+  };
+  champ->Controleur().surClic = [&] { NotifieChamp(0x10, champ, &runtime, 0, 0); };
+  ControleMessages* clique = champ;
+  const HWND hWnd = clique->hGetHwnd();
+  SendMessageW(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  EXPECT_EQ(runtime.executes, std::vector<OXMOT>{0x10});
+  EXPECT_FALSE(IsWindow(hWnd));
+  EXPECT_EQ(runtime.fins, 1);
+}
+
+// ---- Interceptions and blocked input
+
+ox::InterceptionRecord* Enregistrement(int32_t identifiant) {
+  auto* pclEnregistrement = new ox::InterceptionRecord;
+  pclEnregistrement->nIdentifiant = identifiant;
+  return pclEnregistrement;
+}
+
+TEST(Interceptions, ChainsKeepTheirOrderAndRemoveByIdentifier) {
+  ox::InterceptionTable table;
+  EXPECT_TRUE(table.bAjoute(WM_KEYDOWN, Enregistrement(1), ox::kInterceptionAppend));
+  EXPECT_TRUE(table.bAjoute(WM_KEYDOWN, Enregistrement(2), ox::kInterceptionAppend));
+  EXPECT_TRUE(table.bAjoute(WM_KEYDOWN, Enregistrement(3), ox::kInterceptionRefuseDuplicate));  // freed
+  EXPECT_TRUE(table.bAjoute(ox::kEveryMessage, Enregistrement(4), ox::kInterceptionAppend));
+  EXPECT_EQ(table.pclPremier(WM_KEYDOWN)->nIdentifiant, 1);
+  EXPECT_EQ(table.pclDernier(WM_KEYDOWN)->nIdentifiant, 2);  // the one registered last runs
+
+  EXPECT_TRUE(table.bSupprime(1));  // the first of a chain: the next takes its place
+  EXPECT_EQ(table.pclPremier(WM_KEYDOWN)->nIdentifiant, 2);
+  EXPECT_FALSE(table.bSupprime(3));
+  EXPECT_TRUE(table.bSupprime(2));
+  EXPECT_FALSE(table.bContient(WM_KEYDOWN));
+  EXPECT_TRUE(table.bContient(ox::kEveryMessage));
+}
+
+// An application procedure: records its calls with their three integers and runs the test's code.
+class ProcedureTest : public ISourceProcedureVM {
+ public:
+  class Appel : public IAppelVM {
+   public:
+    explicit Appel(ProcedureTest& procedure) : m_procedure(procedure) {}
+    virtual ~Appel() = default;
+    void OXSTDCALL Libere() override { delete this; }
+    void OXSTDCALL Debute() override {}
+    void OXSTDCALL SetValeurAppel(OXMOT) override {}
+    OXBOOL OXSTDCALL bAjouteValeur(const CValeur*, OXMOT) override { return 0; }
+    OXBOOL OXSTDCALL bAjouteTexte(const wchar_t*, CXError*) override { return 0; }
+    OXBOOL OXSTDCALL bAjouteEntier(int32_t nValeur, OXMOT) override {
+      m_arguments.push_back(nValeur);
+      return 1;
+    }
+    int32_t OXSTDCALL nExecute(ISourceProcedureVM*, int32_t, CXError*, OXMOT) override {
+      m_procedure.appels.push_back(m_arguments);
+      if (m_procedure.code) m_procedure.code();
+      return 0;
+    }
+
+   private:
+    ProcedureTest& m_procedure;
+    std::vector<int32_t> m_arguments;
+  };
+
+  explicit ProcedureTest(int* pnLiberees) : m_pnLiberees(pnLiberees) {}
+  virtual ~ProcedureTest() = default;
+  void OXTHISCALL Libere() override {
+    ++*m_pnLiberees;
+    delete this;
+  }
+  OXBOOL OXTHISCALL bUtilisable() override { return 1; }
+  int32_t OXTHISCALL nPrepare() override { return 0; }
+  IAppelVM* OXTHISCALL pclCreeAppel(CXError*) override { return new Appel(*this); }
+
+  std::vector<std::vector<int32_t>> appels;
+  std::function<void()> code;
+
+ private:
+  int* m_pnLiberees;
+};
+
+ox::InterceptionRecord* EnregistrementPour(ProcedureTest* procedure, int32_t identifiant) {
+  auto* pclEnregistrement = new ox::InterceptionRecord;
+  pclEnregistrement->pclProcedure = procedure;
+  pclEnregistrement->nIdentifiant = identifiant;
+  return pclEnregistrement;
+}
+
+TEST_F(MessagesTest, TheProcedureRegisteredLastRunsAndItsAnswerIsTheResult) {
+  RuntimeEvenements runtime;
+  gpclContexteApplication->pclRuntimeVM = &runtime;
+  int liberees = 0;
+  auto* premiere = new ProcedureTest(&liberees);
+  auto* derniere = new ProcedureTest(&liberees);
+  auto* toutes = new ProcedureTest(&liberees);
+  champ->bAjouteInterception(WM_KEYDOWN, EnregistrementPour(premiere, 1), ox::kInterceptionAppend);
+  champ->bAjouteInterception(WM_KEYDOWN, EnregistrementPour(derniere, 2), ox::kInterceptionAppend);
+  champ->bAjouteInterception(ox::kEveryMessage, EnregistrementPour(toutes, 3), ox::kInterceptionAppend);
+
+  // The last procedure of WM_KEYDOWN runs; it gives no answer, so the procedure for every message runs too.
+  Envoie(WM_KEYDOWN, 'K', 1);
+  EXPECT_TRUE(premiere->appels.empty());
+  EXPECT_EQ(derniere->appels, (std::vector<std::vector<int32_t>>{{WM_KEYDOWN, 'K', 1}}));
+  EXPECT_FALSE(toutes->appels.empty());
+  EXPECT_EQ(champ->Controleur().touches.size(), 1u);
+
+  // A procedure that sets the event's return value answers the message, and nothing else sees it.
+  derniere->code = [&] { fenetre->evenement.nRetour = 42; };
+  toutes->appels.clear();
+  champ->Controleur().touches.clear();
+  EXPECT_EQ(Envoie(WM_KEYDOWN, 'L', 1), 42);
+  EXPECT_TRUE(toutes->appels.empty());
+  EXPECT_TRUE(champ->Controleur().touches.empty());
+
+  // A procedure that returns a value takes the message (its value, converted by the VM, is the result).
+  derniere->code = [&] { runtime.receptacle->SetEntier(7); };
+  Envoie(WM_KEYDOWN, 'M', 1);
+  EXPECT_TRUE(champ->Controleur().touches.empty());
+
+  // An unnamed control runs no interception.
+  champ->SetNom(L"");
+  derniere->appels.clear();
+  Envoie(WM_KEYDOWN, 'N', 1);
+  EXPECT_TRUE(derniere->appels.empty());
+
+  EXPECT_TRUE(champ->bSupprimeInterception(2));
+  EXPECT_EQ(liberees, 1);
+  champ->LibereInterceptions();
+  EXPECT_EQ(liberees, 3);
+  gpclContexteApplication->pclRuntimeVM = nullptr;
+}
+
+TEST_F(MessagesTest, BlockedInputSwallowsUserInputButTheCaption) {
+  struct Cas {
+    UINT message;
+    bool bloque;
+  };
+  for (const Cas& cas :
+       {Cas{WM_MOUSEMOVE, true}, Cas{WM_LBUTTONDOWN, true}, Cas{WM_XBUTTONDBLCLK, true}, Cas{WM_KEYDOWN, true},
+        Cas{WM_CHAR, true}, Cas{WM_UNICHAR, true}, Cas{WM_NCRBUTTONDOWN, true}, Cas{WM_NCLBUTTONDBLCLK, true},
+        Cas{WM_PAINT, false}, Cas{WM_TIMER, false}, Cas{WM_MOUSEHOVER, false}}) {
+    SCOPED_TRACE(cas.message);
+    EXPECT_EQ(champ->bEstSaisieBloquee(cas.message, 0, 0, ox::kInputBlocked), cas.bloque);
+  }
+  gpclContexteApplication->nSaisieBloquee = ox::kInputBlocked;
+  champ->messages.clear();
+  EXPECT_EQ(Envoie(WM_KEYDOWN, 'A', 1), 0);
+  EXPECT_TRUE(champ->Controleur().touches.empty());
+  gpclContexteApplication->nSaisieBloquee = 0;
+}
+
+// ---- Help
+
+TEST(Help, CompiledHelpFilesAreKnownByTheExtensionBeforeTheTopic) {
+  struct Cas {
+    const wchar_t* fichier;
+    bool compile;
+  };
+  for (const Cas& cas : {Cas{L"Guide.CHM::/topics.htm", true}, Cas{L"a.chm", true}, Cas{L".chm", false},
+                         Cas{L"Guide.hlp", false}, Cas{L"Guide.chm.hlp", false}, Cas{L"", false}}) {
+    SCOPED_TRACE(cas.fichier);
+    EXPECT_EQ(ox::bFichierAideCompile(cas.fichier), cas.compile);
+  }
+  EXPECT_STREQ(ox::sFichierBibliothequeAide(L"C:\\Aide\\Guide.hlp").pszOuVide(), L"C:\\Aide\\Guide.oxl");
+}
+
+// ---- Cursors
+
+TEST_F(MessagesTest, CursorPropertyAndTheLibraryWideCursor) {
+  CValeur numero(32515);  // IDC_CROSS
+  champ->SetCurseur(numero);
+  CValeur lu;
+  champ->GetCurseur(lu);
+  EXPECT_EQ(nValeurEntier(lu), 32515);
+  // Only the client area shows the control's cursor.
+  EXPECT_FALSE(champ->bAppliqueCurseur(HTCAPTION));
+  EXPECT_TRUE(champ->bAppliqueCurseur(HTCLIENT));
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_CROSS));
+
+  CValeur fichier(L"absent.cur");
+  champ->SetCurseur(fichier);
+  champ->GetCurseur(lu);
+  CValeur porteur;
+  EXPECT_STREQ(pszValeurEnChaine(lu, porteur), L"absent.cur");
+
+  // The library's hand, by resource and by cursor number: loaded from the library and destroyed when replaced
+  // (the leak check sees a cursor left behind).
+  const HMODULE hAvant = std::exchange(ghModuleBibliotheque, GetModuleHandleW(nullptr));
+  SetCurseurChamp(ox::kCursorResourceHand);
+  const HCURSOR hMain = GetCursor();
+  EXPECT_NE(hMain, nullptr);
+  EXPECT_NE(hMain, LoadCursorW(nullptr, IDC_ARROW));
+  CValeur main(static_cast<int32_t>(ox::kCursorLibraryHand));
+  champ->SetCurseur(main);
+  EXPECT_TRUE(champ->bAppliqueCurseur(HTCLIENT));
+  EXPECT_NE(GetCursor(), nullptr);
+  champ->SetCurseurHandle(nullptr);
+
+  // 0x7F00 is the system's arrow, not a library resource.
+  SetCurseurChamp(0x7F00);
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW));
+  LibereCurseurChamp();
+  ghModuleBibliotheque = hAvant;
+}
+
+}  // namespace
