@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bridge/context/application_context.h"
+#include "bridge/settings/text_conversions.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/automatic_features.h"
@@ -303,15 +304,25 @@ void CChamp::SauveParametreTexte(const wchar_t* pszCle, const wchar_t* pszNom, c
   if (!gpclContexteApplication) return;
   void* pclContexte = pclGetContexteExecution();
   if (!pclContexte) pclContexte = gpclContexteApplication->pclObjetHoteDefaut;
-  // TODO(controls/base): a context that runs with 8-bit strings (`bFenetreActive`) stores the text converted to
-  // the control's ANSI code page through `EcritParametreAnsi`.
-  gpclContexteApplication->EcritParametre(pclContexte, pszCle, pszNom, pszTexte ? pszTexte : L"");
+  const wchar_t* pszValeur = pszTexte ? pszTexte : L"";
+  // A context that runs with 8-bit strings stores the text in the control's ANSI code page.
+  if (bFenetreActive(this)) {
+    const uint32_t nPageCode = nGetPageCode();
+    const std::string sOctets = ox::sVersMultiOctet(pszValeur, nPageCode);
+    gpclContexteApplication->EcritParametreAnsi(pclContexte, nPageCode, pszCle, pszNom, sOctets.c_str());
+    return;
+  }
+  gpclContexteApplication->EcritParametre(pclContexte, pszCle, pszNom, pszValeur);
 }
 
 int32_t CChamp::nChargeParametreTexte(const wchar_t* pszCle, const wchar_t* pszNom, CChaine& sTexte) {
   if (!gpclContexteApplication) return 0;
   CChaine sLu;
-  if (!gpclContexteApplication->bLitParametre(pclGetContexteExecution(), pszCle, pszNom, sLu)) return 0;
+  void* pclContexte = pclGetContexteExecution();
+  const bool bLu = bFenetreActive(this)
+                       ? gpclContexteApplication->bLitParametreAnsi(pclContexte, nGetPageCode(), pszCle, pszNom, sLu)
+                       : gpclContexteApplication->bLitParametre(pclContexte, pszCle, pszNom, sLu);
+  if (!bLu) return 0;
   sTexte = sLu;
   return 1;
 }

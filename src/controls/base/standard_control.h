@@ -134,6 +134,10 @@ class CChampStandard : public CChamp {
   // Scroll-bar sub-controls: kind 0 horizontal, 1 vertical; null when the control has none.
   CChampAscenseur* pclGetBarreDefilement(int32_t nGenre);
 
+  // The message map: the common layer's, plus WM_NCPAINT, which paints the control's frame.
+  Traitement pfnGetTraitement(UINT nMessage) override;
+  LRESULT nTraitePeintureNonClient(WPARAM wParam, LPARAM lParam);
+
   // The ordinary layer's list 1 of numbers: the hover events 152 and 153.
   const int32_t* pnGetListeIdentifiants2() const override;
   // Remembered value and blocked features.

@@ -328,6 +328,19 @@ TEST_F(RememberedValue, SettingsOfAControlTypeGoThroughTheStore) {
   EXPECT_EQ(memcmp(lu.pOctets(), octets, 4), 0);
 }
 
+TEST_F(RememberedValue, AContextWithEightBitStringsStoresTextsInTheControlsCodePage) {
+  Form form;
+  form.champ->SauveParametreTexte(L"Commandes\\Client", L"Ville", L"\u0141\u00f3d\u017a");
+  CChaine texte;
+  ASSERT_NE(form.champ->nChargeParametreTexte(L"Commandes\\Client", L"Ville", texte), 0);
+  EXPECT_STREQ(texte.pszOuVide(), L"\u0141\u00f3d\u017a");
+  form.fenetre->runtime.modeChaine = 1;
+  form.champ->SauveParametreTexte(L"Commandes\\Client", L"Ville", L"\u0141\u00f3d\u017a");
+  ASSERT_NE(form.champ->nChargeParametreTexte(L"Commandes\\Client", L"Ville", texte), 0);
+  // Code page 1252 has the o with an acute accent; the two others get their closest letters.
+  EXPECT_STREQ(texte.pszOuVide(), L"L\u00f3dz");
+}
+
 // Run by the restart test in a process of its own: stores the value and ends.
 TEST(RememberedValueChild, StoresTheValue) {
   wchar_t valeur[64] = {};

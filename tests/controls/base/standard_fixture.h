@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bridge/context/context_fakes.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
@@ -20,6 +21,13 @@ namespace ox::test {
 // True when ox220vm.dll could be loaded and its entries bound; tests that convert or compare values skip
 // otherwise.
 bool BindHostValues();
+
+// The virtual machine's runtime interface that a test window gives as its controls' execution context.
+class RuntimeTest : public ox::testing::FakeRuntime {
+ public:
+  int32_t OXSTDCALL nGetModeChaine() override { return modeChaine; }
+  int32_t modeChaine = 0;  // 1 or 2: the application runs with 8-bit strings
+};
 
 // The window that holds the controls of a test: its alias rules its save name, and it keeps what it was told.
 class FenetreTest : public CChamp {
@@ -35,7 +43,8 @@ class FenetreTest : public CChamp {
   CEnsemble128* pclGetEnsembleBloquePropre() override { return &ensembleBloque; }
 
   std::wstring m_alias;
-  void* m_pContexte = this;  // any non-null object stands for the virtual machine's context
+  RuntimeTest runtime;
+  void* m_pContexte = &runtime;  // the execution context of the window's controls
   std::vector<std::wstring> champsNotes;
   bool memorisationDesactivee = false;
   CEnsemble128 ensembleBloque;

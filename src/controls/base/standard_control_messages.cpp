@@ -1,0 +1,20 @@
+// The message map of ordinary controls: the common layer's, plus the painting of their frame in the non-client
+// area.
+#include "controls/base/standard_control.h"
+
+CFenetreWin::Traitement CChampStandard::pfnGetTraitement(UINT nMessage) {
+  if (nMessage == WM_NCPAINT) return static_cast<Traitement>(&CChampStandard::nTraitePeintureNonClient);
+  return CChamp::pfnGetTraitement(nMessage);
+}
+
+LRESULT CChampStandard::nTraitePeintureNonClient(WPARAM wParam, LPARAM lParam) {
+  HWND hWnd = hGetHwnd();
+  // The system paints its own parts first (scroll bars, a system border); the control's frame goes over them.
+  const LRESULT nResultat = ProcDefaut(hWnd, WM_NCPAINT, wParam, lParam);
+  if (bSansCadre()) return nResultat;
+  HDC hdc = GetWindowDC(hWnd);
+  if (!hdc) return nResultat;
+  PeintNonClient(hdc, 0, 0);
+  ReleaseDC(hWnd, hdc);
+  return 0;
+}
