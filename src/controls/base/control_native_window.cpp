@@ -235,7 +235,9 @@ void CChamp::DeplaceFocusAilleurs() {
     pclCible->DonneFocus(kFocusDepart, nullptr);
     return;
   }
-  pclServices->DeplaceFocusDepuis(*this, kFocusDepart);
+  // The window's container moves the focus on from this control.
+  if (CConteneurChamps* pclConteneur = pclGetChampFenetreMere()->pclGetConteneurEnfants())
+    pclConteneur->DeplaceFocusInverse(this, kFocusDepart);
 }
 
 bool CChamp::bPrendCapture() { return false; }
