@@ -85,8 +85,9 @@ void TeinteVoile(CDoubleTampon& tampon, int32_t nMode, bool bFenetre) {
 
 void CChamp::PeintFenetre(HDC hdc, bool bPrepare, CDoubleTampon* pclTampon) {
   const RECT entier{0, 0, m_geometrie.nLargeur, m_geometrie.nHauteur};
-  // Nothing to do when neither the frame strips nor the rest of the control is visible.
-  if ((bRienAPeindre(hdc) && !RectVisible(hdc, &entier)) || !RectVisible(hdc, &entier)) return;
+  // Nothing to do when no part of the control is visible. (Its frame strips alone would not tell: a control
+  // without a frame has none, and its client area may still need painting.)
+  if (!RectVisible(hdc, &entier)) return;
   ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
   PaletteChoisie palette(hdc, pclServices);
   int32_t nEtat = nEtatClip(hdc);
