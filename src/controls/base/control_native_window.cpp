@@ -9,12 +9,15 @@
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_view.h"
+#include "controls/base/control_warnings.h"
 #include "controls/base/controller.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/root_services.h"
 #include "controls/base/window_display_services.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "core/files/file_system.h"
+#include "core/system/clock.h"
 #include "core/text/host_texts.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/style_element.h"
@@ -51,6 +54,23 @@ constexpr wchar_t kCaractereBalise = 0x1B;
 // The seed and multiplier of the window identifier's hash.
 constexpr uint32_t kGraineIdentifiant = 5381;
 constexpr uint32_t kFacteurIdentifiant = 33;
+
+// Whether a picture name is an SVG file's (those load later, through their own code).
+bool bNomFichierSVG(const wchar_t* pszNom) {
+  const size_t nLongueur = wcslen(pszNom);
+  constexpr wchar_t kExtension[] = L".SVG";
+  constexpr size_t kLongueurExtension = std::size(kExtension) - 1;
+  return nLongueur >= kLongueurExtension && _wcsicmp(pszNom + nLongueur - kLongueurExtension, kExtension) == 0;
+}
+
+// Whether the name lies on a network drive or on a drive of unknown kind.
+bool bLecteurDistantOuInconnu(const wchar_t* pszNom) {
+  if (pszNom[0] == L'\\' && pszNom[1] == L'\\') return true;
+  if (!pszNom[0] || pszNom[1] != L':') return false;
+  const wchar_t szRacine[] = {pszNom[0], L':', L'\\', 0};
+  const UINT nType = nTypeLecteur(szRacine);
+  return nType == DRIVE_REMOTE || nType == DRIVE_UNKNOWN;
+}
 
 // The restriction level caps a requested display state.
 int32_t nEtatLimite(int32_t nEtat, int32_t nNiveau) {
@@ -235,7 +255,9 @@ void CChamp::DeplaceFocusAilleurs() {
     pclCible->DonneFocus(kFocusDepart, nullptr);
     return;
   }
-  pclServices->DeplaceFocusDepuis(*this, kFocusDepart);
+  // The window's container moves the focus on from this control.
+  if (CConteneurChamps* pclConteneur = pclGetChampFenetreMere()->pclGetConteneurEnfants())
+    pclConteneur->DeplaceFocusInverse(this, kFocusDepart);
 }
 
 bool CChamp::bPrendCapture() { return false; }
@@ -603,15 +625,23 @@ void CChamp::ChargeImageControle(const wchar_t* pszNom, IImageChargee*& pclImage
   }
   // TODO(base): the load is traced as an event of kind 0x30003 of the control's execution context.
   if (!gpclContexteApplication) return;
+  const wchar_t* pszCharge = pszNom ? pszNom : L"";
+  const uint64_t nDebut = ox::Horloge().TickCount();
   SIZE taille{};
-  gpclContexteApplication->nChargeImage(nullptr, pszNom ? pszNom : L"", &pclImage, pTaille ? pTaille : &taille,
-                                        uint32_t(nMode));
+  gpclContexteApplication->nChargeImage(nullptr, pszCharge, &pclImage, pTaille ? pTaille : &taille, uint32_t(nMode));
   if (pclImage) {
     const RectPeintre rect{0, 0, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient};
     pclImage->SetRectangle(&rect);
+    return;
   }
-  // TODO(base): warnings 10601 (a file that exists but did not load, with the time it took) and 10600 (a picture
-  // that did not load, SVG names excepted), through the root layer's warnings.
+  if (!*pszCharge) return;
+  // A file that is there, or on a drive that may be slow to answer, and still gave no picture: how long it took.
+  if (bFichierExiste(pszCharge) || bLecteurDistantOuInconnu(pszCharge)) {
+    wchar_t szSecondes[32];
+    swprintf(szSecondes, std::size(szSecondes), L"%1.3f", double(ox::Horloge().TickCount() - nDebut) / 1000.0);
+    ErreurAvertissement(this, false, ox::kWarningImageSlow, pszCharge, szSecondes);
+  }
+  if (!bNomFichierSVG(pszCharge)) ErreurAvertissement(this, false, ox::kWarningImageMissing, pszCharge);
 }
 
 void CChamp::ChargeImageAvecTaille(const wchar_t* pszNom, intptr_t a, intptr_t b, IImagePeintre*& pclImage,

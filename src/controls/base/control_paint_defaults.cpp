@@ -8,10 +8,6 @@
 
 #define OX_DEFAUT __attribute__((weak))
 
-OX_DEFAUT void CChamp::CreeVue() {
-  if (!m_pclVue) m_pclVue.reset(pclCreeVue());
-}
-OX_DEFAUT void CChamp::DetruitVues() { m_pclVue.reset(); }
 OX_DEFAUT void CChamp::GetDecalageCadre(POINT& d) { d = m_geometrie.ptOrigineClient; }
 OX_DEFAUT void CChamp::GetRectangleConteneur(CRectangle& rc) {
   rc.x = m_geometrie.nX;
@@ -26,11 +22,6 @@ OX_DEFAUT bool CChamp::bEstInactif() { return m_etat.nEtat == 3 || m_etat.nEtat 
 OX_DEFAUT bool CChamp::bEstRepete(int32_t) { return false; }
 OX_DEFAUT bool CChamp::bThreadDifferent() {
   return bAFenetreSysteme() && GetWindowThreadProcessId(hGetHwnd(), nullptr) != GetCurrentThreadId();
-}
-OX_DEFAUT CChamp* CChamp::pclGetChampParHwnd(HWND h) {
-  if (!h) return nullptr;
-  auto* p = CFenetreWin::pclGetObjetFenetre(h);
-  return p ? dynamic_cast<CChamp*>(p) : nullptr;
 }
 OX_DEFAUT LRESULT CChamp::ActiveMolette(WPARAM, LPARAM) { return 0; }
 OX_DEFAUT void CChamp::AgranditPourCadre(CRectangle&) {}

@@ -12,6 +12,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_display_services.h"
 #include "core/colours/colour.h"
+#include "core/system/clock.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "draw/timers/timer.h"
@@ -606,7 +607,7 @@ void CChamp::SignaleTaille(int32_t nLargeur, int32_t nHauteur) {
 
 namespace {
 // A new animation request waits this long after the previous one.
-constexpr DWORD kIntervalleAnimation = 300;
+constexpr uint64_t kIntervalleAnimation = 300;
 // The reason accepted while the parent window already collects an animation.
 constexpr int32_t kRaisonAnimationCollecte = 34;
 // The record kind of `RedessineApresAnimation` that only validates.
@@ -618,7 +619,7 @@ constexpr UINT kValideAvecEnfants = RDW_VALIDATE | RDW_ALLCHILDREN;
 }  // namespace
 
 bool CChamp::bDemarreAnimation(int32_t nRaison, const RECT& rect) {
-  const DWORD nMaintenant = GetTickCount();
+  const uint64_t nMaintenant = ox::Horloge().TickCount();
   if (m_peinture.bDemandeAnimationConnue && nMaintenant - m_peinture.nDerniereDemandeAnimation < kIntervalleAnimation)
     return false;
   m_peinture.bDemandeAnimationConnue = true;

@@ -5,16 +5,22 @@
 #include <vector>
 
 #include "controls/base/control.h"
+#include "controls/base/control_description.h"
 #include "controls/base/control_view.h"
+#include "controls/base/standard_control.h"
 #include "controls/base/window_display_services.h"
 #include "core/colours/colour.h"
 #include "core/system/windows_version.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "draw/elements/style_element.h"
+#include "draw/frames/frame_caption.h"
 #include "draw/frames/frame_style.h"
 
 namespace {
+// The state of the frame image of an inactive control, and the character that starts a mark-up in a text.
+constexpr int32_t kEtatImageInactif = 2;
+constexpr wchar_t kCaractereBalise = 0x1B;
 // The grain to which a buffered rectangle is widened when it is blended or tinted.
 constexpr int32_t kGrain = 8;
 // Options of `PeintFondTransparent`: the rectangle is the client area; leave the window's overlays out.
@@ -85,8 +91,9 @@ void TeinteVoile(CDoubleTampon& tampon, int32_t nMode, bool bFenetre) {
 
 void CChamp::PeintFenetre(HDC hdc, bool bPrepare, CDoubleTampon* pclTampon) {
   const RECT entier{0, 0, m_geometrie.nLargeur, m_geometrie.nHauteur};
-  // Nothing to do when neither the frame strips nor the rest of the control is visible.
-  if ((bRienAPeindre(hdc) && !RectVisible(hdc, &entier)) || !RectVisible(hdc, &entier)) return;
+  // Nothing to do when no part of the control is visible. (Its frame strips alone would not tell: a control
+  // without a frame has none, and its client area may still need painting.)
+  if (!RectVisible(hdc, &entier)) return;
   ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
   PaletteChoisie palette(hdc, pclServices);
   int32_t nEtat = nEtatClip(hdc);
@@ -300,16 +307,23 @@ void CChamp::PeintContenuDefaut(CContexteDessin& contexte) {
 }
 
 void CChamp::PeintCadreEtTexte(CContexteDessin& contexte) {
-  if (m_pclStyle) {
-    CCadre& frame = m_pclStyle->cadre();
-    frame.SetRect(0, 0, m_geometrie.nLargeur, m_geometrie.nHauteur);
-    frame.DessineEtat(contexte, nGetEtatImage());
+  if (!m_pclStyle) return;
+  const wchar_t* pszTexte = L"";
+  if (CChampStandard* pclStandard = pclGetSupport()) pszTexte = pclStandard->Description().sTexteAffiche.pszOuVide();
+  CCadreLibelle& cadre = m_pclStyle->cadre();
+  cadre.SetRectExterieur(RECT{0, 0, m_geometrie.nLargeur, m_geometrie.nHauteur});
+  const int32_t nEtat = nGetEtatImage();
+  if (wcschr(pszTexte, kCaractereBalise)) {
+    // A text with mark-up is drawn as tagged text, in the frame's current state.
+    cadre.AppliqueEtat(nEtat);
+    cadre.DessineAvecBalises(contexte, pszTexte, nEtat == kEtatImageInactif, hGetHwnd());
+    return;
   }
-  // TODO(base): the control's displayed text, in its text style.
+  cadre.DessineEtat(contexte, pszTexte, nEtat);
 }
 
 int32_t CChamp::nGetEtatImage() {
-  if (bEstInactif()) return 2;
+  if (bEstInactif()) return kEtatImageInactif;
   if (bAFenetreSysteme() && GetCapture() == hGetHwnd()) return 1;
   if (bSourisDessus() && (bEstActif() || bAFocus())) return 4;
   if (bAFocus()) return 3;

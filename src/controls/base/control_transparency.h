@@ -107,7 +107,7 @@ struct PaintState {
   bool bDemandeAnimation = false;
   bool bAnimationAcceptee = false;
   RECT rcAnime{};
-  DWORD nDerniereDemandeAnimation = 0;
+  uint64_t nDerniereDemandeAnimation = 0;
   bool bDemandeAnimationConnue = false;  // a request was made at least once
 };
 

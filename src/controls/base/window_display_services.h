@@ -54,8 +54,6 @@ class WindowDisplayServices {
   // Focus: the current control and the control that takes the focus in place of one that goes.
   virtual CChamp* pclGetChampEnCours() { return nullptr; }
   virtual CChamp* pclGetCibleFocus() { return nullptr; }
-  // Moves the focus on from a control that hides or greys (the window's container, in the given mode).
-  virtual void DeplaceFocusDepuis(CChamp& /*champ*/, int32_t /*nMode*/) {}
   // The application's focus lock: while it is set, the focus stays where it is.
   virtual bool bVerrouFocus() { return false; }
 

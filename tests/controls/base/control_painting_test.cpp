@@ -112,6 +112,15 @@ TEST_F(PaintingTest, HalfOpacityBlendsWithWhatLiesBelow) {
     EXPECT_PRED3(Near, screen.Pixel(e.point), e.colour, 3) << e.what << " at " << e.point.x << "," << e.point.y;
 }
 
+TEST_F(PaintingTest, WindowGreyingVeilsBufferedControlsWithTheFixedTint) {
+  Add(kRed, false, RECT{20, 20, 120, 100}, 1);
+  window->greying = true;
+  Settle();
+  const Capture screen = Capture::Window(window->hGetHwnd());
+  // A tenth of the veil's colour (0xD04040 as a colour value: red 0x40, green 0x40, blue 0xD0) over red.
+  EXPECT_PRED3(Near, screen.Pixel(POINT{60, 60}), RGB(236, 6, 21), 3);
+}
+
 TEST_F(PaintingTest, PrintingAControlGivesWhatTheScreenShows) {
   Stack();
   TestControl& transparent = *controls.back();

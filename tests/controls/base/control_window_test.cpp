@@ -6,6 +6,7 @@
 #include "controls/base/paint_options.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "core/system/clock.h"
 #include "paint_fixture.h"
 
 namespace ox::test {
@@ -123,6 +124,62 @@ TEST_F(WindowTest, ShowingWithRedrawOffAndInDeferredBatches) {
   EXPECT_TRUE(IsWindowVisible(hWnd));
   control.SetRedessinBloque(false);
   EXPECT_TRUE(control.bRedessinActif());
+}
+
+// Records what a control tells its observer.
+class Observer : public DisplayObserver {
+ public:
+  void FenetreCreee(CChamp&) override { ++created; }
+  void Libere() override {}
+  void EtatChange(int32_t state) override { states.push_back(state); }
+  void VisibiliteChange(CChamp&) override { ++visibility; }
+  int created = 0;
+  int visibility = 0;
+  std::vector<int32_t> states;
+};
+
+TEST_F(WindowTest, HidingTheCurrentControlUnderTheFocusLockLeavesTheFocusAndTheObserver) {
+  TestControl& control = Add(kRed, false, RECT{10, 10, 60, 40}, 1);
+  Observer observer;
+  control.EtatAffichage().pclObservateur = &observer;
+  window->current = &control;
+  window->focusLock = true;
+  control.SetVisibiliteFenetre(SW_HIDE, nullptr, nullptr);
+  EXPECT_FALSE(IsWindowVisible(control.hGetHwnd()));
+  EXPECT_EQ(observer.visibility, 0);
+  window->focusLock = false;
+  window->current = nullptr;
+  control.SetVisibiliteFenetre(SW_HIDE, nullptr, nullptr);
+  EXPECT_EQ(observer.visibility, 1);
+  control.SetEtatBase(kStateGreyed);
+  EXPECT_EQ(observer.states, std::vector<int32_t>{kStateGreyed});
+  control.EtatAffichage().pclObservateur = nullptr;
+}
+
+// A clock that the test moves.
+class TestClock : public Clock {
+ public:
+  uint64_t TickCount() const override { return now; }
+  uint64_t now = 100000;
+};
+
+TEST_F(WindowTest, AnimationRequestsWaitThreeHundredMillisecondsBetweenThem) {
+  TestControl& control = Add(kRed, false, RECT{10, 10, 60, 40}, 1);
+  TestClock clock;
+  const ScopedClock scoped(clock);
+  window->animations = true;
+  BOOL systemAllows = FALSE;
+  SystemParametersInfoW(SPI_GETCLIENTAREAANIMATION, 0, &systemAllows, 0);
+  const RECT area{0, 0, 20, 20};
+  EXPECT_EQ(control.bDemarreAnimation(1, area), systemAllows != FALSE);
+  clock.now += 299;
+  EXPECT_FALSE(control.bDemarreAnimation(1, area));
+  clock.now += 301;
+  const RECT empty{0, 0, 0, 0};
+  EXPECT_FALSE(control.bDemarreAnimation(1, empty));
+  clock.now += 300;
+  window->animations = false;
+  EXPECT_FALSE(control.bDemarreAnimation(1, area));
 }
 
 TEST_F(WindowTest, RecreatingKeepsTheZOrderPlaceAndTheHiddenState) {

@@ -93,6 +93,9 @@ class TestWindow : public PaintsItself<CChamp>, public ox::WindowDisplayServices
   CVueChamp* pclCreeVue() override { return new ColourView(this, true, kBlue, false); }
   ox::WindowDisplayServices* pclGetServicesAffichage() override { return this; }
   bool bGriseChamps() override { return greying; }
+  bool bAnimationsActives() override { return animations; }
+  CChamp* pclGetChampEnCours() override { return current; }
+  bool bVerrouFocus() override { return focusLock; }
 
   void Open(POINT at) {
     auto& geometrie = Geometrie();
@@ -103,6 +106,9 @@ class TestWindow : public PaintsItself<CChamp>, public ox::WindowDisplayServices
     CreeVue();
   }
   bool greying = false;
+  bool animations = false;
+  bool focusLock = false;
+  CChamp* current = nullptr;
 };
 
 // A windowed control that fills its client area with a colour, or draws only its mark when transparent.
