@@ -9,6 +9,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/root_object.h"
 #include "core/colours/colour.h"
+#include "core/records/drawing_descriptions.h"
 #include "core/strings/wide_string.h"
 #include "draw/fonts/font.h"
 #include "draw/fonts/font_settings.h"
@@ -29,6 +30,14 @@ constexpr int32_t kNormalWeight = FW_NORMAL;
 // A character-set value that keeps the current one.
 constexpr int32_t kKeepCharacterSet = 65001;
 constexpr int32_t kNoCharacterSet = -1;
+
+// The language's font object: its colour word -3 keeps the current colour.
+constexpr uint8_t kFontObjectType = 65;
+constexpr int32_t kFontObjectKeepColour = -3;
+// Colour codes that the font object does not receive.
+constexpr uint32_t kColourDefaultText = 0xFF000001;
+constexpr uint32_t kColourDefault = 0xFF000000;
+constexpr uint32_t kColourNone = 0xFFFFFFFF;
 
 // The height of a preset at 96 DPI: p percent of 8 points.
 int32_t nHauteurPreset(int32_t nPourcentage) {
@@ -82,6 +91,28 @@ void CObjet::SetPageCode(uint32_t nPageCode, bool /*bForce*/) {
 }
 
 bool CObjet::bSetProprietePolice(Property nPropriete, CValeur& valeur) {
+  if (nPropriete == Property::Font) {
+    if (valeur.nCode() == kFontObjectType) {
+      void* pObjet = nullptr;
+      valeur.Conv().nLitStockage(&pObjet);
+      const auto* pclEnreg = static_cast<const CEnregPolice*>(static_cast<COXUnknown*>(pObjet));
+      if (!pclEnreg) return true;
+      LOGFONTW police;
+      pclEnreg->VersLogFont(police);
+      SetPolice(police,
+                pclEnreg->nMot == kFontObjectKeepColour ? ox::kKeepColour : static_cast<uint32_t>(pclEnreg->nMot));
+      return true;
+    }
+    // Any other value is a font handle: its description comes from the DPI of the object's font to 96.
+    LOGFONTW police{};
+    const auto hPolice = reinterpret_cast<HFONT>(static_cast<intptr_t>(nValeurEntier(valeur)));
+    if (!hPolice || !GetObjectW(hPolice, sizeof police, &police)) return true;
+    int32_t nDpi = kDesignDpi;
+    if (CPolice* pclPolice = pclGetPolice()) nDpi = pclPolice->nGetDPI();
+    police.lfHeight = MulDiv(police.lfHeight, kDesignDpi, nDpi > 0 ? nDpi : kDesignDpi);
+    SetPolice(police, ox::kKeepColour);
+    return true;
+  }
   if (nPropriete < Property::StrikeOut || nPropriete > Property::CharacterSet) return false;
   LOGFONTW police;
   if (!bGetLogFont(police, nullptr)) return true;  // no font: nothing to change
@@ -135,6 +166,21 @@ bool CObjet::bSetProprietePolice(Property nPropriete, CValeur& valeur) {
 }
 
 bool CObjet::bGetProprietePolice(Property nPropriete, CValeur& resultat) {
+  if (nPropriete == Property::Font) {
+    LOGFONTW police;
+    bGetLogFont(police, nullptr);
+    auto* pclEnreg = new CEnregPolice;
+    pclEnreg->DepuisLogFont(police);
+    if (CPolice* pclPolice = pclGetPolice()) {
+      const uint32_t nCouleur = pclPolice->nGetCouleur();
+      if (nCouleur != kColourDefaultText && nCouleur != kColourDefault && nCouleur != kColourNone)
+        pclEnreg->nMot = static_cast<int32_t>(nCouleurRGB(nCouleur));
+    }
+    resultat.ChangeType(kFontObjectType, 0);
+    // A font object is born without reference: the value takes the first one.
+    resultat.Convertisseur().EcritDonneesPtr(pclEnreg);
+    return true;
+  }
   if (nPropriete < Property::StrikeOut || nPropriete > Property::CharacterSet) return false;
   LOGFONTW police;
   const bool bPolice = bGetLogFont(police, nullptr);

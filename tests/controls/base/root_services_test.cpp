@@ -16,11 +16,13 @@
 #include "bridge/values/vm_calc_binding.h"
 #include "controls/base/broadcaster.h"
 #include "controls/base/component_call_scope.h"
+#include "controls/base/integer_hash_table.h"
 #include "controls/base/property_not_implemented.h"
 #include "controls/base/root_accessors.h"
 #include "controls/base/root_services.h"
 #include "controls/base/type_labels.h"
 #include "controls/base/value_conversion.h"
+#include "core/records/drawing_descriptions.h"
 #include "core/streams/memory_stream.h"
 #include "draw/fonts/font.h"
 #include "test_control.h"
@@ -305,6 +307,57 @@ TEST(StreamWords, ReadingNeedsTwoBytesAndWritingGrows) {
   EXPECT_EQ(stream.LitMot(), 0xABCD);
   EXPECT_EQ(stream.LitMot(), 0);
   EXPECT_EQ(stream.nPosition(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RootFonts, TheFontObjectCarriesTheDescriptionAndTheColour) {
+  champ->pclGetPolice()->SetCouleur(0x00123456);
+  CValeur font = Get(Property::Font);
+  ASSERT_EQ(font.nCode(), 65);
+  void* object = nullptr;
+  font.Conv().nLitStockage(&object);
+  auto* record = static_cast<CEnregPolice*>(static_cast<COXUnknown*>(object));
+  EXPECT_STREQ(record->szNomPolice, L"Tahoma");
+  EXPECT_EQ(record->nTaillePoints, 12);
+  EXPECT_TRUE(record->nStylePolice & CEnregPolice::kGras);
+  EXPECT_EQ(record->nMot, 0x00123456);
+
+  // Written back with another face, its colour -3 keeps the current colour.
+  wcscpy(record->szNomPolice, L"Arial");
+  record->nStylePolice = CEnregPolice::kItalique;
+  record->nMot = -3;
+  Set(Property::Font, font);
+  EXPECT_STREQ(champ->LogFont().lfFaceName, L"Arial");
+  EXPECT_TRUE(champ->LogFont().lfItalic);
+  EXPECT_EQ(champ->LogFont().lfWeight, FW_NORMAL);
+  EXPECT_EQ(champ->pclGetPolice()->nGetCouleur(), 0x00123456u);
+
+  // A font handle gives its description.
+  LOGFONTW description{};
+  description.lfHeight = -20;
+  wcscpy(description.lfFaceName, L"Courier New");
+  HFONT handle = CreateFontIndirectW(&description);
+  Set(Property::Font, CValeur(static_cast<int32_t>(reinterpret_cast<intptr_t>(handle))));
+  DeleteObject(handle);
+  EXPECT_STREQ(champ->LogFont().lfFaceName, L"Courier New");
+  EXPECT_EQ(champ->LogFont().lfHeight, -20);
+}
+
+TEST(IntegerHashTable, KeysAreTheirOwnHash) {
+  CTableHachageEntiers table;
+  table.Alloue();
+  table.Ajoute(7, 70);
+  table.Ajoute(static_cast<CTableHachage::Cle>(0xFFFFFFFF), 1);
+  CTableHachage::Valeur value = 0;
+  EXPECT_TRUE(table.bChercheValeur(7, &value));
+  EXPECT_EQ(value, 70u);
+  EXPECT_EQ(table.nHache(7), 7u);
+  EXPECT_TRUE(table.bChercheValeur(static_cast<CTableHachage::Cle>(0xFFFFFFFF), &value));
+  EXPECT_FALSE(table.bChercheValeur(8, &value));
+  table.Libere();
 }
 
 }  // namespace
