@@ -58,19 +58,3 @@ bool CChamp::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT&
   }
   return false;
 }
-
-void CChamp::SetProprieteParId(Property nPropriete, CValeur& valeur) {
-  // TODO(base): the common layer's setters (caption, colours, anchoring, rates, tab order, planes...).
-  CObjet::SetProprieteParId(nPropriete, valeur);
-}
-
-void CChamp::GetProprieteParId(Property nPropriete, CValeur& resultat) {
-  switch (nPropriete) {
-    case Property::Type:
-      resultat.SetEntier(nGetTypeChamp());
-      return;
-    default:
-      // TODO(base): the common layer's getters (caption, colours, anchoring, rates, tab order...).
-      CObjet::GetProprieteParId(nPropriete, resultat);
-  }
-}

@@ -9,9 +9,11 @@
 #include <memory>
 #include <vector>
 
+#include "controls/base/control_anchoring.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_property_fields.h"
 #include "controls/base/control_transparency.h"
 #include "controls/base/event_raising.h"
 #include "controls/base/paint_options.h"
@@ -47,6 +49,14 @@ struct NamedTextsDeleter {
   void operator()(NamedTexts* pTextes) const;
 };
 }  // namespace ox
+class CVoletsChamp;
+namespace ox {
+struct DescriptionFields;
+struct Stacking;
+}  // namespace ox
+class CListeMajDifferee;
+struct CParamAncrage;
+struct stEchelle;
 class IReferenceChamp;
 class IReglesMef;
 class ISourceProcedureVM;
@@ -292,6 +302,12 @@ class CChamp : public CObjet, public CFenetreWin {
   LRESULT nTraiteFondEfface(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteDessinElement(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteMesureElement(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraitePositionEnCours(WPARAM wParam, LPARAM lParam);
+  // A class that takes WM_WINDOWPOSCHANGING itself once the common layer corrected it.
+  virtual bool bTraitePositionEnCours();
+  // The part of the old client area that keeps its pixels in the new one, as destination and source.
+  virtual void CalculeRectsValides(const RECT& ancienClient, const RECT& nouveauClient, RECT& destination,
+                                   RECT& source);
   LRESULT nTraiteCommande(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteNotification(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteCurseur(WPARAM wParam, LPARAM lParam);
@@ -415,7 +431,8 @@ class CChamp : public CObjet, public CFenetreWin {
   // Geometry and frame (device pixels unless named 96).
   void SetPosition(int32_t x, int32_t y);
   void SetTaille(int32_t nLargeur, int32_t nHauteur);
-  void SetTaille96(int32_t nLargeur, int32_t nHauteur);
+  // A control class that moves its window itself replaces it.
+  virtual void SetTaille96(int32_t nLargeur, int32_t nHauteur);
   void SetTailleDpi(int32_t nLargeur, int32_t nHauteur);
   void SetTailleClient(int32_t nLargeur, int32_t nHauteur);
   void SetTailleDecalee(int32_t nLargeur, int32_t nHauteur);
@@ -423,43 +440,152 @@ class CChamp : public CObjet, public CFenetreWin {
   void SetPositionDpi(int32_t x, int32_t y, uint32_t nDrapeaux);
   void SetReferencePosition(int32_t x, int32_t y, uint32_t nDrapeaux);
   void MemorisePosition96();
-  void GetRectangle(CRectangle& rc);
+  // {x, y, x + width, y + height} of the current rectangle.
+  void GetRectangle(RECT& rc);
   void GetRectangle96(CRectangle& rc);
-  void GetRectangleDpi(CRectangle& rc);
-  void GetRectangleClient(CRectangle& rc);
-  void GetRectangleFenetre(CRectangle& rc);
+  // The design rectangle in device pixels, {left, top, right, bottom}.
+  void GetRectangleDpi(RECT& rc);
+  void GetRectangleTaille96(RECT& rc);
+  // {0, 0, client width, client height}, or the interior rectangle when asked, in window client coordinates.
+  void GetRectangleClient(RECT& rc, bool bInterieur);
+  void GetRectangleFenetre(RECT& rc, int32_t nMode);
   void GetTaille96(SIZE& taille);
   void GetTailleMin(SIZE& taille);
   void GetTailleMax(SIZE& taille);
   int32_t nGetLargeurMin();
   int32_t nGetHauteurMin();
   void GetPositionFenetre(POINT& point);
+  // Adds the client origins of every container up to the parent window.
   void GetOrigineConteneurs(POINT& point);
+  void PointVersConteneur(POINT& point);
+  void GetDecalageConteneurs(POINT& decalage);
+  bool bFenetreVisible();
+  // Shortcuts: 0xFFFF after masking with 0x08FFFFFF is none.
+  bool bSansRaccourci();
+  bool bRaccourciCorrespond(uint32_t nTouche, uint32_t nOptions);
+  // The keyboard shortcut (description field 15); none for a control outside the ordinary layer.
+  uint32_t nGetRaccourci();
+  // Where the client area starts in the outer rectangle, mirrored for a right-to-left window.
   void GetDecalageCadre(POINT& decalage);
+  void AjouteDecalageCadre(RECT& rc);
+  void AjouteDecalageCadrePoint(POINT& point);
+  void RetireDecalageCadre(POINT& point);
+  void RetireDecalageCadreRect(RECT& rc);
+  void GetRectangleInterieur(RECT& rc);
+  void GetRectangleClient0(RECT& rc);
+  void AjouteOrigineClient(POINT& point);
+  void RetireOrigineClient(POINT& point);
+  void EcranVersClientParent(POINT& point);
+  void EcranVersClientParentPoint(POINT& point);
+  void MemoriseOrigineFenetre();
+  void MemoriseTailleFenetre();
+  // The parent of the control's window, or null for a popup.
+  HWND hGetFenetreParente();
+  bool bEstDroiteAGauche();
+  static bool bFenetreDroiteAGauche(HWND hWnd);
+  void RectClientVersEcran(RECT& rc);
+  void RectEcranVersClient(RECT& rc);
+  void EcranVersClientPoint(POINT& point);
+  void GetEpaisseurCadre(int32_t& nHorizontale, int32_t& nVerticale);
+  void SetTailleFenetre(int32_t nLargeur, int32_t nHauteur);
+  void DeplaceFenetreControle(int32_t x, int32_t y);
   void RectVers96(CRectangle& rc);
   void RectDepuis96(CRectangle& rc);
   void ClientVersEcran(POINT& point);
   void EcranVersClient(POINT& point);
   void RecalculeTailleClient();
-  // Anchoring at the control layer: the parent's change, once, from the reference rectangle.
-  void AppliqueAncrage(const void* pParametres);
+  // Anchoring at the control layer: the parent's change, once, from the reference rectangle. List-like, edit,
+  // image and container controls replace it.
+  virtual void AppliqueAncrage(const CParamAncrage& parametres);
+  // The anchoring state; only ordinary controls have one (null for the window and the tool windows).
+  virtual ox::Anchoring* pclGetAncrage() { return nullptr; }
+  int32_t nGetAncrage();
+  bool bAncrageSuspendu();
+  // Whether the control follows its parent's size at all, horizontally, vertically.
+  bool bEstAncre();
+  bool bAncreHorizontalement();
+  bool bAncreVerticalement();
+  // The anchoring query of a number, as changes by kind ask them: 1 anchored at all, 2 horizontally,
+  // 3 vertically, any other anchored at all.
+  bool bSuitAncrageGenre(int32_t nRequete);
+  void SetSeparateurAncrage(int32_t nAxe, int32_t nCote, CChamp* pclSeparateur);
+  CChamp* pclGetSeparateurAncrage(int32_t nAxe, int32_t nCote);
+  // The parent's change of client size from its reference size, as the container reports it; false without a
+  // container.
+  bool bGetVariationParent(int32_t& dx, int32_t& dy);
+  // The setters of the anchoring flags (property 47) and of the four rates (92 to 95): the reference rectangle
+  // follows, so that the control stays where it is under the parent's current size.
+  void SetDrapeauxAncrage(int32_t nDrapeaux);
+  void SetTauxAncrage(Property nPropriete, int32_t nTaux);
+  int32_t nGetTauxAncrage(Property nPropriete);
+  void CorrigeAncrageSeparateurs(ox::AnchoringPositions& positions);
+  // A splitter's displacement from its reference position for a parent change: what the user dragged it by,
+  // plus its own anchored share. A control that is no splitter never moves its neighbours: 0.
+  virtual int32_t nDecalagePour(int32_t nVariation);
   int32_t nGetHauteur96() const { return m_geometrie.nHauteur96; }
   void SetRectangle(const CRectangle& rc, uint32_t nOptions);
   void GetOrigineClient(POINT& point);
+  // Limits at 96 dpi; 0 is no minimum, 0x7FFFFFFF no maximum. Each answers the value stored.
   int32_t SetHauteurMin(int32_t nHauteur96);
   int32_t SetLargeurMin(int32_t nLargeur96);
+  int32_t SetHauteurMax(int32_t nHauteur96);
+  int32_t SetLargeurMax(int32_t nLargeur96);
+  // Flag 4 keeps the first value, flag 2 the second.
   void SetReferenceTaille(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions);
+  void SetTailleEtPosition();
+  void GetTailleDpi(int32_t& nLargeur, int32_t& nHauteur);
+  void GetPositionDpi(int32_t& x, int32_t& y);
   int32_t nGetHauteurReference() const { return m_geometrie.nHauteurReference; }
-  void GetRectangleContenu(CRectangle& rc);
+  // {0, 0, outer width, outer height} less the frame's drawing (from the 96-dpi size without a window).
+  void GetRectangleContenu(RECT& rc);
+  // The client rectangle with a window, else the frame's content moved to the origin.
+  void GetRectDessin(RECT& rc);
+  void GetRectangleClientFenetre(RECT& rc);
+  void GetRectangleInterieurFenetre(RECT& rc);
+  // Client to screen through the holding window (mode 1 never through a layout cell), and back.
+  void GetOrigineDansFenetre(RECT& rc, int32_t nMode);
+  void RectFenetreVersChamp(RECT& rc);
+  void ClientFenetreVersClient(POINT& point);
+  void DecaleSiParentDroiteAGauche(RECT& rc);
+  void RectFenetreVersClient(RECT& rc);
+  void PointParentVersClient(POINT& point);
+  // The drawing origin offset: 0 here, the scroll offset of scrolling containers.
+  virtual void GetDecalageParent(POINT& decalage);
+  void RetireOrigineDessin(POINT& point);
+  void AjouteOrigineDessin(RECT& rc);
   void GetRectContenu(CRectangle& rc);
   void GetRectangleClientLocal(CRectangle& rc);
-  void AgranditPourCadre(CRectangle& rc);
-  void AjusteRectCadre(CRectangle& rc);
-  void LimiteRectangle(CRectangle& rc);
+  void AgranditPourCadre(RECT& rc);
+  void AjusteRectCadre(RECT& rc);
+  // Clamps a proposed {left, top, right, bottom} to the scaled limits, keeping its top-left corner.
+  void LimiteRectangle(RECT& rc);
   void CalculeTailleClient();
-  void TailleChangee();
+  void TailleChangee(int32_t nLargeur, int32_t nHauteur);
+  // The control's frame or client size changed by (dx, dy).
   virtual void CadreModifie(int32_t dx, int32_t dy);
-  void Deplace();
+  // Moves and resizes: what must be repainted after them joins the update list, which runs once every control
+  // of the pass has moved.
+  virtual void NotifieDeplacement(int32_t dx, int32_t dy, CListeMajDifferee* pclListe, uint32_t nOptions);
+  void NotifieRedimensionnement(int32_t dw, int32_t dh, CListeMajDifferee* pclListe);
+  void MajBarresApresTaille(int32_t dw, int32_t dh, int32_t nAncienneLargeurClient, int32_t nAncienneHauteurClient,
+                            int32_t nLargeurClient, int32_t nHauteurClient, CListeMajDifferee* pclListe);
+  static void RedessineArbre(CListeMajDifferee* pclListe, HWND hFenetre, const RECT& rect);
+  // A rectangle of hParent expressed in hFenetre's client coordinates.
+  static void GetRectDansFenetre(HWND hFenetre, HWND hParent, const RECT& rect, RECT& sortie);
+  // The view's areas uncovered by a resize: the strip below and the strip to the right of the old client area.
+  virtual void CalculeZonesTaille(int32_t dw, int32_t dh, RECT& bas, RECT& droite);
+  // Shifts the anchoring reference by the change of the parent's rectangle.
+  void DecaleReference(const RECT& ancien, const RECT& nouveau);
+  // Makes the current position and size the anchoring reference; option 4 keeps the horizontal values, 2 the
+  // vertical ones.
+  virtual void FixeReference(uint32_t nOptions);
+  // Moves the control by (dx, dy), the vertical rates (properties 313 and 314) turning part of dy into a height
+  // change; the fractions of a pixel are kept for the next move.
+  void DeplaceAvecTaux(int32_t dx, int32_t dy, uint32_t nOptions);
+  bool bATauxVerticaux();
+  // Mode 1 lets the control place itself through its window-side placement; any other mode moves its window.
+  void Deplace(int32_t x, int32_t y, int32_t nMode);
+  virtual void PlaceFenetre(int32_t x, int32_t y);
   void GetDecalageConteneur(POINT& decalage);
   int32_t nGetBordureX();
   int32_t nGetBordureY();
@@ -475,6 +601,26 @@ class CChamp : public CObjet, public CFenetreWin {
   void EleveRestriction(int32_t nNiveau);
   int32_t nEtatSelonRestriction(int32_t nEtat);
   bool bEstAffiche();
+  // Whether the control answers on screen: its flag, its rows, its layers and its containers.
+  bool bEstVisible() override;
+  bool bPeutRecevoirSaisie();
+  bool bVisibleHorsRangee();
+  // Repetition: kind 0 none, 1 or 2 in row mode (its own row test, a repeated row holding it), 4 or 8
+  // repeated. Computed once and kept; `which` 4 of `bEstEnModeRangee` computes afresh.
+  int32_t nGetGenreRepetition();
+  bool bEstEnModeRangee(int32_t nQuel);
+  bool bRepeteRecursif(int32_t nQuel);
+  // Layers: a control with layer number 0 is on every layer.
+  bool bHorsCoucheCourante();
+  bool bMemesCouches(CChamp* pclAutre);
+  bool bSurCouche(int32_t nCouche, bool bRecursif);
+  bool bCouchesContiennent(int32_t nCouche);
+  // The planes, layers and panes of the control; only ordinary controls have them.
+  virtual ox::Stacking* pclGetEmpilement() { return nullptr; }
+  // The panes of a tab in which the control shows; only ordinary controls have them.
+  virtual CVoletsChamp* pclGetVolets() { return nullptr; }
+  // What a window answers for itself: the layer it shows now (0: no particular layer, every control shows).
+  virtual int32_t nGetCoucheCourantePropre() { return 0; }
   virtual bool bASauver();
   bool bAffichageDiffere();
   bool bCreationDiffereePossible();
@@ -716,7 +862,60 @@ class CChamp : public CObjet, public CFenetreWin {
   void PeintPourTransition(HDC hdc, int32_t x, int32_t y, int32_t nEffet, CValeur valeur);
   void PeintFondPourTransition(HDC hdc);
 
-  // Scroll-bar sub-controls (kind 0 horizontal, 1 vertical).
+  // Scroll-bar sub-controls (kind 0 horizontal, 1 vertical): controls of the scroll-bar type that the control
+  // owns and places in its non-client area. The control type says when it needs them.
+  virtual bool bBesoinBarreHorizontale(int32_t nLargeurClient);
+  virtual bool bBesoinBarreVerticale(int32_t nHauteurClient);
+  virtual bool bBarreHorizontaleActive(int32_t nLargeurClient);
+  // Kind 0 the horizontal bar, 1 the vertical one; null for any other kind or a bar not made yet.
+  virtual CChamp* pclGetBarreDefilement(int32_t nGenre);
+  // The bars' rectangles, relative to the inner frame origin.
+  virtual void GetRectBarreVerticale(RECT& rc);
+  virtual void GetRectBarreHorizontale(RECT& rc);
+  // -1 without the bar or when it is disabled, else its maximum minus its minimum plus 1 (never below 0).
+  int32_t nGetPlageBarre(int32_t nGenre);
+  int32_t nLargeurBarreVerticale();
+  int32_t nHauteurBarreHorizontale();
+  // Reading order 2 reads right to left, 1 left to right; 0 asks the internal window or the window that holds
+  // the control.
+  bool bLectureDroiteAGauche();
+  void RetireBarreClient(RECT& rc, bool& bBarre);
+  // 6 (horizontal scroll) or 7 (vertical scroll) when a needed bar contains the point in window coordinates.
+  int32_t nTestBarres(POINT point);
+  // Making, placing, showing and enabling the bars.
+  virtual CChamp* pclCreeBarreDefilement(bool bVerticale);
+  void AttacheBarreDefilement(CChamp*& pclBarre, CChamp* pclNouvelle);
+  void ActualiseBarreVerticale(bool bForce);
+  void MiseAJourBarreVerticale(bool bForce);
+  void MasqueBarreVerticale();
+  void ActualiseBarresDefilement(bool bHorizontale);
+  void ActiveBarre(CChamp* pclBarre, int32_t nGenre, bool bActive);
+  // Called after a description is read; list-like, edit and image controls and internal windows replace it.
+  virtual void ChargeBarreDefilement(CChamp* pclBarre);
+  bool bThemeActif();
+  // While a bar's state changes, the window gets a temporary region (mode 0 empty, 1 its client area) so that
+  // the system does not paint its own scroll bars.
+  void GeleRegion(int32_t nMode);
+  void DegeleRegion();
+  void PeintBarre(CContexteDessin& contexte, CChamp* pclBarre);
+  void PeintBarreVerticale(CContexteDessin& contexte);
+  void PeintBarreHorizontale(CContexteDessin& contexte);
+  void RedessineBarreVerticale();
+  void RedessineBarreHorizontale();
+  // The questions of the bars' painting: the control paints no bars at all, paints them directly without a
+  // buffer, or draws them itself (its bars are then marked as bars of a control).
+  virtual bool bSansPeintureBarres() { return false; }
+  virtual bool bPeintBarresDirectement() { return false; }
+  virtual bool bDessineBarres() { return false; }
+  // The native scroll information of the control's window (kind SB_HORZ or SB_VERT).
+  virtual int32_t nLitInfoDefilement(int32_t nGenre, UINT nMasque, SCROLLINFO& info);
+  bool bInfoDefilementIdentique(int32_t nGenre, CChamp* pclBarre);
+  void SynchroniseBarre(int32_t nGenre, CChamp* pclBarre);
+  virtual void SynchroniseBarreVerticale();
+  void SynchroniseBarreHorizontale();
+  void SynchroniseBarres();
+  // 2 over the horizontal bar, 1 over the vertical one, 0 elsewhere (client coordinates with the frame).
+  int32_t nBarreSousPoint(int32_t x, int32_t y);
   bool bBarreVerticaleNecessaire();
   bool bBarreVerticaleFenetre();
   bool bBarreHorizontaleFenetre();
@@ -780,16 +979,61 @@ class CChamp : public CObjet, public CFenetreWin {
   intptr_t nQuestionVue();
 
   // Scales: DPI, zoom and code pages; the device value of a 96-dpi length is MulDiv(length, DPI, 96).
-  int32_t nGetDpi(int32_t nMode);
+  // Mode 1 is the ordinary query; mode 2 asks again without a cached value. A window replaces it with its
+  // monitor's DPI.
+  virtual int32_t nGetDpi(int32_t nMode);
+  int32_t nGetDpiFenetre(int32_t nMode);
+  // The desktop's LOGPIXELSX, read once per process; mode bit 2 reads it again without keeping it.
+  static int32_t nGetDpiSysteme(int32_t nMode);
+  int32_t nGetIndiceDensite();
   int32_t nDpiDepuis96(int32_t nValeur);
   int32_t nDpiVers96(int32_t nValeur);
+  int32_t nDpiDepuis96Force(int32_t nValeur);
+  int32_t nDpiVers96Force(int32_t nValeur);
+  float rDpiVers96(float rValeur);
+  // rEchelleImage is the image's own scale factor, 0 or less without an image.
+  int32_t nDpiDepuisEchelle(double rEchelleImage, int32_t nValeur);
+  // Language units to device pixels and back: the window zoom, or the DPI for a control with a fixed scale.
   int32_t nLongueurVersEcran(int32_t nValeur);
   int32_t nLongueurDepuisEcran(int32_t nValeur);
+  int32_t nValeurEnLongueurEchelle(const CValeur& valeur);
+  // Mode 2 takes the integer as it is; any other mode converts it to 96 dpi.
+  int32_t nValeurEnLongueur(const CValeur& valeur, int32_t nMode);
+  void SetLongueurDansValeur(CValeur& valeur, int32_t nLongueur96);
+  void SetEcranDansValeur(CValeur& valeur, int32_t nLongueur);
+  int32_t nZoomFenetre(int32_t nValeur);
   int32_t nAppliqueZoom(int32_t nValeur);
   int32_t nGetZoomFenetre();
+  int32_t nGetEchelleFixeFenetre();
   int32_t nZoomPolice(int32_t nValeur);
-  bool bEchelleFixe();
-  bool bEstZoome();
+  int32_t nZoomPoliceVariable(int32_t nValeur);
+  int32_t nDezoomPoliceVariable(int32_t nValeur);
+  int32_t nEchelleFenetre96(int32_t nValeur);
+  // The ordinary layer computes it once from the window's setting and keeps it.
+  virtual bool bEchelleFixe();
+  // A window answers for itself.
+  virtual bool bEstZoome();
+  // What a window answers of its own scales; a control asks its parent window. The common layer's answers are
+  // those of no window: no zoom, no font zoom (0 takes 100), the plain 96-dpi reference, no code page (-1), no
+  // fixed scale, the application's character set.
+  virtual int32_t nGetZoomPropre() { return ox::kZoomNone; }
+  virtual int32_t nGetZoomPolicePropre() { return 0; }
+  virtual int32_t nGetReferenceEchellePropre() { return ox::kDesignDpi; }
+  virtual int32_t nGetPageCodePropre() { return ox::kCodePageNone; }
+  virtual int32_t nGetEchelleFixePropre() { return 0; }
+  virtual int32_t nGetJeuCaracteresPropre();
+  // The code page of the control's texts (it replaces the root's for controls): the application's when set,
+  // else its window's, else 0 (the system's).
+  uint32_t nGetPageCode();
+  uint32_t nGetPageCodeParent();
+  uint32_t nGetPageCodeFenetre();
+  int32_t nGetJeuCaracteres();
+  // DPI change: each field is rescaled from the value remembered for it, so that changes never pile up
+  // rounding.
+  void AdapteValeurDpi(int32_t& nChamp, const stEchelle& changement);
+  void AdaptePaireDpi(int32_t* pnChamps, const stEchelle& changement);
+  void AdapteRectDpi(int32_t* pnChamps, const stEchelle& changement);
+  void AdapteGeometrieDpi(const stEchelle& changement);
   virtual void SetJeuCaracteres(int32_t nJeu);
 
   // Context services. The execution context is `IContexteExecution` (`ox::ContexteExecution` casts it).
@@ -855,7 +1099,22 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bDansChampType98(CChamp*& pclConteneur);
   bool bDansHoteFenetreInterne();
   virtual bool bHebergeFenetreInterne();
-  void* pclGetProprietaireLecture(int32_t nMode, void*& pSortie);
+  // The internal-window control (type 31 or 32) that holds the control; mode 0 searches through the containers.
+  bool pclGetProprietaireLecture(int32_t nMode, CChamp*& pclSortie);
+  // Where the control sits: a tab pane (the tab returned), a pane base, a caret-and-selection element (mode 1
+  // leaves repeated controls out), the nearest container control, the nearest control of type 42 or 43, the
+  // repeated-row host.
+  bool bDansVoletOnglet(CChamp*& pclOnglet);
+  bool bDansVoletBase(bool bRecursif, CChamp*& pclVolet);
+  bool bDansElementSelection(int32_t nMode, CChamp*& pclElement);
+  bool bAncreVolet();
+  CChamp* pclGetConteneurControleEnglobant(bool bPremier, CChamp** ppclSortie);
+  CChamp* pclGetParentType42(bool bPremier, CChamp** ppclSortie);
+  virtual CChamp* pclGetRangeeHote();
+  bool bAfficheeParCellule();
+  // The two signed 16-bit halves of a screen point, in the client coordinates of the control's window plus the
+  // frame offsets.
+  void PointEcranVersClient(LPARAM nPoint, POINT& sortie);
   intptr_t TransmetAuTableauDeBord(intptr_t nArgument);
   int32_t nGetOrdreEmpilement();
 
@@ -977,6 +1236,37 @@ class CChamp : public CObjet, public CFenetreWin {
   // The attached text: an empty text removes it.
   void SetTexteAttache(const wchar_t* pszTexte);
   const wchar_t* pszGetTexteAttache();
+  // What the common layer's accessors keep.
+  ox::PropertyFields& ChampsProprietes() { return m_proprietes; }
+  // The common layer's colour operations work on the control's frame: its line colour, and its background
+  // colour, which the frame's caption text takes too.
+  virtual void GetCouleurTrait(uint32_t& nCouleur);
+  virtual void SetCouleurTrait(uint32_t nCouleur);
+  virtual void SetCouleurFond(uint32_t nCouleur);
+  // The command operation that the one-shot bits of property 185 run (1, 2 or 3).
+  virtual void ExecuteCommande(int32_t nCommande);
+  // The colour that an argument of property 20 or 21 stands for: -3 the description's, -2 the default colour.
+  uint32_t nCouleurArgument(int32_t nArgument, bool bFond);
+  // Whether a repeated control's type takes a change of its visibility (property 73).
+  virtual bool bAccepteVisibiliteRepetee();
+  // Told when a property changed the window's style (the reading order, property 137).
+  virtual void StyleModifie();
+  // Property 22: the display state, from 0 to 4; bit 0x4000 shows the control first.
+  void SetEtatPropriete(CValeur& valeur);
+  // Property 36: one plane or a list of planes ("1,3"); the window shows or hides the control when that
+  // changes whether it can be shown. Property 77: the stacking plane.
+  void SetPlans(ox::Stacking& empilement, const CValeur& valeur);
+  static void GetPlans(const ox::Stacking& empilement, CValeur& resultat);
+  void SetPlan(int32_t nPlan);
+  // The stored numbers and texts of properties 13, 14, 29, 79, 134 and 302, which the description keeps.
+  static void SetChampDescription(ox::DescriptionFields& champs, Property nPropriete, const CValeur& valeur);
+  static void GetChampDescription(const ox::DescriptionFields& champs, Property nPropriete, CValeur& resultat);
+  // Property 257: the frame's caption width at 96 dpi; the caption shows when it is above 0.
+  void SetLargeurLibelleCadre(int32_t nLargeur96);
+  // Property 284: the control's type number and description as a binary buffer, and back. A buffer of another
+  // type of control, or a value that is no buffer, is refused with 10677.
+  void GetDescriptionBuffer(CValeur& resultat);
+  void ChargeDescriptionBuffer(const CValeur& valeur, uint32_t nOptions);
 
   // Value kept for the interface object.
   int32_t nGetValeurAssociee() const { return m_nValeurAssociee; }
@@ -1003,6 +1293,9 @@ class CChamp : public CObjet, public CFenetreWin {
   std::unique_ptr<CControleur> m_pclControleur;
   std::unique_ptr<CZonesActives> m_pclZones;                                 // made on the first zone
   std::unique_ptr<ox::NamedTexts, ox::NamedTextsDeleter> m_pclTextesNommes;  // made on the first named text
+  ox::ScaleTableHolder m_tableEchelle;  // the DPI scale table, made on the first DPI change
+  int32_t m_nGenreRepetition = ox::kRepetitionUnknown;  // computed once; -1 until then
+  ox::PropertyFields m_proprietes;
   std::unique_ptr<CCurseurSouris> m_pclCurseur;               // the mouse-cursor record, made on first use
   std::unique_ptr<ox::InterceptionTable> m_pclInterceptions;  // made by the first interception
   ox::ControlEvents m_evenements;
@@ -1017,5 +1310,8 @@ class CChamp : public CObjet, public CFenetreWin {
   CChaine m_sBulle;                  // the tooltip text
   bool m_bBulleEnregistree = false;  // the native window is a tool of the window's tooltip
 };
+
+// A screen point packed in lParam (signed 16-bit halves), in the control's client coordinates, packed again.
+LPARAM nEcranVersClientLParam(CChamp& champ, LPARAM lParam);
 
 #endif  // CONTROLS_BASE_CONTROL_H_

@@ -6,6 +6,8 @@
 
 #include <stdint.h>
 
+class CCompteurRef;
+
 namespace ox {
 
 // A maximum width or height that means "no maximum".
@@ -14,6 +16,33 @@ inline constexpr int32_t kNoMaximumLength = 0x7FFFFFFF;
 inline constexpr int32_t kPositionNotPlaced = -4000;
 // The DPI of stored lengths.
 inline constexpr int32_t kDesignDpi = 96;
+// Zoom in percent.
+inline constexpr int32_t kZoomNone = 100;
+// A window without a code page of its own.
+inline constexpr int32_t kCodePageNone = -1;
+// Flags of `CChamp::SetReferencePosition` and `CChamp::SetReferenceTaille`: keep the first value (x, width) or
+// the second (y, height) unchanged.
+inline constexpr uint32_t kKeepFirst = 0x4;
+inline constexpr uint32_t kKeepSecond = 0x2;
+
+// Invalidation flag of a control whose window is sized without redrawing.
+inline constexpr uint32_t kInvalidateFromResize = 0x1000000;
+// The repetition kind of a control not computed yet.
+inline constexpr int32_t kRepetitionUnknown = -1;
+
+// Owns the control's DPI scale table (a counted object of the drawing layer), made on the first DPI change.
+class ScaleTableHolder {
+ public:
+  ScaleTableHolder() = default;
+  ScaleTableHolder(const ScaleTableHolder&) = delete;
+  ScaleTableHolder& operator=(const ScaleTableHolder&) = delete;
+  ~ScaleTableHolder();
+  // The table, made on first use.
+  CCompteurRef& Table();
+
+ private:
+  CCompteurRef* m_pclTable = nullptr;
+};
 
 // Position and size of a control in three forms (Part of `CChamp`). Device values are the native window's, in
 // the parent's client area; design values are stored at 96 dpi unscaled and scaled with the control's DPI on
@@ -44,6 +73,24 @@ struct ControlGeometry {
   int32_t nHauteurReference = 0;
   // Offset of the client origin inside the control.
   POINT ptOrigineClient{};
+  // The frame offsets: where the client area starts inside the outer rectangle (left-to-right coordinates).
+  int32_t nCadreX = 0;
+  int32_t nCadreY = 0;
+  // PlacementFlag bits.
+  uint8_t nDrapeauxPlacement = 0;
+  // Reading order (property 137): 0 inherited, 1 left to right, 2 right to left.
+  int32_t nOrdreLecture = 0;
+  // The temporary region of the scroll bars' state changes: in place, and its mode.
+  bool bRegionGelee = false;
+  int32_t nModeRegion = 0;
+};
+
+// Bits of `ControlGeometry::nDrapeauxPlacement`.
+enum PlacementFlag : uint8_t {
+  kPlacedByContainer = 0x01,     // the container places the control; its own handlers leave it alone
+  kVerticalBarAtNcCalc = 0x02,   // the control had a vertical scroll bar at the last non-client computation
+  kMovingItself = 0x04,          // the library itself is moving or sizing the window
+  kForwardingPosChanged = 0x10,  // a WM_WINDOWPOSCHANGED is being passed on
 };
 
 }  // namespace ox

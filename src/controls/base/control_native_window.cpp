@@ -322,8 +322,6 @@ bool CChamp::bAffichageDiffere() {
   return false;
 }
 
-bool CChamp::bCreationDiffereePossible() { return true; }
-
 void CChamp::ActiveSaisieFenetre(bool bActive) {
   if (bAFenetreSysteme()) EnableWindow(hGetHwnd(), bActive);
 }

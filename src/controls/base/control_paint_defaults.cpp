@@ -24,8 +24,6 @@ OX_DEFAUT bool CChamp::bThreadDifferent() {
   return bAFenetreSysteme() && GetWindowThreadProcessId(hGetHwnd(), nullptr) != GetCurrentThreadId();
 }
 OX_DEFAUT LRESULT CChamp::ActiveMolette(WPARAM, LPARAM) { return 0; }
-OX_DEFAUT void CChamp::AgranditPourCadre(CRectangle&) {}
-OX_DEFAUT void CChamp::LimiteRectangle(CRectangle&) {}
 // The mouse entered or left the control: its hover events go to the application while its window shows.
 namespace {
 void NotifieSurvol(CChamp& champ, int32_t nEvenement) {

@@ -10,13 +10,13 @@
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_description.h"
 #include "controls/base/control_focus.h"
+#include "controls/base/control_panes.h"
 #include "controls/base/control_remembered_value.h"
 #include "controls/base/control_stacking.h"
 #include "controls/base/control_transparency.h"
 #include "controls/base/data_link.h"
 #include "core/objects/counted_reference.h"
 
-class CChampAscenseur;
 class CReglesMef;
 class IReglesMef;
 using CListeDecorations = CReglesMef;  // the decorations of a control are those of its formatting rules
@@ -38,8 +38,6 @@ inline constexpr int32_t kDragDropEventNumbers[kDragDropEventCount] = {104, 105,
 // The ordinary layer's list 1 of numbers: the hover events.
 inline constexpr int32_t kEventHoverEnter = 152;
 inline constexpr int32_t kEventHoverLeave = 153;
-// Zoom in percent.
-inline constexpr int32_t kZoomNone = 100;
 // "Not computed yet" for the cached fixed-scale answer.
 inline constexpr int32_t kFixedScaleUnknown = -1;
 }  // namespace ox
@@ -56,6 +54,8 @@ class CChampStandard : public CChamp {
   ox::Stacking& Empilement() { return m_empilement; }
   ox::RememberedValue& Memorisation() { return m_memorisation; }
   CValeur& ValeurInitiale() { return m_valeurInitiale; }
+  // Property 34: any value, kept as it was given.
+  CValeur& ValeurUtilisateur() { return m_valeurUtilisateur; }
   CEnsemble128& EnsembleBloque() { return m_ensembleBloque; }
   CFormuleLiee& FormuleLiee() { return m_formuleLiee; }
   ox::DescriptionFields& Description() { return m_description; }
@@ -73,20 +73,18 @@ class CChampStandard : public CChamp {
   }
   bool bDrapeauFenetre(uint8_t nBit) const { return (EtatAffichage().nDrapeauxFenetre & nBit) != 0; }
 
-  // Anchoring: the parent's size changed to (largeur, hauteur) from its reference size.
-  void AppliqueAncrage(int32_t nLargeurParent, int32_t nHauteurParent);
-  bool bAncrageSuspendu() const { return m_ancrage.bSuspendu; }
+  // Anchoring (the pass itself is `CChamp::AppliqueAncrage`).
+  ox::Anchoring* pclGetAncrage() override { return &m_ancrage; }
+  ox::Stacking* pclGetEmpilement() override { return &m_empilement; }
+  CVoletsChamp* pclGetVolets() override { return &m_volets; }
+  // Clears each splitter reference that is this object.
   void OublieReference(CChamp* pclSeparateur);
-  void DeplaceAvecTaux(int32_t dy);
 
   // Navigation order.
   void SetDansOrdreTab(bool bDans);
   void SetNumeroOrdre(int32_t nNumero);
-
-  // Colours.
-  void GetCouleurTrait(uint32_t& nCouleur);
-  void SetCouleurTrait(uint32_t nCouleur);
-  void SetCouleurFond(uint32_t nCouleur);
+  // Property 76: the 1-based tab number.
+  void SetNumeroTab(int32_t n);
 
   // Value and events.
   bool bAppliqueValeurInitiale();
@@ -132,7 +130,8 @@ class CChampStandard : public CChamp {
   IReglesMef* pclGetCompagnon() override;
 
   // Scroll-bar sub-controls: kind 0 horizontal, 1 vertical; null when the control has none.
-  CChampAscenseur* pclGetBarreDefilement(int32_t nGenre);
+  CChamp* pclGetBarreDefilement(int32_t nGenre) override;
+  CChamp* pclCreeBarreDefilement(bool bVerticale) override;
 
   // The message map: the common layer's, plus WM_NCPAINT, which paints the control's frame.
   Traitement pfnGetTraitement(UINT nMessage) override;
@@ -154,6 +153,7 @@ class CChampStandard : public CChamp {
   ox::FocusState m_focus;
   ox::Transparency m_transparence;
   ox::Stacking m_empilement;
+  CVoletsChamp m_volets;
   ox::RememberedValue m_memorisation;
   CValeur m_valeurInitiale;
   CValeur m_valeurUtilisateur;  // property 34, stored unchanged
@@ -163,8 +163,9 @@ class CChampStandard : public CChamp {
   CListeDecorations* m_pclDecorations = nullptr;  // made on first use, one reference
   bool m_bDecorationsEnAttente = false;
   ox::Reference<CObjet> m_apclEvenementsGlisser[ox::kDragDropEventCount];
-  CChampAscenseur* m_pclBarreVerticale = nullptr;
-  CChampAscenseur* m_pclBarreHorizontale = nullptr;
+  // Scroll-bar sub-controls, one reference each.
+  CChamp* m_pclBarreVerticale = nullptr;
+  CChamp* m_pclBarreHorizontale = nullptr;
   IDropTarget* m_pclCibleDepot = nullptr;
   bool m_bAccepteGlisser = false;
   bool m_bAccepteDepot = false;

@@ -118,8 +118,8 @@ LRESULT CChampWin32::nTraiteSurvol(WPARAM, LPARAM) {
 }
 
 LRESULT CChampWin32::nTraiteAgrandissement(WPARAM wParam, LPARAM lParam) {
-  if (lParam) AgranditPourCadre(*reinterpret_cast<CRectangle*>(lParam));
-  if (wParam) LimiteRectangle(*reinterpret_cast<CRectangle*>(wParam));
+  if (lParam) AgranditPourCadre(*reinterpret_cast<RECT*>(lParam));
+  if (wParam) LimiteRectangle(*reinterpret_cast<RECT*>(wParam));
   return 0;
 }
 

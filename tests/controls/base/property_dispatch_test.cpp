@@ -56,7 +56,7 @@ TEST_F(PropertyDispatch, GreyedGoesThroughTheClassState) {
 }
 
 TEST_F(PropertyDispatch, WhatNoClassHasEndsAtTheRoot) {
-  for (Property property : {Property::NoAccessor231, Property::Caption, Property::X, Property::Value}) {
+  for (Property property : {Property::NoAccessor231, Property::Caption, Property::InputMask, Property::Value}) {
     CValeur value;
     EXPECT_THROW(champ->GetProprieteParId(property, value), CXPropNomImplemente);
     EXPECT_THROW(champ->SetProprieteParId(property, value), CXPropNomImplemente);

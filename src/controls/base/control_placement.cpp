@@ -1,0 +1,165 @@
+// Moving and sizing a control's native window as the application asks, with the repaints that the move needs,
+// and the small placement questions around it: its containers' origins, its window's place, its host.
+#include <algorithm>
+
+#include "controls/base/control.h"
+#include "controls/base/control_container.h"
+#include "controls/base/control_description.h"
+#include "controls/base/control_type.h"
+#include "controls/base/standard_control.h"
+#include "draw/services/deferred_updates.h"
+
+namespace {
+constexpr UINT kResizeFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+// Keys of the numeric block count as the digits.
+constexpr uint32_t kNumpadFirst = 0x60;
+constexpr uint32_t kNumpadLast = 0x69;
+constexpr uint32_t kDigitFirst = 0x30;
+constexpr uint32_t kShortcutMask = 0x08FFFFFF;
+constexpr uint32_t kIgnoreBit30Option = 0x1000;
+constexpr uint32_t kIgnoreBit28Option = 0x2000;
+constexpr uint32_t kShortcutBit30 = 0x40000000;
+constexpr uint32_t kShortcutBit28 = 0x10000000;
+
+bool bEstHoteFenetreInterne(CConteneurChamps* pclConteneur) {
+  if (!pclConteneur) return false;
+  const int32_t nType = pclConteneur->Proprietaire().ChampProprietaire().nGetTypeChamp();
+  return nType == static_cast<int32_t>(ox::ControlType::InternalWindow) ||
+         nType == static_cast<int32_t>(ox::ControlType::InternalWindowLocked);
+}
+
+uint32_t nToucheNormalisee(uint32_t nTouche, uint32_t nOptions) {
+  const uint32_t nCode = nTouche & 0xFFFF;
+  if (nCode >= kNumpadFirst && nCode <= kNumpadLast)
+    nTouche = (nTouche & ~0xFFFFu) | (nCode - kNumpadFirst + kDigitFirst);
+  if (nOptions & kIgnoreBit30Option) nTouche &= ~kShortcutBit30;
+  if (nOptions & kIgnoreBit28Option) nTouche &= ~kShortcutBit28;
+  return nTouche;
+}
+}  // namespace
+
+bool CChamp::bDansHoteFenetreInterne() { return bEstHoteFenetreInterne(m_hierarchie.pclConteneur); }
+
+void* CChamp::pclGetCellule() {
+  // TODO(table): the layout cell of a table, looper row or pane host that places the control; until cells
+  // exist no control has one.
+  return nullptr;
+}
+
+void CChamp::CadreModifie(int32_t /*dx*/, int32_t /*dy*/) {
+  // The common layer keeps no area object to tell; classes with one replace this.
+}
+
+void CChamp::GetOrigineConteneurs(POINT& point) {
+  for (CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur; pclConteneur;
+       pclConteneur = pclConteneur->Proprietaire().pclGetConteneurParent()) {
+    // The window's own container adds nothing: positions are in its client area already.
+    if (&pclConteneur->Proprietaire().ChampProprietaire() == m_hierarchie.pclFenetreMere) break;
+    pclConteneur->Proprietaire().AjouteOrigineClient(point);
+  }
+}
+
+void CChamp::GetDecalageConteneurs(POINT& decalage) {
+  decalage = POINT{};
+  GetOrigineConteneurs(decalage);
+}
+
+void CChamp::PointVersConteneur(POINT& point) {
+  POINT decalage{};
+  GetDecalageConteneurs(decalage);
+  point.x -= decalage.x;
+  point.y -= decalage.y;
+}
+
+bool CChamp::bFenetreVisible() {
+  HWND hWnd = hGetHwnd();
+  return hWnd && IsWindowVisible(hWnd);
+}
+
+void CChamp::GetPositionFenetre(POINT& point) {
+  point = POINT{};
+  HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  RECT rc{};
+  GetWindowRect(hWnd, &rc);
+  point = POINT{bEstDroiteAGauche() ? rc.right : rc.left, rc.top};
+  if (HWND hParent = GetParent(hWnd)) ScreenToClient(hParent, &point);
+}
+
+void CChamp::SetPosition(int32_t x, int32_t y) {
+  ox::ControlGeometry& g = m_geometrie;
+  HWND hWnd = hGetHwnd();
+  if (!hWnd || bDansHoteFenetreInterne()) {
+    g.nX = x;
+    g.nY = y;
+    if (m_hierarchie.pclFenetreMere && !m_hierarchie.pclProprietaire && bFenetreMarquee()) AppliqueOrdreEmpilement();
+    return;
+  }
+  // TODO(containers): a control parked left of -2000 in a caret-and-selection element only records the position.
+  POINT actuelle{};
+  GetPositionFenetre(actuelle);
+  POINT cible{x, y};
+  GetOrigineConteneurs(cible);
+  if (actuelle.x == cible.x && actuelle.y == cible.y) {
+    g.nX = x;
+    g.nY = y;
+    return;
+  }
+  CListeMajDifferee liste;
+  NotifieDeplacement(x - g.nX, y - g.nY, &liste, 0);
+  // TODO(windows): a pending selection of the parent window is held during the move.
+  g.nX = x;
+  g.nY = y;
+  SetWindowPos(hWnd, nullptr, cible.x, cible.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+  // Only this control's place in the stacking and its own overlaps change.
+  if (!m_hierarchie.pclProprietaire) AppliqueOrdreEmpilement();
+  liste.Execute();
+  if (ox::Anchoring* pclAncrage = pclGetAncrage(); pclAncrage && pclAncrage->pclObservateur)
+    pclAncrage->pclObservateur->ChampDeplace(*this);
+}
+
+void CChamp::SetTaille(int32_t nLargeur, int32_t nHauteur) {
+  ox::ControlGeometry& g = m_geometrie;
+  const int32_t nAncienneLargeur = g.nLargeur;
+  const int32_t nAncienneHauteur = g.nHauteur;
+  g.nLargeur = std::max(nLargeur, 0);
+  g.nHauteur = std::max(nHauteur, 0);
+  if (bDansHoteFenetreInterne()) {
+    RecalculeTailleClient();
+    return;
+  }
+  HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  RECT actuel{};
+  GetWindowRect(hWnd, &actuel);
+  if (actuel.right - actuel.left == g.nLargeur && actuel.bottom - actuel.top == g.nHauteur) return;
+  UINT nDrapeaux = kResizeFlags;
+  // TODO(windows): a parent window that holds its redraw back sizes its controls without redrawing them.
+  const bool bSansRedessin = bEstSuspendu();
+  const bool bRetrecit = g.nLargeur < nAncienneLargeur || g.nHauteur < nAncienneHauteur;
+  if (bSansRedessin) {
+    nDrapeaux |= SWP_NOREDRAW;
+    if (bRetrecit) InvalideFenetre(nullptr, ox::kInvalidateFromResize);
+  }
+  {
+    const uint8_t nAvant = g.nDrapeauxPlacement;
+    g.nDrapeauxPlacement |= ox::kMovingItself;
+    SetWindowPos(hWnd, nullptr, 0, 0, g.nLargeur, g.nHauteur, nDrapeaux);
+    g.nDrapeauxPlacement = (g.nDrapeauxPlacement & ~ox::kMovingItself) | (nAvant & ox::kMovingItself);
+  }
+  if (!m_hierarchie.pclProprietaire) AppliqueOrdreEmpilement();
+  if (bSansRedessin) InvalideFenetre(nullptr, ox::kInvalidateFromResize);
+  if (ox::Anchoring* pclAncrage = pclGetAncrage(); pclAncrage && pclAncrage->pclObservateur)
+    pclAncrage->pclObservateur->ChampRedimensionne(*this);
+}
+
+uint32_t CChamp::nGetRaccourci() {
+  CChampStandard* pclStandard = pclGetSupport();
+  return static_cast<uint32_t>(pclStandard ? pclStandard->Description().nRaccourci : ox::kNoShortcut);
+}
+
+bool CChamp::bSansRaccourci() { return (nGetRaccourci() & kShortcutMask) == static_cast<uint32_t>(ox::kNoShortcut); }
+
+bool CChamp::bRaccourciCorrespond(uint32_t nTouche, uint32_t nOptions) {
+  return nToucheNormalisee(nTouche, nOptions) == nToucheNormalisee(nGetRaccourci(), nOptions);
+}

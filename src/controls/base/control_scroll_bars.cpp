@@ -1,0 +1,480 @@
+// The scroll-bar sub-controls of a control: where they sit in its non-client area and how their need is asked.
+#include "controls/base/control_scroll_bars.h"
+
+#include <algorithm>
+
+#include "controls/base/control.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_type.h"
+#include "controls/base/standard_control.h"
+#include "core/colours/colour.h"
+#include "draw/context/drawing_context.h"
+#include "draw/effects/off_screen_buffers.h"
+
+namespace {
+// Asks the control's window to make the bar's native window (wParam 1: the vertical bar).
+constexpr UINT kMessageScrollBarWindow = 0x730;
+// Moves of a bar: no Z-order, activation or owner Z-order change, no redraw, no changing message.
+constexpr UINT kBarMoveFlags = SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_NOSENDCHANGING;
+constexpr int32_t kBarUnderPointHorizontal = 2;
+constexpr int32_t kBarUnderPointVertical = 1;
+constexpr int32_t kReadingLeftToRight = 1;
+constexpr int32_t kReadingRightToLeft = 2;
+constexpr int32_t kBarDisabledState = 4;
+constexpr int32_t kNoRange = -1;
+constexpr int32_t kHitHorizontalScroll = HTHSCROLL;
+constexpr int32_t kHitVerticalScroll = HTVSCROLL;
+}  // namespace
+
+bool CChamp::bBesoinBarreHorizontale(int32_t /*nLargeurClient*/) { return false; }
+bool CChamp::bBesoinBarreVerticale(int32_t /*nHauteurClient*/) { return false; }
+bool CChamp::bBarreHorizontaleActive(int32_t /*nLargeurClient*/) { return false; }
+bool CChamp::bBarreVerticaleNecessaire() { return bBesoinBarreVerticale(m_geometrie.nHauteurClient); }
+CChamp* CChamp::pclGetBarreDefilement(int32_t /*nGenre*/) { return nullptr; }
+
+CChamp* CChampStandard::pclGetBarreDefilement(int32_t nGenre) {
+  if (nGenre == ox::kScrollBarHorizontal) return m_pclBarreHorizontale;
+  if (nGenre == ox::kScrollBarVertical) return m_pclBarreVerticale;
+  return nullptr;
+}
+
+int32_t CChamp::nGetPlageBarre(int32_t nGenre) {
+  CChamp* pclBarre = pclGetBarreDefilement(nGenre);
+  if (!pclBarre || pclBarre->EtatAffichage().nEtat == kBarDisabledState) return kNoRange;
+  SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE, 0, 0, 0, 0, 0};
+  if (!pclBarre->hGetHwnd() || !GetScrollInfo(pclBarre->hGetHwnd(), SB_CTL, &info)) return 0;
+  return std::max(info.nMax - info.nMin + 1, 0);
+}
+
+int32_t CChamp::nLargeurBarreVerticale() {
+  CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical);
+  if (pclBarre && pclBarre->bFenetreVisible()) return std::max(pclBarre->Geometrie().nLargeur, 0);
+  return std::max(MulDiv(GetSystemMetrics(SM_CXVSCROLL), nGetDpi(1), nGetDpiSysteme(1)), 0);
+}
+
+int32_t CChamp::nHauteurBarreHorizontale() {
+  CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarHorizontal);
+  if (pclBarre && pclBarre->bFenetreVisible()) return std::max(pclBarre->Geometrie().nHauteur, 0);
+  return std::max(MulDiv(GetSystemMetrics(SM_CYHSCROLL), nGetDpi(1), nGetDpiSysteme(1)), 0);
+}
+
+bool CChamp::bLectureDroiteAGauche() {
+  switch (m_geometrie.nOrdreLecture) {
+    case kReadingRightToLeft:
+      return true;
+    case kReadingLeftToRight:
+      return false;
+    default:
+      break;
+  }
+  // The internal window that holds the control answers first, then the window.
+  CChamp* pclFenetreInterne = nullptr;
+  if (pclGetProprietaireLecture(0, pclFenetreInterne) && pclFenetreInterne != this)
+    return pclFenetreInterne->bLectureDroiteAGauche();
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  return pclFenetre && pclFenetre != this && pclFenetre->bLectureDroiteAGauche();
+}
+
+void CChamp::GetRectBarreVerticale(RECT& rc) {
+  RECT interieur{0, 0, m_geometrie.nLargeur, m_geometrie.nHauteur};
+  AjusteRectCadre(interieur);
+  const LONG w = interieur.right - interieur.left;
+  const LONG h = interieur.bottom - interieur.top;
+  const int32_t nLargeur = nLargeurBarreVerticale();
+  // Read right to left on a window that is not mirrored, the bar goes to the left.
+  if (bLectureDroiteAGauche() && !bEstDroiteAGauche()) {
+    rc = RECT{-nLargeur, 0, 0, h};
+    return;
+  }
+  rc = RECT{w - nLargeur, 0, w, h};
+}
+
+void CChamp::GetRectBarreHorizontale(RECT& rc) {
+  rc = RECT{};
+  if (!pclGetBarreDefilement(ox::kScrollBarHorizontal)) return;
+  RECT interieur{0, 0, m_geometrie.nLargeur, m_geometrie.nHauteur};
+  AjusteRectCadre(interieur);
+  const LONG w = interieur.right - interieur.left;
+  const LONG h = interieur.bottom - interieur.top;
+  rc = RECT{0, h - nHauteurBarreHorizontale(), w, h};
+}
+
+void CChamp::RetireBarreClient(RECT& rc, bool& bBarre) {
+  bBarre = bBesoinBarreVerticale(rc.bottom - rc.top);
+  if (!bBarre) return;
+  const int32_t nLargeur = nLargeurBarreVerticale();
+  if (bLectureDroiteAGauche() && !bEstDroiteAGauche()) {
+    rc.left += nLargeur;
+  } else {
+    rc.right -= nLargeur;
+  }
+}
+
+int32_t CChamp::nTestBarres(POINT point) {
+  POINT cadre{};
+  GetDecalageCadre(cadre);
+  RECT rc{};
+  if (bBesoinBarreHorizontale(m_geometrie.nLargeurClient) && pclGetBarreDefilement(ox::kScrollBarHorizontal)) {
+    GetRectBarreHorizontale(rc);
+    OffsetRect(&rc, cadre.x, cadre.y);
+    if (PtInRect(&rc, point)) return kHitHorizontalScroll;
+  }
+  if (bBesoinBarreVerticale(m_geometrie.nHauteurClient) && pclGetBarreDefilement(ox::kScrollBarVertical)) {
+    GetRectBarreVerticale(rc);
+    OffsetRect(&rc, cadre.x, cadre.y);
+    if (PtInRect(&rc, point)) return kHitVerticalScroll;
+  }
+  return 0;
+}
+
+// Making the bars.
+
+CChamp* CChamp::pclCreeBarreDefilement(bool /*bVerticale*/) {
+  CObjet* pclObjet = nullptr;
+  if (FAILED(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::ScrollBar), &pclObjet)) || !pclObjet)
+    return nullptr;
+  CChamp* pclBarre = pclObjet->pclGetChamp();
+  if (!pclBarre) {
+    pclObjet->nLibereReference();
+    return nullptr;
+  }
+  // TODO(simple): give the scroll-bar control its orientation once the scroll-bar class exists.
+  return pclBarre;
+}
+
+void CChamp::AttacheBarreDefilement(CChamp*& pclBarre, CChamp* pclNouvelle) {
+  if (pclBarre && pclBarre != pclNouvelle) pclBarre->nLibereReference();
+  pclBarre = pclNouvelle;
+  if (!pclNouvelle) return;
+  // A sub-control: the control owns it, places it and tells it its changes.
+  pclNouvelle->SetProprietaire(this);
+  pclNouvelle->Hierarchie().pclFenetreMere = m_hierarchie.pclFenetreMere;
+  pclNouvelle->EtatAffichage().nDrapeauxFenetre |= ox::kWindowFlagSubControl;
+}
+
+CChamp* CChampStandard::pclCreeBarreDefilement(bool bVerticale) {
+  CChamp*& pclBarre = bVerticale ? m_pclBarreVerticale : m_pclBarreHorizontale;
+  if (!pclBarre) AttacheBarreDefilement(pclBarre, CChamp::pclCreeBarreDefilement(bVerticale));
+  return pclBarre;
+}
+
+void CChamp::ChargeBarreDefilement(CChamp* /*pclBarre*/) {}
+
+bool CChamp::bThemeActif() {
+  // The themes library is loaded at run time: a system without it has no themes.
+  using IsAppThemedFn = BOOL(WINAPI*)();
+  static const IsAppThemedFn pfnThemee = [] {
+    HMODULE hTheme = GetModuleHandleW(L"uxtheme.dll");
+    if (!hTheme) hTheme = LoadLibraryW(L"uxtheme.dll");
+    return hTheme ? reinterpret_cast<IsAppThemedFn>(reinterpret_cast<void*>(GetProcAddress(hTheme, "IsAppThemed")))
+                  : nullptr;
+  }();
+  return pfnThemee && pfnThemee();
+}
+
+// Showing, placing and enabling.
+
+void CChamp::ActualiseBarreVerticale(bool bForce) {
+  CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical);
+  if (!pclBarre) pclBarre = pclCreeBarreDefilement(true);
+  HWND hWnd = hGetHwnd();
+  if (!pclBarre || !hWnd) return;
+  if (!pclBarre->hGetHwnd()) SendMessageW(hWnd, kMessageScrollBarWindow, 1, reinterpret_cast<LPARAM>(pclBarre));
+  if (!pclBarre->EtatAffichage().bVisible) pclBarre->EtatAffichage().bVisible = true;
+  RECT rc{};
+  GetRectBarreVerticale(rc);
+  ox::ControlGeometry& b = pclBarre->Geometrie();
+  const bool bMemeTaille = b.nLargeur == rc.right - rc.left && b.nHauteur == rc.bottom - rc.top;
+  UINT nDrapeaux = kBarMoveFlags;
+  if (bMemeTaille && !bForce) {
+    const bool bMemePlace = b.nX == rc.left && b.nY == rc.top;
+    if (bMemePlace && m_hierarchie.pclFenetreMere && !bFenetreMarquee() && !bLectureDroiteAGauche()) return;
+    nDrapeaux |= SWP_NOSIZE;
+  }
+  b.nX = rc.left;
+  b.nY = rc.top;
+  b.nLargeur = rc.right - rc.left;
+  b.nHauteur = rc.bottom - rc.top;
+  if (HWND hBarre = pclBarre->hGetHwnd())
+    SetWindowPos(hBarre, nullptr, b.nX, b.nY, b.nLargeur, b.nHauteur, nDrapeaux | SWP_SHOWWINDOW);
+}
+
+void CChamp::MiseAJourBarreVerticale(bool bForce) {
+  if (bBarreVerticaleNecessaire()) {
+    ActualiseBarreVerticale(bForce);
+  } else {
+    MasqueBarreVerticale();
+  }
+}
+
+void CChamp::MasqueBarreVerticale() {
+  CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical);
+  if (!pclBarre) return;
+  HWND hWnd = hGetHwnd();
+  if (!bEstSuspendu() && pclBarre->hGetHwnd()) pclBarre->DetruitFenetre();
+  if (hWnd) EnableScrollBar(hWnd, SB_VERT, ESB_DISABLE_BOTH);
+  if (pclBarre->EtatAffichage().bVisible) {
+    pclBarre->EtatAffichage().bVisible = false;
+    if (HWND hBarre = pclBarre->hGetHwnd()) ShowWindow(hBarre, SW_HIDE);
+  }
+}
+
+void CChamp::ActualiseBarresDefilement(bool /*bHorizontale*/) {
+  HWND hWnd = hGetHwnd();
+  CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarHorizontal);
+  if (!bBesoinBarreHorizontale(m_geometrie.nLargeurClient)) {
+    if (pclBarre && pclBarre->EtatAffichage().bVisible) {
+      pclBarre->EtatAffichage().bVisible = false;
+      if (HWND hBarre = pclBarre->hGetHwnd()) ShowWindow(hBarre, SW_HIDE);
+    }
+    if (hWnd) {
+      EnableScrollBar(hWnd, SB_HORZ, ESB_DISABLE_BOTH);
+      SetWindowLongW(hWnd, GWL_STYLE, GetWindowLongW(hWnd, GWL_STYLE) & ~WS_HSCROLL);
+    }
+    return;
+  }
+  if (!pclBarre) pclBarre = pclCreeBarreDefilement(false);
+  if (!pclBarre || !hWnd) return;
+  if (!pclBarre->hGetHwnd()) SendMessageW(hWnd, kMessageScrollBarWindow, 0, reinterpret_cast<LPARAM>(pclBarre));
+  pclBarre->EtatAffichage().bVisible = true;
+  ActiveBarre(pclBarre, SB_HORZ, bBarreHorizontaleActive(m_geometrie.nLargeurClient));
+  RECT rc{};
+  GetRectBarreHorizontale(rc);
+  ox::ControlGeometry& b = pclBarre->Geometrie();
+  b.nX = rc.left;
+  b.nY = rc.top;
+  b.nLargeur = rc.right - rc.left;
+  b.nHauteur = rc.bottom - rc.top;
+  if (HWND hBarre = pclBarre->hGetHwnd())
+    SetWindowPos(hBarre, nullptr, b.nX, b.nY, b.nLargeur, b.nHauteur, kBarMoveFlags | SWP_SHOWWINDOW);
+}
+
+void CChamp::ActiveBarre(CChamp* pclBarre, int32_t nGenre, bool bActive) {
+  if (!pclBarre) return;
+  const int32_t nEtat = bActive ? ox::kStateActive : ox::kStateGreyed;
+  if (pclBarre->EtatAffichage().nEtat != nEtat) pclBarre->EtatAffichage().nEtat = nEtat;
+  HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  GeleRegion(0);
+  EnableScrollBar(hWnd, nGenre, bActive ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
+  DegeleRegion();
+}
+
+void CChamp::GeleRegion(int32_t nMode) {
+  HWND hWnd = hGetHwnd();
+  ox::ControlGeometry& g = m_geometrie;
+  if (!hWnd || bAbandonne() || !bThemeActif() || g.bRegionGelee || !IsWindowVisible(hWnd)) return;
+  HRGN hRegion = nullptr;
+  if (nMode == 0) {
+    hRegion = CreateRectRgn(0, 0, 0, 0);
+  } else {
+    RECT client{};
+    GetClientRect(hWnd, &client);
+    hRegion = CreateRectRgnIndirect(&client);
+  }
+  // The window owns the region from here.
+  SetWindowRgn(hWnd, hRegion, FALSE);
+  g.bRegionGelee = true;
+  g.nModeRegion = nMode;
+}
+
+void CChamp::DegeleRegion() {
+  if (!m_geometrie.bRegionGelee) return;
+  if (HWND hWnd = hGetHwnd()) SetWindowRgn(hWnd, nullptr, FALSE);
+  m_geometrie.bRegionGelee = false;
+}
+
+// Painting.
+
+void CChamp::PeintBarre(CContexteDessin& contexte, CChamp* pclBarre) {
+  if (bSansPeintureBarres() || !pclBarre || !pclBarre->hGetHwnd() || !pclBarre->EtatAffichage().bVisible) return;
+  POINT cadre{};
+  GetDecalageCadre(cadre);
+  const ox::ControlGeometry& b = pclBarre->Geometrie();
+  const int x = b.nX + cadre.x + contexte.nOrigineX;
+  const int y = b.nY + cadre.y + contexte.nOrigineY;
+  POINT ancienne{};
+  SetWindowOrgEx(contexte.hDC, -x, -y, &ancienne);
+  const RECT zone{0, 0, b.nLargeur, b.nHauteur};
+  CContexteDessin local(contexte.hDC, POINT{0, 0}, contexte.nDrapeaux);
+  if (bEstDroiteAGauche() && !(pclBarre->nGetTypeChamp() == static_cast<int32_t>(ox::ControlType::ColumnType41) &&
+                               !pclBarre->Hierarchie().pclProprietaire)) {
+    // Painted unmirrored into a buffer, then copied back through a mirrored layout that keeps bitmaps.
+    CDoubleTampon tampon(contexte.hDC, zone);
+    SetLayout(tampon.hDC, 0);
+    CContexteDessin dansTampon(tampon.hDC, POINT{0, 0}, contexte.nDrapeaux);
+    pclBarre->PeintContenu(dansTampon);
+    SetLayout(tampon.hDC, LAYOUT_RTL | LAYOUT_BITMAPORIENTATIONPRESERVED);
+    const DWORD nDisposition = GetLayout(contexte.hDC);
+    SetLayout(contexte.hDC, LAYOUT_RTL | LAYOUT_BITMAPORIENTATIONPRESERVED);
+    tampon.Restitue();
+    SetLayout(contexte.hDC, nDisposition);
+  } else if (!bPeintBarresDirectement()) {
+    CDoubleTampon tampon(contexte.hDC, zone);
+    CContexteDessin dansTampon(tampon.hDC, POINT{0, 0}, contexte.nDrapeaux);
+    pclBarre->PeintContenu(dansTampon);
+    tampon.Restitue();
+  } else {
+    pclBarre->PeintContenu(local);
+  }
+  SetWindowOrgEx(contexte.hDC, ancienne.x, ancienne.y, nullptr);
+}
+
+void CChamp::PeintBarreVerticale(CContexteDessin& contexte) {
+  CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical);
+  if (!pclBarre || !pclBarre->hGetHwnd()) return;
+  RECT rc{};
+  GetRectBarreVerticale(rc);
+  AjouteDecalageCadre(rc);
+  if (!RectVisible(contexte.hDC, &rc)) return;
+  PeintBarre(contexte, pclBarre);
+  pclBarre->CadreModifie(0, 0);
+}
+
+void CChamp::PeintBarreHorizontale(CContexteDessin& contexte) {
+  CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarHorizontal);
+  if (!pclBarre || !pclBarre->hGetHwnd()) return;
+  RECT horizontale{};
+  GetRectBarreHorizontale(horizontale);
+  AjouteDecalageCadre(horizontale);
+  if (!RectVisible(contexte.hDC, &horizontale)) return;
+  PeintBarre(contexte, pclBarre);
+  pclBarre->CadreModifie(0, 0);
+  if (!bBarreVerticaleNecessaire()) return;
+  // The square where the two bars meet takes the control's background.
+  RECT verticale{};
+  GetRectBarreVerticale(verticale);
+  AjouteDecalageCadre(verticale);
+  const RECT coin{verticale.left, horizontale.top, verticale.right, horizontale.bottom};
+  uint32_t nCouleur = ox::kCouleurDefaut;
+  GetCouleurFond(nCouleur);
+  if (bCouleurParDefaut(nCouleur)) nCouleur = ox::kCouleurFondFenetre;
+  contexte.RemplitRect(coin, nCouleur);
+}
+
+void CChamp::RedessineBarreVerticale() {
+  CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical);
+  HWND hWnd = hGetHwnd();
+  if (!hWnd || !pclBarre || bSansPeintureBarres()) return;
+  if (bRedessinDemande()) {
+    InvalidateRect(hWnd, nullptr, FALSE);
+    return;
+  }
+  HDC hdc = GetWindowDC(hWnd);
+  CContexteDessin contexte(hdc, POINT{0, 0}, 0);
+  PeintBarre(contexte, pclBarre);
+  ReleaseDC(hWnd, hdc);
+}
+
+void CChamp::RedessineBarreHorizontale() {
+  CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarHorizontal);
+  HWND hWnd = hGetHwnd();
+  if (!hWnd || !pclBarre || bSansPeintureBarres()) return;
+  if (bRedessinDemande()) {
+    InvalidateRect(hWnd, nullptr, FALSE);
+    return;
+  }
+  HDC hdc = GetWindowDC(hWnd);
+  CContexteDessin contexte(hdc, POINT{0, 0}, 0);
+  PeintBarre(contexte, pclBarre);
+  ReleaseDC(hWnd, hdc);
+}
+
+// Positions and the native scroll information.
+
+int32_t CChamp::nGetPositionBarreVerticale() {
+  CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical);
+  SCROLLINFO info{sizeof(SCROLLINFO), SIF_POS, 0, 0, 0, 0, 0};
+  return pclBarre && pclBarre->hGetHwnd() && GetScrollInfo(pclBarre->hGetHwnd(), SB_CTL, &info) ? info.nPos : 0;
+}
+
+int32_t CChamp::nGetPositionBarreHorizontale() {
+  CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarHorizontal);
+  SCROLLINFO info{sizeof(SCROLLINFO), SIF_POS, 0, 0, 0, 0, 0};
+  return pclBarre && pclBarre->hGetHwnd() && GetScrollInfo(pclBarre->hGetHwnd(), SB_CTL, &info) ? info.nPos : 0;
+}
+
+void CChamp::SetPositionBarre(int32_t nGenre, int32_t nPosition) {
+  if (nGenre != ox::kScrollBarHorizontal && nGenre != ox::kScrollBarVertical) return;
+  CChamp* pclBarre = pclGetBarreDefilement(nGenre);
+  if (pclBarre && pclBarre->hGetHwnd()) {
+    SCROLLINFO info{sizeof(SCROLLINFO), SIF_POS, 0, 0, 0, nPosition, 0};
+    SetScrollInfo(pclBarre->hGetHwnd(), SB_CTL, &info, FALSE);
+  }
+  if (HWND hWnd = hGetHwnd())
+    SendMessageW(hWnd, nGenre == ox::kScrollBarHorizontal ? WM_HSCROLL : WM_VSCROLL,
+                 MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(nPosition)), 0);
+}
+
+int32_t CChamp::nLitInfoDefilement(int32_t nGenre, UINT nMasque, SCROLLINFO& info) {
+  info = SCROLLINFO{sizeof(SCROLLINFO), nMasque, 0, 0, 0, 0, 0};
+  HWND hWnd = hGetHwnd();
+  return hWnd ? GetScrollInfo(hWnd, nGenre, &info) : 0;
+}
+
+bool CChamp::bInfoDefilementIdentique(int32_t nGenre, CChamp* pclBarre) {
+  if (!pclBarre || !hGetHwnd() || !pclBarre->hGetHwnd()) return true;
+  SCROLLINFO propre{}, barre{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+  nLitInfoDefilement(nGenre, SIF_ALL, propre);
+  GetScrollInfo(pclBarre->hGetHwnd(), SB_CTL, &barre);
+  // Only a bar whose range exceeds its page shows its values.
+  if (static_cast<int32_t>(propre.nPage) >= propre.nMax - propre.nMin + 1) return true;
+  return propre.nMin == barre.nMin && propre.nMax == barre.nMax && propre.nPage == barre.nPage &&
+         propre.nPos == barre.nPos && propre.nTrackPos == barre.nTrackPos;
+}
+
+void CChamp::SynchroniseBarre(int32_t nGenre, CChamp* pclBarre) {
+  if (!pclBarre || !hGetHwnd()) return;
+  SCROLLINFO info{};
+  if (!nLitInfoDefilement(nGenre, SIF_ALL, info)) {
+    pclBarre->EtatAffichage().bVisible = false;
+    if (HWND hBarre = pclBarre->hGetHwnd()) ShowWindow(hBarre, SW_HIDE);
+    return;
+  }
+  const bool bDefile = static_cast<int32_t>(info.nPage) < info.nMax - info.nMin + 1 &&
+                       !(info.nMin == 0 && info.nMax == 0 && info.nPage == 0);
+  if (bDefile) {
+    if (pclBarre->EtatAffichage().nEtat != ox::kStateActive) pclBarre->SetEtat(ox::kStateActive);
+    if (!pclBarre->EtatAffichage().bVisible) {
+      pclBarre->EtatAffichage().bVisible = true;
+      if (HWND hBarre = pclBarre->hGetHwnd()) ShowWindow(hBarre, SW_SHOWNA);
+    }
+  } else {
+    // A range that fits its page disables the bar rather than hiding it.
+    info.fMask |= SIF_DISABLENOSCROLL;
+    pclBarre->SetEtat(ox::kStateGreyed);
+  }
+  if (HWND hBarre = pclBarre->hGetHwnd())
+    SendMessageW(hBarre, SBM_SETSCROLLINFO, FALSE, reinterpret_cast<LPARAM>(&info));
+}
+
+void CChamp::SynchroniseBarreHorizontale() {
+  CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarHorizontal);
+  if (pclBarre && bBesoinBarreHorizontale(m_geometrie.nLargeurClient)) SynchroniseBarre(SB_HORZ, pclBarre);
+}
+
+void CChamp::SynchroniseBarreVerticale() {
+  CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical);
+  if (pclBarre && bBarreVerticaleNecessaire()) SynchroniseBarre(SB_VERT, pclBarre);
+}
+
+void CChamp::SynchroniseBarres() {
+  SynchroniseBarreHorizontale();
+  SynchroniseBarreVerticale();
+}
+
+int32_t CChamp::nBarreSousPoint(int32_t x, int32_t y) {
+  POINT point{x, y};
+  RetireDecalageCadre(point);
+  const auto contient = [&point](CChamp* pclBarre) {
+    RECT rc{};
+    pclBarre->GetRectangle(rc);
+    return PtInRect(&rc, point) != FALSE;
+  };
+  CChamp* pclHorizontale = pclGetBarreDefilement(ox::kScrollBarHorizontal);
+  if (pclHorizontale && bBesoinBarreHorizontale(m_geometrie.nLargeurClient) && contient(pclHorizontale))
+    return kBarUnderPointHorizontal;
+  CChamp* pclVerticale = pclGetBarreDefilement(ox::kScrollBarVertical);
+  if (pclVerticale && bBarreVerticaleNecessaire() && contient(pclVerticale)) return kBarUnderPointVertical;
+  return 0;
+}

@@ -1,0 +1,309 @@
+// Where a control stands and what it accepts: its owner and container, its repetition, its layers, and the
+// answers that join its own state to its container's, its owner's and its window's.
+#include <algorithm>
+
+#include "controls/base/control.h"
+#include "controls/base/control_container.h"
+#include "controls/base/control_scroll_bars.h"
+#include "controls/base/control_stacking.h"
+#include "controls/base/control_type.h"
+#include "controls/base/standard_control.h"
+
+namespace {
+constexpr int32_t kRepetitionNone = 0;
+constexpr int32_t kRepetitionRowOwn = 1;
+constexpr int32_t kRepetitionRowHeld = 2;
+constexpr int32_t kRepeatedByRow = 4;
+constexpr int32_t kRepeatedOther = 8;
+constexpr int32_t kWhichAny = 0;
+constexpr int32_t kWhichFirst = 1;
+constexpr int32_t kWhichSecond = 2;
+constexpr int32_t kWhichAfresh = 4;
+constexpr int32_t kStateInputOnlyFive = 5;
+}  // namespace
+
+void CChamp::SetProprietaire(CChamp* pclProprietaire) {
+  m_hierarchie.pclProprietaire = pclProprietaire;
+  if (pclProprietaire) {
+    m_hierarchie.pclFenetreMere = pclProprietaire->pclGetChampFenetreMere();
+    if (!m_hierarchie.pclConteneur) m_hierarchie.pclConteneur = pclProprietaire->Hierarchie().pclConteneur;
+  }
+  m_nGenreRepetition = ox::kRepetitionUnknown;
+}
+
+void CChamp::SetConteneur(CConteneurChamps* pclConteneur) {
+  // Leaving its container, the control first leaves the overlap lists of the others and empties its own.
+  if (!pclConteneur && m_hierarchie.pclConteneur) {
+    OublieChevauchements();
+    VideListesChevauchement();
+  }
+  m_hierarchie.pclConteneur = pclConteneur;
+  if (!pclConteneur) m_nGenreRepetition = ox::kRepetitionUnknown;
+  for (int32_t nGenre : {ox::kScrollBarHorizontal, ox::kScrollBarVertical})
+    if (CChamp* pclBarre = pclGetBarreDefilement(nGenre)) pclBarre->Hierarchie().pclConteneur = pclConteneur;
+}
+
+bool CChamp::bPeutPrendreFocus() {
+  CChampStandard* pclStandard = pclGetSupport();
+  return pclStandard && pclStandard->Focus().bDansOrdreTab && bEstVisible() && bEstActif();
+}
+
+// Repetition.
+
+int32_t CChamp::nGetGenreRepetition() {
+  if (!m_hierarchie.pclFenetreMere || bFenetreMarquee()) return kRepetitionNone;
+  // TODO(tree): a control with a repetition object of its own is repeated (4); inside a looper's row the
+  // cell says whether the row repeats it (2) or the control's own row test does (1).
+  if (m_nGenreRepetition == kRepeatedByRow || m_nGenreRepetition == kRepeatedOther) return m_nGenreRepetition;
+  return pclGetCellule() ? kRepetitionRowHeld : kRepetitionNone;
+}
+
+bool CChamp::bEstRepete(int32_t nQuel) {
+  if (m_nGenreRepetition == ox::kRepetitionUnknown) m_nGenreRepetition = nGetGenreRepetition();
+  switch (nQuel) {
+    case kWhichAny:
+      return m_nGenreRepetition == kRepeatedByRow || m_nGenreRepetition == kRepeatedOther;
+    case kWhichFirst:
+      return m_nGenreRepetition == kRepeatedByRow;
+    case kWhichSecond:
+      return m_nGenreRepetition == kRepeatedOther;
+    default:
+      return false;
+  }
+}
+
+bool CChamp::bEstEnModeRangee(int32_t nQuel) {
+  if (nQuel == kWhichAfresh) return nGetGenreRepetition() == kRepetitionRowOwn;
+  if (m_nGenreRepetition == ox::kRepetitionUnknown) m_nGenreRepetition = nGetGenreRepetition();
+  switch (nQuel) {
+    case kWhichAny:
+      return m_nGenreRepetition == kRepetitionRowOwn || m_nGenreRepetition == kRepetitionRowHeld;
+    case kWhichFirst:
+      return m_nGenreRepetition == kRepetitionRowOwn;
+    case kWhichSecond:
+      return m_nGenreRepetition == kRepetitionRowHeld;
+    default:
+      return false;
+  }
+}
+
+bool CChamp::bRepeteRecursif(int32_t nQuel) {
+  if (bEstRepete(nQuel)) return true;
+  CChamp* pclProprietaire = m_hierarchie.pclProprietaire;
+  return pclProprietaire && pclProprietaire != this && pclProprietaire->bRepeteRecursif(nQuel);
+}
+
+// Layers.
+
+bool CChamp::bCouchesContiennent(int32_t nCouche) {
+  const ox::Stacking* pclEmpilement = pclGetEmpilement();
+  // A window that shows no particular layer (0) shows every control.
+  if (!pclEmpilement || nCouche == ox::kEveryLayer || pclEmpilement->nCouche == ox::kEveryLayer ||
+      pclEmpilement->nCouche == nCouche)
+    return true;
+  return std::find(pclEmpilement->tabCouches.begin(), pclEmpilement->tabCouches.end(), nCouche) !=
+         pclEmpilement->tabCouches.end();
+}
+
+bool CChamp::bHorsCoucheCourante() {
+  const ox::Stacking* pclEmpilement = pclGetEmpilement();
+  if (!pclEmpilement || pclEmpilement->nCouche == ox::kEveryLayer) return false;
+  // TODO(table): a layout cell whose current layer state matches the control's layers keeps it in.
+  return true;
+}
+
+bool CChamp::bMemesCouches(CChamp* pclAutre) {
+  const ox::Stacking* a = pclGetEmpilement();
+  const ox::Stacking* b = pclAutre ? pclAutre->pclGetEmpilement() : nullptr;
+  if (!a || !b || a->nCouche == ox::kEveryLayer || b->nCouche == ox::kEveryLayer) return false;
+  return a->tabCouches == b->tabCouches;
+}
+
+bool CChamp::bSurCouche(int32_t nCouche, bool bRecursif) {
+  if (!bCouchesContiennent(nCouche)) return false;
+  if (!bRecursif) return true;
+  CChamp* pclProprietaire = m_hierarchie.pclProprietaire;
+  if (pclProprietaire && pclProprietaire != this) return pclProprietaire->bSurCouche(nCouche, true);
+  if (m_hierarchie.pclConteneur) {
+    CChamp& parent = m_hierarchie.pclConteneur->Proprietaire().ChampProprietaire();
+    if (&parent != this && &parent != m_hierarchie.pclFenetreMere) return parent.bSurCouche(nCouche, true);
+  }
+  return true;
+}
+
+bool CChamp::bCreationDiffereePossible() {
+  // TODO(table): a control that stands for a column answers as the column's table does.
+  if (!bHorsCoucheCourante()) return true;
+  CChamp* pclFenetre = m_hierarchie.pclFenetreMere;
+  if (!pclFenetre) return false;
+  CChamp* pclProprietaire = m_hierarchie.pclProprietaire;
+  if (pclProprietaire && pclProprietaire != this && pclProprietaire != pclFenetre)
+    return pclProprietaire->bCreationDiffereePossible() && bCouchesContiennent(pclFenetre->nGetCoucheCourantePropre());
+  if (m_hierarchie.pclConteneur) {
+    CChamp& parent = m_hierarchie.pclConteneur->Proprietaire().ChampProprietaire();
+    if (&parent != this && &parent != pclFenetre && !parent.bCreationDiffereePossible()) return false;
+  }
+  return bCouchesContiennent(pclFenetre->nGetCoucheCourantePropre());
+}
+
+// State.
+
+bool CChamp::bEstActif() {
+  if (m_hierarchie.pclConteneur && !m_hierarchie.pclConteneur->Proprietaire().bProprietaireActif()) return false;
+  CChamp* pclProprietaire = m_hierarchie.pclProprietaire;
+  if (pclProprietaire && pclProprietaire != this && !pclProprietaire->bEstActif()) return false;
+  if (CChamp* pclFenetre = m_hierarchie.pclFenetreMere; pclFenetre && pclFenetre != this) {
+    if (!bCreationDiffereePossible() || pclFenetre->EtatAffichage().nEtat != ox::kStateActive) return false;
+  }
+  return m_etat.nEtat == ox::kStateActive;
+}
+
+bool CChamp::bEstInactif() {
+  if (m_etat.nEtat == ox::kStateGreyed || m_etat.nEtat == ox::kStateNoInputGreyed) return true;
+  if (m_hierarchie.pclConteneur && m_hierarchie.pclConteneur->Proprietaire().bProprietaireInactif()) return true;
+  CChamp* pclProprietaire = m_hierarchie.pclProprietaire;
+  if (pclProprietaire && pclProprietaire != this && pclProprietaire->bEstInactif()) return true;
+  CChamp* pclFenetre = m_hierarchie.pclFenetreMere;
+  return pclFenetre && pclFenetre != this && pclFenetre->bEstInactif();
+}
+
+bool CChamp::bEstSansSaisie() {
+  if (!bCreationDiffereePossible()) return false;
+  if (m_hierarchie.pclConteneur && m_hierarchie.pclConteneur->Proprietaire().bProprietaireSansSaisie()) return true;
+  const int32_t nEtat = m_etat.nEtat;
+  return nEtat == ox::kStateNoInput || nEtat == ox::kStateNoInputGreyed || nEtat == kStateInputOnlyFive;
+}
+
+bool CChamp::bEstVisible() {
+  if (!m_etat.bVisible) return false;
+  if (bEstEnModeRangee(hGetHwnd() ? kWhichFirst : kWhichAfresh)) return false;
+  if (!bCreationDiffereePossible()) return false;
+  return !m_hierarchie.pclConteneur || m_hierarchie.pclConteneur->Proprietaire().bProprietaireVisible();
+}
+
+bool CChamp::bPeutRecevoirSaisie() { return bEstActif() && bEstVisible() && !bEstSansSaisie(); }
+
+bool CChamp::bVisibleHorsRangee() {
+  return m_etat.bVisible && !bEstEnModeRangee(kWhichAny) && bCreationDiffereePossible();
+}
+
+bool CChamp::bEstAffiche() {
+  if (!bVisibleHorsRangee()) return false;
+  return !m_hierarchie.pclConteneur || m_hierarchie.pclConteneur->Proprietaire().bProprietaireAffiche();
+}
+
+// Enclosing objects.
+
+bool CChamp::bDansVoletOnglet(CChamp*& pclOnglet) {
+  pclOnglet = nullptr;
+  CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur;
+  if (!pclConteneur || !pclConteneur->Proprietaire().pclGetVoletOnglet()) return false;
+  pclOnglet = pclConteneur->Proprietaire().pclGetProprietaireVolet();
+  return pclOnglet != nullptr;
+}
+
+bool CChamp::bDansVoletBase(bool bRecursif, CChamp*& pclVolet) {
+  pclVolet = nullptr;
+  for (CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur; pclConteneur;
+       pclConteneur = pclConteneur->Proprietaire().pclGetConteneurParent()) {
+    if ((pclVolet = pclConteneur->Proprietaire().pclGetVoletBase())) return true;
+    if (!bRecursif) break;
+  }
+  return false;
+}
+
+bool CChamp::bDansElementSelection(int32_t nMode, CChamp*& pclElement) {
+  constexpr int32_t kModeNotRepeated = 1;
+  pclElement = nullptr;
+  CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur;
+  if (!pclConteneur || (nMode == kModeNotRepeated && bEstRepete(kWhichAny))) return false;
+  pclElement = pclConteneur->Proprietaire().pclGetElementPositionSelection();
+  return pclElement != nullptr;
+}
+
+bool CChamp::bHorsElementSelection() {
+  CChamp* pclElement = nullptr;
+  if (bDansElementSelection(kWhichFirst, pclElement)) return false;
+  // TODO(table): a control enclosed through its model in a column answers whether it delegates to a control.
+  return true;
+}
+
+bool CChamp::bAncreVolet() {
+  const ox::Stacking* pclEmpilement = pclGetEmpilement();
+  CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur;
+  return pclEmpilement && pclEmpilement->bAttacheVolet && pclConteneur &&
+         pclConteneur->Proprietaire().pclGetVoletOnglet();
+}
+
+CChamp* CChamp::pclGetConteneurControleEnglobant(bool bPremier, CChamp** ppclSortie) {
+  CChamp* pclTrouve = nullptr;
+  for (CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur; pclConteneur;
+       pclConteneur = pclConteneur->Proprietaire().pclGetConteneurParent()) {
+    if (CChamp* pclControle = pclConteneur->Proprietaire().pclGetChampConteneur()) {
+      pclTrouve = pclControle;
+      if (bPremier) break;
+    }
+  }
+  if (ppclSortie) *ppclSortie = pclTrouve;
+  return pclTrouve;
+}
+
+CChamp* CChamp::pclGetParentType42(bool bPremier, CChamp** ppclSortie) {
+  CChamp* pclTrouve = nullptr;
+  for (CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur; pclConteneur;
+       pclConteneur = pclConteneur->Proprietaire().pclGetConteneurParent()) {
+    CChamp& parent = pclConteneur->Proprietaire().ChampProprietaire();
+    const int32_t nType = parent.nGetTypeChamp();
+    if (nType == static_cast<int32_t>(ox::ControlType::Type42Flagged) ||
+        nType == static_cast<int32_t>(ox::ControlType::Type43)) {
+      pclTrouve = &parent;
+      if (bPremier) break;
+    }
+  }
+  if (ppclSortie) *ppclSortie = pclTrouve;
+  return pclTrouve;
+}
+
+CChamp* CChamp::pclGetRangeeHote() {
+  CChamp* pclProprietaire = m_hierarchie.pclProprietaire;
+  if (pclProprietaire && pclProprietaire != this)
+    if (CChamp* pclHote = pclProprietaire->pclGetRangeeHote()) return pclHote;
+  for (CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur; pclConteneur;
+       pclConteneur = pclConteneur->Proprietaire().pclGetConteneurParent()) {
+    if (CChamp* pclZone = pclConteneur->Proprietaire().pclGetZoneRepetee()) return pclZone;
+  }
+  return nullptr;
+}
+
+bool CChamp::bAfficheeParCellule() {
+  // TODO(table): the cell says whether it shows the control; until cells exist none does.
+  return pclGetCellule() && m_hierarchie.pclConteneur;
+}
+
+bool CChamp::pclGetProprietaireLecture(int32_t nMode, CChamp*& pclSortie) {
+  constexpr int32_t kModeSearchContainers = 0;
+  constexpr int32_t kModeNoObject = 1;
+  pclSortie = nullptr;
+  CChamp* pclHote = pclGetChampParent();
+  if (!pclHote) return false;
+  if (nMode == kModeSearchContainers && m_hierarchie.pclConteneur && pclHote == m_hierarchie.pclFenetreMere) {
+    CChamp* pclSuivant = m_hierarchie.pclConteneur->Proprietaire().pclGetChampConteneur();
+    if (!pclSuivant || pclSuivant == pclHote) pclSuivant = pclGetRangeeHote();
+    if (pclSuivant && pclSuivant != this)
+      return pclSuivant->pclGetProprietaireLecture(kModeSearchContainers, pclSortie);
+  }
+  const int32_t nType = pclHote->nGetTypeChamp();
+  if (nType == static_cast<int32_t>(ox::ControlType::InternalWindow) ||
+      nType == static_cast<int32_t>(ox::ControlType::InternalWindowLocked)) {
+    pclSortie = pclHote;
+    return true;
+  }
+  if (nMode == kModeNoObject || nType == static_cast<int32_t>(ox::ControlType::Window) || pclHote == this) return false;
+  return pclHote->pclGetProprietaireLecture(nMode, pclSortie);
+}
+
+void CChamp::PointEcranVersClient(LPARAM nPoint, POINT& sortie) {
+  sortie = POINT{static_cast<int16_t>(LOWORD(nPoint)), static_cast<int16_t>(HIWORD(nPoint))};
+  if (HWND hWnd = hGetHwnd()) ScreenToClient(hWnd, &sortie);
+  AjouteDecalageCadrePoint(sortie);
+}

@@ -1,0 +1,44 @@
+// A window stand-in and an anchored control for the geometry tests: a plain native parent window, a control
+// whose native window is a child of it, and the window object the control asks for its DPI and zoom.
+#pragma once
+
+#include <windows.h>
+
+#include "controls/base/control.h"
+#include "controls/base/control_anchoring.h"
+#include "controls/base/control_container.h"
+#include "controls/base/standard_control.h"
+
+namespace ox::test {
+
+// Stands for the window that holds the controls: its DPI and zoom are what the test sets.
+class FenetreGeometrie : public CChamp {
+ public:
+  int32_t nGetType() const override { return 1; }
+  int32_t nGetIdTexteType() const override { return 737; }
+  int32_t nGetDpi(int32_t /*nMode*/) override { return m_nDpi; }
+  int32_t nGetZoomPropre() override { return m_nZoom; }
+  int32_t m_nDpi = 96;
+  int32_t m_nZoom = 100;
+};
+
+// An ordinary control.
+class ChampAncre : public CChampStandard {
+ public:
+  int32_t nGetType() const override { return 4; }
+  int32_t nGetIdTexteType() const override { return 738; }
+};
+
+// The window's container owner: the window answers for it.
+class ProprietaireGeometrie : public ox::IProprietaireConteneur {
+ public:
+  explicit ProprietaireGeometrie(CChamp& champ) : m_champ(champ) {}
+  CChamp& ChampProprietaire() override { return m_champ; }
+  bool bProprietaireVisible() override { return true; }
+  void AjouteOrigineClient(POINT& /*point*/) override {}
+
+ private:
+  CChamp& m_champ;
+};
+
+}  // namespace ox::test

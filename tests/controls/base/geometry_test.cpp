@@ -1,0 +1,483 @@
+// Where controls go when their parent changes size, what their lengths are in each unit, and how their native
+// windows are placed: anchoring from the reference rectangle, the properties that set it, DPI and zoom
+// conversions, frame offsets and the placement handlers.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "bridge/support/test_vm_services.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_geometry.h"
+#include "core/errors/error.h"
+#include "core/system/deferred_window_positions.h"
+#include "draw/services/deferred_updates.h"
+#include "draw/services/scaling_memory.h"
+#include "geometry_fixture.h"
+#include "support/pump.h"
+
+using ox::test::ChampAncre;
+using ox::test::FenetreGeometrie;
+using ox::test::ProprietaireGeometrie;
+
+namespace {
+
+constexpr wchar_t kParentClass[] = L"OxGeometryTestParent";
+
+LRESULT CALLBACK PlainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+HWND CreeParent(DWORD nStyleEtendu = 0) {
+  static const ATOM atom = [] {
+    const WNDCLASSW windowClass{
+        .lpfnWndProc = PlainProcedure, .hInstance = GetModuleHandleW(nullptr), .lpszClassName = kParentClass};
+    return RegisterClassW(&windowClass);
+  }();
+  (void)atom;
+  return CreateWindowExW(nStyleEtendu, kParentClass, L"Parent", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 800, 600,
+                         nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+RECT RectDansParent(HWND child) {
+  RECT rc{};
+  GetWindowRect(child, &rc);
+  MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&rc), 2);
+  return rc;
+}
+
+// A window stand-in holding one anchored control with a native window of its own, in a parent whose client size
+// started at (300, 200): the control is placed at (10, 20, 100, 40).
+class Anchoring : public testing::Test {
+ protected:
+  void SetUp() override {
+    hParent = CreeParent();
+    ASSERT_NE(hParent, nullptr);
+    fenetre->Geometrie().nLargeurClient = fenetre->Geometrie().nLargeurReference = 300;
+    fenetre->Geometrie().nHauteurClient = fenetre->Geometrie().nHauteurReference = 200;
+    champ->Hierarchie().pclFenetreMere = fenetre;
+    champ->Hierarchie().pclConteneur = &conteneur;
+    HWND hChamp = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 1, 1, hParent, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(hChamp, nullptr);
+    champ->Attache(hChamp);
+    Place(10, 20, 100, 40);
+  }
+  void TearDown() override {
+    champ->Hierarchie() = {};
+    champ->nLibereReference();
+    fenetre->nLibereReference();
+    DestroyWindow(hParent);
+  }
+
+  void Place(int32_t x, int32_t y, int32_t w, int32_t h) {
+    ox::ControlGeometry& g = champ->Geometrie();
+    g.nX = x;
+    g.nY = y;
+    g.nLargeur = w;
+    g.nHauteur = h;
+    g.ptReferenceHautGauche = POINT{x, y};
+    g.nLargeurReference = w;
+    g.nHauteurReference = h;
+    MoveWindow(champ->hGetHwnd(), x, y, w, h, FALSE);
+  }
+  // The parent's client area is now (300 + dx, 200 + dy); the pass runs with its deferred batch.
+  void Redimensionne(int32_t dx, int32_t dy, CListeMajDifferee* pclMaj = nullptr) {
+    fenetre->Geometrie().nLargeurClient = 300 + dx;
+    fenetre->Geometrie().nHauteurClient = 200 + dy;
+    CDeferWindowPos differe(4);
+    CParamAncrage parametres{&differe, hParent, dx, dy, pclMaj};
+    champ->AppliqueAncrage(parametres);
+    differe.Applique();
+  }
+  RECT Rect() const {
+    const ox::ControlGeometry& g = champ->Geometrie();
+    return RECT{g.nX, g.nY, g.nX + g.nLargeur, g.nY + g.nHauteur};
+  }
+  void Ecrit(Property property, int32_t value) {
+    CValeur valeur(value);
+    champ->SetProprieteParId(property, valeur);
+  }
+  int32_t Lit(Property property) {
+    CValeur valeur;
+    champ->GetProprieteParId(property, valeur);
+    return nValeurEntier(valeur);
+  }
+
+  HWND hParent = nullptr;
+  FenetreGeometrie* fenetre = new FenetreGeometrie;
+  ChampAncre* champ = new ChampAncre;
+  ProprietaireGeometrie proprietaire{*fenetre};
+  CConteneurChamps conteneur{proprietaire};
+};
+
+TEST_F(Anchoring, EachEdgeTakesItsShareOfTheParentsChange) {
+  struct Case {
+    const char* what;
+    uint16_t flags;
+    int32_t rate;  // for every rate
+    int32_t dx, dy;
+    RECT expected;
+  };
+  const Case cases[] = {
+      {"no anchoring", 0, 1000, 100, 100, {10, 20, 110, 60}},
+      {"width at 500, 100 wider", ox::kAnchorWidth, 500, 100, 0, {10, 20, 160, 60}},
+      {"width at 500, 101 wider truncates", ox::kAnchorWidth, 500, 101, 0, {10, 20, 160, 60}},
+      {"width at 500, 101 narrower", ox::kAnchorWidth, 500, -101, 0, {10, 20, 60, 60}},
+      {"left follows", ox::kAnchorLeft, 1000, 30, 0, {40, 20, 140, 60}},
+      {"top and height at 250", ox::kAnchorTop | ox::kAnchorHeight, 250, 0, 80, {10, 40, 110, 100}},
+      {"width shrinks as the parent grows", ox::kAnchorWidth | ox::kAnchorWidthShrinks, 500, 40, 0, {10, 20, 90, 60}},
+      {"splitter axis without splitters is frozen",
+       ox::kAnchorTop | ox::kAnchorVerticalSplitters,
+       1000,
+       0,
+       50,
+       {10, 20, 110, 60}},
+  };
+  for (const Case& c : cases) {
+    Place(10, 20, 100, 40);
+    champ->Ancrage() = {};
+    champ->Ancrage().nDrapeaux = c.flags;
+    champ->Ancrage().nTauxDeplacementX = champ->Ancrage().nTauxLargeur = c.rate;
+    champ->Ancrage().nTauxDeplacementY = champ->Ancrage().nTauxHauteur = c.rate;
+    Redimensionne(c.dx, c.dy);
+    const RECT rect = Rect();
+    EXPECT_EQ(rect.left, c.expected.left) << c.what;
+    EXPECT_EQ(rect.top, c.expected.top) << c.what;
+    EXPECT_EQ(rect.right, c.expected.right) << c.what;
+    EXPECT_EQ(rect.bottom, c.expected.bottom) << c.what;
+    const RECT window = RectDansParent(champ->hGetHwnd());
+    EXPECT_TRUE(EqualRect(&window, &rect)) << c.what << ": the native window is where the fields say";
+  }
+}
+
+TEST_F(Anchoring, LimitsHoldAndTheMinimumWins) {
+  champ->Ancrage().nDrapeaux = ox::kAnchorWidth;
+  champ->Geometrie().nLargeurMax96 = 130;
+  Redimensionne(100, 0);
+  EXPECT_EQ(champ->Geometrie().nLargeur, 130) << "lowered to the maximum";
+  champ->Geometrie().nLargeurMin96 = 200;  // above the maximum
+  Redimensionne(20, 0);
+  EXPECT_EQ(champ->Geometrie().nLargeur, 200) << "the minimum wins over the maximum";
+  champ->Geometrie().nLargeurMin96 = 0;
+  champ->Geometrie().nLargeurMax96 = ox::kNoMaximumLength;
+  Redimensionne(1000, 0);
+  EXPECT_EQ(champ->Geometrie().nLargeur, 1100) << "0 and 0x7FFFFFFF set no limit";
+}
+
+TEST_F(Anchoring, AHundredResizesLeaveNoDrift) {
+  champ->Ancrage().nDrapeaux = ox::kAnchorLeft | ox::kAnchorTop | ox::kAnchorWidth | ox::kAnchorHeight;
+  champ->Ancrage().nTauxDeplacementX = 333;
+  champ->Ancrage().nTauxLargeur = 500;
+  champ->Ancrage().nTauxDeplacementY = 125;
+  champ->Ancrage().nTauxHauteur = 777;
+  std::mt19937 random(5);
+  std::uniform_int_distribution<int32_t> change(-150, 400);
+  for (int i = 0; i < 100; ++i) {
+    const int32_t dx = change(random), dy = change(random);
+    Redimensionne(dx, dy);
+    const RECT rect = Rect();
+    // Always the reference plus the share of the whole change, never the sum of the steps; a window has no
+    // negative size.
+    EXPECT_EQ(rect.left, 10 + 333 * dx / 1000);
+    EXPECT_EQ(rect.top, 20 + 125 * dy / 1000);
+    EXPECT_EQ(rect.right - rect.left, std::max(100 + 500 * dx / 1000, 0));
+    EXPECT_EQ(rect.bottom - rect.top, std::max(40 + 777 * dy / 1000, 0));
+  }
+  Redimensionne(0, 0);
+  const RECT back = Rect();
+  const RECT start{10, 20, 110, 60};
+  EXPECT_TRUE(EqualRect(&back, &start)) << "back to the start, exactly";
+}
+
+TEST_F(Anchoring, SplittersDecideTheChangeOnTheirAxis) {
+  // A splitter that the user dragged 15 down, and that itself follows half of the parent's change.
+  class Separateur : public ChampAncre {
+   public:
+    int32_t nDecalagePour(int32_t nVariation) override { return 15 + nVariation / 2; }
+  };
+  auto* avant = new Separateur;
+  champ->Ancrage().nDrapeaux = ox::kAnchorTop | ox::kAnchorHeight | ox::kAnchorVerticalSplitters;
+  champ->SetSeparateurAncrage(ox::kSplitterAxisVertical, ox::kSplitterBefore, avant);
+  Redimensionne(0, 60);
+  // Below the splitter: moved by its 45, and the change left to the control is 60 - 45.
+  EXPECT_EQ(champ->Geometrie().nY, 20 + 45 + 15);
+  EXPECT_EQ(champ->Geometrie().nHauteur, 40 + 15);
+  champ->Ancrage().apclSeparateurs[0] = nullptr;
+  avant->nLibereReference();
+}
+
+TEST_F(Anchoring, SuspendedControlsStayAndMirroredParentsQueueTheirUpdate) {
+  champ->Ancrage().nDrapeaux = ox::kAnchorWidth;
+  champ->Ancrage().bSuspendu = true;
+  Redimensionne(100, 0);
+  EXPECT_EQ(champ->Geometrie().nLargeur, 100);
+  champ->Ancrage().bSuspendu = false;
+
+  HWND mirrored = CreeParent(WS_EX_LAYOUTRTL);
+  SetParent(champ->hGetHwnd(), mirrored);
+  champ->Ancrage().nDrapeaux = 0;
+  CListeMajDifferee updates;
+  CDeferWindowPos differe(1);
+  CParamAncrage parametres{&differe, mirrored, 100, 0, &updates};
+  champ->AppliqueAncrage(parametres);
+  EXPECT_EQ(updates.nNombre(), 1) << "the control's rectangle is queued though nothing moves";
+  SetParent(champ->hGetHwnd(), hParent);
+  DestroyWindow(mirrored);
+}
+
+// Setting the anchoring or a rate while the parent is already larger than its reference must leave the control
+// where it is: the next pass computes exactly the place it has.
+TEST_F(Anchoring, AnchoringAndRateSettersNeverMakeTheControlJump) {
+  fenetre->Geometrie().nLargeurClient = 400;  // 100 wider than its reference
+  fenetre->Geometrie().nHauteurClient = 260;  // 60 taller
+  Ecrit(Property::HorizontalMoveRate, 250);
+  Ecrit(Property::WidthRate, 500);
+  Ecrit(Property::VerticalMoveRate, 333);
+  Ecrit(Property::HeightRate, 700);
+  Ecrit(Property::Anchoring, ox::kAnchorLeft | ox::kAnchorTop | ox::kAnchorWidth | ox::kAnchorHeight);
+  EXPECT_EQ(Lit(Property::Anchoring), 0xF);
+  const RECT before = Rect();
+  Redimensionne(100, 60);
+  RECT after = Rect();
+  EXPECT_TRUE(EqualRect(&before, &after)) << "the flags moved the reference, not the control";
+
+  Ecrit(Property::WidthRate, 300);
+  Ecrit(Property::HeightRate, 100);
+  EXPECT_EQ(Lit(Property::WidthRate), 300);
+  EXPECT_EQ(Lit(Property::HeightRate), 100);
+  Redimensionne(100, 60);
+  after = Rect();
+  EXPECT_TRUE(EqualRect(&before, &after)) << "the rates moved the reference, not the control";
+
+  // From here the new rates apply to further growth.
+  Redimensionne(200, 160);
+  EXPECT_EQ(champ->Geometrie().nLargeur, 100 + 300 * 100 / 1000);
+  EXPECT_EQ(champ->Geometrie().nHauteur, 40 + 100 * 100 / 1000);
+}
+
+TEST_F(Anchoring, RateMovesKeepTheirFractions) {
+  champ->Ancrage().nTauxDeplacementVertical = 500;  // half of a vertical move goes into the position
+  champ->Ancrage().nTauxHauteurVertical = 250;      // a quarter into the height
+  for (int i = 0; i < 4; ++i) champ->DeplaceAvecTaux(0, 4, 0);
+  EXPECT_EQ(champ->Geometrie().nY, 20 - 8) << "half of 16";
+  EXPECT_EQ(champ->Geometrie().nHauteur, 40 - 4) << "a quarter of 16";
+  for (int i = 0; i < 4; ++i) champ->DeplaceAvecTaux(0, 1, 0);
+  EXPECT_EQ(champ->Geometrie().nY, 20 - 8 - 2) << "four half pixels make two, not zero or four";
+  EXPECT_EQ(champ->Geometrie().ptReferenceHautGauche.y, 20 - 10) << "the reference moves with the control";
+  EXPECT_EQ(RectDansParent(champ->hGetHwnd()).top, champ->Geometrie().nY);
+
+  champ->Ancrage().nTauxDeplacementVertical = champ->Ancrage().nTauxHauteurVertical = 0;
+  champ->DeplaceAvecTaux(3, 5, 0);
+  EXPECT_EQ(champ->Geometrie().nY, 10 - 5) << "without rates the whole move applies";
+  EXPECT_EQ(champ->Geometrie().nX, 10 - 3);
+}
+
+// Lengths in the three units, at a window of 144 dpi.
+TEST_F(Anchoring, LengthsConvertWithTheWindowsDpiAndZoom) {
+  EXPECT_EQ(champ->nDpiDepuis96(100), 100) << "96 dpi: every conversion is the identity";
+  EXPECT_EQ(champ->nLongueurVersEcran(100), 100);
+  fenetre->m_nDpi = 144;
+  EXPECT_EQ(champ->nDpiDepuis96(100), 150);
+  EXPECT_EQ(champ->nDpiVers96(150), 100);
+  EXPECT_EQ(champ->nGetIndiceDensite(), 1);
+  fenetre->m_nDpi = 480;
+  EXPECT_EQ(champ->nGetIndiceDensite(), 0) << "no variant beyond 4x";
+  fenetre->m_nDpi = 144;
+
+  // The application's units follow the window's zoom; lengths written come back as written.
+  fenetre->m_nZoom = 200;
+  EXPECT_EQ(champ->nLongueurVersEcran(30), 60);
+  EXPECT_EQ(champ->nLongueurDepuisEcran(60), 30);
+  Ecrit(Property::Width, 70);
+  EXPECT_EQ(champ->Geometrie().nLargeur, 140);
+  EXPECT_EQ(Lit(Property::Width), 70);
+  EXPECT_EQ(champ->Geometrie().nLargeurReference, 140) << "the reference follows the written size";
+  Ecrit(Property::InitialWidth, 60);
+  EXPECT_EQ(champ->Geometrie().nLargeur96, 80) << "60 zoomed to 120 pixels, stored at 96 dpi";
+  EXPECT_EQ(Lit(Property::InitialWidth), 60);
+  fenetre->m_nZoom = 100;
+
+  // A maximum of 0x7FFFFFFF means none and reads back unscaled; others scale.
+  Ecrit(Property::MaximumWidth, ox::kNoMaximumLength);
+  EXPECT_EQ(Lit(Property::MaximumWidth), ox::kNoMaximumLength);
+  Ecrit(Property::MaximumWidth, 300);
+  EXPECT_EQ(champ->Geometrie().nLargeurMax96, 200);
+  EXPECT_EQ(Lit(Property::MaximumWidth), 300);
+}
+
+TEST_F(Anchoring, ProposedRectanglesAreClampedToTheLimits) {
+  champ->Geometrie().nLargeurMin96 = 200;
+  champ->Geometrie().nLargeurMax96 = 100;
+  struct Case {
+    LONG right;
+    LONG expected;
+  } cases[] = {{10 + 150, 10 + 200}, {10 + 250, 10 + 100}};
+  for (const Case& c : cases) {
+    RECT proposed{10, 10, c.right, 50};
+    champ->LimiteRectangle(proposed);
+    EXPECT_EQ(proposed.right, c.expected);
+    EXPECT_EQ(proposed.left, 10) << "the top-left corner stays";
+  }
+}
+
+TEST_F(Anchoring, ADpiChangeRescalesWithoutPlacingWhatWasNotPlaced) {
+  ox::ControlGeometry& g = champ->Geometrie();
+  g.nX = g.nY = g.ptReferenceHautGauche.x = g.ptReferenceHautGauche.y = ox::kPositionNotPlaced;
+  const stEchelle vers144{0, 96, 144, 1, 1};
+  champ->AdapteGeometrieDpi(vers144);
+  EXPECT_EQ(g.nX, ox::kPositionNotPlaced);
+  EXPECT_EQ(g.ptReferenceHautGauche.y, ox::kPositionNotPlaced);
+  EXPECT_EQ(g.nLargeur, 150);
+  EXPECT_EQ(g.nHauteur, 60);
+}
+
+TEST_F(Anchoring, FrameOffsetsAndWindowPlacement) {
+  ox::ControlGeometry& g = champ->Geometrie();
+  g.nLargeur = 100;
+  g.nLargeurClient = 80;
+  g.nCadreX = 4;
+  g.nCadreY = 3;
+  POINT offset{};
+  champ->GetDecalageCadre(offset);
+  EXPECT_EQ(offset.x, 4);
+  SetWindowLongW(champ->hGetHwnd(), GWL_EXSTYLE, GetWindowLongW(champ->hGetHwnd(), GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+  champ->GetDecalageCadre(offset);
+  EXPECT_EQ(offset.x, 16) << "mirrored: counted from the other side";
+  EXPECT_EQ(offset.y, 3);
+  SetWindowLongW(champ->hGetHwnd(), GWL_EXSTYLE, GetWindowLongW(champ->hGetHwnd(), GWL_EXSTYLE) & ~WS_EX_LAYOUTRTL);
+
+  POINT point{50, 50};
+  champ->RetireOrigineClient(point);
+  EXPECT_EQ(point.x, 50 - 10 - 4) << "the horizontal frame offset comes off the first coordinate";
+  EXPECT_EQ(point.y, 50 - 20 - 3);
+
+  champ->SetTailleFenetre(-5, 20);
+  EXPECT_EQ(g.nLargeur, 0);
+  RECT window{};
+  GetWindowRect(champ->hGetHwnd(), &window);
+  EXPECT_EQ(window.right - window.left, 0);
+  EXPECT_EQ(window.bottom - window.top, 20);
+}
+
+TEST_F(Anchoring, PositionChangesPassThroughTheHandlers) {
+  WINDOWPOS unchanged{champ->hGetHwnd(), nullptr, 1, 2, 3, 4, SWP_NOSIZE};
+  champ->nTraitePositionEnCours(0, reinterpret_cast<LPARAM>(&unchanged));
+  EXPECT_EQ(unchanged.cx, 3) << "no size asked: nothing corrected";
+
+  champ->Geometrie().nLargeurMax96 = 50;
+  WINDOWPOS tooWide{champ->hGetHwnd(), nullptr, 1, 2, 300, 4, 0};
+  champ->nTraitePositionEnCours(0, reinterpret_cast<LPARAM>(&tooWide));
+  EXPECT_EQ(tooWide.cx, 50) << "the placement rules cut the size";
+
+  // The window moved by someone else: the fields follow it.
+  SetWindowPos(champ->hGetHwnd(), nullptr, 33, 44, 55, 66, SWP_NOZORDER | SWP_NOACTIVATE);
+  WINDOWPOS moved{champ->hGetHwnd(), nullptr, 33, 44, 55, 66, 0};
+  champ->nTraitePositionChangee(0, reinterpret_cast<LPARAM>(&moved));
+  EXPECT_EQ(champ->Geometrie().nX, 33);
+  EXPECT_EQ(champ->Geometrie().nY, 44);
+  EXPECT_EQ(champ->Geometrie().nLargeur, 55);
+}
+
+TEST(Shortcuts, NumericBlockDigitsMatchAndMasksApply) {
+  auto* champ = new ChampAncre;
+  EXPECT_TRUE(champ->bSansRaccourci());
+  champ->Description().nRaccourci = static_cast<int32_t>(0xFFFF | 0x40000000);
+  EXPECT_TRUE(champ->bSansRaccourci()) << "bit 30 is outside the mask";
+  champ->Description().nRaccourci = static_cast<int32_t>(0xFFFF | 0x08000000);
+  EXPECT_FALSE(champ->bSansRaccourci()) << "bit 27 is inside it";
+  struct Case {
+    uint32_t shortcut, key, options;
+    bool matches;
+  } cases[] = {
+      {0x35, 0x65, 0, true},
+      {0x65, 0x35, 0, true},
+      {0x35, 0x36, 0, false},
+      {0x35 | 0x40000000, 0x35, 0, false},
+      {0x35 | 0x40000000, 0x35, 0x1000, true},
+      {0x35, 0x35 | 0x10000000, 0x2000, true},
+  };
+  for (const Case& c : cases) {
+    champ->Description().nRaccourci = static_cast<int32_t>(c.shortcut);
+    EXPECT_EQ(champ->bRaccourciCorrespond(c.key, c.options), c.matches) << std::hex << c.shortcut << " " << c.key;
+  }
+  champ->nLibereReference();
+}
+
+// The plain properties of the common layer: what they store, and the few values that mean something else.
+TEST_F(Anchoring, PlainPropertiesStoreWhatTheyAreGiven) {
+  struct Case {
+    Property property;
+    int32_t written;
+    int32_t read;
+  };
+  const Case cases[] = {
+      {Property::Limit, 1, 0x7FFFFFFF},   {Property::Limit, 0, INT32_MIN}, {Property::Limit, 42, 42},
+      {Property::StoredInteger134, 7, 7}, {Property::Shortcut, 9, 9},      {Property::InitialState, 3, 3},
+      {Property::InitialState, 9, 3},      // out of 0 to 4: ignored
+      {Property::CommandWord, 0x2005, 5},  // the one-shot bit runs once and is not kept
+  };
+  for (const Case& c : cases) {
+    Ecrit(c.property, c.written);
+    EXPECT_EQ(Lit(c.property), c.read) << static_cast<int>(c.property) << " " << c.written;
+  }
+}
+
+TEST_F(Anchoring, GreyedAndEnabledMoveTheDisplayStateInPairs) {
+  struct Case {
+    Property property;
+    int32_t state;
+    bool value;
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {Property::Greyed, ox::kStateNoInput, true, ox::kStateNoInputGreyed},
+      {Property::Greyed, ox::kStateNoInputGreyed, false, ox::kStateNoInput},
+      {Property::Greyed, ox::kStateActive, true, ox::kStateGreyed},
+      {Property::Enabled, ox::kStateGreyed, false, ox::kStateNoInputGreyed},
+      {Property::Enabled, ox::kStateNoInputGreyed, true, ox::kStateGreyed},
+      {Property::Enabled, ox::kStateNoInput, true, ox::kStateActive},
+      {Property::Enabled, ox::kStateActive, false, ox::kStateNoInput},
+  };
+  for (const Case& c : cases) {
+    Ecrit(Property::State, c.state);
+    CValeur value;
+    value.SetType1(c.value);
+    champ->SetProprieteParId(c.property, value);
+    EXPECT_EQ(Lit(Property::State), c.expected) << static_cast<int>(c.property) << " from " << c.state;
+    EXPECT_EQ(Lit(c.property) != 0, c.value) << static_cast<int>(c.property) << " from " << c.state;
+  }
+  Ecrit(Property::State, 7);
+  EXPECT_EQ(Lit(Property::State), ox::kStateNoInput) << "an invalid state changes nothing";
+}
+
+// A control's description as a binary buffer: another control of the same type takes it; a buffer of another
+// type, or a value that is no buffer, is refused.
+TEST_F(Anchoring, DescriptionBuffersCloneControlsOfTheSameTypeOnly) {
+  ox::test::Allocateur();
+  champ->Geometrie().nLargeur96 = 123;
+  CValeur description;
+  champ->GetProprieteParId(Property::Description, description);
+
+  auto* clone = new ChampAncre;
+  clone->SetProprieteParId(Property::Description, description);
+  EXPECT_EQ(clone->Geometrie().nLargeur96, 123);
+  clone->nLibereReference();
+
+  class AutreType : public ChampAncre {
+   public:
+    int32_t nGetType() const override { return 5; }
+  };
+  auto* other = new AutreType;
+  try {
+    other->SetProprieteParId(Property::Description, description);
+    ADD_FAILURE() << "a description of another type was taken";
+  } catch (const CXError& error) {
+    EXPECT_EQ(error.nIdentifiant, ox::kErrorDescriptionBuffer);
+  }
+  CValeur notABuffer(12);
+  EXPECT_THROW(other->SetProprieteParId(Property::Description, notABuffer), CXError);
+  other->nLibereReference();
+}
+
+}  // namespace
