@@ -1293,7 +1293,7 @@ class CChamp : public CObjet, public CFenetreWin {
   std::unique_ptr<CControleur> m_pclControleur;
   std::unique_ptr<CZonesActives> m_pclZones;                                 // made on the first zone
   std::unique_ptr<ox::NamedTexts, ox::NamedTextsDeleter> m_pclTextesNommes;  // made on the first named text
-  ox::ScaleTableHolder m_tableEchelle;  // the DPI scale table, made on the first DPI change
+  ox::ScaleTableHolder m_tableEchelle;                  // the DPI scale table, made on the first DPI change
   int32_t m_nGenreRepetition = ox::kRepetitionUnknown;  // computed once; -1 until then
   ox::PropertyFields m_proprietes;
   std::unique_ptr<CCurseurSouris> m_pclCurseur;               // the mouse-cursor record, made on first use

@@ -199,10 +199,6 @@ void CChamp::ClientVersEcran(POINT& point) {
   if (HWND hWnd = hGetHwnd()) ClientToScreen(hWnd, &point);
 }
 
-void CChamp::EcranVersClient(POINT& point) {
-  if (HWND hWnd = hGetHwnd()) ScreenToClient(hWnd, &point);
-}
-
 void CChamp::RectClientVersEcran(RECT& rc) {
   POINT origine{0, 0};
   ClientVersEcran(origine);
