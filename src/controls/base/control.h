@@ -302,7 +302,6 @@ class CChamp : public CObjet, public CFenetreWin {
   LRESULT nTraiteFondEfface(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteDessinElement(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteMesureElement(WPARAM wParam, LPARAM lParam);
-  LRESULT nTraitePositionEnCours(WPARAM wParam, LPARAM lParam);
   // A class that takes WM_WINDOWPOSCHANGING itself once the common layer corrected it.
   virtual bool bTraitePositionEnCours();
   // The part of the old client area that keeps its pixels in the new one, as destination and source.
@@ -477,7 +476,6 @@ class CChamp : public CObjet, public CFenetreWin {
   void RetireOrigineClient(POINT& point);
   void EcranVersClientParent(POINT& point);
   void EcranVersClientParentPoint(POINT& point);
-  void MemoriseOrigineFenetre();
   void MemoriseTailleFenetre();
   // The parent of the control's window, or null for a popup.
   HWND hGetFenetreParente();

@@ -205,8 +205,8 @@ LRESULT CControleurStandard::OnNcLButtonDown(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CControleurStandard::OnContraintTaille(WPARAM wParam, LPARAM lParam) {
   if (!m_pclChamp) return 0;
-  if (auto* prcCadre = reinterpret_cast<CRectangle*>(lParam)) m_pclChamp->AgranditPourCadre(*prcCadre);
-  if (auto* prcLimite = reinterpret_cast<CRectangle*>(wParam)) m_pclChamp->LimiteRectangle(*prcLimite);
+  if (auto* prcCadre = reinterpret_cast<RECT*>(lParam)) m_pclChamp->AgranditPourCadre(*prcCadre);
+  if (auto* prcLimite = reinterpret_cast<RECT*>(wParam)) m_pclChamp->LimiteRectangle(*prcLimite);
   return 0;
 }
 

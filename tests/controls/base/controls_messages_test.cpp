@@ -243,12 +243,12 @@ TEST_F(MessagesTest, ContextMenuPropertyNamesAPopupMenuOrAMarker) {
   EXPECT_STREQ(ox::sTexteOptionAvecValeur(L"%1!s! and %1", L"v", 32070).pszOuVide(), L"v and v");
 }
 
-TEST_F(MessagesTest, EndUserVisibilityKeepsTheSavingFlagWhenThePropertyRefuses) {
+TEST_F(MessagesTest, EndUserVisibilityMarksTheSavingFlag) {
   champ->EtatAffichage().nDrapeauxChamp &= ~ox::kControlFlagSavedWhenHidden;
   CValeur cache(0);
-  // The test control has no visibility setter: the property raises, nothing changes.
-  EXPECT_EQ(champ->bChangeVisibiliteUtilisateur(cache), 0);
-  EXPECT_EQ(champ->EtatAffichage().nDrapeauxChamp & ox::kControlFlagSavedWhenHidden, 0);
+  // The common layer takes the visibility: a control that the end user hid is marked.
+  EXPECT_EQ(champ->bChangeVisibiliteUtilisateur(cache), 1);
+  EXPECT_NE(champ->EtatAffichage().nDrapeauxChamp & ox::kControlFlagSavedWhenHidden, 0);
   // Rights: bit n + 1 grants right n.
   champ->SetDroitsModif(0x200);
   EXPECT_TRUE(champ->bDroitModif(8));

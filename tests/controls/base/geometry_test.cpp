@@ -370,6 +370,11 @@ TEST_F(Anchoring, PositionChangesPassThroughTheHandlers) {
   champ->nTraitePositionEnCours(0, reinterpret_cast<LPARAM>(&tooWide));
   EXPECT_EQ(tooWide.cx, 50) << "the placement rules cut the size";
 
+  // Through the window's own procedure, the same rules hold for anyone who sizes it.
+  SetWindowPos(champ->hGetHwnd(), nullptr, 0, 0, 300, 20, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_EQ(RectDansParent(champ->hGetHwnd()).right - RectDansParent(champ->hGetHwnd()).left, 50);
+  champ->Geometrie().nLargeurMax96 = ox::kNoMaximumLength;
+
   // The window moved by someone else: the fields follow it.
   SetWindowPos(champ->hGetHwnd(), nullptr, 33, 44, 55, 66, SWP_NOZORDER | SWP_NOACTIVATE);
   WINDOWPOS moved{champ->hGetHwnd(), nullptr, 33, 44, 55, 66, 0};
