@@ -528,6 +528,10 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bAccepteSortieEnfant(CChamp& /*enfant*/) { return true; }
   // A host container that takes the focus itself in place of its children.
   virtual bool bGereFocusEnfants() { return false; }
+  // After `DonneFocus` moved the focus: the control that lost it and the one that gained it are told, so that
+  // a control type can show it.
+  virtual void FocusPerdu() {}
+  virtual void FocusRecu() {}
   // The entry (15) and exit (16) notifications around a focus change, guarded against re-entry; false when
   // the control's window went with them, or when the application context holds the stamp of an event already.
   bool bNotifieEntree();

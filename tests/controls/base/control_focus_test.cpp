@@ -36,6 +36,10 @@ class FocusControl : public ChampStandardTest {
   explicit FocusControl(int32_t nType = 2) : ChampStandardTest(nType) {}
   bool bEstVisible() override { return visible; }
   bool bAccepteEntreeEnfant(CChamp&) override { return acceptsChildren; }
+  void FocusPerdu() override { ++lost; }
+  void FocusRecu() override { ++gained; }
+  int lost = 0;
+  int gained = 0;
   bool visible = true;
   bool acceptsChildren = true;
 };
@@ -97,6 +101,8 @@ TEST_F(ControlFocus, GivingTheFocusMakesTheControlCurrent) {
   EXPECT_EQ(precedent, a);
   EXPECT_EQ(fenetre->services.courant, b);
   EXPECT_EQ(GetFocus(), b->hGetHwnd());
+  EXPECT_EQ(a->lost, 1);
+  EXPECT_EQ(b->gained, 1);
 }
 
 TEST_F(ControlFocus, ModeThreeMovesTheCurrentControlWithoutTheNativeFocus) {
@@ -105,6 +111,8 @@ TEST_F(ControlFocus, ModeThreeMovesTheCurrentControlWithoutTheNativeFocus) {
   EXPECT_TRUE(b->DonneFocus(ox::kFocusReasonHolder, nullptr));
   EXPECT_EQ(fenetre->services.courant, b);
   EXPECT_EQ(GetFocus(), a->hGetHwnd());
+  EXPECT_EQ(a->lost, 1);
+  EXPECT_EQ(b->gained, 0);
 }
 
 TEST_F(ControlFocus, ARefusedEntryLeavesTheFocusWhereItIs) {
