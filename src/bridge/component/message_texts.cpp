@@ -38,6 +38,8 @@ const MessageText kMessageTexts[] = {
     {20601, "The image \"%1\" was not found after %2 seconds."},
     {20629, "The value \"%1\" cannot be converted to an integer."},
     {20630, "The text \"%1\" does not start with a number."},
+    {20634, "The control cannot take the focus: it is not visible."},
+    {20635, "The control cannot take the focus: it is greyed or disabled."},
     {20649, "Controls of type %1 cannot be created at run time."},
 };
 const int32_t kMessageTextCount = sizeof kMessageTexts / sizeof kMessageTexts[0];

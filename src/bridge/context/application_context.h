@@ -295,6 +295,9 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // Focus changes between controls: the native window being focused while an entry event runs, and the pending
   // state that other code sets (a flag and a state value; state 3 lets a focus moved onto the target count).
   HWND hFocusEnAttente = nullptr;
+  // The stamp of the event being processed (0 for none), set by the entry and exit notifications of controls and
+  // by a notification recorded as the current event; a stamp whose high word is 1 marks an event of kind 1.
+  uint64_t nEstampilleEvenement = 0;
   int32_t bEtatEnAttente = 0;
   int32_t nEtatEnAttente = 0;
   void* pclObjetApplication = nullptr;  // the application's root object (IObjetRacine), one reference held

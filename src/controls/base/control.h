@@ -663,8 +663,26 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool DonneFocus(int32_t nMode, CChamp** ppclCible);
   bool DonneFocus(int32_t nMode, HWND hWnd, CChamp* pclPerdant, CObjet* pclSource);
   virtual bool bPeutPrendreFocus();
-  bool bPeutRecevoirFocus();
+  // The entry checks: a control that is not visible or is greyed refuses (with a warning) unless it lies in a
+  // table's or looper's row; the enclosing structure may refuse too. Reason 9 skips the after-focus updates.
+  bool bPeutRecevoirFocus(int32_t nRaison);
   bool bPeutPerdreFocus();
+  // What an enclosing structure (a row, a container) answers about its children's entry and exit.
+  virtual bool bAccepteEntreeEnfant(CChamp& /*enfant*/) { return true; }
+  virtual bool bAccepteSortieEnfant(CChamp& /*enfant*/) { return true; }
+  // A host container that takes the focus itself in place of its children.
+  virtual bool bGereFocusEnfants() { return false; }
+  // After `DonneFocus` moved the focus: the control that lost it and the one that gained it are told, so that
+  // a control type can show it.
+  virtual void FocusPerdu() {}
+  virtual void FocusRecu() {}
+  // The entry (15) and exit (16) notifications around a focus change, guarded against re-entry; false when
+  // the control's window went with them, or when the application context holds the stamp of an event already.
+  bool bNotifieEntree();
+  bool bNotifieSortie();
+  // Sends a notification through the parent window; flag 1 reads the event code's answer as a boolean, flag 2
+  // records it as the application's current event. True while the control keeps its native window.
+  bool bNotifie(int32_t nNotification, uint32_t nDrapeaux, int32_t nArguments, const OXMOT* pArguments);
   void PrendFocusSiAbsent();
   void NotifieEntree();
   void NotifieSortie();
@@ -1307,6 +1325,8 @@ class CChamp : public CObjet, public CFenetreWin {
   bool m_bCreeALExecution = false;
   CChaine m_sBulle;                  // the tooltip text
   bool m_bBulleEnregistree = false;  // the native window is a tool of the window's tooltip
+  bool m_bEntreeEnCours = false;     // the entry notification runs
+  bool m_bSortieEnCours = false;     // the exit notification or the exit check runs
 };
 
 // A screen point packed in lParam (signed 16-bit halves), in the control's client coordinates, packed again.

@@ -53,6 +53,9 @@ class WindowDisplayServices {
   virtual void FermeListeDeroulante() {}
   // Focus: the current control and the control that takes the focus in place of one that goes.
   virtual CChamp* pclGetChampEnCours() { return nullptr; }
+  virtual void SetChampEnCours(CChamp* /*pclChamp*/) {}
+  // The control that had the focus last in the window.
+  virtual CChamp* pclGetDernierChampFocus() { return nullptr; }
   virtual CChamp* pclGetCibleFocus() { return nullptr; }
   // The application's focus lock: while it is set, the focus stays where it is.
   virtual bool bVerrouFocus() { return false; }

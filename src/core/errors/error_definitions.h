@@ -57,6 +57,8 @@ enum ErrorNumber : uint32_t {
   kWarningImageSlow = 10601,          // %1 image name, %2 seconds taken ("%1.3f")
   kWarningValueNotConverted = 10629,  // %1 the value's text
   kWarningValueNotANumber = 10630,    // %1 the text
+  kWarningFocusNotVisible = 10634,    // a control that is not visible cannot take the focus
+  kWarningFocusInactive = 10635,      // a greyed or disabled control cannot take the focus
   kErrorTypeNotCreatable = 10649,     // %1 type id
   kErrorLast = 10757,
 };

@@ -1,0 +1,174 @@
+// Giving the keyboard focus to a control, the entry and exit checks around it, and the entry and exit
+// notifications that the application's code receives.
+#include "controls/base/control_focus.h"
+
+#include <windows.h>
+
+#include "bridge/context/application_context.h"
+#include "controls/base/control.h"
+#include "controls/base/control_container.h"
+#include "controls/base/control_warnings.h"
+#include "controls/base/focus_change.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/window_display_services.h"
+
+namespace {
+
+// The owners whose rows hold controls: the table, the looper and the tree table.
+constexpr int32_t kTypeTable = 9;
+constexpr int32_t kTypeBoucle = 30;
+constexpr int32_t kTypeTableArbre = 35;
+// The entry and exit notifications.
+constexpr int32_t kNotificationEntree = 15;
+constexpr int32_t kNotificationSortie = 16;
+// The flags of `bNotifie`.
+constexpr uint32_t kNotifieReponseBooleenne = 0x1;
+constexpr uint32_t kNotifieEvenementCourant = 0x2;
+// A stamp whose high word is this marks an event of kind 1, which the stamps of other events do not replace.
+constexpr uint32_t kGenreEvenement1 = 1;
+
+bool bDansLigne(CChamp& champ) {
+  CChamp* pclProprietaire = champ.Hierarchie().pclProprietaire;
+  if (!pclProprietaire) return false;
+  const int32_t nType = pclProprietaire->nGetTypeChamp();
+  return nType == kTypeTable || nType == kTypeBoucle || nType == kTypeTableArbre;
+}
+
+bool bGenre1(uint64_t nEstampille) { return static_cast<uint32_t>(nEstampille >> 32) == kGenreEvenement1; }
+
+// The container control that hosts the control, or null.
+CChamp* pclHote(CChamp& champ) {
+  CConteneurChamps* pclConteneur = champ.Hierarchie().pclConteneur;
+  return pclConteneur ? pclConteneur->Proprietaire().pclGetChampConteneur() : nullptr;
+}
+
+}  // namespace
+
+// ---- Entry and exit checks
+
+bool CChamp::bPeutRecevoirFocus(int32_t nRaison) {
+  if (!bDansLigne(*this)) {
+    if (!bEstVisible()) {
+      ErreurAvertissement(this, false, ox::kWarningFocusNotVisible);
+      return false;
+    }
+    if (bEstInactif()) {
+      ErreurAvertissement(this, false, ox::kWarningFocusInactive);
+      return false;
+    }
+  }
+  // The enclosing structure (a looper's or a table's row, a container) may refuse the entry.
+  if (CChamp* pclProprietaire = Hierarchie().pclProprietaire) {
+    if (!pclProprietaire->bAccepteEntreeEnfant(*this)) return false;
+  }
+  if (nRaison != ox::kFocusReasonForced9) MetAJourApresFocus();
+  // TODO(controls/table): a control in a table cell: the table follows the cell.
+  return true;
+}
+
+bool CChamp::bPeutPerdreFocus() {
+  const bool bPrecedent = std::exchange(m_bSortieEnCours, true);
+  bool bAutorise = true;
+  if (CChamp* pclProprietaire = Hierarchie().pclProprietaire) bAutorise = pclProprietaire->bAccepteSortieEnfant(*this);
+  m_bSortieEnCours = bPrecedent;
+  return bAutorise;
+}
+
+void CChamp::MetAJourApresFocus() {
+  // TODO(windows): a window whose status bar shows help texts shows the control's; the enclosing table's
+  // automatic-feature bars follow the control.
+}
+
+// ---- Notifications
+
+bool CChamp::bNotifieEntree() {
+  if (!hGetHwnd() || m_bEntreeEnCours) return true;
+  const ox::KeepAlive alive(*this);
+  m_bEntreeEnCours = true;
+  const uint64_t nEstampille = GenereIdentifiant();
+  if (!bDansLigne(*this)) nEnvoieNotification(kNotificationEntree);
+  if (!alive.Continue() || !hGetHwnd()) return false;
+  m_bEntreeEnCours = false;
+  if (!gpclContexteApplication) return true;
+  if (gpclContexteApplication->nEstampilleEvenement != 0) return false;
+  gpclContexteApplication->nEstampilleEvenement = nEstampille;
+  return true;
+}
+
+bool CChamp::bNotifieSortie() {
+  const uint64_t nEstampille = GenereIdentifiant();
+  const ox::KeepAlive alive(*this);
+  m_bSortieEnCours = true;
+  if (!bDansLigne(*this)) nEnvoieNotification(kNotificationSortie);
+  // The exit code may have let the control go, or closed its window.
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (!alive.Continue() || nGetReferences() <= 1 || (pclFenetre && !pclFenetre->hGetHwnd())) return false;
+  m_bSortieEnCours = false;
+  if (!gpclContexteApplication) return true;
+  uint64_t& nCourante = gpclContexteApplication->nEstampilleEvenement;
+  if (nCourante == 0) {
+    nCourante = nEstampille;
+    return true;
+  }
+  return !bATexte() && !bGenre1(nCourante);
+}
+
+bool CChamp::bNotifie(int32_t nNotification, uint32_t nDrapeaux, int32_t nArguments, const OXMOT* pArguments) {
+  const ox::KeepAlive alive(*this);
+  if ((nDrapeaux & kNotifieEvenementCourant) && gpclContexteApplication &&
+      !bGenre1(gpclContexteApplication->nEstampilleEvenement))
+    gpclContexteApplication->nEstampilleEvenement = GenereIdentifiant();
+  const int32_t nReponse = nArguments >= 1 ? nEnvoieNotificationArgs(nNotification, nArguments, pArguments)
+                                           : nEnvoieNotification(nNotification);
+  if ((nDrapeaux & kNotifieReponseBooleenne) && nReponse == 0) return false;
+  return alive.Continue() && hGetHwnd() != nullptr;
+}
+
+// ---- Giving the focus
+
+bool CChamp::DonneFocus(int32_t nMode, CChamp** ppclCible) {
+  if (ppclCible) *ppclCible = nullptr;
+  if (!hGetHwnd()) return false;
+  const ox::KeepAlive alive(*this);
+  ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
+  ox::Reference<CChamp> courant(pclServices ? pclServices->pclGetChampEnCours() : nullptr);
+  CChamp* pclHoteConteneur = pclHote(*this);
+  const bool bSansFocusNatif = nMode == ox::kFocusReasonHolder;
+
+  if (courant && courant.Get() == pclHoteConteneur && pclHoteConteneur->nGetTypeChamp() != kTypeBoucle) {
+    if (!bSansFocusNatif) SetFocus(hGetHwndControle());
+    // TODO(controls/table): while a table cell is edited in the control, the out pointer gets the cell's control.
+    return true;
+  }
+  if (courant && pclHoteConteneur && courant.Get() == pclHote(*pclHoteConteneur)) {
+    if (!bSansFocusNatif) SetFocus(hGetHwndControle());
+    return true;
+  }
+  if (!bPeutRecevoirFocus(nMode)) return false;
+  // The current control is kept only while it still has its native window.
+  if (courant && !courant->hGetHwnd()) courant.Reset();
+  const bool bDeplace = bPrendFocus(nMode, hGetHwndControle(), courant.Get(), courant.Get());
+  if (!alive.Continue()) return false;
+  pclServices = pclGetServicesAffichageMere();
+  if (bDeplace && pclServices &&
+      (pclServices->pclGetDernierChampFocus() == courant.Get() || nGetTypeChamp() == kTypeTable)) {
+    CChamp* pclNouveau = pclHoteConteneur && pclHoteConteneur->bGereFocusEnfants() ? pclHoteConteneur : this;
+    pclServices->SetChampEnCours(pclNouveau);
+  }
+  if (ppclCible) *ppclCible = courant.Get();
+  if (bDeplace && hGetHwnd()) {
+    if (courant && courant.Get() != this) courant->FocusPerdu();
+    if (!bSansFocusNatif) FocusRecu();
+  }
+  return bDeplace;
+}
+
+// ---- Until the notifications' own source gives their bodies: a notification that reaches no code.
+// TODO(controls/base): with a parent window that has its native window and whose notification filter accepts the
+// code, the notification reaches the application's code (`NotifieChamp`).
+
+__attribute__((weak)) int32_t CChamp::nEnvoieNotification(int32_t /*nCode*/) { return 0; }
+__attribute__((weak)) int32_t CChamp::nEnvoieNotificationArgs(int32_t /*nCode*/, int32_t /*nArguments*/,
+                                                              const OXMOT* /*pArguments*/) {
+  return 0;
+}

@@ -1,0 +1,156 @@
+// Giving the focus to an ordinary control: the entry checks, the window's current control, and the event stamps
+// of the entry and exit notifications.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "bridge/context/application_context.h"
+#include "controls/base/focus_change.h"
+#include "controls/base/window_display_services.h"
+#include "standard_fixture.h"
+
+namespace {
+
+using ox::test::ChampStandardTest;
+using ox::test::FenetreTest;
+
+// The window's focus answers: its current control.
+class FocusServices : public ox::WindowDisplayServices {
+ public:
+  CChamp* pclGetChampEnCours() override { return courant; }
+  void SetChampEnCours(CChamp* champ) override { courant = champ; }
+  CChamp* pclGetDernierChampFocus() override { return courant; }
+  CChamp* courant = nullptr;
+};
+
+class FocusWindow : public FenetreTest {
+ public:
+  FocusWindow() : FenetreTest(L"Saisie", nullptr) {}
+  ox::WindowDisplayServices* pclGetServicesAffichage() override { return &services; }
+  FocusServices services;
+};
+
+// A control whose visibility and state the test sets, and whose owner may refuse its children.
+class FocusControl : public ChampStandardTest {
+ public:
+  explicit FocusControl(int32_t nType = 2) : ChampStandardTest(nType) {}
+  bool bEstVisible() override { return visible; }
+  bool bAccepteEntreeEnfant(CChamp&) override { return acceptsChildren; }
+  void FocusPerdu() override { ++lost; }
+  void FocusRecu() override { ++gained; }
+  int lost = 0;
+  int gained = 0;
+  bool visible = true;
+  bool acceptsChildren = true;
+};
+
+class ControlFocus : public ::testing::Test {
+ protected:
+  ControlFocus() {
+    CContexteApplication::pclCree();
+    hFenetre = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
+                               nullptr, nullptr);
+    fenetre->Attache(hFenetre);
+    for (FocusControl* champ : {a, b}) {
+      champ->Place(*fenetre);
+      champ->Attache(
+          CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, hFenetre, nullptr, nullptr, nullptr));
+    }
+  }
+  ~ControlFocus() override {
+    for (FocusControl* champ : {a, b}) {
+      HWND h = champ->hGetHwnd();
+      champ->Detache();
+      DestroyWindow(h);
+      champ->nLibereReference();
+    }
+    fenetre->Detache();
+    DestroyWindow(hFenetre);
+    fenetre->nLibereReference();
+    if (gpclContexteApplication) gpclContexteApplication->nLibereReference();
+  }
+  HWND hFenetre;
+  FocusWindow* fenetre = new FocusWindow();
+  FocusControl* a = new FocusControl();
+  FocusControl* b = new FocusControl();
+};
+
+TEST_F(ControlFocus, AHiddenOrGreyedControlRefusesTheEntryOutsideARow) {
+  EXPECT_TRUE(a->bPeutRecevoirFocus(0));
+  a->visible = false;
+  EXPECT_FALSE(a->bPeutRecevoirFocus(0));
+  a->visible = true;
+  a->EtatAffichage().nEtat = ox::kStateGreyed;
+  EXPECT_FALSE(a->bPeutRecevoirFocus(0));
+  // In a table's row the row decides.
+  auto* table = new FocusControl(9);
+  a->Hierarchie().pclProprietaire = table;
+  a->visible = false;
+  EXPECT_TRUE(a->bPeutRecevoirFocus(0));
+  table->acceptsChildren = false;
+  EXPECT_FALSE(a->bPeutRecevoirFocus(0));
+  a->Hierarchie().pclProprietaire = nullptr;
+  table->nLibereReference();
+}
+
+TEST_F(ControlFocus, GivingTheFocusMakesTheControlCurrent) {
+  SetFocus(a->hGetHwnd());
+  fenetre->services.courant = a;
+  CChamp* precedent = nullptr;
+  EXPECT_TRUE(b->DonneFocus(ox::kFocusReasonClick, &precedent));
+  EXPECT_EQ(precedent, a);
+  EXPECT_EQ(fenetre->services.courant, b);
+  EXPECT_EQ(GetFocus(), b->hGetHwnd());
+  EXPECT_EQ(a->lost, 1);
+  EXPECT_EQ(b->gained, 1);
+}
+
+TEST_F(ControlFocus, ModeThreeMovesTheCurrentControlWithoutTheNativeFocus) {
+  SetFocus(a->hGetHwnd());
+  fenetre->services.courant = a;
+  EXPECT_TRUE(b->DonneFocus(ox::kFocusReasonHolder, nullptr));
+  EXPECT_EQ(fenetre->services.courant, b);
+  EXPECT_EQ(GetFocus(), a->hGetHwnd());
+  EXPECT_EQ(a->lost, 1);
+  EXPECT_EQ(b->gained, 0);
+}
+
+TEST_F(ControlFocus, ARefusedEntryLeavesTheFocusWhereItIs) {
+  fenetre->services.courant = a;
+  b->visible = false;
+  EXPECT_FALSE(b->DonneFocus(ox::kFocusReasonClick, nullptr));
+  EXPECT_EQ(fenetre->services.courant, a);
+  // Without a native window there is nothing to focus.
+  auto* sansFenetre = new FocusControl();
+  CChamp* precedent = a;
+  EXPECT_FALSE(sansFenetre->DonneFocus(ox::kFocusReasonClick, &precedent));
+  EXPECT_EQ(precedent, nullptr);
+  sansFenetre->nLibereReference();
+}
+
+TEST_F(ControlFocus, TheFirstNotificationOfAnEventKeepsItsStamp) {
+  EXPECT_TRUE(a->bNotifieEntree());
+  const uint64_t estampille = gpclContexteApplication->nEstampilleEvenement;
+  EXPECT_NE(estampille, 0u);
+  // Another notification of the same event answers false and keeps the first stamp.
+  EXPECT_FALSE(b->bNotifieEntree());
+  EXPECT_EQ(gpclContexteApplication->nEstampilleEvenement, estampille);
+  // An exit with a stamp held answers true unless the stamp is of kind 1 (or the control has a caption).
+  EXPECT_TRUE(a->bNotifieSortie());
+  gpclContexteApplication->nEstampilleEvenement = (uint64_t{1} << 32) | 5;
+  EXPECT_FALSE(a->bNotifieSortie());
+  // A notification recorded as the current event does not replace a kind-1 stamp, and replaces any other.
+  EXPECT_TRUE(a->bNotifie(17, 2, 0, nullptr));
+  EXPECT_EQ(gpclContexteApplication->nEstampilleEvenement, (uint64_t{1} << 32) | 5);
+  gpclContexteApplication->nEstampilleEvenement = 7;
+  EXPECT_TRUE(a->bNotifie(17, 2, 0, nullptr));
+  EXPECT_NE(gpclContexteApplication->nEstampilleEvenement, 7u);
+  // Without a native window the entry has nothing to notify.
+  auto* sansFenetre = new FocusControl();
+  gpclContexteApplication->nEstampilleEvenement = 0;
+  EXPECT_TRUE(sansFenetre->bNotifieEntree());
+  EXPECT_EQ(gpclContexteApplication->nEstampilleEvenement, 0u);
+  sansFenetre->nLibereReference();
+}
+
+}  // namespace
