@@ -111,6 +111,7 @@ class CChamp : public CObjet, public CFenetreWin {
 
   // The control is its own control, and its own complete object.
   CChamp* pclGetChamp() override { return this; }
+  CChamp* pclCommeChamp() override { return this; }
   void* pclGetInterfaceObjetComplet() override { return pclGetInterface(); }
   HWND hGetFenetreSysteme() override { return hGetHwnd(); }
   int32_t nGetMotAttache() override { return nGetValeurAssociee(); }
@@ -446,6 +447,9 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void SetChampFocusDemande(CChamp* /*pclChamp*/) {}
   virtual bool bDevientFenetreCourante() { return true; }
   virtual bool bGardeFocusPilote(CChamp* /*pclConteneur*/) { return false; }
+  // Whether the window runs in diagnostic mode (a window object's query; other controls answer false).
+  // TODO(windows): the window object answers its diagnostic mode.
+  virtual bool bDiagnostic() { return false; }
 
   // Painting and invalidation. A paint entry takes the paint options word (`ox::PaintOption`): WM_PRINT's PRF_
   // bits low, the library's own bits from 0x10000. A control paints into any drawing context: its own window's,
@@ -877,5 +881,8 @@ class CChamp : public CObjet, public CFenetreWin {
   CChaine m_sBulle;                  // the tooltip text
   bool m_bBulleEnregistree = false;  // the native window is a tool of the window's tooltip
 };
+
+// The diagnostic mode of a window object; false without one.
+inline bool bDiagnosticActif(CChamp* pclFenetre) { return pclFenetre != nullptr && pclFenetre->bDiagnostic(); }
 
 #endif  // CONTROLS_BASE_CONTROL_H_
