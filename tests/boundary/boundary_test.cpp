@@ -236,6 +236,7 @@ TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
       OX_SLOT_CASE(IPeintre, Ligne, 3),
       OX_SLOT_CASE(IPeintre, Rectangle, 6),
       OX_SLOT_CASE(IPeintre, Ellipse, 12),
+      OX_SLOT_CASE(IPeintre, DessineTexteParametres, 17),
       OX_SLOT_CASE(IPeintre, SetDecoupe, 19),
       OX_SLOT_CASE(IPeintre, pclGetImage, 25),
       OX_SLOT_CASE(IPeintre, DessineImage, 35),
