@@ -192,6 +192,12 @@ class CChamp : public CObjet, public CFenetreWin {
   // The start of the whole object, for code that holds only the control interface.
   CChamp* pclGetObjetComplet() { return this; }
   static CChamp* pclGetChampParHwnd(HWND hWnd);
+  // Whether the control's native window still runs the library's own window procedure (no other procedure
+  // subclassed it): only then does the library paint it.
+  bool bFenetreGeree() const { return hGetHwnd() != nullptr && !bSousClasseeParAutre(); }
+  // Cuts a region in the parent's client coordinates to the control's shape; a rectangular control, as every
+  // control is so far, leaves it as it is.
+  void FormeRegion(HWND /*hParent*/, HRGN /*hRegion*/) {}
 
   // Role casts: the object when it belongs to the family, else null.
   virtual CChampStandard* pclGetSupport();
