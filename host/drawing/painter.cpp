@@ -731,6 +731,17 @@ void Painter::DessineTexte(IPolicePeintre* font, const DescBrosse* brushArgument
   PaintText(ours != nullptr ? ours : font_, text, length, ToDc(*rect), format, brush->nCouleur, brush->nAlpha);
 }
 
+void Painter::DessineTexteParametres(IPolicePeintre* font, const wchar_t* text, int32_t length, const RectPeintre* rect,
+                                     const ParamTextePeintre* parameters) {
+  // Only the colour is read; the text stands on one line, as the library's bars and captions draw it.
+  if (text == nullptr || rect == nullptr || parameters == nullptr ||
+      parameters->nTaille < offsetof(ParamTextePeintre, nCouleur) + sizeof(parameters->nCouleur))
+    return;
+  Font* ours = Font::From(font);
+  PaintText(ours != nullptr ? ours : font_, text, length, ToDc(*rect), DT_SINGLELINE | DT_NOPREFIX,
+            parameters->nCouleur, ox::kOpaque);
+}
+
 void Painter::TextAt(Font* font, const wchar_t* text, int32_t length, double x, double y, uint32_t colourCode,
                      uint8_t alpha, uint32_t format) {
   const LONG left = lround(x + OffsetX()), top = lround(y + OffsetY());

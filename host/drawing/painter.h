@@ -71,6 +71,8 @@ class Painter final : public IPeintre {
                                  double* pdLargeur, double* pdHauteur) override;
   IMiseEnPageTexte* OXTHISCALL pclCreeMiseEnPage(IPolicePeintre* pPolice, const wchar_t* pszTexte, int32_t nLongueur,
                                                  int32_t nMode) override;
+  void OXTHISCALL DessineTexteParametres(IPolicePeintre* pPolice, const wchar_t* pszTexte, int32_t nLongueur,
+                                         const RectPeintre* pRect, const ParamTextePeintre* pParametres) override;
   void OXTHISCALL DessineTexte(IPolicePeintre* pPolice, const DescBrosse* pBrosse, const wchar_t* pszTexte,
                                int32_t nLongueur, const RectPeintre* pRect, uint32_t nFormat) override;
 

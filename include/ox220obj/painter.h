@@ -36,8 +36,12 @@ class IPeintre {
   // An ellipse in a rectangle.
   OX_SLOT(12)
   virtual void OXTHISCALL Ellipse(const DescBrosse* pBrosse, const DescStylo* pStylo, const RectPeintre* pRect) = 0;
-  OX_RESERVED_4(OXTHISCALL);
-  OX_RESERVED_2(OXTHISCALL);  // 13 to 18
+  OX_RESERVED_4(OXTHISCALL);  // 13 to 16
+  // A text in a rectangle, in the font and the colour of the text parameters.
+  OX_SLOT(17)
+  virtual void OXTHISCALL DessineTexteParametres(IPolicePeintre* pPolice, const wchar_t* pszTexte, int32_t nLongueur,
+                                                 const RectPeintre* pRect, const ParamTextePeintre* pParametres) = 0;
+  OX_RESERVED_1(OXTHISCALL);  // 18
   // Clips to the rectangle; the library passes 0 as nMode.
   OX_SLOT(19) virtual void OXTHISCALL SetDecoupe(const RectPeintre* pRect, int32_t nMode) = 0;
   OX_RESERVED_2(OXTHISCALL);  // 20, 21

@@ -63,4 +63,15 @@ OX_CHECK_SIZE(DescBrosse, 24);
 OX_CHECK_OFFSET(DescBrosse, nStyle, 12);
 OX_CHECK_OFFSET(DescBrosse, nAlpha, 20);
 
+// The text parameters of the painter's slot 17, sized in their first word. The drawing module takes the text's
+// colour from the colour code; the other words are the library's layout words, which it may ignore.
+struct ParamTextePeintre {
+  uint32_t nTaille;  // 72
+  int32_t anMots[7];
+  uint32_t nCouleur;  // colour code
+  int32_t anSuite[9];
+};
+OX_CHECK_SIZE(ParamTextePeintre, 72);
+OX_CHECK_OFFSET(ParamTextePeintre, nCouleur, 32);
+
 #endif  // OX220OBJ_PAINTER_RECORDS_H

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <ox220obj/abi.h>
+#include <ox220obj/barcode_description.h>
 #include <ox220obj/border_elements.h>
 #include <ox220obj/button_frames_interface.h>
 #include <ox220obj/byte_buffer.h>
@@ -236,6 +237,7 @@ TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
       OX_SLOT_CASE(IPeintre, Ligne, 3),
       OX_SLOT_CASE(IPeintre, Rectangle, 6),
       OX_SLOT_CASE(IPeintre, Ellipse, 12),
+      OX_SLOT_CASE(IPeintre, DessineTexteParametres, 17),
       OX_SLOT_CASE(IPeintre, SetDecoupe, 19),
       OX_SLOT_CASE(IPeintre, pclGetImage, 25),
       OX_SLOT_CASE(IPeintre, DessineImage, 35),
@@ -266,6 +268,9 @@ TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
       OX_SLOT_CASE(IElementCoin, SetProprietaire, 13),
       OX_SLOT_CASE(ICouleurElement, SetCouleur, 23),
       OX_SLOT_CASE(ICopieElement, CopieDe, 25),
+      OX_SLOT_CASE(IDescriptionCodeBarre, bCopieDe, 2),
+      OX_SLOT_CASE(IDescriptionCodeBarre, pnGetRectangle, 12),
+      OX_SLOT_CASE(IDescriptionCodeBarre, nGetMot9, 28),
       OX_SLOT_CASE(IModuleImage, pclChargeImage, 7),
       OX_SLOT_CASE(IModuleImage, pclChargeImageDrapeaux, 16),
       OX_SLOT_CASE(IModuleImage, pszChargeOctets, 53),

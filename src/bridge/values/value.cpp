@@ -112,6 +112,12 @@ void CValeur::SetType6F(void* pObjet) { Fixe(*this, 111, pObjet); }
 void CValeur::SetType16(const CChaineVM* pChaine) { Fixe(*this, 16, pChaine); }
 void CValeur::SetType19(const CChaineVMA* pChaine) { Fixe(*this, 19, pChaine); }
 
+CValeur CValeur::CValeurCopie(const CChaineVMA& chaine) {
+  CValeur valeur;
+  valeur.SetType19(&chaine);
+  return valeur;
+}
+
 int32_t CValeur::nGetCodeGenre(COXUnknown** ppObjet) const {
   *ppObjet = nullptr;
   if (bNull()) return ox::kResultNullValue;

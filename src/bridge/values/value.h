@@ -26,6 +26,8 @@ class CValeur {
   explicit CValeur(const wchar_t* pszChaine);
   ~CValeur();
   CValeur& operator=(const CValeur& source) { return Affecte(source); }
+  // A value of code 19 that shares the 8-bit text of the string.
+  static CValeur CValeurCopie(const CChaineVMA& chaine);
 
   // A copy of the source's content and flags (nEntete is not copied).
   CValeur& Affecte(const CValeur& source);

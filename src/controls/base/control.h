@@ -131,6 +131,7 @@ class CChamp : public CObjet, public CFenetreWin {
 
   // The control is its own control, and its own complete object.
   CChamp* pclGetChamp() override { return this; }
+  CChamp* pclCommeChamp() override { return this; }
   void* pclGetInterfaceObjetComplet() override { return pclGetInterface(); }
   HWND hGetFenetreSysteme() override { return hGetHwnd(); }
   int32_t nGetMotAttache() override { return nGetValeurAssociee(); }
@@ -211,6 +212,12 @@ class CChamp : public CObjet, public CFenetreWin {
   // The start of the whole object, for code that holds only the control interface.
   CChamp* pclGetObjetComplet() { return this; }
   static CChamp* pclGetChampParHwnd(HWND hWnd);
+  // Whether the control's native window still runs the library's own window procedure (no other procedure
+  // subclassed it): only then does the library paint it.
+  bool bFenetreGeree() const { return hGetHwnd() != nullptr && !bSousClasseeParAutre(); }
+  // Cuts a region in the parent's client coordinates to the control's shape; a rectangular control, as every
+  // control is so far, leaves it as it is.
+  void FormeRegion(HWND /*hParent*/, HRGN /*hRegion*/) {}
 
   // Role casts: the object when it belongs to the family, else null.
   virtual CChampStandard* pclGetSupport();
@@ -724,6 +731,9 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void SetChampFocusDemande(CChamp* /*pclChamp*/) {}
   virtual bool bDevientFenetreCourante() { return true; }
   virtual bool bGardeFocusPilote(CChamp* /*pclConteneur*/) { return false; }
+  // Whether the window runs in diagnostic mode (a window object's query; other controls answer false).
+  // TODO(windows): the window object answers its diagnostic mode.
+  virtual bool bDiagnostic() { return false; }
 
   // Painting and invalidation. A paint entry takes the paint options word (`ox::PaintOption`): WM_PRINT's PRF_
   // bits low, the library's own bits from 0x10000. A control paints into any drawing context: its own window's,
@@ -1331,5 +1341,7 @@ class CChamp : public CObjet, public CFenetreWin {
 
 // A screen point packed in lParam (signed 16-bit halves), in the control's client coordinates, packed again.
 LPARAM nEcranVersClientLParam(CChamp& champ, LPARAM lParam);
+// The diagnostic mode of a window object; false without one.
+inline bool bDiagnosticActif(CChamp* pclFenetre) { return pclFenetre != nullptr && pclFenetre->bDiagnostic(); }
 
 #endif  // CONTROLS_BASE_CONTROL_H_

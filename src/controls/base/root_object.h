@@ -135,6 +135,8 @@ class CObjet : public IObjetRacine {
   void* pclGetInterfaceParent();
   // The cast through which the language functions recognise a control group; null for other objects.
   virtual CElementDefaut* pclCommeGroupe() { return nullptr; }
+  // The cast that tells a control: a control answers itself, every element null.
+  virtual CChamp* pclCommeChamp() { return nullptr; }
   // The element at an index (the language's index access): not available (10016) unless the class has one.
   virtual CObjet* pclGetElementIndice(int32_t nIndice);
   // The common table of the object's child-control container: null unless the object is a window or a container.

@@ -5,9 +5,11 @@
 
 #include <windows.h>
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include <ox220obj/error.h>
+#include <ox220obj/painter_records.h>
 
 #include "core/containers/growable_array.h"
 #include "core/geometry/matrix.h"
@@ -70,7 +72,8 @@ struct CParamDessinTexte {
   int32_t nMot16 = -1;
   int32_t nMot17 = 0;
 };
-static_assert(sizeof(CParamDessinTexte) == 72);
+static_assert(sizeof(CParamDessinTexte) == sizeof(ParamTextePeintre));
+static_assert(offsetof(CParamDessinTexte, nCouleur) == offsetof(ParamTextePeintre, nCouleur));
 
 // The image parameters handed to the host's drawing module, sized in their first word like the text ones. The
 // text block, when the drawing code sets one, comes from the C runtime heap and belongs to the record.

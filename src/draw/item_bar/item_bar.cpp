@@ -8,6 +8,7 @@
 
 #include "core/colours/colour.h"
 #include "core/graphics/blending.h"
+#include "core/records/drawing_descriptions.h"
 #include "draw/canvas/drawing_primitives.h"
 #include "draw/images/image_parameters.h"
 
@@ -20,6 +21,8 @@ constexpr uint32_t kFormatTexte = DT_SINGLELINE | DT_NOPREFIX;
 // Pictures are fitted to their item, proportions kept and centred, as one drawing.
 constexpr uint32_t kModeImage = 6;
 constexpr int32_t kGenreImage = 1;
+// Both arguments of the text parameters of an item's text.
+constexpr int32_t kParametreTexte = 1;
 
 // Tints the pixels of a picture of the drawing module in the colour; false when they cannot be reached.
 bool bColore(IImagePeintre& image, uint32_t couleur) {
@@ -185,10 +188,12 @@ void CBarreElements::DessineElement(IPeintre& peintre, const CElementBarre& e, P
   IPolicePeintre* police = pclPolice(&peintre);
   if (police == nullptr) return;
   const SIZE taille = MesureElement(e, &peintre);
-  const DescBrosse couleur = ox::BrossePrimitive(nCouleurTexte);
+  CParamDessinTexte parametres(kParametreTexte, kParametreTexte);
+  parametres.nCouleur = nCouleurTexte;
   const wchar_t* texte = e.sTexte.pszOuVide();
   const RectPeintre zone{x, y + e.rect.nHauteur / 2 - taille.cy / 2, e.rect.nLargeur, taille.cy};
-  peintre.DessineTexte(police, &couleur, texte, int32_t(wcslen(texte)), &zone, kFormatTexte);
+  peintre.DessineTexteParametres(police, texte, int32_t(wcslen(texte)), &zone,
+                                 reinterpret_cast<const ParamTextePeintre*>(&parametres));
 }
 
 CElementBarre* CBarreElements::pclSousPoint(POINT point) const {

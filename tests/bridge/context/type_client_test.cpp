@@ -98,6 +98,49 @@ TEST_F(TypeClientTest, ObjectIsMadeOnFirstNeedAndReleasedWithTheHolder) {
 
 }  // namespace
 
+#include "bridge/types/barcode_description.h"
+
+namespace {
+
+// A description of another version, with a field in each reading slot.
+class SourceCodeBarre : public CDescriptionCodeBarre {
+ public:
+  explicit SourceCodeBarre(int32_t version) : m_version(version) {
+    for (int i = 0; i < 9; ++i) anMots[i] = 10 + i;
+    sTexte.Affecte(L"EAN-13");
+    const int32_t rectangle[4] = {1, 2, 30, 40};
+    for (int i = 0; i < 4; ++i) anRectangle[i] = rectangle[i];
+    dReel1 = 0.5;
+    dReel2 = 2.25;
+  }
+  int32_t OXSTDCALL nGetVersion() override { return m_version; }
+
+ private:
+  int32_t m_version;
+};
+
+}  // namespace
+
+TEST(BarcodeDescription, ACopyTakesEveryFieldAndTheLastOneOnlyFromVersion3) {
+  for (int32_t version : {2, 3}) {
+    CDescriptionCodeBarre copie;
+    copie.anMots[8] = -7;
+    SourceCodeBarre source(version);
+    IDescriptionCodeBarre& vue = copie;
+    ASSERT_EQ(vue.bCopieDe(&source), OXTRUE);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(copie.anMots[i], 10 + i) << i;
+    EXPECT_EQ(copie.anMots[8], version >= 3 ? 18 : -7) << version;
+    EXPECT_STREQ(copie.pszGetTexte(), L"EAN-13");
+    EXPECT_EQ(copie.anRectangle[2], 30);
+    EXPECT_EQ(copie.anRectangle[3], 40);
+    EXPECT_EQ(copie.dGetReel1(), 0.5);
+    EXPECT_EQ(copie.dGetReel2(), 2.25);
+  }
+  CDescriptionCodeBarre vide;
+  EXPECT_EQ(vide.bCopieDe(nullptr), OXFALSE);
+  EXPECT_EQ(vide.nGetVersion(), 3);
+}
+
 #include "bridge/context/text_hash_table.h"
 
 namespace {

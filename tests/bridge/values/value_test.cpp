@@ -188,6 +188,17 @@ TEST_F(ValeurTest, TheVmBufferViewComparesTheWholeTypeWord) {
   EXPECT_EQ(rien.pTexte(), nullptr);
 }
 
+TEST_F(ValeurTest, AValueCopyOfAnAnsiStringIsCode19WithoutFlags) {
+  CChaineVMA texte;
+  texte.nAffecte("caf\xe9", 4);
+  const CValeur valeur = CValeur::CValeurCopie(texte);
+  EXPECT_EQ(valeur.nType(), 19);
+  CChaineVMA lu;
+  EXPECT_EQ(valeur.nLitType19(lu), 0);
+  EXPECT_EQ(lu.nLongueur(), 4);
+  EXPECT_EQ(memcmp(lu.pszTexte(), "caf\xe9", 4), 0);
+}
+
 TEST_F(ValeurTest, NumericAndStringCodesIgnoreTheFlags) {
   for (int nCode = 0; nCode < 256; ++nCode) {
     CValeur valeur;

@@ -12,6 +12,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/default_element.h"
 #include "controls/base/property_not_implemented.h"
+#include "controls/base/text_result.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/geometry/rectangle.h"
@@ -106,6 +107,21 @@ TEST_F(ControlGroup, AGroupMadeByItsWindowStartsWithoutReference) {
   EXPECT_EQ(element->nGetReferences(), 0);
   element->AjouteReference();
   EXPECT_EQ(element->nLibereReference(), 0);  // deleted; the leak check sees it otherwise
+}
+
+TEST_F(ControlGroup, OnlyAControlCastsToAControlAndTextResultsStayUtf16ForAWideWindow) {
+  EXPECT_EQ(window->pclCommeChamp(), window);
+  EXPECT_EQ(group->pclCommeChamp(), nullptr);
+  for (CObjet* objet :
+       {static_cast<CObjet*>(controls[0]), static_cast<CObjet*>(group), static_cast<CObjet*>(nullptr)}) {
+    CValeur resultat;
+    SetTexteResultat(objet, L"N\u0153ud", resultat);
+    EXPECT_EQ(resultat.nType(), 110);
+    CValeur porteur;
+    EXPECT_STREQ(pszValeurEnChaine(resultat, porteur), L"N\u0153ud");
+  }
+  EXPECT_FALSE(bDiagnosticActif(nullptr));
+  EXPECT_FALSE(bDiagnosticActif(window));
 }
 
 TEST_F(ControlGroup, ReadsAndWritesGoToTheGroupsControls) {
