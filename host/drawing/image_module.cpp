@@ -59,7 +59,7 @@ class LoadedPicture final : public IImageChargee {
 Picture* PictureOfFile(const wchar_t* name) {
   if (name == nullptr || name[0] == 0) return nullptr;
   auto* picture = new Picture;
-  if (picture->bChargeFichier(name, nullptr)) return picture;
+  if (picture->bChargeFichier(name, ox::kImageFileKind, nullptr)) return picture;
   picture->nLibere();
   return nullptr;
 }
@@ -67,7 +67,7 @@ Picture* PictureOfFile(const wchar_t* name) {
 Picture* PictureOfBytes(const void* bytes, uint32_t size) {
   if (bytes == nullptr || size == 0) return nullptr;
   auto* picture = new Picture;
-  if (picture->bChargeMemoire(bytes, size, ox::kImageFormatMemory)) return picture;
+  if (picture->bChargeMemoire(bytes, size, ox::kImageFormatMemory, 0)) return picture;
   picture->nLibere();
   return nullptr;
 }

@@ -167,7 +167,7 @@ HDC Picture::hGetDC() {
 }
 
 // The library's loader object would resolve names of its own; a name here is a path of the file system.
-OXBOOL Picture::bChargeFichier(const wchar_t* path, void*) {
+OXBOOL Picture::bChargeFichier(const wchar_t* path, int32_t, void*) {
   std::vector<uint8_t> bytes;
   DecodedPicture decoded;
   if (path == nullptr || !ReadFileBytes(path, &bytes) || !DecodePicture(bytes.data(), bytes.size(), &decoded)) {
@@ -178,14 +178,14 @@ OXBOOL Picture::bChargeFichier(const wchar_t* path, void*) {
 }
 
 // Every format GDI+ knows is recognised from the bytes themselves; the format number only tells where they are.
-OXBOOL Picture::bChargeMemoire(const void* bytes, uint32_t size, int32_t) {
+OXBOOL Picture::bChargeMemoire(const void* bytes, uint32_t size, int32_t, int32_t) {
   DecodedPicture decoded;
   if (!DecodePicture(bytes, size, &decoded)) return OXFALSE;
   Take(std::move(decoded));
   return OXTRUE;
 }
 
-OXBOOL Picture::bChargeFlux(IXStream* stream, int32_t format) {
+OXBOOL Picture::bChargeFlux(IXStream* stream, int32_t format, int32_t) {
   if (stream == nullptr) return OXFALSE;
   std::vector<uint8_t> bytes;
   for (;;) {
@@ -197,7 +197,7 @@ OXBOOL Picture::bChargeFlux(IXStream* stream, int32_t format) {
     bytes.resize(used + read);
     if (read < kStreamBlock) break;
   }
-  return bChargeMemoire(bytes.data(), static_cast<uint32_t>(bytes.size()), format);
+  return bChargeMemoire(bytes.data(), static_cast<uint32_t>(bytes.size()), format, 0);
 }
 
 // Formats of a saved picture: 1 BMP, 3 JPEG, 4 GIF, 0 and 2 (memory) PNG.

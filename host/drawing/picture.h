@@ -105,8 +105,8 @@ class Picture final : public IImagePeintre {
                                      OXMOT nZero) override;
   IPeintre* OXTHISCALL pclGetPeintre() override;
   HDC OXTHISCALL hGetDC() override;
-  OXBOOL OXTHISCALL bChargeFichier(const wchar_t* pszFichier, void* pChargeur) override;
-  OXBOOL OXTHISCALL bChargeMemoire(const void* pOctets, uint32_t nTaille, int32_t nFormat) override;
+  OXBOOL OXTHISCALL bChargeFichier(const wchar_t* pszFichier, int32_t nGenre, void* pChargeur) override;
+  OXBOOL OXTHISCALL bChargeMemoire(const void* pOctets, uint32_t nTaille, int32_t nFormat, int32_t nZero) override;
   OXBOOL OXTHISCALL bSauveTampon(ITampon* pTampon, int32_t nFormat) override;
   OXBOOL OXTHISCALL bRecadre(const RectPeintre* pRect) override;
   IImagePeintre* OXTHISCALL pclCopie(int32_t nZero) override;
@@ -115,7 +115,7 @@ class Picture final : public IImagePeintre {
   OXBOOL OXTHISCALL bChargeDescriptionRessource(const void* pZero, const DescRessourceImage* pDescription) override;
   IAnimationImage* OXTHISCALL pclGetAnimation() override;
   ISourceImages* OXTHISCALL pclGetSourceImages() override;
-  OXBOOL OXTHISCALL bChargeFlux(IXStream* pFlux, int32_t nFormat) override;
+  OXBOOL OXTHISCALL bChargeFlux(IXStream* pFlux, int32_t nFormat, int32_t nZero) override;
   OXBOOL OXTHISCALL bCreeSurface(int32_t nLargeur, int32_t nHauteur) override;
   double OXTHISCALL dGetEchelle() override;
   void OXTHISCALL SetEchelle(double dEchelle) override;

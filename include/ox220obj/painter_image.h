@@ -31,6 +31,7 @@ inline constexpr wchar_t kImageResourceType[] = L"RT_IIMAGE";
 inline constexpr int32_t kImageResourceBitmap = 2;  // the type argument for a bitmap resource
 inline constexpr int32_t kImageFormatMemory = 2;    // the format of images loaded from memory
 inline constexpr int32_t kImageFormatStream = 3;    // the format of images loaded from a stream wrapper
+inline constexpr int32_t kImageFileKind = 2;        // the kind of a picture loaded from a file path
 }  // namespace ox
 
 // A picture among the resources of a module: the module, the resource's identifier (a number made a pointer, or a
@@ -117,13 +118,17 @@ class IImagePeintre {
   OX_SLOT(2) virtual ISurfacePeintre* OXTHISCALL pclGetSurface() = 0;
   OX_RESERVED_2(OXTHISCALL);
   OX_RESERVED_1(OXTHISCALL);  // 3 to 5
-  // Loads a file, through the library's loader (CChamp::pclGetChargeurImage) when one is given; true on success.
-  OX_SLOT(6) virtual OXBOOL OXTHISCALL bChargeFichier(const wchar_t* pszFichier, void* pChargeur) = 0;
+  // Loads a file of a kind (the library passes ox::kImageFileKind), through the library's loader
+  // (CChamp::pclGetChargeurImage) when one is given; true on success.
+  OX_SLOT(6)
+  virtual OXBOOL OXTHISCALL bChargeFichier(const wchar_t* pszFichier, int32_t nGenre, void* pChargeur) = 0;
   OX_RESERVED_2(OXTHISCALL);  // 7, 8
   // Loads the bytes of a stream from its position to its end (nFormat as bChargeMemoire); true on success.
-  OX_SLOT(9) virtual OXBOOL OXTHISCALL bChargeFlux(IXStream* pFlux, int32_t nFormat) = 0;
-  // Loads from bytes in memory (ox::kImageFormatMemory).
-  OX_SLOT(10) virtual OXBOOL OXTHISCALL bChargeMemoire(const void* pOctets, uint32_t nTaille, int32_t nFormat) = 0;
+  // The library passes 0 as nZero.
+  OX_SLOT(9) virtual OXBOOL OXTHISCALL bChargeFlux(IXStream* pFlux, int32_t nFormat, int32_t nZero) = 0;
+  // Loads from bytes in memory (ox::kImageFormatMemory); the library passes 0 as nZero.
+  OX_SLOT(10)
+  virtual OXBOOL OXTHISCALL bChargeMemoire(const void* pOctets, uint32_t nTaille, int32_t nFormat, int32_t nZero) = 0;
   OX_RESERVED_4(OXTHISCALL);  // 11 to 14
   OX_SLOT(15) virtual int32_t OXTHISCALL nGetLargeur() = 0;
   OX_SLOT(16) virtual int32_t OXTHISCALL nGetHauteur() = 0;

@@ -75,15 +75,15 @@ IImagePeintre* pclImageDepuisEnregistrement(const stEnregistrementImage& enregis
   if (!image) return nullptr;
   bool charge = false;
   if (enregistrement.pBloc) {
-    charge = image->bChargeMemoire(enregistrement.pBloc, enregistrement.nValeur1, enregistrement.nValeur2);
+    charge = image->bChargeMemoire(enregistrement.pBloc, enregistrement.nValeur1, enregistrement.nValeur2, 0);
   } else if (enregistrement.pszFichier && enregistrement.pszFichier[0]) {
     // TODO(base): a name given with a control's picture source loads through that source.
-    charge = !pclSource && image->bChargeFichier(enregistrement.pszFichier, nullptr);
+    charge = !pclSource && image->bChargeFichier(enregistrement.pszFichier, ox::kImageFileKind, nullptr);
   } else if (enregistrement.pOctets) {
     const void* octets = nullptr;
     uint32_t taille = 0;
     OctetsDeTexte(*enregistrement.pOctets, octets, taille);
-    charge = taille > 0 && image->bChargeMemoire(octets, taille, ox::kImageFormatMemory);
+    charge = taille > 0 && image->bChargeMemoire(octets, taille, ox::kImageFormatMemory, 0);
   }
   if (charge) return image;
   image->nLibere();
@@ -106,7 +106,7 @@ int32_t CContexteApplication::nChargeImageFichier(void* pclSource, const wchar_t
   if (nDrapeaux == 0 && bExtensionIco(pszFichier)) nDrapeaux = kDrapeauImageIcone;
   IImagePeintre* image = pclCreeImagePeintre(nDrapeaux);
   if (!image) return 0;
-  if (!image->bChargeFichier(pszFichier, nullptr)) {
+  if (!image->bChargeFichier(pszFichier, ox::kImageFileKind, nullptr)) {
     image->nLibere();
     return 0;
   }
@@ -183,7 +183,7 @@ int32_t CContexteApplication::nChargeImageMemoire(const stEnregistrementImage& e
   }
   IImagePeintre* image = pclCreeImagePeintre();
   if (!image) return 0;
-  if (!image->bChargeMemoire(enregistrement.pBloc, enregistrement.nValeur1, enregistrement.nValeur2)) {
+  if (!image->bChargeMemoire(enregistrement.pBloc, enregistrement.nValeur1, enregistrement.nValeur2, 0)) {
     image->nLibere();
     return 0;
   }
@@ -210,7 +210,7 @@ bool CContexteApplication::bChargeImageFlux(const stEnregistrementImage& /*enreg
   if (!enveloppe.bOuvreCopie(octets.data(), uint32_t(octets.size()))) return false;
   IImagePeintre* image = pclCreeImagePeintre();
   if (!image) return false;
-  if (!image->bChargeFlux(&enveloppe, ox::kImageFormatStream)) {
+  if (!image->bChargeFlux(&enveloppe, ox::kImageFormatStream, 0)) {
     image->nLibere();
     return false;
   }

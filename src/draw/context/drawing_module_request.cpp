@@ -59,9 +59,9 @@ IImagePeintre* pclCreeImageDepuisValeur(const CValeur& valeur) {
   }
   IImagePeintre* image = pclCreeImagePeintre();
   if (!image) return nullptr;
-  const bool charge = fichier ? image->bChargeFichier(fichier, nullptr)
+  const bool charge = fichier ? image->bChargeFichier(fichier, ox::kImageFileKind, nullptr)
                               : image->bChargeMemoire(octets.pTexte(), static_cast<uint32_t>(octets.nLongueur()),
-                                                      ox::kImageFormatMemory);
+                                                      ox::kImageFormatMemory, 0);
   if (!charge) {
     image->nLibere();
     return nullptr;

@@ -59,7 +59,7 @@ IImagePeintre* CCacheImagesBIN::pclCreeImage(uint32_t nIdentifiant, const uint32
   IImagePeintre* image = nullptr;
   if (fichier->pbGetOctets()) {
     image = pclCreeImagePeintre();
-    if (image && !image->bChargeMemoire(fichier->pbGetOctets(), fichier->nGetTaille(), kBitmapFileFormat)) {
+    if (image && !image->bChargeMemoire(fichier->pbGetOctets(), fichier->nGetTaille(), kBitmapFileFormat, 0)) {
       image->nLibere();
       image = nullptr;
     }

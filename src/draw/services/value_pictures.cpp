@@ -47,7 +47,7 @@ bool bChargeFichierALaTaille(CValeur& valeur, const wchar_t* fichier, const SIZE
   if (!source) return false;
   IImagePeintre* cible = nullptr;
   bool charge = false;
-  if (source->bChargeFichier(fichier, nullptr) && (cible = pclCreeImagePeintre()) != nullptr &&
+  if (source->bChargeFichier(fichier, ox::kImageFileKind, nullptr) && (cible = pclCreeImagePeintre()) != nullptr &&
       cible->bCreeSurface(taille.cx, taille.cy)) {
     if (IPeintre* peintre = cible->pclGetPeintre()) {
       CParamImage parametres;

@@ -109,9 +109,9 @@ class ScalablePicture final : public IImagePeintre {
   int32_t OXTHISCALL nAjouteReference() override { return 1; }
   int32_t OXTHISCALL nLibere() override { return 1; }
   ISurfacePeintre* OXTHISCALL pclGetSurface() override { return nullptr; }
-  OXBOOL OXTHISCALL bChargeFichier(const wchar_t*, void*) override { return 0; }
-  OXBOOL OXTHISCALL bChargeFlux(IXStream*, int32_t) override { return 0; }
-  OXBOOL OXTHISCALL bChargeMemoire(const void*, uint32_t, int32_t) override { return 0; }
+  OXBOOL OXTHISCALL bChargeFichier(const wchar_t*, int32_t, void*) override { return 0; }
+  OXBOOL OXTHISCALL bChargeFlux(IXStream*, int32_t, int32_t) override { return 0; }
+  OXBOOL OXTHISCALL bChargeMemoire(const void*, uint32_t, int32_t, int32_t) override { return 0; }
   int32_t OXTHISCALL nGetLargeur() override { return 0; }
   int32_t OXTHISCALL nGetHauteur() override { return 0; }
   ICompagnonImage* OXTHISCALL pclGetCompagnon() override { return hasPart ? &part : nullptr; }

@@ -306,7 +306,7 @@ TEST_F(SheetTest, StandardIcons) {
     IImagePeintre* picture = pclCreeImagePeintre();
     ASSERT_NE(picture, nullptr);
     pictures.push_back(picture);
-    ASSERT_TRUE(picture->bChargeMemoire(bytes.pTexte(), uint32_t(bytes.nLongueur()), kImageFormatMemory));
+    ASSERT_TRUE(picture->bChargeMemoire(bytes.pTexte(), uint32_t(bytes.nLongueur()), kImageFormatMemory, 0));
     const RectPeintre whole{0, 0, 16, 16};
     const RectPeintre place{kGap + code % kPerRow * (kCell + kGap), kGap + code / kPerRow * (kCell + kGap), 32, 32};
     painter->DessinePartieImage(picture, &whole, &place, nullptr);

@@ -57,7 +57,7 @@ TEST_F(StandardIconTest, AnIconIsItsCellSavedInTheFormat) {
 
   IImagePeintre* decoded = pclCreeImagePeintre();
   ASSERT_NE(decoded, nullptr);
-  ASSERT_TRUE(decoded->bChargeMemoire(png.data(), uint32_t(png.size()), kImageFormatMemory));
+  ASSERT_TRUE(decoded->bChargeMemoire(png.data(), uint32_t(png.size()), kImageFormatMemory, 0));
   EXPECT_EQ(decoded->nGetLargeur(), 16);
   EXPECT_EQ(decoded->nGetHauteur(), 16);
   const RectPeintre zone{0, 0, 16, 16};

@@ -241,7 +241,7 @@ IImagePeintre* DrawingTest::PictureOf(const std::vector<uint8_t>& bytes) {
   IImagePeintre* picture = module->pclCreeImage(0);
   module->Libere();
   pictures.push_back(picture);
-  EXPECT_TRUE(picture->bChargeMemoire(bytes.data(), static_cast<uint32_t>(bytes.size()), ox::kImageFormatMemory));
+  EXPECT_TRUE(picture->bChargeMemoire(bytes.data(), static_cast<uint32_t>(bytes.size()), ox::kImageFormatMemory, 0));
   return picture;
 }
 

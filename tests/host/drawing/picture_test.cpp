@@ -104,7 +104,7 @@ TEST_F(PictureTest, PngWithTransparencyFromMemoryAndFromAStream) {
   Held<IImagePeintre> fromStream(module->pclCreeImage(0));
   module->Libere();
   ByteStream stream(png);
-  ASSERT_TRUE(fromStream->bChargeFlux(&stream, ox::kImageFormatMemory));
+  ASSERT_TRUE(fromStream->bChargeFlux(&stream, ox::kImageFormatMemory, 0));
   const RectPeintre below{10, 40, 20, 10};
   painter->DessineImage(fromStream.get(), nullptr, &below);
   EXPECT_TRUE(bitmap.RegionIs({10, 40, 20, 50}, kRed));
@@ -112,11 +112,11 @@ TEST_F(PictureTest, PngWithTransparencyFromMemoryAndFromAStream) {
 
   // Bytes that are no picture leave the picture as it was and say so.
   const uint8_t junk[] = {1, 2, 3, 4, 5, 6, 7, 8};
-  EXPECT_FALSE(fromStream->bChargeMemoire(junk, sizeof(junk), ox::kImageFormatMemory));
+  EXPECT_FALSE(fromStream->bChargeMemoire(junk, sizeof(junk), ox::kImageFormatMemory, 0));
   EXPECT_EQ(fromStream->nGetLargeur(), 20);
   ByteStream empty({});
-  EXPECT_FALSE(fromStream->bChargeFlux(&empty, ox::kImageFormatMemory));
-  EXPECT_FALSE(fromStream->bChargeFichier(L"Z:\\no\\such\\picture.png", nullptr));
+  EXPECT_FALSE(fromStream->bChargeFlux(&empty, ox::kImageFormatMemory, 0));
+  EXPECT_FALSE(fromStream->bChargeFichier(L"Z:\\no\\such\\picture.png", ox::kImageFileKind, nullptr));
 }
 
 TEST_F(PictureTest, CurrentCellOfAStripIsDrawn) {
@@ -435,7 +435,7 @@ TEST_F(PictureTest, ScaledPicturesShowTheirNewPixelsAfterAChange) {
   painter->DessineImage(picture, &stretched, &rect);  // the second time from what was kept
   EXPECT_TRUE(bitmap.RegionIs({0, 0, 40, 40}, kRed));
   const std::vector<uint8_t> blue = MakePng(10, 10, &SolidBlue);
-  ASSERT_TRUE(picture->bChargeMemoire(blue.data(), static_cast<uint32_t>(blue.size()), ox::kImageFormatMemory));
+  ASSERT_TRUE(picture->bChargeMemoire(blue.data(), static_cast<uint32_t>(blue.size()), ox::kImageFormatMemory, 0));
   painter->DessineImage(picture, &stretched, &rect);
   EXPECT_TRUE(bitmap.RegionIs({0, 0, 40, 40}, kBlue));
 

@@ -29,7 +29,7 @@ TEST(DrawingSheet, DrawsEveryKindOfShapeAndPicture) {
   std::vector<IImagePeintre*> pictures;
   auto load = [&](const std::vector<uint8_t>& bytes) {
     IImagePeintre* picture = module->pclCreeImage(0);
-    picture->bChargeMemoire(bytes.data(), static_cast<uint32_t>(bytes.size()), ox::kImageFormatMemory);
+    picture->bChargeMemoire(bytes.data(), static_cast<uint32_t>(bytes.size()), ox::kImageFormatMemory, 0);
     pictures.push_back(picture);
     return picture;
   };
