@@ -825,6 +825,23 @@ class CChamp : public CObjet, public CFenetreWin {
   void ChargeImageControle(const wchar_t* pszNom, IImageChargee*& pclImage, SIZE* pTaille, int32_t nMode);
   void ChargeImageAvecTaille(const wchar_t* pszNom, intptr_t a, intptr_t b, IImagePeintre*& pclImage, SIZE& taille);
   bool bEstDansListeMessages(UINT nMessage, int32_t nListe);
+  // Image loading of the control: the name redirected first, nothing while the window closes its pictures, the
+  // time measured; a picture that did not load gives warning 10601 (with the seconds it took) and 10600 (not for
+  // an empty name nor an SVG file). The density (-1: the control's) stays with the image module's choice.
+  void ChargeImageChamp(const wchar_t* pszNom, IImageChargee*& pclImage, SIZE* pTaille, int32_t nMode,
+                        int32_t nDensite);
+  // Whether a picture of that (redirected) name loads; the picture is released at once.
+  bool bImageExiste(const wchar_t* pszNom);
+  // Loads through the application context's own image module, without warnings.
+  void ChargeImageApplication(const wchar_t* pszNom, IImageChargee*& pclImage);
+  // Lengths of an image made for a scale factor (1.0 for 96 dpi): to 96 dpi, MulDiv(v, 96, 96 x scale); and the
+  // inverse, MulDiv(v, 96, 96 / scale); r is 96 without a scale.
+  static int32_t nEchelleImageVers96(double rEchelle, int32_t nValeur);
+  static int32_t nEchelleImageVers96Variante(int32_t nValeur, double rEchelle) {
+    return nEchelleImageVers96(rEchelle, nValeur);
+  }
+  static int32_t nInverseEchelleImage(double rEchelle, int32_t nValeur);
+  static void RectEchelleImage(double rEchelle, CRectangle& rc);
   virtual bool bAvertissementParFenetre();
   int32_t nResoutIndice();
   virtual bool nGetValeurStyle(int32_t nCle, int32_t nDefaut, int32_t& nValeur);

@@ -21,6 +21,7 @@
 #include "controls/base/controller.h"
 #include "controls/base/type_labels.h"
 #include "core/errors/error.h"
+#include "draw/context/drawing_context.h"
 #include "draw/elements/style_element.h"
 
 namespace ox {
@@ -261,4 +262,18 @@ __attribute__((weak)) CChamp* CChamp::pclGetChampParHwnd(HWND hWnd) {
   if (lPointeur <= kFirstObjectAddress || IsBadReadPtr(reinterpret_cast<const void*>(lPointeur), kReadableBytes))
     return nullptr;
   return reinterpret_cast<CChamp*>(lPointeur);
+}
+
+// ---- Background
+
+namespace {
+// The drawing-context flag that asks the background over the whole plane, and that plane's half-width.
+constexpr uint32_t kDrawWholePlane = 0x400;
+constexpr int32_t kWholePlane = 8000;
+}  // namespace
+
+bool CChamp::bPeintFond(CContexteDessin& contexte) {
+  RECT zone{0, 0, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient};
+  if (contexte.nDrapeaux & kDrawWholePlane) zone = RECT{-kWholePlane, -kWholePlane, kWholePlane, kWholePlane};
+  return bPeintCouleurFond(contexte, zone);
 }
