@@ -792,7 +792,7 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bEstZoome();
   virtual void SetJeuCaracteres(int32_t nJeu);
 
-  // Context services. The execution context is `IContexteExecution` (`ox::ContexteExecution` casts it).
+  // Context services. The execution context is the runtime interface of the window (`ox::ContexteExecution`).
   void* pclGetObjetContexte();
   void* pclGetContexteOuDefaut();
   void* pclGetModuleImage();
@@ -800,8 +800,11 @@ class CChamp : public CObjet, public CFenetreWin {
   int32_t nGetValeurSelonContexte(int32_t a, int32_t b);
   // Notifications: the application's code for the event runs when the parent window has a native window and its
   // notification filter accepts (control, code). The second form first hands the extra arguments to the context.
+  // Both answer 1 when the notification was sent.
   int32_t nEnvoieNotification(int32_t nCode);
   int32_t nEnvoieNotificationArgs(int32_t nCode, int32_t nArguments, const OXMOT* pArguments);
+  // A window's notification filter: whether a notification of one of its controls goes to the application.
+  virtual bool bAccepteNotification(CChamp* /*pclChamp*/, int32_t /*nCode*/) { return true; }
   // The native window that owns a message about the control: its context's, else its window's; null without.
   HWND hGetFenetreProprietaire();
   // A message box owned by the right window; without an execution context, the system's with an empty caption.

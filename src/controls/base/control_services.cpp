@@ -19,6 +19,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_view.h"
 #include "controls/base/controller.h"
+#include "controls/base/event_raising.h"
 #include "controls/base/type_labels.h"
 #include "core/errors/error.h"
 #include "draw/context/drawing_context.h"
@@ -276,4 +277,30 @@ bool CChamp::bPeintFond(CContexteDessin& contexte) {
   RECT zone{0, 0, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient};
   if (contexte.nDrapeaux & kDrawWholePlane) zone = RECT{-kWholePlane, -kWholePlane, kWholePlane, kWholePlane};
   return bPeintCouleurFond(contexte, zone);
+}
+
+// ---- Notifications
+
+namespace {
+constexpr int32_t kNotificationActivated = 17;
+}  // namespace
+
+int32_t CChamp::nEnvoieNotification(int32_t nCode) {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (!pclFenetre || !pclFenetre->hGetHwnd() || !pclFenetre->bAccepteNotification(this, nCode)) return 0;
+  NotifieChamp(nCode, this, ox::ContexteExecution(*this), 0, 0);
+  return 1;
+}
+
+int32_t CChamp::nEnvoieNotificationArgs(int32_t nCode, int32_t nArguments, const OXMOT* pArguments) {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (!pclFenetre || !pclFenetre->hGetHwnd() || !pclFenetre->bAccepteNotification(this, nCode)) return 0;
+  if (IMachineVirtuelle* pclVM = ox::ContexteExecution(*this)) pclVM->PrendArguments(nArguments, pArguments);
+  NotifieChamp(nCode, this, ox::ContexteExecution(*this), 0, 0);
+  return 1;
+}
+
+void CChamp::Active() {
+  SetMarque(true);
+  nEnvoieNotification(kNotificationActivated);
 }

@@ -49,6 +49,16 @@ class Contexte : public ox::testing::FakeRuntime {
     return 0;
   }
 
+  int32_t OXSTDCALL nExecuteCodeChamp(uint32_t, uint32_t, OXMOT evenement, OXMOT, OXMOT, OXMOT, OXMOT) override {
+    evenements.push_back(static_cast<int32_t>(evenement));
+    return 0;
+  }
+  void OXSTDCALL PrendArguments(int32_t nombre, const OXMOT* arguments) override {
+    if (nombre > 0) argumentsPris.assign(arguments, arguments + nombre);
+  }
+  std::vector<int32_t> evenements;
+  std::vector<OXMOT> argumentsPris;
+
   void Note(CXError* erreur, const wchar_t* voie) {
     rapports.push_back(
         {erreur->nIdentifiant, std::wstring(voie) + L" " + (erreur->pszMessage ? erreur->pszMessage : L"")});
@@ -289,6 +299,44 @@ TEST(ImageScale, LengthsOfImagesMadeForAnotherDensity) {
   CChamp::RectEchelleImage(2.0, rc);
   EXPECT_EQ(rc.x, 2);
   EXPECT_EQ(rc.nHauteur, 40);
+}
+
+}  // namespace
+
+namespace {
+
+// A window whose notification filter can refuse.
+class FenetreFiltre : public ControleTest {
+ public:
+  bool bAccepteNotification(CChamp*, int32_t nCode) override { return nCode != refusee; }
+  int32_t refusee = -1;
+};
+
+TEST(Notifications, GoToTheApplicationWhenTheWindowShowsAndItsFilterAccepts) {
+  ox::test::Allocateur();
+  gpclContexteApplication = new CContexteApplication();
+  Contexte contexte;
+  auto* window = new FenetreFiltre;
+  auto* champ = new ControleContexte;
+  champ->contexte = &contexte;
+  champ->Hierarchie().pclFenetreMere = window;
+  EXPECT_EQ(champ->nEnvoieNotification(152), 0);  // the window has no native window yet
+  window->Attache(
+      CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr));
+  EXPECT_EQ(champ->nEnvoieNotification(152), 1);
+  window->refusee = 153;
+  EXPECT_EQ(champ->nEnvoieNotification(153), 0);
+  const OXMOT arguments[] = {4, 5};
+  EXPECT_EQ(champ->nEnvoieNotificationArgs(154, 2, arguments), 1);
+  EXPECT_EQ(contexte.evenements, (std::vector<int32_t>{152, 154}));
+  EXPECT_EQ(contexte.argumentsPris, (std::vector<OXMOT>{4, 5}));
+
+  const HWND hWnd = window->hGetHwnd();
+  window->Detache();
+  DestroyWindow(hWnd);
+  champ->nLibereReference();
+  window->nLibereReference();
+  delete gpclContexteApplication;
 }
 
 }  // namespace
