@@ -1062,7 +1062,7 @@ class CChamp : public CObjet, public CFenetreWin {
   void AdapteGeometrieDpi(const stEchelle& changement);
   virtual void SetJeuCaracteres(int32_t nJeu);
 
-  // Context services. The execution context is `IContexteExecution` (`ox::ContexteExecution` casts it).
+  // Context services. The execution context is the runtime interface of the window (`ox::ContexteExecution`).
   void* pclGetObjetContexte();
   void* pclGetContexteOuDefaut();
   void* pclGetModuleImage();
@@ -1070,8 +1070,11 @@ class CChamp : public CObjet, public CFenetreWin {
   int32_t nGetValeurSelonContexte(int32_t a, int32_t b);
   // Notifications: the application's code for the event runs when the parent window has a native window and its
   // notification filter accepts (control, code). The second form first hands the extra arguments to the context.
+  // Both answer 1 when the notification was sent.
   int32_t nEnvoieNotification(int32_t nCode);
   int32_t nEnvoieNotificationArgs(int32_t nCode, int32_t nArguments, const OXMOT* pArguments);
+  // A window's notification filter: whether a notification of one of its controls goes to the application.
+  virtual bool bAccepteNotification(CChamp* /*pclChamp*/, int32_t /*nCode*/) { return true; }
   // The native window that owns a message about the control: its context's, else its window's; null without.
   HWND hGetFenetreProprietaire();
   // A message box owned by the right window; without an execution context, the system's with an empty caption.
@@ -1095,6 +1098,23 @@ class CChamp : public CObjet, public CFenetreWin {
   void ChargeImageControle(const wchar_t* pszNom, IImageChargee*& pclImage, SIZE* pTaille, int32_t nMode);
   void ChargeImageAvecTaille(const wchar_t* pszNom, intptr_t a, intptr_t b, IImagePeintre*& pclImage, SIZE& taille);
   bool bEstDansListeMessages(UINT nMessage, int32_t nListe);
+  // Image loading of the control: the name redirected first, nothing while the window closes its pictures, the
+  // time measured; a picture that did not load gives warning 10601 (with the seconds it took) and 10600 (not for
+  // an empty name nor an SVG file). The density (-1: the control's) stays with the image module's choice.
+  void ChargeImageChamp(const wchar_t* pszNom, IImageChargee*& pclImage, SIZE* pTaille, int32_t nMode,
+                        int32_t nDensite);
+  // Whether a picture of that (redirected) name loads; the picture is released at once.
+  bool bImageExiste(const wchar_t* pszNom);
+  // Loads through the application context's own image module, without warnings.
+  void ChargeImageApplication(const wchar_t* pszNom, IImageChargee*& pclImage);
+  // Lengths of an image made for a scale factor (1.0 for 96 dpi): to 96 dpi, MulDiv(v, 96, 96 x scale); and the
+  // inverse, MulDiv(v, 96, 96 / scale); r is 96 without a scale.
+  static int32_t nEchelleImageVers96(double rEchelle, int32_t nValeur);
+  static int32_t nEchelleImageVers96Variante(int32_t nValeur, double rEchelle) {
+    return nEchelleImageVers96(rEchelle, nValeur);
+  }
+  static int32_t nInverseEchelleImage(double rEchelle, int32_t nValeur);
+  static void RectEchelleImage(double rEchelle, CRectangle& rc);
   virtual bool bAvertissementParFenetre();
   int32_t nResoutIndice();
   virtual bool nGetValeurStyle(int32_t nCle, int32_t nDefaut, int32_t& nValeur);

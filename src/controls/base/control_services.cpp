@@ -19,8 +19,10 @@
 #include "controls/base/control.h"
 #include "controls/base/control_view.h"
 #include "controls/base/controller.h"
+#include "controls/base/event_raising.h"
 #include "controls/base/type_labels.h"
 #include "core/errors/error.h"
+#include "draw/context/drawing_context.h"
 #include "draw/elements/style_element.h"
 
 namespace ox {
@@ -261,4 +263,44 @@ __attribute__((weak)) CChamp* CChamp::pclGetChampParHwnd(HWND hWnd) {
   if (lPointeur <= kFirstObjectAddress || IsBadReadPtr(reinterpret_cast<const void*>(lPointeur), kReadableBytes))
     return nullptr;
   return reinterpret_cast<CChamp*>(lPointeur);
+}
+
+// ---- Background
+
+namespace {
+// The drawing-context flag that asks the background over the whole plane, and that plane's half-width.
+constexpr uint32_t kDrawWholePlane = 0x400;
+constexpr int32_t kWholePlane = 8000;
+}  // namespace
+
+bool CChamp::bPeintFond(CContexteDessin& contexte) {
+  RECT zone{0, 0, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient};
+  if (contexte.nDrapeaux & kDrawWholePlane) zone = RECT{-kWholePlane, -kWholePlane, kWholePlane, kWholePlane};
+  return bPeintCouleurFond(contexte, zone);
+}
+
+// ---- Notifications
+
+namespace {
+constexpr int32_t kNotificationActivated = 17;
+}  // namespace
+
+int32_t CChamp::nEnvoieNotification(int32_t nCode) {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (!pclFenetre || !pclFenetre->hGetHwnd() || !pclFenetre->bAccepteNotification(this, nCode)) return 0;
+  NotifieChamp(nCode, this, ox::ContexteExecution(*this), 0, 0);
+  return 1;
+}
+
+int32_t CChamp::nEnvoieNotificationArgs(int32_t nCode, int32_t nArguments, const OXMOT* pArguments) {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (!pclFenetre || !pclFenetre->hGetHwnd() || !pclFenetre->bAccepteNotification(this, nCode)) return 0;
+  if (IMachineVirtuelle* pclVM = ox::ContexteExecution(*this)) pclVM->PrendArguments(nArguments, pArguments);
+  NotifieChamp(nCode, this, ox::ContexteExecution(*this), 0, 0);
+  return 1;
+}
+
+void CChamp::Active() {
+  SetMarque(true);
+  nEnvoieNotification(kNotificationActivated);
 }

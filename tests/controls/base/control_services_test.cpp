@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <wchar.h>
+
+#include <ox220obj/image_module.h>
+
 #include "bridge/context/application_context.h"
 #include "bridge/context/context_fakes.h"
 #include "bridge/support/test_vm_services.h"
@@ -44,6 +48,16 @@ class Contexte : public ox::testing::FakeRuntime {
     if (!reponse.empty()) resultat->SetChaine(reponse.c_str());
     return 0;
   }
+
+  int32_t OXSTDCALL nExecuteCodeChamp(uint32_t, uint32_t, OXMOT evenement, OXMOT, OXMOT, OXMOT, OXMOT) override {
+    evenements.push_back(static_cast<int32_t>(evenement));
+    return 0;
+  }
+  void OXSTDCALL PrendArguments(int32_t nombre, const OXMOT* arguments) override {
+    if (nombre > 0) argumentsPris.assign(arguments, arguments + nombre);
+  }
+  std::vector<int32_t> evenements;
+  std::vector<OXMOT> argumentsPris;
 
   void Note(CXError* erreur, const wchar_t* voie) {
     rapports.push_back(
@@ -211,6 +225,118 @@ TEST_F(ControlServices, NamedTextsAndSmallAnswers) {
   EXPECT_EQ(champ->nGetTailleMemoire(0x1 | 0x2), champ->nGetTailleEstimee(0));
   EXPECT_EQ(champ->nGetTailleMemoire(0x2), champ->nGetTailleEstimee(0) + 296);
   EXPECT_EQ(champ->nGetValeurSelonContexte(1, 2), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// An image module that knows one picture.
+class ModuleImages : public IModuleImage {
+ public:
+  class Image : public IImageChargee {
+   public:
+    int32_t OXSTDCALL nLibere() override { return --references; }
+    void OXSTDCALL AppliqueDrapeaux(uint32_t) override {}
+    void OXSTDCALL SetRectangle(const RectPeintre*) override {}
+    void OXSTDCALL GetTaille(int32_t* largeur, int32_t* hauteur) override {
+      *largeur = 16;
+      *hauteur = 8;
+    }
+    int references = 0;
+  } image;
+  void OXSTDCALL Libere() override {}
+  IImageChargee* OXSTDCALL pclChargeImage(const wchar_t* nom, int32_t) override {
+    if (wcscmp(nom, L"logo.png") != 0) return nullptr;
+    ++image.references;
+    return &image;
+  }
+  IImageChargee* OXSTDCALL pclChargeImageDrapeaux(const wchar_t* nom, uint32_t, int32_t) override {
+    return pclChargeImage(nom, 0);
+  }
+  const wchar_t* OXSTDCALL pszChargeOctets(const void*, uint32_t) override { return nullptr; }
+  const wchar_t* OXSTDCALL pszChargeBloc(const void*, uint32_t, int32_t) override { return nullptr; }
+  const wchar_t* OXSTDCALL pszChargeFichier(const wchar_t*) override { return nullptr; }
+  const wchar_t* OXSTDCALL pszChargeSource(void*, const wchar_t*) override { return nullptr; }
+  IImageChargee* OXSTDCALL pclChargeImageSource(void*, const wchar_t*, uint32_t, CXError*) override { return nullptr; }
+  int32_t OXSTDCALL nRefusePartage() override { return 0; }
+  IImagePeintre* OXSTDCALL pclCreeImageBitmap(HBITMAP) override { return nullptr; }
+};
+
+TEST_F(ControlServices, AMissingPictureWarnsExceptForAnEmptyNameOrAnSvgFile) {
+  gpclContexteApplication = new CContexteApplication();
+  ModuleImages module;
+  gpclContexteApplication->pclModuleImage = &module;
+  IImageChargee* image = nullptr;
+  SIZE size{};
+  champ->ChargeImageChamp(L"logo.png", image, &size, 0, -1);
+  EXPECT_EQ(image, &module.image);
+  EXPECT_EQ(size.cx, 16);
+  EXPECT_TRUE(contexte.rapports.empty());
+  EXPECT_TRUE(champ->bImageExiste(L"logo.png"));
+  EXPECT_FALSE(champ->bImageExiste(L"absent.png"));
+
+  champ->ChargeImageChamp(L"absent.png", image, &size, 0, -1);
+  EXPECT_EQ(image, nullptr);  // the previous picture is released
+  EXPECT_EQ(module.image.references, 0);
+  ASSERT_EQ(contexte.rapports.size(), 2u);
+  EXPECT_EQ(contexte.rapports[0].numero, ox::kWarningImageSlow);
+  EXPECT_EQ(contexte.rapports[1].numero, ox::kWarningImageMissing);
+  contexte.rapports.clear();
+  champ->ChargeImageChamp(L"", image, &size, 0, -1);
+  champ->ChargeImageChamp(L"carte.Svg", image, &size, 0, -1);
+  for (const auto& rapport : contexte.rapports) EXPECT_NE(rapport.numero, ox::kWarningImageMissing);
+  gpclContexteApplication->pclModuleImage = nullptr;
+  delete gpclContexteApplication;
+}
+
+TEST(ImageScale, LengthsOfImagesMadeForAnotherDensity) {
+  EXPECT_EQ(CChamp::nEchelleImageVers96(2.0, 32), 16);
+  EXPECT_EQ(CChamp::nEchelleImageVers96(0.0, 32), 32);
+  EXPECT_EQ(CChamp::nEchelleImageVers96Variante(32, 1.0), 32);
+  EXPECT_EQ(CChamp::nInverseEchelleImage(2.0, 16), 32);
+  CRectangle rc(1, 2, 10, 20);
+  CChamp::RectEchelleImage(2.0, rc);
+  EXPECT_EQ(rc.x, 2);
+  EXPECT_EQ(rc.nHauteur, 40);
+}
+
+}  // namespace
+
+namespace {
+
+// A window whose notification filter can refuse.
+class FenetreFiltre : public ControleTest {
+ public:
+  bool bAccepteNotification(CChamp*, int32_t nCode) override { return nCode != refusee; }
+  int32_t refusee = -1;
+};
+
+TEST(Notifications, GoToTheApplicationWhenTheWindowShowsAndItsFilterAccepts) {
+  ox::test::Allocateur();
+  gpclContexteApplication = new CContexteApplication();
+  Contexte contexte;
+  auto* window = new FenetreFiltre;
+  auto* champ = new ControleContexte;
+  champ->contexte = &contexte;
+  champ->Hierarchie().pclFenetreMere = window;
+  EXPECT_EQ(champ->nEnvoieNotification(152), 0);  // the window has no native window yet
+  window->Attache(
+      CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr));
+  EXPECT_EQ(champ->nEnvoieNotification(152), 1);
+  window->refusee = 153;
+  EXPECT_EQ(champ->nEnvoieNotification(153), 0);
+  const OXMOT arguments[] = {4, 5};
+  EXPECT_EQ(champ->nEnvoieNotificationArgs(154, 2, arguments), 1);
+  EXPECT_EQ(contexte.evenements, (std::vector<int32_t>{152, 154}));
+  EXPECT_EQ(contexte.argumentsPris, (std::vector<OXMOT>{4, 5}));
+
+  const HWND hWnd = window->hGetHwnd();
+  window->Detache();
+  DestroyWindow(hWnd);
+  champ->nLibereReference();
+  window->nLibereReference();
+  delete gpclContexteApplication;
 }
 
 }  // namespace

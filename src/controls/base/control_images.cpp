@@ -1,0 +1,92 @@
+// Image loading of a control: one path for every control's pictures, with the same name redirection, image
+// module and warnings.
+#include <windows.h>
+
+#include <wchar.h>
+
+#include <ox220obj/image_module.h>
+
+#include "bridge/context/application_context.h"
+#include "controls/base/control.h"
+#include "controls/base/control_warnings.h"
+#include "controls/base/window_display_services.h"
+#include "core/errors/error_definitions.h"
+#include "core/system/clock.h"
+
+namespace {
+
+constexpr int32_t kDesignDpi = 96;
+constexpr double kMillisecondsPerSecond = 1000.0;
+constexpr const wchar_t* kSvgExtension = L".SVG";
+constexpr int kSvgExtensionLength = 4;
+
+bool bNomSvg(const wchar_t* pszNom) {
+  const size_t nLongueur = wcslen(pszNom);
+  return nLongueur >= kSvgExtensionLength &&
+         CompareStringOrdinal(pszNom + nLongueur - kSvgExtensionLength, -1, kSvgExtension, -1, TRUE) == CSTR_EQUAL;
+}
+
+int32_t nReference(double rEchelle) { return rEchelle > 0 ? static_cast<int32_t>(kDesignDpi * rEchelle) : kDesignDpi; }
+
+}  // namespace
+
+void CChamp::ChargeImageChamp(const wchar_t* pszNom, IImageChargee*& pclImage, SIZE* pTaille, int32_t nMode,
+                              int32_t /*nDensite*/) {
+  CChaine sTraduit;
+  if (bTraduitNomImage(pszNom, sTraduit)) pszNom = sTraduit.pszOuVide();
+  if (!pszNom) pszNom = L"";
+  ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
+  if (pclServices && pclServices->bSansImages()) {
+    if (IImageChargee* pclAncienne = std::exchange(pclImage, nullptr)) pclAncienne->nLibere();
+    return;
+  }
+  SIZE taille{};
+  const uint64_t nDebut = ox::Horloge().TickCount();
+  if (gpclContexteApplication)
+    gpclContexteApplication->nChargeImage(nullptr, pszNom, &pclImage, pTaille ? pTaille : &taille,
+                                          static_cast<uint32_t>(nMode));
+  if (pclImage) return;
+  const double rSecondes = static_cast<double>(ox::Horloge().TickCount() - nDebut) / kMillisecondsPerSecond;
+  if (ox::bAvertissementsActifs(this)) {
+    wchar_t szSecondes[32];
+    _snwprintf(szSecondes, 31, L"%1.3f", rSecondes);
+    szSecondes[31] = 0;
+    ErreurAvertissement(this, false, ox::kWarningImageSlow, pszNom, szSecondes);
+  }
+  if (*pszNom && !bNomSvg(pszNom))
+    ErreurAvertissement(this, bAvertissementParFenetre(), ox::kWarningImageMissing, pszNom);
+}
+
+bool CChamp::bImageExiste(const wchar_t* pszNom) {
+  CChaine sTraduit;
+  if (bTraduitNomImage(pszNom, sTraduit)) pszNom = sTraduit.pszOuVide();
+  if (!gpclContexteApplication || !pszNom) return false;
+  IImageChargee* pclImage = nullptr;
+  SIZE taille{};
+  gpclContexteApplication->nChargeImage(nullptr, pszNom, &pclImage, &taille, 0);
+  if (!pclImage) return false;
+  pclImage->nLibere();
+  return true;
+}
+
+void CChamp::ChargeImageApplication(const wchar_t* pszNom, IImageChargee*& pclImage) {
+  if (!gpclContexteApplication) return;
+  SIZE taille{};
+  gpclContexteApplication->nChargeImage(nullptr, pszNom ? pszNom : L"", &pclImage, &taille, 0);
+}
+
+int32_t CChamp::nEchelleImageVers96(double rEchelle, int32_t nValeur) {
+  return MulDiv(nValeur, kDesignDpi, nReference(rEchelle));
+}
+
+int32_t CChamp::nInverseEchelleImage(double rEchelle, int32_t nValeur) {
+  const int32_t nDiviseur = rEchelle > 0 ? static_cast<int32_t>(kDesignDpi / rEchelle) : kDesignDpi;
+  return MulDiv(nValeur, kDesignDpi, nDiviseur > 0 ? nDiviseur : kDesignDpi);
+}
+
+void CChamp::RectEchelleImage(double rEchelle, CRectangle& rc) {
+  rc.x = nInverseEchelleImage(rEchelle, rc.x);
+  rc.y = nInverseEchelleImage(rEchelle, rc.y);
+  rc.nLargeur = nInverseEchelleImage(rEchelle, rc.nLargeur);
+  rc.nHauteur = nInverseEchelleImage(rEchelle, rc.nHauteur);
+}
