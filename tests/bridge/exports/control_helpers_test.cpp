@@ -40,7 +40,7 @@ TEST_F(ControlHelpers, TheFilteredWriteReachesTheSetterAndReportsItsErrors) {
   EXPECT_TRUE(a->bSetProprieteParIdFiltre(Property::Caption, caption, nullptr));
   EXPECT_STREQ(a->m_sLibelle.pszOuVide(), L"Valider");
   CXError error;
-  EXPECT_FALSE(a->bSetProprieteParIdFiltre(Property::Tooltip, caption, &error));
+  EXPECT_FALSE(a->bSetProprieteParIdFiltre(Property::Unknown108, caption, &error));
   EXPECT_EQ(error.nIdentifiant, ox::kErrorPropertyNotAvailable);
 }
 

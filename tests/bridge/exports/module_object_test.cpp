@@ -171,7 +171,7 @@ TEST_F(ModuleObject, AMissingPropertyGives10017WithTheNamesAndTheValueItsOwnErro
       {231, false, ox::kErrorPropertyNotAvailable},
       {232, true, ox::kErrorPropertyNotAvailable},
       {242, false, ox::kErrorPropertyNotAvailable},
-      {P(Property::Tooltip), true, ox::kErrorPropertyNotAvailable},
+      {P(Property::Unknown108), true, ox::kErrorPropertyNotAvailable},
       {P(Property::Value), true, ox::kErrorCaptionNotAvailable},
       // Numbers outside the table are missing properties too, never an access out of it.
       {-1, false, ox::kErrorPropertyNotAvailable},
@@ -189,9 +189,9 @@ TEST_F(ModuleObject, AMissingPropertyGives10017WithTheNamesAndTheValueItsOwnErro
   }
   CValeur value;
   CXError error;
-  EXPECT_FALSE(module->bGetProprieteControle(Champ(), P(Property::Tooltip), &value, &error));
+  EXPECT_FALSE(module->bGetProprieteControle(Champ(), P(Property::Unknown108), &value, &error));
   // In the run's language, French here.
-  EXPECT_NE(Message(error).find(L"Propriete004"), std::wstring::npos) << Message(error);
+  EXPECT_NE(Message(error).find(L"Propriete108"), std::wstring::npos) << Message(error);
   // Reading the value of a control that has none.
   champ->m_bSansValeur = true;
   CXError valueError;
