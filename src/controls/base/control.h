@@ -778,6 +778,8 @@ class CChamp : public CObjet, public CFenetreWin {
   // Window paint messages.
   bool bPeintureRedirigee();
   bool bPeintureGelee();
+  // The parent window records an off-screen capture.
+  bool bFenetreEnCapture();
   // The control's own answers: it paints through a painter object; its painting is stopped; it paints even
   // with its window hidden; it paints its image in two passes; it lets its children be re-stacked for
   // painting; its drop-down list is shown.

@@ -10,6 +10,7 @@
 #include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/parent_window.h"
 #include "controls/base/window_display_services.h"
 #include "core/colours/colour.h"
 #include "core/system/clock.h"
@@ -46,6 +47,11 @@ constexpr uint32_t kOptionsHeritees = ox::kPaintFrameOption | ox::kPaintDeviceCo
 
 // The common paint entry.
 
+bool CChamp::bFenetreEnCapture() {
+  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  return pclFenetre && pclFenetre->bEnCapture();
+}
+
 bool CChamp::bSansCadre() {
   POINT decalage{};
   GetDecalageCadre(decalage);
@@ -61,7 +67,7 @@ bool CChamp::bPeutPeindre(CContexteDessin& contexte, uint32_t nOptions) {
     if (!IsWindowVisible(hGetHwnd()) && !(nOptions & ox::kPaintForCapture) && !bPeintToujours()) {
       ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
       const bool bPermis = (nOptions & ox::kPaintHidden) || (contexte.nDrapeaux & ox::kContextHiddenChildren) ||
-                           (pclServices && (pclServices->bDansCalqueEdition(*this) || pclServices->bCaptureEnCours()));
+                           (pclServices && pclServices->bDansCalqueEdition(*this)) || bFenetreEnCapture();
       if (!bPermis) return false;
     }
     if ((nOptions & ox::kPaintVisibleAtCreation) && !m_etat.bVisibiliteInitiale) return false;
@@ -142,8 +148,7 @@ void CChamp::PeintNonClient(HDC hdc, int32_t x, int32_t y) {
 void CChamp::ListeFenetresEnfants(std::vector<ox::ChildPaintRecord>& tabEnfants) {
   tabEnfants.clear();
   if (!bAFenetreSysteme()) return;
-  ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
-  const bool bCapture = pclServices && pclServices->bCaptureEnCours();
+  const bool bCapture = bFenetreEnCapture();
   const HWND hPremier = GetWindow(hGetHwnd(), GW_CHILD);
   int32_t nIndice = 0;
   for (HWND hEnfant = hPremier ? GetWindow(hPremier, GW_HWNDLAST) : nullptr; hEnfant;
@@ -232,10 +237,7 @@ void CChamp::PeintFenetresEnfants(CContexteDessin& contexte, int32_t x, int32_t 
 void CChamp::PeintFenetreEnfant(CContexteDessin& contexte, HWND hEnfant, CChamp* pclEnfant, int32_t x, int32_t y,
                                 uint32_t nOptions) {
   if (!hEnfant) return;
-  if (pclEnfant && pclEnfant->bPeintureRedirigee()) {
-    ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
-    if (pclServices && pclServices->bCaptureEnCours()) return;
-  }
+  if (pclEnfant && pclEnfant->bPeintureRedirigee() && bFenetreEnCapture()) return;
   // The child's rectangle in this control's client coordinates (mapping follows a mirrored window).
   RECT rect{};
   GetWindowRect(hEnfant, &rect);
@@ -279,7 +281,7 @@ bool CChamp::bPeintureRedirigee() {
   CChamp* pclFenetre = pclGetChampFenetreMere();
   if (pclFenetre && pclFenetre->bEstSuspendu()) return true;
   ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
-  return pclServices && pclServices->bCaptureEnCours() && !pclServices->bCaptureServie();
+  return bFenetreEnCapture() && !(pclServices && pclServices->bCaptureServie());
 }
 
 bool CChamp::bPeintureGelee() {

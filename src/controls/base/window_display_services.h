@@ -17,8 +17,8 @@ namespace ox {
 class WindowDisplayServices {
  public:
   // Painting.
-  // The window paints itself for a capture; with the application's capture service the control paints as usual.
-  virtual bool bCaptureEnCours() { return false; }
+  // While the window records a capture (`ox::ParentWindow::bEnCapture`), the application's capture service may
+  // answer for the context: the control then paints as usual.
   virtual bool bCaptureServie() { return false; }
   // The capture also paints the hidden children.
   virtual bool bCaptureAvecCaches() { return false; }
