@@ -87,9 +87,14 @@ bool CChamp::bRecouvertParVoile() {
 }
 
 void CChamp::TrieChampsRecouverts(std::vector<CChamp*>& tabChamps) {
+  // By plane number, and in the list's order for equal planes.
+  std::vector<std::pair<int32_t, size_t>> tabCles;
+  tabCles.reserve(m_peinture.tabDessous.size());
+  for (size_t i = 0; i < m_peinture.tabDessous.size(); ++i)
+    tabCles.emplace_back(m_peinture.tabDessous[i]->nGetOrdreEmpilement(), i);
+  std::sort(tabCles.begin(), tabCles.end());
   tabChamps.clear();
-  for (const auto& entree : m_peinture.tabDessous) tabChamps.push_back(entree.Get());
-  ox::TriStable(tabChamps, [](CChamp* a, CChamp* b) { return a->nGetOrdreEmpilement() < b->nGetOrdreEmpilement(); });
+  for (const auto& cle : tabCles) tabChamps.push_back(m_peinture.tabDessous[cle.second].Get());
 }
 
 // Invalidation.

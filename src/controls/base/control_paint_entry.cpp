@@ -170,18 +170,34 @@ void CChamp::ListeFenetresEnfants(std::vector<ox::ChildPaintRecord>& tabEnfants)
     return enregistrement.pclChamp ? enregistrement.pclChamp->nGetOrdreEmpilement() : 0;
   };
   // From the top down, a control whose stacking number puts it lower than where it stands moves down to its
-  // place; one that refuses to move ends the walk.
-  for (size_t i = tabEnfants.size(); i-- > 1;) {
-    CChamp* pclChamp = tabEnfants[i].pclChamp;
-    if (!pclChamp) continue;
-    if (!pclChamp->bAccepteReordonnancement()) break;
-    size_t j = i;
-    while (j > 0 && tabEnfants[j - 1].pclChamp && nPlan(tabEnfants[j - 1]) > nPlan(tabEnfants[j])) {
-      std::swap(tabEnfants[j - 1], tabEnfants[j]);
-      --j;
+  // place; one that refuses to move ends the walk, so only the records above it are brought into order.
+  size_t nDebut = 0;
+  for (size_t i = tabEnfants.size(); i-- > 0;) {
+    if (tabEnfants[i].pclChamp && !tabEnfants[i].pclChamp->bAccepteReordonnancement()) {
+      nDebut = i + 1;
+      break;
     }
   }
-  if (bFenetreMarquee()) ox::TriStable(tabEnfants, [&](const auto& a, const auto& b) { return nPlan(a) < nPlan(b); });
+  const auto bAvant = [&](const ox::ChildPaintRecord& a, const ox::ChildPaintRecord& b) {
+    const int32_t nA = nPlan(a);
+    const int32_t nB = nPlan(b);
+    return nA != nB ? nA < nB : a.nIndice < b.nIndice;
+  };
+  if (bFenetreMarquee()) {
+    // A marked window sorts all, a record without a control counting as plane 0.
+    std::sort(tabEnfants.begin(), tabEnfants.end(), bAvant);
+  } else {
+    // The controls take their order among the places of controls; windows without a control keep theirs.
+    std::vector<size_t> tabPlaces;
+    std::vector<ox::ChildPaintRecord> tabControles;
+    for (size_t i = nDebut; i < tabEnfants.size(); ++i) {
+      if (!tabEnfants[i].pclChamp) continue;
+      tabPlaces.push_back(i);
+      tabControles.push_back(tabEnfants[i]);
+    }
+    std::sort(tabControles.begin(), tabControles.end(), bAvant);
+    for (size_t i = 0; i < tabPlaces.size(); ++i) tabEnfants[tabPlaces[i]] = tabControles[i];
+  }
 
   // A control painted again above the others: its first record gets flag 2, and a second one with flag 1 goes
   // after the last record whose stacking number is not above the control's own.

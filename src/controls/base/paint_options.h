@@ -6,9 +6,6 @@
 
 #include <stdint.h>
 
-#include <utility>
-#include <vector>
-
 class CChaine;
 class CChamp;
 
@@ -90,13 +87,6 @@ struct DrawingRecord {
 // Purposes of `CChamp::DebutDessin` that never clip to the visible part.
 inline constexpr int32_t kDrawPurposeWhole = -1;
 inline constexpr int32_t kDrawPurposeUnclipped = 24;
-
-// Sorts a short list in place, keeping the order of equal elements (the lists of siblings are small).
-template <typename T, typename Avant>
-void TriStable(std::vector<T>& liste, Avant bAvant) {
-  for (size_t i = 1; i < liste.size(); ++i)
-    for (size_t j = i; j > 0 && bAvant(liste[j], liste[j - 1]); --j) std::swap(liste[j], liste[j - 1]);
-}
 
 // Invalidates a window and all its children (RDW_INVALIDATE | RDW_ALLCHILDREN).
 void RedessineFenetre(HWND hWnd, const RECT* pRect);
