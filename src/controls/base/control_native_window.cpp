@@ -8,6 +8,7 @@
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_view.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/controller.h"
@@ -95,7 +96,10 @@ bool CChamp::bCreeFenetreChamp(HWND hParent, int32_t nMode, CChaine* psErreur, c
   CRectangle rc;
   GetRectangleConteneur(rc);
   if (prc) rc = *prc;
-  // TODO(base): the rectangle is moved by the drawing origin (`AjouteOrigineDessin`).
+  RECT origine{rc.x, rc.y, rc.x + rc.nLargeur, rc.y + rc.nHauteur};
+  AjouteOrigineDessin(origine);
+  rc.x = origine.left;
+  rc.y = origine.top;
   m_geometrie.nLargeur = nDpiDepuis96(m_geometrie.nLargeur96);
   m_geometrie.nHauteur = nDpiDepuis96(m_geometrie.nHauteur96);
   CreeVue();
@@ -409,7 +413,8 @@ void CChamp::SetRedessinBloque(bool bBloque) {
     m_etat.nDrapeauxAffichage |= ox::kDisplayRedrawBlocked;
   else
     m_etat.nDrapeauxAffichage &= ~ox::kDisplayRedrawBlocked;
-  // TODO(base): the vertical and then the horizontal scroll-bar sub-controls take the same flag.
+  for (const int32_t nGenre : {ox::kScrollBarVertical, ox::kScrollBarHorizontal})
+    if (CChamp* pclBarre = pclGetBarreDefilement(nGenre)) pclBarre->SetRedessinBloque(bBloque);
 }
 
 void CChamp::RelacheCapture() {
@@ -420,7 +425,8 @@ void CChamp::RelacheCapture() {
 
 bool CChamp::bSourisDessus() {
   if (m_etat.nDrapeauxAffichage & ox::kDisplayRedrawBlocked) return false;
-  // TODO(base): the vertical scroll-bar sub-control's mouse-over flag counts too.
+  CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical);
+  if (pclBarre && (pclBarre->EtatAffichage().nDrapeauxChamp & ox::kControlFlagMouseOver)) return true;
   return (m_etat.nDrapeauxChamp & ox::kControlFlagMouseOver) != 0;
 }
 

@@ -8,7 +8,6 @@
 
 #define OX_DEFAUT __attribute__((weak))
 
-OX_DEFAUT void CChamp::GetDecalageCadre(POINT& d) { d = m_geometrie.ptOrigineClient; }
 OX_DEFAUT void CChamp::GetRectangleConteneur(CRectangle& rc) {
   rc.x = m_geometrie.nX;
   rc.y = m_geometrie.nY;
@@ -16,13 +15,6 @@ OX_DEFAUT void CChamp::GetRectangleConteneur(CRectangle& rc) {
   rc.nHauteur = m_geometrie.nHauteur;
 }
 OX_DEFAUT void CChamp::PrepareCreationFenetre() {}
-OX_DEFAUT bool CChamp::bDansHoteFenetreInterne() { return false; }
-OX_DEFAUT bool CChamp::bEstActif() { return m_etat.nEtat == 0; }
-OX_DEFAUT bool CChamp::bEstInactif() { return m_etat.nEtat == 3 || m_etat.nEtat == 4; }
-OX_DEFAUT bool CChamp::bEstRepete(int32_t) { return false; }
-OX_DEFAUT bool CChamp::bThreadDifferent() {
-  return bAFenetreSysteme() && GetWindowThreadProcessId(hGetHwnd(), nullptr) != GetCurrentThreadId();
-}
 OX_DEFAUT LRESULT CChamp::ActiveMolette(WPARAM, LPARAM) { return 0; }
 // The mouse entered or left the control: its hover events go to the application while its window shows.
 namespace {
@@ -34,13 +26,9 @@ void NotifieSurvol(CChamp& champ, int32_t nEvenement) {
 }  // namespace
 OX_DEFAUT void CChamp::NotifieEntree() { NotifieSurvol(*this, ox::kEventHoverEnter); }
 OX_DEFAUT void CChamp::NotifieSortie() { NotifieSurvol(*this, ox::kEventHoverLeave); }
-OX_DEFAUT void CChamp::PosteMessageUnique() {}
 OX_DEFAUT bool CChamp::bAccepteEffetsFenetre(uint32_t) { return true; }
-OX_DEFAUT bool CChamp::bHorsElementSelection() { return true; }
 OX_DEFAUT bool CChamp::bPeintFond(CContexteDessin& c) {
   RECT r{0, 0, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient};
   return bPeintCouleurFond(c, r);
 }
 OX_DEFAUT bool CChamp::bPeintParConteneur() { return false; }
-OX_DEFAUT LRESULT CChamp::nCalculeZoneNonClient(WPARAM, LPARAM) { return 0; }
-OX_DEFAUT void CChamp::CadreModifie(int32_t, int32_t) {}

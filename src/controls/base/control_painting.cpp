@@ -6,6 +6,7 @@
 
 #include "controls/base/control.h"
 #include "controls/base/control_description.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_view.h"
 #include "controls/base/standard_control.h"
 #include "controls/base/window_display_services.h"
@@ -303,7 +304,8 @@ void CChamp::PeintContenuDefaut(CContexteDessin& contexte) {
   const int32_t nEtat = ExclutBarres(contexte.hDC);
   PeintCadreEtTexte(contexte);
   if (nEtat) RestoreDC(contexte.hDC, nEtat);
-  // TODO(base): paint the vertical and then the horizontal scroll-bar sub-controls.
+  PeintBarreVerticale(contexte);
+  PeintBarreHorizontale(contexte);
 }
 
 void CChamp::PeintCadreEtTexte(CContexteDessin& contexte) {
@@ -573,9 +575,24 @@ int32_t CChamp::ExclutRect(HDC hdc, const RECT& rect, const RECT& autre, bool bS
   return nEtat;
 }
 
-int32_t CChamp::ExclutBarres(HDC) {
-  // TODO(base): leave the rectangles of the scroll-bar sub-controls out of the clip.
-  return 0;
+int32_t CChamp::ExclutBarres(HDC hdc) {
+  int32_t nEtat = 0;
+  POINT cadre{};
+  GetDecalageCadre(cadre);
+  for (const int32_t nGenre : {ox::kScrollBarHorizontal, ox::kScrollBarVertical}) {
+    CChamp* pclBarre = pclGetBarreDefilement(nGenre);
+    if (!pclBarre || !pclBarre->EtatAffichage().bVisible) continue;
+    RECT rect{};
+    if (nGenre == ox::kScrollBarVertical)
+      GetRectBarreVerticale(rect);
+    else
+      GetRectBarreHorizontale(rect);
+    if (IsRectEmpty(&rect)) continue;
+    OffsetRect(&rect, cadre.x, cadre.y);
+    if (!nEtat) nEtat = SaveDC(hdc);
+    ExcludeClipRect(hdc, rect.left, rect.top, rect.right, rect.bottom);
+  }
+  return nEtat;
 }
 
 void CChamp::CombineRegionRecouverts(HDC hdc, HRGN hRegion) {

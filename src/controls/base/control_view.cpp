@@ -166,7 +166,10 @@ void CVueChamp_Win32::Affiche(int32_t nMode, uint32_t nDrapeaux) {
   if (!m_pclChamp || !m_pclChamp->bAFenetreSysteme()) return;
   if (!(nDrapeaux & ox::kViewForce)) {
     if (nDrapeaux & ox::kViewUpdateScrollBars) {
-      // TODO(base): update the scroll-bar sub-controls and register their areas for a deferred repaint.
+      // The scroll bars follow the control first, and their areas repaint later.
+      m_pclChamp->ActualiseBarresDefilement(true);
+      m_pclChamp->RedessineBarreVerticale();
+      m_pclChamp->RedessineBarreHorizontale();
     }
     if (nMode < 0) return;
     if (nMode == ox::kViewModeHide) {
@@ -197,7 +200,8 @@ void CVueChamp_Win32::PeintContenuDefaut(CContexteDessin& contexte) {
   const int32_t nEtat = contexte.hDC ? m_pclChamp->ExclutBarres(contexte.hDC) : 0;
   m_pclChamp->PeintCadreEtTexte(contexte);
   if (nEtat) RestoreDC(contexte.hDC, nEtat);
-  // TODO(base): paint the vertical and then the horizontal scroll-bar sub-controls.
+  m_pclChamp->PeintBarreVerticale(contexte);
+  m_pclChamp->PeintBarreHorizontale(contexte);
 }
 
 void CVueChamp_Win32::DemarreAnimation(const ox::AnimationDescription& description, const RECT& rect) {

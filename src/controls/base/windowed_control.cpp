@@ -131,7 +131,7 @@ LRESULT CChampWin32::nTraiteSortieSouris(WPARAM, LPARAM) {
 }
 
 LRESULT CChampWin32::nTraiteBarreDefilement(WPARAM, LPARAM) {
-  // TODO(base): the vertical (wParam non-zero) or horizontal scroll-bar sub-control rebuilds its range and
+  // TODO(simple): the vertical (wParam non-zero) or horizontal scroll-bar sub-control rebuilds its range and
   // position from the control (`CChampAscenseur::MetAJourDepuisProprietaire`).
   return 0;
 }

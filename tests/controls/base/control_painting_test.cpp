@@ -134,6 +134,21 @@ TEST_F(PaintingTest, PrintingAControlGivesWhatTheScreenShows) {
   EXPECT_EQ(Differences(screen, POINT{kTransparent.left, kTransparent.top}, printed, width, height), 0);
 }
 
+TEST_F(PaintingTest, PrintingTheClientAloneMovesItByTheFrameOffsets) {
+  TestControl& red = Add(kRed, false, RECT{20, 20, 80, 60}, 1);
+  auto& geometry = red.Geometrie();
+  geometry.nCadreX = 6;
+  geometry.nCadreY = 4;
+  geometry.nLargeurClient = 48;
+  geometry.nHauteurClient = 32;
+  const auto printed = Printed(red.hGetHwnd(), 60, 40, PRF_CLIENT);
+  const auto at = [&](int x, int y) { return printed[size_t(y) * 60 + x]; };
+  EXPECT_EQ(at(3, 2), RGB(255, 0, 255)) << "no frame is painted";
+  EXPECT_EQ(at(6, 4), kRed);
+  EXPECT_EQ(at(6 + 47, 4 + 31), kRed);
+  EXPECT_EQ(at(6 + 48, 4 + 32), RGB(255, 0, 255));
+}
+
 TEST_F(PaintingTest, PrintingTheWindowPaintsItsChildrenInStackingOrder) {
   Stack();
   Settle();
