@@ -218,6 +218,8 @@ class CChamp : public CObjet, public CFenetreWin {
   // Cuts a region in the parent's client coordinates to the control's shape; a rectangular control, as every
   // control is so far, leaves it as it is.
   void FormeRegion(HWND /*hParent*/, HRGN /*hRegion*/) {}
+  // Reads the native window's place back into the control's position, in the parent's client coordinates.
+  void RelitPosition();
 
   // Role casts: the object when it belongs to the family, else null.
   virtual CChampStandard* pclGetSupport();

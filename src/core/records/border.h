@@ -14,7 +14,7 @@ class COXUnknown;
 class IFabriquePeintre;
 
 // One of the two interfaces through which the border's elements hold it: a reference on the border.
-class CInterfaceProprietaireElement final : public IProprietaireElement {
+class CInterfaceProprietaireElement : public IProprietaireElement {
  public:
   explicit CInterfaceProprietaireElement(CBordure& bordure) : m_bordure(bordure) {}
   int32_t OXTHISCALL nAjouteReference() override;
