@@ -162,7 +162,7 @@ TEST_F(NineZoneTest, ZonesCarryTheFramesDisplayParameters) {
   module->Libere();
   ASSERT_NE(keyed, nullptr);
   pictures.push_back(keyed);
-  ASSERT_TRUE(keyed->bChargeMemoire(file.data(), uint32_t(file.size()), kImageFormatMemory));
+  ASSERT_TRUE(keyed->bChargeMemoire(file.data(), uint32_t(file.size()), kImageFormatMemory, 0));
   CImageCadre frame;
   frame.SetMarges(kMargin, kMargin, kMargin, kMargin);
   frame.SetSource(keyed);
