@@ -452,7 +452,7 @@ void CCadre::DessineBoutonArrondi(CContexteDessin& contexte) {
 }
 
 void CCadre::RemplitFondGDI(CContexteDessin& contexte, const RECT& zone) {
-  if (!bEstCouleur(nCouleurFond) && !(bAvecFond && pclFond)) return;
+  if (!bEstCouleur(nCouleurFond)) return;
   if (bAvecFond && pclFond) {
     pclFond->DessineDegrade(contexte, zone);
     return;

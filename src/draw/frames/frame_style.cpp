@@ -348,7 +348,7 @@ IModele* CCadre::pclGetModele() {
 CFond* CCadre::pclGetFond() {
   if (!pclFond) {
     pclFond = new CFond();
-    if (nCouleurFond != ox::kSansCouleur) {
+    if (bEstCouleur(nCouleurFond)) {
       pclFond->nCouleur1 = nCouleurFond;
       pclFond->nCouleurReference1 = nCouleurFond;
     }

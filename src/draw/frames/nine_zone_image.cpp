@@ -9,18 +9,25 @@
 #include <ox220obj/nine_zone_interface.h>
 #include <ox220obj/painter.h>
 #include <ox220obj/painter_image.h>
+#include <ox220obj/painter_records.h>
 
 #include "core/colours/colour.h"
 #include "core/streams/memory_stream.h"
 #include "core/system/owned_handle.h"
+#include "draw/canvas/drawing_primitives.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/fills/fill.h"
+#include "draw/images/animation_frames.h"
 #include "draw/styles/versioned_record.h"
 
 namespace {
 constexpr int32_t kPrinterDpi = 72;
 constexpr int32_t kDrawnAsIs = 1;
+// Display modes of the zones: stretched, repeated, and stretched smoothly between resolutions.
+constexpr uint32_t kAtItsSize = 1, kStretched = 3, kRepeated = 4, kStretchedSmoothly = 0x200003;
+// Up to this resolution a scaled picture is stretched smoothly.
+constexpr int32_t kSmoothUpTo = 144;
 constexpr uint32_t kDefaultColourCode = 0xFF000000;
 constexpr wchar_t kSvgFormat[] = L"SVG";
 constexpr int32_t kTopEdge = 1, kLeftEdge = 3, kRightEdge = 5, kBottomEdge = 7;  // zone indexes
@@ -242,7 +249,9 @@ void CImageCadre::MargesSource(int32_t* gauche, int32_t* droite, int32_t* haut, 
 }
 
 void CImageCadre::Cellule(int32_t colonne, int32_t* x, int32_t* y, int32_t* largeur, int32_t* hauteur) const {
-  const int32_t W = m_image->nGetLargeur() / nColonnes, H = m_image->nGetHauteur() / nLignes;
+  const int32_t W = m_image->nGetLargeur() / nColonnes;
+  // The frames of an animation follow one another in time: each fills the picture's whole height.
+  const int32_t H = nNombreImagesBouton(m_image, nullptr) ? m_image->nGetHauteur() : m_image->nGetHauteur() / nLignes;
   *x = colonne * W;
   *y = nLigne * H;
   *largeur = W;
@@ -305,39 +314,62 @@ void CImageCadre::Lit(CFluxMemoire& flux) {
   nEtatEchelle = ox::kMarginsAsStored;
 }
 
-namespace {
-// One zone: the source part of the cell, the destination part of the frame, and how the source covers it.
-struct Zone {
-  RECT source;
-  RECT destination;
-  bool repeatX;
-  bool repeatY;
-};
-
-void DessineZone(IPeintre* peintre, IImagePeintre* image, const Zone& zone) {
-  const int32_t sw = zone.source.right - zone.source.left, sh = zone.source.bottom - zone.source.top;
-  const int32_t dw = zone.destination.right - zone.destination.left;
-  const int32_t dh = zone.destination.bottom - zone.destination.top;
-  if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
-  const RectPeintre source{zone.source.left, zone.source.top, sw, sh};
-  if (!zone.repeatX && !zone.repeatY) {
-    const RectPeintre destination{zone.destination.left, zone.destination.top, dw, dh};
-    peintre->DessinePartieImage(image, &source, &destination, nullptr);
+void CImageCadre::RemplitZone(CContexteDessin& contexte, const RECT& zone) {
+  if (m_fond) {
+    m_fond->DessineDegrade(contexte, zone);
     return;
   }
-  // Repeated tiles of the source size along the repeated directions; the last tile is cut at the edge.
-  const int32_t pasX = zone.repeatX ? sw : dw, pasY = zone.repeatY ? sh : dh;
-  for (int32_t y = zone.destination.top; y < zone.destination.bottom; y += pasY) {
-    for (int32_t x = zone.destination.left; x < zone.destination.right; x += pasX) {
-      const int32_t w = std::min(pasX, int32_t(zone.destination.right - x));
-      const int32_t h = std::min(pasY, int32_t(zone.destination.bottom - y));
-      const RectPeintre partie{source.x, source.y, zone.repeatX ? w : sw, zone.repeatY ? h : sh};
-      const RectPeintre destination{x, y, w, h};
-      peintre->DessinePartieImage(image, &partie, &destination, nullptr);
-    }
-  }
+  if (bCouleurParDefaut(nCouleurFond)) return;
+  IPeintre* peintre = contexte.pclGetPeintre();
+  if (!peintre) return;
+  const DescBrosse brosse = ox::BrossePrimitive(nCouleurFond);
+  const RectPeintre r{zone.left + contexte.nOrigineX, zone.top + contexte.nOrigineY, zone.right - zone.left,
+                      zone.bottom - zone.top};
+  peintre->Rectangle(&brosse, nullptr, &r);
 }
-}  // namespace
+
+void CImageCadre::DessineZone(CContexteDessin& contexte, IPeintre* peintre, int32_t index, RECT source,
+                              RECT destination, uint32_t mode) {
+  source.left = std::max<LONG>(source.left, 0);
+  source.top = std::max<LONG>(source.top, 0);
+  if (IsRectEmpty(&destination)) return;
+  OffsetRect(&destination, nOrigineX, nOrigineY);
+  if (!contexte.bRectVisible(&destination)) return;
+  const int32_t sw = source.right - source.left, sh = source.bottom - source.top;
+  if (!abZones[index] || sw <= 0 || sh <= 0) {
+    RemplitZone(contexte, destination);
+    return;
+  }
+  const int32_t dw = destination.right - destination.left, dh = destination.bottom - destination.top;
+  // A picture drawn at its size leaves the rest of a larger zone to the fill.
+  if (mode == kAtItsSize && (sw < dw || sh < dh)) RemplitZone(contexte, destination);
+  const int32_t ox0 = contexte.nOrigineX, oy0 = contexte.nOrigineY;
+  const bool horizontal = index == kTopEdge || index == kBottomEdge;
+  const bool vertical = index == kLeftEdge || index == kRightEdge;
+  if (mode == kRepeated && nDpiReference != ox::kReferenceDpi && (horizontal || vertical)) {
+    // The painter would repeat the picture's own pixels; at another resolution the pieces are laid here, each
+    // stretched onto its place, so that no seam falls between two pieces.
+    paramImage.SetOptions(kStretched);
+    const int32_t pas = horizontal ? sw : sh;
+    const int32_t debut = horizontal ? destination.left : destination.top;
+    const int32_t fin = horizontal ? destination.right : destination.bottom;
+    for (int32_t p = debut; p < fin; p += pas) {
+      const int32_t longueur = std::min(pas, fin - p);
+      const RectPeintre partie{source.left, source.top, horizontal ? longueur : sw, horizontal ? sh : longueur};
+      const RectPeintre cible{horizontal ? p + ox0 : destination.left + ox0,
+                              horizontal ? destination.top + oy0 : p + oy0, horizontal ? longueur : dw,
+                              horizontal ? dh : longueur};
+      peintre->DessinePartieImage(m_image, &partie, &cible, &paramImage);
+    }
+    return;
+  }
+  const bool lisse =
+      nDpiReference < ox::kReferenceDpi || (nDpiReference > ox::kReferenceDpi && nDpiReference < kSmoothUpTo) || m_svg;
+  paramImage.SetOptions(lisse ? kStretchedSmoothly : mode);
+  const RectPeintre partie{source.left, source.top, sw, sh};
+  const RectPeintre cible{destination.left + ox0, destination.top + oy0, dw, dh};
+  peintre->DessinePartieImage(m_image, &partie, &cible, &paramImage);
+}
 
 void CImageCadre::Dessine(CContexteDessin& contexte, int32_t largeur, int32_t hauteur, uint32_t couleurFond, int32_t x,
                           int32_t y) {
@@ -354,35 +386,21 @@ void CImageCadre::Dessine(CContexteDessin& contexte, int32_t largeur, int32_t ha
     const int32_t dL = nMargeGaucheEchelle, dR = nMargeDroiteEchelle;
     const int32_t dT = nMargeHautEchelle, dB = nMargeBasEchelle;
     const int32_t xr = std::max(largeur - dR, dL), yb = std::max(hauteur - dB, dT);
-    // Columns and rows of the source and of the destination: near margin, middle, far margin.
+    // Columns and rows of the source cell and of the destination: near margin, middle, far margin. The far
+    // column and row never start before the near margin; a middle band below the margins' sum stays empty.
     const int32_t sx[4] = {0, sL, W - sR, W}, sy[4] = {0, sT, H - sB, H};
     const int32_t dx[4] = {0, dL, xr, largeur}, dy[4] = {0, dT, yb, hauteur};
-    const int32_t ox0 = x + contexte.nOrigineX, oy0 = y + contexte.nOrigineY;
-    for (int32_t row = 0; row < 3; ++row) {
-      for (int32_t col = 0; col < 3; ++col) {
-        const int32_t index = row * 3 + col;
-        Zone zone{};
-        zone.source = RECT{celluleX + sx[col], celluleY + sy[row], celluleX + sx[col + 1], celluleY + sy[row + 1]};
-        zone.destination = RECT{ox0 + dx[col], oy0 + dy[row], ox0 + dx[col + 1], oy0 + dy[row + 1]};
-        const bool middleCol = col == 1, middleRow = row == 1;
-        if (middleCol && middleRow) {
-          zone.repeatX = zone.repeatY = bRepeteCentre != 0;
-        } else {
-          zone.repeatX = middleCol && bRepeteHautBas;
-          zone.repeatY = middleRow && bRepeteGaucheDroite;
-        }
-        if (abZones[index]) {
-          DessineZone(peintre, m_image, zone);
-        } else if ((m_fond || !bCouleurParDefaut(couleurFond)) && zone.destination.right > zone.destination.left &&
-                   zone.destination.bottom > zone.destination.top) {
-          RECT local = zone.destination;
-          OffsetRect(&local, -contexte.nOrigineX, -contexte.nOrigineY);
-          if (m_fond)
-            m_fond->DessineDegrade(contexte, local);
-          else
-            contexte.RemplitRect(local, couleurFond);
-        }
-      }
+    const uint32_t coin = uint32_t(nEtatEchelle);
+    const uint32_t bordHorizontal = bRepeteHautBas ? kRepeated : kStretched;
+    const uint32_t bordVertical = bRepeteGaucheDroite ? kRepeated : kStretched;
+    const uint32_t centre = bRepeteCentre ? kRepeated : kStretched;
+    const uint32_t modes[ox::kNineZoneCount] = {coin,         bordHorizontal, coin,           bordVertical, centre,
+                                                bordVertical, coin,           bordHorizontal, coin};
+    for (int32_t index = 0; index < ox::kNineZoneCount; ++index) {
+      const int32_t col = index % 3, row = index / 3;
+      const RECT source{celluleX + sx[col], celluleY + sy[row], celluleX + sx[col + 1], celluleY + sy[row + 1]};
+      const RECT destination{dx[col], dy[row], dx[col + 1], dy[row + 1]};
+      DessineZone(contexte, peintre, index, source, destination, modes[index]);
     }
   }
   contexte.RestaureDC(etat, 0);

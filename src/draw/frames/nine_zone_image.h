@@ -17,6 +17,7 @@ class CValeur;
 class ICompagnonImage;
 class IImageCadre;
 class IImagePeintre;
+class IPeintre;
 
 namespace ox {
 constexpr uint32_t kNineZoneRecordVersion = 701;
@@ -110,6 +111,12 @@ class CImageCadre {
   void MargesSource(int32_t* gauche, int32_t* droite, int32_t* haut, int32_t* bas) const;
   // The current cell at `colonne` of the picture: origin and size.
   void Cellule(int32_t colonne, int32_t* x, int32_t* y, int32_t* largeur, int32_t* hauteur) const;
+  // Draws one zone (0 to 8) of the cell into its place in the frame with a display mode; a zone that is not
+  // drawn, or has no picture, is filled.
+  void DessineZone(CContexteDessin& contexte, IPeintre* peintre, int32_t index, RECT source, RECT destination,
+                   uint32_t mode);
+  // Fills a zone (frame coordinates) with the fill object, else with the drawing's colour.
+  void RemplitZone(CContexteDessin& contexte, const RECT& zone);
 
   IImagePeintre* m_image = nullptr;
   ICompagnonImage* m_compagnon = nullptr;

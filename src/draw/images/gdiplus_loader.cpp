@@ -158,6 +158,18 @@ PinceauGdiPlus* pclCreePinceauGdiPlus(COLORREF couleur) {
   return pinceau;
 }
 
+PinceauGdiPlus* pclClonePinceauGdiPlus(const PinceauGdiPlus* pinceau) {
+  if (!pinceau) return nullptr;
+  auto* copie = static_cast<PinceauGdiPlus*>(Gdiplus::DllExports::GdipAlloc(sizeof(PinceauGdiPlus)));
+  if (!copie) return nullptr;
+  Gdiplus::GpBrush* natif = nullptr;
+  copie->nStatut = pinceau->pNatif
+                       ? Gdiplus::DllExports::GdipCloneBrush(static_cast<Gdiplus::GpBrush*>(pinceau->pNatif), &natif)
+                       : Gdiplus::InvalidParameter;
+  copie->pNatif = natif;
+  return copie;
+}
+
 void DetruitPinceauGdiPlus(PinceauGdiPlus* pinceau) {
   if (!pinceau) return;
   if (pinceau->pNatif) Gdiplus::DllExports::GdipDeleteBrush(static_cast<Gdiplus::GpBrush*>(pinceau->pNatif));

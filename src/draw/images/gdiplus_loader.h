@@ -29,6 +29,9 @@ StyloGdiPlus* pclCreeStyloGdiPlus(COLORREF couleur, int32_t largeur);
 void DetruitStyloGdiPlus(StyloGdiPlus* stylo);
 PinceauGdiPlus* pclCreePinceauGdiPlus(COLORREF couleur);
 void DetruitPinceauGdiPlus(PinceauGdiPlus* pinceau);
+// A new brush object holding a copy of the native brush (the copy's status says whether it was made); null for
+// no brush or when the object cannot be allocated.
+PinceauGdiPlus* pclClonePinceauGdiPlus(const PinceauGdiPlus* pinceau);
 void TraceLigneGdiPlus(HDC dc, const StyloGdiPlus* stylo, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 void TraceEllipseGdiPlus(HDC dc, const StyloGdiPlus* stylo, const RECT& rect);
 void RemplitEllipseGdiPlus(HDC dc, const PinceauGdiPlus* pinceau, const RECT& rect);

@@ -196,6 +196,22 @@ TEST_F(FrameDrawingTest, SuppressedBackgroundDrawsBordersOnly) {
   EXPECT_EQ(bitmap.Pixel(30, 30), kWhite);
 }
 
+// The plain fill behind pictures paints nothing without a background colour, even with a fill object.
+TEST_F(FrameDrawingTest, GdiFillNeedsABackgroundColour) {
+  CCadre frame;
+  frame.SetAvecFond(true);
+  frame.pclGetFond()->SetCouleur1(kLine);
+  frame.pclGetFond()->SetCouleur2(kLine);
+  CContexteDessin context(bitmap.Dc(), POINT{0, 0}, 0);
+  context.pclPeintreExterne = painter;
+  frame.nCouleurFond = 0xFFFFFFFF;
+  frame.RemplitFondGDI(context, RECT{0, 0, 20, 20});
+  EXPECT_EQ(bitmap.Pixel(10, 10), kWhite);
+  frame.nCouleurFond = kBack;
+  frame.RemplitFondGDI(context, RECT{0, 0, 20, 20});
+  EXPECT_EQ(bitmap.Pixel(10, 10), kLine) << "with a colour, the fill object paints";
+}
+
 TEST_F(FrameDrawingTest, ArrowPointingDown) {
   CCadre frame(1);
   CContexteDessin context(bitmap.Dc(), POINT{0, 0}, 0);

@@ -157,6 +157,18 @@ TEST(FrameStyle, Tests) {
   EXPECT_TRUE(frame.bFondSurTout());
 }
 
+// A fill made for a frame starts from the frame's background only when that is a colour.
+TEST(FrameStyle, FillStartsFromARealBackgroundColour) {
+  for (uint32_t background : {0xFF000000u, 0xFFFFFFFFu}) {
+    CCadre frame;
+    frame.nCouleurFond = background;
+    EXPECT_EQ(frame.pclGetFond()->nCouleur1, 0x000000u) << std::hex << background;
+  }
+  CCadre red;
+  red.nCouleurFond = RGB(255, 0, 0);
+  EXPECT_EQ(red.pclGetFond()->nCouleur1, RGB(255, 0, 0));
+}
+
 TEST(FrameStyle, ZoomStartsAgainFromTheStoredLengths) {
   CCadre frame;
   frame.SetRect(10, 20, 110, 220);

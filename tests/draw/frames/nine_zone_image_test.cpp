@@ -1,5 +1,9 @@
 // Nine-zone image frames: corners keep their size, edges repeat or stretch, the cell follows the state and
 // the margins scale with the resolution.
+#include <string.h>
+
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "bridge/support/test_vm_services.h"
@@ -126,6 +130,58 @@ TEST_F(NineZoneTest, MarginsScaleAt144Dpi) {
   EXPECT_NE(bitmap.Pixel(10 + 16, 10 + 16), kCorner);
   EXPECT_EQ(bitmap.Pixel(10 + 119, 10 + 89), kCorner);
   EXPECT_EQ(bitmap.Pixel(10 + 105, 10 + 75), kCorner);
+}
+
+// Every zone reaches the painter with the frame's display parameters: their transparent colour (magenta by
+// default) keys the picture, and their mode tells how the resolution scales the zone.
+TEST_F(NineZoneTest, ZonesCarryTheFramesDisplayParameters) {
+  // An opaque 24-bit bitmap file: green, with a magenta top-left corner (rows are stored bottom-up).
+  constexpr int kStride = (kCell * 3 + 3) & ~3;
+  BITMAPFILEHEADER header{};
+  BITMAPINFOHEADER info{};
+  header.bfType = 0x4D42;
+  header.bfOffBits = sizeof header + sizeof info;
+  header.bfSize = header.bfOffBits + kStride * kCell;
+  info.biSize = sizeof info;
+  info.biWidth = kCell;
+  info.biHeight = kCell;
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  std::vector<uint8_t> file(header.bfSize);
+  memcpy(file.data(), &header, sizeof header);
+  memcpy(file.data() + sizeof header, &info, sizeof info);
+  for (int y = 0; y < kCell; ++y) {
+    for (int x = 0; x < kCell; ++x) {
+      const COLORREF c = x < kMargin && y < kMargin ? RGB(255, 0, 255) : kEdge;
+      uint8_t* pixel = file.data() + header.bfOffBits + (kCell - 1 - y) * kStride + x * 3;
+      pixel[0] = GetBValue(c), pixel[1] = GetGValue(c), pixel[2] = GetRValue(c);
+    }
+  }
+  IFabriquePeintre* module = HostDrawingModule();
+  IImagePeintre* keyed = module->pclCreeImage(0);
+  module->Libere();
+  ASSERT_NE(keyed, nullptr);
+  pictures.push_back(keyed);
+  ASSERT_TRUE(keyed->bChargeMemoire(file.data(), uint32_t(file.size()), kImageFormatMemory, 0));
+  CImageCadre frame;
+  frame.SetMarges(kMargin, kMargin, kMargin, kMargin);
+  frame.SetSource(keyed);
+  Draw(frame, 60, 60);
+  EXPECT_EQ(bitmap.Pixel(12, 12), RGB(255, 255, 255)) << "the magenta corner is transparent";
+  EXPECT_EQ(bitmap.Pixel(40, 12), kEdge);
+
+  // The corners are drawn last: their mode stays in the parameters.
+  const struct {
+    int dpi;
+    uint32_t mode;
+  } cases[] = {{96, 1}, {72, 0x200003}, {120, 0x200003}, {144, 3}, {192, 3}};
+  for (const auto& c : cases) {
+    CImageCadre scaled;
+    Prepare(scaled);
+    scaled.SetDpi(c.dpi, c.dpi);
+    Draw(scaled, 120, 90);
+    EXPECT_EQ(scaled.paramImage.nGetOptions(), c.mode) << c.dpi;
+  }
 }
 
 TEST_F(NineZoneTest, FillObjectPaintsTheUndrawnZonesOnly) {

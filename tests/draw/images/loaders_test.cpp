@@ -37,8 +37,13 @@ TEST(GdiPlusLoader, WrappersDraw) {
   HGDIOBJ old = SelectObject(dc, bitmap);
   RemplitRectangleNoirGdiPlus(dc, RECT{0, 0, 10, 10});
   PinceauGdiPlus* brush = pclCreePinceauGdiPlus(RGB(0, 0, 255));
-  RemplitEllipseGdiPlus(dc, brush, RECT{10, 10, 40, 40});
+  PinceauGdiPlus* copy = pclClonePinceauGdiPlus(brush);
   DetruitPinceauGdiPlus(brush);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->nStatut, 0);
+  RemplitEllipseGdiPlus(dc, copy, RECT{10, 10, 40, 40});  // the copy outlives its original
+  DetruitPinceauGdiPlus(copy);
+  EXPECT_EQ(pclClonePinceauGdiPlus(nullptr), nullptr);
   StyloGdiPlus* pen = pclCreeStyloGdiPlus(RGB(255, 0, 0), 4);
   ASSERT_NE(pen, nullptr);
   EXPECT_EQ(pen->nStatut, 0);
