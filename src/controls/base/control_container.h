@@ -281,7 +281,8 @@ class CConteneurChamps {
   void AppliqueAncrageEnfants(const void* pParametres);
   CChamp* pclChampSousPoint(const ox::ReferenceSnapshot<CChamp>& liste, int32_t x, int32_t y, int32_t* pnCodeZone);
   CChamp* pclChampEnPoint(POINT point);
-  void PeintEnfants(HDC hdc, int32_t dx, int32_t dy, uint32_t nDrapeaux, CContexteDessin* pclContexte);
+  // The windowless children painted into a drawing context, lowest first, each at its position plus (dx, dy).
+  void PeintEnfants(CContexteDessin& contexte, int32_t dx, int32_t dy, uint32_t nDrapeaux);
 
  private:
   // The children in the native stacking order: stacked first, then by decreasing stacking number.

@@ -10,6 +10,7 @@
 #include "controls/base/control_container.h"
 #include "controls/base/standard_control.h"
 #include "core/objects/reference_snapshot.h"
+#include "draw/context/drawing_context.h"
 
 namespace {
 
@@ -520,4 +521,18 @@ CChamp* CConteneurChamps::pclChampEnPoint(POINT point) {
   ox::ReferenceSnapshot<CChamp> enfants;
   CopieListeChamps(enfants);
   return pclChampSousPoint(enfants, point.x, point.y, nullptr);
+}
+
+// ---- Painting of windowless children
+
+void CConteneurChamps::PeintEnfants(CContexteDessin& contexte, int32_t dx, int32_t dy, uint32_t nDrapeaux) {
+  ox::ReferenceSnapshot<CChamp> plans;
+  for (CChamp* pclChamp : m_tabPlans) plans.Add(pclChamp);
+  for (CChamp* pclChamp : plans) {
+    if (!pclChamp->bPeintParConteneur()) continue;
+    const ox::ControlGeometry& g = pclChamp->Geometrie();
+    RECT rect{g.nX + dx, g.nY + dy, g.nX + dx + g.nLargeur, g.nY + dy + g.nHauteur};
+    if (!contexte.bRectVisible(&rect)) continue;
+    pclChamp->PeintDans(contexte, g.nX + dx, g.nY + dy, 0, nDrapeaux);
+  }
 }
