@@ -1279,6 +1279,12 @@ class CChamp : public CObjet, public CFenetreWin {
   // A class's own style block after the style element's record; the common layer has none.
   virtual void EcritStyleType(CFluxMemoire&) {}
   virtual void LitStyleType(CFluxMemoire&) {}
+  // A code page that maps to a character set (not UTF-8) gives it to the style element; mode 1 does not repaint.
+  void AppliqueJeuCaracteres(uint32_t nPageCode, int32_t nMode);
+  // The parent window's own code page, or -1 when it has none (the edit controls use it).
+  int32_t nGetPageCodeFenetreDefini();
+  // The text on the clipboard as Unicode text, unless the data protection refuses it.
+  void CopieTexteDansPressePapier(const wchar_t* pszTexte);
   // The attached text: an empty text removes it.
   void SetTexteAttache(const wchar_t* pszTexte);
   const wchar_t* pszGetTexteAttache();
