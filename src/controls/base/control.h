@@ -1252,7 +1252,13 @@ class CChamp : public CObjet, public CFenetreWin {
   void SauveDescriptionCurseur(CFluxMemoire& flux);
   void ChargeDescriptionCurseur(CFluxMemoire& flux, uint32_t nVersionBase);
   void ApresChargementDescription();
-  void RetablitLien();
+  // The data link: the described link text back; a text, or "NEW=OLD" to rename the link's file; the named link.
+  virtual void RetablitLien();
+  virtual bool bAffecteLien(const wchar_t* pszTexte, CXError* pclErreur);
+  bool bALiaison();
+  // Whether a name designates the named link or its first component (":" in front optional), ignoring case and
+  // accents.
+  bool bEstLieA(const wchar_t* pszNom);
   void SetCurseurHandle(HCURSOR hCurseur);
 
   // Shared operations. The control's text (property 5) for another thread, into a buffer of `nCapacite` bytes:
