@@ -60,10 +60,8 @@ OX_DEFAUT bool CChamp::bEstDescendant(CChamp* pclAncetre) {
 
 OX_DEFAUT int32_t CChamp::nGetDpi(int32_t) { return ox::kDesignDpi; }
 
-OX_DEFAUT void CChamp::DemandeRedessin() {}
 OX_DEFAUT int32_t CChamp::nDpiVers96(int32_t nValeur) { return nValeur; }
 OX_DEFAUT int32_t CChamp::nZoomPolice(int32_t nValeur) { return nValeur; }
-OX_DEFAUT bool CChamp::bFenetreActive(CChamp*) { return false; }
 
 // Answers that message handling asks before their concerns give the full bodies: coordinates and placement
 // handlers pass the message on, the control has no controller of its own, and state questions answer as a plain
