@@ -537,3 +537,45 @@ TEST(ContainerStacking, ALoadFindsThePairsThatEveryPairTestFinds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The native windows of the children, from the top of the Z order down.
+std::vector<HWND> OrdreNatif(HWND hParent) {
+  std::vector<HWND> ordre;
+  for (HWND h = GetWindow(hParent, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) ordre.push_back(h);
+  return ordre;
+}
+
+TEST(ContainerStacking, NativeWindowsFollowTheStackingOrder) {
+  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  HWND hParent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(hParent, nullptr);
+  struct Fin {
+    HWND h;
+    ~Fin() { DestroyWindow(h); }
+  } fin{hParent};
+  FenetreTest fenetre;
+  fenetre.AttacheFenetre(hParent);
+  CConteneurChamps& c = fenetre.Conteneur();
+  std::vector<ChampSimple*> champs;
+  for (int32_t nPlan = 1; nPlan <= 3; ++nPlan) {
+    ChampSimple* pclChamp = Ajoute(c, L"", ox::kTabNumberOutside, nPlan);
+    Place(pclChamp, 10 * nPlan, 10, 50, 50);
+    CChaine sRaison;
+    ASSERT_TRUE(pclChamp->bCreeFenetre(hParent, 1, &sRaison, nullptr)) << sRaison.pszOuVide();
+    champs.push_back(pclChamp);
+  }
+  c.EmpileToutesFenetres();
+  EXPECT_EQ(OrdreNatif(hParent),
+            (std::vector<HWND>{champs[2]->hGetHwnd(), champs[1]->hGetHwnd(), champs[0]->hGetHwnd()}));
+  c.ChangeOrdreEmpilement(champs[0], 3);
+  EXPECT_EQ(OrdreNatif(hParent).front(), champs[0]->hGetHwnd());
+  c.PlaceFenetreDansEmpilement(champs[1]);
+  EXPECT_EQ(OrdreNatif(hParent),
+            (std::vector<HWND>{champs[0]->hGetHwnd(), champs[2]->hGetHwnd(), champs[1]->hGetHwnd()}));
+  for (ChampSimple* pclChamp : champs) pclChamp->DetruitFenetre();
+  fenetre.DetacheFenetre();
+}
+
+}  // namespace
