@@ -56,6 +56,14 @@ class CChampConteneur : public CChampWin32, public ox::IProprietaireConteneur {
   // painting is clipped to the rectangle.
   void PeintEnfantsDecoupes(CContexteDessin& contexte, const RECT& rect, uint32_t nDrapeaux);
 
+  // Anchoring: its own, then its children's for its own growth, in a batch of their own. A resize moves and sizes
+  // the descendants as if anchored for that change (flags 2, 4, 8 ask for growth in width, move right and growth
+  // in height; flag 1 keeps their references where they were).
+  void AppliqueAncrage(const CParamAncrage& parametres) override;
+  void AppliqueAncrageDesEnfants(const CParamAncrage& parametres, int32_t dx, int32_t dy);
+  void RedimensionneEnfants(int32_t dw, int32_t dh, uint32_t nDrapeaux);
+  void Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nDrapeaux);
+
   // The record: the description, then the block of the children.
   void SauveEnregistrement(CFluxMemoire& flux) override;
   void ChargeEnregistrement(CFluxMemoire& flux) override;

@@ -502,6 +502,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // Anchoring at the control layer: the parent's change, once, from the reference rectangle. List-like, edit,
   // image and container controls replace it.
   virtual void AppliqueAncrage(const CParamAncrage& parametres);
+  // The growth (dx, dy) of a control for a parent's change: its width and height rates of the change, on the axes
+  // where it grows, after the splitters' correction.
+  void CalculeDecalageAncrage(int32_t dx, int32_t dy, POINT& decalage);
   // The anchoring state; only ordinary controls have one (null for the window and the tool windows).
   virtual ox::Anchoring* pclGetAncrage() { return nullptr; }
   int32_t nGetAncrage();

@@ -19,6 +19,7 @@ class CContexteDessin;
 class CFluxMemoire;
 class CObjet;
 class CXError;
+struct CParamAncrage;
 
 namespace ox {
 
@@ -278,7 +279,10 @@ class CConteneurChamps {
   void EtendPourAncrage(CChamp* pclA, CChamp* pclB, RECT& rect);
   bool bUnEnfantAncreX() const;
   bool bUnEnfantAncreY() const;
-  void AppliqueAncrageEnfants(const void* pParametres);
+  // The anchoring pass over the children: each anchored child with a native window follows the change (every
+  // child also in a right-to-left window). `AppliqueAncrageDiffere` runs it in a batch of deferred moves of its own.
+  void AppliqueAncrageEnfants(const CParamAncrage& parametres);
+  void AppliqueAncrageDiffere(HWND hParent, int32_t dx, int32_t dy, bool bLot);
   CChamp* pclChampSousPoint(const ox::ReferenceSnapshot<CChamp>& liste, int32_t x, int32_t y, int32_t* pnCodeZone);
   CChamp* pclChampEnPoint(POINT point);
   // The windowless children painted into a drawing context, lowest first, each at its position plus (dx, dy).
