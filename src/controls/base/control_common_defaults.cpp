@@ -8,11 +8,6 @@
 
 #define OX_DEFAUT __attribute__((weak))
 
-OX_DEFAUT bool CChamp::DonneFocus(int32_t, CChamp**) {
-  if (HWND hWnd = hGetHwnd()) SetFocus(hWnd);
-  return true;
-}
-
 OX_DEFAUT void CChamp::SetFenetreMere(CChamp* pclFenetre) { m_hierarchie.pclFenetreMere = pclFenetre; }
 
 OX_DEFAUT bool CChamp::bExcluRecherche() { return false; }
@@ -35,5 +30,4 @@ OX_DEFAUT bool CChamp::bEstDescendant(CChamp* pclAncetre) {
 }
 
 OX_DEFAUT bool CChamp::bNotificationEntreeSortie() { return false; }
-OX_DEFAUT void CChamp::MetAJourApresFocus() {}
 OX_DEFAUT bool CChamp::bAccepteSaisieContexte() { return ox::bEstThreadInterface(); }
