@@ -4,12 +4,18 @@
 #include "controls/base/name_index.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
+#include "draw/context/drawing_context.h"
 
 namespace {
 
 // The focus mode of a Tab press, in which Shift+Tab enters a container backwards.
 constexpr int32_t kModeTabulation = 1;
 constexpr int32_t kModeAvant = 1;
+// Invalidation flag of a descendant reached through its container.
+constexpr uint32_t kInvalidationEnfant = 2;
+// Types whose non-client parts are refreshed after their descendant invalidation: the table and the combo box.
+constexpr int32_t kTypeTable = 9;
+constexpr int32_t kTypeCombo = 14;
 
 bool bToucheEnfoncee(int nTouche) { return (GetKeyState(nTouche) & 0x8000) != 0; }
 
@@ -114,6 +120,58 @@ bool CChampConteneur::bDonneFocusPremier(int32_t) {
   if (!pclParent) return false;
   pclParent->DeplaceFocusInverse(this, kModeAvant);
   return true;
+}
+
+// ---- Invalidation
+
+void CChampConteneur::InvalideTout(int32_t nEnfants, uint32_t nDrapeaux) {
+  if (Peinture().nVerrouInvalidation != 0) return;
+  CChampWin32::InvalideTout(nEnfants, nDrapeaux);
+  if (nEnfants == 0) return;
+  ox::ReferenceSnapshot<CChamp> enfants;
+  m_conteneur.CopieListeChamps(enfants);
+  for (CChamp* pclEnfant : enfants) pclEnfant->InvalideTout(1, nDrapeaux);
+}
+
+void CChampConteneur::Invalide(const RECT* pRect, uint32_t nDrapeaux) {
+  CChampWin32::Invalide(pRect, nDrapeaux);
+  const HWND hConteneur = hGetHwnd();
+  ox::ReferenceSnapshot<CChamp> descendants;
+  m_conteneur.CopieDescendants(descendants);
+  for (CChamp* pclDescendant : descendants) {
+    const HWND hDescendant = pclDescendant->hGetHwnd();
+    if (!hDescendant || !pclDescendant->EtatAffichage().bVisible) continue;
+    if (!pRect) {
+      pclDescendant->InvalideTout(0, 0);
+      continue;
+    }
+    if (!hConteneur) continue;
+    // The descendant's rectangle in this control's client coordinates.
+    RECT rect{};
+    GetWindowRect(hDescendant, &rect);
+    MapWindowPoints(nullptr, hConteneur, reinterpret_cast<POINT*>(&rect), 2);
+    RECT commun{};
+    if (!IntersectRect(&commun, &rect, pRect)) continue;
+    // Then in the descendant's own client coordinates.
+    MapWindowPoints(hConteneur, hDescendant, reinterpret_cast<POINT*>(&commun), 2);
+    pclDescendant->Invalide(&commun, nDrapeaux | kInvalidationEnfant);
+    const int32_t nType = pclDescendant->nGetTypeChamp();
+    if (nType == kTypeTable || nType == kTypeCombo)
+      SetWindowPos(hDescendant, nullptr, 0, 0, 0, 0,
+                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void CChampConteneur::PeintEnfantsDecoupes(CContexteDessin& contexte, const RECT& rect, uint32_t nDrapeaux) {
+  const HDC hdc = contexte.hDC;
+  int32_t nEtat = 0;
+  if ((nDrapeaux & ox::kPaintClipped) && hdc) {
+    nEtat = SaveDC(hdc);
+    IntersectClipRect(hdc, rect.left, rect.top, rect.right, rect.bottom);
+  }
+  Peint(contexte, false, nullptr);
+  m_conteneur.PeintEnfants(contexte, 0, 0, nDrapeaux & ox::kPaintChildrenBit);
+  if (nEtat) RestoreDC(hdc, nEtat);
 }
 
 // ---- The record

@@ -7,6 +7,12 @@
 #include "controls/base/control_container.h"
 #include "controls/base/windowed_control.h"
 
+namespace ox {
+// Options of `CChampConteneur::PeintEnfantsDecoupes`: clip to the rectangle; the bit handed on to the children.
+inline constexpr uint32_t kPaintClipped = 0x8000000;
+inline constexpr uint32_t kPaintChildrenBit = 0x200000;
+}  // namespace ox
+
 // A windowed control that also carries a child-control container (a collapsible zone, a board, the container
 // base of internal windows): what happens to it happens to its children too. It gives them its parent window,
 // passes the focus on to them and lets navigation run through them into its siblings, finds and indexes them by
@@ -39,6 +45,24 @@ class CChampConteneur : public CChampWin32, public ox::IProprietaireConteneur {
   // child in the navigation order, or its last one when entered backwards (Shift+Tab).
   bool bPeutPrendreFocus() override;
   bool DonneFocus(int32_t nMode, CChamp** ppclCible) override;
+
+  // Invalidation: the control, then the descendants inside the rectangle, each in its own client coordinates; a
+  // whole invalidation with children reaches every child, nothing while the invalidation lock is held.
+  void Invalide(const RECT* pRect, uint32_t nDrapeaux) override;
+  void InvalideTout(int32_t nEnfants, uint32_t nDrapeaux) override;
+  using CChampWin32::InvalideTout;
+
+  // Paints itself, then its windowless children in stacking order, into the context; with `kPaintClipped` the
+  // painting is clipped to the rectangle.
+  void PeintEnfantsDecoupes(CContexteDessin& contexte, const RECT& rect, uint32_t nDrapeaux);
+
+  // Anchoring: its own, then its children's for its own growth, in a batch of their own. A resize moves and sizes
+  // the descendants as if anchored for that change (flags 2, 4, 8 ask for growth in width, move right and growth
+  // in height; flag 1 keeps their references where they were).
+  void AppliqueAncrage(const CParamAncrage& parametres) override;
+  void AppliqueAncrageDesEnfants(const CParamAncrage& parametres, int32_t dx, int32_t dy);
+  void RedimensionneEnfants(int32_t dw, int32_t dh, uint32_t nDrapeaux);
+  void Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nDrapeaux);
 
   // The record: the description, then the block of the children.
   void SauveEnregistrement(CFluxMemoire& flux) override;

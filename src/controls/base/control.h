@@ -504,6 +504,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // Anchoring at the control layer: the parent's change, once, from the reference rectangle. List-like, edit,
   // image and container controls replace it.
   virtual void AppliqueAncrage(const CParamAncrage& parametres);
+  // The growth (dx, dy) of a control for a parent's change: its width and height rates of the change, on the axes
+  // where it grows, after the splitters' correction.
+  void CalculeDecalageAncrage(int32_t dx, int32_t dy, POINT& decalage);
   // The anchoring state; only ordinary controls have one (null for the window and the tool windows).
   virtual ox::Anchoring* pclGetAncrage() { return nullptr; }
   int32_t nGetAncrage();
@@ -1256,7 +1259,13 @@ class CChamp : public CObjet, public CFenetreWin {
   void SauveDescriptionCurseur(CFluxMemoire& flux);
   void ChargeDescriptionCurseur(CFluxMemoire& flux, uint32_t nVersionBase);
   void ApresChargementDescription();
-  void RetablitLien();
+  // The data link: the described link text back; a text, or "NEW=OLD" to rename the link's file; the named link.
+  virtual void RetablitLien();
+  virtual bool bAffecteLien(const wchar_t* pszTexte, CXError* pclErreur);
+  bool bALiaison();
+  // Whether a name designates the named link or its first component (":" in front optional), ignoring case and
+  // accents.
+  bool bEstLieA(const wchar_t* pszNom);
   void SetCurseurHandle(HCURSOR hCurseur);
 
   // Shared operations. The control's text (property 5) for another thread, into a buffer of `nCapacite` bytes:
@@ -1283,6 +1292,12 @@ class CChamp : public CObjet, public CFenetreWin {
   // A class's own style block after the style element's record; the common layer has none.
   virtual void EcritStyleType(CFluxMemoire&) {}
   virtual void LitStyleType(CFluxMemoire&) {}
+  // A code page that maps to a character set (not UTF-8) gives it to the style element; mode 1 does not repaint.
+  void AppliqueJeuCaracteres(uint32_t nPageCode, int32_t nMode);
+  // The parent window's own code page, or -1 when it has none (the edit controls use it).
+  int32_t nGetPageCodeFenetreDefini();
+  // The text on the clipboard as Unicode text, unless the data protection refuses it.
+  void CopieTexteDansPressePapier(const wchar_t* pszTexte);
   // The attached text: an empty text removes it.
   void SetTexteAttache(const wchar_t* pszTexte);
   const wchar_t* pszGetTexteAttache();

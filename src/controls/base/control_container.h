@@ -19,6 +19,7 @@ class CContexteDessin;
 class CFluxMemoire;
 class CObjet;
 class CXError;
+struct CParamAncrage;
 
 namespace ox {
 
@@ -278,10 +279,14 @@ class CConteneurChamps {
   void EtendPourAncrage(CChamp* pclA, CChamp* pclB, RECT& rect);
   bool bUnEnfantAncreX() const;
   bool bUnEnfantAncreY() const;
-  void AppliqueAncrageEnfants(const void* pParametres);
+  // The anchoring pass over the children: each anchored child with a native window follows the change (every
+  // child also in a right-to-left window). `AppliqueAncrageDiffere` runs it in a batch of deferred moves of its own.
+  void AppliqueAncrageEnfants(const CParamAncrage& parametres);
+  void AppliqueAncrageDiffere(HWND hParent, int32_t dx, int32_t dy, bool bLot);
   CChamp* pclChampSousPoint(const ox::ReferenceSnapshot<CChamp>& liste, int32_t x, int32_t y, int32_t* pnCodeZone);
   CChamp* pclChampEnPoint(POINT point);
-  void PeintEnfants(HDC hdc, int32_t dx, int32_t dy, uint32_t nDrapeaux, CContexteDessin* pclContexte);
+  // The windowless children painted into a drawing context, lowest first, each at its position plus (dx, dy).
+  void PeintEnfants(CContexteDessin& contexte, int32_t dx, int32_t dy, uint32_t nDrapeaux);
 
  private:
   // The children in the native stacking order: stacked first, then by decreasing stacking number.

@@ -8,6 +8,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/standard_control.h"
+#include "controls/base/windowed_control.h"
 #include "core/containers/growable_array.h"
 #include "core/containers/hash_table.h"
 #include "core/errors/error.h"
@@ -84,6 +85,29 @@ void CChamp::sGetSignatureModif(CChaine& sSignature) {
   const ox::ControlGeometry& g = m_geometrie;
   const int32_t nSomme = static_cast<int32_t>(nHacheTexte(pszGetBulle()));
   sSignature.Formate(L"%d,%d,%d,%d %d", g.nY96, g.nX96, g.nX96 + g.nLargeur96, g.nY96 + g.nHauteur96, nSomme);
+}
+
+// ---- Code pages and the clipboard
+
+void CChamp::AppliqueJeuCaracteres(uint32_t nPageCode, int32_t nMode) {
+  CHARSETINFO info{};
+  if (nPageCode == CP_UTF8 ||
+      !TranslateCharsetInfo(reinterpret_cast<DWORD*>(static_cast<uintptr_t>(nPageCode)), &info, TCI_SRCCODEPAGE))
+    return;
+  if (m_pclStyle) m_pclStyle->SetJeuCaracteresDerive(static_cast<uint8_t>(info.ciCharset));
+  if (bAFenetreSysteme() && nMode != 1) InvalideTout(1, 0);
+}
+
+int32_t CChamp::nGetPageCodeFenetreDefini() {
+  CChamp* pclFenetre = m_hierarchie.pclFenetreMere;
+  if (!pclFenetre || pclFenetre == this) return -1;
+  const uint32_t nPageCode = pclFenetre->nGetPageCode();
+  return nPageCode != 0 ? static_cast<int32_t>(nPageCode) : -1;
+}
+
+void CChamp::CopieTexteDansPressePapier(const wchar_t* pszTexte) {
+  // TODO(windows): a data-protection object of the control or its window may refuse a sensitive text.
+  ox::bCopieTexteDansPressePapier(pszTexte);
 }
 
 // ---- Measures

@@ -10,6 +10,7 @@
 #include "controls/base/control_container.h"
 #include "controls/base/standard_control.h"
 #include "core/objects/reference_snapshot.h"
+#include "draw/context/drawing_context.h"
 
 namespace {
 
@@ -330,14 +331,16 @@ void CConteneurChamps::EtendContre(CChamp* pclA, CChamp* pclB, const ox::Anchori
     if (pclSeparateur && pclSeparateur == pclB) return;
   for (CChamp* pclSeparateur : ab.apclSeparateurs)
     if (pclSeparateur && pclSeparateur == pclA) return;
-  // Splitter slots: 0 before and 1 after on the horizontal axis, 2 before and 3 after on the vertical one.
-  const auto travers = [&](int32_t nAvant, int32_t nApres) {
+  // Whether a and b lie across one splitter of an axis: the one before one of them is the one after the other.
+  const auto travers = [&](int32_t nAxe) {
     CChamp* const* sa = aa.apclSeparateurs;
     CChamp* const* sb = ab.apclSeparateurs;
+    const int32_t nAvant = nAxe * 2 + ox::kSplitterBefore;
+    const int32_t nApres = nAxe * 2 + ox::kSplitterAfter;
     return (sa[nAvant] && sa[nAvant] == sb[nApres]) || (sb[nAvant] && sb[nAvant] == sa[nApres]);
   };
-  const bool bTraversX = travers(0, 1);
-  const bool bTraversY = travers(2, 3);
+  const bool bTraversX = travers(ox::kSplitterAxisHorizontal);
+  const bool bTraversY = travers(ox::kSplitterAxisVertical);
   if ((fa & ox::kAnchorWidth) && (!(fb & ox::kAnchorLeft) || aa.nTauxLargeur > ab.nTauxDeplacementX) && !bTraversX &&
       rect.right < kDistanceMax)
     rect.right = static_cast<LONG>(std::min<int64_t>(int64_t(rect.right) + nCroissanceX, kDistanceMax));
@@ -520,4 +523,18 @@ CChamp* CConteneurChamps::pclChampEnPoint(POINT point) {
   ox::ReferenceSnapshot<CChamp> enfants;
   CopieListeChamps(enfants);
   return pclChampSousPoint(enfants, point.x, point.y, nullptr);
+}
+
+// ---- Painting of windowless children
+
+void CConteneurChamps::PeintEnfants(CContexteDessin& contexte, int32_t dx, int32_t dy, uint32_t nDrapeaux) {
+  ox::ReferenceSnapshot<CChamp> plans;
+  for (CChamp* pclChamp : m_tabPlans) plans.Add(pclChamp);
+  for (CChamp* pclChamp : plans) {
+    if (!pclChamp->bPeintParConteneur()) continue;
+    const ox::ControlGeometry& g = pclChamp->Geometrie();
+    RECT rect{g.nX + dx, g.nY + dy, g.nX + dx + g.nLargeur, g.nY + dy + g.nHauteur};
+    if (!contexte.bRectVisible(&rect)) continue;
+    pclChamp->PeintDans(contexte, g.nX + dx, g.nY + dy, 0, nDrapeaux);
+  }
 }

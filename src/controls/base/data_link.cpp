@@ -1,5 +1,7 @@
 #include "controls/base/data_link.h"
 
+#include "controls/base/name_index.h"
+#include "controls/base/standard_control.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
@@ -130,4 +132,43 @@ void CFormuleLiee::Charge(CFluxMemoire& flux, CChamp* pclChamp) {
   pExpression->nNumero = ox::nLitMotSigne(flux);
   bloc.Ferme();
   m_pExpression = std::move(pExpression);
+}
+
+// ---- The control's side
+
+void CChamp::RetablitLien() {
+  if (CChampStandard* pclStandard = pclGetSupport())
+    pclStandard->FormuleLiee().SetTexteLien(pclStandard->Description().sLienCharge.pszOuVide(), nullptr);
+}
+
+bool CChamp::bAffecteLien(const wchar_t* pszTexte, CXError* pclErreur) {
+  CChampStandard* pclStandard = pclGetSupport();
+  if (!pclStandard) return false;
+  CFormuleLiee& lien = pclStandard->FormuleLiee();
+  const wchar_t* pszEgal = pszTexte ? wcschr(pszTexte, L'=') : nullptr;
+  if (!pszEgal) return lien.SetTexteLien(pszTexte, pclErreur);
+  CChaine sNouveau;
+  sNouveau.AffecteN(pszTexte, static_cast<int32_t>(pszEgal - pszTexte));
+  const wchar_t* pszAncien = pszEgal + 1;
+  // An empty part equals only an empty file.
+  const bool bMemeFichier =
+      pszAncien[0] ? ox::bNomsEgaux(lien.sFichier().pszOuVide(), pszAncien) : lien.sFichier().bVide();
+  if (bMemeFichier) lien.RenommeFichier(sNouveau.pszOuVide());
+  return true;
+}
+
+bool CChamp::bALiaison() {
+  CChampStandard* pclStandard = pclGetSupport();
+  return pclStandard && !pclStandard->Description().sLiaison.bVide();
+}
+
+bool CChamp::bEstLieA(const wchar_t* pszNom) {
+  if (!pszNom || !pszNom[0] || !bALiaison()) return false;
+  CChaine sLien;
+  sLien.AffecteChaine(pclGetSupport()->Description().sLiaison);
+  if (pszNom[0] == L':' && sLien.cCaractere(0) != L':') sLien.InsereCaractereDebut(L':');
+  if (ox::bNomsEgaux(sLien.pszOuVide(), pszNom)) return true;
+  const int32_t nLongueur = static_cast<int32_t>(wcslen(pszNom));
+  if (sLien.nLongueur() <= nLongueur || sLien.cCaractere(nLongueur) != L'.') return false;
+  return ox::bNomsEgaux(sLien.Gauche(nLongueur).pszOuVide(), pszNom);
 }

@@ -6,6 +6,7 @@
 
 #include "container_fixture.h"
 #include "controls/base/container_element_interface.h"
+#include "controls/base/control_anchoring.h"
 #include "controls/base/name_index.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -534,6 +535,100 @@ TEST(ContainerStacking, ALoadFindsThePairsThatEveryPairTestFinds) {
       nPaires += bAttendu;
     }
   EXPECT_GT(nPaires, 10);
+}
+
+}  // namespace
+
+namespace {
+
+// The native windows of the children, from the top of the Z order down.
+std::vector<HWND> OrdreNatif(HWND hParent) {
+  std::vector<HWND> ordre;
+  for (HWND h = GetWindow(hParent, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) ordre.push_back(h);
+  return ordre;
+}
+
+TEST(ContainerStacking, NativeWindowsFollowTheStackingOrder) {
+  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  HWND hParent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(hParent, nullptr);
+  struct Fin {
+    HWND h;
+    ~Fin() { DestroyWindow(h); }
+  } fin{hParent};
+  FenetreTest fenetre;
+  fenetre.AttacheFenetre(hParent);
+  CConteneurChamps& c = fenetre.Conteneur();
+  std::vector<ChampSimple*> champs;
+  for (int32_t nPlan = 1; nPlan <= 3; ++nPlan) {
+    ChampSimple* pclChamp = Ajoute(c, L"", ox::kTabNumberOutside, nPlan);
+    Place(pclChamp, 10 * nPlan, 10, 50, 50);
+    CChaine sRaison;
+    ASSERT_TRUE(pclChamp->bCreeFenetre(hParent, 1, &sRaison, nullptr)) << sRaison.pszOuVide();
+    champs.push_back(pclChamp);
+  }
+  c.EmpileToutesFenetres();
+  EXPECT_EQ(OrdreNatif(hParent),
+            (std::vector<HWND>{champs[2]->hGetHwnd(), champs[1]->hGetHwnd(), champs[0]->hGetHwnd()}));
+  c.ChangeOrdreEmpilement(champs[0], 3);
+  EXPECT_EQ(OrdreNatif(hParent).front(), champs[0]->hGetHwnd());
+  c.PlaceFenetreDansEmpilement(champs[1]);
+  EXPECT_EQ(OrdreNatif(hParent),
+            (std::vector<HWND>{champs[0]->hGetHwnd(), champs[2]->hGetHwnd(), champs[1]->hGetHwnd()}));
+  for (ChampSimple* pclChamp : champs) pclChamp->DetruitFenetre();
+  fenetre.DetacheFenetre();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ContainerAnchoring, ChildrenOfAContainerControlFollowItsGrowthAtTheirRates) {
+  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  HWND hParent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(hParent, nullptr);
+  struct Fin {
+    HWND h;
+    ~Fin() { DestroyWindow(h); }
+  } fin{hParent};
+  FenetreTest fenetre;
+  fenetre.AttacheFenetre(hParent);
+  auto* zone = Ajoute<ConteneurTest>(fenetre.Conteneur(), L"Zone");
+  const auto place = [](CChamp* pclChamp, int32_t x, int32_t y, int32_t l, int32_t h) {
+    ox::ControlGeometry& g = pclChamp->Geometrie();
+    g.nX = g.nX96 = x;
+    g.nY = g.nY96 = y;
+    g.nLargeur = g.nLargeur96 = l;
+    g.nHauteur = g.nHauteur96 = h;
+    g.ptReferenceHautGauche = POINT{x, y};
+    g.nLargeurReference = l;
+    g.nHauteurReference = h;
+  };
+  place(zone, 0, 0, 200, 100);
+  zone->Ancrage().nDrapeaux = ox::kAnchorWidth;
+  CChaine sRaison;
+  ASSERT_TRUE(zone->bCreeFenetre(hParent, 1, &sRaison, nullptr)) << sRaison.pszOuVide();
+  ChampSimple* enfant = Ajoute(zone->Conteneur(), L"Enfant");
+  place(enfant, 10, 10, 60, 20);
+  enfant->Ancrage().nDrapeaux = ox::kAnchorWidth;
+  enfant->Ancrage().nTauxLargeur = 500;
+  ASSERT_TRUE(enfant->bCreeFenetre(zone->hGetHwnd(), 1, &sRaison, nullptr)) << sRaison.pszOuVide();
+
+  // The window grows by 100: the container control by 100, its child by half of that.
+  for (int32_t i = 0; i < 100; ++i) {
+    const int32_t nVariation = (i * 37) % 160 - 60;
+    zone->AppliqueAncrage(CParamAncrage{nullptr, hParent, nVariation, 0, nullptr});
+  }
+  zone->AppliqueAncrage(CParamAncrage{nullptr, hParent, 100, 0, nullptr});
+  EXPECT_EQ(zone->Geometrie().nLargeur, 300);
+  EXPECT_EQ(enfant->Geometrie().nLargeur, 110);
+  RECT rect{};
+  GetWindowRect(enfant->hGetHwnd(), &rect);
+  EXPECT_EQ(rect.right - rect.left, 110);
+
+  enfant->DetruitFenetre();
+  zone->DetruitFenetre();
+  fenetre.DetacheFenetre();
 }
 
 }  // namespace

@@ -434,3 +434,25 @@ TEST(SharedOperations, ARecordCopiedIntoAMarkedWindowKeepsTheTargetsName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DataLink, TheControlRenamesItsLinksFileAndKnowsItsNamedLink) {
+  ChampSimple champ;
+  champ.FormuleLiee().SetLien(L"A", L"X", -1);
+  EXPECT_TRUE(champ.bAffecteLien(L"B=A", nullptr));
+  EXPECT_STREQ(champ.FormuleLiee().sTexteLien().pszOuVide(), L"B.X");
+  EXPECT_TRUE(champ.bAffecteLien(L"D=C", nullptr));
+  EXPECT_STREQ(champ.FormuleLiee().sFichier().pszOuVide(), L"B");
+  champ.Description().sLienCharge.Affecte(L"COMMANDE.DATE");
+  champ.RetablitLien();
+  EXPECT_STREQ(champ.FormuleLiee().sRubrique().pszOuVide(), L"DATE");
+
+  EXPECT_FALSE(champ.bEstLieA(L"CLIENT"));
+  champ.Description().sLiaison.Affecte(L"CLIENT.NOM");
+  for (const wchar_t* pszNom : {L"CLIENT.NOM", L"client", L":CLIENT.NOM"})
+    EXPECT_TRUE(champ.bEstLieA(pszNom)) << pszNom;
+  EXPECT_FALSE(champ.bEstLieA(L"CLI"));
+}
+
+}  // namespace

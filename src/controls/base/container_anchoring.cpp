@@ -1,0 +1,149 @@
+// Anchoring of the children of a container, and of a container control's descendants when it is resized.
+#include <memory>
+#include <vector>
+
+#include "controls/base/container_control.h"
+#include "controls/base/control_anchoring.h"
+#include "controls/base/control_container.h"
+#include "core/objects/reference_snapshot.h"
+#include "core/system/deferred_window_positions.h"
+#include "draw/services/deferred_updates.h"
+
+namespace {
+
+// Flags of `CChampConteneur::RedimensionneEnfants`.
+enum RedimensionnementEnfants : uint32_t {
+  kGardeReferences = 0x1,  // the references stay where they were
+  kTousDescendants = 0x2,  // every descendant, and growth in width
+  kDeplaceDroite = 0x4,
+  kCroitHauteur = 0x8,
+};
+// The looper and the splitter answer for themselves in a resize.
+constexpr int32_t kTypeZoneRepetee = 30;
+constexpr int32_t kTypeSeparateur = 28;
+constexpr uint16_t kSeparateurRedimensionne = 0x300;
+
+}  // namespace
+
+void CChamp::CalculeDecalageAncrage(int32_t dx, int32_t dy, POINT& decalage) {
+  decalage = POINT{};
+  const ox::Anchoring* pclAncrage = pclGetAncrage();
+  if (!pclAncrage) return;
+  ox::AnchoringPositions positions;
+  positions.dx = dx;
+  positions.dy = dy;
+  CorrigeAncrageSeparateurs(positions);
+  if (pclAncrage->nDrapeaux & ox::kAnchorWidth) decalage.x = ox::nPartAncree(pclAncrage->nTauxLargeur, positions.dx);
+  if (pclAncrage->nDrapeaux & ox::kAnchorHeight) decalage.y = ox::nPartAncree(pclAncrage->nTauxHauteur, positions.dy);
+}
+
+// ---- The container's pass
+
+void CConteneurChamps::AppliqueAncrageEnfants(const CParamAncrage& parametres) {
+  ox::ReferenceSnapshot<CChamp> enfants;
+  CopieListeChamps(enfants);
+  const bool bDroiteAGauche = parametres.hParent && CChamp::bFenetreDroiteAGauche(parametres.hParent);
+  for (CChamp* pclEnfant : enfants) {
+    if (!bContient(pclEnfant)) continue;  // an earlier child's move removed it
+    if ((pclEnfant->bEstAncre() || bDroiteAGauche) && pclEnfant->bAFenetreSysteme())
+      pclEnfant->AppliqueAncrage(parametres);
+  }
+}
+
+void CConteneurChamps::AppliqueAncrageDiffere(HWND hParent, int32_t dx, int32_t dy, bool bLot) {
+  CListeMajDifferee maj;
+  std::unique_ptr<CDeferWindowPos> pLot;
+  if (bLot) pLot = std::make_unique<CDeferWindowPos>(nGetNbChamps());
+  const CParamAncrage parametres{pLot.get(), hParent, dx, dy, &maj};
+  AppliqueAncrageEnfants(parametres);
+  if (pLot) pLot->Applique();
+  maj.Execute();
+}
+
+// ---- A container control
+
+void CChampConteneur::AppliqueAncrage(const CParamAncrage& parametres) {
+  CChampWin32::AppliqueAncrage(parametres);
+  POINT croissance{};
+  CalculeDecalageAncrage(parametres.nVariationLargeur, parametres.nVariationHauteur, croissance);
+  AppliqueAncrageDesEnfants(parametres, croissance.x, croissance.y);
+}
+
+void CChampConteneur::AppliqueAncrageDesEnfants(const CParamAncrage& parametres, int32_t dx, int32_t dy) {
+  // The children's windows have this control's window for parent, not the one of the caller's batch: they move in
+  // a batch of their own, and their repaints join the caller's list when it has one.
+  CListeMajDifferee majLocale;
+  CListeMajDifferee* pclMaj = parametres.pclMaj ? parametres.pclMaj : &majLocale;
+  CDeferWindowPos lot(m_conteneur.nGetNbChamps());
+  const CParamAncrage enfants{&lot, hGetHwnd(), dx, dy, pclMaj};
+  m_conteneur.AppliqueAncrageEnfants(enfants);
+  lot.Applique();
+  if (!parametres.pclMaj) majLocale.Execute();
+}
+
+void CChampConteneur::RedimensionneEnfants(int32_t dw, int32_t dh, uint32_t nDrapeaux) {
+  struct Releve {
+    CChamp* pclChamp;
+    ox::ControlGeometry geometrie;
+    uint16_t nAncrage;
+  };
+  ox::ReferenceSnapshot<CChamp> descendants;
+  m_conteneur.CopieDescendants(descendants);
+  std::vector<Releve> releves;
+  for (CChamp* pclDescendant : descendants) {
+    ox::Anchoring* pclAncrage = pclDescendant->pclGetAncrage();
+    if (!pclAncrage) continue;
+    CChamp* pclElement = nullptr;
+    const bool bQualifie =
+        (nDrapeaux & kTousDescendants) || (!pclDescendant->pclGetCellule() && pclDescendant->bAFenetreSysteme() &&
+                                           !pclDescendant->bDansElementSelection(0, pclElement));
+    if (!bQualifie) continue;
+    releves.push_back(Releve{pclDescendant, pclDescendant->Geometrie(), pclAncrage->nDrapeaux});
+    const bool bZone = pclDescendant->nGetTypeChamp() == kTypeZoneRepetee;
+    uint16_t nTemporaire = bZone ? uint16_t((nDrapeaux & 6) | 1) : 0;
+    if (nDrapeaux & kDeplaceDroite) nTemporaire |= ox::kAnchorLeft;
+    if (nDrapeaux & kCroitHauteur) nTemporaire |= ox::kAnchorHeight;
+    if (nDrapeaux & kTousDescendants) nTemporaire |= ox::kAnchorWidth;
+    pclAncrage->nDrapeaux = pclDescendant->nGetTypeChamp() == kTypeSeparateur
+                                ? uint16_t(releves.back().nAncrage | kSeparateurRedimensionne)
+                                : nTemporaire;
+  }
+  CListeMajDifferee maj;
+  {
+    CDeferWindowPos lot(m_conteneur.nGetNbChamps());
+    const CParamAncrage parametres{&lot, hGetHwnd(), dw, dh, &maj};
+    m_conteneur.AppliqueAncrageEnfants(parametres);
+    lot.Applique();
+  }
+  maj.Execute();
+  for (const Releve& releve : releves) {
+    CChamp* pclChamp = releve.pclChamp;
+    const ox::ControlGeometry& avant = releve.geometrie;
+    const ox::ControlGeometry& apres = pclChamp->Geometrie();
+    const bool bGarde = (nDrapeaux & kGardeReferences) != 0;
+    const int32_t dx = bGarde ? 0 : apres.nX - avant.nX;
+    const int32_t dy = bGarde ? 0 : apres.nY - avant.nY;
+    const int32_t dl = bGarde ? 0 : apres.nLargeur - avant.nLargeur;
+    const int32_t dhh = bGarde ? 0 : apres.nHauteur - avant.nHauteur;
+    uint32_t nGarde = pclChamp->nGetTypeChamp() == kTypeZoneRepetee ? 1u : 0u;
+    if (nDrapeaux & kDeplaceDroite) nGarde |= ox::kKeepFirst;
+    if (nDrapeaux & kCroitHauteur) nGarde |= ox::kKeepSecond;
+    if (nDrapeaux & kTousDescendants) nGarde |= 0x8;
+    if (ox::Anchoring* pclAncrage = pclChamp->pclGetAncrage()) pclAncrage->nDrapeaux = releve.nAncrage;
+    pclChamp->SetReferencePosition(avant.ptReferenceHautGauche.x + dx, avant.ptReferenceHautGauche.y + dy, nGarde);
+    pclChamp->SetReferenceTaille(avant.nLargeurReference + dl, avant.nHauteurReference + dhh, nGarde);
+  }
+}
+
+void CChampConteneur::Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nDrapeaux) {
+  // TODO(simple): in design mode each splitter child prepares its resize first
+  // (`CChampSeparateur::PrepareRedimensionnement`).
+  const int32_t nAncienneLargeur = Geometrie().nLargeur;
+  const int32_t nAncienneHauteur = Geometrie().nHauteur;
+  SetTaille(nLargeur, nHauteur);
+  RedimensionneEnfants(nLargeur - nAncienneLargeur, nHauteur - nAncienneHauteur, nDrapeaux);
+  if (!bFenetreMarquee()) return;
+  ox::ReferenceSnapshot<CChamp> enfants;
+  m_conteneur.CopieListeChamps(enfants);
+  for (CChamp* pclEnfant : enfants) pclEnfant->SetTailleEtPosition();
+}
