@@ -112,7 +112,7 @@ void CChamp::SetPosition(int32_t x, int32_t y) {
   g.nY = y;
   SetWindowPos(hWnd, nullptr, cible.x, cible.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
   // Only this control's place in the stacking and its own overlaps change.
-  if (!m_hierarchie.pclProprietaire) AppliqueOrdreEmpilement();
+  if (!m_hierarchie.pclProprietaire) RecalculeChevauchementsPropres();
   liste.Execute();
   if (ox::Anchoring* pclAncrage = pclGetAncrage(); pclAncrage && pclAncrage->pclObservateur)
     pclAncrage->pclObservateur->ChampDeplace(*this);
@@ -147,7 +147,7 @@ void CChamp::SetTaille(int32_t nLargeur, int32_t nHauteur) {
     SetWindowPos(hWnd, nullptr, 0, 0, g.nLargeur, g.nHauteur, nDrapeaux);
     g.nDrapeauxPlacement = (g.nDrapeauxPlacement & ~ox::kMovingItself) | (nAvant & ox::kMovingItself);
   }
-  if (!m_hierarchie.pclProprietaire) AppliqueOrdreEmpilement();
+  if (!m_hierarchie.pclProprietaire) RecalculeChevauchementsPropres();
   if (bSansRedessin) InvalideFenetre(nullptr, ox::kInvalidateFromResize);
   if (ox::Anchoring* pclAncrage = pclGetAncrage(); pclAncrage && pclAncrage->pclObservateur)
     pclAncrage->pclObservateur->ChampRedimensionne(*this);
@@ -156,6 +156,11 @@ void CChamp::SetTaille(int32_t nLargeur, int32_t nHauteur) {
 uint32_t CChamp::nGetRaccourci() {
   CChampStandard* pclStandard = pclGetSupport();
   return static_cast<uint32_t>(pclStandard ? pclStandard->Description().nRaccourci : ox::kNoShortcut);
+}
+
+void CChamp::RecalculeChevauchementsPropres() {
+  AppliqueOrdreEmpilement();
+  if (m_hierarchie.pclConteneur) m_hierarchie.pclConteneur->MetAJourChevauchements(this);
 }
 
 bool CChamp::bSansRaccourci() { return (nGetRaccourci() & kShortcutMask) == static_cast<uint32_t>(ox::kNoShortcut); }

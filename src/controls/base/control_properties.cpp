@@ -61,6 +61,14 @@ void CChamp::SetCouleurFond(uint32_t nCouleur) {
 
 void CChamp::ExecuteCommande(int32_t /*nCommande*/) {}
 
+bool CChamp::bNomControleValide(const wchar_t* pszNom) {
+  CChamp* pclFenetre = m_hierarchie.pclFenetreMere;
+  if (!pclFenetre || !pclFenetre->bVerifieNomsPropre()) return true;
+  // The parent's children are the control's own container's.
+  CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur;
+  return pclConteneur && pszNom[0] && pclConteneur->pclChercheObjet(pszNom, ox::kFindChildren) != nullptr;
+}
+
 uint32_t CChamp::nCouleurArgument(int32_t nArgument, bool bFond) {
   if (nArgument == ox::kColourArgumentLibraryDefault) return ox::kColourDefault;
   if (nArgument != ox::kColourArgumentDescription) return static_cast<uint32_t>(nArgument);
@@ -426,6 +434,27 @@ void CChamp::SetProprieteParId(Property nPropriete, CValeur& valeur) {
     case Property::State:
       SetEtatPropriete(valeur);
       return;
+    case Property::Opacity:
+      SetOpacite(std::clamp(nValeurEntier(valeur), 0, ox::kOpaquePercent));
+      return;
+    case Property::SecondText:
+    case Property::ExtraText:
+    case Property::CellText59:
+      if (CChampStandard* pclStandard = pclGetSupport()) {
+        CValeur porteur;
+        ox::DescriptionFields& champs = pclStandard->Description();
+        CChaine& sTexte = nPropriete == Property::SecondText  ? champs.sTexte3
+                          : nPropriete == Property::ExtraText ? champs.sTexte7
+                                                              : champs.sTexte59;
+        sTexte.Affecte(pszValeurEnChaine(valeur, porteur, static_cast<int32_t>(nGetPageCode())));
+        return;
+      }
+      break;
+    case Property::Text37: {
+      CValeur porteur;
+      m_proprietes.sNomControle37.Affecte(pszValeurEnChaine(valeur, porteur, static_cast<int32_t>(nGetPageCode())));
+      return;
+    }
     case Property::Tooltip: {
       CValeur porteur;
       const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
@@ -618,6 +647,25 @@ void CChamp::GetProprieteParId(Property nPropriete, CValeur& resultat) {
     }
     case Property::State:
       resultat.SetEntier(m_etat.nEtat);
+      return;
+    case Property::Opacity:
+      resultat.SetEntier(nGetOpacite());
+      return;
+    case Property::SecondText:
+    case Property::ExtraText:
+    case Property::CellText59:
+      if (CChampStandard* pclStandard = pclGetSupport()) {
+        const ox::DescriptionFields& champs = pclStandard->Description();
+        const CChaine& sTexte = nPropriete == Property::SecondText  ? champs.sTexte3
+                                : nPropriete == Property::ExtraText ? champs.sTexte7
+                                                                    : champs.sTexte59;
+        resultat.SetChaine(sTexte.pszOuVide());
+        return;
+      }
+      break;
+    case Property::Text37:
+      resultat.SetChaine(
+          bNomControleValide(m_proprietes.sNomControle37.pszOuVide()) ? m_proprietes.sNomControle37.pszOuVide() : L"");
       return;
     case Property::Tooltip:
       resultat.SetChaine(pszGetBulle());

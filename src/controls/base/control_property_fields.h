@@ -25,6 +25,7 @@ inline constexpr int32_t kCommandOnce = 0x2000;
 // property has no meaning of its own here).
 struct PropertyFields {
   int32_t nEntier264 = 0;
+  CChaine sNomControle37;  // a control's name; read back only while that control exists
   bool bBooleen265 = false;
   int32_t nMotCommande = 0;  // property 185, without its one-shot bits
 };

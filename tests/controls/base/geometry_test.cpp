@@ -485,4 +485,31 @@ TEST_F(Anchoring, DescriptionBuffersCloneControlsOfTheSameTypeOnly) {
   other->nLibereReference();
 }
 
+TEST(CommonProperties, OpacityPlanesAndTabNumbersReadBackAsTheApplicationWroteThem) {
+  ox::test::Allocateur();
+  auto* champ = new ChampAncre;
+  const auto ecrit = [&](Property property, CValeur value) { champ->SetProprieteParId(property, value); };
+  const auto lit = [&](Property property) {
+    CValeur value;
+    champ->GetProprieteParId(property, value);
+    return value;
+  };
+  ecrit(Property::Opacity, CValeur(150));
+  EXPECT_EQ(nValeurEntier(lit(Property::Opacity)), 100);
+  ecrit(Property::Opacity, CValeur(-5));
+  EXPECT_EQ(nValeurEntier(lit(Property::Opacity)), 0);
+
+  ecrit(Property::Planes, CValeur(L"1,3"));
+  CValeur holder;
+  EXPECT_STREQ(pszValeurEnChaine(lit(Property::Planes), holder), L"1,3");
+  ecrit(Property::Planes, CValeur(2));
+  EXPECT_EQ(nValeurEntier(lit(Property::Planes)), 2);
+
+  EXPECT_EQ(nValeurEntier(lit(Property::TabNumber)), -1) << "outside the tab order";
+  ecrit(Property::Options, CValeur(1));
+  EXPECT_EQ(nValeurEntier(lit(Property::TabNumber)), 1) << "the first control in it";
+  EXPECT_EQ(nValeurEntier(lit(Property::Options)), 1);
+  champ->nLibereReference();
+}
+
 }  // namespace
