@@ -512,4 +512,97 @@ TEST(CommonProperties, OpacityPlanesAndTabNumbersReadBackAsTheApplicationWroteTh
   champ->nLibereReference();
 }
 
+TEST_F(Anchoring, SetPositionAndSetTailleMoveTheNativeWindow) {
+  champ->SetPosition(40, 50);
+  RECT window = RectDansParent(champ->hGetHwnd());
+  EXPECT_EQ(window.left, 40);
+  EXPECT_EQ(window.top, 50);
+  EXPECT_EQ(champ->Geometrie().nX, 40);
+
+  champ->SetTaille(-5, 10);
+  EXPECT_EQ(champ->Geometrie().nLargeur, 0) << "negative sizes become 0";
+  EXPECT_EQ(champ->Geometrie().nHauteur, 10);
+  window = RectDansParent(champ->hGetHwnd());
+  EXPECT_EQ(window.right - window.left, 0);
+  EXPECT_EQ(window.bottom - window.top, 10);
+}
+
+TEST_F(Anchoring, MovesQueueTheirRepaintsOnlyWhenSomethingMoved) {
+  CListeMajDifferee updates;
+  champ->NotifieDeplacement(0, 0, &updates, 0);
+  EXPECT_EQ(updates.nNombre(), 0) << "a move by (0, 0) queues nothing";
+  champ->NotifieDeplacement(5, -3, &updates, 0);
+  EXPECT_GT(updates.nNombre(), 0);
+
+  auto* sansFenetre = new ChampAncre;
+  CListeMajDifferee none;
+  sansFenetre->NotifieDeplacement(5, 5, &none, 0);
+  EXPECT_EQ(none.nNombre(), 0) << "a control without a native window queues nothing";
+  sansFenetre->nLibereReference();
+}
+
+TEST_F(Anchoring, AParentsMovedEdgesShiftTheAnchoringReference) {
+  champ->Ancrage().nDrapeaux = ox::kAnchorLeft | ox::kAnchorWidth;
+  champ->DecaleReference(RECT{0, 0, 300, 200}, RECT{10, 5, 340, 200});
+  EXPECT_EQ(champ->Geometrie().ptReferenceHautGauche.x, 10 + 10) << "the left edge's change";
+  EXPECT_EQ(champ->Geometrie().ptReferenceHautGauche.y, 20) << "the top is not anchored";
+  EXPECT_EQ(champ->Geometrie().nLargeurReference, 100 + 30 - 10) << "the width's change less the left's";
+}
+
+// A control whose type scrolls vertically, with bars of its own.
+class ChampDefilant : public ChampAncre {
+ public:
+  bool bBesoinBarreVerticale(int32_t) override { return bVerticale; }
+  bool bBesoinBarreHorizontale(int32_t) override { return bHorizontale; }
+  CChamp* pclGetBarreDefilement(int32_t nGenre) override {
+    return nGenre == 0 ? horizontale : nGenre == 1 ? verticale : nullptr;
+  }
+  bool bVerticale = false;
+  bool bHorizontale = false;
+  CChamp* verticale = nullptr;
+  CChamp* horizontale = nullptr;
+};
+
+TEST(ScrollBars, BarsSitInTheirPlaceAndAnswerTheHitTest) {
+  auto* champ = new ChampAncre;
+  EXPECT_EQ(champ->pclGetBarreDefilement(0), nullptr) << "a type that never scrolls has no bars";
+  EXPECT_EQ(champ->pclGetBarreDefilement(2), nullptr);
+  EXPECT_EQ(champ->nGetPlageBarre(1), -1);
+  EXPECT_EQ(champ->nLargeurBarreVerticale(), GetSystemMetrics(SM_CXVSCROLL)) << "the system's width at its DPI";
+  champ->nLibereReference();
+
+  auto* defilant = new ChampDefilant;
+  ox::ControlGeometry& g = defilant->Geometrie();
+  g.nLargeur = 200;
+  g.nHauteur = 100;
+  const int32_t w = GetSystemMetrics(SM_CXVSCROLL);
+  RECT rc{};
+  defilant->GetRectBarreVerticale(rc);
+  EXPECT_EQ(rc.left, 200 - w);
+  EXPECT_EQ(rc.right, 200);
+  g.nOrdreLecture = 2;  // right to left, on a window that is not mirrored
+  defilant->GetRectBarreVerticale(rc);
+  EXPECT_EQ(rc.left, -w) << "read right to left, the bar goes to the left";
+  EXPECT_EQ(rc.right, 0);
+  defilant->bVerticale = true;
+  RECT client{0, 0, 200, 100};
+  bool bBarre = false;
+  defilant->RetireBarreClient(client, bBarre);
+  EXPECT_TRUE(bBarre);
+  EXPECT_EQ(client.left, w) << "and its width comes off the left side";
+  g.nOrdreLecture = 1;
+
+  // Both bars contain the corner point: the horizontal one answers first.
+  auto* barre = new ChampAncre;
+  defilant->verticale = defilant->horizontale = barre;
+  defilant->bHorizontale = true;
+  EXPECT_EQ(defilant->nTestBarres(POINT{199, 99}), HTHSCROLL);
+  defilant->bHorizontale = false;
+  EXPECT_EQ(defilant->nTestBarres(POINT{199, 50}), HTVSCROLL);
+  EXPECT_EQ(defilant->nTestBarres(POINT{10, 10}), 0);
+  defilant->verticale = defilant->horizontale = nullptr;
+  barre->nLibereReference();
+  defilant->nLibereReference();
+}
+
 }  // namespace
