@@ -10,6 +10,9 @@
 #include "draw/services/deferred_updates.h"
 
 namespace {
+// Windows parked left of this x are out of sight.
+constexpr LONG kParkedLeft = -2000;
+constexpr uint32_t kOwnerRedraw = 0x400;
 constexpr UINT kResizeFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
 // Keys of the numeric block count as the digits.
 constexpr uint32_t kNumpadFirst = 0x60;
@@ -95,7 +98,19 @@ void CChamp::SetPosition(int32_t x, int32_t y) {
     if (m_hierarchie.pclFenetreMere && !m_hierarchie.pclProprietaire && bFenetreMarquee()) AppliqueOrdreEmpilement();
     return;
   }
-  // TODO(containers): a control parked left of -2000 in a caret-and-selection element only records the position.
+  // A control parked out of sight in a caret-and-selection element only records its position; its owner
+  // redraws.
+  if (m_hierarchie.pclConteneur && m_hierarchie.pclConteneur->Proprietaire().pclGetElementPositionSelection()) {
+    RECT fenetre{};
+    GetWindowRect(hWnd, &fenetre);
+    if (fenetre.left < kParkedLeft) {
+      g.nX = x;
+      g.nY = y;
+      if (CChamp* pclProprietaire = m_hierarchie.pclProprietaire; pclProprietaire && !bEstSuspendu())
+        pclProprietaire->InvalideFenetre(nullptr, kOwnerRedraw);
+      return;
+    }
+  }
   POINT actuelle{};
   GetPositionFenetre(actuelle);
   POINT cible{x, y};

@@ -213,6 +213,10 @@ TEST_F(Anchoring, SuspendedControlsStayAndMirroredParentsQueueTheirUpdate) {
   Redimensionne(100, 0);
   EXPECT_EQ(champ->Geometrie().nLargeur, 100);
   champ->Ancrage().bSuspendu = false;
+  champ->Description().sTexteAttache.Affecte(L"note");
+  Redimensionne(100, 0);
+  EXPECT_EQ(champ->Geometrie().nLargeur, 100) << "a control with an attached text keeps its place";
+  champ->Description().sTexteAttache.Affecte(L"");
 
   HWND mirrored = CreeParent(WS_EX_LAYOUTRTL);
   SetParent(champ->hGetHwnd(), mirrored);
