@@ -3,7 +3,9 @@
 // conversions, frame offsets and the placement handlers.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <random>
+#include <thread>
 
 #include "bridge/support/test_vm_services.h"
 #include "bridge/values/value.h"
@@ -607,6 +609,33 @@ TEST(ScrollBars, BarsSitInTheirPlaceAndAnswerTheHitTest) {
   defilant->verticale = defilant->horizontale = nullptr;
   barre->nLibereReference();
   defilant->nLibereReference();
+}
+
+TEST_F(Anchoring, AWorkerThreadsStateWriteRunsOnTheWindowsThread) {
+  // Records the thread that applies the display state.
+  class ChampThread : public ChampAncre {
+   public:
+    void SetProprieteParId(Property nPropriete, CValeur& valeur) override {
+      if (nPropriete == Property::State) nThreadEtat = GetCurrentThreadId();
+      ChampAncre::SetProprieteParId(nPropriete, valeur);
+    }
+    std::atomic<DWORD> nThreadEtat{0};
+  };
+  auto* control = new ChampThread;
+  control->Attache(
+      CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 10, 10, hParent, nullptr, GetModuleHandleW(nullptr), nullptr));
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    CValeur greyed;
+    greyed.SetType1(1);
+    control->SetProprieteParId(Property::Greyed, greyed);
+    done = true;
+  });
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return done.load(); }));
+  worker.join();
+  EXPECT_EQ(control->nThreadEtat.load(), GetCurrentThreadId()) << "applied by the window's thread";
+  EXPECT_EQ(control->EtatAffichage().nEtat, ox::kStateGreyed);
+  control->nLibereReference();
 }
 
 }  // namespace
