@@ -463,6 +463,8 @@ class CChamp : public CObjet, public CFenetreWin {
   int32_t nGetLargeurMin();
   int32_t nGetHauteurMin();
   void GetPositionFenetre(POINT& point);
+  // After a move or a resize: the plane order again, and this control's own overlaps, none of the others'.
+  void RecalculeChevauchementsPropres();
   // Adds the client origins of every container up to the parent window.
   void GetOrigineConteneurs(POINT& point);
   void PointVersConteneur(POINT& point);
@@ -631,6 +633,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual CVoletsChamp* pclGetVolets() { return nullptr; }
   // What a window answers for itself: the layer it shows now (0: no particular layer, every control shows).
   virtual int32_t nGetCoucheCourantePropre() { return 0; }
+  // What a window answers for itself: whether the names that controls keep of other controls are checked.
+  virtual bool bVerifieNomsPropre() { return false; }
   virtual bool bASauver();
   bool bAffichageDiffere();
   bool bCreationDiffereePossible();
@@ -1310,6 +1314,9 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void SetCouleurFond(uint32_t nCouleur);
   // The command operation that the one-shot bits of property 185 run (1, 2 or 3).
   virtual void ExecuteCommande(int32_t nCommande);
+  // Whether the name that property 37 keeps is answered: always, unless the window checks names; then only
+  // while a control of that name is among the parent's children.
+  bool bNomControleValide(const wchar_t* pszNom);
   // The colour that an argument of property 20 or 21 stands for: -3 the description's, -2 the default colour.
   uint32_t nCouleurArgument(int32_t nArgument, bool bFond);
   // Whether a repeated control's type takes a change of its visibility (property 73).
@@ -1324,7 +1331,9 @@ class CChamp : public CObjet, public CFenetreWin {
   static void GetPlans(const ox::Stacking& empilement, CValeur& resultat);
   void SetPlan(int32_t nPlan);
   // The stored numbers and texts of properties 13, 14, 29, 79, 134 and 302, which the description keeps.
-  static void SetChampDescription(ox::DescriptionFields& champs, Property nPropriete, const CValeur& valeur);
+  void SetChampDescription(ox::DescriptionFields& champs, Property nPropriete, const CValeur& valeur);
+  // An integer argument of a property, with the value-checking warnings of the control's window.
+  int32_t nEntierPropriete(const CValeur& valeur);
   static void GetChampDescription(const ox::DescriptionFields& champs, Property nPropriete, CValeur& resultat);
   // Property 257: the frame's caption width at 96 dpi; the caption shows when it is above 0.
   void SetLargeurLibelleCadre(int32_t nLargeur96);

@@ -6,6 +6,7 @@
 
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_description.h"
 #include "controls/base/standard_control.h"
 #include "core/system/deferred_window_positions.h"
 #include "draw/services/deferred_updates.h"
@@ -54,9 +55,11 @@ int32_t CChamp::nGetAncrage() {
 }
 
 bool CChamp::bAncrageSuspendu() {
-  // TODO(containers): a control with an attached text object whose text is set keeps its place too.
   const ox::Anchoring* pclAncrage = pclGetAncrage();
-  return pclAncrage && pclAncrage->bSuspendu;
+  if (pclAncrage && pclAncrage->bSuspendu) return true;
+  // A control with an attached text keeps its place too.
+  CChampStandard* pclStandard = pclGetSupport();
+  return pclStandard && !pclStandard->Description().sTexteAttache.bVide();
 }
 
 bool CChamp::bEstAncre() { return nGetAncrage() != 0; }
@@ -196,8 +199,15 @@ void CChamp::AppliqueAncrage(const CParamAncrage& parametres) {
   if (bEnfantDuParent && !bRedessin && parametres.pclDiffere) {
     parametres.pclDiffere->Ajoute(hWnd, cible, nPositions);
   } else {
-    // TODO(containers): inside a caret-and-selection element the position is read back from the window.
-    SetWindowPos(hWnd, nullptr, cible.left, cible.top, g.nLargeur, g.nHauteur, nPositions);
+    POINT position{cible.left, cible.top};
+    // Inside a caret-and-selection element the window keeps the place it has (a parked window stays parked).
+    if (m_hierarchie.pclConteneur && m_hierarchie.pclConteneur->Proprietaire().pclGetElementPositionSelection()) {
+      RECT actuel{};
+      GetWindowRect(hWnd, &actuel);
+      MapWindowPoints(nullptr, GetParent(hWnd), reinterpret_cast<POINT*>(&actuel), 2);
+      position = POINT{actuel.left, actuel.top};
+    }
+    SetWindowPos(hWnd, nullptr, position.x, position.y, g.nLargeur, g.nHauteur, nPositions);
   }
 
   if (ox::IObservateurPlacement* pclObservateur = pclAncrage ? pclAncrage->pclObservateur : nullptr) {

@@ -29,5 +29,4 @@ OX_DEFAUT bool CChamp::bEstDescendant(CChamp* pclAncetre) {
   return false;
 }
 
-OX_DEFAUT bool CChamp::bNotificationEntreeSortie() { return false; }
 OX_DEFAUT bool CChamp::bAccepteSaisieContexte() { return ox::bEstThreadInterface(); }

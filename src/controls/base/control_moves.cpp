@@ -12,6 +12,7 @@
 namespace {
 // The horizontal extent that covers a mirrored child whole.
 constexpr LONG kMirroredExtent = 4000;
+constexpr uint32_t kRateMoveRepaintTransparent = 0x2;
 constexpr UINT kRateMoveFlags = SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
 
 bool bDroiteAGauche(HWND hWnd) { return hWnd && (GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0; }
@@ -204,6 +205,12 @@ void CChamp::DeplaceAvecTaux(int32_t dx, int32_t dy, uint32_t nOptions) {
         RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
     }
   }
-  // TODO(base): with option bit 1 a transparent control repaints itself (its two transparency tests).
-  (void)nOptions;
+  // A control that shows what lies under it repaints at its new place.
+  if (nOptions & kRateMoveRepaintTransparent) {
+    if (bFondTransparent()) {
+      InvalideTout(1, 0u);
+    } else if (bTranslucide()) {
+      InvalideFenetre(nullptr, 0);
+    }
+  }
 }

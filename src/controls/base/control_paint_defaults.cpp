@@ -15,17 +15,6 @@ OX_DEFAUT void CChamp::GetRectangleConteneur(CRectangle& rc) {
   rc.nHauteur = m_geometrie.nHauteur;
 }
 OX_DEFAUT void CChamp::PrepareCreationFenetre() {}
-OX_DEFAUT LRESULT CChamp::ActiveMolette(WPARAM, LPARAM) { return 0; }
-// The mouse entered or left the control: its hover events go to the application while its window shows.
-namespace {
-void NotifieSurvol(CChamp& champ, int32_t nEvenement) {
-  CChamp* pclFenetre = champ.pclGetChampFenetreMere();
-  if (!pclFenetre || !pclFenetre->hGetHwnd()) return;
-  NotifieChamp(nEvenement, &champ, gpclContexteApplication ? gpclContexteApplication->pclRuntimeVM : nullptr, 0, 0);
-}
-}  // namespace
-OX_DEFAUT void CChamp::NotifieEntree() { NotifieSurvol(*this, ox::kEventHoverEnter); }
-OX_DEFAUT void CChamp::NotifieSortie() { NotifieSurvol(*this, ox::kEventHoverLeave); }
 OX_DEFAUT bool CChamp::bAccepteEffetsFenetre(uint32_t) { return true; }
 OX_DEFAUT bool CChamp::bPeintFond(CContexteDessin& c) {
   RECT r{0, 0, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient};

@@ -10,6 +10,9 @@
 #include "draw/services/deferred_updates.h"
 
 namespace {
+// Windows parked left of this x are out of sight.
+constexpr LONG kParkedLeft = -2000;
+constexpr uint32_t kOwnerRedraw = 0x400;
 constexpr UINT kResizeFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
 // Keys of the numeric block count as the digits.
 constexpr uint32_t kNumpadFirst = 0x60;
@@ -95,7 +98,19 @@ void CChamp::SetPosition(int32_t x, int32_t y) {
     if (m_hierarchie.pclFenetreMere && !m_hierarchie.pclProprietaire && bFenetreMarquee()) AppliqueOrdreEmpilement();
     return;
   }
-  // TODO(containers): a control parked left of -2000 in a caret-and-selection element only records the position.
+  // A control parked out of sight in a caret-and-selection element only records its position; its owner
+  // redraws.
+  if (m_hierarchie.pclConteneur && m_hierarchie.pclConteneur->Proprietaire().pclGetElementPositionSelection()) {
+    RECT fenetre{};
+    GetWindowRect(hWnd, &fenetre);
+    if (fenetre.left < kParkedLeft) {
+      g.nX = x;
+      g.nY = y;
+      if (CChamp* pclProprietaire = m_hierarchie.pclProprietaire; pclProprietaire && !bEstSuspendu())
+        pclProprietaire->InvalideFenetre(nullptr, kOwnerRedraw);
+      return;
+    }
+  }
   POINT actuelle{};
   GetPositionFenetre(actuelle);
   POINT cible{x, y};
@@ -112,7 +127,7 @@ void CChamp::SetPosition(int32_t x, int32_t y) {
   g.nY = y;
   SetWindowPos(hWnd, nullptr, cible.x, cible.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
   // Only this control's place in the stacking and its own overlaps change.
-  if (!m_hierarchie.pclProprietaire) AppliqueOrdreEmpilement();
+  if (!m_hierarchie.pclProprietaire) RecalculeChevauchementsPropres();
   liste.Execute();
   if (ox::Anchoring* pclAncrage = pclGetAncrage(); pclAncrage && pclAncrage->pclObservateur)
     pclAncrage->pclObservateur->ChampDeplace(*this);
@@ -147,7 +162,7 @@ void CChamp::SetTaille(int32_t nLargeur, int32_t nHauteur) {
     SetWindowPos(hWnd, nullptr, 0, 0, g.nLargeur, g.nHauteur, nDrapeaux);
     g.nDrapeauxPlacement = (g.nDrapeauxPlacement & ~ox::kMovingItself) | (nAvant & ox::kMovingItself);
   }
-  if (!m_hierarchie.pclProprietaire) AppliqueOrdreEmpilement();
+  if (!m_hierarchie.pclProprietaire) RecalculeChevauchementsPropres();
   if (bSansRedessin) InvalideFenetre(nullptr, ox::kInvalidateFromResize);
   if (ox::Anchoring* pclAncrage = pclGetAncrage(); pclAncrage && pclAncrage->pclObservateur)
     pclAncrage->pclObservateur->ChampRedimensionne(*this);
@@ -156,6 +171,11 @@ void CChamp::SetTaille(int32_t nLargeur, int32_t nHauteur) {
 uint32_t CChamp::nGetRaccourci() {
   CChampStandard* pclStandard = pclGetSupport();
   return static_cast<uint32_t>(pclStandard ? pclStandard->Description().nRaccourci : ox::kNoShortcut);
+}
+
+void CChamp::RecalculeChevauchementsPropres() {
+  AppliqueOrdreEmpilement();
+  if (m_hierarchie.pclConteneur) m_hierarchie.pclConteneur->MetAJourChevauchements(this);
 }
 
 bool CChamp::bSansRaccourci() { return (nGetRaccourci() & kShortcutMask) == static_cast<uint32_t>(ox::kNoShortcut); }

@@ -14,6 +14,7 @@
 #include "controls/base/control_panes.h"
 #include "controls/base/control_stacking.h"
 #include "controls/base/control_type.h"
+#include "controls/base/control_warnings.h"
 #include "controls/base/standard_control.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
@@ -28,7 +29,6 @@ bool bLimiteBrute(int32_t nLimite) { return nLimite == ox::kNoMaximumLength; }
 constexpr int32_t kCommandSecondState = 2;
 constexpr int32_t kCommandGreyedState = 3;
 constexpr int32_t kCommandPlain = 1;
-constexpr UINT kMessageRemotePropertyWrite = 0x76E;
 // Bit of a written display state that shows the control first.
 constexpr int32_t kStateShowBit = 0x4000;
 
@@ -61,6 +61,14 @@ void CChamp::SetCouleurFond(uint32_t nCouleur) {
 
 void CChamp::ExecuteCommande(int32_t /*nCommande*/) {}
 
+bool CChamp::bNomControleValide(const wchar_t* pszNom) {
+  CChamp* pclFenetre = m_hierarchie.pclFenetreMere;
+  if (!pclFenetre || !pclFenetre->bVerifieNomsPropre()) return true;
+  // The parent's children are the control's own container's.
+  CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur;
+  return pclConteneur && pszNom[0] && pclConteneur->pclChercheObjet(pszNom, ox::kFindChildren) != nullptr;
+}
+
 uint32_t CChamp::nCouleurArgument(int32_t nArgument, bool bFond) {
   if (nArgument == ox::kColourArgumentLibraryDefault) return ox::kColourDefault;
   if (nArgument != ox::kColourArgumentDescription) return static_cast<uint32_t>(nArgument);
@@ -70,8 +78,10 @@ uint32_t CChamp::nCouleurArgument(int32_t nArgument, bool bFond) {
                : pclStandard->Transparence().nCouleurTraitDescription;
 }
 
+int32_t CChamp::nEntierPropriete(const CValeur& valeur) { return nValeurEnEntier(this, true, valeur, 0); }
+
 void CChamp::SetChampDescription(ox::DescriptionFields& champs, Property nPropriete, const CValeur& valeur) {
-  const int32_t n = nValeurEntier(valeur);
+  const int32_t n = nEntierPropriete(valeur);
   switch (nPropriete) {
     case Property::InitialState:
       if (ox::bEtatValide(n)) champs.nEntier29 = n;
@@ -174,14 +184,10 @@ void CChamp::ChargeDescriptionBuffer(const CValeur& valeur, uint32_t nOptions) {
 
 void CChamp::SetEtatPropriete(CValeur& valeur) {
   // Another thread's write runs on the window's thread.
-  if (HWND hWnd = hGetHwnd(); hWnd && GetWindowThreadProcessId(hWnd, nullptr) != GetCurrentThreadId()) {
-    SendMessageW(hWnd, kMessageRemotePropertyWrite, static_cast<WPARAM>(Property::State),
-                 reinterpret_cast<LPARAM>(&valeur));
-    return;
-  }
-  int32_t nEtat = nValeurEntier(valeur);
+  if (bRedirigeEcriture(Property::State, valeur)) return;
+  int32_t nEtat = nEntierPropriete(valeur);
   if (nEtat & kStateShowBit) {
-    // TODO(base): warning 10610 through the control's warning service.
+    ErreurAvertissement(this, false, ox::kWarningStateShowBit);
     SetVisible(true, {}, nullptr);
     nEtat &= ~kStateShowBit;
   }
@@ -189,7 +195,8 @@ void CChamp::SetEtatPropriete(CValeur& valeur) {
     SetEtat(nEtat);
     return;
   }
-  // TODO(base): warning 10618 with the value through the control's warning service; the state is unchanged.
+  // The state is unchanged.
+  ErreurAvertissement(this, false, ox::kWarningInvalidState, nEtat);
 }
 
 void CChampStandard::SetDansOrdreTab(bool bDans) {
@@ -251,7 +258,7 @@ void CChamp::SetPlans(ox::Stacking& empilement, const CValeur& valeur) {
     }
     empilement.nPlan = empilement.tabPlans.front();
   } else {
-    empilement.nPlan = nValeurEntier(valeur);
+    empilement.nPlan = nEntierPropriete(valeur);
   }
   if (empilement.nPlan == nAncien && empilement.tabPlans == tabAnciens) return;
   if (!hGetHwnd()) return;
@@ -337,20 +344,20 @@ void CChamp::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       SetHauteurMin(nValeurEnLongueur(valeur, 0));
       return;
     case Property::MaximumWidth: {
-      const int32_t nLimite = nValeurEntier(valeur);
+      const int32_t nLimite = nEntierPropriete(valeur);
       SetLargeurMax(bLimiteBrute(nLimite) ? nLimite : nValeurEnLongueur(valeur, 0));
       return;
     }
     case Property::MaximumHeight: {
-      const int32_t nLimite = nValeurEntier(valeur);
+      const int32_t nLimite = nEntierPropriete(valeur);
       SetHauteurMax(bLimiteBrute(nLimite) ? nLimite : nValeurEnLongueur(valeur, 0));
       return;
     }
     case Property::InitialVisible:
-      m_etat.bVisibiliteInitiale = nValeurEntier(valeur) == 1;
+      m_etat.bVisibiliteInitiale = nEntierPropriete(valeur) == 1;
       return;
     case Property::Anchoring:
-      SetDrapeauxAncrage(nValeurEntier(valeur));
+      SetDrapeauxAncrage(nEntierPropriete(valeur));
       return;
     case Property::HorizontalMoveRate:
     case Property::WidthRate:
@@ -358,7 +365,7 @@ void CChamp::SetProprieteParId(Property nPropriete, CValeur& valeur) {
     case Property::HeightRate:
     case Property::VerticalHeightRate:
     case Property::VerticalRowMoveRate:
-      SetTauxAncrage(nPropriete, nValeurEntier(valeur));
+      SetTauxAncrage(nPropriete, nEntierPropriete(valeur));
       return;
     case Property::InitialState:
     case Property::StoredInteger13:
@@ -372,24 +379,24 @@ void CChamp::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       }
       break;
     case Property::Shortcut:
-      m_proprietes.nEntier264 = nValeurEntier(valeur);
+      m_proprietes.nEntier264 = nEntierPropriete(valeur);
       return;
     case Property::StoredBoolean265:
       m_proprietes.bBooleen265 = bValeurBooleen(valeur) != 0;
       return;
     case Property::TextColour:
-      SetCouleurTrait(nCouleurArgument(nValeurEntier(valeur), false));
+      SetCouleurTrait(nCouleurArgument(nEntierPropriete(valeur), false));
       if (hGetHwnd()) Invalide(nullptr, 0);
       return;
     case Property::BackgroundColour: {
-      const int32_t nCouleur = nValeurEntier(valeur);
+      const int32_t nCouleur = nEntierPropriete(valeur);
       if (static_cast<uint32_t>(nCouleur) == ox::kColourAutomatic) return;
       SetCouleurFond(nCouleurArgument(nCouleur, true));
       if (hGetHwnd()) Invalide(nullptr, 0);
       return;
     }
     case Property::CommandWord: {
-      int32_t nMot = nValeurEntier(valeur);
+      int32_t nMot = nEntierPropriete(valeur);
       if (nMot == m_proprietes.nMotCommande) return;
       if (nMot & ox::kCommandOnceByState) {
         const int32_t nEtat = m_etat.nEtat;
@@ -414,7 +421,9 @@ void CChamp::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       return;
     case Property::Greyed:
     case Property::Enabled: {
-      // The state goes through the class's own state property, which also runs it on the window's thread.
+      // Another thread's call runs on the window's thread; there the state goes through the class's own state
+      // property.
+      if (bRedirigeEcriture(nPropriete, valeur)) return;
       const bool b = bValeurBooleen(valeur) != 0;
       CValeur etat;
       GetProprieteParId(Property::State, etat);
@@ -426,6 +435,27 @@ void CChamp::SetProprieteParId(Property nPropriete, CValeur& valeur) {
     case Property::State:
       SetEtatPropriete(valeur);
       return;
+    case Property::Opacity:
+      SetOpacite(std::clamp(nEntierPropriete(valeur), 0, ox::kOpaquePercent));
+      return;
+    case Property::SecondText:
+    case Property::ExtraText:
+    case Property::CellText59:
+      if (CChampStandard* pclStandard = pclGetSupport()) {
+        CValeur porteur;
+        ox::DescriptionFields& champs = pclStandard->Description();
+        CChaine& sTexte = nPropriete == Property::SecondText  ? champs.sTexte3
+                          : nPropriete == Property::ExtraText ? champs.sTexte7
+                                                              : champs.sTexte59;
+        sTexte.Affecte(pszValeurEnChaine(valeur, porteur, static_cast<int32_t>(nGetPageCode())));
+        return;
+      }
+      break;
+    case Property::Text37: {
+      CValeur porteur;
+      m_proprietes.sNomControle37.Affecte(pszValeurEnChaine(valeur, porteur, static_cast<int32_t>(nGetPageCode())));
+      return;
+    }
     case Property::Tooltip: {
       CValeur porteur;
       const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
@@ -440,7 +470,7 @@ void CChamp::SetProprieteParId(Property nPropriete, CValeur& valeur) {
     }
     case Property::FrameCaptionWidth:
       if (m_pclStyle) {
-        SetLargeurLibelleCadre(nDpiVers96(nLongueurVersEcran(nValeurEntier(valeur))));
+        SetLargeurLibelleCadre(nDpiVers96(nLongueurVersEcran(nEntierPropriete(valeur))));
         return;
       }
       break;
@@ -463,7 +493,7 @@ void CChamp::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       return;
     case Property::Options:
       if (CChampStandard* pclStandard = pclGetSupport(); pclStandard && valeur.bEstNumerique()) {
-        const int32_t nOptions = nValeurEntier(valeur);
+        const int32_t nOptions = nEntierPropriete(valeur);
         pclStandard->SetDansOrdreTab((nOptions & ox::kTabOrderInOrder) != 0);
         pclStandard->Focus().bSecondDrapeauOrdre = (nOptions & ox::kTabOrderSecond) != 0;
         return;
@@ -471,7 +501,7 @@ void CChamp::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       break;
     case Property::TabNumber:
       if (CChampStandard* pclStandard = pclGetSupport()) {
-        pclStandard->SetNumeroTab(nValeurEntier(valeur));
+        pclStandard->SetNumeroTab(nEntierPropriete(valeur));
         return;
       }
       break;
@@ -483,12 +513,12 @@ void CChamp::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       break;
     case Property::Plane:
       if (pclGetEmpilement()) {
-        SetPlan(nValeurEntier(valeur));
+        SetPlan(nEntierPropriete(valeur));
         return;
       }
       break;
     case Property::ReadingOrder: {
-      const int32_t nOrdre = nValeurEntier(valeur);
+      const int32_t nOrdre = nEntierPropriete(valeur);
       const bool bChange = nOrdre != m_geometrie.nOrdreLecture;
       m_geometrie.nOrdreLecture = nOrdre;
       if (hGetHwnd()) {
@@ -618,6 +648,25 @@ void CChamp::GetProprieteParId(Property nPropriete, CValeur& resultat) {
     }
     case Property::State:
       resultat.SetEntier(m_etat.nEtat);
+      return;
+    case Property::Opacity:
+      resultat.SetEntier(nGetOpacite());
+      return;
+    case Property::SecondText:
+    case Property::ExtraText:
+    case Property::CellText59:
+      if (CChampStandard* pclStandard = pclGetSupport()) {
+        const ox::DescriptionFields& champs = pclStandard->Description();
+        const CChaine& sTexte = nPropriete == Property::SecondText  ? champs.sTexte3
+                                : nPropriete == Property::ExtraText ? champs.sTexte7
+                                                                    : champs.sTexte59;
+        resultat.SetChaine(sTexte.pszOuVide());
+        return;
+      }
+      break;
+    case Property::Text37:
+      resultat.SetChaine(
+          bNomControleValide(m_proprietes.sNomControle37.pszOuVide()) ? m_proprietes.sNomControle37.pszOuVide() : L"");
       return;
     case Property::Tooltip:
       resultat.SetChaine(pszGetBulle());

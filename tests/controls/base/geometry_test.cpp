@@ -3,7 +3,9 @@
 // conversions, frame offsets and the placement handlers.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <random>
+#include <thread>
 
 #include "bridge/support/test_vm_services.h"
 #include "bridge/values/value.h"
@@ -213,6 +215,10 @@ TEST_F(Anchoring, SuspendedControlsStayAndMirroredParentsQueueTheirUpdate) {
   Redimensionne(100, 0);
   EXPECT_EQ(champ->Geometrie().nLargeur, 100);
   champ->Ancrage().bSuspendu = false;
+  champ->Description().sTexteAttache.Affecte(L"note");
+  Redimensionne(100, 0);
+  EXPECT_EQ(champ->Geometrie().nLargeur, 100) << "a control with an attached text keeps its place";
+  champ->Description().sTexteAttache.Affecte(L"");
 
   HWND mirrored = CreeParent(WS_EX_LAYOUTRTL);
   SetParent(champ->hGetHwnd(), mirrored);
@@ -483,6 +489,153 @@ TEST_F(Anchoring, DescriptionBuffersCloneControlsOfTheSameTypeOnly) {
   CValeur notABuffer(12);
   EXPECT_THROW(other->SetProprieteParId(Property::Description, notABuffer), CXError);
   other->nLibereReference();
+}
+
+TEST(CommonProperties, OpacityPlanesAndTabNumbersReadBackAsTheApplicationWroteThem) {
+  ox::test::Allocateur();
+  auto* champ = new ChampAncre;
+  const auto ecrit = [&](Property property, CValeur value) { champ->SetProprieteParId(property, value); };
+  const auto lit = [&](Property property) {
+    CValeur value;
+    champ->GetProprieteParId(property, value);
+    return value;
+  };
+  ecrit(Property::Opacity, CValeur(150));
+  EXPECT_EQ(nValeurEntier(lit(Property::Opacity)), 100);
+  ecrit(Property::Opacity, CValeur(-5));
+  EXPECT_EQ(nValeurEntier(lit(Property::Opacity)), 0);
+
+  ecrit(Property::Planes, CValeur(L"1,3"));
+  CValeur holder;
+  EXPECT_STREQ(pszValeurEnChaine(lit(Property::Planes), holder), L"1,3");
+  ecrit(Property::Planes, CValeur(2));
+  EXPECT_EQ(nValeurEntier(lit(Property::Planes)), 2);
+
+  EXPECT_EQ(nValeurEntier(lit(Property::TabNumber)), -1) << "outside the tab order";
+  ecrit(Property::Options, CValeur(1));
+  EXPECT_EQ(nValeurEntier(lit(Property::TabNumber)), 1) << "the first control in it";
+  EXPECT_EQ(nValeurEntier(lit(Property::Options)), 1);
+  champ->nLibereReference();
+}
+
+TEST_F(Anchoring, SetPositionAndSetTailleMoveTheNativeWindow) {
+  champ->SetPosition(40, 50);
+  RECT window = RectDansParent(champ->hGetHwnd());
+  EXPECT_EQ(window.left, 40);
+  EXPECT_EQ(window.top, 50);
+  EXPECT_EQ(champ->Geometrie().nX, 40);
+
+  champ->SetTaille(-5, 10);
+  EXPECT_EQ(champ->Geometrie().nLargeur, 0) << "negative sizes become 0";
+  EXPECT_EQ(champ->Geometrie().nHauteur, 10);
+  window = RectDansParent(champ->hGetHwnd());
+  EXPECT_EQ(window.right - window.left, 0);
+  EXPECT_EQ(window.bottom - window.top, 10);
+}
+
+TEST_F(Anchoring, MovesQueueTheirRepaintsOnlyWhenSomethingMoved) {
+  CListeMajDifferee updates;
+  champ->NotifieDeplacement(0, 0, &updates, 0);
+  EXPECT_EQ(updates.nNombre(), 0) << "a move by (0, 0) queues nothing";
+  champ->NotifieDeplacement(5, -3, &updates, 0);
+  EXPECT_GT(updates.nNombre(), 0);
+
+  auto* sansFenetre = new ChampAncre;
+  CListeMajDifferee none;
+  sansFenetre->NotifieDeplacement(5, 5, &none, 0);
+  EXPECT_EQ(none.nNombre(), 0) << "a control without a native window queues nothing";
+  sansFenetre->nLibereReference();
+}
+
+TEST_F(Anchoring, AParentsMovedEdgesShiftTheAnchoringReference) {
+  champ->Ancrage().nDrapeaux = ox::kAnchorLeft | ox::kAnchorWidth;
+  champ->DecaleReference(RECT{0, 0, 300, 200}, RECT{10, 5, 340, 200});
+  EXPECT_EQ(champ->Geometrie().ptReferenceHautGauche.x, 10 + 10) << "the left edge's change";
+  EXPECT_EQ(champ->Geometrie().ptReferenceHautGauche.y, 20) << "the top is not anchored";
+  EXPECT_EQ(champ->Geometrie().nLargeurReference, 100 + 30 - 10) << "the width's change less the left's";
+}
+
+// A control whose type scrolls vertically, with bars of its own.
+class ChampDefilant : public ChampAncre {
+ public:
+  bool bBesoinBarreVerticale(int32_t) override { return bVerticale; }
+  bool bBesoinBarreHorizontale(int32_t) override { return bHorizontale; }
+  CChamp* pclGetBarreDefilement(int32_t nGenre) override {
+    return nGenre == 0 ? horizontale : nGenre == 1 ? verticale : nullptr;
+  }
+  bool bVerticale = false;
+  bool bHorizontale = false;
+  CChamp* verticale = nullptr;
+  CChamp* horizontale = nullptr;
+};
+
+TEST(ScrollBars, BarsSitInTheirPlaceAndAnswerTheHitTest) {
+  auto* champ = new ChampAncre;
+  EXPECT_EQ(champ->pclGetBarreDefilement(0), nullptr) << "a type that never scrolls has no bars";
+  EXPECT_EQ(champ->pclGetBarreDefilement(2), nullptr);
+  EXPECT_EQ(champ->nGetPlageBarre(1), -1);
+  EXPECT_EQ(champ->nLargeurBarreVerticale(), GetSystemMetrics(SM_CXVSCROLL)) << "the system's width at its DPI";
+  champ->nLibereReference();
+
+  auto* defilant = new ChampDefilant;
+  ox::ControlGeometry& g = defilant->Geometrie();
+  g.nLargeur = 200;
+  g.nHauteur = 100;
+  const int32_t w = GetSystemMetrics(SM_CXVSCROLL);
+  RECT rc{};
+  defilant->GetRectBarreVerticale(rc);
+  EXPECT_EQ(rc.left, 200 - w);
+  EXPECT_EQ(rc.right, 200);
+  g.nOrdreLecture = 2;  // right to left, on a window that is not mirrored
+  defilant->GetRectBarreVerticale(rc);
+  EXPECT_EQ(rc.left, -w) << "read right to left, the bar goes to the left";
+  EXPECT_EQ(rc.right, 0);
+  defilant->bVerticale = true;
+  RECT client{0, 0, 200, 100};
+  bool bBarre = false;
+  defilant->RetireBarreClient(client, bBarre);
+  EXPECT_TRUE(bBarre);
+  EXPECT_EQ(client.left, w) << "and its width comes off the left side";
+  g.nOrdreLecture = 1;
+
+  // Both bars contain the corner point: the horizontal one answers first.
+  auto* barre = new ChampAncre;
+  defilant->verticale = defilant->horizontale = barre;
+  defilant->bHorizontale = true;
+  EXPECT_EQ(defilant->nTestBarres(POINT{199, 99}), HTHSCROLL);
+  defilant->bHorizontale = false;
+  EXPECT_EQ(defilant->nTestBarres(POINT{199, 50}), HTVSCROLL);
+  EXPECT_EQ(defilant->nTestBarres(POINT{10, 10}), 0);
+  defilant->verticale = defilant->horizontale = nullptr;
+  barre->nLibereReference();
+  defilant->nLibereReference();
+}
+
+TEST_F(Anchoring, AWorkerThreadsStateWriteRunsOnTheWindowsThread) {
+  // Records the thread that applies the display state.
+  class ChampThread : public ChampAncre {
+   public:
+    void SetProprieteParId(Property nPropriete, CValeur& valeur) override {
+      if (nPropriete == Property::State) nThreadEtat = GetCurrentThreadId();
+      ChampAncre::SetProprieteParId(nPropriete, valeur);
+    }
+    std::atomic<DWORD> nThreadEtat{0};
+  };
+  auto* control = new ChampThread;
+  control->Attache(
+      CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 10, 10, hParent, nullptr, GetModuleHandleW(nullptr), nullptr));
+  std::atomic<bool> done{false};
+  std::thread worker([&] {
+    CValeur greyed;
+    greyed.SetType1(1);
+    control->SetProprieteParId(Property::Greyed, greyed);
+    done = true;
+  });
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return done.load(); }));
+  worker.join();
+  EXPECT_EQ(control->nThreadEtat.load(), GetCurrentThreadId()) << "applied by the window's thread";
+  EXPECT_EQ(control->EtatAffichage().nEtat, ox::kStateGreyed);
+  control->nLibereReference();
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+// The mouse entering and leaving a control, and its wheel: the hover events that the application may handle, and
+// the wheel that goes to the control with the focus or to its window.
+#include "bridge/context/application_context.h"
+#include "controls/base/control.h"
+#include "controls/base/control_scroll_bars.h"
+#include "controls/base/controller.h"
+#include "controls/base/event_raising.h"
+#include "controls/base/parent_window.h"
+#include "controls/base/standard_control.h"
+#include "controls/base/windowed_control.h"
+
+namespace {
+constexpr int32_t kFocusModeAsk = 1;
+
+// The hover events run only while the control's window shows.
+void NotifieSurvolChamp(CChamp& champ, int32_t nEvenement) {
+  CChamp* pclFenetre = champ.pclGetChampFenetreMere();
+  if (!pclFenetre || !pclFenetre->hGetHwnd()) return;
+  NotifieChamp(nEvenement, &champ, gpclContexteApplication ? gpclContexteApplication->pclRuntimeVM : nullptr, 0, 0);
+}
+}  // namespace
+
+void CChamp::NotifieEntree() { NotifieSurvolChamp(*this, ox::kEventHoverEnter); }
+
+void CChamp::NotifieSortie() {
+  NotifieSurvolChamp(*this, ox::kEventHoverLeave);
+  // The event code may have destroyed the control's window; the bars then have none either.
+  for (int32_t nGenre : {ox::kScrollBarHorizontal, ox::kScrollBarVertical}) {
+    CChamp* pclBarre = pclGetBarreDefilement(nGenre);
+    if (pclBarre && pclBarre->hGetHwnd()) SendMessageW(pclBarre->hGetHwnd(), ox::kMessageMouseLeft, 0, 0);
+  }
+}
+
+bool CChamp::bNotificationEntreeSortie() {
+  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  return pclFenetre &&
+         (pclFenetre->bACodeEvenement(ox::kEventHoverEnter) || pclFenetre->bACodeEvenement(ox::kEventHoverLeave));
+}
+
+LRESULT CChamp::ActiveMolette(WPARAM wParam, LPARAM lParam) {
+  if (!pclGetChampFenetreMere()) return 0;
+  // The control with the focus scrolls itself; any other leaves the wheel to its window's zoom, which its
+  // controller asked already.
+  if (bAFocus() && hGetHwnd()) return ProcDefaut(hGetHwnd(), WM_MOUSEWHEEL, wParam, lParam);
+  return 0;
+}
+
+void CChamp::PrendFocusSiAbsent() {
+  if (bAFocus()) return;
+  CChamp* pclCible = nullptr;
+  DonneFocus(kFocusModeAsk, &pclCible);
+}
