@@ -1,7 +1,7 @@
 // Plain answers of the common layer for the operations that painting and the native window call and that other
 // concerns build in their own sources. Each is a weak definition: the concern's body, once linked, replaces it.
-#include "bridge/context/application_context.h"
 #include "controls/base/control.h"
+#include "controls/base/control_services.h"
 #include "controls/base/control_view.h"
 #include "controls/base/standard_control.h"
 #include "draw/context/drawing_context.h"
@@ -21,7 +21,7 @@ namespace {
 void NotifieSurvol(CChamp& champ, int32_t nEvenement) {
   CChamp* pclFenetre = champ.pclGetChampFenetreMere();
   if (!pclFenetre || !pclFenetre->hGetHwnd()) return;
-  NotifieChamp(nEvenement, &champ, gpclContexteApplication ? gpclContexteApplication->pclRuntimeVM : nullptr, 0, 0);
+  NotifieChamp(nEvenement, &champ, ox::ContexteExecution(champ), 0, 0);
 }
 }  // namespace
 OX_DEFAUT void CChamp::NotifieEntree() { NotifieSurvol(*this, ox::kEventHoverEnter); }

@@ -14,6 +14,7 @@
 #include "controls/base/control_interceptions.h"
 #include "controls/base/control_menu_names.h"
 #include "controls/base/event_raising.h"
+#include "controls/base/interface_thread.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/mouse_cursor.h"
 #include "messages_test_support.h"
@@ -152,6 +153,32 @@ TEST_F(MessagesTest, KeysGoToTheWindowFirstThenToTheController) {
   // control's window ends there too.
   champ->Controleur().reponseTouche = ox::kEventStop;
   EXPECT_EQ(Envoie(WM_KEYDOWN, 'B', 1), 0);
+}
+
+TEST_F(MessagesTest, HitTestsSeeThroughControlsOnlyWhileTheirWindowPutsItsClipStyleBack) {
+  RECT rect{};
+  GetWindowRect(champ->hGetHwnd(), &rect);
+  const LPARAM point = MAKELPARAM(rect.left + 2, rect.top + 2);
+  EXPECT_EQ(Envoie(WM_NCHITTEST, 0, point), HTCLIENT);
+  {
+    const ox::ScopedInterfaceThread marque;
+    EXPECT_EQ(Envoie(WM_NCHITTEST, 0, point), HTTRANSPARENT);
+  }
+  EXPECT_EQ(Envoie(WM_NCHITTEST, 0, point), HTCLIENT);
+  // Another thread at that time is not the one the window recorded.
+  const ox::ScopedInterfaceThread marque;
+  LRESULT depuisAutre = 0;
+  std::thread([&] { depuisAutre = ox::bEstThreadInterface() ? 1 : 0; }).join();
+  EXPECT_EQ(depuisAutre, 0);
+}
+
+TEST_F(MessagesTest, ADoubleClickOutsideTheClientAreaUnderCaptureIsANonClientOne) {
+  SetCapture(champ->hGetHwnd());
+  Envoie(WM_LBUTTONDBLCLK, 0, MAKELPARAM(-10, -10));
+  EXPECT_TRUE(champ->doubleClics.empty());  // went to the default procedure as WM_NCLBUTTONDBLCLK
+  ReleaseCapture();
+  Envoie(WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 6));
+  EXPECT_EQ(champ->doubleClics, (std::vector<POINT>{{5, 6}}));
 }
 
 TEST(MessageRecords, MouseModifiersComeFromTheMessageKeys) {
@@ -510,7 +537,7 @@ ox::InterceptionRecord* EnregistrementPour(ProcedureTest* procedure, int32_t ide
 
 TEST_F(MessagesTest, TheProcedureRegisteredLastRunsAndItsAnswerIsTheResult) {
   RuntimeEvenements runtime;
-  gpclContexteApplication->pclRuntimeVM = &runtime;
+  fenetre->runtime = &runtime;
   int liberees = 0;
   auto* premiere = new ProcedureTest(&liberees);
   auto* derniere = new ProcedureTest(&liberees);
@@ -549,7 +576,7 @@ TEST_F(MessagesTest, TheProcedureRegisteredLastRunsAndItsAnswerIsTheResult) {
   EXPECT_EQ(liberees, 1);
   champ->LibereInterceptions();
   EXPECT_EQ(liberees, 3);
-  gpclContexteApplication->pclRuntimeVM = nullptr;
+  fenetre->runtime = nullptr;
 }
 
 TEST_F(MessagesTest, BlockedInputSwallowsUserInputButTheCaption) {
