@@ -8,6 +8,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_menu_names.h"
 #include "controls/base/control_type.h"
+#include "controls/base/control_warnings.h"
 #include "controls/base/parent_window.h"
 #include "core/errors/error.h"
 #include "core/text/host_texts.h"
@@ -136,7 +137,7 @@ void CChamp::SetMenuContextuel(CValeur& valeur) {
       m_sMenuContextuel.Affecte(pszNom);
       return;
     }
-    // TODO(base): warning 10622 with the text, once warnings are reported.
+    ErreurAvertissement(this, false, ox::kWarningPopupMenuNumberUnknown, pszTexte);
     m_sMenuContextuel.Vide();
     return;
   }
@@ -148,7 +149,7 @@ void CChamp::SetMenuContextuel(CValeur& valeur) {
     if (sNom.bCommencePar(L"+")) sNom.Supprime(0, 1);
     if (sNom.nLongueur() > 0 && sNom.pszOuVide()[sNom.nLongueur() - 1] == L'+') sNom.Tronque(sNom.nLongueur() - 1);
     if (!pclFenetre->bAMenuPopup(*this, sNom.pszOuVide())) {
-      // TODO(base): warning 10623 with the name, once warnings are reported.
+      ErreurAvertissement(this, false, ox::kWarningPopupMenuNameUnknown, pszTexte);
       m_sMenuContextuel.Vide();
       return;
     }

@@ -17,6 +17,7 @@
 #include "controls/base/interface_thread.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/mouse_cursor.h"
+#include "core/errors/error.h"
 #include "messages_test_support.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -249,13 +250,29 @@ TEST_F(MessagesTest, MenuCharacterChoosesTheOptionWhoseShortcutMatches) {
   EXPECT_EQ(Envoie(WM_MENUCHAR, L'z', 0), 0);
 }
 
+// A runtime in checking mode that records the warnings it receives.
+class RuntimeAvertissements : public ox::testing::FakeRuntime {
+ public:
+  OXBOOL OXSTDCALL bAvertissementsActifs() override { return 1; }
+  void OXSTDCALL SignaleErreurObjet(CXError* pErreur, void*) override { numeros.push_back(pErreur->nIdentifiant); }
+  void OXSTDCALL SignaleErreurDirecte(CXError* pErreur) override { numeros.push_back(pErreur->nIdentifiant); }
+  std::vector<uint32_t> numeros;
+};
+
 TEST_F(MessagesTest, ContextMenuPropertyNamesAPopupMenuOrAMarker) {
+  RuntimeAvertissements runtime;
+  fenetre->runtime = &runtime;
   CValeur valeur(L"3");
   champ->SetMenuContextuel(valeur);
   EXPECT_STREQ(champ->sGetNomMenuContextuel().pszOuVide(), L"MENU_Trois");
   CValeur inconnu(L"9");
   champ->SetMenuContextuel(inconnu);
   EXPECT_STREQ(champ->sGetNomMenuContextuel().pszOuVide(), L"");
+  CValeur absent(L"MENU_Absent");
+  champ->SetMenuContextuel(absent);
+  EXPECT_STREQ(champ->sGetNomMenuContextuel().pszOuVide(), L"");
+  EXPECT_EQ(runtime.numeros, (std::vector<uint32_t>{10622, 10623}));
+  fenetre->runtime = nullptr;
   CValeur fusion(L"+MENU_Trois");
   champ->SetMenuContextuel(fusion);
   EXPECT_STREQ(champ->sGetNomMenuContextuel().pszOuVide(), L"+MENU_Trois");
