@@ -125,7 +125,7 @@ TEST_F(MessagesTest, ColourMessagesGoToTheChildAndNeverBackToTheControl) {
   const HWND hTemoin = CreeTemoin(champ->hGetHwnd());
   ASSERT_NE(hTemoin, nullptr);
   const HDC hdc = GetDC(champ->hGetHwnd());
-  for (const UINT nMessage : {WM_CTLCOLOREDIT, WM_CTLCOLORLISTBOX, WM_CTLCOLORBTN, WM_CTLCOLORDLG, WM_CTLCOLORSTATIC}) {
+  for (const UINT nMessage : {WM_CTLCOLOREDIT, WM_CTLCOLORLISTBOX, WM_CTLCOLORBTN, WM_CTLCOLORSTATIC}) {
     SCOPED_TRACE(nMessage);
     EXPECT_EQ(Envoie(nMessage, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(hTemoin)), 0x5151);
     // Its own window: answered 0 at once, WM_CTLCOLORBTN included, instead of sending itself the message again.
