@@ -27,6 +27,15 @@ bool bEstNomMenuFusion(const wchar_t* pszNom) {
   return pszNom[0] == L'+' || pszNom[nLongueur - 1] == L'+';
 }
 
+MenuChoice ChoixMenuContextuel(const wchar_t* pszNom, bool bMenuAutomatique, bool bFenetreMere, uint32_t nDrapeaux) {
+  const wchar_t* pszTexte = pszNom ? pszNom : L"";
+  if (wcscmp(pszTexte, kNoAutomaticMenu) == 0) return MenuChoice::kNone;
+  if (!pszTexte[0] && !bMenuAutomatique) return MenuChoice::kNone;
+  if (!bFenetreMere) return MenuChoice::kNone;
+  if (!bMenuAutomatique || bEstNomMenuSimple(pszTexte) || (nDrapeaux & kMenuFlagPopupOnly)) return MenuChoice::kPopup;
+  return MenuChoice::kAutomatic;
+}
+
 CChaine sTexteOptionAvecValeur(const wchar_t* pszTexte, const wchar_t* pszValeur, UINT nCommande) {
   CChaine sValeur;
   sValeur.Affecte(pszValeur ? pszValeur : L"");
@@ -111,9 +120,12 @@ int32_t CChamp::AfficheMenuContextuel(int32_t x, int32_t y) {
   POINT point{x, y};
   // (-1, -1) is a request from the keyboard: the menu opens at the control's centre.
   if (x == -1 && y == -1) GetPointMenuDefaut(point);
-  // TODO(windows): the menu that `pclGetMenuContextuel` chooses (the window's popup menu, the automatic-feature
-  // menu or the two merged) is prepared and tracked at the point; until menus exist no control has a menu, and
-  // the answer is that none was shown.
+  const ox::MenuChoice choix = ox::ChoixMenuContextuel(m_sMenuContextuel.pszOuVide(), bAMenuAutomatique(),
+                                                       pclGetChampFenetreMere() != nullptr, 0);
+  if (choix == ox::MenuChoice::kNone) return 0;
+  // TODO(windows): the chosen menu (the window's popup menu of that name, or the automatic-feature menu merged
+  // with it) is built, shown only with a visible option, prepared and tracked at the point with the caller
+  // recorded; until menus exist there is no menu to show, and the answer is that none was shown.
   (void)point;
   return 0;
 }

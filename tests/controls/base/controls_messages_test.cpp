@@ -282,6 +282,26 @@ TEST_F(MessagesTest, ContextMenuPropertyNamesAPopupMenuOrAMarker) {
   // No menu at all: the request is answered 1 and goes no further.
   EXPECT_EQ(Envoie(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(champ->hGetHwnd()), MAKELPARAM(-1, -1)), 1);
 
+  struct Choix {
+    const wchar_t* nom;
+    bool automatique;
+    bool fenetre;
+    uint32_t drapeaux;
+    ox::MenuChoice attendu;
+  };
+  using ox::MenuChoice;
+  for (const Choix& cas :
+       {Choix{L"<NO XEV MENU>", true, true, 0, MenuChoice::kNone}, Choix{L"", false, true, 0, MenuChoice::kNone},
+        Choix{L"", true, false, 0, MenuChoice::kNone}, Choix{L"", true, true, 0, MenuChoice::kAutomatic},
+        Choix{L"+MENU_Trois", true, true, 0, MenuChoice::kAutomatic},
+        Choix{L"MENU_Trois+", true, true, 0, MenuChoice::kAutomatic},
+        Choix{L"+MENU_Trois", true, true, ox::kMenuFlagPopupOnly, MenuChoice::kPopup},
+        Choix{L"MENU_Trois", true, true, 0, MenuChoice::kPopup},
+        Choix{L"+MENU_Trois", false, true, 0, MenuChoice::kPopup}}) {
+    SCOPED_TRACE(cas.nom);
+    EXPECT_EQ(ox::ChoixMenuContextuel(cas.nom, cas.automatique, cas.fenetre, cas.drapeaux), cas.attendu);
+  }
+
   EXPECT_STREQ(ox::sTexteOptionAvecValeur(L"Copy \"%1\"", L"abcdefghijklmnopqrstuvwxyz0", 31901).pszOuVide(),
                L"Copy \"<B>abcdefghijklmnopqrstuvwxy...</B>\"");
   EXPECT_STREQ(ox::sTexteOptionAvecValeur(L"%1!s! and %1", L"v", 32070).pszOuVide(), L"v and v");
