@@ -1,7 +1,6 @@
 // Plain answers of the common layer for the operations that painting and the native window call and that other
 // concerns build in their own sources. Each is a weak definition: the concern's body, once linked, replaces it.
 #include "controls/base/control.h"
-#include "controls/base/control_services.h"
 #include "controls/base/control_view.h"
 #include "controls/base/standard_control.h"
 #include "draw/context/drawing_context.h"
@@ -16,16 +15,9 @@ OX_DEFAUT void CChamp::GetRectangleConteneur(CRectangle& rc) {
 }
 OX_DEFAUT void CChamp::PrepareCreationFenetre() {}
 OX_DEFAUT LRESULT CChamp::ActiveMolette(WPARAM, LPARAM) { return 0; }
-// The mouse entered or left the control: its hover events go to the application while its window shows.
-namespace {
-void NotifieSurvol(CChamp& champ, int32_t nEvenement) {
-  CChamp* pclFenetre = champ.pclGetChampFenetreMere();
-  if (!pclFenetre || !pclFenetre->hGetHwnd()) return;
-  NotifieChamp(nEvenement, &champ, ox::ContexteExecution(champ), 0, 0);
-}
-}  // namespace
-OX_DEFAUT void CChamp::NotifieEntree() { NotifieSurvol(*this, ox::kEventHoverEnter); }
-OX_DEFAUT void CChamp::NotifieSortie() { NotifieSurvol(*this, ox::kEventHoverLeave); }
+// The mouse entered or left the control: its hover events, through its window's notification filter.
+OX_DEFAUT void CChamp::NotifieEntree() { nEnvoieNotification(ox::kEventHoverEnter); }
+OX_DEFAUT void CChamp::NotifieSortie() { nEnvoieNotification(ox::kEventHoverLeave); }
 OX_DEFAUT bool CChamp::bAccepteEffetsFenetre(uint32_t) { return true; }
 OX_DEFAUT bool CChamp::bPeintFond(CContexteDessin& c) {
   RECT r{0, 0, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient};
