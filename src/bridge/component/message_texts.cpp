@@ -36,6 +36,8 @@ const MessageText kMessageTexts[] = {
     {20458, "The code page %1 of the character set %2 is not installed."},
     {20600, "The image \"%1\" was not found."},
     {20601, "The image \"%1\" was not found after %2 seconds."},
+    {20622, "The window has no popup menu number %1."},
+    {20623, "The window has no popup menu named \"%1\"."},
     {20629, "The value \"%1\" cannot be converted to an integer."},
     {20630, "The text \"%1\" does not start with a number."},
     {20634, "The control cannot take the focus: it is not visible."},

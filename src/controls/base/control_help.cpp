@@ -5,6 +5,7 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control.h"
+#include "controls/base/control_services.h"
 #include "controls/base/parent_window.h"
 #include "core/strings/wide_string.h"
 
@@ -82,7 +83,7 @@ void CChamp::AfficheAideContexte(int32_t nContexte) {
   const DWORD anPaire[4] = {static_cast<DWORD>(nIdentifiant), static_cast<DWORD>(nContexte), 0, 0};
 
   if (ox::bFichierAideCompile(pszFichier)) {
-    if (gpclContexteApplication && gpclContexteApplication->pclRuntimeVM)
+    if (ox::ContexteExecution(*this))
       pclFenetre->bAppelleHtmlHelp(hWnd, pszFichier, ox::kHtmlHelpWmHelp, reinterpret_cast<DWORD_PTR>(anPaire));
     return;
   }
@@ -95,7 +96,7 @@ void CChamp::AfficheAideContexte(int32_t nContexte) {
 }
 
 bool CChamp::bEmuleAideContexte(const wchar_t* pszFichierAide, int32_t nContexte) {
-  if (!gpclContexteApplication || !gpclContexteApplication->pclRuntimeVM || !pszFichierAide) return false;
+  if (!ox::ContexteExecution(*this) || !pszFichierAide) return false;
   const CChaine sBibliotheque = ox::sFichierBibliothequeAide(pszFichierAide);
   if (sBibliotheque.bVide() || GetFileAttributesW(sBibliotheque.pszOuVide()) == INVALID_FILE_ATTRIBUTES) return false;
   wchar_t szEntree[32] = {};

@@ -12,6 +12,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/base/control_services.h"
 #include "controls/base/control_type.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/keep_alive.h"
@@ -287,7 +288,7 @@ bool CChamp::TraiteInterceptions(UINT nMessage, WPARAM wParam, LPARAM lParam, LR
 
 bool CChamp::AppelleProcedureInterception(ox::InterceptionRecord& enregistrement, UINT nMessage, WPARAM wParam,
                                           LPARAM lParam, LRESULT& lResultat) {
-  IMachineVirtuelle* pclRuntime = gpclContexteApplication ? gpclContexteApplication->pclRuntimeVM : nullptr;
+  IMachineVirtuelle* pclRuntime = ox::ContexteExecution(*this);
   ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
   if (!pclRuntime || !pclFenetre) return false;
   const ox::KeepAlive alive(*this);

@@ -20,6 +20,13 @@ bool bEstNomMenuSimple(const wchar_t* pszNom);
 // A "+" at the start puts the popup menu after the automatic options, at the end before them.
 bool bEstNomMenuFusion(const wchar_t* pszNom);
 
+// Which menu a control's context-menu name opens: none, the window's popup menu of that name, or the
+// automatic-feature menu (merged with the popup menu when the name merges). Bit 0 of the flags asks for the popup
+// menu even when the control has an automatic-feature menu.
+enum class MenuChoice { kNone, kPopup, kAutomatic };
+inline constexpr uint32_t kMenuFlagPopupOnly = 0x1;
+MenuChoice ChoixMenuContextuel(const wchar_t* pszNom, bool bMenuAutomatique, bool bFenetreMere, uint32_t nDrapeaux);
+
 // The option text that quotes a value: the value cut to 25 characters and "...", in bold markup (except for
 // command 32070), put in place of every "%1!s!" and then every "%1" of the text.
 inline constexpr int32_t kOptionValueLength = 25;

@@ -8,6 +8,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_menu_names.h"
 #include "controls/base/control_type.h"
+#include "controls/base/control_warnings.h"
 #include "controls/base/parent_window.h"
 #include "core/errors/error.h"
 #include "core/text/host_texts.h"
@@ -24,6 +25,15 @@ bool bEstNomMenuFusion(const wchar_t* pszNom) {
   if (!pszNom || !pszNom[0]) return false;
   const size_t nLongueur = wcslen(pszNom);
   return pszNom[0] == L'+' || pszNom[nLongueur - 1] == L'+';
+}
+
+MenuChoice ChoixMenuContextuel(const wchar_t* pszNom, bool bMenuAutomatique, bool bFenetreMere, uint32_t nDrapeaux) {
+  const wchar_t* pszTexte = pszNom ? pszNom : L"";
+  if (wcscmp(pszTexte, kNoAutomaticMenu) == 0) return MenuChoice::kNone;
+  if (!pszTexte[0] && !bMenuAutomatique) return MenuChoice::kNone;
+  if (!bFenetreMere) return MenuChoice::kNone;
+  if (!bMenuAutomatique || bEstNomMenuSimple(pszTexte) || (nDrapeaux & kMenuFlagPopupOnly)) return MenuChoice::kPopup;
+  return MenuChoice::kAutomatic;
 }
 
 CChaine sTexteOptionAvecValeur(const wchar_t* pszTexte, const wchar_t* pszValeur, UINT nCommande) {
@@ -110,9 +120,12 @@ int32_t CChamp::AfficheMenuContextuel(int32_t x, int32_t y) {
   POINT point{x, y};
   // (-1, -1) is a request from the keyboard: the menu opens at the control's centre.
   if (x == -1 && y == -1) GetPointMenuDefaut(point);
-  // TODO(windows): the menu that `pclGetMenuContextuel` chooses (the window's popup menu, the automatic-feature
-  // menu or the two merged) is prepared and tracked at the point; until menus exist no control has a menu, and
-  // the answer is that none was shown.
+  const ox::MenuChoice choix = ox::ChoixMenuContextuel(m_sMenuContextuel.pszOuVide(), bAMenuAutomatique(),
+                                                       pclGetChampFenetreMere() != nullptr, 0);
+  if (choix == ox::MenuChoice::kNone) return 0;
+  // TODO(windows): the chosen menu (the window's popup menu of that name, or the automatic-feature menu merged
+  // with it) is built, shown only with a visible option, prepared and tracked at the point with the caller
+  // recorded; until menus exist there is no menu to show, and the answer is that none was shown.
   (void)point;
   return 0;
 }
@@ -136,7 +149,7 @@ void CChamp::SetMenuContextuel(CValeur& valeur) {
       m_sMenuContextuel.Affecte(pszNom);
       return;
     }
-    // TODO(base): warning 10622 with the text, once warnings are reported.
+    ErreurAvertissement(this, false, ox::kWarningPopupMenuNumberUnknown, pszTexte);
     m_sMenuContextuel.Vide();
     return;
   }
@@ -148,7 +161,7 @@ void CChamp::SetMenuContextuel(CValeur& valeur) {
     if (sNom.bCommencePar(L"+")) sNom.Supprime(0, 1);
     if (sNom.nLongueur() > 0 && sNom.pszOuVide()[sNom.nLongueur() - 1] == L'+') sNom.Tronque(sNom.nLongueur() - 1);
     if (!pclFenetre->bAMenuPopup(*this, sNom.pszOuVide())) {
-      // TODO(base): warning 10623 with the name, once warnings are reported.
+      ErreurAvertissement(this, false, ox::kWarningPopupMenuNameUnknown, pszTexte);
       m_sMenuContextuel.Vide();
       return;
     }

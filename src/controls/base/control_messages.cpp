@@ -117,7 +117,7 @@ CFenetreWin::Traitement CChamp::pfnGetTraitement(UINT nMessage) {
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:  // 312 (0x138)
       return Traitement(&CChamp::nRenvoieCouleur);
     case WM_RBUTTONDOWN:
       return Traitement(&CChamp::nTraiteBoutonDroitEnfonce);

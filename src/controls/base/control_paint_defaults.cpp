@@ -1,6 +1,5 @@
 // Plain answers of the common layer for the operations that painting and the native window call and that other
 // concerns build in their own sources. Each is a weak definition: the concern's body, once linked, replaces it.
-#include "bridge/context/application_context.h"
 #include "controls/base/control.h"
 #include "controls/base/control_view.h"
 #include "controls/base/standard_control.h"

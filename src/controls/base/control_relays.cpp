@@ -4,6 +4,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/base/control_services.h"
 #include "controls/base/control_type.h"
 #include "controls/base/controller.h"
 #include "controls/base/parent_window.h"
@@ -107,7 +108,7 @@ int32_t CChamp::nGetDroitsModif() {
 bool CChamp::bDroitModif(int32_t n) { return (nGetDroitsModif() & (2 << n)) != 0; }
 
 bool CChamp::bPeutAfficherMessage() {
-  if (!gpclContexteApplication || !gpclContexteApplication->pclRuntimeVM) return false;
+  if (!ox::ContexteExecution(*this)) return false;
   if (!bEstAffiche()) return false;
   const ox::ControlGeometry& geometrie = m_geometrie;
   if (geometrie.nLargeurClient <= 0 || geometrie.nHauteurClient <= 0) return false;

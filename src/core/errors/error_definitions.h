@@ -53,13 +53,15 @@ enum ErrorNumber : uint32_t {
   kErrorNameAlreadyUsed = 10122,         // %1 control name
   kErrorRecordHeaderCut = 10201,
   kErrorRecordNeedsNewerReader = 10202,
-  kWarningImageMissing = 10600,       // %1 image name
-  kWarningImageSlow = 10601,          // %1 image name, %2 seconds taken ("%1.3f")
-  kWarningValueNotConverted = 10629,  // %1 the value's text
-  kWarningValueNotANumber = 10630,    // %1 the text
-  kWarningFocusNotVisible = 10634,    // a control that is not visible cannot take the focus
-  kWarningFocusInactive = 10635,      // a greyed or disabled control cannot take the focus
-  kErrorTypeNotCreatable = 10649,     // %1 type id
+  kWarningImageMissing = 10600,            // %1 image name
+  kWarningImageSlow = 10601,               // %1 image name, %2 seconds taken ("%1.3f")
+  kWarningPopupMenuNumberUnknown = 10622,  // %1 the text given
+  kWarningPopupMenuNameUnknown = 10623,    // %1 the name given
+  kWarningValueNotConverted = 10629,       // %1 the value's text
+  kWarningValueNotANumber = 10630,         // %1 the text
+  kWarningFocusNotVisible = 10634,         // a control that is not visible cannot take the focus
+  kWarningFocusInactive = 10635,           // a greyed or disabled control cannot take the focus
+  kErrorTypeNotCreatable = 10649,          // %1 type id
   kErrorLast = 10757,
 };
 

@@ -14,8 +14,10 @@
 #include "controls/base/control_interceptions.h"
 #include "controls/base/control_menu_names.h"
 #include "controls/base/event_raising.h"
+#include "controls/base/interface_thread.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/mouse_cursor.h"
+#include "core/errors/error.h"
 #include "messages_test_support.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -123,7 +125,7 @@ TEST_F(MessagesTest, ColourMessagesGoToTheChildAndNeverBackToTheControl) {
   const HWND hTemoin = CreeTemoin(champ->hGetHwnd());
   ASSERT_NE(hTemoin, nullptr);
   const HDC hdc = GetDC(champ->hGetHwnd());
-  for (const UINT nMessage : {WM_CTLCOLOREDIT, WM_CTLCOLORLISTBOX, WM_CTLCOLORBTN, WM_CTLCOLORDLG, WM_CTLCOLORSTATIC}) {
+  for (const UINT nMessage : {WM_CTLCOLOREDIT, WM_CTLCOLORLISTBOX, WM_CTLCOLORBTN, WM_CTLCOLORSTATIC}) {
     SCOPED_TRACE(nMessage);
     EXPECT_EQ(Envoie(nMessage, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(hTemoin)), 0x5151);
     // Its own window: answered 0 at once, WM_CTLCOLORBTN included, instead of sending itself the message again.
@@ -152,6 +154,32 @@ TEST_F(MessagesTest, KeysGoToTheWindowFirstThenToTheController) {
   // control's window ends there too.
   champ->Controleur().reponseTouche = ox::kEventStop;
   EXPECT_EQ(Envoie(WM_KEYDOWN, 'B', 1), 0);
+}
+
+TEST_F(MessagesTest, HitTestsSeeThroughControlsOnlyWhileTheirWindowPutsItsClipStyleBack) {
+  RECT rect{};
+  GetWindowRect(champ->hGetHwnd(), &rect);
+  const LPARAM point = MAKELPARAM(rect.left + 2, rect.top + 2);
+  EXPECT_EQ(Envoie(WM_NCHITTEST, 0, point), HTCLIENT);
+  {
+    const ox::ScopedInterfaceThread marque;
+    EXPECT_EQ(Envoie(WM_NCHITTEST, 0, point), HTTRANSPARENT);
+  }
+  EXPECT_EQ(Envoie(WM_NCHITTEST, 0, point), HTCLIENT);
+  // Another thread at that time is not the one the window recorded.
+  const ox::ScopedInterfaceThread marque;
+  LRESULT depuisAutre = 0;
+  std::thread([&] { depuisAutre = ox::bEstThreadInterface() ? 1 : 0; }).join();
+  EXPECT_EQ(depuisAutre, 0);
+}
+
+TEST_F(MessagesTest, ADoubleClickOutsideTheClientAreaUnderCaptureIsANonClientOne) {
+  SetCapture(champ->hGetHwnd());
+  Envoie(WM_LBUTTONDBLCLK, 0, MAKELPARAM(-10, -10));
+  EXPECT_TRUE(champ->doubleClics.empty());  // went to the default procedure as WM_NCLBUTTONDBLCLK
+  ReleaseCapture();
+  Envoie(WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 6));
+  EXPECT_EQ(champ->doubleClics, (std::vector<POINT>{{5, 6}}));
 }
 
 TEST(MessageRecords, MouseModifiersComeFromTheMessageKeys) {
@@ -222,13 +250,29 @@ TEST_F(MessagesTest, MenuCharacterChoosesTheOptionWhoseShortcutMatches) {
   EXPECT_EQ(Envoie(WM_MENUCHAR, L'z', 0), 0);
 }
 
+// A runtime in checking mode that records the warnings it receives.
+class RuntimeAvertissements : public ox::testing::FakeRuntime {
+ public:
+  OXBOOL OXSTDCALL bAvertissementsActifs() override { return 1; }
+  void OXSTDCALL SignaleErreurObjet(CXError* pErreur, void*) override { numeros.push_back(pErreur->nIdentifiant); }
+  void OXSTDCALL SignaleErreurDirecte(CXError* pErreur) override { numeros.push_back(pErreur->nIdentifiant); }
+  std::vector<uint32_t> numeros;
+};
+
 TEST_F(MessagesTest, ContextMenuPropertyNamesAPopupMenuOrAMarker) {
+  RuntimeAvertissements runtime;
+  fenetre->runtime = &runtime;
   CValeur valeur(L"3");
   champ->SetMenuContextuel(valeur);
   EXPECT_STREQ(champ->sGetNomMenuContextuel().pszOuVide(), L"MENU_Trois");
   CValeur inconnu(L"9");
   champ->SetMenuContextuel(inconnu);
   EXPECT_STREQ(champ->sGetNomMenuContextuel().pszOuVide(), L"");
+  CValeur absent(L"MENU_Absent");
+  champ->SetMenuContextuel(absent);
+  EXPECT_STREQ(champ->sGetNomMenuContextuel().pszOuVide(), L"");
+  EXPECT_EQ(runtime.numeros, (std::vector<uint32_t>{10622, 10623}));
+  fenetre->runtime = nullptr;
   CValeur fusion(L"+MENU_Trois");
   champ->SetMenuContextuel(fusion);
   EXPECT_STREQ(champ->sGetNomMenuContextuel().pszOuVide(), L"+MENU_Trois");
@@ -237,6 +281,26 @@ TEST_F(MessagesTest, ContextMenuPropertyNamesAPopupMenuOrAMarker) {
   EXPECT_TRUE(champ->bMenuContextuelInterdit());
   // No menu at all: the request is answered 1 and goes no further.
   EXPECT_EQ(Envoie(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(champ->hGetHwnd()), MAKELPARAM(-1, -1)), 1);
+
+  struct Choix {
+    const wchar_t* nom;
+    bool automatique;
+    bool fenetre;
+    uint32_t drapeaux;
+    ox::MenuChoice attendu;
+  };
+  using ox::MenuChoice;
+  for (const Choix& cas :
+       {Choix{L"<NO XEV MENU>", true, true, 0, MenuChoice::kNone}, Choix{L"", false, true, 0, MenuChoice::kNone},
+        Choix{L"", true, false, 0, MenuChoice::kNone}, Choix{L"", true, true, 0, MenuChoice::kAutomatic},
+        Choix{L"+MENU_Trois", true, true, 0, MenuChoice::kAutomatic},
+        Choix{L"MENU_Trois+", true, true, 0, MenuChoice::kAutomatic},
+        Choix{L"+MENU_Trois", true, true, ox::kMenuFlagPopupOnly, MenuChoice::kPopup},
+        Choix{L"MENU_Trois", true, true, 0, MenuChoice::kPopup},
+        Choix{L"+MENU_Trois", false, true, 0, MenuChoice::kPopup}}) {
+    SCOPED_TRACE(cas.nom);
+    EXPECT_EQ(ox::ChoixMenuContextuel(cas.nom, cas.automatique, cas.fenetre, cas.drapeaux), cas.attendu);
+  }
 
   EXPECT_STREQ(ox::sTexteOptionAvecValeur(L"Copy \"%1\"", L"abcdefghijklmnopqrstuvwxyz0", 31901).pszOuVide(),
                L"Copy \"<B>abcdefghijklmnopqrstuvwxy...</B>\"");
@@ -510,7 +574,7 @@ ox::InterceptionRecord* EnregistrementPour(ProcedureTest* procedure, int32_t ide
 
 TEST_F(MessagesTest, TheProcedureRegisteredLastRunsAndItsAnswerIsTheResult) {
   RuntimeEvenements runtime;
-  gpclContexteApplication->pclRuntimeVM = &runtime;
+  fenetre->runtime = &runtime;
   int liberees = 0;
   auto* premiere = new ProcedureTest(&liberees);
   auto* derniere = new ProcedureTest(&liberees);
@@ -549,7 +613,7 @@ TEST_F(MessagesTest, TheProcedureRegisteredLastRunsAndItsAnswerIsTheResult) {
   EXPECT_EQ(liberees, 1);
   champ->LibereInterceptions();
   EXPECT_EQ(liberees, 3);
-  gpclContexteApplication->pclRuntimeVM = nullptr;
+  fenetre->runtime = nullptr;
 }
 
 TEST_F(MessagesTest, BlockedInputSwallowsUserInputButTheCaption) {

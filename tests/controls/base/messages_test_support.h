@@ -17,6 +17,8 @@
 #include "controls/base/parent_window.h"
 #include "controls/base/standard_controller.h"
 
+inline bool operator==(const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; }
+
 namespace ox::test {
 
 // A top-level window object of the library's class, with the window services.
@@ -26,6 +28,9 @@ class FenetreTest : public CChamp, public ox::ParentWindow {
   int32_t nGetType() const override { return static_cast<int32_t>(ox::ControlType::Window); }
   int32_t nGetIdTexteType() const override { return 737; }
   ox::ParentWindow* pclGetServicesFenetre() override { return this; }
+  // The window's runtime interface is its controls' execution context.
+  void* pclGetContexteExecution() override { return runtime; }
+  IMachineVirtuelle* runtime = nullptr;
 
   bool Cree(int x = 100, int y = 100, int largeur = 300, int hauteur = 200) {
     bCreeEx(L"Test", WS_OVERLAPPED | WS_VISIBLE | WS_CLIPCHILDREN, nullptr, nullptr, GetModuleHandleW(nullptr),
@@ -155,8 +160,10 @@ class ControleMessages : public CChamp {
     CChamp::GetProprieteParId(nPropriete, resultat);
   }
   bool bTraiteCommandeMenu(UINT nCommande) override { return nCommande == commandePropre; }
+  void DoubleClic(int32_t x, int32_t y) override { doubleClics.push_back(POINT{x, y}); }
 
   std::vector<UINT> messages;
+  std::vector<POINT> doubleClics;
   std::atomic<DWORD> threadEcriture{0};
   std::atomic<DWORD> threadLecture{0};
   int32_t etat = 0;
