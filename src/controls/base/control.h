@@ -1225,8 +1225,6 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void GetNomSauvegarde(CChaine& sNom);
   // The window notes a control whose remembered-value mode was stored in its "ListeMemoriserValeur".
   virtual void MemoriseValeurListe(CChamp* /*pclChamp*/) {}
-  // Whether the application has code for the event on the control (its execution context answers).
-  virtual bool bAProcedureEvenement(int32_t /*nEvenement*/) { return false; }
   // A window hears that one of its controls is removed.
   virtual void OnChampSupprime(CChamp* /*pclChamp*/) {}
   // The control's companion object, with a reference: the decoration rules of the controls that have them.

@@ -113,3 +113,8 @@ void CChampStandard::SignaleSuppression() {
   CChamp* pclFenetre = pclGetChampFenetreMere();
   if (hGetHwnd() && pclFenetre && pclFenetre != this) pclFenetre->OnChampSupprime(this);
 }
+
+int32_t CChampStandard::EnvoieEvenement(int32_t nEvenement) {
+  if (!pclGetContexteExecution()) return 0;
+  return bEnvoieEvenement(nEvenement) ? 1 : 0;
+}
