@@ -103,7 +103,9 @@ class CChampStandard : public CChamp {
   int32_t EnvoieEvenement(int32_t nEvenement);
   // Removal from the parent window: a control with a native window tells the window.
   void SignaleSuppression();
+  // After a DPI change: the reference geometry again from the design values, the font's and the style's DPI.
   void ReappliqueDpi();
+  // The style element takes the DPI again and the control is redrawn.
   void AppliqueDPI();
   void OublieEchelleFixe() { m_nEchelleFixe = ox::kFixedScaleUnknown; }
 
@@ -148,6 +150,9 @@ class CChampStandard : public CChamp {
   // Scroll-bar sub-controls: kind 0 horizontal, 1 vertical; null when the control has none.
   CChamp* pclGetBarreDefilement(int32_t nGenre) override;
   CChamp* pclCreeBarreDefilement(bool bVerticale) override;
+
+  // A control that reads from right to left mirrors its native window (`AjusteStylesEtendus`).
+  void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
 
   // The message map: the common layer's, plus WM_NCPAINT, which paints the control's frame.
   Traitement pfnGetTraitement(UINT nMessage) override;
