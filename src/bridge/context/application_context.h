@@ -300,6 +300,8 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // The stamp of the event being processed (0 for none), set by the entry and exit notifications of controls and
   // by a notification recorded as the current event; a stamp whose high word is 1 marks an event of kind 1.
   uint64_t nEstampilleEvenement = 0;
+  // Controls are painted through their parent windows' frames whenever they may be.
+  int32_t bPeintureParFenetresParentes = 0;
   // The drag whose drag-and-drop event runs, and its control; null between events.
   ox::DragRecord* pclGlisserCourant = nullptr;
   CChamp* pclChampGlisser = nullptr;
