@@ -53,6 +53,8 @@ class CDestructible {
 
 namespace ox {
 
+struct DragRecord;
+
 // The context's slots after those of every root object. Their order is seen by the virtual machine, which gets
 // the context from the control factory and asks slot 2 for the companion interface.
 class ApplicationContextSlots : public IObjetRacine {
@@ -298,6 +300,11 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // The stamp of the event being processed (0 for none), set by the entry and exit notifications of controls and
   // by a notification recorded as the current event; a stamp whose high word is 1 marks an event of kind 1.
   uint64_t nEstampilleEvenement = 0;
+  // Controls are painted through their parent windows' frames whenever they may be.
+  int32_t bPeintureParFenetresParentes = 0;
+  // The drag whose drag-and-drop event runs, and its control; null between events.
+  ox::DragRecord* pclGlisserCourant = nullptr;
+  CChamp* pclChampGlisser = nullptr;
   int32_t bEtatEnAttente = 0;
   int32_t nEtatEnAttente = 0;
   void* pclObjetApplication = nullptr;  // the application's root object (IObjetRacine), one reference held

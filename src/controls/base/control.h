@@ -661,6 +661,34 @@ class CChamp : public CObjet, public CFenetreWin {
   // A window answers whether it is in its marked state.
   virtual bool bEtatMarque() { return false; }
 
+  // Display decisions. Painted by the parent window's frame (`bPeintParFenetreParente`) only when nothing in the
+  // way asks for the control's own painting; `bAfficheHorsFenetre`: shown outside its window, in a dock bar.
+  bool bPeintParFenetreParente(uint32_t nOptions);
+  bool bAfficheHorsFenetre();
+  // The nearest pane, and whether it or a pane around it is marked; a control in a marked pane gets no frame
+  // of its parent window.
+  bool bDansVoletMarque(CChamp*& pclVolet);
+  CChamp* pclGetCadreFenetreParenteLibre();
+  // The pane mark that a tab pane answers; other objects answer false.
+  virtual bool bMarqueVolet() { return false; }
+  // Whether the control's class shows it outside its window, and its type-89 part (null here) with its
+  // acceptance of a repaint through the parent window.
+  virtual bool bAfficheHorsFenetreClasse() { return false; }
+  virtual CChamp* pclGetPartieType89() { return nullptr; }
+  virtual bool bAccepteRepeintType89() { return false; }
+  // Redraws the frame: a value below 2 is a mode, any other an update region (HRGN). Always 0.
+  int32_t RedessineCadreRegion(intptr_t nModeOuRegion);
+  // Keeps the control out of the painting of another window: its rectangle leaves the device context's clip.
+  // The device context is saved once, at the first exclusion, into the caller's saved state.
+  void ExclutDuContexte(HDC hdc, CChamp* pclCible, uint32_t nOptions, int32_t& nEtatSauve);
+  void ExclutRectDansFenetre(HDC hdc, const RECT& rect, CChamp* pclCible, int32_t& nEtatSauve);
+  int32_t nExclutSousElements(HDC hdc);
+  bool bCadreAPlusieursEtats();
+  bool bEtatCadreVariable();
+  void PeintAvecFondParent(CContexteDessin& contexte);
+  // Only for a control repeated by its container's repetition (kind 8): its entry and 64-bit key.
+  bool bTrouveDansRepetition(void*& pEntree, uint64_t& nCle);
+
   // Tooltip: the control's native window is a tool of its window's tooltip while its text is not empty. A null
   // text changes nothing; bit 0 of the flags takes the tip's width from the tool's rectangle.
   void SetBulle(const wchar_t* pszTexte, uint32_t nDrapeaux);
@@ -1232,8 +1260,6 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void GetNomSauvegarde(CChaine& sNom);
   // The window notes a control whose remembered-value mode was stored in its "ListeMemoriserValeur".
   virtual void MemoriseValeurListe(CChamp* /*pclChamp*/) {}
-  // Whether the application has code for the event on the control (its execution context answers).
-  virtual bool bAProcedureEvenement(int32_t /*nEvenement*/) { return false; }
   // A window hears that one of its controls is removed.
   virtual void OnChampSupprime(CChamp* /*pclChamp*/) {}
   // The control's companion object, with a reference: the decoration rules of the controls that have them.

@@ -162,13 +162,3 @@ bool CChamp::DonneFocus(int32_t nMode, CChamp** ppclCible) {
   }
   return bDeplace;
 }
-
-// ---- Until the notifications' own source gives their bodies: a notification that reaches no code.
-// TODO(controls/base): with a parent window that has its native window and whose notification filter accepts the
-// code, the notification reaches the application's code (`NotifieChamp`).
-
-__attribute__((weak)) int32_t CChamp::nEnvoieNotification(int32_t /*nCode*/) { return 0; }
-__attribute__((weak)) int32_t CChamp::nEnvoieNotificationArgs(int32_t /*nCode*/, int32_t /*nArguments*/,
-                                                              const OXMOT* /*pArguments*/) {
-  return 0;
-}

@@ -99,6 +99,8 @@ class CVueChamp {
   // The new client rectangle (the controller passes it; views that lay out children use it).
   virtual void OnTailleClient(const RECT& /*rect*/, SIZE /*taille*/, bool /*bCreation*/) {}
   virtual void DessineFocus(CContexteDessin& /*contexte*/) {}
+  // Whether the control's native window is mirrored when the control reads from right to left.
+  virtual bool bMiroirDroiteAGauche() const { return true; }
   virtual void Invalide(const RECT* /*pRect*/, uint32_t /*nDrapeaux*/) {}
 
   // The animation client: one step of the running animation, and its period.

@@ -3,7 +3,11 @@
 #include <utility>
 
 #include "controls/base/automatic_features.h"
+#include "controls/base/control_container.h"
+#include "controls/base/control_view.h"
 #include "controls/base/formatting_rules.h"
+#include "draw/elements/style_element.h"
+#include "draw/fonts/font.h"
 
 namespace {
 
@@ -19,6 +23,8 @@ constexpr int32_t kType70 = 70;
 constexpr int32_t kTypeTable = 9;
 constexpr int32_t kTypeArbre = 19;
 constexpr int32_t kTypeTableArbre = 35;
+// The extended styles of a native window that reads from right to left, without passing it to its children.
+constexpr DWORD kStylesDroiteAGauche = WS_EX_LAYOUTRTL | WS_EX_NOINHERITLAYOUT;
 // The enclosing types that some controls ask about.
 constexpr int32_t kType43 = 43;
 
@@ -112,4 +118,62 @@ IReglesMef* CChampStandard::pclGetCompagnon() {
 void CChampStandard::SignaleSuppression() {
   CChamp* pclFenetre = pclGetChampFenetreMere();
   if (hGetHwnd() && pclFenetre && pclFenetre != this) pclFenetre->OnChampSupprime(this);
+}
+
+int32_t CChampStandard::EnvoieEvenement(int32_t nEvenement) {
+  if (!pclGetContexteExecution()) return 0;
+  return bEnvoieEvenement(nEvenement) ? 1 : 0;
+}
+
+// ---- Native window, input and description
+
+void CChampStandard::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
+  CChamp::AjusteStyles(nStyle, nStyleEtendu);
+  AjusteStylesEtendus(nStyle, nStyleEtendu);
+}
+
+void CChamp::AjusteStylesEtendus(DWORD& /*nStyle*/, DWORD& nStyleEtendu) {
+  CVueChamp* pclVue = pclGetVue();
+  if (bLectureDroiteAGauche() && pclVue && pclVue->bMiroirDroiteAGauche()) nStyleEtendu |= kStylesDroiteAGauche;
+}
+
+bool CChamp::bSaisieAutorisee() { return !bEstSansSaisie(); }
+
+void CChamp::ApresChargementDescription() { InvalideTout(0u); }
+
+void CChamp::GetRectangleConteneur(CRectangle& rc) {
+  RECT rect{};
+  GetRectangleDpi(rect);
+  // In the owner container's coordinates when the control has one.
+  if (Hierarchie().pclConteneur) {
+    POINT coin{rect.left, rect.top};
+    PointVersConteneur(coin);
+    OffsetRect(&rect, coin.x - rect.left, coin.y - rect.top);
+  }
+  rc.DepuisRECT(rect);
+}
+
+// ---- DPI
+
+void CChampStandard::ReappliqueDpi() {
+  ox::ControlGeometry& geometrie = Geometrie();
+  SetReferencePosition(nDpiDepuis96(geometrie.nX96), nDpiDepuis96(geometrie.nY96), 0);
+  SetReferenceTaille(nDpiDepuis96(geometrie.nLargeur96), nDpiDepuis96(geometrie.nHauteur96), 0);
+  // Without a native window nothing else places the control.
+  if (!hGetHwnd()) {
+    geometrie.nX = nDpiDepuis96(geometrie.nX96);
+    geometrie.nY = nDpiDepuis96(geometrie.nY96);
+  }
+  const int32_t nDpi = nGetDpi(0);
+  if (CPolice* pclPolice = pclGetPolice()) pclPolice->SetDPI(nDpi);
+  if (CElementStyle* pclStyle = pclGetStyle()) pclStyle->SetDPI(nDpi);
+}
+
+void CChampStandard::AppliqueDPI() {
+  CElementStyle* pclStyle = pclGetStyle();
+  if (!pclStyle) return;
+  OublieEchelleFixe();
+  pclStyle->SetDPI(nGetDpi(0));
+  pclStyle->cadre().nHauteurTexte();
+  InvalideTout(0u);
 }

@@ -35,6 +35,17 @@ enum DragDropEvent : int32_t {
   kDragDropEventCount = 6,
 };
 inline constexpr int32_t kDragDropEventNumbers[kDragDropEventCount] = {104, 105, 103, 102, 101, 106};
+// The record of a drag that the application's drag-and-drop code reads and changes: where it comes from, the keys
+// and the effect. Its pointers are valid only in the process that started the drag.
+struct DragRecord {
+  DWORD nProcessus = 0;
+  const wchar_t* pszFenetreSource = nullptr;  // the source window's name or alias
+  CChamp* pclSource = nullptr;
+  DWORD nTouches = 0;
+  DWORD nEffet = 0;  // DROPEFFECT_ bits; 3 while undecided
+  bool bCopie = false;
+  POINT point{};
+};
 // The ordinary layer's list 1 of numbers: the hover events.
 inline constexpr int32_t kEventHoverEnter = 152;
 inline constexpr int32_t kEventHoverLeave = 153;
@@ -88,10 +99,13 @@ class CChampStandard : public CChamp {
 
   // Value and events.
   bool bAppliqueValeurInitiale();
+  // The event goes to the control's execution context; 0 without one, else 1 when the application has code for it.
   int32_t EnvoieEvenement(int32_t nEvenement);
   // Removal from the parent window: a control with a native window tells the window.
   void SignaleSuppression();
+  // After a DPI change: the reference geometry again from the design values, the font's and the style's DPI.
   void ReappliqueDpi();
+  // The style element takes the DPI again and the control is redrawn.
   void AppliqueDPI();
   void OublieEchelleFixe() { m_nEchelleFixe = ox::kFixedScaleUnknown; }
 
@@ -117,6 +131,10 @@ class CChampStandard : public CChamp {
   void SetAccepteDepot(bool bAccepte);
   // The OLE drop events: the effect answered; an effect the application leaves undecided gives a refusal over
   // the control, and a copy (Ctrl) or a move while the mouse moves.
+  // Fills the record from the data's own drag record when it carries one, with the keys, the effect and the
+  // point; without known keys the Ctrl key's state says whether the drop copies.
+  void RemplitInfoGlisser(ox::DragRecord& enregistrement, IDataObject* pclDonnees, DWORD nTouches, DWORD nEffet,
+                          POINT point, bool bTouchesConnues);
   DWORD nSurvolDepot(IDataObject* pclDonnees, DWORD nTouches, POINT point, DWORD nEffet);
   DWORD nDeplacementDepot(IDataObject* pclDonnees, DWORD nTouches, POINT point, DWORD nEffet);
   bool bDepot(IDataObject* pclDonnees, DWORD nTouches, POINT point, DWORD nEffet);
@@ -132,6 +150,9 @@ class CChampStandard : public CChamp {
   // Scroll-bar sub-controls: kind 0 horizontal, 1 vertical; null when the control has none.
   CChamp* pclGetBarreDefilement(int32_t nGenre) override;
   CChamp* pclCreeBarreDefilement(bool bVerticale) override;
+
+  // A control that reads from right to left mirrors its native window (`AjusteStylesEtendus`).
+  void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
 
   // The message map: the common layer's, plus WM_NCPAINT, which paints the control's frame.
   Traitement pfnGetTraitement(UINT nMessage) override;

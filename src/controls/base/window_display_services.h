@@ -51,6 +51,15 @@ class WindowDisplayServices {
   virtual void MetAJourEtatTitre(int32_t /*nEtat*/) {}
   // Closes the drop-down list that the window shows, if any.
   virtual void FermeListeDeroulante() {}
+  // The window's frame, which may paint its children itself: whether it paints them, its effect object, whether it
+  // takes the paint options, whether its painting is suspended, whether it always paints through itself; and
+  // whether the window's service part is active.
+  virtual bool bCadrePeintEnfants() { return false; }
+  virtual void* pclGetEffetCadre() { return nullptr; }
+  virtual bool bCadreAccepteOptions(uint32_t /*nOptions*/) { return true; }
+  virtual bool bCadreSuspendu() { return false; }
+  virtual bool bCadrePeintToujours() { return false; }
+  virtual bool bPartieServiceActive() { return false; }
   // Focus: the current control and the control that takes the focus in place of one that goes.
   virtual CChamp* pclGetChampEnCours() { return nullptr; }
   virtual void SetChampEnCours(CChamp* /*pclChamp*/) {}

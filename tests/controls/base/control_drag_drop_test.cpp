@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bridge/context/application_context.h"
 #include "controls/base/formatting_rules.h"
 #include "standard_fixture.h"
 
@@ -112,6 +113,48 @@ TEST_F(DragDrop, AControlWithoutDragCodeAnswersTheDefaultEffects) {
   EXPECT_EQ(champ->nEffetDepot(&sansFormat, 0), static_cast<DWORD>(DROPEFFECT_NONE));
   EXPECT_EQ(champ->nEffetDepot(&avecFormat, 0), static_cast<DWORD>(DROPEFFECT_MOVE));
   EXPECT_EQ(champ->nEffetDepot(&avecFormat, MK_CONTROL), static_cast<DWORD>(DROPEFFECT_COPY));
+}
+
+TEST_F(DragDrop, TheApplicationsCodeDecidesTheEffectThroughTheCurrentDrag) {
+  CContexteApplication::pclCree();
+  const DWORD tous = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+  // The code of the hover event (104) asks for a copy; the control is told during the event that it runs one.
+  bool bPendant = false;
+  fenetre->runtime.codeEvenement = [&](int32_t nEvenement) {
+    ox::DragRecord* enregistrement = gpclContexteApplication->pclGlisserCourant;
+    bPendant = gpclContexteApplication->pclChampGlisser == champ && champ->bEstSousChamp();
+    if (nEvenement == 104 && enregistrement) enregistrement->nEffet = DROPEFFECT_COPY;
+    return true;
+  };
+  EXPECT_EQ(champ->nSurvolDepot(nullptr, 0, POINT{}, tous), static_cast<DWORD>(DROPEFFECT_COPY));
+  EXPECT_TRUE(bPendant);
+  EXPECT_FALSE(champ->bEstSousChamp());
+  EXPECT_EQ(gpclContexteApplication->pclGlisserCourant, nullptr);
+  champ->FinSurvolDepot();
+  EXPECT_EQ(fenetre->runtime.evenements, (std::vector<int32_t>{104, 105}));
+  // Code that leaves the effect undecided refuses the hover; a drop it refuses keeps nothing.
+  fenetre->runtime.codeEvenement = [&](int32_t nEvenement) {
+    if (nEvenement == 102) gpclContexteApplication->pclGlisserCourant->nEffet = DROPEFFECT_NONE;
+    return true;
+  };
+  EXPECT_EQ(champ->nSurvolDepot(nullptr, 0, POINT{}, tous), static_cast<DWORD>(DROPEFFECT_NONE));
+  EXPECT_FALSE(champ->bDepot(nullptr, 0, POINT{}, tous));
+  gpclContexteApplication->nLibereReference();
+}
+
+// Code that destroys its own control during the event does no harm.
+TEST_F(DragDrop, AnEventThatReleasesItsControlEndsQuietly) {
+  CContexteApplication::pclCree();
+  auto* autre = new ChampStandardTest();
+  autre->Place(*fenetre);
+  fenetre->runtime.codeEvenement = [&](int32_t) {
+    autre->MarqueAbandonne();
+    autre->nLibereReference();
+    return true;
+  };
+  EXPECT_EQ(autre->nDeplacementDepot(nullptr, 0, POINT{}, DROPEFFECT_MOVE), static_cast<DWORD>(DROPEFFECT_MOVE));
+  EXPECT_EQ(gpclContexteApplication->pclGlisserCourant, nullptr);
+  gpclContexteApplication->nLibereReference();
 }
 
 TEST_F(DragDrop, EditsKeepTheirDecorationListAsTheirCompanion) {

@@ -2,6 +2,7 @@
 // the decorations and the removal notice.
 #include <gtest/gtest.h>
 
+#include "controls/base/control_view.h"
 #include "controls/base/formatting_rules.h"
 #include "standard_fixture.h"
 
@@ -90,6 +91,64 @@ TEST(StandardControl, OnlyAControlWithANativeWindowTellsItsWindowOfItsRemoval) {
   DestroyWindow(h);
   champ->nLibereReference();
   fenetre->nLibereReference();
+}
+
+}  // namespace
+
+namespace {
+
+// The reading orders that a control keeps (`ox::ControlGeometry::nOrdreLecture`).
+constexpr int32_t kReadingLeftToRight = 1;
+constexpr int32_t kReadingRightToLeft = 2;
+
+// A control whose view is the plain one.
+class ChampAvecVue : public ChampStandardTest {
+ public:
+  CVueChamp* pclCreeVue() override { return new CVueChamp(this); }
+};
+
+TEST(StandardControl, AControlReadingRightToLeftMirrorsItsNativeWindow) {
+  auto* champ = new ChampAvecVue();
+  champ->Geometrie().nOrdreLecture = kReadingRightToLeft;
+  DWORD style = 0, etendu = 0;
+  champ->AjusteStyles(style, etendu);  // no view yet: nothing says the window mirrors
+  EXPECT_EQ(etendu & (WS_EX_LAYOUTRTL | WS_EX_NOINHERITLAYOUT), 0u);
+  champ->CreeVue();
+  champ->AjusteStyles(style, etendu);
+  EXPECT_EQ(etendu & (WS_EX_LAYOUTRTL | WS_EX_NOINHERITLAYOUT),
+            static_cast<DWORD>(WS_EX_LAYOUTRTL | WS_EX_NOINHERITLAYOUT));
+  etendu = 0;
+  champ->Geometrie().nOrdreLecture = kReadingLeftToRight;
+  champ->AjusteStyles(style, etendu);
+  EXPECT_EQ(etendu, 0u);
+  champ->nLibereReference();
+}
+
+TEST(StandardControl, InputIsAllowedOutsideTheNoInputStates) {
+  auto* champ = new ChampStandardTest();
+  EXPECT_TRUE(champ->bSaisieAutorisee());
+  champ->EtatAffichage().nEtat = ox::kStateNoInput;
+  EXPECT_FALSE(champ->bSaisieAutorisee());
+  champ->nLibereReference();
+}
+
+TEST(StandardControl, TheContainerRectangleIsTheDesignRectangleInDevicePixels) {
+  auto* champ = new ChampStandardTest();
+  champ->SetPosition96(10, 20, 0);
+  champ->SetTaille96(30, 40);
+  CRectangle rc;
+  champ->GetRectangleConteneur(rc);
+  EXPECT_EQ(rc.x, champ->nDpiDepuis96(10));
+  EXPECT_EQ(rc.y, champ->nDpiDepuis96(20));
+  EXPECT_EQ(rc.nLargeur, champ->nDpiDepuis96(30));
+  EXPECT_EQ(rc.nHauteur, champ->nDpiDepuis96(40));
+  // The design values give the reference geometry again.
+  champ->Geometrie().ptReferenceHautGauche = POINT{};
+  champ->ReappliqueDpi();
+  EXPECT_EQ(champ->Geometrie().ptReferenceHautGauche.x, champ->nDpiDepuis96(10));
+  EXPECT_EQ(champ->Geometrie().nLargeurReference, champ->nDpiDepuis96(30));
+  EXPECT_EQ(champ->Geometrie().nX, champ->nDpiDepuis96(10));
+  champ->nLibereReference();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,14 @@ bool BindHostValues();
 class RuntimeTest : public ox::testing::FakeRuntime {
  public:
   int32_t OXSTDCALL nGetModeChaine() override { return modeChaine; }
+  // The application's code for an object's event: true when it has some.
+  OXBOOL OXSTDCALL bEvenementObjet(uint32_t, uint32_t, int32_t nEvenement, int32_t) override {
+    evenements.push_back(nEvenement);
+    return codeEvenement ? codeEvenement(nEvenement) : 0;
+  }
   int32_t modeChaine = 0;  // 1 or 2: the application runs with 8-bit strings
+  std::function<bool(int32_t)> codeEvenement;
+  std::vector<int32_t> evenements;
 };
 
 // The window that holds the controls of a test: its alias rules its save name, and it keeps what it was told.

@@ -1,0 +1,164 @@
+// Display decisions of an ordinary control: painting through the parent window's frame, marked panes, dock bars,
+// and the parts of a device context that a control keeps out of another window's painting.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "controls/base/control_container.h"
+#include "controls/base/window_display_services.h"
+#include "standard_fixture.h"
+
+namespace {
+
+using ox::test::ChampStandardTest;
+using ox::test::FenetreTest;
+
+class FrameServices : public ox::WindowDisplayServices {
+ public:
+  bool bCadrePeintToujours() override { return always; }
+  bool bCadreSuspendu() override { return suspended; }
+  bool always = false;
+  bool suspended = false;
+};
+
+// A window whose native window is a visible child, so that its frame may paint its controls.
+class FrameWindow : public FenetreTest, public ox::IProprietaireConteneur {
+ public:
+  FrameWindow() : FenetreTest(L"Cadre", nullptr), enfants(*this) {}
+  ox::WindowDisplayServices* pclGetServicesAffichage() override { return &services; }
+  CConteneurChamps* pclGetConteneurEnfants() override { return &enfants; }
+  CChamp& ChampProprietaire() override { return *this; }
+  bool bProprietaireVisible() override { return true; }
+  void AjouteOrigineClient(POINT&) override {}
+  CChamp* pclGetFenetre() override { return this; }
+  FrameServices services;
+  CConteneurChamps enfants;
+};
+
+// The owner of a nested container: a pane or a dock bar.
+class NestedOwner : public ox::IProprietaireConteneur {
+ public:
+  explicit NestedOwner(CChamp& champ) : champ_(champ) {}
+  CChamp& ChampProprietaire() override { return champ_; }
+  bool bProprietaireVisible() override { return true; }
+  void AjouteOrigineClient(POINT&) override {}
+  CChamp* pclGetVoletBase() override { return pane; }
+  bool bEstBarre() override { return bar; }
+  CChamp* pane = nullptr;
+  bool bar = false;
+
+ private:
+  CChamp& champ_;
+};
+
+class MarkedPane : public ChampStandardTest {
+ public:
+  bool bMarqueVolet() override { return marked; }
+  bool marked = true;
+};
+
+class DisplayDecisions : public ::testing::Test {
+ protected:
+  DisplayDecisions() {
+    hParent =
+        CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+    hFenetre =
+        CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200, hParent, nullptr, nullptr, nullptr);
+    fenetre->Attache(hFenetre);
+    champ->Place(*fenetre);
+    champ->Hierarchie().pclConteneur = &fenetre->enfants;
+  }
+  ~DisplayDecisions() override {
+    champ->Hierarchie().pclConteneur = nullptr;
+    champ->nLibereReference();
+    fenetre->Detache();
+    fenetre->nLibereReference();
+    DestroyWindow(hParent);
+  }
+  HWND hParent, hFenetre;
+  FrameWindow* fenetre = new FrameWindow();
+  ChampStandardTest* champ = new ChampStandardTest();
+};
+
+TEST_F(DisplayDecisions, TheParentWindowPaintsOnlyAnExactRequest) {
+  ASSERT_EQ(champ->pclGetCadreFenetreParente(), fenetre);
+  struct Case {
+    uint32_t request;
+    bool painted;
+  } cases[] = {{0x20000, true}, {0x20001, false}, {0, false}};
+  for (const Case& c : cases) {
+    champ->EtatAffichage().nDemandeRepeint = c.request;
+    EXPECT_EQ(champ->bPeintParFenetreParente(0), c.painted) << std::hex << c.request;
+  }
+  // The frame that always paints wins over the request; the control's own-painting bit comes after it.
+  champ->EtatAffichage().nDemandeRepeint = 0;
+  fenetre->services.always = true;
+  champ->EtatAffichage().nDrapeauxChamp |= 0x10;
+  EXPECT_TRUE(champ->bPeintParFenetreParente(0));
+  fenetre->services.always = false;
+  champ->EtatAffichage().nDemandeRepeint = 0x20000;
+  EXPECT_FALSE(champ->bPeintParFenetreParente(0));
+  champ->EtatAffichage().nDrapeauxChamp = 0;
+  fenetre->services.suspended = true;
+  EXPECT_FALSE(champ->bPeintParFenetreParente(0));
+}
+
+TEST_F(DisplayDecisions, AControlInAMarkedPaneGetsNoFrameOfItsParentWindow) {
+  auto* volet = new MarkedPane();
+  NestedOwner proprietaire(*volet);
+  proprietaire.pane = volet;
+  CConteneurChamps conteneur(proprietaire);
+  champ->Hierarchie().pclConteneur = &conteneur;
+  champ->EtatAffichage().nDemandeRepeint = 0x20000;
+  CChamp* plusProche = nullptr;
+  EXPECT_TRUE(champ->bDansVoletMarque(plusProche));
+  EXPECT_EQ(plusProche, volet);
+  EXPECT_EQ(champ->pclGetCadreFenetreParenteLibre(), nullptr);
+  EXPECT_FALSE(champ->bPeintParFenetreParente(0));
+  volet->marked = false;
+  EXPECT_FALSE(champ->bDansVoletMarque(plusProche));
+  EXPECT_EQ(champ->pclGetCadreFenetreParenteLibre(), fenetre);
+  EXPECT_TRUE(champ->bPeintParFenetreParente(0));
+  champ->Hierarchie().pclConteneur = &fenetre->enfants;
+  volet->nLibereReference();
+}
+
+TEST_F(DisplayDecisions, OnlyADockBarShowsAControlOutsideItsWindow) {
+  EXPECT_FALSE(champ->bAfficheHorsFenetre());  // the window's own container
+  auto* barre = new ChampStandardTest(80);
+  barre->Place(*fenetre);
+  NestedOwner proprietaire(*barre);
+  CConteneurChamps conteneur(proprietaire);
+  champ->Hierarchie().pclConteneur = &conteneur;
+  EXPECT_FALSE(champ->bAfficheHorsFenetre());
+  proprietaire.bar = true;
+  EXPECT_TRUE(champ->bAfficheHorsFenetre());
+  champ->Hierarchie().pclConteneur = &fenetre->enfants;
+  barre->nLibereReference();
+}
+
+TEST_F(DisplayDecisions, ExclusionsSaveTheDeviceContextOnceAndLeaveTheRectangleOut) {
+  HDC hdc = GetDC(hFenetre);
+  const int32_t nAvant = SaveDC(hdc);
+  RestoreDC(hdc, nAvant);
+  int32_t nEtat = 0;
+  champ->ExclutRectDansFenetre(hdc, RECT{0, 0, 20, 20}, nullptr, nEtat);
+  const int32_t nPremier = nEtat;
+  EXPECT_NE(nPremier, 0);
+  champ->ExclutRectDansFenetre(hdc, RECT{0, 0, 20, 20}, nullptr, nEtat);
+  EXPECT_EQ(nEtat, nPremier);
+  // With a target window, the rectangle leaves the clip in the target's coordinates.
+  HWND hChamp =
+      CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 40, 30, 50, 50, hFenetre, nullptr, nullptr, nullptr);
+  champ->Attache(hChamp);
+  champ->ExclutRectDansFenetre(hdc, RECT{0, 0, 10, 10}, fenetre, nEtat);
+  EXPECT_FALSE(PtVisible(hdc, 45, 35));
+  EXPECT_TRUE(PtVisible(hdc, 30, 35));
+  RestoreDC(hdc, nEtat);
+  EXPECT_TRUE(PtVisible(hdc, 45, 35));
+  ReleaseDC(hFenetre, hdc);
+  champ->Detache();
+  DestroyWindow(hChamp);
+}
+
+}  // namespace
