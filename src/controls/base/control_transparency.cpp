@@ -104,7 +104,7 @@ bool CChamp::bVoileFenetre() {
 }
 
 bool CChamp::bAfficheFantome() {
-  // TODO(base): a control in a repeated row answers as its row host does.
+  // TODO(tree): a control in a repeated row answers as its row host does.
   ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
   return pclServices && pclServices->bDansCalqueEdition(*this) && !m_etat.bVisible && m_peinture.nFantome != 0;
 }
