@@ -581,7 +581,8 @@ void CChamp::PurgeFileVista() {
 
 void CChamp::LibereObjets() {
   if (m_etat.pclObservateur) std::exchange(m_etat.pclObservateur, nullptr)->Libere();
-  // TODO(base): the controller is released, and each attached object is detached from the last to the first.
+  if (CControleur* pclControleur = pclGetControleur()) pclControleur->Libere();
+  // TODO(media): each attached object is detached, from the last to the first.
   LibereImage();
   DetruitVues();
 }

@@ -22,7 +22,7 @@ bool bContient(const std::vector<ox::Reference<CChamp>>& liste, const CChamp* pc
 
 bool CChamp::bEstAuDessus(CChamp* pclAutre) {
   if (!pclAutre) return false;
-  // TODO(base): inside a repeated row, a plane number counts from the row's base plane number.
+  // TODO(tree): inside a repeated row, a plane number counts from the row's base plane number.
   return nGetOrdreEmpilement() > pclAutre->nGetOrdreEmpilement();
 }
 
@@ -164,7 +164,7 @@ void CChamp::InvalideVoisinsTransparents(const RECT* pRect, uint32_t nDrapeaux) 
     MapWindowPoints(hWnd, pclParent->hGetHwnd(), reinterpret_cast<POINT*>(&dansParent), 2);
     pclParent->InvalideFenetre(&dansParent, nDrapeaux);
   }
-  // TODO(base): a control in a pane without an owner control invalidates the pane host the same way.
+  // TODO(containers): a control in a pane without an owner control invalidates the pane host the same way.
   // Every control that shows this one through repaints the part over it. (Whether this control itself is
   // transparent does not matter: what it shows changed.)
   if (!bEstVisible()) return;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controls/base/control.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_description.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_view.h"
@@ -449,9 +450,14 @@ void CChamp::PeintParentConteneur(CContexteDessin& contexte, const POINT& positi
   const HDC hdc = contexte.hDC;
   const HWND hParent = bAFenetreSysteme() ? GetParent(hGetHwnd()) : nullptr;
   if (!hParent) return;
-  // The host: the control attached to the parent native window.
-  // TODO(base): the control that the container names as its painter comes first when its window is the parent.
-  CChamp* pclHote = pclGetChampParHwnd(hParent);
+  // The host: the owner of the control's container when its window is the parent native window, else the
+  // control attached to that window.
+  CChamp* pclHote = nullptr;
+  if (CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur) {
+    CChamp& proprietaire = pclConteneur->Proprietaire().ChampProprietaire();
+    if (proprietaire.hGetHwnd() == hParent) pclHote = &proprietaire;
+  }
+  if (!pclHote) pclHote = pclGetChampParHwnd(hParent);
   POINT origine{};
   OffsetWindowOrgEx(hdc, position.x, position.y, &origine);
   if (!pclHote) {

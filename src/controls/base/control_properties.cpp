@@ -534,6 +534,12 @@ void CChamp::SetProprieteParId(Property nPropriete, CValeur& valeur) {
         return;
       }
       break;
+    case Property::DisplayActive:
+      SetAffichageActif(nValeurEntier(valeur) != 0);
+      return;
+    case Property::Opacity:
+      SetOpacitePropriete(valeur);
+      return;
     default:
       break;
   }
@@ -722,6 +728,12 @@ void CChamp::GetProprieteParId(Property nPropriete, CValeur& resultat) {
         return;
       }
       break;
+    case Property::DisplayActive:
+      resultat.SetType1(GetAffichageActif());
+      return;
+    case Property::Opacity:
+      resultat.SetEntier(nGetOpacite());
+      return;
     default:
       break;
   }

@@ -2,8 +2,12 @@
 // and whether it paints through a memory buffer.
 #include "controls/base/control_transparency.h"
 
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
 #include "controls/base/window_display_services.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "draw/elements/style_element.h"
 #include "draw/frames/frame_style.h"
 
@@ -84,6 +88,18 @@ void CChamp::SetOpacite(int32_t nPourcentage) {
   if (nAncienne != nPourcentage && bAFenetreSysteme()) Invalide(nullptr, ox::kUpdateWhole);
 }
 
+void CChamp::SetOpacitePropriete(CValeur& valeur) {
+  const int32_t nPourcentage = nValeurEntier(valeur);
+  // An opacity is a percentage: anything else is refused and the control keeps its own.
+  if (nPourcentage < 0 || nPourcentage > ox::kOpaquePercent) {
+    CChaine sValeur(L"%d", nPourcentage);
+    CXError erreur;
+    CXError::SetErreur(&erreur, &gstDescripteurModule, ox::kErrorInvalidValue, sValeur.pszOuVide());
+    throw erreur;
+  }
+  SetOpacite(nPourcentage);
+}
+
 int32_t CChamp::nGetModeVoile() {
   ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
   if (pclServices && pclServices->bGriseChamps() && bAccepteEffetsFenetre(kEffetsFenetre)) return ox::kVeilGreyedWindow;
@@ -104,7 +120,7 @@ bool CChamp::bVoileFenetre() {
 }
 
 bool CChamp::bAfficheFantome() {
-  // TODO(base): a control in a repeated row answers as its row host does.
+  // TODO(tree): a control in a repeated row answers as its row host does.
   ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
   return pclServices && pclServices->bDansCalqueEdition(*this) && !m_etat.bVisible && m_peinture.nFantome != 0;
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "controls/base/control_container.h"
 #include "paint_fixture.h"
 #include "support/screen.h"
 
@@ -94,6 +95,54 @@ TEST_F(PaintingTest, TransparentControlShowsItsWindowAndTheControlsBelowIt) {
   };
   for (const Expected& e : expected)
     EXPECT_PRED3(Near, screen.Pixel(e.point), e.colour, 2) << e.what << " at " << e.point.x << "," << e.point.y;
+}
+
+// The same stack held by a window's container, which numbers the planes and finds the overlaps itself.
+class ContainerWindow : public TestWindow, public IProprietaireConteneur {
+ public:
+  ContainerWindow() : m_enfants(*this) {}
+  CConteneurChamps* pclGetConteneurEnfants() override { return &m_enfants; }
+  CChamp& ChampProprietaire() override { return *this; }
+  bool bProprietaireVisible() override { return true; }
+  void AjouteOrigineClient(POINT&) override {}
+  CChamp* pclGetFenetre() override { return this; }
+  void PrepareAjout(CChamp& champ, uint32_t) override { champ.SetFenetreMere(this); }
+  CConteneurChamps& Enfants() { return m_enfants; }
+
+ private:
+  CConteneurChamps m_enfants;
+};
+
+TEST(ContainerPainting, OverlapsFoundByTheContainerPaintTheTransparentControl) {
+  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  auto* window = new ContainerWindow;
+  window->Open(POINT{40, 40});
+  const struct {
+    COLORREF colour;
+    bool transparent;
+    RECT rect;
+  } children[] = {
+      {kRed, false, {20, 20, 120, 100}}, {kGreen, false, {80, 60, 180, 140}}, {kBlack, true, {50, 40, 230, 170}}};
+  int plane = 1;
+  for (const auto& child : children) {
+    auto* control = new TestControl(child.colour, child.transparent);
+    control->Place(*window, child.rect, plane);
+    control->SetOrdreEmpilement(plane++, false);
+    window->Enfants().AjouteChamp(control, 0);
+    control->nLibereReference();
+  }
+  window->Enfants().CalculeChevauchements(0);  // from the device rectangles
+  RedrawWindow(window->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  PumpUntil([&] { return !GetUpdateRect(window->hGetHwnd(), nullptr, FALSE); });
+  const Capture screen = Capture::Window(window->hGetHwnd());
+  EXPECT_PRED3(Near, screen.Pixel(POINT{60, 50}), kRed, 2);
+  EXPECT_PRED3(Near, screen.Pixel(POINT{100, 80}), kGreen, 2);
+  EXPECT_PRED3(Near, screen.Pixel(POINT{120, 150}), kYellow, 2);
+  EXPECT_PRED3(Near, screen.Pixel(POINT{140, 105}), kBlack, 2);
+  window->Enfants().LibereChamps(0);
+  window->Detruit();
+  window->nLibereReference();
+  CFenetreWin::TermineFenetresWin();
 }
 
 TEST_F(PaintingTest, HalfOpacityBlendsWithWhatLiesBelow) {

@@ -3,6 +3,8 @@
 // repaint decisions, and redirected image names.
 #include <gtest/gtest.h>
 
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
 #include "controls/base/paint_options.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -262,6 +264,34 @@ TEST_F(WindowTest, ViewRepaintsOnlyForPropertiesThatShow) {
   EXPECT_TRUE(GetUpdateRect(hWnd, nullptr, FALSE));
   view.Affiche(kViewModeHide, 0);
   EXPECT_FALSE(IsWindowVisible(hWnd));
+}
+
+TEST_F(WindowTest, OpacityAndDisplayActiveAsProperties) {
+  TestControl& control = Add(kRed, false, RECT{10, 10, 60, 40}, 1);
+  CValeur half;
+  half.SetEntier(50);
+  ASSERT_TRUE(control.bSetProprieteParId(Property::Opacity, half, nullptr));
+  EXPECT_EQ(control.nGetOpacite(), 50);
+  EXPECT_TRUE(control.bTranslucide());
+  for (int32_t wrong : {-1, 101}) {
+    CValeur value;
+    value.SetEntier(wrong);
+    CXError error;
+    EXPECT_FALSE(control.bSetProprieteParId(Property::Opacity, value, &error)) << wrong;
+    EXPECT_EQ(error.nIdentifiant, uint32_t(kErrorInvalidValue)) << wrong;
+    EXPECT_EQ(control.nGetOpacite(), 50) << wrong;
+  }
+  CValeur off;
+  off.SetType1(false);
+  ASSERT_TRUE(control.bSetProprieteParId(Property::DisplayActive, off, nullptr));
+  EXPECT_TRUE(control.bEstSuspendu());
+  CValeur read;
+  ASSERT_TRUE(control.bGetProprieteParId(Property::DisplayActive, read, nullptr));
+  EXPECT_EQ(nValeurEntier(read), 0);
+  CValeur on;
+  on.SetType1(true);
+  control.bSetProprieteParId(Property::DisplayActive, on, nullptr);
+  EXPECT_FALSE(control.bEstSuspendu());
 }
 
 TEST(ImageNames, RedirectedFromOneDirectoryToAnother) {
