@@ -847,8 +847,6 @@ class CChamp : public CObjet, public CFenetreWin {
   // Opacity, veil and background.
   int32_t nGetOpacite();
   void SetOpacite(int32_t nPourcentage);
-  // Property 135: a percentage from 0 to 100; any other value is refused with 10042.
-  void SetOpacitePropriete(CValeur& valeur);
   int32_t nGetModeVoile();
   bool bPeintureTamponnee();
   bool bFondParDefaut();

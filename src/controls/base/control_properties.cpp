@@ -537,9 +537,6 @@ void CChamp::SetProprieteParId(Property nPropriete, CValeur& valeur) {
     case Property::DisplayActive:
       SetAffichageActif(nValeurEntier(valeur) != 0);
       return;
-    case Property::Opacity:
-      SetOpacitePropriete(valeur);
-      return;
     default:
       break;
   }
@@ -730,9 +727,6 @@ void CChamp::GetProprieteParId(Property nPropriete, CValeur& resultat) {
       break;
     case Property::DisplayActive:
       resultat.SetType1(GetAffichageActif());
-      return;
-    case Property::Opacity:
-      resultat.SetEntier(nGetOpacite());
       return;
     default:
       break;

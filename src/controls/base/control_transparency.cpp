@@ -88,18 +88,6 @@ void CChamp::SetOpacite(int32_t nPourcentage) {
   if (nAncienne != nPourcentage && bAFenetreSysteme()) Invalide(nullptr, ox::kUpdateWhole);
 }
 
-void CChamp::SetOpacitePropriete(CValeur& valeur) {
-  const int32_t nPourcentage = nValeurEntier(valeur);
-  // An opacity is a percentage: anything else is refused and the control keeps its own.
-  if (nPourcentage < 0 || nPourcentage > ox::kOpaquePercent) {
-    CChaine sValeur(L"%d", nPourcentage);
-    CXError erreur;
-    CXError::SetErreur(&erreur, &gstDescripteurModule, ox::kErrorInvalidValue, sValeur.pszOuVide());
-    throw erreur;
-  }
-  SetOpacite(nPourcentage);
-}
-
 int32_t CChamp::nGetModeVoile() {
   ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
   if (pclServices && pclServices->bGriseChamps() && bAccepteEffetsFenetre(kEffetsFenetre)) return ox::kVeilGreyedWindow;

@@ -273,13 +273,12 @@ TEST_F(WindowTest, OpacityAndDisplayActiveAsProperties) {
   ASSERT_TRUE(control.bSetProprieteParId(Property::Opacity, half, nullptr));
   EXPECT_EQ(control.nGetOpacite(), 50);
   EXPECT_TRUE(control.bTranslucide());
-  for (int32_t wrong : {-1, 101}) {
+  // Percentages out of range are brought into 0 to 100.
+  for (auto [written, kept] : {std::pair{-1, 0}, std::pair{101, 100}}) {
     CValeur value;
-    value.SetEntier(wrong);
-    CXError error;
-    EXPECT_FALSE(control.bSetProprieteParId(Property::Opacity, value, &error)) << wrong;
-    EXPECT_EQ(error.nIdentifiant, uint32_t(kErrorInvalidValue)) << wrong;
-    EXPECT_EQ(control.nGetOpacite(), 50) << wrong;
+    value.SetEntier(written);
+    ASSERT_TRUE(control.bSetProprieteParId(Property::Opacity, value, nullptr)) << written;
+    EXPECT_EQ(control.nGetOpacite(), kept) << written;
   }
   CValeur off;
   off.SetType1(false);
