@@ -10,6 +10,7 @@
 #include "controls/base/name_index.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "core/objects/reference_snapshot.h"
 #include "draw/elements/style_element.h"
 #include <ox220obj/byte_buffer.h>
 
@@ -629,6 +630,47 @@ TEST(ContainerAnchoring, ChildrenOfAContainerControlFollowItsGrowthAtTheirRates)
   enfant->DetruitFenetre();
   zone->DetruitFenetre();
   fenetre.DetacheFenetre();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ContainerStacking, APointOverAControlTransparentToTheMouseFallsThroughToTheOneBelow) {
+  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  HWND hParent =
+      CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(hParent, nullptr);
+  struct Fin {
+    HWND h;
+    ~Fin() { DestroyWindow(h); }
+  } fin{hParent};
+  FenetreTest fenetre;
+  CConteneurChamps& c = fenetre.Conteneur();
+  // Static windows answer HTTRANSPARENT to WM_NCHITTEST unless they notify.
+  const auto statique = [&](const wchar_t* pszNom, int32_t nPlan, DWORD nStyle) {
+    ChampSimple* pclChamp = Ajoute(c, pszNom, ox::kTabNumberOutside, nPlan);
+    HWND hWnd = CreateWindowExW(0, L"STATIC", pszNom, WS_CHILD | WS_VISIBLE | nStyle, 10, 10, 100, 100, hParent,
+                                nullptr, nullptr, nullptr);
+    pclChamp->AttacheFenetre(hWnd);
+    return pclChamp;
+  };
+  ChampSimple* dessous = statique(L"Dessous", 1, SS_NOTIFY);
+  ChampSimple* dessus = statique(L"Dessus", 2, 0);
+  ox::ReferenceSnapshot<CChamp> liste;
+  c.CopieListeChamps(liste);
+  int32_t nCode = -1;
+  EXPECT_EQ(c.pclChampSousPoint(liste, 150, 150, &nCode), dessous);
+  EXPECT_EQ(nCode, HTCLIENT);
+  SetWindowLongW(dessus->hGetHwnd(), GWL_STYLE, GetWindowLongW(dessus->hGetHwnd(), GWL_STYLE) | SS_NOTIFY);
+  EXPECT_EQ(c.pclChampSousPoint(liste, 150, 150, &nCode), dessus);
+  EXPECT_EQ(c.pclChampSousPoint(liste, 50, 50, &nCode), nullptr);
+  EXPECT_EQ(nCode, 0);
+  for (ChampSimple* pclChamp : {dessous, dessus}) {
+    const HWND hWnd = pclChamp->hGetHwnd();
+    pclChamp->DetacheFenetre();
+    DestroyWindow(hWnd);
+  }
 }
 
 }  // namespace
