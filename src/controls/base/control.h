@@ -1326,6 +1326,11 @@ class CChamp : public CObjet, public CFenetreWin {
   void AppliqueJeuCaracteres(uint32_t nPageCode, int32_t nMode);
   // The parent window's own code page, or -1 when it has none (the edit controls use it).
   int32_t nGetPageCodeFenetreDefini();
+  // The owner control's effective code page, else the code page from the parents.
+  uint32_t nGetPageCodeEffectif();
+  // The file of an export, proposed under the given name, else the caption without "&", else "Export".
+  bool bChoisitFichierExport(const wchar_t* pszTexte, const wchar_t* pszExtension, CChaine& sChemin,
+                             const wchar_t* pszNom, void* pclContexte, uint32_t nDrapeaux, CValeur* pMotDePasse);
   // The text on the clipboard as Unicode text, unless the data protection refuses it.
   void CopieTexteDansPressePapier(const wchar_t* pszTexte);
   // The attached text: an empty text removes it.

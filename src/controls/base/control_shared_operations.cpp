@@ -105,6 +105,25 @@ int32_t CChamp::nGetPageCodeFenetreDefini() {
   return nPageCode != 0 ? static_cast<int32_t>(nPageCode) : -1;
 }
 
+uint32_t CChamp::nGetPageCodeEffectif() {
+  CChamp* pclProprietaire = m_hierarchie.pclProprietaire;
+  return pclProprietaire && pclProprietaire != this ? pclProprietaire->nGetPageCodeEffectif() : nGetPageCodeParent();
+}
+
+bool CChamp::bChoisitFichierExport(const wchar_t* pszTexte, const wchar_t* pszExtension, CChaine& sChemin,
+                                   const wchar_t* pszNom, void* pclContexte, uint32_t nDrapeaux, CValeur* pMotDePasse) {
+  CChaine sBase(L"Export");
+  CValeur libelle;
+  if (bGetProprieteParId(Property::Caption, libelle, nullptr)) {
+    CValeur porteur;
+    CChaine sLibelle(L"%s", pszValeurEnChaine(libelle, porteur));
+    sLibelle.Remplace(L"&", L"");
+    if (!sLibelle.bVide()) sBase = std::move(sLibelle);
+  }
+  if (pszNom && pszNom[0]) sBase.Formate(L"%s", pszNom);
+  return bSelectionneFichier(pszTexte, pszExtension, sChemin, sBase.pszOuVide(), pclContexte, nDrapeaux, pMotDePasse);
+}
+
 void CChamp::CopieTexteDansPressePapier(const wchar_t* pszTexte) {
   // TODO(windows): a data-protection object of the control or its window may refuse a sensitive text.
   ox::bCopieTexteDansPressePapier(pszTexte);
@@ -118,6 +137,23 @@ void CChamp::GetTaille96(SIZE& taille) {
 
 void CChamp::GetPosition96(POINT& point) {
   point = POINT{nDpiDepuis96(m_geometrie.nX96), nDpiDepuis96(m_geometrie.nY96)};
+}
+
+void CChamp::MemorisePosition96() {
+  ox::ControlGeometry& g = m_geometrie;
+  g.nX96 = nDpiVers96(g.nX);
+  g.nY96 = nDpiVers96(g.nY);
+  g.nLargeur96 = nDpiVers96(g.nLargeur);
+  g.nHauteur96 = nDpiVers96(g.nHauteur);
+  // TODO(usermodif): the saved copies of the visible flag and of the frame offset that end-user modification
+  // compares.
+}
+
+void CChamp::GetRectangle96(CRectangle& rc) {
+  RECT rect{};
+  GetRectangle(rect);
+  rc = CRectangle(nDpiVers96(rect.left), nDpiVers96(rect.top), nDpiVers96(rect.right - rect.left),
+                  nDpiVers96(rect.bottom - rect.top));
 }
 
 void CChamp::GetRectClientZero(CRectangle& rc) { rc = CRectangle(0, 0, m_geometrie.nLargeur, m_geometrie.nHauteur); }
