@@ -1,5 +1,7 @@
 // Anchoring of the children of a container, and of a container control's descendants when it is resized.
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "controls/base/container_control.h"
@@ -146,4 +148,46 @@ void CChampConteneur::Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t
   ox::ReferenceSnapshot<CChamp> enfants;
   m_conteneur.CopieListeChamps(enfants);
   for (CChamp* pclEnfant : enfants) pclEnfant->SetTailleEtPosition();
+}
+
+bool CChamp::bCalculeTailleMinimale(SIZE&, int32_t, int32_t, int32_t) { return false; }
+
+bool CChampConteneur::bCalculeTailleMinimaleEnfants(SIZE& taille, int32_t x, int32_t y, int32_t z) {
+  taille = SIZE{Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+  // The control counts as visible for the time of the computation, so that its children do.
+  const bool bVisible = std::exchange(EtatAffichage().bVisible, true);
+  bool bReponse = false;
+  int32_t nExtraLargeur = 0;
+  int32_t nExtraHauteur = 0;
+  ox::ReferenceSnapshot<CChamp> enfants;
+  m_conteneur.CopieListeChamps(enfants);
+  for (CChamp* pclEnfant : enfants) {
+    const ox::Anchoring* pclAncrage = pclEnfant->pclGetAncrage();
+    if (!pclAncrage || !pclEnfant->bEstVisible()) continue;
+    const uint16_t nDrapeaux = pclAncrage->nDrapeaux;
+    if (!(nDrapeaux & (ox::kAnchorWidth | ox::kAnchorHeight))) continue;
+    // A splitter after the child on either axis must itself move with the control.
+    bool bSeparateursSuivent = true;
+    for (int32_t nAxe : {ox::kSplitterAxisVertical, ox::kSplitterAxisHorizontal}) {
+      CChamp* pclSeparateur = pclEnfant->pclGetSeparateurAncrage(nAxe, ox::kSplitterAfter);
+      if (pclSeparateur && !(pclSeparateur->nGetAncrage() & ox::kAnchorTop)) bSeparateursSuivent = false;
+    }
+    if (!bSeparateursSuivent || (pclAncrage->nTauxLargeur == 0 && pclAncrage->nTauxHauteur == 0)) continue;
+    const ox::ControlGeometry& g = pclEnfant->Geometrie();
+    SIZE besoin{g.nLargeurClient, g.nHauteurClient};
+    if (!pclEnfant->bCalculeTailleMinimale(besoin, x, y, z)) continue;
+    bReponse = true;
+    const auto extra = [](int32_t nBesoin, int32_t nActuel, int32_t nTaux) {
+      return static_cast<int32_t>(int64_t(nBesoin - nActuel) * ox::kFullRate / (nTaux ? nTaux : ox::kFullRate));
+    };
+    if (nDrapeaux & ox::kAnchorWidth)
+      nExtraLargeur = std::max(nExtraLargeur, extra(besoin.cx, g.nLargeurClient, pclAncrage->nTauxLargeur));
+    if (nDrapeaux & ox::kAnchorHeight)
+      nExtraHauteur = std::max(nExtraHauteur, extra(besoin.cy, g.nHauteurClient, pclAncrage->nTauxHauteur));
+  }
+  EtatAffichage().bVisible = bVisible;
+  if (!bReponse) return false;
+  taille.cx += nExtraLargeur;
+  taille.cy += nExtraHauteur;
+  return true;
 }

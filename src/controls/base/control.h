@@ -509,6 +509,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // The growth (dx, dy) of a control for a parent's change: its width and height rates of the change, on the axes
   // where it grows, after the splitters' correction.
   void CalculeDecalageAncrage(int32_t dx, int32_t dy, POINT& decalage);
+  // The smallest client size at which the control still shows its content, from the size in `taille`; false when
+  // the control has no such rule (the common layer). Container controls answer from their growing children.
+  virtual bool bCalculeTailleMinimale(SIZE& taille, int32_t x, int32_t y, int32_t z);
   // The anchoring state; only ordinary controls have one (null for the window and the tool windows).
   virtual ox::Anchoring* pclGetAncrage() { return nullptr; }
   int32_t nGetAncrage();

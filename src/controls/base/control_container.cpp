@@ -375,6 +375,18 @@ void CConteneurChamps::MetAJourStylesDescendants() {
     if (pclChamp->bAFenetreSysteme()) pclChamp->AppliqueStyleFenetre();
 }
 
+void CConteneurChamps::DiffuseMarque(bool bMarque) {
+  ox::ReferenceSnapshot<CChamp> enfants;
+  CopieListeChamps(enfants);
+  for (CChamp* pclChamp : enfants) pclChamp->SetMarque(bMarque);
+}
+
+bool CConteneurChamps::bUnEnfantMarque() const {
+  for (CChamp* pclChamp : m_lstChamps)
+    if (pclChamp->EtatAffichage().nDrapeauxFenetre & ox::kWindowFlagMark) return true;
+  return false;
+}
+
 // ---- Navigation order
 
 CChamp* CConteneurChamps::pclGetPremierOrdre() {

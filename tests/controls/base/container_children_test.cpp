@@ -674,3 +674,60 @@ TEST(ContainerStacking, APointOverAControlTransparentToTheMouseFallsThroughToThe
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ContainerStacking, TopmostControlsTakeTheHighestNumbers) {
+  FenetreTest fenetre;
+  CConteneurChamps& c = fenetre.Conteneur();
+  ChampSimple* barre = Ajoute(c, L"Barre", ox::kTabNumberOutside, 1);
+  ChampSimple* a = Ajoute(c, L"A", ox::kTabNumberOutside, 2);
+  ChampSimple* b = Ajoute(c, L"B", ox::kTabNumberOutside, 3);
+  barre->m_bToujoursEnHaut = true;
+  c.ClasseSuperieurs();
+  EXPECT_EQ(Plans({barre, a, b}), (std::vector<int32_t>{3, 1, 2}));
+  VerifieTablePlans(c);
+  // In design mode the order is left as it is.
+  fenetre.m_bMarquee = true;
+  c.ChangeOrdreEmpilement(barre, 1);
+  c.ClasseSuperieurs();
+  EXPECT_EQ(barre->nPlan(), 1);
+}
+
+TEST(ContainerChildren, MarksReachEveryChild) {
+  FenetreTest fenetre;
+  CConteneurChamps& c = fenetre.Conteneur();
+  Ajoute(c, L"A");
+  Ajoute(c, L"B");
+  EXPECT_FALSE(c.bUnEnfantMarque());
+  c.DiffuseMarque(true);
+  EXPECT_TRUE(c.bUnEnfantMarque());
+  c.DiffuseMarque(false);
+  EXPECT_FALSE(c.bUnEnfantMarque());
+}
+
+TEST(ContainerAnchoring, TheMinimumSizeGrowsByWhatGrowingChildrenNeedAtTheirRates) {
+  FenetreTest fenetre;
+  auto* zone = Ajoute<ConteneurTest>(fenetre.Conteneur(), L"Zone");
+  zone->Geometrie().nLargeurClient = 200;
+  zone->Geometrie().nHauteurClient = 100;
+  ChampSimple* large = Ajoute(zone->Conteneur(), L"Large");
+  large->Geometrie().nLargeurClient = 50;
+  large->Geometrie().nHauteurClient = 20;
+  large->Ancrage().nDrapeaux = ox::kAnchorWidth;
+  large->Ancrage().nTauxLargeur = 500;
+  large->m_bMinimum = true;
+  large->m_minimum = SIZE{80, 20};
+  ChampSimple* fixe = Ajoute(zone->Conteneur(), L"Fixe");
+  fixe->m_bMinimum = true;
+  fixe->m_minimum = SIZE{900, 900};  // it does not grow with the zone: its needs do not count
+  SIZE taille{};
+  ASSERT_TRUE(zone->bCalculeTailleMinimaleEnfants(taille, 0, 0, 0));
+  // 30 more pixels at half the zone's change: the zone needs 60 more.
+  EXPECT_EQ(taille.cx, 260);
+  EXPECT_EQ(taille.cy, 100);
+  large->m_bMinimum = false;
+  EXPECT_FALSE(zone->bCalculeTailleMinimaleEnfants(taille, 0, 0, 0));
+}
+
+}  // namespace

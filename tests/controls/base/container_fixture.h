@@ -47,6 +47,16 @@ class ChampSimple : public CChampStandard {
     CChampStandard::GetProprieteParId(nPropriete, resultat);
   }
   CChaine m_sLibelle;
+  // The minimum client size the control asks for, when it has one; and whether a window keeps it on top.
+  bool bCalculeTailleMinimale(SIZE& taille, int32_t, int32_t, int32_t) override {
+    if (!m_bMinimum) return false;
+    taille = m_minimum;
+    return true;
+  }
+  bool bToujoursEnHaut() override { return m_bToujoursEnHaut; }
+  bool m_bMinimum = false;
+  SIZE m_minimum{};
+  bool m_bToujoursEnHaut = false;
   int32_t nPlan() { return nGetOrdreEmpilement(); }
 
   int32_t m_nType;
