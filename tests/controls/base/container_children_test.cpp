@@ -542,6 +542,22 @@ TEST(ContainerStacking, ALoadFindsThePairsThatEveryPairTestFinds) {
 
 namespace {
 
+// A popup parent window for the children's native windows, destroyed with the helper.
+class FenetreNative {
+ public:
+  explicit FenetreNative(DWORD nStyle = WS_POPUP, int32_t x = 0, int32_t y = 0, int32_t l = 400, int32_t h = 300) {
+    CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr));
+    m_h = CreateWindowExW(0, L"STATIC", L"", nStyle, x, y, l, h, nullptr, nullptr, nullptr, nullptr);
+  }
+  FenetreNative(const FenetreNative&) = delete;
+  FenetreNative& operator=(const FenetreNative&) = delete;
+  ~FenetreNative() { DestroyWindow(m_h); }
+  HWND h() const { return m_h; }
+
+ private:
+  HWND m_h;
+};
+
 // The native windows of the children, from the top of the Z order down.
 std::vector<HWND> OrdreNatif(HWND hParent) {
   std::vector<HWND> ordre;
@@ -550,13 +566,9 @@ std::vector<HWND> OrdreNatif(HWND hParent) {
 }
 
 TEST(ContainerStacking, NativeWindowsFollowTheStackingOrder) {
-  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
-  HWND hParent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr);
+  const FenetreNative parent;
+  HWND hParent = parent.h();
   ASSERT_NE(hParent, nullptr);
-  struct Fin {
-    HWND h;
-    ~Fin() { DestroyWindow(h); }
-  } fin{hParent};
   FenetreTest fenetre;
   fenetre.AttacheFenetre(hParent);
   CConteneurChamps& c = fenetre.Conteneur();
@@ -585,13 +597,9 @@ TEST(ContainerStacking, NativeWindowsFollowTheStackingOrder) {
 namespace {
 
 TEST(ContainerAnchoring, ChildrenOfAContainerControlFollowItsGrowthAtTheirRates) {
-  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
-  HWND hParent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr, nullptr, nullptr);
+  const FenetreNative parent;
+  HWND hParent = parent.h();
   ASSERT_NE(hParent, nullptr);
-  struct Fin {
-    HWND h;
-    ~Fin() { DestroyWindow(h); }
-  } fin{hParent};
   FenetreTest fenetre;
   fenetre.AttacheFenetre(hParent);
   auto* zone = Ajoute<ConteneurTest>(fenetre.Conteneur(), L"Zone");
@@ -637,14 +645,9 @@ TEST(ContainerAnchoring, ChildrenOfAContainerControlFollowItsGrowthAtTheirRates)
 namespace {
 
 TEST(ContainerStacking, APointOverAControlTransparentToTheMouseFallsThroughToTheOneBelow) {
-  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
-  HWND hParent =
-      CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200, nullptr, nullptr, nullptr, nullptr);
+  const FenetreNative parent(WS_POPUP | WS_VISIBLE, 100, 100, 300, 200);
+  HWND hParent = parent.h();
   ASSERT_NE(hParent, nullptr);
-  struct Fin {
-    HWND h;
-    ~Fin() { DestroyWindow(h); }
-  } fin{hParent};
   FenetreTest fenetre;
   CConteneurChamps& c = fenetre.Conteneur();
   // Static windows answer HTTRANSPARENT to WM_NCHITTEST unless they notify.
