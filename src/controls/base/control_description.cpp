@@ -11,6 +11,7 @@
 #include "controls/base/control.h"
 #include "controls/base/data_link.h"
 #include "controls/base/formatting_rules.h"
+#include "controls/base/mouse_cursor.h"
 #include "controls/base/standard_control.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/style_element.h"
@@ -230,11 +231,11 @@ void CChamp::ChargeDescriptionBase(CFluxMemoire& flux, CChamp*) {
 }
 
 void CChamp::SauveDescriptionCurseur(CFluxMemoire& flux) {
-  Champs champs(*this);
-  const ox::DescriptionFields& d = champs.Description();
-  const uint16_t nCurseur = d.nCurseurSysteme;
+  // The cursor as it is now: the cursor property may have changed it since the description was read.
+  const CCurseurSouris& curseur = Curseur();
+  const uint16_t nCurseur = curseur.nGetIdentifiant();
   flux.Ecrit(&nCurseur, sizeof nCurseur);
-  EcritTexte(flux, d.sFichierCurseur);
+  EcritTexte(flux, curseur.sGetFichier());
 }
 
 void CChamp::ChargeDescriptionCurseur(CFluxMemoire& flux, uint32_t nVersionBase) {
@@ -245,7 +246,7 @@ void CChamp::ChargeDescriptionCurseur(CFluxMemoire& flux, uint32_t nVersionBase)
   ox::LitTexte(flux, d.sFichierCurseur);
   if (nVersionBase == kBaseExtension && nCurseur == ox::kCursorResetMark && d.sFichierCurseur.bVide()) nCurseur = 0;
   d.nCurseurSysteme = nCurseur;
-  // TODO(windows): the cursor record of the control (`CCurseurSouris`) takes the system cursor or the file.
+  Curseur().SetDescription(nCurseur, d.sFichierCurseur.pszOuVide());
 }
 
 // ---- The common part

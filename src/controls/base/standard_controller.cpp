@@ -7,6 +7,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
 #include "controls/base/control_interceptions.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/base/parent_window.h"
 #include "controls/base/standard_control.h"
 #include "controls/base/windowed_control.h"
@@ -309,7 +310,13 @@ void CControleurStandard::AppliquePlan(int32_t nAncien, int32_t nNouveau, uint32
     pclWin32->ChangeCouche(nAncien, nNouveau, phDiffere, nDrapeaux);
 }
 
-void CControleurStandard::EnvoieABarreDefilement(UINT, WPARAM, LPARAM, bool) {
-  // TODO(simple): the message goes to the chosen scroll-bar sub-control's window, lParam carried into its
-  // coordinates; until scroll bars exist a control has none, and nothing is sent.
+void CControleurStandard::EnvoieABarreDefilement(UINT nMessage, WPARAM wParam, LPARAM lParam, bool bVerticale) {
+  if (!m_pclChamp) return;
+  CChamp* pclBarre = m_pclChamp->pclGetBarreDefilement(bVerticale ? ox::kScrollBarVertical : ox::kScrollBarHorizontal);
+  if (!pclBarre || !pclBarre->hGetHwnd()) return;
+  // The point of lParam, in the control's client coordinates, goes into the scroll bar's.
+  POINT point{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+  m_pclChamp->ClientVersEcran(point);
+  pclBarre->EcranVersClient(point);
+  SendMessageW(pclBarre->hGetHwnd(), nMessage, wParam, MAKELPARAM(point.x, point.y));
 }

@@ -56,8 +56,8 @@ class CControleurStandard : public CControleur {
   LRESULT OnAppelFonction(WPARAM wParam, LPARAM lParam) override;
   LRESULT OnPrive77C(WPARAM wParam, LPARAM lParam) override;
 
-  // Sends a message to one of the control's scroll bars (the vertical one when bVerticale), lParam carried into
-  // the scroll bar's coordinates.
+  // Sends a message to one of the control's scroll bars (the vertical one when bVerticale), lParam carried from the
+  // control's client coordinates into the scroll bar's; nothing without that scroll bar.
   void EnvoieABarreDefilement(UINT nMessage, WPARAM wParam, LPARAM lParam, bool bVerticale);
 
  protected:

@@ -18,6 +18,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/mouse_cursor.h"
 #include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
 #include "messages_test_support.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -681,6 +682,25 @@ TEST_F(MessagesTest, CursorPropertyAndTheLibraryWideCursor) {
   EXPECT_TRUE(champ->bAppliqueCurseur(HTCLIENT));
   EXPECT_NE(GetCursor(), nullptr);
   champ->SetCurseurHandle(nullptr);
+
+  // The description record keeps the cursor as the property left it; a file cursor without a file reads, at
+  // version 606, as no cursor.
+  CValeur croix(32515);
+  champ->SetCurseur(croix);
+  CFluxMemoire flux;
+  champ->SauveDescriptionCurseur(flux);
+  const uint16_t anFichierVide[] = {ox::kCursorFromFile};
+  flux.Ecrit(anFichierVide, sizeof anFichierVide);
+  flux.EcritChaineUTF8(L"", true);
+  flux.Positionne(0, ox::kSeekFromStart);
+  ControleMessages copie(L"BTN_Copie");
+  copie.ChargeDescriptionCurseur(flux, 606);
+  CValeur luCopie;
+  copie.GetCurseur(luCopie);
+  EXPECT_EQ(nValeurEntier(luCopie), 32515);
+  copie.ChargeDescriptionCurseur(flux, 606);
+  EXPECT_FALSE(copie.Curseur().bDefini());
+  copie.AjouteReference();  // on the stack: never destroyed by its count
 
   // 0x7F00 is the system's arrow, not a library resource.
   SetCurseurChamp(0x7F00);
