@@ -661,6 +661,13 @@ class CChamp : public CObjet, public CFenetreWin {
   // A window answers whether it is in its marked state.
   virtual bool bEtatMarque() { return false; }
 
+  // The window handle belongs to the control: its own native window or a scroll-bar sub-control's.
+  bool bEstFenetreDuChamp(HWND hWnd);
+  // Placed by a layout cell, or lying in a type-98 object.
+  bool bPlaceParCellule();
+  // The element of its own that a container-base control encloses its controls in (a tile, a pane), or null.
+  virtual CObjet* pclGetElementEnglobant() { return nullptr; }
+
   // Display decisions. Painted by the parent window's frame (`bPeintParFenetreParente`) only when nothing in the
   // way asks for the control's own painting; `bAfficheHorsFenetre`: shown outside its window, in a dock bar.
   bool bPeintParFenetreParente(uint32_t nOptions);
@@ -1124,7 +1131,7 @@ class CChamp : public CObjet, public CFenetreWin {
   void SetValeurNommee(const wchar_t* pszCle, const wchar_t* pszTexte);
   const wchar_t* pszGetValeurNommee(const wchar_t* pszCle);
   // The language's memory report: the root's estimate, 296 unless bit 0, the style element's unless bit 1.
-  int32_t nGetTailleMemoire(uint32_t nDrapeaux);
+  virtual int32_t nGetTailleMemoire(uint32_t nDrapeaux);
   // The clickable zones, made on the first request; `ExecuteActionZone` runs a zone's action (nothing here).
   CZonesActives& Zones();
   virtual void ExecuteActionZone(const ox::ZoneActive& /*zone*/) {}

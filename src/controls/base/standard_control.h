@@ -151,6 +151,9 @@ class CChampStandard : public CChamp {
   CChamp* pclGetBarreDefilement(int32_t nGenre) override;
   CChamp* pclCreeBarreDefilement(bool bVerticale) override;
 
+  // The memory report: the common layer's, the layer's own part, its texts and its sub-elements.
+  int32_t nGetTailleMemoire(uint32_t nDrapeaux) override;
+
   // A control that reads from right to left mirrors its native window (`AjusteStylesEtendus`).
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
 
