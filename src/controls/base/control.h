@@ -35,6 +35,7 @@ class CFenetre;
 class CFluxMemoire;
 class CInfoBulle;
 class CInterfaceChamp;
+class CStyleTexte;
 class CTampon;
 class CVueChamp;
 class CZonesActives;
@@ -660,6 +661,13 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bFenetreMarquee();
   // A window answers whether it is in its marked state.
   virtual bool bEtatMarque() { return false; }
+
+  // Colours: the host container's default colour, else the library's default. A text style whose colours leave
+  // the background to the context takes the background its place gives (a bound row, a table row); with its
+  // second default colour it takes the control's default colour. The previous colour goes to the out value.
+  virtual uint32_t nGetCouleurDefaut();
+  bool bAppliqueCouleurFond(CStyleTexte& style, uint32_t& nAncienne);
+  void AppliqueCouleurFond(CStyleTexte& style, uint32_t& nAncienne);
 
   // The window handle belongs to the control: its own native window or a scroll-bar sub-control's.
   bool bEstFenetreDuChamp(HWND hWnd);

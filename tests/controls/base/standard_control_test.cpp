@@ -6,6 +6,8 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_view.h"
 #include "controls/base/formatting_rules.h"
+#include "core/colours/colour.h"
+#include "draw/text/text_style.h"
 #include "standard_fixture.h"
 
 namespace {
@@ -233,6 +235,31 @@ TEST_F(MenuTest, OnlyTheControlsOwnWindowsBelongToIt) {
   champ->Detache();
   DestroyWindow(h);
   EXPECT_FALSE(champ->bPlaceParCellule());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StandardControl, ASecondDefaultBackgroundTakesTheControlsDefaultColour) {
+  auto* champ = new ChampStandardTest();
+  EXPECT_EQ(champ->nGetCouleurDefaut(), static_cast<uint32_t>(ox::kCouleurDefaut));
+  CStyleTexte style;
+  style.SetCouleurFond(ox::kCouleurDefaut2);
+  uint32_t ancienne = 7;
+  // Nothing around the control gives a background of its own.
+  EXPECT_FALSE(champ->bAppliqueCouleurFond(style, ancienne));
+  EXPECT_EQ(ancienne, 7u);
+  champ->AppliqueCouleurFond(style, ancienne);
+  EXPECT_EQ(ancienne, static_cast<uint32_t>(ox::kCouleurDefaut2));
+  EXPECT_EQ(style.nGetCouleurFond(), static_cast<uint32_t>(ox::kCouleurDefaut));
+  // A plain background is left alone.
+  style.SetCouleurFond(0x00FF00);
+  ancienne = 7;
+  champ->AppliqueCouleurFond(style, ancienne);
+  EXPECT_EQ(style.nGetCouleurFond(), 0x00FF00u);
+  EXPECT_EQ(ancienne, 7u);
+  champ->nLibereReference();
 }
 
 }  // namespace
