@@ -700,6 +700,10 @@ class CChamp : public CObjet, public CFenetreWin {
   int32_t nExclutSousElements(HDC hdc);
   bool bCadreAPlusieursEtats();
   bool bEtatCadreVariable();
+  // The style element takes the values of the control's current state.
+  void MetAJourStyle();
+  // The clickable zones, except for a control that a layout cell places without repeating it.
+  CZonesActives* pclGetZonesActives();
   void PeintAvecFondParent(CContexteDessin& contexte);
   // Only for a control repeated by its container's repetition (kind 8): its entry and 64-bit key.
   bool bTrouveDansRepetition(void*& pEntree, uint64_t& nCle);
