@@ -330,6 +330,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   CTableau<STMinuterieContexte> tabMinuteries{1};
   CChaine tabTextesDebordement[4];  // "+++++", "#####", "###", ""
   CChaine sNomChampCourant;
+  CChamp* pclChampCourant = nullptr;  // the caller of the last context menu or menu shortcut; no reference
   int32_t nIndiceChampCourant = 0;
   HWND hFenetreHote = nullptr;
   uint32_t nValeurHote2 = 0;

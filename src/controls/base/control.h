@@ -35,6 +35,7 @@ class CFenetre;
 class CFluxMemoire;
 class CInfoBulle;
 class CInterfaceChamp;
+class CStyleTexte;
 class CTampon;
 class CVueChamp;
 class CZonesActives;
@@ -664,6 +665,20 @@ class CChamp : public CObjet, public CFenetreWin {
   // A window answers whether it is in its marked state.
   virtual bool bEtatMarque() { return false; }
 
+  // Colours: the host container's default colour, else the library's default. A text style whose colours leave
+  // the background to the context takes the background its place gives (a bound row, a table row); with its
+  // second default colour it takes the control's default colour. The previous colour goes to the out value.
+  virtual uint32_t nGetCouleurDefaut();
+  bool bAppliqueCouleurFond(CStyleTexte& style, uint32_t& nAncienne);
+  void AppliqueCouleurFond(CStyleTexte& style, uint32_t& nAncienne);
+
+  // The window handle belongs to the control: its own native window or a scroll-bar sub-control's.
+  bool bEstFenetreDuChamp(HWND hWnd);
+  // Placed by a layout cell, or lying in a type-98 object.
+  bool bPlaceParCellule();
+  // The element of its own that a container-base control encloses its controls in (a tile, a pane), or null.
+  virtual CObjet* pclGetElementEnglobant() { return nullptr; }
+
   // Display decisions. Painted by the parent window's frame (`bPeintParFenetreParente`) only when nothing in the
   // way asks for the control's own painting; `bAfficheHorsFenetre`: shown outside its window, in a dock bar.
   bool bPeintParFenetreParente(uint32_t nOptions);
@@ -688,6 +703,10 @@ class CChamp : public CObjet, public CFenetreWin {
   int32_t nExclutSousElements(HDC hdc);
   bool bCadreAPlusieursEtats();
   bool bEtatCadreVariable();
+  // The style element takes the values of the control's current state.
+  void MetAJourStyle();
+  // The clickable zones, except for a control that a layout cell places without repeating it.
+  CZonesActives* pclGetZonesActives();
   void PeintAvecFondParent(CContexteDessin& contexte);
   // Only for a control repeated by its container's repetition (kind 8): its entry and 64-bit key.
   bool bTrouveDansRepetition(void*& pEntree, uint64_t& nCle);
@@ -1127,7 +1146,7 @@ class CChamp : public CObjet, public CFenetreWin {
   void SetValeurNommee(const wchar_t* pszCle, const wchar_t* pszTexte);
   const wchar_t* pszGetValeurNommee(const wchar_t* pszCle);
   // The language's memory report: the root's estimate, 296 unless bit 0, the style element's unless bit 1.
-  int32_t nGetTailleMemoire(uint32_t nDrapeaux);
+  virtual int32_t nGetTailleMemoire(uint32_t nDrapeaux);
   // The clickable zones, made on the first request; `ExecuteActionZone` runs a zone's action (nothing here).
   CZonesActives& Zones();
   virtual void ExecuteActionZone(const ox::ZoneActive& /*zone*/) {}

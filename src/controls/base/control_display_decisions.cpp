@@ -243,3 +243,13 @@ bool CChamp::bTrouveDansRepetition(void*& pEntree, uint64_t& nCle) {
   // elements, which holds the control's entry and its 64-bit repetition key.
   return false;
 }
+
+void CChamp::MetAJourStyle() {
+  if (CElementStyle* pclStyle = pclGetStyle()) pclStyle->cadre().AppliqueEtat(nGetEtatImage());
+}
+
+CZonesActives* CChamp::pclGetZonesActives() {
+  // A control that a layout cell places without repeating it has its zones handled by the cell.
+  if (pclGetCellule() && !bEstRepete(0)) return nullptr;
+  return &Zones();
+}

@@ -61,18 +61,16 @@ DWORD nEffetSelonTouches(DWORD nTouches) { return (nTouches & kToucheCopie) ? DR
 
 namespace ox {
 
-// The OLE drop target of a control's native window: each OLE drop event goes to the control's operation.
-class CibleDepotChamp : public IDropTarget {
+// The counting and interface lookup of the small COM objects of drag and drop: one interface, one count.
+template <typename Interface>
+class ObjetCom : public Interface {
  public:
-  explicit CibleDepotChamp(CChampStandard& champ) : m_pclChamp(&champ) {}
-  // The control dies: OLE may still hold the target for a while, which then refuses everything.
-  void Oublie() { m_pclChamp = nullptr; }
-  virtual ~CibleDepotChamp() = default;
-
+  explicit ObjetCom(REFIID iid) : m_iid(iid) {}
+  virtual ~ObjetCom() = default;
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppObjet) override {
     if (!ppObjet) return E_POINTER;
-    if (iid == IID_IUnknown || iid == IID_IDropTarget) {
-      *ppObjet = static_cast<IDropTarget*>(this);
+    if (iid == IID_IUnknown || iid == m_iid) {
+      *ppObjet = static_cast<Interface*>(this);
       AddRef();
       return S_OK;
     }
@@ -85,6 +83,19 @@ class CibleDepotChamp : public IDropTarget {
     if (n == 0) delete this;
     return static_cast<ULONG>(n);
   }
+
+ private:
+  const IID& m_iid;
+  volatile LONG m_nReferences = 1;
+};
+
+// The OLE drop target of a control's native window: each OLE drop event goes to the control's operation.
+class CibleDepotChamp : public ObjetCom<IDropTarget> {
+ public:
+  explicit CibleDepotChamp(CChampStandard& champ) : ObjetCom(IID_IDropTarget), m_pclChamp(&champ) {}
+  // The control dies: OLE may still hold the target for a while, which then refuses everything.
+  void Oublie() { m_pclChamp = nullptr; }
+
   HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* pclDonnees, DWORD nTouches, POINTL point, DWORD* pnEffet) override {
     m_pclDonnees = pclDonnees;
     *pnEffet = m_pclChamp ? m_pclChamp->nSurvolDepot(pclDonnees, nTouches, POINT{point.x, point.y}, *pnEffet)
@@ -111,7 +122,58 @@ class CibleDepotChamp : public IDropTarget {
  private:
   CChampStandard* m_pclChamp;           // cleared by the control when it revokes the target
   IDataObject* m_pclDonnees = nullptr;  // during a drag over the window only
-  volatile LONG m_nReferences = 1;
+};
+
+// The data of a drag that one of the library's controls starts: its drag record, in the library's drag format.
+class DonneesGlisser : public ObjetCom<IDataObject> {
+ public:
+  explicit DonneesGlisser(const DragRecord& enregistrement)
+      : ObjetCom(IID_IDataObject), m_enregistrement(enregistrement) {}
+
+  HRESULT STDMETHODCALLTYPE GetData(FORMATETC* pFormat, STGMEDIUM* pSupport) override {
+    if (!pFormat || !pSupport) return E_INVALIDARG;
+    if (QueryGetData(pFormat) != S_OK) return DV_E_FORMATETC;
+    HGLOBAL hBloc = GlobalAlloc(GMEM_MOVEABLE, sizeof m_enregistrement);
+    if (!hBloc) return E_OUTOFMEMORY;
+    void* pOctets = GlobalLock(hBloc);
+    memcpy(pOctets, &m_enregistrement, sizeof m_enregistrement);
+    GlobalUnlock(hBloc);
+    *pSupport = STGMEDIUM{};
+    pSupport->tymed = TYMED_HGLOBAL;
+    pSupport->hGlobal = hBloc;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* pFormat) override {
+    if (!pFormat) return E_INVALIDARG;
+    return pFormat->cfFormat == nFormatGlisser() && (pFormat->tymed & TYMED_HGLOBAL) ? S_OK : DV_E_FORMATETC;
+  }
+  HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC* pSortie) override {
+    if (pSortie) pSortie->ptd = nullptr;
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD, IEnumFORMATETC**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override {
+    return OLE_E_ADVISENOTSUPPORTED;
+  }
+  HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }
+  HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override { return OLE_E_ADVISENOTSUPPORTED; }
+
+ private:
+  DragRecord m_enregistrement;
+};
+
+// The source side of the drag loop: Escape cancels, releasing the mouse buttons drops.
+class SourceGlisser : public ObjetCom<IDropSource> {
+ public:
+  SourceGlisser() : ObjetCom(IID_IDropSource) {}
+  HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL bEchap, DWORD nTouches) override {
+    if (bEchap) return DRAGDROP_S_CANCEL;
+    if (!(nTouches & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) return DRAGDROP_S_DROP;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
 };
 
 }  // namespace ox
@@ -211,4 +273,45 @@ DWORD CChampStandard::nEffetDepot(IDataObject* pclDonnees, DWORD nTouches) {
   // TODO(dialogs): for a drag inside one window the source control may refuse the drop, or refuse a move,
   // which then becomes a copy.
   return nEffetSelonTouches(nTouches);
+}
+
+bool CChampStandard::bDebutGlisser(POINT point) {
+  ox::DragRecord enregistrement;
+  enregistrement.nProcessus = GetCurrentProcessId();
+  enregistrement.pszFenetreSource = pszNomFenetreSource();
+  enregistrement.pclSource = this;
+  enregistrement.point = point;
+  EvenementGlisserDeposer(ox::kDragStart, &enregistrement, Hierarchie().pclConteneur);
+  return enregistrement.nReponse != ox::kDragRefused;
+}
+
+void CChampStandard::FinGlisser() {
+  ox::DragRecord enregistrement;
+  enregistrement.pclSource = this;
+  EvenementGlisserDeposer(ox::kDragEnd, &enregistrement, nullptr);
+}
+
+DWORD CChampStandard::nLanceGlisser(POINT point, DWORD nEffetsPermis) {
+  const ox::KeepAlive alive(*this);
+  ox::DragRecord enregistrement;
+  enregistrement.nProcessus = GetCurrentProcessId();
+  enregistrement.pszFenetreSource = pszNomFenetreSource();
+  enregistrement.pclSource = this;
+  enregistrement.point = point;
+  auto* pclDonnees = new ox::DonneesGlisser(enregistrement);
+  auto* pclSource = new ox::SourceGlisser();
+  DWORD nEffet = DROPEFFECT_NONE;
+  if (DoDragDrop(pclDonnees, pclSource, nEffetsPermis, &nEffet) != DRAGDROP_S_DROP) nEffet = DROPEFFECT_NONE;
+  pclSource->Release();
+  pclDonnees->Release();
+  // The drop's code may have closed the control's window: only a control that still has it finishes.
+  if (alive.Continue() && hGetHwnd()) FinGlisser();
+  return nEffet;
+}
+
+const wchar_t* CChampStandard::pszNomFenetreSource() {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (!pclFenetre) return L"";
+  pclFenetre->GetNomSauvegarde(m_sNomFenetreGlisser);
+  return m_sNomFenetreGlisser.pszOuVide();
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "bridge/context/application_context.h"
 #include "controls/base/automatic_features.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_view.h"
@@ -35,6 +36,9 @@ CChampStandard::CChampStandard() : m_ensembleBloque(EnsembleVide()) {}
 CChampStandard::~CChampStandard() {
   // The view and the controller die with the common layer, which still reaches this one while they go.
   RevoqueCible();
+  // The application context must not keep a dead control as the caller of its last menu.
+  if (gpclContexteApplication && gpclContexteApplication->pclChampCourant == this)
+    gpclContexteApplication->pclChampCourant = nullptr;
   if (CListeDecorations* pclDecorations = std::exchange(m_pclDecorations, nullptr)) pclDecorations->Release();
 }
 

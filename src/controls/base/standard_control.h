@@ -45,7 +45,9 @@ struct DragRecord {
   DWORD nEffet = 0;  // DROPEFFECT_ bits; 3 while undecided
   bool bCopie = false;
   POINT point{};
+  int32_t nReponse = 0;  // the application's answer; -1 refuses the drag's start
 };
+inline constexpr int32_t kDragRefused = -1;
 // The ordinary layer's list 1 of numbers: the hover events.
 inline constexpr int32_t kEventHoverEnter = 152;
 inline constexpr int32_t kEventHoverLeave = 153;
@@ -129,6 +131,7 @@ class CChampStandard : public CChamp {
   void RevoqueCible();
   // Stores whether the control accepts drops and, with a native window, registers or revokes to match.
   void SetAccepteDepot(bool bAccepte);
+  const wchar_t* pszNomFenetreSource();
   // The OLE drop events: the effect answered; an effect the application leaves undecided gives a refusal over
   // the control, and a copy (Ctrl) or a move while the mouse moves.
   // Fills the record from the data's own drag record when it carries one, with the keys, the effect and the
@@ -141,6 +144,11 @@ class CChampStandard : public CChamp {
   void FinSurvolDepot();
   // 0 when the data does not carry the library's drag format, else a copy with Ctrl and a move without.
   DWORD nEffetDepot(IDataObject* pclDonnees, DWORD nTouches);
+  // A drag from the control: the start event (false when the application refuses with -1), the OLE drag loop
+  // with the control's drag record as its data (the effect that the drop kept), and the end event.
+  bool bDebutGlisser(POINT point);
+  DWORD nLanceGlisser(POINT point, DWORD nEffetsPermis);
+  void FinGlisser();
   bool bAccepteGlisser() const { return m_bAccepteGlisser; }
   bool bAccepteDepot() const { return m_bAccepteDepot; }
 
@@ -150,6 +158,9 @@ class CChampStandard : public CChamp {
   // Scroll-bar sub-controls: kind 0 horizontal, 1 vertical; null when the control has none.
   CChamp* pclGetBarreDefilement(int32_t nGenre) override;
   CChamp* pclCreeBarreDefilement(bool bVerticale) override;
+
+  // The memory report: the common layer's, the layer's own part, its texts and its sub-elements.
+  int32_t nGetTailleMemoire(uint32_t nDrapeaux) override;
 
   // A control that reads from right to left mirrors its native window (`AjusteStylesEtendus`).
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
@@ -188,6 +199,7 @@ class CChampStandard : public CChamp {
   CChamp* m_pclBarreVerticale = nullptr;
   CChamp* m_pclBarreHorizontale = nullptr;
   IDropTarget* m_pclCibleDepot = nullptr;
+  CChaine m_sNomFenetreGlisser;  // the window's name that the records of the control's drags point at
   bool m_bAccepteGlisser = false;
   bool m_bAccepteDepot = false;
   int32_t m_nZoom = ox::kZoomNone;

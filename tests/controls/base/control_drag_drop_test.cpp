@@ -56,6 +56,20 @@ class Probe : public IDropTarget {
   HRESULT STDMETHODCALLTYPE Drop(IDataObject*, DWORD, POINTL, DWORD*) override { return S_OK; }
 };
 
+// A drag source that drops at once.
+class Drop : public IDropSource {
+ public:
+  virtual ~Drop() = default;
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** p) override {
+    *p = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL, DWORD) override { return DRAGDROP_S_DROP; }
+  HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
+};
+
 bool Registered(HWND h) {
   Probe probe;
   const HRESULT hr = RegisterDragDrop(h, &probe);
@@ -65,7 +79,14 @@ bool Registered(HWND h) {
 
 class DragDrop : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { OleInitialize(nullptr); }
+  // The first drag loop of a process loads its cursors for good.
+  static void SetUpTestSuite() {
+    OleInitialize(nullptr);
+    Data donnees(CF_TEXT);
+    Drop source;
+    DWORD effet = 0;
+    DoDragDrop(&donnees, &source, DROPEFFECT_COPY, &effet);
+  }
   static void TearDownTestSuite() { OleUninitialize(); }
   DragDrop() {
     hWnd = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
@@ -154,6 +175,28 @@ TEST_F(DragDrop, AnEventThatReleasesItsControlEndsQuietly) {
   };
   EXPECT_EQ(autre->nDeplacementDepot(nullptr, 0, POINT{}, DROPEFFECT_MOVE), static_cast<DWORD>(DROPEFFECT_MOVE));
   EXPECT_EQ(gpclContexteApplication->pclGlisserCourant, nullptr);
+  gpclContexteApplication->nLibereReference();
+}
+
+TEST_F(DragDrop, ADragFromTheControlRaisesItsStartAndEndEvents) {
+  CContexteApplication::pclCree();
+  champ->Attache(hWnd);
+  ox::DragRecord vu;
+  fenetre->runtime.codeEvenement = [&](int32_t nEvenement) {
+    vu = *gpclContexteApplication->pclGlisserCourant;
+    if (nEvenement == 101) gpclContexteApplication->pclGlisserCourant->nReponse = ox::kDragRefused;
+    return true;
+  };
+  EXPECT_FALSE(champ->bDebutGlisser(POINT{3, 4}));
+  EXPECT_EQ(vu.pclSource, champ);
+  EXPECT_STREQ(vu.pszFenetreSource, L"Fenetre");
+  EXPECT_EQ(vu.point.x, 3);
+  fenetre->runtime.codeEvenement = [](int32_t) { return true; };
+  EXPECT_TRUE(champ->bDebutGlisser(POINT{}));
+  // With no mouse button down the drag loop ends at once; the end event follows it.
+  fenetre->runtime.evenements.clear();
+  champ->nLanceGlisser(POINT{}, DROPEFFECT_COPY | DROPEFFECT_MOVE);
+  EXPECT_EQ(fenetre->runtime.evenements, std::vector<int32_t>{106});
   gpclContexteApplication->nLibereReference();
 }
 

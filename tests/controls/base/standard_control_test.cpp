@@ -2,8 +2,12 @@
 // the decorations and the removal notice.
 #include <gtest/gtest.h>
 
+#include "bridge/context/application_context.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_view.h"
 #include "controls/base/formatting_rules.h"
+#include "core/colours/colour.h"
+#include "draw/text/text_style.h"
 #include "standard_fixture.h"
 
 namespace {
@@ -148,6 +152,113 @@ TEST(StandardControl, TheContainerRectangleIsTheDesignRectangleInDevicePixels) {
   EXPECT_EQ(champ->Geometrie().ptReferenceHautGauche.x, champ->nDpiDepuis96(10));
   EXPECT_EQ(champ->Geometrie().nLargeurReference, champ->nDpiDepuis96(30));
   EXPECT_EQ(champ->Geometrie().nX, champ->nDpiDepuis96(10));
+  champ->nLibereReference();
+}
+
+}  // namespace
+
+namespace {
+
+class MenuTest : public ::testing::Test {
+ protected:
+  MenuTest() {
+    CContexteApplication::pclCree();
+    champ->SetNom(L"Client");
+    champ->Place(*fenetre);
+  }
+  ~MenuTest() override {
+    champ->nLibereReference();
+    fenetre->nLibereReference();
+    gpclContexteApplication->nLibereReference();
+  }
+  FenetreTest* fenetre = new FenetreTest(L"Commandes", nullptr);
+  ChampStandardTest* champ = new ChampStandardTest();
+};
+
+// The owner of the container of an internal-window control's children.
+class BaseOwner : public ox::IProprietaireConteneur {
+ public:
+  explicit BaseOwner(CChamp& champ) : champ_(champ) {}
+  CChamp& ChampProprietaire() override { return champ_; }
+  bool bProprietaireVisible() override { return true; }
+  void AjouteOrigineClient(POINT&) override {}
+  CChamp* pclGetChampConteneurBase() override { return &champ_; }
+
+ private:
+  CChamp& champ_;
+};
+
+TEST_F(MenuTest, TheCallerOfAMenuIsNamedInTheApplicationContext) {
+  champ->MemoriseAppelantMenu();
+  EXPECT_EQ(gpclContexteApplication->pclChampCourant, champ);
+  EXPECT_STREQ(gpclContexteApplication->sNomChampCourant.pszOuVide(), L"Client");
+  // Inside a container-base control the name is qualified by it.
+  auto* interne = new ChampStandardTest(86);
+  interne->SetNom(L"FI");
+  BaseOwner proprietaire(*interne);
+  CConteneurChamps conteneur(proprietaire);
+  champ->Hierarchie().pclConteneur = &conteneur;
+  champ->MemoriseAppelantMenu();
+  EXPECT_STREQ(gpclContexteApplication->sNomChampCourant.pszOuVide(), L"FI.Client");
+  champ->Hierarchie().pclConteneur = nullptr;
+  // A control held by a table lets the table be the caller; in a looper the control stays the caller.
+  auto* table = new ChampStandardTest(9);
+  table->SetNom(L"Table");
+  champ->Hierarchie().pclProprietaire = table;
+  champ->MemoriseAppelantMenu();
+  EXPECT_EQ(gpclContexteApplication->pclChampCourant, table);
+  table->m_nType = 30;
+  champ->MemoriseAppelantMenu();
+  EXPECT_EQ(gpclContexteApplication->pclChampCourant, champ);
+  champ->Hierarchie().pclProprietaire = nullptr;
+  // A control that dies is no caller any more.
+  table->MemoriseAppelantMenu();
+  table->nLibereReference();
+  EXPECT_EQ(gpclContexteApplication->pclChampCourant, nullptr);
+  interne->nLibereReference();
+}
+
+TEST_F(MenuTest, TheMemoryReportAddsTheOrdinaryLayer) {
+  const int32_t avec = champ->nGetTailleMemoire(0);
+  const int32_t sans = champ->nGetTailleMemoire(1);
+  EXPECT_EQ(avec - sans, 968);
+  champ->SetBulle(L"abc", 0);
+  EXPECT_EQ(champ->nGetTailleMemoire(1), sans + 3);
+}
+
+TEST_F(MenuTest, OnlyTheControlsOwnWindowsBelongToIt) {
+  HWND h = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_FALSE(champ->bEstFenetreDuChamp(h));
+  EXPECT_FALSE(champ->bEstFenetreDuChamp(nullptr));
+  champ->Attache(h);
+  EXPECT_TRUE(champ->bEstFenetreDuChamp(h));
+  champ->Detache();
+  DestroyWindow(h);
+  EXPECT_FALSE(champ->bPlaceParCellule());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StandardControl, ASecondDefaultBackgroundTakesTheControlsDefaultColour) {
+  auto* champ = new ChampStandardTest();
+  EXPECT_EQ(champ->nGetCouleurDefaut(), static_cast<uint32_t>(ox::kCouleurDefaut));
+  CStyleTexte style;
+  style.SetCouleurFond(ox::kCouleurDefaut2);
+  uint32_t ancienne = 7;
+  // Nothing around the control gives a background of its own.
+  EXPECT_FALSE(champ->bAppliqueCouleurFond(style, ancienne));
+  EXPECT_EQ(ancienne, 7u);
+  champ->AppliqueCouleurFond(style, ancienne);
+  EXPECT_EQ(ancienne, static_cast<uint32_t>(ox::kCouleurDefaut2));
+  EXPECT_EQ(style.nGetCouleurFond(), static_cast<uint32_t>(ox::kCouleurDefaut));
+  // A plain background is left alone.
+  style.SetCouleurFond(0x00FF00);
+  ancienne = 7;
+  champ->AppliqueCouleurFond(style, ancienne);
+  EXPECT_EQ(style.nGetCouleurFond(), 0x00FF00u);
+  EXPECT_EQ(ancienne, 7u);
   champ->nLibereReference();
 }
 

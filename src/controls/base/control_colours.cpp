@@ -1,0 +1,52 @@
+// The default and background colours that a control gives its text style.
+#include "controls/base/control.h"
+#include "controls/base/control_container.h"
+#include "core/colours/colour.h"
+#include "draw/text/text_style.h"
+
+namespace {
+
+// The container control that hosts the control, or null.
+CChamp* pclHote(CChamp& champ) {
+  CConteneurChamps* pclConteneur = champ.Hierarchie().pclConteneur;
+  CChamp* pclHote = pclConteneur ? pclConteneur->Proprietaire().pclGetChampConteneur() : nullptr;
+  return pclHote == &champ ? nullptr : pclHote;
+}
+
+// The colours that let the context choose the background: the default ones, or none for the text.
+bool bCouleursLibres(const CStyleTexte& style) {
+  const uint32_t nFond = style.nGetCouleurFond();
+  const uint32_t nTexte = style.nGetCouleur();
+  return (nFond == ox::kCouleurDefaut || nFond == ox::kCouleurDefaut2) &&
+         (nTexte == ox::kCouleurDefaut || nTexte == ox::kSansCouleur);
+}
+
+bool bCouleurChoisie(uint32_t nCouleur) {
+  return nCouleur != ox::kCouleurNonFixee && nCouleur != ox::kCouleurDefaut && nCouleur != ox::kSansCouleur;
+}
+
+}  // namespace
+
+uint32_t CChamp::nGetCouleurDefaut() {
+  if (CChamp* pclHoteConteneur = pclHote(*this)) return pclHoteConteneur->nGetCouleurDefaut();
+  return ox::kCouleurDefaut;
+}
+
+bool CChamp::bAppliqueCouleurFond(CStyleTexte& style, uint32_t& nAncienne) {
+  if (!bCouleursLibres(style)) return false;
+  uint32_t nCandidate = ox::kCouleurNonFixee;
+  // TODO(controls/list): a control bound to a row of a list-based control that is the list's current row takes
+  // the background colour that the list gives that row.
+  // TODO(controls/containers): a hosting element decides first (it may keep the style, or give the colour of a
+  // repeated position); without one, a control placed in a table row takes the row's colour (TODO(controls/table)).
+  if (!bCouleurChoisie(nCandidate)) return false;
+  nAncienne = style.nGetCouleurFond();
+  style.SetCouleurFond(nCandidate);
+  return true;
+}
+
+void CChamp::AppliqueCouleurFond(CStyleTexte& style, uint32_t& nAncienne) {
+  if (bAppliqueCouleurFond(style, nAncienne) || style.nGetCouleurFond() != ox::kCouleurDefaut2) return;
+  nAncienne = ox::kCouleurDefaut2;
+  style.SetCouleurFond(nGetCouleurDefaut());
+}

@@ -1,0 +1,73 @@
+// Where a control sits, as the menus, the native-window tests and the memory report of the ordinary layer ask it.
+#include <windows.h>
+
+#include "bridge/context/application_context.h"
+#include "controls/base/control.h"
+#include "controls/base/parent_window.h"
+#include "controls/base/standard_control.h"
+
+namespace {
+
+// The looper: its rows record the caller of their controls' menus themselves.
+constexpr int32_t kTypeBoucle = 30;
+// Kinds of the two scroll-bar sub-controls.
+constexpr int32_t kBarres[] = {0, 1};
+// The ordinary layer's own part of the memory report, and the part of each windowed sub-element.
+constexpr int32_t kOctetsCoucheOrdinaire = 968;
+constexpr int32_t kOctetsSousElement = 16;
+// Bit 0 of the memory report's options: the caller counts the object's own block itself.
+constexpr uint32_t kMemoireSansObjet = 0x1;
+
+}  // namespace
+
+void CChamp::MemoriseAppelantMenu() {
+  if (ox::ParentWindow* pclServices = pclGetServicesFenetreMere()) pclServices->SetChampMenuContextuel(this);
+  // A control held by another one (a table's column, a container) lets its owner answer, except in a looper.
+  CChamp* pclProprietaire = Hierarchie().pclProprietaire;
+  if (pclProprietaire && pclProprietaire != this && pclProprietaire->nGetTypeChamp() != kTypeBoucle) {
+    pclProprietaire->MemoriseAppelantMenu();
+    return;
+  }
+  if (!gpclContexteApplication) return;
+  gpclContexteApplication->pclChampCourant = this;
+  CChaine& sNom = gpclContexteApplication->sNomChampCourant;
+  if (bDansHoteFenetreInterne()) {
+    GetNomComplet(sNom);
+    return;
+  }
+  CChamp* pclBase = pclGetChampConteneurBaseEnglobant();
+  if (!pclBase) {
+    sNom.Affecte(pszGetNom());
+    return;
+  }
+  if (CObjet* pclElement = pclBase->pclGetElementEnglobant()) {
+    sNom.Formate(L"%s.%s.%s", CObjet::pszGetNomDe(pclElement->pclGetParent()), pclElement->pszGetNom(), pszGetNom());
+    return;
+  }
+  sNom.Formate(L"%s.%s", pclBase->pszGetNom(), pszGetNom());
+}
+
+bool CChamp::bEstFenetreDuChamp(HWND hWnd) {
+  if (!hWnd) return false;
+  if (hWnd == hGetHwnd()) return true;
+  for (int32_t nGenre : kBarres) {
+    CChamp* pclBarre = pclGetBarreDefilement(nGenre);
+    if (pclBarre && pclBarre != this && pclBarre->hGetHwnd() == hWnd) return true;
+  }
+  return false;
+}
+
+bool CChamp::bPlaceParCellule() {
+  if (pclGetCellule()) return true;
+  CChamp* pclType98 = nullptr;
+  return bDansChampType98(pclType98);
+}
+
+int32_t CChampStandard::nGetTailleMemoire(uint32_t nDrapeaux) {
+  int32_t nTaille = CChamp::nGetTailleMemoire(nDrapeaux | kMemoireSansObjet);
+  if (!(nDrapeaux & kMemoireSansObjet)) nTaille += kOctetsCoucheOrdinaire;
+  nTaille += CChaine(pszGetBulle()).nLongueur();
+  for (int32_t nGenre : kBarres)
+    if (pclGetBarreDefilement(nGenre)) nTaille += kOctetsSousElement;
+  return nTaille;
+}
