@@ -479,6 +479,9 @@ void CChamp::PeintParentConteneur(CContexteDessin& contexte, const POINT& positi
         (m_peinture.nOptionsPeinture & ox::kPaintDirect))
       nOptionsHote |= ox::kPaintForAnother;
     nOptionsHote |= kOptionsNormales;
+    // TODO(base): a host that reads right to left while the device context is not mirrored and the control reads
+    // left to right is painted mirrored (layout 9, context flags 0x1800, option 0x1000000, the host's origin at
+    // its mirrored place); until then such a host's image lands at its unmirrored place.
     // The host paints its client area at the device context's origin: its frame offsets are its own.
     POINT cadre{};
     pclHote->GetDecalageCadre(cadre);
