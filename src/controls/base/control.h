@@ -834,6 +834,7 @@ class CChamp : public CObjet, public CFenetreWin {
   void PeintFondParentDecale(CContexteDessin& contexte, const RECT& rect, int32_t x, int32_t y);
   void PeintChampsRecouverts(CContexteDessin& contexte, const RECT& rect);
   void PeintParentConteneur(CContexteDessin& contexte, const POINT& position, uint32_t nOptions);
+  void PeintHoteMiroir(CContexteDessin& contexte, CChamp& hote, uint32_t nOptions);
   // Window paint messages.
   bool bPeintureRedirigee();
   bool bPeintureGelee();

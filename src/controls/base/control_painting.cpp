@@ -479,6 +479,13 @@ void CChamp::PeintParentConteneur(CContexteDessin& contexte, const POINT& positi
         (m_peinture.nOptionsPeinture & ox::kPaintDirect))
       nOptionsHote |= ox::kPaintForAnother;
     nOptionsHote |= kOptionsNormales;
+    const bool bHoteMiroir = (GetWindowLongW(hParent, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
+    const bool bChampMiroir = (GetWindowLongW(hGetHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
+    if (bHoteMiroir && !bChampMiroir && !(GetLayout(hdc) & LAYOUT_RTL)) {
+      SetWindowOrgEx(hdc, origine.x, origine.y, nullptr);
+      PeintHoteMiroir(contexte, *pclHote, nOptionsHote);
+      return;
+    }
     // The host paints its client area at the device context's origin: its frame offsets are its own.
     POINT cadre{};
     pclHote->GetDecalageCadre(cadre);
@@ -486,6 +493,39 @@ void CChamp::PeintParentConteneur(CContexteDessin& contexte, const POINT& positi
     pclHote->PeintAvecOptions(copie, nOptionsHote, nullptr);
   }
   SetWindowOrgEx(hdc, origine.x, origine.y, nullptr);
+}
+
+void CChamp::PeintHoteMiroir(CContexteDessin& contexte, CChamp& hote, uint32_t nOptions) {
+  // A host that reads right to left under a control that does not: its columns run the other way on screen. The
+  // host paints the area in its own coordinates into a copy, which comes back flipped left for right.
+  const HDC hdc = contexte.hDC;
+  RECT zone{};
+  if (GetClipBox(hdc, &zone) == NULLREGION || IsRectEmpty(&zone)) return;
+  const int32_t nLargeur = zone.right - zone.left;
+  const int32_t nHauteur = zone.bottom - zone.top;
+  CDCMemoire copie;
+  if (!copie.bCree(hdc, nLargeur, nHauteur, 0, 0)) return;
+  // The screen places of the control's client origin and of the host's (its right edge, for a mirrored window).
+  POINT client{};
+  ClientToScreen(hGetHwnd(), &client);
+  POINT hoteEcran{};
+  MapWindowPoints(hote.hGetHwnd(), nullptr, &hoteEcran, 1);
+  // The host's column under the area's left edge is the highest of the copy; its top row comes straight.
+  const int32_t nColonneMax = hoteEcran.x - 1 - client.x - (zone.left - contexte.nOrigineX);
+  SetWindowOrgEx(copie.hDC, nColonneMax - (nLargeur - 1), client.y + zone.top - contexte.nOrigineY - hoteEcran.y,
+                 nullptr);
+  POINT cadre{};
+  hote.GetDecalageCadre(cadre);
+  OffsetWindowOrgEx(copie.hDC, cadre.x, cadre.y, nullptr);
+  CContexteDessin contexteHote(contexte);
+  contexteHote.hDC = copie.hDC;
+  contexteHote.nOrigineX = 0;
+  contexteHote.nOrigineY = 0;
+  contexteHote.nDrapeaux |= ox::kContextMirroredHost;
+  hote.PeintAvecOptions(contexteHote, nOptions | ox::kPaintCallerPaintsChildren, nullptr);
+  SetWindowOrgEx(copie.hDC, 0, 0, nullptr);
+  StretchBlt(hdc, zone.left + nLargeur - 1, zone.top, -nLargeur, nHauteur, copie.hDC, 0, 0, nLargeur, nHauteur,
+             SRCCOPY);
 }
 
 void CChamp::PeintChampRecouvert(CContexteDessin& contexte, CChamp* pclRecouvert, const RECT& zone, uint32_t nOptions) {

@@ -145,6 +145,30 @@ TEST(ContainerPainting, OverlapsFoundByTheContainerPaintTheTransparentControl) {
   CFenetreWin::TermineFenetresWin();
 }
 
+TEST_F(PaintingTest, TransparentControlShowsAMirroredWindowAtItsMirroredPlace) {
+  // The window reads right to left, keeps its children left to right and leaves their areas to them.
+  const HWND hWnd = window->hGetHwnd();
+  SetWindowLongW(hWnd, GWL_EXSTYLE, GetWindowLongW(hWnd, GWL_EXSTYLE) | WS_EX_LAYOUTRTL | WS_EX_NOINHERITLAYOUT);
+  SetWindowLongW(hWnd, GWL_STYLE, GetWindowLongW(hWnd, GWL_STYLE) | WS_CLIPCHILDREN);
+  TestControl& transparent = Add(kBlack, true, RECT{60, 40, 220, 170}, 1);
+  ASSERT_FALSE(GetWindowLongW(transparent.hGetHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
+  Settle();
+  const Capture screen = Capture::Window(hWnd);
+  // The band lies 100 to 140 from the window's right edge, inside the control.
+  const int bandLeft = TestWindow::kWidth - kBandRight;
+  const int bandRight = TestWindow::kWidth - kBandLeft;
+  EXPECT_TRUE(screen.RegionIs(RECT{bandLeft + 1, 45, bandRight - 1, 95}, kYellow, 2));  // above the mark
+  EXPECT_TRUE(screen.RegionIs(RECT{bandRight + 1, 45, bandRight + 30, 160}, kBlue, 2));
+  EXPECT_TRUE(screen.RegionIs(RECT{bandLeft - 30, 45, bandLeft - 1, 90}, kBlue, 2));
+  // Printing the control gives the same pixels.
+  RECT place{};
+  RECT outer{};
+  GetWindowRect(transparent.hGetHwnd(), &place);
+  GetWindowRect(hWnd, &outer);
+  const auto printed = Printed(transparent.hGetHwnd(), 160, 130, PRF_CLIENT | PRF_ERASEBKGND);
+  EXPECT_EQ(Differences(screen, POINT{place.left - outer.left, place.top - outer.top}, printed, 160, 130), 0);
+}
+
 TEST_F(PaintingTest, HalfOpacityBlendsWithWhatLiesBelow) {
   Add(kRed, false, RECT{20, 20, 120, 100}, 1);
   TestControl& veil = Add(kWhite, false, RECT{60, 40, 200, 120}, 2);
