@@ -1,8 +1,6 @@
 // Hash tables keyed by typed values: CTableHachageValeurTexte maps values to texts (the list controls) and
 // owns both; CTableHachageValeur compares its keys as integers (mode 1) or as texts without case, the base of
-// the column value index of the table control.
-// TODO(table): the column value index (values of one column to their rows, renumbered when rows are inserted)
-// and its walk, built on CTableHachageValeur with the table control's rows and comparisons.
+// the column value index of the table control (CIndexValeurLigne).
 #ifndef BRIDGE_FOUNDATION_VALUE_TABLES_H
 #define BRIDGE_FOUNDATION_VALUE_TABLES_H
 

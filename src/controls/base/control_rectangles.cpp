@@ -4,13 +4,9 @@
 
 namespace {
 
-bool bMiroir(HWND hFenetre) {
-  return hFenetre != nullptr && (GetWindowLongPtrW(hFenetre, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
-}
-
 // The window that holds the control: its native window's parent, else its window's.
 HWND hParent(CChamp& champ) {
-  if (HWND hFenetre = champ.hGetHwnd()) return GetParent(hFenetre);
+  if (champ.hGetHwnd()) return champ.hGetFenetreParente();
   CChamp* pclFenetre = champ.pclGetChampFenetreMere();
   return pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
 }
@@ -35,7 +31,7 @@ void VersEcran(RECT& rect, CChamp& champ, int32_t espace) {
   switch (espace) {
     case ox::kSpaceOwnClient: {
       const POINT p = Ecran(champ.hGetHwnd(), POINT{0, 0});
-      if (bMiroir(champ.hGetHwnd()))
+      if (CChamp::bFenetreDroiteAGauche(champ.hGetHwnd()))
         Miroir(rect, p, p.y);
       else
         Decale(rect, p.x, p.y);
@@ -45,14 +41,14 @@ void VersEcran(RECT& rect, CChamp& champ, int32_t espace) {
       const HWND parent = hParent(champ);
       const ox::ControlGeometry& g = champ.Geometrie();
       // In a right-to-left parent the control's x counts its left edge from the parent's right.
-      const POINT p = Ecran(parent, POINT{bMiroir(parent) ? g.nX + g.nLargeur : g.nX, g.nY});
+      const POINT p = Ecran(parent, POINT{CChamp::bFenetreDroiteAGauche(parent) ? g.nX + g.nLargeur : g.nX, g.nY});
       Decale(rect, p.x, p.y);
       break;
     }
     case ox::kSpaceParentClient: {
       const HWND parent = hParent(champ);
       const POINT p = Ecran(parent, POINT{0, 0});
-      if (bMiroir(parent))
+      if (CChamp::bFenetreDroiteAGauche(parent))
         Miroir(rect, p, p.y);
       else
         Decale(rect, p.x, p.y);
@@ -63,9 +59,9 @@ void VersEcran(RECT& rect, CChamp& champ, int32_t espace) {
   }
 }
 
-// From the screen into the space whose origin P is, in the window whose layout decides on mirroring.
-void DepuisPoint(RECT& rect, HWND hFenetre, POINT p) {
-  if (bMiroir(hFenetre))
+// From the screen into the space whose origin P is, mirrored for a right-to-left layout.
+void DepuisPoint(RECT& rect, bool bDroiteAGauche, POINT p) {
+  if (bDroiteAGauche)
     Miroir(rect, p, -p.y);
   else
     Decale(rect, -p.x, -p.y);
@@ -75,13 +71,14 @@ void DepuisEcran(RECT& rect, CChamp& champ, int32_t espace) {
   switch (espace) {
     case ox::kSpaceOwnClient:
       // The client origin is where the native window stands now, whatever position the control still holds.
-      DepuisPoint(rect, champ.hGetHwnd(), Ecran(champ.hGetHwnd(), POINT{0, 0}));
+      DepuisPoint(rect, champ.bEstDroiteAGauche(), Ecran(champ.hGetHwnd(), POINT{0, 0}));
       break;
     case ox::kSpaceInParent:
-      DepuisPoint(rect, hParent(champ), Ecran(hParent(champ), POINT{champ.Geometrie().nX, champ.Geometrie().nY}));
+      DepuisPoint(rect, CChamp::bFenetreDroiteAGauche(hParent(champ)),
+                  Ecran(hParent(champ), POINT{champ.Geometrie().nX, champ.Geometrie().nY}));
       break;
     case ox::kSpaceParentClient:
-      DepuisPoint(rect, hParent(champ), Ecran(hParent(champ), POINT{0, 0}));
+      DepuisPoint(rect, CChamp::bFenetreDroiteAGauche(hParent(champ)), Ecran(hParent(champ), POINT{0, 0}));
       break;
     default:
       break;
@@ -96,7 +93,7 @@ void CChamp::RelitPosition() {
   RECT rect{};
   if (!GetWindowRect(hFenetre, &rect)) return;
   POINT coin{rect.left, rect.top};
-  if (HWND parent = GetParent(hFenetre)) ScreenToClient(parent, &coin);
+  EcranVersClientParentPoint(coin);
   m_geometrie.nX = coin.x;
   m_geometrie.nY = coin.y;
 }

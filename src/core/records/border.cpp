@@ -277,7 +277,9 @@ void CBordure::ExporteDescription(IDescriptionBordure* description) const {
 void CBordure::ImporteDescription(IDescriptionBordure* description) {
   if (description == nullptr) return;
   if (const stCoteBordure* deuxieme = description->pLitCote(4)) dEpaisseurBordure = deuxieme->dLargeur;
-  if (!(description->bQuestion30() && description->bQuestion25())) CreeElements(pclFabriqueElements());
+  // Without a factory to make new ones, the elements that the border has keep serving.
+  if (!(description->bQuestion30() && description->bQuestion25()))
+    if (IFabriquePeintre* fabrique = pclFabriqueElements()) CreeElements(fabrique);
   for (int i = 0; i < 4; ++i) {
     const stCoteBordure* cote = description->pLitCote(kMasques[i]);
     if (cote == nullptr) continue;

@@ -87,8 +87,9 @@ class CBordure {
   void SetMesureCoin2(double mesure);
   void CopieDe(const CBordure& autre);
   void ExporteDescription(IDescriptionBordure* description) const;
-  // Reads the description back; the elements are made from the border's factory first (see CBordureSource)
-  // unless the description's two queries both answer yes.
+  // Reads the description back; the elements are made anew from the border's factory first (see
+  // CBordureSource) unless the description's two queries both answer yes. A border without a factory keeps the
+  // elements it has.
   void ImporteDescription(IDescriptionBordure* description);
 
   bool bCotesPresents() const;

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "bridge/foundation/column_value_index.h"
 #include "bridge/foundation/foundation_values.h"
 #include "bridge/support/test_vm_services.h"
 #include "bridge/values/value.h"
@@ -145,6 +150,93 @@ TEST_F(FoundationValuesTest, ValueKeyedTables) {
   CValeur espaces(L"  AB"), simple(L"AB");
   EXPECT_EQ(textes.nHache(reinterpret_cast<uintptr_t>(&espaces)), textes.nHache(reinterpret_cast<uintptr_t>(&simple)));
   EXPECT_TRUE(textes.bEgal(reinterpret_cast<uintptr_t>(&espaces), reinterpret_cast<uintptr_t>(&simple)));
+}
+
+// A column of texts, row by row; a missing text is a cell without a value.
+class ColonneTextes : public ox::SourceValeursColonne {
+ public:
+  static constexpr int32_t kColonne = 2;
+  explicit ColonneTextes(std::initializer_list<const wchar_t*> textes) {
+    for (const wchar_t* texte : textes) Insere(int64_t(lignes.size()), texte);
+  }
+  ~ColonneTextes() {
+    for (CValeur* valeur : lignes) delete valeur;
+  }
+  void Insere(int64_t ligne, const wchar_t* texte) {
+    lignes.insert(lignes.begin() + ligne, texte ? new CValeur(texte) : nullptr);
+  }
+  int64_t nGetNbLignes() override { return int64_t(lignes.size()); }
+  const CValeur* pclGetValeurCellule(int32_t colonne, int64_t ligne) override {
+    EXPECT_EQ(colonne, kColonne);
+    return ligne >= 0 && ligne < int64_t(lignes.size()) ? lignes[size_t(ligne)] : nullptr;
+  }
+  bool bIndiceColonneValide(int32_t colonne) override { return colonne == kColonne && colonneValide; }
+
+  std::vector<CValeur*> lignes;
+  bool colonneValide = true;
+};
+
+int64_t Ligne(CIndexValeurLigne& index, const wchar_t* texte) {
+  int64_t ligne = -2;
+  EXPECT_TRUE(index.bCherche(CValeur(texte), ligne)) << texte;
+  return ligne;
+}
+
+TEST_F(FoundationValuesTest, TheColumnIndexFindsTheFirstRowOfAValueAndFollowsInsertedRows) {
+  ColonneTextes colonne{L"X", L"Y", L" X", nullptr, L"W"};
+  CIndexValeurLigne index(colonne, ColonneTextes::kColonne, 0);
+  index.Construit();
+  EXPECT_EQ(index.nNombre(), 3);  // " X" is "X" once leading spaces are set aside; the empty cell has none
+  EXPECT_EQ(Ligne(index, L"X"), 0);
+  EXPECT_EQ(Ligne(index, L"  Y"), 1);
+  EXPECT_EQ(Ligne(index, L"W"), 4);
+  EXPECT_EQ(Ligne(index, L"V"), -1);  // not indexed: found nowhere, and that is an answer
+
+  // A row inserted at 1 moves the rows after it; its value is indexed at its row.
+  colonne.Insere(1, L"Z");
+  index.Ajoute(1, true);
+  EXPECT_EQ(Ligne(index, L"X"), 0);
+  EXPECT_EQ(Ligne(index, L"Z"), 1);
+  EXPECT_EQ(Ligne(index, L"Y"), 2);
+  EXPECT_EQ(Ligne(index, L"W"), 5);
+  // One inserted at the very start with a value already indexed renumbers everything and keeps the first row.
+  colonne.Insere(0, L"W");
+  index.Ajoute(0, true);
+  EXPECT_EQ(Ligne(index, L"W"), 6);
+  EXPECT_EQ(Ligne(index, L"X"), 1);
+  // A row without a value is not indexed, yet the rows after it move.
+  colonne.Insere(0, nullptr);
+  index.Ajoute(0, true);
+  EXPECT_EQ(index.nNombre(), 4);
+  EXPECT_EQ(Ligne(index, L"X"), 2);
+  EXPECT_EQ(Ligne(index, L"W"), 7);
+
+  int64_t ligne = 0;
+  // The indexed cell lost its value (the value itself lives on: it is still the index's key).
+  std::unique_ptr<CValeur> ancienne(std::exchange(colonne.lignes[2], nullptr));
+  EXPECT_FALSE(index.bCherche(CValeur(L"X"), ligne));
+  colonne.colonneValide = false;
+  EXPECT_FALSE(index.bCherche(CValeur(L"Z"), ligne));
+
+  index.Vide();
+  colonne.colonneValide = true;
+  EXPECT_EQ(index.nNombre(), 0);
+  EXPECT_EQ(Ligne(index, L"Z"), -1);
+}
+
+TEST_F(FoundationValuesTest, TheColumnIndexOfManyRowsKeepsEveryRowInOrder) {
+  ColonneTextes colonne{};
+  for (int i = 0; i < 600; ++i) colonne.Insere(i, std::to_wstring(i).c_str());
+  CIndexValeurLigne index(colonne, ColonneTextes::kColonne, 0);
+  index.Construit();
+  ASSERT_EQ(index.nNombre(), 600);
+  for (int i : {0, 1, 299, 512, 599}) EXPECT_EQ(Ligne(index, std::to_wstring(i).c_str()), i) << i;
+  colonne.Insere(300, L"new");
+  index.Ajoute(300, true);
+  EXPECT_EQ(Ligne(index, L"299"), 299);
+  EXPECT_EQ(Ligne(index, L"new"), 300);
+  EXPECT_EQ(Ligne(index, L"300"), 301);
+  EXPECT_EQ(Ligne(index, L"599"), 600);
 }
 
 }  // namespace

@@ -798,6 +798,14 @@ TEST(Border, CornersSurviveExportAndImport) {
   description.q25 = description.q30 = false;
   sansFabrique.ImporteDescription(&description);
   EXPECT_EQ(sansFabrique.pCotes[0], nullptr);
+  // One whose elements were made elsewhere keeps them: they take the description's values.
+  CBordure garde;
+  garde.CreeElements(&fabrique);
+  IElementCoin* coin = garde.pCoins[2];
+  garde.ImporteDescription(&description);
+  EXPECT_EQ(garde.pCoins[2], coin);
+  EXPECT_EQ(garde.dMesureCoin1(), 4.0);
+  EXPECT_EQ(garde.dMesureCoin2(), 6.0);
 }
 
 }  // namespace
