@@ -9,6 +9,8 @@ namespace {
 constexpr int32_t kGenreBouton = 14;
 constexpr uint32_t kFaceBouton = 0xF2000000;
 constexpr int32_t kGenreSpinAncien = 3;
+// The toolbox captions' kinds of text.
+constexpr int32_t kTexteOnglet1 = 1, kTexteOnglet2 = 0;
 constexpr int32_t kGenreOnglet1 = 3;
 constexpr int32_t kGenreOnglet2 = 6;
 constexpr int32_t kGenreOnglet3 = 2;
@@ -82,8 +84,8 @@ void CElementStyleAscenseurCadre::PourChaqueCadre(const std::function<void(CCadr
 
 CElementStyleOnglet::CElementStyleOnglet(CSourceDPI* source)
     : CElementStyle(source),
-      style1(source),
-      style2(source),
+      style1(source, kTexteOnglet1),
+      style2(source, kTexteOnglet2),
       cadre1(kGenreOnglet1),
       cadre2(kGenreOnglet2),
       cadre3(kGenreOnglet3) {

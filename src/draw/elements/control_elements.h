@@ -6,6 +6,7 @@
 #include "draw/frames/frame_style.h"
 #include "draw/images/image_parameters.h"
 #include "draw/text/text_style.h"
+#include "draw/text/text_style_image.h"
 
 namespace ox {
 constexpr uint32_t kSousVersionCurseur = 2;
@@ -53,7 +54,7 @@ class CElementStyleAscenseurCadre : public CElementStyleEtats {
   CCadre cadreSpin;
 };
 
-// The toolbox's style: two text styles, three frames and four words.
+// The toolbox's style: two text styles with their pictures' display parameters, three frames and four words.
 class CElementStyleOnglet : public CElementStyle {
  public:
   IElementStyleCommun* CreeInterface() override;
@@ -62,8 +63,8 @@ class CElementStyleOnglet : public CElementStyle {
   void Lit(CFluxMemoire& stream) override;
   void PourChaqueCadre(const std::function<void(CCadre&)>& visit) override;
   void PourChaqueStyleTexte(const std::function<void(CStyleTexte&)>& visit) override;
-  CStyleTexte style1;
-  CStyleTexte style2;
+  CStyleTexteImage style1;
+  CStyleTexteImage style2;
   CCadre cadre1;
   CCadre cadre2;
   int32_t nMot1 = 2;
