@@ -100,12 +100,26 @@ class CParamImage : public IParamImage {
   uint8_t nOctet;
 };
 
+// The second face of shared parameters, for holders that only release them: destroy at once, or release.
+class IParamImagePartage {
+ public:
+  virtual void OXTHISCALL Detruit() = 0;
+  virtual int32_t OXTHISCALL nLibere() = 0;
+
+ protected:
+  ~IParamImagePartage() = default;
+};
+
 // Parameters shared by several images, deleted at the last release.
-class CParamImagePartage : public CParamImage {
+class CParamImagePartage : public CParamImage, public IParamImagePartage {
  public:
   CParamImagePartage() = default;
   int32_t OXTHISCALL nAjouteReference() override;
   int32_t OXTHISCALL nLibereImplementation() override;
+  // Both faces release through the same count.
+  int32_t OXTHISCALL nLibere() override { return nLibereImplementation(); }
+  void OXTHISCALL Detruit() override { delete this; }
+  IParamImagePartage* pclGetPartage() { return this; }
 
  private:
   volatile long m_references = 1;

@@ -117,6 +117,14 @@ TEST(ImageParameters, SharedRecordDiesAtTheLastRelease) {
   EXPECT_EQ(shared->nAjouteReference(), 2);
   EXPECT_EQ(shared->nLibere(), 1);
   EXPECT_EQ(shared->nLibere(), 0);
+
+  // The release-only face counts with the same references.
+  auto* other = new CParamImagePartage();
+  other->nAjouteReference();
+  IParamImagePartage* face = other->pclGetPartage();
+  EXPECT_EQ(face->nLibere(), 1);
+  EXPECT_EQ(static_cast<IParamImage*>(other)->nLibere(), 0);
+  (new CParamImagePartage())->pclGetPartage()->Detruit();  // the leak check sees it go
 }
 
 }  // namespace
