@@ -295,7 +295,7 @@ bool CCadre::bChargeImage() {
   }
   CChaine resolu(sNomImage);
   if (pclProprietaire->bResoutNomImage(resolu)) return false;
-  IImagePeintre* image = pclProprietaire->pclChargeImage(sNomImage.pszOuVide());
+  IImagePeintre* image = pclProprietaire->pclChargeImage(sNomImage.pszOuVide(), pclImageCadre->paramImage);
   bImageAbsente = image ? 0 : 1;
   pclImageCadre->SetSource(image);
   if (image) image->nLibere();  // the nine-zone image keeps its own reference

@@ -17,6 +17,7 @@ class CContexteDessin;
 class CFluxMemoire;
 class CFond;
 class CImageCadre;
+class CParamImage;
 class ICadreCommun;
 class IImagePeintre;
 class IModele;
@@ -72,8 +73,9 @@ class FrameOwner {
   virtual bool bAFenetreSysteme() const = 0;
   // The window's image folder holds the picture: the name is resolved in place; false without folder.
   virtual bool bResoutNomImage(CChaine& nom) const = 0;
-  // Loads the named picture; null when nothing was loaded. The caller takes the reference.
-  virtual IImagePeintre* pclChargeImage(const wchar_t* nom) const = 0;
+  // Loads the named picture with the display parameters it will be drawn with; null when nothing was loaded.
+  // The caller takes the reference.
+  virtual IImagePeintre* pclChargeImage(const wchar_t* nom, CParamImage& parametres) const = 0;
 
  protected:
   ~FrameOwner() = default;

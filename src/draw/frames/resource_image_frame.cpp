@@ -55,7 +55,7 @@ bool CCadreImageRessource::bChargeImage() {
   pclImage = nullptr;
   if (!sNomImageRessource.bVide()) {
     if (!pclProprietaire) return false;
-    pclImage = pclProprietaire->pclChargeImage(sNomImageRessource.pszOuVide());
+    pclImage = pclProprietaire->pclChargeImage(sNomImageRessource.pszOuVide(), paramImage);
     if (!pclImage) return false;
     DeduitEtats();
     return true;

@@ -234,7 +234,7 @@ class CountingOwner : public ox::FrameOwner {
     nom = resolved;
     return true;
   }
-  IImagePeintre* pclChargeImage(const wchar_t*) const override {
+  IImagePeintre* pclChargeImage(const wchar_t*, CParamImage&) const override {
     ++loads;
     return nullptr;
   }

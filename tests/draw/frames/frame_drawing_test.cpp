@@ -348,17 +348,19 @@ TEST_F(TabFrameTest, SelectedTabUsesItsFaceColour) {
 namespace ox::test {
 namespace {
 
-// An owner that hands out one picture for any name.
+// An owner that hands out one picture for any name, and remembers the display parameters it was asked with.
 class PictureOwner final : public FrameOwner {
  public:
   explicit PictureOwner(IImagePeintre* picture) : picture_(picture) {}
   int32_t nDpiDepuis96(int32_t length) const override { return length; }
   bool bAFenetreSysteme() const override { return true; }
   bool bResoutNomImage(CChaine&) const override { return false; }
-  IImagePeintre* pclChargeImage(const wchar_t*) const override {
+  IImagePeintre* pclChargeImage(const wchar_t*, CParamImage& parameters) const override {
+    loadedWith = &parameters;
     picture_->nAjouteReference();
     return picture_;
   }
+  mutable const CParamImage* loadedWith = nullptr;
 
  private:
   IImagePeintre* picture_;
@@ -384,6 +386,7 @@ TEST_F(FrameDrawingTest, ResourceImageFrameShowsTheStatesCell) {
   CContexteDessin context(bitmap.Dc(), POINT{0, 0}, 0);
   context.pclPeintreExterne = painter;
   frame.DessineEtat(context, 0);
+  EXPECT_EQ(owner.loadedWith, &frame.paramImage) << "the picture loads with the frame's display parameters";
   EXPECT_EQ(frame.paramImage.nGetDessinsX(), 2);
   EXPECT_EQ(bitmap.Pixel(30, 30), RGB(255, 0, 0));
   frame.DessineEtat(context, 1);

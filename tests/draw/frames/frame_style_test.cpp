@@ -15,7 +15,7 @@ class Owner final : public ox::FrameOwner {
   int32_t nDpiDepuis96(int32_t length) const override { return MulDiv(length, dpi_, 96); }
   bool bAFenetreSysteme() const override { return false; }
   bool bResoutNomImage(CChaine&) const override { return false; }
-  IImagePeintre* pclChargeImage(const wchar_t*) const override { return nullptr; }
+  IImagePeintre* pclChargeImage(const wchar_t*, CParamImage&) const override { return nullptr; }
 
  private:
   int dpi_;

@@ -15,7 +15,7 @@ class SkinOwner : public FrameOwner {
   int32_t nDpiDepuis96(int32_t longueur) const override { return longueur; }
   bool bAFenetreSysteme() const override { return true; }
   bool bResoutNomImage(CChaine&) const override { return false; }
-  IImagePeintre* pclChargeImage(const wchar_t*) const override {
+  IImagePeintre* pclChargeImage(const wchar_t*, CParamImage&) const override {
     ++loads;
     picture_->nAjouteReference();
     return picture_;
