@@ -62,7 +62,7 @@ class CChampConteneur : public CChampWin32, public ox::IProprietaireConteneur {
   void AppliqueAncrage(const CParamAncrage& parametres) override;
   void AppliqueAncrageDesEnfants(const CParamAncrage& parametres, int32_t dx, int32_t dy);
   void RedimensionneEnfants(int32_t dw, int32_t dh, uint32_t nDrapeaux);
-  void Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nDrapeaux);
+  void Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nDrapeaux) override;
 
   // The record: the description, then the block of the children.
   void SauveEnregistrement(CFluxMemoire& flux) override;
