@@ -445,6 +445,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void SetTailleDpi(int32_t nLargeur, int32_t nHauteur);
   void SetTailleClient(int32_t nLargeur, int32_t nHauteur);
   void SetTailleDecalee(int32_t nLargeur, int32_t nHauteur);
+  // The primary interface's resize; containers and tabs lay their content out again first. Ends in `SetTaille`.
+  virtual void Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions);
   void SetPosition96(int32_t x96, int32_t y96, uint32_t nDrapeaux);
   void SetPositionDpi(int32_t x, int32_t y, uint32_t nDrapeaux);
   void SetReferencePosition(int32_t x, int32_t y, uint32_t nDrapeaux);
@@ -1388,6 +1390,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void StyleModifie();
   // Property 22: the display state, from 0 to 4; bit 0x4000 shows the control first.
   void SetEtatPropriete(CValeur& valeur);
+  // Property 44: ":" and a name names a link; any other text is the link itself.
+  void SetLien(CChampStandard& standard, const wchar_t* pszTexte);
   // Property 36: one plane or a list of planes ("1,3"); the window shows or hides the control when that
   // changes whether it can be shown. Property 77: the stacking plane.
   void SetPlans(ox::Stacking& empilement, const CValeur& valeur);
