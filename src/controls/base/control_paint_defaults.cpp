@@ -7,16 +7,6 @@
 
 #define OX_DEFAUT __attribute__((weak))
 
-OX_DEFAUT void CChamp::GetRectangleConteneur(CRectangle& rc) {
-  rc.x = m_geometrie.nX;
-  rc.y = m_geometrie.nY;
-  rc.nLargeur = m_geometrie.nLargeur;
-  rc.nHauteur = m_geometrie.nHauteur;
-}
 OX_DEFAUT void CChamp::PrepareCreationFenetre() {}
 OX_DEFAUT bool CChamp::bAccepteEffetsFenetre(uint32_t) { return true; }
-OX_DEFAUT bool CChamp::bPeintFond(CContexteDessin& c) {
-  RECT r{0, 0, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient};
-  return bPeintCouleurFond(c, r);
-}
 OX_DEFAUT bool CChamp::bPeintParConteneur() { return false; }

@@ -131,12 +131,17 @@ void CChamp::PeintAvecOptions(CContexteDessin& contexte, uint32_t nOptions, cons
 }
 
 void CChamp::PeintNonClient(HDC hdc, int32_t x, int32_t y) {
-  // The frame painter draws at the control's outer corner.
+  // The frame painter draws with the control's outer corner at (x, y).
   POINT origine{};
   OffsetWindowOrgEx(hdc, -x, -y, &origine);
   if (m_pclStyle) {
-    CContexteDessin contexte(hdc, POINT{}, 0);
+    // Only the frame strips: the client area is left out, in the outer corner's coordinates.
     const int32_t nEtat = nEtatClip(hdc);
+    // The frame is laid out from the client origin.
+    POINT cadre{};
+    GetDecalageCadre(cadre);
+    OffsetWindowOrgEx(hdc, -cadre.x, -cadre.y, nullptr);
+    CContexteDessin contexte(hdc, POINT{}, 0);
     PeintCadre(contexte);
     if (nEtat) RestoreDC(hdc, nEtat);
   }

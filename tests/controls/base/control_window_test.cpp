@@ -9,6 +9,8 @@
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/system/clock.h"
+#include "draw/elements/style_element.h"
+#include "draw/frames/frame_style.h"
 #include "paint_fixture.h"
 
 namespace ox::test {
@@ -291,6 +293,40 @@ TEST_F(WindowTest, OpacityAndDisplayActiveAsProperties) {
   on.SetType1(true);
   control.bSetProprieteParId(Property::DisplayActive, on, nullptr);
   EXPECT_FALSE(control.bEstSuspendu());
+}
+
+TEST_F(WindowTest, BackgroundColourOfTheStyleElement) {
+  TestControl& control = Add(kRed, false, RECT{10, 10, 60, 40}, 1);
+  HDC screen = GetDC(control.hGetHwnd());
+  CContexteDessin context(screen, POINT{}, 0);
+  const RECT client{0, 0, 50, 30};
+  // Without a style element, and with the default colour or no colour, nothing is filled.
+  EXPECT_FALSE(control.bPeintCouleurFond(context, client));
+  ASSERT_EQ(control.hrInitialiseStyle(), S_OK);
+  for (uint32_t nothing : {kColourDefault, kColourNone}) {
+    control.pclGetStyle()->cadre().nCouleurFond = nothing;
+    EXPECT_FALSE(control.bPeintCouleurFond(context, client)) << std::hex << nothing;
+    EXPECT_EQ(control.bFondParDefaut(), nothing == kColourDefault);
+  }
+  control.pclGetStyle()->cadre().nCouleurFond = RGB(10, 20, 30);
+  EXPECT_TRUE(control.bPeintCouleurFond(context, client));
+  EXPECT_FALSE(control.bFondParDefaut());
+  EXPECT_EQ(GetPixel(screen, 5, 5), RGB(10, 20, 30));
+  ReleaseDC(control.hGetHwnd(), screen);
+}
+
+TEST_F(WindowTest, TextIsMeasuredInTheControlsStyle) {
+  TestControl& control = Add(kRed, false, RECT{10, 10, 110, 40}, 1);
+  SIZE size{};
+  EXPECT_FALSE(control.bMesureTexte(L"Hello", size, false));  // no style element: no font to measure with
+  ASSERT_EQ(control.hrInitialiseStyle(), S_OK);
+  ASSERT_TRUE(control.bMesureTexte(L"Hello", size, false));
+  EXPECT_GT(size.cx, 0);
+  EXPECT_GT(size.cy, 0);
+  SIZE longer{};
+  ASSERT_TRUE(control.bMesureTexte(L"Hello, Hello", longer, false));
+  EXPECT_GT(longer.cx, size.cx);
+  EXPECT_EQ(longer.cy, size.cy);
 }
 
 TEST(ImageNames, RedirectedFromOneDirectoryToAnother) {
