@@ -468,6 +468,14 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t bBibliothequeChargee2 = 0;
   int32_t nEtatFenetres = -1;
   RECT rectEcran = {-1, -1, -1, -1};
+  // Members that the folders using them bring:
+  // TODO(draw): the animation member (`clAnimation`) and the image caches of the drawing code's resource pictures
+  // (`htCacheDessin1` to `htCacheDessin4`, keyed by eight-word records).
+  // TODO(media): the shared background worker (`pclTacheFond`) to which `PosteTache` hands tasks.
+  // TODO(windows): the screen-capture protection object (`pclProtectionCapture`) and the style template object
+  // (`pclGabarit`, with `sGabarit`).
+  // TODO(hosted): the map control's keys (`sCleCarte`, `sCleCarte2`).
+  // TODO(functions): the named pairs of texts that a language function fills (`htTextesNommes`).
 
   // Raising controls' events: the host's observer, the interface of the event being run, the focus that event
   // code asked for (applied after it) and a cursor to put back after it.
