@@ -316,6 +316,11 @@ class IMachineVirtuelle {
   OX_SLOT(326)
   virtual OXBOOL OXSTDCALL bEvenementObjet(uint32_t nIdentifiantBas, uint32_t nIdentifiantHaut, int32_t nEvenement,
                                            int32_t nCookie) = 0;
+  // The data of an attribute that the compiled code attached to the control of that identifier (its halves) and
+  // number: its bytes and their count, or null when there is none.
+  OX_SLOT(327)
+  virtual const void* OXSTDCALL pGetAttributCode(uint32_t nIdentifiantBas, uint32_t nIdentifiantHaut, int32_t nAttribut,
+                                                 uint32_t* pnOctets) = 0;
 
   OX_INTERFACE_BODY(IMachineVirtuelle)
 };

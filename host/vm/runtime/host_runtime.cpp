@@ -348,6 +348,10 @@ class HostRuntime final : public IMachineVirtuelle {
                                    int32_t /*nCookie*/) override {
     return {};
   }
+  const void* OXSTDCALL pGetAttributCode(uint32_t /*nIdentifiantBas*/, uint32_t /*nIdentifiantHaut*/,
+                                         int32_t /*nAttribut*/, uint32_t* /*pnOctets*/) override {
+    return {};
+  }
 };
 
 class HostModuleManager final : public IGestionnaireModules {

@@ -296,6 +296,11 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   CChaine sRepertoireFichiersUtilisateur;
   // Focus changes between controls: the native window being focused while an entry event runs, and the pending
   // state that other code sets (a flag and a state value; state 3 lets a focus moved onto the target count).
+  // The application's pending action: an object and a code (0 without object); `PrendActionEnAttente` moves it
+  // into the caller's pair and clears it.
+  void* pclActionEnAttente = nullptr;
+  int32_t nCodeActionEnAttente = 0;
+  void PrendActionEnAttente(void*& pclObjet, int32_t& nCode);
   HWND hFocusEnAttente = nullptr;
   // The stamp of the event being processed (0 for none), set by the entry and exit notifications of controls and
   // by a notification recorded as the current event; a stamp whose high word is 1 marks an event of kind 1.

@@ -35,7 +35,6 @@ CChamp::~CChamp() {
   m_pclVue.reset();
   m_pclZones.reset();
   LibereRendu();
-  // TODO(base): free the mouse-cursor record once the cursor concern makes it.
 }
 
 void* CChamp::pclCreeInterface() { return new CInterfaceChamp(*this); }

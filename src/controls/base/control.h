@@ -1109,6 +1109,13 @@ class CChamp : public CObjet, public CFenetreWin {
   int32_t nGetValeurSelonContexte(int32_t a, int32_t b);
   // Notifications: the application's code for the event runs when the parent window has a native window and its
   // notification filter accepts (control, code). The second form first hands the extra arguments to the context.
+  // The first 32-bit value of an attribute that the compiled code attached to the control (a button's predefined
+  // action is attribute 18); 0 without one or when its data is shorter than 4 bytes.
+  int32_t nGetAttributCode(int32_t nAttribut);
+  // Shows a message owned by the control's owner window, when there is one.
+  void AfficheMessageProprietaire(const wchar_t* pszTexte);
+  // Notification 250 of the control, with the caller's argument, when its window shows and accepts it.
+  void NotifieEvenement250(intptr_t nArgument);
   // Both answer 1 when the notification was sent.
   int32_t nEnvoieNotification(int32_t nCode);
   int32_t nEnvoieNotificationArgs(int32_t nCode, int32_t nArguments, const OXMOT* pArguments);

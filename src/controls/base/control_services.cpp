@@ -304,3 +304,46 @@ void CChamp::Active() {
   SetMarque(true);
   nEnvoieNotification(kNotificationActivated);
 }
+
+// ---- Attributes of the compiled code, owner messages, notification 250
+
+namespace {
+constexpr int32_t kNotification250 = 250;
+}  // namespace
+
+int32_t CChamp::nGetAttributCode(int32_t nAttribut) {
+  IMachineVirtuelle* pclVM = ox::ContexteExecution(*this);
+  if (!pclVM) return 0;
+  const uint64_t nId = nGetIdentifiant();
+  uint32_t nOctets = 0;
+  const void* pDonnees =
+      pclVM->pGetAttributCode(static_cast<uint32_t>(nId), static_cast<uint32_t>(nId >> 32), nAttribut, &nOctets);
+  int32_t nValeur = 0;
+  if (!pDonnees || nOctets < sizeof nValeur) return 0;
+  memcpy(&nValeur, pDonnees, sizeof nValeur);
+  return nValeur;
+}
+
+void CChamp::AfficheMessageProprietaire(const wchar_t* pszTexte) {
+  if (!hGetFenetreProprietaire()) return;
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  // TODO(dialogs): the library's own message box.
+  MessageBoxW(pclFenetre ? pclFenetre->hGetHwnd() : nullptr, pszTexte, L"", MB_OK);
+}
+
+void CChamp::NotifieEvenement250(intptr_t nArgument) {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (!pclFenetre || !pclFenetre->hGetHwnd() || !pclFenetre->bAccepteNotification(this, kNotification250)) return;
+  NotifieChamp(kNotification250, this, ox::ContexteExecution(*this), 1, static_cast<OXMOT>(nArgument));
+}
+
+void* CChamp::pclGetModuleImage() {
+  IMachineVirtuelle* pclVM = ox::ContexteExecution(*this);
+  return pclVM ? pclVM->pclGetModuleImage() : nullptr;
+}
+
+void CContexteApplication::PrendActionEnAttente(void*& pclObjet, int32_t& nCode) {
+  pclObjet = std::exchange(pclActionEnAttente, nullptr);
+  nCode = pclObjet ? std::exchange(nCodeActionEnAttente, 0) : 0;
+  nCodeActionEnAttente = 0;
+}

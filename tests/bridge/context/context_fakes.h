@@ -160,6 +160,10 @@ class FakeRuntime : public IMachineVirtuelle {
                                    int32_t /*nCookie*/) override {
     return {};
   }
+  const void* OXSTDCALL pGetAttributCode(uint32_t /*nIdentifiantBas*/, uint32_t /*nIdentifiantHaut*/,
+                                         int32_t /*nAttribut*/, uint32_t* /*pnOctets*/) override {
+    return {};
+  }
 };
 
 class FakeProjet : public IProjetVM {

@@ -56,6 +56,19 @@ class Contexte : public ox::testing::FakeRuntime {
   void OXSTDCALL PrendArguments(int32_t nombre, const OXMOT* arguments) override {
     if (nombre > 0) argumentsPris.assign(arguments, arguments + nombre);
   }
+  const void* OXSTDCALL pGetAttributCode(uint32_t, uint32_t, int32_t attribut, uint32_t* octets) override {
+    static const int32_t kAction = 7;
+    static const int16_t kCourt = 3;
+    if (attribut == 18) {
+      *octets = sizeof kAction;
+      return &kAction;
+    }
+    if (attribut == 19) {
+      *octets = sizeof kCourt;
+      return &kCourt;
+    }
+    return nullptr;
+  }
   std::vector<int32_t> evenements;
   std::vector<OXMOT> argumentsPris;
 
@@ -337,6 +350,35 @@ TEST(Notifications, GoToTheApplicationWhenTheWindowShowsAndItsFilterAccepts) {
   champ->nLibereReference();
   window->nLibereReference();
   delete gpclContexteApplication;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ControlServices, AttributesOfTheCompiledCodeNeedFourBytes) {
+  EXPECT_EQ(champ->nGetAttributCode(18), 7);
+  EXPECT_EQ(champ->nGetAttributCode(19), 0);  // two bytes only
+  EXPECT_EQ(champ->nGetAttributCode(20), 0);
+  champ->contexte = nullptr;
+  EXPECT_EQ(champ->nGetAttributCode(18), 0);
+}
+
+TEST(PendingAction, IsTakenOnceAndClearedWithItsCode) {
+  CContexteApplication contexte;
+  int objet = 0;
+  contexte.pclActionEnAttente = &objet;
+  contexte.nCodeActionEnAttente = 5;
+  void* pris = nullptr;
+  int32_t code = 0;
+  contexte.PrendActionEnAttente(pris, code);
+  EXPECT_EQ(pris, &objet);
+  EXPECT_EQ(code, 5);
+  contexte.nCodeActionEnAttente = 9;  // a code without object
+  contexte.PrendActionEnAttente(pris, code);
+  EXPECT_EQ(pris, nullptr);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(contexte.nCodeActionEnAttente, 0);
 }
 
 }  // namespace
