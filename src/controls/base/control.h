@@ -1119,6 +1119,8 @@ class CChamp : public CObjet, public CFenetreWin {
   // Both answer 1 when the notification was sent.
   int32_t nEnvoieNotification(int32_t nCode);
   int32_t nEnvoieNotificationArgs(int32_t nCode, int32_t nArguments, const OXMOT* pArguments);
+  // A window's acceptance flag, which its objects read through `CObjet::bFenetreAccepte` (true here).
+  virtual bool bDrapeauAcceptation() { return true; }
   // A window's notification filter: whether a notification of one of its controls goes to the application.
   virtual bool bAccepteNotification(CChamp* /*pclChamp*/, int32_t /*nCode*/) { return true; }
   // The native window that owns a message about the control: its context's, else its window's; null without.

@@ -54,3 +54,8 @@ const wchar_t* pszTexteErreurSysteme(uint32_t nCode) {
   gszTexteErreurSysteme[kSystemErrorTextLength - 1] = 0;
   return gszTexteErreurSysteme;
 }
+
+bool CObjet::bFenetreAccepte() {
+  CChamp* pclFenetre = pclGetFenetre();
+  return !pclFenetre || pclFenetre->bDrapeauAcceptation();
+}
