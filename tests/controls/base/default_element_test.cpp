@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bridge/context/application_context.h"
 #include "bridge/support/test_vm_services.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -199,6 +200,29 @@ TEST_F(ControlGroup, AGroupThatOutlivesItsWindowAnswersAsOneWithoutWindow) {
   CChaine text;
   nTexteValeur(text, &name);
   EXPECT_STREQ(text.pszOuVide(), L"GR_Saisie");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ApplicationObject, TypeZeroHandsTheApplicationsOneObjectWithAReferenceEachTime) {
+  ox::test::Allocateur();
+  CObjet* none = nullptr;
+  EXPECT_EQ(pclCreeChampParType(0, &none), E_FAIL);  // no application context
+  gpclContexteApplication = new CContexteApplication();
+  CObjet* first = nullptr;
+  CObjet* second = nullptr;
+  ASSERT_EQ(pclCreeChampParType(0, &first), S_OK);
+  ASSERT_EQ(pclCreeChampParType(0, &second), S_OK);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(first->nGetType(), 0);
+  EXPECT_EQ(first->nGetReferences(), 3);  // the context's and the two callers'
+  CChaine label;
+  EXPECT_STREQ(first->sGetTexteHote(label).pszOuVide(), L"application");
+  first->nLibereReference();
+  second->nLibereReference();
+  delete gpclContexteApplication;  // releases the last reference
 }
 
 }  // namespace
