@@ -347,3 +347,23 @@ void CContexteApplication::PrendActionEnAttente(void*& pclObjet, int32_t& nCode)
   nCode = pclObjet ? std::exchange(nCodeActionEnAttente, 0) : 0;
   nCodeActionEnAttente = 0;
 }
+
+// ---- Rectangle
+
+void CChamp::SetRectangle(const CRectangle& rc, uint32_t /*nOptions*/) {
+  if (!hGetHwnd()) {
+    m_geometrie.nX = rc.x;
+    m_geometrie.nY = rc.y;
+    m_geometrie.nLargeur = rc.nLargeur;
+    m_geometrie.nHauteur = rc.nHauteur;
+    return;
+  }
+  // Moved and sized in one step for the eye: painting waits until both are done, the old and the new places are
+  // repainted.
+  InvalideRect(nullptr, true);
+  SetSuspendu(true);
+  SetPosition(rc.x, rc.y);
+  SetTaille(rc.nLargeur, rc.nHauteur);
+  SetSuspendu(false);
+  InvalideRect(nullptr, true);
+}

@@ -382,3 +382,16 @@ TEST(PendingAction, IsTakenOnceAndClearedWithItsCode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ControlServices, ARectangleIsStoredAsItIsWithoutANativeWindow) {
+  champ->SetRectangle(CRectangle(3, 4, 50, 20), 0);
+  EXPECT_EQ(champ->Geometrie().nX, 3);
+  EXPECT_EQ(champ->Geometrie().nY, 4);
+  EXPECT_EQ(champ->Geometrie().nLargeur, 50);
+  EXPECT_EQ(champ->Geometrie().nHauteur, 20);
+  EXPECT_FALSE(champ->bEstSuspendu());
+}
+
+}  // namespace
