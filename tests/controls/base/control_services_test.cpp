@@ -15,6 +15,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/clickable_zones.h"
+#include "controls/base/control_images.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/controller.h"
 #include "core/errors/error_definitions.h"
@@ -299,6 +300,13 @@ TEST_F(ControlServices, AMissingPictureWarnsExceptForAnEmptyNameOrAnSvgFile) {
   champ->ChargeImageChamp(L"", image, &size, 0, -1);
   champ->ChargeImageChamp(L"carte.Svg", image, &size, 0, -1);
   for (const auto& rapport : contexte.rapports) EXPECT_NE(rapport.numero, ox::kWarningImageMissing);
+  // Outside any control, through the application's module.
+  IImageChargee* loaded = ChargeImageModule(L"logo.png", 0, size, 0x10);
+  EXPECT_EQ(loaded, &module.image);
+  EXPECT_EQ(size.cy, 8);
+  loaded->nLibere();
+  EXPECT_EQ(ChargeImageModule(L"absent.png", 0, size, 0), nullptr);
+  EXPECT_EQ(size.cx, 0);
   gpclContexteApplication->pclModuleImage = nullptr;
   delete gpclContexteApplication;
 }
