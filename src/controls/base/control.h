@@ -1151,6 +1151,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // an empty name nor an SVG file). The density (-1: the control's) stays with the image module's choice.
   void ChargeImageChamp(const wchar_t* pszNom, IImageChargee*& pclImage, SIZE* pTaille, int32_t nMode,
                         int32_t nDensite);
+  // `ChargeImageChamp` at the control's density, the size then converted to the control's DPI with the picture's
+  // own scale factor; {0, 0} without a picture.
+  void ChargeImageDpi(const wchar_t* pszNom, IImageChargee*& pclImage, SIZE& taille, int32_t nMode);
   // Whether a picture of that (redirected) name loads; the picture is released at once.
   bool bImageExiste(const wchar_t* pszNom);
   // Loads through the application context's own image module, without warnings.

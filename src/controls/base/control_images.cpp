@@ -58,6 +58,17 @@ void CChamp::ChargeImageChamp(const wchar_t* pszNom, IImageChargee*& pclImage, S
     ErreurAvertissement(this, bAvertissementParFenetre(), ox::kWarningImageMissing, pszNom);
 }
 
+void CChamp::ChargeImageDpi(const wchar_t* pszNom, IImageChargee*& pclImage, SIZE& taille, int32_t nMode) {
+  ChargeImageChamp(pszNom, pclImage, &taille, nMode, nGetIndiceDensite());
+  if (!pclImage) {
+    taille = SIZE{};
+    return;
+  }
+  const double rEchelle = pclImage->rGetEchelle();
+  taille.cx = nDpiDepuisEchelle(rEchelle, taille.cx);
+  taille.cy = nDpiDepuisEchelle(rEchelle, taille.cy);
+}
+
 bool CChamp::bImageExiste(const wchar_t* pszNom) {
   CChaine sTraduit;
   if (bTraduitNomImage(pszNom, sTraduit)) pszNom = sTraduit.pszOuVide();

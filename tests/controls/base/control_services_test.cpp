@@ -254,10 +254,12 @@ class ModuleImages : public IModuleImage {
     void OXSTDCALL AppliqueDrapeaux(uint32_t) override {}
     void OXSTDCALL SetRectangle(const RectPeintre*) override {}
     void OXSTDCALL GetTaille(int32_t* largeur, int32_t* hauteur) override {
-      *largeur = 16;
-      *hauteur = 8;
+      *largeur = static_cast<int32_t>(16 * echelle);
+      *hauteur = static_cast<int32_t>(8 * echelle);
     }
+    double OXSTDCALL rGetEchelle() override { return echelle; }
     int references = 0;
+    double echelle = 1.0;
   } image;
   void OXSTDCALL Libere() override {}
   IImageChargee* OXSTDCALL pclChargeImage(const wchar_t* nom, int32_t) override {
@@ -400,6 +402,44 @@ TEST_F(ControlServices, ARectangleIsStoredAsItIsWithoutANativeWindow) {
   EXPECT_EQ(champ->Geometrie().nLargeur, 50);
   EXPECT_EQ(champ->Geometrie().nHauteur, 20);
   EXPECT_FALSE(champ->bEstSuspendu());
+}
+
+}  // namespace
+
+namespace {
+
+// A window shown at 192 dpi.
+class Fenetre192 : public ControleTest {
+ public:
+  int32_t nGetDpi(int32_t) override { return 192; }
+};
+
+TEST(ImageScale, APictureReportsItsSizeAtTheControlsDpiWhateverItWasMadeFor) {
+  ox::test::Allocateur();
+  gpclContexteApplication = new CContexteApplication();
+  ModuleImages module;
+  gpclContexteApplication->pclModuleImage = &module;
+  auto* window = new Fenetre192;
+  auto* champ = new ControleTest;
+  champ->Hierarchie().pclFenetreMere = window;
+  for (double echelle : {1.0, 2.0}) {
+    module.image.echelle = echelle;
+    IImageChargee* image = nullptr;
+    SIZE size{};
+    champ->ChargeImageDpi(L"logo.png", image, size, 0);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(size.cx, 32) << echelle;  // 16 made for 96 dpi, or 32 made for 192
+    EXPECT_EQ(size.cy, 16) << echelle;
+    image->nLibere();
+  }
+  IImageChargee* image = nullptr;
+  SIZE size{5, 5};
+  champ->ChargeImageDpi(L"absent.png", image, size, 0);
+  EXPECT_EQ(size.cx, 0);
+  champ->nLibereReference();
+  window->nLibereReference();
+  gpclContexteApplication->pclModuleImage = nullptr;
+  delete gpclContexteApplication;
 }
 
 }  // namespace
