@@ -13,6 +13,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_measure.h"
 #include "controls/base/control_property_fields.h"
 #include "controls/base/control_transparency.h"
 #include "controls/base/event_raising.h"
@@ -35,6 +36,7 @@ class CFenetre;
 class CFluxMemoire;
 class CInfoBulle;
 class CInterfaceChamp;
+class CSourceDPI;
 class CTampon;
 class CVueChamp;
 class CZonesActives;
@@ -42,6 +44,7 @@ class IImageChargee;
 class IImagePeintre;
 class IMinuterie;
 namespace ox {
+class ControlMeasure;
 struct NamedTexts;
 struct ZoneActive;
 // Frees the named texts where their type is known.
@@ -391,6 +394,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual HRESULT hrCreeStyle();
   void LibereRendu();
   CElementStyle* pclGetStyle() const { return m_pclStyle; }
+  // The resolution source of the control's style element, fonts and text styles.
+  CSourceDPI* pclGetMesure();
   void PrepareCreationFenetre();
   void GetRectangleConteneur(CRectangle& rc);
   // The class hook for WM_CREATE; a class that adjusts its native window at creation sets bTraite.
@@ -1405,6 +1410,7 @@ class CChamp : public CObjet, public CFenetreWin {
   std::unique_ptr<CControleur> m_pclControleur;
   std::unique_ptr<CZonesActives> m_pclZones;                                 // made on the first zone
   std::unique_ptr<ox::NamedTexts, ox::NamedTextsDeleter> m_pclTextesNommes;  // made on the first named text
+  std::unique_ptr<ox::ControlMeasure> m_pclMesure;                           // made on the first request
   ox::ScaleTableHolder m_tableEchelle;                  // the DPI scale table, made on the first DPI change
   int32_t m_nGenreRepetition = ox::kRepetitionUnknown;  // computed once; -1 until then
   ox::PropertyFields m_proprietes;

@@ -19,6 +19,7 @@
 #include "controls/base/control_warnings.h"
 #include "controls/base/controller.h"
 #include "core/errors/error_definitions.h"
+#include "draw/elements/style_element.h"
 #include "test_control.h"
 
 using ox::test::ControleTest;
@@ -440,6 +441,26 @@ TEST(ImageScale, APictureReportsItsSizeAtTheControlsDpiWhateverItWasMadeFor) {
   window->nLibereReference();
   gpclContexteApplication->pclModuleImage = nullptr;
   delete gpclContexteApplication;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ControlStyle, TheStyleElementMeasuresForTheControl) {
+  auto* window = new Fenetre192;
+  auto* champ = new ControleTest;
+  champ->Hierarchie().pclFenetreMere = window;
+  EXPECT_EQ(champ->pclGetStyle(), nullptr);
+  EXPECT_EQ(champ->hrInitialiseStyle(), S_OK);
+  ASSERT_NE(champ->pclGetStyle(), nullptr);
+  ASSERT_NE(champ->pclGetStyle()->pclSource(), nullptr);
+  EXPECT_EQ(champ->pclGetStyle()->pclSource()->nGetDPI(), 192);
+  champ->LibereRendu();
+  EXPECT_EQ(champ->pclGetStyle(), nullptr);
+  champ->hrInitialiseStyle();  // released with the control
+  champ->nLibereReference();
+  window->nLibereReference();
 }
 
 }  // namespace
