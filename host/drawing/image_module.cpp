@@ -42,6 +42,8 @@ class LoadedPicture final : public IImageChargee {
     if (width != nullptr) *width = picture_->nGetLargeur();
     if (height != nullptr) *height = picture_->nGetHauteur();
   }
+  // The stand-in host keeps pictures at the resolution of their files.
+  double OXSTDCALL rGetEchelle() override { return 1.0; }
 
  private:
   ~LoadedPicture() {

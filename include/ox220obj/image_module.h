@@ -31,7 +31,9 @@ class IImageChargee {
   OX_SLOT(5) virtual void OXSTDCALL SetRectangle(const RectPeintre* pRect) = 0;
   OX_RESERVED_1(OXSTDCALL);  // 6
   OX_SLOT(7) virtual void OXSTDCALL GetTaille(int32_t* pnLargeur, int32_t* pnHauteur) = 0;
-  OX_SLOTS_END(8);
+  // The scale factor the picture was made for: 1.0 for 96 dpi, 2.0 for 192 dpi (our choice).
+  OX_SLOT(8) virtual double OXSTDCALL rGetEchelle() = 0;
+  OX_SLOTS_END(9);
 
   OX_INTERFACE_BODY(IImageChargee)
 };

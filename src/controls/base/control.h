@@ -13,6 +13,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_hierarchy.h"
+#include "controls/base/control_measure.h"
 #include "controls/base/control_property_fields.h"
 #include "controls/base/control_transparency.h"
 #include "controls/base/event_raising.h"
@@ -36,6 +37,7 @@ class CFluxMemoire;
 class CInfoBulle;
 class CInterfaceChamp;
 class CStyleTexte;
+class CSourceDPI;
 class CTampon;
 class CVueChamp;
 class CZonesActives;
@@ -43,6 +45,7 @@ class IImageChargee;
 class IImagePeintre;
 class IMinuterie;
 namespace ox {
+class ControlMeasure;
 struct NamedTexts;
 struct ZoneActive;
 // Frees the named texts where their type is known.
@@ -392,6 +395,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual HRESULT hrCreeStyle();
   void LibereRendu();
   CElementStyle* pclGetStyle() const { return m_pclStyle; }
+  // The resolution source of the control's style element, fonts and text styles.
+  CSourceDPI* pclGetMesure();
   void PrepareCreationFenetre();
   void GetRectangleConteneur(CRectangle& rc);
   // The class hook for WM_CREATE; a class that adjusts its native window at creation sets bTraite.
@@ -1176,6 +1181,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // an empty name nor an SVG file). The density (-1: the control's) stays with the image module's choice.
   void ChargeImageChamp(const wchar_t* pszNom, IImageChargee*& pclImage, SIZE* pTaille, int32_t nMode,
                         int32_t nDensite);
+  // `ChargeImageChamp` at the control's density, the size then converted to the control's DPI with the picture's
+  // own scale factor; {0, 0} without a picture.
+  void ChargeImageDpi(const wchar_t* pszNom, IImageChargee*& pclImage, SIZE& taille, int32_t nMode);
   // Whether a picture of that (redirected) name loads; the picture is released at once.
   bool bImageExiste(const wchar_t* pszNom);
   // Loads through the application context's own image module, without warnings.
@@ -1434,6 +1442,7 @@ class CChamp : public CObjet, public CFenetreWin {
   std::unique_ptr<CControleur> m_pclControleur;
   std::unique_ptr<CZonesActives> m_pclZones;                                 // made on the first zone
   std::unique_ptr<ox::NamedTexts, ox::NamedTextsDeleter> m_pclTextesNommes;  // made on the first named text
+  std::unique_ptr<ox::ControlMeasure> m_pclMesure;                           // made on the first request
   ox::ScaleTableHolder m_tableEchelle;                  // the DPI scale table, made on the first DPI change
   int32_t m_nGenreRepetition = ox::kRepetitionUnknown;  // computed once; -1 until then
   ox::PropertyFields m_proprietes;

@@ -8,6 +8,7 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control.h"
+#include "controls/base/control_images.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/window_display_services.h"
 #include "core/errors/error_definitions.h"
@@ -57,6 +58,17 @@ void CChamp::ChargeImageChamp(const wchar_t* pszNom, IImageChargee*& pclImage, S
     ErreurAvertissement(this, bAvertissementParFenetre(), ox::kWarningImageMissing, pszNom);
 }
 
+void CChamp::ChargeImageDpi(const wchar_t* pszNom, IImageChargee*& pclImage, SIZE& taille, int32_t nMode) {
+  ChargeImageChamp(pszNom, pclImage, &taille, nMode, nGetIndiceDensite());
+  if (!pclImage) {
+    taille = SIZE{};
+    return;
+  }
+  const double rEchelle = pclImage->rGetEchelle();
+  taille.cx = nDpiDepuisEchelle(rEchelle, taille.cx);
+  taille.cy = nDpiDepuisEchelle(rEchelle, taille.cy);
+}
+
 bool CChamp::bImageExiste(const wchar_t* pszNom) {
   CChaine sTraduit;
   if (bTraduitNomImage(pszNom, sTraduit)) pszNom = sTraduit.pszOuVide();
@@ -89,4 +101,26 @@ void CChamp::RectEchelleImage(double rEchelle, CRectangle& rc) {
   rc.y = nInverseEchelleImage(rEchelle, rc.y);
   rc.nLargeur = nInverseEchelleImage(rEchelle, rc.nLargeur);
   rc.nHauteur = nInverseEchelleImage(rEchelle, rc.nHauteur);
+}
+
+IImagePeintre* ChargeImagePeintre(const wchar_t* pszNom, uint32_t nMode, SIZE& taille) {
+  taille = SIZE{};
+  if (!gpclContexteApplication || !pszNom || !*pszNom) return nullptr;
+  IImagePeintre* pclImage = nullptr;
+  if (!gpclContexteApplication->nChargeImageFichier(nullptr, pszNom, 0, &pclImage, &taille, 0, nMode)) return nullptr;
+  return pclImage;
+}
+
+IImageChargee* ChargeImageModule(const wchar_t* pszNom, uint32_t nMode, SIZE& taille, uint32_t nOption) {
+  taille = SIZE{};
+  if (!gpclContexteApplication) return nullptr;
+  IImageChargee* pclImage = nullptr;
+  if (!gpclContexteApplication->nChargeImage(nullptr, pszNom, &pclImage, &taille, nMode) || !pclImage) return nullptr;
+  if (nOption) {
+    pclImage->AppliqueDrapeaux(nOption);
+    int32_t nLargeur = 0, nHauteur = 0;
+    pclImage->GetTaille(&nLargeur, &nHauteur);
+    taille = SIZE{nLargeur, nHauteur};
+  }
+  return pclImage;
 }

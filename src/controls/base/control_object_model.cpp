@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "controls/base/control.h"
+#include "controls/base/control_measure.h"
 #include "draw/elements/style_element.h"
 
 namespace {
@@ -23,13 +24,28 @@ const UINT kMessagesSaisieCommuns[] = {
 
 HRESULT CChamp::hrInitialiseStyle() {
   if (FAILED(hrCreeStyle())) return ox::kStyleNotMade;
+  // The style element measures and scales for the control.
+  if (m_pclStyle) m_pclStyle->SetSourceDPI(pclGetMesure());
   return S_OK;
 }
 
 HRESULT CChamp::hrCreeStyle() {
-  m_pclStyle = new CElementStyle(nullptr);
+  m_pclStyle = new CElementStyle(pclGetMesure());
   return S_OK;
 }
+
+CSourceDPI* CChamp::pclGetMesure() {
+  if (!m_pclMesure) m_pclMesure = std::make_unique<ox::ControlMeasure>(*this);
+  return m_pclMesure.get();
+}
+
+namespace ox {
+
+int32_t ControlMeasure::nGetDPI(int32_t nMode) const { return m_champ.nGetDpi(nMode); }
+
+int32_t ControlMeasure::nGetPageCode() const { return static_cast<int32_t>(m_champ.nGetPageCodeFenetre()); }
+
+}  // namespace ox
 
 void CChamp::LibereRendu() {
   if (CElementStyle* pclStyle = std::exchange(m_pclStyle, nullptr)) pclStyle->nLibereReference();

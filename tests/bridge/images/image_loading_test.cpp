@@ -32,6 +32,7 @@ class ImageRecue final : public IImageChargee {
   void OXSTDCALL AppliqueDrapeaux(uint32_t d) override { drapeaux = d; }
   void OXSTDCALL SetRectangle(const RectPeintre* r) override { rect = *r; }
   void OXSTDCALL GetTaille(int32_t* l, int32_t* h) override { *l = 12, *h = 8; }
+  double OXSTDCALL rGetEchelle() override { return 1.0; }
 };
 
 // An image module that records the operations asked of it and answers a picture or a text.

@@ -15,9 +15,11 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/clickable_zones.h"
+#include "controls/base/control_images.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/controller.h"
 #include "core/errors/error_definitions.h"
+#include "draw/elements/style_element.h"
 #include "test_control.h"
 
 using ox::test::ControleTest;
@@ -253,10 +255,12 @@ class ModuleImages : public IModuleImage {
     void OXSTDCALL AppliqueDrapeaux(uint32_t) override {}
     void OXSTDCALL SetRectangle(const RectPeintre*) override {}
     void OXSTDCALL GetTaille(int32_t* largeur, int32_t* hauteur) override {
-      *largeur = 16;
-      *hauteur = 8;
+      *largeur = static_cast<int32_t>(16 * echelle);
+      *hauteur = static_cast<int32_t>(8 * echelle);
     }
+    double OXSTDCALL rGetEchelle() override { return echelle; }
     int references = 0;
+    double echelle = 1.0;
   } image;
   void OXSTDCALL Libere() override {}
   IImageChargee* OXSTDCALL pclChargeImage(const wchar_t* nom, int32_t) override {
@@ -299,6 +303,13 @@ TEST_F(ControlServices, AMissingPictureWarnsExceptForAnEmptyNameOrAnSvgFile) {
   champ->ChargeImageChamp(L"", image, &size, 0, -1);
   champ->ChargeImageChamp(L"carte.Svg", image, &size, 0, -1);
   for (const auto& rapport : contexte.rapports) EXPECT_NE(rapport.numero, ox::kWarningImageMissing);
+  // Outside any control, through the application's module.
+  IImageChargee* loaded = ChargeImageModule(L"logo.png", 0, size, 0x10);
+  EXPECT_EQ(loaded, &module.image);
+  EXPECT_EQ(size.cy, 8);
+  loaded->nLibere();
+  EXPECT_EQ(ChargeImageModule(L"absent.png", 0, size, 0), nullptr);
+  EXPECT_EQ(size.cx, 0);
   gpclContexteApplication->pclModuleImage = nullptr;
   delete gpclContexteApplication;
 }
@@ -392,6 +403,64 @@ TEST_F(ControlServices, ARectangleIsStoredAsItIsWithoutANativeWindow) {
   EXPECT_EQ(champ->Geometrie().nLargeur, 50);
   EXPECT_EQ(champ->Geometrie().nHauteur, 20);
   EXPECT_FALSE(champ->bEstSuspendu());
+}
+
+}  // namespace
+
+namespace {
+
+// A window shown at 192 dpi.
+class Fenetre192 : public ControleTest {
+ public:
+  int32_t nGetDpi(int32_t) override { return 192; }
+};
+
+TEST(ImageScale, APictureReportsItsSizeAtTheControlsDpiWhateverItWasMadeFor) {
+  ox::test::Allocateur();
+  gpclContexteApplication = new CContexteApplication();
+  ModuleImages module;
+  gpclContexteApplication->pclModuleImage = &module;
+  auto* window = new Fenetre192;
+  auto* champ = new ControleTest;
+  champ->Hierarchie().pclFenetreMere = window;
+  for (double echelle : {1.0, 2.0}) {
+    module.image.echelle = echelle;
+    IImageChargee* image = nullptr;
+    SIZE size{};
+    champ->ChargeImageDpi(L"logo.png", image, size, 0);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(size.cx, 32) << echelle;  // 16 made for 96 dpi, or 32 made for 192
+    EXPECT_EQ(size.cy, 16) << echelle;
+    image->nLibere();
+  }
+  IImageChargee* image = nullptr;
+  SIZE size{5, 5};
+  champ->ChargeImageDpi(L"absent.png", image, size, 0);
+  EXPECT_EQ(size.cx, 0);
+  champ->nLibereReference();
+  window->nLibereReference();
+  gpclContexteApplication->pclModuleImage = nullptr;
+  delete gpclContexteApplication;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ControlStyle, TheStyleElementMeasuresForTheControl) {
+  auto* window = new Fenetre192;
+  auto* champ = new ControleTest;
+  champ->Hierarchie().pclFenetreMere = window;
+  EXPECT_EQ(champ->pclGetStyle(), nullptr);
+  EXPECT_EQ(champ->hrInitialiseStyle(), S_OK);
+  ASSERT_NE(champ->pclGetStyle(), nullptr);
+  ASSERT_NE(champ->pclGetStyle()->pclSource(), nullptr);
+  EXPECT_EQ(champ->pclGetStyle()->pclSource()->nGetDPI(), 192);
+  champ->LibereRendu();
+  EXPECT_EQ(champ->pclGetStyle(), nullptr);
+  champ->hrInitialiseStyle();  // released with the control
+  champ->nLibereReference();
+  window->nLibereReference();
 }
 
 }  // namespace
