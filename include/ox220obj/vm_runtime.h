@@ -108,7 +108,7 @@ class IMachineVirtuelle {
   // 0 as nMode, except for the component-call setting, which passes 1.
   OX_SLOT(55) virtual OXBOOL OXSTDCALL bEmpileParametre(const CValeur* pValeur, CXError* pErreur) = 0;
   OX_RESERVED_1(OXSTDCALL);  // 56
-  // Slots 57, 167, 168, 169: names and values of the lock window, the edit control's links and the remote-control
+  // Slots 57, 167, 168: names and values of the lock window, the edit control's links and the remote-control
   // window (form our choice: a name and a value).
   OX_SLOT(57) virtual OXMOT OXSTDCALL nNomValeur57(const wchar_t* pszNom, OXMOT nValeur) = 0;
   OX_SLOT(58) virtual void OXSTDCALL PrepareResultat(CValeur* pResultat) = 0;
@@ -175,7 +175,8 @@ class IMachineVirtuelle {
   OX_RESERVED_1(OXSTDCALL);  // 150 to 166
   OX_SLOT(167) virtual OXMOT OXSTDCALL nNomValeur167(const wchar_t* pszNom, OXMOT nValeur) = 0;
   OX_SLOT(168) virtual OXMOT OXSTDCALL nNomValeur168(const wchar_t* pszNom, OXMOT nValeur) = 0;
-  OX_SLOT(169) virtual OXMOT OXSTDCALL nNomValeur169(const wchar_t* pszNom, OXMOT nValeur) = 0;
+  // Pushes an integer argument for the next function of slot 72; the library passes 0 as nZero.
+  OX_SLOT(169) virtual OXBOOL OXSTDCALL bEmpileEntier(int32_t nValeur, int32_t nZero) = 0;
   OX_RESERVED_16(OXSTDCALL);
   OX_RESERVED_4(OXSTDCALL);
   OX_RESERVED_1(OXSTDCALL);  // 170 to 190

@@ -179,7 +179,7 @@ TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
       OX_SLOT_CASE(IMachineVirtuelle, pclGetReferenceChampCourant, 138),
       OX_SLOT_CASE(IMachineVirtuelle, bGetParametre, 143),
       OX_SLOT_CASE(IMachineVirtuelle, SetResultat, 149),
-      OX_SLOT_CASE(IMachineVirtuelle, nNomValeur169, 169),
+      OX_SLOT_CASE(IMachineVirtuelle, bEmpileEntier, 169),
       OX_SLOT_CASE(IMachineVirtuelle, pclGetProjet, 210),
       OX_SLOT_CASE(IMachineVirtuelle, nGetModeExecution, 238),
       OX_SLOT_CASE(IMachineVirtuelle, pclCreeListeValeurs, 273),

@@ -42,10 +42,9 @@ void CPorteeAppelComposant::Sort() {
 }
 
 int32_t CPorteeAppelComposant::bAppelleFonction(int32_t nArgument) {
-  CXError erreur;
-  CValeur argument(nArgument);
-  m_pclVM->bEmpileParametre(&argument, &erreur);
+  m_pclVM->bEmpileEntier(nArgument, 0);
   CValeur resultat;
+  CXError erreur;
   m_pclVM->PrepareResultat(&resultat);
   m_pclVM->nAppelleFonction(kSettingFunctionFamily, kSettingFunctionNumber, kSettingFunctionMode,
                             kSettingFunctionArguments, &erreur);

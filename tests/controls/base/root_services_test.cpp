@@ -228,8 +228,9 @@ class RuntimeScope : public ox::testing::FakeRuntime {
   void OXSTDCALL DebutAcces() override { calls += "D"; }
   void OXSTDCALL FinAcces() override { calls += "F"; }
   void OXSTDCALL SetAppelComposant(int32_t active) override { calls += active ? "1" : "0"; }
-  OXBOOL OXSTDCALL bEmpileParametre(const CValeur* value, CXError*) override {
-    argument = nValeurEntier(*value);
+  OXBOOL OXSTDCALL bEmpileEntier(int32_t value, int32_t zero) override {
+    EXPECT_EQ(zero, 0);
+    argument = value;
     return 1;
   }
   void OXSTDCALL PrepareResultat(CValeur* result) override { this->result = result; }
