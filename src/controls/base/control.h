@@ -1388,6 +1388,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void StyleModifie();
   // Property 22: the display state, from 0 to 4; bit 0x4000 shows the control first.
   void SetEtatPropriete(CValeur& valeur);
+  // Property 44: ":" and a name names a link; any other text is the link itself.
+  void SetLien(CChampStandard& standard, const wchar_t* pszTexte);
   // Property 36: one plane or a list of planes ("1,3"); the window shows or hides the control when that
   // changes whether it can be shown. Property 77: the stacking plane.
   void SetPlans(ox::Stacking& empilement, const CValeur& valeur);

@@ -182,6 +182,21 @@ void CChamp::ChargeDescriptionBuffer(const CValeur& valeur, uint32_t nOptions) {
   Invalide(nullptr, 0);
 }
 
+void CChamp::SetLien(CChampStandard& standard, const wchar_t* pszTexte) {
+  constexpr wchar_t kNamedLinkMark = L':';
+  if (pszTexte[0] == kNamedLinkMark) {
+    standard.Description().sLiaison.Affecte(pszTexte + 1);
+    standard.FormuleLiee().SetTexteLien(L"", nullptr);
+    // TODO(list): on a window that is not being marked the named link is loaded (its failure raised), and the
+    // control's cell is told; data binding comes with lists.
+    return;
+  }
+  standard.Description().sLiaison.Affecte(L"");
+  // A text that does not analyse stays as it was written; the link then binds nothing.
+  standard.FormuleLiee().SetTexteLien(pszTexte, nullptr);
+  // TODO(list): the control's data link, when it has one, is bound again.
+}
+
 void CChamp::SetEtatPropriete(CValeur& valeur) {
   // Another thread's write runs on the window's thread.
   if (bRedirigeEcriture(Property::State, valeur)) return;
@@ -438,6 +453,13 @@ void CChamp::SetProprieteParId(Property nPropriete, CValeur& valeur) {
     case Property::Opacity:
       SetOpacite(std::clamp(nEntierPropriete(valeur), 0, ox::kOpaquePercent));
       return;
+    case Property::Link:
+      if (CChampStandard* pclStandard = pclGetSupport()) {
+        CValeur porteur;
+        SetLien(*pclStandard, pszValeurEnChaine(valeur, porteur));
+        return;
+      }
+      break;
     case Property::SecondText:
     case Property::ExtraText:
     case Property::CellText59:
@@ -655,6 +677,18 @@ void CChamp::GetProprieteParId(Property nPropriete, CValeur& resultat) {
     case Property::Opacity:
       resultat.SetEntier(nGetOpacite());
       return;
+    case Property::Link:
+      if (CChampStandard* pclStandard = pclGetSupport()) {
+        const CChaine& sNom = pclStandard->Description().sLiaison;
+        if (!sNom.bVide()) {
+          const std::wstring sTexte = std::wstring(L":") + sNom.pszOuVide();
+          resultat.SetChaine(sTexte.c_str());
+        } else {
+          resultat.SetChaine(pclStandard->FormuleLiee().sTexteLien().pszOuVide());
+        }
+        return;
+      }
+      break;
     case Property::SecondText:
     case Property::ExtraText:
     case Property::CellText59:

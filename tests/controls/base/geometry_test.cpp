@@ -511,6 +511,11 @@ TEST(CommonProperties, OpacityPlanesAndTabNumbersReadBackAsTheApplicationWroteTh
   ecrit(Property::Planes, CValeur(2));
   EXPECT_EQ(nValeurEntier(lit(Property::Planes)), 2);
 
+  ecrit(Property::Link, CValeur(L":CUSTOMER"));
+  EXPECT_STREQ(pszValeurEnChaine(lit(Property::Link), holder), L":CUSTOMER") << "a named link";
+  ecrit(Property::Link, CValeur(L"CUSTOMER.NAME"));
+  EXPECT_STREQ(pszValeurEnChaine(lit(Property::Link), holder), L"CUSTOMER.NAME") << "the link text itself";
+
   EXPECT_EQ(nValeurEntier(lit(Property::TabNumber)), -1) << "outside the tab order";
   ecrit(Property::Options, CValeur(1));
   EXPECT_EQ(nValeurEntier(lit(Property::TabNumber)), 1) << "the first control in it";
