@@ -445,6 +445,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void SetTailleDpi(int32_t nLargeur, int32_t nHauteur);
   void SetTailleClient(int32_t nLargeur, int32_t nHauteur);
   void SetTailleDecalee(int32_t nLargeur, int32_t nHauteur);
+  // The primary interface's resize; containers and tabs lay their content out again first. Ends in `SetTaille`.
+  virtual void Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions);
   void SetPosition96(int32_t x96, int32_t y96, uint32_t nDrapeaux);
   void SetPositionDpi(int32_t x, int32_t y, uint32_t nDrapeaux);
   void SetReferencePosition(int32_t x, int32_t y, uint32_t nDrapeaux);

@@ -10,8 +10,6 @@
 
 OX_DEFAUT void CChamp::SetFenetreMere(CChamp* pclFenetre) { m_hierarchie.pclFenetreMere = pclFenetre; }
 
-OX_DEFAUT bool CChamp::bExcluRecherche() { return false; }
-
 OX_DEFAUT CChamp* CChamp::pclGetChampParent() {
   if (m_hierarchie.pclConteneur) return &m_hierarchie.pclConteneur->ChampProprietaire();
   return m_hierarchie.pclFenetreMere;

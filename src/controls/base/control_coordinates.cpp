@@ -272,8 +272,10 @@ void CChamp::DeplaceFenetreControle(int32_t x, int32_t y) {
   g.nY = y;
   HWND hWnd = hGetHwnd();
   if (!hWnd) return;
-  POINT point{x, y};
-  // TODO(containers): a scrolling container adds its drawing origin offset.
+  // A scrolling container places its children by its scroll offset.
+  POINT decalage{};
+  GetDecalageParent(decalage);
+  const POINT point{x + decalage.x, y + decalage.y};
   CChamp* pclFenetre = pclGetChampFenetreMere();
   const bool bRedirige = bEstSuspendu() || (pclFenetre && pclFenetre != this && pclFenetre->bEstSuspendu());
   const MovingItself moving(g);

@@ -173,6 +173,10 @@ uint32_t CChamp::nGetRaccourci() {
   return static_cast<uint32_t>(pclStandard ? pclStandard->Description().nRaccourci : ox::kNoShortcut);
 }
 
+void CChamp::Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t /*nOptions*/) { SetTaille(nLargeur, nHauteur); }
+
+void CChamp::SetTailleDecalee(int32_t nLargeur, int32_t nHauteur) { Redimensionne(nLargeur, nHauteur, 0); }
+
 void CChamp::RecalculeChevauchementsPropres() {
   AppliqueOrdreEmpilement();
   if (m_hierarchie.pclConteneur) m_hierarchie.pclConteneur->MetAJourChevauchements(this);

@@ -93,6 +93,12 @@ bool CChamp::bRepeteRecursif(int32_t nQuel) {
   return pclProprietaire && pclProprietaire != this && pclProprietaire->bRepeteRecursif(nQuel);
 }
 
+bool CChamp::bExcluRecherche() {
+  // TODO(containers): the controls that an internal window holds are left out while its reference or bit 8 of
+  // its flag word is set.
+  return bRepeteRecursif(kWhichAny) || bEstEnModeRangee(kWhichAny);
+}
+
 // Layers.
 
 bool CChamp::bCouchesContiennent(int32_t nCouche) {
