@@ -62,7 +62,7 @@ class CChampConteneur : public CChampWin32, public ox::IProprietaireConteneur {
   void AppliqueAncrage(const CParamAncrage& parametres) override;
   void AppliqueAncrageDesEnfants(const CParamAncrage& parametres, int32_t dx, int32_t dy);
   void RedimensionneEnfants(int32_t dw, int32_t dh, uint32_t nDrapeaux);
-  void Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nDrapeaux);
+  void Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nDrapeaux) override;
   // The minimum client size that the children growing with the control need, for the container bases.
   bool bCalculeTailleMinimaleEnfants(SIZE& taille, int32_t x, int32_t y, int32_t z);
 

@@ -643,4 +643,24 @@ TEST_F(Anchoring, AWorkerThreadsStateWriteRunsOnTheWindowsThread) {
   control->nLibereReference();
 }
 
+// The container's pass over its children, in one batch of deferred moves: a width rate of 500 gives half the
+// parent's growth, and a hundred resizes come back to the start exactly.
+TEST_F(Anchoring, TheContainersPassMovesEachChildFromItsReference) {
+  conteneur.AjouteChamp(champ, 0);
+  champ->Ancrage().nDrapeaux = ox::kAnchorWidth | ox::kAnchorTop;
+  champ->Ancrage().nTauxLargeur = 500;
+  champ->Ancrage().nTauxDeplacementY = 250;
+  conteneur.AppliqueAncrageDiffere(hParent, 100, 0, true);
+  EXPECT_EQ(champ->Geometrie().nLargeur, 150) << "a parent 100 wider gives 50 more";
+  EXPECT_EQ(RectDansParent(champ->hGetHwnd()).right, 10 + 150) << "and the batch moved the window";
+  for (int i = 1; i <= 100; ++i) conteneur.AppliqueAncrageDiffere(hParent, (i * 37) % 301 - 150, i % 7 * 13, true);
+  conteneur.AppliqueAncrageDiffere(hParent, 0, 0, true);
+  const RECT back = Rect();
+  const RECT start{10, 20, 110, 60};
+  EXPECT_TRUE(EqualRect(&back, &start)) << "no drift";
+  const RECT window = RectDansParent(champ->hGetHwnd());
+  EXPECT_TRUE(EqualRect(&back, &window)) << "the window agrees";
+  conteneur.RetireChamp(champ, 0);
+}
+
 }  // namespace
