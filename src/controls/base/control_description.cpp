@@ -232,10 +232,10 @@ void CChamp::ChargeDescriptionBase(CFluxMemoire& flux, CChamp*) {
 
 void CChamp::SauveDescriptionCurseur(CFluxMemoire& flux) {
   // The cursor as it is now: the cursor property may have changed it since the description was read.
-  const CCurseurSouris& curseur = Curseur();
-  const uint16_t nCurseur = curseur.nGetIdentifiant();
+  const CCurseurSouris* pclCurseur = m_pclCurseur.get();
+  const uint16_t nCurseur = pclCurseur ? pclCurseur->nGetIdentifiant() : ox::kCursorNone;
   flux.Ecrit(&nCurseur, sizeof nCurseur);
-  EcritTexte(flux, curseur.sGetFichier());
+  EcritTexte(flux, pclCurseur ? pclCurseur->sGetFichier() : CChaine());
 }
 
 void CChamp::ChargeDescriptionCurseur(CFluxMemoire& flux, uint32_t nVersionBase) {
@@ -246,7 +246,9 @@ void CChamp::ChargeDescriptionCurseur(CFluxMemoire& flux, uint32_t nVersionBase)
   ox::LitTexte(flux, d.sFichierCurseur);
   if (nVersionBase == kBaseExtension && nCurseur == ox::kCursorResetMark && d.sFichierCurseur.bVide()) nCurseur = 0;
   d.nCurseurSysteme = nCurseur;
-  Curseur().SetDescription(nCurseur, d.sFichierCurseur.pszOuVide());
+  // Most controls have no cursor: the record is made only for one that has.
+  if (nCurseur != ox::kCursorNone || !d.sFichierCurseur.bVide() || m_pclCurseur)
+    Curseur().SetDescription(nCurseur, d.sFichierCurseur.pszOuVide());
 }
 
 // ---- The common part
