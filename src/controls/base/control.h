@@ -683,6 +683,13 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bEstFenetreDuChamp(HWND hWnd);
   // Placed by a layout cell, or lying in a type-98 object.
   bool bPlaceParCellule();
+  // The collapsible zone that holds the control directly; the interface object (with a reference) of what stands
+  // for the control's place: its pane, else its collapsible zone, else its own.
+  bool bDansZoneRepliable(CChamp*& pclZone);
+  void* pclGetInterfaceExposee();
+  // True when something covers part of the control's window: its visible area is not one rectangle as large as
+  // its client area.
+  bool bEstPartiellementMasque();
   // The element of its own that a container-base control encloses its controls in (a tile, a pane), or null.
   virtual CObjet* pclGetElementEnglobant() { return nullptr; }
 

@@ -117,6 +117,7 @@ class IProprietaireConteneur {
   virtual CChamp* pclGetElementPositionSelection() { return nullptr; }
   virtual CChamp* pclGetZoneRepetee() { return nullptr; }
   virtual CChamp* pclGetVoletBase() { return nullptr; }
+  virtual CChamp* pclGetZoneRepliable() { return nullptr; }
   virtual CChamp* pclGetVoletOnglet() { return nullptr; }
   virtual CChamp* pclGetBarreOutils() { return nullptr; }
   virtual CChamp* pclGetVoletBoiteAOutils() { return nullptr; }

@@ -3,6 +3,7 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control.h"
+#include "controls/base/control_container.h"
 #include "controls/base/parent_window.h"
 #include "controls/base/standard_control.h"
 
@@ -70,4 +71,36 @@ int32_t CChampStandard::nGetTailleMemoire(uint32_t nDrapeaux) {
   for (int32_t nGenre : kBarres)
     if (pclGetBarreDefilement(nGenre)) nTaille += kOctetsSousElement;
   return nTaille;
+}
+
+bool CChamp::bDansZoneRepliable(CChamp*& pclZone) {
+  CConteneurChamps* pclConteneur = Hierarchie().pclConteneur;
+  pclZone = pclConteneur ? pclConteneur->Proprietaire().pclGetZoneRepliable() : nullptr;
+  return pclZone != nullptr;
+}
+
+void* CChamp::pclGetInterfaceExposee() {
+  CConteneurChamps* pclConteneur = Hierarchie().pclConteneur;
+  if (CChamp* pclVolet = pclConteneur ? pclConteneur->Proprietaire().pclGetVoletBase() : nullptr)
+    return pclVolet->pclGetInterface();
+  CChamp* pclZone = nullptr;
+  if (bDansZoneRepliable(pclZone)) return pclZone->pclGetInterface();
+  return pclGetInterface();
+}
+
+bool CChamp::bEstPartiellementMasque() {
+  HWND hWnd = hGetHwnd();
+  if (!hWnd) return false;
+  HDC hdc = GetDC(hWnd);
+  if (!hdc) return false;
+  // The window's device context leaves out what lies above the control (its clip-siblings style, the
+  // windows that overlap it): a complex region, or a box smaller than the client area, shows it.
+  RECT boite{};
+  const int nGenre = GetClipBox(hdc, &boite);
+  ReleaseDC(hWnd, hdc);
+  RECT client{};
+  GetClientRect(hWnd, &client);
+  if (nGenre == COMPLEXREGION) return true;
+  return boite.left > client.left || boite.top > client.top || boite.right < client.right ||
+         boite.bottom < client.bottom;
 }

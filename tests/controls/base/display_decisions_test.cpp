@@ -162,3 +162,67 @@ TEST_F(DisplayDecisions, ExclusionsSaveTheDeviceContextOnceAndLeaveTheRectangleO
 }
 
 }  // namespace
+
+namespace {
+
+class ZoneOwner : public ox::IProprietaireConteneur {
+ public:
+  explicit ZoneOwner(CChamp& champ) : champ_(champ) {}
+  CChamp& ChampProprietaire() override { return champ_; }
+  bool bProprietaireVisible() override { return true; }
+  void AjouteOrigineClient(POINT&) override {}
+  CChamp* pclGetZoneRepliable() override { return zone; }
+  CChamp* pclGetVoletBase() override { return pane; }
+  CChamp* zone = nullptr;
+  CChamp* pane = nullptr;
+
+ private:
+  CChamp& champ_;
+};
+
+TEST_F(DisplayDecisions, ThePlaceOfAControlIsItsPaneElseItsZoneElseItself) {
+  auto* zone = new ChampStandardTest(95);
+  auto* volet = new ChampStandardTest(20);
+  ZoneOwner proprietaire(*zone);
+  CConteneurChamps conteneur(proprietaire);
+  champ->Hierarchie().pclConteneur = &conteneur;
+  const auto interfaceDe = [](CChamp* c) {
+    void* p = c->pclGetInterface();
+    c->nLibereReference();
+    return p;
+  };
+  void* exposee = champ->pclGetInterfaceExposee();
+  EXPECT_EQ(exposee, interfaceDe(champ));
+  champ->nLibereReference();
+  proprietaire.zone = zone;
+  CChamp* trouvee = nullptr;
+  EXPECT_TRUE(champ->bDansZoneRepliable(trouvee));
+  EXPECT_EQ(trouvee, zone);
+  exposee = champ->pclGetInterfaceExposee();
+  EXPECT_EQ(exposee, interfaceDe(zone));
+  zone->nLibereReference();
+  proprietaire.pane = volet;
+  exposee = champ->pclGetInterfaceExposee();
+  EXPECT_EQ(exposee, interfaceDe(volet));
+  volet->nLibereReference();
+  champ->Hierarchie().pclConteneur = &fenetre->enfants;
+  zone->nLibereReference();
+  volet->nLibereReference();
+}
+
+TEST_F(DisplayDecisions, AControlCoveredByASiblingIsPartlyHidden) {
+  HWND hChamp = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 10, 10, 60, 40, hFenetre,
+                                nullptr, nullptr, nullptr);
+  champ->Attache(hChamp);
+  EXPECT_FALSE(champ->bEstPartiellementMasque());
+  // A sibling above it, over one of its corners.
+  HWND hDessus = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 50, 30, 40, 40, hFenetre,
+                                 nullptr, nullptr, nullptr);
+  SetWindowPos(hDessus, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_TRUE(champ->bEstPartiellementMasque());
+  DestroyWindow(hDessus);
+  champ->Detache();
+  DestroyWindow(hChamp);
+}
+
+}  // namespace
