@@ -305,7 +305,7 @@ class CConteneurChamps {
   // One reference each. Its cursor follows index access, so that a loop over the indexes steps once per child;
   // walks use views of their own.
   mutable CListeChainee<CChamp*> m_lstChamps;
-  CTableau<CChamp*> m_tabPlans;        // by stacking number - 1; no references
+  CTableau<CChamp*> m_tabPlans;  // by stacking number - 1; no references
   std::unique_ptr<CTableau<CChamp*>> m_ptabTrie;
   std::unique_ptr<ox::NameIndex> m_pIndexDescendants;
   std::unique_ptr<ox::NameIndex> m_pIndexEnfants;

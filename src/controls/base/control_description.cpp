@@ -231,22 +231,18 @@ void CChamp::ChargeDescriptionBase(CFluxMemoire& flux, CChamp*) {
 }
 
 void CChamp::SauveDescriptionCurseur(CFluxMemoire& flux) {
-  // The cursor as it is now: the cursor property may have changed it since the description was read.
-  const CCurseurSouris& curseur = Curseur();
-  const uint16_t nCurseur = curseur.nGetIdentifiant();
+  const uint16_t nCurseur = m_pclCurseur ? m_pclCurseur->nGetIdentifiant() : uint16_t(0);
   flux.Ecrit(&nCurseur, sizeof nCurseur);
-  EcritTexte(flux, curseur.sGetFichier());
+  flux.EcritChaineUTF8(m_pclCurseur ? m_pclCurseur->sGetFichier().psz() : nullptr, true);
 }
 
 void CChamp::ChargeDescriptionCurseur(CFluxMemoire& flux, uint32_t nVersionBase) {
-  Champs champs(*this);
-  ox::DescriptionFields& d = champs.Description();
   uint16_t nCurseur = 0;
   ox::LitOctets(flux, &nCurseur, sizeof nCurseur);
-  ox::LitTexte(flux, d.sFichierCurseur);
-  if (nVersionBase == kBaseExtension && nCurseur == ox::kCursorResetMark && d.sFichierCurseur.bVide()) nCurseur = 0;
-  d.nCurseurSysteme = nCurseur;
-  Curseur().SetDescription(nCurseur, d.sFichierCurseur.pszOuVide());
+  CChaine sFichier;
+  ox::LitTexte(flux, sFichier);
+  if (nVersionBase == kBaseExtension && nCurseur == ox::kCursorResetMark && sFichier.bVide()) nCurseur = 0;
+  Curseur().SetDescription(nCurseur, sFichier.pszOuVide());
 }
 
 // ---- The common part
