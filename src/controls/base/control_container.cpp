@@ -105,14 +105,8 @@ void CConteneurChamps::LibereChamps(int32_t nMode) {
 // ---- Children
 
 CChamp* CConteneurChamps::pclGetChampI(int32_t nIndice) const {
-  if (nIndice < 0 || nIndice >= m_lstChamps.nNombre()) return nullptr;
-  // A view of the list, so that the container's own cursor stays where a walk left it.
-  CListeChainee<CChamp*> vue;
-  vue.Copie(m_lstChamps);
-  CChamp** ppclChamp = vue.pVaA(nIndice);
-  CChamp* pclChamp = ppclChamp ? *ppclChamp : nullptr;
-  vue.Initialise();
-  return pclChamp;
+  CChamp** ppclChamp = m_lstChamps.pVaA(nIndice);
+  return ppclChamp ? *ppclChamp : nullptr;
 }
 
 CChamp* CConteneurChamps::pclGetChampPlan(int32_t nIndice) const {

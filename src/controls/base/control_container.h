@@ -303,8 +303,10 @@ class CConteneurChamps {
   void EntreDansOrdre(CChamp* pclChamp);
 
   ox::IProprietaireConteneur& m_proprietaire;
-  CListeChainee<CChamp*> m_lstChamps;  // one reference each
-  CTableau<CChamp*> m_tabPlans;        // by stacking number - 1; no references
+  // One reference each. Its cursor follows index access, so that a loop over the indexes steps once per child;
+  // walks use views of their own.
+  mutable CListeChainee<CChamp*> m_lstChamps;
+  CTableau<CChamp*> m_tabPlans;  // by stacking number - 1; no references
   std::unique_ptr<CTableau<CChamp*>> m_ptabTrie;
   std::unique_ptr<ox::NameIndex> m_pIndexDescendants;
   std::unique_ptr<ox::NameIndex> m_pIndexEnfants;

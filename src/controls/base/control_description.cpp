@@ -239,16 +239,13 @@ void CChamp::SauveDescriptionCurseur(CFluxMemoire& flux) {
 }
 
 void CChamp::ChargeDescriptionCurseur(CFluxMemoire& flux, uint32_t nVersionBase) {
-  Champs champs(*this);
-  ox::DescriptionFields& d = champs.Description();
   uint16_t nCurseur = 0;
   ox::LitOctets(flux, &nCurseur, sizeof nCurseur);
-  ox::LitTexte(flux, d.sFichierCurseur);
-  if (nVersionBase == kBaseExtension && nCurseur == ox::kCursorResetMark && d.sFichierCurseur.bVide()) nCurseur = 0;
-  d.nCurseurSysteme = nCurseur;
+  CChaine sFichier;
+  ox::LitTexte(flux, sFichier);
+  if (nVersionBase == kBaseExtension && nCurseur == ox::kCursorResetMark && sFichier.bVide()) nCurseur = 0;
   // Most controls have no cursor: the record is made only for one that has.
-  if (nCurseur != ox::kCursorNone || !d.sFichierCurseur.bVide() || m_pclCurseur)
-    Curseur().SetDescription(nCurseur, d.sFichierCurseur.pszOuVide());
+  if (nCurseur != ox::kCursorNone || !sFichier.bVide() || m_pclCurseur) Curseur().SetDescription(nCurseur, sFichier.pszOuVide());
 }
 
 // ---- The common part

@@ -26,7 +26,7 @@ inline constexpr int32_t kProperty302Unset = 0x7FFFFFFF;
 inline constexpr uint16_t kCursorResetMark = 0xF00D;
 
 // Texts and numbers that the description stores and restores for the properties that own them (named after
-// their property numbers where the property is not built yet), and the base part's cursor.
+// their property numbers where the property is not built yet).
 struct DescriptionFields {
   CChaine sTexteAffiche;  // drawn in the control's frame
   int32_t nRaccourci = kNoShortcut;
@@ -50,8 +50,6 @@ struct DescriptionFields {
   CChaine sTexteB21;
   int32_t nEntier134 = 0;
   CChaine sTexte3;
-  uint16_t nCurseurSysteme = 0;
-  CChaine sFichierCurseur;
 };
 
 }  // namespace ox

@@ -8,6 +8,7 @@
 
 #include "container_fixture.h"
 #include "controls/base/data_link.h"
+#include "controls/base/mouse_cursor.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
@@ -181,7 +182,7 @@ TEST_F(ContainerRecords, CurrentRecordsLoadAndSaveBackByteForByte) {
   EXPECT_STREQ(nom->FormuleLiee().sFichier().pszOuVide(), L"CLIENT");
   EXPECT_STREQ(nom->Description().sTexteAttache.pszOuVide(), L"note");
   EXPECT_STREQ(nom->pszGetBulle(), L"bulle");
-  EXPECT_EQ(nom->Description().nCurseurSysteme, 32512);
+  EXPECT_EQ(nom->Curseur().nGetIdentifiant(), 32512);
   EXPECT_EQ(c.pclChercheParNom(L"trois"), c.pclGetChampI(2));
   EXPECT_EQ(Sauve(c), bloc.donnees());
 }
