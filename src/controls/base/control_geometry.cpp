@@ -9,6 +9,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
 #include "controls/base/control_type.h"
+#include "controls/base/standard_control.h"
 #include "draw/services/scaling_memory.h"
 
 namespace {
@@ -51,6 +52,9 @@ CCompteurRef& ScaleTableHolder::Table() {
 // DPI and scales.
 
 int32_t CChamp::nGetDpi(int32_t nMode) {
+  // A control that stands for a model takes the model's DPI.
+  CChamp* pclModele = nullptr;
+  if (bGetChampModele(pclModele) && pclModele && pclModele != this) return pclModele->nGetDpi(nMode);
   // A control placed inside another control (not a window) takes the DPI of that control.
   CChamp* pclProprietaire = m_hierarchie.pclProprietaire;
   if (pclProprietaire && pclProprietaire != this &&
@@ -102,7 +106,11 @@ int32_t CChamp::nGetEchelleFixeFenetre() {
 bool CChamp::bEchelleFixe() { return nGetEchelleFixeFenetre() != 0; }
 
 bool CChamp::bEstZoome() {
-  // TODO(table): a control that stands for a column answers whether its model control is zoomed.
+  CChamp* pclModele = nullptr;
+  if (bGetChampModele(pclModele) && pclModele && pclModele != this) {
+    CChampStandard* pclStandard = pclModele->pclGetSupport();
+    return pclStandard && pclStandard->nGetZoom() != ox::kZoomNone;
+  }
   CChamp* pclFenetre = pclGetChampFenetreMere();
   return pclFenetre && pclFenetre != this && pclFenetre->bEstZoome();
 }

@@ -14,6 +14,7 @@
 #include "controls/base/control_panes.h"
 #include "controls/base/control_stacking.h"
 #include "controls/base/control_type.h"
+#include "controls/base/control_view.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/standard_control.h"
 #include "core/colours/colour.h"
@@ -176,8 +177,17 @@ void CChamp::ChargeDescriptionBuffer(const CValeur& valeur, uint32_t nOptions) {
   ChargeDescription(flux, this);
   if (m_pclStyle) m_pclStyle->cadre().nLargeurLibelleStockee = nLargeurLibelle;
   if (!hGetHwnd()) return;
-  // TODO(base): a control that paints through another object updates its window and runs its post-load step.
-  (void)nOptions;
+  constexpr uint32_t kOptionQuiet = 0x1;
+  if (!(nOptions & kOptionQuiet) && bPeintParDelegue()) {
+    // The object that paints the control takes the new description through the window's update.
+    MetAJourFenetre();
+    Invalide(nullptr, 0);
+    CalculeTailleClient();
+    ApresChargementDescription();
+    return;
+  }
+  if (CVueChamp* pclVue = pclGetVue()) pclVue->Redessine(Property(-1), ox::kViewForce, 0);
+  if (nOptions & kOptionQuiet) return;
   CalculeTailleClient();
   Invalide(nullptr, 0);
 }
