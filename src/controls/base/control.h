@@ -686,6 +686,11 @@ class CChamp : public CObjet, public CFenetreWin {
   // The collapsible zone that holds the control directly; the interface object (with a reference) of what stands
   // for the control's place: its pane, else its collapsible zone, else its own.
   bool bDansZoneRepliable(CChamp*& pclZone);
+  // Option bit 1: the control's own container has an auxiliary object (bit 2 asks for the second kind); without
+  // it, the panes that hold the control are asked through their own containers, outward.
+  bool bAObjetAuxiliaire(uint32_t nOptions);
+  // In a type-88 control: that control, and the type-89 role of the container of the outermost type-88 control.
+  bool bDansChampType88(CChamp*& pclVolet, CChamp*& pclType88);
   void* pclGetInterfaceExposee();
   // True when something covers part of the control's window: its visible area is not one rectangle as large as
   // its client area.

@@ -118,6 +118,10 @@ class IProprietaireConteneur {
   virtual CChamp* pclGetZoneRepetee() { return nullptr; }
   virtual CChamp* pclGetVoletBase() { return nullptr; }
   virtual CChamp* pclGetZoneRepliable() { return nullptr; }
+  virtual CChamp* pclGetChampType88() { return nullptr; }
+  virtual CChamp* pclGetChampType89() { return nullptr; }
+  // The owner's auxiliary object (the argument asks for the second kind), or null.
+  virtual void* pclGetObjetAuxiliaire(bool /*bSecond*/) { return nullptr; }
   virtual CChamp* pclGetVoletOnglet() { return nullptr; }
   virtual CChamp* pclGetBarreOutils() { return nullptr; }
   virtual CChamp* pclGetVoletBoiteAOutils() { return nullptr; }

@@ -291,7 +291,7 @@ void CChampStandard::FinGlisser() {
   EvenementGlisserDeposer(ox::kDragEnd, &enregistrement, nullptr);
 }
 
-DWORD CChampStandard::nLanceGlisser(POINT point, DWORD nEffetsPermis) {
+bool CChampStandard::bLanceGlisser(POINT point, DWORD nEffetsPermis, DWORD* pnEffet) {
   const ox::KeepAlive alive(*this);
   ox::DragRecord enregistrement;
   enregistrement.nProcessus = GetCurrentProcessId();
@@ -306,7 +306,8 @@ DWORD CChampStandard::nLanceGlisser(POINT point, DWORD nEffetsPermis) {
   pclDonnees->Release();
   // The drop's code may have closed the control's window: only a control that still has it finishes.
   if (alive.Continue() && hGetHwnd()) FinGlisser();
-  return nEffet;
+  if (pnEffet) *pnEffet = nEffet;
+  return nEffet != DROPEFFECT_NONE;
 }
 
 const wchar_t* CChampStandard::pszNomFenetreSource() {

@@ -104,3 +104,51 @@ bool CChamp::bEstPartiellementMasque() {
   return boite.left > client.left || boite.top > client.top || boite.right < client.right ||
          boite.bottom < client.bottom;
 }
+
+namespace {
+// Option bits of `bAObjetAuxiliaire`.
+constexpr uint32_t kAuxiliaireConteneurPropre = 0x2;
+constexpr uint32_t kAuxiliaireSecond = 0x4;
+// Nested panes and type-88 controls: a walk through a damaged hierarchy stops here.
+constexpr int32_t kNiveauxMax = 64;
+
+ox::IProprietaireConteneur* pclProprietaireDe(CChamp& champ) {
+  CConteneurChamps* pclConteneur = champ.Hierarchie().pclConteneur;
+  return pclConteneur ? &pclConteneur->Proprietaire() : nullptr;
+}
+}  // namespace
+
+bool CChamp::bAObjetAuxiliaire(uint32_t nOptions) {
+  const bool bSecond = (nOptions & kAuxiliaireSecond) != 0;
+  if (nOptions & kAuxiliaireConteneurPropre) {
+    ox::IProprietaireConteneur* pclProprietaire = pclProprietaireDe(*this);
+    return pclProprietaire && pclProprietaire->pclGetObjetAuxiliaire(bSecond);
+  }
+  CChamp* pclDepart = this;
+  for (int32_t nNiveaux = 0; nNiveaux < kNiveauxMax; ++nNiveaux) {
+    CChamp* pclVolet = nullptr;
+    if (!pclDepart->bDansVoletBase(true, pclVolet) || !pclVolet || pclVolet == pclDepart) return false;
+    ox::IProprietaireConteneur* pclProprietaire = pclProprietaireDe(*pclVolet);
+    if (pclProprietaire && pclProprietaire->pclGetObjetAuxiliaire(bSecond)) return true;
+    pclDepart = pclVolet;
+  }
+  return false;
+}
+
+bool CChamp::bDansChampType88(CChamp*& pclVolet, CChamp*& pclType88) {
+  pclVolet = nullptr;
+  ox::IProprietaireConteneur* pclProprietaire = pclProprietaireDe(*this);
+  pclType88 = pclProprietaire ? pclProprietaire->pclGetChampType88() : nullptr;
+  if (!pclType88) return false;
+  // Up to the outermost type-88 control, whose container gives the pane.
+  CChamp* pclExterieur = pclType88;
+  for (int32_t nNiveaux = 0; nNiveaux < kNiveauxMax; ++nNiveaux) {
+    ox::IProprietaireConteneur* pclAutour = pclProprietaireDe(*pclExterieur);
+    CChamp* pclSuivant = pclAutour ? pclAutour->pclGetChampType88() : nullptr;
+    if (!pclSuivant || pclSuivant == pclExterieur) break;
+    pclExterieur = pclSuivant;
+  }
+  ox::IProprietaireConteneur* pclAutour = pclProprietaireDe(*pclExterieur);
+  pclVolet = pclAutour ? pclAutour->pclGetChampType89() : nullptr;
+  return true;
+}

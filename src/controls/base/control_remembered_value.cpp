@@ -29,6 +29,8 @@ constexpr size_t kIdentifierUnits = 64;
 // An alias that the window made itself: "ALIAS_" and anything, or the name, "_" and seven hexadecimal digits.
 constexpr wchar_t kAutomaticAliasPrefix[] = L"ALIAS_";
 constexpr size_t kAutomaticAliasDigits = 7;
+// Containers nest a few levels deep; a walk through a damaged hierarchy stops here.
+constexpr int32_t kNiveauxMax = 64;
 // Checksum: the type number weighs this much.
 constexpr uint32_t kChecksumTypeWeight = 456;
 
@@ -90,7 +92,7 @@ void* CChamp::pclGetContexteExecution() {
 
 CChamp* CChamp::pclGetChampConteneurBaseEnglobant() {
   CConteneurChamps* pclConteneur = Hierarchie().pclConteneur;
-  while (pclConteneur) {
+  for (int32_t nNiveaux = 0; pclConteneur && nNiveaux < kNiveauxMax; ++nNiveaux) {
     ox::IProprietaireConteneur& proprietaire = pclConteneur->Proprietaire();
     // A pane adds no level: the walk goes on from the control that owns it.
     if (CChamp* pclProprietaireVolet = proprietaire.pclGetProprietaireVolet()) {
@@ -107,7 +109,7 @@ bool CChamp::bDansChampType98(CChamp*& pclConteneur98) {
   pclConteneur98 = nullptr;
   CConteneurChamps* pclConteneur = Hierarchie().pclConteneur;
   CChamp* pclFenetre = pclGetChampFenetreMere();
-  while (pclConteneur) {
+  for (int32_t nNiveaux = 0; pclConteneur && nNiveaux < kNiveauxMax; ++nNiveaux) {
     ox::IProprietaireConteneur& proprietaire = pclConteneur->Proprietaire();
     if (CChamp* pclType98 = proprietaire.pclGetChampType98()) {
       pclConteneur98 = pclType98;
@@ -125,13 +127,13 @@ void CChamp::sGetCleSauvegarde(CChaine& sCle) {
   CChamp* pclFenetre = pclGetChampFenetreMere();
   if (!pclFenetre) return;
   CChaine sPrefixe;
-  if (CChamp* pclEnglobant = pclGetChampConteneurBaseEnglobant()) {
+  if (CChamp* pclEnglobant = pclGetChampConteneurBaseEnglobant(); pclEnglobant && pclEnglobant != this) {
     pclEnglobant->sGetCleSauvegarde(sPrefixe);
     Joins(sCle, sPrefixe, pszGetNom());
     return;
   }
   CChamp* pclType98 = nullptr;
-  if (bDansChampType98(pclType98) && pclType98) {
+  if (bDansChampType98(pclType98) && pclType98 && pclType98 != this) {
     pclType98->sGetCleSauvegarde(sPrefixe);
     Joins(sCle, sPrefixe, pszGetNom());
     return;

@@ -145,9 +145,10 @@ class CChampStandard : public CChamp {
   // 0 when the data does not carry the library's drag format, else a copy with Ctrl and a move without.
   DWORD nEffetDepot(IDataObject* pclDonnees, DWORD nTouches);
   // A drag from the control: the start event (false when the application refuses with -1), the OLE drag loop
-  // with the control's drag record as its data (the effect that the drop kept), and the end event.
+  // with the control's drag record as its data (true when the drop kept an effect, which goes to the out value),
+  // and the end event.
   bool bDebutGlisser(POINT point);
-  DWORD nLanceGlisser(POINT point, DWORD nEffetsPermis);
+  bool bLanceGlisser(POINT point, DWORD nEffetsPermis, DWORD* pnEffet);
   void FinGlisser();
   bool bAccepteGlisser() const { return m_bAccepteGlisser; }
   bool bAccepteDepot() const { return m_bAccepteDepot; }

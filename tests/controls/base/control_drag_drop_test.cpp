@@ -195,7 +195,7 @@ TEST_F(DragDrop, ADragFromTheControlRaisesItsStartAndEndEvents) {
   EXPECT_TRUE(champ->bDebutGlisser(POINT{}));
   // With no mouse button down the drag loop ends at once; the end event follows it.
   fenetre->runtime.evenements.clear();
-  champ->nLanceGlisser(POINT{}, DROPEFFECT_COPY | DROPEFFECT_MOVE);
+  champ->bLanceGlisser(POINT{}, DROPEFFECT_COPY | DROPEFFECT_MOVE, nullptr);
   EXPECT_EQ(fenetre->runtime.evenements, std::vector<int32_t>{106});
   gpclContexteApplication->nLibereReference();
 }

@@ -173,8 +173,14 @@ class ZoneOwner : public ox::IProprietaireConteneur {
   void AjouteOrigineClient(POINT&) override {}
   CChamp* pclGetZoneRepliable() override { return zone; }
   CChamp* pclGetVoletBase() override { return pane; }
+  CChamp* pclGetChampType88() override { return type88; }
+  CChamp* pclGetChampType89() override { return type89; }
+  void* pclGetObjetAuxiliaire(bool second) override { return second ? nullptr : auxiliary; }
   CChamp* zone = nullptr;
   CChamp* pane = nullptr;
+  CChamp* type88 = nullptr;
+  CChamp* type89 = nullptr;
+  void* auxiliary = nullptr;
 
  private:
   CChamp& champ_;
@@ -223,6 +229,61 @@ TEST_F(DisplayDecisions, AControlCoveredByASiblingIsPartlyHidden) {
   DestroyWindow(hDessus);
   champ->Detache();
   DestroyWindow(hChamp);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DisplayDecisions, AuxiliaryObjectsAreAskedOfTheOwnContainerOrOfThePanesOutward) {
+  auto* volet = new ChampStandardTest(20);
+  ZoneOwner proprietaire(*volet);
+  CConteneurChamps conteneur(proprietaire);
+  champ->Hierarchie().pclConteneur = &conteneur;
+  int objet = 0;
+  EXPECT_FALSE(champ->bAObjetAuxiliaire(0x2));
+  proprietaire.auxiliary = &objet;
+  EXPECT_TRUE(champ->bAObjetAuxiliaire(0x2));
+  EXPECT_FALSE(champ->bAObjetAuxiliaire(0x2 | 0x4));
+  // Without bit 1 the pane is asked through its own container.
+  EXPECT_FALSE(champ->bAObjetAuxiliaire(0));
+  ZoneOwner autourDuVolet(*volet);
+  CConteneurChamps conteneurVolet(autourDuVolet);
+  volet->Hierarchie().pclConteneur = &conteneurVolet;
+  proprietaire.pane = volet;
+  EXPECT_FALSE(champ->bAObjetAuxiliaire(0));
+  autourDuVolet.auxiliary = &objet;
+  EXPECT_TRUE(champ->bAObjetAuxiliaire(0));
+  volet->Hierarchie().pclConteneur = nullptr;
+  champ->Hierarchie().pclConteneur = &fenetre->enfants;
+  volet->nLibereReference();
+}
+
+TEST_F(DisplayDecisions, TheType88PaneComesFromTheOutermostType88Control) {
+  auto* interieur = new ChampStandardTest(88);
+  auto* exterieur = new ChampStandardTest(88);
+  auto* volet = new ChampStandardTest(89);
+  ZoneOwner autourDuChamp(*interieur);
+  ZoneOwner autourDeLInterieur(*exterieur);
+  ZoneOwner autourDeLExterieur(*fenetre);
+  CConteneurChamps c1(autourDuChamp), c2(autourDeLInterieur), c3(autourDeLExterieur);
+  champ->Hierarchie().pclConteneur = &c1;
+  CChamp* pane = nullptr;
+  CChamp* type88 = nullptr;
+  EXPECT_FALSE(champ->bDansChampType88(pane, type88));
+  autourDuChamp.type88 = interieur;
+  interieur->Hierarchie().pclConteneur = &c2;
+  autourDeLInterieur.type88 = exterieur;
+  exterieur->Hierarchie().pclConteneur = &c3;
+  autourDeLExterieur.type89 = volet;
+  EXPECT_TRUE(champ->bDansChampType88(pane, type88));
+  EXPECT_EQ(type88, interieur);
+  EXPECT_EQ(pane, volet);
+  champ->Hierarchie().pclConteneur = &fenetre->enfants;
+  for (CChamp* c : {static_cast<CChamp*>(interieur), static_cast<CChamp*>(exterieur), static_cast<CChamp*>(volet)}) {
+    c->Hierarchie().pclConteneur = nullptr;
+    c->nLibereReference();
+  }
 }
 
 }  // namespace
