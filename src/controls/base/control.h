@@ -1297,8 +1297,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual int32_t nGetModeMemorisation() { return 0; }
   virtual void SetModeMemorisation(int32_t /*nMode*/) {}
   // Made at run time by a container: such a control writes no identifier and its checksum is its type's alone.
-  bool bCreeALExecution() const { return m_bCreeALExecution; }
-  void SetCreeALExecution(bool bCree) { m_bCreeALExecution = bCree; }
+  bool bCreeALExecution() const { return m_etat.bCreeEnExecution; }
+  void SetCreeALExecution(bool bCree) { m_etat.bCreeEnExecution = bCree; }
   void SauveParametreTexte(const wchar_t* pszCle, const wchar_t* pszNom, const wchar_t* pszTexte);
   void SauveParametreEntier(const wchar_t* pszCle, const wchar_t* pszNom, int32_t nValeur);
   // Non-zero when the value was found; the text is set only then.
@@ -1468,7 +1468,6 @@ class CChamp : public CObjet, public CFenetreWin {
   int32_t m_nDroitsModif = 0;
   CChaine m_sMenuContextuel;  // the control's context-menu name, empty by default
   int32_t m_nValeurAssociee = 0;
-  bool m_bCreeALExecution = false;
   CChaine m_sBulle;                  // the tooltip text
   bool m_bBulleEnregistree = false;  // the native window is a tool of the window's tooltip
   bool m_bEntreeEnCours = false;     // the entry notification runs
