@@ -35,10 +35,10 @@ uint32_t CChamp::nGetCouleurDefaut() {
 bool CChamp::bAppliqueCouleurFond(CStyleTexte& style, uint32_t& nAncienne) {
   if (!bCouleursLibres(style)) return false;
   uint32_t nCandidate = ox::kCouleurNonFixee;
-  // TODO(controls/list): a control bound to a row of a list-based control that is the list's current row takes
+  // TODO(list): a control bound to a row of a list-based control that is the list's current row takes
   // the background colour that the list gives that row.
-  // TODO(controls/containers): a hosting element decides first (it may keep the style, or give the colour of a
-  // repeated position); without one, a control placed in a table row takes the row's colour (TODO(controls/table)).
+  // TODO(containers): a hosting element decides first (it may keep the style, or give the colour of a
+  // repeated position); without one, a control placed in a table row takes the row's colour (TODO(table)).
   if (!bCouleurChoisie(nCandidate)) return false;
   nAncienne = style.nGetCouleurFond();
   style.SetCouleurFond(nCandidate);

@@ -239,7 +239,7 @@ bool CChamp::bTrouveDansRepetition(void*& pEntree, uint64_t& nCle) {
   pEntree = nullptr;
   nCle = 0;
   if (nGetGenreRepetition() != kRepetitionListee) return false;
-  // TODO(controls/tree): the container (or the container control's own container) gives its table of repeated
+  // TODO(tree): the container (or the container control's own container) gives its table of repeated
   // elements, which holds the control's entry and its 64-bit repetition key.
   return false;
 }

@@ -62,7 +62,7 @@ bool CChamp::bPeutRecevoirFocus(int32_t nRaison) {
     if (!pclProprietaire->bAccepteEntreeEnfant(*this)) return false;
   }
   if (nRaison != ox::kFocusReasonForced9) MetAJourApresFocus();
-  // TODO(controls/table): a control in a table cell: the table follows the cell.
+  // TODO(table): a control in a table cell: the table follows the cell.
   return true;
 }
 
@@ -137,7 +137,7 @@ bool CChamp::DonneFocus(int32_t nMode, CChamp** ppclCible) {
 
   if (courant && courant.Get() == pclHoteConteneur && pclHoteConteneur->nGetTypeChamp() != kTypeBoucle) {
     if (!bSansFocusNatif) SetFocus(hGetHwndControle());
-    // TODO(controls/table): while a table cell is edited in the control, the out pointer gets the cell's control.
+    // TODO(table): while a table cell is edited in the control, the out pointer gets the cell's control.
     return true;
   }
   if (courant && pclHoteConteneur && courant.Get() == pclHote(*pclHoteConteneur)) {

@@ -86,7 +86,7 @@ void CChamp::GetNomSauvegarde(CChaine& sNom) {
 void* CChamp::pclGetContexteExecution() {
   CChamp* pclFenetre = pclGetChampFenetreMere();
   if (!pclFenetre || pclFenetre == this) return nullptr;
-  // TODO(controls/containers): a host container that gives an execution context of its own answers first.
+  // TODO(containers): a host container that gives an execution context of its own answers first.
   return pclFenetre->pclGetContexteExecution();
 }
 

@@ -68,7 +68,7 @@ bool CChamp::bGetChampModele(CChamp*& pclModele) {
   if (!pclProprietaire) return false;
   const int32_t nType = pclProprietaire->nGetTypeChamp();
   if (nType != kTypeTable && nType != kTypeTableArbre && nType != kTypeArbre) return false;
-  // TODO(controls/table): the owner's column that holds this control gives that column's template control.
+  // TODO(table): the owner's column that holds this control gives that column's template control.
   return false;
 }
 
@@ -100,7 +100,7 @@ void CChampStandard::RedessineDecorations(bool bSeulementEnAttente) {
   if (!m_pclDecorations) return;
   if (!bSeulementEnAttente) m_bDecorationsEnAttente = true;
   if (!m_bDecorationsEnAttente) return;
-  // TODO(controls/edit): the rules are evaluated and their decorations redrawn on the control (the pending flag
+  // TODO(edit): the rules are evaluated and their decorations redrawn on the control (the pending flag
   // is cleared then), unless the parent window is in its marked state.
 }
 
