@@ -245,7 +245,8 @@ void CChamp::ChargeDescriptionCurseur(CFluxMemoire& flux, uint32_t nVersionBase)
   ox::LitTexte(flux, sFichier);
   if (nVersionBase == kBaseExtension && nCurseur == ox::kCursorResetMark && sFichier.bVide()) nCurseur = 0;
   // Most controls have no cursor: the record is made only for one that has.
-  if (nCurseur != ox::kCursorNone || !sFichier.bVide() || m_pclCurseur) Curseur().SetDescription(nCurseur, sFichier.pszOuVide());
+  if (nCurseur != ox::kCursorNone || !sFichier.bVide() || m_pclCurseur)
+    Curseur().SetDescription(nCurseur, sFichier.pszOuVide());
 }
 
 // ---- The common part
