@@ -195,9 +195,31 @@ LRESULT CControleurStandard::OnNcCalcSize(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CControleurStandard::OnShowWindow(WPARAM wParam, LPARAM lParam) {
-  // TODO(simple): on showing, the scroll-bar sub-controls follow the control's shown state (hidden and disabled,
-  // or laid out and shown again with the non-client area recomputed).
+  if (wParam && m_pclChamp) AccordeBarresAffichage();
   return nProcDefaut(WM_SHOWWINDOW, wParam, lParam);
+}
+
+void CControleurStandard::AccordeBarresAffichage() {
+  // The first scroll bar records whether the bars were laid out for a shown control.
+  CChamp* pclPremiere = m_pclChamp->pclGetBarreDefilement(ox::kScrollBarVertical);
+  if (!pclPremiere) return;
+  const bool bAffiche = m_pclChamp->bEstAffiche();
+  if (bAffiche == pclPremiere->EtatAffichage().bVisible) return;
+  if (!bAffiche) {
+    // Hidden and disabled until the control shows again.
+    const HWND hWnd = m_pclChamp->hGetHwnd();
+    for (const int32_t nGenre : {ox::kScrollBarVertical, ox::kScrollBarHorizontal}) {
+      CChamp* pclBarre = m_pclChamp->pclGetBarreDefilement(nGenre);
+      if (!pclBarre) continue;
+      pclBarre->EtatAffichage().bVisible = false;
+      if (const HWND hBarre = pclBarre->hGetHwnd()) ShowWindow(hBarre, SW_HIDE);
+      if (hWnd) EnableScrollBar(hWnd, nGenre == ox::kScrollBarVertical ? SB_VERT : SB_HORZ, ESB_DISABLE_BOTH);
+    }
+    return;
+  }
+  m_pclChamp->MiseAJourBarreVerticale(true);
+  m_pclChamp->ActualiseBarresDefilement(true);
+  if (!(m_pclChamp->EtatAffichage().nDrapeauxChamp & ox::kControlFlagNonClientCalc)) m_pclChamp->DemandeRedessin();
 }
 
 LRESULT CControleurStandard::OnNcLButtonDown(WPARAM wParam, LPARAM lParam) {

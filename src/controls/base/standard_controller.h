@@ -74,6 +74,8 @@ class CControleurStandard : public CControleur {
   bool bRepeintSurvol();
   void FinSurvol();
   LRESULT ChangementFocus(bool bRecu, WPARAM wParam, LPARAM lParam);
+  // On showing: the scroll bars follow the control's shown state.
+  void AccordeBarresAffichage();
 };
 
 #endif  // CONTROLS_BASE_STANDARD_CONTROLLER_H_

@@ -13,6 +13,7 @@
 #include "controls/base/control_help.h"
 #include "controls/base/control_interceptions.h"
 #include "controls/base/control_menu_names.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/base/event_raising.h"
 #include "controls/base/interface_thread.h"
 #include "controls/base/keep_alive.h"
@@ -181,6 +182,48 @@ TEST_F(MessagesTest, ADoubleClickOutsideTheClientAreaUnderCaptureIsANonClientOne
   ReleaseCapture();
   Envoie(WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 6));
   EXPECT_EQ(champ->doubleClics, (std::vector<POINT>{{5, 6}}));
+}
+
+// A control with two scroll bars of its own, each a child control.
+class ControleDefilant : public ControleMessages {
+ public:
+  CChamp* pclGetBarreDefilement(int32_t nGenre) override {
+    return nGenre == ox::kScrollBarVertical ? verticale : nGenre == ox::kScrollBarHorizontal ? horizontale : nullptr;
+  }
+  ControleMessages* verticale = nullptr;
+  ControleMessages* horizontale = nullptr;
+};
+
+TEST_F(MessagesTest, ScrollBarsFollowTheControlAndReceiveItsMessages) {
+  constexpr UINT kMessageDeBarre = WM_APP + 7;
+  auto* defilant = new ControleDefilant;
+  ASSERT_TRUE(defilant->Cree(*fenetre, 150, 20, 100, 100, false));
+  defilant->verticale = new ControleMessages(L"ASC_V");
+  defilant->horizontale = new ControleMessages(L"ASC_H");
+  ASSERT_TRUE(defilant->verticale->Cree(*fenetre, 250, 20, 16, 100, false));
+  ASSERT_TRUE(defilant->horizontale->Cree(*fenetre, 150, 120, 100, 16, false));
+  for (ControleMessages* barre : {defilant->verticale, defilant->horizontale}) ShowWindow(barre->hGetHwnd(), SW_SHOWNA);
+
+  // A message for a bar: the point carried from the control's client area into the bar's.
+  defilant->verticale->messages.clear();
+  static_cast<CControleurStandard*>(defilant->pclGetControleur())
+      ->EnvoieABarreDefilement(kMessageDeBarre, 0, MAKELPARAM(110, 5), true);
+  ASSERT_EQ(defilant->verticale->messages, std::vector<UINT>{kMessageDeBarre});
+
+  // Shown while it is not displayed: the bars are hidden with it.
+  defilant->EtatAffichage().bVisible = false;
+  SendMessageW(defilant->hGetHwnd(), WM_SHOWWINDOW, TRUE, 0);
+  for (ControleMessages* barre : {defilant->verticale, defilant->horizontale}) {
+    EXPECT_FALSE(barre->EtatAffichage().bVisible);
+    EXPECT_FALSE(IsWindowVisible(barre->hGetHwnd()));
+  }
+  ox::test::PumpPending();
+  ControleMessages* barres[] = {defilant->verticale, defilant->horizontale};
+  defilant->verticale = defilant->horizontale = nullptr;
+  for (CChamp* objet : std::initializer_list<CChamp*>{barres[0], barres[1], defilant}) {
+    objet->Detruit();
+    objet->nLibereReference();
+  }
 }
 
 TEST(MessageRecords, MouseModifiersComeFromTheMessageKeys) {

@@ -125,10 +125,10 @@ class ControleMessages : public CChamp {
   }
   ControleurTest& Controleur() { return *static_cast<ControleurTest*>(pclGetControleur()); }
 
-  bool Cree(FenetreTest& fenetre, int x = 20, int y = 20, int largeur = 120, int hauteur = 40) {
+  bool Cree(FenetreTest& fenetre, int x = 20, int y = 20, int largeur = 120, int hauteur = 40, bool bVisible = true) {
     SetFenetreMere(&fenetre);
     CreeVue();
-    bCreeEx(L"", WS_CHILD | WS_VISIBLE, fenetre.hGetHwnd(), nullptr, GetModuleHandleW(nullptr),
+    bCreeEx(L"", WS_CHILD | (bVisible ? WS_VISIBLE : 0), fenetre.hGetHwnd(), nullptr, GetModuleHandleW(nullptr),
             RECT{x, y, x + largeur, y + hauteur});
     return hGetHwnd() != nullptr;
   }
