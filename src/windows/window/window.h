@@ -1,0 +1,1498 @@
+// The window object: one window of an application, with its controls, menus, status bar and every option of its
+// description.
+#ifndef WINDOWS_WINDOW_WINDOW_H_
+#define WINDOWS_WINDOW_WINDOW_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <vector>
+
+#include "bridge/context/feature_set.h"
+#include "controls/base/action_stopwatch.h"
+#include "controls/base/control.h"
+#include "controls/base/control_container.h"
+#include "controls/base/default_element.h"
+#include "controls/base/parent_window.h"
+#include "controls/base/window_display_services.h"
+#include "windows/window/window_closing.h"
+#include "windows/window/window_description.h"
+#include "windows/window/window_effects.h"
+#include "windows/window/window_focus.h"
+#include "windows/window/window_frame.h"
+#include "windows/window/window_keyboard.h"
+#include "windows/window/window_links.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_modal.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_painting.h"
+#include "windows/window/window_remembered.h"
+#include "windows/window/window_size.h"
+#include "windows/window/window_title.h"
+#include "windows/window/window_validation.h"
+
+class CContexteDessin;
+class CFluxMemoire;
+class CInfoBulle;
+
+// One window of an application: what the virtual machine opens by name. It is a control (the whole control layer,
+// so its properties are read and written by number like any control's; factory type 1), the owner of its child
+// container, and the answer to its controls' questions through the role interfaces below.
+//
+// Operations are grouped by concern; the bodies of each concern go in the source file named in its heading (see
+// docs/windows.md). As in the control layer, an operation without `virtual` and without a body is still to be
+// built. One marked "replaces the control layer's" has the same name and signature as a non-virtual operation of
+// `CChamp`: the commit that gives the window's body makes the base `virtual` and this one `override`.
+class CFenetre : public CChamp,
+                 public ox::ParentWindow,
+                 public ox::WindowDisplayServices,
+                 public ox::IProprietaireConteneur,
+                 public ox::IGroupesFenetre {
+ public:
+  // Construction and destruction (window.cpp). The flag is 1 when the window is created as a whole object (the
+  // factory always passes 1).
+  explicit CFenetre(bool bDescription);
+  CFenetre(const CFenetre&) = delete;
+  CFenetre& operator=(const CFenetre&) = delete;
+  ~CFenetre() override;
+
+  // State by concern.
+  ox::WindowOpening& Ouverture() { return m_ouverture; }
+  const ox::WindowOpening& Ouverture() const { return m_ouverture; }
+  ox::WindowDescription& Description() { return m_description; }
+  const ox::WindowDescription& Description() const { return m_description; }
+  ox::WindowSize& Taille() { return m_taille; }
+  const ox::WindowSize& Taille() const { return m_taille; }
+  ox::WindowModal& Modal() { return m_modal; }
+  const ox::WindowModal& Modal() const { return m_modal; }
+  ox::WindowClosing& EtatFermeture() { return m_fermeture; }
+  const ox::WindowClosing& EtatFermeture() const { return m_fermeture; }
+  ox::WindowTitle& TitreIcones() { return m_titre; }
+  const ox::WindowTitle& TitreIcones() const { return m_titre; }
+  ox::WindowPainting& PeintureFenetre() { return m_peinture; }
+  const ox::WindowPainting& PeintureFenetre() const { return m_peinture; }
+  ox::WindowFrame& Cadre() { return m_cadre; }
+  const ox::WindowFrame& Cadre() const { return m_cadre; }
+  ox::WindowMenus& Menus() { return m_menus; }
+  const ox::WindowMenus& Menus() const { return m_menus; }
+  ox::WindowKeyboard& Clavier() { return m_clavier; }
+  const ox::WindowKeyboard& Clavier() const { return m_clavier; }
+  ox::WindowFocus& FocusFenetre() { return m_focus; }
+  const ox::WindowFocus& FocusFenetre() const { return m_focus; }
+  ox::WindowRemembered& Memorisation() { return m_memorisation; }
+  const ox::WindowRemembered& Memorisation() const { return m_memorisation; }
+  ox::WindowLinks& Liens() { return m_liens; }
+  const ox::WindowLinks& Liens() const { return m_liens; }
+  ox::WindowMdi& Mdi() { return m_mdi; }
+  const ox::WindowMdi& Mdi() const { return m_mdi; }
+  ox::WindowValidation& Validation() { return m_validation; }
+  const ox::WindowValidation& Validation() const { return m_validation; }
+  ox::WindowEffects& Effets() { return m_effets; }
+  const ox::WindowEffects& Effets() const { return m_effets; }
+  CConteneurChamps& Conteneur() { return m_conteneur; }
+  CChronoAction& ChronoAction() { return m_chronoAction; }
+  CEnsemble128& Options() { return m_ensOptions; }
+
+  // Whether a text is an alias generated from the prefix: the prefix, "_" and seven hexadecimal digits.
+  static bool bEstAliasGenere(const wchar_t* pszTexte, const wchar_t* pszPrefixe);
+  // Kind: factory type 1, module text 737 (window.cpp).
+  int32_t nGetType() const override;
+  int32_t nGetIdTexteType() const override;
+
+  // The control layer's virtuals that a window answers for itself (window_services.cpp, or the file of the
+  // concern they serve: painting in window_painting.cpp, messages in window_messages.cpp...).
+  void* OXTHISCALL pclCreeInterface() override;
+  CConteneurChamps* pclGetConteneurEnfants() override;
+  bool bEnDestruction() override;
+  ox::WindowDisplayServices* pclGetServicesAffichage() override;
+  ox::ParentWindow* pclGetServicesFenetre() override;
+  bool bInfoBulleGardeMouvement() override;
+  void SetRaisonFocus(int32_t nRaison) override;
+  void SetChampFocusDemande(CChamp* pclChamp) override;
+  bool bDiagnostic() override;
+  bool bEstZoome() override;
+  int32_t nGetZoomPropre() override;
+  int32_t nGetZoomPolicePropre() override;
+  int32_t nGetReferenceEchellePropre() override;
+  int32_t nGetPageCodePropre() override;
+  int32_t nGetEchelleFixePropre() override;
+  bool bDrapeauAcceptation() override;
+  void GetNomSauvegarde(CChaine& sNom) override;
+  ox::IStatistiquesFenetre* pclGetStatistiques() override;
+  bool bMemorisationDesactivee() override;
+  bool bLitOptionChamp(CChamp* pclChamp, int32_t nOption, bool& bTrouve, CValeur& valeur) override;
+  bool bEcritOptionChamp(CChamp* pclChamp, int32_t nOption, const CValeur& valeur) override;
+  CEnsemble128* pclGetEnsembleBloquePropre() override;
+  void* pclGetContexteExecution() override;
+  void AppliqueAncrage(const CParamAncrage& parametres) override;
+  bool DonneFocus(int32_t nMode, CChamp** ppclCible) override;
+  void GetNomComplet(CChaine& sDestination) override;
+  void Invalide(const RECT* pRect, uint32_t nDrapeaux) override;
+  void MemoriseValeurListe(CChamp* pclChamp) override;
+  void OnChampSupprime(CChamp* pclChamp) override;
+  void Peint(CContexteDessin& contexte, bool bPrepare, HRGN hRegion) override;
+  void PeintNonClient(HDC hdc, int32_t x, int32_t y) override;
+  void Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions) override;
+  bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override;
+  bool bAMenuAutomatique() override;
+  bool bAccepteNotification(CChamp* pclChamp, int32_t nCode) override;
+  bool bDevientFenetreCourante() override;
+  int32_t nGetDpi(int32_t nMode) override;
+  CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
+  void* pclGetContexteDonnees() override;
+  CInfoBulle* pclGetInfoBulle() override;
+  // Completes the style and extended style just before the native window is created.
+  void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
+  // The window's message map.
+  Traitement pfnGetTraitement(UINT nMessage) override;
+
+  // Description and loading (window_description.cpp).
+  // Reads a whole window block from description bytes; error 10013 when the buffer is empty.
+  void ChargeDepuisTampon(CTampon& tampon);
+  void CompleteChargement();
+  // (stream, packing flag) writes the window record.
+  void EcritDescription(CFluxMemoire&, bool);
+  void FinOuverture();
+  // (stream, version out, loading value out) reads a window record, gives back its version and item 59.
+  void LitDescription(CFluxMemoire&, int32_t&, CValeur&);
+  void NotifieFermeture();
+  void RetireGroupeRappel();
+  void SetContexteCode();
+  // (stream) reads a whole window block: items 1 and 2, the window record, the controls.
+  bool bChargeDepuisFlux(CFluxMemoire&);
+  int32_t nSauveImage();
+
+  // Native window creation, opening sequence, showing and hiding (window_opening.cpp).
+  // Shows the window. Bit 0: called back by the end of the opening effect; bit 1: show and activate; bit 2: the
+  // system default show; with neither bit 1 nor 2, shown without activation.
+  void Affiche(uint32_t nDrapeaux);
+  // (x, path, y, width, height, source or null).
+  void AjouteImageFichier(int32_t, const wchar_t*, int32_t, int32_t, int32_t, int32_t);
+  void AjouteImageMemoire();
+  // Applies the computation.
+  void AjusteTailleContenu();
+  void AmeneSourisBoutonDefaut();
+  void ArreteDecompte();
+  // Any previous pclProjet is released first.
+  void CreeObjetVM(int32_t, int32_t, int32_t);
+  void DemarreDecompte();
+  void DevientCourante();
+  // When the window's container has controls, the first control in tab order of the container, or of lstChamps when
+  // that one is not suitable.
+  void DonneFocusPremier(int32_t);
+  // Clears the modified state of the window and of every control, gives the focus to the first control, prepares the
+  // controls' display again and sends notification 34 to the window.
+  void EffaceModifications();
+  // Runs each control's initialisation, then the window's.
+  void ExecuteInitialisation();
+  // The first button of lstChamps that is active, visible and described as the validation button becomes the native
+  // default button: every sibling window whose WM_GETDLGCODE answer has DLGC_DEFPUSHBUTTON receives BM_SETSTYLE with
+  // BS_PUSHBUTTON and redraw.
+  void InitialiseBoutonDefaut();
+  // (mode, context, parameters) binding used by window creation.
+  void LieObjetVM(int32_t, void*, int32_t);
+  // Control-interface update operation of the window: UpdateWindow of a visible window, then the same operation on
+  // each control that is not inside another container's page, stopping when the window no longer exists; replaces the
+  // control layer's.
+  void MetAJourFenetre();
+  void MetBarreEtatDessous();
+  // Every named sub-object of the window receives notification 14 when its window exists and has run its controls'
+  // initialisation; every control of lstChamps refreshes its place in its containers and prepares its display, the
+  // loop stopping when the window no longer exists; with a status bar shown.
+  void PrepareAffichageChamps();
+  // Window-interface operation: enables the native window again unless one of its direct child windows carries the
+  // main-window flag.
+  void ReactiveSansFillesPrincipales();
+  // (owner value) for each menu of the list whose owner is o or lies inside o: when another hosted window still shows
+  // the same menu.
+  void RetireMenus(CValeur&);
+  // Replaces the control layer's.
+  void SetEtat(int32_t nEtat);
+  void SetMaximumJauge(int32_t);
+  void SetMinimumJauge(int32_t);
+  // The value becomes v, the gauge recomputes, invalidates itself whole and paints at once.
+  void SetValeurJauge(int32_t);
+  // The visibility flag is stored first; replaces the control layer's.
+  void SetVisible(bool bVisible, HDWP* phLot, HWND hParent);
+  // Called by controls when the user changes them.
+  void SignaleModificationChamp(CChamp*, uint32_t);
+  // Completes an opening: prepares and shows the controls, shows and activates the window. The opening context (may
+  // be null) is told before and after each piece of code that runs.
+  void TermineOuverture(void* pclContexteOuverture);
+  // (target window, owner value) n = W's highest identifier + 1.
+  void TransfereMenus(CFenetre*, CValeur&);
+  // Creates the native window, modally when bFenetrePrincipale is set; skips the binding to the virtual machine when
+  // bDejaLiee. Despite its name answers nothing: every failure raises its error.
+  void bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bDejaLiee, void* pclParametres);
+  // `bCree`, then `TermineOuverture`; answers 1.
+  int32_t bCreeEtOuvre(bool bFenetrePrincipale, void* pclContexteAppelant);
+  // (data, size).
+  bool bDonneesAvecTransparence(const void*, int32_t);
+  bool bEstFenetreFilleAffichee();
+  // (path).
+  bool bImageAvecTransparence(const wchar_t*);
+  // (code, text out, bool want).
+  bool bNomRaccourci(int32_t, CChaine&, bool);
+  // True when the window is to open maximised: the window has its virtual-machine object and nAffichageRestaure is 1,
+  // or nAffichageRestaure is 0 and the effective opening state is 4.
+  bool bOuvreAgrandie();
+  bool bQRVActif();
+  // (key, lParam).
+  bool bRaccourciClavierPris(int32_t, LPARAM);
+  // False, after giving it the focus, when an edit control of the window is mandatory and empty; true otherwise.
+  bool bVerifieSaisiesObligatoires();
+  HWND hGetFenetreJauge();
+  // Operation of the window interface.
+  HMENU hGetMenuNatif();
+  // The highest option identifier of the main menu and of every menu of lstMenusSupplementaires.
+  int32_t nGetIdMenuMax();
+  // 0 unless the host's module manager offers feature 53 and the window has a virtual-machine interface; otherwise
+  // the first control of the window's list that is a button, is visible and whose code attribute 18 equals the code.
+  CChamp* pclChercheBoutonParCode();
+  // (code, 0).
+  CChamp* pclChercheChampRaccourci(int32_t, int32_t);
+  // (menu, excluded window) among the controls of lstChamps that host a window other than e, the first whose hosted
+  // window's extra menus hold a menu with the same identifier as m; null when none.
+  CFenetre* pclChercheFenetreMenu(int32_t, CFenetre*);
+  // The first button of lstChamps whose native window has the BS_DEFPUSHBUTTON style; else, when the window has no
+  // current control, the first control of the tab order if it is a button; else null.
+  CChamp* pclGetBoutonDefaut();
+
+  // Opening rectangle, size, monitors, DPI and zoom (window_size.cpp).
+  // (zone control, int height, int delta, flags) called by the collapsible zone while it opens or closes.
+  void AjusteHauteurZoneRepliable(CChamp*, int32_t, int32_t, uint32_t);
+  void AppliqueStyles();
+  // (new rectangle, record) resizes and rescales everything.
+  void AppliqueZoom(RECT&, int32_t);
+  // (HWND native parent, RECT out) operation of the window interface; screen coordinates, or MDI-client coordinates
+  // for an MDI child.
+  void CalculeRectOuverture(HWND, RECT&);
+  // (record, mode, point, rectangle) the new window rectangle.
+  void CalculeRectZoom(int32_t, int32_t, POINT&, RECT&);
+  // Sets nLargeurDescription and nHauteurDescription from the window's current rectangle.
+  void CalculeTailleDescription();
+  // (int dpi x, int dpi y).
+  void ChangeDpi(int32_t, int32_t);
+  // (new DPI, rectangle) takes a new DPI from the monitor.
+  void ChangeDpiMoniteur(int32_t, RECT&);
+  // (RECT in/out).
+  void CorrigeRectMoniteur(RECT&);
+  void DeplaceAvecImage(int32_t, int32_t);
+  void GetRectPoignee();
+  // (int dpi, RECT in/out).
+  void GetRectPourDpi(int32_t, RECT&);
+  // (mode, out size).
+  void GetTailleContenu(int32_t, int32_t);
+  void GetZoomPropriete();
+  void ListeFenetresHomonymes();
+  void MetAJourIcones();
+  void MetAJourPoignee();
+  void MetAJourSiPossible();
+  // The outer width and height at 96 DPI derived from the description's client size at the window's DPI.
+  void MetAJourTailleFenetre();
+  // When the grip has a native window and must be visible.
+  void PlacePoignee();
+  // Asks every control of the window to apply its style again at its current DPI, then the main menu and each further
+  // menu with the window's complete object, then has the window's frame recomputed.
+  void ReappliqueStyles();
+  void RedessineTout();
+  void SetBarreEtat(bool);
+  void SetCadre(int32_t);
+  // Replaces the control layer's.
+  int32_t SetHauteurMin(int32_t nHauteur96);
+  // Replaces the control layer's.
+  int32_t SetLargeurMin(int32_t nLargeur96);
+  void SetMenuSysteme(bool);
+  // The position setter; replaces the control layer's.
+  void SetPosition(int32_t x, int32_t y);
+  void SetRedimensionnable(bool);
+  // The size setter; replaces the control layer's.
+  void SetTaille(int32_t nLargeur, int32_t nHauteur);
+  // The setter of the window's outer size; replaces the control layer's.
+  void SetTailleFenetre(int32_t nLargeur, int32_t nHauteur);
+  // (zoom, mode, point) window operation; mode 1 keeps the given point in place, mode 2 puts the window back at its
+  // position remembered at 100 %.
+  void SetZoom(int32_t, int32_t, POINT&);
+  void SetZoomPropriete();
+  // The drawing-suspension setter.
+  void SuspendDessin(bool);
+  void SuspendDessinEx();
+  void TransmetDpiChamp(CChamp*);
+  // (step) adds the step to the zoom.
+  void ZoomParPas(int32_t);
+  // (record) rescales the window's own lengths, controls, menus, grip and tooltip.
+  void ZoomeContenu(int32_t);
+  bool bAscenseursActifs();
+  bool bCadreVerreEmule();
+  // (out rectangle, out moved flag, mode) computes the new screen rectangle of the window; answers 0 when nothing is
+  // to change.
+  bool bCalculeTailleContenu(RECT&, bool, int32_t);
+  bool bDecaleSiSuperposee();
+  bool bDpiNonStandard();
+  // For a derived window class that asks for it, the zoom differs from 100; otherwise the DPI differs from 96.
+  bool bEstMisALEchelle();
+  bool bParentEstEnfant();
+  // Nonzero when the window is neither maximised nor minimised and a control of the window's list of all its controls
+  // qualifies and its bProposeTailleContenu, given its client size.
+  bool bPeutAjusterTailleContenu();
+  // (point) whether a zoom by the user may happen at a point of the client area.
+  bool bPeutZoomerEn(POINT&);
+  bool bSuitDpiMoniteur();
+  // (value, from unit, to unit) units 1, 2 and 3: 1→2 scales to the DPI; 1→3 scales to the DPI then converts pixels
+  // to the control's unit; 2→3 converts pixels to the control's unit; 3→2 converts the unit to pixels; equal units
+  // and other pairs return v.
+  int32_t nConvertitUnite(CValeur&, int32_t, int32_t);
+  int32_t nGetEtatOuverture();
+  int32_t nGetHauteurDescription();
+  int32_t nGetLargeurDescription();
+
+  // Control layout on resize, layouts (window_layout.cpp).
+  // (mode) chooses and applies.
+  void AppliqueAgencementOptimal(int32_t);
+  // (dx, dy, caller flag) the layout pass proper.
+  void AppliqueAncrageChamps(int32_t, int32_t, bool);
+  // At creation, lowers the minimum size to the chosen layout's size.
+  void AppliqueTailleMinAgencement();
+  // (index, mode, changed out).
+  void ChangeAgencement(int32_t, int32_t, int32_t&);
+  void CreeClientMDI();
+  // (filter, dx, dy, top-left flag).
+  void DecaleChamps(int32_t, int32_t, int32_t, bool);
+  // (painting code, value) the window's answer to painting code 140020 during a layout transition.
+  void DessineTransitionAgencement(int32_t, CValeur&);
+  // (out: cx, cy) the change to apply.
+  void GetDeltaTaille(int32_t&, int32_t&);
+  // (out: rectangle) the area given to the MDI client.
+  void GetRectZoneChamps(RECT&);
+  // (stream).
+  void LitBlocAgencements(CFluxMemoire&);
+  // (mode) tells the controls that can carry layouts of their own.
+  void NotifieAgencement(int32_t);
+  // The window's repaint decision after a size change; the second is the window's implementation of the control
+  // interface's client-size-changed operation.
+  void OnTailleClientChangee(int32_t, int32_t);
+  void RecalculeZonesAncrage();
+  void ReplaceBarreXevRTF();
+  // (stream) description reading.
+  void SauteBlocAgencements(CFluxMemoire&);
+  // (new window type) nothing when the type does not change.
+  void SetTypeMDI(int32_t);
+  // The one-time notifications of the first layout.
+  void TermineDispositionInitiale();
+  // The set exists and holds more than one layout.
+  bool bAAgencements();
+  bool bContientBarreAncrable();
+  bool bGetRectARedessinerApresTaille();
+  // (mode, size out).
+  bool bGetTailleAgencement(int32_t, int32_t&);
+  // (index) the window has layouts and 0 ≤ index < number of layouts.
+  bool bIndiceAgencementValide(int32_t);
+  // (mode) the index of the layout to use, -1 when the window has no layouts or is marked internal.
+  int32_t nChoisitAgencement(int32_t);
+  int32_t nGetAgencementCourant();
+
+  // Message loops, modal run and disabling other windows (window_modal.cpp).
+  // (native window handle, enabled state) EnableWindow that works from any thread.
+  void ActiveFenetreSysteme(HWND, int32_t);
+  // The idle flag starts as the application context's bModeGo.
+  void BoucleMessages();
+  void BoucleMessagesAttente();
+  // Runs the window modally until it closes; returns 1.
+  void BoucleModale();
+  // (parent native window) called when the native window of a modal window is created.
+  void DesactiveFenetresPourModal(HWND);
+  void EntreNiveauModal();
+  // (wParam) the window's handler of message 0x763.
+  void OnDemandeActivation(WPARAM);
+  // Called when a modal window closes and when it is destroyed.
+  void ReactiveFenetresDesactivees();
+  // Called by the application context when the modal window becomes current again.
+  void RedesactiveFenetres();
+  void SortNiveauModal();
+  void TraiteInactivite();
+  void TransfereModalite();
+  // Another window of the application's window list with the same modal loop window as this one, or null.
+  CFenetre* pclAutreFenetreMemeBoucle();
+  void* pclCrochetBoucle();
+
+  // Closing, hiding and destruction (window_closing.cpp).
+  // Moves a closing window off-screen and hands the activation back.
+  void CacheAvantFermeture();
+  // With the off-screen move flag set, MoveWindow to with size 0 × 0 and repaint, set the stored x and y to −4000,
+  // clear the flag.
+  void DeplaceHorsEcran();
+  // Runs the closing operation of every control of the window.
+  void FermeControles();
+  // Closes the automatic search window and the toasts that the window owns.
+  void FermeFenetresLiees();
+  // Makes the window topmost.
+  void MetAuPremierPlan();
+  // (message parameters) the window's handler of WM_DESTROY.
+  void OnDestroy(UINT);
+  void RangeHorsEcran();
+  // (screen rectangle) repaints the owner where this window was.
+  void RedessineSousFenetre(RECT&);
+  // When the window is not placed, move it back to the saved x and y.
+  void ReplaceDepuisHorsEcran();
+  // (out refused flag) processes one close request; sets the refused flag to 1 when the close is refused.
+  void TraiteFermeture(bool);
+  // Answers nonzero when the window may close.
+  bool bAccepteFermeture();
+
+  // Title, caption and icons (window_title.cpp).
+  // Applies a tagged title.
+  void AppliqueTitreBalise();
+  // (hdc, bDansTitre) the cursor position in window coordinates and bBoutonQRVEnfonce give the state; the rectangle
+  // is the caption one when bDansTitre is 1, else the client one; the face is drawn with the theme, or, without
+  // theme.
+  void DessineBoutonQRV(HDC, bool);
+  // Draws a marked-up text for the window; it is the operation of the window's interface object that draws a
+  // marked-up text.
+  void DessineTexteBaliseDC();
+  // (hdc) draws the tagged title in a non-client device context.
+  void DessineTitreBalise(HDC);
+  // (rect out) left = client width - W - 2, top = 2, right = left + W, bottom = SM_CYCAPTION - 3.
+  void GetRectBoutonQRVClient(RECT&);
+  // (rect out) with W = SM_CXSIZE - 1 and the client rectangle's right edge R, the room X taken by the system buttons
+  // is 3 × when the window has a minimise or maximise box; otherwise 2 × W + 6 with a system menu and a help button,
+  // W + 6 with a system menu without help button.
+  void GetRectBoutonQRVTitre(RECT&);
+  // (rect out) the caption text zone in window coordinates.
+  void GetRectTexteTitre(RECT&);
+  void GetTitreAffiche();
+  // (text out) the full caption text of a plain title; the shown-title operation.
+  void GetTitreComplet(CChaine&);
+  // For an MDI child: when the title's last two characters equal " *" and the modified bit is clear, the last two
+  // characters are removed from sTitre; when they do not and the bit is set, " *" is appended.
+  void MetAJourMarqueModifie();
+  // Acts only on a text that begins with U+0004.
+  void PrefixeTitreSecondaire(const wchar_t*);
+  void Redessine();
+  // (text in/out, buffer) when the text holds a project-name token and an application context exists, the text
+  // becomes a copy in the caller's buffer with every occurrence of both tokens replaced by the project's name;
+  // otherwise the text is not changed.
+  void RemplaceNomProjet(CChaine&, CTampon&);
+  // (region) repaints the caption after the default processing of an activation.
+  void RepeintTitre(HRGN);
+  // (etat) the two halves of the protection.
+  void RestaureTitre(int32_t);
+  // Control-interface operation.
+  void SetModifie();
+  // Sets the window's title; the text is copied.
+  void SetTitre(const wchar_t*);
+  bool bBoutonQRVClient();
+  bool bBoutonQRVNonClient();
+  // The window has pclFenetreQRV, a title bar, no custom shape, is not a popup window of a control, and no button
+  // bound to the object was made visible.
+  bool bBoutonQRVVisible();
+  // (hdc, rect, bEnfonce, x, y) with the "WINDOW" visual style class, the state is 1, or 2 + bEnfonce when the point
+  // is inside the rectangle, or 4 when the window is not the active window; the theme part 15 is drawn as the
+  // button's face, then the glyph area is filled with the colour of the face's pixel at its top-right corner.
+  bool bDessineFondBoutonQRVTheme(HDC, const RECT*, bool, int32_t, int32_t);
+  bool bFormeSansTitre();
+  // True when the window's frame is drawn into its client area: all four values of rcMargesCadre are non-zero and,
+  // for an MDI child, bFormePersonnalisee is set; for any other window bCadreEtendu is set, the system is Windows
+  // Vista or later.
+  bool bModeCadreEtendu();
+  // (etat out, message).
+  bool bProtegeTitre(int32_t&, UINT);
+  bool bRenduNonClientDWM();
+  bool bTitreBalise();
+  // (owned out, size kind).
+  HICON hChargeIcone(int32_t&, int32_t);
+  // (size kind, owned out).
+  HICON hGetIconeDefaut(int32_t, int32_t&);
+  // (message, wParam, lParam, bDefautSeul out).
+  int32_t nTraiteDefautProtege(UINT, WPARAM, LPARAM, bool&);
+  CChamp* pclGetLibelleTitre();
+  void* pclGetProjet();
+
+  // Painting, background and invalidation (window_painting.cpp).
+  // (enabled) for each control of the window's list that shows internal windows in panes, the native window of each
+  // pane's internal window is enabled or disabled, and redrawn when enabled.
+  void ActiveFenetresInternes(int32_t);
+  // (enabled) each post-it control of the window's list is invalidated and its native window is enabled or disabled.
+  void ActivePostIt(int32_t);
+  // (shown) each post-it control's native window is shown or hidden; when showing, only post-its whose visibility
+  // flag is set and which the control core does not consider hidden.
+  void AffichePostIt(int32_t);
+  void AfficheTauxDZR();
+  void CaptureArrierePlan();
+  // (enabled) called by the window's frame handler when the native window is enabled or disabled.
+  void ChangeActivation(int32_t);
+  // (builder, with children flag) adds the colours of the window, its menu and its controls to the builder.
+  void CollecteCouleurs(int32_t, bool);
+  // (total region, native window, repaint list, top native window) recursive collection.
+  void CollecteRegionsEnfants(HRGN, HWND, std::vector<CChamp*>&, HWND);
+  void CreePalette();
+  void DeplaceArrierePlan(int32_t, int32_t);
+  // (device context, greyed flag, frame-offset flag, extra offset or null).
+  void DessineDansDC(HDC, bool, bool, int32_t);
+  // (DC, rectangle, offset).
+  void DessineFond(HDC, RECT&, int32_t);
+  // (drawing context D, rectangle).
+  void DessineFondVerre(void*, RECT&);
+  // (greyed flag, flags).
+  void DessineImmediatement(bool, uint32_t);
+  void DessineParentDansTampon();
+  // (drawing context, x, y, code, value).
+  void DessinePourEffet(void*, int32_t, int32_t, int32_t, CValeur&);
+  void EffaceZoneExclue();
+  // (region, out control).
+  void ExclutChampsTouches(HRGN, CChamp*);
+  void ExclutZoneExclue();
+  // Control-interface background-colour operation of the window: the application's default window colour when the
+  // window's colour is the default colour and the window does not use its own colour, else the window's colour.
+  void GetCouleurFondFenetre();
+  void GetPlan();
+  // Window-interface operation: {0, 0, width + extension width, height + extension height}.
+  void GetRectClientComplet();
+  // (in/out rectangle) the rectangle's content is replaced.
+  void GetRectControlesPlan(RECT&);
+  // (rectangle {x0, y0, x1, y1}) when all four margins of rcMargesCadre are 0, the insets are left 7, top 36, right
+  // 6, bottom 30; otherwise left = margin left + 1, top = margin top, right = margin right − 1, bottom = margin
+  // bottom + 5; all scaled by the DPI.
+  void GetRectInterieurVerre(RECT&, int32_t, int32_t, int32_t);
+  void InitialiseArrierePlan();
+  // (satellite control, rectangle).
+  void InvalideChampPropre(CChamp*, RECT&);
+  void InvalideEntrees();
+  // (rectangle, erase flag).
+  void InvalideSansEnfants(RECT&, bool);
+  // Effect = CChamp::nGetEffetTransition.
+  void LanceEffetGrisage();
+  // (old plane, new plane) effect = CChamp::nGetEffetTransition.
+  void LanceEffetPlan(int32_t, int32_t);
+  // Deletes the window's own palette and clears the field.
+  void LiberePalette();
+  void LiberePixFond();
+  void LibereRegionsEntrees();
+  // UpdateWindow of the window, then of each control.
+  void MetAJour();
+  void OrdonneZonesBarreEtat();
+  // CChamp::LibereImage on the window, then on every control of the window's list of all its controls; each drops its
+  // cached painting and is invalidated.
+  void OublieImagesGrisees();
+  void OuvreDCDessin();
+  // (D) nothing for a right-to-left window; otherwise for each child of the window's container that has no native
+  // window of its own and is visible, whose inner rectangle in window coordinates meets D's clip box and is visible
+  // in D, the control paints itself into D.
+  void PeintChampsSansFenetre(int32_t);
+  // (D, flags F, region Rg).
+  void PeintDansDC(int32_t, uint32_t, HRGN);
+  // Replaces the control layer's.
+  void PeintSurcouche(CContexteDessin& contexte);
+  void PropageIndicateur(CValeur&);
+  // (Rg) for every control of lstChamps whose native window is visible and which is visible.
+  void RafraichitFenetresEnfants(int32_t);
+  // Set bCompositionEnCours; every button refreshes its look; when the buffer's size no longer matches.
+  void RecaptureArrierePlan();
+  // (entry {H, control C, region Rg}).
+  void RedessineEntree(int32_t, CChamp*, HRGN);
+  void RedessineEntrees();
+  // (control or null) first operation of the repaint interface.
+  void RedessineMaintenant(CChamp*);
+  // (option index).
+  void RedessineOptionMenu(int32_t);
+  // (control, region or code) second operation of the repaint interface.
+  void RedessineZoneChamp(CChamp*, HRGN);
+  // (dw, dh).
+  void RedimensionneArrierePlan(int32_t, int32_t);
+  // (saved style).
+  void RestaureClipEnfants(int32_t);
+  // (device context, previous palette) with a palette and a non-null previous palette, selects the previous palette
+  // back.
+  void RestaurePalette(HDC, int32_t);
+  void RetablitStyleVisible();
+  // (device context) with a palette, selects it and realises it unless it was already selected; answers the
+  // previously selected palette, or null without palette.
+  void SelectionnePalette(HDC);
+  // Replaces the control layer's.
+  void SetPlan(int32_t nPlan);
+  // (rate) rate clamped to 0..100; the application context's rate setter is called.
+  void SetTauxDZR(int32_t);
+  // Sixth operation of the repaint interface: suspends or resumes painting.
+  void SuspendPeinture(bool);
+  // The same search, true when a palette exists.
+  bool bAPalette();
+  // (copy buffer G, target buffer C) composes the glass frame into pclCompositeVerre.
+  bool bComposeVerre(CTampon&, CTampon&);
+  bool bDeplacementEnCours();
+  // The window must be painted greyed now |.
+  bool bDoitEtrePeinteGrisee();
+  // False when the application context switches effects off or the window refuses them; for a window that is not
+  // marked, false when width × height exceeds 1,310,720 pixels, or 4,096,000 pixels on Windows Vista and later; false
+  // while the window is being moved.
+  bool bEffetsTransitionPermis(bool);
+  // Greying applies to the window.
+  bool bGrisageApplicable();
+  // (out control) for an MDI frame whose active MDI child is maximised and whose main menu has no options, the first
+  // tab-like control of factory type 87 of lstChamps.
+  bool bOngletsMDI(CChamp*);
+  // (region, repaint list).
+  bool bPeintRegion(HRGN, std::vector<CChamp*>&);
+  bool bPeintureDoubleTampon();
+  bool bPeutCapturerPourEffet(bool);
+  bool bPoigneeVisible();
+  // (old plane, new plane).
+  bool bPrepareEffetPlan(int32_t, int32_t);
+  // (repaint list) the pending region of the window and its children.
+  HRGN hCollecteRegionAttente(std::vector<CChamp*>&);
+  // (device context, frame flag).
+  int32_t nExclutControlesDC(HDC, bool);
+  // (paint DC).
+  int32_t nExclutFenetresEnfantsDC(int32_t);
+  int32_t nGetHauteurArrierePlan();
+  int32_t nGetLargeurArrierePlan();
+  int32_t nGetNbChampsSpeciaux();
+  // (child native window, out region, out flag).
+  int32_t nLitRegionAttente(HWND, HRGN, bool);
+  CChamp* pclPremierOngletsType87();
+
+  // Styles, frame handling and frame commands (window_frame.cpp).
+  // Replaces the control layer's.
+  void Active();
+  void ActiveFenetre();
+  // Replaces the control layer's.
+  void ActualiseBarresDefilement(bool bHorizontale);
+  void ActualiseRegion();
+  void AfficheDecompte();
+  void AffichePostIts();
+  void AjusteContraintesTaille();
+  void AjusteRectDimensionnement();
+  void AppliqueActivation();
+  void DiffuseEtatBarres();
+  void FermeListesDeroulantes();
+  void FermePopupsBoutons();
+  void Fermeture();
+  void FinTraceNonClient();
+  void ForceStyleVisible();
+  void GetRectClientMDI();
+  void GetRectTitre();
+  void IconiseAvecParent();
+  void IconiseProprietaire();
+  void MasqueClientMDI();
+  void MemoriseDebutBlocage();
+  // (menu handle).
+  void MetAJourMenuSysteme(HMENU);
+  // Walks the chain of parent windows; each one that belongs to the same thread and process as the window gets
+  // UpdateWindow.
+  void MetAJourParents();
+  void PlaceControlesInitial();
+  void PlaceVolets();
+  void PrepareMenuSysteme();
+  void SetAgrandissementEnCours();
+  void SetEtatRestauration();
+  void SignaleActivationMDI();
+  void SuitDeplacement();
+  void TermineAttente();
+  void TraiteDeplacement();
+  void TraiteNonClient();
+  // Nonzero when nCadre is 2, the frame does not extend into the client area.
+  bool bAMargesPropres();
+  bool bDebutTraceNonClient();
+  // True when the window is laid out right to left.
+  bool bDroiteAGauche();
+  // 0 unless the window shows the caption button.
+  bool bEnfonceBoutonTitre(int32_t, int32_t);
+  bool bFermeSurActivationDe();
+  // Nonzero when nCadre is 2, the frame does not extend into the client area.
+  bool bMaximiseeSansCadre();
+  bool bOuvertureAgrandie();
+  // 0 unless the window is resizable, nCadre is 2, bPoigneeTaille is set, the frame does not extend into the client
+  // area.
+  bool bPointDansBandeTitre();
+  // 0 unless.
+  bool bRelacheBoutonTitre();
+  // Answers 1 when it woke a taskbar.
+  bool bReveleBarreTachesMasquee();
+  bool bTailleSousMinimum();
+  CChamp* pclGetBoutonDecompte();
+  CChaine sGetTitre();
+
+  // Shape and frame image (window_shape.cpp).
+  // (region in/out) operation of the window interface that completes a region.
+  void AjusteRegion(HRGN);
+  // (mode) operation of the window interface: loads sImageCadre.
+  void ChargeImageCadre(int32_t);
+  // (region in/out).
+  void EtendPourBoutonsDecoupes(HRGN);
+  // (array out).
+  void GetPointsForme(int32_t&);
+  // (array out).
+  void ListeBoutonsDecoupes(int32_t&);
+  // (bool bRecalcule) rebuilds and applies the window region.
+  void MetAJourRegion(bool);
+  // Operation of the window interface: drawing size = outer window size less the extension.
+  void MetAJourTailleDessin();
+  // Switches the custom shape on or off.
+  void SetFormePersonnalisee(bool);
+  // BImageCadre = b; on: attach the current source to imageCadre; off: clear imageCadre's source and reload by name.
+  void SetImageCadreActive(bool);
+  // (region, bool redraw) SetWindowRgn of the native window.
+  void SetRegion(HRGN, bool);
+  // (source, mode) release the previous source and keep the new one; without one, clear imageCadre's source when
+  // shown and stop.
+  void SetSourceImageCadre(int32_t, int32_t);
+  // (shape).
+  bool bCalculeFormeDepuisImage(int32_t);
+  // (name, mode).
+  bool bChangeImageFond(const wchar_t*, int32_t);
+  // (data) only for data of more than 520 bytes: release the source, make a source from the bytes, attach it when
+  // shown, rebuild the region with recomputation; true when a source was made.
+  bool bChargeImageCadreMemoire(const void*);
+  void* pclGetHoteImageCadre();
+
+  // Menus: automatic menu, help menu, drawn menu bar, non-client painting (window_menus.cpp).
+  // (rect in/out) control-interface operation that grows a client rectangle into the window rectangle.
+  void AjusteRectFenetre(RECT&);
+  // Reads the remembered settings of when the window has a name.
+  void ChargeOptionsUtilisateur();
+  // When the point lies in the block: the block is redrawn.
+  void CliqueBoutonsFille(int32_t, int32_t);
+  // (hdc, bEnfonce, x, y).
+  void DessineBoutonsFille(HDC, bool, int32_t, int32_t);
+  // (hdc) when the window is not painted greyed, with the cursor position moved into window coordinates and the
+  // left-button state; otherwise clipped to the block, in a double buffer widened to the greying step, without hover
+  // and without pressed state, copied back greyed.
+  void DessineBoutonsFilleSousSouris(HDC);
+  // (contexte, barre) the active child's small icon drawn with DrawIconEx in that square, moved by the drawing
+  // context's origin.
+  void DessineIconeFille(CContexteDessin&, int32_t);
+  // Called while the native menu is prepared at creation.
+  void FusionneMenuAide();
+  // (couleur out).
+  void GetCouleurBarreMenu(int32_t&);
+  // (rect out).
+  void GetRectBoutonFermerFille(RECT&);
+  void GetRectBoutonIconiserFille();
+  void GetRectBoutonRestaurerFille();
+  // (rect out) the block of the three buttons, 3 × SM_CXMENUSIZE - 2 wide.
+  void GetRectBoutonsFille(RECT&);
+  // (barre, rect out) a square of SM_CXSMICON at the bar's left + 2, vertically centred on the menu's line height.
+  void GetRectIconeFille(int32_t, RECT&);
+  // (rect out, bCoordonneesFenetre) the rectangle of the menu bar.
+  void GetRectZoneClient(RECT&, bool);
+  void LibereDoubleTampons();
+  // (hdc, nOptions).
+  void PeintBarreMenuClient(HDC, int32_t);
+  // (hdc, couleur).
+  void PeintBarreMenuNonClient(HDC, int32_t);
+  // (region, hdc) parts of that painting.
+  void PeintDefautSansBarreMenu(HRGN, HDC);
+  void PeintNonClientDC();
+  // Fills the "OmbrixHelp" option again.
+  void RafraichitMenuAide();
+  // The actions and tests behind the size options and the Vista frame option; replaces the control layer's.
+  void RedessineCadre();
+  // (menu) control-interface operation that fills a menu being built with the options.
+  void RemplitMenuAutomatique(int32_t);
+  void RestaureTailleInitiale();
+  // Removes the automatic help menu.
+  void RetireMenuAide();
+  // (menu) the window's modification rights are read.
+  bool bAjouteMenuModification(int32_t);
+  // (menu) when the rights hold 0x80 and feature 32142 is allowed, the sub-menu 8754 / 32142 with 8670 / 32126, 8734
+  // / 32137, 8733 / 32136 and 8751 / 32139.
+  bool bAjouteMenuNotes(int32_t);
+  // (hdc, x, y) with the visual style class "WINDOW": for each button the state is 1, or 2 when the point is inside
+  // it and the left mouse button is up, 3 when it is down; the theme parts of the MDI minimise button.
+  bool bDessineBoutonsFilleTheme(HDC, int32_t, int32_t);
+  // (nCommande).
+  bool bExecuteCommandeAuto(int32_t);
+  // The MDI frame's active child.
+  bool bFilleMDIAgrandie();
+  bool bMenuDansForme();
+  bool bMenuDessine();
+  bool bMenuNonNatif();
+  bool bNomConnuDuProjet();
+  bool bPeintBarreMenu();
+  bool bPeutAjusterAuContenu();
+  bool bPeutRestaurerTaille();
+  // (nTouche, nDonneesTouche).
+  bool bTraiteAltBarreMenu(int32_t, int32_t);
+  // (nLargeur).
+  int32_t nGetHauteurBarreMenu(int32_t);
+  const void* pGetTableFonctionsAuto();
+  // (...).
+  void* pclCreeListeFonctionsAuto(int32_t);
+  // The window's automatic help menu, loaded on first use; null when unavailable.
+  void* pclGetMenuAide();
+
+  // Status bar, progress gauge and size grip (window_status_bar.cpp).
+  // Shows or updates the gauge.
+  void AfficheJauge();
+  // Status message.
+  void AfficheMessage();
+  void AjoutePanneau();
+  // (answers 1).
+  void CreeJaugeBarreEtat(int32_t);
+  // (out: rectangle left, top, right, bottom).
+  void GetRectBarreEtat(RECT&, int32_t&, int32_t&, int32_t&);
+  // Creates or destroys the native status window so that it exists exactly when the status-bar option is on and no
+  // gauge is shown.
+  void MetAJourBarreEtat();
+  void PlaceChampsPropresAuDessus();
+  // (first-placement flag).
+  void PlaceJaugeBarreEtat(bool);
+  void SupprimeJaugeBarreEtat();
+  void SupprimePanneau();
+  void VerifieChampsPropresAuDessus();
+  bool bBarreEtatAvecMarges();
+  bool bChevaucheChampsPropres(CChamp*);
+  int32_t nChercheIndicePanneau();
+  int32_t nGetHauteurBarreEtat();
+  int32_t nGetHauteurBarreEtatVisible();
+  int32_t nGetLargeurJauge();
+  void* pclGetInterfacePanneau();
+
+  // Keyboard routing and shortcuts (window_keyboard.cpp).
+  // The actions of the steps.
+  void ArreteEnregistrementVM();
+  void AugmenteTauxDZR();
+  // The window's versions of the control operations CChamp::bEstAutorise and CChamp::Autorise; replaces the control
+  // layer's.
+  void Autorise(int32_t nCommande, bool bAutorise);
+  void DemarreEnregistrementVM();
+  void DiminueTauxDZR();
+  // Asks the window to close.
+  void Ferme(int32_t);
+  void OuvreFenetreRecherche();
+  bool bAnnuleGlissementBarre();
+  // (bArriere, bCtrl).
+  bool bDeplaceFocusClavier(bool, bool);
+  // Replaces the control layer's.
+  bool bEstAutorise(int32_t nCommande);
+  bool bFermeParClavier();
+  bool bFermeVoletCourant();
+  // (option, sous-option, nMode, pResultat).
+  bool bOuvreOptionBarreMenu(int32_t, int32_t, int32_t, LRESULT*);
+  // (nTouche, nDonneesTouche, nOptions).
+  bool bPreTraiteTouche(int32_t, int32_t, int32_t);
+  bool bRechercheDisponible();
+  bool bSeulChampAccessible();
+  // (option, code, nMode, pResultat).
+  bool bTraiteRaccourciMenu(int32_t, int32_t, int32_t, LRESULT*);
+  // (code).
+  bool bTraiteRaccourciMenuContextuel(int32_t);
+  // (code).
+  bool bTraiteRaccourciMenuPrincipal(int32_t);
+  // (nTouche, nDonneesTouche).
+  bool bVeutTouche(int32_t, int32_t);
+  CEnsemble128* pclGetEnsembleBloque();
+  const wchar_t* pszNomFenetreRecherche();
+
+  // Current control, activation and focus (window_focus.cpp).
+  // (show).
+  void AfficheGroupeCadreMDI(int32_t);
+  // (champ, nPosition) the control is told that it belongs to this window, it is added to the container at nPosition,
+  // its text style takes the window's character set when the window has one, it takes the window's text code page
+  // when one is set, and.
+  void AjouteChamp(CChamp*, int32_t);
+  // (champ).
+  void AjouteChampFin(CChamp*);
+  // The same with decrement; called on the parent when a window created with the main-window flag closes.
+  void DecrementeFenetresPrincipales();
+  // (champ, nPosition, nMode) with nMode 1 the control's tab-order number becomes nPosition and the control refreshes
+  // its order; otherwise the control is moved in the container's ordered list to position nPosition.
+  void DeplaceChampOrdre(CChamp*, int32_t, int32_t);
+  // (champ) inserts the control into lstChamps after the list's cursor; called by CConteneurChamps::AjouteChamp.
+  void EnregistreChamp(CChamp*);
+  // Increments nNbFenetresPrincipalesDescendantes of the window and of every ancestor reached through
+  // pclFenetreParente.
+  void IncrementeFenetresPrincipales();
+  // The code instance of the window is notified, then the code instance of each control of lstChamps that has one and
+  // differs from the window's.
+  void NotifieObjetsVM();
+  // (argument, MDI flag) called when the native window is activated; the MDI flag is 0 for the first call on an MDI
+  // parent.
+  void OnActivation(int32_t, bool);
+  // (champ) removes the control from lstChamps; a stream control first releases its stream registration.
+  void OublieChamp(CChamp*);
+  // (champ, pclAncienChampEnCours, bRedessine).
+  void OublieReferencesChamp(CChamp*, int32_t, bool);
+  void RenumeroteOrdre();
+  bool bAFenetresPrincipalesFilles();
+  // (native window) answers whether an activation caused through that native window is taken as an activation of this
+  // window.
+  bool bAccepteActivationDepuis(HWND);
+  // (objet).
+  bool bEstObjetVMFenetre(int32_t);
+  bool bModeModificationActif();
+  // (other window or null) answers whether this window may take back the activation when the other window goes away.
+  bool bPeutEtreReactivee(CFenetre*);
+
+  // Walks, queries and lookups over the window's objects; groups; planes (window_walks.cpp).
+  // (name) appends the name followed by a carriage return and a line feed unless it is already present or empty.
+  void AjouteGroupe(const wchar_t*);
+  // (name, argument) calls on every member the member operation that takes that argument.
+  void AppliqueGroupe(const wchar_t*, int32_t);
+  // With a native window: when the menu bar is laid out inside the custom shape.
+  void AppliqueMenu();
+  // (int new plane) applies a displayed plane.
+  void ChangePlan(int32_t);
+  void CreeInfoBulle();
+  // (report) the window's part of the language's memory report.
+  void DeclareMemoire(int32_t);
+  void DetruitBarreMenu();
+  // (window interface object) copies the window into another window object.
+  void DupliqueDans(void*);
+  void IgnoreMotOrthographe();
+  // (text in/out) appends to the text one line for each button of lstChamps, in list order: the button's full name, a
+  // tab, the button's shortcut code from its description, a tab, and the shortcut key that the user gave the button.
+  void ListeBoutons(CChaine&);
+  void MetAJourBarreMenu();
+  void MetAJourBarresFlottantes();
+  void NotifieBarresFlottantes();
+  // Forgets every control's tooltip registration; called by the tooltip object when it creates its native tooltip
+  // window.
+  void OublieOutilsInfoBulle();
+  // (visitor) for each line of sGroupes, in order, up to the first empty line: a new default element made for the
+  // window and named after the group is handed to the visitor and released.
+  void ParcourtGroupes(int32_t);
+  // (visitor, mode) the walk.
+  void ParcourtObjets(int32_t, int32_t);
+  // (device context, control) paints the window's rich-text bar into a control's painting.
+  void PeintBarreXevDansChamp(HDC, CChamp*);
+  // The window's answer to the control-interface formula refresh.
+  void RecalculeFormule();
+  void ReinitialiseChamps();
+  void ReinitialiseGroupe();
+  // (old name, new name) when the old name is present and the new one is not, replaces the old name followed by its
+  // line end with the new name followed by a line end.
+  void RenommeGroupe(const wchar_t*, const wchar_t*);
+  // When the size grip has a native window, the window's own children are raised.
+  void ReplaceGrippe();
+  void RestaureValeursChamps();
+  // (byte buffer out) saves the window as bytes.
+  void SauveDansTampon(CTampon&);
+  void SetOmbre();
+  // Replaces the control layer's.
+  void SetPageCode(uint32_t nPageCode, bool bForce);
+  // (rectangle) stores the four offsets of the controls' zone, a negative right or bottom offset being stored as 0.
+  void SetZoneChamps(RECT&);
+  void TraiteOuverture();
+  bool bABoutonValidation();
+  bool bAFenetreFilleVisible();
+  // (name pattern, code context) apply the control's data-link operation from the link to the control or from the
+  // control to the link to each matching control.
+  bool bChampsVersSource(const wchar_t*, void*);
+  bool bContientChampXAML();
+  // (file name, int plane) displays the plane, draws the window and saves the drawing to the file.
+  bool bEnregistreImagePlan(const wchar_t*, int32_t);
+  bool bEstAffichee();
+  // (name) false when the window has no group names; otherwise true when the name is one of the lines.
+  bool bEstGroupe(const wchar_t*);
+  // (window, out control or null) true when W's child container holds exactly one control, that control is an
+  // internal-window control and that control's hold flag is set; the control is then written to C when C is given.
+  bool bFenInterneRetenue(CFenetre*, CChamp*);
+  bool bFermePopupChamps();
+  // (name).
+  bool bRetireMenuSupplementaire(const wchar_t*);
+  // (name pattern, code context, int mode).
+  bool bSourceVersChamps(const wchar_t*, void*, int32_t);
+  // False when the window lost its native window on the way.
+  bool bTermineOuvertureChamps();
+  // (members).
+  HWND hParentGroupe(int32_t);
+  // (request of four values).
+  int32_t nChercheOccurrences(CValeur&);
+  // Creates the native window and saves one image per plane; answers the number of files written.
+  int32_t nEnregistreImages();
+  // Highest plane used by the window's controls, 0 when none uses a plane.
+  int32_t nGetPlanMax();
+  // (name, owner).
+  void* pclChercheMenuSupplementaire(const wchar_t*, int32_t);
+  // (name, owner) a name that begins with "+" is looked up without its first character and without owner; a name that
+  // ends with "+" is looked up without its last character and without owner; any other name is looked up with the
+  // owner given.
+  void* pclChercheMenuSupplementairePlus(const wchar_t*, int32_t);
+  // (identifier, 16 bits).
+  void* pclChercheOptionMenuId(int32_t, int32_t);
+  // (name).
+  void* pclChercheOptionMenuSupplementaire(const wchar_t*);
+  // (path).
+  void* pclChercheOptionMenuTouches(const wchar_t*);
+  void* pclCreeResultatsRecherche();
+  CChamp* pclGetBoutonFermeture();
+  CChamp* pclGetChampMolette();
+  CChamp* pclGetComboOuverte();
+  CChamp* pclGetConteneurChamps();
+  CChamp* pclGetImageBoutonChargee();
+  // (name) a field of the first control of lstChamps that belongs to the group, or null.
+  CChamp* pclPremierMembreDe(const wchar_t*);
+  // (index) the group name at that position of the list, or null; the answer is kept in one library-wide string that
+  // the next call overwrites.
+  const wchar_t* pszGetGroupe(int32_t);
+  // The same choice returned as a text.
+  const wchar_t* pszGetNomOuAlias();
+  // SAlias when it is not empty and bAliasGenere is 0; otherwise the window's name.
+  const wchar_t* pszGetNomOuAliasNonGenere();
+
+  // Remembered size and position, stored end-user modifications (window_remembered.cpp).
+  void ActiveModeModification(bool);
+  void AnnuleModifications();
+  // Called once per opening, when the opening completes.
+  void ChargeModifUtilisateur();
+  // Creates the set when missing.
+  void CreeModifications();
+  // Writes the go file.
+  void EcritFichierModifGo();
+  // (control, old rectangle, new rectangle) records a move or resize: both rectangles are brought to 96 DPI; the
+  // record takes the control's identity from the host interface, the old and new rectangles and the margins between
+  // them; it is applied, and added to the set unless applying it reported a failure.
+  void EnregistreDeplacement(CChamp*, RECT&, RECT&);
+  // Records a change of the control's property 73 with the value 0.
+  void EnregistreModifPropriete(CChamp*);
+  // Outer size for a client size.
+  void GetTailleFenetrePourClient();
+  // (position record) asks the set to place a note at a position.
+  void PlaceNote(int32_t);
+  // The same at the position remembered by W's frame handler, or at the cursor when none is remembered.
+  void PlaceNoteCurseur();
+  // Asks every control to save its remembered layout and configuration, without the window's own record.
+  void SauveEtatChamps();
+  // The save at closing; runs once per window object.
+  void SauveEtatFermeture();
+  // (save name).
+  void SauveModifUtilisateur(const wchar_t*);
+  // Writes the record of this window.
+  void SauveTaillePosition();
+  // (block, mode, result out, error).
+  bool bChargeModifications(CTampon&, int32_t, int32_t&, int32_t);
+  // (save name, int in/out DPI) the third field of "TailleOuverture" when it lies in 96..1000.
+  bool bLitDPISauvegarde(const wchar_t*, int32_t&);
+  // (RECT in/out, int out maximised, HWND native parent, int DPI) reads the record and, when it returns true, the
+  // caller uses the rectangle and the maximised state.
+  bool bRestaureTaillePosition(RECT&, int32_t&, HWND, int32_t);
+  // (buffer, mode, error).
+  bool bSerialiseModifications(CTampon&, int32_t, int32_t);
+  // True when the window remembers its size and position, is not in internal use, is not marked, and a
+  // "TailleOuverture" value exists for its save name.
+  bool bTailleOuvertureMemorisee();
+  // (HWND native parent).
+  HWND hGetFenetreReference(HWND);
+  int32_t nGetDroitsModification();
+  // The height correction for collapsible zones.
+  int32_t nGetEcartZonesRepliees();
+  // The save name.
+  const wchar_t* pszGetNomSauvegarde();
+  // (text out) the standard-variant checksum text.
+  CChaine sGetChecksumTaille(CChaine&);
+  // (text out).
+  CChaine sGetRepertoireProjet(CChaine&);
+
+  // Message handling (window_messages.cpp).
+  void AppliquePoliceTitre();
+  // (restore flag, iconic flag).
+  void DebutCommandeSysteme(bool, bool);
+  // (control, argument) the module's client-size operation with c's automation interface, a and the rectangle of c.
+  void DeclareTailleChampQRV(CChamp*, int32_t);
+  // (control, argument) the module's drawing-size operation with the rectangle of c.
+  void DeclareTailleDessinChampQRV(CChamp*, int32_t);
+  // (identifier low, identifier high, options, value).
+  void EnregistreChampQRV(int32_t, int32_t, uint32_t, CValeur&);
+  // (out rectangle).
+  void GetRectMoniteurRestaure(RECT&);
+  // (record, control or null) the module's notification operation with c's automation interface and the record.
+  void NotifieQRV(int32_t, CChamp*);
+  // (wParam, lParam).
+  void OnCommande(WPARAM, LPARAM);
+  // (wParam, lParam).
+  void OnCreate(WPARAM, LPARAM);
+  // (region).
+  void OnNcPaint(HRGN);
+  // (wParam, WINDOWPOS).
+  void OnPositionChange(WPARAM, WINDOWPOS*);
+  // (wParam, WINDOWPOS).
+  void OnPositionChangee(WPARAM, WINDOWPOS*);
+  // (wParam, WINDOWPOS).
+  void PlaceMaximiseeSansTitre(WPARAM, WINDOWPOS*);
+  // Window-interface default procedure; replaces the control layer's.
+  LRESULT ProcDefaut(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
+  // (width, height).
+  void RedimensionneAvecAscenseurs(int32_t, int32_t);
+  // (device context).
+  void RemplitBandesImage(HDC);
+  // (identifier low, identifier high, options, value).
+  void RetireChampQRV(int32_t, int32_t, uint32_t, CValeur&);
+  // Called by the frame handler around WM_SYSCOMMAND.
+  void SetCommandeSystemeEnCours(bool);
+  // (control, rectangle in, rectangle out) the module adjusts a copy of in for c; false when the result is empty,
+  // else out = the result and true.
+  bool bAjusteRectQRV(CChamp*, RECT&, RECT&);
+  // (identifier low, identifier high).
+  bool bChampQRVEnregistre(int32_t, int32_t);
+  // (erase context) control-interface operation.
+  bool bEffaceFond(void*);
+  // (identifier low, identifier high, a, b, int out).
+  bool bLitValeurQRV(int32_t, int32_t, int32_t, int32_t, int32_t&);
+  bool bPeutAgrandir();
+  // (identifier low, identifier high).
+  CChamp* pclChercheChampIdentifiant(int32_t, int32_t);
+
+  // Links: data context, virtual-machine object, named elements, rights, templates (window_links.cpp).
+  // (user, parent name, window name, parameter, window or null, flag).
+  void AppliqueDroitsFenetre(int32_t, const wchar_t*, const wchar_t*, int32_t, CFenetre*, bool);
+  // (user, parent name, parameter).
+  void AppliqueDroitsFenetresLiees(int32_t, const wchar_t*, int32_t);
+  // (name or null, parameter, flag).
+  void AppliqueDroitsGroupware(const wchar_t*, int32_t, bool);
+  // Applies the window's template to one control.
+  void AppliqueGabaritChamp(CChamp*);
+  // The model.
+  void AppliqueModele(CChamp*);
+  void CreeContexteIndependant();
+  // Creates pclListeStyles when there is none.
+  void CreeListeStyles();
+  // Called by window creation.
+  void InitialiseContexteDonnees();
+  // Each element is released and the count becomes 0.
+  void LibereElementsNommes();
+  // When pclProjet is set: its end operation gets the code 13, its binding operation gets, it is released and
+  // pclProjet becomes null.
+  void LibereObjetVM();
+  void PrepareSupportFenInterne();
+  // (excluded control) every button of the window's list other than the excluded one refreshes its look.
+  void RafraichitBoutons(CChamp*);
+  // For each element, each of its sub-items gets the element as owner and the element's name.
+  void RelieElementsNommes();
+  // (value, path out) resolves an image file name against the directory of the template window's name text.
+  void ResoutCheminImageGabarit(CValeur&, CChaine&);
+  // (context).
+  void SetContexteDonnees(void*);
+  // (control, model name, argument, error) copies the style of the named model control of the template.
+  bool bAppliqueModeleNomme(CChamp*, const wchar_t*, int32_t, int32_t);
+  bool bEstApercuAutreThread();
+  bool bEstPatienceAutreThread();
+  // (image name, size out).
+  bool bLitTailleImage(const wchar_t*, int32_t&);
+  // (control, name).
+  bool bModeleCorrespond(CChamp*, const wchar_t*);
+  // (name, value out or none).
+  bool bNomHorsDroits(const wchar_t*, CValeur&);
+  bool bObjetProprietaireProjet();
+  bool bSupportFenInterne();
+  bool bSupportFenInterne42();
+  // (image name, frame image).
+  bool bTailleImageCadreEgale(const wchar_t*, int32_t);
+  // (name) an empty or null name gives null; otherwise a new element is created with the window and the name,
+  // appended to the table and returned.
+  CObjet* pclAjouteElementNomme(const wchar_t*);
+  // (name) the first element whose name equals the name; null when none.
+  CObjet* pclChercheElementNomme(const wchar_t*);
+  // (name, factory type).
+  CChamp* pclChercheModele(const wchar_t*, int32_t);
+  // When the control has a style element with a non-empty style name.
+  CChamp* pclChercheModeleParStyle(CChamp*);
+  // (control, mode) the first control of the template of the same type that passes the type rules.
+  CChamp* pclChercheModeleParType(CChamp*, int32_t);
+  // (control name, parent name, window or null, flag).
+  CObjet* pclChercheObjetGroupware(const wchar_t*, const wchar_t*, CFenetre*, bool);
+  // (mode).
+  CFenetre* pclCreeCadreFenetre(int32_t);
+  // The window-procedure object's own pointer, or null when there is none.
+  CFenetre* pclGetCadreFenetre();
+  // (index).
+  CObjet* pclGetElementNomme(int32_t);
+  CChamp* pclGetFenInterneSupportee();
+  // The virtual-machine interface that serves the window: none for a marked window; the parent window's when the
+  // window has a parent window; otherwise the application's virtual-machine runtime interface.
+  void* pclGetInterfaceVMParente();
+  // By style, else by type in mode 1, else by type in mode 0.
+  CChamp* pclGetModele(CChamp*);
+  // The project's owner object and its name, used as the window name for the groupware rights.
+  const wchar_t* pszGetNomProprietaireProjet();
+
+  // Parent window, dependent windows and MDI (window_mdi.cpp).
+  // (child) sends WM_MDIACTIVATE to the MDI client with the child's native window.
+  void ActiveFilleMDI(int32_t);
+  void InvalideFillesMDI();
+  // (list out).
+  void ListeFillesMDI(std::vector<CChamp*>&);
+  // Sends WM_MDIRESTORE to the MDI client for every child window.
+  void RestaureFillesMDI();
+  // For each child window that has a window object: its save at closing.
+  void SauveEtLibereFillesMDI();
+  // (window).
+  void SetFenetreParente(CFenetre*);
+  // Takes the active child and its next sibling; false when either is missing or they are the same.
+  bool bActiveFilleMDISuivante();
+  // Used by the close question and the close processing.
+  bool bFenetresDependantesAcceptentFermeture();
+  // For each child window that has a window object, ask it whether it accepts to close with value 1.
+  bool bFillesMDIAcceptentFermeture();
+  // The MDI client's native window of an MDI parent.
+  HWND hGetClientMDI();
+  HWND hGetParentNatif();
+  // (int n).
+  CFenetre* pclGetFilleMDI(int32_t);
+  // (bool bMemeEnFermeture).
+  CFenetre* pclGetFilleMDIActive(bool);
+
+  // Automatic validation and built-in boxes (window_validation.cpp).
+  void AfficheDecompteValidation();
+  void DefinitValidationAuto();
+  // (visiteur) hands each registered control to visiteur.
+  void ParcourtValeursMemorisees(int32_t);
+  // At window creation, reads the remembered setting and starts the countdown.
+  void RestaureValidationAuto();
+  // (button name, delay).
+  void SetValidationAuto(const wchar_t*, int32_t);
+  bool bEstBoiteMessage();
+  bool bEstBoiteMessageSimple();
+  bool bEstFenetreLogin();
+  // (out: hash text) content identification of a built-in box.
+  int32_t nCalculeSignatureContenu(CChaine&);
+  // (nom).
+  CChamp* pclChercheChampVM(int32_t);
+  // The button, or null.
+  CChamp* pclGetBoutonValidationAuto();
+
+  // Transition effects, drop shadow and drag feedback (window_effects.cpp).
+  // Stops the transition effects of the window and of its dependent windows.
+  void ArreteEffetsFenetres();
+  // Waits until no effect is playing, then shows the window and finishes.
+  void AttendFinTraitements();
+  void ExecuteEffet();
+  // (kind out, duration out, sound out) the opening kind and duration that apply.
+  void GetParamEffetOuverture(int32_t, int32_t&, int32_t&);
+  // (rectangle out) start rectangle of an opening effect.
+  void GetRectOrigineEffet(RECT&);
+  // Asks the playing effect to stop, waits for it, then shows the window.
+  void InterromptEffet();
+  // (opening flag) plays the opening or closing effect.
+  void JoueEffet(bool);
+  // (n) writes the effect state under the lock; 0 also forgets the current effect.
+  void SetNbTraitementsEnCours(int32_t);
+  // (memory device context, width out, height out) draws the window into a new memory device context of the window's
+  // size.
+  bool bCaptureImage(HDC, int32_t&, int32_t&);
+  // Whether the closing effect is to be played now.
+  bool bEffetFermetureAJouer();
+  // Whether the opening effect is to be played now.
+  bool bEffetOuvertureAJouer();
+  // The effect state, read under the lock.
+  int32_t nGetNbTraitementsEnCours();
+
+  // Content scrolling (window_scrolling.cpp).
+  void AjusteDefilementHorizontal();
+  // (new window rectangle, sizing edge) called while the user drags a border of the window: horizontal then vertical
+  // adjustment, not forced.
+  void AjusteDefilementRedimension(RECT&, int32_t);
+  // (new window rectangle, sizing edge, force flag).
+  void AjusteDefilementVertical(RECT&, int32_t, bool);
+  // Moves the content by pixels.
+  void Defile(int32_t, int32_t);
+  // Scrolls vertically so that the control is at the top of the client area.
+  void DefileVersChamp(CChamp*);
+  // (point out) the native scroll positions {horizontal, vertical}, or {0, 0} when scroll bars are not allowed.
+  void GetPositionsDefilement(POINT&);
+  // Shows, hides and sets the bars after a change of the client size.
+  void MetAJourAscenseurs();
+  void RedessineApresDefilement();
+  // (bar, position) SetScrollPos with redraw, then stores the position in the field of that bar.
+  void SetPositionDefilement(int32_t, int32_t);
+  // New content size from the language.
+  void SetTailleContenu();
+  // For the horizontal bar, false at once when scroll bars are not allowed.
+  bool bAfficheAscenseur();
+
+  // Usage statistics (window_statistics.cpp).
+  void CumuleInactivite();
+  void DemarreChronoOuverture();
+  void DemarreMesureInactivite();
+  void DemarreStatistiques();
+  void FinOuvertureStatistiques();
+  void TermineStatistiques();
+  void TopStatistiques();
+  bool bStatistiquesActives();
+
+  // Answers to the control layer, properties and further services (window_services.cpp).
+  void AppliqueDroiteAGauche();
+  // (percent p).
+  void AppliqueOpacite(int32_t);
+  // (old language, new language) called for each open window when the application's language changes.
+  void ChangeLangue(int32_t, int32_t);
+  // Pastes it back.
+  void CollerFormulaire();
+  // Copies the window's form to the clipboard.
+  void CopieFormulaire();
+  void CreeRendu();
+  // (opener control, options word, anchor control) stores the options in nOptionsPopup, the opener in
+  // pclChampOuvreur, sets bFenetrePopup to 1 and stores the anchor in pclChampAncre.
+  void DeclarePopup(CChamp*, uint32_t, CChamp*);
+  // Replaces the control layer's.
+  void GetCouleurFond(uint32_t& nCouleur);
+  void GetCouleurFondMDI();
+  // (x, y, dx out, dy out).
+  void GetEcartReference(int32_t, int32_t, int32_t&, int32_t&);
+  // (obstacle list, comparator, grid step, client rectangle) the search itself.
+  void GetPlusGrandRectLibre(std::vector<CChamp*>&, int32_t, int32_t, RECT&);
+  // (point out) position of a new note.
+  void GetPositionNouveauPostIt(POINT&);
+  void GetRectInterieurFenetre();
+  // (width, height) the largest free rectangle of at least that size, empty when none.
+  void GetRectLibre(int32_t, int32_t);
+  // (out rectangle, mode).
+  void GetRectZoneUtile(RECT&, int32_t);
+  // (array).
+  void ListeFenetresControles(int32_t);
+  // (gauge control or null, flags) flag bit 0: the gauge has finished; flag bit 3: take the given gauge as the
+  // default gauge without further test.
+  void MetAJourJaugeBarreTaches(CChamp*, uint32_t);
+  // (rectangle, keep-direction flag) the rectangle gives the popup's size as right - left and bottom - top; on return
+  // it holds the popup's screen rectangle, which is also copied into rcPopup.
+  void PlacePopup(RECT&, const RECT*);
+  // (drawing context).
+  void RemplitFondClient(void*);
+  // Stores the alias with every "." replaced by "_".
+  void SetAlias();
+  // Stores the window's description word that selects its high-resolution drawing; when the window's text style
+  // thereby switches between its 192-DPI drawing and the normal one, every control of the window is told and the main
+  // menu receives the new state.
+  void SetModeHauteResolution(CValeur&);
+  // (code page).
+  void SetPageCodeBrut(int32_t);
+  // (w, h).
+  void SetTailleContenuAscenseurs(int32_t, int32_t);
+  // (w, h).
+  void SetTailleContenuBrute(int32_t, int32_t);
+  // (w, h).
+  void SetTailleLayout(int32_t, int32_t);
+  // (w, h).
+  void SetTailleReference(int32_t, int32_t);
+  // Whether a visible control of the window answers true to a control operation.
+  bool bAChampActifSpecial();
+  // Whether the window holds a note.
+  bool bAPostIt();
+  // (gauge object) true when the gauge object is the last one, in the window's control order, among the controls
+  // whose gauge object exists and is shown.
+  bool bEstDerniereJaugeVisible(int32_t);
+  bool bEstFenetreApplication();
+  bool bEstFenetreErreur();
+  bool bGetRemplacementRepertoire();
+  // (image value) an image object is built from the value's bytes and size; when none can be built the answer is 0.
+  bool bIconeDepuisImage(CValeur&);
+  bool bModeAffichageStandard();
+  bool bPostItEn(int32_t, int32_t);
+  // (object, text out) looks the object up in the window's array of objects from its end; when absent, takes a
+  // reference on it and appends it; the text receives the object's index in decimal.
+  int32_t nAjouteObjetIndexe(int32_t, CChaine&);
+  int32_t nGetHauteurUtile();
+  int32_t nGetLargeurUtile();
+  // (name, language).
+  CFenetre* pclChargeVersionLangue(const wchar_t*, int32_t);
+  CChamp* pclGetChampEtatActif();
+  void* pclGetInterfaceForme();
+  CObjet* pclGetObjetChampFocusDemande();
+  void* pclGetProtectionApplicable();
+  void* pclGetProtectionExport();
+  // The name of pclChampFocusDemande, or the empty text when there is none.
+  const wchar_t* pszGetNomChampFocusDemande();
+
+  // Roles that the window plays for its controls and its container. Each body goes in the file of the concern it
+  // serves (keys in window_keyboard.cpp, paint answers in window_painting.cpp...); what is left of
+  // ox::IProprietaireConteneur goes in window_container.cpp, of ox::WindowDisplayServices in window_display.cpp.
+  // ox::ParentWindow.
+  bool bTraiteTouche(WPARAM nTouche, LPARAM nDonnees, int32_t nMode) override;
+  bool bTraiteToucheSysteme(WPARAM nTouche, LPARAM nDonnees) override;
+  bool bTraiteRaccourci(WPARAM nTouche, LPARAM nDonnees) override;
+  void SetChampMenuContextuel(CChamp* pclChamp) override;
+  CChamp* pclPrendChampMenuContextuel() override;
+  ox::MenuCommandOutcome ExecuteCommandeMenu(UINT nCommande) override;
+  const wchar_t* pszNomMenuPopup(int32_t nIdentifiant) override;
+  bool bAMenuPopup(const CChamp& champ, const wchar_t* pszNom) override;
+  void AjouteNote(CChamp& champ) override;
+  bool bAfficheAideMenu(UINT nElement, UINT nDrapeaux, HMENU hMenu) override;
+  void EffaceAideMenu() override;
+  int32_t nChercheCaractereMenu(HMENU hMenu, wchar_t cCaractere) override;
+  bool bInfoBulleRepond(const NMHDR& entete, LRESULT& lResultat) override;
+  bool bZoomMolette(ox::WheelEvent& evenement) override;
+  bool bEnCapture() override;
+  bool bEnFermeture() override;
+  bool bACodeEvenement(int32_t nEvenement) override;
+  const wchar_t* pszGetFichierAide() override;
+  int32_t nGetGenreFenetre() override;
+  const wchar_t* pszGetTitre() override;
+  bool bAppelleHtmlHelp(HWND hFenetre, const wchar_t* pszFichier, UINT nCommande, DWORD_PTR nDonnees) override;
+  bool bRefuseMessagesChamps() override;
+  const wchar_t* pszGetChampClicDroitDefaut() override;
+  ox::CurrentEventRecord& EvenementCourant() override;
+  bool bExecuteEvenementMessage(UINT nMessage, CChamp& champ, int32_t nMode, bool& bStop) override;
+  OXPFN_ObservateurEvenement pfnGetObservateurEvenement(int32_t& nDrapeau) override;
+  OXMOT nGetProcedureEvenement(const CChamp& champ, int32_t nEvenement, int32_t nMode) override;
+
+  // ox::WindowDisplayServices.
+  bool bGriseChamps() override;
+  bool bAfficheeUneFois() override;
+  bool bPeintureGelee() override;
+  HPALETTE hGetPalette() override;
+  bool bSansImages() override;
+  void SetEnMiseAJour(bool bEnCours) override;
+  void SignaleActivationZoom(bool bActive) override;
+  void MetAJourEtatTitre(int32_t nEtat) override;
+  void FermeListeDeroulante() override;
+  CChamp* pclGetChampEnCours() override;
+  void SetChampEnCours(CChamp* pclChamp) override;
+  CChamp* pclGetDernierChampFocus() override;
+  CChamp* pclGetCibleFocus() override;
+  bool bVerrouFocus() override;
+
+  // ox::IProprietaireConteneur.
+  CChamp& ChampProprietaire() override;
+  bool bProprietaireVisible() override;
+  bool bProprietaireAffiche() override;
+  bool bProprietaireActif() override;
+  bool bProprietaireInactif() override;
+  HWND hGetHwndProprietaire() override;
+  void AjouteOrigineClient(POINT& point) override;
+  CChamp* pclGetFenetre() override;
+  bool bSansIndexation(int32_t) override;
+  bool bSansInscription() override;
+  uint32_t nOptionsAjoutSimple() override;
+  void PrepareAjout(CChamp&, uint32_t) override;
+  void TermineAjout(CChamp&, uint32_t) override;
+  void FinChargement(CConteneurChamps& conteneur) override;
+  void NotifieCreation(CChamp&) override;
+
+  // ox::IGroupesFenetre.
+  CObjet& ObjetFenetre() override;
+  void ListeControlesGroupe(const wchar_t* pszGroupe, std::vector<CChamp*>& controles) override;
+  int32_t nGetEtatGroupe(const wchar_t* pszGroupe) override;
+  bool bGroupeVisible(const wchar_t* pszGroupe) override;
+  bool bGroupeEtatCoche(const wchar_t* pszGroupe) override;
+  void ImposeNiveauGroupe(const wchar_t* pszGroupe, int32_t nNiveau) override;
+  void GetRectangleGroupe(const wchar_t* pszGroupe, CRectangle& rc, uint32_t nDrapeaux) override;
+  void SetProprieteGroupe(const wchar_t* pszGroupe, Property nPropriete, CValeur& valeur) override;
+  bool bGetProprieteGroupe(const wchar_t* pszGroupe, Property nPropriete, CValeur& valeur) override;
+  void SetVisibleGroupe(const wchar_t* pszGroupe, bool bVisible) override;
+
+ private:
+  CConteneurChamps m_conteneur;
+  ox::WindowOpening m_ouverture;
+  ox::WindowDescription m_description;
+  ox::WindowSize m_taille;
+  ox::WindowModal m_modal;
+  ox::WindowClosing m_fermeture;
+  ox::WindowTitle m_titre;
+  ox::WindowPainting m_peinture;
+  ox::WindowFrame m_cadre;
+  ox::WindowMenus m_menus;
+  ox::WindowKeyboard m_clavier;
+  ox::WindowFocus m_focus;
+  ox::WindowRemembered m_memorisation;
+  ox::WindowLinks m_liens;
+  ox::WindowMdi m_mdi;
+  ox::WindowValidation m_validation;
+  ox::WindowEffects m_effets;
+  CInfoBulle* m_pclInfoBulle = nullptr;  // made on first use
+  CEnsemble128 m_ensOptions;
+  CChronoAction m_chronoAction;
+  // Guards the transition-effect state, which an effect thread reads.
+  CRITICAL_SECTION m_sectionEffet{};
+};
+
+#endif  // WINDOWS_WINDOW_WINDOW_H_

@@ -1,0 +1,44 @@
+// The frame, caption options, custom shape and frame image of a window.
+#ifndef WINDOWS_WINDOW_WINDOW_FRAME_H_
+#define WINDOWS_WINDOW_WINDOW_FRAME_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "core/strings/wide_string.h"
+#include "draw/frames/nine_zone_image.h"
+
+namespace ox {
+
+// Frame kinds.
+enum class FrameKind : int32_t { kNormal = 0, kThin = 1, kBorderless = 2, kSunken = 3 };
+
+// Frame and caption options, the custom shape and the frame image.
+struct WindowFrame {
+  int32_t nCadre = 0;  // `ox::FrameKind`
+  int32_t bBarreTitre = 1;
+  int32_t bMenuSysteme = 1;
+  int32_t bBoutonIconiser = 1;
+  int32_t bBoutonAgrandir = 1;
+  int32_t bRedimensionnable = 1;
+  int32_t bBoutonAide = 0;
+  RECT rcMargesCadre{};  // margins of the drawn frame at 96 DPI
+  // Custom shape: pairs of 32-bit values, and the design size at which it was stored.
+  int32_t bFormePersonnalisee = 0;
+  void* pclForme = nullptr;
+  SIZE tailleReferenceForme{};
+  int32_t nMargeFormeX = 6;  // -1 and -1: no insets
+  int32_t nMargeFormeY = 28;
+  // Frame image.
+  CChaine sImageCadre;
+  void* pclSourceImageCadre = nullptr;
+  int32_t bImageCadre = 0;
+  CImageCadre imageCadre;
+
+  constexpr bool bSansBordure() const { return nCadre == static_cast<int32_t>(FrameKind::kBorderless); }
+};
+
+}  // namespace ox
+
+#endif  // WINDOWS_WINDOW_WINDOW_FRAME_H_

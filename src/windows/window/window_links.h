@@ -1,0 +1,38 @@
+// The links of a window to the virtual machine, its data context and its named objects.
+#ifndef WINDOWS_WINDOW_WINDOW_LINKS_H_
+#define WINDOWS_WINDOW_WINDOW_LINKS_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "bridge/values/value.h"
+#include "core/containers/growable_array.h"
+#include "core/strings/wide_string.h"
+
+class CObjet;
+
+namespace ox {
+
+// The window's object in the virtual machine, its data context, its typed value, named sub-objects, groups and
+// help file.
+struct WindowLinks {
+  // Despite its name: the window's object in the virtual machine, made when the window is bound; while null the
+  // application's current project stands in for it.
+  void* pclProjet = nullptr;
+  void* pclContexteDonnees = nullptr;
+  int32_t bContexteDonneesPropre = 0;  // handed back at destruction
+  CValeur valeurFenetre;
+  CTableau<CObjet*> tabObjetsNommes;
+  CChaine sGroupes;  // group names, each followed by CR LF
+  CChaine sFichierAide;
+  void* pclModifications = nullptr;  // end-user modification of the window
+  void* pclObjetAuxiliaire = nullptr;
+  int32_t bFenetreMarquee = 0;  // design mode
+  int32_t bActiveQRV = 1;       // the link to the host's activity module is on
+  int32_t nPageCode = -1;       // -1: the application's
+};
+
+}  // namespace ox
+
+#endif  // WINDOWS_WINDOW_WINDOW_LINKS_H_

@@ -1,0 +1,34 @@
+// The parent window and MDI state of a window.
+#ifndef WINDOWS_WINDOW_WINDOW_MDI_H_
+#define WINDOWS_WINDOW_WINDOW_MDI_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "core/strings/wide_string.h"
+
+class CFenetre;
+
+namespace ox {
+
+// Window kinds.
+enum class WindowKind : int32_t { kOrdinary = 0, kMdiParent = 1, kMdiChild = 2 };
+
+// Parent window and MDI.
+struct WindowMdi {
+  CFenetre* pclFenetreParente = nullptr;
+  // Despite its name: the MDI parent of an MDI child.
+  CFenetre* pclPremierActif = nullptr;
+  int32_t nTypeFenetre = 0;  // `ox::WindowKind`
+  void* pclClientMDI = nullptr;
+  uint16_t nIdOptionListeFenetres = 1000;  // 0 for none
+  CChaine sImageMDI;
+
+  constexpr bool bParentMdi() const { return nTypeFenetre == static_cast<int32_t>(WindowKind::kMdiParent); }
+  constexpr bool bFilleMdi() const { return nTypeFenetre == static_cast<int32_t>(WindowKind::kMdiChild); }
+};
+
+}  // namespace ox
+
+#endif  // WINDOWS_WINDOW_WINDOW_MDI_H_

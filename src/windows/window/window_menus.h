@@ -1,0 +1,32 @@
+// The menus, status bar and size grip of a window.
+#ifndef WINDOWS_WINDOW_WINDOW_MENUS_H_
+#define WINDOWS_WINDOW_WINDOW_MENUS_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "core/containers/linked_list.h"
+
+class CChamp;
+class CMenu;
+
+namespace ox {
+
+// The main menu, the further menus, the drawn menu bar, the status bar and the size grip. The window owns each
+// object here and releases it at destruction.
+struct WindowMenus {
+  CMenu* pclMenuPrincipal = nullptr;  // made by the constructor, attached to the window
+  CListeChainee<CMenu*> lstMenusSupplementaires;
+  CChamp* pclBarreMenu = nullptr;  // the drawn menu bar control, when there is one
+  int32_t bBarreEtat = 0;          // the description asks for a status bar
+  HWND hBarreEtat = nullptr;
+  void* pclBarreEtat = nullptr;  // the status bar, made by the constructor
+  CChamp* pclPoignee = nullptr;  // the size grip control, made by the constructor
+  int32_t bPoigneeTaille = 1;    // a size grip is wanted
+  int32_t bPoigneeSansDessin = 0;
+};
+
+}  // namespace ox
+
+#endif  // WINDOWS_WINDOW_WINDOW_MENUS_H_

@@ -1,0 +1,27 @@
+// What a window remembers of its size and position.
+#ifndef WINDOWS_WINDOW_WINDOW_REMEMBERED_H_
+#define WINDOWS_WINDOW_WINDOW_REMEMBERED_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "core/strings/wide_string.h"
+
+namespace ox {
+
+// Remembered size and position: whether to remember, the alias under which it is saved, and what restoring
+// applied.
+struct WindowRemembered {
+  int32_t bMemoriseTaillePosition = 1;
+  CChaine sAlias;
+  int32_t nExtensionHauteur = 0;
+  int32_t nExtensionLargeur = 0;
+  int32_t nAffichageRestaure = 0;  // 1 show maximised, 2 show normal, 0 no restored show state
+  int32_t bPlacementRestaure = 0;
+  int32_t nExclusionsMemorisation = 0;
+};
+
+}  // namespace ox
+
+#endif  // WINDOWS_WINDOW_WINDOW_REMEMBERED_H_
