@@ -55,6 +55,14 @@ void WarmUp() {
   ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(50));
 }
 
+// Wine's desktop process may leave once a program has no top-level window, and the next window then waits for a
+// new one to start, which a loaded machine can make fail. One hidden window, kept for the whole run, keeps the
+// desktop there; it is made before the leak check takes its first count.
+HWND KeepDesktop() {
+  return CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"Desktop keeper", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                         GetModuleHandleW(nullptr), nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,8 +77,10 @@ int main(int argc, char** argv) {
   }
   testing::InitGoogleMock(&argc, argv);
   WarmUp();
+  HWND keeper = KeepDesktop();
   testing::UnitTest::GetInstance()->listeners().Append(ox::test::NewLeakCheck());
   const int status = RUN_ALL_TESTS();
+  if (keeper) DestroyWindow(keeper);
   OleUninitialize();
   return status;
 }
