@@ -1387,6 +1387,9 @@ class CChamp : public CObjet, public CFenetreWin {
                              const wchar_t* pszNom, void* pclContexte, uint32_t nDrapeaux, CValeur* pMotDePasse);
   // The text on the clipboard as Unicode text, unless the data protection refuses it.
   void CopieTexteDansPressePapier(const wchar_t* pszTexte);
+  // Between two versions a and b of a control (two languages): the control takes b's caption where its own still
+  // equals a's, then the texts of properties 4, 124, 3, 7, 59, 153 and 16 are carried from a to b.
+  void ReporteProprietes(CChamp* pclA, CChamp* pclB);
   // The attached text: an empty text removes it.
   void SetTexteAttache(const wchar_t* pszTexte);
   const wchar_t* pszGetTexteAttache();

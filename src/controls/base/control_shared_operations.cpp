@@ -203,6 +203,28 @@ void CChamp::ChargeStyleDepuisTampon(const CTampon& tampon) {
   // TODO(draw): the style element is attached to the control again, as after its creation.
 }
 
+// ---- Between two versions of a control
+
+void CChamp::ReporteProprietes(CChamp* pclA, CChamp* pclB) {
+  if (!pclA || !pclB) return;
+  CValeur propre, deA;
+  if (bGetProprieteParId(Property::Caption, propre, nullptr) &&
+      pclA->bGetProprieteParId(Property::Caption, deA, nullptr)) {
+    CValeur porteurPropre, porteurA;
+    if (wcscmp(pszValeurEnChaine(propre, porteurPropre), pszValeurEnChaine(deA, porteurA)) == 0) {
+      CValeur deB;
+      if (pclB->bGetProprieteParId(Property::Caption, deB, nullptr))
+        bSetProprieteParId(Property::Caption, deB, nullptr);
+    }
+  }
+  // Each property the two versions answer; one that either lacks is left out.
+  for (Property nPropriete : {Property::Tooltip, Property::TooltipText, Property::SecondText, Property::ExtraText,
+                              Property::CellText59, Property::CueText, Property::InputMask}) {
+    CValeur valeur;
+    if (pclA->bGetProprieteParId(nPropriete, valeur, nullptr)) pclB->bSetProprieteParId(nPropriete, valeur, nullptr);
+  }
+}
+
 // ---- The attached text
 
 void CChamp::SetTexteAttache(const wchar_t* pszTexte) {

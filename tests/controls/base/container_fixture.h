@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "bridge/values/value_readers.h"
 #include "controls/base/container_control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
@@ -45,6 +46,14 @@ class ChampSimple : public CChampStandard {
       return;
     }
     CChampStandard::GetProprieteParId(nPropriete, resultat);
+  }
+  void SetProprieteParId(Property nPropriete, CValeur& valeur) override {
+    if (nPropriete == Property::Caption) {
+      CValeur porteur;
+      m_sLibelle.Affecte(pszValeurEnChaine(valeur, porteur));
+      return;
+    }
+    CChampStandard::SetProprieteParId(nPropriete, valeur);
   }
   CChaine m_sLibelle;
   // The minimum client size the control asks for, when it has one; and whether a window keeps it on top.

@@ -457,3 +457,21 @@ TEST(DataLink, TheControlRenamesItsLinksFileAndKnowsItsNamedLink) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SharedOperations, AControlTakesTheOtherVersionsCaptionWhereItStillHasTheFirsts) {
+  ChampSimple champ, a, b;
+  a.m_sLibelle.Affecte(L"Save");
+  b.m_sLibelle.Affecte(L"Enregistrer");
+  champ.m_sLibelle.Affecte(L"Save");
+  champ.ReporteProprietes(&a, &b);
+  EXPECT_STREQ(champ.m_sLibelle.pszOuVide(), L"Enregistrer");
+  champ.m_sLibelle.Affecte(L"Mine");
+  champ.ReporteProprietes(&a, &b);
+  EXPECT_STREQ(champ.m_sLibelle.pszOuVide(), L"Mine");
+  champ.ReporteProprietes(&a, nullptr);
+  EXPECT_STREQ(champ.m_sLibelle.pszOuVide(), L"Mine");
+}
+
+}  // namespace
