@@ -191,7 +191,9 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bEstDescendant(CChamp* pclAncetre);
   // Stacking among siblings: every child, number 0 included, has its place in the container's stacking array.
   void SetOrdreEmpilement(int32_t nNumero, bool bApplique);
-  void AppliqueOrdreEmpilement();
+  // A new stacking number takes effect: overlaps paired again, native window re-stacked, covering controls
+  // repainted (`ox::StackingApplyOption`).
+  void AppliqueOrdreEmpilement(uint32_t nOptions = ox::kStackingRepaint);
   // Controls whose native window stays above every sibling's, and controls that a window keeps last.
   virtual bool bFenetreAuSommet();
   virtual bool bToujoursEnHaut();

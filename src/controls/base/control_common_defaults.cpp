@@ -8,17 +8,18 @@
 
 #define OX_DEFAUT __attribute__((weak))
 
+// TODO(base): the control's cached tab index goes back to -1 too.
 OX_DEFAUT void CChamp::SetFenetreMere(CChamp* pclFenetre) { m_hierarchie.pclFenetreMere = pclFenetre; }
 
+// TODO(base): with a host container, its own answer, the first hosting element that names a control, and the
+// host's other holders come first.
 OX_DEFAUT CChamp* CChamp::pclGetChampParent() {
   if (m_hierarchie.pclConteneur) return &m_hierarchie.pclConteneur->ChampProprietaire();
   return m_hierarchie.pclFenetreMere;
 }
 
-OX_DEFAUT void CChampStandard::AppliqueDPI() {}
-
-OX_DEFAUT void CChamp::AppliqueOrdreEmpilement() {}
-
+// TODO(base): the list of the control's descendants (`CollecteDescendants`) answers. (This asks the other way
+// round, whether this control lies below the one given, which is how its one caller reads it.)
 OX_DEFAUT bool CChamp::bEstDescendant(CChamp* pclAncetre) {
   for (CChamp* pclParent = pclGetChampParent(); pclParent; pclParent = pclParent->pclGetChampParent()) {
     if (pclParent == pclAncetre) return true;
@@ -27,4 +28,6 @@ OX_DEFAUT bool CChamp::bEstDescendant(CChamp* pclAncetre) {
   return false;
 }
 
+// TODO(base): the common layer answers whether the dashboard relay (`TransmetAuTableauDeBord` (1)) answers non-zero;
+// the ordinary layer adds the repeated-row and row-host cases.
 OX_DEFAUT bool CChamp::bAccepteSaisieContexte() { return ox::bEstThreadInterface(); }

@@ -90,6 +90,9 @@ int32_t nEtatLimite(int32_t nEtat, int32_t nNiveau) {
 
 // Creating and destroying the window.
 
+// The classes that make resources for their window (buttons, images, containers...) prepare them here.
+void CChamp::PrepareCreationFenetre() {}
+
 bool CChamp::bCreeFenetreChamp(HWND hParent, int32_t nMode, CChaine* psErreur, const CRectangle* prc) {
   PrepareCreationFenetre();
   if (hParent && !IsWindow(hParent)) return false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "controls/base/control.h"
+#include "controls/base/control_container.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/window_display_services.h"
 
@@ -19,6 +20,24 @@ bool bContient(const std::vector<ox::Reference<CChamp>>& liste, const CChamp* pc
 }  // namespace
 
 // Overlap lists.
+
+void CChamp::AppliqueOrdreEmpilement(uint32_t nOptions) {
+  // The host of internal windows stacks its controls itself.
+  if (bDansHoteFenetreInterne()) return;
+  CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur;
+  // The control leaves the lists of the others; until its container pairs it again, its own lists still say
+  // which controls covered it, so that those repaint.
+  OublieChevauchements();
+  if (pclConteneur) pclConteneur->EmpileFenetre(this);
+  if (bAFenetreSysteme() && (nOptions & ox::kStackingRepaint)) {
+    Invalide(nullptr, 0);
+    const std::vector<ox::Reference<CChamp>> tabDessus = m_peinture.tabDessus;
+    for (const auto& dessus : tabDessus) dessus->Invalide(nullptr, 0);
+  }
+  // Only this control's own pairs are found again, never the whole container's.
+  if (!(nOptions & ox::kStackingKeepOverlaps) && pclConteneur && m_hierarchie.pclFenetreMere)
+    pclConteneur->MetAJourChevauchements(this);
+}
 
 bool CChamp::bEstAuDessus(CChamp* pclAutre) {
   if (!pclAutre) return false;

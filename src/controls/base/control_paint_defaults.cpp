@@ -7,6 +7,9 @@
 
 #define OX_DEFAUT __attribute__((weak))
 
-OX_DEFAUT void CChamp::PrepareCreationFenetre() {}
+// TODO(base): the option words (0x100000 of the second unless options bit 0, 0x40 of the first), the window's
+// zoom handler when it is busy, the control's own answer, a tab-pane anchoring, and a control that the window
+// sets apart.
 OX_DEFAUT bool CChamp::bAccepteEffetsFenetre(uint32_t) { return true; }
+// TODO(base): answers as `bVisibleHorsRangee` does (visible, not in row mode, allowed on the current layers).
 OX_DEFAUT bool CChamp::bPeintParConteneur() { return false; }

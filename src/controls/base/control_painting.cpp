@@ -641,7 +641,8 @@ int32_t CChamp::ExclutBarres(HDC hdc) {
   return nEtat;
 }
 
-void CChamp::CombineRegionRecouverts(HDC hdc, HRGN hRegion) {
+void CChamp::CombineRegionRecouverts(HDC, HRGN hRegion) {
+  // In the client coordinates of the control's window, which are the device coordinates of its device context.
   if (!bAFenetreSysteme()) return;
   for (const ox::Reference<CChamp>& dessus : m_peinture.tabDessus) {
     CChamp* pclDessus = dessus.Get();
@@ -649,7 +650,6 @@ void CChamp::CombineRegionRecouverts(HDC hdc, HRGN hRegion) {
     RECT rect{};
     GetWindowRect(pclDessus->hGetHwnd(), &rect);
     MapWindowPoints(nullptr, hGetHwnd(), reinterpret_cast<POINT*>(&rect), 2);
-    LPtoDP(hdc, reinterpret_cast<POINT*>(&rect), 0);
     HRGN hRect = CreateRectRgnIndirect(&rect);
     CombineRgn(hRegion, hRegion, hRect, RGN_OR);
     DeleteObject(hRect);

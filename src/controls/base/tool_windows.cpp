@@ -13,10 +13,10 @@ constexpr DWORD kStyleEtenduMiroir = WS_EX_LAYOUTRTL | WS_EX_RTLREADING;
 constexpr int32_t kTitreActif = 4;
 constexpr int32_t kTitreInactif = 8;
 // SetWindowPos flags of the frame's command message.
-constexpr UINT kSansChangement = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
-constexpr UINT kMontre = kSansChangement | SWP_FRAMECHANGED | SWP_SHOWWINDOW;
-constexpr UINT kCache = kSansChangement | SWP_FRAMECHANGED | SWP_HIDEWINDOW;
-constexpr UINT kAuDessusParent = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+constexpr UINT kSansChangement = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+constexpr UINT kMontre = kSansChangement | SWP_SHOWWINDOW;
+constexpr UINT kCache = kSansChangement | SWP_HIDEWINDOW;
+constexpr UINT kAuDessusParent = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
 
 bool bActivation(WPARAM wParam) { return LOWORD(wParam) == WA_ACTIVE || LOWORD(wParam) == WA_CLICKACTIVE; }
 }  // namespace

@@ -248,7 +248,7 @@ bool CChampWin32::bSurCouche(int32_t nCouche, bool bAvecAncetres) {
 // Native-window helpers.
 
 void ox::DeplaceFenetreSysteme(HWND hWnd, int32_t x, int32_t y) {
-  SetWindowPos(hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
 POINT ox::GetPositionSouris(HWND hWnd) {

@@ -113,32 +113,80 @@ class ContainerWindow : public TestWindow, public IProprietaireConteneur {
   CConteneurChamps m_enfants;
 };
 
-TEST(ContainerPainting, OverlapsFoundByTheContainerPaintTheTransparentControl) {
-  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
-  auto* window = new ContainerWindow;
-  window->Open(POINT{40, 40});
+// Red, green and a transparent control, planes 1 to 3, added to the window's container.
+std::vector<TestControl*> AddStack(ContainerWindow& window) {
   const struct {
     COLORREF colour;
     bool transparent;
     RECT rect;
   } children[] = {
       {kRed, false, {20, 20, 120, 100}}, {kGreen, false, {80, 60, 180, 140}}, {kBlack, true, {50, 40, 230, 170}}};
+  std::vector<TestControl*> added;
   int plane = 1;
   for (const auto& child : children) {
     auto* control = new TestControl(child.colour, child.transparent);
-    control->Place(*window, child.rect, plane);
+    control->Place(window, child.rect, plane);
+    auto& design = control->Geometrie();  // the rectangle that moves and new planes pair from
+    design.nX96 = child.rect.left;
+    design.nY96 = child.rect.top;
+    design.nLargeur96 = child.rect.right - child.rect.left;
+    design.nHauteur96 = child.rect.bottom - child.rect.top;
     control->SetOrdreEmpilement(plane++, false);
-    window->Enfants().AjouteChamp(control, 0);
+    window.Enfants().AjouteChamp(control, 0);
     control->nLibereReference();
+    added.push_back(control);
   }
+  return added;
+}
+
+void SettleWindow(HWND window) {
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  PumpUntil([&] { return !GetUpdateRect(window, nullptr, FALSE); });
+}
+
+TEST(ContainerPainting, OverlapsFoundByTheContainerPaintTheTransparentControl) {
+  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  auto* window = new ContainerWindow;
+  window->Open(POINT{40, 40});
+  AddStack(*window);
   window->Enfants().CalculeChevauchements(0);  // from the device rectangles
-  RedrawWindow(window->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  PumpUntil([&] { return !GetUpdateRect(window->hGetHwnd(), nullptr, FALSE); });
+  SettleWindow(window->hGetHwnd());
   const Capture screen = Capture::Window(window->hGetHwnd());
   EXPECT_PRED3(Near, screen.Pixel(POINT{60, 50}), kRed, 2);
   EXPECT_PRED3(Near, screen.Pixel(POINT{100, 80}), kGreen, 2);
   EXPECT_PRED3(Near, screen.Pixel(POINT{120, 150}), kYellow, 2);
   EXPECT_PRED3(Near, screen.Pixel(POINT{140, 105}), kBlack, 2);
+  window->Enfants().LibereChamps(0);
+  window->Detruit();
+  window->nLibereReference();
+  CFenetreWin::TermineFenetresWin();
+}
+
+TEST(ContainerPainting, ANewPlanePairsTheControlAgainAndRepaintsIt) {
+  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  auto* window = new ContainerWindow;
+  window->Open(POINT{40, 40});
+  const std::vector<TestControl*> stack = AddStack(*window);
+  TestControl& red = *stack[0];
+  TestControl& green = *stack[1];
+  TestControl& transparent = *stack[2];
+  window->Enfants().CalculeChevauchements(0);
+  SettleWindow(window->hGetHwnd());
+  ASSERT_TRUE(red.bChevauchementGere(&green));
+
+  // Red goes to the top: the controls that covered it repaint, and its pairs are found again the other way.
+  ValidateRect(green.hGetHwnd(), nullptr);
+  window->Enfants().ChangeOrdreEmpilement(&red, 3);
+  EXPECT_TRUE(GetUpdateRect(green.hGetHwnd(), nullptr, FALSE)) << "the control that covered it repaints";
+  EXPECT_FALSE(red.bChevauchementGere(&green));
+  EXPECT_FALSE(red.bChevauchementGere(&transparent));
+  EXPECT_TRUE(green.bChevauchementGere(&red));
+  EXPECT_TRUE(transparent.bChevauchementGere(&red));
+  SettleWindow(window->hGetHwnd());
+  const Capture screen = Capture::Window(window->hGetHwnd());
+  EXPECT_PRED3(Near, screen.Pixel(POINT{100, 80}), kRed, 2) << "red over green";
+  EXPECT_PRED3(Near, screen.Pixel(POINT{150, 120}), kGreen, 2) << "green through the transparent control";
+  EXPECT_PRED3(Near, screen.Pixel(POINT{120, 150}), kYellow, 2);
   window->Enfants().LibereChamps(0);
   window->Detruit();
   window->nLibereReference();
