@@ -242,29 +242,6 @@ bool CChamp::bZoneNonTraitee(UINT nMessage, POINT point) {
   return !m_pclZones || m_pclZones->bTraiteMessage(nMessage, point);
 }
 
-// ---- The control of a native window
-
-namespace {
-constexpr UINT kMessageControlOfWindow = 0x7F4;
-constexpr UINT kMessageControlPointer = 0x7F5;
-constexpr LRESULT kFirstObjectAddress = 0x1000;
-constexpr UINT_PTR kReadableBytes = 4;
-}  // namespace
-
-// The message layer answers the same question from its own map; this body serves until it is linked.
-__attribute__((weak)) CChamp* CChamp::pclGetChampParHwnd(HWND hWnd) {
-  if (!hWnd) return nullptr;
-  if (const LRESULT lObjet = SendMessageW(hWnd, kMessageControlOfWindow, 0, 0))
-    return reinterpret_cast<CChamp*>(lObjet);
-  // A window of this process may answer a pointer that is used only when it can be read.
-  DWORD nProcessus = 0;
-  if (!GetWindowThreadProcessId(hWnd, &nProcessus) || nProcessus != GetCurrentProcessId()) return nullptr;
-  const LRESULT lPointeur = SendMessageW(hWnd, kMessageControlPointer, 0, 0);
-  if (lPointeur <= kFirstObjectAddress || IsBadReadPtr(reinterpret_cast<const void*>(lPointeur), kReadableBytes))
-    return nullptr;
-  return reinterpret_cast<CChamp*>(lPointeur);
-}
-
 // ---- Background
 
 namespace {
