@@ -226,3 +226,20 @@ TEST(ApplicationObject, TypeZeroHandsTheApplicationsOneObjectWithAReferenceEachT
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SubElementTable, TheResourceGivesTheSubElementTypeOfEachControlType) {
+  constexpr WORD kFrench = MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH);
+  const HMODULE module = GetModuleHandleW(nullptr);
+  const HRSRC resource = FindResourceExW(module, MAKEINTRESOURCEW(10), L"SOUSCHAMP", kFrench);
+  ASSERT_NE(resource, nullptr);
+  ASSERT_EQ(SizeofResource(module, resource), 100u);
+  const auto* words = static_cast<const uint16_t*>(LockResource(LoadResource(module, resource)));
+  const uint16_t expected[] = {5,  50, 6,  51, 7,  52, 14, 52, 9,  53, 53, 54,  56, 54,  16, 57, 7,
+                               52, 21, 21, 54, 52, 19, 59, 70, 53, 27, 61, 29,  63, 30,  53, 41, 54,
+                               35, 66, 66, 67, 68, 67, 47, 69, 74, 75, 76, 111, 77, 111, 0,  0};
+  for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(words[i], expected[i]) << i;
+}
+
+}  // namespace
