@@ -449,11 +449,12 @@ void CConteneurChamps::AjouteChevauchementsMode(CChamp* pclChamp, int32_t nMode)
 
 void CConteneurChamps::MetAJourChevauchements(CChamp* pclChamp) {
   if (!bContient(pclChamp)) return;
-  // Only the moved control's own pairs change: it leaves the lists of the others, then is paired again.
+  // Only the moved control's own pairs change: it leaves the lists of the others, then is paired again where it
+  // is now (its current rectangle: a move need not change its design rectangle).
   pclChamp->OublieChevauchements();
   pclChamp->VideListesChevauchement();
   for (CChamp* pclAutre : m_tabPlans) {
-    if (!pclAutre || pclAutre == pclChamp || !bSeChevauchent(pclChamp, pclAutre, 1)) continue;
+    if (!pclAutre || pclAutre == pclChamp || !bSeChevauchent(pclChamp, pclAutre, 0)) continue;
     pclAutre->AjouteChevauchement(pclChamp);
     pclChamp->AjouteChevauchement(pclAutre);
   }

@@ -502,6 +502,11 @@ TEST(ContainerStacking, MovingOneControlUpdatesOnlyItsOwnOverlaps) {
   EXPECT_TRUE(bRecouvrement(a, mobile));
   EXPECT_FALSE(bRecouvrement(b, mobile));
   EXPECT_TRUE(bRecouvrement(a, b));  // not the mobile control's pair: left as it was
+
+  // A move changes the current rectangle only; the design one stays on A, yet the pair goes.
+  mobile->Geometrie().nX = mobile->Geometrie().nY = 200;
+  c.MetAJourChevauchements(mobile);
+  EXPECT_FALSE(bRecouvrement(a, mobile));
 }
 
 TEST(ContainerStacking, ALoadFindsThePairsThatEveryPairTestFinds) {
