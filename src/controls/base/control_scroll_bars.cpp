@@ -180,7 +180,11 @@ void CChamp::ActualiseBarreVerticale(bool bForce) {
   HWND hWnd = hGetHwnd();
   if (!pclBarre || !hWnd) return;
   if (!pclBarre->hGetHwnd()) SendMessageW(hWnd, kMessageScrollBarWindow, 1, reinterpret_cast<LPARAM>(pclBarre));
-  if (!pclBarre->EtatAffichage().bVisible) pclBarre->EtatAffichage().bVisible = true;
+  if (!pclBarre->EtatAffichage().bVisible) {
+    // Shown here: a bar that was hidden in its place is not moved below, and would stay hidden.
+    pclBarre->EtatAffichage().bVisible = true;
+    if (HWND hBarre = pclBarre->hGetHwnd()) ShowWindow(hBarre, SW_SHOWNA);
+  }
   RECT rc{};
   GetRectBarreVerticale(rc);
   ox::ControlGeometry& b = pclBarre->Geometrie();

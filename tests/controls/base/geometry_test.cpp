@@ -616,6 +616,47 @@ TEST(ScrollBars, BarsSitInTheirPlaceAndAnswerTheHitTest) {
   defilant->nLibereReference();
 }
 
+// A vertical bar hidden while the control's painting was suspended keeps its window; needed again at the same
+// place, it must come back on screen.
+TEST(ScrollBars, AHiddenBarNeededAgainInItsPlaceIsShown) {
+  HWND hParent = CreeParent();  // never shown: the bar's own visible style is what counts
+  const auto bStyleVisible = [](HWND h) { return (GetWindowLongW(h, GWL_STYLE) & WS_VISIBLE) != 0; };
+  auto* fenetre = new FenetreGeometrie;
+  auto* defilant = new ChampDefilant;
+  auto* barre = new ChampAncre;
+  defilant->Hierarchie().pclFenetreMere = fenetre;
+  HWND hChamp = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 200, 100, hParent, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+  defilant->Attache(hChamp);
+  HWND hBarre =
+      CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 1, 1, hChamp, nullptr, GetModuleHandleW(nullptr), nullptr);
+  barre->Attache(hBarre);
+  defilant->Geometrie().nLargeur = 200;
+  defilant->Geometrie().nHauteur = 100;
+  defilant->verticale = barre;
+  defilant->bVerticale = true;
+
+  defilant->MiseAJourBarreVerticale(false);
+  EXPECT_TRUE(bStyleVisible(hBarre)) << "placed and shown";
+  defilant->SetSuspendu(true);
+  defilant->bVerticale = false;
+  defilant->MiseAJourBarreVerticale(false);
+  EXPECT_TRUE(IsWindow(hBarre) != FALSE) << "a suspended control keeps the bar's window";
+  EXPECT_FALSE(bStyleVisible(hBarre));
+  defilant->SetSuspendu(false);
+  defilant->bVerticale = true;
+  defilant->MiseAJourBarreVerticale(false);
+  EXPECT_TRUE(barre->EtatAffichage().bVisible);
+  EXPECT_TRUE(bStyleVisible(hBarre)) << "the flag and the window agree";
+
+  defilant->verticale = nullptr;
+  defilant->Hierarchie() = {};
+  barre->nLibereReference();
+  defilant->nLibereReference();
+  fenetre->nLibereReference();
+  DestroyWindow(hParent);
+}
+
 TEST_F(Anchoring, AWorkerThreadsStateWriteRunsOnTheWindowsThread) {
   // Records the thread that applies the display state.
   class ChampThread : public ChampAncre {
