@@ -11,19 +11,14 @@
 
 namespace {
 constexpr int32_t kFocusModeAsk = 1;
-
-// The hover events run only while the control's window shows.
-void NotifieSurvolChamp(CChamp& champ, int32_t nEvenement) {
-  CChamp* pclFenetre = champ.pclGetChampFenetreMere();
-  if (!pclFenetre || !pclFenetre->hGetHwnd()) return;
-  NotifieChamp(nEvenement, &champ, gpclContexteApplication ? gpclContexteApplication->pclRuntimeVM : nullptr, 0, 0);
-}
 }  // namespace
 
-void CChamp::NotifieEntree() { NotifieSurvolChamp(*this, ox::kEventHoverEnter); }
+// The hover events are notifications like any other: the window's filter chooses, and they run in the control's
+// execution context.
+void CChamp::NotifieEntree() { nEnvoieNotification(ox::kEventHoverEnter); }
 
 void CChamp::NotifieSortie() {
-  NotifieSurvolChamp(*this, ox::kEventHoverLeave);
+  nEnvoieNotification(ox::kEventHoverLeave);
   // The event code may have destroyed the control's window; the bars then have none either.
   for (int32_t nGenre : {ox::kScrollBarHorizontal, ox::kScrollBarVertical}) {
     CChamp* pclBarre = pclGetBarreDefilement(nGenre);

@@ -494,6 +494,20 @@ TEST_F(MessagesTest, RaisingAnEventRunsTheControlsCodeBetweenTheWindowsProcedure
   gpclContexteApplication->pfnObservateurEvenement = nullptr;
 }
 
+TEST_F(MessagesTest, HoverEventsAreNotificationsOfTheWindow) {
+  // They run in the control's execution context, and only those that the window's filter lets through.
+  RuntimeEvenements runtime;
+  fenetre->runtime = &runtime;
+  champ->NotifieEntree();
+  fenetre->notificationRefusee = kEventHoverLeave;
+  champ->NotifieSortie();
+  EXPECT_EQ(runtime.executes, std::vector<OXMOT>{kEventHoverEnter});
+  fenetre->notificationRefusee = -1;
+  champ->NotifieSortie();
+  EXPECT_EQ(runtime.executes, (std::vector<OXMOT>{kEventHoverEnter, kEventHoverLeave}));
+  fenetre->runtime = nullptr;
+}
+
 TEST_F(MessagesTest, FocusAskedByEventCodeIsGivenAfterIt) {
   RuntimeEvenements runtime;
   ControleMessages* autre = new ControleMessages(L"SAI_Autre");

@@ -31,6 +31,9 @@ class FenetreTest : public CChamp, public ox::ParentWindow {
   // The window's runtime interface is its controls' execution context.
   void* pclGetContexteExecution() override { return runtime; }
   IMachineVirtuelle* runtime = nullptr;
+  // The window's notification filter.
+  bool bAccepteNotification(CChamp*, int32_t nCode) override { return nCode != notificationRefusee; }
+  int32_t notificationRefusee = -1;
 
   bool Cree(int x = 100, int y = 100, int largeur = 300, int hauteur = 200) {
     bCreeEx(L"Test", WS_OVERLAPPED | WS_VISIBLE | WS_CLIPCHILDREN, nullptr, nullptr, GetModuleHandleW(nullptr),
