@@ -19,12 +19,4 @@ OX_DEFAUT void CChampStandard::AppliqueDPI() {}
 
 OX_DEFAUT void CChamp::AppliqueOrdreEmpilement() {}
 
-OX_DEFAUT bool CChamp::bEstDescendant(CChamp* pclAncetre) {
-  for (CChamp* pclParent = pclGetChampParent(); pclParent; pclParent = pclParent->pclGetChampParent()) {
-    if (pclParent == pclAncetre) return true;
-    if (pclParent == pclParent->pclGetChampParent()) break;
-  }
-  return false;
-}
-
 OX_DEFAUT bool CChamp::bAccepteSaisieContexte() { return ox::bEstThreadInterface(); }
