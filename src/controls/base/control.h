@@ -479,6 +479,7 @@ class CChamp : public CObjet, public CFenetreWin {
   // Adds the client origins of every container up to the parent window.
   void GetOrigineConteneurs(POINT& point);
   void PointVersConteneur(POINT& point);
+  void RectVersConteneur(RECT& rc);
   void GetDecalageConteneurs(POINT& decalage);
   bool bFenetreVisible();
   // Shortcuts: 0xFFFF after masking with 0x08FFFFFF is none.

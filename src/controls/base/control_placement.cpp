@@ -74,6 +74,12 @@ void CChamp::PointVersConteneur(POINT& point) {
   point.y -= decalage.y;
 }
 
+void CChamp::RectVersConteneur(RECT& rc) {
+  POINT decalage{};
+  GetDecalageConteneurs(decalage);
+  OffsetRect(&rc, -decalage.x, -decalage.y);
+}
+
 bool CChamp::bFenetreVisible() {
   HWND hWnd = hGetHwnd();
   return hWnd && IsWindowVisible(hWnd);

@@ -616,6 +616,49 @@ TEST(ScrollBars, BarsSitInTheirPlaceAndAnswerTheHitTest) {
   defilant->nLibereReference();
 }
 
+// A control inside a container control that sits at (30, 40) of the window: points and rectangles of the window
+// come into the container's coordinates by that origin; the window's own container adds nothing.
+TEST(Placement, PointsAndRectanglesComeIntoTheContainersCoordinates) {
+  class ProprietaireDecale : public ox::IProprietaireConteneur {
+   public:
+    explicit ProprietaireDecale(CChamp& champ) : m_champ(champ) {}
+    CChamp& ChampProprietaire() override { return m_champ; }
+    bool bProprietaireVisible() override { return true; }
+    void AjouteOrigineClient(POINT& point) override {
+      point.x += 30;
+      point.y += 40;
+    }
+
+   private:
+    CChamp& m_champ;
+  };
+  auto* fenetre = new FenetreGeometrie;
+  auto* groupe = new ChampAncre;
+  auto* champ = new ChampAncre;
+  ProprietaireDecale proprietaire{*groupe};
+  CConteneurChamps conteneur{proprietaire};
+  champ->Hierarchie().pclFenetreMere = fenetre;
+  champ->Hierarchie().pclConteneur = &conteneur;
+  POINT point{50, 50};
+  champ->PointVersConteneur(point);
+  EXPECT_EQ(point.x, 20);
+  EXPECT_EQ(point.y, 10);
+  RECT rc{50, 50, 60, 65};
+  champ->RectVersConteneur(rc);
+  const RECT attendu{20, 10, 30, 25};
+  EXPECT_TRUE(EqualRect(&rc, &attendu));
+
+  ProprietaireGeometrie proprietaireFenetre{*fenetre};
+  CConteneurChamps conteneurFenetre{proprietaireFenetre};
+  champ->Hierarchie().pclConteneur = &conteneurFenetre;
+  champ->RectVersConteneur(rc);
+  EXPECT_TRUE(EqualRect(&rc, &attendu)) << "in the window's own container nothing changes";
+  champ->Hierarchie() = {};
+  champ->nLibereReference();
+  groupe->nLibereReference();
+  fenetre->nLibereReference();
+}
+
 // A vertical bar hidden while the control's painting was suspended keeps its window; needed again at the same
 // place, it must come back on screen.
 TEST(ScrollBars, AHiddenBarNeededAgainInItsPlaceIsShown) {
