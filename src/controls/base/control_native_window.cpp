@@ -113,7 +113,8 @@ bool CChamp::bCreeFenetreChamp(HWND hParent, int32_t nMode, CChaine* psErreur, c
   DWORD nStyle = WS_CHILD;
   if (m_etat.bVisible && nMode != 0) nStyle |= WS_VISIBLE;
   const RECT rect{rc.x, rc.y, rc.x + rc.nLargeur, rc.y + rc.nHauteur};
-  bCreeEx(nullptr, nStyle, hParent, reinterpret_cast<HMENU>(pGetParamCreation()), ghModuleBibliotheque, rect);
+  // The creation parameters reach the window through `bCreeEx` itself; the identifier comes from the name.
+  bCreeEx(nullptr, nStyle, hParent, nullptr, ghModuleBibliotheque, rect);
   if (bAFenetreSysteme()) {
     if (m_etat.pclObservateur) m_etat.pclObservateur->FenetreCreee(*this);
     return true;
@@ -167,7 +168,8 @@ bool CChamp::CreeFenetreSysteme(bool bVisible, HWND hParent, HWND hInsereApres) 
   // TODO(base): the rectangle is converted for a mirrored parent, and the control adjusts its fields first.
   DWORD nStyle = WS_CHILD;
   if (bVisible) nStyle |= WS_VISIBLE;
-  bCreeEx(nullptr, nStyle, hParent, reinterpret_cast<HMENU>(pGetParamCreation()), ghModuleBibliotheque, rect);
+  // The creation parameters reach the window through `bCreeEx` itself; the identifier comes from the name.
+  bCreeEx(nullptr, nStyle, hParent, nullptr, ghModuleBibliotheque, rect);
   if (bAFenetreSysteme()) PlaceApres(hInsereApres);
   ox::g_nCreationFenetreEnCours = nCreation;
   return bAFenetreSysteme();
