@@ -57,7 +57,7 @@ constexpr uint32_t kGraineIdentifiant = 5381;
 constexpr uint32_t kFacteurIdentifiant = 33;
 
 // Whether a picture name is an SVG file's (those load later, through their own code).
-bool bNomFichierSVG(const wchar_t* pszNom) {
+bool bEstFichierSVG(const wchar_t* pszNom) {
   const size_t nLongueur = wcslen(pszNom);
   constexpr wchar_t kExtension[] = L".SVG";
   constexpr size_t kLongueurExtension = std::size(kExtension) - 1;
@@ -651,7 +651,7 @@ void CChamp::ChargeImageControle(const wchar_t* pszNom, IImageChargee*& pclImage
     swprintf(szSecondes, std::size(szSecondes), L"%1.3f", double(ox::Horloge().TickCount() - nDebut) / 1000.0);
     ErreurAvertissement(this, false, ox::kWarningImageSlow, pszCharge, szSecondes);
   }
-  if (!bNomFichierSVG(pszCharge)) ErreurAvertissement(this, false, ox::kWarningImageMissing, pszCharge);
+  if (!bEstFichierSVG(pszCharge)) ErreurAvertissement(this, false, ox::kWarningImageMissing, pszCharge);
 }
 
 void CChamp::ChargeImageAvecTaille(const wchar_t* pszNom, intptr_t a, intptr_t b, IImagePeintre*& pclImage,
