@@ -57,7 +57,7 @@ constexpr uint32_t kGraineIdentifiant = 5381;
 constexpr uint32_t kFacteurIdentifiant = 33;
 
 // Whether a picture name is an SVG file's (those load later, through their own code).
-bool bNomFichierSVG(const wchar_t* pszNom) {
+bool bEstFichierSVG(const wchar_t* pszNom) {
   const size_t nLongueur = wcslen(pszNom);
   constexpr wchar_t kExtension[] = L".SVG";
   constexpr size_t kLongueurExtension = std::size(kExtension) - 1;
@@ -113,7 +113,8 @@ bool CChamp::bCreeFenetreChamp(HWND hParent, int32_t nMode, CChaine* psErreur, c
   DWORD nStyle = WS_CHILD;
   if (m_etat.bVisible && nMode != 0) nStyle |= WS_VISIBLE;
   const RECT rect{rc.x, rc.y, rc.x + rc.nLargeur, rc.y + rc.nHauteur};
-  bCreeEx(nullptr, nStyle, hParent, reinterpret_cast<HMENU>(pGetParamCreation()), ghModuleBibliotheque, rect);
+  // The creation parameters reach the window through `bCreeEx` itself; the identifier comes from the name.
+  bCreeEx(nullptr, nStyle, hParent, nullptr, ghModuleBibliotheque, rect);
   if (bAFenetreSysteme()) {
     if (m_etat.pclObservateur) m_etat.pclObservateur->FenetreCreee(*this);
     return true;
@@ -167,7 +168,8 @@ bool CChamp::CreeFenetreSysteme(bool bVisible, HWND hParent, HWND hInsereApres) 
   // TODO(base): the rectangle is converted for a mirrored parent, and the control adjusts its fields first.
   DWORD nStyle = WS_CHILD;
   if (bVisible) nStyle |= WS_VISIBLE;
-  bCreeEx(nullptr, nStyle, hParent, reinterpret_cast<HMENU>(pGetParamCreation()), ghModuleBibliotheque, rect);
+  // The creation parameters reach the window through `bCreeEx` itself; the identifier comes from the name.
+  bCreeEx(nullptr, nStyle, hParent, nullptr, ghModuleBibliotheque, rect);
   if (bAFenetreSysteme()) PlaceApres(hInsereApres);
   ox::g_nCreationFenetreEnCours = nCreation;
   return bAFenetreSysteme();
@@ -649,7 +651,7 @@ void CChamp::ChargeImageControle(const wchar_t* pszNom, IImageChargee*& pclImage
     swprintf(szSecondes, std::size(szSecondes), L"%1.3f", double(ox::Horloge().TickCount() - nDebut) / 1000.0);
     ErreurAvertissement(this, false, ox::kWarningImageSlow, pszCharge, szSecondes);
   }
-  if (!bNomFichierSVG(pszCharge)) ErreurAvertissement(this, false, ox::kWarningImageMissing, pszCharge);
+  if (!bEstFichierSVG(pszCharge)) ErreurAvertissement(this, false, ox::kWarningImageMissing, pszCharge);
 }
 
 void CChamp::ChargeImageAvecTaille(const wchar_t* pszNom, intptr_t a, intptr_t b, IImagePeintre*& pclImage,

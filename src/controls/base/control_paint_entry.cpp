@@ -352,6 +352,7 @@ LRESULT CChamp::nTraiteImpression(WPARAM wParam, LPARAM lParam) {
 
 // The control's own answers to the painting questions; the common layer has none of these particular cases.
 bool CChamp::bPeintParPeintre() { return false; }
+// TODO(bridge): the application context's two words that stop all painting stop this control's too.
 bool CChamp::bPeintureArretee() { return false; }
 bool CChamp::bPeintToujours() { return false; }
 bool CChamp::bImageEnDeuxPasses() { return false; }

@@ -63,6 +63,27 @@ TEST_F(WindowTest, LevelFourKeepsANewWindowHiddenWhateverTheDescriptionSays) {
   EXPECT_NE(control->pclGetVue(), nullptr);  // the view is made with the window
 }
 
+// A control whose window takes creation parameters: they go to the window's creation, not into its identifier.
+class ParameterisedControl : public TestControl {
+ public:
+  ParameterisedControl() : TestControl(kRed, false) {}
+  void* pGetParamCreation() override { return &parameters; }
+  int parameters = 0;
+};
+
+TEST_F(WindowTest, CreationParametersStayOutOfTheWindowIdentifier) {
+  auto* control = new ParameterisedControl;
+  controls.push_back(control);
+  control->Hierarchie().pclFenetreMere = window;
+  control->Geometrie().nLargeur96 = 60;
+  control->Geometrie().nHauteur96 = 30;
+  ASSERT_TRUE(control->bCreeFenetreSimple(window->hGetHwnd(), 1));
+  EXPECT_EQ(GetWindowLongPtrW(control->hGetHwnd(), GWLP_ID), 0);
+  control->DetruitFenetre();
+  ASSERT_TRUE(control->CreeFenetreSysteme(false, window->hGetHwnd(), nullptr));
+  EXPECT_EQ(GetWindowLongPtrW(control->hGetHwnd(), GWLP_ID), 0);
+}
+
 TEST_F(WindowTest, CreationRefusesAParentThatIsNoLongerAWindow) {
   TestControl* control = new TestControl(kRed, false);
   controls.push_back(control);
