@@ -145,6 +145,9 @@ class IProprietaireConteneur {
   virtual bool bDonneFocusPremier(int32_t) { return false; }
   // A control was created at run time in the container.
   virtual void NotifieCreation(CChamp&) {}
+  // A child was shown or hidden (its visible flag before, and the value asked): the window and the dock bar
+  // follow their children's visibility.
+  virtual void NotifieEnfant(CChamp&, bool /*bAncien*/, bool /*bDemande*/) {}
 
  protected:
   ~IProprietaireConteneur() = default;

@@ -14,6 +14,7 @@
 #include "controls/base/controller.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/root_services.h"
+#include "controls/base/standard_control.h"
 #include "controls/base/window_display_services.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -277,8 +278,9 @@ void CChamp::SetVisible(bool bVisible, HDWP* phLot, HWND hParent) {
   const bool bAncien = m_etat.bVisible;
   m_etat.bVisible = m_etat.nNiveauRestriction == ox::kRestrictionHidden ? false : bVisible;
   if (!bAFenetreSysteme()) return;
-  // TODO(base): the container in which the control's support object sits is told (`NotifieEnfant`).
-  (void)bAncien;
+  if (CChamp* pclSupport = pclGetSupport())
+    if (CConteneurChamps* pclConteneur = pclSupport->pclGetConteneur())
+      pclConteneur->Proprietaire().NotifieEnfant(*pclSupport, bAncien, bVisible);
   if (bEstSousChamp()) return;
   if (bDansHoteFenetreInterne()) {
     // TODO(containers): shown or hidden only when the container's internal-window control has option 0x800.

@@ -193,6 +193,35 @@ TEST(ContainerPainting, ANewPlanePairsTheControlAgainAndRepaintsIt) {
   CFenetreWin::TermineFenetresWin();
 }
 
+// A window that follows its children's visibility.
+class WatchingWindow : public ContainerWindow {
+ public:
+  struct Notice {
+    CChamp* child;
+    bool before;
+    bool asked;
+  };
+  void NotifieEnfant(CChamp& child, bool before, bool asked) override { notices.push_back({&child, before, asked}); }
+  std::vector<Notice> notices;
+};
+
+TEST(ContainerPainting, HidingAChildTellsTheOwnerOfItsContainer) {
+  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  auto* window = new WatchingWindow;
+  window->Open(POINT{40, 40});
+  TestControl& red = *AddStack(*window)[0];
+  red.SetVisible(false, nullptr, nullptr);
+  ASSERT_EQ(window->notices.size(), 1u);
+  EXPECT_EQ(window->notices[0].child, &red);
+  EXPECT_TRUE(window->notices[0].before);
+  EXPECT_FALSE(window->notices[0].asked);
+  EXPECT_FALSE(IsWindowVisible(red.hGetHwnd()));
+  window->Enfants().LibereChamps(0);
+  window->Detruit();
+  window->nLibereReference();
+  CFenetreWin::TermineFenetresWin();
+}
+
 TEST_F(PaintingTest, TransparentControlShowsAMirroredWindowAtItsMirroredPlace) {
   // The window reads right to left, keeps its children left to right and leaves their areas to them.
   const HWND hWnd = window->hGetHwnd();
