@@ -184,7 +184,7 @@ void CChamp::Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t /*nOptio
 void CChamp::SetTailleDecalee(int32_t nLargeur, int32_t nHauteur) { Redimensionne(nLargeur, nHauteur, 0); }
 
 void CChamp::RecalculeChevauchementsPropres() {
-  AppliqueOrdreEmpilement();
+  AppliqueOrdreEmpilement(ox::kStackingKeepOverlaps);
   if (m_hierarchie.pclConteneur) m_hierarchie.pclConteneur->MetAJourChevauchements(this);
 }
 
