@@ -356,33 +356,28 @@ void CChamp::PeintBarreHorizontale(CContexteDessin& contexte) {
   contexte.RemplitRect(coin, nCouleur);
 }
 
-void CChamp::RedessineBarreVerticale() {
-  CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical);
-  HWND hWnd = hGetHwnd();
-  if (!hWnd || !pclBarre || bSansPeintureBarres()) return;
-  if (bRedessinDemande()) {
+namespace {
+
+// Paints one scroll bar at once into the control's whole window, or leaves it to the next paint when a redraw is
+// already asked for.
+void RedessineBarre(CChamp& champ, CChamp* pclBarre) {
+  HWND hWnd = champ.hGetHwnd();
+  if (!hWnd || !pclBarre || champ.bSansPeintureBarres()) return;
+  if (champ.bRedessinDemande()) {
     InvalidateRect(hWnd, nullptr, FALSE);
     return;
   }
   HDC hdc = GetWindowDC(hWnd);
   CContexteDessin contexte(hdc, POINT{0, 0}, 0);
-  PeintBarre(contexte, pclBarre);
+  champ.PeintBarre(contexte, pclBarre);
   ReleaseDC(hWnd, hdc);
 }
 
-void CChamp::RedessineBarreHorizontale() {
-  CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarHorizontal);
-  HWND hWnd = hGetHwnd();
-  if (!hWnd || !pclBarre || bSansPeintureBarres()) return;
-  if (bRedessinDemande()) {
-    InvalidateRect(hWnd, nullptr, FALSE);
-    return;
-  }
-  HDC hdc = GetWindowDC(hWnd);
-  CContexteDessin contexte(hdc, POINT{0, 0}, 0);
-  PeintBarre(contexte, pclBarre);
-  ReleaseDC(hWnd, hdc);
-}
+}  // namespace
+
+void CChamp::RedessineBarreVerticale() { RedessineBarre(*this, pclGetBarreDefilement(ox::kScrollBarVertical)); }
+
+void CChamp::RedessineBarreHorizontale() { RedessineBarre(*this, pclGetBarreDefilement(ox::kScrollBarHorizontal)); }
 
 // Positions and the native scroll information.
 
