@@ -188,7 +188,8 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bExcluRecherche();
   void SetProprietaire(CChamp* pclProprietaire);
   CChamp* pclGetChampParent();
-  bool bEstDescendant(CChamp* pclAncetre);
+  // True when the object is one of this control's descendants.
+  bool bEstDescendant(CChamp* pclObjet);
   // Stacking among siblings: every child, number 0 included, has its place in the container's stacking array.
   void SetOrdreEmpilement(int32_t nNumero, bool bApplique);
   // A new stacking number takes effect: overlaps paired again, native window re-stacked, covering controls

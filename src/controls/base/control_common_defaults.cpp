@@ -18,16 +18,6 @@ OX_DEFAUT CChamp* CChamp::pclGetChampParent() {
   return m_hierarchie.pclFenetreMere;
 }
 
-// TODO(base): the list of the control's descendants (`CollecteDescendants`) answers. (This asks the other way
-// round, whether this control lies below the one given, which is how its one caller reads it.)
-OX_DEFAUT bool CChamp::bEstDescendant(CChamp* pclAncetre) {
-  for (CChamp* pclParent = pclGetChampParent(); pclParent; pclParent = pclParent->pclGetChampParent()) {
-    if (pclParent == pclAncetre) return true;
-    if (pclParent == pclParent->pclGetChampParent()) break;
-  }
-  return false;
-}
-
 // TODO(base): the common layer answers whether the dashboard relay (`TransmetAuTableauDeBord` (1)) answers non-zero;
 // the ordinary layer adds the repeated-row and row-host cases.
 OX_DEFAUT bool CChamp::bAccepteSaisieContexte() { return ox::bEstThreadInterface(); }

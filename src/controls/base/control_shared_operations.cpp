@@ -13,6 +13,7 @@
 #include "core/containers/hash_table.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
 #include "core/strings/wide_string.h"
 #include "draw/elements/style_element.h"
@@ -36,6 +37,13 @@ bool bDepuisTampon(const CTampon& tampon, CFluxMemoire& flux) {
 }  // namespace
 
 // ---- Texts
+
+bool CChamp::bEstDescendant(CChamp* pclObjet) {
+  if (!pclObjet) return false;
+  ox::ReferenceSnapshot<CChamp> descendants;
+  CollecteDescendants(descendants);
+  return std::find(descendants.begin(), descendants.end(), pclObjet) != descendants.end();
+}
 
 int32_t CChamp::nLitTexteDansTampon(void* pTampon, int32_t nCapacite) {
   CValeur valeur;

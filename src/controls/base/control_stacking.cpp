@@ -507,7 +507,7 @@ CChamp* CConteneurChamps::pclChampSousPoint(const ox::ReferenceSnapshot<CChamp>&
     GetClientRect(hWnd, &rectClient);
     MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&rectClient), 2);
     const int32_t nCodeZone = PtInRect(&rectClient, point) ? HTCLIENT : static_cast<int32_t>(nCode);
-    const bool bRemplace = !pclCandidat || pclChamp->bEstDescendant(pclCandidat) ||
+    const bool bRemplace = !pclCandidat || pclCandidat->bEstDescendant(pclChamp) ||
                            (pclChamp->pclGetConteneur() == pclCandidat->pclGetConteneur() &&
                             pclChamp->nGetOrdreEmpilement() > pclCandidat->nGetOrdreEmpilement());
     if (bRemplace) {

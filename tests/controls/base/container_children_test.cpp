@@ -181,6 +181,15 @@ TEST(ContainerChildren, DescendantsAreCountedAndAddressedDepthFirst) {
   EXPECT_EQ(c.pclGetDescendant(4), nullptr);
   EXPECT_EQ(edit1->pclGetChampFenetreMere(), &fenetre);
   EXPECT_TRUE(c.bContientDescendant(edit2));
+  // A control is asked about its own descendants, at any depth.
+  auto* interne = Ajoute<ConteneurTest>(zone->Conteneur(), L"Z2");
+  ChampSimple* profond = Ajoute(interne->Conteneur(), L"E3");
+  EXPECT_TRUE(zone->bEstDescendant(edit1));
+  EXPECT_TRUE(zone->bEstDescendant(profond));
+  EXPECT_FALSE(edit1->bEstDescendant(zone));
+  EXPECT_FALSE(zone->bEstDescendant(bouton));
+  EXPECT_FALSE(zone->bEstDescendant(zone));
+  EXPECT_FALSE(zone->bEstDescendant(nullptr));
   // Moving in the list changes no number.
   c.DeplaceChamp(zone, 0);
   EXPECT_EQ(c.pclGetChampI(0), zone);
