@@ -302,11 +302,23 @@ TEST_F(FormattingRules, DamagedRecordsAreRefusedWithoutReadingPastThem) {
   coupe.resize(coupe.size() - 3);
   const Bytes proprieteHors = RuleSet({Rule({Condition(1, -1, 347, 0, 8, Text(L"1"))}, {})});
   const Bytes proprieteNegative = RuleSet({Rule({}, {Action(0, -5, 8, Text(L"1"), -1, ox::kActionVersion)})});
-  for (const Bytes& bytes : {compteEnorme, tailleEnorme, coupe, proprieteHors, proprieteNegative}) {
+  const struct {
+    const Bytes& bytes;
+    uint32_t error;
+  } cases[] = {{compteEnorme, ox::kErrorBlockOverrun},
+               {tailleEnorme, ox::kErrorBlockOverrun},
+               {coupe, ox::kErrorBlockOverrun},
+               {proprieteHors, ox::kErrorInvalidValue},
+               {proprieteNegative, ox::kErrorInvalidValue}};
+  for (const auto& c : cases) {
     CReglesMef* lu = new CReglesMef();
-    EXPECT_NE(Load(*lu, bytes), 0u) << bytes.size();
+    EXPECT_EQ(Load(*lu, c.bytes), c.error) << c.bytes.size();
+    // A rule refused for its count holds no half-made rules.
+    if (&c.bytes == &compteEnorme) EXPECT_EQ(lu->nGetNbRegles(), 0);
     lu->nLibereReference();
   }
+  // The last property of the table is accepted.
+  EXPECT_EQ(Load(*regles, RuleSet({Rule({Condition(1, -1, 346, 0, 8, Text(L"1"))}, {})})), 0u);
   // A property number is checked only where its kind uses it: a state condition keeps whatever it holds.
   EXPECT_EQ(Load(*regles, RuleSet({Rule({Condition(0, 1, 999, 0, 0, EmptyText())}, {})})), 0u);
 }
