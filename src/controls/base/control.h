@@ -968,6 +968,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void TermineAnimationCourante(const RECT& rect);
   void LibereImage();
   void FinCollecteAnimation();
+  // The collected animation ends: the transparent neighbours over the animated rectangle repaint first.
+  void TermineCollecteAnimation();
   void AnnuleCollecteAnimation();
   void RedessineApresAnimation(int32_t nGenre, bool bImmediat);
   void PeintPourTransition(HDC hdc, int32_t x, int32_t y, int32_t nEffet, CValeur valeur);

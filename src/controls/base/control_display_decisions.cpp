@@ -28,6 +28,8 @@ constexpr int32_t kNiveauxVoletsMax = 64;
 constexpr int32_t kRepetitionListee = 8;
 // Options of `PeintAvecFondParent`: the parent's background is painted already.
 constexpr uint32_t kPeintureSurFondParent = 0x0A30001E;
+// Invalidation flags of the neighbours over an animated rectangle once its animation is collected.
+constexpr uint32_t kInvalideApresAnimation = 0x2000000;
 
 }  // namespace
 
@@ -129,6 +131,13 @@ bool CChamp::bPeintParFenetreParente(uint32_t nOptions) {
   if (F->bCadrePeintToujours()) return true;
   if (EtatAffichage().nDrapeauxChamp & kDrapeauPeintureLocale) return false;
   return nDemande == kRepeintParFenetre;
+}
+
+// ---- Animations
+
+void CChamp::TermineCollecteAnimation() {
+  InvalideVoisinsTransparents(&m_peinture.rcAnime, kInvalideApresAnimation);
+  FinCollecteAnimation();
 }
 
 // ---- Frame redraw
