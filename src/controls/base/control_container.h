@@ -24,6 +24,7 @@ struct CParamAncrage;
 namespace ox {
 
 struct Anchoring;
+class IVoletOnglet;
 class NameIndex;
 template <typename T>
 class ReferenceSnapshot;
@@ -123,6 +124,8 @@ class IProprietaireConteneur {
   // The owner's auxiliary object (the argument asks for the second kind), or null.
   virtual void* pclGetObjetAuxiliaire(bool /*bSecond*/) { return nullptr; }
   virtual CChamp* pclGetVoletOnglet() { return nullptr; }
+  // The tab pane that this owner is, as the pane records of its members see it; null for any other owner.
+  virtual IVoletOnglet* pclGetVoletPropre() { return nullptr; }
   virtual CChamp* pclGetBarreOutils() { return nullptr; }
   virtual CChamp* pclGetVoletBoiteAOutils() { return nullptr; }
   virtual bool bEstBarre() { return false; }

@@ -66,7 +66,7 @@ class CVoletsChamp {
   ~CVoletsChamp();
 
   ox::IVoletOnglet* pclGetVolet() const { return m_pclVolet; }
-  // Set by the tab when the control enters or leaves one of its pane containers.
+  // Follows the control as it enters or leaves a container: the tab pane that the container is, else none.
   void SetVolet(ox::IVoletOnglet* pclVolet) { m_pclVolet = pclVolet; }
   const CTableau<int32_t>* pclGetListe() const { return m_pclListe.get(); }
 

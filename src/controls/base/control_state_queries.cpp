@@ -4,6 +4,7 @@
 
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_panes.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_stacking.h"
 #include "controls/base/control_type.h"
@@ -41,6 +42,9 @@ void CChamp::SetConteneur(CConteneurChamps* pclConteneur) {
   if (!pclConteneur) m_nGenreRepetition = ox::kRepetitionUnknown;
   for (int32_t nGenre : {ox::kScrollBarHorizontal, ox::kScrollBarVertical})
     if (CChamp* pclBarre = pclGetBarreDefilement(nGenre)) pclBarre->Hierarchie().pclConteneur = pclConteneur;
+  // The pane record follows: the pane of a tab when the container is one, else none.
+  if (CVoletsChamp* pclVolets = pclGetVolets())
+    pclVolets->SetVolet(pclConteneur ? pclConteneur->Proprietaire().pclGetVoletPropre() : nullptr);
 }
 
 bool CChamp::bPeutPrendreFocus() {

@@ -20,11 +20,21 @@ namespace {
 
 class OngletTest;
 
+// The owner of a pane container: the window answers for it, and it is that pane of the tab.
+class ProprietaireVolet final : public ProprietaireGeometrie {
+ public:
+  ProprietaireVolet(CChamp& champ, ox::IVoletOnglet& volet) : ProprietaireGeometrie(champ), m_volet(volet) {}
+  ox::IVoletOnglet* pclGetVoletPropre() override { return &m_volet; }
+
+ private:
+  ox::IVoletOnglet& m_volet;
+};
+
 // One pane container of the test tab.
 class VoletTest final : public ox::IVoletOnglet {
  public:
   VoletTest(OngletTest& onglet, int32_t nIndice, CChamp& champ)
-      : m_onglet(onglet), m_nIndice(nIndice), m_proprietaire(champ), m_conteneur(m_proprietaire) {}
+      : m_onglet(onglet), m_nIndice(nIndice), m_proprietaire(champ, *this), m_conteneur(m_proprietaire) {}
   ox::IOngletVolets* pclGetOnglet() override;
   int32_t nGetIndiceVolet() override { return m_nIndice; }
   CConteneurChamps& ConteneurVolet() override { return m_conteneur; }
@@ -33,7 +43,7 @@ class VoletTest final : public ox::IVoletOnglet {
  private:
   OngletTest& m_onglet;
   int32_t m_nIndice;
-  ProprietaireGeometrie m_proprietaire;
+  ProprietaireVolet m_proprietaire;
   CConteneurChamps m_conteneur;
 };
 
@@ -103,6 +113,21 @@ TEST_F(Panes, NumbersAreCheckedAgainstTheTab) {
     EXPECT_EQ(beyond.nIdentifiant, ox::kErrorPaneNumber) << refused;
   }
   EXPECT_TRUE(champ->m_volets.bVerifieNumeroVolet(3, nullptr));
+}
+
+TEST_F(Panes, AControlPutInAPaneContainerBelongsToThatPane) {
+  CConteneurChamps& second = onglet.pclGetVolet(1)->ConteneurVolet();
+  second.AjouteChamp(champ, ox::kPaneMoveOptions);
+  CValeur read;
+  champ->GetProprieteParId(Property::Panes, read);
+  EXPECT_EQ(nValeurEntier(read), 2);
+  EXPECT_TRUE(champ->m_volets.bVerifieNumeroVolet(3, nullptr)) << "checked against its tab";
+
+  second.RetireChamp(champ, ox::kPaneMoveOptions);
+  EXPECT_EQ(champ->m_volets.pclGetVolet(), nullptr) << "out of the pane, out of the tab";
+  CXError error;
+  EXPECT_FALSE(champ->m_volets.bVerifieNumeroVolet(2, &error));
+  EXPECT_EQ(error.nIdentifiant, ox::kErrorNotInTab);
 }
 
 TEST_F(Panes, ANumberMovesTheControlToThatPane) {
