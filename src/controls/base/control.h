@@ -756,6 +756,8 @@ class CChamp : public CObjet, public CFenetreWin {
   // table's or looper's row; the enclosing structure may refuse too. Reason 9 skips the after-focus updates.
   bool bPeutRecevoirFocus(int32_t nRaison);
   bool bPeutPerdreFocus();
+  // The focus rectangle: the view draws it when the control has one, else a dotted frame around the client area.
+  void DessineFocus(CContexteDessin& contexte);
   // What an enclosing structure (a row, a container) answers about its children's entry and exit.
   virtual bool bAccepteEntreeEnfant(CChamp& /*enfant*/) { return true; }
   virtual bool bAccepteSortieEnfant(CChamp& /*enfant*/) { return true; }

@@ -7,6 +7,7 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_view.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
@@ -72,6 +73,14 @@ bool CChamp::bPeutPerdreFocus() {
   if (CChamp* pclProprietaire = Hierarchie().pclProprietaire) bAutorise = pclProprietaire->bAccepteSortieEnfant(*this);
   m_bSortieEnCours = bPrecedent;
   return bAutorise;
+}
+
+void CChamp::DessineFocus(CContexteDessin& contexte) {
+  if (CVueChamp* pclVue = pclGetVue()) {
+    pclVue->DessineFocus(contexte);
+    return;
+  }
+  DessineRectFocus(contexte, 0);
 }
 
 void CChamp::MetAJourApresFocus() {
