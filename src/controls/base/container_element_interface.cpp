@@ -45,7 +45,7 @@ void CInterfaceElementPositionSelection::NouvelIdentifiant() { Champ().SetIdenti
 void CInterfaceElementPositionSelection::GetTaille(int32_t* pnLargeur, int32_t* pnHauteur) {
   const SIZE& taille = m_pclElement->Taille96();
   CChamp* pclHote = m_pclElement->pclGetHote();
-  const auto converti = [&](int32_t n) { return pclHote ? pclHote->nDpiDepuis96(pclHote->nZoomPolice(n)) : n; };
+  const auto converti = [&](int32_t n) { return pclHote ? pclHote->nDpiDepuis96(pclHote->nZoomPoliceVariable(n)) : n; };
   if (pnLargeur) *pnLargeur = converti(taille.cx);
   if (pnHauteur) *pnHauteur = converti(taille.cy);
 }
@@ -54,8 +54,8 @@ void CInterfaceElementPositionSelection::SetTaille(int32_t nLargeur, int32_t nHa
   CChamp* pclHote = m_pclElement->pclGetHote();
   SIZE& taille = m_pclElement->Taille96();
   const SIZE avant = taille;
-  taille.cx = pclHote ? pclHote->nDpiVers96(nLargeur) : nLargeur;
-  taille.cy = pclHote ? pclHote->nDpiVers96(nHauteur) : nHauteur;
+  taille.cx = pclHote ? pclHote->nDpiVers96Force(nLargeur) : nLargeur;
+  taille.cy = pclHote ? pclHote->nDpiVers96Force(nHauteur) : nHauteur;
   if (avant.cx != taille.cx || avant.cy != taille.cy) SignaleTailleHote();
 }
 
