@@ -272,11 +272,20 @@ void CChamp::GetNomComplet(CChaine& sDestination) {
 
 void CChamp::SetNom(const wchar_t* pszNom) {
   const CChaine sAncien(L"%s", pszGetNom());
+  const CChaine sAncienneCle(L"%s", pszGetNomIndex());
+  const bool bAvaitCrochets = bNomAvecIndice();
   CObjet::SetNom(pszNom);
   // Every rename re-keys the control in the indexes above it, whatever the window's state, so that no index
   // keeps an entry under a name the control no longer bears.
   if (sAncien.bEgal(pszGetNom())) return;
-  if (CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur) pclConteneur->RenommeDansIndex(sAncien.psz(), this);
+  CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur;
+  if (!pclConteneur) return;
+  pclConteneur->RenommeDansIndex(sAncien.psz(), this);
+  // A bracketed name is also keyed by the part before its bracket; that key moves too.
+  if ((bAvaitCrochets || bNomAvecIndice()) && !sAncienneCle.bEgal(pszGetNomIndex())) {
+    if (bAvaitCrochets) pclConteneur->DesindexeCle(this, sAncienneCle.psz());
+    if (bNomAvecIndice()) pclConteneur->IndexeNom(this, pszGetNomIndex());
+  }
 }
 
 // ---- Origin offsets inside the container

@@ -267,6 +267,14 @@ TEST(ControlNames, BracketedNamesAreIndexedUnderBothKeys) {
   edit->nLibereReference();
   EXPECT_EQ(c.pclChercheParNom(L"E"), edit);
   EXPECT_EQ(c.pclChercheParNom(L"e[2]"), edit);
+  // A rename moves both keys: nothing is left under the old ones once the control has gone.
+  edit->SetNom(L"F[3]");
+  for (const wchar_t* pszAncien : {L"E", L"E[2]"}) {
+    EXPECT_EQ(c.pclChercheParNom(pszAncien), nullptr) << pszAncien;
+    EXPECT_EQ(c.pclChercheObjet(pszAncien, ox::kFindExact), nullptr) << pszAncien;
+  }
+  EXPECT_EQ(c.pclChercheParNom(L"F"), edit);
+  EXPECT_EQ(c.pclChercheObjet(L"f[3]", ox::kFindExact), edit);
   c.RetireChamp(edit, 0);
   EXPECT_EQ(c.IndexEnfants().nNombre(), 0);
   EXPECT_EQ(c.IndexDescendants().nNombre(), 0);
