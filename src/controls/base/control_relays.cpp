@@ -84,8 +84,10 @@ void CChamp::RelaieBoutonGaucheNonClient(int32_t x, int32_t y) {
 }
 
 void CChamp::RelaieMessageBulle(UINT nMessage, WPARAM wParam, LPARAM lParam) {
-  // A control without a tooltip text has no tool in the window's tooltip: nothing to relay.
-  if (!bABulle()) return;
+  // A control that is not yet a tool of the window's tooltip becomes one when it has a tooltip text; without one
+  // there is nothing to relay.
+  if (!m_bBulleEnregistree && bABulle()) RafraichitBulle(0);
+  if (!m_bBulleEnregistree) return;
   CChamp* pclFenetre = pclGetChampFenetreMere();
   CInfoBulle* pclInfoBulle = pclFenetre ? pclFenetre->pclGetInfoBulle() : nullptr;
   const HWND hInfoBulle = pclInfoBulle ? pclInfoBulle->hGetFenetre() : nullptr;
