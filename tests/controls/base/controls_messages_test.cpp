@@ -682,7 +682,7 @@ TEST_F(MessagesTest, BlockedInputSwallowsUserInputButTheCaption) {
   for (const Cas& cas :
        {Cas{WM_MOUSEMOVE, true}, Cas{WM_LBUTTONDOWN, true}, Cas{WM_XBUTTONDBLCLK, true}, Cas{WM_KEYDOWN, true},
         Cas{WM_CHAR, true}, Cas{WM_UNICHAR, true}, Cas{WM_NCRBUTTONDOWN, true}, Cas{WM_NCLBUTTONDBLCLK, true},
-        Cas{WM_PAINT, false}, Cas{WM_TIMER, false}, Cas{WM_MOUSEHOVER, false}}) {
+        Cas{WM_PAINT, false}, Cas{WM_TIMER, false}, Cas{WM_MOUSEHWHEEL, false}, Cas{WM_MOUSEHOVER, false}}) {
     SCOPED_TRACE(cas.message);
     EXPECT_EQ(champ->bEstSaisieBloquee(cas.message, 0, 0, ox::kInputBlocked), cas.bloque);
   }
