@@ -4,6 +4,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/base/control_interceptions.h"
 #include "controls/base/control_services.h"
 #include "controls/base/control_type.h"
 #include "controls/base/controller.h"
@@ -123,6 +124,14 @@ bool CChamp::bPeutAfficherMessage() {
   }
   ox::ParentWindow* pclServices = pclFenetre->pclGetServicesFenetre();
   return !pclServices || !pclServices->bRefuseMessagesChamps();
+}
+
+bool CChamp::bAEvenementsSouris() {
+  if (!m_pclInterceptions) return false;
+  for (const UINT nMessage : {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP, WM_RBUTTONUP}) {
+    if (m_pclInterceptions->bContient(nMessage)) return true;
+  }
+  return false;
 }
 
 int32_t CChamp::bChangeVisibiliteUtilisateur(CValeur& valeur) {

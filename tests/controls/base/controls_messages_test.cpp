@@ -579,6 +579,15 @@ TEST(Interceptions, ChainsKeepTheirOrderAndRemoveByIdentifier) {
   EXPECT_TRUE(table.bContient(ox::kEveryMessage));
 }
 
+TEST_F(MessagesTest, MouseEventsAreTheButtonAndMoveMessagesTheApplicationHandles) {
+  EXPECT_FALSE(champ->bAEvenementsSouris());  // no table at all
+  champ->bAjouteInterception(WM_KEYDOWN, Enregistrement(1), ox::kInterceptionAppend);
+  champ->bAjouteInterception(WM_LBUTTONDBLCLK, Enregistrement(2), ox::kInterceptionAppend);
+  EXPECT_FALSE(champ->bAEvenementsSouris());
+  champ->bAjouteInterception(WM_RBUTTONUP, Enregistrement(3), ox::kInterceptionAppend);
+  EXPECT_TRUE(champ->bAEvenementsSouris());
+}
+
 // An application procedure: records its calls with their three integers and runs the test's code.
 class ProcedureTest : public ISourceProcedureVM {
  public:
