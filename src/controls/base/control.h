@@ -365,6 +365,8 @@ class CChamp : public CObjet, public CFenetreWin {
   int32_t bChangeVisibiliteUtilisateur(CValeur& valeur);
   // Whether the control may show a message of its own now (an edit field's warning, a label's).
   bool bPeutAfficherMessage();
+  // Whether the application handles a mouse button or move message on the control.
+  bool bAEvenementsSouris();
   // End-user modification rights: bit n + 1 grants right n; a control inside a type-88 control never has bits
   // 3 and 4.
   int32_t nGetDroitsModif();

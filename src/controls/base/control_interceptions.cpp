@@ -246,7 +246,7 @@ void CChamp::TermineSaisieTableSurClic(UINT nMessage, WPARAM wParam) {
 }
 
 bool CChamp::bEstSaisieBloquee(UINT nMessage, WPARAM wParam, LPARAM lParam, uint32_t nDrapeaux) {
-  if (nMessage >= WM_MOUSEMOVE && nMessage <= WM_MOUSEHWHEEL) return true;
+  if (nMessage >= WM_MOUSEMOVE && nMessage <= WM_XBUTTONDBLCLK) return true;
   if (nMessage >= WM_KEYDOWN && nMessage <= WM_UNICHAR) return true;
   switch (nMessage) {
     case WM_NCRBUTTONDOWN:

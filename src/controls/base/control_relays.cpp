@@ -4,6 +4,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/base/control_interceptions.h"
 #include "controls/base/control_services.h"
 #include "controls/base/control_type.h"
 #include "controls/base/controller.h"
@@ -84,8 +85,10 @@ void CChamp::RelaieBoutonGaucheNonClient(int32_t x, int32_t y) {
 }
 
 void CChamp::RelaieMessageBulle(UINT nMessage, WPARAM wParam, LPARAM lParam) {
-  // A control without a tooltip text has no tool in the window's tooltip: nothing to relay.
-  if (!bABulle()) return;
+  // A control that is not yet a tool of the window's tooltip becomes one when it has a tooltip text; without one
+  // there is nothing to relay.
+  if (!m_bBulleEnregistree && bABulle()) RafraichitBulle(0);
+  if (!m_bBulleEnregistree) return;
   CChamp* pclFenetre = pclGetChampFenetreMere();
   CInfoBulle* pclInfoBulle = pclFenetre ? pclFenetre->pclGetInfoBulle() : nullptr;
   const HWND hInfoBulle = pclInfoBulle ? pclInfoBulle->hGetFenetre() : nullptr;
@@ -121,6 +124,14 @@ bool CChamp::bPeutAfficherMessage() {
   }
   ox::ParentWindow* pclServices = pclFenetre->pclGetServicesFenetre();
   return !pclServices || !pclServices->bRefuseMessagesChamps();
+}
+
+bool CChamp::bAEvenementsSouris() {
+  if (!m_pclInterceptions) return false;
+  for (const UINT nMessage : {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP, WM_RBUTTONUP}) {
+    if (m_pclInterceptions->bContient(nMessage)) return true;
+  }
+  return false;
 }
 
 int32_t CChamp::bChangeVisibiliteUtilisateur(CValeur& valeur) {

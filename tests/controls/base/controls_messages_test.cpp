@@ -579,6 +579,15 @@ TEST(Interceptions, ChainsKeepTheirOrderAndRemoveByIdentifier) {
   EXPECT_TRUE(table.bContient(ox::kEveryMessage));
 }
 
+TEST_F(MessagesTest, MouseEventsAreTheButtonAndMoveMessagesTheApplicationHandles) {
+  EXPECT_FALSE(champ->bAEvenementsSouris());  // no table at all
+  champ->bAjouteInterception(WM_KEYDOWN, Enregistrement(1), ox::kInterceptionAppend);
+  champ->bAjouteInterception(WM_LBUTTONDBLCLK, Enregistrement(2), ox::kInterceptionAppend);
+  EXPECT_FALSE(champ->bAEvenementsSouris());
+  champ->bAjouteInterception(WM_RBUTTONUP, Enregistrement(3), ox::kInterceptionAppend);
+  EXPECT_TRUE(champ->bAEvenementsSouris());
+}
+
 // An application procedure: records its calls with their three integers and runs the test's code.
 class ProcedureTest : public ISourceProcedureVM {
  public:
@@ -682,7 +691,7 @@ TEST_F(MessagesTest, BlockedInputSwallowsUserInputButTheCaption) {
   for (const Cas& cas :
        {Cas{WM_MOUSEMOVE, true}, Cas{WM_LBUTTONDOWN, true}, Cas{WM_XBUTTONDBLCLK, true}, Cas{WM_KEYDOWN, true},
         Cas{WM_CHAR, true}, Cas{WM_UNICHAR, true}, Cas{WM_NCRBUTTONDOWN, true}, Cas{WM_NCLBUTTONDBLCLK, true},
-        Cas{WM_PAINT, false}, Cas{WM_TIMER, false}, Cas{WM_MOUSEHOVER, false}}) {
+        Cas{WM_PAINT, false}, Cas{WM_TIMER, false}, Cas{WM_MOUSEHWHEEL, false}, Cas{WM_MOUSEHOVER, false}}) {
     SCOPED_TRACE(cas.message);
     EXPECT_EQ(champ->bEstSaisieBloquee(cas.message, 0, 0, ox::kInputBlocked), cas.bloque);
   }
