@@ -115,4 +115,15 @@ TEST_F(ControlTooltip, NothingIsRegisteredInTheMarkedStateOrWithRedrawOff) {
   EXPECT_EQ(Tools(), 1);
 }
 
+TEST_F(ControlTooltip, ARelayedMouseMessageRegistersAToolThatHasATextFirst) {
+  // A text kept while the window was marked: the first relayed mouse message makes the control a tool.
+  fenetre->marque = true;
+  champ->SetBulle(L"Aide", 0);
+  fenetre->marque = false;
+  ASSERT_EQ(Tools(), 0);
+  champ->RelaieMessageBulle(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+  EXPECT_EQ(Tools(), 1);
+  EXPECT_EQ(Text(), L"Aide");
+}
+
 }  // namespace
