@@ -15,6 +15,7 @@ namespace {
 constexpr int32_t kTestType = static_cast<int32_t>(ox::ControlType::Rating);
 
 int gAdjusted = 0;
+int gFailedDestroyed = 0;
 
 HRESULT CreeControleTest(CObjet** ppObjet) {
   *ppObjet = new ControleTest;
@@ -22,7 +23,9 @@ HRESULT CreeControleTest(CObjet** ppObjet) {
 }
 // A control whose style element could not be made: stored, then E_FAIL.
 HRESULT CreeAvecEchec(CObjet** ppObjet) {
-  *ppObjet = new ControleTest;
+  auto* control = new ControleTest;
+  control->CompteDestructions(&gFailedDestroyed);
+  *ppObjet = control;
   return E_FAIL;
 }
 HRESULT CreeRien(CObjet** ppObjet) {
@@ -88,14 +91,18 @@ TEST(ControlFactory, AnExistingObjectGetsOneMoreReferenceAndTheSameInterface) {
 }
 
 TEST(ControlFactory, AFailedCreationLeavesNothingBehind) {
-  // The leak check after the test sees any object left alive.
+  // The control that the creator made before failing is destroyed, by either entry.
   {
     const ox::FactoryRegistration registration(kTestType, &CreeAvecEchec);
+    gFailedDestroyed = 0;
     CObjet* object = nullptr;
     EXPECT_EQ(pclCreeChampParType(kTestType, &object), E_FAIL);
     EXPECT_EQ(object, nullptr);
+    EXPECT_EQ(gFailedDestroyed, 1);
     void* interfaceObject = nullptr;
     EXPECT_FALSE(pclGetInterfaceParType(kTestType, &interfaceObject, nullptr));
+    EXPECT_EQ(interfaceObject, nullptr);
+    EXPECT_EQ(gFailedDestroyed, 2);
   }
   const ox::FactoryRegistration registration(kTestType, &CreeRien);
   CObjet* object = nullptr;
