@@ -182,10 +182,11 @@ bool CChamp::bSelectionneFichier(const wchar_t* pszTexte, const wchar_t* pszExte
   int32_t nParametres = kFileFunctionParameters;
   if (bMotDePasse) {
     Empile(*pclVM, kPasswordWindow, erreur);
-    if (pMotDePasse) {
-      pMotDePasse->ForceType(kPasswordValueType);
-      pclVM->bEmpileParametre(pMotDePasse, &erreur);
-    }
+    // The password window always gets a value to fill, kept only when the caller asked for it.
+    CValeur motDePasseIgnore;
+    CValeur* pclMotDePasse = pMotDePasse ? pMotDePasse : &motDePasseIgnore;
+    pclMotDePasse->ForceType(kPasswordValueType);
+    pclVM->bEmpileParametre(pclMotDePasse, &erreur);
     nFonction = kFileFunctionWithPassword;
     nParametres = kFileFunctionWithPasswordParameters;
   }

@@ -182,6 +182,11 @@ TEST_F(ControlServices, AFileChoiceProposesASafeNameAndAsksTheVm) {
   EXPECT_EQ(contexte.parametres[4], L"6");
   EXPECT_EQ(contexte.parametres[5], L"FI_Ombrix_fSelPasswd");
   EXPECT_EQ(contexte.appel, (std::vector<int32_t>{8, 488, 8}));
+  const size_t withPassword = contexte.parametres.size();
+  // Without a place for the password the VM still gets the same parameters.
+  contexte.parametres.clear();
+  EXPECT_TRUE(champ->bSelectionneFichier(L"Choose", L"txt", chemin, L"x", &contexte, 0x4, nullptr));
+  EXPECT_EQ(contexte.parametres.size(), withPassword);
 
   // An empty answer is no choice.
   contexte.reponse.clear();
