@@ -72,7 +72,7 @@ OXMOT nOperationObjetValeur(const CValeur& valeur) {
 }
 
 ox::RessourceImage* ox::pclRessourceImage(const CValeur& /*valeur*/) {
-  // TODO(resources): the image resource objects that values of the application hold answer this role; until
+  // TODO(media): the image resource objects that values of the application hold answer this role; until
   // they exist no value refers to an image resource.
   return nullptr;
 }
