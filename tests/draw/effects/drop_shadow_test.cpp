@@ -3,45 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/memory_bitmap.h"
+
 #include "draw/effects/bitmap_helpers.h"
 
 namespace {
 
-// A white 32-bit DIB section in a memory device context.
-class Surface {
- public:
-  Surface(int width, int height) : width_(width) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    bits_ = static_cast<uint32_t*>(bits);
-    dc_ = CreateCompatibleDC(nullptr);
-    old_ = SelectObject(dc_, bitmap_);
-    for (int i = 0; i < width * height; ++i) bits_[i] = 0x00FFFFFF;
-  }
-  ~Surface() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC Dc() const { return dc_; }
-  int Grey(int x, int y) const {
-    GdiFlush();
-    return int(bits_[y * width_ + x] & 0xFF);
-  }
-
- private:
-  int width_;
-  uint32_t* bits_;
-  HBITMAP bitmap_;
-  HDC dc_;
-  HGDIOBJ old_;
-};
+using Surface = ox::test::MemoryBitmap;
 
 TEST(DropShadow, Settings) {
   COmbrePorteeRect shadow;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/memory_bitmap.h"
+
 #include <functional>
 #include <vector>
 
@@ -34,42 +36,10 @@ std::vector<uint8_t> Bytes(const CFluxMemoire& stream) {
   return std::vector<uint8_t>(stream.pDonnees(), stream.pDonnees() + stream.nTaille());
 }
 
-// A 32-bit top-down DIB section in a memory device context.
-class Bitmap {
+// A magenta bitmap, so that untouched pixels stand out.
+class Bitmap : public ox::test::MemoryBitmap {
  public:
-  Bitmap(int width, int height) : width_(width) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    bits_ = static_cast<uint32_t*>(bits);
-    dc_ = CreateCompatibleDC(nullptr);
-    old_ = SelectObject(dc_, bitmap_);
-    for (int i = 0; i < width * height; ++i) bits_[i] = 0x00FF00FF;
-  }
-  ~Bitmap() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC Dc() const { return dc_; }
-  // 0x00BBGGRR.
-  COLORREF Pixel(int x, int y) const {
-    GdiFlush();
-    const uint32_t v = bits_[y * width_ + x];
-    return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-  }
-
- private:
-  int width_;
-  uint32_t* bits_ = nullptr;
-  HBITMAP bitmap_;
-  HDC dc_;
-  HGDIOBJ old_;
+  Bitmap(int width, int height) : MemoryBitmap(width, height, 0x00FF00FF) {}
 };
 
 int Red(COLORREF c) { return GetRValue(c); }
