@@ -17,30 +17,11 @@
 #include <ox220obj/painter_image.h>
 
 #include "core/streams/memory_stream.h"
+#include "support/memory_bitmap.h"
 
 namespace ox::test {
 
-// A top-down 32-bit DIB section in a memory device context, white at the start.
-class Bitmap {
- public:
-  Bitmap(int width, int height);
-  Bitmap(const Bitmap&) = delete;
-  Bitmap& operator=(const Bitmap&) = delete;
-  ~Bitmap();
-  HDC Dc() const { return dc_; }
-  // 0x00BBGGRR.
-  COLORREF Pixel(int x, int y) const;
-  bool RegionIs(const RECT& rect, COLORREF colour) const;
-  void Fill(COLORREF colour);
-  bool SavePng(const wchar_t* path) const;
-
- private:
-  int width_, height_;
-  uint32_t* bits_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HDC dc_ = nullptr;
-  HGDIOBJ previous_ = nullptr;
-};
+using Bitmap = MemoryBitmap;
 
 // The drawing module of the stand-in host, or null when it cannot be loaded.
 IFabriquePeintre* HostDrawingModule();

@@ -39,55 +39,6 @@ CLSID PngEncoder() {
 
 }  // namespace
 
-Bitmap::Bitmap(int width, int height) : width_(width), height_(height) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  bits_ = static_cast<uint32_t*>(bits);
-  dc_ = CreateCompatibleDC(nullptr);
-  previous_ = SelectObject(dc_, bitmap_);
-  Fill(RGB(255, 255, 255));
-}
-
-Bitmap::~Bitmap() {
-  SelectObject(dc_, previous_);
-  DeleteDC(dc_);
-  DeleteObject(bitmap_);
-}
-
-COLORREF Bitmap::Pixel(int x, int y) const {
-  GdiFlush();
-  const uint32_t pixel = bits_[y * width_ + x];
-  return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-}
-
-bool Bitmap::RegionIs(const RECT& rect, COLORREF colour) const {
-  for (int y = rect.top; y < rect.bottom; ++y) {
-    for (int x = rect.left; x < rect.right; ++x) {
-      if (Pixel(x, y) != colour) return false;
-    }
-  }
-  return true;
-}
-
-void Bitmap::Fill(COLORREF colour) {
-  GdiFlush();
-  const uint32_t pixel = 0xFF000000 | (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
-  for (int i = 0; i < width_ * height_; ++i) bits_[i] = pixel;
-}
-
-bool Bitmap::SavePng(const wchar_t* path) const {
-  GdiFlush();
-  const CLSID png = PngEncoder();
-  Gdiplus::Bitmap image(width_, height_, width_ * 4, PixelFormat32bppRGB, reinterpret_cast<BYTE*>(bits_));
-  return image.Save(path, &png, nullptr) == Gdiplus::Ok;
-}
-
 IFabriquePeintre* DrawingModule() {
   return static_cast<IFabriquePeintre*>(ModuleService()->pclGetInterface(
       ox::kModuleDrawing.nNombre1, ox::kModuleDrawing.nNombre2, ox::kModuleDrawing.pszCle, nullptr));

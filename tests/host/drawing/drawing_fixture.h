@@ -16,33 +16,11 @@
 #include <ox220obj/painter.h>
 #include <ox220obj/painter_image.h>
 
+#include "support/memory_bitmap.h"
+
 namespace ox::host::test {
 
-// A top-down 32-bit DIB section selected into a memory device context, white at the start.
-class Bitmap {
- public:
-  Bitmap(int width, int height);
-  Bitmap(const Bitmap&) = delete;
-  Bitmap& operator=(const Bitmap&) = delete;
-  ~Bitmap();
-  HDC Dc() const { return dc_; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  // The colour at a point as 0x00BBGGRR.
-  COLORREF Pixel(int x, int y) const;
-  // Whether every pixel of the rectangle has the colour.
-  bool RegionIs(const RECT& rect, COLORREF colour) const;
-  void Fill(COLORREF colour);
-  // Writes the bitmap as a PNG file (for looking at a sheet).
-  bool SavePng(const wchar_t* path) const;
-
- private:
-  int width_, height_;
-  uint32_t* bits_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HDC dc_ = nullptr;
-  HGDIOBJ previous_ = nullptr;
-};
+using Bitmap = ox::test::MemoryBitmap;
 
 // The drawing module, asked of the module service with its key and numbers.
 IFabriquePeintre* DrawingModule();

@@ -1,0 +1,75 @@
+#include "support/memory_bitmap.h"
+
+#include <gdiplus.h>
+
+#include <vector>
+
+namespace ox::test {
+
+MemoryBitmap::MemoryBitmap(int width, int height, COLORREF fill) : width_(width), height_(height) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  bits_ = static_cast<uint32_t*>(bits);
+  dc_ = CreateCompatibleDC(nullptr);
+  previous_ = SelectObject(dc_, bitmap_);
+  Fill(fill);
+}
+
+MemoryBitmap::~MemoryBitmap() {
+  SelectObject(dc_, previous_);
+  DeleteDC(dc_);
+  DeleteObject(bitmap_);
+}
+
+uint32_t MemoryBitmap::Raw(int x, int y) const {
+  GdiFlush();
+  return bits_[y * width_ + x];
+}
+
+COLORREF MemoryBitmap::Pixel(int x, int y) const {
+  const uint32_t v = Raw(x, y);
+  return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+}
+
+bool MemoryBitmap::RegionIs(const RECT& rect, COLORREF colour) const {
+  for (int y = rect.top; y < rect.bottom; ++y)
+    for (int x = rect.left; x < rect.right; ++x)
+      if (Pixel(x, y) != colour) return false;
+  return true;
+}
+
+void MemoryBitmap::Fill(COLORREF colour) {
+  GdiFlush();
+  const uint32_t v = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+  for (int i = 0; i < width_ * height_; ++i) bits_[i] = v;
+}
+
+bool MemoryBitmap::SavePng(const wchar_t* path) const {
+  // Its own start of GDI+, so that a sheet can be saved whether or not the test started it.
+  Gdiplus::GdiplusStartupInput input;
+  ULONG_PTR token = 0;
+  if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) return false;
+  bool saved = false;
+  {
+    GdiFlush();
+    Gdiplus::Bitmap image(width_, height_, width_ * 4, PixelFormat32bppRGB, reinterpret_cast<BYTE*>(bits_));
+    UINT count = 0, size = 0;
+    Gdiplus::GetImageEncodersSize(&count, &size);
+    std::vector<uint8_t> buffer(size);
+    auto* encoders = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
+    Gdiplus::GetImageEncoders(count, size, encoders);
+    for (UINT i = 0; i < count; ++i)
+      if (wcscmp(encoders[i].MimeType, L"image/png") == 0)
+        saved = image.Save(path, &encoders[i].Clsid, nullptr) == Gdiplus::Ok;
+  }
+  Gdiplus::GdiplusShutdown(token);
+  return saved;
+}
+
+}  // namespace ox::test
