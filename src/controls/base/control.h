@@ -1456,6 +1456,8 @@ class CChamp : public CObjet, public CFenetreWin {
  protected:
   CChamp();
   ~CChamp() override;
+  // For a class's `hrCreeStyle`: the control takes the new element's reference, releasing any previous one.
+  void SetStyle(CElementStyle* pclStyle);
 
  private:
   ox::ControlGeometry m_geometrie;

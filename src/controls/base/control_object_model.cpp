@@ -30,8 +30,12 @@ HRESULT CChamp::hrInitialiseStyle() {
 }
 
 HRESULT CChamp::hrCreeStyle() {
-  m_pclStyle = new CElementStyle(pclGetMesure());
+  SetStyle(new CElementStyle(pclGetMesure()));
   return S_OK;
+}
+
+void CChamp::SetStyle(CElementStyle* pclStyle) {
+  if (CElementStyle* pclAncien = std::exchange(m_pclStyle, pclStyle)) pclAncien->nLibereReference();
 }
 
 CSourceDPI* CChamp::pclGetMesure() {

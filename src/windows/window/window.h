@@ -97,6 +97,11 @@ class CFenetre : public CChamp,
 
   // Whether a text is an alias generated from the prefix: the prefix, "_" and seven hexadecimal digits.
   static bool bEstAliasGenere(const wchar_t* pszTexte, const wchar_t* pszPrefixe);
+  // Whether the system offers SetLayeredWindowAttributes, which every window constructor looks up: without it no
+  // window is ever layered.
+  static bool bFenetresEnCoucheDisponibles();
+  // The window's style element: a window background element with the window colour code.
+  HRESULT hrCreeStyle() override;
   // Kind: factory type 1, module text 737 (window.cpp).
   int32_t nGetType() const override;
   int32_t nGetIdTexteType() const override;

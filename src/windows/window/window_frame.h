@@ -12,11 +12,11 @@
 namespace ox {
 
 // Frame kinds.
-enum class FrameKind : int32_t { kNormal = 0, kThin = 1, kBorderless = 2, kSunken = 3 };
+enum class WindowFrameKind : int32_t { kNormal = 0, kThin = 1, kBorderless = 2, kSunken = 3 };
 
 // Frame and caption options, the custom shape and the frame image.
 struct WindowFrame {
-  int32_t nCadre = 0;  // `ox::FrameKind`
+  int32_t nCadre = 0;  // `ox::WindowFrameKind`
   int32_t bBarreTitre = 1;
   int32_t bMenuSysteme = 1;
   int32_t bBoutonIconiser = 1;
@@ -36,7 +36,7 @@ struct WindowFrame {
   int32_t bImageCadre = 0;
   CImageCadre imageCadre;
 
-  constexpr bool bSansBordure() const { return nCadre == static_cast<int32_t>(FrameKind::kBorderless); }
+  constexpr bool bSansBordure() const { return nCadre == static_cast<int32_t>(WindowFrameKind::kBorderless); }
 };
 
 }  // namespace ox

@@ -1,0 +1,118 @@
+// The window object's construction, destruction and kind.
+#include "windows/window/window.h"
+
+#include <windows.h>
+
+#include <wctype.h>
+
+#include "controls/base/control_type.h"
+#include "draw/elements/window_elements.h"
+#include "draw/tooltips/tooltip.h"
+
+namespace {
+
+// The module text that names the window's kind.
+constexpr int32_t kTexteTypeFenetre = 737;
+// The colour code of a window's background until its description gives one.
+constexpr uint32_t kCouleurFondFenetre = 0xF2000000;
+// The number of hexadecimal digits of a generated alias.
+constexpr int32_t kChiffresAliasGenere = 7;
+
+// The USER32 entries that windows use when the system has them, looked up by every window constructor.
+struct EntreesUser32 {
+  decltype(&SetLayeredWindowAttributes) pfnSetLayeredWindowAttributes = nullptr;
+  decltype(&GetAncestor) pfnGetAncestor = nullptr;
+};
+EntreesUser32 gEntreesUser32;
+
+template <typename Pointeur>
+Pointeur pfnCherche(const char* pszNom) {
+  const HMODULE hUser32 = GetModuleHandleW(L"USER32.DLL");
+  return hUser32 ? reinterpret_cast<Pointeur>(reinterpret_cast<void*>(GetProcAddress(hUser32, pszNom))) : nullptr;
+}
+
+}  // namespace
+
+CFenetre::CFenetre(bool /*bDescription*/) : m_conteneur(*this) {
+  InitializeCriticalSection(&m_sectionEffet);
+  // The window reads the screen's resolution once for the process; 96 when it cannot be read.
+  const int32_t nDpi = nGetDpiSysteme(0);
+  m_taille.nDpiX = nDpi > 0 ? nDpi : ox::kDesignDpi;
+  m_taille.nDpiY = m_taille.nDpiX;
+  // A window has no maximum size of its own until its description gives one.
+  Geometrie().nLargeurMax96 = ox::kNoMaximumSize;
+  Geometrie().nHauteurMax96 = ox::kNoMaximumSize;
+  // TODO(menu): the main menu (no owner, empty name) is made here and attached to the window.
+  // TODO(windows): the size grip and the status bar (owned by the window, shown flag 0, automatic flag 1) are made
+  // here.
+  gEntreesUser32.pfnSetLayeredWindowAttributes =
+      pfnCherche<decltype(&SetLayeredWindowAttributes)>("SetLayeredWindowAttributes");
+  gEntreesUser32.pfnGetAncestor = pfnCherche<decltype(&GetAncestor)>("GetAncestor");
+}
+
+CFenetre::~CFenetre() {
+  m_fermeture.bEnDestruction = 1;
+  // Messages of the window's last moments still reach the window's own handlers.
+  DetruitFenetre();
+  // Each named sub-object holds one reference of the window's.
+  for (CObjet* pclObjet : m_liens.tabObjetsNommes)
+    if (pclObjet) pclObjet->nLibereReference();
+  m_liens.tabObjetsNommes.Libere();
+  if (m_validation.nIdMinuterieValidation != 0) {
+    KillTimer(hGetHwnd(), m_validation.nIdMinuterieValidation);
+    m_validation.nIdMinuterieValidation = 0;
+  }
+  delete m_pclInfoBulle;
+  m_pclInfoBulle = nullptr;
+  if (m_titre.bGrandeIconePropre && m_titre.hGrandeIcone) DestroyIcon(m_titre.hGrandeIcone);
+  if (m_titre.bPetiteIconePropre && m_titre.hPetiteIcone) DestroyIcon(m_titre.hPetiteIcone);
+  m_titre.hGrandeIcone = m_titre.hPetiteIcone = nullptr;
+  // TODO(windows): the frame image source, the custom shape, the MDI client, the size grip, the menu bar, the status
+  // bar, the drawing resources, the style-item list, the further menus, an own data context and the auxiliary
+  // object are released here as each arrives.
+  // The controls forget their window before they go, so that none asks a window that is being torn down.
+  for (CChamp* pclChamp : m_focus.lstChamps) pclChamp->SetFenetreMere(nullptr);
+  m_focus.lstChamps.Vide();
+  m_focus.pclChampEnCours = nullptr;
+  m_focus.pclChampFocusDemande = nullptr;
+  m_focus.pclDernierChampFocus = nullptr;
+  m_conteneur.LibereChamps(0);
+  m_modal.lstFenetresDesactivees.Vide();
+  DeleteCriticalSection(&m_sectionEffet);
+}
+
+HRESULT CFenetre::hrCreeStyle() {
+  auto* pclStyle = new CElementStyleFondFenetre(pclGetMesure());
+  pclStyle->fond.nCouleurFond = kCouleurFondFenetre;
+  SetStyle(pclStyle);
+  return S_OK;
+}
+
+bool CFenetre::bEstAliasGenere(const wchar_t* pszTexte, const wchar_t* pszPrefixe) {
+  if (!pszTexte || !pszPrefixe) return false;
+  const size_t nPrefixe = wcslen(pszPrefixe);
+  if (wcsncmp(pszTexte, pszPrefixe, nPrefixe) != 0) return false;
+  const wchar_t* p = pszTexte + nPrefixe;
+  if (*p++ != L'_') return false;
+  for (int32_t i = 0; i < kChiffresAliasGenere; ++i, ++p)
+    if (!iswxdigit(*p) || *p > 0x7F) return false;
+  return true;
+}
+
+bool CFenetre::bFenetresEnCoucheDisponibles() { return gEntreesUser32.pfnSetLayeredWindowAttributes != nullptr; }
+
+int32_t CFenetre::nGetType() const { return static_cast<int32_t>(ox::ControlType::Window); }
+
+int32_t CFenetre::nGetIdTexteType() const { return kTexteTypeFenetre; }
+
+CConteneurChamps* CFenetre::pclGetConteneurEnfants() { return &m_conteneur; }
+
+bool CFenetre::bEnDestruction() { return m_fermeture.bEnDestruction != 0; }
+
+ox::WindowDisplayServices* CFenetre::pclGetServicesAffichage() { return this; }
+
+ox::ParentWindow* CFenetre::pclGetServicesFenetre() { return this; }
+
+CChamp& CFenetre::ChampProprietaire() { return *this; }
+
+CChamp* CFenetre::pclGetFenetre() { return this; }

@@ -1,0 +1,73 @@
+// The window object's life: the factory makes it under type 1 with its defaults and its style element, it gets a
+// native window bound to itself, and it goes with everything it made.
+#include <gtest/gtest.h>
+
+#include "controls/base/control_factory.h"
+#include "controls/base/control_type.h"
+#include "draw/elements/window_elements.h"
+#include "windows/window/window.h"
+
+namespace {
+
+constexpr int32_t kWindowTypeText = 737;
+constexpr uint32_t kWindowBackgroundColour = 0xF2000000;
+
+// A window from the factory, with the caller's one reference.
+CFenetre* pclNouvelleFenetre() {
+  CObjet* objet = nullptr;
+  EXPECT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &objet), S_OK);
+  return dynamic_cast<CFenetre*>(objet);
+}
+
+TEST(WindowLifetime, TheFactoryMakesAWindowWithItsDefaults) {
+  CFenetre* fenetre = pclNouvelleFenetre();
+  ASSERT_NE(fenetre, nullptr);
+  EXPECT_EQ(fenetre->nGetReferences(), 1);
+  EXPECT_EQ(fenetre->nGetType(), static_cast<int32_t>(ox::ControlType::Window));
+  EXPECT_EQ(fenetre->nGetIdTexteType(), kWindowTypeText);
+  EXPECT_EQ(fenetre->pclGetConteneurEnfants(), &fenetre->Conteneur());
+  EXPECT_EQ(&fenetre->Conteneur().ChampProprietaire(), fenetre);
+  EXPECT_FALSE(fenetre->bEnDestruction());
+  EXPECT_EQ(fenetre->pclGetServicesFenetre(), static_cast<ox::ParentWindow*>(fenetre));
+  EXPECT_EQ(fenetre->pclGetServicesAffichage(), static_cast<ox::WindowDisplayServices*>(fenetre));
+
+  auto* style = dynamic_cast<CElementStyleFondFenetre*>(fenetre->pclGetStyle());
+  ASSERT_NE(style, nullptr);
+  EXPECT_EQ(style->fond.nCouleurFond, kWindowBackgroundColour);
+  EXPECT_EQ(fenetre->Geometrie().nLargeurMax96, ox::kNoMaximumSize);
+  EXPECT_EQ(fenetre->Geometrie().nHauteurMax96, ox::kNoMaximumSize);
+  EXPECT_GT(fenetre->Taille().nDpiX, 0);
+  EXPECT_EQ(fenetre->Taille().nDpiX, fenetre->Taille().nDpiY);
+  EXPECT_EQ(fenetre->Ouverture().nEtatOuverture, static_cast<int32_t>(ox::OpeningState::kCentredOnParent));
+  EXPECT_FALSE(fenetre->Ouverture().bChargee());
+  // This system has layered windows.
+  EXPECT_TRUE(CFenetre::bFenetresEnCoucheDisponibles());
+  fenetre->nLibereReference();
+}
+
+TEST(WindowLifetime, ItsNativeWindowIsBoundToItAndGoesWithIt) {
+  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  CFenetre* fenetre = pclNouvelleFenetre();
+  ASSERT_NE(fenetre, nullptr);
+  fenetre->bCreeEx(L"Window", WS_OVERLAPPEDWINDOW, nullptr, nullptr, GetModuleHandleW(nullptr), RECT{40, 40, 360, 240});
+  const HWND hWnd = fenetre->hGetHwnd();
+  EXPECT_TRUE(IsWindow(hWnd));
+  EXPECT_EQ(CFenetreWin::pclGetObjetFenetre(hWnd), static_cast<CFenetreWin*>(fenetre));
+  // Releasing the last reference destroys the native window with the object.
+  fenetre->nLibereReference();
+  EXPECT_FALSE(IsWindow(hWnd));
+}
+
+TEST(WindowLifetime, GeneratedAliasesAreThePrefixAnUnderscoreAndSevenHexDigits) {
+  const struct {
+    const wchar_t* text;
+    bool generated;
+  } cases[] = {
+      {L"FEN_0123abc", true},  {L"FEN_ABCDEF0", true},  {L"FEN_0123abcXYZ", true}, {L"FEN_0123ab", false},
+      {L"FEN-0123abc", false}, {L"FEN_0123abg", false}, {L"FEX_0123abc", false},   {L"FEN", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CFenetre::bEstAliasGenere(c.text, L"FEN"), c.generated) << c.text;
+  EXPECT_FALSE(CFenetre::bEstAliasGenere(nullptr, L"FEN"));
+}
+
+}  // namespace
