@@ -15,6 +15,7 @@ const MessageText kMessageTexts[] = {
     {20010, "\"%1\" is not a control of the expected type."},
     {20011, "A block was read past its end: %1 bytes read where %2 were declared."},
     {20012, "The control type %1 is unknown."},
+    {20013, "The description is not valid (%1)."},
     {20014, "The data was saved by a version of %1 too old to be read."},
     {20016, "This operation is not available for \"%1\"."},
     {20017, "The property \"%1\" is not available for the control \"%2\"."},

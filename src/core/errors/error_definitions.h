@@ -37,6 +37,7 @@ enum ErrorNumber : uint32_t {
   kErrorWrongControlType = 10010,        // %1 control name
   kErrorBlockOverrun = 10011,            // %1 bytes read, %2 bytes declared (both as texts)
   kErrorUnknownTypeId = 10012,           // %1 type id
+  kErrorInvalidDescription = 10013,      // %1 the value found (may be absent)
   kErrorRecordTooOld = 10014,            // %1 module name ("OXOBJ")
   kErrorNotAvailable = 10016,            // %1 object name: the operation is not available for it
   kErrorPropertyNotAvailable = 10017,    // %1 property name, %2 control name

@@ -28,6 +28,11 @@ void ThrowRecordCut(uint32_t wanted, uint32_t left) {
                         pszEntier64VersTexte(leftText, left));
 }
 
+void ThrowInvalidRecord(uint32_t value) {
+  wchar_t valueText[kInteger64TextCapacity];
+  throw _CXErrorModule1(kErrorInvalidDescription, pszEntier64VersTexte(valueText, value));
+}
+
 uint32_t nLitMot(CFluxMemoire& stream) {
   Require(stream, kRecordWordSize);
   return stream.LitEntier();

@@ -19,6 +19,9 @@ constexpr uint32_t kRecordWordSize = 4;
 [[noreturn]] void ThrowVersionOutOfRange(bool belowRange);
 // Raises the error of a record cut short: 10011 with the bytes wanted and the bytes left.
 [[noreturn]] void ThrowRecordCut(uint32_t wanted, uint32_t left);
+// Raises the error of a record that holds a value it cannot hold (a count above its limit, a member outside its
+// set): 10013 with the value.
+[[noreturn]] void ThrowInvalidRecord(uint32_t value);
 
 // Checked reads: a record that ends before its field is an error, never a silent 0.
 uint32_t nLitMot(CFluxMemoire& stream);

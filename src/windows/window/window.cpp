@@ -5,9 +5,14 @@
 
 #include <wctype.h>
 
+#include <utility>
+
 #include "controls/base/control_type.h"
 #include "draw/elements/window_elements.h"
+#include "draw/layouts/window_layouts.h"
+#include "draw/styles/style_list.h"
 #include "draw/tooltips/tooltip.h"
+#include "windows/message_bar/message_bar.h"
 
 namespace {
 
@@ -43,8 +48,9 @@ CFenetre::CFenetre(bool /*bDescription*/) : m_conteneur(*this) {
   Geometrie().nLargeurMax96 = ox::kNoMaximumSize;
   Geometrie().nHauteurMax96 = ox::kNoMaximumSize;
   // TODO(menu): the main menu (no owner, empty name) is made here and attached to the window.
-  // TODO(windows): the size grip and the status bar (owned by the window, shown flag 0, automatic flag 1) are made
-  // here.
+  // The message bar lives as long as the window; its native window exists only while it is shown.
+  m_menus.pclBarreEtat = new CBarreMessage(this);
+  // TODO(windows): the size grip is made here.
   gEntreesUser32.pfnSetLayeredWindowAttributes =
       pfnCherche<decltype(&SetLayeredWindowAttributes)>("SetLayeredWindowAttributes");
   gEntreesUser32.pfnGetAncestor = pfnCherche<decltype(&GetAncestor)>("GetAncestor");
@@ -67,9 +73,12 @@ CFenetre::~CFenetre() {
   if (m_titre.bGrandeIconePropre && m_titre.hGrandeIcone) DestroyIcon(m_titre.hGrandeIcone);
   if (m_titre.bPetiteIconePropre && m_titre.hPetiteIcone) DestroyIcon(m_titre.hPetiteIcone);
   m_titre.hGrandeIcone = m_titre.hPetiteIcone = nullptr;
-  // TODO(windows): the frame image source, the custom shape, the MDI client, the size grip, the menu bar, the status
-  // bar, the drawing resources, the style-item list, the further menus, an own data context and the auxiliary
-  // object are released here as each arrives.
+  m_cadre.ptsForme.clear();
+  // TODO(windows): the frame image source, the MDI client, the size grip, the menu bar, the drawing resources, the
+  // further menus, an own data context and the auxiliary object are released here as each arrives.
+  if (CBarreMessage* pclBarre = std::exchange(m_menus.pclBarreEtat, nullptr)) pclBarre->nLibereReference();
+  delete std::exchange(m_description.pclListeStyles, nullptr);
+  delete std::exchange(m_description.pclSousBloc, nullptr);
   // The controls forget their window before they go, so that none asks a window that is being torn down.
   for (CChamp* pclChamp : m_focus.lstChamps) pclChamp->SetFenetreMere(nullptr);
   m_focus.lstChamps.Vide();

@@ -157,16 +157,20 @@ class CFenetre : public CChamp,
   // Reads a whole window block from description bytes; error 10013 when the buffer is empty.
   void ChargeDepuisTampon(CTampon& tampon);
   void CompleteChargement();
-  // (stream, packing flag) writes the window record.
-  void EcritDescription(CFluxMemoire&, bool);
+  // Writes the window record; with the packing flag, everything after the flag is packed when the stream is
+  // finished (`CFluxMemoire::nRembobine`).
+  void EcritDescription(CFluxMemoire& flux, bool bPlie);
+  // Writes a whole window block: the format words, the window record and the controls.
+  void EcritBloc(CFluxMemoire& flux, bool bPlie);
   void FinOuverture();
-  // (stream, version out, loading value out) reads a window record, gives back its version and item 59.
-  void LitDescription(CFluxMemoire&, int32_t&, CValeur&);
+  // Reads a window record and gives back its version and the loading value that ends it.
+  void LitDescription(CFluxMemoire& flux, int32_t& nVersion, int32_t& nValeurChargement);
   void NotifieFermeture();
   void RetireGroupeRappel();
   void SetContexteCode();
-  // (stream) reads a whole window block: items 1 and 2, the window record, the controls.
-  bool bChargeDepuisFlux(CFluxMemoire&);
+  // Reads a whole window block: the format words, the window record, the controls. Every failure raises its
+  // error; the window stays as far as it was read.
+  bool bChargeDepuisFlux(CFluxMemoire& flux);
   int32_t nSauveImage();
 
   // Native window creation, opening sequence, showing and hiding (window_opening.cpp).

@@ -8,6 +8,9 @@
 
 #include "core/strings/wide_string.h"
 
+class CListeAgencements;
+class CListeStyles;
+
 namespace ox {
 
 // The window block: its format kind and container version (high half 6, low half 6 or 7 accepted).
@@ -51,8 +54,8 @@ struct WindowDescription {
   int32_t nValeurVersion7127 = 0;
   int32_t nValeurVersion7154 = 0;
   int32_t nValeurVersion7255 = 0;
-  void* pclListeStyles = nullptr;  // the optional style-item list
-  void* pclSousBloc = nullptr;     // the layout set, when the description carries one
+  CListeStyles* pclListeStyles = nullptr;    // the optional style-item list, owned
+  CListeAgencements* pclSousBloc = nullptr;  // the layout set, when the description carries one, owned
 
   uint32_t nVersionEcrite() const {
     return nModeHauteResolution != 0 ? kWindowRecordVersionHighResolution : kWindowRecordVersion;

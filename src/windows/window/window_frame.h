@@ -7,6 +7,8 @@
 #include <stdint.h>
 
 #include "core/strings/wide_string.h"
+#include <vector>
+
 #include "draw/frames/nine_zone_image.h"
 
 namespace ox {
@@ -26,7 +28,7 @@ struct WindowFrame {
   RECT rcMargesCadre{};  // margins of the drawn frame at 96 DPI
   // Custom shape: pairs of 32-bit values, and the design size at which it was stored.
   int32_t bFormePersonnalisee = 0;
-  void* pclForme = nullptr;
+  std::vector<POINT> ptsForme;
   SIZE tailleReferenceForme{};
   int32_t nMargeFormeX = 6;  // -1 and -1: no insets
   int32_t nMargeFormeY = 28;

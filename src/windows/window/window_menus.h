@@ -8,6 +8,7 @@
 
 #include "core/containers/linked_list.h"
 
+class CBarreMessage;
 class CChamp;
 class CMenu;
 
@@ -21,9 +22,9 @@ struct WindowMenus {
   CChamp* pclBarreMenu = nullptr;  // the drawn menu bar control, when there is one
   int32_t bBarreEtat = 0;          // the description asks for a status bar
   HWND hBarreEtat = nullptr;
-  void* pclBarreEtat = nullptr;  // the status bar, made by the constructor
-  CChamp* pclPoignee = nullptr;  // the size grip control, made by the constructor
-  int32_t bPoigneeTaille = 1;    // a size grip is wanted
+  CBarreMessage* pclBarreEtat = nullptr;  // the status bar, made by the constructor
+  CChamp* pclPoignee = nullptr;           // the size grip control, made by the constructor
+  int32_t bPoigneeTaille = 1;             // a size grip is wanted
   int32_t bPoigneeSansDessin = 0;
 };
 

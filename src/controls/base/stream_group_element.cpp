@@ -1,0 +1,118 @@
+// The stream group's names and its record in the window's description.
+#include "controls/base/stream_group_element.h"
+
+#include <wchar.h>
+
+#include "controls/base/control_factory.h"
+#include "core/streams/memory_stream.h"
+#include "core/strings/text_compare.h"
+#include "draw/styles/versioned_record.h"
+
+namespace {
+
+constexpr int32_t kTexteTypeGroupeFlux = 64;
+// The language's comparison of names: case and accents ignored.
+constexpr uint32_t kComparaisonNoms = 3;
+constexpr wchar_t kSeparateurNoms = L';';
+// Words written as 0 at the end of the record and skipped on reading.
+constexpr int32_t kMotsReserves = 5;
+// The smallest bytes that a name takes in the record (the compact empty text).
+constexpr uint32_t kOctetsMinNom = 1;
+
+HRESULT CreeGroupeFlux(CObjet** ppObjet) {
+  *ppObjet = new CElementGroupeFlux(nullptr, nullptr);
+  return S_OK;
+}
+
+const ox::FactoryRegistration gRegistration(ox::kStreamGroupType, &CreeGroupeFlux);
+
+}  // namespace
+
+CElementGroupeFlux::CElementGroupeFlux(CChamp* pclFenetre, const wchar_t* pszNom)
+    : CObjetElement(pszNom), m_pclFenetre(pclFenetre) {}
+
+CElementGroupeFlux::~CElementGroupeFlux() = default;
+
+int32_t CElementGroupeFlux::nGetIdTexteType() const { return kTexteTypeGroupeFlux; }
+
+int32_t CElementGroupeFlux::nGetNombreElements() { return m_pclFenetre ? static_cast<int32_t>(m_noms.size()) : 0; }
+
+void CElementGroupeFlux::AjouteNom(const wchar_t* pszNom) {
+  if (!pszNom || !*pszNom) return;
+  for (const CChaine& sNom : m_noms)
+    if (nCompareTexteVM(sNom.pszOuVide(), pszNom, kComparaisonNoms) == 0) return;
+  CChaine sCopie;
+  sCopie.Affecte(pszNom);
+  m_noms.push_back(std::move(sCopie));
+}
+
+void CElementGroupeFlux::SupprimeNom(const wchar_t* pszNom) {
+  if (!pszNom) return;
+  for (size_t i = m_noms.size(); i-- > 0;)
+    if (wcscmp(m_noms[i].pszOuVide(), pszNom) == 0) m_noms.erase(m_noms.begin() + static_cast<ptrdiff_t>(i));
+}
+
+const CChaine& CElementGroupeFlux::sGetNoms() {
+  CChaine sNoms;
+  for (size_t i = 0; i < m_noms.size(); ++i) {
+    if (i != 0) sNoms.Ajoute(L";");
+    sNoms.Ajoute(m_noms[i].pszOuVide());
+  }
+  m_sNomsJoints = sNoms;
+  return m_sNomsJoints;
+}
+
+void CElementGroupeFlux::SetNoms(const wchar_t* pszNoms) {
+  m_noms.clear();
+  m_sNomsJoints.Affecte(pszNoms);
+  const wchar_t* pszDebut = m_sNomsJoints.pszOuVide();
+  for (;;) {
+    const wchar_t* pszFin = wcschr(pszDebut, kSeparateurNoms);
+    const size_t nLongueur = pszFin ? static_cast<size_t>(pszFin - pszDebut) : wcslen(pszDebut);
+    CChaine sPiece;
+    sPiece.AffecteN(pszDebut, static_cast<int32_t>(nLongueur));
+    AjouteNom(sPiece.pszOuVide());
+    if (!pszFin) break;
+    pszDebut = pszFin + 1;
+  }
+}
+
+void CElementGroupeFlux::EcritDescription(CFluxMemoire& flux) {
+  flux.EcritEntier(ox::kStreamGroupRecordVersion);
+  ox::BlocEcrit bloc(flux);
+  flux.EcritEntier64(nGetIdentifiant());
+  for (uint32_t n : {static_cast<uint32_t>(bEnCours), nParametreDemarrage1, nParametreDemarrage2, nOptionsB, nOptionsA,
+                     static_cast<uint32_t>(nDelai)})
+    flux.EcritEntier(n);
+  flux.EcritChaineUTF8(sAdresse.pszOuVide(), true);
+  flux.EcritChaineUTF8(sTexte2.pszOuVide(), true);
+  flux.EcritEntier(static_cast<uint32_t>(m_noms.size()));
+  for (const CChaine& sNom : m_noms) flux.EcritChaineUTF8(sNom.pszOuVide(), true);
+  for (int32_t i = 0; i < kMotsReserves; ++i) flux.EcritEntier(0);
+  bloc.Ferme();
+}
+
+void CElementGroupeFlux::LitDescription(CFluxMemoire& flux) {
+  nLitVersion(flux, ox::kStreamGroupRecordVersion, ox::kStreamGroupRecordNewest);
+  ox::BlocLu bloc(flux);
+  bloc.Ouvre();
+  uint64_t nIdentifiant = 0;
+  ox::LitOctets(flux, &nIdentifiant, sizeof nIdentifiant);
+  SetIdentifiant(nIdentifiant);
+  bEnCours = ox::nLitMotSigne(flux);
+  nParametreDemarrage1 = ox::nLitMot(flux);
+  nParametreDemarrage2 = ox::nLitMot(flux);
+  nOptionsB = ox::nLitMot(flux);
+  nOptionsA = ox::nLitMot(flux);
+  nDelai = ox::nLitMotSigne(flux);
+  ox::LitTexte(flux, sAdresse);
+  ox::LitTexte(flux, sTexte2);
+  const uint32_t nNombre = ox::nLitNombre(flux, kOctetsMinNom);
+  for (uint32_t i = 0; i < nNombre; ++i) {
+    CChaine sNom;
+    ox::LitTexte(flux, sNom);
+    m_noms.push_back(std::move(sNom));
+  }
+  for (int32_t i = 0; i < kMotsReserves; ++i) ox::nLitMot(flux);
+  if (bloc.nTaille() != 0) bloc.Ferme();
+}

@@ -1,0 +1,82 @@
+// The message bar pane's record in the window's description.
+#include "windows/message_bar/status_bar_pane.h"
+
+#include "core/streams/memory_stream.h"
+#include "draw/styles/versioned_record.h"
+
+namespace {
+
+// The module text that names a pane's kind.
+constexpr int32_t kTexteTypeCase = 62;
+// The shade of a pane's text until its description gives another.
+constexpr uint32_t kCouleurTexteCase = 0xF4000000;
+// The record versions that brought the border word, the width settings, the image name and its parameters.
+constexpr uint32_t kVersionBordure = 2;
+constexpr uint32_t kVersionLargeur = 3;
+constexpr uint32_t kVersionImage = 4;
+constexpr uint32_t kVersionParamImage = 5;
+
+void EcritSigne(CFluxMemoire& flux, int32_t n) { flux.EcritEntier(static_cast<uint32_t>(n)); }
+
+}  // namespace
+
+CCaseBarreEtat::CCaseBarreEtat(CBarreMessage* pclBarreProprietaire) : pclBarre(pclBarreProprietaire) {
+  styleTexte.SetCouleur(kCouleurTexteCase);
+}
+
+CCaseBarreEtat::~CCaseBarreEtat() = default;
+
+int32_t CCaseBarreEtat::nGetIdTexteType() const { return kTexteTypeCase; }
+
+void CCaseBarreEtat::Ecrit(CFluxMemoire& flux) {
+  flux.EcritEntier(ox::kPaneRecordVersion);
+  ox::BlocEcrit bloc(flux);
+  flux.EcritChaineUTF8(pszGetNom(), true);
+  flux.EcritEntier64(nGetIdentifiant());
+  flux.EcritChaineUTF8(sTexteInitial.pszOuVide(), true);
+  EcritSigne(flux, nLargeurInitiale);
+  styleTexte.Ecrit(flux);
+  flux.EcritChaineUTF8(sTexte2.pszOuVide(), true);
+  EcritSigne(flux, bVisibleInitial);
+  EcritSigne(flux, nBordure);
+  for (int32_t n : {nModeLargeur, nPoids, bEditable, nGenreContenu}) EcritSigne(flux, n);
+  flux.EcritChaineUTF8(sImage.pszOuVide(), true);
+  EcritSigne(flux, pclParamImage ? 1 : 0);
+  if (pclParamImage) pclParamImage->Ecrit(flux);
+  bloc.Ferme();
+}
+
+void CCaseBarreEtat::Lit(CFluxMemoire& flux) {
+  const uint32_t nVersion = nLitVersion(flux, 1, ox::kPaneRecordNewest);
+  ox::BlocLu bloc(flux);
+  bloc.Ouvre();
+  CChaine sNom;
+  ox::LitTexte(flux, sNom);
+  SetNom(sNom.psz());
+  uint64_t nIdentifiant = 0;
+  ox::LitOctets(flux, &nIdentifiant, sizeof nIdentifiant);
+  SetIdentifiant(nIdentifiant);
+  ox::LitTexte(flux, sTexteInitial);
+  nLargeurInitiale = ox::nLitMotSigne(flux);
+  styleTexte.Lit(flux, 0, nullptr);
+  ox::LitTexte(flux, sTexte2);
+  bVisibleInitial = ox::nLitMotSigne(flux);
+  if (nVersion >= kVersionBordure) nBordure = ox::nLitMotSigne(flux);
+  if (nVersion >= kVersionLargeur) {
+    nModeLargeur = ox::nLitMotSigne(flux);
+    nPoids = ox::nLitMotSigne(flux);
+    bEditable = ox::nLitMotSigne(flux);
+    nGenreContenu = ox::nLitMotSigne(flux);
+  }
+  if (nVersion >= kVersionImage) ox::LitTexte(flux, sImage);
+  if (nVersion >= kVersionParamImage && ox::nLitMot(flux) != 0) {
+    if (!pclParamImage) pclParamImage = std::make_unique<CParamImage>();
+    pclParamImage->Lit(flux);
+  }
+  if (bloc.nTaille() != 0) bloc.Ferme();
+  sTexte = sTexteInitial;
+  bVisible = bVisibleInitial;
+  nLargeur = nLargeurInitiale;
+  nCouleurTexteDescription = styleTexte.nGetCouleur();
+  nCouleurFondDescription = styleTexte.nGetCouleurFond();
+}

@@ -1,0 +1,62 @@
+// A pane of a window's message bar: its description values and its record in the window's description.
+#ifndef WINDOWS_MESSAGE_BAR_STATUS_BAR_PANE_H_
+#define WINDOWS_MESSAGE_BAR_STATUS_BAR_PANE_H_
+
+#include <stdint.h>
+
+#include <memory>
+
+#include "controls/base/element.h"
+#include "core/strings/wide_string.h"
+#include "draw/images/image_parameters.h"
+#include "draw/text/text_style.h"
+
+class CBarreMessage;
+class CFluxMemoire;
+
+namespace ox {
+inline constexpr int32_t kPaneType = 62;
+inline constexpr uint32_t kPaneRecordVersion = 5;
+inline constexpr uint32_t kPaneRecordNewest = 101;
+inline constexpr int32_t kPaneDefaultWidth = 100;
+
+// How a pane's width is found.
+enum class PaneWidthMode : int32_t { kFixed = 0, kContent = 1, kShare = 2 };
+}  // namespace ox
+
+// One pane (cell) of the message bar: an element of factory type 62. The bar owns it; its owner pointer is no
+// reference. The description gives the initial text, width and visibility, which become the current ones once
+// the record is read.
+class CCaseBarreEtat : public CObjetElement {
+ public:
+  explicit CCaseBarreEtat(CBarreMessage* pclBarre = nullptr);
+  ~CCaseBarreEtat() override;
+
+  int32_t nGetType() const override { return ox::kPaneType; }
+  int32_t nGetIdTexteType() const override;
+
+  void Ecrit(CFluxMemoire& flux);
+  // Reads a record of versions 1 to 101 (10014 below, 10084 above); a record cut anywhere is an error.
+  void Lit(CFluxMemoire& flux);
+
+  CBarreMessage* pclBarre = nullptr;
+  int32_t nLargeurInitiale = ox::kPaneDefaultWidth;  // 96-dpi pixels
+  int32_t nModeLargeur = 0;                          // `ox::PaneWidthMode`
+  int32_t nPoids = 0;                                // share of a mode-2 pane; 0 counts as 1
+  int32_t bEditable = 0;
+  int32_t nGenreContenu = 0;  // 0 text; 4, 5, 6, 7 and 9 show live values
+  CChaine sTexteInitial;
+  int32_t bVisibleInitial = 1;
+  CChaine sImage;
+  CStyleTexte styleTexte;
+  int32_t nBordure = 0;  // 1 no border, 3 raised, other values sunken
+  CChaine sTexte2;       // kept in the record only
+  int32_t nLargeur = ox::kPaneDefaultWidth;
+  CChaine sTexte;
+  int32_t bVisible = 1;
+  std::unique_ptr<CParamImage> pclParamImage;  // made on first use
+  uint32_t nCouleurTexteDescription = 0xFBADC0DE;
+  uint32_t nCouleurFondDescription = 0xFBADC0DE;
+};
+
+#endif  // WINDOWS_MESSAGE_BAR_STATUS_BAR_PANE_H_

@@ -1,0 +1,432 @@
+// The window's description block: a block assembled by hand loads into the window's fields; a window saved
+// packed and read back has the same fields and children; versions out of range and blocks cut at any offset are
+// refused with their errors.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "controls/base/container_fixture.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_type.h"
+#include "controls/base/stream_group_element.h"
+#include "core/containers/growable_array.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
+#include "core/streams/memory_stream.h"
+#include "draw/elements/style_element.h"
+#include "draw/layouts/window_layouts.h"
+#include "draw/styles/style_list.h"
+#include "windows/message_bar/message_bar.h"
+#include "windows/message_bar/status_bar_pane.h"
+#include "windows/window/window.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using ox::test::ChampSimple;
+
+constexpr uint32_t kControlBlockMarker = 0xB3F4F2A7;
+constexpr uint32_t kControlBlockVersion = 1701;
+
+HRESULT CreeChampSimple(CObjet** objet) {
+  *objet = new ChampSimple;
+  return S_OK;
+}
+
+CFenetre* NouvelleFenetre() {
+  CObjet* objet = nullptr;
+  EXPECT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &objet), S_OK);
+  return dynamic_cast<CFenetre*>(objet);
+}
+
+struct Fenetre {
+  CFenetre* p = NouvelleFenetre();
+  ~Fenetre() {
+    if (p) p->nLibereReference();
+  }
+  CFenetre* operator->() const { return p; }
+};
+
+Bytes Contenu(CFluxMemoire& flux) { return Bytes(flux.pDonnees(), flux.pDonnees() + flux.nTaille()); }
+
+// Loads bytes through the window's byte-buffer entry; the error number, or 0.
+uint32_t nCharge(CFenetre& fenetre, const Bytes& octets) {
+  CTampon tampon(octets.data(), static_cast<uint32_t>(octets.size()));
+  try {
+    fenetre.ChargeDepuisTampon(tampon);
+    return 0;
+  } catch (const CXError& erreur) {
+    return erreur.nIdentifiant;
+  }
+}
+
+// Assembles a block word by word: the format words, the control-layer base part and the style element as a new
+// window writes them, the window's own sized block by hand, and an empty block of controls.
+class Assembleur {
+ public:
+  explicit Assembleur(uint32_t version) : m_version(version) {}
+
+  void Mot(uint32_t n) { m_flux.EcritEntier(n); }
+  void Texte(const wchar_t* texte) { m_flux.EcritChaineUTF8(texte, true); }
+  void Octet(uint8_t n) { m_flux.Ecrit(&n, 1); }
+  void Rect(int32_t a, int32_t b, int32_t c, int32_t d) {
+    for (int32_t n : {a, b, c, d}) Mot(static_cast<uint32_t>(n));
+  }
+
+  // Items 1 to 5.
+  void Debut(const wchar_t* nom) {
+    Mot(2);
+    Mot(0x00060007);
+    Mot(m_version);
+    Mot(0);                         // plain
+    if (m_version >= 7251) Mot(1);  // a high-resolution mode
+    Fenetre modele;
+    modele->SetNom(nom);
+    modele->SauveDescriptionBase(m_flux, modele.p);
+    modele->pclGetStyle()->Ecrit(m_flux);
+    m_debutBloc = m_flux.nPosition();
+    Mot(0);  // the sized block's size, patched by `FinBloc`
+  }
+  void FinBloc() {
+    const uint32_t fin = m_flux.nPosition();
+    m_flux.Positionne(static_cast<int32_t>(m_debutBloc), ox::kSeekFromStart);
+    Mot(fin - m_debutBloc);
+    m_flux.Positionne(static_cast<int32_t>(fin), ox::kSeekFromStart);
+  }
+  void ChampsVides() {
+    Mot(kControlBlockMarker);
+    Mot(kControlBlockVersion);
+    Mot(0);
+  }
+  Bytes Octets() { return Contenu(m_flux); }
+  CFluxMemoire& Flux() { return m_flux; }
+
+ private:
+  CFluxMemoire m_flux;
+  uint32_t m_version;
+  uint32_t m_debutBloc = 0;
+};
+
+// A window record as a compiler writes it, with a status-bar pane, a custom shape, a stream group and a style-item
+// list; the shape marker may be given another value.
+Bytes Fixture(uint32_t version = 7155, uint32_t marqueForme = 13) {
+  Assembleur a(version);
+  a.Debut(L"FEN_Commande");
+  a.Mot(2);  // opening state: centred on the work area
+  a.Texte(L"Order");
+  a.Texte(L"");
+  a.Texte(L"icon.ico");
+  for (uint32_t n : {1u, 1u, 1u, 0u, 1u, 0u}) a.Mot(n);  // status bar, title bar, system menu, boxes, scroll bars
+  a.Mot(0);                                              // an ordinary window
+  a.Texte(L"");
+  a.Rect(0, 24, 0, 0);
+  a.Mot(0);
+  a.Texte(L"GRP1\r\n");
+  a.Mot(1);  // resizable
+  a.Mot(0);  // frame kind
+  a.Mot(1);  // follows the monitor's DPI
+  a.Mot(0);  // no frame image
+  a.Mot(1);  // size grip
+  a.Mot(0);
+  a.Mot(1);  // help button, then its file
+  a.Texte(L"help.chm");
+  a.Mot(0);
+  a.Mot(1);
+  a.Mot(320);  // design size
+  a.Mot(120);
+  a.Mot(0);
+  a.Texte(L"");
+  a.Mot(1);  // remember size and position
+  a.Texte(L"");
+  a.Texte(L"grip.png");
+  a.Mot(1);  // the status bar's cells: version 1, one cell, its record, the trailing block
+  a.Mot(1);
+  a.Mot(1);
+  a.Mot(5);
+  a.Mot(0);  // no block size: nothing to skip
+  a.Texte(L"Message");
+  for (int i = 0; i < 8; ++i) a.Octet(0);
+  a.Texte(L"Ready");
+  a.Mot(150);
+  CStyleTexte().Ecrit(a.Flux());
+  a.Texte(L"");
+  a.Mot(1);
+  a.Mot(3);  // raised
+  for (uint32_t n : {2u, 1u, 0u, 2u}) a.Mot(n);
+  a.Texte(L"");
+  a.Mot(0);
+  a.Mot(0);  // the bar's trailing block: empty
+  a.Mot(1);  // custom shape: two points
+  a.Mot(2);
+  a.Rect(1, 2, 300, 110);
+  a.Mot(marqueForme);
+  a.Mot(1);  // one named sub-object: a stream group
+  a.Texte(L"Flux1");
+  a.Mot(0);
+  a.Mot(0);
+  for (int i = 0; i < 8; ++i) a.Octet(0);
+  for (uint32_t n : {1u, 0u, 0x8008u, 0x8008u, 0x8008u, 120000u}) a.Mot(n);
+  a.Texte(L"tcp://example");
+  a.Texte(L"");
+  a.Mot(2);
+  a.Texte(L"V1");
+  a.Texte(L"V2");
+  for (int i = 0; i < 5; ++i) a.Mot(0);
+  a.Mot(0);  // display mode: derived from the opening state
+  a.Mot(0);
+  a.Mot(20);  // transparency: opacity 80
+  a.Mot(1);
+  for (uint32_t n : {3u, 4u, 700u, 300u}) a.Mot(n);  // effects
+  a.Mot(1);                                          // fit to content
+  a.Mot(0);                                          // does not grey when inactive
+  a.Texte(L"seven");
+  a.Texte(L"one");
+  a.Texte(L"two");
+  a.Mot(5);
+  a.Mot(6);
+  a.Mot(1);
+  a.Mot(0);
+  a.Rect(1, 2, 3, 4);
+  a.Texte(L"FEN_Autre\r\n");
+  a.Mot(0);
+  a.Mot(0);  // no background
+  a.Rect(9, 8, 7, 6);
+  a.Mot(1);  // the style-item list: version 1, two items
+  a.Mot(1);
+  a.Mot(2);
+  a.Mot(3);
+  a.Mot(4);
+  a.Mot(1u << 5);  // option 5 in the first half
+  a.Mot(0);
+  a.Mot(1);  // docking zones
+  a.Mot(0);
+  a.Mot(0);
+  a.Mot(0);
+  a.Mot(0);  // no obsolete block
+  a.Mot(17);
+  a.Mot(42);  // loading value
+  a.Mot(20);
+  a.Mot(21);
+  a.Texte(L"t7121");
+  a.Mot(150);
+  a.Mot(12);  // reserved block
+  a.Mot(0);
+  a.Mot(0);
+  a.Mot(8);  // layout block: no set of layouts
+  a.Mot(0);
+  a.Mot(25);
+  a.Texte(L"t7126");
+  a.Mot(27);
+  a.Octet(2);  // the whole option set: 5 and 100
+  a.Octet(5);
+  a.Octet(100);
+  a.Mot(0xF4000001);
+  if (version >= 7153) a.Mot(0xFF000002);
+  if (version >= 7154) a.Mot(54);
+  if (version >= 7255) a.Mot(55);
+  a.FinBloc();
+  a.ChampsVides();
+  return a.Octets();
+}
+
+TEST(WindowDescription, AHandAssembledBlockFillsTheWindow) {
+  Fenetre f;
+  ASSERT_EQ(nCharge(*f.p, Fixture()), 0u);
+  CFenetre& w = *f.p;
+  EXPECT_STREQ(w.pszGetNom(), L"FEN_Commande");
+  EXPECT_TRUE(w.Ouverture().bChargee());
+  EXPECT_EQ(w.Ouverture().nEtatOuverture, 2);
+  EXPECT_EQ(w.Ouverture().nModeAffichage, 5);  // centred opening state, no display mode given
+  EXPECT_EQ(w.Ouverture().nValeurChargement, 0);
+  EXPECT_STREQ(w.TitreIcones().sTitreDescription.pszOuVide(), L"Order");
+  EXPECT_STREQ(w.TitreIcones().sTitre.pszOuVide(), L"Order");
+  EXPECT_STREQ(w.TitreIcones().sIcone.pszOuVide(), L"icon.ico");
+  EXPECT_EQ(w.Menus().bBarreEtat, 1);
+  EXPECT_EQ(w.Cadre().bBoutonIconiser, 0);
+  EXPECT_STREQ(w.Liens().sFichierAide.pszOuVide(), L"help.chm");
+  EXPECT_EQ(w.Taille().nLargeurDescription, 320);
+  EXPECT_EQ(w.Taille().nHauteurDescription, 120);
+  EXPECT_EQ(w.Geometrie().nLargeur96, 320);
+  EXPECT_STREQ(w.Description().sImageGrippe.pszOuVide(), L"grip.png");
+  ASSERT_EQ(w.Menus().pclBarreEtat->nGetNbCases(), 1);
+  const CCaseBarreEtat& cell = *w.Menus().pclBarreEtat->pclGetCase(0);
+  EXPECT_STREQ(cell.pszGetNom(), L"Message");
+  EXPECT_STREQ(cell.sTexte.pszOuVide(), L"Ready");
+  EXPECT_EQ(cell.nLargeur, 150);
+  EXPECT_EQ(cell.nBordure, 3);
+  EXPECT_EQ(cell.nGenreContenu, 2);
+  ASSERT_EQ(w.Cadre().ptsForme.size(), 2u);
+  EXPECT_EQ(w.Cadre().ptsForme[1].x, 300);
+  ASSERT_EQ(w.Liens().tabObjetsNommes.nNombre(), 1);
+  auto* group = dynamic_cast<CElementGroupeFlux*>(w.Liens().tabObjetsNommes[0]);
+  ASSERT_NE(group, nullptr);
+  EXPECT_STREQ(group->pszGetNom(), L"Flux1");
+  EXPECT_STREQ(group->sAdresse.pszOuVide(), L"tcp://example");
+  EXPECT_EQ(group->Noms().size(), 2u);
+  EXPECT_EQ(w.PeintureFenetre().nOpacite, 80);
+  EXPECT_EQ(w.Effets().nDureeEffetOuverture, 700);
+  EXPECT_EQ(w.Description().bDZRActif, 0);
+  EXPECT_STREQ(w.Description().sTexte2Version7024.pszOuVide(), L"two");
+  EXPECT_EQ(w.Cadre().nMargeFormeY, 6);
+  EXPECT_EQ(w.Cadre().rcMargesCadre.bottom, 4);
+  EXPECT_EQ(w.Description().rcVersion7032.left, 9);
+  ASSERT_NE(w.Description().pclListeStyles, nullptr);
+  EXPECT_EQ(w.Description().pclListeStyles->Entrees(), (std::vector<int32_t>{3, 4}));
+  EXPECT_TRUE(w.Options().bContient(5));
+  EXPECT_TRUE(w.Options().bContient(100));
+  EXPECT_EQ(w.Options().nCompte(), 2);
+  EXPECT_EQ(w.Description().nValeurVersion7117, 17);
+  EXPECT_EQ(w.Description().nPourcentage, 150);
+  EXPECT_STREQ(w.Description().sTexteVersion7126.pszOuVide(), L"t7126");
+  EXPECT_EQ(w.PeintureFenetre().nCouleurFenetre1, 0xF4000001u);
+  EXPECT_EQ(w.PeintureFenetre().nCouleurFenetre2, 0xFF000002u);
+  EXPECT_EQ(w.Description().nValeurVersion7154, 54);
+}
+
+TEST(WindowDescription, VersionsCarryTheirOwnItems) {
+  // 7200 has the first colour only; a shape followed by another marker keeps no points.
+  Fenetre f;
+  ASSERT_EQ(nCharge(*f.p, Fixture(7200, 12)), 0u);
+  EXPECT_EQ(f->PeintureFenetre().nCouleurFenetre2, 0xFF000001u);
+  EXPECT_EQ(f->Description().nValeurVersion7154, 0);
+  EXPECT_TRUE(f->Cadre().ptsForme.empty());
+  Fenetre g;
+  ASSERT_EQ(nCharge(*g.p, Fixture(7255)), 0u);
+  EXPECT_EQ(g->Description().nValeurVersion7255, 55);
+}
+
+TEST(WindowDescription, VersionsOutOfRangeAreRefused) {
+  const struct {
+    uint32_t offset;
+    uint32_t value;
+    uint32_t error;
+  } cases[] = {
+      {0, 3, ox::kErrorInvalidDescription},  // format kind
+      {4, 0x00050007, ox::kErrorRecordTooOld}, {4, 0x00060005, ox::kErrorRecordTooOld},
+      {4, 0x00060008, ox::kErrorRecordTooNew}, {8, 7000, ox::kErrorRecordTooOld},
+      {8, 7351, ox::kErrorRecordTooNew},
+  };
+  for (const auto& c : cases) {
+    Bytes bytes = Fixture();
+    memcpy(&bytes[c.offset], &c.value, sizeof c.value);
+    Fenetre f;
+    EXPECT_EQ(nCharge(*f.p, bytes), c.error) << c.value;
+  }
+  Fenetre f;
+  EXPECT_EQ(nCharge(*f.p, Bytes{}), static_cast<uint32_t>(ox::kErrorInvalidDescription));
+  Fenetre g;
+  EXPECT_EQ(nCharge(*g.p, Fixture(7350)), 0u);
+}
+
+TEST(WindowDescription, ABlockCutAtAnyOffsetIsAnError) {
+  const Bytes bytes = Fixture();
+  for (size_t n = 0; n < bytes.size(); ++n) {
+    Fenetre f;
+    EXPECT_NE(nCharge(*f.p, Bytes(bytes.begin(), bytes.begin() + static_cast<ptrdiff_t>(n))), 0u) << n;
+  }
+}
+
+TEST(WindowDescription, CountsAndSetMembersAreChecked) {
+  // The position of the option set's members: just before the two colours and the value of 7154.
+  const Bytes good = Fixture();
+  const size_t members = good.size() - 12 /* controls */ - 12 /* colours, 7154 */ - 2;
+  ASSERT_EQ(good[members - 1], 2);
+  Bytes bad = good;
+  bad[members] = 128;
+  Fenetre f;
+  EXPECT_EQ(nCharge(*f.p, bad), static_cast<uint32_t>(ox::kErrorInvalidDescription));
+  bad = good;
+  bad[members - 1] = 200;
+  Fenetre g;
+  EXPECT_NE(nCharge(*g.p, bad), 0u);
+}
+
+TEST(WindowDescription, APackedSaveReadsBackWithTheSameFieldsAndChildren) {
+  const ox::FactoryRegistration registration(ChampSimple::kType, &CreeChampSimple);
+  Fenetre source;
+  ASSERT_EQ(nCharge(*source.p, Fixture()), 0u);
+  CFenetre& s = *source.p;
+  s.Description().bCadreEtendu = 1;
+  s.Description().sFenetresLiees.Affecte(L"A\r\nB\r\n");
+  s.Memorisation().bMemoriseTaillePosition = 0;
+  s.Options().Ajoute(127);
+  auto* layouts = new CListeAgencements;
+  for (int32_t width : {800, 1280}) {
+    CAgencement& layout = layouts->NouvelAgencement();
+    layout.nLargeur = width;
+    layout.entrees.resize(1);
+    layout.entrees[0].sControle.Affecte(L"Child");
+    layout.entrees[0].reglages.resize(1);
+    layout.entrees[0].reglages[0].nPropriete = 30;
+    layout.entrees[0].reglages[0].valeur.SetEntier(width / 10);
+  }
+  layouts->SetCourant(1);
+  s.Description().pclSousBloc = layouts;
+  auto* child = new ChampSimple;
+  child->SetNom(L"Child");
+  s.Conteneur().AjouteChamp(child, ox::kOptionIndex);
+  child->nLibereReference();  // the container keeps the only reference
+
+  CFluxMemoire flux;
+  s.EcritBloc(flux, true);
+  flux.nRembobine();
+  const Bytes saved = Contenu(flux);
+
+  Fenetre copy;
+  ASSERT_EQ(nCharge(*copy.p, saved), 0u);
+  CFenetre& c = *copy.p;
+  EXPECT_STREQ(c.pszGetNom(), L"FEN_Commande");
+  EXPECT_STREQ(c.TitreIcones().sTitreDescription.pszOuVide(), L"Order");
+  EXPECT_EQ(c.Description().bCadreEtendu, 1);
+  EXPECT_STREQ(c.Description().sFenetresLiees.pszOuVide(), L"A\r\nB\r\n");
+  EXPECT_EQ(c.Memorisation().bMemoriseTaillePosition, 0);
+  EXPECT_EQ(c.Options(), s.Options());
+  EXPECT_EQ(c.PeintureFenetre().nOpacite, 80);
+  EXPECT_EQ(c.Taille().nLargeurDescription, 320);
+  EXPECT_EQ(c.Cadre().ptsForme.size(), 2u);
+  EXPECT_EQ(c.Menus().pclBarreEtat->nGetNbCases(), 1);
+  EXPECT_EQ(c.Liens().tabObjetsNommes.nNombre(), 1);
+  ASSERT_NE(c.Description().pclSousBloc, nullptr);
+  ASSERT_EQ(c.Description().pclSousBloc->nNombre(), 2);
+  EXPECT_EQ(c.Description().pclSousBloc->nGetCourant(), 1);
+  EXPECT_EQ(c.Description().pclSousBloc->pclAgencement(1)->nLargeur, 1280);
+  EXPECT_STREQ(c.Description().pclSousBloc->pclAgencement(1)->entrees[0].sControle.pszOuVide(), L"Child");
+  ASSERT_EQ(c.Conteneur().nGetNbChamps(), 1);
+  EXPECT_STREQ(c.Conteneur().pclGetChamp(0)->pszGetNom(), L"Child");
+
+  // Written again, the copy gives the same bytes.
+  CFluxMemoire again;
+  c.EcritBloc(again, true);
+  again.nRembobine();
+  EXPECT_EQ(Contenu(again), saved);
+}
+
+TEST(WindowDescription, APackedBlockCutAnywhereIsAnError) {
+  Fenetre source;
+  ASSERT_EQ(nCharge(*source.p, Fixture()), 0u);
+  CFluxMemoire flux;
+  source->EcritBloc(flux, true);
+  flux.nRembobine();
+  const Bytes saved = Contenu(flux);
+  for (size_t n = 0; n < saved.size(); ++n) {
+    Fenetre f;
+    EXPECT_NE(nCharge(*f.p, Bytes(saved.begin(), saved.begin() + static_cast<ptrdiff_t>(n))), 0u) << n;
+  }
+}
+
+TEST(WindowDescription, AWindowWithAStatusBarAndNoCellsGetsTheDefaultCell) {
+  Fenetre source;
+  ASSERT_EQ(nCharge(*source.p, Fixture()), 0u);
+  source->Menus().pclBarreEtat->VideCases();
+  CFluxMemoire flux;
+  source->EcritBloc(flux, false);
+  Fenetre copy;
+  ASSERT_EQ(nCharge(*copy.p, Contenu(flux)), 0u);
+  ASSERT_EQ(copy->Menus().pclBarreEtat->nGetNbCases(), 1);
+  const CCaseBarreEtat& cell = *copy->Menus().pclBarreEtat->pclGetCase(0);
+  EXPECT_STREQ(cell.pszGetNom(), L"Case1");
+  EXPECT_EQ(cell.nPoids, 1000);
+  EXPECT_EQ(cell.nGetIdentifiant(), copy->nGetIdentifiant() + 2);
+}
+
+}  // namespace
