@@ -211,7 +211,9 @@ void CFenetre::CacheAvantFermeture() {
   // TODO(dialogs): a toast is not hidden either.
   // TODO(windows): an MDI child redraws a maximised frame and lets the frame activate its next child.
 
-  const HWND hParent = GetParent(hWnd);
+  // The window that takes the activation back: the parent, or the owner of a top-level window that is no popup.
+  HWND hParent = GetParent(hWnd);
+  if (!hParent) hParent = GetWindow(hWnd, GW_OWNER);
   if (!hParent || !IsWindowEnabled(hParent)) return;
   CFenetre* pclProprietaire = m_mdi.pclFenetreParente;
   const HWND hProprietaire = pclProprietaire ? pclProprietaire->hGetHwnd() : nullptr;
@@ -325,7 +327,7 @@ LRESULT CFenetre::OnDestroy(WPARAM wParam, LPARAM lParam) {
     // A window without parent loses its frame before it goes, so that the frame does not flash.
     if (bThemeActif() && !IsZoomed(hWnd) && !GetParent(hWnd)) SetWindowRgn(hWnd, CreateRectRgn(0, 0, 0, 0), FALSE);
     DetruitVues();
-    return ProcDefaut(hWnd, WM_DESTROY, wParam, lParam);
+    return CFenetreWin::ProcDefaut(hWnd, WM_DESTROY, wParam, lParam);
   }
   return 0;
 }

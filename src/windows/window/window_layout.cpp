@@ -41,6 +41,10 @@ void CFenetre::Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nOptio
   Redimensionne(ox::kAncrageRedimensionnementProgramme);
 }
 
+// A window inside a host (an internal window) follows its host's size like a control; its own controls then follow
+// it through its size change.
+void CFenetre::AppliqueAncrage(const CParamAncrage& parametres) { CChamp::AppliqueAncrage(parametres); }
+
 void CFenetre::GetDeltaTaille(int32_t& cx, int32_t& cy) {
   int32_t nLargeur = Geometrie().nLargeurClient;
   int32_t nHauteur = Geometrie().nHauteurClient;

@@ -107,12 +107,10 @@ void CFenetre::DesactiveFenetresPourModal(HWND hParent) {
   for (CFenetre* pclAutre : fenetres) {
     const HWND h = pclAutre->hGetHwnd();
     if (!h || h == hParent) continue;
-    if (bEstPopupDe(h, hParent)) {
-      desactive(h);
-    } else if (bEstAncetre(h, hParent) && IsWindowEnabled(h)) {
-      // Only an ancestor that is enabled now is recorded, so that one disabled by someone else stays disabled.
-      desactive(h);
-    }
+    // Only a window that is enabled now is recorded: one that someone else disabled stays disabled when this
+    // window goes.
+    if (!IsWindowEnabled(h)) continue;
+    if (bEstPopupDe(h, hParent) || bEstAncetre(h, hParent)) desactive(h);
   }
 }
 
@@ -163,6 +161,16 @@ ox::IModalLoopHook* CFenetre::pclCrochetBoucle() {
 }
 
 // ---- The modal run
+
+void CFenetre::DevientCourante() {
+  if (!gpclContexteApplication) return;
+  CFenetre*& pclCourante = gpclContexteApplication->pclFenetreCourante;
+  if (pclCourante == this) return;
+  // The window that was current comes back when this one's modal run ends.
+  m_modal.pclFenetreCourantePrecedente = pclCourante;
+  m_modal.hFenetreCourantePrecedente = pclCourante ? pclCourante->hGetHwnd() : nullptr;
+  pclCourante = this;
+}
 
 void CFenetre::BoucleModale() {
   // TODO(list): unless a combo box of the window has its list dropped down.
