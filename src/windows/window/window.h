@@ -143,6 +143,8 @@ class CFenetre : public CChamp,
   void Peint(CContexteDessin& contexte, bool bPrepare, HRGN hRegion) override;
   void PeintNonClient(HDC hdc, int32_t x, int32_t y) override;
   void Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions) override;
+  // The client area changed size (WM_SIZE): the background repaint after the change, then the layout.
+  void CadreModifie(int32_t dx, int32_t dy) override;
   bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override;
   bool bAMenuAutomatique() override;
   bool bAccepteNotification(CChamp* pclChamp, int32_t nCode) override;

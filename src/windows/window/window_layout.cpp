@@ -45,6 +45,11 @@ void CFenetre::Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nOptio
 // it through its size change.
 void CFenetre::AppliqueAncrage(const CParamAncrage& parametres) { CChamp::AppliqueAncrage(parametres); }
 
+void CFenetre::CadreModifie(int32_t dx, int32_t dy) {
+  OnTailleClientChangee(dx, dy);
+  Redimensionne(0);
+}
+
 void CFenetre::GetDeltaTaille(int32_t& cx, int32_t& cy) {
   int32_t nLargeur = Geometrie().nLargeurClient;
   int32_t nHauteur = Geometrie().nHauteurClient;

@@ -20,22 +20,20 @@ TEST_F(WindowLayout, WideningMovesARightAnchoredControlAndShrinkingBackRestoresI
   ChampTest* etire = Champ(fenetre, 10, 60, 380, 24, ox::kAnchorWidth);
   ChampTest* fixe = Champ(fenetre, 10, 100, 50, 24, 0);
 
+  // The size change of the native window lays the controls out.
   TailleClient(fenetre, 500, 300);
-  fenetre->Redimensionne(0);
   EXPECT_EQ(RectDansParent(droite->hGetHwnd()).left, 400);
   EXPECT_EQ(droite->Geometrie().nX, 400);
   EXPECT_EQ(RectDansParent(etire->hGetHwnd()).right, 490);
   EXPECT_EQ(RectDansParent(fixe->hGetHwnd()).left, 10);
 
   TailleClient(fenetre, 400, 300);
-  fenetre->Redimensionne(0);
   EXPECT_EQ(RectDansParent(droite->hGetHwnd()).left, 300);
   EXPECT_EQ(RectDansParent(etire->hGetHwnd()).right, 390);
 
   // A hundred steps leave no drift: every placement comes from the reference.
   for (int i = 1; i <= 100; ++i) {
     TailleClient(fenetre, 400 + i, 300);
-    fenetre->Redimensionne(0);
   }
   EXPECT_EQ(RectDansParent(droite->hGetHwnd()).left, 400);
 }
