@@ -78,6 +78,19 @@ struct EventSource {
   uint32_t nValeur = 0;
 };
 
+// The application's modal-loop hook: an object that the application installs to follow its windows' modal runs.
+// A window that refuses it (`bSansCrochetModal`) runs without it.
+class IModalLoopHook {
+ public:
+  // Whether modal runs must poll (the hook has work to do between messages).
+  virtual bool bBoucleSondee() = 0;
+  // A window with this hook is closing; the execution context is the window's, released by the caller.
+  virtual void FenetreSeFerme(CFenetre& fenetre, void* pclContexteExecution) = 0;
+
+ protected:
+  ~IModalLoopHook() = default;
+};
+
 // One of the three delay settings that the virtual machine's settings record gives.
 struct DelaySetting {
   int32_t nValeur = 0;
@@ -380,6 +393,16 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   OXMOT nSortieTrace = 0;
   int32_t bSelecteurCouleur = 0;
   int32_t bFermetureGenerale = 0;
+  // Windows: the current window (the one whose code runs; no reference), the active one, the MDI child being
+  // closed, the modal-loop hook, and the marker that the language's close cancellation sets to a window.
+  CFenetre* pclFenetreCourante = nullptr;
+  CFenetre* pclFenetreActive = nullptr;
+  CFenetre* pclFilleMDIEnFermeture = nullptr;
+  ox::IModalLoopHook* pclCrochetBoucle = nullptr;
+  void* pclAnnulationFermeture = nullptr;
+  uint32_t nAnnulationFermeture = 0;
+  // The application runs in go mode: the idle step of every modal loop is on from its start.
+  int32_t bModeGo = 0;
   int32_t bOuvertureModaleHote = 0;
   int32_t bBibliothequeChargee1 = 0;
   // TODO(usermodif): the application's end-user modification state (`clModifUtilisateur`).

@@ -172,6 +172,15 @@ class CChamp : public CObjet, public CFenetreWin {
   // The two steps after a control was made at run time, before and after its native window.
   virtual void InitialiseApresCreation() {}
   virtual void FinCreation() {}
+  // Its window is asked to close: a control answers false to keep the window open (an edit whose input must be
+  // completed first). When the close is accepted, every control runs its closing step.
+  virtual bool bAccepteFermetureFenetre() { return true; }
+  virtual void FermetureFenetre() {}
+  // The first layout of a new native window: each control restores its remembered state (columns, splitter
+  // positions...), finishes its initialisation, and once every control has, hears that the restore is over.
+  virtual void RestaureEtatMemorise() {}
+  virtual void FinInitialisation() {}
+  virtual void ApresRestauration() {}
 
   // Names. `SetNom` re-keys the control in every ancestor's name index, whatever the window's state.
   void SetNom(const wchar_t* pszNom) override;

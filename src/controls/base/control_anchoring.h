@@ -91,6 +91,20 @@ struct Anchoring {
 
 }  // namespace ox
 
+namespace ox {
+// The caller flag of an anchoring pass that a programmatic resize of a window runs.
+inline constexpr int32_t kAncrageRedimensionnementProgramme = 1;
+
+// Excludes controls from a window's offset pass (a docked bar leaves its own parts where they are).
+class ControlFilter {
+ public:
+  virtual bool bExclut(CChamp& champ) = 0;
+
+ protected:
+  ~ControlFilter() = default;
+};
+}  // namespace ox
+
 // One anchoring pass of a parent over its children: every child moves from its reference rectangle by its share
 // of the parent's change. Moves of child windows join the batch; repaints join the update list and run once
 // every child has moved.
@@ -100,6 +114,7 @@ struct CParamAncrage {
   int32_t nVariationLargeur = 0;          // the parent's client width minus its reference width
   int32_t nVariationHauteur = 0;          // likewise for the height
   CListeMajDifferee* pclMaj = nullptr;    // optional: repaints to run after the pass
+  int32_t nOptionsAppelant = 0;           // the caller's flag, forwarded unchanged
 };
 
 #endif  // CONTROLS_BASE_CONTROL_ANCHORING_H_

@@ -34,6 +34,9 @@
 #include "windows/window/window_validation.h"
 
 class CContexteDessin;
+namespace ox {
+class IModalLoopHook;
+}  // namespace ox
 class CFluxMemoire;
 class CInfoBulle;
 
@@ -140,6 +143,8 @@ class CFenetre : public CChamp,
   void Peint(CContexteDessin& contexte, bool bPrepare, HRGN hRegion) override;
   void PeintNonClient(HDC hdc, int32_t x, int32_t y) override;
   void Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions) override;
+  // The client area changed size (WM_SIZE): the background repaint after the change, then the layout.
+  void CadreModifie(int32_t dx, int32_t dy) override;
   bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override;
   bool bAMenuAutomatique() override;
   bool bAccepteNotification(CChamp* pclChamp, int32_t nCode) override;
@@ -295,7 +300,8 @@ class CFenetre : public CChamp,
   // (mode, out size).
   void GetTailleContenu(int32_t, int32_t);
   void GetZoomPropriete();
-  void ListeFenetresHomonymes();
+  // (list out) the other visible windows of the application with exactly the window's name and modal loop window.
+  void ListeFenetresHomonymes(ox::ReferenceSnapshot<CFenetre>& fenetres);
   void MetAJourIcones();
   void MetAJourPoignee();
   void MetAJourSiPossible();
@@ -338,7 +344,11 @@ class CFenetre : public CChamp,
   // (out rectangle, out moved flag, mode) computes the new screen rectangle of the window; answers 0 when nothing is
   // to change.
   bool bCalculeTailleContenu(RECT&, bool, int32_t);
-  bool bDecaleSiSuperposee();
+  // (rectangle in/out, flags: 1 same name only, 2 put back when the move fails, 4 up and left) moves the rectangle
+  // away from an identical window in steps of 26 pixels at 96 DPI.
+  bool bDecaleSiSuperposee(RECT& rc, uint32_t nDrapeaux);
+  // The window lays itself out inside the margins of its drawn frame.
+  bool bCadreDansMarges();
   bool bDpiNonStandard();
   // For a derived window class that asks for it, the zoom differs from 100; otherwise the DPI differs from 96.
   bool bEstMisALEchelle();
@@ -360,15 +370,18 @@ class CFenetre : public CChamp,
   // Control layout on resize, layouts (window_layout.cpp).
   // (mode) chooses and applies.
   void AppliqueAgencementOptimal(int32_t);
+  // The layout entry, whenever the client size may have changed (caller flag 1: a programmatic resize): the change
+  // since the controls were last placed, then the layout pass. Nothing while the native window is being created.
+  void Redimensionne(int32_t nOptionsAppelant);
   // (dx, dy, caller flag) the layout pass proper.
-  void AppliqueAncrageChamps(int32_t, int32_t, bool);
+  void AppliqueAncrageChamps(int32_t dx, int32_t dy, int32_t nOptionsAppelant);
   // At creation, lowers the minimum size to the chosen layout's size.
   void AppliqueTailleMinAgencement();
   // (index, mode, changed out).
   void ChangeAgencement(int32_t, int32_t, int32_t&);
   void CreeClientMDI();
-  // (filter, dx, dy, top-left flag).
-  void DecaleChamps(int32_t, int32_t, int32_t, bool);
+  // (filter or null, dx, dy, top-left flag) the offset pass of a docked bar that takes or gives back space.
+  void DecaleChamps(ox::ControlFilter* pclFiltre, int32_t dx, int32_t dy, bool bHautGauche);
   // (painting code, value) the window's answer to painting code 140020 during a layout transition.
   void DessineTransitionAgencement(int32_t, CValeur&);
   // (out: cx, cy) the change to apply.
@@ -393,7 +406,8 @@ class CFenetre : public CChamp,
   // The set exists and holds more than one layout.
   bool bAAgencements();
   bool bContientBarreAncrable();
-  bool bGetRectARedessinerApresTaille();
+  // (dx, dy, rectangle out) the part of the background to repaint after a size change; false for none.
+  bool bGetRectARedessinerApresTaille(int32_t dx, int32_t dy, RECT& rc);
   // (mode, size out).
   bool bGetTailleAgencement(int32_t, int32_t&);
   // (index) the window has layouts and 0 ≤ index < number of layouts.
@@ -420,11 +434,14 @@ class CFenetre : public CChamp,
   // Called by the application context when the modal window becomes current again.
   void RedesactiveFenetres();
   void SortNiveauModal();
-  void TraiteInactivite();
-  void TransfereModalite();
+  // (last message taken) the idle step; answers whether the window still exists.
+  bool TraiteInactivite(const MSG& dernier);
+  // (other window, previous current window) hands this window's modal loop and nesting count to the other window.
+  void TransfereModalite(CFenetre* pclAutre, HWND hFenetreCourantePrecedente);
   // Another window of the application's window list with the same modal loop window as this one, or null.
   CFenetre* pclAutreFenetreMemeBoucle();
-  void* pclCrochetBoucle();
+  // The application's modal-loop hook, unless the window refuses it.
+  ox::IModalLoopHook* pclCrochetBoucle();
 
   // Closing, hiding and destruction (window_closing.cpp).
   // Moves a closing window off-screen and hands the activation back.
@@ -438,17 +455,19 @@ class CFenetre : public CChamp,
   void FermeFenetresLiees();
   // Makes the window topmost.
   void MetAuPremierPlan();
-  // (message parameters) the window's handler of WM_DESTROY.
-  void OnDestroy(UINT);
+  // (message parameters) the window's handler of WM_DESTROY: releases what depends on the native window, then the
+  // default processing.
+  LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);
   void RangeHorsEcran();
   // (screen rectangle) repaints the owner where this window was.
   void RedessineSousFenetre(RECT&);
   // When the window is not placed, move it back to the saved x and y.
   void ReplaceDepuisHorsEcran();
-  // (out refused flag) processes one close request; sets the refused flag to 1 when the close is refused.
-  void TraiteFermeture(bool);
-  // Answers nonzero when the window may close.
-  bool bAccepteFermeture();
+  // (out refused flag) processes one close request; sets the refused flag when the close is refused. The closing
+  // sequence that the frame's WM_CLOSE handling runs.
+  void TraiteFermeture(bool& bRefuse);
+  // (answer when the native window goes during the question) whether the window may close.
+  bool bAccepteFermeture(bool bSiDetruite);
 
   // Title, caption and icons (window_title.cpp).
   // Applies a tagged title.
@@ -1055,8 +1074,9 @@ class CFenetre : public CChamp,
   void EnregistreDeplacement(CChamp*, RECT&, RECT&);
   // Records a change of the control's property 73 with the value 0.
   void EnregistreModifPropriete(CChamp*);
-  // Outer size for a client size.
-  void GetTailleFenetrePourClient();
+  // (size out, client width, client height) the outer size for a client size; before the native window exists the
+  // frame offsets are recorded too.
+  void GetTailleFenetrePourClient(SIZE& taille, int32_t nLargeurClient, int32_t nHauteurClient);
   // (position record) asks the set to place a note at a position.
   void PlaceNote(int32_t);
   // The same at the position remembered by W's frame handler, or at the cursor when none is remembered.

@@ -6,7 +6,26 @@
 
 #include <stdint.h>
 
+#include "windows/window/window_opening.h"
+
 namespace ox {
+
+// A window at the off-screen position counts as not placed.
+constexpr bool bPositionNonDefinie(int32_t x, int32_t y) {
+  return x == kOffScreenPosition.x && y == kOffScreenPosition.y;
+}
+
+// Private messages around a window's closing.
+enum ClosingMessage : UINT {
+  kMessageActivationRendue = 0x72F,  // sent to the window that takes the activation back from a closing window
+  kMessageReposte1 = 0x74C,          // pending for a destroyed window: re-posted to its owner
+  kMessageReposte2 = 0x784,
+};
+
+// The window's name of the message box, which is never moved off-screen as it closes.
+inline constexpr wchar_t kNomBoiteMessage[] = L"OmbrixMessageBox";
+// The automatic search window that a window owns and closes with itself.
+inline constexpr wchar_t kNomFenetreRecherche[] = L"OmbrixXev_FenetreRechercheTouteFen";
 
 // Closing and destruction.
 struct WindowClosing {
@@ -16,7 +35,13 @@ struct WindowClosing {
   // When 0, a close is accepted as soon as the MDI children and dependent windows accept it.
   int32_t bEvenementFermeture = 1;
   int32_t bEtatSauve = 0;
-  int32_t nArgFermeture = 0;  // the value that the closing returns
+  // The argument of the close request, kept only while the request is handled on the window's thread.
+  int32_t nArgFermeture = 0;
+  int32_t bFermetureControles = 0;              // the controls are running their closing step
+  int32_t bDeplacementHorsEcran = 0;            // set only while the window moves to the off-screen position
+  int32_t bFenetreEnDestruction = 0;            // the native window is being destroyed
+  POINT ptPositionSauvee = kOffScreenPosition;  // where the window stood before it was parked off-screen
+  int32_t bActivationRendueEnCours = 0;         // set on an owner while the activation is handed to the parent
 
   constexpr bool bFerme() const { return bFermetureEnCours != 0 || bEnDestruction != 0; }
 };

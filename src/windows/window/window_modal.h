@@ -12,6 +12,15 @@ class CFenetre;
 
 namespace ox {
 
+// Private messages of the modal run.
+enum ModalMessage : UINT {
+  kMessageDemandeActivation = 0x763,   // enable (wParam 1) or disable (0) the window on its own thread
+  kMessageFinNiveauModal = 0x22AD,     // a window left the modal loop that it belonged to
+  kMessageTacheInactivite = 0x74A,     // thread message: switches the idle step on, lParam for the VM object
+  kMessageDebutBoucleModale = 0x766,   // posted at the start of the modal run of the application's first window
+  kMessageRemplissageDiffere = 0x742,  // list-like controls fill themselves later
+};
+
 // Modal run: the nesting, the loop that the window joins, the windows it disabled, and the current window it
 // replaced.
 struct WindowModal {
@@ -22,10 +31,19 @@ struct WindowModal {
   CFenetre* pclFenetreCourantePrecedente = nullptr;
   HWND hFenetreCourantePrecedente = nullptr;
   int32_t bSansCrochetModal = 0;
+  // The reference that the opener of the modal run handed over: the run takes it at its start, drops it at its end.
+  int32_t bReferenceBoucle = 0;
+  // Cross-thread enabling: a request is on its way; the window handles one; an enable waits for painting.
+  int32_t bDemandeActivationEnAttente = 0;
+  int32_t bActivationEnCours = 0;
+  int32_t bActivationDifferee = 0;
 
   bool bEnModal() const { return nNiveauModal > 0; }
 };
 
 }  // namespace ox
+
+// True when h is an owned popup whose chain of owners leads to hProprietaire.
+bool bEstPopupDe(HWND h, HWND hProprietaire);
 
 #endif  // WINDOWS_WINDOW_WINDOW_MODAL_H_

@@ -74,14 +74,7 @@ bool CFenetre::bGetProprieteGroupe(const wchar_t* /*pszGroupe*/, Property /*nPro
 }
 void CFenetre::SetVisibleGroupe(const wchar_t* /*pszGroupe*/, bool /*bVisible*/) {}
 
-// TODO(windows): window_layout.cpp.
-void CFenetre::AppliqueAncrage(const CParamAncrage& parametres) { CChamp::AppliqueAncrage(parametres); }
-void CFenetre::Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions) {
-  CChamp::Redimensionne(nLargeur, nHauteur, nOptions);
-}
-
 // TODO(windows): window_size.cpp.
-int32_t CFenetre::nGetDpi(int32_t nMode) { return CChamp::nGetDpi(nMode); }
 bool CFenetre::bZoomMolette(ox::WheelEvent& /*evenement*/) { return false; }
 
 // TODO(windows): window_painting.cpp.
@@ -132,9 +125,6 @@ OXMOT CFenetre::nGetProcedureEvenement(const CChamp& /*champ*/, int32_t /*nEvene
 bool CFenetre::bTraiteTouche(WPARAM /*nTouche*/, LPARAM /*nDonnees*/, int32_t /*nMode*/) { return false; }
 bool CFenetre::bTraiteToucheSysteme(WPARAM /*nTouche*/, LPARAM /*nDonnees*/) { return false; }
 bool CFenetre::bTraiteRaccourci(WPARAM /*nTouche*/, LPARAM /*nDonnees*/) { return false; }
-
-// TODO(windows): window_closing.cpp.
-bool CFenetre::bEnFermeture() { return false; }
 
 // TODO(windows): window_title.cpp.
 const wchar_t* CFenetre::pszGetTitre() { return L""; }

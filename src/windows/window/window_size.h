@@ -29,6 +29,10 @@ struct WindowSize {
   int32_t nZoom = kZoomFull;          // percent
   POINT ptPositionZoomPlein{-1, -1};  // the position remembered when a zoom step leaves 100 %
   int32_t bAscenseurs = 0;            // window scroll bars
+  // Layout: while set, the controls are not re-anchored (the satellites still are); a size change whose background
+  // repaint waits for the end of a user's move or resize.
+  int32_t bSansAncrage = 0;
+  SIZE deltaRedessinEnAttente{};
 
   constexpr bool bDpiStandard() const { return nDpiX == 96; }
 };

@@ -1,0 +1,333 @@
+// The end of a window's life: the close request, the close processing (the question whether the window may close
+// and the teardown of an accepted close), hiding before destruction, the off-screen moves, and the handling of the
+// native window's destruction.
+#include <windows.h>
+
+#include <wchar.h>
+
+#include "bridge/context/application_context.h"
+#include "controls/base/control_type.h"
+#include "controls/base/keep_alive.h"
+#include "core/objects/reference_snapshot.h"
+#include "draw/tooltips/tooltip.h"
+#include "windows/window/window.h"
+
+namespace {
+
+// The closing event of a window.
+constexpr int32_t kNotificationFermeture = 2;
+// An application with more windows than this open does not freeze the owner while a window hides.
+constexpr int32_t kFenetresSansGel = 10;
+
+// The application's windows whose owner is the window, each held by a reference.
+void CopieFenetresPossedees(const CFenetre& proprietaire, ox::ReferenceSnapshot<CFenetre>& fenetres) {
+  if (!gpclContexteApplication) return;
+  CContexteApplication& contexte = *gpclContexteApplication;
+  EnterCriticalSection(&contexte.csFenetres);
+  for (CFenetre* pclFenetre : contexte.lstFenetres)
+    if (pclFenetre != &proprietaire && pclFenetre->Mdi().pclFenetreParente == &proprietaire) fenetres.Add(pclFenetre);
+  LeaveCriticalSection(&contexte.csFenetres);
+}
+
+int32_t nNombreFenetres() {
+  if (!gpclContexteApplication) return 0;
+  EnterCriticalSection(&gpclContexteApplication->csFenetres);
+  const int32_t nNombre = gpclContexteApplication->lstFenetres.nNombre();
+  LeaveCriticalSection(&gpclContexteApplication->csFenetres);
+  return nNombre;
+}
+
+bool bNomEgal(const CFenetre& fenetre, const wchar_t* pszNom) {
+  const wchar_t* pszFenetre = fenetre.pszGetNom();
+  return pszFenetre && _wcsicmp(pszFenetre, pszNom) == 0;
+}
+
+bool bAfficheeSelonPlacement(HWND hWnd) {
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof(placement);
+  if (!GetWindowPlacement(hWnd, &placement)) return false;
+  switch (placement.showCmd) {
+    case SW_SHOWNORMAL:
+    case SW_SHOWMINIMIZED:
+    case SW_SHOWMAXIMIZED:
+    case SW_SHOW:
+    case SW_RESTORE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Takes one pending message for the window off the queue and posts it to the owner with the same parameters.
+void RepostePourProprietaire(HWND hWnd, HWND hProprietaire, UINT nMessage) {
+  MSG message{};
+  if (PeekMessageW(&message, hWnd, nMessage, nMessage, PM_REMOVE))
+    PostMessageW(hProprietaire, nMessage, message.wParam, message.lParam);
+}
+
+void RetireDeLApplication(CFenetre* pclFenetre) {
+  if (!gpclContexteApplication) return;
+  CContexteApplication& contexte = *gpclContexteApplication;
+  EnterCriticalSection(&contexte.csFenetres);
+  CListeChainee<CFenetre*>& liste = contexte.lstFenetres;
+  for (int32_t i = 0; i < liste.nNombre(); ++i) {
+    CFenetre** ppclFenetre = liste.pVaA(i);
+    if (ppclFenetre && *ppclFenetre == pclFenetre) {
+      liste.SupprimeCourant();
+      break;
+    }
+  }
+  if (contexte.pclFenetreCreee == pclFenetre) contexte.pclFenetreCreee = nullptr;
+  LeaveCriticalSection(&contexte.csFenetres);
+}
+
+}  // namespace
+
+// ---- The close request
+
+void CFenetre::Ferme(int32_t nArgument) {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  if (GetWindowThreadProcessId(hWnd, nullptr) != GetCurrentThreadId()) {
+    // From another thread the request does not wait, and its argument does not cross.
+    PostMessageW(hWnd, WM_CLOSE, 0, 0);
+    return;
+  }
+  const bool bReference = !bEnDestruction();
+  if (bReference) AjouteReference();
+  m_fermeture.nArgFermeture = nArgument;
+  SendMessageW(hWnd, WM_CLOSE, 0, 0);
+  m_fermeture.nArgFermeture = 0;
+  if (bReference) nLibereReference();
+}
+
+bool CFenetre::bEnFermeture() { return m_fermeture.bFerme(); }
+
+void CFenetre::FermeFenetresLiees() {
+  ox::ReferenceSnapshot<CFenetre> fenetres;
+  CopieFenetresPossedees(*this, fenetres);
+  for (CFenetre* pclFenetre : fenetres) {
+    if (bNomEgal(*pclFenetre, ox::kNomFenetreRecherche)) pclFenetre->Ferme(0);
+    // TODO(dialogs): the toasts that the window owns close through their own close operation.
+  }
+}
+
+// ---- The close processing
+
+bool CFenetre::bAccepteFermeture(bool bSiDetruite) {
+  if (!m_liens.pclProjet) return true;
+  // TODO(windows): an MDI parent asks its MDI children first, and every window asks its dependent windows; a
+  // window whose native window vanished meanwhile answers bSiDetruite.
+  if (!m_fermeture.bEvenementFermeture) return true;
+
+  {
+    ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
+    for (CChamp* pclChamp : champs)
+      if (!pclChamp->bAccepteFermetureFenetre()) return false;
+  }
+
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (pclContexte) {
+    pclContexte->pclAnnulationFermeture = nullptr;
+    pclContexte->nAnnulationFermeture = 0;
+  }
+  // TODO(windows): the value that the window returns is read from its virtual-machine interface here, and copied
+  // into valeurFenetre after the event when it has a type.
+  const ox::KeepAlive garde(*this);
+  nEnvoieNotification(kNotificationFermeture);
+  if (!hGetHwnd()) return bSiDetruite;
+  if (pclContexte && pclContexte->pclAnnulationFermeture == this) return false;
+  // TODO(windows): the window's execution context hands the text "__ESC__" to its virtual-machine interface as the
+  // returned text.
+  return hGetHwnd() ? true : bSiDetruite;
+}
+
+void CFenetre::TraiteFermeture(bool& bRefuse) {
+  if (m_fermeture.bTraitementFermeture) return;
+  m_fermeture.bTraitementFermeture = 1;
+  const ox::KeepAlive garde(*this);
+
+  FermeFenetresLiees();
+  // TODO(windows): the window's drop shadow stops.
+  const bool bAccepte = bAccepteFermeture(false);
+  if (ox::IModalLoopHook* pclCrochet = pclCrochetBoucle()) pclCrochet->FenetreSeFerme(*this, pclGetContexteExecution());
+  if (!hGetHwnd()) return;
+  if (!bAccepte) {
+    m_fermeture.bTraitementFermeture = 0;
+    bRefuse = true;
+    return;
+  }
+
+  m_fermeture.bFermetureEnCours = 1;
+  // TODO(windows): the transition effects of the window and of its dependent windows stop and the application waits
+  // for their end; the pending events of the window are removed.
+  // TODO(windows): the window's state is saved at closing, then that of each window whose parent it is.
+  FermeControles();
+  // TODO(windows): the closing effect plays, a recording started from the window stops.
+  if (m_liens.bContexteDonneesPropre) {
+    // TODO(windows): the data context is handed back through its release operation with the VM object.
+    m_liens.pclContexteDonnees = nullptr;
+    m_liens.bContexteDonneesPropre = 0;
+  }
+  // TODO(windows): the usage statistics end and the virtual-machine object is released.
+  {
+    ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
+    for (CChamp* pclChamp : champs) pclChamp->SupprimeBulle();
+  }
+
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (pclContexte && pclContexte->pclFenetreCourante == this) pclContexte->pclFenetreCourante = nullptr;
+  if (m_ouverture.bModale()) ReactiveFenetresDesactivees();
+  if (pclContexte && m_mdi.bFilleMdi()) pclContexte->pclFilleMDIEnFermeture = this;
+  // TODO(windows): every button of the window refreshes its look.
+  if (!m_ouverture.bFenetrePopup) CacheAvantFermeture();
+  if (pclContexte) pclContexte->pclFilleMDIEnFermeture = nullptr;
+  if (hGetHwnd()) m_focus.pclChampFocusDemande = nullptr;
+  // bTraitementFermeture stays set: the window is on its way out.
+}
+
+void CFenetre::FermeControles() {
+  m_fermeture.bFermetureControles = 1;
+  {
+    ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
+    for (CChamp* pclChamp : champs) pclChamp->FermetureFenetre();
+  }
+  m_fermeture.bFermetureControles = 0;
+}
+
+// ---- Hiding before destruction
+
+void CFenetre::CacheAvantFermeture() {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  bool bAffichee = bAfficheeSelonPlacement(hWnd);
+  if (!bAffichee) {
+    ox::ReferenceSnapshot<CFenetre> possedees;
+    CopieFenetresPossedees(*this, possedees);
+    for (CFenetre* pclFenetre : possedees)
+      if (pclFenetre->hGetHwnd() && bAfficheeSelonPlacement(pclFenetre->hGetHwnd())) bAffichee = true;
+  }
+  if (!bAffichee || bNomEgal(*this, ox::kNomBoiteMessage)) return;
+  // TODO(dialogs): a toast is not hidden either.
+  // TODO(windows): an MDI child redraws a maximised frame and lets the frame activate its next child.
+
+  // The window that takes the activation back: the parent, or the owner of a top-level window that is no popup.
+  HWND hParent = GetParent(hWnd);
+  if (!hParent) hParent = GetWindow(hWnd, GW_OWNER);
+  if (!hParent || !IsWindowEnabled(hParent)) return;
+  CFenetre* pclProprietaire = m_mdi.pclFenetreParente;
+  const HWND hProprietaire = pclProprietaire ? pclProprietaire->hGetHwnd() : nullptr;
+
+  RECT rcFenetre{};
+  GetWindowRect(hWnd, &rcFenetre);
+  const bool bGel = pclProprietaire && hProprietaire && nNombreFenetres() <= kFenetresSansGel;
+  if (bGel) SendMessageW(hProprietaire, WM_SETREDRAW, FALSE, 0);
+
+  m_fermeture.bDeplacementHorsEcran = 1;
+  DeplaceHorsEcran();
+  if (bThemeActif() && !IsZoomed(hWnd)) SetWindowRgn(hWnd, CreateRectRgn(0, 0, 0, 0), FALSE);
+
+  if (bGel) {
+    SendMessageW(hProprietaire, WM_SETREDRAW, TRUE, 0);
+    RedessineSousFenetre(rcFenetre);
+    UpdateWindow(hProprietaire);
+  }
+
+  if (pclProprietaire) pclProprietaire->EtatFermeture().bActivationRendueEnCours = 1;
+  SetActiveWindow(hParent);
+  if (pclProprietaire) pclProprietaire->EtatFermeture().bActivationRendueEnCours = 0;
+  if (!IsWindow(hWnd)) return;
+  // TODO(windows): between MDI windows the activation goes through WM_MDIACTIVATE first.
+  SendMessageW(hParent, ox::kMessageActivationRendue, 0, 0);
+}
+
+void CFenetre::DeplaceHorsEcran() {
+  if (!m_fermeture.bDeplacementHorsEcran) return;
+  if (HWND hWnd = hGetHwnd()) MoveWindow(hWnd, ox::kOffScreenPosition.x, ox::kOffScreenPosition.y, 0, 0, TRUE);
+  Geometrie().nX = ox::kOffScreenPosition.x;
+  Geometrie().nY = ox::kOffScreenPosition.y;
+  m_fermeture.bDeplacementHorsEcran = 0;
+}
+
+void CFenetre::RangeHorsEcran() {
+  ox::ControlGeometry& g = Geometrie();
+  if (ox::bPositionNonDefinie(g.nX, g.nY)) return;
+  m_fermeture.ptPositionSauvee = POINT{g.nX, g.nY};
+  if (HWND hWnd = hGetHwnd())
+    SetWindowPos(hWnd, nullptr, ox::kOffScreenPosition.x, ox::kOffScreenPosition.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  g.nX = ox::kOffScreenPosition.x;
+  g.nY = ox::kOffScreenPosition.y;
+}
+
+void CFenetre::ReplaceDepuisHorsEcran() {
+  ox::ControlGeometry& g = Geometrie();
+  if (!ox::bPositionNonDefinie(g.nX, g.nY)) return;
+  const POINT position = m_fermeture.ptPositionSauvee;
+  if (HWND hWnd = hGetHwnd())
+    SetWindowPos(hWnd, nullptr, position.x, position.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  g.nX = position.x;
+  g.nY = position.y;
+}
+
+void CFenetre::RedessineSousFenetre(RECT& rcEcran) {
+  CFenetre* pclProprietaire = m_mdi.pclFenetreParente;
+  const HWND hProprietaire = pclProprietaire ? pclProprietaire->hGetHwnd() : nullptr;
+  if (!hProprietaire) return;
+  RECT rc = rcEcran;
+  MapWindowPoints(nullptr, hProprietaire, reinterpret_cast<POINT*>(&rc), 2);
+  InvalidateRect(hProprietaire, &rc, FALSE);
+  RedrawWindow(hProprietaire, &rc, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+void CFenetre::MetAuPremierPlan() {
+  if (HWND hWnd = hGetHwnd()) SetWindowPos(hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+}
+
+// ---- Destruction of the native window
+
+LRESULT CFenetre::OnDestroy(WPARAM wParam, LPARAM lParam) {
+  const HWND hWnd = hGetHwnd();
+  m_fermeture.bFenetreEnDestruction = 1;
+  if (!m_fermeture.bEtatSauve) {
+    // TODO(windows): the runtime component is told that the window closes (0x30004, with its saved-state name),
+    // then its size and position are saved inside one batch of the host's persistence service.
+    m_fermeture.bEtatSauve = 1;
+  }
+  // TODO(windows): the off-screen painting buffers, the taskbar progress, the pending effect and the palette are
+  // released here as each arrives.
+
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  // TODO(windows): the runtime object is told that the window closes (code 13), detached and released.
+  if (pclContexte && pclContexte->pclFenetreActive == this) pclContexte->pclFenetreActive = nullptr;
+
+  CFenetre* pclProprietaire = m_mdi.pclFenetreParente;
+  // TODO(windows): a modal window lowers the count of modal windows opened above, on each of its owners.
+  if (pclProprietaire && hWnd) {
+    if (const HWND hProprietaire = pclProprietaire->hGetHwnd()) {
+      RepostePourProprietaire(hWnd, hProprietaire, ox::kMessageReposte1);
+      RepostePourProprietaire(hWnd, hProprietaire, ox::kMessageReposte2);
+    }
+  }
+  SortNiveauModal();
+  RetireDeLApplication(this);
+  if (m_ouverture.bModale()) ReactiveFenetresDesactivees();
+
+  // TODO(menu): the menu is detached from the native window and its native menu destroyed; the drawn menu bar
+  // control is released.
+  {
+    ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
+    for (CChamp* pclChamp : champs) pclChamp->SupprimeBulle();
+  }
+  delete m_pclInfoBulle;
+  m_pclInfoBulle = nullptr;
+  m_menus.hBarreEtat = nullptr;  // destroyed with the window
+
+  if (hWnd && IsWindow(hWnd)) {
+    // A window without parent loses its frame before it goes, so that the frame does not flash.
+    if (bThemeActif() && !IsZoomed(hWnd) && !GetParent(hWnd)) SetWindowRgn(hWnd, CreateRectRgn(0, 0, 0, 0), FALSE);
+    DetruitVues();
+    return CFenetreWin::ProcDefaut(hWnd, WM_DESTROY, wParam, lParam);
+  }
+  return 0;
+}

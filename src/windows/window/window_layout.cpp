@@ -1,0 +1,290 @@
+// The layout of a window's controls when its client area changes size: the change against the reference size,
+// one anchoring pass in one deferred batch, the satellites, the repaint; the offset pass of docked bars; the
+// control zone of an MDI parent; and the background repaint after a size change.
+#include <windows.h>
+
+#include <algorithm>
+
+#include "controls/base/control_anchoring.h"
+#include "controls/base/control_type.h"
+#include "core/objects/reference_snapshot.h"
+#include "core/system/deferred_window_positions.h"
+#include "draw/services/deferred_updates.h"
+#include "windows/window/window.h"
+
+namespace {
+
+// The size grip's side at 96 DPI.
+constexpr int32_t kCotePoignee96 = 16;
+// The docking sides of a window: top, bottom, left, right.
+constexpr int32_t kCotesAncrage = 4;
+
+int32_t nMulDiv(int32_t n, int32_t nDpi) { return MulDiv(n, nDpi, ox::kDesignDpi); }
+
+}  // namespace
+
+// ---- Resize entry
+
+void CFenetre::Redimensionne(int32_t nOptionsAppelant) {
+  if (bEnCreation()) return;
+  int32_t cx = 0;
+  int32_t cy = 0;
+  GetDeltaTaille(cx, cy);
+  // TODO(windows): while the user moves or sizes the window (the frame handler's moving flag), the background
+  // repaint rectangle for (cx, cy) is invalidated with erasing here.
+  AppliqueAncrageChamps(cx, cy, nOptionsAppelant);
+}
+
+void CFenetre::Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions) {
+  CChamp::Redimensionne(nLargeur, nHauteur, nOptions);
+  // A programmatic resize lays the controls out at once, whatever the size messages did meanwhile.
+  Redimensionne(ox::kAncrageRedimensionnementProgramme);
+}
+
+// A window inside a host (an internal window) follows its host's size like a control; its own controls then follow
+// it through its size change.
+void CFenetre::AppliqueAncrage(const CParamAncrage& parametres) { CChamp::AppliqueAncrage(parametres); }
+
+void CFenetre::CadreModifie(int32_t dx, int32_t dy) {
+  OnTailleClientChangee(dx, dy);
+  Redimensionne(0);
+}
+
+void CFenetre::GetDeltaTaille(int32_t& cx, int32_t& cy) {
+  int32_t nLargeur = Geometrie().nLargeurClient;
+  int32_t nHauteur = Geometrie().nHauteurClient;
+  if (HWND hWnd = hGetHwnd()) {
+    RECT rc{};
+    GetClientRect(hWnd, &rc);
+    nLargeur = rc.right - rc.left;
+    nHauteur = rc.bottom - rc.top;
+  }
+  // With automatic scroll bars the controls are never squeezed below the design size: the bars show instead.
+  if (bAscenseursActifs()) {
+    nLargeur = std::max(nLargeur, m_taille.nLargeurDescriptionDpi);
+    nHauteur = std::max(nHauteur, m_taille.nHauteurDescriptionDpi);
+  }
+  cx = nLargeur - m_taille.nLargeurReference;
+  cy = nHauteur - m_taille.nHauteurReference;
+}
+
+// ---- The layout pass
+
+void CFenetre::AppliqueAncrageChamps(int32_t dx, int32_t dy, int32_t nOptionsAppelant) {
+  const HWND hWnd = hGetHwnd();
+  if (m_ouverture.bPremiereDispositionEnAttente && dx == 0 && dy == 0 && !m_menus.hBarreEtat) {
+    TermineDispositionInitiale();
+    return;
+  }
+  SIZE& attente = m_taille.deltaRedessinEnAttente;
+  if (attente.cx != 0 || attente.cy != 0) {
+    RECT rc{};
+    if (hWnd && bGetRectARedessinerApresTaille(attente.cx, attente.cy, rc)) InvalidateRect(hWnd, &rc, TRUE);
+    attente = SIZE{};
+  }
+  // TODO(windows): a window that paints by composition runs its update list first and repaints itself at once.
+  const bool bComposition = false;
+
+  CListeMajDifferee maj;
+  CDeferWindowPos lot(m_conteneur.nGetNbChamps() + 1);
+  CParamAncrage parametres{&lot, hWnd, dx, dy, &maj};
+  parametres.nOptionsAppelant = nOptionsAppelant;
+
+  if (m_menus.hBarreEtat) {
+    // TODO(windows): the status bar's rectangle joins the batch (SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS).
+  }
+  CChamp* pclPoignee = m_menus.pclPoignee;
+  if (pclPoignee && pclPoignee->hGetHwnd() && IsWindowVisible(pclPoignee->hGetHwnd())) {
+    if (m_liens.bFenetreMarquee) {
+      pclPoignee->SetReferencePosition(m_taille.nLargeurReference - nMulDiv(kCotePoignee96, m_taille.nDpiX),
+                                       m_taille.nHauteurReference - nMulDiv(kCotePoignee96, m_taille.nDpiY), 0);
+    }
+    pclPoignee->AppliqueAncrage(parametres);
+  }
+  if (!m_taille.bSansAncrage) m_conteneur.AppliqueAncrageEnfants(parametres);
+  // TODO(usermodif): the end-user modification overlay takes the window's size.
+  lot.Applique();
+  // TODO(windows): on the first layout the size grip and the drawn menu bar stay above the controls, and a custom
+  // shape rebuilds the window region.
+
+  const bool bClipEnfants = hWnd && (GetWindowLongW(hWnd, GWL_STYLE) & WS_CLIPCHILDREN) != 0;
+  if (!bComposition) {
+    if (hWnd && dx != 0 && bEstDroiteAGauche()) InvalidateRect(hWnd, nullptr, TRUE);
+    if (bClipEnfants) UpdateWindow(hWnd);
+    maj.Execute();
+  } else {
+    maj.Execute();
+  }
+  if (m_menus.hBarreEtat)
+    SetWindowPos(m_menus.hBarreEtat, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+  // TODO(edit): the rich-text formatting bar of an edit is placed next to its edit again.
+  if (m_ouverture.bPremiereDispositionEnAttente) TermineDispositionInitiale();
+}
+
+void CFenetre::TermineDispositionInitiale() {
+  {
+    ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
+    for (CChamp* pclChamp : champs) {
+      pclChamp->RestaureEtatMemorise();
+      pclChamp->FinInitialisation();
+    }
+  }
+  m_ouverture.bPremiereDispositionEnAttente = 0;
+  {
+    ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
+    for (CChamp* pclChamp : champs) pclChamp->ApresRestauration();
+  }
+  if (bContientBarreAncrable()) RecalculeZonesAncrage();
+}
+
+bool CFenetre::bContientBarreAncrable() {
+  for (int32_t i = 0; i < m_conteneur.nGetNbChamps(); ++i) {
+    CChamp* pclChamp = m_conteneur.pclGetChamp(i);
+    if (pclChamp && pclChamp->nGetTypeChamp() == static_cast<int32_t>(ox::ControlType::DockableBar)) return true;
+  }
+  return false;
+}
+
+void CFenetre::RecalculeZonesAncrage() {
+  if (!bContientBarreAncrable()) return;
+  for (int32_t nCote = 0; nCote < kCotesAncrage; ++nCote) {
+    // TODO(containers): the docking side nCote is laid out again at once.
+  }
+}
+
+// ---- The offset pass of a docked bar
+
+void CFenetre::DecaleChamps(ox::ControlFilter* pclFiltre, int32_t dx, int32_t dy, bool bHautGauche) {
+  const HWND hWnd = hGetHwnd();
+  CListeMajDifferee maj;
+  CDeferWindowPos lot(m_conteneur.nGetNbChamps() + 1);
+  RECT rcClient{};
+  if (hWnd) GetClientRect(hWnd, &rcClient);
+
+  ox::ReferenceSnapshot<CChamp> enfants;
+  for (int32_t i = 0; i < m_conteneur.nGetNbChamps(); ++i) enfants.Add(m_conteneur.pclGetChamp(i));
+  for (CChamp* pclChamp : enfants) {
+    ox::Anchoring* pclAncrage = pclChamp->pclGetAncrage();
+    if (pclFiltre && pclFiltre->bExclut(*pclChamp)) {
+      if (pclAncrage) pclAncrage->nDrapeaux = 0;
+      continue;
+    }
+    const uint16_t nDrapeaux = pclAncrage ? pclAncrage->nDrapeaux : 0;
+    const bool bDocke = (dy != 0 && (nDrapeaux & ox::kAnchorVerticalSplitters)) ||
+                        (dx != 0 && (nDrapeaux & ox::kAnchorHorizontalSplitters));
+    if (pclAncrage && bHautGauche) {
+      // Controls anchored to the far edge stay, the others move by the amount, and those that stretch shrink.
+      uint16_t nPasse = 0;
+      if (!(nDrapeaux & ox::kAnchorLeft)) nPasse |= ox::kAnchorLeft;
+      if (!(nDrapeaux & ox::kAnchorTop)) nPasse |= ox::kAnchorTop;
+      if (nDrapeaux & ox::kAnchorHeight) nPasse |= ox::kAnchorHeightShrinks;
+      if (nDrapeaux & ox::kAnchorWidth) nPasse |= ox::kAnchorWidthShrinks;
+      if (dy != 0 && (nDrapeaux & ox::kAnchorVerticalSplitters) &&
+          pclChamp->pclGetSeparateurAncrage(ox::kSplitterAxisVertical, ox::kSplitterBefore))
+        nPasse &= static_cast<uint16_t>(~ox::kAnchorHeightShrinks);
+      if (dx != 0 && (nDrapeaux & ox::kAnchorHorizontalSplitters) &&
+          pclChamp->pclGetSeparateurAncrage(ox::kSplitterAxisHorizontal, ox::kSplitterBefore))
+        nPasse &= static_cast<uint16_t>(~ox::kAnchorWidthShrinks);
+      pclAncrage->nDrapeaux = nPasse;
+    }
+    if (bDocke && !bHautGauche) {
+      // A docked control follows the window's whole change since its reference.
+      const CParamAncrage parametres{&lot, hWnd, rcClient.right - m_taille.nLargeurReference + dx,
+                                     rcClient.bottom - m_taille.nHauteurReference + dy, &maj};
+      pclChamp->AppliqueAncrage(parametres);
+    } else {
+      pclChamp->FixeReference(0);
+      // TODO(simple): a splitter resets its drag state before it is anchored.
+      const CParamAncrage parametres{&lot, hWnd, dx, dy, &maj};
+      pclChamp->AppliqueAncrage(parametres);
+      pclChamp->FixeReference(0);
+      if (m_liens.bFenetreMarquee) pclChamp->MemorisePosition96();
+    }
+    if (pclAncrage) pclAncrage->nDrapeaux = nDrapeaux;
+  }
+  lot.Applique();
+  maj.Execute();
+  m_taille.nLargeurReference = rcClient.right;
+  m_taille.nHauteurReference = rcClient.bottom;
+  // TODO(windows): the size grip is placed again.
+
+  if (m_mdi.bParentMdi()) {
+    RECT& marges = m_taille.rcZoneChamps;
+    const int32_t dx96 = MulDiv(dx, ox::kDesignDpi, m_taille.nDpiX);
+    const int32_t dy96 = MulDiv(dy, ox::kDesignDpi, m_taille.nDpiY);
+    if (bHautGauche) {
+      marges.top += dy96;
+      marges.left += dx96;
+    } else {
+      marges.bottom -= dy96;
+      marges.right -= dx96;
+    }
+    marges.left = std::max<LONG>(marges.left, 0);
+    marges.top = std::max<LONG>(marges.top, 0);
+    marges.right = std::max<LONG>(marges.right, 0);
+    marges.bottom = std::max<LONG>(marges.bottom, 0);
+    // TODO(windows): the MDI client is placed again in the new control zone.
+  }
+}
+
+// ---- Control zone and MDI client
+
+void CFenetre::GetRectZoneChamps(RECT& rc) {
+  rc = RECT{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+  if (HWND hWnd = hGetHwnd()) GetClientRect(hWnd, &rc);
+  const RECT& marges = m_taille.rcZoneChamps;
+  rc.left += nMulDiv(marges.left, m_taille.nDpiX);
+  rc.top += nMulDiv(marges.top, m_taille.nDpiY);
+  rc.right -= nMulDiv(marges.right, m_taille.nDpiX);
+  rc.bottom -= nMulDiv(marges.bottom, m_taille.nDpiY);
+  if (m_menus.hBarreEtat && IsWindowVisible(m_menus.hBarreEtat)) {
+    RECT rcBarre{};
+    GetWindowRect(m_menus.hBarreEtat, &rcBarre);
+    rc.bottom -= rcBarre.bottom - rcBarre.top;
+  }
+  rc.bottom = std::max(rc.bottom, rc.top);
+  rc.right = std::max(rc.right, rc.left);
+}
+
+void CFenetre::SetTypeMDI(int32_t nType) {
+  if (nType == m_mdi.nTypeFenetre) return;
+  const bool bEtaitParent = m_mdi.bParentMdi();
+  m_mdi.nTypeFenetre = nType;
+  const bool bParent = m_mdi.bParentMdi();
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  if (bEtaitParent != bParent) {
+    // TODO(windows): the caption is given the stored title again; becoming an MDI parent creates the MDI client,
+    // ceasing to be one releases it.
+  }
+  AppliqueStyleFenetre();
+  InvalidateRect(hWnd, nullptr, TRUE);
+}
+
+// ---- Background repaint after a size change
+
+bool CFenetre::bGetRectARedessinerApresTaille(int32_t dx, int32_t dy, RECT& rc) {
+  // TODO(windows): while the user moves the window with deferred repaints, the change waits in
+  // deltaRedessinEnAttente; the off-screen buffer, the frame image and a drawn frame repaint their own bands.
+  (void)dx;
+  (void)dy;
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return false;
+  RECT rcClient{};
+  GetClientRect(hWnd, &rcClient);
+  if (m_peinture.bFond) {
+    rc = RECT{0, 0, rcClient.right, rcClient.bottom};
+    return true;
+  }
+  // TODO(windows): a background image aligned to the bottom-right corner or stretched to the window repaints the
+  // part of it that moved.
+  return false;
+}
+
+void CFenetre::OnTailleClientChangee(int32_t dx, int32_t dy) {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  RECT rc{};
+  if (bGetRectARedessinerApresTaille(dx, dy, rc)) InvalidateRect(hWnd, &rc, TRUE);
+  // TODO(windows): a drawn menu bar follows the new width; the status bar refreshes its panes.
+}

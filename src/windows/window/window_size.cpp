@@ -1,0 +1,407 @@
+// Where and how large a window's native window will be: the opening rectangle, the correction to the monitor's
+// DPI, the outer size for a client size, the DPI of the window, and the resize of a window whose collapsible zone
+// opens or closes.
+#include <windows.h>
+
+#include <algorithm>
+
+#include "bridge/context/application_context.h"
+#include "core/objects/reference_snapshot.h"
+#include "core/system/windows_version.h"
+#include "windows/window/monitors.h"
+#include "windows/window/window.h"
+
+namespace {
+
+// The step by which a window moves away from an identical one, at 96 DPI.
+constexpr int32_t kPasDecalage96 = 26;
+
+// Flags of `bDecaleSiSuperposee`.
+enum DecalageFenetre : uint32_t {
+  kDecalageHomonymes = 0x1,  // only visible windows of the same name and modal loop
+  kDecalageRestaure = 0x2,   // put the rectangle back when the move fails
+  kDecalageVersHaut = 0x4,   // move up and left
+};
+
+// Flags of `AjusteHauteurZoneRepliable`.
+enum ZoneRepliable : uint32_t {
+  kZoneDessinSuspendu = 0x1,
+  kZoneHoteAussi = 0x2,
+  kZoneDefilement = 0x4,
+};
+
+int32_t nVersDpi(int32_t n, int32_t nDpi) { return MulDiv(n, nDpi, ox::kDesignDpi); }
+int32_t nVers96(int32_t n, int32_t nDpi) { return nDpi > 0 ? MulDiv(n, ox::kDesignDpi, nDpi) : n; }
+
+int32_t nLargeur(const RECT& rc) { return rc.right - rc.left; }
+int32_t nHauteur(const RECT& rc) { return rc.bottom - rc.top; }
+
+void Decale(RECT& rc, int32_t dx, int32_t dy) { OffsetRect(&rc, dx, dy); }
+
+}  // namespace
+
+// ---- Outer size, description size
+
+int32_t CFenetre::nGetEtatOuverture() {
+  const int32_t nEtat = m_ouverture.nEtatOuverture;
+  if (m_mdi.bFilleMdi()) {
+    if (nEtat == static_cast<int32_t>(ox::OpeningState::kSystemDefault))
+      return static_cast<int32_t>(ox::OpeningState::kAtPosition);
+    if (nEtat == static_cast<int32_t>(ox::OpeningState::kCentredOnWorkArea))
+      return static_cast<int32_t>(ox::OpeningState::kCentredOnParent);
+  }
+  return nEtat;
+}
+
+bool CFenetre::bCadreDansMarges() {
+  const RECT& marges = m_cadre.rcMargesCadre;
+  if (!marges.left || !marges.top || !marges.right || !marges.bottom) return false;
+  if (m_mdi.bFilleMdi()) return m_cadre.bFormePersonnalisee != 0;
+  return m_description.bCadreEtendu && bEstWindowsVista() && !m_liens.bFenetreMarquee;
+}
+
+void CFenetre::GetTailleFenetrePourClient(SIZE& taille, int32_t nLargeurClient, int32_t nHauteurClient) {
+  const bool bDansMarges = bCadreDansMarges();
+  if (m_cadre.bSansBordure() && !bDansMarges) {
+    taille = SIZE{nLargeurClient, nHauteurClient};
+    return;
+  }
+  RECT rc{0, 0, nLargeurClient, nHauteurClient};
+  if (bDansMarges) {
+    const RECT& marges = m_cadre.rcMargesCadre;
+    rc.right -= nVersDpi(marges.left, m_taille.nDpiX) + nVersDpi(marges.right, m_taille.nDpiX);
+    rc.bottom -= nVersDpi(marges.top, m_taille.nDpiY) + nVersDpi(marges.bottom, m_taille.nDpiY);
+  }
+  DWORD nStyle = 0;
+  DWORD nStyleEtendu = 0;
+  const HWND hWnd = hGetHwnd();
+  if (hWnd) {
+    nStyle = static_cast<DWORD>(GetWindowLongW(hWnd, GWL_STYLE));
+    nStyleEtendu = static_cast<DWORD>(GetWindowLongW(hWnd, GWL_EXSTYLE));
+  } else {
+    AjusteStyles(nStyle, nStyleEtendu);
+  }
+  // TODO(menu): a drawn menu bar adds its own height instead of the native menu's.
+  const HMENU hMenu = hWnd ? GetMenu(hWnd) : nullptr;
+  const bool bMenu = hMenu && GetMenuItemCount(hMenu) > 0;
+  AdjustWindowRectEx(&rc, nStyle, bMenu, nStyleEtendu);
+  taille = SIZE{nLargeur(rc), nHauteur(rc)};
+  if (!hWnd) {
+    Geometrie().nCadreX = -rc.left;
+    Geometrie().nCadreY = -rc.top;
+  }
+}
+
+void CFenetre::MetAJourTailleFenetre() {
+  // The description's client size at the window's current DPI.
+  const int32_t nLargeurClient = m_taille.nLargeurDescription ? nVersDpi(m_taille.nLargeurDescription, m_taille.nDpiX)
+                                                              : m_taille.nLargeurDescriptionDpi;
+  const int32_t nHauteurClient = m_taille.nHauteurDescription ? nVersDpi(m_taille.nHauteurDescription, m_taille.nDpiY)
+                                                              : m_taille.nHauteurDescriptionDpi;
+  SIZE taille{};
+  GetTailleFenetrePourClient(taille, nLargeurClient, nHauteurClient);
+  Geometrie().nLargeur96 = nVers96(taille.cx, m_taille.nDpiX);
+  Geometrie().nHauteur96 = nVers96(taille.cy, m_taille.nDpiY);
+}
+
+void CFenetre::CalculeTailleDescription() {
+  int32_t nLargeurClient = 0;
+  int32_t nHauteurClient = 0;
+  if (HWND hWnd = hGetHwnd()) {
+    RECT rc{};
+    GetClientRect(hWnd, &rc);
+    nLargeurClient = nLargeur(rc);
+    nHauteurClient = nHauteur(rc);
+  } else {
+    // Without a native window: the outer size at the window's DPI less the frame for an empty client area.
+    SIZE cadre{};
+    GetTailleFenetrePourClient(cadre, 0, 0);
+    nLargeurClient = std::max(nVersDpi(Geometrie().nLargeur96, m_taille.nDpiX) - int32_t(cadre.cx), 0);
+    nHauteurClient = std::max(nVersDpi(Geometrie().nHauteur96, m_taille.nDpiY) - int32_t(cadre.cy), 0);
+  }
+  m_taille.nLargeurDescription = nVers96(nLargeurClient, m_taille.nDpiX);
+  m_taille.nHauteurDescription = nVers96(nHauteurClient, m_taille.nDpiY);
+  m_taille.nLargeurDescriptionDpi = nVersDpi(m_taille.nLargeurDescription, m_taille.nDpiX);
+  m_taille.nHauteurDescriptionDpi = nVersDpi(m_taille.nHauteurDescription, m_taille.nDpiY);
+  m_taille.nLargeurReference = m_taille.nLargeurDescriptionDpi;
+  m_taille.nHauteurReference = m_taille.nHauteurDescriptionDpi;
+}
+
+// ---- DPI
+
+int32_t CFenetre::nGetDpi(int32_t /*nMode*/) { return m_taille.nDpiX; }
+
+bool CFenetre::bSuitDpiMoniteur() { return m_taille.bSuitDpiMoniteur != 0; }
+
+bool CFenetre::bDpiNonStandard() {
+  return bSuitDpiMoniteur() && !(m_taille.nDpiX == ox::kDesignDpi && m_taille.nDpiY == ox::kDesignDpi);
+}
+
+void CFenetre::ChangeDpi(int32_t nDpiX, int32_t nDpiY) {
+  m_taille.nLargeurReference = MulDiv(m_taille.nLargeurDescription, nDpiX, ox::kDesignDpi);
+  m_taille.nHauteurReference = MulDiv(m_taille.nHauteurDescription, nDpiY, ox::kDesignDpi);
+  m_taille.nLargeurDescriptionDpi = m_taille.nLargeurReference;
+  m_taille.nHauteurDescriptionDpi = m_taille.nHauteurReference;
+  // The controls read their DPI from the window (`nGetDpi`), so they take the new one at their next measure.
+  // TODO(menu): the main menu and each further menu take the window's DPI.
+}
+
+void CFenetre::ChangeDpiMoniteur(int32_t nDpi, RECT& rc) {
+  GetRectPourDpi(nDpi, rc);
+  m_taille.nDpiX = nDpi;
+  m_taille.nDpiY = nDpi;
+  // TODO(windows): the window's own lengths, its controls, menus, grip and tooltip are rescaled for the new DPI.
+}
+
+void CFenetre::GetRectPourDpi(int32_t nDpi, RECT& rc) {
+  int32_t nLargeurClient = Geometrie().nLargeurClient;
+  int32_t nHauteurClient = Geometrie().nHauteurClient;
+  if (HWND hWnd = hGetHwnd()) {
+    RECT rcClient{};
+    GetClientRect(hWnd, &rcClient);
+    nLargeurClient = nLargeur(rcClient);
+    nHauteurClient = nHauteur(rcClient);
+  }
+  // Both axes by the vertical DPI, as the window keeps one DPI.
+  const int32_t nDpiActuel = m_taille.nDpiY > 0 ? m_taille.nDpiY : ox::kDesignDpi;
+  SIZE taille{};
+  GetTailleFenetrePourClient(taille, MulDiv(nLargeurClient, nDpi, nDpiActuel),
+                             MulDiv(nHauteurClient, nDpi, nDpiActuel));
+  rc.right = rc.left + taille.cx;
+  rc.bottom = rc.top + taille.cy;
+}
+
+void CFenetre::ReappliqueStyles() {
+  {
+    ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
+    for (CChamp* pclChamp : champs) {
+      pclChamp->AppliqueStyleFenetre();
+      pclChamp->AppliqueStyleEtenduFenetre();
+    }
+  }
+  // TODO(menu): the main menu and each further menu apply their style again with the window's complete object.
+  if (HWND hWnd = hGetHwnd())
+    SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+void CFenetre::CorrigeRectMoniteur(RECT& rc) {
+  bool bDpiTrouve = false;
+  if (bSuitDpiMoniteur()) {
+    int32_t nDpi = 0;
+    CFenetre* pclParente = m_mdi.pclFenetreParente;
+    if (m_mdi.bFilleMdi() && pclParente)
+      nDpi = pclParente->Taille().nDpiX;
+    else
+      nDpi = nGetDpiMoniteurPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    if (nDpi != 0) {
+      if (nDpi != m_taille.nDpiX) ChangeDpiMoniteur(nDpi, rc);
+      bDpiTrouve = true;
+    }
+  }
+  if (bDpiNonStandard())
+    ChangeDpi(m_taille.nDpiX, m_taille.nDpiY);
+  else if (!bSuitDpiMoniteur() || bDpiTrouve)
+    ReappliqueStyles();
+}
+
+// ---- Opening rectangle
+
+void CFenetre::CalculeRectOuverture(HWND hParent, RECT& rc) {
+  using ox::OpeningState;
+  RECT travail{};
+  GetRectTravailMoniteur(hParent, travail, false);
+  const int32_t nEtatInitial = nGetEtatOuverture();
+  int32_t nEtat = nEtatInitial;
+  MetAJourTailleFenetre();
+  if ((nEtat == int32_t(OpeningState::kCentredOnParent) || nEtat == int32_t(OpeningState::kCentredOnParentCascading)) &&
+      (!hParent || IsIconic(hParent)))
+    nEtat = int32_t(OpeningState::kCentredOnWorkArea);
+  if (nEtat == int32_t(OpeningState::kAtPosition) && !m_mdi.pclFenetreParente)
+    nEtat = int32_t(OpeningState::kSystemDefault);
+  const bool bHorsEcran = nEtat == int32_t(OpeningState::kOffScreen);
+
+  // For the time of the computation the window takes the DPI of the monitor it opens on.
+  const int32_t nDpiAvantX = m_taille.nDpiX;
+  const int32_t nDpiAvantY = m_taille.nDpiY;
+  bool bDpiChange = false;
+  if (bSuitDpiMoniteur() && !bHorsEcran) {
+    const int32_t nDpi = nGetDpiMoniteurPoint((travail.left + travail.right) / 2, (travail.top + travail.bottom) / 2);
+    if (nDpi != 0 && nDpi != m_taille.nDpiX) {
+      m_taille.nDpiX = m_taille.nDpiY = nDpi;
+      bDpiChange = true;
+      MetAJourTailleFenetre();
+    }
+  }
+  // TODO(windows): when one of the window's alternative layouts applies, its size replaces the outer size.
+  const int32_t W = nVersDpi(Geometrie().nLargeur96, m_taille.nDpiX);
+  const int32_t H = nVersDpi(Geometrie().nHauteur96, m_taille.nDpiY);
+  const int32_t xDescription = nVersDpi(Geometrie().nX96, m_taille.nDpiX);
+  const int32_t yDescription = nVersDpi(Geometrie().nY96, m_taille.nDpiY);
+  auto centre = [&](const RECT& zone) {
+    const int32_t x = zone.left + (nLargeur(zone) - W) / 2;
+    const int32_t y = zone.top + (nHauteur(zone) - H) / 2;
+    rc = RECT{x, y, x + W, y + H};
+    Geometrie().nX96 = nVers96(x, m_taille.nDpiX);
+    Geometrie().nY96 = nVers96(y, m_taille.nDpiY);
+  };
+
+  switch (m_ouverture.bFenetrePopup ? int32_t(OpeningState::kSystemDefault) : nEtat) {
+    case int32_t(OpeningState::kAtPosition): {
+      int32_t x = xDescription;
+      int32_t y = yDescription;
+      if (!m_mdi.bFilleMdi() && m_mdi.pclFenetreParente) {
+        CFenetre& parente = *m_mdi.pclFenetreParente;
+        POINT position{parente.Geometrie().nX, parente.Geometrie().nY};
+        if (HWND hParente = parente.hGetHwnd()) {
+          RECT rcParente{};
+          GetWindowRect(hParente, &rcParente);
+          position = POINT{rcParente.left, rcParente.top};
+        }
+        x += position.x;
+        y += position.y;
+      }
+      rc = RECT{x, y, x + W, y + H};
+      break;
+    }
+    case int32_t(OpeningState::kCentredOnWorkArea):
+      centre(travail);
+      break;
+    case int32_t(OpeningState::kCentredOnParent):
+    case int32_t(OpeningState::kCentredOnParentCascading): {
+      RECT zone{};
+      if (m_mdi.bFilleMdi()) {
+        if (hParent) GetClientRect(hParent, &zone);
+      } else {
+        GetWindowRect(hParent, &zone);
+      }
+      centre(zone);
+      break;
+    }
+    case int32_t(OpeningState::kOffScreen):
+      m_ouverture.ptPositionHorsEcran = POINT{xDescription, yDescription};
+      rc = RECT{ox::kOffScreenPosition.x, ox::kOffScreenPosition.y, ox::kOffScreenPosition.x + W,
+                ox::kOffScreenPosition.y + H};
+      break;
+    default:
+      rc = RECT{Geometrie().nX, Geometrie().nY, Geometrie().nX + W, Geometrie().nY + H};
+      break;
+  }
+
+  if (bDpiChange) {
+    m_taille.nDpiX = nDpiAvantX;
+    m_taille.nDpiY = nDpiAvantY;
+    MetAJourTailleFenetre();
+  }
+
+  if (!bHorsEcran) {
+    // A window whose bottom falls below the usable area moves up, when its top stays inside it.
+    RECT utile{};
+    GetRectTravailMoniteur(hParent, utile, true);
+    const int32_t d = rc.bottom - utile.bottom;
+    if (d > 0 && rc.top - d >= utile.top) Decale(rc, 0, -d);
+  }
+  // TODO(windows): the remembered size and position replace the rectangle when their record applies.
+  if (!bHorsEcran) {
+    const int32_t d = m_mdi.bFilleMdi() ? -rc.top : travail.top - rc.top;
+    if (d > 0) Decale(rc, 0, d);
+  }
+  // TODO(windows): a popup window with its anchor control takes the popup placement.
+  bDecaleSiSuperposee(
+      rc, nEtatInitial == int32_t(OpeningState::kCentredOnParentCascading) ? kDecalageRestaure : kDecalageHomonymes);
+}
+
+void CFenetre::ListeFenetresHomonymes(ox::ReferenceSnapshot<CFenetre>& fenetres) {
+  if (!gpclContexteApplication) return;
+  const wchar_t* pszNom = pszGetNom();
+  CContexteApplication& contexte = *gpclContexteApplication;
+  EnterCriticalSection(&contexte.csFenetres);
+  for (CFenetre* pclAutre : contexte.lstFenetres) {
+    if (pclAutre == this || pclAutre->Modal().pclFenetreBoucle != m_modal.pclFenetreBoucle) continue;
+    const wchar_t* pszAutre = pclAutre->pszGetNom();
+    if (!pszNom || !pszAutre || lstrcmpW(pszNom, pszAutre) != 0) continue;
+    if (!pclAutre->hGetHwnd() || !IsWindowVisible(pclAutre->hGetHwnd())) continue;
+    fenetres.Add(pclAutre);
+  }
+  LeaveCriticalSection(&contexte.csFenetres);
+}
+
+bool CFenetre::bDecaleSiSuperposee(RECT& rc, uint32_t nDrapeaux) {
+  if ((nDrapeaux & kDecalageHomonymes) && m_ouverture.bFenetrePrincipale) return false;
+  if (m_ouverture.bFenetrePopup || m_mdi.bFilleMdi()) return false;
+
+  ox::ReferenceSnapshot<CFenetre> fenetres;
+  if (nDrapeaux & kDecalageHomonymes) {
+    ListeFenetresHomonymes(fenetres);
+  } else if (gpclContexteApplication) {
+    EnterCriticalSection(&gpclContexteApplication->csFenetres);
+    for (CFenetre* pclAutre : gpclContexteApplication->lstFenetres)
+      if (pclAutre != this) fenetres.Add(pclAutre);
+    LeaveCriticalSection(&gpclContexteApplication->csFenetres);
+  }
+  auto bOccupe = [&fenetres](POINT coin) {
+    for (CFenetre* pclAutre : fenetres) {
+      RECT rcAutre{};
+      if (pclAutre->hGetHwnd() && GetWindowRect(pclAutre->hGetHwnd(), &rcAutre) && rcAutre.left == coin.x &&
+          rcAutre.top == coin.y)
+        return true;
+    }
+    return false;
+  };
+  if (fenetres.Empty() || !bPointSurMoniteur(rc.left, rc.top) || !bPointSurMoniteur(rc.right, rc.bottom) ||
+      !bOccupe(POINT{rc.left, rc.top}))
+    return false;
+
+  const RECT recu = rc;
+  const int32_t nSens = (nDrapeaux & kDecalageVersHaut) ? -1 : 1;
+  const int32_t dx = nSens * nVersDpi(kPasDecalage96, m_taille.nDpiX);
+  const int32_t dy = nSens * nVersDpi(kPasDecalage96, m_taille.nDpiY);
+  for (;;) {
+    Decale(rc, dx, dy);
+    if (bPointSurMoniteur(rc.right, rc.bottom)) {
+      if (!bOccupe(POINT{rc.left, rc.top})) return true;
+      continue;
+    }
+    if (!(nDrapeaux & kDecalageRestaure)) return false;  // the rectangle stays at the last step
+    rc = recu;
+    if (nDrapeaux & kDecalageVersHaut) return false;
+    return bDecaleSiSuperposee(rc, kDecalageRestaure | kDecalageVersHaut);
+  }
+}
+
+// ---- Queries
+
+bool CFenetre::bAscenseursActifs() {
+  return m_taille.bAscenseurs && m_liens.pclProjet && !m_liens.bFenetreMarquee && !m_mdi.bParentMdi();
+}
+
+bool CFenetre::bParentEstEnfant() {
+  const HWND hWnd = hGetHwnd();
+  const HWND hParent = hWnd ? GetParent(hWnd) : nullptr;
+  return hParent && (GetWindowLongW(hParent, GWL_STYLE) & WS_CHILD) && !m_mdi.bFilleMdi();
+}
+
+// ---- Collapsible zones
+
+void CFenetre::AjusteHauteurZoneRepliable(CChamp* /*pclZone*/, int32_t nHauteur, int32_t nDelta, uint32_t nDrapeaux) {
+  const bool bSuspendre = (nDrapeaux & kZoneDessinSuspendu) != 0;
+  const bool bSuspenduAvant = bEstSuspendu();
+  const bool bChangeSuspension = bSuspendre != bSuspenduAvant;
+  if (bChangeSuspension) SetSuspendu(bSuspendre);
+  const int32_t bSansAncrageAvant = m_taille.bSansAncrage;
+  m_taille.bSansAncrage = 1;
+
+  if ((nDrapeaux & kZoneDefilement) && bAscenseursActifs()) {
+    m_taille.nHauteurDescriptionDpi += nDelta;
+    // TODO(windows): the window's scroll bars are updated for the new content height.
+  } else if (HWND hWnd = hGetHwnd()) {
+    RECT rcClient{};
+    GetClientRect(hWnd, &rcClient);
+    SIZE taille{};
+    GetTailleFenetrePourClient(taille, nLargeur(rcClient), nHauteur + nDelta);
+    SetWindowPos(hWnd, nullptr, 0, 0, taille.cx, taille.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  // TODO(containers): with kZoneHoteAussi, the internal-window control that hosts the zone grows by the delta.
+
+  m_taille.bSansAncrage = bSansAncrageAvant;
+  if (bChangeSuspension) SetSuspendu(bSuspenduAvant);
+}

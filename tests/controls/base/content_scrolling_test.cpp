@@ -1,0 +1,142 @@
+// A window with scrolled content: when its bars show, how the requests of its bars and the wheel move the
+// children, that no empty band remains below the content after a resize, and the right-to-left start.
+#include <gtest/gtest.h>
+
+#include "controls/base/content_scrolling.h"
+#include "controls/base/control_container.h"
+#include "geometry_fixture.h"
+#include "support/pump.h"
+
+using ox::test::ChampAncre;
+using ox::test::FenetreGeometrie;
+using ox::test::ProprietaireGeometrie;
+
+namespace {
+
+// A plain native window of 200 x 200 client pixels whose content the test sizes, with one child at (10, 100).
+class Defilement : public CDefilementTexte {
+ public:
+  Defilement() {
+    RECT rc{0, 0, 200, 200};
+    AdjustWindowRectEx(&rc, WS_OVERLAPPEDWINDOW, FALSE, 0);
+    hFenetre = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, rc.right - rc.left, rc.bottom - rc.top,
+                               nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    champ->Hierarchie().pclFenetreMere = fenetre;
+    conteneur.AjouteChamp(champ, 0);
+    champ->nLibereReference();
+    champ->Attache(CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 10, 100, 50, 20, hFenetre, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr));
+    champ->Geometrie().nX = 10;
+    champ->Geometrie().nY = 100;
+    champ->Geometrie().nLargeur = 50;
+    champ->Geometrie().nHauteur = 20;
+    champ->FixeReference(0);
+    SetActif(true);
+  }
+  ~Defilement() override {
+    conteneur.LibereChamps(0);
+    fenetre->nLibereReference();
+    DestroyWindow(hFenetre);
+  }
+
+  HWND hGetFenetreDefilee() override { return hFenetre; }
+  void GetTailleClientDefilee(SIZE& taille) override {
+    RECT rc{};
+    GetClientRect(hFenetre, &rc);
+    taille = SIZE{rc.right, rc.bottom};
+  }
+  void GetTailleContenuDefile(SIZE& taille) override { taille = contenu; }
+  CConteneurChamps* pclGetConteneurDefile() override { return &conteneur; }
+  CChamp* pclGetChampDefile() override { return nullptr; }
+  bool bDefilementDroiteAGauche() override { return droiteAGauche; }
+  void OnVisibiliteBarres() override { ++changementsBarres; }
+
+  POINT Enfant() const {
+    RECT rc{};
+    GetWindowRect(champ->hGetHwnd(), &rc);
+    MapWindowPoints(nullptr, hFenetre, reinterpret_cast<POINT*>(&rc), 1);
+    return POINT{rc.left, rc.top};
+  }
+  void TailleClient(int32_t w, int32_t h) {
+    RECT rc{0, 0, w, h};
+    AdjustWindowRectEx(&rc, DWORD(GetWindowLongW(hFenetre, GWL_STYLE)), FALSE, 0);
+    SetWindowPos(hFenetre, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top, SWP_NOMOVE | SWP_NOZORDER);
+  }
+
+  HWND hFenetre = nullptr;
+  SIZE contenu{150, 150};
+  bool droiteAGauche = false;
+  int changementsBarres = 0;
+  FenetreGeometrie* fenetre = new FenetreGeometrie;
+  ChampAncre* champ = new ChampAncre;
+  ProprietaireGeometrie proprietaire{*fenetre};
+  CConteneurChamps conteneur{proprietaire};
+};
+
+TEST(ContentScrolling, ContentThatFitsShowsNoBarAndLeavesTheWheel) {
+  Defilement d;
+  d.Initialise();
+  EXPECT_FALSE(d.bVerticaleAffichee());
+  EXPECT_FALSE(d.bHorizontaleAffichee());
+  EXPECT_FALSE(d.bOnMolette(-WHEEL_DELTA));
+  EXPECT_EQ(d.Enfant().y, 100);
+}
+
+TEST(ContentScrolling, TheBarsRequestsMoveTheChildrenByTheScrolledDistance) {
+  Defilement d;
+  d.contenu = SIZE{150, 1000};
+  d.Initialise();
+  ASSERT_TRUE(d.bVerticaleAffichee());
+  SIZE client{};
+  d.GetTailleClientDefilee(client);
+  const int32_t nPlusHaute = 999 - client.cy;
+
+  d.OnDefilementVertical(SB_LINEDOWN, false);
+  EXPECT_EQ(d.nGetPositionV(), 10);
+  EXPECT_EQ(d.Enfant().y, 90);
+  d.OnDefilementVertical(MAKEWPARAM(SB_THUMBTRACK, 300), false);
+  EXPECT_EQ(d.Enfant().y, 100 - 300);
+  d.OnDefilementVertical(SB_PAGEUP, false);
+  EXPECT_EQ(d.nGetPositionV(), 300 - client.cy * 4 / 5);
+  d.OnDefilementVertical(SB_BOTTOM, false);
+  EXPECT_EQ(d.nGetPositionV(), nPlusHaute);
+  // At the bottom a line down changes nothing.
+  d.OnDefilementVertical(SB_LINEDOWN, false);
+  EXPECT_EQ(d.nGetPositionV(), nPlusHaute);
+  EXPECT_EQ(d.Enfant().y, 100 - nPlusHaute);
+  d.OnDefilementVertical(SB_TOP, false);
+  EXPECT_EQ(d.Enfant().y, 100);
+  EXPECT_TRUE(d.bOnMolette(-WHEEL_DELTA));
+  EXPECT_GT(d.nGetPositionV(), 0);
+}
+
+TEST(ContentScrolling, EnlargingFromTheBottomAtTheEndLeavesNoEmptyBand) {
+  Defilement d;
+  d.contenu = SIZE{150, 1000};
+  d.Initialise();
+  d.OnDefilementVertical(SB_BOTTOM, false);
+  const int32_t nAvant = d.nGetPositionV();
+  d.TailleClient(200, 400);
+  d.AjusteApresTaille(WMSZ_BOTTOM);
+  // The content left below the position fills the taller client area again.
+  EXPECT_EQ(d.nGetPositionV(), 1000 - 1 - 400);
+  EXPECT_EQ(d.Enfant().y, 100 - d.nGetPositionV());
+  EXPECT_LT(d.nGetPositionV(), nAvant);
+  // The bars follow the new size: none is needed any more for a content of 300.
+  d.contenu = SIZE{150, 300};
+  d.MetAJourAscenseurs();
+  EXPECT_FALSE(d.bVerticaleAffichee());
+  EXPECT_EQ(d.changementsBarres, 1);
+}
+
+TEST(ContentScrolling, ARightToLeftWindowOpensWithItsHorizontalBarAtTheRightEnd) {
+  Defilement d;
+  d.droiteAGauche = true;
+  d.contenu = SIZE{1000, 150};
+  d.Initialise();
+  ASSERT_TRUE(d.bHorizontaleAffichee());
+  EXPECT_EQ(GetScrollPos(d.hFenetre, SB_HORZ), d.nGetMaxHorizontal());
+  EXPECT_EQ(d.nGetPositionH(), 0);
+}
+
+}  // namespace

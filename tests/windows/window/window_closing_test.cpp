@@ -1,0 +1,147 @@
+// Closing a window: a refused close keeps it open and can be asked again; an accepted one enables again what its
+// modal run disabled and hides it off-screen; code that destroys the window while it closes ends the processing
+// safely; the destruction of the native window takes the window out of the application.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "support/pump.h"
+#include "window_fixture.h"
+
+namespace {
+
+using ox::test::ChampTest;
+using ox::test::WindowTest;
+
+class WindowClosing : public WindowTest {
+ protected:
+  // A modal window opened from its parent, shown, with a VM object standing in so that its controls are asked.
+  CFenetre* Modale(CFenetre* parent) {
+    CFenetre* modale = Fenetre(200, 120, WS_OVERLAPPEDWINDOW, parent->hGetHwnd());
+    modale->Mdi().pclFenetreParente = parent;
+    modale->Ouverture().bFenetrePrincipale = 1;
+    modale->Liens().pclProjet = &m_projet;
+    ShowWindow(parent->hGetHwnd(), SW_SHOWNA);
+    ShowWindow(modale->hGetHwnd(), SW_SHOWNA);
+    modale->DesactiveFenetresPourModal(parent->hGetHwnd());
+    return modale;
+  }
+  void TearDown() override {
+    for (CFenetre* fenetre : fenetres) fenetre->Liens().pclProjet = nullptr;
+    WindowTest::TearDown();
+  }
+  int m_projet = 0;
+};
+
+TEST_F(WindowClosing, ARefusedCloseKeepsTheWindowOpenAndCanBeAskedAgain) {
+  CFenetre* parent = Fenetre(400, 300);
+  CFenetre* modale = Modale(parent);
+  ChampTest* champ = Champ(modale, 10, 10, 80, 24, 0);
+  champ->bAccepteFermeture = false;
+
+  bool bRefuse = false;
+  modale->TraiteFermeture(bRefuse);
+  EXPECT_TRUE(bRefuse);
+  EXPECT_EQ(champ->nQuestionsFermeture, 1);
+  EXPECT_EQ(champ->nFermetures, 0);
+  EXPECT_EQ(modale->EtatFermeture().bTraitementFermeture, 0);
+  EXPECT_FALSE(modale->bEnFermeture());
+  EXPECT_FALSE(IsWindowEnabled(parent->hGetHwnd()));
+  EXPECT_TRUE(IsWindowVisible(modale->hGetHwnd()));
+
+  // Accepted: the parent is enabled again, every control closes, the window leaves the screen.
+  champ->bAccepteFermeture = true;
+  bRefuse = false;
+  modale->TraiteFermeture(bRefuse);
+  EXPECT_FALSE(bRefuse);
+  EXPECT_EQ(champ->nFermetures, 1);
+  EXPECT_TRUE(modale->bEnFermeture());
+  EXPECT_TRUE(IsWindowEnabled(parent->hGetHwnd()));
+  RECT rc{};
+  GetWindowRect(modale->hGetHwnd(), &rc);
+  EXPECT_EQ(rc.left, -4000);
+  EXPECT_EQ(rc.top, -4000);
+
+  // A second request while the first is being processed is ignored.
+  modale->TraiteFermeture(bRefuse);
+  EXPECT_EQ(champ->nFermetures, 1);
+}
+
+TEST_F(WindowClosing, AWindowWithoutVMObjectClosesWithoutAskingItsControls) {
+  CFenetre* fenetre = Fenetre(200, 100);
+  ChampTest* champ = Champ(fenetre, 10, 10, 80, 24, 0);
+  champ->bAccepteFermeture = false;
+  bool bRefuse = false;
+  fenetre->TraiteFermeture(bRefuse);
+  EXPECT_FALSE(bRefuse);
+  EXPECT_EQ(champ->nQuestionsFermeture, 0);
+  EXPECT_EQ(champ->nFermetures, 1);
+}
+
+CFenetre* gpclFenetreADetruire = nullptr;
+
+TEST_F(WindowClosing, CodeThatDestroysTheWindowWhileItClosesEndsTheProcessing) {
+  CFenetre* parent = Fenetre(400, 300);
+  CFenetre* modale = Modale(parent);
+  ChampTest* premier = Champ(modale, 10, 10, 80, 24, 0);
+  ChampTest* second = Champ(modale, 10, 40, 80, 24, 0);
+  gpclFenetreADetruire = modale;
+  premier->pfnPendantFermeture = [] { gpclFenetreADetruire->DetruitFenetre(); };
+  bool bRefuse = false;
+  modale->TraiteFermeture(bRefuse);
+  EXPECT_FALSE(bRefuse);
+  EXPECT_EQ(modale->hGetHwnd(), nullptr);
+  // The other controls still close; nothing is asked of the vanished native window.
+  EXPECT_EQ(second->nFermetures, 1);
+  gpclFenetreADetruire = nullptr;
+}
+
+TEST_F(WindowClosing, TheDestructionTakesTheWindowOutOfTheApplicationAndEnablesItsParent) {
+  CFenetre* parent = Fenetre(400, 300);
+  CFenetre* modale = Modale(parent);
+  modale->Modal().pclFenetreBoucle = parent;
+  modale->EntreNiveauModal();
+  gpclContexteApplication->pclFenetreActive = modale;
+  const HWND hModale = modale->hGetHwnd();
+  ASSERT_FALSE(IsWindowEnabled(parent->hGetHwnd()));
+
+  modale->OnDestroy(0, 0);
+  EXPECT_TRUE(IsWindowEnabled(parent->hGetHwnd()));
+  EXPECT_EQ(parent->Modal().nNiveauModal, 0);
+  EXPECT_EQ(gpclContexteApplication->pclFenetreActive, nullptr);
+  EXPECT_EQ(modale->EtatFermeture().bEtatSauve, 1);
+  bool bListee = false;
+  for (CFenetre* fenetre : gpclContexteApplication->lstFenetres) bListee |= fenetre == modale;
+  EXPECT_FALSE(bListee);
+  DestroyWindow(hModale);
+  ox::test::PumpPending();
+}
+
+TEST_F(WindowClosing, AWindowParkedOffScreenComesBackWhereItStood) {
+  CFenetre* fenetre = Fenetre(200, 100);
+  fenetre->Geometrie().nX = 50;
+  fenetre->Geometrie().nY = 70;
+  fenetre->RangeHorsEcran();
+  RECT rc{};
+  GetWindowRect(fenetre->hGetHwnd(), &rc);
+  EXPECT_EQ(rc.left, -4000);
+  EXPECT_TRUE(ox::bPositionNonDefinie(fenetre->Geometrie().nX, fenetre->Geometrie().nY));
+  fenetre->RangeHorsEcran();  // already parked: the saved place stays
+  fenetre->ReplaceDepuisHorsEcran();
+  GetWindowRect(fenetre->hGetHwnd(), &rc);
+  EXPECT_EQ(rc.left, 50);
+  EXPECT_EQ(rc.top, 70);
+  EXPECT_FALSE(ox::bPositionNonDefinie(-4000, 0));
+  EXPECT_FALSE(ox::bPositionNonDefinie(0, -4000));
+}
+
+TEST_F(WindowClosing, ACloseRequestFromAnotherThreadIsPostedWithoutItsArgument) {
+  CFenetre* fenetre = Fenetre(200, 100);
+  std::thread autre([fenetre] { fenetre->Ferme(7); });
+  autre.join();
+  MSG message{};
+  EXPECT_TRUE(PeekMessageW(&message, fenetre->hGetHwnd(), WM_CLOSE, WM_CLOSE, PM_REMOVE));
+  EXPECT_EQ(fenetre->EtatFermeture().nArgFermeture, 0);
+}
+
+}  // namespace

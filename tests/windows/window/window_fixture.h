@@ -1,0 +1,126 @@
+// Windows with native windows for the window tests: made by the factory, listed in the application context, with
+// ordinary anchored controls whose native windows are children of them.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "bridge/context/application_context.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_type.h"
+#include "controls/base/standard_control.h"
+#include "windows/window/window.h"
+
+namespace ox::test {
+
+// An ordinary control that counts what its window asks of it, and may refuse its window's close.
+class ChampTest : public CChampStandard {
+ public:
+  int32_t nGetType() const override { return 4; }
+  int32_t nGetIdTexteType() const override { return 738; }
+  bool bAccepteFermetureFenetre() override {
+    ++nQuestionsFermeture;
+    return bAccepteFermeture;
+  }
+  void FermetureFenetre() override {
+    ++nFermetures;
+    if (pfnPendantFermeture) pfnPendantFermeture();
+  }
+  void RestaureEtatMemorise() override { ++nRestaurations; }
+  void ApresRestauration() override { ++nApresRestauration; }
+
+  bool bAccepteFermeture = true;
+  int32_t nQuestionsFermeture = 0;
+  int32_t nFermetures = 0;
+  int32_t nRestaurations = 0;
+  int32_t nApresRestauration = 0;
+  void (*pfnPendantFermeture)() = nullptr;
+};
+
+// Makes and lists windows, and takes every one of them down at the end of the test.
+class WindowTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!gpclContexteApplication) CContexteApplication::pclCree();
+    CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr));
+  }
+  void TearDown() override {
+    for (CFenetre* fenetre : fenetres) {
+      Oublie(fenetre);
+      fenetre->nLibereReference();
+    }
+    fenetres.clear();
+  }
+
+  // A window with a native window whose client area is w x h, listed in the application's windows.
+  CFenetre* Fenetre(int32_t w, int32_t h, DWORD style = WS_OVERLAPPEDWINDOW, HWND parent = nullptr) {
+    CObjet* objet = nullptr;
+    EXPECT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &objet), S_OK);
+    auto* fenetre = dynamic_cast<CFenetre*>(objet);
+    RECT rc{60, 60, 60 + w, 60 + h};
+    AdjustWindowRectEx(&rc, style, FALSE, 0);
+    fenetre->bCreeEx(L"Window", style, parent, nullptr, GetModuleHandleW(nullptr), rc);
+    fenetre->Taille().nLargeurReference = w;
+    fenetre->Taille().nHauteurReference = h;
+    fenetre->Geometrie().nLargeurClient = w;
+    fenetre->Geometrie().nHauteurClient = h;
+    CContexteApplication& contexte = *gpclContexteApplication;
+    if (contexte.lstFenetres.nNombre() > 0) contexte.lstFenetres.pVaA(contexte.lstFenetres.nNombre() - 1);
+    contexte.lstFenetres.pInsere(fenetre, false);
+    fenetres.push_back(fenetre);
+    return fenetre;
+  }
+
+  // A control of the window at (x, y, w, h) with the anchoring flags, its native window a child of the window's.
+  ChampTest* Champ(CFenetre* fenetre, int32_t x, int32_t y, int32_t w, int32_t h, uint16_t flags) {
+    auto* champ = new ChampTest;
+    champ->Hierarchie().pclFenetreMere = fenetre;
+    fenetre->Conteneur().AjouteChamp(champ, 0);
+    champ->nLibereReference();  // the container holds it
+    CListeChainee<CChamp*>& tous = fenetre->FocusFenetre().lstChamps;
+    if (tous.nNombre() > 0) tous.pVaA(tous.nNombre() - 1);
+    tous.pInsere(champ, false);
+    HWND hChamp = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, x, y, w, h, fenetre->hGetHwnd(), nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+    champ->Attache(hChamp);
+    ox::ControlGeometry& g = champ->Geometrie();
+    g.nX = x;
+    g.nY = y;
+    g.nLargeur = w;
+    g.nHauteur = h;
+    champ->FixeReference(0);
+    champ->Ancrage().nDrapeaux = flags;
+    return champ;
+  }
+
+  static void Oublie(CFenetre* fenetre) {
+    CListeChainee<CFenetre*>& liste = gpclContexteApplication->lstFenetres;
+    for (int32_t i = 0; i < liste.nNombre(); ++i) {
+      if (*liste.pVaA(i) == fenetre) {
+        liste.SupprimeCourant();
+        break;
+      }
+    }
+    if (gpclContexteApplication->pclFenetreCourante == fenetre) gpclContexteApplication->pclFenetreCourante = nullptr;
+  }
+
+  // Resizes the native window so that its client area is w x h.
+  static void TailleClient(CFenetre* fenetre, int32_t w, int32_t h) {
+    const HWND hWnd = fenetre->hGetHwnd();
+    RECT rc{0, 0, w, h};
+    AdjustWindowRectEx(&rc, DWORD(GetWindowLongW(hWnd, GWL_STYLE)), FALSE, DWORD(GetWindowLongW(hWnd, GWL_EXSTYLE)));
+    SetWindowPos(hWnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top, SWP_NOMOVE | SWP_NOZORDER);
+  }
+
+  static RECT RectDansParent(HWND child) {
+    RECT rc{};
+    GetWindowRect(child, &rc);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+  }
+
+  std::vector<CFenetre*> fenetres;
+};
+
+}  // namespace ox::test

@@ -1,0 +1,172 @@
+// A modal window: the windows it disables and enables again, its nesting count, its message loops and how they end,
+// and the library's draining of pending messages.
+#include <gtest/gtest.h>
+
+#include "support/pump.h"
+#include "window_fixture.h"
+#include "windows/window/message_loops.h"
+
+namespace {
+
+using ox::test::WindowTest;
+
+class ModalRun : public WindowTest {
+ protected:
+  void TearDown() override {
+    gpclContexteApplication->pclCrochetBoucle = nullptr;
+    WindowTest::TearDown();
+  }
+  // An owned popup window of the parent, listed as a window of the application.
+  CFenetre* Popup(HWND hProprietaire) { return Fenetre(120, 80, WS_POPUP, hProprietaire); }
+};
+
+TEST_F(ModalRun, DisablesItsParentAndItsPopupsAndEnablesExactlyThoseAgain) {
+  CFenetre* parent = Fenetre(400, 300);
+  CFenetre* popup = Popup(parent->hGetHwnd());
+  CFenetre* dejaInactif = Popup(parent->hGetHwnd());
+  CFenetre* etranger = Fenetre(200, 100);
+  EnableWindow(dejaInactif->hGetHwnd(), FALSE);
+  CFenetre* modale = Fenetre(200, 150);
+
+  modale->DesactiveFenetresPourModal(parent->hGetHwnd());
+  EXPECT_FALSE(IsWindowEnabled(parent->hGetHwnd()));
+  EXPECT_FALSE(IsWindowEnabled(popup->hGetHwnd()));
+  EXPECT_TRUE(IsWindowEnabled(etranger->hGetHwnd()));
+  EXPECT_EQ(modale->Modal().lstFenetresDesactivees.nNombre(), 2);
+
+  // Disabled again when the modal window becomes current again, the list kept.
+  EnableWindow(popup->hGetHwnd(), TRUE);
+  modale->RedesactiveFenetres();
+  EXPECT_FALSE(IsWindowEnabled(popup->hGetHwnd()));
+
+  modale->ReactiveFenetresDesactivees();
+  EXPECT_TRUE(IsWindowEnabled(parent->hGetHwnd()));
+  EXPECT_TRUE(IsWindowEnabled(popup->hGetHwnd()));
+  // A popup that someone else had disabled stays disabled.
+  EXPECT_FALSE(IsWindowEnabled(dejaInactif->hGetHwnd()));
+  EXPECT_EQ(modale->Modal().lstFenetresDesactivees.nNombre(), 0);
+}
+
+TEST_F(ModalRun, AWindowDestroyedMeanwhileIsSkippedWhenTheOthersAreEnabled) {
+  CFenetre* parent = Fenetre(400, 300);
+  CFenetre* popup = Popup(parent->hGetHwnd());
+  CFenetre* modale = Fenetre(200, 150);
+  modale->DesactiveFenetresPourModal(parent->hGetHwnd());
+  ASSERT_EQ(modale->Modal().lstFenetresDesactivees.nNombre(), 2);
+  popup->DetruitFenetre();
+  modale->ReactiveFenetresDesactivees();
+  EXPECT_TRUE(IsWindowEnabled(parent->hGetHwnd()));
+}
+
+TEST(PopupChains, APopupBelongsToTheOwnerItsChainLeadsTo) {
+  const HINSTANCE hInstance = GetModuleHandleW(nullptr);
+  const HWND proprietaire =
+      CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr, hInstance, nullptr);
+  const HWND popup =
+      CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 50, 50, proprietaire, nullptr, hInstance, nullptr);
+  const HWND petit = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 20, 20, popup, nullptr, hInstance, nullptr);
+  const HWND enfant = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 20, 20, popup, nullptr, hInstance, nullptr);
+  EXPECT_TRUE(bEstPopupDe(popup, proprietaire));
+  EXPECT_TRUE(bEstPopupDe(petit, proprietaire));
+  EXPECT_FALSE(bEstPopupDe(enfant, proprietaire));
+  EXPECT_FALSE(bEstPopupDe(proprietaire, proprietaire));
+  EXPECT_FALSE(bEstPopupDe(nullptr, proprietaire));
+  EXPECT_FALSE(bEstPopupDe(proprietaire, popup));
+  DestroyWindow(proprietaire);
+}
+
+TEST_F(ModalRun, EachWindowOfTheLoopRaisesItsNestingAndPostsTheEndWhenItGoes) {
+  CFenetre* boucle = Fenetre(300, 200);
+  CFenetre* fille = Fenetre(200, 100);
+  boucle->Modal().pclFenetreBoucle = boucle;
+  fille->Modal().pclFenetreBoucle = boucle;
+  boucle->EntreNiveauModal();
+  fille->EntreNiveauModal();
+  EXPECT_EQ(boucle->Modal().nNiveauModal, 2);
+  EXPECT_EQ(boucle->nGetReferences(), 2);  // the joining window holds the loop window
+
+  fille->SortNiveauModal();
+  EXPECT_EQ(boucle->Modal().nNiveauModal, 1);
+  EXPECT_EQ(boucle->nGetReferences(), 1);
+  MSG message{};
+  EXPECT_TRUE(
+      PeekMessageW(&message, fille->hGetHwnd(), ox::kMessageFinNiveauModal, ox::kMessageFinNiveauModal, PM_REMOVE));
+  boucle->SortNiveauModal();
+  EXPECT_EQ(boucle->Modal().nNiveauModal, 0);
+  ox::test::PumpPending();
+}
+
+// A modal-loop hook that asks for the polling loop.
+class CrochetSondage : public ox::IModalLoopHook {
+ public:
+  bool bBoucleSondee() override { return true; }
+  void FenetreSeFerme(CFenetre& /*fenetre*/, void* /*contexte*/) override { ++nFermetures; }
+  int32_t nFermetures = 0;
+};
+
+TEST_F(ModalRun, BothLoopsEndOnQuitAndOnTheEndOfTheLastNestingLevel) {
+  CrochetSondage crochet;
+  for (bool bSondee : {false, true}) {
+    gpclContexteApplication->pclCrochetBoucle = bSondee ? &crochet : nullptr;
+    CFenetre* fenetre = Fenetre(200, 100);
+    // WM_QUIT ends the run; the window's own closing is not the loop's business.
+    PostQuitMessage(0);
+    fenetre->BoucleModale();
+    EXPECT_TRUE(IsWindow(fenetre->hGetHwnd())) << bSondee;
+    EXPECT_EQ(gpclContexteApplication->pclFenetreCourante, nullptr);
+
+    // The end of a nesting level while another window is still in the loop is swallowed; the last one ends it.
+    fenetre->Modal().nNiveauModal = 1;
+    PostMessageW(fenetre->hGetHwnd(), ox::kMessageFinNiveauModal, 0, 0);
+    PostMessageW(fenetre->hGetHwnd(), WM_APP, 0, 0);
+    const HWND hWnd = fenetre->hGetHwnd();
+    struct Fin {
+      static void CALLBACK Minuterie(HWND h, UINT, UINT_PTR id, DWORD) {
+        KillTimer(h, id);
+        auto* pclFenetre = static_cast<CFenetre*>(CChamp::pclGetChampParHwnd(h));
+        pclFenetre->Modal().nNiveauModal = 0;
+        PostMessageW(h, ox::kMessageFinNiveauModal, 0, 0);
+      }
+    };
+    SetTimer(hWnd, 1, 20, Fin::Minuterie);
+    fenetre->BoucleModale();
+    EXPECT_EQ(fenetre->Modal().nNiveauModal, 0) << bSondee;
+  }
+}
+
+TEST_F(ModalRun, TheRunEndsWhenItsWindowIsDestroyed) {
+  CFenetre* fenetre = Fenetre(200, 100);
+  fenetre->AjouteReference();
+  fenetre->Modal().bReferenceBoucle = 1;  // the opener's reference, which the run drops
+  struct Fin {
+    static void CALLBACK Minuterie(HWND h, UINT, UINT_PTR id, DWORD) {
+      KillTimer(h, id);
+      DestroyWindow(h);
+    }
+  };
+  SetTimer(fenetre->hGetHwnd(), 1, 20, Fin::Minuterie);
+  fenetre->BoucleModale();
+  EXPECT_EQ(fenetre->hGetHwnd(), nullptr);
+  EXPECT_EQ(fenetre->nGetReferences(), 1);
+}
+
+TEST(PendingMessages, DrainingWithoutInputRemovesClicksAndKeysForGood) {
+  const HWND fenetre = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                                       GetModuleHandleW(nullptr), nullptr);
+  ox::test::PumpPending();
+  PostMessageW(fenetre, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  PostMessageW(fenetre, WM_KEYDOWN, 'A', 1);
+  PostMessageW(fenetre, WM_APP + 7, 1, 2);
+  EXPECT_TRUE(bTraiteMessagesEnAttente(-1, fenetre, true));
+  MSG message{};
+  EXPECT_FALSE(PeekMessageW(&message, fenetre, 0, 0, PM_NOREMOVE));
+
+  ShowWindow(fenetre, SW_SHOWNA);
+  ox::test::PumpPending();
+  InvalidateRect(fenetre, nullptr, TRUE);
+  EXPECT_TRUE(bTraiteMessagesPeinture(false));
+  EXPECT_FALSE(GetUpdateRect(fenetre, nullptr, FALSE));
+  DestroyWindow(fenetre);
+}
+
+}  // namespace

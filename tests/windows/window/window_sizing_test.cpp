@@ -1,0 +1,231 @@
+// A window's size and layout: its controls follow the client area's change from the reference size, in one pass;
+// the offset pass of a docked bar; the outer size for a client size; the opening rectangle by opening state; the
+// monitors.
+#include <gtest/gtest.h>
+
+#include "support/pump.h"
+#include "window_fixture.h"
+#include "windows/window/monitors.h"
+
+namespace {
+
+using ox::test::ChampTest;
+using ox::test::WindowTest;
+
+class WindowLayout : public WindowTest {};
+
+TEST_F(WindowLayout, WideningMovesARightAnchoredControlAndShrinkingBackRestoresIt) {
+  CFenetre* fenetre = Fenetre(400, 300);
+  ChampTest* droite = Champ(fenetre, 300, 20, 80, 24, ox::kAnchorLeft);
+  ChampTest* etire = Champ(fenetre, 10, 60, 380, 24, ox::kAnchorWidth);
+  ChampTest* fixe = Champ(fenetre, 10, 100, 50, 24, 0);
+
+  // The size change of the native window lays the controls out.
+  TailleClient(fenetre, 500, 300);
+  EXPECT_EQ(RectDansParent(droite->hGetHwnd()).left, 400);
+  EXPECT_EQ(droite->Geometrie().nX, 400);
+  EXPECT_EQ(RectDansParent(etire->hGetHwnd()).right, 490);
+  EXPECT_EQ(RectDansParent(fixe->hGetHwnd()).left, 10);
+
+  TailleClient(fenetre, 400, 300);
+  EXPECT_EQ(RectDansParent(droite->hGetHwnd()).left, 300);
+  EXPECT_EQ(RectDansParent(etire->hGetHwnd()).right, 390);
+
+  // A hundred steps leave no drift: every placement comes from the reference.
+  for (int i = 1; i <= 100; ++i) {
+    TailleClient(fenetre, 400 + i, 300);
+  }
+  EXPECT_EQ(RectDansParent(droite->hGetHwnd()).left, 400);
+}
+
+TEST_F(WindowLayout, DisabledAnchoringOrAutomaticScrollBarsKeepTheControlsWhereTheyAre) {
+  CFenetre* fenetre = Fenetre(400, 300);
+  ChampTest* droite = Champ(fenetre, 300, 20, 80, 24, ox::kAnchorLeft);
+  fenetre->Taille().bSansAncrage = 1;
+  TailleClient(fenetre, 450, 300);
+  fenetre->Redimensionne(0);
+  EXPECT_EQ(RectDansParent(droite->hGetHwnd()).left, 300);
+
+  // With automatic scroll bars, shrinking below the design size moves nothing: the bars show instead.
+  fenetre->Taille().bSansAncrage = 0;
+  fenetre->Taille().bAscenseurs = 1;
+  int projet = 0;
+  fenetre->Liens().pclProjet = &projet;
+  fenetre->Taille().nLargeurDescriptionDpi = 400;
+  fenetre->Taille().nHauteurDescriptionDpi = 300;
+  TailleClient(fenetre, 300, 200);
+  fenetre->Redimensionne(0);
+  EXPECT_EQ(RectDansParent(droite->hGetHwnd()).left, 300);
+  fenetre->Liens().pclProjet = nullptr;
+}
+
+TEST_F(WindowLayout, TheFirstPassMakesEveryControlRestoreItsStateOnce) {
+  CFenetre* fenetre = Fenetre(400, 300);
+  ChampTest* a = Champ(fenetre, 10, 10, 50, 20, 0);
+  ChampTest* b = Champ(fenetre, 10, 40, 50, 20, ox::kAnchorTop);
+  fenetre->Ouverture().bPremiereDispositionEnAttente = 1;
+  fenetre->Redimensionne(0);  // no change, no status bar
+  fenetre->Redimensionne(0);
+  TailleClient(fenetre, 420, 320);
+  fenetre->Redimensionne(0);
+  for (ChampTest* champ : {a, b}) {
+    EXPECT_EQ(champ->nRestaurations, 1);
+    EXPECT_EQ(champ->nApresRestauration, 1);
+  }
+  EXPECT_EQ(fenetre->Ouverture().bPremiereDispositionEnAttente, 0);
+}
+
+// Excludes one control from an offset pass.
+class Filtre : public ox::ControlFilter {
+ public:
+  explicit Filtre(CChamp* exclu) : m_exclu(exclu) {}
+  bool bExclut(CChamp& champ) override { return &champ == m_exclu; }
+
+ private:
+  CChamp* m_exclu;
+};
+
+TEST_F(WindowLayout, TheOffsetPassMovesTheControlsAndALaterResizeStartsFromItsEnd) {
+  CFenetre* fenetre = Fenetre(400, 300);
+  ChampTest* libre = Champ(fenetre, 10, 20, 50, 20, 0);
+  ChampTest* droite = Champ(fenetre, 300, 60, 80, 20, ox::kAnchorLeft);
+  ChampTest* exclu = Champ(fenetre, 10, 100, 50, 20, ox::kAnchorLeft | ox::kAnchorTop);
+
+  // A bar docked at the left takes 40 pixels: the controls that do not follow the right edge move right.
+  Filtre filtre(exclu);
+  fenetre->DecaleChamps(&filtre, 40, 0, true);
+  EXPECT_EQ(RectDansParent(libre->hGetHwnd()).left, 50);
+  EXPECT_EQ(RectDansParent(droite->hGetHwnd()).left, 300);
+  EXPECT_EQ(RectDansParent(exclu->hGetHwnd()).left, 10);
+  EXPECT_EQ(exclu->Ancrage().nDrapeaux, 0);
+  EXPECT_EQ(droite->Ancrage().nDrapeaux, ox::kAnchorLeft);
+  EXPECT_EQ(libre->Ancrage().nDrapeaux, 0);
+
+  // The reference is now the client size at the end of the pass.
+  TailleClient(fenetre, 450, 300);
+  fenetre->Redimensionne(0);
+  EXPECT_EQ(RectDansParent(droite->hGetHwnd()).left, 350);
+  EXPECT_EQ(RectDansParent(libre->hGetHwnd()).left, 50);
+}
+
+TEST_F(WindowLayout, TheControlZoneIsTheClientAreaLessItsMargins) {
+  CFenetre* fenetre = Fenetre(400, 300);
+  fenetre->Taille().nDpiX = fenetre->Taille().nDpiY = 96;
+  fenetre->Taille().rcZoneChamps = RECT{10, 24, 20, 30};
+  RECT rc{};
+  fenetre->GetRectZoneChamps(rc);
+  EXPECT_EQ(rc.left, 10);
+  EXPECT_EQ(rc.top, 24);
+  EXPECT_EQ(rc.right, 380);
+  EXPECT_EQ(rc.bottom, 270);
+  fenetre->Taille().rcZoneChamps = RECT{300, 200, 300, 200};
+  fenetre->GetRectZoneChamps(rc);
+  EXPECT_EQ(rc.right, rc.left);
+  EXPECT_EQ(rc.bottom, rc.top);
+}
+
+class WindowSize : public WindowTest {};
+
+TEST_F(WindowSize, TheOuterSizeIsTheClientSizeWithTheFrame) {
+  CFenetre* fenetre = Fenetre(400, 300);
+  SIZE taille{};
+  fenetre->GetTailleFenetrePourClient(taille, 400, 300);
+  RECT attendu{0, 0, 400, 300};
+  AdjustWindowRectEx(&attendu, WS_OVERLAPPEDWINDOW, FALSE, 0);
+  EXPECT_EQ(taille.cx, attendu.right - attendu.left);
+  EXPECT_EQ(taille.cy, attendu.bottom - attendu.top);
+
+  // A borderless window without drawn frame is its client area.
+  fenetre->Cadre().nCadre = static_cast<int32_t>(ox::WindowFrameKind::kBorderless);
+  fenetre->GetTailleFenetrePourClient(taille, 400, 300);
+  EXPECT_EQ(taille.cx, 400);
+  EXPECT_EQ(taille.cy, 300);
+}
+
+// A window object without native window, at 96 DPI, whose description asks for a 300 x 200 client area.
+class OpeningRectangle : public WindowTest {
+ protected:
+  CFenetre* Decrite(int32_t etat) {
+    CObjet* objet = nullptr;
+    EXPECT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &objet), S_OK);
+    auto* fenetre = dynamic_cast<CFenetre*>(objet);
+    fenetres.push_back(fenetre);
+    fenetre->Taille().nDpiX = fenetre->Taille().nDpiY = 96;
+    fenetre->Taille().bSuitDpiMoniteur = 0;
+    fenetre->Taille().nLargeurDescription = 300;
+    fenetre->Taille().nHauteurDescription = 200;
+    fenetre->Ouverture().nEtatOuverture = etat;
+    fenetre->Geometrie().nX96 = 30;
+    fenetre->Geometrie().nY96 = 40;
+    return fenetre;
+  }
+  // The outer size of the description's client area, with the frame that the window's styles give.
+  static SIZE Exterieur(CFenetre* fenetre) {
+    SIZE taille{};
+    fenetre->GetTailleFenetrePourClient(taille, 300, 200);
+    return taille;
+  }
+};
+
+TEST_F(OpeningRectangle, CentredOnTheWorkAreaOrOnAMinimisedParentsWorkArea) {
+  RECT travail{};
+  GetRectTravailMoniteur(nullptr, travail, false);
+  for (int32_t etat : {2, 3}) {
+    CFenetre* fenetre = Decrite(etat);
+    const SIZE taille = Exterieur(fenetre);
+    RECT rc{};
+    fenetre->CalculeRectOuverture(nullptr, rc);  // state 3 without a parent centres on the work area
+    EXPECT_EQ(rc.right - rc.left, taille.cx) << etat;
+    EXPECT_EQ(rc.bottom - rc.top, taille.cy) << etat;
+    EXPECT_EQ(rc.left, travail.left + (travail.right - travail.left - taille.cx) / 2) << etat;
+    EXPECT_EQ(rc.top, travail.top + (travail.bottom - travail.top - taille.cy) / 2) << etat;
+    // The description's position follows, at 96 DPI.
+    EXPECT_EQ(fenetre->Geometrie().nX96, rc.left) << etat;
+  }
+}
+
+TEST_F(OpeningRectangle, AnOffScreenWindowKeepsWhereItIsToBeShown) {
+  CFenetre* fenetre = Decrite(5);
+  RECT rc{};
+  fenetre->CalculeRectOuverture(nullptr, rc);
+  EXPECT_EQ(rc.left, -4000);
+  EXPECT_EQ(rc.top, -4000);
+  EXPECT_EQ(rc.right - rc.left, Exterieur(fenetre).cx);
+  EXPECT_EQ(fenetre->Ouverture().ptPositionHorsEcran.x, 30);
+  EXPECT_EQ(fenetre->Ouverture().ptPositionHorsEcran.y, 40);
+}
+
+TEST_F(OpeningRectangle, ASecondWindowOfTheSameNameLandsOneStepLowerAndRight) {
+  CFenetre* premiere = Fenetre(300, 200);
+  premiere->SetNom(L"Order");
+  SetWindowPos(premiere->hGetHwnd(), nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+  CFenetre* seconde = Decrite(1);
+  seconde->SetNom(L"Order");
+  RECT rc{100, 100, 400, 300};
+  EXPECT_TRUE(seconde->bDecaleSiSuperposee(rc, 1));
+  EXPECT_EQ(rc.left, 126);
+  EXPECT_EQ(rc.top, 126);
+  // Another name, or no window at that corner: nothing moves.
+  seconde->SetNom(L"Invoice");
+  rc = RECT{100, 100, 400, 300};
+  EXPECT_FALSE(seconde->bDecaleSiSuperposee(rc, 1));
+  EXPECT_EQ(rc.left, 100);
+  ShowWindow(premiere->hGetHwnd(), SW_HIDE);
+}
+
+TEST(Monitors, PointsAndTitleAreasOnTheMonitors) {
+  RECT ecran{};
+  GetRectMoniteurPoint(ecran, 0, 10, 10);
+  EXPECT_TRUE(bPointSurMoniteur(0, 0));
+  EXPECT_FALSE(bPointSurMoniteur(-1, 0));
+  EXPECT_FALSE(bPointSurMoniteur(ecran.right, 0));
+  // A window of which only the right end of the title shows still has a visible title.
+  EXPECT_TRUE(bZoneTitreVisible(RECT{-500, 10, 100, 300}));
+  EXPECT_FALSE(bZoneTitreVisible(RECT{-900, 10, -100, 300}));
+  RECT travail{};
+  GetRectTravailMoniteur(nullptr, travail, true);
+  EXPECT_LE(travail.bottom - travail.top, ecran.bottom - ecran.top);
+  EXPECT_GE(nGetDpiMoniteurPoint(10, 10), 0);
+}
+
+}  // namespace
