@@ -400,9 +400,6 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual HRESULT hrCreeStyle();
   void LibereRendu();
   CElementStyle* pclGetStyle() const { return m_pclStyle; }
-  // Gives the control the style element that its class made in `hrCreeStyle`; the control takes over its reference
-  // and releases the element it held.
-  void SetStyle(CElementStyle* pclStyle);
   // The resolution source of the control's style element, fonts and text styles.
   CSourceDPI* pclGetMesure();
   void PrepareCreationFenetre();

@@ -51,10 +51,6 @@ int32_t ControlMeasure::nGetPageCode() const { return static_cast<int32_t>(m_cha
 
 }  // namespace ox
 
-void CChamp::SetStyle(CElementStyle* pclStyle) {
-  if (CElementStyle* pclAncien = std::exchange(m_pclStyle, pclStyle)) pclAncien->nLibereReference();
-}
-
 void CChamp::LibereRendu() {
   if (CElementStyle* pclStyle = std::exchange(m_pclStyle, nullptr)) pclStyle->nLibereReference();
 }
