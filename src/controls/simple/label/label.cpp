@@ -571,25 +571,26 @@ void CChampLibelle::SetFlagAffichage(int32_t& nChamp, const CValeur& valeur, boo
   if (bRepeint) Repeint(false);
 }
 
-void CChampLibelle::SetMarge(Property nPropriete, const CValeur& valeur) {
+LONG* CChampLibelle::pnMarge(Property nPropriete) const {
   CElementStyleFenetre* pclStyle = pclGetStyleLibelle();
-  if (!pclStyle) return;
+  if (!pclStyle) return nullptr;
   RECT& marges = pclStyle->cadre().margesInterieures;
-  const int32_t n = nValeurEnLongueur(valeur, 0);
   switch (nPropriete) {
     case Property::StyleLength:
-      marges.left = n;
-      break;
+      return &marges.left;
     case Property::TextMarginTop:
-      marges.top = n;
-      break;
+      return &marges.top;
     case Property::Spacing:
-      marges.right = n;
-      break;
+      return &marges.right;
     default:
-      marges.bottom = n;
-      break;
+      return &marges.bottom;
   }
+}
+
+void CChampLibelle::SetMarge(Property nPropriete, const CValeur& valeur) {
+  LONG* pnValeur = pnMarge(nPropriete);
+  if (!pnValeur) return;
+  *pnValeur = nValeurEnLongueur(valeur, 0);
   MetAJourDisposition();
   if (CVueChamp* pclVue = pclGetVue()) pclVue->Redessine(nPropriete, 0, 0);
 }
@@ -747,11 +748,8 @@ void CChampLibelle::GetProprieteParId(Property nPropriete, CValeur& resultat) {
     case Property::TextMarginTop:
     case Property::Spacing:
     case Property::TextMarginBottom: {
-      const RECT marges = pclStyle ? pclStyle->cadre().margesInterieures : RECT{};
-      const int32_t n = nPropriete == Property::StyleLength     ? marges.left
-                        : nPropriete == Property::TextMarginTop ? marges.top
-                        : nPropriete == Property::Spacing       ? marges.right
-                                                                : marges.bottom;
+      const LONG* pnValeur = pnMarge(nPropriete);
+      const int32_t n = pnValeur ? *pnValeur : 0;
       SetLongueurDansValeur(resultat, n);
       return;
     }

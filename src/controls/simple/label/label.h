@@ -172,6 +172,8 @@ class CChampLibelle : public CChampStandard {
  private:
   void SetFlagAffichage(int32_t& nChamp, const CValeur& valeur, bool bRepeint);
   void SetMarge(Property nPropriete, const CValeur& valeur);
+  // The text margin (at 96 dpi) that a margin property names, in the frame's record.
+  LONG* pnMarge(Property nPropriete) const;
   void CreeEffet();
   void VerifieTroncature();
   void EcritValeurMasque(CFluxMemoire& flux) const;
