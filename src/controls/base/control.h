@@ -909,7 +909,7 @@ class CChamp : public CObjet, public CFenetreWin {
   int32_t nGetModeVoile();
   bool bPeintureTamponnee();
   bool bFondParDefaut();
-  bool bFondTransparent();
+  virtual bool bFondTransparent();
   bool bTranslucide();
   bool bCadreOpaque();
   bool bTransparentRecursif();

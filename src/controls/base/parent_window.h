@@ -106,6 +106,9 @@ class ParentWindow {
   virtual CurrentEventRecord& EvenementCourant() = 0;
   virtual bool bExecuteEvenementMessage(UINT nMessage, CChamp& champ, int32_t nMode, bool& bStop) = 0;
 
+  // Whether the window is dragged by its labels: a press on a label is passed on to the window.
+  virtual bool bDeplaceParLibelles() { return false; }
+
   // Events. The window's own event observer and its flag, which replace the application's; null for none.
   virtual OXPFN_ObservateurEvenement pfnGetObservateurEvenement(int32_t& nDrapeau) = 0;
   // The window's procedure registered for (control, event, mode: 1 before the control's code, 0 after), or 0.

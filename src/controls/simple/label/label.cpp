@@ -1,0 +1,870 @@
+#include "controls/simple/label/label.h"
+
+#include <wchar.h>
+
+#include <new>
+
+#include "bridge/context/application_texts.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_warnings.h"
+#include "controls/base/mouse_cursor.h"
+#include "controls/base/parent_window.h"
+#include "controls/base/property_not_implemented.h"
+#include "controls/simple/label/label_controller.h"
+#include "controls/simple/label/label_effects.h"
+#include "controls/simple/label/label_interface.h"
+#include "controls/simple/label/label_scrolling.h"
+#include "controls/simple/label/label_view.h"
+#include "core/colours/colour.h"
+#include "core/containers/identifier_allocator.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+#include "draw/context/drawing_context.h"
+#include "draw/elements/window_elements.h"
+#include "draw/fills/fill.h"
+#include "draw/frames/frame_caption.h"
+#include "draw/markup/markup_drawing.h"
+#include "draw/styles/versioned_record.h"
+#include "draw/text/text_style.h"
+#include "masks/date_mask.h"
+#include "masks/empty_values.h"
+#include "masks/mask.h"
+#include "masks/mask_choice.h"
+#include "masks/numeric_mask.h"
+#include "windows/native_window/native_window.h"
+
+namespace {
+constexpr int32_t kListeIdentifiants1[] = {14, 18, ox::kEndOfIdentifierList};
+constexpr int32_t kListeIdentifiants2[] = {0, 14, 18, ox::kEndOfIdentifierList};
+
+// The label's own block in its description.
+constexpr uint32_t kVersionBloc = 9;
+constexpr uint32_t kVersionBlocMin = 1;
+constexpr uint32_t kVersionBlocMax = 101;
+constexpr uint32_t kVersionEllipse = 3;
+constexpr uint32_t kVersionUtf8 = 4;
+constexpr uint32_t kVersionDrapeau142 = 5;
+constexpr uint32_t kVersionMasque = 6;
+constexpr uint32_t kVersionTexteMasque = 7;
+constexpr uint32_t kVersionAuxiliaire = 8;
+constexpr uint32_t kVersionReserve = 9;
+// The common part of the description holds the label's block only from this version on.
+constexpr uint32_t kVersionCommuneAvecBloc = 606;
+// A typed value of the mask: its kind word.
+constexpr uint32_t kValeurMasqueTexte = 0;
+constexpr uint32_t kValeurMasqueEntier = 1;
+// The auxiliary record.
+constexpr uint32_t kVersionAuxiliaireRecord = 1;
+
+constexpr uint32_t kPageCodeUtf8 = 65001;
+// The warning of a text that does not fit, in the test mode.
+constexpr int32_t kWarningTexteTronque = 10631;
+// The mask's own options when its text is set: 4, and 6 for currency.
+constexpr uint32_t kOptionsMasque = 4;
+constexpr uint32_t kOptionsMasqueMonetaire = 6;
+// Type codes of the numbers that a numeric mask formats with its decimals, and of numeric mask values.
+constexpr uint8_t kCodeNombrePremier = 10;
+constexpr uint8_t kCodeNombreDernier = 13;
+constexpr uint8_t kCodeNumeriquePremier = 2;
+constexpr uint8_t kCodeNumeriqueDernier = 15;
+
+// The default mask of each kind, and the text it starts with.
+struct MasqueParDefaut {
+  const wchar_t* pszTexte;
+  const wchar_t* pszMasque;
+};
+constexpr MasqueParDefaut kMasquesParDefaut[] = {
+    {L"", L""},
+    {L"0", L"9999999999"},
+    {L"", L"JJ/MM/AAAA"},
+    {L"", L"HH:MM"},
+    {L"0", L"999 999 999 999 999.99 $"},
+    {L"", L"+2J j HH h MM m SS s CC"},
+};
+
+bool bCouleurAbsente(uint32_t nCouleur) { return nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur; }
+
+const ox::FactoryRegistration kEnregistrement(ox::kTypeLibelle, &CChampLibelle::hrCree);
+}  // namespace
+
+// ---- The auxiliary record
+
+bool CEnregistrementAuxiliaire::bEnUsage() const {
+  return nValeur1 != 0 || nValeur2 != 0 || !sTexte.bVide() || valeur1.nType() != 0 || valeur2.nType() != 0;
+}
+
+void CEnregistrementAuxiliaire::Ecrit(CFluxMemoire& flux) const {
+  ox::BlocEcrit bloc(flux);
+  flux.EcritEntier(kVersionAuxiliaireRecord);
+  flux.EcritEntier(uint32_t(nValeur1));
+  flux.EcritEntier(uint32_t(nValeur2));
+  flux.EcritChaineUTF8(sTexte.psz(), true);
+}
+
+void CEnregistrementAuxiliaire::Lit(CFluxMemoire& flux) {
+  ox::BlocLu bloc(flux);
+  bloc.Ouvre();
+  nLitVersion(flux, kVersionAuxiliaireRecord, kVersionAuxiliaireRecord);
+  nValeur1 = ox::nLitMotSigne(flux);
+  nValeur2 = ox::nLitMotSigne(flux);
+  ox::LitTexte(flux, sTexte);
+  if (bloc.nTaille() != 0) bloc.Ferme();
+}
+
+// ---- Creation and the object's life
+
+HRESULT CChampLibelle::hrCree(CObjet** ppObjet) {
+  *ppObjet = nullptr;
+  CChampLibelle* pclLibelle = nullptr;
+  try {
+    pclLibelle = new CChampLibelle;
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  }
+  *ppObjet = pclLibelle;
+  if (FAILED(pclLibelle->hrInitialiseStyle())) return E_FAIL;
+  pclLibelle->pclGetStyleLibelle()->cadre().SetModeLibelle(ox::kCaptionInside);
+  return S_OK;
+}
+
+CChampLibelle::CChampLibelle() {
+  // A static text never takes the focus.
+  Focus().bDansOrdreTab = false;
+}
+
+CChampLibelle::~CChampLibelle() {
+  DetruitFenetre();
+  m_pclAuxiliaire.reset();
+  ArreteEffet();
+  if (CEffetTexte* pclEffet = std::exchange(m_pclEffet, nullptr)) pclEffet->Release();
+  m_pclDefilement.reset();
+  m_pclMasque.reset();
+  m_cache.Libere();
+}
+
+void* CChampLibelle::pclCreeInterface() { return static_cast<IInterfaceChampType*>(new CInterfaceChampLibelle(*this)); }
+
+const int32_t* CChampLibelle::pnGetListeIdentifiants1() const { return kListeIdentifiants1; }
+const int32_t* CChampLibelle::pnGetListeIdentifiants2() const { return kListeIdentifiants2; }
+
+HRESULT CChampLibelle::hrCreeStyle() {
+  auto* pclStyle = new (std::nothrow) CElementStyleFenetre(pclGetMesure());
+  if (!pclStyle) return E_FAIL;
+  SetStyle(pclStyle);
+  return S_OK;
+}
+
+CElementStyleFenetre* CChampLibelle::pclGetStyleLibelle() const {
+  return static_cast<CElementStyleFenetre*>(pclGetStyle());
+}
+
+CVueChamp* CChampLibelle::pclCreeVue() {
+  auto* pclVue = new CVueChampLibelle_Win32(this);
+  return pclVue;
+}
+
+CVueChampLibelle_Win32* CChampLibelle::pclGetVueLibelle() const {
+  return static_cast<CVueChampLibelle_Win32*>(pclGetVue());
+}
+
+CControleur* CChampLibelle::pclCreeControleur(int32_t nGenre) {
+  if (nGenre != ox::kCompanionKindOwn) return nullptr;
+  return new CControleurLibelle(this);
+}
+
+const wchar_t* CChampLibelle::pszGetNomClasse() const { return m_bHorsEcran ? ox::kWindowClassName : L"STATIC"; }
+
+void CChampLibelle::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
+  CChampStandard::AjusteStyles(nStyle, nStyleEtendu);
+  nStyleEtendu |= WS_EX_NOPARENTNOTIFY;
+  if (bEstDroiteAGauche()) nStyleEtendu |= WS_EX_LAYOUTRTL;
+}
+
+void CChampLibelle::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) {
+  m_sDernierTexte.Affecte(pszGetLibelle());
+  if (bMasqueDefini() && !m_pclMasque) bConstruitMasque(nullptr);
+  MetAJourDisposition();
+  CChampStandard::TraiteCreationFenetre(bTraite, wPremier, lSecond);
+  DemarreEffet();
+}
+
+CFenetreWin::Traitement CChampLibelle::pfnGetTraitement(UINT nMessage) {
+  // The system class would answer the text messages from its own copy of the caption, which the label does not
+  // keep: those go to the default window procedure's empty text.
+  return CChampStandard::pfnGetTraitement(nMessage);
+}
+
+void CChampLibelle::LibereObjetsLibelle() {
+  m_sDernierTexte.Vide();
+  ArreteEffet();
+  LibereObjets();
+}
+
+// ---- Value and text
+
+uint32_t CChampLibelle::nGetPageCodeLibelle() { return m_bUtf8 ? kPageCodeUtf8 : nGetPageCode(); }
+
+const wchar_t* CChampLibelle::pszGetTexte() {
+  if (m_bNull) {
+    static thread_local CChaine sNull;
+    bTexteApplication(ox::kTexteNull, sNull);
+    return sNull.pszOuVide();
+  }
+  return pszGetLibelle();
+}
+
+const wchar_t* CChampLibelle::pszGetTexteAffiche() {
+  if (bMasqueDefini() && m_pclMasque)
+    if (CVueChampLibelle_Win32* pclVue = pclGetVueLibelle()) return pclVue->pszGetTexteFormate();
+  return pszGetTexte();
+}
+
+void CChampLibelle::Repeint(bool bImmediat) {
+  if (!bAFenetreSysteme()) return;
+  if (m_bHorsEcran) m_cache.Libere();
+  InvalidateRect(hGetHwnd(), nullptr, FALSE);
+  if (bImmediat) MetAJourFenetre();
+}
+
+void CChampLibelle::SetLibelle(const wchar_t* pszTexte, bool bForce) {
+  const bool bChange = m_bNull || !Description().sTexteAffiche.bEgal(pszTexte);
+  if (!bForce && !bChange) return;
+  Description().sTexteAffiche.Affecte(pszTexte);
+  m_bNull = false;
+  if (bAFenetreSysteme()) {
+    m_sDernierTexte.Affecte(pszTexte);
+    Repeint(true);
+  }
+}
+
+bool CChampLibelle::bEstTitreRAD() {
+  if (!bEstNomme(L"RADTITRE") && !bEstNomme(L"RADTITLE")) return false;
+  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  return pclFenetre && pclFenetre->nGetGenreFenetre() == ox::kGenreFenetreGeneree;
+}
+
+void CChampLibelle::SetValeur(CValeur& valeur) {
+  CValeur porteur;
+  CChaine sTexte(pszValeurEnChaine(valeur, porteur, int32_t(nGetPageCodeLibelle())));
+  const uint8_t nCode = valeur.nCode();
+  if (nCode >= kCodeNombrePremier && nCode <= kCodeNombreDernier && nGetTypeValeurMasque() == ox::kMasqueNumerique &&
+      !(valeur.nType() & VAL_BLANC)) {
+    int32_t nDecimales = 0;
+    if (auto* pclNumerique = m_pclMasque ? m_pclMasque->pclGetMasqueNumerique() : nullptr)
+      nDecimales = std::max(0, int32_t(pclNumerique->bAPartieDecimale(false)));
+    sValeurNumeriqueEnTexte(valeur, sTexte, nDecimales);
+  }
+  const bool bNull = (valeur.nType() & VAL_BLANC) != 0;
+  if (!bNull && Description().sTexteAffiche.bEgal(sTexte.pszOuVide()) && !m_bNull) return;
+
+  if (!sTexte.bVide()) LibereImage();
+  if (bNull) sTexte.Vide();
+  // A marked-up text is laid out once on a screen context, so that its pictures and links are known.
+  if (wcsstr(sTexte.pszOuVide(),
+             L"\x1B"
+             L"H")) {
+    CDessinTexteBalise balise(&pclGetStyleLibelle()->cadre().styleLibelle, sTexte.pszOuVide());
+    int32_t nLargeur = 0, nHauteur = 0;
+    const HDC hEcran = GetDC(nullptr);
+    balise.Mesure(hEcran, &nLargeur, &nHauteur);
+    ReleaseDC(nullptr, hEcran);
+  }
+  Description().sTexteAffiche.Affecte(sTexte.pszOuVide());
+  m_bNull = bNull;
+  if (m_bEffetActif) DemarreEffet();
+  if (bAFenetreSysteme()) {
+    m_sDernierTexte.Affecte(sTexte.pszOuVide());
+    Repeint(!m_bHorsEcran);
+    if (bEstTitreRAD())
+      if (CChamp* pclFenetre = pclGetChampFenetreMere()) {
+        CValeur titre(sTexte.pszOuVide());
+        pclFenetre->bSetProprieteParId(Property::Title, titre, nullptr);
+      }
+  }
+  VerifieTroncature();
+}
+
+void CChampLibelle::VerifieTroncature() {
+  if (!bAFenetreSysteme() || !ox::bAvertissementsActifs(this)) return;
+  CElementStyleFenetre* pclStyle = pclGetStyleLibelle();
+  if (!pclStyle || pclStyle->cadre().styleLibelle.nGetFormatSupplementaire() != 0) return;
+  const auto& g = Geometrie();
+  if (!EtatAffichage().bVisible || g.nLargeur <= 0 || g.nHauteur <= 0) return;
+  const wchar_t* pszTexte = pszGetTexteAffiche();
+  if (!pszTexte || !*pszTexte) return;
+  const HDC hdc = GetDC(hGetHwnd());
+  SIZE taille{};
+  {
+    CContexteDessin contexte(hdc, POINT{}, 0);
+    pclStyle->cadre().styleLibelle.MesureDC(&contexte, pszTexte, 1, g.nLargeur, &taille);
+  }
+  ReleaseDC(hGetHwnd(), hdc);
+  if (taille.cx > g.nLargeur || taille.cy > g.nHauteur + 1) ErreurAvertissement(this, true, kWarningTexteTronque);
+}
+
+void CChampLibelle::GetValeur(CValeur& resultat) {
+  if (m_bNull) {
+    resultat.SetChaine(L"");
+    resultat.AjouteDrapeaux(VAL_BLANC);
+    return;
+  }
+  resultat.SetChaine(pszGetLibelle());
+}
+
+// ---- Display mask
+
+int32_t CChampLibelle::nGetTypeValeurMasque() const {
+  return m_nGenreMasque == ox::kMasqueMonetaire ? ox::kMasqueNumerique : m_nGenreMasque;
+}
+
+bool CChampLibelle::bValeurVide(const CValeur& valeur) {
+  bool bHorodatage = false;
+  if (m_nGenreMasque == ox::kMasqueDate && m_masque.bEstChaine()) {
+    CValeur porteur;
+    bHorodatage = ox::bEstMasqueHorodatage(ox::Vue(pszValeurEnChaine(m_masque, porteur)));
+  }
+  return bEstValeurVide(valeur, nGetTypeValeurMasque(), bHorodatage);
+}
+
+void CChampLibelle::GetTexteMasque(CChaine& sTexte) {
+  sTexte.Vide();
+  if (!m_pclMasque || !bEstTypeDateHeure(nGetTypeValeurMasque())) return;
+  if (!m_pclMasque->bGetMasque(sTexte)) sTexte.Vide();
+}
+
+void CChampLibelle::SetTexteMasque(const wchar_t* pszTexte) {
+  if (!m_pclMasque || !bEstTypeDateHeure(nGetTypeValeurMasque())) return;
+  m_pclMasque->SetMasques(pszTexte, pszTexte);
+  m_pclMasque->SetContexte(m_pclMasque->pclGetContexte(), bMasqueMonetaire() ? kOptionsMasqueMonetaire : kOptionsMasque,
+                           nGetPageCodeLibelle());
+  if (bAFenetreSysteme()) Repeint(false);
+}
+
+void CChampLibelle::LibereMasque() { m_pclMasque.reset(); }
+
+void CChampLibelle::RemplaceMasque(CMasque* pclMasque) {
+  if (pclMasque == m_pclMasque.get()) return;
+  m_pclMasque.reset(pclMasque);
+}
+
+bool CChampLibelle::bConstruitMasque(CXError* pclErreur) {
+  CValeur porteur;
+  const wchar_t* pszMasque = m_masque.nType() == 0 ? L"" : pszValeurEnChaine(m_masque, porteur);
+  ox::MaskValue valeur;
+  valeur.text = pszMasque;
+  const auto genre = static_cast<ox::InputKind>(m_nGenreMasque);
+  if ((wcscmp(pszMasque, ox::kMasqueDureeRelativeLibelle) == 0 ||
+       wcscmp(pszMasque, ox::kMasqueDureeRelativeMajuscule) == 0)) {
+    // The relative display of dates: a date mask of the current text shown as relative durations.
+    CChaine sActuel;
+    GetTexteMasque(sActuel);
+    valeur.text = sActuel.bVide() ? ox::MasqueParDefaut(ox::InputKind::Date) : sActuel.psz();
+    ox::MaskChoice choix =
+        ox::ChoisitMasque(ox::InputKind::Date, valeur, nullptr, m_pclMasque.get(), pszMasque, true, pclErreur);
+    RemplaceMasque(choix.mask);
+    return true;
+  }
+  if (m_masque.nCode() >= kCodeNumeriquePremier && m_masque.nCode() <= kCodeNumeriqueDernier) {
+    valeur.isNumber = true;
+    valeur.number = nValeurEntier(m_masque);
+  }
+  ox::MaskChoice choix = ox::ChoisitMasque(genre, valeur, nullptr, m_pclMasque.get(), nullptr, true, pclErreur);
+  if (!choix.ok) {
+    delete choix.mask;
+    return false;
+  }
+  RemplaceMasque(choix.mask);
+  if (m_pclMasque)
+    m_pclMasque->SetContexte(m_pclMasque->pclGetContexte(),
+                             bMasqueMonetaire() ? kOptionsMasqueMonetaire : kOptionsMasque, nGetPageCodeLibelle());
+  return true;
+}
+
+void CChampLibelle::SetMasqueAffichage(const CValeur& valeur) {
+  const bool bVide = valeur.nType() == 0 || (valeur.bEstChaine() && bValeurTexteVide(valeur)) ||
+                     (valeur.bEstNumerique() && bValeurNumeriqueNulle(valeur));
+  if (m_nGenreMasque == ox::kMasqueAucun && bVide) {
+    m_masque.Vide();
+    LibereMasque();
+    if (CVueChamp* pclVue = pclGetVue()) pclVue->Redessine(Property::InputMask, 0, 0);
+    return;
+  }
+  const CChaine sLibelle(pszGetLibelle());
+  CValeur ancien(m_masque);
+  m_masque.Affecte(valeur);
+  CXError erreur;
+  if (!bConstruitMasque(&erreur)) {
+    m_masque.Affecte(ancien);
+    throw erreur;
+  }
+  if (bAFenetreSysteme()) SetLibelle(sLibelle.pszOuVide(), false);
+  if (CVueChamp* pclVue = pclGetVue()) pclVue->Redessine(Property::InputMask, 0, 0);
+}
+
+void CChampLibelle::SetGenreMasque(int32_t nGenre) {
+  if (nGenre >= ox::kMasqueAucun && nGenre <= ox::kMasqueDuree && nGenre != m_nGenreMasque) {
+    if (nGenre != ox::kMasqueAucun) {
+      CValeur faux;
+      faux.SetType1(0);
+      SetProprieteParId(Property::RichText, faux);
+    }
+    m_nGenreMasque = nGenre;
+    const MasqueParDefaut& defaut = kMasquesParDefaut[nGenre];
+    SetLibelle(defaut.pszTexte);
+    LibereMasque();
+    SetMasqueAffichage(CValeur(defaut.pszMasque));
+  }
+  if (CVueChamp* pclVue = pclGetVue()) pclVue->Redessine(Property::InputType, 0, 0);
+}
+
+// ---- Text effects
+
+void CChampLibelle::CreeEffet() {
+  CEffetTexte* pclNouveau = nullptr;
+  if (m_nGenreEffet == ox::kEffetDefilant) pclNouveau = new CEffetTexteDefilant;
+  if (m_nGenreEffet == ox::kEffetClignotant) pclNouveau = new CEffetTexteClignotant;
+  if (pclNouveau) {
+    if (CEffetTexte* pclAncien = std::exchange(m_pclEffet, pclNouveau)) pclAncien->Release();
+    m_pclDefilement = std::make_unique<CDefilementLibelle>();
+  }
+  if (m_pclEffet) m_nGenreEffet = m_pclEffet->nGetGenre() + 1;
+  if (m_pclDefilement) m_pclDefilement->Initialise(this);
+}
+
+void CChampLibelle::SetGenreEffet(int32_t nGenre) {
+  ArreteEffet();
+  m_nGenreEffet = nGenre;
+  CreeEffet();
+  DemarreEffet();
+  Repeint(false);
+}
+
+CEffetTexte* CChampLibelle::pclGetEffet() {
+  if (!m_pclEffet || m_nGenreEffet == ox::kEffetAucun) {
+    m_nGenreEffet = ox::kEffetClignotant;
+    CreeEffet();
+  }
+  m_pclEffet->AjouteReference();
+  return m_pclEffet;
+}
+
+void CChampLibelle::DemarreEffet() {
+  ArreteEffet();
+  if (!m_bEffetActif || !m_pclEffet || m_bHorsEcran || !bAFenetreSysteme() || !IsWindow(hGetHwnd()) || !m_pclDefilement)
+    return;
+  if (CVueChampLibelle_Win32* pclVue = pclGetVueLibelle()) pclVue->nPhase = 0;
+  m_pclDefilement->Initialise(this);
+  m_nIdMinuterieEffet = gclIdentifiantsLibelles.nAlloue() + 1;
+  m_pclEffet->Demarre(hGetHwnd(), uint32_t(m_nIdMinuterieEffet), 0);
+}
+
+void CChampLibelle::ArreteEffet() {
+  if (m_nIdMinuterieEffet) gclIdentifiantsLibelles.Libere(std::exchange(m_nIdMinuterieEffet, 0));
+  if (m_pclEffet) m_pclEffet->Arrete();
+}
+
+void CChampLibelle::ActiveEffet(bool bActive) {
+  if (m_nGenreEffet == ox::kEffetAucun) return;
+  m_bEffetActif = bActive;
+  if (!bActive) {
+    ArreteEffet();
+    if (CVueChampLibelle_Win32* pclVue = pclGetVueLibelle()) pclVue->nPhase = 0;
+    Repeint(false);
+    return;
+  }
+  if (CVueChampLibelle_Win32* pclVue = pclGetVueLibelle()) pclVue->nPhase = 0;
+  if (m_pclDefilement) m_pclDefilement->Initialise(this);
+  DemarreEffet();
+}
+
+void CChampLibelle::SetParametreEffet(const wchar_t* pszNom, const CValeur& valeur) {
+  if (!m_pclEffet) return;
+  const int32_t nParametre = m_pclEffet->nChercheParametre(pszNom);
+  if (nParametre < 0) return;
+  ArreteEffet();
+  m_pclEffet->SetParametre(nParametre, valeur);
+  DemarreEffet();
+  Repeint(false);
+}
+
+void CChampLibelle::GetParametreEffet(const wchar_t* pszNom, CValeur& resultat) {
+  resultat.Vide();
+  if (!m_pclEffet) return;
+  const int32_t nParametre = m_pclEffet->nChercheParametre(pszNom);
+  if (nParametre >= 0) m_pclEffet->GetParametre(nParametre, resultat);
+}
+
+CEnregistrementAuxiliaire* CChampLibelle::pclGetAuxiliaire() {
+  if (!m_pclAuxiliaire) m_pclAuxiliaire = std::make_unique<CEnregistrementAuxiliaire>();
+  return m_pclAuxiliaire.get();
+}
+
+void CChampLibelle::Rafraichit() {
+  if (bAFenetreSysteme() && !m_sDernierTexte.bEgal(pszGetLibelle())) {
+    m_sDernierTexte.Affecte(pszGetLibelle());
+    Repeint(false);
+  }
+  if (m_bEffetDecrit != m_bEffetActif) ActiveEffet(m_bEffetDecrit);
+}
+
+// ---- Display
+
+bool CChampLibelle::bTexteRiche() const {
+  CElementStyleFenetre* pclStyle = pclGetStyleLibelle();
+  return pclStyle && pclStyle->cadre().styleLibelle.nGetRTF() != 0;
+}
+
+bool CChampLibelle::bFondTransparent() {
+  if (m_bHorsEcran) return false;
+  CElementStyleFenetre* pclStyle = pclGetStyleLibelle();
+  if (!pclStyle) return false;
+  if (pclStyle->cadre().bEstTransparent()) return true;
+  uint32_t nCouleur = ox::kCouleurDefaut;
+  GetCouleurFond(nCouleur);
+  return bCouleurAbsente(nCouleur);
+}
+
+void CChampLibelle::SetCouleurFond(uint32_t nCouleur) {
+  CElementStyleFenetre* pclStyle = pclGetStyleLibelle();
+  if (!pclStyle) return;
+  CCadreLibelle& cadre = pclStyle->cadre();
+  cadre.nCouleurFond = nCouleur;
+  if (cadre.pclFond) cadre.pclFond->SetCouleur(nCouleur);
+  if (cadre.nLargeurBordure() == 0) cadre.styleLibelle.SetCouleurFond(nCouleur);
+  Repeint(false);
+}
+
+CPolice* CChampLibelle::pclGetPolice() {
+  CElementStyleFenetre* pclStyle = pclGetStyleLibelle();
+  return pclStyle ? &pclStyle->cadre().styleLibelle.police() : nullptr;
+}
+
+void CChampLibelle::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
+  CElementStyleFenetre* pclStyle = pclGetStyleLibelle();
+  if (!pclStyle) return;
+  CStyleTexte& style = pclStyle->cadre().styleLibelle;
+  style.SetPolice(police);
+  if (nCouleur != ox::kCouleurNonFixee) style.SetCouleur(nCouleur);
+  pclStyle->cadre().nHauteurLigne = ox::kUnknownLineHeight;
+  MetAJourDisposition();
+  Repeint(false);
+}
+
+bool CChampLibelle::bTransparentSourisLibelle() {
+  if (bABulle() || m_bHorsEcran) return false;
+  return !Curseur().bDefini();
+}
+
+void CChampLibelle::MetAJourDisposition() {
+  CElementStyleFenetre* pclStyle = pclGetStyleLibelle();
+  if (!pclStyle) return;
+  RECT client{};
+  GetRectangleClient(client, false);
+  pclStyle->cadre().SetRectExterieur(RECT{0, 0, client.right - client.left, client.bottom - client.top});
+  pclStyle->cadre().CalculeDisposition();
+  if (m_bHorsEcran) m_cache.Libere();
+}
+
+void CChampLibelle::SetFlagAffichage(int32_t& nChamp, const CValeur& valeur, bool bRepeint) {
+  nChamp = bValeurBooleen(valeur) ? 1 : 0;
+  if (bRepeint) Repeint(false);
+}
+
+LONG* CChampLibelle::pnMarge(Property nPropriete) const {
+  CElementStyleFenetre* pclStyle = pclGetStyleLibelle();
+  if (!pclStyle) return nullptr;
+  RECT& marges = pclStyle->cadre().margesInterieures;
+  switch (nPropriete) {
+    case Property::StyleLength:
+      return &marges.left;
+    case Property::TextMarginTop:
+      return &marges.top;
+    case Property::Spacing:
+      return &marges.right;
+    default:
+      return &marges.bottom;
+  }
+}
+
+void CChampLibelle::SetMarge(Property nPropriete, const CValeur& valeur) {
+  LONG* pnValeur = pnMarge(nPropriete);
+  if (!pnValeur) return;
+  *pnValeur = nValeurEnLongueur(valeur, 0);
+  MetAJourDisposition();
+  if (CVueChamp* pclVue = pclGetVue()) pclVue->Redessine(nPropriete, 0, 0);
+}
+
+// ---- Properties
+
+void CChampLibelle::SetProprieteParId(Property nPropriete, CValeur& valeur) {
+  CElementStyleFenetre* pclStyle = pclGetStyleLibelle();
+  CVueChamp* pclVue = pclGetVue();
+  switch (nPropriete) {
+    case Property::Value:
+    case Property::Caption:
+      SetValeur(valeur);
+      return;
+    case Property::InputMask:
+      SetMasqueAffichage(valeur);
+      return;
+    case Property::HorizontalAlignment:
+      if (pclStyle) {
+        pclStyle->cadre().styleLibelle.SetAlignement(ox::kAlignementInchange, uint32_t(nValeurEntier(valeur)));
+        pclStyle->cadre().CalculeDisposition();
+      }
+      if (pclVue) pclVue->Redessine(nPropriete, 0, 0);
+      return;
+    case Property::VerticalAlignment:
+      if (pclStyle) pclStyle->cadre().SetAlignement(uint32_t(nValeurEntier(valeur)), ox::kAlignementInchange);
+      if (pclVue) pclVue->Redessine(nPropriete, 0, 0);
+      return;
+    case Property::RichText: {
+      if (!pclStyle) return;
+      const bool bRiche = bValeurBooleen(valeur) != 0;
+      if (bRiche == bTexteRiche()) return;
+      pclStyle->cadre().styleLibelle.SetRTF(bRiche ? 1 : 0, this);
+      if (bAFenetreSysteme()) {
+        CValeur libelle(pszGetLibelle());
+        RecreeFenetre(nullptr);
+        Description().sTexteAffiche.Vide();
+        SetValeur(libelle);
+      }
+      return;
+    }
+    case Property::InputType:
+      SetGenreMasque(nValeurEntier(valeur));
+      return;
+    case Property::Options: {
+      CChampStandard::SetProprieteParId(nPropriete, valeur);
+      const bool bHorsEcran = (nValeurEntier(valeur) & ox::kOptionHorsEcran) != 0;
+      if (bHorsEcran != m_bHorsEcran) {
+        m_bHorsEcran = bHorsEcran;
+        m_cache.Libere();
+        if (m_bHorsEcran) ArreteEffet();
+        Repeint(false);
+      }
+      return;
+    }
+    case Property::DisplayFormat: {
+      CValeur porteur;
+      SetTexteMasque(pszValeurEnChaine(valeur, porteur));
+      return;
+    }
+    case Property::Animated: {
+      const bool bActive = bValeurBooleen(valeur) != 0;
+      if (bActive != m_bEffetActif) ActiveEffet(bActive);
+      return;
+    }
+    case Property::InitialAnimation:
+      m_bEffetDecrit = bValeurBooleen(valeur) != 0;
+      return;
+    case Property::Ellipsis: {
+      const int32_t nMode = nValeurEntier(valeur);
+      if (nMode != ox::kEllipseAucune && nMode != ox::kEllipseFin && nMode != ox::kEllipseChemin &&
+          nMode != ox::kEllipseMot)
+        return;
+      if (pclStyle) pclStyle->cadre().styleLibelle.SetFormatSupplementaire(uint32_t(nMode));
+      if (pclVue) pclVue->Redessine(nPropriete, 0, 0);
+      return;
+    }
+    case Property::RichTextSwitch:
+      SetFlagAffichage(m_bDrapeau142, valeur, bAFenetreSysteme());
+      return;
+    case Property::CellProperty303:
+      SetFlagAffichage(m_bDrapeau303, valeur, true);
+      return;
+    case Property::StyleLength:
+    case Property::TextMarginTop:
+    case Property::Spacing:
+    case Property::TextMarginBottom:
+      SetMarge(nPropriete, valeur);
+      return;
+    case Property::PopupMenu:
+    case Property::UserValue:
+    case Property::TabNumber:
+      throw CXPropNomImplemente(nPropriete);
+    default:
+      CChampStandard::SetProprieteParId(nPropriete, valeur);
+  }
+}
+
+void CChampLibelle::GetProprieteParId(Property nPropriete, CValeur& resultat) {
+  CElementStyleFenetre* pclStyle = pclGetStyleLibelle();
+  switch (nPropriete) {
+    case Property::Value:
+      GetValeur(resultat);
+      return;
+    case Property::Caption:
+      resultat.SetChaine(pszGetLibelle());
+      return;
+    case Property::InputMask:
+      if (bMasqueDefini())
+        resultat.Affecte(m_masque);
+      else
+        resultat.SetEntier(0);
+      return;
+    case Property::HorizontalAlignment:
+      resultat.SetEntier(pclStyle ? pclStyle->cadre().styleLibelle.nGetAlignementH() : 0);
+      return;
+    case Property::VerticalAlignment:
+      resultat.SetEntier(pclStyle ? pclStyle->cadre().styleLibelle.nGetAlignementV() : 0);
+      return;
+    case Property::RichText:
+      resultat.SetType1(bTexteRiche() ? 1 : 0);
+      return;
+    case Property::DisplayedValue:
+      SetTexteDansValeur(resultat, pszGetTexteAffiche());
+      return;
+    case Property::InputType:
+      resultat.SetEntier(m_nGenreMasque);
+      return;
+    case Property::Options:
+      CChampStandard::GetProprieteParId(nPropriete, resultat);
+      if (m_bHorsEcran) resultat.SetEntier(nValeurEntier(resultat) | ox::kOptionHorsEcran);
+      return;
+    case Property::DisplayFormat: {
+      CChaine sTexte;
+      GetTexteMasque(sTexte);
+      resultat.SetChaine(sTexte.pszOuVide());
+      return;
+    }
+    case Property::Animated:
+      resultat.SetType1(m_bEffetActif ? 1 : 0);
+      return;
+    case Property::InitialAnimation:
+      resultat.SetType1(m_bEffetDecrit ? 1 : 0);
+      return;
+    case Property::Ellipsis:
+      resultat.SetEntier(pclStyle ? int32_t(pclStyle->cadre().styleLibelle.nGetFormatSupplementaire()) : 0);
+      return;
+    case Property::RichTextSwitch:
+      resultat.SetType1(m_bDrapeau142);
+      return;
+    case Property::CellProperty303:
+      resultat.SetType1(m_bDrapeau303);
+      return;
+    case Property::StyleLength:
+    case Property::TextMarginTop:
+    case Property::Spacing:
+    case Property::TextMarginBottom: {
+      const LONG* pnValeur = pnMarge(nPropriete);
+      const int32_t n = pnValeur ? *pnValeur : 0;
+      SetLongueurDansValeur(resultat, n);
+      return;
+    }
+    case Property::PopupMenu:
+    case Property::UserValue:
+    case Property::TabNumber:
+      throw CXPropNomImplemente(nPropriete);
+    default:
+      CChampStandard::GetProprieteParId(nPropriete, resultat);
+  }
+}
+
+// ---- Description record
+
+void CChampLibelle::EcritValeurMasque(CFluxMemoire& flux) const {
+  const uint8_t nCode = m_masque.nCode();
+  if (nCode >= kCodeNumeriquePremier && nCode <= kCodeNumeriqueDernier) {
+    flux.EcritEntier(kValeurMasqueEntier);
+    flux.EcritEntier(uint32_t(nValeurEntier(m_masque)));
+    return;
+  }
+  flux.EcritEntier(kValeurMasqueTexte);
+  CValeur porteur;
+  flux.EcritChaineUTF8(m_masque.nType() == 0 ? nullptr : pszValeurEnChaine(m_masque, porteur), true);
+}
+
+void CChampLibelle::LitValeurMasque(CFluxMemoire& flux) {
+  if (ox::nLitMot(flux) == kValeurMasqueEntier) {
+    m_masque.SetEntier(ox::nLitMotSigne(flux));
+    return;
+  }
+  CChaine sTexte;
+  ox::LitTexte(flux, sTexte);
+  m_masque.SetChaine(sTexte.pszOuVide());
+}
+
+void CChampLibelle::SauveDescriptionType(CFluxMemoire& flux) {
+  SauveDescription(flux, this);
+  ox::BlocEcrit bloc(flux);
+  flux.EcritEntier(kVersionBloc);
+  flux.EcritEntier(m_bEffetDecrit ? 1 : 0);
+  const bool bEffet = m_pclEffet && m_pclEffet->nGetGenre() + 1 == m_nGenreEffet;
+  flux.EcritEntier(bEffet ? uint32_t(m_nGenreEffet) : 0);
+  if (bEffet) m_pclEffet->EcritParametres(flux);
+  CElementStyleFenetre* pclStyle = pclGetStyleLibelle();
+  flux.EcritEntier(pclStyle ? pclStyle->cadre().styleLibelle.nGetFormatSupplementaire() : 0);
+  flux.EcritEntier(m_bUtf8 ? 1 : 0);
+  flux.EcritEntier(uint32_t(m_bDrapeau142));
+  const bool bMasque = bMasqueDefini();
+  flux.EcritEntier(bMasque ? 1 : 0);
+  if (bMasque) {
+    flux.EcritEntier(uint32_t(m_nGenreMasque));
+    EcritValeurMasque(flux);
+    flux.EcritEntier(m_bVideSiVide ? 1 : 0);
+    if (!pclGetVue()) CreeVue();
+    CChaine sTexte;
+    GetTexteMasque(sTexte);
+    flux.EcritChaineUTF8(sTexte.psz(), true);
+  }
+  flux.EcritEntier(0);
+  const bool bAuxiliaire = m_pclAuxiliaire && m_pclAuxiliaire->bEnUsage();
+  flux.EcritEntier(bAuxiliaire ? 1 : 0);
+  if (bAuxiliaire) m_pclAuxiliaire->Ecrit(flux);
+}
+
+void CChampLibelle::ChargeDescriptionType(CFluxMemoire& flux) {
+  uint32_t nVersionCommune = 0;
+  if (flux.nReste() >= sizeof nVersionCommune) memcpy(&nVersionCommune, flux.pPosition(), sizeof nVersionCommune);
+  ChargeDescription(flux, this);
+  Focus().bDansOrdreTab = false;
+  if (CElementStyleFenetre* pclStyle = pclGetStyleLibelle())
+    pclStyle->cadre().styleLibelle.SetRTF(pclStyle->cadre().styleLibelle.nGetRTF(), this);
+  m_sDernierTexte.Affecte(pszGetLibelle());
+  if (nVersionCommune <= kVersionCommuneAvecBloc) return;
+
+  ox::BlocLu bloc(flux);
+  bloc.Ouvre();
+  const uint32_t nVersion = nLitVersion(flux, kVersionBlocMin, kVersionBlocMax);
+  m_bEffetDecrit = ox::nLitMot(flux) != 0;
+  const int32_t nGenreEffet = ox::nLitMotSigne(flux);
+  if (nGenreEffet != ox::kEffetAucun) {
+    m_nGenreEffet = nGenreEffet;
+    CreeEffet();
+    if (!m_pclEffet) ox::ThrowVersionOutOfRange(false);
+    m_pclEffet->LitParametres(flux);
+    m_bEffetActif = m_bEffetDecrit;
+  }
+  CElementStyleFenetre* pclStyle = pclGetStyleLibelle();
+  if (nVersion >= kVersionEllipse) {
+    const uint32_t nEllipse = ox::nLitMot(flux);
+    if (pclStyle) pclStyle->cadre().styleLibelle.SetFormatSupplementaire(nEllipse);
+  }
+  if (nVersion >= kVersionUtf8) m_bUtf8 = ox::nLitMot(flux) != 0;
+  if (nVersion >= kVersionDrapeau142) m_bDrapeau142 = ox::nLitMot(flux) != 0 ? 1 : 0;
+  if (nVersion >= kVersionMasque) {
+    const bool bMasque = ox::nLitMot(flux) != 0;
+    if (!bMasque) {
+      m_nGenreMasque = ox::kMasqueAucun;
+      m_masque.Vide();
+    } else {
+      const int32_t nGenre = ox::nLitMotSigne(flux);
+      m_nGenreMasque = (nGenre >= ox::kMasqueAucun && nGenre <= ox::kMasqueDuree) ? nGenre : ox::kMasqueAucun;
+      LitValeurMasque(flux);
+      m_bVideSiVide = ox::nLitMot(flux) != 0;
+      // A mask that cannot be built leaves the label without one; the record goes on.
+      CXError erreur;
+      if (!bConstruitMasque(&erreur)) LibereMasque();
+      if (nVersion >= kVersionTexteMasque) {
+        CChaine sTexte;
+        ox::LitTexte(flux, sTexte);
+        if (!sTexte.bVide()) SetTexteMasque(sTexte.psz());
+      }
+    }
+  }
+  if (nVersion >= kVersionReserve) ox::nLitMot(flux);
+  if (nVersion >= kVersionAuxiliaire && ox::nLitMot(flux) != 0) pclGetAuxiliaire()->Lit(flux);
+  if (bloc.nTaille() != 0) bloc.Ferme();
+}

@@ -1,0 +1,26 @@
+// CControleurLibelle: the window-procedure object of the static text. It lets the mouse through the label where
+// nothing asks for it, raises the click event on a press (and passes the press to a window that is dragged by its
+// labels), and hands the effect's timer to the effect.
+#ifndef CONTROLS_SIMPLE_LABEL_LABEL_CONTROLLER_H_
+#define CONTROLS_SIMPLE_LABEL_LABEL_CONTROLLER_H_
+
+#include "controls/base/standard_controller.h"
+
+class CChampLibelle;
+
+class CControleurLibelle : public CControleurStandard {
+ public:
+  explicit CControleurLibelle(CChampLibelle* pclLibelle);
+
+  Gestionnaire pfnGetGestionnaire(UINT nMessage) override;
+  int32_t OnMinuterie(ox::StateEvent& evenement) override;
+
+  LRESULT OnTestZone(WPARAM wParam, LPARAM lParam);
+  LRESULT OnAppuiGauche(WPARAM wParam, LPARAM lParam);
+  LRESULT OnPeintureNonClient(WPARAM wParam, LPARAM lParam);
+
+ private:
+  CChampLibelle& Libelle() const;
+};
+
+#endif  // CONTROLS_SIMPLE_LABEL_LABEL_CONTROLLER_H_

@@ -1,0 +1,376 @@
+// The static text: its value and NULL text, its display masks, its description block (pinned by hand-assembled
+// bytes), and what it shows on screen when the application changes it.
+#include "label_fixture.h"
+
+#include "bridge/context/application_texts.h"
+#include "controls/simple/label/label_effects.h"
+#include "core/errors/error_definitions.h"
+#include "core/streams/memory_stream.h"
+
+namespace ox::test {
+namespace {
+
+uint32_t NumeroErreur(const CXError& erreur) { return erreur.nIdentifiant; }
+
+class LabelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!BindHostValues()) GTEST_SKIP() << "the stand-in virtual machine is needed for value conversions";
+  }
+  void TearDown() override {
+    ox::SetTexteApplication(ox::kTexteNull, nullptr);
+    ox::SetTexteApplication(ox::kTexteNonFormate, nullptr);
+  }
+};
+
+TEST_F(LabelTest, IsMadeByItsFactoryTypeAndNeverTakesTheFocus) {
+  Libelle l = NouveauLibelle();
+  EXPECT_EQ(l->nGetType(), ox::kTypeLibelle);
+  EXPECT_EQ(l->nGetIdTexteType(), ox::kTexteTypeLibelle);
+  EXPECT_EQ(l->pclGetChampLibelle(), l.get());
+  EXPECT_FALSE(l->bPeutPrendreFocus());
+  EXPECT_FALSE(l->Focus().bDansOrdreTab);
+  EXPECT_EQ(l->pclGetStyleLibelle()->cadre().nModeLibelle, ox::kCaptionInside);
+  EXPECT_TRUE(l->bSupporteIdentifiant(18, ox::kIdentifierListFirst));
+  EXPECT_TRUE(l->bSupporteIdentifiant(0, ox::kIdentifierListSecond));
+}
+
+TEST_F(LabelTest, ValueIsTheTextAndNullShowsTheApplicationsText) {
+  ox::SetTexteApplication(ox::kTexteNull, L"<null>");
+  Libelle l = NouveauLibelle();
+  Ecrit(*l, Property::Value, L"Total");
+  EXPECT_EQ(Texte(*l, Property::Value), L"Total");
+  EXPECT_EQ(Texte(*l, Property::Caption), L"Total");
+
+  CValeur nul(L"ignored");
+  nul.AjouteDrapeaux(VAL_BLANC);
+  l->SetProprieteParId(Property::Value, nul);
+  CValeur lu;
+  l->GetProprieteParId(Property::Value, lu);
+  EXPECT_TRUE(lu.nType() & VAL_BLANC) << "the value reads back as NULL";
+  EXPECT_STREQ(l->pszGetTexte(), L"<null>");
+  EXPECT_EQ(Texte(*l, Property::DisplayedValue), L"<null>");
+
+  Ecrit(*l, Property::Value, L"Again");
+  EXPECT_FALSE(l->bNull());
+  EXPECT_STREQ(l->pszGetTexte(), L"Again");
+}
+
+TEST_F(LabelTest, PopupMenuUserValueAndTabNumberAreNotAvailable) {
+  Libelle l = NouveauLibelle();
+  for (Property p : {Property::PopupMenu, Property::UserValue, Property::TabNumber}) {
+    CValeur valeur(1);
+    CXError erreur;
+    EXPECT_FALSE(l->bSetProprieteParId(p, valeur, &erreur)) << int(p);
+    EXPECT_FALSE(l->bGetProprieteParId(p, valeur, &erreur)) << int(p);
+  }
+}
+
+TEST_F(LabelTest, MaskKindsGiveTheirDefaultTextAndMask) {
+  struct Case {
+    int32_t kind;
+    const wchar_t* text;
+    const wchar_t* mask;
+  };
+  const Case cases[] = {
+      {1, L"0", L"9999999999"},
+      {2, L"", L"JJ/MM/AAAA"},
+      {3, L"", L"HH:MM"},
+      {4, L"0", L"999 999 999 999 999.99 $"},
+      {5, L"", L"+2J j HH h MM m SS s CC"},
+  };
+  for (const Case& c : cases) {
+    Libelle l = NouveauLibelle();
+    Ecrit(*l, Property::Caption, L"before");
+    Ecrit(*l, Property::RichText, 1);
+    Ecrit(*l, Property::InputType, c.kind);
+    EXPECT_EQ(Entier(*l, Property::InputType), c.kind);
+    EXPECT_EQ(Texte(*l, Property::Caption), c.text) << c.kind;
+    EXPECT_EQ(Texte(*l, Property::InputMask), c.mask) << c.kind;
+    EXPECT_EQ(Entier(*l, Property::RichText), 0) << "a mask turns rich text off";
+    EXPECT_NE(l->pclGetMasque(), nullptr) << c.kind;
+  }
+}
+
+TEST_F(LabelTest, AnUnknownOrRepeatedMaskKindChangesNothing) {
+  Libelle l = NouveauLibelle();
+  Ecrit(*l, Property::Caption, L"kept");
+  Ecrit(*l, Property::RichText, 1);
+  Ecrit(*l, Property::InputType, 6);
+  Ecrit(*l, Property::InputType, 0);
+  EXPECT_EQ(Texte(*l, Property::Caption), L"kept");
+  EXPECT_EQ(Entier(*l, Property::RichText), 1) << "kind 0 keeps rich text";
+  EXPECT_EQ(Entier(*l, Property::InputMask), 0);
+
+  Ecrit(*l, Property::InputType, 1);
+  Ecrit(*l, Property::Caption, L"42");
+  Ecrit(*l, Property::InputType, 1);
+  EXPECT_EQ(Texte(*l, Property::Caption), L"42") << "setting the current kind again does not reset the text";
+}
+
+TEST_F(LabelTest, TheShownTextIsFormattedThroughTheMask) {
+  Libelle l = NouveauLibelle();
+  l->CreeVue();
+  Ecrit(*l, Property::Caption, L"As it is");
+  EXPECT_STREQ(l->pszGetTexteAffiche(), L"As it is") << "no mask";
+
+  Ecrit(*l, Property::InputType, 1);
+  Ecrit(*l, Property::Value, 0);
+  EXPECT_STREQ(l->pszGetTexteAffiche(), L"") << "0 is empty for a numeric mask";
+  CValeur nul(L"");
+  nul.AjouteDrapeaux(VAL_BLANC);
+  l->SetProprieteParId(Property::Value, nul);
+  EXPECT_STREQ(l->pszGetTexteAffiche(), L"") << "so is NULL";
+
+  Ecrit(*l, Property::Value, 1234);
+  EXPECT_EQ(Texte(*l, Property::DisplayedValue), L"1234");
+
+  ox::SetTexteApplication(ox::kTexteNonFormate, L"n/a");
+  Ecrit(*l, Property::Value, L"n/a");
+  EXPECT_STREQ(l->pszGetTexteAffiche(), L"n/a") << "the application's unformatted text stays as it is";
+}
+
+TEST_F(LabelTest, AlignmentEllipsisAndMarginsGoToTheStyle) {
+  Libelle l = NouveauLibelle();
+  Ecrit(*l, Property::HorizontalAlignment, ox::kCentre);
+  Ecrit(*l, Property::VerticalAlignment, ox::kBas);
+  EXPECT_EQ(l->pclGetStyleLibelle()->cadre().styleLibelle.nGetAlignementH(), ox::kCentre);
+  EXPECT_EQ(l->pclGetStyleLibelle()->cadre().styleLibelle.nGetAlignementV(), ox::kBas);
+
+  Ecrit(*l, Property::Ellipsis, ox::kEllipseFin);
+  Ecrit(*l, Property::Ellipsis, 7);
+  EXPECT_EQ(Entier(*l, Property::Ellipsis), ox::kEllipseFin) << "an unknown mode is ignored";
+
+  const Property marges[] = {Property::StyleLength, Property::TextMarginTop, Property::Spacing,
+                             Property::TextMarginBottom};
+  for (int i = 0; i < 4; ++i) Ecrit(*l, marges[i], 3 + i);
+  const RECT& m = l->pclGetStyleLibelle()->cadre().margesInterieures;
+  EXPECT_EQ(m.left, 3);
+  EXPECT_EQ(m.top, 4);
+  EXPECT_EQ(m.right, 5);
+  EXPECT_EQ(m.bottom, 6);
+  EXPECT_EQ(Entier(*l, Property::Spacing), 5);
+}
+
+// ---- The description block
+
+// A label's description: the common part as a fresh label writes it, then the block that the test gives.
+CFluxMemoire Description(const std::vector<uint32_t>& bloc) {
+  CFluxMemoire flux;
+  Libelle source = NouveauLibelle();
+  source->SauveDescription(flux, source.get());
+  for (uint32_t mot : bloc) flux.EcritEntier(mot);
+  flux.nRembobine();
+  // The type word comes first in a saved list; a description starts after it.
+  flux.Positionne(4, 0);
+  return flux;
+}
+
+TEST_F(LabelTest, SavedDescriptionReadsBackTheSameLabel) {
+  Libelle a = NouveauLibelle();
+  Ecrit(*a, Property::Caption, L"Saved");
+  Ecrit(*a, Property::InputType, 1);
+  Ecrit(*a, Property::Ellipsis, ox::kEllipseMot);
+  Ecrit(*a, Property::RichTextSwitch, 1);
+  a->SetGenreEffet(ox::kEffetDefilant);
+  CValeur pas(7);
+  a->SetParametreEffet(L"NumberOfPixels", pas);
+  CFluxMemoire flux;
+  a->SauveDescriptionType(flux);
+  flux.nRembobine();
+  flux.Positionne(4, 0);
+
+  Libelle b = NouveauLibelle();
+  b->ChargeDescriptionType(flux);
+  EXPECT_EQ(flux.nReste(), 0u);
+  EXPECT_EQ(Texte(*b, Property::Caption), L"0") << "the mask kind set the default text";
+  EXPECT_EQ(Entier(*b, Property::InputType), 1);
+  EXPECT_EQ(Texte(*b, Property::InputMask), L"9999999999");
+  EXPECT_EQ(Entier(*b, Property::Ellipsis), ox::kEllipseMot);
+  EXPECT_EQ(Entier(*b, Property::RichTextSwitch), 1);
+  EXPECT_EQ(b->nGetGenreEffet(), ox::kEffetDefilant);
+  CValeur lu;
+  b->GetParametreEffet(L"NombrePixel", lu);
+  EXPECT_EQ(nValeurEntier(lu), 7);
+}
+
+TEST_F(LabelTest, VersionTwoBlockHoldsOnlyTheEffect) {
+  // {size, version 2, described on, kind 3 (blinking), its block: {0, size, {0, size, two-way, loop, reverse,
+  // period}, colour}}.
+  const std::vector<uint32_t> bloc = {52, 2, 1, 3, 0, 32, 0, 20, 0, 1, 0, 450, 0x0000FF};
+  CFluxMemoire flux = Description(bloc);
+  Libelle l = NouveauLibelle();
+  l->ChargeDescriptionType(flux);
+  EXPECT_EQ(flux.nReste(), 0u);
+  EXPECT_EQ(Entier(*l, Property::InitialAnimation), 1);
+  ASSERT_EQ(l->nGetGenreEffet(), ox::kEffetClignotant);
+  auto* effet = static_cast<CEffetTexteClignotant*>(l->pclEffet());
+  EXPECT_EQ(effet->nGetCouleur(), 0x0000FFu);
+  EXPECT_EQ(effet->nGetPeriode(), 450);
+  EXPECT_EQ(Entier(*l, Property::InputType), 0);
+}
+
+TEST_F(LabelTest, VersionFiveBlockAddsTheDisplayFlagButNoMask) {
+  const std::vector<uint32_t> bloc = {28, 5, 0, 0, uint32_t(ox::kEllipseFin), 0, 1};
+  CFluxMemoire flux = Description(bloc);
+  Libelle l = NouveauLibelle();
+  l->ChargeDescriptionType(flux);
+  EXPECT_EQ(flux.nReste(), 0u);
+  EXPECT_EQ(Entier(*l, Property::Ellipsis), ox::kEllipseFin);
+  EXPECT_EQ(Entier(*l, Property::RichTextSwitch), 1);
+  EXPECT_EQ(l->nGetGenreEffet(), ox::kEffetAucun);
+}
+
+TEST_F(LabelTest, BlockVersionsOutsideTheRangeAreRefused) {
+  for (auto [version, erreur] : {std::pair{0u, ox::kErrorRecordTooOld}, std::pair{102u, ox::kErrorRecordTooNew}}) {
+    CFluxMemoire flux = Description({12, version, 0});
+    Libelle l = NouveauLibelle();
+    try {
+      l->ChargeDescriptionType(flux);
+      ADD_FAILURE() << "version " << version << " was read";
+    } catch (const CXError& e) {
+      EXPECT_EQ(NumeroErreur(e), uint32_t(erreur));
+    }
+  }
+}
+
+TEST_F(LabelTest, ACutBlockIsAnErrorAtEveryOffset) {
+  Libelle a = NouveauLibelle();
+  Ecrit(*a, Property::InputType, 2);
+  a->SetGenreEffet(ox::kEffetClignotant);
+  CFluxMemoire entier;
+  a->SauveDescriptionType(entier);
+  const uint32_t n = entier.nRembobine();
+  for (uint32_t coupe = 4; coupe < n; ++coupe) {
+    CFluxMemoire flux;
+    flux.Ecrit(entier.pDonnees(), coupe);
+    flux.nRembobine();
+    flux.Positionne(4, 0);
+    Libelle l = NouveauLibelle();
+    bool refuse = false;
+    try {
+      l->ChargeDescriptionType(flux);
+    } catch (const CXError&) {
+      refuse = true;
+    }
+    EXPECT_TRUE(refuse) << "cut at " << coupe << " of " << n;
+  }
+}
+
+// ---- On screen
+
+using WarmUp = LabelOnScreen;
+TEST_F(WarmUp, PaintsALabelOnce) {
+  CChampLibelle& l = Add(RECT{10, 10, 200, 40}, L"Warm");
+  Repaint();
+  // The first scrolling frame asks the display for its vertical blank once for the process.
+  l.SetGenreEffet(ox::kEffetDefilant);
+  Ecrit(l, Property::Animated, 1);
+  Repaint();
+}
+
+using LabelScreen = LabelOnScreen;
+
+TEST_F(LabelScreen, ShowsItsTextOverTheWindowBehindIt) {
+  CChampLibelle& l = Add(RECT{90, 20, 300, 50}, L"Hello, label");
+  Repaint();
+  auto shot = Shot();
+  shot->SavePng(L"label_plain.png");
+  EXPECT_GT(Ink(*shot, RECT{90, 20, 300, 50}), 40) << "the text is drawn";
+  EXPECT_EQ(shot->Pixel(95, 45), kBlue) << "the window shows through around the text";
+  EXPECT_EQ(shot->Pixel(120, 46), kYellow) << "and so does its band";
+  EXPECT_EQ(Ink(*shot, RECT{0, 60, 320, 200}), 0);
+  (void)l;
+}
+
+TEST_F(LabelScreen, ACaptionSetAtRunTimeIsRepaintedAtOnce) {
+  CChampLibelle& l = Add(RECT{10, 20, 310, 50}, L"Short");
+  Repaint();
+  const int avant = Ink(*Shot(), RECT{10, 20, 310, 50});
+  Ecrit(l, Property::Caption, L"A much longer caption than before");
+  Settle();
+  auto shot = Shot();
+  shot->SavePng(L"label_changed.png");
+  EXPECT_GT(Ink(*shot, RECT{10, 20, 310, 50}), avant * 2) << "no one asked for a repaint";
+
+  // The same text again asks for no repaint.
+  Ecrit(l, Property::Caption, L"A much longer caption than before");
+  EXPECT_FALSE(GetUpdateRect(l.hGetHwnd(), nullptr, FALSE));
+}
+
+TEST_F(LabelScreen, ABackgroundColourFillsTheLabel) {
+  CChampLibelle& l = Add(RECT{10, 20, 200, 60}, L"On green");
+  CValeur vert(static_cast<int32_t>(kGreen));
+  l.SetProprieteParId(Property::BackgroundColour, vert);
+  Repaint();
+  auto shot = Shot();
+  shot->SavePng(L"label_green.png");
+  EXPECT_EQ(shot->Pixel(12, 22), kGreen);
+  EXPECT_EQ(shot->Pixel(195, 55), kGreen);
+  EXPECT_EQ(shot->Pixel(5, 5), kBlue);
+}
+
+TEST_F(LabelScreen, BlinkingShowsTheTextInTheBlinkColourEveryOtherTick) {
+  CChampLibelle& l = Add(RECT{10, 20, 300, 60}, L"Blinking text");
+  Ecrit(l, Property::Caption, L"Blinking text");
+  l.SetGenreEffet(ox::kEffetClignotant);
+  CValeur rouge(static_cast<int32_t>(kRed));
+  l.SetParametreEffet(L"Couleur", rouge);
+  Ecrit(l, Property::Animated, 1);
+  ASSERT_NE(l.nGetIdMinuterieEffet(), 0u);
+  Repaint();
+  auto normal = Shot();
+  SendMessageW(l.hGetHwnd(), WM_TIMER, l.nGetIdMinuterieEffet(), 0);
+  Settle();
+  auto rouge1 = Shot();
+  rouge1->SavePng(L"label_blink.png");
+  int rouges = 0;
+  for (int y = 20; y < 60; ++y)
+    for (int x = 10; x < 300; ++x) rouges += rouge1->Pixel(x, y) == kRed ? 1 : 0;
+  EXPECT_GT(rouges, 20) << "phase 1 draws in the blink colour";
+  int rougesAvant = 0;
+  for (int y = 20; y < 60; ++y)
+    for (int x = 10; x < 300; ++x) rougesAvant += normal->Pixel(x, y) == kRed ? 1 : 0;
+  EXPECT_EQ(rougesAvant, 0);
+  SendMessageW(l.hGetHwnd(), WM_TIMER, l.nGetIdMinuterieEffet(), 0);
+  EXPECT_EQ(l.pclGetVueLibelle()->nPhase, 0);
+  Ecrit(l, Property::Animated, 0);
+  EXPECT_EQ(l.nGetIdMinuterieEffet(), 0u);
+}
+
+TEST_F(LabelScreen, ScrollingMovesTheTextLeftAndBringsItBackFromTheRight) {
+  CChampLibelle& l = Add(RECT{10, 20, 210, 50}, L"Ticker tape");
+  l.SetGenreEffet(ox::kEffetDefilant);
+  CValeur pas(10);
+  l.SetParametreEffet(L"NombrePixel", pas);
+  CValeur lent(60000);  // only the ticks that the test sends
+  l.SetParametreEffet(L"Duration", lent);
+  Ecrit(l, Property::Animated, 1);
+  Repaint();
+  // The rightmost column with ink in the label.
+  auto droite = [&](const MemoryBitmap& shot) {
+    for (int x = 209; x >= 10; --x)
+      if (Ink(shot, RECT{x, 20, x + 1, 50}) > 0) return x;
+    return -1;
+  };
+  const int avant = droite(*Shot());
+  ASSERT_GT(avant, 20) << "the text starts at the left edge";
+  SendMessageW(l.hGetHwnd(), WM_TIMER, l.nGetIdMinuterieEffet(), 0);
+  EXPECT_EQ(l.pclGetVueLibelle()->nPhase, 10);
+  Settle();
+  auto apres = Shot();
+  apres->SavePng(L"label_scroll.png");
+  EXPECT_EQ(droite(*apres), avant - 10) << "the text moved left by one step";
+  // Past the text's width the offset wraps: the text comes in from the right edge.
+  l.pclGetVueLibelle()->nPhase = 10000;
+  Repaint();
+  const int entree = l.pclGetVueLibelle()->nPhase;
+  EXPECT_LT(entree, -190) << "minus the width of the text area";
+  EXPECT_EQ(Ink(*Shot(), RECT{10, 20, 210, 50}), 0) << "just outside the right edge";
+  SendMessageW(l.hGetHwnd(), WM_TIMER, l.nGetIdMinuterieEffet(), 0);
+  Settle();
+  EXPECT_GT(Ink(*Shot(), RECT{190, 20, 210, 50}), 0) << "its start shows at the right edge";
+}
+
+}  // namespace
+}  // namespace ox::test
