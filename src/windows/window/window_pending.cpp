@@ -167,10 +167,3 @@ void* CFenetre::pclCreeInterface() { return CChamp::pclCreeInterface(); }
 // Operations that other concerns are building, answered here until their files bring them.
 // TODO(windows): window_title.cpp.
 void CFenetre::SetTitre(const wchar_t* pszTitre) { m_titre.sTitre.Affecte(pszTitre); }
-// TODO(windows): window_size.cpp.
-void CFenetre::CalculeTailleDescription() {
-  m_taille.nLargeurDescription = Geometrie().nLargeur96;
-  m_taille.nHauteurDescription = Geometrie().nHauteur96;
-  m_taille.nLargeurDescriptionDpi = nDpiDepuis96(m_taille.nLargeurDescription);
-  m_taille.nHauteurDescriptionDpi = nDpiDepuis96(m_taille.nHauteurDescription);
-}
