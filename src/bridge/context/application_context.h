@@ -393,9 +393,8 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   OXMOT nSortieTrace = 0;
   int32_t bSelecteurCouleur = 0;
   int32_t bFermetureGenerale = 0;
-  // Windows: the current window (the one whose code runs; no reference), the active one, the MDI child being
-  // closed, the modal-loop hook, and the marker that the language's close cancellation sets to a window.
-  CFenetre* pclFenetreCourante = nullptr;
+  // Windows: the active one, the MDI child being closed, the modal-loop hook, and the marker that the language's
+  // close cancellation sets to a window. The current window is `pclFenetreEnCours`.
   CFenetre* pclFenetreActive = nullptr;
   CFenetre* pclFilleMDIEnFermeture = nullptr;
   ox::IModalLoopHook* pclCrochetBoucle = nullptr;

@@ -455,9 +455,9 @@ class CFenetre : public CChamp,
   void FermeFenetresLiees();
   // Makes the window topmost.
   void MetAuPremierPlan();
-  // (message parameters) the window's handler of WM_DESTROY: releases what depends on the native window, then the
-  // default processing.
-  LRESULT OnDestroy(WPARAM wParam, LPARAM lParam);
+  // (WM_DESTROY's wParam) what the window's handler of WM_DESTROY does before the control layer's: the state saved
+  // once, everything that depends on the native window released, the window out of the application.
+  void OnDestroy(UINT);
   void RangeHorsEcran();
   // (screen rectangle) repaints the owner where this window was.
   void RedessineSousFenetre(RECT&);

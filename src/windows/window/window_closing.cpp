@@ -176,7 +176,10 @@ void CFenetre::TraiteFermeture(bool& bRefuse) {
   }
 
   CContexteApplication* pclContexte = gpclContexteApplication;
-  if (pclContexte && pclContexte->pclFenetreCourante == this) pclContexte->pclFenetreCourante = nullptr;
+  if (pclContexte && pclContexte->pclFenetreEnCours == this) {
+    pclContexte->pclFenetreEnCours = nullptr;
+    nLibereReference();
+  }
   if (m_ouverture.bModale()) ReactiveFenetresDesactivees();
   if (pclContexte && m_mdi.bFilleMdi()) pclContexte->pclFilleMDIEnFermeture = this;
   // TODO(windows): every button of the window refreshes its look.
@@ -286,7 +289,7 @@ void CFenetre::MetAuPremierPlan() {
 
 // ---- Destruction of the native window
 
-LRESULT CFenetre::OnDestroy(WPARAM wParam, LPARAM lParam) {
+void CFenetre::OnDestroy(UINT) {
   const HWND hWnd = hGetHwnd();
   m_fermeture.bFenetreEnDestruction = 1;
   if (!m_fermeture.bEtatSauve) {
@@ -311,6 +314,11 @@ LRESULT CFenetre::OnDestroy(WPARAM wParam, LPARAM lParam) {
   }
   SortNiveauModal();
   RetireDeLApplication(this);
+  if (pclContexte && pclContexte->pclFenetreEnCours == this) {
+    // The reference that the context held on the window being opened.
+    pclContexte->pclFenetreEnCours = nullptr;
+    nLibereReference();
+  }
   if (m_ouverture.bModale()) ReactiveFenetresDesactivees();
 
   // TODO(menu): the menu is detached from the native window and its native menu destroyed; the drawn menu bar
@@ -327,7 +335,6 @@ LRESULT CFenetre::OnDestroy(WPARAM wParam, LPARAM lParam) {
     // A window without parent loses its frame before it goes, so that the frame does not flash.
     if (bThemeActif() && !IsZoomed(hWnd) && !GetParent(hWnd)) SetWindowRgn(hWnd, CreateRectRgn(0, 0, 0, 0), FALSE);
     DetruitVues();
-    return CFenetreWin::ProcDefaut(hWnd, WM_DESTROY, wParam, lParam);
   }
-  return 0;
+  // The control layer's handling follows: its objects released, then the default processing.
 }

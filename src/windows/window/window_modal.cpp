@@ -2,6 +2,8 @@
 // modal, enabling across threads, and modal nesting.
 #include <windows.h>
 
+#include <utility>
+
 #include "bridge/context/application_context.h"
 #include "controls/base/action_stopwatch.h"
 #include "controls/base/control_type.h"
@@ -34,6 +36,14 @@ bool bEstAncetre(HWND hAncetre, HWND hDepuis) {
   for (HWND h = GetParent(hDepuis); h; h = GetParent(h))
     if (h == hAncetre) return true;
   return false;
+}
+
+// The application's current window, which the context holds by a reference.
+void SetFenetreCourante(CFenetre* pclFenetre) {
+  CFenetre*& pclCourante = gpclContexteApplication->pclFenetreEnCours;
+  if (pclCourante == pclFenetre) return;
+  if (pclFenetre) pclFenetre->AjouteReference();
+  if (CFenetre* pclAncienne = std::exchange(pclCourante, pclFenetre)) pclAncienne->nLibereReference();
 }
 
 // One message of a modal loop: the end of the last nesting level ends the loop (and is not dispatched); the idle
@@ -164,12 +174,12 @@ ox::IModalLoopHook* CFenetre::pclCrochetBoucle() {
 
 void CFenetre::DevientCourante() {
   if (!gpclContexteApplication) return;
-  CFenetre*& pclCourante = gpclContexteApplication->pclFenetreCourante;
+  CFenetre* pclCourante = gpclContexteApplication->pclFenetreEnCours;
   if (pclCourante == this) return;
   // The window that was current comes back when this one's modal run ends.
   m_modal.pclFenetreCourantePrecedente = pclCourante;
   m_modal.hFenetreCourantePrecedente = pclCourante ? pclCourante->hGetHwnd() : nullptr;
-  pclCourante = this;
+  SetFenetreCourante(this);
 }
 
 void CFenetre::BoucleModale() {
@@ -204,8 +214,7 @@ void CFenetre::BoucleModale() {
 
   if (pclContexte) {
     CFenetre* pclPrecedente = m_modal.pclFenetreCourantePrecedente;
-    pclContexte->pclFenetreCourante =
-        (pclPrecedente && IsWindow(m_modal.hFenetreCourantePrecedente)) ? pclPrecedente : nullptr;
+    SetFenetreCourante((pclPrecedente && IsWindow(m_modal.hFenetreCourantePrecedente)) ? pclPrecedente : nullptr);
   }
 
   if (m_modal.nNiveauModal > 0) {

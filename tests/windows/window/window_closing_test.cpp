@@ -105,7 +105,7 @@ TEST_F(WindowClosing, TheDestructionTakesTheWindowOutOfTheApplicationAndEnablesI
   const HWND hModale = modale->hGetHwnd();
   ASSERT_FALSE(IsWindowEnabled(parent->hGetHwnd()));
 
-  modale->OnDestroy(0, 0);
+  modale->OnDestroy(0);
   EXPECT_TRUE(IsWindowEnabled(parent->hGetHwnd()));
   EXPECT_EQ(parent->Modal().nNiveauModal, 0);
   EXPECT_EQ(gpclContexteApplication->pclFenetreActive, nullptr);

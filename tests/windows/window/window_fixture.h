@@ -102,7 +102,10 @@ class WindowTest : public testing::Test {
         break;
       }
     }
-    if (gpclContexteApplication->pclFenetreCourante == fenetre) gpclContexteApplication->pclFenetreCourante = nullptr;
+    if (gpclContexteApplication->pclFenetreEnCours == fenetre) {
+      gpclContexteApplication->pclFenetreEnCours = nullptr;
+      fenetre->nLibereReference();
+    }
   }
 
   // Resizes the native window so that its client area is w x h.

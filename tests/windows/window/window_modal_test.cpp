@@ -113,7 +113,7 @@ TEST_F(ModalRun, BothLoopsEndOnQuitAndOnTheEndOfTheLastNestingLevel) {
     PostQuitMessage(0);
     fenetre->BoucleModale();
     EXPECT_TRUE(IsWindow(fenetre->hGetHwnd())) << bSondee;
-    EXPECT_EQ(gpclContexteApplication->pclFenetreCourante, nullptr);
+    EXPECT_EQ(gpclContexteApplication->pclFenetreEnCours, nullptr);
 
     // The end of a nesting level while another window is still in the loop is swallowed; the last one ends it.
     fenetre->Modal().nNiveauModal = 1;
