@@ -117,7 +117,7 @@ void CDefilementTexte::MetAJourAscenseurs() {
 
 void CDefilementTexte::OnTaille() {
   if (m_bMiseAJour) return;
-  // TODO(simple): the base placement of the windowed control runs first.
+  // The derived control has placed its window for the new size (its own size handling) before it calls this.
   AjusteApresTaille(WMSZ_RIGHT);
   AjusteApresTaille(WMSZ_BOTTOM);
   MetAJourAscenseurs();
