@@ -90,6 +90,29 @@ struct ValueReport {
 };
 OX_HOST_API ValueReport ReadValue(const void* value);
 
+// A typed value that the host fills and hands to the library (a property to set), or that the library fills (a
+// property to read). It has the layout of the library's values, and the host's own converters serve the codes
+// it fills: empty, a 32-bit integer, a UTF-16 text. A value that the library fills takes the library's converter,
+// and a copy that the library makes of a host value keeps the host's.
+class OX_HOST_API HostValue {
+ public:
+  HostValue();
+  explicit HostValue(int32_t integer);
+  explicit HostValue(const std::wstring& text);
+  ~HostValue();
+  HostValue(const HostValue&) = delete;
+  HostValue& operator=(const HostValue&) = delete;
+
+  // The value as the library's interfaces take it (a CValeur*).
+  void* Raw() { return storage_; }
+  ValueReport Read() const { return ReadValue(storage_); }
+  // Frees what the value holds, through the converter of the module that filled it; the value is empty again.
+  void Clear();
+
+ private:
+  alignas(8) unsigned char storage_[32];
+};
+
 // An error object that the library filled, read as the VM reads it.
 struct ErrorReport {
   int32_t level = 0;

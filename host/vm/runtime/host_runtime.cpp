@@ -23,6 +23,7 @@
 #include <ox220obj/vm_project.h>
 #include <ox220obj/vm_runtime.h>
 
+#include "runtime/descriptions.h"
 #include "services/module_registry.h"
 
 namespace ox::host {
@@ -305,11 +306,13 @@ class HostRuntime final : public IMachineVirtuelle {
   void OXSTDCALL SetDonneeModule(int32_t /*nEmplacement*/, void* /*pObjet*/) override {}
   int32_t OXSTDCALL nGetMarqueProjet() override { return {}; }
   void* OXSTDCALL pclGetRessources() override { return {}; }
-  CXError* OXSTDCALL pclChercheDescription(DemandeDescription* /*pDemande*/) override { return {}; }
-  int32_t OXSTDCALL nGetIdentification() override { return {}; }
-  CXError* OXSTDCALL pclChercheDescriptionSecours(OXMOT /*nZero1*/, const wchar_t* /*pszNom*/, ITampon* /*pTampon*/,
-                                                  int32_t /*nGenre*/, OXMOT /*nZero2*/) override {
-    return {};
+  CXError* OXSTDCALL pclChercheDescription(DemandeDescription* pDemande) override {
+    return AnswerDescriptionRequest(pDemande);
+  }
+  int32_t OXSTDCALL nGetIdentification() override { return kRequesterIdentification; }
+  CXError* OXSTDCALL pclChercheDescriptionSecours(OXMOT, const wchar_t* pszNom, ITampon* pTampon, int32_t nGenre,
+                                                  OXMOT) override {
+    return AnswerFallbackLookup(pszNom, pTampon, nGenre);
   }
   int32_t OXSTDCALL nChercheFichier(const wchar_t* /*pszNom*/, wchar_t* /*pBuffer*/) override { return {}; }
   int32_t OXSTDCALL nPrepareParametresFenetre(int32_t /*nPremier*/, CContexteAppel* /*pContexte*/, void* /*pObjetCode*/,
@@ -323,15 +326,16 @@ class HostRuntime final : public IMachineVirtuelle {
   OXBOOL OXSTDCALL bInterrogeEtat(int32_t /*nSelecteur*/, OXMOT /*nMot*/) override { return {}; }
   void* OXSTDCALL pclGetContexteDonnees(CXError* /*pErreur*/) override { return {}; }
   void* OXSTDCALL pclCreeObjet(const char* /*pszDescripteur*/, OXMOT /*nZero*/) override { return {}; }
-  void OXSTDCALL DebutAppel() override {}
-  void OXSTDCALL SetObjetCourant(void* /*pInterfaceObjet*/) override {}
+  void OXSTDCALL DebutAppel() override { BeginEventCall(); }
+  void OXSTDCALL SetObjetCourant(void* pInterfaceObjet) override { SetCurrentObject(pInterfaceObjet); }
   void OXSTDCALL SetReceptacleResultat(CValeur* /*pResultat*/) override {}
-  int32_t OXSTDCALL nExecuteCodeChamp(uint32_t /*nIdentifiantBas*/, uint32_t /*nIdentifiantHaut*/,
-                                      OXMOT /*nEvenementOuProcedure*/, OXMOT /*nCode*/, OXMOT /*nValeur1*/,
-                                      OXMOT /*nValeur2*/, OXMOT /*nValeur3*/) override {
-    return {};
+  // Event code is a C++ callback: the event number picks it; a window's procedure handle picks none.
+  int32_t OXSTDCALL nExecuteCodeChamp(uint32_t nIdentifiantBas, uint32_t nIdentifiantHaut, OXMOT nEvenementOuProcedure,
+                                      OXMOT, OXMOT, OXMOT, OXMOT) override {
+    const uint64_t identifier = (uint64_t(nIdentifiantHaut) << 32) | nIdentifiantBas;
+    return RunEventCode(identifier, static_cast<int32_t>(nEvenementOuProcedure));
   }
-  void OXSTDCALL FinAppel() override {}
+  void OXSTDCALL FinAppel() override { EndEventCall(); }
   CXError* OXSTDCALL pclGetErreurAppel() override { return {}; }
   OXBOOL OXSTDCALL bAvertissementsActifs() override { return {}; }
   OXBOOL OXSTDCALL bVerificationValeurs() override { return {}; }

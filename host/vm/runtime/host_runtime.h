@@ -1,6 +1,7 @@
 // The host's side of the application context: the VM's runtime interface that the VM hands to the context, the
 // module manager with its project object ("VMProjet") and its optional persistence service ("Persistance"),
-// and the procedure objects that the application's timers run. Event code is a C++ callback.
+// the procedure objects that the application's timers run, the window descriptions that the VM serves by name,
+// and the code of the events. Event code is a C++ callback.
 #ifndef OX220VM_RUNTIME_HOST_RUNTIME_H
 #define OX220VM_RUNTIME_HOST_RUNTIME_H
 
@@ -56,6 +57,46 @@ OX_HOST_API int32_t ProcedureRuns(const TimerProcedure* procedure);
 // Timer procedures and project objects that are alive now.
 OX_HOST_API int32_t LiveTimerProcedures();
 OX_HOST_API int32_t LiveProjectObjects();
+
+// ---- Window descriptions
+// The compiled descriptions that the library asks for by name (compared without regard to case). Kind 2 is an
+// ordinary window, 8 an internal window: a request for the other kind is answered "found, other kind".
+inline constexpr int32_t kOrdinaryWindow = 2;
+inline constexpr int32_t kInternalWindow = 8;
+OX_HOST_API void RegisterDescription(const std::wstring& name, const std::vector<uint8_t>& bytes,
+                                     int32_t kind = kOrdinaryWindow);
+OX_HOST_API bool UnregisterDescription(const std::wstring& name);
+OX_HOST_API void ClearDescriptions();
+// The requests that the library made, in order, as the VM saw them.
+struct DescriptionRequest {
+  std::wstring name;
+  std::wstring alternateName;
+  int32_t kind = 0;
+  uint32_t flags = 0;
+  bool found = false;
+};
+OX_HOST_API std::vector<DescriptionRequest> DescriptionRequests();
+OX_HOST_API void ClearDescriptionRequests();
+// What the VM answers as the requester identification of the requests.
+inline constexpr int32_t kRequesterIdentification = 0x4F58;
+
+// ---- Event code
+// The code of an event of an object (a control or a window, known by its 64-bit identifier): run when the
+// library raises that event. The code may change properties, close its window or delete controls.
+OX_HOST_API void SetEventCode(uint64_t identifier, int32_t event, std::function<void()> code);
+// Forgets the code of every event of the object.
+OX_HOST_API void ClearEventCode(uint64_t identifier);
+OX_HOST_API void ClearAllEventCode();
+// The events that the library raised, with or without code, in order.
+struct RaisedEvent {
+  uint64_t identifier;
+  int32_t event;
+  friend bool operator==(const RaisedEvent&, const RaisedEvent&) = default;
+};
+OX_HOST_API std::vector<RaisedEvent> RaisedEvents();
+OX_HOST_API void ClearRaisedEvents();
+// The interface object of the object whose event code runs; null outside event code.
+OX_HOST_API void* CurrentEventObject();
 
 }  // namespace ox::host
 

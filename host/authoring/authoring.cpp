@@ -1,0 +1,403 @@
+#include "authoring.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <utility>
+
+#include <ox220obj/control_reference.h>
+#include <ox220obj/control_type_interface.h>
+#include <ox220obj/exports.h>
+#include <ox220obj/host_window.h>
+#include <ox220obj/module_object.h>
+#include <ox220obj/root_object.h>
+
+#include "runtime/host_runtime.h"
+
+namespace ox::authoring {
+
+namespace {
+constexpr int32_t kPointsPerInch = 72;
+constexpr int32_t kDesignDpi = 96;
+constexpr int32_t kBold = 700;
+constexpr int32_t kRegular = 400;
+constexpr int32_t kTabOutside = -2;
+constexpr int32_t kModeless = 0;
+}  // namespace
+
+uint64_t NewIdentifier() {
+  // Designed objects carry identifiers of their own range, apart from those that the library makes.
+  static std::atomic<uint64_t> next{0x00A0000000000001ull};
+  return next++;
+}
+
+// ---- Controls
+
+Control::Control(ControlType type, std::wstring name) : type_(type) {
+  common_.base.name = std::move(name);
+  common_.base.identifier = NewIdentifier();
+  if (type_ == ControlType::kButton) {
+    for (ButtonState& state : buttonStyle_.states) state.frame.background = kShadeFace;
+  }
+  if (type_ == ControlType::kLabel) {
+    common_.inTabOrder = 0;
+    common_.tabNumber = kTabOutside;
+  }
+}
+
+Control Label(std::wstring name) { return Control(ControlType::kLabel, std::move(name)); }
+Control Button(std::wstring name) { return Control(ControlType::kButton, std::move(name)); }
+
+std::vector<TextStyleRecord*> Control::TextStyles() {
+  std::vector<TextStyleRecord*> styles;
+  if (type_ == ControlType::kButton) {
+    for (ButtonState& state : buttonStyle_.states) styles.push_back(&state.text);
+  } else {
+    styles.push_back(&labelStyle_.element.frame.caption);
+  }
+  return styles;
+}
+
+Control& Control::At(int32_t x, int32_t y, int32_t width, int32_t height) {
+  BasePart& base = common_.base;
+  base.x = x;
+  base.y = y;
+  base.width = width;
+  base.height = height;
+  return *this;
+}
+
+Control& Control::Caption(std::wstring text) {
+  common_.displayedText = text;
+  if (type_ == ControlType::kButton) button_.caption = std::move(text);
+  return *this;
+}
+
+Control& Control::Tooltip(std::wstring text) {
+  common_.base.tooltip = std::move(text);
+  return *this;
+}
+
+Control& Control::Font(std::wstring face, int32_t points, bool bold) {
+  for (TextStyleRecord* style : TextStyles()) {
+    style->font.face = face;
+    style->font.height = -MulDiv(points, kDesignDpi, kPointsPerInch);
+    style->font.weight = bold ? kBold : kRegular;
+  }
+  return *this;
+}
+
+Control& Control::TextColour(uint32_t colour) {
+  for (TextStyleRecord* style : TextStyles()) style->font.colour = colour;
+  return *this;
+}
+
+Control& Control::Background(uint32_t colour) {
+  if (type_ == ControlType::kButton) {
+    for (ButtonState& state : buttonStyle_.states) state.frame.background = colour;
+  } else {
+    labelStyle_.element.frame.frame.background = colour;
+  }
+  return *this;
+}
+
+Control& Control::Align(authoring::Align horizontal, authoring::Align vertical) {
+  for (TextStyleRecord* style : TextStyles()) {
+    style->horizontal = horizontal;
+    style->vertical = vertical;
+  }
+  return *this;
+}
+
+Control& Control::AnchorRight() {
+  common_.anchoring |= kAnchorLeft;
+  common_.moveXRate = kWholeRate;
+  return *this;
+}
+
+Control& Control::AnchorBottom() {
+  common_.anchoring |= kAnchorTop;
+  common_.moveYRate = kWholeRate;
+  return *this;
+}
+
+Control& Control::StretchWidth() {
+  common_.anchoring |= kAnchorWidth;
+  common_.widthRate = kWholeRate;
+  return *this;
+}
+
+Control& Control::StretchHeight() {
+  common_.anchoring |= kAnchorHeight;
+  common_.heightRate = kWholeRate;
+  return *this;
+}
+
+Control& Control::Hidden() {
+  common_.base.visible = 0;
+  return *this;
+}
+
+Control& Control::Kind(ButtonKind kind) {
+  button_.kind = static_cast<int32_t>(kind);
+  return *this;
+}
+
+Control& Control::Toggle() {
+  button_.toggle = 1;
+  return *this;
+}
+
+Control& Control::SplitArrow(std::wstring menuName) {
+  constexpr int32_t kSplitButton = 2;
+  button_.menuMode = kSplitButton;
+  button_.menuName = std::move(menuName);
+  return *this;
+}
+
+void Control::Write(RecordWriter& out) const {
+  switch (type_) {
+    case ControlType::kButton:
+      common_.Write(out, type_, [&](RecordWriter& element) { buttonStyle_.Write(element); });
+      button_.Write(out);
+      return;
+    case ControlType::kLabel:
+      common_.Write(out, type_, [&](RecordWriter& element) { labelStyle_.Write(element); });
+      label_.Write(out);
+      return;
+    case ControlType::kWindow:
+      break;
+  }
+  throw std::logic_error("a window is not a control of another window");
+}
+
+// ---- Windows
+
+Window::Window(std::wstring name) {
+  record_.base.name = std::move(name);
+  record_.base.identifier = NewIdentifier();
+  record_.mainMenu.self.identifier = NewIdentifier();
+  record_.title = record_.base.name;
+}
+
+Window& Window::Size(int32_t width, int32_t height) {
+  record_.base.width = width;
+  record_.base.height = height;
+  record_.designWidth = width;
+  record_.designHeight = height;
+  return *this;
+}
+
+Window& Window::Title(std::wstring title) {
+  record_.title = std::move(title);
+  return *this;
+}
+
+Window& Window::Background(uint32_t colour) {
+  record_.background.background.background = colour;
+  return *this;
+}
+
+Window& Window::Resizable(bool resizable) {
+  record_.resizable = resizable ? 1 : 0;
+  record_.maximiseButton = resizable ? 1 : 0;
+  return *this;
+}
+
+Window& Window::At(int32_t x, int32_t y) {
+  record_.openingState = OpeningState::kAtPosition;
+  record_.base.x = x;
+  record_.base.y = y;
+  return *this;
+}
+
+Window& Window::Add(Control control) {
+  if (control.Common().inTabOrder) control.Common().tabNumber = nextTabNumber_++;
+  controls_.push_back(std::move(control));
+  return *this;
+}
+
+std::vector<uint8_t> Window::Bytes() const {
+  std::vector<std::function<void(RecordWriter&)>> records;
+  records.reserve(controls_.size());
+  for (const Control& control : controls_) records.push_back([&control](RecordWriter& out) { control.Write(out); });
+  return WriteWindowBlock(record_, records);
+}
+
+// ---- The host
+
+Host::Host() {
+  if (!library_.Load()) {
+    failure_ = library_.Failure();
+    return;
+  }
+  const auto query = reinterpret_cast<OXPFN_pQueryProxy>(library_.Entry("pQueryProxy"));
+  module_ = query ? static_cast<IModuleOX*>(query(static_cast<int32_t>(ProxyObject::kModuleObject))) : nullptr;
+  if (!module_) {
+    failure_ = "pQueryProxy(18)";
+    library_.Unload();
+    return;
+  }
+  // The module object's trace request is where a host hands the context its module manager and its runtime
+  // interface; nothing is shown.
+  DemandeTrace request{};
+  request.pclGestionnaireModules = host::ModuleManager();
+  request.pclRuntimeVM = host::Runtime();
+  request.bAffiche = 0;
+  module_->bOuvreTrace(&request, nullptr);
+}
+
+Host::~Host() {
+  if (module_) {
+    module_->LibereContexte();
+    module_->Detruit();
+    module_ = nullptr;
+  }
+  for (const std::wstring& name : registered_) host::UnregisterDescription(name);
+  host::ClearAllEventCode();
+  library_.Unload();
+}
+
+void Host::Register(const Window& window) {
+  host::RegisterDescription(window.Name(), window.Bytes());
+  registered_.push_back(window.Name());
+}
+
+OpenResult Host::TryOpen(const std::wstring& name, HWND parent) {
+  OpenResult result;
+  const auto open = reinterpret_cast<OXPFN_ZLE_bOuvre2>(library_.Entry("ZLE_bOuvre2"));
+  if (!open) {
+    result.error.message = L"The library has no ZLE_bOuvre2.";
+    return result;
+  }
+  ZLE_Resultat record{};
+  record.pclRuntimeVM = host::Runtime();
+  result.opened = open(&record, name.c_str(), parent, kModeless) != 0;
+  if (record.pclErreur) result.error = host::ReadError(record.pclErreur);
+  return result;
+}
+
+OpenWindow Host::Open(const Window& window) {
+  Register(window);
+  const OpenResult result = TryOpen(window.Name());
+  if (!result.opened) {
+    const std::wstring& text = result.error.message;
+    std::string message = "the window could not be opened";
+    if (!text.empty()) {
+      const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+      std::string utf8(static_cast<size_t>(size > 0 ? size - 1 : 0), '\0');
+      WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, utf8.data(), size, nullptr, nullptr);
+      message += ": " + utf8;
+    }
+    throw std::runtime_error(message);
+  }
+  return OpenWindow(*this, window);
+}
+
+void* Host::FindWindowObject(const std::wstring& window) const {
+  return module_ ? module_->pclTrouveObjet(window.c_str(), nullptr) : nullptr;
+}
+
+void* Host::FindControlObject(const std::wstring& window, const std::wstring& control) const {
+  void* parent = FindWindowObject(window);
+  return parent ? module_->pclTrouveObjet(control.c_str(), parent) : nullptr;
+}
+
+// ---- Open windows and their controls
+
+OpenWindow::OpenWindow(Host& host, const Window& design)
+    : host_(&host), name_(design.Name()), identifier_(design.Identifier()) {
+  for (const Control& control : design.Controls()) controls_.emplace_back(control.Name(), control.Identifier());
+}
+
+ControlHandle OpenWindow::operator[](const std::wstring& control) {
+  for (const auto& [name, identifier] : controls_)
+    if (CompareStringOrdinal(name.c_str(), -1, control.c_str(), -1, TRUE) == CSTR_EQUAL)
+      return ControlHandle(*host_, name_, name, identifier);
+  throw std::out_of_range("the window has no control of that name");
+}
+
+ControlHandle OpenWindow::Self() { return ControlHandle(*host_, name_, std::wstring(), identifier_); }
+
+HWND OpenWindow::Hwnd() const {
+  const auto handle = reinterpret_cast<OXPFN_ZLE_hHandle>(host_->Library().Entry("ZLE_hHandle"));
+  return handle ? handle(0, name_.c_str()) : nullptr;
+}
+
+void OpenWindow::Close() {
+  if (const HWND window = Hwnd()) SendMessageW(window, WM_CLOSE, 0, 0);
+}
+
+ControlHandle::ControlHandle(Host& host, std::wstring window, std::wstring name, uint64_t identifier)
+    : host_(&host), window_(std::move(window)), name_(std::move(name)), identifier_(identifier) {}
+
+ControlHandle& ControlHandle::On(Event event, std::function<void()> code) {
+  host::SetEventCode(identifier_, static_cast<int32_t>(event), std::move(code));
+  return *this;
+}
+
+void* ControlHandle::Object() const {
+  return name_.empty() ? host_->FindWindowObject(window_) : host_->FindControlObject(window_, name_);
+}
+
+bool ControlHandle::Exists() const { return Object() != nullptr; }
+
+namespace {
+[[noreturn]] void Gone(const std::wstring& name) {
+  std::string narrow(name.begin(), name.end());
+  throw std::runtime_error("no control \"" + narrow + "\" in the open window");
+}
+}  // namespace
+
+ControlHandle& ControlHandle::Apply(Property property, host::HostValue& value) {
+  void* object = Object();
+  if (!object) Gone(name_);
+  host_->Module()->SetPropriete(static_cast<CChamp*>(object), static_cast<int32_t>(property),
+                                static_cast<CValeur*>(value.Raw()));
+  return *this;
+}
+
+ControlHandle& ControlHandle::Set(Property property, const std::wstring& text) {
+  host::HostValue value(text);
+  return Apply(property, value);
+}
+
+ControlHandle& ControlHandle::Set(Property property, int32_t number) {
+  host::HostValue value(number);
+  return Apply(property, value);
+}
+
+host::ValueReport ControlHandle::Get(Property property) const {
+  void* object = Object();
+  if (!object) Gone(name_);
+  host::HostValue value;
+  host_->Module()->GetPropriete(static_cast<CChamp*>(object), static_cast<int32_t>(property),
+                                static_cast<CValeur*>(value.Raw()));
+  return value.Read();
+}
+
+HWND ControlHandle::Hwnd() const {
+  void* object = Object();
+  if (!object) return nullptr;
+  // The object's interface object is {type table, common table, object}; its common table answers the native
+  // window. Asking for the interface object adds a reference, which the type table drops.
+  void* face = static_cast<IObjetRacine*>(object)->pclGetInterface();
+  if (!face) return nullptr;
+  auto* common = reinterpret_cast<IReferenceChamp*>(static_cast<char*>(face) + sizeof(void*));
+  const HWND window = reinterpret_cast<HWND>(common->hGetHwnd());
+  static_cast<IInterfaceChampType*>(face)->nLibere();
+  return window;
+}
+
+RECT ControlHandle::ScreenRect() const {
+  RECT rect{};
+  if (const HWND window = Hwnd()) GetWindowRect(window, &rect);
+  return rect;
+}
+
+POINT ControlHandle::Centre() const {
+  const RECT rect = ScreenRect();
+  return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+}  // namespace ox::authoring

@@ -1,0 +1,233 @@
+// The authoring layer: a window and its controls written in a few readable lines, assembled into the description
+// bytes that a compiler writes, served by name by the stand-in VM and opened through the library's exports.
+//
+//   ox::authoring::Host host;
+//   auto window = host.Open(Window(L"Order").Size(320, 120)
+//                               .Add(Label(L"Status").At(16, 16, 200, 24))
+//                               .Add(Button(L"Send").Caption(L"&Send").At(16, 56, 96, 28)));
+//   window[L"Send"].On(Event::Click, [&] { window[L"Status"].Set(Property::Caption, L"Sent"); });
+#ifndef OX220_HOST_AUTHORING_AUTHORING_H
+#define OX220_HOST_AUTHORING_AUTHORING_H
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "control_records.h"
+#include "host.h"
+#include "style_records.h"
+#include "window_records.h"
+
+class IModuleOX;
+
+namespace ox::authoring {
+
+// Events that event code is given for.
+enum class Event : int32_t {
+  kClosing = 2,      // a window is asked to close
+  kInitialise = 14,  // a control or window runs its initialisation
+  kClick = 18,
+  kArrowClick = 161,  // the arrow zone of a split button
+};
+
+// Properties that the host reads and writes, by their number.
+enum class Property : int32_t {
+  kName = 0,
+  kValue = 1,
+  kCaption = 5,
+  kX = 8,
+  kY = 9,
+  kHeight = 10,
+  kWidth = 11,
+  kTextColour = 20,
+  kBackgroundColour = 21,
+  kState = 22,
+  kTitle = 35,
+  kReturnedValue = 45,
+  kVisible = 73,
+};
+
+// Kinds of buttons.
+enum class ButtonKind : int32_t { kNormal = 0, kValidation = 1, kInterruption = 2, kCancel = 3, kHelp = 4 };
+
+// A control being designed. Made by Label() or Button(); every setter answers the control, for chaining.
+class Control {
+ public:
+  Control(ControlType type, std::wstring name);
+
+  // Position and size at 96 DPI, in the window's client area.
+  Control& At(int32_t x, int32_t y, int32_t width, int32_t height);
+  Control& Caption(std::wstring text);
+  Control& Tooltip(std::wstring text);
+  Control& Font(std::wstring face, int32_t points, bool bold = false);
+  Control& TextColour(uint32_t colour);
+  Control& Background(uint32_t colour);
+  Control& Align(authoring::Align horizontal, authoring::Align vertical = authoring::Align::kStart);
+  // Anchoring: the control follows the parent's width or height change.
+  Control& AnchorRight();
+  Control& AnchorBottom();
+  Control& StretchWidth();
+  Control& StretchHeight();
+  Control& Hidden();
+  // Buttons.
+  Control& Kind(ButtonKind kind);
+  Control& Toggle();
+  Control& SplitArrow(std::wstring menuName);
+
+  ControlType Type() const { return type_; }
+  const std::wstring& Name() const { return common_.base.name; }
+  uint64_t Identifier() const { return common_.base.identifier; }
+  CommonPart& Common() { return common_; }
+  ButtonPart& ButtonOwnPart() { return button_; }
+  ButtonElementRecord& ButtonStyle() { return buttonStyle_; }
+  LabelElementRecord& LabelStyle() { return labelStyle_; }
+  // Appends the control's record (without its size word).
+  void Write(RecordWriter& out) const;
+
+ private:
+  // The text styles that the control draws its caption with.
+  std::vector<TextStyleRecord*> TextStyles();
+
+  ControlType type_;
+  CommonPart common_;
+  ButtonPart button_;
+  ButtonElementRecord buttonStyle_;
+  LabelElementRecord labelStyle_;
+  LabelPart label_;
+};
+
+Control Label(std::wstring name);
+Control Button(std::wstring name);
+
+// A window being designed.
+class Window {
+ public:
+  explicit Window(std::wstring name);
+
+  // The client size at 96 DPI.
+  Window& Size(int32_t width, int32_t height);
+  Window& Title(std::wstring title);
+  Window& Background(uint32_t colour);
+  Window& Resizable(bool resizable);
+  // Opens at this position of the screen instead of centred on the work area.
+  Window& At(int32_t x, int32_t y);
+  Window& Add(Control control);
+
+  const std::wstring& Name() const { return record_.base.name; }
+  uint64_t Identifier() const { return record_.base.identifier; }
+  WindowRecord& Record() { return record_; }
+  const std::vector<Control>& Controls() const { return controls_; }
+  // The description block, as the VM hands it to the library.
+  std::vector<uint8_t> Bytes() const;
+
+ private:
+  WindowRecord record_;
+  std::vector<Control> controls_;
+  int32_t nextTabNumber_ = 0;
+};
+
+// A new identifier for a designed object, unique in the process.
+uint64_t NewIdentifier();
+
+class Host;
+class OpenWindow;
+
+// A control (or the window itself) of an open window, found by name each time it is used, so that it never
+// refers to a control that event code deleted. A property access to a control that is gone throws.
+class ControlHandle {
+ public:
+  ControlHandle(Host& host, std::wstring window, std::wstring name, uint64_t identifier);
+
+  // Event code: a callback run when the library raises the event on this control.
+  ControlHandle& On(Event event, std::function<void()> code);
+  ControlHandle& Set(Property property, const std::wstring& text);
+  ControlHandle& Set(Property property, int32_t value);
+  host::ValueReport Get(Property property) const;
+  std::wstring Text(Property property) const { return Get(property).text; }
+
+  bool Exists() const;
+  HWND Hwnd() const;
+  // The control's rectangle on the screen, and its centre.
+  RECT ScreenRect() const;
+  POINT Centre() const;
+  uint64_t Identifier() const { return identifier_; }
+  const std::wstring& Name() const { return name_; }
+
+ private:
+  // The library's object of the control, or null when it is gone.
+  void* Object() const;
+  ControlHandle& Apply(Property property, host::HostValue& value);
+
+  Host* host_;
+  std::wstring window_;
+  std::wstring name_;
+  uint64_t identifier_;
+};
+
+// A window opened by the host.
+class OpenWindow {
+ public:
+  OpenWindow(Host& host, const Window& design);
+
+  ControlHandle operator[](const std::wstring& control);
+  // The window itself as a control.
+  ControlHandle Self();
+  HWND Hwnd() const;
+  bool IsOpen() const { return Hwnd() != nullptr; }
+  // Asks the window to close, as its close box does.
+  void Close();
+  const std::wstring& Name() const { return name_; }
+
+ private:
+  Host* host_;
+  std::wstring name_;
+  uint64_t identifier_;
+  std::vector<std::pair<std::wstring, uint64_t>> controls_;
+};
+
+// What an opening through the exports answered.
+struct OpenResult {
+  bool opened = false;
+  host::ErrorReport error;
+};
+
+// The library loaded as the VM loads it, with the host's runtime and module manager handed to its context.
+class Host {
+ public:
+  Host();
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  bool Ready() const { return module_ != nullptr; }
+  const std::string& Failure() const { return failure_; }
+  host::Library& Library() { return library_; }
+  IModuleOX* Module() const { return module_; }
+
+  // Registers the window's description under its name.
+  void Register(const Window& window);
+  // Opens a registered window by name, without waiting (ZLE_bOuvre2 with modal flag 0).
+  OpenResult TryOpen(const std::wstring& name, HWND parent = nullptr);
+  // Registers and opens the window; throws std::runtime_error with the library's message when it fails.
+  OpenWindow Open(const Window& window);
+
+  // The library's object of an open window by name, and of a control of it; null when none.
+  void* FindWindowObject(const std::wstring& window) const;
+  void* FindControlObject(const std::wstring& window, const std::wstring& control) const;
+
+ private:
+  host::Library library_;
+  IModuleOX* module_ = nullptr;
+  std::string failure_;
+  std::vector<std::wstring> registered_;
+};
+
+}  // namespace ox::authoring
+
+#endif  // OX220_HOST_AUTHORING_AUTHORING_H

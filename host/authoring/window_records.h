@@ -1,0 +1,128 @@
+// The description block of a window: its format words, the window record (the control layer's base part, the
+// background element, the sized block of the window's own values, the menus) and the block of its controls.
+#ifndef OX220_HOST_AUTHORING_WINDOW_RECORDS_H
+#define OX220_HOST_AUTHORING_WINDOW_RECORDS_H
+
+#include <stdint.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "control_records.h"
+#include "record_writer.h"
+#include "style_records.h"
+
+namespace ox::authoring {
+
+// A menu option's record, with the state record of its style element.
+struct MenuOptionRecord {
+  static constexpr uint32_t kVersion = 708;
+  static constexpr uint32_t kStyleVersion = 7201;
+  std::wstring name;
+  uint64_t identifier = 0;
+  std::wstring text;
+  std::wstring imageName;
+  int32_t state = 0;
+  int32_t visible = 1;
+  std::wstring secondText;
+  uint16_t commandIdentifier = 0;
+  int32_t separator = 0;
+  int32_t checked = 0;
+  int32_t shortcut = 0;
+  TextStyleRecord normalStyle;
+  TextStyleRecord selectedStyle;
+  std::wstring alias;
+
+  void Write(RecordWriter& out) const;
+};
+
+// A menu: its own option part, then its options (plain ones only here) and its tag.
+struct MenuRecord {
+  static constexpr uint32_t kVersion = 706;
+  MenuOptionRecord self;
+  std::vector<MenuOptionRecord> options;
+  int32_t tag = 0;
+
+  void Write(RecordWriter& out) const;
+};
+
+// Opening states of a window.
+enum class OpeningState : int32_t {
+  kSystemDefault = 0,
+  kAtPosition = 1,
+  kCentredOnWorkArea = 2,
+  kCentredOnParent = 3,
+  kMaximised = 4,
+};
+
+// The window record. Each field starts at what a new window of the designer has.
+struct WindowRecord {
+  static constexpr uint32_t kVersion = 7155;
+  static constexpr int32_t kShapeMarker = 13;
+  BasePart base;
+  WindowBackgroundRecord background;
+  OpeningState openingState = OpeningState::kCentredOnWorkArea;
+  std::wstring title;
+  std::wstring frameImage;
+  std::wstring icon;
+  int32_t statusBar = 0, titleBar = 1, systemMenu = 1, minimiseButton = 1, maximiseButton = 1, scrollBars = 0;
+  int32_t windowKind = 0;  // 0 ordinary, 1 MDI parent, 2 MDI child
+  std::wstring mdiImage;
+  std::array<int32_t, 4> controlsZone{};
+  int32_t ownDataContext = 0;
+  std::wstring groups;
+  int32_t resizable = 1;
+  int32_t frame = 0;
+  int32_t followsMonitorDpi = 1;
+  int32_t sizeGrip = 0, optionB = 0;
+  int32_t helpButton = 0;
+  std::wstring helpFile;
+  int32_t gripWithoutDrawing = 0, autoValidation = 0;
+  int32_t designWidth = 0, designHeight = 0;
+  int32_t autoValidationDelay = 0;
+  std::wstring autoValidationButton;
+  int32_t rememberSizeAndPosition = 0;
+  std::wstring mdiFrameGroup;
+  std::wstring gripImage;
+  int32_t displayMode = 0, value2Version7016 = 0;
+  int32_t opacity = 100;
+  int32_t activityLink = 1;
+  std::array<int32_t, 4> effects{};  // opening and closing effects and their durations
+  int32_t fitToContent = 0;
+  int32_t greyWhenInactive = 1;
+  std::wstring text7023, text1Version7024, text2Version7024;
+  int32_t shapeMarginX = 0, shapeMarginY = 0;
+  int32_t mouseOnDefaultButton = 0;
+  int32_t vistaFrame = 0;
+  std::array<int32_t, 4> frameMargins{};
+  std::wstring linkedWindows;
+  int32_t extendedFrame = 0;
+  std::array<int32_t, 4> rectVersion7032{};
+  int32_t dockingZones = 0;
+  int32_t value7117 = 0, value7120 = 0, value7121 = 0;
+  std::wstring text7121;
+  int32_t percentage = 0;
+  int32_t value7125 = 0;
+  std::wstring text7126;
+  int32_t value7127 = 0;
+  std::vector<uint8_t> options;  // members 0 to 127 of the window's option set
+  uint32_t windowColour1 = 0, windowColour2 = 0;
+  int32_t value7154 = 0, value7255 = 0;
+  MenuRecord mainMenu;
+  std::vector<MenuRecord> furtherMenus;
+
+  void Write(RecordWriter& out) const;
+};
+
+// The format words of a window block.
+inline constexpr uint32_t kWindowBlockKind = 2;
+inline constexpr uint32_t kWindowBlockVersion = 0x00060007;
+
+// A whole window block: format words, window record, then the controls' records written by `controls`.
+std::vector<uint8_t> WriteWindowBlock(const WindowRecord& window,
+                                      const std::vector<std::function<void(RecordWriter&)>>& controls);
+
+}  // namespace ox::authoring
+
+#endif  // OX220_HOST_AUTHORING_WINDOW_RECORDS_H

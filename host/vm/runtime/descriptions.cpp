@@ -1,0 +1,233 @@
+// The window descriptions that the stand-in VM serves by name, and the event code that it runs.
+#include "runtime/descriptions.h"
+
+#include <windows.h>
+
+#include <string.h>
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <ox220obj/byte_buffer.h>
+#include <ox220obj/window_description_request.h>
+
+#include "runtime/host_error.h"
+#include "runtime/host_runtime.h"
+
+namespace ox::host {
+
+namespace {
+
+// Names compare as the VM compares them: without regard to case.
+struct NoCase {
+  bool operator()(const std::wstring& a, const std::wstring& b) const {
+    return CompareStringOrdinal(a.c_str(), int(a.size()), b.c_str(), int(b.size()), TRUE) == CSTR_LESS_THAN;
+  }
+};
+
+struct Description {
+  std::vector<uint8_t> bytes;
+  int32_t kind;
+};
+
+struct Descriptions {
+  std::mutex lock;
+  std::map<std::wstring, Description, NoCase> byName;
+  std::vector<DescriptionRequest> requests;
+  // The last refusal: it belongs to the VM and stays valid until the next answer.
+  HostError* lastRefusal = nullptr;
+};
+
+Descriptions& TheDescriptions() {
+  static Descriptions descriptions;
+  return descriptions;
+}
+
+CXError* Refuse(Descriptions& state, DescriptionAnswer code, const std::wstring& message) {
+  if (state.lastRefusal) state.lastRefusal->Release();
+  state.lastRefusal = new HostError(static_cast<uint32_t>(code), message);
+  return reinterpret_cast<CXError*>(state.lastRefusal);
+}
+
+// Fills the buffer with a description found by name and kind; answers the refusal otherwise.
+CXError* Serve(Descriptions& state, const wchar_t* name, int32_t kind, ITampon* buffer, bool& found) {
+  found = false;
+  const std::wstring key = name ? name : L"";
+  const auto it = state.byName.find(key);
+  if (key.empty() || it == state.byName.end())
+    return Refuse(state, DescriptionAnswer::kNotFound, L"The window \"" + key + L"\" is not part of the application.");
+  if (it->second.kind != kind)
+    return Refuse(state, DescriptionAnswer::kFoundOtherKind,
+                  L"\"" + key + L"\" is not a window of the kind that was asked for.");
+  if (!buffer) return Refuse(state, DescriptionAnswer::kNotFound, L"The request for \"" + key + L"\" has no buffer.");
+  const std::vector<uint8_t>& bytes = it->second.bytes;
+  buffer->Alloue(static_cast<uint32_t>(bytes.size()));
+  if (!bytes.empty()) {
+    if (!buffer->pDonnees || buffer->nTaille != bytes.size())
+      return Refuse(state, DescriptionAnswer::kNotFound, L"No room for the description of \"" + key + L"\".");
+    memcpy(buffer->pDonnees, bytes.data(), bytes.size());
+  }
+  found = true;
+  return nullptr;
+}
+
+struct EventCode {
+  std::mutex lock;
+  std::map<std::pair<uint64_t, int32_t>, std::function<void()>> code;
+  std::vector<RaisedEvent> raised;
+  std::vector<void*> currentObjects;  // one entry per call that runs, the innermost last
+  void* pendingObject = nullptr;
+};
+
+EventCode& TheEventCode() {
+  static EventCode events;
+  return events;
+}
+
+}  // namespace
+
+CXError* AnswerDescriptionRequest(DemandeDescription* request) {
+  Descriptions& state = TheDescriptions();
+  std::lock_guard guard(state.lock);
+  if (!request || request->nTaille < sizeof(DemandeDescription))
+    return Refuse(state, DescriptionAnswer::kNotFound, L"The description request is not complete.");
+  DescriptionRequest seen;
+  seen.name = request->pszNom ? request->pszNom : L"";
+  seen.alternateName = request->pszNomAlternatif ? request->pszNomAlternatif : L"";
+  seen.kind = request->nGenre;
+  seen.flags = request->nDrapeaux;
+  const wchar_t* name = request->pszNom ? request->pszNom : request->pszNomAlternatif;
+  CXError* answer = Serve(state, name, request->nGenre, request->pclTampon, seen.found);
+  if (seen.found) {
+    // The stand-in VM has no compiled code: the window's first word and its code context are 0.
+    if (request->pnPremierMot) *request->pnPremierMot = 0;
+    if (request->pnContexteCode) *request->pnContexteCode = 0;
+    request->nIdentifiantTrouve = request->nIdentifiantAttendu;
+  }
+  state.requests.push_back(std::move(seen));
+  return answer;
+}
+
+CXError* AnswerFallbackLookup(const wchar_t* name, ITampon* buffer, int32_t kind) {
+  Descriptions& state = TheDescriptions();
+  std::lock_guard guard(state.lock);
+  bool found = false;
+  return Serve(state, name, kind, buffer, found);
+}
+
+void RegisterDescription(const std::wstring& name, const std::vector<uint8_t>& bytes, int32_t kind) {
+  Descriptions& state = TheDescriptions();
+  std::lock_guard guard(state.lock);
+  state.byName[name] = Description{bytes, kind};
+}
+
+bool UnregisterDescription(const std::wstring& name) {
+  Descriptions& state = TheDescriptions();
+  std::lock_guard guard(state.lock);
+  return state.byName.erase(name) != 0;
+}
+
+void ClearDescriptions() {
+  Descriptions& state = TheDescriptions();
+  std::lock_guard guard(state.lock);
+  state.byName.clear();
+  if (state.lastRefusal) state.lastRefusal->Release();
+  state.lastRefusal = nullptr;
+}
+
+std::vector<DescriptionRequest> DescriptionRequests() {
+  Descriptions& state = TheDescriptions();
+  std::lock_guard guard(state.lock);
+  return state.requests;
+}
+
+void ClearDescriptionRequests() {
+  Descriptions& state = TheDescriptions();
+  std::lock_guard guard(state.lock);
+  state.requests.clear();
+}
+
+// ---- Event code
+
+void BeginEventCall() {
+  EventCode& events = TheEventCode();
+  std::lock_guard guard(events.lock);
+  events.currentObjects.push_back(std::exchange(events.pendingObject, nullptr));
+}
+
+void SetCurrentObject(void* interfaceObject) {
+  EventCode& events = TheEventCode();
+  std::lock_guard guard(events.lock);
+  // Made current before a call begins (a window's procedure) or inside it (an event).
+  if (events.currentObjects.empty())
+    events.pendingObject = interfaceObject;
+  else
+    events.currentObjects.back() = interfaceObject;
+}
+
+int32_t RunEventCode(uint64_t identifier, int32_t event) {
+  std::function<void()> code;
+  {
+    EventCode& events = TheEventCode();
+    std::lock_guard guard(events.lock);
+    events.raised.push_back(RaisedEvent{identifier, event});
+    const auto it = events.code.find({identifier, event});
+    // A copy: the code may replace or clear its own registration while it runs.
+    if (it != events.code.end()) code = it->second;
+  }
+  if (code) code();
+  return 0;
+}
+
+void EndEventCall() {
+  EventCode& events = TheEventCode();
+  std::lock_guard guard(events.lock);
+  if (!events.currentObjects.empty()) events.currentObjects.pop_back();
+}
+
+void SetEventCode(uint64_t identifier, int32_t event, std::function<void()> code) {
+  EventCode& events = TheEventCode();
+  std::lock_guard guard(events.lock);
+  if (code)
+    events.code[{identifier, event}] = std::move(code);
+  else
+    events.code.erase({identifier, event});
+}
+
+void ClearEventCode(uint64_t identifier) {
+  EventCode& events = TheEventCode();
+  std::lock_guard guard(events.lock);
+  std::erase_if(events.code, [&](const auto& entry) { return entry.first.first == identifier; });
+}
+
+void ClearAllEventCode() {
+  EventCode& events = TheEventCode();
+  std::map<std::pair<uint64_t, int32_t>, std::function<void()>> gone;
+  {
+    std::lock_guard guard(events.lock);
+    gone.swap(events.code);
+  }
+}
+
+std::vector<RaisedEvent> RaisedEvents() {
+  EventCode& events = TheEventCode();
+  std::lock_guard guard(events.lock);
+  return events.raised;
+}
+
+void ClearRaisedEvents() {
+  EventCode& events = TheEventCode();
+  std::lock_guard guard(events.lock);
+  events.raised.clear();
+}
+
+void* CurrentEventObject() {
+  EventCode& events = TheEventCode();
+  std::lock_guard guard(events.lock);
+  return events.currentObjects.empty() ? nullptr : events.currentObjects.back();
+}
+
+}  // namespace ox::host

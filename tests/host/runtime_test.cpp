@@ -1,0 +1,207 @@
+// What the stand-in VM answers to the library's description requests and event calls, and the typed values that
+// the host fills.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include <ox220obj/byte_buffer.h>
+#include <ox220obj/error.h>
+#include <ox220obj/value.h>
+#include <ox220obj/vm_runtime.h>
+#include <ox220obj/window_description_request.h>
+
+#include "host.h"
+#include "runtime/host_runtime.h"
+#include "support/leak_check.h"
+
+namespace ox::host::test {
+namespace {
+
+const bool countersRegistered = (RegisterLeakCounters(&ox::test::RegisterLeakCounter), true);
+
+// The library's byte buffer as the VM sees it: the VM sizes it, then writes the bytes.
+class Buffer final : public ITampon {
+ public:
+  Buffer() {
+    pDonnees = nullptr;
+    nTaille = 0;
+  }
+  ~Buffer() { free(pDonnees); }
+  void OXTHISCALL Detruit(uint32_t) override {}
+  void OXTHISCALL Alloue(uint32_t size) override {
+    if (size == nTaille) return;
+    free(pDonnees);
+    nTaille = size;
+    pDonnees = size ? malloc(size) : nullptr;
+  }
+  std::vector<uint8_t> Bytes() const {
+    const auto* first = static_cast<const uint8_t*>(pDonnees);
+    return std::vector<uint8_t>(first, first + nTaille);
+  }
+};
+
+// A request as the library fills it for an ordinary window.
+struct Request {
+  explicit Request(const wchar_t* name, int32_t kind = kOrdinaryWindow) {
+    fields.nTaille = sizeof fields;
+    fields.pszNom = name;
+    fields.nGenre = kind;
+    fields.pclTampon = &buffer;
+    fields.nDrapeaux = ox::kRequestOrdinary;
+    fields.pnPremierMot = &firstWord;
+    fields.pTexte = text;
+    fields.pnContexteCode = &codeContext;
+  }
+  CXError* Send() { return Runtime()->pclChercheDescription(&fields); }
+
+  DemandeDescription fields{};
+  Buffer buffer;
+  int32_t firstWord = -1;
+  wchar_t text[ox::kDescriptionTextCapacity] = {};
+  OXMOT codeContext = 1;
+};
+
+class Descriptions : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ClearDescriptions();
+    ClearDescriptionRequests();
+  }
+  void TearDown() override { ClearDescriptions(); }
+};
+
+TEST_F(Descriptions, AKnownNameFillsTheBufferAndTheOutputsWhateverItsCase) {
+  const std::vector<uint8_t> bytes = {2, 0, 0, 0, 7, 0, 6, 0};
+  RegisterDescription(L"Order", bytes);
+  Request request(L"ORDER");
+  EXPECT_EQ(request.Send(), nullptr);
+  EXPECT_EQ(request.buffer.Bytes(), bytes);
+  EXPECT_EQ(request.firstWord, 0);
+  EXPECT_EQ(request.codeContext, 0u);
+  EXPECT_EQ(Runtime()->nGetIdentification(), kRequesterIdentification);
+}
+
+TEST_F(Descriptions, RefusalsCarryTheCodeTheLibraryTests) {
+  RegisterDescription(L"Pane", {1, 2, 3}, kInternalWindow);
+  struct Case {
+    const wchar_t* name;
+    int32_t kind;
+    DescriptionAnswer code;
+  };
+  for (const Case& c : {Case{L"Missing", kOrdinaryWindow, DescriptionAnswer::kNotFound},
+                        Case{L"", kOrdinaryWindow, DescriptionAnswer::kNotFound},
+                        Case{L"Pane", kOrdinaryWindow, DescriptionAnswer::kFoundOtherKind}}) {
+    Request request(c.name, c.kind);
+    const CXError* answer = request.Send();
+    ASSERT_NE(answer, nullptr) << "name \"" << std::string(c.name, c.name + wcslen(c.name)) << "\"";
+    const ErrorReport report = ReadError(answer);
+    EXPECT_EQ(report.number, static_cast<uint32_t>(c.code));
+    EXPECT_NE(report.message.find(c.name), std::wstring::npos);
+    EXPECT_EQ(request.buffer.nTaille, 0u) << "nothing is written for a refusal";
+  }
+  Request internal(L"pane", kInternalWindow);
+  EXPECT_EQ(internal.Send(), nullptr);
+  EXPECT_EQ(internal.buffer.nTaille, 3u);
+}
+
+TEST_F(Descriptions, TheAlternateNameServesWhenTheNameIsEmptyAndEveryRequestIsRecorded) {
+  RegisterDescription(L"Order", {9});
+  Request request(nullptr);
+  request.fields.pszNomAlternatif = L"Order";
+  request.fields.nDrapeaux = ox::kRequestAlternateName;
+  EXPECT_EQ(request.Send(), nullptr);
+  Request missing(L"Other");
+  EXPECT_NE(missing.Send(), nullptr);
+  const std::vector<DescriptionRequest> seen = DescriptionRequests();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].alternateName, L"Order");
+  EXPECT_EQ(seen[0].flags, ox::kRequestAlternateName);
+  EXPECT_TRUE(seen[0].found);
+  EXPECT_EQ(seen[1].name, L"Other");
+  EXPECT_FALSE(seen[1].found);
+}
+
+TEST_F(Descriptions, TheFallbackLookupServesByNameAndKind) {
+  RegisterDescription(L"Order", {4, 5});
+  Buffer buffer;
+  EXPECT_EQ(Runtime()->pclChercheDescriptionSecours(0, L"order", &buffer, kOrdinaryWindow, 0), nullptr);
+  EXPECT_EQ(buffer.Bytes(), (std::vector<uint8_t>{4, 5}));
+  EXPECT_NE(Runtime()->pclChercheDescriptionSecours(0, L"order", &buffer, kInternalWindow, 0), nullptr);
+}
+
+TEST_F(Descriptions, AShortRequestIsRefusedWithoutBeingRead) {
+  DemandeDescription request{};
+  request.nTaille = 12;
+  EXPECT_NE(Runtime()->pclChercheDescription(&request), nullptr);
+  EXPECT_NE(Runtime()->pclChercheDescription(nullptr), nullptr);
+}
+
+TEST(EventCode, RunsTheCodeOfTheObjectsEventAndRecordsEveryEvent) {
+  ClearRaisedEvents();
+  constexpr uint64_t kButton = 0x0000000500000007ull;
+  int clicks = 0;
+  SetEventCode(kButton, 18, [&] { ++clicks; });
+  IMachineVirtuelle* vm = Runtime();
+  int marker = 0;
+  vm->DebutAppel();
+  vm->SetObjetCourant(&marker);
+  EXPECT_EQ(CurrentEventObject(), &marker);
+  EXPECT_EQ(vm->nExecuteCodeChamp(7, 5, 18, 0, 0, 0, 0), 0);
+  EXPECT_EQ(vm->nExecuteCodeChamp(7, 5, 161, 0, 0, 0, 0), 0);  // no code: recorded only
+  vm->FinAppel();
+  EXPECT_EQ(CurrentEventObject(), nullptr);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(RaisedEvents(), (std::vector<RaisedEvent>{{kButton, 18}, {kButton, 161}}));
+  ClearEventCode(kButton);
+  vm->nExecuteCodeChamp(7, 5, 18, 0, 0, 0, 0);
+  EXPECT_EQ(clicks, 1);
+  ClearRaisedEvents();
+}
+
+TEST(EventCode, CodeMayForgetItselfWhileItRuns) {
+  constexpr uint64_t kWindow = 42;
+  std::string trace;
+  SetEventCode(kWindow, 2, [&] {
+    ClearEventCode(kWindow);
+    trace += "ran";  // the callback is still alive: it runs from a copy
+  });
+  Runtime()->nExecuteCodeChamp(42, 0, 2, 0, 0, 0, 0);
+  Runtime()->nExecuteCodeChamp(42, 0, 2, 0, 0, 0, 0);
+  EXPECT_EQ(trace, "ran");
+  ClearRaisedEvents();
+}
+
+TEST(HostValues, TextsAndIntegersReadBackThroughTheVmsConversion) {
+  HostValue text(L"Envoyé");
+  EXPECT_EQ(text.Read().code, static_cast<uint8_t>(TypeCode::kHeapTextW));
+  EXPECT_EQ(text.Read().text, L"Envoyé");
+  HostValue number(-42);
+  EXPECT_EQ(number.Read().code, static_cast<uint8_t>(TypeCode::kInt32));
+  EXPECT_EQ(number.Read().text, L"-42");
+  HostValue empty;
+  EXPECT_EQ(empty.Read().code, 0);
+  text.Clear();
+  EXPECT_EQ(text.Read().code, 0);
+}
+
+TEST(HostValues, ACopyTakesItsOwnTextAndTheSourcesConverter) {
+  HostValue source(L"Sent");
+  HostValue target(7);
+  auto* converter = reinterpret_cast<IConvertisseurValeur*>(static_cast<uint8_t*>(source.Raw()) +
+                                                            offsetof(DispositionValeur, pInterfaceConvertisseur));
+  converter->CopieVers(static_cast<CValeur*>(target.Raw()));
+  source.Clear();
+  EXPECT_EQ(target.Read().text, L"Sent");
+  const wchar_t* view = nullptr;
+  auto* copied = reinterpret_cast<IConvertisseurValeur*>(static_cast<uint8_t*>(target.Raw()) +
+                                                         offsetof(DispositionValeur, pInterfaceConvertisseur));
+  EXPECT_EQ(copied->nGetTexteW(&view), 0);
+  EXPECT_STREQ(view, L"Sent");
+}
+
+}  // namespace
+}  // namespace ox::host::test
