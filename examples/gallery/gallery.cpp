@@ -1,29 +1,23 @@
-// The gallery: a page per family of controls (see pages.h). Until there are controls, it loads the library,
-// prints its version, and has one page that shows it.
+// The gallery: a page per family of controls (see pages.h), each a window of the library opened by name.
 //
-// usage: gallery                      prints the version
-//        gallery --show               also shows every page, until one of their windows is closed
-//        gallery --screenshots FOLDER also writes each page to FOLDER\<page>.png, then ends
+// usage: gallery                      opens and closes every page, and says what it did
+//        gallery --show               shows every page, until all of their windows are closed
+//        gallery --screenshots FOLDER writes each page to FOLDER\<page>.png, then ends
 #include <windows.h>
 
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <deque>
+#include <exception>
+#include <memory>
 #include <string>
 
+#include "authoring.h"
 #include "pages.h"
 #include "screenshot.h"
 
 namespace {
-
-using CheckVersionFunction = int(__cdecl*)();
-
-constexpr wchar_t kWindowClass[] = L"OxGallery";
-
-LRESULT CALLBACK GalleryProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DESTROY) PostQuitMessage(0);
-  return DefWindowProcW(window, message, wParam, lParam);
-}
 
 // Dispatches what is queued, so that the page is painted before it is captured.
 void PumpPending() {
@@ -33,8 +27,8 @@ void PumpPending() {
   }
 }
 
-// Waits until the window is on screen: Wine hands its pixels to the X server a moment after painting.
-// The bottom right corner of the client area shows the page's background once the page is there.
+// Waits until the window is on screen: Wine hands its pixels to the X server a moment after painting. The bottom
+// right corner of the client area shows the page's colour once the page is there.
 void WaitUntilShown(HWND window, COLORREF background) {
   UpdateWindow(window);
   RECT client{};
@@ -48,27 +42,30 @@ void WaitUntilShown(HWND window, COLORREF background) {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
   }
   ReleaseDC(nullptr, screen);
-  // The labels are painted with the background, in the same flush.
   PumpPending();
   GdiFlush();
 }
 
-// Opens a page in a window of its own, and waits until it is on screen.
-HWND OpenPage(const ox::gallery::Page& page, const ox::gallery::Library& library, int index) {
-  const WNDCLASSW windowClass{.lpfnWndProc = GalleryProcedure,
-                              .hInstance = GetModuleHandleW(nullptr),
-                              .hCursor = LoadCursorW(nullptr, IDC_ARROW),
-                              .hbrBackground = GetSysColorBrush(COLOR_BTNFACE),
-                              .lpszClassName = kWindowClass};
-  RegisterClassW(&windowClass);
-  const std::wstring title = std::wstring(L"ox220obj gallery: ") + page.title;
-  const int offset = 24 * index;
-  HWND window = CreateWindowExW(0, kWindowClass, title.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40 + offset,
-                                40 + offset, 640, 480, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  page.build(window, library);
+// An open page: its window and the content whose event code refers to it.
+struct OpenPage {
+  ox::gallery::PageContent content;
+  std::unique_ptr<ox::authoring::OpenWindow> window;
+};
+
+bool Open(ox::authoring::Host& host, const ox::gallery::Page& page, OpenPage& open) {
+  page.build(open.content);
+  try {
+    open.window = std::make_unique<ox::authoring::OpenWindow>(host.Open(open.content.design));
+    if (open.content.events) open.content.events(*open.window);
+  } catch (const std::exception& failure) {
+    fprintf(stderr, "gallery: page %s: %s\n", page.name, failure.what());
+    return false;
+  }
+  const HWND window = open.window->Hwnd();
+  if (!window) return false;
   SetForegroundWindow(window);
-  WaitUntilShown(window, GetSysColor(COLOR_BTNFACE));
-  return window;
+  WaitUntilShown(window, ox::gallery::kPageColour);
+  return true;
 }
 
 int Run(int argc, wchar_t** argv) {
@@ -85,44 +82,44 @@ int Run(int argc, wchar_t** argv) {
     }
   }
 
-  HMODULE library = LoadLibraryW(L"ox220obj.dll");
-  if (!library) {
-    fprintf(stderr, "gallery: cannot load ox220obj.dll (error %lu)\n", GetLastError());
+  ox::authoring::Host host;
+  if (!host.Ready()) {
+    fprintf(stderr, "gallery: cannot start ox220obj.dll (%s)\n", host.Failure().c_str());
     return 1;
   }
-  const auto checkVersion = reinterpret_cast<CheckVersionFunction>(GetProcAddress(library, "CheckVersion"));
-  if (!checkVersion) {
-    fprintf(stderr, "gallery: ox220obj.dll has no CheckVersion\n");
-    return 1;
-  }
-  const int version = checkVersion();
-  printf("ox220obj.dll: interface version %d\n", version);
-
   int status = 0;
-  const ox::gallery::Library context{.version = version};
-  if (screenshots) {
-    // One at a time, each alone on the screen.
-    for (const ox::gallery::Page& page : ox::gallery::Pages()) {
-      HWND window = OpenPage(page, context, 0);
+  std::deque<OpenPage> pages;
+  for (const ox::gallery::Page& page : ox::gallery::Pages()) {
+    OpenPage& open = pages.emplace_back();
+    if (!Open(host, page, open)) {
+      status = 1;
+      continue;
+    }
+    printf("gallery: opened %s\n", page.name);
+    if (screenshots) {
+      // One at a time, each alone on the screen.
       const std::wstring path =
           std::wstring(screenshots) + L"\\" + std::wstring(page.name, page.name + strlen(page.name)) + L".png";
-      if (ox::gallery::SaveScreenshot(window, path.c_str())) {
+      if (ox::gallery::SaveScreenshot(open.window->Hwnd(), path.c_str())) {
         printf("gallery: wrote %ls\n", path.c_str());
       } else {
         status = 1;
       }
-      DestroyWindow(window);
     }
-  } else if (show) {
-    // Every page at once, each in its window; closing any of them ends the gallery.
-    int index = 0;
-    for (const ox::gallery::Page& page : ox::gallery::Pages()) OpenPage(page, context, index++);
-    for (MSG message; GetMessageW(&message, nullptr, 0, 0) > 0;) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
+    if (!show) open.window->Close();
+  }
+  if (show) {
+    // Until every page's window is closed.
+    auto anyOpen = [&] {
+      for (const OpenPage& open : pages)
+        if (open.window && open.window->IsOpen()) return true;
+      return false;
+    };
+    while (anyOpen()) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+      PumpPending();
     }
   }
-  FreeLibrary(library);
   return status;
 }
 

@@ -1,33 +1,51 @@
-// The gallery's pages: each shows one family of controls in a window of its own, and becomes one PNG with
-// --screenshots. A page registers itself from its own source file:
+// The gallery's pages: each is a window of the library, designed with the authoring layer and opened by name
+// through the library's exports, and becomes one PNG with --screenshots. A page registers itself from its own
+// source file:
 //
-//   OX_GALLERY_PAGE(buttons, L"Buttons") { /* create the controls as children of `page` */ }
+//   OX_GALLERY_PAGE(buttons, L"Buttons and labels") {
+//     page.design = Window(L"Buttons").Size(480, 320).Add(Button(L"Send").Caption(L"&Send").At(16, 16, 96, 28));
+//     page.events = [](OpenWindow& window) { window[L"Send"].On(Event::kClick, [] { ... }); };
+//   }
 #pragma once
 
-#include <windows.h>
-
+#include <functional>
+#include <string>
 #include <vector>
+
+#include "authoring.h"
 
 namespace ox::gallery {
 
-// What a page's builder may use: the library's interface version, loaded by the gallery.
-struct Library {
-  int version = 0;
+// The gallery's look: one font and a few colours that every page shares.
+inline constexpr wchar_t kFace[] = L"Tahoma";
+inline constexpr uint32_t kPageColour = authoring::Rgb(246, 247, 250);
+inline constexpr uint32_t kInkColour = authoring::Rgb(34, 40, 49);
+inline constexpr uint32_t kMutedColour = authoring::Rgb(96, 104, 116);
+inline constexpr uint32_t kAccentColour = authoring::Rgb(22, 96, 180);
+
+// What a page gives: its window, and the event code to attach once the window is open.
+struct PageContent {
+  authoring::Window design{L"Page"};
+  std::function<void(authoring::OpenWindow& window)> events;
 };
 
 struct Page {
   const char* name;      // the PNG's file name, without extension
-  const wchar_t* title;  // the window's caption
-  void (*build)(HWND page, const Library& library);
+  const wchar_t* title;  // the page's title
+  void (*build)(PageContent& page);
 };
 
 bool RegisterPage(const Page& page);
 const std::vector<Page>& Pages();
 
+// A page's heading and the line under it, in the gallery's look.
+authoring::Control Heading(const wchar_t* name, const wchar_t* text, int32_t x, int32_t y, int32_t width);
+authoring::Control Note(const wchar_t* name, const wchar_t* text, int32_t x, int32_t y, int32_t width);
+
 }  // namespace ox::gallery
 
-#define OX_GALLERY_PAGE(name, title)                                                  \
-  static void OxGalleryPage_##name(HWND page, const ::ox::gallery::Library& library); \
-  [[maybe_unused]] static const bool ox_gallery_page_##name =                         \
-      ::ox::gallery::RegisterPage({#name, title, OxGalleryPage_##name});              \
-  static void OxGalleryPage_##name([[maybe_unused]] HWND page, [[maybe_unused]] const ::ox::gallery::Library& library)
+#define OX_GALLERY_PAGE(name, title)                                     \
+  static void OxGalleryPage_##name(::ox::gallery::PageContent& page);    \
+  [[maybe_unused]] static const bool ox_gallery_page_##name =            \
+      ::ox::gallery::RegisterPage({#name, title, OxGalleryPage_##name}); \
+  static void OxGalleryPage_##name([[maybe_unused]] ::ox::gallery::PageContent& page)
