@@ -9,8 +9,8 @@
 #include <ox220obj/window_description_request.h>
 
 #include "authoring.h"
-#include "support/bench.h"
 #include "runtime/host_runtime.h"
+#include "support/bench.h"
 
 namespace {
 
