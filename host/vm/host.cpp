@@ -14,6 +14,7 @@
 #include <ox220obj/vm_calc.h>
 #include <ox220obj/vm_execution.h>
 
+#include "runtime/host_runtime.h"
 #include "services/module_registry.h"
 #include "strings/vm_string.h"
 #include "value_codes.h"
@@ -61,6 +62,7 @@ std::wstring Text(const wchar_t* text) { return text != nullptr ? text : L""; }
 long LiveBlocksCount() { return LiveVmBlocks(); }
 long LiveNumbersCount() { return LiveNumberObjects(); }
 long LiveTypeObjectsCount() { return LiveTypeClientObjects(); }
+long LiveWindowObjectsCount() { return LiveWindowObjects(); }
 
 }  // namespace
 
@@ -72,6 +74,7 @@ void RegisterLeakCounters(void (*registrar)(const char* name, long (*count)())) 
   registrar("VM string blocks", &LiveBlocksCount);
   registrar("VM number objects", &LiveNumbersCount);
   registrar("VM type service objects", &LiveTypeObjectsCount);
+  registrar("VM window objects", &LiveWindowObjectsCount);
 }
 
 void* MakeVmString(const std::wstring& text) { return NewVmStringW(text); }

@@ -17,6 +17,7 @@ class CValeur;              // <ox220obj/value.h>
 class CXError;              // <ox220obj/error.h>
 class IContexteCode;        // <ox220obj/vm_code_context.h>
 class IEcouteurFenetresVM;  // <ox220obj/vm_window_listener.h>
+class IObjetFenetreVM;      // <ox220obj/vm_window_object.h>
 class IProjetVM;            // <ox220obj/vm_project.h>
 class IReferenceChamp;      // <ox220obj/control_reference.h>
 class ISourceProcedureVM;   // <ox220obj/procedure_call.h>
@@ -322,6 +323,12 @@ class IMachineVirtuelle {
   OX_SLOT(327)
   virtual const void* OXSTDCALL pGetAttributCode(uint32_t nIdentifiantBas, uint32_t nIdentifiantHaut, int32_t nAttribut,
                                                  uint32_t* pnOctets) = 0;
+  // A window's object in the VM, with one reference for the caller: the window's name, the mode
+  // (ox::WindowObjectMode), the word that the window keeps beside the object and an argument of the creation. Null
+  // when the VM makes none.
+  OX_SLOT(328)
+  virtual IObjetFenetreVM* OXSTDCALL pclCreeObjetFenetre(const wchar_t* pszNom, int32_t nMode, OXMOT nMotGarde,
+                                                         OXMOT nArgument) = 0;
 
   OX_INTERFACE_BODY(IMachineVirtuelle)
 };

@@ -65,6 +65,7 @@
 #include <ox220obj/vm_type_object.h>
 #include <ox220obj/vm_type_service.h>
 #include <ox220obj/vm_window_listener.h>
+#include <ox220obj/vm_window_object.h>
 #include <ox220obj/vm_writable_object.h>
 #include <ox220obj/vm_write_record.h>
 #include <ox220obj/window_description_request.h>
@@ -186,6 +187,9 @@ TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
       OX_SLOT_CASE(IMachineVirtuelle, SetValeurListe, 274),
       OX_SLOT_CASE(IMachineVirtuelle, pclGetContexteCode, 275),
       OX_SLOT_CASE(IMachineVirtuelle, pclGetErreurAppel, 314),
+      OX_SLOT_CASE(IMachineVirtuelle, pclCreeObjetFenetre, 328),
+      OX_SLOT_CASE(IObjetFenetreVM, nLibere, 0),
+      OX_SLOT_CASE(IObjetFenetreVM, Termine, 2),
       OX_SLOT_CASE(IAppelVM, Libere, 52),
       OX_SLOT_CASE(IAppelVM, bAjouteValeur, 55),
       OX_SLOT_CASE(IAppelVM, SetValeurAppel, 58),

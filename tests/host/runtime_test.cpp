@@ -12,6 +12,7 @@
 #include <ox220obj/error.h>
 #include <ox220obj/value.h>
 #include <ox220obj/vm_runtime.h>
+#include <ox220obj/vm_window_object.h>
 #include <ox220obj/window_description_request.h>
 
 #include "host.h"
@@ -173,6 +174,29 @@ TEST(EventCode, CodeMayForgetItselfWhileItRuns) {
   Runtime()->nExecuteCodeChamp(42, 0, 2, 0, 0, 0, 0);
   EXPECT_EQ(trace, "ran");
   ClearRaisedEvents();
+}
+
+TEST(WindowObjects, AWindowsObjectKeepsItsBindingAndEndUntilItsLastRelease) {
+  ClearWindowObjects();
+  const int32_t live = LiveWindowObjects();
+  IObjetFenetreVM* object =
+      Runtime()->pclCreeObjetFenetre(L"Order", static_cast<int32_t>(WindowObjectMode::kMain), 0, 0);
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(LiveWindowObjects(), live + 1);
+  int context = 0;
+  EXPECT_NE(object->bLie(&context, 0), 0);
+  object->Termine(kWindowObjectReleased);
+  object->bLie(nullptr, 0);
+  EXPECT_EQ(object->nLibere(), 0);
+  EXPECT_EQ(LiveWindowObjects(), live);
+  const std::vector<WindowObjectRecord> records = WindowObjects();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].window, L"Order");
+  EXPECT_EQ(records[0].mode, 1);
+  EXPECT_FALSE(records[0].bound) << "the binding was undone";
+  EXPECT_EQ(records[0].endCodes, std::vector<int32_t>{kWindowObjectReleased});
+  EXPECT_TRUE(records[0].released);
+  ClearWindowObjects();
 }
 
 TEST(HostValues, TextsAndIntegersReadBackThroughTheVmsConversion) {

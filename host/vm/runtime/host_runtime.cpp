@@ -24,6 +24,7 @@
 #include <ox220obj/vm_runtime.h>
 
 #include "runtime/descriptions.h"
+#include "runtime/window_objects.h"
 #include "services/module_registry.h"
 
 namespace ox::host {
@@ -355,6 +356,9 @@ class HostRuntime final : public IMachineVirtuelle {
   const void* OXSTDCALL pGetAttributCode(uint32_t /*nIdentifiantBas*/, uint32_t /*nIdentifiantHaut*/,
                                          int32_t /*nAttribut*/, uint32_t* /*pnOctets*/) override {
     return {};
+  }
+  IObjetFenetreVM* OXSTDCALL pclCreeObjetFenetre(const wchar_t* pszNom, int32_t nMode, OXMOT, OXMOT) override {
+    return NewWindowObject(pszNom, nMode);
   }
 };
 

@@ -98,6 +98,20 @@ OX_HOST_API void ClearRaisedEvents();
 // The interface object of the object whose event code runs; null outside event code.
 OX_HOST_API void* CurrentEventObject();
 
+// ---- The windows' objects
+// What the VM's object of each window that the library bound was told: the window's name and mode, whether it is
+// bound, its end codes, whether it was released. In order of creation, since the last ClearWindowObjects.
+struct WindowObjectRecord {
+  std::wstring window;
+  int32_t mode = 0;
+  bool bound = false;
+  std::vector<int32_t> endCodes;
+  bool released = false;
+};
+OX_HOST_API std::vector<WindowObjectRecord> WindowObjects();
+OX_HOST_API void ClearWindowObjects();
+OX_HOST_API int32_t LiveWindowObjects();
+
 }  // namespace ox::host
 
 #endif  // OX220VM_RUNTIME_HOST_RUNTIME_H

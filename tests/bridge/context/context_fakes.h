@@ -164,6 +164,10 @@ class FakeRuntime : public IMachineVirtuelle {
                                          int32_t /*nAttribut*/, uint32_t* /*pnOctets*/) override {
     return {};
   }
+  IObjetFenetreVM* OXSTDCALL pclCreeObjetFenetre(const wchar_t* /*pszNom*/, int32_t /*nMode*/, OXMOT /*nMotGarde*/,
+                                                 OXMOT /*nArgument*/) override {
+    return {};
+  }
 };
 
 class FakeProjet : public IProjetVM {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "control_records.h"
+#include "controls/base/control_factory.h"
+#include "controls/simple/label/label.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/button_element.h"
 #include "draw/elements/window_elements.h"
@@ -89,6 +91,44 @@ TEST(RecordsRead, TheWindowBackgroundElementGivesTheBackgroundColour) {
   EXPECT_EQ(in.stream.nReste(), 0u);
   EXPECT_EQ(element.fond.nCouleurFond, Rgb(240, 244, 248));
   EXPECT_EQ(element.nCouleurEspaceTravail, 0xF7800000u);
+}
+
+TEST(RecordsRead, ALabelReadsItsWholeRecord) {
+  CommonPart common;
+  common.base.name = L"Status";
+  common.base.identifier = 0x00A0000000000042ull;
+  common.base.x = 16, common.base.y = 24, common.base.width = 200, common.base.height = 28;
+  common.displayedText = L"Waiting for the kitchen";
+  common.inTabOrder = 0;
+  common.tabNumber = -2;
+  common.anchoring = kAnchorWidth;
+  LabelElementRecord style;
+  style.element.frame.caption.font.face = L"Tahoma";
+  style.element.frame.caption.font.colour = Rgb(22, 96, 180);
+  LabelPart own;
+  own.ellipsis = 0x8000;
+  RecordWriter out;
+  common.Write(out, ControlType::kLabel, [&](RecordWriter& element) { style.Write(element); });
+  own.Write(out);
+  Stream in(out);
+  EXPECT_EQ(in.stream.LitEntier(), static_cast<uint32_t>(ControlType::kLabel)) << "the type word leads";
+
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(ControlType::kLabel), &object), S_OK);
+  auto* label = dynamic_cast<CChampLibelle*>(object);
+  ASSERT_NE(label, nullptr);
+  label->ChargeEnregistrement(in.stream);
+  EXPECT_EQ(in.stream.nReste(), 0u);
+  EXPECT_STREQ(label->pszGetNom(), L"Status");
+  EXPECT_EQ(label->nGetIdentifiant(), 0x00A0000000000042ull);
+  EXPECT_EQ(label->Geometrie().nX96, 16);
+  EXPECT_EQ(label->Geometrie().nLargeur96, 200);
+  EXPECT_STREQ(label->pszGetLibelle(), L"Waiting for the kitchen");
+  ASSERT_NE(label->pclGetStyleLibelle(), nullptr);
+  CStyleTexte& caption = label->pclGetStyleLibelle()->cadre().styleLibelle;
+  EXPECT_EQ(Face(caption), L"Tahoma");
+  EXPECT_EQ(caption.nGetCouleur(), Rgb(22, 96, 180));
+  object->nLibereReference();
 }
 
 }  // namespace

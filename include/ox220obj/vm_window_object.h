@@ -1,0 +1,33 @@
+// IObjetFenetreVM: a window's object in the VM, the window as the application's code sees it. The library asks
+// the runtime interface for one when it binds a window (IMachineVirtuelle::pclCreeObjetFenetre) and keeps it as
+// the window's `pclProjet` until the window lets it go: then it ends it with code 13, undoes the binding and
+// releases it. The host implements it; the library calls it. Calling convention: stdcall with the object first
+// (our choice, as the VM's other objects). Every slot number is our choice.
+#ifndef OX220OBJ_VM_WINDOW_OBJECT_H
+#define OX220OBJ_VM_WINDOW_OBJECT_H
+
+#include <ox220obj/abi.h>
+
+namespace ox {
+// Modes of the creation request: 1 a main or pop-up window, 2 any other, 8 a preview or wait window that runs on
+// another thread than the interface's.
+enum class WindowObjectMode : int32_t { kMain = 1, kOther = 2, kOtherThread = 8 };
+// The end code of a window that lets its object go.
+inline constexpr int32_t kWindowObjectReleased = 13;
+}  // namespace ox
+
+class IObjetFenetreVM {
+ public:
+  OX_SLOTS_BEGIN();
+  // Drops one reference; the last one frees the object. Answers the references left.
+  OX_SLOT(0) virtual int32_t OXSTDCALL nLibere() = 0;
+  // Binds the object to the window's execution context (the runtime interface that serves the window) with the
+  // creation's argument; non-zero when the binding holds. (null, 0) undoes it.
+  OX_SLOT(1) virtual OXBOOL OXSTDCALL bLie(void* pContexteExecution, OXMOT nArgument) = 0;
+  // The end of the window's run, with its code (ox::kWindowObjectReleased when the window lets its object go).
+  OX_SLOT(2) virtual void OXSTDCALL Termine(int32_t nCode) = 0;
+
+  OX_INTERFACE_BODY(IObjetFenetreVM)
+};
+
+#endif  // OX220OBJ_VM_WINDOW_OBJECT_H
