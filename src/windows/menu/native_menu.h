@@ -1,0 +1,37 @@
+// CMenuNatif: the native Windows menu that mirrors a menu tree: a menu bar or a popup menu whose items carry the
+// options' identifiers, texts, check marks and states, and a popup of its own for each sub-menu.
+#ifndef WINDOWS_MENU_NATIVE_MENU_H_
+#define WINDOWS_MENU_NATIVE_MENU_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+class COptionMenu;
+
+class CMenuNatif {
+ public:
+  CMenuNatif() = default;
+  CMenuNatif(const CMenuNatif&) = delete;
+  CMenuNatif& operator=(const CMenuNatif&) = delete;
+  virtual ~CMenuNatif();
+
+  HMENU hGetMenu() const { return m_hMenu; }
+  bool bExiste() const { return m_hMenu != nullptr; }
+  // Makes the empty native menu: a menu bar, or a popup menu.
+  bool bCree(bool bPopup);
+  // Inserts the option's item at a native position (-1 appends): its text, identifier, state and check mark; a
+  // sub-menu's item opens that sub-menu's native menu.
+  bool bInsere(COptionMenu& option, int32_t nPosition);
+  // Removes the item of that identifier; the native menu of a sub-menu item is left to its own menu.
+  void RetireId(uint16_t nIdentifiant);
+  // Removes the item at a native position without destroying a sub-menu's native menu.
+  void RetirePosition(int32_t nPosition);
+  void Detruit();
+  int32_t nGetNbItems() const;
+
+ private:
+  HMENU m_hMenu = nullptr;
+};
+
+#endif  // WINDOWS_MENU_NATIVE_MENU_H_

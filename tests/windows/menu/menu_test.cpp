@@ -1,0 +1,407 @@
+// Menus and their options: building the tree, lookups, states and access levels, the two listings, the record
+// (pinned by a hand-assembled option record), the native menu that mirrors the tree, and copies that outlive their
+// source.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "../../controls/base/standard_fixture.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "bridge/vm/vm_string.h"
+#include "controls/base/control_factory.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
+#include "core/streams/memory_stream.h"
+#include "draw/elements/menu_option_element.h"
+#include "windows/menu/menu.h"
+
+namespace ox::test {
+namespace {
+
+struct LibereMenu {
+  void operator()(CMenu* pclMenu) const { pclMenu->nLibereReference(); }
+};
+using Menu = std::unique_ptr<CMenu, LibereMenu>;
+
+Menu NouveauMenu(int32_t bPopup = 1) { return Menu(new CMenu(nullptr, L"", bPopup, nullptr)); }
+
+std::wstring Textes(CMenu& menu) {
+  std::wstring s;
+  for (int32_t i = 0; i < menu.nGetNbOptions(); ++i) {
+    if (i) s += L"|";
+    COptionMenu* o = menu.pclGetOption(i);
+    s += o->bSeparateur() ? L"-" : o->pszGetTexte();
+  }
+  return s;
+}
+
+void Etat(COptionMenu& option, int32_t n) {
+  CValeur valeur(n);
+  option.SetProprieteParId(Property::State, valeur);
+}
+
+uint32_t NumeroErreur(const CXError& erreur) { return erreur.nIdentifiant; }
+
+class MenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!BindHostValues()) GTEST_SKIP() << "the stand-in virtual machine is needed for values and strings";
+  }
+};
+
+TEST_F(MenuTest, IsMadeByFactoryType55AsAnEmptyPopup) {
+  CObjet* pclObjet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::kTypeMenu, &pclObjet), S_OK);
+  Menu menu(static_cast<CMenu*>(pclObjet));
+  EXPECT_EQ(menu->nGetType(), ox::kTypeMenu);
+  EXPECT_EQ(menu->nGetIdTexteType(), ox::kTexteTypeMenu);
+  EXPECT_TRUE(menu->bPopup());
+  EXPECT_EQ(menu->nGetNbOptions(), 0);
+  EXPECT_EQ(menu->nGetIndiceSurvole(), -1);
+  COptionMenu* option = menu->pclAjouteOption(L"Open", 1, false, 0);
+  EXPECT_EQ(option->nGetIdTexteType(), ox::kTexteTypeOptionMenu);
+  CValeur type;
+  option->GetProprieteParId(Property::Type, type);
+  EXPECT_EQ(nValeurEntier(type), ox::kTypeOptionMenuPropriete);
+}
+
+TEST_F(MenuTest, AddingInsertingAndRemovingKeepTheOrder) {
+  Menu menu = NouveauMenu();
+  menu->pclAjouteOption(L"B", 2, false, 0);
+  menu->pclAjouteOption(L"A", 1, false, 0);
+  menu->pclAjouteOption(L"D", 4, false, 99);
+  menu->AjouteApres(L"C", 3, false, 1);
+  EXPECT_EQ(Textes(*menu), L"A|B|C|D");
+  menu->AjouteSeparateurFinal();
+  menu->AjouteSeparateurFinal();
+  EXPECT_EQ(Textes(*menu), L"A|B|C|D|-") << "no second separator after one";
+  menu->SupprimeOption(menu->nGetNbOptions());
+  menu->SupprimeOption(-1);
+  EXPECT_EQ(menu->nGetNbOptions(), 5) << "positions outside the array remove nothing";
+  menu->SupprimeOption(4);
+  menu->SupprimeOption(0);
+  EXPECT_EQ(Textes(*menu), L"B|C|D");
+
+  Menu vide = NouveauMenu();
+  vide->AjouteSeparateurFinal();
+  EXPECT_EQ(vide->nGetNbOptions(), 0);
+}
+
+TEST_F(MenuTest, MergingPutsOneSeparatorBetweenTheTwoMenus) {
+  Menu source = NouveauMenu();
+  source->pclAjouteOption(L"x", 10, false, -1);
+  source->pclAjouteOption(L"y", 11, false, 99);
+
+  Menu fin = NouveauMenu();
+  fin->pclAjouteOption(L"a", 1, false, 0);
+  fin->FusionneMenu(source.get(), true);
+  EXPECT_EQ(Textes(*fin), L"a|-|x|y");
+
+  Menu debut = NouveauMenu();
+  debut->pclAjouteOption(L"a", 1, false, 0);
+  debut->FusionneMenu(source.get(), false);
+  EXPECT_EQ(Textes(*debut), L"x|y|-|a");
+
+  Menu vide = NouveauMenu();
+  debut->FusionneMenu(vide.get(), true);
+  EXPECT_EQ(Textes(*debut), L"x|y|-|a") << "an empty source changes nothing";
+  EXPECT_EQ(debut->pclGetOption(0)->pclGetSource(), source->pclGetOption(0)) << "a merge links copies to sources";
+}
+
+TEST_F(MenuTest, LookupsByIdentifierNameAliasAndMnemonic) {
+  Menu menu = NouveauMenu();
+  menu->SetIdOption(7);
+  COptionMenu* fichier = menu->pclAjouteOption(L"&Fichier", 7, true, 0);
+  CMenu* sous = fichier->pclGetMenu();
+  ASSERT_NE(sous, nullptr);
+  COptionMenu* ouvrir = sous->pclAjouteOption(L"&Ouvrir", 0x2345, false, 0);
+  ouvrir->SetNom(L"OPT_Ouvrir");
+  CValeur alias(L"open,ouvre");
+  ouvrir->SetProprieteParId(Property::Alias, alias);
+
+  EXPECT_EQ(menu->pclChercheId(7), menu.get()) << "the menu answers before its options";
+  EXPECT_EQ(menu->pclChercheId(0x12345), ouvrir) << "identifiers compare on 16 bits";
+  EXPECT_EQ(menu->pclChercheNom(L"opt_ouvrir"), ouvrir);
+  EXPECT_EQ(menu->pclChercheObjet(L"OPT_Ouvrir", 0), nullptr) << "mode 0 looks at the direct options only";
+  EXPECT_EQ(menu->pclChercheObjet(L"OPT_Ouvrir", 1), ouvrir);
+  CListeChainee<COptionMenu*> trouves;
+  menu->ChercheParAlias(L"OUVRE", trouves);
+  ASSERT_EQ(trouves.nNombre(), 1);
+  EXPECT_EQ(*trouves.pVaA(0), ouvrir);
+  EXPECT_EQ(menu->pclChercheMnemonique(L'f'), fichier);
+  EXPECT_EQ(menu->pclChercheParChemin(L"fo"), ouvrir);
+  EXPECT_EQ(menu->pclChercheParChemin(L"fx"), nullptr);
+  EXPECT_EQ(menu->nGetIdMax(), 0x2345);
+  CValeur complet;
+  ouvrir->GetProprieteParId(Property::FullName, complet);
+}
+
+TEST_F(MenuTest, ShortcutsMatchKeysMnemonicsAndKeypadDigits) {
+  Menu menu = NouveauMenu();
+  COptionMenu* copier = menu->pclAjouteOption(L"Co&pier", 1, false, 0);
+  copier->SetRaccourci(0x4000043);  // Ctrl+C
+  COptionMenu* zero = menu->pclAjouteOption(L"&\u00E0 z\u00E9ro", 2, false, 1);
+  COptionMenu* cinq = menu->pclAjouteOption(L"Cinq", 3, false, 2);
+  cinq->SetRaccourci(0x35);
+  EXPECT_EQ(menu->pclChercheRaccourci(0x4000043, 0), copier);
+  EXPECT_EQ(menu->pclChercheRaccourci(0x40000050, ox::kRaccourciMnemonique), copier);
+  EXPECT_EQ(menu->pclChercheRaccourci(0x50, ox::kRaccourciMnemonique | ox::kRaccourciSansBitLettre), copier);
+  EXPECT_EQ(menu->pclChercheRaccourci(0x40000030, ox::kRaccourciMnemonique), zero) << "à stands for 0";
+  EXPECT_EQ(menu->pclChercheRaccourci(0x65, 0), cinq) << "the keypad's 5 is 5";
+  Etat(*copier, ox::kOptionGrisee);
+  EXPECT_EQ(menu->pclChercheRaccourci(0x4000043, 0), nullptr) << "a greyed option takes no shortcut";
+}
+
+TEST_F(MenuTest, StatesAndAccessLevels) {
+  Menu menu = NouveauMenu();
+  COptionMenu* o = menu->pclAjouteOption(L"O", 1, false, 0);
+  Etat(*o, ox::kOptionCachee);
+  EXPECT_FALSE(o->bEstVisible());
+  EXPECT_EQ(o->nGetEtat(), ox::kOptionActive);
+  Etat(*o, ox::kOptionAfficheBit);
+  EXPECT_TRUE(o->bEstVisible());
+  EXPECT_EQ(o->nGetEtat(), ox::kOptionActive);
+  Etat(*o, 9);
+  EXPECT_EQ(o->nGetEtat(), ox::kOptionActive) << "a state above 4 is ignored";
+
+  o->SetNiveauAcces(ox::kAccesGrise);
+  Etat(*o, ox::kOptionActive);
+  EXPECT_EQ(o->nGetEtat(), ox::kOptionGrisee);
+  EXPECT_TRUE(o->bEstInactive());
+  o->SetNiveauAcces(ox::kAccesComplet);
+  EXPECT_EQ(o->nGetNiveauAcces(), ox::kAccesGrise) << "a lower level is ignored";
+  o->SetNiveauAcces(ox::kAccesInvisible);
+  EXPECT_FALSE(o->bEstVisible());
+  CValeur vrai(1);
+  o->SetProprieteParId(Property::Visible, vrai);
+  EXPECT_FALSE(o->bEstVisible()) << "level 4 keeps the option hidden";
+  EXPECT_TRUE(menu->bEstInactive()) << "a menu without a visible option is inactive";
+}
+
+TEST_F(MenuTest, ListingsNumberTheTree) {
+  Menu barre = NouveauMenu(0);
+  CChaine decrit;
+  barre->DecritTexte(decrit, 0);
+  CChaineVM liste;
+  barre->ListeTexte(nullptr, 0, liste);
+  EXPECT_STREQ(decrit.pszOuVide(), L"");
+  EXPECT_EQ(liste.nLongueur(), 0);
+
+  CMenu* fichier = barre->pclAjouteOption(L"&File", 10, true, 0)->pclGetMenu();
+  fichier->pclAjouteOption(L"&Open", 11, false, 0);
+  barre->DecritTexte(decrit, 0);
+  EXPECT_STREQ(decrit.pszOuVide(), L"\r\n10,1,&File\r\n11,2,&Open");
+
+  fichier->AjouteSeparateur(0);
+  fichier->pclAjouteOption(L"Save\tCtrl+S", 12, false, 99);
+  barre->pclAjouteOption(L"Help", 20, false, 99);
+  barre->ListeTexte(nullptr, 0, liste);
+  EXPECT_STREQ(liste.pszTexte(), L"1.1\t11\t&Open\r\n1.2\t0\t----------\r\n1.3\t12\tSave    Ctrl+S\r\n2\t20\tHelp");
+}
+
+// ---- The record
+
+// An option record of version 701: no stored visibility, so state 2 means hidden.
+CFluxMemoire Option701(int32_t nEtat) {
+  CFluxMemoire flux;
+  flux.EcritChaineUTF8(L"OPT_Old", true);
+  flux.EcritEntier(0x11);
+  flux.EcritEntier(0x22);
+  flux.EcritEntier(701);
+  flux.EcritChaineUTF8(L"Old", true);
+  flux.EcritChaineUTF8(L"", true);
+  flux.EcritEntier(uint32_t(nEtat));
+  flux.EcritChaineUTF8(L"second", true);
+  flux.EcritMot(0x0102);
+  flux.EcritEntier(0);  // separator
+  flux.EcritEntier(1);  // checked
+  flux.EcritEntier(0x4000053);
+  CElementStyleOptionMenu style(nullptr);
+  style.EcritEtats(flux);
+  flux.nRembobine();
+  return flux;
+}
+
+TEST_F(MenuTest, AVersion701RecordWithState2IsAHiddenActiveOption) {
+  CFluxMemoire flux = Option701(ox::kOptionCachee);
+  Menu menu = NouveauMenu();
+  COptionMenu* o = menu->pclAjouteOption(L"", 0, false, 0);
+  o->Charge(flux);
+  EXPECT_EQ(flux.nReste(), 0u);
+  EXPECT_STREQ(o->pszGetNom(), L"OPT_Old");
+  EXPECT_EQ(o->nGetIdentifiant(), 0x2200000011ull);
+  EXPECT_STREQ(o->pszGetTexte(), L"Old");
+  EXPECT_STREQ(o->pszGetTexte2(), L"second");
+  EXPECT_EQ(o->nGetIdOption(), 0x0102);
+  EXPECT_TRUE(o->bCoche());
+  EXPECT_EQ(o->nGetRaccourci(), 0x4000053u);
+  EXPECT_FALSE(o->bEstVisible());
+  EXPECT_EQ(o->nGetEtat(), ox::kOptionActive);
+  EXPECT_EQ(o->nGetVisibiliteStockee(), 0);
+}
+
+TEST_F(MenuTest, ASavedTreeReadsBackWholeAndCutsAreRefused) {
+  Menu a = NouveauMenu();
+  a->SetMarque(-5);
+  CMenu* sous = a->pclAjouteOption(L"&Edit", 5, true, 0)->pclGetMenu();
+  COptionMenu* coller = sous->pclAjouteOption(L"&Paste", 6, false, 0);
+  coller->SetRaccourci(0x4000056);
+  CValeur alias(L"paste");
+  coller->SetProprieteParId(Property::Alias, alias);
+  sous->AjouteSeparateur(0);
+  a->pclAjouteOption(L"&Quit", 9, false, 99);
+  CFluxMemoire flux;
+  a->Sauve(flux);
+  const uint32_t n = flux.nRembobine();
+
+  Menu b = NouveauMenu();
+  b->Charge(flux);
+  EXPECT_EQ(flux.nReste(), 0u);
+  EXPECT_EQ(b->nGetMarque(), -5);
+  EXPECT_EQ(Textes(*b), L"&Edit|&Quit");
+  ASSERT_TRUE(b->pclGetOption(0)->bEstMenu());
+  CMenu* lu = b->pclGetOption(0)->pclGetMenu();
+  EXPECT_EQ(Textes(*lu), L"&Paste|-");
+  EXPECT_EQ(lu->pclGetOption(0)->nGetRaccourci(), 0x4000056u);
+  EXPECT_STREQ(lu->pclGetOption(0)->pszGetAlias(), L"paste");
+  EXPECT_EQ(lu->pclGetParentMenu(), b.get());
+
+  for (uint32_t coupe = 0; coupe < n; ++coupe) {
+    CFluxMemoire court;
+    court.Ecrit(flux.pDonnees(), coupe);
+    court.nRembobine();
+    Menu c = NouveauMenu();
+    bool refuse = false;
+    try {
+      c->Charge(court);
+    } catch (const CXError&) {
+      refuse = true;
+    }
+    EXPECT_TRUE(refuse) << "cut at " << coupe << " of " << n;
+  }
+}
+
+TEST_F(MenuTest, MenuVersionsOutsideTheRangeAreRefused) {
+  for (auto [version, erreur] : {std::pair{699u, ox::kErrorRecordTooOld}, std::pair{801u, ox::kErrorRecordTooNew}}) {
+    CFluxMemoire flux;
+    flux.EcritEntier(version);
+    flux.nRembobine();
+    Menu m = NouveauMenu();
+    try {
+      m->Charge(flux);
+      ADD_FAILURE() << version;
+    } catch (const CXError& e) {
+      EXPECT_EQ(NumeroErreur(e), uint32_t(erreur));
+    }
+  }
+}
+
+// ---- The native menu
+
+std::wstring TexteNatif(HMENU hMenu, int position) {
+  wchar_t texte[64] = {};
+  GetMenuStringW(hMenu, UINT(position), texte, 64, MF_BYPOSITION);
+  return texte;
+}
+
+TEST_F(MenuTest, TheNativeMenuMirrorsTheVisibleOptions) {
+  Menu menu = NouveauMenu();
+  menu->pclAjouteOption(L"One", 1, false, 99);
+  COptionMenu* deux = menu->pclAjouteOption(L"Two", 2, false, 99);
+  CMenu* trois = menu->pclAjouteOption(L"Three", 3, true, 99)->pclGetMenu();
+  trois->pclAjouteOption(L"Inner", 31, false, 0);
+  ASSERT_TRUE(menu->bCreeMenuNatifSimple());
+  const HMENU h = menu->hGetMenuNatif();
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(GetMenuItemCount(h), 3);
+  EXPECT_EQ(GetSubMenu(h, 2), trois->hGetMenuNatif());
+  EXPECT_EQ(TexteNatif(trois->hGetMenuNatif(), 0), L"Inner");
+
+  Etat(*deux, ox::kOptionCachee);
+  EXPECT_EQ(GetMenuItemCount(h), 2) << "a hidden option leaves the native menu";
+  EXPECT_EQ(TexteNatif(h, 1), L"Three");
+  Etat(*deux, ox::kOptionAfficheBit | ox::kOptionGrisee);
+  ASSERT_EQ(GetMenuItemCount(h), 3);
+  EXPECT_EQ(TexteNatif(h, 1), L"Two") << "it comes back at its place";
+  EXPECT_TRUE(GetMenuState(h, 2, MF_BYCOMMAND) & MF_GRAYED);
+  CValeur coche(1);
+  deux->SetProprieteParId(Property::MenuChecked, coche);
+  EXPECT_TRUE(GetMenuState(h, 2, MF_BYCOMMAND) & MF_CHECKED);
+  deux->SetLibelle(L"Deux");
+  EXPECT_EQ(TexteNatif(h, 1), L"Deux");
+
+  menu->pclAjouteOption(L"Four", 4, false, 99);
+  menu->SupprimeOption(0);
+  EXPECT_EQ(GetMenuItemCount(h), 2) << "a removed option leaves the native menu";
+  menu->DetruitMenuNatif();
+  EXPECT_EQ(menu->hGetMenuNatif(), nullptr);
+  EXPECT_EQ(trois->hGetMenuNatif(), nullptr);
+}
+
+TEST_F(MenuTest, RemovingALinkedCopyHidesItsSource) {
+  Menu source = NouveauMenu();
+  COptionMenu* original = source->pclAjouteOption(L"Original", 1, false, 0);
+  Menu copie = NouveauMenu();
+  copie->CopieOptions(source.get(), -1, ox::kCopieLiee, nullptr);
+  ASSERT_TRUE(copie->bCreeMenuNatifSimple());
+  copie->SupprimeOption(0);
+  EXPECT_FALSE(original->bEstVisible());
+}
+
+// A copy made in the linked mode forwards its changes to its source while the source lives, and forgets it after.
+TEST_F(MenuTest, ALinkedCopyOutlivesItsSource) {
+  Menu copie = NouveauMenu();
+  {
+    Menu source = NouveauMenu();
+    source->pclAjouteOption(L"Bold", 1, false, 0);
+    copie->CopieOptions(source.get(), -1, ox::kCopieLiee, nullptr);
+    COptionMenu* lien = copie->pclGetOption(0);
+    CValeur coche(1);
+    lien->SetProprieteParId(Property::MenuChecked, coche);
+    EXPECT_TRUE(source->pclGetOption(0)->bCoche()) << "the source follows while it lives";
+  }
+  COptionMenu* lien = copie->pclGetOption(0);
+  EXPECT_EQ(lien->pclGetSource(), nullptr);
+  CValeur decoche(0);
+  lien->SetProprieteParId(Property::MenuChecked, decoche);
+  CValeur rouge(0x0000FF);
+  lien->SetProprieteParId(Property::TextColour, rouge);
+  lien->SetProprieteParId(Property::BackgroundColour, rouge);
+  lien->SetProprieteParId(Property::Visible, decoche);
+  EXPECT_FALSE(lien->bCoche());
+  EXPECT_FALSE(lien->bEstVisible());
+}
+
+TEST_F(MenuTest, AnOptionTurnsIntoASubMenuInItsPlace) {
+  Menu menu = NouveauMenu();
+  menu->pclAjouteOption(L"A", 1, false, 0);
+  COptionMenu* b = menu->pclAjouteOption(L"&B", 2, false, 99);
+  b->SetNom(L"OPT_B");
+  menu->pclAjouteOption(L"C", 3, false, 99);
+  COptionMenu* nouveau = b->pclCreeSousMenu();
+  ASSERT_TRUE(nouveau->bEstMenu());
+  EXPECT_EQ(menu->pclGetOption(1), nouveau);
+  EXPECT_EQ(Textes(*menu), L"A|&B|C");
+  EXPECT_STREQ(nouveau->pszGetNom(), L"OPT_B");
+  EXPECT_EQ(nouveau->nGetIdOption(), 2);
+  EXPECT_EQ(nouveau->pclGetParentMenu(), menu.get());
+}
+
+TEST_F(MenuTest, RenumberingGoesDepthFirst) {
+  Menu menu = NouveauMenu();
+  menu->pclAjouteOption(L"a", 0, false, 99);
+  CMenu* sous = menu->pclAjouteOption(L"b", 0, true, 99)->pclGetMenu();
+  sous->pclAjouteOption(L"b1", 0, false, 99);
+  menu->pclAjouteOption(L"c", 0, false, 99);
+  int32_t compteur = 100;
+  EXPECT_EQ(menu->nRenumerote(compteur), 104);
+  EXPECT_EQ(menu->nGetIdOption(), 100);
+  EXPECT_EQ(sous->pclGetOption(0)->nGetIdOption(), 103);
+  EXPECT_EQ(menu->pclGetOption(2)->nGetIdOption(), 104);
+}
+
+}  // namespace
+}  // namespace ox::test
