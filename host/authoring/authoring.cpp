@@ -23,6 +23,7 @@ constexpr int32_t kBold = 700;
 constexpr int32_t kRegular = 400;
 constexpr int32_t kTabOutside = -2;
 constexpr int32_t kModeless = 0;
+constexpr int32_t kModal = 1;
 }  // namespace
 
 uint64_t NewIdentifier() {
@@ -263,7 +264,7 @@ void Host::Register(const Window& window) {
   registered_.push_back(window.Name());
 }
 
-OpenResult Host::TryOpen(const std::wstring& name, HWND parent) {
+OpenResult Host::TryOpen(const std::wstring& name, HWND parent, bool modal) {
   OpenResult result;
   const auto open = reinterpret_cast<OXPFN_ZLE_bOuvre2>(library_.Entry("ZLE_bOuvre2"));
   if (!open) {
@@ -272,8 +273,13 @@ OpenResult Host::TryOpen(const std::wstring& name, HWND parent) {
   }
   ZLE_Resultat record{};
   record.pclRuntimeVM = host::Runtime();
-  result.opened = open(&record, name.c_str(), parent, kModeless) != 0;
+  result.opened = open(&record, name.c_str(), parent, modal ? kModal : kModeless) != 0;
   if (record.pclErreur) result.error = host::ReadError(record.pclErreur);
+  // The record's text and error belong to the library until the next call: copied now.
+  result.returnKind = record.nGenreRetour;
+  result.returnInteger = record.nRetourEntier;
+  if (record.nGenreRetour == static_cast<int32_t>(ReturnKind::kText) && record.pszRetourTexte)
+    result.returnText = record.pszRetourTexte;
   return result;
 }
 

@@ -191,10 +191,14 @@ class OpenWindow {
   std::vector<std::pair<std::wstring, uint64_t>> controls_;
 };
 
-// What an opening through the exports answered.
+// What an opening through the exports answered: whether it opened, the error when it did not, and for a modal
+// run the window's returned value.
 struct OpenResult {
   bool opened = false;
   host::ErrorReport error;
+  int32_t returnKind = 0;  // 0 none, 1 an integer, 2 a text
+  int32_t returnInteger = 0;
+  std::wstring returnText;
 };
 
 // The library loaded as the VM loads it, with the host's runtime and module manager handed to its context.
@@ -212,8 +216,8 @@ class Host {
 
   // Registers the window's description under its name.
   void Register(const Window& window);
-  // Opens a registered window by name, without waiting (ZLE_bOuvre2 with modal flag 0).
-  OpenResult TryOpen(const std::wstring& name, HWND parent = nullptr);
+  // Opens a registered window by name (ZLE_bOuvre2): without waiting, or modally, answering when it closes.
+  OpenResult TryOpen(const std::wstring& name, HWND parent = nullptr, bool modal = false);
   // Registers and opens the window; throws std::runtime_error with the library's message when it fails.
   OpenWindow Open(const Window& window);
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <ox220obj/abi.h>
+#include <ox220obj/value.h>
 #include <ox220obj/vm_module_service.h>
 
 #if defined(OX220VM_BUILDING)
@@ -110,7 +111,7 @@ class OX_HOST_API HostValue {
   void Clear();
 
  private:
-  alignas(8) unsigned char storage_[32];
+  alignas(DispositionValeur) unsigned char storage_[sizeof(DispositionValeur)];
 };
 
 // An error object that the library filled, read as the VM reads it.
