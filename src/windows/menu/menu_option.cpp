@@ -98,6 +98,17 @@ CObjet* COptionMenu::pclGetParent() {
   return CObjetElement::pclGetParent();
 }
 
+CPolice* COptionMenu::pclGetPolice() { return &m_pclStyle->etat(kEtatNormalBarre).police(); }
+
+void COptionMenu::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
+  constexpr uint32_t kCouleurNonFixee = 0xFBADC0DE;
+  for (int32_t nEtat = 1; nEtat <= ox::kEtatsOptionMenu; ++nEtat) {
+    m_pclStyle->etat(nEtat).SetPolice(police);
+    if (nCouleur != kCouleurNonFixee) m_pclStyle->etat(nEtat).SetCouleur(nCouleur);
+  }
+  Rafraichit();
+}
+
 CObjet* COptionMenu::pclChercheObjet(const wchar_t* pszNom, int32_t nGenre) {
   constexpr int32_t kGenreEnfants = 0;
   constexpr int32_t kGenreFenetre = 2;

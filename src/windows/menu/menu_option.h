@@ -84,6 +84,9 @@ class COptionMenu : public CObjetElement {
   bool bEstVisible() override { return m_nVisibilite != 0; }
   int32_t nGetEtat() override { return m_nEtat; }
   CObjet* pclGetParent() override;
+  // The font of the normal state; setting it gives every state the font, and the colour unless it is not set.
+  CPolice* pclGetPolice() override;
+  void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
   void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
   void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
 

@@ -566,6 +566,11 @@ void CChampLibelle::MetAJourDisposition() {
   if (m_bHorsEcran) m_cache.Libere();
 }
 
+void CChampLibelle::CadreModifie(int32_t dx, int32_t dy) {
+  CChampStandard::CadreModifie(dx, dy);
+  MetAJourDisposition();
+}
+
 void CChampLibelle::SetFlagAffichage(int32_t& nChamp, const CValeur& valeur, bool bRepeint) {
   nChamp = bValeurBooleen(valeur) ? 1 : 0;
   if (bRepeint) Repeint(false);

@@ -165,6 +165,8 @@ class CChampLibelle : public CChampStandard {
   void Repeint(bool bImmediat);
   // The layout of the frame after a resize or a margin change.
   void MetAJourDisposition();
+  // A resize: the frame takes the new client rectangle, and the off-screen cache is drawn again.
+  void CadreModifie(int32_t dx, int32_t dy) override;
   // Refreshes after an outside change: the caption shown again when it differs, the described effect state.
   void Rafraichit();
   void LibereObjetsLibelle();
