@@ -98,6 +98,17 @@ CObjet* COptionMenu::pclGetParent() {
   return CObjetElement::pclGetParent();
 }
 
+CPolice* COptionMenu::pclGetPolice() { return &m_pclStyle->etat(kEtatNormalBarre).police(); }
+
+void COptionMenu::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
+  constexpr uint32_t kCouleurNonFixee = 0xFBADC0DE;
+  for (int32_t nEtat = 1; nEtat <= ox::kEtatsOptionMenu; ++nEtat) {
+    m_pclStyle->etat(nEtat).SetPolice(police);
+    if (nCouleur != kCouleurNonFixee) m_pclStyle->etat(nEtat).SetCouleur(nCouleur);
+  }
+  Rafraichit();
+}
+
 CObjet* COptionMenu::pclChercheObjet(const wchar_t* pszNom, int32_t nGenre) {
   constexpr int32_t kGenreEnfants = 0;
   constexpr int32_t kGenreFenetre = 2;
@@ -323,7 +334,8 @@ void COptionMenu::Rafraichit() {
 void COptionMenu::MetAJourNatif(int32_t nPosition) {
   // TODO(windows): an option of the window's automatic help menu ("MENU_OmbrixHelp") has the window rebuild that
   // menu first.
-  if (m_pclParent && m_pclParent->MenuNatif().bExiste()) {
+  // Options of the drawn look have no native item to keep up to date.
+  if (m_nAspect == 0 && m_pclParent && m_pclParent->MenuNatif().bExiste()) {
     CMenuNatif& natif = m_pclParent->MenuNatif();
     if (nPosition >= 0) natif.RetirePosition(nPosition);
     if (m_nVisibilite) natif.bInsere(*this, m_pclParent->nGetPositionNative(this));
@@ -354,7 +366,7 @@ void COptionMenu::CopieStyle(const CElementStyleOptionMenu& style) {
   }
 }
 
-void COptionMenu::SetEtatStyle(int32_t nAspect) { m_pclStyle->SetOption(nAspect != 0); }
+void COptionMenu::SetEtatStyle(int32_t nAspect) { m_nAspect = nAspect; }
 
 void COptionMenu::SetDPI(int32_t nDpi) { m_pclStyle->SetDPI(nDpi); }
 

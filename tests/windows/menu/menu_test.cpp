@@ -390,6 +390,22 @@ TEST_F(MenuTest, AnOptionTurnsIntoASubMenuInItsPlace) {
   EXPECT_EQ(nouveau->pclGetParentMenu(), menu.get());
 }
 
+TEST_F(MenuTest, AFontGoesToEveryStateAndTheColourOnlyWhenSet) {
+  Menu menu = NouveauMenu();
+  COptionMenu* o = menu->pclAjouteOption(L"O", 1, false, 0);
+  LOGFONTW police{};
+  wcscpy(police.lfFaceName, L"Arial");
+  police.lfHeight = -20;
+  o->SetPolice(police, 0x0000FF);
+  o->SetPolice(police, 0xFBADC0DE);
+  for (int32_t etat = 1; etat <= 4; ++etat) {
+    LOGFONTW lue{};
+    o->Style().etat(etat).GetLogFont(lue);
+    EXPECT_STREQ(lue.lfFaceName, L"Arial") << etat;
+    EXPECT_EQ(o->Style().etat(etat).nGetCouleur(), 0x0000FFu) << etat;
+  }
+}
+
 TEST_F(MenuTest, RenumberingGoesDepthFirst) {
   Menu menu = NouveauMenu();
   menu->pclAjouteOption(L"a", 0, false, 99);

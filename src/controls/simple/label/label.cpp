@@ -566,6 +566,47 @@ void CChampLibelle::MetAJourDisposition() {
   if (m_bHorsEcran) m_cache.Libere();
 }
 
+void CChampLibelle::CadreModifie(int32_t dx, int32_t dy) {
+  CChampStandard::CadreModifie(dx, dy);
+  MetAJourDisposition();
+}
+
+void CChampLibelle::CalculeRectsValides(const RECT& ancienClient, const RECT& nouveauClient, RECT& destination,
+                                        RECT& source) {
+  destination = source = RECT{};
+  CElementStyleFenetre* pclStyle = pclGetStyleLibelle();
+  if (!pclStyle || bTexteRiche() || m_bHorsEcran) return;
+  CCadreLibelle& cadre = pclStyle->cadre();
+  CStyleTexte& style = cadre.styleLibelle;
+  const wchar_t* pszTexte = pszGetTexteAffiche();
+  if (wcsstr(pszTexte,
+             L"\x1B"
+             L"C") ||
+      style.nGetFormatSupplementaire() != 0)
+    return;
+  const bool bLargeur = ancienClient.right - ancienClient.left != nouveauClient.right - nouveauClient.left;
+  const bool bHauteur = ancienClient.bottom - ancienClient.top != nouveauClient.bottom - nouveauClient.top;
+  if ((style.nGetAlignementH() != ox::kGauche && bLargeur) || (style.nGetAlignementV() != ox::kHaut && bHauteur))
+    return;
+  if (style.bMultiligne() && bAFenetreSysteme()) {
+    const HDC hdc = GetDC(hGetHwnd());
+    int32_t nAvant = 0, nApres = 0;
+    {
+      CContexteDessin contexte(hdc, POINT{}, 0);
+      nAvant = style.nNombreLignes(&contexte, pszTexte, ancienClient.right - ancienClient.left);
+      nApres = style.nNombreLignes(&contexte, pszTexte, nouveauClient.right - nouveauClient.left);
+    }
+    ReleaseDC(hGetHwnd(), hdc);
+    if (nAvant != nApres || nAvant > 1) return;
+  }
+  CChampStandard::CalculeRectsValides(ancienClient, nouveauClient, destination, source);
+  if (cadre.bGenreForme()) {
+    const LONG nDroite = std::min(ancienClient.right, nouveauClient.right) - cadre.nLargeurCoin + 1;
+    destination.right = std::min(destination.right, nDroite);
+    source.right = std::min(source.right, nDroite);
+  }
+}
+
 void CChampLibelle::SetFlagAffichage(int32_t& nChamp, const CValeur& valeur, bool bRepeint) {
   nChamp = bValeurBooleen(valeur) ? 1 : 0;
   if (bRepeint) Repeint(false);

@@ -165,6 +165,12 @@ class CChampLibelle : public CChampStandard {
   void Repeint(bool bImmediat);
   // The layout of the frame after a resize or a margin change.
   void MetAJourDisposition();
+  // A resize: the frame takes the new client rectangle, and the off-screen cache is drawn again.
+  void CadreModifie(int32_t dx, int32_t dy) override;
+  // The pixels that a resize keeps: none when the text's layout depends on the size (alignment, several lines,
+  // ellipsis, rich or off-screen text); a shaped frame keeps none beyond its rounded corner.
+  void CalculeRectsValides(const RECT& ancienClient, const RECT& nouveauClient, RECT& destination,
+                           RECT& source) override;
   // Refreshes after an outside change: the caption shown again when it differs, the described effect state.
   void Rafraichit();
   void LibereObjetsLibelle();

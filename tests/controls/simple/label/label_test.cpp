@@ -152,6 +152,30 @@ TEST_F(LabelTest, AlignmentEllipsisAndMarginsGoToTheStyle) {
   EXPECT_EQ(Entier(*l, Property::Spacing), 5);
 }
 
+TEST_F(LabelTest, AResizeKeepsPixelsOnlyWhenTheTextStaysInPlace) {
+  struct Case {
+    const char* what;
+    int32_t horizontal;
+    int32_t ellipsis;
+    bool keeps;
+  };
+  const Case cases[] = {
+      {"left-aligned", ox::kGauche, 0, true},
+      {"centred", ox::kCentre, 0, false},
+      {"with an ellipsis", ox::kGauche, ox::kEllipseFin, false},
+  };
+  for (const Case& c : cases) {
+    Libelle l = NouveauLibelle();
+    Ecrit(*l, Property::Caption, L"Text");
+    Ecrit(*l, Property::HorizontalAlignment, c.horizontal);
+    Ecrit(*l, Property::Ellipsis, c.ellipsis);
+    RECT destination{}, source{};
+    l->CalculeRectsValides(RECT{0, 0, 100, 20}, RECT{0, 0, 150, 20}, destination, source);
+    EXPECT_EQ(!IsRectEmpty(&destination), c.keeps) << c.what;
+    if (c.keeps) EXPECT_EQ(destination.right, 100) << c.what;
+  }
+}
+
 // ---- The description block
 
 // A label's description: the common part as a fresh label writes it, then the block that the test gives.
