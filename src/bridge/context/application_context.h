@@ -419,6 +419,9 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t bOptionVM3 = 0;
   int32_t bOptionVM4 = 0;
   int32_t bGrisageFenetres = 1;
+  // Windows always paint through a double buffer; transition effects are switched off.
+  int32_t bPeintureDoubleTamponForcee = 0;
+  int32_t bEffetsTransitionDesactives = 0;
   int32_t nTauxGrisage = 18;
   int32_t bOptionAffichage2 = 0;
   CEnsemble128 ensFonctionsAutoInterdites;

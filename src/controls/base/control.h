@@ -243,6 +243,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual CChampListe* pclGetChampListe();
   virtual CChampTable* pclGetChampTable();
   virtual CChamp* pclGetChampLibelle();
+  // A label's option word (a label whose bit 0x20 is set is never its window's title label); 0 for other controls.
+  virtual uint32_t nGetOptionsLibelle() { return 0; }
   virtual bool bEstAscenseur();
 
   // Lists of numbers and input messages. The common lists: list 0 is {14}, list 1 none; the input messages are
@@ -850,7 +852,7 @@ class CChamp : public CObjet, public CFenetreWin {
   void PeintContenuOpaque(CContexteDessin& contexte);
   void PeintContenuDefaut(CContexteDessin& contexte);
   virtual void PeintCadreEtTexte(CContexteDessin& contexte);
-  void PeintSurcouche(CContexteDessin& contexte);
+  virtual void PeintSurcouche(CContexteDessin& contexte);
   void PeintMiroir(HDC hdc, int32_t x, int32_t y, DWORD nDisposition, uint32_t nOptions, int32_t nModeMiroir);
   void PeintDans(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nModeMiroir, uint32_t nOptions);
   void PeintDansContexte(CContexteDessin& contexte, const CRectangle& rc, uint32_t nOptions);
@@ -880,6 +882,17 @@ class CChamp : public CObjet, public CFenetreWin {
   // with its window hidden; it paints its image in two passes; it lets its children be re-stacked for
   // painting; its drop-down list is shown.
   virtual bool bPeintParPeintre();
+  // Whether the window paints the control as part of its own painting (plain or greyed) rather than the control's
+  // own native window: a control without a native window of its own is.
+  virtual bool bDessineDansFenetre(bool /*bGrise*/) { return !bAFenetreSysteme(); }
+  // The control paints in a way of its own that makes its window's buffered painting costly; it is a list-like
+  // control that shows an image; the window's exclusion of the controls that paint themselves spares it.
+  virtual bool bPeintureSpeciale() { return false; }
+  virtual bool bAImage() { return false; }
+  virtual bool bExcuseExclusion() { return false; }
+  // The window paints from a stored image of its content (1) or no longer (0): composite controls pass the flag on
+  // to their parts.
+  virtual void PropageIndicateur(int32_t /*nValeur*/) {}
   virtual bool bPeintureArretee();
   virtual bool bPeintToujours();
   virtual bool bImageEnDeuxPasses();

@@ -105,6 +105,7 @@ struct PaintState {
   bool bPeintApres = false;              // painted a second time after its siblings
   bool bRepeintDessus = false;           // the first of those two paintings
   uint32_t nDrapeauxMiseAJour = 0;       // the last update flags (`CChamp::NoteMiseAJour`)
+  int32_t nImageStockee = 0;             // the window paints from a stored image of its content
   int32_t nVerrouInvalidation = 0;       // while not 0, `InvalideTout` (children, flags) does nothing
   // Display animations.
   IMinuterie* pclAnimation = nullptr;         // the running animation, with a reference

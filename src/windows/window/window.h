@@ -294,7 +294,6 @@ class CFenetre : public CChamp,
   // (RECT in/out).
   void CorrigeRectMoniteur(RECT&);
   void DeplaceAvecImage(int32_t, int32_t);
-  void GetRectPoignee();
   // (int dpi, RECT in/out).
   void GetRectPourDpi(int32_t, RECT&);
   // (mode, out size).
@@ -340,7 +339,6 @@ class CFenetre : public CChamp,
   // (record) rescales the window's own lengths, controls, menus, grip and tooltip.
   void ZoomeContenu(int32_t);
   bool bAscenseursActifs();
-  bool bCadreVerreEmule();
   // (out rectangle, out moved flag, mode) computes the new screen rectangle of the window; answers 0 when nothing is
   // to change.
   bool bCalculeTailleContenu(RECT&, bool, int32_t);
@@ -476,9 +474,9 @@ class CFenetre : public CChamp,
   // is the caption one when bDansTitre is 1, else the client one; the face is drawn with the theme, or, without
   // theme.
   void DessineBoutonQRV(HDC, bool);
-  // Draws a marked-up text for the window; it is the operation of the window's interface object that draws a
-  // marked-up text.
-  void DessineTexteBaliseDC();
+  // (hdc, text, rectangle, unused) draws a marked-up text for the window in its font; it is the operation of the
+  // window's interface object that draws a marked-up text.
+  void DessineTexteBaliseDC(HDC hdc, const wchar_t* pszTexte, const RECT& rect, int32_t nInutilise);
   // (hdc) draws the tagged title in a non-client device context.
   void DessineTitreBalise(HDC);
   // (rect out) left = client width - W - 2, top = 2, right = left + W, bottom = SM_CYCAPTION - 3.
@@ -496,12 +494,10 @@ class CFenetre : public CChamp,
   // characters are removed from sTitre; when they do not and the bit is set, " *" is appended.
   void MetAJourMarqueModifie();
   // Acts only on a text that begins with U+0004.
-  void PrefixeTitreSecondaire(const wchar_t*);
-  void Redessine();
-  // (text in/out, buffer) when the text holds a project-name token and an application context exists, the text
-  // becomes a copy in the caller's buffer with every occurrence of both tokens replaced by the project's name;
-  // otherwise the text is not changed.
-  void RemplaceNomProjet(CChaine&, CTampon&);
+  void PrefixeTitreSecondaire(const wchar_t* pszTexte);
+  // (text in/out) when the text holds a project-name token and an application context exists, every occurrence of
+  // both tokens is replaced by the project's name; otherwise the text is not changed.
+  void RemplaceNomProjet(CChaine& sTexte);
   // (region) repaints the caption after the default processing of an activation.
   void RepeintTitre(HRGN);
   // (etat) the two halves of the protection.
@@ -509,7 +505,7 @@ class CFenetre : public CChamp,
   // Control-interface operation.
   void SetModifie();
   // Sets the window's title; the text is copied.
-  void SetTitre(const wchar_t*);
+  void SetTitre(const wchar_t* pszTexte);
   bool bBoutonQRVClient();
   bool bBoutonQRVNonClient();
   // The window has pclFenetreQRV, a title bar, no custom shape, is not a popup window of a control, and no button
@@ -528,10 +524,10 @@ class CFenetre : public CChamp,
   bool bProtegeTitre(int32_t&, UINT);
   bool bRenduNonClientDWM();
   bool bTitreBalise();
-  // (owned out, size kind).
-  HICON hChargeIcone(int32_t&, int32_t);
-  // (size kind, owned out).
-  HICON hGetIconeDefaut(int32_t, int32_t&);
+  // (owned out, size kind) the icon named by the description, or null.
+  HICON hChargeIcone(int32_t& bPropre, int32_t nGenre);
+  // (size kind, owned out) the icon of a window that names none.
+  HICON hGetIconeDefaut(int32_t nGenre, int32_t& bPropre);
   // (message, wParam, lParam, bDefautSeul out).
   int32_t nTraiteDefautProtege(UINT, WPARAM, LPARAM, bool&);
   CChamp* pclGetLibelleTitre();
@@ -547,137 +543,154 @@ class CFenetre : public CChamp,
   // flag is set and which the control core does not consider hidden.
   void AffichePostIt(int32_t);
   void AfficheTauxDZR();
-  void CaptureArrierePlan();
   // (enabled) called by the window's frame handler when the native window is enabled or disabled.
   void ChangeActivation(int32_t);
   // (builder, with children flag) adds the colours of the window, its menu and its controls to the builder.
   void CollecteCouleurs(int32_t, bool);
-  // (total region, native window, repaint list, top native window) recursive collection.
-  void CollecteRegionsEnfants(HRGN, HWND, std::vector<CChamp*>&, HWND);
   void CreePalette();
-  void DeplaceArrierePlan(int32_t, int32_t);
-  // (device context, greyed flag, frame-offset flag, extra offset or null).
-  void DessineDansDC(HDC, bool, bool, int32_t);
-  // (DC, rectangle, offset).
-  void DessineFond(HDC, RECT&, int32_t);
-  // (drawing context D, rectangle).
-  void DessineFondVerre(void*, RECT&);
-  // (greyed flag, flags).
-  void DessineImmediatement(bool, uint32_t);
-  void DessineParentDansTampon();
-  // (drawing context, x, y, code, value).
-  void DessinePourEffet(void*, int32_t, int32_t, int32_t, CValeur&);
-  void EffaceZoneExclue();
-  // (region, out control).
-  void ExclutChampsTouches(HRGN, CChamp*);
-  void ExclutZoneExclue();
-  // Control-interface background-colour operation of the window: the application's default window colour when the
-  // window's colour is the default colour and the window does not use its own colour, else the window's colour.
-  void GetCouleurFondFenetre();
   void GetPlan();
-  // Window-interface operation: {0, 0, width + extension width, height + extension height}.
-  void GetRectClientComplet();
   // (in/out rectangle) the rectangle's content is replaced.
   void GetRectControlesPlan(RECT&);
-  // (rectangle {x0, y0, x1, y1}) when all four margins of rcMargesCadre are 0, the insets are left 7, top 36, right
-  // 6, bottom 30; otherwise left = margin left + 1, top = margin top, right = margin right − 1, bottom = margin
-  // bottom + 5; all scaled by the DPI.
-  void GetRectInterieurVerre(RECT&, int32_t, int32_t, int32_t);
-  void InitialiseArrierePlan();
-  // (satellite control, rectangle).
-  void InvalideChampPropre(CChamp*, RECT&);
-  void InvalideEntrees();
-  // (rectangle, erase flag).
-  void InvalideSansEnfants(RECT&, bool);
   // Effect = CChamp::nGetEffetTransition.
   void LanceEffetGrisage();
   // (old plane, new plane) effect = CChamp::nGetEffetTransition.
   void LanceEffetPlan(int32_t, int32_t);
   // Deletes the window's own palette and clears the field.
   void LiberePalette();
-  void LiberePixFond();
-  void LibereRegionsEntrees();
-  // UpdateWindow of the window, then of each control.
-  void MetAJour();
-  void OrdonneZonesBarreEtat();
   // CChamp::LibereImage on the window, then on every control of the window's list of all its controls; each drops its
   // cached painting and is invalidated.
   void OublieImagesGrisees();
-  void OuvreDCDessin();
-  // (D) nothing for a right-to-left window; otherwise for each child of the window's container that has no native
-  // window of its own and is visible, whose inner rectangle in window coordinates meets D's clip box and is visible
-  // in D, the control paints itself into D.
-  void PeintChampsSansFenetre(int32_t);
-  // (D, flags F, region Rg).
-  void PeintDansDC(int32_t, uint32_t, HRGN);
-  // Replaces the control layer's.
-  void PeintSurcouche(CContexteDessin& contexte);
-  void PropageIndicateur(CValeur&);
-  // (Rg) for every control of lstChamps whose native window is visible and which is visible.
-  void RafraichitFenetresEnfants(int32_t);
-  // Set bCompositionEnCours; every button refreshes its look; when the buffer's size no longer matches.
-  void RecaptureArrierePlan();
-  // (entry {H, control C, region Rg}).
-  void RedessineEntree(int32_t, CChamp*, HRGN);
-  void RedessineEntrees();
-  // (control or null) first operation of the repaint interface.
-  void RedessineMaintenant(CChamp*);
-  // (option index).
-  void RedessineOptionMenu(int32_t);
-  // (control, region or code) second operation of the repaint interface.
-  void RedessineZoneChamp(CChamp*, HRGN);
-  // (dw, dh).
-  void RedimensionneArrierePlan(int32_t, int32_t);
-  // (saved style).
-  void RestaureClipEnfants(int32_t);
-  // (device context, previous palette) with a palette and a non-null previous palette, selects the previous palette
-  // back.
-  void RestaurePalette(HDC, int32_t);
-  void RetablitStyleVisible();
-  // (device context) with a palette, selects it and realises it unless it was already selected; answers the
-  // previously selected palette, or null without palette.
-  void SelectionnePalette(HDC);
+  // With a palette and a non-null previous palette, selects the previous palette back.
+  void RestaurePalette(HDC hdc, HPALETTE hAncienne);
+  // With a palette, selects it and realises it; answers the previously selected palette, or null without palette.
+  HPALETTE SelectionnePalette(HDC hdc);
   // Replaces the control layer's.
   void SetPlan(int32_t nPlan);
   // (rate) rate clamped to 0..100; the application context's rate setter is called.
   void SetTauxDZR(int32_t);
-  // Sixth operation of the repaint interface: suspends or resumes painting.
-  void SuspendPeinture(bool);
   // The same search, true when a palette exists.
   bool bAPalette();
-  // (copy buffer G, target buffer C) composes the glass frame into pclCompositeVerre.
-  bool bComposeVerre(CTampon&, CTampon&);
   bool bDeplacementEnCours();
-  // The window must be painted greyed now |.
-  bool bDoitEtrePeinteGrisee();
-  // False when the application context switches effects off or the window refuses them; for a window that is not
-  // marked, false when width × height exceeds 1,310,720 pixels, or 4,096,000 pixels on Windows Vista and later; false
-  // while the window is being moved.
-  bool bEffetsTransitionPermis(bool);
-  // Greying applies to the window.
-  bool bGrisageApplicable();
-  // (out control) for an MDI frame whose active MDI child is maximised and whose main menu has no options, the first
-  // tab-like control of factory type 87 of lstChamps.
-  bool bOngletsMDI(CChamp*);
-  // (region, repaint list).
-  bool bPeintRegion(HRGN, std::vector<CChamp*>&);
-  bool bPeintureDoubleTampon();
-  bool bPeutCapturerPourEffet(bool);
-  bool bPoigneeVisible();
   // (old plane, new plane).
   bool bPrepareEffetPlan(int32_t, int32_t);
-  // (repaint list) the pending region of the window and its children.
-  HRGN hCollecteRegionAttente(std::vector<CChamp*>&);
-  // (device context, frame flag).
-  int32_t nExclutControlesDC(HDC, bool);
-  // (paint DC).
-  int32_t nExclutFenetresEnfantsDC(int32_t);
-  int32_t nGetHauteurArrierePlan();
-  int32_t nGetLargeurArrierePlan();
+
+  // The window's paint operation: its background, the caption and menu bar drawn in the client area, the size grip
+  // and the MDI tab bar (the `Peint` override above). Greyed painting goes through a buffer painted by `PeintDansDC`.
+  // Paints the window's content into a device context (`ox::WindowPaintFlag`), with or without a double buffer.
+  void PeintDansDC(HDC hdc, uint32_t nDrapeaux, HRGN hRegion);
+  // Once the content is on screen: the child windows that paint themselves are refreshed, those painted with the
+  // window are validated (within the region when there is one).
+  void RafraichitFenetresEnfants(HRGN hRegion);
+  void RedessineEntree(const ox::RepaintEntry& entree);
+  void RedessineEntrees(const std::vector<ox::RepaintEntry>& entrees);
+  void InvalideEntrees(const std::vector<ox::RepaintEntry>& entrees);
+  void LibereRegionsEntrees(std::vector<ox::RepaintEntry>& entrees);
+  // Nothing for a right-to-left window; otherwise each visible child of the container without a native window of its
+  // own, whose rectangle meets the device context's clip box, paints itself into it.
+  void PeintChampsSansFenetre(HDC hdc);
+  // {0, 0, width + extension width, height + extension height}.
+  void GetRectClientComplet(RECT& rect);
+  // The control part's overlay, then the end-user modification overlay while that mode is active; replaces the
+  // control layer's.
+  void PeintSurcouche(CContexteDessin& contexte) override;
+  // The control part's list of painted zones, with the status bar's native window moved to its end.
+  void OrdonneZonesBarreEtat(std::vector<ox::ChildPaintRecord>& tabZones);
+  void AjusteListeEnfants(std::vector<ox::ChildPaintRecord>& tabEnfants) override;
+  // Whether the window may be captured before a plane change.
+  bool bPeutCapturerPourEffet(bool bDrapeau);
+  bool bPeintureDoubleTampon();
   int32_t nGetNbChampsSpeciaux();
-  // (child native window, out region, out flag).
-  int32_t nLitRegionAttente(HWND, HRGN, bool);
+  // The window must be painted greyed now.
+  bool bDoitEtrePeinteGrisee();
+  // Greying applies to the window.
+  bool bGrisageApplicable();
+  // (bit 0: even while moving) whether transition effects may play.
+  bool bEffetsTransitionPermis(bool bDrapeau);
+  // For an MDI frame whose active MDI child is maximised and whose main menu has no options, the first visible
+  // tab-like control of factory type 87; stored in the out argument when given.
+  bool bOngletsMDI(CChamp** ppclOnglets);
   CChamp* pclPremierOngletsType87();
+  // {width - 16, height - 16, width, height}, 16 at the window's DPI.
+  void GetRectPoignee(RECT& rect);
+  bool bPoigneeVisible();
+
+  // The emulated glass frame and the background.
+  // (bit 0: ignore the maximised test) whether the emulated glass frame applies now.
+  bool bCadreVerreEmule(uint32_t nDrapeaux);
+  // Creates the copy of what lies under the window (4 pixels larger than the window) and, when asked, fills it.
+  void InitialiseArrierePlan(HDC hdc, bool bCapture);
+  void CaptureArrierePlan(bool bDepuisEcran);
+  void RecaptureArrierePlan();
+  // After the window moved by (dx, dy): the copy is scrolled and only the uncovered strips are read from the screen.
+  void DeplaceArrierePlan(int32_t dx, int32_t dy);
+  // After the window's size changed by (dw, dh).
+  void RedimensionneArrierePlan(int32_t dw, int32_t dh);
+  // Background painting of the paint operation and of the shape code: the glass frame when it applies, else the
+  // frame image or background object.
+  void DessineFondVerre(CContexteDessin& contexte, const RECT& rect);
+  // Paints the frame image or background object into a device context, moved by (dx, dy).
+  void DessineFond(HDC hdc, const RECT& rect, int32_t dx, int32_t dy);
+  // Composes the glass frame from the copy of what lies under the window into the target.
+  bool bComposeVerre(CDCMemoire& copie, CDCMemoire& cible);
+  // The inner rectangle of the glass frame inside a rectangle.
+  void GetRectInterieurVerre(const RECT& rect, RECT& interieur);
+  int32_t nGetLargeurArrierePlan();
+  int32_t nGetHauteurArrierePlan();
+  // The parent window's drawing into the copy's device context.
+  void DessineParentDansTampon(HDC hdc);
+  void LiberePixFond();
+  // The window's background colour: the application's default window colour when the window's colour is the
+  // default colour and the window does not use its own colour, else the window's colour.
+  void GetCouleurFondFenetre(uint32_t& nCouleur);
+
+  // Redraw and painting operations.
+  // RedrawWindow with RDW_INVALIDATE and RDW_FRAME, on the rectangle or on the whole window.
+  void Redessine(const RECT* pRect);
+  void RedessineOptionMenu(int32_t nOption);
+  // After the enabled state changed: the style gets WS_VISIBLE back when a show is running and it lost it.
+  void RetablitStyleVisible();
+  // Paints the client content into a device context through a double buffer, plain or greyed.
+  void DessineDansDC(HDC hdc, bool bGrise, bool bDecalageCadre, const POINT* pDecalage);
+  // Full immediate repaint, used when the window changes between normal and greyed.
+  void DessineImmediatement(bool bGrise, uint32_t nDrapeaux);
+  void EffaceZoneExclue();
+  // Leaves the excluded zone out of a control's device context; with the save flag the context is saved once into
+  // the caller's state.
+  void ExclutZoneExclue(HDC hdc, CChamp& champ, bool bSauve, bool bCadre, const POINT* pDecalage, int32_t& nEtat);
+  // The stored-image flag of the grip, the menu bar and every control, passed on to each.
+  void PropageIndicateur(int32_t nValeur) override;
+  // Paints the client area for the transition effects.
+  void DessinePourEffet(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nCode, CValeur& valeur);
+  // Saves the context and excludes the controls that paint themselves; answers the saved state.
+  int32_t nExclutControlesDC(HDC hdc, bool bCadre);
+  // The window's device context, without WS_CLIPCHILDREN while the window is visible, the controls excluded when the
+  // window is painted greyed.
+  void OuvreDCDessin(ox::DrawingRecord& enregistrement);
+  // Excludes the visible child windows from the paint DC; answers the saved state, 0 when nothing was excluded.
+  int32_t nExclutFenetresEnfantsDC(HDC hdc);
+  // Puts WS_CLIPCHILDREN back when the saved style had it, under the style-change marker.
+  void RestaureClipEnfants(DWORD nStyleSauve);
+
+  // Immediate repaint and invalidation.
+  // First operation of the repaint interface: paints what is pending for the window and its children at once.
+  bool RedessineMaintenant(CChamp* pclChamp);
+  // Second operation of the repaint interface: repaints a control's area (codes 1, 0 and -1: its whole area).
+  bool RedessineZoneChamp(CChamp* pclChamp, intptr_t nRegionOuCode);
+  // Sixth operation of the repaint interface: suspends (1) or resumes (0) painting.
+  void SuspendPeinture(bool bSuspend);
+  // The pending region of the window and its children; null when there is none.
+  HRGN hCollecteRegionAttente(std::vector<ox::RepaintEntry>& entrees);
+  void CollecteRegionsEnfants(HRGN hTotal, HWND hFenetre, std::vector<ox::RepaintEntry>& entrees, HWND hHaut);
+  // (child, out region, out flag) the region kind of the child's pending region.
+  int32_t nLitRegionAttente(HWND hEnfant, HRGN hRegion, bool& bEffacement);
+  bool bPeintRegion(HRGN hRegion, const std::vector<ox::RepaintEntry>& entrees);
+  void ExclutChampsTouches(HRGN hRegion, CChamp*& pclFocus);
+  // (rectangle, erase flag) the window without its visible child windows.
+  void InvalideSansEnfants(const RECT& rect, bool bEfface);
+  // (satellite control, rectangle or null for the whole client area, flags).
+  void InvalideChampPropre(CChamp* pclChamp, const RECT* pRect, uint32_t nDrapeaux);
+  // UpdateWindow of the window, then of each control.
+  void MetAJour();
 
   // Styles, frame handling and frame commands (window_frame.cpp).
   // Replaces the control layer's.

@@ -20,6 +20,10 @@ struct WindowTitle {
   int32_t bGrandeIconePropre = 0;
   HICON hPetiteIcone = nullptr;
   int32_t bPetiteIconePropre = 0;
+  // The window is marked modified (an MDI child's title then ends with " *"); a recording started from the keyboard
+  // runs for the window (its caption then says so).
+  int32_t bModifie = 0;
+  int32_t bEnregistrementVM = 0;
 };
 
 }  // namespace ox

@@ -1,0 +1,96 @@
+// CCadreFenetre: the window's controller, which decides what the window does when it is activated, enabled,
+// minimised, maximised, restored, moved, sized, closed or asked to end the session.
+#ifndef WINDOWS_WINDOW_WINDOW_FRAME_HANDLER_H_
+#define WINDOWS_WINDOW_WINDOW_FRAME_HANDLER_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "controls/base/controller.h"
+
+class CFenetre;
+
+// The controller of a window object: the control layer hands it every message of the window's native window that
+// it does not take itself. It keeps almost no state of its own: flags that bracket the handling of one message. It
+// reads and changes its window's state and passes each message on to the window's default processing wherever the
+// system must still act. Every handler does nothing and answers 0 without a window.
+class CCadreFenetre : public CControleur {
+ public:
+  explicit CCadreFenetre(CFenetre* pclFenetre);
+  CCadreFenetre(const CCadreFenetre&) = delete;
+  CCadreFenetre& operator=(const CCadreFenetre&) = delete;
+  ~CCadreFenetre() override = default;
+
+  // The frame handler of a window, when its controller is one.
+  static CCadreFenetre* pclDe(CChamp& fenetre);
+
+  Gestionnaire pfnGetGestionnaire(UINT nMessage) override;
+
+  // Shows the system menu at a screen point, with the caption styles the menu needs for the time of it.
+  void AfficheMenuSysteme(int32_t x, int32_t y);
+
+  // A system command (minimise, size, move, the mouse menu, context help) is being processed.
+  bool bCommandeSystemeEnCours() const {
+    return m_bIconisation || m_bDimensionnement || m_bDeplacement || m_bMenuSouris || m_bAideContexte;
+  }
+  bool bDeplacementEnCours() const { return m_bDeplacement; }
+  bool bDimensionnementEnCours() const { return m_bDimensionnement; }
+  bool bIconisationEnCours() const { return m_bIconisation; }
+  bool bPremiereTaille() const { return m_bPremiereTaille; }
+
+  // Message handlers.
+  LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
+  LRESULT OnEnable(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnActivateApp(WPARAM wParam, LPARAM lParam);
+  LRESULT OnChildActivate(WPARAM wParam, LPARAM lParam);
+  LRESULT OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSizing(WPARAM wParam, LPARAM lParam);
+  LRESULT OnNcCalcSize(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnNcActivate(WPARAM wParam, LPARAM lParam);
+  LRESULT OnMdiActivate(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSysCommand(WPARAM wParam, LPARAM lParam);
+  LRESULT OnQueryOpen(WPARAM wParam, LPARAM lParam);
+  LRESULT OnQueryEndSession(WPARAM wParam, LPARAM lParam);
+  LRESULT OnEndSession(WPARAM wParam, LPARAM lParam);
+  LRESULT OnShowWindow(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnPositionEnCours(WPARAM wParam, LPARAM lParam);
+  LRESULT OnStyleChanged(WPARAM wParam, LPARAM lParam);
+  LRESULT OnThemeChanged(WPARAM wParam, LPARAM lParam);
+  LRESULT OnEnterSizeMove(WPARAM wParam, LPARAM lParam);
+  LRESULT OnExitSizeMove(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+  LRESULT OnGetText(WPARAM wParam, LPARAM lParam);
+  LRESULT OnGetTextLength(WPARAM wParam, LPARAM lParam);
+  LRESULT OnTailleFenetre(WPARAM wParam, LPARAM lParam);
+  LRESULT OnDeplace(WPARAM wParam, LPARAM lParam);
+  LRESULT OnFerme(WPARAM wParam, LPARAM lParam);
+  LRESULT OnMinuterieDecompte(WPARAM wParam, LPARAM lParam);
+
+ private:
+  CFenetre* pclFenetre() const;
+  LRESULT nDefaut(UINT nMessage, WPARAM wParam, LPARAM lParam);
+  // The close check of SC_CLOSE: false when a close button or an Alt+F4 menu option acted instead.
+  bool bVerifieFermeture();
+  void RegleDesactivation(HWND hAutre);
+  LRESULT nIconise(LPARAM lParam);
+  LRESULT nAgrandit(WPARAM wParam, LPARAM lParam);
+  LRESULT nRestaure(WPARAM wParam, LPARAM lParam);
+  // The messages' handlers are guarded against re-entry; the first size flag goes to 0 at the first WM_SIZE.
+  bool m_bRenvoi = false;
+  bool m_bGlisser = false;
+  POINT m_ptDebutGlisser{};
+  POINT m_ptFenetreGlisser{};
+  bool m_bIconisation = false;
+  bool m_bDimensionnement = false;
+  bool m_bDeplacement = false;
+  bool m_bMenuSouris = false;
+  bool m_bAideContexte = false;
+  bool m_bMolette = false;
+  bool m_bPremiereTaille = true;
+  bool m_bActivationFille = false;
+  bool m_bCalculNonClient = false;
+  bool m_bChangementDpi = false;
+};
+
+#endif  // WINDOWS_WINDOW_WINDOW_FRAME_HANDLER_H_

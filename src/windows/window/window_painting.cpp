@@ -1,0 +1,702 @@
+// How a window paints its client area: its paint operation (background, grip, the satellites drawn with it), the
+// painting of its content into any device context with or without a double buffer, the refresh of the child windows
+// once the content is on screen, the greying and transition-effect tests, and the redraw helpers that other code
+// calls (redraw, immediate repaint, the excluded zone, the temporary removal of WS_CLIPCHILDREN).
+#include <algorithm>
+#include <vector>
+
+#include "bridge/context/application_context.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_view.h"
+#include "core/graphics/blending.h"
+#include "core/system/windows_version.h"
+#include "draw/context/drawing_context.h"
+#include "draw/effects/off_screen_buffers.h"
+#include "draw/images/theme_loader.h"
+#include "windows/window/desktop_composition.h"
+#include "windows/window/window.h"
+
+namespace ox {
+StyleChangeMarker gMarqueurChangementStyle;
+HWND hIgnoreDeplacementSouris = nullptr;
+
+bool bEstThreadInterface() {
+  return gMarqueurChangementStyle.bActif && gMarqueurChangementStyle.nThread == GetCurrentThreadId();
+}
+}  // namespace ox
+
+namespace {
+// Paint options of the window's content: into a double buffer, and directly.
+constexpr uint32_t kOptionsContenuTampon = 0xE84001D;
+constexpr uint32_t kOptionsContenuDirect = 0xC80001D;
+// Drawing-context flags of those paintings.
+constexpr uint32_t kContexteTampon = 0x11;
+constexpr uint32_t kContexteDirect = 0x10;
+// Paint options of the window drawn into a buffer by `DessineDansDC`.
+constexpr uint32_t kOptionsDessinTampon = 0x0C00001F;
+// Greyed painting works on whole blocks of this many pixels.
+constexpr int32_t kPasGrisage = 8;
+// The painting reason of a control repainted with its window, and the one that asks a whole repaint.
+constexpr uint32_t kRaisonPeintureFenetre = 0x20000;
+constexpr uint32_t kRaisonRepeintTotal = 0x2000;
+// Factory types that the window's painting treats apart.
+constexpr int32_t kTypeListe = 3;
+constexpr int32_t kTypeActiveX = 17;
+constexpr int32_t kTypeHtml = 23;
+constexpr int32_t kTypeOnglets = 87;
+constexpr int32_t kTypeDoubleTampon = 111;
+constexpr int32_t kTypeIgnoreRepeint = 120;
+// Above these many controls, or special controls, the window does not buffer its painting on its own.
+constexpr int32_t kMaxChampsTampon = 50;
+constexpr int32_t kMaxChampsSpeciaux = 12;
+// Transition effects are refused above this many pixels (more on Vista and later).
+constexpr int64_t kMaxPixelsEffet = 0x140000;
+constexpr int64_t kMaxPixelsEffetVista = 0x3E8000;
+// RedrawWindow flag sets.
+constexpr UINT kRedessinCadre = RDW_INVALIDATE | RDW_FRAME;                                      // 0x401
+constexpr UINT kRedessinEnfantsCadre = RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME;             // 0x481
+constexpr UINT kRedessinEntrees = RDW_INVALIDATE | RDW_ERASE | RDW_FRAME;                        // 0x405
+constexpr UINT kValideEnfants = RDW_VALIDATE | RDW_NOERASE | RDW_ALLCHILDREN | RDW_NOFRAME;      // 0x8A8
+constexpr UINT kRedessinToutEnfants = RDW_INVALIDATE | RDW_ALLCHILDREN;                          // 0x81
+// The whole native window, for the entries' invalidation.
+constexpr RECT kFenetreEntiere{-4000, -4000, 4000, 4000};
+// Invalidation flag: erase.
+constexpr uint32_t kInvalideEfface = 0x1;
+// Size of the size grip at 96 DPI.
+constexpr int32_t kTaillePoignee = 16;
+
+void ElargitAuPas(RECT& rect) { nAjusteAuPas(rect, kPasGrisage); }
+
+// The MDI client window of an MDI parent, found among its children by class.
+HWND hClientMdi(HWND hFenetre) {
+  return hFenetre ? FindWindowExW(hFenetre, nullptr, L"MDICLIENT", nullptr) : nullptr;
+}
+
+// The rectangle of a window in another window's client coordinates.
+RECT RectDans(HWND hEnfant, HWND hReference) {
+  RECT rect{};
+  GetWindowRect(hEnfant, &rect);
+  MapWindowPoints(nullptr, hReference, reinterpret_cast<POINT*>(&rect), 2);
+  if (rect.left > rect.right) std::swap(rect.left, rect.right);
+  return rect;
+}
+
+bool bEstLibraireNonPeint(HWND hFenetre) {
+  CChamp* pclChamp = CChamp::pclGetChampParHwnd(hFenetre);
+  return !pclChamp || !pclChamp->bFenetreGeree();
+}
+
+// Invalidates, below a native window, the visible descendants that the library does not paint; true when one was.
+bool InvalideDescendantsNonPeints(HWND hFenetre) {
+  bool bTrouve = false;
+  for (HWND h = GetWindow(hFenetre, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(h)) continue;
+    if (bEstLibraireNonPeint(h)) {
+      RedrawWindow(h, nullptr, nullptr, kRedessinEnfantsCadre);
+      bTrouve = true;
+    } else {
+      bTrouve = InvalideDescendantsNonPeints(h) || bTrouve;
+    }
+  }
+  return bTrouve;
+}
+
+// Whether a native window or one of its visible descendants is not a library control running the library's own
+// window procedure.
+bool bContientFenetreEtrangere(HWND hFenetre) {
+  if (bEstLibraireNonPeint(hFenetre)) return true;
+  for (HWND h = GetWindow(hFenetre, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+    if (IsWindowVisible(h) && bContientFenetreEtrangere(h)) return true;
+  return false;
+}
+
+// The native window's style, and a device context with WS_CLIPCHILDREN taken off while the window is visible.
+struct DCSansClipEnfants {
+  HWND hFenetre = nullptr;
+  HDC hdc = nullptr;
+  DWORD nStyle = 0;
+  bool bRetire = false;
+};
+DCSansClipEnfants OuvreSansClipEnfants(HWND hFenetre, bool bFenetreEntiere) {
+  DCSansClipEnfants dc;
+  dc.hFenetre = hFenetre;
+  dc.nStyle = DWORD(GetWindowLongW(hFenetre, GWL_STYLE));
+  if ((dc.nStyle & WS_VISIBLE) && (dc.nStyle & WS_CLIPCHILDREN)) {
+    SetWindowLongW(hFenetre, GWL_STYLE, LONG(dc.nStyle & ~WS_CLIPCHILDREN));
+    dc.bRetire = true;
+  }
+  dc.hdc = bFenetreEntiere ? GetWindowDC(hFenetre) : GetDC(hFenetre);
+  return dc;
+}
+}  // namespace
+
+// ---- The paint operation.
+
+void CFenetre::Peint(CContexteDessin& contexte, bool bPrepare, HRGN /*hRegion*/) {
+  ox::WindowPainting& peinture = m_peinture;
+  peinture.bPeintureEnCours = 1;
+  const HDC hdc = contexte.hDC;
+  if (!hdc) return;
+  RECT zone{};
+  if (GetClipBox(hdc, &zone) == NULLREGION || IsRectEmpty(&zone)) return;
+  const RECT client{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+  if (!IntersectRect(&zone, &zone, &client)) return;
+
+  const HPALETTE hAncienne = SelectionnePalette(hdc);
+  // The content painted into a device context comes back here through the control layer: it is painted directly.
+  const bool bDirect = bPrepare || peinture.bDansPeinture;
+  if (!bDirect && bDoitEtrePeinteGrisee()) {
+    RECT grise = zone;
+    ElargitAuPas(grise);
+    const HWND hFenetre = hGetHwnd();
+    DCSansClipEnfants dc = OuvreSansClipEnfants(hFenetre, false);
+    if (dc.hdc) {
+      if (Mdi().bParentMdi()) {
+        if (const HWND hClient = hClientMdi(hFenetre)) {
+          const RECT rc = RectDans(hClient, hFenetre);
+          ExcludeClipRect(dc.hdc, rc.left, rc.top, rc.right, rc.bottom);
+        }
+      }
+      CDoubleTampon tampon(dc.hdc, grise);
+      if (tampon.hDC) {
+        const int32_t nEtat = SaveDC(tampon.hDC);
+        PeintDansDC(tampon.hDC, ox::kPaintWithRegion, nullptr);
+        RestoreDC(tampon.hDC, nEtat);
+        tampon.RestitueGrise();
+      }
+      ReleaseDC(hFenetre, dc.hdc);
+    }
+    if (dc.bRetire) RestaureClipEnfants(dc.nStyle);
+  } else {
+    bPeintFond(contexte);
+    DessineFondVerre(contexte, zone);
+  }
+
+  // TODO(windows): the caption and the menu bar that the window draws in its client area paint here.
+  if (bPoigneeVisible() && !Menus().bPoigneeSansDessin) {
+    RECT poignee{};
+    GetRectPoignee(poignee);
+    RECT clip{};
+    GetClipBox(hdc, &clip);
+    if (IntersectRect(&poignee, &poignee, &clip)) {
+      // TODO(windows): the size grip control paints itself into the rectangle.
+    }
+  }
+  // TODO(windows): a marked window lets its rich-text formatting bar paint, and an MDI frame its tab bar's hover
+  // state, once those satellites exist.
+  RestaurePalette(hdc, hAncienne);
+}
+
+void CFenetre::PeintDansDC(HDC hdc, uint32_t nDrapeaux, HRGN hRegion) {
+  if (!hdc) return;
+  ox::WindowPainting& peinture = m_peinture;
+  const int32_t bAvant = peinture.bDansPeinture;
+  peinture.bDansPeinture = 1;
+  const int32_t nLargeur = Geometrie().nLargeurClient;
+  const int32_t nHauteur = Geometrie().nHauteurClient;
+  const bool bTampon = (nDrapeaux & ox::kPaintAlwaysBuffered) ||
+                       (!(nDrapeaux & ox::kPaintNeverBuffered) && (GetLayout(hdc) & LAYOUT_RTL));
+  if (bTampon) {
+    RECT zone{0, 0, nLargeur, nHauteur};
+    if (!bEstDroiteAGauche()) GetClipBox(hdc, &zone);
+    CDoubleTampon tampon(hdc, zone);
+    if (tampon.hDC) {
+      // The target's clip, within the client area, becomes the buffer's, in the buffer's own device coordinates.
+      HRGN hClip = CreateRectRgn(0, 0, 0, 0);
+      if (GetClipRgn(hdc, hClip) == 1) {
+        POINT origine{};
+        GetWindowOrgEx(hdc, &origine);
+        OffsetRgn(hClip, origine.x, origine.y);
+        HRGN hClient = CreateRectRgn(0, 0, nLargeur, nHauteur);
+        CombineRgn(hClip, hClip, hClient, RGN_AND);
+        DeleteObject(hClient);
+        OffsetRgn(hClip, -zone.left, -zone.top);
+        ExtSelectClipRgn(tampon.hDC, hClip, RGN_COPY);
+      }
+      DeleteObject(hClip);
+      CContexteDessin contexte(tampon.hDC, POINT{}, kContexteTampon);
+      PeintAvecOptions(contexte, kOptionsContenuTampon, nullptr);
+      contexte.LiberePeintre();
+      SetWindowOrgEx(tampon.hDC, 0, 0, nullptr);
+      tampon.Restitue();
+    }
+  } else {
+    CContexteDessin contexte(hdc, POINT{}, kContexteDirect);
+    PeintAvecOptions(contexte, kOptionsContenuDirect, nullptr);
+    contexte.LiberePeintre();
+  }
+  if (!(nDrapeaux & ox::kPaintNoChildRefresh)) RafraichitFenetresEnfants((nDrapeaux & ox::kPaintWithRegion) ? hRegion : nullptr);
+  peinture.bDansPeinture = bAvant;
+}
+
+void CFenetre::RafraichitFenetresEnfants(HRGN hRegion) {
+  const bool bGrise = bDoitEtrePeinteGrisee();
+  const HWND hFenetre = hGetHwnd();
+  std::vector<ox::Reference<CChamp>> champs;
+  for (CChamp* pclChamp : FocusFenetre().lstChamps) champs.emplace_back(pclChamp);
+  for (const ox::Reference<CChamp>& champ : champs) {
+    if (!champ->bAFenetreSysteme() || !IsWindowVisible(champ->hGetHwnd()) || !champ->bEstVisible()) continue;
+    const HWND hChamp = champ->hGetHwnd();
+    if (!champ->bDessineDansFenetre(bGrise)) {
+      InvalideDescendantsNonPeints(hChamp);
+      continue;
+    }
+    champ->Peinture().bPeinturePendante = false;
+    champ->EtatAffichage().nDemandeRepeint = kRaisonPeintureFenetre;
+    if (!hRegion) {
+      champ->Invalide(nullptr, 0);
+      continue;
+    }
+    const RECT rc = RectDans(hChamp, hFenetre);
+    OffsetRgn(hRegion, -rc.left, -rc.top);
+    const RECT interieur{0, 0, champ->Geometrie().nLargeur, champ->Geometrie().nHauteur};
+    HRGN hInter = CreateRectRgnIndirect(&interieur);
+    if (CombineRgn(hInter, hInter, hRegion, RGN_AND) > NULLREGION) {
+      if (RectInRegion(hInter, &interieur))
+        RedrawWindow(hChamp, nullptr, nullptr, kValideEnfants);
+      else
+        ValidateRgn(hChamp, hInter);
+    }
+    DeleteObject(hInter);
+    OffsetRgn(hRegion, rc.left, rc.top);
+  }
+  if (CChamp* pclPoignee = Menus().pclPoignee) {
+    if (bPoigneeVisible() && !Menus().bPoigneeSansDessin && IsWindowVisible(hFenetre)) pclPoignee->Invalide(nullptr, 0);
+  }
+  for (const ox::Reference<CChamp>& champ : champs) {
+    const int32_t nType = champ->nGetTypeChamp();
+    if ((nType == kTypeActiveX || nType == kTypeHtml) && champ->bAFenetreSysteme())
+      RedrawWindow(champ->hGetHwnd(), nullptr, nullptr, kRedessinEnfantsCadre);
+  }
+}
+
+void CFenetre::RedessineEntree(const ox::RepaintEntry& entree) {
+  if (!entree.hFenetre || !IsWindowVisible(entree.hFenetre)) return;
+  CChamp* pclChamp = entree.pclChamp;
+  if (pclChamp && !pclChamp->bEstVisible()) return;
+  if (pclChamp && !pclChamp->bDessineDansFenetre(bDoitEtrePeinteGrisee())) {
+    if (pclChamp->nGetTypeChamp() == kTypeIgnoreRepeint) return;
+    if (!bEstDroiteAGauche() && pclChamp->bEstDroiteAGauche()) pclChamp->Invalide(nullptr, kInvalideEfface);
+    const int32_t bAvant = m_peinture.bDansPeinture;
+    m_peinture.bDansPeinture = 0;
+    pclChamp->EtatAffichage().nDemandeRepeint = kRaisonPeintureFenetre;
+    UpdateWindow(pclChamp->hGetHwnd());
+    m_peinture.bDansPeinture = bAvant;
+    return;
+  }
+  if (pclChamp) {
+    pclChamp->Peinture().bPeinturePendante = false;
+    pclChamp->EtatAffichage().nDemandeRepeint = kRaisonPeintureFenetre;
+  }
+  if (entree.hRegion) ValidateRgn(entree.hFenetre, entree.hRegion);
+  RedrawWindow(entree.hFenetre, nullptr, entree.hRegion, RDW_NOFRAME);
+  InvalideDescendantsNonPeints(entree.hFenetre);
+}
+
+void CFenetre::RedessineEntrees(const std::vector<ox::RepaintEntry>& entrees) {
+  const int32_t bAvant = m_peinture.bDansPeinture;
+  m_peinture.bDansPeinture = 1;
+  for (const ox::RepaintEntry& entree : entrees) RedessineEntree(entree);
+  m_peinture.bDansPeinture = bAvant;
+}
+
+void CFenetre::InvalideEntrees(const std::vector<ox::RepaintEntry>& entrees) {
+  for (const ox::RepaintEntry& entree : entrees)
+    if (entree.hFenetre && entree.pclChamp) RedrawWindow(entree.hFenetre, &kFenetreEntiere, nullptr, kRedessinEntrees);
+}
+
+void CFenetre::LibereRegionsEntrees(std::vector<ox::RepaintEntry>& entrees) {
+  for (ox::RepaintEntry& entree : entrees) {
+    if (entree.hRegion) DeleteObject(entree.hRegion);
+    entree.hRegion = nullptr;
+  }
+}
+
+void CFenetre::PeintChampsSansFenetre(HDC hdc) {
+  if (!hdc || bEstDroiteAGauche()) return;
+  RECT clip{};
+  GetClipBox(hdc, &clip);
+  std::vector<ox::Reference<CChamp>> enfants;
+  for (int32_t i = 0; i < m_conteneur.nGetNbChamps(); ++i) enfants.emplace_back(m_conteneur.pclGetChamp(i));
+  for (const ox::Reference<CChamp>& enfant : enfants) {
+    if (enfant->bAFenetreSysteme() || !enfant->bEstVisible()) continue;
+    const ox::ControlGeometry& geometrie = enfant->Geometrie();
+    RECT rect{geometrie.nX, geometrie.nY, geometrie.nX + geometrie.nLargeur, geometrie.nY + geometrie.nHauteur};
+    RECT inter{};
+    if (!IntersectRect(&inter, &rect, &clip) || !RectVisible(hdc, &rect)) continue;
+    CContexteDessin contexte(hdc, POINT{geometrie.nX, geometrie.nY}, 0);
+    enfant->Peint(contexte, false, nullptr);
+    contexte.LiberePeintre();
+  }
+}
+
+void CFenetre::GetRectClientComplet(RECT& rect) {
+  rect = RECT{0, 0, Geometrie().nLargeur + Memorisation().nExtensionLargeur,
+              Geometrie().nHauteur + Memorisation().nExtensionHauteur};
+}
+
+void CFenetre::PeintSurcouche(CContexteDessin& contexte) {
+  CChamp::PeintSurcouche(contexte);
+  // TODO(usermodif): while end-user modification is active, its overlay paints over the window (bit 4 of the flags).
+}
+
+void CFenetre::OrdonneZonesBarreEtat(std::vector<ox::ChildPaintRecord>& tabZones) {
+  const HWND hBarre = Menus().hBarreEtat;
+  if (!hBarre || !IsWindowVisible(hBarre)) return;
+  const auto it = std::find_if(tabZones.begin(), tabZones.end(),
+                               [&](const ox::ChildPaintRecord& zone) { return zone.hWnd == hBarre; });
+  if (it == tabZones.end()) return;
+  const ox::ChildPaintRecord barre = *it;
+  tabZones.erase(it);
+  tabZones.push_back(barre);
+}
+
+void CFenetre::AjusteListeEnfants(std::vector<ox::ChildPaintRecord>& tabEnfants) {
+  CChamp::AjusteListeEnfants(tabEnfants);
+  OrdonneZonesBarreEtat(tabEnfants);
+}
+
+// ---- Tests of the repaint interface.
+
+bool CFenetre::bPeutCapturerPourEffet(bool bDrapeau) {
+  if (!bAFenetreSysteme() || !bEffetsTransitionPermis(bDrapeau)) return false;
+  if (m_peinture.bPeintureEnCours) return bPeintureDoubleTampon();
+  if (bEstDroiteAGauche() || Mdi().bFilleMdi()) return false;
+  return !(GetWindowLongW(hGetHwnd(), GWL_STYLE) & WS_CLIPCHILDREN);
+}
+
+int32_t CFenetre::nGetNbChampsSpeciaux() {
+  int32_t n = 0;
+  for (CChamp* pclChamp : FocusFenetre().lstChamps)
+    if (pclChamp->bPeintureSpeciale()) ++n;
+  return n;
+}
+
+bool CFenetre::bPeintureDoubleTampon() {
+  if (gpclContexteApplication && gpclContexteApplication->bPeintureDoubleTamponForcee) return true;
+  const bool bFondPret = !Cadre().bImageCadre || Cadre().pclSourceImageCadre;
+  if (bFondPret && EtatAffichage().nDemandeRepeint != kRaisonRepeintTotal) {
+    const int32_t nChamps = int32_t(FocusFenetre().lstChamps.nNombre());
+    if (nChamps < kMaxChampsTampon && nGetNbChampsSpeciaux() < kMaxChampsSpeciaux) {
+      for (CChamp* pclChamp : FocusFenetre().lstChamps) {
+        const int32_t nType = pclChamp->nGetTypeChamp();
+        if (pclChamp->bTamponRequis() || nType == kTypeDoubleTampon ||
+            (nType == kTypeListe && pclChamp->bAImage()))
+          return true;
+      }
+      return false;
+    }
+  }
+  if (Cadre().nCadre != static_cast<int32_t>(ox::FrameKind::kBorderless) &&
+      (!bEstWindowsVista() || (!ox::bDwmCompose() && !bThemeActif())))
+    return false;
+  return true;
+}
+
+bool CFenetre::bEstApercuAutreThread() {
+  if (!Ouverture().bApercu && _wcsicmp(pszGetNom(), L"Apercu") != 0) return false;
+  if (!bAFenetreSysteme() || !gpclContexteApplication) return false;
+  return GetWindowThreadProcessId(hGetHwnd(), nullptr) != gpclContexteApplication->nThreadPrincipal;
+}
+
+bool CFenetre::bGrisageApplicable() {
+  if (bFenetreMarquee()) return false;
+  if (m_peinture.bGrisageForce) return true;
+  if (!Description().bDZRActif || !gpclContexteApplication || !gpclContexteApplication->bGrisageFenetres) return false;
+  if (bEstDroiteAGauche() && bEstApercuAutreThread()) return false;
+  return true;
+}
+
+bool CFenetre::bDoitEtrePeinteGrisee() {
+  if (!bGrisageApplicable()) return false;
+  if (m_peinture.bGriseeEnCours) return true;
+  if (m_peinture.bGrisageBloque) return false;
+  if (Mdi().bFilleMdi()) {
+    CFenetre* pclPremier = Mdi().pclPremierActif;
+    return pclPremier && pclPremier->bAFenetreSysteme() &&
+           (GetWindowLongW(pclPremier->hGetHwnd(), GWL_STYLE) & WS_DISABLED);
+  }
+  return bAFenetreSysteme() && (GetWindowLongW(hGetHwnd(), GWL_STYLE) & WS_DISABLED);
+}
+
+bool CFenetre::bEffetsTransitionPermis(bool bDrapeau) {
+  if (gpclContexteApplication && gpclContexteApplication->bEffetsTransitionDesactives) return false;
+  if (m_peinture.bRefuseEffets) return false;
+  if (!bFenetreMarquee()) {
+    const int64_t nPixels = int64_t(Geometrie().nLargeur) * Geometrie().nHauteur;
+    if (nPixels > (bEstWindowsVista() ? kMaxPixelsEffetVista : kMaxPixelsEffet)) return false;
+  }
+  if (bDeplacementEnCours() && !bDrapeau && !m_peinture.bEffetsEnDeplacement) return false;
+  if (bEstDroiteAGauche() && bEstApercuAutreThread()) return false;
+  if (Mdi().bParentMdi()) return false;
+  return true;
+}
+
+CChamp* CFenetre::pclPremierOngletsType87() {
+  for (CChamp* pclChamp : FocusFenetre().lstChamps)
+    if (pclChamp->nGetTypeChamp() == kTypeOnglets) return pclChamp;
+  return nullptr;
+}
+
+bool CFenetre::bOngletsMDI(CChamp** ppclOnglets) {
+  if (!Mdi().bParentMdi()) return false;
+  const HWND hClient = hClientMdi(hGetHwnd());
+  if (!hClient) return false;
+  BOOL bAgrandie = FALSE;
+  const HWND hActive = reinterpret_cast<HWND>(SendMessageW(hClient, WM_MDIGETACTIVE, 0, LPARAM(&bAgrandie)));
+  if (!hActive || !bAgrandie || GetMenuItemCount(GetMenu(hGetHwnd())) > 0) return false;
+  CChamp* pclOnglets = pclPremierOngletsType87();
+  if (!pclOnglets || !pclOnglets->bEstVisible()) return false;
+  if (ppclOnglets) *ppclOnglets = pclOnglets;
+  return true;
+}
+
+void CFenetre::GetRectPoignee(RECT& rect) {
+  const int32_t nTaille = MulDiv(kTaillePoignee, Taille().nDpiX, USER_DEFAULT_SCREEN_DPI);
+  const int32_t nLargeur = Geometrie().nLargeurClient;
+  const int32_t nHauteur = Geometrie().nHauteurClient;
+  rect = RECT{nLargeur - nTaille, nHauteur - nTaille, nLargeur, nHauteur};
+}
+
+bool CFenetre::bPoigneeVisible() {
+  CChamp* pclPoignee = Menus().pclPoignee;
+  return pclPoignee && Menus().bPoigneeTaille && pclPoignee->bEstVisible() && !IsZoomed(hGetHwnd());
+}
+
+// ---- Palette.
+
+HPALETTE CFenetre::SelectionnePalette(HDC hdc) {
+  const HPALETTE hPalette = m_peinture.hPalette;
+  if (!hPalette || !hdc) return nullptr;
+  const HPALETTE hAncienne = SelectPalette(hdc, hPalette, FALSE);
+  if (hAncienne != hPalette) RealizePalette(hdc);
+  return hAncienne;
+}
+
+void CFenetre::RestaurePalette(HDC hdc, HPALETTE hAncienne) {
+  if (m_peinture.hPalette && hAncienne && hdc) SelectPalette(hdc, hAncienne, FALSE);
+}
+
+// ---- Redraw and painting operations.
+
+void CFenetre::Redessine(const RECT* pRect) {
+  if (bAFenetreSysteme()) RedrawWindow(hGetHwnd(), pRect, nullptr, kRedessinCadre);
+}
+
+void CFenetre::RedessineOptionMenu(int32_t /*nOption*/) {
+  if (!bAFenetreSysteme()) return;
+  // TODO(windows): the option's rectangle inside the drawn menu bar, once the window draws its menu bar; until
+  // then the native bar is the system's, which redraws its own options.
+  DrawMenuBar(hGetHwnd());
+}
+
+void CFenetre::RetablitStyleVisible() {
+  if (!bEstWindowsXPMin() || m_peinture.bSansClipEnfants || !m_peinture.bAffichageEnCours || !bEstVisible() ||
+      !bAFenetreSysteme())
+    return;
+  const DWORD nStyle = DWORD(GetWindowLongW(hGetHwnd(), GWL_STYLE));
+  if (nStyle & WS_VISIBLE) return;
+  SetStyleFenetre(nStyle | WS_VISIBLE);
+  Redessine(nullptr);
+  InvalidateRect(hGetHwnd(), nullptr, TRUE);
+}
+
+void CFenetre::DessineDansDC(HDC hdc, bool bGrise, bool bDecalageCadre, const POINT* pDecalage) {
+  if (!hdc) return;
+  POINT cadre{};
+  GetDecalageCadre(cadre);
+  RECT rect{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+  if (bDecalageCadre) OffsetRect(&rect, cadre.x, cadre.y);
+  // TODO(windows): a menu bar that the library draws above the client area is painted into the buffer first.
+  ElargitAuPas(rect);
+  CDoubleTampon tampon(hdc, rect);
+  if (!tampon.hDC) return;
+  SetWindowOrgEx(tampon.hDC, -cadre.x - (pDecalage ? pDecalage->x : 0), -cadre.y - (pDecalage ? pDecalage->y : 0),
+                 nullptr);
+  {
+    CContexteDessin contexte(tampon.hDC, POINT{}, 0);
+    const int32_t bAvant = m_peinture.bDansPeinture;
+    m_peinture.bDansPeinture = 1;
+    PeintAvecOptions(contexte, kOptionsDessinTampon, nullptr);
+    m_peinture.bDansPeinture = bAvant;
+    contexte.LiberePeintre();
+  }
+  SetWindowOrgEx(tampon.hDC, 0, 0, nullptr);
+  if (bGrise)
+    tampon.RestitueGrise();
+  else
+    tampon.Restitue();
+}
+
+void CFenetre::DessineImmediatement(bool bGrise, uint32_t nDrapeaux) {
+  if (!bAFenetreSysteme()) return;
+  const HWND hFenetre = hGetHwnd();
+  if (Mdi().bParentMdi()) {
+    InvalidateRect(hFenetre, nullptr, TRUE);
+    RedrawWindow(hFenetre, nullptr, nullptr, kRedessinToutEnfants);
+    // TODO(windows): every MDI child is invalidated too once MDI children exist.
+    if (Menus().hBarreEtat && IsWindowVisible(Menus().hBarreEtat)) InvalidateRect(Menus().hBarreEtat, nullptr, TRUE);
+    return;
+  }
+  if (bEstSuspendu()) {
+    InvalidateRect(hFenetre, nullptr, TRUE);
+    return;
+  }
+  DCSansClipEnfants dc = OuvreSansClipEnfants(hFenetre, true);
+  if (dc.hdc) {
+    const int32_t nEtat = nExclutControlesDC(dc.hdc, true);
+    DessineDansDC(dc.hdc, bGrise, true, nullptr);
+    if (nEtat) RestoreDC(dc.hdc, nEtat);
+    ReleaseDC(hFenetre, dc.hdc);
+  }
+  if (dc.bRetire) RestaureClipEnfants(dc.nStyle);
+
+  std::vector<ox::Reference<CChamp>> champs;
+  for (CChamp* pclChamp : FocusFenetre().lstChamps) champs.emplace_back(pclChamp);
+  const bool bValide = !(nDrapeaux & ox::kImmediateNoValidation);
+  if (bValide) {
+    const RECT client{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+    ValidateRect(hFenetre, &client);
+    if (Menus().hBarreEtat && IsWindowVisible(Menus().hBarreEtat)) ValidateRect(Menus().hBarreEtat, nullptr);
+  }
+  for (const ox::Reference<CChamp>& champ : champs) {
+    if (!champ->bAFenetreSysteme()) continue;
+    const bool bPropre = !champ->bDessineDansFenetre(bGrise);
+    if (bPropre || (bValide && bContientFenetreEtrangere(champ->hGetHwnd())))
+      RedrawWindow(champ->hGetHwnd(), nullptr, nullptr, kRedessinEnfantsCadre);
+  }
+}
+
+void CFenetre::EffaceZoneExclue() {
+  const RECT zone = m_peinture.rcZoneExclue;
+  m_peinture.bZoneExclue = 0;
+  m_peinture.rcZoneExclue = RECT{};
+  if (bDoitEtrePeinteGrisee() && bAFenetreSysteme()) InvalidateRect(hGetHwnd(), &zone, TRUE);
+}
+
+void CFenetre::ExclutZoneExclue(HDC hdc, CChamp& champ, bool bSauve, bool bCadre, const POINT* pDecalage,
+                                int32_t& nEtat) {
+  if (!m_peinture.bZoneExclue || m_peinture.bZoneExclueSuspendue || !hdc) return;
+  POINT origine{};
+  if (champ.bAFenetreSysteme() && bAFenetreSysteme()) {
+    MapWindowPoints(champ.hGetHwnd(), hGetHwnd(), &origine, 1);
+  } else {
+    origine = POINT{champ.Geometrie().nX, champ.Geometrie().nY};
+  }
+  if (bCadre) {
+    POINT cadre{};
+    champ.GetDecalageCadre(cadre);
+    origine.x -= cadre.x;
+    origine.y -= cadre.y;
+  }
+  RECT zone = m_peinture.rcZoneExclue;
+  if (pDecalage) OffsetRect(&zone, pDecalage->x, pDecalage->y);
+  OffsetRect(&zone, -origine.x, -origine.y);
+  if (IsRectEmpty(&zone)) return;
+  if (bSauve && nEtat == 0) nEtat = SaveDC(hdc);
+  ExcludeClipRect(hdc, zone.left, zone.top, zone.right, zone.bottom);
+}
+
+void CFenetre::PropageIndicateur(int32_t nValeur) {
+  if (CChamp* pclPoignee = Menus().pclPoignee) {
+    pclPoignee->Peinture().nImageStockee = nValeur;
+    pclPoignee->PropageIndicateur(nValeur);
+  }
+  if (CChamp* pclBarre = Menus().pclBarreMenu) {
+    pclBarre->Peinture().nImageStockee = nValeur;
+    pclBarre->PropageIndicateur(nValeur);
+  }
+  for (CChamp* pclChamp : FocusFenetre().lstChamps) {
+    pclChamp->Peinture().nImageStockee = nValeur;
+    pclChamp->PropageIndicateur(nValeur);
+  }
+}
+
+void CFenetre::DessinePourEffet(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nCode, CValeur& valeur) {
+  const int32_t nLargeur = Geometrie().nLargeurClient;
+  const int32_t nHauteur = Geometrie().nHauteurClient;
+  if (nLargeur <= 0 || nHauteur <= 0 || !contexte.hDC) return;
+  if (nCode == ox::kEffectPaintDirect) {
+    const POINT decalage{x, y};
+    DessineDansDC(contexte.hDC, bValeurBooleen(valeur) != 0, false, &decalage);
+    return;
+  }
+  CDCMemoire memoire;
+  if (!memoire.bCree(contexte.hDC, nLargeur, nHauteur, 0, 0)) return;
+  const int32_t nEtat = SaveDC(memoire.hDC);
+  PeintDansDC(memoire.hDC, ox::kPaintWithRegion, nullptr);
+  RestoreDC(memoire.hDC, nEtat);
+  BitBlt(contexte.hDC, x, y, nLargeur, nHauteur, memoire.hDC, 0, 0, SRCCOPY);
+}
+
+int32_t CFenetre::nExclutControlesDC(HDC hdc, bool bCadre) {
+  const int32_t nEtat = SaveDC(hdc);
+  POINT cadre{};
+  if (bCadre) GetDecalageCadre(cadre);
+  const HWND hFenetre = hGetHwnd();
+  for (CChamp* pclChamp : FocusFenetre().lstChamps) {
+    if (!pclChamp->bAFenetreSysteme() || !pclChamp->bEstVisible() || !IsWindowVisible(pclChamp->hGetHwnd())) continue;
+    if (pclChamp->bDessineDansFenetre(true) || pclChamp->bExcuseExclusion()) continue;
+    RECT rc = RectDans(pclChamp->hGetHwnd(), hFenetre);
+    OffsetRect(&rc, cadre.x, cadre.y);
+    ExcludeClipRect(hdc, rc.left, rc.top, rc.right, rc.bottom);
+  }
+  if (Mdi().bParentMdi()) {
+    if (const HWND hClient = hClientMdi(hFenetre)) {
+      RECT rc = RectDans(hClient, hFenetre);
+      OffsetRect(&rc, cadre.x, cadre.y);
+      ExcludeClipRect(hdc, rc.left, rc.top, rc.right, rc.bottom);
+    }
+  }
+  return nEtat;
+}
+
+void CFenetre::OuvreDCDessin(ox::DrawingRecord& enregistrement) {
+  enregistrement = ox::DrawingRecord{};
+  if (!bAFenetreSysteme()) return;
+  const HWND hFenetre = hGetHwnd();
+  const DWORD nStyle = DWORD(GetWindowLongW(hFenetre, GWL_STYLE));
+  if ((nStyle & WS_VISIBLE) && (nStyle & WS_CLIPCHILDREN)) {
+    SetWindowLongW(hFenetre, GWL_STYLE, LONG(nStyle & ~WS_CLIPCHILDREN));
+    enregistrement.bStyleRetire = true;
+  }
+  enregistrement.hdc = GetDC(hFenetre);
+  if (enregistrement.hdc && bDoitEtrePeinteGrisee()) enregistrement.nEtat = nExclutControlesDC(enregistrement.hdc, false);
+}
+
+int32_t CFenetre::nExclutFenetresEnfantsDC(HDC hdc) {
+  int32_t nEtat = 0;
+  const HWND hFenetre = hGetHwnd();
+  const auto exclut = [&](const RECT& rc) {
+    if (!nEtat) nEtat = SaveDC(hdc);
+    ExcludeClipRect(hdc, rc.left, rc.top, rc.right, rc.bottom);
+  };
+  for (int32_t i = 0; i < m_conteneur.nGetNbChamps(); ++i) {
+    CChamp* pclChamp = m_conteneur.pclGetChamp(i);
+    if (!pclChamp || !pclChamp->bAFenetreSysteme()) continue;
+    const HWND hChamp = pclChamp->hGetHwnd();
+    if (!IsWindowVisible(hChamp) || !(GetWindowLongW(hChamp, GWL_STYLE) & WS_CHILD) || GetParent(hChamp) != hFenetre)
+      continue;
+    const RECT rc = RectDans(hChamp, hFenetre);
+    if (RectVisible(hdc, &rc)) exclut(rc);
+  }
+  if (Mdi().bParentMdi()) {
+    if (const HWND hClient = hClientMdi(hFenetre)) exclut(RectDans(hClient, hFenetre));
+  }
+  return nEtat;
+}
+
+void CFenetre::RestaureClipEnfants(DWORD nStyleSauve) {
+  if (!bAFenetreSysteme()) return;
+  ox::gMarqueurChangementStyle = ox::StyleChangeMarker{1, GetCurrentThreadId()};
+  if (nStyleSauve & WS_CLIPCHILDREN) {
+    const DWORD nStyle = DWORD(GetWindowLongW(hGetHwnd(), GWL_STYLE));
+    SetWindowLongW(hGetHwnd(), GWL_STYLE, LONG(nStyle | WS_CLIPCHILDREN));
+  }
+  ox::gMarqueurChangementStyle = ox::StyleChangeMarker{};
+  POINT curseur{};
+  if (GetCursorPos(&curseur)) {
+    if (const HWND hSous = WindowFromPoint(curseur)) ox::hIgnoreDeplacementSouris = hSous;
+  }
+}

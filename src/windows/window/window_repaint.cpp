@@ -1,0 +1,386 @@
+// The window's own way to repaint at once, without the flicker of the system's piecemeal paint messages: it gathers
+// in one region what is pending for the window and for the library-drawn child windows below it, paints the
+// window's content into that region in one pass, validates it and lets each child repaint its part. Also the
+// window's invalidation, which passes an invalidated rectangle on to the satellites and the controls that the system
+// would not invalidate by itself.
+#include <algorithm>
+#include <vector>
+
+#include "bridge/context/application_context.h"
+#include "core/graphics/blending.h"
+#include "draw/effects/off_screen_buffers.h"
+#include "windows/window/window.h"
+
+namespace {
+// Factory types left out of the collection, and those whose own child windows are redrawn with them.
+constexpr int32_t kTypeFenetre = 1;
+constexpr int32_t kTypeTable = 9;
+constexpr int32_t kTypeCombo = 14;
+constexpr int32_t kTypeActiveX = 17;
+constexpr int32_t kTypeHtml = 23;
+// The private message through which another thread enables the window.
+constexpr UINT kMessageActivation = 0x763;
+// Codes of `RedessineZoneChamp` that stand for the control's whole area.
+constexpr intptr_t kZoneEntiereA = 1;
+constexpr intptr_t kZoneEntiereB = 0;
+constexpr intptr_t kZoneEntiereC = -1;
+// `PeintDansDC` flags of the immediate repaint: into its own buffer, and directly.
+constexpr uint32_t kPeintureTampon = ox::kPaintNoChildRefresh | ox::kPaintNeverBuffered;
+constexpr uint32_t kPeintureDirecte = ox::kPaintWithRegion | ox::kPaintAlwaysBuffered | ox::kPaintNoChildRefresh;
+// Invalidation flags: erase; a control's area; the window's children too; the focused control after a repaint.
+constexpr uint32_t kInvalideEfface = 0x1;
+constexpr uint32_t kInvalideZoneChamp = 0x2;
+constexpr uint32_t kInvalideEnfants = 0x200;
+constexpr uint32_t kInvalideFocusApresRepeint = 0x101000;
+// Blocks of the immediate repaint's buffer.
+constexpr int32_t kPasTampon = 8;
+
+bool bThreadPrincipal() {
+  return !gpclContexteApplication || !gpclContexteApplication->nThreadPrincipal ||
+         gpclContexteApplication->nThreadPrincipal == GetCurrentThreadId();
+}
+
+HWND hClientMdi(HWND hFenetre) {
+  return hFenetre ? FindWindowExW(hFenetre, nullptr, L"MDICLIENT", nullptr) : nullptr;
+}
+
+// The offset from a child's client origin to another window's client origin.
+POINT OrigineDans(HWND hEnfant, HWND hReference) {
+  POINT origine{};
+  MapWindowPoints(hEnfant, hReference, &origine, 1);
+  return origine;
+}
+
+RECT RectChampDansFenetre(CChamp& champ, HWND hFenetre) {
+  RECT rect{};
+  GetWindowRect(champ.hGetHwnd(), &rect);
+  MapWindowPoints(nullptr, hFenetre, reinterpret_cast<POINT*>(&rect), 2);
+  if (rect.left > rect.right) std::swap(rect.left, rect.right);
+  return rect;
+}
+
+// The repaint list owns its regions.
+struct ListeRepeint {
+  std::vector<ox::RepaintEntry> entrees;
+  ~ListeRepeint() {
+    for (ox::RepaintEntry& entree : entrees)
+      if (entree.hRegion) DeleteObject(entree.hRegion);
+  }
+};
+}  // namespace
+
+bool CFenetre::RedessineMaintenant(CChamp* pclChamp) {
+  if (bEstSuspendu() || !bAFenetreSysteme()) return false;
+  const HWND hFenetre = hGetHwnd();
+  if (GetWindowThreadProcessId(hFenetre, nullptr) != GetCurrentThreadId()) {
+    UpdateWindow(hFenetre);
+    return true;
+  }
+  MSG message{};
+  if (PeekMessageW(&message, hFenetre, kMessageActivation, kMessageActivation, PM_REMOVE)) {
+    DispatchMessageW(&message);
+    return true;
+  }
+  ListeRepeint liste;
+  HRGN hRegion = hCollecteRegionAttente(liste.entrees);
+  if (!hRegion) return false;
+  bool bPeint = false;
+  if (!pclChamp) {
+    bPeint = bPeintRegion(hRegion, liste.entrees);
+  } else {
+    bool bTrouve = false;
+    for (const ox::RepaintEntry& entree : liste.entrees) bTrouve = bTrouve || entree.pclChamp == pclChamp;
+    if (bTrouve)
+      bPeint = bPeintRegion(hRegion, liste.entrees);
+    else
+      RedessineEntrees(liste.entrees);
+  }
+  DeleteObject(hRegion);
+  return bPeint;
+}
+
+bool CFenetre::RedessineZoneChamp(CChamp* pclChamp, intptr_t nRegionOuCode) {
+  if (m_peinture.bPeintureSuspendue || bEstSuspendu() || !bThreadPrincipal() || !bAFenetreSysteme() || !pclChamp ||
+      !pclChamp->bAFenetreSysteme())
+    return false;
+  ListeRepeint liste;
+  HRGN hTotal = hCollecteRegionAttente(liste.entrees);
+  if (!hTotal) hTotal = CreateRectRgn(0, 0, 0, 0);
+  const HWND hChamp = pclChamp->hGetHwnd();
+  HRGN hZone = nullptr;
+  if (nRegionOuCode == kZoneEntiereA || nRegionOuCode == kZoneEntiereB || nRegionOuCode == kZoneEntiereC) {
+    RECT client{};
+    GetClientRect(hChamp, &client);
+    hZone = CreateRectRgnIndirect(&client);
+  } else {
+    hZone = CreateRectRgn(0, 0, 0, 0);
+    CombineRgn(hZone, reinterpret_cast<HRGN>(nRegionOuCode), nullptr, RGN_COPY);
+    POINT cadre{};
+    pclChamp->GetDecalageCadre(cadre);
+    OffsetRgn(hZone, -cadre.x, -cadre.y);
+  }
+  HRGN hCopie = CreateRectRgn(0, 0, 0, 0);
+  CombineRgn(hCopie, hZone, nullptr, RGN_COPY);
+  liste.entrees.push_back(ox::RepaintEntry{hChamp, pclChamp, hCopie});
+  const POINT origine = OrigineDans(hChamp, hGetHwnd());
+  OffsetRgn(hZone, origine.x, origine.y);
+  CombineRgn(hTotal, hTotal, hZone, RGN_OR);
+  DeleteObject(hZone);
+  HRGN hClient = CreateRectRgn(0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient);
+  CombineRgn(hTotal, hTotal, hClient, RGN_AND);
+  DeleteObject(hClient);
+  const bool bPeint = bPeintRegion(hTotal, liste.entrees);
+  DeleteObject(hTotal);
+  return bPeint;
+}
+
+HRGN CFenetre::hCollecteRegionAttente(std::vector<ox::RepaintEntry>& entrees) {
+  if (!bThreadPrincipal() || !bAFenetreSysteme()) return nullptr;
+  const HWND hFenetre = hGetHwnd();
+  SuspendPeinture(true);
+  HRGN hTotal = CreateRectRgn(0, 0, 0, 0);
+  CollecteRegionsEnfants(hTotal, hFenetre, entrees, hFenetre);
+  if (Mdi().bParentMdi()) {
+    if (const HWND hClient = hClientMdi(hFenetre)) {
+      RECT rect{};
+      GetWindowRect(hClient, &rect);
+      MapWindowPoints(nullptr, hFenetre, reinterpret_cast<POINT*>(&rect), 2);
+      HRGN hClientRgn = CreateRectRgnIndirect(&rect);
+      CombineRgn(hTotal, hTotal, hClientRgn, RGN_DIFF);
+      DeleteObject(hClientRgn);
+    }
+  }
+  SuspendPeinture(false);
+  RECT boite{};
+  if (GetRgnBox(hTotal, &boite) == NULLREGION) {
+    DeleteObject(hTotal);
+    return nullptr;
+  }
+  return hTotal;
+}
+
+void CFenetre::CollecteRegionsEnfants(HRGN hTotal, HWND hFenetre, std::vector<ox::RepaintEntry>& entrees,
+                                      HWND hHaut) {
+  if (hFenetre == hHaut) {
+    HRGN hPropre = CreateRectRgn(0, 0, 0, 0);
+    if (GetUpdateRgn(hHaut, hPropre, FALSE) > NULLREGION) CombineRgn(hTotal, hTotal, hPropre, RGN_OR);
+    DeleteObject(hPropre);
+  }
+  for (HWND hEnfant = GetWindow(hFenetre, GW_CHILD); hEnfant; hEnfant = GetWindow(hEnfant, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(hEnfant)) continue;
+    CChamp* pclChamp = CChamp::pclGetChampParHwnd(hEnfant);
+    // Another window object below this one paints itself.
+    if (pclChamp && pclChamp->nGetTypeChamp() == kTypeFenetre) continue;
+    HRGN hRegion = CreateRectRgn(0, 0, 0, 0);
+    bool bEffacement = false;
+    const int32_t nGenre = nLitRegionAttente(hEnfant, hRegion, bEffacement);
+    if (nGenre == NULLREGION || nGenre == ERROR) {
+      DeleteObject(hRegion);
+      CollecteRegionsEnfants(hTotal, hEnfant, entrees, hHaut);
+      continue;
+    }
+    if (pclChamp && (pclChamp->nGetTypeChamp() == kTypeActiveX || pclChamp->nGetTypeChamp() == kTypeHtml)) {
+      DeleteObject(hRegion);
+      continue;
+    }
+    HRGN hCopie = CreateRectRgn(0, 0, 0, 0);
+    CombineRgn(hCopie, hRegion, nullptr, RGN_COPY);
+    entrees.push_back(ox::RepaintEntry{hEnfant, pclChamp, hCopie});
+    POINT origine = OrigineDans(hEnfant, hHaut);
+    if (CChamp::bFenetreDroiteAGauche(hHaut) && !CChamp::bFenetreDroiteAGauche(hEnfant) && pclChamp)
+      origine.x -= pclChamp->Geometrie().nLargeur;
+    OffsetRgn(hRegion, origine.x, origine.y);
+    CombineRgn(hTotal, hTotal, hRegion, RGN_OR);
+    DeleteObject(hRegion);
+    CollecteRegionsEnfants(hTotal, hEnfant, entrees, hHaut);
+  }
+}
+
+int32_t CFenetre::nLitRegionAttente(HWND hEnfant, HRGN hRegion, bool& bEffacement) {
+  bEffacement = false;
+  // The erase that reading the region causes paints the child's background at once; what it leaves is the region.
+  return GetUpdateRgn(hEnfant, hRegion, TRUE);
+}
+
+bool CFenetre::bPeintRegion(HRGN hRegion, const std::vector<ox::RepaintEntry>& entrees) {
+  if (bEstSuspendu() || !bAFenetreSysteme() || !IsWindowVisible(hGetHwnd())) return false;
+  const HWND hFenetre = hGetHwnd();
+  SuspendPeinture(true);
+  const HDC hdc = GetDC(hFenetre);
+  if (!hdc) {
+    SuspendPeinture(false);
+    return false;
+  }
+  SelectClipRgn(hdc, hRegion);
+  int32_t nEtatZone = 0;
+  ExclutZoneExclue(hdc, *this, false, false, nullptr, nEtatZone);
+  const HPALETTE hAncienne = SelectionnePalette(hdc);
+  const RECT client{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+  if (RectVisible(hdc, &client)) {
+    const HWND hFocus = GetFocus();
+    const bool bFocusIci = hFocus && (GetActiveWindow() == hFenetre || hFocus == hFenetre || IsChild(hFenetre, hFocus));
+    if (bFocusIci) HideCaret(hFocus);
+    RECT boite{};
+    if (GetClipBox(hdc, &boite) != NULLREGION && !IsRectEmpty(&boite)) {
+      if (bPeintureDoubleTampon()) {
+        nAjusteAuPas(boite, kPasTampon);
+        CDoubleTampon tampon(hdc, boite);
+        if (tampon.hDC) {
+          const int32_t nEtat = SaveDC(tampon.hDC);
+          PeintDansDC(tampon.hDC, kPeintureTampon, nullptr);
+          RestoreDC(tampon.hDC, nEtat);
+          tampon.Restitue();
+        }
+      } else {
+        PeintDansDC(hdc, kPeintureDirecte, hRegion);
+      }
+      HRGN hBoite = CreateRectRgnIndirect(&boite);
+      CombineRgn(hRegion, hRegion, hBoite, RGN_AND);
+      DeleteObject(hBoite);
+      RedessineEntrees(entrees);
+    }
+    if (bFocusIci) ShowCaret(hFocus);
+  } else {
+    RedessineEntrees(entrees);
+  }
+  RestaurePalette(hdc, hAncienne);
+  ReleaseDC(hFenetre, hdc);
+
+  CChamp* pclFocus = nullptr;
+  ExclutChampsTouches(hRegion, pclFocus);
+  if (pclFocus) pclFocus->Invalide(nullptr, kInvalideFocusApresRepeint);
+  ValidateRgn(hFenetre, hRegion);
+  if (CChamp* pclPoignee = Menus().pclPoignee) {
+    if (bPoigneeVisible() && pclPoignee->bAFenetreSysteme()) ValidateRect(pclPoignee->hGetHwnd(), nullptr);
+  }
+  SuspendPeinture(false);
+  return true;
+}
+
+void CFenetre::ExclutChampsTouches(HRGN hRegion, CChamp*& pclFocus) {
+  pclFocus = nullptr;
+  const HWND hFenetre = hGetHwnd();
+  const HWND hFocus = GetFocus();
+  for (CChamp* pclChamp : FocusFenetre().lstChamps) {
+    if (!pclChamp->bAFenetreSysteme() || !pclChamp->bEstVisible() || !IsWindowVisible(pclChamp->hGetHwnd())) continue;
+    if (pclChamp->bDessineDansFenetre(bDoitEtrePeinteGrisee())) continue;
+    const RECT rect = RectChampDansFenetre(*pclChamp, hFenetre);
+    if (!RectInRegion(hRegion, &rect)) continue;
+    HRGN hChamp = CreateRectRgnIndirect(&rect);
+    CombineRgn(hRegion, hRegion, hChamp, RGN_DIFF);
+    DeleteObject(hChamp);
+    const bool bAFocus = pclChamp->hGetHwnd() == hFocus || pclChamp == FocusFenetre().pclChampEnCours;
+    if (bAFocus && pclChamp->bEstVisible() && !pclChamp->bEstInactif()) pclFocus = pclChamp;
+  }
+}
+
+void CFenetre::SuspendPeinture(bool bSuspend) {
+  // TODO(windows): resuming runs the enable that a modal run deferred while painting was suspended.
+  m_peinture.bPeintureSuspendue = bSuspend ? 1 : 0;
+  if (!Mdi().bParentMdi()) return;
+  if (const HWND hClient = hClientMdi(hGetHwnd())) {
+    for (HWND h = GetWindow(hClient, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+      CChamp* pclChamp = CChamp::pclGetChampParHwnd(h);
+      if (pclChamp && pclChamp->nGetTypeChamp() == kTypeFenetre) static_cast<CFenetre*>(pclChamp)->SuspendPeinture(bSuspend);
+    }
+  }
+}
+
+void CFenetre::Invalide(const RECT* pRect, uint32_t nDrapeaux) {
+  if (!bAFenetreSysteme() || !IsWindowVisible(hGetHwnd())) return;
+  const HWND hFenetre = hGetHwnd();
+  // TODO(usermodif): end-user modification refreshes its marks first.
+  RECT rect{};
+  const RECT* pZone = nullptr;
+  if (pRect) {
+    rect = *pRect;
+    if (bEstDroiteAGauche()) {
+      const int32_t nLargeur = Geometrie().nLargeurClient;
+      rect = RECT{nLargeur - pRect->right, pRect->top, nLargeur - pRect->left, pRect->bottom};
+    }
+    pZone = &rect;
+  }
+  if (nDrapeaux & kInvalideEnfants) {
+    const RECT client{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+    InvalideSansEnfants(pZone ? *pZone : client, (nDrapeaux & kInvalideEfface) != 0);
+  } else {
+    InvalidateRect(hFenetre, pZone, (nDrapeaux & kInvalideEfface) != 0);
+  }
+  if (CChamp* pclPoignee = Menus().pclPoignee; pclPoignee && pclPoignee->bAFenetreSysteme())
+    InvalideChampPropre(pclPoignee, pZone, nDrapeaux);
+  if (CChamp* pclBarre = Menus().pclBarreMenu; pclBarre && pclBarre->bAFenetreSysteme() && pclBarre->bFondTransparent())
+    InvalideChampPropre(pclBarre, pZone, nDrapeaux);
+  if (Mdi().bParentMdi()) {
+    if (const HWND hClient = hClientMdi(hFenetre)) {
+      if (!pZone) {
+        InvalidateRect(hClient, nullptr, (nDrapeaux & kInvalideEfface) != 0);
+      } else {
+        RECT client{};
+        GetWindowRect(hClient, &client);
+        MapWindowPoints(nullptr, hFenetre, reinterpret_cast<POINT*>(&client), 2);
+        RECT inter{};
+        if (IntersectRect(&inter, &client, pZone)) {
+          OffsetRect(&inter, -client.left, -client.top);
+          InvalidateRect(hClient, &inter, (nDrapeaux & kInvalideEfface) != 0);
+        }
+      }
+    }
+  }
+  std::vector<ox::Reference<CChamp>> champs;
+  for (CChamp* pclChamp : FocusFenetre().lstChamps) champs.emplace_back(pclChamp);
+  for (const ox::Reference<CChamp>& champ : champs) {
+    if (!champ->bAFenetreSysteme() || !champ->bEstVisible()) continue;
+    const HWND hChamp = champ->hGetHwnd();
+    if (!pZone) {
+      champ->Invalide(nullptr, nDrapeaux);
+    } else {
+      if ((nDrapeaux & kInvalideEnfants) && !champ->bFondTransparent()) continue;
+      const RECT rc = RectChampDansFenetre(*champ, hFenetre);
+      RECT inter{};
+      if (!IntersectRect(&inter, &rc, pZone)) continue;
+      const POINT origine = OrigineDans(hChamp, hFenetre);
+      OffsetRect(&inter, -origine.x, -origine.y);
+      champ->Invalide(&inter, kInvalideZoneChamp);
+    }
+    const int32_t nType = champ->nGetTypeChamp();
+    if (nType == kTypeTable || nType == kTypeCombo || nType == kTypeActiveX)
+      RedrawWindow(hChamp, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+  }
+}
+
+void CFenetre::InvalideSansEnfants(const RECT& rect, bool bEfface) {
+  if (!bAFenetreSysteme()) return;
+  const HWND hFenetre = hGetHwnd();
+  HRGN hRegion = CreateRectRgnIndirect(&rect);
+  for (HWND hEnfant = GetWindow(hFenetre, GW_CHILD); hEnfant; hEnfant = GetWindow(hEnfant, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(hEnfant)) continue;
+    RECT rc{};
+    GetWindowRect(hEnfant, &rc);
+    MapWindowPoints(nullptr, hFenetre, reinterpret_cast<POINT*>(&rc), 2);
+    HRGN hEnfantRgn = CreateRectRgnIndirect(&rc);
+    CombineRgn(hRegion, hRegion, hEnfantRgn, RGN_DIFF);
+    DeleteObject(hEnfantRgn);
+  }
+  RedrawWindow(hFenetre, nullptr, hRegion,
+               bEfface ? (RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN) : (RDW_INVALIDATE | RDW_NOCHILDREN));
+  DeleteObject(hRegion);
+}
+
+void CFenetre::InvalideChampPropre(CChamp* pclChamp, const RECT* pRect, uint32_t nDrapeaux) {
+  if (!pclChamp || !pclChamp->bAFenetreSysteme() || !bAFenetreSysteme()) return;
+  const HWND hFenetre = hGetHwnd();
+  const RECT client{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+  const RECT rc = RectChampDansFenetre(*pclChamp, hFenetre);
+  RECT inter{};
+  if (!IntersectRect(&inter, pRect ? pRect : &client, &rc)) return;
+  const POINT origine = OrigineDans(pclChamp->hGetHwnd(), hFenetre);
+  OffsetRect(&inter, -origine.x, -origine.y);
+  pclChamp->Invalide(&inter, nDrapeaux);
+}
+
+void CFenetre::MetAJour() {
+  if (!bAFenetreSysteme()) return;
+  UpdateWindow(hGetHwnd());
+  for (CChamp* pclChamp : FocusFenetre().lstChamps)
+    if (pclChamp->bAFenetreSysteme()) UpdateWindow(pclChamp->hGetHwnd());
+}
