@@ -42,8 +42,7 @@ bool bDwmCompose() {
 bool bDwmRenduNonClient(HWND hFenetre) {
   if (!hFenetre || !bDwmCompose() || !gDwm.GetWindowAttribute) return false;
   BOOL bActif = FALSE;
-  return SUCCEEDED(gDwm.GetWindowAttribute(hFenetre, kDwmNonClientRenderingEnabled, &bActif, sizeof(bActif))) &&
-         bActif;
+  return SUCCEEDED(gDwm.GetWindowAttribute(hFenetre, kDwmNonClientRenderingEnabled, &bActif, sizeof(bActif))) && bActif;
 }
 
 bool bDwmSetAttribut(HWND hFenetre, DWORD nAttribut, const void* pValeur, DWORD nTaille) {

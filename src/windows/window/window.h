@@ -574,8 +574,12 @@ class CFenetre : public CChamp,
   // (old plane, new plane).
   bool bPrepareEffetPlan(int32_t, int32_t);
 
+  // The window's own marked flag: the control layer's `bFenetreMarquee` asks about a control's window instead.
+  bool bEstMarquee() const { return m_liens.bFenetreMarquee != 0; }
   // The window's paint operation: its background, the caption and menu bar drawn in the client area, the size grip
   // and the MDI tab bar (the `Peint` override above). Greyed painting goes through a buffer painted by `PeintDansDC`.
+  // The control part's background operation for a window: the frame of its style element over the rectangle.
+  void PeintFondCouleur(CContexteDessin& contexte, const RECT& rect);
   // Paints the window's content into a device context (`ox::WindowPaintFlag`), with or without a double buffer.
   void PeintDansDC(HDC hdc, uint32_t nDrapeaux, HRGN hRegion);
   // Once the content is on screen: the child windows that paint themselves are refreshed, those painted with the

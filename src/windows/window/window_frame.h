@@ -37,6 +37,19 @@ struct WindowFrame {
   void* pclSourceImageCadre = nullptr;
   int32_t bImageCadre = 0;
   CImageCadre imageCadre;
+  // Set by the frame handler around the system commands: any of them runs; a move runs.
+  int32_t bCommandeSystemeEnCours = 0;
+  int32_t bDeplacementEnCours = 0;
+  // The window is in the system's size and move loop; its resize notification runs.
+  int32_t bBoucleTailleDeplacement = 0;
+  int32_t bRedimensionnementEnCours = 0;
+  // The close countdown: its timer, duration and start (milliseconds), the button it clicks and that button's own
+  // caption while the countdown shows in it.
+  UINT_PTR nIdMinuterieDecompte = 0;
+  int32_t nDureeDecompte = 0;
+  DWORD nDebutDecompte = 0;
+  CChaine sBoutonDecompte;
+  CChaine sLibelleDecompte;
 
   constexpr bool bSansBordure() const { return nCadre == static_cast<int32_t>(WindowFrameKind::kBorderless); }
 };

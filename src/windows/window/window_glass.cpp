@@ -10,10 +10,10 @@
 #include "core/colours/colour.h"
 #include "core/system/windows_version.h"
 #include "draw/context/drawing_context.h"
+#include "draw/elements/window_elements.h"
 #include "draw/images/theme_loader.h"
 #include "windows/window/desktop_composition.h"
 #include "windows/window/window.h"
-#include "windows/window/window_frame_handler.h"
 
 namespace {
 // The copy of what lies under the window is this much larger on each side.
@@ -72,8 +72,8 @@ namespace ox {
 uint32_t MelangePixels(uint32_t nFond, uint32_t nDessous) {
   uint32_t nResultat = 0;
   for (int32_t n = 0; n < 3; ++n) {
-    const uint32_t c = (uint32_t(nCanal(nFond, n)) * kPoidsCadre + uint32_t(nCanal(nDessous, n)) * kPoidsDessous) /
-                       kPoidsTotal;
+    const uint32_t c =
+        (uint32_t(nCanal(nFond, n)) * kPoidsCadre + uint32_t(nCanal(nDessous, n)) * kPoidsDessous) / kPoidsTotal;
     nResultat |= c << (8 * n);
   }
   return nResultat;
@@ -137,31 +137,27 @@ bool CFenetre::bCadreVerreEmule(uint32_t nDrapeaux) {
     if ((hFenetre && IsZoomed(hFenetre)) || Ouverture().bCreationAgrandie) return false;
   }
   if (hFenetre && IsIconic(hFenetre)) return false;
-  if (!Cadre().bSansBordure() || bFenetreMarquee() || Mdi().bFilleMdi()) return false;
+  if (!Cadre().bSansBordure() || bEstMarquee() || Mdi().bFilleMdi()) return false;
   if (hFenetre && (GetWindowLongW(hFenetre, GWL_STYLE) & WS_CHILD)) return false;
   if (bModeCadreEtendu() || bEstDroiteAGauche()) return false;
   return !bEstWindowsVista() || !bThemeActif() || ox::bDwmCompose();
 }
 
 int32_t CFenetre::nGetLargeurArrierePlan() {
-  const int32_t nLargeur =
-      bAFenetreSysteme() && IsZoomed(hGetHwnd())
-          ? [&] {
-              const RECT rect = RectEcranFenetre(hGetHwnd());
-              return int32_t(rect.right - rect.left);
-            }()
-          : Geometrie().nLargeur;
+  const int32_t nLargeur = bAFenetreSysteme() && IsZoomed(hGetHwnd()) ? [&] {
+    const RECT rect = RectEcranFenetre(hGetHwnd());
+    return int32_t(rect.right - rect.left);
+  }()
+                                                                      : Geometrie().nLargeur;
   return nLargeur + 2 * kBordArrierePlan;
 }
 
 int32_t CFenetre::nGetHauteurArrierePlan() {
-  const int32_t nHauteur =
-      bAFenetreSysteme() && IsZoomed(hGetHwnd())
-          ? [&] {
-              const RECT rect = RectEcranFenetre(hGetHwnd());
-              return int32_t(rect.bottom - rect.top);
-            }()
-          : Geometrie().nHauteur;
+  const int32_t nHauteur = bAFenetreSysteme() && IsZoomed(hGetHwnd()) ? [&] {
+    const RECT rect = RectEcranFenetre(hGetHwnd());
+    return int32_t(rect.bottom - rect.top);
+  }()
+                                                                      : Geometrie().nHauteur;
   return nHauteur + 2 * kBordArrierePlan;
 }
 
@@ -265,8 +261,7 @@ void CFenetre::RedimensionneArrierePlan(int32_t dw, int32_t dh) {
   if (!bCadreVerreEmule(0) || !m_peinture.pclArrierePlan || !bAFenetreSysteme() || !IsWindowVisible(hGetHwnd()) ||
       bEnCreation() || gbCompositionEnCours || bEstSuspendu())
     return;
-  if (const CCadreFenetre* pclCadre = CCadreFenetre::pclDe(*this); pclCadre && pclCadre->bCommandeSystemeEnCours())
-    return;
+  if (Cadre().bCommandeSystemeEnCours) return;
   CDCMemoire& ancienne = *m_peinture.pclArrierePlan;
   if (!ancienne.hBitmap) {
     RecaptureArrierePlan();
@@ -325,13 +320,13 @@ bool CFenetre::bComposeVerre(CDCMemoire& copie, CDCMemoire& cible) {
   GetRectInterieurVerre(RECT{0, 0, W, H}, I);
   std::vector<uint32_t> P;
   std::vector<uint32_t> A;
-  if (!ox::LitPixelsBitmap(cible.hDC, cible.hBitmap, W, H, P) || !ox::LitPixelsBitmap(copie.hDC, copie.hBitmap, W, H, A))
+  if (!ox::LitPixelsBitmap(cible.hDC, cible.hBitmap, W, H, P) ||
+      !ox::LitPixelsBitmap(copie.hDC, copie.hBitmap, W, H, A))
     return false;
   // The window's own background pixels, cached at this size.
   std::vector<uint32_t> temporaire;
   const std::vector<uint32_t>* F = nullptr;
-  if (!m_peinture.pixFondFenetre.empty() &&
-      (m_peinture.nLargeurPixFond != W || m_peinture.nHauteurPixFond != H))
+  if (!m_peinture.pixFondFenetre.empty() && (m_peinture.nLargeurPixFond != W || m_peinture.nHauteurPixFond != H))
     LiberePixFond();
   if (!m_peinture.pixFondFenetre.empty()) {
     F = &m_peinture.pixFondFenetre;
@@ -447,6 +442,7 @@ void CFenetre::DessineFond(HDC hdc, const RECT& /*rect*/, int32_t dx, int32_t dy
 }
 
 void CFenetre::GetCouleurFondFenetre(uint32_t& nCouleur) {
-  CChamp::GetCouleurFond(nCouleur);
+  nCouleur = ox::kColourDefault;
+  if (auto* pclStyle = dynamic_cast<CElementStyleFondFenetre*>(pclGetStyle())) nCouleur = pclStyle->fond.nCouleurFond;
   if (nCouleur == ox::kColourDefault) nCouleur = ox::kCouleur3DFace;
 }

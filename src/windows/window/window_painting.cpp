@@ -9,22 +9,16 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_view.h"
+#include "controls/base/interface_thread.h"
 #include "core/graphics/blending.h"
 #include "core/system/windows_version.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
+#include "draw/elements/window_elements.h"
+#include "draw/frames/frame_style.h"
 #include "draw/images/theme_loader.h"
 #include "windows/window/desktop_composition.h"
 #include "windows/window/window.h"
-
-namespace ox {
-StyleChangeMarker gMarqueurChangementStyle;
-HWND hIgnoreDeplacementSouris = nullptr;
-
-bool bEstThreadInterface() {
-  return gMarqueurChangementStyle.bActif && gMarqueurChangementStyle.nThread == GetCurrentThreadId();
-}
-}  // namespace ox
 
 namespace {
 // Paint options of the window's content: into a double buffer, and directly.
@@ -54,11 +48,11 @@ constexpr int32_t kMaxChampsSpeciaux = 12;
 constexpr int64_t kMaxPixelsEffet = 0x140000;
 constexpr int64_t kMaxPixelsEffetVista = 0x3E8000;
 // RedrawWindow flag sets.
-constexpr UINT kRedessinCadre = RDW_INVALIDATE | RDW_FRAME;                                      // 0x401
-constexpr UINT kRedessinEnfantsCadre = RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME;             // 0x481
-constexpr UINT kRedessinEntrees = RDW_INVALIDATE | RDW_ERASE | RDW_FRAME;                        // 0x405
-constexpr UINT kValideEnfants = RDW_VALIDATE | RDW_NOERASE | RDW_ALLCHILDREN | RDW_NOFRAME;      // 0x8A8
-constexpr UINT kRedessinToutEnfants = RDW_INVALIDATE | RDW_ALLCHILDREN;                          // 0x81
+constexpr UINT kRedessinCadre = RDW_INVALIDATE | RDW_FRAME;                                  // 0x401
+constexpr UINT kRedessinEnfantsCadre = RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME;         // 0x481
+constexpr UINT kRedessinEntrees = RDW_INVALIDATE | RDW_ERASE | RDW_FRAME;                    // 0x405
+constexpr UINT kValideEnfants = RDW_VALIDATE | RDW_NOERASE | RDW_ALLCHILDREN | RDW_NOFRAME;  // 0x8A8
+constexpr UINT kRedessinToutEnfants = RDW_INVALIDATE | RDW_ALLCHILDREN;                      // 0x81
 // The whole native window, for the entries' invalidation.
 constexpr RECT kFenetreEntiere{-4000, -4000, 4000, 4000};
 // Invalidation flag: erase.
@@ -69,9 +63,7 @@ constexpr int32_t kTaillePoignee = 16;
 void ElargitAuPas(RECT& rect) { nAjusteAuPas(rect, kPasGrisage); }
 
 // The MDI client window of an MDI parent, found among its children by class.
-HWND hClientMdi(HWND hFenetre) {
-  return hFenetre ? FindWindowExW(hFenetre, nullptr, L"MDICLIENT", nullptr) : nullptr;
-}
+HWND hClientMdi(HWND hFenetre) { return hFenetre ? FindWindowExW(hFenetre, nullptr, L"MDICLIENT", nullptr) : nullptr; }
 
 // The rectangle of a window in another window's client coordinates.
 RECT RectDans(HWND hEnfant, HWND hReference) {
@@ -169,7 +161,7 @@ void CFenetre::Peint(CContexteDessin& contexte, bool bPrepare, HRGN /*hRegion*/)
     }
     if (dc.bRetire) RestaureClipEnfants(dc.nStyle);
   } else {
-    bPeintFond(contexte);
+    PeintFondCouleur(contexte, client);
     DessineFondVerre(contexte, zone);
   }
 
@@ -226,7 +218,8 @@ void CFenetre::PeintDansDC(HDC hdc, uint32_t nDrapeaux, HRGN hRegion) {
     PeintAvecOptions(contexte, kOptionsContenuDirect, nullptr);
     contexte.LiberePeintre();
   }
-  if (!(nDrapeaux & ox::kPaintNoChildRefresh)) RafraichitFenetresEnfants((nDrapeaux & ox::kPaintWithRegion) ? hRegion : nullptr);
+  if (!(nDrapeaux & ox::kPaintNoChildRefresh))
+    RafraichitFenetresEnfants((nDrapeaux & ox::kPaintWithRegion) ? hRegion : nullptr);
   peinture.bDansPeinture = bAvant;
 }
 
@@ -357,6 +350,20 @@ void CFenetre::AjusteListeEnfants(std::vector<ox::ChildPaintRecord>& tabEnfants)
   OrdonneZonesBarreEtat(tabEnfants);
 }
 
+void CFenetre::PeintFondCouleur(CContexteDessin& contexte, const RECT& rect) {
+  // The window's background is the frame of its style element, drawn over the whole client area.
+  if (auto* pclStyle = dynamic_cast<CElementStyleFondFenetre*>(pclGetStyle())) {
+    // Its fill leaves the frame's thickness out: the frame lies just outside the client area.
+    RECT zone = rect;
+    const int32_t nEpaisseur = pclStyle->fond.nEpaisseurEtat();
+    InflateRect(&zone, nEpaisseur, nEpaisseur);
+    pclStyle->fond.SetRect(zone);
+    pclStyle->fond.Dessine(contexte);
+    return;
+  }
+  bPeintFond(contexte);
+}
+
 // ---- Tests of the repaint interface.
 
 bool CFenetre::bPeutCapturerPourEffet(bool bDrapeau) {
@@ -381,16 +388,13 @@ bool CFenetre::bPeintureDoubleTampon() {
     if (nChamps < kMaxChampsTampon && nGetNbChampsSpeciaux() < kMaxChampsSpeciaux) {
       for (CChamp* pclChamp : FocusFenetre().lstChamps) {
         const int32_t nType = pclChamp->nGetTypeChamp();
-        if (pclChamp->bTamponRequis() || nType == kTypeDoubleTampon ||
-            (nType == kTypeListe && pclChamp->bAImage()))
+        if (pclChamp->bTamponRequis() || nType == kTypeDoubleTampon || (nType == kTypeListe && pclChamp->bAImage()))
           return true;
       }
       return false;
     }
   }
-  if (Cadre().nCadre != static_cast<int32_t>(ox::FrameKind::kBorderless) &&
-      (!bEstWindowsVista() || (!ox::bDwmCompose() && !bThemeActif())))
-    return false;
+  if (!Cadre().bSansBordure() && (!bEstWindowsVista() || (!ox::bDwmCompose() && !bThemeActif()))) return false;
   return true;
 }
 
@@ -401,7 +405,7 @@ bool CFenetre::bEstApercuAutreThread() {
 }
 
 bool CFenetre::bGrisageApplicable() {
-  if (bFenetreMarquee()) return false;
+  if (bEstMarquee()) return false;
   if (m_peinture.bGrisageForce) return true;
   if (!Description().bDZRActif || !gpclContexteApplication || !gpclContexteApplication->bGrisageFenetres) return false;
   if (bEstDroiteAGauche() && bEstApercuAutreThread()) return false;
@@ -423,7 +427,7 @@ bool CFenetre::bDoitEtrePeinteGrisee() {
 bool CFenetre::bEffetsTransitionPermis(bool bDrapeau) {
   if (gpclContexteApplication && gpclContexteApplication->bEffetsTransitionDesactives) return false;
   if (m_peinture.bRefuseEffets) return false;
-  if (!bFenetreMarquee()) {
+  if (!bEstMarquee()) {
     const int64_t nPixels = int64_t(Geometrie().nLargeur) * Geometrie().nHauteur;
     if (nPixels > (bEstWindowsVista() ? kMaxPixelsEffetVista : kMaxPixelsEffet)) return false;
   }
@@ -432,6 +436,8 @@ bool CFenetre::bEffetsTransitionPermis(bool bDrapeau) {
   if (Mdi().bParentMdi()) return false;
   return true;
 }
+
+bool CFenetre::bDeplacementEnCours() { return Cadre().bDeplacementEnCours != 0; }
 
 CChamp* CFenetre::pclPremierOngletsType87() {
   for (CChamp* pclChamp : FocusFenetre().lstChamps)
@@ -508,12 +514,15 @@ void CFenetre::DessineDansDC(HDC hdc, bool bGrise, bool bDecalageCadre, const PO
   GetDecalageCadre(cadre);
   RECT rect{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
   if (bDecalageCadre) OffsetRect(&rect, cadre.x, cadre.y);
+  if (pDecalage) OffsetRect(&rect, pDecalage->x, pDecalage->y);
   // TODO(windows): a menu bar that the library draws above the client area is painted into the buffer first.
-  ElargitAuPas(rect);
+  const POINT origine{rect.left, rect.top};
+  rect.right = rect.left + ((rect.right - rect.left + kPasGrisage - 1) / kPasGrisage) * kPasGrisage;
+  rect.bottom = rect.top + ((rect.bottom - rect.top + kPasGrisage - 1) / kPasGrisage) * kPasGrisage;
   CDoubleTampon tampon(hdc, rect);
   if (!tampon.hDC) return;
-  SetWindowOrgEx(tampon.hDC, -cadre.x - (pDecalage ? pDecalage->x : 0), -cadre.y - (pDecalage ? pDecalage->y : 0),
-                 nullptr);
+  // The client area's origin is the buffer's first pixel, which lands on the target at the rectangle's corner.
+  SetWindowOrgEx(tampon.hDC, rect.left - origine.x, rect.top - origine.y, nullptr);
   {
     CContexteDessin contexte(tampon.hDC, POINT{}, 0);
     const int32_t bAvant = m_peinture.bDansPeinture;
@@ -662,7 +671,8 @@ void CFenetre::OuvreDCDessin(ox::DrawingRecord& enregistrement) {
     enregistrement.bStyleRetire = true;
   }
   enregistrement.hdc = GetDC(hFenetre);
-  if (enregistrement.hdc && bDoitEtrePeinteGrisee()) enregistrement.nEtat = nExclutControlesDC(enregistrement.hdc, false);
+  if (enregistrement.hdc && bDoitEtrePeinteGrisee())
+    enregistrement.nEtat = nExclutControlesDC(enregistrement.hdc, false);
 }
 
 int32_t CFenetre::nExclutFenetresEnfantsDC(HDC hdc) {
@@ -689,14 +699,14 @@ int32_t CFenetre::nExclutFenetresEnfantsDC(HDC hdc) {
 
 void CFenetre::RestaureClipEnfants(DWORD nStyleSauve) {
   if (!bAFenetreSysteme()) return;
-  ox::gMarqueurChangementStyle = ox::StyleChangeMarker{1, GetCurrentThreadId()};
-  if (nStyleSauve & WS_CLIPCHILDREN) {
-    const DWORD nStyle = DWORD(GetWindowLongW(hGetHwnd(), GWL_STYLE));
-    SetWindowLongW(hGetHwnd(), GWL_STYLE, LONG(nStyle | WS_CLIPCHILDREN));
+  {
+    // What the style change provokes is ignored by the controls' handlers on this thread.
+    const ox::ScopedInterfaceThread marqueur;
+    if (nStyleSauve & WS_CLIPCHILDREN) {
+      const DWORD nStyle = DWORD(GetWindowLongW(hGetHwnd(), GWL_STYLE));
+      SetWindowLongW(hGetHwnd(), GWL_STYLE, LONG(nStyle | WS_CLIPCHILDREN));
+    }
   }
-  ox::gMarqueurChangementStyle = ox::StyleChangeMarker{};
-  POINT curseur{};
-  if (GetCursorPos(&curseur)) {
-    if (const HWND hSous = WindowFromPoint(curseur)) ox::hIgnoreDeplacementSouris = hSous;
-  }
+  // TODO(windows): the native window under the mouse cursor is kept so that the message loop drops its next mouse
+  // move, once the loops that drop it are there.
 }

@@ -28,10 +28,10 @@ struct RepaintEntry {
 
 // Flags of `CFenetre::PeintDansDC`.
 enum WindowPaintFlag : uint32_t {
-  kPaintWithRegion = 0x1,        // the region argument is meaningful
-  kPaintAlwaysBuffered = 0x2,    // always through a double buffer
-  kPaintNoChildRefresh = 0x4,    // do not refresh the child windows afterwards
-  kPaintNeverBuffered = 0x8,     // never through a double buffer unless bit 1 is set
+  kPaintWithRegion = 0x1,      // the region argument is meaningful
+  kPaintAlwaysBuffered = 0x2,  // always through a double buffer
+  kPaintNoChildRefresh = 0x4,  // do not refresh the child windows afterwards
+  kPaintNeverBuffered = 0x8,   // never through a double buffer unless bit 1 is set
 };
 
 // Flags of `CFenetre::DessineImmediatement`: bit 0 keeps what is on screen invalid.
@@ -93,17 +93,6 @@ void FlouteZone(const uint32_t* source, uint32_t* cible, int32_t nLargeur, int32
                 int32_t nColonneDebut, int32_t nColonneFin, const RECT& exclus);
 // A bitmap's pixels as 32-bit BGRX rows from the bottom up; empty when they cannot be read.
 bool LitPixelsBitmap(HDC hdc, HBITMAP hBitmap, int32_t nLargeur, int32_t nHauteur, std::vector<uint32_t>& pixels);
-
-// The library-wide marker of a style change of the clip-children bit, which the controls' handlers ignore; and the
-// native window under the mouse after such a change, whose next mouse move the message loop drops.
-struct StyleChangeMarker {
-  int32_t bActif = 0;
-  DWORD nThread = 0;
-};
-extern StyleChangeMarker gMarqueurChangementStyle;
-extern HWND hIgnoreDeplacementSouris;
-// Whether the style-change marker is set for the calling thread.
-bool bEstThreadInterface();
 
 }  // namespace ox
 

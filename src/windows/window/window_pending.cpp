@@ -77,17 +77,6 @@ void CFenetre::SetVisibleGroupe(const wchar_t* /*pszGroupe*/, bool /*bVisible*/)
 // TODO(windows): window_size.cpp.
 bool CFenetre::bZoomMolette(ox::WheelEvent& /*evenement*/) { return false; }
 
-// TODO(windows): window_painting.cpp.
-void CFenetre::Invalide(const RECT* pRect, uint32_t nDrapeaux) { CChamp::Invalide(pRect, nDrapeaux); }
-void CFenetre::Peint(CContexteDessin& contexte, bool bPrepare, HRGN hRegion) {
-  CChamp::Peint(contexte, bPrepare, hRegion);
-}
-bool CFenetre::bEnCapture() { return false; }
-bool CFenetre::bGriseChamps() { return ox::WindowDisplayServices::bGriseChamps(); }
-bool CFenetre::bAfficheeUneFois() { return ox::WindowDisplayServices::bAfficheeUneFois(); }
-bool CFenetre::bPeintureGelee() { return ox::WindowDisplayServices::bPeintureGelee(); }
-HPALETTE CFenetre::hGetPalette() { return ox::WindowDisplayServices::hGetPalette(); }
-
 // TODO(windows): window_menus.cpp.
 void CFenetre::PeintNonClient(HDC hdc, int32_t x, int32_t y) { CChamp::PeintNonClient(hdc, x, y); }
 void CFenetre::SetChampMenuContextuel(CChamp* /*pclChamp*/) {}
@@ -126,9 +115,6 @@ bool CFenetre::bTraiteTouche(WPARAM /*nTouche*/, LPARAM /*nDonnees*/, int32_t /*
 bool CFenetre::bTraiteToucheSysteme(WPARAM /*nTouche*/, LPARAM /*nDonnees*/) { return false; }
 bool CFenetre::bTraiteRaccourci(WPARAM /*nTouche*/, LPARAM /*nDonnees*/) { return false; }
 
-// TODO(windows): window_title.cpp.
-const wchar_t* CFenetre::pszGetTitre() { return L""; }
-void CFenetre::MetAJourEtatTitre(int32_t nEtat) { ox::WindowDisplayServices::MetAJourEtatTitre(nEtat); }
 
 // TODO(windows): window_frame.cpp.
 void CFenetre::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) { CChamp::AjusteStyles(nStyle, nStyleEtendu); }
@@ -165,5 +151,3 @@ void CFenetre::OnChampSupprime(CChamp* pclChamp) { CChamp::OnChampSupprime(pclCh
 void* CFenetre::pclCreeInterface() { return CChamp::pclCreeInterface(); }
 
 // Operations that other concerns are building, answered here until their files bring them.
-// TODO(windows): window_title.cpp.
-void CFenetre::SetTitre(const wchar_t* pszTitre) { m_titre.sTitre.Affecte(pszTitre); }

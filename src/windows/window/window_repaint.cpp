@@ -40,9 +40,7 @@ bool bThreadPrincipal() {
          gpclContexteApplication->nThreadPrincipal == GetCurrentThreadId();
 }
 
-HWND hClientMdi(HWND hFenetre) {
-  return hFenetre ? FindWindowExW(hFenetre, nullptr, L"MDICLIENT", nullptr) : nullptr;
-}
+HWND hClientMdi(HWND hFenetre) { return hFenetre ? FindWindowExW(hFenetre, nullptr, L"MDICLIENT", nullptr) : nullptr; }
 
 // The offset from a child's client origin to another window's client origin.
 POINT OrigineDans(HWND hEnfant, HWND hReference) {
@@ -159,8 +157,7 @@ HRGN CFenetre::hCollecteRegionAttente(std::vector<ox::RepaintEntry>& entrees) {
   return hTotal;
 }
 
-void CFenetre::CollecteRegionsEnfants(HRGN hTotal, HWND hFenetre, std::vector<ox::RepaintEntry>& entrees,
-                                      HWND hHaut) {
+void CFenetre::CollecteRegionsEnfants(HRGN hTotal, HWND hFenetre, std::vector<ox::RepaintEntry>& entrees, HWND hHaut) {
   if (hFenetre == hHaut) {
     HRGN hPropre = CreateRectRgn(0, 0, 0, 0);
     if (GetUpdateRgn(hHaut, hPropre, FALSE) > NULLREGION) CombineRgn(hTotal, hTotal, hPropre, RGN_OR);
@@ -281,7 +278,8 @@ void CFenetre::SuspendPeinture(bool bSuspend) {
   if (const HWND hClient = hClientMdi(hGetHwnd())) {
     for (HWND h = GetWindow(hClient, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
       CChamp* pclChamp = CChamp::pclGetChampParHwnd(h);
-      if (pclChamp && pclChamp->nGetTypeChamp() == kTypeFenetre) static_cast<CFenetre*>(pclChamp)->SuspendPeinture(bSuspend);
+      if (pclChamp && pclChamp->nGetTypeChamp() == kTypeFenetre)
+        static_cast<CFenetre*>(pclChamp)->SuspendPeinture(bSuspend);
     }
   }
 }

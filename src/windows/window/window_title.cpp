@@ -49,9 +49,7 @@ constexpr uint32_t kGenreTexteFenetre = 3;
 
 bool bContientBalise(const CChaine& texte) { return texte.nChercheCaractere(kEchappement) >= 0; }
 
-bool bTitreBaliseDe(CFenetre* pclFenetre) {
-  return pclFenetre && bContientBalise(pclFenetre->TitreIcones().sTitre);
-}
+bool bTitreBaliseDe(CFenetre* pclFenetre) { return pclFenetre && bContientBalise(pclFenetre->TitreIcones().sTitre); }
 }  // namespace
 
 void CFenetre::SetTitre(const wchar_t* pszTexte) {
@@ -116,8 +114,8 @@ void CFenetre::MetAJourMarqueModifie() {
   if (!Mdi().bFilleMdi()) return;
   CChaine& sTitre = m_titre.sTitre;
   const int32_t nLongueur = sTitre.nLongueur();
-  const bool bMarque = nLongueur >= kLongueurMarqueModifie &&
-                       sTitre.Droite(kLongueurMarqueModifie).bEgalSansCasse(kMarqueModifie);
+  const bool bMarque =
+      nLongueur >= kLongueurMarqueModifie && sTitre.Droite(kLongueurMarqueModifie).bEgalSansCasse(kMarqueModifie);
   if (bMarque && !m_titre.bModifie)
     sTitre.Tronque(nLongueur - kLongueurMarqueModifie);
   else if (!bMarque && m_titre.bModifie)
@@ -228,8 +226,8 @@ HICON CFenetre::hChargeIcone(int32_t& bPropre, int32_t nGenre) {
   if (sIcone.bVide()) return nullptr;
   // The application's icons are named resources of its executable or icon files.
   const int32_t nTaille = nGenre == kIconePetite ? GetSystemMetrics(SM_CXSMICON) : GetSystemMetrics(SM_CXICON);
-  HICON hIcone = static_cast<HICON>(
-      LoadImageW(GetModuleHandleW(nullptr), sIcone.pszOuVide(), IMAGE_ICON, nTaille, nTaille, 0));
+  HICON hIcone =
+      static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), sIcone.pszOuVide(), IMAGE_ICON, nTaille, nTaille, 0));
   if (!hIcone)
     hIcone = static_cast<HICON>(LoadImageW(nullptr, sIcone.pszOuVide(), IMAGE_ICON, nTaille, nTaille, LR_LOADFROMFILE));
   if (hIcone) bPropre = 1;

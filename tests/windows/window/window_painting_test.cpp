@@ -1,0 +1,403 @@
+// How a window paints: its background colour and title on screen, the emulated glass frame's pixel work, the
+// title's rewrites, the default icons, greying, the immediate repaint and the invalidation that reaches its
+// controls. Set OX_SHEET_DIR to a folder to get screenshots of the windows as they were checked.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../draw/frames/frame_fixture.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_type.h"
+#include "draw/context/drawing_context.h"
+#include "draw/context/drawing_module_request.h"
+#include "draw/elements/window_elements.h"
+#include "support/memory_bitmap.h"
+#include "support/pump.h"
+#include "support/screen.h"
+#include "windows/window/window.h"
+
+namespace ox::test {
+namespace {
+
+constexpr COLORREF kVert = RGB(30, 140, 90);
+constexpr COLORREF kOrange = RGB(230, 120, 20);
+constexpr int kLargeur = 320;
+constexpr int kHauteur = 200;
+
+// Whether two colours are within a few units per channel.
+bool bProche(COLORREF a, COLORREF b, int tolerance = 2) {
+  return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+         std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+// A window from the factory, with the caller's one reference, released at the end.
+class Window {
+ public:
+  Window() {
+    CObjet* objet = nullptr;
+    EXPECT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &objet), S_OK);
+    fenetre = dynamic_cast<CFenetre*>(objet);
+  }
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window() {
+    if (fenetre) fenetre->nLibereReference();
+  }
+  // Its native window on screen, with a client area of the test's size.
+  void Open(DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE, POINT at = POINT{80, 80}) {
+    RECT rect{at.x, at.y, at.x + kLargeur, at.y + kHauteur};
+    AdjustWindowRect(&rect, style, FALSE);
+    fenetre->bCreeEx(L"", style, nullptr, nullptr, GetModuleHandleW(nullptr), rect);
+    ASSERT_TRUE(IsWindow(fenetre->hGetHwnd()));
+    Settle();
+  }
+  void SetColour(COLORREF colour) {
+    auto* style = dynamic_cast<CElementStyleFondFenetre*>(fenetre->pclGetStyle());
+    ASSERT_NE(style, nullptr);
+    style->fond.nCouleurFond = colour;
+  }
+  void Settle() {
+    const HWND hWnd = fenetre->hGetHwnd();
+    RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    PumpUntil([&] { return !GetUpdateRect(hWnd, nullptr, FALSE); });
+    PumpPending();
+  }
+  // Writes what the screen shows of the whole window when the run asks for screenshots.
+  void Screenshot(const wchar_t* name) const {
+    const char* folder = getenv("OX_SHEET_DIR");
+    if (!folder) return;
+    RECT rect{};
+    GetWindowRect(fenetre->hGetHwnd(), &rect);
+    MemoryBitmap image(rect.right - rect.left, rect.bottom - rect.top);
+    const HDC screen = GetDC(nullptr);
+    BitBlt(image.Dc(), 0, 0, image.Width(), image.Height(), screen, rect.left, rect.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    const std::wstring path = std::wstring(folder, folder + strlen(folder)) + L"\\" + name + L".png";
+    EXPECT_TRUE(image.SavePng(path.c_str()));
+  }
+  CFenetre* operator->() const { return fenetre; }
+
+  CFenetre* fenetre = nullptr;
+};
+
+// The windows paint through the stand-in host's drawing module, as they do in an application.
+class WindowPaintingTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    ox::RemplaceSourceModuleDessin(&HostDrawingModule);
+  }
+  static void TearDownTestSuite() { ox::RemplaceSourceModuleDessin(nullptr); }
+  void SetUp() override {
+    IFabriquePeintre* module = HostDrawingModule();
+    if (!module) GTEST_SKIP() << "no drawing module";
+    module->Libere();
+  }
+};
+
+TEST_F(WindowPaintingTest, TheWindowPaintsItsColourAndShowsItsTitle) {
+  Window window;
+  window.SetColour(kVert);
+  window.Open();
+  window->SetTitre(L"Orders");
+  window.Settle();
+  wchar_t texte[32] = {};
+  GetWindowTextW(window->hGetHwnd(), texte, 32);
+  EXPECT_STREQ(texte, L"Orders");
+  EXPECT_STREQ(window->pszGetTitre(), L"Orders");
+  const Capture client = Capture::Window(window->hGetHwnd());
+  EXPECT_TRUE(client.RegionIs(RECT{0, 0, kLargeur, kHauteur}, kVert, 2));
+  window.Screenshot(L"window_colour_and_title");
+
+  // A new colour shows once the window is invalidated.
+  window.SetColour(kOrange);
+  window->Invalide(nullptr, 0);
+  window.Settle();
+  EXPECT_TRUE(Capture::Window(window->hGetHwnd()).RegionIs(RECT{0, 0, kLargeur, kHauteur}, kOrange, 2));
+}
+
+TEST_F(WindowPaintingTest, ADisabledWindowThatGreysPaintsGreyed) {
+  Window window;
+  window.SetColour(kVert);
+  window.Open();
+  window->PeintureFenetre().bGrisageForce = 1;
+  EXPECT_FALSE(window->bDoitEtrePeinteGrisee());
+  EnableWindow(window->hGetHwnd(), FALSE);
+  EXPECT_TRUE(window->bDoitEtrePeinteGrisee());
+  EXPECT_TRUE(window->bGriseChamps());
+  window.Settle();
+  const COLORREF grise = Capture::Window(window->hGetHwnd()).Pixel(POINT{kLargeur / 2, kHauteur / 2});
+  EXPECT_FALSE(bProche(grise, kVert, 6)) << std::hex << grise;
+  window.Screenshot(L"window_greyed");
+
+  EnableWindow(window->hGetHwnd(), TRUE);
+  window.Settle();
+  EXPECT_TRUE(bProche(Capture::Window(window->hGetHwnd()).Pixel(POINT{kLargeur / 2, kHauteur / 2}), kVert));
+}
+
+TEST_F(WindowPaintingTest, ContentPaintsIntoAnyDeviceContextWithOrWithoutABuffer) {
+  Window window;
+  window.SetColour(kOrange);
+  window.Open();
+  for (const uint32_t flags : {uint32_t(ox::kPaintAlwaysBuffered), uint32_t(ox::kPaintNeverBuffered)}) {
+    MemoryBitmap image(kLargeur, kHauteur, RGB(0, 0, 0));
+    window->PeintDansDC(image.Dc(), flags | ox::kPaintNoChildRefresh, nullptr);
+    EXPECT_TRUE(image.RegionIs(RECT{0, 0, kLargeur, kHauteur}, kOrange)) << flags;
+    EXPECT_EQ(window->PeintureFenetre().bDansPeinture, 0);
+  }
+  // The effect's drawing, at an offset, directly and through its own memory image.
+  for (const int32_t code : {ox::kEffectPaintDirect, 0}) {
+    MemoryBitmap image(kLargeur + 20, kHauteur + 20, RGB(0, 0, 0));
+    CContexteDessin contexte(image.Dc(), POINT{}, 0);
+    CValeur grise(0);
+    window->DessinePourEffet(contexte, 10, 10, code, grise);
+    EXPECT_EQ(image.Pixel(5, 5), RGB(0, 0, 0)) << code;
+    EXPECT_EQ(image.Pixel(15, 15), kOrange) << code;
+    EXPECT_EQ(image.Pixel(kLargeur + 5, kHauteur + 5), kOrange) << code;
+  }
+}
+
+TEST_F(WindowPaintingTest, TheImmediateRepaintPaintsWhatIsPendingAndValidatesIt) {
+  Window window;
+  window.SetColour(kVert);
+  window.Open();
+  const HWND hWnd = window->hGetHwnd();
+  window.SetColour(kOrange);
+  const RECT zone{20, 20, 120, 80};
+  InvalidateRect(hWnd, &zone, FALSE);
+  EXPECT_TRUE(window->RedessineMaintenant(nullptr));
+  // Painted at once, before any paint message, and nothing is left to paint.
+  EXPECT_FALSE(GetUpdateRect(hWnd, nullptr, FALSE));
+  PumpPending();
+  const Capture client = Capture::Window(hWnd);
+  EXPECT_TRUE(client.RegionIs(zone, kOrange, 2));
+  EXPECT_TRUE(bProche(client.Pixel(POINT{200, 150}), kVert));
+  // Nothing pending: nothing to paint.
+  EXPECT_FALSE(window->RedessineMaintenant(nullptr));
+  // A window whose painting is suspended collects nothing.
+  window->SuspendPeinture(true);
+  EXPECT_FALSE(window->RedessineZoneChamp(window.fenetre, 1));
+  window->SuspendPeinture(false);
+}
+
+TEST_F(WindowPaintingTest, RedrawInvalidatesTheWindowAndItsFrameButNotItsChildren) {
+  Window window;
+  window.Open(WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE);
+  const HWND hWnd = window->hGetHwnd();
+  const HWND child = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 10, 10, 50, 20, hWnd, nullptr,
+                                     GetModuleHandleW(nullptr), nullptr);
+  window.Settle();
+  UpdateWindow(child);
+  window->Redessine(nullptr);
+  EXPECT_TRUE(GetUpdateRect(hWnd, nullptr, FALSE));
+  EXPECT_FALSE(GetUpdateRect(child, nullptr, FALSE));
+  window.Settle();
+  // The window's own invalidation with the children flag leaves the child windows' area alone.
+  window->InvalideSansEnfants(RECT{0, 0, kLargeur, kHauteur}, false);
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  GetUpdateRgn(hWnd, region, FALSE);
+  EXPECT_TRUE(PtInRegion(region, 100, 100));
+  EXPECT_FALSE(PtInRegion(region, 20, 15));
+  DeleteObject(region);
+  DestroyWindow(child);
+}
+
+TEST_F(WindowPaintingTest, TransitionEffectsAreRefusedForHugeWindowsAndMdiFrames) {
+  Window window;
+  window->Geometrie().nLargeur = 1300;
+  window->Geometrie().nHauteur = 1000;
+  EXPECT_TRUE(window->bEffetsTransitionPermis(false));  // 1,300,000 pixels
+  window->Geometrie().nLargeur = 2600;
+  window->Geometrie().nHauteur = 1600;  // 4,160,000 pixels
+  EXPECT_FALSE(window->bEffetsTransitionPermis(false));
+  window->Geometrie().nLargeur = 300;
+  window->Geometrie().nHauteur = 200;
+  window->PeintureFenetre().bRefuseEffets = 1;
+  EXPECT_FALSE(window->bEffetsTransitionPermis(false));
+  window->PeintureFenetre().bRefuseEffets = 0;
+  window->Mdi().nTypeFenetre = static_cast<int32_t>(ox::WindowKind::kMdiParent);
+  EXPECT_FALSE(window->bEffetsTransitionPermis(false));
+  window->Mdi().nTypeFenetre = 0;
+  // While the window moves, unless the caller or the window allows it.
+  window->Cadre().bDeplacementEnCours = 1;
+  EXPECT_FALSE(window->bEffetsTransitionPermis(false));
+  EXPECT_TRUE(window->bEffetsTransitionPermis(true));
+}
+
+TEST_F(WindowPaintingTest, TheGripSitsInTheBottomRightCorner) {
+  Window window;
+  window->Geometrie().nLargeurClient = 300;
+  window->Geometrie().nHauteurClient = 200;
+  RECT grip{};
+  window->GetRectPoignee(grip);
+  const int side = MulDiv(16, window->Taille().nDpiX, 96);
+  EXPECT_EQ(grip.left, 300 - side);
+  EXPECT_EQ(grip.top, 200 - side);
+  EXPECT_EQ(grip.right, 300);
+  EXPECT_EQ(grip.bottom, 200);
+  EXPECT_FALSE(window->bPoigneeVisible());  // no grip control yet
+}
+
+// ---- Titles.
+
+TEST_F(WindowPaintingTest, TitlesKeepTheLastPlainOneAsSecondTitle) {
+  Window window;
+  window->SetTitre(L"Plain");
+  EXPECT_TRUE(window->TitreIcones().sTitreSecondaire.bVide());
+  window->SetTitre(
+      L"\x1B"
+      L"B(1)Bold");
+  EXPECT_STREQ(window->TitreIcones().sTitreSecondaire.pszOuVide(), L"Plain");
+  window->SetTitre(
+      L"\x1B"
+      L"B(1)Other");
+  EXPECT_STREQ(window->TitreIcones().sTitreSecondaire.pszOuVide(), L"Plain");
+  window->SetTitre(L"Again");
+  EXPECT_STREQ(window->TitreIcones().sTitreSecondaire.pszOuVide(), L"Plain");
+  EXPECT_STREQ(window->pszGetTitre(), L"Again");
+
+  // The second-title prefix: without a second title the rest alone shows; with one, a tagged run brings it in front.
+  Window autre;
+  autre->SetTitre(
+      L"\x0004"
+      L"Rest");
+  EXPECT_STREQ(autre->pszGetTitre(), L"Rest");
+  window->SetTitre(
+      L"\x0004"
+      L"Rest");
+  EXPECT_STREQ(window->pszGetTitre(),
+               L"\x1B"
+               L"CGV(\x1E"
+               L"Plain\x1E)Rest");
+}
+
+TEST_F(WindowPaintingTest, AnMdiChildsModifiedMarkerIsAddedOnceAndRemovedExactly) {
+  Window window;
+  window->Mdi().nTypeFenetre = static_cast<int32_t>(ox::WindowKind::kMdiChild);
+  window->TitreIcones().bModifie = 1;
+  window->SetTitre(L"Order");
+  EXPECT_STREQ(window->pszGetTitre(), L"Order *");
+  window->MetAJourMarqueModifie();
+  EXPECT_STREQ(window->pszGetTitre(), L"Order *");
+  window->TitreIcones().bModifie = 0;
+  window->MetAJourMarqueModifie();
+  EXPECT_STREQ(window->pszGetTitre(), L"Order");
+  // Another window leaves its title alone.
+  Window ordinary;
+  ordinary->TitreIcones().bModifie = 1;
+  ordinary->SetTitre(L"Order");
+  EXPECT_STREQ(ordinary->pszGetTitre(), L"Order");
+}
+
+TEST_F(WindowPaintingTest, ProjectNameTokensStayWithoutAnApplicationContext) {
+  Window window;
+  window->SetTitre(L"[%Project Name%] - [%Nom du Projet%]");
+  EXPECT_STREQ(window->pszGetTitre(), L"[%Project Name%] - [%Nom du Projet%]");
+}
+
+TEST_F(WindowPaintingTest, WindowsWithoutProjectGetTheLibrarysIconOwnedByTheCaller) {
+  Window window;
+  for (const auto& [kind, size] : {std::pair{1, 48}, std::pair{2, 16}, std::pair{4, 16}}) {
+    int32_t owned = 0;
+    const HICON icon = window->hGetIconeDefaut(kind, owned);
+    ASSERT_NE(icon, nullptr) << kind;
+    EXPECT_EQ(owned, 1);
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(icon, &info));
+    BITMAP bitmap{};
+    GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap);
+    EXPECT_EQ(bitmap.bmWidth, size) << kind;
+    if (info.hbmColor) DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    DestroyIcon(icon);
+  }
+  // A window that names no icon gets none from its description.
+  int32_t owned = 1;
+  EXPECT_EQ(window->hChargeIcone(owned, 1), nullptr);
+  EXPECT_EQ(owned, 0);
+}
+
+// ---- The glass frame's pixel work.
+
+TEST(GlassFrame, TheFrameMixWeighsTheFrameAgainstWhatLiesUnder) {
+  EXPECT_EQ(ox::MelangePixels(0xFFFFFF, 0x000000), 0xA8A8A8u);  // 168 per channel
+  EXPECT_EQ(ox::MelangePixels(0x000000, 0xFFFFFF), 0x575757u);  // 87
+  EXPECT_EQ(ox::MelangePixels(0xFF00FF00, 0x00FF0000) >> 24, 0u);
+  EXPECT_EQ(ox::MelangePixels(0x0000FF, 0x0000FF), 0x0000FFu);
+}
+
+TEST(GlassFrame, TheBlurIsTheMeanOfTheFiveByFiveBlockAndLeavesTheInnerRectangleAlone) {
+  constexpr int kW = 11;
+  constexpr int kH = 11;
+  std::vector<uint32_t> source(kW * kH, 0);
+  source[5 * kW + 5] = 250;  // one bright blue pixel in the middle
+  std::vector<uint32_t> target(kW * kH, 0x123456);
+  const RECT nothing{-10, -10, -10, -10};
+  ox::FlouteZone(source.data(), target.data(), kW, 2, kH - 2, 2, kW - 2, nothing);
+  EXPECT_EQ(target[5 * kW + 5], 10u);  // 250 / 25
+  EXPECT_EQ(target[3 * kW + 7], 10u);  // two away on both axes
+  EXPECT_EQ(target[2 * kW + 5], 0u);   // three rows away
+  EXPECT_EQ(target[0], 0x123456u);     // outside the blurred range
+  // An excluded rectangle keeps the target's pixels.
+  std::vector<uint32_t> kept(kW * kH, 0x123456);
+  ox::FlouteZone(source.data(), kept.data(), kW, 2, kH - 2, 2, kW - 2, RECT{4, 4, 7, 6});
+  EXPECT_EQ(kept[5 * kW + 5], 0x123456u);
+  EXPECT_EQ(kept[3 * kW + 5], 10u);
+}
+
+TEST_F(WindowPaintingTest, TheGlassInsetsComeFromTheMarginsOrTheirDefaults) {
+  Window window;
+  const int dpi = window->Taille().nDpiX;
+  const auto scale = [&](int n) { return MulDiv(n, dpi, 96); };
+  RECT inner{};
+  window->GetRectInterieurVerre(RECT{0, 0, 400, 300}, inner);
+  EXPECT_EQ(inner.left, scale(7));
+  EXPECT_EQ(inner.top, scale(36));
+  EXPECT_EQ(inner.right, 400 - scale(6));
+  EXPECT_EQ(inner.bottom, 300 - scale(30));
+  window->Cadre().rcMargesCadre = RECT{10, 20, 30, 40};
+  window->GetRectInterieurVerre(RECT{0, 0, 400, 300}, inner);
+  EXPECT_EQ(inner.left, scale(11));
+  EXPECT_EQ(inner.top, scale(20));
+  EXPECT_EQ(inner.right, 400 - scale(29));
+  EXPECT_EQ(inner.bottom, 300 - scale(45));
+  // Negative right and bottom edges are raised to 0.
+  window->GetRectInterieurVerre(RECT{0, 0, 10, 10}, inner);
+  EXPECT_EQ(inner.right, 0);
+  EXPECT_EQ(inner.bottom, 0);
+}
+
+// A 32-bit memory image filled with a colour, for the composition.
+std::unique_ptr<CDCMemoire> Image(int width, int height, COLORREF colour) {
+  auto image = std::make_unique<CDCMemoire>();
+  const HDC screen = GetDC(nullptr);
+  EXPECT_TRUE(image->bCree(screen, width, height, 32, 0));
+  ReleaseDC(nullptr, screen);
+  const RECT all{0, 0, width, height};
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(image->hDC, &all, brush);
+  DeleteObject(brush);
+  return image;
+}
+
+TEST_F(WindowPaintingTest, TheCompositionBlendsTheFrameOverTheBlurredCopyOutsideTheInnerRectangle) {
+  Window window;
+  constexpr int kW = 120;
+  constexpr int kH = 100;
+  auto copy = Image(kW, kH, RGB(200, 100, 50));
+  auto target = Image(kW, kH, RGB(1, 2, 3));
+  ASSERT_TRUE(window->bComposeVerre(*copy, *target));
+  RECT inner{};
+  window->GetRectInterieurVerre(RECT{0, 0, kW, kH}, inner);
+  // Without a frame image the window's own background is black: the bands show 87/255 of the blurred copy.
+  const COLORREF band = GetPixel(target->hDC, kW / 2, inner.top / 2);
+  EXPECT_TRUE(bProche(band, RGB(200 * 87 / 255, 100 * 87 / 255, 50 * 87 / 255), 1)) << std::hex << band;
+  EXPECT_TRUE(bProche(GetPixel(target->hDC, kW / 2, (inner.top + inner.bottom) / 2), RGB(1, 2, 3), 0));
+  // Images of different sizes cannot be composed.
+  auto other = Image(kW + 1, kH, RGB(0, 0, 0));
+  EXPECT_FALSE(window->bComposeVerre(*other, *target));
+}
+
+}  // namespace
+}  // namespace ox::test
