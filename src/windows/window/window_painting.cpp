@@ -192,6 +192,9 @@ void CFenetre::PeintDansDC(HDC hdc, uint32_t nDrapeaux, HRGN hRegion) {
   if (bTampon) {
     RECT zone{0, 0, nLargeur, nHauteur};
     if (!bEstDroiteAGauche()) GetClipBox(hdc, &zone);
+    // The height extension of a remembered size is not painted.
+    if (const int32_t nExtension = Memorisation().nExtensionHauteur; nExtension > 0)
+      zone.bottom = std::min<LONG>(zone.bottom, nHauteur - nExtension);
     CDoubleTampon tampon(hdc, zone);
     if (tampon.hDC) {
       // The target's clip, within the client area, becomes the buffer's, in the buffer's own device coordinates.

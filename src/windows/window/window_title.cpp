@@ -3,6 +3,7 @@
 // to the window's own WM_SETTEXT and the system draws it; a tagged title (one holding ESC, marked up for the tagged
 // text renderer) gives the system a plain text and is drawn over the caption by the library.
 #include "bridge/context/application_context.h"
+#include "bridge/images/icon_files.h"
 #include "controls/base/property.h"
 #include "core/errors/error.h"
 #include "core/system/windows_version.h"
@@ -34,12 +35,10 @@ constexpr uint32_t kMessageEnregistrement = 6426;
 constexpr int32_t kTypeLibelle = 3;
 constexpr uint32_t kOptionLibelleNonTitre = 0x20;
 constexpr const wchar_t* kNomsLibelleTitre[] = {L"RADTITRE", L"RADTITLE"};
-// Icon size kinds.
+// Icon size kinds: large, small (the one icon of older systems is kind 4).
 constexpr int32_t kIconeGrande = 1;
 constexpr int32_t kIconePetite = 2;
-constexpr int32_t kIconeUnique = 4;
-// The application's icon in the executable, and the library's own default icon.
-constexpr const wchar_t* kIconeApplication = L"ZEDIDEDE";
+// The library's own default icon.
 constexpr WORD kIconeBibliotheque = 112;
 constexpr int32_t kTaillePetiteIcone = 16;
 constexpr int32_t kTailleGrandeIcone = 48;
@@ -203,16 +202,9 @@ const wchar_t* CFenetre::pszGetTitre() { return m_titre.sTitre.pszOuVide(); }
 HICON CFenetre::hGetIconeDefaut(int32_t nGenre, int32_t& bPropre) {
   bPropre = 0;
   if (Liens().pclProjet) {
-    const HINSTANCE hExe = GetModuleHandleW(nullptr);
-    HICON hIcone = nullptr;
-    if (nGenre == kIconeGrande || nGenre == kIconeUnique) {
-      hIcone = LoadIconW(hExe, kIconeApplication);
-    } else if (nGenre == kIconePetite) {
-      hIcone = static_cast<HICON>(
-          LoadImageW(hExe, kIconeApplication, IMAGE_ICON, kTaillePetiteIcone, kTaillePetiteIcone, 0));
-      if (hIcone) bPropre = 1;
-    }
-    if (hIcone) return hIcone;
+    // The application's icon in its executable: shared for the large kinds, a copy for the small one.
+    if (const HICON hIcone = hChargeIconeApplication(nGenre, &bPropre)) return hIcone;
+    bPropre = 0;
   }
   const int32_t nTaille = nGenre == kIconeGrande ? kTailleGrandeIcone : kTaillePetiteIcone;
   bPropre = 1;
@@ -224,13 +216,14 @@ HICON CFenetre::hChargeIcone(int32_t& bPropre, int32_t nGenre) {
   bPropre = 0;
   const CChaine& sIcone = m_titre.sIcone;
   if (sIcone.bVide()) return nullptr;
-  // The application's icons are named resources of its executable or icon files.
-  const int32_t nTaille = nGenre == kIconePetite ? GetSystemMetrics(SM_CXSMICON) : GetSystemMetrics(SM_CXICON);
-  HICON hIcone =
-      static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), sIcone.pszOuVide(), IMAGE_ICON, nTaille, nTaille, 0));
-  if (!hIcone)
-    hIcone = static_cast<HICON>(LoadImageW(nullptr, sIcone.pszOuVide(), IMAGE_ICON, nTaille, nTaille, LR_LOADFROMFILE));
-  if (hIcone) bPropre = 1;
+  // The application's icon loader reads the icon file for the size kind; the one icon of older systems is a large
+  // one. Without an application context, nothing loads.
+  if (!gpclContexteApplication) return nullptr;
+  const int32_t nGenreFichier = nGenre == kIconePetite ? ox::kKindIconSmall : ox::kKindIconLargest;
+  int32_t bAppelant = 0;
+  const HICON hIcone = static_cast<HICON>(
+      gpclContexteApplication->nChargeCurseur(sIcone.pszOuVide(), nGenreFichier, nullptr, &bAppelant));
+  if (hIcone) bPropre = bAppelant;
   return hIcone;
 }
 
