@@ -18,6 +18,7 @@
 #include "draw/frames/frame_style.h"
 #include "draw/images/theme_loader.h"
 #include "windows/window/desktop_composition.h"
+#include "windows/window/message_loops.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -710,6 +711,9 @@ void CFenetre::RestaureClipEnfants(DWORD nStyleSauve) {
       SetWindowLongW(hGetHwnd(), GWL_STYLE, LONG(nStyle | WS_CLIPCHILDREN));
     }
   }
-  // TODO(windows): the native window under the mouse cursor is kept so that the message loop drops its next mouse
-  // move, once the loops that drop it are there.
+  // The window under the cursor gets a mouse move from the style change: the message loop drops the next one.
+  POINT curseur{};
+  if (GetCursorPos(&curseur)) {
+    if (const HWND hSous = WindowFromPoint(curseur)) ghIgnoreDeplacementSouris = hSous;
+  }
 }

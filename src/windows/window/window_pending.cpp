@@ -115,7 +115,6 @@ bool CFenetre::bTraiteTouche(WPARAM /*nTouche*/, LPARAM /*nDonnees*/, int32_t /*
 bool CFenetre::bTraiteToucheSysteme(WPARAM /*nTouche*/, LPARAM /*nDonnees*/) { return false; }
 bool CFenetre::bTraiteRaccourci(WPARAM /*nTouche*/, LPARAM /*nDonnees*/) { return false; }
 
-
 // TODO(windows): window_frame.cpp.
 void CFenetre::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) { CChamp::AjusteStyles(nStyle, nStyleEtendu); }
 void CFenetre::SignaleActivationZoom(bool bActive) { ox::WindowDisplayServices::SignaleActivationZoom(bActive); }
