@@ -245,6 +245,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual CChamp* pclGetChampLibelle();
   // A label's option word (a label whose bit 0x20 is set is never its window's title label); 0 for other controls.
   virtual uint32_t nGetOptionsLibelle() { return 0; }
+  // A button's kind (3: the window's closing button); -1 for other controls.
+  virtual int32_t nGetGenreBouton() { return -1; }
   virtual bool bEstAscenseur();
 
   // Lists of numbers and input messages. The common lists: list 0 is {14}, list 1 none; the input messages are

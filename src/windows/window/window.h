@@ -697,13 +697,16 @@ class CFenetre : public CChamp,
   void MetAJour();
 
   // Styles, frame handling and frame commands (window_frame.cpp).
+  // The window's controller is its frame handler (`CCadreFenetre`).
+  CControleur* pclCreeControleur(int32_t nGenre) override;
   // Replaces the control layer's.
   void Active();
   void ActiveFenetre();
   // Replaces the control layer's.
   void ActualiseBarresDefilement(bool bHorizontale);
   void ActualiseRegion();
-  void AfficheDecompte();
+  // (remaining seconds) the countdown button's caption shows them after its own caption; 0 puts its caption back.
+  void AfficheDecompte(int32_t nReste);
   void AffichePostIts();
   void AjusteContraintesTaille();
   void AjusteRectDimensionnement();

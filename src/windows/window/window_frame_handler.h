@@ -73,6 +73,8 @@ class CCadreFenetre : public CControleur {
   // The close check of SC_CLOSE: false when a close button or an Alt+F4 menu option acted instead.
   bool bVerifieFermeture();
   void RegleDesactivation(HWND hAutre);
+  LRESULT nCommandeSysteme(WPARAM wParam, LPARAM lParam);
+  void SignaleCommande();
   LRESULT nIconise(LPARAM lParam);
   LRESULT nAgrandit(WPARAM wParam, LPARAM lParam);
   LRESULT nRestaure(WPARAM wParam, LPARAM lParam);

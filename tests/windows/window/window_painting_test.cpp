@@ -16,6 +16,7 @@
 #include "support/pump.h"
 #include "support/screen.h"
 #include "windows/window/window.h"
+#include "windows/window/window_frame_handler.h"
 
 namespace ox::test {
 namespace {
@@ -237,6 +238,100 @@ TEST_F(WindowPaintingTest, TheGripSitsInTheBottomRightCorner) {
   EXPECT_EQ(grip.right, 300);
   EXPECT_EQ(grip.bottom, 200);
   EXPECT_FALSE(window->bPoigneeVisible());  // no grip control yet
+}
+
+// ---- The frame handler.
+
+class WindowFrameTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
+  void SetUp() override {
+    window.Open();
+    window->CreeVue();
+    ASSERT_NE(CCadreFenetre::pclDe(*window.fenetre), nullptr);
+  }
+  Window window;
+};
+
+TEST_F(WindowFrameTest, GetTextAnswersWhatItCopied) {
+  window->SetTitre(L"0123456789");
+  const HWND hWnd = window->hGetHwnd();
+  wchar_t texte[8];
+  wmemset(texte, L'#', 8);
+  EXPECT_EQ(SendMessageW(hWnd, WM_GETTEXT, 5, reinterpret_cast<LPARAM>(texte)), 4);
+  EXPECT_STREQ(texte, L"0123");
+  EXPECT_EQ(texte[5], L'#');
+  EXPECT_EQ(SendMessageW(hWnd, WM_GETTEXT, 0, reinterpret_cast<LPARAM>(texte)), 0);
+  EXPECT_EQ(texte[0], L'0');
+  wchar_t entier[32] = {};
+  EXPECT_EQ(SendMessageW(hWnd, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(entier)), 10);
+  EXPECT_STREQ(entier, L"0123456789");
+  EXPECT_EQ(SendMessageW(hWnd, WM_GETTEXTLENGTH, 0, 0), 10);
+}
+
+TEST_F(WindowFrameTest, AWindowWithoutMaximumSizeMayGrowWithoutLimit) {
+  MINMAXINFO info{};
+  SendMessageW(window->hGetHwnd(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  EXPECT_EQ(info.ptMaxTrackSize.x, 32000);
+  EXPECT_EQ(info.ptMaxSize.y, 32000);
+  // With a maximum, the window's own size plus its frame.
+  window->Geometrie().nLargeurMax96 = 500;
+  window->Geometrie().nHauteurMax96 = 400;
+  SendMessageW(window->hGetHwnd(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  RECT outer{}, client{};
+  GetWindowRect(window->hGetHwnd(), &outer);
+  GetClientRect(window->hGetHwnd(), &client);
+  EXPECT_EQ(info.ptMaxTrackSize.x, window->nDpiDepuis96(500) + (outer.right - outer.left) - client.right);
+}
+
+TEST_F(WindowFrameTest, SizingBelowTheMinimumKeepsTheOppositeEdge) {
+  window->Geometrie().nLargeurMin96 = 200;
+  window->Geometrie().nHauteurMin96 = 100;
+  const HWND hWnd = window->hGetHwnd();
+  RECT outer{}, client{};
+  GetWindowRect(hWnd, &outer);
+  GetClientRect(hWnd, &client);
+  const LONG marginX = (outer.right - outer.left) - client.right;
+  const int minimum = window->nGetLargeurMin();
+  ASSERT_GT(minimum, 50);
+  // From the left edge, the right side stays; from the right edge, the left side.
+  RECT rect{100, 100, 150, 400};
+  EXPECT_EQ(SendMessageW(hWnd, WM_SIZING, WMSZ_LEFT, reinterpret_cast<LPARAM>(&rect)), 1);
+  EXPECT_EQ(rect.right, 150);
+  EXPECT_EQ(rect.left, 150 - marginX - minimum);
+  rect = RECT{100, 100, 150, 400};
+  SendMessageW(hWnd, WM_SIZING, WMSZ_RIGHT, reinterpret_cast<LPARAM>(&rect));
+  EXPECT_EQ(rect.left, 100);
+  EXPECT_EQ(rect.right, 100 + minimum + marginX);
+}
+
+TEST_F(WindowFrameTest, TheCloseMessageRunsTheClosingAndDestroysTheWindow) {
+  const HWND hWnd = window->hGetHwnd();
+  SendMessageW(hWnd, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsWindow(hWnd));
+}
+
+TEST_F(WindowFrameTest, AnEndedCountdownWithoutButtonClosesTheWindow) {
+  const HWND hWnd = window->hGetHwnd();
+  ox::WindowFrame& cadre = window->Cadre();
+  cadre.nIdMinuterieDecompte = 77;
+  cadre.nDureeDecompte = 3000;
+  cadre.nDebutDecompte = GetTickCount() - 1500;
+  // One and a half seconds left: still open.
+  SendMessageW(hWnd, WM_TIMER, 77, 0);
+  EXPECT_TRUE(IsWindow(hWnd));
+  cadre.nDebutDecompte = GetTickCount() - 2500;
+  SendMessageW(hWnd, WM_TIMER, 77, 0);
+  EXPECT_FALSE(IsWindow(hWnd));
+}
+
+TEST_F(WindowFrameTest, SystemCommandsMarkTheWindowWhileTheyRun) {
+  EXPECT_FALSE(window->bDeplacementEnCours());
+  // A move that the system ends at once (no mouse button down) leaves nothing marked.
+  PostMessageW(window->hGetHwnd(), WM_KEYDOWN, VK_RETURN, 0);
+  SendMessageW(window->hGetHwnd(), WM_SYSCOMMAND, SC_MOVE, 0);
+  EXPECT_FALSE(window->bDeplacementEnCours());
+  EXPECT_EQ(window->Cadre().bCommandeSystemeEnCours, 0);
 }
 
 // ---- Titles.

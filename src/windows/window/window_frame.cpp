@@ -1,0 +1,634 @@
+// The window's frame handler: activation and enabling, size limits, the non-client calculation, the system commands
+// (minimise, maximise, restore, close and the others), the session's end, showing, sizing and moving, closing, the
+// close countdown and the window text.
+#include <algorithm>
+
+#include "bridge/context/application_context.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/property.h"
+#include "core/system/windows_version.h"
+#include "draw/images/theme_loader.h"
+#include "draw/tooltips/tooltip.h"
+#include "windows/window/window.h"
+#include "windows/window/window_frame_handler.h"
+
+namespace {
+// The masked command of WM_SYSCOMMAND.
+constexpr WPARAM kMasqueCommande = 0xFFF0;
+// The window's notifications: it is no longer the application's current window; it was resized; a button was
+// clicked.
+constexpr int32_t kNotificationPlusCourante = 12;
+constexpr int32_t kNotificationRedimensionnement = 13;
+constexpr int32_t kNotificationClic = 18;
+// The private message that lays the controls out for the current client size.
+constexpr UINT kMessageDisposition = 0x6CE;
+// A window without maximum size gets these track and maximised sizes.
+constexpr LONG kTailleSansMaximum = 32000;
+// The close button: a button with the shortcut Alt+F4, else a button of the closing kind.
+constexpr int32_t kTypeBoutonFenetre = 4;
+constexpr uint32_t kRaccourciAltF4 = 0x40000073;
+constexpr int32_t kGenreBoutonFermeture = 3;
+// The position of a minimised window.
+constexpr LONG kPositionIconisee = -32000;
+// The caption styles the system menu needs for the time it is shown.
+constexpr LONG_PTR kStylesMenuSysteme = WS_CAPTION | WS_SYSMENU | WS_MAXIMIZEBOX;
+// Milliseconds per second of the countdown.
+constexpr int32_t kMillisecondes = 1000;
+// The right-hand and bottom-hand sizing edges.
+bool bBordDroit(WPARAM nBord) { return nBord == WMSZ_RIGHT || nBord == WMSZ_TOPRIGHT || nBord == WMSZ_BOTTOMRIGHT; }
+bool bBordBas(WPARAM nBord) { return nBord == WMSZ_BOTTOM || nBord == WMSZ_BOTTOMLEFT || nBord == WMSZ_BOTTOMRIGHT; }
+}  // namespace
+
+CCadreFenetre::CCadreFenetre(CFenetre* pclFenetre) : CControleur(pclFenetre) {}
+
+CCadreFenetre* CCadreFenetre::pclDe(CChamp& fenetre) {
+  return dynamic_cast<CCadreFenetre*>(fenetre.pclGetControleur());
+}
+
+CFenetre* CCadreFenetre::pclFenetre() const { return static_cast<CFenetre*>(m_pclChamp); }
+
+LRESULT CCadreFenetre::nDefaut(UINT nMessage, WPARAM wParam, LPARAM lParam) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (!pclFenetre || !pclFenetre->hGetHwnd()) return 0;
+  return static_cast<CFenetreWin*>(pclFenetre)->ProcDefaut(pclFenetre->hGetHwnd(), nMessage, wParam, lParam);
+}
+
+CControleur::Gestionnaire CCadreFenetre::pfnGetGestionnaire(UINT nMessage) {
+  switch (nMessage) {
+    case WM_MOVE:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnDeplace);
+    case WM_SIZE:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnTailleFenetre);
+    case WM_ACTIVATE:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnActivate);
+    case WM_ENABLE:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnEnable);
+    case WM_SETTEXT:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnSetText);
+    case WM_GETTEXT:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnGetText);
+    case WM_GETTEXTLENGTH:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnGetTextLength);
+    case WM_CLOSE:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnFerme);
+    case WM_QUERYENDSESSION:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnQueryEndSession);
+    case WM_QUERYOPEN:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnQueryOpen);
+    case WM_ENDSESSION:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnEndSession);
+    case WM_SHOWWINDOW:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnShowWindow);
+    case WM_ACTIVATEAPP:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnActivateApp);
+    case WM_CHILDACTIVATE:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnChildActivate);
+    case WM_GETMINMAXINFO:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnGetMinMaxInfo);
+    case WM_STYLECHANGED:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnStyleChanged);
+    case WM_NCCALCSIZE:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnNcCalcSize);
+    case WM_NCACTIVATE:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnNcActivate);
+    case WM_SYSCOMMAND:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnSysCommand);
+    case WM_TIMER:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnMinuterieDecompte);
+    case WM_SIZING:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnSizing);
+    case WM_MDIACTIVATE:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnMdiActivate);
+    case WM_ENTERSIZEMOVE:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnEnterSizeMove);
+    case WM_EXITSIZEMOVE:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnExitSizeMove);
+    case WM_THEMECHANGED:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnThemeChanged);
+    default:
+      return CControleur::pfnGetGestionnaire(nMessage);
+  }
+}
+
+// ---- Activation and enabling.
+
+LRESULT CCadreFenetre::OnActivate(WPARAM wParam, LPARAM lParam) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (!pclFenetre) return 0;
+  const WORD nEtat = LOWORD(wParam);
+  const bool bActivation = nEtat == WA_ACTIVE || nEtat == WA_CLICKACTIVE;
+  const HWND hAutre = reinterpret_cast<HWND>(lParam);
+  const ox::KeepAlive garde(*pclFenetre);
+  // TODO(windows): deactivating closes the drop-down popups of the window's buttons, and the application's lock
+  // (a lock window or message box) refuses the activation of the other windows.
+  const LRESULT nResultat = nDefaut(WM_ACTIVATE, wParam, lParam);
+  if (!garde.Continue()) return 0;
+  const HWND hFenetre = pclFenetre->hGetHwnd();
+  if (!hFenetre || IsIconic(hFenetre) || m_bIconisation) return nResultat;
+  if (bActivation) {
+    pclFenetre->RetablitStyleVisible();
+    // TODO(windows): the window's activation runs here (it becomes the application's current window).
+  } else {
+    RegleDesactivation(hAutre);
+  }
+  if (!garde.Continue() || !IsWindow(hFenetre)) return 0;
+  return nResultat;
+}
+
+void CCadreFenetre::RegleDesactivation(HWND hAutre) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  // TODO(windows): nothing happens while the application suspends its activation handling.
+  if (!pclFenetre) return;
+  CChamp* pclAutre = hAutre ? CChamp::pclGetChampParHwnd(hAutre) : nullptr;
+  if (pclAutre && pclAutre->nGetTypeChamp() != pclFenetre->nGetType()) pclAutre = nullptr;
+  // The colour selector counts as no window: a window that closes on deactivation stays open while it shows.
+  if (pclAutre && pclAutre->bEstNomme(L"FEN_SelecteurCouleur")) pclAutre = nullptr;
+  if (!pclAutre) return;
+  const ox::KeepAlive garde(*pclFenetre);
+  if (pclContexte && pclContexte->pclFenetreEnCours == pclFenetre) {
+    pclFenetre->nEnvoieNotification(kNotificationPlusCourante);
+    if (!garde.Continue() || pclContexte->pclFenetreEnCours != pclFenetre) return;
+    pclContexte->pclFenetreEnCours = nullptr;
+    pclFenetre->nLibereReference();
+  }
+  // TODO(windows): every control of the window is told that the window lost the activation.
+}
+
+LRESULT CCadreFenetre::OnEnable(WPARAM wParam, LPARAM) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (!pclFenetre) return 0;
+  const bool bActive = wParam != 0;
+  if (!pclFenetre->bEnDestruction()) {
+    // The window's contents take the new state: greyed painting starts or stops with it.
+    pclFenetre->Invalide(nullptr, 1);
+    pclFenetre->RetablitStyleVisible();
+    if (CInfoBulle* pclBulle = pclFenetre->pclGetInfoBulle()) {
+      if (gpclContexteApplication && gpclContexteApplication->bInfoBullesActives && pclBulle->hGetFenetre())
+        SendMessageW(pclBulle->hGetFenetre(), TTM_ACTIVATE, bActive, 0);
+    }
+  }
+  return 0;
+}
+
+LRESULT CCadreFenetre::OnActivateApp(WPARAM wParam, LPARAM) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (!pclFenetre) return 0;
+  // TODO(dialogs): losing the application's activation ends the telemetry bubble attached to the window.
+  // TODO(windows): every control of the window is told the application's new state.
+  (void)wParam;
+  return 0;
+}
+
+LRESULT CCadreFenetre::OnChildActivate(WPARAM wParam, LPARAM lParam) {
+  if (!pclFenetre()) return 0;
+  if (m_bActivationFille) return nDefaut(WM_CHILDACTIVATE, wParam, lParam);
+  m_bActivationFille = true;
+  // TODO(windows): an MDI child that takes the place of a maximised one hides the MDI client's drawing meanwhile.
+  const LRESULT nResultat = nDefaut(WM_CHILDACTIVATE, wParam, lParam);
+  m_bActivationFille = false;
+  return nResultat;
+}
+
+LRESULT CCadreFenetre::OnMdiActivate(WPARAM wParam, LPARAM lParam) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (!pclFenetre || !pclFenetre->Mdi().bFilleMdi()) return 0;
+  const HWND hFenetre = pclFenetre->hGetHwnd();
+  const HWND hDesactivee = reinterpret_cast<HWND>(wParam);
+  const HWND hActivee = reinterpret_cast<HWND>(lParam);
+  if (hActivee == hFenetre) {
+    nDefaut(WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(hDesactivee));
+    // TODO(windows): the child's activation runs here.
+  } else {
+    nDefaut(WM_ACTIVATE, WA_INACTIVE, 0);
+    // TODO(windows): a child deactivated towards no other child stays the last active one.
+    if (hActivee) RegleDesactivation(hActivee);
+  }
+  return 0;
+}
+
+// ---- Size limits and the non-client calculation.
+
+LRESULT CCadreFenetre::OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  auto* pInfo = reinterpret_cast<MINMAXINFO*>(lParam);
+  if (!pclFenetre || !pInfo || !pclFenetre->hGetHwnd()) return 0;
+  const HWND hFenetre = pclFenetre->hGetHwnd();
+  RECT rect{};
+  GetWindowRect(hFenetre, &rect);
+  const ox::ControlGeometry& geometrie = pclFenetre->Geometrie();
+  const int32_t nLargeurMax = pclFenetre->nDpiDepuis96(geometrie.nLargeurMax96);
+  const int32_t nHauteurMax = pclFenetre->nDpiDepuis96(geometrie.nHauteurMax96);
+  if (!m_bDeplacement && !(rect.left == kPositionIconisee && rect.top == kPositionIconisee)) {
+    const bool bTouchesAgrandir = (GetKeyState(VK_LWIN) & 0x8000) && (GetKeyState(VK_UP) & 0x8000);
+    if (!IsZoomed(hFenetre) && !bTouchesAgrandir) {
+      RECT client{};
+      GetClientRect(hFenetre, &client);
+      const LONG nMargeX = (rect.right - rect.left) - client.right;
+      const LONG nMargeY = (rect.bottom - rect.top) - client.bottom;
+      if (geometrie.nLargeurMax96 >= ox::kNoMaximumSize && geometrie.nHauteurMax96 >= ox::kNoMaximumSize) {
+        pInfo->ptMaxSize = pInfo->ptMaxTrackSize = POINT{kTailleSansMaximum, kTailleSansMaximum};
+      } else {
+        pInfo->ptMaxSize = pInfo->ptMaxTrackSize = POINT{nLargeurMax + nMargeX, nHauteurMax + nMargeY};
+      }
+      pInfo->ptMinTrackSize = POINT{nMargeX, nMargeY};
+      if (bEstWindows7() && geometrie.nLargeurMax96 < ox::kNoMaximumSize)
+        pInfo->ptMinTrackSize.x = pclFenetre->nGetLargeurMin() + nMargeX;
+      return 0;
+    }
+    const LONG_PTR nStyle = GetWindowLongPtrW(hFenetre, GWL_STYLE);
+    if (!(nStyle & WS_MAXIMIZEBOX)) SetWindowLongPtrW(hFenetre, GWL_STYLE, nStyle | WS_MAXIMIZEBOX);
+    const LRESULT nResultat = nDefaut(WM_GETMINMAXINFO, wParam, lParam);
+    if (!(nStyle & WS_MAXIMIZEBOX)) SetWindowLongPtrW(hFenetre, GWL_STYLE, nStyle);
+    return nResultat;
+  }
+  const LRESULT nResultat = nDefaut(WM_GETMINMAXINFO, wParam, lParam);
+  if (pInfo->ptMaxSize.x < rect.right - rect.left) pInfo->ptMaxSize.x = pInfo->ptMaxTrackSize.x = nLargeurMax;
+  if (pInfo->ptMaxSize.y < rect.bottom - rect.top) pInfo->ptMaxSize.y = pInfo->ptMaxTrackSize.y = nHauteurMax;
+  return nResultat;
+}
+
+LRESULT CCadreFenetre::OnSizing(WPARAM wParam, LPARAM lParam) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  auto* pRect = reinterpret_cast<RECT*>(lParam);
+  if (!pclFenetre || !pRect) return 0;
+  const HWND hFenetre = pclFenetre->hGetHwnd();
+  // The window's own size limits hold for its outer rectangle less its fixed frame margins.
+  RECT fenetre{};
+  RECT client{};
+  GetWindowRect(hFenetre, &fenetre);
+  GetClientRect(hFenetre, &client);
+  const LONG nMargeX = (fenetre.right - fenetre.left) - client.right;
+  const LONG nMargeY = (fenetre.bottom - fenetre.top) - client.bottom;
+  pRect->right -= nMargeX;
+  pRect->bottom -= nMargeY;
+  const ox::ControlGeometry& geometrie = pclFenetre->Geometrie();
+  const int32_t nLargeurMax = pclFenetre->nDpiDepuis96(geometrie.nLargeurMax96);
+  const int32_t nHauteurMax = pclFenetre->nDpiDepuis96(geometrie.nHauteurMax96);
+  const int32_t nLargeurMin = std::min(pclFenetre->nGetLargeurMin(), nLargeurMax);
+  const int32_t nHauteurMin = std::min(pclFenetre->nGetHauteurMin(), nHauteurMax);
+  const LONG nLargeur = pRect->right - pRect->left;
+  const LONG nHauteur = pRect->bottom - pRect->top;
+  if (nLargeur > nLargeurMax) {
+    if (bBordDroit(wParam))
+      pRect->right = pRect->left + nLargeurMax;
+    else
+      pRect->left = pRect->right - nLargeurMax;
+  } else if (nLargeur < nLargeurMin) {
+    if (bBordDroit(wParam))
+      pRect->right = pRect->left + nLargeurMin;
+    else
+      pRect->left = pRect->right - nLargeurMin;
+  }
+  if (nHauteur > nHauteurMax) {
+    if (bBordBas(wParam))
+      pRect->bottom = pRect->top + nHauteurMax;
+    else
+      pRect->top = pRect->bottom - nHauteurMax;
+  } else if (nHauteur < nHauteurMin) {
+    if (bBordBas(wParam))
+      pRect->bottom = pRect->top + nHauteurMin;
+    else
+      pRect->top = pRect->bottom - nHauteurMin;
+  }
+  // TODO(windows): the window's scrolling layout adjusts the rectangle for the edge.
+  pRect->right += nMargeX;
+  pRect->bottom += nMargeY;
+  if (pclFenetre->bEstDroiteAGauche()) pclFenetre->Invalide(nullptr, 1);
+  nDefaut(WM_SIZING, wParam, lParam);
+  return 1;
+}
+
+LRESULT CCadreFenetre::OnNcCalcSize(WPARAM wParam, LPARAM lParam) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (!pclFenetre || !pclFenetre->hGetHwnd()) return 0;
+  m_bCalculNonClient = true;
+  const HWND hFenetre = pclFenetre->hGetHwnd();
+  auto* pParams = reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam);
+  const RECT propose = pParams ? pParams->rgrc[0] : RECT{};
+  const LRESULT nResultat = pclFenetre->Mdi().bFilleMdi() ? DefMDIChildProcW(hFenetre, WM_NCCALCSIZE, wParam, lParam)
+                                                          : DefWindowProcW(hFenetre, WM_NCCALCSIZE, wParam, lParam);
+  // A window whose frame the library draws inside keeps the whole rectangle as its client area.
+  if (pParams && pclFenetre->bModeCadreEtendu() && !IsIconic(hFenetre)) pParams->rgrc[0] = propose;
+  if (pParams && !IsIconic(hFenetre)) {
+    const RECT& client = pParams->rgrc[0];
+    pclFenetre->Geometrie().ptOrigineClient = POINT{client.left - propose.left, client.top - propose.top};
+  }
+  m_bCalculNonClient = false;
+  return nResultat;
+}
+
+LRESULT CCadreFenetre::OnNcActivate(WPARAM wParam, LPARAM lParam) { return nDefaut(WM_NCACTIVATE, wParam, lParam); }
+
+// ---- System commands.
+
+LRESULT CCadreFenetre::OnSysCommand(WPARAM wParam, LPARAM lParam) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (!pclFenetre) return 0;
+  const ox::KeepAlive garde(*pclFenetre);
+  const LRESULT nResultat = nCommandeSysteme(wParam, lParam);
+  if (garde.Continue()) {
+    pclFenetre->Cadre().bCommandeSystemeEnCours = bCommandeSystemeEnCours();
+    pclFenetre->Cadre().bDeplacementEnCours = m_bDeplacement;
+  }
+  return nResultat;
+}
+
+// The window's state follows the flags of the command that runs, for the painting code that asks it.
+void CCadreFenetre::SignaleCommande() {
+  if (CFenetre* pclFenetre = this->pclFenetre()) {
+    pclFenetre->Cadre().bCommandeSystemeEnCours = bCommandeSystemeEnCours();
+    pclFenetre->Cadre().bDeplacementEnCours = m_bDeplacement;
+  }
+}
+
+LRESULT CCadreFenetre::nCommandeSysteme(WPARAM wParam, LPARAM lParam) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  switch (wParam & kMasqueCommande) {
+    case SC_MINIMIZE: {
+      m_bIconisation = true;
+      SignaleCommande();
+      const LRESULT nResultat = nIconise(lParam);
+      m_bIconisation = false;
+      return nResultat;
+    }
+    case SC_RESTORE:
+      return nRestaure(wParam, lParam);
+    case SC_MAXIMIZE:
+      return nAgrandit(wParam, lParam);
+    case SC_CLOSE:
+      return bVerifieFermeture() ? nDefaut(WM_SYSCOMMAND, wParam, lParam) : 0;
+    case SC_SIZE: {
+      if (!pclFenetre->Cadre().bRedimensionnable) return 0;
+      m_bDimensionnement = true;
+      SignaleCommande();
+      const LRESULT nResultat = nDefaut(WM_SYSCOMMAND, wParam, lParam);
+      m_bDimensionnement = false;
+      return nResultat;
+    }
+    case SC_MOVE: {
+      m_bDeplacement = true;
+      SignaleCommande();
+      const LRESULT nResultat = nDefaut(WM_SYSCOMMAND, wParam, lParam);
+      m_bDeplacement = false;
+      return nResultat;
+    }
+    case SC_MOUSEMENU: {
+      const ox::KeepAlive garde(*pclFenetre);
+      m_bMenuSouris = true;
+      SignaleCommande();
+      const LRESULT nResultat = nDefaut(WM_SYSCOMMAND, wParam, lParam);
+      if (garde.Continue()) m_bMenuSouris = false;
+      return nResultat;
+    }
+    case SC_CONTEXTHELP: {
+      m_bAideContexte = true;
+      SignaleCommande();
+      const LRESULT nResultat = nDefaut(WM_SYSCOMMAND, wParam, lParam);
+      m_bAideContexte = false;
+      return nResultat;
+    }
+    default:
+      return nDefaut(WM_SYSCOMMAND, wParam, lParam);
+  }
+}
+
+LRESULT CCadreFenetre::nIconise(LPARAM lParam) {
+  // TODO(windows): the drop-down popups of the window's buttons close, and a window minimised with its owner
+  // minimises the owner in its place.
+  return nDefaut(WM_SYSCOMMAND, SC_MINIMIZE, lParam);
+}
+
+LRESULT CCadreFenetre::nAgrandit(WPARAM wParam, LPARAM lParam) { return nDefaut(WM_SYSCOMMAND, wParam, lParam); }
+
+LRESULT CCadreFenetre::nRestaure(WPARAM wParam, LPARAM lParam) {
+  // TODO(windows): a window restored with a group of windows minimised with their owner restores them together.
+  return nDefaut(WM_SYSCOMMAND, wParam, lParam);
+}
+
+bool CCadreFenetre::bVerifieFermeture() {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (!pclFenetre || !pclFenetre->pclGetContexteExecution()) return true;
+  CChamp* pclBouton = pclFenetre->pclGetBoutonFermeture();
+  if (!pclBouton) return true;
+  // The close box acts as the window's close button.
+  pclBouton->nEnvoieNotification(kNotificationClic);
+  return false;
+}
+
+void CCadreFenetre::AfficheMenuSysteme(int32_t x, int32_t y) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (!pclFenetre || !pclFenetre->hGetHwnd()) return;
+  const HWND hFenetre = pclFenetre->hGetHwnd();
+  const LONG_PTR nStyle = GetWindowLongPtrW(hFenetre, GWL_STYLE);
+  SetWindowLongPtrW(hFenetre, GWL_STYLE, nStyle | kStylesMenuSysteme);
+  const HMENU hMenu = GetSystemMenu(hFenetre, FALSE);
+  const UINT nCommande = hMenu ? UINT(TrackPopupMenu(hMenu, TPM_RETURNCMD, x, y, 0, hFenetre, nullptr)) : 0;
+  SetWindowLongPtrW(hFenetre, GWL_STYLE, nStyle);
+  if (nCommande) SendMessageW(hFenetre, WM_SYSCOMMAND, nCommande, 0);
+}
+
+LRESULT CCadreFenetre::OnQueryOpen(WPARAM, LPARAM) { return 1; }
+
+LRESULT CCadreFenetre::OnQueryEndSession(WPARAM, LPARAM) {
+  // TODO(bridge): the session may not end while the window's execution context holds a result that converts to
+  // false.
+  return 1;
+}
+
+LRESULT CCadreFenetre::OnEndSession(WPARAM wParam, LPARAM lParam) {
+  if (!pclFenetre()) return 0;
+  if (wParam) {
+    // TODO(bridge): the application context shuts the application down before the process ends.
+    TerminateProcess(GetCurrentProcess(), 0);
+  }
+  return nDefaut(WM_ENDSESSION, wParam, lParam);
+}
+
+LRESULT CCadreFenetre::OnShowWindow(WPARAM wParam, LPARAM lParam) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (!pclFenetre) return 0;
+  if (wParam && !pclFenetre->bEnCreation() && !pclFenetre->EtatAffichage().bVisible)
+    pclFenetre->CChamp::SetVisible(true, nullptr, nullptr);
+  return nDefaut(WM_SHOWWINDOW, wParam, lParam);
+}
+
+LRESULT CCadreFenetre::OnStyleChanged(WPARAM wParam, LPARAM lParam) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (!pclFenetre || pclFenetre->bEnCreation()) return 0;
+  return nDefaut(WM_STYLECHANGED, wParam, lParam);
+}
+
+LRESULT CCadreFenetre::OnThemeChanged(WPARAM, LPARAM) {
+  ox::OublieThemeActif();
+  return 0;
+}
+
+LRESULT CCadreFenetre::OnEnterSizeMove(WPARAM, LPARAM) {
+  if (CFenetre* pclFenetre = this->pclFenetre()) pclFenetre->Cadre().bBoucleTailleDeplacement = 1;
+  return 0;
+}
+
+LRESULT CCadreFenetre::OnExitSizeMove(WPARAM, LPARAM) {
+  if (CFenetre* pclFenetre = this->pclFenetre()) pclFenetre->Cadre().bBoucleTailleDeplacement = 0;
+  return 0;
+}
+
+// ---- The window text.
+
+LRESULT CCadreFenetre::OnSetText(WPARAM wParam, LPARAM lParam) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (!pclFenetre || !pclFenetre->hGetHwnd()) return 0;
+  const HWND hFenetre = pclFenetre->hGetHwnd();
+  const LRESULT nResultat = DefWindowProcW(hFenetre, WM_SETTEXT, wParam, lParam);
+  // The caption band, above the client area.
+  RECT fenetre{};
+  GetWindowRect(hFenetre, &fenetre);
+  POINT origine{};
+  ClientToScreen(hFenetre, &origine);
+  const RECT bande{fenetre.left - origine.x, fenetre.top - origine.y, fenetre.right - origine.x, 0};
+  RedrawWindow(hFenetre, &bande, nullptr, RDW_INVALIDATE | RDW_FRAME);
+  return nResultat;
+}
+
+LRESULT CCadreFenetre::OnGetText(WPARAM wParam, LPARAM lParam) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  auto* pszTampon = reinterpret_cast<wchar_t*>(lParam);
+  if (!pclFenetre || !pszTampon || wParam == 0) return 0;
+  const CChaine titre = pclFenetre->sGetTitre();
+  const size_t nLongueur = size_t(titre.nLongueur());
+  // What is answered is what was copied, without its terminating NUL.
+  const size_t nCopie = std::min(nLongueur, size_t(wParam) - 1);
+  if (nCopie) wmemcpy(pszTampon, titre.pszOuVide(), nCopie);
+  pszTampon[nCopie] = 0;
+  return LRESULT(nCopie);
+}
+
+LRESULT CCadreFenetre::OnGetTextLength(WPARAM, LPARAM) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  return pclFenetre ? LRESULT(pclFenetre->sGetTitre().nLongueur()) : 0;
+}
+
+// ---- Sizing, moving and closing.
+
+LRESULT CCadreFenetre::OnTailleFenetre(WPARAM wParam, LPARAM lParam) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (!pclFenetre || !pclFenetre->hGetHwnd()) return 0;
+  const HWND hFenetre = pclFenetre->hGetHwnd();
+  const int32_t nLargeur = static_cast<int16_t>(LOWORD(lParam));
+  const int32_t nHauteur = static_cast<int16_t>(HIWORD(lParam));
+  if (const HWND hBarre = pclFenetre->Menus().hBarreEtat) SendMessageW(hBarre, WM_SIZE, wParam, lParam);
+  if (wParam != SIZE_MINIMIZED) pclFenetre->SignaleTaille(nLargeur, nHauteur);
+  const ox::KeepAlive garde(*pclFenetre);
+  pclFenetre->nTraiteTaille(wParam, lParam);
+  if (!garde.Continue() || pclFenetre->bEnFermeture()) return 0;
+  const bool bPremiere = m_bPremiereTaille;
+  m_bPremiereTaille = false;
+  if (bPremiere || wParam == SIZE_MINIMIZED) {
+    // The first size comes from the window's creation: its controls are placed by the opening.
+    return 0;
+  }
+  SendMessageW(hFenetre, kMessageDisposition, 0, 0);
+  if (!garde.Continue()) return 0;
+  pclFenetre->Cadre().bRedimensionnementEnCours = 1;
+  pclFenetre->nEnvoieNotification(kNotificationRedimensionnement);
+  if (garde.Continue()) pclFenetre->Cadre().bRedimensionnementEnCours = 0;
+  return 0;
+}
+
+LRESULT CCadreFenetre::OnDeplace(WPARAM wParam, LPARAM lParam) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (!pclFenetre) return 0;
+  // TODO(draw): the floating rich-text format bar of the current control follows the window.
+  pclFenetre->nTraiteDeplacement(wParam, lParam);
+  return 0;
+}
+
+LRESULT CCadreFenetre::OnFerme(WPARAM wParam, LPARAM lParam) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (!pclFenetre || pclFenetre->bEnFermeture()) return 0;
+  const ox::KeepAlive garde(*pclFenetre);
+  bool bRefuse = false;
+  pclFenetre->TraiteFermeture(bRefuse);
+  if (!garde.Continue() || bRefuse || !pclFenetre->hGetHwnd()) return 0;
+  const HWND hFenetre = pclFenetre->hGetHwnd();
+  const HWND hParent = GetParent(hFenetre);
+  nDefaut(WM_CLOSE, wParam, lParam);
+  if (hParent && IsWindow(hParent)) UpdateWindow(hParent);
+  return 0;
+}
+
+LRESULT CCadreFenetre::OnMinuterieDecompte(WPARAM wParam, LPARAM lParam) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (!pclFenetre) return 0;
+  ox::WindowFrame& cadre = pclFenetre->Cadre();
+  if (wParam == cadre.nIdMinuterieDecompte && cadre.nIdMinuterieDecompte && cadre.nDureeDecompte > 0) {
+    const int32_t nEcoule = int32_t(GetTickCount() - cadre.nDebutDecompte);
+    const int32_t nReste = (cadre.nDureeDecompte - nEcoule) / kMillisecondes;
+    if (nReste < 1) {
+      KillTimer(pclFenetre->hGetHwnd(), cadre.nIdMinuterieDecompte);
+      cadre.nIdMinuterieDecompte = 0;
+      CChamp* pclBouton = pclFenetre->pclGetBoutonDecompte();
+      if (cadre.sBoutonDecompte.bVide() || !pclBouton) {
+        pclFenetre->Ferme(0);
+        return 0;
+      }
+      const ox::KeepAlive garde(*pclBouton);
+      pclFenetre->AfficheDecompte(0);
+      pclBouton->nEnvoieNotification(kNotificationClic);
+      return 0;
+    }
+    pclFenetre->AfficheDecompte(nReste);
+    return 0;
+  }
+  return CControleur::OnTimer(wParam, lParam);
+}
+
+// ---- The window's side of the frame handling.
+
+CControleur* CFenetre::pclCreeControleur(int32_t) { return new CCadreFenetre(this); }
+
+CChamp* CFenetre::pclGetBoutonFermeture() {
+  CChamp* pclGenre = nullptr;
+  for (CChamp* pclChamp : FocusFenetre().lstChamps) {
+    if (pclChamp->nGetTypeChamp() != kTypeBoutonFenetre || !pclChamp->bEstVisible() || pclChamp->bEstInactif())
+      continue;
+    if (pclChamp->nGetRaccourci() == kRaccourciAltF4) return pclChamp;
+    if (!pclGenre && pclChamp->nGetGenreBouton() == kGenreBoutonFermeture) pclGenre = pclChamp;
+  }
+  return pclGenre;
+}
+
+CChamp* CFenetre::pclGetBoutonDecompte() {
+  for (CChamp* pclChamp : FocusFenetre().lstChamps) {
+    if (pclChamp->nGetTypeChamp() == kTypeBoutonFenetre && pclChamp->bEstVisible() && !pclChamp->bEstInactif() &&
+        pclChamp->bEstNomme(Cadre().sBoutonDecompte.pszOuVide()))
+      return pclChamp;
+  }
+  return nullptr;
+}
+
+void CFenetre::AfficheDecompte(int32_t nReste) {
+  CChamp* pclBouton = pclGetBoutonDecompte();
+  if (!pclBouton) return;
+  ox::WindowFrame& cadre = Cadre();
+  if (cadre.sLibelleDecompte.bVide() && nReste > 0) {
+    CValeur libelle;
+    if (pclBouton->bGetProprieteParId(Property::Caption, libelle, nullptr)) {
+      const wchar_t* pszTexte = nullptr;
+      if (libelle.pGetTampon(&pszTexte, nullptr) == 0 && pszTexte) cadre.sLibelleDecompte.Affecte(pszTexte);
+    }
+  }
+  CChaine texte;
+  texte.AffecteChaine(cadre.sLibelleDecompte);
+  if (nReste > 0) {
+    texte.Ajoute(L" (");
+    texte.AjouteEntier(nReste);
+    texte.Ajoute(L")");
+  }
+  CValeur valeur(texte.pszOuVide());
+  pclBouton->bSetProprieteParId(Property::Caption, valeur, nullptr);
+  if (nReste <= 0) cadre.sLibelleDecompte.Vide();
+}
