@@ -11,6 +11,7 @@
 #include "core/strings/wide_string.h"
 
 class CObjet;
+class IObjetRacine;
 
 namespace ox {
 
@@ -28,9 +29,11 @@ struct WindowLinks {
   CChaine sFichierAide;
   void* pclModifications = nullptr;  // end-user modification of the window
   void* pclObjetAuxiliaire = nullptr;
-  int32_t bFenetreMarquee = 0;  // design mode
-  int32_t bActiveQRV = 1;       // the link to the host's activity module is on
-  int32_t nPageCode = -1;       // -1: the application's
+  int32_t bFenetreMarquee = 0;               // design mode
+  int32_t bActiveQRV = 1;                    // the link to the host's activity module is on
+  int32_t nPageCode = -1;                    // -1: the application's
+  IObjetRacine* pclObjetTransmis = nullptr;  // handed over by the application at creation; one reference
+  int32_t nValeurTransmise = 0;              // a value handed over by the application at creation
 };
 
 }  // namespace ox

@@ -116,7 +116,6 @@ bool CFenetre::bTraiteToucheSysteme(WPARAM /*nTouche*/, LPARAM /*nDonnees*/) { r
 bool CFenetre::bTraiteRaccourci(WPARAM /*nTouche*/, LPARAM /*nDonnees*/) { return false; }
 
 // TODO(windows): window_frame.cpp.
-void CFenetre::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) { CChamp::AjusteStyles(nStyle, nStyleEtendu); }
 void CFenetre::SignaleActivationZoom(bool bActive) { ox::WindowDisplayServices::SignaleActivationZoom(bActive); }
 
 // TODO(windows): window_services.cpp, help.
@@ -151,3 +150,13 @@ void CFenetre::OnChampSupprime(CChamp* pclChamp) { CChamp::OnChampSupprime(pclCh
 void* CFenetre::pclCreeInterface() { return CChamp::pclCreeInterface(); }
 
 // Operations that other concerns are building, answered here until their files bring them.
+// TODO(windows): window_size.cpp.
+void CFenetre::SuspendDessin(bool bSuspendu) {
+  SetSuspendu(bSuspendu);
+  if (hGetHwnd()) SendMessageW(hGetHwnd(), WM_SETREDRAW, bSuspendu ? FALSE : TRUE, 0);
+}
+// TODO(windows): window_validation.cpp.
+bool CFenetre::bEstBoiteMessage() { return false; }
+bool CFenetre::bEstFenetreLogin() { return false; }
+// TODO(windows): window_status_bar.cpp.
+bool CFenetre::bEstFenetreFilleAffichee() { return false; }
