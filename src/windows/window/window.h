@@ -172,7 +172,8 @@ class CFenetre : public CChamp,
   void LitDescription(CFluxMemoire& flux, int32_t& nVersion, int32_t& nValeurChargement);
   void NotifieFermeture();
   void RetireGroupeRappel();
-  void SetContexteCode();
+  // The code context that the description request gave the window.
+  void SetContexteCode(OXMOT nContexte);
   // Reads a whole window block: the format words, the window record, the controls. Every failure raises its
   // error; the window stays as far as it was read.
   bool bChargeDepuisFlux(CFluxMemoire& flux);
@@ -1268,7 +1269,7 @@ class CFenetre : public CChamp,
   // For each child window that has a window object: its save at closing.
   void SauveEtLibereFillesMDI();
   // (window).
-  void SetFenetreParente(CFenetre*);
+  void SetFenetreParente(CFenetre* pclParente);
   // Takes the active child and its next sibling; false when either is missing or they are the same.
   bool bActiveFilleMDISuivante();
   // Used by the close question and the close processing.

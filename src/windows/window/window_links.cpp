@@ -154,3 +154,5 @@ void CFenetre::AfficheDecompteValidation(int32_t nSecondes) {
   // TODO(simple): the text becomes the button's extra caption text.
   pclBouton->Invalide(nullptr, 0);
 }
+
+void CFenetre::SetFenetreParente(CFenetre* pclParente) { m_mdi.pclFenetreParente = pclParente; }

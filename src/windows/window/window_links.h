@@ -6,6 +6,8 @@
 
 #include <stdint.h>
 
+#include <ox220obj/abi.h>
+
 #include "bridge/values/value.h"
 #include "core/containers/growable_array.h"
 #include "core/strings/wide_string.h"
@@ -34,6 +36,8 @@ struct WindowLinks {
   int32_t nPageCode = -1;                    // -1: the application's
   IObjetRacine* pclObjetTransmis = nullptr;  // handed over by the application at creation; one reference
   int32_t nValeurTransmise = 0;              // a value handed over by the application at creation
+  OXMOT nContexteCode = 0;                   // the window's code context, from the description request
+  CChaine sTexteDescription;                 // the text that the description request gave
 };
 
 }  // namespace ox

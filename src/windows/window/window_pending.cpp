@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "controls/base/control_container.h"
+#include "controls/base/keep_alive.h"
+#include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 
 // TODO(windows): window_services.cpp.
@@ -91,6 +93,8 @@ int32_t CFenetre::nChercheCaractereMenu(HMENU /*hMenu*/, wchar_t /*cCaractere*/)
 
 // TODO(windows): window_messages.cpp.
 bool CFenetre::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
+  // A window whose native window goes leaves the open windows.
+  if (nMessage == WM_DESTROY) RetireFenetre(*this);
   return CChamp::TraiteMessage(nMessage, wParam, lParam, lResultat);
 }
 CFenetreWin::Traitement CFenetre::pfnGetTraitement(UINT nMessage) { return CChamp::pfnGetTraitement(nMessage); }

@@ -9,18 +9,12 @@
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "support/pump.h"
+#include "windows/window/description_fixture.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 #include "windows/window/window_text_format.h"
 
 namespace {
-
-int nDpiEcran() {
-  const HDC hdc = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(hdc, LOGPIXELSX);
-  ReleaseDC(nullptr, hdc);
-  return dpi;
-}
 
 class WindowOpening : public ::testing::Test {
  protected:
@@ -61,15 +55,7 @@ TEST_F(WindowOpening, ALoadedWindowBecomesAHiddenCentredNativeWindowThenShows) {
   wchar_t titre[32] = {};
   GetWindowTextW(hWnd, titre, 32);
   EXPECT_STREQ(titre, L"A window");
-  RECT client{}, exterieur{}, travail{};
-  GetClientRect(hWnd, &client);
-  EXPECT_EQ(client.right, MulDiv(300, nDpiEcran(), 96));
-  EXPECT_EQ(client.bottom, MulDiv(200, nDpiEcran(), 96));
-  GetWindowRect(hWnd, &exterieur);
-  SystemParametersInfoW(SPI_GETWORKAREA, 0, &travail, 0);
-  EXPECT_NEAR(exterieur.left, travail.left + (travail.right - travail.left - (exterieur.right - exterieur.left)) / 2,
-              1);
-  EXPECT_NEAR(exterieur.top, travail.top + (travail.bottom - travail.top - (exterieur.bottom - exterieur.top)) / 2, 1);
+  ox::test::ExpectCentreeAvecTaille(hWnd, 300, 200);
   const LONG style = GetWindowLongW(hWnd, GWL_STYLE);
   EXPECT_TRUE(style & WS_CAPTION);
   EXPECT_TRUE(style & WS_THICKFRAME);
