@@ -24,9 +24,8 @@ constexpr int32_t kAttributActionBouton = 18;
 constexpr uint32_t kComparaisonNoms = 3;
 // The host text that shows the seconds left on the automatic validation button.
 constexpr uint32_t kTexteDecompte = 7532;
-// The names of the wait window and of the print-preview window.
+// The names of the wait window.
 constexpr const wchar_t* kNomsPatience[] = {L"Patience", L"OX_Patience"};
-constexpr wchar_t kNomApercu[] = L"Apercu";
 
 bool bAutreThreadQueInterface(HWND hWnd) {
   CContexteApplication* pclContexte = gpclContexteApplication;
@@ -42,11 +41,6 @@ void* CFenetre::pclGetInterfaceVMParente() {
   if (m_liens.bFenetreMarquee) return nullptr;
   if (m_mdi.pclFenetreParente) return m_mdi.pclFenetreParente->pclGetInterfaceVMParente();
   return gpclContexteApplication ? gpclContexteApplication->pclRuntimeVM : nullptr;
-}
-
-bool CFenetre::bEstApercuAutreThread() {
-  const bool bApercu = m_ouverture.bApercu || _wcsicmp(pszGetNom() ? pszGetNom() : L"", kNomApercu) == 0;
-  return bApercu && bAutreThreadQueInterface(hGetHwnd());
 }
 
 bool CFenetre::bEstPatienceAutreThread() {
