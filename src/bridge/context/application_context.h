@@ -300,6 +300,13 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   CRITICAL_SECTION csFenetres;
   CFenetre* pclFenetreCreee = nullptr;
   CFenetre* pclFenetreEnCours = nullptr;  // holds one reference
+  // One-shot values of the next window creation, which consumes them.
+  HWND hParentForce = nullptr;               // the native parent to use
+  int32_t bCreerEnfant = 0;                  // create the window as a child window
+  IObjetRacine* pclObjetTransmis = nullptr;  // an object that the next window takes over (one reference)
+  int32_t nValeurTransmise = 0;              // a value copied into the next window
+  int32_t nGenreForce = 0;                   // the kind of description wanted instead of the caller's, when not 0
+  int32_t bEnCreation = 0;                   // 1 while a window is being created
 
   IMachineVirtuelle* pclRuntimeVM = nullptr;  // no reference held
   void* pclObjetHoteDefaut = nullptr;

@@ -9,6 +9,7 @@
 #include "bridge/com/class_factory.h"
 #include "bridge/component/component_commands.h"
 #include "bridge/component/component_description.h"
+#include "bridge/exports/host_windows.h"
 #include "bridge/exports/module/module_object.h"
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/vm_calc_binding.h"
@@ -39,24 +40,19 @@ OXBOOL OXCDECL OXTrackPopupMenuLookXP(HMENU, UINT, int32_t, int32_t, int32_t, HW
   return OXFALSE;
 }
 
-void OXCDECL ZLE_DoModal(ZLE_Resultat*, const wchar_t*) {
-  // TODO(windows): open the named window modally for the host.
+void OXCDECL ZLE_DoModal(ZLE_Resultat* pResultat, const wchar_t* pszFenetre) {
+  ox::ExecuteFenetreModaleHote(pResultat, pszFenetre);
 }
 
-OXBOOL OXCDECL ZLE_bOuvre(ZLE_Resultat*, const wchar_t*, HWND) {
-  // TODO(windows): open the named window for the host.
-  return OXFALSE;
+OXBOOL OXCDECL ZLE_bOuvre(ZLE_Resultat* pResultat, const wchar_t* pszFenetre, HWND hParent) {
+  return ox::bOuvreFenetreHote(pResultat, pszFenetre, hParent, OXTRUE);
 }
 
-OXBOOL OXCDECL ZLE_bOuvre2(ZLE_Resultat*, const wchar_t*, HWND, OXBOOL) {
-  // TODO(windows): open the named window for the host, modally or not.
-  return OXFALSE;
+OXBOOL OXCDECL ZLE_bOuvre2(ZLE_Resultat* pResultat, const wchar_t* pszFenetre, HWND hParent, OXBOOL bModale) {
+  return ox::bOuvreFenetreHote(pResultat, pszFenetre, hParent, bModale);
 }
 
-HWND OXCDECL ZLE_hHandle(int32_t, const wchar_t*) {
-  // TODO(windows): the handle of the named window.
-  return nullptr;
-}
+HWND OXCDECL ZLE_hHandle(int32_t, const wchar_t* pszFenetre) { return ox::hFenetreHote(pszFenetre); }
 
 OXBOOL OXCDECL bExternalInitLibrary(HMODULE hModule) { return bDemarreBibliotheque(hModule); }
 

@@ -45,9 +45,9 @@ void CChronoAction::Demarre(CChamp* pclChamp) {
 }
 
 void CChronoAction::Arrete() {
-  if (!m_nDebut || !m_champ) return;
-  const uint64_t nDuree = nEcoule();
-  if (m_pclStatistiques) {
+  // A stopwatch that never started timing (no statistics) still lets go of its control.
+  if (m_nDebut && m_champ && m_pclStatistiques) {
+    const uint64_t nDuree = nEcoule();
     if (nCodeAction == ox::kActionCodeWithoutRecord)
       m_pclStatistiques->SignaleDureeSansEnregistrement(nDuree);
     else if (nCodeAction != 0)

@@ -181,6 +181,12 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void RestaureEtatMemorise() {}
   virtual void FinInitialisation() {}
   virtual void ApresRestauration() {}
+  // The steps of the opening of the control's window: its initialisation code (notification 0), the preparation
+  // of its display, the end of the opening, and the news that the window's native window exists.
+  virtual void ExecuteInitialisation();
+  virtual void PrepareAffichage() {}
+  virtual void ApresOuverture() {}
+  virtual void OnFenetreCreee() {}
 
   // Names. `SetNom` re-keys the control in every ancestor's name index, whatever the window's state.
   void SetNom(const wchar_t* pszNom) override;

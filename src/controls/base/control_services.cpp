@@ -261,6 +261,7 @@ bool CChamp::bPeintFond(CContexteDessin& contexte) {
 
 namespace {
 constexpr int32_t kNotificationActivated = 17;
+constexpr int32_t kNotificationInitialisation = 0;
 }  // namespace
 
 int32_t CChamp::nEnvoieNotification(int32_t nCode) {
@@ -269,6 +270,8 @@ int32_t CChamp::nEnvoieNotification(int32_t nCode) {
   NotifieChamp(nCode, this, ox::ContexteExecution(*this), 0, 0);
   return 1;
 }
+
+void CChamp::ExecuteInitialisation() { nEnvoieNotification(kNotificationInitialisation); }
 
 int32_t CChamp::nEnvoieNotificationArgs(int32_t nCode, int32_t nArguments, const OXMOT* pArguments) {
   CChamp* pclFenetre = pclGetChampFenetreMere();

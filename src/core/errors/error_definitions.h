@@ -46,7 +46,11 @@ enum ErrorNumber : uint32_t {
   kErrorNoDefinition = 10022,            // not in the table: gives level 3 and a debug line
   kErrorWindowNotCreated = 10023,        // %1 control name, %2 reason
   kErrorChildWindowNotCreated = 10024,   // %1 control name, %2 kind text, %3 reason
+  kErrorDescriptionNotFound = 10019,     // %1 window name, %2 the virtual machine's text
   kErrorInvalidValue = 10042,            // %1 the value
+  kErrorMdiChildNotModal = 10066,        // %1 window name
+  kErrorWindowNotMade = 10110,           // %1 window name
+  kErrorInternalWindowAsWindow = 10143,  // %1 window name
   kErrorImageOperationRefused = 10044,   // %1 kind text, %2 control name: the control has no image
   kErrorPropertyRefused = 10072,         // %1 property name
   kErrorLinkInvalid = 10075,             // %1 link text

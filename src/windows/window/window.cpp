@@ -13,6 +13,7 @@
 #include "draw/styles/style_list.h"
 #include "draw/tooltips/tooltip.h"
 #include "windows/message_bar/message_bar.h"
+#include "windows/window/open_windows.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ CFenetre::CFenetre(bool /*bDescription*/) : m_conteneur(*this) {
 
 CFenetre::~CFenetre() {
   m_fermeture.bEnDestruction = 1;
+  RetireFenetre(*this);
   // Messages of the window's last moments still reach the window's own handlers.
   DetruitFenetre();
   // Each named sub-object holds one reference of the window's.
@@ -79,6 +81,7 @@ CFenetre::~CFenetre() {
   if (CBarreMessage* pclBarre = std::exchange(m_menus.pclBarreEtat, nullptr)) pclBarre->nLibereReference();
   delete std::exchange(m_description.pclListeStyles, nullptr);
   delete std::exchange(m_description.pclSousBloc, nullptr);
+  if (IObjetRacine* pclTransmis = std::exchange(m_liens.pclObjetTransmis, nullptr)) pclTransmis->nLibereReference();
   // The controls forget their window before they go, so that none asks a window that is being torn down.
   for (CChamp* pclChamp : m_focus.lstChamps) pclChamp->SetFenetreMere(nullptr);
   m_focus.lstChamps.Vide();

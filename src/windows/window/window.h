@@ -172,7 +172,8 @@ class CFenetre : public CChamp,
   void LitDescription(CFluxMemoire& flux, int32_t& nVersion, int32_t& nValeurChargement);
   void NotifieFermeture();
   void RetireGroupeRappel();
-  void SetContexteCode();
+  // The code context that the description request gave the window.
+  void SetContexteCode(OXMOT nContexte);
   // Reads a whole window block: the format words, the window record, the controls. Every failure raises its
   // error; the window stays as far as it was read.
   bool bChargeDepuisFlux(CFluxMemoire& flux);
@@ -189,8 +190,8 @@ class CFenetre : public CChamp,
   void AjusteTailleContenu();
   void AmeneSourisBoutonDefaut();
   void ArreteDecompte();
-  // Any previous pclProjet is released first.
-  void CreeObjetVM(int32_t, int32_t, int32_t);
+  // (second, third and fourth arguments of the creation) any previous pclProjet is released first.
+  void CreeObjetVM(int32_t nSecond, int32_t nTroisieme, int32_t nQuatrieme);
   void DemarreDecompte();
   void DevientCourante();
   // When the window's container has controls, the first control in tab order of the container, or of lstChamps when
@@ -199,8 +200,10 @@ class CFenetre : public CChamp,
   // Clears the modified state of the window and of every control, gives the focus to the first control, prepares the
   // controls' display again and sends notification 34 to the window.
   void EffaceModifications();
-  // Runs each control's initialisation, then the window's.
-  void ExecuteInitialisation();
+  // Runs each control's initialisation, then the window's; stops when the window goes. Replaces the control layer's.
+  void ExecuteInitialisation() override;
+  // Sends a notification of the window's own to its code, while its native window exists.
+  void NotifieFenetre(int32_t nCode);
   // The first button of lstChamps that is active, visible and described as the validation button becomes the native
   // default button: every sibling window whose WM_GETDLGCODE answer has DLGC_DEFPUSHBUTTON receives BM_SETSTYLE with
   // BS_PUSHBUTTON and redraw.
@@ -264,7 +267,7 @@ class CFenetre : public CChamp,
   int32_t nGetIdMenuMax();
   // 0 unless the host's module manager offers feature 53 and the window has a virtual-machine interface; otherwise
   // the first control of the window's list that is a button, is visible and whose code attribute 18 equals the code.
-  CChamp* pclChercheBoutonParCode();
+  CChamp* pclChercheBoutonParCode(int32_t nCode);
   // (code, 0).
   CChamp* pclChercheChampRaccourci(int32_t, int32_t);
   // (menu, excluded window) among the controls of lstChamps that host a window other than e, the first whose hosted
@@ -1266,7 +1269,7 @@ class CFenetre : public CChamp,
   // For each child window that has a window object: its save at closing.
   void SauveEtLibereFillesMDI();
   // (window).
-  void SetFenetreParente(CFenetre*);
+  void SetFenetreParente(CFenetre* pclParente);
   // Takes the active child and its next sibling; false when either is missing or they are the same.
   bool bActiveFilleMDISuivante();
   // Used by the close question and the close processing.
@@ -1282,7 +1285,8 @@ class CFenetre : public CChamp,
   CFenetre* pclGetFilleMDIActive(bool);
 
   // Automatic validation and built-in boxes (window_validation.cpp).
-  void AfficheDecompteValidation();
+  // Shows the seconds left on the automatic validation button; 0 shows its caption alone.
+  void AfficheDecompteValidation(int32_t nSecondes);
   void DefinitValidationAuto();
   // (visiteur) hands each registered control to visiteur.
   void ParcourtValeursMemorisees(int32_t);

@@ -561,3 +561,10 @@ void CFenetre::ChargeDepuisTampon(CTampon& tampon) {
   flux.Positionne(0, ox::kSeekFromStart);
   bChargeDepuisFlux(flux);
 }
+
+void CFenetre::SetContexteCode(OXMOT nContexte) { m_liens.nContexteCode = nContexte; }
+
+void CFenetre::CompleteChargement() {
+  // A window made for an image capture serves internal use: nothing of it is remembered.
+  m_ouverture.bCaptureEnCours = 1;
+}

@@ -26,6 +26,11 @@ struct WindowFrame {
   int32_t bRedimensionnable = 1;
   int32_t bBoutonAide = 0;
   RECT rcMargesCadre{};  // margins of the drawn frame at 96 DPI
+  // Reading direction: forced (0 the project decides, 1 left to right, 2 right to left) and the project's answer
+  // once asked (0 not asked yet).
+  int32_t nSensForce = 0;
+  int32_t nSensCache = 0;
+  int32_t bLargeurMinForcee = 0;  // the window always counts as narrower than the system's minimum
   // Custom shape: pairs of 32-bit values, and the design size at which it was stored.
   int32_t bFormePersonnalisee = 0;
   std::vector<POINT> ptsForme;

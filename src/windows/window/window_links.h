@@ -6,11 +6,14 @@
 
 #include <stdint.h>
 
+#include <ox220obj/abi.h>
+
 #include "bridge/values/value.h"
 #include "core/containers/growable_array.h"
 #include "core/strings/wide_string.h"
 
 class CObjet;
+class IObjetRacine;
 
 namespace ox {
 
@@ -28,9 +31,13 @@ struct WindowLinks {
   CChaine sFichierAide;
   void* pclModifications = nullptr;  // end-user modification of the window
   void* pclObjetAuxiliaire = nullptr;
-  int32_t bFenetreMarquee = 0;  // design mode
-  int32_t bActiveQRV = 1;       // the link to the host's activity module is on
-  int32_t nPageCode = -1;       // -1: the application's
+  int32_t bFenetreMarquee = 0;               // design mode
+  int32_t bActiveQRV = 1;                    // the link to the host's activity module is on
+  int32_t nPageCode = -1;                    // -1: the application's
+  IObjetRacine* pclObjetTransmis = nullptr;  // handed over by the application at creation; one reference
+  int32_t nValeurTransmise = 0;              // a value handed over by the application at creation
+  OXMOT nContexteCode = 0;                   // the window's code context, from the description request
+  CChaine sTexteDescription;                 // the text that the description request gave
 };
 
 }  // namespace ox

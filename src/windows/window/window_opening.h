@@ -8,6 +8,7 @@
 
 #include "core/strings/wide_string.h"
 
+class CChamp;
 class CFenetre;
 
 namespace ox {
@@ -42,6 +43,36 @@ struct WindowOpening {
   int32_t bFenetrePopup = 0;
   int32_t bCreationAgrandie = 0;  // being created maximised
   int32_t bApercu = 0;            // print-preview window
+  // The controls' initialisation has run (until then the window refuses every notification but 0), and the
+  // window's own initialisation code has run.
+  int32_t bChampsInitialises = 0;
+  int32_t bFenetreInitialisee = 0;
+  // The opening: a show was requested, the opening was displayed, the window is the application's first shown
+  // window, an opening effect was played and the activation waits for its end.
+  int32_t bAffichageDemande = 0;
+  int32_t bOuvertureAffichee = 0;
+  int32_t bPremiereFenetre = 0;
+  int32_t bEffetLance = 0;
+  int32_t bActivationEnAttente = 0;
+  // ShowWindow runs: a maximised display, or any other show.
+  int32_t bAgrandissementEnCours = 0;
+  int32_t bAffichageEnCours = 0;
+  DWORD nTickAffichage = 0;
+  int32_t nOrdreZ = 0;                // 1 top of the Z order, 2 topmost when shown
+  RECT rcCreation{};                  // the rectangle handed to the native creation
+  CChamp* pclChampOuvreur = nullptr;  // the control that opened a pop-up window; no reference
+  // Flags that the opening sets for the window's own code: the designation's option 0x800, the opening's flag 2,
+  // and a host's opening that did not wait (cleared by the host's modal run).
+  int32_t bOptionCode = 0;
+  int32_t bDrapeauOuverture = 0;
+  int32_t bOuvertureHoteSansAttente = 0;
+  // Marks from the description request: found through a fallback, made for an image capture, and the window's
+  // first description word (its text is `ox::WindowLinks::sTexteDescription`).
+  int32_t bTrouveeParSecours = 0;
+  int32_t bCaptureImage = 0;
+  int32_t nPremierMotDescription = 0;
+  // The window keeps one entry out of its automatic context menu.
+  int32_t bSansEntreeMenuAuto = 1;
   POINT ptPositionHorsEcran = kOffScreenPosition;
   // Frame offsets of the control part (outer corner to client origin), recorded before the native window exists.
   SIZE tailleCadre{};

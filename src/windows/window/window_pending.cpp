@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "controls/base/control_container.h"
+#include "controls/base/keep_alive.h"
+#include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 
 // TODO(windows): window_services.cpp.
@@ -91,6 +93,8 @@ int32_t CFenetre::nChercheCaractereMenu(HMENU /*hMenu*/, wchar_t /*cCaractere*/)
 
 // TODO(windows): window_messages.cpp.
 bool CFenetre::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
+  // A window whose native window goes leaves the open windows.
+  if (nMessage == WM_DESTROY) RetireFenetre(*this);
   return CChamp::TraiteMessage(nMessage, wParam, lParam, lResultat);
 }
 CFenetreWin::Traitement CFenetre::pfnGetTraitement(UINT nMessage) { return CChamp::pfnGetTraitement(nMessage); }
@@ -116,7 +120,6 @@ bool CFenetre::bTraiteToucheSysteme(WPARAM /*nTouche*/, LPARAM /*nDonnees*/) { r
 bool CFenetre::bTraiteRaccourci(WPARAM /*nTouche*/, LPARAM /*nDonnees*/) { return false; }
 
 // TODO(windows): window_frame.cpp.
-void CFenetre::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) { CChamp::AjusteStyles(nStyle, nStyleEtendu); }
 void CFenetre::SignaleActivationZoom(bool bActive) { ox::WindowDisplayServices::SignaleActivationZoom(bActive); }
 
 // TODO(windows): window_services.cpp, help.
@@ -151,3 +154,13 @@ void CFenetre::OnChampSupprime(CChamp* pclChamp) { CChamp::OnChampSupprime(pclCh
 void* CFenetre::pclCreeInterface() { return CChamp::pclCreeInterface(); }
 
 // Operations that other concerns are building, answered here until their files bring them.
+// TODO(windows): window_size.cpp.
+void CFenetre::SuspendDessin(bool bSuspendu) {
+  SetSuspendu(bSuspendu);
+  if (hGetHwnd()) SendMessageW(hGetHwnd(), WM_SETREDRAW, bSuspendu ? FALSE : TRUE, 0);
+}
+// TODO(windows): window_validation.cpp.
+bool CFenetre::bEstBoiteMessage() { return false; }
+bool CFenetre::bEstFenetreLogin() { return false; }
+// TODO(windows): window_status_bar.cpp.
+bool CFenetre::bEstFenetreFilleAffichee() { return false; }

@@ -184,6 +184,8 @@ TEST_F(WindowPaintingTest, TheImmediateRepaintPaintsWhatIsPendingAndValidatesIt)
 
 TEST_F(WindowPaintingTest, RedrawInvalidatesTheWindowAndItsFrameButNotItsChildren) {
   Window window;
+  // A window that has been shown clips its children.
+  window->PeintureFenetre().bSansClipEnfants = 0;
   window.Open(WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE);
   const HWND hWnd = window->hGetHwnd();
   const HWND child = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 10, 10, 50, 20, hWnd, nullptr,

@@ -1,0 +1,260 @@
+// Opening a window by name.
+#include "functions/opening/window_opening_by_name.h"
+
+#include <windows.h>
+
+#include <wchar.h>
+
+#include <ox220obj/vm_runtime.h>
+#include <ox220obj/vm_window_listener.h>
+#include <ox220obj/window_description_request.h>
+
+#include "bridge/context/application_context.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_type.h"
+#include "controls/base/keep_alive.h"
+#include "core/containers/growable_array.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
+#include "draw/services/module_buffer.h"
+#include "functions/opening/window_designation.h"
+#include "windows/window/open_windows.h"
+#include "windows/window/window.h"
+
+namespace {
+
+constexpr const wchar_t* kBoitesBibliotheque[] = {L"OmbrixMessageBox", L"OmbrixQuestionDefaut", L"OmbrixDialogBox",
+                                                  L"OmbrixMobileDialogBox", L"OmbrixMobileMessageBox"};
+constexpr const wchar_t* kFenetresToast[] = {L"OmbrixXev_FenetreToast", L"OmbrixXev_ToastMobile"};
+
+bool bNomDansListe(const wchar_t* pszNom, const wchar_t* const* ppszNoms, size_t nNombre) {
+  if (!pszNom) return false;
+  for (size_t i = 0; i < nNombre; ++i)
+    if (_wcsicmp(pszNom, ppszNoms[i]) == 0) return true;
+  return false;
+}
+
+uint32_t nCode(const CXError* pclReponse) { return pclReponse ? pclReponse->nIdentifiant : 0; }
+bool bCodeEst(const CXError* pclReponse, ox::DescriptionAnswer code) {
+  return pclReponse && pclReponse->nIdentifiant == static_cast<uint32_t>(code);
+}
+
+// One description request with its outputs, sent as many times as the fallbacks ask.
+struct Demande {
+  DemandeDescription d{};
+  ox::TamponModule tampon;
+  int32_t nPremierMot = 0;
+  wchar_t szTexte[ox::kDescriptionTextCapacity] = {};
+  OXMOT nContexteCode = 0;
+
+  Demande() {
+    d.nTaille = sizeof(DemandeDescription);
+    d.pclTampon = &tampon;
+    d.pnPremierMot = &nPremierMot;
+    d.pTexte = szTexte;
+    d.pnContexteCode = &nContexteCode;
+  }
+};
+
+}  // namespace
+
+bool bEstNomBoiteBibliotheque(const wchar_t* pszNom) {
+  return bNomDansListe(pszNom, kBoitesBibliotheque, std::size(kBoitesBibliotheque));
+}
+
+CFenetre* pclCreeObjetFenetre(IMachineVirtuelle* pclSource, const wchar_t* pszNomDemande, CFenetre* pclParent,
+                              void* pclContexteOuverture, uint32_t nOptions, int32_t nIdentifiant) {
+  if (!pclSource) return nullptr;
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  CChaine sNom;
+  sNom.Affecte(pszNomDemande);
+  IMachineVirtuelle* pclVMContexte = pclContexte ? pclContexte->pclRuntimeVM : nullptr;
+  if (pclVMContexte && (pclVMContexte->nGetOptions() & ox::kVmOptionTrimWindowNames)) {
+    int32_t n = sNom.nLongueur();
+    while (n > 0 && sNom.pszOuVide()[n - 1] == L' ') --n;
+    sNom.AffecteN(sNom.pszOuVide(), n);
+  }
+  const wchar_t* pszNom = sNom.pszOuVide();
+
+  int32_t nGenre = static_cast<int32_t>((nOptions & ox::kCreateInternalWindow) ? ox::DescriptionKind::kInternalWindow
+                                                                               : ox::DescriptionKind::kWindow);
+  if (pclContexte && pclContexte->nGenreForce != 0) nGenre = pclContexte->nGenreForce;
+  uint32_t nDrapeaux = ox::kRequestOrdinary;
+  if (nOptions & ox::kCreateRuntimeWindow) nDrapeaux = ox::kRequestRuntimeWindows;
+  if (nOptions & ox::kCreateAlternateName) nDrapeaux = ox::kRequestAlternateName;
+  if (bEstNomBoiteBibliotheque(pszNom)) nDrapeaux += ox::kRequestLibraryBox;
+
+  Demande demande;
+  bool bSecours = false;
+  CXError* pclReponse = nullptr;
+  if (pclContexteOuverture) {
+    // One request only, with the context, and no flags nor other outputs.
+    demande.d.pszNom = pszNom;
+    demande.d.nGenre = nGenre;
+    demande.d.pnContexteCode = nullptr;
+    demande.d.pTexte = nullptr;
+    demande.d.pContexteOuverture = pclContexteOuverture;
+    pclReponse = pclSource->pclChercheDescription(&demande.d);
+    bSecours = pclReponse == nullptr;
+  } else {
+    const bool bNomAlternatif = (nOptions & ox::kCreateAlternateName) != 0;
+    demande.d.pszNom = bNomAlternatif ? nullptr : pszNom;
+    demande.d.pszNomAlternatif = bNomAlternatif ? pszNom : nullptr;
+    demande.d.nGenre = nGenre;
+    demande.d.nDrapeaux = nDrapeaux;
+    demande.d.nIdentificationDemandeur = pclSource->nGetIdentification();
+    if (nOptions & ox::kCreateCheckIdentifier) demande.d.nIdentifiantAttendu = nIdentifiant;
+    // TODO(windows): a parent window with a code object gives that object's identification.
+    (void)pclParent;
+    pclReponse = pclSource->pclChercheDescription(&demande.d);
+    if (!pclReponse && (nOptions & ox::kCreateCheckIdentifier) && demande.d.nIdentifiantTrouve != nIdentifiant)
+      return nullptr;
+    if (pclReponse && (nOptions & ox::kCreateForImage)) {
+      demande.d.nGenre = static_cast<int32_t>(ox::DescriptionKind::kInternalWindow);
+      pclReponse = pclSource->pclChercheDescription(&demande.d);
+      demande.d.nGenre = nGenre;
+    }
+    if (bCodeEst(pclReponse, ox::DescriptionAnswer::kNotFound)) {
+      // The fallbacks: the alternate name, then the retry flags with either name, then the VM's own lookup.
+      demande.d.pszNom = nullptr;
+      demande.d.pszNomAlternatif = pszNom;
+      pclReponse = pclSource->pclChercheDescription(&demande.d);
+      const uint32_t nDrapeauxSecours = (nDrapeaux & ~ox::kRequestOrdinary) | ox::kRequestRetry;
+      if (pclReponse) {
+        demande.d.nDrapeaux = nDrapeauxSecours;
+        demande.d.pszNom = pszNom;
+        demande.d.pszNomAlternatif = nullptr;
+        pclReponse = pclSource->pclChercheDescription(&demande.d);
+        bSecours = pclReponse == nullptr;
+      }
+      if (pclReponse) {
+        demande.d.pszNom = nullptr;
+        demande.d.pszNomAlternatif = pszNom;
+        pclReponse = pclSource->pclChercheDescription(&demande.d);
+        bSecours = pclReponse == nullptr;
+      }
+      if (pclReponse) {
+        pclReponse = pclSource->pclChercheDescriptionSecours(0, pszNom, &demande.tampon, nGenre, 0);
+        bSecours = pclReponse == nullptr;
+        if (pclReponse && nCode(pclReponse) == 0 && (nOptions & ox::kCreateForImage))
+          pclReponse = pclSource->pclChercheDescriptionSecours(
+              0, pszNom, &demande.tampon, static_cast<int32_t>(ox::DescriptionKind::kInternalWindow), 0);
+      }
+    }
+    if (!(nOptions & ox::kCreateInternalWindow) && bCodeEst(pclReponse, ox::DescriptionAnswer::kFoundOtherKind)) {
+      demande.d.pszNom = pszNom;
+      demande.d.pszNomAlternatif = nullptr;
+      demande.d.nGenre = static_cast<int32_t>(ox::DescriptionKind::kInternalWindow);
+      if (!pclSource->pclChercheDescription(&demande.d))
+        throw _CXErrorModule1(ox::kErrorInternalWindowAsWindow, pszNom);
+    }
+  }
+  if (demande.szTexte[0] && demande.d.nEtatTexte == ox::kTextOutputDiscarded) demande.szTexte[0] = 0;
+  if (pclReponse &&
+      !((nOptions & ox::kCreateForImage) && bCodeEst(pclReponse, ox::DescriptionAnswer::kAcceptedFallback))) {
+    // The VM's error is the caller's, with the library's own in front unless an internal window was asked.
+    CXError erreur(*pclReponse);
+    if (!(nOptions & ox::kCreateInternalWindow))
+      CXError::AjouteErreur(&erreur, &gstDescripteurModule, ox::kErrorDescriptionNotFound, pszNom,
+                            static_cast<const wchar_t*>(pclReponse->pszMessage));
+    throw erreur;
+  }
+
+  CFenetre* pclFenetre = nullptr;
+  if (pclContexte && pclContexte->pclFenetreCreee) {
+    pclFenetre = std::exchange(pclContexte->pclFenetreCreee, nullptr);
+  } else {
+    CObjet* pclObjet = nullptr;
+    if (FAILED(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &pclObjet)) || !pclObjet)
+      throw _CXErrorModule1(ox::kErrorWindowNotMade, pszNom);
+    pclFenetre = static_cast<CFenetre*>(pclObjet->pclGetChamp());
+  }
+  try {
+    if (demande.szTexte[0]) pclFenetre->Liens().sTexteDescription.Affecte(demande.szTexte);
+    if (nOptions & ox::kCreateForImage) pclFenetre->Ouverture().bCaptureImage = 1;
+    pclFenetre->Ouverture().nPremierMotDescription = demande.nPremierMot;
+    pclFenetre->SetContexteCode(demande.nContexteCode);
+    pclFenetre->Ouverture().bTrouveeParSecours = bSecours ? 1 : 0;
+    pclFenetre->SetFenetreParente(pclParent);
+    CTampon tampon(demande.tampon.pOctets(), demande.tampon.nTaille);
+    pclFenetre->ChargeDepuisTampon(tampon);
+    if (nOptions & ox::kCreateForImage) pclFenetre->CompleteChargement();
+    if (pclContexteOuverture || (nOptions & ox::kCreateFullAutomaticMenu))
+      pclFenetre->Ouverture().bSansEntreeMenuAuto = 0;
+  } catch (...) {
+    pclFenetre->nLibereReference();
+    throw;
+  }
+  return pclFenetre;
+}
+
+CFenetre* pclOuvreFenetre(CObjetComposante* pclAppelant, int32_t nPremierParametre, IMachineVirtuelle* pclSource,
+                          const wchar_t* pszDesignation, CFenetre* pclParent, uint32_t nDrapeaux,
+                          void* pclContexteDefaut, uint32_t nOptionsCreation) {
+  // TODO(functions): with a calling object, its VM is the source, its pending opening context replaces the default
+  // one and its opening-in-progress flag is set until the opening ends.
+  (void)pclAppelant;
+  CChaine sNom;
+  OptionsOuverture options;
+  AnalyseNomOuverture(pszDesignation, sNom, options);
+  if (bNomDansListe(sNom.pszOuVide(), kFenetresToast, std::size(kFenetresToast)))
+    nOptionsCreation |= ox::kCreateRuntimeWindow;
+  CFenetre* pclFenetre =
+      pclCreeObjetFenetre(pclSource, sNom.pszOuVide(), pclParent, pclContexteDefaut, nOptionsCreation, 0);
+  if (!pclFenetre) throw _CXErrorModule1(ox::kErrorWindowNotFound, sNom.pszOuVide());
+  try {
+    if (nDrapeaux & ox::kOpenFlag2) pclFenetre->Ouverture().bDrapeauOuverture = 1;
+    const bool bModale = (nDrapeaux & ox::kOpenModal) != 0;
+    if (pclFenetre->Mdi().bFilleMdi()) {
+      if (!bModale) throw _CXErrorModule1(ox::kErrorMdiChildNotModal, sNom.pszOuVide());
+      pclFenetre->Mdi().nTypeFenetre = static_cast<int32_t>(ox::WindowKind::kOrdinary);
+    }
+    AppliqueOptionsOuverture(*pclFenetre, options);
+    // TODO(functions): a second modeless copy of an open window gets the calling object's next automatic alias,
+    // and so does the first copy when it has none.
+    OuvreObjetFenetre(pclAppelant, *pclFenetre, nPremierParametre, pclSource, bModale);
+  } catch (...) {
+    pclFenetre->nLibereReference();
+    throw;
+  }
+  return pclFenetre;
+}
+
+void OuvreObjetFenetre(CObjetComposante* pclAppelant, CFenetre& fenetre, int32_t nPremierParametre,
+                       IMachineVirtuelle* pclSource, bool bModale) {
+  const ox::KeepAlive vivante(fenetre);
+  (void)nPremierParametre;
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  // TODO(functions): the calling object's pending title becomes the caption, and the running window's code context
+  // and control pass to the new window.
+  (void)pclAppelant;
+  if (pclContexte) pclContexte->nGenreForce = 0;
+  IEcouteurFenetresVM* pclEcouteur = pclSource ? pclSource->pclGetEcouteur() : nullptr;
+  if (pclEcouteur) pclEcouteur->Notifie(fenetre.pszGetNom(), ox::kListenerWindowOpening, fenetre.pszGetNom(), 0);
+  struct LibereEcouteur {
+    IEcouteurFenetresVM* p;
+    ~LibereEcouteur() {
+      if (p) p->Libere();
+    }
+  } libere{pclEcouteur};
+
+  // TODO(functions): with a calling object, the creation runs between the start and the end of a nested processing
+  // of its call context, and the initialisation takes the call's arguments as the window's parameters.
+  fenetre.bCree(bModale, pclSource, false, nullptr);
+  fenetre.ExecuteInitialisation();
+  if (fenetre.hGetHwnd()) fenetre.TermineOuverture(nullptr);
+  fenetre.FinOuverture();
+}
+
+bool bDescriptionFenetreTrouvee(const wchar_t* pszNom, IMachineVirtuelle* pclSource) {
+  if (!pclSource || !pszNom) return false;
+  Demande demande;
+  demande.d.pszNom = pszNom;
+  demande.d.nGenre = static_cast<int32_t>(ox::DescriptionKind::kWindow);
+  demande.d.nDrapeaux = ox::kRequestOrdinary;
+  demande.d.nIdentificationDemandeur = pclSource->nGetIdentification();
+  if (!pclSource->pclChercheDescription(&demande.d)) return true;
+  demande.d.pszNom = nullptr;
+  demande.d.pszNomAlternatif = pszNom;
+  return pclSource->pclChercheDescription(&demande.d) == nullptr;
+}

@@ -1,0 +1,44 @@
+// Opening a window from its name: the description request to the virtual machine, the window object made from
+// the bytes it answers, and the opening of that window (native creation, initialisation code, first display).
+#ifndef FUNCTIONS_OPENING_WINDOW_OPENING_BY_NAME_H_
+#define FUNCTIONS_OPENING_WINDOW_OPENING_BY_NAME_H_
+
+#include <stdint.h>
+
+class CFenetre;
+class CObjetComposante;
+class IMachineVirtuelle;
+
+namespace ox {
+// Options of `pclCreeObjetFenetre`.
+inline constexpr uint32_t kCreateForImage = 0x1;           // an image capture: the fallbacks are tried too
+inline constexpr uint32_t kCreateInternalWindow = 0x2;     // an internal window, and no error for the other kind
+inline constexpr uint32_t kCreateFullAutomaticMenu = 0x4;  // the automatic context menu keeps all its entries
+inline constexpr uint32_t kCreateRuntimeWindow = 0x8;      // looked for among the runtime's own windows
+inline constexpr uint32_t kCreateAlternateName = 0x10;     // the name goes in the alternate-name field
+inline constexpr uint32_t kCreateCheckIdentifier = 0x20;   // the identifier found must be the caller's
+// Flags of `pclOuvreFenetre`.
+inline constexpr uint32_t kOpenModal = 0x1;
+inline constexpr uint32_t kOpenFlag2 = 0x2;
+}  // namespace ox
+
+// Whether the name is one of the library's own box windows (case ignored).
+bool bEstNomBoiteBibliotheque(const wchar_t* pszNom);
+// A new window object made from the description that the source answers for the name (the caller holds its
+// reference), or null without a source or when the identifier found is not the caller's. Every failure raises its
+// error: 10143 for an internal window asked as a window, 10019 for a description not found or unreadable.
+CFenetre* pclCreeObjetFenetre(IMachineVirtuelle* pclSource, const wchar_t* pszNom, CFenetre* pclParent,
+                              void* pclContexteOuverture, uint32_t nOptions, int32_t nIdentifiant);
+// Opens the window that the designation names and answers it (the caller holds its reference). The calling object
+// may be null (a host's opening); when given, its virtual machine is the source.
+CFenetre* pclOuvreFenetre(CObjetComposante* pclAppelant, int32_t nPremierParametre, IMachineVirtuelle* pclSource,
+                          const wchar_t* pszDesignation, CFenetre* pclParent, uint32_t nDrapeaux,
+                          void* pclContexteDefaut, uint32_t nOptionsCreation);
+// Makes a created window object an open window: native creation, initialisation, first display.
+void OuvreObjetFenetre(CObjetComposante* pclAppelant, CFenetre& fenetre, int32_t nPremierParametre,
+                       IMachineVirtuelle* pclSource, bool bModale);
+// Whether an ordinary window of that name has a description (request with the name, then the alternate name);
+// never raises.
+bool bDescriptionFenetreTrouvee(const wchar_t* pszNom, IMachineVirtuelle* pclSource);
+
+#endif  // FUNCTIONS_OPENING_WINDOW_OPENING_BY_NAME_H_

@@ -1,0 +1,119 @@
+// The application's open windows and the lookups by name.
+#include "windows/window/open_windows.h"
+
+#include <windows.h>
+
+#include <utility>
+
+#include "bridge/context/application_context.h"
+#include "core/strings/text_compare.h"
+#include "windows/window/window.h"
+
+namespace {
+
+// Names compare without regard to case and to non-spacing marks.
+constexpr uint32_t kComparaisonNoms = 3;
+
+// Holds the windows' lock for a scope.
+class VerrouFenetres {
+ public:
+  explicit VerrouFenetres(CContexteApplication& contexte) : m_contexte(contexte) {
+    EnterCriticalSection(&m_contexte.csFenetres);
+  }
+  VerrouFenetres(const VerrouFenetres&) = delete;
+  VerrouFenetres& operator=(const VerrouFenetres&) = delete;
+  ~VerrouFenetres() { LeaveCriticalSection(&m_contexte.csFenetres); }
+
+ private:
+  CContexteApplication& m_contexte;
+};
+
+bool bNomsEgaux(const wchar_t* pszA, const wchar_t* pszB) {
+  return pszA && *pszA && nCompareTexteVM(pszA, pszB, kComparaisonNoms) == 0;
+}
+
+}  // namespace
+
+void AjouteFenetreOuverte(CFenetre& fenetre) {
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (!pclContexte || bContientFenetre(&fenetre)) return;
+  const VerrouFenetres verrou(*pclContexte);
+  CListeChainee<CFenetre*>& liste = pclContexte->lstFenetres;
+  if (liste.nNombre() > 0) liste.pVaA(liste.nNombre() - 1);
+  liste.pInsere(&fenetre, false);
+}
+
+void RetireFenetre(CFenetre& fenetre) {
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (!pclContexte) return;
+  const VerrouFenetres verrou(*pclContexte);
+  CListeChainee<CFenetre*>& liste = pclContexte->lstFenetres;
+  for (int32_t i = 0; i < liste.nNombre(); ++i) {
+    if (*liste.pVaA(i) == &fenetre) {
+      liste.SupprimeCourant();
+      break;
+    }
+  }
+  // A window that leaves is current no more; a window being destroyed has no reference left to give back.
+  if (pclContexte->pclFenetreEnCours == &fenetre) {
+    pclContexte->pclFenetreEnCours = nullptr;
+    if (!fenetre.bEnDestruction()) fenetre.nLibereReference();
+  }
+}
+
+bool bContientFenetre(const CFenetre* pclFenetre) {
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (!pclContexte || !pclFenetre) return false;
+  const VerrouFenetres verrou(*pclContexte);
+  for (CFenetre* pclOuverte : pclContexte->lstFenetres)
+    if (pclOuverte == pclFenetre) return true;
+  return false;
+}
+
+void InstantaneFenetres(ox::ReferenceSnapshot<CFenetre>& fenetres) {
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (!pclContexte) return;
+  const VerrouFenetres verrou(*pclContexte);
+  for (CFenetre* pclFenetre : pclContexte->lstFenetres)
+    if (!pclFenetre->bEnDestruction()) fenetres.Add(pclFenetre);
+}
+
+CFenetre* pclPremierActif() {
+  ox::ReferenceSnapshot<CFenetre> fenetres;
+  InstantaneFenetres(fenetres);
+  for (CFenetre* pclFenetre : fenetres)
+    if (!pclFenetre->EtatFermeture().bFerme()) return pclFenetre;
+  return nullptr;
+}
+
+const wchar_t* pszGetNomOuAlias(CFenetre& fenetre) {
+  const CChaine& sAlias = fenetre.Memorisation().sAlias;
+  return sAlias.bVide() ? fenetre.pszGetNom() : sAlias.pszOuVide();
+}
+
+CFenetre* pclTrouveFenetre(const wchar_t* pszNom) {
+  if (!pszNom || !*pszNom) return nullptr;
+  CChaine sNom;
+  sNom.Affecte(pszNom);
+  for (wchar_t* p = sNom.pszTampon(); p && *p; ++p)
+    if (*p == L'.') *p = L'_';
+  ox::ReferenceSnapshot<CFenetre> fenetres;
+  InstantaneFenetres(fenetres);
+  for (int32_t i = fenetres.Count(); i-- > 0;) {
+    CFenetre* pclFenetre = fenetres[i];
+    if (!pclFenetre->hGetHwnd() || pclFenetre->bExcluRecherche()) continue;
+    if (bNomsEgaux(pszGetNomOuAlias(*pclFenetre), sNom.pszOuVide()) ||
+        bNomsEgaux(pclFenetre->pszGetNom(), sNom.pszOuVide()))
+      return pclFenetre;
+  }
+  return nullptr;
+}
+
+void SetFenetreEnCours(CFenetre* pclFenetre) {
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (!pclContexte) return;
+  if (pclFenetre && pclFenetre->bEnDestruction()) return;
+  if (pclFenetre) pclFenetre->AjouteReference();
+  if (CFenetre* pclAncienne = std::exchange(pclContexte->pclFenetreEnCours, pclFenetre))
+    pclAncienne->nLibereReference();
+}

@@ -1,0 +1,28 @@
+// The application's open windows: the list that the windows join when they are created and leave when they go,
+// the lookups by name, and the current window.
+#ifndef WINDOWS_WINDOW_OPEN_WINDOWS_H_
+#define WINDOWS_WINDOW_OPEN_WINDOWS_H_
+
+#include "core/objects/reference_snapshot.h"
+
+class CFenetre;
+
+// The window joins the open windows, the newest last; nothing when it is there already.
+void AjouteFenetreOuverte(CFenetre& fenetre);
+// The window leaves the open windows; nothing when it is not there.
+void RetireFenetre(CFenetre& fenetre);
+bool bContientFenetre(const CFenetre* pclFenetre);
+// Every open window with one reference each, the newest last: windows that close during a walk over it stay valid
+// until the snapshot goes, and the list itself is never walked.
+void InstantaneFenetres(ox::ReferenceSnapshot<CFenetre>& fenetres);
+// The first open window that is not closing, or null.
+CFenetre* pclPremierActif();
+// The newest open window whose native window exists, that is not kept out of the lookups and whose alias, or
+// else name, is the name (a "." of the name counts as "_"; case and accents ignored); null when none.
+CFenetre* pclTrouveFenetre(const wchar_t* pszNom);
+// The current window, which holds one reference; a window being destroyed is refused. Null clears it.
+void SetFenetreEnCours(CFenetre* pclFenetre);
+// The window's alias when it has one, else its name.
+const wchar_t* pszGetNomOuAlias(CFenetre& fenetre);
+
+#endif  // WINDOWS_WINDOW_OPEN_WINDOWS_H_

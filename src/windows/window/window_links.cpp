@@ -1,0 +1,152 @@
+// The window's links: its object in the virtual machine, its named elements, its style-item list and its buttons.
+#include <windows.h>
+
+#include <utility>
+
+#include <ox220obj/module_manager.h>
+#include <ox220obj/vm_runtime.h>
+
+#include "bridge/context/application_context.h"
+#include "controls/base/control_type.h"
+#include "controls/base/stream_group_element.h"
+#include "core/strings/text_compare.h"
+#include "core/text/host_texts.h"
+#include "draw/styles/style_list.h"
+#include "windows/window/window.h"
+#include "windows/window/window_text_format.h"
+
+namespace {
+
+// The host feature that tells whether buttons carry a predefined action.
+constexpr int32_t kFonctionnaliteActionsBoutons = 53;
+// The code attribute of a button that holds its predefined action.
+constexpr int32_t kAttributActionBouton = 18;
+constexpr uint32_t kComparaisonNoms = 3;
+// The host text that shows the seconds left on the automatic validation button.
+constexpr uint32_t kTexteDecompte = 7532;
+// The names of the wait window.
+constexpr const wchar_t* kNomsPatience[] = {L"Patience", L"OX_Patience"};
+
+bool bAutreThreadQueInterface(HWND hWnd) {
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (!hWnd) return true;  // before its native window exists such a window always counts as one
+  return pclContexte && GetWindowThreadProcessId(hWnd, nullptr) != pclContexte->nThreadPrincipal;
+}
+
+}  // namespace
+
+// ---- The virtual machine's object of the window
+
+void* CFenetre::pclGetInterfaceVMParente() {
+  if (m_liens.bFenetreMarquee) return nullptr;
+  if (m_mdi.pclFenetreParente) return m_mdi.pclFenetreParente->pclGetInterfaceVMParente();
+  return gpclContexteApplication ? gpclContexteApplication->pclRuntimeVM : nullptr;
+}
+
+bool CFenetre::bEstPatienceAutreThread() {
+  const wchar_t* pszNom = pszGetNom() ? pszGetNom() : L"";
+  bool bPatience = false;
+  for (const wchar_t* pszPatience : kNomsPatience) bPatience = bPatience || _wcsicmp(pszNom, pszPatience) == 0;
+  return bPatience && bAutreThreadQueInterface(hGetHwnd());
+}
+
+void CFenetre::CreeObjetVM(int32_t /*nSecond*/, int32_t /*nTroisieme*/, int32_t /*nQuatrieme*/) {
+  LibereObjetVM();
+  // A window that nothing serves has no object: it runs with the application's current project.
+  if (!pclGetInterfaceVMParente()) return;
+  // TODO(bridge): the runtime interface makes the window's object (name, mode 1, 2 or 8, the kept word, the third
+  // argument), which then binds to the window's execution context; it offers no such operation yet.
+}
+
+void CFenetre::LieObjetVM(int32_t nMode, void* pclContexte, int32_t nParametres) {
+  CreeObjetVM(nMode, static_cast<int32_t>(reinterpret_cast<intptr_t>(pclContexte)), nParametres);
+}
+
+void CFenetre::LibereObjetVM() {
+  // TODO(bridge): the object's end operation gets code 13 and its binding is undone before it is released.
+  m_liens.pclProjet = nullptr;
+}
+
+// ---- Named elements
+
+CObjet* CFenetre::pclAjouteElementNomme(const wchar_t* pszNom) {
+  if (!pszNom || !*pszNom) return nullptr;
+  auto* pclElement = new CElementGroupeFlux(this, pszNom);
+  m_liens.tabObjetsNommes.Ajoute(pclElement);
+  return pclElement;
+}
+
+CObjet* CFenetre::pclChercheElementNomme(const wchar_t* pszNom) {
+  if (!pszNom) return nullptr;
+  for (CObjet* pclElement : m_liens.tabObjetsNommes) {
+    const wchar_t* pszElement = pclElement->pszGetNom();
+    if (pszElement && nCompareTexteVM(pszElement, pszNom, kComparaisonNoms) == 0) return pclElement;
+  }
+  return nullptr;
+}
+
+CObjet* CFenetre::pclGetElementNomme(int32_t nIndice) {
+  return nIndice >= 0 && nIndice < m_liens.tabObjetsNommes.nNombre() ? m_liens.tabObjetsNommes[nIndice] : nullptr;
+}
+
+void CFenetre::LibereElementsNommes() {
+  CTableau<CObjet*> elements = std::move(m_liens.tabObjetsNommes);
+  m_liens.tabObjetsNommes = CTableau<CObjet*>();
+  for (CObjet* pclElement : elements)
+    if (pclElement) pclElement->nLibereReference();
+}
+
+void CFenetre::RelieElementsNommes() {
+  // TODO(media): each stream control that a stream group names is tied to the group and keeps the group's name.
+}
+
+void CFenetre::CreeListeStyles() {
+  if (!m_description.pclListeStyles) m_description.pclListeStyles = new CListeStyles;
+}
+
+// ---- Buttons
+
+CChamp* CFenetre::pclChercheBoutonParCode(int32_t nCode) {
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  IGestionnaireModules* pclModules = pclContexte ? pclContexte->pclGestionnaireModules : nullptr;
+  if (!pclModules || !pclModules->bModuleAutorise(kFonctionnaliteActionsBoutons, 0) || !pclGetInterfaceVMParente())
+    return nullptr;
+  for (CChamp* pclChamp : m_focus.lstChamps) {
+    if (pclChamp->nGetTypeChamp() != static_cast<int32_t>(ox::ControlType::Button)) continue;
+    if (!pclChamp->EtatAffichage().bVisible) continue;
+    if (pclChamp->nGetAttributCode(kAttributActionBouton) == nCode) return pclChamp;
+  }
+  return nullptr;
+}
+
+void CFenetre::RafraichitBoutons(CChamp* pclExclu) {
+  for (CChamp* pclChamp : m_focus.lstChamps) {
+    if (pclChamp == pclExclu || pclChamp->nGetTypeChamp() != static_cast<int32_t>(ox::ControlType::Button)) continue;
+    pclChamp->Invalide(nullptr, 0);
+  }
+}
+
+void CFenetre::AfficheDecompteValidation(int32_t nSecondes) {
+  if (!m_validation.bValidationAutoActive || m_validation.sBoutonValidationAuto.bVide()) return;
+  CChamp* pclBouton = nullptr;
+  for (CChamp* pclChamp : m_focus.lstChamps) {
+    if (pclChamp->nGetTypeChamp() == static_cast<int32_t>(ox::ControlType::Button) &&
+        pclChamp->EtatAffichage().nEtat == ox::kStateActive && pclChamp->pszGetNom() &&
+        _wcsicmp(pclChamp->pszGetNom(), m_validation.sBoutonValidationAuto.pszOuVide()) == 0) {
+      pclBouton = pclChamp;
+      break;
+    }
+  }
+  if (!pclBouton) return;
+  CChaine sTexte;
+  if (nSecondes != 0) {
+    CChaine sFormat;
+    bChargeTexteHote(nullptr, kTexteDecompte, sFormat);
+    // The host's text is data: its number goes where it asks for one, and nothing else in it is interpreted.
+    sTexte = ox::sFormateEntier(sFormat.pszOuVide(), nSecondes);
+  }
+  // TODO(simple): the text becomes the button's extra caption text.
+  pclBouton->Invalide(nullptr, 0);
+}
+
+void CFenetre::SetFenetreParente(CFenetre* pclParente) { m_mdi.pclFenetreParente = pclParente; }

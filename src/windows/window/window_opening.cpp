@@ -1,0 +1,450 @@
+// The window's native creation, its opening sequence, and showing and hiding it.
+#include <windows.h>
+
+#include <utility>
+
+#include "bridge/context/application_context.h"
+#include "bridge/lifecycle/mouse_hook.h"
+#include "bridge/lifecycle/process_lifecycle.h"
+#include "controls/base/control_services.h"
+#include "controls/base/event_raising.h"
+#include "controls/base/keep_alive.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
+#include "core/objects/reference_snapshot.h"
+#include "windows/window/open_windows.h"
+#include "windows/window/window.h"
+
+namespace {
+
+// The action code under which the stopwatch measures the opening of a window.
+constexpr int32_t kActionOuvertureFenetre = 242;
+// The frame handler's private message that lays the controls out for the client size (wParam 1 at creation).
+constexpr UINT kMessageDisposition = 0x6CE;
+// Notifications sent to the window's code during the opening.
+constexpr int32_t kNotificationInitialisation = 0;
+constexpr int32_t kNotificationApresOuverture = 234;
+constexpr int32_t kNotificationAffichee = 34;
+constexpr int32_t kNotificationActivation = 11;
+constexpr int32_t kNotificationEtat = 14;
+// The startup show commands that the first window of a process follows.
+constexpr WORD kDemarrageIconise = SW_SHOWMINNOACTIVE;
+constexpr WORD kDemarrageAgrandi = SW_SHOWMAXIMIZED;
+// Bits of `CFenetre::Affiche`.
+constexpr uint32_t kAfficheFinEffet = 0x1;
+constexpr uint32_t kAfficheActive = 0x2;
+constexpr uint32_t kAfficheDefaut = 0x4;
+// Z-order options of the opening.
+constexpr int32_t kOrdreZHaut = 1;
+constexpr int32_t kOrdreZPremierPlan = 2;
+constexpr UINT kPositionSansChangement = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE;
+
+// Whether any window of the process has been shown yet.
+bool gbFenetreAffichee = false;
+
+CContexteApplication* pclContexte() { return gpclContexteApplication; }
+
+// Formats the system's message for an error code as "message (code)".
+CChaine sMessageSysteme(DWORD nCode) {
+  wchar_t* pszMessage = nullptr;
+  FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                 nCode, 0, reinterpret_cast<wchar_t*>(&pszMessage), 0, nullptr);
+  CChaine sTexte;
+  sTexte.Affecte(pszMessage ? pszMessage : L"");
+  if (pszMessage) LocalFree(pszMessage);
+  // The system's texts end with a line break.
+  while (sTexte.nLongueur() > 0 &&
+         (sTexte.pszOuVide()[sTexte.nLongueur() - 1] == L'\n' || sTexte.pszOuVide()[sTexte.nLongueur() - 1] == L'\r'))
+    sTexte.AffecteN(sTexte.pszOuVide(), sTexte.nLongueur() - 1);
+  CChaine sResultat;
+  sResultat.AjouteFormate(L"%s (%d)", sTexte.pszOuVide(), static_cast<int32_t>(nCode));
+  return sResultat;
+}
+
+}  // namespace
+
+// ---- Creation
+
+void CFenetre::NotifieFenetre(int32_t nCode) {
+  if (hGetHwnd()) NotifieChamp(nCode, this, ox::ContexteExecution(*this), 0, 0);
+}
+
+bool CFenetre::bOuvreAgrandie() {
+  const int32_t nRestaure = m_memorisation.nAffichageRestaure;
+  if (m_liens.pclProjet && nRestaure == 1) return true;
+  return nRestaure == 0 && nGetEtatOuverture() == static_cast<int32_t>(ox::OpeningState::kMaximised);
+}
+
+HWND CFenetre::hGetParentNatif() {
+  if (m_mdi.bFilleMdi() && m_mdi.pclFenetreParente) {
+    if (const HWND hClient = m_mdi.pclFenetreParente->hGetClientMDI()) return hClient;
+  }
+  if (m_mdi.pclFenetreParente && m_mdi.pclFenetreParente->hGetHwnd()) return m_mdi.pclFenetreParente->hGetHwnd();
+  if (CContexteApplication* pclCtx = pclContexte(); pclCtx && pclCtx->hParentForce) return pclCtx->hParentForce;
+  if (m_ouverture.bFenetrePopup && m_ouverture.pclChampOuvreur) {
+    if (CChamp* pclFenetreOuvreur = m_ouverture.pclChampOuvreur->pclGetChampFenetreMere())
+      return pclFenetreOuvreur->hGetHwnd();
+  }
+  return nullptr;
+}
+
+HWND CFenetre::hGetClientMDI() {
+  // TODO(windows): the MDI client object of an MDI parent answers its native window.
+  return nullptr;
+}
+
+void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bDejaLiee, void* pclParametres) {
+  CContexteApplication* pclCtx = pclContexte();
+  const ox::KeepAlive vivante(*this);
+  // A window of another thread than the interface thread needs that thread's mouse hook.
+  if (hGetHwnd() && pclCtx && GetWindowThreadProcessId(hGetHwnd(), nullptr) != pclCtx->nThreadPrincipal)
+    PoseCrochetSouris();
+  // TODO(windows): the rectangle that the opening effect starts from is computed here.
+  m_ouverture.bChampsInitialises = 0;
+  m_ouverture.bFenetreInitialisee = 0;
+  m_ouverture.bAffichageDemande = 0;
+  CreeVue();
+  // TODO(windows): an MDI child opens maximised when the first active window's active MDI child is.
+
+  // Whatever happens from here, the application is no longer creating a window, the one-shot values are spent and
+  // the drawing of an MDI child and of its frame is resumed.
+  struct FinCreation {
+    CFenetre& fenetre;
+    CContexteApplication* pclCtx;
+    CFenetre* pclCadreSuspendu = nullptr;
+    bool bSuspensionPrecedente = false;
+    bool bSuspendue = false;
+    ~FinCreation() {
+      // A window that was not made measures no opening: its stopwatch lets it go.
+      if (!fenetre.hGetHwnd()) fenetre.ChronoAction().Annule();
+      if (bSuspendue) {
+        if (pclCadreSuspendu) pclCadreSuspendu->SuspendDessin(false);
+        fenetre.SuspendDessin(bSuspensionPrecedente);
+      }
+      if (pclCtx) {
+        pclCtx->hParentForce = nullptr;
+        pclCtx->bCreerEnfant = 0;
+        pclCtx->bEnCreation = 0;
+      }
+    }
+  } fin{*this, pclCtx};
+  if (pclCtx) pclCtx->bEnCreation = 1;
+  m_ouverture.bFenetrePrincipale = bFenetrePrincipale ? 1 : 0;
+
+  // The window whose modal loop this one joins.
+  if (bFenetrePrincipale) {
+    m_modal.pclFenetreBoucle = this;
+  } else {
+    const HWND hParent = hGetParentNatif();
+    CFenetre* pclParentNatif = hParent ? dynamic_cast<CFenetre*>(CFenetreWin::pclGetObjetFenetre(hParent)) : nullptr;
+    if (hParent && !pclParentNatif) {
+      m_modal.pclFenetreBoucle = nullptr;
+    } else if (m_mdi.pclFenetreParente) {
+      m_modal.pclFenetreBoucle = m_mdi.pclFenetreParente->Modal().pclFenetreBoucle;
+    } else {
+      CFenetre* pclBoucle = pclCtx ? pclCtx->pclFenetreEnCours : nullptr;
+      if (pclParentNatif && pclParentNatif != pclBoucle) pclBoucle = pclParentNatif;
+      m_modal.pclFenetreBoucle = pclBoucle;
+    }
+  }
+
+  // TODO(windows): the window's data context is settled here.
+  if (!bDejaLiee) {
+    const int32_t nMode = (bFenetrePrincipale || m_ouverture.bFenetrePopup) ? 1 : 2;
+    LieObjetVM(nMode, pclContexteAppelant, static_cast<int32_t>(reinterpret_cast<intptr_t>(pclParametres)));
+  }
+  // TODO(windows): the usage statistics' timer starts here when the window's object keeps statistics.
+  if (!m_ouverture.bCaptureEnCours && !bEstFenetreFilleAffichee()) {
+    m_chronoAction.nCodeAction = kActionOuvertureFenetre;
+    m_chronoAction.Demarre(this);
+  }
+  // TODO(menu): the automatic help menu joins the main menu, whose native handle the window is created with.
+  const HMENU hMenu = nullptr;
+  // TODO(windows): the application's style template is applied to the window here.
+
+  const HWND hParent = hGetParentNatif();
+  if (pclCtx) {
+    if (pclCtx->pclObjetTransmis) {
+      if (m_liens.pclObjetTransmis) m_liens.pclObjetTransmis->nLibereReference();
+      m_liens.pclObjetTransmis = std::exchange(pclCtx->pclObjetTransmis, nullptr);
+    }
+    m_liens.nValeurTransmise = std::exchange(pclCtx->nValeurTransmise, 0);
+  }
+  RECT rc{};
+  CalculeRectOuverture(hParent, rc);
+  CorrigeRectMoniteur(rc);
+  EtatAffichage().bVisible = EtatAffichage().bVisibiliteInitiale;
+  m_ouverture.rcCreation = rc;
+
+  DWORD nStyle = 0;
+  if (bOuvreAgrandie()) {
+    nStyle |= WS_MAXIMIZE;
+    m_ouverture.bCreationAgrandie = 1;
+  }
+  if (hParent) nStyle |= WS_POPUP;
+
+  // An MDI child and the first active window do not draw while the child's native window is made.
+  if (m_mdi.bFilleMdi() && !m_liens.bFenetreMarquee) {
+    fin.bSuspendue = true;
+    fin.bSuspensionPrecedente = bEstSuspendu();
+    fin.pclCadreSuspendu = pclPremierActif();
+    if (fin.pclCadreSuspendu == this) fin.pclCadreSuspendu = nullptr;
+    if (fin.pclCadreSuspendu) fin.pclCadreSuspendu->SuspendDessin(true);
+    SuspendDessin(true);
+  }
+  const DWORD nErreur = bCreeEx(m_titre.sTitre.pszOuVide(), nStyle, hParent, hMenu, ghModuleBibliotheque, rc);
+  if (hGetHwnd() && m_mdi.bFilleMdi()) {
+    m_peinture.bSansClipEnfants = 0;
+    SetWindowLongW(hGetHwnd(), GWL_STYLE, GetWindowLongW(hGetHwnd(), GWL_STYLE) | WS_CLIPCHILDREN);
+  }
+  if (pclCtx) {
+    pclCtx->hParentForce = nullptr;
+    pclCtx->bCreerEnfant = 0;
+  }
+  if (!hGetHwnd()) {
+    if (nErreur != 0) throw _CXErrorModule1(ox::kErrorWindowNotCreated, pszGetNom(), sMessageSysteme(nErreur).psz());
+    throw _CXErrorModule1(ox::kErrorWindowNotMade, pszGetNom());
+  }
+  AjouteFenetreOuverte(*this);
+
+  if (GetWindowLongW(hGetHwnd(), GWL_EXSTYLE) & WS_EX_LAYERED)
+    SetLayeredWindowAttributes(hGetHwnd(), 0, static_cast<BYTE>(m_peinture.nOpacite * 255 / 100), LWA_ALPHA);
+  if (nStyle & WS_MAXIMIZE) m_ouverture.bCreationAgrandie = 0;
+  // TODO(windows): the groupware rights and the host's activity module are applied to the window here.
+
+  try {
+    m_conteneur.CreeFenetresChamps(hGetHwnd(), 1);
+  } catch (const CXError& erreur) {
+    DetruitFenetre();
+    const wchar_t* pszMessage = erreur.pszMessage;
+    if (pszMessage && *pszMessage) throw _CXErrorModule1(ox::kErrorWindowNotCreated, pszGetNom(), pszMessage);
+    throw _CXErrorModule1(ox::kErrorWindowNotMade, pszGetNom());
+  }
+  if (fin.bSuspendue) {
+    if (fin.pclCadreSuspendu) {
+      fin.pclCadreSuspendu->SuspendDessin(false);
+      if (!m_description.sGroupeCadreMDI.bVide())
+        RedrawWindow(fin.pclCadreSuspendu->hGetHwnd(), nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    }
+    SuspendDessin(fin.bSuspensionPrecedente);
+    fin.bSuspendue = false;
+  }
+  if (pclCtx) pclCtx->bEnCreation = 0;
+  SendMessageW(hGetHwnd(), kMessageDisposition, 1, 0);
+  if (!hGetHwnd()) return;
+  // TODO(simple): a window that opens maximised shows "Restore" on its predefined maximise button.
+  MetBarreEtatDessous();
+  // TODO(windows): the window's alternative layout for its current size is applied here.
+  m_focus.pclChampEnCours = nullptr;
+  if (bFenetrePrincipale) {
+    if (pclCtx) pclCtx->bAucuneFenetre = 0;
+    DevientCourante();
+  }
+  ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
+  for (CChamp* pclChamp : champs) {
+    if (!hGetHwnd()) break;
+    pclChamp->OnFenetreCreee();
+  }
+}
+
+int32_t CFenetre::bCreeEtOuvre(bool bFenetrePrincipale, void* pclContexteAppelant) {
+  bCree(bFenetrePrincipale, pclContexteAppelant, false, nullptr);
+  TermineOuverture(nullptr);
+  return 1;
+}
+
+void CFenetre::MetBarreEtatDessous() {
+  if (m_menus.hBarreEtat)
+    SetWindowPos(m_menus.hBarreEtat, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+}
+
+// ---- Initialisation and the end of the opening
+
+void CFenetre::ExecuteInitialisation() {
+  const ox::KeepAlive vivante(*this);
+  ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
+  for (CChamp* pclChamp : champs) {
+    if (!hGetHwnd()) return;
+    pclChamp->ExecuteInitialisation();
+  }
+  if (!hGetHwnd()) return;
+  m_ouverture.bChampsInitialises = 1;
+  // The window's own initialisation code; it may close the window.
+  NotifieFenetre(kNotificationInitialisation);
+  if (hGetHwnd()) m_ouverture.bFenetreInitialisee = 1;
+}
+
+void CFenetre::PrepareAffichageChamps() {
+  if (!hGetHwnd()) return;
+  const ox::KeepAlive vivante(*this);
+  ox::ReferenceSnapshot<CObjet> objets(m_liens.tabObjetsNommes);
+  // TODO(media): every stream group of the window receives notification 14 once its controls are initialised.
+  ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
+  for (CChamp* pclChamp : champs) {
+    if (!hGetHwnd()) return;
+    pclChamp->PrepareAffichage();
+  }
+  // TODO(windows): with a status bar shown, each of its panes receives notification 14.
+  (void)kNotificationEtat;
+}
+
+void CFenetre::TermineOuverture(void* pclContexteOuverture) {
+  (void)pclContexteOuverture;  // TODO(functions): the opening context is told before and after each piece of code.
+  const ox::KeepAlive vivante(*this);
+  const HWND hActiveAvant = GetActiveWindow();
+  // TODO(windows): the size grip is brought up to date, and a pop-up takes its parent's zoom.
+  PrepareAffichageChamps();
+  if (hGetHwnd()) {
+    MetAJourFenetre();
+    if (!hGetHwnd()) return;
+    // TODO(windows): the window's VM listener is told of the opening and every control restores its remembered
+    // value; a window fitted to its contents without a remembered size is fitted here.
+    m_ouverture.bOuvertureTraitee = 1;
+  }
+  NotifieFenetre(kNotificationApresOuverture);
+  {
+    ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
+    for (CChamp* pclChamp : champs) {
+      if (!hGetHwnd()) return;
+      pclChamp->ApresOuverture();
+    }
+  }
+  if (!hGetHwnd()) return;
+  if (EtatAffichage().bVisible) Affiche(0);
+  if (!hGetHwnd()) return;
+  m_peinture.bSansClipEnfants = 0;
+  MetAJourSiPossible();
+  NotifieFenetre(kNotificationAffichee);
+  if (!hGetHwnd()) return;
+  m_ouverture.bOuvertureAffichee = 1;
+
+  // Activation, unless another window became active meanwhile.
+  bool bActivee = false;
+  if (GetActiveWindow() == hActiveAvant && m_effets.nOptionsFenetreOutil == 0) {
+    if (m_ouverture.bEffetLance) {
+      m_ouverture.bActivationEnAttente = 1;
+    } else {
+      SetActiveWindow(hGetHwnd());
+      bActivee = true;
+    }
+  }
+  if (!hGetHwnd()) return;
+  if (IsWindowEnabled(hGetHwnd()) && (m_mdi.bFilleMdi() || !bActivee)) NotifieFenetre(kNotificationActivation);
+  if (!hGetHwnd()) return;
+  if (EtatAffichage().bVisible) m_peinture.bSansClipEnfants = 0;
+  // TODO(windows): the automatic validation's countdown starts and the remembered automatic validation comes back.
+  AmeneSourisBoutonDefaut();
+}
+
+void CFenetre::FinOuverture() {
+  if (m_chronoAction.nCodeAction == kActionOuvertureFenetre) m_chronoAction.Arrete();
+}
+
+// ---- Showing and hiding
+
+void CFenetre::MetAJourSiPossible() {
+  if (hGetHwnd() && !bEstSuspendu()) UpdateWindow(hGetHwnd());
+}
+
+void CFenetre::MetAJourFenetre() {
+  if (!hGetHwnd()) return;
+  if (IsWindowVisible(hGetHwnd())) UpdateWindow(hGetHwnd());
+  ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
+  for (CChamp* pclChamp : champs) {
+    if (!hGetHwnd()) return;
+    if (HWND hChamp = pclChamp->hGetHwnd(); hChamp && IsWindowVisible(hChamp)) UpdateWindow(hChamp);
+  }
+}
+
+void CFenetre::Affiche(uint32_t nDrapeaux) {
+  if (!hGetHwnd()) return;
+  const ox::KeepAlive vivante(*this);
+  m_ouverture.nTickAffichage = GetTickCount();
+  // TODO(windows): the parent's running effect is waited for, and a window whose effect runs is shown by its end.
+  if (m_ouverture.bEffetLance && !(nDrapeaux & kAfficheFinEffet)) return;
+  m_ouverture.bAffichageDemande = 1;
+  int nCommande = (nDrapeaux & kAfficheActive) ? SW_SHOW : SW_SHOWNOACTIVATE;
+  if (nDrapeaux & kAfficheDefaut) nCommande = SW_SHOWDEFAULT;
+  if (bOuvreAgrandie()) nCommande = SW_SHOWMAXIMIZED;
+
+  if (!gbFenetreAffichee && !bEstBoiteMessage() && !bEstFenetreLogin()) {
+    STARTUPINFOW demarrage{};
+    demarrage.cb = sizeof demarrage;
+    GetStartupInfoW(&demarrage);
+    if (demarrage.dwFlags & STARTF_USESHOWWINDOW) {
+      if (demarrage.wShowWindow == kDemarrageIconise && m_cadre.bBoutonIconiser) nCommande = SW_SHOWMINNOACTIVE;
+      if (demarrage.wShowWindow == kDemarrageAgrandi && m_cadre.bBoutonAgrandir) nCommande = SW_SHOWMAXIMIZED;
+    }
+    gbFenetreAffichee = true;
+    m_ouverture.bPremiereFenetre = 1;
+    if (CContexteApplication* pclCtx = pclContexte()) pclCtx->bAucuneFenetre = 0;
+  }
+
+  const auto AjouteClipEnfants = [this] {
+    m_peinture.bSansClipEnfants = 0;
+    SetWindowLongW(hGetHwnd(), GWL_STYLE, GetWindowLongW(hGetHwnd(), GWL_STYLE) | WS_CLIPCHILDREN);
+  };
+  if (IsWindowVisible(hGetHwnd())) {
+    AjouteClipEnfants();
+    if (m_mdi.bFilleMdi()) {
+      InvalidateRect(hGetHwnd(), nullptr, TRUE);
+      UpdateWindow(hGetHwnd());
+    }
+    return;
+  }
+  // TODO(windows): the opening effect plays here and shows the window when it ends.
+  m_peinture.bSansClipEnfants = 1;
+  if (nCommande == SW_SHOWMAXIMIZED) {
+    const HWND hActivePrecedente = GetActiveWindow();
+    m_ouverture.bAgrandissementEnCours = 1;
+    ShowWindow(hGetHwnd(), SW_SHOWMAXIMIZED);
+    m_ouverture.bAgrandissementEnCours = 0;
+    if (hGetHwnd() && hActivePrecedente && hActivePrecedente != hGetHwnd()) SetActiveWindow(hActivePrecedente);
+  } else {
+    m_ouverture.bAffichageEnCours = 1;
+    ShowWindow(hGetHwnd(), nCommande);
+    m_ouverture.bAffichageEnCours = 0;
+    if (!hGetHwnd()) return;
+    if (GetWindowLongW(hGetHwnd(), GWL_EXSTYLE) & WS_EX_LAYERED) UpdateWindow(hGetHwnd());
+    if (!m_cadre.bBarreTitre) {
+      MetAJourSiPossible();
+      RECT rcClient{};
+      GetClientRect(hGetHwnd(), &rcClient);
+      const int32_t nLargeur = rcClient.right + m_memorisation.nExtensionLargeur;
+      const int32_t nHauteur = rcClient.bottom + m_memorisation.nExtensionHauteur;
+      SendMessageW(hGetHwnd(), WM_SIZE, 0, MAKELPARAM(nLargeur & 0xFFFF, nHauteur & 0xFFFF));
+    }
+  }
+  if (!hGetHwnd()) return;
+  if (m_ouverture.nOrdreZ == kOrdreZHaut) SetWindowPos(hGetHwnd(), HWND_TOP, 0, 0, 0, 0, kPositionSansChangement);
+  if (m_ouverture.nOrdreZ == kOrdreZPremierPlan)
+    SetWindowPos(hGetHwnd(), HWND_TOPMOST, 0, 0, 0, 0, kPositionSansChangement);
+  MetAJourSiPossible();
+  if (!hGetHwnd()) return;
+  AjouteClipEnfants();
+}
+
+void CFenetre::SetVisible(bool bVisible, HDWP* /*phLot*/, HWND /*hParent*/) {
+  EtatAffichage().bVisible = bVisible;
+  if (!hGetHwnd()) return;
+  const bool bEtaitVisible = IsWindowVisible(hGetHwnd()) != FALSE;
+  if (bVisible) {
+    if (!m_ouverture.bAffichageDemande)
+      Affiche(0);
+    else
+      ShowWindow(hGetHwnd(), SW_SHOW);
+    if (!bEtaitVisible && hGetHwnd()) InitialiseBoutonDefaut();
+  } else {
+    ShowWindow(hGetHwnd(), SW_HIDE);
+  }
+  MetAJourSiPossible();
+}
+
+void CFenetre::AmeneSourisBoutonDefaut() {
+  // TODO(simple): with the option set, the cursor glides onto the default button when the window is active.
+}
+
+void CFenetre::InitialiseBoutonDefaut() {
+  // TODO(simple): the first active, visible validation button becomes the native default button.
+}

@@ -1,0 +1,164 @@
+// Opening a window by name as a host program does: the designation, the description request answered by the
+// virtual machine, the window shown centred with its title and client size, a name the machine does not know
+// reported in the result record, and a modal run that gives back the window's value.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include <ox220obj/host_window.h>
+#include <ox220obj/window_description_request.h>
+
+#include "bridge/context/application_context.h"
+#include "bridge/context/context_fakes.h"
+#include "bridge/exports/host_windows.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
+#include "functions/opening/window_designation.h"
+#include "support/pump.h"
+#include "windows/window/description_fixture.h"
+#include "windows/window/open_windows.h"
+#include "windows/window/window.h"
+
+namespace {
+
+using ox::test::Bytes;
+
+// The exports' own entries, as the DLL hands them out.
+OXBOOL ZLE_bOuvre2(ZLE_Resultat* r, const wchar_t* nom, HWND parent, OXBOOL modale) {
+  return ox::bOuvreFenetreHote(r, nom, parent, modale);
+}
+OXBOOL ZLE_bOuvre(ZLE_Resultat* r, const wchar_t* nom, HWND parent) { return ox::bOuvreFenetreHote(r, nom, parent, 1); }
+void ZLE_DoModal(ZLE_Resultat* r, const wchar_t* nom) { ox::ExecuteFenetreModaleHote(r, nom); }
+HWND ZLE_hHandle(int32_t, const wchar_t* nom) { return ox::hFenetreHote(nom); }
+
+// A virtual machine that holds window descriptions by name.
+class DescriptionsVM : public ox::testing::FakeRuntime {
+ public:
+  std::map<std::wstring, Bytes> descriptions;
+  std::vector<std::wstring> demandes;
+  CXError introuvable;
+
+  DescriptionsVM() {
+    introuvable.nIdentifiant = static_cast<uint32_t>(ox::DescriptionAnswer::kNotFound);
+    introuvable.pszAffecteTexte(&introuvable.pszMessage, L"no such window");
+  }
+  CXError* OXSTDCALL pclChercheDescription(DemandeDescription* demande) override {
+    const wchar_t* nom = demande->pszNom ? demande->pszNom : demande->pszNomAlternatif;
+    demandes.emplace_back(nom ? nom : L"");
+    const auto it = descriptions.find(nom ? nom : L"");
+    if (it == descriptions.end()) return &introuvable;
+    demande->pclTampon->Alloue(static_cast<uint32_t>(it->second.size()));
+    memcpy(demande->pclTampon->pDonnees, it->second.data(), it->second.size());
+    return nullptr;
+  }
+  CXError* OXSTDCALL pclChercheDescriptionSecours(OXMOT, const wchar_t*, ITampon*, int32_t, OXMOT) override {
+    return &introuvable;
+  }
+};
+
+class HostOpening : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
+  static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
+  void SetUp() override {
+    ASSERT_NE(CContexteApplication::pclCree(), nullptr);
+    gpclContexteApplication->pclRuntimeVM = &vm;
+    vm.descriptions[L"FEN_Commande"] = ox::test::Fixture();
+  }
+  void TearDown() override {
+    ox::ReferenceSnapshot<CFenetre> ouvertes;
+    InstantaneFenetres(ouvertes);
+    for (CFenetre* fenetre : ouvertes) fenetre->DetruitFenetre();
+    ouvertes.Clear();
+    ox::test::PumpPending();
+    gpclContexteApplication->pclRuntimeVM = nullptr;
+    gpclContexteApplication->nLibereReference();
+  }
+
+  DescriptionsVM vm;
+};
+
+TEST_F(HostOpening, AWindowOpensCentredWithItsTitleAndClientSize) {
+  ZLE_Resultat resultat{};
+  ASSERT_TRUE(ZLE_bOuvre2(&resultat, L"FEN_Commande", nullptr, OXFALSE));
+  EXPECT_EQ(resultat.pclErreur, nullptr);
+  EXPECT_EQ(resultat.nGenreRetour, 0);
+  const HWND hWnd = ZLE_hHandle(0, L"FEN.Commande");
+  ASSERT_NE(hWnd, nullptr);
+  EXPECT_TRUE(IsWindowVisible(hWnd));
+  wchar_t titre[32] = {};
+  GetWindowTextW(hWnd, titre, 32);
+  EXPECT_STREQ(titre, L"Order");
+  ox::test::ExpectCentreeAvecTaille(hWnd, 320, 120);
+  // The window goes with its native window: nothing is left behind.
+  DestroyWindow(hWnd);
+  EXPECT_EQ(ZLE_hHandle(0, L"FEN_Commande"), nullptr);
+}
+
+TEST_F(HostOpening, AnUnknownNameIsReportedInTheResultRecord) {
+  ZLE_Resultat resultat{};
+  EXPECT_FALSE(ZLE_bOuvre2(&resultat, L"FEN_Inconnue", nullptr, OXFALSE));
+  ASSERT_NE(resultat.pclErreur, nullptr);
+  EXPECT_EQ(resultat.pclErreur->nIdentifiant, static_cast<uint32_t>(ox::kErrorDescriptionNotFound));
+  EXPECT_NE(wcsstr(resultat.pclErreur->pszMessage.psz, L"FEN_Inconnue"), nullptr);
+  EXPECT_EQ(ZLE_hHandle(0, L"FEN_Inconnue"), nullptr);
+  // Every fallback was tried before giving up.
+  EXPECT_GE(vm.demandes.size(), 4u);
+  // The modal run of a window that is not open says so too.
+  ZLE_Resultat modal{};
+  ZLE_DoModal(&modal, L"FEN_Inconnue");
+  ASSERT_NE(modal.pclErreur, nullptr);
+  EXPECT_EQ(modal.pclErreur->nIdentifiant, static_cast<uint32_t>(ox::kErrorWindowNotFound));
+}
+
+// Closes the host's window from inside its modal run, as its code would, giving back a value.
+void CALLBACK FermeAvecValeur(HWND, UINT, UINT_PTR nMinuterie, DWORD) {
+  KillTimer(nullptr, nMinuterie);
+  CFenetre* fenetre = pclTrouveFenetre(L"FEN_Commande");
+  if (!fenetre) return;
+  fenetre->Liens().valeurFenetre.SetEntier(5);
+  DestroyWindow(fenetre->hGetHwnd());
+}
+
+TEST_F(HostOpening, AModalRunGivesBackTheWindowsValue) {
+  SetTimer(nullptr, 0, 20, &FermeAvecValeur);
+  ZLE_Resultat resultat{};
+  ASSERT_TRUE(ZLE_bOuvre(&resultat, L"FEN_Commande", nullptr));
+  EXPECT_EQ(resultat.pclErreur, nullptr);
+  EXPECT_EQ(resultat.nGenreRetour, static_cast<int32_t>(ox::ReturnKind::kInteger));
+  EXPECT_EQ(resultat.nRetourEntier, 5);
+  EXPECT_EQ(ZLE_hHandle(0, L"FEN_Commande"), nullptr);
+}
+
+TEST(WindowDesignation, TheDesignationGivesTheNameAndTheOptions) {
+  const struct {
+    const wchar_t* designation;
+    const wchar_t* nom;
+    uint32_t options;
+    int32_t hauteur, largeur;
+    const wchar_t* alias;
+  } cases[] = {
+      {L"FEN_Client", L"FEN_Client", 0, 0, 0, L""},
+      {L" Copie = FEN_Client ,300,500", L"FEN_Client", 0x7, 300, 500, L"Copie"},
+      {L"FEN_Client,240", L"FEN_Client", 0x2, 240, 0, L""},
+      {L"\x2"
+       L"FEN_Client",
+       L"FEN_Client", 0x200, 0, 0, L""},
+      {L"FEN_Client\x1", L"FEN_Client", 0x100, 0, 0, L""},
+      {L"=FEN_Client", L"FEN_Client", 0x4, 0, 0, L""},
+      {L"FEN\x3_Client\x5", L"FEN_Client", 0x800, 0, 0, L""},
+  };
+  for (const auto& c : cases) {
+    CChaine nom;
+    OptionsOuverture options;
+    AnalyseNomOuverture(c.designation, nom, options);
+    EXPECT_STREQ(nom.pszOuVide(), c.nom) << c.designation;
+    EXPECT_EQ(options.nOptions, c.options) << c.designation;
+    EXPECT_EQ(options.nHauteur, c.hauteur) << c.designation;
+    EXPECT_EQ(options.nLargeur, c.largeur) << c.designation;
+    EXPECT_STREQ(options.sAlias.pszOuVide(), c.alias) << c.designation;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// The window's native creation and opening: a loaded window becomes a hidden native window of its design size,
+// centred, with its title and styles, joins the open windows, and shows when its opening ends; a creation that
+// fails leaves no creation under way and no drawing suspended.
+#include <gtest/gtest.h>
+
+#include "bridge/context/application_context.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_type.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
+#include "support/pump.h"
+#include "windows/window/description_fixture.h"
+#include "windows/window/open_windows.h"
+#include "windows/window/window.h"
+#include "windows/window/window_text_format.h"
+
+namespace {
+
+class WindowOpening : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
+  static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
+  void SetUp() override { ASSERT_NE(CContexteApplication::pclCree(), nullptr); }
+  void TearDown() override {
+    if (fenetre) {
+      fenetre->DetruitFenetre();
+      fenetre->nLibereReference();
+    }
+    ox::test::PumpPending();
+    gpclContexteApplication->nLibereReference();
+  }
+
+  CFenetre& Nouvelle(const wchar_t* nom, int32_t largeur, int32_t hauteur) {
+    CObjet* objet = nullptr;
+    EXPECT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &objet), S_OK);
+    fenetre = dynamic_cast<CFenetre*>(objet);
+    fenetre->SetNom(nom);
+    fenetre->Taille().nLargeurDescription = largeur;
+    fenetre->Taille().nHauteurDescription = hauteur;
+    fenetre->Ouverture().nEtatOuverture = static_cast<int32_t>(ox::OpeningState::kCentredOnWorkArea);
+    return *fenetre;
+  }
+
+  CFenetre* fenetre = nullptr;
+};
+
+TEST_F(WindowOpening, ALoadedWindowBecomesAHiddenCentredNativeWindowThenShows) {
+  CFenetre& w = Nouvelle(L"FEN_Essai", 300, 200);
+  w.TitreIcones().sTitre.Affecte(L"A window");
+  w.bCree(false, nullptr, false, nullptr);
+  const HWND hWnd = w.hGetHwnd();
+  ASSERT_TRUE(IsWindow(hWnd));
+  EXPECT_FALSE(IsWindowVisible(hWnd));
+  EXPECT_EQ(gpclContexteApplication->bEnCreation, 0);
+  wchar_t titre[32] = {};
+  GetWindowTextW(hWnd, titre, 32);
+  EXPECT_STREQ(titre, L"A window");
+  ox::test::ExpectCentreeAvecTaille(hWnd, 300, 200);
+  const LONG style = GetWindowLongW(hWnd, GWL_STYLE);
+  EXPECT_TRUE(style & WS_CAPTION);
+  EXPECT_TRUE(style & WS_THICKFRAME);
+  EXPECT_FALSE(GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LAYERED);
+
+  // It is found by its name, or by the name written with a dot.
+  EXPECT_TRUE(bContientFenetre(&w));
+  EXPECT_EQ(pclTrouveFenetre(L"fen_essai"), &w);
+  EXPECT_EQ(pclTrouveFenetre(L"FEN.Essai"), &w);
+  EXPECT_EQ(pclTrouveFenetre(L"FEN_Autre"), nullptr);
+
+  w.ExecuteInitialisation();
+  EXPECT_EQ(w.Ouverture().bChampsInitialises, 1);
+  w.TermineOuverture(nullptr);
+  EXPECT_TRUE(IsWindowVisible(hWnd));
+  EXPECT_EQ(w.Ouverture().bOuvertureAffichee, 1);
+  EXPECT_TRUE(GetWindowLongW(hWnd, GWL_STYLE) & WS_CLIPCHILDREN);
+  w.FinOuverture();
+}
+
+TEST_F(WindowOpening, AWindowOfOpacity50IsLayeredWithAlpha127) {
+  CFenetre& w = Nouvelle(L"FEN_Voile", 120, 80);
+  w.PeintureFenetre().nOpacite = 50;
+  w.bCree(false, nullptr, false, nullptr);
+  ASSERT_TRUE(GetWindowLongW(w.hGetHwnd(), GWL_EXSTYLE) & WS_EX_LAYERED);
+  BYTE alpha = 0;
+  DWORD drapeaux = 0;
+  ASSERT_TRUE(GetLayeredWindowAttributes(w.hGetHwnd(), nullptr, &alpha, &drapeaux));
+  EXPECT_EQ(alpha, 127);
+  EXPECT_EQ(drapeaux, static_cast<DWORD>(LWA_ALPHA));
+  w.FinOuverture();
+}
+
+TEST_F(WindowOpening, AFailedCreationLeavesNoCreationUnderWayAndNoDrawingSuspended) {
+  CFenetre& w = Nouvelle(L"FEN_Enfant", 120, 80);
+  w.Mdi().nTypeFenetre = static_cast<int32_t>(ox::WindowKind::kMdiChild);
+  gpclContexteApplication->hParentForce = reinterpret_cast<HWND>(static_cast<intptr_t>(0x7FFF0));
+  uint32_t erreur = 0;
+  try {
+    w.bCree(false, nullptr, false, nullptr);
+  } catch (const CXError& e) {
+    erreur = e.nIdentifiant;
+  }
+  EXPECT_EQ(erreur, static_cast<uint32_t>(ox::kErrorWindowNotCreated));
+  EXPECT_EQ(w.hGetHwnd(), nullptr);
+  EXPECT_EQ(gpclContexteApplication->bEnCreation, 0);
+  EXPECT_EQ(gpclContexteApplication->hParentForce, nullptr);
+  EXPECT_FALSE(w.bEstSuspendu());
+  EXPECT_FALSE(bContientFenetre(&w));
+}
+
+TEST(WindowStyles, TheDescriptionGivesTheStyles) {
+  const struct {
+    const char* name;
+    int32_t titre, redimensionnable, cadre, type, opacite;
+    DWORD avec, sans, avecX, sansX;
+  } cases[] = {
+      {"plain", 1, 1, 0, 0, 100, WS_CAPTION | WS_THICKFRAME | WS_SYSMENU, WS_POPUP, 0, WS_EX_LAYERED},
+      {"no title, fixed", 0, 0, 0, 0, 100, WS_POPUP | WS_DLGFRAME, WS_BORDER, WS_EX_DLGMODALFRAME, 0},
+      {"thin frame keeps its border", 0, 0, 1, 0, 100, WS_POPUP | WS_BORDER, 0, 0, 0},
+      {"borderless", 1, 1, 2, 0, 100, WS_POPUP, WS_CAPTION | WS_THICKFRAME | WS_SYSMENU, 0, 0},
+      {"sunken", 1, 0, 3, 0, 100, WS_DLGFRAME, 0, WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME, 0},
+      {"MDI child", 1, 0, 1, 2, 100, WS_THICKFRAME | WS_CLIPSIBLINGS, WS_POPUP, 0, 0},
+      {"translucent", 1, 1, 0, 0, 99, 0, 0, WS_EX_LAYERED, 0},
+  };
+  for (const auto& c : cases) {
+    CObjet* objet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &objet), S_OK);
+    auto* w = dynamic_cast<CFenetre*>(objet);
+    w->Cadre().bBarreTitre = c.titre;
+    w->Cadre().bRedimensionnable = c.redimensionnable;
+    w->Cadre().nCadre = c.cadre;
+    w->Mdi().nTypeFenetre = c.type;
+    w->PeintureFenetre().nOpacite = c.opacite;
+    DWORD style = 0, etendu = 0;
+    w->AjusteStyles(style, etendu);
+    EXPECT_EQ(style & c.avec, c.avec) << c.name;
+    EXPECT_EQ(style & c.sans, 0u) << c.name;
+    EXPECT_EQ(etendu & c.avecX, c.avecX) << c.name;
+    EXPECT_EQ(etendu & c.sansX, 0u) << c.name;
+    w->nLibereReference();
+  }
+}
+
+TEST(WindowTextFormat, AHostTextIsNeverAFormat) {
+  const struct {
+    const wchar_t* texte;
+    const wchar_t* attendu;
+  } cases[] = {
+      {L"Validation in %d s", L"Validation in 5 s"},
+      {L"%s and %n stay, %d", L"%s and %n stay, 5"},
+      {L"100%% then %3d and %d", L"100% then 5 and %d"},
+      {L"no number", L"no number"},
+      {L"trailing %", L"trailing %"},
+  };
+  for (const auto& c : cases) EXPECT_STREQ(ox::sFormateEntier(c.texte, 5).pszOuVide(), c.attendu) << c.texte;
+}
+
+}  // namespace
