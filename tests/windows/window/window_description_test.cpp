@@ -16,6 +16,7 @@
 #include "draw/elements/style_element.h"
 #include "draw/layouts/window_layouts.h"
 #include "draw/styles/style_list.h"
+#include "windows/menu/menu.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/message_bar/status_bar_pane.h"
 #include "windows/window/window.h"
@@ -92,6 +93,12 @@ class Assembleur {
     m_flux.Positionne(static_cast<int32_t>(m_debutBloc), ox::kSeekFromStart);
     Mot(fin - m_debutBloc);
     m_flux.Positionne(static_cast<int32_t>(fin), ox::kSeekFromStart);
+  }
+  // Items 74 and 75: the main menu as a new window has it, and no further menu.
+  void MenusVides() {
+    Fenetre modele;
+    modele->Menus().pclMenuPrincipal->Sauve(m_flux);
+    Mot(0);
   }
   void ChampsVides() {
     Mot(kControlBlockMarker);
@@ -225,6 +232,7 @@ Bytes Fixture(uint32_t version = 7155, uint32_t marqueForme = 13) {
   if (version >= 7154) a.Mot(54);
   if (version >= 7255) a.Mot(55);
   a.FinBloc();
+  a.MenusVides();
   a.ChampsVides();
   return a.Octets();
 }
@@ -329,7 +337,9 @@ TEST(WindowDescription, ABlockCutAtAnyOffsetIsAnError) {
 TEST(WindowDescription, CountsAndSetMembersAreChecked) {
   // The position of the option set's members: just before the two colours and the value of 7154.
   const Bytes good = Fixture();
-  const size_t members = good.size() - 12 /* controls */ - 12 /* colours, 7154 */ - 2;
+  Assembleur menus(7155);
+  menus.MenusVides();
+  const size_t members = good.size() - 12 /* controls */ - menus.Octets().size() - 12 /* colours, 7154 */ - 2;
   ASSERT_EQ(good[members - 1], 2);
   Bytes bad = good;
   bad[members] = 128;
