@@ -218,6 +218,11 @@ Window& Window::Add(Control control) {
   return *this;
 }
 
+Window& Window::On(Event event, std::function<void()> code) {
+  code_.emplace_back(event, std::move(code));
+  return *this;
+}
+
 std::vector<uint8_t> Window::Bytes() const {
   std::vector<std::function<void(RecordWriter&)>> records;
   records.reserve(controls_.size());
@@ -262,6 +267,8 @@ Host::~Host() {
 void Host::Register(const Window& window) {
   host::RegisterDescription(window.Name(), window.Bytes());
   registered_.push_back(window.Name());
+  for (const auto& [event, code] : window.Code())
+    host::SetEventCode(window.Identifier(), static_cast<int32_t>(event), code);
 }
 
 OpenResult Host::TryOpen(const std::wstring& name, HWND parent, bool modal) {
@@ -281,6 +288,11 @@ OpenResult Host::TryOpen(const std::wstring& name, HWND parent, bool modal) {
   if (record.nGenreRetour == static_cast<int32_t>(ReturnKind::kText) && record.pszRetourTexte)
     result.returnText = record.pszRetourTexte;
   return result;
+}
+
+OpenResult Host::RunModal(const Window& window, HWND parent) {
+  Register(window);
+  return TryOpen(window.Name(), parent, true);
 }
 
 OpenWindow Host::Open(const Window& window) {

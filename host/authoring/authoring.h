@@ -118,17 +118,22 @@ class Window {
   // Opens at this position of the screen instead of centred on the work area.
   Window& At(int32_t x, int32_t y);
   Window& Add(Control control);
+  // Event code of the window itself that must be there before it opens (its initialisation, for one); the host
+  // attaches it when it opens the window.
+  Window& On(Event event, std::function<void()> code);
 
   const std::wstring& Name() const { return record_.base.name; }
   uint64_t Identifier() const { return record_.base.identifier; }
   WindowRecord& Record() { return record_; }
   const std::vector<Control>& Controls() const { return controls_; }
+  const std::vector<std::pair<Event, std::function<void()>>>& Code() const { return code_; }
   // The description block, as the VM hands it to the library.
   std::vector<uint8_t> Bytes() const;
 
  private:
   WindowRecord record_;
   std::vector<Control> controls_;
+  std::vector<std::pair<Event, std::function<void()>>> code_;
   int32_t nextTabNumber_ = 0;
 };
 
@@ -214,12 +219,14 @@ class Host {
   host::Library& Library() { return library_; }
   IModuleOX* Module() const { return module_; }
 
-  // Registers the window's description under its name.
+  // Registers the window's description under its name, and the event code that it carries.
   void Register(const Window& window);
   // Opens a registered window by name (ZLE_bOuvre2): without waiting, or modally, answering when it closes.
   OpenResult TryOpen(const std::wstring& name, HWND parent = nullptr, bool modal = false);
   // Registers and opens the window; throws std::runtime_error with the library's message when it fails.
   OpenWindow Open(const Window& window);
+  // Registers the window and runs it modally over the parent; answers when it closes, with its returned value.
+  OpenResult RunModal(const Window& window, HWND parent = nullptr);
 
   // The library's object of an open window by name, and of a control of it; null when none.
   void* FindWindowObject(const std::wstring& window) const;

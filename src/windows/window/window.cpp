@@ -12,6 +12,7 @@
 #include "draw/layouts/window_layouts.h"
 #include "draw/styles/style_list.h"
 #include "draw/tooltips/tooltip.h"
+#include "windows/menu/menu.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/window/open_windows.h"
 
@@ -48,7 +49,9 @@ CFenetre::CFenetre(bool /*bDescription*/) : m_conteneur(*this) {
   // A window has no maximum size of its own until its description gives one.
   Geometrie().nLargeurMax96 = ox::kNoMaximumSize;
   Geometrie().nHauteurMax96 = ox::kNoMaximumSize;
-  // TODO(menu): the main menu (no owner, empty name) is made here and attached to the window.
+  // The main menu: a menu bar with no owner and an empty name, attached to the window.
+  m_menus.pclMenuPrincipal = new CMenu(nullptr, L"", 0, nullptr);
+  m_menus.pclMenuPrincipal->SetFenetre(this, ox::kProprietaireFenetre);
   // The message bar lives as long as the window; its native window exists only while it is shown.
   m_menus.pclBarreEtat = new CBarreMessage(this);
   // TODO(windows): the size grip is made here.
@@ -76,8 +79,14 @@ CFenetre::~CFenetre() {
   if (m_titre.bPetiteIconePropre && m_titre.hPetiteIcone) DestroyIcon(m_titre.hPetiteIcone);
   m_titre.hGrandeIcone = m_titre.hPetiteIcone = nullptr;
   m_cadre.ptsForme.clear();
-  // TODO(windows): the frame image source, the MDI client, the size grip, the menu bar, the drawing resources, the
-  // further menus, an own data context and the auxiliary object are released here as each arrives.
+  // TODO(windows): the frame image source, the MDI client, the size grip, the menu bar, the drawing resources, an
+  // own data context and the auxiliary object are released here as each arrives.
+  // The menus forget the window first: a menu that others still hold never reaches it again.
+  for (CMenu* pclMenu : m_menus.lstMenusSupplementaires) {
+    pclMenu->SetFenetre(nullptr, 0);
+    pclMenu->nLibereReference();
+  }
+  m_menus.lstMenusSupplementaires.Vide();
   if (CBarreMessage* pclBarre = std::exchange(m_menus.pclBarreEtat, nullptr)) pclBarre->nLibereReference();
   delete std::exchange(m_description.pclListeStyles, nullptr);
   delete std::exchange(m_description.pclSousBloc, nullptr);
@@ -90,6 +99,10 @@ CFenetre::~CFenetre() {
   m_focus.pclDernierChampFocus = nullptr;
   m_conteneur.LibereChamps(0);
   m_modal.lstFenetresDesactivees.Vide();
+  if (CMenu* pclMenu = std::exchange(m_menus.pclMenuPrincipal, nullptr)) {
+    pclMenu->SetFenetre(nullptr, 0);
+    pclMenu->nLibereReference();
+  }
   DeleteCriticalSection(&m_sectionEffet);
 }
 

@@ -11,11 +11,13 @@
 #include "core/containers/growable_array.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "core/objects/counted_reference.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/style_element.h"
 #include "draw/layouts/window_layouts.h"
 #include "draw/styles/style_list.h"
 #include "draw/styles/versioned_record.h"
+#include "windows/menu/menu.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/message_bar/status_bar_pane.h"
 #include "windows/window/window.h"
@@ -146,6 +148,17 @@ bool bPorteValeur7154(uint32_t nVersion) {
 
 // The stream group that stands for a named sub-object, or null for another kind of object.
 CElementGroupeFlux* pclGroupe(CObjet* pclObjet) { return dynamic_cast<CElementGroupeFlux*>(pclObjet); }
+
+// The smallest menu record: its version word and the option part's name, identifier and version.
+constexpr uint32_t kOctetsMenuMin = 16;
+
+// A further menu: a pop-up menu of its own, with no owner and an empty name.
+constexpr int32_t kMenuSupplementairePopup = 1;
+
+void LibereMenus(CListeChainee<CMenu*>& menus) {
+  for (CMenu* pclMenu : menus) pclMenu->nLibereReference();
+  menus.Vide();
+}
 
 void LibereObjetsNommes(CTableau<CObjet*>& tableau) {
   for (CObjet* pclObjet : tableau)
@@ -294,7 +307,10 @@ void CFenetre::EcritDescription(CFluxMemoire& flux, bool bPlie) {
   EcritSigne(flux, d.nValeurVersion7255);
   bloc.Ferme();
 
-  // TODO(menu): the main menu's record, then the count and records of the further menus.
+  // The main menu's record, then the further menus.
+  m_menus.pclMenuPrincipal->Sauve(flux);
+  flux.EcritEntier(static_cast<uint32_t>(m_menus.lstMenusSupplementaires.nNombre()));
+  for (CMenu* pclMenu : m_menus.lstMenusSupplementaires) pclMenu->Sauve(flux);
 }
 
 void CFenetre::EcritBloc(CFluxMemoire& flux, bool bPlie) {
@@ -486,8 +502,25 @@ void CFenetre::LitDescription(CFluxMemoire& flux, int32_t& nVersionLue, int32_t&
   if (nVersion >= kVersionValeur7255) d.nValeurVersion7255 = ox::nLitMotSigne(flux);
   bloc.Ferme();
 
-  // TODO(menu): the main menu reads its record (its options moved aside first when it holds some), then each
-  // further menu is made, attached to the window and reads its own.
+  // The main menu reads its record afresh: the options it held go. It is attached to the window before and after,
+  // so that its options, old and read, know their window.
+  CMenu* pclPrincipal = m_menus.pclMenuPrincipal;
+  pclPrincipal->Vide();
+  pclPrincipal->SetFenetre(this, ox::kProprietaireFenetre);
+  pclPrincipal->Charge(flux);
+  pclPrincipal->SetFenetre(this, ox::kProprietaireFenetre);
+  // Each further menu is made, attached, reads its record and joins the window's list.
+  LibereMenus(m_menus.lstMenusSupplementaires);
+  const uint32_t nMenus = ox::nLitNombre(flux, kOctetsMenuMin);
+  for (uint32_t i = 0; i < nMenus; ++i) {
+    auto menu = ox::Reference<CMenu>::Adopt(new CMenu(nullptr, L"", kMenuSupplementairePopup, nullptr));
+    menu->SetFenetre(this, ox::kProprietaireFenetre);
+    menu->Charge(flux);
+    menu->SetFenetre(this, ox::kProprietaireFenetre);
+    CListeChainee<CMenu*>& liste = m_menus.lstMenusSupplementaires;
+    liste.pVaA(liste.nNombre() - 1);
+    liste.pInsere(menu.Detach(), false);
+  }
   if (nVersion == kVersionValeur7117Deplacee) d.nValeurVersion7117 = ox::nLitMotSigne(flux);
 
   // The minimum size follows the window's DPI; a window whose description has no design size takes its current

@@ -9,12 +9,16 @@
 #include "control_records.h"
 #include "controls/base/control_factory.h"
 #include "controls/simple/label/label.h"
+#include "core/containers/growable_array.h"
+#include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/button_element.h"
 #include "draw/elements/window_elements.h"
 #include "draw/text/text_style.h"
 #include "record_writer.h"
 #include "style_records.h"
+#include "window_records.h"
+#include "windows/window/window.h"
 
 namespace ox::authoring {
 namespace {
@@ -128,6 +132,53 @@ TEST(RecordsRead, ALabelReadsItsWholeRecord) {
   CStyleTexte& caption = label->pclGetStyleLibelle()->cadre().styleLibelle;
   EXPECT_EQ(Face(caption), L"Tahoma");
   EXPECT_EQ(caption.nGetCouleur(), Rgb(22, 96, 180));
+  object->nLibereReference();
+}
+
+TEST(RecordsRead, AWindowReadsItsAuthoredBlockAndItsControls) {
+  WindowRecord window;
+  window.base.name = L"Order";
+  window.base.identifier = 0x00A0000000000100ull;
+  window.title = L"Order form";
+  window.designWidth = 320, window.designHeight = 120;
+  window.base.width = 320, window.base.height = 120;
+  window.resizable = 0;
+  window.background.background.background = Rgb(240, 244, 248);
+  CommonPart status;
+  status.base.name = L"Status";
+  status.base.identifier = 0x00A0000000000101ull;
+  status.base.width = 200, status.base.height = 24;
+  status.displayedText = L"Waiting";
+  status.inTabOrder = 0;
+  LabelElementRecord style;
+  LabelPart own;
+  const std::vector<uint8_t> bytes =
+      WriteWindowBlock(window, {[&](RecordWriter& out) {
+                         status.Write(out, ControlType::kLabel, [&](RecordWriter& element) { style.Write(element); });
+                         own.Write(out);
+                       }});
+
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(ControlType::kWindow), &object), S_OK);
+  auto* loaded = dynamic_cast<CFenetre*>(object);
+  ASSERT_NE(loaded, nullptr);
+  CTampon buffer(bytes.data(), static_cast<uint32_t>(bytes.size()));
+  try {
+    loaded->ChargeDepuisTampon(buffer);
+  } catch (const CXError& error) {
+    ADD_FAILURE() << "the authored block is refused with error " << error.nIdentifiant;
+  }
+  EXPECT_STREQ(loaded->pszGetNom(), L"Order");
+  EXPECT_EQ(loaded->nGetIdentifiant(), 0x00A0000000000100ull);
+  EXPECT_STREQ(loaded->TitreIcones().sTitreDescription.pszOuVide(), L"Order form");
+  EXPECT_EQ(loaded->Taille().nLargeurDescription, 320);
+  EXPECT_EQ(loaded->Taille().nHauteurDescription, 120);
+  EXPECT_EQ(loaded->Cadre().bRedimensionnable, 0);
+  ASSERT_EQ(loaded->Conteneur().nGetNbChamps(), 1);
+  auto* label = dynamic_cast<CChampLibelle*>(loaded->Conteneur().pclGetChamp(0));
+  ASSERT_NE(label, nullptr);
+  EXPECT_STREQ(label->pszGetNom(), L"Status");
+  EXPECT_STREQ(label->pszGetLibelle(), L"Waiting");
   object->nLibereReference();
 }
 

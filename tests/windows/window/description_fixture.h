@@ -16,6 +16,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/elements/style_element.h"
 #include "draw/text/text_style.h"
+#include "windows/menu/menu.h"
 #include "windows/window/window.h"
 
 namespace ox::test {
@@ -105,6 +106,12 @@ class Assembleur {
     m_flux.Positionne(static_cast<int32_t>(m_debutBloc), ox::kSeekFromStart);
     Mot(fin - m_debutBloc);
     m_flux.Positionne(static_cast<int32_t>(fin), ox::kSeekFromStart);
+  }
+  // Items 74 and 75: the main menu as a new window has it, and no further menu.
+  void MenusVides() {
+    Fenetre modele;
+    modele->Menus().pclMenuPrincipal->Sauve(m_flux);
+    Mot(0);
   }
   void ChampsVides() {
     Mot(kControlBlockMarker);
@@ -238,6 +245,7 @@ inline Bytes Fixture(uint32_t version = 7155, uint32_t marqueForme = 13) {
   if (version >= 7154) a.Mot(54);
   if (version >= 7255) a.Mot(55);
   a.FinBloc();
+  a.MenusVides();
   a.ChampsVides();
   return a.Octets();
 }

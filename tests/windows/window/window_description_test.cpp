@@ -136,7 +136,9 @@ TEST(WindowDescription, ABlockCutAtAnyOffsetIsAnError) {
 TEST(WindowDescription, CountsAndSetMembersAreChecked) {
   // The position of the option set's members: just before the two colours and the value of 7154.
   const Bytes good = Fixture();
-  const size_t members = good.size() - 12 /* controls */ - 12 /* colours, 7154 */ - 2;
+  Assembleur menus(7155);
+  menus.MenusVides();
+  const size_t members = good.size() - 12 /* controls */ - menus.Octets().size() - 12 /* colours, 7154 */ - 2;
   ASSERT_EQ(good[members - 1], 2);
   Bytes bad = good;
   bad[members] = 128;
