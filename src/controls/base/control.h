@@ -413,6 +413,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual HRESULT hrCreeStyle();
   void LibereRendu();
   CElementStyle* pclGetStyle() const { return m_pclStyle; }
+  // A class's create-style operation hands its own kind of element over here, with its reference.
+  void AdopteStyle(CElementStyle* pclStyle) { m_pclStyle = pclStyle; }
   // The resolution source of the control's style element, fonts and text styles.
   CSourceDPI* pclGetMesure();
   void PrepareCreationFenetre();
@@ -634,7 +636,7 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bPointDansControle(int32_t x, int32_t y);
 
   // State and visibility. The display state is 0 to 4 (`ox::DisplayStateValue`).
-  void SetEtat(int32_t nEtat);
+  virtual void SetEtat(int32_t nEtat);
   void SetEtatBase(int32_t nEtat);
   // The focus leaves a control that hides or greys, unless the window's focus lock holds it.
   void DeplaceFocusAilleurs();
@@ -1034,6 +1036,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // Called after a description is read; list-like, edit and image controls and internal windows replace it.
   virtual void ChargeBarreDefilement(CChamp* pclBarre);
   bool bThemeActif();
+  // Whether the control draws with the system's look: its style element and its window's (or its container
+  // control's) both ask for it.
+  bool bUtiliseThemeSysteme();
   // While a bar's state changes, the window gets a temporary region (mode 0 empty, 1 its client area) so that
   // the system does not paint its own scroll bars.
   void GeleRegion(int32_t nMode);

@@ -19,7 +19,9 @@ inline constexpr int32_t kTabNumberNone = -1;
 struct FocusState {
   bool bDansOrdreTab = false;
   bool bSecondDrapeauOrdre = false;
-  int32_t nNumeroOrdre = 0;  // 0-based
+  bool bGardeFocus = false;   // keeps the focus after a click (when false a button gives it back)
+  bool bFocusAuClic = false;  // a click gives the control the focus
+  int32_t nNumeroOrdre = 0;   // 0-based
 };
 
 }  // namespace ox

@@ -78,6 +78,9 @@ struct ControlGeometry {
   int32_t nCadreY = 0;
   // PlacementFlag bits.
   uint8_t nDrapeauxPlacement = 0;
+  // Growth marks of the layout word: bit 0 the bottom passes the parent's minimum height (unless bit 1), bit 2
+  // the right edge passes its minimum width (unless bit 3).
+  uint16_t nMotDisposition = 0;
   // Reading order (property 137): 0 inherited, 1 left to right, 2 right to left.
   int32_t nOrdreLecture = 0;
   // The temporary region of the scroll bars' state changes: in place, and its mode.

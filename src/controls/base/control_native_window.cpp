@@ -117,6 +117,8 @@ bool CChamp::bCreeFenetreChamp(HWND hParent, int32_t nMode, CChaine* psErreur, c
   // The creation parameters reach the window through `bCreeEx` itself; the identifier comes from the name.
   bCreeEx(nullptr, nStyle, hParent, nullptr, ghModuleBibliotheque, rect);
   if (bAFenetreSysteme()) {
+    // The controller starts serving the new window (its set-up), then the view reads the window's styles.
+    if (m_pclControleur) m_pclControleur->bInitialise();
     if (m_etat.pclObservateur) m_etat.pclObservateur->FenetreCreee(*this);
     return true;
   }
@@ -171,7 +173,10 @@ bool CChamp::CreeFenetreSysteme(bool bVisible, HWND hParent, HWND hInsereApres) 
   if (bVisible) nStyle |= WS_VISIBLE;
   // The creation parameters reach the window through `bCreeEx` itself; the identifier comes from the name.
   bCreeEx(nullptr, nStyle, hParent, nullptr, ghModuleBibliotheque, rect);
-  if (bAFenetreSysteme()) PlaceApres(hInsereApres);
+  if (bAFenetreSysteme()) {
+    PlaceApres(hInsereApres);
+    if (m_pclControleur) m_pclControleur->bInitialise();
+  }
   ox::g_nCreationFenetreEnCours = nCreation;
   return bAFenetreSysteme();
 }

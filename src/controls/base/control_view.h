@@ -159,6 +159,8 @@ class CVueChamp_Win32 : public CVueChamp {
   virtual void OnValeur(intptr_t a, intptr_t b, intptr_t c, intptr_t d, intptr_t e, CValeur valeur);
   // False for the properties whose change never shows.
   virtual bool bProprieteRedessine(Property nPropriete) const;
+  // The identification query: a view class that its controller must recognise answers itself.
+  virtual void* pclIdentification() { return nullptr; }
 };
 
 #endif  // CONTROLS_BASE_CONTROL_VIEW_H_

@@ -223,7 +223,7 @@ class CFenetre : public CChamp,
   // the same menu.
   void RetireMenus(CValeur&);
   // Replaces the control layer's.
-  void SetEtat(int32_t nEtat);
+  void SetEtat(int32_t nEtat) override;
   void SetMaximumJauge(int32_t);
   void SetMinimumJauge(int32_t);
   // The value becomes v, the gauge recomputes, invalidates itself whole and paints at once.

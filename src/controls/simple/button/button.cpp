@@ -1,0 +1,557 @@
+// The push button: construction, creation by the factory, its properties and its description record.
+#include "controls/simple/button/button.h"
+
+#include <algorithm>
+#include <new>
+
+#include <ox220obj/painter_image.h>
+
+#include "bridge/component/component_description.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/property_not_implemented.h"
+#include "controls/simple/button/button_controller.h"
+#include "controls/simple/button/button_interface.h"
+#include "controls/simple/button/button_view.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+#include "draw/elements/button_element.h"
+#include "draw/images/image_mode_codes.h"
+#include "draw/styles/versioned_record.h"
+
+namespace {
+// The button's description record.
+constexpr uint32_t kVersionBouton = 13;
+constexpr uint32_t kVersionBoutonAncienne = 3;
+constexpr uint32_t kVersionBoutonMax = 103;
+constexpr uint32_t kVersionGenre = 4, kVersionTaille = 5, kVersionInterrupteur = 6, kVersionEllipse = 7,
+                   kVersionImages = 8, kVersionDisposition = 9, kVersionMenu = 10, kVersionZone1 = 11,
+                   kVersionZone2 = 12, kVersionImagesEtats = 13;
+// The events the button raises: change, click, arrow click.
+const int32_t kEvenementsBouton[] = {14, ox::kEventClick, ox::kEventArrowClick, ox::kEndOfIdentifierList};
+// Default colour of the four states: the button face shade.
+constexpr uint32_t kCouleurFaceBouton = 0xF2000000;
+constexpr uint32_t kCouleurNonFixee = 0xFBADC0DE;
+// Accepted caption ellipsis modes.
+constexpr int32_t kEllipses[] = {0, 0x4000, 0x8000, 0x40000};
+// Bits of the property-85 image mode.
+constexpr uint32_t kModeImageDpi = 0x2000000;
+constexpr int32_t kErreurModeImage = 10080;
+constexpr int32_t kTexteProprieteModeImage = 85;
+// Layout marks of property 203 in the layout word.
+constexpr uint16_t kMarqueHauteur = 0x1, kMarqueHauteurBloquee = 0x2, kMarqueLargeur = 0x4, kMarqueLargeurBloquee = 0x8;
+
+int32_t nBorneEtats(int32_t n) { return std::clamp(n, 1, ox::kMaxImageStates); }
+
+// Texts of the record take the description's form, as the common part writes them.
+void EcritTexteDescription(CFluxMemoire& flux, const CChaine& sTexte) { flux.EcritChaineUTF8(sTexte.psz(), true); }
+
+bool bTexteRiche(const wchar_t* psz) { return psz && wcsncmp(psz, L"{\\rtf", 5) == 0; }
+
+const ox::FactoryRegistration gEnregistrement(ox::kButtonType, &CChampBouton::hrCree);
+}  // namespace
+
+// ---- Construction and creation
+
+HRESULT CChampBouton::hrCree(CObjet** ppObjet) {
+  *ppObjet = nullptr;
+  CChampBouton* pclBouton = nullptr;
+  try {
+    pclBouton = new CChampBouton;
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  }
+  *ppObjet = pclBouton;
+  return pclBouton->hrInitialise();
+}
+
+CChampBouton::CChampBouton() : m_cadre(ox::kFrameBackground) {
+  Focus().bGardeFocus = true;
+  Focus().bFocusAuClic = true;
+  SetDansOrdreTab(true);
+  Description().nRaccourci = ox::kNoShortcut;
+  m_imageAnimee.SetNombreEtats(1);
+  m_imageAnimee.SetNombreImages(1);
+  m_imageFlecheAnimee.SetNombreEtats(1);
+  m_imageFlecheAnimee.SetNombreImages(1);
+}
+
+CChampBouton::~CChampBouton() {
+  DetruitFenetre();
+  ReinitialiseImagesAnimees();
+  ArreteImagesEtats();
+  m_imagesEtats.DetacheHote();
+  LibereImages();
+  if (m_pclImageValeur) std::exchange(m_pclImageValeur, nullptr)->nLibere();
+  LibereRendu();
+  VideEcouteursClic();
+}
+
+HRESULT CChampBouton::hrCreeStyle() {
+  auto* pclStyle = new CElementStyleBouton(pclGetMesure());
+  AdopteStyle(pclStyle);
+  return S_OK;
+}
+
+HRESULT CChampBouton::hrInitialise() {
+  if (FAILED(hrInitialiseStyle())) return E_FAIL;
+  CElementStyleBouton* pclStyle = pclGetStyleBouton();
+  if (!pclStyle) return E_FAIL;
+  pclStyle->SetOption(true);
+  AppliqueEtatsImages();
+  // Without a description the states look like a raised face that sinks when pressed.
+  static constexpr int32_t kGenres[ox::kEtatsBouton] = {ox::kFrameRaised3D, ox::kFrameRaisedLightInner,
+                                                        ox::kFrameSunken3D, ox::kFrameRaisedBlack};
+  for (int32_t n = 0; n < ox::kEtatsBouton; ++n) {
+    EtatBouton& etat = pclStyle->etat(n);
+    etat.cadre.SetGenre(kGenres[n]);
+    etat.cadre.SetCouleur(kCouleurFaceBouton);
+    etat.style.SetAlignement(ox::kMilieu, ox::kCentre);
+  }
+  return S_OK;
+}
+
+CElementStyleBouton* CChampBouton::pclGetStyleBouton() const {
+  return static_cast<CElementStyleBouton*>(pclGetStyle());
+}
+
+EtatBouton& CChampBouton::EtatStyle(int32_t nEtat) const {
+  return pclGetStyleBouton()->etat(nEtat >= 0 && nEtat < ox::kEtatsBouton ? nEtat : 0);
+}
+
+const int32_t* CChampBouton::pnGetListeIdentifiants1() const { return kEvenementsBouton; }
+
+void* OXTHISCALL CChampBouton::pclCreeInterface() {
+  return static_cast<CInterfaceChamp*>(new CInterfaceChampBouton(*this));
+}
+
+CVueChamp* CChampBouton::pclCreeVue() { return new CVueChampBouton_Win32(this); }
+
+CControleur* CChampBouton::pclCreeControleur(int32_t nGenre) {
+  return nGenre == ox::kCompanionKindOwn ? new CControleurBouton(this) : nullptr;
+}
+
+CVueChampBouton_Win32* CChampBouton::pclGetVueBouton() {
+  if (!pclGetVue()) CreeVue();
+  return static_cast<CVueChampBouton_Win32*>(pclGetVue());
+}
+
+void CChampBouton::AppliqueEtatsImages() {
+  CElementStyleBouton* pclStyle = pclGetStyleBouton();
+  if (!pclStyle) return;
+  pclStyle->image1.SetNombreDessins(m_imageAnimee.nGetNombreEtats(), 1);
+  pclStyle->image2.SetNombreDessins(m_nEtatsImageValeur, 1);
+}
+
+// ---- Caption, kind and flags
+
+bool CChampBouton::bLibelleRiche() const { return bTexteRiche(m_sLibelle.psz()); }
+
+bool CChampBouton::bLibelleSimple() {
+  return !m_sLibelle.bVide() && bAfficheTexte() && !bLibelleRiche() && m_sLibelle.nChercheCaractere(0x1B) < 0;
+}
+
+bool CChampBouton::bAfficheTexte() { return pclGetStyleBouton() != nullptr; }
+
+void CChampBouton::SetLibelle(const wchar_t* pszLibelle) {
+  m_sLibelle.Affecte(pszLibelle);
+  Description().sTexteAffiche.Affecte(pszLibelle);
+  if (!hGetHwnd()) return;
+  Dispose();
+  Redessine(ox::kRedrawCaption);
+}
+
+void CChampBouton::SetSuffixe(const wchar_t* pszSuffixe) {
+  m_sSuffixe.Affecte(pszSuffixe);
+  Redessine(ox::kRedrawWhole);
+}
+
+void CChampBouton::SetGenre(int32_t nGenre) {
+  if (nGenre < ox::kButtonNormal || nGenre > ox::kButtonHelp) return;
+  m_nGenre = nGenre;
+  SetDansOrdreTab(nGenre == ox::kButtonNormal || nGenre == ox::kButtonValidation);
+}
+
+void CChampBouton::SetModeVue(int32_t nMode) {
+  m_nModeVue = nMode;
+  Redessine(ox::kRedrawWhole);
+}
+
+void CChampBouton::SetModeMenu(int32_t nMode) {
+  m_nModeMenu = nMode;
+  if (hGetHwnd()) {
+    Dispose();
+    Redessine(ox::kRedrawWhole);
+  }
+}
+
+void CChampBouton::SetSelecteurZone(int32_t nSelecteur, bool bForce) {
+  if (nSelecteur == m_nSelecteurZone && !bForce) return;
+  m_nSelecteurZone = nSelecteur;
+  Dispose();
+  Redessine(ox::kRedrawWhole);
+}
+
+void CChampBouton::SetModeGroupe(bool bGroupe) {
+  m_bGroupe = bGroupe;
+  Dispose();
+}
+
+void CChampBouton::SetCoche(bool bCoche) {
+  if (!m_bInterrupteur) return;
+  if (bCoche == m_bCoche && !m_bGroupe) return;
+  if (bCoche && m_bImagePerimee) pclGetImage();
+  if (!bCoche && hGetHwnd() && m_imageAnimee.nGetEtatPrecedent() != ox::kAnimationNone)
+    m_imageAnimee.SetEtatPrecedent(0);
+  m_bCoche = bCoche;
+  SetEtatVisuel(bCoche ? ox::kVisualPressed : ox::kVisualNormal);
+  Redessine(ox::kRedrawToggle);
+}
+
+void CChampBouton::Dispose() {
+  if (CVueChampBouton_Win32* pclVue = pclGetVueBouton()) pclVue->CalculeDisposition();
+}
+
+void CChampBouton::Redessine(uint32_t nDrapeaux) {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd || m_bGroupe) return;
+  InvalidateRect(hWnd, nullptr, FALSE);
+  if (nDrapeaux & ox::kViewPaintNow) UpdateWindow(hWnd);
+}
+
+void CChampBouton::AppliquePoliceEtats(const LOGFONTW& police) {
+  CElementStyleBouton* pclStyle = pclGetStyleBouton();
+  if (!pclStyle) return;
+  for (int32_t n = 0; n < ox::kEtatsBouton; ++n) pclStyle->etat(n).style.SetPolice(police);
+}
+
+void CChampBouton::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
+  AppliquePoliceEtats(police);
+  if (nCouleur != kCouleurNonFixee && pclGetStyleBouton())
+    for (int32_t n = 0; n < ox::kEtatsBouton; ++n) EtatStyle(n).style.SetCouleur(nCouleur);
+  Dispose();
+  Redessine(ox::kRedrawWhole);
+}
+
+void CChampBouton::SetCouleurFond(uint32_t nCouleur) {
+  if (!pclGetStyleBouton()) return;
+  for (int32_t n = 0; n < ox::kEtatsBouton; ++n) EtatStyle(n).cadre.SetCouleur(nCouleur);
+  Redessine(ox::kRedrawWhole);
+}
+
+bool CChampBouton::bPasPret() {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  return !pclFenetre || !pclFenetre->hGetHwnd();
+}
+
+bool CChampBouton::bSansAspectDefaut() { return !bDansOrdreTab() && m_nGenre != ox::kButtonCancel; }
+
+void CChampBouton::PoseMarquesCroissance() {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (!pclFenetre) return;
+  uint16_t& nMot = Geometrie().nMotDisposition;
+  const int32_t nBas = nDpiDepuis96(Geometrie().nY96 + Geometrie().nHauteur96);
+  const int32_t nDroite = nDpiDepuis96(Geometrie().nX96 + Geometrie().nLargeur96);
+  if (!(nMot & kMarqueHauteurBloquee) && nBas > pclFenetre->nGetHauteurMin()) nMot |= kMarqueHauteur;
+  if (!(nMot & kMarqueLargeurBloquee) && nDroite > pclFenetre->nGetLargeurMin()) nMot |= kMarqueLargeur;
+}
+
+// ---- Properties
+
+void CChampBouton::SetProprieteParId(Property nPropriete, CValeur& valeur) {
+  CValeur porteur;
+  switch (nPropriete) {
+    case Property::Value: {
+      SIZE taille{};
+      if (IImagePeintre* pclImage = pclValeurVersImage(valeur, taille, 0)) {
+        ArreteImagesEtats();
+        m_sNomImageValeur.Affecte(pszValeurEnChaine(valeur, porteur));
+        if (m_pclImageValeur) m_pclImageValeur->nLibere();
+        m_pclImageValeur = pclImage;
+        m_tailleImageValeur = taille;
+        DemarreImagesEtats();
+        if (hGetHwnd()) Dispose();
+      } else {
+        SetLibelle(pszValeurEnChaine(valeur, porteur));
+      }
+      Redessine(uint32_t(ox::kRedrawCaption) | uint32_t(ox::kViewPaintNow));
+      return;
+    }
+    case Property::Caption:
+      SetLibelle(pszValeurEnChaine(valeur, porteur));
+      return;
+    case Property::UserValue:
+      throw CXPropNomImplemente(nPropriete);
+    case Property::Image:
+      m_sNomImageValeur.Affecte(pszValeurEnChaine(valeur, porteur));
+      if (m_pclImageValeur) std::exchange(m_pclImageValeur, nullptr)->nLibere();
+      m_tailleImageValeur = SIZE{};
+      if (hGetHwnd()) {
+        ChargeImageValeur();
+        DemarreImagesEtats();
+        Dispose();
+        Redessine(ox::kRedrawWhole);
+      }
+      return;
+    case Property::ImageStateCount:
+      m_nEtatsImageValeur = nBorneEtats(nValeurEntier(valeur));
+      AppliqueEtatsImages();
+      if (hGetHwnd()) {
+        Dispose();
+        Redessine(ox::kRedrawWhole);
+      }
+      return;
+    case Property::ButtonImage:
+      ReinitialiseImagesAnimees();
+      m_sNomImage.Affecte(pszValeurEnChaine(valeur, porteur));
+      LibereImages();
+      if (hGetHwnd()) {
+        ChargeImageBouton();
+        Redessine(ox::kRedrawWhole);
+      } else {
+        m_bImagePerimee = !m_sNomImage.bVide();
+      }
+      return;
+    case Property::ButtonImageStateCount: {
+      const int32_t n = nBorneEtats(nValeurEntier(valeur));
+      m_imageAnimee.SetNombreEtats(n);
+      m_imageFlecheAnimee.SetNombreEtats(n);
+      AppliqueEtatsImages();
+      Redessine(ox::kRedrawWhole);
+      return;
+    }
+    case Property::Visible: {
+      const bool bVisible = bValeurBooleen(valeur) != 0;
+      if (bVisible && bGetImagesEtats(nullptr) && !m_imagesEtats.bAttache()) {
+        m_imagesEtats.AttacheHote(this);
+        Dispose();
+      }
+      CChampStandard::SetProprieteParId(nPropriete, valeur);
+      if (hGetHwnd() && m_bDisposition) PoseMarquesCroissance();
+      return;
+    }
+    case Property::Animated: {
+      const bool bActive = bValeurBooleen(valeur) != 0;
+      if (bActive == m_bAnimation) return;
+      m_bAnimation = bActive;
+      if (bActive) {
+        DemarreImagesEtats();
+        DessineImagesAnimees();
+      } else {
+        ArreteImagesEtats();
+        ReinitialiseImagesAnimees();
+      }
+      return;
+    }
+    case Property::InitialAnimation:
+      m_bPropriete82 = bValeurBooleen(valeur) != 0;
+      return;
+    case Property::ImageMode: {
+      const int32_t nMode = nValeurEntier(valeur);
+      uint32_t nGenre = 0;
+      if (!nLettreVersModeImage(nMode, nGenre)) {
+        const wchar_t* pszPropriete = pszNomPropriete(kTexteProprieteModeImage);
+        throw _CXErrorModule1(kErreurModeImage, pszPropriete ? pszPropriete : L"", CObjet::pszGetNom());
+      }
+      CElementStyleBouton* pclStyle = pclGetStyleBouton();
+      const uint32_t nAncien = pclStyle->image2.nOptions;
+      pclStyle->image2.nOptions = nGenre;
+      if ((nGenre & kModeImageDpi) && !(nAncien & kModeImageDpi)) ChargeImageValeur();
+      Dispose();
+      if (CVueChamp* pclVue = pclGetVue()) pclVue->Redessine(Property::ImageMode, 0, 0);
+      return;
+    }
+    case Property::Ellipsis: {
+      const int32_t nEllipse = nValeurEntier(valeur);
+      if (std::find(std::begin(kEllipses), std::end(kEllipses), nEllipse) == std::end(kEllipses)) return;
+      for (int32_t n = 0; n < ox::kEtatsBouton; ++n) EtatStyle(n).style.SetFormatSupplementaire(uint32_t(nEllipse));
+      Redessine(ox::kRedrawWhole);
+      return;
+    }
+    case Property::SelectionValue:
+      SetCoche(bValeurBooleen(valeur) != 0);
+      return;
+    case Property::StyleLength:
+      pclGetStyleBouton()->SetEspacementTexte(std::max(nValeurEnLongueur(valeur, 0), 0));
+      if (hGetHwnd()) {
+        Dispose();
+        Redessine(ox::kRedrawWhole);
+      }
+      return;
+    case Property::GrowWithContent: {
+      const bool bDisposition = bValeurBooleen(valeur) != 0;
+      if (bDisposition == m_bDisposition) return;
+      m_bDisposition = bDisposition;
+      if (bDisposition) PoseMarquesCroissance();
+      return;
+    }
+    case Property::ButtonKind:
+      SetGenre(nValeurEntier(valeur));
+      return;
+    default:
+      CChampStandard::SetProprieteParId(nPropriete, valeur);
+  }
+}
+
+void CChampBouton::GetProprieteParId(Property nPropriete, CValeur& resultat) {
+  switch (nPropriete) {
+    case Property::Caption:
+      resultat.SetChaine(m_sLibelle.pszOuVide());
+      return;
+    case Property::UserValue:
+      throw CXPropNomImplemente(nPropriete);
+    case Property::Image:
+      resultat.SetChaine(m_sNomImageValeur.pszOuVide());
+      return;
+    case Property::ImageStateCount:
+      resultat.SetEntier(m_nEtatsImageValeur);
+      return;
+    case Property::ButtonImage:
+      resultat.SetChaine(m_sNomImage.pszOuVide());
+      return;
+    case Property::ButtonImageStateCount:
+      resultat.SetEntier(m_imageAnimee.nGetNombreEtats());
+      return;
+    case Property::Animated:
+      resultat.SetType1(m_bAnimation ? 1 : 0);
+      return;
+    case Property::InitialAnimation:
+      resultat.SetType1(m_bPropriete82 ? 1 : 0);
+      return;
+    case Property::ImageMode:
+      resultat.SetEntier(nModeImageVersLettre(pclGetStyleBouton()->image2.nOptions));
+      return;
+    case Property::Ellipsis:
+      resultat.SetEntier(int32_t(EtatStyle(0).style.nGetFormatSupplementaire()));
+      return;
+    case Property::SelectionValue:
+      resultat.SetType1(m_bInterrupteur && m_bCoche ? 1 : 0);
+      return;
+    case Property::StyleLength:
+      SetLongueurDansValeur(resultat, pclGetStyleBouton()->nGetEspacementTexte());
+      return;
+    case Property::GrowWithContent:
+      resultat.SetType1(m_bDisposition ? 1 : 0);
+      return;
+    case Property::ButtonKind:
+      resultat.SetEntier(m_nGenre);
+      return;
+    default:
+      CChampStandard::GetProprieteParId(nPropriete, resultat);
+  }
+}
+
+// ---- Description record
+
+void CChampBouton::SauveDescriptionType(CFluxMemoire& flux) {
+  SauveDescription(flux, this);
+  SauveDescriptionBouton(flux);
+}
+
+void CChampBouton::ChargeDescriptionType(CFluxMemoire& flux) {
+  ChargeDescription(flux, this);
+  ChargeDescriptionBouton(flux);
+}
+
+void CChampBouton::SauveDescriptionBouton(CFluxMemoire& flux) {
+  flux.EcritEntier(kVersionBouton);
+  flux.EcritEntier(uint32_t(m_nEtatForce));
+  flux.EcritEntier(uint32_t(m_nModeVue));
+  flux.EcritEntier(uint32_t(m_nOptionVue));
+  CCadre::Ecrit(flux, m_cadre);
+  EcritTexteDescription(flux, m_sLibelle);
+  EcritTexteDescription(flux, m_sNomImage);
+  flux.EcritEntier(uint32_t(m_imageAnimee.nGetNombreEtats()));
+  EcritTexteDescription(flux, m_sNomImageValeur);
+  flux.EcritEntier(uint32_t(m_nEtatsImageValeur));
+  flux.EcritEntier(uint32_t(m_nGenre));
+  ox::BlocEcrit bloc(flux);
+  flux.EcritEntier(m_bInterrupteur ? 1 : 0);
+  flux.EcritEntier(EtatStyle(0).style.nGetFormatSupplementaire());
+  flux.EcritEntier(uint32_t(m_imageAnimee.nGetNombreImages()));
+  flux.EcritEntier(m_bDisposition ? 1 : 0);
+  flux.EcritEntier(uint32_t(m_nModeMenu));
+  EcritTexteDescription(flux, m_sNomMenu);
+  EcritTexteDescription(flux, m_sProcedure);
+  flux.EcritEntier(uint32_t(m_nOptionZone1));
+  flux.EcritEntier(uint32_t(m_nOptionZone2));
+  const bool bImagesEtats = m_pclAnimationsEtats != nullptr;
+  flux.EcritEntier(bImagesEtats ? 1 : 0);
+  if (bImagesEtats) m_pclAnimationsEtats->Serialise(flux, 0);
+}
+
+void CChampBouton::ChargeDescriptionBouton(CFluxMemoire& flux) {
+  const uint32_t v = nLitVersion(flux, kVersionBoutonAncienne, kVersionBoutonMax);
+  m_nEtatForce = ox::nLitMotSigne(flux);
+  m_nModeVue = ox::nLitMotSigne(flux);
+  m_nOptionVue = ox::nLitMotSigne(flux);
+  CCadre::Lit(flux, m_cadre);
+  CChaine sLibelle;
+  LitTexte(flux, sLibelle);
+  m_sLibelle = sLibelle;
+  Description().sTexteAffiche = sLibelle;
+  LitTexte(flux, m_sNomImage);
+  int32_t nEtats = ox::nLitMotSigne(flux);
+  if (nEtats < 1 || nEtats > ox::kMaxImageStates) nEtats = 1;
+  m_imageAnimee.SetNombreEtats(nEtats);
+  m_imageFlecheAnimee.SetNombreEtats(nEtats);
+  LitTexte(flux, m_sNomImageValeur);
+  m_nEtatsImageValeur = ox::nLitMotSigne(flux);
+  if (m_nEtatsImageValeur < 1 || m_nEtatsImageValeur > ox::kMaxImageStates) m_nEtatsImageValeur = 1;
+  if (v >= kVersionGenre) SetGenre(ox::nLitMotSigne(flux));
+  AppliqueEtatsImages();
+  uint32_t nDebut = 0, nTaille = 0;
+  if (v >= kVersionTaille) {
+    nDebut = flux.nPosition();
+    nTaille = ox::nLitMot(flux);
+    if (nTaille != 0 && (nTaille < ox::kRecordWordSize || uint64_t(nDebut) + nTaille > flux.nTaille()))
+      ox::ThrowRecordCut(nTaille, flux.nTaille() - nDebut);
+  }
+  if (v >= kVersionInterrupteur) m_bInterrupteur = ox::nLitMotSigne(flux) != 0;
+  if (v >= kVersionEllipse) {
+    const uint32_t nEllipse = ox::nLitMot(flux);
+    for (int32_t n = 0; n < ox::kEtatsBouton; ++n) EtatStyle(n).style.SetFormatSupplementaire(nEllipse);
+  }
+  int32_t nImages = 1;
+  if (v >= kVersionImages) nImages = std::clamp(ox::nLitMotSigne(flux), 0, ox::kMaxImageFrames);
+  m_imageAnimee.SetNombreImages(nImages);
+  m_imageFlecheAnimee.SetNombreImages(nImages);
+  if (v >= kVersionDisposition) m_bDisposition = ox::nLitMotSigne(flux) != 0;
+  if (v >= kVersionMenu) {
+    m_nModeMenu = ox::nLitMotSigne(flux);
+    LitTexte(flux, m_sNomMenu);
+    LitTexte(flux, m_sProcedure);
+  }
+  if (v >= kVersionZone1) m_nOptionZone1 = ox::nLitMotSigne(flux);
+  if (v >= kVersionZone2) m_nOptionZone2 = ox::nLitMotSigne(flux);
+  if (v >= kVersionImagesEtats && ox::nLitMotSigne(flux) != 0) {
+    auto pclAnimations = std::make_unique<CAnimationsEtats>();
+    pclAnimations->Serialise(flux, 1);
+    m_pclAnimationsEtats = std::move(pclAnimations);
+  }
+  if (nTaille != 0) flux.FinBloc(nDebut, nTaille);
+}
+
+void CChampBouton::EcritBlocImage(CFluxMemoire& flux) {
+  EcritTexteDescription(flux, m_sNomImage);
+  flux.EcritEntier(uint32_t(m_imageAnimee.nGetNombreEtats()));
+  flux.EcritEntier(uint32_t(m_imageAnimee.nGetNombreImages()));
+  SauveDescription(flux, this);
+}
+
+bool CChampBouton::bLitBlocImage(CFluxMemoire& flux, uint32_t nDrapeaux) {
+  ReinitialiseImagesAnimees();
+  CChaine sNom;
+  LitTexte(flux, sNom);
+  const int32_t nEtats = ox::nLitMotSigne(flux);
+  const int32_t nImages = ox::nLitMotSigne(flux);
+  if (nEtats < 0 || nEtats > ox::kMaxImageStates || nImages < 0 || nImages > ox::kMaxImageFrames) return false;
+  if (!(nDrapeaux & 1)) m_sNomImage = sNom;
+  m_imageAnimee.SetNombreEtats(nEtats);
+  m_imageFlecheAnimee.SetNombreEtats(nEtats);
+  m_imageAnimee.SetNombreImages(nImages);
+  m_imageFlecheAnimee.SetNombreImages(nImages);
+  ChargeDescription(flux, this);
+  pclGetStyleBouton()->image1.SetNombreDessins(std::max(nEtats, 1), 1);
+  return true;
+}

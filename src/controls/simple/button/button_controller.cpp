@@ -1,0 +1,344 @@
+#include "controls/simple/button/button_controller.h"
+
+#include <math.h>
+
+#include <algorithm>
+
+#include "controls/base/focus_change.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/window_display_services.h"
+#include "controls/simple/button/button.h"
+#include "controls/simple/button/button_view.h"
+#include "draw/elements/button_element.h"
+
+namespace {
+// What the dialog code answers for the button's window.
+constexpr LRESULT kDialogDefault = DLGC_BUTTON | DLGC_DEFPUSHBUTTON | DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTARROWS;
+constexpr LRESULT kDialogUndefault =
+    DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON | DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTARROWS;
+constexpr LRESULT kNotHandled = 1;
+
+// The button's window is gone when the click's code closed it: stop before touching anything else.
+bool bDisparue(HWND hWnd) { return !hWnd || !IsWindow(hWnd); }
+}  // namespace
+
+CControleurBouton::CControleurBouton(CChampBouton* pclBouton) : CControleurStandard(pclBouton) {}
+
+CControleurBouton::~CControleurBouton() = default;
+
+CChampBouton& CControleurBouton::Bouton() const { return *static_cast<CChampBouton*>(m_pclChamp); }
+
+CVueChampBouton_Win32* CControleurBouton::pclGetVue() const {
+  CVueChamp_Win32* pclVue = m_pclChamp ? static_cast<CVueChamp_Win32*>(m_pclChamp->pclGetVue()) : nullptr;
+  return pclVue ? static_cast<CVueChampBouton_Win32*>(pclVue->pclIdentification()) : nullptr;
+}
+
+bool CControleurBouton::bDansFace(int32_t x, int32_t y) const {
+  CVueChampBouton_Win32* pclVue = pclGetVue();
+  if (!pclVue) return false;
+  const RECT& face = pclVue->GetRectFace();
+  return PtInRect(&face, POINT{x, y}) != FALSE;
+}
+
+CControleur::Gestionnaire CControleurBouton::pfnGetGestionnaire(UINT nMessage) {
+  switch (nMessage) {
+    case WM_NCHITTEST:
+      return static_cast<Gestionnaire>(&CControleurBouton::OnHitTestBouton);
+    case WM_SETTEXT:
+      return static_cast<Gestionnaire>(&CControleurBouton::OnSetText);
+    case WM_GETTEXT:
+      return static_cast<Gestionnaire>(&CControleurBouton::OnGetText);
+    case WM_GETTEXTLENGTH:
+      return static_cast<Gestionnaire>(&CControleurBouton::OnGetTextLength);
+    case WM_WINDOWPOSCHANGING:
+      return static_cast<Gestionnaire>(&CControleurBouton::OnPositionEnCours);
+    case WM_GETDLGCODE:
+      return static_cast<Gestionnaire>(&CControleurBouton::OnCodeDialogue);
+    case WM_CHAR:
+      return static_cast<Gestionnaire>(&CControleurBouton::OnIgnore);
+    case BM_SETSTYLE:
+      return static_cast<Gestionnaire>(&CControleurBouton::OnSetStyle);
+    // The system class's own state changes would paint its look over the library's.
+    case BM_SETSTATE:
+    case BM_SETCHECK:
+      return static_cast<Gestionnaire>(&CControleurBouton::OnIgnore);
+    default:
+      return CControleurStandard::pfnGetGestionnaire(nMessage);
+  }
+}
+
+// ---- Start and end of service
+
+void CControleurBouton::OnInitialisation() {
+  CChampBouton& bouton = Bouton();
+  // TODO(windows): a window whose animations are switched off leaves its buttons' animations off.
+  bouton.SetAnimationActive(bouton.pclGetChampFenetreMere() != nullptr);
+  bouton.ChargeImages(1);
+  bouton.SetCurseurHandle(LoadCursorW(nullptr, IDC_ARROW));
+  if (bouton.bEstBoutonValidation()) bouton.DevientBoutonDefaut();
+  bouton.FenetreCreee();
+  bouton.ChargeRaccourci();
+  // TODO(media): with halo margins in the style, the halo window is made for the button here.
+}
+
+void CControleurBouton::OnLiberation() {
+  CChampBouton& bouton = Bouton();
+  bouton.ArreteImagesEtats();
+  bouton.ReinitialiseImagesAnimees();
+  bouton.LibereObjetsAttaches();
+}
+
+// ---- Mouse
+
+int32_t CControleurBouton::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
+  CChampBouton& bouton = Bouton();
+  if (!bouton.CChamp::bEstActif()) return 0;
+  bouton.ArreteCompteARebours();
+  bouton.SetTraite(true);
+  m_precedent.Reset();
+  const HWND hWnd = bouton.hGetHwnd();
+  if (bouton.bPrendFocusAuClic() && !bouton.bAFocus()) {
+    ox::WindowDisplayServices* pclServices = bouton.pclGetServicesAffichageMere();
+    CChamp* pclCourant = pclServices ? pclServices->pclGetChampEnCours() : nullptr;
+    ox::Reference<CChamp> courant(pclCourant && pclCourant != &bouton ? pclCourant : nullptr);
+    const bool bPris = bouton.DonneFocus(ox::kFocusReasonFunction, nullptr);
+    if (bDisparue(hWnd)) return 0;
+    if (!bPris) {
+      bouton.SetTraite(false);
+      return 0;
+    }
+    m_precedent = std::move(courant);
+    // The button was released while the focus moved: its release still counts.
+    if (GetKeyState(VK_LBUTTON) >= 0) PostMessageW(hWnd, WM_LBUTTONUP, 0, MAKELPARAM(evenement.x, evenement.y));
+  }
+  const int32_t nEtat = bouton.nGetEtatVisuel(ox::kRequestFace);
+  if (nEtat == ox::kVisualNormal || nEtat == ox::kVisualHover || bouton.bEstInterrupteur()) {
+    SetCapture(hWnd);
+    const POINT point{evenement.x, evenement.y};
+    bouton.MetAJourEtatSouris(ox::kVisualPressed, &point);
+    bouton.Redessine(ox::kRedrawPress);
+  }
+  return 0;
+}
+
+int32_t CControleurBouton::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
+  CChampBouton& bouton = Bouton();
+  if (!pclGetVue()) return 0;
+  bouton.SetTraite(false);
+  if (!bouton.CChamp::bEstActif()) return 0;
+  const HWND hWnd = bouton.hGetHwnd();
+  if (GetCapture() != hWnd) {
+    m_precedent.Reset();
+    return 0;
+  }
+  ReleaseCapture();
+  const POINT point{evenement.x, evenement.y};
+  // The click runs with this object's state taken out first: its code may destroy the window and this object.
+  ox::Reference<CChamp> precedent = std::move(m_precedent);
+  CChampBouton* pclBouton = &bouton;
+  const ox::KeepAlive alive(*pclBouton);
+  if (!bDansFace(point.x, point.y)) {
+    pclBouton->MetAJourEtatSouris(ox::kVisualNormal, nullptr);
+    pclBouton->Redessine(ox::kRedrawPress);
+    return 0;
+  }
+  pclBouton->MetAJourEtatSouris(ox::kVisualHover, &point);
+  if (pclBouton->bEstActif() && pclBouton->bFlecheSurvolee())
+    pclBouton->ClicFleche();
+  else
+    pclBouton->Clic();
+  if (!alive.Continue() || bDisparue(hWnd)) return 0;
+  if (CChamp* pclFenetre = pclBouton->pclGetChampFenetreMere();
+      pclFenetre && pclFenetre->hGetHwnd() && IsIconic(GetAncestor(pclFenetre->hGetHwnd(), GA_ROOT)))
+    pclBouton->MetAJourEtatSouris(ox::kVisualNormal, nullptr);
+  pclBouton->Redessine(ox::kRedrawPress);
+  if (pclBouton->bAFocus() && pclBouton->nGetGenre() == ox::kButtonNormal && !pclBouton->bGardeFocus() && precedent &&
+      precedent.Get() != pclBouton && precedent->hGetHwnd())
+    precedent->DonneFocus(ox::kFocusReasonForced9, nullptr);
+  return 0;
+}
+
+int32_t CControleurBouton::OnDoubleClicGauche(ox::MouseEvent& evenement) {
+  if (!Bouton().CChamp::bEstActif()) return 0;
+  return OnBoutonGaucheEnfonce(evenement);
+}
+
+int32_t CControleurBouton::OnSourisDeplacee(ox::MouseEvent& evenement) {
+  CChampBouton& bouton = Bouton();
+  const POINT point{evenement.x, evenement.y};
+  const bool bBouge = point.x != m_dernierPoint.x || point.y != m_dernierPoint.y;
+  m_dernierPoint = point;
+  CVueChampBouton_Win32* pclVue = pclGetVue();
+  if (!pclVue || !bouton.CChamp::bEstActif()) return 0;
+  const HWND hWnd = bouton.hGetHwnd();
+  const bool bDedans = bDansFace(point.x, point.y);
+  const bool bBoutonBas = (evenement.wParam & MK_LBUTTON) != 0;
+  int32_t s = bouton.nGetEtatVisuel(ox::kRequestFace);
+  bool bSansRedessin = false;
+  if (bDedans && bBoutonBas && s != ox::kVisualPressed) {
+    s = ox::kVisualNormal;
+    bSansRedessin = !bBouge;
+  }
+  if (bDedans && (s == ox::kVisualNormal || s == ox::kVisualDefault)) {
+    POINT curseur{};
+    GetCursorPos(&curseur);
+    ScreenToClient(hWnd, &curseur);
+    const RECT& face = pclVue->GetRectFace();
+    if (!bouton.bModeGroupe() && !PtInRect(&face, curseur)) return 0;
+    if (bouton.bEstInterrupteur() && bouton.bModeGroupe()) return 0;
+    bouton.MetAJourEtatSouris(GetCapture() == hWnd ? ox::kVisualPressed : ox::kVisualHover, &point);
+    if (!bSansRedessin) bouton.Redessine(ox::kRedrawMove);
+  } else if (bDedans && s == ox::kVisualHover) {
+    bouton.MetAJourEtatSouris(GetCapture() == hWnd ? ox::kVisualPressed : ox::kVisualHover, &point);
+  }
+  if (bouton.nGetEtatVisuel(ox::kRequestFace) == ox::kVisualPressed && !bDedans) {
+    bouton.MetAJourEtatSouris(ox::kVisualNormal, &point);
+    bouton.Redessine(ox::kRedrawMove);
+  } else if (bouton.nGetEtatVisuel(ox::kRequestFace) != ox::kVisualPressed && bDedans && GetCapture() == hWnd &&
+             !bouton.bEnfonce()) {
+    // Back inside with the button still held: pressed again.
+    bouton.MetAJourEtatSouris(ox::kVisualPressed, &point);
+    bouton.Redessine(ox::kRedrawMove);
+  }
+  ox::DemandeSortieSouris(hWnd);
+  return 0;
+}
+
+int32_t CControleurBouton::OnSourisSortie() {
+  CChampBouton& bouton = Bouton();
+  if (GetCapture() != bouton.hGetHwnd() && bouton.nGetEtatVisuel(ox::kRequestFace) != ox::kVisualNormal) {
+    bouton.MetAJourEtatSouris(ox::kVisualNormal, nullptr);
+    bouton.Redessine(ox::kRedrawMouse);
+  }
+  return CControleurStandard::OnSourisSortie();
+}
+
+// ---- Keyboard
+
+int32_t CControleurBouton::OnToucheEnfoncee(ox::KeyEvent& evenement) {
+  CChampBouton& bouton = Bouton();
+  const uint32_t nTouche = evenement.nCodeTouche;
+  const bool bDroiteAGauche = bouton.bEstDroiteAGauche();
+  if (nTouche == VK_SPACE && bouton.CChamp::bEstActif()) {
+    if (!bouton.bEstInterrupteur()) {
+      if (bouton.nGetEtatVisuel(ox::kRequestFace) != ox::kVisualPressed) {
+        SetCapture(bouton.hGetHwnd());
+        bouton.MetAJourEtatSouris(ox::kVisualPressed, nullptr);
+        bouton.Redessine(ox::kRedrawEnabled);
+      }
+    } else {
+      bouton.SetEtatVisuel(bouton.bEstCoche() ? ox::kVisualNormal : ox::kVisualPressed);
+      bouton.Redessine(uint32_t(ox::kRedrawWhole) | uint32_t(ox::kViewPaintNow));
+    }
+  } else if (nTouche == VK_RIGHT || nTouche == VK_LEFT) {
+    // TODO(windows): the arrow keys move to the next or the previous control through the window's navigation.
+    (void)bDroiteAGauche;
+  } else if (nTouche == VK_PRIOR || nTouche == VK_NEXT) {
+    // TODO(windows): Page Up and Page Down scroll the window's first scrollable container.
+  }
+  return 0;
+}
+
+int32_t CControleurBouton::OnToucheRelachee(ox::KeyEvent& evenement) {
+  CChampBouton& bouton = Bouton();
+  if (evenement.nCodeTouche != VK_SPACE) return kNotHandled;
+  if (!bouton.CChamp::bEstActif()) return 0;
+  const HWND hWnd = bouton.hGetHwnd();
+  CChampBouton* pclBouton = &bouton;
+  const ox::KeepAlive alive(*pclBouton);
+  if (!pclBouton->bEstInterrupteur()) {
+    if (GetCapture() != hWnd) return 0;
+    ReleaseCapture();
+    pclBouton->MetAJourEtatSouris(ox::kVisualNormal, nullptr);
+    pclBouton->Clic();
+  } else {
+    pclBouton->Clic();
+  }
+  if (!alive.Continue() || bDisparue(hWnd)) return 0;
+  pclBouton->Redessine(ox::kRedrawWhole);
+  return 0;
+}
+
+// ---- Focus, enabling, timers
+
+LRESULT CControleurBouton::OnSetFocus(WPARAM wParam, LPARAM lParam) {
+  Bouton().DevientBoutonDefaut();
+  return CControleurStandard::OnSetFocus(wParam, lParam);
+}
+
+LRESULT CControleurBouton::OnKillFocus(WPARAM wParam, LPARAM lParam) {
+  CChampBouton& bouton = Bouton();
+  bouton.Redessine(ox::kRedrawFocus);
+  bouton.CedeBoutonDefaut();
+  return CControleurStandard::OnKillFocus(wParam, lParam);
+}
+
+LRESULT CControleurBouton::OnEnable(WPARAM, LPARAM) { return 0; }
+
+int32_t CControleurBouton::OnMinuterie(ox::StateEvent&) {
+  CChampBouton& bouton = Bouton();
+  CChamp* pclFenetre = bouton.pclGetChampFenetreMere();
+  if (pclFenetre && pclFenetre->hGetHwnd() && !IsWindowEnabled(pclFenetre->hGetHwnd())) return ox::kEventStop;
+  // The animated images run on timers of their own: nothing here is theirs.
+  return ox::kEventContinue;
+}
+
+// ---- Window queries
+
+LRESULT CControleurBouton::OnHitTestBouton(WPARAM wParam, LPARAM lParam) {
+  CChampBouton& bouton = Bouton();
+  CVueChampBouton_Win32* pclVue = pclGetVue();
+  const LRESULT lBase = CControleur::OnNcHitTest(wParam, lParam);
+  if (!pclVue || bouton.EtatStyle(bouton.nGetEtatVisuel(ox::kRequestFace)).cadre.nGenre != ox::kFrameCircle)
+    return lBase;
+  POINT point{int32_t(int16_t(LOWORD(lParam))), int32_t(int16_t(HIWORD(lParam)))};
+  ScreenToClient(bouton.hGetHwnd(), &point);
+  const RECT& face = pclVue->GetRectFace();
+  const double w = face.right - face.left, h = face.bottom - face.top;
+  const double d = std::min(w, h);
+  const double dx = point.x - w * 0.5, dy = point.y - h * 0.5;
+  if (dx * dx + dy * dy > (d * 0.5) * (d * 0.5)) return HTTRANSPARENT;
+  return lBase;
+}
+
+LRESULT CControleurBouton::OnSetText(WPARAM, LPARAM lParam) {
+  const auto* pszTexte = reinterpret_cast<const wchar_t*>(lParam);
+  if (!pszTexte) return 0;
+  Bouton().SetLibelle(pszTexte);
+  return 1;
+}
+
+LRESULT CControleurBouton::OnGetText(WPARAM wParam, LPARAM lParam) {
+  auto* pszTampon = reinterpret_cast<wchar_t*>(lParam);
+  const int32_t nCapacite = int32_t(wParam);
+  if (!pszTampon || nCapacite <= 0) return 0;
+  const CChaine& sLibelle = Bouton().sGetLibelle();
+  const int32_t n = std::min(sLibelle.nLongueur(), nCapacite - 1);
+  if (n > 0) wmemcpy(pszTampon, sLibelle.psz(), size_t(n));
+  pszTampon[n] = 0;
+  return n;
+}
+
+LRESULT CControleurBouton::OnGetTextLength(WPARAM, LPARAM) { return Bouton().sGetLibelle().nLongueur(); }
+
+LRESULT CControleurBouton::OnPositionEnCours(WPARAM wParam, LPARAM lParam) {
+  CChampBouton& bouton = Bouton();
+  const auto* pPosition = reinterpret_cast<const WINDOWPOS*>(lParam);
+  if (pPosition && (pPosition->flags & SWP_SHOWWINDOW) && bouton.bEstBoutonValidation()) bouton.DevientBoutonDefaut();
+  return CControleur::OnWindowPosChanging(wParam, lParam);
+}
+
+LRESULT CControleurBouton::OnCodeDialogue(WPARAM, LPARAM) {
+  return Bouton().bEstBoutonDefautActif() ? kDialogDefault : kDialogUndefault;
+}
+
+LRESULT CControleurBouton::OnSetStyle(WPARAM wParam, LPARAM lParam) {
+  CChampBouton& bouton = Bouton();
+  const LRESULT lResultat = nProcDefaut(BM_SETSTYLE, wParam, lParam);
+  bouton.Dispose();
+  if (lParam) bouton.Redessine(ox::kViewPaintNow);
+  if (!bouton.bTraite() && GetCapture() != bouton.hGetHwnd()) bouton.DessineImagesAnimees();
+  return lResultat;
+}
+
+LRESULT CControleurBouton::OnIgnore(WPARAM, LPARAM) { return 0; }

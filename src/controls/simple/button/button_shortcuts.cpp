@@ -1,0 +1,172 @@
+// The two automatic features of every button: a keyboard shortcut that the end user chooses, and a count-down
+// after which the window presses the button.
+#include <windows.h>
+
+#include <errno.h>
+#include <limits.h>
+#include <wchar.h>
+
+#include "controls/simple/button/button.h"
+#include "core/strings/wide_string.h"
+
+namespace {
+// Commands of the button's automatic menu, and the message identifiers of their captions.
+constexpr uint16_t kCommandeCompteARebours = 31968;
+constexpr uint16_t kCommandeRaccourci = 31997;
+constexpr uint16_t kCommandeArretCompteARebours = 32038;
+constexpr int32_t kTexteCompteARebours = 5183;
+constexpr int32_t kTexteRaccourci = 5825;
+constexpr int32_t kTexteRaccourciChoisi = 5826;
+constexpr int32_t kTexteArretCompteARebours = 7059;
+// Blocked features: the count-down and the user shortcut.
+constexpr int32_t kFonctionCompteARebours = 0x2000;
+constexpr int32_t kFonctionRaccourci = 0x100000;
+// Settings.
+constexpr const wchar_t* kParametreRaccourci = L"UserKey";
+constexpr const wchar_t* kParametreFenetreRaccourcis = L"BoutonAvecRaccourciXev";
+// The internal windows of the two features.
+constexpr const wchar_t* kFenetreMinuterie = L"OmbrixXev_FenetreMinuterie";
+constexpr const wchar_t* kFenetreRaccourci = L"OmbrixXev_RaccourciBtn";
+constexpr const wchar_t* kFenetreRaccourciAutre = L"OmbrixVex_BtnShortcut";
+constexpr int32_t kMillisecondes = 1000;
+constexpr int32_t kAnnule = -1;
+
+bool bFenetreInterne(CChamp* pclFenetre) {
+  const wchar_t* pszNom = pclFenetre ? pclFenetre->CObjet::pszGetNom() : nullptr;
+  if (!pszNom) return false;
+  return _wcsicmp(pszNom, kFenetreMinuterie) == 0 || _wcsicmp(pszNom, kFenetreRaccourci) == 0 ||
+         _wcsicmp(pszNom, kFenetreRaccourciAutre) == 0;
+}
+}  // namespace
+
+bool CChampBouton::bCompteAReboursPossible() {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  return !bEstGrise() && CChamp::bEstActif() && !m_bGroupe && bFonctionnaliteAutorisee(kFonctionCompteARebours) &&
+         !m_sLibelle.bVide() && bAfficheTexte() && pclFenetre && !bFenetreInterne(pclFenetre);
+}
+
+bool CChampBouton::bRaccourciPossible() {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  // TODO(windows): a window shown inside another window offers no user shortcut.
+  return !bEstGrise() && !m_bGroupe && bFonctionnaliteAutorisee(kFonctionRaccourci) && pclFenetre &&
+         !bFenetreInterne(pclFenetre);
+}
+
+bool CChampBouton::bAOptionsXev() { return CChamp::bEstActif() && (bCompteAReboursPossible() || bRaccourciPossible()); }
+
+void CChampBouton::AjouteOptionsXev(HMENU hMenu) {
+  if (!hMenu) return;
+  CChaine sTexte;
+  if (bCompteAReboursPossible()) {
+    // TODO(windows): the entry is checked, and stop enabled, while the window's count-down runs on this button.
+    ChargeTexteOption(kTexteCompteARebours, kCommandeCompteARebours, sTexte);
+    if (!sTexte.bVide()) AppendMenuW(hMenu, MF_STRING, kCommandeCompteARebours, sTexte.psz());
+    ChargeTexteOption(kTexteArretCompteARebours, kCommandeArretCompteARebours, sTexte);
+    if (!sTexte.bVide()) AppendMenuW(hMenu, MF_STRING | MF_GRAYED, kCommandeArretCompteARebours, sTexte.psz());
+  }
+  if (bRaccourciPossible()) {
+    ChargeTexteOption(kTexteRaccourci, kCommandeRaccourci, sTexte);
+    if (m_nRaccourciUtilisateur != 0) {
+      CChaine sModele, sNom;
+      ChargeTexteOption(kTexteRaccourciChoisi, kCommandeRaccourci, sModele);
+      sGetNomTouche(m_nRaccourciUtilisateur, sNom);
+      if (!sModele.bVide()) sTexte = CChaine(sModele.psz(), sNom.pszOuVide());
+    }
+    if (!sTexte.bVide())
+      AppendMenuW(hMenu, MF_STRING | (m_nRaccourciUtilisateur != 0 ? MF_CHECKED : 0u), kCommandeRaccourci,
+                  sTexte.psz());
+  }
+}
+
+bool CChampBouton::bExecuteCommandeXev(uint16_t nCommande) {
+  if (!CChamp::bEstActif()) return false;
+  switch (nCommande) {
+    case kCommandeCompteARebours:
+      LanceCompteARebours();
+      return true;
+    case kCommandeRaccourci:
+      ChoisitRaccourci();
+      return true;
+    case kCommandeArretCompteARebours:
+      ArreteCompteARebours();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CChampBouton::bDelaiCompteARebours(const wchar_t* pszReponse, int32_t& nDelai) {
+  if (!pszReponse) return false;
+  const wchar_t* p = pszReponse;
+  while (*p == L' ' || *p == L'\t') ++p;
+  wchar_t* pszFin = nullptr;
+  errno = 0;
+  const long long n = wcstoll(p, &pszFin, 10);
+  // No digits at the start: nothing is pressed, rather than pressing at once.
+  if (pszFin == p || errno == ERANGE) return false;
+  if (n == kAnnule) {
+    nDelai = kAnnule;
+    return true;
+  }
+  if (n < 0 || n > INT32_MAX / kMillisecondes) return false;
+  nDelai = int32_t(n) * kMillisecondes;
+  return true;
+}
+
+void CChampBouton::LanceCompteARebours() {
+  if (!pclGetChampFenetreMere()) return;
+  // TODO(dialogs): the timer window of the automatic features asks for the delay, and the window's automatic
+  // validation runs on this button with the delay read by `bDelaiCompteARebours`.
+}
+
+void CChampBouton::ArreteCompteARebours() {
+  if (!pclGetChampFenetreMere()) return;
+  // TODO(windows): the window's running count-down stops and its remembered button and delay are cleared.
+}
+
+void CChampBouton::ChoisitRaccourci() {
+  // TODO(dialogs): the shortcut window of the automatic features asks for the key (caption, current key, the
+  // window's buttons); its answer, unless -1, goes to `SetRaccourci` and `SauveRaccourci`.
+}
+
+void CChampBouton::SetRaccourci(int32_t nTouche) {
+  if (nTouche == m_nRaccourciUtilisateur) return;
+  if (m_nRaccourciUtilisateur == 0) m_sBulleSansTouche.Affecte(pszGetBulle());
+  m_nRaccourciUtilisateur = nTouche;
+  CChaine sNom;
+  if (nTouche != 0) sGetNomTouche(nTouche, sNom);
+  CChaine sBulle;
+  if (!m_sBulleSansTouche.bVide() && !sNom.bVide())
+    sBulle = CChaine(L"%s    %s", m_sBulleSansTouche.psz(), sNom.psz());
+  else if (m_sBulleSansTouche.bVide())
+    sBulle = sNom;
+  else
+    sBulle = m_sBulleSansTouche;
+  SetBulle(sBulle.pszOuVide(), 0);
+  Redessine(ox::kRedrawWhole);
+}
+
+void CChampBouton::SauveRaccourci() {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (!pclFenetre || !pclGetContexteExecution() || !bFonctionnaliteAutorisee(kFonctionRaccourci)) return;
+  CChaine sCle, sCleFenetre;
+  sGetCleSauvegarde(sCle);
+  SauveParametreEntier(sCle.pszOuVide(), kParametreRaccourci, m_nRaccourciUtilisateur);
+  pclFenetre->sGetCleSauvegarde(sCleFenetre);
+  SauveParametreEntier(sCleFenetre.pszOuVide(), kParametreFenetreRaccourcis, 1);
+}
+
+void CChampBouton::ChargeRaccourci() {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (!pclFenetre || !pclGetContexteExecution() || !bFonctionnaliteAutorisee(kFonctionRaccourci)) return;
+  CChaine sCleFenetre, sCle;
+  pclFenetre->sGetCleSauvegarde(sCleFenetre);
+  if (nChargeParametreEntier(sCleFenetre.pszOuVide(), kParametreFenetreRaccourcis, 0) == 0) return;
+  sGetCleSauvegarde(sCle);
+  SetRaccourci(nChargeParametreEntier(sCle.pszOuVide(), kParametreRaccourci, 0));
+}
+
+void CChampBouton::sGetNomTouche(int32_t, CChaine& sNom) {
+  sNom.Vide();
+  // TODO(dialogs): the key's name comes from the automatic features' component ("sGetChaineFromToucheEtFlag").
+}

@@ -1,0 +1,668 @@
+// The push button's behaviour that its view and controller drive: visual state, mouse state, capture and
+// held flags, clicks, keyboard, the default button, the window's life, images and content size.
+#include <windows.h>
+
+#include <algorithm>
+
+#include <ox220obj/painter_image.h>
+
+#include "bridge/values/value_readers.h"
+#include "controls/base/action_stopwatch.h"
+#include "controls/base/control_images.h"
+#include "controls/base/controller.h"
+#include "controls/base/focus_change.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/window_display_services.h"
+#include "controls/simple/button/button.h"
+#include "controls/simple/button/button_view.h"
+#include "core/files/path_split.h"
+#include "core/strings/text_compare.h"
+#include "draw/context/drawing_module_request.h"
+#include "draw/elements/button_element.h"
+#include "draw/images/animation_frames.h"
+
+namespace {
+constexpr int32_t kKindStopwatchClick = 18;
+// The dialog code that the windows of default push buttons answer, and the styles they take.
+constexpr UINT kDialogDefault = DLGC_DEFPUSHBUTTON;      // 0x10
+constexpr UINT kDialogUndefault = DLGC_UNDEFPUSHBUTTON;  // 0x20
+// Built-in message boxes, whose buttons are pressed by the first letter of their caption.
+constexpr const wchar_t* kMessageBoxes[] = {L"OmbrixMessageBox", L"OmbrixMobileMessageBox"};
+constexpr int32_t kKeyEnter = VK_RETURN, kKeyEscape = VK_ESCAPE, kKeyF1 = VK_F1;
+// The blocked feature of user shortcuts.
+constexpr uint32_t kFeatureShortcut = 0x100000;
+// The longest value that can be an image's file name, in bytes.
+constexpr uint32_t kMaxNameBytes = 520;
+constexpr uint32_t kMaxNameCharacters = 260;
+constexpr uint16_t kTypeObject = 30;
+
+bool bExtension(const CChaine& sNom, const wchar_t* pszExtension) {
+  const int32_t nLongueur = sNom.nLongueur();
+  const int32_t nExtension = int32_t(wcslen(pszExtension));
+  return nLongueur >= nExtension && _wcsicmp(sNom.psz() + nLongueur - nExtension, pszExtension) == 0;
+}
+
+HWND hFenetreDe(CChamp* pclChamp) { return pclChamp ? pclChamp->hGetHwnd() : nullptr; }
+}  // namespace
+
+// ---- Visual state
+
+bool CChampBouton::bEstGrise() { return bEstInactif() || EtatAffichage().nEtat == ox::kStateNoInputGreyed; }
+
+int32_t CChampBouton::nGetEtatVisuel(int32_t nRequete) {
+  if (m_bGroupe) {
+    if (m_nEtatForce != ox::kVisualNormal) return m_nEtatForce;
+    return m_bInterrupteur && m_bCoche ? ox::kVisualPressed : ox::kVisualNormal;
+  }
+  if ((nRequete == ox::kRequestContent || nRequete == ox::kRequestText) && bEstActif() &&
+      m_nEtatForce == ox::kVisualPressed) {
+    if (nRequete == ox::kRequestContent) return ox::kVisualHover;
+    return bFlecheMenuEnfoncee() ? m_nEtatForce : ox::kVisualHover;
+  }
+  if (m_bEnfonce) return ox::kVisualPressed;
+  if (m_nEtatForce != ox::kVisualNormal) return m_nEtatForce;
+  if (bEstBoutonDefautActif() && m_nTraite == 0 && !m_bInterrupteur && !bSansAspectDefaut()) return ox::kVisualDefault;
+  return ox::kVisualNormal;
+}
+
+bool CChampBouton::bEstActif() {
+  if (bEstGrise()) return false;
+  const int32_t nEtat = m_nEtatForce;
+  return m_bEnfonce || (m_bFlecheSurvolee && (nEtat == ox::kVisualHover || nEtat == ox::kVisualPressed));
+}
+
+bool CChampBouton::bEstSurvole() {
+  if (bEstGrise() || m_bFlecheSurvolee) return false;
+  const int32_t nEtat = m_nEtatForce;
+  return nEtat == ox::kVisualHover || nEtat == ox::kVisualPressed;
+}
+
+bool CChampBouton::bFlecheMenuEnfoncee() {
+  if (m_nModeMenu != ox::kMenuSplit) return false;
+  CVueChampBouton_Win32* pclVue = pclGetVueBouton();
+  const int32_t nCode = pclVue ? pclVue->nGetPlacementFleche() : 0;
+  return nCode == 3 || nCode == 4 || nCode == 5;
+}
+
+int32_t CChampBouton::nGetEtatTheme() {
+  if (bEstGrise()) return ox::kThemeDisabled;
+  if (m_bGroupe) return ox::kThemeNormal;
+  switch (nGetEtatVisuel(ox::kRequestFace)) {
+    case ox::kVisualHover:
+      return ox::kThemeHot;
+    case ox::kVisualPressed:
+      return ox::kThemePressed;
+    case ox::kVisualDefault:
+      return ox::kThemeDefaulted;
+    default:
+      return ox::kThemeNormal;
+  }
+}
+
+int32_t CChampBouton::nGetEtatAnimation(int32_t nRequete) {
+  if (bEstGrise()) return ox::kAnimationGreyed;
+  int32_t nCode = ox::kAnimationPressed;
+  switch (nGetEtatVisuel(nRequete)) {
+    case ox::kVisualNormal:
+      nCode = ox::kAnimationNormal;
+      break;
+    case ox::kVisualHover:
+      nCode = ox::kAnimationHover;
+      break;
+    case ox::kVisualDefault:
+      nCode = ox::kAnimationDefault;
+      break;
+    default:
+      break;
+  }
+  if (bEstActif() && nRequete == ox::kRequestContent &&
+      (nCode == ox::kAnimationPressed || nCode == ox::kAnimationDefault))
+    nCode = ox::kAnimationHover;
+  return nCode;
+}
+
+void CChampBouton::SetEtatVisuel(int32_t nEtat) {
+  if (nEtat == m_nEtatForce) return;
+  m_nEtatForce = nEtat;
+  Dispose();
+  DessineImagesAnimees();
+  if (m_imagesEtats.bAttache()) m_imagesEtats.DemarreEtat(nGetEtatVisuel(ox::kRequestText), 0);
+}
+
+void CChampBouton::MetAJourEtatSouris(int32_t nEtat, const POINT* pPoint) {
+  if ((m_bInterrupteur && m_bCoche) || m_bCapture) nEtat = ox::kVisualPressed;
+  if (m_nModeMenu == ox::kMenuSplit) {
+    const bool bAvant = m_bFlecheSurvolee;
+    m_bFlecheSurvolee = false;
+    CVueChampBouton_Win32* pclVue = pclGetVueBouton();
+    if (pclVue && pPoint) {
+      const RECT& menu = pclVue->GetRectMenu();
+      m_bFlecheSurvolee = PtInRect(&menu, *pPoint) != FALSE;
+    }
+    if (m_bFlecheSurvolee != bAvant) {
+      m_nEtatForce = nEtat;
+      Dispose();
+      Redessine(ox::kRedrawArrow);
+      ReinitialiseImagesAnimees();
+      DessineImagesAnimees();
+      return;
+    }
+  }
+  SetEtatVisuel(nEtat);
+}
+
+void CChampBouton::SetCapture(bool bCapture) {
+  m_bCapture = bCapture;
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  if (bCapture) {
+    MetAJourEtatSouris(ox::kVisualPressed, nullptr);
+    return;
+  }
+  POINT curseur{};
+  GetCursorPos(&curseur);
+  ScreenToClient(hWnd, &curseur);
+  RECT client{};
+  GetClientRect(hWnd, &client);
+  MetAJourEtatSouris(PtInRect(&client, curseur) ? ox::kVisualHover : ox::kVisualNormal, nullptr);
+}
+
+void CChampBouton::SetEnfonce(bool bEnfonce) {
+  m_bEnfonce = bEnfonce;
+  MetAJourEtatSouris(bEnfonce ? ox::kVisualPressed : ox::kVisualNormal, nullptr);
+  if (!bEnfonce && m_nModeMenu == ox::kMenuSplit && !bEstActif()) {
+    m_nEtatForce = ox::kVisualPressed;
+    SetEtatVisuel(ox::kVisualNormal);
+  }
+}
+
+void CChampBouton::SetEtat(int32_t nEtat) {
+  const int32_t nAncien = EtatAffichage().nEtat;
+  const ox::KeepAlive alive(*this);
+  CChampStandard::SetEtat(nEtat);
+  if (!alive.Continue()) return;
+  const int32_t nNouveau = EtatAffichage().nEtat;
+  if (nNouveau != ox::kStateActive) {
+    // A button that loses its input while pressed lets the mouse go and forgets the press.
+    const HWND hWnd = hGetHwnd();
+    if (hWnd && GetCapture() == hWnd) ReleaseCapture();
+    m_bCapture = false;
+    m_bEnfonce = false;
+    m_bFlecheSurvolee = false;
+    m_nEtatForce = ox::kVisualNormal;
+    m_nTraite = 0;
+  }
+  if (!hGetHwnd() || nNouveau == nAncien) return;
+  if (nNouveau == ox::kStateActive) {
+    if (bEstBoutonValidation()) {
+      ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
+      CChamp* pclCourant = pclServices ? pclServices->pclGetChampEnCours() : nullptr;
+      if (!pclCourant || pclCourant == this || pclCourant->nGetTypeChamp() != ox::kButtonType) DevientBoutonDefaut();
+    }
+    DessineImagesAnimees();
+  }
+  Redessine(ox::kRedrawEnabled);
+}
+
+void CChampBouton::GetRectZone(int32_t nEtat, const RECT& rect, RECT& resultat) {
+  resultat = RECT{};
+  CVueChampBouton_Win32* pclVue = pclGetVueBouton();
+  if (!pclVue) return;
+  const int32_t nAncien = std::exchange(m_nEtatForce, nEtat > ox::kVisualDefault ? 0 : nEtat);
+  resultat = pclVue->CalculeRectTexte(rect, nEtat > ox::kVisualDefault ? 0 : nEtat);
+  m_nEtatForce = nAncien;
+  if (hGetHwnd()) pclVue->CalculeDisposition();
+}
+
+// ---- Clicks
+
+void CChampBouton::AjouteEcouteurClic(IEcouteurClic* pclEcouteur) {
+  if (!pclEcouteur) return;
+  pclEcouteur->AjouteReference();
+  m_ecouteursClic.push_back(pclEcouteur);
+}
+
+void CChampBouton::VideEcouteursClic() {
+  std::vector<IEcouteurClic*> ecouteurs = std::move(m_ecouteursClic);
+  m_ecouteursClic.clear();
+  for (IEcouteurClic* pclEcouteur : ecouteurs) pclEcouteur->Libere();
+}
+
+void CChampBouton::Clic() {
+  const ox::KeepAlive alive(*this);
+  ArreteCompteARebours();
+  if (!alive.Continue()) return;
+  if (m_nGenre == ox::kButtonValidation && pclGetChampFenetreMere()) {
+    // TODO(windows): a validation button runs its window's input check first; a failed check cancels the click.
+  }
+  CChronoAction chrono;
+  chrono.nCodeAction = kKindStopwatchClick;
+  chrono.nCodeSecond = 1;
+  chrono.Demarre(this);
+  if (m_bInterrupteur) {
+    m_bCoche = !m_bCoche;
+    MetAJourEtatSouris(m_bCoche ? ox::kVisualPressed : ox::kVisualNormal, nullptr);
+  }
+  nEnvoieNotification(ox::kEventClick);
+  if (!alive.Continue() || !hGetHwnd()) return;
+  if (m_nGenre == ox::kButtonHelp) {
+    // TODO(windows): the window's current control shows its help first; the button's own help runs when it declines.
+    AfficheAideContexte(nGetContexteAide());
+    if (!alive.Continue() || !hGetHwnd()) return;
+  }
+  if (m_nModeMenu == ox::kMenuOnClick && (!m_sNomMenu.bVide() || !m_sProcedure.bVide())) {
+    AttendRelachementSouris();
+    if (!m_sNomMenu.bVide())
+      OuvreMenuAssocie();
+    else
+      LanceProcedureAssociee();
+    return;
+  }
+  // TODO(windows): a closing owner window is released here, and closes when it is set to close after a click.
+  // The listeners are told from a copy that holds each one, so that one may go away while another is told.
+  std::vector<IEcouteurClic*> copie = m_ecouteursClic;
+  for (IEcouteurClic* pclEcouteur : copie) pclEcouteur->AjouteReference();
+  for (IEcouteurClic* pclEcouteur : copie) {
+    if (!alive.Continue()) break;
+    pclEcouteur->ClicRecu(*this);
+  }
+  for (IEcouteurClic* pclEcouteur : copie) pclEcouteur->Libere();
+}
+
+void CChampBouton::AttendRelachementSouris() {
+  POINT curseur{};
+  GetCursorPos(&curseur);
+  RECT fenetre{};
+  GetWindowRect(hGetHwnd(), &fenetre);
+  if (!PtInRect(&fenetre, curseur)) return;
+  // The menu opens once the mouse button is up, and the release does not reach the button again.
+  while (GetAsyncKeyState(VK_LBUTTON) & 0x8000) Sleep(0);
+  MSG message;
+  PeekMessageW(&message, hGetHwnd(), WM_LBUTTONUP, WM_LBUTTONUP, PM_REMOVE);
+}
+
+void CChampBouton::ClicFleche() {
+  SetEnfonce(true);
+  {
+    const ox::KeepAlive alive(*this);
+    nEnvoieNotification(ox::kEventArrowClick);
+    if (!alive.Continue()) return;
+    if (hGetHwnd()) {
+      AttendRelachementSouris();
+      if (!m_sNomMenu.bVide())
+        OuvreMenuAssocie();
+      else if (!m_sProcedure.bVide())
+        LanceProcedureAssociee();
+      if (!alive.Continue()) return;
+    }
+  }
+  SetEnfonce(false);
+}
+
+void CChampBouton::ActiveParClavier() {
+  const ox::KeepAlive alive(*this);
+  ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
+  ox::Reference<CChamp> precedent;
+  if (bPrendFocusAuClic() && !bAFocus()) {
+    precedent = ox::Reference<CChamp>(pclServices ? pclServices->pclGetChampEnCours() : nullptr);
+    if (!DonneFocus(ox::kFocusReasonClick, nullptr) || !alive.Continue()) return;
+  }
+  Clic();
+  if (!alive.Continue() || !hGetHwnd()) return;
+  if (m_bInterrupteur) Redessine(ox::kRedrawWhole);
+  if (bAFocus() && m_nGenre == ox::kButtonNormal && !bGardeFocus() && precedent && precedent.Get() != this &&
+      precedent->hGetHwnd())
+    precedent->DonneFocus(ox::kFocusReasonFunction, nullptr);
+}
+
+bool CChampBouton::bRevendiqueTouche(int32_t nTouche, intptr_t) {
+  if (nTouche == kKeyEnter && bEstBoutonDefautActif()) return true;
+  if (nTouche == kKeyEscape && m_nGenre == ox::kButtonCancel) return true;
+  if (nTouche == kKeyF1 && m_nGenre == ox::kButtonHelp) return true;
+  if (CChamp* pclFenetre = pclGetChampFenetreMere()) {
+    const wchar_t* pszFenetre = pclFenetre->CObjet::pszGetNom();
+    const bool bBoiteMessage =
+        pszFenetre && std::any_of(std::begin(kMessageBoxes), std::end(kMessageBoxes),
+                                  [&](const wchar_t* p) { return _wcsicmp(p, pszFenetre) == 0; });
+    if (bBoiteMessage && !m_sLibelle.bVide()) {
+      wchar_t c = m_sLibelle.cCaractere(0);
+      if (c == L'&') c = m_sLibelle.cCaractere(1);
+      if (IsCharAlphaW(c) && int32_t(uintptr_t(CharUpperW(reinterpret_cast<LPWSTR>(uintptr_t(c))))) == nTouche)
+        return true;
+    }
+  }
+  if (m_nRaccourciUtilisateur != 0 && m_nRaccourciUtilisateur == nTouche && bFonctionnaliteAutorisee(kFeatureShortcut))
+    return true;
+  return bRaccourciCorrespond(uint32_t(nTouche), 0);
+}
+
+// ---- Default button
+
+bool CChampBouton::bEstBoutonDefautActif() {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd || m_bGroupe) return false;
+  if (const HWND hParent = hFenetreDe(pclGetChampFenetreMere());
+      hParent && (GetWindowLongW(hParent, GWL_STYLE) & WS_DISABLED))
+    return false;
+  return (GetWindowLongW(hWnd, GWL_STYLE) & BS_DEFPUSHBUTTON) != 0;
+}
+
+bool CChampBouton::bEstBoutonValidation() {
+  return CChamp::bEstActif() && bEstAffiche() && m_nGenre == ox::kButtonValidation;
+}
+
+void CChampBouton::DevientBoutonDefaut() {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd || bEstBoutonDefautActif()) return;
+  if (const HWND hParent = GetParent(hWnd)) {
+    for (HWND hFrere = GetWindow(hParent, GW_CHILD); hFrere; hFrere = GetWindow(hFrere, GW_HWNDNEXT)) {
+      if (hFrere == hWnd) continue;
+      if (SendMessageW(hFrere, WM_GETDLGCODE, 0, 0) & kDialogDefault)
+        SendMessageW(hFrere, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    }
+  }
+  SendMessageW(hWnd, BM_SETSTYLE, BS_DEFPUSHBUTTON, FALSE);
+  Redessine(ox::kRedrawFocus);
+}
+
+void CChampBouton::CedeBoutonDefaut() {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  SendMessageW(hWnd, BM_SETSTYLE, BS_PUSHBUTTON, FALSE);
+  Redessine(ox::kRedrawFocus);
+  const HWND hParent = GetParent(hWnd);
+  if (!hParent) return;
+  for (HWND hFrere = GetWindow(hParent, GW_CHILD); hFrere; hFrere = GetWindow(hFrere, GW_HWNDNEXT)) {
+    if (hFrere == hWnd || !(SendMessageW(hFrere, WM_GETDLGCODE, 0, 0) & kDialogUndefault)) continue;
+    CChamp* pclChamp = CChamp::pclGetChampParHwnd(hFrere);
+    if (!pclChamp || pclChamp->nGetTypeChamp() != ox::kButtonType) continue;
+    auto* pclBouton = static_cast<CChampBouton*>(pclChamp);
+    if (!pclBouton->bEstBoutonValidation()) continue;
+    SendMessageW(hFrere, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    break;
+  }
+}
+
+void CChampBouton::Montre(int32_t nMode) {
+  MontreFenetre(nMode);
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (nMode == SW_SHOW && pclFenetre && !IsWindowVisible(hFenetreDe(pclFenetre)) && bEstBoutonValidation())
+    DevientBoutonDefaut();
+  if (nMode == SW_SHOW && m_bDisposition) PoseMarquesCroissance();
+}
+
+void CChampBouton::FenetreActivee() {
+  if (bEstBoutonValidation()) DevientBoutonDefaut();
+}
+
+// ---- Associated menu and procedure
+
+void CChampBouton::OuvreMenuAssocie() {
+  // TODO(windows): the popup-menu control named by the button is looked up among the window's controls, prepared
+  // for the button and shown under it.
+}
+
+void CChampBouton::LanceProcedureAssociee() {
+  // TODO(bridge): the named procedure runs through the runtime's call for a control's procedure.
+}
+
+// ---- Window life
+
+void CChampBouton::FenetreCreee() {
+  if (m_bDisposition) PoseMarquesCroissance();
+}
+
+void CChampBouton::LibereObjetsAttaches() {
+  m_imagesEtats.DetacheHote();
+  ReinitialiseImagesAnimees();
+}
+
+// ---- Images
+
+void CChampBouton::LibereImages() {
+  if (m_pclImage) std::exchange(m_pclImage, nullptr)->nLibere();
+  if (m_pclImageFleche) std::exchange(m_pclImageFleche, nullptr)->nLibere();
+  m_tailleImage = SIZE{};
+}
+
+bool CChampBouton::bTransparenceImageBouton() {
+  CElementStyleBouton* pclStyle = pclGetStyleBouton();
+  return bExtension(m_sNomImage, L".png") && pclStyle && pclStyle->nModeFond == ox::kFondBouton0 &&
+         (pclStyle->image1.nOptions & 0x200000);
+}
+
+void CChampBouton::ChargeImageBouton() {
+  ReinitialiseImagesAnimees();
+  LibereImages();
+  m_bImagePerimee = false;
+  if (m_sNomImage.bVide()) return;
+  SIZE taille{};
+  m_pclImage = pclChargeImageNom(m_sNomImage.psz(), bTransparenceImageBouton() ? 1 : 0, taille);
+  m_tailleImage = taille;
+  if (m_pclImage && m_nModeMenu == ox::kMenuSplit) {
+    m_pclImageFleche = m_pclImage;
+    m_pclImageFleche->nAjouteReference();
+  }
+  CElementStyleBouton* pclStyle = pclGetStyleBouton();
+  m_imageAnimee.Attache(m_pclImage, pclStyle ? &pclStyle->image1 : nullptr, hGetHwnd());
+  m_imageFlecheAnimee.Attache(m_pclImageFleche, pclStyle ? &pclStyle->image1 : nullptr, hGetHwnd());
+  DessineImagesAnimees();
+}
+
+void CChampBouton::ChargeImageValeur() {
+  if (m_pclImageValeur) std::exchange(m_pclImageValeur, nullptr)->nLibere();
+  m_tailleImageValeur = SIZE{};
+  if (m_sNomImageValeur.bVide()) return;
+  CValeur valeur(m_sNomImageValeur.psz());
+  SIZE taille{};
+  const bool bTransparent = bExtension(m_sNomImageValeur, L".ico") || bFondTransparent();
+  m_pclImageValeur = pclValeurVersImage(valeur, taille, bTransparent ? 1 : 0);
+  m_tailleImageValeur = taille;
+}
+
+void CChampBouton::ChargeImages(int32_t nMode) {
+  ArreteImagesEtats();
+  CElementStyleBouton* pclStyle = pclGetStyleBouton();
+  if (nMode == 1) {
+    m_imageAnimee.Attache(m_pclImage, pclStyle ? &pclStyle->image1 : nullptr, hGetHwnd());
+    m_imageFlecheAnimee.Attache(m_pclImageFleche, pclStyle ? &pclStyle->image1 : nullptr, hGetHwnd());
+  }
+  const bool bTout = nMode == 1 && !m_sNomImage.bVide() && Geometrie().nX96 + Geometrie().nLargeur96 >= 0 &&
+                     Geometrie().nY96 + Geometrie().nHauteur96 >= 0;
+  if (bTout || (nMode == 2 && m_pclImage))
+    ChargeImageBouton();
+  else
+    m_bImagePerimee = !m_sNomImage.bVide();
+  if (m_pclImageValeur || !m_sNomImageValeur.bVide()) ChargeImageValeur();
+  DemarreImagesEtats();
+}
+
+IImagePeintre* CChampBouton::pclGetImage() {
+  if (m_bImagePerimee) ChargeImageBouton();
+  return m_pclImage;
+}
+
+IImagePeintre* CChampBouton::pclChargeImageNom(const wchar_t* pszNom, uint32_t nTransparence, SIZE& taille) {
+  taille = SIZE{};
+  IImagePeintre* pclImage = nullptr;
+  ChargeImageAvecTaille(pszNom, 0, intptr_t(nTransparence), pclImage, taille);
+  if (!pclImage) {
+    pclImage = pclCreeImageDepuisValeur(CValeur(pszNom));
+    if (pclImage) taille = SIZE{pclImage->nGetLargeur(), pclImage->nGetHauteur()};
+  }
+  return pclImage;
+}
+
+bool CChampBouton::bEstNomImage(const wchar_t* pszTexte) {
+  if (!pszTexte) return false;
+  const size_t nLongueur = wcslen(pszTexte);
+  if (nLongueur == 0 || nLongueur > kMaxNameCharacters) return false;
+  if (std::count(pszTexte, pszTexte + nLongueur, L':') > 1) return false;
+  wchar_t szExtension[ox::kPathPartCapacity] = {};
+  SepareChemin(pszTexte, nullptr, nullptr, nullptr, szExtension);
+  if (!szExtension[0] || !szExtension[1]) return false;
+  for (const wchar_t* pszProjet : {L".oxp", L".tpp", L".omp"})
+    if (_wcsicmp(szExtension, pszProjet) == 0) return false;
+  return true;
+}
+
+IImagePeintre* CChampBouton::pclValeurVersImage(const CValeur& valeur, SIZE& taille, uint32_t nTransparence) {
+  taille = SIZE{};
+  CValeur porteur;
+  const wchar_t* pszTexte = nullptr;
+  uint32_t nOctets = 0;
+  bool bPng = false;
+  if (valeur.bEstChaine()) {
+    pszTexte = pszValeurEnChaine(valeur, porteur);
+    nOctets = pszTexte ? uint32_t(wcslen(pszTexte) * sizeof(wchar_t)) : 0;
+  } else if (valeur.nType() != kTypeObject) {
+    // Anything that is neither a text nor an object is taken as the bytes of a picture.
+    bPng = true;
+  }
+  // 1. A file or resource name.
+  if (!bPng && pszTexte && nOctets <= kMaxNameBytes && bEstNomImage(pszTexte)) {
+    return pclChargeImageNom(pszTexte, nTransparence, taille);
+  }
+  // 2 to 4. An image object of the virtual machine.
+  if (valeur.nType() == kTypeObject) {
+    // TODO(media): the image held by an image object of the virtual machine, or by its image reference.
+    return nullptr;
+  }
+  // 5. Picture bytes.
+  if (bPng || nOctets > kMaxNameCharacters) {
+    IImagePeintre* pclImage = pclCreeImageDepuisValeur(valeur);
+    if (pclImage) taille = SIZE{pclImage->nGetLargeur(), pclImage->nGetHauteur()};
+    return pclImage;
+  }
+  return nullptr;
+}
+
+bool CChampBouton::bEstImageEditeur(const wchar_t* pszNom) {
+  if (!pszNom || !wcsstr(pszNom, L"_Pict_")) return false;
+  CElementStyleBouton* pclStyle = pclGetStyleBouton();
+  const bool bSource = pclStyle && wcsncmp(pclStyle->nom().pszOuVide(), L"Editeur.", 8) == 0;
+  return bSource || wcsstr(pszNom, L"_16_5") || wcsstr(pszNom, L"_24_5");
+}
+
+void CChampBouton::CopieStyle(CChampBouton& autre, int32_t nMode) {
+  ReinitialiseImagesAnimees();
+  CElementStyleBouton* pclStyle = pclGetStyleBouton();
+  CElementStyleBouton* pclAutre = autre.pclGetStyleBouton();
+  if (!pclStyle || !pclAutre) return;
+  m_cadre.Copie(autre.m_cadre);
+  for (int32_t n = 0; n < ox::kEtatsBouton; ++n) {
+    pclStyle->etat(n).cadre.Copie(pclAutre->etat(n).cadre);
+    pclStyle->etat(n).style.Copie(pclAutre->etat(n).style);
+  }
+  m_sNomImage = autre.m_sNomImage;
+  m_imageAnimee.SetNombreEtats(autre.m_imageAnimee.nGetNombreEtats());
+  if ((nMode == 1 && !autre.m_sNomImageValeur.bVide()) || bEstImageEditeur(m_sNomImageValeur.psz())) {
+    m_sNomImageValeur = autre.m_sNomImageValeur;
+    m_nEtatsImageValeur = autre.m_nEtatsImageValeur;
+    if (m_pclImageValeur) std::exchange(m_pclImageValeur, nullptr)->nLibere();
+  }
+  pclStyle->image1.Copie(pclAutre->image1);
+  pclStyle->image2.Copie(pclAutre->image2);
+  pclStyle->nMargeH = pclAutre->nMargeH;
+  pclStyle->nMargeV = pclAutre->nMargeV;
+  AppliqueEtatsImages();
+  pclStyle->SetModeFond(pclAutre->nModeFond);
+  m_imageAnimee.SetNombreImages(autre.m_imageAnimee.nGetNombreImages());
+  m_imageFlecheAnimee.SetNombreEtats(m_imageAnimee.nGetNombreEtats());
+  m_imageFlecheAnimee.SetNombreImages(m_imageAnimee.nGetNombreImages());
+  if (!hGetHwnd()) return;
+  m_bImagePerimee = !m_sNomImage.bVide();
+  if (!m_sNomImageValeur.bVide() && !m_pclImageValeur) ChargeImageValeur();
+  Dispose();
+  Redessine(ox::kRedrawWhole);
+}
+
+void CChampBouton::GetTailleImageValeur(SIZE& taille) {
+  taille = SIZE{};
+  int32_t nImages = 1;
+  if (m_pclImageValeur) nNombreImagesBouton(m_pclImageValeur, &nImages);
+  nImages = std::max(nImages, 1);
+  if (m_imagesEtats.bAttache()) {
+    const int32_t nCote = std::min(Geometrie().nLargeurClient, Geometrie().nHauteurClient) - nDpiDepuis96(5);
+    if (nCote > 0) {
+      taille = SIZE{nCote, nCote};
+      return;
+    }
+    nImages = std::max(m_imagesEtats.nGetLignes(), 1);
+  }
+  if (!m_pclImageValeur) return;
+  taille.cx = m_tailleImageValeur.cx / std::max(m_nEtatsImageValeur, 1);
+  taille.cy = m_tailleImageValeur.cy / nImages;
+}
+
+int32_t CChampBouton::nGetLargeurImageValeur() {
+  return m_pclImageValeur ? m_tailleImageValeur.cx / std::max(m_nEtatsImageValeur, 1) : 0;
+}
+
+int32_t CChampBouton::nGetHauteurImageValeur() { return m_pclImageValeur ? m_tailleImageValeur.cy : 0; }
+
+IImagePeintre* CChampBouton::pclChargeSource() {
+  if (m_sNomImageValeur.bVide()) return nullptr;
+  SIZE taille{};
+  return pclChargeImageNom(m_sNomImageValeur.psz(), 0, taille);
+}
+
+bool CChampBouton::bEtatInterrupteur(bool& bCoche) {
+  bCoche = m_bInterrupteur && m_bCoche;
+  return m_bInterrupteur;
+}
+
+CAnimationsEtats* CChampBouton::pclGetAnimationsEtats(bool bCree) {
+  if (!m_pclAnimationsEtats && bCree) m_pclAnimationsEtats = std::make_unique<CAnimationsEtats>();
+  return m_pclAnimationsEtats.get();
+}
+
+bool CChampBouton::bGetImagesEtats(CImagesEtats** ppImages) {
+  if (!m_pclAnimationsEtats || !m_pclAnimationsEtats->bEstAnimee()) return false;
+  if (ppImages) *ppImages = &m_imagesEtats;
+  return true;
+}
+
+void CChampBouton::AttacheImagesEtats() {
+  if (m_imagesEtats.bAttache()) m_imagesEtats.DetacheHote();
+  m_imagesEtats.AttacheHote(this);
+  Dispose();
+}
+
+void CChampBouton::DemarreImagesEtats() {
+  const bool bAnimations = m_pclAnimationsEtats && m_pclAnimationsEtats->bEstAnimee() && !bPasPret();
+  if (!bAnimations && !m_bAnimation) return;
+  ArreteImagesEtats();
+  if (bGetImagesEtats(nullptr) && m_imagesEtats.bAttache()) {
+    m_imagesEtats.Prepare();
+    return;
+  }
+  // TODO(media): a content image that is an animation plays its own frames in the button's window.
+}
+
+void CChampBouton::ArreteImagesEtats() { m_imagesEtats.Arrete(); }
+
+void CChampBouton::DessineImagesAnimees() {
+  if (bPasPret()) return;
+  uint32_t nDrapeaux = 0;
+  if (hGetHwnd()) nDrapeaux |= ox::kOwnerHasWindow;
+  if (!CChamp::bEstActif()) nDrapeaux |= ox::kOwnerInactive;
+  if (bEstBoutonDefautActif()) nDrapeaux |= ox::kOwnerActiveDefault;
+  m_imageAnimee.Dessine(nGetEtatAnimation(ox::kRequestFace), nDrapeaux);
+}
+
+void CChampBouton::ReinitialiseImagesAnimees() {
+  m_imageAnimee.Reinitialise();
+  m_imageFlecheAnimee.Reinitialise();
+}
+
+bool CChampBouton::bFondTransparentBouton() {
+  CElementStyleBouton* pclStyle = pclGetStyleBouton();
+  if (!pclStyle) return false;
+  const CCadre& cadre = pclStyle->etat(std::clamp(nGetEtatVisuel(ox::kRequestFace), 0, 3)).cadre;
+  if ((cadre.nGenre == ox::kFrameModel || cadre.nGenre == ox::kFrameCircle) && cadre.bEstTransparent()) return true;
+  if (m_bImagePerimee && bExtension(m_sNomImage, L".png")) return true;
+  IImagePeintre* pclImage = pclGetImage();
+  if (!pclImage) return cadre.bEstTransparent();
+  return m_imageAnimee.nGetNombreEtats() != 1 || pclImage->bEstTransparent();
+}

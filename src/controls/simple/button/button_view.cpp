@@ -1,0 +1,625 @@
+#include "controls/simple/button/button_view.h"
+
+#include <math.h>
+
+#include <algorithm>
+
+#include <ox220obj/painter.h>
+#include <ox220obj/painter_image.h>
+
+#include "controls/simple/button/button.h"
+#include "draw/context/drawing_context.h"
+#include "draw/elements/button_element.h"
+#include "draw/images/image_parameters.h"
+#include "draw/images/theme_loader.h"
+#include "draw/markup/markup_drawing.h"
+#include "draw/text/text_style.h"
+
+namespace {
+constexpr int32_t kThemePartPushButton = 1;
+constexpr int32_t kTextInset = 3;
+constexpr int32_t kImageGap = 3;
+constexpr int32_t kSmallImage = 16;
+constexpr int32_t kArrowImageLimit = 25;
+constexpr int32_t kShortFace = 32;
+constexpr int32_t kDefaultHeight = 22;
+constexpr int32_t kDefaultSquare = 24;
+constexpr int32_t kDefaultTextExtra = 16;
+constexpr uint32_t kColourDefault = 0xFF000000;
+constexpr uint32_t kColourNone = 0xFFFFFFFF;
+constexpr uint32_t kColourSilver = 0x00C0C0C0;
+// The painter's display modes of a button image: the face's cell stretched over the face.
+constexpr uint32_t kStretched = 3;
+constexpr uint32_t kQuality = 0x200000;
+// Drawing-context flags that skip the caption.
+constexpr uint32_t kNoCaptionFlags = 0x22;
+// Opacity of the part of a split button that is not pressed.
+constexpr BYTE kPartialOpacity = 51;  // 20 %
+
+RECT Decale(const CContexteDessin& contexte, RECT rect) {
+  contexte.DecaleRect(rect);
+  return rect;
+}
+
+bool bVide(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+}  // namespace
+
+CVueChampBouton_Win32::CVueChampBouton_Win32(CChampBouton* pclBouton) : CVueChamp_Win32(pclBouton) {}
+
+CVueChampBouton_Win32::~CVueChampBouton_Win32() = default;
+
+CChampBouton& CVueChampBouton_Win32::Bouton() const { return *static_cast<CChampBouton*>(m_pclChamp); }
+
+CStyleTexte& CVueChampBouton_Win32::StyleEtat(int32_t nEtat) {
+  return Bouton().EtatStyle(std::clamp(nEtat, 0, ox::kEtatsBouton - 1)).style;
+}
+
+int32_t CVueChampBouton_Win32::nDpi(int32_t nLongueur96) const { return m_pclChamp->nDpiDepuis96(nLongueur96); }
+
+int32_t CVueChampBouton_Win32::nHauteurLigne(int32_t nEtat) {
+  CContexteDessinEcran ecran;
+  return StyleEtat(nEtat).nHauteurLigne(&ecran);
+}
+
+SIZE CVueChampBouton_Win32::MesureTexte(const wchar_t* pszTexte, int32_t nEtat, int32_t nLargeur) {
+  SIZE taille{};
+  CContexteDessinEcran ecran;
+  StyleEtat(nEtat).MesureDC(&ecran, pszTexte ? pszTexte : L"", nLargeur > 0 ? ox::kCalculMultiligne : 0, nLargeur,
+                            &taille);
+  return taille;
+}
+
+// ---- Texts
+
+void CVueChampBouton_Win32::sGetTexteAffiche(CChaine& sTexte) {
+  CChampBouton& bouton = Bouton();
+  sTexte = bouton.sGetLibelle();
+  if (!bouton.sGetSuffixe().bVide()) sTexte.Ajoute(bouton.sGetSuffixe().psz());
+  if (bouton.nGetSelecteurZone() == 1) sTexte.Remplace(L"\r\n", L" ");
+  if (bouton.nGetRaccourciUtilisateur() != 0 && !sTexte.bVide()) {
+    CChaine sNom;
+    bouton.sGetNomTouche(bouton.nGetRaccourciUtilisateur(), sNom);
+    if (!sNom.bVide()) {
+      CChaine sAvecTouche(L"%s (%s)", sTexte.psz(), sNom.psz());
+      if (!bTexteDeborde(sAvecTouche.psz())) sTexte = sAvecTouche;
+    }
+  }
+}
+
+bool CVueChampBouton_Win32::bTexteDeborde(const wchar_t* pszTexte) {
+  const int32_t nEtat = Bouton().nGetEtatVisuel(ox::kRequestText);
+  const int32_t nLargeur = m_rcTexte.right - m_rcTexte.left;
+  const SIZE taille = MesureTexte(pszTexte, nEtat, nLargeur);
+  return taille.cx > nLargeur || taille.cy > m_rcTexte.bottom - m_rcTexte.top;
+}
+
+int32_t CVueChampBouton_Win32::nGetAlignementH(int32_t nEtat) {
+  if (Bouton().nGetSelecteurZone() == 1) return ox::kDroite;
+  return StyleEtat(nEtat).nGetAlignementH();
+}
+
+int32_t CVueChampBouton_Win32::nGetAlignementV(int32_t nEtat) {
+  if (Bouton().nGetSelecteurZone() == 1) return ox::kMilieu;
+  return StyleEtat(nEtat).nGetAlignementV();
+}
+
+// ---- Layout
+
+int32_t CVueChampBouton_Win32::nGetCoteImageMax() const {
+  const int32_t w = m_rcFace.right - m_rcFace.left, h = m_rcFace.bottom - m_rcFace.top;
+  return std::max(std::min(h - 6, w), 0);
+}
+
+void CVueChampBouton_Win32::CalculeDisposition() {
+  CChampBouton& bouton = Bouton();
+  const auto& g = bouton.Geometrie();
+  m_rcFace = RECT{0, 0, g.nLargeurClient, g.nHauteurClient};
+  RECT cadre = m_rcFace;
+  if (bCadreDefautVisible()) InflateRect(&cadre, -1, -1);
+  for (int32_t n = 0; n < ox::kEtatsBouton; ++n) bouton.EtatStyle(n).cadre.SetRect(cadre);
+  const int32_t nEtat = bouton.nGetEtatVisuel(ox::kRequestText);
+  CalculeRectImage(m_rcFace, nullptr, m_rcImage, nGetAlignementH(nEtat));
+  m_rcTexte = CalculeRectTexte(m_rcFace, nEtat);
+  CalculeRectImage(m_rcFace, nullptr, m_rcImage, nGetAlignementH(nEtat));
+  m_rcMenu = RECT{};
+  if (bouton.nGetModeMenu() == ox::kMenuSplit) {
+    RECT glyphe{};
+    CalculeRectsFleche(glyphe, m_rcMenu);
+  }
+}
+
+RECT CVueChampBouton_Win32::CalculeRectTexte(const RECT& contenu, int32_t nEtat) {
+  CChampBouton& bouton = Bouton();
+  const int32_t nAlignH = nGetAlignementH(nEtat);
+  const int32_t nAlignV = nGetAlignementV(nEtat);
+  const int32_t nEspace = bouton.pclGetStyleBouton()->nGetEspacementTexte();
+  RECT r = contenu;
+  InflateRect(&r, -kTextInset, -kTextInset);
+  if (bouton.nGetSelecteurZone() == 1) {
+    r.left += nDpi(kSmallImage) + 2;
+  } else {
+    const int32_t nLigne = nHauteurLigne(nEtat);
+    if (nAlignH == ox::kCentre && nAlignV == ox::kMilieu && r.bottom - r.top < nLigne - 1) {
+      r.top -= 3;
+      r.bottom += 3;
+    }
+    if (nGetPlacementFleche() == ox::kArrowStrip) {
+      if (bouton.bEstDroiteAGauche())
+        r.left += nDpi(ox::kArrowGlyphWidth);
+      else
+        r.right -= nDpi(ox::kArrowGlyphWidth);
+    }
+    // The content image stands before the text.
+    if (bouton.pclGetImageValeur() && nAlignH != ox::kDroite && !bVide(m_rcImage) && !bouton.sGetLibelle().bVide())
+      r.left = std::max<LONG>(r.left, m_rcImage.right + nEspace + 2);
+    if (nAlignH == ox::kGauche) r.left += nEspace;
+    if (nAlignH == ox::kDroite) r.right -= nEspace;
+    if (nAlignV == ox::kBas && nGetPlacementFleche() == ox::kArrowUnderLine) r.bottom -= nLigne;
+  }
+  for (int32_t n = 0; n < ox::kEtatsBouton; ++n) {
+    RECT etat = r;
+    if (bouton.EtatStyle(n).cadre.bEstCreux()) OffsetRect(&etat, 1, 1);
+    bouton.EtatStyle(n).style.SetRect(etat);
+  }
+  return r;
+}
+
+void CVueChampBouton_Win32::CalculeRectImage(const RECT& contenuDonne, RECT* pTexte, RECT& image, int32_t nAlignH) {
+  CChampBouton& bouton = Bouton();
+  RECT contenu = contenuDonne;
+  const int32_t nCode = nGetPlacementFleche();
+  if (nCode == ox::kArrowStrip || nCode == ox::kArrowAfterText || nCode == ox::kArrowImageStrip) {
+    if (bouton.bEstDroiteAGauche())
+      contenu.left += nDpi(ox::kArrowGlyphWidth);
+    else
+      contenu.right -= nDpi(ox::kArrowGlyphWidth);
+  }
+  if (nCode == ox::kArrowUnderImage || (nCode == ox::kArrowUnderLine && bouton.nGetModeMenu() == ox::kMenuSplit))
+    contenu.bottom -= nDpi(ox::kArrowGlyphHeight);
+  SIZE taille{};
+  bouton.GetTailleImageValeur(taille);
+  if (bouton.nGetSelecteurZone() == 1 || bouton.nGetSelecteurZone() == 2)
+    taille = SIZE{nDpi(kSmallImage), nDpi(kSmallImage)};
+  const int32_t w = contenu.right - contenu.left, h = contenu.bottom - contenu.top;
+  CChaine sTexte;
+  sGetTexteAffiche(sTexte);
+  int32_t x = contenu.left + (w - taille.cx) / 2;
+  const int32_t y = contenu.top + (h - taille.cy) / 2;
+  if (!sTexte.bVide() && bouton.bAfficheTexte()) {
+    const int32_t g = nDpi(kImageGap);
+    if (nAlignH == ox::kGauche) {
+      contenu.left += g;
+      contenu.right -= g;
+      x = contenu.right - taille.cx + 1 > taille.cx ? contenu.right - taille.cx + 1 : contenu.left;
+    } else if (nAlignH == ox::kDroite) {
+      contenu.left += g;
+      contenu.right -= g;
+      x = contenu.left;
+    } else {
+      // Image and caption placed together, centred, the image first.
+      const int32_t nEtat = bouton.nGetEtatVisuel(ox::kRequestText);
+      const SIZE texte = MesureTexte(sTexte.psz(), nEtat, 0);
+      const int32_t nEspace = bouton.pclGetStyleBouton()->nGetEspacementTexte() + 2 + kTextInset;
+      const int32_t nTotal = taille.cx + (taille.cx > 0 ? nEspace : 0) + texte.cx;
+      x = contenu.left + std::max<int32_t>((w - nTotal) / 2, g);
+    }
+  }
+  image = RECT{x, y, std::min<LONG>(x + taille.cx, contenu.right), std::min<LONG>(y + taille.cy, contenu.bottom)};
+  if (pTexte) *pTexte = contenu;
+}
+
+int32_t CVueChampBouton_Win32::nGetPlacementFleche() {
+  CChampBouton& bouton = Bouton();
+  if (bouton.nGetModeMenu() == ox::kMenuNone) return ox::kArrowNone;
+  CChaine sTexte;
+  sTexte = bouton.sGetLibelle();
+  if (!bouton.bAfficheTexte() || sTexte.bVide()) {
+    if (!bouton.pclGetImageValeur()) return ox::kArrowNone;
+    SIZE taille{};
+    bouton.GetTailleImageValeur(taille);
+    if (taille.cx < nDpi(kArrowImageLimit) || taille.cy < nDpi(kArrowImageLimit) || bouton.nGetSelecteurZone() == 2)
+      return ox::kArrowImageStrip;
+    return ox::kArrowUnderImage;
+  }
+  POINT point{};
+  const int32_t nCode = nPlaceFlecheApresTexte(sTexte.psz(), point);
+  return bouton.Geometrie().nHauteurClient < nDpi(kShortFace) ? ox::kArrowStrip : nCode;
+}
+
+int32_t CVueChampBouton_Win32::nPlaceFlecheApresTexte(const wchar_t* pszTexte, POINT& point) {
+  CChampBouton& bouton = Bouton();
+  // The face's state: the text's own would ask where the arrow stands again.
+  const int32_t nEtat = bouton.nGetEtatVisuel(ox::kRequestFace);
+  const RECT& r = m_rcTexte;
+  const SIZE texte = MesureTexte(pszTexte, nEtat, r.right - r.left);
+  const int32_t nAlignH = nGetAlignementH(nEtat);
+  if (!bouton.pclGetImageValeur() || nAlignH == ox::kDroite) {
+    point.x = nAlignH == ox::kCentre ? r.right - nDpi(ox::kArrowGlyphWidth) : r.left + texte.cx;
+    point.y = r.top;
+    return nGetAlignementV(nEtat) == ox::kHaut ? ox::kArrowAfterText : ox::kArrowStrip;
+  }
+  const int32_t nLigne = nHauteurLigne(nEtat);
+  if (texte.cy <= nLigne + 1) {
+    point.x = r.left;
+    point.y = std::max<LONG>(r.bottom - texte.cy, r.top + texte.cy);
+    return ox::kArrowUnderLine;
+  }
+  point.x = r.left + texte.cx;
+  point.y = r.top;
+  return ox::kArrowAfterTextBelow;
+}
+
+void CVueChampBouton_Win32::CalculeRectsFleche(RECT& glyphe, RECT& menu) {
+  CChampBouton& bouton = Bouton();
+  const auto& g = bouton.Geometrie();
+  const int32_t w = g.nLargeurClient, h = g.nHauteurClient;
+  const int32_t gw = nDpi(ox::kArrowGlyphWidth), gh = nDpi(ox::kArrowGlyphHeight);
+  RECT clip = m_rcImage;
+  const int32_t nCode = nGetPlacementFleche();
+  POINT point{};
+  CChaine sTexte;
+  sGetTexteAffiche(sTexte);
+  if (!sTexte.bVide()) nPlaceFlecheApresTexte(sTexte.psz(), point);
+  switch (nCode) {
+    case ox::kArrowAfterText:
+    case ox::kArrowAfterTextBelow:
+    case ox::kArrowAfterLastLine:
+      glyphe = RECT{point.x, point.y, point.x + gw, point.y + gh};
+      if (nCode == ox::kArrowAfterText)
+        menu = bVide(clip) ? RECT{point.x - 3, 0, w, h} : RECT{clip.right, 0, w, h};
+      else
+        menu = RECT{0, clip.bottom, w, h};
+      break;
+    case ox::kArrowUnderLine:
+      menu = RECT{0, point.y, w, h};
+      glyphe = RECT{(w - gw) / 2, point.y, (w - gw) / 2 + gw, point.y + gh};
+      break;
+    case ox::kArrowUnderImage:
+      menu = RECT{0, clip.bottom, w, h};
+      glyphe = RECT{(w - gw) / 2, (menu.top + h - gh) / 2, (w - gw) / 2 + gw, (menu.top + h - gh) / 2 + gh};
+      break;
+    default: {
+      // A strip of the glyph's width at the side, full height, the glyph centred in it.
+      const bool bGauche = bouton.bEstDroiteAGauche();
+      menu = bGauche ? RECT{0, 0, gw, h} : RECT{w - gw, 0, w, h};
+      glyphe = RECT{menu.left, (h - gh) / 2, menu.right, (h - gh) / 2 + gh};
+      break;
+    }
+  }
+}
+
+bool CVueChampBouton_Win32::bGetTailleDefaut(int32_t nGenre, SIZE& taille) {
+  CChampBouton& bouton = Bouton();
+  const int32_t nFleche = bouton.nGetModeMenu() != ox::kMenuNone ? nDpi(ox::kArrowGlyphWidth) + 3 : 0;
+  if (nGenre == ox::kDefaultSizeSquare) {
+    taille = SIZE{nDpi(kDefaultSquare) + nFleche, nDpi(kDefaultHeight)};
+    return true;
+  }
+  if (nGenre == ox::kDefaultSizeText) {
+    CChaine sTexte;
+    sGetTexteAffiche(sTexte);
+    const SIZE texte = MesureTexte(sTexte.psz(), bouton.nGetEtatVisuel(ox::kRequestText), 0);
+    taille = SIZE{texte.cx + nDpi(kDefaultTextExtra) + 8 + nFleche, nDpi(kDefaultHeight)};
+    return true;
+  }
+  return false;
+}
+
+bool CVueChampBouton_Win32::bGetTailleIdeale(SIZE& taille, int32_t nLargeur, int32_t nHauteur) {
+  CChampBouton& bouton = Bouton();
+  if (!bouton.bAfficheTexte() || bouton.sGetLibelle().bVide()) return false;
+  RECT image{}, texte{};
+  CalculeRectImage(RECT{3, 3, nLargeur - 3, nHauteur - 3}, &texte, image, ox::kGauche);
+  const SIZE mesure = MesureTexte(bouton.sGetLibelle().psz(), bouton.nGetEtatVisuel(ox::kRequestText), 0);
+  const int32_t nDroite = std::max<int32_t>(image.right, 3) + mesure.cx + 3;
+  const int32_t nBas = std::max<int32_t>(image.bottom, 3 + mesure.cy);
+  taille = SIZE{nDroite + 3, nBas + 3};
+  if (nGetPlacementFleche() == ox::kArrowStrip) taille.cx += nDpi(ox::kArrowGlyphWidth);
+  return true;
+}
+
+// ---- Painting
+
+bool CVueChampBouton_Win32::bDessineTheme(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nLargeur,
+                                          int32_t nHauteur) {
+  CChampBouton& bouton = Bouton();
+  CElementStyleBouton* pclStyle = bouton.pclGetStyleBouton();
+  if (!pclStyle || !pclStyle->bOption() || !bouton.bUtiliseThemeSysteme() || !bouton.hGetHwnd()) return false;
+  CTheme theme;
+  if (!bOuvreTheme(theme, bouton.hGetHwnd(), L"BUTTON")) return false;
+  const int32_t nEtat = bouton.nGetEtatTheme();
+  if (bouton.pclGetImage()) {
+    DessineImageBouton(contexte, 0, x, y, nLargeur, nHauteur);
+  } else {
+    const RECT rect{x, y, x + nLargeur, y + nHauteur};
+    nDessineFondTheme(theme, contexte.hDC, kThemePartPushButton, nEtat, rect);
+  }
+  DessineMenuAssocie(contexte);
+  DessineContenu(contexte);
+  if (bouton.bAfficheTexte()) {
+    CChaine sTexte = bouton.sGetLibelle();
+    if (!bouton.sGetSuffixe().bVide()) sTexte.Ajoute(bouton.sGetSuffixe().psz());
+    CStyleTexte& style = StyleEtat(bouton.nGetEtatVisuel(ox::kRequestText));
+    const bool bGrise = bouton.bEstGrise();
+    if (sTexte.nChercheCaractere(ox::kCaractereBalise) >= 0) {
+      CDessinTexteBalise balise(&style, sTexte.psz());
+      balise.Dessine(&contexte, 0, 0, &style.rect());
+    } else if (!sTexte.bVide()) {
+      style.Dessine(&contexte, sTexte.psz(), bGrise);
+    }
+  }
+  return true;
+}
+
+void CVueChampBouton_Win32::Dessine(CContexteDessin& contexte) {
+  CChampBouton& bouton = Bouton();
+  CElementStyleBouton* pclStyle = bouton.pclGetStyleBouton();
+  if (!pclStyle) return;
+  CalculeDisposition();
+  const int32_t mx = nDpi(pclStyle->nMargeH), my = nDpi(pclStyle->nMargeV);
+  const int32_t w = m_rcFace.right, h = m_rcFace.bottom;
+  if (bDessineTheme(contexte, contexte.nOrigineX + mx - mx, contexte.nOrigineY, w, h)) {
+    if (bouton.bAFocus()) DessineFocus(contexte);
+    return;
+  }
+  DessineArrierePlan(contexte, 0);
+  DessineContenu(contexte);
+  DessineMenuAssocie(contexte);
+  DessineTexte(contexte);
+  (void)mx;
+  (void)my;
+  if (bouton.bAFocus()) DessineFocus(contexte);
+}
+
+void CVueChampBouton_Win32::DessineFond(CContexteDessin& contexte) {
+  CChampBouton& bouton = Bouton();
+  if (!bouton.pclGetStyleBouton()) return;
+  CalculeDisposition();
+  if (bouton.pclGetImage()) {
+    DessineImageBouton(contexte, 0, 0, 0, m_rcFace.right, m_rcFace.bottom);
+    return;
+  }
+  bouton.EtatStyle(bouton.nGetEtatVisuel(ox::kRequestFace)).cadre.Dessine(contexte);
+  if (bCadreDefautVisible()) DessineCadreDefaut(contexte);
+}
+
+bool CVueChampBouton_Win32::bCadreDefautVisible() {
+  CChampBouton& bouton = Bouton();
+  return bouton.hGetHwnd() && bouton.bEstBoutonDefautActif() && !bouton.pclGetImage() && !bouton.bModeGroupe();
+}
+
+void CVueChampBouton_Win32::DessineArrierePlan(CContexteDessin& contexte, int32_t nRecouvre) {
+  CChampBouton& bouton = Bouton();
+  if (bouton.pclGetImage()) {
+    DessineImageBouton(contexte, nRecouvre, 0, 0, m_rcFace.right, m_rcFace.bottom);
+    return;
+  }
+  const int32_t nEtat = bouton.nGetEtatVisuel(ox::kRequestFace);
+  CCadre& cadre = bouton.EtatStyle(nEtat).cadre;
+  // A greyed face keeps its frame but loses its depth: the normal state's frame, flat.
+  cadre.Dessine(contexte);
+  if (bCadreDefautVisible()) DessineCadreDefaut(contexte);
+  if (nRecouvre == 1) RecouvreRect(contexte, m_rcFace);
+}
+
+void CVueChampBouton_Win32::DessineCadreDefaut(CContexteDessin& contexte) {
+  const uint32_t nCouleur = Bouton().pclGetStyleBouton()->nCouleurContour;
+  if (nCouleur == kColourDefault || nCouleur == kColourNone) return;
+  const RECT r = Decale(contexte, m_rcFace);
+  HPEN hStylo = CreatePen(PS_SOLID, 1, COLORREF(nCouleur & 0xFFFFFF));
+  const HGDIOBJ hAncienStylo = SelectObject(contexte.hDC, hStylo);
+  const HGDIOBJ hAncienneBrosse = SelectObject(contexte.hDC, GetStockObject(NULL_BRUSH));
+  Rectangle(contexte.hDC, r.left, r.top, r.right, r.bottom);
+  SelectObject(contexte.hDC, hAncienneBrosse);
+  SelectObject(contexte.hDC, hAncienStylo);
+  DeleteObject(hStylo);
+}
+
+void CVueChampBouton_Win32::RecouvreRect(CContexteDessin& contexte, const RECT& rect) {
+  // A translucent shade over the rectangle.
+  const RECT r = Decale(contexte, rect);
+  const int32_t w = r.right - r.left, h = r.bottom - r.top;
+  if (w <= 0 || h <= 0) return;
+  HDC hMemoire = CreateCompatibleDC(contexte.hDC);
+  HBITMAP hBitmap = CreateCompatibleBitmap(contexte.hDC, 1, 1);
+  const HGDIOBJ hAncien = SelectObject(hMemoire, hBitmap);
+  SetPixel(hMemoire, 0, 0, RGB(0, 0, 0x80));
+  const BLENDFUNCTION melange{AC_SRC_OVER, 0, 0x40, 0};
+  GdiAlphaBlend(contexte.hDC, r.left, r.top, w, h, hMemoire, 0, 0, 1, 1, melange);
+  SelectObject(hMemoire, hAncien);
+  DeleteObject(hBitmap);
+  DeleteDC(hMemoire);
+}
+
+void CVueChampBouton_Win32::DessineImageBouton(CContexteDessin& contexte, int32_t nDrapeau, int32_t x, int32_t y,
+                                               int32_t nLargeur, int32_t nHauteur) {
+  CChampBouton& bouton = Bouton();
+  RECT cible{x, y, x + nLargeur, y + nHauteur};
+  const int32_t nEtatFace = bouton.nGetEtatVisuel(ox::kRequestFace);
+  if (bouton.EtatStyle(nEtatFace).cadre.nGenre == ox::kFrameCircle) {
+    const int32_t s = std::min(nLargeur, nHauteur);
+    cible =
+        RECT{x + (nLargeur - s) / 2, y + (nHauteur - s) / 2, x + (nLargeur - s) / 2 + s, y + (nHauteur - s) / 2 + s};
+  }
+  int32_t nEtat = bouton.nGetEtatAnimation(nDrapeau == 1 ? ox::kRequestContent : ox::kRequestFace);
+  if (nEtat > bouton.nGetEtatsImage()) nEtat = ox::kAnimationNormal;
+  if (bouton.nGetModeMenu() == ox::kMenuSplit && (bouton.bEstActif() || bouton.bEstSurvole())) {
+    if (nDrapeau == 1) return;
+    // The part that is not active shows the state faintly: the whole target in the state, then the inactive
+    // part blended back at 20 % over the normal cell.
+    RECT inactif = m_rcMenu;
+    if (bouton.bEstActif()) {
+      inactif = m_rcFace;
+      if (m_rcMenu.left > m_rcFace.left)
+        inactif.right = m_rcMenu.left;
+      else
+        inactif.top = m_rcMenu.top > m_rcFace.top ? m_rcFace.top : inactif.top;
+      if (m_rcMenu.top > m_rcFace.top && m_rcMenu.left <= m_rcFace.left) inactif.bottom = m_rcMenu.top;
+    }
+    DessineImageBoutonEtat(contexte, ox::kAnimationNormal, 0, cible);
+    const RECT r = Decale(contexte, inactif);
+    const RECT t = Decale(contexte, cible);
+    const int32_t sauve = SaveDC(contexte.hDC);
+    ExcludeClipRect(contexte.hDC, r.left, r.top, r.right, r.bottom);
+    DessineImageBoutonEtat(contexte, nEtat, 0, cible);
+    RestoreDC(contexte.hDC, sauve);
+    // The inactive part: the state at 20 % over what is there.
+    const int32_t w = t.right - t.left, h = t.bottom - t.top;
+    if (w > 0 && h > 0) {
+      HDC hMemoire = CreateCompatibleDC(contexte.hDC);
+      HBITMAP hBitmap = CreateCompatibleBitmap(contexte.hDC, w, h);
+      const HGDIOBJ hAncien = SelectObject(hMemoire, hBitmap);
+      BitBlt(hMemoire, 0, 0, w, h, contexte.hDC, t.left, t.top, SRCCOPY);
+      CContexteDessin tampon(hMemoire, POINT{-t.left + contexte.nOrigineX, -t.top + contexte.nOrigineY}, 0);
+      DessineImageBoutonEtat(tampon, nEtat, 0, cible);
+      const BLENDFUNCTION melange{AC_SRC_OVER, 0, kPartialOpacity, 0};
+      GdiAlphaBlend(contexte.hDC, r.left, r.top, r.right - r.left, r.bottom - r.top, hMemoire, r.left - t.left,
+                    r.top - t.top, r.right - r.left, r.bottom - r.top, melange);
+      SelectObject(hMemoire, hAncien);
+      DeleteObject(hBitmap);
+      DeleteDC(hMemoire);
+    }
+    return;
+  }
+  DessineImageBoutonEtat(contexte, nEtat, nDrapeau, cible);
+}
+
+void CVueChampBouton_Win32::DessineImageBoutonEtat(CContexteDessin& contexte, int32_t nEtat, int32_t nDrapeau,
+                                                   const RECT& cible) {
+  CChampBouton& bouton = Bouton();
+  const int32_t nDrapeauSimple = nDrapeau & ~0xC000;
+  IImagePeintre* pclImage =
+      nDrapeauSimple == 1 || (nDrapeau & 0x4000) ? bouton.pclGetImageFleche() : bouton.pclGetImage();
+  IPeintre* pclPeintre = contexte.pclGetPeintre();
+  if (!pclImage || !pclPeintre) return;
+  CParamImage parametres;
+  parametres.Copie(bouton.pclGetStyleBouton()->image1);
+  const int32_t nEtats = std::max(bouton.nGetEtatsImage(), 1);
+  const int32_t nImages = std::max(bouton.nGetImagesParEtat(), 1);
+  parametres.SetNombreDessins(nEtats, nImages);
+  const int32_t nCellule = bouton.ImageAnimee().nGetCellule(nEtat);
+  parametres.nDessinCourant = nCellule;
+  parametres.nOptions = (parametres.nOptions & ~0xFFFFu) | kStretched | kQuality;
+  const RECT r = Decale(contexte, cible);
+  const RectPeintre destination{r.left, r.top, r.right - r.left, r.bottom - r.top};
+  pclPeintre->DessineImage(pclImage, &parametres, &destination);
+}
+
+void CVueChampBouton_Win32::DessineContenu(CContexteDessin& contexte) {
+  CChampBouton& bouton = Bouton();
+  CImagesEtats* pclImages = nullptr;
+  if (bouton.bGetImagesEtats(&pclImages) && pclImages->bAttache()) {
+    pclImages->VerifieTaille();
+    pclImages->Dessine(contexte, m_rcImage);
+    return;
+  }
+  IImagePeintre* pclImage = bouton.pclGetImageValeur();
+  if (!pclImage || bVide(m_rcImage)) return;
+  IPeintre* pclPeintre = contexte.pclGetPeintre();
+  if (!pclPeintre) return;
+  int32_t nEtat = bouton.nGetEtatAnimation(ox::kRequestContent);
+  if (nEtat > bouton.nGetEtatsImageValeur()) nEtat = ox::kAnimationNormal;
+  CParamImage parametres;
+  parametres.Copie(bouton.pclGetStyleBouton()->image2);
+  parametres.SetNombreDessins(std::max(bouton.nGetEtatsImageValeur(), 1), 1);
+  parametres.nDessinCourant = nEtat - 1;
+  parametres.nOptions = (parametres.nOptions & ~0xFFFFu) | kStretched | kQuality;
+  CCadre& cadre = bouton.EtatStyle(bouton.nGetEtatVisuel(ox::kRequestFace)).cadre;
+  RECT interieur{};
+  cadre.GetRectInterieurPropre(&interieur);
+  RECT image = m_rcImage;
+  RECT clip{};
+  IntersectRect(&clip, &image, &interieur);
+  if (cadre.bEstCreux()) {
+    OffsetRect(&image, 1, 1);
+    OffsetRect(&clip, 1, 1);
+  }
+  const RECT r = Decale(contexte, image);
+  const RECT c = Decale(contexte, clip);
+  const int32_t sauve = SaveDC(contexte.hDC);
+  IntersectClipRect(contexte.hDC, c.left, c.top, c.right, c.bottom);
+  const RectPeintre destination{r.left, r.top, r.right - r.left, r.bottom - r.top};
+  pclPeintre->DessineImage(pclImage, &parametres, &destination);
+  RestoreDC(contexte.hDC, sauve);
+}
+
+void CVueChampBouton_Win32::DessineSeparateur(CContexteDessin& contexte) {
+  CChampBouton& bouton = Bouton();
+  const uint32_t nCouleur = bouton.pclGetStyleBouton()->nCouleurSeparateur;
+  if (nCouleur == kColourDefault || nCouleur == kColourNone) return;
+  const int32_t nCode = nGetPlacementFleche();
+  HPEN hStylo = CreatePen(PS_SOLID, 1, COLORREF(nCouleur & 0xFFFFFF));
+  const HGDIOBJ hAncien = SelectObject(contexte.hDC, hStylo);
+  RECT m = Decale(contexte, m_rcMenu);
+  if (nCode == ox::kArrowStrip || nCode == ox::kArrowAfterText || nCode == ox::kArrowImageStrip) {
+    const int32_t x = bouton.bEstDroiteAGauche() ? m.right - 1 : m.left;
+    MoveToEx(contexte.hDC, x, m.top + 2, nullptr);
+    LineTo(contexte.hDC, x, m.bottom - 2);
+  } else {
+    MoveToEx(contexte.hDC, m.left + 2, m.top, nullptr);
+    LineTo(contexte.hDC, m.right - 2, m.top);
+  }
+  SelectObject(contexte.hDC, hAncien);
+  DeleteObject(hStylo);
+}
+
+void CVueChampBouton_Win32::DessineMenuAssocie(CContexteDessin& contexte) {
+  CChampBouton& bouton = Bouton();
+  if (bouton.nGetModeMenu() == ox::kMenuNone) return;
+  RECT glyphe{}, menu{};
+  CalculeRectsFleche(glyphe, menu);
+  if (bouton.nGetModeMenu() == ox::kMenuSplit) {
+    if (bouton.bEstSurvole() || bouton.bEstActif()) {
+      const RECT r = Decale(contexte, menu);
+      const int32_t sauve = SaveDC(contexte.hDC);
+      IntersectClipRect(contexte.hDC, r.left, r.top, r.right, r.bottom);
+      DessineArrierePlan(contexte, 1);
+      RestoreDC(contexte.hDC, sauve);
+    }
+    DessineSeparateur(contexte);
+  }
+  // A down arrow: a small filled triangle in the text colour, silver when greyed.
+  uint32_t nCouleur = StyleEtat(bouton.nGetEtatVisuel(ox::kRequestText)).nGetCouleur();
+  if (nCouleur >= 0xF0000000) nCouleur = GetSysColor(COLOR_BTNTEXT);
+  if (bouton.bEstGrise()) nCouleur = kColourSilver;
+  const RECT g = Decale(contexte, glyphe);
+  const int32_t cx = (g.left + g.right) / 2, cy = (g.top + g.bottom) / 2;
+  const int32_t d = std::max(nDpi(3), 2);
+  const POINT triangle[] = {{cx - d, cy - d / 2}, {cx + d + 1, cy - d / 2}, {cx, cy + d / 2 + 1}};
+  HBRUSH hBrosse = CreateSolidBrush(COLORREF(nCouleur & 0xFFFFFF));
+  HPEN hStylo = CreatePen(PS_SOLID, 1, COLORREF(nCouleur & 0xFFFFFF));
+  const HGDIOBJ hAncienneBrosse = SelectObject(contexte.hDC, hBrosse);
+  const HGDIOBJ hAncienStylo = SelectObject(contexte.hDC, hStylo);
+  Polygon(contexte.hDC, triangle, 3);
+  SelectObject(contexte.hDC, hAncienStylo);
+  SelectObject(contexte.hDC, hAncienneBrosse);
+  DeleteObject(hStylo);
+  DeleteObject(hBrosse);
+}
+
+void CVueChampBouton_Win32::DessineTexte(CContexteDessin& contexte) {
+  CChampBouton& bouton = Bouton();
+  if (!bouton.bAfficheTexte() || (contexte.nDrapeaux & kNoCaptionFlags) == kNoCaptionFlags) return;
+  CChaine sTexte;
+  sGetTexteAffiche(sTexte);
+  if (sTexte.bVide()) return;
+  CStyleTexte& style = StyleEtat(bouton.nGetEtatVisuel(ox::kRequestText));
+  const bool bGrise = bouton.bEstGrise();
+  if (sTexte.nChercheCaractere(ox::kCaractereBalise) >= 0) {
+    CDessinTexteBalise balise(&style, sTexte.psz());
+    balise.Dessine(&contexte, 0, 0, &style.rect());
+    return;
+  }
+  style.Dessine(&contexte, sTexte.psz(), bGrise);
+}
+
+void CVueChampBouton_Win32::DessineFocus(CContexteDessin& contexte) {
+  CChampBouton& bouton = Bouton();
+  if (bouton.pclGetImage()) return;
+  RECT r = bouton.EtatStyle(0).cadre.GetRect();
+  InflateRect(&r, -3, -3);
+  r = Decale(contexte, r);
+  DrawFocusRect(contexte.hDC, &r);
+}
+
+bool CVueChampBouton_Win32::bFondTransparent() { return Bouton().bFondTransparentBouton(); }

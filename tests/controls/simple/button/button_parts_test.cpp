@@ -1,0 +1,195 @@
+// The pieces under the button: the split of paths, the state animations and their block.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "controls/simple/button/state_images.h"
+#include "core/errors/error.h"
+#include "core/files/path_split.h"
+#include "core/streams/memory_stream.h"
+
+namespace ox::test {
+namespace {
+
+struct PathCase {
+  std::wstring path;
+  const wchar_t* drive;
+  const wchar_t* directory;
+  const wchar_t* name;
+  const wchar_t* extension;
+};
+
+TEST(PathSplit, PartsOfEachKindOfPath) {
+  const PathCase cases[] = {
+      {L"C:", L"C:", L"", L"", L""},
+      {L"C:\\dir\\file.txt", L"C:", L"\\dir\\", L"file", L".txt"},
+      {L"\\\\server", L"", L"\\\\", L"server", L""},
+      {L"\\\\server\\share", L"\\\\server\\share", L"", L"", L""},
+      {L"//server/share/a/b.c", L"//server/share", L"/a/", L"b", L".c"},
+      {L"folder/my.file.name", L"", L"folder/", L"my.file", L".name"},
+      {L"noext", L"", L"", L"noext", L""},
+      {L".hidden", L"", L"", L"", L".hidden"},
+      {L"\\root.ini", L"", L"\\", L"root", L".ini"},
+      {L"", L"", L"", L"", L""},
+  };
+  for (const PathCase& c : cases) {
+    wchar_t drive[kPathPartCapacity], directory[kPathPartCapacity], name[kPathPartCapacity],
+        extension[kPathPartCapacity];
+    SepareChemin(c.path.c_str(), drive, directory, name, extension);
+    EXPECT_STREQ(drive, c.drive) << c.path;
+    EXPECT_STREQ(directory, c.directory) << c.path;
+    EXPECT_STREQ(name, c.name) << c.path;
+    EXPECT_STREQ(extension, c.extension) << c.path;
+  }
+}
+
+TEST(PathSplit, ALongPathEmptiesEveryPartAndTheLongestIsSplit) {
+  wchar_t name[kPathPartCapacity] = L"x", extension[kPathPartCapacity] = L"x";
+  const std::wstring longest = std::wstring(256, L'a') + L".txt";  // 260 characters
+  SepareChemin(longest.c_str(), nullptr, nullptr, name, extension);
+  EXPECT_EQ(std::wstring(name), std::wstring(256, L'a'));
+  EXPECT_STREQ(extension, L".txt");
+  const std::wstring tooLong = longest + L"x";
+  SepareChemin(tooLong.c_str(), nullptr, nullptr, name, extension);
+  EXPECT_STREQ(name, L"");
+  EXPECT_STREQ(extension, L"");
+  wchar_t joined[kPathPartCapacity];
+  SepareCheminDansChaine(L"D:\\images\\ok.png", joined, name, extension);
+  EXPECT_STREQ(joined, L"D:\\images\\");
+  EXPECT_STREQ(name, L"ok");
+}
+
+TEST(StateAnimations, TheBlockIs112BytesAndReadsBack) {
+  CAnimationsEtats table;
+  EXPECT_FALSE(table.bEstAnimee());
+  table.pclGetEtat(ox::kImagePressed)->SetImages(3);
+  table.pclGetEtat(ox::kImagePressed)->SetBoucle(true);
+  table.pclGetEtat(ox::kImageHover)->SetDuree(-5);
+  EXPECT_TRUE(table.bEstAnimee());
+  EXPECT_EQ(table.pclGetEtat(ox::kImageHover)->nGetDuree(), 1);
+  table.pclGetEtat(ox::kImageNormal)->SetImages(-2);
+  EXPECT_EQ(table.pclGetEtat(ox::kImageNormal)->nGetImages(), 0);
+  CFluxMemoire stream;
+  table.Serialise(stream, 0);
+  EXPECT_EQ(stream.nTaille(), ox::kStateAnimationBlockBytes);
+  stream.nRembobine();
+  CAnimationsEtats read;
+  read.Serialise(stream, 1);
+  EXPECT_EQ(read.pclGetEtat(ox::kImagePressed)->nGetImages(), 3);
+  EXPECT_TRUE(read.pclGetEtat(ox::kImagePressed)->bGetBoucle());
+  EXPECT_EQ(read.pclGetEtat(ox::kImageHover)->nGetDuree(), 1);
+  EXPECT_EQ(stream.nReste(), 0u);
+}
+
+TEST(StateAnimations, ABlockWithFourRecordsIsRefused) {
+  CFluxMemoire stream;
+  stream.EcritEntier(0);
+  stream.EcritEntier(1);
+  stream.EcritEntier(4);
+  stream.nRembobine();
+  CAnimationsEtats table;
+  try {
+    table.Serialise(stream, 1);
+    ADD_FAILURE();
+  } catch (CXError& error) {
+    EXPECT_EQ(error.nIdentifiant, 10013u);
+  }
+}
+
+// A host whose content is a strip it never loads: what the frames of its state images step through.
+class StripHost : public CHoteImagesEtats {
+ public:
+  void GetTailleContenu(SIZE& taille) override { taille = SIZE{20, 20}; }
+  CAnimationsEtats* pclGetAnimations() override { return &table; }
+  int32_t nGetEtatVisuelHote(int32_t) override { return state; }
+  void RecalculeDisposition() override {}
+  IImagePeintre* pclChargeSource() override { return nullptr; }
+  bool bHotePasPret() override { return false; }
+  void RedessineHote() override { ++redraws; }
+  bool bEtatInterrupteur(bool& checked) override {
+    checked = this->checked;
+    return toggle;
+  }
+  int32_t nGetNombreEtatsImage() override { return 5; }
+  int32_t nGetNombreEtatsMax() override { return 5; }
+  HWND hGetFenetreMinuterie() override { return nullptr; }
+  const wchar_t* pszGetNomSource() override { return L"C:\\pictures\\ok.png"; }
+  CAnimationsEtats table;
+  int32_t state = 0;
+  bool toggle = false;
+  bool checked = false;
+  int redraws = 0;
+};
+
+std::vector<int32_t> Frames(CImagesEtats& images, int steps, int total) {
+  std::vector<int32_t> frames;
+  for (int i = 0; i < total; ++i) {
+    images.Etape(double(i) / steps);
+    int32_t state = 0, frame = 0;
+    images.GetCelluleCourante(state, frame);
+    frames.push_back(frame);
+  }
+  return frames;
+}
+
+TEST(StateImages, FrameIntervalsAndABackAndForthPass) {
+  StripHost host;
+  CAnimationEtat& normal = *host.table.pclGetEtat(ox::kImageNormal);
+  normal.SetImages(3);
+  normal.SetDuree(1000);
+  normal.SetBoucle(true);
+  CImagesEtats images;
+  images.AttacheHote(&host);
+  ASSERT_TRUE(images.bAttache());
+  EXPECT_EQ(images.nGetLignes(), 3);
+  images.DemarreEtat(0, 0);
+  EXPECT_EQ(images.nGetIntervalle(), 333);
+  normal.SetDuree(20);
+  images.DetacheHote();
+  images.AttacheHote(&host);
+  images.DemarreEtat(0, 0);
+  EXPECT_EQ(images.nGetIntervalle(), 10);
+
+  normal.SetImages(4);
+  normal.SetAllerRetour(true);
+  images.DetacheHote();
+  images.AttacheHote(&host);
+  images.DemarreEtat(0, 0);
+  EXPECT_EQ(Frames(images, 8, 8), (std::vector<int32_t>{0, 1, 2, 3, 3, 2, 1, 0}));
+  images.DetacheHote();
+}
+
+TEST(StateImages, AOneShotPressPlaysAtTheReleaseAndStopsOnItsLastFrame) {
+  StripHost host;
+  CAnimationEtat& pressed = *host.table.pclGetEtat(ox::kImagePressed);
+  pressed.SetImages(3);
+  CImagesEtats images;
+  images.AttacheHote(&host);
+  images.DemarreEtat(2, 0);
+  int32_t state = 0, frame = 0;
+  images.GetCelluleCourante(state, frame);
+  EXPECT_NE(state, ox::kImagePressed) << "nothing starts on the press";
+  images.DemarreEtat(0, 0);
+  images.GetCelluleCourante(state, frame);
+  EXPECT_EQ(state, ox::kImagePressed);
+  images.Etape(0.9);
+  images.Etape(2.0);
+  images.GetCelluleCourante(state, frame);
+  EXPECT_EQ(frame, 2);
+  EXPECT_FALSE(images.bEnMarche());
+  images.DetacheHote();
+}
+
+TEST(StateImages, NamesOfTheStateImages) {
+  StripHost host;
+  host.table.pclGetEtat(ox::kImageNormal)->SetImages(2);
+  CImagesEtats images;
+  images.AttacheHote(&host);
+  CChaine name;
+  images.sGetNomImage(2, 3, name);
+  EXPECT_STREQ(name.pszOuVide(), L"ok_2_03.png");
+  images.DetacheHote();
+}
+
+}  // namespace
+}  // namespace ox::test

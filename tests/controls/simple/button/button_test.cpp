@@ -1,0 +1,615 @@
+// What a person does with a push button: clicks it, drags off it, presses it from the keyboard, sees its
+// states; and what a window description keeps of it.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "../../../draw/frames/frame_fixture.h"
+#include "../../base/paint_fixture.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/event_raising.h"
+#include "controls/base/property_not_implemented.h"
+#include "controls/simple/button/button.h"
+#include "controls/simple/button/button_view.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+#include "draw/context/drawing_module_request.h"
+#include "draw/elements/button_element.h"
+#include "support/input.h"
+#include "support/memory_bitmap.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::test {
+namespace {
+
+// Records the events that the button raises, in order.
+class EventRecorder : public ox::EventHook {
+ public:
+  void AvantEvenement(int32_t nEvenement) override {
+    events.push_back(nEvenement);
+    if (onEvent) onEvent(nEvenement);
+  }
+  int Count(int32_t event) const { return int(std::count(events.begin(), events.end(), event)); }
+  std::vector<int32_t> events;
+  std::function<void(int32_t)> onEvent;
+};
+
+// The test window at a chosen DPI.
+class ButtonWindow : public TestWindow {
+ public:
+  int32_t nGetDpi(int32_t) override { return dpi; }
+  int32_t dpi = 96;
+};
+
+// Writes the capture of a window as NAME.png into the folder that OX_SHEET_DIR names, if any.
+void SaveSheet(HWND window, const wchar_t* name) {
+  const char* folder = getenv("OX_SHEET_DIR");
+  if (!folder) return;
+  RECT client{};
+  GetClientRect(window, &client);
+  MemoryBitmap bitmap(client.right, client.bottom);
+  HDC screen = GetDC(window);
+  BitBlt(bitmap.Dc(), 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+  ReleaseDC(window, screen);
+  std::wstring path;
+  for (const char* p = folder; *p; ++p) path += wchar_t(*p);
+  path += L"\\";
+  path += name;
+  path += L".png";
+  bitmap.SavePng(path.c_str());
+}
+
+class ButtonTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    RemplaceSourceModuleDessin(&HostDrawingModule);
+  }
+  static void TearDownTestSuite() {
+    RemplaceSourceModuleDessin(nullptr);
+    CFenetreWin::TermineFenetresWin();
+  }
+
+  void Open(int dpi = 96) {
+    window->dpi = dpi;
+    window->Open(POINT{60, 60});
+  }
+
+  void TearDown() override {
+    for (CChampBouton* button : buttons) {
+      button->Detruit();
+      button->nLibereReference();
+    }
+    window->Detruit();
+    window->nLibereReference();
+  }
+
+  // A button of the window at a rectangle given at 96 dpi.
+  CChampBouton& Add(const wchar_t* caption, RECT rect96) {
+    CObjet* object = nullptr;
+    EXPECT_EQ(pclCreeChampParType(ox::kButtonType, &object), S_OK);
+    auto* button = static_cast<CChampBouton*>(object);
+    button->Hierarchie().pclFenetreMere = window;
+    auto& g = button->Geometrie();
+    g.nX96 = rect96.left;
+    g.nY96 = rect96.top;
+    g.nLargeur96 = rect96.right - rect96.left;
+    g.nHauteur96 = rect96.bottom - rect96.top;
+    const int x = button->nDpiDepuis96(g.nX96), y = button->nDpiDepuis96(g.nY96);
+    g.nX = x;
+    g.nY = y;
+    g.nLargeur = g.nLargeurClient = button->nDpiDepuis96(g.nLargeur96);
+    g.nHauteur = g.nHauteurClient = button->nDpiDepuis96(g.nHauteur96);
+    button->SetLibelle(caption);
+    button->Evenements().pclCrochet = &recorder;
+    const CRectangle rc(x, y, g.nLargeur, g.nHauteur);
+    EXPECT_TRUE(button->bCreeFenetre(window->hGetHwnd(), 1, nullptr, &rc));
+    SetWindowPos(button->hGetHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    buttons.push_back(button);
+    Settle();
+    return *button;
+  }
+
+  void Settle() {
+    RedrawWindow(window->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpPending();
+    PumpUntil([&] { return !GetUpdateRect(window->hGetHwnd(), nullptr, FALSE); });
+    PumpPending();
+  }
+
+  // A point of the button in screen coordinates, from its client coordinates.
+  POINT At(CChampBouton& button, int x, int y) {
+    POINT point{x, y};
+    ClientToScreen(button.hGetHwnd(), &point);
+    return point;
+  }
+  POINT Centre(CChampBouton& button) {
+    return At(button, button.Geometrie().nLargeurClient / 2, button.Geometrie().nHauteurClient / 2);
+  }
+  POINT Outside(CChampBouton& button) { return At(button, button.Geometrie().nLargeurClient + 40, -30); }
+
+  // The screen colours of the button's face and of its caption, as one capture of it.
+  Capture Look(CChampBouton& button) {
+    button.Redessine(ox::kRedrawWhole);
+    Settle();
+    return Capture::Window(button.hGetHwnd());
+  }
+
+  ButtonWindow* window = new ButtonWindow;
+  std::vector<CChampBouton*> buttons;
+  EventRecorder recorder;
+  Mouse mouse;
+  Keyboard keyboard;
+};
+
+// The system's and the library's caches of fonts and device contexts fill the first time buttons paint.
+using WarmUp = ButtonTest;
+TEST_F(WarmUp, ButtonsOfEachKindPaintAndTakeTheDefault) {
+  Open();
+  CChampBouton& ok = Add(L"OK", RECT{20, 20, 100, 44});
+  CChampBouton& cancel = Add(L"Cancel", RECT{110, 20, 190, 44});
+  Add(L"Help", RECT{200, 20, 280, 44}).SetGenre(ox::kButtonHelp);
+  cancel.SetGenre(ox::kButtonCancel);
+  ok.DevientBoutonDefaut();
+  cancel.DevientBoutonDefaut();
+  mouse.Click(Centre(ok));
+  PumpUntil([&] { return recorder.Count(ox::kEventClick) == 1; });
+  Settle();
+}
+
+// ---- Clicks
+
+// Counts the clicks it is told of, and its references.
+class Listener : public IEcouteurClic {
+ public:
+  void AjouteReference() override { ++references; }
+  void Libere() override { --references; }
+  void ClicRecu(CChampBouton&) override { ++clicks; }
+  int references = 1;
+  int clicks = 0;
+};
+
+TEST_F(ButtonTest, AClickRaisesOneClickEventAndTellsTheListeners) {
+  Open();
+  CChampBouton& button = Add(L"Send", RECT{20, 20, 120, 48});
+  Listener listener;
+  button.AjouteEcouteurClic(&listener);
+  EXPECT_EQ(listener.references, 2);
+  mouse.Click(Centre(button));
+  ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventClick) >= 1; }));
+  PumpPending();
+  EXPECT_EQ(recorder.Count(ox::kEventClick), 1);
+  EXPECT_EQ(listener.clicks, 1);
+  button.VideEcouteursClic();
+  EXPECT_EQ(listener.references, 1);
+  EXPECT_EQ(button.nGetEtatVisuel(ox::kRequestFace), ox::kVisualHover);
+}
+
+TEST_F(ButtonTest, DraggingOutBeforeReleaseDoesNotClick) {
+  Open();
+  CChampBouton& button = Add(L"Send", RECT{20, 20, 120, 48});
+  mouse.Press(Centre(button));
+  ASSERT_TRUE(PumpUntil([&] { return button.nGetEtatVisuel(ox::kRequestFace) == ox::kVisualPressed; }));
+  mouse.MoveTo(Outside(button));
+  ASSERT_TRUE(PumpUntil([&] { return button.nGetEtatVisuel(ox::kRequestFace) == ox::kVisualNormal; }));
+  mouse.Release(Outside(button));
+  PumpUntil([&] { return GetCapture() == nullptr; });
+  PumpPending();
+  EXPECT_EQ(recorder.Count(ox::kEventClick), 0);
+  EXPECT_NE(button.nGetEtatVisuel(ox::kRequestFace), ox::kVisualPressed);
+}
+
+TEST_F(ButtonTest, AClickWhoseCodeDestroysTheButtonEndsQuietly) {
+  Open();
+  CChampBouton& button = Add(L"Close", RECT{20, 20, 120, 48});
+  recorder.onEvent = [&](int32_t event) {
+    if (event == ox::kEventClick) button.DetruitFenetre();
+  };
+  mouse.Click(Centre(button));
+  ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventClick) == 1; }));
+  PumpPending();
+  EXPECT_EQ(button.hGetHwnd(), nullptr);
+}
+
+TEST_F(ButtonTest, SpacePressedAndReleasedClicksOnce) {
+  Open();
+  CChampBouton& button = Add(L"Send", RECT{20, 20, 120, 48});
+  SetForegroundWindow(window->hGetHwnd());
+  SetFocus(button.hGetHwnd());
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == button.hGetHwnd(); }));
+  keyboard.Press(VK_SPACE);
+  ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventClick) >= 1; }));
+  PumpPending();
+  EXPECT_EQ(recorder.Count(ox::kEventClick), 1);
+  // Space released without a press of its own does nothing.
+  SendMessageW(button.hGetHwnd(), WM_KEYUP, VK_SPACE, 0xC0000001);
+  EXPECT_EQ(recorder.Count(ox::kEventClick), 1);
+}
+
+TEST_F(ButtonTest, AButtonMadeInactiveWhilePressedLetsTheMouseGo) {
+  Open();
+  CChampBouton& button = Add(L"Send", RECT{20, 20, 120, 48});
+  mouse.Press(Centre(button));
+  ASSERT_TRUE(PumpUntil([&] { return GetCapture() == button.hGetHwnd(); }));
+  button.SetEtat(ox::kStateGreyed);
+  EXPECT_NE(GetCapture(), button.hGetHwnd());
+  EXPECT_NE(button.nGetEtatVisuel(ox::kRequestFace), ox::kVisualPressed);
+  mouse.Release(Centre(button));
+  PumpPending();
+  button.SetEtat(ox::kStateActive);
+  PumpPending();
+  EXPECT_EQ(recorder.Count(ox::kEventClick), 0);
+}
+
+TEST_F(ButtonTest, SplitButtonArrowRaisesArrowClickAndFaceRaisesClick) {
+  Open();
+  CChampBouton& button = Add(L"Print", RECT{20, 20, 140, 28 + 20});
+  button.SetModeMenu(ox::kMenuSplit);
+  Settle();
+  CVueChampBouton_Win32* view = button.pclGetVueBouton();
+  const RECT menu = view->GetRectMenu();
+  ASSERT_GT(menu.right, menu.left);
+  mouse.MoveTo(At(button, 10, 10));
+  mouse.MoveTo(At(button, (menu.left + menu.right) / 2, (menu.top + menu.bottom) / 2));
+  ASSERT_TRUE(PumpUntil([&] { return button.bFlecheSurvolee(); }));
+  mouse.Click(At(button, (menu.left + menu.right) / 2, (menu.top + menu.bottom) / 2));
+  ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventArrowClick) == 1; }));
+  EXPECT_EQ(recorder.Count(ox::kEventClick), 0);
+  mouse.MoveTo(At(button, 12, 12));
+  ASSERT_TRUE(PumpUntil([&] { return !button.bFlecheSurvolee(); }));
+  mouse.Click(At(button, 12, 12));
+  ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventClick) == 1; }));
+  EXPECT_EQ(recorder.Count(ox::kEventArrowClick), 1);
+}
+
+// ---- Looks
+
+struct LookCase {
+  int dpi;
+  bool themed;
+  const wchar_t* sheet;
+};
+
+class ButtonLookTest : public ButtonTest, public testing::WithParamInterface<LookCase> {};
+
+TEST_P(ButtonLookTest, NormalHoverPressedAndGreyedLookDifferent) {
+  const LookCase& c = GetParam();
+  Open(c.dpi);
+  CChampBouton& button = Add(L"Send", RECT{20, 20, 120, 50});
+  button.pclGetStyleBouton()->SetOption(c.themed);
+  mouse.MoveTo(Outside(button));
+  PumpUntil([&] { return button.nGetEtatVisuel(ox::kRequestFace) == ox::kVisualNormal; });
+  const Capture normal = Look(button);
+  SaveSheet(window->hGetHwnd(), (std::wstring(c.sheet) + L"_normal").c_str());
+  mouse.MoveTo(Centre(button));
+  ASSERT_TRUE(PumpUntil([&] { return button.nGetEtatVisuel(ox::kRequestFace) == ox::kVisualHover; }));
+  const Capture hover = Look(button);
+  SaveSheet(window->hGetHwnd(), (std::wstring(c.sheet) + L"_hover").c_str());
+  mouse.Press(Centre(button));
+  ASSERT_TRUE(PumpUntil([&] { return button.nGetEtatVisuel(ox::kRequestFace) == ox::kVisualPressed; }));
+  const Capture pressed = Look(button);
+  SaveSheet(window->hGetHwnd(), (std::wstring(c.sheet) + L"_pressed").c_str());
+  mouse.Release(Outside(button));
+  PumpUntil([&] { return GetCapture() == nullptr; });
+  button.SetEtat(ox::kStateGreyed);
+  const Capture greyed = Look(button);
+  SaveSheet(window->hGetHwnd(), (std::wstring(c.sheet) + L"_greyed").c_str());
+
+  const RECT all{0, 0, normal.Width(), normal.Height()};
+  EXPECT_FALSE(normal.SameAs(all, hover, POINT{0, 0})) << "hover";
+  EXPECT_FALSE(normal.SameAs(all, pressed, POINT{0, 0})) << "pressed";
+  EXPECT_FALSE(hover.SameAs(all, pressed, POINT{0, 0})) << "hover and pressed";
+  EXPECT_FALSE(normal.SameAs(all, greyed, POINT{0, 0})) << "greyed";
+  EXPECT_EQ(normal.Width(), MulDiv(100, c.dpi, 96));
+  EXPECT_EQ(recorder.Count(ox::kEventClick), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, ButtonLookTest,
+                         testing::Values(LookCase{96, false, L"button_96"}, LookCase{144, false, L"button_144"},
+                                         LookCase{96, true, L"button_96_themed"},
+                                         LookCase{144, true, L"button_144_themed"}));
+
+// A picture strip of five cells, one colour each, written where the test can name it.
+std::wstring WriteStrip(const COLORREF (&colours)[5], int cell) {
+  MemoryBitmap strip(cell * 5, cell);
+  for (int i = 0; i < 5; ++i) {
+    HBRUSH brush = CreateSolidBrush(colours[i]);
+    const RECT r{i * cell, 0, (i + 1) * cell, cell};
+    FillRect(strip.Dc(), &r, brush);
+    DeleteObject(brush);
+  }
+  wchar_t folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  std::wstring path = std::wstring(folder) + L"ox_button_strip.png";
+  EXPECT_TRUE(strip.SavePng(path.c_str()));
+  return path;
+}
+
+bool Near(COLORREF a, COLORREF b) {
+  return abs(GetRValue(a) - GetRValue(b)) < 24 && abs(GetGValue(a) - GetGValue(b)) < 24 &&
+         abs(GetBValue(a) - GetBValue(b)) < 24;
+}
+
+TEST_F(ButtonTest, AFiveStateStripShowsTheCellOfEachState) {
+  if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
+  // Normal, pressed, greyed, default, hover.
+  const COLORREF colours[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(128, 128, 128), RGB(0, 0, 200), RGB(230, 200, 0)};
+  const std::wstring strip = WriteStrip(colours, 30);
+  Open();
+  CChampBouton& button = Add(L"", RECT{20, 20, 80, 60});
+  CValeur count(5);
+  button.SetProprieteParId(Property::ButtonImageStateCount, count);
+  CValeur name(strip.c_str());
+  button.SetProprieteParId(Property::ButtonImage, name);
+  ASSERT_NE(button.pclGetImage(), nullptr);
+  mouse.MoveTo(Outside(button));
+  PumpUntil([&] { return button.nGetEtatVisuel(ox::kRequestFace) == ox::kVisualNormal; });
+  const POINT middle{button.Geometrie().nLargeurClient / 2, button.Geometrie().nHauteurClient / 2};
+  EXPECT_TRUE(Near(Look(button).Pixel(middle), colours[0])) << "normal";
+  mouse.MoveTo(Centre(button));
+  ASSERT_TRUE(PumpUntil([&] { return button.nGetEtatVisuel(ox::kRequestFace) == ox::kVisualHover; }));
+  EXPECT_TRUE(Near(Look(button).Pixel(middle), colours[4])) << "hover";
+  mouse.Press(Centre(button));
+  ASSERT_TRUE(PumpUntil([&] { return button.nGetEtatVisuel(ox::kRequestFace) == ox::kVisualPressed; }));
+  EXPECT_TRUE(Near(Look(button).Pixel(middle), colours[1])) << "pressed";
+  mouse.Release(Outside(button));
+  PumpUntil([&] { return GetCapture() == nullptr; });
+  SendMessageW(button.hGetHwnd(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+  mouse.MoveTo(Outside(button));
+  PumpUntil([&] { return button.nGetEtatVisuel(ox::kRequestFace) == ox::kVisualDefault; });
+  EXPECT_TRUE(Near(Look(button).Pixel(middle), colours[3])) << "default";
+  button.SetEtat(ox::kStateGreyed);
+  EXPECT_TRUE(Near(Look(button).Pixel(middle), colours[2])) << "greyed";
+  SaveSheet(window->hGetHwnd(), L"button_strip_greyed");
+  DeleteFileW(strip.c_str());
+}
+
+// ---- Window queries and keys
+
+TEST_F(ButtonTest, GetTextCopiesWhatFitsAndAnswersWhatItCopied) {
+  Open();
+  CChampBouton& button = Add(L"0123456789", RECT{20, 20, 120, 48});
+  wchar_t buffer[5] = {L'x', L'x', L'x', L'x', L'x'};
+  EXPECT_EQ(SendMessageW(button.hGetHwnd(), WM_GETTEXT, 5, LPARAM(buffer)), 4);
+  EXPECT_STREQ(buffer, L"0123");
+  EXPECT_EQ(SendMessageW(button.hGetHwnd(), WM_GETTEXT, 0, LPARAM(buffer)), 0);
+  EXPECT_EQ(SendMessageW(button.hGetHwnd(), WM_GETTEXTLENGTH, 0, 0), 10);
+  EXPECT_EQ(SendMessageW(button.hGetHwnd(), WM_SETTEXT, 0, LPARAM(L"Other")), 1);
+  EXPECT_STREQ(button.sGetLibelle().pszOuVide(), L"Other");
+}
+
+TEST_F(ButtonTest, EnterEscapeAndF1AreClaimedByTheirButtons) {
+  Open();
+  CChampBouton& ok = Add(L"OK", RECT{20, 20, 100, 44});
+  CChampBouton& cancel = Add(L"Cancel", RECT{110, 20, 190, 44});
+  CChampBouton& help = Add(L"Help", RECT{200, 20, 280, 44});
+  cancel.SetGenre(ox::kButtonCancel);
+  help.SetGenre(ox::kButtonHelp);
+  EXPECT_FALSE(ok.bRevendiqueTouche(VK_RETURN, 0));
+  ok.DevientBoutonDefaut();
+  EXPECT_TRUE(ok.bRevendiqueTouche(VK_RETURN, 0));
+  EXPECT_EQ(SendMessageW(ok.hGetHwnd(), WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, DLGC_DEFPUSHBUTTON);
+  EXPECT_FALSE(cancel.bRevendiqueTouche(VK_RETURN, 0));
+  EXPECT_TRUE(cancel.bRevendiqueTouche(VK_ESCAPE, 0));
+  EXPECT_FALSE(ok.bRevendiqueTouche(VK_ESCAPE, 0));
+  EXPECT_TRUE(help.bRevendiqueTouche(VK_F1, 0));
+  EXPECT_FALSE(cancel.bRevendiqueTouche(VK_F1, 0));
+  // The default moves to the button that takes it.
+  cancel.DevientBoutonDefaut();
+  EXPECT_FALSE(ok.bEstBoutonDefautActif());
+  EXPECT_TRUE(cancel.bEstBoutonDefautActif());
+}
+
+// ---- Properties
+
+CChampBouton* NewButton() {
+  CObjet* object = nullptr;
+  EXPECT_EQ(pclCreeChampParType(ox::kButtonType, &object), S_OK);
+  return static_cast<CChampBouton*>(object);
+}
+
+TEST(ButtonProperties, CountsAreClampedAndUnknownKindsIgnored) {
+  CChampBouton* button = NewButton();
+  struct {
+    int written, stored;
+  } counts[] = {{0, 1}, {9, 5}, {3, 3}, {-4, 1}};
+  for (auto c : counts) {
+    CValeur value(c.written);
+    button->SetProprieteParId(Property::ImageStateCount, value);
+    CValeur read;
+    button->GetProprieteParId(Property::ImageStateCount, read);
+    EXPECT_EQ(nValeurEntier(read), c.stored) << c.written;
+  }
+  CValeur kind(ox::kButtonCancel);
+  button->SetProprieteParId(Property::ButtonKind, kind);
+  EXPECT_EQ(button->nGetGenre(), ox::kButtonCancel);
+  EXPECT_FALSE(button->bDansOrdreTab());
+  for (int bad : {5, -1}) {
+    CValeur value(bad);
+    button->SetProprieteParId(Property::ButtonKind, value);
+    EXPECT_EQ(button->nGetGenre(), ox::kButtonCancel);
+  }
+  CValeur user(1);
+  EXPECT_THROW(button->SetProprieteParId(Property::UserValue, user), CXPropNomImplemente);
+  CValeur events;
+  const int32_t* list = button->pnGetListeIdentifiants1();
+  EXPECT_EQ(list[0], 14);
+  EXPECT_EQ(list[1], ox::kEventClick);
+  EXPECT_EQ(list[2], ox::kEventArrowClick);
+  EXPECT_EQ(list[3], -1);
+  button->nLibereReference();
+}
+
+TEST(ButtonProperties, AToggleClickedTwiceIsUncheckedAgain) {
+  CChampBouton* button = NewButton();
+  CValeur on(1);
+  button->SetProprieteParId(Property::SelectionValue, on);
+  CValeur read;
+  button->GetProprieteParId(Property::SelectionValue, read);
+  EXPECT_FALSE(bValeurBooleen(read)) << "not a toggle";
+  button->SetInterrupteur(true);
+  button->Clic();
+  EXPECT_TRUE(button->bEstCoche());
+  EXPECT_EQ(button->nGetEtatVisuel(ox::kRequestFace), ox::kVisualPressed);
+  button->Clic();
+  EXPECT_FALSE(button->bEstCoche());
+  EXPECT_EQ(button->nGetEtatVisuel(ox::kRequestFace), ox::kVisualNormal);
+  button->nLibereReference();
+}
+
+TEST(ButtonProperties, ACaptionOrAPictureNameAsValue) {
+  CChampBouton* button = NewButton();
+  struct {
+    const wchar_t* text;
+    bool name;
+  } cases[] = {{L"photo.png", true},
+               {L"setup.oxp", false},
+               {L"a:b:c.png", false},
+               {L"plain caption", false},
+               {L"dir/file.name.bmp", true}};
+  for (auto c : cases) EXPECT_EQ(CChampBouton::bEstNomImage(c.text), c.name) << c.text;
+  EXPECT_FALSE(CChampBouton::bEstNomImage(std::wstring(257, L'a').append(L".png").c_str()));
+  CValeur caption(L"Hello");
+  button->SetProprieteParId(Property::Value, caption);
+  EXPECT_STREQ(button->sGetLibelle().pszOuVide(), L"Hello");
+  button->nLibereReference();
+}
+
+// ---- Description record
+
+// The button's own part of a description, assembled by hand.
+class Record {
+ public:
+  Record& Word(uint32_t word) {
+    stream.EcritEntier(word);
+    return *this;
+  }
+  Record& Text(const wchar_t* text) {
+    stream.EcritChaineUTF8(text, true);
+    return *this;
+  }
+  CFluxMemoire stream;
+};
+
+void WriteFrame(Record& record) {
+  CCadre frame(ox::kFrameBackground);
+  CCadre::Ecrit(record.stream, frame);
+}
+
+TEST(ButtonDescription, AVersion3RecordLoadsWithDefaults) {
+  Record record;
+  record.Word(3).Word(0).Word(2).Word(0);
+  WriteFrame(record);
+  record.Text(L"Old").Text(L"").Word(1).Text(L"").Word(7);
+  record.stream.nRembobine();
+  CChampBouton* button = NewButton();
+  button->ChargeDescriptionBouton(record.stream);
+  EXPECT_STREQ(button->sGetLibelle().pszOuVide(), L"Old");
+  EXPECT_EQ(button->nGetGenre(), ox::kButtonNormal);
+  EXPECT_FALSE(button->bEstInterrupteur());
+  EXPECT_EQ(button->nGetImagesParEtat(), 1);
+  EXPECT_EQ(button->nGetModeMenu(), ox::kMenuNone);
+  EXPECT_EQ(button->nGetEtatsImageValeur(), 1) << "7 is out of range";
+  button->nLibereReference();
+}
+
+TEST(ButtonDescription, VersionsOutsideTheRangeAreRefused) {
+  struct {
+    uint32_t version;
+    uint32_t error;
+  } cases[] = {{2, 10014}, {104, 10084}};
+  for (auto c : cases) {
+    Record record;
+    record.Word(c.version);
+    record.stream.nRembobine();
+    CChampBouton* button = NewButton();
+    try {
+      button->ChargeDescriptionBouton(record.stream);
+      ADD_FAILURE() << c.version;
+    } catch (CXError& error) {
+      EXPECT_EQ(error.nIdentifiant, c.error);
+    }
+    button->nLibereReference();
+  }
+}
+
+TEST(ButtonDescription, SavedAndLoadedKeepsTheFields) {
+  CChampBouton* button = NewButton();
+  button->SetLibelle(L"Print");
+  button->SetGenre(ox::kButtonValidation);
+  button->SetInterrupteur(true);
+  button->SetModeMenu(ox::kMenuSplit);
+  button->SetNomMenu(L"MENU_Print");
+  button->SetProcedure(L"Proc");
+  button->SetOptionZone1(2);
+  button->pclGetAnimationsEtats(true)->pclGetEtat(ox::kImageHover)->SetImages(4);
+  CFluxMemoire saved;
+  button->SauveDescriptionBouton(saved);
+  saved.nRembobine();
+  CChampBouton* copy = NewButton();
+  try {
+    copy->ChargeDescriptionBouton(saved);
+  } catch (CXError& error) {
+    ADD_FAILURE() << "error " << error.nIdentifiant << " at " << saved.nPosition() << " of " << saved.nTaille();
+  }
+  EXPECT_STREQ(copy->sGetLibelle().pszOuVide(), L"Print");
+  EXPECT_EQ(copy->nGetGenre(), ox::kButtonValidation);
+  EXPECT_TRUE(copy->bEstInterrupteur());
+  EXPECT_EQ(copy->nGetModeMenu(), ox::kMenuSplit);
+  EXPECT_STREQ(copy->sGetNomMenu().pszOuVide(), L"MENU_Print");
+  EXPECT_STREQ(copy->sGetProcedure().pszOuVide(), L"Proc");
+  EXPECT_EQ(copy->nGetOptionZone1(), 2);
+  ASSERT_NE(copy->pclGetAnimationsEtats(false), nullptr);
+  EXPECT_EQ(copy->pclGetAnimationsEtats(false)->pclGetEtat(ox::kImageHover)->nGetImages(), 4);
+  EXPECT_EQ(saved.nReste(), 0u);
+  button->nLibereReference();
+  copy->nLibereReference();
+}
+
+TEST(ButtonDescription, ANewerVersionSkipsWhatItAddsInsideItsBlock) {
+  Record record;
+  record.Word(40).Word(0).Word(2).Word(0);
+  WriteFrame(record);
+  record.Text(L"New").Text(L"").Word(1).Text(L"").Word(1).Word(ox::kButtonCancel);
+  const uint32_t start = record.stream.nPosition();
+  record.Word(0).Word(1).Word(0).Word(3).Word(1).Word(ox::kMenuOnClick).Text(L"MENU").Text(L"").Word(1).Word(0);
+  record.Word(0).Word(0xDEADBEEF).Word(0xDEADBEEF);  // no state images, then two words of a later version
+  record.stream.nEcritTailleBloc(start);
+  record.Word(0x5A5A5A5A);  // what follows the button's record
+  record.stream.nRembobine();
+  CChampBouton* button = NewButton();
+  button->ChargeDescriptionBouton(record.stream);
+  EXPECT_EQ(button->nGetGenre(), ox::kButtonCancel);
+  EXPECT_TRUE(button->bEstInterrupteur());
+  EXPECT_EQ(button->nGetImagesParEtat(), 3);
+  EXPECT_EQ(button->nGetModeMenu(), ox::kMenuOnClick);
+  EXPECT_EQ(record.stream.LitEntier(), 0x5A5A5A5Au);
+  button->nLibereReference();
+}
+
+// ---- Count-down
+
+TEST(ButtonCountDown, TheDelayIsReadAsWholeSecondsOrRefused) {
+  struct {
+    const wchar_t* answer;
+    bool taken;
+    int32_t delay;
+  } cases[] = {{L"15 s", true, 15000}, {L"-1", true, -1},      {L"abc", false, 0}, {L"", false, 0},
+               {L"9999999", false, 0}, {L"2147484", false, 0}, {L"0", true, 0},    {L"2147483", true, 2147483000}};
+  for (auto c : cases) {
+    int32_t delay = 0;
+    EXPECT_EQ(CChampBouton::bDelaiCompteARebours(c.answer, delay), c.taken) << c.answer;
+    if (c.taken) EXPECT_EQ(delay, c.delay) << c.answer;
+  }
+}
+
+}  // namespace
+}  // namespace ox::test
