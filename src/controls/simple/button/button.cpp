@@ -16,6 +16,7 @@
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/button_element.h"
+#include "draw/fills/fill.h"
 #include "draw/images/image_mode_codes.h"
 #include "draw/styles/versioned_record.h"
 
@@ -31,6 +32,8 @@ constexpr uint32_t kVersionGenre = 4, kVersionTaille = 5, kVersionInterrupteur =
 const int32_t kEvenementsBouton[] = {14, ox::kEventClick, ox::kEventArrowClick, ox::kEndOfIdentifierList};
 // Default colour of the four states: the button face shade.
 constexpr uint32_t kCouleurFaceBouton = 0xF2000000;
+// The light blue of a hovered face without a description of its own.
+constexpr uint32_t kCouleurSurvol = 0x00FBF1E5;
 constexpr uint32_t kCouleurNonFixee = 0xFBADC0DE;
 // Accepted caption ellipsis modes.
 constexpr int32_t kEllipses[] = {0, 0x4000, 0x8000, 0x40000};
@@ -100,12 +103,15 @@ HRESULT CChampBouton::hrInitialise() {
   pclStyle->SetOption(true);
   AppliqueEtatsImages();
   // Without a description the states look like a raised face that sinks when pressed.
-  static constexpr int32_t kGenres[ox::kEtatsBouton] = {ox::kFrameRaised3D, ox::kFrameRaisedLightInner,
-                                                        ox::kFrameSunken3D, ox::kFrameRaisedBlack};
+  // Hovered, it lights up.
+  static constexpr int32_t kGenres[ox::kEtatsBouton] = {ox::kFrameRaised3D, ox::kFrameRaised3D, ox::kFrameSunken3D,
+                                                        ox::kFrameRaisedBlack};
+  static constexpr uint32_t kFonds[ox::kEtatsBouton] = {kCouleurFaceBouton, kCouleurSurvol, kCouleurFaceBouton,
+                                                        kCouleurFaceBouton};
   for (int32_t n = 0; n < ox::kEtatsBouton; ++n) {
     EtatBouton& etat = pclStyle->etat(n);
     etat.cadre.SetGenre(kGenres[n]);
-    etat.cadre.SetCouleur(kCouleurFaceBouton);
+    etat.cadre.nCouleurFond = kFonds[n];
     etat.style.SetAlignement(ox::kMilieu, ox::kCentre);
   }
   return S_OK;
@@ -235,7 +241,11 @@ void CChampBouton::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
 
 void CChampBouton::SetCouleurFond(uint32_t nCouleur) {
   if (!pclGetStyleBouton()) return;
-  for (int32_t n = 0; n < ox::kEtatsBouton; ++n) EtatStyle(n).cadre.SetCouleur(nCouleur);
+  for (int32_t n = 0; n < ox::kEtatsBouton; ++n) {
+    CCadre& cadre = EtatStyle(n).cadre;
+    cadre.nCouleurFond = nCouleur;
+    if (cadre.pclFond) cadre.pclGetFond()->SetCouleur(nCouleur);
+  }
   Redessine(ox::kRedrawWhole);
 }
 

@@ -615,7 +615,7 @@ void CVueChampBouton_Win32::DessineTexte(CContexteDessin& contexte) {
 
 void CVueChampBouton_Win32::DessineFocus(CContexteDessin& contexte) {
   CChampBouton& bouton = Bouton();
-  if (bouton.pclGetImage()) return;
+  if (bouton.pclGetImage() || bouton.bEstGrise()) return;
   RECT r = bouton.EtatStyle(0).cadre.GetRect();
   InflateRect(&r, -3, -3);
   r = Decale(contexte, r);
