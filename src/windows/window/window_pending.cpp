@@ -129,6 +129,7 @@ bool CFenetre::bAppelleHtmlHelp(HWND /*hFenetre*/, const wchar_t* /*pszFichier*/
 
 // TODO(windows): window_display.cpp.
 void CFenetre::FermeListeDeroulante() { ox::WindowDisplayServices::FermeListeDeroulante(); }
+void CFenetre::SetEtat(int32_t nEtat) { CChamp::SetEtat(nEtat); }
 
 // TODO(windows): window_container.cpp.
 bool CFenetre::bProprietaireVisible() { return false; }
