@@ -304,6 +304,13 @@ class CChamp : public CObjet, public CFenetreWin {
 
   // Commands and the right button.
   virtual bool bTraiteCommandeMenu(UINT nCommande);
+  // Keys the window gives its controls: whether the control claims a key for itself (the default, cancel and
+  // help buttons, a user shortcut; the common claim is the control's own keyboard shortcut), the press of the
+  // control from the keyboard (a mnemonic or a shortcut; nothing in the common layer), and its click as the
+  // keyboard and the language raise it (nothing in the common layer).
+  virtual bool bRevendiqueTouche(int32_t nTouche, intptr_t nDonnees);
+  virtual void ActiveParClavier() {}
+  virtual void Clic() {}
   LRESULT nExecuteCommande(WPARAM wParam, LPARAM lParam);
   virtual bool bExecuteActionClicDroit();
   const wchar_t* pszGetActionClicDroit();

@@ -190,6 +190,10 @@ void CChamp::RecalculeChevauchementsPropres() {
 
 bool CChamp::bSansRaccourci() { return (nGetRaccourci() & kShortcutMask) == static_cast<uint32_t>(ox::kNoShortcut); }
 
+bool CChamp::bRevendiqueTouche(int32_t nTouche, intptr_t) {
+  return !bSansRaccourci() && bRaccourciCorrespond(static_cast<uint32_t>(nTouche), 0);
+}
+
 bool CChamp::bRaccourciCorrespond(uint32_t nTouche, uint32_t nOptions) {
   return nToucheNormalisee(nTouche, nOptions) == nToucheNormalisee(nGetRaccourci(), nOptions);
 }

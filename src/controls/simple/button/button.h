@@ -201,10 +201,10 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   void Dispose();
 
   // Clicks and keyboard.
-  void Clic();
+  void Clic() override;
   void ClicFleche();
-  void ActiveParClavier();
-  bool bRevendiqueTouche(int32_t nTouche, intptr_t nDonnees);
+  void ActiveParClavier() override;
+  bool bRevendiqueTouche(int32_t nTouche, intptr_t nDonnees) override;
   // Click listeners: objects told after each click (the array holds a reference on each).
   void AjouteEcouteurClic(IEcouteurClic* pclEcouteur);
   void VideEcouteursClic();
@@ -263,6 +263,9 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   bool bLitBlocImage(CFluxMemoire& flux, uint32_t nDrapeaux);
 
   // Automatic features: the user shortcut and the window's count-down.
+  bool bAMenuAutomatique() override { return bAOptionsXev(); }
+  bool bTraiteCommandeMenu(UINT nCommande) override;
+  void SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent) override;
   bool bAOptionsXev();
   void AjouteOptionsXev(HMENU hMenu);
   bool bExecuteCommandeXev(uint16_t nCommande);

@@ -95,6 +95,11 @@ bool CChampBouton::bExecuteCommandeXev(uint16_t nCommande) {
   }
 }
 
+bool CChampBouton::bTraiteCommandeMenu(UINT nCommande) {
+  if (nCommande <= 0xFFFF && bExecuteCommandeXev(uint16_t(nCommande))) return true;
+  return CChampStandard::bTraiteCommandeMenu(nCommande);
+}
+
 bool CChampBouton::bDelaiCompteARebours(const wchar_t* pszReponse, int32_t& nDelai) {
   if (!pszReponse) return false;
   const wchar_t* p = pszReponse;

@@ -333,7 +333,7 @@ bool CChampBouton::bRevendiqueTouche(int32_t nTouche, intptr_t) {
   }
   if (m_nRaccourciUtilisateur != 0 && m_nRaccourciUtilisateur == nTouche && bFonctionnaliteAutorisee(kFeatureShortcut))
     return true;
-  return bRaccourciCorrespond(uint32_t(nTouche), 0);
+  return CChampStandard::bRevendiqueTouche(nTouche, 0);
 }
 
 // ---- Default button
@@ -381,6 +381,13 @@ void CChampBouton::CedeBoutonDefaut() {
     SendMessageW(hFrere, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
     break;
   }
+}
+
+void CChampBouton::SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent) {
+  CChampStandard::SetVisibiliteFenetre(nMode, phLot, hParent);
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (nMode == SW_SHOW && pclFenetre && !IsWindowVisible(hFenetreDe(pclFenetre)) && bEstBoutonValidation())
+    DevientBoutonDefaut();
 }
 
 void CChampBouton::Montre(int32_t nMode) {

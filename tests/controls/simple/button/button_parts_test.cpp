@@ -7,6 +7,8 @@
 #include "core/errors/error.h"
 #include "core/files/path_split.h"
 #include "core/streams/memory_stream.h"
+#include "draw/fonts/dpi_source.h"
+#include "draw/frames/anchored_zone.h"
 
 namespace ox::test {
 namespace {
@@ -189,6 +191,78 @@ TEST(StateImages, NamesOfTheStateImages) {
   images.sGetNomImage(2, 3, name);
   EXPECT_STREQ(name.pszOuVide(), L"ok_2_03.png");
   images.DetacheHote();
+}
+
+// A DPI source of a fixed resolution.
+class Dpi : public CSourceDPI {
+ public:
+  explicit Dpi(int32_t dpi) : dpi_(dpi) {}
+  int32_t nGetDPI(int32_t) const override { return dpi_; }
+  bool bGereEchelle(int32_t) const override { return false; }
+
+ private:
+  int32_t dpi_;
+};
+
+bool Same(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+TEST(AnchoredZone, FollowsTheOwnerByItsFactors) {
+  CZoneAncree zone;
+  zone.SetRect(RECT{10, 10, 50, 30});
+  zone.SetTailleReference(100, 40);
+  struct {
+    int32_t flags, factor, width, height;
+    RECT expected;
+  } cases[] = {
+      {ox::kZoneLeftFollows, 500, 140, 40, {30, 10, 70, 30}},    // moves right by half the widening
+      {0, 1000, 300, 300, {10, 10, 50, 30}},                     // kept as designed
+      {ox::kZoneWidthFollows, 1000, 140, 40, {10, 10, 90, 30}},  // the right margin stays 50
+      {ox::kZoneLeftFollows, 333, 99, 40, {10, 10, 50, 30}},     // -0.333 truncates to 0
+      {ox::kZoneTopFollows | ox::kZoneHeightFollows, 333, 100, 37, {10, 10, 50, 30}},  // -0.999 truncates to 0
+      {ox::kZoneTopFollows, 333, 100, 10, {10, 1, 50, 21}},                            // -9.99 truncates to -9
+      {ox::kZoneHeightFollows, 1000, 100, 10, {10, 10, 50, 0}},                        // shrinks the other way
+  };
+  for (auto c : cases) {
+    zone.SetDrapeaux(c.flags);
+    zone.SetFacteurGauche(c.factor);
+    zone.SetFacteurLargeur(c.factor);
+    zone.SetFacteurHaut(c.factor);
+    zone.SetFacteurHauteur(c.factor);
+    const RECT r = zone.CalculeRect(c.width, c.height, nullptr);
+    EXPECT_TRUE(Same(r, c.expected)) << c.flags << " " << c.width << ": " << r.left << "," << r.top << "," << r.right
+                                     << "," << r.bottom;
+  }
+  // At 144 dpi the owner's size is turned to 96 dpi and the zone back to device pixels.
+  zone.SetDrapeaux(ox::kZoneLeftFollows);
+  zone.SetFacteurGauche(500);
+  const Dpi dpi144(144);
+  EXPECT_TRUE(Same(zone.CalculeRect(210, 60, &dpi144), RECT{45, 15, 105, 45}));
+}
+
+TEST(AnchoredZone, TheRecordIs44BytesAndReadsBack) {
+  CZoneAncree zone;
+  zone.SetRect(RECT{1, 2, 3, 4});
+  zone.SetTailleReference(5, 6);
+  zone.SetDrapeaux(ox::kZoneWidthFollows);
+  zone.SetFacteurHauteur(250);
+  CFluxMemoire stream;
+  zone.Ecrit(stream);
+  EXPECT_EQ(stream.nTaille(), ox::kZoneRecordBytes);
+  stream.nRembobine();
+  CZoneAncree read;
+  read.Lit(stream);
+  EXPECT_TRUE(Same(read.GetRect(), RECT{1, 2, 3, 4}));
+  EXPECT_EQ(read.nGetDrapeaux(), ox::kZoneWidthFollows);
+  EXPECT_EQ(read.nGetFacteurHauteur(), 250);
+  EXPECT_EQ(read.nGetFacteurGauche(), 1000);
+  // Cut short: an error, and the zone unchanged.
+  CFluxMemoire cut;
+  cut.EcritEntier(9);
+  cut.nRembobine();
+  EXPECT_THROW(read.Lit(cut), CXError);
+  EXPECT_TRUE(Same(read.GetRect(), RECT{1, 2, 3, 4}));
 }
 
 }  // namespace
