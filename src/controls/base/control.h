@@ -436,7 +436,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond);
   // Stores the window rectangle's top-left corner, in parent coordinates, as the control's position.
   void MemoriseOrigineFenetre();
-  void LibereObjets();
+  // Releases the helper objects that depend on the native window (at its destruction and re-creation).
+  virtual void LibereObjets();
   // Creates the native window with the display state mapped through the restriction level; false with the
   // system's reason when it could not be made.
   bool bCreeFenetre(HWND hParent, int32_t nMode, CChaine* psRaison, const CRectangle* prc);

@@ -195,10 +195,10 @@ CFenetreWin::Traitement CChampLibelle::pfnGetTraitement(UINT nMessage) {
   return CChampStandard::pfnGetTraitement(nMessage);
 }
 
-void CChampLibelle::LibereObjetsLibelle() {
+void CChampLibelle::LibereObjets() {
   m_sDernierTexte.Vide();
   ArreteEffet();
-  LibereObjets();
+  CChampStandard::LibereObjets();
 }
 
 // ---- Value and text

@@ -173,7 +173,8 @@ class CChampLibelle : public CChampStandard {
                            RECT& source) override;
   // Refreshes after an outside change: the caption shown again when it differs, the described effect state.
   void Rafraichit();
-  void LibereObjetsLibelle();
+  // The last shown text is forgotten and the effect stops, then the common release.
+  void LibereObjets() override;
 
  private:
   void SetFlagAffichage(int32_t& nChamp, const CValeur& valeur, bool bRepeint);

@@ -304,7 +304,9 @@ TEST_F(LabelScreen, ShowsItsTextOverTheWindowBehindIt) {
   EXPECT_EQ(shot->Pixel(95, 45), kBlue) << "the window shows through around the text";
   EXPECT_EQ(shot->Pixel(120, 46), kYellow) << "and so does its band";
   EXPECT_EQ(Ink(*shot, RECT{0, 60, 320, 200}), 0);
-  (void)l;
+  wchar_t classe[32] = {};
+  GetClassNameW(l.hGetHwnd(), classe, 32);
+  EXPECT_EQ(_wcsicmp(classe, L"STATIC"), 0) << "a label's window is of the system's static class";
 }
 
 TEST_F(LabelScreen, ACaptionSetAtRunTimeIsRepaintedAtOnce) {

@@ -1,0 +1,97 @@
+// A label on a real window: the window's container holds it, and a caption that the application sets at run time
+// reaches the screen without anyone asking for a repaint.
+#include "label_fixture.h"
+
+#include "bridge/context/application_context.h"
+#include "controls/base/control_container.h"
+#include "controls/base/control_type.h"
+#include "windows/window/window.h"
+
+namespace ox::test {
+namespace {
+
+class LabelInWindow : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!gpclContexteApplication) CContexteApplication::pclCree();
+    CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr));
+  }
+  void SetUp() override {
+    if (!BindHostValues()) GTEST_SKIP() << "the stand-in virtual machine is needed for value conversions";
+    RemplaceSourceModuleDessin(&HostDrawingModule);
+    CObjet* objet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &objet), S_OK);
+    fenetre = dynamic_cast<CFenetre*>(objet);
+    ASSERT_NE(fenetre, nullptr);
+    RECT rc{60, 60, 60 + kLargeur, 60 + kHauteur};
+    fenetre->bCreeEx(L"Labels", WS_POPUP | WS_VISIBLE, nullptr, nullptr, GetModuleHandleW(nullptr), rc);
+    fenetre->Geometrie().nLargeurClient = kLargeur;
+    fenetre->Geometrie().nHauteurClient = kHauteur;
+  }
+  void TearDown() override {
+    if (fenetre) {
+      fenetre->Detruit();
+      fenetre->nLibereReference();
+    }
+    RemplaceSourceModuleDessin(nullptr);
+  }
+
+  CChampLibelle& Ajoute(RECT rect, const wchar_t* texte) {
+    Libelle libelle = NouveauLibelle();
+    CChampLibelle& l = *libelle;
+    l.Hierarchie().pclFenetreMere = fenetre;
+    fenetre->Conteneur().AjouteChamp(&l, 0);
+    auto& g = l.Geometrie();
+    g.nX = g.nX96 = rect.left;
+    g.nY = g.nY96 = rect.top;
+    g.nLargeur = g.nLargeur96 = g.nLargeurClient = rect.right - rect.left;
+    g.nHauteur = g.nHauteur96 = g.nHauteurClient = rect.bottom - rect.top;
+    Ecrit(l, Property::Caption, texte);
+    const CRectangle rc{int32_t(rect.left), int32_t(rect.top), int32_t(rect.right - rect.left),
+                        int32_t(rect.bottom - rect.top)};
+    EXPECT_TRUE(l.bCreeFenetre(fenetre->hGetHwnd(), 1, nullptr, &rc));
+    libelle.release();  // the container holds it
+    l.nLibereReference();
+    return l;
+  }
+
+  void Settle(CChampLibelle& l) {
+    PumpUntil([&] { return !GetUpdateRect(l.hGetHwnd(), nullptr, FALSE); });
+    PumpPending();
+  }
+
+  // The pixels of the label that differ from its top-left corner.
+  int Encre(CChampLibelle& l, const wchar_t* png) {
+    RECT r{};
+    GetClientRect(l.hGetHwnd(), &r);
+    MemoryBitmap image(r.right, r.bottom);
+    const HDC ecran = GetDC(l.hGetHwnd());
+    BitBlt(image.Dc(), 0, 0, r.right, r.bottom, ecran, 0, 0, SRCCOPY);
+    ReleaseDC(l.hGetHwnd(), ecran);
+    if (png) image.SavePng(png);
+    const COLORREF fond = image.Pixel(0, 0);
+    int n = 0;
+    for (int y = 0; y < r.bottom; ++y)
+      for (int x = 0; x < r.right; ++x) n += image.Pixel(x, y) != fond ? 1 : 0;
+    return n;
+  }
+
+  static constexpr int kLargeur = 320;
+  static constexpr int kHauteur = 120;
+  CFenetre* fenetre = nullptr;
+};
+
+TEST_F(LabelInWindow, ACaptionSetAtRunTimeReachesTheScreen) {
+  CChampLibelle& l = Ajoute(RECT{16, 16, 300, 44}, L"Waiting");
+  RedrawWindow(l.hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  Settle(l);
+  const int avant = Encre(l, L"label_window_before.png");
+  EXPECT_GT(avant, 0);
+  CValeur texte(L"Sent to the kitchen at noon");
+  l.SetProprieteParId(Property::Caption, texte);
+  Settle(l);
+  EXPECT_GT(Encre(l, L"label_window_after.png"), avant * 2);
+}
+
+}  // namespace
+}  // namespace ox::test
