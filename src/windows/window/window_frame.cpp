@@ -107,6 +107,8 @@ CControleur::Gestionnaire CCadreFenetre::pfnGetGestionnaire(UINT nMessage) {
       return static_cast<Gestionnaire>(&CCadreFenetre::OnExitSizeMove);
     case WM_THEMECHANGED:
       return static_cast<Gestionnaire>(&CCadreFenetre::OnThemeChanged);
+    case kMessageDisposition:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnDisposition);
     default:
       return CControleur::pfnGetGestionnaire(nMessage);
   }
@@ -524,17 +526,30 @@ LRESULT CCadreFenetre::OnTailleFenetre(WPARAM wParam, LPARAM lParam) {
   const ox::KeepAlive garde(*pclFenetre);
   pclFenetre->nTraiteTaille(wParam, lParam);
   if (!garde.Continue() || pclFenetre->bEnFermeture()) return 0;
-  const bool bPremiere = m_bPremiereTaille;
+  // TODO(windows): the docked panes and the size grip take their places again.
+  // The first size of a window already shown places its controls for the first time.
+  const bool bPremierePlacement = m_bPremiereTaille && IsWindowVisible(hFenetre) && wParam != SIZE_MAXIMIZED;
   m_bPremiereTaille = false;
-  if (bPremiere || wParam == SIZE_MINIMIZED) {
-    // The first size comes from the window's creation: its controls are placed by the opening.
-    return 0;
+  if (bPremierePlacement) {
+    // TODO(windows): the controls' first placement runs when the client size is the one of the window's creation.
   }
-  SendMessageW(hFenetre, kMessageDisposition, 0, 0);
-  if (!garde.Continue()) return 0;
+  if (wParam != SIZE_MINIMIZED) {
+    // TODO(windows): the window's scroll bars are recomputed for the new client size.
+    SendMessageW(hFenetre, kMessageDisposition, 0, 0);
+    if (!garde.Continue()) return 0;
+  }
   pclFenetre->Cadre().bRedimensionnementEnCours = 1;
   pclFenetre->nEnvoieNotification(kNotificationRedimensionnement);
   if (garde.Continue()) pclFenetre->Cadre().bRedimensionnementEnCours = 0;
+  return 0;
+}
+
+LRESULT CCadreFenetre::OnDisposition(WPARAM, LPARAM) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (!pclFenetre || !pclFenetre->hGetHwnd()) return 0;
+  // The controls follow the current client size.
+  // TODO(windows): the window's custom shape is refreshed for the new size.
+  pclFenetre->Redimensionne(0);
   return 0;
 }
 

@@ -64,6 +64,8 @@ class CCadreFenetre : public CControleur {
   LRESULT OnGetTextLength(WPARAM wParam, LPARAM lParam);
   LRESULT OnTailleFenetre(WPARAM wParam, LPARAM lParam);
   LRESULT OnDeplace(WPARAM wParam, LPARAM lParam);
+  // Private message 0x6CE: lay the controls out for the current client size.
+  LRESULT OnDisposition(WPARAM wParam, LPARAM lParam);
   LRESULT OnFerme(WPARAM wParam, LPARAM lParam);
   LRESULT OnMinuterieDecompte(WPARAM wParam, LPARAM lParam);
 

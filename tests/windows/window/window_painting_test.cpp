@@ -15,6 +15,7 @@
 #include "support/memory_bitmap.h"
 #include "support/pump.h"
 #include "support/screen.h"
+#include "window_fixture.h"
 #include "windows/window/window.h"
 #include "windows/window/window_frame_handler.h"
 
@@ -332,6 +333,23 @@ TEST_F(WindowFrameTest, SystemCommandsMarkTheWindowWhileTheyRun) {
   SendMessageW(window->hGetHwnd(), WM_SYSCOMMAND, SC_MOVE, 0);
   EXPECT_FALSE(window->bDeplacementEnCours());
   EXPECT_EQ(window->Cadre().bCommandeSystemeEnCours, 0);
+}
+
+// The frame handler lays the controls out when the native window's size changes.
+using FrameLayoutTest = WindowTest;
+
+TEST_F(FrameLayoutTest, ResizingTheNativeWindowLaysTheControlsOutThroughTheFrameHandler) {
+  CFenetre* fenetre = Fenetre(400, 300);
+  fenetre->CreeVue();
+  ASSERT_NE(CCadreFenetre::pclDe(*fenetre), nullptr);
+  ChampTest* droite = Champ(fenetre, 300, 20, 80, 24, ox::kAnchorLeft);
+  TailleClient(fenetre, 500, 300);
+  EXPECT_EQ(RectDansParent(droite->hGetHwnd()).left, 400);
+  TailleClient(fenetre, 400, 300);
+  EXPECT_EQ(RectDansParent(droite->hGetHwnd()).left, 300);
+  // The messages that lay the controls out come again with the same size: nothing moves.
+  SendMessageW(fenetre->hGetHwnd(), 0x6CE, 0, 0);
+  EXPECT_EQ(RectDansParent(droite->hGetHwnd()).left, 300);
 }
 
 // ---- Titles.
