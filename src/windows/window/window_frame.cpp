@@ -109,6 +109,11 @@ CControleur::Gestionnaire CCadreFenetre::pfnGetGestionnaire(UINT nMessage) {
       return static_cast<Gestionnaire>(&CCadreFenetre::OnThemeChanged);
     case kMessageDisposition:
       return static_cast<Gestionnaire>(&CCadreFenetre::OnDisposition);
+    case WM_WINDOWPOSCHANGING:
+    case WM_WINDOWPOSCHANGED:
+    case WM_COMMAND:
+      // The window's own position and command handlers, in its message map, take these.
+      return nullptr;
     default:
       return CControleur::pfnGetGestionnaire(nMessage);
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../../controls/base/paint_fixture.h"
 #include "../../draw/frames/frame_fixture.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_type.h"
@@ -117,6 +118,31 @@ TEST_F(WindowPaintingTest, TheWindowPaintsItsColourAndShowsItsTitle) {
   window->Invalide(nullptr, 0);
   window.Settle();
   EXPECT_TRUE(Capture::Window(window->hGetHwnd()).RegionIs(RECT{0, 0, kLargeur, kHauteur}, kOrange, 2));
+}
+
+TEST_F(WindowPaintingTest, ATransparentControlShowsTheWindowsBackgroundAroundItsContent) {
+  Window window;
+  window.SetColour(kVert);
+  window.Open(WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE);
+  auto* control = new TestControl(kRed, true);
+  control->Hierarchie().pclFenetreMere = window.fenetre;
+  const RECT rect{40, 40, 140, 90};
+  auto& geometrie = control->Geometrie();
+  geometrie.nX = rect.left;
+  geometrie.nY = rect.top;
+  geometrie.nLargeur = geometrie.nLargeurClient = rect.right - rect.left;
+  geometrie.nHauteur = geometrie.nHauteurClient = rect.bottom - rect.top;
+  control->bCreeEx(nullptr, WS_CHILD | WS_VISIBLE, window->hGetHwnd(), nullptr, GetModuleHandleW(nullptr), rect);
+  control->CreeVue();
+  window.Settle();
+  const Capture client = Capture::Window(window->hGetHwnd());
+  // Around its mark the control shows what the window paints behind it; the mark itself is black.
+  EXPECT_TRUE(bProche(client.Pixel(POINT{45, 45}), kVert)) << std::hex << client.Pixel(POINT{45, 45});
+  EXPECT_TRUE(bProche(client.Pixel(POINT{90, 65}), kBlack));
+  EXPECT_TRUE(bProche(client.Pixel(POINT{200, 150}), kVert));
+  window.Screenshot(L"window_transparent_control");
+  control->Detruit();
+  control->nLibereReference();
 }
 
 TEST_F(WindowPaintingTest, ADisabledWindowThatGreysPaintsGreyed) {
