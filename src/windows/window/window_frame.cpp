@@ -419,6 +419,8 @@ bool CCadreFenetre::bVerifieFermeture() {
   CFenetre* pclFenetre = this->pclFenetre();
   if (!pclFenetre || !pclFenetre->pclGetContexteExecution()) return true;
   CChamp* pclBouton = pclFenetre->pclGetBoutonFermeture();
+  // TODO(windows): without a close button, a menu option with the shortcut Alt+F4 runs in its place once menu
+  // options can run their code.
   if (!pclBouton) return true;
   // The close box acts as the window's close button.
   pclBouton->nEnvoieNotification(kNotificationClic);
