@@ -49,6 +49,12 @@ CCadreFenetre* CCadreFenetre::pclDe(CChamp& fenetre) {
 
 CFenetre* CCadreFenetre::pclFenetre() const { return static_cast<CFenetre*>(m_pclChamp); }
 
+void CCadreFenetre::RectEcran(RECT& rect) const {
+  rect = RECT{};
+  if (const CFenetre* pclFenetre = this->pclFenetre(); pclFenetre && pclFenetre->hGetHwnd())
+    GetWindowRect(pclFenetre->hGetHwnd(), &rect);
+}
+
 LRESULT CCadreFenetre::nDefaut(UINT nMessage, WPARAM wParam, LPARAM lParam) {
   CFenetre* pclFenetre = this->pclFenetre();
   if (!pclFenetre || !pclFenetre->hGetHwnd()) return 0;
@@ -461,6 +467,10 @@ LRESULT CCadreFenetre::OnShowWindow(WPARAM wParam, LPARAM lParam) {
   if (!pclFenetre) return 0;
   if (wParam && !pclFenetre->bEnCreation() && !pclFenetre->EtatAffichage().bVisible)
     pclFenetre->CChamp::SetVisible(true, nullptr, nullptr);
+  // Before a window with the emulated glass frame shows, what lies under it is still on screen: it is copied.
+  if (wParam && !pclFenetre->PeintureFenetre().pclArrierePlan && pclFenetre->bCadreVerreEmule(0))
+    pclFenetre->InitialiseArrierePlan(nullptr, true);
+  RectEcran(m_rcEcran);
   return nDefaut(WM_SHOWWINDOW, wParam, lParam);
 }
 
@@ -530,6 +540,13 @@ LRESULT CCadreFenetre::OnTailleFenetre(WPARAM wParam, LPARAM lParam) {
   const int32_t nHauteur = static_cast<int16_t>(HIWORD(lParam));
   if (const HWND hBarre = pclFenetre->Menus().hBarreEtat) SendMessageW(hBarre, WM_SIZE, wParam, lParam);
   if (wParam != SIZE_MINIMIZED) pclFenetre->SignaleTaille(nLargeur, nHauteur);
+  // The copy of what lies under a glass frame takes the new size.
+  RECT rect{};
+  RectEcran(rect);
+  if (pclFenetre->PeintureFenetre().pclArrierePlan && wParam != SIZE_MINIMIZED)
+    pclFenetre->RedimensionneArrierePlan((rect.right - rect.left) - (m_rcEcran.right - m_rcEcran.left),
+                                         (rect.bottom - rect.top) - (m_rcEcran.bottom - m_rcEcran.top));
+  m_rcEcran = rect;
   const ox::KeepAlive garde(*pclFenetre);
   pclFenetre->nTraiteTaille(wParam, lParam);
   if (!garde.Continue() || pclFenetre->bEnFermeture()) return 0;
@@ -565,6 +582,13 @@ LRESULT CCadreFenetre::OnDeplace(WPARAM wParam, LPARAM lParam) {
   if (!pclFenetre) return 0;
   // TODO(draw): the floating rich-text format bar of the current control follows the window.
   pclFenetre->nTraiteDeplacement(wParam, lParam);
+  // The copy of what lies under a glass frame follows the window.
+  RECT rect{};
+  RectEcran(rect);
+  if (pclFenetre->PeintureFenetre().pclArrierePlan && (rect.right - rect.left) == (m_rcEcran.right - m_rcEcran.left) &&
+      (rect.bottom - rect.top) == (m_rcEcran.bottom - m_rcEcran.top))
+    pclFenetre->DeplaceArrierePlan(rect.left - m_rcEcran.left, rect.top - m_rcEcran.top);
+  m_rcEcran = rect;
   return 0;
 }
 

@@ -89,6 +89,9 @@ class CCadreFenetre : public CControleur {
   bool m_bPremiereTaille = true;
   bool m_bActivationFille = false;
   bool m_bCalculNonClient = false;
+  // The window's screen rectangle when it last moved, sized or showed: the glass frame's copy follows it.
+  void RectEcran(RECT& rect) const;
+  RECT m_rcEcran{};
 };
 
 #endif  // WINDOWS_WINDOW_WINDOW_FRAME_HANDLER_H_

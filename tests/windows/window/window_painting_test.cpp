@@ -10,13 +10,16 @@
 #include "../../draw/frames/frame_fixture.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_type.h"
+#include "core/system/windows_version.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/elements/window_elements.h"
+#include "draw/images/theme_loader.h"
 #include "support/memory_bitmap.h"
 #include "support/pump.h"
 #include "support/screen.h"
 #include "window_fixture.h"
+#include "windows/window/desktop_composition.h"
 #include "windows/window/window.h"
 #include "windows/window/window_frame_handler.h"
 
@@ -88,6 +91,7 @@ class Window {
 class WindowPaintingTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
+    if (!gpclContexteApplication) CContexteApplication::pclCree();
     ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
     ox::RemplaceSourceModuleDessin(&HostDrawingModule);
   }
@@ -267,6 +271,68 @@ TEST_F(WindowPaintingTest, TheGripSitsInTheBottomRightCorner) {
   EXPECT_FALSE(window->bPoigneeVisible());  // no grip control yet
 }
 
+// Visual themes are off for the time of a test.
+BOOL WINAPI AucunTheme() { return FALSE; }
+class SansThemeActif {
+ public:
+  SansThemeActif() : m_precedent(ox::gTheme.IsThemeActive) {
+    ChargeUxTheme();
+    ox::gTheme.IsThemeActive = &AucunTheme;
+    ox::OublieThemeActif();
+  }
+  SansThemeActif(const SansThemeActif&) = delete;
+  SansThemeActif& operator=(const SansThemeActif&) = delete;
+  ~SansThemeActif() {
+    ox::gTheme.IsThemeActive = m_precedent;
+    ox::OublieThemeActif();
+  }
+
+ private:
+  BOOL(WINAPI* m_precedent)();
+};
+
+TEST_F(WindowPaintingTest, ABorderlessWindowWithGlassBlurWhatLiesUnderItsFrameBands) {
+  constexpr COLORREF kRouge = RGB(220, 40, 40);
+  Window dessous;
+  dessous.SetColour(kRouge);
+  dessous.Open(WS_POPUP | WS_VISIBLE, POINT{60, 60});
+  Window verre;
+  verre.SetColour(kVert);
+  verre->Cadre().nCadre = 2;
+  verre->Description().bCadreVista = 1;
+  verre.Open(WS_POPUP, POINT{100, 100});
+  verre->CreeVue();
+  // Where a theme is active and nothing composes the desktop, the system's own frame stands: no glass.
+  ox::OublieThemeActif();
+  if (bEstWindowsVista() && bThemeActif() && !ox::bDwmCompose()) EXPECT_FALSE(verre->bCadreVerreEmule(0));
+  // Without a theme the window emulates the glass.
+  const SansThemeActif sansTheme;
+  ASSERT_TRUE(verre->bCadreVerreEmule(0));
+  ShowWindow(verre->hGetHwnd(), SW_SHOWNOACTIVATE);
+  verre.Settle();
+  ASSERT_NE(verre->PeintureFenetre().pclArrierePlan, nullptr);
+  const Capture client = Capture::Window(verre->hGetHwnd());
+  RECT inner{};
+  verre->GetRectInterieurVerre(RECT{0, 0, kLargeur, kHauteur}, inner);
+  // Without a frame image the frame is black: the bands show 87/255 of the blurred red window under them.
+  const COLORREF bande = client.Pixel(POINT{kLargeur / 2, inner.top / 2});
+  EXPECT_TRUE(bProche(bande, RGB(220 * 87 / 255, 40 * 87 / 255, 40 * 87 / 255), 3)) << std::hex << bande;
+  EXPECT_TRUE(bProche(client.Pixel(POINT{kLargeur / 2, kHauteur / 2}), kVert));
+  verre.Screenshot(L"window_glass_frame");
+  // A composition that fails leaves the plain background for good.
+  // (A copy too small to blur.)
+  verre->PeintureFenetre().pclCompositeVerre.reset();
+  auto petite = std::make_unique<CDCMemoire>();
+  const HDC ecran = GetDC(nullptr);
+  ASSERT_TRUE(petite->bCree(ecran, 3, 3, 32, 0));
+  ReleaseDC(nullptr, ecran);
+  verre->PeintureFenetre().pclArrierePlan = std::move(petite);
+  verre->Invalide(nullptr, 0);
+  verre.Settle();
+  EXPECT_EQ(verre->Description().bCadreVista, 0);
+  EXPECT_TRUE(bProche(Capture::Window(verre->hGetHwnd()).Pixel(POINT{kLargeur / 2, inner.top / 2}), kVert));
+}
+
 // ---- The frame handler.
 
 class WindowFrameTest : public testing::Test {
@@ -429,10 +495,14 @@ TEST_F(WindowPaintingTest, AnMdiChildsModifiedMarkerIsAddedOnceAndRemovedExactly
   EXPECT_STREQ(ordinary->pszGetTitre(), L"Order");
 }
 
-TEST_F(WindowPaintingTest, ProjectNameTokensStayWithoutAnApplicationContext) {
+TEST_F(WindowPaintingTest, ProjectNameTokensTakeTheProjectsNameInTheirExactCase) {
+  ASSERT_NE(gpclContexteApplication, nullptr);
+  CChaine& projet = gpclContexteApplication->sTexteHote2;
+  projet.Affecte(L"Ledger");
   Window window;
-  window->SetTitre(L"[%Project Name%] - [%Nom du Projet%]");
-  EXPECT_STREQ(window->pszGetTitre(), L"[%Project Name%] - [%Nom du Projet%]");
+  window->SetTitre(L"[%Project Name%] - [%Nom du Projet%] - [%project name%]");
+  EXPECT_STREQ(window->pszGetTitre(), L"Ledger - Ledger - [%project name%]");
+  projet.Vide();
 }
 
 TEST_F(WindowPaintingTest, WindowsWithoutProjectGetTheLibrarysIconOwnedByTheCaller) {
