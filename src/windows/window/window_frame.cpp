@@ -49,6 +49,12 @@ CCadreFenetre* CCadreFenetre::pclDe(CChamp& fenetre) {
 
 CFenetre* CCadreFenetre::pclFenetre() const { return static_cast<CFenetre*>(m_pclChamp); }
 
+void CCadreFenetre::RectEcran(RECT& rect) const {
+  rect = RECT{};
+  if (const CFenetre* pclFenetre = this->pclFenetre(); pclFenetre && pclFenetre->hGetHwnd())
+    GetWindowRect(pclFenetre->hGetHwnd(), &rect);
+}
+
 LRESULT CCadreFenetre::nDefaut(UINT nMessage, WPARAM wParam, LPARAM lParam) {
   CFenetre* pclFenetre = this->pclFenetre();
   if (!pclFenetre || !pclFenetre->hGetHwnd()) return 0;
@@ -107,6 +113,13 @@ CControleur::Gestionnaire CCadreFenetre::pfnGetGestionnaire(UINT nMessage) {
       return static_cast<Gestionnaire>(&CCadreFenetre::OnExitSizeMove);
     case WM_THEMECHANGED:
       return static_cast<Gestionnaire>(&CCadreFenetre::OnThemeChanged);
+    case kMessageDisposition:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnDisposition);
+    case WM_WINDOWPOSCHANGING:
+    case WM_WINDOWPOSCHANGED:
+    case WM_COMMAND:
+      // The window's own position and command handlers, in its message map, take these.
+      return nullptr;
     default:
       return CControleur::pfnGetGestionnaire(nMessage);
   }
@@ -412,6 +425,8 @@ bool CCadreFenetre::bVerifieFermeture() {
   CFenetre* pclFenetre = this->pclFenetre();
   if (!pclFenetre || !pclFenetre->pclGetContexteExecution()) return true;
   CChamp* pclBouton = pclFenetre->pclGetBoutonFermeture();
+  // TODO(windows): without a close button, a menu option with the shortcut Alt+F4 runs in its place once menu
+  // options can run their code.
   if (!pclBouton) return true;
   // The close box acts as the window's close button.
   pclBouton->nEnvoieNotification(kNotificationClic);
@@ -452,6 +467,10 @@ LRESULT CCadreFenetre::OnShowWindow(WPARAM wParam, LPARAM lParam) {
   if (!pclFenetre) return 0;
   if (wParam && !pclFenetre->bEnCreation() && !pclFenetre->EtatAffichage().bVisible)
     pclFenetre->CChamp::SetVisible(true, nullptr, nullptr);
+  // Before a window with the emulated glass frame shows, what lies under it is still on screen: it is copied.
+  if (wParam && !pclFenetre->PeintureFenetre().pclArrierePlan && pclFenetre->bCadreVerreEmule(0))
+    pclFenetre->InitialiseArrierePlan(nullptr, true);
+  RectEcran(m_rcEcran);
   return nDefaut(WM_SHOWWINDOW, wParam, lParam);
 }
 
@@ -521,20 +540,40 @@ LRESULT CCadreFenetre::OnTailleFenetre(WPARAM wParam, LPARAM lParam) {
   const int32_t nHauteur = static_cast<int16_t>(HIWORD(lParam));
   if (const HWND hBarre = pclFenetre->Menus().hBarreEtat) SendMessageW(hBarre, WM_SIZE, wParam, lParam);
   if (wParam != SIZE_MINIMIZED) pclFenetre->SignaleTaille(nLargeur, nHauteur);
+  // The copy of what lies under a glass frame takes the new size.
+  RECT rect{};
+  RectEcran(rect);
+  if (pclFenetre->PeintureFenetre().pclArrierePlan && wParam != SIZE_MINIMIZED)
+    pclFenetre->RedimensionneArrierePlan((rect.right - rect.left) - (m_rcEcran.right - m_rcEcran.left),
+                                         (rect.bottom - rect.top) - (m_rcEcran.bottom - m_rcEcran.top));
+  m_rcEcran = rect;
   const ox::KeepAlive garde(*pclFenetre);
   pclFenetre->nTraiteTaille(wParam, lParam);
   if (!garde.Continue() || pclFenetre->bEnFermeture()) return 0;
-  const bool bPremiere = m_bPremiereTaille;
+  // TODO(windows): the docked panes and the size grip take their places again.
+  // The first size of a window already shown places its controls for the first time.
+  const bool bPremierePlacement = m_bPremiereTaille && IsWindowVisible(hFenetre) && wParam != SIZE_MAXIMIZED;
   m_bPremiereTaille = false;
-  if (bPremiere || wParam == SIZE_MINIMIZED) {
-    // The first size comes from the window's creation: its controls are placed by the opening.
-    return 0;
+  if (bPremierePlacement) {
+    // TODO(windows): the controls' first placement runs when the client size is the one of the window's creation.
   }
-  SendMessageW(hFenetre, kMessageDisposition, 0, 0);
-  if (!garde.Continue()) return 0;
+  if (wParam != SIZE_MINIMIZED) {
+    // TODO(windows): the window's scroll bars are recomputed for the new client size.
+    SendMessageW(hFenetre, kMessageDisposition, 0, 0);
+    if (!garde.Continue()) return 0;
+  }
   pclFenetre->Cadre().bRedimensionnementEnCours = 1;
   pclFenetre->nEnvoieNotification(kNotificationRedimensionnement);
   if (garde.Continue()) pclFenetre->Cadre().bRedimensionnementEnCours = 0;
+  return 0;
+}
+
+LRESULT CCadreFenetre::OnDisposition(WPARAM, LPARAM) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (!pclFenetre || !pclFenetre->hGetHwnd()) return 0;
+  // The controls follow the current client size.
+  // TODO(windows): the window's custom shape is refreshed for the new size.
+  pclFenetre->Redimensionne(0);
   return 0;
 }
 
@@ -543,6 +582,13 @@ LRESULT CCadreFenetre::OnDeplace(WPARAM wParam, LPARAM lParam) {
   if (!pclFenetre) return 0;
   // TODO(draw): the floating rich-text format bar of the current control follows the window.
   pclFenetre->nTraiteDeplacement(wParam, lParam);
+  // The copy of what lies under a glass frame follows the window.
+  RECT rect{};
+  RectEcran(rect);
+  if (pclFenetre->PeintureFenetre().pclArrierePlan && (rect.right - rect.left) == (m_rcEcran.right - m_rcEcran.left) &&
+      (rect.bottom - rect.top) == (m_rcEcran.bottom - m_rcEcran.top))
+    pclFenetre->DeplaceArrierePlan(rect.left - m_rcEcran.left, rect.top - m_rcEcran.top);
+  m_rcEcran = rect;
   return 0;
 }
 

@@ -54,7 +54,6 @@ class CCadreFenetre : public CControleur {
   LRESULT OnQueryEndSession(WPARAM wParam, LPARAM lParam);
   LRESULT OnEndSession(WPARAM wParam, LPARAM lParam);
   LRESULT OnShowWindow(WPARAM wParam, LPARAM lParam) override;
-  LRESULT OnPositionEnCours(WPARAM wParam, LPARAM lParam);
   LRESULT OnStyleChanged(WPARAM wParam, LPARAM lParam);
   LRESULT OnThemeChanged(WPARAM wParam, LPARAM lParam);
   LRESULT OnEnterSizeMove(WPARAM wParam, LPARAM lParam);
@@ -64,6 +63,8 @@ class CCadreFenetre : public CControleur {
   LRESULT OnGetTextLength(WPARAM wParam, LPARAM lParam);
   LRESULT OnTailleFenetre(WPARAM wParam, LPARAM lParam);
   LRESULT OnDeplace(WPARAM wParam, LPARAM lParam);
+  // Private message 0x6CE: lay the controls out for the current client size.
+  LRESULT OnDisposition(WPARAM wParam, LPARAM lParam);
   LRESULT OnFerme(WPARAM wParam, LPARAM lParam);
   LRESULT OnMinuterieDecompte(WPARAM wParam, LPARAM lParam);
 
@@ -78,21 +79,19 @@ class CCadreFenetre : public CControleur {
   LRESULT nIconise(LPARAM lParam);
   LRESULT nAgrandit(WPARAM wParam, LPARAM lParam);
   LRESULT nRestaure(WPARAM wParam, LPARAM lParam);
-  // The messages' handlers are guarded against re-entry; the first size flag goes to 0 at the first WM_SIZE.
-  bool m_bRenvoi = false;
-  bool m_bGlisser = false;
-  POINT m_ptDebutGlisser{};
-  POINT m_ptFenetreGlisser{};
+  // Flags that bracket the handling of one message; the first size flag goes to 0 at the first WM_SIZE. (The
+  // caption drag, wheel and DPI guards come with the mouse and DPI handling.)
   bool m_bIconisation = false;
   bool m_bDimensionnement = false;
   bool m_bDeplacement = false;
   bool m_bMenuSouris = false;
   bool m_bAideContexte = false;
-  bool m_bMolette = false;
   bool m_bPremiereTaille = true;
   bool m_bActivationFille = false;
   bool m_bCalculNonClient = false;
-  bool m_bChangementDpi = false;
+  // The window's screen rectangle when it last moved, sized or showed: the glass frame's copy follows it.
+  void RectEcran(RECT& rect) const;
+  RECT m_rcEcran{};
 };
 
 #endif  // WINDOWS_WINDOW_WINDOW_FRAME_HANDLER_H_

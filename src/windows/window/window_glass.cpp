@@ -24,9 +24,10 @@ constexpr RECT kInsetsVerreDefaut{7, 36, 6, 30};
 constexpr uint32_t kPoidsCadre = 168;
 constexpr uint32_t kPoidsDessous = 87;
 constexpr uint32_t kPoidsTotal = 255;
-// The title band's rows start this far below the top; the four top rows are mixed over the raw copy.
+// The four top rows are mixed over the raw copy. The blur reaches two rows below the top, where the window's
+// visible part starts: the title band is mixed over the blurred copy up to there, so that the whole visible band
+// has one look.
 constexpr int32_t kLignesHaut = 4;
-constexpr int32_t kLignesTitre = 5;
 // The blur's block, and the widening of the inner rectangle that it leaves alone.
 constexpr int32_t kRayonFlou = 2;
 constexpr int32_t kCoteFlou = 2 * kRayonFlou + 1;
@@ -140,7 +141,7 @@ bool CFenetre::bCadreVerreEmule(uint32_t nDrapeaux) {
   if (!Cadre().bSansBordure() || bEstMarquee() || Mdi().bFilleMdi()) return false;
   if (hFenetre && (GetWindowLongW(hFenetre, GWL_STYLE) & WS_CHILD)) return false;
   if (bModeCadreEtendu() || bEstDroiteAGauche()) return false;
-  return !bEstWindowsVista() || !bThemeActif() || ox::bDwmCompose();
+  return !bEstWindowsVista() || !::bThemeActif() || ox::bDwmCompose();
 }
 
 int32_t CFenetre::nGetLargeurArrierePlan() {
@@ -353,7 +354,7 @@ bool CFenetre::bComposeVerre(CDCMemoire& copie, CDCMemoire& cible) {
       for (int32_t x = std::max(0, x0); x < std::min(W, x1); ++x)
         P[indice(y, x)] = ox::MelangePixels((*F)[indice(y, x)], P[indice(y, x)]);
   };
-  melange(nLigneInterieurHaut, H - kLignesTitre + 1, 0, W);
+  melange(nLigneInterieurHaut, H - kRayonFlou, 0, W);
   melange(0, nLigneInterieurBas, 0, W);
   melange(nLigneInterieurBas, nLigneInterieurHaut, kRayonFlou, I.left);
   melange(nLigneInterieurBas, nLigneInterieurHaut, I.right, W - kRayonFlou);
@@ -376,6 +377,12 @@ void CFenetre::DessineFondVerre(CContexteDessin& contexte, const RECT& rect) {
     bool bCompose = true;
     if (!m_peinture.pclCompositeVerre) {
       m_peinture.pclCompositeVerre = CreeMemoire(copie.nLargeur, copie.nHauteur);
+      // The inner rectangle keeps the window's own background; the bands are composed over it.
+      if (m_peinture.pclCompositeVerre->hDC) {
+        CContexteDessin fond(m_peinture.pclCompositeVerre->hDC, POINT{kBordArrierePlan, kBordArrierePlan}, 0);
+        PeintFondCouleur(fond, RECT{0, 0, Geometrie().nLargeur, Geometrie().nHauteur});
+        fond.LiberePeintre();
+      }
       bCompose = bComposeVerre(copie, *m_peinture.pclCompositeVerre);
     }
     if (!bCompose) {

@@ -398,7 +398,7 @@ bool CFenetre::bPeintureDoubleTampon() {
       return false;
     }
   }
-  if (!Cadre().bSansBordure() && (!bEstWindowsVista() || (!ox::bDwmCompose() && !bThemeActif()))) return false;
+  if (!Cadre().bSansBordure() && (!bEstWindowsVista() || (!ox::bDwmCompose() && !::bThemeActif()))) return false;
   return true;
 }
 

@@ -128,7 +128,7 @@ void CFenetre::AppliqueTitreBalise() {
   if (hFenetre && Mdi().bFilleMdi() && IsZoomed(hFenetre) && bTitreBaliseDe(Mdi().pclPremierActif))
     pclCadreMdi = Mdi().pclPremierActif;
   if (hFenetre) {
-    if (!bThemeActif()) {
+    if (!::bThemeActif()) {
       CChaine affiche;
       GetTitreComplet(affiche);
       SetWindowTextW(hFenetre, affiche.pszOuVide());

@@ -6,15 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "../../controls/base/paint_fixture.h"
 #include "../../draw/frames/frame_fixture.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_type.h"
+#include "core/system/windows_version.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/elements/window_elements.h"
+#include "draw/images/theme_loader.h"
 #include "support/memory_bitmap.h"
 #include "support/pump.h"
 #include "support/screen.h"
+#include "window_fixture.h"
+#include "windows/window/desktop_composition.h"
 #include "windows/window/window.h"
 #include "windows/window/window_frame_handler.h"
 
@@ -86,6 +91,7 @@ class Window {
 class WindowPaintingTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
+    if (!gpclContexteApplication) CContexteApplication::pclCree();
     ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
     ox::RemplaceSourceModuleDessin(&HostDrawingModule);
   }
@@ -116,6 +122,31 @@ TEST_F(WindowPaintingTest, TheWindowPaintsItsColourAndShowsItsTitle) {
   window->Invalide(nullptr, 0);
   window.Settle();
   EXPECT_TRUE(Capture::Window(window->hGetHwnd()).RegionIs(RECT{0, 0, kLargeur, kHauteur}, kOrange, 2));
+}
+
+TEST_F(WindowPaintingTest, ATransparentControlShowsTheWindowsBackgroundAroundItsContent) {
+  Window window;
+  window.SetColour(kVert);
+  window.Open(WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE);
+  auto* control = new TestControl(kRed, true);
+  control->Hierarchie().pclFenetreMere = window.fenetre;
+  const RECT rect{40, 40, 140, 90};
+  auto& geometrie = control->Geometrie();
+  geometrie.nX = rect.left;
+  geometrie.nY = rect.top;
+  geometrie.nLargeur = geometrie.nLargeurClient = rect.right - rect.left;
+  geometrie.nHauteur = geometrie.nHauteurClient = rect.bottom - rect.top;
+  control->bCreeEx(nullptr, WS_CHILD | WS_VISIBLE, window->hGetHwnd(), nullptr, GetModuleHandleW(nullptr), rect);
+  control->CreeVue();
+  window.Settle();
+  const Capture client = Capture::Window(window->hGetHwnd());
+  // Around its mark the control shows what the window paints behind it; the mark itself is black.
+  EXPECT_TRUE(bProche(client.Pixel(POINT{45, 45}), kVert)) << std::hex << client.Pixel(POINT{45, 45});
+  EXPECT_TRUE(bProche(client.Pixel(POINT{90, 65}), kBlack));
+  EXPECT_TRUE(bProche(client.Pixel(POINT{200, 150}), kVert));
+  window.Screenshot(L"window_transparent_control");
+  control->Detruit();
+  control->nLibereReference();
 }
 
 TEST_F(WindowPaintingTest, ADisabledWindowThatGreysPaintsGreyed) {
@@ -242,6 +273,68 @@ TEST_F(WindowPaintingTest, TheGripSitsInTheBottomRightCorner) {
   EXPECT_FALSE(window->bPoigneeVisible());  // no grip control yet
 }
 
+// Visual themes are off for the time of a test.
+BOOL WINAPI AucunTheme() { return FALSE; }
+class SansThemeActif {
+ public:
+  SansThemeActif() : m_precedent(ox::gTheme.IsThemeActive) {
+    ChargeUxTheme();
+    ox::gTheme.IsThemeActive = &AucunTheme;
+    ox::OublieThemeActif();
+  }
+  SansThemeActif(const SansThemeActif&) = delete;
+  SansThemeActif& operator=(const SansThemeActif&) = delete;
+  ~SansThemeActif() {
+    ox::gTheme.IsThemeActive = m_precedent;
+    ox::OublieThemeActif();
+  }
+
+ private:
+  BOOL(WINAPI* m_precedent)();
+};
+
+TEST_F(WindowPaintingTest, ABorderlessWindowWithGlassBlurWhatLiesUnderItsFrameBands) {
+  constexpr COLORREF kRouge = RGB(220, 40, 40);
+  Window dessous;
+  dessous.SetColour(kRouge);
+  dessous.Open(WS_POPUP | WS_VISIBLE, POINT{60, 60});
+  Window verre;
+  verre.SetColour(kVert);
+  verre->Cadre().nCadre = 2;
+  verre->Description().bCadreVista = 1;
+  verre.Open(WS_POPUP, POINT{100, 100});
+  verre->CreeVue();
+  // Where a theme is active and nothing composes the desktop, the system's own frame stands: no glass.
+  ox::OublieThemeActif();
+  if (bEstWindowsVista() && bThemeActif() && !ox::bDwmCompose()) EXPECT_FALSE(verre->bCadreVerreEmule(0));
+  // Without a theme the window emulates the glass.
+  const SansThemeActif sansTheme;
+  ASSERT_TRUE(verre->bCadreVerreEmule(0));
+  ShowWindow(verre->hGetHwnd(), SW_SHOWNOACTIVATE);
+  verre.Settle();
+  ASSERT_NE(verre->PeintureFenetre().pclArrierePlan, nullptr);
+  const Capture client = Capture::Window(verre->hGetHwnd());
+  RECT inner{};
+  verre->GetRectInterieurVerre(RECT{0, 0, kLargeur, kHauteur}, inner);
+  // Without a frame image the frame is black: the bands show 87/255 of the blurred red window under them.
+  const COLORREF bande = client.Pixel(POINT{kLargeur / 2, inner.top / 2});
+  EXPECT_TRUE(bProche(bande, RGB(220 * 87 / 255, 40 * 87 / 255, 40 * 87 / 255), 3)) << std::hex << bande;
+  EXPECT_TRUE(bProche(client.Pixel(POINT{kLargeur / 2, kHauteur / 2}), kVert));
+  verre.Screenshot(L"window_glass_frame");
+  // A composition that fails leaves the plain background for good.
+  // (A copy too small to blur.)
+  verre->PeintureFenetre().pclCompositeVerre.reset();
+  auto petite = std::make_unique<CDCMemoire>();
+  const HDC ecran = GetDC(nullptr);
+  ASSERT_TRUE(petite->bCree(ecran, 3, 3, 32, 0));
+  ReleaseDC(nullptr, ecran);
+  verre->PeintureFenetre().pclArrierePlan = std::move(petite);
+  verre->Invalide(nullptr, 0);
+  verre.Settle();
+  EXPECT_EQ(verre->Description().bCadreVista, 0);
+  EXPECT_TRUE(bProche(Capture::Window(verre->hGetHwnd()).Pixel(POINT{kLargeur / 2, inner.top / 2}), kVert));
+}
+
 // ---- The frame handler.
 
 class WindowFrameTest : public testing::Test {
@@ -336,6 +429,23 @@ TEST_F(WindowFrameTest, SystemCommandsMarkTheWindowWhileTheyRun) {
   EXPECT_EQ(window->Cadre().bCommandeSystemeEnCours, 0);
 }
 
+// The frame handler lays the controls out when the native window's size changes.
+using FrameLayoutTest = WindowTest;
+
+TEST_F(FrameLayoutTest, ResizingTheNativeWindowLaysTheControlsOutThroughTheFrameHandler) {
+  CFenetre* fenetre = Fenetre(400, 300);
+  fenetre->CreeVue();
+  ASSERT_NE(CCadreFenetre::pclDe(*fenetre), nullptr);
+  ChampTest* droite = Champ(fenetre, 300, 20, 80, 24, ox::kAnchorLeft);
+  TailleClient(fenetre, 500, 300);
+  EXPECT_EQ(RectDansParent(droite->hGetHwnd()).left, 400);
+  TailleClient(fenetre, 400, 300);
+  EXPECT_EQ(RectDansParent(droite->hGetHwnd()).left, 300);
+  // The messages that lay the controls out come again with the same size: nothing moves.
+  SendMessageW(fenetre->hGetHwnd(), 0x6CE, 0, 0);
+  EXPECT_EQ(RectDansParent(droite->hGetHwnd()).left, 300);
+}
+
 // ---- Titles.
 
 TEST_F(WindowPaintingTest, TitlesKeepTheLastPlainOneAsSecondTitle) {
@@ -387,10 +497,14 @@ TEST_F(WindowPaintingTest, AnMdiChildsModifiedMarkerIsAddedOnceAndRemovedExactly
   EXPECT_STREQ(ordinary->pszGetTitre(), L"Order");
 }
 
-TEST_F(WindowPaintingTest, ProjectNameTokensStayWithoutAnApplicationContext) {
+TEST_F(WindowPaintingTest, ProjectNameTokensTakeTheProjectsNameInTheirExactCase) {
+  ASSERT_NE(gpclContexteApplication, nullptr);
+  CChaine& projet = gpclContexteApplication->sTexteHote2;
+  projet.Affecte(L"Ledger");
   Window window;
-  window->SetTitre(L"[%Project Name%] - [%Nom du Projet%]");
-  EXPECT_STREQ(window->pszGetTitre(), L"[%Project Name%] - [%Nom du Projet%]");
+  window->SetTitre(L"[%Project Name%] - [%Nom du Projet%] - [%project name%]");
+  EXPECT_STREQ(window->pszGetTitre(), L"Ledger - Ledger - [%project name%]");
+  projet.Vide();
 }
 
 TEST_F(WindowPaintingTest, WindowsWithoutProjectGetTheLibrarysIconOwnedByTheCaller) {
