@@ -1,0 +1,16 @@
+// The families of language functions that the table gathers; each is defined beside its bodies.
+#ifndef FUNCTIONS_FRAME_FAMILIES_H
+#define FUNCTIONS_FRAME_FAMILIES_H
+
+#include "functions/frame/function_table.h"
+
+namespace ox::fn {
+// Functions that the VM or another component carries out, with the syntaxes that the library declares for them.
+extern const Famille kFamilleRedirections;
+// Message, question and dialog boxes (dialogs/boxes).
+extern const Famille kFamilleBoites;
+// Lookups of windows and controls by name or state (functions/lookups).
+extern const Famille kFamilleRecherche;
+}  // namespace ox::fn
+
+#endif  // FUNCTIONS_FRAME_FAMILIES_H

@@ -1,0 +1,158 @@
+// The function table of the real library as the VM reads it, and calls through it.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <climits>
+#include <set>
+
+#include <ox220obj/functions.h>
+
+#include "calls/function_calls.h"
+#include "function_fixture.h"
+#include "host.h"
+#include "support/leak_check.h"
+
+namespace ox::host::test {
+namespace {
+
+constexpr int32_t kLevelNone = 1;
+constexpr int32_t kLevelFailure = 3;
+constexpr uint32_t kNotAvailable = 10016;
+
+using FunctionTable = LoadedFunctions;
+
+TEST_F(FunctionTable, HoldsEveryFunctionInNumberOrder) {
+  const std::set<int32_t> secondNumbers = {299, 300, 368, 454, 470, 471, 472, 473, 474, 475};
+  for (int32_t n = 1; n <= kFunctionCount; ++n) {
+    const DescFonctions* record = functions->Record(n);
+    ASSERT_NE(record, nullptr) << n;
+    EXPECT_EQ(record->nNumero, static_cast<uint32_t>(n));
+    EXPECT_EQ(record->nReserve1, 0u);
+    EXPECT_EQ(record->nReserve2, 0u);
+    EXPECT_GE(functions->SyntaxCount(n), 1) << n;
+    EXPECT_EQ(record->nSyntaxes & 0x00FF0000u, 0x00010000u) << n;
+    const bool second = secondNumbers.contains(n);
+    EXPECT_EQ((record->nFlags & kFunctionSharesSyntaxes) != 0, second) << n;
+    if (!second) EXPECT_EQ(record->nSyntaxes & 0xFFFFu, static_cast<uint32_t>(n - 1)) << n;
+  }
+  // A second number offers the other function's very syntax array.
+  for (auto [second, first] : {std::pair{472, 29}, {299, 293}, {475, 126}}) {
+    EXPECT_EQ(functions->Record(second)->pSyntaxes, functions->Record(first)->pSyntaxes);
+    EXPECT_EQ(functions->Record(second)->nSyntaxes & 0xFFFFu, static_cast<uint32_t>(first - 1));
+  }
+  EXPECT_EQ(functions->Record(3)->nGenre, 0x01u);
+  EXPECT_EQ(functions->Record(93)->nGenre, 0xC3u);
+}
+
+TEST_F(FunctionTable, RedirectedFunctionsHandTheCallToTheirFamily) {
+  struct Case {
+    int32_t function, syntaxes, family, number;
+  };
+  for (const Case& c : {Case{36, 1, 0, 0xA9}, Case{37, 3, 0, 0xAA}, Case{101, 3, 0x3D, 9}, Case{113, 5, 0x3D, 21},
+                        Case{164, 1, 70, 73}, Case{614, 1, 61, 48}}) {
+    ASSERT_EQ(functions->SyntaxCount(c.function), c.syntaxes) << c.function;
+    for (int32_t s = 1; s <= c.syntaxes; ++s) {
+      std::vector<Argument> arguments;
+      const std::vector<uint32_t> types = functions->Types(c.function, s);
+      for (size_t k = 1; k < types.size(); ++k) arguments.push_back(Argument::Integer(7, types[k]));
+      const CallResult result = functions->CallSyntax(c.function, s, arguments);
+      EXPECT_EQ(result.status, 1) << c.function << " syntax " << s;
+      EXPECT_FALSE(result.handed);
+      EXPECT_EQ(result.family, c.family);
+      EXPECT_EQ(result.number, c.number);
+      EXPECT_EQ(static_cast<uint32_t>(result.error.level), kRedirectionErrorLevel);
+    }
+  }
+  // Every syntax of function 101 reaches one adapter.
+  EXPECT_EQ(functions->Syntax(101, 1)->pfnAdaptateur, functions->Syntax(101, 3)->pfnAdaptateur);
+  EXPECT_EQ(functions->Types(101, 3).size(), 7u);
+}
+
+TEST_F(FunctionTable, SomeSyntaxesAreCarriedOutByNoCodeAndSomeDoNothing) {
+  for (int32_t n : {309, 493, 627}) EXPECT_EQ(functions->Syntax(n, 1)->pfnAdaptateur, nullptr) << n;
+  for (int32_t n : {516, 518, 673, 679}) {
+    const CallResult result = functions->CallSyntax(n, 1, {});
+    EXPECT_EQ(result.status, 0) << n;
+    EXPECT_FALSE(result.handed);
+    EXPECT_EQ(result.error.level, kLevelNone);
+  }
+  EXPECT_EQ(functions->Syntax(673, 1)->pfnAdaptateur, functions->Syntax(516, 1)->pfnAdaptateur);
+}
+
+TEST_F(FunctionTable, AFunctionNotBuiltYetFailsWithItsName) {
+  const CallResult result = functions->CallSyntax(600, 1, {});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.error.number, kNotAvailable);
+  EXPECT_EQ(result.error.level, kLevelFailure);
+  EXPECT_NE(result.error.message.find(L"600"), std::wstring::npos) << result.error.message;
+}
+
+// The arguments of a call: empty values, null values, or the extremes of each code.
+enum class Variant { kEmpty, kNull, kExtreme };
+
+Argument ArgumentFor(uint32_t code, Variant variant) {
+  const uint32_t kind = code & 0xFFFFu & ~(0x8000u | 0x1000u | 0x0200u);
+  const bool extreme = variant == Variant::kExtreme;
+  const std::wstring longText(10000, L'W');
+  switch (kind) {
+    case 0x1:
+      return Argument::Boolean(extreme);
+    case 0x9:
+      return Argument::Integer64(extreme ? INT64_MIN : 0);
+    case 0xC:
+      return Argument::Real(extreme ? 1e308 : 0.0);
+    case 0x74:
+    case 0x7A:
+    case 0x83:
+    case 0x79:
+    case 0x7E:
+    case 0x82:
+    case 0x27:
+    case 0x1C:
+      if (variant == Variant::kNull) return Argument::NullText(code);
+      return Argument::Text(extreme ? longText : L"", code);
+    case 0x2D:
+    case 0x39:
+    case 0x2B:
+    case 0x2C:
+    case 0x1E:
+    case 0x6F:
+    case 0x43:
+    case 0x64:
+    case 0x7F:
+      return Argument::Object(nullptr, code);
+    default:  // integers, durations, handles and the other words
+      return Argument::Integer(extreme ? INT32_MAX : (variant == Variant::kNull ? -1 : 0), code);
+  }
+}
+
+TEST_F(FunctionTable, EverySyntaxAnswersOrFailsWithAnErrorWhateverItsArguments) {
+  const BoxCloser closer;  // boxes are answered at once
+  int32_t calls = 0;
+  for (int32_t n = 1; n <= kFunctionCount; ++n) {
+    for (int32_t s = 1; s <= functions->SyntaxCount(n); ++s) {
+      if (functions->Syntax(n, s)->pfnAdaptateur == nullptr) continue;
+      const std::vector<uint32_t> types = functions->Types(n, s);
+      // A typed value (0x1F) is a value that the VM makes; the stand-in VM has none to give.
+      if (std::find(types.begin() + 1, types.end(), 0x1Fu) != types.end()) continue;
+      for (Variant variant : {Variant::kEmpty, Variant::kNull, Variant::kExtreme}) {
+        std::vector<Argument> arguments;
+        for (size_t k = 1; k < types.size(); ++k) arguments.push_back(ArgumentFor(types[k], variant));
+        const CallResult result = functions->CallSyntax(n, s, arguments);
+        ++calls;
+        ASSERT_TRUE(result.status == 0 || result.status == 1) << n << " syntax " << s;
+        if (result.status == 1) continue;
+        // A result is handed exactly once, also after an error; a procedure hands none.
+        EXPECT_EQ(result.handedCount, types[0] != 0 ? 1 : 0) << n << " syntax " << s;
+        EXPECT_TRUE(result.error.level == 1 || result.error.number != 0) << n << " syntax " << s;
+      }
+      functions->Call(200);  // a syntax may have set the boxes' countdown
+    }
+  }
+  EXPECT_GT(calls, kFunctionCount);
+}
+
+}  // namespace
+}  // namespace ox::host::test

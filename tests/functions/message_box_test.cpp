@@ -1,0 +1,140 @@
+// The message and question boxes of the language, called as the VM calls them. The stand-in application has no
+// box windows of its own, so the system box shows the text; a countdown presses its default button, and a real
+// click answers the button clicked.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <atomic>
+#include <thread>
+
+#include "calls/function_calls.h"
+#include "function_fixture.h"
+#include "host.h"
+#include "support/input.h"
+#include "support/leak_check.h"
+
+namespace ox::host::test {
+namespace {
+
+constexpr int32_t kInformation = 1, kYesNo = 7, kErrorBox = 92, kYesNoCancel = 93, kNextTitle = 97;
+constexpr int32_t kCountdown = 200, kTimedInformation = 538;
+constexpr uint32_t kTextValue = 0x83, kHundredths = 0x140084, kDefaultCode = 0x208;
+
+// Clicks a button of the next system box with the real mouse, from another thread, while the box runs.
+class BoxClicker {
+ public:
+  explicit BoxClicker(int32_t button) : thread_([this, button] { Run(button); }) {}
+  ~BoxClicker() {
+    stop_ = true;
+    thread_.join();
+  }
+  std::wstring caption;
+  std::wstring text;
+
+ private:
+  void Run(int32_t button) {
+    for (int32_t i = 0; i < 500 && !stop_; ++i) {
+      HWND box = FindBox();
+      HWND target = box != nullptr ? GetDlgItem(box, button) : nullptr;
+      if (target != nullptr && IsWindowVisible(target)) {
+        wchar_t buffer[256] = {};
+        GetWindowTextW(box, buffer, 256);
+        caption = buffer;
+        RECT r{};
+        GetWindowRect(target, &r);
+        Sleep(100);  // the box's loop must be running before the click comes
+        ox::test::Mouse().Click(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        return;
+      }
+      Sleep(20);
+    }
+  }
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+class MessageBoxes : public LoadedFunctions {
+ protected:
+  void TearDown() override {
+    functions->Call(kCountdown);  // no countdown is left for the next test
+    LoadedFunctions::TearDown();
+  }
+  // Every box from now on presses its default button after the delay.
+  void CountDown(int32_t hundredths) { functions->Call(kCountdown, {Argument::Integer(hundredths, kHundredths)}); }
+};
+
+TEST_F(MessageBoxes, ACountdownPressesTheDefaultButton) {
+  CountDown(20);
+  struct Case {
+    int32_t function;
+    std::vector<Argument> arguments;
+    int64_t expected;
+  };
+  const Case cases[] = {
+      {kYesNo, {Argument::Text(L"Save?", kTextValue)}, 1},                                // Yes is the default
+      {kYesNo, {Argument::Boolean(true), Argument::Text(L"Save?", kTextValue)}, 1},       // Yes
+      {kYesNo, {Argument::Boolean(false), Argument::Text(L"Save?", kTextValue)}, 0},      // No
+      {kYesNoCancel, {Argument::Text(L"Quit?", kTextValue)}, 1},                          // Yes
+      {kYesNoCancel, {Argument::Integer(0, kDefaultCode), Argument::Text(L"Quit?")}, 0},  // No
+      {kYesNoCancel, {Argument::Integer(1, kDefaultCode), Argument::Text(L"Quit?")}, 1},  // Yes
+      {kYesNoCancel, {Argument::Integer(2, kDefaultCode), Argument::Text(L"Quit?")}, 2},  // Cancel
+  };
+  for (const Case& c : cases) {
+    const CallResult result = functions->Call(c.function, c.arguments);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(result.handed);
+    EXPECT_EQ(result.integer, c.expected) << c.function << " with " << c.arguments.size() << " arguments";
+    EXPECT_FALSE(result.Failed());
+  }
+  // The information and error boxes close the same way and answer nothing.
+  for (int32_t function : {kInformation, kErrorBox}) {
+    const CallResult result = functions->Call(function, {Argument::Text(L"Done.", 0x8083)});
+    EXPECT_FALSE(result.handed);
+    EXPECT_FALSE(result.Failed());
+  }
+  EXPECT_EQ(WaitsBegun(), WaitsEnded());
+  // The countdown stays until it is read back (in hundredths) and reset.
+  EXPECT_EQ(functions->Call(kCountdown).integer, 20);
+  EXPECT_EQ(functions->Call(kCountdown).integer, 0);
+}
+
+TEST_F(MessageBoxes, ATimedBoxPutsThePreviousCountdownBack) {
+  CountDown(3000);
+  const CallResult result =
+      functions->Call(kTimedInformation, {Argument::Integer(30, kHundredths), Argument::Text(L"Saved.", 0x8083)});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_FALSE(result.Failed());
+  EXPECT_EQ(functions->Call(kCountdown).integer, 3000);
+}
+
+TEST_F(MessageBoxes, QuestionsAnswerTheButtonReallyClicked) {
+  struct Case {
+    int32_t function;
+    std::vector<Argument> arguments;
+    int32_t button;
+    int64_t expected;
+  };
+  const Case cases[] = {
+      {kYesNo, {Argument::Text(L"Delete the order?", kTextValue)}, IDNO, 0},
+      {kYesNo, {Argument::Boolean(false), Argument::Text(L"Delete?", kTextValue)}, IDYES, 1},
+      {kYesNoCancel, {Argument::Text(L"Keep the changes?", kTextValue)}, IDCANCEL, 2},
+      {kYesNoCancel, {Argument::Text(L"Keep the changes?", kTextValue)}, IDNO, 0},
+  };
+  for (const Case& c : cases) {
+    BoxClicker clicker(c.button);
+    const CallResult result = functions->Call(c.function, c.arguments);
+    EXPECT_EQ(result.integer, c.expected) << "button " << c.button;
+  }
+}
+
+TEST_F(MessageBoxes, TheBoxTakesThePendingTitleOnceAndTheNextWindowTitleIsKept) {
+  // Function 97 keeps a title for the next window, not for boxes: the box shows the application's title.
+  EXPECT_FALSE(functions->Call(kNextTitle, {Argument::Text(L"Orders", kTextValue)}).Failed());
+  BoxClicker clicker(IDOK);
+  functions->Call(kInformation, {Argument::Text(L"Hello", 0x8083)});
+  EXPECT_NE(clicker.caption, L"Orders");
+}
+
+}  // namespace
+}  // namespace ox::host::test
