@@ -10,6 +10,7 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_type.h"
 #include "core/strings/text_compare.h"
+#include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -131,13 +132,6 @@ CFenetre* pclChercheFenetre(CObjetComposante& appelant, const wchar_t* pszNom) {
   }
   if (CFenetre* pclFenetre = pclChercheFenetreProjet(pszNom)) return pclFenetre;
   return pclTrouveFenetre(pszNom);
-}
-
-CFenetre* pclTrouveFenetre(const wchar_t* pszNom) {
-  if (pszNom == nullptr) return nullptr;
-  CChaine sNom(L"%s", pszNom);
-  sNom.RemplaceCaractere(L'.', L'_');
-  return pclPremiereFenetre([&](CFenetre* f) { return bFenetreCherchable(f) && bFenetreNommee(f, sNom.pszOuVide()); });
 }
 
 CChamp* pclChercheChampDepuisCode(CObjetComposante& appelant, const wchar_t* pszNom) {

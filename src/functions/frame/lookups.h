@@ -34,9 +34,6 @@ CChamp* pclChercheChampDepuisCode(CObjetComposante& appelant, const wchar_t* psz
 CFenetre* pclGetFenetrePrincipale();
 // The name of the application's main window; the empty text when there is none.
 const wchar_t* pszGetNomFenetrePrincipale();
-// The first open window that has a native window and is not excluded from lookups, whose alias-or-name or name
-// equals the name once every "." in it became "_"; or null.
-CFenetre* pclTrouveFenetre(const wchar_t* pszNom);
 
 // The control that a reference designates (a control or a window), or null.
 CChamp* pclChampDeReference(IReferenceChamp* pclReference);

@@ -86,11 +86,6 @@ CFenetre* pclPremierActif() {
   return nullptr;
 }
 
-const wchar_t* pszGetNomOuAlias(CFenetre& fenetre) {
-  const CChaine& sAlias = fenetre.Memorisation().sAlias;
-  return sAlias.bVide() ? fenetre.pszGetNom() : sAlias.pszOuVide();
-}
-
 CFenetre* pclTrouveFenetre(const wchar_t* pszNom) {
   if (!pszNom || !*pszNom) return nullptr;
   CChaine sNom;
@@ -102,7 +97,7 @@ CFenetre* pclTrouveFenetre(const wchar_t* pszNom) {
   for (int32_t i = fenetres.Count(); i-- > 0;) {
     CFenetre* pclFenetre = fenetres[i];
     if (!pclFenetre->hGetHwnd() || pclFenetre->bExcluRecherche()) continue;
-    if (bNomsEgaux(pszGetNomOuAlias(*pclFenetre), sNom.pszOuVide()) ||
+    if (bNomsEgaux(pclFenetre->pszGetNomOuAlias(), sNom.pszOuVide()) ||
         bNomsEgaux(pclFenetre->pszGetNom(), sNom.pszOuVide()))
       return pclFenetre;
   }

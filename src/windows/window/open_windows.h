@@ -22,7 +22,5 @@ CFenetre* pclPremierActif();
 CFenetre* pclTrouveFenetre(const wchar_t* pszNom);
 // The current window, which holds one reference; a window being destroyed is refused. Null clears it.
 void SetFenetreEnCours(CFenetre* pclFenetre);
-// The window's alias when it has one, else its name.
-const wchar_t* pszGetNomOuAlias(CFenetre& fenetre);
 
 #endif  // WINDOWS_WINDOW_OPEN_WINDOWS_H_
