@@ -42,6 +42,10 @@ struct WindowOpening {
   int32_t bFenetrePopup = 0;
   int32_t bCreationAgrandie = 0;  // being created maximised
   int32_t bApercu = 0;            // print-preview window
+  // The controls' initialisation has run (until then the window refuses every notification but 0), and the
+  // window's own initialisation code has run.
+  int32_t bChampsInitialises = 0;
+  int32_t bFenetreInitialisee = 0;
   POINT ptPositionHorsEcran = kOffScreenPosition;
   // Frame offsets of the control part (outer corner to client origin), recorded before the native window exists.
   SIZE tailleCadre{};
