@@ -33,6 +33,7 @@ class CFenetre;
 class CInterfaceContexte;
 class CTampon;
 class IMachineVirtuelle;
+class IGestionnaireDonnees;
 class IGestionnaireModules;
 class IPersistance;
 class IObjetVM;
@@ -163,6 +164,9 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   void* pclGetModuleOLE();
   void* pclGetConvertisseurHtmlRtf();
   void* pclGetModuleQrv();
+  // The host's database manager, asked every time (the caller releases it), or null; and whether it is busy.
+  IGestionnaireDonnees* pclGetGestionnaireDonnees(CXError* pErreur);
+  bool bGestionnaireDonneesOccupe();
   bool bModuleProjetEstHote();
 
   // ---- Timers
@@ -315,6 +319,16 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t nValeurTransmise = 0;              // a value copied into the next window
   int32_t nGenreForce = 0;                   // the kind of description wanted instead of the caller's, when not 0
   int32_t bEnCreation = 0;                   // 1 while a window is being created
+  // While set, a window's activation only records it as the current window.
+  int32_t bActivationSuspendue = 0;
+  // The right mouse button was down when the last window was created.
+  int32_t bDroitEnfonceACreation = 0;
+  // The data context of windows that have none of their own, and the one handed over to the next window that is
+  // created (taken and cleared by it). The host's database manager owns both.
+  void* pclContexteDonneesDefaut = nullptr;
+  void* pclContexteDonneesSuivant = nullptr;
+  // The control under the mouse (no reference): a control that leaves its window is forgotten here.
+  CChamp* pclChampSousSouris = nullptr;
 
   IMachineVirtuelle* pclRuntimeVM = nullptr;  // no reference held
   void* pclObjetHoteDefaut = nullptr;

@@ -1,6 +1,7 @@
 // The module interfaces that the application context asks of the host's module manager for itself.
 #include <windows.h>
 
+#include <ox220obj/database_manager.h>
 #include <ox220obj/image_module.h>
 #include <ox220obj/module_manager.h>
 
@@ -49,6 +50,22 @@ void* CContexteApplication::pclGetConvertisseurHtmlRtf() {
 void* CContexteApplication::pclGetModuleQrv() {
   // Asked every time; the caller owns the answer.
   return pclGestionnaireModules ? pclDemandeModule(pclGestionnaireModules, ox::kModuleQrv) : nullptr;
+}
+
+IGestionnaireDonnees* CContexteApplication::pclGetGestionnaireDonnees(CXError* pErreur) {
+  if (!pclGestionnaireModules) return nullptr;
+  const ox::ModuleKey& cle = ox::kModuleDatabaseManager;
+  return static_cast<IGestionnaireDonnees*>(
+      pclGestionnaireModules->pclGetInterface(cle.nNombre1, cle.nNombre2, cle.pszCle, pErreur));
+}
+
+bool CContexteApplication::bGestionnaireDonneesOccupe() {
+  CXError erreur;
+  IGestionnaireDonnees* pclGestionnaire = pclGetGestionnaireDonnees(&erreur);
+  if (!pclGestionnaire) return false;
+  const bool bOccupe = pclGestionnaire->nEtat() != 0;
+  pclGestionnaire->Libere();
+  return bOccupe;
 }
 
 bool CContexteApplication::bModuleProjetEstHote() {

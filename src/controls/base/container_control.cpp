@@ -2,6 +2,7 @@
 
 #include "controls/base/container_child_fields.h"
 #include "controls/base/name_index.h"
+#include "controls/base/window_display_services.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
@@ -62,8 +63,13 @@ void CChampConteneur::SetFenetreMere(CChamp* pclFenetre) {
   m_conteneur.CopieListeChamps(enfants);
   for (CChamp* pclEnfant : enfants) {
     pclEnfant->SetFenetreMere(pclFenetre);
-    // TODO(windows): with no new window the old one forgets the child (`CFenetre::DesinscritChamp`); otherwise
-    // the new one registers it (`CFenetre::InscritChamp`).
+    if (!pclAncienne) continue;
+    if (!pclFenetre) {
+      if (ox::WindowDisplayServices* pclServices = pclAncienne->pclGetServicesAffichage())
+        pclServices->OublieChamp(pclEnfant);
+    } else if (ox::WindowDisplayServices* pclServices = pclFenetre->pclGetServicesAffichage()) {
+      pclServices->EnregistreChamp(pclEnfant);
+    }
   }
   CChampWin32::SetFenetreMere(pclFenetre);
 }

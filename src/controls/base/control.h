@@ -201,6 +201,9 @@ class CChamp : public CObjet, public CFenetreWin {
   CObjet* pclChercheObjet(const wchar_t* pszNom, int32_t nMode) override;
   void GetNomComplet(CChaine& sDestination) override;
   bool bExcluRecherche();
+  // Whether the control belongs to the window's control group of that name: one of the comma-separated names of
+  // its group list (the whole list when it holds no comma), compared without case; never with an empty list.
+  bool bEstDansGroupe(const wchar_t* pszGroupe);
   void SetProprietaire(CChamp* pclProprietaire);
   CChamp* pclGetChampParent();
   // True when the object is one of this control's descendants.
@@ -1213,6 +1216,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void NotifieEvenement250(intptr_t nArgument);
   // Both answer 1 when the notification was sent.
   int32_t nEnvoieNotification(int32_t nCode);
+  // The window whose filter a notification passes: the parent window, or for a window the window itself.
+  CChamp* pclGetFenetreNotification();
   int32_t nEnvoieNotificationArgs(int32_t nCode, int32_t nArguments, const OXMOT* pArguments);
   // A window's acceptance flag, which its objects read through `CObjet::bFenetreAccepte` (true here).
   virtual bool bDrapeauAcceptation() { return true; }
@@ -1369,6 +1374,15 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void MemoriseValeurListe(CChamp* /*pclChamp*/) {}
   // A window hears that one of its controls is removed.
   virtual void OnChampSupprime(CChamp* /*pclChamp*/) {}
+  // What a control hears of its window: the window's native window moved or changed (the WM_WINDOWPOSCHANGED
+  // parameters), it was activated or deactivated, and another control of the window is being removed, so that the
+  // control drops its own references to it (links, targets).
+  virtual void OnPositionFenetreChangee(WPARAM /*wParam*/, LPARAM /*lParam*/) {}
+  virtual void OnActivationFenetre(bool /*bActive*/) {}
+  virtual void OnChampRetire(CChamp* /*pclChamp*/) {}
+  // Paints what the control draws outside its own rectangle (a glow, a shadow) into the device context of its
+  // surround window, where the control's top-left corner lies at the origin given.
+  virtual void DessineEntourage(HDC /*hdc*/, POINT /*ptOrigine*/) {}
   // The control's companion object, with a reference: the decoration rules of the controls that have them.
   virtual IReglesMef* pclGetCompagnon() { return nullptr; }
   // A new, free-standing decoration-rule list, with its creation reference.

@@ -10,6 +10,7 @@
 #include "controls/base/control_type_kinds.h"
 #include "controls/base/name_index.h"
 #include "controls/base/standard_control.h"
+#include "controls/base/window_display_services.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/objects/counted_reference.h"
@@ -90,7 +91,8 @@ void CConteneurChamps::LibereChamps(int32_t nMode) {
   for (CChamp* pclChamp : enfants) {
     if (nMode != kReleaseWithoutIndexes) {
       DesindexeChamp(pclChamp);
-      // TODO(windows): the parent window forgets the control (`CFenetre::DesinscritChamp`).
+      if (ox::WindowDisplayServices* pclFenetre = pclChamp->pclGetServicesAffichageMere())
+        pclFenetre->OublieChamp(pclChamp);
     }
     pclChamp->SetConteneur(nullptr);
     pclChamp->OublieChevauchements();
@@ -177,7 +179,8 @@ void CConteneurChamps::AjouteChamp(CChamp* pclChamp, uint32_t nOptions) {
   pclChamp->AjouteReference();
   PlaceDansEmpilement(pclChamp);
   if (!m_proprietaire.bSansIndexation(0) && !m_proprietaire.bSansInscription()) {
-    // TODO(windows): the parent window registers the control (`CFenetre::InscritChamp`).
+    if (ox::WindowDisplayServices* pclFenetre = pclChamp->pclGetServicesAffichageMere())
+      pclFenetre->EnregistreChamp(pclChamp);
     if (nOptions & ox::kOptionIndex) IndexeChamp(pclChamp);
   }
   m_proprietaire.TermineAjout(*pclChamp, nOptions);
@@ -205,9 +208,9 @@ void CConteneurChamps::RetireChamp(CChamp* pclChamp, uint32_t nOptions) {
   if (ox::bDansOrdreTab(*pclChamp)) QuitteOrdre(pclChamp);
   RetireDeEmpilement(pclChamp, nOptions);
   pclChamp->SetConteneur(nullptr);
-  if (pclFenetre) {
-    // TODO(windows): the window drops the control as its current one (`CFenetre::SetChampEnCours`) and, unless
-    // `kOptionKeepWindow`, forgets it (`CFenetre::DesinscritChamp`).
+  if (ox::WindowDisplayServices* pclServices = pclFenetre ? pclFenetre->pclGetServicesAffichage() : nullptr) {
+    if (pclServices->pclGetChampEnCours() == pclChamp) pclServices->SetChampEnCours(nullptr);
+    if (!(nOptions & ox::kOptionKeepWindow)) pclServices->OublieChamp(pclChamp);
   }
   if (!(nOptions & ox::kOptionKeepWindow)) pclChamp->SetFenetreMere(nullptr);
   CChamp* pclProprietaire = pclChamp->Hierarchie().pclProprietaire;

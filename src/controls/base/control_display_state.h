@@ -76,10 +76,11 @@ struct DisplayState {
   uint8_t nDrapeauxFenetre = 0;     // WindowFlag bits
   uint8_t nDrapeauxAffichage = 0;   // DisplayFlag bits
   DisplayObserver* pclObservateur = nullptr;
-  bool bRecreation = false;       // `RecreeFenetre` runs
-  uint32_t nDemandeRepeint = 0;   // pending repaint options (kRepaintWhole asks a full repaint)
-  bool bGardeFocusCache = false;  // keeps the focus while hidden or in another state
-  bool bCreeEnExecution = false;  // made at run time rather than read from the window's description
+  bool bRecreation = false;          // `RecreeFenetre` runs
+  uint32_t nDemandeRepeint = 0;      // pending repaint options (kRepaintWhole asks a full repaint)
+  bool bGardeFocusCache = false;     // keeps the focus while hidden or in another state
+  bool bCreeEnExecution = false;     // made at run time rather than read from the window's description
+  bool bEnregistreActivite = false;  // registered by the host's activity module, which the control's look shows
 };
 
 // A pending repaint of the whole control.

@@ -2,6 +2,8 @@
 #ifndef CONTROLS_BASE_CONTROL_HIERARCHY_H_
 #define CONTROLS_BASE_CONTROL_HIERARCHY_H_
 
+#include "core/strings/wide_string.h"
+
 class CChamp;
 class CConteneurChamps;
 
@@ -14,6 +16,7 @@ struct ControlHierarchy {
   CChamp* pclFenetreMere = nullptr;          // the window that holds the control, as its control interface
   CConteneurChamps* pclConteneur = nullptr;  // the container whose child the control is
   CChamp* pclProprietaire = nullptr;         // the control that owns this one (a table's cell control, a looper's row)
+  CChaine sGroupes;                          // the window's control groups the control belongs to, comma-separated
 };
 
 }  // namespace ox

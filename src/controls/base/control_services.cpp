@@ -264,8 +264,14 @@ constexpr int32_t kNotificationActivated = 17;
 constexpr int32_t kNotificationInitialisation = 0;
 }  // namespace
 
+// The window that filters a control's notifications; a window's own notifications go through itself.
+CChamp* CChamp::pclGetFenetreNotification() {
+  if (CChamp* pclFenetre = pclGetChampFenetreMere()) return pclFenetre;
+  return pclGetServicesAffichage() ? this : nullptr;
+}
+
 int32_t CChamp::nEnvoieNotification(int32_t nCode) {
-  CChamp* pclFenetre = pclGetChampFenetreMere();
+  CChamp* pclFenetre = pclGetFenetreNotification();
   if (!pclFenetre || !pclFenetre->hGetHwnd() || !pclFenetre->bAccepteNotification(this, nCode)) return 0;
   NotifieChamp(nCode, this, ox::ContexteExecution(*this), 0, 0);
   return 1;
@@ -274,7 +280,7 @@ int32_t CChamp::nEnvoieNotification(int32_t nCode) {
 void CChamp::ExecuteInitialisation() { nEnvoieNotification(kNotificationInitialisation); }
 
 int32_t CChamp::nEnvoieNotificationArgs(int32_t nCode, int32_t nArguments, const OXMOT* pArguments) {
-  CChamp* pclFenetre = pclGetChampFenetreMere();
+  CChamp* pclFenetre = pclGetFenetreNotification();
   if (!pclFenetre || !pclFenetre->hGetHwnd() || !pclFenetre->bAccepteNotification(this, nCode)) return 0;
   if (IMachineVirtuelle* pclVM = ox::ContexteExecution(*this)) pclVM->PrendArguments(nArguments, pArguments);
   NotifieChamp(nCode, this, ox::ContexteExecution(*this), 0, 0);

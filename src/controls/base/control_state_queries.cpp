@@ -8,6 +8,7 @@
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_stacking.h"
 #include "controls/base/control_type.h"
+#include "controls/base/root_accessors.h"
 #include "controls/base/standard_control.h"
 
 namespace {
@@ -101,6 +102,11 @@ bool CChamp::bExcluRecherche() {
   // TODO(containers): the controls that an internal window holds are left out while its reference or bit 8 of
   // its flag word is set.
   return bRepeteRecursif(kWhichAny) || bEstEnModeRangee(kWhichAny);
+}
+
+bool CChamp::bEstDansGroupe(const wchar_t* pszGroupe) {
+  if (m_hierarchie.sGroupes.bVide()) return false;
+  return bDansListeVirgules(m_hierarchie.sGroupes.pszOuVide(), pszGroupe);
 }
 
 // Layers.

@@ -65,6 +65,10 @@ class WindowDisplayServices {
   virtual void SetChampEnCours(CChamp* /*pclChamp*/) {}
   // The control that had the focus last in the window.
   virtual CChamp* pclGetDernierChampFocus() { return nullptr; }
+  // The window's list of every control it holds, at any depth: a control that gets the window as its parent
+  // window is registered, one that leaves it is forgotten.
+  virtual void EnregistreChamp(CChamp* /*pclChamp*/) {}
+  virtual void OublieChamp(CChamp* /*pclChamp*/) {}
   virtual CChamp* pclGetCibleFocus() { return nullptr; }
   // The application's focus lock: while it is set, the focus stays where it is.
   virtual bool bVerrouFocus() { return false; }

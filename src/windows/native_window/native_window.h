@@ -77,8 +77,8 @@ class CFenetreWin {
   virtual bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
   // The class's message map; the base has none.
   virtual Traitement pfnGetTraitement(UINT nMessage);
-  // The previous procedure, or DefWindowProcW.
-  LRESULT ProcDefaut(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
+  // The previous procedure, or DefWindowProcW; the window object adds the MDI procedures.
+  virtual LRESULT ProcDefaut(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
   // For messages: the object's name; "?" in the base.
   virtual const wchar_t* pszGetNom() const;
 

@@ -54,6 +54,7 @@ void RetireFenetre(CFenetre& fenetre) {
       break;
     }
   }
+  if (pclContexte->pclFenetreCreee == &fenetre) pclContexte->pclFenetreCreee = nullptr;
   // A window that leaves is current no more; a window being destroyed has no reference left to give back.
   if (pclContexte->pclFenetreEnCours == &fenetre) {
     pclContexte->pclFenetreEnCours = nullptr;

@@ -25,6 +25,7 @@
 #include "windows/window/window_links.h"
 #include "windows/window/window_mdi.h"
 #include "windows/window/window_menus.h"
+#include "windows/window/window_messages.h"
 #include "windows/window/window_modal.h"
 #include "windows/window/window_opening.h"
 #include "windows/window/window_painting.h"
@@ -39,6 +40,11 @@ class IModalLoopHook;
 }  // namespace ox
 class CFluxMemoire;
 class CInfoBulle;
+namespace ox {
+struct ActivityRecord;
+class ObjectVisitor;
+enum class WalkMode : int32_t;
+}  // namespace ox
 
 // One window of an application: what the virtual machine opens by name. It is a control (the whole control layer,
 // so its properties are read and written by number like any control's; factory type 1), the owner of its child
@@ -80,6 +86,8 @@ class CFenetre : public CChamp,
   const ox::WindowFrame& Cadre() const { return m_cadre; }
   ox::WindowMenus& Menus() { return m_menus; }
   const ox::WindowMenus& Menus() const { return m_menus; }
+  ox::WindowMessages& EtatMessages() { return m_messages; }
+  const ox::WindowMessages& EtatMessages() const { return m_messages; }
   ox::WindowKeyboard& Clavier() { return m_clavier; }
   const ox::WindowKeyboard& Clavier() const { return m_clavier; }
   ox::WindowFocus& FocusFenetre() { return m_focus; }
@@ -941,7 +949,7 @@ class CFenetre : public CChamp,
   // (champ, nPosition) the control is told that it belongs to this window, it is added to the container at nPosition,
   // its text style takes the window's character set when the window has one, it takes the window's text code page
   // when one is set, and.
-  void AjouteChamp(CChamp*, int32_t);
+  void AjouteChamp(CChamp* pclChamp, uint32_t nOptions);
   // (champ).
   void AjouteChampFin(CChamp*);
   // The same with decrement; called on the parent when a window created with the main-window flag closes.
@@ -949,8 +957,6 @@ class CFenetre : public CChamp,
   // (champ, nPosition, nMode) with nMode 1 the control's tab-order number becomes nPosition and the control refreshes
   // its order; otherwise the control is moved in the container's ordered list to position nPosition.
   void DeplaceChampOrdre(CChamp*, int32_t, int32_t);
-  // (champ) inserts the control into lstChamps after the list's cursor; called by CConteneurChamps::AjouteChamp.
-  void EnregistreChamp(CChamp*);
   // Increments nNbFenetresPrincipalesDescendantes of the window and of every ancestor reached through
   // pclFenetreParente.
   void IncrementeFenetresPrincipales();
@@ -960,17 +966,15 @@ class CFenetre : public CChamp,
   // (argument, MDI flag) called when the native window is activated; the MDI flag is 0 for the first call on an MDI
   // parent.
   void OnActivation(int32_t, bool);
-  // (champ) removes the control from lstChamps; a stream control first releases its stream registration.
-  void OublieChamp(CChamp*);
   // (champ, pclAncienChampEnCours, bRedessine).
-  void OublieReferencesChamp(CChamp*, int32_t, bool);
+  void OublieReferencesChamp(CChamp* pclChamp, CChamp* pclAncienChampEnCours, bool bRedessine);
   void RenumeroteOrdre();
   bool bAFenetresPrincipalesFilles();
   // (native window) answers whether an activation caused through that native window is taken as an activation of this
   // window.
   bool bAccepteActivationDepuis(HWND);
   // (objet).
-  bool bEstObjetVMFenetre(int32_t);
+  bool bEstObjetVMFenetre(void* pclObjet);
   bool bModeModificationActif();
   // (other window or null) answers whether this window may take back the activation when the other window goes away.
   bool bPeutEtreReactivee(CFenetre*);
@@ -1002,9 +1006,9 @@ class CFenetre : public CChamp,
   void OublieOutilsInfoBulle();
   // (visitor) for each line of sGroupes, in order, up to the first empty line: a new default element made for the
   // window and named after the group is handed to the visitor and released.
-  void ParcourtGroupes(int32_t);
-  // (visitor, mode) the walk.
-  void ParcourtObjets(int32_t, int32_t);
+  void ParcourtGroupes(ox::ObjectVisitor& visiteur);
+  // (visitor, mode) the walk (`ox::WalkMode`).
+  void ParcourtObjets(ox::ObjectVisitor& visiteur, ox::WalkMode nMode);
   // (device context, control) paints the window's rich-text bar into a control's painting.
   void PeintBarreXevDansChamp(HDC, CChamp*);
   // The window's answer to the control-interface formula refresh.
@@ -1047,7 +1051,7 @@ class CFenetre : public CChamp,
   // False when the window lost its native window on the way.
   bool bTermineOuvertureChamps();
   // (members).
-  HWND hParentGroupe(int32_t);
+  HWND hParentGroupe(const std::vector<CChamp*>& membres);
   // (request of four values).
   int32_t nChercheOccurrences(CValeur&);
   // Creates the native window and saves one image per plane; answers the number of files written.
@@ -1070,7 +1074,7 @@ class CFenetre : public CChamp,
   CChamp* pclGetBoutonFermeture();
   CChamp* pclGetChampMolette();
   CChamp* pclGetComboOuverte();
-  CChamp* pclGetConteneurChamps();
+  CConteneurChamps* pclGetConteneurChamps();
   CChamp* pclGetImageBoutonChargee();
   // (name) a field of the first control of lstChamps that belongs to the group, or null.
   CChamp* pclPremierMembreDe(const wchar_t*);
@@ -1137,7 +1141,8 @@ class CFenetre : public CChamp,
   CChaine sGetRepertoireProjet(CChaine&);
 
   // Message handling (window_messages.cpp).
-  void AppliquePoliceTitre();
+  // (character set) gives the window the caption font of the system in that character set.
+  void AppliquePoliceTitre(uint8_t nJeuCaracteres);
   // (restore flag, iconic flag).
   void DebutCommandeSysteme(bool, bool);
   // (control, argument) the module's client-size operation with c's automation interface, a and the rectangle of c.
@@ -1145,45 +1150,46 @@ class CFenetre : public CChamp,
   // (control, argument) the module's drawing-size operation with the rectangle of c.
   void DeclareTailleDessinChampQRV(CChamp*, int32_t);
   // (identifier low, identifier high, options, value).
-  void EnregistreChampQRV(int32_t, int32_t, uint32_t, CValeur&);
+  void EnregistreChampQRV(uint32_t nIdBas, uint32_t nIdHaut, uint32_t nOptions, int32_t nValeur);
   // (out rectangle).
   void GetRectMoniteurRestaure(RECT&);
   // (record, control or null) the module's notification operation with c's automation interface and the record.
-  void NotifieQRV(int32_t, CChamp*);
-  // (wParam, lParam).
-  void OnCommande(WPARAM, LPARAM);
-  // (wParam, lParam).
-  void OnCreate(WPARAM, LPARAM);
-  // (region).
-  void OnNcPaint(HRGN);
+  void NotifieQRV(const ox::ActivityRecord& enregistrement, CChamp* pclChamp);
+  // The handlers of the window's message map: WM_COMMAND, WM_CREATE, WM_NCPAINT (wParam the region),
+  // WM_WINDOWPOSCHANGING and WM_WINDOWPOSCHANGED (lParam the WINDOWPOS).
+  LRESULT OnCommande(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCreate(WPARAM wParam, LPARAM lParam);
+  LRESULT OnNcPaint(WPARAM wParam, LPARAM lParam);
+  LRESULT OnPositionChange(WPARAM wParam, LPARAM lParam);
+  LRESULT OnPositionChangee(WPARAM wParam, LPARAM lParam);
+  // The map's adapters to the handlers of other concerns: WM_DESTROY and the enabling request.
+  LRESULT nTraiteDestructionFenetre(WPARAM wParam, LPARAM lParam);
+  LRESULT nTraiteDemandeActivation(WPARAM wParam, LPARAM lParam);
   // (wParam, WINDOWPOS).
-  void OnPositionChange(WPARAM, WINDOWPOS*);
-  // (wParam, WINDOWPOS).
-  void OnPositionChangee(WPARAM, WINDOWPOS*);
-  // (wParam, WINDOWPOS).
-  void PlaceMaximiseeSansTitre(WPARAM, WINDOWPOS*);
-  // Window-interface default procedure; replaces the control layer's.
-  LRESULT ProcDefaut(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
+  LRESULT PlaceMaximiseeSansTitre(WPARAM wParam, WINDOWPOS* pPosition);
+  // Window-interface default procedure: the replaced procedure of a subclassed window, the MDI frame and child
+  // procedures, else DefWindowProcW.
+  LRESULT ProcDefaut(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) override;
   // (width, height).
   void RedimensionneAvecAscenseurs(int32_t, int32_t);
   // (device context).
   void RemplitBandesImage(HDC);
   // (identifier low, identifier high, options, value).
-  void RetireChampQRV(int32_t, int32_t, uint32_t, CValeur&);
+  void RetireChampQRV(uint32_t nIdBas, uint32_t nIdHaut, uint32_t nOptions, int32_t nValeur);
   // Called by the frame handler around WM_SYSCOMMAND.
   void SetCommandeSystemeEnCours(bool);
   // (control, rectangle in, rectangle out) the module adjusts a copy of in for c; false when the result is empty,
   // else out = the result and true.
-  bool bAjusteRectQRV(CChamp*, RECT&, RECT&);
+  bool bAjusteRectQRV(CChamp*, const RECT&, RECT&);
   // (identifier low, identifier high).
-  bool bChampQRVEnregistre(int32_t, int32_t);
+  bool bChampQRVEnregistre(uint32_t nIdBas, uint32_t nIdHaut);
   // (erase context) control-interface operation.
   bool bEffaceFond(void*);
   // (identifier low, identifier high, a, b, int out).
-  bool bLitValeurQRV(int32_t, int32_t, int32_t, int32_t, int32_t&);
+  bool bLitValeurQRV(uint32_t nIdBas, uint32_t nIdHaut, int32_t a, int32_t b, int32_t& nValeur);
   bool bPeutAgrandir();
   // (identifier low, identifier high).
-  CChamp* pclChercheChampIdentifiant(int32_t, int32_t);
+  CChamp* pclChercheChampIdentifiant(uint32_t nIdBas, uint32_t nIdHaut);
 
   // Links: data context, virtual-machine object, named elements, rights, templates (window_links.cpp).
   // (user, parent name, window name, parameter, window or null, flag).
@@ -1491,6 +1497,8 @@ class CFenetre : public CChamp,
   CChamp* pclGetChampEnCours() override;
   void SetChampEnCours(CChamp* pclChamp) override;
   CChamp* pclGetDernierChampFocus() override;
+  void EnregistreChamp(CChamp* pclChamp) override;
+  void OublieChamp(CChamp* pclChamp) override;
   CChamp* pclGetCibleFocus() override;
   bool bVerrouFocus() override;
 
@@ -1534,6 +1542,7 @@ class CFenetre : public CChamp,
   ox::WindowPainting m_peinture;
   ox::WindowFrame m_cadre;
   ox::WindowMenus m_menus;
+  ox::WindowMessages m_messages;
   ox::WindowKeyboard m_clavier;
   ox::WindowFocus m_focus;
   ox::WindowRemembered m_memorisation;

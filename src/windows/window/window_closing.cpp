@@ -10,6 +10,7 @@
 #include "controls/base/keep_alive.h"
 #include "core/objects/reference_snapshot.h"
 #include "draw/tooltips/tooltip.h"
+#include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -63,22 +64,6 @@ void RepostePourProprietaire(HWND hWnd, HWND hProprietaire, UINT nMessage) {
   MSG message{};
   if (PeekMessageW(&message, hWnd, nMessage, nMessage, PM_REMOVE))
     PostMessageW(hProprietaire, nMessage, message.wParam, message.lParam);
-}
-
-void RetireDeLApplication(CFenetre* pclFenetre) {
-  if (!gpclContexteApplication) return;
-  CContexteApplication& contexte = *gpclContexteApplication;
-  EnterCriticalSection(&contexte.csFenetres);
-  CListeChainee<CFenetre*>& liste = contexte.lstFenetres;
-  for (int32_t i = 0; i < liste.nNombre(); ++i) {
-    CFenetre** ppclFenetre = liste.pVaA(i);
-    if (ppclFenetre && *ppclFenetre == pclFenetre) {
-      liste.SupprimeCourant();
-      break;
-    }
-  }
-  if (contexte.pclFenetreCreee == pclFenetre) contexte.pclFenetreCreee = nullptr;
-  LeaveCriticalSection(&contexte.csFenetres);
 }
 
 }  // namespace
@@ -313,7 +298,7 @@ void CFenetre::OnDestroy(UINT) {
     }
   }
   SortNiveauModal();
-  RetireDeLApplication(this);
+  RetireFenetre(*this);
   if (pclContexte && pclContexte->pclFenetreEnCours == this) {
     // The reference that the context held on the window being opened.
     pclContexte->pclFenetreEnCours = nullptr;

@@ -6,6 +6,9 @@
 
 #include <stdint.h>
 
+#include <memory>
+#include <vector>
+
 #include <ox220obj/abi.h>
 
 #include "bridge/values/value.h"
@@ -13,9 +16,21 @@
 #include "core/strings/wide_string.h"
 
 class CObjet;
+class IFenetreActivite;
 class IObjetRacine;
 
 namespace ox {
+
+// The controls that the host's activity module registered on the window: one entry {identifier low, identifier
+// high, options, value} each, every word part of its key.
+struct ActivityRegistration {
+  uint32_t nIdentifiantBas;
+  uint32_t nIdentifiantHaut;
+  uint32_t nOptions;
+  int32_t nValeur;
+  bool operator==(const ActivityRegistration&) const = default;
+};
+using ActivityRegistrations = std::vector<ActivityRegistration>;
 
 // The window's object in the virtual machine, its data context, its typed value, named sub-objects, groups and
 // help file.
@@ -23,16 +38,23 @@ struct WindowLinks {
   // Despite its name: the window's object in the virtual machine, made when the window is bound; while null the
   // application's current project stands in for it.
   void* pclProjet = nullptr;
+  // The data context through which the window's controls reach the database engine (null before creation), and
+  // whether the window owns it: an owned context is handed back when it is replaced and at destruction.
   void* pclContexteDonnees = nullptr;
-  int32_t bContexteDonneesPropre = 0;  // handed back at destruction
+  int32_t bContexteDonneesPropre = 0;
   CValeur valeurFenetre;
   CTableau<CObjet*> tabObjetsNommes;
   CChaine sGroupes;  // group names, each followed by CR LF
   CChaine sFichierAide;
   void* pclModifications = nullptr;  // end-user modification of the window
-  void* pclObjetAuxiliaire = nullptr;
-  int32_t bFenetreMarquee = 0;               // design mode
-  int32_t bActiveQRV = 1;                    // the link to the host's activity module is on
+  // The window's object in the host's activity module ("MainQRV"), null when none, and the controls registered
+  // with it (made on the first registration).
+  IFenetreActivite* pclFenetreQRV = nullptr;
+  std::unique_ptr<ActivityRegistrations> pclObjetAuxiliaire;
+  int32_t bFenetreMarquee = 0;  // design mode
+  int32_t bActiveQRV = 1;       // the link to the host's activity module is on
+  // The occurrences found by the last text search over the window; null until a search runs.
+  void* pclResultatsRecherche = nullptr;
   int32_t nPageCode = -1;                    // -1: the application's
   IObjetRacine* pclObjetTransmis = nullptr;  // handed over by the application at creation; one reference
   int32_t nValeurTransmise = 0;              // a value handed over by the application at creation

@@ -30,12 +30,8 @@ bool CFenetre::bEcritOptionChamp(CChamp* pclChamp, int32_t nOption, const CValeu
 }
 CEnsemble128* CFenetre::pclGetEnsembleBloquePropre() { return CChamp::pclGetEnsembleBloquePropre(); }
 void* CFenetre::pclGetContexteExecution() { return CChamp::pclGetContexteExecution(); }
-void* CFenetre::pclGetContexteDonnees() { return CChamp::pclGetContexteDonnees(); }
 CInfoBulle* CFenetre::pclGetInfoBulle() { return CChamp::pclGetInfoBulle(); }
 bool CFenetre::bAMenuAutomatique() { return CChamp::bAMenuAutomatique(); }
-bool CFenetre::bAccepteNotification(CChamp* pclChamp, int32_t nCode) {
-  return CChamp::bAccepteNotification(pclChamp, nCode);
-}
 bool CFenetre::bRefuseMessagesChamps() { return false; }
 const wchar_t* CFenetre::pszGetChampClicDroitDefaut() { return nullptr; }
 bool CFenetre::bSansImages() { return ox::WindowDisplayServices::bSansImages(); }
@@ -45,36 +41,11 @@ void CFenetre::SetEnMiseAJour(bool bEnCours) { ox::WindowDisplayServices::SetEnM
 void CFenetre::GetNomSauvegarde(CChaine& sNom) { CChamp::GetNomSauvegarde(sNom); }
 void CFenetre::MemoriseValeurListe(CChamp* pclChamp) { CChamp::MemoriseValeurListe(pclChamp); }
 
-// TODO(windows): window_focus.cpp.
-void CFenetre::SetRaisonFocus(int32_t nRaison) { CChamp::SetRaisonFocus(nRaison); }
-void CFenetre::SetChampFocusDemande(CChamp* pclChamp) { CChamp::SetChampFocusDemande(pclChamp); }
-bool CFenetre::DonneFocus(int32_t nMode, CChamp** ppclCible) { return CChamp::DonneFocus(nMode, ppclCible); }
-bool CFenetre::bDevientFenetreCourante() { return CChamp::bDevientFenetreCourante(); }
-CChamp* CFenetre::pclGetChampEnCours() { return ox::WindowDisplayServices::pclGetChampEnCours(); }
-void CFenetre::SetChampEnCours(CChamp* pclChamp) { ox::WindowDisplayServices::SetChampEnCours(pclChamp); }
-CChamp* CFenetre::pclGetDernierChampFocus() { return ox::WindowDisplayServices::pclGetDernierChampFocus(); }
-CChamp* CFenetre::pclGetCibleFocus() { return ox::WindowDisplayServices::pclGetCibleFocus(); }
-bool CFenetre::bVerrouFocus() { return ox::WindowDisplayServices::bVerrouFocus(); }
-
 // TODO(windows): window_walks.cpp.
 void CFenetre::GetNomComplet(CChaine& sDestination) { CChamp::GetNomComplet(sDestination); }
 CObjet* CFenetre::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
   return CChamp::pclChercheObjet(pszNom, nMode);
 }
-CObjet& CFenetre::ObjetFenetre() { return *this; }
-void CFenetre::ListeControlesGroupe(const wchar_t* /*pszGroupe*/, std::vector<CChamp*>& controles) {
-  controles.clear();
-}
-int32_t CFenetre::nGetEtatGroupe(const wchar_t* /*pszGroupe*/) { return 0; }
-bool CFenetre::bGroupeVisible(const wchar_t* /*pszGroupe*/) { return false; }
-bool CFenetre::bGroupeEtatCoche(const wchar_t* /*pszGroupe*/) { return false; }
-void CFenetre::ImposeNiveauGroupe(const wchar_t* /*pszGroupe*/, int32_t /*nNiveau*/) {}
-void CFenetre::GetRectangleGroupe(const wchar_t* /*pszGroupe*/, CRectangle& /*rc*/, uint32_t /*nDrapeaux*/) {}
-void CFenetre::SetProprieteGroupe(const wchar_t* /*pszGroupe*/, Property /*nPropriete*/, CValeur& /*valeur*/) {}
-bool CFenetre::bGetProprieteGroupe(const wchar_t* /*pszGroupe*/, Property /*nPropriete*/, CValeur& /*valeur*/) {
-  return false;
-}
-void CFenetre::SetVisibleGroupe(const wchar_t* /*pszGroupe*/, bool /*bVisible*/) {}
 
 // TODO(windows): window_size.cpp.
 bool CFenetre::bZoomMolette(ox::WheelEvent& /*evenement*/) { return false; }
@@ -92,18 +63,8 @@ void CFenetre::EffaceAideMenu() {}
 int32_t CFenetre::nChercheCaractereMenu(HMENU /*hMenu*/, wchar_t /*cCaractere*/) { return -1; }
 
 // TODO(windows): window_messages.cpp.
-bool CFenetre::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
-  // A window whose native window goes leaves the open windows.
-  if (nMessage == WM_DESTROY) RetireFenetre(*this);
-  return CChamp::TraiteMessage(nMessage, wParam, lParam, lResultat);
-}
-CFenetreWin::Traitement CFenetre::pfnGetTraitement(UINT nMessage) { return CChamp::pfnGetTraitement(nMessage); }
 bool CFenetre::bInfoBulleRepond(const NMHDR& /*entete*/, LRESULT& /*lResultat*/) { return false; }
 bool CFenetre::bACodeEvenement(int32_t /*nEvenement*/) { return false; }
-ox::CurrentEventRecord& CFenetre::EvenementCourant() {
-  static ox::CurrentEventRecord enregistrement;
-  return enregistrement;
-}
 bool CFenetre::bExecuteEvenementMessage(UINT /*nMessage*/, CChamp& /*champ*/, int32_t /*nMode*/, bool& bStop) {
   bStop = false;
   return false;
@@ -123,8 +84,6 @@ bool CFenetre::bTraiteRaccourci(WPARAM /*nTouche*/, LPARAM /*nDonnees*/) { retur
 void CFenetre::SignaleActivationZoom(bool bActive) { ox::WindowDisplayServices::SignaleActivationZoom(bActive); }
 
 // TODO(windows): window_services.cpp, help.
-const wchar_t* CFenetre::pszGetFichierAide() { return nullptr; }
-int32_t CFenetre::nGetGenreFenetre() { return 0; }
 bool CFenetre::bAppelleHtmlHelp(HWND /*hFenetre*/, const wchar_t* /*pszFichier*/, UINT /*nCommande*/,
                                 DWORD_PTR /*nDonnees*/) {
   return false;
@@ -134,33 +93,20 @@ bool CFenetre::bAppelleHtmlHelp(HWND /*hFenetre*/, const wchar_t* /*pszFichier*/
 void CFenetre::FermeListeDeroulante() { ox::WindowDisplayServices::FermeListeDeroulante(); }
 void CFenetre::SetEtat(int32_t nEtat) { CChamp::SetEtat(nEtat); }
 
-// TODO(windows): window_container.cpp.
-bool CFenetre::bProprietaireVisible() { return false; }
-bool CFenetre::bProprietaireAffiche() { return bProprietaireVisible(); }
-bool CFenetre::bProprietaireActif() { return true; }
-bool CFenetre::bProprietaireInactif() { return false; }
-HWND CFenetre::hGetHwndProprietaire() { return hGetHwnd(); }
-void CFenetre::AjouteOrigineClient(POINT& /*point*/) {}
-bool CFenetre::bSansIndexation(int32_t) { return false; }
-bool CFenetre::bSansInscription() { return false; }
-uint32_t CFenetre::nOptionsAjoutSimple() { return 0; }
-void CFenetre::PrepareAjout(CChamp&, uint32_t) {}
-void CFenetre::TermineAjout(CChamp&, uint32_t) {}
-void CFenetre::FinChargement(CConteneurChamps& conteneur) { ox::IProprietaireConteneur::FinChargement(conteneur); }
-void CFenetre::NotifieCreation(CChamp&) {}
-void CFenetre::OnChampSupprime(CChamp* pclChamp) { CChamp::OnChampSupprime(pclChamp); }
-
 // TODO(windows): window_interface.cpp.
 void* CFenetre::pclCreeInterface() { return CChamp::pclCreeInterface(); }
 
 // Operations that other concerns are building, answered here until their files bring them.
-// TODO(windows): window_size.cpp.
-void CFenetre::SuspendDessin(bool bSuspendu) {
-  SetSuspendu(bSuspendu);
-  if (hGetHwnd()) SendMessageW(hGetHwnd(), WM_SETREDRAW, bSuspendu ? FALSE : TRUE, 0);
-}
-// TODO(windows): window_validation.cpp.
-bool CFenetre::bEstBoiteMessage() { return false; }
-bool CFenetre::bEstFenetreLogin() { return false; }
-// TODO(windows): window_status_bar.cpp.
-bool CFenetre::bEstFenetreFilleAffichee() { return false; }
+// Operations that the bodies above call, still to come in their own files; each answers as a window without the
+// feature.
+// TODO(windows): window_opening.cpp.
+void CFenetre::DonneFocusPremier(int32_t) {}
+bool CFenetre::bQRVActif() { return false; }
+// TODO(windows): window_links.cpp.
+void CFenetre::RafraichitBoutons(CChamp*) {}
+// TODO(windows): window_title.cpp.
+bool CFenetre::bFormeSansTitre() { return false; }
+// TODO(windows): window_menus.cpp.
+bool CFenetre::bMenuDessine() { return false; }
+// TODO(windows): window_mdi.cpp.
+HWND CFenetre::hGetClientMDI() { return nullptr; }

@@ -129,8 +129,6 @@ void CFenetre::CalculeTailleDescription() {
 
 // ---- DPI
 
-int32_t CFenetre::nGetDpi(int32_t /*nMode*/) { return m_taille.nDpiX; }
-
 bool CFenetre::bSuitDpiMoniteur() { return m_taille.bSuitDpiMoniteur != 0; }
 
 bool CFenetre::bDpiNonStandard() {

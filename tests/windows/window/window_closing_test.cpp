@@ -33,6 +33,23 @@ class WindowClosing : public WindowTest {
   int m_projet = 0;
 };
 
+CFenetre* gpclFenetreADetruire = nullptr;
+
+// The first window destroyed in the middle of its closing fills the system's lazy caches of its frame.
+class WarmUp : public WindowClosing {};
+
+TEST_F(WarmUp, AWindowDestroyedWhileItCloses) {
+  CFenetre* parent = Fenetre(400, 300);
+  CFenetre* modale = Modale(parent);
+  ChampTest* premier = Champ(modale, 10, 10, 80, 24, 0);
+  Champ(modale, 10, 40, 80, 24, 0);
+  gpclFenetreADetruire = modale;
+  premier->pfnPendantFermeture = [] { gpclFenetreADetruire->DetruitFenetre(); };
+  bool bRefuse = false;
+  modale->TraiteFermeture(bRefuse);
+  gpclFenetreADetruire = nullptr;
+}
+
 TEST_F(WindowClosing, ARefusedCloseKeepsTheWindowOpenAndCanBeAskedAgain) {
   CFenetre* parent = Fenetre(400, 300);
   CFenetre* modale = Modale(parent);
@@ -77,8 +94,6 @@ TEST_F(WindowClosing, AWindowWithoutVMObjectClosesWithoutAskingItsControls) {
   EXPECT_EQ(champ->nQuestionsFermeture, 0);
   EXPECT_EQ(champ->nFermetures, 1);
 }
-
-CFenetre* gpclFenetreADetruire = nullptr;
 
 TEST_F(WindowClosing, CodeThatDestroysTheWindowWhileItClosesEndsTheProcessing) {
   CFenetre* parent = Fenetre(400, 300);

@@ -53,7 +53,7 @@ class WindowTest : public testing::Test {
     fenetres.clear();
   }
 
-  // A window with a native window whose client area is w x h, listed in the application's windows.
+  // A window with a native window whose client area is w x h; its creation lists it in the application's windows.
   CFenetre* Fenetre(int32_t w, int32_t h, DWORD style = WS_OVERLAPPEDWINDOW, HWND parent = nullptr) {
     CObjet* objet = nullptr;
     EXPECT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &objet), S_OK);
@@ -65,9 +65,6 @@ class WindowTest : public testing::Test {
     fenetre->Taille().nHauteurReference = h;
     fenetre->Geometrie().nLargeurClient = w;
     fenetre->Geometrie().nHauteurClient = h;
-    CContexteApplication& contexte = *gpclContexteApplication;
-    if (contexte.lstFenetres.nNombre() > 0) contexte.lstFenetres.pVaA(contexte.lstFenetres.nNombre() - 1);
-    contexte.lstFenetres.pInsere(fenetre, false);
     fenetres.push_back(fenetre);
     return fenetre;
   }
@@ -78,9 +75,6 @@ class WindowTest : public testing::Test {
     champ->Hierarchie().pclFenetreMere = fenetre;
     fenetre->Conteneur().AjouteChamp(champ, 0);
     champ->nLibereReference();  // the container holds it
-    CListeChainee<CChamp*>& tous = fenetre->FocusFenetre().lstChamps;
-    if (tous.nNombre() > 0) tous.pVaA(tous.nNombre() - 1);
-    tous.pInsere(champ, false);
     HWND hChamp = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, x, y, w, h, fenetre->hGetHwnd(), nullptr,
                                   GetModuleHandleW(nullptr), nullptr);
     champ->Attache(hChamp);

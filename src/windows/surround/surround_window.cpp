@@ -1,0 +1,166 @@
+#include "windows/surround/surround_window.h"
+
+#include "controls/base/control.h"
+#include "core/system/windows_version.h"
+#include "draw/effects/off_screen_buffers.h"
+
+namespace {
+
+// The snapshot copies what layered windows show too.
+constexpr DWORD kCopieEcran = SRCCOPY | CAPTUREBLT;
+// Only the ring itself may move or size its window.
+constexpr UINT kReplaceSansActiver = SWP_NOZORDER | SWP_NOACTIVATE;
+constexpr UINT kPlaceDansPile = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+
+}  // namespace
+
+CFenImage::CFenImage(CChamp& proprietaire, int32_t nMargeX, int32_t nMargeY)
+    : m_proprietaire(proprietaire), m_nMargeX(nMargeX), m_nMargeY(nMargeY) {}
+
+CFenImage::~CFenImage() {
+  m_pclCapture.reset();
+  // The native-window base destroys the window, whose WM_DESTROY frees the region.
+}
+
+HWND CFenImage::hFenetreProprietaire() const {
+  CChamp* pclFenetre = m_proprietaire.pclGetChampFenetreMere();
+  return pclFenetre ? pclFenetre->hGetHwnd() : GetParent(m_proprietaire.hGetHwnd());
+}
+
+void CFenImage::AjusteStyles(DWORD& /*nStyle*/, DWORD& nStyleEtendu) {
+  nStyleEtendu |= WS_EX_TOOLWINDOW;
+  if (bEstWindows2000()) nStyleEtendu |= WS_EX_NOACTIVATE;
+}
+
+void CFenImage::Affiche() {
+  if (hGetHwnd()) return;
+  const HWND hProprietaire = m_proprietaire.hGetHwnd();
+  if (!hProprietaire) return;
+  RECT rc{};
+  GetWindowRect(hProprietaire, &rc);
+  InflateRect(&rc, m_nMargeX, m_nMargeY);
+
+  // A ring around a control of a top-level window is a pop-up of it; in a child window it is a child of that
+  // window's parent, placed in the parent's client coordinates.
+  HWND hParent = hFenetreProprietaire();
+  DWORD nStyle = WS_POPUP | WS_DISABLED;
+  if (hParent && (GetWindowLongPtrW(hParent, GWL_STYLE) & WS_CHILD)) {
+    hParent = GetParent(hParent);
+    nStyle = WS_CHILD | WS_DISABLED;
+    MapWindowPoints(nullptr, hParent, reinterpret_cast<POINT*>(&rc), 2);
+  }
+  m_rcFenetre = rc;
+  bCreeEx(nullptr, nStyle, hParent, nullptr, GetModuleHandleW(nullptr), rc);
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  const int32_t nLargeur = rc.right - rc.left;
+  const int32_t nHauteur = rc.bottom - rc.top;
+
+  if (!m_pclCapture) {
+    // The owner's window first paints what is pending, so that the snapshot shows it as it stands.
+    if (const HWND hFenetre = hFenetreProprietaire())
+      RedrawWindow(hFenetre, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT rcEcran{};
+    GetWindowRect(hProprietaire, &rcEcran);
+    InflateRect(&rcEcran, m_nMargeX, m_nMargeY);
+    const HDC hEcran = GetDC(nullptr);
+    m_pclCapture = std::make_unique<CDoubleTampon>(hEcran, nLargeur, nHauteur);
+    BitBlt(m_pclCapture->hDC, 0, 0, nLargeur, nHauteur, hEcran, rcEcran.left, rcEcran.top, kCopieEcran);
+    ReleaseDC(nullptr, hEcran);
+  }
+
+  // The ring: the window less the owner's rectangle.
+  HRGN hRegion = CreateRectRgn(0, 0, nLargeur, nHauteur);
+  HRGN hTrou = CreateRectRgn(m_nMargeX, m_nMargeY, nLargeur - m_nMargeX, nHauteur - m_nMargeY);
+  CombineRgn(hRegion, hRegion, hTrou, RGN_DIFF);
+  DeleteObject(hTrou);
+  if (SetWindowRgn(hWnd, hRegion, FALSE))
+    m_hRegion = hRegion;
+  else
+    DeleteObject(hRegion);
+
+  // Just above the owner: after the window that precedes it.
+  HWND hApres = GetWindow(hProprietaire, GW_HWNDPREV);
+  SetWindowPos(hWnd, hApres ? hApres : HWND_TOP, 0, 0, 0, 0, kPlaceDansPile);
+  ShowWindow(hWnd, SW_SHOWNOACTIVATE);
+}
+
+void CFenImage::Masque() {
+  if (!hGetHwnd()) return;
+  m_pclCapture.reset();
+  Detruit();
+  if (const HWND hFenetre = hFenetreProprietaire())
+    RedrawWindow(hFenetre, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+CFenetreWin::Traitement CFenImage::pfnGetTraitement(UINT nMessage) {
+  switch (nMessage) {
+    case WM_PAINT:
+      return Traitement(&CFenImage::nTraitePeinture);
+    case WM_ERASEBKGND:
+      return Traitement(&CFenImage::nTraiteFond);
+    case WM_WINDOWPOSCHANGING:
+      return Traitement(&CFenImage::nTraitePositionEnCours);
+    case WM_WINDOWPOSCHANGED:
+      return Traitement(&CFenImage::nTraitePositionChangee);
+    case WM_NCHITTEST:
+      return Traitement(&CFenImage::nTraiteTestZone);
+    case WM_DESTROY:
+      return Traitement(&CFenImage::nTraiteDestruction);
+    default:
+      return CFenetreWinAutonome::pfnGetTraitement(nMessage);
+  }
+}
+
+LRESULT CFenImage::nTraitePeinture(WPARAM wParam, LPARAM) {
+  const HWND hWnd = hGetHwnd();
+  PAINTSTRUCT ps{};
+  const HDC hPeinture = BeginPaint(hWnd, &ps);
+  const HDC hdc = wParam ? reinterpret_cast<HDC>(wParam) : hPeinture;
+  if (m_pclCapture)
+    BitBlt(hdc, 0, 0, m_rcFenetre.right - m_rcFenetre.left, m_rcFenetre.bottom - m_rcFenetre.top, m_pclCapture->hDC, 0,
+           0, SRCCOPY);
+  m_proprietaire.DessineEntourage(hdc, POINT{m_nMargeX, m_nMargeY});
+  EndPaint(hWnd, &ps);
+  return 0;
+}
+
+LRESULT CFenImage::nTraiteFond(WPARAM, LPARAM) { return 1; }
+
+LRESULT CFenImage::nTraitePositionEnCours(WPARAM wParam, LPARAM lParam) {
+  auto* pPosition = reinterpret_cast<WINDOWPOS*>(lParam);
+  if (pPosition && !(pPosition->flags & SWP_NOMOVE)) {
+    pPosition->x = m_rcFenetre.left;
+    pPosition->y = m_rcFenetre.top;
+    pPosition->cx = m_rcFenetre.right - m_rcFenetre.left;
+    pPosition->cy = m_rcFenetre.bottom - m_rcFenetre.top;
+  }
+  return ProcDefaut(hGetHwnd(), WM_WINDOWPOSCHANGING, wParam, lParam);
+}
+
+LRESULT CFenImage::nTraitePositionChangee(WPARAM wParam, LPARAM lParam) {
+  const auto* pPosition = reinterpret_cast<const WINDOWPOS*>(lParam);
+  const RECT& rc = m_rcFenetre;
+  if (!pPosition || (pPosition->x == rc.left && pPosition->y == rc.top && pPosition->cx == rc.right - rc.left &&
+                     pPosition->cy == rc.bottom - rc.top))
+    return ProcDefaut(hGetHwnd(), WM_WINDOWPOSCHANGED, wParam, lParam);
+  SetWindowPos(hGetHwnd(), nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, kReplaceSansActiver);
+  return 0;
+}
+
+// The mouse acts on whatever lies beneath the ring.
+LRESULT CFenImage::nTraiteTestZone(WPARAM, LPARAM) {
+  // TODO(base): the owner's controller and the owner's window hear the hit test through their forwarding
+  // operations.
+  return HTTRANSPARENT;
+}
+
+LRESULT CFenImage::nTraiteDestruction(WPARAM wParam, LPARAM lParam) {
+  const HWND hWnd = hGetHwnd();
+  if (m_hRegion) {
+    // The window owns the region it was given: taking it away frees it.
+    SetWindowRgn(hWnd, nullptr, FALSE);
+    m_hRegion = nullptr;
+  }
+  return ProcDefaut(hWnd, WM_DESTROY, wParam, lParam);
+}

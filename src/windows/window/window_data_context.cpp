@@ -1,0 +1,97 @@
+// The window's data context: the object of the host's database manager through which the window's controls bound
+// to data reach the database engine. A window takes the context handed over for it, its parent's, a copy of its
+// own, or the application's default one; it hands back a context it owns when it changes it and at destruction.
+// Also the windows that only host one internal window.
+#include <windows.h>
+
+#include <utility>
+
+#include <ox220obj/database_manager.h>
+
+#include "bridge/context/application_context.h"
+#include "controls/base/control_container.h"
+#include "controls/base/control_type.h"
+#include "core/errors/error.h"
+#include "core/objects/reference_snapshot.h"
+#include "windows/window/window.h"
+
+namespace {
+
+// The error code that a database manager answers when it makes no copy on purpose: nothing is reported.
+constexpr uint32_t kErrorNoCopyWanted = 1;
+
+}  // namespace
+
+void CFenetre::InitialiseContexteDonnees() {
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  ox::WindowLinks& liens = Liens();
+  // A context handed over for the next window wins over everything, the window's own wish included.
+  if (pclContexte && pclContexte->pclContexteDonneesSuivant) {
+    liens.pclContexteDonnees = std::exchange(pclContexte->pclContexteDonneesSuivant, nullptr);
+    return;
+  }
+  if (Mdi().pclFenetreParente && !liens.pclContexteDonnees)
+    liens.pclContexteDonnees = Mdi().pclFenetreParente->Liens().pclContexteDonnees;
+  if (Description().bContexteIndependant && liens.pclContexteDonnees) {
+    CreeContexteIndependant();
+  } else if (liens.pclContexteDonnees && !liens.bContexteDonneesPropre) {
+    static_cast<IContexteDonnees*>(liens.pclContexteDonnees)->AttacheFenetre();
+    liens.bContexteDonneesPropre = 1;
+  }
+  if (!liens.pclContexteDonnees && pclContexte) liens.pclContexteDonnees = pclContexte->pclContexteDonneesDefaut;
+}
+
+void CFenetre::CreeContexteIndependant() {
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (!pclContexte) return;
+  CXError erreur;
+  IGestionnaireDonnees* pclGestionnaire = pclContexte->pclGetGestionnaireDonnees(&erreur);
+  if (!pclGestionnaire) return;
+  const ox::Reference<CChamp> garde(this);
+  ox::WindowLinks& liens = Liens();
+  auto* pclCourant = static_cast<IContexteDonnees*>(liens.pclContexteDonnees);
+  // Before the window exists, its parent window's native window stands for it.
+  CFenetre* pclParente = Mdi().pclFenetreParente;
+  const HWND hFenetre = hGetHwnd() ? hGetHwnd() : (pclParente ? pclParente->hGetHwnd() : nullptr);
+  if (pclCourant) pclCourant->DebutCopie(static_cast<OXMOT>(nGetValeurAssociee()), hFenetre);
+  IContexteDonnees* pclCopie = pclGestionnaire->pclCopieContexte(pclCourant, ox::kContextCopyAll, &erreur);
+  if (pclCourant) pclCourant->FinCopie();
+  liens.pclContexteDonnees = pclCopie;
+  if (pclCopie) {
+    liens.bContexteDonneesPropre = 1;
+  } else if (erreur.nIdentifiant != kErrorNoCopyWanted) {
+    // TODO(windows): the window's project reports the collected error when its state query answers 0.
+  }
+  pclGestionnaire->Libere();
+}
+
+void CFenetre::SetContexteDonnees(void* pclContexteDonnees) {
+  ox::WindowLinks& liens = Liens();
+  if (liens.bContexteDonneesPropre && liens.pclContexteDonnees)
+    static_cast<IContexteDonnees*>(liens.pclContexteDonnees)->Libere(liens.pclProjet);
+  liens.bContexteDonneesPropre = 0;
+  liens.pclContexteDonnees = pclContexteDonnees;
+}
+
+void* CFenetre::pclGetContexteDonnees() {
+  // A window that serves a capture works with no data.
+  if (Ouverture().bCaptureEnCours) return nullptr;
+  if (Liens().pclContexteDonnees) return Liens().pclContexteDonnees;
+  return gpclContexteApplication ? gpclContexteApplication->pclContexteDonneesDefaut : nullptr;
+}
+
+// ---- Windows that host one internal window
+
+bool CFenetre::bSupportFenInterne() {
+  CConteneurChamps& conteneur = Conteneur();
+  return conteneur.nGetNbChamps() == 1 &&
+         conteneur.pclGetChampI(0)->nGetTypeChamp() == static_cast<int32_t>(ox::ControlType::InternalWindowLocked);
+}
+
+bool CFenetre::bSupportFenInterne42() {
+  CConteneurChamps& conteneur = Conteneur();
+  return conteneur.nGetNbChamps() == 1 &&
+         conteneur.pclGetChampI(0)->nGetTypeChamp() == static_cast<int32_t>(ox::ControlType::Type42Flagged);
+}
+
+CChamp* CFenetre::pclGetFenInterneSupportee() { return bSupportFenInterne() ? Conteneur().pclGetChampI(0) : nullptr; }

@@ -1,0 +1,444 @@
+// The window's message handling: the handler that every native message of the window reaches, the window's
+// message map and its handlers (creation, position changes, commands, non-client paint), the default procedure,
+// the temporary caption of a system command, and the link to the host's activity module.
+#include <windows.h>
+
+#include <algorithm>
+#include <utility>
+
+#include <ox220obj/activity_module.h>
+
+#include "bridge/context/application_context.h"
+#include "controls/base/control_container.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/windowed_control.h"
+#include "core/objects/reference_snapshot.h"
+#include "core/system/windows_version.h"
+#include "windows/window/window.h"
+
+namespace {
+
+// The window's native style, read and written as a whole.
+DWORD nStyle(HWND hWnd) { return static_cast<DWORD>(GetWindowLongPtrW(hWnd, GWL_STYLE)); }
+void SetStyleNatif(HWND hWnd, DWORD nValeur) { SetWindowLongPtrW(hWnd, GWL_STYLE, static_cast<LONG_PTR>(nValeur)); }
+
+// Mouse messages that the activity module hears: the client ones, the non-client ones, and the library's report
+// that the mouse left for another window.
+bool bMessageActivite(UINT nMessage) {
+  return (nMessage >= WM_MOUSEFIRST && nMessage <= WM_MOUSEHWHEEL) ||
+         (nMessage >= WM_NCMOUSEMOVE && nMessage <= WM_NCXBUTTONDBLCLK) || nMessage == ox::kMessageMouseLeft;
+}
+
+// The taskbar's message sent when it re-created the window's button, registered once.
+UINT nMessageBoutonBarreTaches() {
+  static const UINT nMessage = RegisterWindowMessageW(L"TaskbarButtonCreated");
+  return nMessage;
+}
+
+// The automation interface through which a control is handed to the activity module: its interface object,
+// released after the call.
+class InterfaceActivite {
+ public:
+  explicit InterfaceActivite(CChamp* pclChamp) : m_pclChamp(pclChamp) {
+    if (m_pclChamp) m_pInterface = m_pclChamp->pclGetInterface();
+  }
+  InterfaceActivite(const InterfaceActivite&) = delete;
+  InterfaceActivite& operator=(const InterfaceActivite&) = delete;
+  ~InterfaceActivite() {
+    if (m_pInterface) m_pclChamp->nLibereReference();
+  }
+  void* Get() const { return m_pInterface; }
+
+ private:
+  CChamp* m_pclChamp;
+  void* m_pInterface = nullptr;
+};
+
+}  // namespace
+
+// ---- The message handler
+
+bool CFenetre::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
+  // The control layer first: its filter, its controller, then the map (the window's own entries and the control
+  // layer's), so that a message taken there goes no further.
+  if (CChamp::TraiteMessage(nMessage, wParam, lParam, lResultat)) return true;
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return false;
+
+  if (Liens().pclFenetreQRV && bQRVActif() && bMessageActivite(nMessage)) {
+    ox::ActivityRecord enregistrement{};
+    enregistrement.hFenetre = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(hWnd));
+    enregistrement.nMessage = nMessage;
+    enregistrement.wParam = static_cast<uint32_t>(wParam);
+    enregistrement.lParam = static_cast<uint32_t>(lParam);
+    enregistrement.nTick = GetTickCount();
+    NotifieQRV(enregistrement, nullptr);
+  }
+
+  if (nMessage == nMessageBoutonBarreTaches()) {
+    // TODO(windows): the window's taskbar object is told that its button was re-created.
+  }
+  return false;
+}
+
+CFenetreWin::Traitement CFenetre::pfnGetTraitement(UINT nMessage) {
+  switch (nMessage) {
+    case WM_CREATE:
+      return Traitement(&CFenetre::OnCreate);
+    case WM_DESTROY:
+      return Traitement(&CFenetre::nTraiteDestructionFenetre);
+    case WM_WINDOWPOSCHANGING:
+      return Traitement(&CFenetre::OnPositionChange);
+    case WM_WINDOWPOSCHANGED:
+      return Traitement(&CFenetre::OnPositionChangee);
+    case WM_NCPAINT:
+      return Traitement(&CFenetre::OnNcPaint);
+    case WM_COMMAND:
+      return Traitement(&CFenetre::OnCommande);
+    case ox::kMessageDemandeActivation:
+      return Traitement(&CFenetre::nTraiteDemandeActivation);
+    default:
+      // Paint, print client, draw item and the context menu are the control layer's entries, which reach the
+      // window's own painting and menus through its virtuals.
+      return CChamp::pfnGetTraitement(nMessage);
+  }
+}
+
+LRESULT CFenetre::nTraiteDestructionFenetre(WPARAM wParam, LPARAM lParam) {
+  OnDestroy(static_cast<UINT>(wParam));
+  return CChamp::nTraiteDestruction(wParam, lParam);
+}
+
+LRESULT CFenetre::nTraiteDemandeActivation(WPARAM wParam, LPARAM) {
+  OnDemandeActivation(wParam);
+  return 0;
+}
+
+ox::CurrentEventRecord& CFenetre::EvenementCourant() { return EtatMessages().evenementCourant; }
+
+LRESULT CFenetre::ProcDefaut(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) {
+  if (WNDPROC pfnPrecedente = pfnGetProcedurePrecedente())
+    return CallWindowProcW(pfnPrecedente, hWnd, nMessage, wParam, lParam);
+  if (Mdi().bParentMdi() && Mdi().pclClientMDI) return DefFrameProcW(hWnd, hGetClientMDI(), nMessage, wParam, lParam);
+  if (Mdi().bFilleMdi()) return DefMDIChildProcW(hWnd, nMessage, wParam, lParam);
+  return DefWindowProcW(hWnd, nMessage, wParam, lParam);
+}
+
+// ---- Creation
+
+LRESULT CFenetre::OnCreate(WPARAM wParam, LPARAM lParam) {
+  const HWND hWnd = hGetHwnd();
+  const ox::KeepAlive alive(*this);
+  EtatFermeture().bEnDestruction = 0;
+  EtatFermeture().bEtatSauve = 0;
+  Ouverture().bPremiereDispositionEnAttente = 1;
+  // TODO(windows): the frame handler's created flag is set.
+
+  if (bEstWindowsVista()) {
+    BOOL bComposition = FALSE;
+    using PfnComposition = HRESULT(WINAPI*)(BOOL*);
+    if (HMODULE hDwm = GetModuleHandleW(L"dwmapi.dll")) {
+      auto pfn =
+          reinterpret_cast<PfnComposition>(reinterpret_cast<void*>(GetProcAddress(hDwm, "DwmIsCompositionEnabled")));
+      if (pfn && SUCCEEDED(pfn(&bComposition)) && bComposition)
+        SetClassLongPtrW(hWnd, GCLP_HBRBACKGROUND, COLOR_BTNFACE + 1);
+    }
+  }
+
+  if (!Ouverture().bCaptureEnCours && gpclContexteApplication) {
+    CContexteApplication& contexte = *gpclContexteApplication;
+    EnterCriticalSection(&contexte.csFenetres);
+    CFenetre* pclMoi = this;
+    if (contexte.lstFenetres.nNombre() > 0) contexte.lstFenetres.pVaA(contexte.lstFenetres.nNombre() - 1);
+    contexte.lstFenetres.pInsere(pclMoi, false);
+    LeaveCriticalSection(&contexte.csFenetres);
+    if (GetKeyState(VK_RBUTTON) < 0) contexte.bDroitEnfonceACreation = 1;
+  }
+
+  if (Ouverture().bModale()) {
+    Modal().lstFenetresDesactivees.Vide();
+    DesactiveFenetresPourModal(GetParent(hWnd));
+  }
+
+  bool bTraite = false;
+  CChamp::TraiteCreationFenetre(bTraite, wParam, lParam);
+  if (!alive.Continue()) return -1;
+
+  // Without a cursor of its own the window shows the arrow.
+  if (!GetClassLongPtrW(hWnd, GCLP_HCURSOR))
+    SetClassLongPtrW(hWnd, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(LoadCursorW(nullptr, IDC_ARROW)));
+
+  EntreNiveauModal();
+  // TODO(windows): the icons are set, the status window and the size grip made, an MDI parent makes its MDI
+  // client and hands it its window menu, and the menus get the menu font.
+
+  EtatMessages().nCouleurTexteCreation = GetSysColor(COLOR_WINDOWTEXT);
+  EtatMessages().nCouleurFondCreation = GetSysColor(COLOR_BTNFACE);
+
+  const LRESULT lResultat = ProcDefaut(hWnd, WM_CREATE, wParam, lParam);
+  if (!alive.Continue()) return lResultat;
+
+  // A non-resizable modal window over an MDI parent can be neither maximised nor sized.
+  if (Ouverture().bModale() && !Cadre().bRedimensionnable) {
+    HWND hProprietaire = GetWindow(hWnd, GW_OWNER);
+    CChamp* pclProprietaire = CChamp::pclGetChampParHwnd(hProprietaire);
+    if (pclProprietaire && pclProprietaire->nGetTypeChamp() == nGetType() &&
+        static_cast<CFenetre*>(pclProprietaire)->Mdi().bParentMdi()) {
+      if (HMENU hSysteme = GetSystemMenu(hWnd, FALSE)) {
+        EnableMenuItem(hSysteme, SC_MAXIMIZE, MF_BYCOMMAND | MF_GRAYED);
+        EnableMenuItem(hSysteme, SC_SIZE, MF_BYCOMMAND | MF_GRAYED);
+      }
+    }
+  }
+  return lResultat;
+}
+
+// ---- Position changes
+
+LRESULT CFenetre::OnPositionChange(WPARAM wParam, LPARAM lParam) {
+  auto* pPosition = reinterpret_cast<WINDOWPOS*>(lParam);
+  if (!pPosition) return CChamp::nTraitePositionEnCours(wParam, lParam);
+  if (Geometrie().nDrapeauxPlacement & ox::kPlacedByContainer) return 0;
+  const HWND hWnd = hGetHwnd();
+
+  // A caption-less shaped window that runs a system command and is resized takes the maximised placement.
+  if (EtatMessages().bCommandeSystemeEnCours && bFormeSansTitre() && !(pPosition->flags & SWP_NOSIZE))
+    return PlaceMaximiseeSansTitre(wParam, pPosition);
+
+  // An MDI child that is still being created stays hidden to the runtime.
+  if (Mdi().bFilleMdi() && bEnCreation()) pPosition->flags &= ~SWP_SHOWWINDOW;
+
+  // The caption put on for a system command goes once the command is over.
+  if (!(pPosition->flags & SWP_NOSIZE) && EtatMessages().bTitreAjoute && !EtatMessages().bCommandeSystemeEnCours &&
+      !EtatMessages().bCommandeRestauration && (nStyle(hWnd) & WS_CAPTION)) {
+    SetStyleNatif(hWnd, nStyle(hWnd) & ~WS_CAPTION);
+    EtatMessages().bTitreAjoute = 0;
+    InvalidateRect(hWnd, nullptr, TRUE);
+  }
+
+  if ((pPosition->flags & (SWP_NOZORDER | SWP_NOREDRAW)) != (SWP_NOZORDER | SWP_NOREDRAW)) RafraichitBoutons(nullptr);
+  return CChamp::nTraitePositionEnCours(wParam, lParam);
+}
+
+LRESULT CFenetre::OnPositionChangee(WPARAM wParam, LPARAM lParam) {
+  if (EtatFermeture().bEnDestruction || (Geometrie().nDrapeauxPlacement & ox::kPlacedByContainer)) return 0;
+  const auto* pPosition = reinterpret_cast<const WINDOWPOS*>(lParam);
+  const HWND hWnd = hGetHwnd();
+  if (EtatMessages().bCommandeSystemeEnCours && bFormeSansTitre()) SetStyleNatif(hWnd, nStyle(hWnd) | WS_MAXIMIZE);
+
+  const ox::KeepAlive alive(*this);
+  const LRESULT lResultat = CChamp::nTraitePositionChangee(wParam, lParam);
+  if (!alive.Continue() || !pPosition) return lResultat;
+
+  // TODO(draw): a tooltip with a native window is brought to the top (HWND_TOP, 0x213).
+  if ((pPosition->flags & SWP_SHOWWINDOW) && gpclContexteApplication) gpclContexteApplication->MetAJourFenetres();
+
+  // Every control hears the window's position change with the same parameters.
+  ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
+  for (CChamp* pclChamp : champs) {
+    if (!alive.Continue()) break;
+    pclChamp->OnPositionFenetreChangee(wParam, lParam);
+  }
+  return lResultat;
+}
+
+LRESULT CFenetre::PlaceMaximiseeSansTitre(WPARAM wParam, WINDOWPOS* pPosition) {
+  RECT rc{};
+  GetRectMoniteurRestaure(rc);
+  InflateRect(&rc, 2, 2);
+  const auto Impose = [&] {
+    pPosition->x = rc.left;
+    pPosition->y = rc.top;
+    pPosition->cx = rc.right - rc.left;
+    pPosition->cy = rc.bottom - rc.top;
+  };
+  Impose();
+  const HWND hWnd = hGetHwnd();
+  SetStyleNatif(hWnd, nStyle(hWnd) & ~(WS_MAXIMIZE | WS_MAXIMIZEBOX));
+  const LRESULT lResultat = CChamp::nTraitePositionEnCours(wParam, reinterpret_cast<LPARAM>(pPosition));
+  Impose();
+  return lResultat;
+}
+
+void CFenetre::GetRectMoniteurRestaure(RECT& rc) {
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof(placement);
+  GetWindowPlacement(hGetHwnd(), &placement);
+  const RECT& normal = placement.rcNormalPosition;
+  const POINT centre{(normal.left + normal.right) / 2, (normal.top + normal.bottom) / 2};
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  if (GetMonitorInfoW(MonitorFromPoint(centre, MONITOR_DEFAULTTONEAREST), &info))
+    rc = info.rcWork;
+  else
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &rc, 0);
+}
+
+// ---- The temporary caption of a system command
+
+void CFenetre::SetCommandeSystemeEnCours(bool bEnCours) {
+  ox::WindowMessages& etat = EtatMessages();
+  if ((etat.bCommandeSystemeEnCours != 0) == bEnCours) return;
+  const HWND hWnd = hGetHwnd();
+  const bool bVisible = hWnd && IsWindowVisible(hWnd);
+  if (bVisible) RafraichitBoutons(nullptr);
+  etat.bCommandeSystemeEnCours = bEnCours;
+  if (!hWnd) return;
+  if (!bEnCours) {
+    if (bVisible && bModeCadreEtendu()) InvalidateRect(hWnd, nullptr, TRUE);
+    return;
+  }
+  const bool bGrippeSansTitre = !Cadre().bBarreTitre && bPoigneeVisible();
+  if (bGrippeSansTitre || (bVisible && !(nStyle(hWnd) & WS_CAPTION))) {
+    SetStyleNatif(hWnd, nStyle(hWnd) | WS_CAPTION | WS_MAXIMIZEBOX);
+    etat.bTitreAjoute = 1;
+  }
+}
+
+void CFenetre::DebutCommandeSysteme(bool bRestauration, bool bIconique) {
+  ox::WindowMessages& etat = EtatMessages();
+  etat.bCommandeRestauration = bRestauration;
+  etat.bCommandeIconique = bIconique;
+  const HWND hWnd = hGetHwnd();
+  if (bRestauration || !hWnd || Cadre().bBarreTitre || !bPoigneeVisible()) return;
+  if (!(nStyle(hWnd) & (WS_CAPTION | WS_MAXIMIZEBOX))) return;
+  SetStyleNatif(hWnd, nStyle(hWnd) & ~(WS_CAPTION | WS_MAXIMIZEBOX));
+  if (IsZoomed(hWnd)) {
+    SetStyleNatif(hWnd, nStyle(hWnd) | WS_MAXIMIZE);
+    etat.bTitreAjoute = 0;
+  }
+}
+
+bool CFenetre::bPeutAgrandir() {
+  const ox::WindowFrame& cadre = Cadre();
+  if (cadre.bBoutonIconiser && cadre.bBarreTitre && cadre.nCadre == static_cast<int32_t>(ox::WindowFrameKind::kNormal))
+    return true;
+  // TODO(windows): a custom shape whose feature 7 is on may be maximised too.
+  const bool bGrippeSansTitre = !cadre.bBarreTitre && bPoigneeVisible();
+  if (cadre.bBoutonAgrandir || bGrippeSansTitre) return hGetHwnd() && (nStyle(hGetHwnd()) & WS_MAXIMIZEBOX);
+  return false;
+}
+
+// ---- Commands and non-client paint
+
+LRESULT CFenetre::OnCommande(WPARAM wParam, LPARAM lParam) {
+  // TODO(windows): with a taskbar thumbnail-button handler, THBN_CLICKED (0x1800) goes to it with the button's
+  // identifier, and the command stops there when the window lost its native window meanwhile.
+  return CChamp::nTraiteCommande(wParam, lParam);
+}
+
+LRESULT CFenetre::OnNcPaint(WPARAM wParam, LPARAM lParam) {
+  const HWND hWnd = hGetHwnd();
+  const RECT& marges = Cadre().rcMargesCadre;
+  const bool bMarges = marges.left || marges.top || marges.right || marges.bottom;
+  if (!bMarges) {
+    // The system draws the frame; the library adds what it draws itself over it.
+    const LRESULT lResultat = ProcDefaut(hWnd, WM_NCPAINT, wParam, lParam);
+    PeintNonClient(nullptr, 0, 0);
+    return lResultat;
+  }
+  const LRESULT lResultat = ProcDefaut(hWnd, WM_NCPAINT, wParam, lParam);
+  if (GetMenu(hWnd) && bMenuDessine() && !Menus().pclBarreMenu) {
+    // TODO(windows): the drawn menu bar is painted into the window's device context.
+  }
+  return lResultat;
+}
+
+// ---- The activity module
+
+void CFenetre::NotifieQRV(const ox::ActivityRecord& enregistrement, CChamp* pclChamp) {
+  IFenetreActivite* pclQRV = Liens().pclFenetreQRV;
+  if (!pclQRV) return;
+  const InterfaceActivite automation(pclChamp);
+  pclQRV->Notifie(automation.Get(), &enregistrement);
+}
+
+CChamp* CFenetre::pclChercheChampIdentifiant(uint32_t nIdBas, uint32_t nIdHaut) {
+  const uint64_t nIdentifiant = (uint64_t{nIdHaut} << 32) | nIdBas;
+  if (nGetIdentifiant() == nIdentifiant) return this;
+  for (CChamp* pclChamp : FocusFenetre().lstChamps) {
+    if (pclChamp->nGetIdentifiant() == nIdentifiant) return pclChamp;
+    // TODO(table): a table answers for the identifiers of its columns, and its answer ends the search.
+  }
+  return nullptr;
+}
+
+void CFenetre::EnregistreChampQRV(uint32_t nIdBas, uint32_t nIdHaut, uint32_t nOptions, int32_t nValeur) {
+  if (!Liens().bActiveQRV) return;
+  auto& pclTable = Liens().pclObjetAuxiliaire;
+  if (!pclTable) pclTable = std::make_unique<ox::ActivityRegistrations>();
+  const ox::ActivityRegistration entree{nIdBas, nIdHaut, nOptions, nValeur};
+  if (std::find(pclTable->begin(), pclTable->end(), entree) == pclTable->end()) pclTable->push_back(entree);
+
+  CChamp* pclChamp = pclChercheChampIdentifiant(nIdBas, nIdHaut);
+  if (!pclChamp) return;
+  pclChamp->EtatAffichage().bEnregistreActivite = true;
+  pclChamp->Invalide(nullptr, 0);
+  if (HIWORD(nOptions) == 1 && pclChamp->bEstAutorise(LOWORD(nOptions))) {
+    pclChamp->Autorise(LOWORD(nOptions), false);
+    // TODO(functions): the language's member call is made for the control with that member number.
+  }
+}
+
+void CFenetre::RetireChampQRV(uint32_t nIdBas, uint32_t nIdHaut, uint32_t nOptions, int32_t nValeur) {
+  auto& pclTable = Liens().pclObjetAuxiliaire;
+  if (!Liens().bActiveQRV || !pclTable) return;
+  const ox::ActivityRegistration entree{nIdBas, nIdHaut, nOptions, nValeur};
+  auto it = std::find(pclTable->begin(), pclTable->end(), entree);
+  if (it == pclTable->end()) return;
+  pclTable->erase(it);
+  const bool bReste = std::any_of(pclTable->begin(), pclTable->end(), [&](const ox::ActivityRegistration& e) {
+    return e.nIdentifiantBas == nIdBas && e.nIdentifiantHaut == nIdHaut;
+  });
+  if (bReste) return;
+  if (CChamp* pclChamp = pclChercheChampIdentifiant(nIdBas, nIdHaut)) {
+    pclChamp->EtatAffichage().bEnregistreActivite = false;
+    pclChamp->Invalide(nullptr, 0);
+  }
+}
+
+bool CFenetre::bChampQRVEnregistre(uint32_t nIdBas, uint32_t nIdHaut) {
+  const auto& pclTable = Liens().pclObjetAuxiliaire;
+  if (!Liens().pclFenetreQRV || !pclTable) return false;
+  return std::any_of(pclTable->begin(), pclTable->end(), [&](const ox::ActivityRegistration& e) {
+    return e.nIdentifiantBas == nIdBas && e.nIdentifiantHaut == nIdHaut;
+  });
+}
+
+bool CFenetre::bLitValeurQRV(uint32_t nIdBas, uint32_t nIdHaut, int32_t a, int32_t b, int32_t& nValeur) {
+  const auto& pclTable = Liens().pclObjetAuxiliaire;
+  if (!Liens().pclFenetreQRV || !pclTable) return false;
+  const bool bPresent = std::any_of(pclTable->begin(), pclTable->end(), [&](const ox::ActivityRegistration& e) {
+    return e.nIdentifiantBas == nIdBas && e.nIdentifiantHaut == nIdHaut;
+  });
+  if (!bPresent) return false;
+  nValeur = Liens().pclFenetreQRV->nValeur(a, b);
+  return true;
+}
+
+void CFenetre::DeclareTailleChampQRV(CChamp* pclChamp, int32_t nArgument) {
+  IFenetreActivite* pclQRV = Liens().pclFenetreQRV;
+  if (!pclQRV || !pclChamp) return;
+  const RECT rc{0, 0, pclChamp->Geometrie().nLargeurClient, pclChamp->Geometrie().nHauteurClient};
+  const InterfaceActivite automation(pclChamp);
+  pclQRV->TailleClient(automation.Get(), nArgument, &rc);
+}
+
+void CFenetre::DeclareTailleDessinChampQRV(CChamp* pclChamp, int32_t nArgument) {
+  IFenetreActivite* pclQRV = Liens().pclFenetreQRV;
+  if (!pclQRV || !pclChamp) return;
+  const RECT rc{0, 0, pclChamp->Geometrie().nLargeur, pclChamp->Geometrie().nHauteur};
+  const InterfaceActivite automation(pclChamp);
+  pclQRV->TailleDessin(automation.Get(), nArgument, &rc);
+}
+
+bool CFenetre::bAjusteRectQRV(CChamp* pclChamp, const RECT& entree, RECT& sortie) {
+  IFenetreActivite* pclQRV = Liens().pclFenetreQRV;
+  if (!pclQRV) return false;
+  RECT rc = entree;
+  const InterfaceActivite automation(pclChamp);
+  pclQRV->AjusteRect(automation.Get(), &rc);
+  if (IsRectEmpty(&rc)) return false;
+  sortie = rc;
+  return true;
+}

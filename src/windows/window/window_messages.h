@@ -1,0 +1,33 @@
+// What a window's message handlers keep between messages.
+#ifndef WINDOWS_WINDOW_WINDOW_MESSAGES_H_
+#define WINDOWS_WINDOW_WINDOW_MESSAGES_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "controls/base/parent_window.h"
+
+namespace ox {
+
+// Notification code of a taskbar thumbnail button that was clicked (high word of WM_COMMAND's wParam).
+inline constexpr WORD kThumbnailButtonClicked = 0x1800;
+
+// The system command in progress: the frame handler brackets its default WM_SYSCOMMAND handling with
+// `CFenetre::DebutCommandeSysteme` and `CFenetre::SetCommandeSystemeEnCours`, and a caption-less window wears a
+// caption for the command's time.
+struct WindowMessages {
+  int32_t bCommandeSystemeEnCours = 0;
+  int32_t bTitreAjoute = 0;  // the caption was put on for the command's time
+  int32_t bCommandeRestauration = 0;
+  int32_t bCommandeIconique = 0;
+  // Text and background colours remembered at creation.
+  COLORREF nCouleurTexteCreation = 0;
+  COLORREF nCouleurFondCreation = 0;
+  // The message being processed, as the application's procedures read and answer it.
+  CurrentEventRecord evenementCourant;
+};
+
+}  // namespace ox
+
+#endif  // WINDOWS_WINDOW_WINDOW_MESSAGES_H_

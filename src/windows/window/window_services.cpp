@@ -1,0 +1,98 @@
+// Small services of the window to the control layer and to the language: its DPI as a control, the notifications
+// it accepts, its help file and kind, the transparency of pictures and the signal that the user changed a control.
+#include <windows.h>
+
+#include <string.h>
+
+#include "bridge/context/application_context.h"
+#include "controls/base/control_container.h"
+#include "controls/base/keep_alive.h"
+#include "core/objects/reference_snapshot.h"
+#include "windows/window/window.h"
+
+namespace {
+
+// The notification that the user changed a control (sent to its enclosing control and to the window).
+constexpr int32_t kNotificationModified = 17;
+// Bits of `SignaleModificationChamp`'s flags: the change starts; the change is quiet.
+constexpr uint32_t kChangeStarts = 0x1;
+constexpr uint32_t kChangeQuiet = 0x2;
+// The DPI of a capture drawn at high resolution, and the loading values that ask for it.
+constexpr int32_t kDpiCaptureHauteResolution = 192;
+// The first four bytes of a PNG file, read as a little-endian word.
+constexpr uint32_t kSignaturePng = 0x474E5089;
+
+bool bExtension(const wchar_t* pszChemin, const wchar_t* pszExtension) {
+  if (!pszChemin) return false;
+  const wchar_t* pszPoint = wcsrchr(pszChemin, L'.');
+  return pszPoint && CompareStringOrdinal(pszPoint, -1, pszExtension, -1, TRUE) == CSTR_EQUAL;
+}
+
+}  // namespace
+
+CFenetre* CChamp::pclGetFenetreMere() {
+  CChamp* pclFenetre = m_hierarchie.pclFenetreMere;
+  // The internal tool windows of the control layer hold controls too, and are no window objects.
+  return dynamic_cast<CFenetre*>(pclFenetre);
+}
+
+// ---- The window as a control
+
+int32_t CFenetre::nGetDpi(int32_t /*nMode*/) {
+  const int32_t nChargement = Ouverture().nValeurChargement;
+  if (Ouverture().bCaptureEnCours && (nChargement == 2 || nChargement == 4 || nChargement == 5))
+    return kDpiCaptureHauteResolution;
+  if (Liens().bFenetreMarquee) return 96;
+  return Taille().bSuitDpiMoniteur ? Taille().nDpiX : 96;
+}
+
+bool CFenetre::bAccepteNotification(CChamp* /*pclChamp*/, int32_t nCode) {
+  // Until the controls' initialisation has run, only notification 0 goes through.
+  return Ouverture().bChampsInitialises || nCode == 0;
+}
+
+CConteneurChamps* CFenetre::pclGetConteneurChamps() { return &Conteneur(); }
+
+// ---- Help
+
+const wchar_t* CFenetre::pszGetFichierAide() { return Liens().sFichierAide.pszOuVide(); }
+
+int32_t CFenetre::nGetGenreFenetre() { return Mdi().nTypeFenetre; }
+
+// ---- Pictures
+
+bool CFenetre::bImageAvecTransparence(const wchar_t* pszChemin) {
+  // TODO(media): the window's image-transparency operation may say so for other pictures.
+  return bExtension(pszChemin, L".png") || bExtension(pszChemin, L".ico");
+}
+
+bool CFenetre::bDonneesAvecTransparence(const void* pDonnees, int32_t nTaille) {
+  if (!pDonnees || nTaille < 4) return false;
+  uint32_t nSignature = 0;
+  memcpy(&nSignature, pDonnees, sizeof(nSignature));
+  return nSignature == kSignaturePng;
+}
+
+// ---- A control changed by the user
+
+void CFenetre::SignaleModificationChamp(CChamp* pclChamp, uint32_t nDrapeaux) {
+  if (!pclChamp) return;
+  // TODO(windows): the control's change listener hears that the change ended (bit 0 clear) or starts.
+  if (!(nDrapeaux & kChangeStarts)) return;
+  // TODO(windows): the automatic validation's countdown stops.
+  if (nDrapeaux & kChangeQuiet) return;
+
+  const ox::KeepAlive alive(*this);
+  // The control that encloses the changed one: the container's owner when it is a container control.
+  CChamp* pclEnglobant = nullptr;
+  if (CConteneurChamps* pclConteneur = pclChamp->pclGetConteneur()) {
+    // TODO(containers): an internal window shown in a host control uses the host control's container, and the
+    // container's current row element or designated element gives the enclosing control.
+    pclEnglobant = pclConteneur->Proprietaire().pclGetChampConteneur();
+  }
+  if (pclEnglobant) {
+    pclEnglobant->nEnvoieNotification(kNotificationModified);
+    if (!alive.Continue()) return;
+  }
+  nEnvoieNotification(kNotificationModified);
+}

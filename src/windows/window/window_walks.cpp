@@ -1,0 +1,270 @@
+// Walks over everything a window holds, the window's control groups (its list of group names and the operations
+// on a group's members that a group element asks through `ox::IGroupesFenetre`), and small queries over the
+// window's child windows.
+//
+// Walks whose visitors may create, remove or destroy controls go over a copy of the window's list that holds a
+// reference to each control, never over the list itself: removing a control during a walk then frees nothing that
+// the walk still reads.
+#include "windows/window/window_walks.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "bridge/context/application_context.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_container.h"
+#include "controls/base/default_element.h"
+#include "controls/base/keep_alive.h"
+#include "core/errors/error.h"
+#include "core/objects/reference_snapshot.h"
+#include "windows/window/window.h"
+
+namespace {
+
+constexpr wchar_t kFinLigne[] = L"\r\n";
+
+// The lines of the window's group list, up to the first empty line.
+std::vector<CChaine> LignesGroupes(const CChaine& sGroupes) {
+  std::vector<CChaine> lignes;
+  CChaine sLigne;
+  for (int32_t i = 0; sGroupes.bExtraitElement(i, kFinLigne, sLigne); ++i) {
+    if (sLigne.bVide()) break;
+    lignes.push_back(sLigne);
+  }
+  return lignes;
+}
+
+bool bMemeNom(const wchar_t* pszA, const wchar_t* pszB) {
+  return CompareStringOrdinal(pszA ? pszA : L"", -1, pszB ? pszB : L"", -1, TRUE) == CSTR_EQUAL;
+}
+
+}  // namespace
+
+// ---- The walk
+
+void CFenetre::ParcourtObjets(ox::ObjectVisitor& visiteur, ox::WalkMode nMode) {
+  const ox::KeepAlive alive(*this);
+  if (nMode == ox::WalkMode::kGroupsAndParts)
+    ParcourtGroupes(visiteur);
+  else
+    visiteur.Visite(*this);
+
+  if (nMode == ox::WalkMode::kDirect) {
+    ox::ReferenceSnapshot<CChamp> enfants;
+    Conteneur().CopieListeChamps(enfants);
+    for (CChamp* pclEnfant : enfants) visiteur.Visite(*pclEnfant);
+    // TODO(windows): the main menu itself is visited, then the status bar's panes when it has any.
+    return;
+  }
+
+  // Controls that a visitor adds are not visited by this walk.
+  const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
+  for (CChamp* pclChamp : champs) {
+    visiteur.Visite(*pclChamp);
+    // TODO(windows): in mode 1 the control then walks its own sub-objects with the visitor.
+  }
+  // TODO(windows): the main menu (mode 1: its options only) and each further menu with its options, depth first,
+  // then the status bar's panes when the window shows it and it has any.
+}
+
+void CFenetre::ParcourtGroupes(ox::ObjectVisitor& visiteur) {
+  for (const CChaine& sGroupe : LignesGroupes(Liens().sGroupes)) {
+    auto* pclGroupe = new CElementDefaut(this, sGroupe.pszOuVide());
+    pclGroupe->AjouteReference();
+    visiteur.Visite(*pclGroupe);
+    pclGroupe->nLibereReference();
+  }
+}
+
+// ---- Group names
+
+bool CFenetre::bEstGroupe(const wchar_t* pszNom) {
+  if (Liens().sGroupes.bVide() || !pszNom) return false;
+  const std::vector<CChaine> lignes = LignesGroupes(Liens().sGroupes);
+  return std::any_of(lignes.begin(), lignes.end(), [&](const CChaine& s) { return bMemeNom(s.pszOuVide(), pszNom); });
+}
+
+void CFenetre::AjouteGroupe(const wchar_t* pszNom) {
+  if (!pszNom || !pszNom[0] || bEstGroupe(pszNom)) return;
+  Liens().sGroupes.Ajoute(pszNom);
+  Liens().sGroupes.Ajoute(kFinLigne);
+}
+
+void CFenetre::RenommeGroupe(const wchar_t* pszAncien, const wchar_t* pszNouveau) {
+  if (!pszNouveau || !pszNouveau[0] || !bEstGroupe(pszAncien) || bEstGroupe(pszNouveau)) return;
+  CChaine sNouvelle;
+  CChaine sLigne;
+  for (int32_t i = 0; Liens().sGroupes.bExtraitElement(i, kFinLigne, sLigne); ++i) {
+    if (sLigne.bVide()) continue;
+    sNouvelle.Ajoute(bMemeNom(sLigne.pszOuVide(), pszAncien) ? pszNouveau : sLigne.pszOuVide());
+    sNouvelle.Ajoute(kFinLigne);
+  }
+  Liens().sGroupes = sNouvelle;
+}
+
+const wchar_t* CFenetre::pszGetGroupe(int32_t nIndice) {
+  // One text that the next call overwrites.
+  static CChaine s_sGroupe;
+  CChaine& sGroupes = Liens().sGroupes;
+  // An empty first line is dropped from the list before index 0 is read again.
+  if (nIndice == 0) {
+    while (sGroupes.bCommencePar(kFinLigne) && sGroupes.nLongueur() > 2) sGroupes.Supprime(0, 2);
+  }
+  if (!sGroupes.bExtraitElement(nIndice, kFinLigne, s_sGroupe) || s_sGroupe.bVide()) return nullptr;
+  return s_sGroupe.pszOuVide();
+}
+
+CChamp* CFenetre::pclPremierMembreDe(const wchar_t* pszNom) {
+  for (CChamp* pclChamp : FocusFenetre().lstChamps)
+    if (pclChamp->bEstDansGroupe(pszNom)) return pclChamp;
+  return nullptr;
+}
+
+// ---- Group members
+
+void CFenetre::ListeControlesGroupe(const wchar_t* pszGroupe, std::vector<CChamp*>& controles) {
+  controles.clear();
+  for (CChamp* pclChamp : FocusFenetre().lstChamps)
+    if (pclChamp->bEstDansGroupe(pszGroupe)) controles.push_back(pclChamp);
+  // TODO(table): the columns of tables whose own control belongs to the group; TODO(windows): the options of the
+  // main menu and of each further menu that belong to it.
+}
+
+int32_t CFenetre::nGetEtatGroupe(const wchar_t* pszGroupe) {
+  CChamp* pclPremier = pclPremierMembreDe(pszGroupe);
+  return pclPremier ? pclPremier->EtatAffichage().nEtat : 0;
+}
+
+bool CFenetre::bGroupeVisible(const wchar_t* pszGroupe) {
+  CChamp* pclPremier = pclPremierMembreDe(pszGroupe);
+  if (!pclPremier) return false;
+  CValeur valeur;
+  return pclPremier->bGetProprieteParId(Property::Visible, valeur, nullptr) && bValeurBooleen(valeur) != 0;
+}
+
+bool CFenetre::bGroupeEtatCoche(const wchar_t* pszGroupe) {
+  std::vector<CChamp*> membres;
+  ListeControlesGroupe(pszGroupe, membres);
+  const ox::ReferenceSnapshot<CChamp> garde(membres);
+  for (CChamp* pclMembre : garde) {
+    CValeur valeur;
+    if (pclMembre->bGetProprieteParId(Property::Checked, valeur, nullptr) && nValeurEntier(valeur) != 0) return true;
+  }
+  return false;
+}
+
+void CFenetre::ImposeNiveauGroupe(const wchar_t* pszGroupe, int32_t nNiveau) {
+  std::vector<CChamp*> membres;
+  ListeControlesGroupe(pszGroupe, membres);
+  const ox::ReferenceSnapshot<CChamp> garde(membres);
+  for (CChamp* pclMembre : garde) pclMembre->EleveRestriction(nNiveau);
+}
+
+void CFenetre::GetRectangleGroupe(const wchar_t* pszGroupe, CRectangle& rc, uint32_t /*nDrapeaux*/) {
+  std::vector<CChamp*> membres;
+  ListeControlesGroupe(pszGroupe, membres);
+  bool bPremier = true;
+  for (CChamp* pclMembre : membres) {
+    const ox::ControlGeometry& g = pclMembre->Geometrie();
+    const CRectangle rcMembre(g.nX, g.nY, g.nLargeur, g.nHauteur);
+    rc = bPremier ? rcMembre : CRectangle::Union(rc, rcMembre);
+    bPremier = false;
+  }
+  if (bPremier) {
+    // Without a member: the degenerate rectangle at the centre of the client area.
+    rc = CRectangle(Geometrie().nLargeurClient / 2, Geometrie().nHauteurClient / 2, 0, 0);
+  }
+}
+
+void CFenetre::SetProprieteGroupe(const wchar_t* pszGroupe, Property nPropriete, CValeur& valeur) {
+  std::vector<CChamp*> membres;
+  ListeControlesGroupe(pszGroupe, membres);
+  const ox::ReferenceSnapshot<CChamp> garde(membres);
+  for (CChamp* pclMembre : garde) {
+    // A member that refuses the property keeps the others from nothing.
+    CXError erreur;
+    pclMembre->bSetProprieteParId(nPropriete, valeur, &erreur);
+  }
+}
+
+bool CFenetre::bGetProprieteGroupe(const wchar_t* pszGroupe, Property nPropriete, CValeur& valeur) {
+  std::vector<CChamp*> membres;
+  ListeControlesGroupe(pszGroupe, membres);
+  const ox::ReferenceSnapshot<CChamp> garde(membres);
+  for (CChamp* pclMembre : garde) {
+    CValeur lu;
+    CXError erreur;
+    if (!pclMembre->bGetProprieteParId(nPropriete, lu, &erreur)) continue;
+    valeur.Affecte(lu);
+    return true;
+  }
+  return false;
+}
+
+HWND CFenetre::hParentGroupe(const std::vector<CChamp*>& membres) {
+  const HWND hWnd = hGetHwnd();
+  for (CChamp* pclMembre : membres)
+    if (pclMembre->hGetHwnd() && GetParent(pclMembre->hGetHwnd()) == hWnd) return hWnd;
+  for (CChamp* pclMembre : membres)
+    if (pclMembre->hGetHwnd()) return GetParent(pclMembre->hGetHwnd());
+  return hWnd;
+}
+
+void CFenetre::SetVisibleGroupe(const wchar_t* pszGroupe, bool bVisible) {
+  std::vector<CChamp*> membres;
+  ListeControlesGroupe(pszGroupe, membres);
+  if (membres.empty()) return;
+  const ox::ReferenceSnapshot<CChamp> garde(membres);
+  const HWND hParent = hParentGroupe(membres);
+  // Every member moves in one batch of deferred window positions.
+  HDWP hLot = BeginDeferWindowPos(static_cast<int>(membres.size()));
+  CValeur valeur;
+  valeur.SetEntier(bVisible ? 1 : 0);
+  for (CChamp* pclMembre : garde) {
+    // TODO(containers): a member that is part of another object is handed the value, the batch and the parent
+    // through that object's own operation.
+    if (hLot && pclMembre->hGetHwnd() && GetParent(pclMembre->hGetHwnd()) == hParent) {
+      pclMembre->SetVisible(bVisible, &hLot, hParent);
+    } else {
+      CXError erreur;
+      pclMembre->bSetProprieteParId(Property::Visible, valeur, &erreur);
+    }
+  }
+  if (hLot) EndDeferWindowPos(hLot);
+}
+
+CObjet& CFenetre::ObjetFenetre() { return *this; }
+
+// ---- Child windows
+
+bool CFenetre::bEstAffichee() {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return false;
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof(placement);
+  if (!GetWindowPlacement(hWnd, &placement)) return false;
+  switch (placement.showCmd) {
+    case SW_SHOWNORMAL:
+    case SW_SHOWMINIMIZED:
+    case SW_SHOWMAXIMIZED:
+    case SW_SHOW:
+    case SW_RESTORE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CFenetre::bAFenetreFilleVisible() {
+  if (!gpclContexteApplication) return false;
+  CListeChainee<CFenetre*> fenetres;
+  gpclContexteApplication->CopieListe(fenetres, this);
+  bool bTrouvee = false;
+  for (CFenetre* pclFenetre : fenetres)
+    if (pclFenetre->Mdi().pclFenetreParente == this && pclFenetre->bEstAffichee()) bTrouvee = true;
+  fenetres.Vide();
+  return bTrouvee;
+}

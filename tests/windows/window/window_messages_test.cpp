@@ -1,0 +1,427 @@
+// A window's handling of its messages and its bookkeeping of controls: a child's notification that a real click
+// causes comes back to the child through the window's command handler; controls join and leave the window's list, its
+// current control and its walks; control groups; the host's activity-module registrations; the window's small answers
+// to its controls.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bridge/context/application_context.h"
+#include "bridge/values/value.h"
+#include "controls/base/control_container.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_type.h"
+#include "controls/base/default_element.h"
+#include "controls/base/property_not_implemented.h"
+#include "core/errors/error.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "windows/window/window.h"
+#include "windows/window/window_walks.h"
+
+namespace {
+
+constexpr UINT kMessageReflectCommand = 0x6CD;
+constexpr int kEditIdentifier = 101;
+
+// A control without a native window, which records what the window tells it and may refuse its caption.
+class ChampSimple : public CChamp {
+ public:
+  explicit ChampSimple(const wchar_t* pszNom, const wchar_t* pszGroupes = L"") {
+    SetNom(pszNom);
+    Hierarchie().sGroupes.Affecte(pszGroupes);
+  }
+  int32_t nGetType() const override { return static_cast<int32_t>(ox::ControlType::Button); }
+  int32_t nGetIdTexteType() const override { return 738; }
+  void SetProprieteParId(Property nPropriete, CValeur& valeur) override {
+    if (nPropriete != Property::Caption) return CChamp::SetProprieteParId(nPropriete, valeur);
+    if (refuseLibelle) throw CXPropNomImplemente(nPropriete);
+    ++libellesEcrits;
+  }
+  void OnChampRetire(CChamp* pclChamp) override { retires.push_back(pclChamp); }
+
+  bool refuseLibelle = false;
+  int libellesEcrits = 0;
+  std::vector<CChamp*> retires;
+};
+
+// An edit of the system's class bound to a control: the notifications that its window reflects back to it are
+// recorded, every other message is the edit's own.
+class Saisie : public CChamp {
+ public:
+  Saisie() { SetNom(L"SAI_Nom"); }
+  int32_t nGetType() const override { return static_cast<int32_t>(ox::ControlType::Edit); }
+  int32_t nGetIdTexteType() const override { return 738; }
+  void Cree(HWND hParent) {
+    const HWND hSaisie = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 40, 40, 160, 28,
+                                         hParent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditIdentifier)),
+                                         GetModuleHandleW(nullptr), nullptr);
+    Attache(hSaisie);
+  }
+  bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM, LRESULT& lResultat) override {
+    if (nMessage != kMessageReflectCommand) return false;
+    notifications.push_back(HIWORD(wParam));
+    lResultat = 0;
+    return true;
+  }
+  Traitement pfnGetTraitement(UINT) override { return nullptr; }
+  POINT Centre() const {
+    RECT rc{};
+    GetWindowRect(hGetHwnd(), &rc);
+    return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+  }
+  std::vector<WORD> notifications;
+};
+
+// Records every object a walk hands it, by name, and may act on each.
+class VisiteurNoms : public ox::ObjectVisitor {
+ public:
+  void Visite(CObjet& objet) override {
+    noms.emplace_back(objet.pszGetNom());
+    if (action) action(objet);
+  }
+  std::vector<std::wstring> noms;
+  std::function<void(CObjet&)> action;
+};
+
+class WindowMessagesTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
+  static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
+
+  void SetUp() override {
+    ASSERT_NE(CContexteApplication::pclCree(), nullptr);
+    CObjet* objet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &objet), S_OK);
+    fenetre = dynamic_cast<CFenetre*>(objet);
+    ASSERT_NE(fenetre, nullptr);
+    fenetre->SetNom(L"FEN_Test");
+  }
+  void TearDown() override {
+    if (fenetre) fenetre->nLibereReference();
+    ox::test::PumpPending();
+    gpclContexteApplication->nLibereReference();
+  }
+
+  void CreeFenetreNative() {
+    fenetre->bCreeEx(L"Window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, nullptr, GetModuleHandleW(nullptr),
+                     RECT{60, 60, 460, 300});
+    ASSERT_NE(fenetre->hGetHwnd(), nullptr);
+    ox::test::PumpPending();
+  }
+
+  // A control added to the window, which holds the only reference to it afterwards.
+  template <typename T>
+  T* Ajoute(T* pclChamp) {
+    fenetre->AjouteChamp(pclChamp, 0);
+    pclChamp->nLibereReference();
+    return pclChamp;
+  }
+
+  std::vector<CChamp*> Liste() {
+    return std::vector<CChamp*>(fenetre->FocusFenetre().lstChamps.begin(), fenetre->FocusFenetre().lstChamps.end());
+  }
+
+  CFenetre* fenetre = nullptr;
+};
+
+// ---- Messages
+
+TEST_F(WindowMessagesTest, AClickOnAChildComesBackToItThroughTheWindowOnce) {
+  CreeFenetreNative();
+  Saisie* saisie = Ajoute(new Saisie);
+  saisie->Cree(fenetre->hGetHwnd());
+  ASSERT_NE(saisie->hGetHwnd(), nullptr);
+  ox::test::PumpPending();
+
+  // The edit tells its parent that it took the focus; the window's command handler sends that back to the edit's
+  // control, and to nothing else.
+  ox::test::Mouse souris;
+  souris.Click(saisie->Centre());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !saisie->notifications.empty(); }));
+  ox::test::PumpPending();
+  EXPECT_EQ(saisie->notifications, std::vector<WORD>{EN_SETFOCUS});
+  EXPECT_EQ(GetFocus(), saisie->hGetHwnd());
+}
+
+TEST_F(WindowMessagesTest, CreationPutsTheWindowInTheApplicationsListAndDestructionTakesItOut) {
+  CreeFenetreNative();
+  auto EstListee = [&] {
+    for (CFenetre* pclFenetre : gpclContexteApplication->lstFenetres)
+      if (pclFenetre == fenetre) return true;
+    return false;
+  };
+  EXPECT_TRUE(EstListee());
+  DestroyWindow(fenetre->hGetHwnd());
+  EXPECT_FALSE(EstListee());
+}
+
+TEST_F(WindowMessagesTest, UnhandledMessagesReachTheSystemsDefaultProcedure) {
+  CreeFenetreNative();
+  SetWindowTextW(fenetre->hGetHwnd(), L"Caption");
+  wchar_t szTexte[32]{};
+  EXPECT_EQ(GetWindowTextW(fenetre->hGetHwnd(), szTexte, 32), 7);
+  EXPECT_STREQ(szTexte, L"Caption");
+}
+
+// ---- Bookkeeping of controls
+
+TEST_F(WindowMessagesTest, ControlsJoinTheWindowsListInOrderAndTheWindowBecomesTheirs) {
+  ChampSimple* a = Ajoute(new ChampSimple(L"A"));
+  ChampSimple* b = Ajoute(new ChampSimple(L"B"));
+  ChampSimple* c = Ajoute(new ChampSimple(L"C"));
+  EXPECT_EQ(Liste(), (std::vector<CChamp*>{a, b, c}));
+  EXPECT_EQ(a->pclGetChampFenetreMere(), fenetre);
+  EXPECT_EQ(b->pclGetFenetreMere(), fenetre);
+  // Registering twice keeps one entry.
+  fenetre->EnregistreChamp(b);
+  EXPECT_EQ(Liste().size(), 3u);
+  fenetre->OublieChamp(b);
+  EXPECT_EQ(Liste(), (std::vector<CChamp*>{a, c}));
+  fenetre->OublieChamp(b);
+  EXPECT_EQ(Liste().size(), 2u);
+}
+
+TEST_F(WindowMessagesTest, TheCurrentControlAndTheOneBeforeIt) {
+  ChampSimple* a = Ajoute(new ChampSimple(L"A"));
+  ChampSimple* b = Ajoute(new ChampSimple(L"B"));
+  ox::WindowFocus& focus = fenetre->FocusFenetre();
+  fenetre->SetChampEnCours(a);
+  fenetre->SetChampEnCours(b);
+  EXPECT_EQ(focus.pclChampPrecedent, a);
+  // Setting the current control again leaves the previous one as it was.
+  fenetre->SetChampEnCours(b);
+  EXPECT_EQ(focus.pclChampPrecedent, a);
+  // A current control without a native window reads as none, though it is kept.
+  EXPECT_EQ(fenetre->pclGetChampEnCours(), nullptr);
+  EXPECT_EQ(focus.pclChampEnCours, b);
+}
+
+TEST_F(WindowMessagesTest, ARemovedControlIsForgottenEverywhereAndTheOthersAreTold) {
+  ChampSimple* a = Ajoute(new ChampSimple(L"A"));
+  ChampSimple* b = Ajoute(new ChampSimple(L"B"));
+  ChampSimple* c = Ajoute(new ChampSimple(L"C"));
+  ox::WindowFocus& focus = fenetre->FocusFenetre();
+  fenetre->SetChampEnCours(a);
+  fenetre->SetChampEnCours(b);
+  fenetre->SetChampFocusDemande(b);
+  gpclContexteApplication->pclChampSousSouris = b;
+
+  b->AjouteReference();
+  fenetre->OnChampSupprime(b);
+  EXPECT_EQ(focus.pclChampEnCours, nullptr);
+  EXPECT_EQ(focus.pclChampPrecedent, a);
+  EXPECT_EQ(focus.pclChampFocusDemande, nullptr);
+  EXPECT_EQ(gpclContexteApplication->pclChampSousSouris, nullptr);
+  EXPECT_EQ(Liste(), (std::vector<CChamp*>{a, c}));
+  EXPECT_FALSE(fenetre->Conteneur().bContient(b));
+  EXPECT_EQ(b->pclGetChampFenetreMere(), nullptr);
+  EXPECT_EQ(a->retires, std::vector<CChamp*>{b});
+  EXPECT_EQ(c->retires, std::vector<CChamp*>{b});
+
+  // The previous control goes the same way.
+  fenetre->OublieReferencesChamp(a, nullptr, false);
+  EXPECT_EQ(focus.pclChampPrecedent, nullptr);
+  b->nLibereReference();
+}
+
+TEST_F(WindowMessagesTest, MovingAControlInTheOrder) {
+  ChampSimple* a = Ajoute(new ChampSimple(L"A"));
+  ChampSimple* b = Ajoute(new ChampSimple(L"B"));
+  ChampSimple* c = Ajoute(new ChampSimple(L"C"));
+  CConteneurChamps& conteneur = fenetre->Conteneur();
+  fenetre->DeplaceChampOrdre(c, 0, 0);
+  EXPECT_EQ(conteneur.pclGetChampI(0), c);
+  EXPECT_EQ(conteneur.pclGetChampI(1), a);
+  // A control at the place asked stays there.
+  fenetre->DeplaceChampOrdre(a, 1, 0);
+  EXPECT_EQ(conteneur.pclGetChampI(1), a);
+  EXPECT_EQ(conteneur.pclGetChampI(2), b);
+}
+
+TEST_F(WindowMessagesTest, MainWindowsBelowAWindowAreCountedUpItsParents) {
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &objet), S_OK);
+  auto* fille = dynamic_cast<CFenetre*>(objet);
+  fille->Mdi().pclFenetreParente = fenetre;
+  fille->IncrementeFenetresPrincipales();
+  EXPECT_EQ(fille->FocusFenetre().nNbFenetresPrincipalesDescendantes, 1);
+  EXPECT_EQ(fenetre->FocusFenetre().nNbFenetresPrincipalesDescendantes, 1);
+  fille->DecrementeFenetresPrincipales();
+  EXPECT_EQ(fenetre->FocusFenetre().nNbFenetresPrincipalesDescendantes, 0);
+  fille->nLibereReference();
+}
+
+// ---- Walks
+
+TEST_F(WindowMessagesTest, WalksVisitTheWindowAndItsControlsOrTheGroupsFirst) {
+  Ajoute(new ChampSimple(L"A"));
+  Ajoute(new ChampSimple(L"B"));
+  // A group list whose third line is empty gives two groups, whatever follows.
+  fenetre->Liens().sGroupes.Affecte(L"G1\r\nG2\r\n\r\nG3\r\n");
+
+  VisiteurNoms tout;
+  fenetre->ParcourtObjets(tout, ox::WalkMode::kAll);
+  EXPECT_EQ(tout.noms, (std::vector<std::wstring>{L"FEN_Test", L"A", L"B"}));
+
+  VisiteurNoms groupes;
+  fenetre->ParcourtObjets(groupes, ox::WalkMode::kGroupsAndParts);
+  EXPECT_EQ(groupes.noms, (std::vector<std::wstring>{L"G1", L"G2", L"A", L"B"}));
+
+  VisiteurNoms directs;
+  fenetre->ParcourtObjets(directs, ox::WalkMode::kDirect);
+  EXPECT_EQ(directs.noms, (std::vector<std::wstring>{L"FEN_Test", L"A", L"B"}));
+}
+
+TEST_F(WindowMessagesTest, AVisitorThatRemovesTheControlsItIsHandedDoesNoHarm) {
+  Ajoute(new ChampSimple(L"A"));
+  Ajoute(new ChampSimple(L"B"));
+  Ajoute(new ChampSimple(L"C"));
+  VisiteurNoms visiteur;
+  visiteur.action = [&](CObjet& objet) {
+    CChamp* pclChamp = objet.pclCommeChamp();
+    // Each control removes itself and the one after it: the walk still visits what it started with.
+    if (pclChamp == fenetre) return;
+    fenetre->OnChampSupprime(pclChamp);
+    std::vector<CChamp*> reste = Liste();
+    if (!reste.empty()) fenetre->OnChampSupprime(reste.front());
+  };
+  fenetre->ParcourtObjets(visiteur, ox::WalkMode::kAll);
+  EXPECT_EQ(visiteur.noms, (std::vector<std::wstring>{L"FEN_Test", L"A", L"B", L"C"}));
+  EXPECT_TRUE(Liste().empty());
+  EXPECT_EQ(fenetre->Conteneur().nGetNbChamps(), 0);
+}
+
+// ---- Control groups
+
+TEST_F(WindowMessagesTest, GroupNamesAreKeptOnceAndRenamedOnlyToAFreeName) {
+  fenetre->AjouteGroupe(L"Adresse");
+  fenetre->AjouteGroupe(L"Adresse");
+  fenetre->AjouteGroupe(L"Options");
+  fenetre->AjouteGroupe(L"");
+  EXPECT_STREQ(fenetre->Liens().sGroupes.pszOuVide(), L"Adresse\r\nOptions\r\n");
+  EXPECT_TRUE(fenetre->bEstGroupe(L"options"));
+  EXPECT_FALSE(fenetre->bEstGroupe(L"Autre"));
+
+  fenetre->RenommeGroupe(L"Adresse", L"Options");
+  EXPECT_STREQ(fenetre->Liens().sGroupes.pszOuVide(), L"Adresse\r\nOptions\r\n");
+  fenetre->RenommeGroupe(L"Adresse", L"Livraison");
+  EXPECT_STREQ(fenetre->Liens().sGroupes.pszOuVide(), L"Livraison\r\nOptions\r\n");
+  EXPECT_STREQ(fenetre->pszGetGroupe(1), L"Options");
+  EXPECT_EQ(fenetre->pszGetGroupe(2), nullptr);
+}
+
+TEST_F(WindowMessagesTest, GroupMembersAreTheControlsThatNameTheGroup) {
+  ChampSimple* a = Ajoute(new ChampSimple(L"A", L"G1,G2"));
+  ChampSimple* b = Ajoute(new ChampSimple(L"B", L"g1"));
+  ChampSimple* c = Ajoute(new ChampSimple(L"C", L""));
+  std::vector<CChamp*> membres;
+  fenetre->ListeControlesGroupe(L"G1", membres);
+  EXPECT_EQ(membres, (std::vector<CChamp*>{a, b}));
+  fenetre->ListeControlesGroupe(L"G2", membres);
+  EXPECT_EQ(membres, std::vector<CChamp*>{a});
+  EXPECT_EQ(fenetre->pclPremierMembreDe(L"G1"), a);
+
+  // A member that refuses a property keeps the others from nothing.
+  a->refuseLibelle = true;
+  CValeur libelle;
+  libelle.SetChaine(L"Texte");
+  fenetre->SetProprieteGroupe(L"G1", Property::Caption, libelle);
+  EXPECT_EQ(a->libellesEcrits, 0);
+  EXPECT_EQ(b->libellesEcrits, 1);
+  EXPECT_EQ(c->libellesEcrits, 0);
+
+  // A group without members: setting does nothing, reading answers false, its rectangle is the client centre.
+  CValeur lu;
+  EXPECT_FALSE(fenetre->bGetProprieteGroupe(L"Vide", Property::Caption, lu));
+  CRectangle rc(1, 2, 3, 4);
+  fenetre->Geometrie().nLargeurClient = 200;
+  fenetre->Geometrie().nHauteurClient = 100;
+  fenetre->GetRectangleGroupe(L"Vide", rc, 0);
+  EXPECT_EQ(rc, CRectangle(100, 50, 0, 0));
+}
+
+// ---- The activity module's registrations
+
+TEST_F(WindowMessagesTest, AControlStaysRegisteredWhileOneOfItsEntriesRemains) {
+  ChampSimple* a = Ajoute(new ChampSimple(L"A"));
+  const uint64_t nId = a->nGetIdentifiant();
+  const auto nBas = static_cast<uint32_t>(nId);
+  const auto nHaut = static_cast<uint32_t>(nId >> 32);
+  EXPECT_EQ(fenetre->pclChercheChampIdentifiant(nBas, nHaut), a);
+  EXPECT_EQ(fenetre->pclChercheChampIdentifiant(static_cast<uint32_t>(fenetre->nGetIdentifiant()),
+                                                static_cast<uint32_t>(fenetre->nGetIdentifiant() >> 32)),
+            fenetre);
+
+  fenetre->EnregistreChampQRV(nBas, nHaut, 1, 0);
+  fenetre->EnregistreChampQRV(nBas, nHaut, 2, 0);
+  EXPECT_TRUE(a->EtatAffichage().bEnregistreActivite);
+  fenetre->RetireChampQRV(nBas, nHaut, 1, 0);
+  EXPECT_TRUE(a->EtatAffichage().bEnregistreActivite);
+  fenetre->RetireChampQRV(nBas, nHaut, 2, 0);
+  EXPECT_FALSE(a->EtatAffichage().bEnregistreActivite);
+  // Without the module's object nothing counts as registered and no value is read.
+  int32_t nValeur = 7;
+  EXPECT_FALSE(fenetre->bChampQRVEnregistre(nBas, nHaut));
+  EXPECT_FALSE(fenetre->bLitValeurQRV(nBas, nHaut, 0, 0, nValeur));
+  EXPECT_EQ(nValeur, 7);
+
+  // With the link switched off, registrations are ignored.
+  fenetre->Liens().bActiveQRV = 0;
+  fenetre->EnregistreChampQRV(nBas, nHaut, 1, 0);
+  EXPECT_FALSE(a->EtatAffichage().bEnregistreActivite);
+}
+
+// ---- Small answers
+
+TEST_F(WindowMessagesTest, OnlyNotificationZeroPassesBeforeTheControlsInitialisation) {
+  EXPECT_TRUE(fenetre->bAccepteNotification(nullptr, 0));
+  EXPECT_FALSE(fenetre->bAccepteNotification(nullptr, 18));
+  fenetre->Ouverture().bChampsInitialises = 1;
+  EXPECT_TRUE(fenetre->bAccepteNotification(nullptr, 18));
+}
+
+TEST_F(WindowMessagesTest, TheWindowsDpiAsAControl) {
+  fenetre->Taille().nDpiX = 144;
+  EXPECT_EQ(fenetre->nGetDpi(0), 144);
+  fenetre->Taille().bSuitDpiMoniteur = 0;
+  EXPECT_EQ(fenetre->nGetDpi(0), 96);
+  // A capture at high resolution draws at 192 dpi.
+  fenetre->Ouverture().bCaptureEnCours = 1;
+  fenetre->Ouverture().nValeurChargement = 4;
+  EXPECT_EQ(fenetre->nGetDpi(0), 192);
+  EXPECT_EQ(fenetre->pclGetContexteDonnees(), nullptr);
+}
+
+TEST_F(WindowMessagesTest, PicturesWithTransparencyByExtensionOrSignature) {
+  EXPECT_TRUE(fenetre->bImageAvecTransparence(L"C:\\images\\logo.PNG"));
+  EXPECT_TRUE(fenetre->bImageAvecTransparence(L"icone.ico"));
+  EXPECT_FALSE(fenetre->bImageAvecTransparence(L"photo.jpg"));
+  const unsigned char png[] = {0x89, 'P', 'N', 'G'};
+  EXPECT_TRUE(fenetre->bDonneesAvecTransparence(png, 4));
+  EXPECT_FALSE(fenetre->bDonneesAvecTransparence(png, 3));
+}
+
+TEST_F(WindowMessagesTest, TheWindowBecomesTheApplicationsCurrentWindowOnce) {
+  CreeFenetreNative();
+  EXPECT_TRUE(fenetre->bDevientFenetreCourante());
+  EXPECT_EQ(gpclContexteApplication->pclFenetreEnCours, fenetre);
+  // The current window holds a reference to it.
+  EXPECT_EQ(fenetre->nGetReferences(), 2);
+  EXPECT_TRUE(fenetre->bDevientFenetreCourante());
+  EXPECT_EQ(fenetre->nGetReferences(), 2);
+  DestroyWindow(fenetre->hGetHwnd());
+  EXPECT_EQ(gpclContexteApplication->pclFenetreEnCours, nullptr);
+  EXPECT_EQ(fenetre->nGetReferences(), 1);
+}
+
+TEST_F(WindowMessagesTest, AWindowIsShownOnlyWithANativeWindowOnScreen) {
+  EXPECT_FALSE(fenetre->bEstAffichee());
+  CreeFenetreNative();
+  EXPECT_TRUE(fenetre->bEstAffichee());
+}
+
+}  // namespace
