@@ -97,16 +97,23 @@ void CFenetre::SetEtat(int32_t nEtat) { CChamp::SetEtat(nEtat); }
 void* CFenetre::pclCreeInterface() { return CChamp::pclCreeInterface(); }
 
 // Operations that other concerns are building, answered here until their files bring them.
+// TODO(windows): window_size.cpp.
+void CFenetre::SuspendDessin(bool bSuspendu) {
+  SetSuspendu(bSuspendu);
+  if (hGetHwnd()) SendMessageW(hGetHwnd(), WM_SETREDRAW, bSuspendu ? FALSE : TRUE, 0);
+}
+// TODO(windows): window_validation.cpp.
+bool CFenetre::bEstBoiteMessage() { return false; }
+bool CFenetre::bEstFenetreLogin() { return false; }
+// TODO(windows): window_status_bar.cpp.
+bool CFenetre::bEstFenetreFilleAffichee() { return false; }
+
 // Operations that the bodies above call, still to come in their own files; each answers as a window without the
 // feature.
 // TODO(windows): window_opening.cpp.
 void CFenetre::DonneFocusPremier(int32_t) {}
 bool CFenetre::bQRVActif() { return false; }
-// TODO(windows): window_links.cpp.
-void CFenetre::RafraichitBoutons(CChamp*) {}
 // TODO(windows): window_title.cpp.
 bool CFenetre::bFormeSansTitre() { return false; }
 // TODO(windows): window_menus.cpp.
 bool CFenetre::bMenuDessine() { return false; }
-// TODO(windows): window_mdi.cpp.
-HWND CFenetre::hGetClientMDI() { return nullptr; }
