@@ -183,6 +183,8 @@ void CFenetre::DevientCourante() {
 }
 
 void CFenetre::BoucleModale() {
+  // Event code may close and release the window while the run goes on: it stays in memory until the run ends.
+  const ox::KeepAlive garde(*this);
   // TODO(list): unless a combo box of the window has its list dropped down.
   if (GetCapture()) ReleaseCapture();
   // The opener's reference is the run's from here on.
