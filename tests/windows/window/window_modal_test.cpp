@@ -58,6 +58,29 @@ TEST_F(ModalRun, AWindowDestroyedMeanwhileIsSkippedWhenTheOthersAreEnabled) {
   EXPECT_TRUE(IsWindowEnabled(parent->hGetHwnd()));
 }
 
+TEST_F(ModalRun, AnEnableRequestWhilePaintingIsSuspendedIsCarriedOutLater) {
+  CFenetre* fenetre = Fenetre(200, 100);
+  const HWND hWnd = fenetre->hGetHwnd();
+  EnableWindow(hWnd, FALSE);
+  fenetre->SetSuspendu(true);
+  fenetre->OnDemandeActivation(TRUE);
+  EXPECT_FALSE(IsWindowEnabled(hWnd));
+  EXPECT_EQ(fenetre->Modal().bActivationDifferee, 1);
+  EXPECT_EQ(fenetre->Modal().bDemandeActivationEnAttente, 1);
+  MSG message{};
+  ASSERT_TRUE(PeekMessageW(&message, hWnd, ox::kMessageDemandeActivation, ox::kMessageDemandeActivation, PM_REMOVE));
+  EXPECT_EQ(message.wParam, WPARAM(TRUE));
+
+  // Once painting resumes the request that came back is carried out.
+  fenetre->SetSuspendu(false);
+  fenetre->OnDemandeActivation(message.wParam);
+  EXPECT_TRUE(IsWindowEnabled(hWnd));
+  EXPECT_EQ(fenetre->Modal().bDemandeActivationEnAttente, 0);
+  // From the window's own thread the request is carried out at once.
+  fenetre->ActiveFenetreSysteme(hWnd, FALSE);
+  EXPECT_FALSE(IsWindowEnabled(hWnd));
+}
+
 TEST(PopupChains, APopupBelongsToTheOwnerItsChainLeadsTo) {
   const HINSTANCE hInstance = GetModuleHandleW(nullptr);
   const HWND proprietaire =
