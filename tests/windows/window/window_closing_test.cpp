@@ -30,7 +30,7 @@ class WindowClosing : public WindowTest {
     for (CFenetre* fenetre : fenetres) fenetre->Liens().pclProjet = nullptr;
     WindowTest::TearDown();
   }
-  int m_projet = 0;
+  ox::test::ObjetFenetreTest m_projet;
 };
 
 TEST_F(WindowClosing, ARefusedCloseKeepsTheWindowOpenAndCanBeAskedAgain) {

@@ -62,7 +62,7 @@ TEST_F(ModalRun, AnEnableRequestWhilePaintingIsSuspendedIsCarriedOutLater) {
   CFenetre* fenetre = Fenetre(200, 100);
   const HWND hWnd = fenetre->hGetHwnd();
   EnableWindow(hWnd, FALSE);
-  fenetre->SetSuspendu(true);
+  fenetre->SuspendPeinture(true);
   fenetre->OnDemandeActivation(TRUE);
   EXPECT_FALSE(IsWindowEnabled(hWnd));
   EXPECT_EQ(fenetre->Modal().bActivationDifferee, 1);
@@ -72,7 +72,7 @@ TEST_F(ModalRun, AnEnableRequestWhilePaintingIsSuspendedIsCarriedOutLater) {
   EXPECT_EQ(message.wParam, WPARAM(TRUE));
 
   // Once painting resumes the request that came back is carried out.
-  fenetre->SetSuspendu(false);
+  fenetre->SuspendPeinture(false);
   fenetre->OnDemandeActivation(message.wParam);
   EXPECT_TRUE(IsWindowEnabled(hWnd));
   EXPECT_EQ(fenetre->Modal().bDemandeActivationEnAttente, 0);
@@ -155,6 +155,28 @@ TEST_F(ModalRun, BothLoopsEndOnQuitAndOnTheEndOfTheLastNestingLevel) {
     fenetre->BoucleModale();
     EXPECT_EQ(fenetre->Modal().nNiveauModal, 0) << bSondee;
   }
+}
+
+TEST_F(ModalRun, TheVMObjectHearsTheRunItsIdleStepsAndThePostedTasks) {
+  ox::test::ObjetFenetreTest objet;
+  CFenetre* fenetre = Fenetre(200, 100);
+  fenetre->Liens().pclProjet = &objet;
+  gpclContexteApplication->bModeGo = 1;
+  PostThreadMessageW(GetCurrentThreadId(), ox::kMessageTacheInactivite, 0, 42);
+  struct Fin {
+    static void CALLBACK Minuterie(HWND h, UINT, UINT_PTR id, DWORD) {
+      KillTimer(h, id);
+      PostQuitMessage(0);
+    }
+  };
+  SetTimer(fenetre->hGetHwnd(), 1, 30, Fin::Minuterie);
+  fenetre->BoucleModale();
+  gpclContexteApplication->bModeGo = 0;
+  fenetre->Liens().pclProjet = nullptr;
+  EXPECT_EQ(objet.nDebuts, 1);
+  EXPECT_EQ(objet.nFins, 1);
+  EXPECT_GE(objet.nInactivites, 1);
+  EXPECT_EQ(objet.taches, std::vector<OXMOT>{42});
 }
 
 TEST_F(ModalRun, TheRunEndsWhenItsWindowIsDestroyed) {
