@@ -6,6 +6,8 @@
 #ifndef OX220OBJ_VM_WINDOW_OBJECT_H
 #define OX220OBJ_VM_WINDOW_OBJECT_H
 
+#include <windows.h>
+
 #include <ox220obj/abi.h>
 
 namespace ox {
@@ -26,6 +28,14 @@ class IObjetFenetreVM {
   OX_SLOT(1) virtual OXBOOL OXSTDCALL bLie(void* pContexteExecution, OXMOT nArgument) = 0;
   // The end of the window's run, with its code (ox::kWindowObjectReleased when the window lets its object go).
   OX_SLOT(2) virtual void OXSTDCALL Termine(int32_t nCode) = 0;
+  // The window's modal run starts, and has ended.
+  OX_SLOT(3) virtual void OXSTDCALL DebutBoucleModale() = 0;
+  OX_SLOT(4) virtual void OXSTDCALL FinBoucleModale() = 0;
+  // The modal run is idle (no input and no posted message waits), with the application's active native window or
+  // null.
+  OX_SLOT(5) virtual void OXSTDCALL Inactivite(HWND hFenetreActive) = 0;
+  // A task that the application posted to the interface thread (message 0x74A) reached the run, with its value.
+  OX_SLOT(6) virtual void OXSTDCALL TacheInactivite(OXMOT nValeur) = 0;
 
   OX_INTERFACE_BODY(IObjetFenetreVM)
 };

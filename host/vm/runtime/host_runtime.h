@@ -107,6 +107,11 @@ struct WindowObjectRecord {
   bool bound = false;
   std::vector<int32_t> endCodes;
   bool released = false;
+  // Modal runs started and ended, idle notifications, and the values of the tasks that reached the run.
+  int32_t modalRunsStarted = 0;
+  int32_t modalRunsEnded = 0;
+  int32_t idleNotifications = 0;
+  std::vector<OXMOT> idleTasks;
 };
 OX_HOST_API std::vector<WindowObjectRecord> WindowObjects();
 OX_HOST_API void ClearWindowObjects();

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <ox220obj/vm_window_object.h>
@@ -36,7 +37,10 @@ class HostWindowObject final : public IObjetFenetreVM {
     WindowObjectLog& log = TheLog();
     std::lock_guard guard(log.lock);
     index_ = log.records.size();
-    log.records.push_back(WindowObjectRecord{name ? name : L"", mode, false, {}, false});
+    WindowObjectRecord record;
+    record.window = name ? name : L"";
+    record.mode = mode;
+    log.records.push_back(std::move(record));
   }
   ~HostWindowObject() {
     --gLiveWindowObjects;
@@ -56,6 +60,18 @@ class HostWindowObject final : public IObjetFenetreVM {
   }
   void OXSTDCALL Termine(int32_t code) override {
     Update([code](WindowObjectRecord& record) { record.endCodes.push_back(code); });
+  }
+  void OXSTDCALL DebutBoucleModale() override {
+    Update([](WindowObjectRecord& record) { ++record.modalRunsStarted; });
+  }
+  void OXSTDCALL FinBoucleModale() override {
+    Update([](WindowObjectRecord& record) { ++record.modalRunsEnded; });
+  }
+  void OXSTDCALL Inactivite(HWND) override {
+    Update([](WindowObjectRecord& record) { ++record.idleNotifications; });
+  }
+  void OXSTDCALL TacheInactivite(OXMOT value) override {
+    Update([value](WindowObjectRecord& record) { record.idleTasks.push_back(value); });
   }
 
  private:

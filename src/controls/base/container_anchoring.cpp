@@ -46,7 +46,8 @@ void CConteneurChamps::AppliqueAncrageEnfants(const CParamAncrage& parametres) {
   CopieListeChamps(enfants);
   const bool bDroiteAGauche = parametres.hParent && CChamp::bFenetreDroiteAGauche(parametres.hParent);
   for (CChamp* pclEnfant : enfants) {
-    if (!bContient(pclEnfant)) continue;  // an earlier child's move removed it
+    // An earlier child's move may have removed it; its container link says so without a walk of the list.
+    if (pclEnfant->pclGetConteneur() != this) continue;
     if ((pclEnfant->bEstAncre() || bDroiteAGauche) && pclEnfant->bAFenetreSysteme())
       pclEnfant->AppliqueAncrage(parametres);
   }

@@ -28,7 +28,7 @@ bool bBordHorizontal(int32_t nBord) {
 
 }  // namespace
 
-bool bMetAJourAscenseurFenetre(HWND hFenetre, int32_t nBarre, int32_t nLongueurContenu, int32_t nLongueurPage) {
+bool MetAJourAscenceur(HWND hFenetre, int32_t nBarre, int32_t nLongueurContenu, int32_t nLongueurPage) {
   if (!hFenetre) return false;
   if (nLongueurContenu > nLongueurPage) {
     ShowScrollBar(hFenetre, nBarre, TRUE);
@@ -90,8 +90,8 @@ void CDefilementTexte::Initialise() {
   SIZE contenu{};
   GetTailleClientDefilee(client);
   GetTailleContenuDefile(contenu);
-  m_bVerticale = bMetAJourAscenseurFenetre(hWnd, SB_VERT, contenu.cy, client.cy);
-  m_bHorizontale = bMetAJourAscenseurFenetre(hWnd, SB_HORZ, contenu.cx, client.cx);
+  m_bVerticale = MetAJourAscenceur(hWnd, SB_VERT, contenu.cy, client.cy);
+  m_bHorizontale = MetAJourAscenceur(hWnd, SB_HORZ, contenu.cx, client.cx);
   m_bMiseAJour = 0;
   // Right to left, the content starts at its right end: the bar stands at its maximum, the stored position at 0.
   if (bDefilementDroiteAGauche() && m_bHorizontale) SetScrollPos(hWnd, SB_HORZ, nGetMaxHorizontal(), TRUE);
@@ -106,8 +106,8 @@ void CDefilementTexte::MetAJourAscenseurs() {
   SIZE contenu{};
   GetTailleClientDefilee(client);
   GetTailleContenuDefile(contenu);
-  const int32_t bHorizontale = bMetAJourAscenseurFenetre(hWnd, SB_HORZ, contenu.cx, client.cx);
-  const int32_t bVerticale = bMetAJourAscenseurFenetre(hWnd, SB_VERT, contenu.cy, client.cy);
+  const int32_t bHorizontale = MetAJourAscenceur(hWnd, SB_HORZ, contenu.cx, client.cx);
+  const int32_t bVerticale = MetAJourAscenceur(hWnd, SB_VERT, contenu.cy, client.cy);
   m_bMiseAJour = 0;
   const bool bChange = bHorizontale != m_bHorizontale || bVerticale != m_bVerticale;
   m_bHorizontale = bHorizontale;

@@ -12,7 +12,7 @@ class CConteneurChamps;
 
 // Shows the window's native scroll bar of a kind (SB_HORZ or SB_VERT) when the content is longer than the page,
 // with the range 0 to length - 1 and that page, and hides it otherwise; answers whether it is shown.
-bool bMetAJourAscenseurFenetre(HWND hFenetre, int32_t nBarre, int32_t nLongueurContenu, int32_t nLongueurPage);
+bool MetAJourAscenceur(HWND hFenetre, int32_t nBarre, int32_t nLongueurContenu, int32_t nLongueurPage);
 
 // The scroll manager that a control with scrolled content derives from: it decides when the window's two scroll
 // bars appear, answers the scroll-bar and wheel messages, moves the child controls by the scrolled distance

@@ -542,6 +542,9 @@ void CFenetre::LitDescription(CFluxMemoire& flux, int32_t& nVersionLue, int32_t&
     Applique(m_taille.nHauteurDescription, g.nHauteur96, g.nHauteurMin96, g.nHauteurMax96);
     g.nLargeur = nDpiDepuis96(g.nLargeur96);
     g.nHauteur = nDpiDepuis96(g.nHauteur96);
+    // The layout places the controls from the design size at the window's DPI until the first offset pass.
+    m_taille.nLargeurDescriptionDpi = m_taille.nLargeurReference = nDpiDepuis96(m_taille.nLargeurDescription);
+    m_taille.nHauteurDescriptionDpi = m_taille.nHauteurReference = nDpiDepuis96(m_taille.nHauteurDescription);
   }
   if (m_ouverture.nModeAffichage == 0) {
     const int32_t nEtat = m_ouverture.nEtatOuverture;

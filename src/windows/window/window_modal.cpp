@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include <ox220obj/vm_window_object.h>
+
 #include "bridge/context/application_context.h"
 #include "controls/base/action_stopwatch.h"
 #include "controls/base/control_type.h"
@@ -46,6 +48,9 @@ void SetFenetreCourante(CFenetre* pclFenetre) {
   if (CFenetre* pclAncienne = std::exchange(pclCourante, pclFenetre)) pclAncienne->nLibereReference();
 }
 
+// The window's object in the virtual machine, null until the window is bound.
+IObjetFenetreVM* pclObjetVM(const ox::WindowLinks& liens) { return static_cast<IObjetFenetreVM*>(liens.pclProjet); }
+
 // One message of a modal loop: the end of the last nesting level ends the loop (and is not dispatched); the idle
 // task switches the idle step on. Answers false when the loop ends.
 bool bTraiteMessageBoucle(const MSG& message, int32_t nNiveauModal, bool& bInactivite) {
@@ -87,7 +92,7 @@ void CFenetre::ActiveFenetreSysteme(HWND hWnd, int32_t bActive) {
 
 void CFenetre::OnDemandeActivation(WPARAM wParam) {
   m_modal.bDemandeActivationEnAttente = 0;
-  if (!bEstSuspendu()) {
+  if (!m_peinture.bPeintureSuspendue) {
     m_modal.bActivationEnCours = 1;
     if (HWND hWnd = hGetHwnd()) ActiveFenetreSysteme(hWnd, wParam != 0);
     m_modal.bActivationEnCours = 0;
@@ -183,6 +188,8 @@ void CFenetre::DevientCourante() {
 }
 
 void CFenetre::BoucleModale() {
+  // Event code may close and release the window while the run goes on: it stays in memory until the run ends.
+  const ox::KeepAlive garde(*this);
   // TODO(list): unless a combo box of the window has its list dropped down.
   if (GetCapture()) ReleaseCapture();
   // The opener's reference is the run's from here on.
@@ -203,14 +210,15 @@ void CFenetre::BoucleModale() {
   ox::IModalLoopHook* pclCrochet = pclCrochetBoucle();
   const bool bSondage =
       (pclContexte && pclContexte->bAMinuterieScrutee()) || (pclCrochet && pclCrochet->bBoucleSondee());
-  // TODO(windows): the window's virtual-machine object is told that the modal run starts.
+  // TODO(dialogs): for a built-in box, the owner window's code object is told too when the application asks for it.
+  if (IObjetFenetreVM* pclObjet = pclObjetVM(m_liens)) pclObjet->DebutBoucleModale();
   ReprendChronoCourant();
   if (bSondage)
     BoucleMessagesAttente();
   else
     BoucleMessages();
   SuspendChronoCourant();
-  // TODO(windows): the window's virtual-machine object is told that the modal run has ended.
+  if (IObjetFenetreVM* pclObjet = pclObjetVM(m_liens)) pclObjet->FinBoucleModale();
 
   if (pclContexte) {
     CFenetre* pclPrecedente = m_modal.pclFenetreCourantePrecedente;
@@ -284,12 +292,15 @@ void CFenetre::BoucleMessagesAttente() {
 
 bool CFenetre::TraiteInactivite(const MSG& dernier) {
   const HWND hWnd = hGetHwnd();
-  if (GetQueueStatus(QS_ALLINPUT | QS_ALLPOSTMESSAGE) == 0 && m_liens.pclProjet) {
-    // TODO(windows): the window's virtual-machine object receives the idle notification with the native window of
-    // the application's active window.
+  if (GetQueueStatus(QS_ALLINPUT | QS_ALLPOSTMESSAGE) == 0) {
+    if (IObjetFenetreVM* pclObjet = pclObjetVM(m_liens)) {
+      CFenetre* pclActive = gpclContexteApplication ? gpclContexteApplication->pclFenetreActive : nullptr;
+      pclObjet->Inactivite(pclActive ? pclActive->hGetHwnd() : nullptr);
+    }
   }
-  if (dernier.message == ox::kMessageTacheInactivite && m_liens.pclProjet) {
-    // TODO(windows): the message's lParam is handed to the window's virtual-machine object.
+  if (dernier.message == ox::kMessageTacheInactivite) {
+    if (IObjetFenetreVM* pclObjet = pclObjetVM(m_liens)) pclObjet->TacheInactivite(static_cast<OXMOT>(dernier.lParam));
   }
+  // The window's code may have closed it meanwhile.
   return hWnd && IsWindow(hWnd);
 }

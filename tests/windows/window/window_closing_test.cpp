@@ -30,7 +30,7 @@ class WindowClosing : public WindowTest {
     for (CFenetre* fenetre : fenetres) fenetre->Liens().pclProjet = nullptr;
     WindowTest::TearDown();
   }
-  int m_projet = 0;
+  ox::test::ObjetFenetreTest m_projet;
 };
 
 CFenetre* gpclFenetreADetruire = nullptr;
@@ -130,6 +130,60 @@ TEST_F(WindowClosing, TheDestructionTakesTheWindowOutOfTheApplicationAndEnablesI
   EXPECT_FALSE(bListee);
   DestroyWindow(hModale);
   ox::test::PumpPending();
+}
+
+// The steps of a close request as the frame runs them on WM_CLOSE: the close processing, then, when accepted, the
+// destruction of the native window.
+void DemandeFermeture(CFenetre* fenetre, bool& bRefuse) {
+  bRefuse = false;
+  fenetre->TraiteFermeture(bRefuse);
+  if (!bRefuse && fenetre->hGetHwnd()) DestroyWindow(fenetre->hGetHwnd());
+}
+
+struct ScenarioModal {
+  CFenetre* modale = nullptr;
+  ChampTest* champ = nullptr;
+  HWND hParent = nullptr;
+  bool bParentInactifPendant = false;
+  bool bRefusPremier = false;
+  bool bOuverteApresRefus = false;
+};
+ScenarioModal gScenario;
+
+TEST_F(WindowClosing, AModalChildDisablesItsParentUntilItsCloseIsAccepted) {
+  CFenetre* parent = Fenetre(400, 300);
+  CFenetre* modale = Modale(parent);
+  ChampTest* champ = Champ(modale, 10, 10, 80, 24, 0);
+  champ->bAccepteFermeture = false;
+  gScenario = ScenarioModal{modale, champ, parent->hGetHwnd()};
+
+  // While the run goes on: a first close is refused, a second accepted.
+  struct Minuteries {
+    static void CALLBACK Premiere(HWND h, UINT, UINT_PTR id, DWORD) {
+      KillTimer(h, id);
+      gScenario.bParentInactifPendant = !IsWindowEnabled(gScenario.hParent);
+      DemandeFermeture(gScenario.modale, gScenario.bRefusPremier);
+      gScenario.bOuverteApresRefus = IsWindow(h) != 0;
+      gScenario.champ->bAccepteFermeture = true;
+      SetTimer(h, 2, 10, Seconde);
+    }
+    static void CALLBACK Seconde(HWND h, UINT, UINT_PTR id, DWORD) {
+      KillTimer(h, id);
+      bool bRefuse = true;
+      DemandeFermeture(gScenario.modale, bRefuse);
+    }
+  };
+  SetTimer(modale->hGetHwnd(), 1, 10, Minuteries::Premiere);
+  modale->BoucleModale();
+
+  EXPECT_TRUE(gScenario.bParentInactifPendant);
+  EXPECT_TRUE(gScenario.bRefusPremier);
+  EXPECT_TRUE(gScenario.bOuverteApresRefus);
+  EXPECT_EQ(modale->hGetHwnd(), nullptr);
+  EXPECT_TRUE(IsWindowEnabled(parent->hGetHwnd()));
+  EXPECT_EQ(champ->nFermetures, 1);
+  ox::test::PumpPending();
+  gScenario = {};
 }
 
 TEST_F(WindowClosing, AWindowParkedOffScreenComesBackWhereItStood) {

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include <ox220obj/vm_window_object.h>
+
 #include "bridge/context/application_context.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_type.h"
@@ -36,6 +38,23 @@ class ChampTest : public CChampStandard {
   int32_t nRestaurations = 0;
   int32_t nApresRestauration = 0;
   void (*pfnPendantFermeture)() = nullptr;
+};
+
+// A window's object in the virtual machine that counts what the window tells it.
+class ObjetFenetreTest : public IObjetFenetreVM {
+ public:
+  int32_t OXSTDCALL nLibere() override { return 1; }
+  OXBOOL OXSTDCALL bLie(void*, OXMOT) override { return 1; }
+  void OXSTDCALL Termine(int32_t) override {}
+  void OXSTDCALL DebutBoucleModale() override { ++nDebuts; }
+  void OXSTDCALL FinBoucleModale() override { ++nFins; }
+  void OXSTDCALL Inactivite(HWND) override { ++nInactivites; }
+  void OXSTDCALL TacheInactivite(OXMOT nValeur) override { taches.push_back(nValeur); }
+
+  int32_t nDebuts = 0;
+  int32_t nFins = 0;
+  int32_t nInactivites = 0;
+  std::vector<OXMOT> taches;
 };
 
 // Makes and lists windows, and takes every one of them down at the end of the test.

@@ -58,6 +58,29 @@ TEST_F(ModalRun, AWindowDestroyedMeanwhileIsSkippedWhenTheOthersAreEnabled) {
   EXPECT_TRUE(IsWindowEnabled(parent->hGetHwnd()));
 }
 
+TEST_F(ModalRun, AnEnableRequestWhilePaintingIsSuspendedIsCarriedOutLater) {
+  CFenetre* fenetre = Fenetre(200, 100);
+  const HWND hWnd = fenetre->hGetHwnd();
+  EnableWindow(hWnd, FALSE);
+  fenetre->SuspendPeinture(true);
+  fenetre->OnDemandeActivation(TRUE);
+  EXPECT_FALSE(IsWindowEnabled(hWnd));
+  EXPECT_EQ(fenetre->Modal().bActivationDifferee, 1);
+  EXPECT_EQ(fenetre->Modal().bDemandeActivationEnAttente, 1);
+  MSG message{};
+  ASSERT_TRUE(PeekMessageW(&message, hWnd, ox::kMessageDemandeActivation, ox::kMessageDemandeActivation, PM_REMOVE));
+  EXPECT_EQ(message.wParam, WPARAM(TRUE));
+
+  // Once painting resumes the request that came back is carried out.
+  fenetre->SuspendPeinture(false);
+  fenetre->OnDemandeActivation(message.wParam);
+  EXPECT_TRUE(IsWindowEnabled(hWnd));
+  EXPECT_EQ(fenetre->Modal().bDemandeActivationEnAttente, 0);
+  // From the window's own thread the request is carried out at once.
+  fenetre->ActiveFenetreSysteme(hWnd, FALSE);
+  EXPECT_FALSE(IsWindowEnabled(hWnd));
+}
+
 TEST(PopupChains, APopupBelongsToTheOwnerItsChainLeadsTo) {
   const HINSTANCE hInstance = GetModuleHandleW(nullptr);
   const HWND proprietaire =
@@ -132,6 +155,28 @@ TEST_F(ModalRun, BothLoopsEndOnQuitAndOnTheEndOfTheLastNestingLevel) {
     fenetre->BoucleModale();
     EXPECT_EQ(fenetre->Modal().nNiveauModal, 0) << bSondee;
   }
+}
+
+TEST_F(ModalRun, TheVMObjectHearsTheRunItsIdleStepsAndThePostedTasks) {
+  ox::test::ObjetFenetreTest objet;
+  CFenetre* fenetre = Fenetre(200, 100);
+  fenetre->Liens().pclProjet = &objet;
+  gpclContexteApplication->bModeGo = 1;
+  PostThreadMessageW(GetCurrentThreadId(), ox::kMessageTacheInactivite, 0, 42);
+  struct Fin {
+    static void CALLBACK Minuterie(HWND h, UINT, UINT_PTR id, DWORD) {
+      KillTimer(h, id);
+      PostQuitMessage(0);
+    }
+  };
+  SetTimer(fenetre->hGetHwnd(), 1, 30, Fin::Minuterie);
+  fenetre->BoucleModale();
+  gpclContexteApplication->bModeGo = 0;
+  fenetre->Liens().pclProjet = nullptr;
+  EXPECT_EQ(objet.nDebuts, 1);
+  EXPECT_EQ(objet.nFins, 1);
+  EXPECT_GE(objet.nInactivites, 1);
+  EXPECT_EQ(objet.taches, std::vector<OXMOT>{42});
 }
 
 TEST_F(ModalRun, TheRunEndsWhenItsWindowIsDestroyed) {

@@ -49,7 +49,7 @@ TEST_F(WindowLayout, DisabledAnchoringOrAutomaticScrollBarsKeepTheControlsWhereT
   // With automatic scroll bars, shrinking below the design size moves nothing: the bars show instead.
   fenetre->Taille().bSansAncrage = 0;
   fenetre->Taille().bAscenseurs = 1;
-  int projet = 0;
+  ox::test::ObjetFenetreTest projet;
   fenetre->Liens().pclProjet = &projet;
   fenetre->Taille().nLargeurDescriptionDpi = 400;
   fenetre->Taille().nHauteurDescriptionDpi = 300;
