@@ -66,13 +66,6 @@ std::array<DescIdentifiant, ox::kThirdTableCount> ConstruitTroisiemeTable() {
   return table;
 }
 
-std::array<DescFonctions, kNbFonctions> ConstruitFonctions() {
-  // TODO(functions): the syntax records and adapters of the language functions.
-  std::array<DescFonctions, kNbFonctions> fonctions{};
-  for (int32_t i = 0; i < kNbFonctions; ++i) fonctions[i].nNumero = static_cast<uint32_t>(i + 1);
-  return fonctions;
-}
-
 // Position of a property's record in the ordinal numbering: two pairs are swapped.
 int32_t nPositionOrdinale(int32_t nPropriete) {
   switch (nPropriete) {
@@ -127,7 +120,6 @@ std::array<DescTypeChamp, ox::kPerTypeRecordCount> ConstruitTypes() {
 
 const std::array<DescConstante, ox::kConstantCount> gConstantes = ConstruitConstantes();
 const std::array<DescIdentifiant, ox::kThirdTableCount> gTroisiemeTable = ConstruitTroisiemeTable();
-const std::array<DescFonctions, kNbFonctions> gFonctions = ConstruitFonctions();
 const std::array<DescProprietes, kNbProprietes> gProprietes = ConstruitProprietes();
 const std::array<uint8_t, kNbProprietes * kNbTypesChamps> gDisponibilite = ConstruitDisponibilite();
 const std::array<DescTypeChamp, ox::kPerTypeRecordCount> gTypes = ConstruitTypes();
@@ -137,22 +129,22 @@ const std::array<const DescTypeChamp*, ox::kPerTypeRecordCount> gpTypes = [] {
   return pointeurs;
 }();
 
-// The descriptors of the language types that the functions and properties refer to by position; those whose
-// text is not known here are empty.
+// The 13 descriptors of the classes of objects that the language functions take and answer (type code 0x6F with
+// the descriptor's position from 1 in bits 16 to 23), in UTF-8.
 const char* const kDescripteurs[ox::kLanguageTypeDescriptorCount] = {
     "+:070:0:MODEL:RendezVous",
-    "+:061:0:PNT:Image",
-    "+:061:1:PNT:Couleur",
-    "+:070:14:MODEL:DocFragment",
+    "+:001:2:OBJ:Orga\xC3\xA9l\xC3\xA9ment",
+    "+:010:13:COM:g\xC3\xA9oPosition",
+    "+:010:13:COM:g\xC3\xA9oPosition",
+    "+:070:11:MODEL:Marqueur",
     "+:000:0:VM:Cadre",
-    "",
-    "",
-    "",
-    "",
-    "",
-    "",
-    "",
-    "",
+    "+:061:0:PNT:Image",
+    "+:070:2:MODEL:PlanningRessources",
+    "+:061:1:PNT:Couleur",
+    "+:001:3:OBJ:DocS\xC3\xA9lection",
+    "+:070:14:MODEL:DocFragment",
+    "+:070:20:MODEL:DocSection",
+    "+:001:0:OBJ:agRendezVous",
 };
 
 const DescTypeDeclare gTypesDeclares[ox::kDeclaredTypeCount] = {
@@ -168,7 +160,7 @@ DescComposante gDescComposante = {
     nullptr,
     kTextesVides,
     kTextesVides,
-    gFonctions.data(),
+    nullptr,  // the language functions' table, set when the description joins the chain
     gConstantes.data(),
     gTroisiemeTable.data(),
     gProprietes.data(),
@@ -197,6 +189,7 @@ DescComposante gDescComposante = {
 
 // The description joins the chain when the library is loaded.
 const bool gbDescriptionChainee = [] {
+  gDescComposante.pFonctions = pclTableFonctionsComposante();
   gDescComposante.pSuivant = gpDescComposanteTete;
   gpDescComposanteTete = &gDescComposante;
   return true;

@@ -16,6 +16,9 @@ inline constexpr int32_t kComponentTextCount = 3;  // entries of each of the two
 // The head of the chain of descriptions.
 extern const DescComposante* gpDescComposanteTete;
 
+// The language functions' table (735 records), which the functions build (functions/frame).
+const DescFonctions* pclTableFonctionsComposante();
+
 // InfoComposante: a field of the description at the chain's head.
 OXMOT nInfoComposante(int32_t nChamp, int32_t nIndice);
 

@@ -64,3 +64,111 @@ void CObjetComposanteBase::Detruit(uint32_t nFlags) {
 }
 
 IObjetComposante* OXCDECL pclCreeObjetComposante() { return new CObjetComposante(); }
+
+// ---- CObjetComposante
+
+namespace {
+constexpr UINT kAideHtmlTermine = 29;  // HtmlHelpW's uninitialise command
+}  // namespace
+
+void InitIdentiteProcessus(STIdentiteProcessus& identite) {
+  identite = STIdentiteProcessus{};
+  identite.nProcessus = GetCurrentProcessId();
+}
+
+CObjetComposante::CObjetComposante() : m_nThreadCreation(GetCurrentThreadId()) { InitIdentiteProcessus(m_identite); }
+
+CObjetComposante::~CObjetComposante() {
+  delete m_pclValeurDemandee;
+  delete pclMasqueSaisieEnAttente;
+}
+
+IMachineVirtuelle* CObjetComposante::pclGetVM() const {
+  const CContexteAppel* pContexte = pclContexteAppel();
+  return pContexte != nullptr ? pContexte->pclVM : nullptr;
+}
+
+OXMOT CObjetComposante::nGetAppel() const {
+  const CContexteAppel* pContexte = pclContexteAppel();
+  return pContexte != nullptr ? pContexte->nAppel : 0;
+}
+
+int32_t CObjetComposante::nGetIndiceFonction() const {
+  const CContexteAppel* pContexte = pclContexteAppel();
+  return pContexte != nullptr ? pContexte->nFonction : -1;
+}
+
+void CObjetComposante::LibereRessources() {
+  if (hModuleAideHtml != nullptr) {
+    if (pfnAideHtml != nullptr) pfnAideHtml(nullptr, nullptr, kAideHtmlTermine, nCookieAideHtml);
+    FreeLibrary(hModuleAideHtml);
+    hModuleAideHtml = nullptr;
+    pfnAideHtml = nullptr;
+  }
+  if (pclAideHebergee != nullptr) {
+    // The hosted help object: its closing slot, then its release.
+    auto** ppTable = *static_cast<void(OXSTDCALL***)(void*)>(pclAideHebergee);
+    ppTable[1](pclAideHebergee);
+    ppTable[2](pclAideHebergee);
+    pclAideHebergee = nullptr;
+  }
+  if (hFenetreAideHebergee != nullptr) {
+    DestroyWindow(hFenetreAideHebergee);
+    hFenetreAideHebergee = nullptr;
+  }
+  for (void*& pclObjet : apclObjetsGardes) {
+    if (pclObjet == nullptr) continue;
+    (*static_cast<void(OXSTDCALL***)(void*)>(pclObjet))[2](pclObjet);
+    pclObjet = nullptr;
+  }
+}
+
+void* CObjetComposante::pGetChamp(int32_t nIndice) {
+  switch (nIndice) {
+    case 0:
+      return &m_nChampA;
+    case 1:
+      return &m_sChampB;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+      return &m_anChampsDG[nIndice - 2];
+    case 6:
+      return &m_nChampC;
+    case 7:
+      return &m_identite.anZero[2];
+    case 8:
+      return &m_identite.sTexte1;
+    case 9:
+      return &m_identite.sTexte2;
+    case 10:
+      return &m_identite.nMot1;
+    case 11:
+      return &m_identite.sTexte3;
+    case 12:
+      return &m_identite.nMot2;
+    case 13:
+      return &m_identite.nMot3;
+    case 14:
+      if (m_pclValeurDemandee == nullptr) m_pclValeurDemandee = new CValeur();
+      return m_pclValeurDemandee;
+    case 15:
+      return m_sChaineVM.ppVariable();
+    case 16:
+      return &m_anChampsHIJ[0];
+    case 17:
+      return &m_anChampsHIJ[2];
+    case 18:
+      return &m_anChampsHIJ[1];
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+      return &m_anChampsKN[nIndice - 19];
+    case 23:
+      return &m_nChampO;
+    default:
+      return nullptr;
+  }
+}

@@ -1,0 +1,12 @@
+// The families of language functions that the table gathers; each is defined beside its bodies.
+#ifndef FUNCTIONS_FRAME_FAMILIES_H
+#define FUNCTIONS_FRAME_FAMILIES_H
+
+#include "functions/frame/function_table.h"
+
+namespace ox::fn {
+// Functions that the VM or another component carries out, with the syntaxes that the library declares for them.
+extern const Famille kFamilleRedirections;
+}  // namespace ox::fn
+
+#endif  // FUNCTIONS_FRAME_FAMILIES_H
