@@ -23,6 +23,7 @@
 #include <ox220obj/vm_project.h>
 #include <ox220obj/vm_runtime.h>
 
+#include "calls/call_services.h"
 #include "runtime/descriptions.h"
 #include "runtime/window_objects.h"
 #include "services/module_registry.h"
@@ -265,18 +266,22 @@ class HostRuntime final : public IMachineVirtuelle {
   int32_t OXSTDCALL nOperation113(int32_t /*nDeux*/, int32_t /*nDix*/) override { return {}; }
   int32_t OXSTDCALL nOperation123(OXMOT /*nValeur1*/, OXMOT /*nValeur2*/) override { return {}; }
   IReferenceChamp* OXSTDCALL pclGetReferenceChampCourant() override { return {}; }
-  OXBOOL OXSTDCALL bGetParametre(int32_t /*nIndice*/, OXMOT /*nAppel*/, CValeur* /*pValeur*/,
-                                 CXError* /*pErreur*/) override {
-    return {};
+  OXBOOL OXSTDCALL bGetParametre(int32_t nIndice, OXMOT nAppel, CValeur* pValeur, CXError* pErreur) override {
+    return calls::GetFurtherArgument(nIndice, nAppel, pValeur, pErreur);
   }
-  void OXSTDCALL SetResultat(OXMOT /*nAppel*/, const void* /*pValeur*/, uint32_t /*nTypeCode*/) override {}
+  void OXSTDCALL SetResultat(OXMOT nAppel, const void* pValeur, uint32_t nTypeCode) override {
+    calls::SetResult(nAppel, pValeur, nTypeCode);
+  }
   OXMOT OXSTDCALL nNomValeur167(const wchar_t* /*pszNom*/, OXMOT /*nValeur*/) override { return {}; }
   OXMOT OXSTDCALL nNomValeur168(const wchar_t* /*pszNom*/, OXMOT /*nValeur*/) override { return {}; }
   OXBOOL OXSTDCALL bEmpileEntier(int32_t /*nValeur*/, int32_t /*nZero*/) override { return {}; }
-  void* OXSTDCALL pclCreeListeValeurs(OXMOT /*nAppel*/, int32_t /*nMembres*/) override { return {}; }
-  void OXSTDCALL SetValeurListe(void* /*pListe*/, int32_t /*nIndice*/, const void* /*pValeur*/,
-                                uint32_t /*nTypeCode*/) override {}
-  IContexteCode* OXSTDCALL pclGetContexteCode() override { return {}; }
+  void* OXSTDCALL pclCreeListeValeurs(OXMOT nAppel, int32_t nMembres) override {
+    return calls::BeginList(nAppel, nMembres);
+  }
+  void OXSTDCALL SetValeurListe(void* pListe, int32_t nIndice, const void* pValeur, uint32_t nTypeCode) override {
+    calls::SetListMember(pListe, nIndice, pValeur, nTypeCode);
+  }
+  IContexteCode* OXSTDCALL pclGetContexteCode() override { return calls::CodeContext(); }
   IReferenceChamp* OXSTDCALL pclChercheReference(const wchar_t* /*pszNom*/) override { return {}; }
   void* OXSTDCALL pclCreeListeReferences(OXMOT /*nAppel*/, int32_t /*nNombre*/) override { return {}; }
   OXBOOL OXSTDCALL bGetParametreValeur(int32_t /*nIndice*/, OXMOT /*nAppel*/, CValeur* /*pValeur*/,
@@ -288,13 +293,13 @@ class HostRuntime final : public IMachineVirtuelle {
                                                       CXError* /*pErreur*/) override {
     return {};
   }
-  int32_t OXSTDCALL nGetModeChaine() override { return {}; }
+  int32_t OXSTDCALL nGetModeChaine() override { return calls::StringMode(); }
   uint32_t OXSTDCALL nGetOptions() override { return {}; }
   void OXSTDCALL DebutTraitementImbrique(CContexteAppel* /*pContexte*/) override {}
   void OXSTDCALL FinTraitementImbrique(CContexteAppel* /*pContexte*/) override {}
   void OXSTDCALL InterromptTraitement(int32_t /*nDemande*/) override {}
-  void OXSTDCALL SignaleDebutAttente() override {}
-  void OXSTDCALL SignaleFinAttente() override {}
+  void OXSTDCALL SignaleDebutAttente() override { calls::WaitBegins(); }
+  void OXSTDCALL SignaleFinAttente() override { calls::WaitEnds(); }
   void OXSTDCALL DemandeFin(int32_t /*nZero1*/, int32_t /*nZero2*/) override {}
   void OXSTDCALL DebutAcces() override {}
   void OXSTDCALL FinAcces() override {}

@@ -1,0 +1,24 @@
+// The runtime interface's operations that concern a running language call, served by the call frame.
+#ifndef OX220VM_CALLS_CALL_SERVICES_H
+#define OX220VM_CALLS_CALL_SERVICES_H
+
+#include <stdint.h>
+
+#include <ox220obj/abi.h>
+
+class CValeur;
+class CXError;
+class IContexteCode;
+
+namespace ox::host::calls {
+void SetResult(OXMOT call, const void* value, uint32_t code);
+OXBOOL GetFurtherArgument(int32_t index, OXMOT call, CValeur* value, CXError* error);
+void* BeginList(OXMOT call, int32_t members);
+void SetListMember(void* list, int32_t index, const void* value, uint32_t code);
+IContexteCode* CodeContext();
+int32_t StringMode();
+void WaitBegins();
+void WaitEnds();
+}  // namespace ox::host::calls
+
+#endif  // OX220VM_CALLS_CALL_SERVICES_H

@@ -1,0 +1,320 @@
+// The call frame of the stand-in VM: the table of the library's language functions, the choice of a syntax, the
+// argument array, the call context, and the operations of the runtime interface that a running call uses.
+#include "calls/function_calls.h"
+
+#include <string.h>
+
+#include <memory>
+
+#include <ox220obj/component_description.h>
+#include <ox220obj/component_object.h>
+#include <ox220obj/error.h>
+#include <ox220obj/exports.h>
+#include <ox220obj/functions.h>
+#include <ox220obj/vm_code_context.h>
+
+#include "calls/call_services.h"
+#include "runtime/host_runtime.h"
+
+namespace ox::host {
+namespace {
+
+constexpr uint32_t kIgnoredFlags = 0x8000u | 0x1000u | 0x0200u;
+constexpr int32_t kLevelNone = 1;
+
+uint32_t KindOf(uint32_t code) { return code & ~kIgnoredFlags; }
+
+// One call being carried out: what the adapter and the body handed back.
+struct CallRecord {
+  CallResult result;
+  const std::vector<Argument>* listed = nullptr;
+  const std::vector<Argument>* further = nullptr;
+};
+
+// A structured result being built.
+struct ListRecord {
+  std::vector<ResultMember> members;
+};
+
+struct CallState {
+  void* runningObject = nullptr;
+  int32_t stringMode = 0;
+  int32_t waitsBegun = 0;
+  int32_t waitsEnded = 0;
+  std::vector<std::unique_ptr<ListRecord>> lists;
+};
+
+CallState& State() {
+  static CallState state;
+  return state;
+}
+
+// The code context whose object is the running object.
+class RunningCode final : public IContexteCode {
+ public:
+  void* OXSTDCALL pclGetObjet() override { return State().runningObject; }
+  IContexteCode* OXSTDCALL pclGetContexteParent() override { return nullptr; }
+  int32_t OXSTDCALL nGetGenre() override { return 0; }
+  int32_t OXSTDCALL nGetIdentifiant() override { return 0; }
+  OXBOOL OXSTDCALL bCreationRefusee() override { return 0; }
+};
+
+RunningCode& TheRunningCode() {
+  static RunningCode code;
+  return code;
+}
+
+// A value handed by the library, read by its code.
+ResultMember ReadMember(const void* value, uint32_t code) {
+  ResultMember member;
+  member.code = code;
+  if (value == nullptr) return member;
+  switch (code & 0xFFFFu) {
+    case 0x1:
+    case 0x8:
+    case 0x70:
+    case 0x84:
+      member.integer = *static_cast<const int32_t*>(value);
+      break;
+    case 0x9:
+      member.integer = *static_cast<const int64_t*>(value);
+      break;
+    case 0xE:
+      member.integer = static_cast<int64_t>(*static_cast<const OXMOT*>(value));
+      break;
+    case 0x79:
+    case 0x7E:
+    case 0x82: {
+      const void* text = *static_cast<void* const*>(value);
+      member.nullString = text == nullptr;
+      member.text = VmStringText(text);
+      break;
+    }
+    default:
+      member.pointer = *static_cast<const void* const*>(value);
+      break;
+  }
+  return member;
+}
+
+void ResetError(IObjetComposante* caller) {
+  void* error = caller->pclGetErreur();
+  if (error == nullptr) return;
+  const int32_t none = kLevelNone;
+  memcpy(static_cast<char*>(error) + offsetof(ErrorLayout, nNiveau), &none, sizeof none);
+}
+
+}  // namespace
+
+Argument Argument::Integer(int32_t value, uint32_t code) {
+  Argument a;
+  a.code = code;
+  a.word = static_cast<uint32_t>(value);
+  return a;
+}
+Argument Argument::Integer64(int64_t value) {
+  Argument a;
+  a.code = 0x9;
+  a.word = static_cast<uint64_t>(value);
+  return a;
+}
+Argument Argument::Boolean(bool value) { return Integer(value ? 1 : 0, 0x1); }
+Argument Argument::Real(double value) {
+  Argument a;
+  a.code = 0xC;
+  a.real = value;
+  return a;
+}
+Argument Argument::Text(const std::wstring& value, uint32_t code) {
+  Argument a;
+  a.code = code;
+  a.text = value;
+  return a;
+}
+Argument Argument::NullText(uint32_t code) {
+  Argument a;
+  a.code = code;
+  a.nullText = true;
+  return a;
+}
+Argument Argument::String(const std::wstring& value, uint32_t code) { return Text(value, code); }
+Argument Argument::NullString(uint32_t code) { return NullText(code); }
+Argument Argument::Object(const void* pointer, uint32_t code) {
+  Argument a;
+  a.code = code;
+  a.word = reinterpret_cast<uintptr_t>(pointer);
+  return a;
+}
+
+Functions::Functions(const Library& library) {
+  const auto info = reinterpret_cast<OXPFN_InfoComposante>(library.Entry("InfoComposante"));
+  if (info == nullptr) return;
+  table_ = reinterpret_cast<const DescFonctions*>(info(static_cast<int32_t>(ComponentField::kFunctions), 0));
+  count_ = static_cast<int32_t>(info(static_cast<int32_t>(ComponentField::kFunctionCount), 0));
+  const auto* description =
+      reinterpret_cast<const DescComposante*>(info(static_cast<int32_t>(ComponentField::kRecord), 0));
+  if (description != nullptr && description->pfnCreeObjetComposante != nullptr)
+    caller_ = description->pfnCreeObjetComposante();
+}
+
+Functions::~Functions() {
+  if (caller_ != nullptr) caller_->Detruit(1);
+}
+
+const DescFonctions* Functions::Record(int32_t number) const {
+  if (table_ == nullptr || number < 1 || number > count_) return nullptr;
+  return &table_[number - 1];
+}
+
+int32_t Functions::SyntaxCount(int32_t number) const {
+  const DescFonctions* record = Record(number);
+  return record != nullptr ? static_cast<int32_t>(record->nSyntaxes >> 24) : 0;
+}
+
+const DescSyntaxe* Functions::Syntax(int32_t number, int32_t syntax) const {
+  if (syntax < 1 || syntax > SyntaxCount(number)) return nullptr;
+  return &Record(number)->pSyntaxes[syntax - 1];
+}
+
+std::vector<uint32_t> Functions::Types(int32_t number, int32_t syntax) const {
+  const DescSyntaxe* record = Syntax(number, syntax);
+  if (record == nullptr || record->pTypes == nullptr) return {};
+  const uint32_t count = record->nParametres & kParameterCountMask;
+  return std::vector<uint32_t>(record->pTypes, record->pTypes + count + 1);
+}
+
+bool Functions::Variable(int32_t number, int32_t syntax) const {
+  const DescSyntaxe* record = Syntax(number, syntax);
+  return record != nullptr && (record->nParametres & kVariableArguments) != 0;
+}
+
+int32_t Functions::Choose(int32_t number, const std::vector<Argument>& arguments) const {
+  for (int32_t s = 1; s <= SyntaxCount(number); ++s) {
+    const std::vector<uint32_t> types = Types(number, s);
+    if (types.size() != arguments.size() + 1) continue;
+    bool matches = true;
+    for (size_t k = 0; k < arguments.size() && matches; ++k)
+      matches = KindOf(types[k + 1]) == KindOf(arguments[k].code);
+    if (matches) return s;
+  }
+  return 0;
+}
+
+CallResult Functions::Call(int32_t number, const std::vector<Argument>& arguments,
+                           const std::vector<Argument>& further) {
+  return CallSyntax(number, Choose(number, arguments), arguments, further);
+}
+
+CallResult Functions::CallSyntax(int32_t number, int32_t syntax, const std::vector<Argument>& arguments,
+                                 const std::vector<Argument>& further) {
+  CallRecord record;
+  const DescSyntaxe* descriptor = Syntax(number, syntax);
+  if (!Ready() || descriptor == nullptr || descriptor->pfnAdaptateur == nullptr) return record.result;
+  record.listed = &arguments;
+  record.further = &further;
+
+  // Where the VM keeps each argument: a word, a 64-bit value, a real, or a text pointer.
+  struct Slot {
+    uint64_t word = 0;
+    double real = 0;
+    void* pointer = nullptr;
+    void* vmString = nullptr;
+  };
+  std::vector<Slot> slots(arguments.size());
+  std::vector<void*> pointers(arguments.size());
+  for (size_t k = 0; k < arguments.size(); ++k) {
+    const Argument& a = arguments[k];
+    Slot& slot = slots[k];
+    const uint32_t kind = KindOf(a.code) & 0xFFFFu;
+    if (kind == 0x27 || (kind == 0x82 && (a.code & 0x8000u) != 0) || kind == 0x1C) {
+      slot.vmString = a.nullText ? nullptr : MakeVmString(a.text);
+      pointers[k] = &slot.vmString;
+    } else if (kind == 0x74 || kind == 0x7A || kind == 0x83 || kind == 0x79 || kind == 0x7E || kind == 0x82) {
+      slot.pointer = a.nullText ? nullptr : const_cast<wchar_t*>(a.text.c_str());
+      pointers[k] = &slot.pointer;
+    } else if (kind == 0xC) {
+      slot.real = a.real;
+      pointers[k] = &slot.real;
+    } else {
+      slot.word = a.word;
+      pointers[k] = &slot.word;
+    }
+  }
+
+  CContexteAppel context{};
+  context.pclVM = Runtime();
+  context.nFonction = static_cast<int32_t>(Record(number)->nSyntaxes & 0xFFFFu);
+  context.nAppel = reinterpret_cast<OXMOT>(&record);
+  ResetError(caller_);
+  record.result.status = descriptor->pfnAdaptateur(&context, caller_, pointers.data());
+  record.result.family = context.nFamille;
+  record.result.number = context.nFonction;
+  record.result.error = ReadError(caller_->pclGetErreur());
+  for (Slot& slot : slots)
+    if (slot.vmString != nullptr) ReleaseVmStringReference(slot.vmString);
+  return record.result;
+}
+
+void SetRunningObject(void* interfaceObject) { State().runningObject = interfaceObject; }
+void SetStringMode(int32_t mode) { State().stringMode = mode; }
+int32_t WaitsBegun() { return State().waitsBegun; }
+int32_t WaitsEnded() { return State().waitsEnded; }
+
+namespace calls {
+
+void SetResult(OXMOT call, const void* value, uint32_t code) {
+  auto* record = reinterpret_cast<CallRecord*>(call);
+  if (record == nullptr) return;
+  CallResult& result = record->result;
+  result.handed = true;
+  ++result.handedCount;
+  result.code = code;
+  switch (code & 0xFFFFu) {
+    case 0xC:
+      result.real = value != nullptr ? *static_cast<const double*>(value) : 0;
+      return;
+    case 0x1F:
+      result.value = ReadValue(value);
+      return;
+    case 0x8C: {
+      auto* list = value != nullptr ? *static_cast<ListRecord* const*>(value) : nullptr;
+      if (list != nullptr) result.members = list->members;
+      return;
+    }
+    default: {
+      const ResultMember member = ReadMember(value, code);
+      result.integer = member.integer;
+      result.text = member.text;
+      result.nullString = member.nullString;
+      result.pointer = member.pointer;
+      return;
+    }
+  }
+}
+
+OXBOOL GetFurtherArgument(int32_t, OXMOT, CValeur*, CXError*) {
+  // The stand-in VM holds no typed values of the library's kind: a call has no argument to give as one.
+  return 0;
+}
+
+void* BeginList(OXMOT, int32_t members) {
+  auto list = std::make_unique<ListRecord>();
+  list->members.resize(static_cast<size_t>(members > 0 ? members : 0));
+  ListRecord* handle = list.get();
+  State().lists.push_back(std::move(list));
+  return handle;
+}
+
+void SetListMember(void* list, int32_t index, const void* value, uint32_t code) {
+  auto* record = static_cast<ListRecord*>(list);
+  if (record == nullptr || index < 0 || static_cast<size_t>(index) >= record->members.size()) return;
+  record->members[static_cast<size_t>(index)] = ReadMember(value, code);
+}
+
+IContexteCode* CodeContext() { return State().runningObject != nullptr ? &TheRunningCode() : nullptr; }
+int32_t StringMode() { return State().stringMode; }
+void WaitBegins() { ++State().waitsBegun; }
+void WaitEnds() { ++State().waitsEnded; }
+
+}  // namespace calls
+}  // namespace ox::host
