@@ -137,6 +137,12 @@ class CObjet : public IObjetRacine {
   virtual CElementDefaut* pclCommeGroupe() { return nullptr; }
   // The cast that tells a control: a control answers itself, every element null.
   virtual CChamp* pclCommeChamp() { return nullptr; }
+  // The casts through which the language functions recognise a menu or menu option, a table column (its
+  // `pclGetChamp` is the control that owns it) and the element of factory type 62 (its `pclGetFenetre` is the window
+  // that its owner records): each answers the object when it is one, else null.
+  virtual CObjet* pclCommeMenu() { return nullptr; }
+  virtual CObjet* pclCommeColonne() { return nullptr; }
+  virtual CObjet* pclCommeElementType62() { return nullptr; }
   // The element at an index (the language's index access): not available (10016) unless the class has one.
   virtual CObjet* pclGetElementIndice(int32_t nIndice);
   // The common table of the object's child-control container: null unless the object is a window or a container.

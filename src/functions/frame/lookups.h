@@ -1,0 +1,46 @@
+// How a language function finds the window or control that its call names, starting from the calling object:
+// the control, menu element or window whose code runs, a window by name and a control by name as the running
+// code sees it. None of them records an error: each answers null and the body reports what it needs.
+#ifndef FUNCTIONS_FRAME_LOOKUPS_H
+#define FUNCTIONS_FRAME_LOOKUPS_H
+
+#include <stdint.h>
+
+class CChamp;
+class CFenetre;
+class CObjet;
+class CObjetComposante;
+class IReferenceChamp;
+
+namespace ox::fn {
+// Modes of `pclGetChampCourant`.
+inline constexpr int32_t kChampSeul = 0;
+inline constexpr int32_t kChampOuTableDeColonne = 1;  // a column's code answers the control that owns the column
+}  // namespace ox::fn
+
+// The control or window whose code runs, or null.
+CChamp* pclGetChampCourant(CObjetComposante& appelant, int32_t nMode);
+// The menu element whose code runs, or null.
+CObjet* pclGetMenuCourant(CObjetComposante& appelant);
+// The window in which the running code acts, or null.
+CFenetre* pclGetFenetreCourante(CObjetComposante& appelant);
+// As `pclGetFenetreCourante`; in the project's own code, the application's main window.
+CFenetre* pclGetFenetreCouranteOuProjet(CObjetComposante& appelant);
+// An open window by name (the empty name: the current window, else the main window), or null.
+CFenetre* pclChercheFenetre(CObjetComposante& appelant, const wchar_t* pszNom);
+// A control by name as the running code sees it, or null.
+CChamp* pclChercheChampDepuisCode(CObjetComposante& appelant, const wchar_t* pszNom);
+// The application's main window (the first window that the application opened, while it is open), or null.
+CFenetre* pclGetFenetrePrincipale();
+// The name of the application's main window; the empty text when there is none.
+const wchar_t* pszGetNomFenetrePrincipale();
+// The first open window that has a native window and is not excluded from lookups, whose alias-or-name or name
+// equals the name once every "." in it became "_"; or null.
+CFenetre* pclTrouveFenetre(const wchar_t* pszNom);
+
+// The control that a reference designates (a control or a window), or null.
+CChamp* pclChampDeReference(IReferenceChamp* pclReference);
+// The window of a control (a window is its own), or null.
+CFenetre* pclFenetreDeChamp(CChamp* pclChamp);
+
+#endif  // FUNCTIONS_FRAME_LOOKUPS_H
