@@ -106,6 +106,14 @@ struct Stopwatch {
 
 }  // namespace ox
 
+namespace ox {
+// The bit of the project's option word that says the application has its own box windows ("OmbrixMessageBox").
+inline constexpr uint32_t kOptionProjetBoitesPropres = 0x1;
+}  // namespace ox
+
+class CCrochetBoites;
+class CCompteRebours;
+
 class CContexteApplication : public ox::ApplicationContextSlots, public CDestructible {
  public:
   // Allocates and builds the context and stores it in `gpclContexteApplication`. Null when no object results;
@@ -359,7 +367,23 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   uint32_t nValeurHote4 = 0;
   int32_t nValeurFonction = 0;
   int32_t bAppelInterne = 0;
-  int32_t nDelaiBoiteMessage = 0;
+  int32_t nDelaiBoiteMessage = 0;  // the countdown of the next built-in box, in milliseconds (0: none)
+  // Built-in boxes: the host's hook (`CCrochetBoites`, not owned), the one-shot owner of the next box and its
+  // companion word, the countdown of the box on screen, whether the library's own box window is being opened,
+  // whether the application has its own box windows (-1 until read), and the control that the focus functions
+  // remember, put aside while a box is shown.
+  CCrochetBoites* pclCrochetBoites = nullptr;
+  HWND hProprietaireBoite = nullptr;
+  OXMOT nMotProprietaireBoite = 0;
+  CCompteRebours* pclCompteReboursCourant = nullptr;
+  int32_t bOuvertureBoite = 0;
+  int32_t nBoitesPropres = -1;
+  CChamp* pclChampFocusEnAttente = nullptr;
+  // Dialog boxes: the window-event hook (name, notification, box record) and the box window under construction.
+  void (*pfnCrochetEvenementsFenetre)(const wchar_t* pszNom, int32_t nNotification, void* pclBoite) = nullptr;
+  CFenetre* pclBoiteEnConstruction = nullptr;
+  // Reads once from the project whether the application has its own box windows.
+  bool bLitOptionBoites();
   HWND hFocusForce = nullptr;
   uint32_t nThreadPrincipal = 0;
   uint32_t nEtatSouris = 0;

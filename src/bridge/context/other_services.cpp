@@ -46,6 +46,14 @@ void CContexteApplication::LitInfosProjet() {
   nOptionProjet = projet->nGetOption();
 }
 
+bool CContexteApplication::bLitOptionBoites() {
+  if (nBoitesPropres < 0) {
+    LitInfosProjet();
+    nBoitesPropres = (static_cast<uint32_t>(nOptionProjet) & ox::kOptionProjetBoitesPropres) != 0 ? 1 : 0;
+  }
+  return nBoitesPropres != 0;
+}
+
 bool CContexteApplication::bSetTitreApplication(const wchar_t* pszTitre) {
   sTitreApplication.Affecte(pszTitre);
   // TODO(windows): give the title to every open window (`CFenetre::SetTitre` with the text and 0, 0, 0), in list

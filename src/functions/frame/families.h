@@ -7,6 +7,8 @@
 namespace ox::fn {
 // Functions that the VM or another component carries out, with the syntaxes that the library declares for them.
 extern const Famille kFamilleRedirections;
+// Message, question and dialog boxes (dialogs/boxes).
+extern const Famille kFamilleBoites;
 }  // namespace ox::fn
 
 #endif  // FUNCTIONS_FRAME_FAMILIES_H

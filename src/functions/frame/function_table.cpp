@@ -87,6 +87,7 @@ bool bFonctionConstruite(int32_t nNumero) {
 std::span<const Famille* const> Familles() {
   static const Famille* const kFamilles[] = {
       &kFamilleRedirections,
+      &kFamilleBoites,
   };
   return kFamilles;
 }
