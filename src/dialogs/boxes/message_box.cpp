@@ -13,6 +13,7 @@
 #include "dialogs/boxes/dialog_box.h"
 #include "functions/frame/lookups.h"
 #include "windows/window/window.h"
+#include "windows/window/window_modal.h"
 
 namespace {
 
@@ -49,16 +50,6 @@ int32_t nEntierRetourne(CValeur& resultat) {
 HWND hAncetreSommet(HWND hFenetre) {
   while (hFenetre != nullptr && (GetWindowLongW(hFenetre, GWL_STYLE) & WS_CHILD) != 0) hFenetre = GetParent(hFenetre);
   return hFenetre;
-}
-
-// Whether the window's chain of popup parents (never a child window) reaches the other window.
-bool bEstPopupDe(HWND hFenetre, HWND hAutre) {
-  for (HWND h = GetParent(hFenetre); h != nullptr && h != GetDesktopWindow(); h = GetParent(h)) {
-    if (h == hAutre) return true;
-    const LONG nStyle = GetWindowLongW(h, GWL_STYLE);
-    if ((nStyle & WS_CHILD) != 0 || (nStyle & WS_POPUP) == 0) return false;
-  }
-  return false;
 }
 
 // Holds a counted reference on a window for the time of a box.
