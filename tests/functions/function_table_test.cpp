@@ -3,38 +3,25 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <climits>
 #include <set>
 
 #include <ox220obj/functions.h>
 
 #include "calls/function_calls.h"
+#include "function_fixture.h"
 #include "host.h"
 #include "support/leak_check.h"
 
 namespace ox::host::test {
 namespace {
 
-const bool countersRegistered = (RegisterLeakCounters(&ox::test::RegisterLeakCounter), true);
-
 constexpr int32_t kLevelNone = 1;
 constexpr int32_t kLevelFailure = 3;
 constexpr uint32_t kNotAvailable = 10016;
 
-class FunctionTable : public testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(library.Load()) << library.Failure();
-    functions = std::make_unique<Functions>(library);
-    ASSERT_TRUE(functions->Ready());
-  }
-  void TearDown() override {
-    functions.reset();
-    library.Unload();
-  }
-
-  Library library;
-  std::unique_ptr<Functions> functions;
-};
+using FunctionTable = LoadedFunctions;
 
 TEST_F(FunctionTable, HoldsEveryFunctionInNumberOrder) {
   const std::set<int32_t> secondNumbers = {299, 300, 368, 454, 470, 471, 472, 473, 474, 475};
@@ -100,6 +87,71 @@ TEST_F(FunctionTable, AFunctionNotBuiltYetFailsWithItsName) {
   EXPECT_EQ(result.error.number, kNotAvailable);
   EXPECT_EQ(result.error.level, kLevelFailure);
   EXPECT_NE(result.error.message.find(L"600"), std::wstring::npos) << result.error.message;
+}
+
+// The arguments of a call: empty values, null values, or the extremes of each code.
+enum class Variant { kEmpty, kNull, kExtreme };
+
+Argument ArgumentFor(uint32_t code, Variant variant) {
+  const uint32_t kind = code & 0xFFFFu & ~(0x8000u | 0x1000u | 0x0200u);
+  const bool extreme = variant == Variant::kExtreme;
+  const std::wstring longText(10000, L'W');
+  switch (kind) {
+    case 0x1:
+      return Argument::Boolean(extreme);
+    case 0x9:
+      return Argument::Integer64(extreme ? INT64_MIN : 0);
+    case 0xC:
+      return Argument::Real(extreme ? 1e308 : 0.0);
+    case 0x74:
+    case 0x7A:
+    case 0x83:
+    case 0x79:
+    case 0x7E:
+    case 0x82:
+    case 0x27:
+    case 0x1C:
+      if (variant == Variant::kNull) return Argument::NullText(code);
+      return Argument::Text(extreme ? longText : L"", code);
+    case 0x2D:
+    case 0x39:
+    case 0x2B:
+    case 0x2C:
+    case 0x1E:
+    case 0x6F:
+    case 0x43:
+    case 0x64:
+    case 0x7F:
+      return Argument::Object(nullptr, code);
+    default:  // integers, durations, handles and the other words
+      return Argument::Integer(extreme ? INT32_MAX : (variant == Variant::kNull ? -1 : 0), code);
+  }
+}
+
+TEST_F(FunctionTable, EverySyntaxAnswersOrFailsWithAnErrorWhateverItsArguments) {
+  const BoxCloser closer;  // boxes are answered at once
+  int32_t calls = 0;
+  for (int32_t n = 1; n <= kFunctionCount; ++n) {
+    for (int32_t s = 1; s <= functions->SyntaxCount(n); ++s) {
+      if (functions->Syntax(n, s)->pfnAdaptateur == nullptr) continue;
+      const std::vector<uint32_t> types = functions->Types(n, s);
+      // A typed value (0x1F) is a value that the VM makes; the stand-in VM has none to give.
+      if (std::find(types.begin() + 1, types.end(), 0x1Fu) != types.end()) continue;
+      for (Variant variant : {Variant::kEmpty, Variant::kNull, Variant::kExtreme}) {
+        std::vector<Argument> arguments;
+        for (size_t k = 1; k < types.size(); ++k) arguments.push_back(ArgumentFor(types[k], variant));
+        const CallResult result = functions->CallSyntax(n, s, arguments);
+        ++calls;
+        ASSERT_TRUE(result.status == 0 || result.status == 1) << n << " syntax " << s;
+        if (result.status == 1) continue;
+        // A result is handed exactly once, also after an error; a procedure hands none.
+        EXPECT_EQ(result.handedCount, types[0] != 0 ? 1 : 0) << n << " syntax " << s;
+        EXPECT_TRUE(result.error.level == 1 || result.error.number != 0) << n << " syntax " << s;
+      }
+      functions->Call(200);  // a syntax may have set the boxes' countdown
+    }
+  }
+  EXPECT_GT(calls, kFunctionCount);
 }
 
 }  // namespace

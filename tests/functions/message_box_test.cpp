@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "calls/function_calls.h"
+#include "function_fixture.h"
 #include "host.h"
 #include "support/input.h"
 #include "support/leak_check.h"
@@ -16,30 +17,9 @@
 namespace ox::host::test {
 namespace {
 
-const bool countersRegistered = (RegisterLeakCounters(&ox::test::RegisterLeakCounter), true);
-
 constexpr int32_t kInformation = 1, kYesNo = 7, kErrorBox = 92, kYesNoCancel = 93, kNextTitle = 97;
 constexpr int32_t kCountdown = 200, kTimedInformation = 538;
 constexpr uint32_t kTextValue = 0x83, kHundredths = 0x140084, kDefaultCode = 0x208;
-
-// A system box of this process, once it is on screen.
-HWND FindBox() {
-  struct Search {
-    HWND found = nullptr;
-  } search;
-  EnumWindows(
-      [](HWND window, LPARAM parameter) -> BOOL {
-        DWORD process = 0;
-        GetWindowThreadProcessId(window, &process);
-        wchar_t name[16] = {};
-        GetClassNameW(window, name, 16);
-        if (process != GetCurrentProcessId() || wcscmp(name, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
-        reinterpret_cast<Search*>(parameter)->found = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
 
 // Clicks a button of the next system box with the real mouse, from another thread, while the box runs.
 class BoxClicker {
@@ -74,38 +54,14 @@ class BoxClicker {
   std::thread thread_;
 };
 
-// The system keeps the icons and fonts of its first message boxes for the whole process: show one before any test
-// counts handles.
-class SystemBoxWarmUp : public testing::Environment {
- public:
-  void SetUp() override {
-    const UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
-      if (HWND box = FindBox()) PostMessageW(FindWindowExW(box, nullptr, L"Button", nullptr), BM_CLICK, 0, 0);
-    });
-    for (UINT style : {MB_OK | MB_ICONINFORMATION, MB_YESNO | MB_ICONWARNING, MB_YESNOCANCEL | MB_ICONERROR})
-      MessageBoxW(nullptr, L"Warm-up", L"Warm-up", style);
-    KillTimer(nullptr, timer);
-  }
-};
-const testing::Environment* const warmUp = testing::AddGlobalTestEnvironment(new SystemBoxWarmUp);
-
-class MessageBoxes : public testing::Test {
+class MessageBoxes : public LoadedFunctions {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(library.Load()) << library.Failure();
-    functions = std::make_unique<Functions>(library);
-    ASSERT_TRUE(functions->Ready());
-  }
   void TearDown() override {
     functions->Call(kCountdown);  // no countdown is left for the next test
-    functions.reset();
-    library.Unload();
+    LoadedFunctions::TearDown();
   }
   // Every box from now on presses its default button after the delay.
   void CountDown(int32_t hundredths) { functions->Call(kCountdown, {Argument::Integer(hundredths, kHundredths)}); }
-
-  Library library;
-  std::unique_ptr<Functions> functions;
 };
 
 TEST_F(MessageBoxes, ACountdownPressesTheDefaultButton) {

@@ -1,5 +1,10 @@
 // The language functions that show the library's message, error and question boxes: their texts are the message
 // followed by the call's further arguments, one a line, and a countdown may close them.
+#include <stdint.h>
+
+#include <algorithm>
+#include <utility>
+
 #include <ox220obj/vm_runtime.h>
 
 #include "bridge/context/application_context.h"
@@ -33,6 +38,12 @@ constexpr int32_t kDefautAnnuler = 2;
 
 const wchar_t* pszOuVide(const wchar_t* psz) { return psz != nullptr ? psz : L""; }
 
+// A duration of the language in milliseconds, kept within 32 bits.
+int32_t nMillisecondes(int32_t nCentiemes) {
+  const int64_t n = static_cast<int64_t>(nCentiemes) * kMillisecondesParCentieme;
+  return static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX));
+}
+
 // The message followed by the further arguments from nPremier; false after error 10009, when no box is shown.
 bool bTexteDesParametres(CObjetComposante& appelant, const wchar_t* pszMessage, int32_t nPremier, CChaine& sTexte) {
   sTexte.Affecte(pszOuVide(pszMessage));
@@ -48,7 +59,7 @@ template <typename Boite>
 void AvecDelai(int32_t nCentiemes, Boite&& boite) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   const int32_t nAncien = pclContexte != nullptr ? pclContexte->nDelaiBoiteMessage : 0;
-  if (pclContexte != nullptr) pclContexte->nDelaiBoiteMessage = nCentiemes * kMillisecondesParCentieme;
+  if (pclContexte != nullptr) pclContexte->nDelaiBoiteMessage = nMillisecondes(nCentiemes);
   boite();
   if (pclContexte != nullptr) pclContexte->nDelaiBoiteMessage = nAncien;
 }
@@ -164,8 +175,7 @@ int32_t nCompteAReboursBoites(CObjetComposante&) {
 int32_t nChangeCompteAReboursBoites(CObjetComposante&, int32_t nCentiemes) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (pclContexte == nullptr) return 0;
-  return std::exchange(pclContexte->nDelaiBoiteMessage, nCentiemes * kMillisecondesParCentieme) /
-         kMillisecondesParCentieme;
+  return std::exchange(pclContexte->nDelaiBoiteMessage, nMillisecondes(nCentiemes)) / kMillisecondesParCentieme;
 }
 
 // The countdown of a window on one of its controls: the previous one in hundredths of a second.

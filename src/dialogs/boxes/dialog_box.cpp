@@ -18,17 +18,6 @@ constexpr int32_t kFamilleOuverture = 1;
 constexpr int32_t kFonctionOuverture = 1;
 constexpr uint32_t kDemandeBoiteDialogue = 12;
 
-int32_t nEntierRetourne(CValeur& resultat) {
-  const uint8_t nCode = resultat.nCode();
-  const bool bEntier =
-      nCode >= static_cast<uint8_t>(ox::TypeCode::kUInt8) && nCode <= static_cast<uint8_t>(ox::TypeCode::kInt32) + 1;
-  if (!bEntier || resultat.bNull()) return 0;
-  if (resultat.nConvertitType(static_cast<uint16_t>(ox::TypeCode::kInt32)) != 0) return 0;
-  int32_t n = 0;
-  memcpy(&n, resultat.pZone(), sizeof n);
-  return n;
-}
-
 // Whether the project holds a window of that name.
 bool bProjetABoite(IMachineVirtuelle* pclVM, const wchar_t* pszNom) {
   DemandeDescription demande{};
@@ -93,5 +82,5 @@ int32_t pclCreeBoiteDialogue(CObjetComposante& appelant, IMachineVirtuelle* pclV
   appelant.sLibelleCaseEnAttente.Libere();
   if (appelant.pclMasqueSaisieEnAttente != nullptr) appelant.pclMasqueSaisieEnAttente->AjouteDrapeaux(VAL_NULL);
   if (nEchec != 0 || erreur.bEchec()) return ox::kBoiteNonAffichee;
-  return nEntierRetourne(resultat);
+  return nEntierRetourneBoite(resultat);
 }

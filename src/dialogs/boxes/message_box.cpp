@@ -34,18 +34,6 @@ constexpr uint32_t kJeuBoutons = 0x3;
 
 constexpr wchar_t kDebutBalise = L'\x1B';  // a title with markup
 
-// The integer that a window returned: its value when it is of an integer kind and not null, else 0.
-int32_t nEntierRetourne(CValeur& resultat) {
-  const uint8_t nCode = resultat.nCode();
-  const bool bEntier =
-      nCode >= static_cast<uint8_t>(ox::TypeCode::kUInt8) && nCode <= static_cast<uint8_t>(ox::TypeCode::kInt32) + 1;
-  if (!bEntier || resultat.bNull()) return 0;
-  if (resultat.nConvertitType(static_cast<uint16_t>(ox::TypeCode::kInt32)) != 0) return 0;
-  int32_t n = 0;
-  memcpy(&n, resultat.pZone(), sizeof n);
-  return n;
-}
-
 // The top-level ancestor of a window, climbing through child windows only.
 HWND hAncetreSommet(HWND hFenetre) {
   while (hFenetre != nullptr && (GetWindowLongW(hFenetre, GWL_STYLE) & WS_CHILD) != 0) hFenetre = GetParent(hFenetre);
@@ -78,6 +66,17 @@ void SetFenetreCourante(CContexteApplication& contexte, CFenetre* pclFenetre) {
 }
 
 }  // namespace
+
+int32_t nEntierRetourneBoite(CValeur& resultat) {
+  const uint8_t nCode = resultat.nCode();
+  const bool bEntier =
+      nCode >= static_cast<uint8_t>(ox::TypeCode::kUInt8) && nCode <= static_cast<uint8_t>(ox::TypeCode::kInt64);
+  if (!bEntier || resultat.bNull()) return 0;
+  if (resultat.nConvertitType(static_cast<uint16_t>(ox::TypeCode::kInt32)) != 0) return 0;
+  int32_t n = 0;
+  memcpy(&n, resultat.pZone(), sizeof n);
+  return n;
+}
 
 namespace ox {
 
@@ -126,7 +125,7 @@ int32_t pclCreeBoiteMessage(IMachineVirtuelle* pclVM, const wchar_t* pszTitre, c
   pclContexte->nMotProprietaireBoite = 0;
   pclContexte->bOuvertureBoite = 0;
   if (nEchec != 0 || erreur.bEchec()) return ox::kBoiteNonAffichee;
-  return nEntierRetourne(resultat);
+  return nEntierRetourneBoite(resultat);
 }
 
 HWND hChercheFenetreDependante(HWND hFenetre) {

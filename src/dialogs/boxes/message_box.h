@@ -13,6 +13,7 @@
 class CFenetre;
 struct CDescriptionDialogue;
 class CObjetComposante;
+class CValeur;
 class IMachineVirtuelle;
 
 namespace ox {
@@ -43,6 +44,8 @@ int32_t pclCreeBoiteMessage(IMachineVirtuelle* pclVM, const wchar_t* pszTitre, c
                             HWND hProprietaire);
 // A Yes/No/Cancel box: 1 for Yes, 0 for No, 2 for Cancel and any other answer.
 int32_t nBoiteMessageOuiNonAnnuler(CObjetComposante& appelant, const wchar_t* pszTexte, uint32_t nStyle);
+// What a box window returned, as the box's answer: its value when it is of an integer kind and not null, else 0.
+int32_t nEntierRetourneBoite(CValeur& resultat);
 // A window of the application that depends on the top-level window (one of its popups), or 0.
 HWND hChercheFenetreDependante(HWND hFenetre);
 

@@ -1,0 +1,53 @@
+// The real library loaded by the stand-in VM, with its function table ready to call.
+#ifndef TESTS_FUNCTIONS_FUNCTION_FIXTURE_H
+#define TESTS_FUNCTIONS_FUNCTION_FIXTURE_H
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+#include "calls/function_calls.h"
+#include "host.h"
+
+namespace ox::host::test {
+
+class LoadedFunctions : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(library.Load()) << library.Failure();
+    functions = std::make_unique<Functions>(library);
+    ASSERT_TRUE(functions->Ready());
+  }
+  void TearDown() override {
+    functions.reset();
+    library.Unload();
+  }
+
+  Library library;
+  std::unique_ptr<Functions> functions;
+};
+
+// A system message box of this process that is on screen, or null; and a press on its first button.
+HWND FindBox();
+void PressFirstButton(HWND box);
+
+// Closes every system box of the process that appears while it lives (a user who answers at once).
+class BoxCloser {
+ public:
+  BoxCloser();
+  ~BoxCloser();
+  BoxCloser(const BoxCloser&) = delete;
+  BoxCloser& operator=(const BoxCloser&) = delete;
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+}  // namespace ox::host::test
+
+#endif  // TESTS_FUNCTIONS_FUNCTION_FIXTURE_H
