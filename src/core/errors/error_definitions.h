@@ -34,6 +34,7 @@ enum ErrorNumber : uint32_t {
   kErrorFirst = 10001,
   kErrorWindowNotFound = 10001,          // %1 window name
   kErrorControlNotFound = 10005,         // %1 reference name
+  kErrorTextArgument = 10009,            // %1 the number of a further argument that cannot be made text
   kErrorWrongControlType = 10010,        // %1 control name
   kErrorBlockOverrun = 10011,            // %1 bytes read, %2 bytes declared (both as texts)
   kErrorUnknownTypeId = 10012,           // %1 type id
@@ -46,14 +47,19 @@ enum ErrorNumber : uint32_t {
   kErrorNoDefinition = 10022,            // not in the table: gives level 3 and a debug line
   kErrorWindowNotCreated = 10023,        // %1 control name, %2 reason
   kErrorChildWindowNotCreated = 10024,   // %1 control name, %2 kind text, %3 reason
+  kErrorNoRunningWindow = 10034,         // no window runs the calling code
   kErrorInvalidValue = 10042,            // %1 the value
   kErrorImageOperationRefused = 10044,   // %1 kind text, %2 control name: the control has no image
   kErrorPropertyRefused = 10072,         // %1 property name
   kErrorLinkInvalid = 10075,             // %1 link text
+  kErrorNotADockableBar = 10092,         // %1 control name
+  kErrorNotAnHtmlControl = 10093,        // %1 control name
   kErrorRecordTooNew = 10084,            // %1 module name ("OXOBJ")
   kErrorNameAlreadyUsed = 10122,         // %1 control name
   kErrorRecordHeaderCut = 10201,
   kErrorRecordNeedsNewerReader = 10202,
+  kErrorWrongKindForFunction = 10416,  // %1 function name, %2 control name, %3 its kind, %4 the kind expected
+  kErrorDockingNotAllowed = 10449,
   kWarningImageMissing = 10600,            // %1 image name
   kWarningImageSlow = 10601,               // %1 image name, %2 seconds taken ("%1.3f")
   kWarningPopupMenuNumberUnknown = 10622,  // %1 the text given

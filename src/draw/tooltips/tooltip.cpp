@@ -62,3 +62,11 @@ void CInfoBulle::MetAJourOutil(HWND hOutil, const wchar_t* pszTexte, uint32_t nD
   }
   m_hOutil = hOutil;
 }
+
+void CInfoBulle::SetCouleurs(uint32_t nCouleurTexte, uint32_t nCouleurFond) {
+  if (!bPrepare()) return;
+  const COLORREF fond = nCouleurFond == kCouleurDefautInfoBulle ? GetSysColor(COLOR_INFOBK) : nCouleurFond;
+  const COLORREF texte = nCouleurTexte == kCouleurDefautInfoBulle ? GetSysColor(COLOR_INFOTEXT) : nCouleurTexte;
+  SendMessageW(m_hInfoBulle, TTM_SETTIPBKCOLOR, fond, 0);
+  SendMessageW(m_hInfoBulle, TTM_SETTIPTEXTCOLOR, texte, 0);
+}

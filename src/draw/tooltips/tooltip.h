@@ -30,6 +30,9 @@ class CInfoBulle {
   void MetAJourOutil(HWND hOutil, const wchar_t* pszTexte, uint32_t nDrapeaux);
 
   HWND hGetFenetre() const { return m_hInfoBulle; }
+  // The colours of the tips (a colour code; kCouleurDefautInfoBulle gives the system's tooltip colour).
+  void SetCouleurs(uint32_t nCouleurTexte, uint32_t nCouleurFond);
+  static constexpr uint32_t kCouleurDefautInfoBulle = static_cast<uint32_t>(-3);
   HWND hGetDernierOutil() const { return m_hOutil; }
   // When set, a tip's maximum width is taken from its tool's own rectangle rather than from its text and the
   // screen.

@@ -119,6 +119,24 @@ constexpr DescSyntaxe SyntaxeVariable() {
   return syntaxe;
 }
 
+// A syntax whose work this library does not carry out yet: the call fails with "not available" (error 10016 with
+// the function's name) and hands the neutral result of its code.
+void SignaleNonDisponible(CObjetComposante& appelant);
+struct Neutre {
+  template <typename T>
+  constexpr operator T() const {
+    return T{};
+  }
+};
+inline constexpr auto kCorpsNonDisponible = [](CObjetComposante& appelant, auto&&...) {
+  SignaleNonDisponible(appelant);
+  return Neutre{};
+};
+template <Fonction N, uint32_t Resultat, uint32_t... Parametres>
+constexpr DescSyntaxe SyntaxeNonDisponible() {
+  return Syntaxe<N, kCorpsNonDisponible, Resultat, Parametres...>();
+}
+
 // A syntax that the library does not carry out: its record has no adapter.
 template <bool Variable, uint32_t Resultat, uint32_t... Parametres>
 constexpr DescSyntaxe SansAdaptateur() {

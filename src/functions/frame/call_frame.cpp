@@ -121,12 +121,16 @@ int32_t nRedirigeAppel(CContexteAppel* pContexte, IObjetComposante* pclAppelant,
   return kAdapterRedirected;
 }
 
-int32_t OXCDECL nAdaptateurNonDisponible(CContexteAppel* pContexte, IObjetComposante* pclAppelant, void**) {
-  CObjetComposante& appelant = *static_cast<CObjetComposante*>(pclAppelant);
-  const ContexteCourant courant(appelant, pContexte);
+void SignaleNonDisponible(CObjetComposante& appelant) {
   CChaine sNom;
   ChargeNomFonctionAppel(appelant, sNom);
   SignaleErreur(appelant, ox::kErrorNotAvailable, sNom.pszOuVide());
+}
+
+int32_t OXCDECL nAdaptateurNonDisponible(CContexteAppel* pContexte, IObjetComposante* pclAppelant, void**) {
+  CObjetComposante& appelant = *static_cast<CObjetComposante*>(pclAppelant);
+  const ContexteCourant courant(appelant, pContexte);
+  SignaleNonDisponible(appelant);
   return kAdapterDone;
 }
 

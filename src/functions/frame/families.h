@@ -9,6 +9,8 @@ namespace ox::fn {
 extern const Famille kFamilleRedirections;
 // Message, question and dialog boxes (dialogs/boxes).
 extern const Famille kFamilleBoites;
+// Lookups of windows and controls by name or state (functions/lookups).
+extern const Famille kFamilleRecherche;
 }  // namespace ox::fn
 
 #endif  // FUNCTIONS_FRAME_FAMILIES_H

@@ -1,0 +1,235 @@
+// The language functions that find windows and controls by name or by their state, answer names, and set what the
+// application context holds for every window (tooltip colours).
+#include <ox220obj/vm_runtime.h>
+
+#include "bridge/context/application_context.h"
+#include "controls/base/control.h"
+#include "controls/base/control_container.h"
+#include "controls/base/control_type.h"
+#include "draw/tooltips/tooltip.h"
+#include "functions/frame/adapters.h"
+#include "functions/frame/call_frame.h"
+#include "functions/frame/families.h"
+#include "functions/frame/lookups.h"
+#include "windows/window/window.h"
+
+namespace {
+
+using ox::fn::Fonction;
+
+// Control types that these functions accept.
+constexpr int32_t kTypeBarreAncrable = 22;
+constexpr int32_t kTypeHtml = 23;
+// The docking positions of a dockable bar; 4 is refused with its own error.
+constexpr int32_t kPositionAncrageMax = 3;
+constexpr int32_t kPositionAncrageRefusee = 4;
+
+const wchar_t* pszOuVide(const wchar_t* psz) { return psz != nullptr ? psz : L""; }
+
+// A structured result {name, control reference} of a control (both empty without one).
+void* pclResultatNomReference(CObjetComposante& appelant, const wchar_t* pszNom, CChamp* pclChamp) {
+  IMachineVirtuelle* pclVM = appelant.pclGetVM();
+  if (pclVM == nullptr) return nullptr;
+  void* pclListe = pclVM->pclCreeListeValeurs(appelant.nGetAppel(), 2);
+  CChaineVM sNom(pszOuVide(pszNom));
+  pclVM->SetValeurListe(pclListe, 0, sNom.ppVariable(), ox::arg::kString79);
+  void* pclReference = pclChamp != nullptr ? pclChamp->pclGetInterface() : nullptr;
+  pclVM->SetValeurListe(pclListe, 1, &pclReference, ox::arg::kControlReference);
+  return pclListe;
+}
+
+// The control of a designation when it is of the type, else null after the error with its name.
+CChamp* pclChampDuType(CObjetComposante& appelant, CObjet* pclObjet, int32_t nType, uint32_t nErreur) {
+  CChamp* pclChamp = pclObjet != nullptr ? pclObjet->pclCommeChamp() : nullptr;
+  if (pclChamp != nullptr && pclChamp->nGetType() == nType) return pclChamp;
+  SignaleErreur(appelant, nErreur, pclChamp != nullptr ? pclChamp->pszGetNom() : L"");
+  return nullptr;
+}
+
+// ---- Bodies
+
+// 120: the text and the control that the application context holds.
+void* pclChampRetenu(CObjetComposante& appelant) {
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  return pclResultatNomReference(appelant, pclContexte != nullptr ? pclContexte->sNomChampCourant.pszOuVide() : L"",
+                                 pclContexte != nullptr ? pclContexte->pclChampCourant : nullptr);
+}
+
+// 126: the name of the window of the running code.
+void sNomFenetreDuCode(CObjetComposante& appelant, CChaineVM& sResultat) {
+  CFenetre* pclFenetre = pclGetFenetreCourante(appelant);
+  sResultat.nAffecte(pclFenetre != nullptr ? pclFenetre->pszGetNom() : L"");
+}
+
+// 130: whether the control or window of that name exists in the window of the running code.
+bool bObjetExiste(CObjetComposante& appelant, const wchar_t* pszNom) {
+  if (pszNom == nullptr || pszNom[0] == L'\0') return false;
+  CFenetre* pclFenetre = pclGetFenetreCourante(appelant);
+  if (pclFenetre == nullptr) return false;
+  if (_wcsicmp(pclFenetre->pszGetNom(), pszNom) == 0) return true;
+  return pclFenetre->pclChercheObjet(pszNom, ox::kFindDescend) != nullptr;
+}
+
+// 183: gives a window a new alias, unless a window already answers to it.
+bool bChangeAliasFenetre(CObjetComposante& appelant, const wchar_t* pszFenetre, const wchar_t* pszAlias) {
+  CFenetre* pclFenetre = pclChercheFenetre(appelant, pszOuVide(pszFenetre));
+  if (pclFenetre == nullptr) {
+    SignaleErreur(appelant, ox::kErrorWindowNotFound, pszOuVide(pszFenetre));
+    return false;
+  }
+  if (pclChercheFenetre(appelant, pszOuVide(pszAlias)) != nullptr) return false;
+  CChaine sAlias;
+  sAlias.Affecte(pszOuVide(pszAlias));
+  sAlias.RemplaceCaractere(L'.', L'_');
+  pclFenetre->Memorisation().sAlias.AffecteChaine(sAlias);
+  return true;
+}
+
+// 184 syntax 2: the current column + 1 of a table or tree table; -1 for any other control.
+int32_t nIndiceColonneCourante(CObjetComposante&, CObjet* pclObjet) {
+  CChamp* pclChamp = pclObjet != nullptr ? pclObjet->pclCommeChamp() : nullptr;
+  if (pclChamp == nullptr) return -1;
+  const int32_t nType = pclChamp->nGetType();
+  // TODO(table): a table (type 9) or tree table (type 35) answers its current column + 1, 0 when none.
+  (void)nType;
+  return -1;
+}
+
+// 193 and 208: a window's pending paint messages are processed and it is updated.
+void MetAJourFenetre(CObjetComposante& appelant, const wchar_t* pszFenetre) {
+  CFenetre* pclFenetre = pclChercheFenetre(appelant, pszFenetre);
+  if (pclFenetre == nullptr) {
+    SignaleErreur(appelant, ox::kErrorWindowNotFound, pszFenetre);
+    return;
+  }
+  if (HWND hFenetre = pclFenetre->hGetHwnd()) {
+    MSG msg;
+    while (PeekMessageW(&msg, hFenetre, WM_PAINT, WM_PAINT, PM_REMOVE)) DispatchMessageW(&msg);
+    UpdateWindow(hFenetre);
+  }
+}
+void MetAJourFenetreCourante(CObjetComposante& appelant) { MetAJourFenetre(appelant, L""); }
+void MetAJourFenetreNommee(CObjetComposante& appelant, CChaineVM sFenetre) {
+  MetAJourFenetre(appelant, sFenetre.pszTexte());
+}
+
+// 203: the tooltip colours of every window.
+void SetCouleursInfoBulles(CObjetComposante&, int32_t nTexte, int32_t nFond) {
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (pclContexte == nullptr) return;
+  pclContexte->nCouleurInfoBulle1 = static_cast<uint32_t>(nTexte);
+  pclContexte->nCouleurInfoBulle2 = static_cast<uint32_t>(nFond);
+  CListeChainee<CFenetre*> fenetres;
+  pclContexte->CopieListe(fenetres, nullptr);
+  for (CFenetre* pclFenetre : fenetres)
+    if (CInfoBulle* pclInfoBulle = pclFenetre->pclGetInfoBulle())
+      pclInfoBulle->SetCouleurs(static_cast<uint32_t>(nTexte), static_cast<uint32_t>(nFond));
+}
+
+// 204: the name of a window's current control.
+void sNomChampEnCours(CObjetComposante& appelant, CChaineVM& sResultat, const wchar_t* pszFenetre) {
+  CFenetre* pclFenetre = pclChercheFenetre(appelant, pszFenetre);
+  if (pclFenetre == nullptr) {
+    SignaleErreur(appelant, ox::kErrorWindowNotFound, pszFenetre);
+    return;
+  }
+  CChamp* pclChamp = pclFenetre->pclGetChampEnCours();
+  sResultat.nAffecte(pclChamp != nullptr ? pclChamp->pszGetNom() : L"");
+}
+void sNomChampEnCoursCourante(CObjetComposante& appelant, CChaineVM& sResultat) {
+  sNomChampEnCours(appelant, sResultat, L"");
+}
+void sNomChampEnCoursNommee(CObjetComposante& appelant, CChaineVM& sResultat, CChaineVM sFenetre) {
+  sNomChampEnCours(appelant, sResultat, sFenetre.pszTexte());
+}
+
+// 210 to 212: dockable bars; 213: HTML controls.
+int32_t nEtatBarreAncrable(CObjetComposante& appelant, CObjet* pclObjet) {
+  if (pclChampDuType(appelant, pclObjet, kTypeBarreAncrable, ox::kErrorNotADockableBar) == nullptr) return 0;
+  // TODO(containers): the bar's state word.
+  SignaleErreur(appelant, ox::kErrorNotAvailable, L"");
+  return 0;
+}
+void AncreBarre(CObjetComposante& appelant, CObjet* pclObjet, int32_t nPosition, int32_t, int32_t) {
+  if (pclChampDuType(appelant, pclObjet, kTypeBarreAncrable, ox::kErrorNotADockableBar) == nullptr) return;
+  if (nPosition == kPositionAncrageRefusee) {
+    SignaleErreur(appelant, ox::kErrorDockingNotAllowed);
+    return;
+  }
+  if (nPosition < 0 || nPosition > kPositionAncrageMax) {
+    SignaleErreur(appelant, ox::kErrorInvalidValue, nPosition);
+    return;
+  }
+  // TODO(containers): the bar's docking operation with the position and the two integers.
+  SignaleErreur(appelant, ox::kErrorNotAvailable, L"");
+}
+void AncreBarre0(CObjetComposante& a, CObjet* o) { AncreBarre(a, o, 0, 0, 0); }
+void AncreBarre1(CObjetComposante& a, CObjet* o, int32_t p) { AncreBarre(a, o, p, 0, 0); }
+void AncreBarre2(CObjetComposante& a, CObjet* o, int32_t p, int32_t x) { AncreBarre(a, o, p, x, 0); }
+void PlaceBarre(CObjetComposante& appelant, CObjet* pclObjet, int32_t, int32_t) {
+  if (pclChampDuType(appelant, pclObjet, kTypeBarreAncrable, ox::kErrorNotADockableBar) == nullptr) return;
+  // TODO(containers): the bar's operation for its state 4, else its positioning operation with the integers.
+  SignaleErreur(appelant, ox::kErrorNotAvailable, L"");
+}
+void PlaceBarre0(CObjetComposante& a, CObjet* o) { PlaceBarre(a, o, 0, 0); }
+void PlaceBarre1(CObjetComposante& a, CObjet* o, int32_t x) { PlaceBarre(a, o, x, 0); }
+void CommandeHtml(CObjetComposante& appelant, CObjet* pclObjet, int32_t) {
+  if (pclChampDuType(appelant, pclObjet, kTypeHtml, ox::kErrorNotAnHtmlControl) == nullptr) return;
+  // TODO(hosted): the HTML control's command (error 10042 outside its range).
+  SignaleErreur(appelant, ox::kErrorNotAvailable, L"");
+}
+
+// 225: {name, reference} of the current control of the window of the running code.
+void* pclChampEnCoursDuCode(CObjetComposante& appelant) {
+  CFenetre* pclFenetre = pclGetFenetreCourante(appelant);
+  CChamp* pclChamp = pclFenetre != nullptr ? pclFenetre->pclGetChampEnCours() : nullptr;
+  return pclResultatNomReference(appelant, pclChamp != nullptr ? pclChamp->pszGetNom() : L"", pclChamp);
+}
+
+// ---- The table
+
+using ox::fn::Syntaxe;
+using namespace ox::fn::code;
+constexpr uint32_t kRien = 0x0, kBooleen = 0x1, kEntier = 0x8, kTexte = 0x7A, kChaine = 0x79;
+constexpr uint32_t kNom = ox::arg::kWindowName, kDesignation = ox::arg::kControlDesignation;
+constexpr uint32_t kListe = ox::arg::kValueList;
+
+constexpr DescSyntaxe k120[] = {Syntaxe<Fonction::kPendingControl, pclChampRetenu, kListe>()};
+constexpr DescSyntaxe k126[] = {Syntaxe<Fonction::kRunningWindowName, sNomFenetreDuCode, kChaine>()};
+constexpr DescSyntaxe k130[] = {Syntaxe<Fonction::kControlExists, bObjetExiste, kBooleen, kTexte>()};
+constexpr DescSyntaxe k183[] = {Syntaxe<Fonction::kWindowAlias, bChangeAliasFenetre, kBooleen, kTexte, kTexte>()};
+constexpr DescSyntaxe k184[] = {ox::fn::SyntaxeNonDisponible<Fonction::kControlIndex, kEntier>(),
+                                Syntaxe<Fonction::kControlIndex, nIndiceColonneCourante, kEntier, kDesignation>()};
+constexpr DescSyntaxe k193[] = {Syntaxe<Fonction::kUpdateWindow, MetAJourFenetreCourante, kRien>(),
+                                Syntaxe<Fonction::kUpdateWindow, MetAJourFenetreNommee, kRien, kNom>()};
+constexpr DescSyntaxe k203[] = {Syntaxe<Fonction::kTooltipColours, SetCouleursInfoBulles, kRien, kEntier, kEntier>()};
+constexpr DescSyntaxe k204[] = {Syntaxe<Fonction::kWindowCurrentControl, sNomChampEnCoursCourante, kChaine>(),
+                                Syntaxe<Fonction::kWindowCurrentControl, sNomChampEnCoursNommee, kChaine, kNom>()};
+constexpr DescSyntaxe k210[] = {Syntaxe<Fonction::kDockableBarState, nEtatBarreAncrable, kEntier, kDesignation>()};
+constexpr DescSyntaxe k211[] = {
+    Syntaxe<Fonction::kDockableBarDock, AncreBarre0, kRien, kDesignation>(),
+    Syntaxe<Fonction::kDockableBarDock, AncreBarre1, kRien, kDesignation, kEntier>(),
+    Syntaxe<Fonction::kDockableBarDock, AncreBarre2, kRien, kDesignation, kEntier, kEntier>(),
+    Syntaxe<Fonction::kDockableBarDock, AncreBarre, kRien, kDesignation, kEntier, kEntier, kEntier>()};
+constexpr DescSyntaxe k212[] = {
+    Syntaxe<Fonction::kDockableBarPlace, PlaceBarre0, kRien, kDesignation>(),
+    Syntaxe<Fonction::kDockableBarPlace, PlaceBarre1, kRien, kDesignation, kEntier>(),
+    Syntaxe<Fonction::kDockableBarPlace, PlaceBarre, kRien, kDesignation, kEntier, kEntier>()};
+constexpr DescSyntaxe k213[] = {Syntaxe<Fonction::kHtmlCommand, CommandeHtml, kRien, kDesignation, kEntier>()};
+constexpr DescSyntaxe k225[] = {Syntaxe<Fonction::kRunningCurrentControl, pclChampEnCoursDuCode, kListe>()};
+
+constexpr ox::fn::LigneFonction kLignes[] = {
+    ox::fn::Ligne(Fonction::kPendingControl, k120),       ox::fn::Ligne(Fonction::kRunningWindowName, k126),
+    ox::fn::Ligne(Fonction::kControlExists, k130),        ox::fn::Ligne(Fonction::kWindowAlias, k183),
+    ox::fn::Ligne(Fonction::kControlIndex, k184),         ox::fn::Ligne(Fonction::kUpdateWindow, k193),
+    ox::fn::Ligne(Fonction::kUpdateWindowTwin, k193),     ox::fn::Ligne(Fonction::kTooltipColours, k203),
+    ox::fn::Ligne(Fonction::kWindowCurrentControl, k204), ox::fn::Ligne(Fonction::kDockableBarState, k210),
+    ox::fn::Ligne(Fonction::kDockableBarDock, k211),      ox::fn::Ligne(Fonction::kDockableBarPlace, k212),
+    ox::fn::Ligne(Fonction::kHtmlCommand, k213),          ox::fn::Ligne(Fonction::kRunningCurrentControl, k225),
+};
+
+}  // namespace
+
+namespace ox::fn {
+extern const Famille kFamilleRecherche = {"window and control lookups", kLignes};
+}  // namespace ox::fn
