@@ -10,10 +10,12 @@ const bool countersRegistered = (RegisterLeakCounters(&ox::test::RegisterLeakCou
 
 // The system keeps the icons and fonts of its first message boxes for the whole process: show them before any test
 // counts handles.
+void CALLBACK PressOnTimer(HWND, UINT, UINT_PTR, DWORD) { PressFirstButton(FindBox()); }
+
 class SystemBoxWarmUp : public testing::Environment {
  public:
   void SetUp() override {
-    const UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) { PressFirstButton(FindBox()); });
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, PressOnTimer);
     for (UINT style : {MB_OK | MB_ICONINFORMATION, MB_YESNO | MB_ICONWARNING, MB_YESNOCANCEL | MB_ICONERROR})
       MessageBoxW(nullptr, L"Warm-up", L"Warm-up", style);
     KillTimer(nullptr, timer);
@@ -23,19 +25,21 @@ const testing::Environment* const warmUp = testing::AddGlobalTestEnvironment(new
 
 }  // namespace
 
+namespace {
+BOOL CALLBACK KeepBox(HWND window, LPARAM parameter) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  wchar_t name[16] = {};
+  GetClassNameW(window, name, 16);
+  if (process != GetCurrentProcessId() || wcscmp(name, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
+  *reinterpret_cast<HWND*>(parameter) = window;
+  return FALSE;
+}
+}  // namespace
+
 HWND FindBox() {
   HWND found = nullptr;
-  EnumWindows(
-      [](HWND window, LPARAM parameter) -> BOOL {
-        DWORD process = 0;
-        GetWindowThreadProcessId(window, &process);
-        wchar_t name[16] = {};
-        GetClassNameW(window, name, 16);
-        if (process != GetCurrentProcessId() || wcscmp(name, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
-        *reinterpret_cast<HWND*>(parameter) = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&found));
+  EnumWindows(KeepBox, reinterpret_cast<LPARAM>(&found));
   return found;
 }
 

@@ -156,6 +156,6 @@ constexpr LigneFonction kLignes[] = {
 
 }  // namespace
 
-extern const Famille kFamilleRedirections = {"redirected", kLignes};
+extern const Famille kFamilleRedirections = {"carried out elsewhere", kLignes};
 
 }  // namespace ox::fn

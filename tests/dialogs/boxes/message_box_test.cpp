@@ -1,0 +1,224 @@
+// The built-in message box and the message functions, with a VM that records what the box hands to the
+// application's own box window and answers for it, and a host hook that answers in the user's place.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <ox220obj/functions.h>
+
+#include "bridge/component/component_object.h"
+#include "bridge/context/application_context.h"
+#include "bridge/context/context_fakes.h"
+#include "bridge/values/value.h"
+#include "core/errors/error.h"
+#include "dialogs/boxes/box_hook.h"
+#include "dialogs/boxes/message_box.h"
+#include "functions/frame/function_table.h"
+
+namespace {
+
+// A pushed value as text: integers by their digits, texts as they are (no VM conversion runs here).
+std::wstring TextOf(const CValeur& value) {
+  if (value.nCode() == static_cast<uint8_t>(ox::TypeCode::kInt32)) {
+    int32_t n = 0;
+    memcpy(&n, value.pZone(), sizeof n);
+    return std::to_wstring(n);
+  }
+  const wchar_t* text = nullptr;
+  if (value.Conv().nGetTexteW(&text) != 0 || text == nullptr) return L"?";
+  return text;
+}
+
+// A VM whose window-opening function "shows" the box: it keeps the pushed parameters and answers the button.
+class BoxVm : public ox::testing::FakeRuntime {
+ public:
+  std::vector<std::wstring> pushed;
+  int32_t answer = 6;
+  bool opens = true;
+  int32_t family = -1, number = -1, count = -1;
+  std::vector<CValeur> further;  // the call's further arguments, from argument 2 on
+  CValeur* result = nullptr;
+
+  OXBOOL OXSTDCALL bEmpileParametre(const CValeur* value, CXError*) override {
+    pushed.push_back(TextOf(*value));
+    return 1;
+  }
+  void OXSTDCALL PrepareResultat(CValeur* value) override { result = value; }
+  int32_t OXSTDCALL nAppelleFonction(int32_t f, int32_t n, int32_t, int32_t c, CXError*) override {
+    family = f;
+    number = n;
+    count = c;
+    if (!opens) return 1;
+    if (result != nullptr) result->SetEntier(answer);
+    return 0;
+  }
+  OXBOOL OXSTDCALL bGetParametre(int32_t index, OXMOT, CValeur* value, CXError*) override {
+    if (index < 2 || index - 2 >= static_cast<int32_t>(further.size())) return 0;
+    *value = further[index - 2];
+    return 1;
+  }
+};
+
+class Hook : public CCrochetBoites {
+ public:
+  bool answers = false;
+  int32_t answer = 0;
+  std::vector<int32_t> codes;
+  std::vector<std::pair<uint32_t, int32_t>> outcomes;
+  OXBOOL bIntercepteBoite(int32_t code, IMachineVirtuelle*, int32_t* reply) override {
+    codes.push_back(code);
+    if (answers) *reply = answer;
+    return answers ? 1 : 0;
+  }
+  void ResultatBoite(uint32_t style, int32_t result) override { outcomes.emplace_back(style, result); }
+};
+
+class MessageBoxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(CContexteApplication::pclCree(), nullptr);
+    gpclContexteApplication->nBoitesPropres = 1;  // the application has its own box windows
+    caller = static_cast<CObjetComposante*>(pclCreeObjetComposante());
+    context.pclVM = &vm;
+    caller->pclSetContexteAppel(&context);
+  }
+  void TearDown() override {
+    caller->Detruit(1);
+    gpclContexteApplication->nLibereReference();
+  }
+  int32_t Show(const wchar_t* text, uint32_t style, const wchar_t* caption = nullptr) {
+    return nBoiteMessage(*caller, text, style, nullptr, nullptr, nullptr, caption);
+  }
+  // Calls syntax s of a function through its adapter, as the VM does.
+  int32_t Call(int32_t function, int32_t syntax, std::vector<void*> arguments) {
+    const DescFonctions* record = ox::fn::pclDescriptionFonction(function);
+    return record->pSyntaxes[syntax - 1].pfnAdaptateur(&context, caller, arguments.data());
+  }
+
+  BoxVm vm;
+  CContexteAppel context{};
+  CObjetComposante* caller = nullptr;
+};
+
+TEST_F(MessageBoxTest, TheOwnBoxWindowGetsItsNameCaptionTextKindAndDefaultButton) {
+  struct Case {
+    uint32_t style;
+    const wchar_t* kind;
+    const wchar_t* defaultButton;
+  };
+  for (const Case& c : {Case{0x40, L"0", L"1"}, Case{0x10, L"1", L"1"}, Case{0x34, L"2", L"1"}, Case{0x134, L"2", L"2"},
+                        Case{0x123, L"3", L"2"}, Case{0x213, L"3", L"3"}, Case{0x30, L"4", L"1"},
+                        Case{0x131, L"5", L"2"}, Case{0x24, L"0", L"1"}}) {
+    vm.pushed.clear();
+    EXPECT_EQ(Show(L"Text", c.style, L"Caption"), 6);
+    ASSERT_EQ(vm.pushed.size(), 5u);
+    EXPECT_EQ(vm.pushed[0], L"OmbrixMessageBox");
+    EXPECT_EQ(vm.pushed[1], L"Caption");
+    EXPECT_EQ(vm.pushed[2], L"Text");
+    EXPECT_EQ(vm.pushed[3], c.kind) << std::hex << c.style;
+    EXPECT_EQ(vm.pushed[4], c.defaultButton) << std::hex << c.style;
+  }
+  EXPECT_EQ(vm.family, 1);
+  EXPECT_EQ(vm.number, 1);
+  EXPECT_EQ(vm.count, 5);
+  EXPECT_EQ(gpclContexteApplication->bOuvertureBoite, 0);
+}
+
+TEST_F(MessageBoxTest, ExplicitCaptionWinsOverThePendingOneWhichIsUsedOnce) {
+  caller->sTitreBoiteEnAttente.Affecte(L"Pending");
+  Show(L"a", 0x40, L"Explicit");
+  EXPECT_EQ(vm.pushed[1], L"Explicit");
+  EXPECT_TRUE(caller->sTitreBoiteEnAttente.bVide());
+  caller->sTitreBoiteEnAttente.Affecte(L"Pending");
+  vm.pushed.clear();
+  Show(L"a", 0x40);
+  EXPECT_EQ(vm.pushed[1], L"Pending");
+  vm.pushed.clear();
+  Show(L"a", 0x40);
+  EXPECT_NE(vm.pushed[1], L"Pending");
+}
+
+TEST_F(MessageBoxTest, ALongTextIsCutAndTheOneShotOwnerIsUsedOnce) {
+  const std::wstring text(5000, L'x');
+  HWND owner = GetDesktopWindow();
+  gpclContexteApplication->hProprietaireBoite = owner;
+  Show(text.c_str(), 0x40);
+  EXPECT_EQ(vm.pushed[2].size(), 4096u);
+  EXPECT_EQ(gpclContexteApplication->hProprietaireBoite, nullptr);
+}
+
+TEST_F(MessageBoxTest, AWindowThatAnswersNothingUsableGivesZero) {
+  vm.answer = 0;
+  EXPECT_EQ(Show(L"a", 0x40), 0);
+  vm.opens = false;
+  gpclContexteApplication->nBoitesPropres = 1;
+  EXPECT_EQ(pclCreeBoiteMessage(&vm, L"", L"", 0x40, nullptr), ox::kBoiteNonAffichee);
+  gpclContexteApplication->nBoitesPropres = 0;
+  EXPECT_EQ(pclCreeBoiteMessage(&vm, L"", L"", 0x40, nullptr), ox::kBoiteNonAffichee);
+  EXPECT_EQ(pclCreeBoiteMessage(nullptr, L"", L"", 0x40, nullptr), ox::kBoiteNonAffichee);
+}
+
+TEST_F(MessageBoxTest, AHostHookAnswersBeforeAnythingElseAndLearnsEveryOutcome) {
+  Hook hook;
+  gpclContexteApplication->pclCrochetBoites = &hook;
+  hook.answers = true;
+  hook.answer = 7;
+  caller->sTitreBoiteEnAttente.Affecte(L"Pending");
+  EXPECT_EQ(Show(L"a", 0x34), 7);
+  EXPECT_TRUE(vm.pushed.empty());
+  EXPECT_EQ(hook.codes, std::vector<int32_t>{0x34});
+  EXPECT_FALSE(caller->sTitreBoiteEnAttente.bVide());  // nothing else happened
+  EXPECT_TRUE(hook.outcomes.empty());
+
+  hook.answers = false;
+  EXPECT_EQ(Show(L"a", 0x40), 6);
+  ASSERT_EQ(hook.outcomes.size(), 1u);
+  EXPECT_EQ(hook.outcomes[0], std::make_pair(0x40u, 6));
+  gpclContexteApplication->pclCrochetBoites = nullptr;
+}
+
+TEST_F(MessageBoxTest, YesNoCancelMapsTheButtons) {
+  for (auto [button, expected] : {std::pair{6, 1}, {7, 0}, {2, 2}, {1, 2}}) {
+    vm.answer = button;
+    EXPECT_EQ(nBoiteMessageOuiNonAnnuler(*caller, L"?", 0x33), expected);
+  }
+}
+
+TEST_F(MessageBoxTest, TheMessageFunctionsJoinTheFurtherArgumentsOneALine) {
+  vm.further.emplace_back(L"42");
+  vm.further.emplace_back(L"abc");
+  const wchar_t* message = L"Saved";
+  std::vector<void*> arguments = {&message};
+  EXPECT_EQ(Call(1, 1, arguments), 0);
+  ASSERT_EQ(vm.pushed.size(), 5u);
+  EXPECT_EQ(vm.pushed[2], L"Saved\r\n42\r\nabc");
+  EXPECT_EQ(vm.pushed[3], L"0");  // information
+
+  // Function 7 syntax 1 with false: No is the default; Yes answers true, anything else false.
+  vm.pushed.clear();
+  vm.further.clear();
+  int32_t no = 0;
+  arguments = {&no, &message};
+  vm.answer = 6;
+  EXPECT_EQ(Call(7, 1, arguments), 0);
+  EXPECT_EQ(vm.pushed[4], L"2");
+}
+
+TEST_F(MessageBoxTest, AnArgumentThatCannotBecomeTextShowsNoBox) {
+  vm.further.emplace_back(L"first");
+  vm.further.emplace_back(7);  // no conversion to text is bound here
+  const wchar_t* message = L"Saved";
+  EXPECT_EQ(Call(1, 1, {&message}), 0);
+  EXPECT_TRUE(vm.pushed.empty());
+  CXError* error = caller->pclGetErreur();
+  EXPECT_EQ(error->nIdentifiant, 10009u);
+}
+
+TEST_F(MessageBoxTest, TheNextWindowTitleIsKeptForTheNextWindow) {
+  const wchar_t* title = L"Orders";
+  EXPECT_EQ(Call(97, 1, {&title}), 0);
+  EXPECT_STREQ(caller->sTitreFenetreEnAttente.pszOuVide(), L"Orders");
+}
+
+}  // namespace

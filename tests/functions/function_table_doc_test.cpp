@@ -1,0 +1,80 @@
+// The function table as the library builds it, and the list of functions in docs/functions.md that is made from
+// it: run this program with OX_FUNCTIONS_DOC set to a file name to write the list again.
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <string>
+
+#include "functions/frame/function_table.h"
+
+namespace ox::fn {
+namespace {
+
+// A type code as the list shows it.
+std::string CodeText(uint32_t code) {
+  char text[16];
+  snprintf(text, sizeof text, "0x%X", code);
+  return text;
+}
+
+std::string Markdown() {
+  std::string out =
+      "# Language functions\n\n"
+      "The library's function table, made from its families' tables (`tests/functions/function_table_doc_test.cpp`\n"
+      "writes this page). Names belong to the VM's name service, so a function is listed by number. A syntax shows\n"
+      "its result code, then its parameter codes; `...` marks further arguments of any type. \"not available\" is a\n"
+      "function that fails with error 10016 until its family is built.\n\n"
+      "| Number | Family | Syntaxes |\n|---|---|---|\n";
+  for (int32_t n = kPremiereFonction; n <= kDerniereFonction; ++n) {
+    const DescFonctions* record = pclDescriptionFonction(n);
+    std::string family = "not available";
+    for (const Famille* f : Familles())
+      for (const LigneFonction& row : f->lignes)
+        if (Numero(row.nNumero) == n) family = f->pszNom;
+    for (const SecondNumero& second : kSecondsNumeros)
+      if (second.nNumero == n) family = "second number of " + std::to_string(second.nFonction);
+    std::string syntaxes;
+    const uint32_t count = record->nSyntaxes >> 24;
+    for (uint32_t s = 0; s < count; ++s) {
+      const DescSyntaxe& syntax = record->pSyntaxes[s];
+      if (!syntaxes.empty()) syntaxes += " / ";
+      syntaxes += CodeText(syntax.pTypes[0]);
+      const uint32_t listed = syntax.nParametres & kParameterCountMask;
+      for (uint32_t k = 1; k <= listed; ++k) syntaxes += (k == 1 ? "; " : ", ") + CodeText(syntax.pTypes[k]);
+      if ((syntax.nParametres & kVariableArguments) != 0) syntaxes += listed == 0 ? "; ..." : ", ...";
+      if (syntax.pfnAdaptateur == nullptr) syntaxes += " (no adapter)";
+    }
+    out += "| " + std::to_string(n) + " | " + family + " | " + syntaxes + " |\n";
+  }
+  return out;
+}
+
+TEST(FunctionTableDocumentation, ListsEveryFunction) {
+  const std::string markdown = Markdown();
+  EXPECT_NE(markdown.find("| 735 |"), std::string::npos);
+  if (const char* path = getenv("OX_FUNCTIONS_DOC")) {
+    FILE* file = fopen(path, "wb");
+    ASSERT_NE(file, nullptr) << path;
+    fwrite(markdown.data(), 1, markdown.size(), file);
+    fclose(file);
+  }
+}
+
+// The records that the boxes give, as the VM reads them.
+TEST(FunctionTableDocumentation, BuiltFamiliesGiveTheirSyntaxes) {
+  EXPECT_TRUE(bFonctionConstruite(1));
+  EXPECT_TRUE(bFonctionConstruite(7));
+  EXPECT_TRUE(bFonctionConstruite(472) == bFonctionConstruite(29));
+  const DescFonctions* question = pclDescriptionFonction(7);
+  ASSERT_EQ(question->nSyntaxes >> 24, 2u);
+  EXPECT_EQ(question->pSyntaxes[0].nParametres, 2u | kVariableArguments);
+  EXPECT_EQ(question->pSyntaxes[0].pTypes[0], 0x1u);
+  EXPECT_EQ(question->pSyntaxes[0].pTypes[1], 0x1u);
+  EXPECT_EQ(question->pSyntaxes[0].pTypes[2], 0x83u);
+  EXPECT_EQ(question->pSyntaxes[0].pTypes[3], 0u);  // each list ends with a 0 word
+}
+
+}  // namespace
+}  // namespace ox::fn
