@@ -50,6 +50,7 @@ enum ErrorNumber : uint32_t {
   kErrorNoRunningWindow = 10034,         // no window runs the calling code
   kErrorInvalidValue = 10042,            // %1 the value
   kErrorImageOperationRefused = 10044,   // %1 kind text, %2 control name: the control has no image
+  kErrorReferenceEmpty = 10063,          // %1 reference name, %2 "?": the reference designates no control
   kErrorPropertyRefused = 10072,         // %1 property name
   kErrorLinkInvalid = 10075,             // %1 link text
   kErrorNotADockableBar = 10092,         // %1 control name
