@@ -54,14 +54,17 @@ enum ErrorNumber : uint32_t {
   kErrorWindowNotMade = 10110,           // %1 window name
   kErrorInternalWindowAsWindow = 10143,  // %1 window name
   kErrorImageOperationRefused = 10044,   // %1 kind text, %2 control name: the control has no image
+  kErrorReferenceEmpty = 10063,          // %1 reference name, %2 "?": the reference designates no control
   kErrorPropertyRefused = 10072,         // %1 property name
   kErrorLinkInvalid = 10075,             // %1 link text
   kErrorNotADockableBar = 10092,         // %1 control name
   kErrorNotAnHtmlControl = 10093,        // %1 control name
   kErrorRecordTooNew = 10084,            // %1 module name ("OXOBJ")
   kErrorNameAlreadyUsed = 10122,         // %1 control name
+  kErrorNoDialogDescription = 10200,     // no compiled dialog description has the identifier
   kErrorRecordHeaderCut = 10201,
   kErrorRecordNeedsNewerReader = 10202,
+  kErrorDialogValueNotSimple = 10204,  // the value given to a dialog box is not a simple value
   kErrorWrongKindForFunction = 10416,  // %1 function name, %2 control name, %3 its kind, %4 the kind expected
   kErrorDockingNotAllowed = 10449,
   kWarningImageMissing = 10600,            // %1 image name
