@@ -10,6 +10,7 @@
 #include "controls/base/keep_alive.h"
 #include "core/objects/reference_snapshot.h"
 #include "draw/tooltips/tooltip.h"
+#include "windows/menu/menu.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 
@@ -306,8 +307,13 @@ void CFenetre::OnDestroy(UINT) {
   }
   if (m_ouverture.bModale()) ReactiveFenetresDesactivees();
 
-  // TODO(menu): the menu is detached from the native window and its native menu destroyed; the drawn menu bar
-  // control is released.
+  // The menu bar leaves the native window, and the native menus go.
+  if (CMenu* pclMenu = m_menus.pclMenuPrincipal) {
+    if (hWnd && IsWindow(hWnd) && GetMenu(hWnd) && GetMenu(hWnd) == pclMenu->hGetMenuNatif()) SetMenu(hWnd, nullptr);
+    pclMenu->DetruitMenuNatif();
+  }
+  for (CMenu* pclMenu : m_menus.lstMenusSupplementaires) pclMenu->DetruitMenuNatif();
+  // TODO(windows): the drawn menu bar control is released.
   {
     ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
     for (CChamp* pclChamp : champs) pclChamp->SupprimeBulle();

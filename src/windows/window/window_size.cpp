@@ -8,6 +8,7 @@
 #include "bridge/context/application_context.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/system/windows_version.h"
+#include "windows/menu/menu.h"
 #include "windows/window/monitors.h"
 #include "windows/window/window.h"
 
@@ -141,7 +142,9 @@ void CFenetre::ChangeDpi(int32_t nDpiX, int32_t nDpiY) {
   m_taille.nLargeurDescriptionDpi = m_taille.nLargeurReference;
   m_taille.nHauteurDescriptionDpi = m_taille.nHauteurReference;
   // The controls read their DPI from the window (`nGetDpi`), so they take the new one at their next measure.
-  // TODO(menu): the main menu and each further menu take the window's DPI.
+  // The menus take the window's DPI.
+  if (m_menus.pclMenuPrincipal) m_menus.pclMenuPrincipal->SetDPI(nDpiY);
+  for (CMenu* pclMenu : m_menus.lstMenusSupplementaires) pclMenu->SetDPI(nDpiY);
 }
 
 void CFenetre::ChangeDpiMoniteur(int32_t nDpi, RECT& rc) {
@@ -177,7 +180,9 @@ void CFenetre::ReappliqueStyles() {
       pclChamp->AppliqueStyleEtenduFenetre();
     }
   }
-  // TODO(menu): the main menu and each further menu apply their style again with the window's complete object.
+  // The menus apply their style again.
+  if (m_menus.pclMenuPrincipal) m_menus.pclMenuPrincipal->AppliqueStyleEtat();
+  for (CMenu* pclMenu : m_menus.lstMenusSupplementaires) pclMenu->AppliqueStyleEtat();
   if (HWND hWnd = hGetHwnd())
     SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }

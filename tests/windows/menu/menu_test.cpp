@@ -17,6 +17,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/elements/menu_option_element.h"
 #include "windows/menu/menu.h"
+#include "windows/window/window.h"
 
 namespace ox::test {
 namespace {
@@ -404,6 +405,22 @@ TEST_F(MenuTest, AFontGoesToEveryStateAndTheColourOnlyWhenSet) {
     EXPECT_STREQ(lue.lfFaceName, L"Arial") << etat;
     EXPECT_EQ(o->Style().etat(etat).nGetCouleur(), 0x0000FFu) << etat;
   }
+}
+
+TEST_F(MenuTest, AWindowsMainMenuIsABarThatKnowsItsWindow) {
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(1, &objet), S_OK);
+  auto* fenetre = dynamic_cast<CFenetre*>(objet);
+  ASSERT_NE(fenetre, nullptr);
+  CMenu* barre = fenetre->Menus().pclMenuPrincipal;
+  ASSERT_NE(barre, nullptr);
+  EXPECT_FALSE(barre->bPopup());
+  EXPECT_EQ(barre->pclGetFenetre(), fenetre);
+  COptionMenu* option = barre->pclAjouteOption(L"&File", 1, true, 0);
+  EXPECT_TRUE(option->bEstDansBarre());
+  barre->SetFenetre(fenetre, ox::kProprietaireFenetre);
+  EXPECT_EQ(option->pclGetFenetre(), fenetre) << "attaching the bar gives every option the window";
+  fenetre->nLibereReference();
 }
 
 TEST_F(MenuTest, RenumberingGoesDepthFirst) {
