@@ -240,7 +240,7 @@ void COptionMenu::SetLibelle(const wchar_t* pszTexte) {
 }
 
 void COptionMenu::SetEtat(const CValeur& valeur) {
-  const int32_t nAvant = m_pclParent ? m_pclParent->nGetPositionNativeId(m_nIdentifiant) : -1;
+  const int32_t nAvant = nPositionNativeActuelle();
   int32_t nValeur = nValeurEntier(valeur);
   if (nValeur == ox::kOptionCachee) {
     m_nVisibilite = 0;
@@ -257,7 +257,7 @@ void COptionMenu::SetEtat(const CValeur& valeur) {
 void COptionMenu::SetVisible(const CValeur& valeur) {
   const int32_t nVisible = bValeurBooleen(valeur) ? 1 : 0;
   if (nVisible != m_nVisibilite) {
-    const int32_t nAvant = m_pclParent ? m_pclParent->nGetPositionNativeId(m_nIdentifiant) : -1;
+    const int32_t nAvant = nPositionNativeActuelle();
     m_nVisibilite = (nVisible == 1 && m_nNiveauAcces != ox::kAccesInvisible) ? 1 : 0;
     MetAJourNatif(nAvant);
   }
@@ -295,7 +295,7 @@ void COptionMenu::SetCouleurFondOption(const CValeur& valeur) {
 
 void COptionMenu::SetNiveauAcces(int32_t nNiveau) {
   if (nNiveau < m_nNiveauAcces) return;
-  const int32_t nAvant = m_pclParent ? m_pclParent->nGetPositionNativeId(m_nIdentifiant) : -1;
+  const int32_t nAvant = nPositionNativeActuelle();
   m_nNiveauAcces = nNiveau;
   m_nEtat = nCombineEtat(m_nEtat);
   if (nNiveau == ox::kAccesInvisible) m_nVisibilite = 0;
@@ -325,10 +325,16 @@ void COptionMenu::SetFenetre(CFenetre* pclFenetre, int32_t nGenre) {
 
 void COptionMenu::Rafraichit() {
   if (m_pclParent) {
-    MetAJourNatif(m_pclParent->nGetPositionNativeId(m_nIdentifiant));
+    MetAJourNatif(nPositionNativeActuelle());
     return;
   }
   if (CMenu* pclMenu = pclGetMenu(); pclMenu && !pclMenu->bPopup()) pclMenu->RafraichitStructure();
+}
+
+int32_t COptionMenu::nPositionNativeActuelle() const {
+  // The option's own place: separators and sub-menus share identifier 0, so the identifier cannot find it.
+  if (!m_pclParent || !m_nVisibilite) return -1;
+  return m_pclParent->nGetPositionNative(this);
 }
 
 void COptionMenu::MetAJourNatif(int32_t nPosition) {

@@ -163,6 +163,8 @@ class COptionMenu : public CObjetElement {
   void SetNiveauAcces(int32_t nNiveau);
   void Rafraichit();
   void MetAJourNatif(int32_t nPosition);
+  // Where the option's item stands in its parent's native menu now; -1 while it is hidden.
+  int32_t nPositionNativeActuelle() const;
   COptionMenu* pclCreeSousMenu();
   void CopieVers(COptionMenu* pclCible, uint32_t nMode);
   // The character after the first "&" of the text, else the shortcut key's low 16 bits.

@@ -342,6 +342,23 @@ TEST_F(MenuTest, TheNativeMenuMirrorsTheVisibleOptions) {
   EXPECT_EQ(trois->hGetMenuNatif(), nullptr);
 }
 
+// Separators and sub-menus all have identifier 0: each keeps its own native item when it changes.
+TEST_F(MenuTest, OptionsThatShareAnIdentifierKeepTheirOwnNativeItems) {
+  Menu menu = NouveauMenu();
+  menu->pclAjouteOption(L"One", 1, false, 99);
+  menu->AjouteSeparateur(0);
+  CMenu* sous = menu->pclAjouteOption(L"Sub", 0, true, 99)->pclGetMenu();
+  sous->pclAjouteOption(L"Inner", 5, false, 0);
+  ASSERT_TRUE(menu->bCreeMenuNatifSimple());
+  const HMENU h = menu->hGetMenuNatif();
+  ASSERT_EQ(GetMenuItemCount(h), 3);
+  sous->SetLibelle(L"Renamed");
+  ASSERT_EQ(GetMenuItemCount(h), 3);
+  EXPECT_TRUE(GetMenuState(h, 1, MF_BYPOSITION) & MF_SEPARATOR) << "the separator stays where it was";
+  EXPECT_EQ(TexteNatif(h, 2), L"Renamed");
+  EXPECT_EQ(GetSubMenu(h, 2), sous->hGetMenuNatif());
+}
+
 TEST_F(MenuTest, RemovingALinkedCopyHidesItsSource) {
   Menu source = NouveauMenu();
   COptionMenu* original = source->pclAjouteOption(L"Original", 1, false, 0);

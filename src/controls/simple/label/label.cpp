@@ -143,7 +143,7 @@ CChampLibelle::~CChampLibelle() {
   m_cache.Libere();
 }
 
-void* CChampLibelle::pclCreeInterface() { return static_cast<IInterfaceChampType*>(new CInterfaceChampLibelle(*this)); }
+void* CChampLibelle::pclCreeInterface() { return static_cast<CInterfaceChamp*>(new CInterfaceChampLibelle(*this)); }
 
 const int32_t* CChampLibelle::pnGetListeIdentifiants1() const { return kListeIdentifiants1; }
 const int32_t* CChampLibelle::pnGetListeIdentifiants2() const { return kListeIdentifiants2; }
