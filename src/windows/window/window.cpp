@@ -15,6 +15,7 @@
 #include "windows/menu/menu.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/window/open_windows.h"
+#include "windows/window/window_interface.h"
 
 namespace {
 
@@ -22,6 +23,9 @@ namespace {
 constexpr int32_t kTexteTypeFenetre = 737;
 // The colour code of a window's background until its description gives one.
 constexpr uint32_t kCouleurFondFenetre = 0xF2000000;
+// The window's two identifier lists.
+constexpr int32_t kListeIdentifiants1[] = {34, 0, 2, 234, ox::kEndOfIdentifierList};
+constexpr int32_t kListeIdentifiants2[] = {13, 11, 12, 17, 238, 245, 246, 247, 264, ox::kEndOfIdentifierList};
 // The number of hexadecimal digits of a generated alias.
 constexpr int32_t kChiffresAliasGenere = 7;
 
@@ -141,3 +145,9 @@ ox::ParentWindow* CFenetre::pclGetServicesFenetre() { return this; }
 CChamp& CFenetre::ChampProprietaire() { return *this; }
 
 CChamp* CFenetre::pclGetFenetre() { return this; }
+
+void* CFenetre::pclCreeInterface() { return new CInterfaceFenetre(*this); }
+
+const int32_t* CFenetre::pnGetListeIdentifiants1() const { return kListeIdentifiants1; }
+
+const int32_t* CFenetre::pnGetListeIdentifiants2() const { return kListeIdentifiants2; }

@@ -116,6 +116,9 @@ class CFenetre : public CChamp,
   // Kind: factory type 1, module text 737 (window.cpp).
   int32_t nGetType() const override;
   int32_t nGetIdTexteType() const override;
+  // The window's identifier lists: 34, 0, 2, 234; and 13, 11, 12, 17, 238, 245, 246, 247, 264.
+  const int32_t* pnGetListeIdentifiants1() const override;
+  const int32_t* pnGetListeIdentifiants2() const override;
 
   // The control layer's virtuals that a window answers for itself (window_services.cpp, or the file of the
   // concern they serve: painting in window_painting.cpp, messages in window_messages.cpp...).

@@ -93,8 +93,6 @@ bool CFenetre::bAppelleHtmlHelp(HWND /*hFenetre*/, const wchar_t* /*pszFichier*/
 void CFenetre::FermeListeDeroulante() { ox::WindowDisplayServices::FermeListeDeroulante(); }
 void CFenetre::SetEtat(int32_t nEtat) { CChamp::SetEtat(nEtat); }
 
-// TODO(windows): window_interface.cpp.
-void* CFenetre::pclCreeInterface() { return CChamp::pclCreeInterface(); }
 
 // Operations that other concerns are building, answered here until their files bring them.
 // TODO(windows): window_size.cpp.

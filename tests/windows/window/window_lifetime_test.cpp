@@ -5,7 +5,10 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_type.h"
 #include "draw/elements/window_elements.h"
+#include "windows/message_bar/message_bar.h"
+#include "windows/message_bar/status_bar_pane.h"
 #include "windows/window/window.h"
+#include "windows/window/window_interface.h"
 
 namespace {
 
@@ -68,6 +71,59 @@ TEST(WindowLifetime, GeneratedAliasesAreThePrefixAnUnderscoreAndSevenHexDigits) 
   };
   for (const auto& c : cases) EXPECT_EQ(CFenetre::bEstAliasGenere(c.text, L"FEN"), c.generated) << c.text;
   EXPECT_FALSE(CFenetre::bEstAliasGenere(nullptr, L"FEN"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WindowInterface, TheWindowsInterfaceObjectFrontsItsFields) {
+  CFenetre* fenetre = pclNouvelleFenetre();
+  ASSERT_NE(fenetre, nullptr);
+  auto* face = dynamic_cast<CInterfaceFenetre*>(fenetre->pclGetInterfaceChamp());
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(fenetre->pclGetInterfaceChamp(), face);
+  EXPECT_EQ(fenetre->nGetReferences(), 3);
+  face->nLibere();
+  face->nLibere();
+
+  face->SetPourcentage(150);
+  face->SetPourcentage(99);
+  face->SetPourcentage(201);
+  EXPECT_EQ(face->nGetPourcentage(), 150);
+  face->SetDureeEffetOuverture(15);
+  EXPECT_EQ(fenetre->Effets().nDureeEffetOuverture, 150);
+  EXPECT_EQ(face->nGetDureeEffetOuverture(), 15);
+  face->SetRectZoneChamps(RECT{1, 2, -3, -4});
+  RECT zone{};
+  face->GetRectZoneChamps(zone);
+  EXPECT_EQ(zone.left, 1);
+  EXPECT_EQ(zone.right, 0);
+  EXPECT_EQ(zone.bottom, 0);
+  EXPECT_EQ(face->ListeStyles(), (std::vector<int32_t>{3, 4}));
+
+  EXPECT_EQ(face->pclAjouteObjetNomme(L""), nullptr);
+  CObjet* groupe = face->pclAjouteObjetNomme(L"Flux1");
+  ASSERT_NE(groupe, nullptr);
+  EXPECT_EQ(face->pclChercheObjetNomme(L"FLUX1"), groupe);
+  EXPECT_EQ(face->pclGetObjetNomme(-1), nullptr);
+  EXPECT_EQ(face->nGetNbObjetsNommes(), 1);
+  EXPECT_TRUE(face->bRetireObjetNomme(L"flux1"));
+  EXPECT_EQ(face->nGetNbObjetsNommes(), 0);
+
+  EXPECT_EQ(face->nAjoutePanneau(L"Message", -5, 0), 0);
+  EXPECT_EQ(face->nChercheIndicePanneau(L"MESSAGE"), 0);
+  EXPECT_EQ(fenetre->Menus().pclBarreEtat->pclGetCase(0)->nLargeur, 0);
+
+  // A copy reads this window's description and controls.
+  fenetre->TitreIcones().sTitreDescription.Affecte(L"Copied");
+  CFenetre* copie = pclNouvelleFenetre();
+  face->Duplique(*static_cast<CInterfaceFenetre*>(copie->pclGetInterfaceChamp()));
+  copie->nLibereReference();  // the interface object's reference
+  EXPECT_STREQ(copie->TitreIcones().sTitreDescription.pszOuVide(), L"Copied");
+  EXPECT_EQ(copie->Description().nPourcentage, 150);
+  copie->nLibereReference();
+  fenetre->nLibereReference();
 }
 
 }  // namespace
