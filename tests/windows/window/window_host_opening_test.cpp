@@ -162,3 +162,25 @@ TEST(WindowDesignation, TheDesignationGivesTheNameAndTheOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window's own code closes it as soon as its initialisation runs.
+void FermeALInitialisation(const wchar_t* pszNom, int32_t nEvenement, int32_t) {
+  constexpr int32_t kInitialisation = 0;
+  if (nEvenement != kInitialisation || !pszNom || wcscmp(pszNom, L"FEN_Commande") != 0) return;
+  if (CFenetre* fenetre = pclTrouveFenetre(pszNom)) DestroyWindow(fenetre->hGetHwnd());
+}
+
+TEST_F(HostOpening, AWindowClosedByItsOwnInitialisationCodeOpensNothingAndLeaksNothing) {
+  gpclContexteApplication->pfnObservateurEvenement = &FermeALInitialisation;
+  ZLE_Resultat resultat{};
+  EXPECT_TRUE(ZLE_bOuvre2(&resultat, L"FEN_Commande", nullptr, OXFALSE));
+  EXPECT_EQ(ZLE_hHandle(0, L"FEN_Commande"), nullptr);
+  ZLE_Resultat modal{};
+  EXPECT_TRUE(ZLE_bOuvre(&modal, L"FEN_Commande", nullptr));
+  EXPECT_EQ(modal.nGenreRetour, 0);
+  gpclContexteApplication->pfnObservateurEvenement = nullptr;
+}
+
+}  // namespace
