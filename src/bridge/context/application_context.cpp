@@ -1,4 +1,5 @@
 #include "bridge/context/application_context.h"
+#include "bridge/context/open_window_services.h"
 
 #include <windows.h>
 
@@ -154,10 +155,9 @@ void* OXTHISCALL CContexteApplication::pclCreeInterface() {
   return pclInterface;
 }
 
-void* OXTHISCALL CContexteApplication::pclTrouveObjet(const wchar_t* /*pszNom*/, void* /*pInutilise*/) {
-  // TODO(windows): look the name up among the open windows (`pclTrouveFenetre`) and answer the window's
-  // root-object part. Without windows no object is found.
-  return nullptr;
+void* OXTHISCALL CContexteApplication::pclTrouveObjet(const wchar_t* pszNom, void* /*pInutilise*/) {
+  const ox::OpenWindowServices& services = ox::ServicesFenetresOuvertes();
+  return services.pfnObjetParNom ? services.pfnObjetParNom(pszNom) : nullptr;
 }
 
 HDC OXTHISCALL CContexteApplication::hGetDCEcran() {

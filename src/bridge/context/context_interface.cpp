@@ -1,4 +1,5 @@
 #include "bridge/context/context_interface.h"
+#include "bridge/context/open_window_services.h"
 
 #include <windows.h>
 
@@ -69,9 +70,9 @@ void OXTHISCALL CInterfaceContexte::SetTexteHote1(const wchar_t* pszTexte) {
   m_pclContexte->sTexteHote1.Affecte(pszTexte);
 }
 
-void* OXTHISCALL CInterfaceContexte::pclTrouveFenetre(const wchar_t* /*pszNom*/) {
-  // TODO(windows): look the window up by name and answer its interface object (control slot 52).
-  return nullptr;
+void* OXTHISCALL CInterfaceContexte::pclTrouveFenetre(const wchar_t* pszNom) {
+  const ox::OpenWindowServices& services = ox::ServicesFenetresOuvertes();
+  return services.pfnInterfaceParNom ? services.pfnInterfaceParNom(pszNom) : nullptr;
 }
 
 int32_t OXTHISCALL CInterfaceContexte::nAjouteMinuterie(int32_t nPeriode, void* pProcedure, OXMOT nValeurUtilisateur,
@@ -88,7 +89,7 @@ int32_t OXTHISCALL CInterfaceContexte::nConstante32() { return 32; }
 int32_t OXTHISCALL CInterfaceContexte::nConstante44() { return 44; }
 
 void OXTHISCALL CInterfaceContexte::FermeToutesFenetres() {
-  // TODO(windows): close every open window (`FermeToutesFenetres`).
+  if (const auto pfnFerme = ox::ServicesFenetresOuvertes().pfnFermeToutes) pfnFerme();
 }
 
 void OXTHISCALL CInterfaceContexte::SetFenetreHote(HWND hFenetre) {
@@ -294,13 +295,13 @@ int32_t OXTHISCALL CInterfaceContexte::nChangeJeuCaracteres(uint32_t nCodePage) 
 void OXTHISCALL CInterfaceContexte::Neutre71(OXMOT /*nIgnore1*/, OXMOT /*nIgnore2*/) {}
 
 void* OXTHISCALL CInterfaceContexte::pclGetInterfaceFenetreEnCours() {
-  // TODO(windows): the interface object of the current window (its control slot 52).
-  return nullptr;
+  const ox::OpenWindowServices& services = ox::ServicesFenetresOuvertes();
+  return services.pfnInterfaceCourante ? services.pfnInterfaceCourante() : nullptr;
 }
 
 HWND OXTHISCALL CInterfaceContexte::hGetFenetreEnCours() {
-  // TODO(windows): the native window of the current window.
-  return nullptr;
+  const ox::OpenWindowServices& services = ox::ServicesFenetresOuvertes();
+  return services.pfnHwndCourante ? services.pfnHwndCourante() : nullptr;
 }
 
 int32_t OXTHISCALL CInterfaceContexte::nSetValeurHote4(int32_t nValeur) {

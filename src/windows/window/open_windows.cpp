@@ -4,8 +4,10 @@
 #include <windows.h>
 
 #include <utility>
+#include <vector>
 
 #include "bridge/context/application_context.h"
+#include "bridge/context/open_window_services.h"
 #include "core/strings/text_compare.h"
 #include "windows/window/window.h"
 
@@ -113,3 +115,55 @@ void SetFenetreEnCours(CFenetre* pclFenetre) {
   if (CFenetre* pclAncienne = std::exchange(pclContexte->pclFenetreEnCours, pclFenetre))
     pclAncienne->nLibereReference();
 }
+
+void FermeToutesFenetres() {
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (!pclContexte) return;
+  pclContexte->bFermetureGenerale = 1;
+  // TODO(windows): the style template is released and the voice commands stop.
+  // The native windows are collected first: closing one may close or open others.
+  std::vector<HWND> fenetres;
+  {
+    const VerrouFenetres verrou(*pclContexte);
+    for (CFenetre* pclFenetre : pclContexte->lstFenetres)
+      if (pclFenetre->hGetHwnd()) fenetres.push_back(pclFenetre->hGetHwnd());
+  }
+  for (HWND hWnd : fenetres) {
+    if (!IsWindow(hWnd)) continue;
+    if (GetWindowThreadProcessId(hWnd, nullptr) != GetCurrentThreadId()) {
+      PostMessageW(hWnd, WM_CLOSE, 0, 0);
+      continue;
+    }
+    if (auto* pclFenetre = dynamic_cast<CFenetre*>(CFenetreWin::pclGetObjetFenetre(hWnd)))
+      pclFenetre->Ferme(0);
+    else
+      SendMessageW(hWnd, WM_CLOSE, 0, 0);
+  }
+  pclContexte->bFermetureGenerale = 0;
+}
+
+namespace {
+
+// The open windows' answers to the application context, handed over when the library starts.
+const bool gServicesDonnes = [] {
+  ox::OpenWindowServices& services = ox::ServicesFenetresOuvertes();
+  services.pfnInterfaceParNom = [](const wchar_t* pszNom) -> void* {
+    CFenetre* pclFenetre = pclTrouveFenetre(pszNom);
+    return pclFenetre ? pclFenetre->pclGetInterface() : nullptr;
+  };
+  services.pfnObjetParNom = [](const wchar_t* pszNom) -> void* {
+    return static_cast<CObjet*>(pclTrouveFenetre(pszNom));
+  };
+  services.pfnFermeToutes = &FermeToutesFenetres;
+  services.pfnInterfaceCourante = []() -> void* {
+    CFenetre* pclFenetre = gpclContexteApplication ? gpclContexteApplication->pclFenetreEnCours : nullptr;
+    return pclFenetre ? pclFenetre->pclGetInterface() : nullptr;
+  };
+  services.pfnHwndCourante = []() -> HWND {
+    CFenetre* pclFenetre = gpclContexteApplication ? gpclContexteApplication->pclFenetreEnCours : nullptr;
+    return pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
+  };
+  return true;
+}();
+
+}  // namespace

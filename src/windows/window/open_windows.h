@@ -22,5 +22,7 @@ CFenetre* pclPremierActif();
 CFenetre* pclTrouveFenetre(const wchar_t* pszNom);
 // The current window, which holds one reference; a window being destroyed is refused. Null clears it.
 void SetFenetreEnCours(CFenetre* pclFenetre);
+// Closes every open window: those of this thread through their close, the others by a posted close message.
+void FermeToutesFenetres();
 
 #endif  // WINDOWS_WINDOW_OPEN_WINDOWS_H_

@@ -184,3 +184,22 @@ TEST_F(HostOpening, AWindowClosedByItsOwnInitialisationCodeOpensNothingAndLeaksN
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HostOpening, ClosingEveryWindowClosesEachOpenWindow) {
+  ZLE_Resultat resultat{};
+  ASSERT_TRUE(ZLE_bOuvre2(&resultat, L"FEN_Commande", nullptr, OXFALSE));
+  ASSERT_TRUE(ZLE_bOuvre2(&resultat, L"FEN_Commande", nullptr, OXFALSE));
+  ox::ReferenceSnapshot<CFenetre> ouvertes;
+  InstantaneFenetres(ouvertes);
+  EXPECT_EQ(ouvertes.Count(), 2);
+  ouvertes.Clear();
+  FermeToutesFenetres();
+  ox::test::PumpPending();
+  EXPECT_EQ(ZLE_hHandle(0, L"FEN_Commande"), nullptr);
+  InstantaneFenetres(ouvertes);
+  EXPECT_EQ(ouvertes.Count(), 0);
+}
+
+}  // namespace

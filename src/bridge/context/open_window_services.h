@@ -1,0 +1,26 @@
+// What the application context asks of the application's open windows. The context cannot know the window class
+// (the windows stand above it), so the window code hands it these answers when the library starts.
+#ifndef BRIDGE_CONTEXT_OPEN_WINDOW_SERVICES_H_
+#define BRIDGE_CONTEXT_OPEN_WINDOW_SERVICES_H_
+
+#include <windows.h>
+
+namespace ox {
+
+struct OpenWindowServices {
+  // The open window of that name: its interface object with one reference, or its root object; null when none.
+  void* (*pfnInterfaceParNom)(const wchar_t* pszNom) = nullptr;
+  void* (*pfnObjetParNom)(const wchar_t* pszNom) = nullptr;
+  // Closes every open window.
+  void (*pfnFermeToutes)() = nullptr;
+  // The current window: its interface object with one reference, and its native window.
+  void* (*pfnInterfaceCourante)() = nullptr;
+  HWND (*pfnHwndCourante)() = nullptr;
+};
+
+// The answers; each is null until the window code is there.
+OpenWindowServices& ServicesFenetresOuvertes();
+
+}  // namespace ox
+
+#endif  // BRIDGE_CONTEXT_OPEN_WINDOW_SERVICES_H_
