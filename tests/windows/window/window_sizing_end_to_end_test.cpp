@@ -97,5 +97,43 @@ TEST_F(WindowSizingEndToEnd, AClosedWindowGoesWholeAndTakesNothingWithItThatItDi
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !parent.IsOpen(); }));
 }
 
+// What the modal child's timer saw of its parent while the child ran.
+struct Modale {
+  HWND parent = nullptr;
+  bool parentDisabledDuringRun = false;
+  bool closeAsked = false;
+};
+Modale gModale;
+
+TEST_F(WindowSizingEndToEnd, AModalChildDisablesItsParentUntilItCloses) {
+  OpenWindow parent = TheHost().Open(Window(L"SizingModalParent").Size(320, 200));
+  ASSERT_TRUE(parent.IsOpen());
+  gModale = Modale{parent.Hwnd()};
+  // The child's run blocks this thread: a timer of the parent's looks at it and then closes the child.
+  struct Minuterie {
+    static void CALLBACK Tick(HWND h, UINT, UINT_PTR id, DWORD) {
+      KillTimer(h, id);
+      gModale.parentDisabledDuringRun = !IsWindowEnabled(gModale.parent);
+      const HWND enfant = FindWindowW(nullptr, L"Modal child");
+      gModale.closeAsked = enfant != nullptr;
+      if (enfant) PostMessageW(enfant, WM_CLOSE, 0, 0);
+    }
+  };
+  SetTimer(parent.Hwnd(), 1, 50, Minuterie::Tick);
+  const OpenResult result = TheHost().RunModal(Window(L"SizingModalChild")
+                                                   .Title(L"Modal child")
+                                                   .Size(240, 120)
+                                                   .Add(Button(L"Ok").Caption(L"OK").At(80, 40, 80, 28)),
+                                               parent.Hwnd());
+  EXPECT_TRUE(result.opened) << std::string(result.error.message.begin(), result.error.message.end());
+  EXPECT_TRUE(gModale.closeAsked);
+  EXPECT_TRUE(gModale.parentDisabledDuringRun);
+  EXPECT_TRUE(IsWindowEnabled(parent.Hwnd()));
+  EXPECT_EQ(FindWindowW(nullptr, L"Modal child"), nullptr);
+  parent.Close();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !parent.IsOpen(); }));
+  gModale = {};
+}
+
 }  // namespace
 }  // namespace ox::authoring
