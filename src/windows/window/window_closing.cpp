@@ -23,12 +23,10 @@ constexpr int32_t kFenetresSansGel = 10;
 
 // The application's windows whose owner is the window, each held by a reference.
 void CopieFenetresPossedees(const CFenetre& proprietaire, ox::ReferenceSnapshot<CFenetre>& fenetres) {
-  if (!gpclContexteApplication) return;
-  CContexteApplication& contexte = *gpclContexteApplication;
-  EnterCriticalSection(&contexte.csFenetres);
-  for (CFenetre* pclFenetre : contexte.lstFenetres)
+  ox::ReferenceSnapshot<CFenetre> toutes;
+  InstantaneFenetres(toutes);
+  for (CFenetre* pclFenetre : toutes)
     if (pclFenetre != &proprietaire && pclFenetre->Mdi().pclFenetreParente == &proprietaire) fenetres.Add(pclFenetre);
-  LeaveCriticalSection(&contexte.csFenetres);
 }
 
 int32_t nNombreFenetres() {
@@ -156,16 +154,14 @@ void CFenetre::TraiteFermeture(bool& bRefuse) {
     m_liens.bContexteDonneesPropre = 0;
   }
   // TODO(windows): the usage statistics end and the virtual-machine object is released.
+  m_ouverture.bChampsInitialises = 0;
   {
     ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
     for (CChamp* pclChamp : champs) pclChamp->SupprimeBulle();
   }
 
   CContexteApplication* pclContexte = gpclContexteApplication;
-  if (pclContexte && pclContexte->pclFenetreEnCours == this) {
-    pclContexte->pclFenetreEnCours = nullptr;
-    nLibereReference();
-  }
+  if (pclContexte && pclContexte->pclFenetreEnCours == this) SetFenetreEnCours(nullptr);
   if (m_ouverture.bModale()) ReactiveFenetresDesactivees();
   if (pclContexte && m_mdi.bFilleMdi()) pclContexte->pclFilleMDIEnFermeture = this;
   // TODO(windows): every button of the window refreshes its look.
@@ -206,6 +202,17 @@ void CFenetre::CacheAvantFermeture() {
   if (!hParent || !IsWindowEnabled(hParent)) return;
   CFenetre* pclProprietaire = m_mdi.pclFenetreParente;
   const HWND hProprietaire = pclProprietaire ? pclProprietaire->hGetHwnd() : nullptr;
+
+  // An owner still opening (its controls not told yet) only gets the activation back, and an activation message.
+  if (pclProprietaire && !pclProprietaire->Ouverture().bChampsInitialises) {
+    if (GetActiveWindow() == hWnd) {
+      pclProprietaire->EtatFermeture().bActivationRendueEnCours = 1;
+      SetActiveWindow(hParent);
+      pclProprietaire->EtatFermeture().bActivationRendueEnCours = 0;
+      if (hProprietaire) PostMessageW(hProprietaire, WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(hProprietaire));
+    }
+    return;
+  }
 
   RECT rcFenetre{};
   GetWindowRect(hWnd, &rcFenetre);
@@ -300,11 +307,6 @@ void CFenetre::OnDestroy(UINT) {
   }
   SortNiveauModal();
   RetireFenetre(*this);
-  if (pclContexte && pclContexte->pclFenetreEnCours == this) {
-    // The reference that the context held on the window being opened.
-    pclContexte->pclFenetreEnCours = nullptr;
-    nLibereReference();
-  }
   if (m_ouverture.bModale()) ReactiveFenetresDesactivees();
 
   // The menu bar leaves the native window, and the native menus go.

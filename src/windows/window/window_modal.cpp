@@ -12,19 +12,18 @@
 #include "controls/base/keep_alive.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/window/message_loops.h"
+#include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 
 namespace {
 
-// The application's open windows, each held by a reference for the walk: a window closed by code that the walk
-// runs stays valid until the walk ends.
+// The application's open windows but one, each held by a reference for the walk: a window closed by code that the
+// walk runs stays valid until the walk ends.
 void CopieFenetres(ox::ReferenceSnapshot<CFenetre>& fenetres, const CFenetre* pclExclue) {
-  if (!gpclContexteApplication) return;
-  CContexteApplication& contexte = *gpclContexteApplication;
-  EnterCriticalSection(&contexte.csFenetres);
-  for (CFenetre* pclFenetre : contexte.lstFenetres)
+  ox::ReferenceSnapshot<CFenetre> toutes;
+  InstantaneFenetres(toutes);
+  for (CFenetre* pclFenetre : toutes)
     if (pclFenetre != pclExclue) fenetres.Add(pclFenetre);
-  LeaveCriticalSection(&contexte.csFenetres);
 }
 
 // The window object bound to a native window, or null (a foreign window, a control that is no window).
@@ -38,14 +37,6 @@ bool bEstAncetre(HWND hAncetre, HWND hDepuis) {
   for (HWND h = GetParent(hDepuis); h; h = GetParent(h))
     if (h == hAncetre) return true;
   return false;
-}
-
-// The application's current window, which the context holds by a reference.
-void SetFenetreCourante(CFenetre* pclFenetre) {
-  CFenetre*& pclCourante = gpclContexteApplication->pclFenetreEnCours;
-  if (pclCourante == pclFenetre) return;
-  if (pclFenetre) pclFenetre->AjouteReference();
-  if (CFenetre* pclAncienne = std::exchange(pclCourante, pclFenetre)) pclAncienne->nLibereReference();
 }
 
 // The window's object in the virtual machine, null until the window is bound.
@@ -184,7 +175,7 @@ void CFenetre::DevientCourante() {
   // The window that was current comes back when this one's modal run ends.
   m_modal.pclFenetreCourantePrecedente = pclCourante;
   m_modal.hFenetreCourantePrecedente = pclCourante ? pclCourante->hGetHwnd() : nullptr;
-  SetFenetreCourante(this);
+  SetFenetreEnCours(this);
 }
 
 void CFenetre::BoucleModale() {
@@ -222,7 +213,7 @@ void CFenetre::BoucleModale() {
 
   if (pclContexte) {
     CFenetre* pclPrecedente = m_modal.pclFenetreCourantePrecedente;
-    SetFenetreCourante((pclPrecedente && IsWindow(m_modal.hFenetreCourantePrecedente)) ? pclPrecedente : nullptr);
+    SetFenetreEnCours((pclPrecedente && IsWindow(m_modal.hFenetreCourantePrecedente)) ? pclPrecedente : nullptr);
   }
 
   if (m_modal.nNiveauModal > 0) {

@@ -10,6 +10,7 @@
 #include "core/system/windows_version.h"
 #include "windows/menu/menu.h"
 #include "windows/window/monitors.h"
+#include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -314,18 +315,16 @@ void CFenetre::CalculeRectOuverture(HWND hParent, RECT& rc) {
 }
 
 void CFenetre::ListeFenetresHomonymes(ox::ReferenceSnapshot<CFenetre>& fenetres) {
-  if (!gpclContexteApplication) return;
   const wchar_t* pszNom = pszGetNom();
-  CContexteApplication& contexte = *gpclContexteApplication;
-  EnterCriticalSection(&contexte.csFenetres);
-  for (CFenetre* pclAutre : contexte.lstFenetres) {
+  ox::ReferenceSnapshot<CFenetre> toutes;
+  InstantaneFenetres(toutes);
+  for (CFenetre* pclAutre : toutes) {
     if (pclAutre == this || pclAutre->Modal().pclFenetreBoucle != m_modal.pclFenetreBoucle) continue;
     const wchar_t* pszAutre = pclAutre->pszGetNom();
     if (!pszNom || !pszAutre || lstrcmpW(pszNom, pszAutre) != 0) continue;
     if (!pclAutre->hGetHwnd() || !IsWindowVisible(pclAutre->hGetHwnd())) continue;
     fenetres.Add(pclAutre);
   }
-  LeaveCriticalSection(&contexte.csFenetres);
 }
 
 bool CFenetre::bDecaleSiSuperposee(RECT& rc, uint32_t nDrapeaux) {
@@ -335,11 +334,11 @@ bool CFenetre::bDecaleSiSuperposee(RECT& rc, uint32_t nDrapeaux) {
   ox::ReferenceSnapshot<CFenetre> fenetres;
   if (nDrapeaux & kDecalageHomonymes) {
     ListeFenetresHomonymes(fenetres);
-  } else if (gpclContexteApplication) {
-    EnterCriticalSection(&gpclContexteApplication->csFenetres);
-    for (CFenetre* pclAutre : gpclContexteApplication->lstFenetres)
+  } else {
+    ox::ReferenceSnapshot<CFenetre> toutes;
+    InstantaneFenetres(toutes);
+    for (CFenetre* pclAutre : toutes)
       if (pclAutre != this) fenetres.Add(pclAutre);
-    LeaveCriticalSection(&gpclContexteApplication->csFenetres);
   }
   auto bOccupe = [&fenetres](POINT coin) {
     for (CFenetre* pclAutre : fenetres) {

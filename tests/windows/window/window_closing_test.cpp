@@ -19,6 +19,7 @@ class WindowClosing : public WindowTest {
   CFenetre* Modale(CFenetre* parent) {
     CFenetre* modale = Fenetre(200, 120, WS_OVERLAPPEDWINDOW, parent->hGetHwnd());
     modale->Mdi().pclFenetreParente = parent;
+    parent->Ouverture().bChampsInitialises = 1;  // the parent has finished opening
     modale->Ouverture().bFenetrePrincipale = 1;
     modale->Liens().pclProjet = &m_projet;
     ShowWindow(parent->hGetHwnd(), SW_SHOWNA);

@@ -2,6 +2,9 @@
 // and the library's draining of pending messages.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "support/pump.h"
 #include "window_fixture.h"
 #include "windows/window/message_loops.h"
@@ -79,6 +82,20 @@ TEST_F(ModalRun, AnEnableRequestWhilePaintingIsSuspendedIsCarriedOutLater) {
   // From the window's own thread the request is carried out at once.
   fenetre->ActiveFenetreSysteme(hWnd, FALSE);
   EXPECT_FALSE(IsWindowEnabled(hWnd));
+}
+
+TEST_F(ModalRun, AnotherThreadHasTheWindowEnableItselfOnItsOwnThread) {
+  CFenetre* fenetre = Fenetre(200, 100);
+  const HWND hWnd = fenetre->hGetHwnd();
+  std::atomic<bool> bFini{false};
+  std::thread autre([&] {
+    fenetre->ActiveFenetreSysteme(hWnd, FALSE);  // waits for the window's thread
+    bFini = true;
+  });
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return bFini.load(); }));
+  autre.join();
+  EXPECT_FALSE(IsWindowEnabled(hWnd));
+  EXPECT_EQ(fenetre->Modal().bDemandeActivationEnAttente, 0);
 }
 
 TEST(PopupChains, APopupBelongsToTheOwnerItsChainLeadsTo) {
