@@ -8,6 +8,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/property.h"
+#include "core/objects/reference_snapshot.h"
 #include "core/system/windows_version.h"
 #include "draw/images/theme_loader.h"
 #include "draw/tooltips/tooltip.h"
@@ -58,7 +59,7 @@ void CCadreFenetre::RectEcran(RECT& rect) const {
 LRESULT CCadreFenetre::nDefaut(UINT nMessage, WPARAM wParam, LPARAM lParam) {
   CFenetre* pclFenetre = this->pclFenetre();
   if (!pclFenetre || !pclFenetre->hGetHwnd()) return 0;
-  return static_cast<CFenetreWin*>(pclFenetre)->ProcDefaut(pclFenetre->hGetHwnd(), nMessage, wParam, lParam);
+  return pclFenetre->ProcDefaut(pclFenetre->hGetHwnd(), nMessage, wParam, lParam);
 }
 
 CControleur::Gestionnaire CCadreFenetre::pfnGetGestionnaire(UINT nMessage) {
@@ -142,7 +143,7 @@ LRESULT CCadreFenetre::OnActivate(WPARAM wParam, LPARAM lParam) {
   if (!hFenetre || IsIconic(hFenetre) || m_bIconisation) return nResultat;
   if (bActivation) {
     pclFenetre->RetablitStyleVisible();
-    // TODO(windows): the window's activation runs here (it becomes the application's current window).
+    pclFenetre->OnActivation(0, false);
   } else {
     RegleDesactivation(hAutre);
   }
@@ -153,8 +154,7 @@ LRESULT CCadreFenetre::OnActivate(WPARAM wParam, LPARAM lParam) {
 void CCadreFenetre::RegleDesactivation(HWND hAutre) {
   CFenetre* pclFenetre = this->pclFenetre();
   CContexteApplication* pclContexte = gpclContexteApplication;
-  // TODO(windows): nothing happens while the application suspends its activation handling.
-  if (!pclFenetre) return;
+  if (!pclFenetre || (pclContexte && pclContexte->bActivationSuspendue)) return;
   CChamp* pclAutre = hAutre ? CChamp::pclGetChampParHwnd(hAutre) : nullptr;
   if (pclAutre && pclAutre->nGetTypeChamp() != pclFenetre->nGetType()) pclAutre = nullptr;
   // The colour selector counts as no window: a window that closes on deactivation stays open while it shows.
@@ -167,7 +167,11 @@ void CCadreFenetre::RegleDesactivation(HWND hAutre) {
     pclContexte->pclFenetreEnCours = nullptr;
     pclFenetre->nLibereReference();
   }
-  // TODO(windows): every control of the window is told that the window lost the activation.
+  ox::ReferenceSnapshot<CChamp> champs(pclFenetre->FocusFenetre().lstChamps);
+  for (CChamp* pclChamp : champs) {
+    if (!garde.Continue()) return;
+    pclChamp->OnActivationFenetre(false);
+  }
 }
 
 LRESULT CCadreFenetre::OnEnable(WPARAM wParam, LPARAM) {
@@ -190,8 +194,12 @@ LRESULT CCadreFenetre::OnActivateApp(WPARAM wParam, LPARAM) {
   CFenetre* pclFenetre = this->pclFenetre();
   if (!pclFenetre) return 0;
   // TODO(dialogs): losing the application's activation ends the telemetry bubble attached to the window.
-  // TODO(windows): every control of the window is told the application's new state.
-  (void)wParam;
+  const ox::KeepAlive garde(*pclFenetre);
+  ox::ReferenceSnapshot<CChamp> champs(pclFenetre->FocusFenetre().lstChamps);
+  for (CChamp* pclChamp : champs) {
+    if (!garde.Continue()) return 0;
+    pclChamp->OnActivationFenetre(wParam != 0);
+  }
   return 0;
 }
 
@@ -213,11 +221,14 @@ LRESULT CCadreFenetre::OnMdiActivate(WPARAM wParam, LPARAM lParam) {
   const HWND hActivee = reinterpret_cast<HWND>(lParam);
   if (hActivee == hFenetre) {
     nDefaut(WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(hDesactivee));
-    // TODO(windows): the child's activation runs here.
+    pclFenetre->OnActivation(0, true);
   } else {
     nDefaut(WM_ACTIVATE, WA_INACTIVE, 0);
-    // TODO(windows): a child deactivated towards no other child stays the last active one.
-    if (hActivee) RegleDesactivation(hActivee);
+    // A child deactivated towards no other child stays the last active one.
+    if (!hActivee)
+      pclFenetre->OnActivation(1, true);
+    else
+      RegleDesactivation(hActivee);
   }
   return 0;
 }

@@ -18,8 +18,6 @@ constexpr int32_t kTypeTable = 9;
 constexpr int32_t kTypeCombo = 14;
 constexpr int32_t kTypeActiveX = 17;
 constexpr int32_t kTypeHtml = 23;
-// The private message through which another thread enables the window.
-constexpr UINT kMessageActivation = 0x763;
 // Codes of `RedessineZoneChamp` that stand for the control's whole area.
 constexpr intptr_t kZoneEntiereA = 1;
 constexpr intptr_t kZoneEntiereB = 0;
@@ -74,9 +72,11 @@ bool CFenetre::RedessineMaintenant(CChamp* pclChamp) {
     UpdateWindow(hFenetre);
     return true;
   }
+  // An enable request on its way is handled first.
   MSG message{};
-  if (PeekMessageW(&message, hFenetre, kMessageActivation, kMessageActivation, PM_REMOVE)) {
-    DispatchMessageW(&message);
+  if (m_modal.bDemandeActivationEnAttente &&
+      PeekMessageW(&message, hFenetre, ox::kMessageDemandeActivation, ox::kMessageDemandeActivation, PM_REMOVE)) {
+    OnDemandeActivation(message.wParam);
     return true;
   }
   ListeRepeint liste;
@@ -272,8 +272,12 @@ void CFenetre::ExclutChampsTouches(HRGN hRegion, CChamp*& pclFocus) {
 }
 
 void CFenetre::SuspendPeinture(bool bSuspend) {
-  // TODO(windows): resuming runs the enable that a modal run deferred while painting was suspended.
   m_peinture.bPeintureSuspendue = bSuspend ? 1 : 0;
+  // An enable that came while painting was suspended is carried out now.
+  if (!bSuspend && m_modal.bActivationDifferee) {
+    m_modal.bActivationDifferee = 0;
+    OnDemandeActivation(TRUE);
+  }
   if (!Mdi().bParentMdi()) return;
   if (const HWND hClient = hClientMdi(hGetHwnd())) {
     for (HWND h = GetWindow(hClient, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {

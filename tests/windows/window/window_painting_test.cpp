@@ -10,6 +10,7 @@
 #include "../../draw/frames/frame_fixture.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_type.h"
+#include "controls/simple/button/button.h"
 #include "core/system/windows_version.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
@@ -87,6 +88,26 @@ class Window {
   CFenetre* fenetre = nullptr;
 };
 
+// Visual themes are off for the time of a test.
+BOOL WINAPI AucunTheme() { return FALSE; }
+class SansThemeActif {
+ public:
+  SansThemeActif() : m_precedent(ox::gTheme.IsThemeActive) {
+    ChargeUxTheme();
+    ox::gTheme.IsThemeActive = &AucunTheme;
+    ox::OublieThemeActif();
+  }
+  SansThemeActif(const SansThemeActif&) = delete;
+  SansThemeActif& operator=(const SansThemeActif&) = delete;
+  ~SansThemeActif() {
+    ox::gTheme.IsThemeActive = m_precedent;
+    ox::OublieThemeActif();
+  }
+
+ private:
+  BOOL(WINAPI* m_precedent)();
+};
+
 // The windows paint through the stand-in host's drawing module, as they do in an application.
 class WindowPaintingTest : public testing::Test {
  protected:
@@ -102,6 +123,48 @@ class WindowPaintingTest : public testing::Test {
     module->Libere();
   }
 };
+
+// A push button of the window at a rectangle.
+CChampBouton* Bouton(Window& window, const wchar_t* caption, RECT rect) {
+  CObjet* object = nullptr;
+  EXPECT_EQ(pclCreeChampParType(ox::kButtonType, &object), S_OK);
+  auto* button = static_cast<CChampBouton*>(object);
+  button->Hierarchie().pclFenetreMere = window.fenetre;
+  auto& g = button->Geometrie();
+  g.nX96 = g.nX = rect.left;
+  g.nY96 = g.nY = rect.top;
+  g.nLargeur96 = g.nLargeur = g.nLargeurClient = rect.right - rect.left;
+  g.nHauteur96 = g.nHauteur = g.nHauteurClient = rect.bottom - rect.top;
+  button->SetLibelle(caption);
+  const CRectangle rc(rect.left, rect.top, g.nLargeur, g.nHauteur);
+  EXPECT_TRUE(button->bCreeFenetre(window->hGetHwnd(), 1, nullptr, &rc));
+  return button;
+}
+
+// The caches that a first button fills (fonts, brushes, themes) stay for the process.
+TEST(WarmUp, AFirstButtonOverAWindowFillsTheLibrarysCaches) {
+  if (!gpclContexteApplication) CContexteApplication::pclCree();
+  ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+  ox::RemplaceSourceModuleDessin(&HostDrawingModule);
+  for (const bool themed : {true, false}) {
+    std::unique_ptr<SansThemeActif> sansTheme;
+    if (!themed) sansTheme = std::make_unique<SansThemeActif>();
+    Window window;
+    window.Open(WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE);
+    CChampBouton* normal = Bouton(window, L"Normal", RECT{20, 20, 120, 48});
+    CChampBouton* inactive = Bouton(window, L"Inactive", RECT{20, 70, 120, 98});
+    inactive->SetEtat(ox::kStateGreyed);
+    window.Settle();
+    window->PeintureFenetre().bGrisageForce = 1;
+    EnableWindow(window->hGetHwnd(), FALSE);
+    window.Settle();
+    for (CChampBouton* button : {normal, inactive}) {
+      button->Detruit();
+      button->nLibereReference();
+    }
+  }
+  ox::RemplaceSourceModuleDessin(nullptr);
+}
 
 TEST_F(WindowPaintingTest, TheWindowPaintsItsColourAndShowsItsTitle) {
   Window window;
@@ -147,6 +210,38 @@ TEST_F(WindowPaintingTest, ATransparentControlShowsTheWindowsBackgroundAroundIts
   window.Screenshot(L"window_transparent_control");
   control->Detruit();
   control->nLibereReference();
+}
+
+TEST_F(WindowPaintingTest, ButtonsShowTheirStatesOverTheWindowAndGreyWithIt) {
+  for (const bool themed : {true, false}) {
+    std::unique_ptr<SansThemeActif> sansTheme;
+    if (!themed) sansTheme = std::make_unique<SansThemeActif>();
+    Window window;
+    window.SetColour(kVert);
+    window.Open(WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE);
+    CChampBouton* normal = Bouton(window, L"Normal", RECT{20, 20, 120, 48});
+    CChampBouton* inactive = Bouton(window, L"Inactive", RECT{20, 70, 120, 98});
+    inactive->SetEtat(ox::kStateGreyed);
+    window.Settle();
+    const Capture avant = Capture::Window(window->hGetHwnd());
+    // The window's colour around the buttons; their faces are their own.
+    EXPECT_TRUE(bProche(avant.Pixel(POINT{160, 30}), kVert));
+    EXPECT_FALSE(bProche(avant.Pixel(POINT{30, 34}), kVert, 10));
+    EXPECT_FALSE(avant.SameAs(RECT{20, 20, 120, 48}, avant, POINT{20, 70}));
+    window.Screenshot(themed ? L"window_buttons_themed" : L"window_buttons_unthemed");
+
+    // A window greyed by a modal child paints its background and its buttons greyed.
+    window->PeintureFenetre().bGrisageForce = 1;
+    EnableWindow(window->hGetHwnd(), FALSE);
+    window.Settle();
+    const Capture grise = Capture::Window(window->hGetHwnd());
+    EXPECT_FALSE(bProche(grise.Pixel(POINT{160, 30}), kVert, 6));
+    window.Screenshot(themed ? L"window_buttons_themed_greyed" : L"window_buttons_unthemed_greyed");
+    for (CChampBouton* button : {normal, inactive}) {
+      button->Detruit();
+      button->nLibereReference();
+    }
+  }
 }
 
 TEST_F(WindowPaintingTest, ADisabledWindowThatGreysPaintsGreyed) {
@@ -272,26 +367,6 @@ TEST_F(WindowPaintingTest, TheGripSitsInTheBottomRightCorner) {
   EXPECT_EQ(grip.bottom, 200);
   EXPECT_FALSE(window->bPoigneeVisible());  // no grip control yet
 }
-
-// Visual themes are off for the time of a test.
-BOOL WINAPI AucunTheme() { return FALSE; }
-class SansThemeActif {
- public:
-  SansThemeActif() : m_precedent(ox::gTheme.IsThemeActive) {
-    ChargeUxTheme();
-    ox::gTheme.IsThemeActive = &AucunTheme;
-    ox::OublieThemeActif();
-  }
-  SansThemeActif(const SansThemeActif&) = delete;
-  SansThemeActif& operator=(const SansThemeActif&) = delete;
-  ~SansThemeActif() {
-    ox::gTheme.IsThemeActive = m_precedent;
-    ox::OublieThemeActif();
-  }
-
- private:
-  BOOL(WINAPI* m_precedent)();
-};
 
 TEST_F(WindowPaintingTest, ABorderlessWindowWithGlassBlurWhatLiesUnderItsFrameBands) {
   constexpr COLORREF kRouge = RGB(220, 40, 40);
