@@ -127,6 +127,8 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   uint32_t nGetCouleurDefaut() override { return 0xFF000000; }
   void SetEtat(int32_t nEtat) override;
   bool bAfficheTexte() override;
+  // An interruption button takes part in the navigation while it is active and shown, outside the tab order.
+  bool bPeutPrendreFocus() override;
 
   // Caption.
   const CChaine& sGetLibelle() const { return m_sLibelle; }

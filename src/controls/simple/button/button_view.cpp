@@ -618,6 +618,15 @@ void CVueChampBouton_Win32::DessineFocus(CContexteDessin& contexte) {
   if (bouton.pclGetImage() || bouton.bEstGrise()) return;
   RECT r = bouton.EtatStyle(0).cadre.GetRect();
   InflateRect(&r, -3, -3);
+  // A split button's focus mark stays on its main part.
+  if (bouton.nGetModeMenu() == ox::kMenuSplit && !bVide(m_rcMenu)) {
+    if (m_rcMenu.left > m_rcFace.left)
+      r.right = std::min<LONG>(r.right, m_rcMenu.left - 1);
+    else if (m_rcMenu.top > m_rcFace.top)
+      r.bottom = std::min<LONG>(r.bottom, m_rcMenu.top - 1);
+    else
+      r.left = std::max<LONG>(r.left, m_rcMenu.right + 1);
+  }
   r = Decale(contexte, r);
   DrawFocusRect(contexte.hDC, &r);
 }
