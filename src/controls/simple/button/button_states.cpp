@@ -235,10 +235,7 @@ void CChampBouton::Clic() {
   if (m_nGenre == ox::kButtonValidation && pclGetChampFenetreMere()) {
     // TODO(windows): a validation button runs its window's input check first; a failed check cancels the click.
   }
-  CChronoAction chrono;
-  chrono.nCodeAction = kKindStopwatchClick;
-  chrono.nCodeSecond = 1;
-  chrono.Demarre(this);
+  const CChronoPortee chrono(this, kKindStopwatchClick, 1, 0);
   if (m_bInterrupteur) {
     m_bCoche = !m_bCoche;
     MetAJourEtatSouris(m_bCoche ? ox::kVisualPressed : ox::kVisualNormal, nullptr);
