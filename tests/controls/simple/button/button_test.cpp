@@ -399,6 +399,38 @@ TEST_F(ButtonTest, AFiveStateStripShowsTheCellOfEachState) {
   DeleteFileW(strip.c_str());
 }
 
+// A picture of one cell: a red border 10 pixels wide around a green centre.
+std::wstring WriteFramedCell() {
+  MemoryBitmap cell(30, 30, RGB(200, 0, 0));
+  HBRUSH green = CreateSolidBrush(RGB(0, 160, 0));
+  const RECT centre{10, 10, 20, 20};
+  FillRect(cell.Dc(), &centre, green);
+  DeleteObject(green);
+  wchar_t folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  std::wstring path = std::wstring(folder) + L"ox_button_cell.png";
+  EXPECT_TRUE(cell.SavePng(path.c_str()));
+  return path;
+}
+
+TEST_F(ButtonTest, ANineZonePictureKeepsItsBorderWhileThePlainOneStretchesIt) {
+  if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
+  const std::wstring picture = WriteFramedCell();
+  Open();
+  CChampBouton& button = Add(L"", RECT{20, 20, 140, 50});
+  CValeur name(picture.c_str());
+  button.SetProprieteParId(Property::ButtonImage, name);
+  ASSERT_NE(button.pclGetImage(), nullptr);
+  mouse.MoveTo(Outside(button));
+  const int middle = button.Geometrie().nHauteurClient / 2;
+  EXPECT_TRUE(Near(Look(button).Pixel(POINT{25, middle}), RGB(200, 0, 0))) << "stretched, the border is 40 wide";
+  button.pclGetStyleBouton()->nModeFond = ox::kFondBouton2;
+  EXPECT_TRUE(Near(Look(button).Pixel(POINT{25, middle}), RGB(0, 160, 0))) << "in nine zones, it keeps 10";
+  EXPECT_TRUE(Near(Look(button).Pixel(POINT{4, middle}), RGB(200, 0, 0)));
+  SaveSheet(window->hGetHwnd(), L"button_nine_zones");
+  DeleteFileW(picture.c_str());
+}
+
 // ---- Window queries and keys
 
 TEST_F(ButtonTest, GetTextCopiesWhatFitsAndAnswersWhatItCopied) {
