@@ -225,7 +225,9 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   void LanceProcedureAssociee();
 
   // Window life.
+  // Its own window made (the controller's start of service), and every window of its window made.
   void FenetreCreee();
+  void OnFenetreCreee() override;
   void LibereObjetsAttaches();
 
   // Images.
