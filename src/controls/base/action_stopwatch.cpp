@@ -80,3 +80,9 @@ void ReprendChronoCourant() {
   if (pclChrono->m_nDebut) pclChrono->m_nTotalPauses += nMaintenant() - pclChrono->m_nDebutPause;
   pclChrono->m_nDebutPause = 0;
 }
+
+CChronoPortee::CChronoPortee(CChamp* pclChamp, int32_t nGenre, int32_t nDrapeau, int32_t nParametre) {
+  m_chrono.nCodeAction = nGenre;
+  m_chrono.nCodeSecond = nParametre;
+  if (nDrapeau != 0) m_chrono.Demarre(pclChamp);
+}

@@ -67,6 +67,19 @@ class CChronoAction {
   IObjetCompte* m_pclEnregistrement = nullptr;            // one reference
 };
 
+// Times one action for the length of a scope: made with the object timed, the action's kind, a flag (0 makes
+// a stopwatch that does not run) and a second code; stopped and reported when the scope ends.
+class CChronoPortee {
+ public:
+  CChronoPortee(CChamp* pclChamp, int32_t nGenre, int32_t nDrapeau, int32_t nParametre);
+  CChronoPortee(const CChronoPortee&) = delete;
+  CChronoPortee& operator=(const CChronoPortee&) = delete;
+  ~CChronoPortee() { m_chrono.Arrete(); }
+
+ private:
+  CChronoAction m_chrono;
+};
+
 // A message box or a modal loop starts: the current stopwatch, when it is not paused yet, pauses.
 void SuspendChronoCourant();
 // The pause ends: its length, when the stopwatch has started, is left out of the elapsed time.

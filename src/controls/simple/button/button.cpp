@@ -159,6 +159,11 @@ bool CChampBouton::bLibelleSimple() {
 
 bool CChampBouton::bAfficheTexte() { return pclGetStyleBouton() != nullptr; }
 
+bool CChampBouton::bPeutPrendreFocus() {
+  if (m_nGenre == ox::kButtonInterruption && CChamp::bEstActif() && bEstAffiche()) return true;
+  return CChampStandard::bPeutPrendreFocus();
+}
+
 void CChampBouton::SetLibelle(const wchar_t* pszLibelle) {
   m_sLibelle.Affecte(pszLibelle);
   Description().sTexteAffiche.Affecte(pszLibelle);

@@ -127,6 +127,8 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   uint32_t nGetCouleurDefaut() override { return 0xFF000000; }
   void SetEtat(int32_t nEtat) override;
   bool bAfficheTexte() override;
+  // An interruption button takes part in the navigation while it is active and shown, outside the tab order.
+  bool bPeutPrendreFocus() override;
 
   // Caption.
   const CChaine& sGetLibelle() const { return m_sLibelle; }
@@ -223,7 +225,9 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   void LanceProcedureAssociee();
 
   // Window life.
+  // Its own window made (the controller's start of service), and every window of its window made.
   void FenetreCreee();
+  void OnFenetreCreee() override;
   void LibereObjetsAttaches();
 
   // Images.

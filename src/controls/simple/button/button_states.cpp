@@ -8,10 +8,12 @@
 
 #include "bridge/values/value_readers.h"
 #include "controls/base/action_stopwatch.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_images.h"
 #include "controls/base/controller.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/parent_window.h"
 #include "controls/base/window_display_services.h"
 #include "controls/simple/button/button.h"
 #include "controls/simple/button/button_view.h"
@@ -20,6 +22,7 @@
 #include "draw/context/drawing_module_request.h"
 #include "draw/elements/button_element.h"
 #include "draw/images/animation_frames.h"
+#include "windows/menu/menu.h"
 
 namespace {
 constexpr int32_t kKindStopwatchClick = 18;
@@ -235,10 +238,7 @@ void CChampBouton::Clic() {
   if (m_nGenre == ox::kButtonValidation && pclGetChampFenetreMere()) {
     // TODO(windows): a validation button runs its window's input check first; a failed check cancels the click.
   }
-  CChronoAction chrono;
-  chrono.nCodeAction = kKindStopwatchClick;
-  chrono.nCodeSecond = 1;
-  chrono.Demarre(this);
+  const CChronoPortee chrono(this, kKindStopwatchClick, 1, 0);
   if (m_bInterrupteur) {
     m_bCoche = !m_bCoche;
     MetAJourEtatSouris(m_bCoche ? ox::kVisualPressed : ox::kVisualNormal, nullptr);
@@ -405,8 +405,32 @@ void CChampBouton::FenetreActivee() {
 // ---- Associated menu and procedure
 
 void CChampBouton::OuvreMenuAssocie() {
-  // TODO(windows): the popup-menu control named by the button is looked up among the window's controls, prepared
-  // for the button and shown under it.
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (m_sNomMenu.bVide() || !pclFenetre || !hGetHwnd()) return;
+  CObjet* pclObjet = pclFenetre->pclChercheObjet(m_sNomMenu.psz(), ox::kFindExact);
+  if (!pclObjet) pclObjet = pclChercheObjet(m_sNomMenu.psz(), ox::kFindOutward);
+  COptionMenu* pclOption = pclObjet ? dynamic_cast<COptionMenu*>(pclObjet) : nullptr;
+  CMenu* pclMenu = pclOption ? pclOption->pclGetMenu() : nullptr;
+  if (!pclMenu) return;
+  const ox::KeepAlive alive(*this);
+  pclMenu->SetControleContexte(this);
+  if (!pclMenu->MenuNatif().bExiste() && !pclMenu->bCreeMenuNatifSimple()) return;
+  // Under the button, from its left edge; from its right edge for a button that reads from right to left.
+  RECT rect{};
+  GetWindowRect(hGetHwnd(), &rect);
+  POINT point{rect.left, rect.bottom};
+  UINT nDrapeaux = TPM_RETURNCMD | TPM_LEFTBUTTON;
+  if (bEstDroiteAGauche()) {
+    point.x = rect.right;
+    nDrapeaux |= TPM_RIGHTALIGN;
+  }
+  ox::ParentWindow* pclServices = pclGetServicesFenetreMere();
+  if (pclServices) pclServices->SetChampMenuContextuel(this);
+  const UINT nCommande =
+      UINT(TrackPopupMenu(pclMenu->hGetMenuNatif(), nDrapeaux, point.x, point.y, 0, pclFenetre->hGetHwnd(), nullptr));
+  if (!alive.Continue() || nCommande == 0) return;
+  // The chosen option's action runs as the window runs its menus' commands.
+  if (pclServices) pclServices->ExecuteCommandeMenu(nCommande);
 }
 
 void CChampBouton::LanceProcedureAssociee() {
@@ -415,6 +439,11 @@ void CChampBouton::LanceProcedureAssociee() {
 
 // ---- Window life
 
+void CChampBouton::OnFenetreCreee() {
+  if (m_bDisposition) PoseMarquesCroissance();
+  // TODO(windows): with zone option 2 and a menu named, the menu's first option is mirrored by the button.
+}
+
 void CChampBouton::FenetreCreee() {
   // The fonts of the four states take the window's DPI.
   if (CElementStyleBouton* pclStyle = pclGetStyleBouton()) {
@@ -422,7 +451,6 @@ void CChampBouton::FenetreCreee() {
     // TODO(draw): a font already made keeps its first DPI; its text shows at 96-dpi size until fonts rescale.
     for (int32_t n = 0; n < ox::kEtatsBouton; ++n) pclStyle->etat(n).style.police().SetDPI(nDpi);
   }
-  if (m_bDisposition) PoseMarquesCroissance();
 }
 
 void CChampBouton::LibereObjetsAttaches() {

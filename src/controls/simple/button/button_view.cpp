@@ -10,6 +10,7 @@
 #include "controls/simple/button/button.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/button_element.h"
+#include "draw/frames/nine_zone_image.h"
 #include "draw/images/image_parameters.h"
 #include "draw/images/theme_loader.h"
 #include "draw/markup/markup_drawing.h"
@@ -500,9 +501,120 @@ void CVueChampBouton_Win32::DessineImageBoutonEtat(CContexteDessin& contexte, in
   const int32_t nCellule = bouton.ImageAnimee().nGetCellule(nEtat);
   parametres.nDessinCourant = nCellule;
   parametres.nOptions = (parametres.nOptions & ~0xFFFFu) | kStretched | kQuality;
-  const RECT r = Decale(contexte, cible);
-  const RectPeintre destination{r.left, r.top, r.right - r.left, r.bottom - r.top};
-  pclPeintre->DessineImage(pclImage, &parametres, &destination);
+  CElementStyleBouton* pclStyle = bouton.pclGetStyleBouton();
+  switch (pclStyle->nModeFond) {
+    case ox::kFondBouton1:
+      DessineImageTroisParties(contexte, pclImage, parametres, cible, bouton.nDpiDepuis96(96) != 96);
+      return;
+    case ox::kFondBouton2:
+      DessineImageNeufZones(pclImage, parametres, cible, bouton.nDpiDepuis96(96), nullptr, contexte);
+      return;
+    case ox::kFondNeufZones: {
+      int32_t anMarges[4] = {10, 8, 10, 8};
+      if (pclStyle->imageCadre) {
+        const CImageCadre& cadre = *pclStyle->imageCadre;
+        anMarges[0] = cadre.nMargeGauche;
+        anMarges[1] = cadre.nMargeHaut;
+        anMarges[2] = cadre.nMargeDroite;
+        anMarges[3] = cadre.nMargeBas;
+      }
+      DessineImageNeufZones(pclImage, parametres, cible, bouton.nDpiDepuis96(96), anMarges, contexte);
+      return;
+    }
+    default: {
+      const RECT r = Decale(contexte, cible);
+      const RectPeintre destination{r.left, r.top, r.right - r.left, r.bottom - r.top};
+      pclPeintre->DessineImage(pclImage, &parametres, &destination);
+    }
+  }
+}
+
+namespace {
+// The current cell of a strip in the picture's pixels: column, then row, of the current drawing.
+RECT CelluleCourante(IImagePeintre* pclImage, const CParamImage& parametres) {
+  const int32_t c = std::max(parametres.nDessinsX, 1), r = std::max(parametres.nDessinsY, 1);
+  const int32_t nDessin = std::max(parametres.nDessinCourant, 0);
+  const int32_t nColonne = nDessin % c;
+  const int32_t nLigne = std::min((nDessin - nColonne) / c, r - 1);
+  const int32_t w = pclImage->nGetLargeur() / c, h = pclImage->nGetHauteur() / r;
+  return RECT{nColonne * w, nLigne * h, (nColonne + 1) * w, (nLigne + 1) * h};
+}
+
+void DessinePartie(CContexteDessin& contexte, IPeintre* pclPeintre, IImagePeintre* pclImage, const RECT& source,
+                   RECT cible, uint32_t nMode) {
+  if (cible.right <= cible.left || source.right <= source.left) return;
+  contexte.DecaleRect(cible);
+  const RectPeintre s{source.left, source.top, source.right - source.left, source.bottom - source.top};
+  const RectPeintre d{cible.left, cible.top, cible.right - cible.left, cible.bottom - cible.top};
+  CParamImage parametres;
+  parametres.nOptions = nMode;
+  pclPeintre->DessinePartieImage(pclImage, &s, &d, &parametres);
+}
+}  // namespace
+
+void DessineImageNeufZones(IImagePeintre* pclImage, const CParamImage& parametres, const RECT& cible, int32_t nDpi,
+                           const int32_t* pnMarges, CContexteDessin& contexte) {
+  if (!pclImage) return;
+  const int32_t c = std::max(parametres.nDessinsX, 1), r = std::max(parametres.nDessinsY, 1);
+  const int32_t nDessin = std::max(parametres.nDessinCourant, 0);
+  const int32_t nColonne = nDessin % c;
+  const int32_t nLigne = std::min((nDessin - nColonne) / c, r - 1);
+  const RECT cellule = CelluleCourante(pclImage, parametres);
+  const int32_t w = cible.right - cible.left, h = cible.bottom - cible.top;
+  CImageCadre cadre;
+  cadre.SetSource(pclImage);
+  cadre.SetEtats(c, nColonne, r, nLigne);
+  if (pnMarges) {
+    cadre.SetMarges(pnMarges[0], pnMarges[1], pnMarges[2], pnMarges[3]);
+  } else {
+    const int32_t nCote = w < 20 ? w / 2 : 10;
+    const int32_t nHaut = std::max<int32_t>((cellule.bottom - cellule.top - 16) / 2, 0);
+    cadre.SetMarges(nCote, nHaut, nCote, nHaut);
+  }
+  if (nDpi != 96) cadre.SetDpi(nDpi, nDpi);
+  cadre.Dessine(contexte, w, h, kColourDefault, cible.left, cible.top);
+}
+
+void DessineImageTroisParties(CContexteDessin& contexte, IImagePeintre* pclImage, const CParamImage& parametres,
+                              const RECT& cible, bool bDpiDifferent) {
+  IPeintre* pclPeintre = contexte.pclGetPeintre();
+  if (!pclImage || !pclPeintre) return;
+  const RECT c = CelluleCourante(pclImage, parametres);
+  const int32_t a = ((c.right - c.left) - 16) / 2;
+  const RECT gauche{c.left, c.top, c.left + a, c.bottom};
+  const RECT droite{c.right - a, c.top, c.right, c.bottom};
+  const RECT bande{c.left + a, c.top, c.right - a, c.bottom};
+  const int32_t nBande = bande.right - bande.left;
+  const RECT cibleGauche{cible.left, cible.top, cible.left + a, cible.bottom};
+  const RECT cibleDroite{cible.right - a, cible.top, cible.right, cible.bottom};
+  const int32_t nMilieu = (cible.right - a) - (cible.left + a);
+  double dX = 1.0, dY = 1.0;
+  CParamImage copie;
+  copie.Copie(parametres);
+  copie.GetEchelle(&dX, &dY);
+  const bool bPavage = bDpiDifferent && ((cible.bottom - cible.top) > (c.bottom - c.top) || dX != 1.0);
+  if (bPavage && nBande > 0) {
+    constexpr uint32_t kEtire = 3;
+    DessinePartie(contexte, pclPeintre, pclImage, gauche, cibleGauche, kEtire);
+    const int32_t n = nMilieu / nBande;
+    for (int32_t i = 0; i < n; ++i) {
+      const int32_t x = cible.left + a + i * nBande;
+      DessinePartie(contexte, pclPeintre, pclImage, bande, RECT{x, cible.top, x + nBande, cible.bottom}, kEtire);
+    }
+    if (const int32_t reste = nMilieu % nBande; reste != 0) {
+      const int32_t x = cible.left + a + n * nBande;
+      const RECT partielle{bande.left, bande.top, bande.left + reste, bande.bottom};
+      DessinePartie(contexte, pclPeintre, pclImage, partielle, RECT{x, cible.top, x + reste, cible.bottom}, kEtire);
+    }
+    DessinePartie(contexte, pclPeintre, pclImage, droite, cibleDroite, kEtire);
+    return;
+  }
+  constexpr uint32_t kTel = 3, kMilieu = 3;
+  DessinePartie(contexte, pclPeintre, pclImage, gauche, cibleGauche, kTel);
+  DessinePartie(contexte, pclPeintre, pclImage, droite, cibleDroite, kTel);
+  const int32_t nHauteur = std::min<int32_t>(cible.bottom - cible.top, c.bottom - c.top);
+  DessinePartie(contexte, pclPeintre, pclImage, bande,
+                RECT{cible.left + a, cible.top, cible.right - a, cible.top + std::max<int32_t>(nHauteur, 0)}, kMilieu);
 }
 
 void CVueChampBouton_Win32::DessineContenu(CContexteDessin& contexte) {
@@ -618,6 +730,15 @@ void CVueChampBouton_Win32::DessineFocus(CContexteDessin& contexte) {
   if (bouton.pclGetImage() || bouton.bEstGrise()) return;
   RECT r = bouton.EtatStyle(0).cadre.GetRect();
   InflateRect(&r, -3, -3);
+  // A split button's focus mark stays on its main part.
+  if (bouton.nGetModeMenu() == ox::kMenuSplit && !bVide(m_rcMenu)) {
+    if (m_rcMenu.left > m_rcFace.left)
+      r.right = std::min<LONG>(r.right, m_rcMenu.left - 1);
+    else if (m_rcMenu.top > m_rcFace.top)
+      r.bottom = std::min<LONG>(r.bottom, m_rcMenu.top - 1);
+    else
+      r.left = std::max<LONG>(r.left, m_rcMenu.right + 1);
+  }
   r = Decale(contexte, r);
   DrawFocusRect(contexte.hDC, &r);
 }

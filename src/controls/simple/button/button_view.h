@@ -98,4 +98,14 @@ class CVueChampBouton_Win32 : public CVueChamp_Win32 {
   RECT m_rcMenu{};
 };
 
+// Stretches the current cell of a picture strip over a target: as a nine-zone image with the given margins at
+// 96 dpi (left, top, right, bottom), or, without margins, with automatic ones (10 at the sides, the cell's height
+// less 16 shared between top and bottom).
+void DessineImageNeufZones(IImagePeintre* pclImage, const CParamImage& parametres, const RECT& cible, int32_t nDpi,
+                           const int32_t* pnMarges, CContexteDessin& contexte);
+// Stretches the current cell of a picture strip along its width: its two ends as they are and its middle band of
+// 16 or 17 pixels repeated (or, at 96 dpi, stretched) between them.
+void DessineImageTroisParties(CContexteDessin& contexte, IImagePeintre* pclImage, const CParamImage& parametres,
+                              const RECT& cible, bool bDpiDifferent);
+
 #endif  // CONTROLS_SIMPLE_BUTTON_BUTTON_VIEW_H_

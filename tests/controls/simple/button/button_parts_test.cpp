@@ -6,7 +6,10 @@
 #include "controls/simple/button/state_images.h"
 #include "core/errors/error.h"
 #include "core/files/path_split.h"
+#include "core/objects/owned_objects.h"
+#include "core/streams/integer_transfer.h"
 #include "core/streams/memory_stream.h"
+#include "core/strings/character_buffer.h"
 #include "draw/fonts/dpi_source.h"
 #include "draw/frames/anchored_zone.h"
 
@@ -263,6 +266,57 @@ TEST(AnchoredZone, TheRecordIs44BytesAndReadsBack) {
   cut.nRembobine();
   EXPECT_THROW(read.Lit(cut), CXError);
   EXPECT_TRUE(Same(read.GetRect(), RECT{1, 2, 3, 4}));
+}
+
+// A counted object that counts its releases.
+class Counted : public IObjetCompte {
+ public:
+  void Premier() override {}
+  int32_t nRelache() override { return --references; }
+  int32_t references = 1;
+};
+
+TEST(OwnedObjects, ReleasingTheArrayReleasesEachObjectOnce) {
+  CTableauObjets empty;
+  LibereTableauObjets(empty);
+  EXPECT_EQ(empty.nNombre(), 0);
+  Counted a, b;
+  {
+    CTableauObjets objects;
+    a.references = b.references = 2;  // the array's references
+    objects.Ajoute(&a);
+    objects.Ajoute(nullptr);
+    objects.Ajoute(&b);
+    LibereTableauObjets(objects);
+    EXPECT_EQ(objects.nNombre(), 0);
+    EXPECT_GE(objects.nCapacite(), 3) << "the storage stays";
+    EXPECT_EQ(a.references, 1);
+    EXPECT_EQ(b.references, 1);
+    objects.Ajoute(&a);
+  }
+  EXPECT_EQ(a.references, 0) << "the array let go of what it held when it died";
+}
+
+TEST(IntegerTransfer, OneRoutineWritesAndReads) {
+  CFluxMemoire stream;
+  int32_t value = -42;
+  TransfereEntier(stream, ox::kTransferWrite, &value);
+  stream.nRembobine();
+  int32_t read = 0;
+  TransfereEntier(stream, 1, &read);
+  EXPECT_EQ(read, -42);
+  EXPECT_THROW(TransfereEntier(stream, 1, &read), CXError);
+  EXPECT_EQ(read, -42);
+}
+
+TEST(CharacterBuffer, GrowsByStepsAndStaysTerminated) {
+  CTamponCaracteres buffer;
+  EXPECT_STREQ(buffer.psz(), L"");
+  for (int i = 0; i < 1500; ++i) buffer.Ajoute(wchar_t(L'a' + i % 26));
+  EXPECT_EQ(buffer.nLongueur(), 1500);
+  EXPECT_EQ(buffer.nCapacite(), 2048);
+  EXPECT_EQ(buffer.psz()[1500], L'\0');
+  EXPECT_EQ(buffer.psz()[1499], wchar_t(L'a' + 1499 % 26));
 }
 
 }  // namespace

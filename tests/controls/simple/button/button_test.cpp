@@ -67,6 +67,27 @@ void SaveSheet(HWND window, const wchar_t* name) {
   bitmap.SavePng(path.c_str());
 }
 
+// A picture strip of five cells, one colour each, written where the test can name it.
+std::wstring WriteStrip(const COLORREF (&colours)[5], int cell) {
+  MemoryBitmap strip(cell * 5, cell);
+  for (int i = 0; i < 5; ++i) {
+    HBRUSH brush = CreateSolidBrush(colours[i]);
+    const RECT r{i * cell, 0, (i + 1) * cell, cell};
+    FillRect(strip.Dc(), &r, brush);
+    DeleteObject(brush);
+  }
+  wchar_t folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  std::wstring path = std::wstring(folder) + L"ox_button_strip.png";
+  EXPECT_TRUE(strip.SavePng(path.c_str()));
+  return path;
+}
+
+bool Near(COLORREF a, COLORREF b) {
+  return abs(GetRValue(a) - GetRValue(b)) < 24 && abs(GetGValue(a) - GetGValue(b)) < 24 &&
+         abs(GetBValue(a) - GetBValue(b)) < 24;
+}
+
 class ButtonTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -268,6 +289,33 @@ TEST_F(ButtonTest, SplitButtonArrowRaisesArrowClickAndFaceRaisesClick) {
   mouse.Click(At(button, 12, 12));
   ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventClick) == 1; }));
   EXPECT_EQ(recorder.Count(ox::kEventArrowClick), 1);
+  mouse.MoveTo(At(button, (menu.left + menu.right) / 2, (menu.top + menu.bottom) / 2));
+  ASSERT_TRUE(PumpUntil([&] { return button.bFlecheSurvolee(); }));
+  Look(button);
+  SaveSheet(window->hGetHwnd(), L"button_split_arrow_hover");
+}
+
+TEST_F(ButtonTest, AContentImageStandsBeforeTheCaption) {
+  if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
+  const COLORREF colours[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(128, 128, 128), RGB(0, 0, 200), RGB(230, 200, 0)};
+  const std::wstring strip = WriteStrip(colours, 16);
+  Open();
+  CChampBouton& button = Add(L"Print", RECT{20, 20, 140, 52});
+  CValeur states(5);
+  button.SetProprieteParId(Property::ImageStateCount, states);
+  CValeur name(strip.c_str());
+  button.SetProprieteParId(Property::Image, name);
+  ASSERT_NE(button.pclGetImageValeur(), nullptr);
+  const RECT image = button.pclGetVueBouton()->GetRectImage();
+  const RECT text = button.pclGetVueBouton()->GetRectTexte();
+  EXPECT_EQ(image.right - image.left, 16);
+  EXPECT_LE(image.right, text.left) << "the image stands before the caption";
+  mouse.MoveTo(Outside(button));
+  PumpUntil([&] { return button.nGetEtatVisuel(ox::kRequestFace) == ox::kVisualNormal; });
+  const Capture look = Look(button);
+  SaveSheet(window->hGetHwnd(), L"button_content_image");
+  EXPECT_TRUE(Near(look.Pixel(POINT{(image.left + image.right) / 2, (image.top + image.bottom) / 2}), colours[0]));
+  DeleteFileW(strip.c_str());
 }
 
 // ---- Looks
@@ -317,27 +365,6 @@ INSTANTIATE_TEST_SUITE_P(Dpi, ButtonLookTest,
                                          LookCase{96, true, L"button_96_themed"},
                                          LookCase{144, true, L"button_144_themed"}));
 
-// A picture strip of five cells, one colour each, written where the test can name it.
-std::wstring WriteStrip(const COLORREF (&colours)[5], int cell) {
-  MemoryBitmap strip(cell * 5, cell);
-  for (int i = 0; i < 5; ++i) {
-    HBRUSH brush = CreateSolidBrush(colours[i]);
-    const RECT r{i * cell, 0, (i + 1) * cell, cell};
-    FillRect(strip.Dc(), &r, brush);
-    DeleteObject(brush);
-  }
-  wchar_t folder[MAX_PATH];
-  GetTempPathW(MAX_PATH, folder);
-  std::wstring path = std::wstring(folder) + L"ox_button_strip.png";
-  EXPECT_TRUE(strip.SavePng(path.c_str()));
-  return path;
-}
-
-bool Near(COLORREF a, COLORREF b) {
-  return abs(GetRValue(a) - GetRValue(b)) < 24 && abs(GetGValue(a) - GetGValue(b)) < 24 &&
-         abs(GetBValue(a) - GetBValue(b)) < 24;
-}
-
 TEST_F(ButtonTest, AFiveStateStripShowsTheCellOfEachState) {
   if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
   // Normal, pressed, greyed, default, hover.
@@ -370,6 +397,38 @@ TEST_F(ButtonTest, AFiveStateStripShowsTheCellOfEachState) {
   EXPECT_TRUE(Near(Look(button).Pixel(middle), colours[2])) << "greyed";
   SaveSheet(window->hGetHwnd(), L"button_strip_greyed");
   DeleteFileW(strip.c_str());
+}
+
+// A picture of one cell: a red border 10 pixels wide around a green centre.
+std::wstring WriteFramedCell() {
+  MemoryBitmap cell(30, 30, RGB(200, 0, 0));
+  HBRUSH green = CreateSolidBrush(RGB(0, 160, 0));
+  const RECT centre{10, 10, 20, 20};
+  FillRect(cell.Dc(), &centre, green);
+  DeleteObject(green);
+  wchar_t folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  std::wstring path = std::wstring(folder) + L"ox_button_cell.png";
+  EXPECT_TRUE(cell.SavePng(path.c_str()));
+  return path;
+}
+
+TEST_F(ButtonTest, ANineZonePictureKeepsItsBorderWhileThePlainOneStretchesIt) {
+  if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
+  const std::wstring picture = WriteFramedCell();
+  Open();
+  CChampBouton& button = Add(L"", RECT{20, 20, 140, 50});
+  CValeur name(picture.c_str());
+  button.SetProprieteParId(Property::ButtonImage, name);
+  ASSERT_NE(button.pclGetImage(), nullptr);
+  mouse.MoveTo(Outside(button));
+  const int middle = button.Geometrie().nHauteurClient / 2;
+  EXPECT_TRUE(Near(Look(button).Pixel(POINT{25, middle}), RGB(200, 0, 0))) << "stretched, the border is 40 wide";
+  button.pclGetStyleBouton()->nModeFond = ox::kFondBouton2;
+  EXPECT_TRUE(Near(Look(button).Pixel(POINT{25, middle}), RGB(0, 160, 0))) << "in nine zones, it keeps 10";
+  EXPECT_TRUE(Near(Look(button).Pixel(POINT{4, middle}), RGB(200, 0, 0)));
+  SaveSheet(window->hGetHwnd(), L"button_nine_zones");
+  DeleteFileW(picture.c_str());
 }
 
 // ---- Window queries and keys
