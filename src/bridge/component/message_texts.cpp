@@ -39,6 +39,8 @@ const MessageText kMessageTexts[] = {
     {20122, "A control named \"%1\" already exists here."},
     {20143, "\"%1\" is an internal window, not a window."},
     {20148, "The transition effect could not be prepared."},
+    {20200, "The project has no dialog box of that identifier."},
+    {20204, "A dialog box takes only a simple value."},
     {20205, "A timer cannot be started from this thread."},
     {20416, "%1: the control \"%2\" (%3) is not %4."},
     {20417, "The day code \"%1\" must have 2 or 4 to 8 characters."},

@@ -60,8 +60,10 @@ enum ErrorNumber : uint32_t {
   kErrorNotAnHtmlControl = 10093,        // %1 control name
   kErrorRecordTooNew = 10084,            // %1 module name ("OXOBJ")
   kErrorNameAlreadyUsed = 10122,         // %1 control name
+  kErrorNoDialogDescription = 10200,     // no compiled dialog description has the identifier
   kErrorRecordHeaderCut = 10201,
   kErrorRecordNeedsNewerReader = 10202,
+  kErrorDialogValueNotSimple = 10204,  // the value given to a dialog box is not a simple value
   kErrorWrongKindForFunction = 10416,  // %1 function name, %2 control name, %3 its kind, %4 the kind expected
   kErrorDockingNotAllowed = 10449,
   kWarningImageMissing = 10600,            // %1 image name

@@ -9,6 +9,8 @@ namespace ox::fn {
 extern const Famille kFamilleRedirections;
 // Message, question and dialog boxes (dialogs/boxes).
 extern const Famille kFamilleBoites;
+// Dialog boxes with buttons of the programmer's choice (dialogs/boxes).
+extern const Famille kFamilleDialogues;
 // Lookups of windows and controls by name or state (functions/lookups).
 extern const Famille kFamilleRecherche;
 }  // namespace ox::fn

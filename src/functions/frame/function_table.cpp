@@ -88,6 +88,7 @@ std::span<const Famille* const> Familles() {
   static const Famille* const kFamilles[] = {
       &kFamilleRedirections,
       &kFamilleBoites,
+      &kFamilleDialogues,
       &kFamilleRecherche,
   };
   return kFamilles;

@@ -221,4 +221,38 @@ TEST_F(MessageBoxTest, TheNextWindowTitleIsKeptForTheNextWindow) {
   EXPECT_STREQ(caller->sTitreFenetreEnAttente.pszOuVide(), L"Orders");
 }
 
+TEST_F(MessageBoxTest, ADialogBoxFormatsItsTextsAndGoesToTheHook) {
+  Hook hook;
+  gpclContexteApplication->pclCrochetBoites = &hook;
+  hook.answers = true;
+  hook.answer = 2;
+  const wchar_t* message = L"Replace %1?";
+  OXMOT noValue = 0;
+  // Function 284 syntax 2: a message and a value, the two host buttons.
+  EXPECT_EQ(Call(284, 2, {&message, &noValue}), 0);
+  EXPECT_EQ(hook.codes, std::vector<int32_t>{CCrochetBoites::kDialogue});
+  // The message and each of the two buttons were formatted by the VM's function 0x51 of family 0.
+  EXPECT_EQ(vm.family, 0);
+  EXPECT_EQ(vm.number, 0x51);
+  ASSERT_EQ(vm.pushed.size(), 3u);
+  EXPECT_EQ(vm.pushed[0], L"Replace %1?");
+  gpclContexteApplication->pclCrochetBoites = nullptr;
+}
+
+TEST_F(MessageBoxTest, ADialogBoxOfAnUnknownIdentifierIsError10200) {
+  uint64_t identifier = 0x123456789ull;
+  EXPECT_EQ(Call(265, 1, {&identifier}), 0);
+  EXPECT_EQ(caller->pclGetErreur()->nIdentifiant, 10200u);
+  EXPECT_TRUE(vm.pushed.empty());
+}
+
+TEST_F(MessageBoxTest, ADialogBoxTakesOnlyASimpleValue) {
+  CValeur object;
+  object.SetType6F(nullptr);
+  OXMOT value = reinterpret_cast<OXMOT>(&object);
+  const wchar_t* message = L"Name?";
+  EXPECT_EQ(Call(284, 2, {&message, &value}), 0);
+  EXPECT_EQ(caller->pclGetErreur()->nIdentifiant, 10204u);
+}
+
 }  // namespace

@@ -1,0 +1,278 @@
+// The language's dialog boxes with buttons of the programmer's choice: a description compiled into the project
+// (found by its 64-bit identifier in the project's resources) or one built from the call, whose message and
+// button texts the VM formats with the call's further arguments before the box shows them.
+#include <ox220obj/byte_buffer.h>
+#include <ox220obj/vm_resources.h>
+#include <ox220obj/vm_runtime.h>
+
+#include <memory>
+#include <vector>
+
+#include "bridge/values/value.h"
+#include "core/indexed/indexed_hash_map.h"
+#include "core/streams/memory_stream.h"
+#include "core/text/host_texts.h"
+#include "dialogs/boxes/dialog_box.h"
+#include "dialogs/boxes/message_box.h"
+#include "draw/services/module_buffer.h"
+#include "functions/frame/adapters.h"
+#include "functions/frame/call_frame.h"
+#include "functions/frame/families.h"
+
+namespace {
+
+using ox::fn::Fonction;
+
+// The VM's user-data slot that keeps the cache of compiled descriptions.
+constexpr int32_t kEmplacementCache = 0;
+constexpr uint32_t kEntreesCacheMin = 7;
+// The VM's own function that formats a text with further arguments.
+constexpr int32_t kFonctionFormatage = 0x51;
+constexpr int32_t kDernierParametre = 255;
+// The host texts of the two buttons of a box that gives none.
+constexpr uint32_t kTexteBoutonOui = 4543;
+constexpr uint32_t kTexteBoutonNon = 4544;
+// Icon texts of the built-in icons.
+constexpr const wchar_t* kIcones[] = {L"@1", L"@2", L"@3"};
+
+// The compiled descriptions of a project, by identifier.
+class CCacheDialogues {
+ public:
+  explicit CCacheDialogues(int32_t nMarque) : m_nMarque(nMarque) {
+    m_table.SetFonctionHachage([](CTableHachageIndexee::Cle cle) {
+      const auto n = static_cast<uint64_t>(reinterpret_cast<const CInfoErreur*>(cle)->nValeur);
+      return static_cast<uint32_t>(n >> 32) ^ static_cast<uint32_t>(n);
+    });
+    m_table.SetFonctionComparaison([](CTableHachageIndexee::Cle cle, CTableHachageIndexee::Cle stockee) {
+      return reinterpret_cast<const CInfoErreur*>(cle)->nValeur ==
+                     reinterpret_cast<const CInfoErreur*>(stockee)->nValeur
+                 ? 0
+                 : 1;
+    });
+    m_table.Initialise(kEntreesCacheMin, true);
+  }
+  ~CCacheDialogues() {
+    uint32_t position = 0;
+    CTableHachageIndexee::Valeur valeur = 0;
+    while (m_table.bSuivant(position, true, &valeur, nullptr)) delete reinterpret_cast<CInfoErreur*>(valeur);
+  }
+  CCacheDialogues(const CCacheDialogues&) = delete;
+  CCacheDialogues& operator=(const CCacheDialogues&) = delete;
+
+  int32_t nMarque() const { return m_nMarque; }
+  bool bLit(CFluxMemoire& flux, CXError* pclErreur) { return bLitListeInfoErreur(m_table, flux, pclErreur); }
+  const CInfoErreur* pclCherche(int64_t nIdentifiant) const {
+    CInfoErreur cle;
+    cle.nValeur = nIdentifiant;
+    CTableHachageIndexee::Valeur valeur = 0;
+    if (!m_table.bCherche(reinterpret_cast<CTableHachageIndexee::Cle>(&cle), &valeur, nullptr)) return nullptr;
+    return reinterpret_cast<const CInfoErreur*>(valeur);
+  }
+
+ private:
+  int32_t m_nMarque;
+  CTableHachageIndexee m_table;
+};
+
+// The cache when the VM keeps no object for the library: the library keeps it itself.
+std::unique_ptr<CCacheDialogues> gpclCacheGarde;
+
+// The cache of the running project, built from its resources of kind 9; null after a read failure.
+CCacheDialogues* pclCacheDialogues(IMachineVirtuelle& vm, CXError* pclErreur) {
+  auto* pclCache = static_cast<CCacheDialogues*>(vm.pclGetDonneeModule(kEmplacementCache));
+  if (pclCache == nullptr) pclCache = gpclCacheGarde.get();
+  const int32_t nMarque = vm.nGetMarqueProjet();
+  if (pclCache != nullptr && pclCache->nMarque() == nMarque) return pclCache;
+  if (pclCache != nullptr && pclCache == gpclCacheGarde.get()) {
+    gpclCacheGarde.reset();
+  } else if (pclCache != nullptr) {
+    vm.SetDonneeModule(kEmplacementCache, nullptr);
+    delete pclCache;
+  }
+  auto cache = std::make_unique<CCacheDialogues>(nMarque);
+  if (auto* pclRessources = static_cast<IRessourcesVM*>(vm.pclGetRessources())) {
+    const int32_t nNombre = pclRessources->nNombre(ox::kResourceDialogDescriptions);
+    for (int32_t i = 0; i < nNombre; ++i) {
+      ox::TamponModule tampon;
+      if (!pclRessources->bLit(ox::kResourceDialogDescriptions, i, &tampon) || tampon.nTaille == 0) continue;
+      CFluxMemoire flux;
+      flux.Ecrit(tampon.pOctets(), tampon.nTaille);
+      flux.nRembobine();
+      if (!cache->bLit(flux, pclErreur)) {
+        pclRessources->Libere();
+        return nullptr;
+      }
+    }
+    pclRessources->Libere();
+  }
+  vm.SetDonneeModule(kEmplacementCache, cache.get());
+  if (vm.pclGetDonneeModule(kEmplacementCache) != cache.get()) {
+    gpclCacheGarde = std::move(cache);
+    return gpclCacheGarde.get();
+  }
+  return cache.release();
+}
+
+// Whether a value can be handed to a dialog box: a simple value of the language.
+bool bValeurSimple(const CValeur* pclValeur) {
+  if (pclValeur == nullptr) return true;
+  const uint8_t n = pclValeur->nCode();
+  return (n >= 0x01 && n <= 0x1F) || n == 0x49 || n == 0x51 || n == 0x6E || n == 0x80 || n == 0x81 || n == 0x86;
+}
+
+// A text formatted by the VM with the further arguments.
+void FormateTexte(CObjetComposante& appelant, IMachineVirtuelle& vm, const wchar_t* pszTexte,
+                  const std::vector<std::unique_ptr<CValeur>>& arguments, CChaine& sResultat) {
+  CXError* pclErreur = appelant.pclGetErreur();
+  CValeur texte(pszTexte);
+  vm.bEmpileParametre(&texte, pclErreur);
+  for (const auto& argument : arguments) vm.bEmpileParametre(argument.get(), pclErreur);
+  CValeur resultat;
+  vm.PrepareResultat(&resultat);
+  vm.nAppelleFonction(ox::kFamilyVm, kFonctionFormatage, 0, static_cast<int32_t>(arguments.size()) + 1, pclErreur);
+  const wchar_t* psz = nullptr;
+  if (resultat.nCode() != 0 && resultat.pGetTampon(&psz, nullptr) == 0 && psz != nullptr) {
+    sResultat.Affecte(psz);
+  } else {
+    sResultat.Affecte(pszTexte);
+  }
+}
+
+}  // namespace
+
+// The compiled description of that identifier, or null after error 10200 (none without a VM).
+const CInfoErreur* pclChercheDescriptionDialogue(CObjetComposante& appelant, int64_t nIdentifiant) {
+  IMachineVirtuelle* pclVM = appelant.pclGetVM();
+  if (pclVM == nullptr) return nullptr;
+  CCacheDialogues* pclCache = pclCacheDialogues(*pclVM, appelant.pclGetErreur());
+  const CInfoErreur* pclDescription = pclCache != nullptr ? pclCache->pclCherche(nIdentifiant) : nullptr;
+  if (pclDescription == nullptr && pclCache != nullptr) SignaleErreur(appelant, ox::kErrorNoDialogDescription);
+  return pclDescription;
+}
+
+// Shows a dialog box: a given description, or the compiled one of the identifier, with its texts formatted by the
+// further arguments from nPremier. The box's answer, 0 after an error.
+int32_t nDialogue(CObjetComposante& appelant, CDescriptionDialogue* pclDescription, int64_t nIdentifiant,
+                  int32_t nPremier, CValeur* pclValeur) {
+  if (!bValeurSimple(pclValeur)) {
+    SignaleErreur(appelant, ox::kErrorDialogValueNotSimple);
+    return 0;
+  }
+  CDescriptionDialogue locale;
+  if (pclDescription == nullptr) {
+    const CInfoErreur* pclCompilee = pclChercheDescriptionDialogue(appelant, nIdentifiant);
+    if (pclCompilee == nullptr) return 0;
+    locale.Copie(*pclCompilee);
+    locale.sTexte1.AffecteChaine(pclCompilee->sTexte1);
+    locale.nMot1 = pclCompilee->nMot1;
+    locale.sTexte2.AffecteChaine(pclCompilee->sTexte2);
+    locale.nMot2a = pclCompilee->nMot2a;
+    locale.nMot2b = pclCompilee->nMot2b;
+    pclDescription = &locale;
+  }
+  IMachineVirtuelle* pclVM = appelant.pclGetVM();
+  if (pclVM == nullptr) return 0;
+
+  std::vector<std::unique_ptr<CValeur>> arguments;
+  for (int32_t p = nPremier; p <= kDernierParametre; ++p) {
+    auto argument = std::make_unique<CValeur>();
+    if (!bLitParametreAppel(appelant, p, *argument)) break;
+    arguments.push_back(std::move(argument));
+  }
+  CChaine sMessage;
+  FormateTexte(appelant, *pclVM, pclDescription->sMessage().pszOuVide(), arguments, sMessage);
+  for (int32_t i = 0; i < pclDescription->nNombreBoutons(); ++i) {
+    CChaine sTexte;
+    FormateTexte(appelant, *pclVM, pclDescription->pszTexteBouton(i), arguments, sTexte);
+    sTexte.Remplace(L"\r\n", L" ");
+    pclDescription->tabEntrees[i]->sMessage.AffecteChaine(sTexte);
+  }
+  pclDescription->pclValeur = pclValeur;
+  return nBoiteMessage(appelant, sMessage.pszOuVide(), 0, nullptr, nullptr, pclDescription, nullptr);
+}
+
+// A description built from the call: its message, buttons (the two host buttons when it has none), the default
+// and cancel buttons (from 1, clamped; a negative cancel is the last button) and the icon.
+int32_t nPrepareDialogueTexte(CObjetComposante& appelant, CDescriptionDialogue& description, const wchar_t* pszMessage,
+                              int32_t nDefaut, int32_t nAnnulation, const wchar_t* pszIcone, CValeur* pclValeur,
+                              int32_t nPremier) {
+  description.sMessage().Affecte(pszMessage);
+  if (description.nNombreBoutons() == 0) {
+    CChaine sOui;
+    CChaine sNon;
+    bChargeTexteHote(&gstDescripteurModule, kTexteBoutonOui, sOui);
+    bChargeTexteHote(&gstDescripteurModule, kTexteBoutonNon, sNon);
+    description.AjouteBouton(sOui.pszOuVide(), 1);
+    description.AjouteBouton(sNon.pszOuVide(), 2);
+    nDefaut = 1;
+    nAnnulation = -1;
+  }
+  const int32_t n = description.nNombreBoutons();
+  if (nAnnulation < 0) nAnnulation = n;
+  description.nBoutonDefaut() = std::min(n, std::max(1, nDefaut)) - 1;
+  description.nBoutonAnnulation() = std::min(n, std::max(1, nAnnulation)) - 1;
+  description.nGenreIcone() = 0;
+  for (int32_t i = 0; i < 3; ++i)
+    if (pszIcone != nullptr && wcscmp(pszIcone, kIcones[i]) == 0) description.nGenreIcone() = i + 1;
+  if (description.nGenreIcone() == 0) description.sTexteAuxiliaire().Affecte(pszIcone);
+  return nDialogue(appelant, &description, 0, nPremier, pclValeur);
+}
+
+namespace {
+
+int32_t nDialogueCompile(CObjetComposante& appelant, uint64_t nIdentifiant) {
+  return nDialogue(appelant, nullptr, static_cast<int64_t>(nIdentifiant), 2, nullptr);
+}
+
+int32_t nDialogueCompileValeur(CObjetComposante& appelant, uint64_t nIdentifiant, OXMOT nValeur) {
+  return nDialogue(appelant, nullptr, static_cast<int64_t>(nIdentifiant), 3, reinterpret_cast<CValeur*>(nValeur));
+}
+
+// 284 syntax 2: a message and a value, with the two host buttons unless the call gives an array of buttons.
+int32_t nAfficheDialogueSaisie(CObjetComposante& appelant, const wchar_t* pszMessage, OXMOT nValeur) {
+  auto* pclValeur = reinterpret_cast<CValeur*>(nValeur);
+  if (!bValeurSimple(pclValeur)) {
+    SignaleErreur(appelant, ox::kErrorDialogValueNotSimple);
+    return 0;
+  }
+  CValeur troisieme;
+  if (bLitParametreAppel(appelant, 3, troisieme)) {
+    // TODO(dialogs): the buttons of an array (type 0x1022) or a list of values given as the third argument.
+    ox::fn::SignaleNonDisponible(appelant);
+    return 0;
+  }
+  CDescriptionDialogue description;
+  return nPrepareDialogueTexte(appelant, description, pszMessage != nullptr ? pszMessage : L"", 1, -1, L"@1", pclValeur,
+                               3);
+}
+
+using ox::fn::Syntaxe;
+using ox::fn::SyntaxeNonDisponible;
+using ox::fn::SyntaxeVariable;
+using namespace ox::fn::code;
+constexpr uint32_t kEntier = 0x8, kTexteValeur = 0x83, kTexte = 0x7A;
+
+constexpr DescSyntaxe k265[] = {
+    SyntaxeVariable<Fonction::kDialog, nDialogueCompile, kEntier, kIdentifier64>(),
+    SyntaxeNonDisponible<Fonction::kDialog, kEntier, kTexteValeur, kObjectValue70>(),
+    SyntaxeNonDisponible<Fonction::kDialog, kEntier, kTexteValeur, kObjectValue70, kEntier>(),
+    SyntaxeNonDisponible<Fonction::kDialog, kEntier, kTexteValeur, kObjectValue70, kEntier, kEntier>(),
+    SyntaxeNonDisponible<Fonction::kDialog, kEntier, kTexteValeur, kValueOf64>(),
+    SyntaxeNonDisponible<Fonction::kDialog, kEntier, kTexteValeur, kValueOf64, kEntier>(),
+    SyntaxeNonDisponible<Fonction::kDialog, kEntier, kTexteValeur, kValueOf64, kEntier, kEntier>(),
+    SyntaxeNonDisponible<Fonction::kDialog, kEntier, kTexteValeur, kObjectValue70, kEntier, kEntier, kTexteValeur>(),
+    SyntaxeNonDisponible<Fonction::kDialog, kEntier, kTexteValeur, kValueOf64, kEntier, kEntier, kTexteValeur>(),
+};
+constexpr DescSyntaxe k284[] = {
+    SyntaxeVariable<Fonction::kDialogInput, nDialogueCompileValeur, kEntier, kIdentifier64, kSimpleValue58>(),
+    SyntaxeVariable<Fonction::kDialogInput, nAfficheDialogueSaisie, kEntier, kTexte, kSimpleValue58>(),
+};
+
+constexpr ox::fn::LigneFonction kLignes[] = {ox::fn::Ligne(Fonction::kDialog, k265),
+                                             ox::fn::Ligne(Fonction::kDialogInput, k284)};
+
+}  // namespace
+
+namespace ox::fn {
+extern const Famille kFamilleDialogues = {"dialog boxes", kLignes};
+}  // namespace ox::fn
