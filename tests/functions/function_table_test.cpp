@@ -122,8 +122,10 @@ Argument ArgumentFor(uint32_t code, Variant variant) {
     case 0x43:
     case 0x64:
     case 0x7F:
-      return Argument::Object(nullptr, code);
-    default:  // integers, durations, handles and the other words
+    case 0x58:
+    case 0x70:
+      return Argument::Object(nullptr, code);  // objects of the VM: a call always gives a real one, or none
+    default:                                   // integers, durations, handles and the other words
       return Argument::Integer(extreme ? INT32_MAX : (variant == Variant::kNull ? -1 : 0), code);
   }
 }

@@ -29,6 +29,7 @@ const MessageText kMessageTexts[] = {
     {20034, "No window runs this code."},
     {20040, "The system refused the timer: %1"},
     {20042, "The value \"%1\" is not valid."},
+    {20063, "\"%1\" designates no control (%2)."},
     {20066, "The window \"%1\" is a child of a multiple-document window and can only be opened modally."},
     {20072, "The property \"%1\" cannot be changed."},
     {20075, "The link \"%1\" is not valid: a link reads FILE.ITEM, optionally with an index in brackets."},

@@ -54,6 +54,7 @@ enum ErrorNumber : uint32_t {
   kErrorWindowNotMade = 10110,           // %1 window name
   kErrorInternalWindowAsWindow = 10143,  // %1 window name
   kErrorImageOperationRefused = 10044,   // %1 kind text, %2 control name: the control has no image
+  kErrorReferenceEmpty = 10063,          // %1 reference name, %2 "?": the reference designates no control
   kErrorPropertyRefused = 10072,         // %1 property name
   kErrorLinkInvalid = 10075,             // %1 link text
   kErrorNotADockableBar = 10092,         // %1 control name

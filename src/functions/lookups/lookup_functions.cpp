@@ -1,5 +1,6 @@
 // The language functions that find windows and controls by name or by their state, answer names, and set what the
 // application context holds for every window (tooltip colours).
+#include <ox220obj/control_reference.h>
 #include <ox220obj/vm_runtime.h>
 
 #include "bridge/context/application_context.h"
@@ -186,6 +187,22 @@ void* pclChampEnCoursDuCode(CObjetComposante& appelant) {
   return pclResultatNomReference(appelant, pclChamp != nullptr ? pclChamp->pszGetNom() : L"", pclChamp);
 }
 
+// 31: the system window handle of the window of the running code (0 without one), or of a reference's element.
+OXMOT hFenetreDuCode(CObjetComposante& appelant) {
+  CFenetre* pclFenetre = pclGetFenetreCourante(appelant);
+  return pclFenetre != nullptr ? reinterpret_cast<OXMOT>(pclFenetre->hGetHwnd()) : 0;
+}
+OXMOT hFenetreDeReference(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  if (pclReference == nullptr) return hFenetreDuCode(appelant);
+  CObjet* pclElement = pclReference->pclGetElement();
+  if (pclElement == nullptr) {
+    SignaleErreur(appelant, ox::kErrorReferenceEmpty, pszOuVide(pclReference->pszGetNom()), L"?");
+    return 0;
+  }
+  CChamp* pclChamp = pclElement->pclCommeChamp();
+  return pclChamp != nullptr ? reinterpret_cast<OXMOT>(pclChamp->hGetHwnd()) : 0;
+}
+
 // ---- The table
 
 using ox::fn::Syntaxe;
@@ -194,6 +211,11 @@ constexpr uint32_t kRien = 0x0, kBooleen = 0x1, kEntier = 0x8, kTexte = 0x7A, kC
 constexpr uint32_t kNom = ox::arg::kWindowName, kDesignation = ox::arg::kControlDesignation;
 constexpr uint32_t kListe = ox::arg::kValueList;
 
+constexpr uint32_t kPoignee = 0xE;
+constexpr DescSyntaxe k31[] = {
+    Syntaxe<Fonction::kWindowHandle, hFenetreDuCode, kPoignee>(),
+    Syntaxe<Fonction::kWindowHandle, hFenetreDeReference, kPoignee, kControlReference1000>(),
+    ox::fn::SyntaxeNonDisponible<Fonction::kWindowHandle, kPoignee, kControlReference1000, kEntier>()};
 constexpr DescSyntaxe k120[] = {Syntaxe<Fonction::kPendingControl, pclChampRetenu, kListe>()};
 constexpr DescSyntaxe k126[] = {Syntaxe<Fonction::kRunningWindowName, sNomFenetreDuCode, kChaine>()};
 constexpr DescSyntaxe k130[] = {Syntaxe<Fonction::kControlExists, bObjetExiste, kBooleen, kTexte>()};
@@ -219,13 +241,14 @@ constexpr DescSyntaxe k213[] = {Syntaxe<Fonction::kHtmlCommand, CommandeHtml, kR
 constexpr DescSyntaxe k225[] = {Syntaxe<Fonction::kRunningCurrentControl, pclChampEnCoursDuCode, kListe>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
-    ox::fn::Ligne(Fonction::kPendingControl, k120),       ox::fn::Ligne(Fonction::kRunningWindowName, k126),
-    ox::fn::Ligne(Fonction::kControlExists, k130),        ox::fn::Ligne(Fonction::kWindowAlias, k183),
-    ox::fn::Ligne(Fonction::kControlIndex, k184),         ox::fn::Ligne(Fonction::kUpdateWindow, k193),
-    ox::fn::Ligne(Fonction::kUpdateWindowTwin, k193),     ox::fn::Ligne(Fonction::kTooltipColours, k203),
-    ox::fn::Ligne(Fonction::kWindowCurrentControl, k204), ox::fn::Ligne(Fonction::kDockableBarState, k210),
-    ox::fn::Ligne(Fonction::kDockableBarDock, k211),      ox::fn::Ligne(Fonction::kDockableBarPlace, k212),
-    ox::fn::Ligne(Fonction::kHtmlCommand, k213),          ox::fn::Ligne(Fonction::kRunningCurrentControl, k225),
+    ox::fn::Ligne(Fonction::kWindowHandle, k31),           ox::fn::Ligne(Fonction::kPendingControl, k120),
+    ox::fn::Ligne(Fonction::kRunningWindowName, k126),     ox::fn::Ligne(Fonction::kControlExists, k130),
+    ox::fn::Ligne(Fonction::kWindowAlias, k183),           ox::fn::Ligne(Fonction::kControlIndex, k184),
+    ox::fn::Ligne(Fonction::kUpdateWindow, k193),          ox::fn::Ligne(Fonction::kUpdateWindowTwin, k193),
+    ox::fn::Ligne(Fonction::kTooltipColours, k203),        ox::fn::Ligne(Fonction::kWindowCurrentControl, k204),
+    ox::fn::Ligne(Fonction::kDockableBarState, k210),      ox::fn::Ligne(Fonction::kDockableBarDock, k211),
+    ox::fn::Ligne(Fonction::kDockableBarPlace, k212),      ox::fn::Ligne(Fonction::kHtmlCommand, k213),
+    ox::fn::Ligne(Fonction::kRunningCurrentControl, k225),
 };
 
 }  // namespace
