@@ -89,6 +89,44 @@ TEST_F(FunctionTable, AFunctionNotBuiltYetFailsWithItsName) {
   EXPECT_NE(result.error.message.find(L"600"), std::wstring::npos) << result.error.message;
 }
 
+TEST_F(FunctionTable, AWrongNameOrControlGivesTheFunctionsOwnError) {
+  struct Case {
+    int32_t function;
+    std::vector<Argument> arguments;
+    uint32_t error;
+    int64_t result;
+  };
+  const Argument missing = Argument::String(L"NoSuchWindow");
+  const Case cases[] = {
+      {183, {Argument::Text(L"NoSuchWindow", 0x7A), Argument::Text(L"Other", 0x7A)}, 10001, 0},
+      {193, {missing}, 10001, 0},
+      {208, {missing}, 10001, 0},
+      {204, {missing}, 10001, 0},
+      {200, {missing, Argument::Object(nullptr, 0x2D)}, 10001, 0},
+      {210, {Argument::Object(nullptr, 0x2D)}, 10092, 0},
+      {211, {Argument::Object(nullptr, 0x2D), Argument::Integer(2)}, 10092, 0},
+      {212, {Argument::Object(nullptr, 0x2D)}, 10092, 0},
+      {213, {Argument::Object(nullptr, 0x2D), Argument::Integer(1)}, 10093, 0},
+  };
+  for (const Case& c : cases) {
+    const CallResult result = functions->Call(c.function, c.arguments);
+    EXPECT_EQ(result.status, 0) << c.function;
+    EXPECT_EQ(result.error.number, c.error) << c.function;
+    EXPECT_EQ(result.integer, c.result) << c.function;
+  }
+  // Without a window for the running code the name is empty; asking for that window's control is 10001.
+  const CallResult name = functions->Call(126);
+  EXPECT_FALSE(name.Failed());
+  EXPECT_EQ(name.text, L"");
+  EXPECT_EQ(functions->Call(204).error.number, 10001u);
+  EXPECT_EQ(functions->Call(130, {Argument::Text(L"Anything", 0x7A)}).integer, 0);
+  EXPECT_EQ(functions->Call(31).integer, 0);
+  const CallResult current = functions->Call(225);
+  ASSERT_EQ(current.members.size(), 2u);
+  EXPECT_EQ(current.members[0].text, L"");
+  EXPECT_EQ(current.members[1].pointer, nullptr);
+}
+
 // The arguments of a call: empty values, null values, or the extremes of each code.
 enum class Variant { kEmpty, kNull, kExtreme };
 
