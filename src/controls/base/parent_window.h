@@ -106,6 +106,8 @@ class ParentWindow {
   virtual CurrentEventRecord& EvenementCourant() = 0;
   virtual bool bExecuteEvenementMessage(UINT nMessage, CChamp& champ, int32_t nMode, bool& bStop) = 0;
 
+  // Whether the window shows no caption of its own, so that its label named "RADTITRE" or "RADTITLE" is its title.
+  virtual bool bTitreParLibelle() { return false; }
   // Whether the window is dragged by its labels: a press on a label is passed on to the window.
   virtual bool bDeplaceParLibelles() { return false; }
 

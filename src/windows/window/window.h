@@ -545,6 +545,8 @@ class CFenetre : public CChamp,
   // (message, wParam, lParam, bDefautSeul out).
   int32_t nTraiteDefautProtege(UINT, WPARAM, LPARAM, bool&);
   CChamp* pclGetLibelleTitre();
+  // A window of frame kind 2 (no caption) has its title label.
+  bool bTitreParLibelle() override;
   void* pclGetProjet();
 
   // Painting, background and invalidation (window_painting.cpp).

@@ -159,6 +159,8 @@ void CFenetre::AppliqueTitreBalise() {
   }
 }
 
+bool CFenetre::bTitreParLibelle() { return Cadre().bSansBordure(); }
+
 CChamp* CFenetre::pclGetLibelleTitre() {
   if (!Cadre().bSansBordure()) return nullptr;
   std::vector<ox::Reference<CChamp>> champs;

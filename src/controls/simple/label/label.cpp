@@ -241,7 +241,7 @@ void CChampLibelle::SetLibelle(const wchar_t* pszTexte, bool bForce) {
 bool CChampLibelle::bEstTitreRAD() {
   if (!bEstNomme(L"RADTITRE") && !bEstNomme(L"RADTITLE")) return false;
   ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
-  return pclFenetre && pclFenetre->nGetGenreFenetre() == ox::kGenreFenetreGeneree;
+  return pclFenetre && pclFenetre->bTitreParLibelle();
 }
 
 void CChampLibelle::SetValeur(CValeur& valeur) {

@@ -45,8 +45,6 @@ inline constexpr int32_t kOptionHorsEcran = 0x100;
 // The two mask texts that select the relative-duration display of dates.
 inline constexpr const wchar_t* kMasqueDureeRelativeLibelle = L"UseDateRelativeDurationMask";
 inline constexpr const wchar_t* kMasqueDureeRelativeMajuscule = L"UseDateRelativeDurationMask_1sUpper";
-// The window-kind field of a generated window, whose "RADTITRE" label is its title.
-inline constexpr int32_t kGenreFenetreGeneree = 2;
 }  // namespace ox
 
 // The label's auxiliary record, an image-layer record kept for the runtime: two integers, a text and two typed

@@ -93,5 +93,21 @@ TEST_F(LabelInWindow, ACaptionSetAtRunTimeReachesTheScreen) {
   EXPECT_GT(Encre(l, L"label_window_after.png"), avant * 2);
 }
 
+TEST_F(LabelInWindow, AWindowWithoutCaptionHasItsTitleLabel) {
+  fenetre->Cadre().nCadre = static_cast<int32_t>(ox::WindowFrameKind::kBorderless);
+  CChampLibelle& titre = Ajoute(RECT{0, 0, 300, 20}, L"");
+  titre.SetNom(L"radtitre");
+  CChampLibelle& autre = Ajoute(RECT{0, 30, 300, 50}, L"");
+  autre.SetNom(L"Other");
+  EXPECT_TRUE(titre.bEstTitreRAD());
+  EXPECT_FALSE(autre.bEstTitreRAD());
+  CValeur texte(L"Order 42");
+  titre.SetProprieteParId(Property::Value, texte);
+  EXPECT_STREQ(titre.pszGetLibelle(), L"Order 42");
+
+  fenetre->Cadre().nCadre = 0;
+  EXPECT_FALSE(titre.bEstTitreRAD()) << "a window with its caption has no title label";
+}
+
 }  // namespace
 }  // namespace ox::test
