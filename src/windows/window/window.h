@@ -315,6 +315,7 @@ class CFenetre : public CChamp,
   void GetZoomPropriete();
   // (list out) the other visible windows of the application with exactly the window's name and modal loop window.
   void ListeFenetresHomonymes(ox::ReferenceSnapshot<CFenetre>& fenetres);
+  // Gives the native window its icons: its own, the application's, or none for a dialog-like frame.
   void MetAJourIcones();
   void MetAJourPoignee();
   void MetAJourSiPossible();
@@ -501,7 +502,8 @@ class CFenetre : public CChamp,
   void GetRectBoutonQRVTitre(RECT&);
   // (rect out) the caption text zone in window coordinates.
   void GetRectTexteTitre(RECT&);
-  void GetTitreAffiche();
+  // (text out, mode) the title that the caption shows.
+  void GetTitreAffiche(CChaine& sTitre, int32_t nMode);
   // (text out) the full caption text of a plain title; the shown-title operation.
   void GetTitreComplet(CChaine&);
   // For an MDI child: when the title's last two characters equal " *" and the modified bit is clear, the last two
@@ -516,8 +518,8 @@ class CFenetre : public CChamp,
   void RepeintTitre(HRGN);
   // (etat) the two halves of the protection.
   void RestaureTitre(int32_t);
-  // Control-interface operation.
-  void SetModifie();
+  // The modified marker: stored, and an MDI child's title shows it as " *".
+  void SetModifie(bool bModifie);
   // Sets the window's title; the text is copied.
   void SetTitre(const wchar_t* pszTexte);
   bool bBoutonQRVClient();

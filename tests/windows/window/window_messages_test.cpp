@@ -418,6 +418,44 @@ TEST_F(WindowMessagesTest, TheWindowBecomesTheApplicationsCurrentWindowOnce) {
   EXPECT_EQ(fenetre->nGetReferences(), 1);
 }
 
+TEST_F(WindowMessagesTest, ADialogLikeFrameShowsNoIconOfTheApplication) {
+  ox::WindowFrame& cadre = fenetre->Cadre();
+  cadre.bRedimensionnable = 0;
+  cadre.bBoutonIconiser = 0;
+  cadre.bBoutonAgrandir = 0;
+  CreeFenetreNative();
+  EXPECT_EQ(SendMessageW(fenetre->hGetHwnd(), WM_GETICON, ICON_BIG, 0), 0);
+}
+
+TEST_F(WindowMessagesTest, AnOrdinaryFrameShowsTheApplicationsIcons) {
+  CreeFenetreNative();
+  EXPECT_NE(SendMessageW(fenetre->hGetHwnd(), WM_GETICON, ICON_BIG, 0), 0);
+  EXPECT_NE(fenetre->TitreIcones().hGrandeIcone, nullptr);
+}
+
+TEST_F(WindowMessagesTest, TheModifiedMarkerOfAnMdiChildIsAddedOnceAndRemovedWhole) {
+  fenetre->Mdi().nTypeFenetre = static_cast<int32_t>(ox::WindowKind::kMdiChild);
+  fenetre->SetTitre(L"Order");
+  fenetre->SetModifie(true);
+  fenetre->SetModifie(true);
+  EXPECT_STREQ(fenetre->TitreIcones().sTitre.pszOuVide(), L"Order *");
+  fenetre->SetModifie(false);
+  EXPECT_STREQ(fenetre->TitreIcones().sTitre.pszOuVide(), L"Order");
+}
+
+TEST_F(WindowMessagesTest, TheShownTitleOfATaggedTitleIsItsPlainTextWithoutThemes) {
+  CChaine sTitre;
+  fenetre->SetTitre(L"Plain");
+  fenetre->GetTitreAffiche(sTitre, 0);
+  EXPECT_STREQ(sTitre.pszOuVide(), L"Plain");
+  fenetre->TitreIcones().sTitreSecondaire.Affecte(L"Second");
+  fenetre->TitreIcones().sTitre.Affecte(
+      L"\x1B"
+      L"B(Bold)");
+  fenetre->GetTitreAffiche(sTitre, 1);
+  EXPECT_STREQ(sTitre.pszOuVide(), L"Second");
+}
+
 TEST_F(WindowMessagesTest, AWindowIsShownOnlyWithANativeWindowOnScreen) {
   EXPECT_FALSE(fenetre->bEstAffichee());
   CreeFenetreNative();
