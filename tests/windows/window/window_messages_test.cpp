@@ -19,6 +19,8 @@
 #include "core/errors/error.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "windows/menu/menu.h"
+#include "windows/menu/menu_option.h"
 #include "windows/window/window.h"
 #include "windows/window/window_walks.h"
 
@@ -342,6 +344,75 @@ TEST_F(WindowMessagesTest, GroupMembersAreTheControlsThatNameTheGroup) {
   fenetre->Geometrie().nHauteurClient = 100;
   fenetre->GetRectangleGroupe(L"Vide", rc, 0);
   EXPECT_EQ(rc, CRectangle(100, 50, 0, 0));
+}
+
+// ---- Menus
+
+// A further menu of the window, which the window's list holds.
+CMenu* AjouteMenu(CFenetre* fenetre, const wchar_t* pszNom, CChamp* pclProprietaire) {
+  auto* menu = new CMenu(nullptr, L"", 1, nullptr);
+  menu->SetNom(pszNom);
+  menu->SetControleContexte(pclProprietaire);
+  CListeChainee<CMenu*>& liste = fenetre->Menus().lstMenusSupplementaires;
+  if (liste.nNombre() > 0) liste.pVaA(liste.nNombre() - 1);
+  liste.pInsere(menu, false);
+  return menu;
+}
+
+TEST_F(WindowMessagesTest, FurtherMenusAreFoundByNameOwnerAndIdentifier) {
+  ChampSimple* a = Ajoute(new ChampSimple(L"A"));
+  ChampSimple* b = Ajoute(new ChampSimple(L"B"));
+  CMenu* deA = AjouteMenu(fenetre, L"MENU_Contexte", a);
+  CMenu* deB = AjouteMenu(fenetre, L"MENU_Autre", b);
+  COptionMenu* copier = deA->pclAjouteOption(L"&Copier", 540, false, ox::kPositionFin);
+  COptionMenu* edition = deB->pclAjouteOption(L"&Edition", 300, true, ox::kPositionFin);
+  COptionMenu* coller = edition->pclGetMenu()->pclAjouteOption(L"C&oller", 301, false, ox::kPositionFin);
+  COptionMenu* effacer = deB->pclAjouteOption(L"E&ffacer", 302, false, ox::kPositionFin);
+
+  EXPECT_EQ(fenetre->pclChercheMenuSupplementaire(L"menu_contexte", nullptr), deA);
+  EXPECT_EQ(fenetre->pclChercheMenuSupplementaire(L"MENU_Contexte", b), nullptr);
+  // A plus sign before or after the name finds the menu whatever its owner.
+  EXPECT_EQ(fenetre->pclChercheMenuSupplementairePlus(L"+MENU_Contexte", b), deA);
+  EXPECT_EQ(fenetre->pclChercheMenuSupplementairePlus(L"MENU_Contexte+", b), deA);
+  EXPECT_EQ(fenetre->pclChercheOptionMenuId(301), coller);
+  EXPECT_EQ(fenetre->pclChercheOptionMenuId(999), nullptr);
+  EXPECT_EQ(fenetre->nGetIdMenuMax(), 540);
+
+  // Access keys: one character finds a top-level option, two go into its sub-menu; after a plain option the next
+  // character is looked for among the options that follow it.
+  EXPECT_EQ(fenetre->pclChercheOptionMenuTouches(L"c"), copier);
+  EXPECT_EQ(fenetre->pclChercheOptionMenuTouches(L"eo"), coller);
+  EXPECT_EQ(fenetre->pclChercheOptionMenuTouches(L"x"), nullptr);
+  (void)effacer;
+
+  EXPECT_TRUE(fenetre->bRetireMenuSupplementaire(L"menu_autre"));
+  EXPECT_FALSE(fenetre->bRetireMenuSupplementaire(L"menu_autre"));
+  EXPECT_EQ(fenetre->Menus().lstMenusSupplementaires.nNombre(), 1);
+  for (CMenu* pclMenu : fenetre->Menus().lstMenusSupplementaires) pclMenu->nLibereReference();
+  fenetre->Menus().lstMenusSupplementaires.Vide();
+}
+
+TEST_F(WindowMessagesTest, MenusHandedToAnotherWindowTakeIdentifiersAfterItsOwn) {
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &objet), S_OK);
+  auto* hote = dynamic_cast<CFenetre*>(objet);
+  AjouteMenu(hote, L"MENU_Hote", nullptr)->pclAjouteOption(L"Hote", 540, false, ox::kPositionFin);
+  CMenu* menu = AjouteMenu(fenetre, L"MENU_Interne", nullptr);
+  COptionMenu* option = menu->pclAjouteOption(L"Interne", 7, false, ox::kPositionFin);
+
+  fenetre->TransfereMenus(hote, fenetre);
+  EXPECT_EQ(fenetre->Menus().lstMenusSupplementaires.nNombre(), 0);
+  ASSERT_EQ(hote->Menus().lstMenusSupplementaires.nNombre(), 2);
+  EXPECT_EQ(menu->nGetIdOption(), 541);
+  EXPECT_EQ(option->nGetIdOption(), 542);
+  EXPECT_EQ(hote->pclChercheMenuSupplementaire(L"MENU_Interne", fenetre), menu);
+
+  // The menus that an owner gave go when it asks.
+  hote->RetireMenus(fenetre);
+  EXPECT_EQ(hote->Menus().lstMenusSupplementaires.nNombre(), 1);
+  for (CMenu* pclMenu : hote->Menus().lstMenusSupplementaires) pclMenu->nLibereReference();
+  hote->Menus().lstMenusSupplementaires.Vide();
+  hote->nLibereReference();
 }
 
 // ---- The activity module's registrations
