@@ -1001,8 +1001,8 @@ class CFenetre : public CChamp,
   // (report) the window's part of the language's memory report.
   void DeclareMemoire(int32_t);
   void DetruitBarreMenu();
-  // (window interface object) copies the window into another window object.
-  void DupliqueDans(void*);
+  // (target window) copies the window into another window object through its saved block.
+  void DupliqueDans(CFenetre* pclCible);
   void IgnoreMotOrthographe();
   // (text in/out) appends to the text one line for each button of lstChamps, in list order: the button's full name, a
   // tab, the button's shortcut code from its description, a tab, and the shortcut key that the user gave the button.

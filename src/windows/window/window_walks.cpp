@@ -22,6 +22,7 @@
 #include "controls/base/keep_alive.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
+#include "core/streams/memory_stream.h"
 #include "windows/menu/menu.h"
 #include "windows/menu/menu_option.h"
 #include "windows/window/window.h"
@@ -397,4 +398,24 @@ bool CFenetre::bRetireMenuSupplementaire(const wchar_t* pszNom) {
     ++nIndice;
   }
   return false;
+}
+
+// ---- Copies and saving
+
+void CFenetre::DupliqueDans(CFenetre* pclCible) {
+  if (!pclCible || pclCible == this) return;
+  CFluxMemoire flux;
+  EcritBloc(flux, false);
+  flux.nRembobine();
+  pclCible->Liens().nPageCode = Liens().nPageCode;
+  pclCible->bChargeDepuisFlux(flux);
+}
+
+void CFenetre::SauveDansTampon(CTampon& tampon) {
+  // TODO(windows): a window marked by the runtime rebuilds its region first (`MetAJourRegion` with 1).
+  CFluxMemoire flux;
+  EcritBloc(flux, true);
+  // Finishing the stream completes its packed output.
+  const uint32_t nTaille = flux.nRembobine();
+  tampon.AffecteOctets(flux.pDonnees(), nTaille);
 }

@@ -16,6 +16,7 @@
 #include "controls/base/control_type.h"
 #include "controls/base/default_element.h"
 #include "controls/base/property_not_implemented.h"
+#include "core/containers/growable_array.h"
 #include "core/errors/error.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -413,6 +414,31 @@ TEST_F(WindowMessagesTest, MenusHandedToAnotherWindowTakeIdentifiersAfterItsOwn)
   for (CMenu* pclMenu : hote->Menus().lstMenusSupplementaires) pclMenu->nLibereReference();
   hote->Menus().lstMenusSupplementaires.Vide();
   hote->nLibereReference();
+}
+
+// ---- Copies
+
+TEST_F(WindowMessagesTest, AWindowSavedAsBytesOrCopiedReadsBackTheSame) {
+  fenetre->TitreIcones().sTitreDescription.Affecte(L"Commande");
+  fenetre->Ouverture().nEtatOuverture = static_cast<int32_t>(ox::OpeningState::kCentredOnWorkArea);
+  fenetre->Liens().sGroupes.Affecte(L"G1\r\n");
+  CTampon tampon;
+  fenetre->SauveDansTampon(tampon);
+  ASSERT_GT(tampon.nTaille(), 8u);
+
+  for (bool bCopie : {false, true}) {
+    CObjet* objet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &objet), S_OK);
+    auto* autre = dynamic_cast<CFenetre*>(objet);
+    if (bCopie)
+      fenetre->DupliqueDans(autre);
+    else
+      autre->ChargeDepuisTampon(tampon);
+    EXPECT_STREQ(autre->TitreIcones().sTitreDescription.pszOuVide(), L"Commande") << bCopie;
+    EXPECT_EQ(autre->Ouverture().nEtatOuverture, static_cast<int32_t>(ox::OpeningState::kCentredOnWorkArea));
+    EXPECT_TRUE(autre->Ouverture().bChargee());
+    autre->nLibereReference();
+  }
 }
 
 // ---- The activity module's registrations
