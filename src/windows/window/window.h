@@ -1036,7 +1036,7 @@ class CFenetre : public CChamp,
   // Replaces the control layer's.
   void SetPageCode(uint32_t nPageCode, bool bForce);
   // (rectangle) stores the four offsets of the controls' zone, a negative right or bottom offset being stored as 0.
-  void SetZoneChamps(RECT&);
+  void SetZoneChamps(RECT& rc);
   void TraiteOuverture();
   bool bABoutonValidation();
   bool bAFenetreFilleVisible();

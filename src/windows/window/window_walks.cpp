@@ -18,8 +18,11 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_description.h"
+#include "controls/base/control_type.h"
 #include "controls/base/default_element.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/standard_control.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
@@ -30,6 +33,8 @@
 namespace {
 
 constexpr wchar_t kFinLigne[] = L"\r\n";
+// The invalidation flag that erases the background too.
+constexpr uint32_t kInvalidateErase = 0x1;
 
 // The lines of the window's group list, up to the first empty line.
 std::vector<CChaine> LignesGroupes(const CChaine& sGroupes) {
@@ -418,4 +423,43 @@ void CFenetre::SauveDansTampon(CTampon& tampon) {
   // Finishing the stream completes its packed output.
   const uint32_t nTaille = flux.nRembobine();
   tampon.AffecteOctets(flux.pDonnees(), nTaille);
+}
+
+// ---- The controls' zone, the menu bar and the buttons
+
+void CFenetre::SetZoneChamps(RECT& rc) {
+  RECT& zone = Taille().rcZoneChamps;
+  zone = rc;
+  if (zone.right < 0) zone.right = 0;
+  if (zone.bottom < 0) zone.bottom = 0;
+  // TODO(windows): the MDI client of an MDI frame moves to the controls' zone and is repainted whole.
+  if (hGetHwnd()) Invalide(nullptr, kInvalidateErase);
+}
+
+void CFenetre::AppliqueMenu() {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  // TODO(windows): a menu bar laid out inside the custom shape is a drawn menu bar control, made or placed; any
+  // other window's drawn menu bar control goes.
+  if (GetWindowLongPtrW(hWnd, GWL_STYLE) & WS_CHILD) {
+    // A child window has no menu bar: its frame is computed again.
+    SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return;
+  }
+  CMenu* pclMenu = Menus().pclMenuPrincipal;
+  SetMenu(hWnd, pclMenu && pclMenu->nGetNbOptions() > 0 ? hGetMenuNatif() : nullptr);
+}
+
+void CFenetre::ListeBoutons(CChaine& sListe) {
+  for (CChamp* pclChamp : FocusFenetre().lstChamps) {
+    if (pclChamp->nGetTypeChamp() != static_cast<int32_t>(ox::ControlType::Button)) continue;
+    CChaine sNom;
+    pclChamp->GetNomComplet(sNom);
+    CChampStandard* pclStandard = pclChamp->pclGetSupport();
+    const int32_t nRaccourci = pclStandard ? pclStandard->Description().nRaccourci : ox::kNoShortcut;
+    // TODO(simple): the shortcut key that the user gave the button.
+    const int32_t nRaccourciUtilisateur = 0;
+    if (!sListe.bVide()) sListe.Ajoute(kFinLigne);
+    sListe.AjouteFormate(L"%s\t%d\t%d", sNom.pszOuVide(), nRaccourci, nRaccourciUtilisateur);
+  }
 }

@@ -441,6 +441,18 @@ TEST_F(WindowMessagesTest, AWindowSavedAsBytesOrCopiedReadsBackTheSame) {
   }
 }
 
+TEST_F(WindowMessagesTest, TheListOfButtonsAppendsOneLineEachAfterWhatTheTextHolds) {
+  ChampSimple* a = Ajoute(new ChampSimple(L"BTN_A"));
+  CChaine sNomA;
+  a->GetNomComplet(sNomA);
+  CChaine sListe;
+  fenetre->ListeBoutons(sListe);
+  const std::wstring ligne = std::wstring(sNomA.pszOuVide()) + L"\t65535\t0";
+  EXPECT_EQ(std::wstring(sListe.pszOuVide()), ligne);
+  fenetre->ListeBoutons(sListe);
+  EXPECT_EQ(std::wstring(sListe.pszOuVide()), ligne + L"\r\n" + ligne);
+}
+
 // ---- The activity module's registrations
 
 TEST_F(WindowMessagesTest, AControlStaysRegisteredWhileOneOfItsEntriesRemains) {
