@@ -266,17 +266,20 @@ TEST_F(WindowMessagesTest, WalksVisitTheWindowAndItsControlsOrTheGroupsFirst) {
   // A group list whose third line is empty gives two groups, whatever follows.
   fenetre->Liens().sGroupes.Affecte(L"G1\r\nG2\r\n\r\nG3\r\n");
 
+  // The main menu, unnamed and without options, comes after the controls.
+  ASSERT_NE(fenetre->Menus().pclMenuPrincipal, nullptr);
   VisiteurNoms tout;
   fenetre->ParcourtObjets(tout, ox::WalkMode::kAll);
-  EXPECT_EQ(tout.noms, (std::vector<std::wstring>{L"FEN_Test", L"A", L"B"}));
+  EXPECT_EQ(tout.noms, (std::vector<std::wstring>{L"FEN_Test", L"A", L"B", L""}));
 
+  // Mode 1 visits the main menu's options, not the menu.
   VisiteurNoms groupes;
   fenetre->ParcourtObjets(groupes, ox::WalkMode::kGroupsAndParts);
   EXPECT_EQ(groupes.noms, (std::vector<std::wstring>{L"G1", L"G2", L"A", L"B"}));
 
   VisiteurNoms directs;
   fenetre->ParcourtObjets(directs, ox::WalkMode::kDirect);
-  EXPECT_EQ(directs.noms, (std::vector<std::wstring>{L"FEN_Test", L"A", L"B"}));
+  EXPECT_EQ(directs.noms, (std::vector<std::wstring>{L"FEN_Test", L"A", L"B", L""}));
 }
 
 TEST_F(WindowMessagesTest, AVisitorThatRemovesTheControlsItIsHandedDoesNoHarm) {
@@ -287,13 +290,13 @@ TEST_F(WindowMessagesTest, AVisitorThatRemovesTheControlsItIsHandedDoesNoHarm) {
   visiteur.action = [&](CObjet& objet) {
     CChamp* pclChamp = objet.pclCommeChamp();
     // Each control removes itself and the one after it: the walk still visits what it started with.
-    if (pclChamp == fenetre) return;
+    if (!pclChamp || pclChamp == fenetre) return;
     fenetre->OnChampSupprime(pclChamp);
     std::vector<CChamp*> reste = Liste();
     if (!reste.empty()) fenetre->OnChampSupprime(reste.front());
   };
   fenetre->ParcourtObjets(visiteur, ox::WalkMode::kAll);
-  EXPECT_EQ(visiteur.noms, (std::vector<std::wstring>{L"FEN_Test", L"A", L"B", L"C"}));
+  EXPECT_EQ(visiteur.noms, (std::vector<std::wstring>{L"FEN_Test", L"A", L"B", L"C", L""}));
   EXPECT_TRUE(Liste().empty());
   EXPECT_EQ(fenetre->Conteneur().nGetNbChamps(), 0);
 }
