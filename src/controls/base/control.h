@@ -819,7 +819,7 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bHorsElementSelection();
   bool bEstRepete(int32_t nGenre);
   // Despite its name: whether the control lets the mouse through (transparent to the mouse).
-  bool bAccepteSaisieContexte();
+  virtual bool bAccepteSaisieContexte();
   // Despite its name: whether the control's execution context runs with 8-bit strings (character mode 1 or 2).
   static bool bFenetreActive(CChamp* pclChamp);
   // A text into a value: an 8-bit string in the control's code page in 8-bit mode, else UTF-16; the second form
@@ -950,6 +950,8 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bVoileFenetre();
   // Whether the control takes part in the window-level effects (greying, the tooltip relay).
   bool bAccepteEffetsFenetre(uint32_t nOptions);
+  // The window keeps the control out of its window-level effects (a control of a floating dock bar).
+  bool bMisAPartParFenetre();
   bool bAfficheFantome();
   bool bFondDeTable();
   void GetCouleurFond(uint32_t& nCouleur);

@@ -4,6 +4,7 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/interface_thread.h"
 #include "controls/base/parent_window.h"
 #include "controls/base/standard_control.h"
 
@@ -151,4 +152,20 @@ bool CChamp::bDansChampType88(CChamp*& pclVolet, CChamp*& pclType88) {
   ox::IProprietaireConteneur* pclAutour = pclProprietaireDe(*pclExterieur);
   pclVolet = pclAutour ? pclAutour->pclGetChampType89() : nullptr;
   return true;
+}
+
+// ---- Input through the control's context
+
+intptr_t CChamp::TransmetAuTableauDeBord(intptr_t /*nArgument*/) {
+  // TODO(containers): a control that lies in a board tile has the board handle the argument for the tile.
+  return 0;
+}
+
+// Windows and tool windows let input through only for a board that takes it.
+bool CChamp::bAccepteSaisieContexte() { return TransmetAuTableauDeBord(1) != 0; }
+
+bool CChampStandard::bAccepteSaisieContexte() {
+  if (ox::bEstThreadInterface() || CChamp::bAccepteSaisieContexte()) return true;
+  // TODO(tree): a control found in its repetition table whose repeated-row host is not in its mode answers true.
+  return false;
 }

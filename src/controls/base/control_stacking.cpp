@@ -528,6 +528,9 @@ CChamp* CConteneurChamps::pclChampEnPoint(POINT point) {
 
 // ---- Painting of windowless children
 
+// A child that its container paints: visible, outside row mode, on the layers shown.
+bool CChamp::bPeintParConteneur() { return bVisibleHorsRangee(); }
+
 void CConteneurChamps::PeintEnfants(CContexteDessin& contexte, int32_t dx, int32_t dy, uint32_t nDrapeaux) {
   ox::ReferenceSnapshot<CChamp> plans;
   for (CChamp* pclChamp : m_tabPlans) plans.Add(pclChamp);

@@ -5,6 +5,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/base/control_container.h"
 #include "controls/base/window_display_services.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -15,6 +16,39 @@ namespace {
 // `bAccepteEffetsFenetre`: the window-level effects (greying, veil) of the parent window.
 constexpr int32_t kEffetsFenetre = 1;
 }  // namespace
+
+// ---- Window-level effects
+
+bool CChamp::bMisAPartParFenetre() {
+  CChamp* pclFenetre = m_hierarchie.pclFenetreMere;
+  CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur;
+  if (!pclFenetre || !pclConteneur) return false;
+  // TODO(windows): the control that the window singles out, or the container base that holds it.
+  CConteneurChamps* pclConteneurFenetre = pclFenetre->pclGetConteneurEnfants();
+  if (pclConteneur == pclConteneurFenetre) return false;
+  // A control of a dock bar that floats in a window of its own is set apart.
+  HWND hHaut = hGetHwnd();
+  while (hHaut && (GetWindowLongPtrW(hHaut, GWL_STYLE) & WS_CHILD)) hHaut = GetParent(hHaut);
+  if (!hHaut || hHaut == pclFenetre->hGetHwnd()) return false;
+  for (CConteneurChamps* pcl = pclConteneur; pcl && pcl != pclConteneurFenetre;
+       pcl = pcl->Proprietaire().pclGetConteneurParent())
+    if (pcl->Proprietaire().bEstBarre()) return true;
+  return false;
+}
+
+bool CChamp::bAccepteEffetsFenetre(uint32_t nOptions) {
+  // TODO(base): bit 0x100000 of the second option word keeps the control out unless options bit 0 is set, and
+  // bit 0x40 of the first always, once the option words are kept.
+  // TODO(windows): a parent window whose zoom handler is busy keeps its controls out.
+  if (bAncreVolet() && !(nOptions & kEffetsFenetre)) return false;
+  if (bMisAPartParFenetre()) return false;
+  // A control that reads right to left takes part only in a window that reads right to left.
+  CChamp* pclFenetre = m_hierarchie.pclFenetreMere;
+  if (pclFenetre && hGetHwnd() && bFenetreDroiteAGauche(hGetHwnd()) &&
+      !(pclFenetre->hGetHwnd() && bFenetreDroiteAGauche(pclFenetre->hGetHwnd())))
+    return false;
+  return true;
+}
 
 // Background and frame.
 

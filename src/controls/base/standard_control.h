@@ -61,6 +61,8 @@ inline constexpr int32_t kFixedScaleUnknown = -1;
 // rules: `CListeDecorations`), and the scroll-bar sub-controls. Windowed controls add `CChampWin32` on top.
 class CChampStandard : public CChamp {
  public:
+  // Input through the control's context: on the interface thread, through a board, or for a repeated row.
+  bool bAccepteSaisieContexte() override;
   ox::Anchoring& Ancrage() { return m_ancrage; }
   ox::FocusState& Focus() { return m_focus; }
   ox::Transparency& Transparence() { return m_transparence; }

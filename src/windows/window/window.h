@@ -40,6 +40,8 @@ class IModalLoopHook;
 }  // namespace ox
 class CFluxMemoire;
 class CInfoBulle;
+class CMenu;
+class COptionMenu;
 namespace ox {
 struct ActivityRecord;
 class ObjectVisitor;
@@ -235,7 +237,7 @@ class CFenetre : public CChamp,
   void ReactiveSansFillesPrincipales();
   // (owner value) for each menu of the list whose owner is o or lies inside o: when another hosted window still shows
   // the same menu.
-  void RetireMenus(CValeur&);
+  void RetireMenus(CChamp* pclProprietaire);
   // Replaces the control layer's.
   void SetEtat(int32_t nEtat) override;
   void SetMaximumJauge(int32_t);
@@ -250,7 +252,7 @@ class CFenetre : public CChamp,
   // be null) is told before and after each piece of code that runs.
   void TermineOuverture(void* pclContexteOuverture);
   // (target window, owner value) n = W's highest identifier + 1.
-  void TransfereMenus(CFenetre*, CValeur&);
+  void TransfereMenus(CFenetre* pclCible, CChamp* pclProprietaire);
   // Creates the native window, modally when bFenetrePrincipale is set; skips the binding to the virtual machine when
   // bDejaLiee. Despite its name answers nothing: every failure raises its error.
   void bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bDejaLiee, void* pclParametres);
@@ -275,7 +277,7 @@ class CFenetre : public CChamp,
   // Operation of the window interface.
   HMENU hGetMenuNatif();
   // The highest option identifier of the main menu and of every menu of lstMenusSupplementaires.
-  int32_t nGetIdMenuMax();
+  uint16_t nGetIdMenuMax();
   // 0 unless the host's module manager offers feature 53 and the window has a virtual-machine interface; otherwise
   // the first control of the window's list that is a button, is visible and whose code attribute 18 equals the code.
   CChamp* pclChercheBoutonParCode(int32_t nCode);
@@ -283,7 +285,7 @@ class CFenetre : public CChamp,
   CChamp* pclChercheChampRaccourci(int32_t, int32_t);
   // (menu, excluded window) among the controls of lstChamps that host a window other than e, the first whose hosted
   // window's extra menus hold a menu with the same identifier as m; null when none.
-  CFenetre* pclChercheFenetreMenu(int32_t, CFenetre*);
+  CFenetre* pclChercheFenetreMenu(CMenu* pclMenu, CFenetre* pclExclue);
   // The first button of lstChamps whose native window has the BS_DEFPUSHBUTTON style; else, when the window has no
   // current control, the first control of the tab order if it is a button; else null.
   CChamp* pclGetBoutonDefaut();
@@ -315,6 +317,7 @@ class CFenetre : public CChamp,
   void GetZoomPropriete();
   // (list out) the other visible windows of the application with exactly the window's name and modal loop window.
   void ListeFenetresHomonymes(ox::ReferenceSnapshot<CFenetre>& fenetres);
+  // Gives the native window its icons: its own, the application's, or none for a dialog-like frame.
   void MetAJourIcones();
   void MetAJourPoignee();
   void MetAJourSiPossible();
@@ -501,7 +504,8 @@ class CFenetre : public CChamp,
   void GetRectBoutonQRVTitre(RECT&);
   // (rect out) the caption text zone in window coordinates.
   void GetRectTexteTitre(RECT&);
-  void GetTitreAffiche();
+  // (text out, mode) the title that the caption shows.
+  void GetTitreAffiche(CChaine& sTitre, int32_t nMode);
   // (text out) the full caption text of a plain title; the shown-title operation.
   void GetTitreComplet(CChaine&);
   // For an MDI child: when the title's last two characters equal " *" and the modified bit is clear, the last two
@@ -516,8 +520,8 @@ class CFenetre : public CChamp,
   void RepeintTitre(HRGN);
   // (etat) the two halves of the protection.
   void RestaureTitre(int32_t);
-  // Control-interface operation.
-  void SetModifie();
+  // The modified marker: stored, and an MDI child's title shows it as " *".
+  void SetModifie(bool bModifie);
   // Sets the window's title; the text is copied.
   void SetTitre(const wchar_t* pszTexte);
   bool bBoutonQRVClient();
@@ -1000,8 +1004,8 @@ class CFenetre : public CChamp,
   // (report) the window's part of the language's memory report.
   void DeclareMemoire(int32_t);
   void DetruitBarreMenu();
-  // (window interface object) copies the window into another window object.
-  void DupliqueDans(void*);
+  // (target window) copies the window into another window object through its saved block.
+  void DupliqueDans(CFenetre* pclCible);
   void IgnoreMotOrthographe();
   // (text in/out) appends to the text one line for each button of lstChamps, in list order: the button's full name, a
   // tab, the button's shortcut code from its description, a tab, and the shortcut key that the user gave the button.
@@ -1035,7 +1039,7 @@ class CFenetre : public CChamp,
   // Replaces the control layer's.
   void SetPageCode(uint32_t nPageCode, bool bForce);
   // (rectangle) stores the four offsets of the controls' zone, a negative right or bottom offset being stored as 0.
-  void SetZoneChamps(RECT&);
+  void SetZoneChamps(RECT& rc);
   void TraiteOuverture();
   bool bABoutonValidation();
   bool bAFenetreFilleVisible();
@@ -1053,7 +1057,7 @@ class CFenetre : public CChamp,
   bool bFenInterneRetenue(CFenetre*, CChamp*);
   bool bFermePopupChamps();
   // (name).
-  bool bRetireMenuSupplementaire(const wchar_t*);
+  bool bRetireMenuSupplementaire(const wchar_t* pszNom);
   // (name pattern, code context, int mode).
   bool bSourceVersChamps(const wchar_t*, void*, int32_t);
   // False when the window lost its native window on the way.
@@ -1067,17 +1071,17 @@ class CFenetre : public CChamp,
   // Highest plane used by the window's controls, 0 when none uses a plane.
   int32_t nGetPlanMax();
   // (name, owner).
-  void* pclChercheMenuSupplementaire(const wchar_t*, int32_t);
+  CMenu* pclChercheMenuSupplementaire(const wchar_t* pszNom, CChamp* pclProprietaire);
   // (name, owner) a name that begins with "+" is looked up without its first character and without owner; a name that
   // ends with "+" is looked up without its last character and without owner; any other name is looked up with the
   // owner given.
-  void* pclChercheMenuSupplementairePlus(const wchar_t*, int32_t);
+  CMenu* pclChercheMenuSupplementairePlus(const wchar_t* pszNom, CChamp* pclProprietaire);
   // (identifier, 16 bits).
-  void* pclChercheOptionMenuId(int32_t, int32_t);
+  COptionMenu* pclChercheOptionMenuId(uint16_t nIdentifiant);
   // (name).
-  void* pclChercheOptionMenuSupplementaire(const wchar_t*);
+  COptionMenu* pclChercheOptionMenuSupplementaire(const wchar_t* pszNom);
   // (path).
-  void* pclChercheOptionMenuTouches(const wchar_t*);
+  COptionMenu* pclChercheOptionMenuTouches(const wchar_t* pszChemin);
   void* pclCreeResultatsRecherche();
   CChamp* pclGetBoutonFermeture();
   CChamp* pclGetChampMolette();

@@ -3,6 +3,8 @@
 // the temporary caption of a system command, and the link to the host's activity module.
 #include <windows.h>
 
+#include <wctype.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -14,6 +16,7 @@
 #include "controls/base/windowed_control.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/system/windows_version.h"
+#include "draw/fonts/font.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -28,6 +31,13 @@ bool bMessageActivite(UINT nMessage) {
   return (nMessage >= WM_MOUSEFIRST && nMessage <= WM_MOUSEHWHEEL) ||
          (nMessage >= WM_NCMOUSEMOVE && nMessage <= WM_NCXBUTTONDBLCLK) || nMessage == ox::kMessageMouseLeft;
 }
+
+// Icon size kinds: large, small, and the one icon of systems before Windows Vista.
+constexpr int32_t kIconSizeLarge = 1;
+constexpr int32_t kIconSizeSmall = 2;
+constexpr int32_t kIconSizeOlderSystems = 4;
+// The character that starts a tag of a tagged title.
+constexpr wchar_t kTagCharacter = 0x1B;
 
 // The taskbar's message sent when it re-created the window's button, registered once.
 UINT nMessageBoutonBarreTaches() {
@@ -169,8 +179,9 @@ LRESULT CFenetre::OnCreate(WPARAM wParam, LPARAM lParam) {
     SetClassLongPtrW(hWnd, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(LoadCursorW(nullptr, IDC_ARROW)));
 
   EntreNiveauModal();
-  // TODO(windows): the icons are set, the status window and the size grip made, an MDI parent makes its MDI
-  // client and hands it its window menu, and the menus get the menu font.
+  MetAJourIcones();
+  // TODO(windows): the status window and the size grip are made, an MDI parent makes its MDI client and hands it
+  // its window menu, and the menus get the menu font.
 
   EtatMessages().nCouleurTexteCreation = GetSysColor(COLOR_WINDOWTEXT);
   EtatMessages().nCouleurFondCreation = GetSysColor(COLOR_BTNFACE);
@@ -317,6 +328,102 @@ bool CFenetre::bPeutAgrandir() {
   const bool bGrippeSansTitre = !cadre.bBarreTitre && bPoigneeVisible();
   if (cadre.bBoutonAgrandir || bGrippeSansTitre) return hGetHwnd() && (nStyle(hGetHwnd()) & WS_MAXIMIZEBOX);
   return false;
+}
+
+// ---- Icons, caption font, modified marker and the shown title
+
+void CFenetre::MetAJourIcones() {
+  ox::WindowTitle& titre = TitreIcones();
+  if (titre.bGrandeIconePropre && titre.hGrandeIcone) DestroyIcon(titre.hGrandeIcone);
+  if (titre.bPetiteIconePropre && titre.hPetiteIcone) DestroyIcon(titre.hPetiteIcone);
+  titre.hGrandeIcone = titre.hPetiteIcone = nullptr;
+  titre.bGrandeIconePropre = titre.bPetiteIconePropre = 0;
+
+  const bool bVista = bEstWindowsVista();
+  int32_t bPropre = 0;
+  titre.hGrandeIcone = hChargeIcone(bPropre, kIconSizeLarge);
+  titre.bGrandeIconePropre = bPropre;
+  if (bVista) {
+    titre.hPetiteIcone = hChargeIcone(bPropre, kIconSizeSmall);
+    titre.bPetiteIconePropre = bPropre;
+  }
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  const ox::WindowFrame& cadre = Cadre();
+  // A dialog-like frame (title bar and system menu, no sizing border, no minimise or maximise box) shows no
+  // application icon: without one of its own it shows none.
+  const bool bDialogue = cadre.bBarreTitre && cadre.bMenuSysteme && !cadre.bRedimensionnable &&
+                         !cadre.bBoutonIconiser && !cadre.bBoutonAgrandir;
+  if (!titre.hGrandeIcone) {
+    if (bDialogue) {
+      ProcDefaut(hWnd, WM_SETICON, ICON_BIG, 0);
+      return;
+    }
+    titre.hGrandeIcone = hGetIconeDefaut(bVista ? kIconSizeLarge : kIconSizeOlderSystems, bPropre);
+    titre.bGrandeIconePropre = bPropre;
+    if (bVista && !titre.hPetiteIcone) {
+      titre.hPetiteIcone = hGetIconeDefaut(kIconSizeSmall, bPropre);
+      titre.bPetiteIconePropre = bPropre;
+    }
+  }
+  ProcDefaut(hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(titre.hGrandeIcone));
+  if (titre.hPetiteIcone) ProcDefaut(hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(titre.hPetiteIcone));
+}
+
+void CFenetre::AppliquePoliceTitre(uint8_t nJeuCaracteres) {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  NONCLIENTMETRICSW metriques{};
+  metriques.cbSize = sizeof(metriques);
+  if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metriques.cbSize, &metriques, 0)) return;
+  LOGFONTW police = metriques.lfCaptionFont;
+  police.lfCharSet = nJeuCaracteres;
+  // The window keeps the font for as long as its native window uses it.
+  CPolice& policeTitre = EtatMessages().policeTitre;
+  policeTitre.SetLogFontEcran(police);
+  policeTitre.SetDPI(nGetDpi(0));
+  SendMessageW(hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(policeTitre.hGetFont()), FALSE);
+}
+
+void CFenetre::SetModifie(bool bModifie) {
+  TitreIcones().bModifie = bModifie;
+  // An MDI child's title follows the marker.
+  if (Mdi().bFilleMdi()) {
+    const CChaine sTitre = TitreIcones().sTitre;
+    SetTitre(sTitre.pszOuVide());
+  }
+}
+
+void CFenetre::GetTitreAffiche(CChaine& sTitre, int32_t nMode) {
+  sTitre.Vide();
+  const ox::WindowTitle& titre = TitreIcones();
+  const bool bBalise = titre.sTitre.nChercheCaractere(kTagCharacter) >= 0;
+  // TODO(windows): the application's and the window's options that force tagged titles, and the window's option
+  // that forbids the plain text.
+  if (!bBalise) {
+    GetTitreComplet(sTitre);
+    return;
+  }
+  if (!bThemeActif() || nMode == 1) {
+    if (!titre.sTitreSecondaire.bVide()) {
+      sTitre.AffecteChaine(titre.sTitreSecondaire);
+      return;
+    }
+    // The plain text of a tagged title: every tag left out.
+    const wchar_t* psz = titre.sTitre.pszOuVide();
+    for (; *psz; ++psz) {
+      if (*psz != kTagCharacter) {
+        sTitre.AjouteCaractere(*psz);
+        continue;
+      }
+      // A tag runs from its escape to the end of its parenthesised argument, or to its letter.
+      while (psz[1] && psz[1] != L'(' && psz[1] != kTagCharacter && !iswspace(psz[1])) ++psz;
+      if (psz[1] == L'(') {
+        while (psz[1] && psz[1] != L')') ++psz;
+        if (psz[1]) ++psz;
+      }
+    }
+  }
 }
 
 // ---- Commands and non-client paint

@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include "controls/base/parent_window.h"
+#include "draw/fonts/font.h"
 
 namespace ox {
 
@@ -26,6 +27,8 @@ struct WindowMessages {
   COLORREF nCouleurFondCreation = 0;
   // The message being processed, as the application's procedures read and answer it.
   CurrentEventRecord evenementCourant;
+  // The caption font given to the native window for the character set of the window's code page.
+  CPolice policeTitre;
 };
 
 }  // namespace ox

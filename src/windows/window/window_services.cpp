@@ -4,10 +4,14 @@
 
 #include <string.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "bridge/context/application_context.h"
 #include "controls/base/control_container.h"
 #include "controls/base/keep_alive.h"
 #include "core/objects/reference_snapshot.h"
+#include "windows/menu/menu.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -27,6 +31,9 @@ bool bExtension(const wchar_t* pszChemin, const wchar_t* pszExtension) {
   const wchar_t* pszPoint = wcsrchr(pszChemin, L'.');
   return pszPoint && CompareStringOrdinal(pszPoint, -1, pszExtension, -1, TRUE) == CSTR_EQUAL;
 }
+
+// The kind of a menu's attachment to a window that shows it for a window it hosts.
+constexpr int32_t kMenuHostedWindow = 2;
 
 }  // namespace
 
@@ -95,4 +102,73 @@ void CFenetre::SignaleModificationChamp(CChamp* pclChamp, uint32_t nDrapeaux) {
     if (!alive.Continue()) return;
   }
   nEnvoieNotification(kNotificationModified);
+}
+
+// ---- The native menu and the further menus
+
+HMENU CFenetre::hGetMenuNatif() {
+  CMenu* pclMenu = Menus().pclMenuPrincipal;
+  if (Liens().bFenetreMarquee || !pclMenu || pclMenu->nGetNbOptions() == 0) return nullptr;
+  // TODO(windows): the automatic help menu is merged into the main menu first.
+  if (bMenuDessine()) return nullptr;
+  if (!pclMenu->MenuNatif().bExiste() && !pclMenu->bCreeMenuNatifSimple()) return nullptr;
+  return pclMenu->hGetMenuNatif();
+}
+
+uint16_t CFenetre::nGetIdMenuMax() {
+  uint16_t nMax = Menus().pclMenuPrincipal ? Menus().pclMenuPrincipal->nGetIdMax() : 0;
+  for (CMenu* pclMenu : Menus().lstMenusSupplementaires) nMax = std::max(nMax, pclMenu->nGetIdMax());
+  return nMax;
+}
+
+void CFenetre::TransfereMenus(CFenetre* pclCible, CChamp* pclProprietaire) {
+  if (!pclCible || pclCible == this) return;
+  // The menus take identifiers after every one the target already uses.
+  int32_t nCompteur = pclCible->nGetIdMenuMax() + 1;
+  CListeChainee<CMenu*>& liste = Menus().lstMenusSupplementaires;
+  CListeChainee<CMenu*>& cible = pclCible->Menus().lstMenusSupplementaires;
+  for (CMenu* pclMenu : liste) {
+    if (cible.nNombre() > 0) cible.pVaA(cible.nNombre() - 1);
+    cible.pInsere(pclMenu, false);
+    pclMenu->SetFenetre(pclCible, kMenuHostedWindow);
+    pclMenu->SetControleContexte(pclProprietaire);
+    pclMenu->AjouteReference();
+    pclMenu->nRenumerote(nCompteur);
+    if (bDpiNonStandard()) pclMenu->SetDPI(Taille().nDpiX);
+  }
+  // The list's own references go with it.
+  for (CMenu* pclMenu : liste) pclMenu->nLibereReference();
+  liste.Vide();
+}
+
+CFenetre* CFenetre::pclChercheFenetreMenu(CMenu* pclMenu, CFenetre* /*pclExclue*/) {
+  if (!pclMenu) return nullptr;
+  // TODO(containers): among the controls that host a window other than the excluded one, the first whose hosted
+  // window's further menus hold a menu of the same identifier.
+  return nullptr;
+}
+
+void CFenetre::RetireMenus(CChamp* pclProprietaire) {
+  if (!pclProprietaire) return;
+  CListeChainee<CMenu*>& liste = Menus().lstMenusSupplementaires;
+  const std::vector<CMenu*> menus(liste.begin(), liste.end());
+  for (CMenu* pclMenu : menus) {
+    CChamp* pclControle = pclMenu->pclGetControleContexte();
+    if (pclControle != pclProprietaire && !pclProprietaire->bEstDescendant(pclControle)) continue;
+    // Another hosted window that still shows the same menu becomes its owner.
+    if (CFenetre* pclAutre = pclChercheFenetreMenu(pclMenu, nullptr)) {
+      pclMenu->SetControleContexte(pclAutre);
+      continue;
+    }
+    int32_t nIndice = 0;
+    for (CMenu* pclPresent : liste) {
+      if (pclPresent == pclMenu) {
+        liste.pVaA(nIndice);
+        liste.SupprimeCourant();
+        break;
+      }
+      ++nIndice;
+    }
+    pclMenu->nLibereReference();
+  }
 }

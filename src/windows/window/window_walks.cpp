@@ -9,6 +9,8 @@
 
 #include <windows.h>
 
+#include <wctype.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -16,15 +18,23 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_description.h"
+#include "controls/base/control_type.h"
 #include "controls/base/default_element.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/standard_control.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
+#include "core/streams/memory_stream.h"
+#include "windows/menu/menu.h"
+#include "windows/menu/menu_option.h"
 #include "windows/window/window.h"
 
 namespace {
 
 constexpr wchar_t kFinLigne[] = L"\r\n";
+// The invalidation flag that erases the background too.
+constexpr uint32_t kInvalidateErase = 0x1;
 
 // The lines of the window's group list, up to the first empty line.
 std::vector<CChaine> LignesGroupes(const CChaine& sGroupes) {
@@ -39,6 +49,47 @@ std::vector<CChaine> LignesGroupes(const CChaine& sGroupes) {
 
 bool bMemeNom(const wchar_t* pszA, const wchar_t* pszB) {
   return CompareStringOrdinal(pszA ? pszA : L"", -1, pszB ? pszB : L"", -1, TRUE) == CSTR_EQUAL;
+}
+
+// The access key of a menu or an option: the character underlined with "&" in its text, upper-cased; 0 for none.
+wchar_t cTouche(const COptionMenu& option) {
+  for (const wchar_t* psz = option.pszGetTexte(); psz[0]; ++psz) {
+    if (psz[0] != L'&') continue;
+    if (psz[1] == L'&') {
+      ++psz;
+      continue;
+    }
+    return static_cast<wchar_t>(towupper(psz[1]));
+  }
+  return 0;
+}
+
+// The path of access keys read from a menu's options: each matching option consumes one character; a sub-menu
+// goes on with its own options, a plain option with the options that follow it.
+COptionMenu* pclSuitChemin(CMenu& menu, const wchar_t* pszChemin) {
+  int32_t nPosition = 0;
+  CMenu* pclMenu = &menu;
+  while (*pszChemin) {
+    const wchar_t cCherche = static_cast<wchar_t>(towupper(*pszChemin));
+    COptionMenu* pclTrouve = nullptr;
+    for (; nPosition < pclMenu->nGetNbOptions(); ++nPosition) {
+      COptionMenu* pclOption = pclMenu->pclGetOption(nPosition);
+      if (pclOption && cTouche(*pclOption) == cCherche) {
+        pclTrouve = pclOption;
+        break;
+      }
+    }
+    if (!pclTrouve) return nullptr;
+    ++pszChemin;
+    if (!*pszChemin) return pclTrouve;
+    if (CMenu* pclSousMenu = pclTrouve->pclGetMenu()) {
+      pclMenu = pclSousMenu;
+      nPosition = 0;
+    } else {
+      ++nPosition;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -56,7 +107,8 @@ void CFenetre::ParcourtObjets(ox::ObjectVisitor& visiteur, ox::WalkMode nMode) {
     ox::ReferenceSnapshot<CChamp> enfants;
     Conteneur().CopieListeChamps(enfants);
     for (CChamp* pclEnfant : enfants) visiteur.Visite(*pclEnfant);
-    // TODO(windows): the main menu itself is visited, then the status bar's panes when it has any.
+    if (CMenu* pclMenu = Menus().pclMenuPrincipal) visiteur.Visite(*pclMenu);
+    // TODO(windows): the status bar's panes, when the window shows it and it has any.
     return;
   }
 
@@ -66,8 +118,14 @@ void CFenetre::ParcourtObjets(ox::ObjectVisitor& visiteur, ox::WalkMode nMode) {
     visiteur.Visite(*pclChamp);
     // TODO(windows): in mode 1 the control then walks its own sub-objects with the visitor.
   }
-  // TODO(windows): the main menu (mode 1: its options only) and each further menu with its options, depth first,
-  // then the status bar's panes when the window shows it and it has any.
+  const auto Visite = [&](COptionMenu& option) { visiteur.Visite(option); };
+  if (CMenu* pclMenu = Menus().pclMenuPrincipal) {
+    const ox::Reference<CMenu> garde(pclMenu);
+    pclMenu->ParcourtOptions(Visite, nMode != ox::WalkMode::kGroupsAndParts);
+  }
+  const ox::ReferenceSnapshot<CMenu> menus(Menus().lstMenusSupplementaires);
+  for (CMenu* pclMenu : menus) pclMenu->ParcourtOptions(Visite, true);
+  // TODO(windows): the status bar's panes, when the window shows it and it has any.
 }
 
 void CFenetre::ParcourtGroupes(ox::ObjectVisitor& visiteur) {
@@ -267,4 +325,141 @@ bool CFenetre::bAFenetreFilleVisible() {
     if (pclFenetre->Mdi().pclFenetreParente == this && pclFenetre->bEstAffichee()) bTrouvee = true;
   fenetres.Vide();
   return bTrouvee;
+}
+
+// ---- Menu lookups
+
+COptionMenu* CFenetre::pclChercheOptionMenuId(uint16_t nIdentifiant) {
+  // An MDI child that finds nothing asks the MDI frame above it, and so on.
+  for (CFenetre* pclFenetre = this; pclFenetre;
+       pclFenetre = pclFenetre->Mdi().bFilleMdi() ? pclFenetre->Mdi().pclPremierActif : nullptr) {
+    if (CMenu* pclMenu = pclFenetre->Menus().pclMenuPrincipal)
+      if (COptionMenu* pclOption = pclMenu->pclChercheId(nIdentifiant)) return pclOption;
+    for (CMenu* pclMenu : pclFenetre->Menus().lstMenusSupplementaires)
+      if (COptionMenu* pclOption = pclMenu->pclChercheId(nIdentifiant)) return pclOption;
+  }
+  return nullptr;
+}
+
+COptionMenu* CFenetre::pclChercheOptionMenuTouches(const wchar_t* pszChemin) {
+  if (!pszChemin || !pszChemin[0]) return nullptr;
+  const auto Cherche = [&](CMenu* pclMenu) -> COptionMenu* {
+    if (!pclMenu) return nullptr;
+    // A path of one character that is the menu's own key answers the menu.
+    if (!pszChemin[1] && cTouche(*pclMenu) == towupper(pszChemin[0])) return pclMenu;
+    return pclSuitChemin(*pclMenu, pszChemin);
+  };
+  for (CFenetre* pclFenetre = this; pclFenetre;
+       pclFenetre = pclFenetre->Mdi().bFilleMdi() ? pclFenetre->Mdi().pclPremierActif : nullptr) {
+    if (COptionMenu* pclOption = Cherche(pclFenetre->Menus().pclMenuPrincipal)) return pclOption;
+    for (CMenu* pclMenu : pclFenetre->Menus().lstMenusSupplementaires)
+      if (COptionMenu* pclOption = Cherche(pclMenu)) return pclOption;
+  }
+  return nullptr;
+}
+
+CMenu* CFenetre::pclChercheMenuSupplementaire(const wchar_t* pszNom, CChamp* pclProprietaire) {
+  for (CMenu* pclMenu : Menus().lstMenusSupplementaires) {
+    CChaine sNom;
+    sNom.Affecte(pclMenu->pszGetNom());
+    if (!sNom.bEgalSansCasse(pszNom ? pszNom : L"")) continue;
+    if (pclProprietaire && pclMenu->pclGetControleContexte() != pclProprietaire) continue;
+    return pclMenu;
+  }
+  return nullptr;
+}
+
+CMenu* CFenetre::pclChercheMenuSupplementairePlus(const wchar_t* pszNom, CChamp* pclProprietaire) {
+  if (!pszNom) return nullptr;
+  const size_t nLongueur = wcslen(pszNom);
+  // A "+" before or after the name finds the menu of the bare name, whatever its owner.
+  if (nLongueur > 0 && pszNom[0] == L'+') return pclChercheMenuSupplementaire(pszNom + 1, nullptr);
+  if (nLongueur > 0 && pszNom[nLongueur - 1] == L'+') {
+    CChaine sNom;
+    sNom.AffecteN(pszNom, static_cast<int32_t>(nLongueur - 1));
+    return pclChercheMenuSupplementaire(sNom.pszOuVide(), nullptr);
+  }
+  return pclChercheMenuSupplementaire(pszNom, pclProprietaire);
+}
+
+COptionMenu* CFenetre::pclChercheOptionMenuSupplementaire(const wchar_t* pszNom) {
+  for (CMenu* pclMenu : Menus().lstMenusSupplementaires)
+    if (COptionMenu* pclOption = pclMenu->pclChercheNom(pszNom)) return pclOption;
+  return nullptr;
+}
+
+bool CFenetre::bRetireMenuSupplementaire(const wchar_t* pszNom) {
+  CListeChainee<CMenu*>& liste = Menus().lstMenusSupplementaires;
+  int32_t nIndice = 0;
+  for (CMenu* pclMenu : liste) {
+    CChaine sNom;
+    sNom.Affecte(pclMenu->pszGetNom());
+    if (sNom.bEgalSansCasse(pszNom ? pszNom : L"")) {
+      liste.pVaA(nIndice);
+      liste.SupprimeCourant();
+      pclMenu->nLibereReference();
+      return true;
+    }
+    ++nIndice;
+  }
+  return false;
+}
+
+// ---- Copies and saving
+
+void CFenetre::DupliqueDans(CFenetre* pclCible) {
+  if (!pclCible || pclCible == this) return;
+  CFluxMemoire flux;
+  EcritBloc(flux, false);
+  flux.nRembobine();
+  pclCible->Liens().nPageCode = Liens().nPageCode;
+  pclCible->bChargeDepuisFlux(flux);
+}
+
+void CFenetre::SauveDansTampon(CTampon& tampon) {
+  // TODO(windows): a window marked by the runtime rebuilds its region first (`MetAJourRegion` with 1).
+  CFluxMemoire flux;
+  EcritBloc(flux, true);
+  // Finishing the stream completes its packed output.
+  const uint32_t nTaille = flux.nRembobine();
+  tampon.AffecteOctets(flux.pDonnees(), nTaille);
+}
+
+// ---- The controls' zone, the menu bar and the buttons
+
+void CFenetre::SetZoneChamps(RECT& rc) {
+  RECT& zone = Taille().rcZoneChamps;
+  zone = rc;
+  if (zone.right < 0) zone.right = 0;
+  if (zone.bottom < 0) zone.bottom = 0;
+  // TODO(windows): the MDI client of an MDI frame moves to the controls' zone and is repainted whole.
+  if (hGetHwnd()) Invalide(nullptr, kInvalidateErase);
+}
+
+void CFenetre::AppliqueMenu() {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  // TODO(windows): a menu bar laid out inside the custom shape is a drawn menu bar control, made or placed; any
+  // other window's drawn menu bar control goes.
+  if (GetWindowLongPtrW(hWnd, GWL_STYLE) & WS_CHILD) {
+    // A child window has no menu bar: its frame is computed again.
+    SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return;
+  }
+  CMenu* pclMenu = Menus().pclMenuPrincipal;
+  SetMenu(hWnd, pclMenu && pclMenu->nGetNbOptions() > 0 ? hGetMenuNatif() : nullptr);
+}
+
+void CFenetre::ListeBoutons(CChaine& sListe) {
+  for (CChamp* pclChamp : FocusFenetre().lstChamps) {
+    if (pclChamp->nGetTypeChamp() != static_cast<int32_t>(ox::ControlType::Button)) continue;
+    CChaine sNom;
+    pclChamp->GetNomComplet(sNom);
+    CChampStandard* pclStandard = pclChamp->pclGetSupport();
+    const int32_t nRaccourci = pclStandard ? pclStandard->Description().nRaccourci : ox::kNoShortcut;
+    // TODO(simple): the shortcut key that the user gave the button.
+    const int32_t nRaccourciUtilisateur = 0;
+    if (!sListe.bVide()) sListe.Ajoute(kFinLigne);
+    sListe.AjouteFormate(L"%s\t%d\t%d", sNom.pszOuVide(), nRaccourci, nRaccourciUtilisateur);
+  }
 }

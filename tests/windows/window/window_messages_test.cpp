@@ -16,9 +16,12 @@
 #include "controls/base/control_type.h"
 #include "controls/base/default_element.h"
 #include "controls/base/property_not_implemented.h"
+#include "core/containers/growable_array.h"
 #include "core/errors/error.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "windows/menu/menu.h"
+#include "windows/menu/menu_option.h"
 #include "windows/window/window.h"
 #include "windows/window/window_walks.h"
 
@@ -263,17 +266,20 @@ TEST_F(WindowMessagesTest, WalksVisitTheWindowAndItsControlsOrTheGroupsFirst) {
   // A group list whose third line is empty gives two groups, whatever follows.
   fenetre->Liens().sGroupes.Affecte(L"G1\r\nG2\r\n\r\nG3\r\n");
 
+  // The main menu, unnamed and without options, comes after the controls.
+  ASSERT_NE(fenetre->Menus().pclMenuPrincipal, nullptr);
   VisiteurNoms tout;
   fenetre->ParcourtObjets(tout, ox::WalkMode::kAll);
-  EXPECT_EQ(tout.noms, (std::vector<std::wstring>{L"FEN_Test", L"A", L"B"}));
+  EXPECT_EQ(tout.noms, (std::vector<std::wstring>{L"FEN_Test", L"A", L"B", L""}));
 
+  // Mode 1 visits the main menu's options, not the menu.
   VisiteurNoms groupes;
   fenetre->ParcourtObjets(groupes, ox::WalkMode::kGroupsAndParts);
   EXPECT_EQ(groupes.noms, (std::vector<std::wstring>{L"G1", L"G2", L"A", L"B"}));
 
   VisiteurNoms directs;
   fenetre->ParcourtObjets(directs, ox::WalkMode::kDirect);
-  EXPECT_EQ(directs.noms, (std::vector<std::wstring>{L"FEN_Test", L"A", L"B"}));
+  EXPECT_EQ(directs.noms, (std::vector<std::wstring>{L"FEN_Test", L"A", L"B", L""}));
 }
 
 TEST_F(WindowMessagesTest, AVisitorThatRemovesTheControlsItIsHandedDoesNoHarm) {
@@ -284,13 +290,13 @@ TEST_F(WindowMessagesTest, AVisitorThatRemovesTheControlsItIsHandedDoesNoHarm) {
   visiteur.action = [&](CObjet& objet) {
     CChamp* pclChamp = objet.pclCommeChamp();
     // Each control removes itself and the one after it: the walk still visits what it started with.
-    if (pclChamp == fenetre) return;
+    if (!pclChamp || pclChamp == fenetre) return;
     fenetre->OnChampSupprime(pclChamp);
     std::vector<CChamp*> reste = Liste();
     if (!reste.empty()) fenetre->OnChampSupprime(reste.front());
   };
   fenetre->ParcourtObjets(visiteur, ox::WalkMode::kAll);
-  EXPECT_EQ(visiteur.noms, (std::vector<std::wstring>{L"FEN_Test", L"A", L"B", L"C"}));
+  EXPECT_EQ(visiteur.noms, (std::vector<std::wstring>{L"FEN_Test", L"A", L"B", L"C", L""}));
   EXPECT_TRUE(Liste().empty());
   EXPECT_EQ(fenetre->Conteneur().nGetNbChamps(), 0);
 }
@@ -342,6 +348,112 @@ TEST_F(WindowMessagesTest, GroupMembersAreTheControlsThatNameTheGroup) {
   fenetre->Geometrie().nHauteurClient = 100;
   fenetre->GetRectangleGroupe(L"Vide", rc, 0);
   EXPECT_EQ(rc, CRectangle(100, 50, 0, 0));
+}
+
+// ---- Menus
+
+// A further menu of the window, which the window's list holds.
+CMenu* AjouteMenu(CFenetre* fenetre, const wchar_t* pszNom, CChamp* pclProprietaire) {
+  auto* menu = new CMenu(nullptr, L"", 1, nullptr);
+  menu->SetNom(pszNom);
+  menu->SetControleContexte(pclProprietaire);
+  CListeChainee<CMenu*>& liste = fenetre->Menus().lstMenusSupplementaires;
+  if (liste.nNombre() > 0) liste.pVaA(liste.nNombre() - 1);
+  liste.pInsere(menu, false);
+  return menu;
+}
+
+TEST_F(WindowMessagesTest, FurtherMenusAreFoundByNameOwnerAndIdentifier) {
+  ChampSimple* a = Ajoute(new ChampSimple(L"A"));
+  ChampSimple* b = Ajoute(new ChampSimple(L"B"));
+  CMenu* deA = AjouteMenu(fenetre, L"MENU_Contexte", a);
+  CMenu* deB = AjouteMenu(fenetre, L"MENU_Autre", b);
+  COptionMenu* copier = deA->pclAjouteOption(L"&Copier", 540, false, ox::kPositionFin);
+  COptionMenu* edition = deB->pclAjouteOption(L"&Edition", 300, true, ox::kPositionFin);
+  COptionMenu* coller = edition->pclGetMenu()->pclAjouteOption(L"C&oller", 301, false, ox::kPositionFin);
+  COptionMenu* effacer = deB->pclAjouteOption(L"E&ffacer", 302, false, ox::kPositionFin);
+
+  EXPECT_EQ(fenetre->pclChercheMenuSupplementaire(L"menu_contexte", nullptr), deA);
+  EXPECT_EQ(fenetre->pclChercheMenuSupplementaire(L"MENU_Contexte", b), nullptr);
+  // A plus sign before or after the name finds the menu whatever its owner.
+  EXPECT_EQ(fenetre->pclChercheMenuSupplementairePlus(L"+MENU_Contexte", b), deA);
+  EXPECT_EQ(fenetre->pclChercheMenuSupplementairePlus(L"MENU_Contexte+", b), deA);
+  EXPECT_EQ(fenetre->pclChercheOptionMenuId(301), coller);
+  EXPECT_EQ(fenetre->pclChercheOptionMenuId(999), nullptr);
+  EXPECT_EQ(fenetre->nGetIdMenuMax(), 540);
+
+  // Access keys: one character finds a top-level option, two go into its sub-menu; after a plain option the next
+  // character is looked for among the options that follow it.
+  EXPECT_EQ(fenetre->pclChercheOptionMenuTouches(L"c"), copier);
+  EXPECT_EQ(fenetre->pclChercheOptionMenuTouches(L"eo"), coller);
+  EXPECT_EQ(fenetre->pclChercheOptionMenuTouches(L"x"), nullptr);
+  (void)effacer;
+
+  EXPECT_TRUE(fenetre->bRetireMenuSupplementaire(L"menu_autre"));
+  EXPECT_FALSE(fenetre->bRetireMenuSupplementaire(L"menu_autre"));
+  EXPECT_EQ(fenetre->Menus().lstMenusSupplementaires.nNombre(), 1);
+  for (CMenu* pclMenu : fenetre->Menus().lstMenusSupplementaires) pclMenu->nLibereReference();
+  fenetre->Menus().lstMenusSupplementaires.Vide();
+}
+
+TEST_F(WindowMessagesTest, MenusHandedToAnotherWindowTakeIdentifiersAfterItsOwn) {
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &objet), S_OK);
+  auto* hote = dynamic_cast<CFenetre*>(objet);
+  AjouteMenu(hote, L"MENU_Hote", nullptr)->pclAjouteOption(L"Hote", 540, false, ox::kPositionFin);
+  CMenu* menu = AjouteMenu(fenetre, L"MENU_Interne", nullptr);
+  COptionMenu* option = menu->pclAjouteOption(L"Interne", 7, false, ox::kPositionFin);
+
+  fenetre->TransfereMenus(hote, fenetre);
+  EXPECT_EQ(fenetre->Menus().lstMenusSupplementaires.nNombre(), 0);
+  ASSERT_EQ(hote->Menus().lstMenusSupplementaires.nNombre(), 2);
+  EXPECT_EQ(menu->nGetIdOption(), 541);
+  EXPECT_EQ(option->nGetIdOption(), 542);
+  EXPECT_EQ(hote->pclChercheMenuSupplementaire(L"MENU_Interne", fenetre), menu);
+
+  // The menus that an owner gave go when it asks.
+  hote->RetireMenus(fenetre);
+  EXPECT_EQ(hote->Menus().lstMenusSupplementaires.nNombre(), 1);
+  for (CMenu* pclMenu : hote->Menus().lstMenusSupplementaires) pclMenu->nLibereReference();
+  hote->Menus().lstMenusSupplementaires.Vide();
+  hote->nLibereReference();
+}
+
+// ---- Copies
+
+TEST_F(WindowMessagesTest, AWindowSavedAsBytesOrCopiedReadsBackTheSame) {
+  fenetre->TitreIcones().sTitreDescription.Affecte(L"Commande");
+  fenetre->Ouverture().nEtatOuverture = static_cast<int32_t>(ox::OpeningState::kCentredOnWorkArea);
+  fenetre->Liens().sGroupes.Affecte(L"G1\r\n");
+  CTampon tampon;
+  fenetre->SauveDansTampon(tampon);
+  ASSERT_GT(tampon.nTaille(), 8u);
+
+  for (bool bCopie : {false, true}) {
+    CObjet* objet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &objet), S_OK);
+    auto* autre = dynamic_cast<CFenetre*>(objet);
+    if (bCopie)
+      fenetre->DupliqueDans(autre);
+    else
+      autre->ChargeDepuisTampon(tampon);
+    EXPECT_STREQ(autre->TitreIcones().sTitreDescription.pszOuVide(), L"Commande") << bCopie;
+    EXPECT_EQ(autre->Ouverture().nEtatOuverture, static_cast<int32_t>(ox::OpeningState::kCentredOnWorkArea));
+    EXPECT_TRUE(autre->Ouverture().bChargee());
+    autre->nLibereReference();
+  }
+}
+
+TEST_F(WindowMessagesTest, TheListOfButtonsAppendsOneLineEachAfterWhatTheTextHolds) {
+  ChampSimple* a = Ajoute(new ChampSimple(L"BTN_A"));
+  CChaine sNomA;
+  a->GetNomComplet(sNomA);
+  CChaine sListe;
+  fenetre->ListeBoutons(sListe);
+  const std::wstring ligne = std::wstring(sNomA.pszOuVide()) + L"\t65535\t0";
+  EXPECT_EQ(std::wstring(sListe.pszOuVide()), ligne);
+  fenetre->ListeBoutons(sListe);
+  EXPECT_EQ(std::wstring(sListe.pszOuVide()), ligne + L"\r\n" + ligne);
 }
 
 // ---- The activity module's registrations
@@ -416,6 +528,44 @@ TEST_F(WindowMessagesTest, TheWindowBecomesTheApplicationsCurrentWindowOnce) {
   DestroyWindow(fenetre->hGetHwnd());
   EXPECT_EQ(gpclContexteApplication->pclFenetreEnCours, nullptr);
   EXPECT_EQ(fenetre->nGetReferences(), 1);
+}
+
+TEST_F(WindowMessagesTest, ADialogLikeFrameShowsNoIconOfTheApplication) {
+  ox::WindowFrame& cadre = fenetre->Cadre();
+  cadre.bRedimensionnable = 0;
+  cadre.bBoutonIconiser = 0;
+  cadre.bBoutonAgrandir = 0;
+  CreeFenetreNative();
+  EXPECT_EQ(SendMessageW(fenetre->hGetHwnd(), WM_GETICON, ICON_BIG, 0), 0);
+}
+
+TEST_F(WindowMessagesTest, AnOrdinaryFrameShowsTheApplicationsIcons) {
+  CreeFenetreNative();
+  EXPECT_NE(SendMessageW(fenetre->hGetHwnd(), WM_GETICON, ICON_BIG, 0), 0);
+  EXPECT_NE(fenetre->TitreIcones().hGrandeIcone, nullptr);
+}
+
+TEST_F(WindowMessagesTest, TheModifiedMarkerOfAnMdiChildIsAddedOnceAndRemovedWhole) {
+  fenetre->Mdi().nTypeFenetre = static_cast<int32_t>(ox::WindowKind::kMdiChild);
+  fenetre->SetTitre(L"Order");
+  fenetre->SetModifie(true);
+  fenetre->SetModifie(true);
+  EXPECT_STREQ(fenetre->TitreIcones().sTitre.pszOuVide(), L"Order *");
+  fenetre->SetModifie(false);
+  EXPECT_STREQ(fenetre->TitreIcones().sTitre.pszOuVide(), L"Order");
+}
+
+TEST_F(WindowMessagesTest, TheShownTitleOfATaggedTitleIsItsPlainTextWithoutThemes) {
+  CChaine sTitre;
+  fenetre->SetTitre(L"Plain");
+  fenetre->GetTitreAffiche(sTitre, 0);
+  EXPECT_STREQ(sTitre.pszOuVide(), L"Plain");
+  fenetre->TitreIcones().sTitreSecondaire.Affecte(L"Second");
+  fenetre->TitreIcones().sTitre.Affecte(
+      L"\x1B"
+      L"B(Bold)");
+  fenetre->GetTitreAffiche(sTitre, 1);
+  EXPECT_STREQ(sTitre.pszOuVide(), L"Second");
 }
 
 TEST_F(WindowMessagesTest, AWindowIsShownOnlyWithANativeWindowOnScreen) {

@@ -1,0 +1,14 @@
+// Where a control belongs: its parent window and the control that holds it.
+#include "controls/base/control_hierarchy.h"
+
+#include "controls/base/control.h"
+#include "controls/base/control_container.h"
+
+void CChamp::SetFenetreMere(CChamp* pclFenetre) { m_hierarchie.pclFenetreMere = pclFenetre; }
+
+CChamp* CChamp::pclGetChampParent() {
+  // TODO(containers): with a host container, its own answer, the first hosting element that names a control, and
+  // the host's other holders come first.
+  if (m_hierarchie.pclConteneur) return &m_hierarchie.pclConteneur->ChampProprietaire();
+  return m_hierarchie.pclFenetreMere;
+}
