@@ -5,6 +5,8 @@
 
 #include <stdint.h>
 
+#include "core/strings/wide_string.h"
+
 class CFenetre;
 class CObjetComposante;
 class IMachineVirtuelle;
@@ -22,6 +24,10 @@ inline constexpr uint32_t kOpenModal = 0x1;
 inline constexpr uint32_t kOpenFlag2 = 0x2;
 }  // namespace ox
 
+// The calling object's next automatic alias: "ALIAS_" and its counter, raised first, on six digits.
+CChaine sGenereAlias(CObjetComposante& appelant);
+// A window object made without options; the calling object's pending title becomes its caption.
+CFenetre* pclCreeFenetreTitree(CObjetComposante* pclAppelant, const wchar_t* pszNom, CFenetre* pclParent);
 // Whether the name is one of the library's own box windows (case ignored).
 bool bEstNomBoiteBibliotheque(const wchar_t* pszNom);
 // A new window object made from the description that the source answers for the name (the caller holds its
