@@ -297,17 +297,61 @@ void OuvreObjetFenetre(CObjetComposante* pclAppelant, CFenetre& fenetre, int32_t
   fenetre.FinOuverture();
 }
 
-bool bDescriptionFenetreTrouvee(const wchar_t* pszNom, IMachineVirtuelle* pclSource) {
-  if (!pclSource || !pszNom) return false;
+namespace {
+
+// The VM's answer to the request with the name, then with the alternate name: null when found.
+CXError* pclChercheFenetreOrdinaire(const wchar_t* pszNom, IMachineVirtuelle& source) {
   Demande demande;
   demande.d.pszNom = pszNom;
   demande.d.nGenre = static_cast<int32_t>(ox::DescriptionKind::kWindow);
   demande.d.nDrapeaux = ox::kRequestOrdinary;
-  demande.d.nIdentificationDemandeur = pclSource->nGetIdentification();
-  if (!pclSource->pclChercheDescription(&demande.d)) return true;
+  demande.d.nIdentificationDemandeur = source.nGetIdentification();
+  CXError* pclReponse = source.pclChercheDescription(&demande.d);
+  if (!pclReponse) return nullptr;
   demande.d.pszNom = nullptr;
   demande.d.pszNomAlternatif = pszNom;
-  return pclSource->pclChercheDescription(&demande.d) == nullptr;
+  return source.pclChercheDescription(&demande.d);
+}
+
+}  // namespace
+
+bool bDescriptionFenetreExiste(CObjetComposante* pclAppelant, const wchar_t* pszNom, bool bSignale,
+                               IMachineVirtuelle* pclSource) {
+  if (!pclSource && pclAppelant) pclSource = pclAppelant->pclGetVM();
+  if (!pclSource || !pszNom) return false;
+  CXError* pclReponse = pclChercheFenetreOrdinaire(pszNom, *pclSource);
+  if (!pclReponse) return true;
+  if (bSignale) {
+    CXError erreur;
+    CXError::SetErreur(&erreur, &gstDescripteurModule, ox::kErrorDescriptionNotFound, pszNom,
+                       static_cast<const wchar_t*>(pclReponse->pszMessage));
+    pclSource->SignaleErreurObjet(&erreur, nullptr);
+  }
+  return false;
+}
+
+void RemplaceToutesFenetres(CObjetComposante* pclAppelant, const wchar_t* pszDesignation) {
+  CChaine sNom;
+  OptionsOuverture options;
+  AnalyseNomOuverture(pszDesignation, sNom, options);
+  IMachineVirtuelle* pclSource = pclAppelant ? pclAppelant->pclGetVM() : nullptr;
+  if (!pclSource && gpclContexteApplication) pclSource = gpclContexteApplication->pclRuntimeVM;
+  if (!bDescriptionFenetreExiste(pclAppelant, sNom.pszOuVide(), true, pclSource)) return;
+  // TODO(bridge): the application context's automation hook is told the name too.
+  pclSource->AnnonceFenetre(sNom.pszOuVide());
+  ox::ReferenceSnapshot<CFenetre> fenetres;
+  InstantaneFenetres(fenetres);
+  for (CFenetre* pclFenetre : fenetres) {
+    if (!pclFenetre->hGetHwnd()) continue;
+    pclFenetre->NotifieFermeture();
+    pclFenetre->DetruitFenetre();
+  }
+  if (gpclContexteApplication) gpclContexteApplication->sNomPremiereFenetre.Vide();
+}
+
+bool bDescriptionFenetreTrouvee(const wchar_t* pszNom, IMachineVirtuelle* pclSource) {
+  if (!pclSource || !pszNom) return false;
+  return pclChercheFenetreOrdinaire(pszNom, *pclSource) == nullptr;
 }
 
 CFenetre* pclCreeFenetreTitree(CObjetComposante* pclAppelant, const wchar_t* pszNom, CFenetre* pclParent) {

@@ -43,6 +43,13 @@ CFenetre* pclOuvreFenetre(CObjetComposante* pclAppelant, int32_t nPremierParamet
 // Makes a created window object an open window: native creation, initialisation, first display.
 void OuvreObjetFenetre(CObjetComposante* pclAppelant, CFenetre& fenetre, int32_t nPremierParametre,
                        IMachineVirtuelle* pclSource, bool bModale);
+// Whether an ordinary window of that name has a description; with bSignale, a failure reports error 10019 (the name and
+// the VM's text) to the calling object's VM.
+bool bDescriptionFenetreExiste(CObjetComposante* pclAppelant, const wchar_t* pszNom, bool bSignale,
+                               IMachineVirtuelle* pclSource);
+// Language function 74: when the designated window exists, every open window is told it closes and goes; the
+// application then has no main window.
+void RemplaceToutesFenetres(CObjetComposante* pclAppelant, const wchar_t* pszDesignation);
 // Whether an ordinary window of that name has a description (request with the name, then the alternate name);
 // never raises.
 bool bDescriptionFenetreTrouvee(const wchar_t* pszNom, IMachineVirtuelle* pclSource);

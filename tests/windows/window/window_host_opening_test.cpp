@@ -235,3 +235,16 @@ TEST_F(HostOpening, ASecondModelessCopyAndTheFirstGetAutomaticAliases) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HostOpening, ReplacingEveryWindowNeedsAWindowThatExists) {
+  ZLE_Resultat resultat{};
+  ASSERT_TRUE(ZLE_bOuvre2(&resultat, L"FEN_Commande", nullptr, OXFALSE));
+  RemplaceToutesFenetres(nullptr, L"FEN_Inconnue");
+  EXPECT_NE(ZLE_hHandle(0, L"FEN_Commande"), nullptr);
+  RemplaceToutesFenetres(nullptr, L"FEN_Commande");
+  EXPECT_EQ(ZLE_hHandle(0, L"FEN_Commande"), nullptr);
+}
+
+}  // namespace
