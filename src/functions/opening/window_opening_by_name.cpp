@@ -9,6 +9,7 @@
 #include <ox220obj/vm_window_listener.h>
 #include <ox220obj/window_description_request.h>
 
+#include "bridge/component/component_object.h"
 #include "bridge/context/application_context.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_type.h"
@@ -17,6 +18,7 @@
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "draw/services/module_buffer.h"
+#include "functions/frame/lookups.h"
 #include "functions/opening/window_designation.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
@@ -57,6 +59,13 @@ struct Demande {
 };
 
 }  // namespace
+
+CChaine sGenereAlias(CObjetComposante& appelant) {
+  ++appelant.nCompteurAlias;
+  CChaine sAlias;
+  sAlias.AjouteFormate(L"ALIAS_%06d", appelant.nCompteurAlias);
+  return sAlias;
+}
 
 bool bEstNomBoiteBibliotheque(const wchar_t* pszNom) {
   return bNomDansListe(pszNom, kBoitesBibliotheque, std::size(kBoitesBibliotheque));
@@ -191,9 +200,19 @@ CFenetre* pclCreeObjetFenetre(IMachineVirtuelle* pclSource, const wchar_t* pszNo
 CFenetre* pclOuvreFenetre(CObjetComposante* pclAppelant, int32_t nPremierParametre, IMachineVirtuelle* pclSource,
                           const wchar_t* pszDesignation, CFenetre* pclParent, uint32_t nDrapeaux,
                           void* pclContexteDefaut, uint32_t nOptionsCreation) {
-  // TODO(functions): with a calling object, its VM is the source, its pending opening context replaces the default
-  // one and its opening-in-progress flag is set until the opening ends.
-  (void)pclAppelant;
+  // With a calling object, its VM is the source and its pending opening context replaces the default one; its
+  // opening-in-progress flag stays set until the opening ends.
+  if (pclAppelant) {
+    if (IMachineVirtuelle* pclVM = pclAppelant->pclGetVM()) pclSource = pclVM;
+    if (pclAppelant->pclContexteOuverture) pclContexteDefaut = pclAppelant->pclContexteOuverture;
+    pclAppelant->bOuvertureEnCours = 1;
+  }
+  struct FinOuvertureAppelant {
+    CObjetComposante* p;
+    ~FinOuvertureAppelant() {
+      if (p) p->bOuvertureEnCours = 0;
+    }
+  } finAppelant{pclAppelant};
   CChaine sNom;
   OptionsOuverture options;
   AnalyseNomOuverture(pszDesignation, sNom, options);
@@ -201,6 +220,7 @@ CFenetre* pclOuvreFenetre(CObjetComposante* pclAppelant, int32_t nPremierParamet
     nOptionsCreation |= ox::kCreateRuntimeWindow;
   CFenetre* pclFenetre =
       pclCreeObjetFenetre(pclSource, sNom.pszOuVide(), pclParent, pclContexteDefaut, nOptionsCreation, 0);
+  if (pclAppelant) pclAppelant->pclContexteOuverture = nullptr;
   if (!pclFenetre) throw _CXErrorModule1(ox::kErrorWindowNotFound, sNom.pszOuVide());
   try {
     if (nDrapeaux & ox::kOpenFlag2) pclFenetre->Ouverture().bDrapeauOuverture = 1;
@@ -210,8 +230,19 @@ CFenetre* pclOuvreFenetre(CObjetComposante* pclAppelant, int32_t nPremierParamet
       pclFenetre->Mdi().nTypeFenetre = static_cast<int32_t>(ox::WindowKind::kOrdinary);
     }
     AppliqueOptionsOuverture(*pclFenetre, options);
-    // TODO(functions): a second modeless copy of an open window gets the calling object's next automatic alias,
-    // and so does the first copy when it has none.
+    // A second modeless copy of an open window gets the calling object's next automatic alias, and so does the
+    // first copy when it has none.
+    if (!bModale && !(nOptionsCreation & ox::kCreateForImage) && pclAppelant &&
+        pclFenetre->Memorisation().sAlias.bVide()) {
+      if (CFenetre* pclAutre = pclTrouveFenetre(sNom.pszOuVide())) {
+        pclFenetre->Memorisation().sAlias = sGenereAlias(*pclAppelant);
+        pclFenetre->Memorisation().bAliasGenere = 1;
+        if (pclAutre->Memorisation().sAlias.bVide()) {
+          pclAutre->Memorisation().sAlias = sGenereAlias(*pclAppelant);
+          pclAutre->Memorisation().bAliasGenere = 1;
+        }
+      }
+    }
     OuvreObjetFenetre(pclAppelant, *pclFenetre, nPremierParametre, pclSource, bModale);
   } catch (...) {
     pclFenetre->nLibereReference();
@@ -225,10 +256,21 @@ void OuvreObjetFenetre(CObjetComposante* pclAppelant, CFenetre& fenetre, int32_t
   const ox::KeepAlive vivante(fenetre);
   (void)nPremierParametre;
   CContexteApplication* pclContexte = gpclContexteApplication;
-  // TODO(functions): the calling object's pending title becomes the caption, and the running window's code context
-  // and control pass to the new window.
-  (void)pclAppelant;
+  if (pclAppelant && !pclAppelant->sTitreFenetreEnAttente.bVide()) {
+    fenetre.SetTitre(pclAppelant->sTitreFenetreEnAttente.pszOuVide());
+    pclAppelant->sTitreFenetreEnAttente.Vide();
+  }
+  // TODO(windows): a window that supports an internal window is prepared for it when the forced kind asks.
   if (pclContexte) pclContexte->nGenreForce = 0;
+  if (pclAppelant) {
+    // The new window takes the running window's code context when it has none of its own, and remembers the
+    // control whose code opened it.
+    CFenetre* pclCourante = pclGetFenetreCourante(*pclAppelant);
+    if (pclCourante && (fenetre.Liens().nContexteCode == 0 || fenetre.Ouverture().bCaptureImage) &&
+        !pclCourante->Ouverture().bCaptureImage)
+      fenetre.SetContexteCode(pclCourante->Liens().nContexteCode);
+    fenetre.Ouverture().pclChampOuvreur = pclGetChampCourant(*pclAppelant, ox::fn::kChampSeul);
+  }
   IEcouteurFenetresVM* pclEcouteur = pclSource ? pclSource->pclGetEcouteur() : nullptr;
   if (pclEcouteur) pclEcouteur->Notifie(fenetre.pszGetNom(), ox::kListenerWindowOpening, fenetre.pszGetNom(), 0);
   struct LibereEcouteur {
@@ -238,23 +280,86 @@ void OuvreObjetFenetre(CObjetComposante* pclAppelant, CFenetre& fenetre, int32_t
     }
   } libere{pclEcouteur};
 
-  // TODO(functions): with a calling object, the creation runs between the start and the end of a nested processing
-  // of its call context, and the initialisation takes the call's arguments as the window's parameters.
-  fenetre.bCree(bModale, pclSource, false, nullptr);
+  // With a calling object, the creation runs inside a nested processing of its call context.
+  CContexteAppel* pclAppel = pclAppelant ? pclAppelant->pclContexteAppel() : nullptr;
+  if (pclSource && pclAppel) pclSource->DebutTraitementImbrique(pclAppel);
+  try {
+    fenetre.bCree(bModale, pclSource, false, pclAppel);
+  } catch (...) {
+    if (pclSource && pclAppel) pclSource->FinTraitementImbrique(pclAppel);
+    throw;
+  }
+  if (pclSource && pclAppel) pclSource->FinTraitementImbrique(pclAppel);
+  // TODO(functions): with a calling object whose window has a code object, the call's arguments from the first
+  // parameter on become the window's parameters before its initialisation.
   fenetre.ExecuteInitialisation();
   if (fenetre.hGetHwnd()) fenetre.TermineOuverture(nullptr);
   fenetre.FinOuverture();
 }
 
-bool bDescriptionFenetreTrouvee(const wchar_t* pszNom, IMachineVirtuelle* pclSource) {
-  if (!pclSource || !pszNom) return false;
+namespace {
+
+// The VM's answer to the request with the name, then with the alternate name: null when found.
+CXError* pclChercheFenetreOrdinaire(const wchar_t* pszNom, IMachineVirtuelle& source) {
   Demande demande;
   demande.d.pszNom = pszNom;
   demande.d.nGenre = static_cast<int32_t>(ox::DescriptionKind::kWindow);
   demande.d.nDrapeaux = ox::kRequestOrdinary;
-  demande.d.nIdentificationDemandeur = pclSource->nGetIdentification();
-  if (!pclSource->pclChercheDescription(&demande.d)) return true;
+  demande.d.nIdentificationDemandeur = source.nGetIdentification();
+  CXError* pclReponse = source.pclChercheDescription(&demande.d);
+  if (!pclReponse) return nullptr;
   demande.d.pszNom = nullptr;
   demande.d.pszNomAlternatif = pszNom;
-  return pclSource->pclChercheDescription(&demande.d) == nullptr;
+  return source.pclChercheDescription(&demande.d);
+}
+
+}  // namespace
+
+bool bDescriptionFenetreExiste(CObjetComposante* pclAppelant, const wchar_t* pszNom, bool bSignale,
+                               IMachineVirtuelle* pclSource) {
+  if (!pclSource && pclAppelant) pclSource = pclAppelant->pclGetVM();
+  if (!pclSource || !pszNom) return false;
+  CXError* pclReponse = pclChercheFenetreOrdinaire(pszNom, *pclSource);
+  if (!pclReponse) return true;
+  if (bSignale) {
+    CXError erreur;
+    CXError::SetErreur(&erreur, &gstDescripteurModule, ox::kErrorDescriptionNotFound, pszNom,
+                       static_cast<const wchar_t*>(pclReponse->pszMessage));
+    pclSource->SignaleErreurObjet(&erreur, nullptr);
+  }
+  return false;
+}
+
+void RemplaceToutesFenetres(CObjetComposante* pclAppelant, const wchar_t* pszDesignation) {
+  CChaine sNom;
+  OptionsOuverture options;
+  AnalyseNomOuverture(pszDesignation, sNom, options);
+  IMachineVirtuelle* pclSource = pclAppelant ? pclAppelant->pclGetVM() : nullptr;
+  if (!pclSource && gpclContexteApplication) pclSource = gpclContexteApplication->pclRuntimeVM;
+  if (!bDescriptionFenetreExiste(pclAppelant, sNom.pszOuVide(), true, pclSource)) return;
+  // TODO(bridge): the application context's automation hook is told the name too.
+  pclSource->AnnonceFenetre(sNom.pszOuVide());
+  ox::ReferenceSnapshot<CFenetre> fenetres;
+  InstantaneFenetres(fenetres);
+  for (CFenetre* pclFenetre : fenetres) {
+    if (!pclFenetre->hGetHwnd()) continue;
+    pclFenetre->NotifieFermeture();
+    pclFenetre->DetruitFenetre();
+  }
+  if (gpclContexteApplication) gpclContexteApplication->sNomPremiereFenetre.Vide();
+}
+
+bool bDescriptionFenetreTrouvee(const wchar_t* pszNom, IMachineVirtuelle* pclSource) {
+  if (!pclSource || !pszNom) return false;
+  return pclChercheFenetreOrdinaire(pszNom, *pclSource) == nullptr;
+}
+
+CFenetre* pclCreeFenetreTitree(CObjetComposante* pclAppelant, const wchar_t* pszNom, CFenetre* pclParent) {
+  IMachineVirtuelle* pclSource = pclAppelant ? pclAppelant->pclGetVM() : nullptr;
+  CFenetre* pclFenetre = pclCreeObjetFenetre(pclSource, pszNom, pclParent, nullptr, 0, 0);
+  if (pclFenetre && pclAppelant && !pclAppelant->sTitreFenetreEnAttente.bVide()) {
+    pclFenetre->SetTitre(pclAppelant->sTitreFenetreEnAttente.pszOuVide());
+    pclAppelant->sTitreFenetreEnAttente.Vide();
+  }
+  return pclFenetre;
 }

@@ -5,6 +5,8 @@
 
 #include <stdint.h>
 
+#include "core/strings/wide_string.h"
+
 class CFenetre;
 class CObjetComposante;
 class IMachineVirtuelle;
@@ -22,6 +24,10 @@ inline constexpr uint32_t kOpenModal = 0x1;
 inline constexpr uint32_t kOpenFlag2 = 0x2;
 }  // namespace ox
 
+// The calling object's next automatic alias: "ALIAS_" and its counter, raised first, on six digits.
+CChaine sGenereAlias(CObjetComposante& appelant);
+// A window object made without options; the calling object's pending title becomes its caption.
+CFenetre* pclCreeFenetreTitree(CObjetComposante* pclAppelant, const wchar_t* pszNom, CFenetre* pclParent);
 // Whether the name is one of the library's own box windows (case ignored).
 bool bEstNomBoiteBibliotheque(const wchar_t* pszNom);
 // A new window object made from the description that the source answers for the name (the caller holds its
@@ -37,6 +43,13 @@ CFenetre* pclOuvreFenetre(CObjetComposante* pclAppelant, int32_t nPremierParamet
 // Makes a created window object an open window: native creation, initialisation, first display.
 void OuvreObjetFenetre(CObjetComposante* pclAppelant, CFenetre& fenetre, int32_t nPremierParametre,
                        IMachineVirtuelle* pclSource, bool bModale);
+// Whether an ordinary window of that name has a description; with bSignale, a failure reports error 10019 (the name and
+// the VM's text) to the calling object's VM.
+bool bDescriptionFenetreExiste(CObjetComposante* pclAppelant, const wchar_t* pszNom, bool bSignale,
+                               IMachineVirtuelle* pclSource);
+// Language function 74: when the designated window exists, every open window is told it closes and goes; the
+// application then has no main window.
+void RemplaceToutesFenetres(CObjetComposante* pclAppelant, const wchar_t* pszDesignation);
 // Whether an ordinary window of that name has a description (request with the name, then the alternate name);
 // never raises.
 bool bDescriptionFenetreTrouvee(const wchar_t* pszNom, IMachineVirtuelle* pclSource);

@@ -116,6 +116,21 @@ void SetFenetreEnCours(CFenetre* pclFenetre) {
     pclAncienne->nLibereReference();
 }
 
+CFenetre* pclFenetreThreadPrincipal() {
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (!pclContexte) return nullptr;
+  const auto bDuThreadPrincipal = [pclContexte](CFenetre* pclFenetre) {
+    return pclFenetre && pclFenetre->hGetHwnd() &&
+           GetWindowThreadProcessId(pclFenetre->hGetHwnd(), nullptr) == pclContexte->nThreadPrincipal;
+  };
+  if (bDuThreadPrincipal(pclContexte->pclFenetreEnCours)) return pclContexte->pclFenetreEnCours;
+  ox::ReferenceSnapshot<CFenetre> fenetres;
+  InstantaneFenetres(fenetres);
+  for (CFenetre* pclFenetre : fenetres)
+    if (bDuThreadPrincipal(pclFenetre)) return pclFenetre;
+  return nullptr;
+}
+
 void FermeToutesFenetres() {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (!pclContexte) return;

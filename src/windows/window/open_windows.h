@@ -22,6 +22,9 @@ CFenetre* pclPremierActif();
 CFenetre* pclTrouveFenetre(const wchar_t* pszNom);
 // The current window, which holds one reference; a window being destroyed is refused. Null clears it.
 void SetFenetreEnCours(CFenetre* pclFenetre);
+// The current window when its native window belongs to the main thread, else the first open window whose native
+// window does; null when none.
+CFenetre* pclFenetreThreadPrincipal();
 // Closes every open window: those of this thread through their close, the others by a posted close message.
 void FermeToutesFenetres();
 

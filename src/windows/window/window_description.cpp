@@ -604,3 +604,9 @@ void CFenetre::CompleteChargement() {
   // A window made for an image capture serves internal use: nothing of it is remembered.
   m_ouverture.bCaptureEnCours = 1;
 }
+
+void CFenetre::NotifieFermeture() {
+  // The window's closing event.
+  constexpr int32_t kNotificationFermeture = 2;
+  NotifieFenetre(kNotificationFermeture);
+}

@@ -15,6 +15,7 @@ namespace ox {
 struct WindowRemembered {
   int32_t bMemoriseTaillePosition = 1;
   CChaine sAlias;
+  int32_t bAliasGenere = 0;  // the alias is an automatic one, given to a second copy of an open window
   int32_t nExtensionHauteur = 0;
   int32_t nExtensionLargeur = 0;
   int32_t nAffichageRestaure = 0;  // 1 show maximised, 2 show normal, 0 no restored show state

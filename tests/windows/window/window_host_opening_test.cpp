@@ -9,12 +9,14 @@
 #include <ox220obj/host_window.h>
 #include <ox220obj/window_description_request.h>
 
+#include "bridge/component/component_object.h"
 #include "bridge/context/application_context.h"
 #include "bridge/context/context_fakes.h"
 #include "bridge/exports/host_windows.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "functions/opening/window_designation.h"
+#include "functions/opening/window_opening_by_name.h"
 #include "support/pump.h"
 #include "windows/window/description_fixture.h"
 #include "windows/window/open_windows.h"
@@ -195,11 +197,54 @@ TEST_F(HostOpening, ClosingEveryWindowClosesEachOpenWindow) {
   InstantaneFenetres(ouvertes);
   EXPECT_EQ(ouvertes.Count(), 2);
   ouvertes.Clear();
+  gpclContexteApplication->nThreadPrincipal = GetCurrentThreadId();
+  EXPECT_NE(pclFenetreThreadPrincipal(), nullptr);
+  gpclContexteApplication->nThreadPrincipal = GetCurrentThreadId() + 1;
+  EXPECT_EQ(pclFenetreThreadPrincipal(), nullptr);
   FermeToutesFenetres();
   ox::test::PumpPending();
   EXPECT_EQ(ZLE_hHandle(0, L"FEN_Commande"), nullptr);
   InstantaneFenetres(ouvertes);
   EXPECT_EQ(ouvertes.Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HostOpening, ASecondModelessCopyAndTheFirstGetAutomaticAliases) {
+  auto* pclAppelant = static_cast<CObjetComposante*>(pclCreeObjetComposante());
+  CObjetComposante& appelant = *pclAppelant;
+  appelant.sTitreFenetreEnAttente.Affecte(L"First copy");
+  CFenetre* premiere = pclOuvreFenetre(&appelant, 2, &vm, L"FEN_Commande", nullptr, 0, nullptr, 0);
+  ASSERT_NE(premiere, nullptr);
+  EXPECT_TRUE(premiere->Memorisation().sAlias.bVide());
+  EXPECT_TRUE(appelant.sTitreFenetreEnAttente.bVide());
+  wchar_t titre[32] = {};
+  GetWindowTextW(premiere->hGetHwnd(), titre, 32);
+  EXPECT_STREQ(titre, L"First copy");
+  CFenetre* seconde = pclOuvreFenetre(&appelant, 2, &vm, L"FEN_Commande", nullptr, 0, nullptr, 0);
+  ASSERT_NE(seconde, nullptr);
+  EXPECT_STREQ(seconde->Memorisation().sAlias.pszOuVide(), L"ALIAS_000001");
+  EXPECT_STREQ(premiere->Memorisation().sAlias.pszOuVide(), L"ALIAS_000002");
+  EXPECT_EQ(pclTrouveFenetre(L"ALIAS_000001"), seconde);
+  EXPECT_EQ(appelant.bOuvertureEnCours, 0);
+  premiere->nLibereReference();
+  seconde->nLibereReference();
+  pclAppelant->Detruit(1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HostOpening, ReplacingEveryWindowNeedsAWindowThatExists) {
+  ZLE_Resultat resultat{};
+  ASSERT_TRUE(ZLE_bOuvre2(&resultat, L"FEN_Commande", nullptr, OXFALSE));
+  RemplaceToutesFenetres(nullptr, L"FEN_Inconnue");
+  EXPECT_NE(ZLE_hHandle(0, L"FEN_Commande"), nullptr);
+  RemplaceToutesFenetres(nullptr, L"FEN_Commande");
+  EXPECT_EQ(ZLE_hHandle(0, L"FEN_Commande"), nullptr);
 }
 
 }  // namespace
