@@ -215,7 +215,10 @@ void CDefilementTexte::DefileContenu(int32_t dx, int32_t dy, bool bSansMiseAJour
   }
   CChamp* pclChamp = pclGetChampDefile();
   if (bFondDefaut || bAncre) {
-    if (pclChamp) pclChamp->InvalideTout(1, 0u);
+    if (pclChamp)
+      pclChamp->InvalideTout(1, 0u);
+    else if (hWnd)
+      InvalidateRect(hWnd, nullptr, TRUE);
     if (!bSansMiseAJour && hWnd) UpdateWindow(hWnd);
     return;
   }

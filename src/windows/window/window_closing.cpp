@@ -153,7 +153,8 @@ void CFenetre::TraiteFermeture(bool& bRefuse) {
     m_liens.pclContexteDonnees = nullptr;
     m_liens.bContexteDonneesPropre = 0;
   }
-  // TODO(windows): the usage statistics end and the virtual-machine object is released.
+  // TODO(windows): the usage statistics end.
+  LibereObjetVM();
   m_ouverture.bChampsInitialises = 0;
   {
     ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
@@ -164,7 +165,7 @@ void CFenetre::TraiteFermeture(bool& bRefuse) {
   if (pclContexte && pclContexte->pclFenetreEnCours == this) SetFenetreEnCours(nullptr);
   if (m_ouverture.bModale()) ReactiveFenetresDesactivees();
   if (pclContexte && m_mdi.bFilleMdi()) pclContexte->pclFilleMDIEnFermeture = this;
-  // TODO(windows): every button of the window refreshes its look.
+  RafraichitBoutons(nullptr);
   if (!m_ouverture.bFenetrePopup) CacheAvantFermeture();
   if (pclContexte) pclContexte->pclFilleMDIEnFermeture = nullptr;
   if (hGetHwnd()) m_focus.pclChampFocusDemande = nullptr;
@@ -294,7 +295,8 @@ void CFenetre::OnDestroy(UINT) {
   // released here as each arrives.
 
   CContexteApplication* pclContexte = gpclContexteApplication;
-  // TODO(windows): the runtime object is told that the window closes (code 13), detached and released.
+  // The runtime object is told that the window closes, detached and released.
+  LibereObjetVM();
   if (pclContexte && pclContexte->pclFenetreActive == this) pclContexte->pclFenetreActive = nullptr;
 
   CFenetre* pclProprietaire = m_mdi.pclFenetreParente;

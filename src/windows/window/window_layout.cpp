@@ -30,8 +30,11 @@ void CFenetre::Redimensionne(int32_t nOptionsAppelant) {
   int32_t cx = 0;
   int32_t cy = 0;
   GetDeltaTaille(cx, cy);
-  // TODO(windows): while the user moves or sizes the window (the frame handler's moving flag), the background
-  // repaint rectangle for (cx, cy) is invalidated with erasing here.
+  // While the user moves or sizes the window, the background that the change uncovers is repainted at once.
+  if (bDeplacementEnCours()) {
+    RECT rc{};
+    if (bGetRectARedessinerApresTaille(cx, cy, rc)) InvalidateRect(hGetHwnd(), &rc, TRUE);
+  }
   AppliqueAncrageChamps(cx, cy, nOptionsAppelant);
 }
 
@@ -264,8 +267,8 @@ void CFenetre::SetTypeMDI(int32_t nType) {
 // ---- Background repaint after a size change
 
 bool CFenetre::bGetRectARedessinerApresTaille(int32_t dx, int32_t dy, RECT& rc) {
-  // TODO(windows): while the user moves the window with deferred repaints, the change waits in
-  // deltaRedessinEnAttente; the off-screen buffer, the frame image and a drawn frame repaint their own bands.
+  // TODO(windows): while the user moves the window with deferred repaints (a flag of the frame handler), the change
+  // waits in deltaRedessinEnAttente; the off-screen buffer, the frame image and a drawn frame repaint their bands.
   (void)dx;
   (void)dy;
   const HWND hWnd = hGetHwnd();

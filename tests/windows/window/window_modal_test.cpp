@@ -174,6 +174,50 @@ TEST_F(ModalRun, BothLoopsEndOnQuitAndOnTheEndOfTheLastNestingLevel) {
   }
 }
 
+struct Passation {
+  CFenetre* premiere = nullptr;
+  CFenetre* seconde = nullptr;
+  CFenetre* boucleDeLaSeconde = nullptr;
+  int32_t niveauDeLaSeconde = 0;
+};
+Passation gPassation;
+
+TEST_F(ModalRun, WhenTheLoopWindowGoesFirstItsLoopAndNestingPassToAWindowStillInIt) {
+  CFenetre* premiere = Fenetre(300, 200);
+  CFenetre* seconde = Fenetre(200, 100);
+  premiere->Modal().pclFenetreBoucle = premiere;
+  seconde->Modal().pclFenetreBoucle = premiere;
+  premiere->EntreNiveauModal();
+  seconde->EntreNiveauModal();
+  ASSERT_EQ(premiere->Modal().nNiveauModal, 2);
+  gPassation = Passation{premiere, seconde};
+  struct Minuteries {
+    // The loop window goes while the second window is still in its loop.
+    static void CALLBACK Premiere(HWND h, UINT, UINT_PTR id, DWORD) {
+      KillTimer(h, id);
+      SetTimer(gPassation.seconde->hGetHwnd(), 2, 20, Seconde);
+      DestroyWindow(h);
+    }
+    // Now running the handed-over loop: the second window goes too.
+    static void CALLBACK Seconde(HWND h, UINT, UINT_PTR id, DWORD) {
+      KillTimer(h, id);
+      gPassation.boucleDeLaSeconde = gPassation.seconde->Modal().pclFenetreBoucle;
+      gPassation.niveauDeLaSeconde = gPassation.seconde->Modal().nNiveauModal;
+      DestroyWindow(h);
+    }
+  };
+  SetTimer(premiere->hGetHwnd(), 1, 20, Minuteries::Premiere);
+  premiere->BoucleModale();
+
+  EXPECT_EQ(gPassation.boucleDeLaSeconde, seconde);
+  EXPECT_EQ(gPassation.niveauDeLaSeconde, 1);
+  EXPECT_EQ(premiere->Modal().nNiveauModal, 0);
+  EXPECT_EQ(seconde->Modal().nNiveauModal, 0);
+  EXPECT_EQ(seconde->hGetHwnd(), nullptr);
+  ox::test::PumpPending();
+  gPassation = {};
+}
+
 TEST_F(ModalRun, TheVMObjectHearsTheRunItsIdleStepsAndThePostedTasks) {
   ox::test::ObjetFenetreTest objet;
   CFenetre* fenetre = Fenetre(200, 100);

@@ -213,6 +213,28 @@ TEST_F(OpeningRectangle, ASecondWindowOfTheSameNameLandsOneStepLowerAndRight) {
   ShowWindow(premiere->hGetHwnd(), SW_HIDE);
 }
 
+TEST_F(OpeningRectangle, AWindowAt144DpiScalesItsReferenceAndItsRectangle) {
+  CFenetre* fenetre = Fenetre(300, 200);
+  fenetre->Taille().nLargeurDescription = 300;
+  fenetre->Taille().nHauteurDescription = 200;
+  fenetre->Taille().nDpiX = fenetre->Taille().nDpiY = 144;
+  fenetre->Taille().bSuitDpiMoniteur = 1;
+  RECT rc{10, 20, 0, 0};
+  // Without Shcore the monitor's DPI is unknown: the window keeps its own, which is not the standard one.
+  if (nGetDpiMoniteurPoint(0, 0) == 0) {
+    fenetre->CorrigeRectMoniteur(rc);
+    EXPECT_EQ(fenetre->Taille().nLargeurReference, 450);
+    EXPECT_EQ(fenetre->Taille().nHauteurReference, 300);
+  }
+  // The rectangle for another DPI keeps its corner and scales the client area by both axes' vertical ratio.
+  fenetre->GetRectPourDpi(288, rc);
+  SIZE attendu{};
+  fenetre->GetTailleFenetrePourClient(attendu, 600, 400);
+  EXPECT_EQ(rc.left, 10);
+  EXPECT_EQ(rc.right - rc.left, attendu.cx);
+  EXPECT_EQ(rc.bottom - rc.top, attendu.cy);
+}
+
 TEST(Monitors, PointsAndTitleAreasOnTheMonitors) {
   RECT ecran{};
   GetRectMoniteurPoint(ecran, 0, 10, 10);
