@@ -467,6 +467,22 @@ TEST_F(ButtonTest, EnterEscapeAndF1AreClaimedByTheirButtons) {
   EXPECT_TRUE(cancel.bEstBoutonDefautActif());
 }
 
+TEST_F(ButtonTest, ARoundButtonLetsCornersThroughAndWritesInItsInscribedSquare) {
+  Open();
+  CChampBouton& button = Add(L"Go", RECT{20, 20, 120, 80});
+  for (int n = 0; n < ox::kEtatsBouton; ++n) button.EtatStyle(n).cadre.SetGenre(ox::kFrameCircle);
+  const RECT square = button.pclGetVueBouton()->GetRectInscrit(RECT{0, 0, 100, 60});
+  EXPECT_EQ(square.left, 28);
+  EXPECT_EQ(square.top, 8);
+  EXPECT_EQ(square.right, 72);
+  EXPECT_EQ(square.bottom, 52);
+  button.Dispose();
+  const POINT corner = At(button, 2, 2);
+  const POINT centre = Centre(button);
+  EXPECT_EQ(SendMessageW(button.hGetHwnd(), WM_NCHITTEST, 0, MAKELPARAM(corner.x, corner.y)), HTTRANSPARENT);
+  EXPECT_NE(SendMessageW(button.hGetHwnd(), WM_NCHITTEST, 0, MAKELPARAM(centre.x, centre.y)), HTTRANSPARENT);
+}
+
 // ---- Properties
 
 CChampBouton* NewButton() {
