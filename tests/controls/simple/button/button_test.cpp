@@ -431,6 +431,44 @@ TEST_F(ButtonTest, ANineZonePictureKeepsItsBorderWhileThePlainOneStretchesIt) {
   DeleteFileW(picture.c_str());
 }
 
+// A host of state images whose strip is a picture of the drawing module.
+class PictureHost : public CHoteImagesEtats {
+ public:
+  void GetTailleContenu(SIZE& size) override { size = SIZE{20, 20}; }
+  CAnimationsEtats* pclGetAnimations() override { return &table; }
+  int32_t nGetEtatVisuelHote(int32_t) override { return 0; }
+  void RecalculeDisposition() override {}
+  IImagePeintre* pclChargeSource() override {
+    IImagePeintre* picture = pclCreeImagePeintre();
+    if (picture && !picture->bCreeSurface(100, 40)) {
+      picture->nLibere();
+      return nullptr;
+    }
+    return picture;
+  }
+  bool bHotePasPret() override { return false; }
+  void RedessineHote() override {}
+  bool bEtatInterrupteur(bool&) override { return false; }
+  int32_t nGetNombreEtatsImage() override { return 5; }
+  int32_t nGetNombreEtatsMax() override { return 5; }
+  HWND hGetFenetreMinuterie() override { return nullptr; }
+  const wchar_t* pszGetNomSource() override { return L""; }
+  CAnimationsEtats table;
+};
+
+TEST_F(ButtonTest, AFrameCountOutOfAllProportionCutsNoMoreCellsThanTheStripHasRows) {
+  if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
+  PictureHost host;
+  host.table.pclGetEtat(ox::kImageNormal)->SetImages(2000000000);
+  host.table.pclGetEtat(ox::kImagePressed)->SetImages(4);
+  CImagesEtats images;
+  images.AttacheHote(&host);
+  images.Prepare();
+  EXPECT_EQ(images.nGetCellules(ox::kImageNormal), 40) << "one per row of pixels of a strip 40 high";
+  EXPECT_EQ(images.nGetCellules(ox::kImagePressed), 4);
+  images.DetacheHote();
+}
+
 // ---- Window queries and keys
 
 TEST_F(ButtonTest, GetTextCopiesWhatFitsAndAnswersWhatItCopied) {
