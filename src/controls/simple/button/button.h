@@ -220,6 +220,13 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   void Montre(int32_t nMode);
   void FenetreActivee();
 
+  // The halo window drawn around the button when its style has halo margins. The window itself is the image
+  // control's (a ring of the screen behind the button); until it exists the button has none and these do nothing.
+  bool bHaloVoulu();
+  void RedessineHalo();
+  void MetAJourHalo();
+  CFenetreWin* pclGetHalo() const { return m_pclHalo; }
+
   // Associated menu and procedure.
   void OuvreMenuAssocie();
   void LanceProcedureAssociee();
@@ -353,7 +360,8 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   CImagesEtats m_imagesEtats;
   bool m_bCapture = false;
   bool m_bGroupe = false;
-  CChaine m_sBulleSansTouche;  // the tooltip before a user shortcut joined it
+  CChaine m_sBulleSansTouche;        // the tooltip before a user shortcut joined it
+  CFenetreWin* m_pclHalo = nullptr;  // the halo window, not made yet (see `bHaloVoulu`)
 };
 
 #endif  // CONTROLS_SIMPLE_BUTTON_BUTTON_H_

@@ -117,6 +117,7 @@ int32_t CControleurBouton::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     const POINT point{evenement.x, evenement.y};
     bouton.MetAJourEtatSouris(ox::kVisualPressed, &point);
     bouton.Redessine(ox::kRedrawPress);
+    bouton.RedessineHalo();
   }
   return 0;
 }
@@ -152,6 +153,7 @@ int32_t CControleurBouton::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
       pclFenetre && pclFenetre->hGetHwnd() && IsIconic(GetAncestor(pclFenetre->hGetHwnd(), GA_ROOT)))
     pclBouton->MetAJourEtatSouris(ox::kVisualNormal, nullptr);
   pclBouton->Redessine(ox::kRedrawPress);
+  pclBouton->RedessineHalo();
   if (pclBouton->bAFocus() && pclBouton->nGetGenre() == ox::kButtonNormal && !pclBouton->bGardeFocus() && precedent &&
       precedent.Get() != pclBouton && precedent->hGetHwnd())
     precedent->DonneFocus(ox::kFocusReasonForced9, nullptr);
@@ -200,6 +202,16 @@ int32_t CControleurBouton::OnSourisDeplacee(ox::MouseEvent& evenement) {
     bouton.MetAJourEtatSouris(ox::kVisualPressed, &point);
     bouton.Redessine(ox::kRedrawMove);
   }
+  if (bouton.bHaloVoulu() && bouton.pclGetHalo() && bouton.pclGetHalo()->hGetHwnd()) {
+    const RECT& face = pclVue->GetRectFace();
+    const bool bHaloMontre = IsWindowVisible(bouton.pclGetHalo()->hGetHwnd()) != FALSE;
+    if (PtInRect(&face, point) != bHaloMontre) {
+      if (bHaloMontre)
+        bouton.MetAJourHalo();
+      else
+        bouton.DessineImagesAnimees();  // TODO(media): entering shows the halo window first.
+    }
+  }
   ox::DemandeSortieSouris(hWnd);
   return 0;
 }
@@ -210,6 +222,7 @@ int32_t CControleurBouton::OnSourisSortie() {
     bouton.MetAJourEtatSouris(ox::kVisualNormal, nullptr);
     bouton.Redessine(ox::kRedrawMouse);
   }
+  if (bouton.bHaloVoulu()) bouton.MetAJourHalo();
   return CControleurStandard::OnSourisSortie();
 }
 
@@ -269,6 +282,7 @@ LRESULT CControleurBouton::OnSetFocus(WPARAM wParam, LPARAM lParam) {
 LRESULT CControleurBouton::OnKillFocus(WPARAM wParam, LPARAM lParam) {
   CChampBouton& bouton = Bouton();
   bouton.Redessine(ox::kRedrawFocus);
+  bouton.RedessineHalo();
   bouton.CedeBoutonDefaut();
   return CControleurStandard::OnKillFocus(wParam, lParam);
 }

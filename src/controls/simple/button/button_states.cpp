@@ -205,6 +205,7 @@ void CChampBouton::SetEtat(int32_t nEtat) {
     DessineImagesAnimees();
   }
   Redessine(ox::kRedrawEnabled);
+  RedessineHalo();
 }
 
 void CChampBouton::GetRectZone(int32_t nEtat, const RECT& rect, RECT& resultat) {
@@ -363,6 +364,7 @@ void CChampBouton::DevientBoutonDefaut() {
   }
   SendMessageW(hWnd, BM_SETSTYLE, BS_DEFPUSHBUTTON, FALSE);
   Redessine(ox::kRedrawFocus);
+  RedessineHalo();
 }
 
 void CChampBouton::CedeBoutonDefaut() {
@@ -370,6 +372,7 @@ void CChampBouton::CedeBoutonDefaut() {
   if (!hWnd) return;
   SendMessageW(hWnd, BM_SETSTYLE, BS_PUSHBUTTON, FALSE);
   Redessine(ox::kRedrawFocus);
+  RedessineHalo();
   const HWND hParent = GetParent(hWnd);
   if (!hParent) return;
   for (HWND hFrere = GetWindow(hParent, GW_CHILD); hFrere; hFrere = GetWindow(hFrere, GW_HWNDNEXT)) {
@@ -400,6 +403,32 @@ void CChampBouton::Montre(int32_t nMode) {
 
 void CChampBouton::FenetreActivee() {
   if (bEstBoutonValidation()) DevientBoutonDefaut();
+}
+
+// ---- Halo
+
+bool CChampBouton::bHaloVoulu() {
+  CElementStyleBouton* pclStyle = pclGetStyleBouton();
+  // TODO(media): the application context's setting that allows halos is read here with the halo window.
+  return pclStyle && (pclStyle->nMargeH > 0 || pclStyle->nMargeV > 0);
+}
+
+void CChampBouton::RedessineHalo() {
+  if (m_pclHalo && m_pclHalo->hGetHwnd()) InvalidateRect(m_pclHalo->hGetHwnd(), nullptr, FALSE);
+}
+
+void CChampBouton::MetAJourHalo() {
+  if (!m_pclHalo || !m_pclHalo->hGetHwnd()) return;
+  if (nGetEtatVisuel(ox::kRequestFace) != ox::kVisualNormal) {
+    MetAJourEtatSouris(ox::kVisualNormal, nullptr);
+    Redessine(ox::kRedrawMouse);
+  }
+  DessineImagesAnimees();
+  // TODO(media): the halo window hides itself here (its capture of the screen goes with it).
+  DessineImagesAnimees();
+  if (m_bAnimation) ReinitialiseImagesAnimees();
+  Redessine(ox::kRedrawMouse);
+  if (hGetHwnd()) UpdateWindow(hGetHwnd());
 }
 
 // ---- Associated menu and procedure

@@ -120,13 +120,27 @@ void CVueChampBouton_Win32::CalculeDisposition() {
   for (int32_t n = 0; n < ox::kEtatsBouton; ++n) bouton.EtatStyle(n).cadre.SetRect(cadre);
   const int32_t nEtat = bouton.nGetEtatVisuel(ox::kRequestText);
   CalculeRectImage(m_rcFace, nullptr, m_rcImage, nGetAlignementH(nEtat));
-  m_rcTexte = CalculeRectTexte(m_rcFace, nEtat);
+  // A round face lays its text out in the square inscribed in its circle.
+  const bool bRond = bouton.EtatStyle(bouton.nGetEtatVisuel(ox::kRequestFace)).cadre.nGenre == ox::kFrameCircle;
+  m_rcTexte = CalculeRectTexte(bRond ? GetRectInscrit(m_rcFace) : m_rcFace, nEtat);
   CalculeRectImage(m_rcFace, nullptr, m_rcImage, nGetAlignementH(nEtat));
   m_rcMenu = RECT{};
   if (bouton.nGetModeMenu() == ox::kMenuSplit) {
     RECT glyphe{};
     CalculeRectsFleche(glyphe, m_rcMenu);
   }
+}
+
+RECT CVueChampBouton_Win32::GetRectInscrit(const RECT& r) {
+  CChampBouton& bouton = Bouton();
+  if (!bouton.bAfficheTexte() || bouton.sGetLibelle().bVide()) return r;
+  const double w = r.right - r.left, h = r.bottom - r.top;
+  const double s = std::min(w, h);
+  const double cx = r.left + w * 0.5, cy = r.top + h * 0.5;
+  const double d = s * 0.5 * 0.5 * sqrt(2.0);
+  if (bouton.pclGetImageValeur() && nGetAlignementH(bouton.nGetEtatVisuel(ox::kRequestText)) == ox::kCentre)
+    return RECT{0, LONG(cy - d), LONG(s), LONG(cy + d) + 1};
+  return RECT{LONG(cx - d), LONG(cy - d), LONG(cx + d) + 1, LONG(cy + d) + 1};
 }
 
 RECT CVueChampBouton_Win32::CalculeRectTexte(const RECT& contenu, int32_t nEtat) {

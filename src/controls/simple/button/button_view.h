@@ -57,6 +57,8 @@ class CVueChampBouton_Win32 : public CVueChamp_Win32 {
   // Layout.
   void CalculeDisposition();
   RECT CalculeRectTexte(const RECT& contenu, int32_t nEtat);
+  // The square inscribed in the circle of a round face, where its text goes.
+  RECT GetRectInscrit(const RECT& rect);
   void CalculeRectImage(const RECT& contenu, RECT* pTexte, RECT& image, int32_t nAlignementH);
   void CalculeRectsFleche(RECT& glyphe, RECT& menu);
   int32_t nGetPlacementFleche();

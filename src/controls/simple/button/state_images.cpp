@@ -171,12 +171,16 @@ void CImagesEtats::Prepare() {
   m_tailleSource = SIZE{pclSource->nGetLargeur(), pclSource->nGetHauteur()};
   CAnimationsEtats* pclAnimations = m_pclHote->pclGetAnimations();
   LibereCellules();
+  // The frame counts come from the description: a state has no more cells than the strip has rows of pixels
+  // for it, so that a count out of all proportion never sizes an allocation.
+  const int32_t nCellulesMax = std::clamp<int32_t>(m_tailleSource.cy, 1, ox::kStateFramesMaximum);
   for (int32_t s = 1; s <= ox::kStateRecords; ++s) {
     const CAnimationEtat* pclEtat = pclAnimations ? pclAnimations->pclGetEtat(s) : nullptr;
-    m_cellules[s - 1].assign(size_t(std::max(pclEtat ? pclEtat->nGetImages() : 0, 1)), nullptr);
+    const int32_t nImages = std::clamp(pclEtat ? pclEtat->nGetImages() : 0, 1, nCellulesMax);
+    m_cellules[s - 1].assign(size_t(nImages), nullptr);
   }
   const int32_t n = nGetNombreEtats();
-  const int32_t nLignes = std::max(m_nLignes, 1);
+  const int32_t nLignes = std::clamp(m_nLignes, 1, nCellulesMax);
   const int32_t nLargeurCellule = m_tailleSource.cx / n;
   const int32_t nHauteurCellule = m_tailleSource.cy / nLignes;
   SIZE contenu{};

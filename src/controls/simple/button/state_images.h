@@ -24,6 +24,8 @@ inline constexpr int32_t kStateRecords = 5;
 inline constexpr uint32_t kStateAnimationVersion = 1;
 inline constexpr int32_t kStateAnimationDefaultDuration = 1000;
 inline constexpr int32_t kStateAnimationMinimumInterval = 10;
+// The most frames a state's column is cut into.
+inline constexpr int32_t kStateFramesMaximum = 500;
 // The block that a table writes: size, version, count, five records of five words.
 inline constexpr uint32_t kStateAnimationBlockBytes = 112;
 // The image states of a strip, in strip order.
@@ -125,6 +127,10 @@ class CImagesEtats : private IRappelMinuterie {
   void sGetNomImage(int32_t nEtat, int32_t nImages, CChaine& sNom);
   int32_t nGetNombreEtats();
   int32_t nGetLignes() const { return m_nLignes; }
+  // The cells cut for an image state (1 to 5).
+  int32_t nGetCellules(int32_t nEtat) const {
+    return nEtat >= 1 && nEtat <= ox::kStateRecords ? int32_t(m_cellules[nEtat - 1].size()) : 0;
+  }
   // The frame shown now: its image state (1 to 5) and frame.
   void GetCelluleCourante(int32_t& nEtat, int32_t& nImage);
   // One timer step with the elapsed fraction of the pass.

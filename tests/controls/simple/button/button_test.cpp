@@ -431,6 +431,44 @@ TEST_F(ButtonTest, ANineZonePictureKeepsItsBorderWhileThePlainOneStretchesIt) {
   DeleteFileW(picture.c_str());
 }
 
+// A host of state images whose strip is a picture of the drawing module.
+class PictureHost : public CHoteImagesEtats {
+ public:
+  void GetTailleContenu(SIZE& size) override { size = SIZE{20, 20}; }
+  CAnimationsEtats* pclGetAnimations() override { return &table; }
+  int32_t nGetEtatVisuelHote(int32_t) override { return 0; }
+  void RecalculeDisposition() override {}
+  IImagePeintre* pclChargeSource() override {
+    IImagePeintre* picture = pclCreeImagePeintre();
+    if (picture && !picture->bCreeSurface(100, 40)) {
+      picture->nLibere();
+      return nullptr;
+    }
+    return picture;
+  }
+  bool bHotePasPret() override { return false; }
+  void RedessineHote() override {}
+  bool bEtatInterrupteur(bool&) override { return false; }
+  int32_t nGetNombreEtatsImage() override { return 5; }
+  int32_t nGetNombreEtatsMax() override { return 5; }
+  HWND hGetFenetreMinuterie() override { return nullptr; }
+  const wchar_t* pszGetNomSource() override { return L""; }
+  CAnimationsEtats table;
+};
+
+TEST_F(ButtonTest, AFrameCountOutOfAllProportionCutsNoMoreCellsThanTheStripHasRows) {
+  if (!bModulePeintreDisponible()) GTEST_SKIP() << "no drawing module";
+  PictureHost host;
+  host.table.pclGetEtat(ox::kImageNormal)->SetImages(2000000000);
+  host.table.pclGetEtat(ox::kImagePressed)->SetImages(4);
+  CImagesEtats images;
+  images.AttacheHote(&host);
+  images.Prepare();
+  EXPECT_EQ(images.nGetCellules(ox::kImageNormal), 40) << "one per row of pixels of a strip 40 high";
+  EXPECT_EQ(images.nGetCellules(ox::kImagePressed), 4);
+  images.DetacheHote();
+}
+
 // ---- Window queries and keys
 
 TEST_F(ButtonTest, GetTextCopiesWhatFitsAndAnswersWhatItCopied) {
@@ -465,6 +503,22 @@ TEST_F(ButtonTest, EnterEscapeAndF1AreClaimedByTheirButtons) {
   cancel.DevientBoutonDefaut();
   EXPECT_FALSE(ok.bEstBoutonDefautActif());
   EXPECT_TRUE(cancel.bEstBoutonDefautActif());
+}
+
+TEST_F(ButtonTest, ARoundButtonLetsCornersThroughAndWritesInItsInscribedSquare) {
+  Open();
+  CChampBouton& button = Add(L"Go", RECT{20, 20, 120, 80});
+  for (int n = 0; n < ox::kEtatsBouton; ++n) button.EtatStyle(n).cadre.SetGenre(ox::kFrameCircle);
+  const RECT square = button.pclGetVueBouton()->GetRectInscrit(RECT{0, 0, 100, 60});
+  EXPECT_EQ(square.left, 28);
+  EXPECT_EQ(square.top, 8);
+  EXPECT_EQ(square.right, 72);
+  EXPECT_EQ(square.bottom, 52);
+  button.Dispose();
+  const POINT corner = At(button, 2, 2);
+  const POINT centre = Centre(button);
+  EXPECT_EQ(SendMessageW(button.hGetHwnd(), WM_NCHITTEST, 0, MAKELPARAM(corner.x, corner.y)), HTTRANSPARENT);
+  EXPECT_NE(SendMessageW(button.hGetHwnd(), WM_NCHITTEST, 0, MAKELPARAM(centre.x, centre.y)), HTTRANSPARENT);
 }
 
 // ---- Properties
