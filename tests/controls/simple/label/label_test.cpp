@@ -324,6 +324,30 @@ TEST_F(LabelScreen, ACaptionSetAtRunTimeIsRepaintedAtOnce) {
   EXPECT_FALSE(GetUpdateRect(l.hGetHwnd(), nullptr, FALSE));
 }
 
+TEST_F(LabelScreen, AGreyedLabelDrawsItsTextGreyed) {
+  CChampLibelle& actif = Add(RECT{10, 20, 300, 50}, L"Same text");
+  CChampLibelle& grise = Add(RECT{10, 70, 300, 100}, L"Same text");
+  grise.SetEtat(ox::kStateGreyed);
+  EXPECT_TRUE(grise.bEstInactif());
+  Repaint();
+  auto shot = Shot();
+  shot->SavePng(L"label_greyed.png");
+  // The darkest pixel of each text: black for the active label, a grey for the greyed one.
+  auto sombre = [&](RECT r) {
+    int minimum = 255;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) {
+        const COLORREF c = shot->Pixel(x, y);
+        if (c == kBlue || c == kYellow) continue;
+        minimum = std::min(minimum, (GetRValue(c) + GetGValue(c) + GetBValue(c)) / 3);
+      }
+    return minimum;
+  };
+  EXPECT_LT(sombre(RECT{10, 20, 300, 50}), 40);
+  EXPECT_GT(sombre(RECT{10, 70, 300, 100}), 80);
+  (void)actif;
+}
+
 TEST_F(LabelScreen, ABackgroundColourFillsTheLabel) {
   CChampLibelle& l = Add(RECT{10, 20, 200, 60}, L"On green");
   CValeur vert(static_cast<int32_t>(kGreen));
