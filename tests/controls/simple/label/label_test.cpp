@@ -234,6 +234,17 @@ TEST_F(LabelTest, VersionTwoBlockHoldsOnlyTheEffect) {
   EXPECT_EQ(Entier(*l, Property::InputType), 0);
 }
 
+TEST_F(LabelTest, AnEffectOfAnUnknownKindIsSteppedOver) {
+  // {size, version 3, described off, kind 7, a block of 12 bytes from its size word, ellipsis}.
+  const std::vector<uint32_t> bloc = {36, 3, 0, 7, 0, 12, 0xAAAA, 0xBBBB, uint32_t(ox::kEllipseChemin)};
+  CFluxMemoire flux = Description(bloc);
+  Libelle l = NouveauLibelle();
+  l->ChargeDescriptionType(flux);
+  EXPECT_EQ(flux.nReste(), 0u);
+  EXPECT_EQ(l->nGetGenreEffet(), ox::kEffetAucun);
+  EXPECT_EQ(Entier(*l, Property::Ellipsis), ox::kEllipseChemin);
+}
+
 TEST_F(LabelTest, VersionFiveBlockAddsTheDisplayFlagButNoMask) {
   const std::vector<uint32_t> bloc = {28, 5, 0, 0, uint32_t(ox::kEllipseFin), 0, 1};
   CFluxMemoire flux = Description(bloc);
