@@ -207,9 +207,8 @@ uint32_t CChampLibelle::nGetPageCodeLibelle() { return m_bUtf8 ? kPageCodeUtf8 :
 
 const wchar_t* CChampLibelle::pszGetTexte() {
   if (m_bNull) {
-    static thread_local CChaine sNull;
-    bTexteApplication(ox::kTexteNull, sNull);
-    return sNull.pszOuVide();
+    bTexteApplication(ox::kTexteNull, m_sTexteNull);
+    return m_sTexteNull.pszOuVide();
   }
   return pszGetLibelle();
 }
@@ -871,12 +870,17 @@ void CChampLibelle::ChargeDescriptionType(CFluxMemoire& flux) {
   const uint32_t nVersion = nLitVersion(flux, kVersionBlocMin, kVersionBlocMax);
   m_bEffetDecrit = ox::nLitMot(flux) != 0;
   const int32_t nGenreEffet = ox::nLitMotSigne(flux);
-  if (nGenreEffet != ox::kEffetAucun) {
+  if (nGenreEffet == ox::kEffetDefilant || nGenreEffet == ox::kEffetClignotant) {
     m_nGenreEffet = nGenreEffet;
     CreeEffet();
-    if (!m_pclEffet) ox::ThrowVersionOutOfRange(false);
     m_pclEffet->LitParametres(flux);
     m_bEffetActif = m_bEffetDecrit;
+  } else if (nGenreEffet != ox::kEffetAucun) {
+    // An effect of a kind this library does not know: its block is stepped over by its size.
+    ox::nLitMot(flux);
+    ox::BlocLu inconnu(flux);
+    inconnu.Ouvre();
+    inconnu.Ferme();
   }
   CElementStyleFenetre* pclStyle = pclGetStyleLibelle();
   if (nVersion >= kVersionEllipse) {

@@ -192,6 +192,7 @@ class CChampLibelle : public CChampStandard {
   int32_t m_nIdMinuterieEffet = 0;    // the pool's index + 1, 0 when stopped
   CChaine m_sDernierTexte;
   bool m_bNull = false;
+  CChaine m_sTexteNull;  // the application's text for NULL, as last read
   int32_t m_nGenreMasque = ox::kMasqueAucun;
   CValeur m_masque;
   bool m_bVideSiVide = true;

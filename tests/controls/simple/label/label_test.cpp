@@ -234,6 +234,17 @@ TEST_F(LabelTest, VersionTwoBlockHoldsOnlyTheEffect) {
   EXPECT_EQ(Entier(*l, Property::InputType), 0);
 }
 
+TEST_F(LabelTest, AnEffectOfAnUnknownKindIsSteppedOver) {
+  // {size, version 3, described off, kind 7, a block of 12 bytes from its size word, ellipsis}.
+  const std::vector<uint32_t> bloc = {36, 3, 0, 7, 0, 12, 0xAAAA, 0xBBBB, uint32_t(ox::kEllipseChemin)};
+  CFluxMemoire flux = Description(bloc);
+  Libelle l = NouveauLibelle();
+  l->ChargeDescriptionType(flux);
+  EXPECT_EQ(flux.nReste(), 0u);
+  EXPECT_EQ(l->nGetGenreEffet(), ox::kEffetAucun);
+  EXPECT_EQ(Entier(*l, Property::Ellipsis), ox::kEllipseChemin);
+}
+
 TEST_F(LabelTest, VersionFiveBlockAddsTheDisplayFlagButNoMask) {
   const std::vector<uint32_t> bloc = {28, 5, 0, 0, uint32_t(ox::kEllipseFin), 0, 1};
   CFluxMemoire flux = Description(bloc);
@@ -322,6 +333,30 @@ TEST_F(LabelScreen, ACaptionSetAtRunTimeIsRepaintedAtOnce) {
   // The same text again asks for no repaint.
   Ecrit(l, Property::Caption, L"A much longer caption than before");
   EXPECT_FALSE(GetUpdateRect(l.hGetHwnd(), nullptr, FALSE));
+}
+
+TEST_F(LabelScreen, AGreyedLabelDrawsItsTextGreyed) {
+  CChampLibelle& actif = Add(RECT{10, 20, 300, 50}, L"Same text");
+  CChampLibelle& grise = Add(RECT{10, 70, 300, 100}, L"Same text");
+  grise.SetEtat(ox::kStateGreyed);
+  EXPECT_TRUE(grise.bEstInactif());
+  Repaint();
+  auto shot = Shot();
+  shot->SavePng(L"label_greyed.png");
+  // The darkest pixel of each text: black for the active label, a grey for the greyed one.
+  auto sombre = [&](RECT r) {
+    int minimum = 255;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) {
+        const COLORREF c = shot->Pixel(x, y);
+        if (c == kBlue || c == kYellow) continue;
+        minimum = std::min(minimum, (GetRValue(c) + GetGValue(c) + GetBValue(c)) / 3);
+      }
+    return minimum;
+  };
+  EXPECT_LT(sombre(RECT{10, 20, 300, 50}), 40);
+  EXPECT_GT(sombre(RECT{10, 70, 300, 100}), 80);
+  (void)actif;
 }
 
 TEST_F(LabelScreen, ABackgroundColourFillsTheLabel) {
