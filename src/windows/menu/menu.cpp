@@ -177,7 +177,8 @@ void CMenu::CopieOptions(CMenu* pclSource, int32_t nPosition, int32_t nMode, int
       }
     } else {
       pclNouvelle->CopieStyle(Style());
-      // TODO(windows): the options take the DPI of a window that follows its monitor's DPI.
+      if (CFenetre* pclFenetre = pclGetFenetre(); pclFenetre && pclFenetre->Taille().bSuitDpiMoniteur)
+        pclNouvelle->SetDPI(pclFenetre->Taille().nDpiY);
     }
     pclNouvelle->SetFenetre(pclGetFenetre(), nMode);
     if (pclSourceOption->pclGetControleContexte())
@@ -229,8 +230,18 @@ int32_t CMenu::nGetPremiereVisible() const {
 int32_t CMenu::nGetPositionNative(const COptionMenu* pclOption) const {
   const int32_t nIndice = nGetIndexOption(pclOption);
   if (nIndice < 0) return -1;
-  // TODO(windows): the bar of an MDI frame whose active child is maximised counts the child's system item first.
-  return nIndice - nInvisiblesAvant(m_tabOptions, size_t(nIndice));
+  int32_t nPosition = nIndice - nInvisiblesAvant(m_tabOptions, size_t(nIndice));
+  // In the bar of an MDI frame whose active child is maximised, the child's system item stands first.
+  if (!m_bPopup && pclGetFenetre() && pclGetFenetre()->Mdi().bParentMdi()) {
+    const HWND hFenetre = static_cast<CChamp*>(pclGetFenetre())->hGetHwnd();
+    const HWND hClient = hFenetre ? FindWindowExW(hFenetre, nullptr, L"MDICLIENT", nullptr) : nullptr;
+    BOOL bAgrandie = FALSE;
+    const HWND hActive =
+        hClient ? reinterpret_cast<HWND>(SendMessageW(hClient, WM_MDIGETACTIVE, 0, LPARAM(&bAgrandie))) : nullptr;
+    const CFenetreWin* pclActive = hActive ? CFenetreWin::pclGetObjetFenetre(hActive) : nullptr;
+    if (hActive && bAgrandie && !(pclActive && pclActive->bEnCreation())) ++nPosition;
+  }
+  return nPosition;
 }
 
 int32_t CMenu::nGetPositionNativeId(uint32_t nIdentifiant) const {
