@@ -1,12 +1,15 @@
 #include "dialogs/boxes/message_box.h"
 
+#include <ox220obj/functions.h>
 #include <ox220obj/vm_runtime.h>
 
 #include "bridge/component/component_object.h"
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "controls/base/action_stopwatch.h"
+#include "controls/base/box_entry.h"
 #include "controls/base/control.h"
+#include "controls/base/control_type.h"
 #include "core/errors/error.h"
 #include "dialogs/boxes/box_countdown.h"
 #include "dialogs/boxes/box_hook.h"
@@ -298,3 +301,27 @@ int32_t nBoiteMessageOuiNonAnnuler(CObjetComposante& appelant, const wchar_t* ps
       return 2;
   }
 }
+
+namespace {
+
+// A control's message: the box of its window, run with a calling object of the control's VM.
+int32_t nBoiteMessageDeChamp(const wchar_t* pszTexte, uint32_t nStyle, HWND hProprietaire, CChamp* pclFenetre,
+                             IMachineVirtuelle* pclVM) {
+  auto* pclAppelant = static_cast<CObjetComposante*>(pclCreeObjetComposante());
+  CContexteAppel contexte{};
+  contexte.pclVM = pclVM;
+  pclAppelant->pclSetContexteAppel(&contexte);
+  CFenetre* pclFenetreBoite =
+      pclFenetre != nullptr && pclFenetre->nGetType() == static_cast<int32_t>(ox::ControlType::Window)
+          ? static_cast<CFenetre*>(pclFenetre)
+          : nullptr;
+  const int32_t nResultat =
+      nBoiteMessage(*pclAppelant, pszTexte, nStyle, hProprietaire, pclFenetreBoite, nullptr, nullptr);
+  pclAppelant->pclSetContexteAppel(nullptr);
+  pclAppelant->Detruit(1);
+  return nResultat;
+}
+
+const bool gbEntreeChamps = (ox::gpfnBoiteMessageChamp = nBoiteMessageDeChamp, true);
+
+}  // namespace
