@@ -105,7 +105,7 @@ void GenreBoiteDepuisStyle(uint32_t nStyle, BoxKind& genre, int32_t& nBoutonDefa
 int32_t pclCreeBoiteMessage(IMachineVirtuelle* pclVM, const wchar_t* pszTitre, const wchar_t* pszTexte, uint32_t nStyle,
                             HWND hProprietaire) {
   CContexteApplication* pclContexte = gpclContexteApplication;
-  if (pclContexte == nullptr || !pclContexte->bLitOptionBoites() || pclVM == nullptr) return ox::kBoiteNonAffichee;
+  if (pclContexte == nullptr || !pclContexte->bBoitesPropres() || pclVM == nullptr) return ox::kBoiteNonAffichee;
   ox::BoxKind genre = ox::BoxKind::kInformation;
   int32_t nDefaut = 1;
   ox::GenreBoiteDepuisStyle(nStyle, genre, nDefaut);
@@ -120,12 +120,11 @@ int32_t pclCreeBoiteMessage(IMachineVirtuelle* pclVM, const wchar_t* pszTitre, c
     pclVM->bEmpileParametre(pValeur, &erreur);
   CValeur resultat;
   pclVM->PrepareResultat(&resultat);
-  if (hProprietaire != nullptr) pclContexte->hProprietaireBoite = hProprietaire;
+  if (hProprietaire != nullptr) pclContexte->SetProprietaireBoite(hProprietaire, 0);
   pclContexte->bOuvertureBoite = 1;
   const int32_t nEchec = pclVM->nAppelleFonction(kFamilleOuverture, kFonctionOuverture, pclVM->nGetModeChaine(),
                                                  kParametresBoiteMessage, &erreur);
-  pclContexte->hProprietaireBoite = nullptr;
-  pclContexte->nMotProprietaireBoite = 0;
+  pclContexte->SetProprietaireBoite(nullptr, 0);
   pclContexte->bOuvertureBoite = 0;
   if (nEchec != 0 || erreur.bEchec()) return ox::kBoiteNonAffichee;
   return nEntierRetourneBoite(resultat);
@@ -325,3 +324,13 @@ int32_t nBoiteMessageDeChamp(const wchar_t* pszTexte, uint32_t nStyle, HWND hPro
 const bool gbEntreeChamps = (ox::gpfnBoiteMessageChamp = nBoiteMessageDeChamp, true);
 
 }  // namespace
+
+void BoiteInformationChamp(const wchar_t* pszTexte, CChamp* pclChamp) {
+  HWND hProprietaire = pclChamp != nullptr ? pclChamp->hGetHwnd() : nullptr;
+  CChamp* pclFenetre = pclChamp != nullptr ? pclChamp->pclGetChampFenetreMere() : nullptr;
+  if (pclChamp != nullptr && pclChamp->nGetType() == static_cast<int32_t>(ox::ControlType::Window))
+    pclFenetre = pclChamp;
+  IMachineVirtuelle* pclVM =
+      pclChamp != nullptr ? static_cast<IMachineVirtuelle*>(pclChamp->pclGetContexteExecution()) : nullptr;
+  nBoiteMessageDeChamp(pszTexte, MB_ICONINFORMATION, hProprietaire, pclFenetre, pclVM);
+}
