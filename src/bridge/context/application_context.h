@@ -403,8 +403,17 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // Dialog boxes: the window-event hook (name, notification, box record) and the box window under construction.
   void (*pfnCrochetEvenementsFenetre)(const wchar_t* pszNom, int32_t nNotification, void* pclBoite) = nullptr;
   CFenetre* pclBoiteEnConstruction = nullptr;
-  // Reads once from the project whether the application has its own box windows.
-  bool bLitOptionBoites();
+  // Reads once from the project whether the application has its own box windows (`nBoitesPropres`).
+  void LitOptionBoites();
+  bool bBoitesPropres() {
+    LitOptionBoites();
+    return nBoitesPropres == 1;
+  }
+  // The one-shot owner of the next box and its companion word.
+  void SetProprietaireBoite(HWND hProprietaire, OXMOT nMot) {
+    hProprietaireBoite = hProprietaire;
+    nMotProprietaireBoite = nMot;
+  }
   HWND hFocusForce = nullptr;
   uint32_t nThreadPrincipal = 0;
   uint32_t nEtatSouris = 0;

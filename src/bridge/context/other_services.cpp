@@ -46,12 +46,10 @@ void CContexteApplication::LitInfosProjet() {
   nOptionProjet = projet->nGetOption();
 }
 
-bool CContexteApplication::bLitOptionBoites() {
-  if (nBoitesPropres < 0) {
-    LitInfosProjet();
-    nBoitesPropres = (static_cast<uint32_t>(nOptionProjet) & ox::kOptionProjetBoitesPropres) != 0 ? 1 : 0;
-  }
-  return nBoitesPropres != 0;
+void CContexteApplication::LitOptionBoites() {
+  if (nBoitesPropres >= 0) return;
+  LitInfosProjet();
+  nBoitesPropres = (static_cast<uint32_t>(nOptionProjet) & ox::kOptionProjetBoitesPropres) != 0 ? 1 : 0;
 }
 
 bool CContexteApplication::bSetTitreApplication(const wchar_t* pszTitre) {

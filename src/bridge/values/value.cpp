@@ -209,3 +209,10 @@ void CValeur::SetType6C(void* pObjet) {
   Convertisseur().EcritDonneesPtr(pObjet);
   FixeType(static_cast<uint16_t>(nType() & ~(VAL_NULL | VAL_BLANC)));
 }
+
+void CValeur::SetBufferChaine(const wchar_t* pszTexte) {
+  CChaineVM texte;
+  if (pszTexte != nullptr) texte.nAffecte(pszTexte, -1);
+  SetType16(&texte);
+  FixeType(static_cast<uint16_t>(nType() & ox::kClearNullAndBlank));
+}

@@ -51,7 +51,9 @@ class CValeur {
   void SetChaine(const wchar_t* pszTexte);
   void SetType28(const CChaineVMA& chaine);  // shares the buffer
   void SetType6F(void* pObjet);
-  void SetType16(const CChaineVM* pChaine);   // shares the buffer
+  void SetType16(const CChaineVM* pChaine);  // shares the buffer
+  // Becomes type 16 holding the text's bytes (2 a character, no terminator; none for null), not null nor blank.
+  void SetBufferChaine(const wchar_t* pszTexte);
   void SetType19(const CChaineVMA* pChaine);  // shares the buffer
 
   // Readers.

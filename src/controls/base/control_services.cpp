@@ -1,6 +1,7 @@
 // Services of the common control layer: views and controllers, the execution context and its messages, file
 // choices, named texts, clickable zones and small accessors.
 #include "controls/base/control_services.h"
+#include "controls/base/box_entry.h"
 
 #include <windows.h>
 
@@ -133,16 +134,15 @@ HWND CChamp::hGetFenetreProprietaire() {
   return pclVMFenetre ? pclVMFenetre->hGetFenetreProprietaire(&erreur) : nullptr;
 }
 
+ox::PFN_BoiteMessageChamp ox::gpfnBoiteMessageChamp = nullptr;
+
 int32_t CChamp::nBoiteMessage(const wchar_t* pszTexte, UINT nStyle, intptr_t /*nArgument*/) {
   CChamp* pclFenetre = pclGetChampFenetreMere();
   HWND hParent = pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
-  if (ox::ContexteExecution(*this)) {
-    if (HWND hProprietaire = hGetFenetreProprietaire()) {
-      // TODO(dialogs): the library's own message box, with the owner window, the parent window and the argument.
-      return MessageBoxW(hProprietaire, pszTexte, L"", nStyle);
-    }
-  }
-  return MessageBoxW(hParent, pszTexte, L"", nStyle);
+  IMachineVirtuelle* pclVM = ox::ContexteExecution(*this);
+  HWND hProprietaire = pclVM ? hGetFenetreProprietaire() : nullptr;
+  if (ox::gpfnBoiteMessageChamp) return ox::gpfnBoiteMessageChamp(pszTexte, nStyle, hProprietaire, pclFenetre, pclVM);
+  return MessageBoxW(hProprietaire ? hProprietaire : hParent, pszTexte, L"", nStyle);
 }
 
 // ---- File choices for end-user files
@@ -314,7 +314,10 @@ int32_t CChamp::nGetAttributCode(int32_t nAttribut) {
 void CChamp::AfficheMessageProprietaire(const wchar_t* pszTexte) {
   if (!hGetFenetreProprietaire()) return;
   CChamp* pclFenetre = pclGetChampFenetreMere();
-  // TODO(dialogs): the library's own message box.
+  if (ox::gpfnBoiteMessageChamp) {
+    ox::gpfnBoiteMessageChamp(pszTexte, MB_OK, nullptr, pclFenetre, ox::ContexteExecution(*this));
+    return;
+  }
   MessageBoxW(pclFenetre ? pclFenetre->hGetHwnd() : nullptr, pszTexte, L"", MB_OK);
 }
 

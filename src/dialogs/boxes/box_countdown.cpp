@@ -127,7 +127,7 @@ HWND hChercheBoutonDefautBoite() {
   if (CChamp* pclChamp = CChamp::pclGetChampParHwnd(hActive);
       pclChamp != nullptr && pclChamp->nGetType() == static_cast<int32_t>(ox::ControlType::Window)) {
     CFenetre& fenetre = static_cast<CFenetre&>(*pclChamp);
-    const bool bPropres = gpclContexteApplication != nullptr && gpclContexteApplication->bLitOptionBoites();
+    const bool bPropres = gpclContexteApplication != nullptr && gpclContexteApplication->bBoitesPropres();
     const auto noms = bPropres ? std::span<const wchar_t* const>(kBoitesPropres)
                                : std::span<const wchar_t* const>(kBoitesSansPropres);
     for (const wchar_t* pszNom : noms)

@@ -56,7 +56,7 @@ int32_t pclCreeBoiteDialogue(CObjetComposante& appelant, IMachineVirtuelle* pclV
                              uint32_t /*nStyle*/) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (pclContexte == nullptr || pclVM == nullptr) return ox::kBoiteNonAffichee;
-  pclContexte->bLitOptionBoites();
+  pclContexte->LitOptionBoites();
   if (!pclContexte->bChargeRessourceBibliotheque()) return ox::kBoiteNonAffichee;
 
   const wchar_t* pszNomFenetre = bProjetABoite(pclVM, kNomBoiteProjet) ? kNomBoiteProjet : kNomBoiteDefaut;
@@ -68,15 +68,14 @@ int32_t pclCreeBoiteDialogue(CObjetComposante& appelant, IMachineVirtuelle* pclV
   pclVM->bEmpileParametre(&nom, &erreur);
   CValeur resultat;
   pclVM->PrepareResultat(&resultat);
-  if (hProprietaire != nullptr) pclContexte->hProprietaireBoite = hProprietaire;
+  if (hProprietaire != nullptr) pclContexte->SetProprietaireBoite(hProprietaire, 0);
   pclContexte->bOuvertureBoite = 1;
   // TODO(windows): the library builds the box's window object itself, with its box record, as the context's box
   // window under construction, and answers its initialisation and button notifications through the window-event
   // hook (the procedures "OmbrixQuestionInit" and "OmbrixQuestionFerme" of the window's VM object).
   const int32_t nEchec =
       pclVM->nAppelleFonction(kFamilleOuverture, kFonctionOuverture, pclVM->nGetModeChaine(), 1, &erreur);
-  pclContexte->hProprietaireBoite = nullptr;
-  pclContexte->nMotProprietaireBoite = 0;
+  pclContexte->SetProprietaireBoite(nullptr, 0);
   pclContexte->bOuvertureBoite = 0;
   pclContexte->pclBoiteEnConstruction = nullptr;
   appelant.sLibelleCaseEnAttente.Libere();

@@ -1,12 +1,15 @@
 #include "dialogs/boxes/message_box.h"
 
+#include <ox220obj/functions.h>
 #include <ox220obj/vm_runtime.h>
 
 #include "bridge/component/component_object.h"
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "controls/base/action_stopwatch.h"
+#include "controls/base/box_entry.h"
 #include "controls/base/control.h"
+#include "controls/base/control_type.h"
 #include "core/errors/error.h"
 #include "dialogs/boxes/box_countdown.h"
 #include "dialogs/boxes/box_hook.h"
@@ -102,7 +105,7 @@ void GenreBoiteDepuisStyle(uint32_t nStyle, BoxKind& genre, int32_t& nBoutonDefa
 int32_t pclCreeBoiteMessage(IMachineVirtuelle* pclVM, const wchar_t* pszTitre, const wchar_t* pszTexte, uint32_t nStyle,
                             HWND hProprietaire) {
   CContexteApplication* pclContexte = gpclContexteApplication;
-  if (pclContexte == nullptr || !pclContexte->bLitOptionBoites() || pclVM == nullptr) return ox::kBoiteNonAffichee;
+  if (pclContexte == nullptr || !pclContexte->bBoitesPropres() || pclVM == nullptr) return ox::kBoiteNonAffichee;
   ox::BoxKind genre = ox::BoxKind::kInformation;
   int32_t nDefaut = 1;
   ox::GenreBoiteDepuisStyle(nStyle, genre, nDefaut);
@@ -117,12 +120,11 @@ int32_t pclCreeBoiteMessage(IMachineVirtuelle* pclVM, const wchar_t* pszTitre, c
     pclVM->bEmpileParametre(pValeur, &erreur);
   CValeur resultat;
   pclVM->PrepareResultat(&resultat);
-  if (hProprietaire != nullptr) pclContexte->hProprietaireBoite = hProprietaire;
+  if (hProprietaire != nullptr) pclContexte->SetProprietaireBoite(hProprietaire, 0);
   pclContexte->bOuvertureBoite = 1;
   const int32_t nEchec = pclVM->nAppelleFonction(kFamilleOuverture, kFonctionOuverture, pclVM->nGetModeChaine(),
                                                  kParametresBoiteMessage, &erreur);
-  pclContexte->hProprietaireBoite = nullptr;
-  pclContexte->nMotProprietaireBoite = 0;
+  pclContexte->SetProprietaireBoite(nullptr, 0);
   pclContexte->bOuvertureBoite = 0;
   if (nEchec != 0 || erreur.bEchec()) return ox::kBoiteNonAffichee;
   return nEntierRetourneBoite(resultat);
@@ -297,4 +299,38 @@ int32_t nBoiteMessageOuiNonAnnuler(CObjetComposante& appelant, const wchar_t* ps
     default:
       return 2;
   }
+}
+
+namespace {
+
+// A control's message: the box of its window, run with a calling object of the control's VM.
+int32_t nBoiteMessageDeChamp(const wchar_t* pszTexte, uint32_t nStyle, HWND hProprietaire, CChamp* pclFenetre,
+                             IMachineVirtuelle* pclVM) {
+  auto* pclAppelant = static_cast<CObjetComposante*>(pclCreeObjetComposante());
+  CContexteAppel contexte{};
+  contexte.pclVM = pclVM;
+  pclAppelant->pclSetContexteAppel(&contexte);
+  CFenetre* pclFenetreBoite =
+      pclFenetre != nullptr && pclFenetre->nGetType() == static_cast<int32_t>(ox::ControlType::Window)
+          ? static_cast<CFenetre*>(pclFenetre)
+          : nullptr;
+  const int32_t nResultat =
+      nBoiteMessage(*pclAppelant, pszTexte, nStyle, hProprietaire, pclFenetreBoite, nullptr, nullptr);
+  pclAppelant->pclSetContexteAppel(nullptr);
+  pclAppelant->Detruit(1);
+  return nResultat;
+}
+
+const bool gbEntreeChamps = (ox::gpfnBoiteMessageChamp = nBoiteMessageDeChamp, true);
+
+}  // namespace
+
+void BoiteInformationChamp(const wchar_t* pszTexte, CChamp* pclChamp) {
+  HWND hProprietaire = pclChamp != nullptr ? pclChamp->hGetHwnd() : nullptr;
+  CChamp* pclFenetre = pclChamp != nullptr ? pclChamp->pclGetChampFenetreMere() : nullptr;
+  if (pclChamp != nullptr && pclChamp->nGetType() == static_cast<int32_t>(ox::ControlType::Window))
+    pclFenetre = pclChamp;
+  IMachineVirtuelle* pclVM =
+      pclChamp != nullptr ? static_cast<IMachineVirtuelle*>(pclChamp->pclGetContexteExecution()) : nullptr;
+  nBoiteMessageDeChamp(pszTexte, MB_ICONINFORMATION, hProprietaire, pclFenetre, pclVM);
 }

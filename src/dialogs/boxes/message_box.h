@@ -10,6 +10,7 @@
 
 #include <stdint.h>
 
+class CChamp;
 class CFenetre;
 struct CDescriptionDialogue;
 class CObjetComposante;
@@ -46,6 +47,8 @@ int32_t pclCreeBoiteMessage(IMachineVirtuelle* pclVM, const wchar_t* pszTitre, c
 int32_t nBoiteMessageOuiNonAnnuler(CObjetComposante& appelant, const wchar_t* pszTexte, uint32_t nStyle);
 // What a box window returned, as the box's answer: its value when it is of an integer kind and not null, else 0.
 int32_t nEntierRetourneBoite(CValeur& resultat);
+// An information box about a control: owned by its window handle, the control's window passed to the box.
+void BoiteInformationChamp(const wchar_t* pszTexte, CChamp* pclChamp);
 // A window of the application that depends on the top-level window (one of its popups), or 0.
 HWND hChercheFenetreDependante(HWND hFenetre);
 

@@ -1,8 +1,10 @@
 #include "functions/frame/call_frame.h"
 
 #include <ox220obj/vm_name_service.h>
+#include <ox220obj/vm_object.h>
 #include <ox220obj/vm_runtime.h>
 
+#include "bridge/component/component_description.h"
 #include "bridge/values/value.h"
 #include "bridge/vm/vm_services.h"
 #include "controls/base/control.h"
@@ -81,6 +83,14 @@ void ChargeNomFonctionAppel(const CObjetComposante& appelant, CChaine& sNom) {
   sNom.Vide();
   if (appelant.pclContexteAppel() == nullptr) return;
   ChargeNomFonction(sNom, appelant.nGetIndiceFonction());
+}
+
+void ChargeTexteComposante(CChaine& sNom, int32_t nPropriete) { sNom.Affecte(pszNomPropriete(nPropriete)); }
+
+void LibereObjetVM(void*& pclObjet) {
+  if (pclObjet == nullptr) return;
+  static_cast<IObjetVM*>(pclObjet)->nLibereReference();
+  pclObjet = nullptr;
 }
 
 void SignaleErreurMessage(CObjetComposante& appelant, CChamp* pclChamp, uint32_t nMessageHote) {

@@ -40,6 +40,11 @@ void ChargeNomFonction(CChaine& sNom, int32_t nIndice);
 // The name of the running function, or the empty text outside a call.
 void ChargeNomFonctionAppel(const CObjetComposante& appelant, CChaine& sNom);
 
+// The name of property n from the VM's name service; empty when n is not a property.
+void ChargeTexteComposante(CChaine& sNom, int32_t nPropriete);
+// Releases a VM object (its release slot) and clears the pointer; nothing for null.
+void LibereObjetVM(void*& pclObjet);
+
 // Error 10416 about a control of the wrong kind: the running function's name, the control's name, its kind's host
 // text and the text of the host message that names the expected kind.
 void SignaleErreurMessage(CObjetComposante& appelant, CChamp* pclChamp, uint32_t nMessageHote);

@@ -11,6 +11,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/context/context_fakes.h"
 #include "bridge/values/value.h"
+#include "controls/base/box_entry.h"
 #include "core/errors/error.h"
 #include "dialogs/boxes/box_hook.h"
 #include "dialogs/boxes/message_box.h"
@@ -176,6 +177,14 @@ TEST_F(MessageBoxTest, AHostHookAnswersBeforeAnythingElseAndLearnsEveryOutcome) 
   ASSERT_EQ(hook.outcomes.size(), 1u);
   EXPECT_EQ(hook.outcomes[0], std::make_pair(0x40u, 6));
   gpclContexteApplication->pclCrochetBoites = nullptr;
+}
+
+TEST_F(MessageBoxTest, AControlsMessageTakesTheSameRoad) {
+  ASSERT_NE(ox::gpfnBoiteMessageChamp, nullptr);
+  EXPECT_EQ(ox::gpfnBoiteMessageChamp(L"From a control", 0x30, nullptr, nullptr, &vm), 6);
+  ASSERT_EQ(vm.pushed.size(), 5u);
+  EXPECT_EQ(vm.pushed[2], L"From a control");
+  EXPECT_EQ(vm.pushed[3], L"4");  // a warning
 }
 
 TEST_F(MessageBoxTest, YesNoCancelMapsTheButtons) {

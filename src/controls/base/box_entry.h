@@ -1,0 +1,20 @@
+// The entry through which a control shows a message in the library's own box (the boxes set it; the control layer
+// does not know them): the text, the style, the owner window (or null), the control's window and the VM of the
+// control's code. Null until the boxes are linked in; a control then shows the system's box.
+#ifndef CONTROLS_BASE_BOX_ENTRY_H_
+#define CONTROLS_BASE_BOX_ENTRY_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+class CChamp;
+class IMachineVirtuelle;
+
+namespace ox {
+using PFN_BoiteMessageChamp = int32_t (*)(const wchar_t* pszTexte, uint32_t nStyle, HWND hProprietaire,
+                                          CChamp* pclFenetre, IMachineVirtuelle* pclVM);
+extern PFN_BoiteMessageChamp gpfnBoiteMessageChamp;
+}  // namespace ox
+
+#endif  // CONTROLS_BASE_BOX_ENTRY_H_
