@@ -22,6 +22,7 @@ constexpr int32_t kDesignDpi = 96;
 constexpr int32_t kBold = 700;
 constexpr int32_t kRegular = 400;
 constexpr int32_t kTabOutside = -2;
+constexpr size_t kPressedState = 2;  // normal, hover, pressed, default
 constexpr int32_t kModeless = 0;
 constexpr int32_t kModal = 1;
 }  // namespace
@@ -38,7 +39,14 @@ Control::Control(ControlType type, std::wstring name) : type_(type) {
   common_.base.name = std::move(name);
   common_.base.identifier = NewIdentifier();
   if (type_ == ControlType::kButton) {
-    for (ButtonState& state : buttonStyle_.states) state.frame.background = kShadeFace;
+    // The designer's push button: raised on the face shade, pressed in, its caption in the middle.
+    for (ButtonState& state : buttonStyle_.states) {
+      state.frame.kind = static_cast<int32_t>(FrameKind::kRaised3D);
+      state.frame.background = kShadeFace;
+      state.text.horizontal = authoring::Align::kCentre;
+      state.text.vertical = authoring::Align::kCentre;
+    }
+    buttonStyle_.states[kPressedState].frame.kind = static_cast<int32_t>(FrameKind::kSunken3D);
   }
   if (type_ == ControlType::kLabel) {
     common_.inTabOrder = 0;
@@ -107,6 +115,11 @@ Control& Control::Align(authoring::Align horizontal, authoring::Align vertical) 
     style->horizontal = horizontal;
     style->vertical = vertical;
   }
+  return *this;
+}
+
+Control& Control::Padding(int32_t horizontal, int32_t vertical) {
+  labelStyle_.element.frame.captionMargins = {horizontal, vertical, horizontal, vertical};
   return *this;
 }
 
