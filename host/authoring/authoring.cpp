@@ -347,6 +347,22 @@ bool SameName(const std::wstring& a, const std::wstring& b) {
   return CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
 }
 
+// A walk over a window's native children for the control of a name.
+struct ChildSearch {
+  IModuleOX* module;
+  const std::wstring* name;
+  void* found;
+};
+
+BOOL CALLBACK FindChildByName(HWND child, LPARAM context) {
+  auto& search = *reinterpret_cast<ChildSearch*>(context);
+  std::wstring name;
+  void* object = ObjectOfWindow(*search.module, child, &name);
+  if (!object || !SameName(name, *search.name)) return TRUE;
+  search.found = object;
+  return FALSE;
+}
+
 }  // namespace
 
 void* Host::FindWindowObject(const std::wstring& window) const {
@@ -366,24 +382,8 @@ void* Host::FindControlObject(const std::wstring& window, const std::wstring& co
   const auto handle = reinterpret_cast<OXPFN_ZLE_hHandle>(library_.Entry("ZLE_hHandle"));
   const HWND native = handle ? handle(0, window.c_str()) : nullptr;
   if (!native) return nullptr;
-  struct Search {
-    IModuleOX* module;
-    const std::wstring* name;
-    void* found;
-  } search{module_, &control, nullptr};
-  EnumChildWindows(
-      native,
-      [](HWND child, LPARAM context) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(context);
-        std::wstring name;
-        void* object = ObjectOfWindow(*s.module, child, &name);
-        if (object && SameName(name, *s.name)) {
-          s.found = object;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  ChildSearch search{module_, &control, nullptr};
+  EnumChildWindows(native, &FindChildByName, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 

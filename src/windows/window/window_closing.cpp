@@ -153,7 +153,8 @@ void CFenetre::TraiteFermeture(bool& bRefuse) {
     m_liens.pclContexteDonnees = nullptr;
     m_liens.bContexteDonneesPropre = 0;
   }
-  // TODO(windows): the usage statistics end and the virtual-machine object is released.
+  // TODO(windows): the usage statistics end here.
+  LibereObjetVM();
   m_ouverture.bChampsInitialises = 0;
   {
     ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
