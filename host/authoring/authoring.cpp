@@ -22,6 +22,7 @@ constexpr int32_t kDesignDpi = 96;
 constexpr int32_t kBold = 700;
 constexpr int32_t kRegular = 400;
 constexpr int32_t kTabOutside = -2;
+constexpr size_t kPressedState = 2;  // normal, hover, pressed, default
 constexpr int32_t kModeless = 0;
 constexpr int32_t kModal = 1;
 }  // namespace
@@ -38,7 +39,14 @@ Control::Control(ControlType type, std::wstring name) : type_(type) {
   common_.base.name = std::move(name);
   common_.base.identifier = NewIdentifier();
   if (type_ == ControlType::kButton) {
-    for (ButtonState& state : buttonStyle_.states) state.frame.background = kShadeFace;
+    // The designer's push button: raised on the face shade, pressed in, its caption in the middle.
+    for (ButtonState& state : buttonStyle_.states) {
+      state.frame.kind = static_cast<int32_t>(FrameKind::kRaised3D);
+      state.frame.background = kShadeFace;
+      state.text.horizontal = authoring::Align::kCentre;
+      state.text.vertical = authoring::Align::kCentre;
+    }
+    buttonStyle_.states[kPressedState].frame.kind = static_cast<int32_t>(FrameKind::kSunken3D);
   }
   if (type_ == ControlType::kLabel) {
     common_.inTabOrder = 0;
@@ -107,6 +115,11 @@ Control& Control::Align(authoring::Align horizontal, authoring::Align vertical) 
     style->horizontal = horizontal;
     style->vertical = vertical;
   }
+  return *this;
+}
+
+Control& Control::Padding(int32_t horizontal, int32_t vertical) {
+  labelStyle_.element.frame.captionMargins = {horizontal, vertical, horizontal, vertical};
   return *this;
 }
 
@@ -312,13 +325,66 @@ OpenWindow Host::Open(const Window& window) {
   return OpenWindow(*this, window);
 }
 
+namespace {
+
+// The object behind a native window that the library made, and its name; null for any other window. The module
+// object's answer holds a reference, dropped at once: the object stays alive with its window.
+void* ObjectOfWindow(IModuleOX& module, HWND window, std::wstring* name) {
+  void* face = reinterpret_cast<void*>(module.nAppelChampFenetre(window));
+  if (!face) return nullptr;
+  auto* type = static_cast<IInterfaceChampType*>(face);
+  auto* common = reinterpret_cast<IReferenceChamp*>(static_cast<char*>(face) + sizeof(void*));
+  if (name) {
+    const wchar_t* text = common->pszGetNom();
+    *name = text ? text : L"";
+  }
+  void* object = type->pclGetElement();
+  type->nLibere();
+  return object;
+}
+
+bool SameName(const std::wstring& a, const std::wstring& b) {
+  return CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
+}
+
+// A walk over a window's native children for the control of a name.
+struct ChildSearch {
+  IModuleOX* module;
+  const std::wstring* name;
+  void* found;
+};
+
+BOOL CALLBACK FindChildByName(HWND child, LPARAM context) {
+  auto& search = *reinterpret_cast<ChildSearch*>(context);
+  std::wstring name;
+  void* object = ObjectOfWindow(*search.module, child, &name);
+  if (!object || !SameName(name, *search.name)) return TRUE;
+  search.found = object;
+  return FALSE;
+}
+
+}  // namespace
+
 void* Host::FindWindowObject(const std::wstring& window) const {
-  return module_ ? module_->pclTrouveObjet(window.c_str(), nullptr) : nullptr;
+  if (!module_) return nullptr;
+  if (void* object = module_->pclTrouveObjet(window.c_str(), nullptr)) return object;
+  // The window's native window, found by name through the exports.
+  const auto handle = reinterpret_cast<OXPFN_ZLE_hHandle>(library_.Entry("ZLE_hHandle"));
+  const HWND native = handle ? handle(0, window.c_str()) : nullptr;
+  return native ? ObjectOfWindow(*module_, native, nullptr) : nullptr;
 }
 
 void* Host::FindControlObject(const std::wstring& window, const std::wstring& control) const {
   void* parent = FindWindowObject(window);
-  return parent ? module_->pclTrouveObjet(control.c_str(), parent) : nullptr;
+  if (!parent) return nullptr;
+  if (void* object = module_->pclTrouveObjet(control.c_str(), parent)) return object;
+  // Among the native windows of the window's controls.
+  const auto handle = reinterpret_cast<OXPFN_ZLE_hHandle>(library_.Entry("ZLE_hHandle"));
+  const HWND native = handle ? handle(0, window.c_str()) : nullptr;
+  if (!native) return nullptr;
+  ChildSearch search{module_, &control, nullptr};
+  EnumChildWindows(native, &FindChildByName, reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }
 
 // ---- Open windows and their controls
@@ -365,13 +431,23 @@ namespace {
   std::string narrow(name.begin(), name.end());
   throw std::runtime_error("no control \"" + narrow + "\" in the open window");
 }
+
+// The library's own errors pass through the module object's property slots: the host's callers get a standard one.
+[[noreturn]] void Refused(const char* access, Property property) {
+  throw std::runtime_error(std::string("the library refused to ") + access + " property " +
+                           std::to_string(static_cast<int32_t>(property)));
+}
 }  // namespace
 
 ControlHandle& ControlHandle::Apply(Property property, host::HostValue& value) {
   void* object = Object();
   if (!object) Gone(name_);
-  host_->Module()->SetPropriete(static_cast<CChamp*>(object), static_cast<int32_t>(property),
-                                static_cast<CValeur*>(value.Raw()));
+  try {
+    host_->Module()->SetPropriete(static_cast<CChamp*>(object), static_cast<int32_t>(property),
+                                  static_cast<CValeur*>(value.Raw()));
+  } catch (...) {
+    Refused("write", property);
+  }
   return *this;
 }
 
@@ -389,8 +465,12 @@ host::ValueReport ControlHandle::Get(Property property) const {
   void* object = Object();
   if (!object) Gone(name_);
   host::HostValue value;
-  host_->Module()->GetPropriete(static_cast<CChamp*>(object), static_cast<int32_t>(property),
-                                static_cast<CValeur*>(value.Raw()));
+  try {
+    host_->Module()->GetPropriete(static_cast<CChamp*>(object), static_cast<int32_t>(property),
+                                  static_cast<CValeur*>(value.Raw()));
+  } catch (...) {
+    Refused("read", property);
+  }
   return value.Read();
 }
 

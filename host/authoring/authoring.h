@@ -69,6 +69,8 @@ class Control {
   Control& TextColour(uint32_t colour);
   Control& Background(uint32_t colour);
   Control& Align(authoring::Align horizontal, authoring::Align vertical = authoring::Align::kStart);
+  // Labels: room between the frame and the text, on the left and right and at the top and bottom, at 96 DPI.
+  Control& Padding(int32_t horizontal, int32_t vertical);
   // Anchoring: the control follows the parent's width or height change.
   Control& AnchorRight();
   Control& AnchorBottom();

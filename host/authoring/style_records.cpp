@@ -80,7 +80,12 @@ void StyleElementRecord::Write(RecordWriter& out) const {
   out.Word(0);  // no animation settings
 }
 
-LabelElementRecord::LabelElementRecord() { element.frame.caption.multiline = 1; }
+LabelElementRecord::LabelElementRecord() {
+  // A static text draws its caption inside its frame, over several lines when they fit.
+  constexpr int32_t kCaptionInside = 3;
+  element.frame.captionMode = kCaptionInside;
+  element.frame.caption.multiline = 1;
+}
 
 void LabelElementRecord::Write(RecordWriter& out) const {
   out.Word(kVersion);

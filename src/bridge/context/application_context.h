@@ -87,6 +87,9 @@ class IModalLoopHook {
   virtual bool bBoucleSondee() = 0;
   // A window with this hook is closing; the execution context is the window's, released by the caller.
   virtual void FenetreSeFerme(CFenetre& fenetre, void* pclContexteExecution) = 0;
+  // A window with this hook has bound its object in the VM, in its execution context, with its binding mode. A hook
+  // that does not follow bindings has nothing to do.
+  virtual void FenetreLiee(CFenetre& /*fenetre*/, void* /*pclContexteExecution*/, int32_t /*nMode*/) {}
 
  protected:
   ~IModalLoopHook() = default;

@@ -69,6 +69,8 @@ CFenetre::~CFenetre() {
   RetireFenetre(*this);
   // Messages of the window's last moments still reach the window's own handlers.
   DetruitFenetre();
+  // A window that went without its close processing still lets its object in the VM go.
+  LibereObjetVM();
   // Each named sub-object holds one reference of the window's.
   for (CObjet* pclObjet : m_liens.tabObjetsNommes)
     if (pclObjet) pclObjet->nLibereReference();

@@ -203,8 +203,10 @@ class CFenetre : public CChamp,
   void AjusteTailleContenu();
   void AmeneSourisBoutonDefaut();
   void ArreteDecompte();
-  // (second, third and fourth arguments of the creation) any previous pclProjet is released first.
-  void CreeObjetVM(int32_t nSecond, int32_t nTroisieme, int32_t nQuatrieme);
+  // (mode 1 main or pop-up, 2 other; the calling context, handed to the creation; the parameters, handed to the
+  // binding) makes and binds the window's object in the VM; any previous pclProjet is released first. False when the
+  // VM refuses the binding; true also when nothing serves the window or the VM makes no object.
+  bool CreeObjetVM(int32_t nMode, void* pclContexte, OXMOT nParametres);
   void DemarreDecompte();
   void DevientCourante();
   // When the window's container has controls, the first control in tab order of the container, or of lstChamps when
@@ -221,8 +223,8 @@ class CFenetre : public CChamp,
   // default button: every sibling window whose WM_GETDLGCODE answer has DLGC_DEFPUSHBUTTON receives BM_SETSTYLE with
   // BS_PUSHBUTTON and redraw.
   void InitialiseBoutonDefaut();
-  // (mode, context, parameters) binding used by window creation.
-  void LieObjetVM(int32_t, void*, int32_t);
+  // (mode, context, parameters) binding used by window creation; raises 10110 when the VM refuses it.
+  void LieObjetVM(int32_t nMode, void* pclContexte, OXMOT nParametres);
   // Control-interface update operation of the window: UpdateWindow of a visible window, then the same operation on
   // each control that is not inside another container's page, stopping when the window no longer exists; replaces the
   // control layer's.

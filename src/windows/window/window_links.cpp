@@ -5,10 +5,13 @@
 
 #include <ox220obj/module_manager.h>
 #include <ox220obj/vm_runtime.h>
+#include <ox220obj/vm_window_object.h>
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_type.h"
 #include "controls/base/stream_group_element.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "core/strings/text_compare.h"
 #include "core/text/host_texts.h"
 #include "draw/styles/style_list.h"
@@ -50,22 +53,40 @@ bool CFenetre::bEstPatienceAutreThread() {
   return bPatience && bAutreThreadQueInterface(hGetHwnd());
 }
 
-void CFenetre::CreeObjetVM(int32_t /*nSecond*/, int32_t /*nTroisieme*/, int32_t /*nQuatrieme*/) {
+bool CFenetre::CreeObjetVM(int32_t nMode, void* pclContexte, OXMOT nParametres) {
   LibereObjetVM();
   // A window that nothing serves has no object: it runs with the application's current project.
-  if (!pclGetInterfaceVMParente()) return;
-  // TODO(bridge): the runtime interface makes the window's object (name, mode 1, 2 or 8, the kept word, the third
-  // argument), which then binds to the window's execution context; it offers no such operation yet.
+  auto* pclVM = static_cast<IMachineVirtuelle*>(pclGetInterfaceVMParente());
+  if (!pclVM) return true;
+  ox::WindowObjectMode mode = nMode == static_cast<int32_t>(ox::WindowObjectMode::kMain) ? ox::WindowObjectMode::kMain
+                                                                                         : ox::WindowObjectMode::kOther;
+  if (bEstApercuAutreThread() || bEstPatienceAutreThread()) mode = ox::WindowObjectMode::kOtherThread;
+  IObjetFenetreVM* pclObjet = pclVM->pclCreeObjetFenetre(pszGetNom(), static_cast<int32_t>(mode), m_liens.nMotProjet,
+                                                         reinterpret_cast<OXMOT>(pclContexte));
+  m_liens.pclProjet = pclObjet;
+  if (!pclObjet) return true;
+  void* pclExecution = pclGetContexteExecution();
+  // A refused binding leaves the object in place until the window lets it go.
+  if (!pclObjet->bLie(pclExecution, nParametres)) return false;
+  if (ox::IModalLoopHook* pclCrochet = pclCrochetBoucle()) pclCrochet->FenetreLiee(*this, pclExecution, nMode);
+  return true;
 }
 
-void CFenetre::LieObjetVM(int32_t nMode, void* pclContexte, int32_t nParametres) {
-  CreeObjetVM(nMode, static_cast<int32_t>(reinterpret_cast<intptr_t>(pclContexte)), nParametres);
+void CFenetre::LieObjetVM(int32_t nMode, void* pclContexte, OXMOT nParametres) {
+  const int32_t nModeLien = m_ouverture.bFenetrePopup ? static_cast<int32_t>(ox::WindowObjectMode::kMain) : nMode;
+  if (!CreeObjetVM(nModeLien, pclContexte, nParametres)) throw _CXErrorModule1(ox::kErrorWindowNotMade, pszGetNom());
 }
 
 void CFenetre::LibereObjetVM() {
-  // TODO(bridge): the object's end operation gets code 13 and its binding is undone before it is released.
-  m_liens.pclProjet = nullptr;
+  auto* pclObjet = static_cast<IObjetFenetreVM*>(std::exchange(m_liens.pclProjet, nullptr));
+  if (!pclObjet) return;
+  pclObjet->Termine(ox::kWindowObjectReleased);
+  pclObjet->bLie(nullptr, 0);
+  pclObjet->nLibere();
 }
+
+// The window's execution context is the VM interface that serves it.
+void* CFenetre::pclGetContexteExecution() { return pclGetInterfaceVMParente(); }
 
 // ---- Named elements
 

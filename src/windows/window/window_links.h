@@ -38,6 +38,7 @@ struct WindowLinks {
   // Despite its name: the window's object in the virtual machine, made when the window is bound; while null the
   // application's current project stands in for it.
   void* pclProjet = nullptr;
+  OXMOT nMotProjet = 0;  // kept beside pclProjet and handed to the VM when the object is made
   // The data context through which the window's controls reach the database engine (null before creation), and
   // whether the window owns it: an owned context is handed back when it is replaced and at destruction.
   void* pclContexteDonnees = nullptr;

@@ -151,7 +151,7 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
   // TODO(windows): the window's data context is settled here.
   if (!bDejaLiee) {
     const int32_t nMode = (bFenetrePrincipale || m_ouverture.bFenetrePopup) ? 1 : 2;
-    LieObjetVM(nMode, pclContexteAppelant, static_cast<int32_t>(reinterpret_cast<intptr_t>(pclParametres)));
+    LieObjetVM(nMode, pclContexteAppelant, reinterpret_cast<OXMOT>(pclParametres));
   }
   // TODO(windows): the usage statistics' timer starts here when the window's object keeps statistics.
   if (!m_ouverture.bCaptureEnCours && !bEstFenetreFilleAffichee()) {

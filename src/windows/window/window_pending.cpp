@@ -29,7 +29,6 @@ bool CFenetre::bEcritOptionChamp(CChamp* pclChamp, int32_t nOption, const CValeu
   return CChamp::bEcritOptionChamp(pclChamp, nOption, valeur);
 }
 CEnsemble128* CFenetre::pclGetEnsembleBloquePropre() { return CChamp::pclGetEnsembleBloquePropre(); }
-void* CFenetre::pclGetContexteExecution() { return CChamp::pclGetContexteExecution(); }
 CInfoBulle* CFenetre::pclGetInfoBulle() { return CChamp::pclGetInfoBulle(); }
 bool CFenetre::bAMenuAutomatique() { return CChamp::bAMenuAutomatique(); }
 bool CFenetre::bRefuseMessagesChamps() { return false; }

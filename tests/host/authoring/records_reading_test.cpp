@@ -68,6 +68,7 @@ TEST(RecordsRead, TheLabelElementGivesItsCaptionStyle) {
   TextStyleRecord& caption = record.element.frame.caption;
   caption.font.face = L"Tahoma";
   caption.font.height = -16;
+  caption.font.weight = 700;
   caption.horizontal = Align::kCentre;
   caption.font.colour = Rgb(1, 2, 3);
   record.element.frame.frame.background = Rgb(250, 250, 250);
@@ -79,6 +80,10 @@ TEST(RecordsRead, TheLabelElementGivesItsCaptionStyle) {
   EXPECT_EQ(in.stream.nReste(), 0u);
   CStyleTexte& style = element.cadre().styleLibelle;
   EXPECT_EQ(Face(style), L"Tahoma");
+  LOGFONTW font{};
+  style.GetLogFont96(font);
+  EXPECT_EQ(font.lfWeight, 700);
+  EXPECT_EQ(font.lfHeight, -16);
   EXPECT_EQ(style.nGetAlignementH(), static_cast<int32_t>(Align::kCentre));
   EXPECT_EQ(style.nGetCouleur(), Rgb(1, 2, 3));
   EXPECT_EQ(element.cadre().nCouleurFond, Rgb(250, 250, 250));

@@ -68,12 +68,7 @@ int32_t nCreeParType(int32_t nType, void** ppInterface, CObjet* pclExistant) {
 }
 
 // The control attached to a native window, or null.
-CChamp* pclChampDeFenetre(HWND hFenetre) {
-  if (!hFenetre) return nullptr;
-  // TODO(windows): the object that the native-window base binds to the window (`CFenetreWin::pclGetObjetFenetre`),
-  // as a control. Until windows are bound to their objects, no window has a control.
-  return nullptr;
-}
+CChamp* pclChampDeFenetre(HWND hFenetre) { return CChamp::pclGetChampParHwnd(hFenetre); }
 
 }  // namespace
 

@@ -1,0 +1,181 @@
+// Windows authored in code, served by name by the stand-in VM and opened through the library's exports: what they
+// show, and their controls' events through real input.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include <ox220obj/vm_window_object.h>
+
+#include "authoring.h"
+#include "runtime/host_runtime.h"
+#include "support/input.h"
+#include "support/leak_check.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+// One library per test program: loading it again costs a start-up each time.
+Host& TheHost() {
+  static Host host;
+  return host;
+}
+
+class Opening : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    host::RegisterLeakCounters(&ox::test::RegisterLeakCounter);
+    ASSERT_TRUE(TheHost().Ready()) << TheHost().Failure();
+  }
+  void SetUp() override {
+    ASSERT_TRUE(TheHost().Ready());
+    host::ClearRaisedEvents();
+  }
+  void TearDown() override {
+    for (auto& window : opened_) window->Close();
+    ox::test::PumpUntil(
+        [&] { return std::none_of(opened_.begin(), opened_.end(), [](auto& w) { return w->IsOpen(); }); });
+    opened_.clear();
+    host::ClearAllEventCode();
+  }
+  OpenWindow& Open(const Window& design) {
+    opened_.push_back(std::make_unique<OpenWindow>(TheHost().Open(design)));
+    OpenWindow& window = *opened_.back();
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(window.Hwnd()) != 0; }));
+    return window;
+  }
+  size_t Count(uint64_t identifier, Event event) {
+    const auto events = host::RaisedEvents();
+    return static_cast<size_t>(
+        std::count(events.begin(), events.end(), host::RaisedEvent{identifier, static_cast<int32_t>(event)}));
+  }
+
+  std::vector<std::unique_ptr<OpenWindow>> opened_;
+  ox::test::Mouse mouse;
+};
+
+TEST_F(Opening, AWindowShowsCentredWithItsTitleAndClientSize) {
+  OpenWindow& window = Open(Window(L"Plain").Title(L"A plain window").Size(300, 200).Background(Rgb(10, 120, 200)));
+  const HWND native = window.Hwnd();
+  ASSERT_NE(native, nullptr);
+  wchar_t title[64] = {};
+  GetWindowTextW(native, title, 64);
+  EXPECT_STREQ(title, L"A plain window");
+  RECT client{};
+  GetClientRect(native, &client);
+  const HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  EXPECT_EQ(client.right, MulDiv(300, dpi, 96));
+  EXPECT_EQ(client.bottom, MulDiv(200, dpi, 96));
+  RECT outer{}, work{};
+  GetWindowRect(native, &outer);
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  EXPECT_NEAR(outer.left, work.left + (work.right - work.left - (outer.right - outer.left)) / 2, 1);
+  EXPECT_NEAR(outer.top, work.top + (work.bottom - work.top - (outer.bottom - outer.top)) / 2, 1);
+}
+
+TEST_F(Opening, AnUnknownNameIsReportedInTheResultRecord) {
+  const OpenResult result = TheHost().TryOpen(L"NoSuchWindow");
+  EXPECT_FALSE(result.opened);
+  EXPECT_NE(result.error.number, 0u);
+  EXPECT_NE(result.error.message.find(L"NoSuchWindow"), std::wstring::npos)
+      << std::string(result.error.message.begin(), result.error.message.end());
+  const auto requests = host::DescriptionRequests();
+  ASSERT_FALSE(requests.empty());
+  EXPECT_FALSE(requests.back().found);
+}
+
+TEST_F(Opening, ARealClickRaisesOneClickWhoseCodeChangesALabelOnScreen) {
+  OpenWindow& window = Open(Window(L"Order")
+                                .Size(320, 120)
+                                .Background(Rgb(255, 255, 255))
+                                .Add(Label(L"Status").Caption(L"Waiting").At(16, 16, 200, 24))
+                                .Add(Button(L"Send").Caption(L"&Send").At(16, 56, 96, 28)));
+  ControlHandle send = window[L"Send"];
+  ControlHandle status = window[L"Status"];
+  const RECT label = status.ScreenRect();
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    return ox::test::Capture::Screen(label).Count({0, 0, label.right - label.left, label.bottom - label.top},
+                                                  Rgb(255, 255, 255)) <
+           (label.right - label.left) * (label.bottom - label.top);
+  })) << "the label shows its text";
+  const ox::test::Capture before = ox::test::Capture::Screen(label);
+  send.On(Event::kClick, [&] { window[L"Status"].Set(Property::kCaption, L"Sent to the kitchen"); });
+
+  mouse.Click(send.Centre());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return status.Text(Property::kCaption) == L"Sent to the kitchen"; })) << [] {
+    std::string raised;
+    for (const auto& e : host::RaisedEvents()) raised += std::to_string(e.event) + " ";
+    return raised;
+  }();
+  EXPECT_EQ(Count(send.Identifier(), Event::kClick), 1u);
+  const RECT whole{0, 0, label.right - label.left, label.bottom - label.top};
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !ox::test::Capture::Screen(label).SameAs(whole, before, {0, 0}); }))
+      << "the new text is on screen";
+}
+
+TEST_F(Opening, PressingThenDraggingOutBeforeTheReleaseRaisesNoClick) {
+  OpenWindow& window = Open(Window(L"Drag").Size(320, 120).Add(Button(L"Send").Caption(L"Send").At(16, 16, 96, 28)));
+  ControlHandle send = window[L"Send"];
+  const RECT button = send.ScreenRect();
+  mouse.Press(send.Centre());
+  mouse.MoveTo({button.right + 60, button.bottom + 40});
+  mouse.Release({button.right + 60, button.bottom + 40});
+  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+  EXPECT_EQ(Count(send.Identifier(), Event::kClick), 0u);
+}
+
+TEST_F(Opening, WideningMovesARightAnchoredControlByTheChangeAndShrinkingRestoresIt) {
+  OpenWindow& window = Open(Window(L"Anchors")
+                                .Size(300, 150)
+                                .Add(Button(L"Go").Caption(L"Go").At(200, 100, 80, 28).AnchorRight())
+                                .Add(Button(L"Stay").Caption(L"Stay").At(16, 100, 80, 28)));
+  const HWND native = window.Hwnd();
+  auto leftOf = [&](const wchar_t* name) {
+    RECT rect = window[name].ScreenRect();
+    POINT corner{rect.left, rect.top};
+    ScreenToClient(native, &corner);
+    return corner.x;
+  };
+  const int32_t go = leftOf(L"Go");
+  const int32_t stay = leftOf(L"Stay");
+  RECT outer{};
+  GetWindowRect(native, &outer);
+  SetWindowPos(native, nullptr, 0, 0, outer.right - outer.left + 100, outer.bottom - outer.top,
+               SWP_NOMOVE | SWP_NOZORDER);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return leftOf(L"Go") == go + 100; })) << leftOf(L"Go") << " from " << go;
+  EXPECT_EQ(leftOf(L"Stay"), stay);
+  SetWindowPos(native, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return leftOf(L"Go") == go; }));
+}
+
+TEST_F(Opening, EachWindowHasItsObjectInTheVmUntilItCloses) {
+  host::ClearWindowObjects();
+  OpenWindow& window = Open(Window(L"Bound").Size(200, 100));
+  auto records = host::WindowObjects();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].window, L"Bound");
+  EXPECT_TRUE(records[0].bound);
+  window.Close();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  records = host::WindowObjects();
+  EXPECT_EQ(records[0].endCodes, std::vector<int32_t>{kWindowObjectReleased});
+  EXPECT_TRUE(records[0].released);
+}
+
+TEST_F(Opening, ClickCodeMayCloseItsOwnWindow) {
+  OpenWindow& window =
+      Open(Window(L"Closing").Size(240, 100).Add(Button(L"Close").Caption(L"Close").At(16, 16, 96, 28)));
+  window[L"Close"].On(Event::kClick, [&window] { window.Close(); });
+  mouse.Click(window[L"Close"].Centre());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+}
+
+}  // namespace
+}  // namespace ox::authoring
