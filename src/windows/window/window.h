@@ -630,6 +630,9 @@ class CFenetre : public CChamp,
   // tab-like control of factory type 87; stored in the out argument when given.
   bool bOngletsMDI(CChamp** ppclOnglets);
   CChamp* pclPremierOngletsType87();
+  // The client rectangle that painting covers: the native window's, which the control part's size follows only once
+  // the window's first size message came; the control part's without a native window.
+  RECT RectClient();
   // {width - 16, height - 16, width, height}, 16 at the window's DPI.
   void GetRectPoignee(RECT& rect);
   bool bPoigneeVisible();

@@ -210,7 +210,7 @@ void CFenetre::RecaptureArrierePlan() {
   }
   CaptureArrierePlan(false);
   m_peinture.pclCompositeVerre.reset();
-  const RECT client{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+  const RECT client = RectClient();
   RedrawWindow(hGetHwnd(), &client, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
   UpdateWindow(hGetHwnd());
   gbCompositionEnCours = false;
@@ -413,8 +413,9 @@ void CFenetre::DessineFond(HDC hdc, const RECT& /*rect*/, int32_t dx, int32_t dy
   }
   const HWND hFenetre = hGetHwnd();
   const DWORD nStyle = hFenetre ? DWORD(GetWindowLongW(hFenetre, GWL_STYLE)) : 0;
-  int32_t nLargeur = Geometrie().nLargeurClient;
-  int32_t nHauteur = Geometrie().nHauteurClient;
+  const RECT client = RectClient();
+  int32_t nLargeur = client.right;
+  int32_t nHauteur = client.bottom;
   if ((nStyle & WS_HSCROLL) && Taille().nLargeurDescriptionDpi > 0) nLargeur = Taille().nLargeurDescriptionDpi;
   if ((nStyle & WS_VSCROLL) && Taille().nHauteurDescriptionDpi > 0) nHauteur = Taille().nHauteurDescriptionDpi;
   POINT origine{};

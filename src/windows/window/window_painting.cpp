@@ -133,7 +133,7 @@ void CFenetre::Peint(CContexteDessin& contexte, bool bPrepare, HRGN /*hRegion*/)
   if (!hdc) return;
   RECT zone{};
   if (GetClipBox(hdc, &zone) == NULLREGION || IsRectEmpty(&zone)) return;
-  const RECT client{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+  const RECT client = RectClient();
   if (!IntersectRect(&zone, &zone, &client)) return;
 
   const HPALETTE hAncienne = SelectionnePalette(hdc);
@@ -186,8 +186,9 @@ void CFenetre::PeintDansDC(HDC hdc, uint32_t nDrapeaux, HRGN hRegion) {
   ox::WindowPainting& peinture = m_peinture;
   const int32_t bAvant = peinture.bDansPeinture;
   peinture.bDansPeinture = 1;
-  const int32_t nLargeur = Geometrie().nLargeurClient;
-  const int32_t nHauteur = Geometrie().nHauteurClient;
+  const RECT client = RectClient();
+  const int32_t nLargeur = client.right;
+  const int32_t nHauteur = client.bottom;
   const bool bTampon = (nDrapeaux & ox::kPaintAlwaysBuffered) ||
                        (!(nDrapeaux & ox::kPaintNeverBuffered) && (GetLayout(hdc) & LAYOUT_RTL));
   if (bTampon) {
@@ -464,9 +465,16 @@ bool CFenetre::bOngletsMDI(CChamp** ppclOnglets) {
 
 void CFenetre::GetRectPoignee(RECT& rect) {
   const int32_t nTaille = MulDiv(kTaillePoignee, Taille().nDpiX, USER_DEFAULT_SCREEN_DPI);
-  const int32_t nLargeur = Geometrie().nLargeurClient;
-  const int32_t nHauteur = Geometrie().nHauteurClient;
+  const RECT client = RectClient();
+  const int32_t nLargeur = client.right;
+  const int32_t nHauteur = client.bottom;
   rect = RECT{nLargeur - nTaille, nHauteur - nTaille, nLargeur, nHauteur};
+}
+
+RECT CFenetre::RectClient() {
+  RECT rect{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+  if (bAFenetreSysteme()) GetClientRect(hGetHwnd(), &rect);
+  return rect;
 }
 
 bool CFenetre::bPoigneeVisible() {
@@ -516,7 +524,7 @@ void CFenetre::DessineDansDC(HDC hdc, bool bGrise, bool bDecalageCadre, const PO
   if (!hdc) return;
   POINT cadre{};
   GetDecalageCadre(cadre);
-  RECT rect{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+  RECT rect = RectClient();
   if (bDecalageCadre) OffsetRect(&rect, cadre.x, cadre.y);
   if (pDecalage) OffsetRect(&rect, pDecalage->x, pDecalage->y);
   // TODO(windows): a menu bar that the library draws above the client area is painted into the buffer first.
@@ -569,7 +577,7 @@ void CFenetre::DessineImmediatement(bool bGrise, uint32_t nDrapeaux) {
   for (CChamp* pclChamp : FocusFenetre().lstChamps) champs.emplace_back(pclChamp);
   const bool bValide = !(nDrapeaux & ox::kImmediateNoValidation);
   if (bValide) {
-    const RECT client{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+    const RECT client = RectClient();
     ValidateRect(hFenetre, &client);
     if (Menus().hBarreEtat && IsWindowVisible(Menus().hBarreEtat)) ValidateRect(Menus().hBarreEtat, nullptr);
   }
@@ -627,8 +635,9 @@ void CFenetre::PropageIndicateur(int32_t nValeur) {
 }
 
 void CFenetre::DessinePourEffet(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nCode, CValeur& valeur) {
-  const int32_t nLargeur = Geometrie().nLargeurClient;
-  const int32_t nHauteur = Geometrie().nHauteurClient;
+  const RECT client = RectClient();
+  const int32_t nLargeur = client.right;
+  const int32_t nHauteur = client.bottom;
   if (nLargeur <= 0 || nHauteur <= 0 || !contexte.hDC) return;
   if (nCode == ox::kEffectPaintDirect) {
     const POINT decalage{x, y};

@@ -124,7 +124,8 @@ bool CFenetre::RedessineZoneChamp(CChamp* pclChamp, intptr_t nRegionOuCode) {
   OffsetRgn(hZone, origine.x, origine.y);
   CombineRgn(hTotal, hTotal, hZone, RGN_OR);
   DeleteObject(hZone);
-  HRGN hClient = CreateRectRgn(0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient);
+  const RECT rcClient = RectClient();
+  HRGN hClient = CreateRectRgnIndirect(&rcClient);
   CombineRgn(hTotal, hTotal, hClient, RGN_AND);
   DeleteObject(hClient);
   const bool bPeint = bPeintRegion(hTotal, liste.entrees);
@@ -212,7 +213,7 @@ bool CFenetre::bPeintRegion(HRGN hRegion, const std::vector<ox::RepaintEntry>& e
   int32_t nEtatZone = 0;
   ExclutZoneExclue(hdc, *this, false, false, nullptr, nEtatZone);
   const HPALETTE hAncienne = SelectionnePalette(hdc);
-  const RECT client{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+  const RECT client = RectClient();
   if (RectVisible(hdc, &client)) {
     const HWND hFocus = GetFocus();
     const bool bFocusIci = hFocus && (GetActiveWindow() == hFenetre || hFocus == hFenetre || IsChild(hFenetre, hFocus));
@@ -297,13 +298,13 @@ void CFenetre::Invalide(const RECT* pRect, uint32_t nDrapeaux) {
   if (pRect) {
     rect = *pRect;
     if (bEstDroiteAGauche()) {
-      const int32_t nLargeur = Geometrie().nLargeurClient;
+      const int32_t nLargeur = RectClient().right;
       rect = RECT{nLargeur - pRect->right, pRect->top, nLargeur - pRect->left, pRect->bottom};
     }
     pZone = &rect;
   }
   if (nDrapeaux & kInvalideEnfants) {
-    const RECT client{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+    const RECT client = RectClient();
     InvalideSansEnfants(pZone ? *pZone : client, (nDrapeaux & kInvalideEfface) != 0);
   } else {
     InvalidateRect(hFenetre, pZone, (nDrapeaux & kInvalideEfface) != 0);
@@ -371,7 +372,7 @@ void CFenetre::InvalideSansEnfants(const RECT& rect, bool bEfface) {
 void CFenetre::InvalideChampPropre(CChamp* pclChamp, const RECT* pRect, uint32_t nDrapeaux) {
   if (!pclChamp || !pclChamp->bAFenetreSysteme() || !bAFenetreSysteme()) return;
   const HWND hFenetre = hGetHwnd();
-  const RECT client{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+  const RECT client = RectClient();
   const RECT rc = RectChampDansFenetre(*pclChamp, hFenetre);
   RECT inter{};
   if (!IntersectRect(&inter, pRect ? pRect : &client, &rc)) return;

@@ -1,0 +1,74 @@
+// A window opened by a host program through the library: its title in the caption and its background colour on
+// screen, around a label and a button. Set OX_SHEET_DIR to a folder to get a screenshot of it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "authoring.h"
+#include "support/memory_bitmap.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+constexpr COLORREF kFond = RGB(40, 120, 180);
+
+Host& ScreenHost() {
+  static Host host;
+  return host;
+}
+
+// The test's window: a title, a colour, a label and a button.
+Window Palette(const wchar_t* name) {
+  return Window(name)
+      .Size(320, 160)
+      .Title(L"Palette of colours")
+      .Background(kFond)
+      .Add(Label(L"Status").Caption(L"Ready").At(16, 16, 200, 24))
+      .Add(Button(L"Send").Caption(L"&Send").At(16, 100, 96, 28));
+}
+
+// The caches that a first window fills (fonts, brushes, the painter's module) stay for the process.
+TEST(WarmUp, AFirstWindowFillsTheLibrarysCaches) {
+  Host& host = ScreenHost();
+  ASSERT_TRUE(host.Ready()) << host.Failure();
+  OpenWindow window = host.Open(Palette(L"Warm"));
+  const HWND hWnd = window.Hwnd();
+  ox::test::PumpUntil([&] { return IsWindowVisible(hWnd) && !GetUpdateRect(hWnd, nullptr, FALSE); });
+  window.Close();
+  ox::test::PumpPending();
+}
+
+TEST(WindowOnScreen, ItsTitleAndBackgroundShowAroundItsControls) {
+  Host& host = ScreenHost();
+  ASSERT_TRUE(host.Ready()) << host.Failure();
+  OpenWindow window = host.Open(Palette(L"Palette"));
+  ASSERT_TRUE(window.IsOpen());
+  const HWND hWnd = window.Hwnd();
+  ox::test::PumpUntil([&] { return IsWindowVisible(hWnd) && !GetUpdateRect(hWnd, nullptr, FALSE); });
+  ox::test::PumpPending();
+  wchar_t title[64] = {};
+  GetWindowTextW(hWnd, title, 64);
+  EXPECT_STREQ(title, L"Palette of colours");
+  const ox::test::Capture client = ox::test::Capture::Window(hWnd);
+  // Away from the controls the window's own colour shows.
+  EXPECT_EQ(client.Pixel(POINT{client.Width() - 10, client.Height() - 10}), kFond);
+  EXPECT_EQ(client.Pixel(POINT{260, 60}), kFond);
+  if (const char* folder = getenv("OX_SHEET_DIR")) {
+    RECT rect{};
+    GetWindowRect(hWnd, &rect);
+    ox::test::MemoryBitmap image(rect.right - rect.left, rect.bottom - rect.top);
+    const HDC screen = GetDC(nullptr);
+    BitBlt(image.Dc(), 0, 0, image.Width(), image.Height(), screen, rect.left, rect.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    const std::wstring path = std::wstring(folder, folder + strlen(folder)) + L"\\window_on_screen.png";
+    EXPECT_TRUE(image.SavePng(path.c_str()));
+  }
+  window.Close();
+  ox::test::PumpPending();
+  EXPECT_FALSE(IsWindow(hWnd));
+}
+
+}  // namespace
+}  // namespace ox::authoring
