@@ -352,8 +352,14 @@ LRESULT CCadreFenetre::OnSysCommand(WPARAM wParam, LPARAM lParam) {
   CFenetre* pclFenetre = this->pclFenetre();
   if (!pclFenetre) return 0;
   const ox::KeepAlive garde(*pclFenetre);
+  // The window wears its temporary caption while the command runs.
+  const HWND hFenetre = pclFenetre->hGetHwnd();
+  pclFenetre->DebutCommandeSysteme((wParam & kMasqueCommande) == SC_RESTORE, hFenetre && IsIconic(hFenetre));
+  pclFenetre->SetCommandeSystemeEnCours(true);
   const LRESULT nResultat = nCommandeSysteme(wParam, lParam);
   if (garde.Continue()) {
+    pclFenetre->SetCommandeSystemeEnCours(false);
+    pclFenetre->DebutCommandeSysteme(false, false);
     pclFenetre->Cadre().bCommandeSystemeEnCours = bCommandeSystemeEnCours();
     pclFenetre->Cadre().bDeplacementEnCours = m_bDeplacement;
   }
@@ -478,6 +484,8 @@ LRESULT CCadreFenetre::OnShowWindow(WPARAM wParam, LPARAM lParam) {
   if (!pclFenetre) return 0;
   if (wParam && !pclFenetre->bEnCreation() && !pclFenetre->EtatAffichage().bVisible)
     pclFenetre->CChamp::SetVisible(true, nullptr, nullptr);
+  // A window shows with its icons.
+  if (wParam && !pclFenetre->TitreIcones().hGrandeIcone) pclFenetre->MetAJourIcones();
   // Before a window with the emulated glass frame shows, what lies under it is still on screen: it is copied.
   if (wParam && !pclFenetre->PeintureFenetre().pclArrierePlan && pclFenetre->bCadreVerreEmule(0))
     pclFenetre->InitialiseArrierePlan(nullptr, true);

@@ -51,6 +51,9 @@ TEST(WindowOnScreen, ItsTitleAndBackgroundShowAroundItsControls) {
   wchar_t title[64] = {};
   GetWindowTextW(hWnd, title, 64);
   EXPECT_STREQ(title, L"Palette of colours");
+  // A window that names no icon shows the library's.
+  EXPECT_NE(SendMessageW(hWnd, WM_GETICON, ICON_SMALL, 0), 0);
+  EXPECT_NE(SendMessageW(hWnd, WM_GETICON, ICON_BIG, 0), 0);
   const ox::test::Capture client = ox::test::Capture::Window(hWnd);
   // Away from the controls the window's own colour shows.
   EXPECT_EQ(client.Pixel(POINT{client.Width() - 10, client.Height() - 10}), kFond);
