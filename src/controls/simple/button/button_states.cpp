@@ -477,7 +477,7 @@ void CChampBouton::FenetreCreee() {
   // The fonts of the four states take the window's DPI.
   if (CElementStyleBouton* pclStyle = pclGetStyleBouton()) {
     const int32_t nDpi = nGetDpi(0);
-    // TODO(draw): a font already made keeps its first DPI; its text shows at 96-dpi size until fonts rescale.
+    // A font that the description or the application gave scales; the system's default one keeps its size.
     for (int32_t n = 0; n < ox::kEtatsBouton; ++n) pclStyle->etat(n).style.police().SetDPI(nDpi);
   }
 }

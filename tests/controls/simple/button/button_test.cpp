@@ -130,6 +130,12 @@ class ButtonTest : public testing::Test {
     g.nLargeur = g.nLargeurClient = button->nDpiDepuis96(g.nLargeur96);
     g.nHauteur = g.nHauteurClient = button->nDpiDepuis96(g.nHauteur96);
     button->SetLibelle(caption);
+    // The font a description gives, at 96 dpi.
+    LOGFONTW font{};
+    font.lfHeight = -12;
+    font.lfCharSet = DEFAULT_CHARSET;
+    wcscpy_s(font.lfFaceName, L"Tahoma");
+    button->SetPolice(font, 0xFBADC0DE);
     button->Evenements().pclCrochet = &recorder;
     const CRectangle rc(x, y, g.nLargeur, g.nHauteur);
     EXPECT_TRUE(button->bCreeFenetre(window->hGetHwnd(), 1, nullptr, &rc));
