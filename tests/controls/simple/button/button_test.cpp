@@ -567,6 +567,25 @@ TEST(ButtonProperties, CountsAreClampedAndUnknownKindsIgnored) {
   button->nLibereReference();
 }
 
+TEST(ButtonProperties, SizesThatLayoutsAsk) {
+  CChampBouton* button = NewButton();
+  button->Geometrie().nLargeur = 80;
+  button->Geometrie().nHauteur = 24;
+  EXPECT_EQ(button->nGetLargeurPreferee(), 80);
+  button->SetTaillePreferee(RECT{10, 10, 110, 40});
+  EXPECT_EQ(button->nGetLargeurPreferee(), 100);
+  EXPECT_EQ(button->nGetHauteurPreferee(), 30);
+  struct {
+    int32_t option, request;
+    bool fits;
+  } cases[] = {{0, 1, false}, {0, 2, false}, {1, 1, true}, {1, 2, false}, {2, 2, true}, {2, 1, false}};
+  for (auto c : cases) {
+    button->SetOptionZone1(c.option);
+    EXPECT_EQ(button->bContenuTient(c.request), c.fits) << c.option << " " << c.request;
+  }
+  button->nLibereReference();
+}
+
 TEST(ButtonProperties, AToggleClickedTwiceIsUncheckedAgain) {
   CChampBouton* button = NewButton();
   CValeur on(1);
