@@ -202,6 +202,16 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   void Redessine(uint32_t nDrapeaux);
   void Dispose();
 
+  // Sizes that layout containers ask: the view's ideal size for a button at most 20 high (at 96 dpi) when the
+  // fourth argument is 1; whether the content fits for a request (by zone option 1); the default size; the
+  // preferred size, a layout container's rectangle replacing the common one.
+  bool bTailleIdeale(SIZE& taille, int32_t nLargeur, int32_t nHauteur, int32_t nMode);
+  bool bContenuTient(int32_t nRequete);
+  bool bTailleDefaut(int32_t nGenre, SIZE& taille);
+  int32_t nGetLargeurPreferee();
+  int32_t nGetHauteurPreferee();
+  void SetTaillePreferee(const RECT& rect);
+
   // Clicks and keyboard.
   void Clic() override;
   void ClicFleche();

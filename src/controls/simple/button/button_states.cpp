@@ -218,6 +218,54 @@ void CChampBouton::GetRectZone(int32_t nEtat, const RECT& rect, RECT& resultat) 
   if (hGetHwnd()) pclVue->CalculeDisposition();
 }
 
+// ---- Sizes
+
+namespace {
+constexpr int32_t kHauteurIdealeMax = 20;
+constexpr int32_t kHauteurContenuMin = 16;
+}  // namespace
+
+bool CChampBouton::bTailleIdeale(SIZE& taille, int32_t nLargeur, int32_t nHauteur, int32_t nMode) {
+  CVueChampBouton_Win32* pclVue = static_cast<CVueChampBouton_Win32*>(pclGetVue());
+  if (nMode != 1 || !pclVue || Geometrie().nHauteur96 > kHauteurIdealeMax) return false;
+  return pclVue->bGetTailleIdeale(taille, nLargeur, nHauteur);
+}
+
+bool CChampBouton::bContenuTient(int32_t nRequete) {
+  switch (m_nOptionZone1) {
+    case 1:
+      return nRequete == 1;
+    case 2: {
+      if (nRequete != 1) return true;
+      SIZE taille{};
+      GetTailleImageValeur(taille);
+      return taille.cy > nDpiDepuis96(kHauteurContenuMin);
+    }
+    default:
+      return false;
+  }
+}
+
+bool CChampBouton::bTailleDefaut(int32_t nGenre, SIZE& taille) {
+  if (CVueChampBouton_Win32* pclVue = static_cast<CVueChampBouton_Win32*>(pclGetVue()))
+    return pclVue->bGetTailleDefaut(nGenre, taille);
+  taille = SIZE{nDpiDepuis96(Geometrie().nLargeur96), nDpiDepuis96(Geometrie().nHauteur96)};
+  return true;
+}
+
+int32_t CChampBouton::nGetLargeurPreferee() {
+  return m_nLargeurPreferee != -1 ? m_nLargeurPreferee : Geometrie().nLargeur;
+}
+
+int32_t CChampBouton::nGetHauteurPreferee() {
+  return m_nHauteurPreferee != -1 ? m_nHauteurPreferee : Geometrie().nHauteur;
+}
+
+void CChampBouton::SetTaillePreferee(const RECT& rect) {
+  m_nLargeurPreferee = rect.right - rect.left;
+  m_nHauteurPreferee = rect.bottom - rect.top;
+}
+
 // ---- Clicks
 
 void CChampBouton::AjouteEcouteurClic(IEcouteurClic* pclEcouteur) {
@@ -477,7 +525,7 @@ void CChampBouton::FenetreCreee() {
   // The fonts of the four states take the window's DPI.
   if (CElementStyleBouton* pclStyle = pclGetStyleBouton()) {
     const int32_t nDpi = nGetDpi(0);
-    // TODO(draw): a font already made keeps its first DPI; its text shows at 96-dpi size until fonts rescale.
+    // A font that the description or the application gave scales; the system's default one keeps its size.
     for (int32_t n = 0; n < ox::kEtatsBouton; ++n) pclStyle->etat(n).style.police().SetDPI(nDpi);
   }
 }

@@ -164,9 +164,16 @@ RECT CVueChampBouton_Win32::CalculeRectTexte(const RECT& contenu, int32_t nEtat)
       else
         r.right -= nDpi(ox::kArrowGlyphWidth);
     }
-    // The content image stands before the text.
-    if (bouton.pclGetImageValeur() && nAlignH != ox::kDroite && !bVide(m_rcImage) && !bouton.sGetLibelle().bVide())
+    // The content image stands before the text; centred, the two make one group, the text right after the image.
+    if (bouton.pclGetImageValeur() && nAlignH != ox::kDroite && !bVide(m_rcImage) && !bouton.sGetLibelle().bVide()) {
       r.left = std::max<LONG>(r.left, m_rcImage.right + nEspace + 2);
+      if (nAlignH == ox::kCentre) {
+        CChaine sTexte;
+        sGetTexteAffiche(sTexte);
+        const SIZE texte = MesureTexte(sTexte.psz(), bouton.nGetEtatVisuel(ox::kRequestFace), 0);
+        r.right = std::min<LONG>(r.right, r.left + texte.cx + 2 * kTextInset);
+      }
+    }
     if (nAlignH == ox::kGauche) r.left += nEspace;
     if (nAlignH == ox::kDroite) r.right -= nEspace;
     if (nAlignV == ox::kBas && nGetPlacementFleche() == ox::kArrowUnderLine) r.bottom -= nLigne;

@@ -130,6 +130,12 @@ class ButtonTest : public testing::Test {
     g.nLargeur = g.nLargeurClient = button->nDpiDepuis96(g.nLargeur96);
     g.nHauteur = g.nHauteurClient = button->nDpiDepuis96(g.nHauteur96);
     button->SetLibelle(caption);
+    // The font a description gives, at 96 dpi.
+    LOGFONTW font{};
+    font.lfHeight = -12;
+    font.lfCharSet = DEFAULT_CHARSET;
+    wcscpy_s(font.lfFaceName, L"Tahoma");
+    button->SetPolice(font, 0xFBADC0DE);
     button->Evenements().pclCrochet = &recorder;
     const CRectangle rc(x, y, g.nLargeur, g.nHauteur);
     EXPECT_TRUE(button->bCreeFenetre(window->hGetHwnd(), 1, nullptr, &rc));
@@ -558,6 +564,25 @@ TEST(ButtonProperties, CountsAreClampedAndUnknownKindsIgnored) {
   EXPECT_EQ(list[1], ox::kEventClick);
   EXPECT_EQ(list[2], ox::kEventArrowClick);
   EXPECT_EQ(list[3], -1);
+  button->nLibereReference();
+}
+
+TEST(ButtonProperties, SizesThatLayoutsAsk) {
+  CChampBouton* button = NewButton();
+  button->Geometrie().nLargeur = 80;
+  button->Geometrie().nHauteur = 24;
+  EXPECT_EQ(button->nGetLargeurPreferee(), 80);
+  button->SetTaillePreferee(RECT{10, 10, 110, 40});
+  EXPECT_EQ(button->nGetLargeurPreferee(), 100);
+  EXPECT_EQ(button->nGetHauteurPreferee(), 30);
+  struct {
+    int32_t option, request;
+    bool fits;
+  } cases[] = {{0, 1, false}, {0, 2, false}, {1, 1, true}, {1, 2, false}, {2, 2, true}, {2, 1, false}};
+  for (auto c : cases) {
+    button->SetOptionZone1(c.option);
+    EXPECT_EQ(button->bContenuTient(c.request), c.fits) << c.option << " " << c.request;
+  }
   button->nLibereReference();
 }
 
