@@ -167,6 +167,32 @@ TEST_F(MessageBoxes, TheDefaultButtonShowsTheSecondsLeft) {
   EXPECT_EQ(counted[1], L"(1 s)");
 }
 
+TEST_F(MessageBoxes, TheFurtherArgumentsFollowTheMessageOneALine) {
+  std::wstring shown;
+  std::atomic<bool> done{false};
+  std::thread reader([&] {
+    while (!done) {
+      if (HWND box = FindBox()) {
+        wchar_t text[256] = {};
+        GetDlgItemTextW(box, 0xFFFF, text, 256);  // the system box's static text
+        if (text[0] != 0) {
+          shown = text;
+          PressFirstButton(box);
+          return;
+        }
+      }
+      Sleep(20);
+    }
+  });
+  const CallResult result = functions->Call(kInformation, {Argument::Text(L"Order saved", 0x8083)},
+                                            {Argument::Integer(42), Argument::Text(L"to the server", 0x83)});
+  done = true;
+  reader.join();
+  EXPECT_FALSE(result.Failed());
+  EXPECT_EQ(shown, L"Order saved\r\n42\r\nto the server");
+  EXPECT_EQ(LiveArgumentValues(), 0);
+}
+
 TEST_F(MessageBoxes, QuestionsAnswerTheButtonReallyClicked) {
   struct Case {
     int32_t function;

@@ -14,6 +14,7 @@
 #include <ox220obj/vm_code_context.h>
 
 #include "calls/call_services.h"
+#include "calls/host_values.h"
 #include "runtime/host_runtime.h"
 
 namespace ox::host {
@@ -259,6 +260,7 @@ void SetRunningObject(void* interfaceObject) { State().runningObject = interface
 void SetStringMode(int32_t mode) { State().stringMode = mode; }
 int32_t WaitsBegun() { return State().waitsBegun; }
 int32_t WaitsEnded() { return State().waitsEnded; }
+int32_t LiveArgumentValues() { return calls::LiveHostValues(); }
 
 namespace calls {
 
@@ -292,9 +294,16 @@ void SetResult(OXMOT call, const void* value, uint32_t code) {
   }
 }
 
-OXBOOL GetFurtherArgument(int32_t, OXMOT, CValeur*, CXError*) {
-  // The stand-in VM holds no typed values of the library's kind: a call has no argument to give as one.
-  return 0;
+OXBOOL GetFurtherArgument(int32_t index, OXMOT call, CValeur* value, CXError*) {
+  // Arguments are counted from 1 over the listed ones, then the further ones.
+  auto* record = reinterpret_cast<CallRecord*>(call);
+  if (record == nullptr || index < 1 || record->listed == nullptr || record->further == nullptr) return 0;
+  const size_t k = static_cast<size_t>(index - 1);
+  const size_t listed = record->listed->size();
+  const Argument* argument = k < listed                             ? &(*record->listed)[k]
+                             : k - listed < record->further->size() ? &(*record->further)[k - listed]
+                                                                    : nullptr;
+  return argument != nullptr && FillValue(value, *argument) ? 1 : 0;
 }
 
 void* BeginList(OXMOT, int32_t members) {
