@@ -359,6 +359,20 @@ TEST_F(LabelScreen, AGreyedLabelDrawsItsTextGreyed) {
   (void)actif;
 }
 
+TEST_F(LabelScreen, AnOffScreenLabelIsDrawnFromItsCacheAndIsOpaque) {
+  CChampLibelle& l = Add(RECT{10, 20, 200, 50}, L"Cached");
+  Ecrit(l, Property::Options, ox::kOptionHorsEcran);
+  EXPECT_EQ(Entier(l, Property::Options) & ox::kOptionHorsEcran, ox::kOptionHorsEcran);
+  EXPECT_FALSE(l.bFondTransparent());
+  Repaint();
+  EXPECT_NE(l.CacheHorsEcran().hDC, nullptr) << "the cache was made";
+  auto shot = Shot();
+  shot->SavePng(L"label_offscreen.png");
+  EXPECT_GT(Ink(*shot, RECT{10, 20, 200, 50}), 200) << "the cache's background and text";
+  Ecrit(l, Property::Caption, L"Changed");
+  EXPECT_EQ(l.CacheHorsEcran().hDC, nullptr) << "a change frees the cache, so that it is drawn again";
+}
+
 TEST_F(LabelScreen, ABackgroundColourFillsTheLabel) {
   CChampLibelle& l = Add(RECT{10, 20, 200, 60}, L"On green");
   CValeur vert(static_cast<int32_t>(kGreen));
