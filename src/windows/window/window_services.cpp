@@ -172,3 +172,16 @@ void CFenetre::RetireMenus(CChamp* pclProprietaire) {
     pclMenu->nLibereReference();
   }
 }
+
+// ---- The status-bar gauge's window
+
+HWND CFenetre::hGetFenetreJauge() { return hGetHwnd(); }
+
+// ---- Sizing
+
+void CFenetre::RedimensionneAvecAscenseurs(int32_t nLargeur, int32_t nHauteur) {
+  if (const HWND hWnd = hGetHwnd())
+    SetWindowPos(hWnd, nullptr, 0, 0, nLargeur, nHauteur, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // TODO(windows): with automatic scroll bars, the vertical and the horizontal bar are evaluated again against the
+  // window rectangle.
+}
