@@ -107,12 +107,16 @@ class WindowMessagesTest : public testing::Test {
     fenetre->SetNom(L"FEN_Test");
   }
   void TearDown() override {
+    // A shown window became the application's current window, which holds it until its native window goes.
+    if (fenetre && fenetre->hGetHwnd()) DestroyWindow(fenetre->hGetHwnd());
     if (fenetre) fenetre->nLibereReference();
     ox::test::PumpPending();
     gpclContexteApplication->nLibereReference();
   }
 
+  // The native window, with the view and the frame handler that the window's creation makes first.
   void CreeFenetreNative() {
+    fenetre->CreeVue();
     fenetre->bCreeEx(L"Window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, nullptr, GetModuleHandleW(nullptr),
                      RECT{60, 60, 460, 300});
     ASSERT_NE(fenetre->hGetHwnd(), nullptr);
@@ -153,6 +157,17 @@ TEST_F(WindowMessagesTest, AClickOnAChildComesBackToItThroughTheWindowOnce) {
   EXPECT_EQ(GetFocus(), saisie->hGetHwnd());
 }
 
+TEST_F(WindowMessagesTest, TheFocusThatTheWindowReceivesGoesToItsCurrentControl) {
+  CreeFenetreNative();
+  Saisie* saisie = Ajoute(new Saisie);
+  saisie->Cree(fenetre->hGetHwnd());
+  fenetre->SetChampEnCours(saisie);
+  SetFocus(nullptr);
+  SetFocus(fenetre->hGetHwnd());
+  ox::test::PumpPending();
+  EXPECT_EQ(GetFocus(), saisie->hGetHwnd());
+}
+
 TEST_F(WindowMessagesTest, CreationPutsTheWindowInTheApplicationsListAndDestructionTakesItOut) {
   CreeFenetreNative();
   auto EstListee = [&] {
@@ -167,10 +182,11 @@ TEST_F(WindowMessagesTest, CreationPutsTheWindowInTheApplicationsListAndDestruct
 
 TEST_F(WindowMessagesTest, UnhandledMessagesReachTheSystemsDefaultProcedure) {
   CreeFenetreNative();
-  SetWindowTextW(fenetre->hGetHwnd(), L"Caption");
-  wchar_t szTexte[32]{};
-  EXPECT_EQ(GetWindowTextW(fenetre->hGetHwnd(), szTexte, 32), 7);
-  EXPECT_STREQ(szTexte, L"Caption");
+  RECT rc{};
+  GetClientRect(fenetre->hGetHwnd(), &rc);
+  POINT centre{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+  ClientToScreen(fenetre->hGetHwnd(), &centre);
+  EXPECT_EQ(SendMessageW(fenetre->hGetHwnd(), WM_NCHITTEST, 0, MAKELPARAM(centre.x, centre.y)), HTCLIENT);
 }
 
 // ---- Bookkeeping of controls
