@@ -11,6 +11,7 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_type.h"
+#include "controls/base/standard_control.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/window/window.h"
@@ -19,6 +20,10 @@ namespace {
 
 // The error code that a database manager answers when it makes no copy on purpose: nothing is reported.
 constexpr uint32_t kErrorNoCopyWanted = 1;
+// The name of a window that only hosts one internal window.
+constexpr wchar_t kNomSupportFenInterne[] = L"_SupportFenInterne_";
+// The hosted control grows with the window in both directions.
+constexpr uint16_t kAncrageGrandit = 10;
 
 }  // namespace
 
@@ -95,3 +100,34 @@ bool CFenetre::bSupportFenInterne42() {
 }
 
 CChamp* CFenetre::pclGetFenInterneSupportee() { return bSupportFenInterne() ? Conteneur().pclGetChampI(0) : nullptr; }
+
+void CFenetre::PrepareSupportFenInterne() {
+  if (!bSupportFenInterne() && !bSupportFenInterne42()) return;
+  CChamp* pclInterne = Conteneur().pclGetChampI(0);
+  // The window takes the control's name as its title and a name of its own.
+  SetTitre(pclInterne->pszGetNom());
+  SetNom(kNomSupportFenInterne);
+
+  ox::ControlGeometry& g = Geometrie();
+  const ox::ControlGeometry& gInterne = pclInterne->Geometrie();
+  const int32_t w = gInterne.nLargeur;
+  const int32_t h = gInterne.nHauteur;
+  SIZE exterieur{};
+  GetTailleFenetrePourClient(exterieur, w, h);
+  ox::WindowSize& taille = Taille();
+  taille.nLargeurDescription = nDpiVers96(w);
+  taille.nHauteurDescription = nDpiVers96(h);
+  g.nLargeur96 = nDpiVers96(exterieur.cx);
+  g.nHauteur96 = nDpiVers96(exterieur.cy);
+  taille.nLargeurReference = nDpiDepuis96(taille.nLargeurDescription);
+  taille.nHauteurReference = nDpiDepuis96(taille.nHauteurDescription);
+  // The minimum size keeps the frame around the control's own minimum; a control without one gives the opening
+  // size.
+  g.nLargeurMin96 =
+      gInterne.nLargeurMin96 ? gInterne.nLargeurMin96 - taille.nLargeurDescription + g.nLargeur96 : g.nLargeur96;
+  g.nHauteurMin96 =
+      gInterne.nHauteurMin96 ? gInterne.nHauteurMin96 - taille.nHauteurDescription + g.nHauteur96 : g.nHauteur96;
+  if (CChampStandard* pclStandard = pclInterne->pclGetSupport()) pclStandard->Ancrage().nDrapeaux = kAncrageGrandit;
+  Cadre().nCadre = static_cast<int32_t>(ox::WindowFrameKind::kNormal);
+  Cadre().bBarreTitre = 1;
+}

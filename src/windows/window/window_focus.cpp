@@ -16,6 +16,7 @@
 #include "controls/base/standard_control.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/window/window.h"
+#include "windows/window/window_frame_handler.h"
 
 namespace {
 
@@ -342,6 +343,12 @@ bool CFenetre::DonneFocus(int32_t /*nMode*/, CChamp** ppclCible) {
   // TODO(functions): a pending focus request of the language that names this window is carried out here.
   if (Ouverture().bFenetreInitialisee) DonneFocusPremier(1);
   return true;
+}
+
+int32_t CCadreFenetre::OnFocusRecu(ox::StateEvent& /*evenement*/) {
+  if (CChamp* pclChamp = pclGetChamp(); pclChamp && pclChamp->pclGetServicesAffichage())
+    static_cast<CFenetre*>(pclChamp)->DonneFocus(0, nullptr);
+  return ox::kEventContinue;
 }
 
 bool CFenetre::bAccepteActivationDepuis(HWND hWnd) {

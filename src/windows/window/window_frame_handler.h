@@ -67,6 +67,8 @@ class CCadreFenetre : public CControleur {
   LRESULT OnDisposition(WPARAM wParam, LPARAM lParam);
   LRESULT OnFerme(WPARAM wParam, LPARAM lParam);
   LRESULT OnMinuterieDecompte(WPARAM wParam, LPARAM lParam);
+  // The window's native window received the keyboard focus: the window hands it on (window_focus.cpp).
+  int32_t OnFocusRecu(ox::StateEvent& evenement) override;
 
  private:
   CFenetre* pclFenetre() const;

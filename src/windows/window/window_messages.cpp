@@ -17,7 +17,9 @@
 #include "core/objects/reference_snapshot.h"
 #include "core/system/windows_version.h"
 #include "draw/fonts/font.h"
+#include "draw/tooltips/tooltip.h"
 #include "windows/window/window.h"
+#include "windows/window/window_frame_handler.h"
 
 namespace {
 
@@ -212,6 +214,24 @@ LRESULT CFenetre::OnPositionChange(WPARAM wParam, LPARAM lParam) {
   if (Geometrie().nDrapeauxPlacement & ox::kPlacedByContainer) return 0;
   const HWND hWnd = hGetHwnd();
 
+  // While the user moves the window, a move that would also shrink it below its minimum height keeps its size when
+  // its top is above the work area's.
+  CCadreFenetre* pclCadre = CCadreFenetre::pclDe(*this);
+  if (pclCadre && pclCadre->bDeplacementEnCours() && !(pPosition->flags & SWP_NOMOVE) && !Mdi().bFilleMdi()) {
+    RECT rcActuel{};
+    GetWindowRect(hWnd, &rcActuel);
+    const int32_t nHauteurMin = MulDiv(Geometrie().nHauteurMin96, Taille().nDpiY, ox::kDesignDpi);
+    if (pPosition->y != rcActuel.top && pPosition->cy < nHauteurMin) {
+      MONITORINFO info{};
+      info.cbSize = sizeof(info);
+      if (GetMonitorInfoW(MonitorFromWindow(hWnd, MONITOR_DEFAULTTONEAREST), &info) && rcActuel.top < info.rcWork.top)
+        pPosition->flags |= SWP_NOSIZE;
+    }
+  }
+  // TODO(dialogs): the voice-command objects follow the window.
+  // TODO(windows): the application's veto of its windows' moves, a floating tool window's remembered rectangle,
+  // the placement of a control's popup, and the off-screen painting buffers that follow the move.
+
   // A caption-less shaped window that runs a system command and is resized takes the maximised placement.
   if (EtatMessages().bCommandeSystemeEnCours && bFormeSansTitre() && !(pPosition->flags & SWP_NOSIZE))
     return PlaceMaximiseeSansTitre(wParam, pPosition);
@@ -241,7 +261,10 @@ LRESULT CFenetre::OnPositionChangee(WPARAM wParam, LPARAM lParam) {
   const LRESULT lResultat = CChamp::nTraitePositionChangee(wParam, lParam);
   if (!alive.Continue() || !pPosition) return lResultat;
 
-  // TODO(draw): a tooltip with a native window is brought to the top (HWND_TOP, 0x213).
+  // TODO(containers): unless the z-order is kept, every floating dock bar of the window follows it (0x36D, 0x1000).
+  if (m_pclInfoBulle && m_pclInfoBulle->hGetFenetre())
+    SetWindowPos(m_pclInfoBulle->hGetFenetre(), HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
   if ((pPosition->flags & SWP_SHOWWINDOW) && gpclContexteApplication) gpclContexteApplication->MetAJourFenetres();
 
   // Every control hears the window's position change with the same parameters.

@@ -32,6 +32,8 @@ bool bExtension(const wchar_t* pszChemin, const wchar_t* pszExtension) {
   return pszPoint && CompareStringOrdinal(pszPoint, -1, pszExtension, -1, TRUE) == CSTR_EQUAL;
 }
 
+// The first search mode of a menu's shortcut lookup.
+constexpr uint32_t kRaccourciRechercheMenu = 3;
 // The kind of a menu's attachment to a window that shows it for a window it hosts.
 constexpr int32_t kMenuHostedWindow = 2;
 
@@ -171,4 +173,31 @@ void CFenetre::RetireMenus(CChamp* pclProprietaire) {
     }
     pclMenu->nLibereReference();
   }
+}
+
+// ---- The status-bar gauge's window
+
+HWND CFenetre::hGetFenetreJauge() { return hGetHwnd(); }
+
+// ---- Sizing
+
+void CFenetre::RedimensionneAvecAscenseurs(int32_t nLargeur, int32_t nHauteur) {
+  if (const HWND hWnd = hGetHwnd())
+    SetWindowPos(hWnd, nullptr, 0, 0, nLargeur, nHauteur, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // TODO(windows): with automatic scroll bars, the vertical and the horizontal bar are evaluated again against the
+  // window rectangle.
+}
+
+// ---- Shortcut names
+
+bool CFenetre::bNomRaccourci(int32_t nCode, CChaine& sNom, bool bNomVoulu) {
+  // TODO(windows): the control that takes the shortcut comes first (`pclChercheChampRaccourci` (code, 0)).
+  CObjet* pclTrouve = nullptr;
+  if (CMenu* pclMenu = Menus().pclMenuPrincipal) {
+    pclTrouve = pclMenu->pclChercheRaccourci(static_cast<uint32_t>(nCode), kRaccourciRechercheMenu);
+    if (!pclTrouve) pclTrouve = pclMenu->pclChercheRaccourci(static_cast<uint32_t>(nCode), 0);
+  }
+  if (!pclTrouve) return false;
+  if (bNomVoulu) sNom.Affecte(pclTrouve->pszGetNom());
+  return true;
 }

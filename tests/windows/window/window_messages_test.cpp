@@ -33,11 +33,13 @@ constexpr int kEditIdentifier = 101;
 // A control without a native window, which records what the window tells it and may refuse its caption.
 class ChampSimple : public CChamp {
  public:
-  explicit ChampSimple(const wchar_t* pszNom, const wchar_t* pszGroupes = L"") {
+  explicit ChampSimple(const wchar_t* pszNom, const wchar_t* pszGroupes = L"",
+                       ox::ControlType nType = ox::ControlType::Button)
+      : m_nType(static_cast<int32_t>(nType)) {
     SetNom(pszNom);
     Hierarchie().sGroupes.Affecte(pszGroupes);
   }
-  int32_t nGetType() const override { return static_cast<int32_t>(ox::ControlType::Button); }
+  int32_t nGetType() const override { return m_nType; }
   int32_t nGetIdTexteType() const override { return 738; }
   void SetProprieteParId(Property nPropriete, CValeur& valeur) override {
     if (nPropriete != Property::Caption) return CChamp::SetProprieteParId(nPropriete, valeur);
@@ -46,6 +48,7 @@ class ChampSimple : public CChamp {
   }
   void OnChampRetire(CChamp* pclChamp) override { retires.push_back(pclChamp); }
 
+  int32_t m_nType;
   bool refuseLibelle = false;
   int libellesEcrits = 0;
   std::vector<CChamp*> retires;
@@ -104,12 +107,16 @@ class WindowMessagesTest : public testing::Test {
     fenetre->SetNom(L"FEN_Test");
   }
   void TearDown() override {
+    // A shown window became the application's current window, which holds it until its native window goes.
+    if (fenetre && fenetre->hGetHwnd()) DestroyWindow(fenetre->hGetHwnd());
     if (fenetre) fenetre->nLibereReference();
     ox::test::PumpPending();
     gpclContexteApplication->nLibereReference();
   }
 
+  // The native window, with the view and the frame handler that the window's creation makes first.
   void CreeFenetreNative() {
+    fenetre->CreeVue();
     fenetre->bCreeEx(L"Window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, nullptr, GetModuleHandleW(nullptr),
                      RECT{60, 60, 460, 300});
     ASSERT_NE(fenetre->hGetHwnd(), nullptr);
@@ -150,6 +157,17 @@ TEST_F(WindowMessagesTest, AClickOnAChildComesBackToItThroughTheWindowOnce) {
   EXPECT_EQ(GetFocus(), saisie->hGetHwnd());
 }
 
+TEST_F(WindowMessagesTest, TheFocusThatTheWindowReceivesGoesToItsCurrentControl) {
+  CreeFenetreNative();
+  Saisie* saisie = Ajoute(new Saisie);
+  saisie->Cree(fenetre->hGetHwnd());
+  fenetre->SetChampEnCours(saisie);
+  SetFocus(nullptr);
+  SetFocus(fenetre->hGetHwnd());
+  ox::test::PumpPending();
+  EXPECT_EQ(GetFocus(), saisie->hGetHwnd());
+}
+
 TEST_F(WindowMessagesTest, CreationPutsTheWindowInTheApplicationsListAndDestructionTakesItOut) {
   CreeFenetreNative();
   auto EstListee = [&] {
@@ -164,10 +182,11 @@ TEST_F(WindowMessagesTest, CreationPutsTheWindowInTheApplicationsListAndDestruct
 
 TEST_F(WindowMessagesTest, UnhandledMessagesReachTheSystemsDefaultProcedure) {
   CreeFenetreNative();
-  SetWindowTextW(fenetre->hGetHwnd(), L"Caption");
-  wchar_t szTexte[32]{};
-  EXPECT_EQ(GetWindowTextW(fenetre->hGetHwnd(), szTexte, 32), 7);
-  EXPECT_STREQ(szTexte, L"Caption");
+  RECT rc{};
+  GetClientRect(fenetre->hGetHwnd(), &rc);
+  POINT centre{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+  ClientToScreen(fenetre->hGetHwnd(), &centre);
+  EXPECT_EQ(SendMessageW(fenetre->hGetHwnd(), WM_NCHITTEST, 0, MAKELPARAM(centre.x, centre.y)), HTCLIENT);
 }
 
 // ---- Bookkeeping of controls
@@ -454,6 +473,24 @@ TEST_F(WindowMessagesTest, TheListOfButtonsAppendsOneLineEachAfterWhatTheTextHol
   EXPECT_EQ(std::wstring(sListe.pszOuVide()), ligne);
   fenetre->ListeBoutons(sListe);
   EXPECT_EQ(std::wstring(sListe.pszOuVide()), ligne + L"\r\n" + ligne);
+}
+
+TEST_F(WindowMessagesTest, AWindowHostsItsOnlyInternalWindowAtThatWindowsSize) {
+  ChampSimple* interne = Ajoute(new ChampSimple(L"FI_Commande", L"", ox::ControlType::InternalWindowLocked));
+  interne->Geometrie().nLargeur = 300;
+  interne->Geometrie().nHauteur = 200;
+  fenetre->PrepareSupportFenInterne();
+  EXPECT_STREQ(fenetre->pszGetNom(), L"_SupportFenInterne_");
+  EXPECT_STREQ(fenetre->TitreIcones().sTitre.pszOuVide(), L"FI_Commande");
+  EXPECT_EQ(fenetre->Taille().nLargeurDescription, 300 * 96 / fenetre->nGetDpi(0));
+  // Without a minimum size of its own, the control gives the window's opening size as its minimum.
+  EXPECT_EQ(fenetre->Geometrie().nLargeurMin96, fenetre->Geometrie().nLargeur96);
+  EXPECT_GT(fenetre->Geometrie().nLargeur96, fenetre->Taille().nLargeurDescription);
+
+  // A second control: the window hosts no internal window.
+  Ajoute(new ChampSimple(L"B"));
+  EXPECT_FALSE(fenetre->bSupportFenInterne());
+  EXPECT_EQ(fenetre->pclGetFenInterneSupportee(), nullptr);
 }
 
 // ---- The activity module's registrations
