@@ -2,11 +2,13 @@
 #include <windows.h>
 
 #include <utility>
+#include <vector>
 
 #include "bridge/context/application_context.h"
 #include "bridge/lifecycle/mouse_hook.h"
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/container_child_fields.h"
 #include "controls/base/control_services.h"
 #include "controls/base/control_type.h"
 #include "controls/base/event_raising.h"
@@ -236,7 +238,7 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
   if (pclCtx) pclCtx->bEnCreation = 0;
   SendMessageW(hGetHwnd(), kMessageDisposition, 1, 0);
   if (!hGetHwnd()) return;
-  // TODO(simple): a window that opens maximised shows "Restore" on its predefined maximise button.
+  if (bOuvreAgrandie()) MetAJourBoutonAgrandir();
   MetBarreEtatDessous();
   // TODO(windows): the window's alternative layout for its current size is applied here.
   m_focus.pclChampEnCours = nullptr;
@@ -446,6 +448,12 @@ void CFenetre::SetVisible(bool bVisible, HDWP* /*phLot*/, HWND /*hParent*/) {
 
 namespace {
 
+// The predefined maximise button, the word its caption changes, and the system's string for its tooltip.
+constexpr int32_t kActionAgrandirBouton = 35;
+constexpr wchar_t kTexteAgrandir[] = L"Maximise";
+constexpr wchar_t kTexteRestaurer[] = L"Restore";
+constexpr UINT kTexteSystemeRestaurer = 903;
+constexpr int kLongueurBulleSysteme = 250;
 // The button kind that validates the window.
 constexpr int32_t kGenreBoutonValidation = 1;
 // The cursor glides onto the default button in this time, one step every 10 ms.
@@ -461,6 +469,41 @@ bool bBoutonDeValidation(CChamp& champ) {
 }
 
 }  // namespace
+
+void CFenetre::MetAJourBoutonAgrandir() {
+  CChamp* pclBouton = pclChercheBoutonParCode(kActionAgrandirBouton);
+  if (!pclBouton) return;
+  // The caption says what a click now does; the tooltip is the system's own word for it.
+  CValeur libelle;
+  try {
+    pclBouton->GetProprieteParId(Property::Caption, libelle);
+  } catch (const CXError&) {
+    return;  // a button without a caption of its own keeps it
+  }
+  CValeur porteur;
+  CChaine sLibelle;
+  sLibelle.Affecte(pszValeurEnChaine(libelle, porteur));
+  CChaine sNouveau;
+  for (const wchar_t* p = sLibelle.pszOuVide(); *p;) {
+    if (wcsncmp(p, kTexteAgrandir, wcslen(kTexteAgrandir)) == 0) {
+      sNouveau.Ajoute(kTexteRestaurer);
+      p += wcslen(kTexteAgrandir);
+    } else {
+      sNouveau.AjouteCaractere(*p++);
+    }
+  }
+  CValeur nouveau;
+  nouveau.SetChaine(sNouveau.pszOuVide());
+  try {
+    pclBouton->SetProprieteParId(Property::Caption, nouveau);
+  } catch (const CXError&) {
+    return;
+  }
+  wchar_t szBulle[kLongueurBulleSysteme + 1] = {};
+  if (HMODULE hUser32 = GetModuleHandleW(L"User32");
+      hUser32 && LoadStringW(hUser32, kTexteSystemeRestaurer, szBulle, kLongueurBulleSysteme) > 0)
+    pclBouton->SetBulle(szBulle, 0);
+}
 
 CChamp* CFenetre::pclGetBoutonDefaut() {
   for (CChamp* pclChamp : m_focus.lstChamps) {
@@ -522,4 +565,40 @@ void CFenetre::AmeneSourisBoutonDefaut() {
     Sleep(kPasGlissement);
   }
   SetCursorPos(cible.x, cible.y);
+}
+
+namespace {
+
+// The focus reasons of the first control: a window's own request, or any other.
+constexpr int32_t kRaisonFocusDemande = 5;
+constexpr int32_t kRaisonFocusAutre = 1;
+
+// The control with the smallest tab index among those that can take the focus (index 0 ends the search).
+template <typename Liste>
+CChamp* pclPremierDansOrdre(const Liste& champs) {
+  CChamp* pclPremier = nullptr;
+  int32_t nMeilleur = -1;
+  for (CChamp* pclChamp : champs) {
+    if (!pclChamp || !pclChamp->bPeutPrendreFocus()) continue;
+    const int32_t nOrdre = ox::nNumeroOrdre(*pclChamp);
+    if (nOrdre < 0 || (nMeilleur >= 0 && nOrdre >= nMeilleur)) continue;
+    pclPremier = pclChamp;
+    nMeilleur = nOrdre;
+    if (nOrdre == 0) break;
+  }
+  return pclPremier;
+}
+
+}  // namespace
+
+void CFenetre::DonneFocusPremier(int32_t nRaison) {
+  if (m_conteneur.nGetNbChamps() == 0) {
+    if (hGetHwnd()) SetFocus(hGetHwnd());
+    return;
+  }
+  std::vector<CChamp*> enfants;
+  for (int32_t i = 0; i < m_conteneur.nGetNbChamps(); ++i) enfants.push_back(m_conteneur.pclGetChamp(i));
+  CChamp* pclPremier = pclPremierDansOrdre(enfants);
+  if (!pclPremier) pclPremier = pclPremierDansOrdre(m_focus.lstChamps);
+  if (pclPremier) pclPremier->DonneFocus(nRaison ? kRaisonFocusDemande : kRaisonFocusAutre, nullptr);
 }
