@@ -210,8 +210,8 @@ class CFenetre : public CChamp,
   void DemarreDecompte();
   void DevientCourante();
   // When the window's container has controls, the first control in tab order of the container, or of lstChamps when
-  // that one is not suitable.
-  void DonneFocusPremier(int32_t);
+  // that one is not suitable, takes the focus (reason 5 with the flag, else 1); a window without controls takes it.
+  void DonneFocusPremier(int32_t nRaison);
   // Clears the modified state of the window and of every control, gives the focus to the first control, prepares the
   // controls' display again and sends notification 34 to the window.
   void EffaceModifications();
@@ -230,6 +230,8 @@ class CFenetre : public CChamp,
   // control layer's.
   void MetAJourFenetre();
   void MetBarreEtatDessous();
+  // A window that opens maximised: its predefined maximise button says "Restore".
+  void MetAJourBoutonAgrandir();
   // Every named sub-object of the window receives notification 14 when its window exists and has run its controls'
   // initialisation; every control of lstChamps refreshes its place in its containers and prepares its display, the
   // loop stopping when the window no longer exists; with a status bar shown.

@@ -84,6 +84,9 @@ constexpr uint32_t kConteneurMajeur = 6;
 constexpr uint32_t kConteneurMineurMin = 6;
 constexpr uint32_t kConteneurMineurMax = 7;
 
+// The predefined actions of the minimise and maximise buttons.
+constexpr int32_t kActionIconiser = 7;
+constexpr int32_t kActionAgrandir = 35;
 // Words of the reserved block after its size word.
 constexpr int32_t kMotsBlocReserve = 2;
 // The smallest bytes of a named sub-object: its name (the compact empty text) and its record's two words.
@@ -582,8 +585,12 @@ bool CFenetre::bChargeDepuisFlux(CFluxMemoire& flux) {
     flux.Positionne(static_cast<int32_t>(nDebutChamps), ox::kSeekFromStart);
     m_conteneur.ChargeChamps(flux, false);
   }
-  // TODO(simple): a window of a record older than 7031 that is not resizable turns its minimise (maximise) button
-  // on when it has a visible predefined minimise (maximise) button.
+  // Records older than 7031 knew no predefined minimise and maximise buttons: a fixed window that has one visible
+  // gets the box it stands for.
+  if (nVersion < static_cast<int32_t>(kVersionFond) && !m_cadre.bRedimensionnable) {
+    if (!m_cadre.bBoutonIconiser && pclChercheBoutonParCode(kActionIconiser)) m_cadre.bBoutonIconiser = 1;
+    if (!m_cadre.bBoutonAgrandir && pclChercheBoutonParCode(kActionAgrandir)) m_cadre.bBoutonAgrandir = 1;
+  }
   // TODO(media): each stream control named by a stream group is tied to the group and keeps its name.
   m_ouverture.bDescriptionChargee = 1;
   if (!m_ouverture.bCaptureEnCours) m_ouverture.nValeurChargement = 0;

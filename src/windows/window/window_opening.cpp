@@ -2,13 +2,18 @@
 #include <windows.h>
 
 #include <utility>
+#include <vector>
 
 #include "bridge/context/application_context.h"
 #include "bridge/lifecycle/mouse_hook.h"
 #include "bridge/lifecycle/process_lifecycle.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/container_child_fields.h"
 #include "controls/base/control_services.h"
+#include "controls/base/control_type.h"
 #include "controls/base/event_raising.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/property.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/objects/reference_snapshot.h"
@@ -233,7 +238,7 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
   if (pclCtx) pclCtx->bEnCreation = 0;
   SendMessageW(hGetHwnd(), kMessageDisposition, 1, 0);
   if (!hGetHwnd()) return;
-  // TODO(simple): a window that opens maximised shows "Restore" on its predefined maximise button.
+  if (bOuvreAgrandie()) MetAJourBoutonAgrandir();
   MetBarreEtatDessous();
   // TODO(windows): the window's alternative layout for its current size is applied here.
   m_focus.pclChampEnCours = nullptr;
@@ -441,10 +446,159 @@ void CFenetre::SetVisible(bool bVisible, HDWP* /*phLot*/, HWND /*hParent*/) {
   MetAJourSiPossible();
 }
 
-void CFenetre::AmeneSourisBoutonDefaut() {
-  // TODO(simple): with the option set, the cursor glides onto the default button when the window is active.
+namespace {
+
+// The predefined maximise button, the word its caption changes, and the system's string for its tooltip.
+constexpr int32_t kActionAgrandirBouton = 35;
+constexpr wchar_t kTexteAgrandir[] = L"Maximise";
+constexpr wchar_t kTexteRestaurer[] = L"Restore";
+constexpr UINT kTexteSystemeRestaurer = 903;
+constexpr int kLongueurBulleSysteme = 250;
+// The button kind that validates the window.
+constexpr int32_t kGenreBoutonValidation = 1;
+// The cursor glides onto the default button in this time, one step every 10 ms.
+constexpr DWORD kDureeGlissement = 300;
+constexpr DWORD kPasGlissement = 10;
+
+bool bEstBouton(CChamp& champ) { return champ.nGetTypeChamp() == static_cast<int32_t>(ox::ControlType::Button); }
+
+bool bBoutonDeValidation(CChamp& champ) {
+  CValeur genre;
+  champ.GetProprieteParId(Property::ButtonKind, genre);
+  return nValeurEntier(genre) == kGenreBoutonValidation;
+}
+
+}  // namespace
+
+void CFenetre::MetAJourBoutonAgrandir() {
+  CChamp* pclBouton = pclChercheBoutonParCode(kActionAgrandirBouton);
+  if (!pclBouton) return;
+  // The caption says what a click now does; the tooltip is the system's own word for it.
+  CValeur libelle;
+  try {
+    pclBouton->GetProprieteParId(Property::Caption, libelle);
+  } catch (const CXError&) {
+    return;  // a button without a caption of its own keeps it
+  }
+  CValeur porteur;
+  CChaine sLibelle;
+  sLibelle.Affecte(pszValeurEnChaine(libelle, porteur));
+  CChaine sNouveau;
+  for (const wchar_t* p = sLibelle.pszOuVide(); *p;) {
+    if (wcsncmp(p, kTexteAgrandir, wcslen(kTexteAgrandir)) == 0) {
+      sNouveau.Ajoute(kTexteRestaurer);
+      p += wcslen(kTexteAgrandir);
+    } else {
+      sNouveau.AjouteCaractere(*p++);
+    }
+  }
+  CValeur nouveau;
+  nouveau.SetChaine(sNouveau.pszOuVide());
+  try {
+    pclBouton->SetProprieteParId(Property::Caption, nouveau);
+  } catch (const CXError&) {
+    return;
+  }
+  wchar_t szBulle[kLongueurBulleSysteme + 1] = {};
+  if (HMODULE hUser32 = GetModuleHandleW(L"User32");
+      hUser32 && LoadStringW(hUser32, kTexteSystemeRestaurer, szBulle, kLongueurBulleSysteme) > 0)
+    pclBouton->SetBulle(szBulle, 0);
+}
+
+CChamp* CFenetre::pclGetBoutonDefaut() {
+  for (CChamp* pclChamp : m_focus.lstChamps) {
+    if (!bEstBouton(*pclChamp) || !pclChamp->hGetHwnd()) continue;
+    // The style is tested on the button's own window, or on its container's when that one is enabled.
+    HWND hWnd = pclChamp->hGetHwnd();
+    if (const HWND hParent = GetParent(hWnd); hParent && hParent != hGetHwnd() && IsWindowEnabled(hParent))
+      hWnd = hParent;
+    if ((GetWindowLongW(hWnd, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) return pclChamp;
+  }
+  if (m_focus.pclChampEnCours) return nullptr;
+  // Else the first control in tab order, when it is a button.
+  for (int32_t i = 0; i < m_conteneur.nGetNbChamps(); ++i) {
+    CChamp* pclChamp = m_conteneur.pclGetChamp(i);
+    if (pclChamp && pclChamp->bPeutPrendreFocus()) return bEstBouton(*pclChamp) ? pclChamp : nullptr;
+  }
+  return nullptr;
 }
 
 void CFenetre::InitialiseBoutonDefaut() {
-  // TODO(simple): the first active, visible validation button becomes the native default button.
+  for (CChamp* pclChamp : m_focus.lstChamps) {
+    if (!bEstBouton(*pclChamp) || pclChamp->EtatAffichage().nEtat != ox::kStateActive ||
+        !pclChamp->EtatAffichage().bVisible || !bBoutonDeValidation(*pclChamp))
+      continue;
+    const HWND hBouton = pclChamp->hGetHwnd();
+    if (!hBouton) continue;
+    for (HWND hFrere = GetWindow(hBouton, GW_HWNDFIRST); hFrere; hFrere = GetWindow(hFrere, GW_HWNDNEXT))
+      if (hFrere != hBouton && (SendMessageW(hFrere, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON))
+        SendMessageW(hFrere, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    SendMessageW(hBouton, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    InvalidateRect(hBouton, nullptr, TRUE);
+    return;
+  }
+}
+
+void CFenetre::AmeneSourisBoutonDefaut() {
+  if (!hGetHwnd() || !IsWindowVisible(hGetHwnd()) || !m_description.bSourisSurBoutonDefaut) return;
+  if (GetActiveWindow() != hGetHwnd()) return;
+  // TODO(windows): nothing moves while a processing call of the window runs.
+  CChamp* pclBouton = pclGetBoutonDefaut();
+  if (!pclBouton || !pclBouton->hGetHwnd() || !pclBouton->EtatAffichage().bVisible ||
+      pclBouton->EtatAffichage().nEtat != ox::kStateActive)
+    return;
+  RECT rc{};
+  GetWindowRect(pclBouton->hGetHwnd(), &rc);
+  const POINT cible{rc.left + (rc.right - rc.left) / 2, rc.top + (rc.bottom - rc.top) / 2};
+  POINT depart{};
+  GetCursorPos(&depart);
+  const DWORD nDebut = GetTickCount();
+  for (DWORD nEcoule = 0; nEcoule < kDureeGlissement; nEcoule = GetTickCount() - nDebut) {
+    const double t = static_cast<double>(nEcoule) / kDureeGlissement;
+    const POINT pas{static_cast<LONG>(depart.x * (1 - t) + cible.x * t),
+                    static_cast<LONG>(depart.y * (1 - t) + cible.y * t)};
+    SetCursorPos(pas.x, pas.y);
+    POINT lu{};
+    GetCursorPos(&lu);
+    // The user took the mouse: the cursor stays where the user left it.
+    if (lu.x != pas.x || lu.y != pas.y) return;
+    Sleep(kPasGlissement);
+  }
+  SetCursorPos(cible.x, cible.y);
+}
+
+namespace {
+
+// The focus reasons of the first control: a window's own request, or any other.
+constexpr int32_t kRaisonFocusDemande = 5;
+constexpr int32_t kRaisonFocusAutre = 1;
+
+// The control with the smallest tab index among those that can take the focus (index 0 ends the search).
+template <typename Liste>
+CChamp* pclPremierDansOrdre(const Liste& champs) {
+  CChamp* pclPremier = nullptr;
+  int32_t nMeilleur = -1;
+  for (CChamp* pclChamp : champs) {
+    if (!pclChamp || !pclChamp->bPeutPrendreFocus()) continue;
+    const int32_t nOrdre = ox::nNumeroOrdre(*pclChamp);
+    if (nOrdre < 0 || (nMeilleur >= 0 && nOrdre >= nMeilleur)) continue;
+    pclPremier = pclChamp;
+    nMeilleur = nOrdre;
+    if (nOrdre == 0) break;
+  }
+  return pclPremier;
+}
+
+}  // namespace
+
+void CFenetre::DonneFocusPremier(int32_t nRaison) {
+  if (m_conteneur.nGetNbChamps() == 0) {
+    if (hGetHwnd()) SetFocus(hGetHwnd());
+    return;
+  }
+  std::vector<CChamp*> enfants;
+  for (int32_t i = 0; i < m_conteneur.nGetNbChamps(); ++i) enfants.push_back(m_conteneur.pclGetChamp(i));
+  CChamp* pclPremier = pclPremierDansOrdre(enfants);
+  if (!pclPremier) pclPremier = pclPremierDansOrdre(m_focus.lstChamps);
+  if (pclPremier) pclPremier->DonneFocus(nRaison ? kRaisonFocusDemande : kRaisonFocusAutre, nullptr);
 }

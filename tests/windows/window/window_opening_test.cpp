@@ -73,6 +73,9 @@ TEST_F(WindowOpening, ALoadedWindowBecomesAHiddenCentredNativeWindowThenShows) {
   EXPECT_TRUE(IsWindowVisible(hWnd));
   EXPECT_EQ(w.Ouverture().bOuvertureAffichee, 1);
   EXPECT_TRUE(GetWindowLongW(hWnd, GWL_STYLE) & WS_CLIPCHILDREN);
+  // A window without controls takes the focus itself.
+  w.DonneFocusPremier(0);
+  EXPECT_EQ(GetFocus(), hWnd);
   w.FinOuverture();
 }
 
