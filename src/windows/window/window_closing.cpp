@@ -5,6 +5,10 @@
 
 #include <wchar.h>
 
+#include <utility>
+
+#include <ox220obj/database_manager.h>
+
 #include "bridge/context/application_context.h"
 #include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
@@ -149,9 +153,10 @@ void CFenetre::TraiteFermeture(bool& bRefuse) {
   FermeControles();
   // TODO(windows): the closing effect plays, a recording started from the window stops.
   if (m_liens.bContexteDonneesPropre) {
-    // TODO(windows): the data context is handed back through its release operation with the VM object.
-    m_liens.pclContexteDonnees = nullptr;
+    // The window's own data context goes back to the database manager, with the VM object it served.
+    auto* pclContexteDonnees = static_cast<IContexteDonnees*>(std::exchange(m_liens.pclContexteDonnees, nullptr));
     m_liens.bContexteDonneesPropre = 0;
+    if (pclContexteDonnees) pclContexteDonnees->Libere(m_liens.pclProjet);
   }
   // TODO(windows): the usage statistics end.
   LibereObjetVM();
