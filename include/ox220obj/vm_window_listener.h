@@ -8,6 +8,7 @@
 
 namespace ox {
 inline constexpr int32_t kListenerWindowOpening = 0x30001;
+inline constexpr int32_t kListenerWindowClosing = 0x30004;  // the window saves its state as it is destroyed
 }  // namespace ox
 
 class IEcouteurFenetresVM {

@@ -5,6 +5,12 @@
 
 #include <wchar.h>
 
+#include <utility>
+
+#include <ox220obj/database_manager.h>
+#include <ox220obj/vm_runtime.h>
+#include <ox220obj/vm_window_listener.h>
+
 #include "bridge/context/application_context.h"
 #include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
@@ -149,9 +155,10 @@ void CFenetre::TraiteFermeture(bool& bRefuse) {
   FermeControles();
   // TODO(windows): the closing effect plays, a recording started from the window stops.
   if (m_liens.bContexteDonneesPropre) {
-    // TODO(windows): the data context is handed back through its release operation with the VM object.
-    m_liens.pclContexteDonnees = nullptr;
+    // The window's own data context goes back to the database manager, with the VM object it served.
+    auto* pclContexteDonnees = static_cast<IContexteDonnees*>(std::exchange(m_liens.pclContexteDonnees, nullptr));
     m_liens.bContexteDonneesPropre = 0;
+    if (pclContexteDonnees) pclContexteDonnees->Libere(m_liens.pclProjet);
   }
   // TODO(windows): the usage statistics end.
   LibereObjetVM();
@@ -287,8 +294,14 @@ void CFenetre::OnDestroy(UINT) {
   const HWND hWnd = hGetHwnd();
   m_fermeture.bFenetreEnDestruction = 1;
   if (!m_fermeture.bEtatSauve) {
-    // TODO(windows): the runtime component is told that the window closes (0x30004, with its saved-state name),
-    // then its size and position are saved inside one batch of the host's persistence service.
+    // The runtime's listener hears that the window closes, with the name its state is saved under.
+    auto* pclRuntime = static_cast<IMachineVirtuelle*>(pclGetInterfaceVMParente());
+    if (IEcouteurFenetresVM* pclEcouteur = pclRuntime ? pclRuntime->pclGetEcouteur() : nullptr) {
+      // TODO(windows): the saved-state name of the remembered size and position, once the window has one.
+      pclEcouteur->Notifie(pszGetNom(), ox::kListenerWindowClosing, pszGetNom(), 0);
+      pclEcouteur->Libere();
+    }
+    // TODO(windows): the size and position are saved inside one batch of the host's persistence service.
     m_fermeture.bEtatSauve = 1;
   }
   // TODO(windows): the off-screen painting buffers, the taskbar progress, the pending effect and the palette are

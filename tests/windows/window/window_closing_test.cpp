@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <vector>
+
+#include <ox220obj/database_manager.h>
 
 #include "support/pump.h"
 #include "window_fixture.h"
@@ -83,6 +86,31 @@ TEST_F(WindowClosing, ARefusedCloseKeepsTheWindowOpenAndCanBeAskedAgain) {
   // A second request while the first is being processed is ignored.
   modale->TraiteFermeture(bRefuse);
   EXPECT_EQ(champ->nFermetures, 1);
+}
+
+// A data context that records what it is handed back with.
+class ContexteDonneesTest : public IContexteDonnees {
+ public:
+  void OXSTDCALL AttacheFenetre() override {}
+  void OXSTDCALL DebutCopie(OXMOT, HWND) override {}
+  void OXSTDCALL FinCopie() override {}
+  void OXSTDCALL Libere(void* pclProjet) override { projetsRendus.push_back(pclProjet); }
+  std::vector<void*> projetsRendus;
+};
+
+TEST_F(WindowClosing, AnAcceptedCloseHandsTheWindowsOwnDataContextBackWithItsVMObject) {
+  CFenetre* parent = Fenetre(400, 300);
+  CFenetre* modale = Modale(parent);
+  ContexteDonneesTest contexte;
+  modale->Liens().pclContexteDonnees = &contexte;
+  modale->Liens().bContexteDonneesPropre = 1;
+  bool bRefuse = false;
+  modale->TraiteFermeture(bRefuse);
+  EXPECT_FALSE(bRefuse);
+  EXPECT_EQ(contexte.projetsRendus, std::vector<void*>{&m_projet});
+  EXPECT_EQ(modale->Liens().pclContexteDonnees, nullptr);
+  EXPECT_EQ(modale->Liens().bContexteDonneesPropre, 0);
+  EXPECT_EQ(modale->Liens().pclProjet, nullptr);  // let go after the context
 }
 
 TEST_F(WindowClosing, AWindowWithoutVMObjectClosesWithoutAskingItsControls) {
