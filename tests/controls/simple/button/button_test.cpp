@@ -567,6 +567,35 @@ TEST(ButtonProperties, CountsAreClampedAndUnknownKindsIgnored) {
   button->nLibereReference();
 }
 
+TEST(ButtonProperties, ImageModesEllipsisAndTheirRefusals) {
+  CChampBouton* button = NewButton();
+  CValeur stretched(int32_t(L'E'));
+  button->SetProprieteParId(Property::ImageMode, stretched);
+  CValeur read;
+  button->GetProprieteParId(Property::ImageMode, read);
+  EXPECT_EQ(nValeurEntier(read), int32_t(L'E'));
+  CValeur five(5);
+  button->SetProprieteParId(Property::ImageMode, five);
+  button->GetProprieteParId(Property::ImageMode, read);
+  EXPECT_EQ(nValeurEntier(read), 5) << "a mode without a letter reads as its number";
+  CValeur unknown(99);
+  try {
+    button->SetProprieteParId(Property::ImageMode, unknown);
+    ADD_FAILURE() << "mode 99 taken";
+  } catch (CXError& error) {
+    EXPECT_EQ(error.nIdentifiant, 10080u);
+  }
+  button->GetProprieteParId(Property::ImageMode, read);
+  EXPECT_EQ(nValeurEntier(read), 5) << "nothing changed";
+  for (int32_t ellipsis : {0x4000, 0x1234, 0x8000}) {
+    CValeur value(ellipsis);
+    button->SetProprieteParId(Property::Ellipsis, value);
+  }
+  button->GetProprieteParId(Property::Ellipsis, read);
+  EXPECT_EQ(nValeurEntier(read), 0x8000) << "0x1234 was ignored, 0x8000 taken";
+  button->nLibereReference();
+}
+
 TEST(ButtonProperties, SizesThatLayoutsAsk) {
   CChampBouton* button = NewButton();
   button->Geometrie().nLargeur = 80;
