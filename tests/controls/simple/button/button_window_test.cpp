@@ -12,7 +12,9 @@
 #include "runtime/host_runtime.h"
 #include "support/input.h"
 #include "support/leak_check.h"
+#include "support/memory_bitmap.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 namespace {
@@ -73,6 +75,50 @@ TEST_F(ButtonOnAWindow, ASplitButtonsArrowRaisesTheArrowClickAndItsFaceTheClick)
   ASSERT_TRUE(ox::test::PumpUntil([&] { return clicks == 1; }));
   EXPECT_EQ(Count(print.Identifier(), Event::kClick), 1u);
   EXPECT_EQ(arrows, 1);
+}
+
+bool Near(COLORREF a, COLORREF b) {
+  return abs(GetRValue(a) - GetRValue(b)) < 24 && abs(GetGValue(a) - GetGValue(b)) < 24 &&
+         abs(GetBValue(a) - GetBValue(b)) < 24;
+}
+
+TEST_F(ButtonOnAWindow, AFiveStatePictureShowsTheCellOfTheState) {
+  // Normal, pressed, greyed, default, hover.
+  const COLORREF colours[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(128, 128, 128), RGB(0, 0, 200), RGB(230, 200, 0)};
+  ox::test::MemoryBitmap strip(150, 30);
+  for (int i = 0; i < 5; ++i) {
+    HBRUSH brush = CreateSolidBrush(colours[i]);
+    const RECT cell{i * 30, 0, (i + 1) * 30, 30};
+    FillRect(strip.Dc(), &cell, brush);
+    DeleteObject(brush);
+  }
+  wchar_t folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring path = std::wstring(folder) + L"ox_window_strip.png";
+  ASSERT_TRUE(strip.SavePng(path.c_str()));
+  Control picture = Button(L"Picture").At(16, 16, 60, 40);
+  picture.ButtonOwnPart().imageName = path;
+  picture.ButtonOwnPart().imageStates = 5;
+  Control other = Button(L"Other").At(100, 16, 60, 40);
+  other.ButtonOwnPart().imageName = path;
+  other.ButtonOwnPart().imageStates = 5;
+  OpenWindow& window = Open(Window(L"Strip").Size(200, 90).Add(picture).Add(other));
+  const RECT otherRect = window[L"Other"].ScreenRect();
+  const POINT otherMiddle{(otherRect.left + otherRect.right) / 2, (otherRect.top + otherRect.bottom) / 2};
+  const RECT rect = window[L"Picture"].ScreenRect();
+  const POINT middle{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  mouse.MoveTo(POINT{rect.right + 60, rect.bottom + 40});
+  // The first button has the focus: it is the default push button and shows that cell; the other is normal.
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(ox::test::Screen::Pixel(middle), colours[3]); })) << "default";
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(ox::test::Screen::Pixel(otherMiddle), colours[0]); })) << "normal";
+  mouse.MoveTo(middle);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(ox::test::Screen::Pixel(middle), colours[4]); })) << "hover";
+  mouse.Press(middle);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(ox::test::Screen::Pixel(middle), colours[1]); })) << "pressed";
+  mouse.Release(POINT{rect.right + 60, rect.bottom + 40});
+  window[L"Picture"].Set(Property::kState, 4);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(ox::test::Screen::Pixel(middle), colours[2]); })) << "greyed";
+  DeleteFileW(path.c_str());
 }
 
 }  // namespace
