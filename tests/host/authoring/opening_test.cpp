@@ -173,6 +173,20 @@ TEST_F(Opening, EachWindowHasItsObjectInTheVmUntilItCloses) {
   EXPECT_TRUE(records[0].released);
 }
 
+TEST_F(Opening, AWindowClosedByItsOwnInitialisationCodeNeitherCrashesNorLeaks) {
+  Window design(L"Brief");
+  design.Size(200, 100).Add(Label(L"Note").Caption(L"Gone at once").At(8, 8, 150, 20));
+  bool ran = false;
+  design.On(Event::kInitialise, [&] {
+    ran = true;
+    OpenWindow(TheHost(), L"Brief").Close();
+  });
+  TheHost().Register(design);
+  TheHost().TryOpen(L"Brief");  // opened or not: the window is gone either way
+  EXPECT_TRUE(ran);
+  EXPECT_TRUE(ox::test::PumpUntil([] { return !OpenWindow(TheHost(), L"Brief").IsOpen(); }));
+}
+
 TEST_F(Opening, ClickCodeMayCloseItsOwnWindow) {
   OpenWindow& window =
       Open(Window(L"Closing").Size(240, 100).Add(Button(L"Close").Caption(L"Close").At(16, 16, 96, 28)));
