@@ -394,6 +394,8 @@ OpenWindow::OpenWindow(Host& host, const Window& design)
   for (const Control& control : design.Controls()) controls_.emplace_back(control.Name(), control.Identifier());
 }
 
+OpenWindow::OpenWindow(Host& host, std::wstring name) : host_(&host), name_(std::move(name)), identifier_(0) {}
+
 ControlHandle OpenWindow::operator[](const std::wstring& control) {
   for (const auto& [name, identifier] : controls_)
     if (CompareStringOrdinal(name.c_str(), -1, control.c_str(), -1, TRUE) == CSTR_EQUAL)

@@ -30,8 +30,8 @@ namespace ox::authoring {
 
 // Events that event code is given for.
 enum class Event : int32_t {
-  kClosing = 2,      // a window is asked to close
-  kInitialise = 14,  // a control or window runs its initialisation
+  kClosing = 2,     // a window is asked to close
+  kInitialise = 0,  // a control or window runs its initialisation
   kClick = 18,
   kArrowClick = 161,  // the arrow zone of a split button
 };
@@ -181,6 +181,8 @@ class ControlHandle {
 class OpenWindow {
  public:
   OpenWindow(Host& host, const Window& design);
+  // An open window known by its name alone: it can be closed and its native window found, no more.
+  OpenWindow(Host& host, std::wstring name);
 
   ControlHandle operator[](const std::wstring& control);
   // The window itself as a control.

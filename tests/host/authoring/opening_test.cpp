@@ -59,8 +59,9 @@ class Opening : public ::testing::Test {
   ox::test::Mouse mouse;
 };
 
-TEST_F(Opening, AWindowShowsCentredWithItsTitleAndClientSize) {
-  OpenWindow& window = Open(Window(L"Plain").Title(L"A plain window").Size(300, 200).Background(Rgb(10, 120, 200)));
+TEST_F(Opening, AWindowShowsCentredWithItsTitleClientSizeAndColour) {
+  constexpr uint32_t kBlue = Rgb(10, 120, 200);
+  OpenWindow& window = Open(Window(L"Plain").Title(L"A plain window").Size(300, 200).Background(kBlue));
   const HWND native = window.Hwnd();
   ASSERT_NE(native, nullptr);
   wchar_t title[64] = {};
@@ -78,6 +79,9 @@ TEST_F(Opening, AWindowShowsCentredWithItsTitleAndClientSize) {
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   EXPECT_NEAR(outer.left, work.left + (work.right - work.left - (outer.right - outer.left)) / 2, 1);
   EXPECT_NEAR(outer.top, work.top + (work.bottom - work.top - (outer.bottom - outer.top)) / 2, 1);
+  POINT middle{client.right / 2, client.bottom / 2};
+  ClientToScreen(native, &middle);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return ox::test::Screen::Pixel(middle) == kBlue; }));
 }
 
 TEST_F(Opening, AnUnknownNameIsReportedInTheResultRecord) {
@@ -167,6 +171,20 @@ TEST_F(Opening, EachWindowHasItsObjectInTheVmUntilItCloses) {
   records = host::WindowObjects();
   EXPECT_EQ(records[0].endCodes, std::vector<int32_t>{kWindowObjectReleased});
   EXPECT_TRUE(records[0].released);
+}
+
+TEST_F(Opening, AWindowClosedByItsOwnInitialisationCodeNeitherCrashesNorLeaks) {
+  Window design(L"Brief");
+  design.Size(200, 100).Add(Label(L"Note").Caption(L"Gone at once").At(8, 8, 150, 20));
+  bool ran = false;
+  design.On(Event::kInitialise, [&] {
+    ran = true;
+    OpenWindow(TheHost(), L"Brief").Close();
+  });
+  TheHost().Register(design);
+  TheHost().TryOpen(L"Brief");  // opened or not: the window is gone either way
+  EXPECT_TRUE(ran);
+  EXPECT_TRUE(ox::test::PumpUntil([] { return !OpenWindow(TheHost(), L"Brief").IsOpen(); }));
 }
 
 TEST_F(Opening, ClickCodeMayCloseItsOwnWindow) {
