@@ -38,7 +38,6 @@ constexpr const wchar_t* kNomsLibelleTitre[] = {L"RADTITRE", L"RADTITLE"};
 // Icon size kinds: large, small (the one icon of older systems is kind 4).
 constexpr int32_t kIconeGrande = 1;
 constexpr int32_t kIconePetite = 2;
-constexpr int32_t kIconeUniqueAncienne = 4;
 // The library's own default icon.
 constexpr WORD kIconeBibliotheque = 112;
 constexpr int32_t kTaillePetiteIcone = 16;
@@ -246,40 +245,6 @@ void CFenetre::DessineTexteBaliseDC(HDC hdc, const wchar_t* pszTexte, const RECT
   CContexteDessin contexte(hdc, POINT{}, 0);
   dessin.Dessine(&contexte, kGenreTexteFenetre, 0, &rect);
   contexte.LiberePeintre();
-}
-
-void CFenetre::MetAJourIcones() {
-  ox::WindowTitle& titre = m_titre;
-  const auto libere = [](HICON& hIcone, int32_t& bPropre) {
-    if (hIcone && bPropre) DestroyIcon(hIcone);
-    hIcone = nullptr;
-    bPropre = 0;
-  };
-  libere(titre.hGrandeIcone, titre.bGrandeIconePropre);
-  libere(titre.hPetiteIcone, titre.bPetiteIconePropre);
-  titre.hGrandeIcone = hChargeIcone(titre.bGrandeIconePropre, kIconeGrande);
-  if (bEstWindowsVista()) titre.hPetiteIcone = hChargeIcone(titre.bPetiteIconePropre, kIconePetite);
-  const HWND hFenetre = hGetHwnd();
-  if (!hFenetre) return;
-  const DWORD nStyle = DWORD(GetWindowLongW(hFenetre, GWL_STYLE));
-  const bool bDialogue = (nStyle & WS_CAPTION) == WS_CAPTION && (nStyle & WS_SYSMENU) &&
-                         !(nStyle & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
-  if (!titre.hGrandeIcone) {
-    // A dialog-like frame shows no icon unless the window has its own.
-    if (bDialogue) {
-      DefWindowProcW(hFenetre, WM_SETICON, ICON_BIG, 0);
-      return;
-    }
-    if (bEstWindowsVista()) {
-      titre.hGrandeIcone = hGetIconeDefaut(kIconeGrande, titre.bGrandeIconePropre);
-      if (!titre.hPetiteIcone) titre.hPetiteIcone = hGetIconeDefaut(kIconePetite, titre.bPetiteIconePropre);
-    } else {
-      titre.hGrandeIcone = hGetIconeDefaut(kIconeUniqueAncienne, titre.bGrandeIconePropre);
-    }
-  }
-  DefWindowProcW(hFenetre, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(titre.hGrandeIcone));
-  if (titre.hPetiteIcone)
-    DefWindowProcW(hFenetre, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(titre.hPetiteIcone));
 }
 
 bool CFenetre::bRenduNonClientDWM() { return bAFenetreSysteme() && ox::bDwmRenduNonClient(hGetHwnd()); }
