@@ -484,8 +484,6 @@ LRESULT CCadreFenetre::OnShowWindow(WPARAM wParam, LPARAM lParam) {
   if (!pclFenetre) return 0;
   if (wParam && !pclFenetre->bEnCreation() && !pclFenetre->EtatAffichage().bVisible)
     pclFenetre->CChamp::SetVisible(true, nullptr, nullptr);
-  // A window shows with its icons.
-  if (wParam && !pclFenetre->TitreIcones().hGrandeIcone) pclFenetre->MetAJourIcones();
   // Before a window with the emulated glass frame shows, what lies under it is still on screen: it is copied.
   if (wParam && !pclFenetre->PeintureFenetre().pclArrierePlan && pclFenetre->bCadreVerreEmule(0))
     pclFenetre->InitialiseArrierePlan(nullptr, true);

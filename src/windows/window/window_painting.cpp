@@ -63,8 +63,7 @@ constexpr int32_t kTaillePoignee = 16;
 
 void ElargitAuPas(RECT& rect) { nAjusteAuPas(rect, kPasGrisage); }
 
-// The MDI client window of an MDI parent, found among its children by class.
-HWND hClientMdi(HWND hFenetre) { return hFenetre ? FindWindowExW(hFenetre, nullptr, L"MDICLIENT", nullptr) : nullptr; }
+using ox::hClientMdi;
 
 // The rectangle of a window in another window's client coordinates.
 RECT RectDans(HWND hEnfant, HWND hReference) {
@@ -123,6 +122,10 @@ DCSansClipEnfants OuvreSansClipEnfants(HWND hFenetre, bool bFenetreEntiere) {
   return dc;
 }
 }  // namespace
+
+HWND ox::hClientMdi(HWND hFenetre) {
+  return hFenetre ? FindWindowExW(hFenetre, nullptr, L"MDICLIENT", nullptr) : nullptr;
+}
 
 // ---- The paint operation.
 

@@ -83,6 +83,9 @@ struct WindowPainting {
   HWND hFenetreDessous = nullptr;
 };
 
+// The MDI client window of an MDI parent's native window, found among its children by its class.
+HWND hClientMdi(HWND hFenetre);
+
 // The pixel work of the glass frame, on 32-bit BGRX rows stored from the bottom row up.
 // The frame's colour over what lies under it, per channel: (F × 168 + X × 87) / 255; the fourth byte is 0.
 uint32_t MelangePixels(uint32_t nFond, uint32_t nDessous);

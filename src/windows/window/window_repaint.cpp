@@ -38,7 +38,7 @@ bool bThreadPrincipal() {
          gpclContexteApplication->nThreadPrincipal == GetCurrentThreadId();
 }
 
-HWND hClientMdi(HWND hFenetre) { return hFenetre ? FindWindowExW(hFenetre, nullptr, L"MDICLIENT", nullptr) : nullptr; }
+using ox::hClientMdi;
 
 // The offset from a child's client origin to another window's client origin.
 POINT OrigineDans(HWND hEnfant, HWND hReference) {

@@ -176,7 +176,7 @@ CChamp* CFenetre::pclGetLibelleTitre() {
 void CFenetre::GetTitreComplet(CChaine& sTitre) {
   sTitre.AffecteChaine(m_titre.sTitre);
   if (Mdi().bParentMdi()) {
-    const HWND hClient = hGetHwnd() ? FindWindowExW(hGetHwnd(), nullptr, L"MDICLIENT", nullptr) : nullptr;
+    const HWND hClient = ox::hClientMdi(hGetHwnd());
     BOOL bAgrandie = FALSE;
     const HWND hActive =
         hClient ? reinterpret_cast<HWND>(SendMessageW(hClient, WM_MDIGETACTIVE, 0, LPARAM(&bAgrandie))) : nullptr;

@@ -572,6 +572,51 @@ TEST_F(WindowPaintingTest, AnMdiChildsModifiedMarkerIsAddedOnceAndRemovedExactly
   EXPECT_STREQ(ordinary->pszGetTitre(), L"Order");
 }
 
+// A label named as the title label, in a window's list of controls.
+CChamp* LibelleTitre(Window& window, const wchar_t* name) {
+  CObjet* object = nullptr;
+  EXPECT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Label), &object), S_OK);
+  auto* label = static_cast<CChamp*>(object);
+  label->Hierarchie().pclFenetreMere = window.fenetre;
+  label->SetNom(name);
+  CListeChainee<CChamp*>& champs = window->FocusFenetre().lstChamps;
+  if (champs.nNombre() > 0) champs.pVaA(champs.nNombre() - 1);
+  champs.pInsere(label, false);
+  return label;
+}
+
+std::wstring Libelle(CChamp& label) {
+  CValeur valeur;
+  label.GetProprieteParId(Property::Caption, valeur);
+  const wchar_t* texte = nullptr;
+  valeur.pGetTampon(&texte, nullptr);
+  return texte ? texte : L"";
+}
+
+TEST_F(WindowPaintingTest, AWindowWithoutCaptionShowsItsTitleInItsTitleLabel) {
+  Window window;
+  window->Cadre().nCadre = 2;
+  CChamp* label = LibelleTitre(window, L"radtitle");
+  EXPECT_EQ(window->pclGetLibelleTitre(), label);
+  window->SetTitre(
+      L"\x1B"
+      L"B(1)Invoice");
+  EXPECT_EQ(Libelle(*label),
+            L"\x1B"
+            L"B(1)Invoice");
+  // A window with a caption has no title label.
+  window->Cadre().nCadre = 0;
+  EXPECT_EQ(window->pclGetLibelleTitre(), nullptr);
+  window->SetTitre(
+      L"\x1B"
+      L"B(1)Other");
+  EXPECT_EQ(Libelle(*label),
+            L"\x1B"
+            L"B(1)Invoice");
+  window->FocusFenetre().lstChamps.Vide();
+  label->nLibereReference();
+}
+
 TEST_F(WindowPaintingTest, ProjectNameTokensTakeTheProjectsNameInTheirExactCase) {
   ASSERT_NE(gpclContexteApplication, nullptr);
   CChaine& projet = gpclContexteApplication->sTexteHote2;
