@@ -30,9 +30,11 @@ class ChampTest : public CChampStandard {
     if (pfnPendantFermeture) pfnPendantFermeture();
   }
   void RestaureEtatMemorise() override { ++nRestaurations; }
+  bool bEditionEnCours() override { return bEdition; }
   void ApresRestauration() override { ++nApresRestauration; }
 
   bool bAccepteFermeture = true;
+  bool bEdition = false;  // an element of the control is being edited in place
   int32_t nQuestionsFermeture = 0;
   int32_t nFermetures = 0;
   int32_t nRestaurations = 0;
