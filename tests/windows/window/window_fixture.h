@@ -82,6 +82,7 @@ class WindowTest : public testing::Test {
     RECT rc{60, 60, 60 + w, 60 + h};
     AdjustWindowRectEx(&rc, style, FALSE, 0);
     fenetre->bCreeEx(L"Window", style, parent, nullptr, GetModuleHandleW(nullptr), rc);
+    fenetre->CreeVue();  // the window's frame handler serves its native window from here on
     fenetre->Taille().nLargeurReference = w;
     fenetre->Taille().nHauteurReference = h;
     fenetre->Geometrie().nLargeurClient = w;
