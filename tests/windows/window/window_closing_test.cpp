@@ -215,6 +215,28 @@ TEST_F(WindowClosing, AModalChildDisablesItsParentUntilItsCloseIsAccepted) {
   gScenario = {};
 }
 
+int32_t gnArgumentVu = -1;
+
+TEST_F(WindowClosing, ACloseAskedOnTheWindowsThreadRunsAtOnceWithItsArgumentAndIgnoresAnotherDuringIt) {
+  CFenetre* parent = Fenetre(400, 300);
+  CFenetre* modale = Modale(parent);
+  ChampTest* champ = Champ(modale, 10, 10, 80, 24, 0);
+  gpclFenetreADetruire = modale;
+  gnArgumentVu = -1;
+  // The control's closing step asks for the close once more, as event code may: the request in progress ignores it.
+  champ->pfnPendantFermeture = [] {
+    gnArgumentVu = gpclFenetreADetruire->EtatFermeture().nArgFermeture;
+    gpclFenetreADetruire->Ferme(9);
+  };
+  modale->Ferme(5);
+  EXPECT_EQ(gnArgumentVu, 5);
+  EXPECT_EQ(champ->nFermetures, 1);
+  EXPECT_EQ(modale->hGetHwnd(), nullptr);
+  EXPECT_EQ(modale->EtatFermeture().nArgFermeture, 0);
+  EXPECT_TRUE(IsWindowEnabled(parent->hGetHwnd()));
+  gpclFenetreADetruire = nullptr;
+}
+
 TEST_F(WindowClosing, AWindowParkedOffScreenComesBackWhereItStood) {
   CFenetre* fenetre = Fenetre(200, 100);
   fenetre->Geometrie().nX = 50;

@@ -30,9 +30,11 @@ class ChampTest : public CChampStandard {
     if (pfnPendantFermeture) pfnPendantFermeture();
   }
   void RestaureEtatMemorise() override { ++nRestaurations; }
+  bool bEditionEnCours() override { return bEdition; }
   void ApresRestauration() override { ++nApresRestauration; }
 
   bool bAccepteFermeture = true;
+  bool bEdition = false;  // an element of the control is being edited in place
   int32_t nQuestionsFermeture = 0;
   int32_t nFermetures = 0;
   int32_t nRestaurations = 0;
@@ -80,6 +82,7 @@ class WindowTest : public testing::Test {
     RECT rc{60, 60, 60 + w, 60 + h};
     AdjustWindowRectEx(&rc, style, FALSE, 0);
     fenetre->bCreeEx(L"Window", style, parent, nullptr, GetModuleHandleW(nullptr), rc);
+    fenetre->CreeVue();  // the window's frame handler serves its native window from here on
     fenetre->Taille().nLargeurReference = w;
     fenetre->Taille().nHauteurReference = h;
     fenetre->Geometrie().nLargeurClient = w;

@@ -256,6 +256,36 @@ TEST_F(ModalRun, TheRunEndsWhenItsWindowIsDestroyed) {
   EXPECT_EQ(fenetre->nGetReferences(), 1);
 }
 
+TEST_F(ModalRun, AnInPlaceEditorGetsItsKeysUntranslatedButAltAndItsKeypadDigits) {
+  CFenetre* fenetre = Fenetre(200, 100);
+  ox::test::ChampTest* champ = Champ(fenetre, 10, 10, 80, 24, 0);
+  const LPARAM kAlt = LPARAM(1) << 29;
+  const struct {
+    WPARAM key;
+    LPARAM data;
+    bool editing;
+    bool translated;
+  } cases[] = {
+      {'A', 0, false, true},          {'A', 0, true, false},        {VK_MENU, kAlt, true, true},
+      {VK_NUMPAD5, kAlt, true, true}, {VK_NUMPAD5, 0, true, false}, {VK_F1, kAlt, true, false},
+  };
+  for (const auto& c : cases) {
+    champ->bEdition = c.editing;
+    MSG message{};
+    message.hwnd = champ->hGetHwnd();
+    message.message = WM_KEYDOWN;
+    message.wParam = c.key;
+    message.lParam = c.data;
+    EXPECT_EQ(bDoitTraduireMessage(message), c.translated) << c.key << " " << c.editing;
+  }
+  // A window that is not the library's is always translated.
+  MSG etranger{};
+  etranger.hwnd = GetDesktopWindow();
+  etranger.message = WM_KEYDOWN;
+  etranger.wParam = 'A';
+  EXPECT_TRUE(bDoitTraduireMessage(etranger));
+}
+
 TEST(PendingMessages, DrainingWithoutInputRemovesClicksAndKeysForGood) {
   const HWND fenetre = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
                                        GetModuleHandleW(nullptr), nullptr);
