@@ -1,7 +1,5 @@
 // The authoring layer and the stand-in VM's description service: what a test or the gallery pays before the
 // library reads a window.
-#include <stdlib.h>
-
 #include <string>
 
 #include <ox220obj/byte_buffer.h>
@@ -33,26 +31,9 @@ OX_BENCH(AssemblingAFormOf300Controls) {
   while (state.Next()) ox::bench::KeepAlive(window.Bytes());
 }
 
-// The library's buffer as the VM sees it.
-class Buffer final : public ITampon {
- public:
-  Buffer() {
-    pDonnees = nullptr;
-    nTaille = 0;
-  }
-  ~Buffer() { free(pDonnees); }
-  void OXTHISCALL Detruit(uint32_t) override {}
-  void OXTHISCALL Alloue(uint32_t size) override {
-    if (size == nTaille) return;
-    free(pDonnees);
-    nTaille = size;
-    pDonnees = size ? malloc(size) : nullptr;
-  }
-};
-
 OX_BENCH(ServingTheFormsDescriptionByName) {
   ox::host::RegisterDescription(L"Form", Form().Bytes());
-  Buffer buffer;
+  ox::host::HostBuffer buffer;
   DemandeDescription request{};
   request.nTaille = sizeof request;
   request.pszNom = L"FORM";

@@ -7,12 +7,14 @@
 #include <windows.h>
 
 #include <stdint.h>
+#include <stdlib.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
 #include <ox220obj/abi.h>
+#include <ox220obj/byte_buffer.h>
 #include <ox220obj/value.h>
 #include <ox220obj/vm_module_service.h>
 
@@ -78,6 +80,30 @@ OX_HOST_API void* MakeVmBytes(const std::string& bytes);
 OX_HOST_API void ReleaseVmStringReference(void* text);
 OX_HOST_API std::wstring VmStringText(const void* text);
 OX_HOST_API std::string VmStringBytes(const void* text);
+
+// A byte buffer of the library's kind, for the host's own description requests: the VM sizes it, then writes the
+// bytes.
+class HostBuffer final : public ITampon {
+ public:
+  HostBuffer() {
+    pDonnees = nullptr;
+    nTaille = 0;
+  }
+  ~HostBuffer() { free(pDonnees); }
+  HostBuffer(const HostBuffer&) = delete;
+  HostBuffer& operator=(const HostBuffer&) = delete;
+  void OXTHISCALL Detruit(uint32_t) override {}
+  void OXTHISCALL Alloue(uint32_t size) override {
+    if (size == nTaille) return;
+    free(pDonnees);
+    nTaille = size;
+    pDonnees = size ? malloc(size) : nullptr;
+  }
+  std::vector<uint8_t> Bytes() const {
+    const auto* first = static_cast<const uint8_t*>(pDonnees);
+    return std::vector<uint8_t>(first, first + nTaille);
+  }
+};
 
 // A typed value of the library (the layout DispositionValeur), read as the VM reads it: its type word and, unless
 // it is null or has no text form, its text through the VM's own conversion.

@@ -24,27 +24,6 @@ namespace {
 
 const bool countersRegistered = (RegisterLeakCounters(&ox::test::RegisterLeakCounter), true);
 
-// The library's byte buffer as the VM sees it: the VM sizes it, then writes the bytes.
-class Buffer final : public ITampon {
- public:
-  Buffer() {
-    pDonnees = nullptr;
-    nTaille = 0;
-  }
-  ~Buffer() { free(pDonnees); }
-  void OXTHISCALL Detruit(uint32_t) override {}
-  void OXTHISCALL Alloue(uint32_t size) override {
-    if (size == nTaille) return;
-    free(pDonnees);
-    nTaille = size;
-    pDonnees = size ? malloc(size) : nullptr;
-  }
-  std::vector<uint8_t> Bytes() const {
-    const auto* first = static_cast<const uint8_t*>(pDonnees);
-    return std::vector<uint8_t>(first, first + nTaille);
-  }
-};
-
 // A request as the library fills it for an ordinary window.
 struct Request {
   explicit Request(const wchar_t* name, int32_t kind = kOrdinaryWindow) {
@@ -60,7 +39,7 @@ struct Request {
   CXError* Send() { return Runtime()->pclChercheDescription(&fields); }
 
   DemandeDescription fields{};
-  Buffer buffer;
+  HostBuffer buffer;
   int32_t firstWord = -1;
   wchar_t text[ox::kDescriptionTextCapacity] = {};
   OXMOT codeContext = 1;
@@ -128,7 +107,7 @@ TEST_F(Descriptions, TheAlternateNameServesWhenTheNameIsEmptyAndEveryRequestIsRe
 
 TEST_F(Descriptions, TheFallbackLookupServesByNameAndKind) {
   RegisterDescription(L"Order", {4, 5});
-  Buffer buffer;
+  HostBuffer buffer;
   EXPECT_EQ(Runtime()->pclChercheDescriptionSecours(0, L"order", &buffer, kOrdinaryWindow, 0), nullptr);
   EXPECT_EQ(buffer.Bytes(), (std::vector<uint8_t>{4, 5}));
   EXPECT_NE(Runtime()->pclChercheDescriptionSecours(0, L"order", &buffer, kInternalWindow, 0), nullptr);
