@@ -116,16 +116,16 @@ int32_t OXTHISCALL CInterfaceContexte::nAjouteMinuterieScrutee(int32_t nPeriode,
   return static_cast<int32_t>(m_pclContexte->nAjouteMinuterie(minuterie.pclProcedure, pErreur, minuterie));
 }
 
-int32_t OXTHISCALL CInterfaceContexte::nOuvreFenetreModale(void* /*pDescription*/) {
-  // TODO(windows): open the described window modally (`nOuvreFenetreModale`).
-  return 0;
+int32_t OXTHISCALL CInterfaceContexte::nOuvreFenetreModale(void* pDescription) {
+  const auto pfnOuvre = ox::ServicesFenetresOuvertes().pfnOuvreModale;
+  return pfnOuvre ? pfnOuvre(pDescription, nullptr, 0) : 0;
 }
 
-int32_t OXTHISCALL CInterfaceContexte::nOuvreFenetreModaleRappel(void* /*pDescription*/,
-                                                                 OXPFN_RappelFenetreModale /*pfnRappel*/,
-                                                                 OXMOT /*nArgument*/, int32_t /*nValeur*/) {
-  // TODO(windows): open the described window modally with the caller's callback.
-  return 0;
+int32_t OXTHISCALL CInterfaceContexte::nOuvreFenetreModaleRappel(void* pDescription,
+                                                                 OXPFN_RappelFenetreModale pfnRappel, OXMOT nArgument,
+                                                                 int32_t /*nValeur*/) {
+  const auto pfnOuvre = ox::ServicesFenetresOuvertes().pfnOuvreModale;
+  return pfnOuvre ? pfnOuvre(pDescription, pfnRappel, nArgument) : 0;
 }
 
 void OXTHISCALL CInterfaceContexte::RafraichitValeursChamps() {

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <ox220obj/context_interface.h>
+
 namespace ox {
 
 struct OpenWindowServices {
@@ -13,6 +15,9 @@ struct OpenWindowServices {
   void* (*pfnObjetParNom)(const wchar_t* pszNom) = nullptr;
   // Closes every open window.
   void (*pfnFermeToutes)() = nullptr;
+  // Opens a window from its description bytes (an `ITampon`) and runs it modally; the callback, when given, is told
+  // the window's interface object before and after its native window is made. 1, or 0 when nothing was opened.
+  int32_t (*pfnOuvreModale)(void* pDescription, OXPFN_RappelFenetreModale pfnRappel, OXMOT nArgument) = nullptr;
   // The current window: its interface object with one reference, and its native window.
   void* (*pfnInterfaceCourante)() = nullptr;
   HWND (*pfnHwndCourante)() = nullptr;

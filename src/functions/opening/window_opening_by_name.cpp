@@ -292,8 +292,14 @@ void OuvreObjetFenetre(CObjetComposante* pclAppelant, CFenetre& fenetre, int32_t
   if (pclSource && pclAppel) pclSource->FinTraitementImbrique(pclAppel);
   // TODO(functions): with a calling object whose window has a code object, the call's arguments from the first
   // parameter on become the window's parameters before its initialisation.
-  fenetre.ExecuteInitialisation();
-  if (fenetre.hGetHwnd()) fenetre.TermineOuverture(nullptr);
+  // The opening's stopwatch holds the window until the opening ends, whichever way it ends.
+  try {
+    fenetre.ExecuteInitialisation();
+    if (fenetre.hGetHwnd()) fenetre.TermineOuverture(nullptr);
+  } catch (...) {
+    fenetre.FinOuverture();
+    throw;
+  }
   fenetre.FinOuverture();
 }
 

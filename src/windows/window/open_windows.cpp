@@ -8,10 +8,19 @@
 
 #include "bridge/context/application_context.h"
 #include "bridge/context/open_window_services.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_type.h"
+#include "controls/base/interface_object.h"
+#include "core/containers/growable_array.h"
+#include "core/errors/error.h"
+#include "core/objects/counted_reference.h"
 #include "core/strings/text_compare.h"
 #include "windows/window/window.h"
 
 namespace {
+
+// Shows and activates the window.
+constexpr uint32_t kAfficheActive = 0x2;
 
 // Names compare without regard to case and to non-spacing marks.
 constexpr uint32_t kComparaisonNoms = 3;
@@ -157,6 +166,42 @@ void FermeToutesFenetres() {
   pclContexte->bFermetureGenerale = 0;
 }
 
+int32_t nOuvreFenetreModale(ITampon* pclDescription, OXPFN_RappelFenetreModale pfnRappel, OXMOT nArgument) {
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (!pclContexte || !pclDescription) return 0;
+  struct OuvertureHote {
+    CContexteApplication& contexte;
+    explicit OuvertureHote(CContexteApplication& c) : contexte(c) { contexte.bOuvertureModaleHote = 1; }
+    ~OuvertureHote() { contexte.bOuvertureModaleHote = 0; }
+  } ouverture(*pclContexte);
+  CObjet* pclObjet = nullptr;
+  if (FAILED(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &pclObjet)) || !pclObjet) return 0;
+  auto* pclFenetre = static_cast<CFenetre*>(pclObjet->pclGetChamp());
+  const ox::Reference<CFenetre> reference = ox::Reference<CFenetre>::Adopt(pclFenetre);
+  try {
+    CTampon tampon(pclDescription->pDonnees, pclDescription->nTaille);
+    pclFenetre->ChargeDepuisTampon(tampon);
+    // TODO(containers): a window of an internal-window kind is prepared as the support of its internal window.
+    const auto Rappelle = [&] {
+      if (!pfnRappel) return;
+      CInterfaceChamp* pclInterface = pclFenetre->pclGetInterfaceChamp();
+      pfnRappel(pclInterface, nArgument);
+      pclInterface->nLibere();
+    };
+    Rappelle();
+    pclFenetre->bCree(false, nullptr, true, nullptr);
+    if (pclFenetre->hGetHwnd()) Rappelle();
+  } catch (const CXError&) {
+    // A description that cannot be read or a window that cannot be made opens nothing.
+    pclFenetre->FinOuverture();
+    return 0;
+  }
+  if (pclFenetre->hGetHwnd()) pclFenetre->Affiche(kAfficheActive);
+  pclFenetre->FinOuverture();
+  if (pclFenetre->hGetHwnd()) pclFenetre->BoucleModale();
+  return 1;
+}
+
 namespace {
 
 // The open windows' answers to the application context, handed over when the library starts.
@@ -170,6 +215,9 @@ const bool gServicesDonnes = [] {
     return static_cast<CObjet*>(pclTrouveFenetre(pszNom));
   };
   services.pfnFermeToutes = &FermeToutesFenetres;
+  services.pfnOuvreModale = [](void* pDescription, OXPFN_RappelFenetreModale pfnRappel, OXMOT nArgument) {
+    return nOuvreFenetreModale(static_cast<ITampon*>(pDescription), pfnRappel, nArgument);
+  };
   services.pfnInterfaceCourante = []() -> void* {
     CFenetre* pclFenetre = gpclContexteApplication ? gpclContexteApplication->pclFenetreEnCours : nullptr;
     return pclFenetre ? pclFenetre->pclGetInterface() : nullptr;

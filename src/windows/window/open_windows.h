@@ -3,6 +3,9 @@
 #ifndef WINDOWS_WINDOW_OPEN_WINDOWS_H_
 #define WINDOWS_WINDOW_OPEN_WINDOWS_H_
 
+#include <ox220obj/byte_buffer.h>
+#include <ox220obj/context_interface.h>
+
 #include "core/objects/reference_snapshot.h"
 
 class CFenetre;
@@ -25,6 +28,10 @@ void SetFenetreEnCours(CFenetre* pclFenetre);
 // The current window when its native window belongs to the main thread, else the first open window whose native
 // window does; null when none.
 CFenetre* pclFenetreThreadPrincipal();
+// The host's modal opening of a window from its description bytes: the callback, when given, is told the window's
+// interface object before and after its native window is made; the window is shown and runs until it closes.
+// Answers 1, or 0 when nothing was opened.
+int32_t nOuvreFenetreModale(ITampon* pclDescription, OXPFN_RappelFenetreModale pfnRappel, OXMOT nArgument);
 // Closes every open window: those of this thread through their close, the others by a posted close message.
 void FermeToutesFenetres();
 

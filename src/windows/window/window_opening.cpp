@@ -254,8 +254,15 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
 }
 
 int32_t CFenetre::bCreeEtOuvre(bool bFenetrePrincipale, void* pclContexteAppelant) {
-  bCree(bFenetrePrincipale, pclContexteAppelant, false, nullptr);
-  TermineOuverture(nullptr);
+  // The opening's stopwatch holds the window until the opening ends, whichever way it ends.
+  try {
+    bCree(bFenetrePrincipale, pclContexteAppelant, false, nullptr);
+    if (hGetHwnd()) TermineOuverture(nullptr);
+  } catch (...) {
+    FinOuverture();
+    throw;
+  }
+  FinOuverture();
   return 1;
 }
 

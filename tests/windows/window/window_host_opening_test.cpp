@@ -15,6 +15,7 @@
 #include "bridge/exports/host_windows.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "draw/services/module_buffer.h"
 #include "functions/opening/window_designation.h"
 #include "functions/opening/window_opening_by_name.h"
 #include "support/pump.h"
@@ -245,6 +246,32 @@ TEST_F(HostOpening, ReplacingEveryWindowNeedsAWindowThatExists) {
   EXPECT_NE(ZLE_hHandle(0, L"FEN_Commande"), nullptr);
   RemplaceToutesFenetres(nullptr, L"FEN_Commande");
   EXPECT_EQ(ZLE_hHandle(0, L"FEN_Commande"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+int gRappels = 0;
+void CompteRappel(void* pInterface, OXMOT) {
+  if (pInterface) ++gRappels;
+}
+
+TEST_F(HostOpening, TheContextOpensADescriptionModallyForTheHost) {
+  const Bytes octets = ox::test::Fixture();
+  ox::TamponModule description;
+  description.Alloue(static_cast<uint32_t>(octets.size()));
+  memcpy(description.pDonnees, octets.data(), octets.size());
+  gRappels = 0;
+  SetTimer(nullptr, 0, 20, &FermeAvecValeur);
+  EXPECT_EQ(nOuvreFenetreModale(&description, &CompteRappel, 0), 1);
+  EXPECT_EQ(gRappels, 2);
+  EXPECT_EQ(gpclContexteApplication->bOuvertureModaleHote, 0);
+  EXPECT_EQ(ZLE_hHandle(0, L"FEN_Commande"), nullptr);
+  // Bytes that are no description open nothing.
+  description.Alloue(3);
+  memset(description.pDonnees, 0, 3);
+  EXPECT_EQ(nOuvreFenetreModale(&description, nullptr, 0), 0);
 }
 
 }  // namespace
