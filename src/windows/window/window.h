@@ -366,8 +366,6 @@ class CFenetre : public CChamp,
   // (rectangle in/out, flags: 1 same name only, 2 put back when the move fails, 4 up and left) moves the rectangle
   // away from an identical window in steps of 26 pixels at 96 DPI.
   bool bDecaleSiSuperposee(RECT& rc, uint32_t nDrapeaux);
-  // The window lays itself out inside the margins of its drawn frame.
-  bool bCadreDansMarges();
   bool bDpiNonStandard();
   // For a derived window class that asks for it, the zoom differs from 100; otherwise the DPI differs from 96.
   bool bEstMisALEchelle();

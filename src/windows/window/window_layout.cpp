@@ -268,8 +268,8 @@ void CFenetre::SetTypeMDI(int32_t nType) {
 
 bool CFenetre::bGetRectARedessinerApresTaille(int32_t dx, int32_t dy, RECT& rc) {
   // TODO(windows): while the user moves the window with deferred repaints (a flag of the frame handler), the change
-  // waits in deltaRedessinEnAttente; the off-screen buffer, the frame image and a drawn frame repaint their bands.
-  (void)dx;
+  // waits in deltaRedessinEnAttente; the off-screen buffer and the frame image repaint their bands (vertical changes
+  // matter to them alone).
   (void)dy;
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return false;
@@ -278,6 +278,16 @@ bool CFenetre::bGetRectARedessinerApresTaille(int32_t dx, int32_t dy, RECT& rc) 
   if (m_peinture.bFond) {
     rc = RECT{0, 0, rcClient.right, rcClient.bottom};
     return true;
+  }
+  if (bModeCadreEtendu()) {
+    // The frame drawn in the client area: its inner part, widened on the side that moved.
+    RECT interieur{};
+    GetRectInterieurVerre(rcClient, interieur);
+    if (dx > 0)
+      interieur.left -= dx;
+    else if (dx < 0)
+      interieur.right -= dx;
+    RedrawWindow(hWnd, &interieur, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
   }
   // TODO(windows): a background image aligned to the bottom-right corner or stretched to the window repaints the
   // part of it that moved.

@@ -55,15 +55,9 @@ int32_t CFenetre::nGetEtatOuverture() {
   return nEtat;
 }
 
-bool CFenetre::bCadreDansMarges() {
-  const RECT& marges = m_cadre.rcMargesCadre;
-  if (!marges.left || !marges.top || !marges.right || !marges.bottom) return false;
-  if (m_mdi.bFilleMdi()) return m_cadre.bFormePersonnalisee != 0;
-  return m_description.bCadreEtendu && bEstWindowsVista() && !m_liens.bFenetreMarquee;
-}
-
 void CFenetre::GetTailleFenetrePourClient(SIZE& taille, int32_t nLargeurClient, int32_t nHauteurClient) {
-  const bool bDansMarges = bCadreDansMarges();
+  // The window lays itself out inside the margins of its drawn frame, unless it is marked.
+  const bool bDansMarges = bModeCadreEtendu() && !m_liens.bFenetreMarquee;
   if (m_cadre.bSansBordure() && !bDansMarges) {
     taille = SIZE{nLargeurClient, nHauteurClient};
     return;
