@@ -640,7 +640,8 @@ LRESULT CCadreFenetre::OnMinuterieDecompte(WPARAM wParam, LPARAM lParam) {
       }
       const ox::KeepAlive garde(*pclBouton);
       pclFenetre->AfficheDecompte(0);
-      pclBouton->nEnvoieNotification(kNotificationClic);
+      // The button's click raises its click event (18) itself.
+      pclBouton->Clic();
       return 0;
     }
     pclFenetre->AfficheDecompte(nReste);

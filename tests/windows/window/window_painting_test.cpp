@@ -495,6 +495,54 @@ TEST_F(WindowFrameTest, AnEndedCountdownWithoutButtonClosesTheWindow) {
   EXPECT_FALSE(IsWindow(hWnd));
 }
 
+// Counts the clicks that a button raises.
+class Clics : public ox::EventHook {
+ public:
+  void AvantEvenement(int32_t nEvenement) override {
+    if (nEvenement == 18) ++nombre;
+  }
+  int nombre = 0;
+};
+
+TEST_F(WindowFrameTest, TheCountdownShowsInItsButtonAndClicksItAtTheEnd) {
+  SansThemeActif sansTheme;
+  ox::RemplaceSourceModuleDessin(&HostDrawingModule);
+  CChampBouton* bouton = Bouton(window, L"OK", RECT{20, 20, 140, 48});
+  bouton->SetNom(L"Valider");
+  CListeChainee<CChamp*>& champs = window->FocusFenetre().lstChamps;
+  champs.pInsere(bouton, false);
+  Clics clics;
+  bouton->Evenements().pclCrochet = &clics;
+  window->Ouverture().bChampsInitialises = 1;
+  const auto libelle = [&] {
+    CValeur valeur;
+    bouton->GetProprieteParId(Property::Caption, valeur);
+    const wchar_t* texte = nullptr;
+    valeur.pGetTampon(&texte, nullptr);
+    return std::wstring(texte ? texte : L"");
+  };
+  const HWND hWnd = window->hGetHwnd();
+  ox::WindowFrame& cadre = window->Cadre();
+  cadre.sBoutonDecompte.Affecte(L"Valider");
+  cadre.nIdMinuterieDecompte = 77;
+  cadre.nDureeDecompte = 5000;
+  cadre.nDebutDecompte = GetTickCount() - 1500;
+  SendMessageW(hWnd, WM_TIMER, 77, 0);
+  EXPECT_EQ(libelle(), L"OK (3)");
+  EXPECT_EQ(clics.nombre, 0);
+  cadre.nDebutDecompte = GetTickCount() - 5000;
+  SendMessageW(hWnd, WM_TIMER, 77, 0);
+  EXPECT_EQ(libelle(), L"OK");
+  EXPECT_EQ(clics.nombre, 1);
+  EXPECT_TRUE(IsWindow(hWnd));
+  EXPECT_EQ(cadre.nIdMinuterieDecompte, 0u);
+  champs.Vide();
+  bouton->Evenements().pclCrochet = nullptr;
+  bouton->Detruit();
+  bouton->nLibereReference();
+  ox::RemplaceSourceModuleDessin(nullptr);
+}
+
 TEST_F(WindowFrameTest, SystemCommandsMarkTheWindowWhileTheyRun) {
   EXPECT_FALSE(window->bDeplacementEnCours());
   // A move that the system ends at once (no mouse button down) leaves nothing marked.
