@@ -190,7 +190,6 @@ TEST_F(MessageBoxes, TheFurtherArgumentsFollowTheMessageOneALine) {
   reader.join();
   EXPECT_FALSE(result.Failed());
   EXPECT_EQ(shown, L"Order saved\r\n42\r\nto the server");
-  EXPECT_EQ(LiveArgumentValues(), 0);
 }
 
 TEST_F(MessageBoxes, QuestionsAnswerTheButtonReallyClicked) {

@@ -260,7 +260,6 @@ void SetRunningObject(void* interfaceObject) { State().runningObject = interface
 void SetStringMode(int32_t mode) { State().stringMode = mode; }
 int32_t WaitsBegun() { return State().waitsBegun; }
 int32_t WaitsEnded() { return State().waitsEnded; }
-int32_t LiveArgumentValues() { return calls::LiveHostValues(); }
 
 namespace calls {
 

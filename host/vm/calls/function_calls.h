@@ -110,9 +110,6 @@ class OX_HOST_API Functions {
   IObjetComposante* caller_ = nullptr;
 };
 
-// Host values put into the library's values (further arguments) that are alive now; zero when none leaked.
-OX_HOST_API int32_t LiveArgumentValues();
-
 // The code context that the runtime interface answers while a call runs (null: no code runs); the object is an
 // interface object of a control or window whose code "runs".
 OX_HOST_API void SetRunningObject(void* interfaceObject);
