@@ -48,22 +48,6 @@ bool bNomEgal(const CFenetre& fenetre, const wchar_t* pszNom) {
   return pszFenetre && _wcsicmp(pszFenetre, pszNom) == 0;
 }
 
-bool bAfficheeSelonPlacement(HWND hWnd) {
-  WINDOWPLACEMENT placement{};
-  placement.length = sizeof(placement);
-  if (!GetWindowPlacement(hWnd, &placement)) return false;
-  switch (placement.showCmd) {
-    case SW_SHOWNORMAL:
-    case SW_SHOWMINIMIZED:
-    case SW_SHOWMAXIMIZED:
-    case SW_SHOW:
-    case SW_RESTORE:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // Takes one pending message for the window off the queue and posts it to the owner with the same parameters.
 void RepostePourProprietaire(HWND hWnd, HWND hProprietaire, UINT nMessage) {
   MSG message{};
@@ -193,14 +177,8 @@ void CFenetre::FermeControles() {
 void CFenetre::CacheAvantFermeture() {
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return;
-  bool bAffichee = bAfficheeSelonPlacement(hWnd);
-  if (!bAffichee) {
-    ox::ReferenceSnapshot<CFenetre> possedees;
-    CopieFenetresPossedees(*this, possedees);
-    for (CFenetre* pclFenetre : possedees)
-      if (pclFenetre->hGetHwnd() && bAfficheeSelonPlacement(pclFenetre->hGetHwnd())) bAffichee = true;
-  }
-  if (!bAffichee || bNomEgal(*this, ox::kNomBoiteMessage)) return;
+  // Shown by its placement, or one of the windows it owns is.
+  if (!(bEstAffichee() || bAFenetreFilleVisible()) || bNomEgal(*this, ox::kNomBoiteMessage)) return;
   // TODO(dialogs): a toast is not hidden either.
   // TODO(windows): an MDI child redraws a maximised frame and lets the frame activate its next child.
 
