@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "core/errors/error.h"
 #include "core/objects/counted_reference.h"
 #include "core/strings/text_compare.h"
+#include "draw/tooltips/tooltip.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -138,6 +141,19 @@ CFenetre* pclFenetreThreadPrincipal() {
   for (CFenetre* pclFenetre : fenetres)
     if (bDuThreadPrincipal(pclFenetre)) return pclFenetre;
   return nullptr;
+}
+
+void SetInfoBullesActives(bool bActives) {
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (!pclContexte) return;
+  pclContexte->bInfoBullesActives = bActives ? 1 : 0;
+  ox::ReferenceSnapshot<CFenetre> fenetres;
+  InstantaneFenetres(fenetres);
+  for (CFenetre* pclFenetre : fenetres) {
+    CInfoBulle* pclInfoBulle = pclFenetre->pclGetInfoBulle();
+    if (pclInfoBulle && pclInfoBulle->hGetFenetre())
+      SendMessageW(pclInfoBulle->hGetFenetre(), TTM_ACTIVATE, bActives ? TRUE : FALSE, 0);
+  }
 }
 
 void FermeToutesFenetres() {

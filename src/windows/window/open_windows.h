@@ -32,6 +32,8 @@ CFenetre* pclFenetreThreadPrincipal();
 // interface object before and after its native window is made; the window is shown and runs until it closes.
 // Answers 1, or 0 when nothing was opened.
 int32_t nOuvreFenetreModale(ITampon* pclDescription, OXPFN_RappelFenetreModale pfnRappel, OXMOT nArgument);
+// Switches the tooltips of every open window on or off, and keeps the switch for the windows to come.
+void SetInfoBullesActives(bool bActives);
 // Closes every open window: those of this thread through their close, the others by a posted close message.
 void FermeToutesFenetres();
 

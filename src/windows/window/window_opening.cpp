@@ -17,6 +17,7 @@
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/objects/reference_snapshot.h"
+#include "draw/tooltips/tooltip.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 
@@ -448,8 +449,13 @@ void CFenetre::SetVisible(bool bVisible, HDWP* /*phLot*/, HWND /*hParent*/) {
       ShowWindow(hGetHwnd(), SW_SHOW);
     if (!bEtaitVisible && hGetHwnd()) InitialiseBoutonDefaut();
   } else {
+    // TODO(windows): the window's notes are hidden first.
+    RafraichitBoutons(nullptr);
     ShowWindow(hGetHwnd(), SW_HIDE);
+    if (CInfoBulle* pclInfoBulle = pclGetInfoBulle()) pclInfoBulle->SupprimeOutil(hGetHwnd());
   }
+  // TODO(windows): the rich-text formatting bar is placed again, the dockable bars follow the window and its drop
+  // shadow is updated.
   MetAJourSiPossible();
 }
 

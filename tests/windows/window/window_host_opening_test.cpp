@@ -202,6 +202,11 @@ TEST_F(HostOpening, ClosingEveryWindowClosesEachOpenWindow) {
   EXPECT_NE(pclFenetreThreadPrincipal(), nullptr);
   gpclContexteApplication->nThreadPrincipal = GetCurrentThreadId() + 1;
   EXPECT_EQ(pclFenetreThreadPrincipal(), nullptr);
+  // The tooltips switch holds for the open windows and the ones to come.
+  SetInfoBullesActives(false);
+  EXPECT_EQ(gpclContexteApplication->bInfoBullesActives, 0);
+  SetInfoBullesActives(true);
+  EXPECT_EQ(gpclContexteApplication->bInfoBullesActives, 1);
   FermeToutesFenetres();
   ox::test::PumpPending();
   EXPECT_EQ(ZLE_hHandle(0, L"FEN_Commande"), nullptr);
