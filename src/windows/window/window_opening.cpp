@@ -23,6 +23,8 @@
 
 namespace {
 
+// The binding mode of a print-preview or wait window that runs on a thread of its own.
+constexpr int32_t kModeLiaisonAutreThread = 8;
 // The action code under which the stopwatch measures the opening of a window.
 constexpr int32_t kActionOuvertureFenetre = 242;
 // The frame handler's private message that lays the controls out for the client size (wParam 1 at creation).
@@ -156,7 +158,11 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
 
   // TODO(windows): the window's data context is settled here.
   if (!bDejaLiee) {
-    const int32_t nMode = (bFenetrePrincipale || m_ouverture.bFenetrePopup) ? 1 : 2;
+    int32_t nMode = (bFenetrePrincipale || m_ouverture.bFenetrePopup) ? 1 : 2;
+    // A print-preview or wait window of another thread binds in its own mode; before its native window exists the
+    // print preview counts as one.
+    const bool bApercuAutreThread = m_ouverture.bApercu && (!hGetHwnd() || bEstApercuAutreThread());
+    if (bApercuAutreThread || bEstPatienceAutreThread()) nMode = kModeLiaisonAutreThread;
     LieObjetVM(nMode, pclContexteAppelant, reinterpret_cast<OXMOT>(pclParametres));
   }
   // TODO(windows): the usage statistics' timer starts here when the window's object keeps statistics.
