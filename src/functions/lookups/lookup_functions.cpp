@@ -68,7 +68,8 @@ bool bObjetExiste(CObjetComposante& appelant, const wchar_t* pszNom) {
   CFenetre* pclFenetre = pclGetFenetreCourante(appelant);
   if (pclFenetre == nullptr) return false;
   if (_wcsicmp(pclFenetre->pszGetNom(), pszNom) == 0) return true;
-  return pclFenetre->pclChercheObjet(pszNom, ox::kFindDescend) != nullptr;
+  CConteneurChamps* pclConteneur = pclFenetre->pclGetConteneurEnfants();
+  return pclConteneur != nullptr && pclConteneur->pclChercheObjet(pszNom, ox::kFindDescend) != nullptr;
 }
 
 // 183: gives a window a new alias, unless a window already answers to it.

@@ -1,0 +1,67 @@
+// The lookup functions in a window that the host opened by name, with the window's code "running".
+#include <gtest/gtest.h>
+
+#include <ox220obj/module_object.h>
+
+#include "authoring.h"
+#include "calls/function_calls.h"
+#include "support/leak_check.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+using host::Argument;
+using host::CallResult;
+
+Host& TheHost() {
+  static Host host;
+  return host;
+}
+
+class WindowLookups : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { host::RegisterLeakCounters(&ox::test::RegisterLeakCounter); }
+  void SetUp() override { ASSERT_TRUE(TheHost().Ready()) << TheHost().Failure(); }
+  void TearDown() override { host::SetRunningObject(nullptr); }
+};
+
+// The library's caches that a first window fills stay for the process.
+TEST(WarmUp, AFirstWindowFillsTheLibrarysCaches) {
+  ASSERT_TRUE(TheHost().Ready()) << TheHost().Failure();
+  OpenWindow window = TheHost().Open(Window(L"Orders").Size(320, 120).Add(Label(L"Status").At(16, 16, 200, 24)));
+  window.Close();
+  ox::test::PumpUntil([&] { return !window.IsOpen(); });
+}
+
+TEST_F(WindowLookups, TheRunningWindowIsFoundByItsCodeAndByName) {
+  OpenWindow window = TheHost().Open(Window(L"Orders").Size(320, 120).Add(Label(L"Status").At(16, 16, 200, 24)));
+  ASSERT_TRUE(window.IsOpen());
+  host::Functions functions(TheHost().Library());
+  ASSERT_TRUE(functions.Ready());
+  // The window's code runs: the VM's code context holds the window's interface object.
+  void* face = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(window.Hwnd()));
+  host::SetRunningObject(face);
+
+  EXPECT_EQ(functions.Call(126).text, L"Orders");
+  EXPECT_EQ(reinterpret_cast<HWND>(functions.Call(31).integer), window.Hwnd());
+  EXPECT_EQ(functions.Call(130, {Argument::Text(L"Status", 0x7A)}).integer, 1);
+  EXPECT_EQ(functions.Call(130, {Argument::Text(L"Orders", 0x7A)}).integer, 1);
+  EXPECT_EQ(functions.Call(130, {Argument::Text(L"Missing", 0x7A)}).integer, 0);
+
+  // A new alias, its points made underscores, finds the window; a name that a window answers to is refused.
+  EXPECT_EQ(functions.Call(183, {Argument::Text(L"Orders", 0x7A), Argument::Text(L"Sales.Desk", 0x7A)}).integer, 1);
+  EXPECT_FALSE(functions.Call(193, {Argument::String(L"Sales_Desk")}).Failed());
+  EXPECT_EQ(functions.Call(183, {Argument::Text(L"Orders", 0x7A), Argument::Text(L"Orders", 0x7A)}).integer, 0);
+  EXPECT_FALSE(functions.Call(193).Failed());  // the window of the running code
+
+  host::SetRunningObject(nullptr);
+  TheHost().Module()->LibereObjet(face);  // the reference that the module object handed over
+  window.Close();
+  ox::test::PumpUntil([&] { return !window.IsOpen(); });
+  // Once it is closed, its name finds nothing.
+  EXPECT_EQ(functions.Call(193, {Argument::String(L"Orders")}).error.number, 10001u);
+}
+
+}  // namespace
+}  // namespace ox::authoring
