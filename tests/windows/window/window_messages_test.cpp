@@ -115,9 +115,9 @@ class WindowMessagesTest : public testing::Test {
   }
 
   // The native window, with the view and the frame handler that the window's creation makes first.
-  void CreeFenetreNative() {
+  void CreeFenetreNative(DWORD nStyle = WS_OVERLAPPEDWINDOW) {
     fenetre->CreeVue();
-    fenetre->bCreeEx(L"Window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, nullptr, GetModuleHandleW(nullptr),
+    fenetre->bCreeEx(L"Window", nStyle | WS_VISIBLE, nullptr, nullptr, GetModuleHandleW(nullptr),
                      RECT{60, 60, 460, 300});
     ASSERT_NE(fenetre->hGetHwnd(), nullptr);
     ox::test::PumpPending();
@@ -572,7 +572,9 @@ TEST_F(WindowMessagesTest, ADialogLikeFrameShowsNoIconOfTheApplication) {
   cadre.bRedimensionnable = 0;
   cadre.bBoutonIconiser = 0;
   cadre.bBoutonAgrandir = 0;
-  CreeFenetreNative();
+  CreeFenetreNative(WS_CAPTION | WS_SYSMENU);
+  const LONG nStyle = GetWindowLongW(fenetre->hGetHwnd(), GWL_STYLE);
+  ASSERT_EQ(nStyle & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0) << std::hex << nStyle;
   EXPECT_EQ(SendMessageW(fenetre->hGetHwnd(), WM_GETICON, ICON_BIG, 0), 0);
 }
 
