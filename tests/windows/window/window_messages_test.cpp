@@ -180,6 +180,22 @@ TEST_F(WindowMessagesTest, CreationPutsTheWindowInTheApplicationsListAndDestruct
   EXPECT_FALSE(EstListee());
 }
 
+TEST_F(WindowMessagesTest, AModalWindowDisablesItsOwnerWhenItIsCreatedAndEnablesItWhenItGoes) {
+  CreeFenetreNative();
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &objet), S_OK);
+  auto* modale = dynamic_cast<CFenetre*>(objet);
+  modale->Ouverture().bFenetrePrincipale = 1;
+  modale->CreeVue();
+  modale->bCreeEx(L"Modal", WS_POPUP | WS_CAPTION | WS_VISIBLE, fenetre->hGetHwnd(), nullptr, GetModuleHandleW(nullptr),
+                  RECT{100, 100, 300, 200});
+  ASSERT_NE(modale->hGetHwnd(), nullptr);
+  EXPECT_FALSE(IsWindowEnabled(fenetre->hGetHwnd()));
+  DestroyWindow(modale->hGetHwnd());
+  EXPECT_TRUE(IsWindowEnabled(fenetre->hGetHwnd()));
+  modale->nLibereReference();
+}
+
 TEST_F(WindowMessagesTest, UnhandledMessagesReachTheSystemsDefaultProcedure) {
   CreeFenetreNative();
   RECT rc{};
