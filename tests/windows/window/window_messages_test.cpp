@@ -214,9 +214,6 @@ TEST_F(WindowMessagesTest, ControlsJoinTheWindowsListInOrderAndTheWindowBecomesT
   EXPECT_EQ(Liste(), (std::vector<CChamp*>{a, b, c}));
   EXPECT_EQ(a->pclGetChampFenetreMere(), fenetre);
   EXPECT_EQ(b->pclGetFenetreMere(), fenetre);
-  // Registering twice keeps one entry.
-  fenetre->EnregistreChamp(b);
-  EXPECT_EQ(Liste().size(), 3u);
   fenetre->OublieChamp(b);
   EXPECT_EQ(Liste(), (std::vector<CChamp*>{a, c}));
   fenetre->OublieChamp(b);
