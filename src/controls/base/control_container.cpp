@@ -179,8 +179,9 @@ void CConteneurChamps::AjouteChamp(CChamp* pclChamp, uint32_t nOptions) {
   pclChamp->AjouteReference();
   PlaceDansEmpilement(pclChamp);
   if (!m_proprietaire.bSansIndexation(0) && !m_proprietaire.bSansInscription()) {
-    if (ox::WindowDisplayServices* pclFenetre = pclChamp->pclGetServicesAffichageMere())
-      pclFenetre->EnregistreChamp(pclChamp);
+    // A control moved between containers of one window is in the window's list already.
+    ox::WindowDisplayServices* pclFenetre = pclChamp->pclGetServicesAffichageMere();
+    if (pclFenetre && !(nOptions & ox::kOptionKeepWindow)) pclFenetre->EnregistreChamp(pclChamp);
     if (nOptions & ox::kOptionIndex) IndexeChamp(pclChamp);
   }
   m_proprietaire.TermineAjout(*pclChamp, nOptions);

@@ -65,8 +65,6 @@ bool bGestionnaireDonneesOccupe() {
 void CFenetre::EnregistreChamp(CChamp* pclChamp) {
   if (!pclChamp || bEnDestruction()) return;
   CListeChainee<CChamp*>& liste = FocusFenetre().lstChamps;
-  for (CChamp* pclPresent : liste)
-    if (pclPresent == pclChamp) return;
   if (liste.nNombre() > 0) liste.pVaA(liste.nNombre() - 1);
   liste.pInsere(pclChamp, false);
 }

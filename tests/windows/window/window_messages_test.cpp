@@ -115,9 +115,9 @@ class WindowMessagesTest : public testing::Test {
   }
 
   // The native window, with the view and the frame handler that the window's creation makes first.
-  void CreeFenetreNative() {
+  void CreeFenetreNative(DWORD nStyle = WS_OVERLAPPEDWINDOW) {
     fenetre->CreeVue();
-    fenetre->bCreeEx(L"Window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr, nullptr, GetModuleHandleW(nullptr),
+    fenetre->bCreeEx(L"Window", nStyle | WS_VISIBLE, nullptr, nullptr, GetModuleHandleW(nullptr),
                      RECT{60, 60, 460, 300});
     ASSERT_NE(fenetre->hGetHwnd(), nullptr);
     ox::test::PumpPending();
@@ -180,6 +180,22 @@ TEST_F(WindowMessagesTest, CreationPutsTheWindowInTheApplicationsListAndDestruct
   EXPECT_FALSE(EstListee());
 }
 
+TEST_F(WindowMessagesTest, AModalWindowDisablesItsOwnerWhenItIsCreatedAndEnablesItWhenItGoes) {
+  CreeFenetreNative();
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &objet), S_OK);
+  auto* modale = dynamic_cast<CFenetre*>(objet);
+  modale->Ouverture().bFenetrePrincipale = 1;
+  modale->CreeVue();
+  modale->bCreeEx(L"Modal", WS_POPUP | WS_CAPTION | WS_VISIBLE, fenetre->hGetHwnd(), nullptr, GetModuleHandleW(nullptr),
+                  RECT{100, 100, 300, 200});
+  ASSERT_NE(modale->hGetHwnd(), nullptr);
+  EXPECT_FALSE(IsWindowEnabled(fenetre->hGetHwnd()));
+  DestroyWindow(modale->hGetHwnd());
+  EXPECT_TRUE(IsWindowEnabled(fenetre->hGetHwnd()));
+  modale->nLibereReference();
+}
+
 TEST_F(WindowMessagesTest, UnhandledMessagesReachTheSystemsDefaultProcedure) {
   CreeFenetreNative();
   RECT rc{};
@@ -198,9 +214,6 @@ TEST_F(WindowMessagesTest, ControlsJoinTheWindowsListInOrderAndTheWindowBecomesT
   EXPECT_EQ(Liste(), (std::vector<CChamp*>{a, b, c}));
   EXPECT_EQ(a->pclGetChampFenetreMere(), fenetre);
   EXPECT_EQ(b->pclGetFenetreMere(), fenetre);
-  // Registering twice keeps one entry.
-  fenetre->EnregistreChamp(b);
-  EXPECT_EQ(Liste().size(), 3u);
   fenetre->OublieChamp(b);
   EXPECT_EQ(Liste(), (std::vector<CChamp*>{a, c}));
   fenetre->OublieChamp(b);
@@ -572,7 +585,9 @@ TEST_F(WindowMessagesTest, ADialogLikeFrameShowsNoIconOfTheApplication) {
   cadre.bRedimensionnable = 0;
   cadre.bBoutonIconiser = 0;
   cadre.bBoutonAgrandir = 0;
-  CreeFenetreNative();
+  CreeFenetreNative(WS_CAPTION | WS_SYSMENU);
+  const LONG nStyle = GetWindowLongW(fenetre->hGetHwnd(), GWL_STYLE);
+  ASSERT_EQ(nStyle & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0) << std::hex << nStyle;
   EXPECT_EQ(SendMessageW(fenetre->hGetHwnd(), WM_GETICON, ICON_BIG, 0), 0);
 }
 
