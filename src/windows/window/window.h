@@ -121,6 +121,9 @@ class CFenetre : public CChamp,
   // The window's identifier lists: 34, 0, 2, 234; and 13, 11, 12, 17, 238, 245, 246, 247, 264.
   const int32_t* pnGetListeIdentifiants1() const override;
   const int32_t* pnGetListeIdentifiants2() const override;
+  // The window's own properties (window_properties.cpp): its title (35); the others are the control's.
+  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
+  void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
 
   // The control layer's virtuals that a window answers for itself (window_services.cpp, or the file of the
   // concern they serve: painting in window_painting.cpp, messages in window_messages.cpp...).

@@ -104,6 +104,20 @@ TEST_F(LabelInWindow, AWindowWithoutCaptionHasItsTitleLabel) {
   CValeur texte(L"Order 42");
   titre.SetProprieteParId(Property::Value, texte);
   EXPECT_STREQ(titre.pszGetLibelle(), L"Order 42");
+  // The label's text is the window's title: the window's property and its native text follow.
+  const auto titreFenetre = [&] {
+    CValeur lu, porteur;
+    fenetre->GetProprieteParId(Property::Title, lu);
+    const wchar_t* psz = pszValeurEnChaine(lu, porteur);
+    return std::wstring(psz ? psz : L"");
+  };
+  EXPECT_EQ(titreFenetre(), L"Order 42");
+  wchar_t natif[64] = {};
+  GetWindowTextW(fenetre->hGetHwnd(), natif, 64);
+  EXPECT_STREQ(natif, L"Order 42");
+  CValeur autreTexte(L"Not a title");
+  autre.SetProprieteParId(Property::Value, autreTexte);
+  EXPECT_EQ(titreFenetre(), L"Order 42") << "only the title label sets the title";
 
   fenetre->Cadre().nCadre = 0;
   EXPECT_FALSE(titre.bEstTitreRAD()) << "a window with its caption has no title label";
