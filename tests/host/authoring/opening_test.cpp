@@ -124,6 +124,22 @@ TEST_F(Opening, ARealClickRaisesOneClickWhoseCodeChangesALabelOnScreen) {
       << "the new text is on screen";
 }
 
+TEST_F(Opening, AWindowWithoutCaptionTakesItsTitleFromItsTitleLabel) {
+  constexpr int32_t kWithoutCaption = 2;
+  Window design(L"Receipt");
+  design.Size(260, 100).Add(Label(L"RADTITRE").Caption(L"Receipt").At(0, 0, 260, 24));
+  design.Record().frame = kWithoutCaption;
+  OpenWindow& window = Open(design);
+  window[L"RADTITRE"].Set(Property::kCaption, L"Receipt 42");
+  wchar_t title[64] = {};
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    GetWindowTextW(window.Hwnd(), title, 64);
+    return std::wstring(title) == L"Receipt 42";
+  })) << "the window's title is still \""
+      << std::string(title, title + wcslen(title)) << "\"";
+  EXPECT_EQ(window[L"RADTITRE"].Text(Property::kCaption), L"Receipt 42");
+}
+
 TEST_F(Opening, PressingThenDraggingOutBeforeTheReleaseRaisesNoClick) {
   OpenWindow& window = Open(Window(L"Drag").Size(320, 120).Add(Button(L"Send").Caption(L"Send").At(16, 16, 96, 28)));
   ControlHandle send = window[L"Send"];
