@@ -184,6 +184,7 @@ void CChampLibelle::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
 void CChampLibelle::TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) {
   m_sDernierTexte.Affecte(pszGetLibelle());
   if (bMasqueDefini() && !m_pclMasque) bConstruitMasque(nullptr);
+  // TODO(draw): an auxiliary record in use is activated here, once the image layers can be.
   MetAJourDisposition();
   CChampStandard::TraiteCreationFenetre(bTraite, wPremier, lSecond);
   DemarreEffet();
@@ -238,6 +239,8 @@ void CChampLibelle::SetLibelle(const wchar_t* pszTexte, bool bForce) {
 }
 
 bool CChampLibelle::bEstTitreRAD() {
+  // TODO(base): a label in group mode (the group flag that a group gives its members) is never a title, and skips
+  // the truncation check and the effect restart.
   if (!bEstNomme(L"RADTITRE") && !bEstNomme(L"RADTITLE")) return false;
   ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
   return pclFenetre && pclFenetre->bTitreParLibelle();
@@ -258,6 +261,8 @@ void CChampLibelle::SetValeur(CValeur& valeur) {
   if (!bNull && Description().sTexteAffiche.bEgal(sTexte.pszOuVide()) && !m_bNull) return;
 
   if (!sTexte.bVide()) LibereImage();
+  // TODO(effects): a change animation set for the value (event 34) captures the label here, before the change, and
+  // plays once the new text is shown, telling whether the caption was empty.
   if (bNull) sTexte.Vide();
   // A marked-up text is laid out once on a screen context, so that its pictures and links are known.
   if (wcsstr(sTexte.pszOuVide(),
@@ -552,6 +557,8 @@ void CChampLibelle::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
 
 bool CChampLibelle::bTransparentSourisLibelle() {
   if (bABulle() || m_bHorsEcran) return false;
+  // TODO(base): a label with application code for its hover events (152 and 153) receives the mouse too; the
+  // virtual machine's query for a control's event code comes with the event tables.
   return !Curseur().bDefini();
 }
 
