@@ -89,7 +89,7 @@ class COptionMenu : public CObjetElement {
   void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
   void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
   void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
-  // TODO(menu): choosing an option brings the executing owner (the image name and the owner's operations are then
+  // TODO(windows): choosing an option brings the executing owner (the image name and the owner's operations are then
   // answered through it) and the attached object. TODO(base): the option's code page, its event test and event
   // table (event 32) and the search highlight come with the root's operations for them. TODO(draw): the style
   // element's value requests (`GetValeurStyle`, `SetValeurStyleOctet`) and the window's style values for owner kinds

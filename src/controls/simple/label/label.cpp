@@ -261,7 +261,7 @@ void CChampLibelle::SetValeur(CValeur& valeur) {
   if (!bNull && Description().sTexteAffiche.bEgal(sTexte.pszOuVide()) && !m_bNull) return;
 
   if (!sTexte.bVide()) LibereImage();
-  // TODO(effects): a change animation set for the value (event 34) captures the label here, before the change, and
+  // TODO(draw): a change animation set for the value (event 34) captures the label here, before the change, and
   // plays once the new text is shown, telling whether the caption was empty.
   if (bNull) sTexte.Vide();
   // A marked-up text is laid out once on a screen context, so that its pictures and links are known.
