@@ -24,18 +24,23 @@ bool bToucheEnfoncee(int nTouche) { return (GetKeyState(nTouche) & 0x8000) != 0;
 
 // ---- Names
 
-CObjet* CChampConteneur::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
+CObjet* ox::pclChercheChezProprietaire(CChamp& proprietaire, CConteneurChamps& conteneur, const wchar_t* pszNom,
+                                       int32_t nMode) {
   switch (nMode) {
     case ox::kFindOutward:
-      if (CObjet* pclTrouve = m_conteneur.pclChercheObjet(pszNom, ox::kFindExact)) return pclTrouve;
-      return CChampWin32::pclChercheObjet(pszNom, ox::kFindOutward);
+      return conteneur.pclChercheObjet(pszNom, ox::kFindExact);
     case ox::kFindChildren:
     case ox::kFindIndexOnly:
-      return m_conteneur.pclChercheObjet(pszNom, nMode);
+      return conteneur.pclChercheObjet(pszNom, nMode);
     default:
-      if (pszNom && pszNom[0] && ox::bNomsEgaux(pszGetNom(), pszNom)) return this;
-      return m_conteneur.pclChercheObjet(pszNom, nMode);
+      if (pszNom && pszNom[0] && ox::bNomsEgaux(proprietaire.pszGetNom(), pszNom)) return &proprietaire;
+      return conteneur.pclChercheObjet(pszNom, nMode);
   }
+}
+
+CObjet* CChampConteneur::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
+  if (CObjet* pclTrouve = ox::pclChercheChezProprietaire(*this, m_conteneur, pszNom, nMode)) return pclTrouve;
+  return nMode == ox::kFindOutward ? CChampWin32::pclChercheObjet(pszNom, ox::kFindOutward) : nullptr;
 }
 
 void CChampConteneur::IndexeEnfantsDans(CConteneurChamps& conteneur) {

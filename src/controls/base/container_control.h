@@ -11,6 +11,12 @@ namespace ox {
 // Options of `CChampConteneur::PeintEnfantsDecoupes`: clip to the rectangle; the bit handed on to the children.
 inline constexpr uint32_t kPaintClipped = 0x8000000;
 inline constexpr uint32_t kPaintChildrenBit = 0x200000;
+
+// The lookup of an owner of children by name and mode (the modes of `pclChercheObjet`): the owner itself when
+// named so (other than in modes 0 and 4), else its container; outward, the index of all its descendants. Null
+// when that finds nothing: an outward lookup then goes on through the owner's own.
+CObjet* pclChercheChezProprietaire(CChamp& proprietaire, CConteneurChamps& conteneur, const wchar_t* pszNom,
+                                   int32_t nMode);
 }  // namespace ox
 
 // A windowed control that also carries a child-control container (a collapsible zone, a board, the container

@@ -42,9 +42,6 @@ void CFenetre::MemoriseValeurListe(CChamp* pclChamp) { CChamp::MemoriseValeurLis
 
 // TODO(windows): window_walks.cpp.
 void CFenetre::GetNomComplet(CChaine& sDestination) { CChamp::GetNomComplet(sDestination); }
-CObjet* CFenetre::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
-  return CChamp::pclChercheObjet(pszNom, nMode);
-}
 
 // TODO(windows): window_size.cpp.
 bool CFenetre::bZoomMolette(ox::WheelEvent& /*evenement*/) { return false; }

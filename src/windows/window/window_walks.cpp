@@ -17,6 +17,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/container_control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_description.h"
 #include "controls/base/control_type.h"
@@ -462,4 +463,10 @@ void CFenetre::ListeBoutons(CChaine& sListe) {
     if (!sListe.bVide()) sListe.Ajoute(kFinLigne);
     sListe.AjouteFormate(L"%s\t%d\t%d", sNom.pszOuVide(), nRaccourci, nRaccourciUtilisateur);
   }
+}
+
+// The window's lookup searches its own controls; outward there is nothing above it.
+CObjet* CFenetre::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
+  if (CObjet* pclTrouve = ox::pclChercheChezProprietaire(*this, m_conteneur, pszNom, nMode)) return pclTrouve;
+  return nMode == ox::kFindOutward ? CChamp::pclChercheObjet(pszNom, ox::kFindOutward) : nullptr;
 }

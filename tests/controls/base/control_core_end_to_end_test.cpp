@@ -1,0 +1,150 @@
+// The controls of a window that the real library opened, driven through the module object as the VM drives them:
+// the checked property slots and their errors, and finding controls by name.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <ox220obj/component_object.h>
+#include <ox220obj/exports.h>
+#include <ox220obj/module_object.h>
+
+#include "authoring.h"
+#include "runtime/host_runtime.h"
+#include "support/leak_check.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+Host& TheHost() {
+  static Host host;
+  return host;
+}
+
+// An error object of the library's own making, as the VM holds them: the one of a component object, which goes
+// with it.
+class LibraryError {
+ public:
+  explicit LibraryError(host::Library& library) {
+    auto query = reinterpret_cast<OXPFN_pQueryProxy>(library.Entry("pQueryProxy"));
+    component_ = static_cast<IObjetComposante*>(query(static_cast<int32_t>(ProxyObject::kComponentObject)));
+  }
+  ~LibraryError() {
+    if (component_) component_->nDetruitObjet(component_);
+  }
+  LibraryError(const LibraryError&) = delete;
+  LibraryError& operator=(const LibraryError&) = delete;
+  CXError* Raw() { return component_ ? component_->pclGetErreur() : nullptr; }
+  host::ErrorReport Read() { return host::ReadError(Raw()); }
+
+ private:
+  IObjetComposante* component_ = nullptr;
+};
+
+bool Mentions(const std::wstring& message, const wchar_t* text) { return message.find(text) != std::wstring::npos; }
+
+class ControlsThroughTheModule : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    host::RegisterLeakCounters(&ox::test::RegisterLeakCounter);
+    ASSERT_TRUE(TheHost().Ready()) << TheHost().Failure();
+  }
+  void TearDown() override {
+    for (auto& window : opened_) window->Close();
+    ox::test::PumpUntil(
+        [&] { return std::none_of(opened_.begin(), opened_.end(), [](auto& w) { return w->IsOpen(); }); });
+    opened_.clear();
+    host::ClearAllEventCode();
+  }
+  OpenWindow& Open(const Window& design) {
+    opened_.push_back(std::make_unique<OpenWindow>(TheHost().Open(design)));
+    OpenWindow& window = *opened_.back();
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(window.Hwnd()) != 0; }));
+    return window;
+  }
+  IModuleOX* Module() { return TheHost().Module(); }
+  std::vector<std::unique_ptr<OpenWindow>> opened_;
+};
+
+TEST_F(ControlsThroughTheModule, TheCheckedSlotsReportRefusedAndAbsentPropertiesWithTheHostsNames) {
+  Open(Window(L"Slots").Size(240, 80).Add(Label(L"LIB_Etat").Caption(L"Ready").At(8, 8, 120, 20)));
+  auto* label = static_cast<CChamp*>(TheHost().FindControlObject(L"Slots", L"LIB_Etat"));
+  ASSERT_NE(label, nullptr);
+  const std::wstring nameEnglish = Module()->pszNomPropriete(0, OXFALSE);
+  const std::wstring nameFrench = Module()->pszNomPropriete(0, OXTRUE);
+
+  // The name is never written through the checked setter; the control keeps its own.
+  host::HostValue newName(std::wstring(L"LIB_Autre"));
+  LibraryError refused(TheHost().Library());
+  EXPECT_FALSE(Module()->bSetProprieteControle(label, 0, static_cast<CValeur*>(newName.Raw()), refused.Raw()));
+  const host::ErrorReport refusal = refused.Read();
+  EXPECT_EQ(refusal.number, 10072u);
+  EXPECT_TRUE(Mentions(refusal.message, nameEnglish.c_str()) || Mentions(refusal.message, nameFrench.c_str()))
+      << refusal.message;
+  EXPECT_EQ(TheHost().FindControlObject(L"Slots", L"LIB_Etat"), label);
+
+  // A property that a label does not have, read and written, and numbers outside the table.
+  struct Case {
+    int32_t property;
+    bool write;
+  };
+  for (const Case& c : {Case{242, false}, Case{231, false}, Case{232, true}, Case{-1, false}, Case{100000, true}}) {
+    host::HostValue value;
+    LibraryError absent(TheHost().Library());
+    const OXBOOL ok =
+        c.write ? Module()->bSetProprieteControle(label, c.property, static_cast<CValeur*>(value.Raw()), absent.Raw())
+                : Module()->bGetProprieteControle(label, c.property, static_cast<CValeur*>(value.Raw()), absent.Raw());
+    EXPECT_FALSE(ok) << c.property;
+    const host::ErrorReport report = absent.Read();
+    EXPECT_EQ(report.number, 10017u) << c.property;
+    EXPECT_TRUE(Mentions(report.message, L"LIB_Etat")) << c.property << " " << report.message;
+    if (c.property == 242) {
+      const std::wstring english = Module()->pszNomPropriete(242, OXFALSE);
+      const std::wstring french = Module()->pszNomPropriete(242, OXTRUE);
+      EXPECT_TRUE(Mentions(report.message, english.c_str()) || Mentions(report.message, french.c_str()))
+          << report.message;
+    }
+  }
+  // What the label does have still answers.
+  host::HostValue caption;
+  LibraryError none(TheHost().Library());
+  EXPECT_TRUE(Module()->bGetProprieteControle(label, 5, static_cast<CValeur*>(caption.Raw()), none.Raw()));
+  EXPECT_EQ(caption.Read().text, L"Ready");
+}
+
+TEST_F(ControlsThroughTheModule, AnAccentedNameFindsItsControlAndRenamingReKeysTheWindowsIndex) {
+  OpenWindow& window = Open(Window(L"Saisons")
+                                .Size(240, 100)
+                                .Add(Label(L"ETE").Caption(L"Summer").At(8, 8, 120, 20))
+                                .Add(Label(L"Automne").Caption(L"Autumn").At(8, 40, 120, 20)));
+  void* windowObject = TheHost().FindWindowObject(L"Saisons");
+  ASSERT_NE(windowObject, nullptr);
+  void* summer = Module()->pclTrouveObjet(L"ETE", windowObject);
+  ASSERT_NE(summer, nullptr);
+  // Case and accents do not tell names apart.
+  EXPECT_EQ(Module()->pclTrouveObjet(L"\u00e9t\u00e9", windowObject), summer);
+  EXPECT_EQ(Module()->pclTrouveObjet(L"\u00c9T\u00c9", windowObject), summer);
+  EXPECT_EQ(Module()->pclTrouveObjet(L"ete", windowObject), summer);
+  EXPECT_EQ(Module()->pclTrouveObjet(L"\u00e9t\u00e9s", windowObject), nullptr);
+
+  window[L"ETE"].Set(Property::kName, L"Hiver");
+  EXPECT_EQ(Module()->pclTrouveObjet(L"HIVER", windowObject), summer);
+  EXPECT_EQ(Module()->pclTrouveObjet(L"\u00e9t\u00e9", windowObject), nullptr);
+  EXPECT_EQ(ControlHandle(TheHost(), L"Saisons", L"Hiver", 0).Text(Property::kCaption), L"Summer");
+  // The other control is found as before, and the old name is free for its use.
+  void* autumn = Module()->pclTrouveObjet(L"automne", windowObject);
+  ASSERT_NE(autumn, nullptr);
+  window[L"Automne"].Set(Property::kName, L"Ete");
+  EXPECT_EQ(Module()->pclTrouveObjet(L"automne", windowObject), nullptr);
+  EXPECT_EQ(Module()->pclTrouveObjet(L"\u00e9t\u00e9", windowObject), autumn);
+  EXPECT_EQ(Module()->pclTrouveObjet(L"hiver", windowObject), summer);
+  EXPECT_EQ(ControlHandle(TheHost(), L"Saisons", L"\u00e9t\u00e9", 0).Text(Property::kCaption), L"Autumn");
+}
+
+}  // namespace
+}  // namespace ox::authoring
