@@ -78,11 +78,14 @@ int32_t nValeurEnEntier(CChamp* pclChamp, bool bParFenetre, const CValeur& valeu
   CValeur copie(valeur);
   const bool bConverti = copie.nConvertitType(kIntegerType, nullptr, 1) == 0 && nValeurVersEntier(copie, &n) == 0;
   if (ox::bVerificationValeurs(pclChamp)) {
-    CValeur porteur;
-    const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
+    // The text as the control reads it: 8-bit strings (of an 8-bit run) warn like UTF-16 ones.
+    CChaine sTexte;
+    LitTexteValeur(pclChamp, valeur, sTexte);
+    const wchar_t* pszTexte = sTexte.pszOuVide();
+    const bool bChaine = bEstTypeChaine(valeur) || bTypeValeurGroupe11(valeur);
     if (!bConverti)
       ErreurAvertissement(pclChamp, bParFenetre, ox::kWarningValueNotConverted, pszTexte);
-    else if (bEstTypeChaine(valeur) && (pszTexte[0] < L'0' || pszTexte[0] > L'9'))
+    else if (bChaine && (pszTexte[0] < L'0' || pszTexte[0] > L'9'))
       ErreurAvertissement(pclChamp, bParFenetre, ox::kWarningValueNotANumber, pszTexte);
   }
   return bConverti ? n : nDefaut;
