@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <ox220obj/component_object.h>
+#include <ox220obj/control_type_interface.h>
 #include <ox220obj/exports.h>
 #include <ox220obj/module_object.h>
 
@@ -144,6 +145,32 @@ TEST_F(ControlsThroughTheModule, AnAccentedNameFindsItsControlAndRenamingReKeysT
   EXPECT_EQ(Module()->pclTrouveObjet(L"\u00e9t\u00e9", windowObject), autumn);
   EXPECT_EQ(Module()->pclTrouveObjet(L"hiver", windowObject), summer);
   EXPECT_EQ(ControlHandle(TheHost(), L"Saisons", L"\u00e9t\u00e9", 0).Text(Property::kCaption), L"Autumn");
+}
+
+TEST_F(ControlsThroughTheModule, ACreatedControlLivesUntilItsLastRelease) {
+  // Under the debug heap a second destruction, or a use after the first, stops the run.
+  for (ControlType kind : {ControlType::kWindow, ControlType::kLabel, ControlType::kButton}) {
+    void* face = nullptr;
+    ASSERT_EQ(Module()->bCreeChamp(static_cast<int32_t>(kind), &face), 0);
+    ASSERT_NE(face, nullptr);
+    auto* type = static_cast<IInterfaceChampType*>(face);
+    CObjet* element = type->pclGetElement();
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(type->nAjouteReference(), 2);
+    EXPECT_EQ(type->nAjouteReference(), 3);
+    Module()->LibereObjet(face);
+    EXPECT_EQ(type->nLibere(), 1);
+    // One reference is left: the control is still there, with its name.
+    EXPECT_EQ(type->pclGetElement(), element);
+    host::HostValue name(std::wstring(L"SAI_Essai"));
+    Module()->SetPropriete(reinterpret_cast<CChamp*>(element), 0, static_cast<CValeur*>(name.Raw()));
+    host::HostValue read;
+    Module()->GetPropriete(reinterpret_cast<CChamp*>(element), 0, static_cast<CValeur*>(read.Raw()));
+    EXPECT_EQ(read.Read().text, L"SAI_Essai");
+    Module()->LibereObjet(face);
+  }
+  // Releasing nothing is harmless.
+  Module()->LibereObjet(nullptr);
 }
 
 }  // namespace
