@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include <stdlib.h>
+#include <string.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -17,7 +20,9 @@
 #include "authoring.h"
 #include "runtime/host_runtime.h"
 #include "support/leak_check.h"
+#include "support/memory_bitmap.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 namespace {
@@ -171,6 +176,50 @@ TEST_F(ControlsThroughTheModule, ACreatedControlLivesUntilItsLastRelease) {
   }
   // Releasing nothing is harmless.
   Module()->LibereObjet(nullptr);
+}
+
+bool Near(COLORREF a, COLORREF b, int tolerance = 24) {
+  return abs(GetRValue(a) - GetRValue(b)) <= tolerance && abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+         abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+// Keeps an image for a person to look at, in the folder that OX_SHEET_DIR names, when it names one.
+void KeepForViewing(const ox::test::MemoryBitmap& image, const wchar_t* name) {
+  const char* folder = getenv("OX_SHEET_DIR");
+  if (!folder) return;
+  const std::wstring path = std::wstring(folder, folder + strlen(folder)) + L"\\" + name;
+  EXPECT_TRUE(image.SavePng(path.c_str()));
+}
+
+TEST_F(ControlsThroughTheModule, HalfOpacityBlendsAControlWithItsWindowOnScreen) {
+  const COLORREF blue = RGB(0, 0, 200), red = RGB(220, 0, 0), half = RGB(110, 0, 100);
+  const Property kOpacity = static_cast<Property>(135);
+  OpenWindow& window = Open(Window(L"Voiles")
+                                .Size(240, 100)
+                                .Background(blue)
+                                .Add(Label(L"Opaque").Background(red).At(20, 20, 80, 60))
+                                .Add(Label(L"Voile").Background(red).At(130, 20, 80, 60)));
+  window[L"Voile"].Set(kOpacity, 50);
+  EXPECT_EQ(window[L"Voile"].Text(kOpacity), L"50");
+  EXPECT_EQ(window[L"Opaque"].Text(kOpacity), L"100");
+  const HWND hwnd = window.Hwnd();
+  auto onScreen = [&](POINT client) {
+    ClientToScreen(hwnd, &client);
+    return ox::test::Screen::Pixel(client);
+  };
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(onScreen(POINT{170, 50}), half); }))
+      << std::hex << onScreen(POINT{170, 50});
+  EXPECT_TRUE(Near(onScreen(POINT{60, 50}), red)) << std::hex << onScreen(POINT{60, 50});
+  EXPECT_TRUE(Near(onScreen(POINT{115, 50}), blue)) << std::hex << onScreen(POINT{115, 50});
+  RECT client;
+  GetClientRect(hwnd, &client);
+  ox::test::MemoryBitmap shown(client.right, client.bottom);
+  POINT origin{0, 0};
+  ClientToScreen(hwnd, &origin);
+  HDC screen = GetDC(nullptr);
+  BitBlt(shown.Dc(), 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
+  ReleaseDC(nullptr, screen);
+  KeepForViewing(shown, L"half_opacity_screen.png");
 }
 
 }  // namespace
