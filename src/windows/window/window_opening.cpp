@@ -170,7 +170,7 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
     m_chronoAction.nCodeAction = kActionOuvertureFenetre;
     m_chronoAction.Demarre(this);
   }
-  // TODO(menu): the automatic help menu joins the main menu, whose native handle the window is created with.
+  // TODO(windows): the automatic help menu joins the main menu, whose native handle the window is created with.
   const HMENU hMenu = nullptr;
   // TODO(windows): the application's style template is applied to the window here.
 

@@ -77,7 +77,7 @@ void CFenetre::GetTailleFenetrePourClient(SIZE& taille, int32_t nLargeurClient, 
   } else {
     AjusteStyles(nStyle, nStyleEtendu);
   }
-  // TODO(menu): a drawn menu bar adds its own height instead of the native menu's.
+  // TODO(windows): a drawn menu bar adds its own height instead of the native menu's.
   const HMENU hMenu = hWnd ? GetMenu(hWnd) : nullptr;
   const bool bMenu = hMenu && GetMenuItemCount(hMenu) > 0;
   AdjustWindowRectEx(&rc, nStyle, bMenu, nStyleEtendu);
