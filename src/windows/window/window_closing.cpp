@@ -291,7 +291,7 @@ void CFenetre::OnDestroy(UINT) {
   if (pclContexte && pclContexte->pclFenetreActive == this) pclContexte->pclFenetreActive = nullptr;
 
   CFenetre* pclProprietaire = m_mdi.pclFenetreParente;
-  // TODO(windows): a modal window lowers the count of modal windows opened above, on each of its owners.
+  if (m_ouverture.bModale() && pclProprietaire) pclProprietaire->DecrementeFenetresPrincipales();
   if (pclProprietaire && hWnd) {
     if (const HWND hProprietaire = pclProprietaire->hGetHwnd()) {
       RepostePourProprietaire(hWnd, hProprietaire, ox::kMessageReposte1);

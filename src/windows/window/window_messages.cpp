@@ -184,6 +184,8 @@ LRESULT CFenetre::OnCreate(WPARAM wParam, LPARAM lParam) {
   MetAJourIcones();
   // TODO(windows): the status window and the size grip are made, an MDI parent makes its MDI client and hands it
   // its window menu, and the menus get the menu font.
+  // The owner chain counts the modal windows opened above it until this one goes.
+  if (Ouverture().bModale() && Mdi().pclFenetreParente) Mdi().pclFenetreParente->IncrementeFenetresPrincipales();
 
   EtatMessages().nCouleurTexteCreation = GetSysColor(COLOR_WINDOWTEXT);
   EtatMessages().nCouleurFondCreation = GetSysColor(COLOR_BTNFACE);

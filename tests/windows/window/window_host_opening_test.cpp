@@ -82,6 +82,27 @@ class HostOpening : public ::testing::Test {
   DescriptionsVM vm;
 };
 
+// The window opened last: the application lists its windows in the order they were made.
+CFenetre* pclDerniereOuverte() {
+  ox::ReferenceSnapshot<CFenetre> ouvertes;
+  InstantaneFenetres(ouvertes);
+  CFenetre* pclDerniere = nullptr;
+  for (CFenetre* fenetre : ouvertes) pclDerniere = fenetre;
+  return pclDerniere;
+}
+
+// Windows opened over one another fill the system's lazy caches of owned frames.
+class WarmUp : public HostOpening {};
+
+TEST_F(WarmUp, WindowsOpenedOverOneAnother) {
+  ZLE_Resultat resultat{};
+  HWND hProprietaire = nullptr;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(ZLE_bOuvre2(&resultat, L"FEN_Commande", hProprietaire, OXFALSE));
+    hProprietaire = pclDerniereOuverte()->hGetHwnd();
+  }
+}
+
 TEST_F(HostOpening, AWindowOpensCentredWithItsTitleAndClientSize) {
   ZLE_Resultat resultat{};
   ASSERT_TRUE(ZLE_bOuvre2(&resultat, L"FEN_Commande", nullptr, OXFALSE));
@@ -132,6 +153,39 @@ TEST_F(HostOpening, AModalRunGivesBackTheWindowsValue) {
   EXPECT_EQ(resultat.nGenreRetour, static_cast<int32_t>(ox::ReturnKind::kInteger));
   EXPECT_EQ(resultat.nRetourEntier, 5);
   EXPECT_EQ(ZLE_hHandle(0, L"FEN_Commande"), nullptr);
+}
+
+// The owner chain counts the modal windows opened above it for as long as each is open, and its disabled parent
+// comes back with the last of them.
+TEST_F(HostOpening, AModalChildCountsOnItsOwnerChainUntilItGoes) {
+  ZLE_Resultat resultat{};
+  ASSERT_TRUE(ZLE_bOuvre2(&resultat, L"FEN_Commande", nullptr, OXFALSE));
+  CFenetre* parent = pclDerniereOuverte();
+  ASSERT_NE(parent, nullptr);
+  const HWND hParent = parent->hGetHwnd();
+  ASSERT_TRUE(ZLE_bOuvre2(&resultat, L"FEN_Commande", hParent, OXFALSE));
+  CFenetre* fille = pclDerniereOuverte();
+  ASSERT_NE(fille, parent);
+  const HWND hFille = fille->hGetHwnd();
+  EXPECT_FALSE(IsWindowEnabled(hParent));
+  EXPECT_EQ(parent->FocusFenetre().nNbFenetresPrincipalesDescendantes, 1);
+  EXPECT_TRUE(parent->bAFenetresPrincipalesFilles());
+
+  ASSERT_TRUE(ZLE_bOuvre2(&resultat, L"FEN_Commande", hFille, OXFALSE));
+  CFenetre* petiteFille = pclDerniereOuverte();
+  ASSERT_NE(petiteFille, fille);
+  EXPECT_EQ(parent->FocusFenetre().nNbFenetresPrincipalesDescendantes, 2);
+  EXPECT_EQ(fille->FocusFenetre().nNbFenetresPrincipalesDescendantes, 1);
+  EXPECT_TRUE(parent->bAFenetresPrincipalesFilles());
+
+  DestroyWindow(petiteFille->hGetHwnd());
+  EXPECT_EQ(parent->FocusFenetre().nNbFenetresPrincipalesDescendantes, 1);
+  EXPECT_EQ(fille->FocusFenetre().nNbFenetresPrincipalesDescendantes, 0);
+  DestroyWindow(hFille);
+  EXPECT_EQ(parent->FocusFenetre().nNbFenetresPrincipalesDescendantes, 0);
+  EXPECT_FALSE(parent->bAFenetresPrincipalesFilles());
+  EXPECT_TRUE(IsWindowEnabled(hParent));
+  DestroyWindow(hParent);
 }
 
 TEST(WindowDesignation, TheDesignationGivesTheNameAndTheOptions) {
