@@ -189,12 +189,13 @@ void CFenetre::BoucleModale() {
   DevientCourante();
 
   CContexteApplication* pclContexte = gpclContexteApplication;
-  // TODO(dialogs): the built-in boxes and the login window neither announce the run nor count as the first window.
-  // TODO(windows): the application's first window announces its run too, once the opening marks it.
-  if (pclContexte && pclContexte->bAucuneFenetre) {
+  // The run of the application's first window is announced; the built-in boxes and the login window neither
+  // announce theirs nor count as the first window.
+  const bool bPremiere = pclContexte && !bEstBoiteMessage() && !bEstFenetreLogin();
+  if (bPremiere && (pclContexte->bAucuneFenetre || m_ouverture.bPremiereFenetre)) {
     if (HWND hWnd = hGetHwnd()) PostMessageW(hWnd, ox::kMessageDebutBoucleModale, 0, 0);
   }
-  if (pclContexte && pclContexte->bAucuneFenetre) pclContexte->bAucuneFenetre = 0;
+  if (bPremiere && pclContexte->bAucuneFenetre) pclContexte->bAucuneFenetre = 0;
   // TODO(windows): after an opening effect played on a worker thread, wait for its end and bring the mouse onto the
   // default button.
 

@@ -240,6 +240,37 @@ TEST_F(ModalRun, TheVMObjectHearsTheRunItsIdleStepsAndThePostedTasks) {
   EXPECT_EQ(objet.taches, std::vector<OXMOT>{42});
 }
 
+// The start of the run is announced for the application's first window, whether the opening marked it or no
+// window has been shown yet, and for no other.
+int gAnnonces = 0;
+LRESULT CALLBACK CompteAnnonces(int nCode, WPARAM wParam, LPARAM lParam) {
+  const auto* message = reinterpret_cast<const MSG*>(lParam);
+  if (nCode == HC_ACTION && message->message == ox::kMessageDebutBoucleModale) ++gAnnonces;
+  return CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+TEST_F(ModalRun, OnlyTheFirstWindowsRunIsAnnounced) {
+  const HHOOK hCrochet = SetWindowsHookExW(WH_GETMESSAGE, CompteAnnonces, nullptr, GetCurrentThreadId());
+  ASSERT_NE(hCrochet, nullptr);
+  const struct {
+    int32_t bAucuneFenetre;
+    int32_t bPremiereFenetre;
+    int nAnnonces;
+  } cas[] = {{1, 0, 1}, {0, 1, 1}, {0, 0, 0}};
+  for (const auto& c : cas) {
+    CFenetre* fenetre = Fenetre(200, 100);
+    fenetre->Ouverture().bPremiereFenetre = c.bPremiereFenetre;
+    gpclContexteApplication->bAucuneFenetre = c.bAucuneFenetre;
+    gAnnonces = 0;
+    PostQuitMessage(0);  // taken once the announcement, posted by the run, has gone through
+    fenetre->BoucleModale();
+    EXPECT_EQ(gAnnonces, c.nAnnonces) << c.bAucuneFenetre << c.bPremiereFenetre;
+    // The first run marks that a window was shown.
+    EXPECT_EQ(gpclContexteApplication->bAucuneFenetre, 0);
+  }
+  UnhookWindowsHookEx(hCrochet);
+}
+
 TEST_F(ModalRun, TheRunEndsWhenItsWindowIsDestroyed) {
   CFenetre* fenetre = Fenetre(200, 100);
   fenetre->AjouteReference();
