@@ -167,8 +167,8 @@ void CFenetre::CollecteRegionsEnfants(HRGN hTotal, HWND hFenetre, std::vector<ox
   for (HWND hEnfant = GetWindow(hFenetre, GW_CHILD); hEnfant; hEnfant = GetWindow(hEnfant, GW_HWNDNEXT)) {
     if (!IsWindowVisible(hEnfant)) continue;
     CChamp* pclChamp = CChamp::pclGetChampParHwnd(hEnfant);
-    // Another window object below this one paints itself.
-    if (pclChamp && pclChamp->nGetTypeChamp() == kTypeFenetre) continue;
+    // A native-window object of the library that is no control paints itself.
+    if (!pclChamp && CFenetreWin::pclGetObjetFenetre(hEnfant)) continue;
     HRGN hRegion = CreateRectRgn(0, 0, 0, 0);
     bool bEffacement = false;
     const int32_t nGenre = nLitRegionAttente(hEnfant, hRegion, bEffacement);

@@ -308,6 +308,28 @@ TEST_F(WindowPaintingTest, TheImmediateRepaintPaintsWhatIsPendingAndValidatesIt)
   window->SuspendPeinture(false);
 }
 
+// A window shown inside another (an internal window) is one of the library-drawn children: what is pending in it is
+// collected and painted with the outer window's immediate repaint.
+TEST_F(WindowPaintingTest, TheImmediateRepaintTakesInAWindowShownInsideIt) {
+  Window window;
+  window.SetColour(kVert);
+  window.Open();
+  Window interieure;
+  interieure.SetColour(kOrange);
+  const RECT rect{40, 40, 200, 160};
+  interieure->bCreeEx(L"", WS_CHILD | WS_VISIBLE, window->hGetHwnd(), nullptr, GetModuleHandleW(nullptr), rect);
+  const HWND hInterieure = interieure->hGetHwnd();
+  ASSERT_TRUE(IsWindow(hInterieure));
+  window.Settle();
+  PumpUntil([&] { return !GetUpdateRect(hInterieure, nullptr, FALSE); });
+  const RECT zone{10, 10, 60, 50};
+  InvalidateRect(hInterieure, &zone, FALSE);
+  EXPECT_TRUE(window->RedessineMaintenant(nullptr));
+  EXPECT_FALSE(GetUpdateRect(hInterieure, nullptr, FALSE));
+  EXPECT_FALSE(GetUpdateRect(window->hGetHwnd(), nullptr, FALSE));
+  DestroyWindow(hInterieure);
+}
+
 TEST_F(WindowPaintingTest, RedrawInvalidatesTheWindowAndItsFrameButNotItsChildren) {
   Window window;
   // A window that has been shown clips its children.
