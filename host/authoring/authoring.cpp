@@ -22,7 +22,8 @@ constexpr int32_t kDesignDpi = 96;
 constexpr int32_t kBold = 700;
 constexpr int32_t kRegular = 400;
 constexpr int32_t kTabOutside = -2;
-constexpr size_t kPressedState = 2;  // normal, hover, pressed, default
+constexpr size_t kHoverState = 1;  // normal, hover, pressed, default
+constexpr size_t kPressedState = 2;
 constexpr int32_t kModeless = 0;
 constexpr int32_t kModal = 1;
 }  // namespace
@@ -39,13 +40,15 @@ Control::Control(ControlType type, std::wstring name) : type_(type) {
   common_.base.name = std::move(name);
   common_.base.identifier = NewIdentifier();
   if (type_ == ControlType::kButton) {
-    // The designer's push button: raised on the face shade, pressed in, its caption in the middle.
+    // The designer's push button: raised on the face shade, lit under the mouse, pressed in, its caption in the
+    // middle.
     for (ButtonState& state : buttonStyle_.states) {
       state.frame.kind = static_cast<int32_t>(FrameKind::kRaised3D);
       state.frame.background = kShadeFace;
       state.text.horizontal = authoring::Align::kCentre;
       state.text.vertical = authoring::Align::kCentre;
     }
+    buttonStyle_.states[kHoverState].frame.background = kShadeHighlight;
     buttonStyle_.states[kPressedState].frame.kind = static_cast<int32_t>(FrameKind::kSunken3D);
   }
   if (type_ == ControlType::kLabel) {

@@ -14,10 +14,11 @@
 namespace ox::authoring {
 
 // Colour codes of descriptions: a plain colour is 0x00BBGGRR; these codes stand for the system's own choices.
-inline constexpr uint32_t kDefaultColour = 0xFF000000;  // the control's or window's default colour
-inline constexpr uint32_t kShadeLine = 0xF1000000;      // the shade of frame lines
-inline constexpr uint32_t kShadeFace = 0xF2000000;      // the face shade of buttons and panes
-inline constexpr uint32_t kShadeSecond = 0xF3000000;    // the second shade of frames
+inline constexpr uint32_t kDefaultColour = 0xFF000000;   // the control's or window's default colour
+inline constexpr uint32_t kShadeLine = 0xF1000000;       // the shade of frame lines
+inline constexpr uint32_t kShadeFace = 0xF2000000;       // the face shade of buttons and panes
+inline constexpr uint32_t kShadeSecond = 0xF3000000;     // the second shade of frames
+inline constexpr uint32_t kShadeHighlight = 0xF1800000;  // the lit face of a button under the mouse
 constexpr uint32_t Rgb(uint8_t red, uint8_t green, uint8_t blue) {
   return uint32_t(red) | (uint32_t(green) << 8) | (uint32_t(blue) << 16);
 }

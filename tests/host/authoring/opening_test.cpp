@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "runtime/host_runtime.h"
 #include "support/input.h"
 #include "support/leak_check.h"
+#include "support/memory_bitmap.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -24,6 +26,18 @@ namespace {
 Host& TheHost() {
   static Host host;
   return host;
+}
+
+// With OX_SHEET_DIR set, keeps what a part of the screen shows as NAME.png there, to be looked at.
+void SaveLook(const RECT& rect, const wchar_t* name) {
+  const char* folder = getenv("OX_SHEET_DIR");
+  if (!folder) return;
+  ox::test::MemoryBitmap bitmap(rect.right - rect.left, rect.bottom - rect.top);
+  const HDC screen = GetDC(nullptr);
+  BitBlt(bitmap.Dc(), 0, 0, bitmap.Width(), bitmap.Height(), screen, rect.left, rect.top, SRCCOPY);
+  ReleaseDC(nullptr, screen);
+  std::wstring path(folder, folder + strlen(folder));
+  bitmap.SavePng((path + L"\\" + name + L".png").c_str());
 }
 
 class Opening : public ::testing::Test {
@@ -148,6 +162,47 @@ TEST_F(Opening, PressingThenDraggingOutBeforeTheReleaseRaisesNoClick) {
   mouse.MoveTo({button.right + 60, button.bottom + 40});
   mouse.Release({button.right + 60, button.bottom + 40});
   ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+  EXPECT_EQ(Count(send.Identifier(), Event::kClick), 0u);
+}
+
+TEST_F(Opening, AnAuthoredButtonLooksDifferentNormalHoveredPressedAndGreyed) {
+  // The first button takes the focus and the default look, so the second one shows the plain states.
+  OpenWindow& window = Open(Window(L"Looks")
+                                .Size(240, 100)
+                                .Add(Button(L"Other").Caption(L"Other").At(16, 56, 96, 28))
+                                .Add(Button(L"Send").Caption(L"Send").At(16, 16, 96, 28)));
+  ControlHandle send = window[L"Send"];
+  const RECT face = send.ScreenRect();
+  const RECT all{0, 0, face.right - face.left, face.bottom - face.top};
+  const POINT outside{face.right + 40, face.bottom + 30};
+  // Each look is taken once the screen has settled on it.
+  auto settled = [&](const wchar_t* name) {
+    ox::test::Capture look = ox::test::Capture::Screen(face);
+    ox::test::PumpUntil(
+        [&] {
+          ox::test::Capture again = ox::test::Capture::Screen(face);
+          const bool same = again.SameAs(all, look, {0, 0});
+          look = again;
+          return same;
+        },
+        std::chrono::milliseconds(500));
+    SaveLook(face, name);
+    return look;
+  };
+  mouse.MoveTo(outside);
+  const ox::test::Capture normal = settled(L"authored_normal");
+  mouse.MoveTo(send.Centre());
+  const ox::test::Capture hovered = settled(L"authored_hovered");
+  mouse.Press(send.Centre());
+  const ox::test::Capture pressed = settled(L"authored_pressed");
+  mouse.Release(outside);
+  send.Set(Property::kState, 4);  // greyed
+  const ox::test::Capture greyed = settled(L"authored_greyed");
+
+  EXPECT_FALSE(normal.SameAs(all, hovered, {0, 0})) << "hovered";
+  EXPECT_FALSE(normal.SameAs(all, pressed, {0, 0})) << "pressed";
+  EXPECT_FALSE(hovered.SameAs(all, pressed, {0, 0})) << "hovered and pressed";
+  EXPECT_FALSE(normal.SameAs(all, greyed, {0, 0})) << "greyed";
   EXPECT_EQ(Count(send.Identifier(), Event::kClick), 0u);
 }
 
