@@ -19,6 +19,7 @@
 #include "draw/fills/fill.h"
 #include "draw/images/image_mode_codes.h"
 #include "draw/styles/versioned_record.h"
+#include "windows/menu/menu_option.h"
 
 namespace {
 // The button's description record.
@@ -88,6 +89,7 @@ CChampBouton::~CChampBouton() {
   if (m_pclImageValeur) std::exchange(m_pclImageValeur, nullptr)->nLibere();
   LibereRendu();
   VideEcouteursClic();
+  if (m_pclOptionRefletee) std::exchange(m_pclOptionRefletee, nullptr)->nLibereReference();
 }
 
 HRESULT CChampBouton::hrCreeStyle() {

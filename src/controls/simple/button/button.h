@@ -19,6 +19,8 @@ class CChampBouton;
 class CElementStyleBouton;
 class CVueChampBouton_Win32;
 class IImagePeintre;
+class CMenu;
+class COptionMenu;
 struct EtatBouton;
 
 namespace ox {
@@ -150,6 +152,11 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   void SetModeMenu(int32_t nMode);
   const CChaine& sGetNomMenu() const { return m_sNomMenu; }
   void SetNomMenu(const wchar_t* pszNom) { m_sNomMenu.Affecte(pszNom); }
+  // The menu control that the associated menu name gives, or null.
+  CMenu* pclChercheMenuAssocie();
+  // Mirrors a menu option: the button shows its image and caption, and its click selects the option.
+  void RefleteOption(COptionMenu* pclOption);
+  COptionMenu* pclGetOptionRefletee() const { return m_pclOptionRefletee; }
   const CChaine& sGetProcedure() const { return m_sProcedure; }
   void SetProcedure(const wchar_t* pszNom) { m_sProcedure.Affecte(pszNom); }
   int32_t nGetModeVue() const { return m_nModeVue; }
@@ -356,6 +363,7 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   int32_t m_nModeMenu = ox::kMenuNone;
   CChaine m_sNomMenu;
   CChaine m_sProcedure;
+  COptionMenu* m_pclOptionRefletee = nullptr;  // holds a reference
   bool m_bFlecheSurvolee = false;
   bool m_bEnfonce = false;
   int32_t m_nSelecteurZone = 0;

@@ -3,9 +3,11 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <utility>
 
 #include <ox220obj/painter_image.h>
 
+#include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/action_stopwatch.h"
 #include "controls/base/control_container.h"
@@ -287,6 +289,15 @@ void CChampBouton::Clic() {
   if (m_nGenre == ox::kButtonValidation && pclGetChampFenetreMere()) {
     // TODO(windows): a validation button runs its window's input check first; a failed check cancels the click.
   }
+  if (m_pclOptionRefletee) {
+    // A mirrored option's click is the option's: it runs as when chosen from its menu.
+    if (m_pclOptionRefletee->bEstInactive()) return;
+    if (ox::ParentWindow* pclServices = pclGetServicesFenetreMere()) {
+      pclServices->SetChampMenuContextuel(this);
+      pclServices->ExecuteCommandeMenu(m_pclOptionRefletee->nGetIdOption());
+    }
+    return;
+  }
   const CChronoPortee chrono(this, kKindStopwatchClick, 1, 0);
   if (m_bInterrupteur) {
     m_bCoche = !m_bCoche;
@@ -481,13 +492,19 @@ void CChampBouton::MetAJourHalo() {
 
 // ---- Associated menu and procedure
 
-void CChampBouton::OuvreMenuAssocie() {
+CMenu* CChampBouton::pclChercheMenuAssocie() {
   CChamp* pclFenetre = pclGetChampFenetreMere();
-  if (m_sNomMenu.bVide() || !pclFenetre || !hGetHwnd()) return;
+  if (m_sNomMenu.bVide() || !pclFenetre) return nullptr;
   CObjet* pclObjet = pclFenetre->pclChercheObjet(m_sNomMenu.psz(), ox::kFindExact);
   if (!pclObjet) pclObjet = pclChercheObjet(m_sNomMenu.psz(), ox::kFindOutward);
   COptionMenu* pclOption = pclObjet ? dynamic_cast<COptionMenu*>(pclObjet) : nullptr;
-  CMenu* pclMenu = pclOption ? pclOption->pclGetMenu() : nullptr;
+  return pclOption ? pclOption->pclGetMenu() : nullptr;
+}
+
+void CChampBouton::OuvreMenuAssocie() {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (!hGetHwnd()) return;
+  CMenu* pclMenu = pclChercheMenuAssocie();
   if (!pclMenu) return;
   const ox::KeepAlive alive(*this);
   pclMenu->SetControleContexte(this);
@@ -518,7 +535,24 @@ void CChampBouton::LanceProcedureAssociee() {
 
 void CChampBouton::OnFenetreCreee() {
   if (m_bDisposition) PoseMarquesCroissance();
-  // TODO(windows): with zone option 2 and a menu named, the menu's first option is mirrored by the button.
+  // A button set to mirror its menu shows the menu's first option.
+  if (bPasPret() || !m_nOptionZone2 || m_sNomMenu.bVide()) return;
+  CMenu* pclMenu = pclChercheMenuAssocie();
+  if (pclMenu && pclMenu->nGetNbOptions() > 0) RefleteOption(pclMenu->pclGetOption(0));
+}
+
+void CChampBouton::RefleteOption(COptionMenu* pclOption) {
+  if (pclOption) pclOption->AjouteReference();
+  if (m_pclOptionRefletee) std::exchange(m_pclOptionRefletee, nullptr)->nLibereReference();
+  m_pclOptionRefletee = pclOption;
+  if (!pclOption) return;
+  CValeur image;
+  pclOption->GetProprieteParId(Property::Image, image);
+  SetProprieteParId(Property::Image, image);
+  CValeur etats;
+  etats.SetEntier(1);
+  SetProprieteParId(Property::ImageStateCount, etats);
+  if (!m_sLibelle.bVide() && bAfficheTexte()) SetLibelle(pclOption->pszGetTexte());
 }
 
 void CChampBouton::FenetreCreee() {

@@ -26,6 +26,7 @@
 #include "support/memory_bitmap.h"
 #include "support/pump.h"
 #include "support/screen.h"
+#include "windows/menu/menu.h"
 
 namespace ox::test {
 namespace {
@@ -565,6 +566,49 @@ TEST(ButtonProperties, CountsAreClampedAndUnknownKindsIgnored) {
   EXPECT_EQ(list[2], ox::kEventArrowClick);
   EXPECT_EQ(list[3], -1);
   button->nLibereReference();
+}
+
+std::wstring Text(const CValeur& value) {
+  CValeur holder;
+  return pszValeurEnChaine(value, holder);
+}
+
+TEST(ButtonMenu, AMirroredOptionGivesItsCaptionAndImageAndIsHeldUntilTheButtonGoes) {
+  CMenu* menu = new CMenu(nullptr, L"", 1, nullptr);
+  COptionMenu* option = menu->pclAjouteOption(L"Print all", 7, false, -1);
+  option->SetNomImage(L"print.png");
+  option->AjouteReference();
+  const int32_t held = option->nLibereReference();
+
+  CChampBouton* button = NewButton();
+  button->SetLibelle(L"Print");
+  CValeur states(4);
+  button->SetProprieteParId(Property::ImageStateCount, states);
+  button->RefleteOption(option);
+  EXPECT_EQ(button->pclGetOptionRefletee(), option);
+  CValeur read;
+  button->GetProprieteParId(Property::Caption, read);
+  EXPECT_EQ(Text(read), L"Print all");
+  button->GetProprieteParId(Property::Image, read);
+  EXPECT_EQ(Text(read), L"print.png");
+  button->GetProprieteParId(Property::ImageStateCount, read);
+  EXPECT_EQ(nValeurEntier(read), 1);
+  option->AjouteReference();
+  EXPECT_EQ(option->nLibereReference(), held + 1) << "the button holds the option";
+
+  // A button without a caption keeps it empty: only the picture is mirrored.
+  CChampBouton* bare = NewButton();
+  bare->RefleteOption(option);
+  bare->GetProprieteParId(Property::Caption, read);
+  EXPECT_EQ(Text(read), L"");
+  bare->RefleteOption(nullptr);
+  EXPECT_EQ(bare->pclGetOptionRefletee(), nullptr);
+
+  button->nLibereReference();
+  bare->nLibereReference();
+  option->AjouteReference();
+  EXPECT_EQ(option->nLibereReference(), held) << "both let it go";
+  menu->nLibereReference();
 }
 
 TEST(ButtonProperties, ImageModesEllipsisAndTheirRefusals) {
