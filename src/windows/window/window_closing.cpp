@@ -202,7 +202,9 @@ void CFenetre::CacheAvantFermeture() {
 
   RECT rcFenetre{};
   GetWindowRect(hWnd, &rcFenetre);
-  const bool bGel = pclProprietaire && hProprietaire && nNombreFenetres() <= kFenetresSansGel;
+  // A window that defers its layout is left as it is: unfreezing it afterwards would end its deferral.
+  const bool bGel = pclProprietaire && hProprietaire && !bEstSuspendu() && !pclProprietaire->bEstSuspendu() &&
+                    nNombreFenetres() <= kFenetresSansGel;
   if (bGel) SendMessageW(hProprietaire, WM_SETREDRAW, FALSE, 0);
 
   m_fermeture.bDeplacementHorsEcran = 1;

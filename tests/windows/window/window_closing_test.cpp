@@ -88,6 +88,36 @@ TEST_F(WindowClosing, ARefusedCloseKeepsTheWindowOpenAndCanBeAskedAgain) {
   EXPECT_EQ(champ->nFermetures, 1);
 }
 
+// The owner's redrawing is frozen while the closing window leaves it, unless the owner defers its layout itself.
+HWND ghProprietaireGele = nullptr;
+int gGels = 0;
+LRESULT CALLBACK CompteGels(int nCode, WPARAM wParam, LPARAM lParam) {
+  const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (nCode == HC_ACTION && message->message == WM_SETREDRAW && message->hwnd == ghProprietaireGele) ++gGels;
+  return CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+TEST_F(WindowClosing, TheOwnerIsFrozenWhileTheWindowHidesUnlessItDefersItsLayout) {
+  const HHOOK hCrochet = SetWindowsHookExW(WH_CALLWNDPROC, CompteGels, nullptr, GetCurrentThreadId());
+  ASSERT_NE(hCrochet, nullptr);
+  for (const bool bDiffere : {false, true}) {
+    CFenetre* parent = Fenetre(400, 300);
+    CFenetre* modale = Modale(parent);
+    ghProprietaireGele = parent->hGetHwnd();
+    gGels = 0;
+    if (bDiffere) parent->SetSuspendu(true);
+    const int nAvant = gGels;
+    bool bRefuse = false;
+    modale->TraiteFermeture(bRefuse);
+    EXPECT_FALSE(bRefuse);
+    EXPECT_EQ(gGels - nAvant, bDiffere ? 0 : 2) << bDiffere;
+    EXPECT_EQ(parent->bEstSuspendu(), bDiffere);
+    if (bDiffere) parent->SetSuspendu(false);
+  }
+  UnhookWindowsHookEx(hCrochet);
+  ghProprietaireGele = nullptr;
+}
+
 // A data context that records what it is handed back with.
 class ContexteDonneesTest : public IContexteDonnees {
  public:
