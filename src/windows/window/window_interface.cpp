@@ -5,11 +5,13 @@
 
 #include "core/containers/growable_array.h"
 #include "core/errors/error.h"
+#include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
 #include "core/strings/text_compare.h"
 #include "draw/styles/style_list.h"
 #include "windows/menu/menu.h"
 #include "windows/message_bar/message_bar.h"
+#include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -222,6 +224,67 @@ bool CInterfaceFenetre::bRetireObjetNomme(const wchar_t* pszNom) {
 int32_t CInterfaceFenetre::nGetNbObjetsNommes() const { return Fenetre().Liens().tabObjetsNommes.nNombre(); }
 
 CObjet* CInterfaceFenetre::pclGetObjetNomme(int32_t nIndice) const { return Fenetre().pclGetElementNomme(nIndice); }
+
+// ---- Groups
+
+void CInterfaceFenetre::AjouteGroupe(const wchar_t* pszNom) { Fenetre().AjouteGroupe(pszNom); }
+
+void CInterfaceFenetre::RetireGroupe(const wchar_t* pszNom) {
+  if (Fenetre().bEstGroupe(pszNom)) Fenetre().RetireGroupeRappel(pszNom);
+}
+
+void CInterfaceFenetre::RenommeGroupe(const wchar_t* pszAncien, const wchar_t* pszNouveau) {
+  Fenetre().RenommeGroupe(pszAncien, pszNouveau);
+}
+
+const wchar_t* CInterfaceFenetre::pszGetGroupe(int32_t nIndice) { return Fenetre().pszGetGroupe(nIndice); }
+
+bool CInterfaceFenetre::bEstGroupe(const wchar_t* pszNom) { return Fenetre().bEstGroupe(pszNom); }
+
+// ---- Kind, child windows, geometry
+
+void CInterfaceFenetre::SetTypeFenetre(int32_t nType) { Fenetre().SetTypeMDI(nType); }
+int32_t CInterfaceFenetre::nGetTypeFenetre() const { return Fenetre().Mdi().nTypeFenetre; }
+
+void CInterfaceFenetre::FermeFenetresFilles() {
+  // Over a snapshot: a child that closes leaves the open windows during the walk.
+  ox::ReferenceSnapshot<CFenetre> fenetres;
+  InstantaneFenetres(fenetres);
+  for (CFenetre* pclFenetre : fenetres)
+    if (pclFenetre != &Fenetre() && pclFenetre->Mdi().pclFenetreParente == &Fenetre()) pclFenetre->Ferme(0);
+}
+
+void CInterfaceFenetre::SetTailleReference(int32_t nLargeur, int32_t nHauteur) {
+  const ox::ControlGeometry& geometrie = Fenetre().Geometrie();
+  ox::WindowSize& taille = Fenetre().Taille();
+  taille.nLargeurReference = nLargeur - (geometrie.nLargeur - geometrie.nLargeurClient);
+  taille.nHauteurReference = nHauteur - (geometrie.nHauteur - geometrie.nHauteurClient);
+}
+
+void CInterfaceFenetre::GetRectPoignee(RECT& rc) {
+  const ox::ControlGeometry& geometrie = Fenetre().Geometrie();
+  const int32_t nCote = MulDiv(ox::kGripSide96, Fenetre().Taille().nDpiX, ox::kDesignDpi);
+  rc = {geometrie.nLargeurClient - nCote, geometrie.nHauteurClient - nCote, geometrie.nLargeurClient,
+        geometrie.nHauteurClient};
+}
+
+void CInterfaceFenetre::ConvertitPoint(POINT& point, int32_t nMode) {
+  if (nMode == 1)
+    Fenetre().AjouteDecalageCadrePoint(point);
+  else if (nMode == 2)
+    Fenetre().RetireDecalageCadre(point);
+}
+
+void CInterfaceFenetre::ConvertitRect(RECT& rc, int32_t nMode) {
+  if (nMode == 1)
+    Fenetre().AjouteDecalageCadre(rc);
+  else if (nMode == 2)
+    Fenetre().RetireDecalageCadreRect(rc);
+}
+
+void CInterfaceFenetre::SetTexteVersion7126(int32_t nValeur) {
+  Fenetre().Description().sTexteVersion7126.Affecte(nValeur ? L"?" : L"");
+}
 
 // ---- Style items
 
