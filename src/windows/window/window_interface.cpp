@@ -1,12 +1,11 @@
 // The window's interface object.
 #include "windows/window/window_interface.h"
 
-#include <algorithm>
+#include <wchar.h>
 
 #include "core/containers/growable_array.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
-#include "core/streams/memory_stream.h"
 #include "core/strings/text_compare.h"
 #include "draw/styles/style_list.h"
 #include "windows/menu/menu.h"
@@ -28,12 +27,7 @@ CFenetre& CInterfaceFenetre::Fenetre() const { return static_cast<CFenetre&>(Cha
 
 // ---- Loading, opening, running
 
-void CInterfaceFenetre::EcritDansTampon(CTampon& tampon) {
-  CFluxMemoire flux;
-  Fenetre().EcritBloc(flux, true);
-  const uint32_t nTaille = flux.nRembobine();
-  tampon.AffecteOctets(flux.pDonnees(), nTaille);
-}
+void CInterfaceFenetre::EcritDansTampon(CTampon& tampon) { Fenetre().SauveDansTampon(tampon); }
 
 void CInterfaceFenetre::LitDepuisTampon(CTampon& tampon) { Fenetre().ChargeDepuisTampon(tampon); }
 
@@ -47,13 +41,7 @@ int32_t CInterfaceFenetre::bCreeEtOuvre(bool bFenetrePrincipale, void* pclContex
 
 void CInterfaceFenetre::BoucleModale() { Fenetre().BoucleModale(); }
 
-void CInterfaceFenetre::Duplique(CInterfaceFenetre& cible) {
-  CFluxMemoire flux;
-  Fenetre().EcritBloc(flux, false);
-  cible.Fenetre().Liens().nPageCode = Fenetre().Liens().nPageCode;
-  flux.Positionne(0, ox::kSeekFromStart);
-  cible.Fenetre().bChargeDepuisFlux(flux);
-}
+void CInterfaceFenetre::Duplique(CInterfaceFenetre& cible) { Fenetre().DupliqueDans(&cible.Fenetre()); }
 
 void CInterfaceFenetre::Ferme() { Fenetre().Ferme(0); }
 
@@ -111,11 +99,8 @@ void CInterfaceFenetre::SetValeur2Version7016(int32_t nValeur) {
 }
 
 void CInterfaceFenetre::SetRectZoneChamps(const RECT& rc) {
-  RECT& zone = Fenetre().Taille().rcZoneChamps;
-  zone = rc;
-  zone.right = std::max<LONG>(zone.right, 0);
-  zone.bottom = std::max<LONG>(zone.bottom, 0);
-  // TODO(windows): an MDI parent moves its MDI client to the controls' zone and repaints.
+  RECT zone = rc;
+  Fenetre().SetZoneChamps(zone);
 }
 
 void CInterfaceFenetre::GetRectZoneChamps(RECT& rc) const { rc = Fenetre().Taille().rcZoneChamps; }
@@ -240,6 +225,23 @@ void CInterfaceFenetre::RenommeGroupe(const wchar_t* pszAncien, const wchar_t* p
 const wchar_t* CInterfaceFenetre::pszGetGroupe(int32_t nIndice) { return Fenetre().pszGetGroupe(nIndice); }
 
 bool CInterfaceFenetre::bEstGroupe(const wchar_t* pszNom) { return Fenetre().bEstGroupe(pszNom); }
+
+// ---- Icon, scroll bars, anchoring
+
+void CInterfaceFenetre::SetIcone(const wchar_t* pszIcone) {
+  CChaine& sIcone = Fenetre().TitreIcones().sIcone;
+  const wchar_t* pszNouvelle = pszIcone ? pszIcone : L"";
+  if (wcscmp(sIcone.pszOuVide(), pszNouvelle) == 0) return;
+  sIcone.Affecte(pszNouvelle);
+  if (Fenetre().hGetHwnd()) Fenetre().MetAJourIcones();
+}
+
+const wchar_t* CInterfaceFenetre::pszGetIcone() const { return Fenetre().TitreIcones().sIcone.pszOuVide(); }
+
+void CInterfaceFenetre::SetAscenseurs(bool bAscenseurs) { Fenetre().Taille().bAscenseurs = bAscenseurs ? 1 : 0; }
+bool CInterfaceFenetre::bGetAscenseurs() const { return Fenetre().Taille().bAscenseurs != 0; }
+
+void CInterfaceFenetre::SetSansAncrage(bool bSansAncrage) { Fenetre().Taille().bSansAncrage = bSansAncrage ? 1 : 0; }
 
 // ---- Kind, child windows, geometry
 

@@ -103,6 +103,14 @@ class CInterfaceFenetre : public CInterfaceChamp {
   const wchar_t* pszGetGroupe(int32_t nIndice);
   bool bEstGroupe(const wchar_t* pszNom);
 
+  // The icon's name: only a different text is stored, and a native window takes the new icon at once.
+  void SetIcone(const wchar_t* pszIcone);
+  const wchar_t* pszGetIcone() const;
+  void SetAscenseurs(bool bAscenseurs);
+  bool bGetAscenseurs() const;
+  // While set, the controls are not re-anchored when the window's size changes.
+  void SetSansAncrage(bool bSansAncrage);
+
   // The kind of window (plain, MDI parent, MDI child).
   void SetTypeFenetre(int32_t nType);
   int32_t nGetTypeFenetre() const;

@@ -170,6 +170,12 @@ TEST(WindowInterface, GroupsKindGripAndReferenceSizeGoThroughTheInterfaceObject)
   EXPECT_EQ(point.x, 10);
   EXPECT_EQ(point.y, 20);
 
+  // Without a native window the icon's name is only stored.
+  face->SetIcone(L"app.ico");
+  EXPECT_STREQ(face->pszGetIcone(), L"app.ico");
+  face->SetIcone(nullptr);
+  EXPECT_STREQ(face->pszGetIcone(), L"");
+
   face->SetTexteVersion7126(5);
   EXPECT_STREQ(fenetre->Description().sTexteVersion7126.pszOuVide(), L"?");
   face->SetTexteVersion7126(0);
