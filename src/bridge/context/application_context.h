@@ -450,9 +450,8 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   OXMOT nSortieTrace = 0;
   int32_t bSelecteurCouleur = 0;
   int32_t bFermetureGenerale = 0;
-  // Windows: the active one, the MDI child being closed, the modal-loop hook, and the marker that the language's
-  // close cancellation sets to a window. The current window is `pclFenetreEnCours`.
-  CFenetre* pclFenetreActive = nullptr;
+  // Windows: the MDI child being closed, the modal-loop hook, and the marker that the language's close cancellation
+  // sets to a window. The application's current (active) window is `pclFenetreEnCours`.
   CFenetre* pclFilleMDIEnFermeture = nullptr;
   ox::IModalLoopHook* pclCrochetBoucle = nullptr;
   void* pclAnnulationFermeture = nullptr;

@@ -7,6 +7,7 @@
 #include "controls/base/keep_alive.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "core/objects/counted_reference.h"
 #include "functions/opening/window_opening_by_name.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
@@ -100,8 +101,9 @@ OXBOOL bOuvreFenetreHote(ZLE_Resultat* pResultat, const wchar_t* pszFenetre, HWN
         pclFenetre->nLibereReference();
       return OXTRUE;
     }
+    // The opening's reference goes also when the modal run raises an error.
+    const ox::Reference<CFenetre> reference = ox::Reference<CFenetre>::Adopt(pclFenetre);
     ExecuteEtRetourne(resultat, *pclFenetre);
-    pclFenetre->nLibereReference();
     return OXTRUE;
   } catch (const CXError& erreur) {
     SignaleErreur(resultat, erreur);

@@ -187,7 +187,8 @@ class CFenetre : public CChamp,
   // Reads a window record and gives back its version and the loading value that ends it.
   void LitDescription(CFluxMemoire& flux, int32_t& nVersion, int32_t& nValeurChargement);
   void NotifieFermeture();
-  void RetireGroupeRappel();
+  // Rebuilds the group list without the lines equal to the name.
+  void RetireGroupeRappel(const wchar_t* pszNom);
   // The code context that the description request gave the window.
   void SetContexteCode(OXMOT nContexte);
   // Reads a whole window block: the format words, the window record, the controls. Every failure raises its

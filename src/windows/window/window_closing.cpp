@@ -290,7 +290,7 @@ void CFenetre::OnDestroy(UINT) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   // The runtime object is told that the window closes, detached and released.
   LibereObjetVM();
-  if (pclContexte && pclContexte->pclFenetreActive == this) pclContexte->pclFenetreActive = nullptr;
+  if (pclContexte && pclContexte->pclFenetreEnCours == this) SetFenetreEnCours(nullptr);
 
   CFenetre* pclProprietaire = m_mdi.pclFenetreParente;
   if (m_ouverture.bModale() && pclProprietaire) pclProprietaire->DecrementeFenetresPrincipales();

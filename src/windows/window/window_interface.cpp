@@ -1,15 +1,16 @@
 // The window's interface object.
 #include "windows/window/window_interface.h"
 
-#include <algorithm>
+#include <wchar.h>
 
 #include "core/containers/growable_array.h"
 #include "core/errors/error.h"
-#include "core/streams/memory_stream.h"
+#include "core/objects/reference_snapshot.h"
 #include "core/strings/text_compare.h"
 #include "draw/styles/style_list.h"
 #include "windows/menu/menu.h"
 #include "windows/message_bar/message_bar.h"
+#include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -26,12 +27,7 @@ CFenetre& CInterfaceFenetre::Fenetre() const { return static_cast<CFenetre&>(Cha
 
 // ---- Loading, opening, running
 
-void CInterfaceFenetre::EcritDansTampon(CTampon& tampon) {
-  CFluxMemoire flux;
-  Fenetre().EcritBloc(flux, true);
-  const uint32_t nTaille = flux.nRembobine();
-  tampon.AffecteOctets(flux.pDonnees(), nTaille);
-}
+void CInterfaceFenetre::EcritDansTampon(CTampon& tampon) { Fenetre().SauveDansTampon(tampon); }
 
 void CInterfaceFenetre::LitDepuisTampon(CTampon& tampon) { Fenetre().ChargeDepuisTampon(tampon); }
 
@@ -45,13 +41,7 @@ int32_t CInterfaceFenetre::bCreeEtOuvre(bool bFenetrePrincipale, void* pclContex
 
 void CInterfaceFenetre::BoucleModale() { Fenetre().BoucleModale(); }
 
-void CInterfaceFenetre::Duplique(CInterfaceFenetre& cible) {
-  CFluxMemoire flux;
-  Fenetre().EcritBloc(flux, false);
-  cible.Fenetre().Liens().nPageCode = Fenetre().Liens().nPageCode;
-  flux.Positionne(0, ox::kSeekFromStart);
-  cible.Fenetre().bChargeDepuisFlux(flux);
-}
+void CInterfaceFenetre::Duplique(CInterfaceFenetre& cible) { Fenetre().DupliqueDans(&cible.Fenetre()); }
 
 void CInterfaceFenetre::Ferme() { Fenetre().Ferme(0); }
 
@@ -109,11 +99,8 @@ void CInterfaceFenetre::SetValeur2Version7016(int32_t nValeur) {
 }
 
 void CInterfaceFenetre::SetRectZoneChamps(const RECT& rc) {
-  RECT& zone = Fenetre().Taille().rcZoneChamps;
-  zone = rc;
-  zone.right = std::max<LONG>(zone.right, 0);
-  zone.bottom = std::max<LONG>(zone.bottom, 0);
-  // TODO(windows): an MDI parent moves its MDI client to the controls' zone and repaints.
+  RECT zone = rc;
+  Fenetre().SetZoneChamps(zone);
 }
 
 void CInterfaceFenetre::GetRectZoneChamps(RECT& rc) const { rc = Fenetre().Taille().rcZoneChamps; }
@@ -222,6 +209,84 @@ bool CInterfaceFenetre::bRetireObjetNomme(const wchar_t* pszNom) {
 int32_t CInterfaceFenetre::nGetNbObjetsNommes() const { return Fenetre().Liens().tabObjetsNommes.nNombre(); }
 
 CObjet* CInterfaceFenetre::pclGetObjetNomme(int32_t nIndice) const { return Fenetre().pclGetElementNomme(nIndice); }
+
+// ---- Groups
+
+void CInterfaceFenetre::AjouteGroupe(const wchar_t* pszNom) { Fenetre().AjouteGroupe(pszNom); }
+
+void CInterfaceFenetre::RetireGroupe(const wchar_t* pszNom) {
+  if (Fenetre().bEstGroupe(pszNom)) Fenetre().RetireGroupeRappel(pszNom);
+}
+
+void CInterfaceFenetre::RenommeGroupe(const wchar_t* pszAncien, const wchar_t* pszNouveau) {
+  Fenetre().RenommeGroupe(pszAncien, pszNouveau);
+}
+
+const wchar_t* CInterfaceFenetre::pszGetGroupe(int32_t nIndice) { return Fenetre().pszGetGroupe(nIndice); }
+
+bool CInterfaceFenetre::bEstGroupe(const wchar_t* pszNom) { return Fenetre().bEstGroupe(pszNom); }
+
+// ---- Icon, scroll bars, anchoring
+
+void CInterfaceFenetre::SetIcone(const wchar_t* pszIcone) {
+  CChaine& sIcone = Fenetre().TitreIcones().sIcone;
+  const wchar_t* pszNouvelle = pszIcone ? pszIcone : L"";
+  if (wcscmp(sIcone.pszOuVide(), pszNouvelle) == 0) return;
+  sIcone.Affecte(pszNouvelle);
+  if (Fenetre().hGetHwnd()) Fenetre().MetAJourIcones();
+}
+
+const wchar_t* CInterfaceFenetre::pszGetIcone() const { return Fenetre().TitreIcones().sIcone.pszOuVide(); }
+
+void CInterfaceFenetre::SetAscenseurs(bool bAscenseurs) { Fenetre().Taille().bAscenseurs = bAscenseurs ? 1 : 0; }
+bool CInterfaceFenetre::bGetAscenseurs() const { return Fenetre().Taille().bAscenseurs != 0; }
+
+void CInterfaceFenetre::SetSansAncrage(bool bSansAncrage) { Fenetre().Taille().bSansAncrage = bSansAncrage ? 1 : 0; }
+
+// ---- Kind, child windows, geometry
+
+void CInterfaceFenetre::SetTypeFenetre(int32_t nType) { Fenetre().SetTypeMDI(nType); }
+int32_t CInterfaceFenetre::nGetTypeFenetre() const { return Fenetre().Mdi().nTypeFenetre; }
+
+void CInterfaceFenetre::FermeFenetresFilles() {
+  // Over a snapshot: a child that closes leaves the open windows during the walk.
+  ox::ReferenceSnapshot<CFenetre> fenetres;
+  InstantaneFenetres(fenetres);
+  for (CFenetre* pclFenetre : fenetres)
+    if (pclFenetre != &Fenetre() && pclFenetre->Mdi().pclFenetreParente == &Fenetre()) pclFenetre->Ferme(0);
+}
+
+void CInterfaceFenetre::SetTailleReference(int32_t nLargeur, int32_t nHauteur) {
+  const ox::ControlGeometry& geometrie = Fenetre().Geometrie();
+  ox::WindowSize& taille = Fenetre().Taille();
+  taille.nLargeurReference = nLargeur - (geometrie.nLargeur - geometrie.nLargeurClient);
+  taille.nHauteurReference = nHauteur - (geometrie.nHauteur - geometrie.nHauteurClient);
+}
+
+void CInterfaceFenetre::GetRectPoignee(RECT& rc) {
+  const ox::ControlGeometry& geometrie = Fenetre().Geometrie();
+  const int32_t nCote = MulDiv(ox::kGripSide96, Fenetre().Taille().nDpiX, ox::kDesignDpi);
+  rc = {geometrie.nLargeurClient - nCote, geometrie.nHauteurClient - nCote, geometrie.nLargeurClient,
+        geometrie.nHauteurClient};
+}
+
+void CInterfaceFenetre::ConvertitPoint(POINT& point, int32_t nMode) {
+  if (nMode == 1)
+    Fenetre().AjouteDecalageCadrePoint(point);
+  else if (nMode == 2)
+    Fenetre().RetireDecalageCadre(point);
+}
+
+void CInterfaceFenetre::ConvertitRect(RECT& rc, int32_t nMode) {
+  if (nMode == 1)
+    Fenetre().AjouteDecalageCadre(rc);
+  else if (nMode == 2)
+    Fenetre().RetireDecalageCadreRect(rc);
+}
+
+void CInterfaceFenetre::SetTexteVersion7126(int32_t nValeur) {
+  Fenetre().Description().sTexteVersion7126.Affecte(nValeur ? L"?" : L"");
+}
 
 // ---- Style items
 

@@ -95,6 +95,37 @@ class CInterfaceFenetre : public CInterfaceChamp {
   int32_t nGetNbObjetsNommes() const;
   CObjet* pclGetObjetNomme(int32_t nIndice) const;
 
+  // The window's groups, one name a line.
+  void AjouteGroupe(const wchar_t* pszNom);
+  // Only a name that is one of the window's groups is removed, every line of it.
+  void RetireGroupe(const wchar_t* pszNom);
+  void RenommeGroupe(const wchar_t* pszAncien, const wchar_t* pszNouveau);
+  const wchar_t* pszGetGroupe(int32_t nIndice);
+  bool bEstGroupe(const wchar_t* pszNom);
+
+  // The icon's name: only a different text is stored, and a native window takes the new icon at once.
+  void SetIcone(const wchar_t* pszIcone);
+  const wchar_t* pszGetIcone() const;
+  void SetAscenseurs(bool bAscenseurs);
+  bool bGetAscenseurs() const;
+  // While set, the controls are not re-anchored when the window's size changes.
+  void SetSansAncrage(bool bSansAncrage);
+
+  // The kind of window (plain, MDI parent, MDI child).
+  void SetTypeFenetre(int32_t nType);
+  int32_t nGetTypeFenetre() const;
+  // Closes every open window whose parent window is this one.
+  void FermeFenetresFilles();
+  // The given outer size less the window's frame becomes the reference client size of the layout.
+  void SetTailleReference(int32_t nLargeur, int32_t nHauteur);
+  // The size grip's square at the bottom-right corner of the client size, at the window's DPI.
+  void GetRectPoignee(RECT& rc);
+  // Mode 1 adds the frame offsets, mode 2 removes them; other modes change nothing.
+  void ConvertitPoint(POINT& point, int32_t nMode);
+  void ConvertitRect(RECT& rc, int32_t nMode);
+  // A nonzero argument gives the text "?", zero the empty text.
+  void SetTexteVersion7126(int32_t nValeur);
+
   // The style-item list, made on first use with its first items.
   std::vector<int32_t>& ListeStyles();
 

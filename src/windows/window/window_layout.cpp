@@ -15,7 +15,7 @@
 namespace {
 
 // The size grip's side at 96 DPI.
-constexpr int32_t kCotePoignee96 = 16;
+constexpr int32_t kCotePoignee96 = ox::kGripSide96;
 // The docking sides of a window: top, bottom, left, right.
 constexpr int32_t kCotesAncrage = 4;
 

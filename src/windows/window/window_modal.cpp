@@ -286,7 +286,7 @@ bool CFenetre::TraiteInactivite(const MSG& dernier) {
   const HWND hWnd = hGetHwnd();
   if (GetQueueStatus(QS_ALLINPUT | QS_ALLPOSTMESSAGE) == 0) {
     if (IObjetFenetreVM* pclObjet = pclObjetVM(m_liens)) {
-      CFenetre* pclActive = gpclContexteApplication ? gpclContexteApplication->pclFenetreActive : nullptr;
+      CFenetre* pclActive = gpclContexteApplication ? gpclContexteApplication->pclFenetreEnCours : nullptr;
       pclObjet->Inactivite(pclActive ? pclActive->hGetHwnd() : nullptr);
     }
   }

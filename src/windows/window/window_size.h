@@ -10,6 +10,8 @@ namespace ox {
 
 inline constexpr int32_t kNoMaximumSize = 20000;
 inline constexpr int32_t kZoomFull = 100;
+// The side of the size grip's square at 96 DPI.
+inline constexpr int32_t kGripSide96 = 16;
 
 // Design size, controls zone, reference sizes, DPI and zoom. Design values are at 96 DPI; the scaled ones are at
 // the window's DPI.

@@ -164,6 +164,16 @@ void CFenetre::RenommeGroupe(const wchar_t* pszAncien, const wchar_t* pszNouveau
   Liens().sGroupes = sNouvelle;
 }
 
+void CFenetre::RetireGroupeRappel(const wchar_t* pszNom) {
+  CChaine sNouvelle;
+  for (const CChaine& sLigne : LignesGroupes(Liens().sGroupes)) {
+    if (bMemeNom(sLigne.pszOuVide(), pszNom)) continue;
+    sNouvelle.Ajoute(sLigne.pszOuVide());
+    sNouvelle.Ajoute(kFinLigne);
+  }
+  Liens().sGroupes = sNouvelle;
+}
+
 const wchar_t* CFenetre::pszGetGroupe(int32_t nIndice) {
   // One text that the next call overwrites.
   static CChaine s_sGroupe;

@@ -10,6 +10,7 @@
 
 #include "support/pump.h"
 #include "window_fixture.h"
+#include "windows/window/open_windows.h"
 
 namespace {
 
@@ -175,14 +176,14 @@ TEST_F(WindowClosing, TheDestructionTakesTheWindowOutOfTheApplicationAndEnablesI
   CFenetre* modale = Modale(parent);
   modale->Modal().pclFenetreBoucle = parent;
   modale->EntreNiveauModal();
-  gpclContexteApplication->pclFenetreActive = modale;
+  SetFenetreEnCours(modale);
   const HWND hModale = modale->hGetHwnd();
   ASSERT_FALSE(IsWindowEnabled(parent->hGetHwnd()));
 
   modale->OnDestroy(0);
   EXPECT_TRUE(IsWindowEnabled(parent->hGetHwnd()));
   EXPECT_EQ(parent->Modal().nNiveauModal, 0);
-  EXPECT_EQ(gpclContexteApplication->pclFenetreActive, nullptr);
+  EXPECT_EQ(gpclContexteApplication->pclFenetreEnCours, nullptr);
   EXPECT_EQ(modale->EtatFermeture().bEtatSauve, 1);
   bool bListee = false;
   for (CFenetre* fenetre : gpclContexteApplication->lstFenetres) bListee |= fenetre == modale;

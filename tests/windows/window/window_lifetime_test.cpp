@@ -126,4 +126,61 @@ TEST(WindowInterface, TheWindowsInterfaceObjectFrontsItsFields) {
   fenetre->nLibereReference();
 }
 
+TEST(WindowInterface, GroupsKindGripAndReferenceSizeGoThroughTheInterfaceObject) {
+  CFenetre* fenetre = pclNouvelleFenetre();
+  ASSERT_NE(fenetre, nullptr);
+  auto* face = static_cast<CInterfaceFenetre*>(fenetre->pclGetInterfaceChamp());
+  fenetre->nLibereReference();
+
+  face->AjouteGroupe(L"Alpha");
+  face->AjouteGroupe(L"Beta");
+  face->AjouteGroupe(L"Gamma");
+  face->RenommeGroupe(L"gamma", L"Delta");
+  EXPECT_TRUE(face->bEstGroupe(L"DELTA"));
+  face->RetireGroupe(L"Missing");
+  face->RetireGroupe(L"beta");
+  EXPECT_FALSE(face->bEstGroupe(L"Beta"));
+  EXPECT_STREQ(face->pszGetGroupe(0), L"Alpha");
+  EXPECT_STREQ(face->pszGetGroupe(1), L"Delta");
+  EXPECT_EQ(face->pszGetGroupe(2), nullptr);
+
+  // The reference client size is the outer size less the frame; the grip sits in the client's corner.
+  ox::ControlGeometry& geometrie = fenetre->Geometrie();
+  geometrie.nLargeur = 416;
+  geometrie.nHauteur = 339;
+  geometrie.nLargeurClient = 400;
+  geometrie.nHauteurClient = 300;
+  face->SetTailleReference(516, 439);
+  EXPECT_EQ(fenetre->Taille().nLargeurReference, 500);
+  EXPECT_EQ(fenetre->Taille().nHauteurReference, 400);
+  face->SetDpi(144);
+  RECT poignee{};
+  face->GetRectPoignee(poignee);
+  EXPECT_EQ(poignee.left, 376);
+  EXPECT_EQ(poignee.top, 276);
+  EXPECT_EQ(poignee.right, 400);
+  EXPECT_EQ(poignee.bottom, 300);
+
+  // Other modes than 1 and 2 leave a point as it is; 2 undoes 1.
+  POINT point{10, 20};
+  face->ConvertitPoint(point, 7);
+  EXPECT_EQ(point.x, 10);
+  face->ConvertitPoint(point, 1);
+  face->ConvertitPoint(point, 2);
+  EXPECT_EQ(point.x, 10);
+  EXPECT_EQ(point.y, 20);
+
+  // Without a native window the icon's name is only stored.
+  face->SetIcone(L"app.ico");
+  EXPECT_STREQ(face->pszGetIcone(), L"app.ico");
+  face->SetIcone(nullptr);
+  EXPECT_STREQ(face->pszGetIcone(), L"");
+
+  face->SetTexteVersion7126(5);
+  EXPECT_STREQ(fenetre->Description().sTexteVersion7126.pszOuVide(), L"?");
+  face->SetTexteVersion7126(0);
+  EXPECT_STREQ(fenetre->Description().sTexteVersion7126.pszOuVide(), L"");
+  fenetre->nLibereReference();
+}
+
 }  // namespace
