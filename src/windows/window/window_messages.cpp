@@ -258,6 +258,13 @@ LRESULT CFenetre::OnPositionChangee(WPARAM wParam, LPARAM lParam) {
   const auto* pPosition = reinterpret_cast<const WINDOWPOS*>(lParam);
   const HWND hWnd = hGetHwnd();
   if (EtatMessages().bCommandeSystemeEnCours && bFormeSansTitre()) SetStyleNatif(hWnd, nStyle(hWnd) | WS_MAXIMIZE);
+  // A borderless window under a modal one wears no caption once its own commands are over.
+  if (FocusFenetre().nNbFenetresPrincipalesDescendantes > 0 && IsWindowEnabled(hWnd) &&
+      !EtatMessages().bCommandeSystemeEnCours && !EtatMessages().bCommandeRestauration &&
+      Cadre().nCadre == static_cast<int32_t>(ox::WindowFrameKind::kBorderless) && !bModeCadreEtendu()) {
+    if (nStyle(hWnd) & WS_CAPTION) SetStyleNatif(hWnd, nStyle(hWnd) & ~WS_CAPTION);
+    EtatMessages().bTitreAjoute = 0;
+  }
 
   const ox::KeepAlive alive(*this);
   const LRESULT lResultat = CChamp::nTraitePositionChangee(wParam, lParam);

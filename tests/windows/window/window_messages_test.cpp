@@ -597,6 +597,32 @@ TEST_F(WindowMessagesTest, AnOrdinaryFrameShowsTheApplicationsIcons) {
   EXPECT_NE(fenetre->TitreIcones().hGrandeIcone, nullptr);
 }
 
+TEST_F(WindowMessagesTest, ABorderlessWindowUnderAModalOneLosesTheCaptionItWasLent) {
+  fenetre->Cadre().nCadre = static_cast<int32_t>(ox::WindowFrameKind::kBorderless);
+  CreeFenetreNative(WS_POPUP);
+  const HWND hWnd = fenetre->hGetHwnd();
+  const auto Deplace = [&](int x) {
+    SetWindowLongW(hWnd, GWL_STYLE, GetWindowLongW(hWnd, GWL_STYLE) | WS_CAPTION);
+    fenetre->EtatMessages().bTitreAjoute = 1;
+    SetWindowPos(hWnd, nullptr, x, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return (GetWindowLongW(hWnd, GWL_STYLE) & WS_CAPTION) != 0;
+  };
+  // Without a modal window above it the caption stays.
+  EXPECT_TRUE(Deplace(30));
+  EXPECT_EQ(fenetre->EtatMessages().bTitreAjoute, 1);
+  fenetre->FocusFenetre().nNbFenetresPrincipalesDescendantes = 1;
+  EXPECT_FALSE(Deplace(40));
+  EXPECT_EQ(fenetre->EtatMessages().bTitreAjoute, 0);
+  // A disabled window, or one in the middle of a system command, keeps it.
+  EnableWindow(hWnd, FALSE);
+  EXPECT_TRUE(Deplace(50));
+  EnableWindow(hWnd, TRUE);
+  fenetre->EtatMessages().bCommandeSystemeEnCours = 1;
+  EXPECT_TRUE(Deplace(60));
+  fenetre->EtatMessages().bCommandeSystemeEnCours = 0;
+  fenetre->FocusFenetre().nNbFenetresPrincipalesDescendantes = 0;
+}
+
 TEST_F(WindowMessagesTest, TheModifiedMarkerOfAnMdiChildIsAddedOnceAndRemovedWhole) {
   fenetre->Mdi().nTypeFenetre = static_cast<int32_t>(ox::WindowKind::kMdiChild);
   fenetre->SetTitre(L"Order");
