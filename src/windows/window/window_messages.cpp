@@ -468,9 +468,7 @@ LRESULT CFenetre::OnCommande(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CFenetre::OnNcPaint(WPARAM wParam, LPARAM lParam) {
   const HWND hWnd = hGetHwnd();
-  const RECT& marges = Cadre().rcMargesCadre;
-  const bool bMarges = marges.left || marges.top || marges.right || marges.bottom;
-  if (!bMarges) {
+  if (!bModeCadreEtendu()) {
     // The system draws the frame; the library adds what it draws itself over it.
     const LRESULT lResultat = ProcDefaut(hWnd, WM_NCPAINT, wParam, lParam);
     PeintNonClient(nullptr, 0, 0);
