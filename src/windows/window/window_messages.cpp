@@ -27,11 +27,11 @@ namespace {
 DWORD nStyle(HWND hWnd) { return static_cast<DWORD>(GetWindowLongPtrW(hWnd, GWL_STYLE)); }
 void SetStyleNatif(HWND hWnd, DWORD nValeur) { SetWindowLongPtrW(hWnd, GWL_STYLE, static_cast<LONG_PTR>(nValeur)); }
 
-// Mouse messages that the activity module hears: the client ones, the non-client ones, and the library's report
-// that the mouse left for another window.
+// Mouse messages that the activity module hears: the client ones up to the vertical wheel, the non-client ones of
+// the three main buttons, and the library's report that the mouse left for another window.
 bool bMessageActivite(UINT nMessage) {
-  return (nMessage >= WM_MOUSEFIRST && nMessage <= WM_MOUSEHWHEEL) ||
-         (nMessage >= WM_NCMOUSEMOVE && nMessage <= WM_NCXBUTTONDBLCLK) || nMessage == ox::kMessageMouseLeft;
+  return (nMessage >= WM_MOUSEFIRST && nMessage <= WM_XBUTTONDBLCLK) ||
+         (nMessage >= WM_NCMOUSEMOVE && nMessage <= WM_NCMBUTTONDBLCLK) || nMessage == ox::kMessageMouseLeft;
 }
 
 // Icon size kinds: large, small, and the one icon of systems before Windows Vista.
@@ -71,13 +71,9 @@ class InterfaceActivite {
 // ---- The message handler
 
 bool CFenetre::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
-  // The control layer first: its filter, its controller, then the map (the window's own entries and the control
-  // layer's), so that a message taken there goes no further.
-  if (CChamp::TraiteMessage(nMessage, wParam, lParam, lResultat)) return true;
-  const HWND hWnd = hGetHwnd();
-  if (!hWnd) return false;
-
-  if (Liens().pclFenetreQRV && bQRVActif() && bMessageActivite(nMessage)) {
+  // The activity module hears the user's mouse activity before any handler takes the message: the map below
+  // answers the mouse messages itself.
+  if (const HWND hWnd = hGetHwnd(); hWnd && bQRVActif() && bMessageActivite(nMessage)) {
     ox::ActivityRecord enregistrement{};
     enregistrement.hFenetre = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(hWnd));
     enregistrement.nMessage = nMessage;
@@ -86,6 +82,11 @@ bool CFenetre::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESUL
     enregistrement.nTick = GetTickCount();
     NotifieQRV(enregistrement, nullptr);
   }
+
+  // The control layer: its filter, its controller, then the map (the window's own entries and the control layer's),
+  // so that a message taken there goes no further.
+  if (CChamp::TraiteMessage(nMessage, wParam, lParam, lResultat)) return true;
+  if (!hGetHwnd()) return false;
 
   if (nMessage == nMessageBoutonBarreTaches()) {
     // TODO(windows): the window's taskbar object is told that its button was re-created.
@@ -258,6 +259,13 @@ LRESULT CFenetre::OnPositionChangee(WPARAM wParam, LPARAM lParam) {
   const auto* pPosition = reinterpret_cast<const WINDOWPOS*>(lParam);
   const HWND hWnd = hGetHwnd();
   if (EtatMessages().bCommandeSystemeEnCours && bFormeSansTitre()) SetStyleNatif(hWnd, nStyle(hWnd) | WS_MAXIMIZE);
+  // A borderless window under a modal one wears no caption once its own commands are over.
+  if (FocusFenetre().nNbFenetresPrincipalesDescendantes > 0 && IsWindowEnabled(hWnd) &&
+      !EtatMessages().bCommandeSystemeEnCours && !EtatMessages().bCommandeRestauration &&
+      Cadre().nCadre == static_cast<int32_t>(ox::WindowFrameKind::kBorderless) && !bModeCadreEtendu()) {
+    if (nStyle(hWnd) & WS_CAPTION) SetStyleNatif(hWnd, nStyle(hWnd) & ~WS_CAPTION);
+    EtatMessages().bTitreAjoute = 0;
+  }
 
   const ox::KeepAlive alive(*this);
   const LRESULT lResultat = CChamp::nTraitePositionChangee(wParam, lParam);
@@ -461,9 +469,7 @@ LRESULT CFenetre::OnCommande(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CFenetre::OnNcPaint(WPARAM wParam, LPARAM lParam) {
   const HWND hWnd = hGetHwnd();
-  const RECT& marges = Cadre().rcMargesCadre;
-  const bool bMarges = marges.left || marges.top || marges.right || marges.bottom;
-  if (!bMarges) {
+  if (!bModeCadreEtendu()) {
     // The system draws the frame; the library adds what it draws itself over it.
     const LRESULT lResultat = ProcDefaut(hWnd, WM_NCPAINT, wParam, lParam);
     PeintNonClient(nullptr, 0, 0);
@@ -477,6 +483,9 @@ LRESULT CFenetre::OnNcPaint(WPARAM wParam, LPARAM lParam) {
 }
 
 // ---- The activity module
+
+// The window's object in the activity module is in use while the window's option asks for it.
+bool CFenetre::bQRVActif() { return Liens().bActiveQRV && Liens().pclFenetreQRV; }
 
 void CFenetre::NotifieQRV(const ox::ActivityRecord& enregistrement, CChamp* pclChamp) {
   IFenetreActivite* pclQRV = Liens().pclFenetreQRV;

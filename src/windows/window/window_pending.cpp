@@ -103,8 +103,6 @@ bool CFenetre::bEstFenetreFilleAffichee() { return false; }
 
 // Operations that the bodies above call, still to come in their own files; each answers as a window without the
 // feature.
-// TODO(windows): window_opening.cpp.
-bool CFenetre::bQRVActif() { return false; }
 // TODO(windows): window_title.cpp.
 bool CFenetre::bFormeSansTitre() { return false; }
 // TODO(windows): window_menus.cpp.

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
+#include <ox220obj/activity_module.h>
 
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "controls/base/control_type.h"
 #include "controls/base/default_element.h"
 #include "controls/base/property_not_implemented.h"
+#include "controls/base/windowed_control.h"
 #include "core/containers/growable_array.h"
 #include "core/errors/error.h"
 #include "support/input.h"
@@ -537,6 +539,51 @@ TEST_F(WindowMessagesTest, AControlStaysRegisteredWhileOneOfItsEntriesRemains) {
   EXPECT_FALSE(a->EtatAffichage().bEnregistreActivite);
 }
 
+// The window's object in the activity module, which keeps the messages it is told of.
+class ModuleActiviteTest : public IFenetreActivite {
+ public:
+  void OXSTDCALL Notifie(void* pclControle, const ox::ActivityRecord* pEnregistrement) override {
+    if (!pclControle && pEnregistrement) enregistrements.push_back(*pEnregistrement);
+  }
+  void OXSTDCALL TailleClient(void*, int32_t, const RECT*) override {}
+  void OXSTDCALL TailleDessin(void*, int32_t, const RECT*) override {}
+  void OXSTDCALL AjusteRect(void*, RECT*) override {}
+  int32_t OXSTDCALL nValeur(int32_t, int32_t) override { return 0; }
+  void OXSTDCALL Libere() override {}
+  std::vector<ox::ActivityRecord> enregistrements;
+};
+
+TEST_F(WindowMessagesTest, TheActivityModuleHearsTheMouseMessagesOfItsRangesOnly) {
+  CreeFenetreNative();
+  const HWND hWnd = fenetre->hGetHwnd();
+  ModuleActiviteTest module;
+  fenetre->Liens().pclFenetreQRV = &module;
+  struct Cas {
+    UINT nMessage;
+    bool bEntendu;
+  };
+  const Cas cas[] = {{WM_MOUSEMOVE, true},      {WM_LBUTTONDOWN, true},        {WM_XBUTTONDBLCLK, true},
+                     {WM_MOUSEHWHEEL, false},   {WM_NCMOUSEMOVE, true},        {WM_NCMBUTTONDBLCLK, true},
+                     {WM_NCXBUTTONDOWN, false}, {ox::kMessageMouseLeft, true}, {WM_KEYDOWN, false}};
+  for (const Cas& c : cas) {
+    module.enregistrements.clear();
+    SendMessageW(hWnd, c.nMessage, 0, MAKELPARAM(5, 6));
+    ASSERT_EQ(module.enregistrements.size(), c.bEntendu ? 1u : 0u) << std::hex << c.nMessage;
+    if (!c.bEntendu) continue;
+    const ox::ActivityRecord& r = module.enregistrements.front();
+    EXPECT_EQ(r.hFenetre, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(hWnd)));
+    EXPECT_EQ(r.nMessage, c.nMessage);
+    EXPECT_EQ(r.lParam, static_cast<uint32_t>(MAKELPARAM(5, 6)));
+    EXPECT_EQ(r.nReserve1 | r.nReserve2, 0u);
+  }
+  // With the link switched off the module hears nothing.
+  fenetre->Liens().bActiveQRV = 0;
+  module.enregistrements.clear();
+  SendMessageW(hWnd, WM_MOUSEMOVE, 0, 0);
+  EXPECT_TRUE(module.enregistrements.empty());
+  fenetre->Liens().pclFenetreQRV = nullptr;
+}
+
 // ---- Small answers
 
 TEST_F(WindowMessagesTest, OnlyNotificationZeroPassesBeforeTheControlsInitialisation) {
@@ -595,6 +642,32 @@ TEST_F(WindowMessagesTest, AnOrdinaryFrameShowsTheApplicationsIcons) {
   CreeFenetreNative();
   EXPECT_NE(SendMessageW(fenetre->hGetHwnd(), WM_GETICON, ICON_BIG, 0), 0);
   EXPECT_NE(fenetre->TitreIcones().hGrandeIcone, nullptr);
+}
+
+TEST_F(WindowMessagesTest, ABorderlessWindowUnderAModalOneLosesTheCaptionItWasLent) {
+  fenetre->Cadre().nCadre = static_cast<int32_t>(ox::WindowFrameKind::kBorderless);
+  CreeFenetreNative(WS_POPUP);
+  const HWND hWnd = fenetre->hGetHwnd();
+  const auto Deplace = [&](int x) {
+    SetWindowLongW(hWnd, GWL_STYLE, GetWindowLongW(hWnd, GWL_STYLE) | WS_CAPTION);
+    fenetre->EtatMessages().bTitreAjoute = 1;
+    SetWindowPos(hWnd, nullptr, x, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return (GetWindowLongW(hWnd, GWL_STYLE) & WS_CAPTION) != 0;
+  };
+  // Without a modal window above it the caption stays.
+  EXPECT_TRUE(Deplace(30));
+  EXPECT_EQ(fenetre->EtatMessages().bTitreAjoute, 1);
+  fenetre->FocusFenetre().nNbFenetresPrincipalesDescendantes = 1;
+  EXPECT_FALSE(Deplace(40));
+  EXPECT_EQ(fenetre->EtatMessages().bTitreAjoute, 0);
+  // A disabled window, or one in the middle of a system command, keeps it.
+  EnableWindow(hWnd, FALSE);
+  EXPECT_TRUE(Deplace(50));
+  EnableWindow(hWnd, TRUE);
+  fenetre->EtatMessages().bCommandeSystemeEnCours = 1;
+  EXPECT_TRUE(Deplace(60));
+  fenetre->EtatMessages().bCommandeSystemeEnCours = 0;
+  fenetre->FocusFenetre().nNbFenetresPrincipalesDescendantes = 0;
 }
 
 TEST_F(WindowMessagesTest, TheModifiedMarkerOfAnMdiChildIsAddedOnceAndRemovedWhole) {
