@@ -16,8 +16,9 @@
 
 namespace ox::gallery {
 
-// The gallery's look: one font and a few colours that every page shares.
-inline constexpr wchar_t kFace[] = L"Tahoma";
+// The gallery's look: one font and a few colours that every page shares. The face has a bold that draws
+// heavier at every size under Wine too, whose own Tahoma Bold has outlines as thin as the regular's.
+inline constexpr wchar_t kFace[] = L"Arial";
 inline constexpr uint32_t kPageColour = authoring::Rgb(246, 247, 250);
 inline constexpr uint32_t kInkColour = authoring::Rgb(34, 40, 49);
 inline constexpr uint32_t kMutedColour = authoring::Rgb(96, 104, 116);
