@@ -138,8 +138,11 @@ OXBOOL OXTHISCALL CInterfaceContexte::bSetTitreFenetresEtoile(const wchar_t* psz
   return OXTRUE;
 }
 
-void* OXTHISCALL CInterfaceContexte::pclTrouveFenetreDansThread(const wchar_t* /*pszNom*/, void* /*pAppelant*/) {
-  // TODO(windows): the window of that name on the caller's thread, as its interface object.
+void* OXTHISCALL CInterfaceContexte::pclTrouveFenetreDansThread(const wchar_t* pszNom, void* pAppelant) {
+  // Without a calling object this is the lookup by name.
+  if (!pAppelant) return pclTrouveFenetre(pszNom);
+  // TODO(windows): with a calling object, the search starts from the caller's main window (a qualified name from
+  // the window that the caller answers for its first part) and climbs the caller's scopes.
   return nullptr;
 }
 

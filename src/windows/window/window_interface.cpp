@@ -241,6 +241,33 @@ const wchar_t* CInterfaceFenetre::pszGetIcone() const { return Fenetre().TitreIc
 void CInterfaceFenetre::SetAscenseurs(bool bAscenseurs) { Fenetre().Taille().bAscenseurs = bAscenseurs ? 1 : 0; }
 bool CInterfaceFenetre::bGetAscenseurs() const { return Fenetre().Taille().bAscenseurs != 0; }
 
+void CInterfaceFenetre::SetSuitDpiMoniteur(bool bSuit) { Fenetre().Taille().bSuitDpiMoniteur = bSuit ? 1 : 0; }
+bool CInterfaceFenetre::bGetSuitDpiMoniteur() const { return Fenetre().Taille().bSuitDpiMoniteur != 0; }
+
+void CInterfaceFenetre::SetMemoriseTaillePosition(bool bMemorise) {
+  Fenetre().Memorisation().bMemoriseTaillePosition = bMemorise ? 1 : 0;
+}
+bool CInterfaceFenetre::bGetMemoriseTaillePosition() const {
+  return Fenetre().Memorisation().bMemoriseTaillePosition != 0;
+}
+
+void CInterfaceFenetre::SetGroupeCadreMDI(const wchar_t* pszGroupe) {
+  Fenetre().Description().sGroupeCadreMDI.Affecte(pszGroupe ? pszGroupe : L"");
+}
+const wchar_t* CInterfaceFenetre::pszGetGroupeCadreMDI() const {
+  return Fenetre().Description().sGroupeCadreMDI.pszOuVide();
+}
+
+void CInterfaceFenetre::SetSourisSurBoutonDefaut(bool bActive) {
+  Fenetre().Description().bSourisSurBoutonDefaut = bActive ? 1 : 0;
+}
+bool CInterfaceFenetre::bGetSourisSurBoutonDefaut() const {
+  return Fenetre().Description().bSourisSurBoutonDefaut != 0;
+}
+
+void CInterfaceFenetre::SetCadreVista(bool bActive) { Fenetre().Description().bCadreVista = bActive ? 1 : 0; }
+bool CInterfaceFenetre::bGetCadreVista() const { return Fenetre().Description().bCadreVista != 0; }
+
 void CInterfaceFenetre::SetSansAncrage(bool bSansAncrage) { Fenetre().Taille().bSansAncrage = bSansAncrage ? 1 : 0; }
 
 // ---- Kind, child windows, geometry

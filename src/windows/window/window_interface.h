@@ -108,6 +108,16 @@ class CInterfaceFenetre : public CInterfaceChamp {
   const wchar_t* pszGetIcone() const;
   void SetAscenseurs(bool bAscenseurs);
   bool bGetAscenseurs() const;
+  void SetSuitDpiMoniteur(bool bSuit);
+  bool bGetSuitDpiMoniteur() const;
+  void SetMemoriseTaillePosition(bool bMemorise);
+  bool bGetMemoriseTaillePosition() const;
+  void SetGroupeCadreMDI(const wchar_t* pszGroupe);
+  const wchar_t* pszGetGroupeCadreMDI() const;
+  void SetSourisSurBoutonDefaut(bool bActive);
+  bool bGetSourisSurBoutonDefaut() const;
+  void SetCadreVista(bool bActive);
+  bool bGetCadreVista() const;
   // While set, the controls are not re-anchored when the window's size changes.
   void SetSansAncrage(bool bSansAncrage);
 

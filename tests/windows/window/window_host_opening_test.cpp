@@ -12,7 +12,9 @@
 #include "bridge/component/component_object.h"
 #include "bridge/context/application_context.h"
 #include "bridge/context/context_fakes.h"
+#include "bridge/context/context_interface.h"
 #include "bridge/exports/host_windows.h"
+#include "controls/base/interface_object.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "draw/services/module_buffer.h"
@@ -288,6 +290,13 @@ TEST_F(HostOpening, ASecondModelessCopyAndTheFirstGetAutomaticAliases) {
   EXPECT_STREQ(seconde->Memorisation().sAlias.pszOuVide(), L"ALIAS_000001");
   EXPECT_STREQ(premiere->Memorisation().sAlias.pszOuVide(), L"ALIAS_000002");
   EXPECT_EQ(pclTrouveFenetre(L"ALIAS_000001"), seconde);
+  // The context's lookup on the caller's thread, without a calling object, is the lookup by name.
+  CInterfaceContexte* contexte = gpclContexteApplication->pclGetInterfaceContexte();
+  auto* trouvee = static_cast<CInterfaceChamp*>(contexte->pclTrouveFenetreDansThread(L"alias.000001", nullptr));
+  gpclContexteApplication->nLibereReference();
+  ASSERT_NE(trouvee, nullptr);
+  EXPECT_EQ(&trouvee->Champ(), seconde);
+  trouvee->nLibere();
   EXPECT_EQ(appelant.bOuvertureEnCours, 0);
   premiere->nLibereReference();
   seconde->nLibereReference();

@@ -176,6 +176,11 @@ TEST(WindowInterface, GroupsKindGripAndReferenceSizeGoThroughTheInterfaceObject)
   face->SetIcone(nullptr);
   EXPECT_STREQ(face->pszGetIcone(), L"");
 
+  face->SetGroupeCadreMDI(L"Tools");
+  EXPECT_STREQ(fenetre->Description().sGroupeCadreMDI.pszOuVide(), L"Tools");
+  face->SetMemoriseTaillePosition(false);
+  EXPECT_FALSE(face->bGetMemoriseTaillePosition());
+
   face->SetTexteVersion7126(5);
   EXPECT_STREQ(fenetre->Description().sTexteVersion7126.pszOuVide(), L"?");
   face->SetTexteVersion7126(0);
