@@ -107,6 +107,13 @@ TEST_F(FunctionTable, AWrongNameOrControlGivesTheFunctionsOwnError) {
       {211, {Argument::Object(nullptr, 0x2D), Argument::Integer(2)}, 10092, 0},
       {212, {Argument::Object(nullptr, 0x2D)}, 10092, 0},
       {213, {Argument::Object(nullptr, 0x2D), Argument::Integer(1)}, 10093, 0},
+      {3, {missing}, 10001, 0},
+      {65, {missing}, 10001, 0},
+      {72, {missing}, 10001, 0},
+      {90, {missing, Argument::Integer(200), Argument::Integer(100)}, 10001, 0},
+      {90, {missing, Argument::Integer(2)}, 10001, 0},
+      {75, {missing, Argument::Integer(1)}, 10001, 0},
+      {135, {missing}, 10001, 0},
   };
   for (const Case& c : cases) {
     const CallResult result = functions->Call(c.function, c.arguments);
@@ -121,6 +128,13 @@ TEST_F(FunctionTable, AWrongNameOrControlGivesTheFunctionsOwnError) {
   EXPECT_EQ(functions->Call(204).error.number, 10001u);
   EXPECT_EQ(functions->Call(130, {Argument::Text(L"Anything", 0x7A)}).integer, 0);
   EXPECT_EQ(functions->Call(31).integer, 0);
+  // A missing window reads as closed without an error; the window of no running code is null.
+  const CallResult state = functions->Call(75, {missing});
+  EXPECT_FALSE(state.Failed());
+  EXPECT_EQ(state.integer, 8);
+  EXPECT_EQ(functions->Call(75, {Argument::Integer(0)}).integer, 8);
+  EXPECT_TRUE(functions->Call(63).nullString);
+  EXPECT_EQ(functions->Call(75, {missing, Argument::Text(L"x", 0x7A)}).integer, -1);
   const CallResult current = functions->Call(225);
   ASSERT_EQ(current.members.size(), 2u);
   EXPECT_EQ(current.members[0].text, L"");

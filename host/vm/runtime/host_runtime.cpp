@@ -284,9 +284,9 @@ class HostRuntime final : public IMachineVirtuelle {
   IContexteCode* OXSTDCALL pclGetContexteCode() override { return calls::CodeContext(); }
   IReferenceChamp* OXSTDCALL pclChercheReference(const wchar_t* /*pszNom*/) override { return {}; }
   void* OXSTDCALL pclCreeListeReferences(OXMOT /*nAppel*/, int32_t /*nNombre*/) override { return {}; }
-  OXBOOL OXSTDCALL bGetParametreValeur(int32_t /*nIndice*/, OXMOT /*nAppel*/, CValeur* /*pValeur*/,
-                                       CXError* /*pErreur*/) override {
-    return {};
+  // The stand-in VM reads an argument as a typed value as it reads a further argument.
+  OXBOOL OXSTDCALL bGetParametreValeur(int32_t nIndice, OXMOT nAppel, CValeur* pValeur, CXError* pErreur) override {
+    return calls::GetFurtherArgument(nIndice, nAppel, pValeur, pErreur);
   }
   OXBOOL OXSTDCALL bParametreOmis(int32_t /*nParametre*/, OXMOT /*nAppel*/) override { return {}; }
   IReferenceChamp* OXSTDCALL pclGetParametreReference(int32_t /*nIndice*/, int32_t /*nNombre*/, uint32_t /*nTypeCode*/,

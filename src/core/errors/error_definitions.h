@@ -51,6 +51,7 @@ enum ErrorNumber : uint32_t {
   kErrorNoRunningWindow = 10034,         // no window runs the calling code
   kErrorInvalidValue = 10042,            // %1 the value
   kErrorMdiChildNotModal = 10066,        // %1 window name
+  kErrorInvalidWindowState = 10059,      // %1 the state code
   kErrorWindowNotMade = 10110,           // %1 window name
   kErrorInternalWindowAsWindow = 10143,  // %1 window name
   kErrorImageOperationRefused = 10044,   // %1 kind text, %2 control name: the control has no image
@@ -67,6 +68,7 @@ enum ErrorNumber : uint32_t {
   kErrorDialogValueNotSimple = 10204,  // the value given to a dialog box is not a simple value
   kErrorWrongKindForFunction = 10416,  // %1 function name, %2 control name, %3 its kind, %4 the kind expected
   kErrorDockingNotAllowed = 10449,
+  kErrorModalOpeningRefused = 10453,       // the VM refuses a modal opening here
   kWarningImageMissing = 10600,            // %1 image name
   kWarningImageSlow = 10601,               // %1 image name, %2 seconds taken ("%1.3f")
   kWarningPopupMenuNumberUnknown = 10622,  // %1 the text given

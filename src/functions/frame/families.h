@@ -13,6 +13,8 @@ extern const Famille kFamilleBoites;
 extern const Famille kFamilleDialogues;
 // Lookups of windows and controls by name or state (functions/lookups).
 extern const Famille kFamilleRecherche;
+// Opening, closing, size, position and state of windows (functions/windows).
+extern const Famille kFamilleFenetres;
 }  // namespace ox::fn
 
 #endif  // FUNCTIONS_FRAME_FAMILIES_H

@@ -114,6 +114,9 @@ enum class Fonction : int32_t {
   kControlExists = 130,
   kCurrentIndex137 = 137,
   kCurrentIndex138 = 138,
+  kIconiseWindow = 134,
+  kMaximiseWindow = 135,
+  kRestoreWindow = 136,
   kWindowTextOperation = 141,
   kWindowImageFiles = 148,
   kWindowRefresh149 = 149,
@@ -150,6 +153,8 @@ enum class Fonction : int32_t {
   kFormattedInformationBox = 399,
   kTimedErrorBox = 537,
   kTimedInformationBox = 538,
+  kOpenModelessTwin = 570,
+  kOpenModalTwin = 633,
 };
 
 constexpr int32_t Numero(Fonction f) { return static_cast<int32_t>(f); }

@@ -86,10 +86,7 @@ bool bFonctionConstruite(int32_t nNumero) {
 
 std::span<const Famille* const> Familles() {
   static const Famille* const kFamilles[] = {
-      &kFamilleRedirections,
-      &kFamilleBoites,
-      &kFamilleDialogues,
-      &kFamilleRecherche,
+      &kFamilleRedirections, &kFamilleBoites, &kFamilleDialogues, &kFamilleRecherche, &kFamilleFenetres,
   };
   return kFamilles;
 }

@@ -1,0 +1,482 @@
+// The language functions that open and close windows, answer their names, and read and change where a window is,
+// how large it is, how it is displayed and its state code.
+#include <ox220obj/vm_runtime.h>
+
+#include "bridge/context/application_context.h"
+#include "controls/base/control_display_state.h"
+#include "functions/frame/adapters.h"
+#include "functions/frame/call_frame.h"
+#include "functions/frame/families.h"
+#include "functions/frame/lookups.h"
+#include "functions/opening/window_opening_by_name.h"
+#include "windows/window/open_windows.h"
+#include "windows/window/window.h"
+
+namespace {
+
+using ox::fn::Fonction;
+
+// Display states answered by language function 90.
+constexpr int32_t kAffichageNormal = 0;
+constexpr int32_t kAffichageIconise = 1;
+constexpr int32_t kAffichageAgrandi = 2;
+constexpr int32_t kSansChangement = -1;
+
+// Window state codes of language function 75.
+constexpr int32_t kEtatFerme = 0x8;
+constexpr int32_t kEtatHorsEcran = 0x10;
+constexpr int32_t kEtatDessus = 0x100;
+constexpr int32_t kEtatToujoursDessus = 0x200;
+constexpr int32_t kEtatPasToujoursDessus = 0x400;
+constexpr int32_t kEtatAuPremierPlan = 0x800;
+// The two z-order constants as the language passes them, one character each.
+constexpr wchar_t kTexteToujoursDessus = L'\x0002';
+constexpr wchar_t kTexteDessus = L'\x0001';
+// SetWindowPos flags of the z-order changes: no size, no move, no activation.
+constexpr UINT kOrdreSeul = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE;
+
+const wchar_t* pszOuVide(const wchar_t* psz) { return psz != nullptr ? psz : L""; }
+
+// The window of that name, or null after error 10001 with the name.
+CFenetre* pclFenetreNommee(CObjetComposante& appelant, const wchar_t* pszNom) {
+  CFenetre* pclFenetre = pclChercheFenetre(appelant, pszOuVide(pszNom));
+  if (pclFenetre == nullptr) SignaleErreur(appelant, ox::kErrorWindowNotFound, pszOuVide(pszNom));
+  return pclFenetre;
+}
+
+// Records the call's window-code context as the application's last one.
+void RetientContexteCode(CObjetComposante& appelant) {
+  // TODO(bridge): the VM's code context of the call (kind 2) becomes the application context's last window-code
+  // context identifier once the VM's code-context interface reaches the calling object.
+  (void)appelant;
+}
+
+// ---- Opening and closing
+
+// Opens the window that the call names with its further arguments as parameters; null when it did not open. An error
+// of the opening goes into the calling object's error record.
+CFenetre* pclOuvreFenetreAppel(CObjetComposante& appelant, const wchar_t* pszNom, CFenetre* pclParent,
+                               uint32_t nDrapeaux) {
+  try {
+    return pclOuvreFenetre(&appelant, 2, nullptr, pszOuVide(pszNom), pclParent, nDrapeaux, nullptr, 0);
+  } catch (const CXError& erreur) {
+    // TODO(windows): a modeless opening that meets error 10066 opens the window as an MDI child instead, once MDI
+    // children open by name.
+    ox::fn::RecueilleErreur(appelant, erreur);
+    return nullptr;
+  }
+}
+
+// Closes a window and wakes a message loop that waits on the calling thread.
+void FermeFenetreEtReveille(CFenetre& fenetre) {
+  if (!fenetre.hGetHwnd()) return;
+  fenetre.Ferme(0);
+  PostMessageW(nullptr, 0, 0, 0);
+}
+
+// 2 and 633: opens the window modally and answers its return value once it closes.
+void OuvreFenetreModale(CObjetComposante& appelant, CValeur& resultat, CChaineVM sNom) {
+  IMachineVirtuelle* pclVM = appelant.pclGetVM();
+  if (pclVM != nullptr && pclVM->nTestOuvertureModale() != 0) {
+    SignaleErreur(appelant, ox::kErrorModalOpeningRefused);
+    return;
+  }
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (pclContexte != nullptr && pclContexte->bFermetureGenerale != 0) return;
+  CFenetre* pclParent = pclGetFenetreCourante(appelant);
+  if (pclParent != nullptr && !pclParent->hGetHwnd()) pclParent = nullptr;
+  if (pclParent != nullptr) RetientContexteCode(appelant);
+  CFenetre* pclFenetre = pclOuvreFenetreAppel(appelant, sNom.pszTexte(), pclParent, ox::kOpenModal);
+  if (pclFenetre == nullptr) return;
+  if (pclFenetre->hGetHwnd()) {
+    const HWND hFocusSauve = pclContexte != nullptr ? pclContexte->hFocusForce : nullptr;
+    pclFenetre->BoucleModale();
+    if (pclContexte != nullptr && hFocusSauve != nullptr && pclContexte->hFocusForce == nullptr)
+      pclContexte->hFocusForce = hFocusSauve;
+  }
+  resultat = pclFenetre->Liens().valeurFenetre;
+  pclFenetre->nLibereReference();
+}
+
+// After an opening without waiting: a window with a system window releases itself when it is destroyed.
+void LaisseFenetreOuverte(CFenetre* pclFenetre) {
+  if (pclFenetre == nullptr) return;
+  if (pclFenetre->hGetHwnd())
+    pclFenetre->SetLibereADestruction(true);
+  else
+    pclFenetre->nLibereReference();
+}
+
+// 12 and 570: opens the window without waiting.
+void OuvreFenetreNonModale(CObjetComposante& appelant, CChaineVM sNom) {
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  CFenetre* pclParent =
+      pclContexte != nullptr && pclContexte->hFenetreHote != nullptr ? nullptr : pclGetFenetreCourante(appelant);
+  const ox::Reference<CFenetre> parent(pclParent);
+  CFenetre* pclFenetre = pclOuvreFenetreAppel(appelant, sNom.pszTexte(), pclParent, ox::kOpenFlag2);
+  if (pclParent != nullptr && pclParent->hGetHwnd()) RetientContexteCode(appelant);
+  LaisseFenetreOuverte(pclFenetre);
+}
+
+// 13: opens the window beside the window of the running code, with the same parent.
+void OuvreFenetreSoeur(CObjetComposante& appelant, CChaineVM sNom) {
+  CFenetre* pclCourante = pclGetFenetreCourante(appelant);
+  if (pclCourante == nullptr) {
+    SignaleErreur(appelant, ox::kErrorNoRunningWindow);
+    return;
+  }
+  RetientContexteCode(appelant);
+  CFenetre* pclFenetre = pclOuvreFenetreAppel(appelant, sNom.pszTexte(), pclCourante->Mdi().pclFenetreParente, 0);
+  LaisseFenetreOuverte(pclFenetre);
+}
+
+// 3: closes the window; a second argument with a value becomes the window's return value.
+void FermeFenetre(CObjetComposante& appelant, const wchar_t* pszNom, bool bValeur) {
+  CFenetre* pclFenetre = pclFenetreNommee(appelant, pszNom);
+  if (pclFenetre == nullptr) return;
+  if (bValeur) {
+    CValeur valeur;
+    IMachineVirtuelle* pclVM = appelant.pclGetVM();
+    if (pclVM != nullptr && pclVM->bGetParametreValeur(2, appelant.nGetAppel(), &valeur, appelant.pclGetErreur()) &&
+        valeur.nCode() != 0)
+      pclFenetre->Liens().valeurFenetre = valeur;
+  }
+  FermeFenetreEtReveille(*pclFenetre);
+}
+void FermeFenetreCourante(CObjetComposante& appelant) { FermeFenetre(appelant, nullptr, false); }
+void FermeFenetreNommee(CObjetComposante& appelant, CChaineVM sNom) { FermeFenetre(appelant, sNom.pszTexte(), false); }
+void FermeFenetreValeur(CObjetComposante& appelant, CChaineVM sNom) { FermeFenetre(appelant, sNom.pszTexte(), true); }
+
+// 20: the main window's name in upper case.
+void sNomFenetrePrincipale(CObjetComposante&, CChaineVM& sResultat) {
+  CChaine sNom;
+  sNom.Affecte(pszGetNomFenetrePrincipale());
+  CharUpperW(const_cast<wchar_t*>(sNom.pszOuVide()));
+  sResultat.nAffecte(sNom.pszOuVide());
+}
+
+// 63: the name by which the window of the running code is known; a null string without one.
+void sNomFenetreCourante(CObjetComposante& appelant, CChaineVM& sResultat) {
+  CFenetre* pclFenetre = pclGetFenetreCourante(appelant);
+  if (pclFenetre == nullptr) return;
+  const wchar_t* pszAlias = pclFenetre->Memorisation().sAlias.pszOuVide();
+  sResultat.nAffecte(pszAlias[0] != L'\0' ? pszAlias : pclFenetre->pszGetNom());
+}
+
+// ---- Size and position
+
+template <int32_t (*Lit)(CFenetre&)>
+int32_t nLitFenetre(CObjetComposante& appelant, const wchar_t* pszNom) {
+  CFenetre* pclFenetre = pclFenetreNommee(appelant, pszNom);
+  return pclFenetre != nullptr ? Lit(*pclFenetre) : 0;
+}
+template <int32_t (*Lit)(CFenetre&)>
+int32_t nLitFenetreCourante(CObjetComposante& appelant) {
+  return nLitFenetre<Lit>(appelant, nullptr);
+}
+template <int32_t (*Lit)(CFenetre&)>
+int32_t nLitFenetreNommee(CObjetComposante& appelant, CChaineVM sNom) {
+  return nLitFenetre<Lit>(appelant, sNom.pszTexte());
+}
+
+RECT RectEcran(CFenetre& fenetre) {
+  RECT rc{};
+  if (HWND hFenetre = fenetre.hGetHwnd()) GetWindowRect(hFenetre, &rc);
+  return rc;
+}
+// Where the client area starts within the screen rectangle.
+POINT DecalageClient(CFenetre& fenetre) {
+  POINT pt{};
+  HWND hFenetre = fenetre.hGetHwnd();
+  if (!hFenetre) return pt;
+  const RECT rc = RectEcran(fenetre);
+  ClientToScreen(hFenetre, &pt);
+  return {pt.x - rc.left, pt.y - rc.top};
+}
+
+int32_t nHauteur(CFenetre& f) { return f.Geometrie().nHauteur; }
+int32_t nLargeur(CFenetre& f) { return f.Geometrie().nLargeur; }
+int32_t nXEcran(CFenetre& f) { return RectEcran(f).left; }
+int32_t nYEcran(CFenetre& f) { return RectEcran(f).top; }
+int32_t nY(CFenetre& f) { return f.Geometrie().nY; }
+int32_t nX(CFenetre& f) { return f.Geometrie().nX; }
+int32_t nXEcranDecale(CFenetre& f) { return RectEcran(f).left + DecalageClient(f).x; }
+int32_t nYEcranDecale(CFenetre& f) { return RectEcran(f).top + DecalageClient(f).y; }
+
+// 90 syntax 1: the window's new size.
+void RedimensionneFenetre(CObjetComposante& appelant, CChaineVM sNom, int32_t nNouvelleLargeur,
+                          int32_t nNouvelleHauteur) {
+  CFenetre* pclFenetre = pclFenetreNommee(appelant, sNom.pszTexte());
+  if (pclFenetre == nullptr) return;
+  pclFenetre->Redimensionne(nNouvelleLargeur, nNouvelleHauteur, 0);
+}
+
+// 90 syntax 2: moves the window unless x or y is -1, then resizes it, -1 keeping the current width or height.
+void DeplaceFenetre(CObjetComposante& appelant, CChaineVM sNom, int32_t x, int32_t y, int32_t nNouvelleLargeur,
+                    int32_t nNouvelleHauteur) {
+  CFenetre* pclFenetre = pclFenetreNommee(appelant, sNom.pszTexte());
+  if (pclFenetre == nullptr) return;
+  if (x != kSansChangement || y != kSansChangement) {
+    const ox::ControlGeometry& g = pclFenetre->Geometrie();
+    pclFenetre->Deplace(x != kSansChangement ? x : g.nX, y != kSansChangement ? y : g.nY, 0);
+  }
+  if (nNouvelleLargeur == kSansChangement && nNouvelleHauteur == kSansChangement) return;
+  const ox::ControlGeometry& g = pclFenetre->Geometrie();
+  pclFenetre->Redimensionne(nNouvelleLargeur != kSansChangement ? nNouvelleLargeur : g.nLargeur,
+                            nNouvelleHauteur != kSansChangement ? nNouvelleHauteur : g.nHauteur, 0);
+}
+
+// Applies a show command (SW_MINIMIZE, SW_MAXIMIZE or SW_RESTORE) to the window.
+void AppliqueAffichageFenetre(CFenetre& fenetre, int32_t nCommande) {
+  HWND hFenetre = fenetre.hGetHwnd();
+  if (!hFenetre) return;
+  if (nCommande == SW_MINIMIZE && !fenetre.bEstVisible()) return;
+  if (nCommande == SW_RESTORE && IsIconic(hFenetre)) {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof(placement);
+    if (GetWindowPlacement(hFenetre, &placement) && (placement.flags & WPF_RESTORETOMAXIMIZED) != 0) {
+      SendMessageW(hFenetre, WM_SYSCOMMAND, SC_RESTORE, 0);
+      return;
+    }
+  }
+  if (nCommande == SW_MAXIMIZE && !fenetre.bEstVisible()) fenetre.EtatAffichage().bVisible = true;
+  ShowWindow(hFenetre, nCommande);
+}
+
+void AppliqueAffichageFenetreNommee(CObjetComposante& appelant, const wchar_t* pszNom, int32_t nCommande) {
+  if (CFenetre* pclFenetre = pclFenetreNommee(appelant, pszNom)) AppliqueAffichageFenetre(*pclFenetre, nCommande);
+}
+template <int32_t Commande>
+void AfficheFenetreCourante(CObjetComposante& appelant) {
+  AppliqueAffichageFenetreNommee(appelant, nullptr, Commande);
+}
+template <int32_t Commande>
+void AfficheFenetreNommee(CObjetComposante& appelant, CChaineVM sNom) {
+  AppliqueAffichageFenetreNommee(appelant, sNom.pszTexte(), Commande);
+}
+
+// 90 syntaxes 3 to 5: answers the display state (0 normal, 1 iconised, 2 maximised) and applies a new one.
+int32_t nEtatAffichageFenetre(CObjetComposante& appelant, const wchar_t* pszNom, int32_t nNouvel) {
+  CFenetre* pclFenetre = pclFenetreNommee(appelant, pszNom);
+  if (pclFenetre == nullptr) return 0;
+  HWND hFenetre = pclFenetre->hGetHwnd();
+  const int32_t nPrecedent = hFenetre && IsZoomed(hFenetre)   ? kAffichageAgrandi
+                             : hFenetre && IsIconic(hFenetre) ? kAffichageIconise
+                                                              : kAffichageNormal;
+  switch (nNouvel) {
+    case kAffichageNormal:
+      if (!pclFenetre->bEstVisible()) pclFenetre->EtatAffichage().bVisible = true;
+      AppliqueAffichageFenetre(*pclFenetre, nPrecedent == kAffichageAgrandi ? SW_RESTORE : SW_SHOWNORMAL);
+      break;
+    case kAffichageIconise:
+      AppliqueAffichageFenetre(*pclFenetre, SW_MINIMIZE);
+      break;
+    case kAffichageAgrandi:
+      AppliqueAffichageFenetre(*pclFenetre, SW_MAXIMIZE);
+      break;
+    default:
+      break;
+  }
+  return nPrecedent;
+}
+int32_t nEtatAffichageCourante(CObjetComposante& appelant) {
+  return nEtatAffichageFenetre(appelant, nullptr, kSansChangement);
+}
+int32_t nEtatAffichageNommee(CObjetComposante& appelant, CChaineVM sNom) {
+  return nEtatAffichageFenetre(appelant, sNom.pszTexte(), kSansChangement);
+}
+int32_t nChangeEtatAffichage(CObjetComposante& appelant, CChaineVM sNom, int32_t nNouvel) {
+  return nEtatAffichageFenetre(appelant, sNom.pszTexte(), nNouvel);
+}
+
+// ---- The state code
+
+bool bHorsEcran(CFenetre& fenetre) {
+  const ox::ControlGeometry& g = fenetre.Geometrie();
+  return ox::bPositionNonDefinie(g.nX, g.nY);
+}
+
+// The window's state code; 8 for a window that does not exist, 0x10 for one parked off screen.
+int32_t nGetEtatFenetre(CObjetComposante& appelant, const wchar_t* pszNom) {
+  CFenetre* pclFenetre = pclChercheFenetre(appelant, pszOuVide(pszNom));
+  if (pclFenetre == nullptr || !pclFenetre->hGetHwnd()) return kEtatFerme;
+  if (bHorsEcran(*pclFenetre)) return kEtatHorsEcran;
+  return pclFenetre->EtatAffichage().nEtat;
+}
+
+void MontreFenetre(CFenetre& fenetre) { fenetre.SetVisible(true, nullptr, nullptr); }
+
+void SetEtatFenetre(CObjetComposante& appelant, CFenetre& fenetre, int32_t nEtat) {
+  // TODO(windows): wait for the window's running processing calls first (`CFenetre::AttendFinTraitements`).
+  HWND hFenetre = fenetre.hGetHwnd();
+  switch (nEtat) {
+    case ox::kStateActive:
+      if (bHorsEcran(fenetre)) {
+        const POINT pt = fenetre.EtatFermeture().ptPositionSauvee;
+        fenetre.Deplace(pt.x, pt.y, 0);
+      }
+      fenetre.SetEtat(nEtat);
+      MontreFenetre(fenetre);
+      break;
+    case 1:
+    case 4:
+      fenetre.SetEtat(nEtat);
+      MontreFenetre(fenetre);
+      break;
+    case 2:
+      fenetre.SetEtat(nEtat);
+      fenetre.SetVisible(false, nullptr, nullptr);
+      break;
+    case kEtatFerme:
+      FermeFenetreEtReveille(fenetre);
+      break;
+    case kEtatHorsEcran:
+      if (!bHorsEcran(fenetre)) fenetre.DeplaceHorsEcran();
+      break;
+    case kEtatDessus:
+      if (hFenetre) SetWindowPos(hFenetre, HWND_TOP, 0, 0, 0, 0, kOrdreSeul);
+      break;
+    case kEtatToujoursDessus:
+      if (hFenetre) SetWindowPos(hFenetre, HWND_TOPMOST, 0, 0, 0, 0, kOrdreSeul);
+      break;
+    case kEtatPasToujoursDessus:
+      if (hFenetre) SetWindowPos(hFenetre, HWND_NOTOPMOST, 0, 0, 0, 0, kOrdreSeul);
+      break;
+    case kEtatAuPremierPlan:
+      fenetre.SetEtat(ox::kStateActive);
+      if (hFenetre) BringWindowToTop(hFenetre);
+      fenetre.EtatAffichage().bVisible = true;
+      break;
+    default:
+      SignaleErreur(appelant, ox::kErrorInvalidWindowState, nEtat);
+      break;
+  }
+}
+
+// 75 syntax 3: applies a state code and answers the previous one.
+int32_t nChangeEtat(CObjetComposante& appelant, const wchar_t* pszNom, int32_t nEtat) {
+  const int32_t nPrecedent = nGetEtatFenetre(appelant, pszNom);
+  CFenetre* pclFenetre = pclFenetreNommee(appelant, pszNom);
+  if (pclFenetre == nullptr) return 0;
+  SetEtatFenetre(appelant, *pclFenetre, nEtat);
+  return nPrecedent;
+}
+int32_t nChangeEtatFenetre(CObjetComposante& appelant, CChaineVM sNom, int32_t nEtat) {
+  return nChangeEtat(appelant, sNom.pszTexte(), nEtat);
+}
+
+// 75 syntaxes 1 and 2: reads the state, or applies a z-order constant to the current window.
+int32_t nEtatFenetre(CObjetComposante& appelant, const wchar_t* pszNom) {
+  const wchar_t* psz = pszOuVide(pszNom);
+  if (psz[0] != L'\0' && psz[1] == L'\0') {
+    if (psz[0] == kTexteToujoursDessus) return nChangeEtat(appelant, nullptr, kEtatToujoursDessus);
+    if (psz[0] == kTexteDessus) return nChangeEtat(appelant, nullptr, kEtatDessus);
+  }
+  return nGetEtatFenetre(appelant, psz);
+}
+int32_t nEtatFenetreCourante(CObjetComposante& appelant) { return nEtatFenetre(appelant, nullptr); }
+int32_t nEtatFenetreNommee(CObjetComposante& appelant, CChaineVM sNom) {
+  return nEtatFenetre(appelant, sNom.pszTexte());
+}
+
+// 75 syntax 4: the state of the window of the running code, changed.
+int32_t nChangeEtatFenetreCourante(CObjetComposante& appelant, int32_t nEtat) {
+  CFenetre* pclFenetre = pclGetFenetreCourante(appelant);
+  if (pclFenetre == nullptr) return kEtatFerme;
+  const int32_t nPrecedent = nGetEtatFenetre(appelant, nullptr);
+  SetEtatFenetre(appelant, *pclFenetre, nEtat);
+  return nPrecedent;
+}
+
+// 75 syntax 5: a z-order constant given as text; any other text changes nothing.
+int32_t nChangeEtatFenetreTexte(CObjetComposante& appelant, CChaineVM sNom, const wchar_t* pszTexte) {
+  const wchar_t* psz = pszOuVide(pszTexte);
+  if (psz[0] == kTexteToujoursDessus && psz[1] == L'\0')
+    return nChangeEtat(appelant, sNom.pszTexte(), kEtatToujoursDessus);
+  if (psz[0] == kTexteDessus && psz[1] == L'\0') return nChangeEtat(appelant, sNom.pszTexte(), kEtatDessus);
+  return -1;
+}
+
+// ---- The table
+
+using ox::fn::Syntaxe;
+using ox::fn::SyntaxeVariable;
+constexpr uint32_t kRien = 0x0, kEntier = 0x8, kTexte = 0x7A, kChaine = 0x79, kValeur = 0x1F;
+constexpr uint32_t kNom = ox::arg::kWindowName;
+constexpr uint32_t kValeurLue = 0x404A;
+
+constexpr DescSyntaxe k2[] = {SyntaxeVariable<Fonction::kOpenModal, OuvreFenetreModale, kValeur, kNom>()};
+constexpr DescSyntaxe k3[] = {Syntaxe<Fonction::kCloseWindow, FermeFenetreCourante, kRien>(),
+                              Syntaxe<Fonction::kCloseWindow, FermeFenetreNommee, kRien, kNom>(),
+                              {&ox::fn::Adaptateur<Fonction::kCloseWindow, FermeFenetreValeur, kRien, kNom>::Entree, 0,
+                               0, ox::fn::kListeTypes<kRien, kNom, kValeurLue>, 2 | ox::kVariableArguments}};
+constexpr DescSyntaxe k12[] = {SyntaxeVariable<Fonction::kOpenModeless, OuvreFenetreNonModale, kRien, kNom>()};
+constexpr DescSyntaxe k13[] = {SyntaxeVariable<Fonction::kOpenSister, OuvreFenetreSoeur, kRien, kNom>()};
+constexpr DescSyntaxe k20[] = {Syntaxe<Fonction::kMainWindowName, sNomFenetrePrincipale, kChaine>()};
+constexpr DescSyntaxe k63[] = {Syntaxe<Fonction::kCurrentWindowName, sNomFenetreCourante, kChaine>()};
+
+#define OX_LECTURE(NUMERO, LIT)                                                                        \
+  constexpr DescSyntaxe k##NUMERO[] = {Syntaxe<Fonction(NUMERO), nLitFenetreCourante<LIT>, kEntier>(), \
+                                       Syntaxe<Fonction(NUMERO), nLitFenetreNommee<LIT>, kEntier, kNom>()}
+OX_LECTURE(65, nHauteur);
+OX_LECTURE(66, nLargeur);
+OX_LECTURE(67, nXEcran);
+OX_LECTURE(68, nYEcran);
+OX_LECTURE(69, nY);
+OX_LECTURE(70, nX);
+OX_LECTURE(71, nXEcranDecale);
+OX_LECTURE(72, nYEcranDecale);
+#undef OX_LECTURE
+
+constexpr DescSyntaxe k75[] = {Syntaxe<Fonction::kWindowState, nEtatFenetreCourante, kEntier>(),
+                               Syntaxe<Fonction::kWindowState, nEtatFenetreNommee, kEntier, kNom>(),
+                               Syntaxe<Fonction::kWindowState, nChangeEtatFenetre, kEntier, kNom, kEntier>(),
+                               Syntaxe<Fonction::kWindowState, nChangeEtatFenetreCourante, kEntier, kEntier>(),
+                               Syntaxe<Fonction::kWindowState, nChangeEtatFenetreTexte, kEntier, kNom, kTexte>()};
+constexpr DescSyntaxe k90[] = {
+    Syntaxe<Fonction::kWindowSize, RedimensionneFenetre, kRien, kNom, kEntier, kEntier>(),
+    Syntaxe<Fonction::kWindowSize, DeplaceFenetre, kRien, kNom, kEntier, kEntier, kEntier, kEntier>(),
+    Syntaxe<Fonction::kWindowSize, nEtatAffichageCourante, kEntier>(),
+    Syntaxe<Fonction::kWindowSize, nEtatAffichageNommee, kEntier, kNom>(),
+    Syntaxe<Fonction::kWindowSize, nChangeEtatAffichage, kEntier, kNom, kEntier>()};
+
+#define OX_AFFICHAGE(NUMERO, COMMANDE)                                                                       \
+  constexpr DescSyntaxe k##NUMERO[] = {Syntaxe<Fonction(NUMERO), AfficheFenetreCourante<COMMANDE>, kRien>(), \
+                                       Syntaxe<Fonction(NUMERO), AfficheFenetreNommee<COMMANDE>, kRien, kNom>()}
+OX_AFFICHAGE(134, SW_MINIMIZE);
+OX_AFFICHAGE(135, SW_MAXIMIZE);
+OX_AFFICHAGE(136, SW_RESTORE);
+#undef OX_AFFICHAGE
+
+// The kind word that the VM reads for the closing, modeless opening and state functions.
+constexpr uint32_t kGenreFenetre = 0x01;
+
+constexpr ox::fn::LigneFonction kLignes[] = {
+    ox::fn::Ligne(Fonction::kOpenModal, k2),
+    ox::fn::Ligne(Fonction::kOpenModalTwin, k2),
+    ox::fn::Ligne(Fonction::kCloseWindow, k3, ox::fn::kDrapeauxCourants, kGenreFenetre),
+    ox::fn::Ligne(Fonction::kOpenModeless, k12, ox::fn::kDrapeauxCourants, kGenreFenetre),
+    ox::fn::Ligne(Fonction::kOpenModelessTwin, k12, ox::fn::kDrapeauxCourants, kGenreFenetre),
+    ox::fn::Ligne(Fonction::kOpenSister, k13),
+    ox::fn::Ligne(Fonction::kMainWindowName, k20),
+    ox::fn::Ligne(Fonction::kCurrentWindowName, k63),
+    ox::fn::Ligne(Fonction(65), k65),
+    ox::fn::Ligne(Fonction(66), k66),
+    ox::fn::Ligne(Fonction(67), k67),
+    ox::fn::Ligne(Fonction(68), k68),
+    ox::fn::Ligne(Fonction(69), k69),
+    ox::fn::Ligne(Fonction(70), k70),
+    ox::fn::Ligne(Fonction(71), k71),
+    ox::fn::Ligne(Fonction(72), k72),
+    ox::fn::Ligne(Fonction::kWindowState, k75, ox::fn::kDrapeauxCourants, kGenreFenetre),
+    ox::fn::Ligne(Fonction::kWindowSize, k90),
+    ox::fn::Ligne(Fonction(134), k134),
+    ox::fn::Ligne(Fonction(135), k135),
+    ox::fn::Ligne(Fonction(136), k136),
+};
+
+}  // namespace
+
+namespace ox::fn {
+extern const Famille kFamilleFenetres = {"windows", kLignes};
+}  // namespace ox::fn

@@ -1,0 +1,188 @@
+// The window functions on windows that the host opened by name: size and position, display state, state code,
+// names, and opening and closing through the function table.
+#include <gtest/gtest.h>
+
+#include <ox220obj/module_object.h>
+
+#include "authoring.h"
+#include "calls/function_calls.h"
+#include "support/leak_check.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+using host::Argument;
+
+Host& TheHost() {
+  static Host host;
+  return host;
+}
+
+Window Orders() { return Window(L"Orders").Size(320, 160).Add(Label(L"Status").At(16, 16, 200, 24)); }
+
+class WindowFunctions : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { host::RegisterLeakCounters(&ox::test::RegisterLeakCounter); }
+  void SetUp() override { ASSERT_TRUE(TheHost().Ready()) << TheHost().Failure(); }
+  void TearDown() override {
+    host::SetRunningObject(nullptr);
+    if (face_ != nullptr) TheHost().Module()->LibereObjet(face_);
+  }
+  // Makes the window's code the running code.
+  void RunIn(const OpenWindow& window) {
+    face_ = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(window.Hwnd()));
+    host::SetRunningObject(face_);
+  }
+  static void CloseAndWait(OpenWindow& window) {
+    if (window.IsOpen()) window.Close();
+    ox::test::PumpUntil([&] { return !window.IsOpen(); });
+  }
+  void* face_ = nullptr;
+};
+
+// The library's caches that a first window fills stay for the process.
+TEST(WarmUp, AFirstWindowFillsTheLibrarysCaches) {
+  ASSERT_TRUE(TheHost().Ready()) << TheHost().Failure();
+  OpenWindow window = TheHost().Open(Orders());
+  window.Close();
+  ox::test::PumpUntil([&] { return !window.IsOpen(); });
+}
+
+TEST_F(WindowFunctions, SizeAndPositionAreReadAndChangedByName) {
+  OpenWindow window = TheHost().Open(Orders());
+  ASSERT_TRUE(window.IsOpen());
+  host::Functions functions(TheHost().Library());
+  ASSERT_TRUE(functions.Ready());
+  const Argument name = Argument::String(L"Orders");
+
+  EXPECT_FALSE(functions.Call(90, {name, Argument::Integer(400), Argument::Integer(220)}).Failed());
+  EXPECT_EQ(functions.Call(66, {name}).integer, 400);
+  EXPECT_EQ(functions.Call(65, {name}).integer, 220);
+
+  // -1 for the width keeps it; -1 for x and y leaves the window where it is.
+  EXPECT_FALSE(
+      functions
+          .Call(90, {name, Argument::Integer(40), Argument::Integer(50), Argument::Integer(-1), Argument::Integer(260)})
+          .Failed());
+  EXPECT_EQ(functions.Call(70, {name}).integer, 40);
+  EXPECT_EQ(functions.Call(69, {name}).integer, 50);
+  EXPECT_EQ(functions.Call(66, {name}).integer, 400);
+  EXPECT_EQ(functions.Call(65, {name}).integer, 260);
+  functions.Call(90,
+                 {name, Argument::Integer(-1), Argument::Integer(-1), Argument::Integer(300), Argument::Integer(-1)});
+  EXPECT_EQ(functions.Call(70, {name}).integer, 40);
+  EXPECT_EQ(functions.Call(66, {name}).integer, 300);
+
+  RECT rc{};
+  GetWindowRect(window.Hwnd(), &rc);
+  EXPECT_EQ(functions.Call(67, {name}).integer, rc.left);
+  EXPECT_EQ(functions.Call(68, {name}).integer, rc.top);
+  POINT client{};
+  ClientToScreen(window.Hwnd(), &client);
+  EXPECT_EQ(functions.Call(71, {name}).integer, client.x);
+  EXPECT_EQ(functions.Call(72, {name}).integer, client.y);
+
+  // Without a name: the window of the running code.
+  RunIn(window);
+  EXPECT_EQ(functions.Call(66).integer, 300);
+  EXPECT_EQ(functions.Call(63).text, L"Orders");
+  EXPECT_FALSE(functions.Call(20).Failed());
+  CloseAndWait(window);
+}
+
+TEST_F(WindowFunctions, DisplayStateAndStateCode) {
+  OpenWindow window = TheHost().Open(Orders());
+  ASSERT_TRUE(window.IsOpen());
+  host::Functions functions(TheHost().Library());
+  const Argument name = Argument::String(L"Orders");
+
+  EXPECT_EQ(functions.Call(90, {name}).integer, 0);
+  functions.Call(135, {name});
+  ox::test::PumpUntil([&] { return IsZoomed(window.Hwnd()) != FALSE; });
+  EXPECT_EQ(functions.Call(90, {name}).integer, 2);
+  EXPECT_EQ(functions.Call(90, {name, Argument::Integer(0)}).integer, 2);  // answers the state it leaves
+  ox::test::PumpUntil([&] { return IsZoomed(window.Hwnd()) == FALSE; });
+  EXPECT_EQ(functions.Call(90, {name}).integer, 0);
+  functions.Call(134, {name});
+  ox::test::PumpUntil([&] { return IsIconic(window.Hwnd()) != FALSE; });
+  EXPECT_EQ(functions.Call(90, {name}).integer, 1);
+  functions.Call(136, {name});
+  ox::test::PumpUntil([&] { return IsIconic(window.Hwnd()) == FALSE; });
+  EXPECT_EQ(functions.Call(90, {name}).integer, 0);
+
+  // State codes: read, greyed and back, topmost through its one-character text, and a code out of the table.
+  EXPECT_EQ(functions.Call(75, {name}).integer, 0);
+  EXPECT_EQ(functions.Call(75, {name, Argument::Integer(4)}).integer, 0);
+  EXPECT_EQ(functions.Call(75, {name}).integer, 4);
+  EXPECT_EQ(functions.Call(75, {name, Argument::Integer(0)}).integer, 4);
+  EXPECT_EQ(functions.Call(75, {name, Argument::Text(L"\x0002", 0x7A)}).integer, 0);
+  EXPECT_NE(GetWindowLongW(window.Hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+  functions.Call(75, {name, Argument::Integer(0x400)});
+  EXPECT_EQ(GetWindowLongW(window.Hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+  for (int32_t code : {3, 5, 6, 7, 9, 15}) {
+    const host::CallResult result = functions.Call(75, {name, Argument::Integer(code)});
+    EXPECT_EQ(result.error.number, 10059u) << code;
+    EXPECT_EQ(functions.Call(75, {name}).integer, 0) << code;
+  }
+
+  // State 8 closes the window.
+  functions.Call(75, {name, Argument::Integer(8)});
+  ox::test::PumpUntil([&] { return !window.IsOpen(); });
+  EXPECT_FALSE(window.IsOpen());
+  EXPECT_EQ(functions.Call(75, {name}).integer, 8);
+}
+
+TEST_F(WindowFunctions, AWindowOpensByNameWithoutWaitingAndCloses) {
+  TheHost().Register(Window(L"Side").Size(240, 120));
+  host::Functions functions(TheHost().Library());
+  const host::CallResult opened = functions.Call(12, {Argument::String(L"Side")});
+  ASSERT_FALSE(opened.Failed()) << opened.error.message;
+  OpenWindow side(TheHost(), L"Side");
+  ASSERT_TRUE(side.IsOpen());
+  functions.Call(90, {Argument::String(L"Side"), Argument::Integer(300), Argument::Integer(150)});
+  EXPECT_EQ(functions.Call(66, {Argument::String(L"Side")}).integer, 300);
+
+  // A name that matches no window changes nothing.
+  EXPECT_EQ(functions.Call(3, {Argument::String(L"Nowhere")}).error.number, 10001u);
+  EXPECT_TRUE(side.IsOpen());
+  EXPECT_FALSE(functions.Call(3, {Argument::String(L"Side")}).Failed());
+  ox::test::PumpUntil([&] { return !side.IsOpen(); });
+  EXPECT_FALSE(side.IsOpen());
+
+  // A window that has no description opens nothing and reports why.
+  EXPECT_TRUE(functions.Call(12, {Argument::String(L"Unknown")}).Failed());
+}
+
+// What the modal test's timer closes, with which value.
+host::Functions* gCloser = nullptr;
+int32_t gCloseValue = 0;
+
+void CALLBACK CloseDialog(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  if (gCloseValue != 0)
+    gCloser->CallSyntax(3, 3, {Argument::String(L"Dialog"), Argument::Integer(gCloseValue)});
+  else
+    gCloser->Call(3, {Argument::String(L"Dialog")});
+}
+
+TEST_F(WindowFunctions, AModalWindowAnswersTheValueItWasClosedWith) {
+  TheHost().Register(Window(L"Dialog").Size(240, 120));
+  host::Functions functions(TheHost().Library());
+  host::Functions closer(TheHost().Library());
+  gCloser = &closer;
+  for (int32_t value : {42, 0}) {
+    gCloseValue = value;
+    SetTimer(nullptr, 0, 200, &CloseDialog);
+    const host::CallResult result = functions.Call(2, {Argument::String(L"Dialog")});
+    EXPECT_FALSE(result.Failed()) << result.error.message;
+    EXPECT_EQ(result.code, 0x1Fu);
+    if (value != 0) EXPECT_EQ(result.value.text, std::to_wstring(value));
+    EXPECT_EQ(TheHost().FindWindowObject(L"Dialog"), nullptr);
+  }
+  // An unknown window opens nothing and answers an empty value with the opening's error.
+  EXPECT_TRUE(functions.Call(2, {Argument::String(L"Unknown")}).Failed());
+}
+
+}  // namespace
+}  // namespace ox::authoring
