@@ -230,6 +230,8 @@ Window& Window::At(int32_t x, int32_t y) {
 
 Window& Window::Add(Control control) {
   if (control.Common().inTabOrder) control.Common().tabNumber = nextTabNumber_++;
+  // As an editor saves them: each control added lies above the ones before it.
+  if (control.Common().plane == 0) control.Common().plane = static_cast<int32_t>(controls_.size()) + 1;
   controls_.push_back(std::move(control));
   return *this;
 }

@@ -222,5 +222,41 @@ TEST_F(ControlsThroughTheModule, HalfOpacityBlendsAControlWithItsWindowOnScreen)
   KeepForViewing(shown, L"half_opacity_screen.png");
 }
 
+TEST_F(ControlsThroughTheModule, ATransparentControlShowsTheControlsBelowItAndTheWindow) {
+  const COLORREF blue = RGB(0, 0, 200), green = RGB(0, 160, 0), red = RGB(220, 0, 0);
+  const Property kOpacity = static_cast<Property>(135);
+  OpenWindow& window = Open(Window(L"Vitres")
+                                .Size(320, 120)
+                                .Background(blue)
+                                .Add(Label(L"Fond").Background(green).At(20, 20, 100, 60))
+                                .Add(Label(L"Vitre").At(70, 30, 120, 40))
+                                .Add(Label(L"Voile").Background(red).At(210, 20, 80, 60)));
+  window[L"Voile"].Set(kOpacity, 50);
+  EXPECT_EQ(window[L"Voile"].Text(kOpacity), L"50");
+  const HWND hwnd = window.Hwnd();
+  // Points of the client area: the glass over the lower label, the glass over the window alone, the veiled label.
+  const POINT overSibling{90, 50}, overParent{160, 50}, veiled{250, 50}, sibling{30, 70};
+  const COLORREF half = RGB(110, 0, 100);
+  auto onScreen = [&](POINT client) {
+    ClientToScreen(hwnd, &client);
+    return ox::test::Screen::Pixel(client);
+  };
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(onScreen(overSibling), green); }))
+      << std::hex << onScreen(overSibling);
+  EXPECT_TRUE(Near(onScreen(overParent), blue)) << std::hex << onScreen(overParent);
+  EXPECT_TRUE(Near(onScreen(sibling), green)) << std::hex << onScreen(sibling);
+  EXPECT_TRUE(Near(onScreen(veiled), half)) << std::hex << onScreen(veiled);
+
+  RECT client;
+  GetClientRect(hwnd, &client);
+  ox::test::MemoryBitmap shown(client.right, client.bottom);
+  POINT origin{0, 0};
+  ClientToScreen(hwnd, &origin);
+  HDC screen = GetDC(nullptr);
+  BitBlt(shown.Dc(), 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
+  ReleaseDC(nullptr, screen);
+  KeepForViewing(shown, L"transparency_screen.png");
+}
+
 }  // namespace
 }  // namespace ox::authoring
