@@ -18,6 +18,7 @@
 #include <ox220obj/module_object.h>
 
 #include "authoring.h"
+#include "host/authoring/authored_window_fixture.h"
 #include "runtime/host_runtime.h"
 #include "support/leak_check.h"
 #include "support/memory_bitmap.h"
@@ -26,11 +27,6 @@
 
 namespace ox::authoring {
 namespace {
-
-Host& TheHost() {
-  static Host host;
-  return host;
-}
 
 // An error object of the library's own making, as the VM holds them: the one of a component object, which goes
 // with it.
@@ -54,27 +50,9 @@ class LibraryError {
 
 bool Mentions(const std::wstring& message, const wchar_t* text) { return message.find(text) != std::wstring::npos; }
 
-class ControlsThroughTheModule : public ::testing::Test {
+class ControlsThroughTheModule : public AuthoredWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    host::RegisterLeakCounters(&ox::test::RegisterLeakCounter);
-    ASSERT_TRUE(TheHost().Ready()) << TheHost().Failure();
-  }
-  void TearDown() override {
-    for (auto& window : opened_) window->Close();
-    ox::test::PumpUntil(
-        [&] { return std::none_of(opened_.begin(), opened_.end(), [](auto& w) { return w->IsOpen(); }); });
-    opened_.clear();
-    host::ClearAllEventCode();
-  }
-  OpenWindow& Open(const Window& design) {
-    opened_.push_back(std::make_unique<OpenWindow>(TheHost().Open(design)));
-    OpenWindow& window = *opened_.back();
-    EXPECT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(window.Hwnd()) != 0; }));
-    return window;
-  }
   IModuleOX* Module() { return TheHost().Module(); }
-  std::vector<std::unique_ptr<OpenWindow>> opened_;
 };
 
 TEST_F(ControlsThroughTheModule, TheCheckedSlotsReportRefusedAndAbsentPropertiesWithTheHostsNames) {

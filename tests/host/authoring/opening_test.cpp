@@ -12,6 +12,7 @@
 #include <ox220obj/vm_window_object.h>
 
 #include "authoring.h"
+#include "host/authoring/authored_window_fixture.h"
 #include "runtime/host_runtime.h"
 #include "support/input.h"
 #include "support/leak_check.h"
@@ -21,12 +22,6 @@
 
 namespace ox::authoring {
 namespace {
-
-// One library per test program: loading it again costs a start-up each time.
-Host& TheHost() {
-  static Host host;
-  return host;
-}
 
 // With OX_SHEET_DIR set, keeps what a part of the screen shows as NAME.png there, to be looked at.
 void SaveLook(const RECT& rect, const wchar_t* name) {
@@ -40,36 +35,8 @@ void SaveLook(const RECT& rect, const wchar_t* name) {
   bitmap.SavePng((path + L"\\" + name + L".png").c_str());
 }
 
-class Opening : public ::testing::Test {
+class Opening : public AuthoredWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    host::RegisterLeakCounters(&ox::test::RegisterLeakCounter);
-    ASSERT_TRUE(TheHost().Ready()) << TheHost().Failure();
-  }
-  void SetUp() override {
-    ASSERT_TRUE(TheHost().Ready());
-    host::ClearRaisedEvents();
-  }
-  void TearDown() override {
-    for (auto& window : opened_) window->Close();
-    ox::test::PumpUntil(
-        [&] { return std::none_of(opened_.begin(), opened_.end(), [](auto& w) { return w->IsOpen(); }); });
-    opened_.clear();
-    host::ClearAllEventCode();
-  }
-  OpenWindow& Open(const Window& design) {
-    opened_.push_back(std::make_unique<OpenWindow>(TheHost().Open(design)));
-    OpenWindow& window = *opened_.back();
-    EXPECT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(window.Hwnd()) != 0; }));
-    return window;
-  }
-  size_t Count(uint64_t identifier, Event event) {
-    const auto events = host::RaisedEvents();
-    return static_cast<size_t>(
-        std::count(events.begin(), events.end(), host::RaisedEvent{identifier, static_cast<int32_t>(event)}));
-  }
-
-  std::vector<std::unique_ptr<OpenWindow>> opened_;
   ox::test::Mouse mouse;
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "authoring.h"
+#include "host/authoring/authored_window_fixture.h"
 #include "runtime/host_runtime.h"
 #include "support/input.h"
 #include "support/leak_check.h"
@@ -19,36 +20,8 @@
 namespace ox::authoring {
 namespace {
 
-Host& TheHost() {
-  static Host host;
-  return host;
-}
-
-class ButtonOnAWindow : public ::testing::Test {
+class ButtonOnAWindow : public AuthoredWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    host::RegisterLeakCounters(&ox::test::RegisterLeakCounter);
-    ASSERT_TRUE(TheHost().Ready()) << TheHost().Failure();
-  }
-  void SetUp() override { host::ClearRaisedEvents(); }
-  void TearDown() override {
-    for (auto& window : opened_) window->Close();
-    ox::test::PumpUntil(
-        [&] { return std::none_of(opened_.begin(), opened_.end(), [](auto& w) { return w->IsOpen(); }); });
-    opened_.clear();
-    host::ClearAllEventCode();
-  }
-  OpenWindow& Open(const Window& design) {
-    opened_.push_back(std::make_unique<OpenWindow>(TheHost().Open(design)));
-    OpenWindow& window = *opened_.back();
-    EXPECT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(window.Hwnd()) != 0; }));
-    return window;
-  }
-  size_t Count(uint64_t identifier, Event event) {
-    const auto events = host::RaisedEvents();
-    return size_t(std::count(events.begin(), events.end(), host::RaisedEvent{identifier, int32_t(event)}));
-  }
-  std::vector<std::unique_ptr<OpenWindow>> opened_;
   ox::test::Mouse mouse;
 };
 
