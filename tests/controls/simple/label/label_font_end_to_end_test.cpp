@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "authoring.h"
+#include "host/authoring/authored_window_fixture.h"
 #include "runtime/host_runtime.h"
 #include "support/leak_check.h"
 #include "support/pump.h"
@@ -14,11 +15,6 @@
 
 namespace ox::authoring {
 namespace {
-
-Host& TheHost() {
-  static Host host;
-  return host;
-}
 
 // How much darker than white a rectangle of the screen is, summed over its pixels: text in a heavier weight
 // darkens more of them.
@@ -34,25 +30,7 @@ int Ink(const RECT& rect) {
   return ink;
 }
 
-class LabelFont : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    host::RegisterLeakCounters(&ox::test::RegisterLeakCounter);
-    ASSERT_TRUE(TheHost().Ready()) << TheHost().Failure();
-  }
-  void TearDown() override {
-    if (window_) {
-      window_->Close();
-      ox::test::PumpUntil([&] { return !window_->IsOpen(); });
-    }
-  }
-  OpenWindow& Open(const Window& design) {
-    window_ = std::make_unique<OpenWindow>(TheHost().Open(design));
-    EXPECT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(window_->Hwnd()) != 0; }));
-    return *window_;
-  }
-  std::unique_ptr<OpenWindow> window_;
-};
+class LabelFont : public AuthoredWindowTest {};
 
 // The face and sizes are ones whose bold outlines stand clearly apart from the regular ones under Wine: at
 // small sizes hinting brings the two close, and the Tahoma that Wine ships draws its bold outlines as thin as
@@ -85,7 +63,6 @@ TEST_F(LabelFont, ABoldFontFromTheDescriptionDrawsHeavierThanTheSameTextRegular)
     EXPECT_GT(bold * 10, regular * 13) << "bold " << bold << ", regular " << regular;
     window.Close();
     ox::test::PumpUntil([&] { return !window.IsOpen(); });
-    window_.reset();
   }
 }
 
