@@ -57,10 +57,30 @@ Control::Control(ControlType type, std::wstring name) : type_(type) {
   }
 }
 
+Control::Control(ControlType type, std::wstring name, std::unique_ptr<ControlPart> part)
+    : Control(type, std::move(name)) {
+  part_ = std::move(part);
+}
+
+Control::Control(const Control& other)
+    : type_(other.type_),
+      common_(other.common_),
+      button_(other.button_),
+      buttonStyle_(other.buttonStyle_),
+      labelStyle_(other.labelStyle_),
+      label_(other.label_),
+      part_(other.part_ ? other.part_->Clone() : nullptr) {}
+
+Control& Control::operator=(const Control& other) {
+  if (this != &other) *this = Control(other);
+  return *this;
+}
+
 Control Label(std::wstring name) { return Control(ControlType::kLabel, std::move(name)); }
 Control Button(std::wstring name) { return Control(ControlType::kButton, std::move(name)); }
 
 std::vector<TextStyleRecord*> Control::TextStyles() {
+  if (part_) return part_->TextStyles();
   std::vector<TextStyleRecord*> styles;
   if (type_ == ControlType::kButton) {
     for (ButtonState& state : buttonStyle_.states) styles.push_back(&state.text);
@@ -81,6 +101,7 @@ Control& Control::At(int32_t x, int32_t y, int32_t width, int32_t height) {
 
 Control& Control::Caption(std::wstring text) {
   common_.displayedText = text;
+  if (part_) part_->SetCaption(text);
   if (type_ == ControlType::kButton) button_.caption = std::move(text);
   return *this;
 }
@@ -105,7 +126,9 @@ Control& Control::TextColour(uint32_t colour) {
 }
 
 Control& Control::Background(uint32_t colour) {
-  if (type_ == ControlType::kButton) {
+  if (part_) {
+    part_->SetBackground(colour);
+  } else if (type_ == ControlType::kButton) {
     for (ButtonState& state : buttonStyle_.states) state.frame.background = colour;
   } else {
     labelStyle_.element.frame.frame.background = colour;
@@ -173,6 +196,11 @@ Control& Control::SplitArrow(std::wstring menuName) {
 }
 
 void Control::Write(RecordWriter& out) const {
+  if (part_) {
+    common_.Write(out, type_, [&](RecordWriter& element) { part_->WriteElement(element); });
+    part_->WriteOwn(out);
+    return;
+  }
   switch (type_) {
     case ControlType::kButton:
       common_.Write(out, type_, [&](RecordWriter& element) { buttonStyle_.Write(element); });

@@ -56,10 +56,35 @@ enum class Property : int32_t {
 // Kinds of buttons.
 enum class ButtonKind : int32_t { kNormal = 0, kValidation = 1, kInterruption = 2, kCancel = 3, kHelp = 4 };
 
-// A control being designed. Made by Label() or Button(); every setter answers the control, for chaining.
+// What a control type other than the button and the label brings to the designer: its style element, its own
+// part and the setters that only it has. Each family of controls writes one beside its records, in a file of its
+// own, with a maker such as `Label()` that builds a `Control` around it; its setters are reached through
+// `Control::Own<Part>()`.
+class ControlPart {
+ public:
+  virtual ~ControlPart() = default;
+  virtual std::unique_ptr<ControlPart> Clone() const = 0;
+  // The style element inside the common part, then the own part that follows the common part.
+  virtual void WriteElement(RecordWriter& element) const = 0;
+  virtual void WriteOwn(RecordWriter& out) const = 0;
+  // The text styles that Font, TextColour and Align change.
+  virtual std::vector<TextStyleRecord*> TextStyles() { return {}; }
+  virtual void SetCaption(const std::wstring& /*text*/) {}
+  virtual void SetBackground(uint32_t /*colour*/) {}
+};
+
+// A control being designed. Made by Label(), Button() or a family's own maker; every setter answers the control,
+// for chaining.
 class Control {
  public:
   Control(ControlType type, std::wstring name);
+  // A control whose records come from a family's own part.
+  Control(ControlType type, std::wstring name, std::unique_ptr<ControlPart> part);
+  Control(const Control& other);
+  Control& operator=(const Control& other);
+  Control(Control&&) noexcept = default;
+  Control& operator=(Control&&) noexcept = default;
+  ~Control() = default;
 
   // Position and size at 96 DPI, in the window's client area.
   Control& At(int32_t x, int32_t y, int32_t width, int32_t height);
@@ -89,6 +114,13 @@ class Control {
   ButtonPart& ButtonOwnPart() { return button_; }
   ButtonElementRecord& ButtonStyle() { return buttonStyle_; }
   LabelElementRecord& LabelStyle() { return labelStyle_; }
+  // The family's own part; the control must have been made by that family's maker.
+  template <class Part>
+  Part& Own() {
+    auto* part = dynamic_cast<Part*>(part_.get());
+    if (part == nullptr) throw std::logic_error("the control has no such part");
+    return *part;
+  }
   // Appends the control's record (without its size word).
   void Write(RecordWriter& out) const;
 
@@ -102,6 +134,7 @@ class Control {
   ButtonElementRecord buttonStyle_;
   LabelElementRecord labelStyle_;
   LabelPart label_;
+  std::unique_ptr<ControlPart> part_;
 };
 
 Control Label(std::wstring name);
