@@ -340,6 +340,8 @@ class CChamp : public CObjet, public CFenetreWin {
   LRESULT nTraiteDestruction(WPARAM wParam, LPARAM lParam);
   LRESULT nTraitePeinture(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteImpression(WPARAM wParam, LPARAM lParam);
+  // WM_PRINTCLIENT: the device context's origin is the client corner, not the outer one of WM_PRINT.
+  LRESULT nTraiteImpressionClient(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteTaille(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteDeplacement(WPARAM wParam, LPARAM lParam);
   LRESULT nTraitePositionEnCours(WPARAM wParam, LPARAM lParam);

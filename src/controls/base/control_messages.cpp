@@ -124,8 +124,9 @@ CFenetreWin::Traitement CChamp::pfnGetTraitement(UINT nMessage) {
     case WM_RBUTTONUP:
       return Traitement(&CChamp::nTraiteBoutonDroitRelache);
     case WM_PRINT:
-    case WM_PRINTCLIENT:
       return Traitement(&CChamp::nTraiteImpression);
+    case WM_PRINTCLIENT:
+      return Traitement(&CChamp::nTraiteImpressionClient);
     case ox::kMessageFilterQuery:
       return Traitement(&CChamp::nFiltreMessage);
     case ox::kMessageFrameChanged:

@@ -350,6 +350,14 @@ LRESULT CChamp::nTraiteImpression(WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
+LRESULT CChamp::nTraiteImpressionClient(WPARAM wParam, LPARAM lParam) {
+  // Whoever sends WM_PRINTCLIENT has put the origin at the client corner, so the frame offsets are not applied
+  // again. A sender that also asks for the frame has put it at the outer corner, as for WM_PRINT.
+  uint32_t nOptions = uint32_t(lParam);
+  if (!(nOptions & ox::kPaintNonClient)) nOptions |= ox::kPaintOriginOuter;
+  return nTraiteImpression(wParam, LPARAM(nOptions));
+}
+
 // The control's own answers to the painting questions; the common layer has none of these particular cases.
 bool CChamp::bPeintParPeintre() { return false; }
 // TODO(bridge): the application context's two words that stop all painting stop this control's too.

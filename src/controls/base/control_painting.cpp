@@ -231,7 +231,7 @@ void CChamp::PeintTampon(CContexteDessin& contexte, CDoubleTampon* pclTampon) {
   {
     CDoubleTampon tampon(hdc, zone);
     CContexteDessin contexteTampon(contexte);
-    contexteTampon.hDC = tampon.hDC;
+    contexteTampon.ChangeDC(tampon.hDC);
     std::unique_ptr<CDoubleTampon> fond;
     if (bFondParDefaut() || bTranslucent) {
       if (!pclTampon) {
@@ -263,7 +263,7 @@ void CChamp::PeintTampon(CContexteDessin& contexte, CDoubleTampon* pclTampon) {
         final.CopieDepuisCible();
         tampon.RestitueOpacite(nGetOpacite(), fond->hDC, final.hDC);
         CContexteDessin contexteFinal(contexte);
-        contexteFinal.hDC = final.hDC;
+        contexteFinal.ChangeDC(final.hDC);
         contexteFinal.nDrapeaux |= ox::kPaintClient;
         PeintContenuOpaque(contexteFinal);
         final.Restitue();
@@ -518,7 +518,7 @@ void CChamp::PeintHoteMiroir(CContexteDessin& contexte, CChamp& hote, uint32_t n
   hote.GetDecalageCadre(cadre);
   OffsetWindowOrgEx(copie.hDC, cadre.x, cadre.y, nullptr);
   CContexteDessin contexteHote(contexte);
-  contexteHote.hDC = copie.hDC;
+  contexteHote.ChangeDC(copie.hDC);
   contexteHote.nOrigineX = 0;
   contexteHote.nOrigineY = 0;
   contexteHote.nDrapeaux |= ox::kContextMirroredHost;

@@ -716,7 +716,11 @@ LRESULT CControleur::OnWindowPosChanged(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CControleur::OnPrint(WPARAM wParam, LPARAM lParam) {
-  if (m_pclChamp) m_pclChamp->nTraiteImpression(wParam, lParam);
+  if (!m_pclChamp) return 0;
+  if (m_nMessageCourant == WM_PRINTCLIENT)
+    m_pclChamp->nTraiteImpressionClient(wParam, lParam);
+  else
+    m_pclChamp->nTraiteImpression(wParam, lParam);
   return 0;
 }
 

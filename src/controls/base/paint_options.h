@@ -27,7 +27,7 @@ enum PaintOption : uint32_t {
   kPaintDeviceContextAsIs = 0x100000,  // no preparation of the device context
   kPaintNoCellClip = 0x200000,         // no clipping to the control's layout cell
   kPaintVisibleAtCreation = 0x400000,
-  kPaintOriginOuter = 0x800000,  // the origin is the control's outer corner: no frame offsets
+  kPaintOriginOuter = 0x800000,  // no frame offsets: the client area is painted at the origin
   kPaintCallerPaintsChildren = 0x1000000,
   kPaintForAnother = 0x2000000,   // painted into another control's image
   kPaintAsImage = 0x4000000,      // passed to the client paint: without live-only parts

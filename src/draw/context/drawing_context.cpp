@@ -68,6 +68,12 @@ void CContexteDessin::LiberePeintre() {
   pclPeintre = nullptr;
 }
 
+void CContexteDessin::ChangeDC(HDC dc) {
+  if (dc == hDC) return;
+  LiberePeintre();
+  hDC = dc;
+}
+
 IPeintre* CContexteDessin::pclGetPeintre() {
   if (pclPeintreExterne) return pclPeintreExterne;
   if (!pclPeintre) pclPeintre = pclCreePeintre();

@@ -40,6 +40,9 @@ class CContexteDessin {
 
   void Init();
   void LiberePeintre();
+  // Points the context at another device context (a buffer, a copy). A painter made for the former one draws
+  // there and nowhere else, so it is let go; the next drawing makes one for the new device context.
+  void ChangeDC(HDC dc);
 
   // The caller's painter, else the one made already, else a new one; null without drawing module.
   IPeintre* pclGetPeintre();

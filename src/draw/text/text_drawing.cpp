@@ -194,7 +194,7 @@ void CStyleTexte::DessineTexteDans(CContexteDessin* ctx, const wchar_t* text, RE
       const ox::ScopedSelect selectBitmap(memory.get(), bitmap.get());
       BitBlt(memory.get(), 0, 0, w, h, dc, clip.left, clip.top, SRCCOPY);
       CContexteDessin copy(*ctx);
-      copy.hDC = memory.get();
+      copy.ChangeDC(memory.get());
       OffsetRect(&rect, -clip.left, -clip.top);
       {
         const ox::ScopedSelect selectFont(memory.get(), m_police.hGetFont());

@@ -236,5 +236,61 @@ TEST_F(ControlsThroughTheModule, ATransparentControlShowsTheControlsBelowItAndTh
   KeepForViewing(shown, L"transparency_screen.png");
 }
 
+// The window printed whole (frame, client and children) and its client area printed alone give the pixels that the
+// screen shows: a half-opaque label over the coloured window, a transparent one over a sibling and over the window.
+TEST_F(ControlsThroughTheModule, PrintingAWindowGivesThePixelsOfTheScreen) {
+  const COLORREF blue = RGB(0, 0, 200), green = RGB(0, 160, 0), red = RGB(220, 0, 0), half = RGB(110, 0, 100);
+  const Property kOpacity = static_cast<Property>(135);
+  OpenWindow& window = Open(Window(L"Epreuves")
+                                .Size(320, 120)
+                                .Background(blue)
+                                .Add(Label(L"Fond").Background(green).At(20, 20, 100, 60))
+                                .Add(Label(L"Vitre").At(70, 30, 120, 40))
+                                .Add(Label(L"Voile").Background(red).At(210, 20, 80, 60)));
+  window[L"Voile"].Set(kOpacity, 50);
+  const HWND hwnd = window.Hwnd();
+  struct Point {
+    POINT client;
+    COLORREF expected;
+    const char* what;
+  };
+  const Point points[] = {
+      {{90, 50}, green, "glass over the lower label"}, {{160, 50}, blue, "glass over the window"},
+      {{250, 50}, half, "half-opaque label"},          {{30, 70}, green, "lower label"},
+      {{21, 21}, green, "lower label's corner"},       {{5, 5}, blue, "window"},
+      {{300, 100}, blue, "window's far corner"},       {{209, 50}, blue, "left of the veiled label"},
+  };
+  auto onScreen = [&](POINT client) {
+    ClientToScreen(hwnd, &client);
+    return ox::test::Screen::Pixel(client);
+  };
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Near(onScreen(POINT{250, 50}), half); }))
+      << std::hex << onScreen(POINT{250, 50});
+  for (const Point& p : points) EXPECT_TRUE(Near(onScreen(p.client), p.expected)) << p.what;
+
+  RECT outer, client;
+  GetWindowRect(hwnd, &outer);
+  GetClientRect(hwnd, &client);
+  POINT corner{0, 0};
+  ClientToScreen(hwnd, &corner);
+  const POINT frame{corner.x - outer.left, corner.y - outer.top};
+  ox::test::MemoryBitmap whole(outer.right - outer.left, outer.bottom - outer.top, RGB(0, 0, 0));
+  SendMessageW(hwnd, WM_PRINT, reinterpret_cast<WPARAM>(whole.Dc()),
+               PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN);
+  ox::test::MemoryBitmap clientOnly(client.right, client.bottom, RGB(0, 0, 0));
+  SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(clientOnly.Dc()),
+               PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN);
+  KeepForViewing(whole, L"print_whole.png");
+  KeepForViewing(clientOnly, L"print_client.png");
+  for (const Point& p : points) {
+    const COLORREF shown = onScreen(p.client);
+    const COLORREF printed = whole.Pixel(p.client.x + frame.x, p.client.y + frame.y);
+    const COLORREF printedClient = clientOnly.Pixel(p.client.x, p.client.y);
+    EXPECT_TRUE(Near(printed, shown)) << "WM_PRINT, " << p.what << std::hex << ": " << printed << " vs " << shown;
+    EXPECT_TRUE(Near(printedClient, shown))
+        << "WM_PRINTCLIENT, " << p.what << std::hex << ": " << printedClient << " vs " << shown;
+  }
+}
+
 }  // namespace
 }  // namespace ox::authoring
