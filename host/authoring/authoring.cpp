@@ -211,6 +211,8 @@ void Control::Write(RecordWriter& out) const {
       label_.Write(out);
       return;
     case ControlType::kWindow:
+    case ControlType::kProgressBar:
+    case ControlType::kSpin:
       break;
   }
   throw std::logic_error("a window is not a control of another window");

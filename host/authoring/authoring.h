@@ -34,6 +34,8 @@ enum class Event : int32_t {
   kInitialise = 0,  // a control or window runs its initialisation
   kClick = 18,
   kArrowClick = 161,  // the arrow zone of a split button
+  kSpinUp = 26,       // a spin button stepped up
+  kSpinDown = 27,     // a spin button stepped down
 };
 
 // Properties that the host reads and writes, by their number.
@@ -45,11 +47,15 @@ enum class Property : int32_t {
   kY = 9,
   kHeight = 10,
   kWidth = 11,
+  kStep = 15,  // a spin button's step
   kTextColour = 20,
   kBackgroundColour = 21,
   kState = 22,
   kTitle = 35,
   kReturnedValue = 45,
+  kMinimum = 56,
+  kMaximum = 57,
+  kVertical = 60,
   kVisible = 73,
 };
 

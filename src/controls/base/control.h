@@ -871,7 +871,7 @@ class CChamp : public CObjet, public CFenetreWin {
   void PeintFenetre(HDC hdc, bool bPrepare, CDoubleTampon* pclTampon);
   void PeintTampon(CContexteDessin& contexte, CDoubleTampon* pclTampon);
   void PeintCadre(CContexteDessin& contexte);
-  void PeintContenu(CContexteDessin& contexte);
+  virtual void PeintContenu(CContexteDessin& contexte);
   void PeintContenuOpaque(CContexteDessin& contexte);
   void PeintContenuDefaut(CContexteDessin& contexte);
   virtual void PeintCadreEtTexte(CContexteDessin& contexte);

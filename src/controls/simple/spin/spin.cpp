@@ -1,0 +1,477 @@
+#include "controls/simple/spin/spin.h"
+
+#include <algorithm>
+#include <new>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/action_stopwatch.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_view.h"
+#include "controls/base/keep_alive.h"
+#include "controls/simple/spin/spin_controller.h"
+#include "controls/simple/spin/spin_interface.h"
+#include "core/colours/colour.h"
+#include "core/streams/memory_stream.h"
+#include "draw/context/drawing_context.h"
+#include "draw/elements/control_elements.h"
+#include "draw/images/theme_loader.h"
+#include "draw/styles/versioned_record.h"
+#include "windows/window/window.h"
+
+namespace {
+constexpr int32_t kEvenementsSpin[] = {14, ox::kEventSpinIncrease, ox::kEventSpinDecrease, ox::kEndOfIdentifierList};
+
+// The spin's own part of its description.
+constexpr int32_t kVersionSpin = 3;
+constexpr int32_t kVersionSpinMax = 101;
+constexpr int32_t kVersionAvecBloc = 2;
+constexpr int32_t kVersionBoucle = 3;
+constexpr uint32_t kMotReserve = 0;
+// A description of version 0 draws its buttons raised.
+constexpr int32_t kGenreCadreAncien = 3;
+// The common painting and the content rectangle take the style's frame as a plain background.
+constexpr int32_t kGenreCadreFond = 1;
+// The frame kinds whose look changes with the mouse.
+constexpr int32_t kGenreCadreEtats = 17;
+// The stopwatch of a step: its action code is the step's event, its kind 8.
+constexpr int32_t kGenreChronoPas = 8;
+// Milliseconds of one notch of the system keyboard delay, and of a second for its rate.
+constexpr int32_t kDelaiParCran = 250;
+constexpr int32_t kMillisecondes = 1000;
+// Flag of the window's notice that a control changed.
+constexpr uint32_t kModificationUtilisateur = 1;
+
+const ox::FactoryRegistration gEnregistrement(ox::kSpinType, &CChampSpin::hrCree);
+
+int32_t nDelaiClavierSysteme() {
+  int nCrans = 1;
+  SystemParametersInfoW(SPI_GETKEYBOARDDELAY, 0, &nCrans, 0);
+  return std::clamp(nCrans, 0, 3) * kDelaiParCran;
+}
+
+int32_t nIntervalleClavierSysteme() {
+  DWORD nVitesse = 0;
+  SystemParametersInfoW(SPI_GETKEYBOARDSPEED, 0, &nVitesse, 0);
+  return kMillisecondes / static_cast<int32_t>(std::max<DWORD>(nVitesse, 1));
+}
+
+// The frame changes with the mouse: a frame of states, or an image frame of two images at least.
+bool bCadreAEtats(const CCadre& cadre) {
+  if (cadre.nGenre == kGenreCadreEtats) return true;
+  return cadre.nGenre == ox::kFrameImage && cadre.nNombreImages >= 2;
+}
+
+// Holds the style frame's kind at 1 while the common painting or the content rectangle runs.
+class GenreCadreTemporaire {
+ public:
+  explicit GenreCadreTemporaire(CElementStyle* pclStyle) : m_pclStyle(pclStyle) {
+    if (!m_pclStyle) return;
+    m_nAvant = m_pclStyle->cadre().nGenre;
+    m_pclStyle->cadre().nGenre = kGenreCadreFond;
+  }
+  ~GenreCadreTemporaire() {
+    if (m_pclStyle) m_pclStyle->cadre().nGenre = m_nAvant;
+  }
+  GenreCadreTemporaire(const GenreCadreTemporaire&) = delete;
+  GenreCadreTemporaire& operator=(const GenreCadreTemporaire&) = delete;
+
+ private:
+  CElementStyle* m_pclStyle;
+  int32_t m_nAvant = 0;
+};
+}  // namespace
+
+// ---- Creation and life
+
+HRESULT CChampSpin::hrCree(CObjet** ppObjet) {
+  *ppObjet = nullptr;
+  CChampSpin* pclSpin = nullptr;
+  try {
+    pclSpin = new CChampSpin;
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  }
+  *ppObjet = pclSpin;
+  return pclSpin->hrInitialise();
+}
+
+CChampSpin::CChampSpin() {
+  Focus().bFocusAuClic = true;
+  for (CCadreFlecheSpin* pclCadre : {&m_cadreAugmentation, &m_cadreDiminution}) {
+    pclCadre->nCouleurFond = 0xF2000000;
+    pclCadre->nCouleurLigne = 0xF1000000;
+    pclCadre->nCouleur2 = 0xF3000000;
+    pclCadre->nCouleurFleche = 0xF4000000;
+  }
+}
+
+CChampSpin::~CChampSpin() {
+  DetruitFenetre();
+  LibereRendu();
+}
+
+HRESULT CChampSpin::hrCreeStyle() {
+  auto* pclStyle = new (std::nothrow) CElementStyleSpin(pclGetMesure());
+  if (!pclStyle) return E_FAIL;
+  AdopteStyle(pclStyle);
+  return S_OK;
+}
+
+HRESULT CChampSpin::hrInitialise() {
+  ValeurInitiale().SetChaine(L"");
+  if (FAILED(hrInitialiseStyle())) return E_FAIL;
+  if (!pclGetStyleSpin()) return E_FAIL;
+  AppliqueCouleursStyle();
+  return S_OK;
+}
+
+CElementStyleSpin* CChampSpin::pclGetStyleSpin() const { return static_cast<CElementStyleSpin*>(pclGetStyle()); }
+
+void CChampSpin::AppliqueCouleursStyle() {
+  const CElementStyleSpin* pclStyle = pclGetStyleSpin();
+  if (!pclStyle) return;
+  for (CCadreFlecheSpin* pclCadre : {&m_cadreAugmentation, &m_cadreDiminution}) {
+    pclCadre->nCouleurFond = pclStyle->nCouleur1;
+    pclCadre->nCouleurLigne = pclStyle->nCouleur2;
+    pclCadre->nCouleur2 = pclStyle->nCouleur3;
+    pclCadre->nCouleurFleche = pclStyle->nCouleur4;
+  }
+}
+
+void* CChampSpin::pclCreeInterface() { return static_cast<CInterfaceChamp*>(new CInterfaceChampSpin(*this)); }
+
+const int32_t* CChampSpin::pnGetListeIdentifiants1() const { return kEvenementsSpin; }
+
+CControleur* CChampSpin::pclCreeControleur(int32_t nGenre) {
+  if (nGenre != ox::kCompanionKindOwn) return nullptr;
+  return new CControleurSpin(this);
+}
+
+void CChampSpin::OnFenetreCreee() {
+  CChampWin32::OnFenetreCreee();
+  // The buttons' pictures load through the style's owner, like the style's own frame.
+  ox::FrameOwner* pclProprietaire = pclGetStyle() ? pclGetStyle()->cadre().pclProprietaire : nullptr;
+  for (CCadreFlecheSpin* pclCadre : {&m_cadreAugmentation, &m_cadreDiminution}) {
+    pclCadre->pclProprietaire = pclProprietaire;
+    pclCadre->SetEtatImageCourant(0);
+  }
+  Dispose();
+}
+
+// ---- Properties
+
+void CChampSpin::SetProprieteParId(Property nPropriete, CValeur& valeur) {
+  switch (nPropriete) {
+    case Property::Value:
+      SetValeur(nValeurEntier(valeur));
+      return;
+    case Property::Page:
+      m_nPas = nValeurEntier(valeur);
+      if (hGetHwnd()) {
+        Redessine(ox::kSpinRedraw);
+        UpdateWindow(hGetHwnd());
+      }
+      return;
+    case Property::Minimum:
+      SetMinimum(nEntierPropriete(valeur));
+      return;
+    case Property::Maximum:
+      SetMaximum(nEntierPropriete(valeur));
+      return;
+    case Property::Vertical:
+      SetOrientation(bValeurBooleen(valeur) ? 1 : 0);
+      return;
+    case Property::TextColour:
+      if (CElementStyleSpin* pclStyle = pclGetStyleSpin()) {
+        pclStyle->nCouleur4 = nCouleurArgument(nEntierPropriete(valeur), false);
+        AppliqueCouleursStyle();
+      }
+      if (hGetHwnd()) Invalide(nullptr, 0);
+      return;
+    default:
+      CChampWin32::SetProprieteParId(nPropriete, valeur);
+  }
+}
+
+void CChampSpin::GetProprieteParId(Property nPropriete, CValeur& resultat) {
+  switch (nPropriete) {
+    case Property::Value:
+      resultat.SetEntier(m_nValeur);
+      return;
+    case Property::Page:
+      resultat.SetEntier(m_nPas);
+      return;
+    case Property::Minimum:
+      resultat.SetEntier(m_nMinimum);
+      return;
+    case Property::Maximum:
+      resultat.SetEntier(m_nMaximum);
+      return;
+    case Property::Vertical:
+      resultat.SetType1(bVertical() ? 1 : 0);
+      return;
+    case Property::TextColour:
+      resultat.SetEntier(static_cast<int32_t>(pclGetStyleSpin() ? pclGetStyleSpin()->nCouleur4 : ox::kCouleurDefaut));
+      return;
+    case Property::BackgroundColour: {
+      const uint32_t nCouleur = nGetCouleurFondSpin();
+      resultat.SetEntier(bCouleurParDefaut(nCouleur) ? ox::kColourReadDefault
+                                                     : static_cast<int32_t>(nCouleurRGB(nCouleur)));
+      return;
+    }
+    default:
+      CChampWin32::GetProprieteParId(nPropriete, resultat);
+  }
+}
+
+uint32_t CChampSpin::nGetCouleurFondSpin() const {
+  return pclGetStyleSpin() ? pclGetStyleSpin()->nCouleur1 : ox::kCouleurDefaut;
+}
+
+void CChampSpin::SetCouleurFond(uint32_t nCouleur) {
+  CElementStyleSpin* pclStyle = pclGetStyleSpin();
+  if (!pclStyle) return;
+  pclStyle->nCouleur1 = nCouleur;
+  pclStyle->cadre().nCouleurFond = nCouleur;
+  AppliqueCouleursStyle();
+}
+
+// ---- The value model
+
+void CChampSpin::SetValeur(int32_t nValeur) {
+  m_nValeur = nValeur;
+  Borne();
+}
+
+void CChampSpin::SetMaximum(int32_t nMaximum) {
+  m_nMaximum = nMaximum;
+  if (m_nMinimum > nMaximum) m_nMinimum = nMaximum;
+  Borne();
+}
+
+void CChampSpin::SetMinimum(int32_t nMinimum) {
+  m_nMinimum = nMinimum;
+  if (m_nMaximum < nMinimum) m_nMaximum = nMinimum;
+  Borne();
+}
+
+void CChampSpin::Borne() {
+  if (m_nValeur > m_nMaximum) m_nValeur = m_nMaximum;
+  if (m_nValeur < m_nMinimum) m_nValeur = m_nMinimum;
+}
+
+void CChampSpin::Pas(int32_t nQuantite) {
+  if (m_bBorneAvantPas) Borne();
+  // In 64 bits: a step near either end of the integers must reach the bound, not wrap round the integers.
+  const int64_t nNouvelle = int64_t(m_nValeur) + nQuantite;
+  if (nNouvelle < m_nMinimum)
+    m_nValeur = m_bBoucle ? m_nMaximum : m_nMinimum;
+  else if (nNouvelle > m_nMaximum)
+    m_nValeur = m_bBoucle ? m_nMinimum : m_nMaximum;
+  else
+    m_nValeur = static_cast<int32_t>(nNouvelle);
+}
+
+void CChampSpin::Augmente() {
+  CChronoAction chrono;
+  chrono.nCodeAction = ox::kEventSpinIncrease;
+  chrono.nCodeSecond = kGenreChronoPas;
+  chrono.Demarre(this);
+  Pas(m_nPas);
+  const ox::KeepAlive alive(*this);
+  nEnvoieNotification(ox::kEventSpinIncrease);
+  // The event's code may have closed the window, or let the spin go.
+  if (!alive.Continue() || !hGetHwnd()) {
+    chrono.Annule();
+    return;
+  }
+  if (CFenetre* pclFenetre = pclGetFenetreMere()) pclFenetre->SignaleModificationChamp(this, kModificationUtilisateur);
+  if (!alive.Continue()) return;
+  if (m_pclRappel) m_pclRappel->AugmentationFaite();
+  chrono.Arrete();
+}
+
+void CChampSpin::Diminue() {
+  CChronoAction chrono;
+  chrono.nCodeAction = ox::kEventSpinDecrease;
+  chrono.nCodeSecond = kGenreChronoPas;
+  chrono.Demarre(this);
+  // The step negated in 64 bits: the most negative step must not stay negative.
+  const int64_t nPas = -int64_t(m_nPas);
+  Pas(static_cast<int32_t>(std::clamp<int64_t>(nPas, INT32_MIN, INT32_MAX)));
+  const ox::KeepAlive alive(*this);
+  nEnvoieNotification(ox::kEventSpinDecrease);
+  if (!alive.Continue() || !hGetHwnd()) {
+    chrono.Annule();
+    return;
+  }
+  if (CFenetre* pclFenetre = pclGetFenetreMere()) pclFenetre->SignaleModificationChamp(this, kModificationUtilisateur);
+  if (!alive.Continue()) return;
+  if (m_pclRappel) m_pclRappel->DiminutionFaite();
+  chrono.Arrete();
+}
+
+void CChampSpin::SetOrientation(int32_t nOrientation) {
+  m_nOrientation = nOrientation;
+  Dispose();
+  if (hGetHwnd()) Redessine(ox::kSpinRedraw);
+}
+
+void CChampSpin::SetDelaiRepetition(int32_t nDelai) {
+  m_nDelaiReglage = nDelai < 1 ? ox::kSpinSystemRepeat : nDelai;
+  m_nDelai = nDelai < 1 ? nDelaiClavierSysteme() : nDelai;
+}
+
+void CChampSpin::SetIntervalleRepetition(int32_t nIntervalle) {
+  m_nIntervalleReglage = nIntervalle < 1 ? ox::kSpinSystemRepeat : nIntervalle;
+  m_nIntervalle = nIntervalle < 1 ? nIntervalleClavierSysteme() : nIntervalle;
+}
+
+void CChampSpin::AppliqueRepetitionEffective() {
+  SetDelaiRepetition(m_nDelaiReglage);
+  SetIntervalleRepetition(m_nIntervalleReglage);
+}
+
+// ---- Layout and drawing
+
+void CChampSpin::Dispose() {
+  RECT client{};
+  if (hGetHwnd()) {
+    GetClientRect(hGetHwnd(), &client);
+  } else {
+    client = RECT{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+  }
+  const int32_t w = client.right - client.left, h = client.bottom - client.top;
+  if (bVertical()) {
+    const int32_t nMoitie = (h + 1) / 2;
+    m_cadreAugmentation.rect = RECT{0, 0, w, nMoitie};
+    m_cadreDiminution.rect = RECT{0, nMoitie, w, h};
+    m_nDirectionAugmentation = ox::kSpinHaut;
+    m_nDirectionDiminution = ox::kSpinBas;
+  } else {
+    const int32_t nMoitie = (w + 1) / 2;
+    m_cadreDiminution.rect = RECT{0, 0, nMoitie, h};
+    m_cadreAugmentation.rect = RECT{nMoitie, 0, w, h};
+    m_nDirectionAugmentation = ox::kSpinDroite;
+    m_nDirectionDiminution = ox::kSpinGauche;
+  }
+}
+
+void CChampSpin::Redessine(uint32_t nDrapeaux) {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  InvalidateRect(hWnd, nullptr, FALSE);
+  if (nDrapeaux & ox::kViewPaintNow) UpdateWindow(hWnd);
+}
+
+void CChampSpin::Peint(CContexteDessin& contexte, bool bPrepare, HRGN hRegion) {
+  const GenreCadreTemporaire genre(pclGetStyle());
+  CChampWin32::Peint(contexte, bPrepare, hRegion);
+}
+
+bool CChampSpin::bAspectSurvol() {
+  const CElementStyleSpin* pclStyle = pclGetStyleSpin();
+  return pclStyle && !bEstInactif() && bCadreAEtats(const_cast<CElementStyleSpin*>(pclStyle)->cadre());
+}
+
+bool CChampSpin::bFondTransparent() {
+  if (bUtiliseThemeSysteme()) {
+    CTheme theme;
+    if (bOuvreTheme(theme, hGetHwnd(), L"SPIN") && ox::gTheme.IsThemeBackgroundPartiallyTransparent)
+      return ox::gTheme.IsThemeBackgroundPartiallyTransparent(theme.hTheme, ox::kSpinPartUp, ox::kSpinStateNormal) != 0;
+  }
+  return bCouleurParDefaut(nGetCouleurFondSpin());
+}
+
+void CChampSpin::PeintContenu(CContexteDessin& contexte) {
+  const HWND hWnd = hGetHwnd();
+  m_bAspectInactif = hWnd ? IsWindowEnabled(hWnd) == FALSE : bEstInactif();
+  const bool bImage = Peinture().bPeintPourAutre;
+  const bool bAugmentationInactive = m_pclRappel ? m_pclRappel->bAugmentationInactive() : m_bAspectInactif;
+  const bool bDiminutionInactive = m_pclRappel ? m_pclRappel->bDiminutionInactive() : m_bAspectInactif;
+
+  if (bUtiliseThemeSysteme() && contexte.hDC) {
+    CTheme theme;
+    if (bOuvreTheme(theme, hWnd, L"SPIN")) {
+      auto etat = [&](bool bInactif, bool bEnfonce, bool bSurvole) {
+        if (bImage) return int32_t(ox::kSpinStateNormal);
+        if (bInactif) return int32_t(ox::kSpinStateDisabled);
+        if (bEnfonce) return int32_t(ox::kSpinStatePressed);
+        return int32_t(bSurvole ? ox::kSpinStateHot : ox::kSpinStateNormal);
+      };
+      RECT rect = m_cadreAugmentation.rect;
+      contexte.DecaleRect(rect);
+      nDessineFondTheme(theme, contexte.hDC, bVertical() ? ox::kSpinPartUp : ox::kSpinPartUpHorz,
+                        etat(bAugmentationInactive, m_bAugmentationEnfoncee, m_bAugmentationSurvolee), rect);
+      rect = m_cadreDiminution.rect;
+      contexte.DecaleRect(rect);
+      nDessineFondTheme(theme, contexte.hDC, bVertical() ? ox::kSpinPartDown : ox::kSpinPartDownHorz,
+                        etat(bDiminutionInactive, m_bDiminutionEnfoncee, m_bDiminutionSurvolee), rect);
+      return;
+    }
+  }
+  DessineBouton(contexte, m_cadreAugmentation, m_nDirectionAugmentation, m_bAugmentationEnfoncee && !bImage,
+                bAugmentationInactive, false);
+  DessineBouton(contexte, m_cadreDiminution, m_nDirectionDiminution, m_bDiminutionEnfoncee && !bImage,
+                bDiminutionInactive, true);
+}
+
+void CChampSpin::DessineBouton(CContexteDessin& contexte, CCadreFlecheSpin& cadre, int32_t nDirection, bool bEnfonce,
+                               bool bInactif, bool bDiminution) {
+  CElementStyleSpin* pclStyle = pclGetStyleSpin();
+  if (!pclStyle) return;
+  const CCadre* pclModele = &pclStyle->cadre();
+  // An image frame that names a picture draws the decrease button from the style's second frame, given the
+  // picture.
+  if (bDiminution && pclStyle->cadre().nGenre == ox::kFrameImage && !pclStyle->sTexte.bVide()) {
+    if (pclStyle->cadreSpin.nGenre != ox::kFrameImage) {
+      pclStyle->cadreSpin.Affecte(pclStyle->cadre(), pclStyle->cadre().pclProprietaire, 0);
+      pclStyle->cadreSpin.SetNomImage(pclStyle->sTexte.psz());
+    }
+    pclModele = &pclStyle->cadreSpin;
+  }
+  cadre.Dessine(contexte, pclStyle, pclModele, nDirection, bEnfonce, bInactif, pclStyle->bOption());
+}
+
+// ---- Description record
+
+void CChampSpin::SauveDescriptionType(CFluxMemoire& flux) {
+  SauveDescription(flux, this);
+  for (const int32_t nMot : {m_nDirectionAugmentation, m_nDirectionDiminution, m_nMaximum, m_nMinimum, m_nPas,
+                             m_nDelaiReglage, m_nIntervalleReglage, m_nOrientation})
+    flux.EcritEntier(uint32_t(nMot));
+  flux.EcritEntier(uint32_t(kVersionSpin));
+  flux.EcritEntier(kMotReserve);
+  flux.EcritEntier(kMotReserve);
+  flux.EcritChaineUTF8(m_sTexte.psz(), true);
+  ox::BlocEcrit bloc(flux);
+  flux.EcritEntier(m_bBoucle ? 1u : 0u);
+}
+
+void CChampSpin::ChargeDescriptionType(CFluxMemoire& flux) {
+  ChargeDescription(flux, this);
+  int32_t anMots[8] = {};
+  ox::LitOctets(flux, anMots, sizeof(anMots));
+  m_nDirectionAugmentation = anMots[0];
+  m_nDirectionDiminution = anMots[1];
+  m_nMaximum = anMots[2];
+  m_nMinimum = anMots[3];
+  m_nPas = anMots[4];
+  m_nDelaiReglage = anMots[5];
+  m_nIntervalleReglage = anMots[6];
+  m_nOrientation = anMots[7];
+  const int32_t nVersion = nLitVersionSignee(flux, 0, kVersionSpinMax);
+  ox::nLitMot(flux);
+  ox::nLitMot(flux);
+  LitTexte(flux, m_sTexte);
+  AppliqueRepetitionEffective();
+  if (nVersion == 0) {
+    if (CElementStyleSpin* pclStyle = pclGetStyleSpin()) pclStyle->cadre().SetGenre(kGenreCadreAncien);
+  }
+  if (nVersion < kVersionAvecBloc) return;
+  ox::BlocLu bloc(flux);
+  bloc.Ouvre();
+  if (nVersion >= kVersionBoucle) m_bBoucle = ox::nLitMot(flux) != 0;
+  if (bloc.nTaille() != 0) bloc.Ferme();
+}

@@ -1,0 +1,40 @@
+#include "controls/simple/spin/spin_interface.h"
+
+#include "controls/base/focus_change.h"
+#include "controls/simple/spin/spin.h"
+
+namespace {
+// The focus request of the interface object.
+constexpr int32_t kModeFocusDemande = 1;
+}  // namespace
+
+CInterfaceChampSpin::CInterfaceChampSpin(CChampSpin& spin) : CInterfaceChamp(spin) {}
+
+CChampSpin& CInterfaceChampSpin::Spin() const { return static_cast<CChampSpin&>(Champ()); }
+
+int32_t CInterfaceChampSpin::nGetValeur() { return Spin().nGetValeur(); }
+int32_t CInterfaceChampSpin::nGetMaximum() { return Spin().nGetMaximum(); }
+int32_t CInterfaceChampSpin::nGetMinimum() { return Spin().nGetMinimum(); }
+int32_t CInterfaceChampSpin::nGetPas() { return Spin().nGetPas(); }
+bool CInterfaceChampSpin::bGetBoucle() { return Spin().bGetBoucle(); }
+int32_t CInterfaceChampSpin::nGetDelaiRepetition() { return Spin().nGetDelaiRepetitionReglage(); }
+int32_t CInterfaceChampSpin::nGetIntervalleRepetition() { return Spin().nGetIntervalleRepetitionReglage(); }
+const wchar_t* CInterfaceChampSpin::pszGetTexte() { return Spin().sGetTexte().pszOuVide(); }
+int32_t CInterfaceChampSpin::nGetReserve() { return Spin().nGetReserve(); }
+int32_t CInterfaceChampSpin::nGetOrientation() { return Spin().nGetOrientation(); }
+void CInterfaceChampSpin::SetValeur(int32_t nValeur) { Spin().SetValeur(nValeur); }
+void CInterfaceChampSpin::SetMaximum(int32_t nMaximum) { Spin().SetMaximum(nMaximum); }
+void CInterfaceChampSpin::SetMinimum(int32_t nMinimum) { Spin().SetMinimum(nMinimum); }
+void CInterfaceChampSpin::SetPas(int32_t nPas) { Spin().SetPas(nPas); }
+void CInterfaceChampSpin::SetBoucle(bool bBoucle) { Spin().SetBoucle(bBoucle); }
+void CInterfaceChampSpin::SetDelaiRepetition(int32_t nDelai) { Spin().SetDelaiRepetition(nDelai); }
+void CInterfaceChampSpin::SetIntervalleRepetition(int32_t nIntervalle) { Spin().SetIntervalleRepetition(nIntervalle); }
+void CInterfaceChampSpin::SetBorneAvantPas(bool bBorne) { Spin().SetBorneAvantPas(bBorne); }
+void CInterfaceChampSpin::SetOrientation(int32_t nOrientation) { Spin().SetOrientation(nOrientation); }
+
+CInterfaceChamp* CInterfaceChampSpin::pclGetInterfaceProprietaire() {
+  CChamp* pclProprietaire = Spin().Hierarchie().pclProprietaire;
+  return pclProprietaire ? pclProprietaire->pclGetInterfaceChamp() : nullptr;
+}
+
+void CInterfaceChampSpin::PrendFocus() { Spin().DonneFocus(kModeFocusDemande, nullptr); }

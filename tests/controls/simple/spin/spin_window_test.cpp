@@ -1,0 +1,180 @@
+// Spin buttons on a window that the library opens by name from authored description bytes, clicked and keyed for
+// real through the real DLLs.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <climits>
+#include <string>
+
+#include "authoring.h"
+#include "controls/spin.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "runtime/host_runtime.h"
+#include "support/input.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+// Lets queued input and timers run for a while, where a test checks that nothing more happens.
+void Settle(int milliseconds) {
+  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(milliseconds));
+}
+
+class SpinOnAWindow : public AuthoredWindowTest {
+ protected:
+  static int32_t Read(const ControlHandle& control, Property property) { return std::stoi(control.Text(property)); }
+  // The middle of the increase (right or top) and decrease (left or bottom) halves.
+  static POINT Up(const ControlHandle& spin, bool vertical) {
+    const RECT r = spin.ScreenRect();
+    if (vertical) return POINT{(r.left + r.right) / 2, r.top + (r.bottom - r.top) / 4};
+    return POINT{r.right - (r.right - r.left) / 4, (r.top + r.bottom) / 2};
+  }
+  static POINT Down(const ControlHandle& spin, bool vertical) {
+    const RECT r = spin.ScreenRect();
+    if (vertical) return POINT{(r.left + r.right) / 2, r.bottom - (r.bottom - r.top) / 4};
+    return POINT{r.left + (r.right - r.left) / 4, (r.top + r.bottom) / 2};
+  }
+  OpenWindow& OpenWith(Control spin) { return Open(Window(L"Spins").Size(240, 120).Add(std::move(spin))); }
+
+  ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
+};
+
+TEST_F(SpinOnAWindow, AWrappingSpinGoesFromItsMaximumToItsMinimumAndBack) {
+  Control design = Spin(L"Count").At(20, 20, 40, 24);
+  design.Own<SpinPart>().Bounds(0, 3).Wrap();
+  OpenWindow& window = OpenWith(design);
+  ControlHandle spin = window[L"Count"];
+  int ups = 0, downs = 0;
+  spin.On(Event::kSpinUp, [&] { ++ups; });
+  spin.On(Event::kSpinDown, [&] { ++downs; });
+  spin.Set(Property::kValue, 3);
+
+  mouse.Click(Up(spin, false));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ups == 1; }));
+  EXPECT_EQ(Read(spin, Property::kValue), 0);
+  mouse.Click(Down(spin, false));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return downs == 1; }));
+  EXPECT_EQ(Read(spin, Property::kValue), 3);
+  EXPECT_EQ(Count(spin.Identifier(), Event::kSpinUp), 1u);
+  EXPECT_EQ(Count(spin.Identifier(), Event::kSpinDown), 1u);
+}
+
+TEST_F(SpinOnAWindow, WithoutWrapTheValueStaysAtTheEndAndTheStepStillRaisesItsEvent) {
+  Control design = Spin(L"Count").At(20, 20, 40, 24);
+  design.Own<SpinPart>().Bounds(0, 100).Step(7);
+  OpenWindow& window = OpenWith(design);
+  ControlHandle spin = window[L"Count"];
+  int ups = 0;
+  spin.On(Event::kSpinUp, [&] { ++ups; });
+  spin.Set(Property::kValue, 98);
+  mouse.Click(Up(spin, false));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ups == 1; }));
+  EXPECT_EQ(Read(spin, Property::kValue), 100);
+  mouse.Click(Up(spin, false));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ups == 2; }));
+  EXPECT_EQ(Read(spin, Property::kValue), 100);
+}
+
+TEST_F(SpinOnAWindow, TheDescribedBoundsHoldButTheValueIsNotSaved) {
+  Control design = Spin(L"Count").At(20, 20, 40, 24);
+  design.Own<SpinPart>().Bounds(5, 9);
+  OpenWindow& window = OpenWith(design);
+  ControlHandle spin = window[L"Count"];
+  EXPECT_EQ(Read(spin, Property::kMinimum), 5);
+  EXPECT_EQ(Read(spin, Property::kMaximum), 9);
+  EXPECT_EQ(Read(spin, Property::kValue), 0);
+  int ups = 0;
+  spin.On(Event::kSpinUp, [&] { ++ups; });
+  mouse.Click(Up(spin, false));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ups == 1; }));
+  EXPECT_EQ(Read(spin, Property::kValue), 5);
+  spin.Set(Property::kValue, 500);
+  EXPECT_EQ(Read(spin, Property::kValue), 9);
+  // A minimum above the maximum raises the maximum, and the value follows.
+  spin.Set(Property::kMinimum, 20);
+  EXPECT_EQ(Read(spin, Property::kMaximum), 20);
+  EXPECT_EQ(Read(spin, Property::kValue), 20);
+}
+
+TEST_F(SpinOnAWindow, StepsNearTheEndsOfTheIntegersReachTheBoundInsteadOfOverflowing) {
+  Control design = Spin(L"Count").At(20, 20, 40, 24);
+  OpenWindow& window = OpenWith(design);
+  ControlHandle spin = window[L"Count"];
+  spin.Set(Property::kMinimum, INT_MIN);
+  spin.Set(Property::kMaximum, INT_MAX);
+  spin.Set(Property::kStep, INT_MAX);
+  spin.Set(Property::kValue, INT_MAX - 1);
+  int ups = 0, downs = 0;
+  spin.On(Event::kSpinUp, [&] { ++ups; });
+  spin.On(Event::kSpinDown, [&] { ++downs; });
+  mouse.Click(Up(spin, false));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ups == 1; }));
+  EXPECT_EQ(Read(spin, Property::kValue), INT_MAX);
+  spin.Set(Property::kValue, INT_MIN + 1);
+  mouse.Click(Down(spin, false));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return downs == 1; }));
+  EXPECT_EQ(Read(spin, Property::kValue), INT_MIN);
+}
+
+TEST_F(SpinOnAWindow, AVerticalSpinStepsWithItsArrowKeysOnceItHasTheFocus) {
+  Control design = Spin(L"Count").At(20, 20, 24, 40);
+  design.Own<SpinPart>().Bounds(0, 10).Vertical();
+  OpenWindow& window = OpenWith(design);
+  ControlHandle spin = window[L"Count"];
+  int ups = 0, downs = 0;
+  spin.On(Event::kSpinUp, [&] { ++ups; });
+  spin.On(Event::kSpinDown, [&] { ++downs; });
+  mouse.Click(Up(spin, true));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ups == 1; }));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == spin.Hwnd(); }));
+  keyboard.Press(VK_UP);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ups == 2; }));
+  keyboard.Press(VK_DOWN);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return downs == 1; }));
+  // Left and right belong to a horizontal spin.
+  keyboard.Press(VK_RIGHT);
+  Settle(100);
+  EXPECT_EQ(ups, 2);
+  EXPECT_EQ(Read(spin, Property::kValue), 1);
+}
+
+TEST_F(SpinOnAWindow, AHeldButtonRepeatsUntilReleased) {
+  Control design = Spin(L"Count").At(20, 20, 40, 24);
+  design.Own<SpinPart>().Bounds(0, 1000).Repeat(100, 20);
+  OpenWindow& window = OpenWith(design);
+  ControlHandle spin = window[L"Count"];
+  int ups = 0;
+  spin.On(Event::kSpinUp, [&] { ++ups; });
+  mouse.Press(Up(spin, false));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ups >= 4; }));
+  mouse.Release(Up(spin, false));
+  Settle(150);
+  const int afterRelease = ups;
+  Settle(200);
+  EXPECT_EQ(ups, afterRelease);
+  EXPECT_EQ(Read(spin, Property::kValue), ups);
+}
+
+TEST_F(SpinOnAWindow, EventCodeThatClosesTheWindowStopsTheRepeat) {
+  Control design = Spin(L"Count").At(20, 20, 40, 24);
+  design.Own<SpinPart>().Bounds(0, 1000).Repeat(50, 20);
+  OpenWindow& window = OpenWith(design);
+  ControlHandle spin = window[L"Count"];
+  int ups = 0;
+  spin.On(Event::kSpinUp, [&] {
+    if (++ups == 2) window.Close();
+  });
+  const POINT up = Up(spin, false);
+  mouse.Press(up);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  Settle(150);
+  mouse.Release(up);
+  EXPECT_EQ(ups, 2);
+}
+
+}  // namespace
+}  // namespace ox::authoring
