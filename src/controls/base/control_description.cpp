@@ -398,11 +398,11 @@ void CChamp::ChargeDescription(CFluxMemoire& flux, CChamp*) {
       }
     }
     e.nCouche = nCouche;
-    if (v >= kVersionCouches) {
-      if (nCouche != ox::kEveryLayer) LitListe(flux, e.tabCouches);
-    } else {
+    // A control on every layer has no further layers: its record holds no set, and none is kept from before.
+    if (v >= kVersionCouches && nCouche != ox::kEveryLayer)
+      LitListe(flux, e.tabCouches);
+    else
       e.tabCouches.clear();
-    }
     if (v >= kVersionVolets) LitListe(flux, e.tabVolets);
     if (v == kVersionEntier302Seul) d.nEntier302 = ox::kProperty302Unset;
     if (v >= kVersionEntiers302A313) {

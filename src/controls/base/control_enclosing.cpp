@@ -92,10 +92,22 @@ void* CChamp::pclGetInterfaceExposee() {
 bool CChamp::bEstPartiellementMasque() {
   HWND hWnd = hGetHwnd();
   if (!hWnd) return false;
+  // A visible control above this one that overlaps it hides part of it: the window's device context does not
+  // leave siblings out, so the overlap list tells.
+  RECT propre{};
+  GetWindowRect(hWnd, &propre);
+  for (const ox::Reference<CChamp>& dessus : m_peinture.tabDessus) {
+    CChamp* pclDessus = dessus.Get();
+    if (!pclDessus || pclDessus->bAbandonne() || !pclDessus->bEstVisible() || !pclDessus->bAFenetreSysteme() ||
+        !IsWindowVisible(pclDessus->hGetHwnd()))
+      continue;
+    RECT autre{}, inter{};
+    GetWindowRect(pclDessus->hGetHwnd(), &autre);
+    if (IntersectRect(&inter, &propre, &autre)) return true;
+  }
   HDC hdc = GetDC(hWnd);
   if (!hdc) return false;
-  // The window's device context leaves out what lies above the control (its clip-siblings style, the
-  // windows that overlap it): a complex region, or a box smaller than the client area, shows it.
+  // Otherwise the device context's clip: a complex region, or a box smaller than the client area.
   RECT boite{};
   const int nGenre = GetClipBox(hdc, &boite);
   ReleaseDC(hWnd, hdc);

@@ -33,6 +33,10 @@
 int32_t ox::g_nCreationFenetreEnCours = 0;
 
 namespace {
+// A control's native window. Overlapping controls are siblings: each one's painting leaves out the siblings above
+// it, so that a lower control painted last does not cover an upper one. What shows through a transparent control
+// it paints itself, from the controls below it.
+constexpr DWORD kStyleEnfant = WS_CHILD | WS_CLIPSIBLINGS;
 // Above this many user objects in the process, a failed creation says so instead of the system's reason.
 constexpr DWORD kObjetsUtilisateurMax = 9500;
 constexpr uint32_t kMessageTropObjets = 9087;
@@ -111,7 +115,7 @@ bool CChamp::bCreeFenetreChamp(HWND hParent, int32_t nMode, CChaine* psErreur, c
   if (!bEstRepete(0))
     m_etat.bVisible = m_etat.nNiveauRestriction == ox::kRestrictionHidden ? false : m_etat.bVisibiliteInitiale;
   if (m_etat.nEtat == ox::kStateHidden) m_etat.bVisible = false;
-  DWORD nStyle = WS_CHILD;
+  DWORD nStyle = kStyleEnfant;
   if (m_etat.bVisible && nMode != 0) nStyle |= WS_VISIBLE;
   const RECT rect{rc.x, rc.y, rc.x + rc.nLargeur, rc.y + rc.nHauteur};
   // The creation parameters reach the window through `bCreeEx` itself; the identifier comes from the name.
@@ -169,7 +173,7 @@ bool CChamp::CreeFenetreSysteme(bool bVisible, HWND hParent, HWND hInsereApres) 
   RECT rect{m_geometrie.nX, m_geometrie.nY, m_geometrie.nX + m_geometrie.nLargeur,
             m_geometrie.nY + m_geometrie.nHauteur};
   // TODO(base): the rectangle is converted for a mirrored parent, and the control adjusts its fields first.
-  DWORD nStyle = WS_CHILD;
+  DWORD nStyle = kStyleEnfant;
   if (bVisible) nStyle |= WS_VISIBLE;
   // The creation parameters reach the window through `bCreeEx` itself; the identifier comes from the name.
   bCreeEx(nullptr, nStyle, hParent, nullptr, ghModuleBibliotheque, rect);

@@ -173,10 +173,25 @@ void CChampStandard::ReappliqueDpi() {
   if (CElementStyle* pclStyle = pclGetStyle()) pclStyle->SetDPI(nDpi);
 }
 
+bool CChampStandard::bEchelleFixe() {
+  if (m_nEchelleFixe == ox::kFixedScaleUnknown) {
+    CChamp* pclProprietaire = nullptr;
+    bool bFixe = false;
+    if (pclGetProprietaireLecture(0, pclProprietaire) && pclProprietaire && pclProprietaire != this)
+      bFixe = pclProprietaire->bEchelleFixe();
+    else if (pclGetChampFenetreMere())
+      bFixe = nGetEchelleFixeFenetre() != 0;
+    else
+      return false;  // not placed yet: nothing to keep
+    m_nEchelleFixe = bFixe ? ox::kFixedScaleYes : ox::kFixedScaleNo;
+  }
+  return m_nEchelleFixe == ox::kFixedScaleYes;
+}
+
 void CChampStandard::AppliqueDPI() {
+  OublieEchelleFixe();
   CElementStyle* pclStyle = pclGetStyle();
   if (!pclStyle) return;
-  OublieEchelleFixe();
   pclStyle->SetDPI(nGetDpi(0));
   pclStyle->cadre().nHauteurTexte();
   InvalideTout(0u);

@@ -51,8 +51,10 @@ inline constexpr int32_t kDragRefused = -1;
 // The ordinary layer's list 1 of numbers: the hover events.
 inline constexpr int32_t kEventHoverEnter = 152;
 inline constexpr int32_t kEventHoverLeave = 153;
-// "Not computed yet" for the cached fixed-scale answer.
+// The cached fixed-scale answer: not computed yet, fixed, not fixed.
 inline constexpr int32_t kFixedScaleUnknown = -1;
+inline constexpr int32_t kFixedScaleYes = 1;
+inline constexpr int32_t kFixedScaleNo = 2;
 }  // namespace ox
 
 // The fields and behaviour that every ordinary control shares beyond `CChamp`: anchoring, navigation order,
@@ -63,6 +65,8 @@ class CChampStandard : public CChamp {
  public:
   // Input through the control's context: on the interface thread, through a board, or for a repeated row.
   bool bAccepteSaisieContexte() override;
+  // Asked once of the control's owner, else of its window, and kept.
+  bool bEchelleFixe() override;
   ox::Anchoring& Ancrage() { return m_ancrage; }
   ox::FocusState& Focus() { return m_focus; }
   ox::Transparency& Transparence() { return m_transparence; }

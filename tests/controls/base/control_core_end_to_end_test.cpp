@@ -292,5 +292,42 @@ TEST_F(ControlsThroughTheModule, PrintingAWindowGivesThePixelsOfTheScreen) {
   }
 }
 
+// Controls stored out of their stacking order: the native child windows, and so the screen, follow the numbers.
+TEST_F(ControlsThroughTheModule, NativeChildWindowsFollowTheStackingNumbers) {
+  const COLORREF red = RGB(220, 0, 0), green = RGB(0, 160, 0), blue = RGB(0, 0, 200);
+  auto stacked = [](Control control, int32_t plane) {
+    control.Common().plane = plane;
+    return control;
+  };
+  OpenWindow& window = Open(Window(L"Piles")
+                                .Size(240, 120)
+                                .Add(stacked(Label(L"Haut").Background(red).At(20, 20, 100, 60), 3))
+                                .Add(stacked(Label(L"Bas").Background(green).At(40, 30, 100, 60), 1))
+                                .Add(stacked(Label(L"Milieu").Background(blue).At(60, 40, 100, 60), 2)));
+  const HWND top = window[L"Haut"].Hwnd(), middle = window[L"Milieu"].Hwnd(), bottom = window[L"Bas"].Hwnd();
+  std::vector<HWND> order;
+  for (HWND child = GetWindow(window.Hwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (child == top || child == middle || child == bottom) order.push_back(child);
+  EXPECT_EQ(order, (std::vector<HWND>{top, middle, bottom}));
+  auto onScreen = [&](POINT client) {
+    ClientToScreen(window.Hwnd(), &client);
+    return ox::test::Screen::Pixel(client);
+  };
+  // Where all three overlap the highest number shows; where only the lower two do, the middle one.
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(onScreen(POINT{100, 60}), red); }))
+      << std::hex << onScreen(POINT{100, 60});
+  EXPECT_TRUE(Near(onScreen(POINT{130, 85}), blue)) << std::hex << onScreen(POINT{130, 85});
+  EXPECT_TRUE(Near(onScreen(POINT{50, 85}), green)) << std::hex << onScreen(POINT{50, 85});
+  // A print stacks them the same way.
+  RECT client;
+  GetClientRect(window.Hwnd(), &client);
+  ox::test::MemoryBitmap printed(client.right, client.bottom, RGB(0, 0, 0));
+  SendMessageW(window.Hwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(printed.Dc()),
+               PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN);
+  EXPECT_TRUE(Near(printed.Pixel(100, 60), red)) << std::hex << printed.Pixel(100, 60);
+  EXPECT_TRUE(Near(printed.Pixel(130, 85), blue)) << std::hex << printed.Pixel(130, 85);
+  EXPECT_TRUE(Near(printed.Pixel(50, 85), green)) << std::hex << printed.Pixel(50, 85);
+}
+
 }  // namespace
 }  // namespace ox::authoring

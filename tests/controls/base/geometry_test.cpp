@@ -312,6 +312,24 @@ TEST_F(Anchoring, LengthsConvertWithTheWindowsDpiAndZoom) {
   EXPECT_EQ(Lit(Property::MaximumWidth), 300);
 }
 
+TEST_F(Anchoring, AFixedScaleIsAskedOnceAndFollowsTheDpiNotTheZoom) {
+  fenetre->m_nDpi = 144;
+  fenetre->m_nZoom = 200;
+  fenetre->m_nEchelleFixe = 1;
+  EXPECT_TRUE(champ->bEchelleFixe());
+  EXPECT_EQ(champ->nLongueurVersEcran(30), 45) << "the DPI's scale, the zoom left out";
+  // The answer is kept: the window's setting is read again only after a DPI change.
+  fenetre->m_nEchelleFixe = 0;
+  EXPECT_TRUE(champ->bEchelleFixe());
+  champ->AppliqueDPI();
+  EXPECT_FALSE(champ->bEchelleFixe());
+  EXPECT_EQ(champ->nLongueurVersEcran(30), 60);
+  fenetre->m_nEchelleFixe = 1;
+  EXPECT_FALSE(champ->bEchelleFixe());
+  fenetre->m_nDpi = 96;
+  fenetre->m_nZoom = 100;
+}
+
 TEST_F(Anchoring, ProposedRectanglesAreClampedToTheLimits) {
   champ->Geometrie().nLargeurMin96 = 200;
   champ->Geometrie().nLargeurMax96 = 100;
