@@ -202,3 +202,15 @@ int32_t CChamp::nGetModeProtectionDonnees() {
   // application (`pclGetProtectionDonnees`); until that object exists nothing is restricted.
   return ox::kDataProtectionNone;
 }
+
+void CChamp::PrepareMenuAutomatique() {
+  if (!bAMenuAutomatique()) return;
+  // TODO(windows): a menu object is made for the control, its automatic-feature options are added and the menu's
+  // interface operation prepares it; until menu objects can be made for a control there is none to prepare.
+}
+
+void* CChamp::pclGetListeFonctionnalites() {
+  // TODO(controls/base): the item interface of the list that the primary operation makes from the class's table
+  // of automatic features; no class keeps such a list yet, so there is none to hand out.
+  return nullptr;
+}

@@ -553,6 +553,8 @@ void CChamp::GetNomCompletChemin(CChaine& sTexte) {
   sTexte.Affecte(texte.c_str());
 }
 
+void CChamp::GetChecksumTexte(CChaine& sTexte) { sGetChecksum(sTexte); }
+
 // Forwarders.
 
 void CChamp::NotifieTailleVue(const RECT& rect, SIZE taille, bool bCreation) {

@@ -18,7 +18,7 @@ Property ProprieteVerifiee(int32_t nPropriete) {
 
 }  // namespace
 
-void CReferenceObjet::Detruit() { delete this; }
+void CReferenceObjet::Detruit() { ox::DeleteInterfaceObject(this); }
 
 int32_t CReferenceObjet::nAjouteReference() { return m_pclObjet->AjouteReference(); }
 

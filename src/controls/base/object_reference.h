@@ -6,6 +6,16 @@
 
 #include <ox220obj/control_reference.h>
 
+namespace ox {
+// Deletes an interface object of the exact class T from inside its `Detruit`. The tables hold no virtual
+// destructor (it would take slots), so each concrete class deletes itself with its own type, through this.
+template <class T>
+void DeleteInterfaceObject(T* pObjet) {
+  pObjet->T::~T();  // qualified: the exact class, no virtual dispatch
+  ::operator delete(static_cast<void*>(pObjet));
+}
+}  // namespace ox
+
 // The common part of every interface object of the library: the boundary's 102 slots, each forwarding to the
 // designated object's root operation of the same place (`CObjet` gives the defaults, the classes their own), and
 // nothing else but the object pointer, which holds no reference: the object owns its interface object and
@@ -17,8 +27,9 @@ class CReferenceObjet : public IReferenceChamp {
   explicit CReferenceObjet(CObjet& objet) : m_pclObjet(&objet) {}
   CReferenceObjet(const CReferenceObjet&) = delete;
   CReferenceObjet& operator=(const CReferenceObjet&) = delete;
-  // The deleting destructor stands last in the table, after the 102 slots.
-  virtual ~CReferenceObjet() = default;
+  // No virtual destructor: it would take slots of the tables. An interface object is deleted through `Detruit`,
+  // which each concrete class overrides with `ox::DeleteInterfaceObject`.
+  ~CReferenceObjet() = default;
 
   CObjet& Objet() const { return *m_pclObjet; }
   IReferenceChamp* pclGetReference() { return this; }
@@ -107,6 +118,7 @@ class CReferenceObjet : public IReferenceChamp {
 class CInterfaceElementCellule : public CReferenceObjet {
  public:
   using CReferenceObjet::CReferenceObjet;
+  void OXSTDCALL Detruit() override { ox::DeleteInterfaceObject(this); }
 };
 
 #endif  // CONTROLS_BASE_OBJECT_REFERENCE_H_

@@ -33,6 +33,8 @@ class CInterfaceFenetre : public CInterfaceChamp {
   explicit CInterfaceFenetre(CFenetre& fenetre);
   CFenetre& Fenetre() const;
 
+  void OXSTDCALL Detruit() override { ox::DeleteInterfaceObject(this); }
+
   // Loading, opening, running.
   // The window, its description and its controls as packed bytes.
   void EcritDansTampon(CTampon& tampon);

@@ -5,11 +5,15 @@
 #include "controls/simple/button/button.h"
 #include "controls/simple/button/button_view.h"
 
+namespace {
+OXBOOL Booleen(bool b) { return b ? OXTRUE : OXFALSE; }
+}  // namespace
+
 CInterfaceChampBouton::CInterfaceChampBouton(CChampBouton& bouton) : CInterfaceChamp(bouton) {}
 
 CChampBouton& CInterfaceChampBouton::Bouton() const { return static_cast<CChampBouton&>(Champ()); }
 
-bool CInterfaceChampBouton::bEstBoutonValidation() { return Bouton().bEstBoutonValidation(); }
+OXBOOL CInterfaceChampBouton::bEstBoutonValidation() { return Booleen(Bouton().bEstBoutonValidation()); }
 void CInterfaceChampBouton::SetOptionVue(int32_t nOption) { Bouton().SetOptionVue(nOption); }
 void CInterfaceChampBouton::SetModeVue(int32_t nMode) { Bouton().SetModeVue(nMode); }
 int32_t CInterfaceChampBouton::nGetModeVue() { return Bouton().nGetModeVue(); }
@@ -17,8 +21,12 @@ void CInterfaceChampBouton::SetGenre(int32_t nGenre) { Bouton().SetGenre(nGenre)
 int32_t CInterfaceChampBouton::nGetGenre() { return Bouton().nGetGenre(); }
 void CInterfaceChampBouton::SetEtatSouris(int32_t nEtat) { Bouton().MetAJourEtatSouris(nEtat, nullptr); }
 int32_t CInterfaceChampBouton::nGetEtatForce() { return Bouton().nGetEtatForce(); }
-void CInterfaceChampBouton::SetInterrupteur(bool bInterrupteur) { Bouton().SetInterrupteur(bInterrupteur); }
-bool CInterfaceChampBouton::bGetInterrupteur() { return Bouton().bEstInterrupteur(); }
+
+void CInterfaceChampBouton::SetInterrupteur(OXBOOL bInterrupteur) {
+  Bouton().SetInterrupteur(bInterrupteur != OXFALSE);
+}
+
+OXBOOL CInterfaceChampBouton::bGetInterrupteur() { return Booleen(Bouton().bEstInterrupteur()); }
 
 void CInterfaceChampBouton::SetImagesParEtat(int32_t nImages) {
   Bouton().ImageAnimee().SetNombreImages(nImages);
@@ -27,24 +35,27 @@ void CInterfaceChampBouton::SetImagesParEtat(int32_t nImages) {
 
 int32_t CInterfaceChampBouton::nGetImagesParEtat() { return Bouton().nGetImagesParEtat(); }
 
-void CInterfaceChampBouton::GetRectTexte(RECT& rect) {
-  rect = RECT{};
-  if (CVueChampBouton_Win32* pclVue = Bouton().pclGetVueBouton()) rect = pclVue->GetRectTexte();
+void CInterfaceChampBouton::GetRectTexte(RECT* prc) {
+  if (!prc) return;
+  *prc = RECT{};
+  if (CVueChampBouton_Win32* pclVue = Bouton().pclGetVueBouton()) *prc = pclVue->GetRectTexte();
 }
 
-void CInterfaceChampBouton::GetRectImage(RECT& rect) {
-  rect = RECT{};
+void CInterfaceChampBouton::GetRectImage(RECT* prc) {
+  if (!prc) return;
+  *prc = RECT{};
   CVueChampBouton_Win32* pclVue = Bouton().pclGetVueBouton();
   if (!pclVue) return;
-  rect = pclVue->GetRectImage();
-  if (rect.right <= rect.left || rect.bottom <= rect.top) {
+  *prc = pclVue->GetRectImage();
+  if (prc->right <= prc->left || prc->bottom <= prc->top) {
     const int32_t nDemi = pclVue->nGetCoteImageMax() / 2;
-    InflateRect(&rect, nDemi, nDemi);
+    InflateRect(prc, nDemi, nDemi);
   }
 }
 
-void CInterfaceChampBouton::GetRectZone(int32_t nEtat, const RECT& rect, RECT& resultat) {
-  Bouton().GetRectZone(nEtat, rect, resultat);
+void CInterfaceChampBouton::GetRectZone(int32_t nEtat, const RECT* prc, RECT* prcResultat) {
+  if (!prc || !prcResultat) return;
+  Bouton().GetRectZone(nEtat, *prc, *prcResultat);
 }
 
 void CInterfaceChampBouton::SetModeMenu(int32_t nMode) { Bouton().SetModeMenu(nMode); }
@@ -64,15 +75,16 @@ void CInterfaceChampBouton::SetOptionZone2(int32_t nOption) { Bouton().SetOption
 int32_t CInterfaceChampBouton::nGetOptionZone2() { return Bouton().nGetOptionZone2(); }
 void* CInterfaceChampBouton::pclGetAnimationsEtats() { return Bouton().pclGetAnimationsEtats(true); }
 
-void CInterfaceChampBouton::GetTailleContenu(SIZE& taille) {
+void CInterfaceChampBouton::GetTailleContenu(SIZE* pTaille) {
+  if (!pTaille) return;
   CChampBouton& bouton = Bouton();
   if (!bouton.pclGetImageValeur()) bouton.ChargeImages(0);
-  bouton.GetTailleImageValeur(taille);
-  taille.cx = bouton.nDpiVers96(taille.cx);
-  taille.cy = bouton.nDpiVers96(taille.cy);
+  bouton.GetTailleImageValeur(*pTaille);
+  pTaille->cx = bouton.nDpiVers96(pTaille->cx);
+  pTaille->cy = bouton.nDpiVers96(pTaille->cy);
 }
 
-CImagesEtats* CInterfaceChampBouton::pclGetDessinImagesEtats() {
+void* CInterfaceChampBouton::pclGetDessinImagesEtats() {
   CImagesEtats* pclImages = nullptr;
   return Bouton().bGetImagesEtats(&pclImages) ? pclImages : nullptr;
 }
@@ -81,4 +93,8 @@ void CInterfaceChampBouton::AttacheImagesEtats() { Bouton().AttacheImagesEtats()
 
 void CInterfaceChampBouton::SetEtatImagesEtats(int32_t nEtat) {
   if (Bouton().ImagesEtats().bAttache()) Bouton().ImagesEtats().DemarreEtat(nEtat, 1);
+}
+
+void CInterfaceChampBouton::DetruitInterface(uint32_t nDrapeaux) {
+  if (nDrapeaux & 1) ox::DeleteInterfaceObject(this);
 }

@@ -6,50 +6,29 @@
 
 #include <stdint.h>
 
+#include <ox220obj/button_interface.h>
+
 #include "controls/base/interface_object.h"
 
 class CChampBouton;
-class CImagesEtats;
 
 // What other modules do with a push button without knowing its class: its kind, view mode and option, toggle,
 // frame count of its button image, its text and image rectangles, its associated menu and procedure, its zone
-// options, its state animations and state images. Each operation acts on the button that the object holds.
+// options, its state animations and state images. Each operation acts on the button that the object holds. The
+// button's slots follow the shared ones in the order of `IInterfaceChampBouton`, which callers see.
 class CInterfaceChampBouton : public CInterfaceChamp {
  public:
   explicit CInterfaceChampBouton(CChampBouton& bouton);
   CChampBouton& Bouton() const;
 
-  bool bEstBoutonValidation();
-  void SetOptionVue(int32_t nOption);
-  void SetModeVue(int32_t nMode);
-  int32_t nGetModeVue();
-  void SetGenre(int32_t nGenre);
-  int32_t nGetGenre();
-  void SetEtatSouris(int32_t nEtat);
-  int32_t nGetEtatForce();
-  void SetInterrupteur(bool bInterrupteur);
-  bool bGetInterrupteur();
-  void SetImagesParEtat(int32_t nImages);
-  int32_t nGetImagesParEtat();
-  void GetRectTexte(RECT& rect);
-  void GetRectImage(RECT& rect);
-  void GetRectZone(int32_t nEtat, const RECT& rect, RECT& resultat);
-  void SetModeMenu(int32_t nMode);
-  int32_t nGetModeMenu();
-  void SetOptionZone1(int32_t nOption);
-  int32_t nGetOptionZone1();
-  void SetNomMenu(const wchar_t* pszNom);
-  const wchar_t* pszGetNomMenu();
-  void SetProcedure(const wchar_t* pszNom);
-  const wchar_t* pszGetProcedure();
-  void SetOptionZone2(int32_t nOption);
-  int32_t nGetOptionZone2();
-  void* pclGetAnimationsEtats();
-  // The content size at 96 dpi.
-  void GetTailleContenu(SIZE& taille);
-  CImagesEtats* pclGetDessinImagesEtats();
-  void AttacheImagesEtats();
-  void SetEtatImagesEtats(int32_t nEtat);
+  void OXSTDCALL Detruit() override { DetruitInterface(1); }
+
+  OX_SLOTS_CONTINUE(118);
+#define OX_BUTTON_TYPE_SLOT_(slot, result, name, parameters, arguments) \
+  OX_SLOT(slot) virtual result OXSTDCALL name parameters;
+  OX220OBJ_BUTTON_TYPE_SLOTS(OX_BUTTON_TYPE_SLOT_)
+#undef OX_BUTTON_TYPE_SLOT_
+  OX_SLOTS_END(149);
 };
 
 #endif  // CONTROLS_SIMPLE_BUTTON_BUTTON_INTERFACE_H_

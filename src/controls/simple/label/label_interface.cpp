@@ -6,12 +6,16 @@ CInterfaceChampLibelle::CInterfaceChampLibelle(CChampLibelle& libelle) : CInterf
 
 CChampLibelle& CInterfaceChampLibelle::Libelle() const { return static_cast<CChampLibelle&>(Champ()); }
 
-CEffetTexte* CInterfaceChampLibelle::pclGetEffet() { return Libelle().pclGetEffet(); }
+void* CInterfaceChampLibelle::pclGetEffet() { return Libelle().pclGetEffet(); }
 
 void CInterfaceChampLibelle::SetGenreEffet(int32_t nGenre) { Libelle().SetGenreEffet(nGenre + 1); }
 
-bool CInterfaceChampLibelle::bEstTitre() { return Libelle().bEstTitreRAD(); }
+OXBOOL CInterfaceChampLibelle::bEstTitre() { return Libelle().bEstTitreRAD() ? OXTRUE : OXFALSE; }
 
 void CInterfaceChampLibelle::SetTexteMasque(const wchar_t* pszTexte) { Libelle().SetTexteMasque(pszTexte); }
 
-CEnregistrementAuxiliaire* CInterfaceChampLibelle::pclGetAuxiliaire() { return Libelle().pclGetAuxiliaire(); }
+void* CInterfaceChampLibelle::pclGetAuxiliaire() { return Libelle().pclGetAuxiliaire(); }
+
+void CInterfaceChampLibelle::DetruitInterface(uint32_t nDrapeaux) {
+  if (nDrapeaux & 1) ox::DeleteInterfaceObject(this);
+}

@@ -24,8 +24,9 @@ int32_t Parametre(CChampLibelle& l, const wchar_t* nom) {
 
 TEST_F(LabelEffects, AskingTheInterfaceForTheEffectMakesABlinkingOne) {
   Libelle l = NouveauLibelle();
-  auto* face = static_cast<CInterfaceChampLibelle*>(static_cast<IInterfaceChampType*>(l->pclGetInterface()));
-  CEffetTexte* effet = face->pclGetEffet();
+  // Called by place, as the language functions do.
+  auto* face = static_cast<IInterfaceChampLibelle*>(l->pclGetInterface());
+  auto* effet = static_cast<CEffetTexte*>(face->pclGetEffet());
   ASSERT_NE(effet, nullptr);
   EXPECT_EQ(l->nGetGenreEffet(), ox::kEffetClignotant);
   EXPECT_EQ(effet->nGetGenre(), ox::kAnimationClignotement);
