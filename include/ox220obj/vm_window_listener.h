@@ -9,6 +9,7 @@
 namespace ox {
 inline constexpr int32_t kListenerWindowOpening = 0x30001;
 inline constexpr int32_t kListenerWindowClosing = 0x30004;  // the window saves its state as it is destroyed
+inline constexpr int32_t kListenerWindowOpened = 0x30005;   // the window's opening has been processed
 }  // namespace ox
 
 class IEcouteurFenetresVM {

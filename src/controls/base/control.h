@@ -187,6 +187,9 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void PrepareAffichage() {}
   virtual void ApresOuverture() {}
   virtual void OnFenetreCreee() {}
+  // A text shown after the control's caption (the seconds left on a window's validation button); controls without a
+  // caption of their own ignore it.
+  virtual void SetSuffixe(const wchar_t* /*pszSuffixe*/) {}
 
   // Names. `SetNom` re-keys the control in every ancestor's name index, whatever the window's state.
   void SetNom(const wchar_t* pszNom) override;

@@ -69,7 +69,9 @@ CFenetre::~CFenetre() {
   RetireFenetre(*this);
   // Messages of the window's last moments still reach the window's own handlers.
   DetruitFenetre();
-  // A window that went without its close processing still lets its object in the VM go.
+  // A window that went without its close processing still hands its own data context back, then lets its object
+  // in the VM go.
+  SetContexteDonnees(nullptr);
   LibereObjetVM();
   // Each named sub-object holds one reference of the window's.
   for (CObjet* pclObjet : m_liens.tabObjetsNommes)
@@ -85,8 +87,8 @@ CFenetre::~CFenetre() {
   if (m_titre.bPetiteIconePropre && m_titre.hPetiteIcone) DestroyIcon(m_titre.hPetiteIcone);
   m_titre.hGrandeIcone = m_titre.hPetiteIcone = nullptr;
   m_cadre.ptsForme.clear();
-  // TODO(windows): the frame image source, the MDI client, the size grip, the menu bar, the drawing resources, an
-  // own data context and the auxiliary object are released here as each arrives.
+  // TODO(windows): the frame image source, the MDI client, the size grip, the menu bar, the drawing resources and
+  // the auxiliary object are released here as each arrives.
   // The menus forget the window first: a menu that others still hold never reaches it again.
   for (CMenu* pclMenu : m_menus.lstMenusSupplementaires) {
     pclMenu->SetFenetre(nullptr, 0);

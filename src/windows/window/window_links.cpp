@@ -27,6 +27,8 @@ constexpr int32_t kAttributActionBouton = 18;
 constexpr uint32_t kComparaisonNoms = 3;
 // The host text that shows the seconds left on the automatic validation button.
 constexpr uint32_t kTexteDecompte = 7532;
+// Invalidation flag: erase the background too.
+constexpr uint32_t kInvalideEfface = 0x1;
 // The names of the wait window.
 constexpr const wchar_t* kNomsPatience[] = {L"Patience", L"OX_Patience"};
 
@@ -166,8 +168,8 @@ void CFenetre::AfficheDecompteValidation(int32_t nSecondes) {
     // The host's text is data: its number goes where it asks for one, and nothing else in it is interpreted.
     sTexte = ox::sFormateEntier(sFormat.pszOuVide(), nSecondes);
   }
-  // TODO(simple): the text becomes the button's extra caption text.
-  pclBouton->Invalide(nullptr, 0);
+  pclBouton->SetSuffixe(sTexte.pszOuVide());
+  pclBouton->Invalide(nullptr, kInvalideEfface);
 }
 
 void CFenetre::SetFenetreParente(CFenetre* pclParente) { m_mdi.pclFenetreParente = pclParente; }

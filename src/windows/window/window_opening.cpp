@@ -4,6 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include <ox220obj/vm_runtime.h>
+#include <ox220obj/vm_window_listener.h>
+
 #include "bridge/context/application_context.h"
 #include "bridge/lifecycle/mouse_hook.h"
 #include "bridge/lifecycle/process_lifecycle.h"
@@ -156,7 +159,7 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
     }
   }
 
-  // TODO(windows): the window's data context is settled here.
+  InitialiseContexteDonnees();
   if (!bDejaLiee) {
     int32_t nMode = (bFenetrePrincipale || m_ouverture.bFenetrePopup) ? 1 : 2;
     // A print-preview or wait window of another thread binds in its own mode; before its native window exists the
@@ -170,8 +173,8 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
     m_chronoAction.nCodeAction = kActionOuvertureFenetre;
     m_chronoAction.Demarre(this);
   }
-  // TODO(windows): the automatic help menu joins the main menu, whose native handle the window is created with.
-  const HMENU hMenu = nullptr;
+  // The main menu's native handle, when it has options and the window does not draw its menu bar itself.
+  const HMENU hMenu = hGetMenuNatif();
   // TODO(windows): the application's style template is applied to the window here.
 
   const HWND hParent = hGetParentNatif();
@@ -317,8 +320,23 @@ void CFenetre::TermineOuverture(void* pclContexteOuverture) {
   if (hGetHwnd()) {
     MetAJourFenetre();
     if (!hGetHwnd()) return;
-    // TODO(windows): the window's VM listener is told of the opening and every control restores its remembered
-    // value; a window fitted to its contents without a remembered size is fitted here.
+    // The runtime's listener hears that the window's opening was processed; then each control takes back the
+    // value it remembered.
+    auto* pclRuntime = static_cast<IMachineVirtuelle*>(pclGetInterfaceVMParente());
+    if (IEcouteurFenetresVM* pclEcouteur = pclRuntime ? pclRuntime->pclGetEcouteur() : nullptr) {
+      pclEcouteur->Notifie(pszGetNom(), ox::kListenerWindowOpened, pszGetNom(), 0);
+      pclEcouteur->Libere();
+    }
+    if (!hGetHwnd()) return;
+    {
+      ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
+      for (CChamp* pclChamp : champs) {
+        if (!hGetHwnd()) return;
+        pclChamp->bRestaureValeur();
+      }
+    }
+    if (!hGetHwnd()) return;
+    // TODO(windows): a window fitted to its contents without a remembered size is fitted here.
     m_ouverture.bOuvertureTraitee = 1;
   }
   NotifieFenetre(kNotificationApresOuverture);

@@ -1,5 +1,5 @@
 // The properties that a window answers itself before the common ones of every control: its title, which a title
-// label of a window without caption also sets when its own text changes.
+// label of a window without caption also sets when its own text changes, and the value it returns when it closes.
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/property.h"
@@ -13,6 +13,9 @@ void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       SetTitre(sTexte.pszOuVide());
       return;
     }
+    case Property::ReturnedValue:
+      m_liens.valeurFenetre.Affecte(valeur);
+      return;
     default:
       CChamp::SetProprieteParId(nPropriete, valeur);
   }
@@ -22,6 +25,9 @@ void CFenetre::GetProprieteParId(Property nPropriete, CValeur& resultat) {
   switch (nPropriete) {
     case Property::Title:
       resultat.SetChaine(m_titre.sTitre.pszOuVide());
+      return;
+    case Property::ReturnedValue:
+      resultat.Affecte(m_liens.valeurFenetre);
       return;
     default:
       CChamp::GetProprieteParId(nPropriete, resultat);

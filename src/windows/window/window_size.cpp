@@ -78,7 +78,8 @@ void CFenetre::GetTailleFenetrePourClient(SIZE& taille, int32_t nLargeurClient, 
     AjusteStyles(nStyle, nStyleEtendu);
   }
   // TODO(windows): a drawn menu bar adds its own height instead of the native menu's.
-  const HMENU hMenu = hWnd ? GetMenu(hWnd) : nullptr;
+  // Before creation, the menu bar that the window will be created with.
+  const HMENU hMenu = hWnd ? GetMenu(hWnd) : hGetMenuNatif();
   const bool bMenu = hMenu && GetMenuItemCount(hMenu) > 0;
   AdjustWindowRectEx(&rc, nStyle, bMenu, nStyleEtendu);
   taille = SIZE{nLargeur(rc), nHauteur(rc)};

@@ -62,7 +62,8 @@ void CFenetre::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
     bBordure = true;
     nCadre = static_cast<int32_t>(ox::WindowFrameKind::kNormal);
   }
-  // TODO(windows): a window whose menu bar is in use and that has a box or a system menu gets WS_SYSMENU.
+  if (hGetMenuNatif() && ((nStyle & (WS_MAXIMIZEBOX | WS_MINIMIZEBOX)) != 0 || m_cadre.bMenuSysteme))
+    nStyle |= WS_SYSMENU;
   if (bModeCadreEtendu()) {
     nStyle |= WS_CAPTION | WS_SYSMENU;
     nCadre = static_cast<int32_t>(ox::WindowFrameKind::kNormal);

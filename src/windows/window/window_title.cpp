@@ -253,5 +253,5 @@ bool CFenetre::bModeCadreEtendu() {
   const RECT& marges = Cadre().rcMargesCadre;
   if (marges.left == 0 || marges.top == 0 || marges.right == 0 || marges.bottom == 0) return false;
   if (Mdi().bFilleMdi()) return Cadre().bFormePersonnalisee != 0;
-  return Description().bCadreEtendu && bEstWindowsVista();
+  return Description().bCadreEtendu && bEstWindowsVista() && ox::bDwmCompose() && !Liens().bFenetreMarquee;
 }

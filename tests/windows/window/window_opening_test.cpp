@@ -3,12 +3,21 @@
 // fails leaves no creation under way and no drawing suspended.
 #include <gtest/gtest.h>
 
+#include <ox220obj/vm_window_listener.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "bridge/context/application_context.h"
+#include "bridge/context/context_fakes.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_type.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "support/pump.h"
+#include "windows/menu/menu.h"
 #include "windows/window/description_fixture.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
@@ -18,7 +27,19 @@ namespace {
 
 class WindowOpening : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    // The first menu bar of the process fills the system's lasting caches of menu drawing.
+    const HWND hWnd =
+        CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
+    HMENU hMenu = CreateMenu();
+    AppendMenuW(hMenu, MF_STRING, 1, L"&File");
+    SetMenu(hWnd, hMenu);
+    ShowWindow(hWnd, SW_SHOWNOACTIVATE);
+    UpdateWindow(hWnd);
+    ox::test::PumpPending();
+    DestroyWindow(hWnd);
+  }
   static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
   void SetUp() override { ASSERT_NE(CContexteApplication::pclCree(), nullptr); }
   void TearDown() override {
@@ -77,6 +98,51 @@ TEST_F(WindowOpening, ALoadedWindowBecomesAHiddenCentredNativeWindowThenShows) {
   w.DonneFocusPremier(0);
   EXPECT_EQ(GetFocus(), hWnd);
   w.FinOuverture();
+}
+
+// A listener of the runtime that records what it hears.
+class EcouteurTest : public IEcouteurFenetresVM {
+ public:
+  void OXSTDCALL Notifie(const wchar_t* fenetre, int32_t evenement, const wchar_t*, OXMOT) override {
+    entendus.emplace_back(fenetre ? fenetre : L"", evenement);
+  }
+  void OXSTDCALL Libere() override {}
+  std::vector<std::pair<std::wstring, int32_t>> entendus;
+};
+class RuntimeEcoute : public ox::testing::FakeRuntime {
+ public:
+  IEcouteurFenetresVM* OXSTDCALL pclGetEcouteur() override { return &ecouteur; }
+  EcouteurTest ecouteur;
+};
+
+// The native window is made with the main menu of the description and the window's data context, and the
+// runtime's listener hears when the opening has been processed.
+TEST_F(WindowOpening, TheNativeWindowHasItsMenuBarAndDataContextAndTheListenerHearsTheOpening) {
+  CFenetre& w = Nouvelle(L"FEN_Menu", 300, 200);
+  w.Menus().pclMenuPrincipal->pclAjouteOption(L"&File", 1, false, 0);
+  int contexteDefaut = 0;
+  gpclContexteApplication->pclContexteDonneesDefaut = &contexteDefaut;
+  RuntimeEcoute runtime;
+  gpclContexteApplication->pclRuntimeVM = &runtime;
+
+  w.bCree(false, nullptr, false, nullptr);
+  const HWND hWnd = w.hGetHwnd();
+  ASSERT_TRUE(IsWindow(hWnd));
+  EXPECT_NE(GetMenu(hWnd), nullptr);
+  EXPECT_EQ(GetMenuItemCount(GetMenu(hWnd)), 1);
+  EXPECT_TRUE(GetWindowLongW(hWnd, GWL_STYLE) & WS_SYSMENU);
+  // The menu bar does not eat into the designed client area.
+  ox::test::ExpectCentreeAvecTaille(hWnd, 300, 200);
+  EXPECT_EQ(w.Liens().pclContexteDonnees, &contexteDefaut);
+
+  w.ExecuteInitialisation();
+  w.TermineOuverture(nullptr);
+  const std::pair<std::wstring, int32_t> ouverture{L"FEN_Menu", ox::kListenerWindowOpened};
+  EXPECT_EQ(std::count(runtime.ecouteur.entendus.begin(), runtime.ecouteur.entendus.end(), ouverture), 1);
+  w.FinOuverture();
+  w.DetruitFenetre();
+  gpclContexteApplication->pclRuntimeVM = nullptr;
+  gpclContexteApplication->pclContexteDonneesDefaut = nullptr;
 }
 
 TEST_F(WindowOpening, AWindowOfOpacity50IsLayeredWithAlpha127) {

@@ -137,7 +137,7 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   void SetLibelle(const wchar_t* pszLibelle);
   const CChaine& sGetSuffixe() const { return m_sSuffixe; }
   // The window's count-down shows its remaining time after the caption.
-  void SetSuffixe(const wchar_t* pszSuffixe);
+  void SetSuffixe(const wchar_t* pszSuffixe) override;
   bool bLibelleRiche() const;
   bool bLibelleSimple();
 
