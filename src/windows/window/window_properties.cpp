@@ -13,6 +13,9 @@ void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       SetTitre(sTexte.pszOuVide());
       return;
     }
+    case Property::Planes:
+      SetPlan(valeur);
+      return;
     default:
       CChamp::SetProprieteParId(nPropriete, valeur);
   }
@@ -22,6 +25,9 @@ void CFenetre::GetProprieteParId(Property nPropriete, CValeur& resultat) {
   switch (nPropriete) {
     case Property::Title:
       resultat.SetChaine(m_titre.sTitre.pszOuVide());
+      return;
+    case Property::Planes:
+      GetPlan(resultat);
       return;
     default:
       CChamp::GetProprieteParId(nPropriete, resultat);
