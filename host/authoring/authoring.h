@@ -32,6 +32,8 @@ namespace ox::authoring {
 enum class Event : int32_t {
   kClosing = 2,     // a window is asked to close
   kInitialise = 0,  // a control or window runs its initialisation
+  kEntry = 15,      // a control gains the keyboard focus
+  kExit = 16,       // a control loses it
   kClick = 18,
   kArrowClick = 161,  // the arrow zone of a split button
   kSpinUp = 26,       // a spin button stepped up

@@ -458,6 +458,10 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   uint32_t nAnnulationFermeture = 0;
   // The application runs in go mode: the idle step of every modal loop is on from its start.
   int32_t bModeGo = 0;
+  // A language-level wait pumps messages on the interface thread: the windows swallow every key meanwhile.
+  int32_t bAttenteAvecMessages = 0;
+  // A window has the VM record the application's run (Win+Shift+F10): one recording at a time.
+  int32_t bEnregistrementVM = 0;
   int32_t bOuvertureModaleHote = 0;
   int32_t bBibliothequeChargee1 = 0;
   // TODO(usermodif): the application's end-user modification state (`clModifUtilisateur`).

@@ -1118,11 +1118,11 @@ class CChamp : public CObjet, public CFenetreWin {
   void GetEnsembleBloque(CEnsemble128& ensemble);
   // The control's own blocked set, which `Autorise` changes; null for an object that keeps none.
   virtual CEnsemble128* pclGetEnsembleBloquePropre() { return nullptr; }
-  bool bEstAutorise(int32_t nCommande);
+  virtual bool bEstAutorise(int32_t nCommande);
   // True for a command without a feature; otherwise `bEstAutorise`.
   bool bFonctionnaliteAutorisee(int32_t nCommande);
   // Removes the command's features from the control's own blocked set (allow) or adds them.
-  void Autorise(int32_t nCommande, bool bAutorise);
+  virtual void Autorise(int32_t nCommande, bool bAutorise);
   int32_t nGetStyleMenuFenetre();
   void MemoriseAppelantMenu();
   // The text of an automatic option: the host's, replaced by the application's, replaced by the control's.

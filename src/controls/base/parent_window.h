@@ -57,6 +57,10 @@ class ParentWindow {
   // System keys: the window answers only Alt released without the extended-key bit.
   virtual bool bTraiteToucheSysteme(WPARAM nTouche, LPARAM nDonnees) = 0;
   virtual bool bTraiteRaccourci(WPARAM nTouche, LPARAM nDonnees) = 0;
+  // Whether the window claims a key, so that the control that has the focus leaves it to the window.
+  virtual bool bVeutTouche(WPARAM /*nTouche*/, LPARAM /*nDonnees*/) { return false; }
+  // Moves the focus to the next control (bArriere: the previous one) as Tab does; true when it moved.
+  virtual bool bDeplaceFocusClavier(bool /*bArriere*/, bool /*bCtrl*/) { return false; }
 
   // Menus. The control of the last context menu, kept until the next command; `pclPrendChampMenuContextuel`
   // reads and clears it.

@@ -7,6 +7,7 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_view.h"
 #include "controls/base/formatting_rules.h"
+#include "controls/base/keep_alive.h"
 #include "draw/elements/style_element.h"
 #include "draw/fonts/font.h"
 
@@ -195,4 +196,25 @@ void CChampStandard::AppliqueDPI() {
   pclStyle->SetDPI(nGetDpi(0));
   pclStyle->cadre().nHauteurTexte();
   InvalideTout(0u);
+}
+
+// ---- Focus events
+
+namespace {
+constexpr int32_t kNotificationEntree = 15;
+constexpr int32_t kNotificationSortie = 16;
+}  // namespace
+
+bool CChampStandard::bEvenementEntree(int32_t /*nRaison*/) {
+  const ox::KeepAlive alive(*this);
+  nEnvoieNotification(kNotificationEntree);
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  return alive.Continue() && hGetHwnd() && (!pclFenetre || pclFenetre->hGetHwnd());
+}
+
+bool CChampStandard::bEvenementSortie() {
+  const ox::KeepAlive alive(*this);
+  nEnvoieNotification(kNotificationSortie);
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  return alive.Continue() && hGetHwnd() && (!pclFenetre || pclFenetre->hGetHwnd());
 }

@@ -67,6 +67,10 @@ class CChampStandard : public CChamp {
   bool bAccepteSaisieContexte() override;
   // Asked once of the control's owner, else of its window, and kept.
   bool bEchelleFixe() override;
+  // The focus events that the application's code receives: entry (15) when the control gains the focus, exit (16)
+  // when it loses it; false when that code let the control or its window go, which stops the focus change.
+  bool bEvenementEntree(int32_t nRaison) override;
+  bool bEvenementSortie() override;
   ox::Anchoring& Ancrage() { return m_ancrage; }
   ox::FocusState& Focus() { return m_focus; }
   ox::Transparency& Transparence() { return m_transparence; }

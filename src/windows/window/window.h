@@ -289,8 +289,8 @@ class CFenetre : public CChamp,
   // 0 unless the host's module manager offers feature 53 and the window has a virtual-machine interface; otherwise
   // the first control of the window's list that is a button, is visible and whose code attribute 18 equals the code.
   CChamp* pclChercheBoutonParCode(int32_t nCode);
-  // (code, 0).
-  CChamp* pclChercheChampRaccourci(int32_t, int32_t);
+  // (code, options) the control that takes the shortcut, or null.
+  CChamp* pclChercheChampRaccourci(int32_t nCode, int32_t nOptions);
   // (menu, excluded window) among the controls of lstChamps that host a window other than e, the first whose hosted
   // window's extra menus hold a menu with the same identifier as m; null when none.
   CFenetre* pclChercheFenetreMenu(CMenu* pclMenu, CFenetre* pclExclue);
@@ -574,7 +574,8 @@ class CFenetre : public CChamp,
   // (builder, with children flag) adds the colours of the window, its menu and its controls to the builder.
   void CollecteCouleurs(int32_t, bool);
   void CreePalette();
-  void GetPlan();
+  // The displayed plane as an integer value (the getter of property 36).
+  void GetPlan(CValeur& resultat);
   // (in/out rectangle) the rectangle's content is replaced.
   void GetRectControlesPlan(RECT&);
   // Effect = CChamp::nGetEffetTransition.
@@ -590,8 +591,10 @@ class CFenetre : public CChamp,
   void RestaurePalette(HDC hdc, HPALETTE hAncienne);
   // With a palette, selects it and realises it; answers the previously selected palette, or null without palette.
   HPALETTE SelectionnePalette(HDC hdc);
-  // Replaces the control layer's.
-  void SetPlan(int32_t nPlan);
+  // The setter of property 36: the displayed plane, applied when the window has its native window.
+  void SetPlan(CValeur& valeur);
+  // The layer that the control layer tests the controls against: the displayed plane.
+  int32_t nGetCoucheCourantePropre() override;
   // (rate) rate clamped to 0..100; the application context's rate setter is called.
   void SetTauxDZR(int32_t);
   // The same search, true when a palette exists.
@@ -925,39 +928,45 @@ class CFenetre : public CChamp,
   int32_t nGetLargeurJauge();
   void* pclGetInterfacePanneau();
 
-  // Keyboard routing and shortcuts (window_keyboard.cpp).
-  // The actions of the steps.
+  // Keyboard routing (window_keyboard.cpp) and shortcuts (window_shortcuts.cpp).
+  // The actions of the steps: Win+Shift+F11 and Win+Shift+F10 stop and start the VM's recording of the
+  // application's run, Ctrl+Alt+numpad plus and minus raise and lower the greying rate by 2.
   void ArreteEnregistrementVM();
   void AugmenteTauxDZR();
-  // The window's versions of the control operations CChamp::bEstAutorise and CChamp::Autorise; replaces the control
-  // layer's.
-  void Autorise(int32_t nCommande, bool bAutorise);
+  // The window's versions of the control operations CChamp::bEstAutorise and CChamp::Autorise: the window's own
+  // blocked set and, unless the window is marked, the application's.
+  void Autorise(int32_t nCommande, bool bAutorise) override;
   void DemarreEnregistrementVM();
   void DiminueTauxDZR();
   // Asks the window to close.
   void Ferme(int32_t);
   void OuvreFenetreRecherche();
   bool bAnnuleGlissementBarre();
-  // (bArriere, bCtrl).
-  bool bDeplaceFocusClavier(bool, bool);
-  // Replaces the control layer's.
-  bool bEstAutorise(int32_t nCommande);
+  // Moves the focus for Tab (bArriere: Shift+Tab), Ctrl+Tab and the vertical arrows; true when it moved the focus
+  // or switched a tab pane.
+  bool bDeplaceFocusClavier(bool bArriere, bool bCtrl) override;
+  bool bEstAutorise(int32_t nCommande) override;
+  // The window lies in a child window and is no MDI child: Alt+F4 is not its.
+  bool bFenetreDansEnfant();
   bool bFermeParClavier();
   bool bFermeVoletCourant();
-  // (option, sous-option, nMode, pResultat).
-  bool bOuvreOptionBarreMenu(int32_t, int32_t, int32_t, LRESULT*);
-  // (nTouche, nDonneesTouche, nOptions).
-  bool bPreTraiteTouche(int32_t, int32_t, int32_t);
+  // (option, sub-option or null, mode, result) opens a top-level option of the menu bar from the keyboard.
+  bool bOuvreOptionBarreMenu(COptionMenu* pclOption, COptionMenu* pclSousOption, int32_t nMode, LRESULT* pResultat);
+  // (nTouche, nDonneesTouche, nOptions) the routing of a key that reached a control; true when the window took it.
+  bool bPreTraiteTouche(int32_t nTouche, int32_t nDonneesTouche, int32_t nOptions);
   bool bRechercheDisponible();
   bool bSeulChampAccessible();
-  // (option, code, nMode, pResultat).
-  bool bTraiteRaccourciMenu(int32_t, int32_t, int32_t, LRESULT*);
+  // (shortcut code) the control, the main menu or the window's own key that takes it.
+  bool bTraiteRaccourci(int32_t nCode);
+  // (option, code, mode, result) a menu option reached by a shortcut or by the menu machinery.
+  bool bTraiteRaccourciMenu(COptionMenu* pclOption, int32_t nCode, int32_t nMode, LRESULT* pResultat);
   // (code).
-  bool bTraiteRaccourciMenuContextuel(int32_t);
+  bool bTraiteRaccourciMenuContextuel(int32_t nCode);
   // (code).
-  bool bTraiteRaccourciMenuPrincipal(int32_t);
-  // (nTouche, nDonneesTouche).
-  bool bVeutTouche(int32_t, int32_t);
+  bool bTraiteRaccourciMenuPrincipal(int32_t nCode);
+  // Whether the window claims the key, so that the control that has the focus leaves it.
+  bool bVeutTouche(WPARAM nTouche, LPARAM nDonneesTouche) override;
+  // The union of the application's blocked set and the window's own, valid until the next call.
   CEnsemble128* pclGetEnsembleBloque();
   const wchar_t* pszNomFenetreRecherche();
 
@@ -1061,7 +1070,8 @@ class CFenetre : public CChamp,
   // (window, out control or null) true when W's child container holds exactly one control, that control is an
   // internal-window control and that control's hold flag is set; the control is then written to C when C is given.
   bool bFenInterneRetenue(CFenetre*, CChamp*);
-  bool bFermePopupChamps();
+  // (reason) the first control of the window that had a pop-up to close closes it.
+  bool bFermePopupChamps(int32_t nRaison);
   // (name).
   bool bRetireMenuSupplementaire(const wchar_t* pszNom);
   // (name pattern, code context, int mode).
@@ -1570,6 +1580,7 @@ class CFenetre : public CChamp,
   ox::WindowEffects m_effets;
   CInfoBulle* m_pclInfoBulle = nullptr;  // made on first use
   CEnsemble128 m_ensOptions;
+  CEnsemble128 m_ensBloqueCombine;  // the last combination handed out by pclGetEnsembleBloque
   CChronoAction m_chronoAction;
   // Guards the transition-effect state, which an effect thread reads.
   CRITICAL_SECTION m_sectionEffet{};

@@ -43,6 +43,8 @@ inline constexpr uint32_t kGlassIgnoreMaximised = 0x1;
 
 // Background, colours, opacity and the painting state.
 struct WindowPainting {
+  // The displayed plane: the controls of other planes are hidden; 0 shows every control.
+  int32_t nPlanAffiche = 0;
   int32_t bFond = 0;  // the background is present
   CFond fond;
   uint32_t nCouleur1 = kColourNotSet;

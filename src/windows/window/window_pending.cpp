@@ -28,7 +28,6 @@ bool CFenetre::bLitOptionChamp(CChamp* pclChamp, int32_t nOption, bool& bTrouve,
 bool CFenetre::bEcritOptionChamp(CChamp* pclChamp, int32_t nOption, const CValeur& valeur) {
   return CChamp::bEcritOptionChamp(pclChamp, nOption, valeur);
 }
-CEnsemble128* CFenetre::pclGetEnsembleBloquePropre() { return CChamp::pclGetEnsembleBloquePropre(); }
 CInfoBulle* CFenetre::pclGetInfoBulle() { return CChamp::pclGetInfoBulle(); }
 bool CFenetre::bAMenuAutomatique() { return CChamp::bAMenuAutomatique(); }
 bool CFenetre::bRefuseMessagesChamps() { return false; }
@@ -71,10 +70,8 @@ OXPFN_ObservateurEvenement CFenetre::pfnGetObservateurEvenement(int32_t& nDrapea
 }
 OXMOT CFenetre::nGetProcedureEvenement(const CChamp& /*champ*/, int32_t /*nEvenement*/, int32_t /*nMode*/) { return 0; }
 
-// TODO(windows): window_keyboard.cpp.
-bool CFenetre::bTraiteTouche(WPARAM /*nTouche*/, LPARAM /*nDonnees*/, int32_t /*nMode*/) { return false; }
+// TODO(windows): window_keyboard.cpp, the drawn menu bar's Alt.
 bool CFenetre::bTraiteToucheSysteme(WPARAM /*nTouche*/, LPARAM /*nDonnees*/) { return false; }
-bool CFenetre::bTraiteRaccourci(WPARAM /*nTouche*/, LPARAM /*nDonnees*/) { return false; }
 
 // TODO(windows): window_frame.cpp.
 void CFenetre::SignaleActivationZoom(bool bActive) { ox::WindowDisplayServices::SignaleActivationZoom(bActive); }

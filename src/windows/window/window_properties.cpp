@@ -16,6 +16,9 @@ void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
     case Property::ReturnedValue:
       m_liens.valeurFenetre.Affecte(valeur);
       return;
+    case Property::Planes:
+      SetPlan(valeur);
+      return;
     default:
       CChamp::SetProprieteParId(nPropriete, valeur);
   }
@@ -28,6 +31,9 @@ void CFenetre::GetProprieteParId(Property nPropriete, CValeur& resultat) {
       return;
     case Property::ReturnedValue:
       resultat.Affecte(m_liens.valeurFenetre);
+      return;
+    case Property::Planes:
+      GetPlan(resultat);
       return;
     default:
       CChamp::GetProprieteParId(nPropriete, resultat);

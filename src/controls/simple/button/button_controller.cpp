@@ -6,6 +6,7 @@
 
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/parent_window.h"
 #include "controls/base/window_display_services.h"
 #include "controls/simple/button/button.h"
 #include "controls/simple/button/button_view.h"
@@ -244,8 +245,9 @@ int32_t CControleurBouton::OnToucheEnfoncee(ox::KeyEvent& evenement) {
       bouton.Redessine(uint32_t(ox::kRedrawWhole) | uint32_t(ox::kViewPaintNow));
     }
   } else if (nTouche == VK_RIGHT || nTouche == VK_LEFT) {
-    // TODO(windows): the arrow keys move to the next or the previous control through the window's navigation.
-    (void)bDroiteAGauche;
+    // Right moves to the next control and Left to the previous one, the other way round when laid out right to left.
+    if (ox::ParentWindow* pclFenetre = bouton.pclGetServicesFenetreMere())
+      pclFenetre->bDeplaceFocusClavier((nTouche == VK_LEFT) != bDroiteAGauche, false);
   } else if (nTouche == VK_PRIOR || nTouche == VK_NEXT) {
     // TODO(windows): Page Up and Page Down scroll the window's first scrollable container.
   }

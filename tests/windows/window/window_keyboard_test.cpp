@@ -1,0 +1,113 @@
+// Keys pressed for real on a window that the library opened by name: Tab and Shift+Tab move the focus with the exit
+// and entry events of the controls, Enter, Escape and the buttons' shortcuts press their buttons.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "authoring.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+constexpr int32_t kAltS = 0x40000053;
+constexpr int32_t kCtrlK = 0x2000004B;
+
+class WindowKeyboard : public AuthoredWindowTest {
+ protected:
+  // Three buttons in a row; the first one has the focus once the window shows.
+  OpenWindow& OpenRow(const wchar_t* name, ButtonKind lastKind = ButtonKind::kCancel) {
+    Control cancel = Button(L"Cancel").Caption(L"Cancel").Kind(lastKind).At(220, 16, 90, 28);
+    Control send = Button(L"Send").Caption(L"&Send").At(120, 16, 90, 28);
+    send.Common().shortcut = kAltS;
+    Control first = Button(L"First").Caption(L"First").At(16, 16, 90, 28);
+    first.Common().shortcut = kCtrlK;
+    OpenWindow& window = Open(Window(name).Size(340, 80).Add(first).Add(send).Add(cancel));
+    SetForegroundWindow(window.Hwnd());
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window[L"First"].Hwnd(); }));
+    for (const wchar_t* control : {L"First", L"Send", L"Cancel"}) {
+      const std::wstring n = control;
+      window[control].On(Event::kEntry, [this, n] { log += L"+" + n; });
+      window[control].On(Event::kExit, [this, n] { log += L"-" + n; });
+      window[control].On(Event::kClick, [this, n] { log += L"!" + n; });
+    }
+    return window;
+  }
+
+  ox::test::Keyboard keyboard;
+  std::wstring log;
+};
+
+// The first focus moves fill caches of the system's that stay for the process.
+class WarmUp : public WindowKeyboard {};
+
+TEST_F(WarmUp, AFirstWindowMovesItsFocus) {
+  OpenWindow& window = OpenRow(L"Warm", ButtonKind::kNormal);
+  keyboard.Press(VK_TAB);
+  ox::test::PumpUntil([&] { return GetFocus() == window[L"Send"].Hwnd(); });
+  keyboard.Chord({VK_SHIFT, VK_TAB});
+  ox::test::PumpUntil([&] { return GetFocus() == window[L"First"].Hwnd(); });
+}
+
+TEST_F(WindowKeyboard, TabAndShiftTabRaiseTheExitThenTheEntry) {
+  OpenWindow& window = OpenRow(L"Tabs", ButtonKind::kNormal);
+  keyboard.Press(VK_TAB);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window[L"Send"].Hwnd(); }));
+  EXPECT_EQ(log, L"-First+Send");
+
+  log.clear();
+  keyboard.Chord({VK_SHIFT, VK_TAB});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window[L"First"].Hwnd(); }));
+  EXPECT_EQ(log, L"-Send+First");
+
+  // Shift+Tab from the first control goes round to the last.
+  log.clear();
+  keyboard.Chord({VK_SHIFT, VK_TAB});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window[L"Cancel"].Hwnd(); }))
+      << std::string(log.begin(), log.end());
+  EXPECT_EQ(log, L"-First+Cancel");
+}
+
+TEST_F(WindowKeyboard, AnExitThatMovesTheFocusKeepsTheNextControlFromBeingEntered) {
+  OpenWindow& window = OpenRow(L"Refusal");
+  const HWND cancel = window[L"Cancel"].Hwnd();
+  window[L"First"].On(Event::kExit, [this, cancel] {
+    log += L"-First";
+    SetFocus(cancel);
+  });
+  keyboard.Press(VK_TAB);
+  ox::test::PumpUntil([&] { return GetFocus() == cancel; });
+  ox::test::PumpPending();
+  EXPECT_EQ(GetFocus(), cancel);
+  EXPECT_EQ(log.find(L"+Send"), std::wstring::npos) << log;
+}
+
+TEST_F(WindowKeyboard, EnterEscapeAndShortcutsPressTheirButtons) {
+  OpenWindow& window = OpenRow(L"Presses");
+  struct Case {
+    std::initializer_list<WORD> keys;
+    const wchar_t* pressed;
+  };
+  // Enter presses the focused button, which is the default one; Escape the cancel button; Alt+S and Ctrl+K the
+  // buttons whose shortcuts they are.
+  for (const Case& c : {Case{{VK_RETURN}, L"!First"}, Case{{VK_ESCAPE}, L"!Cancel"}, Case{{VK_MENU, 'S'}, L"!Send"},
+                        Case{{VK_CONTROL, 'K'}, L"!First"}}) {
+    log.clear();
+    SetForegroundWindow(window.Hwnd());
+    SetFocus(window[L"First"].Hwnd());
+    ox::test::PumpPending();
+    log.clear();
+    keyboard.Chord(c.keys);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return log.find(c.pressed) != std::wstring::npos; }))
+        << "expected " << std::string(c.pressed, c.pressed + wcslen(c.pressed)) << " in "
+        << std::string(log.begin(), log.end());
+  }
+  EXPECT_TRUE(window.IsOpen());
+}
+
+}  // namespace
+}  // namespace ox::authoring
