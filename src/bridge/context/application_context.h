@@ -545,6 +545,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   IObjetVM* pclModuleVerif = nullptr;  // released through its slot 1
   int32_t nSecondesApplication = 0;
   ox::Stopwatch chronoApplication;
+  uint64_t nTickDerniereSaisie = 0;  // the tick count of the last mouse or key message that a control received
   int32_t nValeurHote8 = 0;
   void* pclChampNotifie = nullptr;
   CChaine sGabarit;

@@ -1,6 +1,11 @@
 #include "controls/base/container_control.h"
 
+#include <vector>
+
 #include "controls/base/container_child_fields.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_type.h"
+#include "controls/base/keep_alive.h"
 #include "controls/base/name_index.h"
 #include "controls/base/window_display_services.h"
 #include "core/objects/reference_snapshot.h"
@@ -17,6 +22,8 @@ constexpr uint32_t kInvalidationEnfant = 2;
 // Types whose non-client parts are refreshed after their descendant invalidation: the table and the combo box.
 constexpr int32_t kTypeTable = 9;
 constexpr int32_t kTypeCombo = 14;
+// The owner lookup that stops at the holder itself (`CChamp::pclGetProprietaireLecture`).
+constexpr int32_t kModeSansObjet = 1;
 
 bool bToucheEnfoncee(int nTouche) { return (GetKeyState(nTouche) & 0x8000) != 0; }
 
@@ -100,6 +107,66 @@ void CChampConteneur::OublieChevauchementsEnfants() {
     pclEnfant->OublieChevauchements();
     pclEnfant->VideListesChevauchement();
   }
+}
+
+void CChampConteneur::VideListesChevauchement() {
+  // The controls that overlap the container also hold its children: those entries go first.
+  std::vector<ox::Reference<CChamp>> voisins(Peinture().tabDessus.begin(), Peinture().tabDessus.end());
+  voisins.insert(voisins.end(), Peinture().tabDessous.begin(), Peinture().tabDessous.end());
+  ox::ReferenceSnapshot<CChamp> enfants;
+  m_conteneur.CopieListeChamps(enfants);
+  for (const ox::Reference<CChamp>& voisin : voisins) {
+    if (!voisin) continue;
+    for (CChamp* pclEnfant : enfants) {
+      voisin->RetireChevauchement(pclEnfant, true);
+      voisin->RetireChevauchement(pclEnfant, false);
+    }
+  }
+  CChampWin32::VideListesChevauchement();
+}
+
+// ---- State and layers
+
+void CChampConteneur::SetEtat(int32_t nEtat) {
+  const ox::KeepAlive alive(*this);
+  CChampWin32::SetEtat(nEtat);
+  if (bAbandonne()) return;
+  ox::ReferenceSnapshot<CChamp> descendants;
+  m_conteneur.CopieDescendants(descendants);
+  for (CChamp* pclDescendant : descendants) pclDescendant->AppliqueStyleFenetre();
+  if (!bAFenetreSysteme()) return;
+  ox::ReferenceSnapshot<CChamp> enfants;
+  m_conteneur.CopieListeChamps(enfants);
+  for (CChamp* pclEnfant : enfants) pclEnfant->Invalide(nullptr, 0);
+}
+
+void CChampConteneur::SetReferenceTaille(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions) {
+  CChampWin32::SetReferenceTaille(nLargeur, nHauteur, nOptions);
+  if (!(nOptions & ox::kReferenceChildrenToo)) return;
+  ox::ReferenceSnapshot<CChamp> enfants;
+  m_conteneur.CopieListeChamps(enfants);
+  for (CChamp* pclEnfant : enfants)
+    pclEnfant->SetReferenceTaille(pclEnfant->Geometrie().nLargeur, pclEnfant->Geometrie().nHauteur, nOptions);
+}
+
+void CChampConteneur::ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDiffere, uint32_t nDrapeaux) {
+  const ox::KeepAlive alive(*this);
+  ox::ReferenceSnapshot<CChamp> descendants;
+  m_conteneur.CopieDescendants(descendants);
+  for (CChamp* pclDescendant : descendants) pclDescendant->AppliqueStyleFenetre();
+  if (!bHorsCoucheCourante()) return;
+  CChampWin32::ChangeCouche(nAncienne, nNouvelle, phDiffere, nDrapeaux);
+  CChamp* pclFenetreInterne = nullptr;
+  const int32_t nType = nGetTypeChamp();
+  if (!pclGetProprietaireLecture(kModeSansObjet, pclFenetreInterne) &&
+      nType != static_cast<int32_t>(ox::ControlType::ContainerBase) &&
+      nType != static_cast<int32_t>(ox::ControlType::Type43))
+    return;
+  ox::ReferenceSnapshot<CChamp> enfants;
+  m_conteneur.CopieListeChamps(enfants);
+  for (CChamp* pclEnfant : enfants)
+    if (CChampWin32* pclWin32 = pclEnfant->pclGetChampWin32())
+      pclWin32->ChangeCouche(nAncienne, nNouvelle, phDiffere, nDrapeaux);
 }
 
 // ---- Focus

@@ -46,6 +46,14 @@ class CChampConteneur : public CChampWin32, public ox::IProprietaireConteneur {
   void VideEnfants() override;
   int32_t nLibereCache(int32_t x) override;
   void OublieChevauchementsEnfants() override;
+  void VideListesChevauchement() override;
+
+  // State: its own, then every descendant takes its window style again and the children repaint.
+  void SetEtat(int32_t nEtat) override;
+  void SetReferenceTaille(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions) override;
+  // A layer change re-styles the descendants; the control itself, and the children of an internal-window or
+  // type-40 or type-43 container, show or hide only when the control is off its cell's current layer.
+  void ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDiffere, uint32_t nDrapeaux) override;
 
   // Focus: the control is focusable when its own test passes and a child is; it gives the focus to its first
   // child in the navigation order, or its last one when entered backwards (Shift+Tab).

@@ -223,7 +223,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void AjouteChevauchement(CChamp* pclAutre);
   void OublieChevauchements();
   void VideChevauchements();
-  void VideListesChevauchement();
+  // Empties both overlap lists; a container control first takes its children out of its overlappers' lists.
+  virtual void VideListesChevauchement();
   bool bChevauchementGere(CChamp* pclChamp);
   // A container control's children forget their overlaps.
   virtual void OublieChevauchementsEnfants() {}
@@ -280,9 +281,19 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual ox::ParentWindow* pclGetServicesFenetre() { return nullptr; }
   ox::ParentWindow* pclGetServicesFenetreMere();
 
-  // The filter of intercepted messages: the end of a table's in-place edit on a click elsewhere, the
-  // application's interceptions, blocked input. True when the message was taken, with its result.
+  // The filter that runs before a control's own handling of a message: the pre-processing (the end of a table's
+  // in-place edit on a click elsewhere, the application's interceptions, blocked input), then the owner control's
+  // interceptions and inner-control hook, the time of the last input, and the relay to the window's tooltip.
+  // True when the message was taken, with its result.
   bool bFiltreMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
+  // The owner control's part of the filter; true when the owner took the message.
+  bool bFiltreParProprietaire(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
+  // An owner control's hook on the messages of the controls it hosts (the hosted control's window is given);
+  // true when it took the message. The common layer takes none.
+  virtual bool bTraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM wParam, LPARAM lParam,
+                                             LRESULT& lResultat);
+  // Mouse messages go to the window's tooltip when the control relays them itself (`ox::kPaintRelaysTooltip`).
+  void RelaieInfoBulle(UINT nMessage, WPARAM wParam, LPARAM lParam);
   bool PretraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
   bool TraiteInterceptions(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);
   void TermineSaisieTableSurClic(UINT nMessage, WPARAM wParam);
@@ -597,7 +608,8 @@ class CChamp : public CObjet, public CFenetreWin {
   int32_t SetHauteurMax(int32_t nHauteur96);
   int32_t SetLargeurMax(int32_t nLargeur96);
   // Flag 4 keeps the first value, flag 2 the second.
-  void SetReferenceTaille(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions);
+  // A container control with `ox::kReferenceChildrenToo` also makes each child's current size its reference.
+  virtual void SetReferenceTaille(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions);
   void SetTailleEtPosition();
   void GetTailleDpi(int32_t& nLargeur, int32_t& nHauteur);
   void GetPositionDpi(int32_t& x, int32_t& y);

@@ -24,6 +24,8 @@ inline constexpr int32_t kCodePageNone = -1;
 // the second (y, height) unchanged.
 inline constexpr uint32_t kKeepFirst = 0x4;
 inline constexpr uint32_t kKeepSecond = 0x2;
+// Flag of `CChamp::SetReferenceTaille`: a container control's children take their own sizes as reference too.
+inline constexpr uint32_t kReferenceChildrenToo = 0x1;
 
 // Invalidation flag of a control whose window is sized without redrawing.
 inline constexpr uint32_t kInvalidateFromResize = 0x1000000;

@@ -1,6 +1,7 @@
 #include "controls/base/control_interceptions.h"
 
 #include <shellapi.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "controls/base/interface_object.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/parent_window.h"
+#include "core/system/clock.h"
 
 namespace ox {
 
@@ -210,8 +212,74 @@ bool CChamp::bEstIntercepte(UINT nMessage) {
 
 // ---- Pre-processing
 
+namespace {
+// The type of a scroll-bar sub-control, whose owner does not filter its messages.
+constexpr int32_t kTypeAscenseur = 18;
+constexpr int32_t kTypeSaisie = 2;
+// The hosted-controls lookup that leaves out controls that are themselves repeated.
+constexpr int32_t kModeSansRepetes = 1;
+// The mouse messages that the tooltip relay takes: WM_MOUSEMOVE to WM_XBUTTONDBLCLK.
+constexpr UINT kDernierMessageSourisRelaye = 0x20D;
+
+bool bMessageSourisClient(UINT nMessage) { return nMessage >= WM_MOUSEMOVE && nMessage <= WM_MOUSEWHEEL; }
+bool bMessageSourisNonClient(UINT nMessage) { return nMessage >= WM_NCMOUSEMOVE && nMessage <= WM_NCXBUTTONDBLCLK; }
+bool bMessageSaisie(UINT nMessage) {
+  return bMessageSourisClient(nMessage) || (nMessage >= WM_KEYDOWN && nMessage <= WM_SYSDEADCHAR);
+}
+}  // namespace
+
 bool CChamp::bFiltreMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
-  return PretraiteMessage(nMessage, wParam, lParam, lResultat);
+  if (PretraiteMessage(nMessage, wParam, lParam, lResultat)) return true;
+  if (bFiltreParProprietaire(nMessage, wParam, lParam, lResultat)) return true;
+  if (bMessageSaisie(nMessage)) {
+    if (gpclContexteApplication) gpclContexteApplication->nTickDerniereSaisie = ox::Horloge().TickCount();
+    // TODO(windows): a mouse or key message closes the parent window's running time measure.
+    // TODO(table): a left click on a control held in a table column tells the column's table.
+  }
+  RelaieInfoBulle(nMessage, wParam, lParam);
+  // TODO(windows): the parent window's message observer receives the mouse messages of controls with a view.
+  return false;
+}
+
+bool CChamp::bFiltreParProprietaire(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
+  CChamp* pclProprietaire = m_hierarchie.pclProprietaire;
+  if (!pclProprietaire || nGetTypeChamp() == kTypeAscenseur) return false;
+  // A control of a repeated row goes to its owner only with its mouse messages, and then only for the owner's
+  // interceptions, unless it lies in a caret-and-selection element.
+  CChamp* pclElement = nullptr;
+  const bool bRangee =
+      pclProprietaire->pclGetRangeeHote() != nullptr && !bDansElementSelection(kModeSansRepetes, pclElement);
+  const bool bSouris = bMessageSourisClient(nMessage) || bMessageSourisNonClient(nMessage);
+  if (bRangee && !bSouris) return false;
+  // An edit control that stands for a column's cell goes to the column's own owner.
+  CChamp* pclCible = pclProprietaire;
+  CChamp* pclModele = nullptr;
+  if (nGetTypeChamp() == kTypeSaisie && pclProprietaire->bGetChampModele(pclModele) &&
+      pclProprietaire->m_hierarchie.pclProprietaire)
+    pclCible = pclProprietaire->m_hierarchie.pclProprietaire;
+  // A client mouse message's point is carried into the owner's client coordinates; a non-client one is in screen
+  // coordinates for everyone.
+  LPARAM lParamCible = lParam;
+  const HWND hWnd = hGetHwnd();
+  if (bMessageSourisClient(nMessage) && hWnd && pclCible->hGetHwnd()) {
+    POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    MapWindowPoints(hWnd, pclCible->hGetHwnd(), &point, 1);
+    lParamCible = MAKELPARAM(static_cast<int16_t>(point.x), static_cast<int16_t>(point.y));
+  }
+  const ox::KeepAlive alive(*this);
+  const ox::Reference<CChamp> cible(pclCible);
+  if (pclCible->TraiteInterceptions(nMessage, wParam, lParamCible, lResultat)) return true;
+  if (!hWnd || !IsWindow(hWnd)) return true;  // the owner's code destroyed the control's window
+  if (bRangee) return false;
+  if (pclCible->bTraiteMessageControleInterne(hWnd, nMessage, wParam, lParam, lResultat)) return true;
+  return !IsWindow(hWnd);
+}
+
+bool CChamp::bTraiteMessageControleInterne(HWND, UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+
+void CChamp::RelaieInfoBulle(UINT nMessage, WPARAM wParam, LPARAM lParam) {
+  if (nMessage < WM_MOUSEMOVE || nMessage > kDernierMessageSourisRelaye) return;
+  if (m_peinture.nOptionsPeinture & ox::kPaintRelaysTooltip) RelaieMessageBulle(nMessage, wParam, lParam);
 }
 
 bool CChamp::PretraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {

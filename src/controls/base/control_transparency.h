@@ -45,8 +45,9 @@ struct Transparency {
 
 // Bits of the paint state word (`PaintState::nOptionsPeinture`).
 enum PaintStateBit : uint32_t {
-  kPaintDirect = 0x8,       // never through a memory buffer; also keeps the window's greying off the control
-  kPaintBufferOnce = 0x10,  // the next painting goes through a buffer, and clears the bit
+  kPaintRelaysTooltip = 0x1,  // the control relays its mouse messages to its window's tooltip itself
+  kPaintDirect = 0x8,         // never through a memory buffer; also keeps the window's greying off the control
+  kPaintBufferOnce = 0x10,    // the next painting goes through a buffer, and clears the bit
 };
 // Options of `CChamp::AppliqueOrdreEmpilement`.
 enum StackingApplyOption : uint32_t {

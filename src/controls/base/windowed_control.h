@@ -36,7 +36,7 @@ class CChampWin32 : public CChampStandard {
 
   // Shows or hides the native window when the window's current layer changes; with a deferred-position handle
   // the change joins the deferral. Nothing happens for a control on neither layer, or on both.
-  void ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDiffere, uint32_t nDrapeaux);
+  virtual void ChangeCouche(int32_t nAncienne, int32_t nNouvelle, HDWP* phDiffere, uint32_t nDrapeaux);
   void ClicGauchePresse(WPARAM wParam, LPARAM lParam);
   void ClicGaucheRelache(WPARAM wParam, LPARAM lParam);
   void ClicGaucheNonClient(WPARAM wParam, LPARAM lParam);

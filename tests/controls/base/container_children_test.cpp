@@ -756,3 +756,41 @@ TEST(ContainerAnchoring, TheMinimumSizeGrowsByWhatGrowingChildrenNeedAtTheirRate
 }
 
 }  // namespace
+
+TEST(ContainerControl, EmptyingItsOverlapListsTakesItsChildrenOutOfItsNeighboursLists) {
+  FenetreTest fenetre;
+  CConteneurChamps& c = fenetre.Conteneur();
+  auto* zone = Ajoute<ConteneurTest>(c, L"Zone");
+  ChampSimple* voisin = Ajoute(c, L"Voisin");
+  ChampSimple* enfant = Ajoute(zone->Conteneur(), L"Enfant");
+  ASSERT_LT(zone->nGetOrdreEmpilement(), voisin->nGetOrdreEmpilement());
+  ASSERT_LT(enfant->nGetOrdreEmpilement(), voisin->nGetOrdreEmpilement());
+  voisin->AjouteChevauchement(zone);
+  voisin->AjouteChevauchement(enfant);
+  ASSERT_EQ(voisin->Peinture().tabDessous.size(), 2u);
+
+  zone->VideListesChevauchement();
+  EXPECT_TRUE(zone->Peinture().tabDessus.empty());
+  // The neighbour keeps the container itself (it forgets it through its own operations), not the child.
+  ASSERT_EQ(voisin->Peinture().tabDessous.size(), 1u);
+  EXPECT_EQ(voisin->Peinture().tabDessous[0].Get(), zone);
+}
+
+TEST(ContainerControl, ItsReferenceSizeReachesItsChildrenOnlyWhenAsked) {
+  FenetreTest fenetre;
+  auto* zone = Ajoute<ConteneurTest>(fenetre.Conteneur(), L"Zone");
+  ChampSimple* enfant = Ajoute(zone->Conteneur(), L"Enfant");
+  enfant->Geometrie().nLargeur = 40;
+  enfant->Geometrie().nHauteur = 30;
+  enfant->SetReferenceTaille(10, 10, 0);
+
+  zone->SetReferenceTaille(200, 100, 0);
+  EXPECT_EQ(zone->Geometrie().nLargeurReference, 200);
+  EXPECT_EQ(enfant->Geometrie().nLargeurReference, 10);
+
+  zone->SetReferenceTaille(300, 150, ox::kReferenceChildrenToo | ox::kKeepSecond);
+  EXPECT_EQ(zone->Geometrie().nLargeurReference, 300);
+  EXPECT_EQ(zone->Geometrie().nHauteurReference, 100);
+  EXPECT_EQ(enfant->Geometrie().nLargeurReference, 40) << "the child's own width";
+  EXPECT_EQ(enfant->Geometrie().nHauteurReference, 10) << "the same flags keep its height";
+}

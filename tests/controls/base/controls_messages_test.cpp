@@ -123,6 +123,46 @@ TEST_F(MessagesTest, CommonAnswersOfTheControllerAndTheMap) {
   champ->SetSuspendu(false);
 }
 
+// A control that hosts others: its hook takes the mouse presses of the controls it hosts.
+class HoteMessages : public ControleMessages {
+ public:
+  using ControleMessages::ControleMessages;
+  bool bTraiteMessageControleInterne(HWND hControle, UINT nMessage, WPARAM, LPARAM, LRESULT& lResultat) override {
+    vus.push_back(nMessage);
+    if (nMessage != WM_LBUTTONDOWN) return false;
+    if (surPression) surPression(hControle);
+    lResultat = 0;
+    return true;
+  }
+  std::vector<UINT> vus;
+  std::function<void(HWND)> surPression;
+};
+
+TEST_F(MessagesTest, AnOwnerControlSeesTheMessagesOfTheControlsItHostsFirst) {
+  HoteMessages hote(L"HOTE");
+  ASSERT_TRUE(hote.Cree(*fenetre, 160, 20, 100, 40));
+  champ->Hierarchie().pclProprietaire = &hote;
+  const LPARAM point = MAKELPARAM(5, 5);
+  Envoie(WM_LBUTTONDOWN, MK_LBUTTON, point);
+  EXPECT_TRUE(champ->Controleur().clics.empty()) << "the owner took the press";
+  gpclContexteApplication->nTickDerniereSaisie = 0;
+  Envoie(WM_KEYDOWN, 'A', 0);
+  EXPECT_EQ(champ->Controleur().touches.size(), 1u) << "what the owner leaves goes on";
+  EXPECT_NE(gpclContexteApplication->nTickDerniereSaisie, 0u) << "an input message marks the time";
+  EXPECT_EQ(hote.vus, (std::vector<UINT>{WM_LBUTTONDOWN, WM_KEYDOWN}));
+
+  // The owner's code may destroy the hosted control's window: the message ends there.
+  bool clique = false;
+  champ->Controleur().surClic = [&] { clique = true; };
+  hote.surPression = [](HWND hControle) { DestroyWindow(hControle); };
+  const HWND hChamp = champ->hGetHwnd();
+  SendMessageW(hChamp, WM_LBUTTONDOWN, MK_LBUTTON, point);
+  EXPECT_FALSE(IsWindow(hChamp));
+  EXPECT_FALSE(clique);
+  champ->Hierarchie().pclProprietaire = nullptr;
+  hote.Detruit();
+}
+
 TEST_F(MessagesTest, ColourMessagesGoToTheChildAndNeverBackToTheControl) {
   const HWND hTemoin = CreeTemoin(champ->hGetHwnd());
   ASSERT_NE(hTemoin, nullptr);
