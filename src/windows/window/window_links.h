@@ -61,6 +61,12 @@ struct WindowLinks {
   int32_t nValeurTransmise = 0;              // a value handed over by the application at creation
   OXMOT nContexteCode = 0;                   // the window's code context, from the description request
   CChaine sTexteDescription;                 // the text that the description request gave
+  // Values that only the interface object sets and reads.
+  int32_t nOptionA = 0;
+  int32_t nValeurLibre = 0;
+  int32_t nOptionBarreTaches = 0;
+  UINT nMessageBoutonBarreTaches = 0;   // "TaskbarButtonCreated", registered with the first taskbar option
+  void* pclConfigTelemetrie = nullptr;  // the window's own usage-telemetry configuration; no reference
 };
 
 }  // namespace ox

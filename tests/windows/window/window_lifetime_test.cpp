@@ -80,9 +80,9 @@ namespace {
 TEST(WindowInterface, TheWindowsInterfaceObjectFrontsItsFields) {
   CFenetre* fenetre = pclNouvelleFenetre();
   ASSERT_NE(fenetre, nullptr);
-  auto* face = dynamic_cast<CInterfaceFenetre*>(fenetre->pclGetInterfaceChamp());
-  ASSERT_NE(face, nullptr);
-  EXPECT_EQ(fenetre->pclGetInterfaceChamp(), face);
+  // Called by place, as the language functions do.
+  auto* face = static_cast<IInterfaceFenetre*>(fenetre->pclGetInterface());
+  EXPECT_EQ(fenetre->pclGetInterface(), static_cast<void*>(face));
   EXPECT_EQ(fenetre->nGetReferences(), 3);
   face->nLibere();
   face->nLibere();
@@ -94,13 +94,16 @@ TEST(WindowInterface, TheWindowsInterfaceObjectFrontsItsFields) {
   face->SetDureeEffetOuverture(15);
   EXPECT_EQ(fenetre->Effets().nDureeEffetOuverture, 150);
   EXPECT_EQ(face->nGetDureeEffetOuverture(), 15);
-  face->SetRectZoneChamps(RECT{1, 2, -3, -4});
+  const RECT demande{1, 2, -3, -4};
+  face->SetRectZoneChamps(&demande);
   RECT zone{};
-  face->GetRectZoneChamps(zone);
+  face->GetRectZoneChamps(&zone);
   EXPECT_EQ(zone.left, 1);
   EXPECT_EQ(zone.right, 0);
   EXPECT_EQ(zone.bottom, 0);
-  EXPECT_EQ(face->ListeStyles(), (std::vector<int32_t>{3, 4}));
+  const int32_t* styles = face->pclGetListeStyles();
+  EXPECT_EQ(styles[0], 3);
+  EXPECT_EQ(styles[1], 4);
 
   EXPECT_EQ(face->pclAjouteObjetNomme(L""), nullptr);
   CObjet* groupe = face->pclAjouteObjetNomme(L"Flux1");
@@ -118,7 +121,7 @@ TEST(WindowInterface, TheWindowsInterfaceObjectFrontsItsFields) {
   // A copy reads this window's description and controls.
   fenetre->TitreIcones().sTitreDescription.Affecte(L"Copied");
   CFenetre* copie = pclNouvelleFenetre();
-  face->Duplique(*static_cast<CInterfaceFenetre*>(copie->pclGetInterfaceChamp()));
+  face->Duplique(copie->pclGetInterface());
   copie->nLibereReference();  // the interface object's reference
   EXPECT_STREQ(copie->TitreIcones().sTitreDescription.pszOuVide(), L"Copied");
   EXPECT_EQ(copie->Description().nPourcentage, 150);
@@ -129,7 +132,7 @@ TEST(WindowInterface, TheWindowsInterfaceObjectFrontsItsFields) {
 TEST(WindowInterface, GroupsKindGripAndReferenceSizeGoThroughTheInterfaceObject) {
   CFenetre* fenetre = pclNouvelleFenetre();
   ASSERT_NE(fenetre, nullptr);
-  auto* face = static_cast<CInterfaceFenetre*>(fenetre->pclGetInterfaceChamp());
+  auto* face = static_cast<IInterfaceFenetre*>(fenetre->pclGetInterface());
   fenetre->nLibereReference();
 
   face->AjouteGroupe(L"Alpha");
@@ -155,7 +158,7 @@ TEST(WindowInterface, GroupsKindGripAndReferenceSizeGoThroughTheInterfaceObject)
   EXPECT_EQ(fenetre->Taille().nHauteurReference, 400);
   face->SetDpi(144);
   RECT poignee{};
-  face->GetRectPoignee(poignee);
+  face->GetRectPoignee(&poignee);
   EXPECT_EQ(poignee.left, 376);
   EXPECT_EQ(poignee.top, 276);
   EXPECT_EQ(poignee.right, 400);
@@ -163,10 +166,10 @@ TEST(WindowInterface, GroupsKindGripAndReferenceSizeGoThroughTheInterfaceObject)
 
   // Other modes than 1 and 2 leave a point as it is; 2 undoes 1.
   POINT point{10, 20};
-  face->ConvertitPoint(point, 7);
+  face->ConvertitPoint(&point, 7);
   EXPECT_EQ(point.x, 10);
-  face->ConvertitPoint(point, 1);
-  face->ConvertitPoint(point, 2);
+  face->ConvertitPoint(&point, 1);
+  face->ConvertitPoint(&point, 2);
   EXPECT_EQ(point.x, 10);
   EXPECT_EQ(point.y, 20);
 
