@@ -35,9 +35,9 @@ enum class Event : int32_t {
   kEntry = 15,      // a control gains the keyboard focus
   kExit = 16,       // a control loses it
   kClick = 18,
-  kArrowClick = 161,  // the arrow zone of a split button
-  kSpinUp = 26,       // a spin button stepped up
-  kSpinDown = 27,     // a spin button stepped down
+  kArrowClick = 161,   // the arrow zone of a split button
+  kSpinUp = 26,        // a spin button stepped up
+  kSpinDown = 27,      // a spin button stepped down
   kScrollChange = 17,  // a scroll bar's position changed by the user
   kScrollEnd = 29,     // the end of the user's action on a scroll bar
   kRangeChange = 128,  // the user moved an end of a range scroll bar's window

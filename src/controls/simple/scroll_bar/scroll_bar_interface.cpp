@@ -6,29 +6,36 @@ CInterfaceChampAscenseur::CInterfaceChampAscenseur(CChampAscenseur& ascenseur) :
 
 CChampAscenseur& CInterfaceChampAscenseur::Ascenseur() const { return static_cast<CChampAscenseur&>(Champ()); }
 
-void CInterfaceChampAscenseur::SetOrientation(bool bVerticale) { Ascenseur().SetOrientation(bVerticale); }
+void CInterfaceChampAscenseur::SetOrientation(OXBOOL bVerticale) { Ascenseur().SetOrientation(bVerticale != OXFALSE); }
 int32_t CInterfaceChampAscenseur::nGetOrientation() { return Ascenseur().bEstVerticale() ? 1 : 0; }
 
 void CInterfaceChampAscenseur::SetBornes(int32_t nMinimum, int32_t nMaximum, int32_t nPage) {
   Ascenseur().SetBornes(nMinimum, nMaximum, nPage);
 }
 
-int32_t CInterfaceChampAscenseur::nGetPosition() { return Ascenseur().nGetPosition(); }
+int32_t CInterfaceChampAscenseur::nGetPositionAscenseur() { return Ascenseur().nGetPosition(); }
 
-void CInterfaceChampAscenseur::SetPosition(int32_t nPosition, bool bRedessine) {
-  Ascenseur().SetPosition(nPosition, bRedessine);
+void CInterfaceChampAscenseur::SetPositionAscenseur(int32_t nPosition, OXBOOL bRedessine) {
+  Ascenseur().SetPosition(nPosition, bRedessine != OXFALSE);
 }
 
 void CInterfaceChampAscenseur::SetRepetition(int32_t nDelai, int32_t nIntervalle) {
   Ascenseur().SetRepetition(nDelai, nIntervalle);
 }
 
-void CInterfaceChampAscenseur::GetRepetition(int32_t& nDelai, int32_t& nIntervalle) {
+void CInterfaceChampAscenseur::GetRepetition(int32_t* pnDelai, int32_t* pnIntervalle) {
+  int32_t nDelai = 0, nIntervalle = 0;
   Ascenseur().GetRepetition(nDelai, nIntervalle);
+  if (pnDelai) *pnDelai = nDelai;
+  if (pnIntervalle) *pnIntervalle = nIntervalle;
 }
 
-void CInterfaceChampAscenseur::GetBornes(int32_t& nMinimum, int32_t& nMaximum, int32_t& nPage) {
+void CInterfaceChampAscenseur::GetBornes(int32_t* pnMinimum, int32_t* pnMaximum, int32_t* pnPage) {
+  int32_t nMinimum = 0, nMaximum = 0, nPage = 0;
   Ascenseur().GetBornes(nMinimum, nMaximum, nPage);
+  if (pnMinimum) *pnMinimum = nMinimum;
+  if (pnMaximum) *pnMaximum = nMaximum;
+  if (pnPage) *pnPage = nPage;
 }
 
 int32_t CInterfaceChampAscenseur::nGetZone(int32_t x, int32_t y) { return Ascenseur().nGetZone(x, y); }
@@ -38,3 +45,7 @@ int32_t CInterfaceChampAscenseur::nPositionDepuisPoint(int32_t x, int32_t y) {
 }
 
 void CInterfaceChampAscenseur::Reserve(int32_t) {}
+
+void CInterfaceChampAscenseur::DetruitInterface(uint32_t nDrapeaux) {
+  if (nDrapeaux & 1) ox::DeleteInterfaceObject(this);
+}

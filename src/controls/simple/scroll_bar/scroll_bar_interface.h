@@ -6,30 +6,28 @@
 
 #include <stdint.h>
 
+#include <ox220obj/scroll_bar_interface.h>
+
 #include "controls/base/interface_object.h"
 
 class CChampAscenseur;
 
 // What other modules do with a scroll bar without knowing its class: its orientation, bounds, position and repeat
-// timing, and its hit test. Each operation acts on the bar that the object holds.
+// timing, and its hit test. Each operation acts on the bar that the object holds. The bar's slots follow the shared
+// ones in the order of `IInterfaceChampAscenseur`, which callers see.
 class CInterfaceChampAscenseur : public CInterfaceChamp {
  public:
   explicit CInterfaceChampAscenseur(CChampAscenseur& ascenseur);
   CChampAscenseur& Ascenseur() const;
 
-  void SetOrientation(bool bVerticale);
-  int32_t nGetOrientation();
-  void SetBornes(int32_t nMinimum, int32_t nMaximum, int32_t nPage);
-  int32_t nGetPosition();
-  void SetPosition(int32_t nPosition, bool bRedessine);
-  void SetRepetition(int32_t nDelai, int32_t nIntervalle);
-  // -1 stands for the system's value.
-  void GetRepetition(int32_t& nDelai, int32_t& nIntervalle);
-  void GetBornes(int32_t& nMinimum, int32_t& nMaximum, int32_t& nPage);
-  int32_t nGetZone(int32_t x, int32_t y);
-  int32_t nPositionDepuisPoint(int32_t x, int32_t y);
-  // Kept for callers of the table; it does nothing.
-  void Reserve(int32_t nArgument);
+  void OXSTDCALL Detruit() override { DetruitInterface(1); }
+
+  OX_SLOTS_CONTINUE(118);
+#define OX_SCROLL_BAR_TYPE_SLOT_(slot, result, name, parameters, arguments) \
+  OX_SLOT(slot) virtual result OXSTDCALL name parameters;
+  OX220OBJ_SCROLL_BAR_TYPE_SLOTS(OX_SCROLL_BAR_TYPE_SLOT_)
+#undef OX_SCROLL_BAR_TYPE_SLOT_
+  OX_SLOTS_END(130);
 };
 
 #endif  // CONTROLS_SIMPLE_SCROLL_BAR_SCROLL_BAR_INTERFACE_H_

@@ -6,6 +6,9 @@
 
 #include <string>
 
+#include <ox220obj/module_object.h>
+#include <ox220obj/scroll_bar_interface.h>
+
 #include "authoring.h"
 #include "controls/scroll_bars.h"
 #include "host/authoring/authored_window_fixture.h"
@@ -154,6 +157,33 @@ TEST_F(ScrollBarOnAWindow, DraggingARangeHandleMovesThatEndAndKeepsTheOther) {
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetCapture() != window[L"Period"].Hwnd(); }));
   EXPECT_EQ(start() + count(), 51);
   EXPECT_GE(ranges, 1);
+}
+
+// Other modules reach a scroll bar through the slots that follow the shared head of its interface object.
+TEST_F(ScrollBarOnAWindow, TheBarsOwnSlotsFollowTheSharedHead) {
+  for (ControlType type : {ControlType::kScrollBar, ControlType::kRangeScrollBar}) {
+    void* face = nullptr;
+    ASSERT_EQ(TheHost().Module()->bCreeChamp(static_cast<int32_t>(type), &face), 0);
+    auto* bar = static_cast<IInterfaceChampAscenseur*>(face);
+    EXPECT_EQ(bar->nGetTypeChamp(), static_cast<int32_t>(type));
+    bar->SetBornes(0, 200, 20);
+    int32_t minimum = -1, maximum = -1, page = -1;
+    bar->GetBornes(&minimum, &maximum, &page);
+    EXPECT_EQ(minimum, 0);
+    EXPECT_EQ(maximum, 200);
+    EXPECT_EQ(page, 20);
+    bar->SetPositionAscenseur(150, OXFALSE);
+    EXPECT_EQ(bar->nGetPositionAscenseur(), 150);
+    bar->SetOrientation(OXTRUE);
+    EXPECT_EQ(bar->nGetOrientation(), 1);
+    bar->SetRepetition(0, 25);
+    int32_t delay = 0, interval = 0;
+    bar->GetRepetition(&delay, &interval);
+    EXPECT_EQ(delay, -1);
+    EXPECT_EQ(interval, 25);
+    EXPECT_EQ(bar->nGetZone(-1, -1), 5);
+    TheHost().Module()->LibereObjet(face);
+  }
 }
 
 }  // namespace
