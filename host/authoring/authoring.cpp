@@ -213,6 +213,8 @@ void Control::Write(RecordWriter& out) const {
     case ControlType::kWindow:
     case ControlType::kProgressBar:
     case ControlType::kSpin:
+    case ControlType::kScrollBar:
+    case ControlType::kRangeScrollBar:
       break;
   }
   throw std::logic_error("a window is not a control of another window");

@@ -35,9 +35,12 @@ enum class Event : int32_t {
   kEntry = 15,      // a control gains the keyboard focus
   kExit = 16,       // a control loses it
   kClick = 18,
-  kArrowClick = 161,  // the arrow zone of a split button
-  kSpinUp = 26,       // a spin button stepped up
-  kSpinDown = 27,     // a spin button stepped down
+  kArrowClick = 161,   // the arrow zone of a split button
+  kSpinUp = 26,        // a spin button stepped up
+  kSpinDown = 27,      // a spin button stepped down
+  kScrollChange = 17,  // a scroll bar's position changed by the user
+  kScrollEnd = 29,     // the end of the user's action on a scroll bar
+  kRangeChange = 128,  // the user moved an end of a range scroll bar's window
 };
 
 // Properties that the host reads and writes, by their number.
@@ -59,6 +62,10 @@ enum class Property : int32_t {
   kMaximum = 57,
   kVertical = 60,
   kVisible = 73,
+  kPage = 15,
+  kValueCount = 186,
+  kStepCount = 187,
+  kLineStep = 292,
 };
 
 // Kinds of buttons.

@@ -16,7 +16,15 @@
 namespace ox::authoring {
 
 // Factory types of the controls that the authoring layer writes.
-enum class ControlType : int32_t { kWindow = 1, kLabel = 3, kButton = 4, kProgressBar = 10, kSpin = 11 };
+enum class ControlType : int32_t {
+  kWindow = 1,
+  kLabel = 3,
+  kButton = 4,
+  kProgressBar = 10,
+  kSpin = 11,
+  kScrollBar = 18,
+  kRangeScrollBar = 72,
+};
 
 // Anchoring flags: which of the parent's size changes move or stretch the control, at the control's rates.
 enum AnchorFlag : uint16_t {

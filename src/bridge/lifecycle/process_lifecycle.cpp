@@ -30,6 +30,8 @@ constexpr int kPerMonitorDpiAware = 2;               // PROCESS_PER_MONITOR_DPI_
 constexpr DWORD kDrapeauxContexteActivation = 0x98;  // resource name valid, process default, module valid
 constexpr int kLongueurCheminModule = 256;
 constexpr int kLiberationsUser32Maximum = 100;
+// The window class of the scroll bar control.
+constexpr const wchar_t* kClasseAscenseur = L"OXSCROLLBAR";
 
 #if defined(__i386__)
 static_assert(sizeof(ACTCTXW) == 32, "the activation-context request of the 32-bit system");
@@ -93,7 +95,8 @@ BOOL InitialiseProcessus(HMODULE hModule) {
   hInitialiseControlesCommuns(kToutesClassesControlesCommuns);
   CFenetreWin::bInitFenetresWin(hModule);
   // TODO(hosted): register the window class "OXOLE1" of the control of factory type 15.
-  // TODO(simple): register the window class "OXSCROLLBAR" of the scroll bar control.
+  // The scroll bar control's own class: the library's procedure, double clicks, no background.
+  CFenetreWin::bEnregistreClasse(hModule, kClasseAscenseur, 0);
   ghModuleTrace = hModule;
   gnTlsCrochetSouris = TlsAlloc();
   gnTlsDerniereFenetre = TlsAlloc();
@@ -109,7 +112,8 @@ BOOL TermineProcessus() {
   if (gnTlsDerniereFenetre != TLS_OUT_OF_INDEXES) TlsFree(gnTlsDerniereFenetre);
   gnTlsCrochetSouris = gnTlsDerniereFenetre = TLS_OUT_OF_INDEXES;
   CFenetreWin::TermineFenetresWin();
-  // TODO(hosted): unregister "OXOLE1". TODO(simple): unregister "OXSCROLLBAR".
+  // TODO(hosted): unregister "OXOLE1".
+  UnregisterClassW(kClasseAscenseur, ghModuleBibliotheque);
   if (gpclContexteApplication != nullptr) gpclContexteApplication->nLibereReference();
   // TODO(draw): free the theme library when the drawing code loaded it.
   if (ghBibliothequeControlesCommuns != nullptr) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "bridge/values/value.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_type.h"
@@ -72,7 +73,9 @@ void CDefilementTexte::SetPosition(int32_t nBarre, int32_t nPosition) {
   SetScrollPos(hGetFenetreDefilee(), nBarre, nPosition, TRUE);
   CChamp* pclAscenseur = pclGetAscenseurLie(nBarre);
   if (pclAscenseur && pclAscenseur->hGetHwnd()) {
-    // TODO(simple): the linked scroll-bar control takes the position too.
+    // The linked scroll-bar control takes the position too: its value is its position.
+    CValeur position(nPosition);
+    pclAscenseur->SetProprieteParId(Property::Value, position);
     OnPositionBarre(nBarre);
   }
 }

@@ -261,6 +261,12 @@ class CChamp : public CObjet, public CFenetreWin {
   // A button's kind (3: the window's closing button); -1 for other controls.
   virtual int32_t nGetGenreBouton() { return -1; }
   virtual bool bEstAscenseur();
+  // A scroll bar made by the control core as one of a control's built-in bars: it becomes embedded, with that
+  // orientation. Other controls ignore it.
+  virtual void PrepareBarreIntegree(bool /*bVerticale*/) {}
+  // A built-in scroll bar takes its range and position from its owner's scroll information (bar 1 vertical, 0
+  // horizontal), making its window first when it has none. Other controls ignore it.
+  virtual void MetAJourDepuisProprietaire(int32_t /*nBarre*/) {}
 
   // Lists of numbers and input messages. The common lists: list 0 is {14}, list 1 none; the input messages are
   // mouse, wheel, keyboard and character, focus, scrolling, context menu, move, size and dropped files.

@@ -129,7 +129,7 @@ int32_t CChamp::nTestBarres(POINT point) {
 
 // Making the bars.
 
-CChamp* CChamp::pclCreeBarreDefilement(bool /*bVerticale*/) {
+CChamp* CChamp::pclCreeBarreDefilement(bool bVerticale) {
   CObjet* pclObjet = nullptr;
   if (FAILED(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::ScrollBar), &pclObjet)) || !pclObjet)
     return nullptr;
@@ -138,7 +138,7 @@ CChamp* CChamp::pclCreeBarreDefilement(bool /*bVerticale*/) {
     pclObjet->nLibereReference();
     return nullptr;
   }
-  // TODO(simple): give the scroll-bar control its orientation once the scroll-bar class exists.
+  pclBarre->PrepareBarreIntegree(bVerticale);
   return pclBarre;
 }
 

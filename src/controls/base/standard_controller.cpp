@@ -259,8 +259,11 @@ LRESULT CControleurStandard::OnSetRedraw(WPARAM wParam, LPARAM lParam) {
   return nProcDefaut(WM_SETREDRAW, wParam, lParam);
 }
 
-LRESULT CControleurStandard::OnPrive730(WPARAM, LPARAM) {
-  // TODO(simple): the chosen scroll-bar sub-control rebuilds its range and position from the control.
+LRESULT CControleurStandard::OnPrive730(WPARAM wParam, LPARAM) {
+  // The vertical (wParam non-zero) or horizontal scroll-bar sub-control rebuilds its range and position.
+  if (!m_pclChamp) return 0;
+  const int32_t nBarre = wParam ? ox::kScrollBarVertical : ox::kScrollBarHorizontal;
+  if (CChamp* pclBarre = m_pclChamp->pclGetBarreDefilement(nBarre)) pclBarre->MetAJourDepuisProprietaire(nBarre);
   return 0;
 }
 

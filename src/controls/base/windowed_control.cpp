@@ -6,6 +6,7 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_view.h"
 #include "controls/base/keep_alive.h"
 #include "core/errors/error.h"
@@ -130,9 +131,10 @@ LRESULT CChampWin32::nTraiteSortieSouris(WPARAM, LPARAM) {
   return 0;
 }
 
-LRESULT CChampWin32::nTraiteBarreDefilement(WPARAM, LPARAM) {
-  // TODO(simple): the vertical (wParam non-zero) or horizontal scroll-bar sub-control rebuilds its range and
-  // position from the control (`CChampAscenseur::MetAJourDepuisProprietaire`).
+LRESULT CChampWin32::nTraiteBarreDefilement(WPARAM wParam, LPARAM) {
+  // The vertical (wParam non-zero) or horizontal scroll-bar sub-control rebuilds its range and position.
+  const int32_t nBarre = wParam ? ox::kScrollBarVertical : ox::kScrollBarHorizontal;
+  if (CChamp* pclBarre = pclGetBarreDefilement(nBarre)) pclBarre->MetAJourDepuisProprietaire(nBarre);
   return 0;
 }
 

@@ -1,0 +1,314 @@
+// The range scroll bar: its window of values, its geometry, its change notifications, its properties and its
+// description record.
+#include "controls/simple/range_scroll_bar/range_scroll_bar.h"
+
+#include <math.h>
+
+#include <algorithm>
+#include <new>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/keep_alive.h"
+#include "controls/simple/range_scroll_bar/range_scroll_bar_controller.h"
+#include "controls/simple/range_scroll_bar/range_scroll_bar_view.h"
+#include "core/streams/memory_stream.h"
+#include "draw/images/theme_loader.h"
+#include "draw/styles/versioned_record.h"
+
+namespace {
+const int32_t kEvenementsPlage[] = {14, ox::kEventScrollChange, ox::kEventScrollEnd, ox::kEventRangeChange,
+                                    ox::kEndOfIdentifierList};
+// The handle thickness at 96 dpi when a theme or a skin draws the handles.
+constexpr int32_t kPoigneeTheme = 8;
+// A track shorter than this has no thumb.
+constexpr int32_t kPisteMin = 6;
+// The least window spans more than this many handle thicknesses.
+constexpr int32_t kPoigneesMin = 6;
+constexpr uint32_t kFondBlanc = 0x00FFFFFF;
+constexpr uint32_t kMotReserve = 0;
+
+const ox::FactoryRegistration gEnregistrement(ox::kRangeScrollBarType, &CChampAscenseurPlage::hrCree);
+
+int32_t nBorne32(int64_t n) { return int32_t(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX)); }
+}  // namespace
+
+HRESULT CChampAscenseurPlage::hrCree(CObjet** ppObjet) {
+  *ppObjet = nullptr;
+  CChampAscenseurPlage* pclPlage = nullptr;
+  try {
+    pclPlage = new CChampAscenseurPlage(0);
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  }
+  *ppObjet = pclPlage;
+  return pclPlage->hrInitialise();
+}
+
+CChampAscenseurPlage::CChampAscenseurPlage(int32_t nOrientation) : CChampAscenseur(nOrientation) {
+  SetAutonome(false);
+  // The page is the count: the whole range until a count is set.
+  m_nPage = nGetNbValeurs();
+}
+
+CChampAscenseurPlage::~CChampAscenseurPlage() = default;
+
+const int32_t* CChampAscenseurPlage::pnGetListeIdentifiants1() const { return kEvenementsPlage; }
+
+HRESULT CChampAscenseurPlage::hrCreeStyle() {
+  AdopteStyle(new CElementStyleAscenseurPlage(pclGetMesure()));
+  return S_OK;
+}
+
+CElementStyleAscenseurPlage* CChampAscenseurPlage::pclGetStylePlage() const {
+  return static_cast<CElementStyleAscenseurPlage*>(pclGetStyle());
+}
+
+CVueChamp* CChampAscenseurPlage::pclCreeVue() { return new CVueChampType72_Win32(this); }
+
+CVueChampType72_Win32* CChampAscenseurPlage::pclGetVuePlage() const {
+  return static_cast<CVueChampType72_Win32*>(pclGetVue());
+}
+
+CControleur* CChampAscenseurPlage::pclCreeControleur(int32_t nGenre) {
+  return nGenre == ox::kCompanionKindOwn ? new CControleurType72(this) : nullptr;
+}
+
+void CChampAscenseurPlage::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
+  // The common styles only: the orientation is the control's own, not the window's.
+  CChampStandard::AjusteStyles(nStyle, nStyleEtendu);
+  CChamp* pclProprietaire = Hierarchie().pclProprietaire;
+  if (pclProprietaire && pclProprietaire->bEstDroiteAGauche()) nStyleEtendu |= WS_EX_LAYOUTRTL;
+}
+
+bool CChampAscenseurPlage::bUtiliseTheme() { return m_pclChampLie != nullptr || CChampAscenseur::bUtiliseTheme(); }
+
+bool CChampAscenseurPlage::bTransparent() { return m_pclChampLie == nullptr && CChampAscenseur::bTransparent(); }
+
+void CChampAscenseurPlage::FenetrePlageCreee() {
+  if (CElementStyleEtats* pclStyle = pclGetStyleEtats()) pclStyle->piste.nCouleurFond = kFondBlanc;
+  MetAJourCouleurs();
+  const HWND hWnd = hGetHwnd();
+  CChamp* pclConteneur = Hierarchie().pclProprietaire ? Hierarchie().pclProprietaire : Hierarchie().pclFenetreMere;
+  if (hWnd && pclConteneur && pclConteneur->bEstDroiteAGauche())
+    SetWindowLongW(hWnd, GWL_EXSTYLE, GetWindowLongW(hWnd, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+}
+
+// ---- The window of values
+
+int32_t CChampAscenseurPlage::nGetNbValeurs() const {
+  if (m_bNombreExplicite) return m_nNombre;
+  return nBorne32(int64_t(m_nMaximum) - m_nMinimum + 1);
+}
+
+int32_t CChampAscenseurPlage::nGetDebut() const {
+  if (int64_t(m_nMaximum) - nGetNbValeurs() + 1 == 0) return 0;
+  return nGetPosition();
+}
+
+void CChampAscenseurPlage::AppliqueBornes(int32_t nMinimum, int32_t nMaximum) {
+  // The count follows the range while it is implicit.
+  const int32_t nNombre = m_bNombreExplicite ? m_nNombre : nBorne32(int64_t(nMaximum) - nMinimum + 1);
+  SetBornes(nMinimum, nMaximum, nNombre);
+}
+
+void CChampAscenseurPlage::SetNombre(int32_t nNombre) {
+  m_nNombre = std::max(nNombre, 1);
+  m_bNombreExplicite = true;
+  SetBornes(m_nMinimum, m_nMaximum, m_nNombre);
+}
+
+void CChampAscenseurPlage::SetPosition(int32_t nDebut) {
+  if (nDebut == nGetDebut()) return;
+  const int64_t nFin = int64_t(nGetDebut()) + nGetNbValeurs();
+  CChampAscenseur::SetPosition(nDebut, false);
+  // The end stays where it was; a start past it leaves a window of one value.
+  SetNombre(nBorne32(std::max<int64_t>(nFin - nGetPosition(), 1)));
+  if (hGetHwnd()) Redessine(ox::kScrollRedrawWhole);
+}
+
+void CChampAscenseurPlage::SetFin(int32_t nFin) {
+  if (int64_t(nFin) == int64_t(nGetDebut()) + nGetNbValeurs()) return;
+  SetNombre(nBorne32(std::max<int64_t>(int64_t(nFin) - nGetDebut(), 1)));
+  if (hGetHwnd()) Redessine(ox::kScrollRedrawWhole);
+}
+
+void CChampAscenseurPlage::SetPlage(int32_t nPremiere, int32_t nFin) {
+  AppliqueBornes(nPremiere, std::max(nBorne32(int64_t(nFin) - 1), nPremiere));
+  if (!m_bNombreExplicite) CChampAscenseur::SetPosition(nPremiere, true);
+}
+
+double CChampAscenseurPlage::dGetPixelsParValeur() {
+  const int64_t n = int64_t(m_nMaximum) - m_nMinimum + 1;
+  if (n <= 0) return 0.0;
+  const double d = double(nGetLongueurPiste()) / double(n);
+  return d == 0.0 ? 1.0 : d;
+}
+
+int32_t CChampAscenseurPlage::nGetNbValeursMin() {
+  const double dParValeur = dGetPixelsParValeur();
+  if (dParValeur <= 0.0) return 1;
+  // The first n for which n * pixels per value exceeds six handle thicknesses, when the range reaches it.
+  const double dSeuil = double(kPoigneesMin) * nGetRetraitCurseur();
+  const double n = floor(dSeuil / dParValeur) + 1.0;
+  const int32_t nPremier = n < 0.0 ? 0 : int32_t(std::min(n, double(INT32_MAX)));
+  return nPremier <= m_nMaximum ? nPremier : 1;
+}
+
+void CChampAscenseurPlage::NotifieChangement(int32_t nCode) {
+  const HWND hWnd = hGetHwnd();
+  const ox::KeepAlive alive(*this);
+  if (m_pclChampLie) m_pclChampLie->PlageModifiee(nGetDebut(), nBorne32(int64_t(nGetDebut()) + nGetNbValeurs()));
+  // TODO(base): the owner control is told that its sub-control changed, with the code.
+  if (!alive.Continue()) return;
+  PeintMaintenant();
+  if (nCode == ox::kRangeSwitched) {
+    nEnvoieNotification(ox::kEventScrollChange);
+    if (!alive.Continue() || !IsWindow(hWnd)) return;
+    nEnvoieNotification(ox::kEventScrollEnd);
+    if (!alive.Continue() || !IsWindow(hWnd)) return;
+  }
+  if (nCode == ox::kRangeStartDragged || nCode == ox::kRangeEndDragged || nCode == ox::kRangeSwitched)
+    nEnvoieNotification(ox::kEventRangeChange);
+}
+
+// ---- Geometry
+
+int32_t CChampAscenseurPlage::nGetRetraitCurseur() {
+  CElementStyleEtats* pclStyle = pclGetStyleEtats();
+  const bool bImage = pclStyle && pclStyle->bANomImage(true);
+  const bool bTheme = bUtiliseTheme() && bThemeActif();
+  return nDpiDepuis96(bTheme || bImage ? kPoigneeTheme : m_nLargeurPoignee);
+}
+
+void CChampAscenseurPlage::CalculeGeometrieCurseur(int32_t nLongueurPiste) {
+  if (nLongueurPiste < kPisteMin) {
+    SetLongueurCurseur(0);
+    SetDecalageCurseur(0);
+    return;
+  }
+  const int64_t n = int64_t(m_nMaximum) - m_nMinimum + 1;
+  if (n <= 0) return;
+  int64_t nVisible = std::min<int64_t>(nGetNbValeurs(), n);
+  if (m_nMaximum == m_nMinimum && m_nPage > 0) nVisible = 1;
+  const int64_t nLongueur = std::max<int64_t>(int64_t(nLongueurPiste) * nVisible / n, nGetLongueurMinCurseur());
+  SetLongueurCurseur(nBorne32(nLongueur));
+  // Each value covers the track's length divided by the count of values, whatever the thumb's length.
+  const int64_t nDecalage = (int64_t(nGetPosition()) - m_nMinimum) * nLongueurPiste / n + nGetLongueurFleche();
+  SetDecalageCurseur(nBorne32(nDecalage));
+  SetNombrePositions(nBorne32(std::max<int64_t>(n - nGetNbValeurs(), 1)));
+}
+
+void CChampAscenseurPlage::SetZone(int32_t nZone, const RECT& rect) {
+  if (nZone >= 0 && nZone < ox::kRangeBands) m_zones[nZone] = rect;
+}
+
+const RECT& CChampAscenseurPlage::GetZone(int32_t nZone) const {
+  static const RECT kVide{};
+  return nZone >= 0 && nZone < ox::kRangeBands ? m_zones[nZone] : kVide;
+}
+
+// ---- Properties
+
+void CChampAscenseurPlage::SetProprieteParId(Property nPropriete, CValeur& valeur) {
+  switch (nPropriete) {
+    case Property::Page:
+    case Property::StepCount:
+      SetNombre(nValeurEntier(valeur));
+      break;
+    case Property::Minimum: {
+      const int32_t n = nValeurEntier(valeur);
+      AppliqueBornes(n, std::max(m_nMaximum, n));
+      break;
+    }
+    case Property::Maximum: {
+      const int32_t nMaximum = nBorne32(int64_t(nValeurEntier(valeur)) + nGetNbValeurs() - 1);
+      AppliqueBornes(std::min(m_nMinimum, nMaximum), nMaximum);
+      break;
+    }
+    case Property::ValueCount:
+      AppliqueBornes(m_nMinimum, nBorne32(int64_t(m_nMinimum) + nValeurEntier(valeur) - 1));
+      break;
+    default:
+      CChampAscenseur::SetProprieteParId(nPropriete, valeur);
+      return;
+  }
+  if (hGetHwnd()) {
+    ActualiseDisposition();
+    Redessine(ox::kScrollRedrawWhole);
+    PeintMaintenant();
+  }
+}
+
+void CChampAscenseurPlage::GetProprieteParId(Property nPropriete, CValeur& resultat) {
+  switch (nPropriete) {
+    case Property::Page:
+    case Property::StepCount:
+      resultat.SetEntier(nGetNbValeurs());
+      return;
+    case Property::Maximum:
+      resultat.SetEntier(nBorne32(int64_t(m_nMaximum) - nGetNbValeurs() + 1));
+      return;
+    case Property::ValueCount:
+      resultat.SetEntier(nBorne32(int64_t(m_nMaximum) - m_nMinimum + 1));
+      return;
+    default:
+      CChampAscenseur::GetProprieteParId(nPropriete, resultat);
+  }
+}
+
+// ---- Description record
+
+void CChampAscenseurPlage::SauveDescriptionType(CFluxMemoire& flux) {
+  SauveDescription(flux, this);
+  SauveDescriptionPlage(flux);
+}
+
+void CChampAscenseurPlage::ChargeDescriptionType(CFluxMemoire& flux) {
+  ChargeDescription(flux, this);
+  ChargeDescriptionPlage(flux);
+}
+
+void CChampAscenseurPlage::SauveDescriptionPlage(CFluxMemoire& flux) {
+  int32_t nDelai = 0, nIntervalle = 0;
+  GetRepetition(nDelai, nIntervalle);
+  flux.EcritEntier(ox::kRangeVersion);
+  flux.EcritEntier(uint32_t(m_nOrientation));
+  flux.EcritEntier(uint32_t(m_nMinimum));
+  flux.EcritEntier(uint32_t(m_nMaximum));
+  flux.EcritEntier(uint32_t(m_nPage));
+  flux.EcritEntier(uint32_t(nDelai));
+  flux.EcritEntier(uint32_t(nIntervalle));
+  flux.EcritEntier(kMotReserve);
+  ox::BlocEcrit bloc(flux);
+  flux.EcritEntier(uint32_t(m_nNombre));
+  flux.EcritEntier(m_bNombreExplicite ? 1 : 0);
+}
+
+void CChampAscenseurPlage::ChargeDescriptionPlage(CFluxMemoire& flux) {
+  const uint32_t v = nLitVersion(flux, ox::kRangeVersionOldest, ox::kRangeVersionNewest);
+  const int32_t nOrientation = ox::nLitMotSigne(flux);
+  const int32_t nMinimum = ox::nLitMotSigne(flux);
+  const int32_t nMaximum = ox::nLitMotSigne(flux);
+  const int32_t nPage = ox::nLitMotSigne(flux);
+  const int32_t nDelai = ox::nLitMotSigne(flux);
+  const int32_t nIntervalle = ox::nLitMotSigne(flux);
+  ox::nLitMot(flux);
+  int32_t nNombre = m_nNombre;
+  bool bExplicite = m_bNombreExplicite;
+  ox::BlocLu bloc(flux);
+  bloc.Ouvre();
+  if (v >= ox::kRangeVersionCount) {
+    nNombre = ox::nLitMotSigne(flux);
+    bExplicite = ox::nLitMotSigne(flux) != 0;
+  }
+  if (bloc.nTaille() != 0) bloc.Ferme();
+  m_nOrientation = nOrientation;
+  m_nMinimum = nMinimum;
+  m_nMaximum = std::max(nMaximum, nMinimum);
+  m_nNombre = std::max(nNombre, 1);
+  m_bNombreExplicite = bExplicite;
+  m_nPage = bExplicite ? m_nNombre : std::max(nPage, 1);
+  SetRepetition(nDelai, nIntervalle);
+}

@@ -1,0 +1,750 @@
+// The scroll bar: construction, bounds and position rules, thumb geometry, hit testing, notifications, the
+// messages of its own window, its properties and its description record.
+#include "controls/simple/scroll_bar/scroll_bar.h"
+
+#include <algorithm>
+#include <new>
+#include <utility>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_scroll_bars.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/property_not_implemented.h"
+#include "controls/simple/scroll_bar/scroll_bar_controller.h"
+#include "controls/simple/scroll_bar/scroll_bar_interface.h"
+#include "controls/simple/scroll_bar/scroll_bar_view.h"
+#include "core/colours/colour.h"
+#include "core/streams/memory_stream.h"
+#include "draw/elements/scroll_bar_element.h"
+#include "draw/styles/versioned_record.h"
+
+namespace {
+// The events the scroll bar raises: change, position changed by the user, end of the user's action.
+const int32_t kEvenementsAscenseur[] = {14, ox::kEventScrollChange, ox::kEventScrollEnd, ox::kEndOfIdentifierList};
+// The setting that stands for the system's value.
+constexpr int32_t kValeurSysteme = -1;
+// The page that asks for a range without page.
+constexpr int32_t kSansPage = -1;
+// The thumb's least length at 96 dpi, plain and with a skin image.
+constexpr int32_t kCurseurMin = 6;
+constexpr int32_t kCurseurMinImage = 16;
+// A track of this length or less has no thumb.
+constexpr int32_t kPisteSansCurseur = 6;
+// The record's reserved word.
+constexpr uint32_t kMotReserve = 0;
+
+const ox::FactoryRegistration gEnregistrement(ox::kScrollBarType, &CChampAscenseur::hrCree);
+
+// The system's rounding multiply-divide, in 64 bits so that no range overflows; the result is clamped to 32 bits.
+int32_t nMulDiv(int64_t a, int64_t b, int64_t c) {
+  if (c == 0) return -1;
+  const int64_t produit = a * b;
+  const bool bNegatif = (produit < 0) != (c < 0);
+  const int64_t absProduit = produit < 0 ? -produit : produit;
+  const int64_t absDiviseur = c < 0 ? -c : c;
+  int64_t q = (absProduit + absDiviseur / 2) / absDiviseur;
+  if (bNegatif) q = -q;
+  return int32_t(std::clamp<int64_t>(q, INT32_MIN, INT32_MAX));
+}
+}  // namespace
+
+// ---- Construction and creation
+
+HRESULT CChampAscenseur::hrCree(CObjet** ppObjet) {
+  *ppObjet = nullptr;
+  CChampAscenseur* pclAscenseur = nullptr;
+  try {
+    pclAscenseur = new CChampAscenseur(1);
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  }
+  *ppObjet = pclAscenseur;
+  return pclAscenseur->hrInitialise();
+}
+
+CChampAscenseur::CChampAscenseur(int32_t nOrientation) : m_nOrientation(nOrientation) {
+  // A scroll bar takes the focus only when the application asks for it.
+  Focus().bFocusAuClic = false;
+  SetDansOrdreTab(false);
+  const int32_t nCote = GetSystemMetrics(bEstVerticale() ? SM_CXVSCROLL : SM_CXHSCROLL);
+  const int32_t nCote96 = MulDiv(nCote, ox::kDesignDpi, nGetDpiSysteme(1));
+  ox::ControlGeometry& g = Geometrie();
+  g.nLargeur96 = g.nHauteur96 = nCote96;
+  g.nLargeur = g.nHauteur = nCote;
+}
+
+CChampAscenseur::~CChampAscenseur() {
+  DetruitFenetre();
+  LibereRendu();
+  ArreteRepetition();
+  ArreteClignotement();
+  for (IEcouteurAscenseur* pclEcouteur : std::exchange(m_ecouteurs, {})) pclEcouteur->Libere();
+}
+
+HRESULT CChampAscenseur::hrInitialise() {
+  ValeurInitiale().SetChaine(L"1");
+  if (FAILED(hrInitialiseStyle()) || !pclGetStyleEtats()) return E_FAIL;
+  CalculeCouleurs();
+  return S_OK;
+}
+
+HRESULT CChampAscenseur::hrCreeStyle() {
+  AdopteStyle(new CElementStyleEtats(pclGetMesure()));
+  return S_OK;
+}
+
+CElementStyleEtats* CChampAscenseur::pclGetStyleEtats() const {
+  return static_cast<CElementStyleEtats*>(pclGetStyle());
+}
+
+void CChampAscenseur::SetObjetAttache(CElementStyleEtats* pclStyle) {
+  if (!pclStyle || pclStyle == pclGetStyle()) return;
+  pclStyle->AjouteReference();
+  SetStyle(pclStyle);
+  CalculeCouleurs();
+}
+
+const int32_t* CChampAscenseur::pnGetListeIdentifiants1() const { return kEvenementsAscenseur; }
+
+void* OXTHISCALL CChampAscenseur::pclCreeInterface() {
+  return static_cast<CInterfaceChamp*>(new CInterfaceChampAscenseur(*this));
+}
+
+CVueChamp* CChampAscenseur::pclCreeVue() { return new CVueChampAscenseur_Win32(this); }
+
+CControleur* CChampAscenseur::pclCreeControleur(int32_t nGenre) {
+  return nGenre == ox::kCompanionKindOwn ? new CControleurAscenseur(this) : nullptr;
+}
+
+CVueChampAscenseur_Win32* CChampAscenseur::pclGetVueAscenseur() const {
+  return static_cast<CVueChampAscenseur_Win32*>(pclGetVue());
+}
+
+void CChampAscenseur::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
+  CChampStandard::AjusteStyles(nStyle, nStyleEtendu);
+  if (bEstVerticale()) nStyle |= SBS_VERT;
+}
+
+// ---- Bounds, position, orientation, timing
+
+int32_t CChampAscenseur::nGetPositionMax() const {
+  if (m_bAutonome) return m_nMaximum;
+  const int64_t nMax = int64_t(m_nMaximum) - m_nPage + 1;
+  return int32_t(std::clamp<int64_t>(nMax, m_nMinimum, INT32_MAX));
+}
+
+void CChampAscenseur::SetBornes(int32_t nMinimum, int32_t nMaximum, int32_t nPage) {
+  if (nPage == 0) nPage = 1;
+  if (nMinimum == m_nMinimum && nMaximum == m_nMaximum && nPage == m_nPage) return;
+  const int32_t nAncienMaximum = m_nMaximum;
+  m_nMinimum = nMinimum;
+  m_nMaximum = nMaximum;
+  m_nPage = nPage;
+  if (m_nMaximum < m_nMinimum) m_nMaximum = m_nMinimum == INT32_MAX ? INT32_MAX : m_nMinimum + 1;
+  // A list that grows by one row at a time does not redraw its bar for every row.
+  if (m_nMinimum == 0 && int64_t(m_nMaximum) == int64_t(nAncienMaximum) + 1 && m_nPage > 0 &&
+      nAncienMaximum / m_nPage > Geometrie().nHauteur)
+    return;
+  if (!hGetHwnd()) return;
+  if (m_bAutonome) AppliqueBornesFenetre(nMaximum);
+  ActualiseDisposition();
+}
+
+void CChampAscenseur::AppliqueBornesFenetre(int32_t nMaximumDonne) {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  // The window's own scroll information is this object's: the echo of these calls is not applied again.
+  const bool bAncien = std::exchange(m_bAppliqueFenetre, true);
+  if (m_nPage == kSansPage) {
+    SetScrollRange(hWnd, SB_CTL, m_nMinimum, nMaximumDonne, TRUE);
+  } else {
+    SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE, m_nMinimum, 0, 0, 0, 0};
+    const int64_t nMax = int64_t(m_nMaximum) - m_nPage;
+    if (nMax < m_nMinimum) {
+      info.nMax = m_nMinimum;
+      info.nPage = UINT(std::max<int64_t>(int64_t(m_nMaximum) - m_nMinimum, 0));
+    } else {
+      info.nMax = int32_t(nMax);
+      info.nPage = UINT(m_nPage);
+    }
+    SetScrollInfo(hWnd, SB_CTL, &info, TRUE);
+  }
+  m_bAppliqueFenetre = bAncien;
+}
+
+void CChampAscenseur::AppliqueEtatFenetre() {
+  if (!hGetHwnd()) return;
+  if (m_bAutonome) AppliqueBornesFenetre(m_nMaximum);
+  ActualiseDisposition();
+  SetPosition(m_nPosition, true);
+}
+
+void CChampAscenseur::GetBornes(int32_t& nMinimum, int32_t& nMaximum, int32_t& nPage) const {
+  nMinimum = m_nMinimum;
+  nMaximum = m_nMaximum;
+  nPage = m_nPage;
+}
+
+void CChampAscenseur::SetPosition(int32_t nPosition, bool bRedessine) {
+  // The maximum bounds it, also for an embedded bar.
+  m_nPosition = std::min(std::max(nPosition, m_nMinimum), m_nMaximum);
+  ActualiseDisposition();
+  if (const HWND hWnd = hGetHwnd()) {
+    const bool bAncien = std::exchange(m_bAppliqueFenetre, true);
+    SetScrollPos(hWnd, SB_CTL, m_nPosition, bRedessine ? TRUE : FALSE);
+    m_bAppliqueFenetre = bAncien;
+  }
+}
+
+void CChampAscenseur::SetOrientation(bool bVerticale) {
+  if (hGetHwnd()) DefinitStyleVertical(bVerticale);
+  const int32_t nOrientation = bVerticale ? 1 : 0;
+  if ((m_nOrientation != 0) == bVerticale) return;
+  m_nOrientation = nOrientation;
+  ActualiseDisposition();
+}
+
+void CChampAscenseur::DefinitStyleVertical(bool bVerticale) {
+  const HWND hWnd = hGetHwnd();
+  const DWORD nStyle = DWORD(GetWindowLongW(hWnd, GWL_STYLE));
+  SetStyleFenetre(bVerticale ? (nStyle | SBS_VERT) : (nStyle & ~DWORD(SBS_VERT)));
+}
+
+void CChampAscenseur::SetRepetition(int32_t nDelai, int32_t nIntervalle) {
+  if (nDelai < 1) {
+    m_nDelai = kValeurSysteme;
+    m_nDelaiEffectif = int32_t(GetDoubleClickTime());
+  } else {
+    m_nDelai = m_nDelaiEffectif = nDelai;
+  }
+  if (nIntervalle < 1) {
+    m_nIntervalle = kValeurSysteme;
+    DWORD nVitesse = 0;
+    if (!SystemParametersInfoW(SPI_GETKEYBOARDSPEED, 0, &nVitesse, 0) || nVitesse == 0) nVitesse = 1;
+    m_nIntervalleEffectif = int32_t(1000 / nVitesse);
+  } else {
+    m_nIntervalle = m_nIntervalleEffectif = nIntervalle;
+  }
+}
+
+void CChampAscenseur::GetRepetition(int32_t& nDelai, int32_t& nIntervalle) const {
+  nDelai = m_nDelai;
+  nIntervalle = m_nIntervalle;
+}
+
+void CChampAscenseur::SetPas(int32_t nPas) {
+  if (nPas >= 1) m_nPas = nPas;
+}
+
+// ---- Geometry
+
+int32_t CChampAscenseur::nGetLongueur() { return bEstVerticale() ? Geometrie().nHauteur : Geometrie().nLargeur; }
+
+int32_t CChampAscenseur::nGetLongueurFleche() { return bAfficheFleches() ? m_nLongueurFleche : 0; }
+
+int32_t CChampAscenseur::nGetLongueurPiste() { return nGetLongueur() - 2 * nGetLongueurFleche(); }
+
+int32_t CChampAscenseur::nGetLongueurMinCurseur() {
+  const CElementStyleEtats* pclStyle = pclGetStyleEtats();
+  const bool bImage = pclStyle && pclStyle->bANomImage(bEstVerticale());
+  return nDpiDepuis96(bImage ? kCurseurMinImage : kCurseurMin) + 4 * nGetRetraitCurseur();
+}
+
+void CChampAscenseur::CalculeCurseur(int32_t nLongueurPiste) {
+  const int64_t nPlage = int64_t(m_nMaximum) - m_nMinimum;
+  int64_t nVisible = std::min<int64_t>(m_nPage, nPlage);
+  if (nPlage == 0 && m_nPage > 0) nVisible = 1;
+  if (nLongueurPiste <= kPisteSansCurseur) {
+    m_nLongueurCurseur = 0;
+    m_nDecalageCurseur = nGetLongueurFleche();
+    return;
+  }
+  if (nPlage + 1 <= 0) return;
+  m_nLongueurCurseur = std::max(nMulDiv(nLongueurPiste, nVisible, nPlage + 1), nGetLongueurMinCurseur());
+  const int64_t nPositions = m_bAutonome ? nPlage : nPlage - nVisible + 1;
+  m_nNombrePositions = int32_t(std::clamp<int64_t>(nPositions, 1, INT32_MAX));
+  m_nDecalageCurseur =
+      nMulDiv(int64_t(m_nPosition) - m_nMinimum, nLongueurPiste - m_nLongueurCurseur, m_nNombrePositions) +
+      nGetLongueurFleche();
+}
+
+int32_t CChampAscenseur::nGetZone(int32_t x, int32_t y) {
+  const ox::ControlGeometry& g = Geometrie();
+  if (x < 0 || y < 0 || x >= g.nLargeur || y >= g.nHauteur) return ox::kPartNone;
+  const int32_t c = nCoordonnee(x, y);
+  const int32_t e = nGetLongueur();
+  const int32_t a = nGetLongueurFleche();
+  if (c <= a) return ox::kPartFirstArrow;
+  if (c >= e - a) return ox::kPartSecondArrow;
+  if (c < m_nDecalageCurseur) return ox::kPartBeforeThumb;
+  if (c > m_nDecalageCurseur + m_nLongueurCurseur) return ox::kPartAfterThumb;
+  return ox::kPartThumb;
+}
+
+int32_t CChampAscenseur::nPositionDepuisPoint(int32_t x, int32_t y) {
+  const int32_t c = nCoordonnee(x, y);
+  const int32_t a = nGetLongueurFleche();
+  const int32_t nUtile = std::max(nGetLongueur() - 2 * a - m_nLongueurCurseur, 1);
+  const int32_t p = nMulDiv(std::max(c - a, 0), m_nNombrePositions, nUtile);
+  const int64_t nPosition = int64_t(m_nMinimum) + p;
+  return int32_t(std::clamp<int64_t>(nPosition, m_nMinimum, std::max(nGetPositionMax(), m_nMinimum)));
+}
+
+void CChampAscenseur::ActualiseDisposition() {
+  if (!hGetHwnd() && !pclGetVue()) return;
+  if (!pclGetVue()) CreeVue();
+  if (CVueChampAscenseur_Win32* pclVue = pclGetVueAscenseur()) pclVue->CalculeDisposition();
+}
+
+// ---- Timers
+
+void CChampAscenseur::LanceRepetition(UINT nDelai) {
+  ArreteRepetition();
+  if (const HWND hWnd = hGetHwnd()) m_bRepetition = SetTimer(hWnd, ox::kTimerRepeat, nDelai, nullptr) != 0;
+}
+
+void CChampAscenseur::ArreteRepetition() {
+  if (!m_bRepetition) return;
+  m_bRepetition = false;
+  if (const HWND hWnd = hGetHwnd()) KillTimer(hWnd, ox::kTimerRepeat);
+}
+
+void CChampAscenseur::LanceClignotement() {
+  ArreteRepetition();
+  ArreteClignotement();
+  if (const HWND hWnd = hGetHwnd())
+    m_nMinuterieClignotement = SetTimer(hWnd, ox::kTimerBlink, ox::kBlinkPeriod, nullptr);
+}
+
+void CChampAscenseur::ArreteClignotement() {
+  if (!m_nMinuterieClignotement) return;
+  m_nMinuterieClignotement = 0;
+  if (const HWND hWnd = hGetHwnd()) KillTimer(hWnd, ox::kTimerBlink);
+}
+
+void CChampAscenseur::RendCapture() {
+  const HWND hSauvee = std::exchange(m_hCaptureSauvee, nullptr);
+  if (hSauvee && IsWindow(hSauvee))
+    SetCapture(hSauvee);
+  else
+    ReleaseCapture();
+}
+
+void CChampAscenseur::TermineSuivi() {
+  ArreteRepetition();
+  const bool bSuivi = std::exchange(m_nSuivi, ox::kTrackingNone) != ox::kTrackingNone;
+  const HWND hWnd = hGetHwnd();
+  if (hWnd && GetCapture() == hWnd) RendCapture();
+  if (bSuivi) Redessine(ox::kScrollRedrawWhole);
+}
+
+void CChampAscenseur::SetEtat(int32_t nEtat) {
+  CChampWin32::SetEtat(nEtat);
+  if (!CChamp::bEstActif()) TermineSuivi();
+}
+
+// ---- Notifications
+
+void CChampAscenseur::NotifieProprietaire(int32_t nCode, int32_t nPosition) {
+  CChamp* pclProprietaire = Hierarchie().pclProprietaire;
+  if (!pclProprietaire) return;
+  if (const HWND hProprietaire = pclProprietaire->hGetHwnd())
+    SendMessageW(hProprietaire, bEstVerticale() ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(WORD(nCode), WORD(nPosition)),
+                 reinterpret_cast<LPARAM>(hGetHwnd()));
+  // The listeners may leave the list while they are told: a copy holds each of them.
+  std::vector<IEcouteurAscenseur*> copie = m_ecouteurs;
+  for (IEcouteurAscenseur* pclEcouteur : copie) pclEcouteur->AjouteReference();
+  for (IEcouteurAscenseur* pclEcouteur : copie) pclEcouteur->Defilement(nCode, nPosition);
+  for (IEcouteurAscenseur* pclEcouteur : copie) pclEcouteur->Libere();
+}
+
+void CChampAscenseur::AjouteEcouteur(IEcouteurAscenseur* pclEcouteur) {
+  if (!pclEcouteur) return;
+  pclEcouteur->AjouteReference();
+  m_ecouteurs.push_back(pclEcouteur);
+}
+
+void CChampAscenseur::RetireEcouteur(IEcouteurAscenseur* pclEcouteur) {
+  const auto it = std::find(m_ecouteurs.begin(), m_ecouteurs.end(), pclEcouteur);
+  if (it == m_ecouteurs.end()) return;
+  m_ecouteurs.erase(it);
+  pclEcouteur->Libere();
+}
+
+void CChampAscenseur::NotifieModification(int32_t nNotification, bool& bDetruite) {
+  const HWND hWnd = hGetHwnd();
+  const ox::KeepAlive alive(*this);
+  nEnvoieNotification(nNotification);
+  // The event's code may have closed the window, and this control with it.
+  bDetruite = !alive.Continue() || (hWnd && !IsWindow(hWnd));
+  // TODO(windows): the control is marked as modified by the user; a stand-alone bar tells its owner's
+  // coordinator, or its parent window propagates the change to the controls that follow it, after which the out
+  // flag is computed again.
+}
+
+// ---- Drawing state
+
+void CChampAscenseur::CalculeCouleurs() {
+  CElementStyleEtats* pclStyle = pclGetStyleEtats();
+  if (!pclStyle || pclStyle->bANomImage(bEstVerticale())) return;
+  if (bCouleurParDefaut(pclStyle->curseur.nCouleurFond) || pclStyle->curseur.nCouleurFond == ox::kSansCouleur)
+    pclStyle->curseur.nCouleurFond = 0xF4800000;
+  const uint32_t nFondPiste = pclStyle->piste.nCouleurFond;
+  m_anCouleurs[0] = nCouleurRGB(nFondPiste);
+  m_anCouleurs[1] = nCouleurRGB(pclStyle->curseur.nCouleur2);
+  m_anCouleurs[2] = m_anCouleurs[0];
+  m_anCouleurs[3] = (nFondPiste >> 24) == 0 ? m_anCouleurs[0] : nCouleurRGB(pclStyle->piste.nCouleurLigne);
+  m_anCouleurs[4] = nCouleurRGB(pclStyle->curseur.nCouleurFond);
+  m_anCouleurs[5] = nCouleurRGB(0xF1800000);
+  m_anCouleurs[6] = nCouleurRGB(0xF4000000);
+}
+
+void CChampAscenseur::MetAJourCouleurs() {
+  CalculeCouleurs();
+  if (CVueChampAscenseur_Win32* pclVue = pclGetVueAscenseur()) pclVue->RefaitMotifs();
+}
+
+void CChampAscenseur::Redessine(uint32_t nDrapeaux) {
+  CChamp* pclProprietaire = Hierarchie().pclProprietaire;
+  if (pclProprietaire) nDrapeaux |= ox::kScrollRedrawOwned;
+  if (const HWND hWnd = hGetHwnd()) {
+    InvalidateRect(hWnd, nullptr, FALSE);
+    if (nDrapeaux & ox::kScrollRedrawNow) UpdateWindow(hWnd);
+  }
+  if (pclProprietaire && (nDrapeaux & (ox::kScrollRedrawTimer | ox::kScrollRedrawOwner))) {
+    RECT rect{};
+    GetRectangle(rect);
+    pclProprietaire->RedessineRect(rect, nDrapeaux | ox::kScrollRedrawWhole);
+  }
+}
+
+void CChampAscenseur::PeintMaintenant() {
+  if (const HWND hWnd = hGetHwnd()) UpdateWindow(hWnd);
+}
+
+bool CChampAscenseur::bEstGrise() { return !CChamp::bEstActif(); }
+
+bool CChampAscenseur::bTransparent() {
+  CVueChampAscenseur_Win32* pclVue = pclGetVueAscenseur();
+  if (bUtiliseTheme() && pclVue) {
+    bool bTransparent = false;
+    if (pclVue->bThemeTransparent(bTransparent)) return bTransparent;
+  }
+  CElementStyleEtats* pclStyle = pclGetStyleEtats();
+  if (pclStyle && pclStyle->bANomImage(bEstVerticale()) &&
+      (pclStyle->piste.bEstTransparent() || pclStyle->fleche1.bEstTransparent() || pclStyle->fleche2.bEstTransparent()))
+    return true;
+  return CChampWin32::bFondTransparent();
+}
+
+// ---- Colours
+
+uint32_t CChampAscenseur::nGetCouleurTexte() {
+  CElementStyleEtats* pclStyle = pclGetStyleEtats();
+  return pclStyle ? pclStyle->curseur.nCouleurFond : ox::kCouleurDefaut;
+}
+
+void CChampAscenseur::SetCouleurTexte(uint32_t nCouleur) {
+  CElementStyleEtats* pclStyle = pclGetStyleEtats();
+  if (!pclStyle) return;
+  // The arrows and the thumb take the colour, their lines its second shade.
+  pclStyle->SetCouleurBoutons(nCouleur);
+  MetAJourCouleurs();
+}
+
+uint32_t CChampAscenseur::nGetCouleurFondPiste() {
+  CElementStyleEtats* pclStyle = pclGetStyleEtats();
+  return pclStyle ? pclStyle->piste.nCouleurFond : ox::kCouleurDefaut;
+}
+
+void CChampAscenseur::SetCouleurFond(uint32_t nCouleur) {
+  CElementStyleEtats* pclStyle = pclGetStyleEtats();
+  if (!pclStyle) return;
+  pclStyle->piste.nCouleurFond = nCouleur;
+  MetAJourCouleurs();
+  Redessine(ox::kScrollRedrawWhole);
+}
+
+void CChampAscenseur::CopieStyleAscenseur(const CChampAscenseur& autre) {
+  CElementStyleEtats* pclStyle = pclGetStyleEtats();
+  const CElementStyleEtats* pclAutre = autre.pclGetStyleEtats();
+  if (pclStyle && pclAutre && pclStyle != pclAutre) pclStyle->Copie(*pclAutre);
+  MetAJourCouleurs();
+}
+
+// ---- Showing and the owner
+
+void CChampAscenseur::Affiche() {
+  if (hGetHwnd()) {
+    SetVisible(true, nullptr, nullptr);
+    return;
+  }
+  CChamp* pclProprietaire = Hierarchie().pclProprietaire;
+  CChamp* pclFenetre = Hierarchie().pclFenetreMere;
+  const HWND hParent = pclProprietaire ? pclProprietaire->hGetHwnd() : pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
+  if (!hParent) return;
+  EtatAffichage().bVisible = true;
+  bCreeFenetreSimple(hParent, 1);
+}
+
+void CChampAscenseur::MetAJourDepuisProprietaire(int32_t nBarre) {
+  CChamp* pclProprietaire = Hierarchie().pclProprietaire;
+  if (!pclProprietaire) return;
+  if (!hGetHwnd()) Affiche();
+  pclProprietaire->SynchroniseBarre(nBarre == ox::kScrollBarVertical ? SB_VERT : SB_HORZ, this);
+}
+
+void CChampAscenseur::PrepareBarreIntegree(bool bVerticale) {
+  m_bAutonome = false;
+  SetOrientation(bVerticale);
+  const int32_t nCote = GetSystemMetrics(bVerticale ? SM_CXVSCROLL : SM_CXHSCROLL);
+  ox::ControlGeometry& g = Geometrie();
+  g.nLargeur96 = g.nHauteur96 = MulDiv(nCote, ox::kDesignDpi, nGetDpiSysteme(1));
+}
+
+// ---- Messages of the bar's own window
+
+CFenetreWin::Traitement CChampAscenseur::pfnGetTraitement(UINT nMessage) {
+  const auto handler = [](auto pfn) { return static_cast<Traitement>(pfn); };
+  switch (nMessage) {
+    case WM_SYSCOLORCHANGE:
+      return handler(&CChampAscenseur::nTraiteCouleursSysteme);
+    case SBM_SETSCROLLINFO:
+      return handler(&CChampAscenseur::nTraiteSetScrollInfo);
+    case SBM_GETSCROLLINFO:
+      return handler(&CChampAscenseur::nTraiteGetScrollInfo);
+    case SBM_SETPOS:
+      return handler(&CChampAscenseur::nTraiteSetPos);
+    case SBM_GETPOS:
+      return handler(&CChampAscenseur::nTraiteGetPos);
+    case SBM_GETRANGE:
+      return handler(&CChampAscenseur::nTraiteGetRange);
+    case WM_CTLCOLORSCROLLBAR:
+      return handler(&CChampAscenseur::nTraiteCouleurAscenseur);
+    case WM_CAPTURECHANGED:
+      return handler(&CChampAscenseur::nTraiteCaptureChangee);
+    case WM_PRINTCLIENT:
+      if (!m_bAutonome) return handler(&CChampAscenseur::nTraiteImpressionClient);
+      return CChampWin32::pfnGetTraitement(nMessage);
+    default:
+      return CChampWin32::pfnGetTraitement(nMessage);
+  }
+}
+
+LRESULT CChampAscenseur::nTraiteCouleursSysteme(WPARAM, LPARAM) {
+  MetAJourCouleurs();
+  return 0;
+}
+
+LRESULT CChampAscenseur::nTraiteSetScrollInfo(WPARAM wParam, LPARAM lParam) {
+  const auto* pInfo = reinterpret_cast<const SCROLLINFO*>(lParam);
+  if (!pInfo || m_bAppliqueFenetre) return ProcDefaut(hGetHwnd(), SBM_SETSCROLLINFO, wParam, lParam);
+  bool bChange = false;
+  if (pInfo->fMask & SIF_RANGE) {
+    const int64_t nMax = int64_t(pInfo->nMax) + (m_bMaximumDirect ? 0 : m_nPage);
+    const int32_t nMaximum = int32_t(std::clamp<int64_t>(nMax, INT32_MIN, INT32_MAX));
+    bChange |= pInfo->nMin != m_nMinimum || nMaximum != m_nMaximum;
+    m_nMinimum = pInfo->nMin;
+    m_nMaximum = nMaximum;
+  }
+  if ((pInfo->fMask & SIF_PAGE) && int32_t(pInfo->nPage) != m_nPage) {
+    const int32_t nPage = std::max(int32_t(std::min<UINT>(pInfo->nPage, INT32_MAX)), 1);
+    if (!m_bMaximumDirect) {
+      const int64_t nMax = int64_t(m_nMaximum) - m_nPage + nPage;
+      m_nMaximum = int32_t(std::clamp<int64_t>(nMax, INT32_MIN, INT32_MAX));
+    }
+    m_nPage = nPage;
+    bChange = true;
+  }
+  if ((pInfo->fMask & SIF_POS) && pInfo->nPos != m_nPosition) {
+    m_nPosition = pInfo->nPos;
+    bChange = true;
+  }
+  if (bChange) {
+    ActualiseDisposition();
+    if (wParam) Redessine(ox::kScrollRedrawWhole);
+  }
+  return ProcDefaut(hGetHwnd(), SBM_SETSCROLLINFO, wParam, lParam);
+}
+
+LRESULT CChampAscenseur::nTraiteGetScrollInfo(WPARAM, LPARAM lParam) {
+  auto* pInfo = reinterpret_cast<SCROLLINFO*>(lParam);
+  if (!pInfo) return FALSE;
+  // The inverse of what SBM_SETSCROLLINFO reads: a reader that gives the answer back keeps the bounds.
+  const int32_t nPage = std::max(m_nPage, 0);
+  if (pInfo->fMask & SIF_RANGE) {
+    pInfo->nMin = m_nMinimum;
+    pInfo->nMax = m_bMaximumDirect ? m_nMaximum : int32_t(std::max<int64_t>(int64_t(m_nMaximum) - nPage, INT32_MIN));
+  }
+  if (pInfo->fMask & SIF_PAGE) pInfo->nPage = UINT(nPage);
+  if (pInfo->fMask & SIF_POS) pInfo->nPos = m_nPosition;
+  if (pInfo->fMask & SIF_TRACKPOS) pInfo->nTrackPos = m_nPosition;
+  return TRUE;
+}
+
+LRESULT CChampAscenseur::nTraiteSetPos(WPARAM wParam, LPARAM lParam) {
+  const int32_t nAncienne = m_nPosition;
+  if (!m_bAppliqueFenetre) {
+    m_nPosition = std::min(std::max(int32_t(wParam), m_nMinimum), m_nMaximum);
+    ActualiseDisposition();
+    if (lParam) Redessine(ox::kScrollRedrawWhole);
+  }
+  return nAncienne;
+}
+
+LRESULT CChampAscenseur::nTraiteGetPos(WPARAM, LPARAM) { return m_nPosition; }
+
+LRESULT CChampAscenseur::nTraiteGetRange(WPARAM wParam, LPARAM lParam) {
+  SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE, 0, 0, 0, 0, 0};
+  nTraiteGetScrollInfo(0, reinterpret_cast<LPARAM>(&info));
+  if (auto* pMin = reinterpret_cast<LPINT>(wParam)) *pMin = info.nMin;
+  if (auto* pMax = reinterpret_cast<LPINT>(lParam)) *pMax = info.nMax;
+  return 0;
+}
+
+LRESULT CChampAscenseur::nTraiteCouleurAscenseur(WPARAM, LPARAM) { return 0; }
+
+LRESULT CChampAscenseur::nTraiteCaptureChangee(WPARAM, LPARAM lParam) {
+  // A capture lost to no window goes back to the window that held it before the press.
+  const HWND hSauvee = std::exchange(m_hCaptureSauvee, nullptr);
+  if (lParam == 0 && hSauvee && IsWindow(hSauvee)) SetCapture(hSauvee);
+  return 0;
+}
+
+LRESULT CChampAscenseur::nTraiteImpressionClient(WPARAM, LPARAM) { return 0; }
+
+// ---- Properties
+
+void CChampAscenseur::SetProprieteParId(Property nPropriete, CValeur& valeur) {
+  switch (nPropriete) {
+    case Property::Value:
+      SetPosition(nValeurEntier(valeur), true);
+      if (hGetHwnd()) {
+        ActualiseDisposition();
+        Redessine(ox::kScrollRedrawValue);
+        PeintMaintenant();
+      }
+      return;
+    case Property::Page:
+      SetBornes(m_nMinimum, m_nMaximum, nValeurEntier(valeur));
+      break;
+    case Property::Minimum: {
+      const int32_t n = nValeurEntier(valeur);
+      SetBornes(n, std::max(m_nMaximum, n), m_nPage);
+      break;
+    }
+    case Property::Maximum: {
+      const int32_t n = nValeurEntier(valeur);
+      SetBornes(std::min(m_nMinimum, n), n, m_nPage);
+      break;
+    }
+    case Property::Vertical:
+      SetOrientation(bValeurBooleen(valeur) != 0);
+      if (hGetHwnd()) Redessine(ox::kScrollRedrawWhole);
+      return;
+    case Property::LineStep:
+      SetPas(nValeurEntier(valeur));
+      return;
+    case Property::TextColour:
+      SetCouleurTexte(uint32_t(nValeurEntier(valeur)));
+      Redessine(ox::kScrollRedrawWhole);
+      return;
+    case Property::BackgroundColour:
+      SetCouleurFond(uint32_t(nValeurEntier(valeur)));
+      return;
+    default:
+      CChampWin32::SetProprieteParId(nPropriete, valeur);
+      return;
+  }
+  // The bounds changed: the layout and the window follow at once.
+  if (hGetHwnd()) {
+    ActualiseDisposition();
+    Redessine(ox::kScrollRedrawWhole);
+    PeintMaintenant();
+  }
+}
+
+void CChampAscenseur::GetProprieteParId(Property nPropriete, CValeur& resultat) {
+  switch (nPropriete) {
+    case Property::Value:
+      resultat.SetEntier(m_nPosition);
+      return;
+    case Property::Page:
+      resultat.SetEntier(m_nPage);
+      return;
+    case Property::Minimum:
+      resultat.SetEntier(m_nMinimum);
+      return;
+    case Property::Maximum:
+      resultat.SetEntier(m_nMaximum);
+      return;
+    case Property::Vertical:
+      resultat.SetType1(bEstVerticale() ? 1 : 0);
+      return;
+    case Property::LineStep:
+      resultat.SetEntier(m_nPas);
+      return;
+    case Property::TextColour:
+      resultat.SetEntier(int32_t(nGetCouleurTexte()));
+      return;
+    case Property::BackgroundColour:
+      resultat.SetEntier(int32_t(nGetCouleurFondPiste()));
+      return;
+    default:
+      CChampWin32::GetProprieteParId(nPropriete, resultat);
+  }
+}
+
+// ---- Description record
+
+void CChampAscenseur::SauveDescriptionType(CFluxMemoire& flux) {
+  SauveDescription(flux, this);
+  SauveDescriptionAscenseur(flux);
+}
+
+void CChampAscenseur::ChargeDescriptionType(CFluxMemoire& flux) {
+  ChargeDescription(flux, this);
+  ChargeDescriptionAscenseur(flux);
+}
+
+void CChampAscenseur::SauveDescriptionAscenseur(CFluxMemoire& flux) {
+  const bool bAvecPas = m_nPas != 1;
+  flux.EcritEntier(bAvecPas ? ox::kScrollBarVersionLineStep : ox::kScrollBarVersionBlock);
+  flux.EcritEntier(uint32_t(m_nOrientation));
+  flux.EcritEntier(uint32_t(m_nMinimum));
+  flux.EcritEntier(uint32_t(m_nMaximum));
+  flux.EcritEntier(uint32_t(m_nPage));
+  flux.EcritEntier(uint32_t(m_nDelai));
+  flux.EcritEntier(uint32_t(m_nIntervalle));
+  flux.EcritEntier(kMotReserve);
+  ox::BlocEcrit bloc(flux);
+  if (bAvecPas) flux.EcritEntier(uint32_t(m_nPas));
+}
+
+void CChampAscenseur::ChargeDescriptionAscenseur(CFluxMemoire& flux) {
+  const uint32_t v = nLitVersion(flux, ox::kScrollBarVersionOldest, ox::kScrollBarVersionNewest);
+  // Read whole before anything is applied: a record cut short changes nothing.
+  const int32_t nOrientation = ox::nLitMotSigne(flux);
+  const int32_t nMinimum = ox::nLitMotSigne(flux);
+  const int32_t nMaximum = ox::nLitMotSigne(flux);
+  const int32_t nPage = ox::nLitMotSigne(flux);
+  const int32_t nDelai = ox::nLitMotSigne(flux);
+  const int32_t nIntervalle = ox::nLitMotSigne(flux);
+  if (v >= ox::kScrollBarVersionReserved) ox::nLitMot(flux);
+  int32_t nPas = 1;
+  if (v >= ox::kScrollBarVersionBlock) {
+    ox::BlocLu bloc(flux);
+    bloc.Ouvre();
+    if (v >= ox::kScrollBarVersionLineStep) nPas = ox::nLitMotSigne(flux);
+    if (bloc.nTaille() != 0) bloc.Ferme();
+  }
+  m_nOrientation = nOrientation;
+  m_nMinimum = nMinimum;
+  m_nMaximum = nMaximum;
+  m_nPage = nPage;
+  SetRepetition(nDelai, nIntervalle);
+  m_nPas = nPas >= 1 ? nPas : 1;
+  m_nPosition = std::min(std::max(m_nPosition, m_nMinimum), m_nMaximum);
+}

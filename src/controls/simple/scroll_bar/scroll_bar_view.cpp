@@ -1,0 +1,376 @@
+#include "controls/simple/scroll_bar/scroll_bar_view.h"
+
+#include <algorithm>
+
+#include "bridge/lifecycle/process_lifecycle.h"
+#include "controls/simple/scroll_bar/scroll_bar.h"
+#include "core/colours/colour.h"
+#include "draw/context/drawing_context.h"
+#include "draw/elements/scroll_bar_element.h"
+#include "draw/images/system_colour_bitmaps.h"
+#include "draw/images/theme_loader.h"
+
+namespace {
+// Parts and states of the theme's "SCROLLBAR" class.
+enum ThemePart : int32_t {
+  kThemeArrow = 1,
+  kThemeThumbHorizontal = 2,
+  kThemeThumbVertical = 3,
+  kThemeTrackAfterHorizontal = 4,
+  kThemeTrackBeforeHorizontal = 5,
+  kThemeTrackAfterVertical = 6,
+  kThemeTrackBeforeVertical = 7,
+  kThemeGripperHorizontal = 8,
+  kThemeGripperVertical = 9,
+};
+enum ThemeState : int32_t { kThemeNormal = 1, kThemeHot = 2, kThemePressed = 3, kThemeDisabled = 4 };
+// First states of the four arrow glyphs: up, down, left, right (normal, hot, pressed, disabled follow).
+constexpr int32_t kArrowUpFirst = 1, kArrowDownFirst = 5, kArrowLeftFirst = 9, kArrowRightFirst = 13;
+// Image states of skinned parts.
+constexpr int32_t kImageNormal = 0, kImagePressed = 1, kImageHot = 2, kImageDisabled = 3;
+constexpr int32_t kImageStates = 4;
+// The arrow glyph's inset and largest size.
+constexpr int32_t kGlyphInset = 4;
+constexpr int32_t kGlyphMax = 8;
+
+// The system's arrow length, read once for the process.
+int32_t nLongueurFlecheSysteme(bool bVerticale) {
+  static const int32_t nVerticale = GetSystemMetrics(SM_CYVSCROLL);
+  static const int32_t nHorizontale = GetSystemMetrics(SM_CXHSCROLL);
+  return bVerticale ? nVerticale : nHorizontale;
+}
+
+// A rectangle given along the bar (start, end) and across it (0, thickness).
+RECT RectLe(bool bVerticale, int32_t nDebut, int32_t nFin, int32_t nEpaisseur) {
+  return bVerticale ? RECT{0, nDebut, nEpaisseur, nFin} : RECT{nDebut, 0, nFin, nEpaisseur};
+}
+
+int32_t nEtatTheme(bool bGrise, bool bPresse, bool bSurvole) {
+  if (bGrise) return kThemeDisabled;
+  if (bPresse) return kThemePressed;
+  if (bSurvole) return kThemeHot;
+  return kThemeNormal;
+}
+
+bool bRectVide(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+}  // namespace
+
+CVueChampAscenseur_Win32::CVueChampAscenseur_Win32(CChampAscenseur* pclAscenseur) : CVueChamp_Win32(pclAscenseur) {}
+
+CVueChampAscenseur_Win32::~CVueChampAscenseur_Win32() = default;
+
+CChampAscenseur& CVueChampAscenseur_Win32::Ascenseur() const { return *static_cast<CChampAscenseur*>(m_pclChamp); }
+
+void CVueChampAscenseur_Win32::Libere() {
+  m_pclMotifPiste.reset();
+  m_pclMotifClignotement.reset();
+}
+
+// ---- Layout
+
+void CVueChampAscenseur_Win32::CalculeDisposition() {
+  CChampAscenseur& a = Ascenseur();
+  const bool v = a.bEstVerticale();
+  const ox::ControlGeometry& g = a.Geometrie();
+  const int32_t nLongueur = v ? g.nHauteur : g.nLargeur;
+  const int32_t nEpaisseur = v ? g.nLargeur : g.nHauteur;
+  a.SetDecalageCurseur(0);
+  int32_t nFleche = MulDiv(nLongueurFlecheSysteme(v), a.nGetDpi(1), CChamp::nGetDpiSysteme(1));
+  nFleche = a.nAppliqueZoom(nFleche);
+  // Two arrows that would overlap share the length.
+  if (nLongueur < 2 * nFleche) nFleche = nLongueur / 2;
+  a.SetLongueurFleche(nFleche);
+  CElementStyleEtats* pclStyle = a.pclGetStyleEtats();
+  const int32_t f = a.nGetLongueurFleche();
+  if (pclStyle) {
+    pclStyle->fleche1.SetRect(RectLe(v, 0, f, nEpaisseur));
+    pclStyle->fleche2.SetRect(RectLe(v, nLongueur - f, nLongueur, nEpaisseur));
+  }
+  a.CalculeGeometrieCurseur(nLongueur - 2 * f);
+  const int32_t nCurseur = a.nGetLongueurCurseur();
+  int32_t nDecalage = std::max(a.nGetDecalageCurseur(), f);
+  nDecalage = std::min(nDecalage, nLongueur - nCurseur - f);
+  a.SetDecalageCurseur(nDecalage);
+  const int32_t s = a.nGetRetraitCurseur();
+  a.RectAvantCurseur() = RectLe(v, f, nDecalage, nEpaisseur);
+  a.RectApresCurseur() = RectLe(v, nDecalage + nCurseur, nLongueur - f, nEpaisseur);
+  if (pclStyle) {
+    pclStyle->curseur.SetRect(RectLe(v, nDecalage + 2 * s, nDecalage + nCurseur - 2 * s, nEpaisseur));
+    pclStyle->piste.SetRect(RectLe(v, f, nLongueur - f, nEpaisseur));
+    pclStyle->SetRect(RECT{0, 0, g.nLargeur, g.nHauteur});
+  }
+}
+
+// ---- Drawing
+
+int32_t CVueChampAscenseur_Win32::nPartieSurvolee() {
+  CChampAscenseur& a = Ascenseur();
+  if (a.nGetPartieSurvolee() != ox::kPartNone) {
+    const POINT p = a.GetDernierPoint();
+    return a.nGetZone(p.x, p.y);
+  }
+  POINT curseur{};
+  const HWND hWnd = a.hGetHwnd();
+  if (!hWnd || !GetCursorPos(&curseur) || !ScreenToClient(hWnd, &curseur)) return ox::kPartNone;
+  return a.nGetZone(curseur.x, curseur.y);
+}
+
+void CVueChampAscenseur_Win32::RefaitMotifs() {
+  CChampAscenseur& a = Ascenseur();
+  a.CalculeCouleurs();
+  const uint32_t* pnCouleurs = a.pnGetCouleurs();
+  // The holders take RGB values: no shade code left to resolve.
+  m_pclMotifPiste =
+      std::make_unique<CBitmapCouleursSysteme>(ghModuleBibliotheque, ox::kTrackPatternResource, pnCouleurs);
+  m_pclMotifClignotement =
+      std::make_unique<CBitmapCouleursSysteme>(ghModuleBibliotheque, ox::kBlinkPatternResource, pnCouleurs);
+  m_pclMotifPiste->Charge();
+  m_pclMotifClignotement->Charge();
+  if (CElementStyleEtats* pclStyle = a.pclGetStyleEtats()) {
+    m_anCouleursSource[0] = pclStyle->piste.nCouleurFond;
+    m_anCouleursSource[1] = pclStyle->curseur.nCouleur2;
+    m_anCouleursSource[2] = pclStyle->piste.nCouleurLigne;
+    m_anCouleursSource[3] = pclStyle->curseur.nCouleurFond;
+  }
+}
+
+void CVueChampAscenseur_Win32::Dessine(CContexteDessin& contexte) {
+  if (!m_pclMotifPiste) RefaitMotifs();
+  if (!bDessineTheme(contexte)) DessineSimple(contexte);
+}
+
+bool CVueChampAscenseur_Win32::bThemeTransparent(bool& bTransparent) {
+  CTheme theme;
+  if (!bOuvreTheme(theme, Ascenseur().hGetHwnd(), L"SCROLLBAR") || !ox::gTheme.IsThemeBackgroundPartiallyTransparent)
+    return false;
+  bTransparent = ox::gTheme.IsThemeBackgroundPartiallyTransparent(theme.hTheme, kThemeArrow, kThemeNormal) != FALSE;
+  return true;
+}
+
+bool CVueChampAscenseur_Win32::bDessineTheme(CContexteDessin& contexte) {
+  CChampAscenseur& a = Ascenseur();
+  if (!a.bUtiliseTheme() || !contexte.hDC) return false;
+  CTheme theme;
+  if (!bOuvreTheme(theme, a.hGetHwnd(), L"SCROLLBAR")) return false;
+  CElementStyleEtats* pclStyle = a.pclGetStyleEtats();
+  if (!pclStyle) return false;
+  const bool v = a.bEstVerticale();
+  const bool bGrise = a.bEstGrise();
+  // TODO(table): a control drawn as the picture of a cell shows no hot or pressed part.
+  const bool bImage = false;
+  const int32_t nSurvol = bImage ? ox::kPartNone : nPartieSurvolee();
+  const int32_t nSuivi = a.nGetSuivi();
+  const auto dessine = [&](int32_t nPartie, int32_t nEtat, RECT rect) {
+    if (bRectVide(rect)) return;
+    contexte.DecaleRect(rect);
+    nDessineFondTheme(theme, contexte.hDC, nPartie, nEtat, rect);
+  };
+  const int32_t nPartieAvant = v ? kThemeTrackBeforeVertical : kThemeTrackBeforeHorizontal;
+  const int32_t nPartieApres = v ? kThemeTrackAfterVertical : kThemeTrackAfterHorizontal;
+  const RECT& premiere = pclStyle->fleche1.GetRect();
+  const RECT& seconde = pclStyle->fleche2.GetRect();
+  if (a.bAfficheFleches()) {
+    const auto etatFleche = [&](int32_t nPremier, int32_t nPartie, int32_t nMode) {
+      if (bGrise) return nPremier + 3;
+      if (bImage) return nPremier;
+      return nPremier + nEtatTheme(false, nSuivi == nMode, nSurvol == nPartie) - 1;
+    };
+    dessine(kThemeArrow, etatFleche(v ? kArrowUpFirst : kArrowLeftFirst, ox::kPartFirstArrow, ox::kTrackingFirstArrow),
+            premiere);
+    dessine(kThemeArrow,
+            etatFleche(v ? kArrowDownFirst : kArrowRightFirst, ox::kPartSecondArrow, ox::kTrackingSecondArrow),
+            seconde);
+  }
+  // An embedded bar that is disabled shows its track in the normal state and no thumb.
+  const bool bIntegreGrise = bGrise && !a.bAutonome();
+  const auto etatZone = [&](int32_t nPartie, int32_t nMode) {
+    if (bIntegreGrise || bImage) return int32_t(kThemeNormal);
+    return nEtatTheme(bGrise, nSuivi == nMode, nSurvol == nPartie);
+  };
+  dessine(nPartieAvant, etatZone(ox::kPartBeforeThumb, ox::kTrackingBeforeThumb), a.RectAvantCurseur());
+  dessine(nPartieApres, etatZone(ox::kPartAfterThumb, ox::kTrackingAfterThumb), a.RectApresCurseur());
+  const RECT& curseur = pclStyle->curseur.GetRect();
+  if (bIntegreGrise) {
+    dessine(nPartieAvant, kThemeNormal, curseur);
+  } else if (!bRectVide(curseur)) {
+    const int32_t nEtat =
+        bImage ? kThemeNormal : nEtatTheme(bGrise, nSuivi == ox::kTrackingThumb, nSurvol == ox::kPartThumb);
+    dessine(v ? kThemeThumbVertical : kThemeThumbHorizontal, nEtat, curseur);
+    const int32_t nPoignee = v ? kThemeGripperVertical : kThemeGripperHorizontal;
+    SIZE taille{};
+    RECT decale = curseur;
+    contexte.DecaleRect(decale);
+    const bool bTaille = ox::gTheme.GetThemePartSize &&
+                         SUCCEEDED(ox::gTheme.GetThemePartSize(theme.hTheme, contexte.hDC, nPoignee, nEtat, nullptr,
+                                                               1 /* true size */, &taille));
+    if (!bTaille || (taille.cx <= curseur.right - curseur.left && taille.cy <= curseur.bottom - curseur.top))
+      dessine(nPoignee, nEtat, curseur);
+  }
+  return true;
+}
+
+void CVueChampAscenseur_Win32::RempliMotif(CContexteDessin& contexte, HBITMAP hMotif, const RECT& rect) {
+  if (bRectVide(rect) || !contexte.hDC) return;
+  RECT decale = rect;
+  contexte.DecaleRect(decale);
+  HBRUSH hPinceau = hMotif ? CreatePatternBrush(hMotif) : nullptr;
+  if (!hPinceau) {
+    // Without the pattern, the track's fill colour alone.
+    const HBRUSH hUni = CreateSolidBrush(Ascenseur().pnGetCouleurs()[0]);
+    FillRect(contexte.hDC, &decale, hUni);
+    DeleteObject(hUni);
+    return;
+  }
+  // The pattern stays put whatever the origin of the drawing.
+  SetBrushOrgEx(contexte.hDC, contexte.nOrigineX, contexte.nOrigineY, nullptr);
+  FillRect(contexte.hDC, &decale, hPinceau);
+  DeleteObject(hPinceau);
+}
+
+void CVueChampAscenseur_Win32::DessineFleche(CContexteDessin& contexte, const CCadre& cadre, int32_t nDirection,
+                                             uint32_t nCouleur, int32_t nDecalage) {
+  if (!contexte.hDC) return;
+  RECT r{};
+  cadre.GetRectInterieurPropre(&r);
+  InflateRect(&r, -kGlyphInset, -kGlyphInset);
+  const int32_t w = r.right - r.left, h = r.bottom - r.top;
+  const bool bVerticale = nDirection == ox::kGlyphUp || nDirection == ox::kGlyphDown;
+  int32_t nTaille = bVerticale ? std::min(2 * h, w) : std::min(2 * w, h);
+  if (nTaille == 2) nTaille = 3;
+  nTaille = std::min(nTaille, kGlyphMax);
+  const int32_t nLignes = (nTaille + 1) / 2;
+  if (nLignes <= 0) return;
+  const HBRUSH hPinceau = CreateSolidBrush(nCouleurRGB(nCouleur));
+  // The base is nTaille long; each line towards the tip loses one pixel at each end.
+  const int32_t cx = r.left + w / 2 + nDecalage, cy = r.top + h / 2 + nDecalage;
+  for (int32_t i = 0; i < nLignes; ++i) {
+    const int32_t nMoitie = nLignes - 1 - i;  // half length of the line beyond its middle pixel
+    RECT ligne{};
+    switch (nDirection) {
+      case ox::kGlyphUp:
+        ligne = RECT{cx - nMoitie, cy - nLignes / 2 + i, cx + nMoitie + 1, cy - nLignes / 2 + i + 1};
+        ligne.top = cy + (nLignes + 1) / 2 - 1 - i;
+        ligne.bottom = ligne.top + 1;
+        break;
+      case ox::kGlyphDown:
+        ligne = RECT{cx - nMoitie, cy - nLignes / 2 + i, cx + nMoitie + 1, cy - nLignes / 2 + i + 1};
+        break;
+      case ox::kGlyphLeft:
+        ligne = RECT{cx + (nLignes + 1) / 2 - 1 - i, cy - nMoitie, cx + (nLignes + 1) / 2 - i, cy + nMoitie + 1};
+        break;
+      default:
+        ligne = RECT{cx - nLignes / 2 + i, cy - nMoitie, cx - nLignes / 2 + i + 1, cy + nMoitie + 1};
+        break;
+    }
+    contexte.DecaleRect(ligne);
+    FillRect(contexte.hDC, &ligne, hPinceau);
+  }
+  DeleteObject(hPinceau);
+}
+
+void CVueChampAscenseur_Win32::DessineSimple(CContexteDessin& contexte) {
+  CChampAscenseur& a = Ascenseur();
+  CElementStyleEtats* pclStyle = a.pclGetStyleEtats();
+  if (!pclStyle || !contexte.hDC) return;
+  const bool v = a.bEstVerticale();
+  const bool bGrise = a.bEstGrise();
+  const bool bMiroir = a.hGetHwnd() && (GetWindowLongW(a.hGetHwnd(), GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
+  for (CCadre* pclCadre : {&pclStyle->piste, &pclStyle->fleche1, &pclStyle->fleche2, &pclStyle->curseur})
+    pclCadre->SetDroiteAGauche(bMiroir);
+  const int32_t nSurvol = nPartieSurvolee();
+  const int32_t nSuivi = a.nGetSuivi();
+  const bool bImage = pclStyle->bANomImage(v);
+
+  // Track.
+  if (bImage) {
+    pclStyle->piste.SetNombreImages(kImageStates);
+    pclStyle->piste.SetEtatImageCourant(bGrise ? kImageDisabled : kImageNormal);
+    pclStyle->piste.Dessine(contexte);
+  } else if (!bCouleurParDefaut(pclStyle->piste.nCouleurFond) && pclStyle->piste.nCouleurFond != ox::kSansCouleur) {
+    if (pclStyle->piste.nCouleurFond != m_anCouleursSource[0] || pclStyle->curseur.nCouleur2 != m_anCouleursSource[1] ||
+        pclStyle->piste.nCouleurLigne != m_anCouleursSource[2] ||
+        pclStyle->curseur.nCouleurFond != m_anCouleursSource[3])
+      RefaitMotifs();
+    const HBITMAP hMotif = m_pclMotifPiste ? m_pclMotifPiste->hGetBitmap() : nullptr;
+    RempliMotif(contexte, hMotif, a.RectAvantCurseur());
+    RempliMotif(contexte, hMotif, a.RectApresCurseur());
+    if (bGrise) RempliMotif(contexte, hMotif, pclStyle->curseur.GetRect());
+  } else {
+    // A track without a colour of its own shows the scroll bar face of the system, as a plain bar does.
+    const HBRUSH hFond = GetSysColorBrush(COLOR_SCROLLBAR);
+    for (const RECT* pRect : {&a.RectAvantCurseur(), &a.RectApresCurseur()}) {
+      RECT r = *pRect;
+      if (bRectVide(r)) continue;
+      contexte.DecaleRect(r);
+      FillRect(contexte.hDC, &r, hFond);
+    }
+  }
+
+  // Arrows.
+  if (a.bAfficheFleches()) {
+    const int32_t nPremiere = v ? ox::kGlyphUp : ox::kGlyphLeft;
+    const int32_t nSeconde = v ? ox::kGlyphDown : ox::kGlyphRight;
+    const auto fleche = [&](CCadre& cadre, int32_t nDirection, int32_t nMode, int32_t nPartie) {
+      if (bRectVide(cadre.GetRect())) return;
+      const bool bPressee = nSuivi == nMode && nSurvol == nPartie;
+      if (bImage) {
+        cadre.SetNombreImages(kImageStates);
+        cadre.SetEtatImageCourant(bPressee             ? kImagePressed
+                                  : nSurvol == nPartie ? kImageHot
+                                  : bGrise             ? kImageDisabled
+                                                       : kImageNormal);
+        cadre.Dessine(contexte);
+        return;
+      }
+      if (bPressee) {
+        const int32_t nGenre = cadre.nGenre;
+        const uint32_t nFond = cadre.nCouleurFond;
+        cadre.nCouleurFond = cadre.nCouleur2;
+        if (nGenre != ox::kFrameRounded && nGenre != ox::kFrameRoundedClipped) cadre.nGenre = ox::kFrameLine;
+        cadre.Dessine(contexte);
+        cadre.nGenre = nGenre;
+        cadre.nCouleurFond = nFond;
+        DessineFleche(contexte, cadre, nDirection, pclStyle->nCouleurFleches, 1);
+        return;
+      }
+      cadre.Dessine(contexte);
+      if (bGrise) {
+        DessineFleche(contexte, cadre, nDirection, cadre.nCouleurLigne, 1);
+        DessineFleche(contexte, cadre, nDirection, cadre.nCouleur2, 0);
+      } else {
+        DessineFleche(contexte, cadre, nDirection, pclStyle->nCouleurFleches, 0);
+      }
+    };
+    fleche(pclStyle->fleche1, nPremiere, ox::kTrackingFirstArrow, ox::kPartFirstArrow);
+    fleche(pclStyle->fleche2, nSeconde, ox::kTrackingSecondArrow, ox::kPartSecondArrow);
+  }
+
+  // The held page area shows inverted.
+  const auto inverse = [&](const RECT& rect) {
+    RECT r = rect;
+    contexte.DecaleRect(r);
+    InvertRect(contexte.hDC, &r);
+  };
+  if (nSuivi == ox::kTrackingAfterThumb && nSurvol == ox::kPartAfterThumb) inverse(a.RectApresCurseur());
+  if (nSuivi == ox::kTrackingBeforeThumb && nSurvol == ox::kPartBeforeThumb) inverse(a.RectAvantCurseur());
+
+  // Thumb.
+  CCadre& curseur = pclStyle->curseur;
+  if (bRectVide(curseur.GetRect()) || bGrise) return;
+  if (bImage) {
+    const bool bTire = nSuivi == ox::kTrackingThumb && nSurvol == ox::kPartThumb;
+    curseur.SetNombreImages(kImageStates);
+    curseur.SetEtatImageCourant(bTire ? kImagePressed : nSurvol == ox::kPartThumb ? kImageHot : kImageNormal);
+    const uint32_t nFond = curseur.nCouleurFond;
+    curseur.nCouleurFond = ox::kCouleurDefaut;
+    curseur.Dessine(contexte);
+    curseur.nCouleurFond = nFond;
+    return;
+  }
+  curseur.Dessine(contexte);
+  if (a.bPhaseClignotement() && m_pclMotifClignotement) {
+    RECT interieur{};
+    curseur.GetRectInterieurPropre(&interieur);
+    RempliMotif(contexte, m_pclMotifClignotement->hGetBitmap(), interieur);
+  }
+}

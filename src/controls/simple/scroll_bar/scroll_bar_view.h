@@ -1,0 +1,62 @@
+// CVueChampAscenseur_Win32: lays a scroll bar out and draws it.
+#ifndef CONTROLS_SIMPLE_SCROLL_BAR_SCROLL_BAR_VIEW_H_
+#define CONTROLS_SIMPLE_SCROLL_BAR_SCROLL_BAR_VIEW_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <memory>
+
+#include "controls/base/control_view.h"
+
+class CBitmapCouleursSysteme;
+class CCadre;
+class CChampAscenseur;
+class CContexteDessin;
+class CTheme;
+
+namespace ox {
+// The bitmap resources of the track and of the focused thumb's blinking: 8 by 8 checkerboards in key colours.
+inline constexpr uint32_t kTrackPatternResource = 495;
+inline constexpr uint32_t kBlinkPatternResource = 496;
+// Directions of the arrow glyphs.
+enum ArrowDirection : int32_t { kGlyphUp = 0, kGlyphLeft = 1, kGlyphDown = 2, kGlyphRight = 3 };
+}  // namespace ox
+
+// Computes where the arrows, the thumb and the two track areas of a scroll bar go, and draws them: through the
+// system theme's "SCROLLBAR" class when a theme is in use, otherwise from the style element's frames, pattern
+// brushes made from the recoloured track and blink bitmaps, and arrow glyphs of its own.
+class CVueChampAscenseur_Win32 : public CVueChamp_Win32 {
+ public:
+  explicit CVueChampAscenseur_Win32(CChampAscenseur* pclAscenseur);
+  ~CVueChampAscenseur_Win32() override;
+
+  CChampAscenseur& Ascenseur() const;
+  void PeintContenu(CContexteDessin& contexte) override { Dessine(contexte); }
+  void Libere() override;
+  virtual void Dessine(CContexteDessin& contexte);
+  // Lays the parts out for the control's size, bounds and position.
+  void CalculeDisposition();
+  // Makes the colour set and both patterns again.
+  void RefaitMotifs();
+  // Whether the themed look is partly transparent; false when no theme applies.
+  bool bThemeTransparent(bool& bTransparent);
+  // The arrow glyph: a triangle of lines in the frame's inner rectangle.
+  static void DessineFleche(CContexteDessin& contexte, const CCadre& cadre, int32_t nDirection, uint32_t nCouleur,
+                            int32_t nDecalage);
+  // The part under the mouse for drawing: the hit-test code of the last mouse point, or of the cursor.
+  int32_t nPartieSurvolee();
+
+ protected:
+  bool bDessineTheme(CContexteDessin& contexte);
+  void DessineSimple(CContexteDessin& contexte);
+  void RempliMotif(CContexteDessin& contexte, HBITMAP hMotif, const RECT& rect);
+
+ private:
+  std::unique_ptr<CBitmapCouleursSysteme> m_pclMotifPiste;
+  std::unique_ptr<CBitmapCouleursSysteme> m_pclMotifClignotement;
+  uint32_t m_anCouleursSource[4] = {};  // the style colours the set was made from
+};
+
+#endif  // CONTROLS_SIMPLE_SCROLL_BAR_SCROLL_BAR_VIEW_H_

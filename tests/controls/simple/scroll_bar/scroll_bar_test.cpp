@@ -1,0 +1,439 @@
+// The scroll bar's and the range scroll bar's rules without a window: bounds, positions, thumb geometry, hit
+// testing, the scroll information they read, their properties and their description records.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "../../base/standard_fixture.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/simple/range_scroll_bar/range_scroll_bar.h"
+#include "controls/simple/range_scroll_bar/range_scroll_bar_controller.h"
+#include "controls/simple/scroll_bar/scroll_bar.h"
+#include "controls/simple/scroll_bar/scroll_bar_controller.h"
+#include "controls/simple/scroll_bar/scroll_bar_view.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+
+namespace ox::test {
+namespace {
+
+template <class T>
+struct Libere {
+  void operator()(T* p) const { p->nLibereReference(); }
+};
+template <class T>
+using Tenu = std::unique_ptr<T, Libere<T>>;
+
+template <class T>
+Tenu<T> Nouveau(int32_t nType) {
+  CObjet* pclObjet = nullptr;
+  EXPECT_EQ(pclCreeChampParType(nType, &pclObjet), S_OK);
+  return Tenu<T>(static_cast<T*>(pclObjet));
+}
+
+// A bar of the given size with its view, so that its layout follows each change.
+template <class T>
+Tenu<T> Barre(int32_t nType, bool bVerticale, int32_t nLargeur, int32_t nHauteur) {
+  Tenu<T> barre = Nouveau<T>(nType);
+  barre->SetOrientation(bVerticale);
+  barre->Geometrie().nLargeur = nLargeur;
+  barre->Geometrie().nHauteur = nHauteur;
+  barre->CreeVue();
+  barre->ActualiseDisposition();
+  return barre;
+}
+
+std::vector<uint8_t> Mots(std::initializer_list<uint32_t> mots) {
+  std::vector<uint8_t> octets;
+  for (uint32_t mot : mots)
+    for (int i = 0; i < 4; ++i) octets.push_back(uint8_t(mot >> (8 * i)));
+  return octets;
+}
+
+std::vector<uint8_t> Octets(CFluxMemoire& flux) {
+  return std::vector<uint8_t>(flux.pDonnees(), flux.pDonnees() + flux.nTaille());
+}
+
+// A stream that holds the bytes, read from the start.
+struct Flux {
+  explicit Flux(const std::vector<uint8_t>& octets) {
+    flux.Ecrit(octets.data(), uint32_t(octets.size()));
+    flux.nRembobine();
+  }
+  CFluxMemoire flux;
+};
+
+void Ecrit(CChamp& champ, Property propriete, int32_t n) {
+  CValeur valeur(n);
+  champ.SetProprieteParId(propriete, valeur);
+}
+
+int32_t Lit(CChamp& champ, Property propriete) {
+  CValeur valeur;
+  champ.GetProprieteParId(propriete, valeur);
+  return nValeurEntier(valeur);
+}
+
+TEST(ScrollBar, BoundsKeepTheMaximumAboveTheMinimumAndAPageOfZeroIsOne) {
+  auto barre = Nouveau<CChampAscenseur>(ox::kScrollBarType);
+  barre->SetBornes(5, 3, 0);
+  int32_t nMin = 0, nMax = 0, nPage = 0;
+  barre->GetBornes(nMin, nMax, nPage);
+  EXPECT_EQ(nMin, 5);
+  EXPECT_EQ(nMax, 6);
+  EXPECT_EQ(nPage, 1);
+}
+
+TEST(ScrollBar, TheLargestPositionOfAnEmbeddedBarLeavesRoomForItsPage) {
+  auto barre = Nouveau<CChampAscenseur>(ox::kScrollBarType);
+  barre->SetBornes(0, 100, 10);
+  EXPECT_EQ(barre->nGetPositionMax(), 100);
+  barre->SetPosition(1000, false);
+  EXPECT_EQ(barre->nGetPosition(), 100);
+  barre->SetAutonome(false);
+  EXPECT_EQ(barre->nGetPositionMax(), 91);
+  // The maximum bounds a position that is set, also embedded.
+  barre->SetPosition(1000, false);
+  EXPECT_EQ(barre->nGetPosition(), 100);
+}
+
+TEST(ScrollBar, PageDownAndTheWheelOfAnEmbeddedBarStopAtTheLargestPosition) {
+  auto barre = Barre<CChampAscenseur>(ox::kScrollBarType, true, 17, 200);
+  barre->SetAutonome(false);
+  barre->SetBornes(0, 100, 10);
+  CControleurAscenseur controleur(barre.get());
+  for (int i = 0; i < 20; ++i) {
+    ox::KeyEvent touche;
+    touche.nCodeTouche = VK_NEXT;
+    controleur.OnToucheEnfoncee(touche);
+  }
+  EXPECT_EQ(barre->nGetPosition(), 91);
+  barre->SetPosition(0, false);
+  ox::WheelEvent molette;
+  molette.nLignes = -500;
+  controleur.OnMolette(molette);
+  EXPECT_EQ(barre->nGetPosition(), 91);
+}
+
+TEST(ScrollBar, ArrowStepsStopAtTheEndsWithoutOvershooting) {
+  auto barre = Barre<CChampAscenseur>(ox::kScrollBarType, false, 200, 17);
+  barre->SetBornes(0, 100, 10);
+  barre->SetPas(5);
+  barre->SetPosition(98, false);
+  CControleurAscenseur controleur(barre.get());
+  ox::KeyEvent touche;
+  touche.nCodeTouche = VK_RIGHT;
+  controleur.OnToucheEnfoncee(touche);
+  EXPECT_EQ(barre->nGetPosition(), 100);
+  barre->SetPosition(2, false);
+  touche.nCodeTouche = VK_LEFT;
+  controleur.OnToucheEnfoncee(touche);
+  EXPECT_EQ(barre->nGetPosition(), 0);
+  // A line step of zero or less is ignored.
+  barre->SetPas(0);
+  barre->SetPas(-3);
+  EXPECT_EQ(barre->nGetPas(), 5);
+}
+
+TEST(ScrollBar, TheThumbSpansItsPageAndAShortTrackHasNone) {
+  auto barre = Barre<CChampAscenseur>(ox::kScrollBarType, true, 17, 217);
+  const int32_t a = barre->nGetLongueurFleche();
+  ASSERT_GT(a, 0);
+  barre->SetBornes(0, 99, 10);
+  barre->SetPosition(0, false);
+  barre->ActualiseDisposition();
+  const int32_t nPiste = 217 - 2 * a;
+  EXPECT_EQ(barre->nGetLongueurCurseur(), std::max(MulDiv(nPiste, 10, 100), 6));
+  EXPECT_EQ(barre->nGetDecalageCurseur(), a);
+  // A range of 0 with a positive page: the thumb covers the whole track.
+  barre->SetBornes(4, 4, 1);
+  barre->ActualiseDisposition();
+  EXPECT_EQ(barre->nGetLongueurCurseur(), nPiste);
+  // A track of 6 pixels or less: no thumb, and the thumb offset is the arrow length.
+  barre->CalculeCurseur(6);
+  EXPECT_EQ(barre->nGetLongueurCurseur(), 0);
+  EXPECT_EQ(barre->nGetDecalageCurseur(), a);
+}
+
+TEST(ScrollBar, ABarShorterThanTwoArrowsHasHalfArrowsAndNoThumb) {
+  auto barre = Barre<CChampAscenseur>(ox::kScrollBarType, true, 17, 20);
+  EXPECT_EQ(barre->nGetLongueurFleche(), 10);
+  EXPECT_EQ(barre->nGetLongueurCurseur(), 0);
+}
+
+TEST(ScrollBar, HitTestAndPositionAtAPoint) {
+  auto barre = Barre<CChampAscenseur>(ox::kScrollBarType, false, 217, 17);
+  barre->SetBornes(0, 100, 10);
+  barre->SetPosition(50, false);
+  barre->ActualiseDisposition();
+  const int32_t a = barre->nGetLongueurFleche();
+  const int32_t d = barre->nGetDecalageCurseur(), l = barre->nGetLongueurCurseur();
+  struct Cas {
+    int32_t x;
+    int32_t zone;
+  };
+  const Cas cas[] = {{0, ox::kPartFirstArrow},
+                     {a, ox::kPartFirstArrow},
+                     {a + 1, ox::kPartBeforeThumb},
+                     {d, ox::kPartThumb},
+                     {d + l, ox::kPartThumb},
+                     {d + l + 1, ox::kPartAfterThumb},
+                     {217 - a, ox::kPartSecondArrow},
+                     {216, ox::kPartSecondArrow},
+                     {217, ox::kPartNone},
+                     {-1, ox::kPartNone}};
+  for (const Cas& c : cas) EXPECT_EQ(barre->nGetZone(c.x, 8), c.zone) << c.x;
+  EXPECT_EQ(barre->nPositionDepuisPoint(0, 8), 0);
+  EXPECT_EQ(barre->nPositionDepuisPoint(216, 8), 100);
+  EXPECT_EQ(barre->nPositionDepuisPoint(a + (217 - 2 * a - l) / 2, 8), 50);
+}
+
+TEST(ScrollBar, TheScrollInformationItReceivesAddsThePageToTheMaximum) {
+  auto barre = Nouveau<CChampAscenseur>(ox::kScrollBarType);
+  barre->SetBornes(1, 100, 10);
+  SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE, 0, 90, 0, 0, 0};
+  barre->nTraiteSetScrollInfo(FALSE, reinterpret_cast<LPARAM>(&info));
+  EXPECT_EQ(barre->nGetMinimum(), 0);
+  EXPECT_EQ(barre->nGetMaximum(), 100);
+  // A new page replaces the old one in the maximum; a position is taken as it comes.
+  info = SCROLLINFO{sizeof(SCROLLINFO), SIF_PAGE | SIF_POS, 0, 0, 20, 7, 0};
+  barre->nTraiteSetScrollInfo(FALSE, reinterpret_cast<LPARAM>(&info));
+  EXPECT_EQ(barre->nGetPage(), 20);
+  EXPECT_EQ(barre->nGetMaximum(), 110);
+  EXPECT_EQ(barre->nGetPosition(), 7);
+  // What it answers reads back the same way.
+  SCROLLINFO lue{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+  barre->nTraiteGetScrollInfo(0, reinterpret_cast<LPARAM>(&lue));
+  EXPECT_EQ(lue.nMin, 0);
+  EXPECT_EQ(lue.nMax, 90);
+  EXPECT_EQ(lue.nPage, 20u);
+  EXPECT_EQ(lue.nPos, 7);
+}
+
+TEST(ScrollBar, RepeatTimingBelowOneTakesTheSystemValues) {
+  auto barre = Nouveau<CChampAscenseur>(ox::kScrollBarType);
+  barre->SetRepetition(0, -5);
+  int32_t nDelai = 0, nIntervalle = 0;
+  barre->GetRepetition(nDelai, nIntervalle);
+  EXPECT_EQ(nDelai, -1);
+  EXPECT_EQ(nIntervalle, -1);
+  EXPECT_EQ(barre->nGetDelaiEffectif(), int32_t(GetDoubleClickTime()));
+  EXPECT_GT(barre->nGetIntervalleEffectif(), 0);
+  barre->SetRepetition(200, 40);
+  EXPECT_EQ(barre->nGetDelaiEffectif(), 200);
+  EXPECT_EQ(barre->nGetIntervalleEffectif(), 40);
+}
+
+// The scroll bar's own part, assembled by hand: version, orientation, minimum, maximum, page, delay, interval, the
+// reserved word, then the block.
+TEST(ScrollBarDescription, VersionFourAndFiveReadAndAreWrittenByteForByte) {
+  const std::vector<uint8_t> v4 = Mots({4, 1, 0, 50, 5, 300, 50, 0, 4});
+  const std::vector<uint8_t> v5 = Mots({5, 0, 1, 100, 10, 0xFFFFFFFF, 80, 0, 8, 3});
+  auto barre = Nouveau<CChampAscenseur>(ox::kScrollBarType);
+  barre->SetPas(7);
+  Flux flux4_(v4);
+  CFluxMemoire& flux4 = flux4_.flux;
+  barre->ChargeDescriptionAscenseur(flux4);
+  EXPECT_TRUE(barre->bEstVerticale());
+  EXPECT_EQ(barre->nGetMaximum(), 50);
+  EXPECT_EQ(barre->nGetPage(), 5);
+  EXPECT_EQ(barre->nGetPas(), 1);
+  CFluxMemoire ecrit4;
+  barre->SauveDescriptionAscenseur(ecrit4);
+  EXPECT_EQ(Octets(ecrit4), v4);
+
+  Flux flux5_(v5);
+  CFluxMemoire& flux5 = flux5_.flux;
+  barre->ChargeDescriptionAscenseur(flux5);
+  EXPECT_FALSE(barre->bEstVerticale());
+  EXPECT_EQ(barre->nGetPas(), 3);
+  int32_t nDelai = 0, nIntervalle = 0;
+  barre->GetRepetition(nDelai, nIntervalle);
+  EXPECT_EQ(nDelai, -1);
+  EXPECT_EQ(nIntervalle, 80);
+  CFluxMemoire ecrit5;
+  barre->SauveDescriptionAscenseur(ecrit5);
+  EXPECT_EQ(Octets(ecrit5), v5);
+}
+
+TEST(ScrollBarDescription, VersionsOutsideTheReadRangeAreRefusedAndChangeNothing) {
+  auto barre = Nouveau<CChampAscenseur>(ox::kScrollBarType);
+  for (uint32_t nVersion : {1u, 104u}) {
+    const std::vector<uint8_t> octets = Mots({nVersion, 0, 7, 8, 1, 300, 50, 0, 4});
+    Flux flux_(octets);
+    CFluxMemoire& flux = flux_.flux;
+    EXPECT_THROW(barre->ChargeDescriptionAscenseur(flux), CXError) << nVersion;
+    EXPECT_EQ(barre->nGetMaximum(), 100);
+  }
+  // A record cut short is refused whole.
+  const std::vector<uint8_t> coupe = Mots({5, 0, 7, 8, 1, 300});
+  Flux flux_(coupe);
+  CFluxMemoire& flux = flux_.flux;
+  EXPECT_THROW(barre->ChargeDescriptionAscenseur(flux), CXError);
+  EXPECT_EQ(barre->nGetMinimum(), 1);
+}
+
+class ScrollBarProperties : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!BindHostValues()) GTEST_SKIP() << "the stand-in virtual machine is needed for value conversions";
+  }
+};
+
+TEST_F(ScrollBarProperties, AMaximumBelowTheMinimumOrAMinimumAboveTheMaximumMovesBoth) {
+  auto barre = Nouveau<CChampAscenseur>(ox::kScrollBarType);
+  barre->SetBornes(10, 50, 5);
+  Ecrit(*barre, Property::Maximum, 3);
+  EXPECT_EQ(Lit(*barre, Property::Minimum), 3);
+  EXPECT_EQ(Lit(*barre, Property::Maximum), 3);
+  Ecrit(*barre, Property::Minimum, 80);
+  EXPECT_EQ(Lit(*barre, Property::Minimum), 80);
+  EXPECT_EQ(Lit(*barre, Property::Maximum), 80);
+  Ecrit(*barre, Property::Value, 1000);
+  EXPECT_EQ(Lit(*barre, Property::Value), 80);
+  Ecrit(*barre, Property::LineStep, 0);
+  EXPECT_EQ(Lit(*barre, Property::LineStep), 1);
+}
+
+// ---- The range scroll bar
+
+TEST_F(ScrollBarProperties, TheRangeCountsValuesFromItsProperties) {
+  auto plage = Nouveau<CChampAscenseurPlage>(ox::kRangeScrollBarType);
+  plage->SetBornes(0, 99, plage->nGetNbValeurs());
+  EXPECT_EQ(plage->nGetNbValeurs(), 100);
+  EXPECT_EQ(plage->nGetPositionMax(), 0);
+  EXPECT_EQ(plage->nGetDebut(), 0);
+  Ecrit(*plage, Property::Minimum, 10);
+  Ecrit(*plage, Property::ValueCount, 50);
+  EXPECT_EQ(plage->nGetMaximum(), 59);
+  Ecrit(*plage, Property::StepCount, 0);
+  EXPECT_EQ(Lit(*plage, Property::StepCount), 1);
+  Ecrit(*plage, Property::StepCount, -4);
+  EXPECT_EQ(plage->nGetNbValeurs(), 1);
+  Ecrit(*plage, Property::StepCount, 10);
+  Ecrit(*plage, Property::Maximum, 40);
+  EXPECT_EQ(plage->nGetMaximum(), 49);
+  EXPECT_EQ(Lit(*plage, Property::Maximum), 40);
+}
+
+TEST(RangeScrollBar, MovingOneEndKeepsTheOther) {
+  auto plage = Nouveau<CChampAscenseurPlage>(ox::kRangeScrollBarType);
+  plage->SetBornes(0, 99, 10);
+  plage->SetFin(30);
+  plage->SetPosition(20);
+  ASSERT_EQ(plage->nGetDebut(), 20);
+  plage->SetFin(30);
+  ASSERT_EQ(plage->nGetNbValeurs(), 10);
+  plage->SetPosition(25);
+  EXPECT_EQ(plage->nGetDebut(), 25);
+  EXPECT_EQ(plage->nGetNbValeurs(), 5);
+  plage->SetPosition(20);
+  plage->SetFin(35);
+  EXPECT_EQ(plage->nGetDebut(), 20);
+  EXPECT_EQ(plage->nGetNbValeurs(), 15);
+  // A start past the end leaves one value.
+  plage->SetPosition(60);
+  EXPECT_EQ(plage->nGetNbValeurs(), 1);
+}
+
+TEST(RangeScrollBar, AFiveAndASixPixelTrack) {
+  auto plage = Barre<CChampAscenseurPlage>(ox::kRangeScrollBarType, false, 200, 20);
+  plage->CalculeGeometrieCurseur(5);
+  EXPECT_EQ(plage->nGetLongueurCurseur(), 0);
+  plage->CalculeGeometrieCurseur(6);
+  EXPECT_GE(plage->nGetLongueurCurseur(), plage->nGetLongueurMinCurseur());
+  // No arrows: the track runs the whole length.
+  EXPECT_EQ(plage->nGetLongueurFleche(), 0);
+  EXPECT_EQ(plage->nGetLongueurPiste(), 200);
+}
+
+TEST(RangeScrollBar, ALinkedControlMakesItThemedAndOpaque) {
+  struct Suiveur : IChampSuitPlage {
+    void PlageModifiee(int32_t, int32_t) override {}
+  } suiveur;
+  auto plage = Nouveau<CChampAscenseurPlage>(ox::kRangeScrollBarType);
+  plage->SetChampLie(&suiveur);
+  EXPECT_TRUE(plage->bUtiliseTheme());
+  EXPECT_FALSE(plage->bTransparent());
+  plage->SetChampLie(nullptr);
+}
+
+TEST(RangeScrollBar, DraggingTheStartHandleMovesTheStartAndKeepsTheEnd) {
+  // Scale 2: a track of 200 pixels for the values 0 to 99.
+  auto plage = Barre<CChampAscenseurPlage>(ox::kRangeScrollBarType, false, 200, 20);
+  plage->SetBornes(0, 99, 20);
+  plage->SetPosition(10);
+  plage->SetFin(60);
+  ASSERT_DOUBLE_EQ(plage->dGetPixelsParValeur(), 2.0);
+  CControleurType72 controleur(plage.get());
+  controleur.CommenceGlisse(100, ox::kHandleDragStart);
+  ox::MouseEvent souris;
+  souris.x = 110;
+  controleur.OnSourisDeplacee(souris);
+  EXPECT_EQ(plage->nGetDebut(), 15);
+  EXPECT_EQ(plage->nGetDebut() + plage->nGetNbValeurs(), 60);
+  // Closer to the end than the least count allows: nothing changes.
+  ASSERT_GT(plage->nGetNbValeursMin(), 10);
+  souris.x = 180;
+  controleur.OnSourisDeplacee(souris);
+  EXPECT_EQ(plage->nGetDebut(), 15);
+  // The end handle stops at the maximum + 1.
+  controleur.CommenceGlisse(100, ox::kHandleDragEnd);
+  souris.x = 400;
+  controleur.OnSourisDeplacee(souris);
+  EXPECT_EQ(plage->nGetDebut(), 15);
+  EXPECT_EQ(plage->nGetDebut() + plage->nGetNbValeurs(), 100);
+  controleur.ArreteGlisse();
+}
+
+TEST(RangeScrollBar, AnEmptyRangeHasNoScaleAndADragMovesNothing) {
+  auto plage = Barre<CChampAscenseurPlage>(ox::kRangeScrollBarType, false, 200, 20);
+  plage->SetBornes(0, 99, 20);
+  plage->SetPosition(10);
+  // The scroll information can leave a maximum below the minimum.
+  SCROLLINFO info{sizeof(SCROLLINFO), SIF_RANGE, 50, 10, 0, 0, 0};
+  plage->SetMaximumDirect(true);
+  plage->nTraiteSetScrollInfo(FALSE, reinterpret_cast<LPARAM>(&info));
+  ASSERT_EQ(plage->dGetPixelsParValeur(), 0.0);
+  const int32_t nDebut = plage->nGetDebut(), nNombre = plage->nGetNbValeurs();
+  CControleurType72 controleur(plage.get());
+  controleur.CommenceGlisse(0, ox::kHandleDragStart);
+  ox::MouseEvent souris;
+  souris.x = 80;
+  controleur.OnSourisDeplacee(souris);
+  EXPECT_EQ(plage->nGetDebut(), nDebut);
+  EXPECT_EQ(plage->nGetNbValeurs(), nNombre);
+  controleur.ArreteGlisse();
+}
+
+TEST(RangeScrollBarDescription, VersionFiveCarriesTheCountAndFourIsRead) {
+  const std::vector<uint8_t> v5 = Mots({5, 0, 1, 365, 90, 300, 50, 0, 12, 90, 1});
+  auto plage = Nouveau<CChampAscenseurPlage>(ox::kRangeScrollBarType);
+  Flux flux_(v5);
+  CFluxMemoire& flux = flux_.flux;
+  plage->ChargeDescriptionPlage(flux);
+  EXPECT_EQ(plage->nGetNbValeurs(), 90);
+  EXPECT_TRUE(plage->bNombreExplicite());
+  CFluxMemoire ecrit;
+  plage->SauveDescriptionPlage(ecrit);
+  EXPECT_EQ(Octets(ecrit), v5);
+  const std::vector<uint8_t> v4 = Mots({4, 1, 0, 9, 10, 300, 50, 0, 4});
+  auto autre = Nouveau<CChampAscenseurPlage>(ox::kRangeScrollBarType);
+  Flux flux4_(v4);
+  CFluxMemoire& flux4 = flux4_.flux;
+  autre->ChargeDescriptionPlage(flux4);
+  EXPECT_FALSE(autre->bNombreExplicite());
+  EXPECT_EQ(autre->nGetNbValeurs(), 10);
+  const std::vector<uint8_t> v3 = Mots({3, 1, 0, 9, 10, 300, 50, 0, 4});
+  Flux flux3_(v3);
+  CFluxMemoire& flux3 = flux3_.flux;
+  EXPECT_THROW(autre->ChargeDescriptionPlage(flux3), CXError);
+}
+
+}  // namespace
+}  // namespace ox::test

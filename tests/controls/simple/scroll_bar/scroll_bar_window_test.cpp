@@ -1,0 +1,190 @@
+// Scroll bars on windows that the library opens by name from authored descriptions, pressed, held and dragged with
+// the real mouse through the real DLLs.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include <ox220obj/module_object.h>
+#include <ox220obj/scroll_bar_interface.h>
+
+#include "authoring.h"
+#include "controls/scroll_bars.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+constexpr int32_t kGreyed = 4;
+
+class ScrollBarOnAWindow : public AuthoredWindowTest {
+ protected:
+  // A horizontal bar of 0 to 100 with a page of 10, 200 by 17 at (16, 16).
+  OpenWindow& OpenBar(int32_t lineStep = 1) {
+    Control bar = ScrollBar(L"Bar").At(16, 16, 200, 17);
+    bar.Own<ScrollBarPart>().Horizontal().Bounds(0, 100, 10).LineStep(lineStep);
+    OpenWindow& window = Open(Window(L"Bars").Size(260, 80).Add(bar));
+    window[L"Bar"].On(Event::kScrollChange, [this] { ++changes; }).On(Event::kScrollEnd, [this] { ++ends; });
+    return window;
+  }
+  int32_t Value(OpenWindow& window, Property property = Property::kValue) {
+    return std::stoi(window[L"Bar"].Text(property));
+  }
+  // A point along the bar, `x` pixels from its left end, in the middle of its height.
+  POINT Along(OpenWindow& window, int32_t x) {
+    const RECT r = window[L"Bar"].ScreenRect();
+    return POINT{x >= 0 ? r.left + x : r.right + x, (r.top + r.bottom) / 2};
+  }
+
+  ox::test::Mouse mouse;
+  int changes = 0;
+  int ends = 0;
+};
+
+// The first bars drawn fill the process's caches of patterns, pens and themes.
+using WarmUp = ScrollBarOnAWindow;
+TEST_F(WarmUp, BarsOfBothKindsPaint) {
+  Control period = RangeScrollBar(L"Period").At(16, 40, 200, 20);
+  period.Own<RangeScrollBarPart>().Range(1, 100).Count(50);
+  OpenWindow& window = OpenBar();
+  OpenWindow& ranges = Open(Window(L"WarmRanges").Size(260, 80).Add(period));
+  UpdateWindow(window.Hwnd());
+  UpdateWindow(ranges.Hwnd());
+  // The resize cursors over the handles: Wine keeps the bitmaps of a system cursor once it is loaded.
+  LoadCursorW(nullptr, IDC_SIZEWE);
+  LoadCursorW(nullptr, IDC_SIZENS);
+  ox::test::PumpPending();
+}
+
+TEST_F(ScrollBarOnAWindow, AClickOnAnArrowStepsOnceAndTheReleaseEndsTheAction) {
+  OpenWindow& window = OpenBar();
+  const int32_t before = Value(window);
+  const POINT arrow = Along(window, -4);
+  mouse.MoveTo(arrow);
+  mouse.Click(arrow);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ends == 1; }));
+  EXPECT_EQ(Value(window), before + 1);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(Count(window[L"Bar"].Identifier(), Event::kScrollEnd), 1u);
+  EXPECT_NE(GetCapture(), window[L"Bar"].Hwnd());
+}
+
+TEST_F(ScrollBarOnAWindow, AHeldArrowRepeatsUntilTheEndOfTheRange) {
+  OpenWindow& window = OpenBar(7);
+  const POINT arrow = Along(window, -4);
+  mouse.MoveTo(arrow);
+  mouse.Press(arrow);
+  // The repeat stops at the maximum: 1 + 7 * 14 = 99, then 100.
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value(window) == 100; }));
+  EXPECT_GE(changes, 15);
+  EXPECT_EQ(ends, 0);
+  mouse.Release(arrow);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ends == 1; }));
+  EXPECT_EQ(Value(window), 100);
+}
+
+TEST_F(ScrollBarOnAWindow, TheThumbDraggedPastTheEndStopsAtTheMaximumAndBackAtTheMinimum) {
+  OpenWindow& window = OpenBar();
+  const POINT thumb = Along(window, 20);  // just after the first arrow: the thumb at position 1
+  mouse.MoveTo(thumb);
+  mouse.Press(thumb);
+  for (int x = 30; x <= 260; x += 20) mouse.MoveTo(Along(window, x));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value(window) == 100; }));
+  mouse.MoveTo(Along(window, 120));
+  mouse.MoveTo(Along(window, -400));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Value(window) == 0; }));
+  mouse.Release(Along(window, -400));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ends == 1; }));
+  EXPECT_EQ(Value(window), 0);
+  EXPECT_GE(changes, 2);
+}
+
+TEST_F(ScrollBarOnAWindow, APressOnThePageAreaMovesAPageAtATimeAndStopsUnderTheMouse) {
+  OpenWindow& window = OpenBar();
+  const POINT page = Along(window, 120);
+  mouse.MoveTo(page);
+  mouse.Press(page);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return changes >= 8; }));
+  const int32_t reached = Value(window);
+  // Never beyond the point under the mouse: about the middle of the range.
+  EXPECT_GT(reached, 30);
+  EXPECT_LT(reached, 70);
+  mouse.Release(page);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ends == 1; }));
+}
+
+TEST_F(ScrollBarOnAWindow, ABarMadeInactiveWhilePressedGivesTheCaptureBackAndRaisesNothing) {
+  OpenWindow& window = OpenBar();
+  const POINT arrow = Along(window, -4);
+  mouse.MoveTo(arrow);
+  mouse.Press(arrow);
+  const HWND bar = window[L"Bar"].Hwnd();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetCapture() == bar; }));
+  window[L"Bar"].Set(Property::kState, kGreyed);
+  EXPECT_NE(GetCapture(), bar);
+  const int32_t value = Value(window);
+  mouse.Release(arrow);
+  // The release has reached the thread once the button reads as up.
+  ASSERT_TRUE(ox::test::PumpUntil([] { return GetKeyState(VK_LBUTTON) >= 0; }));
+  ox::test::PumpPending();
+  EXPECT_EQ(ends, 0);
+  EXPECT_EQ(Value(window), value);
+  EXPECT_NE(GetCapture(), bar);
+}
+
+TEST_F(ScrollBarOnAWindow, DraggingARangeHandleMovesThatEndAndKeepsTheOther) {
+  Control period = RangeScrollBar(L"Period").At(16, 16, 200, 20);
+  period.Own<RangeScrollBarPart>().Range(1, 100).Count(50);
+  OpenWindow& window = Open(Window(L"Ranges").Size(260, 80).Add(period));
+  int ranges = 0;
+  window[L"Period"].On(Event::kRangeChange, [&] { ++ranges; });
+  const auto start = [&] { return std::stoi(window[L"Period"].Text(Property::kValue)); };
+  const auto count = [&] { return std::stoi(window[L"Period"].Text(Property::kStepCount)); };
+  ASSERT_EQ(start(), 1);
+  ASSERT_EQ(count(), 50);
+  const RECT r = window[L"Period"].ScreenRect();
+  const int32_t y = (r.top + r.bottom) / 2;
+  // The start handle lies at the thumb's start; 2 pixels a value.
+  mouse.MoveTo(POINT{r.left + 3, y});
+  mouse.Press(POINT{r.left + 3, y});
+  mouse.MoveTo(POINT{r.left + 13, y});
+  mouse.MoveTo(POINT{r.left + 23, y});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return start() == 11; }));
+  mouse.Release(POINT{r.left + 23, y});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetCapture() != window[L"Period"].Hwnd(); }));
+  EXPECT_EQ(start() + count(), 51);
+  EXPECT_GE(ranges, 1);
+}
+
+// Other modules reach a scroll bar through the slots that follow the shared head of its interface object.
+TEST_F(ScrollBarOnAWindow, TheBarsOwnSlotsFollowTheSharedHead) {
+  for (ControlType type : {ControlType::kScrollBar, ControlType::kRangeScrollBar}) {
+    void* face = nullptr;
+    ASSERT_EQ(TheHost().Module()->bCreeChamp(static_cast<int32_t>(type), &face), 0);
+    auto* bar = static_cast<IInterfaceChampAscenseur*>(face);
+    EXPECT_EQ(bar->nGetTypeChamp(), static_cast<int32_t>(type));
+    bar->SetBornes(0, 200, 20);
+    int32_t minimum = -1, maximum = -1, page = -1;
+    bar->GetBornes(&minimum, &maximum, &page);
+    EXPECT_EQ(minimum, 0);
+    EXPECT_EQ(maximum, 200);
+    EXPECT_EQ(page, 20);
+    bar->SetPositionAscenseur(150, OXFALSE);
+    EXPECT_EQ(bar->nGetPositionAscenseur(), 150);
+    bar->SetOrientation(OXTRUE);
+    EXPECT_EQ(bar->nGetOrientation(), 1);
+    bar->SetRepetition(0, 25);
+    int32_t delay = 0, interval = 0;
+    bar->GetRepetition(&delay, &interval);
+    EXPECT_EQ(delay, -1);
+    EXPECT_EQ(interval, 25);
+    EXPECT_EQ(bar->nGetZone(-1, -1), 5);
+    TheHost().Module()->LibereObjet(face);
+  }
+}
+
+}  // namespace
+}  // namespace ox::authoring
