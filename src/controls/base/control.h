@@ -190,6 +190,11 @@ class CChamp : public CObjet, public CFenetreWin {
   // A text shown after the control's caption (the seconds left on a window's validation button); controls without a
   // caption of their own ignore it.
   virtual void SetSuffixe(const wchar_t* /*pszSuffixe*/) {}
+  // The user's input as the window checks it: the modified state that the window clears, and whether the control
+  // is a mandatory input left empty or not valid for its mask, which shows itself as such when asked.
+  virtual void EffaceModification() {}
+  virtual bool bSaisieObligatoireManquante() { return false; }
+  virtual void SignaleSaisieObligatoire() {}
 
   // Names. `SetNom` re-keys the control in every ancestor's name index, whatever the window's state.
   void SetNom(const wchar_t* pszNom) override;
@@ -642,7 +647,7 @@ class CChamp : public CObjet, public CFenetreWin {
   void AgranditPourCadre(RECT& rc);
   void AjusteRectCadre(RECT& rc);
   // Clamps a proposed {left, top, right, bottom} to the scaled limits, keeping its top-left corner.
-  void LimiteRectangle(RECT& rc);
+  virtual void LimiteRectangle(RECT& rc);
   void CalculeTailleClient();
   void TailleChangee(int32_t nLargeur, int32_t nHauteur);
   // The control's frame or client size changed by (dx, dy).

@@ -740,7 +740,11 @@ class CFenetre : public CChamp,
   // (remaining seconds) the countdown button's caption shows them after its own caption; 0 puts its caption back.
   void AfficheDecompte(int32_t nReste);
   void AffichePostIts();
-  void AjusteContraintesTaille();
+  // (proposed window rectangle, in/out) a titled window that is not already narrower than the system's minimum
+  // width is kept at least that wide, by its right edge.
+  void AjusteContraintesTaille(RECT& rcPropose);
+  // Replaces the control layer's: the minimum width of a titled window, then the control's own limits.
+  void LimiteRectangle(RECT& rc) override;
   void AjusteRectDimensionnement();
   void AppliqueActivation();
   void DiffuseEtatBarres();

@@ -49,6 +49,8 @@ constexpr uint32_t kAfficheDefaut = 0x4;
 constexpr int32_t kOrdreZHaut = 1;
 constexpr int32_t kOrdreZPremierPlan = 2;
 constexpr UINT kPositionSansChangement = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE;
+// The focus reason of a control that the window points out to the user.
+constexpr int32_t kRaisonFocusAutreSaisie = 1;
 
 // Whether any window of the process has been shown yet.
 bool gbFenetreAffichee = false;
@@ -602,6 +604,59 @@ void CFenetre::AmeneSourisBoutonDefaut() {
     Sleep(kPasGlissement);
   }
   SetCursorPos(cible.x, cible.y);
+}
+
+void CFenetre::SetEtat(int32_t nEtat) {
+  // A marked window only takes a state that changes; any other window applies even the same one again.
+  if (nEtat == EtatAffichage().nEtat && m_liens.bFenetreMarquee) return;
+  const ox::KeepAlive vivante(*this);
+  CChamp::SetEtat(nEtat);
+  if (!hGetHwnd()) return;
+  MetAJourSiPossible();
+  // Each control with a window of its own takes the new look at once.
+  ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
+  for (CChamp* pclChamp : champs) {
+    if (!hGetHwnd()) return;
+    const HWND hChamp = pclChamp->hGetHwnd();
+    if (!hChamp) continue;
+    pclChamp->Invalide(nullptr, 0);
+    if (m_mdi.bFilleMdi()) pclChamp->ExecuteRafraichissementCadre();
+    UpdateWindow(hChamp);
+  }
+}
+
+void CFenetre::ReactiveSansFillesPrincipales() {
+  // A main window opened over this one keeps it disabled until it goes.
+  if (const HWND hWnd = hGetHwnd(); hWnd && !bAFenetresPrincipalesFilles()) ActiveFenetreSysteme(hWnd, 1);
+}
+
+void CFenetre::EffaceModifications() {
+  const ox::KeepAlive vivante(*this);
+  SetModifie(false);
+  {
+    ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
+    // TODO(edit): the edit controls clear the modified state of their input.
+    for (CChamp* pclChamp : champs) pclChamp->EffaceModification();
+  }
+  DonneFocusPremier(0);
+  if (!hGetHwnd()) return;
+  PrepareAffichageChamps();
+  if (!hGetHwnd()) return;
+  NotifieFenetre(kNotificationAffichee);
+}
+
+bool CFenetre::bVerifieSaisiesObligatoires() {
+  for (CChamp* pclChamp : m_focus.lstChamps) {
+    if (pclChamp->nGetTypeChamp() != static_cast<int32_t>(ox::ControlType::Edit)) continue;
+    if (pclChamp->EtatAffichage().nEtat != ox::kStateActive || !pclChamp->bEstVisible()) continue;
+    // TODO(edit): an edit control answers whether it is mandatory and empty, or not valid for its mask.
+    if (!pclChamp->bSaisieObligatoireManquante()) continue;
+    const ox::Reference<CChamp> champ(pclChamp);
+    champ->SignaleSaisieObligatoire();
+    champ->DonneFocus(kRaisonFocusAutreSaisie, nullptr);
+    return false;
+  }
+  return true;
 }
 
 namespace {

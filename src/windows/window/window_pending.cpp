@@ -84,7 +84,6 @@ bool CFenetre::bAppelleHtmlHelp(HWND /*hFenetre*/, const wchar_t* /*pszFichier*/
 
 // TODO(windows): window_display.cpp.
 void CFenetre::FermeListeDeroulante() { ox::WindowDisplayServices::FermeListeDeroulante(); }
-void CFenetre::SetEtat(int32_t nEtat) { CChamp::SetEtat(nEtat); }
 
 // Operations that other concerns are building, answered here until their files bring them.
 // TODO(windows): window_size.cpp.

@@ -32,6 +32,17 @@ bool CFenetre::bTailleSousMinimum() {
   return Geometrie().nLargeur < GetSystemMetrics(SM_CXMIN) || m_cadre.bLargeurMinForcee != 0;
 }
 
+void CFenetre::AjusteContraintesTaille(RECT& rcPropose) {
+  const int32_t nMinimum = GetSystemMetrics(SM_CXMIN);
+  if (m_cadre.bBarreTitre && !bTailleSousMinimum() && rcPropose.right - rcPropose.left < nMinimum)
+    rcPropose.right = rcPropose.left + nMinimum;
+}
+
+void CFenetre::LimiteRectangle(RECT& rc) {
+  AjusteContraintesTaille(rc);
+  CChamp::LimiteRectangle(rc);
+}
+
 void CFenetre::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
   const bool bParent = hGetHwnd() ? GetParent(hGetHwnd()) != nullptr : hGetParentNatif() != nullptr;
   if (bParent) nStyle |= WS_POPUP;

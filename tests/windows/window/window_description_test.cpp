@@ -223,6 +223,21 @@ TEST(WindowDescription, APackedBlockCutAnywhereIsAnError) {
   }
 }
 
+// A shape kept at another design size is dropped only when a native window can give the region again; without one
+// its points are saved as they are.
+TEST(WindowDescription, AResizedShapeSavedWithoutANativeWindowKeepsItsPoints) {
+  Fenetre source;
+  ASSERT_EQ(nCharge(*source.p, Fixture()), 0u);
+  ASSERT_EQ(source.p->Cadre().ptsForme.size(), 2u);
+  source.p->Taille().nLargeurDescription += 100;
+  CFluxMemoire flux;
+  source.p->EcritBloc(flux, false);
+  flux.nRembobine();
+  Fenetre copy;
+  ASSERT_EQ(nCharge(*copy.p, Contenu(flux)), 0u);
+  EXPECT_EQ(copy.p->Cadre().ptsForme.size(), 2u);
+}
+
 TEST(WindowDescription, AWindowWithAStatusBarAndNoCellsGetsTheDefaultCell) {
   Fenetre source;
   ASSERT_EQ(nCharge(*source.p, Fixture()), 0u);

@@ -209,6 +209,48 @@ TEST(WindowStyles, TheDescriptionGivesTheStyles) {
   }
 }
 
+// A titled window cannot be made narrower than the system's minimum width; one designed narrower stays as narrow,
+// and so does a window without title bar.
+TEST(WindowStyles, ATitledWindowKeepsTheSystemsMinimumWidth) {
+  const int32_t minimum = GetSystemMetrics(SM_CXMIN);
+  const struct {
+    const char* name;
+    int32_t titre, largeur;
+    LONG attendue;
+  } cases[] = {
+      {"wide titled window", 1, minimum + 100, minimum},
+      {"designed narrower", 1, minimum - 10, 20},
+      {"without title bar", 0, minimum + 100, 20},
+  };
+  for (const auto& c : cases) {
+    CObjet* objet = nullptr;
+    ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &objet), S_OK);
+    auto* w = dynamic_cast<CFenetre*>(objet);
+    w->Cadre().bBarreTitre = c.titre;
+    w->Geometrie().nLargeur = c.largeur;
+    RECT propose{100, 100, 120, 200};
+    w->AjusteContraintesTaille(propose);
+    EXPECT_EQ(propose.left, 100) << c.name;
+    EXPECT_EQ(propose.right - propose.left, c.attendue) << c.name;
+    w->nLibereReference();
+  }
+}
+
+// The frame drawn into the client area needs its four margins, and never applies to a marked window.
+TEST(WindowStyles, AMarkedWindowNeverDrawsItsFrameIntoItsClientArea) {
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &objet), S_OK);
+  auto* w = dynamic_cast<CFenetre*>(objet);
+  w->Cadre().rcMargesCadre = RECT{4, 30, 4, 4};
+  w->Description().bCadreEtendu = 1;
+  w->Liens().bFenetreMarquee = 1;
+  EXPECT_FALSE(w->bModeCadreEtendu());
+  w->Liens().bFenetreMarquee = 0;
+  w->Cadre().rcMargesCadre.left = 0;
+  EXPECT_FALSE(w->bModeCadreEtendu());
+  w->nLibereReference();
+}
+
 TEST(WindowTextFormat, AHostTextIsNeverAFormat) {
   const struct {
     const wchar_t* texte;
