@@ -36,3 +36,7 @@ void CInterfaceChampJauge::SetCadranCumulatif(int32_t bCumulatif) { Jauge().SetC
 int32_t CInterfaceChampJauge::nGetCadranCumulatif() { return Jauge().nGetCadranCumulatif(); }
 void CInterfaceChampJauge::SetDecalageAiguille(int32_t nDecalage) { Jauge().SetDecalageAiguille(nDecalage); }
 int32_t CInterfaceChampJauge::nGetDecalageAiguille() { return Jauge().nGetDecalageAiguille(); }
+
+void CInterfaceChampJauge::DetruitInterface(uint32_t nDrapeaux) {
+  if (nDrapeaux & 1) ox::DeleteInterfaceObject(this);
+}

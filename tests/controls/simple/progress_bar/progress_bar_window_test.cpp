@@ -9,6 +9,9 @@
 #include <cmath>
 #include <thread>
 
+#include <ox220obj/module_object.h>
+#include <ox220obj/progress_bar_interface.h>
+
 #include "authoring.h"
 #include "controls/progress.h"
 #include "host/authoring/authored_window_fixture.h"
@@ -112,6 +115,21 @@ TEST_F(ProgressBarOnAWindow, ADialWhoseStepIsLostInItsMinimumStillPaints) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(window[L"Gauge"].Hwnd()) != 0; }));
   UpdateWindow(window.Hwnd());
   EXPECT_EQ(std::stod(window[L"Gauge"].Text(Property::kMaximum)), 1e20 + 1e5);
+}
+
+TEST_F(ProgressBarOnAWindow, TheInterfaceObjectsOwnSlotsReachTheBar) {
+  void* face = nullptr;
+  ASSERT_EQ(TheHost().Module()->bCreeChamp(static_cast<int32_t>(ControlType::kProgressBar), &face), 0);
+  auto* bar = static_cast<IInterfaceChampJauge*>(face);
+  EXPECT_EQ(bar->nGetTypeChamp(), static_cast<int32_t>(ControlType::kProgressBar));
+  EXPECT_EQ(bar->nGetSansTexteAZero(), 1);
+  bar->SetDecalageAiguille(-3);
+  EXPECT_EQ(bar->nGetDecalageAiguille(), 0);
+  bar->SetMode(1);
+  EXPECT_EQ(bar->nGetMode(), 1);
+  bar->SetOrientation(1);
+  EXPECT_EQ(bar->nGetOrientation(), 1);
+  TheHost().Module()->LibereObjet(face);
 }
 
 }  // namespace
