@@ -39,9 +39,12 @@
 #include <ox220obj/painter_text.h>
 #include <ox220obj/persistence.h>
 #include <ox220obj/procedure_call.h>
+#include <ox220obj/progress_bar_interface.h>
+#include <ox220obj/progress_interface.h>
 #include <ox220obj/project_settings.h>
 #include <ox220obj/root_object.h>
 #include <ox220obj/shadow_interface.h>
+#include <ox220obj/spin_interface.h>
 #include <ox220obj/stream.h>
 #include <ox220obj/style_element_interface.h>
 #include <ox220obj/value.h>
@@ -149,6 +152,13 @@ TEST(BoundarySlots, EveryStyleElementInterfaceSlotIsAtItsNumber) {
 TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
   const Slot cases[] = {
       OX_SLOT_CASE(IModuleOX, Detruit, 0),
+      OX_SLOT_CASE(IInterfaceProgression, SetValeur, 3),
+      OX_SLOT_CASE(IInterfaceProgression, nLibere, 6),
+      OX_SLOT_CASE(IInterfaceChampSpin, nGetValeur, 118),
+      OX_SLOT_CASE(IInterfaceChampSpin, SetValeur, 130),
+      OX_SLOT_CASE(IInterfaceChampSpin, DetruitInterface, 143),
+      OX_SLOT_CASE(IInterfaceChampJauge, SetValeur, 118),
+      OX_SLOT_CASE(IInterfaceChampJauge, DetruitInterface, 138),
       OX_SLOT_CASE(IImageCadre, SetMarges, 4),
       OX_SLOT_CASE(IImageCadre, GetZones, 13),
       OX_SLOT_CASE(IImageCadre, DetruitInterface, 14),

@@ -22,6 +22,8 @@
 #include "core/geometry/rectangle.h"
 #include "windows/native_window/native_window.h"
 
+class CChampJauge;
+class IInterfaceProgression;
 class CChampListe;
 class CChampStandard;
 class CChampTable;
@@ -259,6 +261,9 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual CChampStandard* pclGetSupport();
   virtual CChampWin32* pclGetChampWin32();
   virtual CChampListe* pclGetChampListe();
+  // A progress bar answers itself, and the interface through which other modules and threads drive it.
+  virtual CChampJauge* pclGetChampJauge() { return nullptr; }
+  virtual IInterfaceProgression* pclGetInterfaceProgression() { return nullptr; }
   virtual CChampTable* pclGetChampTable();
   virtual CChamp* pclGetChampLibelle();
   // A label's option word (a label whose bit 0x20 is set is never its window's title label); 0 for other controls.

@@ -273,14 +273,21 @@ void CChampSpin::Pas(int32_t nQuantite) {
     m_nValeur = static_cast<int32_t>(nNouvelle);
 }
 
-void CChampSpin::Augmente() {
+void CChampSpin::Augmente() { Etape(true); }
+
+void CChampSpin::Diminue() { Etape(false); }
+
+void CChampSpin::Etape(bool bAugmente) {
+  const int32_t nEvenement = bAugmente ? ox::kEventSpinIncrease : ox::kEventSpinDecrease;
   CChronoAction chrono;
-  chrono.nCodeAction = ox::kEventSpinIncrease;
+  chrono.nCodeAction = nEvenement;
   chrono.nCodeSecond = kGenreChronoPas;
   chrono.Demarre(this);
-  Pas(m_nPas);
+  // The step negated in 64 bits: the most negative step must not stay negative.
+  const int64_t nPas = bAugmente ? int64_t(m_nPas) : -int64_t(m_nPas);
+  Pas(static_cast<int32_t>(std::clamp<int64_t>(nPas, INT32_MIN, INT32_MAX)));
   const ox::KeepAlive alive(*this);
-  nEnvoieNotification(ox::kEventSpinIncrease);
+  nEnvoieNotification(nEvenement);
   // The event's code may have closed the window, or let the spin go.
   if (!alive.Continue() || !hGetHwnd()) {
     chrono.Annule();
@@ -288,27 +295,12 @@ void CChampSpin::Augmente() {
   }
   if (CFenetre* pclFenetre = pclGetFenetreMere()) pclFenetre->SignaleModificationChamp(this, kModificationUtilisateur);
   if (!alive.Continue()) return;
-  if (m_pclRappel) m_pclRappel->AugmentationFaite();
-  chrono.Arrete();
-}
-
-void CChampSpin::Diminue() {
-  CChronoAction chrono;
-  chrono.nCodeAction = ox::kEventSpinDecrease;
-  chrono.nCodeSecond = kGenreChronoPas;
-  chrono.Demarre(this);
-  // The step negated in 64 bits: the most negative step must not stay negative.
-  const int64_t nPas = -int64_t(m_nPas);
-  Pas(static_cast<int32_t>(std::clamp<int64_t>(nPas, INT32_MIN, INT32_MAX)));
-  const ox::KeepAlive alive(*this);
-  nEnvoieNotification(ox::kEventSpinDecrease);
-  if (!alive.Continue() || !hGetHwnd()) {
-    chrono.Annule();
-    return;
+  if (m_pclRappel) {
+    if (bAugmente)
+      m_pclRappel->AugmentationFaite();
+    else
+      m_pclRappel->DiminutionFaite();
   }
-  if (CFenetre* pclFenetre = pclGetFenetreMere()) pclFenetre->SignaleModificationChamp(this, kModificationUtilisateur);
-  if (!alive.Continue()) return;
-  if (m_pclRappel) m_pclRappel->DiminutionFaite();
   chrono.Arrete();
 }
 

@@ -149,6 +149,7 @@ class CChampSpin : public CChampWin32 {
   void ChargeDescriptionType(CFluxMemoire& flux) override;
 
  private:
+  void Etape(bool bAugmente);
   void DemarreRepetition(int32_t nDelai);
   void ArreteRepetition();
   void AppliqueCouleursStyle();

@@ -16,25 +16,34 @@ int32_t CInterfaceChampSpin::nGetValeur() { return Spin().nGetValeur(); }
 int32_t CInterfaceChampSpin::nGetMaximum() { return Spin().nGetMaximum(); }
 int32_t CInterfaceChampSpin::nGetMinimum() { return Spin().nGetMinimum(); }
 int32_t CInterfaceChampSpin::nGetPas() { return Spin().nGetPas(); }
-bool CInterfaceChampSpin::bGetBoucle() { return Spin().bGetBoucle(); }
+OXBOOL CInterfaceChampSpin::bGetBoucle() { return Spin().bGetBoucle() ? OXTRUE : OXFALSE; }
 int32_t CInterfaceChampSpin::nGetDelaiRepetition() { return Spin().nGetDelaiRepetitionReglage(); }
 int32_t CInterfaceChampSpin::nGetIntervalleRepetition() { return Spin().nGetIntervalleRepetitionReglage(); }
 const wchar_t* CInterfaceChampSpin::pszGetTexte() { return Spin().sGetTexte().pszOuVide(); }
+int32_t CInterfaceChampSpin::nGetRequete1() { return 0; }
+int32_t CInterfaceChampSpin::nGetRequete2() { return 0; }
 int32_t CInterfaceChampSpin::nGetReserve() { return Spin().nGetReserve(); }
 int32_t CInterfaceChampSpin::nGetOrientation() { return Spin().nGetOrientation(); }
 void CInterfaceChampSpin::SetValeur(int32_t nValeur) { Spin().SetValeur(nValeur); }
 void CInterfaceChampSpin::SetMaximum(int32_t nMaximum) { Spin().SetMaximum(nMaximum); }
 void CInterfaceChampSpin::SetMinimum(int32_t nMinimum) { Spin().SetMinimum(nMinimum); }
 void CInterfaceChampSpin::SetPas(int32_t nPas) { Spin().SetPas(nPas); }
-void CInterfaceChampSpin::SetBoucle(bool bBoucle) { Spin().SetBoucle(bBoucle); }
+void CInterfaceChampSpin::SetBoucle(OXBOOL bBoucle) { Spin().SetBoucle(bBoucle != OXFALSE); }
 void CInterfaceChampSpin::SetDelaiRepetition(int32_t nDelai) { Spin().SetDelaiRepetition(nDelai); }
 void CInterfaceChampSpin::SetIntervalleRepetition(int32_t nIntervalle) { Spin().SetIntervalleRepetition(nIntervalle); }
-void CInterfaceChampSpin::SetBorneAvantPas(bool bBorne) { Spin().SetBorneAvantPas(bBorne); }
+void CInterfaceChampSpin::SetOption1(int32_t) {}
+void CInterfaceChampSpin::SetBorneAvantPas(OXBOOL bBorne) { Spin().SetBorneAvantPas(bBorne != OXFALSE); }
+void CInterfaceChampSpin::SetOption2(int32_t) {}
+void CInterfaceChampSpin::SetOption3(int32_t) {}
 void CInterfaceChampSpin::SetOrientation(int32_t nOrientation) { Spin().SetOrientation(nOrientation); }
 
-CInterfaceChamp* CInterfaceChampSpin::pclGetInterfaceProprietaire() {
+IInterfaceChampType* CInterfaceChampSpin::pclGetInterfaceProprietaire() {
   CChamp* pclProprietaire = Spin().Hierarchie().pclProprietaire;
-  return pclProprietaire ? pclProprietaire->pclGetInterfaceChamp() : nullptr;
+  return pclProprietaire ? static_cast<IInterfaceChampType*>(pclProprietaire->pclGetInterfaceChamp()) : nullptr;
+}
+
+void CInterfaceChampSpin::DetruitInterface(uint32_t nDrapeaux) {
+  if (nDrapeaux & 1) ox::DeleteInterfaceObject(this);
 }
 
 void CInterfaceChampSpin::PrendFocus() { Spin().DonneFocus(kModeFocusDemande, nullptr); }

@@ -8,6 +8,9 @@
 #include <climits>
 #include <string>
 
+#include <ox220obj/module_object.h>
+#include <ox220obj/spin_interface.h>
+
 #include "authoring.h"
 #include "controls/spin.h"
 #include "host/authoring/authored_window_fixture.h"
@@ -174,6 +177,25 @@ TEST_F(SpinOnAWindow, EventCodeThatClosesTheWindowStopsTheRepeat) {
   Settle(150);
   mouse.Release(up);
   EXPECT_EQ(ups, 2);
+}
+
+TEST_F(SpinOnAWindow, TheInterfaceObjectsOwnSlotsReachTheSpin) {
+  void* face = nullptr;
+  ASSERT_EQ(TheHost().Module()->bCreeChamp(static_cast<int32_t>(ControlType::kSpin), &face), 0);
+  auto* spin = static_cast<IInterfaceChampSpin*>(face);
+  EXPECT_EQ(spin->nGetTypeChamp(), static_cast<int32_t>(ControlType::kSpin));
+  EXPECT_EQ(spin->nGetMaximum(), 100);
+  spin->SetValeur(500);
+  EXPECT_EQ(spin->nGetValeur(), 100);
+  spin->SetMinimum(120);
+  EXPECT_EQ(spin->nGetMaximum(), 120);
+  EXPECT_EQ(spin->nGetValeur(), 120);
+  spin->SetDelaiRepetition(0);
+  EXPECT_EQ(spin->nGetDelaiRepetition(), -1);
+  ASSERT_NE(spin->pszGetTexte(), nullptr);
+  EXPECT_STREQ(spin->pszGetTexte(), L"");
+  EXPECT_EQ(spin->pclGetInterfaceProprietaire(), nullptr);
+  TheHost().Module()->LibereObjet(face);
 }
 
 }  // namespace

@@ -1,0 +1,124 @@
+// Progress bars, dials and spin buttons: bars filled to several values, one with its value shown, a vertical
+// one, one centred on zero; a dial with its needle and a cumulative dial; two spin buttons that step a counter.
+#include <string>
+
+#include "controls/progress.h"
+#include "controls/spin.h"
+#include "pages.h"
+
+using namespace ox::authoring;
+
+namespace {
+constexpr int32_t kLeft = 24;
+constexpr int32_t kWidth = 552;
+constexpr uint32_t kBarColour = Rgb(22, 96, 180);
+constexpr uint32_t kWarmColour = Rgb(214, 110, 40);
+
+Control Bar(const wchar_t* name, double value, int32_t x, int32_t y, int32_t width, int32_t height) {
+  Control bar = ProgressBar(name).At(x, y, width, height);
+  auto& part = bar.Own<ProgressBarPart>();
+  part.Value(value).BarColour(kBarColour);
+  part.style.element.option = 0;
+  part.style.barFrame.background = Rgb(255, 255, 255);
+  part.style.textFont.face = ox::gallery::kFace;
+  return bar;
+}
+
+Control Gauge(const wchar_t* name, double value, int32_t x, int32_t y, int32_t side) {
+  Control gauge = ProgressBar(name).At(x, y, side, side);
+  auto& part = gauge.Own<ProgressBarPart>();
+  part.Dial().Value(value);
+  part.style.element.option = 0;
+  part.style.barFrame.kind = static_cast<int32_t>(FrameKind::kBackground);
+  part.style.barFrame.background = ox::gallery::kPageColour;
+  part.style.dial.labels.font.face = ox::gallery::kFace;
+  part.style.dial.labels.font.height = -11;
+  part.style.dial.labels.font.colour = ox::gallery::kInkColour;
+  part.style.dial.needle = kWarmColour;
+  // Labels upright, outside the ticks.
+  part.style.dial.options = 0x3003B;
+  return gauge;
+}
+
+Control Stepper(const wchar_t* name, int32_t x, int32_t y, int32_t width, int32_t height) {
+  Control spin = Spin(name).At(x, y, width, height);
+  // Raised buttons on the face shade, which sink while pressed.
+  spin.Own<SpinPart>().style.element.frame.frame.kind = static_cast<int32_t>(FrameKind::kRaised3D);
+  spin.Own<SpinPart>().style.element.frame.frame.background = kShadeFace;
+  return spin;
+}
+
+Control Caption(const wchar_t* name, const wchar_t* text, int32_t x, int32_t y, int32_t width) {
+  return Label(name)
+      .Caption(text)
+      .At(x, y, width, 18)
+      .Font(ox::gallery::kFace, 9)
+      .TextColour(ox::gallery::kMutedColour);
+}
+}  // namespace
+
+OX_GALLERY_PAGE(progress, L"Progress bars, dials and spin buttons") {
+  Control withText = Bar(L"Shown", 65, kLeft, 142, 260, 22);
+  withText.Own<ProgressBarPart>().ShowValue(2);
+  withText.Own<ProgressBarPart>().style.textVertical = 1;
+  Control tall = Bar(L"Tall", 70, kLeft + 300, 92, 22, 104);
+  tall.Own<ProgressBarPart>().vertical = 1;
+  withText.Own<ProgressBarPart>().style.textFont.colour = ox::gallery::kInkColour;
+  Control overlaid = Bar(L"Overlaid", 80, kLeft, 210, 260, 20);
+  overlaid.Own<ProgressBarPart>().ShowValue(1);
+  overlaid.Own<ProgressBarPart>().style.overlay = 1;
+  overlaid.Own<ProgressBarPart>().style.textFont.colour = ox::gallery::kInkColour;
+  Control centred = Bar(L"Centred", -30, kLeft, 180, 260, 16);
+  centred.Own<ProgressBarPart>().Bounds(-100, 100).mode = 1;
+  Control cumulative = Gauge(L"Filling", 60, kLeft + 466, 84, 124);
+  cumulative.Own<ProgressBarPart>().cumulative = 1;
+  cumulative.Own<ProgressBarPart>().style.dial.options = 0x3001B;
+
+  Control across = Stepper(L"Across", kLeft + 120, 278, 44, 24);
+  across.Own<SpinPart>().Bounds(0, 10).Wrap();
+  Control upright = Stepper(L"Upright", kLeft + 300, 270, 22, 40);
+  upright.Own<SpinPart>().Bounds(0, 100).Step(5).Vertical();
+
+  page.design =
+      Window(L"GalleryProgress")
+          .Title(L"ox220obj gallery: progress bars, dials and spin buttons")
+          .Size(620, 340)
+          .Background(ox::gallery::kPageColour)
+          .Add(ox::gallery::Heading(L"Heading", L"Progress bars, dials and spin buttons", kLeft, 20, kWidth))
+          .Add(ox::gallery::Note(L"Hint", L"Bars and dials show a value between two bounds; spin buttons step one.",
+                                 kLeft, 56, kWidth))
+          .Add(Caption(L"BarsCaption", L"Bars at 40 and 65 %, at -30 around zero, and 80 %", kLeft, 92, 270))
+          .Add(Bar(L"Plain", 40, kLeft, 116, 260, 16))
+          .Add(withText)
+          .Add(centred)
+          .Add(overlaid)
+          .Add(tall)
+          .Add(Caption(L"DialCaption", L"A dial at 70, and one that fills to 60", kLeft + 346, 214, 240))
+          .Add(Gauge(L"Needle", 70, kLeft + 336, 84, 124))
+          .Add(cumulative)
+          .Add(Caption(L"SpinCaption", L"Spin buttons: 0 to 10, wrapping; and 0 to 100 by 5", kLeft, 244, 400))
+          .Add(across)
+          .Add(Label(L"AcrossValue")
+                   .Caption(L"0")
+                   .At(kLeft, 282, 110, 24)
+                   .Font(ox::gallery::kFace, 10, true)
+                   .TextColour(ox::gallery::kAccentColour)
+                   .Align(Align::kEnd, Align::kCentre))
+          .Add(upright)
+          .Add(Label(L"UprightValue")
+                   .Caption(L"0")
+                   .At(kLeft + 190, 282, 100, 24)
+                   .Font(ox::gallery::kFace, 10, true)
+                   .TextColour(ox::gallery::kAccentColour)
+                   .Align(Align::kEnd, Align::kCentre));
+  page.events = [](OpenWindow& window) {
+    for (const auto& [spin, shown] : {std::pair{L"Across", L"AcrossValue"}, std::pair{L"Upright", L"UprightValue"}}) {
+      const std::wstring spinName = spin, shownName = shown;
+      auto show = [&window, spinName, shownName] {
+        window[shownName].Set(Property::kCaption, window[spinName].Text(Property::kValue));
+      };
+      window[spinName].On(Event::kSpinUp, show);
+      window[spinName].On(Event::kSpinDown, show);
+    }
+  };
+}

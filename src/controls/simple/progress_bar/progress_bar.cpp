@@ -1,0 +1,657 @@
+#include "controls/simple/progress_bar/progress_bar.h"
+
+#include <math.h>
+
+#include <algorithm>
+#include <new>
+#include <utility>
+
+#include <ox220obj/painter_image.h>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_view.h"
+#include "controls/base/interface_object.h"
+#include "controls/base/property_not_implemented.h"
+#include "controls/simple/progress_bar/progress_bar_controller.h"
+#include "controls/simple/progress_bar/progress_bar_dial.h"
+#include "controls/simple/progress_bar/progress_bar_element.h"
+#include "controls/simple/progress_bar/progress_bar_interface.h"
+#include "controls/simple/progress_bar/progress_bar_view.h"
+#include "core/colours/colour.h"
+#include "core/streams/memory_stream.h"
+#include "draw/elements/style_element.h"
+#include "draw/styles/versioned_record.h"
+
+namespace {
+// The bar's own part of its description.
+constexpr uint32_t kVersionJauge = 9;
+constexpr uint32_t kVersionAncrage = 2;
+constexpr uint32_t kVersionBloc = 3;
+constexpr uint32_t kVersionImageEtiree = 4;
+constexpr uint32_t kVersionAfficheValeur = 5;
+constexpr uint32_t kVersionSansTexteAZero = 6;
+constexpr uint32_t kVersionGenreVue = 7;
+constexpr uint32_t kVersionAnimation = 8;
+constexpr uint32_t kVersionDecalageAiguille = 9;
+// The style that a new bar starts with: a sunken frame on the face shade, its text centred vertically.
+constexpr int32_t kGenreCadreBarre = 4;
+constexpr uint32_t kFondCadreBarre = 0xF2000000;
+constexpr int32_t kModeImages = 1;
+// Property 175's argument for the colour that the bar had when its window was made.
+constexpr int32_t kCouleurInitiale = -3;
+// The smallest change of the overlaid text's value that shows while the bar's length stays.
+constexpr double kEcartTexteVisible = 0.009;
+
+const ox::FactoryRegistration gEnregistrement(ox::kProgressBarType, &CChampJauge::hrCree);
+
+bool bCouleurAbsente(uint32_t nCouleur) { return nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur; }
+}  // namespace
+
+// ---- The embedded progress interface
+
+void CInterfaceProgression::SetMinimum(int32_t nMinimum) { m_jauge.bSetMinimum(nMinimum); }
+void CInterfaceProgression::SetMaximum(int32_t nMaximum) { m_jauge.bSetMaximum(nMaximum); }
+
+void CInterfaceProgression::SetValeur(int32_t nValeur) {
+  m_jauge.StockeValeur(nValeur);
+  m_jauge.TransmetMessageVue(Property::Value, ox::kProgressNoticePaint);
+  if (!m_jauge.bThreadDifferent()) {
+    if (const HWND hWnd = m_jauge.hGetHwnd()) UpdateWindow(hWnd);
+    CChampJauge::SignaleActivite();
+  }
+}
+
+HWND CInterfaceProgression::hGetFenetre() { return m_jauge.hGetHwnd(); }
+int32_t CInterfaceProgression::nAjouteReference() { return m_jauge.AjouteReference(); }
+int32_t CInterfaceProgression::nLibere() { return m_jauge.nLibereReference(); }
+
+// ---- Creation and life
+
+HRESULT CChampJauge::hrCree(CObjet** ppObjet) {
+  *ppObjet = nullptr;
+  CChampJauge* pclJauge = nullptr;
+  try {
+    pclJauge = new CChampJauge;
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  }
+  *ppObjet = pclJauge;
+  return pclJauge->hrInitialise();
+}
+
+CChampJauge::CChampJauge() : m_progression(*this) {
+  ValeurInitiale().SetChaine(L"0");
+  Focus().bDansOrdreTab = false;
+}
+
+CChampJauge::~CChampJauge() {
+  DetruitFenetre();
+  if (m_pclImageFond) std::exchange(m_pclImageFond, nullptr)->nLibere();
+  if (m_pclImageBarre) std::exchange(m_pclImageBarre, nullptr)->nLibere();
+  LibereRendu();
+}
+
+HRESULT CChampJauge::hrCreeStyle() {
+  auto* pclStyle = new (std::nothrow) CElementStyleJauge(pclGetMesure());
+  if (!pclStyle) return E_FAIL;
+  pclStyle->SetProprietaireJauge(this);
+  AdopteStyle(pclStyle);
+  return S_OK;
+}
+
+HRESULT CChampJauge::hrInitialise() {
+  if (FAILED(hrInitialiseStyle())) return E_FAIL;
+  CElementStyleJauge* pclStyle = pclGetStyleJauge();
+  if (!pclStyle) return E_FAIL;
+  pclStyle->SetOption(true);
+  pclStyle->styleTexte.SetAlignement(ox::kMilieu, ox::kGauche);
+  pclStyle->cadreBarre.SetGenre(kGenreCadreBarre);
+  pclStyle->cadreBarre.nCouleurFond = kFondCadreBarre;
+  pclStyle->pclParamFond->SetGenre(kModeImages);
+  pclStyle->pclParamBarre->SetGenre(kModeImages);
+  m_nPourcentage = 0;
+  return S_OK;
+}
+
+void* CChampJauge::pclCreeInterface() { return static_cast<CInterfaceChamp*>(new CInterfaceChampJauge(*this)); }
+
+CElementStyleJauge* CChampJauge::pclGetStyleJauge() const { return static_cast<CElementStyleJauge*>(pclGetStyle()); }
+
+CVueChamp* CChampJauge::pclCreeVue() {
+  if (m_nGenreVue == ox::kProgressBarDial) return new CVueChampJaugeCirculaire_Win32(this);
+  return new CVueChampJauge_Win32(this);
+}
+
+CVueChampJaugeCirculaire_Win32* CChampJauge::pclGetVueCirculaire() const {
+  return bVueCirculaire() ? static_cast<CVueChampJaugeCirculaire_Win32*>(pclGetVue()) : nullptr;
+}
+
+CControleur* CChampJauge::pclCreeControleur(int32_t nGenre) {
+  if (nGenre != ox::kCompanionKindOwn) return nullptr;
+  return new CControleurJauge(this);
+}
+
+void CChampJauge::OnFenetreCreee() {
+  ChargeImages();
+  CChampWin32::OnFenetreCreee();
+  m_nCouleurBarreInitiale = nGetCouleurBarre();
+  m_bAnimation = m_bAnimationDecrite;
+}
+
+// ---- Pictures
+
+IImagePeintre* CChampJauge::pclChargeImageNom(const wchar_t* pszNom) {
+  if (!pszNom || !pszNom[0]) return nullptr;
+  IImagePeintre* pclImage = nullptr;
+  SIZE taille{};
+  ChargeImageAvecTaille(pszNom, 0, 0, pclImage, taille);
+  return pclImage;
+}
+
+void CChampJauge::ChargeImages() {
+  if (m_pclImageFond) std::exchange(m_pclImageFond, nullptr)->nLibere();
+  if (m_pclImageBarre) std::exchange(m_pclImageBarre, nullptr)->nLibere();
+  m_pclImageFond = pclChargeImageNom(m_sNomImageFond.psz());
+  m_pclImageBarre = pclChargeImageNom(m_sNomImageBarre.psz());
+}
+
+void CChampJauge::SetImage(CChaine& sNom, IImagePeintre*& pclImage, const CValeur& valeur) {
+  CValeur porteur;
+  sNom.Affecte(pszValeurEnChaine(valeur, porteur));
+  if (pclImage) std::exchange(pclImage, nullptr)->nLibere();
+  pclImage = pclChargeImageNom(sNom.psz());
+}
+
+// ---- Properties
+
+void CChampJauge::SetProprieteParId(Property nPropriete, CValeur& valeur) {
+  CElementStyleJauge* pclStyle = pclGetStyleJauge();
+  switch (nPropriete) {
+    case Property::Value:
+      SetValeurReelle(rValeurReel(valeur));
+      return;
+    case Property::InputMask: {
+      CValeur porteur;
+      m_sMasque.Affecte(pszValeurEnChaine(valeur, porteur));
+      TransmetMessageVue(nPropriete, 0);
+      return;
+    }
+    case Property::HorizontalAlignment:
+      if (pclStyle)
+        pclStyle->styleTexte.SetAlignement(pclStyle->styleTexte.nGetAlignementV(), uint32_t(nValeurEntier(valeur)));
+      TransmetMessageVue(nPropriete, 0);
+      return;
+    case Property::VerticalAlignment:
+      if (pclStyle)
+        pclStyle->styleTexte.SetAlignement(uint32_t(nValeurEntier(valeur)), pclStyle->styleTexte.nGetAlignementH());
+      TransmetMessageVue(nPropriete, 0);
+      return;
+    case Property::Image:
+      SetImage(m_sNomImageBarre, m_pclImageBarre, valeur);
+      TransmetMessageVue(nPropriete, 0);
+      return;
+    case Property::ButtonImage:
+      SetImage(m_sNomImageFond, m_pclImageFond, valeur);
+      TransmetMessageVue(nPropriete, 0);
+      return;
+    case Property::Minimum:
+      bSetMinimum(rValeurReel(valeur));
+      TransmetMessageVue(nPropriete, ox::kProgressNoticePaint);
+      return;
+    case Property::Maximum: {
+      const double dMaximum = rValeurReel(valeur);
+      if (dMaximum == m_dMaximum) return;
+      bSetMaximum(dMaximum);
+      TransmetMessageVue(nPropriete, ox::kProgressNoticePaint);
+      return;
+    }
+    case Property::Vertical:
+      SetOrientation(bValeurBooleen(valeur) ? 1 : 0);
+      return;
+    case Property::Animated:
+      m_bAnimation = bValeurBooleen(valeur);
+      return;
+    case Property::InitialAnimation:
+      m_bAnimationDecrite = bValeurBooleen(valeur);
+      return;
+    case Property::TextTemplate: {
+      CValeur porteur;
+      m_sModeleTexte.Affecte(pszValeurEnChaine(valeur, porteur));
+      if (!m_bOptionGroupe) m_bAfficheValeur = m_sModeleTexte.bVide() ? 0 : 1;
+      TransmetMessageVue(nPropriete, 0);
+      return;
+    }
+    case Property::CellInteger175: {
+      const int32_t nCouleur = nValeurEntier(valeur);
+      SetCouleurBarre(nCouleur == kCouleurInitiale ? m_nCouleurBarreInitiale : uint32_t(nCouleur));
+      TransmetMessageVue(nPropriete, 0);
+      return;
+    }
+    case Property::AnimatedImageStrip:
+      SetGenreVue(nValeurEntier(valeur));
+      return;
+    case Property::PopupMenu:
+      // A progress bar has no menu of its own.
+      throw CXPropNomImplemente(nPropriete);
+    default:
+      CChampWin32::SetProprieteParId(nPropriete, valeur);
+  }
+}
+
+void CChampJauge::GetProprieteParId(Property nPropriete, CValeur& resultat) {
+  CElementStyleJauge* pclStyle = pclGetStyleJauge();
+  switch (nPropriete) {
+    case Property::Value:
+      resultat.SetType12(m_dValeur);
+      return;
+    case Property::InputMask:
+      resultat.SetChaine(m_sMasque.pszOuVide());
+      return;
+    case Property::HorizontalAlignment:
+      resultat.SetEntier(pclStyle ? pclStyle->styleTexte.nGetAlignementH() : 0);
+      return;
+    case Property::VerticalAlignment:
+      resultat.SetEntier(pclStyle ? pclStyle->styleTexte.nGetAlignementV() : 0);
+      return;
+    case Property::Image:
+      resultat.SetChaine(m_sNomImageBarre.pszOuVide());
+      return;
+    case Property::ButtonImage:
+      resultat.SetChaine(m_sNomImageFond.pszOuVide());
+      return;
+    case Property::Minimum:
+      resultat.SetType12(m_dMinimum);
+      return;
+    case Property::Maximum:
+      resultat.SetType12(m_dMaximum);
+      return;
+    case Property::Vertical:
+      resultat.SetType1(bVertical() ? 1 : 0);
+      return;
+    case Property::Animated:
+      resultat.SetType1(m_bAnimation);
+      return;
+    case Property::InitialAnimation:
+      resultat.SetType1(m_bAnimationDecrite);
+      return;
+    case Property::TextTemplate:
+      resultat.SetChaine(m_sModeleTexte.pszOuVide());
+      return;
+    case Property::CellInteger175:
+      resultat.SetEntier(int32_t(nGetCouleurBarre()));
+      return;
+    case Property::AnimatedImageStrip:
+      resultat.SetEntier(m_nGenreVue);
+      return;
+    case Property::PopupMenu:
+      throw CXPropNomImplemente(nPropriete);
+    default:
+      CChampWin32::GetProprieteParId(nPropriete, resultat);
+  }
+}
+
+uint32_t CChampJauge::nGetCouleurBarre() {
+  CElementStyleJauge* pclStyle = pclGetStyleJauge();
+  if (!pclStyle) return ox::kCouleurDefaut;
+  return pclStyle->bAvecFond ? pclStyle->fond.nCouleur1 : pclStyle->nCouleurPositive;
+}
+
+void CChampJauge::SetCouleurBarre(uint32_t nCouleur) {
+  CElementStyleJauge* pclStyle = pclGetStyleJauge();
+  if (!pclStyle) return;
+  if (pclStyle->bAvecFond) {
+    pclStyle->fond.SetCouleur(nCouleur);
+  } else {
+    pclStyle->nCouleurPositive = nCouleur;
+    pclStyle->nCouleurNegative = nCouleur;
+  }
+}
+
+void CChampJauge::GetCouleurTrait(uint32_t& nCouleur) {
+  CElementStyleJauge* pclStyle = pclGetStyleJauge();
+  nCouleur = pclStyle ? pclStyle->nCouleurPositive : ox::kCouleurDefaut;
+}
+
+void CChampJauge::SetCouleurTrait(uint32_t nCouleur) {
+  if (CElementStyleJauge* pclStyle = pclGetStyleJauge())
+    pclStyle->nCouleurPositive = pclStyle->nCouleurNegative = nCouleur;
+}
+
+void CChampJauge::SetCouleurFond(uint32_t nCouleur) {
+  if (CElementStyleJauge* pclStyle = pclGetStyleJauge()) pclStyle->cadreBarre.nCouleurFond = nCouleur;
+}
+
+bool CChampJauge::bFondTransparent() {
+  CElementStyleJauge* pclStyle = pclGetStyleJauge();
+  return !pclStyle || bCouleurAbsente(pclStyle->cadreBarre.nCouleurFond);
+}
+
+void CChampJauge::SetOrientation(int32_t nOrientation) {
+  m_nOrientation = nOrientation;
+  TransmetMessageVue(Property::Vertical, 0);
+}
+
+void CChampJauge::SetMode(int32_t nMode) {
+  m_nMode = nMode;
+  nCalculePourcentage();
+  Redessine();
+}
+
+void CChampJauge::SetDecalageAiguille(int32_t nDecalage) {
+  m_nDecalageAiguille = std::max(nDecalage, 0);
+  Redessine();
+  // TODO(base): the control's linked object (a display holder) is asked to refresh once the core has one.
+}
+
+void CChampJauge::SetGenreVue(int32_t nGenre) {
+  if (nGenre != ox::kProgressBarLinear && nGenre != ox::kProgressBarDial) return;
+  if (nGenre == m_nGenreVue) return;
+  m_nGenreVue = nGenre;
+  if (pclGetVue()) {
+    DetruitVues();
+    CreeVue();
+  }
+  TransmetMessageVue(Property::AnimatedImageStrip, 0);
+}
+
+// ---- The value model
+
+bool CChampJauge::bSetMinimum(double dMinimum) {
+  if (!(dMinimum < m_dMaximum)) return false;
+  m_dMinimum = dMinimum;
+  nCalculePourcentage();
+  return true;
+}
+
+bool CChampJauge::bSetMaximum(double dMaximum) {
+  if (!(dMaximum > m_dMinimum)) return false;
+  m_dMaximum = dMaximum;
+  nCalculePourcentage();
+  return true;
+}
+
+void CChampJauge::StockeValeur(double dValeur) {
+  m_dValeur = dValeur;
+  nCalculePourcentage();
+}
+
+int32_t CChampJauge::nCalculePourcentage() {
+  const double dMinimum = m_dMinimum, dMaximum = m_dMaximum;
+  if (m_dValeur > dMaximum) m_dValeur = dMaximum;
+  const double dBas = m_nMode == ox::kProgressNormal ? dMinimum : 2 * dMinimum - dMaximum;
+  if (m_dValeur < dBas) m_dValeur = dBas;
+  // Bounds read from a description may meet: an empty range shows an empty bar, never a division by zero.
+  const double dPlage = dMaximum - dMinimum;
+  if (!(dPlage > 0)) {
+    m_nPourcentage = 0;
+    return m_nPourcentage;
+  }
+  double dPourcentage = std::min(trunc((m_dValeur - dMinimum) * 100.0 / dPlage), 100.0);
+  if (m_nMode == ox::kProgressCentred) {
+    if (dMinimum < 0) dPourcentage = std::min(trunc(m_dValeur * 100.0 / dPlage), 100.0);
+    dPourcentage = std::max(dPourcentage, -100.0);
+  } else {
+    dPourcentage = std::max(dPourcentage, 0.0);
+  }
+  m_nPourcentage = int32_t(dPourcentage);
+  return m_nPourcentage;
+}
+
+int32_t CChampJauge::nPourcentagePour(double dValeur) const {
+  const double dPlage = m_dMaximum - m_dMinimum;
+  if (!(dPlage > 0)) return 0;
+  dValeur = std::clamp(dValeur, 2 * m_dMinimum - m_dMaximum, m_dMaximum);
+  return int32_t(trunc((dValeur - m_dMinimum) * 100.0 / dPlage));
+}
+
+bool CChampJauge::bChangementVisible(double dNouvelle) {
+  if (dNouvelle == m_dValeur) return false;
+  if (bVueCirculaire()) {
+    CVueChampJaugeCirculaire_Win32* pclVue = pclGetVueCirculaire();
+    return !pclVue || !pclVue->bMemePointeAiguille(m_dValeur, dNouvelle);
+  }
+  const int32_t p = nPourcentagePour(dNouvelle);
+  CElementStyleJauge* pclStyle = pclGetStyleJauge();
+  const bool bSurimpression = pclStyle && pclStyle->bSurimpression;
+  if (p == m_nPourcentage) {
+    const double dBornee = std::clamp(dNouvelle, 2 * m_dMinimum - m_dMaximum, m_dMaximum);
+    return bSurimpression && dBornee - p >= kEcartTexteVisible;
+  }
+  RECT actuel{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+  RECT nouveau = actuel;
+  if (m_nMode == ox::kProgressCentred) {
+    RectBarreCentree(m_nPourcentage, actuel);
+    RectBarreCentree(p, nouveau);
+  } else {
+    RectBarre(m_nPourcentage, actuel);
+    RectBarre(p, nouveau);
+  }
+  return EqualRect(&actuel, &nouveau) == FALSE;
+}
+
+void CChampJauge::RectBarre(int32_t p, RECT& r) const {
+  if (p == 0) {
+    r = RECT{};
+    return;
+  }
+  const int64_t k = 100 - p;
+  if (bVertical()) {
+    const int32_t d = int32_t(int64_t(r.bottom - r.top) * k / 100);
+    if (bInverse())
+      r.bottom -= d;
+    else
+      r.top += d;
+  } else {
+    const int32_t d = int32_t(int64_t(r.right - r.left) * k / 100);
+    if (bInverse())
+      r.left += d;
+    else
+      r.right -= d;
+  }
+}
+
+void CChampJauge::RectBarreCentree(int32_t p, RECT& r) const {
+  if (p == 0) {
+    r = RECT{};
+    return;
+  }
+  const int32_t a = p < 0 ? -p : p;
+  const bool bInv = bInverse();
+  // The half that a positive percentage fills, and its opposite for a negative one.
+  const bool bPremiereMoitie = (!bInv && p >= 0) || (bInv && p <= 0);
+  if (bVertical()) {
+    const int32_t h = r.bottom - r.top;
+    const int32_t reste = int32_t(int64_t(100 - a) * h / 200);
+    if (bPremiereMoitie) {
+      r.top += reste;
+      r.bottom -= h / 2 + 1;
+    } else {
+      r.top += 1 + h / 2;
+      r.bottom -= reste;
+    }
+  } else {
+    const int32_t h = r.right - r.left;
+    const int32_t reste = int32_t(int64_t(100 - a) * h / 200);
+    if (bPremiereMoitie) {
+      r.left += 1 + h / 2;
+      r.right -= reste;
+    } else {
+      r.left += reste;
+      r.right -= h / 2 + 1;
+    }
+  }
+}
+
+double CChampJauge::dValeurVersAngle(double dValeur) const {
+  const CElementStyleJauge* pclStyle = pclGetStyleJauge();
+  if (!pclStyle) return 0.0;
+  const double dDebut = pclStyle->dAngleDebut, dFin = pclStyle->dAngleFin;
+  const double dPlage = m_dMaximum - m_dMinimum;
+  if (dPlage == 0 || !(dFin - dDebut > 0)) return dDebut;
+  const double t = std::clamp((dValeur - m_dMinimum) / dPlage, 0.0, 1.0);
+  return dDebut + t * (dFin - dDebut);
+}
+
+void CChampJauge::SetValeurReelle(double dValeur) {
+  const double dAncienne = m_dValeur;
+  bool bVisible = bChangementVisible(dValeur);
+  CElementStyleJauge* pclStyle = pclGetStyleJauge();
+  bool bDiffere = false;
+  if (bVisible && pclStyle && pclStyle->bSurimpression) {
+    const uint32_t nMaintenant = GetTickCount();
+    if (nMaintenant - m_nDernierRepeint < ox::kProgressThrottle) {
+      bVisible = false;
+      bDiffere = true;
+    } else {
+      m_nDernierRepeint = nMaintenant;
+    }
+  }
+  StockeValeur(dValeur);
+  if (bDiffere && !m_bOptionGroupe) {
+    // The throttled value is shown once the interval ends, so that the last one never stays hidden.
+    if (const HWND hWnd = hGetHwnd()) {
+      const uint32_t nEcoule = GetTickCount() - m_nDernierRepeint;
+      SetTimer(hWnd, kMinuterieRepeintDiffere, ox::kProgressThrottle - std::min(nEcoule, ox::kProgressThrottle),
+               nullptr);
+    }
+  }
+  if (bVisible) {
+    if (m_bOptionGroupe) return;
+    if (bAnimationPermise() && !bAnimationEnCours()) AnimeChangement(dAncienne, m_dValeur);
+    TransmetMessageVue(Property::Value, ox::kProgressNoticePaint);
+    SignaleActivite();
+  }
+  if (!m_bOptionGroupe) RafraichitBarreTaches(0);
+}
+
+void CChampJauge::RepeintDiffere() {
+  if (const HWND hWnd = hGetHwnd()) KillTimer(hWnd, kMinuterieRepeintDiffere);
+  m_nDernierRepeint = GetTickCount();
+  TransmetMessageVue(Property::Value, ox::kProgressNoticePaint);
+}
+
+bool CChampJauge::bAnimationPermise() {
+  if (m_bAnimation) return true;
+  // TODO(windows): a bar inside a group of its window leaves the animation to the group.
+  CElementStyle* pclStyle = pclGetStyle();
+  if (!pclStyle) return false;
+  int32_t nPremier = 0, nSecond = 0;
+  CParamAnimations* pclAnimations = pclStyle->pclGetAnimations();
+  return pclAnimations && pclAnimations->bCherche(ox::kProgressAnimationSetting, &nPremier, &nSecond);
+}
+
+void CChampJauge::AnimeChangement(double dAncienne, double dNouvelle) {
+  CVueChamp* pclVue = pclGetVue();
+  const double dPlage = m_dMaximum - m_dMinimum;
+  if (m_bAnimationEnCours || bAnimationEnCours() || !pclVue || !(dPlage > 0)) return;
+  double dDuree = fabs(dNouvelle - dAncienne) / dPlage * ox::kProgressAnimationFullRange;
+  if (CElementStyle* pclStyle = pclGetStyle()) {
+    int32_t nPremier = 0, nSecond = 0;
+    CParamAnimations* pclAnimations = pclStyle->pclGetAnimations();
+    if (pclAnimations && pclAnimations->bCherche(ox::kProgressAnimationSetting, &nPremier, &nSecond) && nSecond > 0)
+      dDuree = nSecond;
+  }
+  if (dDuree < ox::kProgressAnimationShortest) return;
+  ox::AnimationDescription description;
+  description.nGenre = ox::kEffectValue;
+  description.nPremierMot = 1;
+  description.nPeriode = int32_t(dDuree);
+  description.nValeur1 = nPourcentagePour(dAncienne);
+  description.nValeur2 = nPourcentagePour(dNouvelle);
+  const RECT rect{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+  m_bAnimationEnCours = true;
+  pclVue->DemarreAnimation(description, rect);
+  m_bAnimationEnCours = false;
+}
+
+void CChampJauge::RafraichitBarreTaches(uint32_t) {
+  // TODO(windows): the parent window mirrors the bar on its taskbar button (`CFenetre::MetAJourJaugeBarreTaches`),
+  // reading the percentage through `pclGetChampJauge`, unless its owner withholds updates.
+}
+
+void CChampJauge::SignaleActivite() {
+  // One look into the queue, which removes nothing, tells the system that the thread still answers.
+  MSG message;
+  PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
+}
+
+// ---- Repaints
+
+void CChampJauge::TransmetMessageVue(Property nPropriete, uint32_t nDrapeaux) {
+  if (CVueChamp* pclVue = pclGetVue()) pclVue->Redessine(nPropriete, nDrapeaux, 0);
+}
+
+void CChampJauge::Redessine() {
+  if (const HWND hWnd = hGetHwnd()) InvalidateRect(hWnd, nullptr, FALSE);
+}
+
+void CChampJauge::CalculeRectsValides(const RECT& ancienClient, const RECT& nouveauClient, RECT& destination,
+                                      RECT& source) {
+  if (m_nPourcentage > 0) {
+    destination = RECT{};
+    source = RECT{};
+    return;
+  }
+  RECT ancien = ancienClient, nouveau = nouveauClient;
+  if (CElementStyleJauge* pclStyle = pclGetStyleJauge()) {
+    pclStyle->cadreBarre.GetRectInterieur(ancienClient, &ancien);
+    pclStyle->cadreBarre.GetRectInterieur(nouveauClient, &nouveau);
+  }
+  CChampWin32::CalculeRectsValides(ancien, nouveau, destination, source);
+}
+
+// ---- Description record
+
+void CChampJauge::SauveDescriptionType(CFluxMemoire& flux) {
+  SauveDescription(flux, this);
+  flux.EcritEntier(kVersionJauge);
+  flux.EcritChaineUTF8(m_sNomImageFond.psz(), true);
+  flux.EcritChaineUTF8(m_sNomImageBarre.psz(), true);
+  flux.EcritEntier(uint32_t(m_bAfficheValeur));
+  flux.EcritEntier(uint32_t(m_bInverse));
+  ox::EcritReel(flux, m_dMaximum);
+  ox::EcritReel(flux, m_dMinimum);
+  ox::EcritReel(flux, m_dValeur);
+  {
+    ox::BlocEcrit bloc(flux);
+    for (const int32_t nMot : {m_bImageEtiree, m_bAfficheValeur, m_bSansTexteAZero, m_nGenreVue, m_bAnimationDecrite,
+                               m_bCadranCumulatif, m_nDecalageAiguille})
+      flux.EcritEntier(uint32_t(nMot));
+  }
+  flux.EcritEntier(uint32_t(m_nOrientation));
+  flux.EcritEntier(uint32_t(m_nMode));
+  flux.EcritEntier(uint32_t(m_nAncrageImage));
+}
+
+void CChampJauge::ChargeDescriptionType(CFluxMemoire& flux) {
+  ChargeDescription(flux, this);
+  const uint32_t nVersion = ox::nLitMot(flux);
+  LitTexte(flux, m_sNomImageFond);
+  LitTexte(flux, m_sNomImageBarre);
+  ox::nLitMot(flux);  // the value text's flag again, which the block holds
+  m_bInverse = ox::nLitMotSigne(flux);
+  m_dMaximum = ox::dLitReel(flux);
+  m_dMinimum = ox::dLitReel(flux);
+  m_dValeur = ox::dLitReel(flux);
+  if (nVersion >= kVersionBloc) {
+    ox::BlocLu bloc(flux);
+    bloc.Ouvre();
+    if (nVersion >= kVersionImageEtiree) m_bImageEtiree = ox::nLitMotSigne(flux);
+    if (nVersion >= kVersionAfficheValeur) m_bAfficheValeur = ox::nLitMotSigne(flux);
+    if (nVersion >= kVersionSansTexteAZero) m_bSansTexteAZero = ox::nLitMotSigne(flux);
+    if (nVersion >= kVersionGenreVue) m_nGenreVue = ox::nLitMotSigne(flux);
+    if (nVersion >= kVersionAnimation) {
+      m_bAnimationDecrite = ox::nLitMotSigne(flux);
+      m_bCadranCumulatif = ox::nLitMotSigne(flux);
+    }
+    if (nVersion >= kVersionDecalageAiguille) m_nDecalageAiguille = std::max(ox::nLitMotSigne(flux), 0);
+    if (bloc.nTaille() != 0) bloc.Ferme();
+  }
+  m_nOrientation = ox::nLitMotSigne(flux);
+  m_nMode = ox::nLitMotSigne(flux);
+  if (nVersion >= kVersionAncrage) m_nAncrageImage = ox::nLitMotSigne(flux);
+  // A described value shows at once: the bar is not left empty until the value first changes.
+  nCalculePourcentage();
+}

@@ -1,0 +1,208 @@
+// CChampJauge: the progress bar, control type 10.
+#ifndef CONTROLS_SIMPLE_PROGRESS_BAR_PROGRESS_BAR_H_
+#define CONTROLS_SIMPLE_PROGRESS_BAR_PROGRESS_BAR_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <ox220obj/progress_interface.h>
+
+#include "controls/base/windowed_control.h"
+#include "core/strings/wide_string.h"
+
+class CChampJauge;
+class CElementStyleJauge;
+class CVueChampJauge_Win32;
+class CVueChampJaugeCirculaire_Win32;
+class IImagePeintre;
+
+namespace ox {
+inline constexpr int32_t kProgressBarType = 10;
+inline constexpr int32_t kProgressBarTypeText = 6712;
+// Private messages that set the bar's bounds and value from any thread (the integer in wParam).
+enum ProgressBarMessage : UINT {
+  kMessageProgressMinimum = 0x72A,
+  kMessageProgressMaximum = 0x72B,
+  kMessageProgressValue = 0x72C,
+};
+// View kinds (property 183) and modes.
+enum ProgressBarView : int32_t { kProgressBarLinear = 0, kProgressBarDial = 1 };
+enum ProgressBarMode : int32_t { kProgressNormal = 0, kProgressCentred = 1 };
+// The second argument of a value or bound notice to the view: repaint at once.
+inline constexpr uint32_t kProgressNoticePaint = 4;
+// Value changes repaint at most once in this many milliseconds while the text lies over the bar.
+inline constexpr uint32_t kProgressThrottle = 1000;
+// The animation setting of a value change, and the full range's animation time.
+inline constexpr int32_t kProgressAnimationSetting = 21;
+inline constexpr double kProgressAnimationFullRange = 500.0;
+inline constexpr double kProgressAnimationShortest = 50.0;
+}  // namespace ox
+
+// The interface that the progress bar embeds for other modules and threads: integers in, the bar's own count.
+class CInterfaceProgression : public IInterfaceProgression {
+ public:
+  explicit CInterfaceProgression(CChampJauge& jauge) : m_jauge(jauge) {}
+  int32_t OXTHISCALL nGetVersion() override { return kVersion; }
+  void OXTHISCALL SetMinimum(int32_t nMinimum) override;
+  void OXTHISCALL SetMaximum(int32_t nMaximum) override;
+  void OXTHISCALL SetValeur(int32_t nValeur) override;
+  HWND OXTHISCALL hGetFenetre() override;
+  int32_t OXTHISCALL nAjouteReference() override;
+  int32_t OXTHISCALL nLibere() override;
+
+ private:
+  CChampJauge& m_jauge;
+};
+
+// The progress bar: a real value between a minimum and a maximum, the whole percentage it makes, and its display
+// as a bar (`CVueChampJauge_Win32`) or as a dial with a needle (`CVueChampJaugeCirculaire_Win32`), with an
+// optional text of the value. Value changes that move no pixel repaint nothing; with the text over the bar they
+// repaint at most once a second, the last value always shown. Other threads set it through the private messages
+// above, which its controller (`CControleurJauge`) runs on the window's thread.
+//
+// For a window or status bar that owns one: `SetMinimum`, `SetMaximum` and `SetValeurReelle` set it on the
+// window's thread; `Progression()` is the same through integers from any module, and the private messages from
+// any thread.
+class CChampJauge : public CChampWin32 {
+ public:
+  static HRESULT hrCree(CObjet** ppObjet);
+  CChampJauge();
+  ~CChampJauge() override;
+
+  // Identity and companions.
+  int32_t nGetType() const override { return ox::kProgressBarType; }
+  int32_t nGetIdTexteType() const override { return ox::kProgressBarTypeText; }
+  const wchar_t* pszGetNomClasse() const override { return L"STATIC"; }
+  void* OXTHISCALL pclCreeInterface() override;
+  HRESULT hrCreeStyle() override;
+  HRESULT hrInitialise();
+  CVueChamp* pclCreeVue() override;
+  CControleur* pclCreeControleur(int32_t nGenre) override;
+  void OnFenetreCreee() override;
+  CChampJauge* pclGetChampJauge() override { return this; }
+  IInterfaceProgression* pclGetInterfaceProgression() override { return &m_progression; }
+  CInterfaceProgression& Progression() { return m_progression; }
+  CElementStyleJauge* pclGetStyleJauge() const;
+  CVueChampJaugeCirculaire_Win32* pclGetVueCirculaire() const;
+
+  // Properties.
+  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
+  void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
+  uint32_t nGetCouleurDefaut() override { return 0xFF000000; }
+  void SetCouleurFond(uint32_t nCouleur) override;
+  void GetCouleurTrait(uint32_t& nCouleur) override;
+  void SetCouleurTrait(uint32_t nCouleur) override;
+  bool bFondTransparent() override;
+
+  // The value model.
+  double dGetValeur() const { return m_dValeur; }
+  double dGetMinimum() const { return m_dMinimum; }
+  double dGetMaximum() const { return m_dMaximum; }
+  int32_t nGetPourcentage() const { return m_nPourcentage; }
+  // Sets the value as the language does: clamped, repainted when a pixel changes, animated when asked.
+  void SetValeurReelle(double dValeur);
+  // Stores the value and the bounds without any repaint; a bound that would cross the other is refused.
+  void StockeValeur(double dValeur);
+  bool bSetMinimum(double dMinimum);
+  bool bSetMaximum(double dMaximum);
+  // Clamps the value and computes the percentage again (-100..100 in centred mode, else 0..100).
+  int32_t nCalculePourcentage();
+  // The percentage that a value would give, clamped as the bar view clamps it, without the upper limit.
+  int32_t nPourcentagePour(double dValeur) const;
+  bool bChangementVisible(double dNouvelle);
+  // The bar's rectangle for a percentage in R, growing from its end, or from the middle in centred mode.
+  void RectBarre(int32_t nPourcentage, RECT& rect) const;
+  void RectBarreCentree(int32_t nPourcentage, RECT& rect) const;
+  // The angle of a value on the dial, in degrees, 0 pointing right and growing clockwise.
+  double dValeurVersAngle(double dValeur) const;
+
+  // Appearance.
+  int32_t nGetMode() const { return m_nMode; }
+  void SetMode(int32_t nMode);
+  bool bVertical() const { return m_nOrientation != 0; }
+  void SetOrientation(int32_t nOrientation);
+  bool bInverse() const { return m_bInverse != 0; }
+  void SetInverse(int32_t bInverse) { m_bInverse = bInverse; }
+  bool bAfficheValeur() const { return m_bAfficheValeur != 0; }
+  void SetAfficheValeur(int32_t bAffiche) { m_bAfficheValeur = bAffiche; }
+  bool bSansTexteAZero() const { return m_bSansTexteAZero != 0; }
+  void SetSansTexteAZero(int32_t bSans) { m_bSansTexteAZero = bSans; }
+  int32_t nGetAncrageImage() const { return m_nAncrageImage; }
+  void SetAncrageImage(int32_t nAncrage) { m_nAncrageImage = nAncrage; }
+  int32_t nGetImageEtiree() const { return m_bImageEtiree; }
+  void SetImageEtiree(int32_t bEtiree) { m_bImageEtiree = bEtiree; }
+  int32_t nGetCadranCumulatif() const { return m_bCadranCumulatif; }
+  void SetCadranCumulatif(int32_t bCumulatif) { m_bCadranCumulatif = bCumulatif; }
+  int32_t nGetDecalageAiguille() const { return m_nDecalageAiguille; }
+  void SetDecalageAiguille(int32_t nDecalage);
+  int32_t nGetGenreVue() const { return m_nGenreVue; }
+  bool bVueCirculaire() const { return m_nGenreVue == ox::kProgressBarDial; }
+  void SetGenreVue(int32_t nGenre);
+  const CChaine& sGetMasque() const { return m_sMasque; }
+  const CChaine& sGetModeleTexte() const { return m_sModeleTexte; }
+  uint32_t nGetCouleurBarre();
+  void SetCouleurBarre(uint32_t nCouleur);
+  // While set, a value change repaints nothing and tells no one (a bar drawn as part of another control).
+  bool bOptionGroupe() const { return m_bOptionGroupe; }
+  void SetOptionGroupe(bool bGroupe) { m_bOptionGroupe = bGroupe; }
+
+  // Pictures.
+  IImagePeintre* pclGetImageFond() const { return m_pclImageFond; }
+  IImagePeintre* pclGetImageBarre() const { return m_pclImageBarre; }
+  void ChargeImages();
+  // A picture by name for the bar and its dial, with one reference; null when it does not load.
+  IImagePeintre* pclChargeImageNom(const wchar_t* pszNom);
+
+  // Repaints: the view hears the property, and repaints as its filter says.
+  void TransmetMessageVue(Property nPropriete, uint32_t nDrapeaux);
+  void Redessine();
+  // The pixels that a resize keeps: none while the bar shows, as its length follows the width.
+  void CalculeRectsValides(const RECT& ancienClient, const RECT& nouveauClient, RECT& destination,
+                           RECT& source) override;
+  // Lets the system know that the thread is alive while a long task updates the bar.
+  static void SignaleActivite();
+  // The timer of a throttled value ran out: the value shows now.
+  void RepeintDiffere();
+  static constexpr UINT_PTR kMinuterieRepeintDiffere = 0x72C;
+
+  // Description record.
+  void SauveDescriptionType(CFluxMemoire& flux) override;
+  void ChargeDescriptionType(CFluxMemoire& flux) override;
+
+ private:
+  bool bAnimationPermise();
+  void AnimeChangement(double dAncienne, double dNouvelle);
+  void RafraichitBarreTaches(uint32_t nDrapeau);
+  void SetImage(CChaine& sNom, IImagePeintre*& pclImage, const CValeur& valeur);
+
+  CInterfaceProgression m_progression;
+  double m_dValeur = 0.0;
+  double m_dMinimum = 0.0;
+  double m_dMaximum = 100.0;
+  int32_t m_nPourcentage = 0;
+  IImagePeintre* m_pclImageFond = nullptr;  // one reference
+  CChaine m_sNomImageFond;
+  IImagePeintre* m_pclImageBarre = nullptr;  // one reference
+  CChaine m_sNomImageBarre;
+  int32_t m_bAfficheValeur = 0;
+  int32_t m_bInverse = 0;
+  int32_t m_bImageEtiree = 0;
+  CChaine m_sMasque;
+  int32_t m_bSansTexteAZero = 1;
+  CChaine m_sModeleTexte;
+  int32_t m_nGenreVue = ox::kProgressBarLinear;
+  int32_t m_nOrientation = 0;
+  int32_t m_nMode = ox::kProgressNormal;
+  int32_t m_nAncrageImage = 1;
+  uint32_t m_nCouleurBarreInitiale = 0xFBADC0DE;
+  int32_t m_bCadranCumulatif = 0;
+  int32_t m_bAnimation = 0;
+  int32_t m_bAnimationDecrite = 0;
+  int32_t m_nDecalageAiguille = 16;
+  uint32_t m_nDernierRepeint = 0;
+  bool m_bOptionGroupe = false;
+  bool m_bAnimationEnCours = false;
+};
+
+#endif  // CONTROLS_SIMPLE_PROGRESS_BAR_PROGRESS_BAR_H_

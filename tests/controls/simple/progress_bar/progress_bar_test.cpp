@@ -1,0 +1,162 @@
+// The progress bar's value model, its value text and its description record, without a window.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <string>
+
+#include "controls/base/control_factory.h"
+#include "controls/simple/progress_bar/progress_bar.h"
+#include "controls/simple/progress_bar/progress_bar_element.h"
+#include "controls/simple/progress_bar/progress_bar_view.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+#include "draw/styles/versioned_record.h"
+
+namespace ox::test {
+namespace {
+
+// A progress bar made by its type, released with the holder.
+class Bar {
+ public:
+  Bar() {
+    CObjet* pclObjet = nullptr;
+    EXPECT_EQ(pclCreeChampParType(kProgressBarType, &pclObjet), S_OK);
+    m_pcl = static_cast<CChampJauge*>(pclObjet->pclGetChamp());
+  }
+  ~Bar() { m_pcl->nLibereReference(); }
+  CChampJauge* operator->() const { return m_pcl; }
+  CChampJauge& operator*() const { return *m_pcl; }
+
+ private:
+  CChampJauge* m_pcl;
+};
+
+TEST(ProgressBarValue, ValuesAreClampedAndThePercentageFollowsTheMode) {
+  struct Case {
+    int32_t mode;
+    double minimum, maximum, value;
+    double readBack;
+    int32_t percentage;
+  };
+  const Case cases[] = {
+      {kProgressNormal, 0, 100, 150, 100, 100},  {kProgressNormal, 0, 100, -20, 0, 0},
+      {kProgressNormal, 50, 150, 100, 100, 50},  {kProgressCentred, -100, 100, -50, -50, -25},
+      {kProgressCentred, 0, 100, -50, -50, -50}, {2, 0, 100, -50, -50, 0},
+  };
+  for (const Case& c : cases) {
+    Bar bar;
+    bar->SetMode(c.mode);
+    bar->bSetMaximum(c.maximum);
+    bar->bSetMinimum(c.minimum);
+    bar->StockeValeur(c.value);
+    EXPECT_EQ(bar->dGetValeur(), c.readBack) << c.mode << " " << c.value;
+    EXPECT_EQ(bar->nGetPourcentage(), c.percentage) << c.mode << " " << c.value;
+  }
+}
+
+TEST(ProgressBarValue, BoundsThatWouldCrossAreRefused) {
+  Bar bar;
+  EXPECT_FALSE(bar->bSetMinimum(150));
+  EXPECT_EQ(bar->dGetMinimum(), 0);
+  EXPECT_FALSE(bar->bSetMaximum(0));
+  EXPECT_EQ(bar->dGetMaximum(), 100);
+}
+
+TEST(ProgressBarText, HalfABarFromFiftyToAHundredAndFiftyReadsFiftyPercent) {
+  Bar bar;
+  bar->bSetMaximum(150);
+  bar->bSetMinimum(50);
+  bar->StockeValeur(100);
+  CVueChampJauge_Win32 view(&*bar);
+  EXPECT_EQ(view.dRatioTexte(), 0.5);
+  RECT rect{0, 0, 300, 20};
+  CChaine text;
+  view.ConstruitTexte(rect, text);
+  EXPECT_NE(std::wstring(text.pszOuVide()).find(L"50"), std::wstring::npos) << text.pszOuVide();
+  EXPECT_EQ(std::wstring(text.pszOuVide()).find(L"100"), std::wstring::npos) << text.pszOuVide();
+}
+
+TEST(ProgressBarText, NoTextAtZeroReservesNothing) {
+  Bar bar;
+  CVueChampJauge_Win32 view(&*bar);
+  RECT rect{0, 0, 300, 20};
+  CChaine text;
+  view.ConstruitTexte(rect, text);
+  EXPECT_TRUE(text.bVide());
+  EXPECT_EQ(rect.left, 0);
+  EXPECT_EQ(rect.right, 300);
+}
+
+// Writes the bar's record and reads it into a new bar; the record's first word is its type.
+void RoundTrip(CChampJauge& from, CChampJauge& to) {
+  CFluxMemoire flux;
+  from.SauveDescriptionType(flux);
+  flux.nRembobine();
+  EXPECT_EQ(nLitMot(flux), uint32_t(kProgressBarType));
+  to.ChargeDescriptionType(flux);
+  EXPECT_EQ(flux.nReste(), 0u);
+}
+
+TEST(ProgressBarRecord, TheDescriptionKeepsBoundsValueViewAndStyle) {
+  Bar bar, read;
+  bar->bSetMaximum(80);
+  bar->bSetMinimum(-20);
+  bar->StockeValeur(30);
+  bar->SetGenreVue(kProgressBarDial);
+  bar->SetMode(kProgressCentred);
+  bar->SetDecalageAiguille(-4);
+  bar->pclGetStyleJauge()->nOptionsCadran = 0x3;
+  bar->pclGetStyleJauge()->dRatioLargeurBande = 0.2;
+  bar->pclGetStyleJauge()->nCouleurNegative = 0x123456;
+  RoundTrip(*bar, *read);
+  EXPECT_EQ(read->dGetMaximum(), 80);
+  EXPECT_EQ(read->dGetMinimum(), -20);
+  EXPECT_EQ(read->dGetValeur(), 30);
+  EXPECT_TRUE(read->bVueCirculaire());
+  EXPECT_EQ(read->nGetMode(), kProgressCentred);
+  EXPECT_EQ(read->nGetDecalageAiguille(), 0);
+  EXPECT_EQ(read->pclGetStyleJauge()->nOptionsCadran, 0x3u);
+  EXPECT_EQ(read->pclGetStyleJauge()->dRatioLargeurBande, 0.2);
+  EXPECT_EQ(read->pclGetStyleJauge()->nCouleurNegative, 0x123456u);
+}
+
+TEST(ProgressBarRecord, ABarViewWithItsDefaultLabelFontKeepsEveryDialDefault) {
+  Bar bar, read;
+  read->pclGetStyleJauge()->dAngleDebut = 10;
+  RoundTrip(*bar, *read);
+  // The dial was written as one word: what the reader had stays.
+  EXPECT_EQ(read->pclGetStyleJauge()->dAngleDebut, 10);
+  EXPECT_EQ(read->pclGetStyleJauge()->dGetRatioMoyeu(), 0.1);
+}
+
+TEST(ProgressBarRecord, EqualBoundsFromADescriptionDivideNothing) {
+  Bar bar, read;
+  const double maximum = 77.25;
+  bar->bSetMaximum(maximum);
+  bar->StockeValeur(40);
+  CFluxMemoire flux;
+  bar->SauveDescriptionType(flux);
+  const uint32_t size = flux.nRembobine();
+  // The setters keep the bounds apart; a record can still bring them together: the maximum becomes 0.
+  uint8_t* data = flux.pDonnees();
+  bool patched = false;
+  for (uint32_t i = 0; i + sizeof maximum <= size && !patched; ++i) {
+    if (memcmp(data + i, &maximum, sizeof maximum) != 0) continue;
+    const double zero = 0.0;
+    memcpy(data + i, &zero, sizeof zero);
+    patched = true;
+  }
+  ASSERT_TRUE(patched);
+  EXPECT_EQ(nLitMot(flux), uint32_t(kProgressBarType));
+  read->ChargeDescriptionType(flux);
+  EXPECT_EQ(read->dGetMaximum(), read->dGetMinimum());
+  read->StockeValeur(40);
+  EXPECT_EQ(read->nGetPourcentage(), 0);
+  RECT rect{0, 0, 200, 20};
+  read->RectBarre(read->nGetPourcentage(), rect);
+  EXPECT_TRUE(IsRectEmpty(&rect));
+}
+
+}  // namespace
+}  // namespace ox::test

@@ -1,0 +1,136 @@
+// Progress bars and dials on a window that the library opens by name from authored description bytes, set from a
+// worker thread as a long task does, and checked by their pixels.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include <ox220obj/module_object.h>
+#include <ox220obj/progress_bar_interface.h>
+
+#include "authoring.h"
+#include "controls/progress.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+constexpr COLORREF kBar = RGB(200, 30, 30);
+constexpr UINT kSetValue = 0x72C;  // the bar's private message: its value from any thread
+constexpr int kTolerance = 40;
+
+// A plain (unthemed) bar in a known colour.
+Control Bar(const wchar_t* name, int width, int height) {
+  Control bar = ProgressBar(name).At(20, 20, width, height);
+  bar.Own<ProgressBarPart>().BarColour(Rgb(200, 30, 30)).style.element.option = 0;
+  return bar;
+}
+
+// Sets the value from another thread, through the bar's window, and waits for the thread.
+void SetFromWorker(HWND bar, int value) {
+  std::atomic<bool> done{false};
+  std::thread worker([bar, value, &done] {
+    SendMessageTimeoutW(bar, kSetValue, WPARAM(value), 0, SMTO_NORMAL, 5000, nullptr);
+    done = true;
+  });
+  ox::test::PumpUntil([&] { return done.load(); });
+  worker.join();
+}
+
+// The columns of the middle row that show the bar's colour.
+int FilledColumns(HWND bar) {
+  const auto capture = ox::test::Capture::Window(bar);
+  const int y = capture.Height() / 2;
+  return capture.Count(RECT{0, y, capture.Width(), y + 1}, kBar, kTolerance);
+}
+
+class ProgressBarOnAWindow : public AuthoredWindowTest {};
+
+TEST_F(ProgressBarOnAWindow, AWorkerSettingHalfFillsHalfTheBar) {
+  OpenWindow& window = Open(Window(L"Task").Size(260, 80).Add(Bar(L"Done", 204, 20)));
+  const HWND bar = window[L"Done"].Hwnd();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return FilledColumns(bar) == 0; }));
+  SetFromWorker(bar, 50);
+  RECT client{};
+  GetClientRect(bar, &client);
+  // The frame takes a pixel or two on each side; half the rest is filled.
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return std::abs(FilledColumns(bar) - client.right / 2) <= 3; }))
+      << FilledColumns(bar) << " of " << client.right;
+  const auto capture = ox::test::Capture::Window(bar);
+  const int y = capture.Height() / 2;
+  EXPECT_EQ(capture.Count(RECT{client.right / 2 + 4, y, client.right, y + 1}, kBar, kTolerance), 0);
+  EXPECT_EQ(std::stod(window[L"Done"].Text(Property::kValue)), 50.0);
+}
+
+TEST_F(ProgressBarOnAWindow, AWorkerSettingHalfTurnsTheDialsNeedleStraightUp) {
+  Control dial = ProgressBar(L"Gauge").At(20, 20, 160, 160);
+  dial.Own<ProgressBarPart>().Dial().style.element.option = 0;
+  dial.Own<ProgressBarPart>().style.dial.needle = Rgb(200, 30, 30);
+  OpenWindow& window = Open(Window(L"Dial").Size(200, 200).Add(dial));
+  const HWND gauge = window[L"Gauge"].Hwnd();
+  ASSERT_NE(gauge, nullptr);
+  // From -225 to 45 degrees: the minimum points down to the left, the middle straight up.
+  auto needleAt = [&](double degrees) {
+    const auto capture = ox::test::Capture::Window(gauge);
+    const double a = degrees * 3.14159265358979 / 180.0;
+    const POINT p{80 + int(std::lround(40 * std::cos(a))), 80 + int(std::lround(40 * std::sin(a)))};
+    const COLORREF c = capture.Pixel(p);
+    return std::abs(GetRValue(c) - 200) < kTolerance && GetGValue(c) < 80 && GetBValue(c) < 80;
+  };
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return needleAt(-225); }));
+  EXPECT_FALSE(needleAt(-90));
+  SetFromWorker(gauge, 50);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return needleAt(-90); }));
+  EXPECT_FALSE(needleAt(-225));
+}
+
+TEST_F(ProgressBarOnAWindow, WithTheTextOverTheBarTheLastOfAQuickRunOfValuesStillShows) {
+  Control bar = Bar(L"Done", 204, 20);
+  bar.Own<ProgressBarPart>().style.overlay = 1;
+  OpenWindow& window = Open(Window(L"Task").Size(260, 80).Add(bar));
+  ControlHandle done = window[L"Done"];
+  const HWND hwnd = done.Hwnd();
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  done.Set(Property::kValue, 10);
+  done.Set(Property::kValue, 60);
+  done.Set(Property::kValue, 90);
+  // Repaints are throttled to one a second; the last value shows once that second is over.
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return std::abs(FilledColumns(hwnd) - client.right * 9 / 10) <= 4; },
+                                  std::chrono::milliseconds(3000)))
+      << FilledColumns(hwnd);
+}
+
+TEST_F(ProgressBarOnAWindow, ADialWhoseStepIsLostInItsMinimumStillPaints) {
+  Control dial = ProgressBar(L"Gauge").At(20, 20, 120, 120);
+  dial.Own<ProgressBarPart>().Dial().Bounds(1e20, 1e20 + 1e5).Value(1e20).style.element.option = 0;
+  OpenWindow& window = Open(Window(L"Huge").Size(160, 160).Add(dial));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(window[L"Gauge"].Hwnd()) != 0; }));
+  UpdateWindow(window.Hwnd());
+  EXPECT_EQ(std::stod(window[L"Gauge"].Text(Property::kMaximum)), 1e20 + 1e5);
+}
+
+TEST_F(ProgressBarOnAWindow, TheInterfaceObjectsOwnSlotsReachTheBar) {
+  void* face = nullptr;
+  ASSERT_EQ(TheHost().Module()->bCreeChamp(static_cast<int32_t>(ControlType::kProgressBar), &face), 0);
+  auto* bar = static_cast<IInterfaceChampJauge*>(face);
+  EXPECT_EQ(bar->nGetTypeChamp(), static_cast<int32_t>(ControlType::kProgressBar));
+  EXPECT_EQ(bar->nGetSansTexteAZero(), 1);
+  bar->SetDecalageAiguille(-3);
+  EXPECT_EQ(bar->nGetDecalageAiguille(), 0);
+  bar->SetMode(1);
+  EXPECT_EQ(bar->nGetMode(), 1);
+  bar->SetOrientation(1);
+  EXPECT_EQ(bar->nGetOrientation(), 1);
+  TheHost().Module()->LibereObjet(face);
+}
+
+}  // namespace
+}  // namespace ox::authoring
