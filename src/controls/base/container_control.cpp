@@ -125,6 +125,16 @@ void CChampConteneur::VideListesChevauchement() {
   CChampWin32::VideListesChevauchement();
 }
 
+bool CChampConteneur::bAppliqueValeurInitiale(uint32_t nDrapeaux) {
+  const bool bPropre = CChampWin32::bAppliqueValeurInitiale(nDrapeaux);
+  if (nDrapeaux & ox::kInitialValueOwnOnly) return bPropre;
+  ox::ReferenceSnapshot<CChamp> enfants;
+  m_conteneur.CopieListeChamps(enfants);
+  for (CChamp* pclEnfant : enfants)
+    if (CChampStandard* pclStandard = pclEnfant->pclGetSupport()) pclStandard->bAppliqueValeurInitiale(nDrapeaux);
+  return bPropre;
+}
+
 // ---- State and layers
 
 void CChampConteneur::SetEtat(int32_t nEtat) {

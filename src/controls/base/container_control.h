@@ -46,6 +46,7 @@ class CChampConteneur : public CChampWin32, public ox::IProprietaireConteneur {
   void VideEnfants() override;
   int32_t nLibereCache(int32_t x) override;
   void OublieChevauchementsEnfants() override;
+  bool bAppliqueValeurInitiale(uint32_t nDrapeaux) override;
   void VideListesChevauchement() override;
 
   // State: its own, then every descendant takes its window style again and the children repaint.

@@ -45,7 +45,7 @@ CChampStandard::~CChampStandard() {
 
 const int32_t* CChampStandard::pnGetListeIdentifiants2() const { return kListeNumeros2; }
 
-bool CChampStandard::bAppliqueValeurInitiale() {
+bool CChampStandard::bAppliqueValeurInitiale(uint32_t /*nDrapeaux*/) {
   if (m_valeurInitiale.nType() == 0) return false;
   // The setter may keep or convert what it gets: it receives a copy.
   CValeur valeur(m_valeurInitiale);

@@ -51,6 +51,8 @@ inline constexpr int32_t kDragRefused = -1;
 // The ordinary layer's list 1 of numbers: the hover events.
 inline constexpr int32_t kEventHoverEnter = 152;
 inline constexpr int32_t kEventHoverLeave = 153;
+// Flag of `CChampStandard::bAppliqueValeurInitiale`: a container control leaves its children's values alone.
+inline constexpr uint32_t kInitialValueOwnOnly = 0x4;
 // The cached fixed-scale answer: not computed yet, fixed, not fixed.
 inline constexpr int32_t kFixedScaleUnknown = -1;
 inline constexpr int32_t kFixedScaleYes = 1;
@@ -109,8 +111,9 @@ class CChampStandard : public CChamp {
   // Property 76: the 1-based tab number.
   void SetNumeroTab(int32_t n);
 
-  // Value and events.
-  bool bAppliqueValeurInitiale();
+  // Value and events. Writes the initial value of the description through the value property; true when there is
+  // one. A container control then gives its children theirs, unless the flags hold `ox::kInitialValueOwnOnly`.
+  virtual bool bAppliqueValeurInitiale(uint32_t nDrapeaux = 0);
   // The event goes to the control's execution context; 0 without one, else 1 when the application has code for it.
   int32_t EnvoieEvenement(int32_t nEvenement);
   // Removal from the parent window: a control with a native window tells the window.

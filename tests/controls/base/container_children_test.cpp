@@ -794,3 +794,30 @@ TEST(ContainerControl, ItsReferenceSizeReachesItsChildrenOnlyWhenAsked) {
   EXPECT_EQ(enfant->Geometrie().nLargeurReference, 40) << "the child's own width";
   EXPECT_EQ(enfant->Geometrie().nHauteurReference, 10) << "the same flags keep its height";
 }
+
+// A control that keeps what its value property receives.
+class ChampValeur : public ChampSimple {
+ public:
+  void SetProprieteParId(Property nPropriete, CValeur& valeur) override {
+    if (nPropriete == Property::Value) {
+      ++ecritures;
+      return;
+    }
+    ChampSimple::SetProprieteParId(nPropriete, valeur);
+  }
+  int ecritures = 0;
+};
+
+TEST(ContainerControl, InitialValuesReachTheChildrenUnlessOnlyItsOwnIsAsked) {
+  FenetreTest fenetre;
+  auto* zone = Ajoute<ConteneurTest>(fenetre.Conteneur(), L"Zone");
+  auto* avec = Ajoute<ChampValeur>(zone->Conteneur(), L"Avec");
+  auto* sans = Ajoute<ChampValeur>(zone->Conteneur(), L"Sans");
+  avec->ValeurInitiale().SetEntier(5);
+
+  EXPECT_FALSE(zone->bAppliqueValeurInitiale(0)) << "the answer is the container's own: it has none";
+  EXPECT_EQ(avec->ecritures, 1);
+  EXPECT_EQ(sans->ecritures, 0) << "an empty initial value writes nothing";
+  zone->bAppliqueValeurInitiale(ox::kInitialValueOwnOnly);
+  EXPECT_EQ(avec->ecritures, 1);
+}

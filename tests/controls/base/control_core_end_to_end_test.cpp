@@ -161,6 +161,12 @@ bool Near(COLORREF a, COLORREF b, int tolerance = 24) {
          abs(GetBValue(a) - GetBValue(b)) <= tolerance;
 }
 
+// The screen's pixel at a point of a window's client area.
+COLORREF ShownAt(HWND hwnd, POINT client) {
+  ClientToScreen(hwnd, &client);
+  return ox::test::Screen::Pixel(client);
+}
+
 // Keeps an image for a person to look at, in the folder that OX_SHEET_DIR names, when it names one.
 void KeepForViewing(const ox::test::MemoryBitmap& image, const wchar_t* name) {
   const char* folder = getenv("OX_SHEET_DIR");
@@ -181,10 +187,7 @@ TEST_F(ControlsThroughTheModule, HalfOpacityBlendsAControlWithItsWindowOnScreen)
   EXPECT_EQ(window[L"Voile"].Text(kOpacity), L"50");
   EXPECT_EQ(window[L"Opaque"].Text(kOpacity), L"100");
   const HWND hwnd = window.Hwnd();
-  auto onScreen = [&](POINT client) {
-    ClientToScreen(hwnd, &client);
-    return ox::test::Screen::Pixel(client);
-  };
+  auto onScreen = [&](POINT client) { return ShownAt(hwnd, client); };
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(onScreen(POINT{170, 50}), half); }))
       << std::hex << onScreen(POINT{170, 50});
   EXPECT_TRUE(Near(onScreen(POINT{60, 50}), red)) << std::hex << onScreen(POINT{60, 50});
@@ -215,10 +218,7 @@ TEST_F(ControlsThroughTheModule, ATransparentControlShowsTheControlsBelowItAndTh
   // Points of the client area: the glass over the lower label, the glass over the window alone, the veiled label.
   const POINT overSibling{90, 50}, overParent{160, 50}, veiled{250, 50}, sibling{30, 70};
   const COLORREF half = RGB(110, 0, 100);
-  auto onScreen = [&](POINT client) {
-    ClientToScreen(hwnd, &client);
-    return ox::test::Screen::Pixel(client);
-  };
+  auto onScreen = [&](POINT client) { return ShownAt(hwnd, client); };
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(onScreen(overSibling), green); }))
       << std::hex << onScreen(overSibling);
   EXPECT_TRUE(Near(onScreen(overParent), blue)) << std::hex << onScreen(overParent);
@@ -260,10 +260,7 @@ TEST_F(ControlsThroughTheModule, PrintingAWindowGivesThePixelsOfTheScreen) {
       {{21, 21}, green, "lower label's corner"},       {{5, 5}, blue, "window"},
       {{300, 100}, blue, "window's far corner"},       {{209, 50}, blue, "left of the veiled label"},
   };
-  auto onScreen = [&](POINT client) {
-    ClientToScreen(hwnd, &client);
-    return ox::test::Screen::Pixel(client);
-  };
+  auto onScreen = [&](POINT client) { return ShownAt(hwnd, client); };
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Near(onScreen(POINT{250, 50}), half); }))
       << std::hex << onScreen(POINT{250, 50});
   for (const Point& p : points) EXPECT_TRUE(Near(onScreen(p.client), p.expected)) << p.what;
@@ -309,10 +306,7 @@ TEST_F(ControlsThroughTheModule, NativeChildWindowsFollowTheStackingNumbers) {
   for (HWND child = GetWindow(window.Hwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
     if (child == top || child == middle || child == bottom) order.push_back(child);
   EXPECT_EQ(order, (std::vector<HWND>{top, middle, bottom}));
-  auto onScreen = [&](POINT client) {
-    ClientToScreen(window.Hwnd(), &client);
-    return ox::test::Screen::Pixel(client);
-  };
+  auto onScreen = [&](POINT client) { return ShownAt(window.Hwnd(), client); };
   // Where all three overlap the highest number shows; where only the lower two do, the middle one.
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(onScreen(POINT{100, 60}), red); }))
       << std::hex << onScreen(POINT{100, 60});

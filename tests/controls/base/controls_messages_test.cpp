@@ -816,3 +816,19 @@ TEST_F(MessagesTest, CursorPropertyAndTheLibraryWideCursor) {
 }
 
 }  // namespace
+
+TEST_F(MessagesTest, AControlIsPartlyHiddenByAVisibleControlAboveThatOverlapsIt) {
+  EXPECT_FALSE(champ->bEstPartiellementMasque());
+  auto* dessus = new ControleMessages(L"BTN_Dessus");
+  ASSERT_TRUE(dessus->Cree(*fenetre, 100, 40, 80, 40));  // over the control's right part
+  champ->Peinture().tabDessus.emplace_back(dessus);
+  EXPECT_TRUE(champ->bEstPartiellementMasque());
+  ShowWindow(dessus->hGetHwnd(), SW_HIDE);
+  EXPECT_FALSE(champ->bEstPartiellementMasque()) << "a hidden control hides nothing";
+  ShowWindow(dessus->hGetHwnd(), SW_SHOWNA);
+  SetWindowPos(dessus->hGetHwnd(), nullptr, 200, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_FALSE(champ->bEstPartiellementMasque()) << "one that no longer overlaps hides nothing";
+  champ->Peinture().tabDessus.clear();
+  dessus->Detruit();
+  dessus->nLibereReference();
+}
