@@ -44,4 +44,17 @@ class IFenetreActivite {
   OX_INTERFACE_BODY(IFenetreActivite)
 };
 
+// IModuleActivite: the activity module itself, as the host's module manager answers it for `ox::kModuleQrv`. When a
+// window is created the library hands it the window's interface object and keeps the window's object it answers
+// (null when the module keeps none for that window). Each answer of the module manager is released once used.
+class IModuleActivite {
+ public:
+  OX_SLOTS_BEGIN();
+  OX_SLOT(0) virtual IFenetreActivite* OXSTDCALL pclGetFenetre(void* pclInterfaceFenetre) = 0;
+  OX_SLOT(1) virtual void OXSTDCALL Libere() = 0;
+  OX_SLOTS_END(2);
+
+  OX_INTERFACE_BODY(IModuleActivite)
+};
+
 #endif  // OX220OBJ_ACTIVITY_MODULE_H

@@ -7,6 +7,8 @@
 
 #include <utility>
 
+#include <ox220obj/activity_module.h>
+
 #include "controls/base/control_type.h"
 #include "draw/elements/window_elements.h"
 #include "draw/layouts/window_layouts.h"
@@ -99,6 +101,7 @@ CFenetre::~CFenetre() {
   delete std::exchange(m_description.pclListeStyles, nullptr);
   delete std::exchange(m_description.pclSousBloc, nullptr);
   if (IObjetRacine* pclTransmis = std::exchange(m_liens.pclObjetTransmis, nullptr)) pclTransmis->nLibereReference();
+  if (IFenetreActivite* pclActivite = std::exchange(m_liens.pclFenetreQRV, nullptr)) pclActivite->Libere();
   // The controls forget their window before they go, so that none asks a window that is being torn down.
   for (CChamp* pclChamp : m_focus.lstChamps) pclChamp->SetFenetreMere(nullptr);
   m_focus.lstChamps.Vide();

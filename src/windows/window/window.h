@@ -236,6 +236,8 @@ class CFenetre : public CChamp,
   void MetBarreEtatDessous();
   // A window that opens maximised: its predefined maximise button says "Restore".
   void MetAJourBoutonAgrandir();
+  // The window's object in the host's activity module, asked at creation; the buttons bound to the module show.
+  void AttacheModuleActivite();
   // Every named sub-object of the window receives notification 14 when its window exists and has run its controls'
   // initialisation; every control of lstChamps refreshes its place in its containers and prepares its display, the
   // loop stopping when the window no longer exists; with a status bar shown.

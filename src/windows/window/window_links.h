@@ -54,6 +54,7 @@ struct WindowLinks {
   std::unique_ptr<ActivityRegistrations> pclObjetAuxiliaire;
   int32_t bFenetreMarquee = 0;  // design mode
   int32_t bActiveQRV = 1;       // the link to the host's activity module is on
+  int32_t bBoutonQRV = 0;       // a button bound to the activity module was made visible
   // The occurrences found by the last text search over the window; null until a search runs.
   void* pclResultatsRecherche = nullptr;
   int32_t nPageCode = -1;                    // -1: the application's

@@ -485,7 +485,11 @@ LRESULT CFenetre::OnNcPaint(WPARAM wParam, LPARAM lParam) {
 // ---- The activity module
 
 // The window's object in the activity module is in use while the window's option asks for it.
-bool CFenetre::bQRVActif() { return Liens().bActiveQRV && Liens().pclFenetreQRV; }
+bool CFenetre::bQRVActif() {
+  // While the application has put its windows away, the module is not in use.
+  const bool bEnVeille = gpclContexteApplication && gpclContexteApplication->bEnVeille;
+  return Liens().bActiveQRV && Liens().pclFenetreQRV && !bEnVeille;
+}
 
 void CFenetre::NotifieQRV(const ox::ActivityRecord& enregistrement, CChamp* pclChamp) {
   IFenetreActivite* pclQRV = Liens().pclFenetreQRV;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include <ox220obj/activity_module.h>
 #include <ox220obj/vm_runtime.h>
 #include <ox220obj/vm_window_listener.h>
 
@@ -227,7 +228,9 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
   if (GetWindowLongW(hGetHwnd(), GWL_EXSTYLE) & WS_EX_LAYERED)
     SetLayeredWindowAttributes(hGetHwnd(), 0, static_cast<BYTE>(m_peinture.nOpacite * 255 / 100), LWA_ALPHA);
   if (nStyle & WS_MAXIMIZE) m_ouverture.bCreationAgrandie = 0;
-  // TODO(windows): the groupware rights and the host's activity module are applied to the window here.
+  // TODO(windows): the groupware rights are applied to the window here.
+  AttacheModuleActivite();
+  if (!hGetHwnd()) return;
 
   try {
     m_conteneur.CreeFenetresChamps(hGetHwnd(), 1);
@@ -499,6 +502,14 @@ constexpr int32_t kGenreBoutonValidation = 1;
 constexpr DWORD kDureeGlissement = 300;
 constexpr DWORD kPasGlissement = 10;
 
+// The internal windows that never join the host's activity module, the button of a borderless window that stands for
+// the module, and the predefined action of its button.
+constexpr const wchar_t* kFenetresSansActivite[] = {L"QrvTools",          L"EditCode",
+                                                    L"AssistCreationTrt", L"OmbrixGrapheAutoTable",
+                                                    L"OmbrixMessageBox",  L"OmbrixXev_FenetreMinuterie"};
+constexpr wchar_t kNomBoutonActivite[] = L"BTN_MCU";
+constexpr int32_t kActionBoutonActivite = 34;
+
 bool bEstBouton(CChamp& champ) { return champ.nGetTypeChamp() == static_cast<int32_t>(ox::ControlType::Button); }
 
 bool bBoutonDeValidation(CChamp& champ) {
@@ -542,6 +553,37 @@ void CFenetre::MetAJourBoutonAgrandir() {
   if (HMODULE hUser32 = GetModuleHandleW(L"User32");
       hUser32 && LoadStringW(hUser32, kTexteSystemeRestaurer, szBulle, kLongueurBulleSysteme) > 0)
     pclBouton->SetBulle(szBulle, 0);
+}
+
+void CFenetre::AttacheModuleActivite() {
+  if (!m_liens.bActiveQRV || m_liens.bFenetreMarquee || m_liens.pclFenetreQRV || !pclContexte()) return;
+  const wchar_t* pszNom = pszGetNom() ? pszGetNom() : L"";
+  for (const wchar_t* pszExclue : kFenetresSansActivite)
+    if (_wcsicmp(pszNom, pszExclue) == 0) return;
+  // The module does not run beside the system's MFC libraries.
+  if (GetModuleHandleW(L"MFC90UD") || GetModuleHandleW(L"MFC90U")) return;
+  // TODO(bridge): the window's object in the VM (or the project's) may refuse the module.
+  auto* pclModule = static_cast<IModuleActivite*>(pclContexte()->pclGetModuleQrv());
+  if (!pclModule) return;
+  void* pclInterface = pclGetInterface();
+  m_liens.pclFenetreQRV = pclModule->pclGetFenetre(pclInterface);
+  nLibereReference();  // the reference that the interface object's request took
+  pclModule->Libere();
+  if (!m_liens.pclFenetreQRV) return;
+  // The buttons that stand for the module show: the borderless window's own, and a button of the module's action.
+  if (m_cadre.bSansBordure()) {
+    for (CChamp* pclChamp : m_focus.lstChamps) {
+      if (bEstBouton(*pclChamp) && pclChamp->bEstNomme(kNomBoutonActivite)) {
+        pclChamp->SetVisible(true, nullptr, nullptr);
+        m_liens.bBoutonQRV = 1;
+        break;
+      }
+    }
+  }
+  if (CChamp* pclBouton = pclChercheBoutonParCode(kActionBoutonActivite)) {
+    pclBouton->SetVisible(true, nullptr, nullptr);
+    m_liens.bBoutonQRV = 1;
+  }
 }
 
 CChamp* CFenetre::pclGetBoutonDefaut() {

@@ -3,6 +3,7 @@
 // fails leaves no creation under way and no drawing suspended.
 #include <gtest/gtest.h>
 
+#include <ox220obj/activity_module.h>
 #include <ox220obj/vm_window_listener.h>
 
 #include <algorithm>
@@ -143,6 +144,60 @@ TEST_F(WindowOpening, TheNativeWindowHasItsMenuBarAndDataContextAndTheListenerHe
   w.DetruitFenetre();
   gpclContexteApplication->pclRuntimeVM = nullptr;
   gpclContexteApplication->pclContexteDonneesDefaut = nullptr;
+}
+
+// The host's activity module: it keeps an object for every window it is handed, and counts what it is told.
+class FenetreActiviteTest : public IFenetreActivite {
+ public:
+  void OXSTDCALL Notifie(void*, const ox::ActivityRecord*) override {}
+  void OXSTDCALL TailleClient(void*, int32_t, const RECT*) override {}
+  void OXSTDCALL TailleDessin(void*, int32_t, const RECT*) override {}
+  void OXSTDCALL AjusteRect(void*, RECT*) override {}
+  int32_t OXSTDCALL nValeur(int32_t, int32_t) override { return 0; }
+  void OXSTDCALL Libere() override { ++nLiberations; }
+  int32_t nLiberations = 0;
+};
+class ModuleActiviteTest : public IModuleActivite {
+ public:
+  IFenetreActivite* OXSTDCALL pclGetFenetre(void* interfaceFenetre) override {
+    interfaces.push_back(interfaceFenetre);
+    return &fenetre;
+  }
+  void OXSTDCALL Libere() override { ++nLiberations; }
+  FenetreActiviteTest fenetre;
+  std::vector<void*> interfaces;
+  int32_t nLiberations = 0;
+};
+
+// A window joins the host's activity module when it is created, unless it is one of the library's internal windows
+// or asks not to; it lets the module's object go with it.
+TEST_F(WindowOpening, AWindowJoinsTheActivityModuleUnlessItIsInternalOrAsksNot) {
+  ModuleActiviteTest module;
+  ox::testing::FakeModuleManager modules;
+  modules.modules[L"MainQRV"] = &module;
+  gpclContexteApplication->pclGestionnaireModules = &modules;
+  const struct {
+    const wchar_t* nom;
+    int32_t actif;
+    bool rejoint;
+  } cases[] = {{L"FEN_Activite", 1, true}, {L"ombrixmessagebox", 1, false}, {L"FEN_SansActivite", 0, false}};
+  for (const auto& c : cases) {
+    module.interfaces.clear();
+    CFenetre& w = Nouvelle(c.nom, 120, 80);
+    w.Liens().bActiveQRV = c.actif;
+    w.bCree(false, nullptr, false, nullptr);
+    EXPECT_EQ(w.Liens().pclFenetreQRV != nullptr, c.rejoint);
+    EXPECT_EQ(w.bQRVActif(), c.rejoint);
+    EXPECT_EQ(module.interfaces.size(), c.rejoint ? 1u : 0u);
+    w.FinOuverture();
+    w.DetruitFenetre();
+    const int32_t liberationsAvant = module.fenetre.nLiberations;
+    w.nLibereReference();
+    fenetre = nullptr;
+    EXPECT_EQ(module.fenetre.nLiberations - liberationsAvant, c.rejoint ? 1 : 0);
+  }
+  EXPECT_EQ(module.nLiberations, 1);
+  gpclContexteApplication->pclGestionnaireModules = nullptr;
 }
 
 TEST_F(WindowOpening, AWindowOfOpacity50IsLayeredWithAlpha127) {
