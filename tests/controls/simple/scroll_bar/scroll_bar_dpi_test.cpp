@@ -188,7 +188,7 @@ TEST_P(ScrollBarAtDpi, ARangeHandleMovesItsEndAndTheOtherEndStays) {
   // The end handle: just after the thumb, drawn at the bar's DPI.
   const RECT handle = range.GetZone(ox::kBandSecondInner);
   ASSERT_GT(handle.right, handle.left);
-  EXPECT_EQ(handle.right - handle.left, range.nGetRetraitCurseur());
+  EXPECT_EQ(handle.right - handle.left, range.nGetEpaisseurPoignee());
   EXPECT_GE(handle.right - handle.left, Scaled(7));
   const int y = range.Geometrie().nHauteur / 2;
   const POINT grip = At(range, (handle.left + handle.right) / 2, y);
