@@ -9,6 +9,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/base/data_link.h"
 #include "controls/base/formatting_rules.h"
 #include "controls/base/mouse_cursor.h"
@@ -148,7 +149,9 @@ void CChamp::LitTexte(CFluxMemoire& flux, CChaine& sTexte) {
 }
 
 void CChamp::FinChargeDescription() {
-  // TODO(simple): a control's loaded scroll-bar sub-controls are handed to it, vertical then horizontal.
+  // The control's scroll-bar sub-controls, when it has them, are handed to it: vertical, then horizontal.
+  if (CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical)) ChargeBarreDefilement(pclBarre);
+  if (CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarHorizontal)) ChargeBarreDefilement(pclBarre);
 }
 
 // ---- The base part

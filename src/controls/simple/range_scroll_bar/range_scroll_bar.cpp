@@ -27,14 +27,13 @@ constexpr int32_t kPisteMin = 6;
 // The least window spans more than this many handle thicknesses.
 constexpr int32_t kPoigneesMin = 6;
 constexpr uint32_t kFondBlanc = 0x00FFFFFF;
-constexpr uint32_t kMotReserve = 0;
 
-const ox::FactoryRegistration gEnregistrement(ox::kRangeScrollBarType, &CChampAscenseurPlage::hrCree);
+const ox::FactoryRegistration gEnregistrement(ox::kRangeScrollBarType, &CChampAscenseurPlage::pclCreeAscenseurPlage);
 
 int32_t nBorne32(int64_t n) { return int32_t(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX)); }
 }  // namespace
 
-HRESULT CChampAscenseurPlage::hrCree(CObjet** ppObjet) {
+HRESULT CChampAscenseurPlage::pclCreeAscenseurPlage(CObjet** ppObjet) {
   *ppObjet = nullptr;
   CChampAscenseurPlage* pclPlage = nullptr;
   try {
@@ -150,7 +149,7 @@ int32_t CChampAscenseurPlage::nGetNbValeursMin() {
   const double dParValeur = dGetPixelsParValeur();
   if (dParValeur <= 0.0) return 1;
   // The first n for which n * pixels per value exceeds six handle thicknesses, when the range reaches it.
-  const double dSeuil = double(kPoigneesMin) * nGetRetraitCurseur();
+  const double dSeuil = double(kPoigneesMin) * nGetEpaisseurPoignee();
   const double n = floor(dSeuil / dParValeur) + 1.0;
   const int32_t nPremier = n < 0.0 ? 0 : int32_t(std::min(n, double(INT32_MAX)));
   return nPremier <= m_nMaximum ? nPremier : 1;
@@ -175,7 +174,7 @@ void CChampAscenseurPlage::NotifieChangement(int32_t nCode) {
 
 // ---- Geometry
 
-int32_t CChampAscenseurPlage::nGetRetraitCurseur() {
+int32_t CChampAscenseurPlage::nGetEpaisseurPoignee() {
   CElementStyleEtats* pclStyle = pclGetStyleEtats();
   const bool bImage = pclStyle && pclStyle->bANomImage(true);
   const bool bTheme = bUtiliseTheme() && bThemeActif();
@@ -271,16 +270,7 @@ void CChampAscenseurPlage::ChargeDescriptionType(CFluxMemoire& flux) {
 }
 
 void CChampAscenseurPlage::SauveDescriptionPlage(CFluxMemoire& flux) {
-  int32_t nDelai = 0, nIntervalle = 0;
-  GetRepetition(nDelai, nIntervalle);
-  flux.EcritEntier(ox::kRangeVersion);
-  flux.EcritEntier(uint32_t(m_nOrientation));
-  flux.EcritEntier(uint32_t(m_nMinimum));
-  flux.EcritEntier(uint32_t(m_nMaximum));
-  flux.EcritEntier(uint32_t(m_nPage));
-  flux.EcritEntier(uint32_t(nDelai));
-  flux.EcritEntier(uint32_t(nIntervalle));
-  flux.EcritEntier(kMotReserve);
+  EcritEnTete(flux, ox::kRangeVersion);
   ox::BlocEcrit bloc(flux);
   flux.EcritEntier(uint32_t(m_nNombre));
   flux.EcritEntier(m_bNombreExplicite ? 1 : 0);
@@ -288,13 +278,7 @@ void CChampAscenseurPlage::SauveDescriptionPlage(CFluxMemoire& flux) {
 
 void CChampAscenseurPlage::ChargeDescriptionPlage(CFluxMemoire& flux) {
   const uint32_t v = nLitVersion(flux, ox::kRangeVersionOldest, ox::kRangeVersionNewest);
-  const int32_t nOrientation = ox::nLitMotSigne(flux);
-  const int32_t nMinimum = ox::nLitMotSigne(flux);
-  const int32_t nMaximum = ox::nLitMotSigne(flux);
-  const int32_t nPage = ox::nLitMotSigne(flux);
-  const int32_t nDelai = ox::nLitMotSigne(flux);
-  const int32_t nIntervalle = ox::nLitMotSigne(flux);
-  ox::nLitMot(flux);
+  const EnTeteDescription entete = LitEnTete(flux, v);
   int32_t nNombre = m_nNombre;
   bool bExplicite = m_bNombreExplicite;
   ox::BlocLu bloc(flux);
@@ -304,11 +288,9 @@ void CChampAscenseurPlage::ChargeDescriptionPlage(CFluxMemoire& flux) {
     bExplicite = ox::nLitMotSigne(flux) != 0;
   }
   if (bloc.nTaille() != 0) bloc.Ferme();
-  m_nOrientation = nOrientation;
-  m_nMinimum = nMinimum;
-  m_nMaximum = std::max(nMaximum, nMinimum);
+  AppliqueEnTete(entete);
   m_nNombre = std::max(nNombre, 1);
   m_bNombreExplicite = bExplicite;
-  m_nPage = bExplicite ? m_nNombre : std::max(nPage, 1);
-  SetRepetition(nDelai, nIntervalle);
+  // The page is the count.
+  m_nPage = bExplicite ? m_nNombre : std::max(entete.nPage, 1);
 }

@@ -60,7 +60,7 @@ class IChampSuitPlage {
 // largest start is maximum - count + 1. Until a start, an end or a count is set, the count is the whole range.
 class CChampAscenseurPlage : public CChampAscenseur {
  public:
-  static HRESULT hrCree(CObjet** ppObjet);
+  static HRESULT pclCreeAscenseurPlage(CObjet** ppObjet);
   explicit CChampAscenseurPlage(int32_t nOrientation);
   ~CChampAscenseurPlage() override;
 
@@ -102,7 +102,7 @@ class CChampAscenseurPlage : public CChampAscenseur {
   // Geometry: the thumb spans the window, each value covering the same length whatever the thumb's.
   void CalculeGeometrieCurseur(int32_t nLongueurPiste) override;
   // The handle thickness.
-  int32_t nGetRetraitCurseur() override;
+  int32_t nGetEpaisseurPoignee() override;
   int32_t nGetLargeurPoignee() const { return m_nLargeurPoignee; }
   void SetZone(int32_t nZone, const RECT& rect);
   const RECT& GetZone(int32_t nZone) const;

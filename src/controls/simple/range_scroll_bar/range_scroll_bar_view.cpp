@@ -51,7 +51,7 @@ void CVueChampType72_Win32::CalculePoignees() {
   CChampAscenseurPlage& p = Plage();
   CElementStyleEtats* pclStyle = p.pclGetStyleEtats();
   if (!pclStyle) return;
-  const int32_t s = p.nGetRetraitCurseur();
+  const int32_t s = p.nGetEpaisseurPoignee();
   const RECT t = pclStyle->curseur.GetRect();
   if (p.bEstVerticale()) {
     p.SetZone(ox::kBandFirstInner, RECT{t.left, t.top - s, t.right, t.top});

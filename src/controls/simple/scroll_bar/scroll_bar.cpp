@@ -35,7 +35,7 @@ constexpr int32_t kPisteSansCurseur = 6;
 // The record's reserved word.
 constexpr uint32_t kMotReserve = 0;
 
-const ox::FactoryRegistration gEnregistrement(ox::kScrollBarType, &CChampAscenseur::hrCree);
+const ox::FactoryRegistration gEnregistrement(ox::kScrollBarType, &CChampAscenseur::pclCreeAscenseur);
 
 // The system's rounding multiply-divide, in 64 bits so that no range overflows; the result is clamped to 32 bits.
 int32_t nMulDiv(int64_t a, int64_t b, int64_t c) {
@@ -52,7 +52,7 @@ int32_t nMulDiv(int64_t a, int64_t b, int64_t c) {
 
 // ---- Construction and creation
 
-HRESULT CChampAscenseur::hrCree(CObjet** ppObjet) {
+HRESULT CChampAscenseur::pclCreeAscenseur(CObjet** ppObjet) {
   *ppObjet = nullptr;
   CChampAscenseur* pclAscenseur = nullptr;
   try {
@@ -249,7 +249,7 @@ int32_t CChampAscenseur::nGetLongueurPiste() { return nGetLongueur() - 2 * nGetL
 int32_t CChampAscenseur::nGetLongueurMinCurseur() {
   const CElementStyleEtats* pclStyle = pclGetStyleEtats();
   const bool bImage = pclStyle && pclStyle->bANomImage(bEstVerticale());
-  return nDpiDepuis96(bImage ? kCurseurMinImage : kCurseurMin) + 4 * nGetRetraitCurseur();
+  return nDpiDepuis96(bImage ? kCurseurMinImage : kCurseurMin) + 4 * nGetEpaisseurPoignee();
 }
 
 void CChampAscenseur::CalculeCurseur(int32_t nLongueurPiste) {
@@ -437,6 +437,11 @@ bool CChampAscenseur::bTransparent() {
       (pclStyle->piste.bEstTransparent() || pclStyle->fleche1.bEstTransparent() || pclStyle->fleche2.bEstTransparent()))
     return true;
   return CChampWin32::bFondTransparent();
+}
+
+bool CChampAscenseur::bAfficheTexte() {
+  CElementStyleEtats* pclStyle = pclGetStyleEtats();
+  return pclStyle && pclStyle->cadre().bLibelleVisible && !Description().sTexteAffiche.bVide();
 }
 
 // ---- Colours
@@ -709,9 +714,8 @@ void CChampAscenseur::ChargeDescriptionType(CFluxMemoire& flux) {
   ChargeDescriptionAscenseur(flux);
 }
 
-void CChampAscenseur::SauveDescriptionAscenseur(CFluxMemoire& flux) {
-  const bool bAvecPas = m_nPas != 1;
-  flux.EcritEntier(bAvecPas ? ox::kScrollBarVersionLineStep : ox::kScrollBarVersionBlock);
+void CChampAscenseur::EcritEnTete(CFluxMemoire& flux, uint32_t nVersion) {
+  flux.EcritEntier(nVersion);
   flux.EcritEntier(uint32_t(m_nOrientation));
   flux.EcritEntier(uint32_t(m_nMinimum));
   flux.EcritEntier(uint32_t(m_nMaximum));
@@ -719,6 +723,32 @@ void CChampAscenseur::SauveDescriptionAscenseur(CFluxMemoire& flux) {
   flux.EcritEntier(uint32_t(m_nDelai));
   flux.EcritEntier(uint32_t(m_nIntervalle));
   flux.EcritEntier(kMotReserve);
+}
+
+CChampAscenseur::EnTeteDescription CChampAscenseur::LitEnTete(CFluxMemoire& flux, uint32_t nVersion) {
+  EnTeteDescription e;
+  e.nOrientation = ox::nLitMotSigne(flux);
+  e.nMinimum = ox::nLitMotSigne(flux);
+  e.nMaximum = ox::nLitMotSigne(flux);
+  e.nPage = ox::nLitMotSigne(flux);
+  e.nDelai = ox::nLitMotSigne(flux);
+  e.nIntervalle = ox::nLitMotSigne(flux);
+  if (nVersion >= ox::kScrollBarVersionReserved) ox::nLitMot(flux);
+  return e;
+}
+
+void CChampAscenseur::AppliqueEnTete(const EnTeteDescription& e) {
+  m_nOrientation = e.nOrientation;
+  m_nMinimum = e.nMinimum;
+  m_nMaximum = std::max(e.nMaximum, e.nMinimum);
+  m_nPage = e.nPage;
+  SetRepetition(e.nDelai, e.nIntervalle);
+  m_nPosition = std::min(std::max(m_nPosition, m_nMinimum), m_nMaximum);
+}
+
+void CChampAscenseur::SauveDescriptionAscenseur(CFluxMemoire& flux) {
+  const bool bAvecPas = m_nPas != 1;
+  EcritEnTete(flux, bAvecPas ? ox::kScrollBarVersionLineStep : ox::kScrollBarVersionBlock);
   ox::BlocEcrit bloc(flux);
   if (bAvecPas) flux.EcritEntier(uint32_t(m_nPas));
 }
@@ -726,13 +756,7 @@ void CChampAscenseur::SauveDescriptionAscenseur(CFluxMemoire& flux) {
 void CChampAscenseur::ChargeDescriptionAscenseur(CFluxMemoire& flux) {
   const uint32_t v = nLitVersion(flux, ox::kScrollBarVersionOldest, ox::kScrollBarVersionNewest);
   // Read whole before anything is applied: a record cut short changes nothing.
-  const int32_t nOrientation = ox::nLitMotSigne(flux);
-  const int32_t nMinimum = ox::nLitMotSigne(flux);
-  const int32_t nMaximum = ox::nLitMotSigne(flux);
-  const int32_t nPage = ox::nLitMotSigne(flux);
-  const int32_t nDelai = ox::nLitMotSigne(flux);
-  const int32_t nIntervalle = ox::nLitMotSigne(flux);
-  if (v >= ox::kScrollBarVersionReserved) ox::nLitMot(flux);
+  const EnTeteDescription entete = LitEnTete(flux, v);
   int32_t nPas = 1;
   if (v >= ox::kScrollBarVersionBlock) {
     ox::BlocLu bloc(flux);
@@ -740,11 +764,6 @@ void CChampAscenseur::ChargeDescriptionAscenseur(CFluxMemoire& flux) {
     if (v >= ox::kScrollBarVersionLineStep) nPas = ox::nLitMotSigne(flux);
     if (bloc.nTaille() != 0) bloc.Ferme();
   }
-  m_nOrientation = nOrientation;
-  m_nMinimum = nMinimum;
-  m_nMaximum = nMaximum;
-  m_nPage = nPage;
-  SetRepetition(nDelai, nIntervalle);
+  AppliqueEnTete(entete);
   m_nPas = nPas >= 1 ? nPas : 1;
-  m_nPosition = std::min(std::max(m_nPosition, m_nMinimum), m_nMaximum);
 }

@@ -89,7 +89,7 @@ class IEcouteurAscenseur {
 // page, so the largest position is maximum - page + 1, and the system calls are not made.
 class CChampAscenseur : public CChampWin32 {
  public:
-  static HRESULT hrCree(CObjet** ppObjet);
+  static HRESULT pclCreeAscenseur(CObjet** ppObjet);
   explicit CChampAscenseur(int32_t nOrientation);
   ~CChampAscenseur() override;
 
@@ -151,7 +151,7 @@ class CChampAscenseur : public CChampWin32 {
   // The thumb's geometry for a track length; the range scroll bar computes its own.
   virtual void CalculeGeometrieCurseur(int32_t nLongueurPiste) { CalculeCurseur(nLongueurPiste); }
   // The inset of the thumb at each end; the range scroll bar draws its handles there.
-  virtual int32_t nGetRetraitCurseur() { return 0; }
+  virtual int32_t nGetEpaisseurPoignee() { return 0; }
   // What the bar does after each change made by the user through its own handling.
   virtual void ChangementUtilisateur() {}
   int32_t nGetLongueurMinCurseur();
@@ -213,6 +213,8 @@ class CChampAscenseur : public CChampWin32 {
   virtual bool bUtiliseTheme() { return bUtiliseThemeSysteme(); }
   virtual bool bTransparent();
   bool bFondTransparent() override { return bTransparent(); }
+  // A bar shows a caption only when its style asks for one.
+  bool bAfficheTexte() override;
 
   // Properties and colours.
   void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
@@ -249,6 +251,20 @@ class CChampAscenseur : public CChampWin32 {
   LRESULT nTraiteImpressionClient(WPARAM wParam, LPARAM lParam);
 
  protected:
+  // The head that the records of both kinds of bar share after their version: orientation, bounds, page, the
+  // repeat settings and, from version 3, a reserved word.
+  struct EnTeteDescription {
+    int32_t nOrientation = 0;
+    int32_t nMinimum = 0;
+    int32_t nMaximum = 0;
+    int32_t nPage = 0;
+    int32_t nDelai = 0;
+    int32_t nIntervalle = 0;
+  };
+  void EcritEnTete(CFluxMemoire& flux, uint32_t nVersion);
+  static EnTeteDescription LitEnTete(CFluxMemoire& flux, uint32_t nVersion);
+  // Applies a head read whole; the maximum is kept at or above the minimum.
+  void AppliqueEnTete(const EnTeteDescription& entete);
   // The system scroll-bar calls of a stand-alone bar.
   void AppliqueBornesFenetre(int32_t nMaximumDonne);
 

@@ -91,7 +91,7 @@ void CVueChampAscenseur_Win32::CalculeDisposition() {
   int32_t nDecalage = std::max(a.nGetDecalageCurseur(), f);
   nDecalage = std::min(nDecalage, nLongueur - nCurseur - f);
   a.SetDecalageCurseur(nDecalage);
-  const int32_t s = a.nGetRetraitCurseur();
+  const int32_t s = a.nGetEpaisseurPoignee();
   a.RectAvantCurseur() = RectLe(v, f, nDecalage, nEpaisseur);
   a.RectApresCurseur() = RectLe(v, nDecalage + nCurseur, nLongueur - f, nEpaisseur);
   if (pclStyle) {

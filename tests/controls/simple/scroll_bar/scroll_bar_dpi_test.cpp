@@ -1,0 +1,212 @@
+// Scroll bars at 96 and 144 dpi, pressed, held and dragged with the real mouse: the arrows, the thumb and the range
+// handles scale with the control, and the bar ends at the right value.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "../../../draw/frames/frame_fixture.h"
+#include "../../base/paint_fixture.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/event_raising.h"
+#include "controls/simple/range_scroll_bar/range_scroll_bar.h"
+#include "controls/simple/scroll_bar/scroll_bar.h"
+#include "draw/context/drawing_module_request.h"
+#include "support/input.h"
+#include "support/pump.h"
+
+namespace ox::test {
+namespace {
+
+class EventRecorder : public ox::EventHook {
+ public:
+  void AvantEvenement(int32_t nEvenement) override { events.push_back(nEvenement); }
+  int Count(int32_t event) const { return int(std::count(events.begin(), events.end(), event)); }
+  std::vector<int32_t> events;
+};
+
+class DpiWindow : public TestWindow {
+ public:
+  int32_t nGetDpi(int32_t) override { return dpi; }
+  int32_t dpi = 96;
+};
+
+class ScrollBarAtDpi : public testing::TestWithParam<int> {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    ASSERT_TRUE(CFenetreWin::bEnregistreClasse(GetModuleHandleW(nullptr), ox::kScrollBarClass, 0));
+    RemplaceSourceModuleDessin(&HostDrawingModule);
+  }
+  static void TearDownTestSuite() {
+    RemplaceSourceModuleDessin(nullptr);
+    UnregisterClassW(ox::kScrollBarClass, GetModuleHandleW(nullptr));
+    CFenetreWin::TermineFenetresWin();
+  }
+  void SetUp() override {
+    window->dpi = GetParam();
+    window->Open(POINT{60, 60});
+  }
+  void TearDown() override {
+    for (CChampAscenseur* bar : bars) {
+      bar->Detruit();
+      bar->nLibereReference();
+    }
+    window->Detruit();
+    window->nLibereReference();
+  }
+
+  // A bar of the window at a rectangle given at 96 dpi.
+  template <class T>
+  T& Add(int32_t nType, RECT rect96, bool vertical) {
+    CObjet* object = nullptr;
+    EXPECT_EQ(pclCreeChampParType(nType, &object), S_OK);
+    auto* bar = static_cast<T*>(object);
+    bar->Hierarchie().pclFenetreMere = window;
+    bar->SetOrientation(vertical);
+    auto& g = bar->Geometrie();
+    g.nX96 = rect96.left;
+    g.nY96 = rect96.top;
+    g.nLargeur96 = rect96.right - rect96.left;
+    g.nHauteur96 = rect96.bottom - rect96.top;
+    const CRectangle rc(bar->nDpiDepuis96(g.nX96), bar->nDpiDepuis96(g.nY96), bar->nDpiDepuis96(g.nLargeur96),
+                        bar->nDpiDepuis96(g.nHauteur96));
+    g.nLargeur = g.nLargeurClient = rc.nLargeur;
+    g.nHauteur = g.nHauteurClient = rc.nHauteur;
+    bar->Evenements().pclCrochet = &recorder;
+    EXPECT_TRUE(bar->bCreeFenetre(window->hGetHwnd(), 1, nullptr, &rc));
+    bars.push_back(bar);
+    RedrawWindow(window->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpPending();
+    return *bar;
+  }
+
+  POINT At(CChamp& bar, int x, int y) {
+    POINT point{x, y};
+    ClientToScreen(bar.hGetHwnd(), &point);
+    return point;
+  }
+  int Scaled(int n) const { return MulDiv(n, GetParam(), 96); }
+
+  DpiWindow* window = new DpiWindow;
+  std::vector<CChampAscenseur*> bars;
+  EventRecorder recorder;
+  Mouse mouse;
+};
+
+// The first bars painted fill the process's caches (patterns, pens, themes, the resize cursors).
+using WarmUp = ScrollBarAtDpi;
+TEST_P(WarmUp, BarsOfEachKindPaint) {
+  Add<CChampAscenseur>(ox::kScrollBarType, RECT{10, 10, 170, 27}, false);
+  Add<CChampAscenseur>(ox::kScrollBarType, RECT{10, 40, 27, 200}, true);
+  auto& range = Add<CChampAscenseurPlage>(ox::kRangeScrollBarType, RECT{40, 40, 200, 60}, false);
+  range.SetBornes(0, 99, 100);
+  range.SetFin(50);
+  const auto paint = [](CChampAscenseur* bar) {
+    RedrawWindow(bar->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  };
+  for (CChampAscenseur* bar : bars) {
+    bar->SetEtat(ox::kStateGreyed);
+    paint(bar);
+    bar->SetEtat(ox::kStateActive);
+    // Each part hot, then held.
+    const int across = (bar->bEstVerticale() ? bar->Geometrie().nLargeur : bar->Geometrie().nHauteur) / 2;
+    const int length = bar->nGetLongueur();
+    const int along[] = {1, bar->nGetDecalageCurseur() - 1, bar->nGetDecalageCurseur() + 1,
+                         bar->nGetDecalageCurseur() + bar->nGetLongueurCurseur() + 1, length - 1};
+    for (int c : along) {
+      bar->SetDernierPoint(bar->bEstVerticale() ? POINT{across, c} : POINT{c, across});
+      bar->SetPartieSurvolee(bar->nGetZone(bar->GetDernierPoint().x, bar->GetDernierPoint().y));
+      paint(bar);
+      for (int32_t mode = ox::kTrackingThumb; mode <= ox::kTrackingBeforeThumb; ++mode) {
+        bar->SetSuivi(mode);
+        paint(bar);
+      }
+      bar->SetSuivi(ox::kTrackingNone);
+    }
+    bar->SetPartieSurvolee(ox::kPartNone);
+    paint(bar);
+  }
+  // A real press, move and release on a thumb.
+  CChampAscenseur& vertical = *bars[1];
+  const int x = vertical.Geometrie().nLargeur / 2, y = vertical.nGetDecalageCurseur() + 2;
+  mouse.MoveTo(At(vertical, x, y));
+  mouse.Press(At(vertical, x, y));
+  mouse.MoveTo(At(vertical, x, y + 20));
+  mouse.Release(At(vertical, x, y + 20));
+  PumpUntil([] { return GetCapture() == nullptr; });
+  LoadCursorW(nullptr, IDC_SIZEWE);
+  LoadCursorW(nullptr, IDC_SIZENS);
+  PumpPending();
+}
+INSTANTIATE_TEST_SUITE_P(, WarmUp, testing::Values(96, 144));
+
+TEST_P(ScrollBarAtDpi, ArrowsScaleAHeldArrowRepeatsAndTheReleaseRaises29) {
+  auto& bar = Add<CChampAscenseur>(ox::kScrollBarType, RECT{10, 10, 170, 27}, false);
+  bar.SetBornes(0, 100, 10);
+  bar.SetPas(9);
+  EXPECT_EQ(bar.Geometrie().nLargeur, Scaled(160));
+  EXPECT_EQ(bar.nGetLongueurFleche(), MulDiv(GetSystemMetrics(SM_CXHSCROLL), GetParam(), CChamp::nGetDpiSysteme(1)));
+  const POINT arrow = At(bar, bar.Geometrie().nLargeur - Scaled(4), bar.Geometrie().nHauteur / 2);
+  mouse.MoveTo(arrow);
+  mouse.Press(arrow);
+  ASSERT_TRUE(PumpUntil([&] { return bar.nGetPosition() == 100; }));
+  EXPECT_EQ(recorder.Count(ox::kEventScrollEnd), 0);
+  mouse.Release(arrow);
+  ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventScrollEnd) == 1; }));
+  EXPECT_GE(recorder.Count(ox::kEventScrollChange), 11);
+  EXPECT_EQ(bar.nGetPosition(), 100);
+}
+
+TEST_P(ScrollBarAtDpi, TheThumbDraggedToTheEndEndsAtTheLargestPosition) {
+  auto& bar = Add<CChampAscenseur>(ox::kScrollBarType, RECT{10, 10, 27, 170}, true);
+  bar.SetBornes(1, 50, 5);
+  bar.SetPosition(1, true);
+  const int middle = bar.Geometrie().nLargeur / 2;
+  const int thumb = bar.nGetDecalageCurseur() + bar.nGetLongueurCurseur() / 2;
+  mouse.MoveTo(At(bar, middle, thumb));
+  mouse.Press(At(bar, middle, thumb));
+  for (int y = thumb; y < Scaled(400); y += Scaled(25)) mouse.MoveTo(At(bar, middle, y));
+  ASSERT_TRUE(PumpUntil([&] { return bar.nGetPosition() == 50; }));
+  mouse.Release(At(bar, middle, Scaled(400)));
+  ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventScrollEnd) == 1; }));
+  EXPECT_EQ(bar.nGetPosition(), 50);
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_P(ScrollBarAtDpi, ARangeHandleMovesItsEndAndTheOtherEndStays) {
+  auto& range = Add<CChampAscenseurPlage>(ox::kRangeScrollBarType, RECT{10, 10, 170, 30}, false);
+  range.SetBornes(0, 99, 100);
+  range.SetPosition(20);
+  range.SetFin(80);
+  range.ActualiseDisposition();
+  RedrawWindow(range.hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  PumpPending();
+  // The end handle: just after the thumb, drawn at the bar's DPI.
+  const RECT handle = range.GetZone(ox::kBandSecondInner);
+  ASSERT_GT(handle.right, handle.left);
+  EXPECT_EQ(handle.right - handle.left, range.nGetEpaisseurPoignee());
+  EXPECT_GE(handle.right - handle.left, Scaled(7));
+  const int y = range.Geometrie().nHauteur / 2;
+  const POINT grip = At(range, (handle.left + handle.right) / 2, y);
+  mouse.MoveTo(grip);
+  mouse.Press(grip);
+  // Two values to the left: the end moves from 80 to 70, the start stays at 20.
+  const int step = MulDiv(10, range.nGetLongueurPiste(), 100);
+  mouse.MoveTo(POINT{grip.x - step / 2, grip.y});
+  mouse.MoveTo(POINT{grip.x - step, grip.y});
+  ASSERT_TRUE(PumpUntil([&] { return range.nGetDebut() + range.nGetNbValeurs() == 70; }));
+  mouse.Release(POINT{grip.x - step, grip.y});
+  ASSERT_TRUE(PumpUntil([&] { return GetCapture() == nullptr; }));
+  EXPECT_EQ(range.nGetDebut(), 20);
+  EXPECT_EQ(range.nGetDebut() + range.nGetNbValeurs(), 70);
+  EXPECT_GE(recorder.Count(ox::kEventRangeChange), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, ScrollBarAtDpi, testing::Values(96, 144));
+
+}  // namespace
+}  // namespace ox::test
