@@ -306,6 +306,9 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   void NotifieActivation();
   void DemarreMinuterieVeille();
   void ArreteMinuterieVeille();
+  // The inactivity timer's procedure, every 30 seconds: asleep once the delay has passed since the last activation
+  // or the last input, whichever came later.
+  static void CALLBACK MinuterieVeille(HWND hFenetre, UINT nMessage, UINT_PTR nIdentifiant, DWORD nTemps);
   // Puts every window of the application away (minimised, or hidden when it cannot be), and wakes them again.
   void MetEnVeille();
   void Reveille();

@@ -14,6 +14,7 @@
 #include "controls/base/keep_alive.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
+#include "core/system/clock.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 
@@ -50,15 +51,6 @@ bool bVisibleNonIconisee(CFenetre& fenetre) {
   return hWnd && fenetre.EtatAffichage().bVisible && !IsIconic(hWnd);
 }
 
-void CALLBACK MinuterieVeille(HWND, UINT, UINT_PTR, DWORD) {
-  CContexteApplication* pclContexte = gpclContexteApplication;
-  if (!pclContexte || !pclContexte->bVeilleActive || pclContexte->nDelaiVeille <= 0) return;
-  const int32_t nEcoule = static_cast<int32_t>(GetTickCount() - pclContexte->nDebutInactivite);
-  if (nEcoule < pclContexte->nDelaiVeille) return;
-  pclContexte->MetEnVeille();
-  pclContexte->ArreteMinuterieVeille();
-}
-
 }  // namespace
 
 // ---- Activity
@@ -85,6 +77,20 @@ void CContexteApplication::FenetreActivee(CFenetre* pclFenetre) {
   DemarreMinuterieVeille();
 }
 
+void CALLBACK CContexteApplication::MinuterieVeille(HWND, UINT, UINT_PTR, DWORD) {
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (!pclContexte || !pclContexte->bVeilleActive || pclContexte->nDelaiVeille <= 0) return;
+  const uint32_t nMaintenant = static_cast<uint32_t>(ox::Horloge().TickCount());
+  // A key or a click since the last activation counts as activity too.
+  uint32_t nDebut = pclContexte->nDebutInactivite;
+  if (const uint32_t nSaisie = static_cast<uint32_t>(pclContexte->nTickDerniereSaisie);
+      pclContexte->nTickDerniereSaisie && static_cast<int32_t>(nSaisie - nDebut) > 0)
+    nDebut = nSaisie;
+  if (static_cast<int32_t>(nMaintenant - nDebut) < pclContexte->nDelaiVeille) return;
+  pclContexte->MetEnVeille();
+  pclContexte->ArreteMinuterieVeille();
+}
+
 void CContexteApplication::NotifieActivation() {
   if (pfnSortieTrace) pfnSortieTrace(nSortieTrace, nullptr);
 }
@@ -92,8 +98,8 @@ void CContexteApplication::NotifieActivation() {
 void CContexteApplication::DemarreMinuterieVeille() {
   if (!bVeilleActive) return;
   ArreteMinuterieVeille();
-  nDebutInactivite = GetTickCount();
-  nIdMinuterieVeille = SetTimer(nullptr, 0, kPeriodeVeille, &MinuterieVeille);
+  nDebutInactivite = static_cast<uint32_t>(ox::Horloge().TickCount());
+  nIdMinuterieVeille = SetTimer(nullptr, 0, kPeriodeVeille, &CContexteApplication::MinuterieVeille);
 }
 
 void CContexteApplication::ArreteMinuterieVeille() {

@@ -11,6 +11,7 @@
 #include "bridge/context/context_fakes.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "core/system/clock.h"
 #include "support/pump.h"
 #include "windows/window/open_windows.h"
 
@@ -174,6 +175,36 @@ TEST_F(ApplicationLock, AnActivationReadsTheProjectsDelayAndStartsTheInactivityT
   contexte->bVeilleImposee = 1;
   contexte->FenetreActivee(principale);
   EXPECT_TRUE(contexte->bVeilleActive);
+}
+
+// A clock that the test moves.
+class HorlogeTest : public ox::Clock {
+ public:
+  uint64_t TickCount() const override { return tick; }
+  uint64_t tick = 1000000;
+};
+
+TEST_F(ApplicationLock, TheApplicationSleepsOnceTheDelayHasPassedSinceTheLastActivationOrInput) {
+  HorlogeTest horloge;
+  const ox::ScopedClock garde(horloge);
+  CFenetre* principale = Montree(WS_OVERLAPPEDWINDOW, L"Main");
+  vm.record[16] = 5;
+  contexte->FenetreActivee(principale);
+  const auto Tic = [&](uint64_t ms) {
+    horloge.tick += ms;
+    CContexteApplication::MinuterieVeille(nullptr, WM_TIMER, contexte->nIdMinuterieVeille, 0);
+  };
+  Tic(299999);
+  EXPECT_FALSE(contexte->bEnVeille);
+  // A key pressed a minute before the delay ends puts it off.
+  contexte->nTickDerniereSaisie = horloge.tick - 60000;
+  Tic(1);
+  EXPECT_FALSE(contexte->bEnVeille);
+  Tic(240000);
+  EXPECT_TRUE(contexte->bEnVeille);
+  EXPECT_TRUE(IsIconic(principale->hGetHwnd()));
+  EXPECT_EQ(contexte->nIdMinuterieVeille, 0u);
+  contexte->nTickDerniereSaisie = 0;
 }
 
 }  // namespace
