@@ -52,6 +52,7 @@ enum class VmSetting : int32_t {
   kOption2Off = 11,
   kVersion = 14,  // 1 or more: words 10, 11, 15 are present
   kGreyWindows = 15,
+  kSleepDelayMinutes = 16,  // the delay without activity after which the application sleeps; 0 or less: never
 };
 
 inline constexpr int32_t kRunModeAnsi = 3;                 // slot 238's answer tested by the character-set change

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <stddef.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -11,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <ox220obj/byte_buffer.h>
@@ -18,12 +20,15 @@
 #include <ox220obj/persistence.h>
 #include <ox220obj/procedure_call.h>
 #include <ox220obj/project_settings.h>
+#include <ox220obj/value.h>
+#include <ox220obj/value_converter.h>
 #include <ox220obj/vm_module_directory.h>
 #include <ox220obj/vm_procedure.h>
 #include <ox220obj/vm_project.h>
 #include <ox220obj/vm_runtime.h>
 
 #include "calls/call_services.h"
+#include "calls/host_values.h"
 #include "runtime/descriptions.h"
 #include "runtime/window_objects.h"
 #include "services/module_registry.h"
@@ -57,7 +62,30 @@ struct State {
   std::wstring persistenceFile;
   std::vector<int32_t> loadedLibraries;
   std::vector<OXMOT> tasks;
+  // The settings record as the library reads it: never shorter than a whole record.
+  std::vector<int32_t> settingsRecord;
+  // A call of one of the VM's functions being prepared: the texts of its arguments and the value of its result.
+  std::vector<std::wstring> pushedTexts;
+  CValeur* result = nullptr;
+  std::function<bool(const std::wstring&)> lockAnswer;
+  int32_t lockRuns = 0;
 };
+
+// The whole settings record that the library may read.
+constexpr size_t kSettingsRecordWords = 32;
+constexpr const wchar_t* kLockWindow = L"OmbrixLockApp";
+constexpr int32_t kOpeningFamily = 1;
+constexpr int32_t kOpeningFunction = 1;
+
+// The text of a value of the library, through the converter that the value holds; empty for a value without one.
+std::wstring TextOfValue(const CValeur* value) {
+  if (value == nullptr) return {};
+  auto* converter = static_cast<IConvertisseurValeur*>(static_cast<void*>(
+      const_cast<char*>(reinterpret_cast<const char*>(value)) + offsetof(DispositionValeur, pInterfaceConvertisseur)));
+  const wchar_t* text = nullptr;
+  if (converter->nGetTexteW(&text) != 0 || text == nullptr) return {};
+  return text;
+}
 
 State& TheState() {
   static State state;
@@ -220,7 +248,11 @@ class HostRuntime final : public IMachineVirtuelle {
   int32_t OXSTDCALL nGetVeille(int32_t) override { return TheState().answers.idleHooks; }
   const int32_t* OXSTDCALL pGetReglages(int32_t) override {
     const auto& settings = TheState().answers.settings;
-    return settings.empty() ? nullptr : settings.data();
+    if (settings.empty()) return nullptr;
+    std::vector<int32_t>& record = TheState().settingsRecord;
+    record = settings;
+    if (record.size() < kSettingsRecordWords) record.resize(kSettingsRecordWords, 0);
+    return record.data();
   }
   IProjetVM* OXSTDCALL pclGetProjet(int32_t) override { return nullptr; }
   void* OXSTDCALL pclGetService(int32_t service, CXError*) override {
@@ -255,13 +287,29 @@ class HostRuntime final : public IMachineVirtuelle {
   OXBOOL OXSTDCALL bLitTexte(wchar_t* /*pBuffer*/, int32_t /*nSept*/, int32_t /*nZero*/) override { return {}; }
   OXMOT OXSTDCALL nGetValeurImages() override { return {}; }
   int32_t OXSTDCALL nOperation52() override { return {}; }
-  OXBOOL OXSTDCALL bEmpileParametre(const CValeur* /*pValeur*/, CXError* /*pErreur*/) override { return {}; }
+  OXBOOL OXSTDCALL bEmpileParametre(const CValeur* pValeur, CXError* /*pErreur*/) override {
+    TheState().pushedTexts.push_back(TextOfValue(pValeur));
+    return 1;
+  }
   OXMOT OXSTDCALL nNomValeur57(const wchar_t* /*pszNom*/, OXMOT /*nValeur*/) override { return {}; }
-  void OXSTDCALL PrepareResultat(CValeur* /*pResultat*/) override {}
+  void OXSTDCALL PrepareResultat(CValeur* pResultat) override { TheState().result = pResultat; }
   int32_t OXSTDCALL nOperation64(OXMOT /*nZero1*/, OXMOT /*nZero2*/, OXMOT /*nValeur*/) override { return {}; }
-  int32_t OXSTDCALL nAppelleFonction(int32_t /*nFamille*/, int32_t /*nNumero*/, int32_t /*nMode*/,
-                                     int32_t /*nArguments*/, CXError* /*pErreur*/) override {
-    return {};
+  int32_t OXSTDCALL nAppelleFonction(int32_t nFamille, int32_t nNumero, int32_t /*nMode*/, int32_t nArguments,
+                                     CXError* /*pErreur*/) override {
+    State& state = TheState();
+    const std::vector<std::wstring> texts = std::move(state.pushedTexts);
+    CValeur* result = std::exchange(state.result, nullptr);
+    state.pushedTexts.clear();
+    const bool lock = nFamille == kOpeningFamily && nNumero == kOpeningFunction && nArguments == 2 && !texts.empty() &&
+                      CompareStringOrdinal(texts[0].c_str(), -1, kLockWindow, -1, TRUE) == CSTR_EQUAL;
+    if (!lock) return 0;
+    // The host's lock window: the answer that the test gave stands for the user's.
+    std::function<bool(const std::wstring&)> answer = state.lockAnswer;
+    if (!answer) return 1;
+    ++state.lockRuns;
+    const bool unlocked = answer(texts.size() > 1 ? texts[1] : std::wstring());
+    if (result != nullptr) calls::FillValue(result, Argument::Integer(unlocked ? 1 : 0));
+    return 0;
   }
   int32_t OXSTDCALL nOperation113(int32_t /*nDeux*/, int32_t /*nDix*/) override { return {}; }
   int32_t OXSTDCALL nOperation123(OXMOT /*nValeur1*/, OXMOT /*nValeur2*/) override { return {}; }
@@ -435,6 +483,13 @@ void UsePersistence(const std::wstring& file) {
   }
   if (!file.empty()) ThePersistence().Open(file);
 }
+
+void SetLockWindow(std::function<bool(const std::wstring& project)> answer) {
+  TheState().lockAnswer = std::move(answer);
+  TheState().lockRuns = 0;
+}
+
+int32_t LockWindowRuns() { return TheState().lockRuns; }
 
 std::vector<int32_t> LoadedLibraries() {
   std::lock_guard guard(TheState().lock);

@@ -58,6 +58,14 @@ OX_HOST_API int32_t ProcedureRuns(const TimerProcedure* procedure);
 OX_HOST_API int32_t LiveTimerProcedures();
 OX_HOST_API int32_t LiveProjectObjects();
 
+// ---- The lock window
+// The application's lock window "OmbrixLockApp", which the library has the VM run when a sleeping application is
+// asked for: the answer is the user's (true unlocks and wakes the application). Without an answer the host has no
+// lock window, and the VM reports that it could not open it. An empty function withdraws the answer.
+OX_HOST_API void SetLockWindow(std::function<bool(const std::wstring& project)> answer);
+// How many times the lock window ran since the last answer was set.
+OX_HOST_API int32_t LockWindowRuns();
+
 // ---- Window descriptions
 // The compiled descriptions that the library asks for by name (compared without regard to case). Kind 2 is an
 // ordinary window, 8 an internal window: a request for the other kind is answered "found, other kind".

@@ -299,6 +299,24 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // other top-level windows of the desktop that answer within 10 ms.
   void MetAJourFenetres();
 
+  // ---- Application lock and inactivity sleep. The windows stand above the context, so these bodies are the
+  // window code's (windows/window/application_lock.cpp).
+  // A window became the active window or starts its modal loop: the inactivity period starts again.
+  void FenetreActivee(CFenetre* pclFenetre);
+  void NotifieActivation();
+  void DemarreMinuterieVeille();
+  void ArreteMinuterieVeille();
+  // The inactivity timer's procedure, every 30 seconds: asleep once the delay has passed since the last activation
+  // or the last input, whichever came later.
+  static void CALLBACK MinuterieVeille(HWND hFenetre, UINT nMessage, UINT_PTR nIdentifiant, DWORD nTemps);
+  // Puts every window of the application away (minimised, or hidden when it cannot be), and wakes them again.
+  void MetEnVeille();
+  void Reveille();
+  // While the application sleeps, activating a window other than the lock window and the message boxes is refused;
+  // the window code then asks for the unlock, which opens the lock window or brings it forward.
+  bool bActivationBloquee(CFenetre* pclFenetre);
+  void DemandeDeverrouillage();
+
   // ---- Wait cursor (worker threads may show it too)
   void DebutSablier();
   void FinSablier();

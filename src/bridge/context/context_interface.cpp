@@ -231,14 +231,21 @@ void OXTHISCALL CInterfaceContexte::SetVeilleActive(OXBOOL bActive) {
   m_pclContexte->bVeilleImposee = 1;
   if (bActive != m_pclContexte->bVeilleActive) {
     m_pclContexte->bVeilleActive = bActive;
-    // TODO(windows): start or stop the inactivity timer of the application's sleep.
+    if (bActive)
+      m_pclContexte->DemarreMinuterieVeille();
+    else
+      m_pclContexte->ArreteMinuterieVeille();
   }
 }
 
 int32_t OXTHISCALL CInterfaceContexte::nSetDelaiVeille(int32_t nDelai) { return m_pclContexte->nDelaiVeille = nDelai; }
 
-void OXTHISCALL CInterfaceContexte::SetEnVeille(OXBOOL /*bEnVeille*/) {
-  // TODO(windows): put the application to sleep or wake it (`MetEnVeille`, `Reveille`).
+void OXTHISCALL CInterfaceContexte::SetEnVeille(OXBOOL bEnVeille) {
+  if ((bEnVeille != 0) == (m_pclContexte->bEnVeille != 0)) return;
+  if (bEnVeille)
+    m_pclContexte->MetEnVeille();
+  else
+    m_pclContexte->Reveille();
 }
 
 int32_t OXTHISCALL CInterfaceContexte::nGetDelaiVeille() { return m_pclContexte->nDelaiVeille; }

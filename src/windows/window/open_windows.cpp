@@ -69,6 +69,12 @@ void RetireFenetre(CFenetre& fenetre) {
     }
   }
   if (pclContexte->pclFenetreCreee == &fenetre) pclContexte->pclFenetreCreee = nullptr;
+  // A window that closes while the application sleeps is not woken: its object may be gone by then.
+  CListeChainee<CFenetre*>& endormies = pclContexte->lstFenetresEndormies;
+  for (int32_t i = endormies.nNombre(); i-- > 0;) {
+    if (*endormies.pVaA(i) == &fenetre) endormies.SupprimeCourant();
+  }
+  if (pclContexte->pclFenetreIconeVeille == &fenetre) pclContexte->pclFenetreIconeVeille = nullptr;
   // A window that leaves is current no more; a window being destroyed has no reference left to give back.
   if (pclContexte->pclFenetreEnCours == &fenetre) {
     pclContexte->pclFenetreEnCours = nullptr;

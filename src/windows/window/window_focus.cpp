@@ -301,6 +301,9 @@ void CFenetre::OnActivation(int32_t /*nArgument*/, bool bMdi) {
   // TODO(draw): an MDI child takes the automatic rich-text toolbar when the toolbar has a bar but is not active.
   const ox::KeepAlive alive(*this);
   if (!bDevientFenetreCourante()) return;
+  // Every activation starts the application's inactivity period again.
+  pclContexte->FenetreActivee(this);
+  if (!alive.Continue()) return;
   ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
   for (CChamp* pclChamp : champs) {
     if (!alive.Continue()) return;

@@ -135,8 +135,13 @@ LRESULT CCadreFenetre::OnActivate(WPARAM wParam, LPARAM lParam) {
   const bool bActivation = nEtat == WA_ACTIVE || nEtat == WA_CLICKACTIVE;
   const HWND hAutre = reinterpret_cast<HWND>(lParam);
   const ox::KeepAlive garde(*pclFenetre);
-  // TODO(windows): deactivating closes the drop-down popups of the window's buttons, and the application's lock
-  // (a lock window or message box) refuses the activation of the other windows.
+  // TODO(windows): deactivating closes the drop-down popups of the window's buttons.
+  // While the application sleeps, activating one of its windows brings the lock window forward instead.
+  if (CContexteApplication* pclContexte = gpclContexteApplication;
+      bActivation && pclContexte && pclContexte->bActivationBloquee(pclFenetre)) {
+    pclContexte->DemandeDeverrouillage();
+    return 0;
+  }
   const LRESULT nResultat = nDefaut(WM_ACTIVATE, wParam, lParam);
   if (!garde.Continue()) return 0;
   const HWND hFenetre = pclFenetre->hGetHwnd();

@@ -196,6 +196,8 @@ void CFenetre::BoucleModale() {
     if (HWND hWnd = hGetHwnd()) PostMessageW(hWnd, ox::kMessageDebutBoucleModale, 0, 0);
   }
   if (bPremiere && pclContexte->bAucuneFenetre) pclContexte->bAucuneFenetre = 0;
+  // A modal run starts the application's inactivity period again.
+  if (pclContexte) pclContexte->FenetreActivee(this);
   // TODO(windows): after an opening effect played on a worker thread, wait for its end and bring the mouse onto the
   // default button.
 

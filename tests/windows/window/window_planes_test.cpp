@@ -1,0 +1,124 @@
+// Planes and groups of a window: switching the displayed plane shows the controls of the new plane and hides the
+// others, hiding a group hides its members, and either moves the focus off a control that went; the group names of
+// a window are whole lines.
+#include <gtest/gtest.h>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "support/pump.h"
+#include "window_fixture.h"
+
+namespace {
+
+using ox::test::ChampTest;
+using ox::test::WindowTest;
+
+class WindowPlanes : public WindowTest {
+ protected:
+  void SetUp() override {
+    fenetre = Fenetre(300, 200);
+    ShowWindow(fenetre->hGetHwnd(), SW_SHOWNA);
+    fenetre->EtatAffichage().bVisible = true;
+    surPlan1 = Controle(10, 1);
+    surPlan2 = Controle(60, 2);
+    partout = Controle(110, 0);
+  }
+  // A control that can take the focus, on a plane (0: every plane).
+  ChampTest* Controle(int32_t y, int32_t plan) {
+    ChampTest* champ = Champ(fenetre, 10, y, 80, 24, 0);
+    champ->Empilement().nCouche = plan;
+    champ->Focus().bDansOrdreTab = true;
+    champ->EtatAffichage().bVisible = true;
+    return champ;
+  }
+  void DonneFocus(ChampTest* champ) {
+    SetForegroundWindow(fenetre->hGetHwnd());
+    fenetre->FocusFenetre().pclChampEnCours = champ;
+    SetFocus(champ->hGetHwnd());
+  }
+  void Plan(int32_t n) {
+    CValeur valeur(n);
+    fenetre->SetPlan(valeur);
+  }
+  static bool bVisible(ChampTest* champ) { return IsWindowVisible(champ->hGetHwnd()) != FALSE; }
+
+  CFenetre* fenetre = nullptr;
+  ChampTest* surPlan1 = nullptr;
+  ChampTest* surPlan2 = nullptr;
+  ChampTest* partout = nullptr;
+};
+
+// The first window shown fills caches of the system's that stay for the process.
+class WarmUp : public WindowPlanes {};
+TEST_F(WarmUp, AFirstPlaneChange) { Plan(1); }
+
+TEST_F(WindowPlanes, SwitchingPlanesShowsTheNewPlaneAndHidesTheOther) {
+  EXPECT_EQ(fenetre->nGetPlanMax(), 2);
+  Plan(1);
+  EXPECT_TRUE(bVisible(surPlan1));
+  EXPECT_FALSE(bVisible(surPlan2));
+  EXPECT_TRUE(bVisible(partout));
+  Plan(2);
+  EXPECT_FALSE(bVisible(surPlan1));
+  EXPECT_TRUE(bVisible(surPlan2));
+  EXPECT_TRUE(bVisible(partout));
+  CValeur lu;
+  fenetre->GetPlan(lu);
+  EXPECT_EQ(nValeurEntier(lu), 2);
+}
+
+TEST_F(WindowPlanes, AControlOnSeveralPlanesShowsOnEachOfThem) {
+  surPlan1->Empilement().tabCouches = {1, 3};
+  Plan(3);
+  EXPECT_TRUE(bVisible(surPlan1));
+  EXPECT_FALSE(bVisible(surPlan2));
+  EXPECT_EQ(fenetre->nGetPlanMax(), 3);
+}
+
+TEST_F(WindowPlanes, TheFocusLeavesAControlThatThePlaneChangeHid) {
+  Plan(1);
+  DonneFocus(surPlan1);
+  ASSERT_EQ(GetFocus(), surPlan1->hGetHwnd());
+  Plan(2);
+  EXPECT_NE(GetFocus(), surPlan1->hGetHwnd());
+  EXPECT_TRUE(GetFocus() == surPlan2->hGetHwnd() || GetFocus() == partout->hGetHwnd());
+}
+
+TEST_F(WindowPlanes, TheSamePlaneAgainTouchesNoControl) {
+  Plan(1);
+  // A control shown by hand on a plane it is not on stays as it is: the window did not walk its controls.
+  ShowWindow(surPlan2->hGetHwnd(), SW_SHOWNA);
+  Plan(1);
+  EXPECT_TRUE(bVisible(surPlan2));
+}
+
+TEST_F(WindowPlanes, HidingAGroupHidesItsMembersAndMovesTheFocus) {
+  surPlan1->Hierarchie().sGroupes.Affecte(L"Details,Other");
+  surPlan2->Hierarchie().sGroupes.Affecte(L"details");
+  fenetre->AjouteGroupe(L"Details");
+  DonneFocus(surPlan1);
+  fenetre->SetVisibleGroupe(L"DETAILS", false);
+  EXPECT_FALSE(bVisible(surPlan1));
+  EXPECT_FALSE(bVisible(surPlan2));
+  EXPECT_TRUE(bVisible(partout));
+  EXPECT_EQ(GetFocus(), partout->hGetHwnd());
+  EXPECT_FALSE(fenetre->bGroupeVisible(L"Details"));
+  fenetre->SetVisibleGroupe(L"Details", true);
+  EXPECT_TRUE(bVisible(surPlan1));
+}
+
+TEST_F(WindowPlanes, GroupNamesAreWholeLines) {
+  for (const wchar_t* nom : {L"G1", L"XG1", L"G1", L""}) fenetre->AjouteGroupe(nom);
+  EXPECT_STREQ(fenetre->Liens().sGroupes.pszOuVide(), L"G1\r\nXG1\r\n");
+  fenetre->RenommeGroupe(L"G1", L"G2");
+  EXPECT_STREQ(fenetre->Liens().sGroupes.pszOuVide(), L"G2\r\nXG1\r\n");
+  // A name that exists already is not taken again.
+  fenetre->RenommeGroupe(L"XG1", L"G2");
+  EXPECT_STREQ(fenetre->Liens().sGroupes.pszOuVide(), L"G2\r\nXG1\r\n");
+  EXPECT_TRUE(fenetre->bEstGroupe(L"xg1"));
+  EXPECT_FALSE(fenetre->bEstGroupe(L"G1"));
+  EXPECT_STREQ(fenetre->pszGetGroupe(1), L"XG1");
+  EXPECT_EQ(fenetre->pszGetGroupe(2), nullptr);
+}
+
+}  // namespace
