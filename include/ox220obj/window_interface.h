@@ -19,6 +19,7 @@
 #include <ox220obj/control_type_interface.h>
 
 class CChaineVM;  // <ox220obj/vm_string.h>
+class CChamp;     // a control of the library; opaque to the host
 class CObjet;
 
 // Called on each control of the window (slot of AppliqueATousChamps) with the control's interface object.
@@ -298,6 +299,46 @@ class IInterfaceFenetre : public IInterfaceChampType {
   OX_SLOTS_END(333);
 
   OX_INTERFACE_BODY(IInterfaceFenetre)
+};
+
+// IConteneurFenetre: the third table of a window's interface object, over the window's child controls. The
+// common table's container slot (22) answers it for a window, without a reference. Positions count from 0 unless
+// said otherwise; a position outside the children gives null.
+class IConteneurFenetre {
+ public:
+  OX_SLOTS_BEGIN();
+  // Deletes the window's interface object; the window lives on.
+  OX_SLOT(0) virtual void OXSTDCALL Detruit() = 0;
+  // Add and drop a reference of the window.
+  OX_SLOT(1) virtual int32_t OXSTDCALL nAjouteReference() = 0;
+  OX_SLOT(2) virtual int32_t OXSTDCALL nLibere() = 0;
+  OX_SLOT(3) virtual CObjet* OXSTDCALL pclGetElement() = 0;
+  OX_SLOT(4) virtual int32_t OXSTDCALL nGetNbChamps() = 0;
+  OX_SLOT(5) virtual CChamp* OXSTDCALL pclGetChamp(int32_t nIndice) = 0;
+  // The child after the given one in the list; the first for null; null after the last or for a stranger.
+  OX_SLOT(6) virtual CChamp* OXSTDCALL pclGetChampSuivant(CChamp* pclChamp) = 0;
+  // A control of that name among the window's controls and their own, or null.
+  OX_SLOT(7) virtual CChamp* OXSTDCALL pclChercheParNom(const wchar_t* pszNom) = 0;
+  // The control that is that object, when it is one of the window's controls or their own, else null.
+  OX_SLOT(8) virtual CChamp* OXSTDCALL pclChercheParObjet(CObjet* pclObjet) = 0;
+  // A direct child of that name, or null; the children's own controls are not searched.
+  OX_SLOT(9) virtual CChamp* OXSTDCALL pclChercheEnfantParNom(const wchar_t* pszNom) = 0;
+  // Indexes every child by name again, and takes one out of the indexes.
+  OX_SLOT(10) virtual void OXSTDCALL IndexeEnfants() = 0;
+  OX_SLOT(11) virtual void OXSTDCALL DesindexeChamp(CChamp* pclChamp) = 0;
+  // The children and their own controls, depth first.
+  OX_SLOT(12) virtual int32_t OXSTDCALL nCompteChamps() = 0;
+  // The child at a position counted from 1.
+  OX_SLOT(13) virtual CChamp* OXSTDCALL pclGetChampNumero(int32_t nNumero) = 0;
+  // The children's saved block, as bytes into the caller's buffer.
+  OX_SLOT(14) virtual void OXSTDCALL SauveChamps(ITampon* pTampon) = 0;
+  // Adds a child without indexing its name now.
+  OX_SLOT(15) virtual void OXSTDCALL AjouteChampSimple(CChamp* pclChamp) = 0;
+  OX_SLOT(16) virtual CChamp* OXSTDCALL pclGetPremierChamp() = 0;
+  OX_RESERVED_4(OXSTDCALL);  // 17 to 20
+  OX_SLOTS_END(21);
+
+  OX_INTERFACE_BODY(IConteneurFenetre)
 };
 
 #endif  // OX220OBJ_WINDOW_INTERFACE_H

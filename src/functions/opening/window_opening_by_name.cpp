@@ -251,10 +251,31 @@ CFenetre* pclOuvreFenetre(CObjetComposante* pclAppelant, int32_t nPremierParamet
   return pclFenetre;
 }
 
+int32_t ExecuteOuvertureFenetre(CObjetComposante& appelant, CFenetre& fenetre, int32_t nPremierParametre,
+                                IMachineVirtuelle* pclSource) {
+  void* pclObjetCode = fenetre.Liens().pclProjet;
+  if (!pclObjetCode || !pclSource) return 0;
+  CContexteAppel* pclAppel = appelant.pclContexteAppel();
+  // The call's arguments from that position on become the window's parameters, which its initialisation code
+  // receives.
+  const int32_t nParametres =
+      pclSource->nPrepareParametresFenetre(nPremierParametre, pclAppel, pclObjetCode, appelant.pclGetErreur());
+  // TODO(functions): with parameters, an internal-window control hosting the window records the calling object
+  // under a test run, and a pop-up window tells its code object.
+  if (pclAppel) pclSource->DebutTraitementImbrique(pclAppel);
+  try {
+    fenetre.ExecuteInitialisation();
+  } catch (...) {
+    if (pclAppel) pclSource->FinTraitementImbrique(pclAppel);
+    throw;
+  }
+  if (pclAppel) pclSource->FinTraitementImbrique(pclAppel);
+  return nParametres;
+}
+
 void OuvreObjetFenetre(CObjetComposante* pclAppelant, CFenetre& fenetre, int32_t nPremierParametre,
                        IMachineVirtuelle* pclSource, bool bModale) {
   const ox::KeepAlive vivante(fenetre);
-  (void)nPremierParametre;
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (pclAppelant && !pclAppelant->sTitreFenetreEnAttente.bVide()) {
     fenetre.SetTitre(pclAppelant->sTitreFenetreEnAttente.pszOuVide());
@@ -266,9 +287,9 @@ void OuvreObjetFenetre(CObjetComposante* pclAppelant, CFenetre& fenetre, int32_t
     // The new window takes the running window's code context when it has none of its own, and remembers the
     // control whose code opened it.
     CFenetre* pclCourante = pclGetFenetreCourante(*pclAppelant);
-    if (pclCourante && (fenetre.Liens().nContexteCode == 0 || fenetre.Ouverture().bCaptureImage) &&
-        !pclCourante->Ouverture().bCaptureImage)
-      fenetre.SetContexteCode(pclCourante->Liens().nContexteCode);
+    // An image-capture window counts as having none, and hands none on.
+    if (pclCourante && (fenetre.Liens().nContexteCode == 0 || fenetre.Ouverture().bCaptureImage))
+      fenetre.SetContexteCode(pclCourante->Ouverture().bCaptureImage ? 0 : pclCourante->Liens().nContexteCode);
     fenetre.Ouverture().pclChampOuvreur = pclGetChampCourant(*pclAppelant, ox::fn::kChampSeul);
   }
   IEcouteurFenetresVM* pclEcouteur = pclSource ? pclSource->pclGetEcouteur() : nullptr;
@@ -290,11 +311,12 @@ void OuvreObjetFenetre(CObjetComposante* pclAppelant, CFenetre& fenetre, int32_t
     throw;
   }
   if (pclSource && pclAppel) pclSource->FinTraitementImbrique(pclAppel);
-  // TODO(functions): with a calling object whose window has a code object, the call's arguments from the first
-  // parameter on become the window's parameters before its initialisation.
   // The opening's stopwatch holds the window until the opening ends, whichever way it ends.
   try {
-    fenetre.ExecuteInitialisation();
+    if (pclAppelant && fenetre.Liens().pclProjet)
+      ExecuteOuvertureFenetre(*pclAppelant, fenetre, nPremierParametre, pclSource);
+    else
+      fenetre.ExecuteInitialisation();
     if (fenetre.hGetHwnd()) fenetre.TermineOuverture(nullptr);
   } catch (...) {
     fenetre.FinOuverture();

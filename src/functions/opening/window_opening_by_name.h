@@ -43,6 +43,10 @@ CFenetre* pclOuvreFenetre(CObjetComposante* pclAppelant, int32_t nPremierParamet
 // Makes a created window object an open window: native creation, initialisation, first display.
 void OuvreObjetFenetre(CObjetComposante* pclAppelant, CFenetre& fenetre, int32_t nPremierParametre,
                        IMachineVirtuelle* pclSource, bool bModale);
+// Runs the initialisation of a window that has a code object, with the call's arguments from the first parameter
+// on as the window's parameters; answers their number (0, and nothing run, without a code object).
+int32_t ExecuteOuvertureFenetre(CObjetComposante& appelant, CFenetre& fenetre, int32_t nPremierParametre,
+                                IMachineVirtuelle* pclSource);
 // Whether an ordinary window of that name has a description; with bSignale, a failure reports error 10019 (the name and
 // the VM's text) to the calling object's VM.
 bool bDescriptionFenetreExiste(CObjetComposante* pclAppelant, const wchar_t* pszNom, bool bSignale,

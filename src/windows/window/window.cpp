@@ -155,6 +155,12 @@ CChamp* CFenetre::pclGetFenetre() { return this; }
 
 void* CFenetre::pclCreeInterface() { return new CInterfaceFenetre(*this); }
 
+void* CFenetre::pclGetInterfaceConteneur() {
+  auto* pclFace = static_cast<CInterfaceFenetre*>(static_cast<CInterfaceChamp*>(pclGetInterface()));
+  nLibereReference();  // the request's reference: the table is handed out without one
+  return pclFace->pclGetConteneur();
+}
+
 const int32_t* CFenetre::pnGetListeIdentifiants1() const { return kListeIdentifiants1; }
 
 const int32_t* CFenetre::pnGetListeIdentifiants2() const { return kListeIdentifiants2; }

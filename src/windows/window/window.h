@@ -128,6 +128,8 @@ class CFenetre : public CChamp,
   // The control layer's virtuals that a window answers for itself (window_services.cpp, or the file of the
   // concern they serve: painting in window_painting.cpp, messages in window_messages.cpp...).
   void* OXTHISCALL pclCreeInterface() override;
+  // The container table of the window's interface object (made on first use); no reference is added.
+  void* pclGetInterfaceConteneur() override;
   CConteneurChamps* pclGetConteneurEnfants() override;
   bool bEnDestruction() override;
   ox::WindowDisplayServices* pclGetServicesAffichage() override;

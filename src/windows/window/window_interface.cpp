@@ -14,6 +14,7 @@
 #include "core/containers/growable_array.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
+#include "core/streams/memory_stream.h"
 #include "core/strings/text_compare.h"
 #include "draw/elements/style_element.h"
 #include "draw/styles/style_list.h"
@@ -804,3 +805,70 @@ int32_t CInterfaceFenetre::nGetValeurVersion7154() { return Fenetre().Descriptio
 void CInterfaceFenetre::SetValeurVersion7154(int32_t nValeur) { Fenetre().Description().nValeurVersion7154 = nValeur; }
 int32_t CInterfaceFenetre::nGetValeurVersion7255() { return Fenetre().Description().nValeurVersion7255; }
 void CInterfaceFenetre::SetValeurVersion7255(int32_t nValeur) { Fenetre().Description().nValeurVersion7255 = nValeur; }
+
+// ---- The container table
+
+CConteneurChamps& CInterfaceConteneurFenetre::Conteneur() const { return *m_face.Fenetre().pclGetConteneurChamps(); }
+
+void CInterfaceConteneurFenetre::Detruit() { m_face.Detruit(); }
+int32_t CInterfaceConteneurFenetre::nAjouteReference() { return m_face.nAjouteReference(); }
+int32_t CInterfaceConteneurFenetre::nLibere() { return m_face.nLibere(); }
+CObjet* CInterfaceConteneurFenetre::pclGetElement() { return m_face.pclGetElement(); }
+int32_t CInterfaceConteneurFenetre::nGetNbChamps() { return Conteneur().nGetNbChamps(); }
+
+CChamp* CInterfaceConteneurFenetre::pclGetChamp(int32_t nIndice) {
+  CConteneurChamps& conteneur = Conteneur();
+  return nIndice >= 0 && nIndice < conteneur.nGetNbChamps() ? conteneur.pclGetChamp(nIndice) : nullptr;
+}
+
+CChamp* CInterfaceConteneurFenetre::pclGetChampSuivant(CChamp* pclChamp) {
+  CConteneurChamps& conteneur = Conteneur();
+  if (!pclChamp) return pclGetChamp(0);
+  for (int32_t i = 0; i < conteneur.nGetNbChamps(); ++i)
+    if (conteneur.pclGetChamp(i) == pclChamp) return pclGetChamp(i + 1);
+  return nullptr;
+}
+
+CChamp* CInterfaceConteneurFenetre::pclChercheParNom(const wchar_t* pszNom) {
+  return pszNom ? Conteneur().pclChercheParNom(pszNom) : nullptr;
+}
+
+CChamp* CInterfaceConteneurFenetre::pclChercheParObjet(CObjet* pclObjet) {
+  auto* pclChamp = dynamic_cast<CChamp*>(pclObjet);
+  return pclChamp && Conteneur().bContientDescendant(pclChamp) ? pclChamp : nullptr;
+}
+
+CChamp* CInterfaceConteneurFenetre::pclChercheEnfantParNom(const wchar_t* pszNom) {
+  if (!pszNom) return nullptr;
+  CConteneurChamps& conteneur = Conteneur();
+  for (int32_t i = 0; i < conteneur.nGetNbChamps(); ++i)
+    if (CChamp* pclChamp = conteneur.pclGetChamp(i); pclChamp && bNomsEgaux(pclChamp->pszGetNom(), pszNom))
+      return pclChamp;
+  return nullptr;
+}
+
+void CInterfaceConteneurFenetre::IndexeEnfants() {
+  CConteneurChamps& conteneur = Conteneur();
+  for (int32_t i = 0; i < conteneur.nGetNbChamps(); ++i) conteneur.IndexeChamp(conteneur.pclGetChamp(i));
+}
+
+void CInterfaceConteneurFenetre::DesindexeChamp(CChamp* pclChamp) {
+  if (pclChamp) Conteneur().DesindexeChamp(pclChamp);
+}
+
+int32_t CInterfaceConteneurFenetre::nCompteChamps() { return Conteneur().nCompteChamps(); }
+CChamp* CInterfaceConteneurFenetre::pclGetChampNumero(int32_t nNumero) { return pclGetChamp(nNumero - 1); }
+
+void CInterfaceConteneurFenetre::SauveChamps(ITampon* pTampon) {
+  if (!pTampon) return;
+  CFluxMemoire flux;
+  Conteneur().SauveChamps(flux);
+  pTampon->Alloue(flux.nTaille());
+  if (flux.nTaille() && pTampon->pDonnees) memcpy(pTampon->pDonnees, flux.pDonnees(), flux.nTaille());
+}
+
+void CInterfaceConteneurFenetre::AjouteChampSimple(CChamp* pclChamp) {
+  if (pclChamp && !Conteneur().bContient(pclChamp)) Conteneur().AjouteChampSimple(pclChamp);
+}
+
+CChamp* CInterfaceConteneurFenetre::pclGetPremierChamp() { return pclGetChamp(0); }

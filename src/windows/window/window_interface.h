@@ -10,6 +10,7 @@
 
 #include "controls/base/interface_object.h"
 
+class CConteneurChamps;
 class CFenetre;
 
 namespace ox {
@@ -27,14 +28,50 @@ inline constexpr int32_t kPaneFrameKindMissing = 1;
 inline constexpr int32_t kMaximumPaneObjects = 256;
 }  // namespace ox
 
+class CInterfaceFenetre;
+
+// The window's container table, the third table of its interface object: the window's child controls. It lives
+// inside the interface object and reaches the window through it.
+class CInterfaceConteneurFenetre : public IConteneurFenetre {
+ public:
+  explicit CInterfaceConteneurFenetre(CInterfaceFenetre& face) : m_face(face) {}
+  CInterfaceConteneurFenetre(const CInterfaceConteneurFenetre&) = delete;
+  CInterfaceConteneurFenetre& operator=(const CInterfaceConteneurFenetre&) = delete;
+
+  void OXSTDCALL Detruit() override;
+  int32_t OXSTDCALL nAjouteReference() override;
+  int32_t OXSTDCALL nLibere() override;
+  CObjet* OXSTDCALL pclGetElement() override;
+  int32_t OXSTDCALL nGetNbChamps() override;
+  CChamp* OXSTDCALL pclGetChamp(int32_t nIndice) override;
+  CChamp* OXSTDCALL pclGetChampSuivant(CChamp* pclChamp) override;
+  CChamp* OXSTDCALL pclChercheParNom(const wchar_t* pszNom) override;
+  CChamp* OXSTDCALL pclChercheParObjet(CObjet* pclObjet) override;
+  CChamp* OXSTDCALL pclChercheEnfantParNom(const wchar_t* pszNom) override;
+  void OXSTDCALL IndexeEnfants() override;
+  void OXSTDCALL DesindexeChamp(CChamp* pclChamp) override;
+  int32_t OXSTDCALL nCompteChamps() override;
+  CChamp* OXSTDCALL pclGetChampNumero(int32_t nNumero) override;
+  void OXSTDCALL SauveChamps(ITampon* pTampon) override;
+  void OXSTDCALL AjouteChampSimple(CChamp* pclChamp) override;
+  CChamp* OXSTDCALL pclGetPremierChamp() override;
+
+ private:
+  CConteneurChamps& Conteneur() const;
+
+  CInterfaceFenetre& m_face;
+};
+
 // The window's member of the interface-object family: every control operation through the shared slots, and the
 // window's own (loading, opening and running it, the fields of its description, its menus, status-bar panes and
-// named sub-objects) in the slots of `IInterfaceFenetre`. It holds no reference of its own and owns nothing: its
-// references are the window's.
+// named sub-objects) in the slots of `IInterfaceFenetre`; then its container table over the child controls. It holds no
+// reference of its own and owns nothing: its references are the window's.
 class CInterfaceFenetre : public CInterfaceChamp {
  public:
   explicit CInterfaceFenetre(CFenetre& fenetre);
   CFenetre& Fenetre() const;
+  // The third table, over the window's child controls.
+  IConteneurFenetre* pclGetConteneur() { return &m_conteneur; }
 
   void OXSTDCALL Detruit() override { DetruitInterface(1); }
 
@@ -49,6 +86,9 @@ class CInterfaceFenetre : public CInterfaceChamp {
   // Recomputes the style and extended style; applies them at once to a native window.
   void Restyle();
   void SetOptionCadre(int32_t& nChamp, OXBOOL bValeur);
+
+  // A member, not a base: a base's operations would take slots of the window's table.
+  CInterfaceConteneurFenetre m_conteneur{*this};
 };
 
 #endif  // WINDOWS_WINDOW_WINDOW_INTERFACE_H_

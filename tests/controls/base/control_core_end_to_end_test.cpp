@@ -13,9 +13,11 @@
 #include <vector>
 
 #include <ox220obj/component_object.h>
+#include <ox220obj/control_reference.h>
 #include <ox220obj/control_type_interface.h>
 #include <ox220obj/exports.h>
 #include <ox220obj/module_object.h>
+#include <ox220obj/window_interface.h>
 
 #include "authoring.h"
 #include "host/authoring/authored_window_fixture.h"
@@ -321,6 +323,45 @@ TEST_F(ControlsThroughTheModule, NativeChildWindowsFollowTheStackingNumbers) {
   EXPECT_TRUE(Near(printed.Pixel(100, 60), red)) << std::hex << printed.Pixel(100, 60);
   EXPECT_TRUE(Near(printed.Pixel(130, 85), blue)) << std::hex << printed.Pixel(130, 85);
   EXPECT_TRUE(Near(printed.Pixel(50, 85), green)) << std::hex << printed.Pixel(50, 85);
+}
+
+// A window's interface object by place: its own slots after the shared ones, and its container table, which the
+// common table's container slot hands out.
+TEST_F(ControlsThroughTheModule, AWindowsInterfaceObjectReachesItsFieldsAndItsControlsByPlace) {
+  OpenWindow& window = Open(Window(L"Tables")
+                                .Size(240, 100)
+                                .Add(Label(L"LIB_Un").Caption(L"One").At(8, 8, 120, 20))
+                                .Add(Button(L"BTN_Deux").Caption(L"Two").At(8, 40, 120, 28)));
+  void* face = reinterpret_cast<void*>(Module()->nAppelChampFenetre(window.Hwnd()));
+  ASSERT_NE(face, nullptr);
+  auto* own = static_cast<IInterfaceFenetre*>(face);
+  auto* common = reinterpret_cast<IReferenceChamp*>(static_cast<char*>(face) + sizeof(void*));
+  EXPECT_EQ(own->nGetTypeChamp(), static_cast<int32_t>(ControlType::kWindow));
+  own->SetPourcentage(150);
+  own->SetPourcentage(99);
+  EXPECT_EQ(own->nGetPourcentage(), 150);
+  // The title bar set to what it is leaves the native style alone.
+  const LONG style = GetWindowLongW(window.Hwnd(), GWL_STYLE);
+  own->SetBarreTitre(own->bGetBarreTitre());
+  EXPECT_EQ(GetWindowLongW(window.Hwnd(), GWL_STYLE), style);
+
+  auto* children = static_cast<IConteneurFenetre*>(common->pclGetInterfaceConteneur());
+  ASSERT_NE(children, nullptr);
+  EXPECT_EQ(children->pclGetElement(), own->pclGetElement());
+  ASSERT_EQ(children->nGetNbChamps(), 2);
+  CChamp* first = children->pclGetPremierChamp();
+  CChamp* second = children->pclGetChampSuivant(first);
+  EXPECT_EQ(first, children->pclGetChampNumero(1));
+  EXPECT_EQ(second, children->pclGetChamp(1));
+  EXPECT_EQ(children->pclGetChampSuivant(second), nullptr);
+  EXPECT_EQ(children->pclGetChamp(2), nullptr);
+  EXPECT_EQ(children->pclGetChampNumero(0), nullptr);
+  EXPECT_EQ(children->pclChercheEnfantParNom(L"btn_deux"), second);
+  EXPECT_EQ(children->pclChercheParNom(L"LIB_Un"), first);
+  EXPECT_EQ(reinterpret_cast<void*>(children->pclChercheParObjet(reinterpret_cast<CObjet*>(first))),
+            reinterpret_cast<void*>(first));
+  EXPECT_EQ(children->pclChercheParObjet(own->pclGetElement()), nullptr);
+  own->nLibere();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <ox220obj/host_window.h>
+#include <ox220obj/vm_window_object.h>
 #include <ox220obj/window_description_request.h>
 
 #include "bridge/component/component_object.h"
@@ -306,6 +307,53 @@ TEST_F(HostOpening, ASecondModelessCopyAndTheFirstGetAutomaticAliases) {
 }  // namespace
 
 namespace {
+
+// A window's object in the virtual machine that binds and lets go without counting.
+class ObjetCode : public IObjetFenetreVM {
+ public:
+  int32_t OXSTDCALL nLibere() override { return 1; }
+  OXBOOL OXSTDCALL bLie(void*, OXMOT) override { return 1; }
+  void OXSTDCALL Termine(int32_t) override {}
+  void OXSTDCALL DebutBoucleModale() override {}
+  void OXSTDCALL FinBoucleModale() override {}
+  void OXSTDCALL Inactivite(HWND) override {}
+  void OXSTDCALL TacheInactivite(OXMOT) override {}
+};
+
+// A machine that gives every window a code object and records how the opening hands the call's arguments over.
+class ParametresVM : public DescriptionsVM {
+ public:
+  ObjetCode objet;
+  int32_t nPremier = 0;
+  void* pObjetRecu = nullptr;
+  bool bInitialiseeAvant = true;
+
+  IObjetFenetreVM* OXSTDCALL pclCreeObjetFenetre(const wchar_t*, int32_t, OXMOT, OXMOT) override { return &objet; }
+  int32_t OXSTDCALL nPrepareParametresFenetre(int32_t premier, CContexteAppel*, void* pObjetCode, CXError*) override {
+    nPremier = premier;
+    pObjetRecu = pObjetCode;
+    if (CFenetre* fenetre = pclDerniereOuverte()) bInitialiseeAvant = fenetre->Ouverture().bFenetreInitialisee != 0;
+    return 2;
+  }
+};
+
+TEST_F(HostOpening, AWindowWithACodeObjectTakesTheCallsArgumentsBeforeItsInitialisation) {
+  ParametresVM machine;
+  machine.descriptions[L"FEN_Commande"] = ox::test::Fixture();
+  gpclContexteApplication->pclRuntimeVM = &machine;
+  auto* pclAppelant = static_cast<CObjetComposante*>(pclCreeObjetComposante());
+  CFenetre* fenetre = pclOuvreFenetre(pclAppelant, 3, &machine, L"FEN_Commande", nullptr, 0, nullptr, 0);
+  ASSERT_NE(fenetre, nullptr);
+  EXPECT_EQ(fenetre->Liens().pclProjet, static_cast<void*>(&machine.objet));
+  EXPECT_EQ(machine.nPremier, 3);
+  EXPECT_EQ(machine.pObjetRecu, static_cast<void*>(&machine.objet));
+  EXPECT_FALSE(machine.bInitialiseeAvant) << "the parameters come before the initialisation code";
+  EXPECT_EQ(fenetre->Ouverture().bFenetreInitialisee, 1);
+  fenetre->DetruitFenetre();
+  fenetre->nLibereReference();
+  pclAppelant->Detruit(1);
+  gpclContexteApplication->pclRuntimeVM = &vm;
+}
 
 TEST_F(HostOpening, ReplacingEveryWindowNeedsAWindowThatExists) {
   ZLE_Resultat resultat{};
