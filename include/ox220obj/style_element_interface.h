@@ -10,9 +10,12 @@
 #ifndef OX220OBJ_STYLE_ELEMENT_INTERFACE_H
 #define OX220OBJ_STYLE_ELEMENT_INTERFACE_H
 
+#include <windows.h>
+
 #include <ox220obj/abi.h>
 
 class ICadre;         // <ox220obj/frame_interface.h>
+class IFond;          // <ox220obj/fill_interface.h>
 class IImageCadre;    // <ox220obj/nine_zone_interface.h>
 class ICadreLibelle;  // <ox220obj/frame_interface.h>
 class IParamImage;    // <ox220obj/image_parameters.h>
@@ -284,6 +287,91 @@ class IElementStyleSpin : public IElementStyleCommun {
   OX_SLOTS_END(26);
 
   OX_INTERFACE_BODY(IElementStyleSpin)
+};
+
+// The progress bar element: the value text, the bar's colours and the whole dial. Image names load their picture
+// again when they change.
+class IElementStyleJauge : public IElementStyleCommun {
+ public:
+  OX_SLOTS_CONTINUE(17);
+  OX_SLOT(17) virtual void OXTHISCALL SetPolice(const LOGFONTW* pPolice) = 0;
+  OX_SLOT(18) virtual void OXTHISCALL GetPolice(LOGFONTW* pPolice) = 0;
+  // Both with a reference added.
+  OX_SLOT(19) virtual IParamImage* OXTHISCALL pclGetParamFond() = 0;
+  OX_SLOT(20) virtual IParamImage* OXTHISCALL pclGetParamBarre() = 0;
+  OX_SLOT(21) virtual void OXTHISCALL SetSurimpression(OXBOOL bSurimpression) = 0;
+  OX_SLOT(22) virtual OXBOOL OXTHISCALL bGetSurimpression() = 0;
+  OX_SLOT(23) virtual void OXTHISCALL SetTexteDeuxCouleurs(OXBOOL bDeuxCouleurs) = 0;
+  OX_SLOT(24) virtual OXBOOL OXTHISCALL bGetTexteDeuxCouleurs() = 0;
+  OX_SLOT(25) virtual OXBOOL OXTHISCALL bGetDegrade() = 0;
+  OX_SLOT(26) virtual void OXTHISCALL SetCouleurFinDegrade(uint32_t nCouleur) = 0;
+  OX_SLOT(27) virtual uint32_t OXTHISCALL nGetCouleurFinDegrade() = 0;
+  // The positive, negative and centre-line colours together.
+  OX_SLOT(28)
+  virtual void OXTHISCALL GetCouleursBarre(uint32_t* pnPositive, uint32_t* pnNegative, uint32_t* pnCentre) = 0;
+  OX_SLOT(29) virtual void OXTHISCALL SetCouleursBarre(uint32_t nPositive, uint32_t nNegative, uint32_t nCentre) = 0;
+  OX_SLOT(30) virtual void OXTHISCALL SetFormeAiguille(int32_t nForme) = 0;
+  OX_SLOT(31) virtual int32_t OXTHISCALL nGetFormeAiguille() = 0;
+  // The style of the dial's labels, with a reference added.
+  OX_SLOT(32) virtual IStyleTexte* OXTHISCALL pclGetStyleCadran() = 0;
+  OX_SLOT(33) virtual void OXTHISCALL SetCouleurAiguille(uint32_t nCouleur) = 0;
+  OX_SLOT(34) virtual uint32_t OXTHISCALL nGetCouleurAiguille() = 0;
+  OX_SLOT(35) virtual void OXTHISCALL SetLargeurAiguille(int32_t nLargeur) = 0;
+  OX_SLOT(36) virtual int32_t OXTHISCALL nGetLargeurAiguille() = 0;
+  // Fractions of the radius, and of the needle's length behind the hub.
+  OX_SLOT(37) virtual void OXTHISCALL SetLongueurAiguille(double dLongueur) = 0;
+  OX_SLOT(38) virtual double OXTHISCALL dGetLongueurAiguille() = 0;
+  OX_SLOT(39) virtual void OXTHISCALL SetQueueAiguille(double dQueue) = 0;
+  OX_SLOT(40) virtual double OXTHISCALL dGetQueueAiguille() = 0;
+  OX_SLOT(41) virtual void OXTHISCALL SetImageAiguille(const wchar_t* pszNom) = 0;
+  OX_SLOT(42) virtual const wchar_t* OXTHISCALL pszGetImageAiguille() = 0;
+  OX_SLOT(43) virtual void OXTHISCALL SetReliefAiguille(OXBOOL bRelief) = 0;
+  OX_SLOT(44) virtual OXBOOL OXTHISCALL bGetReliefAiguille() = 0;
+  // Degrees, 0 pointing right, growing clockwise.
+  OX_SLOT(45) virtual void OXTHISCALL SetAngleDebut(double dAngle) = 0;
+  OX_SLOT(46) virtual void OXTHISCALL SetAngleFin(double dAngle) = 0;
+  OX_SLOT(47) virtual double OXTHISCALL dGetAngleDebut() = 0;
+  OX_SLOT(48) virtual double OXTHISCALL dGetAngleFin() = 0;
+  // Thousandths of the control's width and height.
+  OX_SLOT(49) virtual void OXTHISCALL SetCentreX(int32_t nCentre) = 0;
+  OX_SLOT(50) virtual void OXTHISCALL SetCentreY(int32_t nCentre) = 0;
+  OX_SLOT(51) virtual int32_t OXTHISCALL nGetCentreX() = 0;
+  OX_SLOT(52) virtual int32_t OXTHISCALL nGetCentreY() = 0;
+  OX_SLOT(53) virtual void OXTHISCALL SetOptionsCadran(uint32_t nOptions) = 0;
+  OX_SLOT(54) virtual uint32_t OXTHISCALL nGetOptionsCadran() = 0;
+  OX_SLOT(55) virtual void OXTHISCALL SetCouleurGraduation(uint32_t nCouleur) = 0;
+  OX_SLOT(56) virtual uint32_t OXTHISCALL nGetCouleurGraduation() = 0;
+  OX_SLOT(57) virtual void OXTHISCALL SetCouleurGraduationMineure(uint32_t nCouleur) = 0;
+  OX_SLOT(58) virtual uint32_t OXTHISCALL nGetCouleurGraduationMineure() = 0;
+  OX_SLOT(59) virtual void OXTHISCALL SetRayonBande(double dRayon) = 0;
+  OX_SLOT(60) virtual double OXTHISCALL dGetRayonBande() = 0;
+  OX_SLOT(61) virtual void OXTHISCALL SetCouleurMoyeu(uint32_t nCouleur) = 0;
+  OX_SLOT(62) virtual uint32_t OXTHISCALL nGetCouleurMoyeu() = 0;
+  OX_SLOT(63) virtual void OXTHISCALL SetImageMoyeu(const wchar_t* pszNom) = 0;
+  OX_SLOT(64) virtual const wchar_t* OXTHISCALL pszGetImageMoyeu() = 0;
+  // The fill of the cumulative band, with a reference added.
+  OX_SLOT(65) virtual IFond* OXTHISCALL pclGetFondCadran() = 0;
+  OX_SLOT(66) virtual void OXTHISCALL SetImageDevant(const wchar_t* pszNom) = 0;
+  OX_SLOT(67) virtual const wchar_t* OXTHISCALL pszGetImageDevant() = 0;
+  OX_SLOT(68) virtual void OXTHISCALL SetImageFace(const wchar_t* pszNom) = 0;
+  OX_SLOT(69) virtual const wchar_t* OXTHISCALL pszGetImageFace() = 0;
+  // The outline of the dial's circle, with a reference added.
+  OX_SLOT(70) virtual ICadre* OXTHISCALL pclGetCadreCadran() = 0;
+  // The getter answers 0.1 while the ratio is not set.
+  OX_SLOT(71) virtual void OXTHISCALL SetRatioMoyeu(double dRatio) = 0;
+  OX_SLOT(72) virtual double OXTHISCALL dGetRatioMoyeu() = 0;
+  OX_SLOT(73) virtual void OXTHISCALL SetRatioLargeurBande(double dRatio) = 0;
+  OX_SLOT(74) virtual double OXTHISCALL dGetRatioLargeurBande() = 0;
+  OX_SLOT(75) virtual void OXTHISCALL SetNeufZonesBarre(OXBOOL bNeufZones) = 0;
+  OX_SLOT(76) virtual OXBOOL OXTHISCALL bGetNeufZonesBarre() = 0;
+  OX_SLOT(77) virtual IImageCadre* OXTHISCALL pclGetNeufZonesBarre() = 0;
+  OX_SLOT(78) virtual void OXTHISCALL SetNeufZonesFond(OXBOOL bNeufZones) = 0;
+  OX_SLOT(79) virtual OXBOOL OXTHISCALL bGetNeufZonesFond() = 0;
+  OX_SLOT(80) virtual IImageCadre* OXTHISCALL pclGetNeufZonesFond() = 0;
+  OX_SLOT(81) virtual void OXTHISCALL DetruitInterface() = 0;
+  OX_SLOTS_END(82);
+
+  OX_INTERFACE_BODY(IElementStyleJauge)
 };
 
 // The button element: four states, each a frame, a text style and two records of ten extra settings.

@@ -13,6 +13,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_view.h"
 #include "controls/base/interface_object.h"
+#include "controls/base/mouse_cursor.h"
 #include "controls/base/property_not_implemented.h"
 #include "controls/simple/progress_bar/progress_bar_controller.h"
 #include "controls/simple/progress_bar/progress_bar_dial.h"
@@ -44,7 +45,7 @@ constexpr int32_t kCouleurInitiale = -3;
 // The smallest change of the overlaid text's value that shows while the bar's length stays.
 constexpr double kEcartTexteVisible = 0.009;
 
-const ox::FactoryRegistration gEnregistrement(ox::kProgressBarType, &CChampJauge::hrCree);
+const ox::FactoryRegistration gEnregistrement(ox::kProgressBarType, &CChampJauge::pclCreeJauge);
 
 bool bCouleurAbsente(uint32_t nCouleur) { return nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur; }
 }  // namespace
@@ -69,7 +70,7 @@ int32_t CInterfaceProgression::nLibere() { return m_jauge.nLibereReference(); }
 
 // ---- Creation and life
 
-HRESULT CChampJauge::hrCree(CObjet** ppObjet) {
+HRESULT CChampJauge::pclCreeJauge(CObjet** ppObjet) {
   *ppObjet = nullptr;
   CChampJauge* pclJauge = nullptr;
   try {
@@ -136,7 +137,7 @@ CControleur* CChampJauge::pclCreeControleur(int32_t nGenre) {
 void CChampJauge::OnFenetreCreee() {
   ChargeImages();
   CChampWin32::OnFenetreCreee();
-  m_nCouleurBarreInitiale = nGetCouleurBarre();
+  m_nCouleurBarreInitiale = GetCouleurBarre();
   m_bAnimation = m_bAnimationDecrite;
 }
 
@@ -280,7 +281,7 @@ void CChampJauge::GetProprieteParId(Property nPropriete, CValeur& resultat) {
       resultat.SetChaine(m_sModeleTexte.pszOuVide());
       return;
     case Property::CellInteger175:
-      resultat.SetEntier(int32_t(nGetCouleurBarre()));
+      resultat.SetEntier(int32_t(GetCouleurBarre()));
       return;
     case Property::AnimatedImageStrip:
       resultat.SetEntier(m_nGenreVue);
@@ -292,7 +293,7 @@ void CChampJauge::GetProprieteParId(Property nPropriete, CValeur& resultat) {
   }
 }
 
-uint32_t CChampJauge::nGetCouleurBarre() {
+uint32_t CChampJauge::GetCouleurBarre() {
   CElementStyleJauge* pclStyle = pclGetStyleJauge();
   if (!pclStyle) return ox::kCouleurDefaut;
   return pclStyle->bAvecFond ? pclStyle->fond.nCouleur1 : pclStyle->nCouleurPositive;
@@ -482,6 +483,18 @@ void CChampJauge::RectBarreCentree(int32_t p, RECT& r) const {
       r.right -= h / 2 + 1;
     }
   }
+}
+
+POINT CChampJauge::ConvertitTaille(int32_t nMillemesX, int32_t nMillemesY) const {
+  return POINT{MulDiv(Geometrie().nLargeurClient, nMillemesX, 1000),
+               MulDiv(Geometrie().nHauteurClient, nMillemesY, 1000)};
+}
+
+bool CChampJauge::bTransparentSouris() {
+  if (!Description().sTexteAffiche.bVide() || Curseur().bDefini()) return false;
+  // TODO(base): application code for the control's hover events (152 and 153) keeps the mouse too, once the
+  // virtual machine's query for a control's event code comes with the event tables.
+  return !bAEvenementsSouris();
 }
 
 double CChampJauge::dValeurVersAngle(double dValeur) const {

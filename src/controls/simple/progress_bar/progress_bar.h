@@ -66,7 +66,8 @@ class CInterfaceProgression : public IInterfaceProgression {
 // any thread.
 class CChampJauge : public CChampWin32 {
  public:
-  static HRESULT hrCree(CObjet** ppObjet);
+  // The factory's creator of type 10.
+  static HRESULT pclCreeJauge(CObjet** ppObjet);
   CChampJauge();
   ~CChampJauge() override;
 
@@ -94,6 +95,9 @@ class CChampJauge : public CChampWin32 {
   void GetCouleurTrait(uint32_t& nCouleur) override;
   void SetCouleurTrait(uint32_t nCouleur) override;
   bool bFondTransparent() override;
+  // Whether the bar has no use for the mouse, which then goes through to what lies below: no text, no cursor of
+  // its own and no code for the mouse.
+  bool bTransparentSouris();
 
   // The value model.
   double dGetValeur() const { return m_dValeur; }
@@ -114,6 +118,8 @@ class CChampJauge : public CChampWin32 {
   // The bar's rectangle for a percentage in R, growing from its end, or from the middle in centred mode.
   void RectBarre(int32_t nPourcentage, RECT& rect) const;
   void RectBarreCentree(int32_t nPourcentage, RECT& rect) const;
+  // A point given in thousandths of the client's width and height, in pixels.
+  POINT ConvertitTaille(int32_t nMillemesX, int32_t nMillemesY) const;
   // The angle of a value on the dial, in degrees, 0 pointing right and growing clockwise.
   double dValeurVersAngle(double dValeur) const;
 
@@ -141,7 +147,7 @@ class CChampJauge : public CChampWin32 {
   void SetGenreVue(int32_t nGenre);
   const CChaine& sGetMasque() const { return m_sMasque; }
   const CChaine& sGetModeleTexte() const { return m_sModeleTexte; }
-  uint32_t nGetCouleurBarre();
+  uint32_t GetCouleurBarre();
   void SetCouleurBarre(uint32_t nCouleur);
   // While set, a value change repaints nothing and tells no one (a bar drawn as part of another control).
   bool bOptionGroupe() const { return m_bOptionGroupe; }

@@ -14,6 +14,8 @@ CControleur::Gestionnaire CControleurJauge::pfnGetGestionnaire(UINT nMessage) {
       return static_cast<Gestionnaire>(&CControleurJauge::OnMaximum);
     case ox::kMessageProgressValue:
       return static_cast<Gestionnaire>(&CControleurJauge::OnValeur);
+    case WM_NCHITTEST:
+      return static_cast<Gestionnaire>(&CControleurJauge::OnTestZone);
     default:
       return CControleurStandard::pfnGetGestionnaire(nMessage);
   }
@@ -32,6 +34,11 @@ LRESULT CControleurJauge::OnMaximum(WPARAM wParam, LPARAM) {
 LRESULT CControleurJauge::OnValeur(WPARAM wParam, LPARAM) {
   if (m_pclChamp) Jauge().Progression().SetValeur(static_cast<int32_t>(wParam));
   return 0;
+}
+
+LRESULT CControleurJauge::OnTestZone(WPARAM, LPARAM) {
+  if (!m_pclChamp) return HTTRANSPARENT;
+  return Jauge().bTransparentSouris() ? HTTRANSPARENT : HTCLIENT;
 }
 
 int32_t CControleurJauge::OnMinuterie(ox::StateEvent& evenement) {

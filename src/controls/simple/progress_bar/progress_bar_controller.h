@@ -18,6 +18,8 @@ class CControleurJauge : public CControleurStandard {
   LRESULT OnMinimum(WPARAM wParam, LPARAM lParam);
   LRESULT OnMaximum(WPARAM wParam, LPARAM lParam);
   LRESULT OnValeur(WPARAM wParam, LPARAM lParam);
+  // A bar with no use for the mouse lets it through to what lies below.
+  LRESULT OnTestZone(WPARAM wParam, LPARAM lParam);
 
  private:
   CChampJauge& Jauge() const;

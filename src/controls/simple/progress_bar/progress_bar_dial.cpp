@@ -97,6 +97,18 @@ CVueChampJaugeCirculaire_Win32::CVueChampJaugeCirculaire_Win32(CChampJauge* pclJ
 
 CVueChampJaugeCirculaire_Win32::~CVueChampJaugeCirculaire_Win32() { LibereImageCumul(); }
 
+bool CVueChampJaugeCirculaire_Win32::bCreeImageCumul(HDC hEcran, HDC hMemoire, SIZE taille) {
+  m_hImageCumul = CreateCompatibleBitmap(hEcran, taille.cx, taille.cy);
+  if (!m_hImageCumul) return false;
+  m_tailleCumul = taille;
+  const HGDIOBJ hAvant = SelectObject(hMemoire, m_hImageCumul);
+  CContexteDessin contexte(hMemoire, POINT{0, 0}, 0);
+  Jauge().Peint(contexte, false, nullptr);
+  SelectObject(hMemoire, hAvant);
+  m_bCumulValide = true;
+  return true;
+}
+
 void CVueChampJaugeCirculaire_Win32::LibereImageCumul() {
   if (m_hImageCumul) DeleteObject(std::exchange(m_hImageCumul, nullptr));
   m_tailleCumul = SIZE{};
@@ -106,10 +118,7 @@ void CVueChampJaugeCirculaire_Win32::LibereImageCumul() {
 // ---- Geometry
 
 POINT CVueChampJaugeCirculaire_Win32::Centre() const {
-  const CChampJauge& jauge = Jauge();
-  const CElementStyleJauge* pclElement = pclStyle();
-  const int32_t w = jauge.Geometrie().nLargeurClient, h = jauge.Geometrie().nHauteurClient;
-  return POINT{MulDiv(w, pclElement->nCentreX, 1000), MulDiv(h, pclElement->nCentreY, 1000)};
+  return Jauge().ConvertitTaille(pclStyle()->nCentreX, pclStyle()->nCentreY);
 }
 
 double CVueChampJaugeCirculaire_Win32::dRayon() const {
@@ -470,15 +479,7 @@ bool CVueChampJaugeCirculaire_Win32::bDessineIncrement() {
   bool bFait = false;
   if (hMemoire) {
     if (!m_hImageCumul) {
-      m_hImageCumul = CreateCompatibleBitmap(hEcran, taille.cx, taille.cy);
-      if (m_hImageCumul) {
-        m_tailleCumul = taille;
-        const HGDIOBJ hAvant = SelectObject(hMemoire, m_hImageCumul);
-        CContexteDessin contexte(hMemoire, POINT{0, 0}, 0);
-        jauge.Peint(contexte, false, nullptr);
-        SelectObject(hMemoire, hAvant);
-        m_bCumulValide = true;
-      }
+      bCreeImageCumul(hEcran, hMemoire, taille);
     } else {
       const HGDIOBJ hAvant = SelectObject(hMemoire, m_hImageCumul);
       CContexteDessin contexte(hMemoire, POINT{0, 0}, 0);

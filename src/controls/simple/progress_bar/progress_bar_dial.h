@@ -49,6 +49,8 @@ class CVueChampJaugeCirculaire_Win32 : public CVueChampJauge_Win32 {
   double dRatioHauteurLibelle() const;
   // Draws the cumulative band's new slices into the off-screen copy and shows it; false when it cannot.
   bool bDessineIncrement();
+  // The off-screen copy of the whole dial, drawn once; false when it cannot be made.
+  bool bCreeImageCumul(HDC hEcran, HDC hMemoire, SIZE taille);
   void LibereImageCumul();
 
   HBITMAP m_hImageCumul = nullptr;

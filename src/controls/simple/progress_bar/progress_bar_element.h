@@ -83,6 +83,8 @@ class CElementStyleJauge : public CElementStyle {
   explicit CElementStyleJauge(CSourceDPI* source);
   ~CElementStyleJauge() override;
 
+  // The accessor interface, `IElementStyleJauge`.
+  IElementStyleCommun* CreeInterface() override;
   void SetProprietaireJauge(CChampJauge* pclProprietaire);
   void Ecrit(CFluxMemoire& flux) override;
   void Lit(CFluxMemoire& flux) override;

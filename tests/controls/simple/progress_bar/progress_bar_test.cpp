@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <ox220obj/style_element_interface.h>
+
 #include "controls/base/control_factory.h"
 #include "controls/simple/progress_bar/progress_bar.h"
 #include "controls/simple/progress_bar/progress_bar_element.h"
@@ -156,6 +158,23 @@ TEST(ProgressBarRecord, EqualBoundsFromADescriptionDivideNothing) {
   RECT rect{0, 0, 200, 20};
   read->RectBarre(read->nGetPourcentage(), rect);
   EXPECT_TRUE(IsRectEmpty(&rect));
+}
+
+TEST(ProgressBarStyle, TheAccessorInterfaceReachesTheDialAndReadsAnUnsetHubRatioAsTheDefault) {
+  Bar bar;
+  CElementStyleJauge& style = *bar->pclGetStyleJauge();
+  auto* face = static_cast<IElementStyleJauge*>(style.pclGetInterface());
+  face->SetAngleDebut(-180);
+  EXPECT_EQ(style.dAngleDebut, -180);
+  face->SetCouleursBarre(1, 2, 3);
+  uint32_t positive = 0, negative = 0, centre = 0;
+  face->GetCouleursBarre(&positive, &negative, &centre);
+  EXPECT_EQ(positive + negative * 10 + centre * 100, 321u);
+  face->SetRatioMoyeu(kRatioMoyeuNonDefini);
+  EXPECT_EQ(face->dGetRatioMoyeu(), kRatioMoyeuDefaut);
+  face->SetImageMoyeu(L"hub.png");
+  EXPECT_STREQ(face->pszGetImageMoyeu(), L"hub.png");
+  face->Libere();
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+// The slots that every style element's interface object shares, for the element kinds to build their own
+// interface objects on, in this folder or in a control's.
+#ifndef DRAW_ELEMENTS_ELEMENT_INTERFACE_BASE_H_
+#define DRAW_ELEMENTS_ELEMENT_INTERFACE_BASE_H_
+
+#include <ox220obj/style_element_interface.h>
+
+#include "draw/elements/style_element.h"
+
+// The slots that every element's interface object has, forwarding to an element of class `Element`.
+template <class Interface, class Element>
+class InterfaceElementDe : public Interface {
+ public:
+  explicit InterfaceElementDe(Element* element) : m_element(element) {}
+  virtual ~InterfaceElementDe() = default;
+
+  void OXTHISCALL Detruit() override { this->DetruitInterface(); }
+  void OXTHISCALL AjouteReference() override { m_element->AjouteReference(); }
+  void OXTHISCALL Libere() override { m_element->nLibereReference(); }
+  void* OXTHISCALL pclGetElement() override { return m_element; }
+  void OXTHISCALL SetNom(const wchar_t* nom) override { m_element->nom().Affecte(nom); }
+  ICadreLibelle* OXTHISCALL pclGetInterfaceCadre() override { return m_element->pclGetInterfaceCadre(); }
+  void OXTHISCALL SetOption(OXBOOL option) override { m_element->SetOption(option != 0); }
+  OXBOOL OXTHISCALL bOption() override { return m_element->bOption(); }
+  IParamAnimations* OXTHISCALL pclGetAnimations() override {
+    CParamAnimations* animations = m_element->pclGetAnimations();
+    animations->nAjouteReference();
+    return animations;
+  }
+  const wchar_t* OXTHISCALL pszGetNom() override { return m_element->nom().pszOuVide(); }
+  void OXTHISCALL Neutre10() override {}
+  void OXTHISCALL Neutre11() override {}
+  void OXTHISCALL Neutre12() override {}
+  void OXTHISCALL Neutre13() override {}
+  void OXTHISCALL Neutre14() override {}
+  void OXTHISCALL Neutre15() override {}
+  void OXTHISCALL Neutre16() override {}
+  void OXTHISCALL DetruitInterface() override {
+    m_element->OublieInterface(this);
+    delete this;
+  }
+
+ protected:
+  Element* m_element;
+};
+
+#endif  // DRAW_ELEMENTS_ELEMENT_INTERFACE_BASE_H_
