@@ -110,11 +110,11 @@ TEST_F(ProgressBarOnAWindow, WithTheTextOverTheBarTheLastOfAQuickRunOfValuesStil
 
 TEST_F(ProgressBarOnAWindow, ADialWhoseStepIsLostInItsMinimumStillPaints) {
   Control dial = ProgressBar(L"Gauge").At(20, 20, 120, 120);
-  dial.Own<ProgressBarPart>().Dial().Bounds(1e20, 1e20 + 1e5).Value(1e20).style.element.option = 0;
+  dial.Own<ProgressBarPart>().Dial().Bounds(1e20, 1e20 + 1e4).Value(1e20).style.element.option = 0;
   OpenWindow& window = Open(Window(L"Huge").Size(160, 160).Add(dial));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(window[L"Gauge"].Hwnd()) != 0; }));
   UpdateWindow(window.Hwnd());
-  EXPECT_EQ(std::stod(window[L"Gauge"].Text(Property::kMaximum)), 1e20 + 1e5);
+  EXPECT_EQ(std::stod(window[L"Gauge"].Text(Property::kMaximum)), 1e20 + 1e4);
 }
 
 TEST_F(ProgressBarOnAWindow, TheInterfaceObjectsOwnSlotsReachTheBar) {
