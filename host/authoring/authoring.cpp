@@ -268,6 +268,63 @@ Window& Window::Add(Control control) {
   return *this;
 }
 
+MenuItem Option(std::wstring name, std::wstring text, uint16_t command) {
+  MenuItem item;
+  item.name = std::move(name);
+  item.text = std::move(text);
+  item.command = command;
+  return item;
+}
+
+MenuItem SubMenu(std::wstring name, std::wstring text, std::vector<MenuItem> items) {
+  MenuItem item;
+  item.name = std::move(name);
+  item.text = std::move(text);
+  item.items = std::move(items);
+  return item;
+}
+
+MenuItem Separator() {
+  MenuItem item;
+  item.separator = true;
+  return item;
+}
+
+namespace {
+MenuOptionRecord MenuOptionOf(const MenuItem& item) {
+  MenuOptionRecord option;
+  option.name = item.name;
+  option.identifier = NewIdentifier();
+  option.text = item.text;
+  option.commandIdentifier = item.command;
+  option.separator = item.separator ? 1 : 0;
+  option.checked = item.checked ? 1 : 0;
+  option.state = item.state;
+  option.visible = item.hidden ? 0 : 1;
+  option.subMenu = !item.items.empty();
+  for (const MenuItem& child : item.items) option.children.push_back(MenuOptionOf(child));
+  return option;
+}
+
+uint64_t FindMenuIdentifier(const std::vector<MenuOptionRecord>& options, const std::wstring& name) {
+  for (const MenuOptionRecord& option : options) {
+    if (option.name == name) return option.identifier;
+    if (const uint64_t found = FindMenuIdentifier(option.children, name)) return found;
+  }
+  return 0;
+}
+}  // namespace
+
+Window& Window::Menu(const std::vector<MenuItem>& items) {
+  record_.mainMenu.options.clear();
+  for (const MenuItem& item : items) record_.mainMenu.options.push_back(MenuOptionOf(item));
+  return *this;
+}
+
+uint64_t Window::MenuIdentifier(const std::wstring& name) const {
+  return FindMenuIdentifier(record_.mainMenu.options, name);
+}
+
 Window& Window::On(Event event, std::function<void()> code) {
   code_.emplace_back(event, std::move(code));
   return *this;

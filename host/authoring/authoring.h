@@ -36,6 +36,7 @@ enum class Event : int32_t {
   kExit = 16,       // a control loses it
   kClick = 18,
   kArrowClick = 161,   // the arrow zone of a split button
+  kMenuOption = 32,    // a menu option is chosen
   kSpinUp = 26,        // a spin button stepped up
   kSpinDown = 27,      // a spin button stepped down
   kScrollChange = 17,  // a scroll bar's position changed by the user
@@ -155,6 +156,21 @@ class Control {
 Control Label(std::wstring name);
 Control Button(std::wstring name);
 
+// An entry of a designed menu: a command, a separator, or a sub-menu with its own items.
+struct MenuItem {
+  std::wstring name;
+  std::wstring text;
+  uint16_t command = 0;
+  std::vector<MenuItem> items;  // a sub-menu when not empty
+  bool separator = false;
+  bool checked = false;
+  int32_t state = 0;  // 0 active, 1 inactive, 4 greyed
+  bool hidden = false;
+};
+MenuItem Option(std::wstring name, std::wstring text, uint16_t command);
+MenuItem SubMenu(std::wstring name, std::wstring text, std::vector<MenuItem> items);
+MenuItem Separator();
+
 // A window being designed.
 class Window {
  public:
@@ -171,6 +187,10 @@ class Window {
   // Event code of the window itself that must be there before it opens (its initialisation, for one); the host
   // attaches it when it opens the window.
   Window& On(Event event, std::function<void()> code);
+  // The main menu's items, which become the window's menu bar.
+  Window& Menu(const std::vector<MenuItem>& items);
+  // The identifier of the main menu's option of that name, at any depth (0 when none).
+  uint64_t MenuIdentifier(const std::wstring& name) const;
 
   const std::wstring& Name() const { return record_.base.name; }
   uint64_t Identifier() const { return record_.base.identifier; }

@@ -35,18 +35,31 @@ void MenuOptionRecord::Write(RecordWriter& out) const {
   out.Signed(kExtensionLast);
 }
 
-void MenuRecord::Write(RecordWriter& out) const {
+namespace {
+void WriteMenu(RecordWriter& out, const MenuOptionRecord& self, const std::vector<MenuOptionRecord>& options,
+               int32_t tag) {
   constexpr uint32_t kPlainOption = 0;
-  out.Word(kVersion);
+  constexpr uint32_t kSubMenu = 1;
+  out.Word(MenuRecord::kVersion);
   self.Write(out);
   out.Word(static_cast<uint32_t>(options.size()));
   for (const MenuOptionRecord& option : options) {
-    out.Word(kPlainOption);
-    option.Write(out);
+    if (option.subMenu) {
+      out.Word(kSubMenu);
+      option.WriteAsMenu(out, 0);
+    } else {
+      out.Word(kPlainOption);
+      option.Write(out);
+    }
   }
   const Block block(out);
   out.Signed(tag);
 }
+}  // namespace
+
+void MenuOptionRecord::WriteAsMenu(RecordWriter& out, int32_t tag) const { WriteMenu(out, *this, children, tag); }
+
+void MenuRecord::Write(RecordWriter& out) const { WriteMenu(out, self, options, tag); }
 
 void WindowRecord::Write(RecordWriter& out) const {
   constexpr uint32_t kPlain = 0;

@@ -33,11 +33,15 @@ struct MenuOptionRecord {
   TextStyleRecord normalStyle;
   TextStyleRecord selectedStyle;
   std::wstring alias;
+  // A sub-menu is written as a menu record whose own part is this option and whose options are the children.
+  bool subMenu = false;
+  std::vector<MenuOptionRecord> children;
 
   void Write(RecordWriter& out) const;
+  void WriteAsMenu(RecordWriter& out, int32_t tag) const;
 };
 
-// A menu: its own option part, then its options (plain ones only here) and its tag.
+// A menu: its own option part, then its options (sub-menus among them) and its tag.
 struct MenuRecord {
   static constexpr uint32_t kVersion = 706;
   MenuOptionRecord self;

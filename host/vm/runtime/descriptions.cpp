@@ -182,6 +182,20 @@ int32_t RunEventCode(uint64_t identifier, int32_t event) {
   return 0;
 }
 
+bool RunObjectEventCode(uint64_t identifier, int32_t event) {
+  std::function<void()> code;
+  {
+    EventCode& events = TheEventCode();
+    std::lock_guard guard(events.lock);
+    const auto it = events.code.find({identifier, event});
+    if (it == events.code.end()) return false;
+    events.raised.push_back(RaisedEvent{identifier, event});
+    code = it->second;
+  }
+  if (code) code();
+  return true;
+}
+
 void EndEventCall() {
   EventCode& events = TheEventCode();
   std::lock_guard guard(events.lock);

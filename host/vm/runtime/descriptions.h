@@ -22,6 +22,8 @@ CXError* AnswerFallbackLookup(const wchar_t* name, ITampon* buffer, int32_t kind
 void BeginEventCall();
 void SetCurrentObject(void* interfaceObject);
 int32_t RunEventCode(uint64_t identifier, int32_t event);
+// Runs the code of an object's event when there is some (a menu option's, for one); false when there is none.
+bool RunObjectEventCode(uint64_t identifier, int32_t event);
 void EndEventCall();
 
 }  // namespace ox::host

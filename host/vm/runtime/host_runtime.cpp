@@ -402,9 +402,11 @@ class HostRuntime final : public IMachineVirtuelle {
   OXBOOL OXSTDCALL bModeSpecial() override { return {}; }
   void* OXSTDCALL pclGetModuleImage() override { return {}; }
   void OXSTDCALL PrendArguments(int32_t /*nArguments*/, const OXMOT* /*pArguments*/) override {}
-  OXBOOL OXSTDCALL bEvenementObjet(uint32_t /*nIdentifiantBas*/, uint32_t /*nIdentifiantHaut*/, int32_t /*nEvenement*/,
+  // An object's event code (a menu option's) is a callback registered under its identifier like a control's.
+  OXBOOL OXSTDCALL bEvenementObjet(uint32_t nIdentifiantBas, uint32_t nIdentifiantHaut, int32_t nEvenement,
                                    int32_t /*nCookie*/) override {
-    return {};
+    const uint64_t identifier = (uint64_t(nIdentifiantHaut) << 32) | nIdentifiantBas;
+    return RunObjectEventCode(identifier, nEvenement) ? 1 : 0;
   }
   const void* OXSTDCALL pGetAttributCode(uint32_t /*nIdentifiantBas*/, uint32_t /*nIdentifiantHaut*/,
                                          int32_t /*nAttribut*/, uint32_t* /*pnOctets*/) override {

@@ -497,6 +497,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t bOptionVM3 = 0;
   int32_t bOptionVM4 = 0;
   int32_t bGrisageFenetres = 1;
+  int32_t bMenusClassiques = 0;  // menus are drawn in the classic look even where they ask for the XP look
   // Windows always paint through a double buffer; transition effects are switched off.
   int32_t bPeintureDoubleTamponForcee = 0;
   int32_t bEffetsTransitionDesactives = 0;

@@ -35,11 +35,6 @@ void OXCDECL ExternalTermLibrary() { ArreteBibliotheque(); }
 
 OXMOT OXCDECL InfoComposante(int32_t nChamp, int32_t nIndice) { return nInfoComposante(nChamp, nIndice); }
 
-OXBOOL OXCDECL OXTrackPopupMenuLookXP(HMENU, UINT, int32_t, int32_t, int32_t, HWND) {
-  // TODO(windows): show the owner-drawn popup menu with the XP look and track it.
-  return OXFALSE;
-}
-
 void OXCDECL ZLE_DoModal(ZLE_Resultat* pResultat, const wchar_t* pszFenetre) {
   ox::ExecuteFenetreModaleHote(pResultat, pszFenetre);
 }
@@ -75,6 +70,9 @@ void* OXCDECL pQueryProxy(int32_t nObjet) {
 }
 
 }  // extern "C"
+
+// Defined beside the popup menu window's entry points.
+extern "C" OXFN_OXTrackPopupMenuLookXP OXTrackPopupMenuLookXP;
 
 // The signatures must stay those of the boundary's list.
 #define OX_BRIDGE_CHECK_EXPORT_(ordinal, name, result, parameters) \

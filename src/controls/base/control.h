@@ -337,6 +337,9 @@ class CChamp : public CObjet, public CFenetreWin {
 
   // Commands and the right button.
   virtual bool bTraiteCommandeMenu(UINT nCommande);
+  // Whether the command identifier is one that the control handles itself through WM_COMMAND (a menu option with it
+  // is sent back as a command); an ordinary control asks its window.
+  virtual bool bEstCommandeInterne(UINT nCommande);
   // Keys the window gives its controls: whether the control claims a key for itself (the default, cancel and
   // help buttons, a user shortcut; the common claim is the control's own keyboard shortcut), the press of the
   // control from the keyboard (a mnemonic or a shortcut; nothing in the common layer), and its click as the

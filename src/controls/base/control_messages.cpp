@@ -361,6 +361,11 @@ LRESULT CChamp::nExecuteCommande(WPARAM wParam, LPARAM lParam) {
 
 bool CChamp::bTraiteCommandeMenu(UINT) { return false; }
 
+bool CChamp::bEstCommandeInterne(UINT nCommande) {
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  return pclFenetre && pclFenetre != this && pclFenetre->bEstCommandeInterne(nCommande);
+}
+
 LRESULT CChamp::nTraiteSelectionMenu(WPARAM wParam, LPARAM lParam) {
   ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
   if (!pclFenetre) return 0;

@@ -14,6 +14,7 @@
 #include "windows/menu/native_menu.h"
 
 class CCadre;
+class CChamp;
 
 namespace ox {
 inline constexpr uint32_t kVersionMenuRecord = 706;
@@ -25,6 +26,45 @@ inline constexpr int32_t kCopieLieeStyle = 4;
 // The position that appends.
 inline constexpr int32_t kPositionFin = 0x7FFFFFFE;
 }  // namespace ox
+
+// The modes of the bar walker: draw every visible option, count the lines, find the option under a point, give the
+// rectangle of one option.
+enum ModeParcoursBarre : int32_t {
+  kParcoursDessin = 1,
+  kParcoursMesure = 2,
+  kParcoursTest = 3,
+  kParcoursRect = 4,
+};
+
+// One request of the bar walker. The owner window may be null for a popup's list; without a device context the
+// options are measured on one of the owner's window.
+struct DemandeBarre {
+  CFenetre* pclFenetre = nullptr;
+  HDC hdc = nullptr;
+  RECT rc{};             // the area; its bottom is not used
+  bool bRetour = true;   // a bar that wraps to further lines; false lays a vertical list out, one option a row
+  int32_t x = 0, y = 0;  // the point of the hit test
+  int32_t nLignes = 1;   // out: the bar's line count
+  int32_t nIndice = -1;  // in for the rectangle, out for the hit test
+  RECT rcOption{};       // out: the rectangle of the option asked for
+  int32_t nSelection = kSelectionSurvol;  // the option drawn selected; by default the bar's hot option
+
+  static constexpr int32_t kSelectionSurvol = -2;
+};
+
+// The horizontal spacing added to every option of a drawn bar: 14 with visual styles, else 12.
+int32_t nGetEspacementBarre();
+
+class CMenuContextuel;
+// What a caller of the bar overlay hears: the popup made, then the start of its tracking.
+class IEcouteurBarreMenu {
+ public:
+  virtual void PopupCree(CMenuContextuel* pclPopup) = 0;
+  virtual void SuiviCommence(CMenuContextuel* pclPopup) = 0;
+
+ protected:
+  ~IEcouteurBarreMenu() = default;
+};
 
 class CMenu : public COptionMenu {
  public:
@@ -99,11 +139,56 @@ class CMenu : public COptionMenu {
   HMENU hGetMenuNatif() const { return m_pclNatif->hGetMenu(); }
   int32_t nGetIndiceSurvole() const { return m_nSurvole; }
   void SetIndiceSurvole(int32_t n) { m_nSurvole = n; }
+  // The option that the popup menu window showing this menu highlights, -1 for none.
+  int32_t nGetOptionCourante() const { return m_nOptionCourante; }
+  void SetOptionCourante(int32_t n) { m_nOptionCourante = n; }
+  // The drop-down-open mark: a popup shows the sub-menu of one of this menu's options.
   bool bOuvert() const { return m_bOuvert != 0; }
   void SetOuvert(bool b) { m_bOuvert = b ? 1 : 0; }
   void SetNomImageSelection(const wchar_t* pszNom) { m_sImageSelection.Affecte(pszNom); }
-  int32_t nGetHauteurLigneBarre() const { return m_nHauteurLigneBarre; }
-  void SetHauteurLigneBarre(int32_t n) { m_nHauteurLigneBarre = n; }
+
+  // The drawn menu bar (menu_bar.cpp). Rectangles are in the window's coordinates, points of the mouse on the screen.
+  // The menu is drawn by the library: its look word is set, or its window draws its menu bar itself.
+  bool bDessineParBibliotheque() const;
+  // The height of one line of the bar: SM_CYMENU at the window's zoom, or, drawn by the library, at least the first
+  // option's height plus 1 (kept until sizes change).
+  int32_t nGetHauteurLigneBarre(CFenetre* pclFenetre);
+  int32_t nParcourtBarre(int32_t nMode, DemandeBarre& demande);
+  void DessineBarre(CFenetre* pclFenetre, HDC hdc, const RECT& rc);
+  // The index of the visible option under the point, -1 when none.
+  int32_t nOptionSousPoint(CFenetre* pclFenetre, int32_t x, int32_t y, const RECT& rc, bool bRetour);
+  int32_t nGetNbLignesBarre(CFenetre* pclFenetre, int32_t nLargeur);
+  bool GetRectOption(CFenetre* pclFenetre, const RECT& rc, int32_t nIndice, RECT& rcOption, bool bRetour);
+  // A point of the screen in the window's coordinates (mirrored in a right-to-left window).
+  POINT ConvertitPoint(CFenetre* pclFenetre, POINT point);
+  // Hot tracking: whether an option is hot afterwards.
+  bool bSurvoleBarre(CFenetre* pclFenetre, int32_t x, int32_t y, const RECT& rc);
+  // A click: whether an option was opened or chosen.
+  bool bCliqueBarre(CFenetre* pclFenetre, int32_t x, int32_t y, const RECT& rc);
+  // Opens the drop-down of a sub-menu option through the bar overlay, or chooses a plain option.
+  void OuvreOption(CFenetre* pclFenetre, int32_t nIndice, const RECT& rc, bool bClavier, bool bOuvre,
+                   bool bRetourneFenetre, bool bModal);
+  // The menu key: opens the first visible option from the keyboard.
+  void OuvreParClavier(CFenetre* pclFenetre, const RECT& rc);
+
+  // The popup menu window's ways in (popup_menu/popup_menu_entry.cpp).
+  // Shows the menu as a context menu at a point of the screen and tracks it until it closes.
+  static void AfficheMenuContextuel(CMenu* pclMenu, CChamp* pclProprietaire, HWND hProprietaire, int32_t x, int32_t y);
+  // Shows the bar overlay over the bar's rectangle (relative to the window), opens an option's drop-down when asked,
+  // and tracks it modally or hands it out running.
+  static void AfficheBarreMenu(CMenu* pclMenu, CFenetre* pclFenetre, const RECT& rcBarre, int32_t nIndice, bool bOuvre,
+                               bool bClavier, bool bModal, CMenuContextuel** ppclPopup,
+                               IEcouteurBarreMenu* pclEcouteur);
+  // Appends the items of a native menu, recursively.
+  void CopieMenuNatif(HMENU hMenu);
+
+  // Measuring (menu_painting.cpp): the widest visible option and the sum of their heights, measured on one device
+  // context of the owner (20 more wide and 4 more high with borders); the widest label alone.
+  void GetTaillePopup(CChamp* pclProprietaire, SIZE& taille, bool bBordures);
+  int32_t nGetLargeurLibelles(HDC hdc);
+  // Adds the text colours and then the background colours of the four states, as RGB values, to a list of
+  // distinct colours (at most 230).
+  void AjouteCouleurs(std::vector<uint32_t>& couleurs);
 
   // After a structural change: a menu bar with a live window has its bar drawn again.
   void RafraichitStructure();
@@ -112,6 +197,8 @@ class CMenu : public COptionMenu {
   void Insere(COptionMenu* pclOption, int32_t nPosition);
   COptionMenu* pclNouvelleOption(const wchar_t* pszTexte, bool bSousMenu);
   CMenu* pclSommet();
+  void RedessineOptionBarre(CFenetre* pclFenetre, int32_t nIndice);
+  void ApresOuverture(CFenetre* pclFenetre, int32_t nIndice, const RECT& rc);
 
   std::vector<COptionMenu*> m_tabOptions;  // one reference each
   int32_t m_nMarque = 0;
@@ -119,10 +206,14 @@ class CMenu : public COptionMenu {
   CMenuNatif* m_pclNatif;
   CMenuNatif m_natif;
   int32_t m_nSurvole = -1;
+  int32_t m_nOptionCourante = -1;
   int32_t m_bOuvert = 0;
   CChaine m_sImageSelection;
   std::unique_ptr<CCadre> m_pclCadreSelection;
   int32_t m_nHauteurLigneBarre = 0;
 };
+
+// A new popup menu (identifier 0, no text, no window) holding the items of a native menu; null for a null handle.
+CMenu* pclCreeMenuDepuisNatif(HMENU hMenu);
 
 #endif  // WINDOWS_MENU_MENU_H_

@@ -87,6 +87,7 @@ COptionMenu::COptionMenu(CMenu* pclParent, const wchar_t* pszTexte, CObjet* pclP
 }
 
 COptionMenu::~COptionMenu() {
+  SetProprietaireExecution(nullptr);
   LibereImage();
   if (m_pclStyle) m_pclStyle->nLibereReference();
 }

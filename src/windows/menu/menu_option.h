@@ -24,6 +24,7 @@ class CElementStyleOptionMenu;
 class CFenetre;
 class CFluxMemoire;
 class CMenu;
+class CStyleTexte;
 class IImagePeintre;
 class ISourceProcedureVM;
 
@@ -89,8 +90,7 @@ class COptionMenu : public CObjetElement {
   void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
   void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
   void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
-  // TODO(windows): choosing an option brings the executing owner (the image name and the owner's operations are then
-  // answered through it) and the attached object. TODO(base): the option's code page, its event test and event
+  // TODO(base): the option's code page, its event test and event
   // table (event 32) and the search highlight come with the root's operations for them. TODO(draw): the style
   // element's value requests (`GetValeurStyle`, `SetValeurStyleOctet`) and the window's style values for owner kinds
   // 2 and 3.
@@ -179,6 +179,46 @@ class COptionMenu : public CObjetElement {
   // The number of the option in a listing: none without a prefix, "%d" with an empty one, else "%s.%d".
   static bool bNumeroListe(const wchar_t* pszPrefixe, int32_t nIndice, CChaine& sNumero);
 
+  // Choosing the option (menu_execution.cpp).
+  // Runs the choice of the option for the control or window on which its menu was chosen: an automatic feature's
+  // identifier, or one that the object handles itself, goes back to its window as WM_COMMAND; otherwise the bound
+  // procedure runs, or the application's code of the option through the event target.
+  void Execute(CChamp* pclProprietaire);
+  // The object whose code handles the option: for a context menu's option the control the menu was shown for, else
+  // the owner itself; null without owner.
+  CChamp* pclGetCibleEvenement(CChamp* pclProprietaire, CChamp* pclChamp);
+  // Appends the mnemonic characters of the menus above and of the option.
+  void GetCheminMnemoniques(CChaine& sChemin) const;
+  // The option belongs to a context menu: it has a parent, is not in a menu bar, and every menu above is a popup.
+  bool bDansMenuContextuel() const;
+  // While set, choosing the option does nothing (the option's own code is running or its menu is being rebuilt).
+  void SetGardeExecution(bool bGarde) { m_nGardeExecution = bGarde ? 1 : 0; }
+  bool bGardeExecution() const { return m_nGardeExecution != 0; }
+  // The window-list mark: the option (or its separator) lists a child of an MDI frame and is rebuilt with the list.
+  bool bMarqueListeFenetres() const { return m_bMarqueListeFenetres != 0; }
+  void SetMarqueListeFenetres(bool bMarque) { m_bMarqueListeFenetres = bMarque ? 1 : 0; }
+  // The control or window the option is being chosen on, while its code runs; null otherwise.
+  CChamp* pclGetProprietaireExecution() const { return m_pclProprietaireExecution; }
+
+  // Measuring and drawing (menu_painting.cpp). Lengths are in pixels of the device context.
+  // The visual state: 1 and 2 a bar option, 3 and 4 a popup option, the second of each when selected.
+  int32_t nGetEtatDessin(bool bSelection) const;
+  // The XP look: the parent menu's look word is set and the application does not force the classic look.
+  bool bApparenceXP() const;
+  // The effective colour codes of a visual state: the state's text style, else the menu's default.
+  uint32_t GetCouleurTexte(int32_t nEtat) const;
+  uint32_t GetCouleurFond(int32_t nEtat) const;
+  int32_t nGetLargeurCoche() const;
+  int32_t nGetLargeurImage() const;
+  int32_t nGetLargeurFleche() const;
+  // The left column: the wider of the check column and the image column.
+  int32_t nGetLargeurColonne() const;
+  // The size of the item; label only leaves out the shortcut column and the arrow column.
+  void Mesure(HDC hdc, int32_t& nLargeur, int32_t& nHauteur, bool bLibelleSeul);
+  // The same with the owner's device context when none is given.
+  void MesureDC(CChamp* pclProprietaire, HDC hdc, int32_t& nLargeur, int32_t& nHauteur);
+  void Dessine(HDC hdc, RECT rc, bool bSelection);
+
   // Images.
   void ChargeImageNom();
   void ChargeImage(int32_t nRessource);
@@ -195,6 +235,21 @@ class COptionMenu : public CObjetElement {
 
  private:
   void PartageProcedure(const std::shared_ptr<ISourceProcedureVM>& pclProcedure, const CValeur* pParametre);
+  void SetProprietaireExecution(CChamp* pclProprietaire);
+  // The control whose DPI and zoom scale the option: the executing owner, else the window, up the parents.
+  CChamp* pclGetChampEchelle() const;
+  int32_t nEchelle96(int32_t nLongueur) const;
+  int32_t nMetriqueZoomee(int32_t nMetrique) const;
+  int32_t nHauteurImage() const;
+  void DessineFond(HDC hdc, const RECT& rc, bool bSelection);
+  void DessineFondXP(HDC hdc, const RECT& rc, bool bSelection);
+  void DessineTexte(HDC hdc, const RECT& rc, bool bSelection, bool bInactive, uint32_t& nTexte, uint32_t& nFond);
+  void DessineLibelle(HDC hdc, CStyleTexte& style, const RECT& rc, const wchar_t* pszTexte, bool bInactive);
+  void DessineSeparateur(HDC hdc, const RECT& rc);
+  void DessineCoche(HDC hdc, const RECT& rc, uint32_t nTexte, uint32_t nFond, bool bSelection);
+  void DessineImage(HDC hdc, const RECT& rc, bool bSelection, bool bInactive);
+  bool bExecuteCode(CChamp& cible);
+  void AppelleProcedure();
   int32_t nCombineEtat(int32_t nEtat) const;
   void LibereImage();
 
@@ -221,6 +276,8 @@ class COptionMenu : public CObjetElement {
   std::unique_ptr<CValeur> m_pParametre;
   int32_t m_nNiveauAcces = ox::kAccesComplet;
   int32_t m_nGardeExecution = 0;
+  int32_t m_bMarqueListeFenetres = 0;
+  CChamp* m_pclProprietaireExecution = nullptr;  // one reference while the option's code runs
   int32_t m_nPageCode = -1;
   ox::WeakReference<COptionMenu> m_source;
   int32_t m_bCouleurFondFixee = 0;

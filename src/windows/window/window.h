@@ -870,6 +870,11 @@ class CFenetre : public CChamp,
   void PeintBarreMenuNonClient(HDC, int32_t);
   // (region, hdc) parts of that painting.
   void PeintDefautSansBarreMenu(HRGN, HDC);
+  // (region, hdc) the non-client area: the default painting, without the bar's rectangle when the library paints
+  // the bar there, then the bar; a region of 1 or null is the whole area.
+  void PeintNonClient(HRGN hRegion, HDC hdc);
+  // (hdc or null for the window's own) what the library paints over the system's non-client painting: the bar.
+  void PeintAjoutsNonClient(HDC hdc);
   void PeintNonClientDC();
   // Fills the "OmbrixHelp" option again.
   void RafraichitMenuAide();
@@ -907,7 +912,10 @@ class CFenetre : public CChamp,
   // (...).
   void* pclCreeListeFonctionsAuto(int32_t);
   // The window's automatic help menu, loaded on first use; null when unavailable.
-  void* pclGetMenuAide();
+  CMenu* pclGetMenuAide();
+  // Takes the help menu of the opened internal window into this window's further menus, numbered after this
+  // window's identifiers; null when it has none or the user rights cannot be applied to it.
+  CMenu* pclEmprunteMenuAide(CFenetre& interne);
 
   // Status bar, progress gauge and size grip (window_status_bar.cpp).
   // Shows or updates the gauge.
@@ -1498,6 +1506,7 @@ class CFenetre : public CChamp,
   void SetChampMenuContextuel(CChamp* pclChamp) override;
   CChamp* pclPrendChampMenuContextuel() override;
   ox::MenuCommandOutcome ExecuteCommandeMenu(UINT nCommande) override;
+  bool bEstCommandeInterne(UINT nCommande) override;
   const wchar_t* pszNomMenuPopup(int32_t nIdentifiant) override;
   bool bAMenuPopup(const CChamp& champ, const wchar_t* pszNom) override;
   void AjouteNote(CChamp& champ) override;

@@ -26,6 +26,7 @@ struct WindowMenus {
   CChamp* pclPoignee = nullptr;           // the size grip control, made by the constructor
   int32_t bPoigneeTaille = 1;             // a size grip is wanted
   int32_t bPoigneeSansDessin = 0;
+  int32_t bMenuAideIndisponible = 0;  // the internal window of the help menu could not be opened: never again
 };
 
 }  // namespace ox

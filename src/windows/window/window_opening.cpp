@@ -22,6 +22,7 @@
 #include "core/errors/error_definitions.h"
 #include "core/objects/reference_snapshot.h"
 #include "draw/tooltips/tooltip.h"
+#include "windows/menu/menu.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 
@@ -176,8 +177,16 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
     m_chronoAction.nCodeAction = kActionOuvertureFenetre;
     m_chronoAction.Demarre(this);
   }
-  // The main menu's native handle, when it has options and the window does not draw its menu bar itself.
-  const HMENU hMenu = hGetMenuNatif();
+  // The automatic help menu joins the main menu, whose native handle the window is created with; a child window
+  // cannot carry a menu bar (its menu argument would be its identifier).
+  HMENU hMenu = nullptr;
+  if (!m_liens.bFenetreMarquee && m_menus.pclMenuPrincipal && m_menus.pclMenuPrincipal->nGetNbOptions() > 0) {
+    FusionneMenuAide();
+    DWORD nStyleCree = 0;
+    DWORD nStyleEtenduCree = 0;
+    AjusteStyles(nStyleCree, nStyleEtenduCree);
+    if (!(nStyleCree & WS_CHILD)) hMenu = hGetMenuNatif();
+  }
   // TODO(windows): the application's style template is applied to the window here.
 
   const HWND hParent = hGetParentNatif();

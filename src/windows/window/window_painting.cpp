@@ -505,13 +505,6 @@ void CFenetre::Redessine(const RECT* pRect) {
   if (bAFenetreSysteme()) RedrawWindow(hGetHwnd(), pRect, nullptr, kRedessinCadre);
 }
 
-void CFenetre::RedessineOptionMenu(int32_t /*nOption*/) {
-  if (!bAFenetreSysteme()) return;
-  // TODO(windows): the option's rectangle inside the drawn menu bar, once the window draws its menu bar; until
-  // then the native bar is the system's, which redraws its own options.
-  DrawMenuBar(hGetHwnd());
-}
-
 void CFenetre::RetablitStyleVisible() {
   if (!bEstWindowsXPMin() || m_peinture.bSansClipEnfants || !m_peinture.bAffichageEnCours || !bEstVisible() ||
       !bAFenetreSysteme())

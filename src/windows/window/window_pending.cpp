@@ -46,10 +46,6 @@ void CFenetre::GetNomComplet(CChaine& sDestination) { CChamp::GetNomComplet(sDes
 bool CFenetre::bZoomMolette(ox::WheelEvent& /*evenement*/) { return false; }
 
 // TODO(windows): window_menus.cpp.
-void CFenetre::PeintNonClient(HDC hdc, int32_t x, int32_t y) { CChamp::PeintNonClient(hdc, x, y); }
-void CFenetre::SetChampMenuContextuel(CChamp* /*pclChamp*/) {}
-CChamp* CFenetre::pclPrendChampMenuContextuel() { return nullptr; }
-ox::MenuCommandOutcome CFenetre::ExecuteCommandeMenu(UINT /*nCommande*/) { return ox::MenuCommandOutcome::kNoOption; }
 const wchar_t* CFenetre::pszNomMenuPopup(int32_t /*nIdentifiant*/) { return nullptr; }
 bool CFenetre::bAMenuPopup(const CChamp& /*champ*/, const wchar_t* /*pszNom*/) { return false; }
 void CFenetre::AjouteNote(CChamp& /*champ*/) {}
@@ -101,5 +97,3 @@ bool CFenetre::bEstFenetreFilleAffichee() { return false; }
 // feature.
 // TODO(windows): window_title.cpp.
 bool CFenetre::bFormeSansTitre() { return false; }
-// TODO(windows): window_menus.cpp.
-bool CFenetre::bMenuDessine() { return false; }

@@ -111,7 +111,7 @@ void CFenetre::SignaleModificationChamp(CChamp* pclChamp, uint32_t nDrapeaux) {
 HMENU CFenetre::hGetMenuNatif() {
   CMenu* pclMenu = Menus().pclMenuPrincipal;
   if (Liens().bFenetreMarquee || !pclMenu || pclMenu->nGetNbOptions() == 0) return nullptr;
-  // TODO(windows): the automatic help menu is merged into the main menu first.
+  // The automatic help menu joined the main menu when the native window was made (`FusionneMenuAide`).
   if (bMenuDessine()) return nullptr;
   if (!pclMenu->MenuNatif().bExiste() && !pclMenu->bCreeMenuNatifSimple()) return nullptr;
   return pclMenu->hGetMenuNatif();

@@ -77,11 +77,16 @@ void CFenetre::GetTailleFenetrePourClient(SIZE& taille, int32_t nLargeurClient, 
   } else {
     AjusteStyles(nStyle, nStyleEtendu);
   }
-  // TODO(windows): a drawn menu bar adds its own height instead of the native menu's.
-  // Before creation, the menu bar that the window will be created with.
-  const HMENU hMenu = hWnd ? GetMenu(hWnd) : hGetMenuNatif();
-  const bool bMenu = hMenu && GetMenuItemCount(hMenu) > 0;
+  // A native menu bar is part of the frame; a bar that the library draws above the client area adds its own height.
+  CMenu* pclMenu = m_menus.pclMenuPrincipal;
+  const bool bOptions = pclMenu && pclMenu->nGetNbOptions() > 0 && pclMenu->bEstVisible();
+  const bool bDessine = bOptions && bMenuDessine();
+  const HMENU hMenu = hWnd ? GetMenu(hWnd) : nullptr;
+  const bool bMenu = hWnd ? hMenu && GetMenuItemCount(hMenu) > 0
+                          : bOptions && !bDessine && !m_liens.bFenetreMarquee && !(nStyle & WS_CHILD);
+  const int32_t nLargeurBarre = rc.right - rc.left;
   AdjustWindowRectEx(&rc, nStyle, bMenu, nStyleEtendu);
+  if (bDessine && !bMenuDansForme()) rc.top -= nGetHauteurBarreMenu(nLargeurBarre);
   taille = SIZE{nLargeur(rc), nHauteur(rc)};
   if (!hWnd) {
     Geometrie().nCadreX = -rc.left;

@@ -29,6 +29,7 @@
 #include "core/streams/memory_stream.h"
 #include "windows/menu/menu.h"
 #include "windows/menu/menu_option.h"
+#include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -475,8 +476,39 @@ void CFenetre::ListeBoutons(CChaine& sListe) {
   }
 }
 
-// The window's lookup searches its own controls; outward there is nothing above it.
+// The window's lookup of any of its objects by name: its controls, its groups, its named sub-objects, its menus
+// and their options, the window itself, the MDI frame's menu for a child, and other windows.
 CObjet* CFenetre::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
   if (CObjet* pclTrouve = ox::pclChercheChezProprietaire(*this, m_conteneur, pszNom, nMode)) return pclTrouve;
+  if (!pszNom) return nullptr;
+  constexpr int32_t kModeMenus = 4;
+  constexpr wchar_t kFenetreMenuAide[] = L"FI_MenuHOmbrixHelp";
+  if (pszNom[0] && bEstGroupe(pszNom)) return new CElementDefaut(this, pszNom);
+  if (pszNom[0]) {
+    for (CObjet* pclObjet : m_liens.tabObjetsNommes)
+      if (pclObjet && pclObjet->bEstNomme(pszNom)) return pclObjet;
+  }
+  for (CMenu* pclMenu : Menus().lstMenusSupplementaires)
+    if (pclMenu->bEstNomme(pszNom)) return pclMenu;
+  if (CMenu* pclPrincipal = Menus().pclMenuPrincipal) {
+    if (COptionMenu* pclOption = pclPrincipal->pclChercheNom(pszNom)) {
+      if (nMode == ox::kFindChildren || nMode == kModeMenus || pclOption != pclPrincipal) return pclOption;
+      return bEstNomme(pszNom) ? static_cast<CObjet*>(this) : pclPrincipal;
+    }
+  }
+  // TODO(windows): a pane of the status bar, when the window shows its panes.
+  if (nMode != ox::kFindChildren && nMode != kModeMenus && bEstNomme(pszNom)) return this;
+  if (Mdi().bFilleMdi()) {
+    if (CFenetre* pclCadre = Mdi().pclPremierActif)
+      if (CMenu* pclMenu = pclCadre->Menus().pclMenuPrincipal)
+        if (COptionMenu* pclOption = pclMenu->pclChercheNom(pszNom)) return pclOption;
+  }
+  if (nMode == ox::kFindOutward) {
+    if (CFenetre* pclFenetre = pclTrouveFenetre(pszNom)) return pclFenetre;
+    if (COptionMenu* pclOption = pclChercheOptionMenuSupplementaire(pszNom)) return pclOption;
+  }
+  if (_wcsicmp(pszNom, kFenetreMenuAide) == 0) return this;
+  if (nMode != ox::kFindChildren)
+    if (COptionMenu* pclOption = pclChercheOptionMenuSupplementaire(pszNom)) return pclOption;
   return nMode == ox::kFindOutward ? CChamp::pclChercheObjet(pszNom, ox::kFindOutward) : nullptr;
 }

@@ -1,0 +1,440 @@
+// The window's menus: the commands of its menu options, and whether its menu bar is native or drawn by the library.
+#include <windows.h>
+
+#include <utility>
+
+#include "bridge/context/application_context.h"
+#include "core/colours/colour.h"
+#include "draw/context/drawing_context.h"
+#include "draw/effects/off_screen_buffers.h"
+#include "draw/elements/menu_option_element.h"
+#include "draw/images/theme_loader.h"
+#include "windows/menu/menu.h"
+#include "windows/window/window.h"
+
+namespace {
+// The commands that a window handles itself through WM_COMMAND.
+constexpr UINT kCommandesFenetre1Min = 29850;
+constexpr UINT kCommandesFenetre1Max = 29854;
+constexpr UINT kCommandesFenetre2Min = 29875;
+constexpr UINT kCommandesFenetre2Max = 29878;
+// The identifiers of the automatic features' menus.
+constexpr UINT kIdAutomatiqueMin = 29900;
+constexpr UINT kIdAutomatiqueMax = 32170;
+// Colour codes: the default, none, and the bar's default colour.
+constexpr uint32_t kCouleurDefaut = 0xFF000000;
+constexpr uint32_t kSansCouleur = 0xFFFFFFFF;
+constexpr uint32_t kCouleurBarreDefaut = 0xF7000001;
+// The visual state of an option of a menu bar, whose background is the bar's colour.
+constexpr int32_t kEtatBarre = 1;
+// Options of `PeintBarreMenuClient`: the rectangle moves by the frame offsets.
+constexpr int32_t kBarreDecaleeCadre = 2;
+// The frame kind that may lay the window out inside its own margins.
+constexpr int32_t kCadreMargesPropres = 2;
+
+bool bCouleurPeinte(uint32_t nCouleur) { return nCouleur != kCouleurDefaut && nCouleur != kSansCouleur; }
+}  // namespace
+
+// ---- Commands
+
+bool CFenetre::bEstCommandeInterne(UINT nCommande) {
+  return (nCommande >= kCommandesFenetre1Min && nCommande <= kCommandesFenetre1Max) ||
+         (nCommande >= kCommandesFenetre2Min && nCommande <= kCommandesFenetre2Max);
+}
+
+ox::MenuCommandOutcome CFenetre::ExecuteCommandeMenu(UINT nCommande) {
+  const UINT nId = LOWORD(nCommande);
+  // The window's own commands and the automatic features' go to their handlers, never back to an option.
+  if (bEstCommandeInterne(nId) || (nId >= kIdAutomatiqueMin && nId <= kIdAutomatiqueMax))
+    return ox::MenuCommandOutcome::kNoOption;
+  COptionMenu* pclOption = pclChercheOptionMenuId(uint16_t(nId));
+  if (!pclOption || pclOption->bEstMenu() || pclOption->bSeparateur()) return ox::MenuCommandOutcome::kNoOption;
+  if (!pclOption->bEstVisible() || pclOption->bEstInactive() || pclOption->nGetEtat() == ox::kOptionInactive)
+    return ox::MenuCommandOutcome::kRefused;
+  pclOption->Execute(this);
+  return ox::MenuCommandOutcome::kExecuted;
+}
+
+void CFenetre::SetChampMenuContextuel(CChamp* pclChamp) {
+  if (gpclContexteApplication) gpclContexteApplication->pclChampCourant = pclChamp;
+}
+
+CChamp* CFenetre::pclPrendChampMenuContextuel() {
+  if (!gpclContexteApplication) return nullptr;
+  return std::exchange(gpclContexteApplication->pclChampCourant, nullptr);
+}
+
+// ---- Native or drawn menu bar
+
+bool CFenetre::bMenuDansForme() {
+  const ox::WindowFrame& cadre = Cadre();
+  CMenu* pclMenu = Menus().pclMenuPrincipal;
+  return cadre.bFormePersonnalisee && (cadre.nMargeFormeX != -1 || cadre.nMargeFormeY != -1) && pclMenu &&
+         pclMenu->nGetNbOptions() > 0 && !bModeCadreEtendu();
+}
+
+bool CFenetre::bMenuDessine() {
+  CMenu* pclMenu = Menus().pclMenuPrincipal;
+  if (!pclMenu || pclMenu->nGetNbOptions() == 0) return false;
+  return bMenuDansForme() || pclMenu->nGetAspect() != 0;
+}
+
+bool CFenetre::bMenuNonNatif() {
+  CMenu* pclMenu = Menus().pclMenuPrincipal;
+  if (!pclMenu || !pclMenu->bEstVisible()) return false;
+  if (pclMenu->nGetNbOptions() > 0) {
+    const HWND hWnd = hGetHwnd();
+    if ((hWnd && (GetWindowLongPtrW(hWnd, GWL_STYLE) & WS_CHILD)) || Liens().bFenetreMarquee) return true;
+  }
+  return bMenuDessine();
+}
+
+// ---- Geometry of the drawn menu bar
+
+bool CFenetre::bPeintBarreMenu() {
+  CMenu* pclMenu = Menus().pclMenuPrincipal;
+  if (!pclMenu || pclMenu->nGetNbOptions() == 0 || !pclMenu->bEstVisible() || pclMenu->nGetNbVisibles() == 0)
+    return false;
+  if (bDoitEtrePeinteGrisee() || bMenuNonNatif()) return true;
+  int32_t nCouleur = 0;
+  GetCouleurBarreMenu(nCouleur);
+  return bCouleurPeinte(uint32_t(nCouleur)) && nCouleurRGB(uint32_t(nCouleur)) != nCouleurRGB(kCouleurBarreDefaut);
+}
+
+int32_t CFenetre::nGetHauteurBarreMenu(int32_t nLargeur) {
+  CMenu* pclMenu = Menus().pclMenuPrincipal;
+  if (!pclMenu) return 0;
+  const int32_t nLigne = pclMenu->nGetHauteurLigneBarre(this);
+  if (nLargeur <= 0) return nLigne;
+  return pclMenu->nGetNbLignesBarre(this, nLargeur) * nLigne + (bThemeActif() ? 1 : 0);
+}
+
+void CFenetre::GetRectZoneClient(RECT& rc, bool bCoordonneesFenetre) {
+  POINT cadre{};
+  GetDecalageCadre(cadre);
+  RECT client{};
+  if (hGetHwnd()) GetClientRect(hGetHwnd(), &client);
+  int32_t nLargeur = client.right - client.left;
+  CMenu* pclMenu = Menus().pclMenuPrincipal;
+  const bool bForme = bMenuDansForme();
+  if (bForme) {
+    nLargeur = Geometrie().nLargeurClient;
+    if (!Liens().bFenetreMarquee && (!pclMenu || !pclMenu->bEstVisible() || pclMenu->nGetNbVisibles() == 0)) {
+      rc = RECT{0, 0, 0, 0};
+      return;
+    }
+  }
+  const HWND hWnd = hGetHwnd();
+  if (hWnd && (GetWindowLongPtrW(hWnd, GWL_STYLE) & WS_VSCROLL) && bAscenseursActifs())
+    nLargeur += GetSystemMetrics(SM_CXVSCROLL);
+  if (!bForme) {
+    const int32_t nHauteur = nGetHauteurBarreMenu(nLargeur);
+    rc = RECT{cadre.x, cadre.y - nHauteur, cadre.x + nLargeur, cadre.y};
+  } else {
+    const int32_t x = nDpiDepuis96(Cadre().nMargeFormeX);
+    const int32_t y = nDpiDepuis96(Cadre().nMargeFormeY);
+    rc.left = cadre.x + x;
+    rc.top = cadre.y + y;
+    rc.right = cadre.x + nLargeur - x;
+    rc.bottom = rc.top + nGetHauteurBarreMenu(rc.right - rc.left);
+  }
+  if (!bCoordonneesFenetre) OffsetRect(&rc, -cadre.x, -cadre.y);
+}
+
+void CFenetre::GetCouleurBarreMenu(int32_t& nCouleur) {
+  nCouleur = int32_t(kCouleurDefaut);
+  CMenu* pclMenu = Menus().pclMenuPrincipal;
+  if (!pclMenu) return;
+  const uint32_t nMenu = pclMenu->Style().etat(kEtatBarre).nGetCouleurFond();
+  if (nMenu != ox::kCouleurDefautMenu) nCouleur = int32_t(nMenu);
+}
+
+void CFenetre::RedessineOptionMenu(int32_t nOption) {
+  if (!bAFenetreSysteme()) return;
+  CMenu* pclMenu = Menus().pclMenuPrincipal;
+  if (!pclMenu || !bMenuDessine()) {
+    DrawMenuBar(hGetHwnd());
+    return;
+  }
+  RECT zone{};
+  GetRectZoneClient(zone, true);
+  RECT rc{};
+  if (!pclMenu->GetRectOption(this, zone, nOption, rc, true)) return;
+  const POINT origine = Geometrie().ptOrigineClient;
+  OffsetRect(&rc, -origine.x, -origine.y);
+  if (bMenuDansForme()) {
+    if (Menus().pclBarreMenu) Menus().pclBarreMenu->Invalide(nullptr, 1);
+    InvalidateRect(hGetHwnd(), &rc, TRUE);
+    return;
+  }
+  Redessine(&rc);
+}
+
+void CFenetre::AjusteRectFenetre(RECT& rc) {
+  // A window of frame kind 2 that lays itself out inside its own frame margins keeps the rectangle.
+  const RECT& margesPropres = Cadre().rcMargesCadre;
+  if (Cadre().nCadre == kCadreMargesPropres && !IsRectEmpty(&margesPropres) && !bModeCadreEtendu()) return;
+  DWORD nStyle = 0;
+  DWORD nStyleEtendu = 0;
+  AjusteStyles(nStyle, nStyleEtendu);
+  CMenu* pclMenu = Menus().pclMenuPrincipal;
+  const bool bOptions = pclMenu && pclMenu->nGetNbOptions() > 0;
+  const bool bDessine = bMenuDessine();
+  const bool bForme = bMenuDansForme();
+  RECT fenetre = rc;
+  if (bModeCadreEtendu()) {
+    const RECT& marges = Cadre().rcMargesCadre;
+    fenetre.right -= nDpiDepuis96(marges.left) + nDpiDepuis96(marges.right);
+    fenetre.bottom -= nDpiDepuis96(marges.top) + nDpiDepuis96(marges.bottom);
+  }
+  AdjustWindowRectEx(&fenetre, nStyle, bOptions && !bDessine && !bForme, nStyleEtendu);
+  if (bDessine && !bForme) fenetre.top -= nGetHauteurBarreMenu(rc.right - rc.left);
+  rc.left += fenetre.left - rc.left;
+  rc.top += fenetre.top - rc.top;
+  rc.right += fenetre.right - rc.right;
+  rc.bottom += fenetre.bottom - rc.bottom;
+}
+
+// ---- MDI frame with a maximised child
+
+bool CFenetre::bFilleMDIAgrandie() {
+  const HWND hWnd = hGetHwnd();
+  const HWND hClient = hWnd ? FindWindowExW(hWnd, nullptr, L"MDICLIENT", nullptr) : nullptr;
+  if (!hClient) return false;
+  const HWND hActive = reinterpret_cast<HWND>(SendMessageW(hClient, WM_MDIGETACTIVE, 0, 0));
+  return hActive && IsZoomed(hActive);
+}
+
+void CFenetre::GetRectIconeFille(int32_t /*nBarre*/, RECT& rc) {
+  RECT barre{};
+  GetRectZoneClient(barre, true);
+  const int32_t nCote = GetSystemMetrics(SM_CXSMICON);
+  CMenu* pclMenu = Menus().pclMenuPrincipal;
+  const int32_t nLigne = pclMenu ? pclMenu->nGetHauteurLigneBarre(this) : nCote;
+  rc.left = barre.left + 2;
+  rc.top = barre.top + (nLigne - nCote) / 2;
+  rc.right = rc.left + nCote;
+  rc.bottom = rc.top + nCote;
+}
+
+void CFenetre::DessineIconeFille(CContexteDessin& contexte, int32_t nBarre) {
+  const HWND hClient = hGetHwnd() ? FindWindowExW(hGetHwnd(), nullptr, L"MDICLIENT", nullptr) : nullptr;
+  const HWND hActive = hClient ? reinterpret_cast<HWND>(SendMessageW(hClient, WM_MDIGETACTIVE, 0, 0)) : nullptr;
+  if (!hActive) return;
+  const auto hIcone = reinterpret_cast<HICON>(SendMessageW(hActive, WM_GETICON, ICON_SMALL, 0));
+  if (!hIcone) return;
+  RECT rc{};
+  GetRectIconeFille(nBarre, rc);
+  if (nBarre) OffsetRect(&rc, -rc.left + 2, 0);
+  DrawIconEx(contexte.hDC, rc.left + contexte.nOrigineX, rc.top + contexte.nOrigineY, hIcone, rc.right - rc.left,
+             rc.bottom - rc.top, 0, nullptr, DI_NORMAL);
+}
+
+// ---- Painting the bar
+
+void CFenetre::PeintBarreMenuClient(HDC hdc, int32_t nOptions) {
+  CMenu* pclMenu = Menus().pclMenuPrincipal;
+  if (!hdc || !pclMenu || pclMenu->nGetNbOptions() == 0 || (hGetHwnd() && IsIconic(hGetHwnd()))) return;
+  RECT rc{};
+  GetRectZoneClient(rc, true);
+  if (nOptions & kBarreDecaleeCadre) {
+    POINT cadre{};
+    GetDecalageCadre(cadre);
+    OffsetRect(&rc, cadre.x, cadre.y);
+  }
+  int32_t nCouleur = 0;
+  GetCouleurBarreMenu(nCouleur);
+  const uint32_t nFond = bCouleurPeinte(uint32_t(nCouleur)) ? uint32_t(nCouleur) : kCouleurBarreDefaut;
+  if (bCouleurPeinte(uint32_t(nCouleur)) || !bMenuDansForme()) {
+    HBRUSH hFond = CreateSolidBrush(nCouleurRGB(nFond));
+    FillRect(hdc, &rc, hFond);
+    DeleteObject(hFond);
+  }
+  pclMenu->DessineBarre(this, hdc, rc);
+}
+
+void CFenetre::PeintBarreMenuNonClient(HDC hdc, int32_t nCouleur) {
+  RECT rc{};
+  GetRectZoneClient(rc, true);
+  if (IsRectEmpty(&rc) || !hdc) return;
+  CDoubleTampon tampon(hdc, rc);
+  const HDC hTampon = tampon.hDC ? tampon.hDC : hdc;
+  const uint32_t nFond = bCouleurPeinte(uint32_t(nCouleur)) ? uint32_t(nCouleur) : kCouleurBarreDefaut;
+  HBRUSH hFond = CreateSolidBrush(nCouleurRGB(nFond));
+  FillRect(hTampon, &rc, hFond);
+  DeleteObject(hFond);
+  if (CMenu* pclMenu = Menus().pclMenuPrincipal) pclMenu->DessineBarre(this, hTampon, rc);
+  if (tampon.hDC) tampon.Restitue();
+}
+
+void CFenetre::PeintDefautSansBarreMenu(HRGN hRegion, HDC hdc) {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  if (hdc) {
+    ProcDefaut(hWnd, WM_PRINT, WPARAM(hdc), PRF_NONCLIENT);
+    return;
+  }
+  RECT fenetre{};
+  GetWindowRect(hWnd, &fenetre);
+  HRGN hTout = (hRegion == reinterpret_cast<HRGN>(1) || !hRegion) ? CreateRectRgnIndirect(&fenetre) : nullptr;
+  RECT barre{};
+  GetRectZoneClient(barre, true);
+  OffsetRect(&barre, fenetre.left, fenetre.top);
+  HRGN hBarre = CreateRectRgnIndirect(&barre);
+  HRGN hReste = CreateRectRgn(0, 0, 0, 0);
+  CombineRgn(hReste, hTout ? hTout : hRegion, hBarre, RGN_DIFF);
+  ProcDefaut(hWnd, WM_NCPAINT, WPARAM(hReste), 0);
+  DeleteObject(hReste);
+  DeleteObject(hBarre);
+  if (hTout) DeleteObject(hTout);
+}
+
+void CFenetre::PeintNonClient(HRGN hRegion, HDC hdc) {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  if (!bPeintBarreMenu()) {
+    if (hdc)
+      ProcDefaut(hWnd, WM_PRINT, WPARAM(hdc), PRF_NONCLIENT);
+    else
+      ProcDefaut(hWnd, WM_NCPAINT, WPARAM(hRegion ? hRegion : reinterpret_cast<HRGN>(1)), 0);
+    return;
+  }
+  if (!bMenuDessine())
+    PeintDefautSansBarreMenu(hRegion, hdc);
+  else if (hdc)
+    ProcDefaut(hWnd, WM_PRINT, WPARAM(hdc), PRF_NONCLIENT);
+  else
+    ProcDefaut(hWnd, WM_NCPAINT, WPARAM(hRegion ? hRegion : reinterpret_cast<HRGN>(1)), 0);
+  PeintAjoutsNonClient(hdc);
+}
+
+void CFenetre::PeintAjoutsNonClient(HDC hdc) {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd || !bPeintBarreMenu()) return;
+  const HDC hdcPropre = hdc ? nullptr : GetWindowDC(hWnd);
+  const HDC hCible = hdc ? hdc : hdcPropre;
+  if (!hCible) return;
+  const HPALETTE hPalette = SelectionnePalette(hCible);
+  if (!bMenuDessine()) {
+    int32_t nCouleur = 0;
+    GetCouleurBarreMenu(nCouleur);
+    PeintBarreMenuNonClient(hCible, nCouleur);
+  } else if (!bMenuDansForme()) {
+    PeintBarreMenuClient(hCible, 0);
+  }
+  RestaurePalette(hCible, hPalette);
+  if (hdcPropre) ReleaseDC(hWnd, hdcPropre);
+}
+
+// The window interface's non-client painting: without a device context the system has painted the frame already
+// and only the library's additions follow.
+void CFenetre::PeintNonClient(HDC hdc, int32_t /*x*/, int32_t /*y*/) {
+  if (hdc)
+    PeintNonClient(nullptr, hdc);
+  else
+    PeintAjoutsNonClient(nullptr);
+}
+
+// ---- Keys
+
+bool CFenetre::bTraiteAltBarreMenu(int32_t nTouche, int32_t nDonneesTouche) {
+  constexpr int32_t kBitEtendue = 1 << 24;
+  if (nTouche != VK_MENU || (nDonneesTouche & kBitEtendue)) return false;
+  CMenu* pclMenu = Menus().pclMenuPrincipal;
+  const HWND hWnd = hGetHwnd();
+  if (!pclMenu || !hWnd) return false;
+  if (bMenuDessine()) {
+    RECT rc{};
+    GetRectZoneClient(rc, true);
+    pclMenu->OuvreParClavier(this, rc);
+    return true;
+  }
+  if (GetMenu(hWnd)) {
+    ProcDefaut(hWnd, WM_SYSKEYUP, VK_MENU, nDonneesTouche);
+    return true;
+  }
+  return false;
+}
+
+// ---- The automatic help menu
+
+namespace {
+constexpr wchar_t kOptionAide[] = L"OmbrixHelp";
+constexpr wchar_t kMenuAide[] = L"MENU_OmbrixHelp";
+
+// The main menu's "OmbrixHelp" option when it is a sub-menu.
+CMenu* pclSousMenuAide(CMenu* pclPrincipal) {
+  COptionMenu* pclOption = pclPrincipal ? pclPrincipal->pclChercheNom(kOptionAide) : nullptr;
+  return pclOption ? pclOption->pclGetMenu() : nullptr;
+}
+}  // namespace
+
+CMenu* CFenetre::pclGetMenuAide() {
+  if (Menus().bMenuAideIndisponible) return nullptr;
+  for (CMenu* pclMenu : Menus().lstMenusSupplementaires)
+    if (pclMenu->bEstNomme(kMenuAide)) return pclMenu;
+  // TODO(containers): a temporary internal-window control loads the runtime's window "FI_MenuHOmbrixHelp" in the
+  // project's code context, else in the window's own, and its menu is borrowed (`pclEmprunteMenuAide`). Until the
+  // internal-window control exists the window cannot be opened, and the window stops trying.
+  Menus().bMenuAideIndisponible = 1;
+  return nullptr;
+}
+
+CMenu* CFenetre::pclEmprunteMenuAide(CFenetre& interne) {
+  CMenu* pclMenu = interne.pclChercheMenuSupplementaire(kMenuAide, nullptr);
+  if (!pclMenu) return nullptr;
+  // This window's list takes its own reference; the internal window's list gives its one back.
+  pclMenu->AjouteReference();
+  CListeChainee<CMenu*>& liste = Menus().lstMenusSupplementaires;
+  if (liste.nNombre() == 0 || !liste.pVaA(0) || !liste.pInsere(pclMenu, true)) liste.pInsere(pclMenu, false);
+  pclMenu->SetFenetre(this, ox::kCopieLiee);
+  interne.bRetireMenuSupplementaire(kMenuAide);
+  int32_t nCompteur = nGetIdMenuMax() + 1;
+  pclMenu->nRenumerote(nCompteur);
+  if (gpclContexteApplication && gpclContexteApplication->bGroupwareActif() && Liens().pclProjet) {
+    // TODO(windows): the groupware user rights are applied to "FI_MenuHOmbrixHelp"; when they cannot be, the
+    // borrowed menu leaves the list again as below.
+    const bool bDroitsAppliques = true;
+    if (!bDroitsAppliques) {
+      // The borrowed menu leaves the list with its reference, so that no released menu stays listed.
+      bRetireMenuSupplementaire(kMenuAide);
+      return nullptr;
+    }
+  }
+  return pclMenu;
+}
+
+void CFenetre::FusionneMenuAide() {
+  CMenu* pclPrincipal = Menus().pclMenuPrincipal;
+  COptionMenu* pclOption = pclPrincipal ? pclPrincipal->pclChercheNom(kOptionAide) : nullptr;
+  if (!pclOption) return;
+  CMenu* pclAide = pclGetMenuAide();
+  if (!pclAide) return;
+  CMenu* pclSousMenu = pclOption->pclGetMenu();
+  if (!pclSousMenu) {
+    pclOption = pclOption->pclCreeSousMenu();
+    pclSousMenu = pclOption ? pclOption->pclGetMenu() : nullptr;
+    if (!pclSousMenu) return;
+    pclSousMenu->SetFenetre(this, ox::kCopieLiee);
+  }
+  int32_t nCompteur = nGetIdMenuMax() + 1;
+  pclSousMenu->CopieOptions(pclAide, -1, ox::kCopieLiee, &nCompteur);
+  if (pclPrincipal->MenuNatif().bExiste()) pclSousMenu->bCreeMenuNatifSimple();
+}
+
+void CFenetre::RafraichitMenuAide() {
+  CMenu* pclSousMenu = pclSousMenuAide(Menus().pclMenuPrincipal);
+  CMenu* pclAide = pclSousMenu ? pclGetMenuAide() : nullptr;
+  if (!pclAide) return;
+  for (int32_t i = pclSousMenu->nGetNbOptions() - 1; i >= 0; --i) pclSousMenu->SupprimeOption(i);
+  int32_t nCompteur = nGetIdMenuMax() + 1;
+  pclSousMenu->CopieOptions(pclAide, -1, ox::kCopieLiee, &nCompteur);
+}
+
+void CFenetre::RetireMenuAide() {
+  CMenu* pclSousMenu = pclSousMenuAide(Menus().pclMenuPrincipal);
+  if (!pclSousMenu || !pclGetMenuAide()) return;
+  for (int32_t i = pclSousMenu->nGetNbOptions() - 1; i >= 0; --i) pclSousMenu->SupprimeOption(i);
+  while (bRetireMenuSupplementaire(kMenuAide)) {
+  }
+}
