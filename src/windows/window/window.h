@@ -34,6 +34,7 @@
 #include "windows/window/window_title.h"
 #include "windows/window/window_validation.h"
 
+class CCadreFenetre;
 class CContexteDessin;
 namespace ox {
 class IModalLoopHook;
@@ -1293,10 +1294,8 @@ class CFenetre : public CChamp,
   CChamp* pclChercheModeleParType(CChamp*, int32_t);
   // (control name, parent name, window or null, flag).
   CObjet* pclChercheObjetGroupware(const wchar_t*, const wchar_t*, CFenetre*, bool);
-  // (mode).
-  CFenetre* pclCreeCadreFenetre(int32_t);
-  // The window-procedure object's own pointer, or null when there is none.
-  CFenetre* pclGetCadreFenetre();
+  // The window's frame handler (its controller, made by `pclCreeControleur`), or null when it has none.
+  CCadreFenetre* pclGetCadreFenetre();
   // (index).
   CObjet* pclGetElementNomme(int32_t);
   CChamp* pclGetFenInterneSupportee();

@@ -657,7 +657,12 @@ LRESULT CCadreFenetre::OnMinuterieDecompte(WPARAM wParam, LPARAM lParam) {
 
 // ---- The window's side of the frame handling.
 
-CControleur* CFenetre::pclCreeControleur(int32_t) { return new CCadreFenetre(this); }
+CControleur* CFenetre::pclCreeControleur(int32_t nGenre) {
+  // The window's own controller is its frame handler; it has no other kind.
+  return nGenre == ox::kCompanionKindOwn ? new CCadreFenetre(this) : nullptr;
+}
+
+CCadreFenetre* CFenetre::pclGetCadreFenetre() { return CCadreFenetre::pclDe(*this); }
 
 CChamp* CFenetre::pclGetBoutonFermeture() {
   CChamp* pclGenre = nullptr;

@@ -56,6 +56,8 @@ constexpr int32_t kRaisonFocusAutreSaisie = 1;
 
 // Whether any window of the process has been shown yet.
 bool gbFenetreAffichee = false;
+// Set once a wait window of another thread has allowed any process to take the foreground.
+bool gbPremierPlanAutorise = false;
 
 CContexteApplication* pclContexte() { return gpclContexteApplication; }
 
@@ -453,6 +455,10 @@ void CFenetre::Affiche(uint32_t nDrapeaux) {
     m_ouverture.bAgrandissementEnCours = 0;
     if (hGetHwnd() && hActivePrecedente && hActivePrecedente != hGetHwnd()) SetActiveWindow(hActivePrecedente);
   } else {
+    // A borderless window with a title bar places its controls before it shows.
+    if ((nCommande == SW_SHOWNOACTIVATE || nCommande == SW_SHOW) && m_cadre.bSansBordure() && m_cadre.bBarreTitre)
+      Redimensionne(0);
+    if (!hGetHwnd()) return;
     m_ouverture.bAffichageEnCours = 1;
     ShowWindow(hGetHwnd(), nCommande);
     m_ouverture.bAffichageEnCours = 0;
@@ -473,6 +479,15 @@ void CFenetre::Affiche(uint32_t nDrapeaux) {
     SetWindowPos(hGetHwnd(), HWND_TOPMOST, 0, 0, 0, 0, kPositionSansChangement);
   MetAJourSiPossible();
   if (!hGetHwnd()) return;
+  // A wait window of another thread lets the first window of the interface thread take the foreground after it.
+  if (m_ouverture.bPremiereFenetre) {
+    if (bEstPatienceAutreThread()) {
+      AllowSetForegroundWindow(ASFW_ANY);
+      gbPremierPlanAutorise = true;
+    } else if (gbPremierPlanAutorise) {
+      SetForegroundWindow(hGetHwnd());
+    }
+  }
   AjouteClipEnfants();
 }
 

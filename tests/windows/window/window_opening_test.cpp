@@ -200,6 +200,18 @@ TEST_F(WindowOpening, AWindowJoinsTheActivityModuleUnlessItIsInternalOrAsksNot) 
   gpclContexteApplication->pclGestionnaireModules = nullptr;
 }
 
+// The frame handler comes with the window's view: a window that has none answers null, and no other kind of
+// controller is made for it.
+TEST_F(WindowOpening, TheFrameHandlerComesWithTheWindowsView) {
+  CFenetre& w = Nouvelle(L"FEN_Cadre", 120, 80);
+  EXPECT_EQ(w.pclGetCadreFenetre(), nullptr);
+  EXPECT_FALSE(w.bDeplacementEnCours());
+  EXPECT_EQ(w.pclCreeControleur(ox::kCompanionKindOwn + 1), nullptr);
+  w.bCree(false, nullptr, false, nullptr);
+  EXPECT_NE(w.pclGetCadreFenetre(), nullptr);
+  w.FinOuverture();
+}
+
 TEST_F(WindowOpening, AWindowOfOpacity50IsLayeredWithAlpha127) {
   CFenetre& w = Nouvelle(L"FEN_Voile", 120, 80);
   w.PeintureFenetre().nOpacite = 50;
