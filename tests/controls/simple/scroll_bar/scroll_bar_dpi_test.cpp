@@ -61,11 +61,12 @@ class ScrollBarAtDpi : public testing::TestWithParam<int> {
 
   // A bar of the window at a rectangle given at 96 dpi.
   template <class T>
-  T& Add(int32_t nType, RECT rect96, bool vertical) {
+  T& Add(int32_t nType, RECT rect96, bool vertical, bool embedded = false) {
     CObjet* object = nullptr;
     EXPECT_EQ(pclCreeChampParType(nType, &object), S_OK);
     auto* bar = static_cast<T*>(object);
     bar->Hierarchie().pclFenetreMere = window;
+    if (embedded) bar->PrepareBarreIntegree(vertical);
     bar->SetOrientation(vertical);
     auto& g = bar->Geometrie();
     g.nX96 = rect96.left;
@@ -175,6 +176,24 @@ TEST_P(ScrollBarAtDpi, TheThumbDraggedToTheEndEndsAtTheLargestPosition) {
   ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventScrollEnd) == 1; }));
   EXPECT_EQ(bar.nGetPosition(), 50);
   EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_P(ScrollBarAtDpi, AnEmbeddedBarsThumbStopsWhereItsLastPageShows) {
+  auto& bar = Add<CChampAscenseur>(ox::kScrollBarType, RECT{10, 10, 27, 170}, true, true);
+  ASSERT_FALSE(bar.bAutonome());
+  bar.SetBornes(0, 100, 10);
+  bar.SetPosition(0, true);
+  const int middle = bar.Geometrie().nLargeur / 2;
+  const int thumb = bar.nGetDecalageCurseur() + bar.nGetLongueurCurseur() / 2;
+  mouse.MoveTo(At(bar, middle, thumb));
+  mouse.Press(At(bar, middle, thumb));
+  for (int y = thumb; y < Scaled(400); y += Scaled(25)) mouse.MoveTo(At(bar, middle, y));
+  ASSERT_TRUE(PumpUntil([&] { return bar.nGetPosition() == 91; }));
+  mouse.Release(At(bar, middle, Scaled(400)));
+  ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventScrollEnd) == 1; }));
+  EXPECT_EQ(bar.nGetPosition(), 91);
+  // Its thumb then ends at the end of the track.
+  EXPECT_EQ(bar.nGetDecalageCurseur() + bar.nGetLongueurCurseur(), bar.nGetLongueur() - bar.nGetLongueurFleche());
 }
 
 TEST_P(ScrollBarAtDpi, ARangeHandleMovesItsEndAndTheOtherEndStays) {
