@@ -41,6 +41,13 @@ CChampStandard::~CChampStandard() {
   if (gpclContexteApplication && gpclContexteApplication->pclChampCourant == this)
     gpclContexteApplication->pclChampCourant = nullptr;
   if (CListeDecorations* pclDecorations = std::exchange(m_pclDecorations, nullptr)) pclDecorations->Release();
+  // The built-in scroll bars go with their control; one that someone else still holds no longer names it.
+  for (CChamp** ppclBarre : {&m_pclBarreVerticale, &m_pclBarreHorizontale}) {
+    if (CChamp* pclBarre = std::exchange(*ppclBarre, nullptr)) {
+      pclBarre->SetProprietaire(nullptr);
+      pclBarre->nLibereReference();
+    }
+  }
 }
 
 const int32_t* CChampStandard::pnGetListeIdentifiants2() const { return kListeNumeros2; }

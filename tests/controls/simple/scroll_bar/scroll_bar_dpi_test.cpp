@@ -12,6 +12,7 @@
 #include "../../base/paint_fixture.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/event_raising.h"
+#include "controls/simple/label/label.h"
 #include "controls/simple/range_scroll_bar/range_scroll_bar.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
 #include "draw/context/drawing_module_request.h"
@@ -194,6 +195,44 @@ TEST_P(ScrollBarAtDpi, AnEmbeddedBarsThumbStopsWhereItsLastPageShows) {
   EXPECT_EQ(bar.nGetPosition(), 91);
   // Its thumb then ends at the end of the track.
   EXPECT_EQ(bar.nGetDecalageCurseur() + bar.nGetLongueurCurseur(), bar.nGetLongueur() - bar.nGetLongueurFleche());
+}
+
+TEST_P(ScrollBarAtDpi, AControlsBuiltInBarIsEmbeddedAndTakesTheControlsScrollInformation) {
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::kTypeLibelle, &object), S_OK);
+  auto* label = static_cast<CChampLibelle*>(object);
+  label->Hierarchie().pclFenetreMere = window;
+  auto& g = label->Geometrie();
+  g.nLargeur96 = g.nLargeur = 200;
+  g.nHauteur96 = g.nHauteur = 120;
+  const CRectangle rc(10, 10, 200, 120);
+  ASSERT_TRUE(label->bCreeFenetre(window->hGetHwnd(), 1, nullptr, &rc));
+  const HWND owner = label->hGetHwnd();
+  SetWindowLongW(owner, GWL_STYLE, GetWindowLongW(owner, GWL_STYLE) | WS_VSCROLL);
+  SCROLLINFO info{sizeof(SCROLLINFO), SIF_ALL, 0, 199, 20, 30, 0};
+  SetScrollInfo(owner, SB_VERT, &info, FALSE);
+
+  auto* bar = static_cast<CChampAscenseur*>(label->pclCreeBarreDefilement(true));
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->bEstAscenseur());
+  EXPECT_FALSE(bar->bAutonome());
+  EXPECT_TRUE(bar->bEstVerticale());
+  EXPECT_EQ(bar->Hierarchie().pclProprietaire, label);
+  // The control asks its bar to rebuild itself from its own scroll information.
+  SendMessageW(owner, ox::kMessageScrollBarUpdate, 1, 0);
+  ASSERT_NE(bar->hGetHwnd(), nullptr);
+  EXPECT_EQ(GetParent(bar->hGetHwnd()), owner);
+  EXPECT_EQ(bar->nGetMinimum(), 0);
+  EXPECT_EQ(bar->nGetMaximum(), 219);
+  EXPECT_EQ(bar->nGetPage(), 20);
+  EXPECT_EQ(bar->nGetPosition(), 30);
+  // And reads back what the control gave it.
+  SCROLLINFO back{sizeof(SCROLLINFO), SIF_ALL, 0, 0, 0, 0, 0};
+  ASSERT_TRUE(GetScrollInfo(bar->hGetHwnd(), SB_CTL, &back));
+  EXPECT_EQ(back.nMax, 199);
+  EXPECT_EQ(back.nPos, 30);
+  label->DetruitFenetre();
+  label->nLibereReference();
 }
 
 TEST_P(ScrollBarAtDpi, ARangeHandleMovesItsEndAndTheOtherEndStays) {
