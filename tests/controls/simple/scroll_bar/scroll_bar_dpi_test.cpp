@@ -163,38 +163,31 @@ TEST_P(ScrollBarAtDpi, ArrowsScaleAHeldArrowRepeatsAndTheReleaseRaises29) {
   EXPECT_EQ(bar.nGetPosition(), 100);
 }
 
-TEST_P(ScrollBarAtDpi, TheThumbDraggedToTheEndEndsAtTheLargestPosition) {
-  auto& bar = Add<CChampAscenseur>(ox::kScrollBarType, RECT{10, 10, 27, 170}, true);
-  bar.SetBornes(1, 50, 5);
-  bar.SetPosition(1, true);
-  const int middle = bar.Geometrie().nLargeur / 2;
-  const int thumb = bar.nGetDecalageCurseur() + bar.nGetLongueurCurseur() / 2;
-  mouse.MoveTo(At(bar, middle, thumb));
-  mouse.Press(At(bar, middle, thumb));
-  for (int y = thumb; y < Scaled(400); y += Scaled(25)) mouse.MoveTo(At(bar, middle, y));
-  ASSERT_TRUE(PumpUntil([&] { return bar.nGetPosition() == 50; }));
-  mouse.Release(At(bar, middle, Scaled(400)));
-  ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventScrollEnd) == 1; }));
-  EXPECT_EQ(bar.nGetPosition(), 50);
-  EXPECT_EQ(GetCapture(), nullptr);
-}
-
-TEST_P(ScrollBarAtDpi, AnEmbeddedBarsThumbStopsWhereItsLastPageShows) {
-  auto& bar = Add<CChampAscenseur>(ox::kScrollBarType, RECT{10, 10, 27, 170}, true, true);
-  ASSERT_FALSE(bar.bAutonome());
-  bar.SetBornes(0, 100, 10);
-  bar.SetPosition(0, true);
-  const int middle = bar.Geometrie().nLargeur / 2;
-  const int thumb = bar.nGetDecalageCurseur() + bar.nGetLongueurCurseur() / 2;
-  mouse.MoveTo(At(bar, middle, thumb));
-  mouse.Press(At(bar, middle, thumb));
-  for (int y = thumb; y < Scaled(400); y += Scaled(25)) mouse.MoveTo(At(bar, middle, y));
-  ASSERT_TRUE(PumpUntil([&] { return bar.nGetPosition() == 91; }));
-  mouse.Release(At(bar, middle, Scaled(400)));
-  ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventScrollEnd) == 1; }));
-  EXPECT_EQ(bar.nGetPosition(), 91);
-  // Its thumb then ends at the end of the track.
-  EXPECT_EQ(bar.nGetDecalageCurseur() + bar.nGetLongueurCurseur(), bar.nGetLongueur() - bar.nGetLongueurFleche());
+// Dragged past the end, the thumb stops at the largest position: the maximum stand-alone, maximum - page + 1
+// embedded, where the thumb ends at the end of the track.
+TEST_P(ScrollBarAtDpi, TheThumbDraggedPastTheEndStopsAtTheLargestPosition) {
+  struct Case {
+    bool embedded;
+    int32_t largest;
+  };
+  for (const Case& c : {Case{false, 100}, Case{true, 91}}) {
+    recorder.events.clear();
+    auto& bar = Add<CChampAscenseur>(ox::kScrollBarType, RECT{10, 10, 27, 170}, true, c.embedded);
+    bar.SetBornes(0, 100, 10);
+    bar.SetPosition(0, true);
+    const int middle = bar.Geometrie().nLargeur / 2;
+    const int thumb = bar.nGetDecalageCurseur() + bar.nGetLongueurCurseur() / 2;
+    mouse.MoveTo(At(bar, middle, thumb));
+    mouse.Press(At(bar, middle, thumb));
+    for (int y = thumb; y < Scaled(400); y += Scaled(25)) mouse.MoveTo(At(bar, middle, y));
+    ASSERT_TRUE(PumpUntil([&] { return bar.nGetPosition() == c.largest; })) << c.embedded;
+    mouse.Release(At(bar, middle, Scaled(400)));
+    ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventScrollEnd) == 1; }));
+    EXPECT_EQ(bar.nGetPosition(), c.largest);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(bar.nGetDecalageCurseur() + bar.nGetLongueurCurseur(), bar.nGetLongueur() - bar.nGetLongueurFleche());
+    ShowWindow(bar.hGetHwnd(), SW_HIDE);
+  }
 }
 
 TEST_P(ScrollBarAtDpi, AControlsBuiltInBarIsEmbeddedAndTakesTheControlsScrollInformation) {
