@@ -224,6 +224,30 @@ TEST_P(ScrollBarAtDpi, AControlsBuiltInBarIsEmbeddedAndTakesTheControlsScrollInf
   ASSERT_TRUE(GetScrollInfo(bar->hGetHwnd(), SB_CTL, &back));
   EXPECT_EQ(back.nMax, 199);
   EXPECT_EQ(back.nPos, 30);
+
+  // A click on its second arrow scrolls the control: a line down, then the end of the scroll.
+  static std::vector<WORD>* codes = nullptr;
+  static WNDPROC previous = nullptr;
+  std::vector<WORD> received;
+  codes = &received;
+  previous = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+      owner, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_VSCROLL && codes) codes->push_back(LOWORD(wParam));
+        return CallWindowProcW(previous, hWnd, message, wParam, lParam);
+      })));
+  SetWindowPos(bar->hGetHwnd(), HWND_TOP, 183, 0, 17, 120, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+  bar->Geometrie().nLargeur = 17;
+  bar->Geometrie().nHauteur = 120;
+  bar->ActualiseDisposition();
+  const POINT arrow = At(*bar, 8, 120 - 4);
+  mouse.MoveTo(arrow);
+  mouse.Click(arrow);
+  ASSERT_TRUE(PumpUntil([&] { return received.size() >= 2; }));
+  EXPECT_EQ(received.front(), SB_LINEDOWN);
+  EXPECT_EQ(received.back(), SB_ENDSCROLL);
+  EXPECT_EQ(bar->nGetPosition(), 31);
+  SetWindowLongPtrW(owner, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+  codes = nullptr;
   label->DetruitFenetre();
   label->nLibereReference();
 }
