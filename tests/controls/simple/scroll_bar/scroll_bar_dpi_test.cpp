@@ -163,38 +163,31 @@ TEST_P(ScrollBarAtDpi, ArrowsScaleAHeldArrowRepeatsAndTheReleaseRaises29) {
   EXPECT_EQ(bar.nGetPosition(), 100);
 }
 
-TEST_P(ScrollBarAtDpi, TheThumbDraggedToTheEndEndsAtTheLargestPosition) {
-  auto& bar = Add<CChampAscenseur>(ox::kScrollBarType, RECT{10, 10, 27, 170}, true);
-  bar.SetBornes(1, 50, 5);
-  bar.SetPosition(1, true);
-  const int middle = bar.Geometrie().nLargeur / 2;
-  const int thumb = bar.nGetDecalageCurseur() + bar.nGetLongueurCurseur() / 2;
-  mouse.MoveTo(At(bar, middle, thumb));
-  mouse.Press(At(bar, middle, thumb));
-  for (int y = thumb; y < Scaled(400); y += Scaled(25)) mouse.MoveTo(At(bar, middle, y));
-  ASSERT_TRUE(PumpUntil([&] { return bar.nGetPosition() == 50; }));
-  mouse.Release(At(bar, middle, Scaled(400)));
-  ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventScrollEnd) == 1; }));
-  EXPECT_EQ(bar.nGetPosition(), 50);
-  EXPECT_EQ(GetCapture(), nullptr);
-}
-
-TEST_P(ScrollBarAtDpi, AnEmbeddedBarsThumbStopsWhereItsLastPageShows) {
-  auto& bar = Add<CChampAscenseur>(ox::kScrollBarType, RECT{10, 10, 27, 170}, true, true);
-  ASSERT_FALSE(bar.bAutonome());
-  bar.SetBornes(0, 100, 10);
-  bar.SetPosition(0, true);
-  const int middle = bar.Geometrie().nLargeur / 2;
-  const int thumb = bar.nGetDecalageCurseur() + bar.nGetLongueurCurseur() / 2;
-  mouse.MoveTo(At(bar, middle, thumb));
-  mouse.Press(At(bar, middle, thumb));
-  for (int y = thumb; y < Scaled(400); y += Scaled(25)) mouse.MoveTo(At(bar, middle, y));
-  ASSERT_TRUE(PumpUntil([&] { return bar.nGetPosition() == 91; }));
-  mouse.Release(At(bar, middle, Scaled(400)));
-  ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventScrollEnd) == 1; }));
-  EXPECT_EQ(bar.nGetPosition(), 91);
-  // Its thumb then ends at the end of the track.
-  EXPECT_EQ(bar.nGetDecalageCurseur() + bar.nGetLongueurCurseur(), bar.nGetLongueur() - bar.nGetLongueurFleche());
+// Dragged past the end, the thumb stops at the largest position: the maximum stand-alone, maximum - page + 1
+// embedded, where the thumb ends at the end of the track.
+TEST_P(ScrollBarAtDpi, TheThumbDraggedPastTheEndStopsAtTheLargestPosition) {
+  struct Case {
+    bool embedded;
+    int32_t largest;
+  };
+  for (const Case& c : {Case{false, 100}, Case{true, 91}}) {
+    recorder.events.clear();
+    auto& bar = Add<CChampAscenseur>(ox::kScrollBarType, RECT{10, 10, 27, 170}, true, c.embedded);
+    bar.SetBornes(0, 100, 10);
+    bar.SetPosition(0, true);
+    const int middle = bar.Geometrie().nLargeur / 2;
+    const int thumb = bar.nGetDecalageCurseur() + bar.nGetLongueurCurseur() / 2;
+    mouse.MoveTo(At(bar, middle, thumb));
+    mouse.Press(At(bar, middle, thumb));
+    for (int y = thumb; y < Scaled(400); y += Scaled(25)) mouse.MoveTo(At(bar, middle, y));
+    ASSERT_TRUE(PumpUntil([&] { return bar.nGetPosition() == c.largest; })) << c.embedded;
+    mouse.Release(At(bar, middle, Scaled(400)));
+    ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventScrollEnd) == 1; }));
+    EXPECT_EQ(bar.nGetPosition(), c.largest);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(bar.nGetDecalageCurseur() + bar.nGetLongueurCurseur(), bar.nGetLongueur() - bar.nGetLongueurFleche());
+    ShowWindow(bar.hGetHwnd(), SW_HIDE);
+  }
 }
 
 TEST_P(ScrollBarAtDpi, AControlsBuiltInBarIsEmbeddedAndTakesTheControlsScrollInformation) {
@@ -231,6 +224,30 @@ TEST_P(ScrollBarAtDpi, AControlsBuiltInBarIsEmbeddedAndTakesTheControlsScrollInf
   ASSERT_TRUE(GetScrollInfo(bar->hGetHwnd(), SB_CTL, &back));
   EXPECT_EQ(back.nMax, 199);
   EXPECT_EQ(back.nPos, 30);
+
+  // A click on its second arrow scrolls the control: a line down, then the end of the scroll.
+  static std::vector<WORD>* codes = nullptr;
+  static WNDPROC previous = nullptr;
+  std::vector<WORD> received;
+  codes = &received;
+  previous = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+      owner, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_VSCROLL && codes) codes->push_back(LOWORD(wParam));
+        return CallWindowProcW(previous, hWnd, message, wParam, lParam);
+      })));
+  SetWindowPos(bar->hGetHwnd(), HWND_TOP, 183, 0, 17, 120, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+  bar->Geometrie().nLargeur = 17;
+  bar->Geometrie().nHauteur = 120;
+  bar->ActualiseDisposition();
+  const POINT arrow = At(*bar, 8, 120 - 4);
+  mouse.MoveTo(arrow);
+  mouse.Click(arrow);
+  ASSERT_TRUE(PumpUntil([&] { return received.size() >= 2; }));
+  EXPECT_EQ(received.front(), SB_LINEDOWN);
+  EXPECT_EQ(received.back(), SB_ENDSCROLL);
+  EXPECT_EQ(bar->nGetPosition(), 31);
+  SetWindowLongPtrW(owner, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+  codes = nullptr;
   label->DetruitFenetre();
   label->nLibereReference();
 }
