@@ -80,7 +80,8 @@ void CFenetre::GetTailleFenetrePourClient(SIZE& taille, int32_t nLargeurClient, 
   // TODO(windows): a drawn menu bar adds its own height instead of the native menu's.
   // Before creation, the menu bar that the window will be created with.
   const HMENU hMenu = hWnd ? GetMenu(hWnd) : hGetMenuNatif();
-  const bool bMenu = hMenu && GetMenuItemCount(hMenu) > 0;
+  // A menu bar that the library draws itself takes no room of the system's frame.
+  const bool bMenu = hMenu && GetMenuItemCount(hMenu) > 0 && !bMenuDessine();
   AdjustWindowRectEx(&rc, nStyle, bMenu, nStyleEtendu);
   taille = SIZE{nLargeur(rc), nHauteur(rc)};
   if (!hWnd) {
