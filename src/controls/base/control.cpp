@@ -31,7 +31,7 @@ CChamp::~CChamp() {
     pclInterface->Detruit();
   }
   // The view and the controller go before the native window: both reach the control while they die.
-  m_pclControleur.reset();
+  CControleur::Libere(m_pclControleur);
   m_pclVue.reset();
   m_pclZones.reset();
   LibereRendu();

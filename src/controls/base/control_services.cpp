@@ -82,7 +82,7 @@ void CChamp::CreeVue() {
 }
 
 void CChamp::DetruitVues() {
-  m_pclControleur.reset();
+  CControleur::Libere(m_pclControleur);
   m_pclVue.reset();
 }
 

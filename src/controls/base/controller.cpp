@@ -142,9 +142,20 @@ bool CControleur::bTraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LR
   if (!pfnGestionnaire) return false;
   // A handler may send other messages to the same window: each keeps its own number.
   const UINT nPrecedent = std::exchange(m_nMessageCourant, nMessage);
+  ++m_nHandlersEnCours;
   lResultat = (this->*pfnGestionnaire)(wParam, lParam);
   m_nMessageCourant = nPrecedent;
+  if (--m_nHandlersEnCours == 0 && m_bAbandonne) delete this;
   return true;
+}
+
+void CControleur::Libere(std::unique_ptr<CControleur>& pclControleur) {
+  if (pclControleur && pclControleur->m_nHandlersEnCours > 0) {
+    pclControleur->m_bAbandonne = true;
+    pclControleur.release();
+    return;
+  }
+  pclControleur.reset();
 }
 
 CControleur::Gestionnaire CControleur::pfnGetGestionnaire(UINT nMessage) {

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include <stdint.h>
 
 class CChamp;
@@ -134,6 +136,10 @@ class CControleur {
   virtual CControleur* pclGetObjet() { return this; }
   // The object the controller owns, if any; released with it.
   void SetObjetAttache(ox::ControllerAttachment* pclObjet);
+
+  // Destroys the controller that the pointer owns. A controller whose handler is running (its window was destroyed
+  // from inside the handler, which tore the views down) is deleted when that handler returns, not under it.
+  static void Libere(std::unique_ptr<CControleur>& pclControleur);
 
   // The handler of a message, or null.
   virtual Gestionnaire pfnGetGestionnaire(UINT nMessage);
@@ -270,6 +276,8 @@ class CControleur {
  private:
   ox::ControllerAttachment* m_pclObjetAttache = nullptr;  // owned, released through its `Libere`
   UINT m_nMessageCourant = 0;
+  int32_t m_nHandlersEnCours = 0;  // nested handlers running
+  bool m_bAbandonne = false;       // let go by its control while a handler ran: deleted when the last returns
 };
 
 #endif  // CONTROLS_BASE_CONTROLLER_H_

@@ -82,7 +82,7 @@ void CFenetre::GetTailleFenetrePourClient(SIZE& taille, int32_t nLargeurClient, 
   const bool bOptions = pclMenu && pclMenu->nGetNbOptions() > 0 && pclMenu->bEstVisible();
   const bool bDessine = bOptions && bMenuDessine();
   const HMENU hMenu = hWnd ? GetMenu(hWnd) : nullptr;
-  const bool bMenu = hWnd ? hMenu && GetMenuItemCount(hMenu) > 0
+  const bool bMenu = hWnd ? hMenu && GetMenuItemCount(hMenu) > 0 && !bDessine
                           : bOptions && !bDessine && !m_liens.bFenetreMarquee && !(nStyle & WS_CHILD);
   const int32_t nLargeurBarre = rc.right - rc.left;
   AdjustWindowRectEx(&rc, nStyle, bMenu, nStyleEtendu);

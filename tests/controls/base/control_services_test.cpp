@@ -205,6 +205,59 @@ TEST_F(ControlServices, TheControllerIsMadeOnceAndDestroyedWithTheViews) {
   EXPECT_EQ(champ->pclGetControleur(), nullptr);
 }
 
+// A controller whose handler tears its control's views down, as a handler does when its code destroys the window.
+class ControleurQuiSeDetruit : public CControleur {
+ public:
+  static constexpr UINT kMessage = WM_APP + 7;
+  ControleurQuiSeDetruit(CChamp* pclChamp, bool& bDetruit, bool& bPendantHandler)
+      : CControleur(pclChamp), m_bDetruit(bDetruit), m_bPendantHandler(bPendantHandler) {}
+  ~ControleurQuiSeDetruit() override {
+    m_bDetruit = true;
+    m_bPendantHandler = m_bDansHandler;
+  }
+  Gestionnaire pfnGetGestionnaire(UINT nMessage) override {
+    return nMessage == kMessage ? static_cast<Gestionnaire>(&ControleurQuiSeDetruit::OnMessage)
+                                : CControleur::pfnGetGestionnaire(nMessage);
+  }
+  LRESULT OnMessage(WPARAM, LPARAM) {
+    m_bDansHandler = true;
+    m_pclChamp->DetruitVues();
+    m_bDansHandler = false;  // the controller is still there to be written to
+    return 42;
+  }
+
+ private:
+  bool& m_bDetruit;
+  bool& m_bPendantHandler;
+  bool m_bDansHandler = false;
+};
+
+class ControleVuesDetruites : public ControleTest {
+ public:
+  CControleur* pclCreeControleur(int32_t) override { return new ControleurQuiSeDetruit(this, bDetruit, bPendant); }
+  bool bDetruit = false;
+  bool bPendant = false;
+};
+
+TEST_F(ControlServices, AControllerLetGoByItsOwnHandlerGoesWhenTheHandlerReturns) {
+  auto* controle = new ControleVuesDetruites;
+  controle->CreeVue();
+  CControleur* controleur = controle->pclGetControleur();
+  ASSERT_NE(controleur, nullptr);
+  LRESULT resultat = 0;
+  EXPECT_TRUE(controleur->bTraiteMessage(ControleurQuiSeDetruit::kMessage, 0, 0, resultat));
+  EXPECT_EQ(resultat, 42);
+  EXPECT_EQ(controle->pclGetControleur(), nullptr);
+  EXPECT_TRUE(controle->bDetruit);
+  EXPECT_FALSE(controle->bPendant) << "the controller was deleted under its own handler";
+  // Outside any handler the controller goes at once.
+  controle->CreeVue();
+  controle->bDetruit = false;
+  controle->DetruitVues();
+  EXPECT_TRUE(controle->bDetruit);
+  controle->nLibereReference();
+}
+
 TEST_F(ControlServices, AZoneRunsItsActionWhenPressedAndReleasedOnIt) {
   EXPECT_TRUE(champ->bZoneNonTraitee(WM_LBUTTONDOWN, POINT{5, 5}));  // no zones: not handled
   const intptr_t valeurs[] = {7};
