@@ -29,6 +29,14 @@ class EventRecorder : public ox::EventHook {
   std::vector<int32_t> events;
 };
 
+// The scroll codes that a control receives from its built-in bar, through a procedure put before its own.
+std::vector<WORD>* gScrollCodes = nullptr;
+WNDPROC gOwnerProcedure = nullptr;
+LRESULT CALLBACK RecordScrolls(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_VSCROLL && gScrollCodes) gScrollCodes->push_back(LOWORD(wParam));
+  return CallWindowProcW(gOwnerProcedure, hWnd, message, wParam, lParam);
+}
+
 class DpiWindow : public TestWindow {
  public:
   int32_t nGetDpi(int32_t) override { return dpi; }
@@ -226,15 +234,10 @@ TEST_P(ScrollBarAtDpi, AControlsBuiltInBarIsEmbeddedAndTakesTheControlsScrollInf
   EXPECT_EQ(back.nPos, 30);
 
   // A click on its second arrow scrolls the control: a line down, then the end of the scroll.
-  static std::vector<WORD>* codes = nullptr;
-  static WNDPROC previous = nullptr;
   std::vector<WORD> received;
-  codes = &received;
-  previous = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-      owner, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-        if (message == WM_VSCROLL && codes) codes->push_back(LOWORD(wParam));
-        return CallWindowProcW(previous, hWnd, message, wParam, lParam);
-      })));
+  gScrollCodes = &received;
+  gOwnerProcedure =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrW(owner, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordScrolls)));
   SetWindowPos(bar->hGetHwnd(), HWND_TOP, 183, 0, 17, 120, SWP_SHOWWINDOW | SWP_NOACTIVATE);
   bar->Geometrie().nLargeur = 17;
   bar->Geometrie().nHauteur = 120;
@@ -246,8 +249,8 @@ TEST_P(ScrollBarAtDpi, AControlsBuiltInBarIsEmbeddedAndTakesTheControlsScrollInf
   EXPECT_EQ(received.front(), SB_LINEDOWN);
   EXPECT_EQ(received.back(), SB_ENDSCROLL);
   EXPECT_EQ(bar->nGetPosition(), 31);
-  SetWindowLongPtrW(owner, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-  codes = nullptr;
+  SetWindowLongPtrW(owner, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(gOwnerProcedure));
+  gScrollCodes = nullptr;
   label->DetruitFenetre();
   label->nLibereReference();
 }
