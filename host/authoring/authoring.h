@@ -34,6 +34,7 @@ enum class Event : int32_t {
   kInitialise = 0,  // a control or window runs its initialisation
   kEntry = 15,      // a control gains the keyboard focus
   kExit = 16,       // a control loses it
+  kOptionChanged = 17,  // the user changed an option of a check box or radio button
   kClick = 18,
   kArrowClick = 161,   // the arrow zone of a split button
   kSpinUp = 26,        // a spin button stepped up
@@ -66,6 +67,8 @@ enum class Property : int32_t {
   kValueCount = 186,
   kStepCount = 187,
   kLineStep = 292,
+  kThreeState = 90,
+  kColumnCount = 104,
 };
 
 // Kinds of buttons.
