@@ -30,10 +30,10 @@ namespace ox::authoring {
 
 // Events that event code is given for.
 enum class Event : int32_t {
-  kClosing = 2,     // a window is asked to close
-  kInitialise = 0,  // a control or window runs its initialisation
-  kEntry = 15,      // a control gains the keyboard focus
-  kExit = 16,       // a control loses it
+  kClosing = 2,         // a window is asked to close
+  kInitialise = 0,      // a control or window runs its initialisation
+  kEntry = 15,          // a control gains the keyboard focus
+  kExit = 16,           // a control loses it
   kOptionChanged = 17,  // the user changed an option of a check box or radio button
   kClick = 18,
   kArrowClick = 161,   // the arrow zone of a split button
