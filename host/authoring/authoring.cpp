@@ -215,6 +215,8 @@ void Control::Write(RecordWriter& out) const {
     case ControlType::kSpin:
     case ControlType::kScrollBar:
     case ControlType::kRangeScrollBar:
+    case ControlType::kCheckBox:
+    case ControlType::kRadioButton:
       break;
   }
   throw std::logic_error("a window is not a control of another window");

@@ -30,10 +30,11 @@ namespace ox::authoring {
 
 // Events that event code is given for.
 enum class Event : int32_t {
-  kClosing = 2,     // a window is asked to close
-  kInitialise = 0,  // a control or window runs its initialisation
-  kEntry = 15,      // a control gains the keyboard focus
-  kExit = 16,       // a control loses it
+  kClosing = 2,         // a window is asked to close
+  kInitialise = 0,      // a control or window runs its initialisation
+  kEntry = 15,          // a control gains the keyboard focus
+  kExit = 16,           // a control loses it
+  kOptionChanged = 17,  // the user changed an option of a check box or radio button
   kClick = 18,
   kArrowClick = 161,   // the arrow zone of a split button
   kMenuOption = 32,    // a menu option is chosen
@@ -67,6 +68,8 @@ enum class Property : int32_t {
   kValueCount = 186,
   kStepCount = 187,
   kLineStep = 292,
+  kThreeState = 90,
+  kColumnCount = 104,
 };
 
 // Kinds of buttons.

@@ -20,6 +20,8 @@ enum class ControlType : int32_t {
   kWindow = 1,
   kLabel = 3,
   kButton = 4,
+  kCheckBox = 5,
+  kRadioButton = 6,
   kProgressBar = 10,
   kSpin = 11,
   kScrollBar = 18,

@@ -1,0 +1,291 @@
+// CChampInterrupteur: the check box, control type 5, and the base of the radio button.
+#ifndef CONTROLS_SIMPLE_OPTIONS_CHECK_BOX_H_
+#define CONTROLS_SIMPLE_OPTIONS_CHECK_BOX_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <vector>
+
+#include "controls/base/windowed_control.h"
+#include "controls/simple/options/option.h"
+#include "core/strings/wide_string.h"
+#include "draw/images/system_colour_bitmaps.h"
+
+class CElementStyleInterrupteur;
+class CParamImage;
+class IImagePeintre;
+class CStyleTexte;
+
+namespace ox {
+inline constexpr int32_t kCheckBoxType = 5;
+inline constexpr int32_t kRadioButtonType = 6;
+inline constexpr int32_t kCheckBoxKindText = 754;
+inline constexpr int32_t kRadioButtonKindText = 755;
+// The event the options raise when the user changes them.
+inline constexpr int32_t kEventOptionChanged = 17;
+// The check box's description block.
+inline constexpr uint32_t kCheckBoxVersion = 15;
+inline constexpr uint32_t kCheckBoxVersionLowest = 2;
+inline constexpr uint32_t kCheckBoxVersionHighest = 104;
+// The built-in glyph bitmap: 12 columns (drawing states) and 14 rows (glyph kinds) of 13-pixel cells.
+inline constexpr int32_t kGlyphBitmapResource = 6877;
+inline constexpr int32_t kGlyphBitmapRows = 14;
+// The margins that the layout keeps around captions and between columns.
+inline constexpr int32_t kCaptionMargin = 5;
+inline constexpr int32_t kColumnMargin = 5;
+// The current option when there is none, and the radio button's "no selection".
+inline constexpr int32_t kNoOption = -1;
+inline constexpr int32_t kNoSelection = -2;
+// Redraw flags of one option and of the control.
+enum OptionRedraw : uint32_t {
+  kRedrawOptionWhole = 0x1,
+  kRedrawOptionHot = 0x10,
+  kRedrawOptionPress = 0x40,
+  kRedrawOptionAnimation = 0x800,
+  kRedrawControlNow = 0x100000,
+};
+// The automatic-menu commands of the options.
+enum OptionCommand : int32_t {
+  kCommandCheckAll = 32112,
+  kCommandUncheckAll = 32113,
+  kCommandCheckOnly = 32114,
+  kCommandCheckAllBis = 32153,
+  kCommandUncheckAllBis = 32154,
+  kCommandRememberValue = 31938,
+  kCommandCoreEntry = 31947,
+  kCommandForcedValue = 31948,
+};
+// Error of an option number outside the options.
+inline constexpr int32_t kErrorOptionIndex = 10038;
+}  // namespace ox
+
+// The check box: a list of options (`COptionInterrupteur`), laid out in columns inside the control, each with
+// its own caption and check state. The value is the first option's check state, or, bound to data with several
+// options, all the check states as one text. The view (`CVueChampInterrupteur_Win32`) draws the options with the
+// system theme or with a glyph strip (the recoloured built-in bitmap, or a custom image); the controller
+// (`CControleurInterrupteur`) turns the mouse and the keys into option operations.
+class CChampInterrupteur : public CChampWin32 {
+ public:
+  static HRESULT hrCree(CObjet** ppObjet);
+  // The option count is stored without making options; the initialisation makes them.
+  CChampInterrupteur(int32_t nOptions, int32_t nColonnes);
+  ~CChampInterrupteur() override;
+
+  // Identity and companions.
+  int32_t nGetType() const override { return ox::kCheckBoxType; }
+  int32_t nGetIdTexteType() const override { return ox::kCheckBoxKindText; }
+  const wchar_t* pszGetNomClasse() const override { return L"BUTTON"; }
+  void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
+  const int32_t* pnGetListeIdentifiants1() const override;
+  void* OXTHISCALL pclCreeInterface() override;
+  HRESULT hrCreeStyle() override;
+  virtual HRESULT hrInitialise();
+  CVueChamp* pclCreeVue() override;
+  CControleur* pclCreeControleur(int32_t nGenre) override;
+  CElementStyleInterrupteur* pclGetStyleInterrupteur() const;
+  CStyleTexte& StyleLibelle() const;
+  // 1: the options are drawn as check boxes; the radio button answers 0.
+  virtual int32_t nGetStyleCoche() const { return 1; }
+  // Makes an option for an index; it is not added to the options.
+  virtual COptionInterrupteur* pclCreeOption(int32_t nIndice);
+  // The radio button moves its selection away from an option that is no longer selectable.
+  virtual void VerifieSelection() {}
+
+  // The withheld-updates query: no parent window, or one that is still being built.
+  bool bMiseAJourRetenue();
+  // Whether the control is drawn with the system theme.
+  bool bAvecTheme();
+
+  // Options.
+  int32_t nGetNbOptions() const { return int32_t(m_options.size()); }
+  COptionInterrupteur* pclGetOption(int32_t nIndice) const {
+    return nIndice >= 0 && nIndice < nGetNbOptions() ? m_options[size_t(nIndice)] : nullptr;
+  }
+  void SetNbOptions(int32_t n);
+  void AjouteOption(const wchar_t* pszLibelle, const wchar_t* pszSecondaire, const wchar_t* pszImage);
+  void InsereOption(int32_t nIndice, bool bRafraichit, const wchar_t* pszLibelle, const wchar_t* pszSecondaire,
+                    const wchar_t* pszImage);
+  bool bSupprimeOption(int32_t nIndice, bool bRafraichit);
+  void DeplaceOption(int32_t a, int32_t b);
+  void AjouteObjetOption(COptionInterrupteur* pclOption);
+  void InsereObjetOption(int32_t nIndice, COptionInterrupteur* pclOption);
+  void SetLibellesDepuisTexte(const wchar_t* pszTexte, bool bTabulationsSeules);
+  void SetLibellesOptions(const wchar_t* pszTexte);
+  void SetLibelleOption(int32_t nIndice, const wchar_t* pszLibelle);
+  void SetEtatOption(int32_t nIndice, int32_t nEtat);
+  void SetValeurOption(int32_t nIndice, int32_t nValeur);
+  // The option's interface object for a 1-based number; error 10038 into the record outside the options.
+  void* pclGetOptionIndice(int32_t nNumero, CXError* pclErreur);
+
+  // Columns.
+  void SetNbColonnes(int32_t n);
+  int32_t nGetNbColonnes() const;
+  int32_t nGetColonnesDemandees() const { return m_nColonnes; }
+
+  // Layout (check_box_layout.cpp).
+  // The relayout: the options are placed again, and redrawn when a flag asks.
+  virtual void PositionneOptions(bool bRedessine, bool bForce);
+  // Lays the options out in the rectangle with a context (the simple or the general layout).
+  void DisposeOptions(CContexteDessin* pContexte, const RECT& rect);
+  void GetTailleIdeale(SIZE& taille);
+  void AjusteRectangleMin(RECT& rect);
+  // Relayout then redraw, both only with a window.
+  void Repositionne();
+
+  // Option-level operations of the controller and the keyboard (check_box_options.cpp).
+  int32_t nOptionSousPoint(int32_t x, int32_t y, bool bAvecGrises);
+  int32_t nOptionSuivante(int32_t i);
+  int32_t nOptionPrecedente(int32_t i);
+  int32_t nOptionColonnePrecedente(int32_t i);
+  int32_t nOptionColonneSuivante(int32_t i);
+  void SetOptionCourante(int32_t nIndice, bool bEnfonce, bool bParUtilisateur);
+  void RedessineOption(int32_t nIndice, uint32_t nDrapeaux);
+  // Whether the point lies in the option's hit rectangle.
+  bool bDansOption(int32_t nIndice, POINT point);
+  // The mouse in client coordinates, and whether it lies in an option's hit rectangle.
+  bool bSourisDansOption(int32_t nIndice);
+  void MetAJourBulleOption(int32_t nIndice);
+  // Forgets the press: every pressed flag cleared and drawn again, the capture given back.
+  void AnnulePression();
+  int32_t nGetOptionCourante() const { return m_nCourante; }
+  void SetOptionCouranteBrute(int32_t n) { m_nCourante = n; }
+  int32_t nGetOptionSurvolee() const { return m_nSurvolee; }
+  void SetOptionSurvolee(int32_t n) { m_nSurvolee = n; }
+  bool bOptionValide(int32_t n) const { return n >= 0 && n < nGetNbOptions(); }
+  void InvalideOption(const RECT& rect, uint32_t nDrapeaux);
+
+  // Values, clicks and menus (check_box_values.cpp).
+  void LitValeur(CRecepteurValeur& recepteur) override;
+  virtual void SetValeur(CValeur& valeur);
+  void GetValeurChamp(CValeur& valeur) override;
+  void SetValeurChamp(CValeur& valeur) override;
+  virtual void ReinitialiseValeur();
+  virtual void BasculeOption(int32_t nIndice);
+  void ClicOption(int32_t nIndice);
+  void SignaleModification();
+  void SetEtatCoche(int32_t nIndice, int32_t nValeur);
+  bool bAMenuAutomatique() override;
+  bool bTraiteCommandeMenu(UINT nCommande) override;
+  virtual void AjouteOptionsMenuXev(HMENU hMenu);
+  bool bExecuteCommandeXev(uint16_t nCommande);
+  // Whether a glyph image of that name is close enough in size to the current glyph.
+  bool bImageCompatible(const wchar_t* pszNom);
+  void CopieStyle(CChampInterrupteur& source, uint32_t nDrapeaux);
+
+  // Glyph sources (check_box_glyphs.cpp).
+  void ConstruitImageCoche();
+  void ChargeImageCoche();
+  HBITMAP hGetBitmapCoche() const { return m_pclBitmap ? m_pclBitmap->hGetBitmap() : nullptr; }
+  IImagePeintre* pclGetImageCoche() const { return m_pclImageCoche; }
+  CParamImage* pclGetParamImageCoche() const { return m_pclParamImage; }
+  // The rows of the loaded glyph image, else the rows asked for (property 53).
+  int32_t nGetLignesImageCoche() const;
+  int32_t nGetLignesDemandees() const { return m_nLignesImage; }
+  SIZE GetTailleImageCoche() const { return m_tailleImageCoche; }
+
+  // Description (check_box_description.cpp).
+  void SauveDescriptionType(CFluxMemoire& flux) override;
+  void ChargeDescriptionType(CFluxMemoire& flux) override;
+  void EcritBlocInterrupteur(CFluxMemoire& flux);
+  void LitBlocInterrupteur(CFluxMemoire& flux);
+  // The type under which descriptions name the control.
+  virtual int32_t nGetTypeDescription() { return nGetType(); }
+
+  // Properties and fonts.
+  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
+  void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
+  CPolice* pclGetPolice() override;
+  void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
+  int32_t nGetNombreElements() override { return nGetNbOptions(); }
+  bool bPeutPrendreFocus() override;
+  void SetEtat(int32_t nEtat) override;
+
+  // Fields.
+  bool bColonnesAuContenu() const { return m_bColonnesAuContenu; }
+  void SetColonnesAuContenu(bool b) { m_bColonnesAuContenu = b; }
+  bool bLigneEtalee() const { return m_bLigneEtalee; }
+  void SetLigneEtalee(bool b) { m_bLigneEtalee = b; }
+  bool bTroisEtats() const { return m_bTroisEtats; }
+  void SetTroisEtats(bool b);
+  bool bTabulationOptions() const { return m_bTabulationOptions; }
+  void SetTabulationOptions(bool b) { m_bTabulationOptions = b; }
+  bool bNull() const { return m_bNull; }
+  void SetNull(bool b) { m_bNull = b; }
+  int32_t nGetStyleCadre1() const { return m_nStyleCadre1; }
+  void SetStyleCadre1(int32_t n) { m_nStyleCadre1 = n; }
+  int32_t nGetStyleCadre2() const { return m_nStyleCadre2; }
+  void SetStyleCadre2(int32_t n) { m_nStyleCadre2 = n; }
+  bool bCocheOptionEntiere() const { return m_bCocheOptionEntiere; }
+  void SetCocheOptionEntiere(bool b);
+  bool bModeValeurRenvoyee() const { return m_bModeValeurRenvoyee; }
+  void SetModeValeurRenvoyee(bool b) { m_bModeValeurRenvoyee = b; }
+  int32_t nGetDispositionTexte() const { return m_nDispositionTexte; }
+  void SetDispositionTexte(int32_t n) { m_nDispositionTexte = n; }
+  bool bRepartitDansLigne() const { return m_bRepartit; }
+  void SetRepartitDansLigne(bool b);
+  int32_t nGetModeHauteur() const { return m_nModeHauteur; }
+  void SetModeHauteur(int32_t n) { m_nModeHauteur = n; }
+  int32_t nGetOptionImage() const { return m_nOptionImage; }
+  void SetOptionImage(int32_t n);
+  bool bPlaceesSeules() const { return m_bPlaceesSeules; }
+  void SetLignesImageCoche(int32_t n);
+  int32_t nGetAnimationOptions() const { return m_nAnimationOptions; }
+  void SetAnimationOptions(int32_t n);
+  bool bHauteurUnique() const { return m_bHauteurUnique; }
+  void SetHauteurUnique(bool b);
+  const CChaine& sGetBulleControle() const { return m_sBulleControle; }
+  int32_t nGetOptionMenu() const { return m_nOptionMenu; }
+  void SetOptionMenu(int32_t n) { m_nOptionMenu = n; }
+
+ protected:
+  // Frees the options: each is detached from the control and released.
+  void LibereOptions();
+  // Renumbers the options from an index on.
+  void Renumerote(int32_t nDepuis);
+  void ApresModificationOptions();
+  void SetBulleControle(const wchar_t* pszTexte);
+
+  std::vector<COptionInterrupteur*> m_options;  // one reference each, in display order
+  int32_t m_nCourante = ox::kNoOption;
+
+ private:
+  void LibereImagesCoche();
+
+  int32_t m_nColonnes = 1;
+  bool m_bColonnesAuContenu = true;
+  uint32_t m_nVersionDescription = ox::kCheckBoxVersion;
+  int32_t m_nSurvolee = ox::kNoOption;
+  bool m_bLigneEtalee = true;
+  bool m_bTroisEtats = false;
+  bool m_bTabulationOptions = true;
+  uint32_t m_anCouleursCoche[ox::kReplacementCount] = {};
+  CBitmapCouleursSysteme* m_pclBitmap = nullptr;  // the recoloured built-in glyph bitmap, one reference
+  CParamImage* m_pclParamBitmap = nullptr;        // the built-in bitmap's display parameters
+  IImagePeintre* m_pclImageCoche = nullptr;       // the custom glyph image, one reference
+  CParamImage* m_pclParamImage = nullptr;         // its display parameters, made on its first load
+  SIZE m_tailleImageCoche{};
+  int32_t m_nLignesImage = 1;
+  CChaine m_sBulleControle;
+  bool m_bNull = false;
+  int32_t m_nStyleCadre1 = 0;
+  int32_t m_nStyleCadre2 = 0;
+  bool m_bAnimationPermise = false;
+  bool m_bCocheOptionEntiere = false;
+  bool m_bModeValeurRenvoyee = false;
+  int32_t m_nDispositionTexte = 1;
+  bool m_bRepartit = true;
+  int32_t m_nModeHauteur = 0;
+  int32_t m_nOptionImage = 1;
+  bool m_bPlaceesSeules = true;
+  int32_t m_nOptionMenu = ox::kNoOption;
+  bool m_bCelluleDecochee = false;
+  int32_t m_nAnimationOptions = 1;
+  bool m_bHauteurUnique = false;
+  int32_t m_nOptionsInitiales = 0;
+
+  friend class CChampSelecteur;
+};
+
+#endif  // CONTROLS_SIMPLE_OPTIONS_CHECK_BOX_H_

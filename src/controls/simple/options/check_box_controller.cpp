@@ -1,0 +1,372 @@
+#include "controls/simple/options/check_box_controller.h"
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "bridge/values/value_receiver.h"
+#include "controls/base/focus_change.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/parent_window.h"
+#include "controls/simple/options/check_box.h"
+#include "controls/simple/options/radio_button.h"
+
+namespace {
+// What the dialog code answers: the control wants the arrows, Tab and Enter itself.
+constexpr LRESULT kCodeDialogue = DLGC_BUTTON | DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS;
+// The modes of the window's key handling: 1 offers Enter to the window's buttons, 0 moves the focus.
+constexpr int32_t kModeToucheOfferte = 1;
+constexpr int32_t kModeToucheNavigation = 0;
+
+bool bCtrl() { return GetKeyState(VK_CONTROL) < 0; }
+bool bMaj() { return GetKeyState(VK_SHIFT) < 0; }
+}  // namespace
+
+CControleurInterrupteur::CControleurInterrupteur(CChampInterrupteur* pclChamp) : CControleurStandard(pclChamp) {}
+
+CControleurInterrupteur::~CControleurInterrupteur() = default;
+
+CChampInterrupteur& CControleurInterrupteur::Champ() const { return *static_cast<CChampInterrupteur*>(m_pclChamp); }
+
+CControleur::Gestionnaire CControleurInterrupteur::pfnGetGestionnaire(UINT nMessage) {
+  switch (nMessage) {
+    case BM_GETCHECK:
+      return static_cast<Gestionnaire>(&CControleurInterrupteur::OnGetCheck);
+    case BM_SETCHECK:
+      return static_cast<Gestionnaire>(&CControleurInterrupteur::OnSetCheck);
+    case ox::kMessageOptionState:
+      return static_cast<Gestionnaire>(&CControleurInterrupteur::OnEtatOption);
+    case ox::kMessageOptionShown:
+      return static_cast<Gestionnaire>(&CControleurInterrupteur::OnOptionAffichee);
+    case ox::kMessageOptionValue:
+      return static_cast<Gestionnaire>(&CControleurInterrupteur::OnValeurOption);
+    case WM_GETDLGCODE:
+      return static_cast<Gestionnaire>(&CControleurInterrupteur::OnCodeDialogue);
+    // The system class would toggle and paint its own look on these.
+    case WM_CHAR:
+    case BM_SETSTATE:
+    case BM_CLICK:
+      return static_cast<Gestionnaire>(&CControleurInterrupteur::OnIgnore);
+    default:
+      return CControleurStandard::pfnGetGestionnaire(nMessage);
+  }
+}
+
+// ---- Messages of other modules
+
+LRESULT CControleurInterrupteur::OnGetCheck(WPARAM, LPARAM) {
+  if (!m_pclChamp) return 0;
+  COptionInterrupteur* pclOption = Champ().pclGetOption(0);
+  if (!pclOption) return 0;
+  CValeur valeur;
+  CRecepteurValeur recepteur(valeur);
+  pclOption->LitValeur(recepteur);
+  return nValeurEntier(valeur);
+}
+
+LRESULT CControleurInterrupteur::OnSetCheck(WPARAM wParam, LPARAM) {
+  if (!m_pclChamp) return 0;
+  CChampInterrupteur& champ = Champ();
+  COptionInterrupteur* pclOption = champ.pclGetOption(0);
+  if (!pclOption) return 0;
+  pclOption->SetValeur(wParam == BST_CHECKED ? ox::kOptionChecked : ox::kOptionUnchecked);
+  pclOption->nGetEtatDessin(champ.bSourisDansOption(0), pclOption->bEnfonce(), false);
+  champ.RedessineOption(0, ox::kRedrawOptionWhole);
+  return 0;
+}
+
+LRESULT CControleurInterrupteur::OnEtatOption(WPARAM wParam, LPARAM) {
+  COptionInterrupteur* pclOption = m_pclChamp ? Champ().pclGetOption(int32_t(wParam) - 1) : nullptr;
+  return pclOption ? pclOption->nGetEtat() : 1;
+}
+
+LRESULT CControleurInterrupteur::OnOptionAffichee(WPARAM wParam, LPARAM) {
+  COptionInterrupteur* pclOption = m_pclChamp ? Champ().pclGetOption(int32_t(wParam) - 1) : nullptr;
+  return pclOption && pclOption->bAffichee() ? 1 : 0;
+}
+
+LRESULT CControleurInterrupteur::OnValeurOption(WPARAM wParam, LPARAM) {
+  COptionInterrupteur* pclOption = m_pclChamp ? Champ().pclGetOption(int32_t(wParam) - 1) : nullptr;
+  if (!pclOption) return 0;
+  CValeur valeur;
+  CRecepteurValeur recepteur(valeur);
+  pclOption->LitValeur(recepteur);
+  return valeur.bEstNumerique() || valeur.nCode() == 1 ? nValeurEntier(valeur) : 0;
+}
+
+LRESULT CControleurInterrupteur::OnCodeDialogue(WPARAM, LPARAM) { return kCodeDialogue; }
+
+LRESULT CControleurInterrupteur::OnIgnore(WPARAM, LPARAM) { return 0; }
+
+// ---- Start of service and size
+
+void CControleurInterrupteur::OnInitialisation() {
+  CChampInterrupteur& champ = Champ();
+  champ.ChargeImageCoche();
+  champ.PositionneOptions(true, false);
+}
+
+int32_t CControleurInterrupteur::OnTaille(ox::SizeEvent& evenement) {
+  const int32_t nResultat = CControleurStandard::OnTaille(evenement);
+  if (m_pclChamp && m_pclChamp->hGetHwnd()) Champ().PositionneOptions(true, false);
+  return nResultat;
+}
+
+// ---- Mouse
+
+int32_t CControleurInterrupteur::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
+  CChampInterrupteur& champ = Champ();
+  if (!champ.CChamp::bEstActif()) return 0;
+  const HWND hWnd = champ.hGetHwnd();
+  if (champ.Focus().bFocusAuClic && !champ.bAFocus()) {
+    const ox::KeepAlive alive(champ);
+    const bool bPris = champ.DonneFocus(ox::kFocusReasonFunction, nullptr);
+    if (!alive.Continue() || !IsWindow(hWnd) || !bPris) return 0;
+  }
+  SetCapture(hWnd);
+  const int32_t nOption = champ.nOptionSousPoint(evenement.x, evenement.y, false);
+  if (nOption != ox::kNoOption) champ.SetOptionCourante(nOption, true, true);
+  return 0;
+}
+
+int32_t CControleurInterrupteur::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
+  CChampInterrupteur* pclChamp = &Champ();
+  const ox::KeepAlive alive(*pclChamp);
+  const HWND hWnd = pclChamp->hGetHwnd();
+  // The capture goes back whatever the control's state: one made inactive while pressed must not keep the mouse.
+  if (GetCapture() == hWnd) ReleaseCapture();
+  if (!pclChamp->CChamp::bEstActif()) {
+    pclChamp->AnnulePression();
+    return 0;
+  }
+  const int32_t nOption = pclChamp->nOptionSousPoint(evenement.x, evenement.y, false);
+  if (nOption != ox::kNoOption) {
+    pclChamp->ClicOption(nOption);
+    if (!alive.Continue() || !IsWindow(hWnd)) return 0;
+  }
+  const int32_t nCourante = pclChamp->nGetOptionCourante();
+  if (COptionInterrupteur* pclOption = pclChamp->pclGetOption(nCourante)) {
+    pclOption->SetEnfonce(false);
+    if (pclOption->nGetEtatDessin(false, false, true)) pclChamp->RedessineOption(nCourante, ox::kRedrawOptionPress);
+  }
+  return 0;
+}
+
+int32_t CControleurInterrupteur::OnDoubleClicGauche(ox::MouseEvent& evenement) {
+  CChampInterrupteur& champ = Champ();
+  if (!champ.CChamp::bEstActif()) return 0;
+  const ox::KeepAlive alive(champ);
+  const HWND hWnd = champ.hGetHwnd();
+  const int32_t nResultat = OnBoutonGaucheEnfonce(evenement);
+  if (!alive.Continue() || !IsWindow(hWnd)) return nResultat;
+  if (champ.CChamp::bEstActif() || champ.bEstSansSaisie()) champ.DoubleClic(evenement.x, evenement.y);
+  return nResultat;
+}
+
+int32_t CControleurInterrupteur::OnSourisDeplacee(ox::MouseEvent& evenement) {
+  CChampInterrupteur& champ = Champ();
+  const bool bActif = champ.CChamp::bEstActif();
+  int32_t nSurvol = bActif ? champ.nOptionSousPoint(evenement.x, evenement.y, false) : ox::kNoOption;
+  champ.MetAJourBulleOption(champ.nOptionSousPoint(evenement.x, evenement.y, true));
+  if (champ.bAvecTheme() && !champ.bCocheOptionEntiere()) nSurvol = ox::kNoOption;
+  const int32_t nAncienne = champ.nGetOptionSurvolee();
+  if (nSurvol != nAncienne) {
+    if (COptionInterrupteur* pclAncienne = champ.pclGetOption(nAncienne)) {
+      if (pclAncienne->nGetEtatDessin(false, pclAncienne->bEnfonce(), true))
+        champ.RedessineOption(nAncienne, ox::kRedrawOptionHot);
+    }
+    champ.SetOptionSurvolee(nSurvol);
+  }
+  if (COptionInterrupteur* pclSurvol = champ.pclGetOption(champ.nGetOptionSurvolee())) {
+    if (pclSurvol->nGetEtatDessin(true, pclSurvol->bEnfonce(), true))
+      champ.RedessineOption(champ.nGetOptionSurvolee(), ox::kRedrawOptionHot);
+  }
+  const int32_t nCourante = champ.nGetOptionCourante();
+  COptionInterrupteur* pclCourante = champ.pclGetOption(nCourante);
+  if (bActif && (evenement.wParam & MK_LBUTTON) && pclCourante && pclCourante->bEnfonce()) {
+    const bool bDedans = champ.bDansOption(nCourante, POINT{evenement.x, evenement.y});
+    if (pclCourante->nGetEtatDessin(bDedans, true, true)) champ.RedessineOption(nCourante, ox::kRedrawOptionPress);
+  }
+  ox::DemandeSortieSouris(champ.hGetHwnd());
+  return 0;
+}
+
+int32_t CControleurInterrupteur::OnSourisSortie() {
+  CChampInterrupteur& champ = Champ();
+  const int32_t nSurvol = champ.nGetOptionSurvolee();
+  if (COptionInterrupteur* pclOption = champ.pclGetOption(nSurvol)) {
+    if (pclOption->nGetEtatDessin(false, pclOption->bEnfonce(), true))
+      champ.RedessineOption(nSurvol, ox::kRedrawOptionHot);
+  }
+  champ.SetOptionSurvolee(ox::kNoOption);
+  return CControleurStandard::OnSourisSortie();
+}
+
+// ---- Focus
+
+LRESULT CControleurInterrupteur::OnSetFocus(WPARAM wParam, LPARAM lParam) {
+  CChampInterrupteur& champ = Champ();
+  COptionInterrupteur* pclCourante = champ.pclGetOption(champ.nGetOptionCourante());
+  if (!pclCourante || !pclCourante->bFocus()) {
+    const int32_t nPremiere = champ.nOptionSuivante(ox::kNoOption);
+    COptionInterrupteur* pclPremiere = champ.pclGetOption(nPremiere);
+    if (pclPremiere) champ.SetOptionCourante(nPremiere, pclPremiere->bEnfonce(), false);
+  }
+  return CControleurStandard::OnSetFocus(wParam, lParam);
+}
+
+LRESULT CControleurInterrupteur::OnKillFocus(WPARAM wParam, LPARAM lParam) {
+  CChampInterrupteur& champ = Champ();
+  const int32_t nCourante = champ.nGetOptionCourante();
+  if (COptionInterrupteur* pclCourante = champ.pclGetOption(nCourante)) {
+    pclCourante->SetFocus(false);
+    champ.RedessineOption(nCourante, ox::kRedrawOptionWhole);
+    // Losing the focus forgets every press, so that a press never toggles after it.
+    for (int32_t i = 0; i < champ.nGetNbOptions(); ++i) {
+      COptionInterrupteur& option = *champ.pclGetOption(i);
+      if (!option.bEnfonce()) continue;
+      option.SetEnfonce(false);
+      option.nGetEtatDessin(champ.bSourisDansOption(i), false, false);
+      champ.RedessineOption(i, ox::kRedrawOptionWhole);
+    }
+  }
+  return CControleurStandard::OnKillFocus(wParam, lParam);
+}
+
+// ---- Keyboard
+
+bool CControleurInterrupteur::bToucheAFenetre(ox::KeyEvent& evenement, int32_t nMode) {
+  ox::ParentWindow* pclFenetre = m_pclChamp ? m_pclChamp->pclGetServicesFenetreMere() : nullptr;
+  return pclFenetre && pclFenetre->bTraiteTouche(evenement.wParam, evenement.lParam, nMode);
+}
+
+uint32_t CControleurInterrupteur::nToucheLogique(uint32_t nTouche) {
+  if (!m_pclChamp || !m_pclChamp->bEstDroiteAGauche()) return nTouche;
+  if (nTouche == VK_LEFT) return VK_RIGHT;
+  if (nTouche == VK_RIGHT) return VK_LEFT;
+  return nTouche;
+}
+
+bool CControleurInterrupteur::bTraiteToucheAvant(ox::KeyEvent& evenement) {
+  if (evenement.nMessageTouche != WM_KEYDOWN && evenement.nMessageTouche != WM_SYSKEYDOWN) return false;
+  CChampInterrupteur& champ = Champ();
+  if (!champ.CChamp::bEstActif()) return false;
+  const bool bControle = bCtrl(), bMajuscule = bMaj();
+  const uint32_t nTouche = nToucheLogique(evenement.nCodeTouche);
+  if (nTouche == VK_RETURN && !bControle && !bMajuscule) {
+    const ox::KeepAlive alive(champ);
+    if (bToucheAFenetre(evenement, kModeToucheOfferte)) return true;
+    if (!alive.Continue()) return true;
+  }
+  const int32_t nCourante = champ.nGetOptionCourante();
+  switch (nTouche) {
+    case VK_TAB:
+    case VK_RETURN: {
+      if (bControle) return true;
+      const int32_t nCible = bMajuscule ? champ.nOptionPrecedente(nCourante) : champ.nOptionSuivante(nCourante);
+      if (!champ.bTabulationOptions() || nCible == ox::kNoOption)
+        bToucheAFenetre(evenement, kModeToucheNavigation);
+      else
+        champ.SetOptionCourante(nCible, false, false);
+      return true;
+    }
+    case VK_SPACE: {
+      COptionInterrupteur* pclOption = champ.pclGetOption(nCourante);
+      if (pclOption && !pclOption->bEnfonce()) {
+        pclOption->SetEnfonce(true);
+        pclOption->nGetEtatDessin(champ.bSourisDansOption(nCourante), true, false);
+        champ.RedessineOption(nCourante, ox::kRedrawOptionPress);
+      }
+      return true;
+    }
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN: {
+      const bool bColonnes = champ.nGetNbColonnes() > 1;
+      int32_t nCible = ox::kNoOption;
+      if (nTouche == VK_LEFT)
+        nCible = bColonnes ? champ.nOptionColonnePrecedente(nCourante) : champ.nOptionPrecedente(nCourante);
+      else if (nTouche == VK_UP)
+        nCible = champ.nOptionPrecedente(nCourante);
+      else if (nTouche == VK_RIGHT)
+        nCible = bColonnes ? champ.nOptionColonneSuivante(nCourante) : champ.nOptionSuivante(nCourante);
+      else
+        nCible = champ.nOptionSuivante(nCourante);
+      if (nCible != ox::kNoOption) champ.SetOptionCourante(nCible, false, false);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+int32_t CControleurInterrupteur::OnToucheRelachee(ox::KeyEvent& evenement) {
+  CChampInterrupteur* pclChamp = &Champ();
+  if (evenement.nCodeTouche != VK_SPACE) return ox::kEventStop;
+  const int32_t nCourante = pclChamp->nGetOptionCourante();
+  COptionInterrupteur* pclOption = pclChamp->pclGetOption(nCourante);
+  if (!pclOption || !pclOption->bEnfonce()) return ox::kEventStop;
+  const ox::KeepAlive alive(*pclChamp);
+  pclOption->SetEnfonce(false);
+  pclChamp->BasculeOption(nCourante);
+  pclOption->nGetEtatDessin(pclChamp->bSourisDansOption(nCourante), false, false);
+  pclChamp->RedessineOption(nCourante, ox::kRedrawOptionPress);
+  pclChamp->SignaleModification();
+  return ox::kEventStop;
+}
+
+// ---- The radio button
+
+CControleurSelecteur::CControleurSelecteur(CChampSelecteur* pclChamp) : CControleurInterrupteur(pclChamp) {}
+
+CChampSelecteur& CControleurSelecteur::Selecteur() const { return *static_cast<CChampSelecteur*>(m_pclChamp); }
+
+int32_t CControleurSelecteur::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
+  CChampSelecteur* pclChamp = &Selecteur();
+  const ox::KeepAlive alive(*pclChamp);
+  const HWND hWnd = pclChamp->hGetHwnd();
+  if (GetCapture() == hWnd) ReleaseCapture();
+  if (!pclChamp->CChamp::bEstActif()) {
+    pclChamp->AnnulePression();
+    return 0;
+  }
+  const int32_t nOption = pclChamp->nOptionSousPoint(evenement.x, evenement.y, false);
+  pclChamp->SelectionneOption(nOption, true);
+  if (!alive.Continue() || !IsWindow(hWnd)) return 0;
+  if (pclChamp->bALiaison()) {
+    pclChamp->InvalideTout(0, ox::kRedrawOptionPress);
+    pclChamp->MetAJourFenetre();
+  }
+  return 0;
+}
+
+bool CControleurSelecteur::bTraiteToucheAvant(ox::KeyEvent&) { return false; }
+
+int32_t CControleurSelecteur::OnToucheEnfoncee(ox::KeyEvent& evenement) {
+  CChampSelecteur& champ = Selecteur();
+  if (!champ.CChamp::bEstActif()) return ox::kEventContinue;
+  return champ.bTraiteClavier(evenement) ? ox::kEventStop : ox::kEventContinue;
+}
+
+int32_t CControleurSelecteur::OnToucheRelachee(ox::KeyEvent&) { return ox::kEventStop; }
+
+LRESULT CControleurSelecteur::OnSetFocus(WPARAM wParam, LPARAM lParam) {
+  CChampSelecteur& champ = Selecteur();
+  const int32_t nSelection = champ.nGetSelection();
+  if (nSelection > ox::kNoSelection) {
+    COptionInterrupteur* pclSelection = champ.pclGetOption(nSelection);
+    if (!pclSelection || !pclSelection->bFocus()) {
+      const int32_t nCochee = champ.nGetOptionCochee();
+      const int32_t nDepart = nCochee >= 0 ? nCochee : 0;
+      int32_t nCible = ox::kNoOption;
+      for (int32_t i = nDepart; i < champ.nGetNbOptions() && nCible == ox::kNoOption; ++i)
+        if (champ.pclGetOption(i)->bSelectionnable()) nCible = i;
+      if (nCible != ox::kNoOption) {
+        const ox::KeepAlive alive(champ);
+        champ.SetOptionCourante(nCible, true, false);
+        champ.SelectionneOption(nCible, false);
+        if (!alive.Continue()) return 0;
+      }
+    }
+  }
+  return CControleurStandard::OnSetFocus(wParam, lParam);
+}

@@ -1,0 +1,79 @@
+// CControleurInterrupteur and CControleurSelecteur: the mouse and the keys of a check box and of a radio button.
+#ifndef CONTROLS_SIMPLE_OPTIONS_CHECK_BOX_CONTROLLER_H_
+#define CONTROLS_SIMPLE_OPTIONS_CHECK_BOX_CONTROLLER_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "controls/base/standard_controller.h"
+
+class CChampInterrupteur;
+class CChampSelecteur;
+
+namespace ox {
+// Private messages that other modules send to the window of a check box or radio button; wParam is a 1-based
+// option number.
+enum OptionMessage : UINT {
+  kMessageOptionState = 0x073E,
+  kMessageOptionShown = 0x073F,
+  kMessageOptionValue = 0x0740,
+};
+}  // namespace ox
+
+// Turns the input of a check box's window into option operations: a press presses the option under the mouse, the
+// release over that same option toggles it and raises the change, the hot option follows the mouse, Tab and Enter
+// walk the options, the arrows move between options and columns, Space toggles the current option on its release.
+// The toggle's code may destroy the control: every handler that runs it stops when the control is gone.
+class CControleurInterrupteur : public CControleurStandard {
+ public:
+  explicit CControleurInterrupteur(CChampInterrupteur* pclChamp);
+  ~CControleurInterrupteur() override;
+
+  CChampInterrupteur& Champ() const;
+
+  Gestionnaire pfnGetGestionnaire(UINT nMessage) override;
+  // Its window made: the glyph image loaded and the options laid out; and again on each size change.
+  void OnInitialisation() override;
+  int32_t OnTaille(ox::SizeEvent& evenement) override;
+  int32_t OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
+  int32_t OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
+  int32_t OnDoubleClicGauche(ox::MouseEvent& evenement) override;
+  int32_t OnSourisDeplacee(ox::MouseEvent& evenement) override;
+  int32_t OnSourisSortie() override;
+  bool bTraiteToucheAvant(ox::KeyEvent& evenement) override;
+  int32_t OnToucheRelachee(ox::KeyEvent& evenement) override;
+  LRESULT OnSetFocus(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam) override;
+
+  LRESULT OnGetCheck(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSetCheck(WPARAM wParam, LPARAM lParam);
+  LRESULT OnEtatOption(WPARAM wParam, LPARAM lParam);
+  LRESULT OnOptionAffichee(WPARAM wParam, LPARAM lParam);
+  LRESULT OnValeurOption(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCodeDialogue(WPARAM wParam, LPARAM lParam);
+  LRESULT OnIgnore(WPARAM wParam, LPARAM lParam);
+
+ protected:
+  // The key handed to the window's keyboard handling with the mode; true when the window took it.
+  bool bToucheAFenetre(ox::KeyEvent& evenement, int32_t nMode);
+  // The arrow keys of a right-to-left control exchanged.
+  uint32_t nToucheLogique(uint32_t nTouche);
+};
+
+// The radio button's controller: the release selects the option under the mouse, the arrows move the selection,
+// Tab and Enter leave the control at once.
+class CControleurSelecteur : public CControleurInterrupteur {
+ public:
+  explicit CControleurSelecteur(CChampSelecteur* pclChamp);
+
+  CChampSelecteur& Selecteur() const;
+
+  int32_t OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
+  bool bTraiteToucheAvant(ox::KeyEvent& evenement) override;
+  int32_t OnToucheEnfoncee(ox::KeyEvent& evenement) override;
+  int32_t OnToucheRelachee(ox::KeyEvent& evenement) override;
+  LRESULT OnSetFocus(WPARAM wParam, LPARAM lParam) override;
+};
+
+#endif  // CONTROLS_SIMPLE_OPTIONS_CHECK_BOX_CONTROLLER_H_

@@ -1,0 +1,289 @@
+// The check box's value and remembered text, the toggle and the click of an option, its automatic context-menu
+// entries, the copy of another check box's style and the comparison of a candidate glyph image.
+#include <algorithm>
+#include <vector>
+
+#include <ox220obj/painter_image.h>
+
+#include "bridge/values/value_readers.h"
+#include "bridge/values/value_receiver.h"
+#include "controls/base/action_stopwatch.h"
+#include "controls/base/control_remembered_value.h"
+#include "controls/base/keep_alive.h"
+#include "controls/simple/options/check_box.h"
+#include "draw/elements/check_box_element.h"
+#include "draw/images/image_parameters.h"
+
+namespace {
+// The remembered text: one character per option, joined by commas.
+constexpr wchar_t kMemoCoche = L'x';
+constexpr wchar_t kMemoTroisieme = L'?';
+constexpr wchar_t kMemoDecoche = L' ';
+constexpr wchar_t kMemoSeparateur = L',';
+// The value text of several options bound to data, and the empty value of table columns.
+constexpr wchar_t kSeparateurValeurs = L';';
+// How much a candidate glyph image may differ from the current glyph.
+constexpr int32_t kEcartLargeurImage = 12;
+constexpr int32_t kEcartHauteurImage = 7;
+// Texts of the automatic entries in the runtime's message table.
+constexpr int32_t kTexteToutCocher = 8187;
+constexpr int32_t kTexteToutDecocher = 8188;
+constexpr int32_t kTexteMemoriser = 4637;
+constexpr int32_t kTexteEntreeCommune = 4670;
+
+wchar_t cMemo(int32_t nValeur) {
+  return nValeur == ox::kOptionChecked ? kMemoCoche : nValeur == ox::kOptionThirdState ? kMemoTroisieme : kMemoDecoche;
+}
+
+// The pieces of a text between separators.
+std::vector<CChaine> Decoupe(const wchar_t* pszTexte, wchar_t cSeparateur) {
+  std::vector<CChaine> pieces;
+  if (!pszTexte) return pieces;
+  for (const wchar_t* p = pszTexte;;) {
+    const wchar_t* pszFin = wcschr(p, cSeparateur);
+    CChaine sPiece;
+    sPiece.AffecteN(p, pszFin ? int32_t(pszFin - p) : int32_t(wcslen(p)));
+    pieces.push_back(sPiece);
+    if (!pszFin) break;
+    p = pszFin + 1;
+  }
+  return pieces;
+}
+}  // namespace
+
+// ---- Value
+
+void CChampInterrupteur::LitValeur(CRecepteurValeur& recepteur) {
+  if (m_options.empty()) {
+    recepteur.Cible().Vide();
+    return;
+  }
+  if (m_options.size() < 2 || !bALiaison()) {
+    m_options.front()->LitValeur(recepteur);
+    return;
+  }
+  CChaine sTexte;
+  for (size_t i = 0; i < m_options.size(); ++i) {
+    CValeur valeur;
+    CRecepteurValeur option(valeur);
+    m_options[i]->LitValeur(option);
+    CValeur porteur;
+    if (i > 0) sTexte.AjouteCaractere(kSeparateurValeurs);
+    sTexte.Ajoute(pszValeurEnChaine(valeur, porteur));
+  }
+  recepteur.SetTexte(sTexte.pszOuVide());
+}
+
+void CChampInterrupteur::SetValeur(CValeur& valeur) {
+  if (m_options.empty()) return;
+  if (m_options.size() < 2 || !bALiaison()) {
+    m_options.front()->SetValeurPropriete(valeur);
+    return;
+  }
+  CValeur porteur;
+  const std::vector<CChaine> pieces = Decoupe(pszValeurEnChaine(valeur, porteur), kSeparateurValeurs);
+  for (size_t i = 0; i < m_options.size(); ++i) {
+    CValeur piece;
+    piece.SetChaine(i < pieces.size() ? pieces[i].pszOuVide() : L"");
+    m_options[i]->SetValeurPropriete(piece);
+  }
+}
+
+void CChampInterrupteur::GetValeurChamp(CValeur& valeur) {
+  if (m_options.size() == 1) {
+    CChampWin32::GetValeurChamp(valeur);
+    return;
+  }
+  CChaine sTexte;
+  for (size_t i = 0; i < m_options.size(); ++i) {
+    if (i > 0) sTexte.AjouteCaractere(kMemoSeparateur);
+    sTexte.AjouteCaractere(cMemo(m_options[i]->nGetValeur()));
+  }
+  valeur.SetChaine(sTexte.pszOuVide());
+}
+
+void CChampInterrupteur::SetValeurChamp(CValeur& valeur) {
+  const ox::KeepAlive alive(*this);
+  if (m_options.size() == 1) {
+    CChampWin32::SetValeurChamp(valeur);
+  } else {
+    CValeur porteur;
+    const std::vector<CChaine> pieces = Decoupe(pszValeurEnChaine(valeur, porteur), kMemoSeparateur);
+    for (size_t i = 0; i < pieces.size() && i < m_options.size(); ++i) {
+      const wchar_t c = pieces[i].bVide() ? 0 : pieces[i].psz()[0];
+      const int32_t nValeur = c == kMemoCoche       ? ox::kOptionChecked
+                              : c == kMemoTroisieme ? ox::kOptionThirdState
+                              : c == kMemoDecoche   ? ox::kOptionUnchecked
+                                                    : 0;
+      if (nValeur == 0) continue;
+      SetEtatCoche(int32_t(i), nValeur);
+    }
+  }
+  // A restored value reaches the application as a change of the user's.
+  if (alive.Continue()) SignaleModification();
+}
+
+void CChampInterrupteur::ReinitialiseValeur() {
+  CValeur zero(0);
+  for (COptionInterrupteur* pclOption : m_options) pclOption->SetValeurPropriete(zero);
+}
+
+void CChampInterrupteur::SetEtatCoche(int32_t nIndice, int32_t nValeur) {
+  COptionInterrupteur* pclOption = pclGetOption(nIndice);
+  if (!pclOption) return;
+  pclOption->SetValeur(nValeur);
+  pclOption->nGetEtatDessin(false, pclOption->bEnfonce(), false);
+  if (hGetHwnd()) InvalideTout(0, ox::kRedrawOptionWhole);
+}
+
+// ---- Toggle and click
+
+void CChampInterrupteur::BasculeOption(int32_t nIndice) {
+  COptionInterrupteur* pclOption = pclGetOption(nIndice);
+  if (!pclOption) return;
+  const int32_t nValeur = pclOption->nGetValeur();
+  if (!pclOption->bTroisEtats()) {
+    pclOption->SetValeur(nValeur == ox::kOptionUnchecked ? ox::kOptionChecked : ox::kOptionUnchecked);
+    return;
+  }
+  pclOption->SetValeur(nValeur == ox::kOptionChecked     ? ox::kOptionThirdState
+                       : nValeur == ox::kOptionUnchecked ? ox::kOptionChecked
+                                                         : ox::kOptionUnchecked);
+}
+
+void CChampInterrupteur::ClicOption(int32_t nIndice) {
+  COptionInterrupteur* pclOption = pclGetOption(nIndice);
+  if (!pclOption || !pclOption->bEnfonce()) return;
+  const bool bTransition =
+      !m_bCocheOptionEntiere &&
+      bDemarreAnimation(pclOption->nGetValeur() == ox::kOptionUnchecked ? 18 : 19, pclOption->GetRectOption());
+  BasculeOption(m_nCourante);
+  if (pclOption->nGetEtatDessin(true, true, true)) RedessineOption(nIndice, ox::kRedrawOptionPress);
+  if (bTransition) TermineAnimation();
+  SignaleModification();
+}
+
+void CChampInterrupteur::SignaleModification() {
+  CChronoAction chrono;
+  chrono.Demarre(this);
+  const ox::KeepAlive alive(*this);
+  m_bNull = false;
+  nEnvoieNotification(ox::kEventOptionChanged);
+  if (alive.Continue()) chrono.Arrete();
+}
+
+// ---- Automatic menu
+
+bool CChampInterrupteur::bAMenuAutomatique() {
+  if (bALiaison()) return false;
+  return bMemoriserValeurDisponible() || (nGetNbOptions() >= 2 && nGetType() == ox::kCheckBoxType);
+}
+
+void CChampInterrupteur::AjouteOptionsMenuXev(HMENU hMenu) {
+  if (!hMenu) return;
+  const bool bActif = CChamp::bEstActif() && !bEstInactif();
+  CChaine sTexte;
+  if (nGetNbOptions() >= 2 && nGetType() == ox::kCheckBoxType) {
+    const UINT nEtat = bActif ? MF_ENABLED : MF_GRAYED;
+    ChargeTexteOption(kTexteToutCocher, ox::kCommandCheckAll, sTexte);
+    if (!sTexte.bVide()) AppendMenuW(hMenu, MF_STRING | nEtat, ox::kCommandCheckAll, sTexte.psz());
+    ChargeTexteOption(kTexteToutDecocher, ox::kCommandUncheckAll, sTexte);
+    if (!sTexte.bVide()) AppendMenuW(hMenu, MF_STRING | nEtat, ox::kCommandUncheckAll, sTexte.psz());
+  }
+  if (bMemoriserValeurDisponible()) {
+    AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
+    ChargeTexteOption(kTexteMemoriser, ox::kCommandRememberValue, sTexte);
+    const UINT nEtat =
+        (bActif ? MF_ENABLED : MF_GRAYED) | (nGetModeMemorisation() != ox::kRememberNever ? MF_CHECKED : MF_UNCHECKED);
+    if (!sTexte.bVide()) AppendMenuW(hMenu, MF_STRING | nEtat, ox::kCommandRememberValue, sTexte.psz());
+  }
+  (void)kTexteEntreeCommune;
+}
+
+bool CChampInterrupteur::bExecuteCommandeXev(uint16_t nCommande) {
+  switch (nCommande) {
+    case ox::kCommandCheckAll:
+    case ox::kCommandCheckAllBis:
+    case ox::kCommandUncheckAll:
+    case ox::kCommandUncheckAllBis: {
+      const bool bCoche = nCommande == ox::kCommandCheckAll || nCommande == ox::kCommandCheckAllBis;
+      for (int32_t i = 0; i < nGetNbOptions(); ++i) SetEtatCoche(i, bCoche ? ox::kOptionChecked : ox::kOptionUnchecked);
+      SignaleModification();
+      return true;
+    }
+    case ox::kCommandCheckOnly:
+      for (int32_t i = 0; i < nGetNbOptions(); ++i)
+        SetEtatCoche(i, i == m_nOptionMenu ? ox::kOptionChecked : ox::kOptionUnchecked);
+      SignaleModification();
+      return true;
+    case ox::kCommandRememberValue:
+      BasculeMemoriserValeur();
+      return true;
+    case ox::kCommandForcedValue:
+      BasculeValForce();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CChampInterrupteur::bTraiteCommandeMenu(UINT nCommande) {
+  if (bExecuteCommandeXev(uint16_t(nCommande & 0xFFFF))) return true;
+  return CChampWin32::bTraiteCommandeMenu(nCommande);
+}
+
+// ---- Glyph images and style
+
+bool CChampInterrupteur::bImageCompatible(const wchar_t* pszNom) {
+  SIZE reference{};
+  if (m_pclImageCoche) {
+    reference = m_tailleImageCoche;
+  } else {
+    if (!pszNom || !pszNom[0]) return true;
+    BITMAP info{};
+    if (!hGetBitmapCoche() || !GetObjectW(hGetBitmapCoche(), sizeof info, &info)) return false;
+    reference = SIZE{info.bmWidth, info.bmHeight};
+  }
+  IImagePeintre* pclImage = nullptr;
+  SIZE taille{};
+  ChargeImageAvecTaille(pszNom, 0, 0, pclImage, taille);
+  if (!pclImage) return false;
+  pclImage->nLibere();
+  return std::abs(taille.cx - reference.cx) <= kEcartLargeurImage &&
+         std::abs(taille.cy - reference.cy) < kEcartHauteurImage;
+}
+
+void CChampInterrupteur::CopieStyle(CChampInterrupteur& source, uint32_t nDrapeaux) {
+  CElementStyleInterrupteur* pclStyle = pclGetStyleInterrupteur();
+  CElementStyleInterrupteur* pclSource = source.pclGetStyleInterrupteur();
+  if (!pclStyle || !pclSource) return;
+  pclStyle->style1.SetCouleurFond(pclSource->style1.nGetCouleurFond());
+  pclStyle->style1.SetCouleur(pclSource->style1.nGetCouleur());
+  pclStyle->nCouleur1 = pclSource->nCouleur1;
+  pclStyle->nCouleur2 = pclSource->nCouleur2;
+  if (nDrapeaux == 1) {
+    LOGFONTW police{};
+    pclSource->style1.GetLogFont96(police);
+    pclStyle->style1.SetPolice(police);
+  }
+  pclStyle->nCouleur3 = pclSource->nCouleur3;
+  pclStyle->nCouleur4 = pclSource->nCouleur4;
+  pclStyle->cadre1.Copie(pclSource->cadre1);
+  pclStyle->style2.Copie(pclSource->style2);
+  const wchar_t* pszImage = pclSource->sImage.pszOuVide();
+  if ((nDrapeaux & 1) || bImageCompatible(pszImage)) {
+    pclStyle->sImage.Affecte(pszImage);
+    pclStyle->image.Copie(pclSource->image);
+    m_nLignesImage = source.m_nLignesImage;
+    if (hGetHwnd()) ChargeImageCoche();
+    if (m_pclBitmap) ConstruitImageCoche();
+  }
+  pclStyle->nMot1 = pclSource->nMot1;
+  pclStyle->nMot2 = pclSource->nMot2;
+  pclStyle->nMot3 = pclSource->nMot3;
+  pclStyle->nMot4 = pclSource->nMot4;
+  pclStyle->nMot5 = pclSource->nMot5;
+  pclStyle->nMot6 = pclSource->nMot6;
+  for (COptionInterrupteur* pclOption : m_options) pclOption->nGetEtatDessin(false, pclOption->bEnfonce(), false);
+  Repositionne();
+}

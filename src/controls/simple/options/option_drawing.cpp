@@ -1,0 +1,400 @@
+// The option element's drawing state, measure, layout inside the rectangle its owner gives, and drawing.
+#include <algorithm>
+
+#include <ox220obj/painter.h>
+#include <ox220obj/painter_image.h>
+
+#include "controls/simple/options/check_box.h"
+#include "controls/simple/options/option.h"
+#include "core/colours/colour.h"
+#include "draw/context/drawing_context.h"
+#include "draw/elements/check_box_element.h"
+#include "draw/images/image_parameters.h"
+#include "draw/text/text_style.h"
+
+namespace {
+// Positions in a check state's group of four drawing states.
+enum PositionGroupe : int32_t { kNormal = 0, kEnfonce = 1, kDesactive = 2, kSurvol = 3 };
+// The largest glyph cell of a glyph image, at 96 dpi: height and width.
+constexpr int32_t kHauteurCocheMax = 48;
+constexpr int32_t kLargeurCocheMax = 96;
+// The room measured for a caption, and the widest a caption is measured in for an ideal width.
+constexpr int32_t kHauteurMesure = 10000;
+constexpr int32_t kLargeurIdeale = 10000;
+// The gap between the caption and the secondary text, at 96 dpi.
+constexpr int32_t kEcartSecondaire = 2;
+// The glyph placement of the style's first word: at the right.
+constexpr int32_t kCocheADroite = 2;
+// Theme states of the "BUTTON" parts by drawing state (index 0 is drawing state 1).
+constexpr int32_t kEtatsThemeCoche[ox::kDrawingStates] = {5, 7, 8, 6, 1, 3, 4, 2, 9, 11, 12, 10};
+constexpr int32_t kEtatsThemeRadio[ox::kDrawingStates] = {5, 7, 8, 6, 1, 3, 4, 2, 5, 7, 8, 6};
+constexpr int32_t kPartieCoche = 3;
+// The magenta of the glyph strips, which the strip leaves transparent.
+constexpr COLORREF kTransparent = RGB(255, 0, 255);
+
+int32_t nLargeur(const RECT& r) { return r.right - r.left; }
+int32_t nHauteur(const RECT& r) { return r.bottom - r.top; }
+
+// Swaps an automatic text colour for the system's window text colour while a text draws.
+class CouleurTexte {
+ public:
+  CouleurTexte(CStyleTexte& style, uint32_t nForcee) : m_style(style), m_nAvant(style.nGetCouleur()) {
+    uint32_t n = nForcee != ox::kCouleurDefaut2 && nForcee != ox::kCouleurNonFixee ? nForcee : m_nAvant;
+    if (n == ox::kCouleurDefaut || n == ox::kCouleurDefaut2) n = GetSysColor(COLOR_WINDOWTEXT);
+    m_style.SetCouleur(n);
+  }
+  ~CouleurTexte() { m_style.SetCouleur(m_nAvant); }
+  CouleurTexte(const CouleurTexte&) = delete;
+  CouleurTexte& operator=(const CouleurTexte&) = delete;
+
+ private:
+  CStyleTexte& m_style;
+  uint32_t m_nAvant;
+};
+}  // namespace
+
+int32_t COptionInterrupteur::nEtatGroupe(int32_t nValeur, int32_t nPosition) {
+  if (nValeur < ox::kOptionChecked || nValeur > ox::kOptionThirdState) nValeur = ox::kOptionThirdState;
+  return (nValeur - 1) * 4 + nPosition + 1;
+}
+
+int32_t COptionInterrupteur::nEtatTheme(int32_t nPartie, int32_t nEtatDessin) {
+  const int32_t i = std::clamp(nEtatDessin, 1, int32_t(ox::kDrawingStates)) - 1;
+  return nPartie == kPartieCoche ? kEtatsThemeCoche[i] : kEtatsThemeRadio[i];
+}
+
+// ---- Drawing state
+
+int32_t COptionInterrupteur::nGetEtatDessin(bool bSurvol, bool bEnfonce, bool bSuivi) {
+  int32_t nNouveau;
+  if (m_nEtat == ox::kOptionGreyed) {
+    nNouveau = m_nValeur >= ox::kOptionChecked && m_nValeur <= ox::kOptionThirdState
+                   ? nEtatGroupe(m_nValeur, kDesactive)
+                   : ox::kDrawThirdDisabled;
+  } else if (bEnfonce) {
+    nNouveau = nEtatGroupe(m_nValeur, bSuivi && !bSurvol ? kSurvol : kEnfonce);
+  } else {
+    nNouveau = nEtatGroupe(m_nValeur, bSurvol ? kSurvol : kNormal);
+    if (m_nValeur == ox::kOptionUnchecked && m_pclProprietaire && m_pclProprietaire->bEstSuspendu())
+      nNouveau = ox::kDrawUncheckedNormal;
+  }
+  if (nNouveau == m_nEtatDessin) return 0;
+  const int32_t nAncien = std::exchange(m_nEtatDessin, nNouveau);
+  CChampInterrupteur* pclProprietaire = m_pclProprietaire;
+  if (pclProprietaire &&
+      (pclProprietaire->bAvecTheme() || pclProprietaire->pclGetImageCoche() || pclProprietaire->nGetStyleCadre1() != 0))
+    return 1;
+  // Without themes, glyph image or frame, the hot look of a checked or unchecked option is the normal one.
+  const auto bPaire = [&](int32_t a, int32_t b) {
+    return (nAncien == a && nNouveau == b) || (nAncien == b && nNouveau == a);
+  };
+  if (bPaire(ox::kDrawCheckedNormal, ox::kDrawCheckedHot) || bPaire(ox::kDrawUncheckedNormal, ox::kDrawUncheckedHot))
+    return 0;
+  return 1;
+}
+
+int32_t COptionInterrupteur::nGetEtatCadre() {
+  if (m_nEtatDessin == ox::kDrawUncheckedNormal || m_nEtatDessin == ox::kDrawUncheckedDisabled) return -1;
+  if (m_nEtat == ox::kOptionGreyed || (m_pclProprietaire && m_pclProprietaire->bEstInactif())) return 2;
+  if (m_nValeur == ox::kOptionThirdState) return 2;
+  if (m_nValeur == ox::kOptionChecked) {
+    if (m_nEtatDessin == ox::kDrawCheckedPressed) return 1;
+    return m_bFocus && m_nEtatDessin != ox::kDrawCheckedHot ? 3 : 0;
+  }
+  if (m_nEtatDessin == ox::kDrawUncheckedPressed) return 1;
+  return m_nEtatDessin == ox::kDrawUncheckedHot ? 4 : -1;
+}
+
+// ---- Glyph size
+
+int32_t COptionInterrupteur::nGetTailleCoche(int32_t nDimension) {
+  if (!m_pclProprietaire) return ox::kGlyphSide;
+  const SIZE taille = m_pclProprietaire->GetTailleImageCoche();
+  const int32_t nLignes = m_pclProprietaire->nGetLignesImageCoche();
+  if (m_pclProprietaire->pclGetImageCoche() && nLignes > 0) {
+    const int32_t nCandidat = nDimension == 0 ? taille.cy / nLignes : taille.cx / ox::kGlyphColumns;
+    const int32_t nMax = nDimension == 0 ? kHauteurCocheMax : kLargeurCocheMax;
+    // The glyph image's sizes are taken at 96 dpi already.
+    if (nCandidat > ox::kGlyphSide && nCandidat <= nMax) return m_pclProprietaire->nDpiDepuis96(nCandidat);
+  }
+  return m_pclProprietaire->nDpiDepuis96(ox::kGlyphSide);
+}
+
+void COptionInterrupteur::AjusteRectCoche() {
+  m_rcCoche.right = m_rcCoche.left + nGetTailleCoche(1);
+  m_rcCoche.bottom = m_rcCoche.top + nGetTailleCoche(0);
+}
+
+bool COptionInterrupteur::bGetHauteurFixe(int32_t& nLargeur, int32_t& nHauteur) {
+  if (!m_pclProprietaire || m_pclProprietaire->bHauteurUnique() || m_nHauteur <= 0) return false;
+  nLargeur = nHauteur = m_pclProprietaire->nDpiDepuis96(m_nHauteur);
+  return true;
+}
+
+// ---- Measure
+
+void COptionInterrupteur::MesureTexte(CContexteDessin* pContexte, CElementStyleInterrupteur& style, bool bSecondaire,
+                                      const wchar_t* pszTexte, int32_t nLargeur, SIZE& taille) {
+  taille = SIZE{};
+  if (!pszTexte || !pszTexte[0]) return;
+  CStyleTexte& texte = bSecondaire ? style.style2 : style.style1;
+  if (!bSecondaire && m_pclProprietaire) texte.SetMultiligne((m_pclProprietaire->nGetDispositionTexte() & 2) != 0);
+  const RECT avant = texte.rect();
+  texte.SetRect(RECT{0, 0, std::max(nLargeur, 1), kHauteurMesure});
+  int32_t w = 0, h = 0;
+  texte.Mesure(pContexte, pszTexte, &w, &h, ox::kMesureAjuste);
+  texte.SetRect(avant);
+  taille = SIZE{w, h};
+}
+
+void COptionInterrupteur::Mesure(SIZE& taille, CContexteDessin* pContexte, CElementStyleInterrupteur& style,
+                                 int32_t nLargeur, uint32_t nDrapeaux) {
+  int32_t nLargeurCoche = (nDrapeaux & ox::kMeasureNominalGlyph) ? nGetTailleCoche(1) : ::nLargeur(m_rcCoche);
+  int32_t nHauteurCoche = nGetTailleCoche(0);
+  const bool bCadre = m_pclProprietaire && m_pclProprietaire->nGetStyleCadre1() != 0;
+  int32_t nSupplement = 0;
+  if (bCadre) {
+    nLargeurCoche = nHauteurCoche = m_pclProprietaire->nDpiDepuis96(style.nTaille);
+    if (nDrapeaux & ox::kMeasureFramed) {
+      ChargeImage();
+      nHauteurCoche = m_pclImage ? m_pclImage->nGetHauteur() : 0;
+    }
+    if (style.nMot2 != 0) nSupplement = ::nLargeur(m_rcCoche);
+  }
+  SIZE libelle{};
+  MesureTexte(pContexte, style, false, m_sLibelle.psz(), nLargeur - nLargeurCoche - ox::kGlyphCaptionRoom, libelle);
+  int32_t w = libelle.cx, h = libelle.cy;
+  if (!m_sSecondaire.bVide()) {
+    SIZE secondaire{};
+    MesureTexte(pContexte, style, true, m_sSecondaire.psz(), nLargeur - nLargeurCoche - ox::kGlyphCaptionRoom,
+                secondaire);
+    w = std::max<int32_t>(w, std::min<int32_t>(secondaire.cx, nLargeur));
+    h += (m_pclProprietaire ? m_pclProprietaire->nDpiDepuis96(kEcartSecondaire) : kEcartSecondaire) + secondaire.cy;
+  }
+  w += nLargeurCoche + ox::kGlyphCaptionRoom + nSupplement;
+  h = std::max<int32_t>(h, nHauteurCoche);
+  taille = SIZE{w, h};
+}
+
+int32_t COptionInterrupteur::nGetLargeurIdeale() {
+  if (!m_pclProprietaire) return 0;
+  CElementStyleInterrupteur* pclStyle = m_pclProprietaire->pclGetStyleInterrupteur();
+  if (!pclStyle) return 0;
+  const HWND hWnd = m_pclProprietaire->hGetHwnd();
+  const HDC hdc = GetDC(hWnd);
+  CContexteDessin contexte(hdc, POINT{}, 0);
+  SIZE taille{};
+  Mesure(taille, &contexte, *pclStyle, kLargeurIdeale, ox::kMeasureNominalGlyph);
+  ReleaseDC(hWnd, hdc);
+  return taille.cx;
+}
+
+// ---- Layout
+
+void COptionInterrupteur::PositionneCoche(CContexteDessin* pContexte, const RECT& interieur,
+                                          CElementStyleInterrupteur& style, int32_t nDecalage) {
+  int32_t w = nGetTailleCoche(1), h = nGetTailleCoche(0);
+  if ((nHauteur(interieur) < h || nLargeur(interieur) < w) && h <= ox::kGlyphSide) {
+    w = h = std::max(0, std::min(nLargeur(interieur), nHauteur(interieur)));
+  }
+  int32_t nHaut = interieur.top + nDecalage;
+  const bool bSecondeDisposition = m_pclProprietaire && (m_pclProprietaire->nGetDispositionTexte() & 2) != 0;
+  if (bSecondeDisposition && pContexte && !m_sLibelle.bVide()) {
+    const int32_t nLigne = style.style1.nHauteurLigne(pContexte);
+    if (nLigne > h) nHaut = interieur.top + (nLigne - h) / 2;
+  }
+  const bool bCadre = m_pclProprietaire && m_pclProprietaire->nGetStyleCadre1() != 0;
+  const int32_t nTailleCadre = bCadre ? m_pclProprietaire->nDpiDepuis96(style.nTaille) : 0;
+  if (bCadre && style.nMot2 == 0) {
+    m_rcCoche = RECT{interieur.left, nHaut, interieur.left, nHaut};
+    return;
+  }
+  int32_t nGauche = interieur.left + nTailleCadre;
+  if (style.nMot1 == kCocheADroite) {
+    nGauche = interieur.right - nTailleCadre - w;
+    if (m_pclProprietaire && m_pclProprietaire->nGetNbColonnes() > 1) nGauche -= w;
+  }
+  m_rcCoche = RECT{nGauche, nHaut, nGauche + w, nHaut + h};
+}
+
+void COptionInterrupteur::PositionneLibelle(CContexteDessin* pContexte, const RECT& interieur,
+                                            CElementStyleInterrupteur& style) {
+  RECT zone = interieur;
+  const int32_t nEcart = m_pclProprietaire ? m_pclProprietaire->nDpiDepuis96(kEcartSecondaire) : kEcartSecondaire;
+  if (style.nMot1 == kCocheADroite) {
+    zone.right = m_rcCoche.left;
+  } else {
+    zone.left = std::min<int32_t>(m_rcCoche.right + ox::kGlyphCaptionGap, interieur.right);
+  }
+  SIZE libelle{}, secondaire{};
+  MesureTexte(pContexte, style, false, m_sLibelle.psz(), nLargeur(zone), libelle);
+  int32_t nBloc = libelle.cy;
+  if (!m_sSecondaire.bVide()) {
+    MesureTexte(pContexte, style, true, m_sSecondaire.psz(), nLargeur(zone), secondaire);
+    nBloc += nEcart + secondaire.cy;
+  }
+  int32_t nHaut = zone.top;
+  const int32_t nAlignement = style.style1.nGetAlignementV();
+  if (nBloc < nHauteur(zone)) {
+    if (nAlignement == ox::kMilieu) nHaut = zone.top + (nHauteur(zone) - nBloc) / 2;
+    if (nAlignement == ox::kBas) nHaut = zone.bottom - nBloc;
+  }
+  m_rcLibelle.left = zone.left;
+  m_rcLibelle.top = nHaut;
+  m_rcLibelle.right = std::min<int32_t>(zone.left + libelle.cx + 1, zone.right);
+  m_rcLibelle.bottom = libelle.cy >= nHauteur(zone) ? zone.bottom : nHaut + libelle.cy + 1;
+  if (m_sSecondaire.bVide()) {
+    m_rcSecondaire = RECT{};
+    return;
+  }
+  m_rcSecondaire.left = zone.left;
+  m_rcSecondaire.top = m_rcLibelle.bottom + nEcart;
+  m_rcSecondaire.right = zone.left + std::min<int32_t>(secondaire.cx, nLargeur(zone));
+  m_rcSecondaire.bottom = m_rcSecondaire.top + secondaire.cy;
+}
+
+void COptionInterrupteur::Positionne(CContexteDessin* pContexte, int32_t nGauche, int32_t nHaut, int32_t nDroite,
+                                     int32_t nBas, CElementStyleInterrupteur& style, int32_t nDecalage) {
+  const RECT interieur{nGauche, nHaut, nDroite, nBas};
+  PositionneCoche(pContexte, interieur, style, nDecalage);
+  if (pContexte) PositionneLibelle(pContexte, interieur, style);
+  m_rcOption.left = interieur.left + 1;
+  m_rcOption.right = interieur.right - 1;
+  m_rcOption.top = std::min<LONG>(m_rcLibelle.top, m_rcCoche.top);
+  m_rcOption.bottom = std::max<LONG>(m_rcLibelle.bottom, m_rcCoche.bottom);
+  if (!m_sSecondaire.bVide()) {
+    m_rcOption.bottom = std::max<LONG>(m_rcOption.bottom, m_rcSecondaire.bottom);
+    m_rcOption.right = std::max<LONG>(m_rcOption.right, m_rcSecondaire.right);
+  }
+  m_rcDessin = m_rcOption;
+  const bool bCadre = m_pclProprietaire && m_pclProprietaire->nGetStyleCadre1() != 0;
+  if (bCadre) {
+    m_rcOption.top = m_rcDessin.top = interieur.top;
+    m_rcOption.bottom = m_rcDessin.bottom = nBas;
+    const int32_t nTailleCadre = m_pclProprietaire->nDpiDepuis96(style.nTaille);
+    if (nTailleCadre > 0)
+      m_rcImage = RECT{interieur.left, interieur.top, interieur.left + nTailleCadre, interieur.bottom};
+  }
+  if (m_nHauteur > 0) m_rcOption.bottom = m_rcDessin.bottom = nBas;
+  InflateRect(&m_rcOption, 1, 1);
+  InflateRect(&m_rcDessin, 1, 1);
+  if (m_pclProprietaire) {
+    CChaine sNom;
+    sNom.Formate(L"%s[%d]", m_pclProprietaire->CObjet::pszGetNom(), m_nIndice + 1);
+    CObjet::SetNom(sNom.psz());
+  }
+}
+
+// ---- Drawing
+
+void COptionInterrupteur::DessineCocheImage(CContexteDessin& contexte, const RECT& rect, IImagePeintre* pclImage,
+                                            HBITMAP hBitmap, int32_t nLigne, bool bDesactive,
+                                            CParamImage* pParametres) {
+  if (rect.right <= rect.left || rect.bottom <= rect.top || !contexte.hDC) return;
+  const int32_t nColonne = (bDesactive ? nEtatGroupe(m_nValeur, kDesactive) : m_nEtatDessin) - 1;
+  RECT cible = rect;
+  contexte.DecaleRect(cible);
+  if (pclImage && pParametres) {
+    IPeintre* pclPeintre = contexte.pclGetPeintre();
+    if (!pclPeintre) return;
+    CParamImage parametres;
+    parametres.Copie(*pParametres);
+    parametres.nDessinCourant = std::max(nLigne, 0) * ox::kGlyphColumns + nColonne;
+    const RectPeintre destination{cible.left, cible.top, cible.right - cible.left, cible.bottom - cible.top};
+    pclPeintre->DessineImage(pclImage, &parametres, &destination);
+    return;
+  }
+  if (!hBitmap) return;
+  BITMAP info{};
+  if (!GetObjectW(hBitmap, sizeof info, &info)) return;
+  const int32_t nCellule = info.bmWidth / ox::kGlyphColumns;
+  const int32_t nLignes = std::max<int32_t>(1, info.bmHeight / std::max(nCellule, 1));
+  const HDC hMemoire = CreateCompatibleDC(contexte.hDC);
+  const HGDIOBJ hAncien = SelectObject(hMemoire, hBitmap);
+  TransparentBlt(contexte.hDC, cible.left, cible.top, nLargeur(cible), nHauteur(cible), hMemoire, nColonne * nCellule,
+                 std::clamp(nLigne, 0, nLignes - 1) * nCellule, nCellule, nCellule, kTransparent);
+  SelectObject(hMemoire, hAncien);
+  DeleteDC(hMemoire);
+}
+
+void COptionInterrupteur::DessineCocheTheme(CContexteDessin& contexte, HTHEME_OX hTheme, int32_t nPartie,
+                                            bool bDesactive, const RECT& rect) {
+  if (!hTheme || !contexte.hDC || !ox::gTheme.DrawThemeBackground) return;
+  const int32_t nEtat = bDesactive ? nEtatGroupe(m_nValeur, kDesactive) : m_nEtatDessin;
+  RECT cible = rect;
+  contexte.DecaleRect(cible);
+  ox::gTheme.DrawThemeBackground(hTheme, contexte.hDC, nPartie, nEtatTheme(nPartie, nEtat), &cible, nullptr);
+}
+
+void COptionInterrupteur::Dessine(CContexteDessin& contexte, IImagePeintre* pclImage, HBITMAP hBitmap,
+                                  CElementStyleInterrupteur& style, uint32_t nDrapeaux, uint32_t nDrapeauxDessin,
+                                  CParamImage* pParametres) {
+  if (!bAffichee()) return;
+  RECT visible = m_rcOption;
+  if (!contexte.bRectVisible(&visible)) return;
+  const bool bDesactive = m_nEtat == ox::kOptionGreyed || (nDrapeaux & ox::kOptionDrawDisabled);
+  const bool bCadre = m_pclProprietaire && m_pclProprietaire->nGetStyleCadre1() != 0;
+  if (!(nDrapeauxDessin & ox::kOptionSkipBackground)) {
+    const uint32_t nFond = style.style1.nGetCouleurFond();
+    if (nFond != ox::kCouleurDefaut && nFond != ox::kSansCouleur) contexte.RemplitRect(m_rcOption, nFond);
+    // In framed mode a frame marks the checked option.
+    if (bCadre && m_nValeur == ox::kOptionChecked) {
+      CCadre cadre;
+      cadre.Copie(style.cadre1);
+      cadre.SetRect(m_rcDessin);
+      cadre.Dessine(contexte);
+    }
+  }
+  if (bCadre && m_pclImage && m_rcImage.right > m_rcImage.left) {
+    if (IPeintre* pclPeintre = contexte.pclGetPeintre()) {
+      RECT cible = m_rcImage;
+      contexte.DecaleRect(cible);
+      CParamImage parametres;
+      const RectPeintre destination{cible.left, cible.top, cible.right - cible.left, cible.bottom - cible.top};
+      pclPeintre->DessineImage(m_pclImage, &parametres, &destination);
+    }
+  }
+  const bool bGlyphe = !(nDrapeauxDessin & ox::kOptionSkipBackground) && !(nDrapeaux & ox::kOptionDrawOwnGlyph) &&
+                       (!bCadre || style.nMot2 != 0);
+  if (bGlyphe) {
+    const int32_t nLigne = pclImage ? 0 : (m_pclProprietaire && m_pclProprietaire->nGetStyleCoche() == 0 ? 1 : 0);
+    DessineCocheImage(contexte, m_rcCoche, pclImage, hBitmap, nLigne, bDesactive, pParametres);
+  }
+  const bool bCoche = m_nValeur == ox::kOptionChecked;
+  if (!m_sLibelle.bVide()) {
+    RECT rect = m_rcLibelle;
+    RECT test = rect;
+    if (contexte.bRectVisible(&test)) {
+      const CouleurTexte couleur(style.style1, bCadre && bCoche ? style.nCouleur6 : ox::kCouleurNonFixee);
+      contexte.DecaleRect(rect);
+      if (m_sLibelle.nChercheCaractere(ox::kCaractereBalise) >= 0)
+        style.style1.DessineBaliseDans(&contexte, m_sLibelle.psz(), 0, rect, bDesactive);
+      else
+        style.style1.DessineTexteDans(&contexte, m_sLibelle.psz(), rect, bDesactive);
+    }
+    if (m_bFocus && style.nDrapeau1 != 0 && contexte.hDC) {
+      RECT focus = m_rcLibelle;
+      InflateRect(&focus, 1, 1);
+      contexte.DecaleRect(focus);
+      SetTextColor(contexte.hDC, GetSysColor(COLOR_WINDOWTEXT));
+      SetBkColor(contexte.hDC, GetSysColor(COLOR_WINDOW));
+      DrawFocusRect(contexte.hDC, &focus);
+    }
+  }
+  if (!m_sSecondaire.bVide()) {
+    RECT rect = m_rcSecondaire;
+    const CouleurTexte couleur(style.style2, bCoche ? style.nCouleur7 : ox::kCouleurNonFixee);
+    contexte.DecaleRect(rect);
+    style.style2.DessineTexteDans(&contexte, m_sSecondaire.psz(), rect, bDesactive);
+  }
+}
+
+void COptionInterrupteur::Invalide() {
+  if (m_pclProprietaire && m_pclProprietaire->hGetHwnd()) m_pclProprietaire->InvalideOption(m_rcOption, 1);
+}
+
+void COptionInterrupteur::Rafraichit() {
+  if (!m_pclProprietaire || !m_pclProprietaire->hGetHwnd()) return;
+  m_pclProprietaire->InvalideOption(m_rcOption, ox::kRedrawOptionPress);
+  UpdateWindow(m_pclProprietaire->hGetHwnd());
+}

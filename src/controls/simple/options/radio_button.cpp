@@ -1,0 +1,343 @@
+// The radio button: its selection and value forms, the display of the selection, its remembered value with the
+// forced variant, its automatic menu and the check-box block that it exchanges with other modules.
+#include "controls/simple/options/radio_button.h"
+
+#include <new>
+
+#include "bridge/values/value_readers.h"
+#include "bridge/values/value_receiver.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_remembered_value.h"
+#include "controls/base/keep_alive.h"
+#include "controls/simple/options/check_box_controller.h"
+#include "controls/simple/options/check_box_interface.h"
+#include "core/streams/memory_stream.h"
+
+namespace {
+const ox::FactoryRegistration gEnregistrement(ox::kRadioButtonType, &CChampSelecteur::hrCree);
+// Texts of the automatic entries in the runtime's message table.
+constexpr int32_t kTexteMemoriser = 4637;
+}  // namespace
+
+HRESULT CChampSelecteur::hrCree(CObjet** ppObjet) {
+  *ppObjet = nullptr;
+  CChampSelecteur* pclChamp = nullptr;
+  try {
+    pclChamp = new CChampSelecteur;
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  }
+  *ppObjet = pclChamp;
+  return pclChamp->hrInitialise();
+}
+
+CChampSelecteur::CChampSelecteur() : CChampInterrupteur(0, 1) {
+  m_nCourante = 0;
+  SetTabulationOptions(false);
+  ValeurInitiale().SetEntier(1);
+}
+
+void* OXTHISCALL CChampSelecteur::pclCreeInterface() {
+  return static_cast<CInterfaceChamp*>(new CInterfaceChampSelecteur(*this));
+}
+
+HRESULT CChampSelecteur::hrInitialise() {
+  if (FAILED(CChampInterrupteur::hrInitialise())) return E_FAIL;
+  AppliqueSelection(true);
+  return S_OK;
+}
+
+CControleur* CChampSelecteur::pclCreeControleur(int32_t nGenre) {
+  return nGenre == ox::kCompanionKindOwn ? new CControleurSelecteur(this) : nullptr;
+}
+
+COptionInterrupteur* CChampSelecteur::pclCreeOption(int32_t nIndice) {
+  return new COptionSelecteur(this, nIndice, ox::kOptionActive, ox::kOptionUnchecked);
+}
+
+int32_t CChampSelecteur::nGetOptionCochee() const {
+  for (int32_t i = 0; i < nGetNbOptions(); ++i)
+    if (m_options[size_t(i)]->nGetValeur() == ox::kOptionChecked) return i;
+  return ox::kNoOption;
+}
+
+void CChampSelecteur::AppliqueSelection(bool bReinitialiseEtats) {
+  for (int32_t i = 0; i < nGetNbOptions(); ++i) {
+    COptionInterrupteur& option = *m_options[size_t(i)];
+    if (bReinitialiseEtats) option.SetEtatBrut(ox::kOptionActive);
+    option.SetValeur(i == m_nCourante ? ox::kOptionChecked : ox::kOptionUnchecked);
+    option.nGetEtatDessin(false, option.bEnfonce(), false);
+  }
+}
+
+// ---- Value
+
+void CChampSelecteur::LitValeur(CRecepteurValeur& recepteur) {
+  if (bNull()) {
+    CValeur nulle;
+    nulle.SetChaine(L"");
+    nulle.AjouteDrapeaux(VAL_NULL);
+    recepteur.Affecte(nulle, 0);
+    return;
+  }
+  if (m_nCourante == ox::kNoSelection) {
+    recepteur.SetEntier(-1);
+    return;
+  }
+  if (bModeValeurRenvoyee()) {
+    if (COptionInterrupteur* pclOption = pclGetOption(m_nCourante);
+        pclOption && !pclOption->sGetValeurRenvoyee().bVide()) {
+      recepteur.SetTexte(pclOption->sGetValeurRenvoyee().psz());
+      return;
+    }
+  }
+  recepteur.SetEntier(m_nCourante + 1);
+}
+
+void CChampSelecteur::SetValeur(CValeur& valeur) { SetValeurSelection(valeur, false); }
+
+void CChampSelecteur::SetValeurSelection(const CValeur& valeur, bool bDepuisReinitialisation) {
+  SetNull(valeur.bNull());
+  int32_t nIndice = ox::kNoSelection;
+  if (bModeValeurRenvoyee()) {
+    if (!valeur.bNull()) {
+      CValeur porteur;
+      const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
+      for (int32_t i = 0; i < nGetNbOptions(); ++i) {
+        if (m_options[size_t(i)]->sGetValeurRenvoyee().bEgal(pszTexte ? pszTexte : L"")) {
+          nIndice = i;
+          break;
+        }
+      }
+      if (nIndice == ox::kNoSelection && bDepuisReinitialisation && nValeurEntier(valeur) == 1) nIndice = 0;
+    }
+  } else if (!valeur.bNull()) {
+    nIndice = nValeurEntier(valeur) - 1;
+    if (nIndice == -1) {
+      if (!bALiaison()) return;
+      nIndice = 0;
+    }
+  }
+  if (nIndice != ox::kNoSelection && !bOptionValide(nIndice)) return;
+  if (!hGetHwnd()) {
+    m_nCourante = nIndice;
+    AppliqueSelection(false);
+    return;
+  }
+  if (bAFocus() && nIndice != ox::kNoOption) SetOptionCourante(nIndice, false, false);
+  m_nCourante = nIndice;
+  PositionneOptions(false, false);
+  InvalidateRect(hGetHwnd(), nullptr, FALSE);
+  UpdateWindow(hGetHwnd());
+  MetAJourFenetre();
+}
+
+void CChampSelecteur::ReinitialiseValeur() {
+  SetNull(false);
+  if (ValeurInitiale().nCode() != 0) {
+    SetValeurSelection(ValeurInitiale(), true);
+    return;
+  }
+  CValeur un(1);
+  SetValeur(un);
+}
+
+void CChampSelecteur::SynchroniseOptions() {
+  POINT souris{};
+  const HWND hWnd = hGetHwnd();
+  if (hWnd) {
+    GetCursorPos(&souris);
+    ScreenToClient(hWnd, &souris);
+  }
+  const bool bSurvolPossible = hWnd && !bMiseAJourRetenue() && bAccepteSaisieContexte();
+  for (int32_t i = 0; i < nGetNbOptions(); ++i) {
+    COptionInterrupteur& option = *m_options[size_t(i)];
+    option.SetValeur(i == m_nCourante ? ox::kOptionChecked : ox::kOptionUnchecked);
+    option.nGetEtatDessin(bSurvolPossible && bDansOption(i, souris), option.bEnfonce(), false);
+  }
+}
+
+void CChampSelecteur::PositionneOptions(bool bRedessine, bool bForce) {
+  SynchroniseOptions();
+  CChampInterrupteur::PositionneOptions(bRedessine, bForce);
+}
+
+void CChampSelecteur::SelectionneOption(int32_t nIndice, bool bParUtilisateur) {
+  // A release over an option that was not pressed gives the selection back to the checked option, as a release
+  // over no option does.
+  if (!bOptionValide(nIndice) || !m_options[size_t(nIndice)]->bEnfonce()) {
+    if (COptionInterrupteur* pclSelection = pclGetOption(m_nCourante)) pclSelection->SetEnfonce(false);
+    const int32_t nCochee = nGetOptionCochee();
+    if (nCochee != ox::kNoOption) SetOptionCourante(nCochee, false, bParUtilisateur);
+    return;
+  }
+  {
+    const int32_t nAncienne = nGetOptionCochee();
+    if (nAncienne != m_nCourante) {
+      if (COptionInterrupteur* pclAncienne = pclGetOption(nAncienne)) {
+        pclAncienne->SetValeur(ox::kOptionUnchecked);
+        pclAncienne->nGetEtatDessin(nAncienne == nGetOptionSurvolee(), false, bParUtilisateur);
+        if (pclAncienne->bAffichee()) RedessineOption(nAncienne, ox::kRedrawOptionPress);
+      }
+      if (COptionInterrupteur* pclSelection = pclGetOption(m_nCourante)) pclSelection->SetValeur(ox::kOptionChecked);
+      const ox::KeepAlive alive(*this);
+      SignaleModification();
+      if (!alive.Continue() || !hGetHwnd()) return;
+    }
+    if (COptionInterrupteur* pclSelection = pclGetOption(m_nCourante)) {
+      if (pclSelection->nGetEtatDessin(m_nCourante == nGetOptionSurvolee(), pclSelection->bEnfonce() && bParUtilisateur,
+                                       false))
+        RedessineOption(m_nCourante, ox::kRedrawOptionHot);
+    }
+  }
+  if (COptionInterrupteur* pclSelection = pclGetOption(m_nCourante)) pclSelection->SetEnfonce(false);
+}
+
+bool CChampSelecteur::bTraiteClavier(ox::KeyEvent& evenement) {
+  if (!bAFocus()) return false;
+  if (m_nCourante < 0) {
+    if (hGetHwnd()) InvalidateRect(hGetHwnd(), nullptr, FALSE);
+    const ox::KeepAlive alive(*this);
+    if (bOptionValide(0)) {
+      SetOptionCourante(0, true, false);
+      SelectionneOption(0, false);
+    }
+    if (!alive.Continue() || m_nCourante < 0) return false;
+  }
+  uint32_t nTouche = evenement.nCodeTouche;
+  if (bEstDroiteAGauche() && (nTouche == VK_LEFT || nTouche == VK_RIGHT))
+    nTouche = nTouche == VK_LEFT ? VK_RIGHT : VK_LEFT;
+  const bool bColonnes = nGetNbColonnes() > 1;
+  int32_t nCible = ox::kNoOption;
+  switch (nTouche) {
+    case VK_SPACE:
+      return true;
+    case VK_LEFT:
+      nCible = bColonnes ? nOptionColonnePrecedente(m_nCourante) : nOptionPrecedente(m_nCourante);
+      break;
+    case VK_UP:
+      nCible = nOptionPrecedente(m_nCourante);
+      break;
+    case VK_RIGHT:
+      nCible = bColonnes ? nOptionColonneSuivante(m_nCourante) : nOptionSuivante(m_nCourante);
+      break;
+    case VK_DOWN:
+      nCible = nOptionSuivante(m_nCourante);
+      break;
+    default:
+      return false;
+  }
+  if (m_nCourante >= 0 && nCible != m_nCourante && nCible != ox::kNoOption) {
+    SetOptionCourante(nCible, true, false);
+    SelectionneOption(nCible, false);
+  }
+  return true;
+}
+
+void CChampSelecteur::VerifieSelection() {
+  const int32_t nCochee = nGetOptionCochee();
+  COptionInterrupteur* pclCochee = pclGetOption(nCochee);
+  if (!pclCochee || pclCochee->bSelectionnable()) return;
+  for (int32_t i = 0; i < nGetNbOptions(); ++i) {
+    if (i == nCochee || !m_options[size_t(i)]->bSelectionnable()) continue;
+    CValeur valeur(i + 1);
+    SetValeur(valeur);
+    return;
+  }
+}
+
+// ---- Remembered value
+
+void CChampSelecteur::GetValeurChamp(CValeur& valeur) { CChampWin32::GetValeurChamp(valeur); }
+
+void CChampSelecteur::SetValeurChamp(CValeur& valeur) { CChampWin32::SetValeurChamp(valeur); }
+
+void CChampSelecteur::SauveValeur() {
+  if (nGetModeMemorisation() == ox::kRememberNever || !pclGetChampFenetreMere() || bValForce()) return;
+  CChampWin32::SauveValeur();
+}
+
+void CChampSelecteur::BasculeMemorisation() {
+  const bool bForce = bValForce();
+  const bool bActive = !(nGetModeMemorisation() != ox::kRememberNever && !bForce);
+  SetModeMemorisation(bActive ? ox::kRememberValue : ox::kRememberNever);
+  if (bActive) {
+    SauveValeur();
+    if (bForce) {
+      CChaine sCle;
+      sGetCleSauvegarde(sCle);
+      SauveParametreEntier(sCle.pszOuVide(), ox::kSettingForcedValue, 0);
+    }
+  }
+  SauveMemoriserValeur();
+}
+
+bool CChampSelecteur::bAMenuAutomatique() { return !bALiaison() && bMemoriserValeurDisponible(); }
+
+void CChampSelecteur::AjouteOptionsMenuXev(HMENU hMenu) {
+  if (!hMenu || !bMemoriserValeurDisponible()) return;
+  CChaine sCle;
+  sGetCleSauvegarde(sCle);
+  const bool bForce = bValForce();
+  CChaine sTexte;
+  ChargeTexteOption(kTexteMemoriser, ox::kCommandRememberValue, sTexte);
+  if (!sTexte.bVide())
+    AppendMenuW(hMenu,
+                MF_STRING | (nGetModeMemorisation() != ox::kRememberNever && !bForce ? MF_CHECKED : MF_UNCHECKED),
+                ox::kCommandRememberValue, sTexte.psz());
+  int32_t nMemorisee = nGetOptionCochee();
+  if (bForce) {
+    CChaine sVal;
+    nChargeParametreTexte(sCle.pszOuVide(), ox::kSettingValue, sVal);
+    nMemorisee = sVal.bVide() ? -1 : int32_t(_wtol(sVal.psz())) - 1;
+  }
+  ChargeTexteOption(ox::kTextRememberedChoice, ox::kCommandForcedValue, sTexte);
+  if (sTexte.bVide()) return;
+  const bool bValide = bOptionValide(nMemorisee);
+  CChaine sEntree;
+  sEntree.AffecteConcatenation(sTexte.psz(), L" ",
+                               bValide ? m_options[size_t(nMemorisee)]->sGetLibelle().pszOuVide() : L"");
+  AppendMenuW(hMenu, MF_STRING | (bValide ? MF_ENABLED : MF_GRAYED) | (bForce ? MF_CHECKED : MF_UNCHECKED),
+              ox::kCommandForcedValue, sEntree.psz());
+}
+
+bool CChampSelecteur::bTraiteCommandeMenu(UINT nCommande) {
+  if ((nCommande & 0xFFFF) == UINT(ox::kCommandRememberValue)) {
+    BasculeMemorisation();
+    return true;
+  }
+  switch (nCommande & 0xFFFF) {
+    case ox::kCommandCheckAll:
+    case ox::kCommandUncheckAll:
+    case ox::kCommandCheckOnly:
+    case ox::kCommandCheckAllBis:
+    case ox::kCommandUncheckAllBis:
+      return false;
+    default:
+      return CChampInterrupteur::bTraiteCommandeMenu(nCommande);
+  }
+}
+
+// ---- Description
+
+void CChampSelecteur::ChargeDescriptionType(CFluxMemoire& flux) {
+  CChampInterrupteur::ChargeDescriptionType(flux);
+  AppliqueSelection(true);
+}
+
+void CChampSelecteur::ImporteBlocInterrupteur(const uint8_t* pOctets, uint32_t nTaille) {
+  if (!pOctets || nTaille < sizeof(uint32_t)) return;
+  CFluxMemoire flux;
+  flux.Ecrit(pOctets, nTaille);
+  flux.Positionne(int32_t(sizeof(uint32_t)), ox::kSeekFromStart);
+  LitBlocInterrupteur(flux);
+  AppliqueSelection(true);
+}
+
+void CChampSelecteur::ExporteBlocInterrupteur(std::vector<uint8_t>& octets) {
+  CFluxMemoire flux;
+  m_bAliasInterrupteur = true;
+  EcritBlocInterrupteur(flux);
+  m_bAliasInterrupteur = false;
+  octets.assign(flux.pDonnees(), flux.pDonnees() + flux.nTaille());
+}

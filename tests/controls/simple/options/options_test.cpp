@@ -1,0 +1,504 @@
+// What a person does with check boxes and radio buttons: clicks options, walks them with the keys, sees them laid
+// out in columns at 96 and 144 dpi; and what the controls keep of their options and values.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../../base/paint_fixture.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "bridge/values/value_receiver.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/event_raising.h"
+#include "controls/base/property_not_implemented.h"
+#include "controls/simple/options/check_box.h"
+#include "controls/simple/options/check_box_controller.h"
+#include "controls/simple/options/radio_button.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+#include "draw/elements/check_box_element.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::test {
+namespace {
+
+class EventRecorder : public ox::EventHook {
+ public:
+  void AvantEvenement(int32_t nEvenement) override { events.push_back(nEvenement); }
+  int Count(int32_t event) const { return int(std::count(events.begin(), events.end(), event)); }
+  std::vector<int32_t> events;
+};
+
+class OptionsWindow : public TestWindow {
+ public:
+  int32_t nGetDpi(int32_t) override { return dpi; }
+  int32_t dpi = 96;
+};
+
+int32_t Value(CObjet& object) {
+  CValeur value;
+  object.GetProprieteParId(Property::Value, value);
+  return nValeurEntier(value);
+}
+
+class OptionsTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
+  static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
+
+  void Open(int dpi = 96) {
+    window->dpi = dpi;
+    window->Open(POINT{60, 60});
+  }
+
+  void TearDown() override {
+    for (CChampInterrupteur* control : controls) {
+      control->Detruit();
+      control->nLibereReference();
+    }
+    if (window->hGetHwnd()) window->Detruit();
+    window->nLibereReference();
+  }
+
+  // A check box (type 5) or radio button (type 6) of the window with options, at a rectangle given at 96 dpi.
+  template <class T = CChampInterrupteur>
+  T& Add(int32_t type, std::vector<const wchar_t*> captions, RECT rect96, int32_t columns = 1) {
+    CObjet* object = nullptr;
+    EXPECT_EQ(pclCreeChampParType(type, &object), S_OK);
+    auto* control = static_cast<CChampInterrupteur*>(object);
+    control->Hierarchie().pclFenetreMere = window;
+    control->SetNom(L"CB1");
+    auto& g = control->Geometrie();
+    g.nX96 = rect96.left;
+    g.nY96 = rect96.top;
+    g.nLargeur96 = rect96.right - rect96.left;
+    g.nHauteur96 = rect96.bottom - rect96.top;
+    const int x = control->nDpiDepuis96(g.nX96), y = control->nDpiDepuis96(g.nY96);
+    g.nX = x;
+    g.nY = y;
+    g.nLargeur = g.nLargeurClient = control->nDpiDepuis96(g.nLargeur96);
+    g.nHauteur = g.nHauteurClient = control->nDpiDepuis96(g.nHauteur96);
+    control->SetNbOptions(int32_t(captions.size()));
+    for (size_t i = 0; i < captions.size(); ++i) control->pclGetOption(int32_t(i))->SetLibelle(captions[i]);
+    control->SetNbColonnes(columns);
+    LOGFONTW font{};
+    font.lfHeight = -12;
+    font.lfCharSet = DEFAULT_CHARSET;
+    wcscpy_s(font.lfFaceName, L"Tahoma");
+    control->SetPolice(font, 0);
+    control->Evenements().pclCrochet = &recorder;
+    const CRectangle rc(x, y, g.nLargeur, g.nHauteur);
+    EXPECT_TRUE(control->bCreeFenetre(window->hGetHwnd(), 1, nullptr, &rc));
+    SetWindowPos(control->hGetHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    control->PositionneOptions(true, false);
+    controls.push_back(control);
+    Settle();
+    return static_cast<T&>(*control);
+  }
+
+  void Settle() {
+    RedrawWindow(window->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpPending();
+  }
+
+  // The middle of an option's glyph, on the screen.
+  POINT Glyph(CChampInterrupteur& control, int32_t option) {
+    const RECT& glyph = control.pclGetOption(option)->GetRectCoche();
+    POINT point{(glyph.left + glyph.right) / 2, (glyph.top + glyph.bottom) / 2};
+    ClientToScreen(control.hGetHwnd(), &point);
+    return point;
+  }
+  POINT Outside(CChampInterrupteur& control) {
+    POINT point{control.Geometrie().nLargeurClient + 40, -30};
+    ClientToScreen(control.hGetHwnd(), &point);
+    return point;
+  }
+  int32_t OptionValue(CChampInterrupteur& control, int32_t number) {
+    return int32_t(SendMessageW(control.hGetHwnd(), ox::kMessageOptionValue, WPARAM(number), 0));
+  }
+
+  OptionsWindow* window = new OptionsWindow;
+  std::vector<CChampInterrupteur*> controls;
+  EventRecorder recorder;
+  Mouse mouse;
+  Keyboard keyboard;
+};
+
+// The process-wide caches that the first options drawn fill: the shared glyph strip and the fonts.
+class WarmUp : public OptionsTest {};
+TEST_F(WarmUp, TheFirstOptionsDrawnFillTheSharedCaches) {
+  Open();
+  CChampInterrupteur& box = Add(ox::kCheckBoxType, {L"A", L"B"}, RECT{10, 10, 200, 60});
+  Add(ox::kRadioButtonType, {L"C", L"D"}, RECT{10, 70, 200, 120});
+  EXPECT_NE(box.hGetBitmapCoche(), nullptr);
+}
+
+// ---- Layout
+
+class OptionsLayout : public OptionsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(OptionsLayout, SevenOptionsInThreeColumnsFillThreeTwoAndTwo) {
+  Open(GetParam());
+  CChampInterrupteur& box =
+      Add(ox::kCheckBoxType, {L"Red", L"Green", L"Blue", L"Cyan", L"Magenta", L"Yellow", L"Black"},
+          RECT{10, 10, 310, 90}, 3);
+  std::vector<LONG> lefts;
+  for (int32_t i = 0; i < 7; ++i) lefts.push_back(box.pclGetOption(i)->GetRectCoche().left);
+  EXPECT_EQ(lefts[0], lefts[1]);
+  EXPECT_EQ(lefts[1], lefts[2]);
+  EXPECT_EQ(lefts[3], lefts[4]);
+  EXPECT_EQ(lefts[5], lefts[6]);
+  EXPECT_LT(lefts[2], lefts[3]);
+  EXPECT_LT(lefts[4], lefts[5]);
+  // Each column starts again at the top, and goes down.
+  const auto top = [&](int32_t i) { return box.pclGetOption(i)->GetRectCoche().top; };
+  EXPECT_EQ(top(0), top(3));
+  EXPECT_EQ(top(3), top(5));
+  EXPECT_LT(top(0), top(1));
+  EXPECT_LT(top(1), top(2));
+  EXPECT_EQ(top(1), top(4));
+  // The glyph takes the control's scale, and every option's name says its number.
+  const RECT& glyph = box.pclGetOption(0)->GetRectCoche();
+  EXPECT_EQ(glyph.right - glyph.left, MulDiv(13, GetParam(), 96));
+  EXPECT_STREQ(box.pclGetOption(2)->CObjet::pszGetNom(), L"CB1[3]");
+}
+
+TEST_P(OptionsLayout, AHiddenOptionTakesNoPlace) {
+  Open(GetParam());
+  CChampInterrupteur& box = Add(ox::kCheckBoxType, {L"A", L"B", L"C", L"D"}, RECT{10, 10, 300, 90}, 2);
+  const auto left = [&](int32_t i) { return box.pclGetOption(i)->GetRectCoche().left; };
+  EXPECT_NE(left(2), left(0));
+  CValeur hidden;
+  hidden.SetType1(0);
+  box.pclGetOption(1)->SetProprieteParId(Property::Visible, hidden);
+  // Three placed options in two columns: the third one closes up into the first column.
+  EXPECT_EQ(left(2), left(0));
+  EXPECT_NE(left(3), left(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, OptionsLayout, testing::Values(96, 144));
+
+TEST_F(OptionsTest, ColumnSearchesStepByTheRowsOfAColumn) {
+  Open();
+  CChampInterrupteur& box =
+      Add(ox::kCheckBoxType, {L"1", L"2", L"3", L"4", L"5", L"6", L"7"}, RECT{10, 10, 310, 90}, 3);
+  // Seven options in three columns: three rows, and a column away is three options away.
+  EXPECT_EQ(box.nOptionColonneSuivante(0), 3);
+  EXPECT_EQ(box.nOptionColonneSuivante(4), -1);
+  EXPECT_EQ(box.nOptionColonnePrecedente(1), -1);
+  EXPECT_EQ(box.nOptionColonnePrecedente(6), 3);
+  // Stale indexes find nothing.
+  EXPECT_EQ(box.nOptionColonnePrecedente(40), -1);
+  EXPECT_EQ(box.nOptionSuivante(-5), 0);
+  EXPECT_EQ(box.nOptionPrecedente(40), 6);
+}
+
+// ---- Mouse and keys
+
+class OptionsInput : public OptionsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(OptionsInput, EachClickTogglesOnceAndRaisesOneChange) {
+  Open(GetParam());
+  CChampInterrupteur& box = Add(ox::kCheckBoxType, {L"Send a copy", L"Keep"}, RECT{10, 10, 200, 60});
+  mouse.Click(Glyph(box, 0));
+  ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventOptionChanged) == 1; }));
+  EXPECT_EQ(Value(box), 1);
+  mouse.Click(Glyph(box, 1));
+  ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventOptionChanged) == 2; }));
+  EXPECT_EQ(OptionValue(box, 2), 1);
+  mouse.Click(Glyph(box, 0));
+  ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventOptionChanged) == 3; }));
+  EXPECT_EQ(Value(box), 0);
+}
+
+TEST_P(OptionsInput, APressReleasedOnAnotherOptionTogglesNothing) {
+  Open(GetParam());
+  CChampInterrupteur& box = Add(ox::kCheckBoxType, {L"A", L"B"}, RECT{10, 10, 200, 60});
+  mouse.Press(Glyph(box, 0));
+  ASSERT_TRUE(PumpUntil([&] { return box.pclGetOption(0)->bEnfonce(); }));
+  mouse.MoveTo(Glyph(box, 1));
+  mouse.Release(Glyph(box, 1));
+  ASSERT_TRUE(PumpUntil([&] { return !box.pclGetOption(0)->bEnfonce(); }));
+  EXPECT_EQ(recorder.Count(ox::kEventOptionChanged), 0);
+  EXPECT_EQ(OptionValue(box, 1), 0);
+  EXPECT_EQ(OptionValue(box, 2), 0);
+}
+
+TEST_P(OptionsInput, ArrowsSkipGreyedOptionsAndSpaceTogglesTheCurrentOne) {
+  Open(GetParam());
+  CChampInterrupteur& box =
+      Add(ox::kCheckBoxType, {L"1", L"2", L"3", L"4", L"5", L"6", L"7"}, RECT{10, 10, 310, 90}, 3);
+  box.SetEtatOption(3, ox::kOptionGreyed);
+  box.SetEtatOption(1, ox::kOptionGreyed);
+  mouse.Click(Glyph(box, 0));
+  ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventOptionChanged) == 1; }));
+  ASSERT_TRUE(PumpUntil([&] { return box.bAFocus(); }));
+  // Right goes a column on, past the greyed fourth option; Down goes to the next selectable option.
+  keyboard.Press(VK_RIGHT);
+  ASSERT_TRUE(PumpUntil([&] { return box.nGetOptionCourante() == 6; }));
+  keyboard.Press(VK_UP);
+  ASSERT_TRUE(PumpUntil([&] { return box.nGetOptionCourante() == 5; }));
+  keyboard.Press(VK_LEFT);
+  ASSERT_TRUE(PumpUntil([&] { return box.nGetOptionCourante() == 2; }));
+  keyboard.Press(VK_UP);
+  ASSERT_TRUE(PumpUntil([&] { return box.nGetOptionCourante() == 0; }));
+  keyboard.Press(VK_DOWN);
+  ASSERT_TRUE(PumpUntil([&] { return box.nGetOptionCourante() == 2; }));
+  keyboard.Press(VK_SPACE);
+  ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventOptionChanged) == 2; }));
+  EXPECT_EQ(OptionValue(box, 3), 1);
+  EXPECT_EQ(OptionValue(box, 4), 0);
+  EXPECT_EQ(SendMessageW(box.hGetHwnd(), ox::kMessageOptionState, 4, 0), ox::kOptionGreyed);
+}
+
+TEST_P(OptionsInput, AControlMadeInactiveWhilePressedLetsTheMouseGo) {
+  Open(GetParam());
+  CChampInterrupteur& box = Add(ox::kCheckBoxType, {L"A", L"B"}, RECT{10, 10, 200, 60});
+  mouse.Press(Glyph(box, 0));
+  ASSERT_TRUE(PumpUntil([&] { return GetCapture() == box.hGetHwnd(); }));
+  box.SetEtat(ox::kStateGreyed);
+  EXPECT_NE(GetCapture(), box.hGetHwnd());
+  EXPECT_FALSE(box.pclGetOption(0)->bEnfonce());
+  mouse.Release(Glyph(box, 0));
+  PumpPending();
+  EXPECT_EQ(recorder.Count(ox::kEventOptionChanged), 0);
+}
+
+TEST_P(OptionsInput, ARadioButtonSelectsTheClickedOptionAndTheArrowsMoveTheSelection) {
+  Open(GetParam());
+  auto& radio = Add<CChampSelecteur>(ox::kRadioButtonType, {L"Small", L"Medium", L"Large"}, RECT{10, 10, 200, 80});
+  EXPECT_EQ(Value(radio), 1);
+  mouse.Click(Glyph(radio, 2));
+  ASSERT_TRUE(PumpUntil([&] { return Value(radio) == 3; }));
+  EXPECT_EQ(recorder.Count(ox::kEventOptionChanged), 1);
+  EXPECT_EQ(radio.nGetOptionCochee(), 2);
+  keyboard.Press(VK_UP);
+  ASSERT_TRUE(PumpUntil([&] { return Value(radio) == 2; }));
+  EXPECT_EQ(recorder.Count(ox::kEventOptionChanged), 2);
+  // A press on one option released over another keeps the selection.
+  mouse.Press(Glyph(radio, 0));
+  mouse.MoveTo(Glyph(radio, 2));
+  mouse.Release(Glyph(radio, 2));
+  PumpUntil([&] { return GetCapture() == nullptr; });
+  PumpPending();
+  EXPECT_EQ(Value(radio), 2);
+  EXPECT_EQ(radio.nGetOptionCochee(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, OptionsInput, testing::Values(96, 144));
+
+// ---- Values
+
+TEST_F(OptionsTest, OptionValuesConvertAndRefuseWhatTheyCannotHold) {
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::kCheckBoxType, &object), S_OK);
+  auto* box = static_cast<CChampInterrupteur*>(object);
+  box->SetNom(L"CB1");
+  box->SetNbOptions(2);
+  COptionInterrupteur& option = *box->pclGetOption(0);
+  struct Case {
+    CValeur value;
+    int32_t expected;
+  };
+  const Case cases[] = {{CValeur(L"Oui"), 1}, {CValeur(L"non"), 0}, {CValeur(7), 1}, {CValeur(0), 0}};
+  for (const Case& c : cases) {
+    CValeur value(c.value);
+    option.SetProprieteParId(Property::Value, value);
+    EXPECT_EQ(Value(option), c.expected);
+  }
+  CValeur minusOne(-1);
+  try {
+    option.SetProprieteParId(Property::Value, minusOne);
+    ADD_FAILURE() << "-1 needs the third state";
+  } catch (const CXError& error) {
+    EXPECT_EQ(uint32_t(error.nIdentifiant), uint32_t(ox::kErrorThirdStateRefused));
+  }
+  CValeur yes;
+  yes.SetType1(1);
+  box->SetProprieteParId(Property::ThreeState, yes);
+  option.SetProprieteParId(Property::Value, minusOne);
+  EXPECT_EQ(Value(option), -1);
+  CValeur no;
+  no.SetType1(0);
+  EXPECT_THROW(option.SetProprieteParId(Property::ThreeState, no), CXError);
+  // The state's show bit makes a hidden option active; out-of-range states change nothing.
+  CValeur hidden{int32_t(ox::kOptionHidden)};
+  option.SetProprieteParId(Property::State, hidden);
+  CValeur show{int32_t(ox::kOptionStateShow)};
+  option.SetProprieteParId(Property::State, show);
+  EXPECT_EQ(option.nGetEtat(), ox::kOptionActive);
+  CValeur seven(7);
+  option.SetProprieteParId(Property::State, seven);
+  EXPECT_EQ(option.nGetEtat(), ox::kOptionActive);
+  box->nLibereReference();
+}
+
+TEST_F(OptionsTest, TheRememberedTextHoldsEveryCheckState) {
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::kCheckBoxType, &object), S_OK);
+  auto* box = static_cast<CChampInterrupteur*>(object);
+  box->SetNbOptions(3);
+  box->SetTroisEtats(true);
+  box->SetEtatCoche(0, ox::kOptionChecked);
+  box->SetEtatCoche(2, ox::kOptionThirdState);
+  CValeur remembered;
+  box->GetValeurChamp(remembered);
+  CValeur holder;
+  EXPECT_STREQ(pszValeurEnChaine(remembered, holder), L"x, ,?");
+  CValeur back(L" ,Z,x");
+  box->SetValeurChamp(back);
+  EXPECT_EQ(box->pclGetOption(0)->nGetValeur(), ox::kOptionUnchecked);
+  EXPECT_EQ(box->pclGetOption(1)->nGetValeur(), ox::kOptionUnchecked);
+  EXPECT_EQ(box->pclGetOption(2)->nGetValeur(), ox::kOptionChecked);
+  box->nLibereReference();
+}
+
+TEST_F(OptionsTest, ARadioButtonsValueIsItsSelection) {
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::kRadioButtonType, &object), S_OK);
+  auto* radio = static_cast<CChampSelecteur*>(object);
+  radio->SetNbOptions(3);
+  EXPECT_EQ(Value(*radio), 1);
+  struct Case {
+    int32_t written;
+    int32_t read;
+  };
+  // 5 is past the options and 0 selects nothing of a control that is not bound: both are ignored.
+  for (const Case& c : {Case{2, 2}, Case{5, 2}, Case{0, 2}, Case{3, 3}}) {
+    CValeur value(c.written);
+    radio->SetProprieteParId(Property::Value, value);
+    EXPECT_EQ(Value(*radio), c.read) << c.written;
+  }
+  CValeur null;
+  null.AjouteDrapeaux(VAL_NULL);
+  radio->SetProprieteParId(Property::Value, null);
+  EXPECT_EQ(radio->nGetOptionCochee(), -1);
+  radio->SetNull(false);
+  EXPECT_EQ(Value(*radio), -1);
+  radio->ReinitialiseValeur();
+  EXPECT_EQ(Value(*radio), 1);
+  // The return-value mode: the text selects the option whose return value it equals, case included.
+  radio->SetModeValeurRenvoyee(true);
+  const wchar_t* values[] = {L"A", L"B", L"C"};
+  for (int32_t i = 0; i < 3; ++i) {
+    CValeur value(values[i]);
+    radio->pclGetOption(i)->SetProprieteParId(Property::ReturnedValue, value);
+  }
+  CValeur b(L"B");
+  radio->SetProprieteParId(Property::Value, b);
+  CValeur read, holder;
+  radio->GetProprieteParId(Property::Value, read);
+  EXPECT_STREQ(pszValeurEnChaine(read, holder), L"B");
+  CValeur lower(L"b");
+  radio->SetProprieteParId(Property::Value, lower);
+  EXPECT_EQ(Value(*radio), -1);
+  // A radio option's value is read, never written.
+  EXPECT_THROW(radio->pclGetOption(0)->SetProprieteParId(Property::Value, b), CXPropNomImplemente);
+  radio->nLibereReference();
+}
+
+TEST_F(OptionsTest, CaptionsComeFromATextCutAtTabs) {
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::kCheckBoxType, &object), S_OK);
+  auto* box = static_cast<CChampInterrupteur*>(object);
+  box->SetNbOptions(3);
+  CValeur text(L"Red\tGreen\nColours");
+  box->SetProprieteParId(Property::Caption, text);
+  EXPECT_STREQ(box->pclGetOption(0)->sGetLibelle().psz(), L"Red");
+  EXPECT_STREQ(box->pclGetOption(1)->sGetLibelle().psz(), L"Green");
+  EXPECT_STREQ(box->Description().sTexteAffiche.psz(), L"Colours");
+  CValeur gaps(L"A\t\tC");
+  box->SetProprieteParId(Property::Caption, gaps);
+  EXPECT_STREQ(box->pclGetOption(1)->sGetLibelle().psz(), L"Green");
+  EXPECT_STREQ(box->pclGetOption(2)->sGetLibelle().psz(), L"C");
+  box->nLibereReference();
+}
+
+TEST_F(OptionsTest, DeletingAnOptionNeverLeavesAStaleCurrentOption) {
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::kCheckBoxType, &object), S_OK);
+  auto* box = static_cast<CChampInterrupteur*>(object);
+  box->SetNbOptions(3);
+  box->SetOptionCouranteBrute(2);
+  box->SetOptionSurvolee(2);
+  EXPECT_TRUE(box->bSupprimeOption(2, true));
+  EXPECT_EQ(box->nGetOptionCourante(), -1);
+  EXPECT_EQ(box->nGetOptionSurvolee(), -1);
+  EXPECT_FALSE(box->bSupprimeOption(7, true));
+  box->SetOptionCourante(-1, true, false);
+  box->SetOptionCourante(9, true, false);
+  EXPECT_EQ(box->nGetOptionCourante(), -1);
+  box->InsereOption(0, true, L"First", nullptr, nullptr);
+  EXPECT_STREQ(box->pclGetOption(0)->sGetLibelle().psz(), L"First");
+  EXPECT_EQ(box->pclGetOption(2)->nGetIndice(), 2);
+  box->nLibereReference();
+}
+
+// ---- Description
+
+TEST_F(OptionsTest, TheBlockKeepsSettingsAndOptionsButNotValues) {
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::kCheckBoxType, &object), S_OK);
+  auto* box = static_cast<CChampInterrupteur*>(object);
+  box->SetNbOptions(2);
+  box->SetTroisEtats(true);
+  COptionInterrupteur& option = *box->pclGetOption(1);
+  option.SetLibelle(L"Wrapped");
+  option.SetBulle(L"tip");
+  option.SetSecondaire(L"second line");
+  option.SetHauteurBrute(30);
+  option.SetEtatBrut(ox::kOptionGreyed);
+  option.SetValeur(ox::kOptionChecked);
+  CFluxMemoire stream;
+  box->EcritBlocInterrupteur(stream);
+
+  CObjet* copyObject = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::kCheckBoxType, &copyObject), S_OK);
+  auto* copy = static_cast<CChampInterrupteur*>(copyObject);
+  stream.Positionne(0, ox::kSeekFromStart);
+  copy->LitBlocInterrupteur(stream);
+  EXPECT_EQ(stream.nPosition(), stream.nTaille());
+  ASSERT_EQ(copy->nGetNbOptions(), 2);
+  EXPECT_TRUE(copy->bTroisEtats());
+  const COptionInterrupteur& read = *copy->pclGetOption(1);
+  EXPECT_STREQ(read.sGetLibelle().psz(), L"Wrapped");
+  EXPECT_STREQ(read.sGetBulle().psz(), L"tip");
+  EXPECT_STREQ(read.sGetSecondaire().psz(), L"second line");
+  EXPECT_EQ(read.nGetHauteurBrute(), 30);
+  EXPECT_EQ(read.nGetEtatDessinCourant(), ox::kDrawUncheckedNormal);
+  EXPECT_EQ(const_cast<COptionInterrupteur&>(read).nGetEtat(), ox::kOptionGreyed);
+  EXPECT_EQ(read.nGetValeur(), ox::kOptionUnchecked);
+  EXPECT_TRUE(read.bTroisEtats());
+  box->nLibereReference();
+  copy->nLibereReference();
+}
+
+TEST_F(OptionsTest, ABlockOutOfRangeIsRefusedAndACountThatCannotFitReadsNothing) {
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::kCheckBoxType, &object), S_OK);
+  auto* box = static_cast<CChampInterrupteur*>(object);
+  for (uint32_t version : {1u, 105u}) {
+    CFluxMemoire stream;
+    stream.EcritEntier(version);
+    stream.Positionne(0, ox::kSeekFromStart);
+    EXPECT_THROW(box->LitBlocInterrupteur(stream), CXError) << version;
+  }
+  CFluxMemoire huge;
+  huge.EcritEntier(15);
+  huge.EcritEntier(1);
+  huge.EcritEntier(0x7FFFFFFF);
+  huge.Positionne(0, ox::kSeekFromStart);
+  EXPECT_THROW(box->LitBlocInterrupteur(huge), CXError);
+  EXPECT_EQ(box->nGetNbOptions(), 0);
+  box->nLibereReference();
+}
+
+}  // namespace
+}  // namespace ox::test
