@@ -810,6 +810,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void SetTexteBulle(const wchar_t* pszTexte);
   void RafraichitBulle(uint32_t nDrapeaux);
   bool bABulle() const { return !m_sBulle.bVide(); }
+  // The window made a new tooltip: the control registers its tool again at its next tooltip update.
+  void OublieOutilBulle() { m_bBulleEnregistree = false; }
   const wchar_t* pszGetBulle() const { return m_sBulle.pszOuVide(); }
   void SupprimeBulle();
   // A window answers its tooltip, and whether a refresh of a tool's text keeps the pending mouse move (its kind 1,

@@ -1032,6 +1032,7 @@ class CFenetre : public CChamp,
   void AppliqueMenu();
   // (int new plane) applies a displayed plane.
   void ChangePlan(int32_t);
+  // Makes the window's tooltip with the application's tooltip colours and switch.
   void CreeInfoBulle();
   // (report) the window's part of the language's memory report.
   void DeclareMemoire(int32_t);

@@ -28,7 +28,6 @@ bool CFenetre::bLitOptionChamp(CChamp* pclChamp, int32_t nOption, bool& bTrouve,
 bool CFenetre::bEcritOptionChamp(CChamp* pclChamp, int32_t nOption, const CValeur& valeur) {
   return CChamp::bEcritOptionChamp(pclChamp, nOption, valeur);
 }
-CInfoBulle* CFenetre::pclGetInfoBulle() { return CChamp::pclGetInfoBulle(); }
 bool CFenetre::bAMenuAutomatique() { return CChamp::bAMenuAutomatique(); }
 bool CFenetre::bRefuseMessagesChamps() { return false; }
 const wchar_t* CFenetre::pszGetChampClicDroitDefaut() { return nullptr; }
@@ -38,9 +37,6 @@ void CFenetre::SetEnMiseAJour(bool bEnCours) { ox::WindowDisplayServices::SetEnM
 // TODO(windows): window_remembered.cpp.
 void CFenetre::GetNomSauvegarde(CChaine& sNom) { CChamp::GetNomSauvegarde(sNom); }
 void CFenetre::MemoriseValeurListe(CChamp* pclChamp) { CChamp::MemoriseValeurListe(pclChamp); }
-
-// TODO(windows): window_walks.cpp.
-void CFenetre::GetNomComplet(CChaine& sDestination) { CChamp::GetNomComplet(sDestination); }
 
 // TODO(windows): window_size.cpp.
 bool CFenetre::bZoomMolette(ox::WheelEvent& /*evenement*/) { return false; }

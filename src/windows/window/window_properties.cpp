@@ -1,24 +1,157 @@
-// The properties that a window answers itself before the common ones of every control: its title, which a title
-// label of a window without caption also sets when its own text changes, and the value it returns when it closes.
+// The properties that a window answers itself before the common ones of every control: its title, plane, returned
+// value, texts, style bits, alias, opacity, layout direction, MDI margins, icon and the other words of its
+// description. A setter that acts on the native window stores its value and skips the native part while the window
+// has none.
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <algorithm>
+
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/property.h"
 #include "windows/window/window.h"
 
+namespace {
+
+// Property 65, the window's style bits. Reading answers the status bar in bit 0x1 but writing takes it from bit
+// 0x4; the two are kept apart as the programs that use them expect.
+constexpr uint32_t kStyleBarreEtatLue = 0x1;
+constexpr uint32_t kStyleBarreEtatEcrite = 0x4;
+constexpr uint32_t kStyleBarreTitre = 0x8;
+constexpr uint32_t kStyleFilleMdi = 0x10;
+constexpr uint32_t kStyleParentMdi = 0x20;
+constexpr uint32_t kStyleAscenseurs = 0x40;
+constexpr uint32_t kStyleRedimensionnable = 0x400;
+// State 16 parks the window off screen; 0 brings it back first.
+constexpr int32_t kEtatHorsEcran = 16;
+constexpr int32_t kEtatActif = 0;
+// A value larger than a path is tried as image data for the icon.
+constexpr uint32_t kTailleNomIconeMax = 260;
+constexpr int32_t kOpaciteMax = 100;
+constexpr uint32_t kInvalideEfface = 0x1;
+
+CChaine sTexteDe(CValeur& valeur, int32_t nPageCode) {
+  CValeur porteur;
+  CChaine sTexte;
+  sTexte.Affecte(pszValeurEnChaine(valeur, porteur, nPageCode));
+  return sTexte;
+}
+
+}  // namespace
+
 void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
   switch (nPropriete) {
+    case Property::Value:
+    case Property::Caption:
+    case Property::Captions:
     case Property::Title: {
-      CValeur porteur;
-      CChaine sTexte(pszValeurEnChaine(valeur, porteur, int32_t(nGetPageCode())));
-      SetTitre(sTexte.pszOuVide());
+      m_titre.sTitreDescription = sTexteDe(valeur, int32_t(nGetPageCode()));
+      SetTitre(m_titre.sTitreDescription.pszOuVide());
       return;
     }
-    case Property::ReturnedValue:
-      m_liens.valeurFenetre.Affecte(valeur);
+    case Property::Visible:
+      // From another thread the write runs on the window's own.
+      if (bRedirigeEcriture(nPropriete, valeur)) return;
+      CChamp::SetProprieteParId(nPropriete, valeur);
       return;
+    case Property::State: {
+      const int32_t nEtat = nEntierPropriete(valeur);
+      if (nEtat == kEtatHorsEcran) {
+        RangeHorsEcran();
+        return;
+      }
+      if (nEtat == kEtatActif) ReplaceDepuisHorsEcran();
+      CChamp::SetProprieteParId(nPropriete, valeur);
+      return;
+    }
     case Property::Planes:
       SetPlan(valeur);
       return;
+    case Property::ReturnedValue:
+      m_liens.valeurFenetre.Affecte(valeur);
+      return;
+    case Property::Source:
+      m_description.sTexte1Version7024 = sTexteDe(valeur, int32_t(nGetPageCode()));
+      return;
+    case Property::BrowseItem:
+      m_description.sTexte2Version7024 = sTexteDe(valeur, int32_t(nGetPageCode()));
+      return;
+    case Property::Options: {
+      const uint32_t nStyle = static_cast<uint32_t>(nEntierPropriete(valeur));
+      m_menus.bBarreEtat = (nStyle & kStyleBarreEtatEcrite) ? 1 : 0;
+      m_cadre.bBarreTitre = (nStyle & kStyleBarreTitre) ? 1 : 0;
+      m_taille.bAscenseurs = (nStyle & kStyleAscenseurs) ? 1 : 0;
+      m_cadre.bRedimensionnable = (nStyle & kStyleRedimensionnable) ? 1 : 0;
+      const ox::WindowKind nType = (nStyle & kStyleParentMdi)  ? ox::WindowKind::kMdiParent
+                                   : (nStyle & kStyleFilleMdi) ? ox::WindowKind::kMdiChild
+                                                               : ox::WindowKind::kOrdinary;
+      SetTypeMDI(static_cast<int32_t>(nType));
+      return;
+    }
+    case Property::Text67: {
+      CChaine sAlias = sTexteDe(valeur, 1252);
+      if (wcscmp(sAlias.pszOuVide(), m_memorisation.sAlias.pszOuVide()) == 0) return;
+      m_memorisation.bAliasGenere = 0;
+      for (wchar_t* p = sAlias.pszTampon(); p && *p; ++p)
+        if (*p == L'.') *p = L'_';
+      m_memorisation.sAlias = sAlias;
+      return;
+    }
+    case Property::Opacity: {
+      if (bRedirigeEcriture(nPropriete, valeur)) return;
+      const HWND hWnd = hGetHwnd();
+      m_peinture.nOpacite = std::clamp(nEntierPropriete(valeur), 0, kOpaciteMax);
+      if (hWnd && !m_liens.bFenetreMarquee && !(GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD))
+        AppliqueOpacite(m_peinture.nOpacite);
+      return;
+    }
+    case Property::ReadingOrder:
+      m_cadre.nSensForce = nEntierPropriete(valeur);
+      m_cadre.nSensCache = 0;
+      // TODO(windows): the computed styles go to the native window again, and the controls and the size grip follow
+      // the new direction.
+      return;
+    case Property::Unknown140:
+      m_description.nOptionB = bValeurBooleen(valeur) ? 1 : 0;
+      return;
+    case Property::Unknown182:
+      m_description.bZonesAncrage = bValeurBooleen(valeur) ? 1 : 0;
+      if (m_description.bZonesAncrage) RecalculeZonesAncrage();
+      return;
+    case Property::Unknown126:
+    case Property::Unknown127:
+    case Property::Integer128:
+    case Property::Unknown129: {
+      if (!Mdi().bParentMdi()) return;
+      const int32_t n = nEntierPropriete(valeur);
+      RECT& rc = m_taille.rcZoneChamps;
+      if (nPropriete == Property::Unknown126) rc.left = n;
+      if (nPropriete == Property::Integer128) rc.top = n;
+      if (nPropriete == Property::Unknown127) rc.right = std::max(n, 0);
+      if (nPropriete == Property::Unknown129) rc.bottom = std::max(n, 0);
+      if (const HWND hClient = hGetClientMDI()) {
+        RECT zone{};
+        GetRectZoneChamps(zone);
+        SetWindowPos(hClient, nullptr, zone.left, zone.top, zone.right - zone.left, zone.bottom - zone.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        InvalidateRect(hClient, nullptr, TRUE);
+      }
+      if (hGetHwnd()) Invalide(nullptr, kInvalideEfface);
+      return;
+    }
+    case Property::PixelScrolling: {  // for a window, 201 is its icon
+      uint32_t nTaille = 0;
+      valeur.Conv().nGetTailleDonnees(&nTaille);
+      if (nTaille > kTailleNomIconeMax && bIconeDepuisImage(valeur)) {
+        m_titre.sIcone.Vide();
+        return;
+      }
+      m_titre.sIcone = sTexteDe(valeur, int32_t(nGetPageCode()));
+      if (hGetHwnd()) MetAJourIcones();
+      return;
+    }
     default:
       CChamp::SetProprieteParId(nPropriete, valeur);
   }
@@ -26,16 +159,130 @@ void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
 
 void CFenetre::GetProprieteParId(Property nPropriete, CValeur& resultat) {
   switch (nPropriete) {
+    case Property::Type:
+      resultat.SetEntier(1);
+      return;
+    case Property::Caption:
+    case Property::Captions:
     case Property::Title:
-      resultat.SetChaine(m_titre.sTitre.pszOuVide());
+      resultat.SetChaine(m_titre.sTitreDescription.pszOuVide());
+      return;
+    case Property::Planes:
+      GetPlan(resultat);
       return;
     case Property::ReturnedValue:
       resultat.Affecte(m_liens.valeurFenetre);
       return;
-    case Property::Planes:
-      GetPlan(resultat);
+    case Property::Source:
+      resultat.SetChaine(m_description.sTexte1Version7024.pszOuVide());
+      return;
+    case Property::BrowseItem:
+      resultat.SetChaine(m_description.sTexte2Version7024.pszOuVide());
+      return;
+    case Property::Options: {
+      uint32_t nStyle = 0;
+      if (m_menus.bBarreEtat) nStyle |= kStyleBarreEtatLue;
+      if (m_cadre.bBarreTitre) nStyle |= kStyleBarreTitre;
+      if (Mdi().bFilleMdi()) nStyle |= kStyleFilleMdi;
+      if (Mdi().bParentMdi()) nStyle |= kStyleParentMdi;
+      if (m_taille.bAscenseurs) nStyle |= kStyleAscenseurs;
+      if (m_cadre.bRedimensionnable) nStyle |= kStyleRedimensionnable;
+      resultat.SetEntier(static_cast<int32_t>(nStyle));
+      return;
+    }
+    case Property::Text67:
+      resultat.SetChaine(m_memorisation.sAlias.pszOuVide());
+      return;
+    case Property::Opacity:
+      resultat.SetEntier(m_peinture.nOpacite);
+      return;
+    case Property::ReadingOrder:
+      resultat.SetEntier(m_cadre.nSensForce);
+      return;
+    case Property::Unknown140:
+      resultat.SetType1(m_description.nOptionB != 0);
+      return;
+    case Property::ReadOnlyFlag162:
+      resultat.SetType1(bDroiteAGauche());
+      return;
+    case Property::Unknown182:
+      resultat.SetType1(m_description.bZonesAncrage != 0);
+      return;
+    case Property::Unknown126:
+    case Property::Unknown127:
+    case Property::Integer128:
+    case Property::Unknown129: {
+      const RECT& rc = m_taille.rcZoneChamps;
+      int32_t n = 0;
+      if (Mdi().bParentMdi()) {
+        if (nPropriete == Property::Unknown126) n = rc.left;
+        if (nPropriete == Property::Integer128) n = rc.top;
+        if (nPropriete == Property::Unknown127) n = rc.right;
+        if (nPropriete == Property::Unknown129) n = rc.bottom;
+      }
+      resultat.SetEntier(n);
+      return;
+    }
+    case Property::PixelScrolling:
+      resultat.SetChaine(m_titre.sIcone.pszOuVide());
       return;
     default:
       CChamp::GetProprieteParId(nPropriete, resultat);
   }
 }
+
+// ---- The operations behind the setters
+
+void CFenetre::AppliqueOpacite(int32_t nPourcent) {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  // 1. Without SetLayeredWindowAttributes, or at 100 %, the window is no longer layered.
+  const LONG nEtendu = GetWindowLongW(hWnd, GWL_EXSTYLE);
+  if (!bFenetresEnCoucheDisponibles() || nPourcent >= kOpaciteMax) {
+    SetWindowLongW(hWnd, GWL_EXSTYLE, nEtendu & ~WS_EX_LAYERED);
+    return;
+  }
+  const LONG nNouveau = nEtendu | WS_EX_LAYERED;
+  // 2. A visible window is hidden while it becomes layered.
+  bool bCachee = false;
+  if (nNouveau != nEtendu) {
+    if (EtatAffichage().bVisible && !m_peinture.bSansClipEnfants) {
+      SetVisible(false, nullptr, nullptr);
+      bCachee = true;
+    }
+    SetWindowLongW(hWnd, GWL_EXSTYLE, nNouveau);
+  }
+  // 3.
+  SetLayeredWindowAttributes(hWnd, 0, static_cast<BYTE>(nPourcent * 255 / kOpaciteMax), LWA_ALPHA);
+  // 4. Shown again without clipping its children, which would leave them unpainted in the layered window.
+  if (bCachee && hGetHwnd()) {
+    m_peinture.bSansClipEnfants = 1;
+    const DWORD nStyleAvant = static_cast<DWORD>(GetWindowLongW(hWnd, GWL_STYLE));
+    SetWindowLongW(hWnd, GWL_STYLE, static_cast<LONG>(nStyleAvant & ~WS_CLIPCHILDREN));
+    SetVisible(true, nullptr, nullptr);
+    m_peinture.bSansClipEnfants = 0;
+    if (hGetHwnd()) RestaureClipEnfants(nStyleAvant);
+  }
+}
+
+bool CFenetre::bIconeDepuisImage(CValeur& valeur) {
+  (void)valeur;
+  // TODO(media): an image object made from the value's bytes gives the window its large and small icons.
+  return false;
+}
+
+void CFenetre::GetRectZoneUtile(RECT& rc, int32_t nMode) {
+  if (nMode == 0) {
+    rc = RECT{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+  } else {
+    GetRectangleInterieur(rc);
+  }
+  if (m_menus.bBarreEtat && m_menus.hBarreEtat && IsWindowVisible(m_menus.hBarreEtat)) {
+    RECT barre{};
+    GetWindowRect(m_menus.hBarreEtat, &barre);
+    MapWindowPoints(nullptr, hGetHwnd(), reinterpret_cast<POINT*>(&barre), 2);
+    rc.bottom = std::min<LONG>(rc.bottom, barre.top - 1);
+  }
+}
+
+void CFenetre::SetPageCodeBrut(int32_t nPageCode) { m_liens.nPageCode = nPageCode; }

@@ -7,12 +7,18 @@
 #include <windows.h>
 
 #include <stdint.h>
+#include <wchar.h>
 
 #include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/key_routing.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/window/window.h"
+
+namespace {
+// The button kind that validates the window.
+constexpr int32_t kGenreBoutonValidation = 1;
+}  // namespace
 
 bool CFenetre::bFermePopupChamps(int32_t nRaison) {
   const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
@@ -21,4 +27,67 @@ bool CFenetre::bFermePopupChamps(int32_t nRaison) {
     if (pclRoutage && pclRoutage->bFermePopup(nRaison)) return true;
   }
   return false;
+}
+
+// ---- Names
+
+void CFenetre::GetNomComplet(CChaine& sDestination) {
+  // A window's full name never carries a parent's prefix: its alias when it has one, else its name.
+  sDestination.Affecte(pszGetNomOuAlias());
+}
+
+const wchar_t* CFenetre::pszGetNomOuAliasNonGenere() {
+  const ox::WindowRemembered& memorisation = Memorisation();
+  if (!memorisation.sAlias.bVide() && !memorisation.bAliasGenere) return memorisation.sAlias.pszOuVide();
+  return pszGetNom();
+}
+
+// ---- Queries
+
+CChamp* CFenetre::pclGetComboOuverte() {
+  const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
+  for (CChamp* pclChamp : champs)
+    if (pclChamp->nGetTypeChamp() == static_cast<int32_t>(ox::ControlType::ComboBox) && pclChamp->bListeDeroulee())
+      return pclChamp;
+  return nullptr;
+}
+
+bool CFenetre::bABoutonValidation() {
+  for (CChamp* pclChamp : FocusFenetre().lstChamps) {
+    if (pclChamp->nGetTypeChamp() == static_cast<int32_t>(ox::ControlType::Button) && pclChamp->bEstActif() &&
+        pclChamp->bEstVisible() && pclChamp->nGetGenreBouton() == kGenreBoutonValidation)
+      return true;
+  }
+  return false;
+}
+
+bool CFenetre::bContientChampXAML() {
+  const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
+  for (CChamp* pclChamp : champs) {
+    const auto nType = static_cast<ox::ControlType>(pclChamp->nGetTypeChamp());
+    if (nType == ox::ControlType::Xaml || nType == ox::ControlType::XamlList || nType == ox::ControlType::XamlImage)
+      return true;
+  }
+  return false;
+}
+
+// ---- Answers to the control layer
+
+bool CFenetre::bEstFenetreErreur() {
+  const wchar_t* pszNom = pszGetNom();
+  if (!pszNom) return false;
+  for (const wchar_t* pszErreur : {L"OX_AfficheAssertion", L"OX_DisplayAssert", L"OX_AfficheErreur", L"OX_DisplayError",
+                                   L"OX_AfficheException", L"OX_DisplayException"})
+    if (wcscmp(pszNom, pszErreur) == 0) return true;
+  return false;
+}
+
+bool CFenetre::bModeAffichageStandard() {
+  const int32_t nMode = Ouverture().nModeAffichage;
+  return nMode == 0 || nMode == 4 || nMode == 5;
+}
+
+void CFenetre::GetEcartReference(int32_t x, int32_t y, int32_t& dx, int32_t& dy) {
+  dx = x - Taille().nLargeurReference;
+  dy = y - Taille().nHauteurReference;
 }

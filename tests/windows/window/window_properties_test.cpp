@@ -1,0 +1,136 @@
+// Properties that a window answers itself, its names, and its tooltip.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/property.h"
+#include "draw/tooltips/tooltip.h"
+#include "support/pump.h"
+#include "window_fixture.h"
+
+namespace {
+
+using ox::test::WindowTest;
+
+class WindowProperties : public WindowTest {
+ protected:
+  void SetUp() override { fenetre = Fenetre(200, 120); }
+  void Ecrit(Property nPropriete, CValeur valeur) { fenetre->SetProprieteParId(nPropriete, valeur); }
+  int32_t nLit(Property nPropriete) {
+    CValeur valeur;
+    fenetre->GetProprieteParId(nPropriete, valeur);
+    return nValeurEntier(valeur);
+  }
+  std::wstring sLit(Property nPropriete) {
+    CValeur valeur;
+    fenetre->GetProprieteParId(nPropriete, valeur);
+    CValeur porteur;
+    const wchar_t* psz = pszValeurEnChaine(valeur, porteur);
+    return psz ? psz : L"";
+  }
+  LONG nEtendu() const { return GetWindowLongW(fenetre->hGetHwnd(), GWL_EXSTYLE); }
+
+  CFenetre* fenetre = nullptr;
+};
+
+// The first tooltip and the first layered window fill caches of the system's that stay for the process.
+class WarmUp : public WindowProperties {};
+TEST_F(WarmUp, AFirstTooltipAndLayeredWindow) {
+  ShowWindow(fenetre->hGetHwnd(), SW_SHOWNA);
+  Ecrit(Property::Opacity, CValeur(50));
+  Champ(fenetre, 10, 10, 80, 24, 0)->SetBulle(L"Warm", 0);
+}
+
+TEST_F(WindowProperties, TheStyleBitsReadTheStatusBarFromOneBitAndWriteItFromAnother) {
+  // Read: 0x1 status bar, 0x8 title bar, 0x40 scroll bars, 0x400 resizable; written: the status bar is 0x4.
+  Ecrit(Property::Options, CValeur(0x4 | 0x8 | 0x400));
+  EXPECT_EQ(fenetre->Menus().bBarreEtat, 1);
+  EXPECT_EQ(nLit(Property::Options), 0x1 | 0x8 | 0x400);
+  Ecrit(Property::Options, CValeur(0x1 | 0x40));
+  EXPECT_EQ(fenetre->Menus().bBarreEtat, 0);
+  EXPECT_EQ(nLit(Property::Options), 0x40);
+}
+
+TEST_F(WindowProperties, AnAliasKeepsNoDotAndAGeneratedOneNeverReachesTheProgram) {
+  fenetre->SetNom(L"Orders");
+  EXPECT_STREQ(fenetre->pszGetNomOuAliasNonGenere(), L"Orders");
+  fenetre->Memorisation().sAlias.Affecte(L"Orders_1A2B3C4");
+  fenetre->Memorisation().bAliasGenere = 1;
+  CChaine sComplet;
+  fenetre->GetNomComplet(sComplet);
+  EXPECT_STREQ(sComplet.pszOuVide(), L"Orders_1A2B3C4");
+  EXPECT_STREQ(fenetre->pszGetNomOuAliasNonGenere(), L"Orders");
+
+  Ecrit(Property::Text67, CValeur(L"Orders.of.day"));
+  EXPECT_EQ(sLit(Property::Text67), L"Orders_of_day");
+  EXPECT_EQ(fenetre->Memorisation().bAliasGenere, 0);
+  EXPECT_STREQ(fenetre->pszGetNomOuAliasNonGenere(), L"Orders_of_day");
+}
+
+TEST_F(WindowProperties, OpacityLayersTheWindowBelowAHundredPercentOnly) {
+  ShowWindow(fenetre->hGetHwnd(), SW_SHOWNA);
+  Ecrit(Property::Opacity, CValeur(50));
+  EXPECT_EQ(nLit(Property::Opacity), 50);
+  EXPECT_TRUE(nEtendu() & WS_EX_LAYERED);
+  Ecrit(Property::Opacity, CValeur(150));
+  EXPECT_EQ(nLit(Property::Opacity), 100);
+  EXPECT_FALSE(nEtendu() & WS_EX_LAYERED);
+}
+
+TEST_F(WindowProperties, OpacitySetFromAWorkerThreadIsAppliedOnTheWindowsThread) {
+  bool bFini = false;
+  std::thread travailleur([&] {
+    CValeur valeur(40);
+    fenetre->SetProprieteParId(Property::Opacity, valeur);
+    bFini = true;
+  });
+  ox::test::PumpUntil([&] { return bFini; });
+  travailleur.join();
+  EXPECT_EQ(nLit(Property::Opacity), 40);
+  EXPECT_TRUE(nEtendu() & WS_EX_LAYERED);
+}
+
+TEST_F(WindowProperties, TheMarginsOfTheMdiAreaAreAnMdiParentsAndNeverNegativeOnTheRightAndBottom) {
+  Ecrit(Property::Unknown127, CValeur(30));
+  EXPECT_EQ(nLit(Property::Unknown127), 0);  // an ordinary window has none
+  fenetre->Mdi().nTypeFenetre = static_cast<int32_t>(ox::WindowKind::kMdiParent);
+  Ecrit(Property::Unknown126, CValeur(-5));
+  Ecrit(Property::Unknown127, CValeur(-7));
+  Ecrit(Property::Unknown129, CValeur(12));
+  EXPECT_EQ(nLit(Property::Unknown126), -5);
+  EXPECT_EQ(nLit(Property::Unknown127), 0);
+  EXPECT_EQ(nLit(Property::Unknown129), 12);
+  fenetre->Mdi().nTypeFenetre = 0;
+}
+
+TEST_F(WindowProperties, TheTitleAndTheDescriptionTextsAreTakenAsTheyStand) {
+  Ecrit(Property::Title, CValeur(L"100% of %s"));
+  EXPECT_EQ(sLit(Property::Title), L"100% of %s");
+  Ecrit(Property::Source, CValeur(L"C:\\Data"));
+  EXPECT_EQ(sLit(Property::Source), L"C:\\Data");
+  EXPECT_EQ(nLit(Property::Type), 1);
+}
+
+TEST_F(WindowProperties, ErrorWindowsAreKnownByTheirWholeName) {
+  for (auto [nom, bErreur] : {std::pair{L"OX_DisplayError", true}, std::pair{L"OX_AfficheAssertion", true},
+                              std::pair{L"OX_DisplayErrorX", false}, std::pair{L"ox_displayerror", false}}) {
+    fenetre->SetNom(nom);
+    EXPECT_EQ(fenetre->bEstFenetreErreur(), bErreur) << std::string(nom, nom + wcslen(nom));
+  }
+}
+
+TEST_F(WindowProperties, TheTooltipIsMadeAgainUntilItHasItsNativeWindowThenKept) {
+  CInfoBulle* premiere = fenetre->pclGetInfoBulle();
+  ASSERT_NE(premiere, nullptr);
+  ox::test::ChampTest* champ = Champ(fenetre, 10, 10, 80, 24, 0);
+  champ->SetBulle(L"Sends the order", 0);
+  CInfoBulle* bulle = fenetre->pclGetInfoBulle();
+  ASSERT_NE(bulle, nullptr);
+  EXPECT_TRUE(IsWindow(bulle->hGetFenetre()));
+  EXPECT_EQ(fenetre->pclGetInfoBulle(), bulle);
+}
+
+}  // namespace
