@@ -447,6 +447,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void AfficheAideContexte(int32_t nContexte);
   bool bEmuleAideContexte(const wchar_t* pszFichierAide, int32_t nContexte);
   bool bAfficheMessageAide();
+  // Whether help can be shown for the control: a help message or context of its own, or its owner's.
+  bool bAideDisponible();
   int32_t nGetContexteAide() const { return m_nContexteAide; }
   void SetContexteAide(int32_t nContexte) { m_nContexteAide = nContexte; }
   void SetMessageAide(const wchar_t* pszMessage, const wchar_t* pszTitre);

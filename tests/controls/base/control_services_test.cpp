@@ -247,6 +247,21 @@ TEST_F(ControlServices, NamedTextsAndSmallAnswers) {
   EXPECT_EQ(champ->nGetValeurSelonContexte(1, 2), 1);
 }
 
+TEST_F(ControlServices, HelpIsAvailableFromTheControlsOwnContextOrMessageOrFromItsOwner) {
+  EXPECT_FALSE(champ->bAideDisponible());
+  champ->SetContexteAide(12);
+  EXPECT_TRUE(champ->bAideDisponible());
+  champ->SetContexteAide(0);
+  champ->SetMessageAide(L"Your age in years", nullptr);
+  EXPECT_TRUE(champ->bAideDisponible());
+  champ->SetMessageAide(nullptr, nullptr);
+  champ->Hierarchie().pclProprietaire = window;
+  EXPECT_FALSE(champ->bAideDisponible());
+  window->SetContexteAide(3);
+  EXPECT_TRUE(champ->bAideDisponible()) << "a control owned by another asks its owner";
+  champ->Hierarchie().pclProprietaire = nullptr;
+}
+
 }  // namespace
 
 namespace {
