@@ -109,8 +109,9 @@ void CChamp::AppliqueJeuCaracteres(uint32_t nPageCode, int32_t nMode) {
 int32_t CChamp::nGetPageCodeFenetreDefini() {
   CChamp* pclFenetre = m_hierarchie.pclFenetreMere;
   if (!pclFenetre || pclFenetre == this) return -1;
-  const uint32_t nPageCode = pclFenetre->nGetPageCode();
-  return nPageCode != 0 ? static_cast<int32_t>(nPageCode) : -1;
+  // The window's own setting, not the application's that `nGetPageCode` would put first.
+  const int32_t nPageCode = pclFenetre->nGetPageCodePropre();
+  return nPageCode != 0 ? nPageCode : ox::kCodePageNone;
 }
 
 uint32_t CChamp::nGetPageCodeEffectif() {
