@@ -50,6 +50,7 @@ const MessageText kMessageTexts[] = {
     {20458, "The code page %1 of the character set %2 is not installed."},
     {20600, "The image \"%1\" was not found."},
     {20601, "The image \"%1\" was not found after %2 seconds."},
+    {20602, "The window \"%1\" to open was not found."},
     {20622, "The window has no popup menu number %1."},
     {20623, "The window has no popup menu named \"%1\"."},
     {20629, "The value \"%1\" cannot be converted to an integer."},

@@ -450,6 +450,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void AfficheAideContexte(int32_t nContexte);
   bool bEmuleAideContexte(const wchar_t* pszFichierAide, int32_t nContexte);
   bool bAfficheMessageAide();
+  // Whether help can be shown for the control: a help message or context of its own, or its owner's.
+  bool bAideDisponible();
   int32_t nGetContexteAide() const { return m_nContexteAide; }
   void SetContexteAide(int32_t nContexte) { m_nContexteAide = nContexte; }
   void SetMessageAide(const wchar_t* pszMessage, const wchar_t* pszTitre);
@@ -499,7 +501,12 @@ class CChamp : public CObjet, public CFenetreWin {
   void ActiveSaisieFenetre(bool bActive);
   bool bSaisieFenetreActive();
   void RafraichitDansFenetre();
+  // Opens the window that the control names: the object of that name gets the click notification (18); a name
+  // that finds nothing is warned of (10602). A control whose own window went with the opening waits for the
+  // left button to be up and drops its pending release, so that the click does not reach what lies below.
   void OuvreFenetreLiee();
+  void SetNomFenetreLiee(const wchar_t* pszNom) { m_sNomFenetreLiee.Affecte(pszNom ? pszNom : L""); }
+  const wchar_t* pszGetNomFenetreLiee() const { return m_sNomFenetreLiee.pszOuVide(); }
   bool bProcedureFenetreInterne();
   void AjusteStylesEtendus(DWORD& nStyle, DWORD& nStyleEtendu);
   bool bCreeFenetreChamp(HWND hParent, int32_t nMode, CChaine* psErreur, const CRectangle* prc);
@@ -1574,6 +1581,7 @@ class CChamp : public CObjet, public CFenetreWin {
   std::unique_ptr<ox::InterceptionTable> m_pclInterceptions;  // made by the first interception
   ox::ControlEvents m_evenements;
   CChaine m_sMessageAide;
+  CChaine m_sNomFenetreLiee;  // the window that `OuvreFenetreLiee` opens
   CChaine m_sTitreAide;
   int32_t m_nContexteAide = 0;
   UINT m_nMessageCourant = 0;

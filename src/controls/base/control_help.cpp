@@ -107,6 +107,12 @@ bool CChamp::bEmuleAideContexte(const wchar_t* pszFichierAide, int32_t nContexte
   return false;
 }
 
+bool CChamp::bAideDisponible() {
+  if (!m_sMessageAide.bVide() || m_nContexteAide != 0) return true;
+  CChamp* pclProprietaire = m_hierarchie.pclProprietaire;
+  return pclProprietaire && pclProprietaire != this && pclProprietaire->bAideDisponible();
+}
+
 void CChamp::SetMessageAide(const wchar_t* pszMessage, const wchar_t* pszTitre) {
   m_sMessageAide.Affecte(pszMessage ? pszMessage : L"");
   m_sTitreAide.Affecte(pszTitre ? pszTitre : L"");

@@ -679,3 +679,8 @@ void CChamp::ChargeImageAvecTaille(const wchar_t* pszNom, intptr_t a, intptr_t b
     taille = SIZE{pclNouvelle->nGetLargeur(), pclNouvelle->nGetHauteur()};
   }
 }
+
+bool CChamp::bProcedureFenetreInterne() {
+  const HWND hWnd = hGetHwnd();
+  return hWnd && bProcedureBibliotheque(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hWnd, GWLP_WNDPROC)));
+}

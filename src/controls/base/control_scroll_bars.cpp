@@ -381,6 +381,16 @@ void CChamp::RedessineBarreHorizontale() { RedessineBarre(*this, pclGetBarreDefi
 
 // Positions and the native scroll information.
 
+bool CChamp::bBarreVerticaleVisible() {
+  CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical);
+  return pclBarre && pclBarre->hGetHwnd() && IsWindowVisible(pclBarre->hGetHwnd());
+}
+
+bool CChamp::bBarreHorizontaleVisible() {
+  CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarHorizontal);
+  return pclBarre && pclBarre->hGetHwnd() && IsWindowVisible(pclBarre->hGetHwnd());
+}
+
 int32_t CChamp::nGetPositionBarreVerticale() {
   CChamp* pclBarre = pclGetBarreDefilement(ox::kScrollBarVertical);
   SCROLLINFO info{sizeof(SCROLLINFO), SIF_POS, 0, 0, 0, 0, 0};

@@ -7,6 +7,9 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_warnings.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/name_index.h"
 #include "controls/base/standard_control.h"
 #include "controls/base/windowed_control.h"
 #include "core/containers/growable_array.h"
@@ -109,8 +112,9 @@ void CChamp::AppliqueJeuCaracteres(uint32_t nPageCode, int32_t nMode) {
 int32_t CChamp::nGetPageCodeFenetreDefini() {
   CChamp* pclFenetre = m_hierarchie.pclFenetreMere;
   if (!pclFenetre || pclFenetre == this) return -1;
-  const uint32_t nPageCode = pclFenetre->nGetPageCode();
-  return nPageCode != 0 ? static_cast<int32_t>(nPageCode) : -1;
+  // The window's own setting, not the application's that `nGetPageCode` would put first.
+  const int32_t nPageCode = pclFenetre->nGetPageCodePropre();
+  return nPageCode != 0 ? nPageCode : ox::kCodePageNone;
 }
 
 uint32_t CChamp::nGetPageCodeEffectif() {
@@ -242,4 +246,34 @@ void CChamp::SetTexteAttache(const wchar_t* pszTexte) {
 const wchar_t* CChamp::pszGetTexteAttache() {
   CChampStandard* pclStandard = pclGetSupport();
   return pclStandard ? pclStandard->Description().sTexteAttache.pszOuVide() : L"";
+}
+
+// ---- The linked window
+
+namespace {
+// The notification that the object of the linked window receives: its click.
+constexpr int32_t kNotificationClic = 18;
+}  // namespace
+
+void CChamp::OuvreFenetreLiee() {
+  if (m_sNomFenetreLiee.bVide()) return;
+  const ox::KeepAlive alive(*this);
+  const bool bAvaitFenetre = bAFenetreSysteme();
+  // The name is copied: the code that the notification runs may rename or destroy this control.
+  const CChaine sNom(m_sNomFenetreLiee);
+  CObjet* pclObjet = pclChercheObjet(sNom.pszOuVide(), ox::kFindOutward);
+  if (!pclObjet) {
+    ErreurAvertissement(this, false, ox::kWarningLinkedWindowMissing, sNom.pszOuVide());
+    return;
+  }
+  if (CChamp* pclCible = pclObjet->pclGetChamp()) {
+    const ox::Reference<CChamp> cible(pclCible);
+    if (!pclCible->bEstInactif()) pclCible->nEnvoieNotification(kNotificationClic);
+  }
+  if (!bAvaitFenetre || bAFenetreSysteme()) return;
+  // This control's window closed with the opening: the press that opened it must not end on another window.
+  while (GetAsyncKeyState(VK_LBUTTON) & 0x8000) Sleep(0);
+  MSG message;
+  while (PeekMessageW(&message, nullptr, WM_LBUTTONUP, WM_LBUTTONUP, PM_REMOVE)) {
+  }
 }

@@ -71,6 +71,7 @@ enum ErrorNumber : uint32_t {
   kErrorModalOpeningRefused = 10453,       // the VM refuses a modal opening here
   kWarningImageMissing = 10600,            // %1 image name
   kWarningImageSlow = 10601,               // %1 image name, %2 seconds taken ("%1.3f")
+  kWarningLinkedWindowMissing = 10602,     // %1 the name of the window to open
   kWarningPopupMenuNumberUnknown = 10622,  // %1 the text given
   kWarningPopupMenuNameUnknown = 10623,    // %1 the name given
   kWarningValueNotConverted = 10629,       // %1 the value's text

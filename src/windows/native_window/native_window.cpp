@@ -74,6 +74,12 @@ CFenetreWin::~CFenetreWin() {
   if (m_pclThunk) m_pclThunk->Libere();
 }
 
+bool CFenetreWin::bProcedureBibliotheque(WNDPROC pfnProcedure) const {
+  if (!pfnProcedure) return false;
+  if (pfnProcedure == DefWindowProcW || pfnProcedure == ProcClasse) return true;
+  return m_pclThunk && pfnProcedure == m_pclThunk->Procedure();
+}
+
 WNDPROC CFenetreWin::pfnThunk() {
   if (!m_pclThunk) m_pclThunk = ox::WindowThunk::Cree(this);
   return m_pclThunk ? m_pclThunk->Procedure() : nullptr;

@@ -46,6 +46,8 @@ class CFenetreWin {
 
   HWND hGetHwnd() const { return m_hWnd; }
   WNDPROC pfnGetProcedurePrecedente() const { return m_pfnProcedurePrecedente; }
+  // Whether a window procedure is one of the library's: the default one, the class's, or this object's thunk.
+  bool bProcedureBibliotheque(WNDPROC pfnProcedure) const;
   bool bEnCreation() const { return m_bEnCreation; }
   // When set, the object drops one reference of itself after its window received WM_NCDESTROY.
   void SetLibereADestruction(bool bLibere) { m_bLibereADestruction = bLibere; }

@@ -300,6 +300,21 @@ TEST_F(ControlServices, NamedTextsAndSmallAnswers) {
   EXPECT_EQ(champ->nGetValeurSelonContexte(1, 2), 1);
 }
 
+TEST_F(ControlServices, HelpIsAvailableFromTheControlsOwnContextOrMessageOrFromItsOwner) {
+  EXPECT_FALSE(champ->bAideDisponible());
+  champ->SetContexteAide(12);
+  EXPECT_TRUE(champ->bAideDisponible());
+  champ->SetContexteAide(0);
+  champ->SetMessageAide(L"Your age in years", nullptr);
+  EXPECT_TRUE(champ->bAideDisponible());
+  champ->SetMessageAide(nullptr, nullptr);
+  champ->Hierarchie().pclProprietaire = window;
+  EXPECT_FALSE(champ->bAideDisponible());
+  window->SetContexteAide(3);
+  EXPECT_TRUE(champ->bAideDisponible()) << "a control owned by another asks its owner";
+  champ->Hierarchie().pclProprietaire = nullptr;
+}
+
 }  // namespace
 
 namespace {
@@ -424,6 +439,48 @@ TEST(Notifications, GoToTheApplicationWhenTheWindowShowsAndItsFilterAccepts) {
 }  // namespace
 
 namespace {
+
+TEST(LinkedWindow, TheNamedObjectGetsTheClickAndAMissingNameIsWarnedOf) {
+  ox::test::Allocateur();
+  gpclContexteApplication = new CContexteApplication();
+  Contexte contexte;
+  auto* window = new FenetreFiltre;
+  window->SetNom(L"FEN_Menu");
+  window->Attache(
+      CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr));
+  auto* cible = new ControleContexte;
+  cible->SetNom(L"FEN_Clients");
+  cible->contexte = &contexte;
+  cible->Hierarchie().pclFenetreMere = window;
+  auto* bouton = new ControleContexte;
+  bouton->SetNom(L"BTN_Clients");
+  bouton->contexte = &contexte;
+  bouton->Hierarchie().pclFenetreMere = window;
+  bouton->Hierarchie().pclProprietaire = cible;  // where the outward lookup of a windowless control goes
+
+  bouton->OuvreFenetreLiee();  // no name: nothing
+  EXPECT_TRUE(contexte.evenements.empty());
+  bouton->SetNomFenetreLiee(L"fen_clients");
+  bouton->OuvreFenetreLiee();
+  EXPECT_EQ(contexte.evenements, (std::vector<int32_t>{18}));
+  EXPECT_TRUE(contexte.rapports.empty());
+
+  bouton->SetNomFenetreLiee(L"FEN_Absente");
+  bouton->OuvreFenetreLiee();
+  ASSERT_EQ(contexte.rapports.size(), 1u);
+  EXPECT_EQ(contexte.rapports[0].numero, ox::kWarningLinkedWindowMissing);
+  EXPECT_NE(contexte.rapports[0].texte.find(L"FEN_Absente"), std::wstring::npos) << contexte.rapports[0].texte;
+  EXPECT_EQ(contexte.evenements.size(), 1u);
+
+  bouton->Hierarchie().pclProprietaire = nullptr;
+  bouton->nLibereReference();
+  cible->nLibereReference();
+  const HWND hWnd = window->hGetHwnd();
+  window->Detache();
+  DestroyWindow(hWnd);
+  window->nLibereReference();
+  delete gpclContexteApplication;
+}
 
 TEST_F(ControlServices, AttributesOfTheCompiledCodeNeedFourBytes) {
   EXPECT_EQ(champ->nGetAttributCode(18), 7);

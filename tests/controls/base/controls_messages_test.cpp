@@ -95,6 +95,10 @@ class MessagesTest : public testing::Test {
 
 // ---- Dispatch
 
+LRESULT CALLBACK ProcEtrangere(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcW(hWnd, nMessage, wParam, lParam);
+}
+
 TEST_F(MessagesTest, CommonAnswersOfTheControllerAndTheMap) {
   EXPECT_EQ(Envoie(WM_GETDLGCODE), DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS);
   EXPECT_EQ(Envoie(WM_ERASEBKGND), 1);  // painting fills the background
@@ -110,6 +114,13 @@ TEST_F(MessagesTest, CommonAnswersOfTheControllerAndTheMap) {
   EXPECT_EQ(Envoie(kMessageUniqueIdentifier, 2), 0);
   // A window of another kind is no control.
   EXPECT_EQ(CChamp::pclGetChampParHwnd(GetDesktopWindow()), nullptr);
+  // The control's window runs the library's procedure until someone else subclasses it.
+  EXPECT_TRUE(champ->bProcedureFenetreInterne());
+  const LONG_PTR propre =
+      SetWindowLongPtrW(champ->hGetHwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ProcEtrangere));
+  EXPECT_FALSE(champ->bProcedureFenetreInterne());
+  SetWindowLongPtrW(champ->hGetHwnd(), GWLP_WNDPROC, propre);
+  EXPECT_TRUE(champ->bProcedureFenetreInterne());
 
   // The filter query of a window procedure: painting is swallowed while the control or its window is suspended.
   MSG peinture{champ->hGetHwnd(), WM_PAINT, 0, 0, 0, {0, 0}};
@@ -243,6 +254,8 @@ TEST_F(MessagesTest, ScrollBarsFollowTheControlAndReceiveItsMessages) {
   ASSERT_TRUE(defilant->verticale->Cree(*fenetre, 250, 20, 16, 100, false));
   ASSERT_TRUE(defilant->horizontale->Cree(*fenetre, 150, 120, 100, 16, false));
   for (ControleMessages* barre : {defilant->verticale, defilant->horizontale}) ShowWindow(barre->hGetHwnd(), SW_SHOWNA);
+  EXPECT_TRUE(defilant->bBarreVerticaleVisible());
+  EXPECT_TRUE(defilant->bBarreHorizontaleVisible());
 
   // A message for a bar: the point carried from the control's client area into the bar's.
   defilant->verticale->messages.clear();
@@ -257,6 +270,8 @@ TEST_F(MessagesTest, ScrollBarsFollowTheControlAndReceiveItsMessages) {
     EXPECT_FALSE(barre->EtatAffichage().bVisible);
     EXPECT_FALSE(IsWindowVisible(barre->hGetHwnd()));
   }
+  EXPECT_FALSE(defilant->bBarreVerticaleVisible());
+  EXPECT_FALSE(defilant->bBarreHorizontaleVisible());
   ox::test::PumpPending();
   ControleMessages* barres[] = {defilant->verticale, defilant->horizontale};
   defilant->verticale = defilant->horizontale = nullptr;

@@ -6,7 +6,9 @@
 #include <atomic>
 #include <random>
 #include <thread>
+#include <utility>
 
+#include "bridge/context/display_services.h"
 #include "bridge/support/test_vm_services.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -328,6 +330,17 @@ TEST_F(Anchoring, AFixedScaleIsAskedOnceAndFollowsTheDpiNotTheZoom) {
   EXPECT_FALSE(champ->bEchelleFixe());
   fenetre->m_nDpi = 96;
   fenetre->m_nZoom = 100;
+}
+
+TEST_F(Anchoring, TheWindowsOwnCodePageIsTheDefinedOne) {
+  const uint32_t nApplication = std::exchange(nPageCodeApplication, 1252u);
+  EXPECT_EQ(champ->nGetPageCodeFenetreDefini(), -1) << "the application's code page is not the window's";
+  fenetre->m_nPageCode = 0;
+  EXPECT_EQ(champ->nGetPageCodeFenetreDefini(), -1);
+  fenetre->m_nPageCode = 1251;
+  EXPECT_EQ(champ->nGetPageCodeFenetreDefini(), 1251);
+  fenetre->m_nPageCode = ox::kCodePageNone;
+  nPageCodeApplication = nApplication;
 }
 
 TEST_F(Anchoring, ProposedRectanglesAreClampedToTheLimits) {
