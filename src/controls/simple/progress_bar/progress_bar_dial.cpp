@@ -2,6 +2,8 @@
 
 #include <stdio.h>
 
+#include <float.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -65,6 +67,10 @@ const PointForme* pFormeAiguille(int32_t nForme) {
 }
 
 double dRadians(double dDegres) { return dDegres * kPi / 180.0; }
+
+// Whether a step is too small against a value to move it: a walk by that step from there would stand still.
+// Measured against the value's own precision, so that extended-precision registers decide it as memory does.
+bool bPasPerdu(double dValeur, double dPas) { return !(std::fabs(dPas) > std::fabs(dValeur) * DBL_EPSILON); }
 
 void Segment(HDC hdc, POINT a, POINT b, uint32_t nCouleur, int32_t nLargeur) {
   const ox::GdiObject<HPEN> stylo(CreatePen(PS_SOLID, nLargeur, nCouleurRGB(nCouleur)));
@@ -272,7 +278,7 @@ void CVueChampJaugeCirculaire_Win32::DessineGraduations(CContexteDessin& context
     Segment(contexte.hDC, p1, p2, nCouleur, nLargeur);
   };
   // A step too small to move the value from the minimum draws no walk at all.
-  const bool bMarche = dMax > dMin && dMin + dPas != dMin;
+  const bool bMarche = dMax > dMin && !bPasPerdu(dMin, dPas);
   if ((o & ox::kDialBand) && (bMajeures || bMineures)) {
     const double a1 = jauge.dValeurVersAngle(dMin), a2 = jauge.dValeurVersAngle(dMax);
     Arc(contexte, dRayonGraduation, a1, a2, pclElement->nCouleurGraduationMineure);
@@ -290,7 +296,7 @@ void CVueChampJaugeCirculaire_Win32::DessineGraduations(CContexteDessin& context
       graduation(v, nLongueurMajeure, pclElement->nCouleurGraduation, nPas);
     }
   }
-  if (bMineures && dPasMineur > 0 && dMin + dPasMineur != dMin) {
+  if (bMineures && dPasMineur > 0 && !bPasPerdu(dMin, dPasMineur)) {
     for (int32_t k = 0; k < kPasMaximum; ++k) {
       const double v = dMin + k * dPasMineur;
       if (v > dMax) break;
@@ -325,8 +331,9 @@ void CVueChampJaugeCirculaire_Win32::DessineGraduations(CContexteDessin& context
 void CVueChampJaugeCirculaire_Win32::DessineLibelle(CContexteDessin& contexte, double dValeur, double dRayonLibelle) {
   CElementStyleJauge* pclElement = pclStyle();
   CStyleTexte& style = pclElement->styleCadran;
-  wchar_t szTexte[32];
-  swprintf(szTexte, 32, L"%d", int32_t(trunc(dValeur)));
+  // The whole part, which may lie beyond the 32-bit integers.
+  wchar_t szTexte[64];
+  swprintf(szTexte, 64, L"%.0f", trunc(dValeur));
   int32_t w = 0, h = 0;
   style.Mesure(&contexte, szTexte, &w, &h, 0);
   const double a = Jauge().dValeurVersAngle(dValeur);
@@ -427,7 +434,7 @@ void CVueChampJaugeCirculaire_Win32::DessineBandeCumul(CContexteDessin& contexte
   double dSousPas = dPasGraduation() / kSousPasBande;
   for (const int32_t nLargeur : kLargeursFinesse)
     if (jauge.Geometrie().nLargeurClient > nLargeur) dSousPas /= 2;
-  if (!(dSousPas > 0) || dDebut + dSousPas == dDebut) return;
+  if (!(dSousPas > 0) || bPasPerdu(dDebut, dSousPas)) return;
   const double r = dRayon();
   const double dExterieur = dRatioGraduation() * r;
   const double dLargeur =

@@ -108,6 +108,20 @@ TEST_F(ProgressBarOnAWindow, WithTheTextOverTheBarTheLastOfAQuickRunOfValuesStil
       << FilledColumns(hwnd);
 }
 
+TEST_F(ProgressBarOnAWindow, AnAnimatedChangeEndsAtTheNewValue) {
+  OpenWindow& window = Open(Window(L"Task").Size(260, 80).Add(Bar(L"Done", 204, 20)));
+  ControlHandle done = window[L"Done"];
+  const HWND hwnd = done.Hwnd();
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  constexpr auto kAnimated = static_cast<Property>(78);
+  done.Set(kAnimated, 1);
+  done.Set(Property::kValue, 75);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return std::abs(FilledColumns(hwnd) - client.right * 3 / 4) <= 4; }))
+      << FilledColumns(hwnd);
+  EXPECT_EQ(std::stod(done.Text(Property::kValue)), 75.0);
+}
+
 TEST_F(ProgressBarOnAWindow, ADialWhoseStepIsLostInItsMinimumStillPaints) {
   Control dial = ProgressBar(L"Gauge").At(20, 20, 120, 120);
   dial.Own<ProgressBarPart>().Dial().Bounds(1e20, 1e20 + 1e4).Value(1e20).style.element.option = 0;
