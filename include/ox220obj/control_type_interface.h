@@ -174,6 +174,19 @@ inline constexpr int32_t kControlTypeConstantB = 44;
   R(116)                                                                                                        \
   R(117)
 
+// A type's own interface declares its slots, from 118 on, from its X list:
+//   class IInterfaceChampBouton : public IInterfaceChampType {
+//    public:
+//     OX220OBJ_TYPE_OWN_SLOTS(OX220OBJ_BUTTON_TYPE_SLOTS, 149);
+//     OX_INTERFACE_BODY(IInterfaceChampBouton)
+//   };
+#define OX220OBJ_TYPE_SLOT_PURE_(slot, result, name, parameters, arguments) \
+  OX_SLOT(slot) virtual result OXSTDCALL name parameters = 0;
+#define OX220OBJ_TYPE_OWN_SLOTS(LIST, COUNT) \
+  OX_SLOTS_CONTINUE(118);                    \
+  LIST(OX220OBJ_TYPE_SLOT_PURE_)             \
+  OX_SLOTS_END(COUNT)
+
 class IInterfaceChampType {
  public:
   OX_SLOTS_BEGIN();

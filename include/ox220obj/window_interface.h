@@ -291,12 +291,7 @@ inline constexpr int32_t kWindowTypeSlotCount = 333;
 
 class IInterfaceFenetre : public IInterfaceChampType {
  public:
-  OX_SLOTS_CONTINUE(118);
-#define OX220OBJ_WINDOW_TYPE_SLOT_(slot, result, name, parameters, arguments) \
-  OX_SLOT(slot) virtual result OXSTDCALL name parameters = 0;
-  OX220OBJ_WINDOW_TYPE_SLOTS(OX220OBJ_WINDOW_TYPE_SLOT_)
-#undef OX220OBJ_WINDOW_TYPE_SLOT_
-  OX_SLOTS_END(333);
+  OX220OBJ_TYPE_OWN_SLOTS(OX220OBJ_WINDOW_TYPE_SLOTS, 333);
 
   OX_INTERFACE_BODY(IInterfaceFenetre)
 };

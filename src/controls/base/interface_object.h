@@ -12,6 +12,15 @@
 
 class CChamp;
 
+// A subclass declares its type's own slots, from 118 on, from the X list of its boundary header:
+//   OX_TYPE_OWN_SLOTS(OX220OBJ_BUTTON_TYPE_SLOTS, 149);
+#define OX_TYPE_SLOT_DECLARE_(slot, result, name, parameters, arguments) \
+  OX_SLOT(slot) virtual result OXSTDCALL name parameters;
+#define OX_TYPE_OWN_SLOTS(LIST, COUNT) \
+  OX_SLOTS_CONTINUE(118);              \
+  LIST(OX_TYPE_SLOT_DECLARE_)          \
+  OX_SLOTS_END(COUNT)
+
 // A small object of the general heap, one per control at most, made by the control on first request and
 // destroyed by the control's destructor: {type table, common table of 102 slots, the control}. It has no count of
 // its own: its references are the control's, so whoever holds it holds the control. The type table is

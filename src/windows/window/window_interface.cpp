@@ -507,9 +507,11 @@ void CInterfaceFenetre::RetireChampQRV(uint32_t nIdBas, uint32_t nIdHaut, uint32
   Fenetre().RetireChampQRV(nIdBas, nIdHaut, nOptions, nValeur);
 }
 
-OXBOOL CInterfaceFenetre::bChercheChampRaccourci(int32_t /*nTouche*/, int32_t /*nOptions*/, CChaineVM* /*psNom*/) {
-  // TODO(windows): the control of the shortcut, else the main menu's option for it, once shortcut lookup is built.
-  return OXFALSE;
+OXBOOL CInterfaceFenetre::bChercheChampRaccourci(int32_t nTouche, int32_t /*nOptions*/, CChaineVM* psNom) {
+  CChaine sNom;
+  if (!Fenetre().bNomRaccourci(nTouche, sNom, psNom != nullptr)) return OXFALSE;
+  if (psNom) psNom->nAffecte(sNom.pszOuVide(), -1);
+  return OXTRUE;
 }
 
 void CInterfaceFenetre::Neutre1(intptr_t) {}

@@ -75,12 +75,7 @@ class CInterfaceFenetre : public CInterfaceChamp {
 
   void OXSTDCALL Detruit() override { DetruitInterface(1); }
 
-  OX_SLOTS_CONTINUE(118);
-#define OX_WINDOW_TYPE_SLOT_(slot, result, name, parameters, arguments) \
-  OX_SLOT(slot) virtual result OXSTDCALL name parameters;
-  OX220OBJ_WINDOW_TYPE_SLOTS(OX_WINDOW_TYPE_SLOT_)
-#undef OX_WINDOW_TYPE_SLOT_
-  OX_SLOTS_END(ox::kWindowTypeSlotCount);
+  OX_TYPE_OWN_SLOTS(OX220OBJ_WINDOW_TYPE_SLOTS, ox::kWindowTypeSlotCount);
 
  private:
   // Recomputes the style and extended style; applies them at once to a native window.

@@ -23,12 +23,7 @@ class CInterfaceChampBouton : public CInterfaceChamp {
 
   void OXSTDCALL Detruit() override { DetruitInterface(1); }
 
-  OX_SLOTS_CONTINUE(118);
-#define OX_BUTTON_TYPE_SLOT_(slot, result, name, parameters, arguments) \
-  OX_SLOT(slot) virtual result OXSTDCALL name parameters;
-  OX220OBJ_BUTTON_TYPE_SLOTS(OX_BUTTON_TYPE_SLOT_)
-#undef OX_BUTTON_TYPE_SLOT_
-  OX_SLOTS_END(149);
+  OX_TYPE_OWN_SLOTS(OX220OBJ_BUTTON_TYPE_SLOTS, 149);
 };
 
 #endif  // CONTROLS_SIMPLE_BUTTON_BUTTON_INTERFACE_H_

@@ -18,12 +18,7 @@ class CInterfaceChampLibelle : public CInterfaceChamp {
 
   void OXSTDCALL Detruit() override { DetruitInterface(1); }
 
-  OX_SLOTS_CONTINUE(118);
-#define OX_LABEL_TYPE_SLOT_(slot, result, name, parameters, arguments) \
-  OX_SLOT(slot) virtual result OXSTDCALL name parameters;
-  OX220OBJ_LABEL_TYPE_SLOTS(OX_LABEL_TYPE_SLOT_)
-#undef OX_LABEL_TYPE_SLOT_
-  OX_SLOTS_END(124);
+  OX_TYPE_OWN_SLOTS(OX220OBJ_LABEL_TYPE_SLOTS, 124);
 
  private:
   CChampLibelle& Libelle() const;
