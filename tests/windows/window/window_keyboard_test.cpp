@@ -109,5 +109,11 @@ TEST_F(WindowKeyboard, EnterEscapeAndShortcutsPressTheirButtons) {
   EXPECT_TRUE(window.IsOpen());
 }
 
+TEST_F(WindowKeyboard, AltF4ClosesTheWindow) {
+  OpenWindow& window = OpenRow(L"AltF4", ButtonKind::kNormal);
+  keyboard.Chord({VK_MENU, VK_F4});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+}
+
 }  // namespace
 }  // namespace ox::authoring

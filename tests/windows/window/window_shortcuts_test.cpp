@@ -1,0 +1,90 @@
+// The window's side of the keyboard, without real keys: which keys it claims, what a disabled window does with a
+// key, the developer keys' answers, and the automatic features that a window or the application blocks.
+#include <gtest/gtest.h>
+
+#include "bridge/context/application_context.h"
+#include "controls/base/automatic_features.h"
+#include "window_fixture.h"
+
+namespace {
+
+using ox::test::WindowTest;
+
+constexpr int32_t kFermeVolet = 32100;
+constexpr LPARAM kAlt = 1 << 29;
+
+class WindowShortcuts : public WindowTest {
+ protected:
+  void SetUp() override { fenetre = Fenetre(200, 120); }
+  CFenetre* fenetre = nullptr;
+};
+
+TEST_F(WindowShortcuts, TheWindowClaimsItsNavigationAndClipboardKeys) {
+  struct Case {
+    WPARAM key;
+    LPARAM data;
+    bool claimed;
+  };
+  // Without Shift or Ctrl held: Escape, Enter, Tab and the moving keys are the window's; Alt+F4 too, for a top-level
+  // window; a plain letter or F4 is not.
+  for (const Case& c : {Case{VK_ESCAPE, 0, true}, Case{VK_RETURN, 0, true}, Case{VK_TAB, 0, true},
+                        Case{VK_DOWN, 0, true}, Case{VK_NEXT, 0, true}, Case{VK_F4, kAlt, true},
+                        Case{VK_DOWN, kAlt, false}, Case{'Q', 0, false}, Case{VK_F4, 0, false}})
+    EXPECT_EQ(fenetre->bVeutTouche(c.key, c.data), c.claimed) << c.key << " " << c.data;
+}
+
+TEST_F(WindowShortcuts, ADisabledWindowSwallowsEveryKey) {
+  EnableWindow(fenetre->hGetHwnd(), FALSE);
+  EXPECT_TRUE(fenetre->bPreTraiteTouche('Q', 0, 0));
+  EXPECT_TRUE(fenetre->bPreTraiteTouche(VK_ESCAPE, 0, 0));
+  EnableWindow(fenetre->hGetHwnd(), TRUE);
+  EXPECT_FALSE(fenetre->bPreTraiteTouche('Q', 0, 0));
+}
+
+TEST_F(WindowShortcuts, AlfF4InAWindowInsideAChildWindowIsLeftToTheControl) {
+  CFenetre* hote = Fenetre(300, 200);
+  HWND hEnfant = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 200, 150, hote->hGetHwnd(), nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+  CFenetre* interne = Fenetre(100, 80, WS_CHILD | WS_VISIBLE, hEnfant);
+  EXPECT_FALSE(interne->bFermeParClavier());
+  EXPECT_FALSE(interne->bVeutTouche(VK_F4, kAlt));
+  EXPECT_TRUE(interne->bFenetreDansEnfant());
+  EXPECT_FALSE(fenetre->bFenetreDansEnfant());
+}
+
+TEST_F(WindowShortcuts, AFeatureBlockedForTheWindowOrTheApplicationIsRefused) {
+  EXPECT_TRUE(fenetre->bEstAutorise(kFermeVolet));
+  fenetre->Autorise(kFermeVolet, false);
+  EXPECT_FALSE(fenetre->bEstAutorise(kFermeVolet));
+  fenetre->Autorise(kFermeVolet, true);
+  EXPECT_TRUE(fenetre->bEstAutorise(kFermeVolet));
+
+  CEnsemble128& application = gpclContexteApplication->ensFonctionsAutoInterdites;
+  const CEnsemble128 avant = application;
+  application.Union(*GetEnsembleFonctionnalite(kFermeVolet));
+  EXPECT_FALSE(fenetre->bEstAutorise(kFermeVolet));
+  EXPECT_TRUE(fenetre->pclGetEnsembleBloque()->bIntersecte(*GetEnsembleFonctionnalite(kFermeVolet)));
+  // A marked window answers for its own set alone.
+  fenetre->Liens().bFenetreMarquee = 1;
+  EXPECT_TRUE(fenetre->bEstAutorise(kFermeVolet));
+  fenetre->Liens().bFenetreMarquee = 0;
+  application = avant;
+}
+
+TEST_F(WindowShortcuts, TheGreyingRateKeysMoveTheRateByTwoUnlessBlocked) {
+  const int32_t nAvant = gpclContexteApplication->nTauxGrisage;
+  const int32_t nPlus = 0x6000006B;
+  EXPECT_TRUE(fenetre->bTraiteRaccourci(nPlus));
+  EXPECT_EQ(gpclContexteApplication->nTauxGrisage, nAvant + 2);
+  EXPECT_TRUE(fenetre->bTraiteRaccourci(0x6000006D));
+  EXPECT_EQ(gpclContexteApplication->nTauxGrisage, nAvant);
+  fenetre->Options().Ajoute(22);
+  EXPECT_FALSE(fenetre->bTraiteRaccourci(nPlus));
+  EXPECT_EQ(gpclContexteApplication->nTauxGrisage, nAvant);
+  fenetre->Options().Retire(22);
+  // A code of 0 and a plain key that nothing takes are not taken.
+  EXPECT_FALSE(fenetre->bTraiteRaccourci(0));
+  EXPECT_FALSE(fenetre->bTraiteRaccourci('Q'));
+}
+
+}  // namespace
