@@ -53,8 +53,11 @@ struct WindowLinks {
   IFenetreActivite* pclFenetreQRV = nullptr;
   std::unique_ptr<ActivityRegistrations> pclObjetAuxiliaire;
   int32_t bFenetreMarquee = 0;  // design mode
-  int32_t bActiveQRV = 1;       // the link to the host's activity module is on
-  int32_t bBoutonQRV = 0;       // a button bound to the activity module was made visible
+  // The end user's modification rights on the window (property 301), and the word of property 309 (1 when made).
+  int32_t nDroitsModification = 0;
+  int32_t bModificationPermise = 1;
+  int32_t bActiveQRV = 1;  // the link to the host's activity module is on
+  int32_t bBoutonQRV = 0;  // a button bound to the activity module was made visible
   // The occurrences found by the last text search over the window; null until a search runs.
   void* pclResultatsRecherche = nullptr;
   int32_t nPageCode = -1;                    // -1: the application's

@@ -11,6 +11,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/property.h"
+#include "core/colours/colour.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -31,6 +32,10 @@ constexpr int32_t kEtatActif = 0;
 constexpr uint32_t kTailleNomIconeMax = 260;
 constexpr int32_t kOpaciteMax = 100;
 constexpr uint32_t kInvalideEfface = 0x1;
+// Colour codes answered as they stand by the colour getters.
+constexpr uint32_t kCouleurDefautFenetre = 0xFF000000;
+constexpr uint32_t kSansCouleur = 0xFFFFFFFF;
+constexpr uint32_t kCouleurDefaut334 = 0xFF000001;
 
 CChaine sTexteDe(CValeur& valeur, int32_t nPageCode) {
   CValeur porteur;
@@ -152,6 +157,19 @@ void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       if (hGetHwnd()) MetAJourIcones();
       return;
     }
+    case Property::ModificationRights:
+      m_liens.nDroitsModification = nEntierPropriete(valeur);
+      return;
+    case Property::ModificationAllowed:
+      m_liens.bModificationPermise = bValeurBooleen(valeur) ? 1 : 0;
+      return;
+    case Property::Colour323:
+    case Property::ColourCode334: {
+      const uint32_t nCouleur = nCouleurArgument(nEntierPropriete(valeur), true);
+      (nPropriete == Property::Colour323 ? m_peinture.nCouleurFenetre1 : m_peinture.nCouleurFenetre2) = nCouleur;
+      if (hGetHwnd()) Invalide(nullptr, kInvalideEfface);
+      return;
+    }
     default:
       CChamp::SetProprieteParId(nPropriete, valeur);
   }
@@ -226,6 +244,22 @@ void CFenetre::GetProprieteParId(Property nPropriete, CValeur& resultat) {
     case Property::PixelScrolling:
       resultat.SetChaine(m_titre.sIcone.pszOuVide());
       return;
+    case Property::ModificationRights:
+      resultat.SetEntier(m_liens.nDroitsModification);
+      return;
+    case Property::ModificationAllowed:
+      resultat.SetType1(m_liens.bModificationPermise != 0);
+      return;
+    case Property::Colour323:
+    case Property::ColourCode334: {
+      const uint32_t nCouleur =
+          nPropriete == Property::Colour323 ? m_peinture.nCouleurFenetre1 : m_peinture.nCouleurFenetre2;
+      // The default colour and no colour are answered as they are stored, and so is 334's own default.
+      const bool bTelQuel = nCouleur == kCouleurDefautFenetre || nCouleur == kSansCouleur ||
+                            (nPropriete == Property::ColourCode334 && nCouleur == kCouleurDefaut334);
+      resultat.SetEntier(static_cast<int32_t>(bTelQuel ? nCouleur : nCouleurRGB(nCouleur)));
+      return;
+    }
     default:
       CChamp::GetProprieteParId(nPropriete, resultat);
   }

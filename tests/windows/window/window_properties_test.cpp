@@ -114,6 +114,16 @@ TEST_F(WindowProperties, TheTitleAndTheDescriptionTextsAreTakenAsTheyStand) {
   EXPECT_EQ(nLit(Property::Type), 1);
 }
 
+TEST_F(WindowProperties, TheWindowColoursReadBackTheDefaultAsItIsStoredAndOthersAsRgb) {
+  Ecrit(Property::Colour323, CValeur(static_cast<int32_t>(0xFF000000)));
+  EXPECT_EQ(static_cast<uint32_t>(nLit(Property::Colour323)), 0xFF000000u);
+  Ecrit(Property::Colour323, CValeur(static_cast<int32_t>(RGB(10, 20, 30))));
+  EXPECT_EQ(nLit(Property::Colour323), static_cast<int32_t>(RGB(10, 20, 30)));
+  Ecrit(Property::ModificationRights, CValeur(0x80));
+  EXPECT_EQ(nLit(Property::ModificationRights), 0x80);
+  EXPECT_EQ(nLit(Property::ModificationAllowed), 1);
+}
+
 TEST_F(WindowProperties, ErrorWindowsAreKnownByTheirWholeName) {
   for (auto [nom, bErreur] : {std::pair{L"OX_DisplayError", true}, std::pair{L"OX_AfficheAssertion", true},
                               std::pair{L"OX_DisplayErrorX", false}, std::pair{L"ox_displayerror", false}}) {
