@@ -63,12 +63,17 @@ void RangeScrollBarRecord::Write(RecordWriter& out) const {
   out.Signed(explicitCount);
 }
 
+// A scroll bar is designed out of the tab order: it takes the focus only when the application gives it.
 Control ScrollBar(std::wstring name) {
-  return Control(ControlType::kScrollBar, std::move(name), std::make_unique<ScrollBarPart>());
+  Control bar(ControlType::kScrollBar, std::move(name), std::make_unique<ScrollBarPart>());
+  bar.Common().inTabOrder = 0;
+  return bar;
 }
 
 Control RangeScrollBar(std::wstring name) {
-  return Control(ControlType::kRangeScrollBar, std::move(name), std::make_unique<RangeScrollBarPart>());
+  Control bar(ControlType::kRangeScrollBar, std::move(name), std::make_unique<RangeScrollBarPart>());
+  bar.Common().inTabOrder = 0;
+  return bar;
 }
 
 }  // namespace ox::authoring

@@ -110,7 +110,8 @@ int32_t CControleurAscenseur::nPositionSousSouris() {
   const int32_t x = a.bEstVerticale() ? p.x : p.x - m_nDecalagePrise;
   const int32_t y = a.bEstVerticale() ? p.y - m_nDecalagePrise : p.y;
   const int64_t n = int64_t(a.nPositionDepuisPoint(x, y)) + std::exchange(m_nCorrectionPosition, 0);
-  return int32_t(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX));
+  // The correction never takes the position out of the range that the event code sees.
+  return nBorne(n, a.nGetMinimum(), a.nGetPositionMax());
 }
 
 int32_t CControleurAscenseur::OnSourisDeplacee(ox::MouseEvent& evenement) {
@@ -182,6 +183,12 @@ int32_t CControleurAscenseur::OnSourisSortie() {
   a.SetPartieSurvolee(ox::kPartNone);
   a.Redessine(ox::kScrollRedrawMouse);
   return CControleurStandard::OnSourisSortie();
+}
+
+int32_t CControleurAscenseur::OnTaille(ox::SizeEvent& evenement) {
+  const int32_t nReponse = CControleurStandard::OnTaille(evenement);
+  if (m_pclChamp) Ascenseur().ActualiseDisposition();
+  return nReponse;
 }
 
 // ---- Auto-repeat and blinking

@@ -35,6 +35,8 @@ class CControleurAscenseur : public CControleurStandard {
   int32_t OnFocusRecu(ox::StateEvent& evenement) override;
   int32_t OnFocusPerdu(ox::StateEvent& evenement) override;
   int32_t OnSourisSortie() override;
+  // A new size lays the arrows and the thumb out again.
+  int32_t OnTaille(ox::SizeEvent& evenement) override;
   LRESULT OnCommandeDefilement(WPARAM wParam, LPARAM lParam);
 
   // One step of the auto-repeat (also the first step of a press).

@@ -74,6 +74,7 @@ void CVueChampAscenseur_Win32::CalculeDisposition() {
   const ox::ControlGeometry& g = a.Geometrie();
   const int32_t nLongueur = v ? g.nHauteur : g.nLargeur;
   const int32_t nEpaisseur = v ? g.nLargeur : g.nHauteur;
+  m_tailleDisposee = SIZE{g.nLargeur, g.nHauteur};
   a.SetDecalageCurseur(0);
   int32_t nFleche = MulDiv(nLongueurFlecheSysteme(v), a.nGetDpi(1), CChamp::nGetDpiSysteme(1));
   nFleche = a.nAppliqueZoom(nFleche);
@@ -135,6 +136,9 @@ void CVueChampAscenseur_Win32::RefaitMotifs() {
 }
 
 void CVueChampAscenseur_Win32::Dessine(CContexteDessin& contexte) {
+  // A control that was resized without a layout (a cell, a bar placed by its owner) is laid out first.
+  const ox::ControlGeometry& g = Ascenseur().Geometrie();
+  if (g.nLargeur != m_tailleDisposee.cx || g.nHauteur != m_tailleDisposee.cy) CalculeDisposition();
   if (!m_pclMotifPiste) RefaitMotifs();
   if (!bDessineTheme(contexte)) DessineSimple(contexte);
 }

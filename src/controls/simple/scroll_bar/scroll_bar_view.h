@@ -57,6 +57,7 @@ class CVueChampAscenseur_Win32 : public CVueChamp_Win32 {
   std::unique_ptr<CBitmapCouleursSysteme> m_pclMotifPiste;
   std::unique_ptr<CBitmapCouleursSysteme> m_pclMotifClignotement;
   uint32_t m_anCouleursSource[4] = {};  // the style colours the set was made from
+  SIZE m_tailleDisposee{-1, -1};        // the control's size at the last layout
 };
 
 #endif  // CONTROLS_SIMPLE_SCROLL_BAR_SCROLL_BAR_VIEW_H_
