@@ -57,6 +57,35 @@ TEST(ProgressBarValue, ValuesAreClampedAndThePercentageFollowsTheMode) {
   }
 }
 
+TEST(ProgressBarGeometry, TheBarGrowsFromItsEndOrFromTheMiddle) {
+  struct Case {
+    bool vertical, reversed, centred;
+    int32_t percentage;
+    RECT expected;
+  };
+  // In a 0..100 by 0..40 rectangle; the middle pixel of a centred bar belongs to neither half.
+  const Case cases[] = {
+      {false, false, false, 30, {0, 0, 30, 40}},  {false, true, false, 30, {70, 0, 100, 40}},
+      {true, false, false, 25, {0, 30, 100, 40}}, {true, true, false, 25, {0, 0, 100, 10}},
+      {false, false, false, 0, {0, 0, 0, 0}},     {false, false, true, 50, {51, 0, 75, 40}},
+      {false, false, true, -50, {25, 0, 49, 40}}, {false, true, true, 50, {25, 0, 49, 40}},
+      {true, false, true, 100, {0, 0, 100, 19}},  {true, false, true, -100, {0, 21, 100, 40}},
+  };
+  for (const Case& c : cases) {
+    Bar bar;
+    bar->SetOrientation(c.vertical ? 1 : 0);
+    bar->SetInverse(c.reversed ? 1 : 0);
+    RECT r{0, 0, 100, 40};
+    if (c.centred)
+      bar->RectBarreCentree(c.percentage, r);
+    else
+      bar->RectBarre(c.percentage, r);
+    EXPECT_TRUE(EqualRect(&r, &c.expected) != FALSE)
+        << c.vertical << c.reversed << c.centred << " " << c.percentage << ": " << r.left << "," << r.top << ","
+        << r.right << "," << r.bottom;
+  }
+}
+
 TEST(ProgressBarValue, BoundsThatWouldCrossAreRefused) {
   Bar bar;
   EXPECT_FALSE(bar->bSetMinimum(150));

@@ -162,6 +162,29 @@ TEST_F(SpinOnAWindow, AHeldButtonRepeatsUntilReleased) {
   EXPECT_EQ(Read(spin, Property::kValue), ups);
 }
 
+TEST_F(SpinOnAWindow, AHeldButtonPausesWhileTheMouseIsOutsideItAndGoesOnBackInside) {
+  Control design = Spin(L"Count").At(20, 20, 40, 24);
+  design.Own<SpinPart>().Bounds(0, 100000).Repeat(60, 20);
+  OpenWindow& window = OpenWith(design);
+  ControlHandle spin = window[L"Count"];
+  int ups = 0, downs = 0;
+  spin.On(Event::kSpinUp, [&] { ++ups; });
+  spin.On(Event::kSpinDown, [&] { ++downs; });
+  const POINT up = Up(spin, false);
+  mouse.Press(up);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ups >= 3; }));
+  const RECT r = spin.ScreenRect();
+  mouse.MoveTo(POINT{r.right + 30, r.bottom + 30});
+  Settle(100);
+  const int outside = ups;
+  Settle(200);
+  EXPECT_EQ(ups, outside);
+  mouse.MoveTo(up);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return ups > outside + 2; }));
+  mouse.Release(up);
+  EXPECT_EQ(downs, 0);
+}
+
 TEST_F(SpinOnAWindow, EventCodeThatClosesTheWindowStopsTheRepeat) {
   Control design = Spin(L"Count").At(20, 20, 40, 24);
   design.Own<SpinPart>().Bounds(0, 1000).Repeat(50, 20);
