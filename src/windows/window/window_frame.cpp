@@ -404,6 +404,8 @@ LRESULT CCadreFenetre::nCommandeSysteme(WPARAM wParam, LPARAM lParam) {
       return nResultat;
     }
     case SC_MOVE: {
+      // The drop-down list open on one of the window's controls does not follow the window: it closes first.
+      pclFenetre->FermeListeDeroulante();
       m_bDeplacement = true;
       SignaleCommande();
       const LRESULT nResultat = nDefaut(WM_SYSCOMMAND, wParam, lParam);

@@ -260,8 +260,11 @@ OXBOOL CInterfaceFenetre::bEstGroupe(const wchar_t* pszNom) { return Booleen(Fen
 // ---- Status bar, resizing, frame kind, child windows
 
 int32_t CInterfaceFenetre::nGetHauteurBarreEtatVisible() {
-  // TODO(windows): the visible status window's height; until the status window is built there is none.
-  return 0;
+  const HWND hBarre = Fenetre().Menus().hBarreEtat;
+  if (!hBarre || !IsWindowVisible(hBarre)) return 0;
+  RECT rc{};
+  GetWindowRect(hBarre, &rc);
+  return rc.bottom - rc.top;
 }
 
 OXBOOL CInterfaceFenetre::bGetRedimensionnable() { return Booleen(Fenetre().Cadre().bRedimensionnable != 0); }
@@ -325,7 +328,10 @@ const wchar_t* CInterfaceFenetre::pszGetFichierAide() { return Fenetre().Liens()
 void CInterfaceFenetre::SetPoigneeSansDessin(OXBOOL bSansDessin) {
   Fenetre().Menus().bPoigneeSansDessin = Valeur01(bSansDessin);
   // TODO(windows): the size grip keeps the value too once the grip control is built.
-  if (const HWND hWnd = Fenetre().hGetHwnd()) InvalidateRect(hWnd, nullptr, TRUE);
+  if (const HWND hWnd = Fenetre().hGetHwnd()) {
+    InvalidateRect(hWnd, nullptr, TRUE);
+    if (CChamp* pclPoignee = Fenetre().Menus().pclPoignee) pclPoignee->Invalide(nullptr, 0);
+  }
 }
 
 OXBOOL CInterfaceFenetre::bGetPoigneeSansDessin() { return Booleen(Fenetre().Menus().bPoigneeSansDessin != 0); }
@@ -372,7 +378,10 @@ OXBOOL CInterfaceFenetre::bGetValidationAutoActive() {
 void CInterfaceFenetre::SetImagePoignee(const wchar_t* pszImage) {
   AffecteTexte(Fenetre().Description().sImageGrippe, pszImage);
   // TODO(windows): the size grip loads the image once the grip control is built.
-  if (const HWND hWnd = Fenetre().hGetHwnd()) InvalidateRect(hWnd, nullptr, TRUE);
+  if (const HWND hWnd = Fenetre().hGetHwnd()) {
+    InvalidateRect(hWnd, nullptr, TRUE);
+    if (CChamp* pclPoignee = Fenetre().Menus().pclPoignee) pclPoignee->Invalide(nullptr, 0);
+  }
 }
 
 const wchar_t* CInterfaceFenetre::pszGetImagePoignee() { return Fenetre().Description().sImageGrippe.pszOuVide(); }
