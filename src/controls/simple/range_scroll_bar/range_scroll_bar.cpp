@@ -119,7 +119,8 @@ void CChampAscenseurPlage::SetNombre(int32_t nNombre) {
 }
 
 void CChampAscenseurPlage::SetPosition(int32_t nDebut) {
-  if (nDebut == nGetDebut()) return;
+  // The start reads 0 over the whole range from 0 whatever the position holds: both must already agree.
+  if (nDebut == nGetDebut() && nDebut == nGetPosition()) return;
   const int64_t nFin = int64_t(nGetDebut()) + nGetNbValeurs();
   CChampAscenseur::SetPosition(nDebut, false);
   // The end stays where it was; a start past it leaves a window of one value.

@@ -391,6 +391,41 @@ TEST(RangeScrollBar, DraggingTheStartHandleMovesTheStartAndKeepsTheEnd) {
   controleur.ArreteGlisse();
 }
 
+TEST(RangeScrollBar, ADoubleClickOnTheThumbSwitchesBetweenTheWholeRangeAndTheWindowBefore) {
+  auto plage = Barre<CChampAscenseurPlage>(ox::kRangeScrollBarType, false, 200, 20);
+  plage->SetBornes(0, 99, 100);
+  CControleurType72 controleur(plage.get());
+  const auto doubleClic = [&](int32_t x) {
+    plage->ActualiseDisposition();
+    ox::MouseEvent souris;
+    souris.x = x;
+    souris.y = 10;
+    controleur.OnDoubleClicGauche(souris);
+  };
+  const auto milieu = [&] {
+    const RECT& r = plage->pclGetStyleEtats()->curseur.GetRect();
+    return (r.left + r.right) / 2;
+  };
+  // The first switch ever, from the whole range: the saved window is empty, widened to the least count at 0.
+  ASSERT_EQ(plage->nGetNbValeurs(), 100);
+  doubleClic(milieu());
+  EXPECT_EQ(plage->nGetDebut(), 0);
+  EXPECT_EQ(plage->nGetNbValeurs(), plage->nGetNbValeursMin());
+  // From a window: the whole range, then that window back.
+  plage->SetPosition(30);
+  plage->SetFin(70);
+  doubleClic(milieu());
+  EXPECT_EQ(plage->nGetDebut(), 0);
+  EXPECT_EQ(plage->nGetNbValeurs(), 100);
+  doubleClic(milieu());
+  EXPECT_EQ(plage->nGetDebut(), 30);
+  EXPECT_EQ(plage->nGetDebut() + plage->nGetNbValeurs(), 70);
+  // Outside the thumb: nothing.
+  doubleClic(2);
+  EXPECT_EQ(plage->nGetDebut(), 30);
+  EXPECT_EQ(plage->nGetNbValeurs(), 40);
+}
+
 TEST(RangeScrollBar, AnEmptyRangeHasNoScaleAndADragMovesNothing) {
   auto plage = Barre<CChampAscenseurPlage>(ox::kRangeScrollBarType, false, 200, 20);
   plage->SetBornes(0, 99, 20);

@@ -40,6 +40,7 @@ class ScrollBarOnAWindow : public AuthoredWindowTest {
   }
 
   ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
   int changes = 0;
   int ends = 0;
 };
@@ -114,6 +115,26 @@ TEST_F(ScrollBarOnAWindow, APressOnThePageAreaMovesAPageAtATimeAndStopsUnderTheM
   EXPECT_LT(reached, 70);
   mouse.Release(page);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return ends == 1; }));
+}
+
+TEST_F(ScrollBarOnAWindow, KeysMoveAFocusedBarAndEachEndsTheAction) {
+  OpenWindow& window = OpenBar(5);
+  // A scroll bar takes the focus only when the application gives it.
+  SetFocus(window[L"Bar"].Hwnd());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window[L"Bar"].Hwnd(); }));
+  struct Step {
+    WORD key;
+    int32_t value;
+  };
+  const Step steps[] = {{VK_END, 100}, {VK_PRIOR, 90}, {VK_LEFT, 85}, {VK_HOME, 0}, {VK_NEXT, 10}, {VK_RIGHT, 15}};
+  int expectedEnds = 0;
+  for (const Step& step : steps) {
+    keyboard.Press(step.key);
+    ++expectedEnds;
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return ends == expectedEnds; })) << step.key;
+    EXPECT_EQ(Value(window), step.value) << step.key;
+  }
+  EXPECT_EQ(changes, 0);
 }
 
 TEST_F(ScrollBarOnAWindow, ABarMadeInactiveWhilePressedGivesTheCaptureBackAndRaisesNothing) {
