@@ -9,6 +9,7 @@
 #include "container_fixture.h"
 #include "controls/base/data_link.h"
 #include "controls/base/mouse_cursor.h"
+#include "core/containers/growable_array.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
@@ -74,6 +75,7 @@ struct Controle {
   int32_t nOrdre = 3;
   int32_t nVersion = 621;
   bool bRegles = false;  // a formatting-rule list of no rules and four bytes it does not know
+  int32_t nCouche = 2;   // with its further layers 3 and 5; 0 is every layer, written without a set
 };
 
 // The common part, version 621, with a value in every field.
@@ -87,7 +89,7 @@ void EcritControle621(Octets& o, const Controle& c) {
   o.texte("b13").texte("").texte("menu").i32(29).texte("bulle").texte("b18").texte("b19");
   o.texte("b20").texte("b21").i32(134).texte("b23");
   o.u16(32512).texte("main.cur").u32(4);
-  o.i32(10).i32(20).texte("Bonjour").u32(2).texte("42").u16(0x000A).texte("CLIENT.NOM");
+  o.i32(10).i32(20).texte("Bonjour").u32(uint32_t(c.nCouche)).texte("42").u16(0x000A).texte("CLIENT.NOM");
   o.i32(1).i32(0).i32(0xFFFF).i32(1).i32(c.nOrdre);
   o.texte("Alias").i32(c.nPlan).i32(13).i32(14);
   o.i32(100).i32(500).i32(250).i32(1000).i32(1).u32(0).texte("t28").texte("lien");
@@ -97,8 +99,8 @@ void EcritControle621(Octets& o, const Controle& c) {
   } else {
     o.u32(0);  // no formatting rules
   }
-  o.u32(2).u32(3).u32(5);  // layers of main layer 2
-  o.u32(2).u32(0).u32(2);  // panes 1 and 3
+  if (c.nCouche != 0) o.u32(2).u32(3).u32(5);  // the further layers of a main layer
+  o.u32(2).u32(0).u32(2);                      // panes 1 and 3
   o.i32(7).i32(11).i32(12);
   o.u8(2).u8(3).u8(40);  // the blocked members in full
   o.u32(1).texte("note");
@@ -185,6 +187,22 @@ TEST_F(ContainerRecords, CurrentRecordsLoadAndSaveBackByteForByte) {
   EXPECT_EQ(nom->Curseur().nGetIdentifiant(), 32512);
   EXPECT_EQ(c.pclChercheParNom(L"trois"), c.pclGetChampI(2));
   EXPECT_EQ(Sauve(c), bloc.donnees());
+}
+
+TEST_F(ContainerRecords, ARecordOnEveryLayerLeavesNoFurtherLayersBehind) {
+  Charge(c, Bloc1701({{}}), true);
+  ASSERT_EQ(c.nGetNbChamps(), 1);
+  auto* champ = static_cast<ChampSimple*>(c.pclGetChampI(0));
+  ASSERT_EQ(champ->Empilement().tabCouches, (std::vector<int32_t>{3, 5}));
+  // The same control reads a record of main layer 0 over its description.
+  Octets o;
+  Controle partout;
+  partout.nCouche = 0;
+  EcritControle621(o, partout);
+  const CTampon tampon(o.donnees().data(), uint32_t(o.donnees().size()));
+  champ->ChargeEnregistrementDepuisTampon(tampon);
+  EXPECT_EQ(champ->Empilement().nCouche, 0);
+  EXPECT_TRUE(champ->Empilement().tabCouches.empty());
 }
 
 TEST_F(ContainerRecords, OlderRecordsLoadWithTheirMissingFieldsConstructed) {
