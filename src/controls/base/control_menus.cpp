@@ -210,7 +210,7 @@ void CChamp::PrepareMenuAutomatique() {
 }
 
 void* CChamp::pclGetListeFonctionnalites() {
-  // TODO(controls/base): the item interface of the list that the primary operation makes from the class's table
+  // TODO(base): the item interface of the list that the primary operation makes from the class's table
   // of automatic features; no class keeps such a list yet, so there is none to hand out.
   return nullptr;
 }
