@@ -221,9 +221,9 @@ LRESULT CChamp::nTraiteDessinElement(WPARAM wParam, LPARAM lParam) {
   auto* pDessin = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
   if (!pDessin) return 0;
   if (pDessin->CtlType == ODT_MENU) {
-    // TODO(windows): a menu item of the window's menu draws itself, once its item data is checked to be a
-    // readable option of the window's menus; until menus exist no owner-drawn menu item is drawn here.
-    return 0;
+    ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+    if (!pclFenetre) pclFenetre = pclGetServicesFenetre();
+    return pclFenetre && pclFenetre->bDessineElementMenu(*pDessin) ? 1 : 0;
   }
   if (pDessin->hwndItem) SendMessageW(pDessin->hwndItem, ox::kMessageReflectDrawItem, wParam, lParam);
   return 1;
@@ -233,8 +233,9 @@ LRESULT CChamp::nTraiteMesureElement(WPARAM wParam, LPARAM lParam) {
   auto* pMesure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
   if (!pMesure) return 0;
   if (pMesure->CtlType == ODT_MENU) {
-    // TODO(windows): a menu option of the window's menu measures itself into the record.
-    return 0;
+    ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+    if (!pclFenetre) pclFenetre = pclGetServicesFenetre();
+    return pclFenetre && pclFenetre->bMesureElementMenu(*pMesure) ? 1 : 0;
   }
   // The first child, in z-order, whose identifier is the one the message names.
   const HWND hWnd = hGetHwnd();
@@ -333,7 +334,9 @@ LRESULT CChamp::nTraiteCommande(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CChamp::nExecuteCommande(WPARAM wParam, LPARAM lParam) {
   const UINT nCommande = static_cast<UINT>(wParam);
+  // A window's own commands (its menu bar's) are its own to look up.
   ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  if (!pclFenetre) pclFenetre = pclGetServicesFenetre();
   if (pclFenetre) {
     if (CChamp* pclAppelant = pclFenetre->pclPrendChampMenuContextuel()) {
       if (pclAppelant->bTraiteCommandeMenu(nCommande)) return 0;
@@ -387,6 +390,7 @@ uint32_t ox::nCodeRaccourciMenu(wchar_t cCaractere) {
 
 LRESULT CChamp::nTraiteCaractereMenu(WPARAM wParam, LPARAM lParam) {
   ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  if (!pclFenetre) pclFenetre = pclGetServicesFenetre();
   if (!pclFenetre) return 0;
   const int32_t nIndice = pclFenetre->nChercheCaractereMenu(reinterpret_cast<HMENU>(lParam), LOWORD(wParam));
   return nIndice < 0 ? 0 : MAKELRESULT(nIndice, MNC_EXECUTE);

@@ -80,6 +80,10 @@ class ParentWindow {
   virtual void EffaceAideMenu() = 0;
   // The index of the menu option that a typed character chooses in the native menu, or -1.
   virtual int32_t nChercheCaractereMenu(HMENU hMenu, wchar_t cCaractere) = 0;
+  // An owner-drawn item of one of the window's native menus measures or draws itself; false when the item is none
+  // of the window's options.
+  virtual bool bMesureElementMenu(MEASUREITEMSTRUCT& /*mesure*/) { return false; }
+  virtual bool bDessineElementMenu(const DRAWITEMSTRUCT& /*dessin*/) { return false; }
 
   // The tooltip's answer to a notification of a tool it owns (the tooltip itself is `CChamp::pclGetInfoBulle`).
   virtual bool bInfoBulleRepond(const NMHDR& entete, LRESULT& lResultat) = 0;

@@ -179,6 +179,8 @@ class CMenu : public COptionMenu {
   static void AfficheBarreMenu(CMenu* pclMenu, CFenetre* pclFenetre, const RECT& rcBarre, int32_t nIndice, bool bOuvre,
                                bool bClavier, bool bModal, CMenuContextuel** ppclPopup,
                                IEcouteurBarreMenu* pclEcouteur);
+  // Shows the menu as a popup at a point of the screen for a control or window, holding its window meanwhile.
+  void AfficheEnPopup(CChamp* pclProprietaire, int32_t x, int32_t y);
   // Appends the items of a native menu, recursively.
   void CopieMenuNatif(HMENU hMenu);
 

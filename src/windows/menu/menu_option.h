@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "bridge/values/value.h"
 #include "controls/base/element.h"
@@ -199,6 +200,13 @@ class COptionMenu : public CObjetElement {
   void SetMarqueListeFenetres(bool bMarque) { m_bMarqueListeFenetres = bMarque ? 1 : 0; }
   // The control or window the option is being chosen on, while its code runs; null otherwise.
   CChamp* pclGetProprietaireExecution() const { return m_pclProprietaireExecution; }
+
+  // The native item (native_menu_items.cpp).
+  // Whether the item is owner-drawn: a style that is not the default one, else (not for separators) a picture
+  // among the menu's options or a bold span in the text.
+  bool bEstDessinePerso();
+  // Fills the item description of the option; the text must live as long as the description is used.
+  bool bRemplitInfoItem(MENUITEMINFOW& info, const std::wstring& texte);
 
   // Measuring and drawing (menu_painting.cpp). Lengths are in pixels of the device context.
   // The visual state: 1 and 2 a bar option, 3 and 4 a popup option, the second of each when selected.

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "controls/base/control.h"
 #include "windows/menu/menu.h"
+#include "windows/popup_menu/popup_menu.h"
+#include "windows/window/window.h"
 
 namespace {
 // The label of the native item: for an option of a popup menu, the shortcut text after a backspace (or else a tab)
@@ -25,30 +28,32 @@ bool CMenuNatif::bCree(bool bPopup) {
 }
 
 bool CMenuNatif::bInsere(COptionMenu& option, int32_t nPosition) {
-  if (!m_hMenu) return false;
+  if (!m_hMenu || !option.bEstVisible()) return false;
   MENUITEMINFOW info{};
-  info.cbSize = sizeof info;
   const std::wstring texte = TexteItem(option);
-  if (option.bSeparateur()) {
-    info.fMask = MIIM_FTYPE;
-    info.fType = MFT_SEPARATOR;
-  } else {
-    info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING | MIIM_STATE;
-    info.fType = MFT_STRING;
-    info.wID = option.nGetIdOption();
-    info.dwTypeData = const_cast<wchar_t*>(texte.c_str());
-    info.fState = option.bCoche() ? MFS_CHECKED : MFS_UNCHECKED;
-    // State 1 disables the item without greying it; state 4 greys it.
-    if (option.nGetEtat() == ox::kOptionInactive) info.fState |= MFS_DISABLED;
-    if (option.nGetEtat() == ox::kOptionGrisee) info.fState |= MFS_GRAYED;
-    if (CMenu* pclSousMenu = option.pclGetMenu()) {
-      if (!pclSousMenu->MenuNatif().bExiste() && !pclSousMenu->bCreeMenuNatifSimple()) return false;
-      info.fMask |= MIIM_SUBMENU;
-      info.hSubMenu = pclSousMenu->hGetMenuNatif();
-    }
-  }
+  if (!option.bRemplitInfoItem(info, texte)) return false;
   const UINT nAvant = nPosition < 0 ? UINT(GetMenuItemCount(m_hMenu)) : UINT(nPosition);
-  return InsertMenuItemW(m_hMenu, nAvant, TRUE, &info) != FALSE;
+  const bool bInsere = InsertMenuItemW(m_hMenu, nAvant, TRUE, &info) != FALSE;
+  // The picture is loaded again so that measuring and drawing the item find it.
+  option.ChargeImageNom();
+  return bInsere;
+}
+
+void CMenuNatif::AfficheEnPopup(CChamp* pclProprietaire, CMenu& menu, POINT point) {
+  if (!pclProprietaire) return;
+  pclProprietaire->AjouteReference();
+  const HWND hProprietaire = pclProprietaire->hGetHwnd();
+  CFenetre* pclFenetre = menu.pclGetFenetre();
+  if (menu.nGetAspect() != 0 || (pclFenetre && pclFenetre->bMenuDessine())) {
+    CMenu::AfficheMenuContextuel(&menu, pclProprietaire, hProprietaire, point.x, point.y);
+  } else {
+    if (!m_hMenu) menu.bCreeMenuNatif(intptr_t(hProprietaire), 0);
+    // TODO(bridge): the application context's automation observer is asked first with the menu's name, and a
+    // choice it makes is posted as WM_COMMAND instead of showing the menu.
+    if (m_hMenu) TrackPopupMenu(m_hMenu, TPM_RIGHTBUTTON, point.x, point.y, 0, hProprietaire, nullptr);
+    OublieAppelantSansCommande();
+  }
+  pclProprietaire->nLibereReference();
 }
 
 void CMenuNatif::RetireId(uint16_t nIdentifiant) {

@@ -7,6 +7,8 @@
 
 #include <stdint.h>
 
+class CChamp;
+class CMenu;
 class COptionMenu;
 
 class CMenuNatif {
@@ -28,6 +30,9 @@ class CMenuNatif {
   // Removes the item at a native position without destroying a sub-menu's native menu.
   void RetirePosition(int32_t nPosition);
   void Detruit();
+  // Shows the menu as a popup at a point of the screen for the owner: the library's own popup window when the
+  // menu asks for the drawn look, else the system's, whose choice arrives later as WM_COMMAND to the owner.
+  void AfficheEnPopup(CChamp* pclProprietaire, CMenu& menu, POINT point);
   int32_t nGetNbItems() const;
 
  private:

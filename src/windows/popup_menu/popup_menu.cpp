@@ -11,7 +11,6 @@
 #include "core/colours/colour.h"
 #include "core/graphics/blending.h"
 #include "draw/context/drawing_context.h"
-#include "draw/effects/drop_shadow.h"
 #include "windows/menu/menu.h"
 #include "windows/menu/menu_painting.h"
 #include "windows/window/monitors.h"
@@ -37,7 +36,6 @@ constexpr uint16_t kIdAutomatiqueMax = 32170;
 // Raster operation that also takes layered windows from the screen.
 constexpr DWORD kCopieAvecCalques = SRCCOPY | CAPTUREBLT;
 constexpr int32_t kIntensiteOmbre = 60;
-constexpr int32_t kEpaisseurFlou = 14;
 constexpr int32_t kDecalageOmbre = 3;
 // Messages the loop takes, in this order.
 constexpr UINT kPointeurPremier = 0x240;
@@ -66,24 +64,47 @@ void TraitePeintures() {
   while (PeekMessageW(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE)) DispatchMessageW(&msg);
 }
 
-// The darkened strip of the screen beside a popup: a shadow of a rectangle, half of which falls in the strip.
-class OmbreBande : public COmbrePortee {
- protected:
-  void DessineContenu(HDC hdc, int32_t x, int32_t y, bool bSilhouette) override {
-    if (!bSilhouette) return;
-    const RECT rc{x, y, x + nLargeur, y + nHauteur};
-    FillRect(hdc, &rc, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+// Darkens a strip of the screen taken beside a popup into a soft shadow: strongest along the popup's edge and
+// fading out across the strip and at its two ends. `bBas` is the strip under the popup, else the one beside it.
+void Assombrit(CDCMemoire& bande, bool bBas, bool bDroiteAGauche) {
+  auto* pPixels = static_cast<uint32_t*>(bande.pBits);
+  if (!pPixels) return;
+  GdiFlush();
+  constexpr int32_t o = ox::kLargeurOmbreMenu;
+  const int32_t w = bande.nLargeur;
+  const int32_t h = bande.nHauteur;
+  const auto Rampe = [](int32_t n, int32_t nLongueur) {
+    // Full from kDecalageOmbre + o pixels in, nothing before the offset.
+    const int32_t nDebut = kDecalageOmbre;
+    if (n < nDebut) return 0;
+    return std::min(100, (n - nDebut + 1) * 100 / std::max(1, nLongueur - nDebut));
+  };
+  for (int32_t y = 0; y < h; ++y) {
+    for (int32_t x = 0; x < w; ++x) {
+      int32_t nTravers = 0;  // 0 to o - 1 away from the popup's edge
+      int32_t nLong = 0;     // along the edge
+      int32_t nLongueur = 0;
+      if (bBas) {
+        nTravers = y;
+        nLong = bDroiteAGauche ? w - 1 - x : x;
+        nLongueur = w;
+      } else {
+        nTravers = bDroiteAGauche ? o - 1 - x : x;
+        nLong = y;
+        nLongueur = h;
+      }
+      const int32_t nBord =
+          std::min(Rampe(nLong, o + kDecalageOmbre), Rampe(nLongueur - 1 - nLong + kDecalageOmbre, o + kDecalageOmbre));
+      const int32_t nProfondeur = (o - nTravers) * 100 / o;
+      const int32_t nPourcent = kIntensiteOmbre * nProfondeur / 100 * nBord / 100;
+      uint32_t& p = pPixels[y * w + x];
+      const auto Canal = [&](int32_t nDecalage) {
+        const uint32_t c = (p >> nDecalage) & 0xFF;
+        return (c * uint32_t(100 - nPourcent) / 100) << nDecalage;
+      };
+      p = Canal(16) | Canal(8) | Canal(0);
+    }
   }
-};
-
-void Assombrit(CDCMemoire& bande, int32_t nLargeur, int32_t nHauteur, int32_t x, int32_t y) {
-  OmbreBande ombre;
-  ombre.SetTaille(nLargeur, nHauteur);
-  ombre.SetDecalage(kDecalageOmbre, kDecalageOmbre);
-  ombre.SetIntensite(kIntensiteOmbre);
-  ombre.nMargeX = 0;
-  ombre.nMargeY = 0;
-  ombre.Affiche(bande.hDC, x, y);
 }
 
 CFenetre* pclFenetreDe(CChamp* pclChamp) {
@@ -249,24 +270,27 @@ void CMenuContextuel::CaptureOmbre(const RECT& rcFenetre) {
   TraitePeintures();
   const int32_t nLargeur = rcFenetre.right - rcFenetre.left;
   const int32_t nHauteur = rcFenetre.bottom - rcFenetre.top;
-  const HWND hBureau = GetDesktopWindow();
-  const HDC hEcran = GetWindowDC(hBureau);
+  const HDC hEcran = GetDC(nullptr);
   constexpr int32_t o = ox::kLargeurOmbreMenu;
   m_ombreBas.Libere();
   m_ombreCote.Libere();
   const bool bBas = m_ombreBas.bCree(hEcran, nLargeur + o, o, 32, ox::kMemoryDeviceDib | ox::kMemoryTopDown);
   const bool bCote = m_ombreCote.bCree(hEcran, o, nHauteur, 32, ox::kMemoryDeviceDib | ox::kMemoryTopDown);
+  // Layered windows behind the popup are taken too where the system can; a system that refuses the flag gets the
+  // plain copy.
   const DWORD nOperation = kCopieAvecCalques;
   if (bBas) {
-    BitBlt(m_ombreBas.hDC, 0, 0, nLargeur + o, o, hEcran, rcFenetre.left, rcFenetre.bottom - o, nOperation);
-    Assombrit(m_ombreBas, nLargeur + o, kEpaisseurFlou, 0, -o);
+    if (!BitBlt(m_ombreBas.hDC, 0, 0, nLargeur + o, o, hEcran, rcFenetre.left, rcFenetre.bottom - o, nOperation))
+      BitBlt(m_ombreBas.hDC, 0, 0, nLargeur + o, o, hEcran, rcFenetre.left, rcFenetre.bottom - o, SRCCOPY);
+    Assombrit(m_ombreBas, true, bDroiteAGauche());
   }
   if (bCote) {
     const int32_t x = bDroiteAGauche() ? rcFenetre.left : rcFenetre.right - o;
-    BitBlt(m_ombreCote.hDC, 0, 0, o, nHauteur, hEcran, x, rcFenetre.top, nOperation);
-    Assombrit(m_ombreCote, kEpaisseurFlou, nHauteur, bDroiteAGauche() ? 0 : -o, 0);
+    if (!BitBlt(m_ombreCote.hDC, 0, 0, o, nHauteur, hEcran, x, rcFenetre.top, nOperation))
+      BitBlt(m_ombreCote.hDC, 0, 0, o, nHauteur, hEcran, x, rcFenetre.top, SRCCOPY);
+    Assombrit(m_ombreCote, false, bDroiteAGauche());
   }
-  ReleaseDC(hBureau, hEcran);
+  ReleaseDC(nullptr, hEcran);
 }
 
 bool CMenuContextuel::bAffiche(int32_t x, int32_t y, HWND hParent, uint32_t nDrapeaux) {

@@ -140,4 +140,8 @@ class CMenuContextuel : public CFenetreWinAutonome {
   int32_t m_bDefileHaut = 0;
 };
 
+// After a menu closed: when no WM_COMMAND waits in the thread's queue, the application context forgets the control
+// that the menu was shown for.
+void OublieAppelantSansCommande();
+
 #endif  // WINDOWS_POPUP_MENU_POPUP_MENU_H_

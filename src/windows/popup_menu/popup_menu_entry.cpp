@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bridge/context/application_context.h"
 #include "controls/base/control.h"
 #include "windows/menu/menu.h"
 #include "windows/popup_menu/popup_menu.h"
@@ -29,6 +30,14 @@ HWND hFilleMDI(HWND hClient, int32_t n) {
 }
 
 }  // namespace
+
+void OublieAppelantSansCommande() {
+  // No option will be processed: the control the menu was shown for is forgotten now rather than at a command.
+  MSG msg;
+  if (PeekMessageW(&msg, nullptr, WM_COMMAND, WM_COMMAND, PM_NOREMOVE) || !gpclContexteApplication) return;
+  gpclContexteApplication->sNomAppelantMenu.Vide();
+  gpclContexteApplication->pclAppelantMenu = nullptr;
+}
 
 // ---- A native menu for the export
 
@@ -91,6 +100,7 @@ void CMenu::AfficheMenuContextuel(CMenu* pclMenu, CChamp* pclProprietaire, HWND 
   }
   pclMenu->SetOptionCourante(-1);
   pclPopup->nLibereReference();
+  OublieAppelantSansCommande();
 }
 
 void CMenu::AfficheBarreMenu(CMenu* pclMenu, CFenetre* pclFenetre, const RECT& rcBarre, int32_t nIndice, bool bOuvre,

@@ -1513,6 +1513,10 @@ class CFenetre : public CChamp,
   bool bAfficheAideMenu(UINT nElement, UINT nDrapeaux, HMENU hMenu) override;
   void EffaceAideMenu() override;
   int32_t nChercheCaractereMenu(HMENU hMenu, wchar_t cCaractere) override;
+  bool bMesureElementMenu(MEASUREITEMSTRUCT& mesure) override;
+  bool bDessineElementMenu(const DRAWITEMSTRUCT& dessin) override;
+  // The option of the window's menus whose address an owner-drawn item carries, or null when it is none of them.
+  COptionMenu* pclOptionDeDonnee(ULONG_PTR nDonnee);
   bool bInfoBulleRepond(const NMHDR& entete, LRESULT& lResultat) override;
   bool bZoomMolette(ox::WheelEvent& evenement) override;
   bool bEnCapture() override;

@@ -1,6 +1,8 @@
 // The window's menus: the commands of its menu options, and whether its menu bar is native or drawn by the library.
 #include <windows.h>
 
+#include <wctype.h>
+
 #include <utility>
 
 #include "bridge/context/application_context.h"
@@ -437,4 +439,70 @@ void CFenetre::RetireMenuAide() {
   for (int32_t i = pclSousMenu->nGetNbOptions() - 1; i >= 0; --i) pclSousMenu->SupprimeOption(i);
   while (bRetireMenuSupplementaire(kMenuAide)) {
   }
+}
+
+// ---- Owner-drawn items of the native menus
+
+COptionMenu* CFenetre::pclOptionDeDonnee(ULONG_PTR nDonnee) {
+  if (!nDonnee) return nullptr;
+  // The item data is only an address: it is used once it is found among the window's own options.
+  COptionMenu* pclTrouvee = nullptr;
+  const auto Cherche = [&](CMenu* pclMenu) {
+    if (!pclMenu || pclTrouvee) return;
+    pclMenu->ParcourtOptions(
+        [&](COptionMenu& option) {
+          if (reinterpret_cast<ULONG_PTR>(&option) == nDonnee) pclTrouvee = &option;
+        },
+        true);
+  };
+  Cherche(Menus().pclMenuPrincipal);
+  for (CMenu* pclMenu : Menus().lstMenusSupplementaires) Cherche(pclMenu);
+  return pclTrouvee;
+}
+
+bool CFenetre::bMesureElementMenu(MEASUREITEMSTRUCT& mesure) {
+  COptionMenu* pclOption = pclOptionDeDonnee(mesure.itemData);
+  if (!pclOption) return false;
+  int32_t nLargeur = 0, nHauteur = 0;
+  pclOption->MesureDC(this, nullptr, nLargeur, nHauteur);
+  mesure.itemWidth = UINT(nLargeur);
+  mesure.itemHeight = UINT(nHauteur);
+  return true;
+}
+
+bool CFenetre::bDessineElementMenu(const DRAWITEMSTRUCT& dessin) {
+  COptionMenu* pclOption = pclOptionDeDonnee(dessin.itemData);
+  if (!pclOption) return false;
+  pclOption->Dessine(dessin.hDC, dessin.rcItem, (dessin.itemState & ODS_SELECTED) != 0);
+  return true;
+}
+
+int32_t CFenetre::nChercheCaractereMenu(HMENU hMenu, wchar_t cCaractere) {
+  if (!hMenu) return -1;
+  // The menu of the window whose native menu that is; its owner-drawn items have no text for the system to search.
+  CMenu* pclTrouve = nullptr;
+  const auto Cherche = [&](CMenu* pclMenu) {
+    if (!pclMenu || pclTrouve) return;
+    if (pclMenu->hGetMenuNatif() == hMenu) {
+      pclTrouve = pclMenu;
+      return;
+    }
+    pclMenu->ParcourtOptions(
+        [&](COptionMenu& option) {
+          if (!pclTrouve && option.bEstMenu() && option.pclGetMenu()->hGetMenuNatif() == hMenu)
+            pclTrouve = option.pclGetMenu();
+        },
+        false);
+  };
+  Cherche(Menus().pclMenuPrincipal);
+  for (CMenu* pclMenu : Menus().lstMenusSupplementaires) Cherche(pclMenu);
+  if (!pclTrouve) return -1;
+  const wchar_t cCherche = wchar_t(towupper(cCaractere));
+  for (int32_t i = 0; i < pclTrouve->nGetNbOptions(); ++i) {
+    COptionMenu* pclOption = pclTrouve->pclGetOption(i);
+    if (!pclOption->bEstVisible() || pclOption->bSeparateur()) continue;
+    const wchar_t* pszEt = wcschr(pclOption->pszGetTexte(), L'&');
+    if (pszEt && pszEt[1] && wchar_t(towupper(pszEt[1])) == cCherche) return pclTrouve->nGetPositionNative(pclOption);
+  }
+  return -1;
 }

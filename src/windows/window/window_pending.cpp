@@ -47,7 +47,6 @@ bool CFenetre::bAMenuPopup(const CChamp& /*champ*/, const wchar_t* /*pszNom*/) {
 void CFenetre::AjouteNote(CChamp& /*champ*/) {}
 bool CFenetre::bAfficheAideMenu(UINT /*nElement*/, UINT /*nDrapeaux*/, HMENU /*hMenu*/) { return false; }
 void CFenetre::EffaceAideMenu() {}
-int32_t CFenetre::nChercheCaractereMenu(HMENU /*hMenu*/, wchar_t /*cCaractere*/) { return -1; }
 
 // TODO(windows): window_messages.cpp.
 bool CFenetre::bInfoBulleRepond(const NMHDR& /*entete*/, LRESULT& /*lResultat*/) { return false; }

@@ -28,13 +28,45 @@ Window Design() {
        SubMenu(L"MnuHelp", L"&Help", {Option(L"OptAbout", L"&About", kAbout)})});
 }
 
+// Keys pressed from inside the system's menu loop once its drop-down shows (the loop dispatches thread timers),
+// and left in the queue for that loop: the input helpers would pump them away.
+struct InTheMenuLoop {
+  static inline std::vector<WORD> keys;
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR timer, DWORD) {
+    if (!FindWindowW(L"#32768", nullptr)) return;
+    KillTimer(nullptr, timer);
+    std::vector<INPUT> inputs;
+    for (WORD key : keys)
+      for (bool down : {true, false}) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+        input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+      }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  }
+  static void Press(std::vector<WORD> pressed) {
+    keys = std::move(pressed);
+    SetTimer(nullptr, 0, 50, &Tick);
+  }
+};
+
 class MenuOnAWindow : public AuthoredWindowTest {
  protected:
   static void SetUpTestSuite() {
     AuthoredWindowTest::SetUpTestSuite();
     // The system makes the drawing objects of menu bars once per process, with the first bar it draws.
-    OpenWindow warm = TheHost().Open(Window(L"Warm").Size(100, 50).Menu({Option(L"W", L"W", 1)}));
+    OpenWindow warm =
+        TheHost().Open(Window(L"Warm").Size(100, 50).Menu({SubMenu(L"W", L"&W", {Option(L"X", L"&X", 1)})}));
     ox::test::PumpUntil([&] { return IsWindowVisible(warm.Hwnd()) != 0; });
+    SetForegroundWindow(warm.Hwnd());
+    ox::test::PumpPending();
+    // And those of its drop-downs.
+    InTheMenuLoop::Press({VK_ESCAPE, VK_ESCAPE});
+    ox::test::Keyboard().Chord({VK_MENU, 'W'});
+    ox::test::PumpUntil([] { return FindWindowW(L"#32768", nullptr) == nullptr; });
     ox::test::PumpPending();
     warm.Close();
     ox::test::PumpUntil([&] { return !warm.IsOpen(); });
@@ -69,6 +101,30 @@ TEST_F(MenuOnAWindow, TheRecordBecomesTheNativeBarAndStatesShowAtOnce) {
   EXPECT_EQ(GetMenuState(file, kOpen, MF_BYCOMMAND), UINT(-1));
   OptionOf(window, design, L"OptOpen").Set(Property::kVisible, 1);
   EXPECT_EQ(GetMenuItemID(file, 0), kOpen);
+}
+
+TEST_F(MenuOnAWindow, ChoosingAnOptionWithTheKeyboardRunsItsCode) {
+  const Window design = Design();
+  OpenWindow& window = Open(design);
+  int opened = 0, abouts = 0;
+  OptionOf(window, design, L"OptOpen").On(Event::kMenuOption, [&] { ++opened; });
+  OptionOf(window, design, L"OptAbout").On(Event::kMenuOption, [&] { ++abouts; });
+  SetForegroundWindow(window.Hwnd());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetForegroundWindow() == window.Hwnd(); }));
+
+  InTheMenuLoop::Press({'O'});
+  keyboard.Chord({VK_MENU, 'F'});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return opened == 1; }));
+  EXPECT_EQ(abouts, 0);
+
+  // A greyed option runs nothing.
+  OptionOf(window, design, L"OptAbout").Set(Property::kState, kGreyed);
+  InTheMenuLoop::Press({VK_RETURN, VK_ESCAPE, VK_ESCAPE});
+  keyboard.Chord({VK_MENU, 'H'});
+  ox::test::PumpUntil([] { return FindWindowW(L"#32768", nullptr) == nullptr; });
+  ox::test::PumpPending();
+  EXPECT_EQ(abouts, 0);
+  EXPECT_EQ(opened, 1);
 }
 
 }  // namespace

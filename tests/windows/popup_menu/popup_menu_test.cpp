@@ -1,0 +1,294 @@
+// The popup menu window that the library draws, reached through its export with a native menu: keys choose the
+// right command, Escape none; the menu shows its ticks, greyed items and shadow; a tall menu scrolls and a sub-menu
+// near the screen's right edge opens on the left of its parent.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "authoring.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+using TrackPopup = BOOL(__cdecl*)(HMENU, UINT, int, int, int, HWND);
+
+constexpr UINT kFileA = 301;
+constexpr UINT kFileB = 302;
+constexpr UINT kTicked = 303;
+constexpr UINT kGreyed = 304;
+
+// Real key strokes for a menu loop that is running: they are left in the queue for the loop, which takes them
+// itself (the input helpers would pump them away).
+void PressKeys(std::initializer_list<WORD> keys) {
+  std::vector<INPUT> inputs;
+  for (WORD key : keys) {
+    for (bool down : {true, false}) {
+      INPUT input{};
+      input.type = INPUT_KEYBOARD;
+      input.ki.wVk = key;
+      input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+      const bool extended = key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
+      input.ki.dwFlags = (down ? 0 : KEYEVENTF_KEYUP) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
+      inputs.push_back(input);
+    }
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// The mouse, moved and pressed for real, without pumping.
+void MouseAt(POINT point, DWORD button) {
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = MulDiv(point.x, 65535, width - 1);
+  input.mi.dy = MulDiv(point.y, 65535, height - 1);
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button;
+  SendInput(1, &input, sizeof input);
+}
+
+// The popup windows of this thread that the library shows: topmost tool windows of its class.
+std::vector<HWND> Popups() {
+  std::vector<HWND> found;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM list) {
+        wchar_t name[32] = {};
+        GetClassNameW(window, name, 32);
+        const LONG_PTR styles = GetWindowLongPtrW(window, GWL_EXSTYLE);
+        if (IsWindowVisible(window) && wcscmp(name, L"OmbrixObject") == 0 && (styles & WS_EX_TOOLWINDOW) &&
+            (styles & WS_EX_TOPMOST))
+          reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// Runs `look` from inside the menu's own loop, once the menu shows, then each of `steps` on the ticks that follow
+// (50 ms apart). The loop dispatches timers, so a thread timer reaches the code while the export is still running.
+struct WhileShown {
+  static inline std::function<void()> look;
+  static inline std::vector<std::function<bool()>> steps;  // a step that answers false is tried again
+  static inline bool done = false;
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR timer, DWORD) {
+    if (!done) {
+      if (Popups().empty()) return;
+      done = true;
+      if (look) look();
+      if (steps.empty()) KillTimer(nullptr, timer);
+      return;
+    }
+    if (steps.empty()) {
+      KillTimer(nullptr, timer);
+      return;
+    }
+    if (steps.front()()) steps.erase(steps.begin());
+  }
+};
+
+// A guard against a menu that never closes: after a while its windows are destroyed, which ends its loop.
+void CALLBACK CloseAll(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  for (HWND popup : Popups()) DestroyWindow(popup);
+}
+
+class PopupMenuExport : public AuthoredWindowTest {
+ protected:
+  static void SetUpTestSuite() {
+    AuthoredWindowTest::SetUpTestSuite();
+    // The system makes some drawing objects once per process, with the first popup it draws: show one first.
+    HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING, 1, L"Warm");
+    WhileShown::done = false;
+    WhileShown::look = [] { PressKeys({VK_ESCAPE}); };
+    SetTimer(nullptr, 0, 50, &WhileShown::Tick);
+    auto track = reinterpret_cast<TrackPopup>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ox220obj.dll"), "OXTrackPopupMenuLookXP")));
+    OpenWindow warm = TheHost().Open(Window(L"WarmOwner").Size(100, 50));
+    ox::test::PumpUntil([&] { return IsWindowVisible(warm.Hwnd()) != 0; });
+    SetForegroundWindow(warm.Hwnd());
+    ox::test::PumpPending();
+    if (track) track(menu, 0, 50, 50, 0, warm.Hwnd());
+    DestroyMenu(menu);
+    // And the glyphs of the scroll arrows, which the system draws from a font it makes on first use.
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 16, 16);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    RECT glyph{0, 0, 16, 16};
+    DrawFrameControl(memory, &glyph, DFC_SCROLL, DFCS_SCROLLDOWN | DFCS_FLAT | DFCS_INACTIVE);
+    DrawFrameControl(memory, &glyph, DFC_SCROLL, DFCS_SCROLLUP | DFCS_FLAT);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    warm.Close();
+    ox::test::PumpUntil([&] { return !warm.IsOpen(); });
+  }
+  void SetUp() override {
+    AuthoredWindowTest::SetUp();
+    track_ = reinterpret_cast<TrackPopup>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ox220obj.dll"), "OXTrackPopupMenuLookXP")));
+    ASSERT_NE(track_, nullptr);
+    OpenWindow& window = Open(Window(L"Owner").Size(300, 200).At(100, 100).Background(RGB(255, 255, 255)));
+    owner_ = window.Hwnd();
+    SetForegroundWindow(owner_);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetForegroundWindow() == owner_; }));
+    ox::test::PumpPending();
+    WhileShown::done = false;
+    WhileShown::look = nullptr;
+    WhileShown::steps.clear();
+  }
+  void TearDown() override {
+    if (menu_) DestroyMenu(menu_);
+    AuthoredWindowTest::TearDown();
+  }
+
+  // A menu of a sub-menu, a separator, a ticked and a greyed option.
+  HMENU NestedMenu() {
+    HMENU recent = CreatePopupMenu();
+    AppendMenuW(recent, MF_STRING, kFileA, L"File &A");
+    AppendMenuW(recent, MF_STRING, kFileB, L"File &B");
+    menu_ = CreatePopupMenu();
+    AppendMenuW(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(recent), L"&Recent");
+    AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu_, MF_STRING | MF_CHECKED, kTicked, L"&Ticked");
+    AppendMenuW(menu_, MF_STRING | MF_GRAYED, kGreyed, L"&Greyed");
+    return menu_;
+  }
+
+  // Shows the menu at the point and answers the commands that reached the owner window.
+  std::vector<UINT> Track(HMENU menu, POINT at) {
+    SetTimer(nullptr, 0, 50, &WhileShown::Tick);
+    SetTimer(nullptr, 0, 15000, &CloseAll);
+    track_(menu, 0, at.x, at.y, 0, owner_);
+    // The command is posted to the owner's queue: read it there before anything dispatches it.
+    std::vector<UINT> commands;
+    MSG msg;
+    while (PeekMessageW(&msg, owner_, WM_COMMAND, WM_COMMAND, PM_REMOVE)) commands.push_back(LOWORD(msg.wParam));
+    return commands;
+  }
+
+  TrackPopup track_ = nullptr;
+  HWND owner_ = nullptr;
+  HMENU menu_ = nullptr;
+  ox::test::Keyboard keyboard;
+};
+
+TEST_F(PopupMenuExport, DownRightEnterChoosesTheFirstOptionOfTheSubMenu) {
+  HMENU menu = NestedMenu();
+  WhileShown::look = [] { PressKeys({VK_DOWN, VK_RIGHT, VK_RETURN}); };
+  EXPECT_EQ(Track(menu, POINT{150, 150}), std::vector<UINT>{kFileA});
+  EXPECT_TRUE(Popups().empty());
+}
+
+TEST_F(PopupMenuExport, EscapeChoosesNothing) {
+  HMENU menu = NestedMenu();
+  WhileShown::look = [] { PressKeys({VK_DOWN, VK_ESCAPE}); };
+  EXPECT_TRUE(Track(menu, POINT{150, 150}).empty());
+  EXPECT_TRUE(Popups().empty());
+}
+// The darkest grey level of a region of a capture.
+int Darkest(const ox::test::Capture& shot, RECT region) {
+  int darkest = 255;
+  for (int y = region.top; y < region.bottom; ++y)
+    for (int x = region.left; x < region.right; ++x) {
+      const COLORREF c = shot.Pixel(POINT{x, y});
+      darkest = std::min(darkest, (GetRValue(c) + GetGValue(c) + GetBValue(c)) / 3);
+    }
+  return darkest;
+}
+
+TEST_F(PopupMenuExport, ShowsTicksGreyedOptionsAndAShadow) {
+  HMENU menu = NestedMenu();
+  ox::test::Capture shot = ox::test::Capture::Screen(RECT{0, 0, 1, 1});
+  WhileShown::look = [&] {
+    RECT window{};
+    GetWindowRect(Popups().front(), &window);
+    shot = ox::test::Capture::Screen(window);
+    PressKeys({VK_ESCAPE});
+  };
+  EXPECT_TRUE(Track(menu, POINT{150, 150}).empty());
+  const int w = shot.Width(), h = shot.Height();
+  ASSERT_GT(w, 40);
+  // The shadow darkens the white window behind, along the right and the bottom edges.
+  EXPECT_LT(Darkest(shot, RECT{w - 7, 20, w - 5, 24}), 0xB0);
+  EXPECT_LT(Darkest(shot, RECT{20, h - 7, 24, h - 5}), 0xB0);
+  EXPECT_GT(Darkest(shot, RECT{w - 2, 20, w, 24}), 0xC0);
+  // The ticked option's check mark sits in a frame of the selection colour in the left column.
+  const COLORREF line = GetSysColor(COLOR_HIGHLIGHT);
+  EXPECT_GT(shot.Count(RECT{0, 0, 24, h - 7}, line, 40), 10);
+  // The first option's text is black; the last (greyed) option's text is lighter than black but still drawn.
+  const RECT first{24, 2, w - 30, 20};
+  const RECT last{24, h - 7 - 20, w - 30, h - 7 - 2};
+  EXPECT_LT(Darkest(shot, first), 0x40);
+  EXPECT_GT(Darkest(shot, last), 0x60);
+  EXPECT_LT(Darkest(shot, last), 0xE0);
+}
+TEST_F(PopupMenuExport, AMenuTallerThanTheScreenScrollsWhileItsLowerArrowIsPressed) {
+  menu_ = CreatePopupMenu();
+  for (UINT i = 1; i <= 90; ++i) AppendMenuW(menu_, MF_STRING, i, (L"Option " + std::to_wstring(i)).c_str());
+  RECT window{};
+  ox::test::Capture before = ox::test::Capture::Screen(RECT{0, 0, 1, 1});
+  ox::test::Capture after = before;
+  WhileShown::look = [&] {
+    GetWindowRect(Popups().front(), &window);
+    before = ox::test::Capture::Screen(RECT{window.left, window.top + 14, window.right - 7, window.top + 60});
+    MouseAt(POINT{(window.left + window.right) / 2, GetSystemMetrics(SM_CYSCREEN) - 7}, MOUSEEVENTF_LEFTDOWN);
+  };
+  int ticks = 0;
+  WhileShown::steps = {
+      [&] { return ++ticks >= 6; },
+      [&] {
+        after = ox::test::Capture::Screen(RECT{window.left, window.top + 14, window.right - 7, window.top + 60});
+        MouseAt(POINT{(window.left + window.right) / 2, GetSystemMetrics(SM_CYSCREEN) - 7}, MOUSEEVENTF_LEFTUP);
+        return true;
+      },
+      [] {
+        PressKeys({VK_ESCAPE});
+        return true;
+      }};
+  EXPECT_TRUE(Track(menu_, POINT{200, 50}).empty());
+  // The body fills the monitor's height, between two arrows; what shows below the top arrow has moved.
+  EXPECT_EQ(window.top, 0);
+  EXPECT_GE(window.bottom - 7, GetSystemMetrics(SM_CYSCREEN));
+  ASSERT_GT(before.Width(), 0);
+  EXPECT_FALSE(before.SameAs(RECT{0, 0, before.Width(), before.Height()}, after, POINT{0, 0}));
+}
+
+TEST_F(PopupMenuExport, ASubMenuAtTheScreensRightEdgeOpensOnTheLeftOfItsParent) {
+  HMENU menu = NestedMenu();
+  RECT parent{}, child{};
+  WhileShown::look = [] { PressKeys({VK_DOWN, VK_RIGHT}); };
+  WhileShown::steps = {[&] {
+                         const std::vector<HWND> popups = Popups();
+                         if (popups.size() < 2) return false;
+                         // The newest level comes first in the thread's z-order.
+                         GetWindowRect(popups[0], &child);
+                         GetWindowRect(popups[1], &parent);
+                         return true;
+                       },
+                       [] {
+                         PressKeys({VK_ESCAPE});
+                         return true;
+                       }};
+  const int right = GetSystemMetrics(SM_CXSCREEN);
+  EXPECT_TRUE(Track(menu, POINT{right - 110, 150}).empty());
+  ASSERT_GT(child.right, child.left);
+  // The child's body (its window without the 7-pixel shadow) ends where its parent begins.
+  EXPECT_LE(child.right - 7, parent.left);
+  EXPECT_LE(parent.right, right + 7);
+}
+}  // namespace
+}  // namespace ox::authoring
