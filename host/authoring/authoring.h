@@ -59,6 +59,7 @@ enum class Property : int32_t {
   kBackgroundColour = 21,
   kState = 22,
   kTitle = 35,
+  kPlanes = 36,  // of a window: the plane it shows
   kReturnedValue = 45,
   kMinimum = 56,
   kMaximum = 57,

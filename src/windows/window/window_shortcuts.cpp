@@ -203,7 +203,7 @@ bool CFenetre::bTraiteRaccourciMenu(COptionMenu* pclOption, int32_t nCode, int32
   if (static_cast<uint32_t>(nCode) & ox::kShortcutAlt) RetireCaractere(WM_SYSCHAR);
   const ox::KeepAlive alive(*this);
   const ox::Reference<COptionMenu> option(pclOption);
-  ExecuteCommandeMenu(pclOption->nGetIdOption());
+  pclOption->Execute(this);
   return true;
 }
 

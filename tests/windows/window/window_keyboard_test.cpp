@@ -16,6 +16,7 @@ namespace {
 
 constexpr int32_t kAltS = 0x40000053;
 constexpr int32_t kCtrlK = 0x2000004B;
+constexpr int32_t kCtrlS = 0x20000053;
 
 class WindowKeyboard : public AuthoredWindowTest {
  protected:
@@ -51,6 +52,10 @@ TEST_F(WarmUp, AFirstWindowMovesItsFocus) {
   ox::test::PumpUntil([&] { return GetFocus() == window[L"Send"].Hwnd(); });
   keyboard.Chord({VK_SHIFT, VK_TAB});
   ox::test::PumpUntil([&] { return GetFocus() == window[L"First"].Hwnd(); });
+  // And a first menu bar.
+  OpenWindow& menus = Open(Window(L"WarmMenu").Size(100, 50).Menu({Option(L"W", L"W", 1)}));
+  ox::test::PumpUntil([&] { return GetMenu(menus.Hwnd()) != nullptr; });
+  ox::test::PumpPending();
 }
 
 TEST_F(WindowKeyboard, TabAndShiftTabRaiseTheExitThenTheEntry) {
@@ -107,6 +112,23 @@ TEST_F(WindowKeyboard, EnterEscapeAndShortcutsPressTheirButtons) {
         << std::string(log.begin(), log.end());
   }
   EXPECT_TRUE(window.IsOpen());
+}
+
+TEST_F(WindowKeyboard, AMenuOptionsShortcutRunsItsCode) {
+  Window design = Window(L"MenuKeys")
+                      .Size(300, 80)
+                      .Menu({SubMenu(L"MnuFile", L"&File", {Option(L"OptSave", L"&Save", 101)})})
+                      .Add(Button(L"First").Caption(L"First").At(16, 16, 90, 28));
+  design.Record().mainMenu.options[0].children[0].shortcut = kCtrlS;
+  OpenWindow& window = Open(design);
+  SetForegroundWindow(window.Hwnd());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window[L"First"].Hwnd(); }));
+  int runs = 0;
+  ControlHandle(TheHost(), window.Name(), L"OptSave", design.MenuIdentifier(L"OptSave")).On(Event::kMenuOption, [&] {
+    ++runs;
+  });
+  keyboard.Chord({VK_CONTROL, 'S'});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return runs == 1; }));
 }
 
 TEST_F(WindowKeyboard, AltF4ClosesTheWindow) {
