@@ -36,6 +36,8 @@ class IObjetFenetreVM {
   OX_SLOT(5) virtual void OXSTDCALL Inactivite(HWND hFenetreActive) = 0;
   // A task that the application posted to the interface thread (message 0x74A) reached the run, with its value.
   OX_SLOT(6) virtual void OXSTDCALL TacheInactivite(OXMOT nValeur) = 0;
+  // The window's opening is over and the window is on screen.
+  OX_SLOT(7) virtual void OXSTDCALL Affichee() = 0;
 
   OX_INTERFACE_BODY(IObjetFenetreVM)
 };

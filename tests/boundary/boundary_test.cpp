@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <ox220obj/abi.h>
+#include <ox220obj/activity_module.h>
 #include <ox220obj/barcode_description.h>
 #include <ox220obj/border_elements.h>
 #include <ox220obj/button_frames_interface.h>
@@ -203,6 +204,9 @@ TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
       OX_SLOT_CASE(IMachineVirtuelle, pclCreeObjetFenetre, 328),
       OX_SLOT_CASE(IObjetFenetreVM, nLibere, 0),
       OX_SLOT_CASE(IObjetFenetreVM, Termine, 2),
+      OX_SLOT_CASE(IObjetFenetreVM, Affichee, 7),
+      OX_SLOT_CASE(IModuleActivite, pclGetFenetre, 0),
+      OX_SLOT_CASE(IModuleActivite, Libere, 1),
       OX_SLOT_CASE(IAppelVM, Libere, 52),
       OX_SLOT_CASE(IAppelVM, bAjouteValeur, 55),
       OX_SLOT_CASE(IAppelVM, SetValeurAppel, 58),

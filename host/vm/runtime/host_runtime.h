@@ -120,6 +120,8 @@ struct WindowObjectRecord {
   int32_t modalRunsEnded = 0;
   int32_t idleNotifications = 0;
   std::vector<OXMOT> idleTasks;
+  // How many times the window told it that its opening was displayed.
+  int32_t displayed = 0;
 };
 OX_HOST_API std::vector<WindowObjectRecord> WindowObjects();
 OX_HOST_API void ClearWindowObjects();

@@ -73,6 +73,9 @@ class HostWindowObject final : public IObjetFenetreVM {
   void OXSTDCALL TacheInactivite(OXMOT value) override {
     Update([value](WindowObjectRecord& record) { record.idleTasks.push_back(value); });
   }
+  void OXSTDCALL Affichee() override {
+    Update([](WindowObjectRecord& record) { ++record.displayed; });
+  }
 
  private:
   template <typename Change>

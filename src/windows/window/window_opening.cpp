@@ -7,6 +7,7 @@
 #include <ox220obj/activity_module.h>
 #include <ox220obj/vm_runtime.h>
 #include <ox220obj/vm_window_listener.h>
+#include <ox220obj/vm_window_object.h>
 
 #include "bridge/context/application_context.h"
 #include "bridge/lifecycle/mouse_hook.h"
@@ -369,6 +370,9 @@ void CFenetre::TermineOuverture(void* pclContexteOuverture) {
   m_peinture.bSansClipEnfants = 0;
   MetAJourSiPossible();
   NotifieFenetre(kNotificationAffichee);
+  if (!hGetHwnd()) return;
+  // The window's object in the VM hears that the window is on screen.
+  if (auto* pclObjet = static_cast<IObjetFenetreVM*>(m_liens.pclProjet)) pclObjet->Affichee();
   if (!hGetHwnd()) return;
   m_ouverture.bOuvertureAffichee = 1;
 

@@ -68,6 +68,24 @@ TEST_F(ModalClosing, TheValueThatTheWindowsCodeGivesItComesBackWhenAClickClosesI
   EXPECT_TRUE(IsWindowEnabled(parent.Hwnd()));
 }
 
+// The window's object in the VM hears once that the window is on screen, and is ended, unbound and released when
+// the window closes.
+TEST_F(ModalClosing, TheWindowsObjectHearsItIsDisplayedAndGoesWithIt) {
+  host::ClearWindowObjects();
+  OpenWindow& window = Open(Window(L"ShownOnce").Size(200, 100));
+  const auto record = [] {
+    for (const host::WindowObjectRecord& record : host::WindowObjects())
+      if (record.window == L"ShownOnce") return record;
+    return host::WindowObjectRecord{};
+  };
+  EXPECT_EQ(record().displayed, 1);
+  EXPECT_TRUE(record().bound);
+  window.Close();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  EXPECT_TRUE(record().released);
+  EXPECT_FALSE(record().bound);
+}
+
 // A window that its code closes without giving a value returns none.
 TEST_F(ModalClosing, AWindowClosedWithoutAValueReturnsNone) {
   OpenWindow& parent = Open(Window(L"ModalOwner").Size(360, 220));

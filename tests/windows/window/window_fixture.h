@@ -52,6 +52,7 @@ class ObjetFenetreTest : public IObjetFenetreVM {
   void OXSTDCALL FinBoucleModale() override { ++nFins; }
   void OXSTDCALL Inactivite(HWND) override { ++nInactivites; }
   void OXSTDCALL TacheInactivite(OXMOT nValeur) override { taches.push_back(nValeur); }
+  void OXSTDCALL Affichee() override {}
 
   int32_t nDebuts = 0;
   int32_t nFins = 0;

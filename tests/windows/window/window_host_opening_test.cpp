@@ -318,6 +318,7 @@ class ObjetCode : public IObjetFenetreVM {
   void OXSTDCALL FinBoucleModale() override {}
   void OXSTDCALL Inactivite(HWND) override {}
   void OXSTDCALL TacheInactivite(OXMOT) override {}
+  void OXSTDCALL Affichee() override {}
 };
 
 // A machine that gives every window a code object and records how the opening hands the call's arguments over.
