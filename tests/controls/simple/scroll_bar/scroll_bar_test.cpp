@@ -446,6 +446,32 @@ TEST(RangeScrollBar, AnEmptyRangeHasNoScaleAndADragMovesNothing) {
   controleur.ArreteGlisse();
 }
 
+// Every cut of a record, and a block that claims more than the stream holds, is refused whole or read: never past
+// the end, never half applied.
+TEST(ScrollBarDescription, CutAndOversizedRecordsAreRefusedWhole) {
+  std::vector<uint8_t> v5 = Mots({5, 0, 1, 100, 10, 300, 50, 0, 12, 3, 0});
+  auto barre = Nouveau<CChampAscenseur>(ox::kScrollBarType);
+  auto plage = Nouveau<CChampAscenseurPlage>(ox::kRangeScrollBarType);
+  for (size_t n = 0; n < v5.size(); ++n) {
+    const std::vector<uint8_t> coupe(v5.begin(), v5.begin() + ptrdiff_t(n));
+    Flux flux(coupe);
+    try {
+      barre->ChargeDescriptionAscenseur(flux.flux);
+    } catch (const CXError&) {
+      EXPECT_EQ(barre->nGetMaximum(), 100) << n;
+    }
+    Flux fluxPlage(coupe);
+    try {
+      plage->ChargeDescriptionPlage(fluxPlage.flux);
+    } catch (const CXError&) {
+      EXPECT_EQ(plage->nGetNbValeurs(), 100) << n;
+    }
+  }
+  v5[8 * 4] = 0xF0;  // the block's size word
+  Flux flux(v5);
+  EXPECT_THROW(barre->ChargeDescriptionAscenseur(flux.flux), CXError);
+}
+
 TEST(RangeScrollBarDescription, VersionFiveCarriesTheCountAndFourIsRead) {
   const std::vector<uint8_t> v5 = Mots({5, 0, 1, 365, 90, 300, 50, 0, 12, 90, 1});
   auto plage = Nouveau<CChampAscenseurPlage>(ox::kRangeScrollBarType);
