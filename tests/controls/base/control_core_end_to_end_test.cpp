@@ -323,6 +323,19 @@ TEST_F(ControlsThroughTheModule, NativeChildWindowsFollowTheStackingNumbers) {
   EXPECT_TRUE(Near(printed.Pixel(100, 60), red)) << std::hex << printed.Pixel(100, 60);
   EXPECT_TRUE(Near(printed.Pixel(130, 85), blue)) << std::hex << printed.Pixel(130, 85);
   EXPECT_TRUE(Near(printed.Pixel(50, 85), green)) << std::hex << printed.Pixel(50, 85);
+
+  // The lowest control brought to the top by its stacking number (property 77) shows above the others.
+  const Property kStackingNumber = static_cast<Property>(77);
+  window[L"Bas"].Set(kStackingNumber, 3);
+  EXPECT_EQ(window[L"Bas"].Text(kStackingNumber), L"3");
+  EXPECT_EQ(window[L"Haut"].Text(kStackingNumber), L"2");
+  order.clear();
+  for (HWND child = GetWindow(window.Hwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (child == top || child == middle || child == bottom) order.push_back(child);
+  EXPECT_EQ(order, (std::vector<HWND>{bottom, top, middle}));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(onScreen(POINT{100, 60}), green); }))
+      << std::hex << onScreen(POINT{100, 60});
+  EXPECT_TRUE(Near(onScreen(POINT{30, 25}), red)) << std::hex << onScreen(POINT{30, 25});
 }
 
 // A window's interface object by place: its own slots after the shared ones, and its container table, which the
