@@ -13,6 +13,10 @@
 namespace ox::authoring {
 namespace {
 
+// Private messages of the options' windows: an option's state and its value, by 1-based number.
+constexpr UINT kOptionState = 0x073E;
+constexpr UINT kOptionValue = 0x0740;
+
 class OptionsOnAWindow : public AuthoredWindowTest {
  protected:
   // A point inside the glyph of the first option of a column of options that starts at the control's top left.
@@ -21,12 +25,13 @@ class OptionsOnAWindow : public AuthoredWindowTest {
     return POINT{rect.left + 8, rect.top + 10};
   }
   ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
 };
 
 TEST_F(OptionsOnAWindow, AClickTogglesAThreeStateCheckBoxThroughItsStatesWithOneChangeEach) {
   Control agree = CheckBox(L"Agree").At(16, 16, 200, 60);
   agree.Own<OptionsPart>().Options({L"I agree", L"Send news"}).ThreeState();
-  OpenWindow& window = Open(Window(L"Terms").Size(260, 100).Add(agree));
+  OpenWindow& window = Open(Window(L"Contract").Size(260, 100).Add(agree));
   ControlHandle box = window[L"Agree"];
   int changes = 0;
   box.On(Event::kOptionChanged, [&] { ++changes; });
@@ -37,6 +42,37 @@ TEST_F(OptionsOnAWindow, AClickTogglesAThreeStateCheckBoxThroughItsStatesWithOne
     EXPECT_EQ(box.Text(Property::kValue), expected[i]) << i;
   }
   EXPECT_EQ(Count(box.Identifier(), Event::kOptionChanged), 3u);
+}
+
+TEST_F(OptionsOnAWindow, ADesignedGreyedOptionIsSkippedByTheArrows) {
+  Control sizes = CheckBox(L"Sizes").At(16, 16, 200, 80);
+  sizes.Own<OptionsPart>().Options({L"Small", L"Medium", L"Large"}).Grey(1);
+  OpenWindow& window = Open(Window(L"Order").Size(260, 120).Add(sizes));
+  ControlHandle box = window[L"Sizes"];
+  int changes = 0;
+  box.On(Event::kOptionChanged, [&] { ++changes; });
+  EXPECT_EQ(SendMessageW(box.Hwnd(), kOptionState, 2, 0), 4);
+  mouse.Click(FirstGlyph(box));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return changes == 1; }));
+  keyboard.Press(VK_DOWN);
+  keyboard.Press(VK_SPACE);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return changes == 2; }));
+  EXPECT_EQ(SendMessageW(box.Hwnd(), kOptionValue, 3, 0), 1);
+  EXPECT_EQ(SendMessageW(box.Hwnd(), kOptionValue, 2, 0), 0);
+}
+
+TEST_F(OptionsOnAWindow, ARadioButtonsValueIsTheNumberOfTheClickedOption) {
+  Control size = RadioButton(L"Size").At(16, 16, 200, 80);
+  size.Own<OptionsPart>().Options({L"Small", L"Medium", L"Large"});
+  OpenWindow& window = Open(Window(L"Shirt").Size(260, 120).Add(size));
+  ControlHandle radio = window[L"Size"];
+  EXPECT_EQ(radio.Text(Property::kValue), L"1");
+  radio.Set(Property::kValue, 3);
+  EXPECT_EQ(radio.Text(Property::kValue), L"3");
+  EXPECT_EQ(SendMessageW(radio.Hwnd(), kOptionValue, 3, 0), 1);
+  mouse.Click(FirstGlyph(radio));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return radio.Text(Property::kValue) == L"1"; }));
+  EXPECT_EQ(Count(radio.Identifier(), Event::kOptionChanged), 1u);
 }
 
 }  // namespace
