@@ -28,6 +28,34 @@ class OptionsOnAWindow : public AuthoredWindowTest {
   ox::test::Keyboard keyboard;
 };
 
+// Two windows whose options remember their values.
+Window Preferences() {
+  Control news = CheckBox(L"News").At(16, 16, 200, 24);
+  news.Own<OptionsPart>().Options({L"Send me the news"}).ThreeState();
+  news.Common().rememberedValueMode = 1;
+  Control flags = CheckBox(L"Flags").At(16, 60, 200, 60);
+  flags.Own<OptionsPart>().Options({L"Bold", L"Italic", L"Underline"}).ThreeState();
+  flags.Common().rememberedValueMode = 1;
+  return Window(L"Preferences").Size(260, 140).Add(news).Add(flags);
+}
+Window Shirts() {
+  Control shirt = RadioButton(L"Shirt").At(16, 16, 200, 80);
+  shirt.Own<OptionsPart>().Options({L"Small", L"Medium", L"Large"});
+  shirt.Common().rememberedValueMode = 1;
+  return Window(L"Shirts").Size(260, 120).Add(shirt);
+}
+
+// A window that closes and opens again fills process-wide caches on its first round.
+class WarmUp : public OptionsOnAWindow {};
+TEST_F(WarmUp, WindowsOfOptionsCloseAndOpenAgain) {
+  for (const Window& design : {Preferences(), Shirts()}) {
+    OpenWindow& window = Open(design);
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+    Open(design);
+  }
+}
+
 TEST_F(OptionsOnAWindow, AClickTogglesAThreeStateCheckBoxThroughItsStatesWithOneChangeEach) {
   Control agree = CheckBox(L"Agree").At(16, 16, 200, 60);
   agree.Own<OptionsPart>().Options({L"I agree", L"Send news"}).ThreeState();
@@ -73,6 +101,37 @@ TEST_F(OptionsOnAWindow, ARadioButtonsValueIsTheNumberOfTheClickedOption) {
   mouse.Click(FirstGlyph(radio));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return radio.Text(Property::kValue) == L"1"; }));
   EXPECT_EQ(Count(radio.Identifier(), Event::kOptionChanged), 1u);
+}
+
+TEST_F(OptionsOnAWindow, AThirdStateAndARadioSelectionSurviveReopening) {
+  const Window design = Preferences();
+  const Window shirts = Shirts();
+  {
+    OpenWindow& other = Open(shirts);
+    other[L"Shirt"].Set(Property::kValue, 3);
+    other.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !other.IsOpen(); }));
+    OpenWindow& window = Open(design);
+    window[L"News"].Set(Property::kValue, -1);
+    HWND flagsWindow = window[L"Flags"].Hwnd();
+    // The third option goes to the third state through the keys: unchecked, checked, third state.
+    mouse.Click(FirstGlyph(window[L"Flags"]));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(flagsWindow, kOptionValue, 1, 0) == 1; }));
+    keyboard.Press(VK_DOWN);
+    keyboard.Press(VK_DOWN);
+    keyboard.Press(VK_SPACE);
+    keyboard.Press(VK_SPACE);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(flagsWindow, kOptionValue, 3, 0) == -1; }));
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
+  EXPECT_EQ(Open(shirts)[L"Shirt"].Text(Property::kValue), L"3");
+  OpenWindow& again = Open(design);
+  EXPECT_EQ(again[L"News"].Text(Property::kValue), L"-1");
+  const HWND flagsWindow = again[L"Flags"].Hwnd();
+  EXPECT_EQ(SendMessageW(flagsWindow, kOptionValue, 1, 0), 1);
+  EXPECT_EQ(SendMessageW(flagsWindow, kOptionValue, 2, 0), 0);
+  EXPECT_EQ(SendMessageW(flagsWindow, kOptionValue, 3, 0), -1);
 }
 
 }  // namespace
