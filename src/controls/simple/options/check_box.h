@@ -201,6 +201,8 @@ class CChampInterrupteur : public CChampWin32 {
   int32_t nGetNombreElements() override { return nGetNbOptions(); }
   bool bPeutPrendreFocus() override;
   void SetEtat(int32_t nEtat) override;
+  // The window closes: the value is remembered when the control remembers it.
+  void FermetureFenetre() override { SauveValeur(); }
 
   // Fields.
   bool bColonnesAuContenu() const { return m_bColonnesAuContenu; }

@@ -7,20 +7,20 @@
 
 #include <stdint.h>
 
-#include <vector>
+#include <ox220obj/check_box_interface.h>
 
 #include "controls/base/interface_object.h"
 
 class CChampInterrupteur;
 class CChampSelecteur;
 
-// What other modules do with a check box's options by their 0-based index: counts, captions, states, check
-// states, tooltips, cursors, rectangles, the layout settings and the glyph settings. The operations that set a
-// caption or a state, or delete an option, act only on an index below the option count.
-class CInterfaceChampInterrupteur : public CInterfaceChamp {
+// What other modules do with a check box's or radio button's options by their 0-based index: counts, captions,
+// states, check states, tooltips, cursors, rectangles, the layout settings and the glyph settings. Both interface
+// objects forward their shared slots here. The operations that set a caption or a state, or delete an option, act
+// only on an index below the option count.
+class COperationsOptions {
  public:
-  explicit CInterfaceChampInterrupteur(CChampInterrupteur& champ);
-  CChampInterrupteur& Interrupteur() const;
+  explicit COperationsOptions(CChampInterrupteur& champ) : m_champ(champ) {}
 
   void SetNbOptions(int32_t n);
   int32_t nGetNbOptions();
@@ -36,30 +36,29 @@ class CInterfaceChampInterrupteur : public CInterfaceChamp {
   int32_t nGetValeurOption(int32_t nIndice);
   void ConstruitImageCoche();
   int32_t nGetNbColonnes();
-  bool bGetLigneEtalee();
-  void SetLigneEtalee(bool b);
-  void GetTailleIdeale(SIZE& taille);
-  bool bSetBulleOption(int32_t nIndice, const wchar_t* pszBulle);
+  OXBOOL bGetLigneEtalee();
+  void SetLigneEtalee(OXBOOL b);
+  void GetTailleIdeale(SIZE* pTaille);
+  OXBOOL bSetBulleOption(int32_t nIndice, const wchar_t* pszBulle);
   const wchar_t* pszGetBulleOption(int32_t nIndice);
   int32_t nGetCurseurOption(int32_t nIndice);
   void SetCurseurOption(int32_t nIndice, int32_t nCurseur);
-  bool bGetColonnesAuContenu();
-  void SetColonnesAuContenu(bool b);
-  void GetRectOption(int32_t nIndice, RECT& rect);
+  OXBOOL bGetColonnesAuContenu();
+  void SetColonnesAuContenu(OXBOOL b);
+  void GetRectOption(int32_t nIndice, RECT* prc);
   int32_t nGetStyleCadre1();
   void SetStyleCadre1(int32_t n);
   int32_t nGetStyleCadre2();
   void SetStyleCadre2(int32_t n);
-  bool bGetCocheOptionEntiere();
-  void SetCocheOptionEntiere(bool b);
+  OXBOOL bGetCocheOptionEntiere();
+  void SetCocheOptionEntiere(OXBOOL b);
   int32_t nGetDispositionTexte();
   void SetDispositionTexte(int32_t n);
-  // The option's interface object, with a reference; null outside the options.
   void* pclGetInterfaceOption(int32_t nIndice);
   void InsereOption(int32_t nIndice);
   void DeplaceOption(int32_t a, int32_t b);
-  bool bGetRepartitDansLigne();
-  void SetRepartitDansLigne(bool b);
+  OXBOOL bGetRepartitDansLigne();
+  void SetRepartitDansLigne(OXBOOL b);
   int32_t nGetModeHauteur();
   void SetModeHauteur(int32_t n);
   void SetAnimationOptions(int32_t n);
@@ -68,30 +67,41 @@ class CInterfaceChampInterrupteur : public CInterfaceChamp {
   int32_t nGetLignesImageCoche();
   void SetSecondNombreCoche(int32_t n);
   int32_t nGetSecondNombreCoche();
-  void AjouteObjetOption(void* pclInterfaceOption);
-  void InsereObjetOption(int32_t nIndice, void* pclInterfaceOption);
-  void GetRectInterieur1(int32_t nIndice, RECT& rect);
-  void GetRectInterieur2(int32_t nIndice, RECT& rect);
+  void AjouteObjetOption(void* pclOption);
+  void InsereObjetOption(int32_t nIndice, void* pclOption);
+  void GetRectInterieur1(int32_t nIndice, RECT* prc);
+  void GetRectInterieur2(int32_t nIndice, RECT* prc);
   int32_t nGetOptionImage();
   void SansEffet() {}
 
  private:
   // Lays the options out now, with a device context of the control's window.
   void DisposeMaintenant();
+
+  CChampInterrupteur& m_champ;
 };
 
-// The radio button's: the check box's operations, then the selection, the check-box block in and out of a
+// The check box's interface object: the shared slots, the option operations, and its own deletion.
+class CInterfaceChampInterrupteur : public CInterfaceChamp {
+ public:
+  explicit CInterfaceChampInterrupteur(CChampInterrupteur& champ);
+  CChampInterrupteur& Interrupteur() const;
+
+  void OXSTDCALL Detruit() override { DetruitInterface(1); }
+
+  OX_TYPE_OWN_SLOTS(OX220OBJ_CHECK_BOX_TYPE_SLOTS, 170);
+};
+
+// The radio button's: the check box's option operations, then the selection, the check-box block in and out of a
 // caller's bytes, and the return-value mode.
-class CInterfaceChampSelecteur : public CInterfaceChampInterrupteur {
+class CInterfaceChampSelecteur : public CInterfaceChamp {
  public:
   explicit CInterfaceChampSelecteur(CChampSelecteur& champ);
   CChampSelecteur& Selecteur() const;
 
-  int32_t nGetOptionSelectionnee();
-  void ImporteBlocInterrupteur(const uint8_t* pOctets, uint32_t nTaille);
-  void ExporteBlocInterrupteur(std::vector<uint8_t>& octets);
-  bool bGetModeValeurRenvoyee();
-  void SetModeValeurRenvoyee(bool b);
+  void OXSTDCALL Detruit() override { DetruitInterface(1); }
+
+  OX_TYPE_OWN_SLOTS(OX220OBJ_RADIO_BUTTON_TYPE_SLOTS, 175);
 };
 
 #endif  // CONTROLS_SIMPLE_OPTIONS_CHECK_BOX_INTERFACE_H_

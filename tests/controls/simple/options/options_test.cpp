@@ -18,6 +18,7 @@
 #include "controls/base/property_not_implemented.h"
 #include "controls/simple/options/check_box.h"
 #include "controls/simple/options/check_box_controller.h"
+#include "controls/simple/options/check_box_interface.h"
 #include "controls/simple/options/radio_button.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
@@ -439,6 +440,53 @@ TEST_F(OptionsTest, DeletingAnOptionNeverLeavesAStaleCurrentOption) {
   EXPECT_STREQ(box->pclGetOption(0)->sGetLibelle().psz(), L"First");
   EXPECT_EQ(box->pclGetOption(2)->nGetIndice(), 2);
   box->nLibereReference();
+}
+
+// ---- Interface objects
+
+TEST_F(OptionsTest, OtherModulesWorkOnTheOptionsThroughTheTypeTables) {
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::kCheckBoxType, &object), S_OK);
+  auto* box = static_cast<CChampInterrupteur*>(object);
+  auto* table = static_cast<IInterfaceChampInterrupteur*>(static_cast<IInterfaceChampType*>(box->pclGetInterface()));
+  table->SetNbOptions(4);
+  table->SetNbColonnes(3);
+  EXPECT_EQ(table->nGetNbOptions(), 4);
+  // Two options deleted: the requested columns stay 3 while the layout uses 2.
+  table->SupprimeOption(3);
+  table->SupprimeOption(2);
+  EXPECT_EQ(table->nGetNbColonnes(), 3);
+  EXPECT_EQ(box->nGetNbColonnes(), 2);
+  table->SetAnimationOptions(0);
+  EXPECT_EQ(table->nGetAnimationOptions(), 1);
+  table->SetLignesImageCoche(0);
+  EXPECT_EQ(table->nGetLignesImageCoche(), 1);
+  EXPECT_TRUE(table->bSetBulleOption(1, L"tip"));
+  EXPECT_STREQ(table->pszGetBulleOption(1), L"tip");
+  EXPECT_TRUE(table->bSetBulleOption(1, L""));
+  EXPECT_STREQ(table->pszGetBulleOption(1), L"");
+  EXPECT_FALSE(table->bSetBulleOption(9, L"tip"));
+  EXPECT_EQ(table->pclGetInterfaceOption(9), nullptr);
+  table->nLibere();
+  box->nLibereReference();
+
+  ASSERT_EQ(pclCreeChampParType(ox::kRadioButtonType, &object), S_OK);
+  auto* radio = static_cast<CChampSelecteur*>(object);
+  auto* radioTable =
+      static_cast<IInterfaceChampSelecteur*>(static_cast<IInterfaceChampType*>(radio->pclGetInterface()));
+  radioTable->SetNbOptions(3);
+  CValeur two(2);
+  radio->SetProprieteParId(Property::Value, two);
+  EXPECT_EQ(radioTable->nGetOptionSelectionnee(), 1);
+  // The block goes out as a check box's and comes back.
+  const uint32_t size = radioTable->nExporteBlocInterrupteur(nullptr, 0);
+  std::vector<uint8_t> bytes(sizeof(uint32_t) + size);
+  EXPECT_EQ(radioTable->nExporteBlocInterrupteur(bytes.data() + sizeof(uint32_t), size), size);
+  radioTable->SetNbOptions(1);
+  radioTable->ImporteBlocInterrupteur(bytes.data(), uint32_t(bytes.size()));
+  EXPECT_EQ(radioTable->nGetNbOptions(), 3);
+  radioTable->nLibere();
+  radio->nLibereReference();
 }
 
 // ---- Description

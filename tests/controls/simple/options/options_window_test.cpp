@@ -13,6 +13,10 @@
 namespace ox::authoring {
 namespace {
 
+// Private messages of the options' windows: an option's state and its value, by 1-based number.
+constexpr UINT kOptionState = 0x073E;
+constexpr UINT kOptionValue = 0x0740;
+
 class OptionsOnAWindow : public AuthoredWindowTest {
  protected:
   // A point inside the glyph of the first option of a column of options that starts at the control's top left.
@@ -21,12 +25,41 @@ class OptionsOnAWindow : public AuthoredWindowTest {
     return POINT{rect.left + 8, rect.top + 10};
   }
   ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
 };
+
+// Two windows whose options remember their values.
+Window Preferences() {
+  Control news = CheckBox(L"News").At(16, 16, 200, 24);
+  news.Own<OptionsPart>().Options({L"Send me the news"}).ThreeState();
+  news.Common().rememberedValueMode = 1;
+  Control flags = CheckBox(L"Flags").At(16, 60, 200, 60);
+  flags.Own<OptionsPart>().Options({L"Bold", L"Italic", L"Underline"}).ThreeState();
+  flags.Common().rememberedValueMode = 1;
+  return Window(L"Preferences").Size(260, 140).Add(news).Add(flags);
+}
+Window Shirts() {
+  Control shirt = RadioButton(L"Shirt").At(16, 16, 200, 80);
+  shirt.Own<OptionsPart>().Options({L"Small", L"Medium", L"Large"});
+  shirt.Common().rememberedValueMode = 1;
+  return Window(L"Shirts").Size(260, 120).Add(shirt);
+}
+
+// A window that closes and opens again fills process-wide caches on its first round.
+class WarmUp : public OptionsOnAWindow {};
+TEST_F(WarmUp, WindowsOfOptionsCloseAndOpenAgain) {
+  for (const Window& design : {Preferences(), Shirts()}) {
+    OpenWindow& window = Open(design);
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+    Open(design);
+  }
+}
 
 TEST_F(OptionsOnAWindow, AClickTogglesAThreeStateCheckBoxThroughItsStatesWithOneChangeEach) {
   Control agree = CheckBox(L"Agree").At(16, 16, 200, 60);
   agree.Own<OptionsPart>().Options({L"I agree", L"Send news"}).ThreeState();
-  OpenWindow& window = Open(Window(L"Terms").Size(260, 100).Add(agree));
+  OpenWindow& window = Open(Window(L"Contract").Size(260, 100).Add(agree));
   ControlHandle box = window[L"Agree"];
   int changes = 0;
   box.On(Event::kOptionChanged, [&] { ++changes; });
@@ -37,6 +70,68 @@ TEST_F(OptionsOnAWindow, AClickTogglesAThreeStateCheckBoxThroughItsStatesWithOne
     EXPECT_EQ(box.Text(Property::kValue), expected[i]) << i;
   }
   EXPECT_EQ(Count(box.Identifier(), Event::kOptionChanged), 3u);
+}
+
+TEST_F(OptionsOnAWindow, ADesignedGreyedOptionIsSkippedByTheArrows) {
+  Control sizes = CheckBox(L"Sizes").At(16, 16, 200, 80);
+  sizes.Own<OptionsPart>().Options({L"Small", L"Medium", L"Large"}).Grey(1);
+  OpenWindow& window = Open(Window(L"Order").Size(260, 120).Add(sizes));
+  ControlHandle box = window[L"Sizes"];
+  int changes = 0;
+  box.On(Event::kOptionChanged, [&] { ++changes; });
+  EXPECT_EQ(SendMessageW(box.Hwnd(), kOptionState, 2, 0), 4);
+  mouse.Click(FirstGlyph(box));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return changes == 1; }));
+  keyboard.Press(VK_DOWN);
+  keyboard.Press(VK_SPACE);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return changes == 2; }));
+  EXPECT_EQ(SendMessageW(box.Hwnd(), kOptionValue, 3, 0), 1);
+  EXPECT_EQ(SendMessageW(box.Hwnd(), kOptionValue, 2, 0), 0);
+}
+
+TEST_F(OptionsOnAWindow, ARadioButtonsValueIsTheNumberOfTheClickedOption) {
+  Control size = RadioButton(L"Size").At(16, 16, 200, 80);
+  size.Own<OptionsPart>().Options({L"Small", L"Medium", L"Large"});
+  OpenWindow& window = Open(Window(L"Shirt").Size(260, 120).Add(size));
+  ControlHandle radio = window[L"Size"];
+  EXPECT_EQ(radio.Text(Property::kValue), L"1");
+  radio.Set(Property::kValue, 3);
+  EXPECT_EQ(radio.Text(Property::kValue), L"3");
+  EXPECT_EQ(SendMessageW(radio.Hwnd(), kOptionValue, 3, 0), 1);
+  mouse.Click(FirstGlyph(radio));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return radio.Text(Property::kValue) == L"1"; }));
+  EXPECT_EQ(Count(radio.Identifier(), Event::kOptionChanged), 1u);
+}
+
+TEST_F(OptionsOnAWindow, AThirdStateAndARadioSelectionSurviveReopening) {
+  const Window design = Preferences();
+  const Window shirts = Shirts();
+  {
+    OpenWindow& other = Open(shirts);
+    other[L"Shirt"].Set(Property::kValue, 3);
+    other.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !other.IsOpen(); }));
+    OpenWindow& window = Open(design);
+    window[L"News"].Set(Property::kValue, -1);
+    HWND flagsWindow = window[L"Flags"].Hwnd();
+    // The third option goes to the third state through the keys: unchecked, checked, third state.
+    mouse.Click(FirstGlyph(window[L"Flags"]));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(flagsWindow, kOptionValue, 1, 0) == 1; }));
+    keyboard.Press(VK_DOWN);
+    keyboard.Press(VK_DOWN);
+    keyboard.Press(VK_SPACE);
+    keyboard.Press(VK_SPACE);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return SendMessageW(flagsWindow, kOptionValue, 3, 0) == -1; }));
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
+  EXPECT_EQ(Open(shirts)[L"Shirt"].Text(Property::kValue), L"3");
+  OpenWindow& again = Open(design);
+  EXPECT_EQ(again[L"News"].Text(Property::kValue), L"-1");
+  const HWND flagsWindow = again[L"Flags"].Hwnd();
+  EXPECT_EQ(SendMessageW(flagsWindow, kOptionValue, 1, 0), 1);
+  EXPECT_EQ(SendMessageW(flagsWindow, kOptionValue, 2, 0), 0);
+  EXPECT_EQ(SendMessageW(flagsWindow, kOptionValue, 3, 0), -1);
 }
 
 }  // namespace
