@@ -62,7 +62,7 @@ std::vector<HWND> Popups() {
   std::vector<HWND> found;
   EnumThreadWindows(
       GetCurrentThreadId(),
-      [](HWND window, LPARAM list) {
+      [](HWND window, LPARAM list) WINAPI -> BOOL {
         wchar_t name[32] = {};
         GetClassNameW(window, name, 32);
         const LONG_PTR styles = GetWindowLongPtrW(window, GWL_EXSTYLE);
