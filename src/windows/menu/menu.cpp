@@ -85,9 +85,16 @@ void CMenu::RafraichitStructure() {
   if (m_bPopup) return;
   CChamp* pclFenetre = pclGetFenetre() ? static_cast<CChamp*>(pclGetFenetre()) : nullptr;
   if (!pclFenetre || !pclFenetre->bAFenetreSysteme()) return;
-  // A native bar is drawn again by the system; the window's own drawn bar follows its menu too.
-  if (GetMenu(pclFenetre->hGetHwnd()) == hGetMenuNatif() && hGetMenuNatif()) DrawMenuBar(pclFenetre->hGetHwnd());
-  // TODO(windows): the window lays out and draws its drawn menu bar again.
+  const HWND hFenetre = pclFenetre->hGetHwnd();
+  if (pclGetFenetre()->bMenuDessine()) {
+    // The drawn bar may now need another number of lines: the frame is computed again, and the bar redrawn.
+    SetWindowPos(hFenetre, nullptr, 0, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    pclGetFenetre()->Redessine(nullptr);
+    return;
+  }
+  // A native bar is drawn again by the system.
+  if (hGetMenuNatif() && GetMenu(hFenetre) == hGetMenuNatif()) DrawMenuBar(hFenetre);
 }
 
 COptionMenu* CMenu::pclNouvelleOption(const wchar_t* pszTexte, bool bSousMenu) {

@@ -341,6 +341,11 @@ LRESULT CCadreFenetre::OnNcCalcSize(WPARAM wParam, LPARAM lParam) {
                                                           : DefWindowProcW(hFenetre, WM_NCCALCSIZE, wParam, lParam);
   // A window whose frame the library draws inside keeps the whole rectangle as its client area.
   if (pParams && pclFenetre->bModeCadreEtendu() && !IsIconic(hFenetre)) pParams->rgrc[0] = propose;
+  // A menu bar that the library draws above the client area takes the place of the native one.
+  if (pParams && !IsIconic(hFenetre) && pclFenetre->bMenuDessine() && !pclFenetre->bMenuDansForme()) {
+    RECT& client = pParams->rgrc[0];
+    client.top = std::min(client.bottom, client.top + pclFenetre->nGetHauteurBarreMenu(client.right - client.left));
+  }
   if (pParams && !IsIconic(hFenetre)) {
     const RECT& client = pParams->rgrc[0];
     pclFenetre->Geometrie().ptOrigineClient = POINT{client.left - propose.left, client.top - propose.top};

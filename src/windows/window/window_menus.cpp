@@ -112,8 +112,11 @@ int32_t CFenetre::nGetHauteurBarreMenu(int32_t nLargeur) {
 }
 
 void CFenetre::GetRectZoneClient(RECT& rc, bool bCoordonneesFenetre) {
+  // The frame offsets: with a native window, where its client area begins as last computed; before, the offsets
+  // that the opening size gave.
   POINT cadre{};
   GetDecalageCadre(cadre);
+  if (hGetHwnd() && !IsIconic(hGetHwnd()) && !bEstDroiteAGauche()) cadre = Geometrie().ptOrigineClient;
   RECT client{};
   if (hGetHwnd()) GetClientRect(hGetHwnd(), &client);
   int32_t nLargeur = client.right - client.left;

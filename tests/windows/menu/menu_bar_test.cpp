@@ -1,0 +1,121 @@
+// The menu bar that the library draws: it takes the native bar's place above the client area, wraps to further
+// lines when the window is narrow, paints its options there, follows the mouse and answers hidden, greyed and
+// checked options at once.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+#include "windows/menu/menu.h"
+#include "windows/window/window_fixture.h"
+
+namespace ox::test {
+namespace {
+
+class DrawnMenuBar : public WindowTest {
+ protected:
+  // A window whose main menu the library draws, with options named A to F.
+  CFenetre* FenetreAvecBarre(int32_t w) {
+    CFenetre* fenetre = Fenetre(w, 120);
+    CMenu* menu = fenetre->Menus().pclMenuPrincipal;
+    for (const wchar_t* texte : {L"&File", L"&Edit", L"&View", L"&Insert", L"F&ormat", L"&Tools"})
+      menu->pclAjouteOption(texte, 100 + menu->nGetNbOptions(), false, ox::kPositionFin);
+    menu->SetEtatStyle(1);
+    Recalcule(fenetre);
+    ShowWindow(fenetre->hGetHwnd(), SW_SHOWNA);
+    PumpPending();
+    return fenetre;
+  }
+  static void Recalcule(CFenetre* fenetre) {
+    SetWindowPos(fenetre->hGetHwnd(), nullptr, 0, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  }
+  static int32_t Hauteur(const RECT& rc) { return rc.bottom - rc.top; }
+};
+
+TEST_F(DrawnMenuBar, TakesTheNativeBarsPlaceAndWrapsWhenTheWindowIsNarrow) {
+  CFenetre* large = FenetreAvecBarre(600);
+  CMenu* menu = large->Menus().pclMenuPrincipal;
+  EXPECT_TRUE(large->bMenuDessine());
+  EXPECT_EQ(GetMenu(large->hGetHwnd()), nullptr);
+  const int32_t ligne = menu->nGetHauteurLigneBarre(large);
+  EXPECT_GE(ligne, GetSystemMetrics(SM_CYMENU));
+  EXPECT_EQ(menu->nGetNbLignesBarre(large, 600), 1);
+  RECT barre{};
+  large->GetRectZoneClient(barre, true);
+  EXPECT_GE(Hauteur(barre), ligne);
+  EXPECT_LE(Hauteur(barre), ligne + 1);
+  // The client area starts below the bar.
+  EXPECT_EQ(large->Geometrie().ptOrigineClient.y, barre.bottom);
+
+  // In a narrow window the options go on as many lines as they need; one option never moves off its line alone.
+  CFenetre* etroite = FenetreAvecBarre(120);
+  CMenu* menuEtroit = etroite->Menus().pclMenuPrincipal;
+  const int32_t lignes = menuEtroit->nGetNbLignesBarre(etroite, 120);
+  EXPECT_GE(lignes, 3);
+  EXPECT_EQ(menuEtroit->nGetNbLignesBarre(etroite, 1), menuEtroit->nGetNbVisibles());
+  RECT barreEtroite{};
+  etroite->GetRectZoneClient(barreEtroite, true);
+  EXPECT_GE(Hauteur(barreEtroite), lignes * menuEtroit->nGetHauteurLigneBarre(etroite));
+  RECT premiere{}, derniere{};
+  ASSERT_TRUE(menuEtroit->GetRectOption(etroite, barreEtroite, 0, premiere, true));
+  ASSERT_TRUE(menuEtroit->GetRectOption(etroite, barreEtroite, 5, derniere, true));
+  EXPECT_GT(derniere.top, premiere.top);
+}
+
+TEST_F(DrawnMenuBar, PaintsItsOptionsAndAnswersStatesAtOnce) {
+  CFenetre* fenetre = FenetreAvecBarre(600);
+  CMenu* menu = fenetre->Menus().pclMenuPrincipal;
+  RECT barre{};
+  fenetre->GetRectZoneClient(barre, true);
+  RECT rcFenetre{};
+  GetWindowRect(fenetre->hGetHwnd(), &rcFenetre);
+  RECT premiere{};
+  ASSERT_TRUE(menu->GetRectOption(fenetre, barre, 0, premiere, true));
+  OffsetRect(&premiere, rcFenetre.left, rcFenetre.top);
+  RedrawWindow(fenetre->hGetHwnd(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  PumpPending();
+  // The first option's text is drawn in the bar: dark pixels on the bar's colour.
+  const Capture avant = Capture::Screen(premiere);
+  const COLORREF texte = GetSysColor(COLOR_MENUTEXT);
+  EXPECT_GT(avant.Count(RECT{0, 0, avant.Width(), avant.Height()}, texte, 60), 5);
+
+  // Hiding an option takes it out of the bar at once: the next option takes its place.
+  RECT deuxieme{};
+  ASSERT_TRUE(menu->GetRectOption(fenetre, barre, 1, deuxieme, true));
+  CValeur cache(0);
+  menu->pclGetOption(0)->SetVisible(cache);
+  RECT apres{};
+  ASSERT_TRUE(menu->GetRectOption(fenetre, barre, 1, apres, true));
+  EXPECT_EQ(apres.left, barre.left);
+
+  // A greyed option is inactive: hovering it highlights nothing.
+  CValeur grise(ox::kOptionGrisee);
+  menu->pclGetOption(1)->SetEtat(grise);
+  EXPECT_TRUE(menu->pclGetOption(1)->bEstInactive());
+  POINT centre{(apres.left + apres.right) / 2 + rcFenetre.left, (apres.top + apres.bottom) / 2 + rcFenetre.top};
+  EXPECT_FALSE(menu->bSurvoleBarre(fenetre, centre.x, centre.y, barre));
+  EXPECT_EQ(menu->nGetIndiceSurvole(), -1);
+  // The next one lights up.
+  RECT troisieme{};
+  ASSERT_TRUE(menu->GetRectOption(fenetre, barre, 2, troisieme, true));
+  EXPECT_TRUE(menu->bSurvoleBarre(fenetre, (troisieme.left + troisieme.right) / 2 + rcFenetre.left,
+                                  (troisieme.top + troisieme.bottom) / 2 + rcFenetre.top, barre));
+  EXPECT_EQ(menu->nGetIndiceSurvole(), 2);
+}
+
+TEST_F(DrawnMenuBar, IsMeasuredOnceAWalkNotForEachOption) {
+  CFenetre* fenetre = FenetreAvecBarre(600);
+  CMenu* menu = fenetre->Menus().pclMenuPrincipal;
+  // The line height is kept between walks until sizes change.
+  const int32_t ligne = menu->nGetHauteurLigneBarre(fenetre);
+  menu->pclGetOption(0)->SetLibelle(L"A much longer title for the first option");
+  EXPECT_EQ(menu->nGetHauteurLigneBarre(fenetre), ligne);
+  menu->AppliqueStyleEtat();
+  EXPECT_EQ(menu->nGetHauteurLigneBarre(fenetre), ligne);
+}
+
+}  // namespace
+}  // namespace ox::test
