@@ -500,6 +500,12 @@ void CFenetre::SetVisible(bool bVisible, HDWP* /*phLot*/, HWND /*hParent*/) {
   if (!hGetHwnd()) return;
   const bool bEtaitVisible = IsWindowVisible(hGetHwnd()) != FALSE;
   if (bVisible) {
+    // A window hidden on a plane shows that plane again: the controls of the other planes stay hidden.
+    if (!bEtaitVisible && m_peinture.nPlanAffiche != 0) {
+      const ox::KeepAlive vivante(*this);
+      ChangePlan(std::exchange(m_peinture.nPlanAffiche, 0));
+      if (!hGetHwnd()) return;
+    }
     if (!m_ouverture.bAffichageDemande)
       Affiche(0);
     else
@@ -541,9 +547,10 @@ constexpr int32_t kActionBoutonActivite = 34;
 bool bEstBouton(CChamp& champ) { return champ.nGetTypeChamp() == static_cast<int32_t>(ox::ControlType::Button); }
 
 bool bBoutonDeValidation(CChamp& champ) {
+  // A control that has no button kind is no validation button.
   CValeur genre;
-  champ.GetProprieteParId(Property::ButtonKind, genre);
-  return nValeurEntier(genre) == kGenreBoutonValidation;
+  return champ.bGetProprieteParId(Property::ButtonKind, genre, nullptr) &&
+         nValeurEntier(genre) == kGenreBoutonValidation;
 }
 
 }  // namespace

@@ -67,6 +67,19 @@ TEST_F(WindowPlanes, SwitchingPlanesShowsTheNewPlaneAndHidesTheOther) {
   EXPECT_EQ(nValeurEntier(lu), 2);
 }
 
+// Shown again after it was hidden on a plane, the window applies that plane again: a control of another plane that
+// was shown meanwhile is hidden.
+TEST_F(WindowPlanes, AWindowShownAgainAppliesItsPlaneAgain) {
+  Plan(1);
+  fenetre->SetVisible(false, nullptr, nullptr);
+  ShowWindow(surPlan2->hGetHwnd(), SW_SHOWNA);
+  fenetre->SetVisible(true, nullptr, nullptr);
+  EXPECT_TRUE(IsWindowVisible(fenetre->hGetHwnd()));
+  EXPECT_TRUE(bVisible(surPlan1));
+  EXPECT_FALSE(bVisible(surPlan2));
+  EXPECT_EQ(fenetre->PeintureFenetre().nPlanAffiche, 1);
+}
+
 TEST_F(WindowPlanes, AControlOnSeveralPlanesShowsOnEachOfThem) {
   surPlan1->Empilement().tabCouches = {1, 3};
   Plan(3);
