@@ -9,6 +9,7 @@
 #include "support/pump.h"
 #include "support/screen.h"
 #include "windows/menu/menu.h"
+#include "windows/menu_bar/window_controls.h"
 #include "windows/window/window_fixture.h"
 
 namespace ox::test {
@@ -16,6 +17,17 @@ namespace {
 
 class DrawnMenuBar : public WindowTest {
  protected:
+  static void SetUpTestSuite() {
+    WindowTest::SetUpTestSuite();
+    // The system loads the sizing cursors and the static texts' font once per process, with the first grip.
+    auto* poignee = new CPoigneeFenetre;
+    poignee->bCreeEx(L"", WS_POPUP, nullptr, nullptr, GetModuleHandleW(nullptr), RECT{0, 0, 16, 16});
+    if (poignee->hGetHwnd()) {
+      SendMessageW(poignee->hGetHwnd(), WM_SETCURSOR, WPARAM(poignee->hGetHwnd()), MAKELPARAM(HTCLIENT, 0));
+      DestroyWindow(poignee->hGetHwnd());
+    }
+    poignee->nLibereReference();
+  }
   // A window whose main menu the library draws, with options named A to F.
   CFenetre* FenetreAvecBarre(int32_t w) {
     CFenetre* fenetre = Fenetre(w, 120);
@@ -117,5 +129,28 @@ TEST_F(DrawnMenuBar, IsMeasuredOnceAWalkNotForEachOption) {
   EXPECT_EQ(menu->nGetHauteurLigneBarre(fenetre), ligne);
 }
 
+// The grip starts a resize, with its sizing cursor, only where the window may be resized from it.
+TEST_F(DrawnMenuBar, TheGripSizesOnlyWindowsThatMayBeResizedFromIt) {
+  struct Cas {
+    bool bEnfant;
+    bool bActive;
+    bool bCurseur;
+  };
+  for (const Cas& c : {Cas{false, true, true}, Cas{false, false, false}, Cas{true, true, false}}) {
+    CFenetre* hote = c.bEnfant ? Fenetre(300, 200) : nullptr;
+    CFenetre* fenetre = c.bEnfant ? Fenetre(200, 120, WS_CHILD | WS_VISIBLE, hote->hGetHwnd()) : Fenetre(200, 120);
+    auto* poignee = new CPoigneeFenetre;
+    poignee->Hierarchie().pclFenetreMere = fenetre;
+    poignee->SetActive(c.bActive);
+    poignee->bCreeEx(L"", WS_CHILD | WS_VISIBLE, fenetre->hGetHwnd(), nullptr, GetModuleHandleW(nullptr),
+                     RECT{184, 104, 200, 120});
+    ASSERT_NE(poignee->hGetHwnd(), nullptr);
+    const LRESULT nCurseur =
+        SendMessageW(poignee->hGetHwnd(), WM_SETCURSOR, WPARAM(poignee->hGetHwnd()), MAKELPARAM(HTCLIENT, 0));
+    EXPECT_EQ(nCurseur != 0, c.bCurseur) << c.bEnfant << c.bActive;
+    DestroyWindow(poignee->hGetHwnd());
+    poignee->nLibereReference();
+  }
+}
 }  // namespace
 }  // namespace ox::test

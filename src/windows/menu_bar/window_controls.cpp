@@ -1,0 +1,192 @@
+#include "windows/menu_bar/window_controls.h"
+
+#include <windowsx.h>
+
+#include <utility>
+
+#include <ox220obj/painter.h>
+#include <ox220obj/painter_image.h>
+
+#include "controls/base/control_anchoring.h"
+#include "controls/base/mouse_cursor.h"
+#include "core/colours/colour.h"
+#include "draw/context/drawing_context.h"
+#include "draw/images/theme_loader.h"
+#include "windows/menu/menu.h"
+#include "windows/window/window.h"
+
+namespace {
+constexpr wchar_t kClasse[] = L"OmbrixObject";
+// The grip follows the window's right and bottom edges.
+constexpr uint16_t kAncrageGrip = 5;
+// The theme's gripper of the status bar class.
+constexpr wchar_t kClasseThemeStatut[] = L"STATUS";
+constexpr int32_t kPartieGripper = 3;
+// Display modes of the grip picture: stretched to the grip, and the flags at another DPI.
+constexpr int32_t kModeImageGrip = 2;
+constexpr uint32_t kOptionsImageGrip = 1;
+constexpr uint32_t kOptionsImageGripDpi = 0x200006;
+constexpr uint32_t kCouleurDefaut = 0xFF000000;
+constexpr uint32_t kSansCouleur = 0xFFFFFFFF;
+
+CFenetre* pclFenetreDe(CChamp& champ) {
+  CChamp* pclFenetre = champ.pclGetChampFenetreMere();
+  return pclFenetre && pclFenetre->pclGetServicesAffichage() ? static_cast<CFenetre*>(pclFenetre) : nullptr;
+}
+}  // namespace
+
+// ---- The size grip
+
+CPoigneeFenetre::CPoigneeFenetre() {
+  Ancrage().nDrapeaux = kAncrageGrip;
+  Curseur().SetIdSysteme(ox::kCurseurPoignee);
+  m_paramImage.SetGenre(kModeImageGrip);
+  m_paramImage.SetOptions(kOptionsImageGrip);
+}
+
+CPoigneeFenetre::~CPoigneeFenetre() { LibereImageGrip(); }
+
+const wchar_t* CPoigneeFenetre::pszGetNomClasse() const { return kClasse; }
+
+void CPoigneeFenetre::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
+  CChampLibelle::AjusteStyles(nStyle, nStyleEtendu);
+  if (bEstDroiteAGauche()) nStyleEtendu |= WS_EX_LAYOUTRTL;
+}
+
+CFenetreWin::Traitement CPoigneeFenetre::pfnGetTraitement(UINT nMessage) {
+  switch (nMessage) {
+    case WM_LBUTTONDOWN:
+      return Traitement(&CPoigneeFenetre::OnLButtonDown);
+    case WM_SETCURSOR:
+      return Traitement(&CPoigneeFenetre::OnSetCursor);
+    default:
+      return CChampLibelle::pfnGetTraitement(nMessage);
+  }
+}
+
+void CPoigneeFenetre::LibereImageGrip() {
+  if (IImagePeintre* pclImage = std::exchange(m_pclImage, nullptr)) pclImage->nLibere();
+}
+
+void CPoigneeFenetre::SetImage(const wchar_t* pszChemin) {
+  m_sImage.Affecte(pszChemin);
+  if (!m_pclImage) return;
+  LibereImageGrip();
+  ChargeImageGrip();
+}
+
+void CPoigneeFenetre::ChargeImageGrip() {
+  if (m_pclImage || m_sImage.bVide()) return;
+  SIZE taille{};
+  ChargeImageAvecTaille(m_sImage.psz(), 0, 0, m_pclImage, taille);
+  // TODO(draw): without a picture of the application's, the library's own 16 x 16 grip bitmap (resource 6828)
+  // is loaded through the host's image module once the library carries that resource.
+}
+
+void CPoigneeFenetre::Dessine(HDC hdc, const RECT& rc) {
+  RECT zone = rc;
+  if (m_bSansDessin || !hdc || !RectVisible(hdc, &zone)) return;
+  const HWND hWnd = hGetHwnd();
+  if (bThemeActif()) {
+    CTheme theme;
+    if (bOuvreTheme(theme, hWnd, kClasseThemeStatut)) {
+      nDessineFondTheme(theme, hdc, kPartieGripper, 0, rc);
+      return;
+    }
+  }
+  ChargeImageGrip();
+  if (!m_pclImage) return;
+  CFenetre* pclFenetre = pclFenetreDe(*this);
+  if (pclFenetre && pclFenetre->Taille().nDpiX != USER_DEFAULT_SCREEN_DPI)
+    m_paramImage.SetOptions(kOptionsImageGripDpi);
+  CContexteDessin contexte(hdc, POINT{0, 0}, 0);
+  if (IPeintre* pclPeintre = contexte.pclGetPeintre()) {
+    const RectPeintre cible{rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top};
+    pclPeintre->DessineImage(m_pclImage, &m_paramImage, &cible);
+  }
+}
+
+void CPoigneeFenetre::Peint(CContexteDessin& contexte, bool /*bPrepare*/, HRGN /*hRegion*/) {
+  RECT rc{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+  if (hGetHwnd()) GetClientRect(hGetHwnd(), &rc);
+  OffsetRect(&rc, contexte.nOrigineX, contexte.nOrigineY);
+  Dessine(contexte.hDC, rc);
+}
+
+bool CPoigneeFenetre::bPeutRedimensionner() {
+  if (!m_bActive) return false;
+  CFenetre* pclFenetre = pclFenetreDe(*this);
+  if (!pclFenetre) return false;
+  const HWND hFenetre = static_cast<CChamp*>(pclFenetre)->hGetHwnd();
+  if (!hFenetre) return false;
+  return !GetParent(hFenetre) || (GetWindowLongPtrW(hFenetre, GWL_STYLE) & WS_POPUP) ||
+         pclFenetre->Liens().bFenetreMarquee || _wcsicmp(pclFenetre->pszGetNom(), ox::kNomPostIt) == 0;
+}
+
+LRESULT CPoigneeFenetre::OnLButtonDown(WPARAM, LPARAM) {
+  CFenetre* pclFenetre = pclFenetreDe(*this);
+  const HWND hFenetre = pclFenetre ? static_cast<CChamp*>(pclFenetre)->hGetHwnd() : nullptr;
+  if (!hFenetre || !bPeutRedimensionner()) return 0;
+  RECT rc{};
+  GetWindowRect(hFenetre, &rc);
+  const WPARAM nZone = bEstDroiteAGauche() ? HTBOTTOMLEFT : HTBOTTOMRIGHT;
+  // The system runs its own sizing loop from the corner.
+  SendMessageW(hFenetre, WM_NCLBUTTONDOWN, nZone, MAKELPARAM(rc.right - 1, rc.bottom - 1));
+  return 0;
+}
+
+LRESULT CPoigneeFenetre::OnSetCursor(WPARAM wParam, LPARAM lParam) {
+  if (!bPeutRedimensionner()) return ProcDefaut(hGetHwnd(), WM_SETCURSOR, wParam, lParam);
+  if (bEstDroiteAGauche()) Curseur().SetIdSysteme(ox::kCurseurPoigneeMiroir);
+  return bAppliqueCurseur(static_cast<int16_t>(LOWORD(lParam))) ? 1 : 0;
+}
+
+// ---- The menu bar control
+
+CBarreMenuFenetre::CBarreMenuFenetre(CFenetre* pclFenetre) : m_pclFenetre(pclFenetre) {}
+
+const wchar_t* CBarreMenuFenetre::pszGetNomClasse() const { return kClasse; }
+
+void CBarreMenuFenetre::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
+  CChampLibelle::AjusteStyles(nStyle, nStyleEtendu);
+  if (bEstDroiteAGauche())
+    nStyleEtendu |= WS_EX_LAYOUTRTL;
+  else
+    nStyleEtendu &= ~DWORD(WS_EX_LAYOUTRTL);
+}
+
+CFenetreWin::Traitement CBarreMenuFenetre::pfnGetTraitement(UINT nMessage) {
+  switch (nMessage) {
+    case WM_MOUSEMOVE:
+      return Traitement(&CBarreMenuFenetre::OnMouseMove);
+    case WM_LBUTTONDOWN:
+      return Traitement(&CBarreMenuFenetre::OnLButtonDown);
+    case WM_LBUTTONUP:
+      return Traitement(&CBarreMenuFenetre::OnLButtonUp);
+    default:
+      return CChampLibelle::pfnGetTraitement(nMessage);
+  }
+}
+
+void CBarreMenuFenetre::Peint(CContexteDessin& contexte, bool /*bPrepare*/, HRGN /*hRegion*/) {
+  if (!m_pclFenetre || !contexte.hDC) return;
+  RECT rc{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+  if (hGetHwnd()) GetClientRect(hGetHwnd(), &rc);
+  OffsetRect(&rc, contexte.nOrigineX, contexte.nOrigineY);
+  const uint32_t nFond = m_pclFenetre->PeintureFenetre().nCouleurFenetre1;
+  if (nFond != kCouleurDefaut && nFond != kSansCouleur) {
+    HBRUSH hFond = CreateSolidBrush(nCouleurRGB(nFond));
+    FillRect(contexte.hDC, &rc, hFond);
+    DeleteObject(hFond);
+  }
+  if (CMenu* pclMenu = m_pclFenetre->Menus().pclMenuPrincipal) pclMenu->DessineBarre(m_pclFenetre, contexte.hDC, rc);
+}
+
+LRESULT CBarreMenuFenetre::OnSouris(WPARAM, LPARAM lParam, UINT nMessageNonClient) {
+  const HWND hFenetre = m_pclFenetre ? static_cast<CChamp*>(m_pclFenetre)->hGetHwnd() : nullptr;
+  if (!hFenetre || !hGetHwnd()) return 0;
+  POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  ClientToScreen(hGetHwnd(), &point);
+  SendMessageW(hFenetre, nMessageNonClient, HTMENU, MAKELPARAM(point.x, point.y));
+  return 0;
+}
