@@ -57,6 +57,9 @@ enum OptionCommand : int32_t {
   kCommandCoreEntry = 31947,
   kCommandForcedValue = 31948,
 };
+// The animated changes of an option: checked from unchecked, and the others.
+inline constexpr int32_t kTransitionChecking = 18;
+inline constexpr int32_t kTransitionUnchecking = 19;
 // Error of an option number outside the options.
 inline constexpr int32_t kErrorOptionIndex = 10038;
 }  // namespace ox
@@ -164,6 +167,10 @@ class CChampInterrupteur : public CChampWin32 {
   virtual void ReinitialiseValeur();
   virtual void BasculeOption(int32_t nIndice);
   void ClicOption(int32_t nIndice);
+  // The animated change of an option's look around a click: started over the option's rectangle (checking or
+  // unchecking), then played.
+  bool bDemarreTransition(int32_t nIndice);
+  void TermineTransition();
   void SignaleModification();
   void SetEtatCoche(int32_t nIndice, int32_t nValeur);
   bool bAMenuAutomatique() override;

@@ -110,6 +110,24 @@ int32_t CControleurInterrupteur::OnTaille(ox::SizeEvent& evenement) {
   return nResultat;
 }
 
+LRESULT CControleurInterrupteur::OnContraintTaille(WPARAM wParam, LPARAM lParam) {
+  if (!m_pclChamp) return 0;
+  if (auto* prcCadre = reinterpret_cast<RECT*>(lParam)) m_pclChamp->AgranditPourCadre(*prcCadre);
+  if (auto* prcLimite = reinterpret_cast<RECT*>(wParam)) Champ().AjusteRectangleMin(*prcLimite);
+  return 0;
+}
+
+bool CControleurInterrupteur::bCurseurEnPoint(int32_t x, int32_t y) {
+  if (!m_pclChamp) return false;
+  CChampInterrupteur& champ = Champ();
+  COptionInterrupteur* pclOption = champ.pclGetOption(champ.nOptionSousPoint(x, y, true));
+  if (!pclOption || pclOption->nGetCurseur() == 0) return CControleurStandard::bCurseurEnPoint(x, y);
+  const HCURSOR hCurseur = LoadCursorW(nullptr, MAKEINTRESOURCEW(pclOption->nGetCurseur()));
+  if (!hCurseur) return CControleurStandard::bCurseurEnPoint(x, y);
+  SetCursor(hCurseur);
+  return true;
+}
+
 // ---- Mouse
 
 int32_t CControleurInterrupteur::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {

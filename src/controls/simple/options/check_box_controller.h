@@ -45,6 +45,10 @@ class CControleurInterrupteur : public CControleurStandard {
   int32_t OnToucheRelachee(ox::KeyEvent& evenement) override;
   LRESULT OnSetFocus(WPARAM wParam, LPARAM lParam) override;
   LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam) override;
+  // The smallest rectangle keeps every shown glyph in sight.
+  LRESULT OnContraintTaille(WPARAM wParam, LPARAM lParam) override;
+  // The cursor of the option under the point, greyed options included, when it has one.
+  bool bCurseurEnPoint(int32_t x, int32_t y) override;
 
   LRESULT OnGetCheck(WPARAM wParam, LPARAM lParam);
   LRESULT OnSetCheck(WPARAM wParam, LPARAM lParam);

@@ -151,15 +151,23 @@ void CChampInterrupteur::BasculeOption(int32_t nIndice) {
                                                          : ox::kOptionUnchecked);
 }
 
+bool CChampInterrupteur::bDemarreTransition(int32_t nIndice) {
+  COptionInterrupteur* pclOption = pclGetOption(nIndice);
+  if (!pclOption || m_bCocheOptionEntiere) return false;
+  const int32_t nTransition =
+      pclOption->nGetValeur() == ox::kOptionUnchecked ? ox::kTransitionChecking : ox::kTransitionUnchecking;
+  return bDemarreAnimation(nTransition, pclOption->GetRectOption());
+}
+
+void CChampInterrupteur::TermineTransition() { TermineAnimation(); }
+
 void CChampInterrupteur::ClicOption(int32_t nIndice) {
   COptionInterrupteur* pclOption = pclGetOption(nIndice);
   if (!pclOption || !pclOption->bEnfonce()) return;
-  const bool bTransition =
-      !m_bCocheOptionEntiere &&
-      bDemarreAnimation(pclOption->nGetValeur() == ox::kOptionUnchecked ? 18 : 19, pclOption->GetRectOption());
+  const bool bTransition = bDemarreTransition(nIndice);
   BasculeOption(m_nCourante);
   if (pclOption->nGetEtatDessin(true, true, true)) RedessineOption(nIndice, ox::kRedrawOptionPress);
-  if (bTransition) TermineAnimation();
+  if (bTransition) TermineTransition();
   SignaleModification();
 }
 

@@ -174,12 +174,16 @@ void CChampSelecteur::SelectionneOption(int32_t nIndice, bool bParUtilisateur) {
   {
     const int32_t nAncienne = nGetOptionCochee();
     if (nAncienne != m_nCourante) {
+      COptionInterrupteur* pclSelection = pclGetOption(m_nCourante);
+      const bool bTransition =
+          bParUtilisateur && pclSelection && bDemarreAnimation(ox::kTransitionChecking, pclSelection->GetRectOption());
       if (COptionInterrupteur* pclAncienne = pclGetOption(nAncienne)) {
         pclAncienne->SetValeur(ox::kOptionUnchecked);
         pclAncienne->nGetEtatDessin(nAncienne == nGetOptionSurvolee(), false, bParUtilisateur);
         if (pclAncienne->bAffichee()) RedessineOption(nAncienne, ox::kRedrawOptionPress);
       }
-      if (COptionInterrupteur* pclSelection = pclGetOption(m_nCourante)) pclSelection->SetValeur(ox::kOptionChecked);
+      if (pclSelection) pclSelection->SetValeur(ox::kOptionChecked);
+      if (bTransition) TermineTransition();
       const ox::KeepAlive alive(*this);
       SignaleModification();
       if (!alive.Continue() || !hGetHwnd()) return;

@@ -528,6 +528,58 @@ TEST_F(OptionsTest, TheBlockKeepsSettingsAndOptionsButNotValues) {
   copy->nLibereReference();
 }
 
+TEST_F(OptionsTest, HandWrittenRecordsOfOlderAndNewerVersionsRead) {
+  // An option of version 9: its version word is its state, and its check state follows.
+  {
+    CFluxMemoire stream;
+    stream.EcritChaineUTF8(L"Old", true);
+    stream.EcritEntier(4);
+    stream.EcritEntier(1);
+    stream.Positionne(0, ox::kSeekFromStart);
+    COptionInterrupteur option(nullptr, 0, ox::kOptionActive, ox::kOptionUnchecked);
+    option.Lit(stream);
+    EXPECT_STREQ(option.sGetLibelle().psz(), L"Old");
+    EXPECT_EQ(option.nGetEtat(), ox::kOptionGreyed);
+    EXPECT_EQ(option.nGetValeur(), ox::kOptionUnchecked);
+    EXPECT_EQ(stream.nReste(), 0u);
+  }
+  // A check box block of version 16 with one option: the fields of version 15 are read, the rest skipped.
+  CFluxMemoire stream;
+  stream.EcritEntier(16);  // version
+  stream.EcritEntier(2);   // requested columns
+  stream.EcritEntier(1);   // option count
+  stream.EcritChaineUTF8(L"Only", true);
+  stream.EcritEntier(0);  // an option of an old version: its version word 0 is its state, active
+  stream.EcritEntier(2);
+  stream.EcritChaineUTF8(L"", true);  // glyph image name
+  stream.EcritEntier(0);              // two-state word 0: three states
+  stream.EcritEntier(0);              // single-row spread
+  const uint32_t start = stream.nPosition();
+  stream.EcritEntier(0);  // block size, patched below
+  for (uint32_t word : {0u, 0u, 0u, 3u, 0u, 1u, 1u, 0u, 0u, 0u, 0u}) stream.EcritEntier(word);
+  stream.Ecrit("\0", 1);           // no blocked members
+  stream.EcritEntier(1);           // unchecked-cell flag
+  stream.EcritEntier(0xDEADBEEF);  // a field of a newer writer
+  const uint32_t end = stream.nPosition();
+  stream.Positionne(int32_t(start), ox::kSeekFromStart);
+  stream.EcritEntier(end - start);
+  stream.Positionne(int32_t(end), ox::kSeekFromStart);
+  stream.EcritEntier(0xCAFE);  // what follows the block
+  stream.Positionne(0, ox::kSeekFromStart);
+  CObjet* object = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::kCheckBoxType, &object), S_OK);
+  auto* box = static_cast<CChampInterrupteur*>(object);
+  box->LitBlocInterrupteur(stream);
+  EXPECT_EQ(box->nGetNbOptions(), 1);
+  EXPECT_TRUE(box->bTroisEtats());
+  EXPECT_TRUE(box->pclGetOption(0)->bTroisEtats());
+  EXPECT_FALSE(box->bColonnesAuContenu());
+  EXPECT_EQ(box->nGetLignesDemandees(), 3);
+  EXPECT_FALSE(box->bPlaceesSeules());
+  EXPECT_EQ(stream.nPosition(), end);
+  box->nLibereReference();
+}
+
 TEST_F(OptionsTest, ABlockOutOfRangeIsRefusedAndACountThatCannotFitReadsNothing) {
   CObjet* object = nullptr;
   ASSERT_EQ(pclCreeChampParType(ox::kCheckBoxType, &object), S_OK);

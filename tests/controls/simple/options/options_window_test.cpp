@@ -101,6 +101,9 @@ TEST_F(OptionsOnAWindow, ARadioButtonsValueIsTheNumberOfTheClickedOption) {
   mouse.Click(FirstGlyph(radio));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return radio.Text(Property::kValue) == L"1"; }));
   EXPECT_EQ(Count(radio.Identifier(), Event::kOptionChanged), 1u);
+  keyboard.Press(VK_DOWN);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return radio.Text(Property::kValue) == L"2"; }));
+  EXPECT_EQ(Count(radio.Identifier(), Event::kOptionChanged), 2u);
 }
 
 TEST_F(OptionsOnAWindow, AThirdStateAndARadioSelectionSurviveReopening) {
