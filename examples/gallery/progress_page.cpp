@@ -87,7 +87,7 @@ OX_GALLERY_PAGE(progress, L"Progress bars, dials and spin buttons") {
           .Add(ox::gallery::Heading(L"Heading", L"Progress bars, dials and spin buttons", kLeft, 20, kWidth))
           .Add(ox::gallery::Note(L"Hint", L"Bars and dials show a value between two bounds; spin buttons step one.",
                                  kLeft, 56, kWidth))
-          .Add(Caption(L"BarsCaption", L"Bars at 40 and 65 %, at -30 around zero, and 80 %", kLeft, 92, 270))
+          .Add(Caption(L"BarsCaption", L"Bars at 40, 65, -30 around zero, and 80 %", kLeft, 92, 270))
           .Add(Bar(L"Plain", 40, kLeft, 116, 260, 16))
           .Add(withText)
           .Add(centred)

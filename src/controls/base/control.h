@@ -982,7 +982,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void RedessineCadre();
   bool bPeintCouleurFond(CContexteDessin& contexte, const RECT& rect);
   void RemplitFond(HDC hdc, const RECT& rect, uint32_t nCouleur);
-  void DessineRectFocus(CContexteDessin& contexte, int32_t nRetrait);
+  // The dotted focus frame of the client area, drawn in by the inset; a control that draws it otherwise replaces it.
+  virtual void DessineRectFocus(CContexteDessin& contexte, int32_t nRetrait);
   void DessineFocusFenetre(CContexteDessin& contexte);
   int32_t nGetEtatImage();
   // Opacity, veil and background.

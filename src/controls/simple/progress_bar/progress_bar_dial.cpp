@@ -153,7 +153,7 @@ POINT CVueChampJaugeCirculaire_Win32::PointSurCercle(double dAngle, double r) co
 }
 
 int32_t CVueChampJaugeCirculaire_Win32::nLongueurGraduation() const {
-  if (pclStyle()->nOptionsCadran & ox::kDialFixedTick) return kGraduationFixe;
+  if (pclStyle()->nOptionsCadran & ox::kDialFixedTick) return Jauge().nDpiDepuis96(kGraduationFixe);
   return int32_t(kRatioGraduation * dRayon());
 }
 
@@ -169,10 +169,14 @@ double CVueChampJaugeCirculaire_Win32::dPasGraduation() const {
   return dBase;
 }
 
+int32_t CVueChampJaugeCirculaire_Win32::nHauteurLibelle() const {
+  return Jauge().nDpiDepuis96(std::abs(pclStyle()->styleCadran.police().nGetHauteur()));
+}
+
 double CVueChampJaugeCirculaire_Win32::dRatioHauteurLibelle() const {
   const double r = dRayon();
   if (!(r > 0)) return 0;
-  return kHauteurLibelle * std::abs(const_cast<CStyleTexte&>(pclStyle()->styleCadran).police().nGetHauteur()) / r;
+  return kHauteurLibelle * nHauteurLibelle() / r;
 }
 
 double CVueChampJaugeCirculaire_Win32::dRatioGraduation() const {
@@ -305,7 +309,7 @@ void CVueChampJaugeCirculaire_Win32::DessineGraduations(CContexteDessin& context
     }
   }
   if (!(o & ox::kDialLabels) || !bMarche) return;
-  const int32_t nHauteur = std::abs(pclElement->styleCadran.police().nGetHauteur());
+  const int32_t nHauteur = nHauteurLibelle();
   double dPasLibelle = dPas;
   if (3 * nHauteur > r)
     dPasLibelle *= 5;
@@ -351,7 +355,7 @@ void CVueChampJaugeCirculaire_Win32::DessineFormeAiguille(CContexteDessin& conte
   CElementStyleJauge* pclElement = pclStyle();
   const POINT c = Centre();
   const double co = cos(dRadians(dAngle)), si = sin(dRadians(dAngle));
-  const double nLargeur = pclElement->nLargeurAiguille;
+  const double nLargeur = Jauge().nDpiDepuis96(pclElement->nLargeurAiguille);
   auto place = [&](const PointForme& f) {
     const double d = f.t * (dLongueur + dQueue) - dQueue;
     return POINT{int32_t(c.x + co * d - si * f.w * nLargeur) + contexte.nOrigineX + dx,
@@ -405,7 +409,7 @@ void CVueChampJaugeCirculaire_Win32::DessineMoyeu(CContexteDessin& contexte) {
   const double r = dRayon();
   IImagePeintre* pclImage = pclElement->imageMoyeu.hGetImage();
   if (pclElement->dRatioMoyeu == ox::kRatioMoyeuNonDefini) {
-    const double dTaille = pclImage ? pclImage->nGetLargeur() : pclElement->nTailleMoyeu;
+    const double dTaille = pclImage ? pclImage->nGetLargeur() : Jauge().nDpiDepuis96(pclElement->nTailleMoyeu);
     pclElement->dRatioMoyeu = r > 0 ? dTaille / r : 0;
   }
   const int32_t d = int32_t(floor(pclElement->dRatioMoyeu * r + 0.5));

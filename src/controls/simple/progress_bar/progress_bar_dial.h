@@ -47,6 +47,8 @@ class CVueChampJaugeCirculaire_Win32 : public CVueChampJauge_Win32 {
   void Arc(CContexteDessin& contexte, double dRayonArc, double dDebut, double dFin, uint32_t nCouleur);
   double dRatioGraduation() const;
   double dRatioHauteurLibelle() const;
+  // The height of the labels' font, in the dial's pixels.
+  int32_t nHauteurLibelle() const;
   // Draws the cumulative band's new slices into the off-screen copy and shows it; false when it cannot.
   bool bDessineIncrement();
   // The off-screen copy of the whole dial, drawn once; false when it cannot be made.

@@ -143,7 +143,8 @@ void CVueChampJauge_Win32::ConstruitTexte(RECT& rectBarre, CChaine& sTexte) {
   CMasqueNumerique masque(jauge.sGetMasque().bVide() ? kMasqueDefaut : jauge.sGetMasque().psz());
   // TODO(bridge): the number-format settings that the runtime gives a control go to the mask first.
   const std::wstring nombre = masque.Formate(szNombre, false);
-  const int32_t nHauteurPolice = std::abs(pclElement->styleTexte.police().nGetHauteur());
+  // Lengths are designed at 96 dpi and shown at the bar's.
+  const int32_t nHauteurPolice = jauge.nDpiDepuis96(std::abs(pclElement->styleTexte.police().nGetHauteur()));
   int32_t nLargeur = kLargeursTexte * nHauteurPolice;
   const CChaine& sModele = jauge.sGetModeleTexte();
   if (!sModele.bVide()) {
@@ -165,7 +166,8 @@ void CVueChampJauge_Win32::ConstruitTexte(RECT& rectBarre, CChaine& sTexte) {
   const int32_t nPosition = pclElement->styleTexte.nGetAlignementH();
   if (nPosition == kTexteDroite) rectBarre.right -= nLargeur;
   if (nPosition == kTexteGauche) rectBarre.left += nLargeur;
-  if (rectBarre.right - kBarreMinimale < rectBarre.left) rectBarre.right = rectBarre.left + kBarreMinimale;
+  const int32_t nBarreMinimale = jauge.nDpiDepuis96(kBarreMinimale);
+  if (rectBarre.right - nBarreMinimale < rectBarre.left) rectBarre.right = rectBarre.left + nBarreMinimale;
 }
 
 void CVueChampJauge_Win32::DessineBarre(CContexteDessin& contexte) {

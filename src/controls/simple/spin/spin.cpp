@@ -32,6 +32,8 @@ constexpr uint32_t kMotReserve = 0;
 constexpr int32_t kGenreCadreAncien = 3;
 // The common painting and the content rectangle take the style's frame as a plain background.
 constexpr int32_t kGenreCadreFond = 1;
+// The focus frame lies this far inside the client area.
+constexpr int32_t kRetraitFocus = 2;
 // The frame kinds whose look changes with the mouse.
 constexpr int32_t kGenreCadreEtats = 17;
 // The stopwatch of a step: its action code is the step's event, its kind 8.
@@ -62,24 +64,6 @@ bool bCadreAEtats(const CCadre& cadre) {
   return cadre.nGenre == ox::kFrameImage && cadre.nNombreImages >= 2;
 }
 
-// Holds the style frame's kind at 1 while the common painting or the content rectangle runs.
-class GenreCadreTemporaire {
- public:
-  explicit GenreCadreTemporaire(CElementStyle* pclStyle) : m_pclStyle(pclStyle) {
-    if (!m_pclStyle) return;
-    m_nAvant = m_pclStyle->cadre().nGenre;
-    m_pclStyle->cadre().nGenre = kGenreCadreFond;
-  }
-  ~GenreCadreTemporaire() {
-    if (m_pclStyle) m_pclStyle->cadre().nGenre = m_nAvant;
-  }
-  GenreCadreTemporaire(const GenreCadreTemporaire&) = delete;
-  GenreCadreTemporaire& operator=(const GenreCadreTemporaire&) = delete;
-
- private:
-  CElementStyle* m_pclStyle;
-  int32_t m_nAvant = 0;
-};
 }  // namespace
 
 // ---- Creation and life
@@ -358,8 +342,23 @@ void CChampSpin::Redessine(uint32_t nDrapeaux) {
 }
 
 void CChampSpin::Peint(CContexteDessin& contexte, bool bPrepare, HRGN hRegion) {
-  const GenreCadreTemporaire genre(pclGetStyle());
+  // The common painting takes the style's frame as a plain background; the buttons are drawn in its real kind.
+  CElementStyle* pclStyle = pclGetStyle();
+  if (!pclStyle || m_nGenreCadreReel >= 0) {
+    CChampWin32::Peint(contexte, bPrepare, hRegion);
+    return;
+  }
+  m_nGenreCadreReel = pclStyle->cadre().nGenre;
+  pclStyle->cadre().nGenre = kGenreCadreFond;
   CChampWin32::Peint(contexte, bPrepare, hRegion);
+  pclStyle->cadre().nGenre = m_nGenreCadreReel;
+  m_nGenreCadreReel = -1;
+}
+
+void CChampSpin::DessineRectFocus(CContexteDessin& contexte, int32_t) {
+  const CElementStyleSpin* pclStyle = pclGetStyleSpin();
+  if (pclStyle && const_cast<CElementStyleSpin*>(pclStyle)->cadre().bImageCinqEtats()) return;
+  CChampWin32::DessineRectFocus(contexte, kRetraitFocus);
 }
 
 bool CChampSpin::bAspectSurvol() {
@@ -413,6 +412,9 @@ void CChampSpin::DessineBouton(CContexteDessin& contexte, CCadreFlecheSpin& cadr
                                bool bInactif, bool bDiminution) {
   CElementStyleSpin* pclStyle = pclGetStyleSpin();
   if (!pclStyle) return;
+  // Inside the common painting the style's frame stands as a plain background: its real kind comes back here.
+  const int32_t nGenrePeinture = pclStyle->cadre().nGenre;
+  if (m_nGenreCadreReel >= 0) pclStyle->cadre().nGenre = m_nGenreCadreReel;
   const CCadre* pclModele = &pclStyle->cadre();
   // An image frame that names a picture draws the decrease button from the style's second frame, given the
   // picture.
@@ -424,6 +426,7 @@ void CChampSpin::DessineBouton(CContexteDessin& contexte, CCadreFlecheSpin& cadr
     pclModele = &pclStyle->cadreSpin;
   }
   cadre.Dessine(contexte, pclStyle, pclModele, nDirection, bEnfonce, bInactif, pclStyle->bOption());
+  pclStyle->cadre().nGenre = nGenrePeinture;
 }
 
 // ---- Description record

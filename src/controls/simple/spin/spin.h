@@ -125,6 +125,8 @@ class CChampSpin : public CChampWin32 {
   void PeintContenu(CContexteDessin& contexte) override;
   void Peint(CContexteDessin& contexte, bool bPrepare, HRGN hRegion) override;
   bool bFondTransparent() override;
+  // The focus frame lies two pixels inside the buttons' edges; a frame of five pictures shows the focus itself.
+  void DessineRectFocus(CContexteDessin& contexte, int32_t nRetrait) override;
   bool bAspectSurvol();
   void Redessine(uint32_t nDrapeaux);
   const CCadreFlecheSpin& CadreAugmentation() const { return m_cadreAugmentation; }
@@ -183,6 +185,7 @@ class CChampSpin : public CChampWin32 {
   int32_t m_nIntervalle = ox::kSpinDefaultInterval;
   CChaine m_sTexte;  // a text of the description, kept and exchanged; the spin does not use it
   CRappelSpin* m_pclRappel = nullptr;
+  int32_t m_nGenreCadreReel = -1;  // the style frame's kind while the common painting holds it at 1, else -1
 };
 
 #endif  // CONTROLS_SIMPLE_SPIN_SPIN_H_

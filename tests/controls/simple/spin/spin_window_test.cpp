@@ -17,6 +17,7 @@
 #include "runtime/host_runtime.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 namespace {
@@ -200,6 +201,27 @@ TEST_F(SpinOnAWindow, EventCodeThatClosesTheWindowStopsTheRepeat) {
   Settle(150);
   mouse.Release(up);
   EXPECT_EQ(ups, 2);
+}
+
+TEST_F(SpinOnAWindow, EachButtonIsDrawnInTheKindOfTheStylesFrame) {
+  Control design = Spin(L"Count").At(20, 20, 40, 24);
+  // A raised face: a dark line along the bottom of each button, which the focus frame (two pixels in) leaves alone.
+  design.Own<SpinPart>().style.element.frame.frame.kind = static_cast<int32_t>(FrameKind::kRaised3D);
+  design.Own<SpinPart>().style.element.frame.frame.background = kShadeFace;
+  design.Own<SpinPart>().style.element.option = 0;
+  OpenWindow& window = OpenWith(design);
+  const HWND hwnd = window[L"Count"].Hwnd();
+  auto darkBottom = [&] {
+    const auto capture = ox::test::Capture::Window(hwnd);
+    const int y = capture.Height() - 1;
+    int dark = 0;
+    for (int x = 0; x < capture.Width(); ++x) {
+      const COLORREF c = capture.Pixel(POINT{x, y});
+      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 140) ++dark;
+    }
+    return dark > capture.Width() / 2;
+  };
+  EXPECT_TRUE(ox::test::PumpUntil(darkBottom));
 }
 
 TEST_F(SpinOnAWindow, TheInterfaceObjectsOwnSlotsReachTheSpin) {
