@@ -1436,7 +1436,8 @@ class CFenetre : public CChamp,
   void GetPlusGrandRectLibre(std::vector<CChamp*>&, int32_t, int32_t, RECT&);
   // (point out) position of a new note.
   void GetPositionNouveauPostIt(POINT&);
-  void GetRectInterieurFenetre();
+  // (rectangle out) the inner rectangle of the window relative to its frame, moved by its client area's origin.
+  void GetRectInterieurFenetre(RECT& rc);
   // (width, height) the largest free rectangle of at least that size, empty when none.
   void GetRectLibre(int32_t, int32_t);
   // (out rectangle, mode).
@@ -1465,8 +1466,8 @@ class CFenetre : public CChamp,
   void SetTailleContenuBrute(int32_t, int32_t);
   // (w, h).
   void SetTailleLayout(int32_t, int32_t);
-  // (w, h).
-  void SetTailleReference(int32_t, int32_t);
+  // (w, h) the reference client size of the layout, and the size grip's reference place in its corner.
+  void SetTailleReference(int32_t nLargeur, int32_t nHauteur);
   // Whether a visible control of the window answers true to a control operation.
   bool bAChampActifSpecial();
   // Whether the window holds a note.
@@ -1474,6 +1475,8 @@ class CFenetre : public CChamp,
   // (gauge object) true when the gauge object is the last one, in the window's control order, among the controls
   // whose gauge object exists and is shown.
   bool bEstDerniereJaugeVisible(int32_t);
+  // The window is one of the application's own: not a window of the runtime, an error window, a built-in box, a
+  // print preview of another thread or an internal window; and it belongs to the application's main thread.
   bool bEstFenetreApplication();
   bool bEstFenetreErreur();
   bool bGetRemplacementRepertoire();

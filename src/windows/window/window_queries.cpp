@@ -9,6 +9,7 @@
 #include <stdint.h>
 #include <wchar.h>
 
+#include "bridge/context/application_context.h"
 #include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/key_routing.h"
@@ -18,6 +19,9 @@
 namespace {
 // The button kind that validates the window.
 constexpr int32_t kGenreBoutonValidation = 1;
+// The size grip's side at 96 DPI.
+constexpr int32_t kCotePoignee = 16;
+constexpr int32_t kDpiStandard = 96;
 }  // namespace
 
 bool CFenetre::bFermePopupChamps(int32_t nRaison) {
@@ -90,4 +94,30 @@ bool CFenetre::bModeAffichageStandard() {
 void CFenetre::GetEcartReference(int32_t x, int32_t y, int32_t& dx, int32_t& dy) {
   dx = x - Taille().nLargeurReference;
   dy = y - Taille().nHauteurReference;
+}
+
+void CFenetre::GetRectInterieurFenetre(RECT& rc) {
+  GetRectangleInterieur(rc);
+  RECT origine{};
+  GetOrigineDansFenetre(origine, 0);
+  OffsetRect(&rc, origine.left, origine.top);
+}
+
+bool CFenetre::bEstFenetreApplication() {
+  const wchar_t* pszNom = pszGetNom();
+  for (const wchar_t* pszRuntime : {L"FenAssert", L"FenetreEmulateurCE", L"FEN_PopupChoixDateTlm"})
+    if (pszNom && wcscmp(pszNom, pszRuntime) == 0) return false;
+  if (bEstFenetreErreur() || bEstBoiteMessage() || bEstApercuAutreThread() || bSupportFenInterne()) return false;
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd || !gpclContexteApplication) return true;
+  return GetWindowThreadProcessId(hWnd, nullptr) == gpclContexteApplication->nThreadPrincipal;
+}
+
+void CFenetre::SetTailleReference(int32_t nLargeur, int32_t nHauteur) {
+  Taille().nLargeurReference = nLargeur;
+  Taille().nHauteurReference = nHauteur;
+  if (CChamp* pclPoignee = Menus().pclPoignee) {
+    const int32_t nCote = MulDiv(kCotePoignee, nGetDpi(0), kDpiStandard);
+    pclPoignee->Geometrie().ptReferenceHautGauche = POINT{nLargeur - nCote, nHauteur - nCote};
+  }
 }

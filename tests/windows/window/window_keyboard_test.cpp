@@ -131,6 +131,28 @@ TEST_F(WindowKeyboard, AMenuOptionsShortcutRunsItsCode) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return runs == 1; }));
 }
 
+TEST_F(WindowKeyboard, SwitchingPlanesHidesTheOtherPlaneAndMovesTheFocusOffIt) {
+  Control first = Button(L"First").Caption(L"First").At(16, 16, 90, 28);
+  first.Common().layer = 1;
+  Control second = Button(L"Second").Caption(L"Second").At(120, 16, 90, 28);
+  second.Common().layer = 2;
+  Control always = Button(L"Always").Caption(L"Always").At(224, 16, 90, 28);
+  OpenWindow& window = Open(Window(L"Planes").Size(340, 80).Add(first).Add(second).Add(always));
+  window.Self().Set(Property::kPlanes, 1);
+  SetForegroundWindow(window.Hwnd());
+  SetFocus(window[L"First"].Hwnd());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window[L"First"].Hwnd(); }));
+  EXPECT_FALSE(IsWindowVisible(window[L"Second"].Hwnd()));
+
+  window.Self().Set(Property::kPlanes, 2);
+  ox::test::PumpPending();
+  EXPECT_FALSE(IsWindowVisible(window[L"First"].Hwnd()));
+  EXPECT_TRUE(IsWindowVisible(window[L"Second"].Hwnd()));
+  EXPECT_TRUE(IsWindowVisible(window[L"Always"].Hwnd()));
+  EXPECT_NE(GetFocus(), window[L"First"].Hwnd());
+  EXPECT_EQ(window.Self().Text(Property::kPlanes), L"2");
+}
+
 TEST_F(WindowKeyboard, AltF4ClosesTheWindow) {
   OpenWindow& window = OpenRow(L"AltF4", ButtonKind::kNormal);
   keyboard.Chord({VK_MENU, VK_F4});
