@@ -191,6 +191,8 @@ bool CContexteApplication::bActivationBloquee(CFenetre* pclFenetre) {
 
 void CContexteApplication::DemandeDeverrouillage() {
   if (!bEnVeille) return;
+  // The activations that putting the windows away causes ask for nothing.
+  if (bMiseEnVeilleEnCours) return;
   if (bDeverrouillageEnCours) {
     if (CFenetre* pclVerrou = pclTrouveFenetre(kFenetreVerrou)) {
       if (IsIconic(pclVerrou->hGetHwnd())) {
