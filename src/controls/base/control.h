@@ -277,6 +277,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // A built-in scroll bar takes its range and position from its owner's scroll information (bar 1 vertical, 0
   // horizontal), making its window first when it has none. Other controls ignore it.
   virtual void MetAJourDepuisProprietaire(int32_t /*nBarre*/) {}
+  // An owner control hears that one of its sub-controls changed by the user's hand, with the sub-control's own
+  // code of the change (a range scroll bar's `ox::RangeChange`). Owners that follow their sub-controls replace it.
+  virtual void SousChampModifie(CChamp* /*pclSousChamp*/, int32_t /*nCode*/) {}
 
   // Lists of numbers and input messages. The common lists: list 0 is {14}, list 1 none; the input messages are
   // mouse, wheel, keyboard and character, focus, scrolling, context menu, move, size and dropped files.

@@ -160,7 +160,8 @@ void CChampAscenseurPlage::NotifieChangement(int32_t nCode) {
   const HWND hWnd = hGetHwnd();
   const ox::KeepAlive alive(*this);
   if (m_pclChampLie) m_pclChampLie->PlageModifiee(nGetDebut(), nBorne32(int64_t(nGetDebut()) + nGetNbValeurs()));
-  // TODO(base): the owner control is told that its sub-control changed, with the code.
+  if (!alive.Continue()) return;
+  if (CChamp* pclProprietaire = Hierarchie().pclProprietaire) pclProprietaire->SousChampModifie(this, nCode);
   if (!alive.Continue()) return;
   PeintMaintenant();
   if (nCode == ox::kRangeSwitched) {

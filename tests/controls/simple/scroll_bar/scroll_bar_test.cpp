@@ -426,6 +426,41 @@ TEST(RangeScrollBar, ADoubleClickOnTheThumbSwitchesBetweenTheWholeRangeAndTheWin
   EXPECT_EQ(plage->nGetNbValeurs(), 40);
 }
 
+TEST(RangeScrollBar, ItsOwnerAndItsLinkedControlHearEachChangeOfTheWindow) {
+  struct Proprietaire : ChampStandardTest {
+    void SousChampModifie(CChamp* pclSousChamp, int32_t nCode) override {
+      sousChamp = pclSousChamp;
+      codes.push_back(nCode);
+    }
+    CChamp* sousChamp = nullptr;
+    std::vector<int32_t> codes;
+  };
+  struct Suiveur : IChampSuitPlage {
+    void PlageModifiee(int32_t nDebut, int32_t nFin) override { plages.push_back({nDebut, nFin}); }
+    std::vector<std::pair<int32_t, int32_t>> plages;
+  };
+  Tenu<Proprietaire> proprietaire(new Proprietaire);
+  Suiveur suiveur;
+  auto plage = Barre<CChampAscenseurPlage>(ox::kRangeScrollBarType, false, 200, 20);
+  plage->SetBornes(0, 99, 100);
+  plage->SetPosition(10);
+  plage->SetFin(60);
+  plage->SetProprietaire(proprietaire.get());
+  plage->SetChampLie(&suiveur);
+  CControleurType72 controleur(plage.get());
+  controleur.CommenceGlisse(100, ox::kHandleDragStart);
+  ox::MouseEvent souris;
+  souris.x = 110;
+  controleur.OnSourisDeplacee(souris);
+  EXPECT_EQ(proprietaire->sousChamp, plage.get());
+  EXPECT_EQ(proprietaire->codes, std::vector<int32_t>{ox::kRangeStartDragged});
+  ASSERT_EQ(suiveur.plages.size(), 1u);
+  EXPECT_EQ(suiveur.plages[0], std::make_pair(15, 60));
+  controleur.ArreteGlisse();
+  plage->SetChampLie(nullptr);
+  plage->SetProprietaire(nullptr);
+}
+
 TEST(RangeScrollBar, AnEmptyRangeHasNoScaleAndADragMovesNothing) {
   auto plage = Barre<CChampAscenseurPlage>(ox::kRangeScrollBarType, false, 200, 20);
   plage->SetBornes(0, 99, 20);
