@@ -97,6 +97,12 @@ void Mouse::Click(POINT point, MouseButton button) {
   Release(point, button);
 }
 
+void Mouse::Wheel(int notches) {
+  INPUT input = MouseInput(MOUSEEVENTF_WHEEL);
+  input.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);
+  Send({input});
+}
+
 void Keyboard::Down(WORD virtualKey) { Send({Key(virtualKey, true)}); }
 
 void Keyboard::Up(WORD virtualKey) { Send({Key(virtualKey, false)}); }

@@ -17,6 +17,8 @@ class Mouse {
   void Press(POINT point, MouseButton button = MouseButton::Left);
   void Release(POINT point, MouseButton button = MouseButton::Left);
   void Click(POINT point, MouseButton button = MouseButton::Left);
+  // Turns the wheel by notches: positive away from the user, negative towards.
+  void Wheel(int notches);
 };
 
 class Keyboard {

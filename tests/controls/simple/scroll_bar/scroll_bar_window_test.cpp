@@ -137,6 +137,25 @@ TEST_F(ScrollBarOnAWindow, KeysMoveAFocusedBarAndEachEndsTheAction) {
   EXPECT_EQ(changes, 0);
 }
 
+TEST_F(ScrollBarOnAWindow, TheWheelMovesAFocusedBarByItsLinesAndStopsAtTheEnds) {
+  OpenWindow& window = OpenBar();
+  const HWND bar = window[L"Bar"].Hwnd();
+  SetFocus(bar);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == bar; }));
+  mouse.MoveTo(Along(window, 100));
+  UINT lines = 3;
+  SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+  if (lines == WHEEL_PAGESCROLL) GTEST_SKIP() << "the wheel scrolls by pages here";
+  const int32_t before = Value(window);
+  // Two notches towards the user in one turn: down the range by twice the lines, one change.
+  mouse.Wheel(-2);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return changes == 1; }));
+  EXPECT_EQ(Value(window), before + 2 * int32_t(lines));
+  mouse.Wheel(100);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return changes == 2; }));
+  EXPECT_EQ(Value(window), 0);
+}
+
 TEST_F(ScrollBarOnAWindow, ABarMadeInactiveWhilePressedGivesTheCaptureBackAndRaisesNothing) {
   OpenWindow& window = OpenBar();
   const POINT arrow = Along(window, -4);
