@@ -458,6 +458,13 @@ TEST_F(OptionsTest, DeletingAnOptionNeverLeavesAStaleCurrentOption) {
   box->SetOptionCourante(-1, true, false);
   box->SetOptionCourante(9, true, false);
   EXPECT_EQ(box->nGetOptionCourante(), -1);
+  EXPECT_EQ(box->pclGetElementIndice(2), box->pclGetOption(1));
+  try {
+    box->pclGetElementIndice(3);
+    ADD_FAILURE() << "option 3 of 2";
+  } catch (const CXError& error) {
+    EXPECT_EQ(uint32_t(error.nIdentifiant), uint32_t(ox::kErrorOptionIndex));
+  }
   box->InsereOption(0, true, L"First", nullptr, nullptr);
   EXPECT_STREQ(box->pclGetOption(0)->sGetLibelle().psz(), L"First");
   EXPECT_EQ(box->pclGetOption(2)->nGetIndice(), 2);
