@@ -326,6 +326,12 @@ void* CChampInterrupteur::pclGetOptionIndice(int32_t nNumero, CXError* pclErreur
   return m_options[size_t(nNumero - 1)]->pclGetInterface();
 }
 
+CObjet* CChampInterrupteur::pclGetElementIndice(int32_t nNumero) {
+  if (nNumero < 1 || nNumero > nGetNbOptions())
+    throw _CXErrorModule1(ox::kErrorOptionIndex, nNumero, CObjet::pszGetNom(), nGetNbOptions());
+  return m_options[size_t(nNumero - 1)];
+}
+
 void CChampInterrupteur::SetLibellesOptions(const wchar_t* pszTexte) {
   if (!pszTexte) return;
   int32_t k = 0;

@@ -121,6 +121,8 @@ class CChampInterrupteur : public CChampWin32 {
   void SetValeurOption(int32_t nIndice, int32_t nValeur);
   // The option's interface object for a 1-based number; error 10038 into the record outside the options.
   void* pclGetOptionIndice(int32_t nNumero, CXError* pclErreur);
+  // The language's index access: the option of a 1-based number; error 10038 outside the options.
+  CObjet* pclGetElementIndice(int32_t nNumero) override;
 
   // Columns.
   void SetNbColonnes(int32_t n);

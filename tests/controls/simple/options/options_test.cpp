@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -24,6 +26,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/elements/check_box_element.h"
 #include "support/input.h"
+#include "support/memory_bitmap.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -42,6 +45,21 @@ class OptionsWindow : public TestWindow {
   int32_t nGetDpi(int32_t) override { return dpi; }
   int32_t dpi = 96;
 };
+
+// Writes the capture of a window as NAME.png into the folder that OX_SHEET_DIR names, if any.
+void SaveSheet(HWND window, const std::wstring& name) {
+  const char* folder = getenv("OX_SHEET_DIR");
+  if (!folder) return;
+  RECT client{};
+  GetClientRect(window, &client);
+  MemoryBitmap bitmap(client.right, client.bottom);
+  HDC screen = GetDC(window);
+  BitBlt(bitmap.Dc(), 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+  ReleaseDC(window, screen);
+  std::wstring path;
+  for (const char* p = folder; *p; ++p) path += wchar_t(*p);
+  bitmap.SavePng((path + L"\\" + name + L".png").c_str());
+}
 
 int32_t Value(CObjet& object) {
   CValeur value;
@@ -169,6 +187,10 @@ TEST_P(OptionsLayout, SevenOptionsInThreeColumnsFillThreeTwoAndTwo) {
   const RECT& glyph = box.pclGetOption(0)->GetRectCoche();
   EXPECT_EQ(glyph.right - glyph.left, MulDiv(13, GetParam(), 96));
   EXPECT_STREQ(box.pclGetOption(2)->CObjet::pszGetNom(), L"CB1[3]");
+  box.SetEtatCoche(0, ox::kOptionChecked);
+  box.SetEtatOption(4, ox::kOptionGreyed);
+  Settle();
+  SaveSheet(window->hGetHwnd(), L"options_" + std::to_wstring(GetParam()));
 }
 
 TEST_P(OptionsLayout, AHiddenOptionTakesNoPlace) {
@@ -436,6 +458,13 @@ TEST_F(OptionsTest, DeletingAnOptionNeverLeavesAStaleCurrentOption) {
   box->SetOptionCourante(-1, true, false);
   box->SetOptionCourante(9, true, false);
   EXPECT_EQ(box->nGetOptionCourante(), -1);
+  EXPECT_EQ(box->pclGetElementIndice(2), box->pclGetOption(1));
+  try {
+    box->pclGetElementIndice(3);
+    ADD_FAILURE() << "option 3 of 2";
+  } catch (const CXError& error) {
+    EXPECT_EQ(uint32_t(error.nIdentifiant), uint32_t(ox::kErrorOptionIndex));
+  }
   box->InsereOption(0, true, L"First", nullptr, nullptr);
   EXPECT_STREQ(box->pclGetOption(0)->sGetLibelle().psz(), L"First");
   EXPECT_EQ(box->pclGetOption(2)->nGetIndice(), 2);
