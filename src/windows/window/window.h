@@ -1058,8 +1058,10 @@ class CFenetre : public CChamp,
   void PeintBarreXevDansChamp(HDC, CChamp*);
   // The window's answer to the control-interface formula refresh.
   void RecalculeFormule();
-  void ReinitialiseChamps();
-  void ReinitialiseGroupe();
+  // (options) every control takes its initial value back; the options go to each control unchanged.
+  void ReinitialiseChamps(int32_t nOptions);
+  // (group name, options) the same for the controls of one of the window's groups.
+  void ReinitialiseGroupe(const wchar_t* pszGroupe, int32_t nOptions);
   // (old name, new name) when the old name is present and the new one is not, replaces the old name followed by its
   // line end with the new name followed by a line end.
   void RenommeGroupe(const wchar_t*, const wchar_t*);

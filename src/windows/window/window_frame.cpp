@@ -672,11 +672,11 @@ CControleur* CFenetre::pclCreeControleur(int32_t nGenre) {
 CCadreFenetre* CFenetre::pclGetCadreFenetre() { return CCadreFenetre::pclDe(*this); }
 
 CChamp* CFenetre::pclGetBoutonFermeture() {
+  // The button that takes Alt+F4 as its shortcut, else the first cancel button; only enabled and visible ones.
   CChamp* pclGenre = nullptr;
   for (CChamp* pclChamp : FocusFenetre().lstChamps) {
-    if (pclChamp->nGetTypeChamp() != kTypeBoutonFenetre || !pclChamp->bEstVisible() || pclChamp->bEstInactif())
-      continue;
-    if (pclChamp->nGetRaccourci() == kRaccourciAltF4) return pclChamp;
+    if (pclChamp->nGetTypeChamp() != kTypeBoutonFenetre || !pclChamp->bEstVisible() || !pclChamp->bEstActif()) continue;
+    if (pclChamp->bRevendiqueTouche(static_cast<int32_t>(kRaccourciAltF4), 0)) return pclChamp;
     if (!pclGenre && pclChamp->nGetGenreBouton() == kGenreBoutonFermeture) pclGenre = pclChamp;
   }
   return pclGenre;

@@ -9,10 +9,15 @@
 #include <stdint.h>
 #include <wchar.h>
 
+#include <vector>
+
 #include "bridge/context/application_context.h"
 #include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/key_routing.h"
+#include "controls/base/property_not_implemented.h"
+#include "controls/base/standard_control.h"
+#include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/window/window.h"
 
@@ -120,4 +125,33 @@ void CFenetre::SetTailleReference(int32_t nLargeur, int32_t nHauteur) {
     const int32_t nCote = MulDiv(kCotePoignee, nGetDpi(0), kDpiStandard);
     pclPoignee->Geometrie().ptReferenceHautGauche = POINT{nLargeur - nCote, nHauteur - nCote};
   }
+}
+
+// ---- Resets
+
+namespace {
+// A control that keeps an initial value takes it back; one without a value keeps what it has.
+void Reinitialise(CChamp& champ, int32_t nOptions) {
+  CChampStandard* pclStandard = champ.pclGetSupport();
+  if (!pclStandard) return;
+  try {
+    pclStandard->bAppliqueValeurInitiale(static_cast<uint32_t>(nOptions));
+  } catch (const CXPropNomImplemente&) {
+  } catch (const CXError&) {
+  }
+}
+}  // namespace
+
+void CFenetre::ReinitialiseChamps(int32_t nOptions) {
+  // TODO(containers): a control whose context object refuses, or whose host is not active, is left as it is.
+  const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
+  for (CChamp* pclChamp : champs) Reinitialise(*pclChamp, nOptions);
+}
+
+void CFenetre::ReinitialiseGroupe(const wchar_t* pszGroupe, int32_t nOptions) {
+  if (!bEstGroupe(pszGroupe)) return;
+  std::vector<CChamp*> membres;
+  ListeControlesGroupe(pszGroupe, membres);
+  const ox::ReferenceSnapshot<CChamp> garde(membres);
+  for (CChamp* pclMembre : garde) Reinitialise(*pclMembre, nOptions);
 }

@@ -5,6 +5,10 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include <string>
+#include <vector>
+
+#include "controls/base/property.h"
 #include "support/pump.h"
 #include "window_fixture.h"
 
@@ -118,6 +122,36 @@ TEST_F(WindowPlanes, HidingAGroupHidesItsMembersAndMovesTheFocus) {
   EXPECT_FALSE(fenetre->bGroupeVisible(L"Details"));
   fenetre->SetVisibleGroupe(L"Details", true);
   EXPECT_TRUE(bVisible(surPlan1));
+}
+
+// A control that keeps the values it is given.
+class ChampValeur : public ChampTest {
+ public:
+  void SetProprieteParId(Property nPropriete, CValeur& valeur) override {
+    if (nPropriete != Property::Value) return ChampTest::SetProprieteParId(nPropriete, valeur);
+    CValeur porteur;
+    const wchar_t* psz = pszValeurEnChaine(valeur, porteur);
+    recues.push_back(psz ? psz : L"");
+  }
+  std::vector<std::wstring> recues;
+};
+
+TEST_F(WindowPlanes, ResettingAGroupGivesItsMembersTheirInitialValueBack) {
+  auto* membre = new ChampValeur;
+  membre->Hierarchie().pclFenetreMere = fenetre;
+  fenetre->Conteneur().AjouteChamp(membre, 0);
+  membre->nLibereReference();
+  membre->Hierarchie().sGroupes.Affecte(L"Details");
+  membre->ValeurInitiale() = CValeur(L"initial");
+  surPlan2->ValeurInitiale() = CValeur(L"other");
+  // A name that is not one of the window's groups resets nothing; a member that takes no value is passed.
+  fenetre->ReinitialiseGroupe(L"Details", 2);
+  EXPECT_TRUE(membre->recues.empty());
+  fenetre->AjouteGroupe(L"Details");
+  fenetre->ReinitialiseGroupe(L"Details", 2);
+  EXPECT_EQ(membre->recues, std::vector<std::wstring>{L"initial"});
+  fenetre->ReinitialiseChamps(2);
+  EXPECT_EQ(membre->recues.size(), 2u);
 }
 
 TEST_F(WindowPlanes, GroupNamesAreWholeLines) {
