@@ -248,6 +248,9 @@ class CChampInterrupteur : public CChampWin32 {
   void SetHauteurUnique(bool b);
   const CChaine& sGetBulleControle() const { return m_sBulleControle; }
   int32_t nGetOptionMenu() const { return m_nOptionMenu; }
+  // The context menu opens at a screen point: the option under it (greyed ones excluded), none from the keyboard
+  // (-1, -1).
+  void MemoriseOptionMenu(POINT ecran);
   void SetOptionMenu(int32_t n) { m_nOptionMenu = n; }
 
  protected:

@@ -40,6 +40,8 @@ CControleur::Gestionnaire CControleurInterrupteur::pfnGetGestionnaire(UINT nMess
       return static_cast<Gestionnaire>(&CControleurInterrupteur::OnValeurOption);
     case WM_GETDLGCODE:
       return static_cast<Gestionnaire>(&CControleurInterrupteur::OnCodeDialogue);
+    case WM_CONTEXTMENU:
+      return static_cast<Gestionnaire>(&CControleurInterrupteur::OnMenuContextuel);
     // The system class would toggle and paint its own look on these.
     case WM_CHAR:
     case BM_SETSTATE:
@@ -95,6 +97,12 @@ LRESULT CControleurInterrupteur::OnValeurOption(WPARAM wParam, LPARAM) {
 LRESULT CControleurInterrupteur::OnCodeDialogue(WPARAM, LPARAM) { return kCodeDialogue; }
 
 LRESULT CControleurInterrupteur::OnIgnore(WPARAM, LPARAM) { return 0; }
+
+LRESULT CControleurInterrupteur::OnMenuContextuel(WPARAM wParam, LPARAM lParam) {
+  if (!m_pclChamp) return 0;
+  Champ().MemoriseOptionMenu(POINT{int32_t(int16_t(LOWORD(lParam))), int32_t(int16_t(HIWORD(lParam)))});
+  return OnContextMenu(wParam, lParam);
+}
 
 // ---- Start of service and size
 

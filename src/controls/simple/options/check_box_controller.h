@@ -56,6 +56,8 @@ class CControleurInterrupteur : public CControleurStandard {
   LRESULT OnOptionAffichee(WPARAM wParam, LPARAM lParam);
   LRESULT OnValeurOption(WPARAM wParam, LPARAM lParam);
   LRESULT OnCodeDialogue(WPARAM wParam, LPARAM lParam);
+  // The context menu: the option under the point where it opens is recorded (none from the keyboard).
+  LRESULT OnMenuContextuel(WPARAM wParam, LPARAM lParam);
   LRESULT OnIgnore(WPARAM wParam, LPARAM lParam);
 
  protected:

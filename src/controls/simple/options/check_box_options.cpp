@@ -126,3 +126,12 @@ void CChampInterrupteur::AnnulePression() {
     if (option.nGetEtatDessin(bSourisDansOption(i), false, false)) RedessineOption(i, ox::kRedrawOptionPress);
   }
 }
+
+void CChampInterrupteur::MemoriseOptionMenu(POINT ecran) {
+  if (ecran.x == -1 && ecran.y == -1) {
+    m_nOptionMenu = ox::kNoOption;
+    return;
+  }
+  if (hGetHwnd()) ScreenToClient(hGetHwnd(), &ecran);
+  m_nOptionMenu = nOptionSousPoint(ecran.x, ecran.y, false);
+}

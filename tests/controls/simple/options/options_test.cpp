@@ -315,6 +315,27 @@ TEST_P(OptionsInput, ARadioButtonSelectsTheClickedOptionAndTheArrowsMoveTheSelec
   EXPECT_EQ(radio.nGetOptionCochee(), 1);
 }
 
+TEST_P(OptionsInput, TheAutomaticCommandsCheckAllNoneOrTheOptionUnderTheMenu) {
+  Open(GetParam());
+  CChampInterrupteur& box = Add(ox::kCheckBoxType, {L"A", L"B", L"C"}, RECT{10, 10, 200, 80});
+  EXPECT_TRUE(box.bAMenuAutomatique());
+  EXPECT_TRUE(box.bTraiteCommandeMenu(ox::kCommandCheckAll));
+  for (int32_t n = 1; n <= 3; ++n) EXPECT_EQ(OptionValue(box, n), 1) << n;
+  EXPECT_TRUE(box.bTraiteCommandeMenu(ox::kCommandUncheckAll));
+  for (int32_t n = 1; n <= 3; ++n) EXPECT_EQ(OptionValue(box, n), 0) << n;
+  // The menu opened over the second option: "check only" checks it alone.
+  const POINT over = Glyph(box, 1);
+  box.MemoriseOptionMenu(over);
+  EXPECT_EQ(box.nGetOptionMenu(), 1);
+  EXPECT_TRUE(box.bTraiteCommandeMenu(ox::kCommandCheckOnly));
+  EXPECT_EQ(OptionValue(box, 1), 0);
+  EXPECT_EQ(OptionValue(box, 2), 1);
+  EXPECT_EQ(recorder.Count(ox::kEventOptionChanged), 3);
+  // A radio button has no check-all entries.
+  auto& radio = Add<CChampSelecteur>(ox::kRadioButtonType, {L"X", L"Y"}, RECT{10, 90, 200, 140});
+  EXPECT_FALSE(radio.bTraiteCommandeMenu(ox::kCommandCheckAll));
+}
+
 INSTANTIATE_TEST_SUITE_P(Dpi, OptionsInput, testing::Values(96, 144));
 
 // ---- Values
