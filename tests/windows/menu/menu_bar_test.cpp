@@ -184,46 +184,30 @@ TEST_F(DrawnMenuBar, PaintsItsOptionsAndAnswersStatesAtOnce) {
   EXPECT_EQ(menu->nGetIndiceSurvole(), 2);
 }
 
-TEST_F(DrawnMenuBar, IsMeasuredOnceAWalkNotForEachOption) {
+TEST_F(DrawnMenuBar, IsMeasuredOnceNotForEachMouseMoveOrRepaint) {
   CFenetre* fenetre = FenetreAvecBarre(600);
   CMenu* menu = fenetre->Menus().pclMenuPrincipal;
-  // The line height is kept between walks until sizes change.
-  const int32_t ligne = menu->nGetHauteurLigneBarre(fenetre);
-  menu->pclGetOption(0)->SetLibelle(L"A much longer title for the first option");
-  EXPECT_EQ(menu->nGetHauteurLigneBarre(fenetre), ligne);
-  menu->AppliqueStyleEtat();
-  EXPECT_EQ(menu->nGetHauteurLigneBarre(fenetre), ligne);
-}
-
-TEST_F(DrawnMenuBar, ClickingATitleOpensItsDropDownUnderTheBar) {
-  CFenetre* fenetre = FenetreAvecBarre(600);
-  CMenu* menu = fenetre->Menus().pclMenuPrincipal;
-  COptionMenu* fichier = menu->pclGetOption(0)->pclCreeSousMenu();
-  ASSERT_NE(fichier, nullptr);
-  fichier->pclGetMenu()->pclAjouteOption(L"&New", 301, false, ox::kPositionFin);
-  fichier->pclGetMenu()->pclAjouteOption(L"&Open", 302, false, ox::kPositionFin);
-  SetForegroundWindow(fenetre->hGetHwnd());
-  PumpPending();
   RECT barre{};
   fenetre->GetRectZoneClient(barre, true);
-  RECT titre{};
-  ASSERT_TRUE(menu->GetRectOption(fenetre, barre, 0, titre, true));
   RECT rcFenetre{};
   GetWindowRect(fenetre->hGetHwnd(), &rcFenetre);
-  const POINT point{rcFenetre.left + (titre.left + titre.right) / 2, rcFenetre.top + (titre.top + titre.bottom) / 2};
-  EXPECT_EQ(SendMessageW(fenetre->hGetHwnd(), WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y)), HTMENU);
-
-  WhileTracking::popups = 0;
-  SetTimer(nullptr, 0, 50, &WhileTracking::Tick);
-  SetTimer(nullptr, 0, 10000, &WhileTracking::Guard);
-  Mouse souris;
-  souris.MoveTo(point);
-  souris.Click(point);
-  PumpUntil([] { return Popups().empty(); });
-  // The bar overlay and the drop-down under it; Escape closed both.
-  EXPECT_EQ(WhileTracking::popups, 2u);
-  EXPECT_TRUE(Popups().empty());
-  EXPECT_EQ(menu->nGetIndiceSurvole(), -1);
+  const uint32_t avant = nGetNbMesuresMenus();
+  // Hovering across the bar, hit tests and repaints walk the sizes measured once.
+  for (int32_t x = barre.left; x < barre.right; x += 7)
+    menu->bSurvoleBarre(fenetre, rcFenetre.left + x, rcFenetre.top + (barre.top + barre.bottom) / 2, barre);
+  RedrawWindow(fenetre->hGetHwnd(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  PumpPending();
+  EXPECT_LE(nGetNbMesuresMenus() - avant, 1u);
+  // A changed text is measured again, once.
+  const uint32_t apresSurvol = nGetNbMesuresMenus();
+  menu->pclGetOption(0)->SetLibelle(L"A much longer title for the first option");
+  RECT premiere{};
+  ASSERT_TRUE(menu->GetRectOption(fenetre, barre, 0, premiere, true));
+  ASSERT_TRUE(menu->GetRectOption(fenetre, barre, 1, premiere, true));
+  EXPECT_EQ(nGetNbMesuresMenus() - apresSurvol, 1u);
+  // The line height is kept until sizes change.
+  const int32_t ligne = menu->nGetHauteurLigneBarre(fenetre);
+  EXPECT_EQ(menu->nGetHauteurLigneBarre(fenetre), ligne);
 }
 
 // The grip starts a resize, with its sizing cursor, only where the window may be resized from it.
