@@ -82,6 +82,7 @@ void CMenu::Vide() {
 
 void CMenu::RafraichitStructure() {
   m_nHauteurLigneBarre = 0;
+  m_bTaillesValides = false;
   if (m_bPopup) return;
   CChamp* pclFenetre = pclGetFenetre() ? static_cast<CChamp*>(pclGetFenetre()) : nullptr;
   if (!pclFenetre || !pclFenetre->bAFenetreSysteme()) return;
@@ -387,16 +388,19 @@ void CMenu::SetFenetre(CFenetre* pclFenetre, int32_t nGenre) {
 
 void CMenu::SetDPI(int32_t nDpi) {
   m_nHauteurLigneBarre = 0;
+  m_bTaillesValides = false;
   COptionMenu::SetDPI(nDpi);
   for (COptionMenu* pclOption : m_tabOptions) pclOption->SetDPI(nDpi);
 }
 
 void CMenu::CopieStyle(const CElementStyleOptionMenu& style) {
+  m_bTaillesValides = false;
   COptionMenu::CopieStyle(style);
   for (COptionMenu* pclOption : m_tabOptions) pclOption->CopieStyle(style);
 }
 
 void CMenu::SetEtatStyle(int32_t nAspect) {
+  m_bTaillesValides = false;
   COptionMenu::SetEtatStyle(nAspect);
   for (COptionMenu* pclOption : m_tabOptions) pclOption->SetEtatStyle(nAspect);
 }
@@ -421,6 +425,7 @@ void CMenu::SetControleContexte(CChamp* pclControle) {
 
 void CMenu::AppliqueStyleEtat() {
   m_nHauteurLigneBarre = 0;
+  m_bTaillesValides = false;
   for (COptionMenu* pclOption : m_tabOptions) pclOption->AppliqueStyleEtat();
   COptionMenu::AppliqueStyleEtat();
 }

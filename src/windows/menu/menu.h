@@ -54,6 +54,9 @@ struct DemandeBarre {
 
 // The horizontal spacing added to every option of a drawn bar: 14 with visual styles, else 12.
 int32_t nGetEspacementBarre();
+// How many times the options of a menu have been measured for a walk, in the process: a menu is measured once,
+// not for each walk, hit test or repaint.
+uint32_t nGetNbMesuresMenus();
 
 class CMenuContextuel;
 // What a caller of the bar overlay hears: the popup made, then the start of its tracking.
@@ -192,6 +195,9 @@ class CMenu : public COptionMenu {
   // distinct colours (at most 230).
   void AjouteCouleurs(std::vector<uint32_t>& couleurs);
 
+  // The options' sizes that the walker keeps between walks, measured again after anything that may change them.
+  void InvalideTailles() { m_bTaillesValides = false; }
+
   // After a structural change: a menu bar with a live window has its bar drawn again.
   void RafraichitStructure();
 
@@ -213,6 +219,8 @@ class CMenu : public COptionMenu {
   CChaine m_sImageSelection;
   std::unique_ptr<CCadre> m_pclCadreSelection;
   int32_t m_nHauteurLigneBarre = 0;
+  std::vector<SIZE> m_tailles;  // one size an option, measured together by the walker
+  bool m_bTaillesValides = false;
 };
 
 // A new popup menu (identifier 0, no text, no window) holding the items of a native menu; null for a null handle.

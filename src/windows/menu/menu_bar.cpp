@@ -24,6 +24,10 @@ bool bFilleAgrandie(CFenetre* pclFenetre) {
 }
 }  // namespace
 
+uint32_t gnMesuresMenus = 0;
+
+uint32_t nGetNbMesuresMenus() { return gnMesuresMenus; }
+
 int32_t nGetEspacementBarre() { return bThemeActif() ? kEspacementTheme : kEspacementClassique; }
 
 bool CMenu::bDessineParBibliotheque() const {
@@ -58,15 +62,29 @@ int32_t CMenu::nParcourtBarre(int32_t nMode, DemandeBarre& demande) {
   // One device context for the whole walk: the options are measured once each.
   const HWND hFenetre = pclFenetre ? static_cast<CChamp*>(pclFenetre)->hGetHwnd() : nullptr;
   HDC hdc = demande.hdc;
-  const bool bDCPropre = !hdc;
+  const bool bMesure = !m_bTaillesValides || m_tailles.size() != m_tabOptions.size();
+  const bool bDCPropre = !hdc && (bMesure || nMode == kParcoursDessin);
   if (bDCPropre) hdc = GetDC(hFenetre);
+  // The options are measured once, together, and kept until something changes their sizes: hovering, hit tests
+  // and repaints walk the kept sizes.
+  if (bMesure) {
+    m_tailles.assign(m_tabOptions.size(), SIZE{0, 0});
+    for (size_t i = 0; i < m_tabOptions.size(); ++i) {
+      if (!m_tabOptions[i]->bEstVisible()) continue;
+      int32_t w = 0, h = 0;
+      m_tabOptions[i]->MesureDC(pclProprietaire, hdc, w, h);
+      m_tailles[i] = SIZE{w, h};
+    }
+    m_bTaillesValides = true;
+    ++gnMesuresMenus;
+  }
   int32_t nResultat = -1;
   bool bPremierDeLigne = true;
   for (size_t i = 0; i < m_tabOptions.size(); ++i) {
     COptionMenu* pclOption = m_tabOptions[i];
     if (!pclOption->bEstVisible()) continue;
-    int32_t w = 0, h = 0;
-    pclOption->MesureDC(pclProprietaire, hdc, w, h);
+    const int32_t w = m_tailles[i].cx;
+    const int32_t h = m_tailles[i].cy;
     RECT rc{};
     if (demande.bRetour) {
       int32_t nDebut = x;

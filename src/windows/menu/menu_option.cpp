@@ -325,6 +325,7 @@ void COptionMenu::SetFenetre(CFenetre* pclFenetre, int32_t nGenre) {
 // ---- The native item
 
 void COptionMenu::Rafraichit() {
+  if (m_pclParent) m_pclParent->InvalideTailles();
   if (m_pclParent) {
     MetAJourNatif(nPositionNativeActuelle());
     return;
@@ -339,6 +340,8 @@ int32_t COptionMenu::nPositionNativeActuelle() const {
 }
 
 void COptionMenu::MetAJourNatif(int32_t nPosition) {
+  // Its text, state, picture or visibility may have changed the option's size.
+  if (m_pclParent) m_pclParent->InvalideTailles();
   // TODO(windows): an option of the window's automatic help menu ("MENU_OmbrixHelp") has the window rebuild that
   // menu first.
   // Options of the drawn look have no native item to keep up to date.

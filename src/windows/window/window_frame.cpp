@@ -1,6 +1,8 @@
 // The window's frame handler: activation and enabling, size limits, the non-client calculation, the system commands
 // (minimise, maximise, restore, close and the others), the session's end, showing, sizing and moving, closing, the
 // close countdown and the window text.
+#include <windowsx.h>
+
 #include <algorithm>
 
 #include "bridge/context/application_context.h"
@@ -12,6 +14,7 @@
 #include "core/system/windows_version.h"
 #include "draw/images/theme_loader.h"
 #include "draw/tooltips/tooltip.h"
+#include "windows/menu/menu.h"
 #include "windows/window/window.h"
 #include "windows/window/window_frame_handler.h"
 
@@ -98,6 +101,8 @@ CControleur::Gestionnaire CCadreFenetre::pfnGetGestionnaire(UINT nMessage) {
       return static_cast<Gestionnaire>(&CCadreFenetre::OnStyleChanged);
     case WM_NCCALCSIZE:
       return static_cast<Gestionnaire>(&CCadreFenetre::OnNcCalcSize);
+    case WM_NCHITTEST:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnNcHitTestBarre);
     case WM_NCACTIVATE:
       return static_cast<Gestionnaire>(&CCadreFenetre::OnNcActivate);
     case WM_SYSCOMMAND:
@@ -352,6 +357,50 @@ LRESULT CCadreFenetre::OnNcCalcSize(WPARAM wParam, LPARAM lParam) {
   }
   m_bCalculNonClient = false;
   return nResultat;
+}
+
+// ---- The drawn menu bar
+
+namespace {
+// The window's drawn bar and its rectangle in window coordinates, when it has visible options.
+CMenu* pclBarreDessinee(CFenetre* pclFenetre, RECT& rc) {
+  if (!pclFenetre || !pclFenetre->bMenuDessine() || pclFenetre->bMenuDansForme()) return nullptr;
+  CMenu* pclMenu = pclFenetre->Menus().pclMenuPrincipal;
+  if (!pclMenu || pclMenu->nGetNbVisibles() == 0) return nullptr;
+  pclFenetre->GetRectZoneClient(rc, true);
+  return IsRectEmpty(&rc) ? nullptr : pclMenu;
+}
+}  // namespace
+
+LRESULT CCadreFenetre::OnNcHitTestBarre(WPARAM wParam, LPARAM lParam) {
+  const LRESULT nZone = OnNcHitTest(wParam, lParam);
+  CFenetre* pclFenetre = this->pclFenetre();
+  RECT rc{};
+  if (!pclBarreDessinee(pclFenetre, rc)) return nZone;
+  RECT fenetre{};
+  GetWindowRect(pclFenetre->hGetHwnd(), &fenetre);
+  const POINT point{GET_X_LPARAM(lParam) - fenetre.left, GET_Y_LPARAM(lParam) - fenetre.top};
+  return PtInRect(&rc, point) ? HTMENU : nZone;
+}
+
+LRESULT CCadreFenetre::OnNcMouseMove(WPARAM wParam, LPARAM lParam) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  RECT rc{};
+  if (CMenu* pclMenu = pclBarreDessinee(pclFenetre, rc);
+      pclMenu && GetForegroundWindow() == pclFenetre->hGetHwnd() &&
+      pclMenu->bSurvoleBarre(pclFenetre, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), rc))
+    return 0;
+  return CControleur::OnNcMouseMove(wParam, lParam);
+}
+
+LRESULT CCadreFenetre::OnNcLButtonDown(WPARAM wParam, LPARAM lParam) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  RECT rc{};
+  if (CMenu* pclMenu = pclBarreDessinee(pclFenetre, rc);
+      pclMenu && !IsIconic(pclFenetre->hGetHwnd()) &&
+      pclMenu->bCliqueBarre(pclFenetre, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), rc))
+    return 0;
+  return CControleur::OnNcLButtonDown(wParam, lParam);
 }
 
 LRESULT CCadreFenetre::OnNcActivate(WPARAM wParam, LPARAM lParam) { return nDefaut(WM_NCACTIVATE, wParam, lParam); }

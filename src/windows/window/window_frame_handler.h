@@ -47,6 +47,10 @@ class CCadreFenetre : public CControleur {
   LRESULT OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam);
   LRESULT OnSizing(WPARAM wParam, LPARAM lParam);
   LRESULT OnNcCalcSize(WPARAM wParam, LPARAM lParam) override;
+  // The menu bar that the library draws: its area answers HTMENU, follows the mouse and takes the presses.
+  LRESULT OnNcHitTestBarre(WPARAM wParam, LPARAM lParam);
+  LRESULT OnNcMouseMove(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnNcLButtonDown(WPARAM wParam, LPARAM lParam) override;
   LRESULT OnNcActivate(WPARAM wParam, LPARAM lParam);
   LRESULT OnMdiActivate(WPARAM wParam, LPARAM lParam);
   LRESULT OnSysCommand(WPARAM wParam, LPARAM lParam);

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -14,6 +16,44 @@
 
 namespace ox::test {
 namespace {
+
+// The popup windows of this thread that the library shows: topmost tool windows of its class.
+std::vector<HWND> Popups() {
+  std::vector<HWND> found;
+  for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+    wchar_t name[32] = {};
+    GetClassNameW(window, name, 32);
+    const LONG_PTR styles = GetWindowLongPtrW(window, GWL_EXSTYLE);
+    if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId() && IsWindowVisible(window) &&
+        wcscmp(name, L"OmbrixObject") == 0 && (styles & WS_EX_TOOLWINDOW) && (styles & WS_EX_TOPMOST))
+      found.push_back(window);
+  }
+  return found;
+}
+
+// From inside the bar's tracking loop, which dispatches thread timers: counts the popups once the drop-down shows,
+// then presses Escape without pumping, so that the loop takes the key.
+struct WhileTracking {
+  static inline size_t popups = 0;
+  static inline size_t wanted = 2;
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR timer, DWORD) {
+    if (Popups().size() < wanted) return;
+    KillTimer(nullptr, timer);
+    popups = Popups().size();
+    INPUT keys[2] = {};
+    for (INPUT& key : keys) {
+      key.type = INPUT_KEYBOARD;
+      key.ki.wVk = VK_ESCAPE;
+    }
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, keys, sizeof(INPUT));
+  }
+  // A guard against a loop that never ends: its windows go.
+  static void CALLBACK Guard(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    for (HWND popup : Popups()) DestroyWindow(popup);
+  }
+};
 
 class DrawnMenuBar : public WindowTest {
  protected:
@@ -27,6 +67,32 @@ class DrawnMenuBar : public WindowTest {
       DestroyWindow(poignee->hGetHwnd());
     }
     poignee->nLibereReference();
+    // And the first popup menu window, whose painting makes some of the system's drawing objects for good.
+    CMenu* chaud = new CMenu(nullptr, L"", 1, nullptr);
+    chaud->pclAjouteOption(L"Warm", 1, false, ox::kPositionFin);
+    chaud->SetEtatStyle(1);
+    HWND hProprietaire = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                                         GetModuleHandleW(nullptr), nullptr);
+    SetForegroundWindow(hProprietaire);
+    WhileTracking::wanted = 1;
+    SetTimer(nullptr, 0, 50, &WhileTracking::Tick);
+    SetTimer(nullptr, 0, 10000, &WhileTracking::Guard);
+    CMenu::AfficheMenuContextuel(chaud, nullptr, hProprietaire, 10, 10);
+    WhileTracking::wanted = 2;
+    chaud->nLibereReference();
+    DestroyWindow(hProprietaire);
+    // And the glyphs of menus, which the system draws from a font it makes on first use.
+    HDC ecran = GetDC(nullptr);
+    HDC memoire = CreateCompatibleDC(ecran);
+    HBITMAP image = CreateCompatibleBitmap(ecran, 16, 16);
+    HGDIOBJ ancienne = SelectObject(memoire, image);
+    RECT glyphe{0, 0, 16, 16};
+    DrawFrameControl(memoire, &glyphe, DFC_MENU, DFCS_MENUARROW);
+    DrawFrameControl(memoire, &glyphe, DFC_MENU, DFCS_MENUCHECK);
+    SelectObject(memoire, ancienne);
+    DeleteObject(image);
+    DeleteDC(memoire);
+    ReleaseDC(nullptr, ecran);
   }
   // A window whose main menu the library draws, with options named A to F.
   CFenetre* FenetreAvecBarre(int32_t w) {
@@ -118,14 +184,29 @@ TEST_F(DrawnMenuBar, PaintsItsOptionsAndAnswersStatesAtOnce) {
   EXPECT_EQ(menu->nGetIndiceSurvole(), 2);
 }
 
-TEST_F(DrawnMenuBar, IsMeasuredOnceAWalkNotForEachOption) {
+TEST_F(DrawnMenuBar, IsMeasuredOnceNotForEachMouseMoveOrRepaint) {
   CFenetre* fenetre = FenetreAvecBarre(600);
   CMenu* menu = fenetre->Menus().pclMenuPrincipal;
-  // The line height is kept between walks until sizes change.
-  const int32_t ligne = menu->nGetHauteurLigneBarre(fenetre);
+  RECT barre{};
+  fenetre->GetRectZoneClient(barre, true);
+  RECT rcFenetre{};
+  GetWindowRect(fenetre->hGetHwnd(), &rcFenetre);
+  const uint32_t avant = nGetNbMesuresMenus();
+  // Hovering across the bar, hit tests and repaints walk the sizes measured once.
+  for (int32_t x = barre.left; x < barre.right; x += 7)
+    menu->bSurvoleBarre(fenetre, rcFenetre.left + x, rcFenetre.top + (barre.top + barre.bottom) / 2, barre);
+  RedrawWindow(fenetre->hGetHwnd(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  PumpPending();
+  EXPECT_LE(nGetNbMesuresMenus() - avant, 1u);
+  // A changed text is measured again, once.
+  const uint32_t apresSurvol = nGetNbMesuresMenus();
   menu->pclGetOption(0)->SetLibelle(L"A much longer title for the first option");
-  EXPECT_EQ(menu->nGetHauteurLigneBarre(fenetre), ligne);
-  menu->AppliqueStyleEtat();
+  RECT premiere{};
+  ASSERT_TRUE(menu->GetRectOption(fenetre, barre, 0, premiere, true));
+  ASSERT_TRUE(menu->GetRectOption(fenetre, barre, 1, premiere, true));
+  EXPECT_EQ(nGetNbMesuresMenus() - apresSurvol, 1u);
+  // The line height is kept until sizes change.
+  const int32_t ligne = menu->nGetHauteurLigneBarre(fenetre);
   EXPECT_EQ(menu->nGetHauteurLigneBarre(fenetre), ligne);
 }
 
