@@ -373,6 +373,19 @@ bool CChampJauge::bSetMaximum(double dMaximum) {
   return true;
 }
 
+bool CChampJauge::bSetPlage(double dMinimum, double dMaximum) {
+  if (!(dMinimum < dMaximum)) return false;
+  if (dMinimum >= m_dMaximum) {
+    bSetMaximum(dMaximum);
+    bSetMinimum(dMinimum);
+  } else {
+    bSetMinimum(dMinimum);
+    bSetMaximum(dMaximum);
+  }
+  TransmetMessageVue(Property::Maximum, ox::kProgressNoticePaint);
+  return true;
+}
+
 void CChampJauge::StockeValeur(double dValeur) {
   m_dValeur = dValeur;
   nCalculePourcentage();

@@ -61,9 +61,8 @@ class CInterfaceProgression : public IInterfaceProgression {
 // repaint at most once a second, the last value always shown. Other threads set it through the private messages
 // above, which its controller (`CControleurJauge`) runs on the window's thread.
 //
-// For a window or status bar that owns one: `SetMinimum`, `SetMaximum` and `SetValeurReelle` set it on the
-// window's thread; `Progression()` is the same through integers from any module, and the private messages from
-// any thread.
+// For a window or status bar that owns one: `bSetPlage` and `SetValeurReelle` set it on the window's thread;
+// `Progression()` is the same through integers from any module, and the private messages from any thread.
 class CChampJauge : public CChampWin32 {
  public:
   // The factory's creator of type 10.
@@ -110,6 +109,9 @@ class CChampJauge : public CChampWin32 {
   void StockeValeur(double dValeur);
   bool bSetMinimum(double dMinimum);
   bool bSetMaximum(double dMaximum);
+  // Both bounds at once, in whichever order keeps them apart, and the view told; false when the minimum is not
+  // below the maximum (nothing changes then).
+  bool bSetPlage(double dMinimum, double dMaximum);
   // Clamps the value and computes the percentage again (-100..100 in centred mode, else 0..100).
   int32_t nCalculePourcentage();
   // The percentage that a value would give, clamped as the bar view clamps it, without the upper limit.

@@ -92,6 +92,15 @@ TEST(ProgressBarValue, BoundsThatWouldCrossAreRefused) {
   EXPECT_EQ(bar->dGetMinimum(), 0);
   EXPECT_FALSE(bar->bSetMaximum(0));
   EXPECT_EQ(bar->dGetMaximum(), 100);
+  // Both at once move past the old bounds in either direction.
+  EXPECT_TRUE(bar->bSetPlage(200, 300));
+  EXPECT_EQ(bar->dGetMinimum(), 200);
+  EXPECT_EQ(bar->dGetMaximum(), 300);
+  EXPECT_TRUE(bar->bSetPlage(-10, 10));
+  EXPECT_EQ(bar->dGetMinimum(), -10);
+  EXPECT_EQ(bar->dGetMaximum(), 10);
+  EXPECT_FALSE(bar->bSetPlage(5, 5));
+  EXPECT_EQ(bar->dGetMaximum(), 10);
 }
 
 TEST(ProgressBarText, HalfABarFromFiftyToAHundredAndFiftyReadsFiftyPercent) {
