@@ -292,6 +292,7 @@ void CChampInterrupteur::InsereObjetOption(int32_t nIndice, COptionInterrupteur*
   if (std::find(m_options.begin(), m_options.end(), pclOption) != m_options.end()) return;
   nIndice = std::clamp(nIndice, 0, nGetNbOptions());
   pclOption->AjouteReference();
+  pclOption->SetProprietaire(this);
   m_options.insert(m_options.begin() + nIndice, pclOption);
   Renumerote(nIndice);
   Repositionne();

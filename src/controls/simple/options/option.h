@@ -123,6 +123,8 @@ class COptionInterrupteur : public CObjetElement {
   // The owner.
   CChampInterrupteur* pclGetProprietaire() const { return m_pclProprietaire; }
   void DetacheProprietaire() { m_pclProprietaire = nullptr; }
+  // An option made alone (by the factory) that a control takes in.
+  void SetProprietaire(CChampInterrupteur* pclProprietaire) { m_pclProprietaire = pclProprietaire; }
   int32_t nGetIndice() const { return m_nIndice; }
   void SetIndice(int32_t nIndice) { m_nIndice = nIndice; }
 

@@ -517,6 +517,16 @@ TEST_F(OptionsTest, OtherModulesWorkOnTheOptionsThroughTheTypeTables) {
   EXPECT_STREQ(table->pszGetBulleOption(1), L"");
   EXPECT_FALSE(table->bSetBulleOption(9, L"tip"));
   EXPECT_EQ(table->pclGetInterfaceOption(9), nullptr);
+  // An option made alone joins the control, which becomes its owner.
+  CObjet* alone = nullptr;
+  ASSERT_EQ(pclCreeChampParType(ox::kOptionType, &alone), S_OK);
+  void* aloneInterface = alone->pclGetInterface();
+  table->InsereObjetOption(0, aloneInterface);
+  EXPECT_EQ(box->pclGetOption(0), alone);
+  EXPECT_EQ(box->pclGetOption(0)->pclGetProprietaire(), box);
+  EXPECT_EQ(box->pclGetOption(1)->nGetIndice(), 1);
+  static_cast<IReferenceChamp*>(aloneInterface)->nLibere();
+  alone->nLibereReference();
   table->nLibere();
   box->nLibereReference();
 
