@@ -443,6 +443,13 @@ TEST_F(OptionsTest, ARadioButtonsValueIsItsSelection) {
   CValeur lower(L"b");
   radio->SetProprieteParId(Property::Value, lower);
   EXPECT_EQ(Value(*radio), -1);
+  // Deleting the selected option moves the selection to the first selectable one.
+  radio->SetModeValeurRenvoyee(false);
+  CValeur second(2);
+  radio->SetProprieteParId(Property::Value, second);
+  EXPECT_TRUE(radio->bSupprimeOption(1, true));
+  EXPECT_EQ(Value(*radio), 1);
+  EXPECT_EQ(radio->nGetOptionCochee(), 0);
   // A radio option's value is read, never written.
   EXPECT_THROW(radio->pclGetOption(0)->SetProprieteParId(Property::Value, b), CXPropNomImplemente);
   radio->nLibereReference();
