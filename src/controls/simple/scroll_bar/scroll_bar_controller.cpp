@@ -180,8 +180,10 @@ int32_t CControleurAscenseur::OnBoutonGaucheRelache(ox::MouseEvent&) {
 
 int32_t CControleurAscenseur::OnSourisSortie() {
   CChampAscenseur& a = Ascenseur();
+  // Only a part that was hot, on a bar that shows it, needs repainting.
+  const int32_t nAvant = a.nGetPartieSurvolee();
   a.SetPartieSurvolee(ox::kPartNone);
-  a.Redessine(ox::kScrollRedrawMouse);
+  if (nAvant != ox::kPartNone && !a.bEstGrise()) a.Redessine(ox::kScrollRedrawMouse);
   return CControleurStandard::OnSourisSortie();
 }
 
