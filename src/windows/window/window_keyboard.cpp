@@ -173,6 +173,11 @@ bool CFenetre::bTraiteTouche(WPARAM nTouche, LPARAM nDonnees, int32_t nMode) {
   return bPreTraiteTouche(static_cast<int32_t>(nTouche), static_cast<int32_t>(nDonnees), nMode);
 }
 
+// Alt released: the menu bar takes the keyboard, as it would had the key reached the window.
+bool CFenetre::bTraiteToucheSysteme(WPARAM nTouche, LPARAM nDonnees) {
+  return bTraiteAltBarreMenu(static_cast<int32_t>(nTouche), static_cast<int32_t>(nDonnees));
+}
+
 bool CFenetre::bPreTraiteTouche(int32_t nToucheEntree, int32_t nDonneesEntree, int32_t nOptions) {
   const WPARAM nTouche = static_cast<WPARAM>(static_cast<uint32_t>(nToucheEntree));
   const uint32_t nDonnees = static_cast<uint32_t>(nDonneesEntree);

@@ -61,9 +61,6 @@ OXPFN_ObservateurEvenement CFenetre::pfnGetObservateurEvenement(int32_t& nDrapea
 }
 OXMOT CFenetre::nGetProcedureEvenement(const CChamp& /*champ*/, int32_t /*nEvenement*/, int32_t /*nMode*/) { return 0; }
 
-// TODO(windows): window_keyboard.cpp, the drawn menu bar's Alt.
-bool CFenetre::bTraiteToucheSysteme(WPARAM /*nTouche*/, LPARAM /*nDonnees*/) { return false; }
-
 // TODO(windows): window_frame.cpp.
 void CFenetre::SignaleActivationZoom(bool bActive) { ox::WindowDisplayServices::SignaleActivationZoom(bActive); }
 

@@ -209,17 +209,23 @@ bool CFenetre::bTraiteRaccourciMenu(COptionMenu* pclOption, int32_t nCode, int32
 
 bool CFenetre::bOuvreOptionBarreMenu(COptionMenu* pclOption, COptionMenu* pclSousOption, int32_t nMode,
                                      LRESULT* pResultat) {
-  if (!pclOption) return false;
+  CMenu* pclPrincipal = Menus().pclMenuPrincipal;
+  if (!pclOption || !pclPrincipal) return false;
   if (!bMenuDessine()) {
     ProcDefaut(hGetHwnd(), WM_SYSCOMMAND, SC_KEYMENU, 0);
     return false;
   }
-  (void)pclSousOption;
-  (void)nMode;
+  const int32_t nIndice = pclPrincipal->nGetIndexOption(pclOption);
+  if (nIndice < 0) return false;
   (void)pResultat;
-  // TODO(windows): the drawn menu bar opens the option's drop-down under its place in the bar, then the
-  // sub-option's own drop-down when one is given.
-  return false;
+  // TODO(windows): a sub-option given opens its own drop-down once the option's drop-down shows.
+  (void)pclSousOption;
+  // The drop-down opens under the option's place in the drawn bar, from the keyboard.
+  RECT rcBarre{};
+  GetRectZoneClient(rcBarre, true);
+  const ox::KeepAlive alive(*this);
+  pclPrincipal->OuvreOption(this, nIndice, rcBarre, true, true, false, nMode == kModeClavier);
+  return true;
 }
 
 bool CFenetre::bTraiteRaccourciMenuContextuel(int32_t nCodeEntree) {

@@ -77,6 +77,16 @@ TEST_F(WindowKeyboard, TabAndShiftTabRaiseTheExitThenTheEntry) {
   EXPECT_EQ(log, L"-First+Cancel");
 }
 
+TEST_F(WindowKeyboard, TheArrowsMoveTheFocusBetweenButtons) {
+  OpenWindow& window = OpenRow(L"Arrows", ButtonKind::kNormal);
+  for (auto [key, next] : {std::pair{WORD(VK_DOWN), L"Send"}, std::pair{WORD(VK_RIGHT), L"Cancel"},
+                           std::pair{WORD(VK_UP), L"Send"}, std::pair{WORD(VK_LEFT), L"First"}}) {
+    keyboard.Press(key);
+    EXPECT_TRUE(ox::test::PumpUntil([&, next = next] { return GetFocus() == window[next].Hwnd(); }))
+        << key << " " << std::string(log.begin(), log.end());
+  }
+}
+
 TEST_F(WindowKeyboard, AnExitThatMovesTheFocusKeepsTheNextControlFromBeingEntered) {
   OpenWindow& window = OpenRow(L"Refusal");
   const HWND cancel = window[L"Cancel"].Hwnd();
