@@ -125,6 +125,8 @@ class CFenetre : public CChamp,
   // The window's own properties (window_properties.cpp): its title (35); the others are the control's.
   void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
   void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
+  // The window's state as read at once: 16 while it is parked off screen, else its display state.
+  int32_t nGetEtat() override;
 
   // The control layer's virtuals that a window answers for itself (window_services.cpp, or the file of the
   // concern they serve: painting in window_painting.cpp, messages in window_messages.cpp...).

@@ -28,6 +28,7 @@ constexpr uint32_t kStyleRedimensionnable = 0x400;
 // State 16 parks the window off screen; 0 brings it back first.
 constexpr int32_t kEtatHorsEcran = 16;
 constexpr int32_t kEtatActif = 0;
+constexpr int32_t kPositionHorsEcran = -4000;
 // A value larger than a path is tried as image data for the icon.
 constexpr uint32_t kTailleNomIconeMax = 260;
 constexpr int32_t kOpaciteMax = 100;
@@ -263,6 +264,12 @@ void CFenetre::GetProprieteParId(Property nPropriete, CValeur& resultat) {
     default:
       CChamp::GetProprieteParId(nPropriete, resultat);
   }
+}
+
+int32_t CFenetre::nGetEtat() {
+  const ox::ControlGeometry& g = Geometrie();
+  if (g.nX == kPositionHorsEcran && g.nY == kPositionHorsEcran) return kEtatHorsEcran;
+  return EtatAffichage().nEtat;
 }
 
 // ---- The operations behind the setters

@@ -124,6 +124,15 @@ TEST_F(WindowProperties, TheWindowColoursReadBackTheDefaultAsItIsStoredAndOthers
   EXPECT_EQ(nLit(Property::ModificationAllowed), 1);
 }
 
+TEST_F(WindowProperties, AWindowParkedOffScreenReadsAsState16) {
+  EXPECT_EQ(fenetre->nGetEtat(), 0);
+  fenetre->Geometrie().nX = -4000;
+  fenetre->Geometrie().nY = -4000;
+  EXPECT_EQ(fenetre->nGetEtat(), 16);
+  fenetre->Geometrie().nY = 0;
+  EXPECT_EQ(fenetre->nGetEtat(), 0);
+}
+
 TEST_F(WindowProperties, ErrorWindowsAreKnownByTheirWholeName) {
   for (auto [nom, bErreur] : {std::pair{L"OX_DisplayError", true}, std::pair{L"OX_AfficheAssertion", true},
                               std::pair{L"OX_DisplayErrorX", false}, std::pair{L"ox_displayerror", false}}) {
