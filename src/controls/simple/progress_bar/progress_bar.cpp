@@ -346,6 +346,19 @@ void CChampJauge::SetDecalageAiguille(int32_t nDecalage) {
   // TODO(base): the control's linked object (a display holder) is asked to refresh once the core has one.
 }
 
+void CChampJauge::SetAiguilleSeule(bool bSeule) {
+  if (CVueChampJaugeCirculaire_Win32* pclVue = pclGetVueCirculaire()) pclVue->bAiguilleSeule = bSeule;
+}
+
+bool CChampJauge::bAiguilleSeule() const {
+  const CVueChampJaugeCirculaire_Win32* pclVue = pclGetVueCirculaire();
+  return pclVue && pclVue->bAiguilleSeule;
+}
+
+void CChampJauge::SetFondSeul(bool bSeul) {
+  if (CVueChampJaugeCirculaire_Win32* pclVue = pclGetVueCirculaire()) pclVue->bFondSeul = bSeul;
+}
+
 void CChampJauge::SetGenreVue(int32_t nGenre) {
   if (nGenre != ox::kProgressBarLinear && nGenre != ox::kProgressBarDial) return;
   if (nGenre == m_nGenreVue) return;

@@ -151,6 +151,13 @@ class CChampJauge : public CChampWin32 {
   const CChaine& sGetModeleTexte() const { return m_sModeleTexte; }
   uint32_t GetCouleurBarre();
   void SetCouleurBarre(uint32_t nCouleur);
+  // What the window's layered painting asks of a dial: whether the needle is painted apart (a dial that is not
+  // cumulative, whose needle lies at least one painting place later), and the two passes it sets: the needle
+  // alone, or everything but the needle. A bar view takes none of them.
+  bool bPeintureAiguilleSeparee() const { return bVueCirculaire() && !m_bCadranCumulatif && m_nDecalageAiguille >= 1; }
+  void SetAiguilleSeule(bool bSeule);
+  bool bAiguilleSeule() const;
+  void SetFondSeul(bool bSeul);
   // While set, a value change repaints nothing and tells no one (a bar drawn as part of another control).
   bool bOptionGroupe() const { return m_bOptionGroupe; }
   void SetOptionGroupe(bool bGroupe) { m_bOptionGroupe = bGroupe; }

@@ -103,6 +103,18 @@ TEST(ProgressBarValue, BoundsThatWouldCrossAreRefused) {
   EXPECT_EQ(bar->dGetMaximum(), 10);
 }
 
+TEST(ProgressBarDial, OnlyADialWithItsNeedleLaterPaintsItApart) {
+  Bar bar;
+  EXPECT_FALSE(bar->bPeintureAiguilleSeparee());
+  bar->SetGenreVue(kProgressBarDial);
+  EXPECT_TRUE(bar->bPeintureAiguilleSeparee());
+  bar->SetDecalageAiguille(0);
+  EXPECT_FALSE(bar->bPeintureAiguilleSeparee());
+  bar->SetDecalageAiguille(3);
+  bar->SetCadranCumulatif(1);
+  EXPECT_FALSE(bar->bPeintureAiguilleSeparee());
+}
+
 TEST(ProgressBarText, HalfABarFromFiftyToAHundredAndFiftyReadsFiftyPercent) {
   Bar bar;
   bar->bSetMaximum(150);
