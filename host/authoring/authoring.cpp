@@ -217,6 +217,9 @@ void Control::Write(RecordWriter& out) const {
     case ControlType::kRangeScrollBar:
     case ControlType::kCheckBox:
     case ControlType::kRadioButton:
+    case ControlType::kSlider:
+    case ControlType::kRotarySlider:
+    case ControlType::kSplitter:
       break;
   }
   throw std::logic_error("a window is not a control of another window");

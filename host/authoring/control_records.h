@@ -24,7 +24,10 @@ enum class ControlType : int32_t {
   kRadioButton = 6,
   kProgressBar = 10,
   kSpin = 11,
+  kSlider = 12,
+  kRotarySlider = 13,
   kScrollBar = 18,
+  kSplitter = 28,
   kRangeScrollBar = 72,
 };
 

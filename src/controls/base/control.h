@@ -1395,7 +1395,7 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void sGetChecksum(CChaine& sTexte);
   uint32_t nGetChecksumBase();
   void EcritIdentification();
-  bool bRestaureValeur();
+  virtual bool bRestaureValeur();
   // Whether the automatic feature that remembers the value is offered for the control.
   virtual bool bMemoriserValeurDisponible();
   bool bValForce();

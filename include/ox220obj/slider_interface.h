@@ -1,0 +1,47 @@
+// IInterfaceChampPotentiometre: the type table of a slider's interface object. It starts with the 118 slots that
+// every control type shares (<ox220obj/control_type_interface.h>) and goes on with the slider's own operations, in
+// their known order, from slot 118; the last one deletes the interface object. None repaints unless it says so.
+// The library implements it (controls/simple/slider: CInterfaceChampPotentiometre). Calling convention: stdcall
+// with the object first.
+#ifndef OX220OBJ_SLIDER_INTERFACE_H
+#define OX220OBJ_SLIDER_INTERFACE_H
+
+#include <ox220obj/abi.h>
+#include <ox220obj/control_type_interface.h>
+
+#define OX220OBJ_SLIDER_TYPE_SLOTS(X)                                                                       \
+  X(118, OXBOOL, bGetGraduationsAvant, (), ())                                                              \
+  X(119, OXBOOL, bGetGraduationsApres, (), ())                                                              \
+  X(120, int32_t, nGetPas, (), ())                                                                          \
+  X(121, void, SetGraduationsAvant, (OXBOOL bAvant), (bAvant))                                              \
+  X(122, void, SetGraduationsApres, (OXBOOL bApres), (bApres))                                              \
+  /* 1 the plain thumb, 2 to 9 a built-in picture; lays the slider out again and repaints. */               \
+  X(123, void, SetTypeCurseur, (int32_t nType), (nType))                                                    \
+  X(124, int32_t, nGetTypeCurseur, (), ())                                                                  \
+  X(125, void, SetPas, (int32_t nPas), (nPas))                                                              \
+  /* Milliseconds; below 1 asks the system keyboard's delay or speed. */                                    \
+  X(126, void, SetDelais, (int32_t nDelaiInitial, int32_t nIntervalle), (nDelaiInitial, nIntervalle))       \
+  /* As stored: -1 for the system keyboard's. */                                                            \
+  X(127, void, GetDelais, (int32_t* pnDelaiInitial, int32_t* pnIntervalle), (pnDelaiInitial, pnIntervalle)) \
+  X(128, void, Neutre1, (), ())                                                                             \
+  X(129, void, SetOptionA, (int32_t nOption), (nOption))                                                    \
+  X(130, int32_t, nGetOptionA, (), ())                                                                      \
+  X(131, void, SetOptionB, (int32_t nOption), (nOption))                                                    \
+  X(132, int32_t, nGetOptionB, (), ())                                                                      \
+  X(133, int32_t, nUn, (), ())                                                                              \
+  /* Deletes the interface object when bit 0 of the flags is set (slot 0 calls it with 1). */               \
+  X(134, void, DetruitInterface, (uint32_t nDrapeaux), (nDrapeaux))
+
+class IInterfaceChampPotentiometre : public IInterfaceChampType {
+ public:
+  OX_SLOTS_CONTINUE(118);
+#define OX220OBJ_SLIDER_TYPE_SLOT_(slot, result, name, parameters, arguments) \
+  OX_SLOT(slot) virtual result OXSTDCALL name parameters = 0;
+  OX220OBJ_SLIDER_TYPE_SLOTS(OX220OBJ_SLIDER_TYPE_SLOT_)
+#undef OX220OBJ_SLIDER_TYPE_SLOT_
+  OX_SLOTS_END(135);
+
+  OX_INTERFACE_BODY(IInterfaceChampPotentiometre)
+};
+
+#endif  // OX220OBJ_SLIDER_INTERFACE_H
