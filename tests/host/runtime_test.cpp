@@ -178,6 +178,40 @@ TEST(WindowObjects, AWindowsObjectKeepsItsBindingAndEndUntilItsLastRelease) {
   ClearWindowObjects();
 }
 
+TEST(HostLockWindow, TheLockWindowAnswersForTheUserAndOtherCallsAreLeftAlone) {
+  IMachineVirtuelle* vm = Runtime();
+  const auto Call = [vm](const wchar_t* window, HostValue& result) {
+    HostValue name(window);
+    HostValue project(L"Shop");
+    vm->PrepareResultat(static_cast<CValeur*>(result.Raw()));
+    vm->bEmpileParametre(static_cast<const CValeur*>(name.Raw()), nullptr);
+    vm->bEmpileParametre(static_cast<const CValeur*>(project.Raw()), nullptr);
+    return vm->nAppelleFonction(1, 1, 0, 2, nullptr);
+  };
+  // Without an answer the host has no lock window: the opening fails.
+  SetLockWindow({});
+  HostValue none;
+  EXPECT_NE(Call(L"OmbrixLockApp", none), 0);
+
+  std::wstring seen;
+  SetLockWindow([&](const std::wstring& project) {
+    seen = project;
+    return true;
+  });
+  HostValue unlocked;
+  EXPECT_EQ(Call(L"ombrixlockapp", unlocked), 0);
+  EXPECT_EQ(unlocked.Read().text, L"1");
+  EXPECT_EQ(seen, L"Shop");
+  EXPECT_EQ(LockWindowRuns(), 1);
+
+  // Another window opened the same way is not the lock window's business.
+  HostValue other;
+  EXPECT_EQ(Call(L"Orders", other), 0);
+  EXPECT_EQ(other.Read().code, 0);
+  EXPECT_EQ(LockWindowRuns(), 1);
+  SetLockWindow({});
+}
+
 TEST(HostValues, TextsAndIntegersReadBackThroughTheVmsConversion) {
   HostValue text(L"Envoyé");
   EXPECT_EQ(text.Read().code, static_cast<uint8_t>(TypeCode::kHeapTextW));
