@@ -210,6 +210,8 @@ class CChampInterrupteur : public CChampWin32 {
   int32_t nGetNombreElements() override { return nGetNbOptions(); }
   bool bPeutPrendreFocus() override;
   void SetEtat(int32_t nEtat) override;
+  // After a move the glyph sources are made again: the built-in strip for the scheme's colours, the named image.
+  void NotifieDeplacement(int32_t dx, int32_t dy, CListeMajDifferee* pclListe, uint32_t nOptions) override;
   // The window closes: the value is remembered when the control remembers it.
   void FermetureFenetre() override { SauveValeur(); }
 

@@ -78,3 +78,10 @@ void CChampInterrupteur::ChargeImageCoche() {
 int32_t CChampInterrupteur::nGetLignesImageCoche() const {
   return m_pclImageCoche && m_pclParamImage ? std::max(m_pclParamImage->nDessinsY, 1) : m_nLignesImage;
 }
+
+void CChampInterrupteur::NotifieDeplacement(int32_t dx, int32_t dy, CListeMajDifferee* pclListe, uint32_t nOptions) {
+  CChampWin32::NotifieDeplacement(dx, dy, pclListe, nOptions);
+  if (m_pclBitmap) ConstruitImageCoche();
+  CElementStyleInterrupteur* pclStyle = pclGetStyleInterrupteur();
+  if (hGetHwnd() && pclStyle && !pclStyle->sImage.bVide()) ChargeImageCoche();
+}
