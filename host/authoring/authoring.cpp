@@ -217,6 +217,8 @@ void Control::Write(RecordWriter& out) const {
     case ControlType::kRangeScrollBar:
     case ControlType::kCheckBox:
     case ControlType::kRadioButton:
+    case ControlType::kTreeMap:
+    case ControlType::kRating:
       break;
   }
   throw std::logic_error("a window is not a control of another window");

@@ -36,13 +36,14 @@ enum class Event : int32_t {
   kExit = 16,           // a control loses it
   kOptionChanged = 17,  // the user changed an option of a check box or radio button
   kClick = 18,
-  kArrowClick = 161,   // the arrow zone of a split button
-  kMenuOption = 32,    // a menu option is chosen
-  kSpinUp = 26,        // a spin button stepped up
-  kSpinDown = 27,      // a spin button stepped down
-  kScrollChange = 17,  // a scroll bar's position changed by the user
-  kScrollEnd = 29,     // the end of the user's action on a scroll bar
-  kRangeChange = 128,  // the user moved an end of a range scroll bar's window
+  kArrowClick = 161,    // the arrow zone of a split button
+  kMenuOption = 32,     // a menu option is chosen
+  kSpinUp = 26,         // a spin button stepped up
+  kSpinDown = 27,       // a spin button stepped down
+  kScrollChange = 17,   // a scroll bar's position changed by the user
+  kScrollEnd = 29,      // the end of the user's action on a scroll bar
+  kRangeChange = 128,   // the user moved an end of a range scroll bar's window
+  kRatingChanged = 17,  // the user changed a rating
 };
 
 // Properties that the host reads and writes, by their number.
@@ -71,6 +72,9 @@ enum class Property : int32_t {
   kLineStep = 292,
   kThreeState = 90,
   kColumnCount = 104,
+  kImage = 52,
+  kImageStateCount = 53,
+  kFactor = 321,
 };
 
 // Kinds of buttons.

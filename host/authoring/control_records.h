@@ -26,6 +26,8 @@ enum class ControlType : int32_t {
   kSpin = 11,
   kScrollBar = 18,
   kRangeScrollBar = 72,
+  kTreeMap = 74,
+  kRating = 85,
 };
 
 // Anchoring flags: which of the parent's size changes move or stretch the control, at the control's rates.
