@@ -220,6 +220,8 @@ void Control::Write(RecordWriter& out) const {
     case ControlType::kSlider:
     case ControlType::kRotarySlider:
     case ControlType::kSplitter:
+    case ControlType::kTreeMap:
+    case ControlType::kRating:
       break;
   }
   throw std::logic_error("a window is not a control of another window");

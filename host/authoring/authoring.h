@@ -45,6 +45,7 @@ enum class Event : int32_t {
   kSliderChange = 28,   // the user changed a slider's value
   kSplitterMoved = 17,  // the user dragged a splitter
   kRangeChange = 128,   // the user moved an end of a range scroll bar's window
+  kRatingChanged = 17,  // the user changed a rating
 };
 
 // Properties that the host reads and writes, by their number.
@@ -73,6 +74,9 @@ enum class Property : int32_t {
   kLineStep = 292,
   kThreeState = 90,
   kColumnCount = 104,
+  kImage = 52,
+  kImageStateCount = 53,
+  kFactor = 321,
 };
 
 // Kinds of buttons.

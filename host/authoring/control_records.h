@@ -29,6 +29,8 @@ enum class ControlType : int32_t {
   kScrollBar = 18,
   kSplitter = 28,
   kRangeScrollBar = 72,
+  kTreeMap = 74,
+  kRating = 85,
 };
 
 // Anchoring flags: which of the parent's size changes move or stretch the control, at the control's rates.

@@ -1,0 +1,80 @@
+// Ratings: five stars by whole marks, ten by halves, a free value, and a greyed one; each shows the value that
+// the user gives it.
+#include <string>
+
+#include "controls/rating.h"
+#include "pages.h"
+
+using namespace ox::authoring;
+
+namespace {
+constexpr int32_t kLeft = 24;
+constexpr int32_t kWidth = 552;
+
+Control Stars(const wchar_t* name, int32_t marks, int32_t x, int32_t y, int32_t cell) {
+  Control rating = Rating(name).At(x, y, marks * cell, cell);
+  auto& part = rating.Own<RatingPart>().Marks(marks);
+  part.style.frame.frame.kind = static_cast<int32_t>(FrameKind::kBackground);
+  part.style.frame.frame.background = ox::gallery::kPageColour;
+  return rating;
+}
+
+Control Caption(const wchar_t* name, const wchar_t* text, int32_t x, int32_t y, int32_t width) {
+  return Label(name)
+      .Caption(text)
+      .At(x, y, width, 18)
+      .Font(ox::gallery::kFace, 9)
+      .TextColour(ox::gallery::kMutedColour);
+}
+
+Control Shown(const wchar_t* name, const wchar_t* text, int32_t x, int32_t y) {
+  return Label(name)
+      .Caption(text)
+      .At(x, y, 60, 24)
+      .Font(ox::gallery::kFace, 10, true)
+      .TextColour(ox::gallery::kAccentColour)
+      .Align(Align::kStart, Align::kCentre);
+}
+}  // namespace
+
+OX_GALLERY_PAGE(shapes, L"Ratings") {
+  Control whole = Stars(L"Whole", 5, kLeft, 116, 24);
+  Control halves = Stars(L"Halves", 10, kLeft, 176, 20);
+  halves.Own<RatingPart>().Halves();
+  Control free = Stars(L"Free", 5, kLeft + 300, 116, 32);
+  free.Own<RatingPart>().Free();
+  Control greyed = Stars(L"Greyed", 5, kLeft + 300, 176, 20);
+
+  page.design =
+      Window(L"GalleryShapes")
+          .Title(L"ox220obj gallery: ratings")
+          .Size(620, 240)
+          .Background(ox::gallery::kPageColour)
+          .Add(ox::gallery::Heading(L"Heading", L"Ratings", kLeft, 20, kWidth))
+          .Add(ox::gallery::Note(L"Hint", L"Click or drag over the stars, or use the arrow keys.", kLeft, 56, kWidth))
+          .Add(Caption(L"WholeCaption", L"Five stars, whole marks", kLeft, 92, 200))
+          .Add(whole)
+          .Add(Shown(L"WholeValue", L"3", kLeft + 130, 116))
+          .Add(Caption(L"HalvesCaption", L"Ten stars, halves", kLeft, 152, 200))
+          .Add(halves)
+          .Add(Shown(L"HalvesValue", L"6.5", kLeft + 210, 174))
+          .Add(Caption(L"FreeCaption", L"Any value", kLeft + 300, 92, 200))
+          .Add(free)
+          .Add(Shown(L"FreeValue", L"2.3", kLeft + 470, 120))
+          .Add(Caption(L"GreyedCaption", L"Greyed", kLeft + 300, 152, 200))
+          .Add(greyed);
+  page.events = [](OpenWindow& window) {
+    window[L"Whole"].Set(Property::kValue, L"3");
+    window[L"Halves"].Set(Property::kValue, L"6.5");
+    window[L"Free"].Set(Property::kValue, L"2.3");
+    window[L"Greyed"].Set(Property::kValue, L"4");
+    window[L"Greyed"].Set(Property::kState, 4);
+    for (const auto& [rating, shown] :
+         {std::pair{L"Whole", L"WholeValue"}, std::pair{L"Halves", L"HalvesValue"}, std::pair{L"Free", L"FreeValue"}}) {
+      const std::wstring ratingName = rating, shownName = shown;
+      window[ratingName].On(Event::kRatingChanged, [&window, ratingName, shownName] {
+        window[shownName].Set(Property::kCaption, window[ratingName].Text(Property::kValue));
+      });
+    }
+  };
+}

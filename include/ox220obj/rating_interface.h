@@ -1,0 +1,42 @@
+// IInterfaceChampNotation: the type table of a rating control's interface object. It starts with the 118 slots
+// that every control type shares (<ox220obj/control_type_interface.h>) and goes on with the rating's own
+// operations from slot 118; the last one deletes the interface object.
+// The library implements it (controls/simple/rating: CInterfaceChampNotation). Calling convention: stdcall with
+// the object first.
+#ifndef OX220OBJ_RATING_INTERFACE_H
+#define OX220OBJ_RATING_INTERFACE_H
+
+#include <ox220obj/abi.h>
+#include <ox220obj/control_type_interface.h>
+
+#define OX220OBJ_RATING_TYPE_SLOTS(X)                                                            \
+  /* 0 whole marks, 1 halves, 2 any value; the control repaints. */                              \
+  X(118, int32_t, nGetModeValeur, (), ())                                                        \
+  X(119, void, SetModeValeur, (int32_t nMode), (nMode))                                          \
+  /* The mark image's size, loaded first when needed; 0 x 0 without a view or an image. */       \
+  X(120, void, GetTailleImage, (int32_t* pnLargeur, int32_t* pnHauteur), (pnLargeur, pnHauteur)) \
+  X(121, int32_t, nGetImageParMarque, (), ())                                                    \
+  X(122, void, SetImageParMarque, (int32_t bParMarque), (bParMarque))                            \
+  X(123, int32_t, nGetMarqueUnique, (), ())                                                      \
+  X(124, void, SetMarqueUnique, (int32_t bUnique), (bUnique))                                    \
+  /* Four places that do nothing. */                                                             \
+  X(125, void, Reserve1, (), ())                                                                 \
+  X(126, void, Reserve2, (), ())                                                                 \
+  X(127, void, Reserve3, (), ())                                                                 \
+  X(128, void, Reserve4, (), ())                                                                 \
+  /* Deletes the interface object when bit 0 of the flags is set (slot 0 calls it with 1). */    \
+  X(129, void, DetruitInterface, (uint32_t nDrapeaux), (nDrapeaux))
+
+class IInterfaceChampNotation : public IInterfaceChampType {
+ public:
+  OX_SLOTS_CONTINUE(118);
+#define OX220OBJ_RATING_TYPE_SLOT_(slot, result, name, parameters, arguments) \
+  OX_SLOT(slot) virtual result OXSTDCALL name parameters = 0;
+  OX220OBJ_RATING_TYPE_SLOTS(OX220OBJ_RATING_TYPE_SLOT_)
+#undef OX220OBJ_RATING_TYPE_SLOT_
+  OX_SLOTS_END(130);
+
+  OX_INTERFACE_BODY(IInterfaceChampNotation)
+};
+
+#endif  // OX220OBJ_RATING_INTERFACE_H

@@ -1,0 +1,329 @@
+// The rating control: creation, its value model, properties, tooltip texts and description record.
+#include "controls/simple/rating/rating.h"
+
+#include <math.h>
+#include <stdio.h>
+
+#include <algorithm>
+#include <new>
+#include <vector>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/action_stopwatch.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/control_view.h"
+#include "controls/base/interface_object.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/parent_window.h"
+#include "controls/simple/rating/rating_controller.h"
+#include "controls/simple/rating/rating_interface.h"
+#include "controls/simple/rating/rating_view.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+#include "draw/styles/versioned_record.h"
+
+namespace {
+// The rating's own part of its description.
+constexpr uint32_t kVersionNotation = 17006;
+constexpr uint32_t kVersionNotationMin = 17001;
+constexpr uint32_t kVersionNotationMax = 17201;
+constexpr uint32_t kVersionOptionsMarques = 17002;
+constexpr uint32_t kVersionMinimum = 17003;
+constexpr uint32_t kVersionFacteur = 17006;
+// A minimum other than 0 or 1.
+constexpr uint32_t kErreurMinimum = 10015;
+// The word that tells the hover event's call record from the others.
+constexpr OXMOT kMotEvenementSurvol = 140014;
+
+const int32_t kEvenementsNotation[] = {14, ox::kEventRatingChanged, ox::kEndOfIdentifierList};
+
+const ox::FactoryRegistration gEnregistrement(ox::kRatingType, &CChampNotation::hrCree);
+
+// The lines of a text separated by "\r\n".
+std::vector<CChaine> Lignes(const wchar_t* psz) {
+  std::vector<CChaine> lignes;
+  const wchar_t* pszDebut = psz;
+  for (const wchar_t* p = psz;; ++p) {
+    if (*p == 0 || (p[0] == L'\r' && p[1] == L'\n')) {
+      CChaine ligne;
+      ligne.AffecteN(pszDebut, int32_t(p - pszDebut));
+      lignes.push_back(ligne);
+      if (*p == 0) break;
+      ++p;
+      pszDebut = p + 1;
+    }
+  }
+  return lignes;
+}
+}  // namespace
+
+// ---- Creation and life
+
+HRESULT CChampNotation::hrCree(CObjet** ppObjet) {
+  *ppObjet = nullptr;
+  CChampNotation* pclNotation = nullptr;
+  try {
+    pclNotation = new CChampNotation;
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  }
+  *ppObjet = pclNotation;
+  return pclNotation->hrInitialise();
+}
+
+CChampNotation::CChampNotation() {
+  Focus().bFocusAuClic = true;
+  SetDansOrdreTab(true);
+}
+
+CChampNotation::~CChampNotation() {
+  DetruitFenetre();
+  LibereRendu();
+}
+
+HRESULT CChampNotation::hrCreeStyle() {
+  auto* pclStyle = new (std::nothrow) CElementStyleNotation(pclGetMesure());
+  if (!pclStyle) return E_FAIL;
+  AdopteStyle(pclStyle);
+  return S_OK;
+}
+
+HRESULT CChampNotation::hrInitialise() { return FAILED(hrInitialiseStyle()) ? E_FAIL : S_OK; }
+
+const int32_t* CChampNotation::pnGetListeIdentifiants1() const { return kEvenementsNotation; }
+
+void* CChampNotation::pclCreeInterface() { return static_cast<CInterfaceChamp*>(new CInterfaceChampNotation(*this)); }
+
+CVueChamp* CChampNotation::pclCreeVue() { return new CVueChampNotation_Win32(this); }
+
+CControleur* CChampNotation::pclCreeControleur(int32_t nGenre) {
+  return nGenre == ox::kCompanionKindOwn ? new CControleurNotation(this) : nullptr;
+}
+
+CVueChampNotation_Win32* CChampNotation::pclGetVueNotation() const {
+  return static_cast<CVueChampNotation_Win32*>(pclGetVue());
+}
+
+CControleurNotation* CChampNotation::pclGetControleurNotation() const {
+  return static_cast<CControleurNotation*>(pclGetControleur());
+}
+
+void CChampNotation::TransmetVue(Property nCode, uint32_t nDrapeaux) {
+  if (CVueChamp* pclVue = pclGetVue()) pclVue->Redessine(nCode, nDrapeaux, 0);
+}
+
+// ---- The value model
+
+double CChampNotation::ArrondiValeur(double x) const {
+  const double y = std::min(double(m_nNombreMarques), std::max(0.0, x));
+  switch (m_nModeValeur) {
+    case ox::kRatingWhole:
+      return floor(y);
+    case ox::kRatingHalves:
+      return floor(2 * y) * 0.5;
+    default:
+      return y;
+  }
+}
+
+void CChampNotation::SetModeValeur(int32_t nMode) {
+  m_nModeValeur = nMode;
+  TransmetVue(Property::Value);
+}
+
+void CChampNotation::SetImageParMarque(bool bParMarque) {
+  m_bImageParMarque = bParMarque ? 1 : 0;
+  TransmetVue(Property::ImageStateCount);
+}
+
+void CChampNotation::SetMarqueUnique(bool bUnique) {
+  m_bMarqueUnique = bUnique ? 1 : 0;
+  TransmetVue(Property::ImageStateCount);
+}
+
+void CChampNotation::SetNombreMarques(int32_t nNombre) {
+  m_nNombreMarques = std::clamp(nNombre, ox::kRatingMarksLowest, ox::kRatingMarksHighest);
+}
+
+void CChampNotation::SetFacteur(double dFacteur) {
+  if (dFacteur > 0) m_dFacteur = dFacteur;
+}
+
+void CChampNotation::SetValeurApplication(double dValeur) {
+  // The minimum holds for the value in marks, as it does for the user's input.
+  m_dValeur = std::max(double(m_nMinimum), dValeur / m_dFacteur);
+  TransmetVue(Property::Value);
+}
+
+void CChampNotation::SetValeurUtilisateur(double v) {
+  const ox::KeepAlive alive(*this);
+  const double dAncienne = ArrondiValeur(m_dValeur);
+  m_dValeur = std::max(ArrondiValeur(v), double(m_nMinimum));
+  if (ArrondiValeur(m_dValeur) == dAncienne) return;
+  TransmetVue(Property::Value);
+  // TODO(base): the control core's modification operation, the owner's value-changed operation and the parent
+  // window's modified state are told here once the core has them.
+  if (!hGetHwnd()) return;
+  CChronoAction chrono;
+  chrono.nCodeAction = 14;
+  chrono.nCodeSecond = ox::kEventRatingChanged;
+  chrono.Demarre(this);
+  nEnvoieNotification(ox::kEventRatingChanged);
+  if (alive.Continue()) chrono.Arrete();
+}
+
+void CChampNotation::SetApercu(double dValeur) {
+  if (CVueChampNotation_Win32* pclVue = pclGetVueNotation()) pclVue->SetApercu(dValeur);
+  if (const HWND hWnd = hGetHwnd()) UpdateWindow(hWnd);
+}
+
+// ---- Texts
+
+void CChampNotation::TexteValeur(double v, CChaine& sTexte) {
+  const int32_t n = int32_t(v);
+  const bool bFraction = double(n) != v;
+  wchar_t szTexte[64];
+  if (m_nModeValeur == ox::kRatingFree && bFraction)
+    swprintf(szTexte, 64, L" %.2f ", v * m_dFacteur);
+  else if (m_nModeValeur == ox::kRatingHalves && bFraction)
+    swprintf(szTexte, 64, L" %d.5 ", int32_t(n * m_dFacteur));
+  else
+    swprintf(szTexte, 64, L" %d ", int32_t(n * m_dFacteur));
+  sTexte.Affecte(szTexte);
+  bTexteBulleValeur(sTexte, v);
+}
+
+bool CChampNotation::bTexteBulleValeur(CChaine& sTexte, double v) {
+  const wchar_t* pszBulle = pclGetControleurNotation() ? pclGetControleurNotation()->pszBulleDecrite() : pszGetBulle();
+  if (!pszBulle || !*pszBulle) return false;
+  const std::vector<CChaine> lignes = Lignes(pszBulle);
+  const int32_t nLignes = int32_t(lignes.size());
+  const int32_t n = int32_t(v);
+  if (nLignes == m_nNombreMarques) {
+    if (n >= 1 && n <= m_nNombreMarques) sTexte.Affecte(lignes[size_t(n - 1)].pszOuVide());
+  } else if (nLignes == m_nNombreMarques + 1) {
+    if (n >= 0 && n < m_nNombreMarques) sTexte.Affecte(lignes[size_t(n)].pszOuVide());
+  } else {
+    sTexte.Affecte(pszBulle);
+  }
+  return true;
+}
+
+// ---- Hover event
+
+OXMOT CChampNotation::nGetProcedureSurvol() {
+  ox::ParentWindow* pclServices = pclGetServicesFenetreMere();
+  return pclServices ? pclServices->nGetProcedureEvenement(*this, ox::kEventRatingHover, 0) : 0;
+}
+
+void CChampNotation::DeclencheSurvol(double v, double dPrecedent, OXMOT nProcedure) {
+  if (!nProcedure) return;
+  m_bEnEvenement = 1;
+  const OXMOT anArguments[] = {kMotEvenementSurvol, OXMOT(lround(v * 1000)), OXMOT(lround(dPrecedent * 1000))};
+  // TODO(base): the call record with the two values as real numbers, run by the view's drawing host over the
+  // client rectangle; until the core builds such records the event goes out as a notification.
+  nEnvoieNotificationArgs(ox::kEventRatingHover, 3, anArguments);
+  m_bEnEvenement = 0;
+}
+
+// ---- Properties
+
+void CChampNotation::SetProprieteParId(Property nPropriete, CValeur& valeur) {
+  CValeur porteur;
+  switch (nPropriete) {
+    case Property::Value:
+      SetValeurApplication(rValeurReel(valeur));
+      return;
+    case Property::Image:
+      m_sNomImage.Affecte(pszValeurEnChaine(valeur, porteur));
+      TransmetVue(Property::Image);
+      return;
+    case Property::ImageStateCount:
+      m_nNombreEtats = std::clamp(nValeurEntier(valeur), 1, ox::kRatingStatesHighest);
+      TransmetVue(Property::ImageStateCount);
+      return;
+    case Property::Minimum: {
+      const int32_t nMinimum = nValeurEntier(valeur);
+      if (nMinimum != 0 && nMinimum != 1) throw _CXErrorModule1(kErreurMinimum, nMinimum, CObjet::pszGetNom());
+      m_nMinimum = nMinimum;
+      if (m_dValeur < m_nMinimum) m_dValeur = m_nMinimum;
+      TransmetVue(Property::Minimum, ox::kViewPaintNow);
+      return;
+    }
+    case Property::Maximum:
+      SetNombreMarques(nValeurEntier(valeur));
+      TransmetVue(Property::Maximum, ox::kViewPaintNow);
+      return;
+    case Property::Factor:
+      SetFacteur(rValeurReel(valeur));
+      return;
+    default:
+      CChampStandard::SetProprieteParId(nPropriete, valeur);
+  }
+}
+
+void CChampNotation::GetProprieteParId(Property nPropriete, CValeur& resultat) {
+  switch (nPropriete) {
+    case Property::Value: {
+      const double dValeur = ArrondiValeur(m_dValeur) * m_dFacteur;
+      if (m_nModeValeur == ox::kRatingWhole)
+        resultat.SetEntier(int32_t(dValeur));
+      else
+        resultat.SetType12(dValeur);
+      return;
+    }
+    case Property::Image:
+      resultat.SetChaine(m_sNomImage.pszOuVide());
+      return;
+    case Property::ImageStateCount:
+      resultat.SetEntier(m_nNombreEtats);
+      return;
+    case Property::Minimum:
+      resultat.SetEntier(m_nMinimum);
+      return;
+    case Property::Maximum:
+      resultat.SetEntier(m_nNombreMarques);
+      return;
+    case Property::Factor:
+      resultat.SetType12(m_dFacteur);
+      return;
+    default:
+      CChampStandard::GetProprieteParId(nPropriete, resultat);
+  }
+}
+
+// ---- Description record
+
+void CChampNotation::SauveDescriptionType(CFluxMemoire& flux) {
+  SauveDescription(flux, this);
+  flux.EcritEntier(kVersionNotation);
+  const ox::BlocEcrit bloc(flux);
+  flux.EcritEntier(uint32_t(m_nNombreMarques));
+  flux.EcritEntier(uint32_t(m_nModeValeur));
+  flux.EcritChaineUTF8(m_sNomImage.psz(), true);
+  flux.EcritEntier(uint32_t(m_nNombreEtats));
+  flux.EcritEntier(uint32_t(m_bImageParMarque));
+  flux.EcritEntier(uint32_t(m_bMarqueUnique));
+  flux.EcritEntier(uint32_t(m_nMinimum));
+  ox::EcritReel(flux, m_dFacteur);
+}
+
+void CChampNotation::ChargeDescriptionType(CFluxMemoire& flux) {
+  ChargeDescription(flux, this);
+  const uint32_t nVersion = nLitVersion(flux, kVersionNotationMin, kVersionNotationMax);
+  ox::BlocLu bloc(flux);
+  bloc.Ouvre();
+  SetNombreMarques(ox::nLitMotSigne(flux));
+  m_nModeValeur = std::clamp(ox::nLitMotSigne(flux), int32_t(ox::kRatingWhole), int32_t(ox::kRatingFree));
+  ox::LitTexte(flux, m_sNomImage);
+  m_nNombreEtats = std::clamp(ox::nLitMotSigne(flux), 1, ox::kRatingStatesHighest);
+  if (nVersion >= kVersionOptionsMarques) {
+    m_bImageParMarque = ox::nLitMotSigne(flux) != 0;
+    m_bMarqueUnique = ox::nLitMotSigne(flux) != 0;
+  }
+  if (nVersion >= kVersionMinimum) m_nMinimum = ox::nLitMotSigne(flux) == 1 ? 1 : 0;
+  if (nVersion >= kVersionFacteur) SetFacteur(ox::dLitReel(flux));
+  if (bloc.nTaille() != 0) bloc.Ferme();
+  if (m_dValeur < m_nMinimum) m_dValeur = m_nMinimum;
+}
