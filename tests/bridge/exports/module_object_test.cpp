@@ -27,7 +27,7 @@ using ox::test::ControleModule;
 namespace {
 
 // A free factory id whose class this library does not build yet.
-constexpr int32_t kTestType = static_cast<int32_t>(ox::ControlType::Rating);
+constexpr int32_t kTestType = static_cast<int32_t>(ox::ControlType::OrgChart);  // a type whose class is not built
 
 constexpr int32_t P(Property property) { return static_cast<int32_t>(property); }
 

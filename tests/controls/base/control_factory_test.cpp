@@ -12,7 +12,7 @@ using ox::test::ControleTest;
 namespace {
 
 // A free id for the tests' own creators: its class is not built in this library yet.
-constexpr int32_t kTestType = static_cast<int32_t>(ox::ControlType::Rating);
+constexpr int32_t kTestType = static_cast<int32_t>(ox::ControlType::OrgChart);  // a type whose class is not built
 
 int gAdjusted = 0;
 int gFailedDestroyed = 0;
