@@ -322,6 +322,14 @@ uint64_t FindMenuIdentifier(const std::vector<MenuOptionRecord>& options, const 
 }
 }  // namespace
 
+Window& Window::StatusBar(std::vector<StatusPaneRecord> panes) {
+  record_.statusBar = 1;
+  for (StatusPaneRecord& pane : panes)
+    if (pane.identifier == 0) pane.identifier = NewIdentifier();
+  record_.statusPanes = std::move(panes);
+  return *this;
+}
+
 Window& Window::Menu(const std::vector<MenuItem>& items) {
   record_.mainMenu.options.clear();
   for (const MenuItem& item : items) record_.mainMenu.options.push_back(MenuOptionOf(item));

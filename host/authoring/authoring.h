@@ -199,6 +199,8 @@ class Window {
   Window& On(Event event, std::function<void()> code);
   // The main menu's items, which become the window's menu bar.
   Window& Menu(const std::vector<MenuItem>& items);
+  // A status bar with these panes (none: the one pane that fills the bar).
+  Window& StatusBar(std::vector<StatusPaneRecord> panes = {});
   // The identifier of the main menu's option of that name, at any depth (0 when none).
   uint64_t MenuIdentifier(const std::wstring& name) const;
 

@@ -61,6 +61,25 @@ void MenuOptionRecord::WriteAsMenu(RecordWriter& out, int32_t tag) const { Write
 
 void MenuRecord::Write(RecordWriter& out) const { WriteMenu(out, self, options, tag); }
 
+void StatusPaneRecord::Write(RecordWriter& out) const {
+  out.Word(kVersion);
+  const Block block(out);
+  out.Text(name);
+  out.Word64(identifier);
+  out.Text(text);
+  out.Signed(width);
+  style.Write(out);
+  out.Text(secondText);
+  out.Signed(visible);
+  out.Signed(border);
+  out.Signed(widthMode);
+  out.Signed(weight);
+  out.Signed(editable);
+  out.Signed(content);
+  out.Text(image);
+  out.Word(0);  // no image parameters
+}
+
 void WindowRecord::Write(RecordWriter& out) const {
   constexpr uint32_t kPlain = 0;
   constexpr uint32_t kReservedBlockWords = 2;
@@ -98,7 +117,14 @@ void WindowRecord::Write(RecordWriter& out) const {
     out.Signed(rememberSizeAndPosition);
     out.Text(mdiFrameGroup);
     out.Text(gripImage);
-    out.Word(0);  // no status-bar panes
+    out.Word(statusPanes.empty() ? 0 : 1);
+    if (!statusPanes.empty()) {
+      constexpr uint32_t kPaneListVersion = 1;
+      out.Word(kPaneListVersion);
+      out.Word(static_cast<uint32_t>(statusPanes.size()));
+      for (const StatusPaneRecord& pane : statusPanes) pane.Write(out);
+      const Block trailing(out);
+    }
     out.Word(0);  // no custom shape
     out.Signed(kShapeMarker);
     out.Word(0);  // no named sub-objects

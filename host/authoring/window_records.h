@@ -51,6 +51,29 @@ struct MenuRecord {
   void Write(RecordWriter& out) const;
 };
 
+// A pane of the window's status bar: its record in the list of panes.
+struct StatusPaneRecord {
+  static constexpr uint32_t kVersion = 5;
+  // The designer's pane text shade.
+  static constexpr uint32_t kTextShade = 0xF4000000;
+  StatusPaneRecord() { style.font.colour = kTextShade; }
+  std::wstring name;
+  uint64_t identifier = 0;
+  std::wstring text;
+  int32_t width = 100;  // at 96 DPI
+  TextStyleRecord style;
+  std::wstring secondText;
+  int32_t visible = 1;
+  int32_t border = 0;     // 1 none, 3 raised, other values sunken
+  int32_t widthMode = 0;  // 0 fixed, 1 the content's, 2 a share of the free width
+  int32_t weight = 0;
+  int32_t editable = 0;
+  int32_t content = 0;  // 0 text, 1 gauge, 2 messages, 3 date, 4 time, 5 caret, 6 Caps Lock, 7 Insert, 8 user, 9 code
+  std::wstring image;
+
+  void Write(RecordWriter& out) const;
+};
+
 // Opening states of a window.
 enum class OpeningState : int32_t {
   kSystemDefault = 0,
@@ -115,6 +138,7 @@ struct WindowRecord {
   int32_t value7154 = 0, value7255 = 0;
   MenuRecord mainMenu;
   std::vector<MenuRecord> furtherMenus;
+  std::vector<StatusPaneRecord> statusPanes;  // none: the window makes its one default pane
 
   void Write(RecordWriter& out) const;
 };

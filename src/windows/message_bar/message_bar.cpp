@@ -16,12 +16,19 @@ constexpr uint32_t kOctetsMinCase = 8;
 
 CBarreMessage::CBarreMessage(CChamp* pclFenetre) : m_pclFenetre(pclFenetre) {}
 
-CBarreMessage::~CBarreMessage() { VideCases(); }
+CBarreMessage::~CBarreMessage() {
+  DetruitFenetre();
+  VideCases();
+}
 
 void CBarreMessage::VideCases() {
   std::vector<CCaseBarreEtat*> cases;
   cases.swap(m_cases);
-  for (CCaseBarreEtat* pclCase : cases) pclCase->nLibereReference();
+  // A pane that the program still holds outlives the bar: it forgets it.
+  for (CCaseBarreEtat* pclCase : cases) {
+    pclCase->pclBarre = nullptr;
+    pclCase->nLibereReference();
+  }
 }
 
 int32_t CBarreMessage::nAjouteCase(const wchar_t* pszNom, int32_t nLargeur, uint32_t nCouleurTexte) {
@@ -96,4 +103,13 @@ void CBarreMessage::Lit(CFluxMemoire& flux) {
   }
   VideCases();
   m_cases = std::move(lues);
+}
+
+bool CBarreMessage::bSupprimeCase(int32_t nIndice) {
+  CCaseBarreEtat* pclCase = pclGetCase(nIndice);
+  if (!pclCase) return false;
+  m_cases.erase(m_cases.begin() + nIndice);
+  pclCase->pclBarre = nullptr;
+  pclCase->nLibereReference();
+  return true;
 }

@@ -22,6 +22,28 @@ inline constexpr int32_t kPaneDefaultWidth = 100;
 
 // How a pane's width is found.
 enum class PaneWidthMode : int32_t { kFixed = 0, kContent = 1, kShare = 2 };
+// What a pane shows.
+enum class PaneContent : int32_t {
+  kText = 0,
+  kGauge = 1,
+  kMessages = 2,
+  kDate = 3,
+  kTime = 4,
+  kCaret = 5,
+  kCapsLock = 6,
+  kInsert = 7,
+  kUserName = 8,
+  kApplication = 9,
+};
+// The value of property 2 for a pane, and the width that a gauge pane's content asks at 96 DPI.
+inline constexpr int32_t kPanePropertyType = 40002;
+inline constexpr int32_t kPaneGaugeWidth96 = 200;
+// The events that a pane raises.
+inline constexpr int32_t kPaneEventRefresh = 39;
+// Colours that property writes name: the description's colour, and the default shade.
+inline constexpr int32_t kPaneColourDescription = -3;
+inline constexpr int32_t kPaneColourDefault = -2;
+inline constexpr uint32_t kPaneDefaultShade = 0xF2000000;
 }  // namespace ox
 
 // One pane (cell) of the message bar: an element of factory type 62. The bar owns it; its owner pointer is no
@@ -34,6 +56,24 @@ class CCaseBarreEtat : public CObjetElement {
 
   int32_t nGetType() const override { return ox::kPaneType; }
   int32_t nGetIdTexteType() const override;
+
+  // The shown text: stored, then sent to the pane's native part when the bar shows; an equal text changes nothing.
+  void SetTexte(const wchar_t* pszTexte);
+  // Recomputes the text of a pane that shows a live value (date, time, caret, key states, user, application).
+  void MetAJourContenu();
+  // The width of the content: the text and its image, or the gauge's width; 0 without a native bar.
+  int32_t nGetLargeurContenu();
+  // The width field in device pixels.
+  int32_t nGetLargeurPixels();
+  // Raises the pane's event when its bar belongs to a window.
+  void DeclencheEvenement(int32_t nEvenement);
+  // True when the pane's kind shows a value that changes by itself.
+  bool bContenuVivant() const;
+
+  int32_t nGetLargeur() override;
+  bool bEstVisible() override { return bVisible != 0; }
+  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
+  void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
 
   void Ecrit(CFluxMemoire& flux);
   // Reads a record of versions 1 to 101 (10014 below, 10084 above); a record cut anywhere is an error.

@@ -97,6 +97,7 @@ CFenetre::~CFenetre() {
     pclMenu->nLibereReference();
   }
   m_menus.lstMenusSupplementaires.Vide();
+  LibereJaugeBarreEtat();
   if (CBarreMessage* pclBarre = std::exchange(m_menus.pclBarreEtat, nullptr)) pclBarre->nLibereReference();
   delete std::exchange(m_description.pclListeStyles, nullptr);
   delete std::exchange(m_description.pclSousBloc, nullptr);

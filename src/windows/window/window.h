@@ -921,31 +921,40 @@ class CFenetre : public CChamp,
   CMenu* pclEmprunteMenuAide(CFenetre& interne);
 
   // Status bar, progress gauge and size grip (window_status_bar.cpp).
-  // Shows or updates the gauge.
-  void AfficheJauge();
-  // Status message.
-  void AfficheMessage();
-  void AjoutePanneau();
-  // (answers 1).
-  void CreeJaugeBarreEtat(int32_t);
-  // (out: rectangle left, top, right, bottom).
-  void GetRectBarreEtat(RECT&, int32_t&, int32_t&, int32_t&);
+  // Shows or updates the gauge in the status bar (a colour of 0xFBADC0DE keeps the gauge's colour).
+  void AfficheJauge(int32_t nValeur, int32_t nMaximum, const wchar_t* pszTexte, uint32_t nCouleur);
+  // Shows a status message in a pane (-1 for the window's message pane); a sticky one stays until another
+  // non-empty message or a sticky one replaces it.
+  void AfficheMessage(const wchar_t* pszTexte, bool bPersistant, int32_t nCase);
+  // A new pane of that kind; its index, -1 when the bar is full.
+  int32_t AjoutePanneau(const wchar_t* pszNom, int32_t nGenre, uint32_t nCouleur);
+  // Makes the gauge and its text in the status bar (from any thread); answers 1.
+  int32_t CreeJaugeBarreEtat();
+  // The status bar's rectangle in the client area.
+  void GetRectBarreEtat(RECT& rc);
   // Creates or destroys the native status window so that it exists exactly when the status-bar option is on and no
   // gauge is shown.
   void MetAJourBarreEtat();
   void PlaceChampsPropresAuDessus();
-  // (first-placement flag).
-  void PlaceJaugeBarreEtat(bool);
+  // Places the gauge and its text (the first placement sets their 96-DPI rectangles).
+  void PlaceJaugeBarreEtat(bool bPremiere);
   void SupprimeJaugeBarreEtat();
-  void SupprimePanneau();
+  // Releases the gauge and its text without bringing the status bar back (the window is going).
+  void LibereJaugeBarreEtat();
+  void SupprimePanneau(int32_t nIndice);
   void VerifieChampsPropresAuDessus();
   bool bBarreEtatAvecMarges();
   bool bChevaucheChampsPropres(CChamp*);
-  int32_t nChercheIndicePanneau();
+  // The index of the pane of that name (without regard to case); 0 for an empty name, -1 when none.
+  int32_t nChercheIndicePanneau(const wchar_t* pszNom);
   int32_t nGetHauteurBarreEtat();
   int32_t nGetHauteurBarreEtatVisible();
   int32_t nGetLargeurJauge();
-  void* pclGetInterfacePanneau();
+  // The pane's interface object, null outside the panes.
+  void* pclGetInterfacePanneau(int32_t nIndice);
+  // The window that shows this window's status messages: itself, or for an MDI child without a status bar the
+  // MDI frame's; null when none.
+  CFenetre* pclFenetreBarreEtat();
 
   // Keyboard routing (window_keyboard.cpp) and shortcuts (window_shortcuts.cpp).
   // The actions of the steps: Win+Shift+F11 and Win+Shift+F10 stop and start the VM's recording of the
@@ -1054,6 +1063,8 @@ class CFenetre : public CChamp,
   // (visitor) for each line of sGroupes, in order, up to the first empty line: a new default element made for the
   // window and named after the group is handed to the visitor and released.
   void ParcourtGroupes(ox::ObjectVisitor& visiteur);
+  // Visits the status bar's panes, when the window shows its bar.
+  void VisitePanneaux(ox::ObjectVisitor& visiteur);
   // (visitor, mode) the walk (`ox::WalkMode`).
   void ParcourtObjets(ox::ObjectVisitor& visiteur, ox::WalkMode nMode);
   // (device context, control) paints the window's rich-text bar into a control's painting.

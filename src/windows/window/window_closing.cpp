@@ -17,6 +17,7 @@
 #include "core/objects/reference_snapshot.h"
 #include "draw/tooltips/tooltip.h"
 #include "windows/menu/menu.h"
+#include "windows/message_bar/message_bar.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 
@@ -317,7 +318,10 @@ void CFenetre::OnDestroy(UINT) {
   }
   delete m_pclInfoBulle;
   m_pclInfoBulle = nullptr;
-  m_menus.hBarreEtat = nullptr;  // destroyed with the window
+  // The status bar's native window and the gauge go with the window.
+  LibereJaugeBarreEtat();
+  if (m_menus.pclBarreEtat) m_menus.pclBarreEtat->DetruitFenetre();
+  m_menus.hBarreEtat = nullptr;
 
   if (hWnd && IsWindow(hWnd)) {
     // A window without parent loses its frame before it goes, so that the frame does not flash.

@@ -15,6 +15,7 @@
 #include "draw/images/theme_loader.h"
 #include "draw/tooltips/tooltip.h"
 #include "windows/menu/menu.h"
+#include "windows/message_bar/message_bar.h"
 #include "windows/window/window.h"
 #include "windows/window/window_frame_handler.h"
 
@@ -616,7 +617,11 @@ LRESULT CCadreFenetre::OnTailleFenetre(WPARAM wParam, LPARAM lParam) {
   const HWND hFenetre = pclFenetre->hGetHwnd();
   const int32_t nLargeur = static_cast<int16_t>(LOWORD(lParam));
   const int32_t nHauteur = static_cast<int16_t>(HIWORD(lParam));
-  if (const HWND hBarre = pclFenetre->Menus().hBarreEtat) SendMessageW(hBarre, WM_SIZE, wParam, lParam);
+  if (const HWND hBarre = pclFenetre->Menus().hBarreEtat) {
+    SendMessageW(hBarre, WM_SIZE, wParam, lParam);
+    // The panes that share the free width follow the new width.
+    if (wParam != SIZE_MINIMIZED && pclFenetre->Menus().pclBarreEtat) pclFenetre->Menus().pclBarreEtat->Dispose();
+  }
   if (wParam != SIZE_MINIMIZED) pclFenetre->SignaleTaille(nLargeur, nHauteur);
   // The copy of what lies under a glass frame takes the new size.
   RECT rect{};

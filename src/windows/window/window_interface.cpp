@@ -144,7 +144,10 @@ void CInterfaceFenetre::SetBarreEtat(OXBOOL bActive) {
   if (nChamp == Valeur01(bActive)) return;
   nChamp = Valeur01(bActive);
   if (!Fenetre().hGetHwnd()) return;
-  // TODO(windows): the status window and the size grip are brought up to date before the relayout.
+  if (nChamp && Fenetre().Menus().pclBarreEtat)
+    Fenetre().Menus().pclBarreEtat->AjouteCaseParDefaut(Fenetre().nGetIdentifiant() + 2);
+  Fenetre().MetAJourBarreEtat();
+  // TODO(windows): the size grip is brought up to date before the relayout.
   Fenetre().Redimensionne(0);
   Restyle();
 }
@@ -390,16 +393,19 @@ const wchar_t* CInterfaceFenetre::pszGetImagePoignee() { return Fenetre().Descri
 
 int32_t CInterfaceFenetre::nAjoutePanneau(const wchar_t* pszNom, int32_t nLargeur, uint32_t nCouleur) {
   CBarreMessage* pclBarre = Fenetre().Menus().pclBarreEtat;
-  return pclBarre ? pclBarre->nAjouteCase(pszNom, nLargeur, nCouleur) : -1;
+  if (!pclBarre) return -1;
+  const int32_t nIndice = pclBarre->nAjouteCase(pszNom, nLargeur, nCouleur);
+  if (nIndice >= 0 && pclBarre->hGetHwnd()) {
+    pclBarre->ActualiseCases();
+    pclBarre->Dispose();
+  }
+  return nIndice;
 }
 
-void CInterfaceFenetre::SupprimePanneau(int32_t /*nIndice*/) {
-  // TODO(windows): the pane is removed and the status window rebuilt once pane removal is built.
-}
+void CInterfaceFenetre::SupprimePanneau(int32_t nIndice) { Fenetre().SupprimePanneau(nIndice); }
 
 int32_t CInterfaceFenetre::nChercheIndicePanneau(const wchar_t* pszNom) {
-  CBarreMessage* pclBarre = Fenetre().Menus().pclBarreEtat;
-  return pclBarre ? pclBarre->nChercheCase(pszNom) : -1;
+  return Fenetre().nChercheIndicePanneau(pszNom);
 }
 
 int32_t CInterfaceFenetre::nGetNbPanneaux() {
@@ -418,7 +424,7 @@ void CInterfaceFenetre::GetRectPanneau(int32_t nIndice, RECT* prc) {
   if (!prc || !Fenetre().Menus().hBarreEtat) return;
   *prc = RECT{};
   if (nIndice < 0 || nIndice >= nGetNbPanneaux()) return;
-  SendMessageW(Fenetre().Menus().hBarreEtat, SB_GETRECT, static_cast<WPARAM>(nIndice), reinterpret_cast<LPARAM>(prc));
+  Fenetre().Menus().pclBarreEtat->RectCase(nIndice, *prc);
 }
 
 void CInterfaceFenetre::SetFormePersonnalisee(OXBOOL bForme) {

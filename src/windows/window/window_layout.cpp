@@ -93,8 +93,11 @@ void CFenetre::AppliqueAncrageChamps(int32_t dx, int32_t dy, int32_t nOptionsApp
   CParamAncrage parametres{&lot, hWnd, dx, dy, &maj};
   parametres.nOptionsAppelant = nOptionsAppelant;
 
-  if (m_menus.hBarreEtat) {
-    // TODO(windows): the status bar's rectangle joins the batch (SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS).
+  // A borderless window places its status bar itself; any other lets the native bar follow the window's size.
+  if (m_menus.hBarreEtat && m_cadre.bSansBordure()) {
+    RECT rcBarre{};
+    GetRectBarreEtat(rcBarre);
+    lot.Ajoute(m_menus.hBarreEtat, rcBarre, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
   }
   CChamp* pclPoignee = m_menus.pclPoignee;
   if (pclPoignee && pclPoignee->hGetHwnd() && IsWindowVisible(pclPoignee->hGetHwnd())) {
@@ -118,8 +121,9 @@ void CFenetre::AppliqueAncrageChamps(int32_t dx, int32_t dy, int32_t nOptionsApp
   } else {
     maj.Execute();
   }
-  if (m_menus.hBarreEtat)
+  if (m_menus.hBarreEtat) {
     SetWindowPos(m_menus.hBarreEtat, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+  }
   // TODO(edit): the rich-text formatting bar of an edit is placed next to its edit again.
   if (m_ouverture.bPremiereDispositionEnAttente) TermineDispositionInitiale();
 }

@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include "core/containers/linked_list.h"
+#include "core/strings/wide_string.h"
 
 class CBarreMessage;
 class CChamp;
@@ -26,7 +27,13 @@ struct WindowMenus {
   CChamp* pclPoignee = nullptr;           // the size grip control, made by the constructor
   int32_t bPoigneeTaille = 1;             // a size grip is wanted
   int32_t bPoigneeSansDessin = 0;
-  int32_t bMenuAideIndisponible = 0;  // the internal window of the help menu could not be opened: never again
+  int32_t bMenuAideIndisponible = 0;
+  // The last status message and whether it stays until another replaces it.
+  CChaine sDernierMessage;
+  int32_t bMessagePersistant = 0;
+  // The progress gauge and its text while the status bar shows a gauge; null otherwise.
+  CChamp* pclJauge = nullptr;
+  CChamp* pclTexteJauge = nullptr;  // the internal window of the help menu could not be opened: never again
 };
 
 }  // namespace ox

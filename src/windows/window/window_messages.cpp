@@ -18,6 +18,7 @@
 #include "core/system/windows_version.h"
 #include "draw/fonts/font.h"
 #include "draw/tooltips/tooltip.h"
+#include "windows/message_bar/message_bar.h"
 #include "windows/window/window.h"
 #include "windows/window/window_frame_handler.h"
 
@@ -88,6 +89,11 @@ bool CFenetre::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESUL
   if (CChamp::TraiteMessage(nMessage, wParam, lParam, lResultat)) return true;
   if (!hGetHwnd()) return false;
 
+  // The status-bar gauge asked for from another thread is made here, on the window's own.
+  if (nMessage == ox::kMessageCreateGauge) {
+    lResultat = CreeJaugeBarreEtat();
+    return true;
+  }
   if (nMessage == nMessageBoutonBarreTaches()) {
     // TODO(windows): the window's taskbar object is told that its button was re-created.
   }
@@ -183,8 +189,10 @@ LRESULT CFenetre::OnCreate(WPARAM wParam, LPARAM lParam) {
 
   EntreNiveauModal();
   MetAJourIcones();
-  // TODO(windows): the status window and the size grip are made, an MDI parent makes its MDI client and hands it
-  // its window menu, and the menus get the menu font.
+  MetAJourBarreEtat();
+  if (!alive.Continue()) return -1;
+  // TODO(windows): the size grip is made, an MDI parent makes its MDI client and hands it its window menu, and the
+  // menus get the menu font.
   // The owner chain counts the modal windows opened above it until this one goes.
   if (Ouverture().bModale() && Mdi().pclFenetreParente) Mdi().pclFenetreParente->IncrementeFenetresPrincipales();
 

@@ -29,6 +29,8 @@
 #include "core/streams/memory_stream.h"
 #include "windows/menu/menu.h"
 #include "windows/menu/menu_option.h"
+#include "windows/message_bar/message_bar.h"
+#include "windows/message_bar/status_bar_pane.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 
@@ -110,7 +112,7 @@ void CFenetre::ParcourtObjets(ox::ObjectVisitor& visiteur, ox::WalkMode nMode) {
     Conteneur().CopieListeChamps(enfants);
     for (CChamp* pclEnfant : enfants) visiteur.Visite(*pclEnfant);
     if (CMenu* pclMenu = Menus().pclMenuPrincipal) visiteur.Visite(*pclMenu);
-    // TODO(windows): the status bar's panes, when the window shows it and it has any.
+    VisitePanneaux(visiteur);
     return;
   }
 
@@ -127,7 +129,17 @@ void CFenetre::ParcourtObjets(ox::ObjectVisitor& visiteur, ox::WalkMode nMode) {
   }
   const ox::ReferenceSnapshot<CMenu> menus(Menus().lstMenusSupplementaires);
   for (CMenu* pclMenu : menus) pclMenu->ParcourtOptions(Visite, true);
-  // TODO(windows): the status bar's panes, when the window shows it and it has any.
+  VisitePanneaux(visiteur);
+}
+
+void CFenetre::VisitePanneaux(ox::ObjectVisitor& visiteur) {
+  CBarreMessage* pclBarre = Menus().pclBarreEtat;
+  if (!Menus().bBarreEtat || !pclBarre) return;
+  std::vector<CCaseBarreEtat*> cases;
+  for (int32_t i = 0; i < pclBarre->nGetNbCases(); ++i) cases.push_back(pclBarre->pclGetCase(i));
+  for (CCaseBarreEtat* pclCase : cases) pclCase->AjouteReference();
+  for (CCaseBarreEtat* pclCase : cases) visiteur.Visite(*pclCase);
+  for (CCaseBarreEtat* pclCase : cases) pclCase->nLibereReference();
 }
 
 void CFenetre::ParcourtGroupes(ox::ObjectVisitor& visiteur) {
@@ -496,7 +508,8 @@ CObjet* CFenetre::pclChercheObjet(const wchar_t* pszNom, int32_t nMode) {
       return bEstNomme(pszNom) ? static_cast<CObjet*>(this) : pclPrincipal;
     }
   }
-  // TODO(windows): a pane of the status bar, when the window shows its panes.
+  if (CBarreMessage* pclBarre = Menus().pclBarreEtat; pclBarre && Menus().bBarreEtat)
+    if (CCaseBarreEtat* pclCase = pclBarre->pclGetCase(pclBarre->nChercheCase(pszNom))) return pclCase;
   if (nMode != ox::kFindChildren && nMode != kModeMenus && bEstNomme(pszNom)) return this;
   if (Mdi().bFilleMdi()) {
     if (CFenetre* pclCadre = Mdi().pclPremierActif)

@@ -1,0 +1,291 @@
+// What a message bar pane shows: its text, its live values, its width and its properties.
+#include <windows.h>
+
+#include <wchar.h>
+
+#include <algorithm>
+
+#include <ox220obj/vm_runtime.h>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control.h"
+#include "controls/base/control_services.h"
+#include "controls/base/keep_alive.h"
+#include "controls/base/type_labels.h"
+#include "core/colours/colour.h"
+#include "core/text/host_texts.h"
+#include "windows/message_bar/message_bar.h"
+#include "windows/message_bar/status_bar_pane.h"
+#include "windows/window/window.h"
+
+namespace {
+
+// Host texts of the key-state and caret panes.
+constexpr uint32_t kTexteMajuscules = 3608;
+constexpr uint32_t kTexteInsertion = 3609;
+constexpr uint32_t kMessagePositionCurseur = 3610;
+// The control type of an edit field.
+constexpr int32_t kTypeSaisie = 2;
+// The margin around a measured text, at 96 DPI.
+constexpr int32_t kMargeContenu96 = 4;
+// Colours that read back as "none".
+constexpr uint32_t kAucuneCouleur = 0xFF000000;
+constexpr uint32_t kAucuneCouleurBlanc = 0xFFFFFFFF;
+
+int32_t nLitCouleur(uint32_t nCouleur) {
+  if (nCouleur == kAucuneCouleur || nCouleur == kAucuneCouleurBlanc) return -1;
+  return static_cast<int32_t>(nCouleurRGB(nCouleur));
+}
+
+}  // namespace
+
+namespace {
+CChamp* pclFenetreDe(const CCaseBarreEtat& cellule) {
+  return cellule.pclBarre ? cellule.pclBarre->pclGetFenetre() : nullptr;
+}
+HWND hBarreDe(const CCaseBarreEtat& cellule) { return cellule.pclBarre ? cellule.pclBarre->hGetHwnd() : nullptr; }
+}  // namespace
+
+// ---- Text
+
+void CCaseBarreEtat::SetTexte(const wchar_t* pszTexte) {
+  const wchar_t* psz = pszTexte ? pszTexte : L"";
+  if (wcscmp(sTexte.pszOuVide(), psz) == 0) return;
+  sTexte.Affecte(psz);
+  if (!hBarreDe(*this)) return;
+  const int32_t nIndice = pclBarre->nIndiceCase(this);
+  if (nIndice < 0) return;
+  pclBarre->EnvoieTexteCase(nIndice);
+  if (nModeLargeur == static_cast<int32_t>(ox::PaneWidthMode::kContent)) pclBarre->Dispose();
+}
+
+bool CCaseBarreEtat::bContenuVivant() const {
+  switch (static_cast<ox::PaneContent>(nGenreContenu)) {
+    case ox::PaneContent::kTime:
+    case ox::PaneContent::kCaret:
+    case ox::PaneContent::kCapsLock:
+    case ox::PaneContent::kInsert:
+    case ox::PaneContent::kApplication:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CCaseBarreEtat::MetAJourContenu() {
+  switch (static_cast<ox::PaneContent>(nGenreContenu)) {
+    case ox::PaneContent::kDate:
+    case ox::PaneContent::kTime: {
+      // The system's own date or time format.
+      SYSTEMTIME maintenant{};
+      GetLocalTime(&maintenant);
+      wchar_t szTexte[128] = {};
+      const bool bDate = nGenreContenu == static_cast<int32_t>(ox::PaneContent::kDate);
+      const int nLongueur =
+          bDate ? GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_SHORTDATE, &maintenant, nullptr, szTexte, 128, nullptr)
+                : GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, 0, &maintenant, nullptr, szTexte, 128);
+      SetTexte(nLongueur > 0 ? szTexte : L"");
+      return;
+    }
+    case ox::PaneContent::kCaret: {
+      // The bar belongs to a window object.
+      auto* pclFenetre = static_cast<CFenetre*>(pclFenetreDe(*this));
+      CChamp* pclCourant = pclFenetre ? pclFenetre->pclGetChampEnCours() : nullptr;
+      const HWND hSaisie = pclCourant && pclCourant->nGetType() == kTypeSaisie ? pclCourant->hGetHwnd() : nullptr;
+      if (!hSaisie) {
+        SetTexte(L"");
+        return;
+      }
+      DWORD nFin = 0;
+      SendMessageW(hSaisie, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&nFin));
+      const int32_t nLigne = static_cast<int32_t>(SendMessageW(hSaisie, EM_LINEFROMCHAR, nFin, 0));
+      const int32_t nDebutLigne = static_cast<int32_t>(SendMessageW(hSaisie, EM_LINEINDEX, nLigne, 0));
+      const int32_t nColonne = std::max(0, static_cast<int32_t>(nFin) - nDebutLigne);
+      CChaine sTexte;
+      if (!bFormateMessageHote(nullptr, kMessagePositionCurseur, &sTexte, nLigne + 1, nColonne + 1)) sTexte.Vide();
+      SetTexte(sTexte.pszOuVide());
+      return;
+    }
+    case ox::PaneContent::kCapsLock:
+    case ox::PaneContent::kInsert: {
+      const bool bMajuscules = nGenreContenu == static_cast<int32_t>(ox::PaneContent::kCapsLock);
+      CChaine sTexte;
+      if ((GetKeyState(bMajuscules ? VK_CAPITAL : VK_INSERT) & 1) &&
+          !bChargeTexteModule(bMajuscules ? kTexteMajuscules : kTexteInsertion, sTexte))
+        sTexte.Vide();
+      SetTexte(sTexte.pszOuVide());
+      return;
+    }
+    case ox::PaneContent::kUserName:
+      // TODO(bridge): the user's name from the host's user service, once the module manager serves it.
+      return;
+    case ox::PaneContent::kApplication:
+      DeclencheEvenement(ox::kPaneEventRefresh);
+      return;
+    default:
+      return;
+  }
+}
+
+// ---- Width
+
+int32_t CCaseBarreEtat::nGetLargeurPixels() {
+  CChamp* pclReference = pclFenetreDe(*this);
+  return pclReference ? pclReference->nDpiDepuis96(nLargeur) : nLargeur;
+}
+
+int32_t CCaseBarreEtat::nGetLargeurContenu() {
+  CChamp* pclReference = pclFenetreDe(*this);
+  if (nGenreContenu == static_cast<int32_t>(ox::PaneContent::kGauge))
+    return pclReference ? pclReference->nDpiDepuis96(ox::kPaneGaugeWidth96) : ox::kPaneGaugeWidth96;
+  const HWND hBarre = hBarreDe(*this);
+  if (!hBarre) return 0;
+  HDC hdc = GetDC(hBarre);
+  int32_t nLargeurTexte = 0;
+  int32_t nHauteurTexte = 0;
+  styleTexte.MesureHDC(hdc, sTexte.pszOuVide(), &nLargeurTexte, &nHauteurTexte);
+  ReleaseDC(hBarre, hdc);
+  if (nLargeurTexte < 0) return 0;
+  const int32_t nMarge = pclReference ? pclReference->nDpiDepuis96(kMargeContenu96) : kMargeContenu96;
+  // TODO(windows): a pane's image adds its width once the bar loads pane images.
+  return nLargeurTexte + nMarge;
+}
+
+int32_t CCaseBarreEtat::nGetLargeur() {
+  CChamp* pclReference = pclFenetreDe(*this);
+  if (!pclReference) return nLargeur;
+  int32_t nPixels = nGetLargeurPixels();
+  if (nModeLargeur != 0 && pclBarre->hGetHwnd()) nPixels = pclBarre->nLargeurCase(*this, pclBarre->nGetLargeurBarre());
+  return pclReference->nDpiVers96(nPixels);
+}
+
+// ---- Events
+
+void CCaseBarreEtat::DeclencheEvenement(int32_t nEvenement) {
+  CChamp* pclFenetre = pclFenetreDe(*this);
+  if (!pclFenetre || !pclFenetre->hGetHwnd()) return;
+  IMachineVirtuelle* pclRuntime = ox::ContexteExecution(*pclFenetre);
+  if (!pclRuntime) return;
+  const ox::KeepAlive alive(*pclFenetre);
+  AjouteReference();
+  const uint64_t nIdentifiant = nGetIdentifiant();
+  pclRuntime->DebutAppel();
+  pclRuntime->SetObjetCourant(pclGetInterface());
+  pclRuntime->nExecuteCodeChamp(static_cast<uint32_t>(nIdentifiant), static_cast<uint32_t>(nIdentifiant >> 32),
+                                static_cast<OXMOT>(nEvenement), 0, 0, 0, 0);
+  pclRuntime->FinAppel();
+  nLibereReference();
+}
+
+// ---- Properties
+
+void CCaseBarreEtat::GetProprieteParId(Property nPropriete, CValeur& resultat) {
+  switch (nPropriete) {
+    case Property::Value:
+    case Property::Caption:
+      resultat.SetChaine(sTexte.pszOuVide());
+      return;
+    case Property::Type:
+      resultat.SetEntier(ox::kPanePropertyType);
+      return;
+    case Property::Width:
+      resultat.SetEntier(nGetLargeur());
+      return;
+    case Property::TextColour:
+      resultat.SetEntier(nLitCouleur(styleTexte.nGetCouleur()));
+      return;
+    case Property::BackgroundColour:
+      resultat.SetEntier(nLitCouleur(styleTexte.nGetCouleurFond()));
+      return;
+    case Property::InitialWidth:
+      resultat.SetEntier(nLargeurInitiale);
+      return;
+    case Property::UserValue:
+      resultat.SetChaine(sTexteInitial.pszOuVide());
+      return;
+    case Property::Image:
+      resultat.SetChaine(sImage.pszOuVide());
+      return;
+    case Property::Visible:
+      resultat.SetEntier(bVisible ? 1 : 0);
+      return;
+    case Property::InitialVisible:
+      resultat.SetEntier(bVisibleInitial ? 1 : 0);
+      return;
+    case Property::WidthRate:
+      resultat.SetEntier(nPoids);
+      return;
+    default:
+      CObjetElement::GetProprieteParId(nPropriete, resultat);
+  }
+}
+
+void CCaseBarreEtat::SetProprieteParId(Property nPropriete, CValeur& valeur) {
+  const bool bFenetre = hBarreDe(*this) != nullptr;
+  switch (nPropriete) {
+    case Property::Value:
+    case Property::Caption: {
+      CValeur porteur;
+      const wchar_t* psz = pszValeurEnChaine(valeur, porteur);
+      SetTexte(psz ? psz : L"");
+      return;
+    }
+    case Property::Width:
+      nLargeur = std::max(0, nValeurEntier(valeur));
+      if (bFenetre) pclBarre->Dispose();
+      return;
+    case Property::TextColour:
+    case Property::BackgroundColour: {
+      const bool bTexte = nPropriete == Property::TextColour;
+      const int32_t nValeur = nValeurEntier(valeur);
+      uint32_t nCouleur = static_cast<uint32_t>(nValeur);
+      if (nValeur == ox::kPaneColourDescription)
+        nCouleur = bTexte ? nCouleurTexteDescription : nCouleurFondDescription;
+      else if (nValeur == ox::kPaneColourDefault)
+        nCouleur = ox::kPaneDefaultShade;
+      if (bTexte)
+        styleTexte.SetCouleur(nCouleur);
+      else
+        styleTexte.SetCouleurFond(nCouleur);
+      if (bFenetre) {
+        if (!bTexte) pclBarre->Dispose();
+        InvalidateRect(pclBarre->hGetHwnd(), nullptr, TRUE);
+      }
+      return;
+    }
+    case Property::InitialWidth:
+      nLargeurInitiale = nValeurEntier(valeur);
+      return;
+    case Property::UserValue: {
+      CValeur porteur;
+      const wchar_t* psz = pszValeurEnChaine(valeur, porteur);
+      sTexteInitial.Affecte(psz ? psz : L"");
+      return;
+    }
+    case Property::Image: {
+      CValeur porteur;
+      const wchar_t* psz = pszValeurEnChaine(valeur, porteur);
+      sImage.Affecte(psz ? psz : L"");
+      if (bFenetre) {
+        InvalidateRect(pclBarre->hGetHwnd(), nullptr, TRUE);
+        if (nModeLargeur == static_cast<int32_t>(ox::PaneWidthMode::kContent)) pclBarre->Dispose();
+      }
+      return;
+    }
+    case Property::Visible:
+      bVisible = bValeurBooleen(valeur) ? 1 : 0;
+      if (bFenetre) pclBarre->Dispose();
+      return;
+    case Property::InitialVisible:
+      bVisibleInitial = bValeurBooleen(valeur) ? 1 : 0;
+      return;
+    case Property::WidthRate: {
+      const int32_t nValeur = nValeurEntier(valeur);
+      if (nValeur >= 0) nPoids = nValeur;
+      return;
+    }
+    default:
+      CObjetElement::SetProprieteParId(nPropriete, valeur);
+  }
+}

@@ -1,0 +1,116 @@
+// A window's status bar opened through the real library from an authored description: the parts its panes make,
+// how they share a resize, and where their texts go.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "authoring.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+StatusPaneRecord Pane(const wchar_t* name, int32_t width, int32_t mode = 0, int32_t weight = 0) {
+  StatusPaneRecord pane;
+  pane.name = name;
+  pane.width = width;
+  pane.widthMode = mode;
+  pane.weight = weight;
+  return pane;
+}
+
+HWND StatusWindow(HWND window) { return FindWindowExW(window, nullptr, STATUSCLASSNAMEW, nullptr); }
+
+std::vector<int> Parts(HWND status) {
+  std::vector<int> edges(static_cast<size_t>(SendMessageW(status, SB_GETPARTS, 0, 0)));
+  SendMessageW(status, SB_GETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
+  return edges;
+}
+
+void SetClientSize(HWND window, int w, int h) {
+  RECT rc{0, 0, w, h};
+  AdjustWindowRectEx(&rc, DWORD(GetWindowLongW(window, GWL_STYLE)), FALSE, DWORD(GetWindowLongW(window, GWL_EXSTYLE)));
+  SetWindowPos(window, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+// The texts that reach the native status bar, with their part numbers.
+struct SentText {
+  int part;
+  std::wstring text;
+};
+std::vector<SentText> gSent;
+
+LRESULT CALLBACK Spy(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if (message == SB_SETTEXTW)
+    gSent.push_back({LOWORD(wParam) & 0xFF, lParam ? reinterpret_cast<const wchar_t*>(lParam) : L""});
+  return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+class StatusBarOnAWindow : public AuthoredWindowTest {
+ protected:
+  ControlHandle PaneOf(OpenWindow& window, const wchar_t* name) {
+    return ControlHandle(TheHost(), window.Name(), name, 0);
+  }
+};
+
+// The first status window of the process fills the common controls' caches.
+class WarmUp : public StatusBarOnAWindow {};
+TEST_F(WarmUp, AWindowWithAStatusBarOpensAndCloses) {
+  OpenWindow& window = Open(Window(L"Warm").Size(200, 100).StatusBar());
+  window.Close();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+}
+
+TEST_F(StatusBarOnAWindow, SharingPanesFollowTheWindowsWidthByWeight) {
+  OpenWindow& window = Open(Window(L"Shares").Size(500, 160).StatusBar(
+      {Pane(L"Fixed", 100), Pane(L"One", 0, 2, 1), Pane(L"Three", 0, 2, 3)}));
+  const HWND status = StatusWindow(window.Hwnd());
+  ASSERT_NE(status, nullptr);
+  // 400 free pixels: a quarter and three quarters.
+  EXPECT_EQ(Parts(status), (std::vector<int>{100, 200, 500}));
+
+  SetClientSize(window.Hwnd(), 900, 160);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Parts(status) == std::vector<int>{100, 300, 900}; }))
+      << Parts(status)[1];
+  EXPECT_EQ(PaneOf(window, L"Three").Text(Property::kWidth), L"600");
+}
+
+TEST_F(StatusBarOnAWindow, AfterAHiddenPaneTextsGoToTheirOwnParts) {
+  OpenWindow& window =
+      Open(Window(L"Hidden").Size(420, 160).StatusBar({Pane(L"A", 100), Pane(L"B", 100), Pane(L"C", 100)}));
+  const HWND status = StatusWindow(window.Hwnd());
+  ASSERT_NE(status, nullptr);
+  PaneOf(window, L"B").Set(Property::kVisible, 0);
+  EXPECT_EQ(Parts(status).size(), 2u) << "a hidden pane takes no part";
+
+  gSent.clear();
+  ASSERT_TRUE(SetWindowSubclass(status, &Spy, 1, 0));
+  PaneOf(window, L"C").Set(Property::kCaption, L"Third");
+  PaneOf(window, L"C").Set(Property::kCaption, L"Third");
+  RemoveWindowSubclass(status, &Spy, 1);
+  ASSERT_EQ(gSent.size(), 1u) << "the same text twice is sent once";
+  EXPECT_EQ(gSent[0].part, 1);
+  EXPECT_EQ(gSent[0].text, L"Third");
+  EXPECT_EQ(PaneOf(window, L"C").Text(Property::kCaption), L"Third");
+}
+
+TEST_F(StatusBarOnAWindow, AWindowWithoutPanesGetsOneThatFillsTheBar) {
+  OpenWindow& window = Open(Window(L"Plain").Size(300, 120).StatusBar());
+  const HWND status = StatusWindow(window.Hwnd());
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(Parts(status).size(), 1u);
+  PaneOf(window, L"Case1").Set(Property::kCaption, L"Ready");
+  // A short plain text is the native bar's own.
+  wchar_t text[64] = {};
+  SendMessageW(status, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(text));
+  EXPECT_STREQ(text, L"Ready");
+}
+
+}  // namespace
+}  // namespace ox::authoring

@@ -1,0 +1,136 @@
+// Status messages and the progress gauge of a window's status bar: which pane a message goes to, sticky messages,
+// the gauge taking the bar's place and the next message bringing the bar back.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "window_fixture.h"
+#include "windows/message_bar/message_bar.h"
+#include "windows/message_bar/status_bar_pane.h"
+
+namespace ox::test {
+namespace {
+
+class StatusMessageTest : public WindowTest {
+ protected:
+  // A window with a status bar: a fixed pane, then the message pane, then one that takes the rest.
+  CFenetre* WindowWithPanes() {
+    CFenetre* fenetre = Fenetre(400, 200);
+    CBarreMessage& barre = *fenetre->Menus().pclBarreEtat;
+    barre.nAjouteCase(L"Date", 100, 0xF4000000);
+    const int32_t nMessages = barre.nAjouteCase(L"Messages", 120, 0xF4000000);
+    barre.pclGetCase(nMessages)->nGenreContenu = static_cast<int32_t>(ox::PaneContent::kMessages);
+    const int32_t nReste = barre.nAjouteCase(L"Rest", 0, 0xF4000000);
+    barre.pclGetCase(nReste)->nModeLargeur = static_cast<int32_t>(ox::PaneWidthMode::kShare);
+    fenetre->Menus().bBarreEtat = 1;
+    fenetre->MetAJourBarreEtat();
+    return fenetre;
+  }
+  static std::wstring Texte(CFenetre* fenetre, int32_t nCase) {
+    return fenetre->Menus().pclBarreEtat->pclGetCase(nCase)->sTexte.pszOuVide();
+  }
+  static HWND Barre(CFenetre* fenetre) { return fenetre->Menus().hBarreEtat; }
+};
+
+TEST_F(StatusMessageTest, AMessageGoesToTheMessagePaneAndAStickyOneStaysUntilANonEmptyOne) {
+  CFenetre* fenetre = WindowWithPanes();
+  ASSERT_NE(Barre(fenetre), nullptr);
+  fenetre->AfficheMessage(L"Saved", false, -1);
+  EXPECT_EQ(Texte(fenetre, 1), L"Saved");
+  EXPECT_EQ(Texte(fenetre, 0), L"");
+
+  fenetre->AfficheMessage(L"Working", true, -1);
+  fenetre->AfficheMessage(L"", false, -1);
+  EXPECT_EQ(Texte(fenetre, 1), L"Working") << "an empty message leaves a sticky one";
+  fenetre->AfficheMessage(L"Done", false, -1);
+  EXPECT_EQ(Texte(fenetre, 1), L"Done");
+
+  fenetre->AfficheMessage(L"First", false, 300);
+  EXPECT_EQ(Texte(fenetre, 0), L"First") << "an index past the panes writes to the first";
+}
+
+TEST_F(StatusMessageTest, AnMdiChildWithoutABarShowsItsMessagesInItsFrames) {
+  CFenetre* cadre = WindowWithPanes();
+  CFenetre* fille = Fenetre(200, 100);
+  fille->Mdi().nTypeFenetre = static_cast<int32_t>(ox::WindowKind::kMdiChild);
+  fille->Mdi().pclPremierActif = cadre;
+  fille->AfficheMessage(L"From the child", false, -1);
+  EXPECT_EQ(Texte(cadre, 1), L"From the child");
+  fille->Mdi().pclPremierActif = nullptr;
+}
+
+TEST_F(StatusMessageTest, TheGaugeReplacesTheBarAndTheNextMessageBringsItBack) {
+  CFenetre* fenetre = WindowWithPanes();
+  ASSERT_NE(Barre(fenetre), nullptr);
+  fenetre->AfficheJauge(5, 10, L"Half way", 0xFBADC0DE);
+  CChamp* pclJauge = fenetre->Menus().pclJauge;
+  ASSERT_NE(pclJauge, nullptr);
+  ASSERT_NE(pclJauge->hGetHwnd(), nullptr);
+  EXPECT_EQ(GetParent(pclJauge->hGetHwnd()), fenetre->hGetHwnd()) << "without a gauge pane it lies in the window";
+  EXPECT_EQ(Barre(fenetre), nullptr);
+  EXPECT_EQ(FindWindowExW(fenetre->hGetHwnd(), nullptr, STATUSCLASSNAMEW, nullptr), nullptr);
+  RECT rc{};
+  GetWindowRect(pclJauge->hGetHwnd(), &rc);
+  MapWindowPoints(nullptr, fenetre->hGetHwnd(), reinterpret_cast<POINT*>(&rc), 2);
+  EXPECT_EQ(rc.left, 0);
+  EXPECT_EQ(rc.right, 200);
+  EXPECT_EQ(rc.bottom, 200) << "at the bottom of the client area";
+
+  fenetre->AfficheJauge(10, 10, L"Done", 0xFBADC0DE);
+  EXPECT_EQ(fenetre->Menus().pclJauge, pclJauge) << "an update keeps the gauge";
+
+  fenetre->AfficheMessage(L"Finished", false, -1);
+  EXPECT_EQ(fenetre->Menus().pclJauge, nullptr);
+  ASSERT_NE(Barre(fenetre), nullptr);
+  EXPECT_TRUE(IsWindow(Barre(fenetre)));
+  EXPECT_EQ(SendMessageW(Barre(fenetre), SB_GETPARTS, 0, 0), 3);
+  EXPECT_EQ(Texte(fenetre, 1), L"Finished");
+}
+
+TEST_F(StatusMessageTest, WithAGaugePaneTheGaugeTakesThePaneAndTheBarStays) {
+  CFenetre* fenetre = WindowWithPanes();
+  CBarreMessage& barre = *fenetre->Menus().pclBarreEtat;
+  const int32_t nJauge = barre.nAjouteCase(L"Progress", 200, 0xF4000000);
+  barre.pclGetCase(nJauge)->nGenreContenu = static_cast<int32_t>(ox::PaneContent::kGauge);
+  barre.Dispose();
+  fenetre->AfficheJauge(3, 10, L"", 0xFBADC0DE);
+  ASSERT_NE(fenetre->Menus().pclJauge, nullptr);
+  EXPECT_EQ(GetParent(fenetre->Menus().pclJauge->hGetHwnd()), Barre(fenetre));
+  RECT attendu{};
+  barre.RectCase(nJauge, attendu);
+  RECT rc{};
+  GetWindowRect(fenetre->Menus().pclJauge->hGetHwnd(), &rc);
+  MapWindowPoints(nullptr, Barre(fenetre), reinterpret_cast<POINT*>(&rc), 2);
+  EXPECT_EQ(rc.left, attendu.left);
+  EXPECT_EQ(rc.right, attendu.right);
+  // A message to another pane keeps the gauge.
+  fenetre->AfficheMessage(L"Still going", false, 0);
+  EXPECT_NE(fenetre->Menus().pclJauge, nullptr);
+  EXPECT_EQ(Texte(fenetre, 0), L"Still going");
+}
+
+TEST_F(StatusMessageTest, PanesThatShareTheFreeWidthGetItByWeight) {
+  CFenetre* fenetre = Fenetre(500, 100);
+  CBarreMessage& barre = *fenetre->Menus().pclBarreEtat;
+  barre.nAjouteCase(L"Fixed", 100, 0xF4000000);
+  for (int32_t nPoids : {0, 3}) {
+    CCaseBarreEtat* pclCase = barre.pclGetCase(barre.nAjouteCase(L"Share", 0, 0xF4000000));
+    pclCase->nModeLargeur = static_cast<int32_t>(ox::PaneWidthMode::kShare);
+    pclCase->nPoids = nPoids;
+  }
+  // 400 free pixels: a weight of 0 counts as 1.
+  EXPECT_EQ(barre.nLargeurCase(*barre.pclGetCase(1), 500), 100);
+  EXPECT_EQ(barre.nLargeurCase(*barre.pclGetCase(2), 500), 300);
+  barre.pclGetCase(2)->bVisible = 0;
+  EXPECT_EQ(barre.nLargeurCase(*barre.pclGetCase(1), 500), 400) << "a hidden pane takes no share";
+  EXPECT_EQ(barre.nPartieVisible(2), -1);
+  barre.pclGetCase(1)->bVisible = 0;
+  EXPECT_EQ(barre.nPartieVisible(0), 0);
+}
+
+}  // namespace
+}  // namespace ox::test
