@@ -1,5 +1,5 @@
-// Sliders: horizontal sliders with the plain thumb and with built-in thumb pictures, a vertical slider, and one
-// that takes no input; the event code of each shows its value.
+// Sliders: horizontal sliders with the plain thumb and with built-in thumb pictures, a vertical slider, one that
+// takes no input, and two rotary knobs; the event code of each shows its value.
 #include <string>
 
 #include "controls/sliders.h"
@@ -21,7 +21,7 @@ Control Horizontal(const wchar_t* name, int32_t y, int32_t thumb, bool before, b
 
 Control Value(const wchar_t* name, int32_t x, int32_t y) {
   return Label(name)
-      .At(x, y, 110, 20)
+      .At(x, y, 90, 20)
       .Font(ox::gallery::kFace, 9, true)
       .TextColour(ox::gallery::kAccentColour)
       .Align(Align::kStart, Align::kCentre);
@@ -29,12 +29,16 @@ Control Value(const wchar_t* name, int32_t x, int32_t y) {
 }  // namespace
 
 OX_GALLERY_PAGE(sliders, L"Sliders") {
-  Control vertical = Slider(L"Level").At(kLeft + kWidth - 48, 92, 40, 190);
+  Control vertical = Slider(L"Level").At(476, 92, 40, 190);
+  Control gain = RotarySlider(L"Gain").At(540, 88, 96, 96);
+  gain.Own<RotarySliderPart>().Bounds(0, 100).Page(10);
+  Control pan = RotarySlider(L"Pan").At(552, 214, 72, 72);
+  pan.Own<RotarySliderPart>().Indicator(2).Bounds(-50, 50).Page(25);
   vertical.Own<SliderPart>().Bounds(0, 20).Page(5).Vertical().Thumb(5).Ticks(true, false);
   page.design =
       Window(L"GallerySliders")
           .Title(L"ox220obj gallery: sliders")
-          .Size(520, 320)
+          .Size(660, 322)
           .Background(ox::gallery::kPageColour)
           .Add(ox::gallery::Heading(L"Heading", L"Sliders", kLeft, 20, kWidth))
           .Add(ox::gallery::Note(L"Hint", L"Drag a thumb, click beside it and hold, turn the wheel or use the keys.",
@@ -48,13 +52,19 @@ OX_GALLERY_PAGE(sliders, L"Sliders") {
           .Add(Horizontal(L"Locked", 226, 1, true, true))
           .Add(ox::gallery::Note(L"LockedNote", L"A slider that takes no input.", kLeft, 264, kSliderWidth))
           .Add(vertical)
-          .Add(Value(L"LevelValue", kLeft + kWidth - 48, 288));
+          .Add(Value(L"LevelValue", 462, 290))
+          .Add(gain)
+          .Add(Value(L"GainValue", 556, 188))
+          .Add(pan)
+          .Add(Value(L"PanValue", 556, 290));
   page.events = [](OpenWindow& window) {
     window[L"Volume"].Set(Property::kValue, 40);
     window[L"Balance"].Set(Property::kValue, 50);
     window[L"Treble"].Set(Property::kValue, 70);
     window[L"Locked"].Set(Property::kValue, 30);
     window[L"Level"].Set(Property::kValue, 8);
+    window[L"Gain"].Set(Property::kValue, 65);
+    window[L"Pan"].Set(Property::kValue, -10);
     window[L"Locked"].Set(Property::kState, kGreyedState);
     const auto show = [&window](const wchar_t* slider, const wchar_t* label, std::wstring before) {
       const auto update = [&window, slider, label, before] {
@@ -67,5 +77,7 @@ OX_GALLERY_PAGE(sliders, L"Sliders") {
     show(L"Balance", L"BalanceValue", L"Balance: ");
     show(L"Treble", L"TrebleValue", L"Treble: ");
     show(L"Level", L"LevelValue", L"Level: ");
+    show(L"Gain", L"GainValue", L"Gain: ");
+    show(L"Pan", L"PanValue", L"Pan: ");
   };
 }

@@ -41,6 +41,25 @@ void SliderPart::WriteOwn(RecordWriter& out) const {
   if (version >= 6) out.Signed(flagC);
 }
 
+RotarySliderPart::RotarySliderPart() { ticksAfter = 0; }
+
+void RotarySliderPart::WriteElement(RecordWriter& element) const {
+  style.Write(element);
+  element.Word(0);
+  for (const int32_t word : {ringWidth, rim, rangeArc}) element.Signed(word);
+}
+
+void RotarySliderPart::WriteOwn(RecordWriter& out) const {
+  SliderPart::WriteOwn(out);
+  // The tick length and the radius are laid out again from the size.
+  for (const int32_t word : {0, startAngle, endAngle, rotation, innerCircle, ringOutline, 0, 0, indicator})
+    out.Signed(word);
+}
+
+Control RotarySlider(std::wstring name) {
+  return Control(ControlType::kRotarySlider, std::move(name), std::make_unique<RotarySliderPart>());
+}
+
 Control Slider(std::wstring name) {
   return Control(ControlType::kSlider, std::move(name), std::make_unique<SliderPart>());
 }

@@ -82,7 +82,36 @@ struct SliderPart : ControlPart {
   }
 };
 
+// The rotary slider's element: the slider's, then a zero word, the ring's width, the rim and the range arc.
+struct RotarySliderPart : SliderPart {
+  int32_t ringWidth = 4;
+  int32_t rim = 1;
+  int32_t rangeArc = 0;
+  int32_t startAngle = 225;
+  int32_t endAngle = 495;
+  int32_t rotation = -90;
+  int32_t innerCircle = 0;
+  int32_t ringOutline = 0;
+  int32_t indicator = 1;  // 1 a line, 2 a dot
+
+  RotarySliderPart();
+  std::unique_ptr<ControlPart> Clone() const override { return std::make_unique<RotarySliderPart>(*this); }
+  void WriteElement(RecordWriter& element) const override;
+  void WriteOwn(RecordWriter& out) const override;
+
+  RotarySliderPart& Angles(int32_t start, int32_t end) {
+    startAngle = start;
+    endAngle = end;
+    return *this;
+  }
+  RotarySliderPart& Indicator(int32_t kind) {
+    indicator = kind;
+    return *this;
+  }
+};
+
 Control Slider(std::wstring name);
+Control RotarySlider(std::wstring name);
 
 }  // namespace ox::authoring
 

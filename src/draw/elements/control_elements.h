@@ -41,9 +41,11 @@ class CElementStyleCurseurRotatif : public CElementStyleCurseur {
   explicit CElementStyleCurseurRotatif(CSourceDPI* source) : CElementStyleCurseur(source) {}
   void Ecrit(CFluxMemoire& stream) override;
   void Lit(CFluxMemoire& stream) override;
-  int32_t nMot1 = 4;
-  int32_t nMot2 = 1;
-  int32_t nMot3 = 0;
+  int32_t nMot1 = 4;  // the width of the knob's shaded ring
+  int32_t nMot2 = 1;  // the knob's rim is drawn
+  int32_t nMot3 = 0;  // an arc joins the outer ticks
+  // Set while the control's description goes through a buffer as a slider's: the control then reports type 12.
+  bool bSerialisation = false;
 };
 
 // The spin frame: a scroll bar style with one more frame, which is not recorded.

@@ -1,0 +1,272 @@
+#include "controls/simple/slider/rotary_slider_view.h"
+
+#include <math.h>
+
+#include <algorithm>
+
+#include "controls/base/focus_change.h"
+#include "controls/base/keep_alive.h"
+#include "controls/simple/slider/rotary_slider.h"
+#include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
+#include "draw/context/drawing_context.h"
+#include "draw/elements/control_elements.h"
+
+namespace {
+constexpr double kPi = 3.1415926535;
+constexpr double kRadiansParDegre = kPi / 180.0;
+// The rim arcs go from -45 to 135 degrees and back.
+constexpr double kArcOmbre = -0.785398163375;
+constexpr double kArcLumiere = 2.356194490125;
+// The shading's phase: the light comes from the top left.
+constexpr double kPhaseLumiere = 1.1780972450625;
+constexpr uint32_t kCouleurDefaut = 0xFF000000;
+constexpr uint32_t kSansCouleur = 0xFFFFFFFF;
+constexpr int32_t kCouleursPalette = 256;
+constexpr int64_t kGraduationsMax = 2000;
+
+bool bCouleurReelle(uint32_t nCouleur) { return nCouleur != kCouleurDefaut && nCouleur != kSansCouleur; }
+
+// A pen and a brush selected into a device context for the life of the object.
+class Outils {
+ public:
+  Outils(HDC hdc, HPEN hStylo, HBRUSH hBrosse)
+      : m_hdc(hdc), m_hAncienStylo(SelectObject(hdc, hStylo)), m_hAncienneBrosse(SelectObject(hdc, hBrosse)) {}
+  ~Outils() {
+    SelectObject(m_hdc, m_hAncienStylo);
+    SelectObject(m_hdc, m_hAncienneBrosse);
+  }
+  Outils(const Outils&) = delete;
+  Outils& operator=(const Outils&) = delete;
+
+ private:
+  HDC m_hdc;
+  HGDIOBJ m_hAncienStylo;
+  HGDIOBJ m_hAncienneBrosse;
+};
+
+POINT Point(double cx, double cy, double dAngle, double dRayon) {
+  const double a = dAngle * kRadiansParDegre;
+  return POINT{static_cast<LONG>(cx + cos(a) * dRayon), static_cast<LONG>(cy + sin(a) * dRayon)};
+}
+
+void Disque(HDC hdc, int32_t cx, int32_t cy, int32_t r, COLORREF couleur) {
+  const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(couleur));
+  const Outils outils(hdc, static_cast<HPEN>(GetStockObject(NULL_PEN)), brosse.get());
+  Ellipse(hdc, cx - r, cy - r, cx + r + 1, cy + r + 1);
+}
+
+void Cercle(HDC hdc, int32_t cx, int32_t cy, int32_t r, HPEN hStylo) {
+  const Outils outils(hdc, hStylo, static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
+  Ellipse(hdc, cx - r, cy - r, cx + r, cy + r);
+}
+
+// Two arcs round the circle: the lower right in the second line colour, the upper left in the first.
+void Rebord(HDC hdc, int32_t cx, int32_t cy, int32_t r, const CCadre& cadre) {
+  const ox::GdiObject<HPEN> clair(CreatePen(PS_SOLID, 1, nCouleurRGB(cadre.nCouleurLigne)));
+  const ox::GdiObject<HPEN> sombre(CreatePen(PS_SOLID, 1, nCouleurRGB(cadre.nCouleur2)));
+  const POINT a{static_cast<LONG>(cx + cos(kArcOmbre) * r), static_cast<LONG>(cy + sin(kArcOmbre) * r)};
+  const POINT b{static_cast<LONG>(cx + cos(kArcLumiere) * r), static_cast<LONG>(cy + sin(kArcLumiere) * r)};
+  const int nSens = SetArcDirection(hdc, AD_CLOCKWISE);
+  {
+    const Outils outils(hdc, sombre.get(), static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
+    Arc(hdc, cx - r, cy - r, cx + r, cy + r, a.x, a.y, b.x, b.y);
+  }
+  {
+    const Outils outils(hdc, clair.get(), static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
+    Arc(hdc, cx - r, cy - r, cx + r, cy + r, b.x, b.y, a.x, a.y);
+  }
+  SetArcDirection(hdc, nSens);
+}
+
+COLORREF Melange(COLORREF premier, COLORREF second, double w) {
+  auto octet = [&](int nDecalage) {
+    const double p = (premier >> nDecalage) & 0xFF, s = (second >> nDecalage) & 0xFF;
+    return static_cast<COLORREF>(static_cast<int>(s * (1.0 - w) + p * w)) << nDecalage;
+  };
+  return octet(0) | octet(8) | octet(16);
+}
+}  // namespace
+
+CVueChampPotentiometreRotatif_Win32::CVueChampPotentiometreRotatif_Win32(CChampPotentiometreRotatif* pclBouton)
+    : CVueChampPotentiometre_Win32(pclBouton) {}
+
+CVueChampPotentiometreRotatif_Win32::~CVueChampPotentiometreRotatif_Win32() = default;
+
+CChampPotentiometreRotatif& CVueChampPotentiometreRotatif_Win32::Bouton() const {
+  return *static_cast<CChampPotentiometreRotatif*>(m_pclChamp);
+}
+
+void CVueChampPotentiometreRotatif_Win32::PeintContenu(CContexteDessin& contexte) {
+  if (!m_pclChamp) return;
+  CChampPotentiometreRotatif& bouton = Bouton();
+  CElementStyleCurseurRotatif* pclStyle = bouton.pclGetStyleRotatif();
+  const HDC hdc = contexte.hDC;
+  if (!pclStyle || !hdc) return;
+  bouton.CalculeDisposition();
+  const int32_t R = bouton.nGetRayon(), Wr = pclStyle->nMot1;
+  if (R <= 0) return;
+  const int32_t cx = bouton.nGetCentreX() + contexte.nOrigineX, cy = bouton.nGetCentreY() + contexte.nOrigineY;
+  const HWND hWnd = bouton.hGetHwnd();
+  const bool bGrise = hWnd ? IsWindowEnabled(hWnd) == FALSE : bouton.bEstInactif();
+  const CCadre& piste = pclStyle->cadre1;
+  const CCadre& curseur = pclStyle->cadre2;
+  const ox::GdiObject<HPEN> marque(
+      CreatePen(PS_SOLID, 1, nCouleurRGB(bGrise ? piste.nCouleurLigne : pclStyle->nCouleur)));
+  const int32_t nRotation = bouton.nGetRotation();
+
+  // The disc.
+  Disque(hdc, cx, cy, R + (pclStyle->nMot2 ? 2 : 1), nCouleurRGB(piste.nCouleurFond));
+
+  // The shaded ring: wedges whose weight follows the angle, turning with the value on a device of many colours.
+  if (bCouleurReelle(piste.nCouleurLigne) && bCouleurReelle(piste.nCouleur2)) {
+    int32_t nPas = static_cast<int32_t>(atan(1.0 / R) * 180.0 / kPi);
+    if (nPas == 0) nPas = 1;
+    const int nCouleurs = GetDeviceCaps(hdc, NUMCOLORS);
+    const bool bPalette = nCouleurs >= 0 && nCouleurs <= kCouleursPalette;
+    const int32_t nPremier = bPalette ? 0 : bouton.nAngleDepuisValeur(bouton.nGetValeur()) % nPas;
+    const COLORREF premier = nCouleurRGB(piste.nCouleurLigne), second = nCouleurRGB(piste.nCouleur2);
+    const ox::GdiObject<HPEN> contour(CreatePen(PS_SOLID, 1, second));
+    for (int32_t a = nPremier; a < nPremier + 360; a += nPas) {
+      const POINT coins[4] = {Point(cx, cy, a, R), Point(cx, cy, a + nPas, R), Point(cx, cy, a + nPas, R - Wr),
+                              Point(cx, cy, a, R - Wr)};
+      const double c = cos(a * kPi / 360.0 + kPhaseLumiere);
+      const double w = c * c;
+      const COLORREF couleur = bPalette ? (w > 0.5 ? premier : second) : Melange(premier, second, w);
+      const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(couleur));
+      const ox::GdiObject<HPEN> plein(CreatePen(PS_SOLID, 1, couleur));
+      const Outils outils(hdc, bouton.bContourAnneau() ? contour.get() : plein.get(), brosse.get());
+      Polygon(hdc, coins, 4);
+    }
+  }
+
+  // The indicator.
+  bouton.RecalculeAngleValeur();
+  const int32_t nAngle = bouton.nGetAngleValeur() + nRotation;
+  const POINT interieur = Point(cx, cy, nAngle, R / 2), exterieur = Point(cx, cy, nAngle, R - Wr - 1);
+  if (bouton.nGetGenreIndicateur() == ox::kKnobIndicatorDot) {
+    const int32_t r = R / 4 - 2;
+    const int32_t mx = (interieur.x + exterieur.x) / 2, my = (interieur.y + exterieur.y) / 2;
+    if (r > 0) {
+      Disque(hdc, mx, my, r, nCouleurRGB(curseur.nCouleurFond));
+      Rebord(hdc, mx, my, r, curseur);
+    }
+  } else {
+    const ox::GdiObject<HPEN> ombre(CreatePen(PS_SOLID, 1, nCouleurRGB(curseur.nCouleurLigne)));
+    {
+      const Outils outils(hdc, ombre.get(), static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
+      MoveToEx(hdc, interieur.x + 1, interieur.y + 1, nullptr);
+      LineTo(hdc, exterieur.x + 1, exterieur.y + 1);
+    }
+    const Outils outils(hdc, marque.get(), static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
+    MoveToEx(hdc, interieur.x, interieur.y, nullptr);
+    LineTo(hdc, exterieur.x, exterieur.y);
+  }
+
+  if (pclStyle->nMot2) Rebord(hdc, cx, cy, R + 1, piste);
+
+  // The ticks, outside the knob and on it.
+  const int32_t L = bouton.nGetLongueurGraduation();
+  const ox::GdiObject<HPEN> stylo(
+      CreatePen(PS_SOLID, 1, nCouleurRGB(bGrise ? curseur.nCouleurLigne : pclStyle->nCouleur)));
+  auto graduation = [&](int32_t t, bool bDehors) {
+    const int32_t nA = t + nRotation;
+    const int32_t r1 = bDehors ? R + L : R - L - Wr - 1;
+    const int32_t r2 = bDehors ? R + 2 : R - Wr - 1;
+    const Outils outils(hdc, stylo.get(), static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
+    const POINT p2 = Point(cx, cy, nA, r2);
+    if (L < 3) {
+      MoveToEx(hdc, p2.x, p2.y, nullptr);
+      LineTo(hdc, p2.x + 1, p2.y + 1);
+      return;
+    }
+    const POINT p1 = Point(cx, cy, nA, r1);
+    MoveToEx(hdc, p1.x, p1.y, nullptr);
+    LineTo(hdc, p2.x, p2.y);
+  };
+  const int64_t nMin = bouton.nGetMinimum(), nMax = bouton.nGetMaximum(), nPas = bouton.nGetPas();
+  const int64_t nValeur = bouton.nGetValeur();
+  for (const bool bDehors : {true, false}) {
+    if (bDehors ? !bouton.bGraduationsAvant() : !bouton.bGraduationsApres()) continue;
+    if (nPas != 0) {
+      for (int64_t v = nMin; v < nMax; v += nPas) {
+        graduation(bouton.nAngleDepuisValeur(bDehors ? v : nValeur - v), bDehors);
+        if ((v - nMin) / nPas > kGraduationsMax || nPas < 0) break;
+      }
+    }
+    graduation(bouton.nAngleDepuisValeur(bDehors ? nMax : nValeur - nMax), bDehors);
+    if (bDehors && pclStyle->nMot3) {
+      const int32_t r = R + L;
+      const POINT a = Point(cx, cy, bouton.nAngleDepuisValeur(nMin) + nRotation, r);
+      const POINT b = Point(cx, cy, bouton.nAngleDepuisValeur(nMax) + nRotation, r);
+      const Outils outils(hdc, stylo.get(), static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
+      const int nSens = SetArcDirection(hdc, AD_CLOCKWISE);
+      Arc(hdc, cx - r, cy - r, cx + r, cy + r, a.x, a.y, b.x, b.y);
+      SetArcDirection(hdc, nSens);
+    }
+    if (!bDehors) graduation(bouton.nAngleDepuisValeur(nMin), false);
+  }
+
+  if (bouton.bCercleInterieur()) Cercle(hdc, cx, cy, R - Wr, marque.get());
+  if (hWnd && GetFocus() == hWnd) {
+    const ox::GdiObject<HPEN> pointille(CreatePen(PS_DOT, 1, RGB(0, 0, 0)));
+    Cercle(hdc, cx, cy, R, pointille.get());
+  }
+}
+
+// ---- Controller
+
+CControleurPotentiometreRotatif::CControleurPotentiometreRotatif(CChampPotentiometreRotatif* pclBouton)
+    : CControleurPotentiometre(pclBouton) {}
+
+CControleurPotentiometreRotatif::~CControleurPotentiometreRotatif() = default;
+
+CChampPotentiometreRotatif& CControleurPotentiometreRotatif::Bouton() const {
+  return *static_cast<CChampPotentiometreRotatif*>(m_pclChamp);
+}
+
+int32_t CControleurPotentiometreRotatif::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
+  if (!m_pclChamp || !m_pclChamp->bSaisieAutorisee()) return ox::kEventStop;
+  CChampPotentiometreRotatif& bouton = Bouton();
+  const HWND hWnd = bouton.hGetHwnd();
+  if (!hWnd) return ox::kEventStop;
+  const ox::KeepAlive alive(bouton);
+  if (bouton.bPeutPrendreFocus() && !bouton.bAFocus()) {
+    if (!bouton.DonneFocus(ox::kFocusReasonFunction, nullptr)) return ox::kEventStop;
+    if (!alive.Continue() || !IsWindow(hWnd)) return ox::kEventStop;
+  }
+  SetCapture(hWnd);
+  const double a = bouton.dAngleSouris(evenement.x, evenement.y);
+  const int32_t c = bouton.nAngleDepuisValeur(bouton.nGetValeur());
+  if (fabs(a - c) >= ox::kKnobStepAngle) {
+    m_nDirection = a < c ? -1 : 1;
+    m_nCible = static_cast<int32_t>(
+        std::clamp<int64_t>(bouton.nValeurDepuisAngle(a), bouton.nGetMinimum(), bouton.nGetMaximum()));
+    DemarreRepetition(bouton.nGetDelaiInitial());
+  } else {
+    m_bGlisse = true;
+  }
+  bouton.InvalideRect(nullptr, true);
+  UpdateWindow(hWnd);
+  return ox::kEventStop;
+}
+
+int32_t CControleurPotentiometreRotatif::OnSourisDeplacee(ox::MouseEvent& evenement) {
+  if (!m_pclChamp) return ox::kEventStop;
+  if (m_pclChamp->bSaisieAutorisee() && m_pclChamp->hGetHwnd()) {
+    CChampPotentiometreRotatif& bouton = Bouton();
+    const double a = bouton.dAngleSouris(evenement.x, evenement.y);
+    if (m_bRepetition) {
+      m_nDirection = a < bouton.nAngleDepuisValeur(bouton.nGetValeur()) ? -1 : 1;
+      m_nCible = static_cast<int32_t>(
+          std::clamp<int64_t>(bouton.nValeurDepuisAngle(a), bouton.nGetMinimum(), bouton.nGetMaximum()));
+    }
+    if (m_bGlisse) {
+      const ox::KeepAlive alive(bouton);
+      bouton.ModifieValeur(bouton.nValeurDepuisAngle(a));
+      if (!alive.Continue() || !bouton.hGetHwnd()) return ox::kEventStop;
+    }
+  }
+  SurvolDebut();
+  return ox::kEventStop;
+}
