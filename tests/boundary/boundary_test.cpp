@@ -30,6 +30,7 @@
 #include <ox220obj/image_module.h>
 #include <ox220obj/image_parameters.h>
 #include <ox220obj/interception.h>
+#include <ox220obj/menu_interface.h>
 #include <ox220obj/model_module.h>
 #include <ox220obj/module_manager.h>
 #include <ox220obj/module_object.h>
@@ -161,6 +162,12 @@ TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
       OX_SLOT_CASE(IInterfaceChampSpin, nGetValeur, 118),
       OX_SLOT_CASE(IInterfaceChampSpin, SetValeur, 130),
       OX_SLOT_CASE(IInterfaceChampSpin, DetruitInterface, 143),
+      OX_SLOT_CASE(IInterfaceOptionMenu, SetIdentifiant, 102),
+      OX_SLOT_CASE(IInterfaceOptionMenu, SetPageCodeOption, 122),
+      OX_SLOT_CASE(IInterfaceOptionMenu, DetruitInterface, 136),
+      OX_SLOT_CASE(IInterfaceMenu, bCreeMenuNatif, 136),
+      OX_SLOT_CASE(IInterfaceMenu, pclGetOption, 144),
+      OX_SLOT_CASE(IInterfaceMenu, DetruitInterface, 155),
       OX_SLOT_CASE(IInterfaceChampJauge, SetValeur, 118),
       OX_SLOT_CASE(IInterfaceChampJauge, DetruitInterface, 138),
       OX_SLOT_CASE(IImageCadre, SetMarges, 4),

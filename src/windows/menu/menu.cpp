@@ -443,6 +443,16 @@ void* CMenu::pclGetCadreSelection() {
   return m_pclCadreSelection->pclGetImageCadre() ? m_pclCadreSelection.get() : nullptr;
 }
 
+void CMenu::SetNomImageSelection(const wchar_t* pszNom) {
+  m_sImageSelection.Affecte(pszNom);
+  if (m_pclCadreSelection) m_pclCadreSelection->SetNomImage(pszNom);
+}
+
+CCadre& CMenu::CadreSelection() {
+  if (!m_pclCadreSelection) m_pclCadreSelection = std::make_unique<CCadre>(kGenreCadreSelection);
+  return *m_pclCadreSelection;
+}
+
 // ---- Properties
 
 void CMenu::SetProprieteParId(Property nPropriete, CValeur& valeur) {

@@ -148,7 +148,12 @@ class CMenu : public COptionMenu {
   // The drop-down-open mark: a popup shows the sub-menu of one of this menu's options.
   bool bOuvert() const { return m_bOuvert != 0; }
   void SetOuvert(bool b) { m_bOuvert = b ? 1 : 0; }
-  void SetNomImageSelection(const wchar_t* pszNom) { m_sImageSelection.Affecte(pszNom); }
+  // The picture of the frame that selected options are drawn with; setting it gives a frame made before the name.
+  void SetNomImageSelection(const wchar_t* pszNom);
+  const wchar_t* pszGetNomImageSelection() const { return m_sImageSelection.pszOuVide(); }
+  // The selection frame, made as a frame of kind 1 without picture when it is missing.
+  CCadre& CadreSelection();
+  void* OXTHISCALL pclCreeInterface() override;
 
   // The drawn menu bar (menu_bar.cpp). Rectangles are in the window's coordinates, points of the mouse on the screen.
   // The menu is drawn by the library: its look word is set, or its window draws its menu bar itself.

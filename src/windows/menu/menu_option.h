@@ -180,6 +180,15 @@ class COptionMenu : public CObjetElement {
   // The number of the option in a listing: none without a prefix, "%d" with an empty one, else "%s.%d".
   static bool bNumeroListe(const wchar_t* pszPrefixe, int32_t nIndice, CChaine& sNumero);
 
+  // The interface object (menu_interface.cpp).
+  void* OXTHISCALL pclCreeInterface() override;
+  // Stores the check mark without refreshing the native item.
+  void SetCocheStockee(bool bCoche) { m_bCoche = bCoche ? 1 : 0; }
+  void SetPageCode(int32_t nPageCode) { m_nPageCode = nPageCode; }
+  // The option's own part of the record, without a menu's children.
+  void SauvePartieOption(CFluxMemoire& flux) { SauveOption(flux); }
+  void ChargePartieOption(CFluxMemoire& flux) { ChargeOption(flux); }
+
   // Choosing the option (menu_execution.cpp).
   // Runs the choice of the option for the control or window on which its menu was chosen: an automatic feature's
   // identifier, or one that the object handles itself, goes back to its window as WM_COMMAND; otherwise the bound

@@ -6,6 +6,10 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
+
+#include <ox220obj/byte_buffer.h>
+#include <ox220obj/frame_interface.h>
 
 #include "../../controls/base/standard_fixture.h"
 #include "bridge/values/value.h"
@@ -17,6 +21,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/elements/menu_option_element.h"
 #include "windows/menu/menu.h"
+#include "windows/menu/menu_interface.h"
 #include "windows/window/window.h"
 
 namespace ox::test {
@@ -451,6 +456,72 @@ TEST_F(MenuTest, RenumberingGoesDepthFirst) {
   EXPECT_EQ(menu->nGetIdOption(), 100);
   EXPECT_EQ(sous->pclGetOption(0)->nGetIdOption(), 103);
   EXPECT_EQ(menu->pclGetOption(2)->nGetIdOption(), 104);
+}
+
+// A byte buffer of the caller's, as the virtual machine hands one over.
+class TamponTest : public ITampon {
+ public:
+  TamponTest() {
+    pDonnees = nullptr;
+    nTaille = 0;
+  }
+  void OXTHISCALL Detruit(uint32_t) override {}
+  void OXTHISCALL Alloue(uint32_t n) override {
+    octets.assign(n, 0);
+    nTaille = n;
+    pDonnees = octets.empty() ? nullptr : octets.data();
+  }
+  std::vector<uint8_t> octets;
+};
+
+TEST_F(MenuTest, TheInterfaceObjectsReachTheMenuAndItsOptions) {
+  Menu menu = NouveauMenu();
+  menu->pclAjouteOption(L"&Open", 11, false, ox::kPositionFin);
+  COptionMenu* sous = menu->pclAjouteOption(L"&Recent", 12, true, ox::kPositionFin);
+  auto* face = static_cast<IInterfaceMenu*>(static_cast<IReferenceChamp*>(menu->pclGetInterface()));
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->nGetNbOptions(), 2);
+  EXPECT_FALSE(face->bEstVide());
+  // Positions from 0 to count - 1 answer; the count itself answers nothing.
+  IInterfaceOptionMenu* premiere = face->pclGetOption(0);
+  ASSERT_NE(premiere, nullptr);
+  EXPECT_STREQ(premiere->pszGetTexte(), L"&Open");
+  EXPECT_EQ(face->pclGetOption(2), nullptr);
+  EXPECT_EQ(face->pclGetSousMenu(0), nullptr);
+  IInterfaceMenu* recent = face->pclGetSousMenu(1);
+  ASSERT_NE(recent, nullptr);
+  EXPECT_EQ(recent->pclGetElement(), sous);
+  EXPECT_EQ(face->pclGetSousMenu(2), nullptr);
+  IInterfaceOptionMenu* parIdentifiant = face->pclChercheIdentifiant(12);
+  ASSERT_NE(parIdentifiant, nullptr);
+  EXPECT_EQ(parIdentifiant->pclGetElement(), sous);
+  parIdentifiant->nLibere();
+
+  // Setting the identifier does not renumber an item built before.
+  ASSERT_TRUE(face->bCreeMenuNatif());
+  premiere->SetIdentifiant(99);
+  EXPECT_EQ(premiere->nGetIdentifiant(), 99u);
+  EXPECT_EQ(GetMenuItemID(face->hGetMenuNatif(), 0), 11u);
+
+  // The menu's record goes through the caller's buffer and back.
+  face->AjouteOption(L"&Save", 13, OXFALSE, 0);
+  TamponTest tampon;
+  ASSERT_GT(face->nEcritMenu(&tampon), 0u);
+  Menu copie = NouveauMenu();
+  auto* faceCopie = static_cast<IInterfaceMenu*>(static_cast<IReferenceChamp*>(copie->pclGetInterface()));
+  faceCopie->LitMenu(&tampon);
+  EXPECT_EQ(Textes(*copie), L"&Open|&Save|&Recent");
+  // The selection frame is made without picture; a picture set afterwards reaches it.
+  auto* cadre = static_cast<ICadreCommun*>(face->pclGetCadreSelection());
+  ASSERT_NE(cadre, nullptr);
+  cadre->Libere();
+  face->SetImageSelection(L"selection.png");
+  EXPECT_STREQ(face->pszGetImageSelection(), L"selection.png");
+
+  premiere->nLibere();
+  recent->nLibere();
+  face->nLibere();
+  faceCopie->nLibere();
 }
 
 }  // namespace

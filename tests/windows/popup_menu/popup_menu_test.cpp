@@ -290,5 +290,12 @@ TEST_F(PopupMenuExport, ASubMenuAtTheScreensRightEdgeOpensOnTheLeftOfItsParent) 
   EXPECT_LE(child.right - 7, parent.left);
   EXPECT_LE(parent.right, right + 7);
 }
+TEST_F(PopupMenuExport, ANullMenuShowsNothingAndSendsNothing) {
+  track_(nullptr, 0, 150, 150, 0, owner_);
+  EXPECT_TRUE(Popups().empty());
+  MSG msg;
+  EXPECT_FALSE(PeekMessageW(&msg, owner_, WM_COMMAND, WM_COMMAND, PM_NOREMOVE));
+}
+
 }  // namespace
 }  // namespace ox::authoring
