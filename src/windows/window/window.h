@@ -858,8 +858,8 @@ class CFenetre : public CChamp,
   void GetCouleurBarreMenu(int32_t&);
   // (rect out).
   void GetRectBoutonFermerFille(RECT&);
-  void GetRectBoutonIconiserFille();
-  void GetRectBoutonRestaurerFille();
+  void GetRectBoutonIconiserFille(RECT&);
+  void GetRectBoutonRestaurerFille(RECT&);
   // (rect out) the block of the three buttons, 3 × SM_CXMENUSIZE - 2 wide.
   void GetRectBoutonsFille(RECT&);
   // (barre, rect out) a square of SM_CXSMICON at the bar's left + 2, vertically centred on the menu's line height.

@@ -269,6 +269,7 @@ void CFenetre::PeintBarreMenuNonClient(HDC hdc, int32_t nCouleur) {
   FillRect(hTampon, &rc, hFond);
   DeleteObject(hFond);
   if (CMenu* pclMenu = Menus().pclMenuPrincipal) pclMenu->DessineBarre(this, hTampon, rc);
+  if (Mdi().bParentMdi() && bFilleMDIAgrandie()) DessineBoutonsFilleSousSouris(hTampon);
   if (tampon.hDC) tampon.Restitue();
 }
 
@@ -326,6 +327,7 @@ void CFenetre::PeintAjoutsNonClient(HDC hdc) {
     PeintBarreMenuNonClient(hCible, nCouleur);
   } else if (!bMenuDansForme()) {
     PeintBarreMenuClient(hCible, 0);
+    if (Mdi().bParentMdi() && bFilleMDIAgrandie()) DessineBoutonsFilleSousSouris(hCible);
   }
   RestaurePalette(hCible, hPalette);
   if (hdcPropre) ReleaseDC(hWnd, hdcPropre);
@@ -508,4 +510,165 @@ int32_t CFenetre::nChercheCaractereMenu(HMENU hMenu, wchar_t cCaractere) {
     if (pszEt && pszEt[1] && wchar_t(towupper(pszEt[1])) == cCherche) return pclTrouve->nGetPositionNative(pclOption);
   }
   return -1;
+}
+
+// ---- The caption buttons of a maximised MDI child on the drawn bar
+
+namespace {
+// Theme parts of the "WINDOW" class for the MDI child's buttons, and their states.
+constexpr wchar_t kClasseThemeFenetre[] = L"WINDOW";
+constexpr int32_t kPartieIconiserMDI = 16;
+constexpr int32_t kPartieRestaurerMDI = 22;
+constexpr int32_t kPartieFermerMDI = 20;
+constexpr int32_t kEtatNormal = 1;
+constexpr int32_t kEtatSurvol = 2;
+constexpr int32_t kEtatEnfonce = 3;
+
+HWND hFilleMDIActive(HWND hCadre) {
+  const HWND hClient = hCadre ? FindWindowExW(hCadre, nullptr, L"MDICLIENT", nullptr) : nullptr;
+  return hClient ? reinterpret_cast<HWND>(SendMessageW(hClient, WM_MDIGETACTIVE, 0, 0)) : nullptr;
+}
+}  // namespace
+
+void CFenetre::GetRectBoutonsFille(RECT& rc) {
+  const int32_t nLargeur = 3 * GetSystemMetrics(SM_CXMENUSIZE) - 2;
+  if (CChamp* pclBarre = Menus().pclBarreMenu; pclBarre && pclBarre->hGetHwnd() && hGetHwnd()) {
+    // The bar is a control of its own: at the right end of its inner rectangle, in window coordinates.
+    RECT barre{};
+    GetWindowRect(pclBarre->hGetHwnd(), &barre);
+    RECT fenetre{};
+    GetWindowRect(hGetHwnd(), &fenetre);
+    OffsetRect(&barre, -fenetre.left, -fenetre.top);
+    CMenu* pclMenu = Menus().pclMenuPrincipal;
+    const int32_t nLigne = pclMenu ? pclMenu->nGetHauteurLigneBarre(this) : barre.bottom - barre.top;
+    rc = RECT{barre.right - nLargeur, barre.top, barre.right, barre.top + nLigne};
+    return;
+  }
+  RECT barre{};
+  GetRectZoneClient(barre, true);
+  CMenu* pclMenu = Menus().pclMenuPrincipal;
+  const int32_t nLigne = pclMenu ? pclMenu->nGetHauteurLigneBarre(this) : 0;
+  rc = RECT{barre.right - nLargeur, barre.bottom - nLigne, barre.right, barre.bottom};
+}
+
+namespace {
+// The minimise button at the block's left, the restore button SM_CXMENUSIZE - 2 further, the close button
+// 2 x SM_CXMENUSIZE - 2 further.
+RECT RectBouton(const RECT& bloc, int32_t nRang) {
+  const int32_t nCote = GetSystemMetrics(SM_CXMENUSIZE);
+  const int32_t nLargeur = nCote - 2;
+  const int32_t x = bloc.left + (nRang == 0 ? 0 : nRang * nCote - 2);
+  const int32_t y = bloc.top + 3;
+  return RECT{x, y, x + nLargeur, y + GetSystemMetrics(SM_CYMENUSIZE) - 4};
+}
+}  // namespace
+
+void CFenetre::GetRectBoutonIconiserFille(RECT& rc) {
+  RECT bloc{};
+  GetRectBoutonsFille(bloc);
+  rc = RectBouton(bloc, 0);
+}
+
+void CFenetre::GetRectBoutonRestaurerFille(RECT& rc) {
+  RECT bloc{};
+  GetRectBoutonsFille(bloc);
+  rc = RectBouton(bloc, 1);
+}
+
+void CFenetre::GetRectBoutonFermerFille(RECT& rc) {
+  RECT bloc{};
+  GetRectBoutonsFille(bloc);
+  rc = RectBouton(bloc, 2);
+}
+
+bool CFenetre::bDessineBoutonsFilleTheme(HDC hdc, int32_t x, int32_t y) {
+  CTheme theme;
+  if (!bThemeActif() || !bOuvreTheme(theme, hGetHwnd(), kClasseThemeFenetre)) return false;
+  const bool bBoutonBas = (GetKeyState(VK_LBUTTON) & 0x8000) != 0;
+  RECT boutons[3]{};
+  GetRectBoutonIconiserFille(boutons[0]);
+  GetRectBoutonRestaurerFille(boutons[1]);
+  GetRectBoutonFermerFille(boutons[2]);
+  const int32_t parties[3] = {kPartieIconiserMDI, kPartieRestaurerMDI, kPartieFermerMDI};
+  for (int32_t i = 0; i < 3; ++i) {
+    const bool bDedans = PtInRect(&boutons[i], POINT{x, y}) != FALSE;
+    const int32_t nEtat = !bDedans ? kEtatNormal : (bBoutonBas ? kEtatEnfonce : kEtatSurvol);
+    nDessineFondTheme(theme, hdc, parties[i], nEtat, boutons[i]);
+  }
+  return true;
+}
+
+void CFenetre::DessineBoutonsFille(HDC hdc, bool bEnfonce, int32_t x, int32_t y) {
+  RECT bloc{};
+  GetRectBoutonsFille(bloc);
+  int32_t nCouleur = 0;
+  GetCouleurBarreMenu(nCouleur);
+  const uint32_t nFond = bCouleurPeinte(uint32_t(nCouleur)) ? uint32_t(nCouleur) : kCouleurBarreDefaut;
+  HBRUSH hFond = CreateSolidBrush(nCouleurRGB(nFond));
+  FillRect(hdc, &bloc, hFond);
+  DeleteObject(hFond);
+  if (!Menus().pclBarreMenu) {
+    CContexteDessin contexte(hdc, POINT{0, 0}, 0);
+    DessineIconeFille(contexte, 0);
+  }
+  if (bDessineBoutonsFilleTheme(hdc, x, y)) return;
+  RECT boutons[3]{};
+  GetRectBoutonIconiserFille(boutons[0]);
+  GetRectBoutonRestaurerFille(boutons[1]);
+  GetRectBoutonFermerFille(boutons[2]);
+  const UINT etats[3] = {DFCS_CAPTIONMIN, DFCS_CAPTIONRESTORE, DFCS_CAPTIONCLOSE};
+  for (int32_t i = 0; i < 3; ++i) {
+    UINT nEtat = etats[i];
+    if (bEnfonce && PtInRect(&boutons[i], POINT{x, y})) nEtat |= DFCS_PUSHED;
+    DrawFrameControl(hdc, &boutons[i], DFC_CAPTION, nEtat);
+  }
+}
+
+void CFenetre::DessineBoutonsFilleSousSouris(HDC hdc) {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd || !hdc) return;
+  if (!bDoitEtrePeinteGrisee()) {
+    POINT curseur{};
+    GetCursorPos(&curseur);
+    RECT fenetre{};
+    GetWindowRect(hWnd, &fenetre);
+    DessineBoutonsFille(hdc, (GetKeyState(VK_LBUTTON) & 0x8000) != 0, curseur.x - fenetre.left,
+                        curseur.y - fenetre.top);
+    return;
+  }
+  // A greyed window draws the buttons without hover and without pressed state, greyed.
+  RECT bloc{};
+  GetRectBoutonsFille(bloc);
+  const int32_t nEtat = SaveDC(hdc);
+  IntersectClipRect(hdc, bloc.left, bloc.top, bloc.right, bloc.bottom);
+  CDoubleTampon tampon(hdc, bloc);
+  DessineBoutonsFille(tampon.hDC ? tampon.hDC : hdc, false, -1, -1);
+  if (tampon.hDC) tampon.RestitueGrise();
+  RestoreDC(hdc, nEtat);
+}
+
+void CFenetre::CliqueBoutonsFille(int32_t x, int32_t y) {
+  RECT bloc{};
+  GetRectBoutonsFille(bloc);
+  POINT point{x, y};
+  if (!Menus().pclBarreMenu) {
+    POINT cadre{};
+    GetDecalageCadre(cadre);
+    point.x += cadre.x;
+    point.y += cadre.y;
+  }
+  if (!PtInRect(&bloc, point)) return;
+  RECT client = bloc;
+  const POINT origine = Geometrie().ptOrigineClient;
+  OffsetRect(&client, -origine.x, -origine.y);
+  Redessine(&client);
+  const HWND hFille = hFilleMDIActive(hGetHwnd());
+  if (!hFille) return;
+  RECT boutons[3]{};
+  GetRectBoutonIconiserFille(boutons[0]);
+  GetRectBoutonRestaurerFille(boutons[1]);
+  GetRectBoutonFermerFille(boutons[2]);
+  const WPARAM commandes[3] = {SC_MINIMIZE, SC_RESTORE, SC_CLOSE};
+  for (int32_t i = 0; i < 3; ++i)
+    if (PtInRect(&boutons[i], point)) SendMessageW(hGetHwnd(), WM_COMMAND, commandes[i], 0);
 }

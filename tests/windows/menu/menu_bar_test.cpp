@@ -210,6 +210,28 @@ TEST_F(DrawnMenuBar, IsMeasuredOnceNotForEachMouseMoveOrRepaint) {
   EXPECT_EQ(menu->nGetHauteurLigneBarre(fenetre), ligne);
 }
 
+// A maximised MDI child's three caption buttons sit at the right end of the bar's last line.
+TEST_F(DrawnMenuBar, TheChildsCaptionButtonsSitAtTheRightOfTheBarsLastLine) {
+  CFenetre* fenetre = FenetreAvecBarre(120);
+  CMenu* menu = fenetre->Menus().pclMenuPrincipal;
+  RECT barre{}, bloc{}, iconiser{}, restaurer{}, fermer{};
+  fenetre->GetRectZoneClient(barre, true);
+  fenetre->GetRectBoutonsFille(bloc);
+  const int32_t cote = GetSystemMetrics(SM_CXMENUSIZE);
+  EXPECT_EQ(bloc.right, barre.right);
+  EXPECT_EQ(bloc.right - bloc.left, 3 * cote - 2);
+  EXPECT_EQ(bloc.bottom, barre.bottom);
+  EXPECT_EQ(bloc.top, barre.bottom - menu->nGetHauteurLigneBarre(fenetre));
+  fenetre->GetRectBoutonIconiserFille(iconiser);
+  fenetre->GetRectBoutonRestaurerFille(restaurer);
+  fenetre->GetRectBoutonFermerFille(fermer);
+  EXPECT_EQ(iconiser.left, bloc.left);
+  EXPECT_EQ(iconiser.top, bloc.top + 3);
+  EXPECT_EQ(restaurer.left, bloc.left + cote - 2);
+  EXPECT_EQ(fermer.left, bloc.left + 2 * cote - 2);
+  EXPECT_EQ(fermer.bottom - fermer.top, GetSystemMetrics(SM_CYMENUSIZE) - 4);
+}
+
 // The grip starts a resize, with its sizing cursor, only where the window may be resized from it.
 TEST_F(DrawnMenuBar, TheGripSizesOnlyWindowsThatMayBeResizedFromIt) {
   struct Cas {
