@@ -14,6 +14,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_view.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/keyboard_repeat.h"
 #include "controls/simple/slider/slider_controller.h"
 #include "controls/simple/slider/slider_interface.h"
 #include "controls/simple/slider/slider_view.h"
@@ -41,9 +42,6 @@ constexpr int32_t kGenreCadrePiste = 4;
 constexpr uint32_t kFaceBouton = 0xF2000000;
 // The stopwatch of a user's change: its action code is the event, its kind 9.
 constexpr int32_t kGenreChronoChangement = 9;
-// Milliseconds of one notch of the system keyboard delay, and of a second for its speed.
-constexpr int32_t kDelaiParCran = 250;
-constexpr int32_t kMillisecondes = 1000;
 // Flag of the window's notice that a control changed.
 constexpr uint32_t kModificationUtilisateur = 1;
 // The default thumb at 96 dpi: its length along the track and its thickness across it.
@@ -51,18 +49,6 @@ constexpr int32_t kLongueurCurseurDefaut = 7;
 constexpr int32_t kEpaisseurCurseurDefaut = 20;
 
 const ox::FactoryRegistration gEnregistrement(ox::kSliderType, &CChampPotentiometre::hrCree);
-
-int32_t nDelaiClavierSysteme() {
-  int nCrans = 1;
-  SystemParametersInfoW(SPI_GETKEYBOARDDELAY, 0, &nCrans, 0);
-  return std::clamp(nCrans, 0, 3) * kDelaiParCran;
-}
-
-int32_t nIntervalleClavierSysteme() {
-  DWORD nVitesse = 0;
-  SystemParametersInfoW(SPI_GETKEYBOARDSPEED, 0, &nVitesse, 0);
-  return kMillisecondes / static_cast<int32_t>(std::max<DWORD>(nVitesse, 1));
-}
 
 int32_t nBorne(int64_t nValeur, int32_t nMinimum, int32_t nMaximum) {
   return static_cast<int32_t>(std::clamp<int64_t>(nValeur, nMinimum, nMaximum));
@@ -346,9 +332,9 @@ void CChampPotentiometre::ModifieValeur(int64_t nDemande) {
 
 void CChampPotentiometre::SetDelais(int32_t nDelaiInitial, int32_t nIntervalle) {
   m_nDelaiInitialReglage = nDelaiInitial >= 1 ? nDelaiInitial : ox::kSliderSystemRepeat;
-  m_nDelaiInitial = nDelaiInitial >= 1 ? nDelaiInitial : nDelaiClavierSysteme();
+  m_nDelaiInitial = nDelaiInitial >= 1 ? nDelaiInitial : ox::nDelaiRepetitionClavier();
   m_nIntervalleReglage = nIntervalle >= 1 ? nIntervalle : ox::kSliderSystemRepeat;
-  m_nIntervalle = nIntervalle >= 1 ? nIntervalle : nIntervalleClavierSysteme();
+  m_nIntervalle = nIntervalle >= 1 ? nIntervalle : ox::nIntervalleRepetitionClavier();
 }
 
 // ---- Geometry

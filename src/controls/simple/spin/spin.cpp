@@ -9,6 +9,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_view.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/keyboard_repeat.h"
 #include "controls/simple/spin/spin_controller.h"
 #include "controls/simple/spin/spin_interface.h"
 #include "core/colours/colour.h"
@@ -38,25 +39,10 @@ constexpr int32_t kRetraitFocus = 2;
 constexpr int32_t kGenreCadreEtats = 17;
 // The stopwatch of a step: its action code is the step's event, its kind 8.
 constexpr int32_t kGenreChronoPas = 8;
-// Milliseconds of one notch of the system keyboard delay, and of a second for its rate.
-constexpr int32_t kDelaiParCran = 250;
-constexpr int32_t kMillisecondes = 1000;
 // Flag of the window's notice that a control changed.
 constexpr uint32_t kModificationUtilisateur = 1;
 
 const ox::FactoryRegistration gEnregistrement(ox::kSpinType, &CChampSpin::hrCree);
-
-int32_t nDelaiClavierSysteme() {
-  int nCrans = 1;
-  SystemParametersInfoW(SPI_GETKEYBOARDDELAY, 0, &nCrans, 0);
-  return std::clamp(nCrans, 0, 3) * kDelaiParCran;
-}
-
-int32_t nIntervalleClavierSysteme() {
-  DWORD nVitesse = 0;
-  SystemParametersInfoW(SPI_GETKEYBOARDSPEED, 0, &nVitesse, 0);
-  return kMillisecondes / static_cast<int32_t>(std::max<DWORD>(nVitesse, 1));
-}
 
 // The frame changes with the mouse: a frame of states, or an image frame of two images at least.
 bool bCadreAEtats(const CCadre& cadre) {
@@ -296,12 +282,12 @@ void CChampSpin::SetOrientation(int32_t nOrientation) {
 
 void CChampSpin::SetDelaiRepetition(int32_t nDelai) {
   m_nDelaiReglage = nDelai < 1 ? ox::kSpinSystemRepeat : nDelai;
-  m_nDelai = nDelai < 1 ? nDelaiClavierSysteme() : nDelai;
+  m_nDelai = nDelai < 1 ? ox::nDelaiRepetitionClavier() : nDelai;
 }
 
 void CChampSpin::SetIntervalleRepetition(int32_t nIntervalle) {
   m_nIntervalleReglage = nIntervalle < 1 ? ox::kSpinSystemRepeat : nIntervalle;
-  m_nIntervalle = nIntervalle < 1 ? nIntervalleClavierSysteme() : nIntervalle;
+  m_nIntervalle = nIntervalle < 1 ? ox::nIntervalleRepetitionClavier() : nIntervalle;
 }
 
 void CChampSpin::AppliqueRepetitionEffective() {
