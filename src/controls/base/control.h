@@ -181,6 +181,11 @@ class CChamp : public CObjet, public CFenetreWin {
   // The first layout of a new native window: each control restores its remembered state (columns, splitter
   // positions...), finishes its initialisation, and once every control has, hears that the restore is over.
   virtual void RestaureEtatMemorise() {}
+  // The window's save at closing: a control with a remembered layout or configuration (columns, panes, splits)
+  // writes it here, reading the bits of the window's exclusion word that concern it. A control without either
+  // has nothing to write.
+  virtual void SauveDisposition(int32_t /*nExclusions*/) {}
+  virtual void SauveConfiguration() {}
   virtual void FinInitialisation() {}
   virtual void ApresRestauration() {}
   // The steps of the opening of the control's window: its initialisation code (notification 0), the preparation

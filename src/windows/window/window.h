@@ -1175,8 +1175,8 @@ class CFenetre : public CChamp,
   void SauveEtatFermeture();
   // (save name).
   void SauveModifUtilisateur(const wchar_t*);
-  // Writes the record of this window.
-  void SauveTaillePosition();
+  // Writes the record of this window (and of its MDI children), with or without the controls' configurations.
+  void SauveTaillePosition(bool bSansConfigurations);
   // (block, mode, result out, error).
   bool bChargeModifications(CTampon&, int32_t, int32_t&, int32_t);
   // (save name, int in/out DPI) the third field of "TailleOuverture" when it lies in 96..1000.
@@ -1196,7 +1196,7 @@ class CFenetre : public CChamp,
   int32_t nGetEcartZonesRepliees();
   // The save name.
   const wchar_t* pszGetNomSauvegarde();
-  // (text out) the standard-variant checksum text.
+  // (text out) the standard-variant checksum text: of the design size, the identifier and the window kind.
   CChaine sGetChecksumTaille(CChaine&);
   // (text out).
   CChaine sGetRepertoireProjet(CChaine&);

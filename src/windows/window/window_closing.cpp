@@ -136,7 +136,8 @@ void CFenetre::TraiteFermeture(bool& bRefuse) {
   m_fermeture.bFermetureEnCours = 1;
   // TODO(windows): the transition effects of the window and of its dependent windows stop and the application waits
   // for their end; the pending events of the window are removed.
-  // TODO(windows): the window's state is saved at closing, then that of each window whose parent it is.
+  SauveEtatFermeture();
+  // TODO(windows): the state of each window whose parent this one is is saved too.
   FermeControles();
   // TODO(windows): the closing effect plays, a recording started from the window stops.
   if (m_liens.bContexteDonneesPropre) {
@@ -274,17 +275,7 @@ void CFenetre::MetAuPremierPlan() {
 void CFenetre::OnDestroy(UINT) {
   const HWND hWnd = hGetHwnd();
   m_fermeture.bFenetreEnDestruction = 1;
-  if (!m_fermeture.bEtatSauve) {
-    // The runtime's listener hears that the window closes, with the name its state is saved under.
-    auto* pclRuntime = static_cast<IMachineVirtuelle*>(pclGetInterfaceVMParente());
-    if (IEcouteurFenetresVM* pclEcouteur = pclRuntime ? pclRuntime->pclGetEcouteur() : nullptr) {
-      // TODO(windows): the saved-state name of the remembered size and position, once the window has one.
-      pclEcouteur->Notifie(pszGetNom(), ox::kListenerWindowClosing, pszGetNom(), 0);
-      pclEcouteur->Libere();
-    }
-    // TODO(windows): the size and position are saved inside one batch of the host's persistence service.
-    m_fermeture.bEtatSauve = 1;
-  }
+  SauveEtatFermeture();
   // TODO(windows): the off-screen painting buffers, the taskbar progress, the pending effect and the palette are
   // released here as each arrives.
 

@@ -35,7 +35,6 @@ bool CFenetre::bSansImages() { return ox::WindowDisplayServices::bSansImages(); 
 void CFenetre::SetEnMiseAJour(bool bEnCours) { ox::WindowDisplayServices::SetEnMiseAJour(bEnCours); }
 
 // TODO(windows): window_remembered.cpp.
-void CFenetre::GetNomSauvegarde(CChaine& sNom) { CChamp::GetNomSauvegarde(sNom); }
 void CFenetre::MemoriseValeurListe(CChamp* pclChamp) { CChamp::MemoriseValeurListe(pclChamp); }
 
 // TODO(windows): window_size.cpp.

@@ -20,7 +20,8 @@ struct WindowRemembered {
   int32_t nExtensionLargeur = 0;
   int32_t nAffichageRestaure = 0;  // 1 show maximised, 2 show normal, 0 no restored show state
   int32_t bPlacementRestaure = 0;
-  int32_t nExclusionsMemorisation = 0;
+  int32_t nExclusionsMemorisation = 0;  // bit 0: no size and position; bit 1: no control configurations
+  CChaine sNomSauvegarde;               // the last save name handed out
 };
 
 }  // namespace ox

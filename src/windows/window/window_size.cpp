@@ -304,7 +304,17 @@ void CFenetre::CalculeRectOuverture(HWND hParent, RECT& rc) {
     const int32_t d = rc.bottom - utile.bottom;
     if (d > 0 && rc.top - d >= utile.top) Decale(rc, 0, -d);
   }
-  // TODO(windows): the remembered size and position replace the rectangle when their record applies.
+  // The remembered size and position replace the rectangle when their record still fits the window.
+  if (!bHorsEcran) {
+    int32_t nAgrandie = 0;
+    RECT rcMemorise = rc;
+    const bool bApplique = bRestaureTaillePosition(rcMemorise, nAgrandie, hParent, m_taille.nDpiX);
+    if (bApplique && !EqualRect(&rcMemorise, &rc)) {
+      rc = rcMemorise;
+      m_memorisation.bPlacementRestaure = 1;
+    }
+    if (bApplique) m_memorisation.nAffichageRestaure = nAgrandie ? 1 : 2;
+  }
   if (!bHorsEcran) {
     const int32_t d = m_mdi.bFilleMdi() ? -rc.top : travail.top - rc.top;
     if (d > 0) Decale(rc, 0, d);

@@ -1,0 +1,100 @@
+// A window that remembers its size and position, opened through the real library: moved and closed in one process,
+// opened again in the next at the same rectangle, unless its design size changed in between.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "authoring.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/processes.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+// The child process's orders: where to put the window before it closes.
+constexpr wchar_t kChild[] = L"OX_REMEMBERED_WINDOW_CHILD";
+constexpr RECT kMovedTo{137, 91, 137 + 420, 91 + 260};
+// One identity across the runs, as a compiled project gives it.
+constexpr uint64_t kIdentifier = 0x0000000100000002ull;
+
+Window Design(int32_t width = 300, int32_t height = 180) {
+  Window design = Window(L"Remembered").Size(width, height);
+  design.Record().base.identifier = kIdentifier;
+  design.Record().rememberSizeAndPosition = 1;
+  return design;
+}
+
+RECT ClientOnScreen(HWND window) {
+  RECT rc{};
+  GetClientRect(window, &rc);
+  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rc), 2);
+  return rc;
+}
+
+bool RunChild() {
+  wchar_t program[MAX_PATH];
+  GetModuleFileNameW(nullptr, program, MAX_PATH);
+  std::wstring line = L"\"" + std::wstring(program) + L"\" --gtest_filter=RememberedWindowChild.*";
+  SetEnvironmentVariableW(kChild, L"1");
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  const BOOL started =
+      CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process);
+  SetEnvironmentVariableW(kChild, nullptr);
+  if (!started) return false;
+  WaitForSingleObject(process.hProcess, 60000);
+  DWORD code = 1;
+  GetExitCodeProcess(process.hProcess, &code);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return code == 0;
+}
+
+class RememberedWindowChild : public AuthoredWindowTest {};
+
+// Runs only as the child of the test below: moves and sizes the window, then closes it.
+TEST_F(RememberedWindowChild, MovesSizesAndClosesTheWindow) {
+  if (!GetEnvironmentVariableW(kChild, nullptr, 0)) GTEST_SKIP() << "run by the test of the next opening";
+  OpenWindow& window = Open(Design());
+  RECT outer = kMovedTo;
+  AdjustWindowRectEx(&outer, DWORD(GetWindowLongW(window.Hwnd(), GWL_STYLE)), FALSE,
+                     DWORD(GetWindowLongW(window.Hwnd(), GWL_EXSTYLE)));
+  SetWindowPos(window.Hwnd(), nullptr, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
+               SWP_NOZORDER);
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    const RECT client = ClientOnScreen(window.Hwnd());
+    return EqualRect(&kMovedTo, &client) != 0;
+  }));
+  window.Close();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+}
+
+class RememberedWindow : public AuthoredWindowTest {};
+
+TEST_F(RememberedWindow, TheNextProcessOpensItWhereItWasUnlessItsDesignSizeChanged) {
+  if (!ox::test::CanStartChildProcesses()) GTEST_SKIP() << "no child processes when emulated";
+  ASSERT_TRUE(RunChild());
+  {
+    OpenWindow& window = Open(Design());
+    const RECT client = ClientOnScreen(window.Hwnd());
+    EXPECT_EQ(client.left, kMovedTo.left);
+    EXPECT_EQ(client.top, kMovedTo.top);
+    EXPECT_EQ(client.right - client.left, kMovedTo.right - kMovedTo.left);
+    EXPECT_EQ(client.bottom - client.top, kMovedTo.bottom - kMovedTo.top);
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
+  // A new design size: the record no longer fits, and the window takes its designed size.
+  OpenWindow& window = Open(Design(320, 200));
+  const RECT client = ClientOnScreen(window.Hwnd());
+  EXPECT_EQ(client.right - client.left, 320);
+  EXPECT_EQ(client.bottom - client.top, 200);
+  EXPECT_NE(client.left, kMovedTo.left);
+}
+
+}  // namespace
+}  // namespace ox::authoring
