@@ -1,8 +1,13 @@
-// Ratings: five stars by whole marks, ten by halves, a free value, and a greyed one; each shows the value that
-// the user gives it.
+// Ratings and a tree map: five stars by whole marks, ten by halves, a free value and a greyed rating, each
+// showing the value that the user gives it; a tree map of a small disk, its folders nested, its files coloured by
+// their extension; a click selects a file and shows its name.
 #include <string>
 
+#include <ox220obj/root_object.h>
+#include <ox220obj/tree_map_interface.h>
+
 #include "controls/rating.h"
+#include "controls/tree_map.h"
 #include "pages.h"
 
 using namespace ox::authoring;
@@ -37,7 +42,7 @@ Control Shown(const wchar_t* name, const wchar_t* text, int32_t x, int32_t y) {
 }
 }  // namespace
 
-OX_GALLERY_PAGE(shapes, L"Ratings") {
+OX_GALLERY_PAGE(shapes, L"Ratings and tree map") {
   Control whole = Stars(L"Whole", 5, kLeft, 116, 24);
   Control halves = Stars(L"Halves", 10, kLeft, 176, 20);
   halves.Own<RatingPart>().Halves();
@@ -47,10 +52,10 @@ OX_GALLERY_PAGE(shapes, L"Ratings") {
 
   page.design =
       Window(L"GalleryShapes")
-          .Title(L"ox220obj gallery: ratings")
-          .Size(620, 240)
+          .Title(L"ox220obj gallery: ratings and tree map")
+          .Size(620, 500)
           .Background(ox::gallery::kPageColour)
-          .Add(ox::gallery::Heading(L"Heading", L"Ratings", kLeft, 20, kWidth))
+          .Add(ox::gallery::Heading(L"Heading", L"Ratings and tree map", kLeft, 20, kWidth))
           .Add(ox::gallery::Note(L"Hint", L"Click or drag over the stars, or use the arrow keys.", kLeft, 56, kWidth))
           .Add(Caption(L"WholeCaption", L"Five stars, whole marks", kLeft, 92, 200))
           .Add(whole)
@@ -62,8 +67,27 @@ OX_GALLERY_PAGE(shapes, L"Ratings") {
           .Add(free)
           .Add(Shown(L"FreeValue", L"2.3", kLeft + 470, 120))
           .Add(Caption(L"GreyedCaption", L"Greyed", kLeft + 300, 152, 200))
-          .Add(greyed);
+          .Add(greyed)
+          .Add(Caption(L"MapCaption", L"A tree map of a disk: click a file", kLeft, 220, 300))
+          .Add(TreeMap(L"Disk").At(kLeft, 244, kWidth + 20, 200))
+          .Add(Caption(L"Chosen", L"", kLeft, 452, kWidth));
   page.events = [](OpenWindow& window) {
+    if (auto* root = static_cast<IObjetRacine*>(window[L"Disk"].Object())) {
+      auto* map = static_cast<IInterfaceChampTreeMap*>(static_cast<IInterfaceChampType*>(root->pclGetInterface()));
+      struct File {
+        const wchar_t* path;
+        double size;
+      };
+      for (const File& file :
+           {File{L"Photos\\beach.jpg", 4200e3}, File{L"Photos\\city.jpg", 3100e3},
+            File{L"Photos\\Old\\scan.png", 1800e3}, File{L"Photos\\Old\\family.jpg", 2200e3},
+            File{L"Music\\song.mp3", 5200e3}, File{L"Music\\live.mp3", 3900e3}, File{L"Documents\\report.pdf", 1500e3},
+            File{L"Documents\\notes.txt", 400e3}, File{L"Documents\\budget.xls", 900e3}, File{L"setup.exe", 2600e3}})
+        map->nAjouteElement(file.path, 0xFF000001, file.size);
+    }
+    window[L"Disk"].On(static_cast<Event>(129), [&window] {
+      window[L"Chosen"].Set(Property::kCaption, L"Item " + window[L"Disk"].Text(Property::kValue) + L" selected");
+    });
     window[L"Whole"].Set(Property::kValue, L"3");
     window[L"Halves"].Set(Property::kValue, L"6.5");
     window[L"Free"].Set(Property::kValue, L"2.3");

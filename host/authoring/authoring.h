@@ -245,10 +245,10 @@ class ControlHandle {
   POINT Centre() const;
   uint64_t Identifier() const { return identifier_; }
   const std::wstring& Name() const { return name_; }
+  // The library's object of the control (its root interface), or null when it is gone.
+  void* Object() const;
 
  private:
-  // The library's object of the control, or null when it is gone.
-  void* Object() const;
   ControlHandle& Apply(Property property, host::HostValue& value);
 
   Host* host_;

@@ -1,0 +1,70 @@
+#include "controls/simple/tree_map/tree_map_controller.h"
+
+#include <wchar.h>
+
+#include "controls/base/focus_change.h"
+#include "controls/base/keep_alive.h"
+#include "controls/simple/tree_map/tree_map.h"
+#include "controls/simple/tree_map/tree_map_view.h"
+
+CControleurTreeMap::CControleurTreeMap(CChampTreeMap* pclTreeMap) : CControleurStandard(pclTreeMap) {}
+
+CChampTreeMap& CControleurTreeMap::TreeMap() const { return *static_cast<CChampTreeMap*>(m_pclChamp); }
+
+CControleur::Gestionnaire CControleurTreeMap::pfnGetGestionnaire(UINT nMessage) {
+  if (nMessage == ox::kMessageTreeMapDeferred) return static_cast<Gestionnaire>(&CControleurTreeMap::OnDessinDiffere);
+  return CControleurStandard::pfnGetGestionnaire(nMessage);
+}
+
+bool CControleurTreeMap::bElementEnPoint(int32_t x, int32_t y, int32_t& nIndice) {
+  nIndice = m_pclChamp ? TreeMap().nElementEn(x, y) : -1;
+  return nIndice >= 0;
+}
+
+int32_t CControleurTreeMap::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
+  if (!m_pclChamp) return ox::kEventContinue;
+  CChampTreeMap& treeMap = TreeMap();
+  if (!treeMap.CChamp::bEstActif() || !treeMap.bSaisieAutorisee()) return ox::kEventContinue;
+  const ox::KeepAlive alive(treeMap);
+  if (treeMap.Focus().bFocusAuClic && !treeMap.bAFocus()) {
+    treeMap.DonneFocus(ox::kFocusReasonClick, nullptr);
+    if (!alive.Continue()) return ox::kEventStop;
+  }
+  int32_t nIndice = -1;
+  if (bElementEnPoint(evenement.x, evenement.y, nIndice)) treeMap.Selectionne(nIndice, true);
+  return ox::kEventStop;
+}
+
+int32_t CControleurTreeMap::OnSourisDeplacee(ox::MouseEvent& evenement) {
+  if (!m_pclChamp) return ox::kEventContinue;
+  CChampTreeMap& treeMap = TreeMap();
+  if (treeMap.CChamp::bEstActif() && treeMap.bSaisieAutorisee()) {
+    const wchar_t* pszTexte = nullptr;
+    int32_t nIndice = -1;
+    if (treeMap.pclGetVue() && bElementEnPoint(evenement.x, evenement.y, nIndice)) {
+      const CItemTreeMap* pclItem = treeMap.pclGetItem(nIndice);
+      if (pclItem && !pclItem->sBulle.bVide()) pszTexte = pclItem->sBulle.psz();
+    }
+    if (!pszTexte) pszTexte = treeMap.pszGetBulle();
+    if (wcscmp(pszTexte ? pszTexte : L"", m_sBulle.pszOuVide()) != 0) {
+      m_sBulle.Affecte(pszTexte ? pszTexte : L"");
+      treeMap.SetBulleCourante(m_sBulle.psz());
+      // TODO(base): the window's tooltip tool of the control shows the current text once the core asks the
+      // control for it; the control's own text stays as it was given.
+    }
+  }
+  SurvolDebut();
+  return ox::kEventContinue;
+}
+
+LRESULT CControleurTreeMap::OnDessinDiffere(WPARAM, LPARAM) {
+  if (!m_pclChamp) return 1;
+  CVueChampTreeMap_Win32* pclVue = TreeMap().pclGetVueTreeMap();
+  if (pclVue && pclVue->bPrepareImageDifferee()) {
+    if (const HWND hWnd = TreeMap().hGetHwnd()) {
+      InvalidateRect(hWnd, nullptr, FALSE);
+      UpdateWindow(hWnd);
+    }
+  }
+  return 1;
+}

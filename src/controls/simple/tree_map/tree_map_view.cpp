@@ -1,0 +1,445 @@
+#include "controls/simple/tree_map/tree_map_view.h"
+
+#include <math.h>
+#include <stdio.h>
+#include <wchar.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "controls/simple/tree_map/tree_map.h"
+#include "core/colours/colour.h"
+#include "draw/context/drawing_context.h"
+#include "masks/numeric_mask.h"
+
+namespace {
+// The automatic colours, in the order in which extensions and paths are first met.
+constexpr COLORREF kSerie[] = {RGB(66, 133, 244), RGB(234, 67, 53),  RGB(251, 188, 5),  RGB(52, 168, 83),
+                               RGB(255, 112, 67), RGB(171, 71, 188), RGB(0, 172, 193),  RGB(158, 157, 36),
+                               RGB(236, 64, 122), RGB(92, 107, 192), RGB(38, 166, 154), RGB(141, 110, 99)};
+constexpr int32_t kTailleMinLibelle = 40;
+constexpr int32_t kHauteurMinLibelle = 10;
+constexpr int32_t kOpaciteMarque = 63;
+
+bool bSansCouleur(uint32_t n) {
+  return n == ox::kCouleurNonFixee || n == ox::kCouleurDefaut || n == ox::kSansCouleur || n == ox::kCouleurDefaut2;
+}
+
+int32_t nSommeMajuscules(const wchar_t* psz) {
+  int32_t n = 0;
+  for (const wchar_t* p = psz; p && *p; ++p) n += int32_t(towupper(*p));
+  return n;
+}
+
+// The colour with its saturation scaled, its hue and luminosity kept.
+COLORREF Desature(COLORREF c, double dFacteur) {
+  const double r = GetRValue(c) / 255.0, g = GetGValue(c) / 255.0, b = GetBValue(c) / 255.0;
+  const double l = (std::max({r, g, b}) + std::min({r, g, b})) / 2;
+  auto mix = [&](double v) { return BYTE(std::clamp(lround((l + (v - l) * dFacteur) * 255), 0L, 255L)); };
+  return RGB(mix(r), mix(g), mix(b));
+}
+
+SurfaceCoussin AjouteCrete(const SurfaceCoussin& s, const RECT& r) {
+  SurfaceCoussin c = s;
+  c.dHauteur = s.dHauteur * s.dFacteur;
+  const double k = 4 * c.dHauteur;
+  const double x1 = r.left, x2 = r.right, y1 = r.top, y2 = r.bottom;
+  c.dX1 = s.dX1 + (x1 + x2) * k / (x2 - x1);
+  c.dX2 = s.dX2 - k / (x2 - x1);
+  c.dY1 = s.dY1 + (y1 + y2) * k / (y2 - y1);
+  c.dY2 = s.dY2 - k / (y2 - y1);
+  return c;
+}
+
+bool bTaillePourLibelle(const RECT& r) {
+  return r.right - r.left >= kTailleMinLibelle && r.bottom - r.top >= kHauteurMinLibelle;
+}
+}  // namespace
+
+CVueChampTreeMap_Win32::CVueChampTreeMap_Win32(CChampTreeMap* pclTreeMap) : CVueChamp_Win32(pclTreeMap) {}
+
+CVueChampTreeMap_Win32::~CVueChampTreeMap_Win32() { m_image.Libere(); }
+
+CChampTreeMap& CVueChampTreeMap_Win32::TreeMap() const { return *static_cast<CChampTreeMap*>(m_pclChamp); }
+
+bool CVueChampTreeMap_Win32::bProprieteRedessine(Property) const { return true; }
+
+void CVueChampTreeMap_Win32::Redessine(Property nPropriete, uint32_t nDrapeaux, intptr_t nInutilise) {
+  if (!(nDrapeaux & ox::kViewForce) && !bProprieteRedessine(nPropriete)) return;
+  LibereImage();
+  CVueChamp_Win32::Redessine(nPropriete, nDrapeaux, nInutilise);
+}
+
+void CVueChampTreeMap_Win32::RedessineTout(Property nPropriete, intptr_t a, uint32_t nDrapeaux, intptr_t b) {
+  LibereImage();
+  CVueChamp_Win32::RedessineTout(nPropriete, a, nDrapeaux, b);
+}
+
+void CVueChampTreeMap_Win32::Rafraichit() {
+  LibereImage();
+  if (m_pclChamp && m_pclChamp->hGetHwnd()) InvalidateRect(m_pclChamp->hGetHwnd(), nullptr, FALSE);
+}
+
+void CVueChampTreeMap_Win32::Reinitialise() {
+  LibereImage();
+  Invalide(nullptr, 0x200);
+}
+
+void CVueChampTreeMap_Win32::RedessineElement(const CItemTreeMap& item) {
+  LibereImage();
+  const RECT r = item.RectArrondi();
+  if (m_pclChamp && m_pclChamp->hGetHwnd() && !IsRectEmpty(&r)) InvalidateRect(m_pclChamp->hGetHwnd(), &r, FALSE);
+}
+
+// ---- Colours and texts
+
+uint32_t CVueChampTreeMap_Win32::CouleurAutomatique(const CItemTreeMap& item) {
+  const wchar_t* pszNom = item.sNom.pszOuVide();
+  const wchar_t* pszPoint = wcsrchr(pszNom, L'.');
+  // TODO(base): a window running with single-byte texts sums the bytes of the text's single-byte form.
+  const int32_t nCle =
+      pszPoint ? nSommeMajuscules(pszPoint) * 743 + 89 : nSommeMajuscules(item.sCheminParent.pszOuVide()) + 89;
+  auto it = m_couleurs.find(nCle);
+  if (it != m_couleurs.end()) return it->second;
+  const uint32_t nCouleur = kSerie[m_couleurs.size() % (sizeof(kSerie) / sizeof(kSerie[0]))];
+  m_couleurs.emplace(nCle, nCouleur);
+  return nCouleur;
+}
+
+uint32_t CVueChampTreeMap_Win32::nCouleurEffective(const CItemTreeMap& item) {
+  return bSansCouleur(item.nCouleur) ? CouleurAutomatique(item) : item.nCouleur;
+}
+
+void CVueChampTreeMap_Win32::TexteValeur(const CItemTreeMap& item, CChaine& sTexte) {
+  CChampTreeMap& treeMap = TreeMap();
+  std::wstring texte;
+  if (!treeMap.sGetMasque().bVide()) {
+    wchar_t szValeur[64];
+    swprintf(szValeur, 64, L"%f", double(float(item.dValeurItem)));
+    CMasqueNumerique masque(treeMap.sGetMasque().psz());
+    texte = masque.Formate(szValeur, false);
+  }
+  if (treeMap.bAffichePourcentage()) {
+    double dTotal = treeMap.Racine().dTotal;
+    if (dTotal <= 0) dTotal = 1.0;
+    const int32_t p = int32_t(item.dValeurItem * 100 / dTotal);
+    if (p >= 1) {
+      wchar_t szPart[32];
+      swprintf(szPart, 32, L" (%d %%)", p);
+      texte += szPart;
+    }
+  }
+  sTexte.Affecte(texte.c_str());
+}
+
+HFONT CVueChampTreeMap_Win32::hCreePolice(int32_t nHauteur) const {
+  LOGFONTW police{};
+  if (CElementStyleTreeMap* pclStyle = TreeMap().pclGetStyleTreeMap())
+    pclStyle->cadreElement.styleLibelle.GetLogFont(police);
+  if (police.lfHeight == 0) police.lfHeight = -12;
+  if (police.lfFaceName[0] == 0) wcscpy_s(police.lfFaceName, L"Arial");
+  if (nHauteur != 0) police.lfHeight = nHauteur;
+  return CreateFontIndirectW(&police);
+}
+
+// ---- Labels
+
+int32_t CVueChampTreeMap_Win32::nHauteurPoliceAjustee(HDC hdc, int32_t h0, const wchar_t* pszTexte,
+                                                      const wchar_t* pszSeconde, const RECT& r) {
+  if (!pszTexte || !*pszTexte) return h0;
+  const int32_t nLargeur = r.right - r.left, nHauteur = r.bottom - r.top;
+  auto mesure = [&](int32_t h, SIZE& bloc) {
+    bloc = SIZE{};
+    for (const wchar_t* psz : {pszTexte, pszSeconde}) {
+      if (!psz || !*psz) continue;
+      const int32_t hLigne = psz == pszTexte ? h : (std::abs(h / 2) > std::abs(h0) ? h / 2 : h0);
+      HFONT hPolice = hCreePolice(hLigne);
+      HGDIOBJ hAncienne = SelectObject(hdc, hPolice);
+      RECT calcul{0, 0, std::max(1, nLargeur - 4), 0};
+      DrawTextW(hdc, psz, -1, &calcul, DT_CALCRECT | DT_NOPREFIX | (wcsstr(psz, L"\r\n") ? DT_WORDBREAK : 0));
+      SelectObject(hdc, hAncienne);
+      DeleteObject(hPolice);
+      bloc.cx = std::max(bloc.cx, calcul.right - calcul.left);
+      bloc.cy += calcul.bottom - calcul.top;
+    }
+  };
+  SIZE bloc{};
+  mesure(h0, bloc);
+  const int32_t nLargeurDispo = nLargeur - nLargeur / 20 - 6;
+  const int32_t nHauteurDispo = nHauteur - 20;
+  if (bloc.cx <= 0 || nLargeurDispo <= 0 || nHauteurDispo <= 0 || bloc.cx >= nLargeurDispo || bloc.cy >= nHauteurDispo)
+    return h0;
+  int32_t nCandidat = MulDiv(h0, nLargeurDispo, bloc.cx);
+  if (std::abs(nCandidat) < std::abs(h0)) return h0;
+  while (std::abs(nCandidat) > std::abs(h0)) {
+    mesure(nCandidat, bloc);
+    if (bloc.cx <= nLargeurDispo && bloc.cy <= nHauteurDispo) break;
+    nCandidat += nCandidat < 0 ? 1 : -1;
+  }
+  return nCandidat;
+}
+
+bool CVueChampTreeMap_Win32::bLegendeNoeud(const CNoeudTreeMap& noeud, int32_t nNiveau) const {
+  CChampTreeMap& treeMap = TreeMap();
+  if (treeMap.nGetModeLibelle() != ox::kTreeMapNodeCaptions || noeud.sNom.bVide() || nNiveau == 0) return false;
+  if (noeud.enfants.size() == 1 && noeud.items.empty()) return false;
+  const RECT r = ArrondiRect(noeud.rect);
+  return r.right - r.left < treeMap.Geometrie().nLargeurClient || r.bottom - r.top < treeMap.Geometrie().nHauteurClient;
+}
+
+void CVueChampTreeMap_Win32::CalculeLibelles() {
+  CChampTreeMap& treeMap = TreeMap();
+  const HWND hWnd = treeMap.hGetHwnd();
+  const HDC hdc = GetDC(hWnd);
+  if (!hdc) return;
+  LOGFONTW police{};
+  treeMap.pclGetStyleTreeMap()->cadreElement.styleLibelle.GetLogFont(police);
+  const int32_t h0 = police.lfHeight != 0 ? police.lfHeight : -12;
+  struct Entree {
+    double dValeur;
+    int32_t nHauteur;
+    int32_t* pnHauteur;
+  };
+  std::vector<Entree> entrees;
+  if (treeMap.nGetModeLibelle() == ox::kTreeMapNodeCaptions) {
+    std::function<void(CNoeudTreeMap&, int32_t)> parcours = [&](CNoeudTreeMap& noeud, int32_t nNiveau) {
+      const RECT r = ArrondiRect(noeud.rect);
+      if (bLegendeNoeud(noeud, nNiveau) && bTaillePourLibelle(r)) {
+        noeud.nHauteurPolice = nHauteurPoliceAjustee(hdc, h0, noeud.sNom.psz(), nullptr, r);
+        entrees.push_back({noeud.dTotal, noeud.nHauteurPolice, &noeud.nHauteurPolice});
+      }
+      for (auto& enfant : noeud.enfants) parcours(*enfant, nNiveau + 1);
+    };
+    parcours(treeMap.Racine(), 0);
+  } else {
+    for (auto& item : treeMap.Items()) {
+      const RECT r = item->RectArrondi();
+      if (item->sLibelle.bVide() || !bTaillePourLibelle(r)) continue;
+      item->nHauteurPolice = nHauteurPoliceAjustee(hdc, h0, item->sLibelle.psz(), item->sSecondeLigne.psz(), r);
+      entrees.push_back({item->dValeurItem, item->nHauteurPolice, &item->nHauteurPolice});
+    }
+  }
+  ReleaseDC(hWnd, hdc);
+  if (entrees.empty()) return;
+  std::sort(entrees.begin(), entrees.end(), [](const Entree& a, const Entree& b) { return a.dValeur > b.dValeur; });
+  // A smaller value never gets a larger label than a bigger one.
+  int32_t nPlafond = entrees[0].nHauteur >= 0 ? entrees[0].nHauteur - 1 : entrees[0].nHauteur + 1;
+  for (size_t i = 1; i < entrees.size(); ++i) {
+    if (std::abs(entrees[i].nHauteur) > std::abs(nPlafond))
+      *entrees[i].pnHauteur = nPlafond;
+    else if (std::abs(entrees[i].nHauteur) < std::abs(nPlafond))
+      nPlafond = entrees[i].nHauteur;
+  }
+}
+
+// ---- Paint
+
+void CVueChampTreeMap_Win32::PeintContenu(CContexteDessin& contexte) {
+  if (!m_pclChamp || !contexte.hDC) return;
+  CChampTreeMap& treeMap = TreeMap();
+  const int32_t nLargeur = treeMap.Geometrie().nLargeurClient, nHauteur = treeMap.Geometrie().nHauteurClient;
+  bool bValeur = false;
+  for (auto& item : treeMap.Items()) bValeur = bValeur || item->dValeurItem > 0;
+  if (!bValeur) {
+    CVueChamp_Win32::PeintContenuDefaut(contexte);
+    return;
+  }
+  if (m_image.hDC && (m_image.nLargeur != nLargeur || m_image.nHauteur != nHauteur)) LibereImage();
+  if (!m_image.hDC) {
+    if (m_bDiffere) return;
+    PrepareImage();
+  }
+  if (!m_image.hDC) return;
+  BitBlt(contexte.hDC, contexte.nOrigineX, contexte.nOrigineY, nLargeur, nHauteur, m_image.hDC, 0, 0, SRCCOPY);
+}
+
+bool CVueChampTreeMap_Win32::bPrepareImageDifferee() {
+  if (m_image.hDC) return false;
+  PrepareImage();
+  return true;
+}
+
+void CVueChampTreeMap_Win32::PrepareImage() {
+  CChampTreeMap& treeMap = TreeMap();
+  const int32_t nLargeur = treeMap.Geometrie().nLargeurClient, nHauteur = treeMap.Geometrie().nHauteurClient;
+  if (nLargeur <= 0 || nHauteur <= 0) return;
+  const HWND hWnd = treeMap.hGetHwnd();
+  const HDC hdc = GetDC(hWnd);
+  const bool bCree = m_image.bCree(hdc, nLargeur, nHauteur, 32, ox::kMemoryDeviceDib | ox::kMemoryTopDown);
+  ReleaseDC(hWnd, hdc);
+  if (!bCree || !m_image.pBits) {
+    m_image.Libere();
+    return;
+  }
+  CContexteDessin contexte(m_image.hDC, POINT{0, 0}, 0x100000);
+  CVueChamp_Win32::PeintContenuDefaut(contexte);
+  Dessine(contexte);
+}
+
+void CVueChampTreeMap_Win32::Dessine(CContexteDessin& contexte) {
+  CChampTreeMap& treeMap = TreeMap();
+  if (!treeMap.bDispositionValide()) {
+    treeMap.CalculeDisposition();
+    treeMap.SetDispositionValide(true);
+  }
+  if (!(treeMap.Racine().dTotal > 0)) return;
+  const SurfaceCoussin surface;
+  DessineNoeud(0, contexte, treeMap.Racine(), true, surface);
+}
+
+void CVueChampTreeMap_Win32::DessineNoeud(int32_t nNiveau, CContexteDessin& contexte, CNoeudTreeMap& noeud,
+                                          bool bLegendes, const SurfaceCoussin& surface) {
+  const bool bLegende = bLegendes && bLegendeNoeud(noeud, nNiveau);
+  for (CItemTreeMap* pclItem : noeud.items) {
+    const RECT r = pclItem->RectArrondi();
+    if (r.right > r.left && r.bottom > r.top) DessineElement(contexte, *pclItem, AjouteCrete(surface, r));
+  }
+  for (auto& enfant : noeud.enfants) {
+    const RECT r = ArrondiRect(enfant->rect);
+    if (r.right <= r.left || r.bottom <= r.top) continue;
+    if (noeud.enfants.size() == 1 && noeud.items.empty())
+      DessineNoeud(nNiveau, contexte, *enfant, !bLegende, surface);
+    else
+      DessineNoeud(nNiveau + 1, contexte, *enfant, !bLegende, AjouteCrete(surface, r));
+  }
+  if (nNiveau != 0) DessineCadreNoeud(contexte, noeud, bLegende ? noeud.sNom.psz() : nullptr);
+}
+
+void CVueChampTreeMap_Win32::Coussin(const RECT& r, COLORREF couleur, const SurfaceCoussin& s) {
+  const double dNorme = sqrt(ox::kTreeMapLightX * ox::kTreeMapLightX + ox::kTreeMapLightY * ox::kTreeMapLightY +
+                             ox::kTreeMapLightZ * ox::kTreeMapLightZ);
+  const double lx = ox::kTreeMapLightX / dNorme, ly = ox::kTreeMapLightY / dNorme, lz = ox::kTreeMapLightZ / dNorme;
+  auto* pPixels = static_cast<uint32_t*>(m_image.pBits);
+  const RECT zone{std::max(0L, r.left), std::max(0L, r.top), std::min(LONG(m_image.nLargeur), r.right),
+                  std::min(LONG(m_image.nHauteur), r.bottom)};
+  for (LONG y = zone.top; y < zone.bottom; ++y) {
+    const double ny = -(2 * s.dY2 * (y + 0.5) + s.dY1);
+    for (LONG x = zone.left; x < zone.right; ++x) {
+      const double nx = -(2 * s.dX2 * (x + 0.5) + s.dX1);
+      const double dCos = (nx * lx + ny * ly + lz) / sqrt(nx * nx + ny * ny + 1.0);
+      const double dIntensite = ox::kTreeMapAmbient + ox::kTreeMapDirect * std::max(0.0, dCos);
+      auto canal = [dIntensite](BYTE c) { return uint32_t(std::clamp(lround(c * dIntensite), 0L, 255L)); };
+      pPixels[size_t(y) * size_t(m_image.nLargeur) + size_t(x)] =
+          (canal(GetRValue(couleur)) << 16) | (canal(GetGValue(couleur)) << 8) | canal(GetBValue(couleur));
+    }
+  }
+}
+
+void CVueChampTreeMap_Win32::Remplit(const RECT& r, COLORREF couleur, int32_t nOpacite) {
+  auto* pPixels = static_cast<uint32_t*>(m_image.pBits);
+  const RECT zone{std::max(0L, r.left), std::max(0L, r.top), std::min(LONG(m_image.nLargeur), r.right),
+                  std::min(LONG(m_image.nHauteur), r.bottom)};
+  for (LONG y = zone.top; y < zone.bottom; ++y) {
+    for (LONG x = zone.left; x < zone.right; ++x) {
+      uint32_t& p = pPixels[size_t(y) * size_t(m_image.nLargeur) + size_t(x)];
+      auto mix = [nOpacite](uint32_t a, uint32_t b) {
+        return (a * uint32_t(255 - nOpacite) + b * uint32_t(nOpacite)) / 255;
+      };
+      p = (mix((p >> 16) & 0xFF, GetRValue(couleur)) << 16) | (mix((p >> 8) & 0xFF, GetGValue(couleur)) << 8) |
+          mix(p & 0xFF, GetBValue(couleur));
+    }
+  }
+}
+
+void CVueChampTreeMap_Win32::DessineElement(CContexteDessin& contexte, CItemTreeMap& item,
+                                            const SurfaceCoussin& surface) {
+  RECT r = item.RectArrondi();
+  if (IsRectEmpty(&r) || !RectVisible(contexte.hDC, &r)) return;
+  CChampTreeMap& treeMap = TreeMap();
+  CElementStyleTreeMap* pclStyle = treeMap.pclGetStyleTreeMap();
+  const COLORREF couleur = nCouleurRGB(nCouleurEffective(item));
+  const int32_t nSelection = treeMap.nGetIndiceSelectionne();
+  const bool bSelectionne = nSelection >= 0 && nSelection < treeMap.nGetNombre() &&
+                            treeMap.pclGetItem(nSelection) == &item &&
+                            !bCouleurParDefaut(pclStyle->cadreSelection.nCouleurFond);
+  const bool bSurSelection = nSelection >= 0 && treeMap.pclGetItem(nSelection) == &item && !bSelectionne;
+  GdiFlush();
+  if (bSelectionne)
+    Remplit(r, nCouleurRGB(pclStyle->cadreSelection.nCouleurFond), 255);
+  else if (pclStyle->bCoussin)
+    Coussin(r, couleur, surface);
+  else
+    Remplit(r, couleur, 255);
+
+  // The label, and the value text under it when there is room.
+  const uint32_t nCouleurTexte = pclStyle->cadreElement.styleLibelle.nGetCouleur();
+  const COLORREF encre = nCouleurTexte == ox::kCouleurDefaut2 ? Desature(couleur, 0.3)
+                         : bCouleurParDefaut(nCouleurTexte)   ? RGB(0, 0, 0)
+                                                              : nCouleurRGB(nCouleurTexte);
+  SetBkMode(contexte.hDC, TRANSPARENT);
+  SetTextColor(contexte.hDC, encre);
+  const bool bLibelle =
+      treeMap.nGetModeLibelle() == ox::kTreeMapItemLabels && bTaillePourLibelle(r) && !item.sLibelle.bVide();
+  HFONT hPoliceBase = hCreePolice(0);
+  TEXTMETRICW mesure{};
+  HGDIOBJ hAncienne = SelectObject(contexte.hDC, hPoliceBase);
+  GetTextMetricsW(contexte.hDC, &mesure);
+  const int32_t nHauteurLigneBase = mesure.tmHeight;
+  SelectObject(contexte.hDC, hAncienne);
+  int32_t nHauteurLigne = nHauteurLigneBase;
+  if (bLibelle) {
+    HFONT hPolice = hCreePolice(item.nHauteurPolice);
+    hAncienne = SelectObject(contexte.hDC, hPolice);
+    GetTextMetricsW(contexte.hDC, &mesure);
+    nHauteurLigne = mesure.tmHeight;
+    RECT texte = r;
+    InflateRect(&texte, -2, -2);
+    const bool bMultiligne = wcsstr(item.sLibelle.psz(), L"\r\n") != nullptr;
+    DrawTextW(contexte.hDC, item.sLibelle.psz(), -1, &texte,
+              DT_NOPREFIX | DT_CENTER | (bMultiligne ? DT_WORDBREAK : (DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS)));
+    SelectObject(contexte.hDC, hAncienne);
+    DeleteObject(hPolice);
+  }
+  if (r.right - r.left > kTailleMinLibelle && r.bottom - r.top > nHauteurLigneBase + 2 * nHauteurLigne) {
+    CChaine sValeur;
+    TexteValeur(item, sValeur);
+    hAncienne = SelectObject(contexte.hDC, hPoliceBase);
+    SIZE taille{};
+    GetTextExtentPoint32W(contexte.hDC, sValeur.pszOuVide(), sValeur.nLongueur(), &taille);
+    if (!sValeur.bVide() && taille.cx <= r.right - r.left - 6) {
+      RECT place{r.left, r.top + 2, r.right - 2, r.bottom};
+      DrawTextW(contexte.hDC, sValeur.psz(), -1, &place, DT_NOPREFIX | DT_RIGHT | DT_TOP | DT_SINGLELINE);
+    }
+    SelectObject(contexte.hDC, hAncienne);
+  }
+  DeleteObject(hPoliceBase);
+
+  // The selection frame: a line in the selection colour inside the item.
+  if (bSelectionne || bSurSelection) {
+    GdiFlush();
+    const COLORREF cadre = nCouleurRGB(ox::kCouleurFondSelection);
+    for (int32_t i = 0; i < 2; ++i) {
+      const RECT bords[4] = {{r.left + i, r.top + i, r.right - i, r.top + i + 1},
+                             {r.left + i, r.bottom - i - 1, r.right - i, r.bottom - i},
+                             {r.left + i, r.top + i, r.left + i + 1, r.bottom - i},
+                             {r.right - i - 1, r.top + i, r.right - i, r.bottom - i}};
+      for (const RECT& b : bords) Remplit(b, cadre, 255);
+    }
+  }
+}
+
+void CVueChampTreeMap_Win32::DessineCadreNoeud(CContexteDessin& contexte, CNoeudTreeMap& noeud,
+                                               const wchar_t* pszLegende) {
+  const RECT r = ArrondiRect(noeud.rect);
+  if (IsRectEmpty(&r)) return;
+  GdiFlush();
+  if (noeud.bMarque) Remplit(r, nCouleurRGB(ox::kCouleurFondSelection), kOpaciteMarque);
+  const COLORREF ligne = noeud.bMarque ? RGB(255, 255, 255) : Desature(nCouleurRGB(ox::kCouleurTexteFenetre), 1.0);
+  const RECT bords[4] = {{r.left, r.top, r.right, r.top + 1},
+                         {r.left, r.bottom - 1, r.right, r.bottom},
+                         {r.left, r.top, r.left + 1, r.bottom},
+                         {r.right - 1, r.top, r.right, r.bottom}};
+  for (const RECT& b : bords) Remplit(b, ligne, 110);
+  if (!pszLegende || !*pszLegende) return;
+  HFONT hPolice = hCreePolice(noeud.nHauteurPolice);
+  HGDIOBJ hAncienne = SelectObject(contexte.hDC, hPolice);
+  SetBkMode(contexte.hDC, TRANSPARENT);
+  SetTextColor(contexte.hDC, nCouleurRGB(ox::kCouleurTexteFenetre));
+  RECT texte = r;
+  InflateRect(&texte, -2, -2);
+  DrawTextW(contexte.hDC, pszLegende, -1, &texte,
+            DT_NOPREFIX | DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+  SelectObject(contexte.hDC, hAncienne);
+  DeleteObject(hPolice);
+}

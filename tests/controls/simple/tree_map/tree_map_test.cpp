@@ -1,0 +1,218 @@
+// The tree map's items, hierarchy, layout, selection and description record, without a window.
+#include <gtest/gtest.h>
+
+#include <math.h>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
+#include "controls/simple/tree_map/tree_map.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+#include "draw/styles/versioned_record.h"
+
+namespace ox::test {
+namespace {
+
+class TreeMap : public ::testing::Test {
+ protected:
+  void SetUp() override { map = New(); }
+  void TearDown() override {
+    if (map) map->nLibereReference();
+  }
+  static CChampTreeMap* New() {
+    CObjet* pclObjet = nullptr;
+    EXPECT_EQ(pclCreeChampParType(kTreeMapType, &pclObjet), S_OK);
+    return static_cast<CChampTreeMap*>(pclObjet->pclGetChamp());
+  }
+  void Layout(int32_t width, int32_t height) {
+    map->Geometrie().nLargeurClient = width;
+    map->Geometrie().nHauteurClient = height;
+    map->CalculeDisposition();
+  }
+  RECT Of(int32_t index) { return map->pclGetItem(index)->RectArrondi(); }
+  int32_t Value() {
+    CValeur value;
+    map->GetProprieteParId(Property::Value, value);
+    int32_t n = -2;
+    EXPECT_EQ(nValeurVersEntier(value, &n), 0);
+    return n;
+  }
+  void Select(int32_t number) {
+    CValeur value(number);
+    map->SetProprieteParId(Property::Value, value);
+  }
+
+  CChampTreeMap* map = nullptr;
+};
+
+TEST_F(TreeMap, AnItemsNameGivesItsParentPathLabelAndSecondLine) {
+  map->nAjouteElement(L"C:\\Data\\report.txt", kTreeMapNoColour, 10);
+  map->nAjouteElement(L"alone", 0x0000FF, -3);
+  map->nAjouteElement(L"A\\B\r\nsecond\r\nthird", kTreeMapNoColour, 1);
+  map->nAjouteElement(L"x\ty", kTreeMapNoColour, 1);
+  EXPECT_STREQ(map->pclGetItem(0)->sCheminParent.psz(), L"C:\\Data");
+  EXPECT_STREQ(map->pclGetItem(0)->sLibelle.psz(), L"report.txt");
+  EXPECT_TRUE(map->pclGetItem(1)->sCheminParent.bVide());
+  EXPECT_EQ(map->pclGetItem(1)->dValeurItem, 0.0);
+  EXPECT_EQ(map->pclGetItem(1)->nCouleur, 0x0000FFu);
+  EXPECT_EQ(map->pclGetItem(0)->nCouleur, 0xFF000000u);
+  EXPECT_STREQ(map->pclGetItem(2)->sLibelle.psz(), L"B");
+  EXPECT_STREQ(map->pclGetItem(2)->sSecondeLigne.psz(), L"second");
+  EXPECT_STREQ(map->pclGetItem(3)->sCheminParent.psz(), L"x");
+  EXPECT_STREQ(map->pclGetItem(3)->sLibelle.psz(), L"y");
+}
+
+TEST_F(TreeMap, ThreeAndOneInFourHundredByOneHundredSplitAtThreeHundred) {
+  map->nAjouteElement(L"big", kTreeMapNoColour, 3);
+  map->nAjouteElement(L"small", kTreeMapNoColour, 1);
+  Layout(400, 100);
+  EXPECT_EQ(Of(0).left, 0);
+  EXPECT_EQ(Of(0).right, 300);
+  EXPECT_EQ(Of(0).bottom, 100);
+  EXPECT_EQ(Of(1).left, 300);
+  EXPECT_EQ(Of(1).right, 400);
+  EXPECT_EQ(Of(1).top, 0);
+  EXPECT_EQ(Of(1).bottom, 100);
+}
+
+TEST_F(TreeMap, NodesGroupTheirItemsAndShareTheAreaByTotal) {
+  map->nAjouteElement(L"A\\x", kTreeMapNoColour, 2);
+  map->nAjouteElement(L"A\\y", kTreeMapNoColour, 2);
+  map->nAjouteElement(L"z", kTreeMapNoColour, 4);
+  Layout(200, 100);
+  CNoeudTreeMap& root = map->Racine();
+  ASSERT_EQ(root.enfants.size(), 1u);
+  EXPECT_STREQ(root.enfants[0]->sNom.psz(), L"A");
+  EXPECT_EQ(root.enfants[0]->dTotal, 4.0);
+  EXPECT_EQ(root.dTotalPropre, 4.0);
+  EXPECT_EQ(root.dTotal, 8.0);
+  // Half of the area each, and A's items inside A's half.
+  EXPECT_DOUBLE_EQ(root.enfants[0]->rect.dLargeur * root.enfants[0]->rect.dHauteur, 10000.0);
+  const RECT a = ArrondiRect(root.enfants[0]->rect);
+  for (int32_t i : {0, 1}) {
+    RECT inside{};
+    const RECT item = Of(i);
+    IntersectRect(&inside, &item, &a);
+    EXPECT_TRUE(EqualRect(&inside, &item)) << i;
+  }
+}
+
+TEST_F(TreeMap, PathsThatDifferOnlyInCaseShareANodeWhenAdjacentAndNestedPathsNest) {
+  map->nAjouteElement(L"A\\g", kTreeMapNoColour, 1);
+  map->nAjouteElement(L"a\\f", kTreeMapNoColour, 1);
+  map->nAjouteElement(L"b\\c\\d\\deep", kTreeMapNoColour, 1);
+  Layout(100, 100);
+  CNoeudTreeMap& root = map->Racine();
+  ASSERT_EQ(root.enfants.size(), 2u);
+  CNoeudTreeMap& a = *root.enfants[0];
+  EXPECT_STREQ(a.sNom.psz(), L"A");
+  EXPECT_EQ(a.items.size(), 2u);
+  CNoeudTreeMap& b = *root.enfants[1];
+  EXPECT_STREQ(b.sNom.psz(), L"b");
+  ASSERT_EQ(b.enfants.size(), 1u);
+  EXPECT_STREQ(b.enfants[0]->sNom.psz(), L"b\\c");
+  ASSERT_EQ(b.enfants[0]->enfants.size(), 1u);
+  EXPECT_STREQ(b.enfants[0]->enfants[0]->sNom.psz(), L"b\\c\\d");
+  EXPECT_EQ(b.enfants[0]->enfants[0]->items.size(), 1u);
+}
+
+TEST_F(TreeMap, AnItemWhoseValueFallsToZeroLosesItsRectangle) {
+  map->nAjouteElement(L"one", kTreeMapNoColour, 1);
+  map->nAjouteElement(L"two", kTreeMapNoColour, 1);
+  Layout(100, 100);
+  RECT second = Of(1);
+  EXPECT_FALSE(IsRectEmpty(&second));
+  map->pclGetItem(1)->dValeurItem = 0;
+  Layout(100, 100);
+  second = Of(1);
+  EXPECT_TRUE(IsRectEmpty(&second));
+  EXPECT_EQ(Of(0).right - Of(0).left, 100);
+}
+
+TEST_F(TreeMap, FindIgnoresCaseAndDeletingKeepsTheSelectionOnItsItem) {
+  for (const wchar_t* name : {L"x", L"y", L"X", L"w"}) map->nAjouteElement(name, kTreeMapNoColour, 1);
+  EXPECT_EQ(map->nChercheElement(L"x", 2), 2);
+  EXPECT_EQ(map->nChercheElement(L"x", 0), 0);
+  EXPECT_EQ(map->nChercheElement(L"v", 0), -1);
+
+  Select(3);  // "X"
+  EXPECT_EQ(Value(), 3);
+  map->SupprimeElement(0);
+  EXPECT_EQ(Value(), 2);
+  EXPECT_STREQ(map->pclGetItem(Value() - 1)->sNom.psz(), L"X");
+  map->SupprimeElement(1);  // the selected item itself
+  EXPECT_EQ(Value(), 0);
+  map->SupprimeElement(9);
+  EXPECT_EQ(map->nGetNombre(), 2);
+
+  Select(2);
+  Select(3);  // past the count: unchanged
+  EXPECT_EQ(Value(), 2);
+  Select(0);
+  EXPECT_EQ(Value(), 0);
+  map->SupprimeTout();
+  EXPECT_EQ(map->nGetNombre(), 0);
+}
+
+TEST_F(TreeMap, HighlightingAPathAndItsParents) {
+  map->nAjouteElement(L"A\\B\\x", kTreeMapNoColour, 1);
+  map->nAjouteElement(L"C\\y", kTreeMapNoColour, 1);
+  Layout(100, 100);
+  map->MarqueCheminEtParents(L"a\\b");
+  int marked = 0;
+  map->Racine().PourChaque([&](CNoeudTreeMap& node) { marked += node.bMarque ? 1 : 0; });
+  EXPECT_EQ(marked, 2);
+  map->MarqueChemin(L"C");
+  marked = 0;
+  map->Racine().PourChaque([&](CNoeudTreeMap& node) { marked += node.bMarque ? 1 : 0; });
+  EXPECT_EQ(marked, 1);
+}
+
+TEST_F(TreeMap, TheDescriptionKeepsItsSettingsAndOlderVersionsTakeTheDefaults) {
+  map->SetModeLibelle(2);
+  map->SetAffichePourcentage(0);
+  CValeur mask(L"#####");
+  map->SetProprieteParId(Property::InputMask, mask);
+  CFluxMemoire flux;
+  map->SauveDescriptionType(flux);
+  flux.nRembobine();
+  EXPECT_EQ(nLitMot(flux), uint32_t(kTreeMapType));
+  CChampTreeMap* read = New();
+  read->ChargeDescriptionType(flux);
+  EXPECT_EQ(read->nGetModeLibelle(), 2);
+  EXPECT_FALSE(read->bAffichePourcentage());
+  EXPECT_STREQ(read->sGetMasque().psz(), L"#####");
+  read->nLibereReference();
+
+  struct Case {
+    uint32_t version;
+    uint32_t error;
+  };
+  for (const Case& c : {Case{1501, 0}, Case{1500, 10014}, Case{1601, 10084}}) {
+    CChampTreeMap* old = New();
+    CFluxMemoire record;
+    old->SauveDescription(record, old);
+    record.EcritEntier(c.version);
+    {
+      BlocEcrit block(record);
+      record.EcritEntier(1);
+    }
+    record.nRembobine();
+    nLitMot(record);
+    uint32_t error = 0;
+    try {
+      old->ChargeDescriptionType(record);
+    } catch (CXError& e) {
+      error = e.nIdentifiant;
+    }
+    EXPECT_EQ(error, c.error) << c.version;
+    EXPECT_EQ(old->nGetModeLibelle(), 1);
+    EXPECT_STREQ(old->sGetMasque().psz(), L"DiskSize");
+    EXPECT_TRUE(old->bAffichePourcentage());
+    old->nLibereReference();
+  }
+}
+
+}  // namespace
+}  // namespace ox::test

@@ -1,0 +1,89 @@
+// Tree maps on a window that the library opens by name from authored description bytes, filled through the
+// interface object and clicked for real through the real DLLs.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+
+#include <ox220obj/root_object.h>
+#include <ox220obj/tree_map_interface.h>
+
+#include "authoring.h"
+#include "controls/tree_map.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "runtime/host_runtime.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+constexpr uint32_t kNoColour = 0xFF000001;
+constexpr int32_t kEventSelection = 129;
+
+class TreeMapOnAWindow : public AuthoredWindowTest {
+ protected:
+  OpenWindow& OpenWith(Control map) { return Open(Window(L"Maps").Size(460, 160).Add(std::move(map))); }
+  // The control's interface object, through the root interface of the object found by name.
+  static IInterfaceChampTreeMap* Face(const ControlHandle& control) {
+    auto* root = static_cast<IObjetRacine*>(control.Object());
+    void* face = root ? root->pclGetInterface() : nullptr;
+    return face ? static_cast<IInterfaceChampTreeMap*>(static_cast<IInterfaceChampType*>(face)) : nullptr;
+  }
+  // A point of the control at client pixels scaled from 96 DPI.
+  static POINT At(const ControlHandle& control, double fx, double fy) {
+    const RECT r = control.ScreenRect();
+    return POINT{r.left + LONG((r.right - r.left) * fx), r.top + LONG((r.bottom - r.top) * fy)};
+  }
+  static int32_t Read(const ControlHandle& control) { return std::stoi(control.Text(Property::kValue)); }
+
+  ox::test::Mouse mouse;
+};
+
+TEST_F(TreeMapOnAWindow, ThreeAndOneSplitAtThreeQuartersAndAClickSelectsWithEvent129) {
+  OpenWindow& window = OpenWith(TreeMap(L"Disk").At(20, 20, 400, 100));
+  ControlHandle map = window[L"Disk"];
+  IInterfaceChampTreeMap* face = Face(map);
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->nAjouteElement(L"big.dat", kNoColour, 3), 0);
+  EXPECT_EQ(face->nAjouteElement(L"small.txt", kNoColour, 1), 1);
+  int selections = 0;
+  map.On(static_cast<Event>(kEventSelection), [&] { ++selections; });
+
+  // Just left of three quarters is the first item, just right of it the second.
+  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+  mouse.Click(At(map, 0.74, 0.5));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return selections == 1; }));
+  EXPECT_EQ(Read(map), 1);
+  mouse.Click(At(map, 0.76, 0.5));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return selections == 2; }));
+  EXPECT_EQ(Read(map), 2);
+  EXPECT_EQ(Count(map.Identifier(), static_cast<Event>(kEventSelection)), 2u);
+
+  // The two items are drawn in different colours on either side of the cut.
+  const auto capture = ox::test::Capture::Window(map.Hwnd());
+  const int w = capture.Width(), h = capture.Height();
+  EXPECT_NE(capture.Pixel(POINT{w * 3 / 8, h / 2}), capture.Pixel(POINT{w * 7 / 8, h / 2}));
+}
+
+TEST_F(TreeMapOnAWindow, AnItemOfValueZeroIsNotHit) {
+  OpenWindow& window = OpenWith(TreeMap(L"Disk").At(20, 20, 400, 100));
+  ControlHandle map = window[L"Disk"];
+  IInterfaceChampTreeMap* face = Face(map);
+  ASSERT_NE(face, nullptr);
+  face->nAjouteElement(L"all", kNoColour, 5);
+  face->nAjouteElement(L"nothing", kNoColour, 0);
+  int selections = 0;
+  map.On(static_cast<Event>(kEventSelection), [&] { ++selections; });
+  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+  // The whole area is the first item's, even at the very top left.
+  mouse.Click(At(map, 0.02, 0.05));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return selections == 1; }));
+  EXPECT_EQ(Read(map), 1);
+}
+
+}  // namespace
+}  // namespace ox::authoring
