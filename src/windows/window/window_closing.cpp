@@ -90,9 +90,10 @@ void CFenetre::FermeFenetresLiees() {
 // ---- The close processing
 
 bool CFenetre::bAccepteFermeture(bool bSiDetruite) {
+  // An MDI parent asks its MDI children first, and every window asks the windows that depend on it.
+  if (m_mdi.bParentMdi() && !bFillesMDIAcceptentFermeture()) return hGetHwnd() ? false : bSiDetruite;
+  if (!bFenetresDependantesAcceptentFermeture()) return hGetHwnd() ? false : bSiDetruite;
   if (!m_liens.pclProjet) return true;
-  // TODO(windows): an MDI parent asks its MDI children first, and every window asks its dependent windows; a
-  // window whose native window vanished meanwhile answers bSiDetruite.
   if (!m_fermeture.bEvenementFermeture) return true;
 
   {

@@ -12,6 +12,11 @@ class CFenetre;
 
 namespace ox {
 
+// The private message that asks a window on its own thread whether it accepts to close (answers 1 or 0), and how
+// long a window of another thread is waited for.
+inline constexpr UINT kMessageCloseQuestion = 0x732;
+inline constexpr UINT kCloseQuestionTimeout = 10000;
+
 // Window kinds.
 enum class WindowKind : int32_t { kOrdinary = 0, kMdiParent = 1, kMdiChild = 2 };
 

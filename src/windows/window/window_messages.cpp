@@ -84,16 +84,22 @@ bool CFenetre::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESUL
     NotifieQRV(enregistrement, nullptr);
   }
 
+  // Requests from other threads, run here on the window's own: the status-bar gauge, and the close question of a
+  // window that depends on another.
+  if (nMessage == ox::kMessageCreateGauge && hGetHwnd()) {
+    lResultat = CreeJaugeBarreEtat();
+    return true;
+  }
+  if (nMessage == ox::kMessageCloseQuestion && hGetHwnd()) {
+    lResultat = bAccepteFermeture(true) ? 1 : 0;
+    return true;
+  }
+
   // The control layer: its filter, its controller, then the map (the window's own entries and the control layer's),
   // so that a message taken there goes no further.
   if (CChamp::TraiteMessage(nMessage, wParam, lParam, lResultat)) return true;
   if (!hGetHwnd()) return false;
 
-  // The status-bar gauge asked for from another thread is made here, on the window's own.
-  if (nMessage == ox::kMessageCreateGauge) {
-    lResultat = CreeJaugeBarreEtat();
-    return true;
-  }
   if (nMessage == nMessageBoutonBarreTaches()) {
     // TODO(windows): the window's taskbar object is told that its button was re-created.
   }

@@ -1,0 +1,158 @@
+// A window's parent, the windows that depend on it, and the MDI children of an MDI parent: walking, activating,
+// restoring and asking them whether they accept to close.
+#include <windows.h>
+
+#include <vector>
+
+#include "controls/base/control_type.h"
+#include "controls/base/keep_alive.h"
+#include "core/objects/reference_snapshot.h"
+#include "windows/window/open_windows.h"
+#include "windows/window/window.h"
+
+namespace {
+
+// The object of a native window when it is a window object.
+CFenetre* pclFenetreDe(HWND hWnd) {
+  if (!hWnd) return nullptr;
+  CChamp* pclChamp = CChamp::pclGetChampParHwnd(hWnd);
+  if (!pclChamp || pclChamp->nGetType() != static_cast<int32_t>(ox::ControlType::Window)) return nullptr;
+  return static_cast<CFenetre*>(pclChamp);
+}
+
+}  // namespace
+
+// ---- MDI children
+
+CFenetre* CFenetre::pclGetFilleMDIActive(bool bMemeEnFermeture) {
+  const HWND hClient = hGetClientMDI();
+  if (!hClient) return nullptr;
+  const HWND hActive = reinterpret_cast<HWND>(SendMessageW(hClient, WM_MDIGETACTIVE, 0, 0));
+  CFenetre* pclActive = pclFenetreDe(hActive);
+  if (!pclActive || bMemeEnFermeture || !pclActive->m_fermeture.bFermetureEnCours) return pclActive;
+  // A closing child still counts while another child can take its place.
+  return GetWindow(hActive, GW_HWNDNEXT) || GetWindow(hActive, GW_HWNDPREV) ? pclActive : nullptr;
+}
+
+void CFenetre::ListeFillesMDI(std::vector<CChamp*>& filles) {
+  const HWND hClient = hGetClientMDI();
+  if (!hClient) return;
+  for (HWND h = GetWindow(hClient, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+    if (CFenetre* pclFille = pclFenetreDe(h)) filles.push_back(pclFille);
+}
+
+CFenetre* CFenetre::pclGetFilleMDI(int32_t n) {
+  const HWND hClient = hGetClientMDI();
+  if (!hClient || n < 1) return nullptr;
+  int32_t i = 1;
+  for (HWND h = GetWindow(hClient, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT), ++i)
+    if (i == n) return pclFenetreDe(h);
+  return nullptr;
+}
+
+void CFenetre::InvalideFillesMDI() {
+  std::vector<CChamp*> filles;
+  ListeFillesMDI(filles);
+  for (CChamp* pclFille : filles) static_cast<CFenetre*>(pclFille)->Invalide(nullptr, 0);
+}
+
+void CFenetre::RestaureFillesMDI() {
+  const HWND hClient = hGetClientMDI();
+  if (!hClient) return;
+  for (HWND h = GetWindow(hClient, GW_CHILD); h;) {
+    const HWND hSuivante = GetWindow(h, GW_HWNDNEXT);
+    SendMessageW(hClient, WM_MDIRESTORE, reinterpret_cast<WPARAM>(h), 0);
+    h = hSuivante;
+  }
+}
+
+void CFenetre::ActiveFilleMDI(int32_t nFille) {
+  // The child is given by its index among the MDI children, from 1.
+  const HWND hClient = hGetClientMDI();
+  CFenetre* pclFille = pclGetFilleMDI(nFille);
+  if (hClient && pclFille && pclFille->hGetHwnd())
+    SendMessageW(hClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(pclFille->hGetHwnd()), 0);
+}
+
+bool CFenetre::bActiveFilleMDISuivante() {
+  const HWND hClient = hGetClientMDI();
+  if (!hClient) return false;
+  BOOL bAgrandie = FALSE;
+  const HWND hActive =
+      reinterpret_cast<HWND>(SendMessageW(hClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&bAgrandie)));
+  const HWND hSuivante = hActive ? GetWindow(hActive, GW_HWNDNEXT) : nullptr;
+  if (!hActive || !hSuivante || hActive == hSuivante) return false;
+  CFenetre* pclActive = pclFenetreDe(hActive);
+  const ox::KeepAlive garde(*this);
+  // Switching between maximised children would show each step: the frame and the child hold their drawing.
+  const bool bSuspendu = bAgrandie != 0;
+  if (bSuspendu) {
+    SuspendDessin(true);
+    if (pclActive) pclActive->SuspendDessin(true);
+  }
+  SendMessageW(hClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hSuivante), 0);
+  if (!garde.Continue()) return true;
+  if (bSuspendu) {
+    if (pclActive && IsWindow(hActive)) pclActive->SuspendDessin(false);
+    SuspendDessin(false);
+    // TODO(windows): the drawn menu bar's zone is repainted once the window draws its menu bar.
+    if (hGetHwnd()) RedrawWindow(hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+  }
+  return true;
+}
+
+// ---- Closing questions
+
+bool CFenetre::bFillesMDIAcceptentFermeture() {
+  std::vector<CChamp*> liste;
+  ListeFillesMDI(liste);
+  ox::ReferenceSnapshot<CFenetre> filles;
+  for (CChamp* pclFille : liste) filles.Add(static_cast<CFenetre*>(pclFille));
+  for (CFenetre* pclFille : filles) {
+    if (!pclFille->bAccepteFermeture(true)) return false;
+    if (!hGetHwnd()) return false;
+  }
+  return true;
+}
+
+void CFenetre::SauveEtLibereFillesMDI() {
+  std::vector<CChamp*> liste;
+  ListeFillesMDI(liste);
+  ox::ReferenceSnapshot<CFenetre> filles;
+  for (CChamp* pclFille : liste) filles.Add(static_cast<CFenetre*>(pclFille));
+  for (CFenetre* pclFille : filles) {
+    pclFille->SauveEtatFermeture();
+    pclFille->LibereObjetVM();
+  }
+}
+
+bool CFenetre::bFenetresDependantesAcceptentFermeture() {
+  // Every kept window holds a reference until the walk ends, whatever answer ends it.
+  ox::ReferenceSnapshot<CFenetre> toutes;
+  InstantaneFenetres(toutes);
+  ox::ReferenceSnapshot<CFenetre> dependantes;
+  for (CFenetre* pclFenetre : toutes)
+    if (pclFenetre != this && pclFenetre->m_mdi.pclFenetreParente == this && !pclFenetre->m_mdi.bFilleMdi())
+      dependantes.Add(pclFenetre);
+  toutes.Clear();
+
+  const DWORD nThread = hGetHwnd() ? GetWindowThreadProcessId(hGetHwnd(), nullptr) : GetCurrentThreadId();
+  for (CFenetre* pclFenetre : dependantes) {
+    if (pclFenetre->m_fermeture.bTraitementFermeture) continue;
+    const HWND hDependante = pclFenetre->hGetHwnd();
+    bool bAccepte = true;
+    if (hDependante && GetWindowThreadProcessId(hDependante, nullptr) != nThread) {
+      // A window of another thread answers on its own thread.
+      // A thread that does not answer keeps its window, and so this one, open: nothing is lost unasked.
+      DWORD_PTR nReponse = 0;
+      bAccepte = SendMessageTimeoutW(hDependante, ox::kMessageCloseQuestion, 0, 0, SMTO_NORMAL,
+                                     ox::kCloseQuestionTimeout, &nReponse) != 0 &&
+                 nReponse != 0;
+    } else {
+      bAccepte = pclFenetre->bAccepteFermeture(true);
+    }
+    if (!bAccepte) return false;
+    if (!hGetHwnd()) return false;
+  }
+  return true;
+}
