@@ -512,6 +512,8 @@ ControlHandle OpenWindow::operator[](const std::wstring& control) {
   throw std::out_of_range("the window has no control of that name");
 }
 
+ControlHandle OpenWindow::Member(const std::wstring& name) { return ControlHandle(*host_, name_, name, 0); }
+
 ControlHandle OpenWindow::Self() { return ControlHandle(*host_, name_, std::wstring(), identifier_); }
 
 HWND OpenWindow::Hwnd() const {

@@ -267,6 +267,8 @@ class OpenWindow {
   ControlHandle operator[](const std::wstring& control);
   // The window itself as a control.
   ControlHandle Self();
+  // A named object of the window that its design lists among no controls: a status-bar pane.
+  ControlHandle Member(const std::wstring& name);
   HWND Hwnd() const;
   bool IsOpen() const { return Hwnd() != nullptr; }
   // Asks the window to close, as its close box does.
