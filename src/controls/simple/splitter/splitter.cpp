@@ -1,0 +1,328 @@
+#include "controls/simple/splitter/splitter.h"
+
+#include <stdio.h>
+#include <wchar.h>
+
+#include <algorithm>
+#include <new>
+
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_anchoring.h"
+#include "controls/base/control_factory.h"
+#include "core/colours/colour.h"
+#include "core/streams/memory_stream.h"
+#include "draw/elements/style_element.h"
+#include "draw/styles/versioned_record.h"
+
+namespace {
+constexpr int32_t kEvenementsSeparateur[] = {14, ox::kEventSplitterMoved, ox::kEndOfIdentifierList};
+// The splitter's own part of its description.
+constexpr int32_t kVersionSeparateur = 804;
+constexpr int32_t kVersionMin = 800;
+constexpr int32_t kVersionMax = 900;
+constexpr int32_t kVersionBloc = 801;
+constexpr int32_t kVersionLimites = 802;
+constexpr int32_t kVersionMemorise = 803;
+constexpr int32_t kVersionImage = 804;
+// The style's frame of a new splitter: raised.
+constexpr int32_t kGenreCadreSeparateur = 6;
+// Saving with this flag writes nothing.
+constexpr uint32_t kSansSauvegarde = 0x10;
+constexpr wchar_t kNomDeplacement[] = L"Deplacement";
+constexpr wchar_t kNomPosition[] = L"PositionOuverture";
+constexpr int32_t kDpiMinimal = 10;
+
+const ox::FactoryRegistration gEnregistrement(ox::kSplitterType, &CChampSeparateur::hrCree);
+}  // namespace
+
+HRESULT CChampSeparateur::hrCree(CObjet** ppObjet) {
+  *ppObjet = nullptr;
+  CChampSeparateur* pclSeparateur = nullptr;
+  try {
+    pclSeparateur = new CChampSeparateur;
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  }
+  *ppObjet = pclSeparateur;
+  return pclSeparateur->hrInitialise();
+}
+
+CChampSeparateur::CChampSeparateur() {
+  Focus().bFocusAuClic = false;
+  Focus().bDansOrdreTab = false;
+}
+
+CChampSeparateur::~CChampSeparateur() {
+  DetruitFenetre();
+  LibereRendu();
+}
+
+void CChampSeparateur::FermetureFenetre() {
+  SauvePosition(0);
+  Detache();
+}
+
+void CChampSeparateur::Detache() {
+  // The attached controls forget this splitter while they are all alive: the window closes.
+  const int32_t nAxe = bVertical() ? ox::kSplitterAxisHorizontal : ox::kSplitterAxisVertical;
+  const uint16_t nMarque = bVertical() ? ox::kAnchorHorizontalSplitters : ox::kAnchorVerticalSplitters;
+  for (std::vector<CChamp*>* pListe : {&m_lstAvant, &m_lstApres}) {
+    const int32_t nLien = pListe == &m_lstAvant ? ox::kSplitterAfter : ox::kSplitterBefore;
+    for (CChamp* c : *pListe) {
+      if (c->pclGetSeparateurAncrage(nAxe, nLien) != this) continue;
+      c->SetSeparateurAncrage(nAxe, nLien, nullptr);
+      if (ox::Anchoring* pclAncrage = c->pclGetAncrage()) pclAncrage->nDrapeaux &= static_cast<uint16_t>(~nMarque);
+    }
+    pListe->clear();
+  }
+}
+
+HRESULT CChampSeparateur::hrInitialise() {
+  if (FAILED(hrInitialiseStyle())) return E_FAIL;
+  if (CElementStyle* pclStyle = pclGetStyle()) pclStyle->cadre().SetGenre(kGenreCadreSeparateur);
+  return S_OK;
+}
+
+const int32_t* CChampSeparateur::pnGetListeIdentifiants1() const { return kEvenementsSeparateur; }
+
+CVueChamp* CChampSeparateur::pclCreeVue() { return new CVueChampSeparateur_Win32(this); }
+
+CControleur* CChampSeparateur::pclCreeControleur(int32_t nGenre) {
+  if (nGenre != ox::kCompanionKindOwn) return nullptr;
+  return new CControleurSeparateur(this);
+}
+
+bool CChampSeparateur::bFondTransparent() {
+  const uint32_t nCouleur = pclGetStyle() ? pclGetStyle()->cadre().nCouleurFond : ox::kCouleurDefaut;
+  return nCouleur == 0xFF000000 || nCouleur == 0xFFFFFFFF;
+}
+
+void CChampSeparateur::OnFenetreCreee() {
+  CChampWin32::OnFenetreCreee();
+  CollecteControles(ox::kCollectDescribedSizes | ox::kSplitterSideBefore);
+  CollecteControles(ox::kCollectDescribedSizes | ox::kSplitterSideAfter);
+  m_nDeplacement = 0;
+  if (!bFenetreSuspendue()) CalculeLimites(0);
+}
+
+// ---- Properties
+
+void CChampSeparateur::SetProprieteParId(Property nPropriete, CValeur& valeur) {
+  switch (nPropriete) {
+    case Property::Value: {
+      CalculeLimites(0);
+      int32_t p = nValeurEntier(valeur);
+      p = std::min(p, m_nMaximum);
+      p = std::max(p, m_nMinimum);
+      const ox::ControlGeometry& g = Geometrie();
+      SetPosition(bVertical() ? p : g.nX, bVertical() ? g.nY : p, true, true);
+      return;
+    }
+    case Property::Image: {
+      CValeur porteur;
+      m_sNomImage.Affecte(pszValeurEnChaine(valeur, porteur));
+      if (hGetHwnd()) InvalideRect(nullptr, true);
+      return;
+    }
+    case Property::Minimum:
+      m_nMinimumFixe = nDpiDepuis96(nValeurEntier(valeur));
+      return;
+    case Property::Maximum:
+      m_nMaximumFixe = nDpiDepuis96(nValeurEntier(valeur));
+      return;
+    case Property::Vertical:
+      m_nOrientation = bValeurBooleen(valeur) ? 1 : 0;
+      if (hGetHwnd()) InvalideRect(nullptr, true);
+      return;
+    default:
+      CChampWin32::SetProprieteParId(nPropriete, valeur);
+  }
+}
+
+void CChampSeparateur::GetProprieteParId(Property nPropriete, CValeur& resultat) {
+  switch (nPropriete) {
+    case Property::Value:
+      resultat.SetEntier(nGetPosition());
+      return;
+    case Property::Image:
+      resultat.SetChaine(m_sNomImage.pszOuVide());
+      return;
+    case Property::Minimum: {
+      const int32_t n = (!pclGetFenetreMere() || bFenetreSuspendue()) ? m_nMinimumFixe : m_nMinimum;
+      resultat.SetEntier(n == -1 ? -1 : nDpiVers96(n));
+      return;
+    }
+    case Property::Maximum: {
+      const int32_t n = (!pclGetFenetreMere() || bFenetreSuspendue()) ? m_nMaximumFixe : m_nMaximum;
+      resultat.SetEntier(n == -1 ? -1 : nDpiVers96(n));
+      return;
+    }
+    case Property::Vertical:
+      resultat.SetType1(bVertical() ? 1 : 0);
+      return;
+    default:
+      CChampWin32::GetProprieteParId(nPropriete, resultat);
+  }
+}
+
+// ---- Moving
+
+void CChampSeparateur::SetPosition(int32_t x, int32_t y, bool bMaintenant, bool bForce) {
+  const HWND hWnd = hGetHwnd();
+  if (!pclGetFenetreMere() || bFenetreSuspendue() || !hWnd) {
+    CChamp::SetPosition(x, y);
+    return;
+  }
+  const ox::ControlGeometry& g = Geometrie();
+  if (x == g.nX && y == g.nY && !bForce) return;
+  CChamp::SetPosition(x, y);
+  DeplaceControles();
+  if (const HWND hParent = GetParent(hWnd)) {
+    RedrawWindow(hParent, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_ERASE);
+    if (bMaintenant) UpdateWindow(hParent);
+  }
+}
+
+// ---- Remembered position
+
+int32_t CChampSeparateur::nChecksum() {
+  const ox::ControlGeometry& g = Geometrie();
+  const uint64_t nId = nGetIdentifiant();
+  // A sum that wraps, as it always has: in unsigned arithmetic.
+  uint32_t s = (uint32_t(g.nHauteur96) * 660u + uint32_t(m_lstApres.size()) * 100u + uint32_t(g.nY96) * 160u +
+                uint32_t(m_lstAvant.size())) *
+               200u;
+  s += m_nOrientation == 1 ? 46453u : 0u;
+  s += uint32_t(Ancrage().nDrapeaux) * 333u;
+  s += uint32_t(nId >> 32);
+  s += uint32_t(g.nLargeur96) * 700u;
+  s += uint32_t(g.nX96);
+  s += uint32_t(nId);
+  return int32_t(s);
+}
+
+void CChampSeparateur::SauvePosition(uint32_t nDrapeaux) {
+  if (!m_bMemorise || !pclGetFenetreMere() || !hGetHwnd() || (nDrapeaux & kSansSauvegarde)) return;
+  CChaine sCle;
+  sGetCleSauvegarde(sCle);
+  wchar_t szTexte[64];
+  swprintf(szTexte, 64, L"%llX", static_cast<unsigned long long>(nGetIdentifiant()));
+  SauveParametreTexte(sCle.pszOuVide(), ox::kSettingIdentifier, szTexte);
+  swprintf(szTexte, 64, L"%d", nChecksum());
+  SauveParametreTexte(sCle.pszOuVide(), ox::kSettingChecksum, szTexte);
+  SauveParametreEntier(sCle.pszOuVide(), kNomDeplacement, m_nDeplacement);
+  swprintf(szTexte, 64, L"%d,%d,%d", Geometrie().nX, Geometrie().nY, nDpiDepuis96(96));
+  SauveParametreTexte(sCle.pszOuVide(), kNomPosition, szTexte);
+}
+
+bool CChampSeparateur::bChargePosition() {
+  if (!m_bMemorise || !pclGetFenetreMere() || !hGetHwnd() || m_bRestaure) return false;
+  CChaine sCle;
+  sGetCleSauvegarde(sCle);
+  CChaine sTexte;
+  wchar_t szAttendu[64];
+  swprintf(szAttendu, 64, L"%llX", static_cast<unsigned long long>(nGetIdentifiant()));
+  if (!nChargeParametreTexte(sCle.pszOuVide(), ox::kSettingIdentifier, sTexte) ||
+      wcscmp(sTexte.pszOuVide(), szAttendu) != 0)
+    return false;
+  swprintf(szAttendu, 64, L"%d", nChecksum());
+  if (!nChargeParametreTexte(sCle.pszOuVide(), ox::kSettingChecksum, sTexte) ||
+      wcscmp(sTexte.pszOuVide(), szAttendu) != 0)
+    return false;
+  if (!nChargeParametreTexte(sCle.pszOuVide(), kNomPosition, sTexte)) return false;
+  // "x,y" or "x,y,dpi": both first parts present and not empty.
+  const wchar_t* psz = sTexte.pszOuVide();
+  const wchar_t* pszVirgule = wcschr(psz, L',');
+  if (!pszVirgule || pszVirgule == psz || !pszVirgule[1] || pszVirgule[1] == L',') return false;
+  const int32_t x = static_cast<int32_t>(wcstol(psz, nullptr, 10));
+  const int32_t y = static_cast<int32_t>(wcstol(pszVirgule + 1, nullptr, 10));
+  const int32_t nDpiCourant = nDpiDepuis96(96);
+  int32_t nDpi = nDpiCourant;
+  if (const wchar_t* pszTroisieme = wcschr(pszVirgule + 1, L',')) {
+    const int32_t n = static_cast<int32_t>(wcstol(pszTroisieme + 1, nullptr, 10));
+    if (n > kDpiMinimal) nDpi = n;
+  }
+  m_bRestaure = true;
+  m_nRestaureX = MulDiv(x, nDpiCourant, nDpi);
+  m_nRestaureY = MulDiv(y, nDpiCourant, nDpi);
+  m_nRestaureDeplacement = nChargeParametreEntier(sCle.pszOuVide(), kNomDeplacement, 0);
+  return true;
+}
+
+void CChampSeparateur::AppliquePosition() {
+  if (!m_bRestaure && (!m_bMemorise || !bChargePosition())) return;
+  if (m_bApplique) return;
+  m_bApplique = true;
+  // The neighbours are all laid out now: the limits are those of the open window.
+  CalculeLimites(0);
+  const int32_t t = bVertical() ? m_nRestaureX : m_nRestaureY;
+  // A neighbour that lies in the way takes its own remembered place first.
+  if (t > m_nMaximum) {
+    if (auto* pclVoisinApres = static_cast<CChampSeparateur*>(pclVoisin(ox::kSplitterSideAfter));
+        pclVoisinApres && pclVoisinApres->bMemorisePosition())
+      pclVoisinApres->AppliquePosition();
+    m_nMaximum = nPositionMax(0);
+  } else if (t < m_nMinimum) {
+    if (auto* pclVoisinAvant = static_cast<CChampSeparateur*>(pclVoisin(ox::kSplitterSideBefore));
+        pclVoisinAvant && pclVoisinAvant->bMemorisePosition())
+      pclVoisinAvant->AppliquePosition();
+    m_nMinimum = nPositionMin(0);
+  }
+  const ox::ControlGeometry& g = Geometrie();
+  const int32_t xAvant = g.nX, yAvant = g.nY;
+  const int32_t p = std::max(std::min(t, m_nMaximum), m_nMinimum);
+  SetPosition(bVertical() ? p : g.nX, bVertical() ? g.nY : p, false, false);
+  if (m_nRestaureDeplacement != 0 && m_nRestaureDeplacement != m_nDeplacement)
+    SetPosition(xAvant, yAvant, false, false);
+  m_bApplique = false;
+}
+
+bool CChampSeparateur::bRestaureValeur() {
+  // The window lays its controls out to its opening size after this: the remembered place is applied once that
+  // is done, from the message queue.
+  if (!bChargePosition()) return false;
+  if (const HWND hWnd = hGetHwnd()) PostMessageW(hWnd, ox::kMessageSplitterApply, 0, 0);
+  return true;
+}
+
+// ---- Description record
+
+void CChampSeparateur::SauveDescriptionType(CFluxMemoire& flux) {
+  SauveDescription(flux, this);
+  flux.EcritEntier(uint32_t(kVersionSeparateur));
+  flux.EcritEntier(uint32_t(m_nOrientation));
+  ox::BlocEcrit bloc(flux);
+  flux.EcritEntier(uint32_t(m_nMinimumFixe == -1 ? -1 : nDpiVers96(m_nMinimumFixe)));
+  flux.EcritEntier(uint32_t(m_nMaximumFixe == -1 ? -1 : nDpiVers96(m_nMaximumFixe)));
+  flux.EcritEntier(m_bMemorise ? 1u : 0u);
+  flux.EcritChaineUTF8(m_sNomImage.psz(), true);
+  m_paramImage.Ecrit(flux);
+}
+
+void CChampSeparateur::ChargeDescriptionType(CFluxMemoire& flux) {
+  ChargeDescription(flux, this);
+  const int32_t nPremier = ox::nLitMotSigne(flux);
+  // An old record holds only the orientation.
+  if (nPremier == 0 || nPremier == 1) {
+    m_nOrientation = nPremier;
+    return;
+  }
+  if (nPremier < kVersionMin) ox::ThrowVersionOutOfRange(true);
+  if (nPremier > kVersionMax) ox::ThrowVersionOutOfRange(false);
+  m_nOrientation = ox::nLitMotSigne(flux);
+  if (nPremier < kVersionBloc) return;
+  ox::BlocLu bloc(flux);
+  bloc.Ouvre();
+  if (nPremier >= kVersionLimites) {
+    const int32_t nMin = ox::nLitMotSigne(flux), nMax = ox::nLitMotSigne(flux);
+    m_nMinimumFixe = nMin == -1 ? -1 : nDpiDepuis96(nMin);
+    m_nMaximumFixe = nMax == -1 ? -1 : nDpiDepuis96(nMax);
+  }
+  if (nPremier >= kVersionMemorise) m_bMemorise = ox::nLitMot(flux) != 0;
+  if (nPremier >= kVersionImage) {
+    ox::LitTexte(flux, m_sNomImage);
+    m_paramImage.Lit(flux);
+  }
+  bloc.Ferme();
+}

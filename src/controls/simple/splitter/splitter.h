@@ -1,0 +1,158 @@
+// CChampSeparateur: the splitter, control type 28.
+#ifndef CONTROLS_SIMPLE_SPLITTER_SPLITTER_H_
+#define CONTROLS_SIMPLE_SPLITTER_SPLITTER_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include <vector>
+
+#include "controls/base/control_view.h"
+#include "controls/base/controller.h"
+#include "controls/base/windowed_control.h"
+#include "core/strings/wide_string.h"
+#include "draw/images/image_parameters.h"
+
+namespace ox {
+inline constexpr int32_t kSplitterType = 28;
+inline constexpr int32_t kSplitterTypeText = 3558;
+// The event of a drag.
+inline constexpr int32_t kEventSplitterMoved = 17;
+// The room that a splitter without a limiting neighbour has, and a margin that sets no limit.
+inline constexpr int32_t kSplitterRoom = 4000;
+inline constexpr int32_t kSplitterNoMargin = -9999;
+// Sides of the bar: before it (above, or left) and after it.
+inline constexpr int32_t kSplitterSideBefore = 1;
+inline constexpr int32_t kSplitterSideAfter = 0;
+// Attachment modes: bit 0x1 the side, 0x4 the described sizes, 0x8 even when the window is suspended.
+inline constexpr int32_t kCollectDescribedSizes = 0x4;
+inline constexpr int32_t kCollectForced = 0x8;
+// The private message that applies a remembered position once the window is laid out.
+inline constexpr UINT kMessageSplitterApply = WM_USER + 0x5E5;
+}  // namespace ox
+
+// The splitter: a bar that the user drags to share the room between the controls on its two sides. A
+// horizontal bar (orientation 0) moves up and down, a vertical bar left and right. It attaches the controls that
+// lie on each side of it when its window is made; a move of the bar is kept as its displacement, which the
+// anchoring of the attached controls adds to their share of the window's growth (`nDecalagePour`), so that later
+// resizes keep it. The limits come from the attached controls' minimum sizes and anchoring and from the fixed
+// limits. Optionally the position is remembered under the control's settings key.
+class CChampSeparateur : public CChampWin32 {
+ public:
+  static HRESULT hrCree(CObjet** ppObjet);
+  CChampSeparateur();
+  ~CChampSeparateur() override;
+
+  int32_t nGetType() const override { return ox::kSplitterType; }
+  int32_t nGetIdTexteType() const override { return ox::kSplitterTypeText; }
+  const wchar_t* pszGetNomClasse() const override { return L"BUTTON"; }
+  const int32_t* pnGetListeIdentifiants1() const override;
+  HRESULT hrInitialise();
+  CVueChamp* pclCreeVue() override;
+  CControleur* pclCreeControleur(int32_t nGenre) override;
+  void OnFenetreCreee() override;
+  bool bFondTransparent() override;
+  void FermetureFenetre() override;
+  // Every attached control lets go of the bar, and the lists are emptied.
+  void Detache();
+  bool bRestaureValeur() override;
+
+  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
+  void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
+
+  bool bVertical() const { return m_nOrientation != 0; }
+  int32_t nGetPosition() const;
+  int32_t nGetDeplacement() const { return m_nDeplacement; }
+  int32_t nGetMaximum() const { return m_nMaximum; }
+  int32_t nGetMinimum() const { return m_nMinimum; }
+  bool bMemorisePosition() const { return m_bMemorise; }
+  void SetMemorisePosition(bool b) { m_bMemorise = b; }
+  const std::vector<CChamp*>& ChampsAvant() const { return m_lstAvant; }
+  const std::vector<CChamp*>& ChampsApres() const { return m_lstApres; }
+  const CChaine& sGetNomImage() const { return m_sNomImage; }
+  CParamImage& ParamImage() { return m_paramImage; }
+
+  // Moves the bar and its attached controls; with `bMaintenant` the window is updated at once.
+  void SetPosition(int32_t x, int32_t y, bool bMaintenant, bool bForce);
+  // The limits of the bar's position, and both computed and stored.
+  int32_t nPositionMax(uint32_t nDrapeaux);
+  int32_t nPositionMin(uint32_t nDrapeaux);
+  void CalculeLimites(uint32_t nDrapeaux);
+  // Attaches the controls of one side (mode bit 0x1).
+  void CollecteControles(int32_t nMode);
+  int32_t nDecalageAncrage(int32_t nCroissance);
+  int32_t nDecalagePour(int32_t nVariation) override { return nDecalageAncrage(nVariation); }
+  void AppliqueAncrage(const CParamAncrage& parametres) override;
+  void OublieControle(CChamp* pclChamp);
+  // The remembered position.
+  void SauvePosition(uint32_t nDrapeaux);
+  bool bChargePosition();
+  void AppliquePosition();
+  int32_t nChecksum();
+
+  void SauveDescriptionType(CFluxMemoire& flux) override;
+  void ChargeDescriptionType(CFluxMemoire& flux) override;
+
+ private:
+  RECT RegionCote(int32_t nCote) const;
+  bool bSeparateurFrontiere(CChamp* pclChamp) const;
+  CChamp* pclVoisin(int32_t nCote);
+  void DeplaceControles();
+  int32_t nMargeMin(int32_t nCote, uint32_t nDrapeaux);
+  int32_t nMarge(CChamp& c, int32_t nCote, uint32_t nDrapeaux, int32_t nCroissance, int32_t nTaille);
+  bool bFenetreSuspendue();
+  void GetCroissance(int32_t& gx, int32_t& gy);
+  int32_t nPositionInitiale() const;
+
+  int32_t m_nOrientation = 1;
+  bool m_bMemorise = false;
+  std::vector<CChamp*> m_lstAvant;
+  std::vector<CChamp*> m_lstApres;
+  int32_t m_nDeplacement = 0;
+  int32_t m_nMaximum = 0;
+  int32_t m_nMinimum = 0;
+  bool m_bRestaure = false;
+  int32_t m_nRestaureX = 0;
+  int32_t m_nRestaureY = 0;
+  int32_t m_nRestaureDeplacement = 0;
+  bool m_bApplique = false;
+  int32_t m_nMinimumFixe = -1;
+  int32_t m_nMaximumFixe = -1;
+  CChaine m_sNomImage;
+  CParamImage m_paramImage;
+};
+
+// Draws the splitter's frame with its caption.
+class CVueChampSeparateur_Win32 : public CVueChamp_Win32 {
+ public:
+  explicit CVueChampSeparateur_Win32(CChampSeparateur* pclSeparateur) : CVueChamp_Win32(pclSeparateur) {}
+  ~CVueChampSeparateur_Win32() override;
+  void PeintContenu(CContexteDessin& contexte) override;
+  void PeintContenuDefaut(CContexteDessin& contexte) override { PeintContenu(contexte); }
+};
+
+// Drags the bar: the press point and the bar's position are kept; each move places the bar at its position plus
+// the mouse's movement along the axis, within the limits, and raises event 17.
+class CControleurSeparateur : public CControleur {
+ public:
+  explicit CControleurSeparateur(CChampSeparateur* pclSeparateur) : CControleur(pclSeparateur) {}
+  ~CControleurSeparateur() override;
+  Gestionnaire pfnGetGestionnaire(UINT nMessage) override;
+  int32_t OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
+  int32_t OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
+  int32_t OnSourisDeplacee(ox::MouseEvent& evenement) override;
+  LRESULT OnIgnore(WPARAM wParam, LPARAM lParam);
+  LRESULT OnEffaceFond(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCurseur(WPARAM wParam, LPARAM lParam);
+  LRESULT OnAppliquePosition(WPARAM wParam, LPARAM lParam);
+  bool bGlisse() const { return m_bGlisse; }
+
+ private:
+  CChampSeparateur& Separateur() const;
+  bool m_bGlisse = false;
+  POINT m_ptAppui{};
+  POINT m_ptDepart{};
+};
+
+#endif  // CONTROLS_SIMPLE_SPLITTER_SPLITTER_H_

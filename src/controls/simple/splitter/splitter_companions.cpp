@@ -1,0 +1,128 @@
+// The splitter's view and controller.
+#include <algorithm>
+
+#include <ox220obj/painter.h>
+#include <ox220obj/painter_image.h>
+
+#include "controls/base/keep_alive.h"
+#include "controls/simple/splitter/splitter.h"
+#include "draw/context/drawing_context.h"
+#include "draw/elements/style_element.h"
+
+CVueChampSeparateur_Win32::~CVueChampSeparateur_Win32() = default;
+
+void CVueChampSeparateur_Win32::PeintContenu(CContexteDessin& contexte) {
+  auto* pclSeparateur = static_cast<CChampSeparateur*>(m_pclChamp);
+  if (!pclSeparateur) return;
+  CElementStyle* pclStyle = pclSeparateur->pclGetStyle();
+  if (!pclStyle) return;
+  const ox::ControlGeometry& g = pclSeparateur->Geometrie();
+  CCadre& cadre = pclStyle->cadre();
+  cadre.SetRect(0, 0, g.nLargeurClient, g.nHauteurClient);
+  cadre.Dessine(contexte);
+  if (pclSeparateur->sGetNomImage().bVide()) return;
+  IImagePeintre* pclImage = nullptr;
+  SIZE taille{};
+  pclSeparateur->ChargeImageAvecTaille(pclSeparateur->sGetNomImage().psz(), 0, 0, pclImage, taille);
+  if (!pclImage) return;
+  RECT r{};
+  cadre.GetRectInterieurPropre(&r);
+  contexte.DecaleRect(r);
+  if (IPeintre* pclPeintre = contexte.pclGetPeintre()) {
+    const RectPeintre destination{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    pclPeintre->DessineImage(pclImage, &pclSeparateur->ParamImage(), &destination);
+  }
+  pclImage->nLibere();
+}
+
+CControleurSeparateur::~CControleurSeparateur() = default;
+
+CChampSeparateur& CControleurSeparateur::Separateur() const { return *static_cast<CChampSeparateur*>(m_pclChamp); }
+
+CControleur::Gestionnaire CControleurSeparateur::pfnGetGestionnaire(UINT nMessage) {
+  switch (nMessage) {
+    case WM_ERASEBKGND:
+      return static_cast<Gestionnaire>(&CControleurSeparateur::OnEffaceFond);
+    case WM_SETCURSOR:
+      return static_cast<Gestionnaire>(&CControleurSeparateur::OnCurseur);
+    case ox::kMessageSplitterApply:
+      return static_cast<Gestionnaire>(&CControleurSeparateur::OnAppliquePosition);
+    case WM_CHAR:
+    case BM_SETSTATE:
+    case BM_SETCHECK:
+    case BM_SETSTYLE:
+      return static_cast<Gestionnaire>(&CControleurSeparateur::OnIgnore);
+    default:
+      return CControleur::pfnGetGestionnaire(nMessage);
+  }
+}
+
+LRESULT CControleurSeparateur::OnIgnore(WPARAM, LPARAM) { return 0; }
+LRESULT CControleurSeparateur::OnEffaceFond(WPARAM, LPARAM) { return 1; }
+
+LRESULT CControleurSeparateur::OnAppliquePosition(WPARAM, LPARAM) {
+  if (m_pclChamp) Separateur().AppliquePosition();
+  return 0;
+}
+
+LRESULT CControleurSeparateur::OnCurseur(WPARAM, LPARAM) {
+  if (!m_pclChamp) return 0;
+  // A splitter that takes no input shows the arrow.
+  LPCWSTR pszCurseur = IDC_ARROW;
+  if (m_pclChamp->bSaisieAutorisee()) pszCurseur = Separateur().bVertical() ? IDC_SIZEWE : IDC_SIZENS;
+  SetCursor(LoadCursorW(nullptr, pszCurseur));
+  return TRUE;
+}
+
+int32_t CControleurSeparateur::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
+  if (!m_pclChamp || m_pclChamp->bEstInactif() || !m_pclChamp->bSaisieAutorisee()) return ox::kEventStop;
+  CChampSeparateur& separateur = Separateur();
+  const HWND hWnd = separateur.hGetHwnd();
+  if (!hWnd) return ox::kEventStop;
+  POINT point{evenement.x, evenement.y};
+  ClientToScreen(hWnd, &point);
+  m_ptAppui = point;
+  m_ptDepart = POINT{separateur.Geometrie().nX, separateur.Geometrie().nY};
+  separateur.CalculeLimites(0);
+  m_bGlisse = true;
+  SetCapture(hWnd);
+  return ox::kEventStop;
+}
+
+int32_t CControleurSeparateur::OnSourisDeplacee(ox::MouseEvent& evenement) {
+  if (!m_pclChamp || !m_bGlisse) return ox::kEventStop;
+  CChampSeparateur& separateur = Separateur();
+  const HWND hWnd = separateur.hGetHwnd();
+  if (!hWnd) return ox::kEventStop;
+  if (!(evenement.wParam & MK_LBUTTON)) {
+    m_bGlisse = false;
+    if (GetCapture() == hWnd) ReleaseCapture();
+    return ox::kEventStop;
+  }
+  POINT point{evenement.x, evenement.y};
+  ClientToScreen(hWnd, &point);
+  int32_t x = m_ptDepart.x, y = m_ptDepart.y;
+  if (separateur.bVertical()) {
+    const int32_t dx = point.x - m_ptAppui.x;
+    x += separateur.bEstDroiteAGauche() ? -dx : dx;
+    x = std::max(std::min(x, separateur.nGetMaximum()), separateur.nGetMinimum());
+  } else {
+    y += point.y - m_ptAppui.y;
+    y = std::max(std::min(y, separateur.nGetMaximum()), separateur.nGetMinimum());
+  }
+  const ox::ControlGeometry& g = separateur.Geometrie();
+  if (x == g.nX && y == g.nY) return ox::kEventStop;
+  const ox::KeepAlive alive(separateur);
+  separateur.SetPosition(x, y, true, false);
+  if (!alive.Continue() || !separateur.hGetHwnd()) return ox::kEventStop;
+  separateur.nEnvoieNotification(ox::kEventSplitterMoved);
+  return ox::kEventStop;
+}
+
+int32_t CControleurSeparateur::OnBoutonGaucheRelache(ox::MouseEvent&) {
+  if (!m_pclChamp) return ox::kEventStop;
+  m_bGlisse = false;
+  const HWND hWnd = Separateur().hGetHwnd();
+  if (hWnd && GetCapture() == hWnd) ReleaseCapture();
+  return ox::kEventStop;
+}
