@@ -1,0 +1,163 @@
+// Sliders and knobs at 96 and 144 dpi, dragged with the real mouse: the thumb scales with the control, a drag
+// raises 28 once for each change and ends on the maximum, and a knob follows the mouse's angle.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "../../../draw/frames/frame_fixture.h"
+#include "../../base/paint_fixture.h"
+#include "controls/base/control_factory.h"
+#include "controls/base/event_raising.h"
+#include "controls/simple/slider/rotary_slider.h"
+#include "controls/simple/slider/slider.h"
+#include "draw/context/drawing_module_request.h"
+#include "support/input.h"
+#include "support/pump.h"
+
+namespace ox::test {
+namespace {
+
+class EventRecorder : public ox::EventHook {
+ public:
+  void AvantEvenement(int32_t nEvenement) override {
+    events.push_back(nEvenement);
+    if (slider && nEvenement == ox::kEventSliderChange) values.insert(slider->nGetValeur());
+  }
+  int Count(int32_t event) const { return int(std::count(events.begin(), events.end(), event)); }
+  std::vector<int32_t> events;
+  std::set<int32_t> values;
+  CChampPotentiometre* slider = nullptr;
+};
+
+class DpiWindow : public TestWindow {
+ public:
+  int32_t nGetDpi(int32_t) override { return dpi; }
+  int32_t dpi = 96;
+};
+
+class SliderAtDpi : public testing::TestWithParam<int> {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
+    RemplaceSourceModuleDessin(&HostDrawingModule);
+  }
+  static void TearDownTestSuite() {
+    RemplaceSourceModuleDessin(nullptr);
+    CFenetreWin::TermineFenetresWin();
+  }
+  void SetUp() override {
+    window->dpi = GetParam();
+    window->Open(POINT{60, 60});
+  }
+  void TearDown() override {
+    for (CChampPotentiometre* slider : sliders) {
+      slider->Detruit();
+      slider->nLibereReference();
+    }
+    window->Detruit();
+    window->nLibereReference();
+  }
+
+  // A slider of the window at a rectangle given at 96 dpi.
+  template <class T>
+  T& Add(int32_t nType, RECT rect96) {
+    CObjet* object = nullptr;
+    EXPECT_EQ(pclCreeChampParType(nType, &object), S_OK);
+    auto* slider = static_cast<T*>(object);
+    slider->Hierarchie().pclFenetreMere = window;
+    auto& g = slider->Geometrie();
+    g.nX96 = rect96.left;
+    g.nY96 = rect96.top;
+    g.nLargeur96 = rect96.right - rect96.left;
+    g.nHauteur96 = rect96.bottom - rect96.top;
+    const CRectangle rc(slider->nDpiDepuis96(g.nX96), slider->nDpiDepuis96(g.nY96), slider->nDpiDepuis96(g.nLargeur96),
+                        slider->nDpiDepuis96(g.nHauteur96));
+    g.nLargeur = g.nLargeurClient = rc.nLargeur;
+    g.nHauteur = g.nHauteurClient = rc.nHauteur;
+    slider->Evenements().pclCrochet = &recorder;
+    recorder.slider = slider;
+    slider->TailleCurseurDefaut();
+    EXPECT_TRUE(slider->bCreeFenetre(window->hGetHwnd(), 1, nullptr, &rc));
+    slider->CalculeDisposition();
+    sliders.push_back(slider);
+    RedrawWindow(window->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpPending();
+    return *slider;
+  }
+
+  POINT At(CChamp& control, int x, int y) {
+    POINT point{x, y};
+    ClientToScreen(control.hGetHwnd(), &point);
+    return point;
+  }
+  int Scaled(int n) const { return MulDiv(n, GetParam(), 96); }
+
+  void DragSlider() {
+    auto& slider = Add<CChampPotentiometre>(ox::kSliderType, RECT{10, 10, 220, 50});
+    EXPECT_EQ(slider.nLongueurCurseur(), Scaled(7));
+    EXPECT_EQ(slider.nEpaisseurCurseur(), Scaled(20));
+    const int y = slider.Geometrie().nHauteurClient / 2;
+    const RECT thumb = slider.GetRectCurseur();
+    int x = (thumb.left + thumb.right) / 2;
+    mouse.Press(At(slider, x, y));
+    for (; x < slider.Geometrie().nLargeurClient + 20; x += Scaled(7)) mouse.MoveTo(At(slider, x, y));
+    mouse.Release(At(slider, x, y));
+    EXPECT_TRUE(PumpUntil([&] { return slider.nGetValeur() == 100; }));
+  }
+
+  DpiWindow* window = new DpiWindow;
+  std::vector<CChampPotentiometre*> sliders;
+  EventRecorder recorder;
+  Mouse mouse;
+};
+
+// The first drags fill the process's caches (the input path, pens, the thumb's frame).
+using WarmUp = SliderAtDpi;
+TEST_P(WarmUp, ASliderIsDragged) { DragSlider(); }
+INSTANTIATE_TEST_SUITE_P(, WarmUp, testing::Values(96, 144));
+
+TEST_P(SliderAtDpi, TheThumbScalesAndADragRaises28OnceForEachChange) {
+  DragSlider();
+  EXPECT_EQ(recorder.Count(ox::kEventSliderChange), int(recorder.values.size()));
+  EXPECT_GT(recorder.Count(ox::kEventSliderChange), 10);
+  EXPECT_EQ(*recorder.values.rbegin(), 100);
+  // Setting the value raises nothing.
+  const int before = recorder.Count(ox::kEventSliderChange);
+  sliders.back()->SetValeur(3);
+  EXPECT_EQ(recorder.Count(ox::kEventSliderChange), before);
+}
+
+TEST_P(SliderAtDpi, AKnobFollowsTheAngle) {
+  auto& knob = Add<CChampPotentiometreRotatif>(ox::kRotarySliderType, RECT{10, 10, 130, 130});
+  knob.SetMaximum(270);
+  const int cx = knob.nGetCentreX(), cy = knob.nGetCentreY();
+  const double r = Scaled(30);
+  const auto point = [&](double degrees) {
+    const double a = degrees * 3.1415926535 / 180.0;
+    return At(knob, cx + int(std::lround(std::cos(a) * r)), cy + int(std::lround(std::sin(a) * r)));
+  };
+  // The minimum points down and to the left; pressed there the knob drags.
+  mouse.Press(point(137));
+  struct Step {
+    double screen;
+    int value;
+  };
+  for (const Step step : {Step{180, 45}, Step{270, 135}, Step{0, 225}}) {
+    mouse.MoveTo(point(step.screen));
+    EXPECT_TRUE(PumpUntil([&] { return std::abs(knob.nGetValeur() - step.value) <= 2; }))
+        << GetParam() << " dpi, at " << step.screen << " degrees: " << knob.nGetValeur();
+  }
+  mouse.Release(point(0));
+  PumpPending();
+  EXPECT_EQ(recorder.Count(ox::kEventSliderChange), int(recorder.values.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SliderAtDpi, testing::Values(96, 144));
+
+}  // namespace
+}  // namespace ox::test
