@@ -157,6 +157,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void SetFenetreMere(CChamp* pclFenetre);
   void SetConteneur(CConteneurChamps* pclConteneur);
   CConteneurChamps* pclGetConteneur() const { return m_hierarchie.pclConteneur; }
+  // The name of the control this one was copied from (the first of a chain of copies); empty for no copy.
+  const wchar_t* pszGetNomModele() const { return m_hierarchie.sNomModele.pszOuVide(); }
   // The container of the object's own children: windows, container controls and the elements that hold
   // controls answer theirs; null for every other control.
   virtual CConteneurChamps* pclGetConteneurEnfants() { return nullptr; }

@@ -17,6 +17,7 @@ struct ControlHierarchy {
   CConteneurChamps* pclConteneur = nullptr;  // the container whose child the control is
   CChamp* pclProprietaire = nullptr;         // the control that owns this one (a table's cell control, a looper's row)
   CChaine sGroupes;                          // the window's control groups the control belongs to, comma-separated
+  CChaine sNomModele;  // the name of the first control of the chain of copies it comes from; empty for no copy
 };
 
 }  // namespace ox

@@ -62,12 +62,17 @@ enum ErrorNumber : uint32_t {
   kErrorNotAnHtmlControl = 10093,        // %1 control name
   kErrorRecordTooNew = 10084,            // %1 module name ("OXOBJ")
   kErrorNameAlreadyUsed = 10122,         // %1 control name
+  kErrorCopyNameMissing = 10125,         // a copy needs a new name
+  kErrorInternalWindowRefused = 10142,   // %1 control name, %2 its kind text: not an unlocked internal-window control
   kErrorNoDialogDescription = 10200,     // no compiled dialog description has the identifier
   kErrorRecordHeaderCut = 10201,
   kErrorRecordNeedsNewerReader = 10202,
   kErrorDialogValueNotSimple = 10204,  // the value given to a dialog box is not a simple value
   kErrorWrongKindForFunction = 10416,  // %1 function name, %2 control name, %3 its kind, %4 the kind expected
   kErrorDockingNotAllowed = 10449,
+  kErrorCopySourceInvalid = 10462,         // %1 reference name: designates nothing, or an object that cannot be copied
+  kErrorCopyTargetInvalid = 10469,         // %1 the window part of the name, %2 the object's name
+  kErrorInternalWindowFixed = 10479,       // an internal-window control of mode 1 keeps the window it shows
   kErrorModalOpeningRefused = 10453,       // the VM refuses a modal opening here
   kWarningImageMissing = 10600,            // %1 image name
   kWarningImageSlow = 10601,               // %1 image name, %2 seconds taken ("%1.3f")
@@ -79,6 +84,13 @@ enum ErrorNumber : uint32_t {
   kWarningFocusNotVisible = 10634,         // a control that is not visible cannot take the focus
   kWarningFocusInactive = 10635,           // a greyed or disabled control cannot take the focus
   kErrorTypeNotCreatable = 10649,          // %1 type id
+  kErrorCreationParentInvalid = 10650,     // %1 the parent part of the name, %2 the new name
+  kErrorCreationNoRunningControl = 10651,  // %1 the new name: no control runs the code
+  kErrorColumnNameWithoutParent = 10652,
+  kErrorColumnParentNotTable = 10653,  // %1 the parent part of the name
+  kErrorPaneParentNotTab = 10654,      // %1 the name
+  kErrorNewPaneRefused = 10702,
+  kErrorCreationRefused = 10733,  // the running code's context refuses creations
   kErrorLast = 10757,
 };
 

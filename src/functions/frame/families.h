@@ -15,6 +15,8 @@ extern const Famille kFamilleDialogues;
 extern const Famille kFamilleRecherche;
 // Opening, closing, size, position and state of windows (functions/windows).
 extern const Famille kFamilleFenetres;
+// Controls made, copied and deleted at run time (functions/controls).
+extern const Famille kFamilleChamps;
 }  // namespace ox::fn
 
 #endif  // FUNCTIONS_FRAME_FAMILIES_H

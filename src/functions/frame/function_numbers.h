@@ -147,14 +147,18 @@ enum class Fonction : int32_t {
   kPointedControlName = 224,
   kRunningCurrentControl = 225,
   kFeatureWindow = 232,
+  kDeleteControl = 236,
+  kChangeInternalWindow = 262,
   kDialog = 265,
   kDialogInput = 284,
   kFormattedErrorBox = 398,
   kFormattedInformationBox = 399,
   kTimedErrorBox = 537,
   kTimedInformationBox = 538,
+  kCreateControl = 564,
   kOpenModelessTwin = 570,
   kOpenModalTwin = 633,
+  kDeleteControlTwin = 734,
 };
 
 constexpr int32_t Numero(Fonction f) { return static_cast<int32_t>(f); }

@@ -86,7 +86,8 @@ bool bFonctionConstruite(int32_t nNumero) {
 
 std::span<const Famille* const> Familles() {
   static const Famille* const kFamilles[] = {
-      &kFamilleRedirections, &kFamilleBoites, &kFamilleDialogues, &kFamilleRecherche, &kFamilleFenetres,
+      &kFamilleRedirections, &kFamilleBoites,   &kFamilleDialogues,
+      &kFamilleRecherche,    &kFamilleFenetres, &kFamilleChamps,
   };
   return kFamilles;
 }

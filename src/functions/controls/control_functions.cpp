@@ -1,0 +1,275 @@
+// The language functions that make, copy and delete controls at run time, and that change the window an
+// internal-window control shows.
+#include <ox220obj/control_reference.h>
+#include <ox220obj/vm_code_context.h>
+#include <ox220obj/vm_runtime.h>
+
+#include "controls/base/control.h"
+#include "controls/base/control_container.h"
+#include "controls/base/control_type_kinds.h"
+#include "functions/controls/control_cloning.h"
+#include "functions/frame/adapters.h"
+#include "functions/frame/call_frame.h"
+#include "functions/frame/families.h"
+#include "functions/frame/lookups.h"
+#include "windows/window/window.h"
+
+namespace {
+
+using ox::fn::Fonction;
+
+// Factory types that the creation treats apart.
+constexpr int32_t kTypeEdit = 2;
+constexpr int32_t kTypeImage = 8;
+constexpr int32_t kTypeCombo = 14;
+constexpr int32_t kTypeColonne = 56;
+constexpr int32_t kTypeColonneVariante = 110;
+constexpr int32_t kTypeVolet = 57;
+// The language's creation constants: combo boxes, edit kinds and the image.
+constexpr int32_t kComboSaisie = 10001;
+constexpr int32_t kComboListe = 10002;
+constexpr int32_t kSaisiePremiere = 20001;
+constexpr int32_t kSaisieDerniere = 20006;
+constexpr int32_t kImageOption = 30001;
+// The edit kind of each of 20001 to 20006.
+constexpr int32_t kGenresSaisie[] = {0, 2, 3, 1, 4, 5};
+// The extra value of a creation whose call leaves it out.
+constexpr int32_t kExtraParDefaut = 1;
+
+const wchar_t* pszOuVide(const wchar_t* psz) { return psz != nullptr ? psz : L""; }
+
+// The factory type of a creation constant, with the options it sets in the request.
+int32_t nTypeCreationChamp(int32_t nType, ox::DemandeCreationChamp& demande) {
+  if (nType == kComboSaisie || nType == kComboListe) {
+    demande.nEditionCombo = nType == kComboSaisie ? 1 : 0;
+    return kTypeCombo;
+  }
+  if (nType >= kSaisiePremiere && nType <= kSaisieDerniere) {
+    demande.nPropriete61 = kGenresSaisie[nType - kSaisiePremiere];
+    return kTypeEdit;
+  }
+  if (nType == kImageOption) {
+    demande.nReglageCombo = 1;
+    return kTypeImage;
+  }
+  return nType;
+}
+
+// The object that a name designates as the running code sees it: the VM's answer first, then a window of that
+// name, then a control of the running window.
+CChamp* pclElementDesigne(CObjetComposante& appelant, const wchar_t* pszNom) {
+  if (IMachineVirtuelle* pclVM = appelant.pclGetVM()) {
+    if (IReferenceChamp* pclReference = pclVM->pclChercheReference(pszNom)) {
+      CObjet* pclObjet = pclReference->pclGetElement();
+      CChamp* pclChamp = pclObjet != nullptr ? pclObjet->pclGetChamp() : nullptr;
+      pclReference->nLibere();
+      if (pclChamp != nullptr) return pclChamp;
+    }
+  }
+  if (CFenetre* pclFenetre = pclChercheFenetre(appelant, pszNom)) return pclFenetre;
+  return pclChercheChampDepuisCode(appelant, pszNom);
+}
+
+// A column made at run time: the name is "TABLE.COLUMN".
+IReferenceChamp* pclCreeColonneDynamique(CObjetComposante& appelant, const wchar_t* pszNom) {
+  CChaine sTable;
+  if (!bCoupeAuPoint(pszNom, sTable)) {
+    SignaleErreur(appelant, ox::kErrorColumnNameWithoutParent);
+    return nullptr;
+  }
+  const wchar_t* pszColonne = wcschr(pszNom, L'.') + 1;
+  CChamp* pclTable = pclElementDesigne(appelant, sTable.pszOuVide());
+  if (pclTable == nullptr) {
+    SignaleErreur(appelant, ox::kErrorCreationParentInvalid, sTable.pszOuVide(), pszColonne);
+    return nullptr;
+  }
+  if (pclTable->pclGetChampTable() == nullptr) {
+    SignaleErreur(appelant, ox::kErrorColumnParentNotTable, sTable.pszOuVide());
+    return nullptr;
+  }
+  // TODO(table): the table makes the column with its cell type once tables are built.
+  SignaleErreur(appelant, ox::kErrorNotAvailable, pclTable->pszGetNom());
+  return nullptr;
+}
+
+// A pane made at run time in the tab control of that name.
+IReferenceChamp* pclCreeVoletDynamique(CObjetComposante& appelant, const wchar_t* pszNom) {
+  // TODO(tabs): a tab control adds a pane and shows it once tab controls are built; until then no control is one.
+  SignaleErreur(appelant, ox::kErrorPaneParentNotTab, pszOuVide(pszNom));
+  return nullptr;
+}
+
+// Where a control of that name is made: the container, with the new name in the out string; null after an error.
+CConteneurChamps* pclConteneurCreation(CObjetComposante& appelant, const wchar_t* pszNom, CChaine& sNouveau,
+                                       bool& bColonne) {
+  bColonne = false;
+  CChaine sParent;
+  if (bCoupeAuPoint(pszNom, sParent)) {
+    const wchar_t* pszNouveau = wcschr(pszNom, L'.') + 1;
+    CChamp* pclParent = pclElementDesigne(appelant, sParent.pszOuVide());
+    if (pclParent == nullptr) {
+      SignaleErreur(appelant, ox::kErrorCreationParentInvalid, sParent.pszOuVide(), pszNouveau);
+      return nullptr;
+    }
+    if (CConteneurChamps* pclConteneur = pclParent->pclGetConteneurEnfants()) {
+      sNouveau.Affecte(pszNouveau);
+      return pclConteneur;
+    }
+    if (pclParent->pclGetChampTable() != nullptr) {
+      bColonne = true;
+      return nullptr;
+    }
+    SignaleErreur(appelant, ox::kErrorCreationParentInvalid, sParent.pszOuVide(), pszNouveau);
+    return nullptr;
+  }
+  CChamp* pclCourant = pclGetChampCourant(appelant, ox::fn::kChampSeul);
+  if (pclCourant == nullptr) {
+    SignaleErreur(appelant, ox::kErrorCreationNoRunningControl, pszOuVide(pszNom));
+    return nullptr;
+  }
+  // A control's code creates beside it; a window's code, in the window.
+  CConteneurChamps* pclConteneur = pclCourant->pclGetConteneur();
+  if (pclConteneur == nullptr) pclConteneur = pclCourant->pclGetConteneurEnfants();
+  if (pclConteneur == nullptr) {
+    SignaleErreur(appelant, ox::kErrorCreationParentInvalid, L"", pszOuVide(pszNom));
+    return nullptr;
+  }
+  sNouveau.Affecte(pszOuVide(pszNom));
+  return pclConteneur;
+}
+
+// 564: makes a control (or a column, or a pane) and answers a new reference to it; null after an error.
+IReferenceChamp* pclCreeChampDynamique(CObjetComposante& appelant, const wchar_t* pszNom, int32_t nType, int32_t x,
+                                       int32_t y, int32_t nLargeur, int32_t nHauteur, int32_t nExtra) {
+  IMachineVirtuelle* pclVM = appelant.pclGetVM();
+  if (pclVM != nullptr && pclVM->bVerifieCreation(appelant.pclGetErreur())) return nullptr;
+  IContexteCode* pclContexte = pclVM != nullptr ? pclVM->pclGetContexteCode() : nullptr;
+  if (pclContexte != nullptr && pclContexte->bCreationRefusee()) {
+    SignaleErreur(appelant, ox::kErrorCreationRefused);
+    return nullptr;
+  }
+  if (nType == kTypeColonne || nType == kTypeColonneVariante) return pclCreeColonneDynamique(appelant, pszNom);
+  if (nType == kTypeVolet) return pclCreeVoletDynamique(appelant, pszNom);
+
+  CChaine sNouveau;
+  bool bColonne = false;
+  CConteneurChamps* pclConteneur = pclConteneurCreation(appelant, pszNom, sNouveau, bColonne);
+  if (bColonne) return pclCreeColonneDynamique(appelant, pszNom);
+  if (pclConteneur == nullptr) return nullptr;
+
+  ox::DemandeCreationChamp demande;
+  const int32_t nTypeFabrique = nTypeCreationChamp(nType, demande);
+  demande.x = x;
+  demande.y = y;
+  demande.nLargeur = nLargeur;
+  demande.nHauteur = nHauteur;
+  demande.nPropriete74 = nExtra;
+  HWND hParent = pclConteneur->Proprietaire().hGetHwndProprietaire();
+  if (hParent == nullptr) hParent = pclConteneur->ChampProprietaire().hGetHwnd();
+  CChamp* pclChamp =
+      pclConteneur->pclCreeChamp(nTypeFabrique, sNouveau.pszOuVide(), hParent, &demande, appelant.pclGetErreur());
+  return pclChamp != nullptr ? pclChamp->pclGetReference() : nullptr;
+}
+
+// The syntaxes that omit arguments pass 0 for an omitted position or size and 1 for the omitted extra value.
+template <typename... Valeurs>
+IReferenceChamp* pclCreeChampSyntaxe(CObjetComposante& appelant, OXMOT nNom, int32_t nType, Valeurs... valeurs) {
+  int32_t v[5] = {0, 0, 0, 0, kExtraParDefaut};
+  int32_t i = 0;
+  ((v[i++] = valeurs), ...);
+  return pclCreeChampDynamique(appelant, reinterpret_cast<const wchar_t*>(nNom), nType, v[0], v[1], v[2], v[3], v[4]);
+}
+IReferenceChamp* pclCree1(CObjetComposante& a, OXMOT n, int32_t t) { return pclCreeChampSyntaxe(a, n, t); }
+IReferenceChamp* pclCree2(CObjetComposante& a, OXMOT n, int32_t t, int32_t x) {
+  return pclCreeChampSyntaxe(a, n, t, x);
+}
+IReferenceChamp* pclCree3(CObjetComposante& a, OXMOT n, int32_t t, int32_t x, int32_t y) {
+  return pclCreeChampSyntaxe(a, n, t, x, y);
+}
+IReferenceChamp* pclCree4(CObjetComposante& a, OXMOT n, int32_t t, int32_t x, int32_t y, int32_t w) {
+  return pclCreeChampSyntaxe(a, n, t, x, y, w);
+}
+IReferenceChamp* pclCree5(CObjetComposante& a, OXMOT n, int32_t t, int32_t x, int32_t y, int32_t w, int32_t h) {
+  return pclCreeChampSyntaxe(a, n, t, x, y, w, h);
+}
+IReferenceChamp* pclCree6(CObjetComposante& a, OXMOT n, int32_t t, int32_t x, int32_t y, int32_t w, int32_t h,
+                          int32_t e) {
+  return pclCreeChampSyntaxe(a, n, t, x, y, w, h, e);
+}
+
+// 236 and 734: deletes a control (a window, or anything else, is left as it is).
+void SupprimeElement(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
+  if (pclElement == nullptr) return;
+  if (pclElement->pclCommeColonne() != nullptr) {
+    // TODO(table): the table deletes the column at its index and lays itself out again.
+    SignaleErreur(appelant, ox::kErrorNotAvailable, pszOuVide(pclReference->pszGetNom()));
+    return;
+  }
+  CChamp* pclChamp = pclElement->pclCommeChamp();
+  if (pclChamp == nullptr || !ox::bEstTypeChamp(pclChamp->nGetTypeChamp())) return;
+  CFenetre* pclFenetre = pclChamp->pclGetFenetreMere();
+  if (pclFenetre == nullptr) return;
+  const ox::Reference<CChamp> garde(pclChamp);
+  // The control's own running code ends before the control goes.
+  if (pclGetChampCourant(appelant, ox::fn::kChampSeul) == pclChamp) {
+    if (IMachineVirtuelle* pclVM = appelant.pclGetVM()) pclVM->InterromptTraitement(ox::kInterruptEventCode);
+  }
+  pclFenetre->OnChampSupprime(pclChamp);
+}
+
+// 262: the internal-window control shows another window, given the call's further arguments.
+void ChangeFenetreInterne(CObjetComposante& appelant, CObjet* pclObjet, OXMOT /*nFenetre*/) {
+  CChamp* pclChamp = pclObjet != nullptr ? pclObjet->pclGetChamp() : nullptr;
+  CChaine sGenre;
+  const wchar_t* pszNom = pclChamp != nullptr ? pclChamp->pszGetNom() : L"";
+  const wchar_t* pszGenre = pclChamp != nullptr ? pclChamp->sGetTexteHote(sGenre).pszOuVide() : L"";
+  // TODO(containers): internal-window controls load the window with the call's further arguments once they are
+  // built; until then no control is one.
+  SignaleErreur(appelant, ox::kErrorInternalWindowRefused, pszOuVide(pszNom), pszGenre);
+}
+
+// 197: the three syntaxes give the copy no place (x and y -1), x alone, or x and y.
+IReferenceChamp* pclDuplique1(CObjetComposante& a, IReferenceChamp* r, const wchar_t* n) {
+  return pclDupliqueObjet(a, r, n, ox::fn::kPositionSource, ox::fn::kPositionSource);
+}
+IReferenceChamp* pclDuplique2(CObjetComposante& a, IReferenceChamp* r, const wchar_t* n, int32_t x) {
+  return pclDupliqueObjet(a, r, n, x, ox::fn::kPositionSource);
+}
+IReferenceChamp* pclDuplique3(CObjetComposante& a, IReferenceChamp* r, const wchar_t* n, int32_t x, int32_t y) {
+  return pclDupliqueObjet(a, r, n, x, y);
+}
+
+using ox::fn::Syntaxe;
+using ox::fn::SyntaxeVariable;
+constexpr uint32_t kRien = 0x0, kEntier = 0x8, kTexte = 0x7A, kReference = 0x39, kReference1000 = 0x1039,
+                   kMotNom = 0x7F, kDesignation = 0x2D, kMotFenetre = 0x5B;
+
+constexpr DescSyntaxe k197[] = {
+    Syntaxe<Fonction::kCloneControl, pclDuplique1, kReference, kReference1000, kTexte>(),
+    Syntaxe<Fonction::kCloneControl, pclDuplique2, kReference, kReference1000, kTexte, kEntier>(),
+    Syntaxe<Fonction::kCloneControl, pclDuplique3, kReference, kReference1000, kTexte, kEntier, kEntier>()};
+constexpr DescSyntaxe k564[] = {
+    Syntaxe<Fonction::kCreateControl, pclCree1, kReference, kMotNom, kEntier>(),
+    Syntaxe<Fonction::kCreateControl, pclCree2, kReference, kMotNom, kEntier, kEntier>(),
+    Syntaxe<Fonction::kCreateControl, pclCree3, kReference, kMotNom, kEntier, kEntier, kEntier>(),
+    Syntaxe<Fonction::kCreateControl, pclCree4, kReference, kMotNom, kEntier, kEntier, kEntier, kEntier>(),
+    Syntaxe<Fonction::kCreateControl, pclCree5, kReference, kMotNom, kEntier, kEntier, kEntier, kEntier, kEntier>(),
+    Syntaxe<Fonction::kCreateControl, pclCree6, kReference, kMotNom, kEntier, kEntier, kEntier, kEntier, kEntier,
+            kEntier>()};
+constexpr DescSyntaxe k236[] = {Syntaxe<Fonction::kDeleteControl, SupprimeElement, kRien, kReference>()};
+constexpr DescSyntaxe k734[] = {Syntaxe<Fonction::kDeleteControlTwin, SupprimeElement, kRien, kReference>()};
+constexpr DescSyntaxe k262[] = {
+    SyntaxeVariable<Fonction::kChangeInternalWindow, ChangeFenetreInterne, kRien, kDesignation, kMotFenetre>()};
+
+constexpr ox::fn::LigneFonction kLignes[] = {
+    ox::fn::Ligne(Fonction::kCloneControl, k197),         ox::fn::Ligne(Fonction::kDeleteControl, k236),
+    ox::fn::Ligne(Fonction::kChangeInternalWindow, k262), ox::fn::Ligne(Fonction::kCreateControl, k564),
+    ox::fn::Ligne(Fonction::kDeleteControlTwin, k734),
+};
+
+}  // namespace
+
+namespace ox::fn {
+extern const Famille kFamilleChamps = {"controls", kLignes};
+}  // namespace ox::fn

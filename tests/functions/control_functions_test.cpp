@@ -1,0 +1,238 @@
+// Controls made, copied and deleted at run time through the function table, on a window that the library opened
+// by name, with the window's code running; the copy is clicked for real.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <ox220obj/control_reference.h>
+#include <ox220obj/module_object.h>
+
+#include "authoring.h"
+#include "calls/function_calls.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+using host::Argument;
+using host::CallResult;
+
+constexpr int32_t kCreate = 564, kClone = 197, kDelete = 236, kDeleteTwin = 734, kChangeInternalWindow = 262;
+constexpr int32_t kButtonType = static_cast<int32_t>(ControlType::kButton);
+
+// The VM holds a control by the second table of its interface object.
+IReferenceChamp* ReferenceOf(void* face) { return reinterpret_cast<IReferenceChamp*>(static_cast<void**>(face) + 1); }
+IReferenceChamp* Handed(const CallResult& result) {
+  return static_cast<IReferenceChamp*>(const_cast<void*>(result.pointer));
+}
+Argument Name(const wchar_t* text) { return Argument::Object(text, 0x7F); }
+Argument Reference(IReferenceChamp* reference, uint32_t code = 0x39) { return Argument::Object(reference, code); }
+RECT ScreenRect(HWND hwnd) {
+  RECT rect{};
+  GetWindowRect(hwnd, &rect);
+  return rect;
+}
+
+class ControlFunctions : public AuthoredWindowTest {
+ protected:
+  void SetUp() override {
+    AuthoredWindowTest::SetUp();
+    functions = std::make_unique<host::Functions>(TheHost().Library());
+    ASSERT_TRUE(functions->Ready());
+  }
+  void TearDown() override {
+    host::SetRunningObject(nullptr);
+    for (IReferenceChamp* reference : held) reference->nLibere();
+    for (void* face : faces) TheHost().Module()->LibereObjet(face);
+    functions.reset();
+    AuthoredWindowTest::TearDown();
+  }
+  OpenWindow& OpenOrders() {
+    OpenWindow& window =
+        Open(Window(L"Orders").Size(420, 200).Add(Button(L"Print").Caption(L"Print").At(16, 16, 100, 28)));
+    RunIn(window.Hwnd());
+    return window;
+  }
+  // Makes the code of the control or window of that native window the running code.
+  void RunIn(HWND hwnd) { host::SetRunningObject(Face(hwnd)); }
+  void* Face(HWND hwnd) {
+    void* face = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(hwnd));
+    if (face != nullptr) faces.push_back(face);
+    return face;
+  }
+  // A reference that a call handed back; the test releases it.
+  IReferenceChamp* Keep(const CallResult& result) {
+    IReferenceChamp* reference = Handed(result);
+    if (reference != nullptr) held.push_back(reference);
+    return reference;
+  }
+
+  std::unique_ptr<host::Functions> functions;
+  std::vector<IReferenceChamp*> held;
+  std::vector<void*> faces;
+  ox::test::Mouse mouse;
+};
+
+TEST_F(ControlFunctions, ACreatedControlShowsWhereItWasAskedAndItsNameIsThenTaken) {
+  OpenWindow& window = OpenOrders();
+  const CallResult made =
+      functions->Call(kCreate, {Name(L"Added"), Argument::Integer(kButtonType), Argument::Integer(140),
+                                Argument::Integer(16), Argument::Integer(120), Argument::Integer(30)});
+  ASSERT_FALSE(made.Failed()) << made.error.number;
+  IReferenceChamp* added = Keep(made);
+  ASSERT_NE(added, nullptr);
+  EXPECT_STREQ(added->pszGetNom(), L"Added");
+  const HWND hwnd = added->hGetHwnd();
+  ASSERT_TRUE(IsWindow(hwnd));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != 0; }));
+  EXPECT_EQ(GetParent(hwnd), window.Hwnd());
+  const RECT rect = ScreenRect(hwnd);
+  EXPECT_EQ(rect.right - rect.left, 120);
+  EXPECT_EQ(rect.bottom - rect.top, 30);
+
+  // The name is taken now; the short syntax makes a control with no size but a name of its own.
+  const CallResult again = functions->Call(kCreate, {Name(L"Added"), Argument::Integer(kButtonType)});
+  EXPECT_EQ(again.error.number, 10122u);
+  EXPECT_EQ(again.pointer, nullptr);
+  IReferenceChamp* small = Keep(functions->Call(kCreate, {Name(L"Small"), Argument::Integer(kButtonType)}));
+  ASSERT_NE(small, nullptr);
+  EXPECT_STREQ(small->pszGetNom(), L"Small");
+}
+
+TEST_F(ControlFunctions, CreationErrorsAnswerNullAndMakeNothing) {
+  OpenOrders();
+  struct Case {
+    const wchar_t* name;
+    int32_t type;
+    uint32_t error;
+  } cases[] = {
+      {L"Orders.Missing.Pane", 57, 10654},  // a pane needs a tab control
+      {L"Loose", 56, 10652},                // a column needs its table's name
+      {L"Nowhere.Column", 56, 10650},       // the table part designates nothing
+      {L"Print.Column", 110, 10653},        // a button is no table
+      {L"Nowhere.Added", kButtonType, 10650},
+      {L"Print.Added", kButtonType, 10650},  // a button holds no controls
+      {L"Odd", 999, 10649},                  // no such type
+  };
+  for (const Case& c : cases) {
+    const CallResult result = functions->Call(kCreate, {Name(c.name), Argument::Integer(c.type)});
+    EXPECT_EQ(result.error.number, c.error) << static_cast<const void*>(c.name);
+    EXPECT_EQ(result.pointer, nullptr);
+  }
+  // Without running code a bare name has no place to go.
+  host::SetRunningObject(nullptr);
+  EXPECT_EQ(functions->Call(kCreate, {Name(L"Added"), Argument::Integer(kButtonType)}).error.number, 10651u);
+}
+
+TEST_F(ControlFunctions, ACopyTakesRealClicksAndAnOmittedPlaceLeavesItOverItsSource) {
+  OpenWindow& window = OpenOrders();
+  ControlHandle print = window[L"Print"];
+  int clicks = 0;
+  print.On(Event::kClick, [&] { ++clicks; });
+  IReferenceChamp* source = ReferenceOf(Face(print.Hwnd()));
+
+  const CallResult copied = functions->Call(kClone, {Reference(source, 0x1039), Argument::Text(L"Copy", 0x7A),
+                                                     Argument::Integer(200), Argument::Integer(90)});
+  ASSERT_FALSE(copied.Failed()) << copied.error.number;
+  IReferenceChamp* copy = Keep(copied);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_STREQ(copy->pszGetNom(), L"Copy");
+  const HWND hwnd = copy->hGetHwnd();
+  ASSERT_TRUE(IsWindow(hwnd));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(hwnd) != 0; }));
+  const RECT sourceRect = print.ScreenRect();
+  const RECT rect = ScreenRect(hwnd);
+  EXPECT_EQ(rect.right - rect.left, sourceRect.right - sourceRect.left);
+  EXPECT_EQ(rect.bottom - rect.top, sourceRect.bottom - sourceRect.top);
+  EXPECT_GT(rect.top, sourceRect.bottom);
+
+  // The copy runs its source's code when it is clicked where it stands.
+  const POINT middle{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  mouse.MoveTo(middle);
+  mouse.Click(middle);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return clicks == 1; }));
+
+  // x alone: the copy stands exactly over its source.
+  IReferenceChamp* over =
+      Keep(functions->Call(kClone, {Reference(source, 0x1039), Argument::Text(L"Over", 0x7A), Argument::Integer(300)}));
+  ASSERT_NE(over, nullptr);
+  const RECT overRect = ScreenRect(over->hGetHwnd());
+  EXPECT_TRUE(EqualRect(&overRect, &sourceRect));
+
+  // A copy of the copy, into the window named before the point.
+  IReferenceChamp* second =
+      Keep(functions->Call(kClone, {Reference(copy, 0x1039), Argument::Text(L"Orders.Second", 0x7A)}));
+  ASSERT_NE(second, nullptr);
+  EXPECT_STREQ(second->pszGetNom(), L"Second");
+  EXPECT_EQ(GetParent(second->hGetHwnd()), window.Hwnd());
+}
+
+TEST_F(ControlFunctions, CopyErrorsCreateNothing) {
+  OpenWindow& window = OpenOrders();
+  IReferenceChamp* source = ReferenceOf(Face(window[L"Print"].Hwnd()));
+  IReferenceChamp* self = ReferenceOf(Face(window.Hwnd()));
+  const auto children = [&] {
+    int count = 0;
+    for (HWND child = GetWindow(window.Hwnd(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+      ++count;
+    return count;
+  };
+  const int before = children();
+  struct Case {
+    IReferenceChamp* reference;
+    Argument name;
+    uint32_t error;
+  } cases[] = {
+      {source, Argument::Text(L"Print", 0x7A), 10122},         // the name is used in the window
+      {source, Argument::Text(L"Nowhere.Copy", 0x7A), 10469},  // no window of that name
+      {source, Argument::Text(L"Print.Copy", 0x7A), 10469},    // a button holds no controls
+      {source, Argument::NullText(0x7A), 10125},
+      {self, Argument::Text(L"Copy", 0x7A), 10462},  // a window is not copied
+      {nullptr, Argument::Text(L"Copy", 0x7A), 10462},
+  };
+  for (const Case& c : cases) {
+    const CallResult result = functions->Call(kClone, {Reference(c.reference, 0x1039), c.name});
+    EXPECT_EQ(result.error.number, c.error) << c.name.text;
+    EXPECT_EQ(result.pointer, nullptr);
+  }
+  EXPECT_EQ(children(), before);
+}
+
+TEST_F(ControlFunctions, DeletingRemovesCopiesAndCreatedControlsAndLeavesWindowsAlone) {
+  OpenWindow& window = OpenOrders();
+  IReferenceChamp* source = ReferenceOf(Face(window[L"Print"].Hwnd()));
+  IReferenceChamp* copy = Keep(functions->Call(kClone, {Reference(source, 0x1039), Argument::Text(L"Copy", 0x7A),
+                                                        Argument::Integer(200), Argument::Integer(90)}));
+  IReferenceChamp* added = Keep(functions->Call(
+      kCreate, {Name(L"Added"), Argument::Integer(kButtonType), Argument::Integer(140), Argument::Integer(16)}));
+  ASSERT_NE(copy, nullptr);
+  ASSERT_NE(added, nullptr);
+  const HWND copyWindow = copy->hGetHwnd();
+  const HWND addedWindow = added->hGetHwnd();
+
+  EXPECT_FALSE(functions->Call(kDelete, {Reference(copy)}).Failed());
+  EXPECT_FALSE(IsWindow(copyWindow));
+  EXPECT_FALSE(functions->Call(kDeleteTwin, {Reference(added)}).Failed());
+  EXPECT_FALSE(IsWindow(addedWindow));
+  // Its names are free again.
+  EXPECT_NE(Keep(functions->Call(kCreate, {Name(L"Copy"), Argument::Integer(kButtonType)})), nullptr);
+
+  // A window, and a reference that designates nothing, are left as they are.
+  EXPECT_FALSE(functions->Call(kDelete, {Reference(ReferenceOf(Face(window.Hwnd())))}).Failed());
+  EXPECT_FALSE(functions->Call(kDelete, {Reference(nullptr)}).Failed());
+  EXPECT_TRUE(window.IsOpen());
+  EXPECT_TRUE(IsWindow(window[L"Print"].Hwnd()));
+}
+
+TEST_F(ControlFunctions, OnlyAnInternalWindowControlChangesTheWindowItShows) {
+  OpenWindow& window = OpenOrders();
+  IReferenceChamp* print = ReferenceOf(Face(window[L"Print"].Hwnd()));
+  const CallResult result = functions->Call(
+      kChangeInternalWindow, {Argument::Object(print->pclGetElement(), 0x2D), Argument::Object(L"Other", 0x5B)});
+  EXPECT_EQ(result.error.number, 10142u);
+}
+
+}  // namespace
+}  // namespace ox::authoring
