@@ -7,6 +7,7 @@
 #include <ox220obj/tree_map_interface.h>
 
 #include "controls/rating.h"
+#include "controls/shape.h"
 #include "controls/tree_map.h"
 #include "pages.h"
 
@@ -22,6 +23,31 @@ Control Stars(const wchar_t* name, int32_t marks, int32_t x, int32_t y, int32_t 
   part.style.frame.frame.kind = static_cast<int32_t>(FrameKind::kBackground);
   part.style.frame.frame.background = ox::gallery::kPageColour;
   return rating;
+}
+
+// A figure of the kind, 88 by 72, in the accent colour with a darker outline.
+struct FigureMaker {
+  Control control;
+  FigureMaker& Value(size_t i, int32_t value) {
+    control.Own<ShapePart>().Value(i, value);
+    return *this;
+  }
+  operator Control() const { return control; }
+};
+
+FigureMaker Figure(const wchar_t* name, int32_t kind, int32_t x, int32_t y) {
+  FigureMaker figure{Shape(name).At(x, y, 88, 72)};
+  figure.control.Own<ShapePart>().Kind(kind).Colours(Rgb(120, 170, 230), Rgb(22, 70, 140));
+  if (kind == 1 || kind == 0) figure.control.Own<ShapePart>().Kind(1).Colours(kDefaultColour, Rgb(22, 70, 140));
+  return figure;
+}
+
+Control Triangle(int32_t x, int32_t y) {
+  Control triangle = Shape(L"Triangle").At(x, y, 88, 72);
+  triangle.Own<ShapePart>()
+      .Polygon(2, {{500, 0}, {1000, 1000}, {0, 1000}})
+      .Colours(Rgb(250, 200, 80), Rgb(160, 110, 10));
+  return triangle;
 }
 
 Control Caption(const wchar_t* name, const wchar_t* text, int32_t x, int32_t y, int32_t width) {
@@ -53,7 +79,7 @@ OX_GALLERY_PAGE(shapes, L"Ratings and tree map") {
   page.design =
       Window(L"GalleryShapes")
           .Title(L"ox220obj gallery: ratings and tree map")
-          .Size(620, 500)
+          .Size(620, 600)
           .Background(ox::gallery::kPageColour)
           .Add(ox::gallery::Heading(L"Heading", L"Ratings and tree map", kLeft, 20, kWidth))
           .Add(ox::gallery::Note(L"Hint", L"Click or drag over the stars, or use the arrow keys.", kLeft, 56, kWidth))
@@ -70,7 +96,21 @@ OX_GALLERY_PAGE(shapes, L"Ratings and tree map") {
           .Add(greyed)
           .Add(Caption(L"MapCaption", L"A tree map of a disk: click a file", kLeft, 220, 300))
           .Add(TreeMap(L"Disk").At(kLeft, 244, kWidth + 20, 200))
-          .Add(Caption(L"Chosen", L"", kLeft, 452, kWidth));
+          .Add(Caption(L"Chosen", L"", kLeft, 452, kWidth))
+          .Add(Caption(L"ShapesCaption",
+                       L"Shapes: a line with arrowheads, a rounded rectangle, an ellipse, a diamond and a polygon",
+                       kLeft, 480, kWidth + 20))
+          .Add(Figure(L"Arrow", 1, kLeft, 504)
+                   .Value(0, 4)
+                   .Value(1, 36)
+                   .Value(2, 84)
+                   .Value(3, 36)
+                   .Value(4, 2)
+                   .Value(5, 2))
+          .Add(Figure(L"Rounded", 7, kLeft + 116, 504).Value(4, 2).Value(5, 16))
+          .Add(Figure(L"Round", 4, kLeft + 232, 504).Value(4, 2))
+          .Add(Figure(L"Diamond", 5, kLeft + 348, 504).Value(0, 2))
+          .Add(Triangle(kLeft + 464, 504));
   page.events = [](OpenWindow& window) {
     if (auto* root = static_cast<IObjetRacine*>(window[L"Disk"].Object())) {
       auto* map = static_cast<IInterfaceChampTreeMap*>(static_cast<IInterfaceChampType*>(root->pclGetInterface()));

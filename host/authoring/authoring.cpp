@@ -221,6 +221,7 @@ void Control::Write(RecordWriter& out) const {
     case ControlType::kRotarySlider:
     case ControlType::kSplitter:
     case ControlType::kTreeMap:
+    case ControlType::kShape:
     case ControlType::kRating:
       break;
   }

@@ -27,6 +27,7 @@ enum class ControlType : int32_t {
   kSlider = 12,
   kRotarySlider = 13,
   kScrollBar = 18,
+  kShape = 20,
   kSplitter = 28,
   kRangeScrollBar = 72,
   kTreeMap = 74,

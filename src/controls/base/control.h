@@ -987,7 +987,7 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bRienAPeindre(HDC hdc);
   HRGN hCreeRegionCadre();
   void RedessineCadre();
-  bool bPeintCouleurFond(CContexteDessin& contexte, const RECT& rect);
+  virtual bool bPeintCouleurFond(CContexteDessin& contexte, const RECT& rect);
   void RemplitFond(HDC hdc, const RECT& rect, uint32_t nCouleur);
   // The dotted focus frame of the client area, drawn in by the inset; a control that draws it otherwise replaces it.
   virtual void DessineRectFocus(CContexteDessin& contexte, int32_t nRetrait);

@@ -1,0 +1,126 @@
+// The shape's values, value text and description record, without a window.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bridge/values/value.h"
+#include "controls/base/control_factory.h"
+#include "controls/simple/shape/shape.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+#include "draw/styles/versioned_record.h"
+
+namespace ox::test {
+namespace {
+
+class Shape : public ::testing::Test {
+ protected:
+  void SetUp() override { shape = New(); }
+  void TearDown() override {
+    if (shape) shape->nLibereReference();
+  }
+  static CChampForme* New() {
+    CObjet* pclObjet = nullptr;
+    EXPECT_EQ(pclCreeChampParType(kShapeType, &pclObjet), S_OK);
+    return static_cast<CChampForme*>(pclObjet->pclGetChamp());
+  }
+  static std::wstring Text(CChampForme* of) {
+    CChaine text;
+    of->GetTexteValeur(text);
+    return text.pszOuVide();
+  }
+  // The record of a shape, read back into a new one.
+  static CChampForme* RoundTrip(CChampForme* of) {
+    CFluxMemoire flux;
+    of->SauveDescriptionType(flux);
+    flux.nRembobine();
+    EXPECT_EQ(nLitMot(flux), uint32_t(kShapeType));
+    CChampForme* read = New();
+    read->ChargeDescriptionType(flux);
+    EXPECT_EQ(flux.nReste(), 0u);
+    return read;
+  }
+
+  CChampForme* shape = nullptr;
+};
+
+TEST_F(Shape, ANewShapeIsAVerticalSeparatorAndItsTextListsItsValues) {
+  EXPECT_EQ(shape->nGetGenre(), kShapeSeparator);
+  EXPECT_EQ(Text(shape), L"2,0,0,0,0,0,0,0,0");
+  shape->SetTexteValeur(L"6,1,3,0,0,1000,0,500,1000");
+  EXPECT_EQ(Text(shape), L"6,1,3,0,0,1000,0,500,1000");
+  EXPECT_EQ(shape->GetValeur(6), 500);
+  EXPECT_EQ(shape->GetValeur(7), 1000);
+  EXPECT_EQ(shape->GetValeur(8), 0);
+  // Missing and non-numeric fields give 0.
+  shape->SetTexteValeur(L"3,x");
+  EXPECT_EQ(Text(shape), L"3,0,0,0,0,0,0,0,0");
+}
+
+TEST_F(Shape, APointCountBeyondWhatAPolygonCanHaveAllocatesNothingBeyondTheLargestPolygon) {
+  shape->SetTexteValeur(L"6,1,2000000000");
+  EXPECT_EQ(shape->nNombreValeurs(), 2 * kShapePointsHighest + 2);
+  EXPECT_LE(shape->nGetNombreSupplementaires(), 2 * kShapePointsHighest + 2 - kShapeFixedValues);
+  EXPECT_FALSE(shape->SetValeur(1 << 30, 1));
+  EXPECT_FALSE(shape->SetValeur(-1, 1));
+}
+
+TEST_F(Shape, APolygonSavedAndReloadedKeepsEveryPointAndValueSeven) {
+  shape->SetTexteValeur(L"6,2,4,0,0,1000,0,1000,1000,0,1000");
+  CChampForme* read = RoundTrip(shape);
+  EXPECT_EQ(Text(read), L"6,2,4,0,0,1000,0,1000,1000,0,1000");
+  read->nLibereReference();
+
+  shape->SetTexteValeur(L"3,0,0,0,0,2,1,0,77");
+  read = RoundTrip(shape);
+  EXPECT_EQ(read->GetValeur(7), 77);
+  read->nLibereReference();
+}
+
+// The shape's own part in the layout of version 1202: the count one above the list values it holds.
+void WriteOldPart(CFluxMemoire& flux, uint32_t version, uint32_t count, std::initializer_list<int32_t> list) {
+  flux.EcritEntier(uint32_t(kShapePolygon));
+  for (int32_t v : {1, 4, 0, 0, 1000, 0, 1000}) flux.EcritEntier(uint32_t(v));
+  BlocEcrit bloc(flux);
+  flux.EcritEntier(version);
+  flux.EcritEntier(0);
+  flux.EcritEntier(count);
+  for (int32_t v : list) flux.EcritEntier(uint32_t(v));
+  flux.EcritChaineUTF8(L"", true);
+}
+
+TEST_F(Shape, OlderRecordsLoadAndBadOnesAreRefused) {
+  struct Case {
+    uint32_t version;
+    uint32_t count;
+    std::initializer_list<int32_t> list;
+    uint32_t error;
+    const wchar_t* text;
+  };
+  const Case cases[] = {
+      {1202, 2, {1000}, 0, L"6,1,4,0,0,1000,0,1000,0,1000,0"},
+      {1301, 2, {1000}, 10084, nullptr},
+      // A count far beyond the bytes of the record is refused before anything is allocated.
+      {1202, 0x40000000, {1000}, 10011, nullptr},
+  };
+  for (const Case& c : cases) {
+    CChampForme* read = New();
+    CFluxMemoire flux;
+    read->SauveDescription(flux, read);
+    WriteOldPart(flux, c.version, c.count, c.list);
+    flux.nRembobine();
+    nLitMot(flux);
+    uint32_t error = 0;
+    try {
+      read->ChargeDescriptionType(flux);
+    } catch (CXError& e) {
+      error = e.nIdentifiant;
+    }
+    EXPECT_EQ(error, c.error) << c.version;
+    if (c.text) EXPECT_EQ(Text(read), c.text);
+    read->nLibereReference();
+  }
+}
+
+}  // namespace
+}  // namespace ox::test
