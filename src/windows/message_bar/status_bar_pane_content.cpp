@@ -168,10 +168,11 @@ void CCaseBarreEtat::DeclencheEvenement(int32_t nEvenement) {
   IMachineVirtuelle* pclRuntime = ox::ContexteExecution(*pclFenetre);
   if (!pclRuntime) return;
   const ox::KeepAlive alive(*pclFenetre);
-  AjouteReference();
+  // The interface's reference keeps the pane alive while its code runs.
+  void* pclInterface = pclGetInterface();
   const uint64_t nIdentifiant = nGetIdentifiant();
   pclRuntime->DebutAppel();
-  pclRuntime->SetObjetCourant(pclGetInterface());
+  pclRuntime->SetObjetCourant(pclInterface);
   pclRuntime->nExecuteCodeChamp(static_cast<uint32_t>(nIdentifiant), static_cast<uint32_t>(nIdentifiant >> 32),
                                 static_cast<OXMOT>(nEvenement), 0, 0, 0, 0);
   pclRuntime->FinAppel();

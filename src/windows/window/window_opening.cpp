@@ -24,6 +24,7 @@
 #include "core/objects/reference_snapshot.h"
 #include "draw/tooltips/tooltip.h"
 #include "windows/menu/menu.h"
+#include "windows/message_bar/message_bar.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 
@@ -324,8 +325,9 @@ void CFenetre::PrepareAffichageChamps() {
     if (!hGetHwnd()) return;
     pclChamp->PrepareAffichage();
   }
-  // TODO(windows): with a status bar shown, each of its panes receives notification 14.
-  (void)kNotificationEtat;
+  // With a status bar shown, each of its panes hears the window's change of state.
+  static_assert(kNotificationEtat == ox::kCellNoticeState);
+  if (m_menus.pclBarreEtat && m_menus.pclBarreEtat->hGetHwnd()) m_menus.pclBarreEtat->NotifieCases();
 }
 
 void CFenetre::TermineOuverture(void* pclContexteOuverture) {

@@ -11,6 +11,7 @@
 
 #include "authoring.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
 #include "support/pump.h"
 
 namespace ox::authoring {
@@ -59,12 +60,18 @@ class StatusBarOnAWindow : public AuthoredWindowTest {
   }
 };
 
-// The first status window of the process fills the common controls' caches.
+// The first status windows of the process, with one native part and with drawn ones, fill the process-wide caches.
 class WarmUp : public StatusBarOnAWindow {};
-TEST_F(WarmUp, AWindowWithAStatusBarOpensAndCloses) {
-  OpenWindow& window = Open(Window(L"Warm").Size(200, 100).StatusBar());
-  window.Close();
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+TEST_F(WarmUp, WindowsWithStatusBarsOpenAndClose) {
+  StatusPaneRecord drawn = Pane(L"Drawn", 100);
+  drawn.text = L"Warm";
+  for (const Window& design : {Window(L"Warm").Size(200, 100).StatusBar(),
+                               Window(L"WarmParts").Size(300, 100).StatusBar({drawn, Pane(L"Rest", 0, 2, 1)})}) {
+    OpenWindow& window = Open(design);
+    UpdateWindow(StatusWindow(window.Hwnd()));
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
 }
 
 TEST_F(StatusBarOnAWindow, SharingPanesFollowTheWindowsWidthByWeight) {
@@ -110,6 +117,21 @@ TEST_F(StatusBarOnAWindow, AWindowWithoutPanesGetsOneThatFillsTheBar) {
   wchar_t text[64] = {};
   SendMessageW(status, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(text));
   EXPECT_STREQ(text, L"Ready");
+}
+
+TEST_F(StatusBarOnAWindow, AClickOnAPaneRaisesItsClickEvent) {
+  Window design = Window(L"Clicks").Size(400, 120).StatusBar({Pane(L"Left", 150), Pane(L"Right", 150)});
+  const uint64_t left = design.Record().statusPanes[0].identifier;
+  const uint64_t right = design.Record().statusPanes[1].identifier;
+  OpenWindow& window = Open(design);
+  const HWND status = StatusWindow(window.Hwnd());
+  ASSERT_NE(status, nullptr);
+  RECT bar{};
+  GetWindowRect(status, &bar);
+  ox::test::Mouse mouse;
+  mouse.Click(POINT{bar.left + 225, (bar.top + bar.bottom) / 2});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Count(right, Event::kClick) == 1; }));
+  EXPECT_EQ(Count(left, Event::kClick), 0u);
 }
 
 }  // namespace
