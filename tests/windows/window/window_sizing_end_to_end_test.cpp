@@ -84,6 +84,35 @@ TEST_F(WindowSizingEndToEnd, WideningMovesARightAnchoredControlAndShrinkingBackR
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
 }
 
+TEST_F(WindowSizingEndToEnd, AHalfRateTakesHalfTheChangeAndAHundredResizesLeaveNoDrift) {
+  Control half = Label(L"Half").Caption(L"Half").At(20, 80, 200, 24).StretchWidth();
+  half.Common().widthRate = 500;  // thousandths of the parent's change
+  OpenWindow window = TheHost().Open(Window(L"SizingRates").Size(400, 200).Add(half));
+  ASSERT_TRUE(window.IsOpen());
+  ox::test::PumpPending();
+  const HWND hMoitie = Enfant(window.Hwnd(), POINT{120, 92});
+  ASSERT_TRUE(hMoitie);
+  auto largeur = [&] { return RectClient(hMoitie).right - RectClient(hMoitie).left; };
+  ASSERT_EQ(largeur(), 200);
+
+  Agrandit(window.Hwnd(), 100, 0);
+  EXPECT_EQ(largeur(), 250);
+  // Odd steps that round each time, and that add up to nothing.
+  int32_t total = 0;
+  for (int i = 0; i < 100; ++i) {
+    const int32_t pas = (i % 2 == 0) ? 7 + i % 5 : -(7 + (i - 1) % 5);
+    Agrandit(window.Hwnd(), pas, 0);
+    total += pas;
+  }
+  ASSERT_EQ(total, 0);
+  EXPECT_EQ(largeur(), 250);
+  Agrandit(window.Hwnd(), -100, 0);
+  EXPECT_EQ(largeur(), 200);
+
+  window.Close();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+}
+
 TEST_F(WindowSizingEndToEnd, AClosedWindowGoesWholeAndTakesNothingWithItThatItDidNotOwn) {
   OpenWindow parent = TheHost().Open(Window(L"SizingOwner").Size(300, 160));
   OpenWindow window = TheHost().Open(
