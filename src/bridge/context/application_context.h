@@ -316,6 +316,8 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // the window code then asks for the unlock, which opens the lock window or brings it forward.
   bool bActivationBloquee(CFenetre* pclFenetre);
   void DemandeDeverrouillage();
+  // The Windows session ends: the virtual machine is asked to end, then every window of the application closes.
+  void TermineApplication();
 
   // ---- Wait cursor (worker threads may show it too)
   void DebutSablier();
@@ -342,6 +344,8 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t bEnCreation = 0;                   // 1 while a window is being created
   // While set, a window's activation only records it as the current window.
   int32_t bActivationSuspendue = 0;
+  // A window that closes when it loses the activation is being closed for it.
+  int32_t bFermetureParDesactivation = 0;
   // The right mouse button was down when the last window was created.
   int32_t bDroitEnfonceACreation = 0;
   // The data context of windows that have none of their own, and the one handed over to the next window that is

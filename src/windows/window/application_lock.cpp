@@ -223,3 +223,8 @@ void CContexteApplication::DemandeDeverrouillage() {
   ArreteMinuterieVeille();
   DemarreMinuterieVeille();
 }
+
+void CContexteApplication::TermineApplication() {
+  if (pclRuntimeVM) pclRuntimeVM->DemandeFin(0, 0);
+  FermeToutesFenetres();
+}

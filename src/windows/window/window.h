@@ -788,7 +788,9 @@ class CFenetre : public CChamp,
   bool bDroiteAGauche();
   // 0 unless the window shows the caption button.
   bool bEnfonceBoutonTitre(int32_t, int32_t);
-  bool bFermeSurActivationDe();
+  // (native window that takes the activation, or null when it leaves the application) true when that activation
+  // closes this window: it is not closing and the other window is not one of its own.
+  bool bFermeSurActivationDe(HWND hAutre);
   // Nonzero when nCadre is 2, the frame does not extend into the client area.
   bool bMaximiseeSansCadre();
   bool bOuvertureAgrandie();

@@ -11,13 +11,16 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/property.h"
 #include "core/objects/reference_snapshot.h"
+#include "core/system/system_helpers.h"
 #include "core/system/windows_version.h"
 #include "draw/images/theme_loader.h"
 #include "draw/tooltips/tooltip.h"
 #include "windows/menu/menu.h"
+#include "windows/menu/menu_option.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/window/window.h"
 #include "windows/window/window_frame_handler.h"
+#include "windows/window/window_modal.h"
 
 namespace {
 // The masked command of WM_SYSCOMMAND.
@@ -39,6 +42,8 @@ constexpr int32_t kGenreBoutonFermeture = 3;
 constexpr LONG kPositionIconisee = -32000;
 // The caption styles the system menu needs for the time it is shown.
 constexpr LONG_PTR kStylesMenuSysteme = WS_CAPTION | WS_SYSMENU | WS_MAXIMIZEBOX;
+// In a remote session, a window that opens maximised ignores SC_RESTORE for this long after it was displayed.
+constexpr DWORD kDelaiRestaurationDistante = 1000;
 // Milliseconds per second of the countdown.
 constexpr int32_t kMillisecondes = 1000;
 // The right-hand and bottom-hand sizing edges.
@@ -170,13 +175,29 @@ void CCadreFenetre::RegleDesactivation(HWND hAutre) {
   if (pclAutre && pclAutre->nGetTypeChamp() != pclFenetre->nGetType()) pclAutre = nullptr;
   // The colour selector counts as no window: a window that closes on deactivation stays open while it shows.
   if (pclAutre && pclAutre->bEstNomme(L"FEN_SelecteurCouleur")) pclAutre = nullptr;
-  if (!pclAutre) return;
+  const bool bFermeSurDesactivation = pclFenetre->Cadre().bFermeSurDesactivation != 0;
+  const HWND hFenetre = pclFenetre->hGetHwnd();
+  if (!pclAutre) {
+    // The activation left the application: a window that closes on deactivation closes.
+    if (bFermeSurDesactivation && !hAutre && hFenetre && IsWindowEnabled(hFenetre) &&
+        pclFenetre->bFermeSurActivationDe(hAutre) && !pclFenetre->bEnDestruction()) {
+      const int32_t bAvant = pclContexte ? pclContexte->bFermetureParDesactivation : 0;
+      if (pclContexte) pclContexte->bFermetureParDesactivation = 1;
+      SendMessageW(hFenetre, WM_CLOSE, 0, 0);
+      if (pclContexte) pclContexte->bFermetureParDesactivation = bAvant;
+    }
+    return;
+  }
   const ox::KeepAlive garde(*pclFenetre);
   if (pclContexte && pclContexte->pclFenetreEnCours == pclFenetre) {
     pclFenetre->nEnvoieNotification(kNotificationPlusCourante);
     if (!garde.Continue() || pclContexte->pclFenetreEnCours != pclFenetre) return;
     pclContexte->pclFenetreEnCours = nullptr;
     pclFenetre->nLibereReference();
+  }
+  if (bFermeSurDesactivation && pclFenetre->bFermeSurActivationDe(hAutre)) {
+    SendMessageW(hFenetre, WM_CLOSE, 0, 0);
+    return;
   }
   ox::ReferenceSnapshot<CChamp> champs(pclFenetre->FocusFenetre().lstChamps);
   for (CChamp* pclChamp : champs) {
@@ -444,8 +465,19 @@ LRESULT CCadreFenetre::nCommandeSysteme(WPARAM wParam, LPARAM lParam) {
       m_bIconisation = false;
       return nResultat;
     }
-    case SC_RESTORE:
-      return nRestaure(wParam, lParam);
+    case SC_RESTORE: {
+      ox::WindowFrame& cadre = pclFenetre->Cadre();
+      if (cadre.bRestaurationSysteme) return 0;
+      // Over a remote session the system restores a window that opens maximised right after showing it.
+      if (bSessionDistante() && pclFenetre->bOuvreAgrandie() &&
+          GetTickCount() - pclFenetre->Ouverture().nTickAffichage < kDelaiRestaurationDistante)
+        return 0;
+      const ox::KeepAlive garde(*pclFenetre);
+      cadre.bRestaurationSysteme = 1;
+      const LRESULT nResultat = nRestaure(wParam, lParam);
+      if (garde.Continue()) pclFenetre->Cadre().bRestaurationSysteme = 0;
+      return nResultat;
+    }
     case SC_MAXIMIZE:
       return nAgrandit(wParam, lParam);
     case SC_CLOSE:
@@ -482,6 +514,17 @@ LRESULT CCadreFenetre::nCommandeSysteme(WPARAM wParam, LPARAM lParam) {
       m_bAideContexte = false;
       return nResultat;
     }
+    case SC_KEYMENU: {
+      // A window whose caption the library draws shows its own system menu for the Alt key.
+      if (!pclFenetre->Description().bCadreVista) return nDefaut(WM_SYSCOMMAND, wParam, lParam);
+      const HWND hFenetre = pclFenetre->hGetHwnd();
+      if (hFenetre && !IsZoomed(hFenetre)) {
+        RECT rect{};
+        GetWindowRect(hFenetre, &rect);
+        AfficheMenuSysteme(rect.left, rect.top);
+      }
+      return 0;
+    }
     default:
       return nDefaut(WM_SYSCOMMAND, wParam, lParam);
   }
@@ -496,6 +539,7 @@ LRESULT CCadreFenetre::nIconise(LPARAM lParam) {
 LRESULT CCadreFenetre::nAgrandit(WPARAM wParam, LPARAM lParam) { return nDefaut(WM_SYSCOMMAND, wParam, lParam); }
 
 LRESULT CCadreFenetre::nRestaure(WPARAM wParam, LPARAM lParam) {
+  if (bVerrouIgnoreFenetre()) return 0;
   // TODO(windows): a window restored with a group of windows minimised with their owner restores them together.
   return nDefaut(WM_SYSCOMMAND, wParam, lParam);
 }
@@ -503,12 +547,15 @@ LRESULT CCadreFenetre::nRestaure(WPARAM wParam, LPARAM lParam) {
 bool CCadreFenetre::bVerifieFermeture() {
   CFenetre* pclFenetre = this->pclFenetre();
   if (!pclFenetre || !pclFenetre->pclGetContexteExecution()) return true;
-  CChamp* pclBouton = pclFenetre->pclGetBoutonFermeture();
-  // TODO(windows): without a close button, a menu option with the shortcut Alt+F4 runs in its place once menu
-  // options can run their code.
-  if (!pclBouton) return true;
-  // The close box acts as the window's close button.
-  pclBouton->nEnvoieNotification(kNotificationClic);
+  // The close box acts as the window's close button, else as its menu option with the shortcut Alt+F4.
+  if (CChamp* pclBouton = pclFenetre->pclGetBoutonFermeture()) {
+    pclBouton->nEnvoieNotification(kNotificationClic);
+    return false;
+  }
+  CMenu* pclMenu = pclFenetre->Menus().pclMenuPrincipal;
+  COptionMenu* pclOption = pclMenu ? pclMenu->pclChercheRaccourci(kRaccourciAltF4, 0) : nullptr;
+  if (!pclOption) return true;
+  pclOption->Execute(pclFenetre);
   return false;
 }
 
@@ -524,21 +571,36 @@ void CCadreFenetre::AfficheMenuSysteme(int32_t x, int32_t y) {
   if (nCommande) SendMessageW(hFenetre, WM_SYSCOMMAND, nCommande, 0);
 }
 
-LRESULT CCadreFenetre::OnQueryOpen(WPARAM, LPARAM) { return 1; }
+bool CCadreFenetre::bVerrouIgnoreFenetre() {
+  CFenetre* pclFenetre = this->pclFenetre();
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (!pclFenetre || !pclContexte || !pclContexte->bActivationBloquee(pclFenetre)) return false;
+  pclContexte->DemandeDeverrouillage();
+  return true;
+}
+
+LRESULT CCadreFenetre::OnQueryOpen(WPARAM, LPARAM) {
+  if (!pclFenetre()) return 0;
+  // While the application is locked its windows stay minimised.
+  return bVerrouIgnoreFenetre() ? 0 : 1;
+}
 
 LRESULT CCadreFenetre::OnQueryEndSession(WPARAM, LPARAM) {
-  // TODO(bridge): the session may not end while the window's execution context holds a result that converts to
-  // false.
-  return 1;
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (!pclFenetre) return 0;
+  // A window whose code returned false keeps the session from ending.
+  if (!pclFenetre->pclGetContexteExecution()) return 1;
+  const CValeur& valeur = pclFenetre->Liens().valeurFenetre;
+  return (valeur.nType() != 0 && !bValeurBooleen(valeur)) ? 0 : 1;
 }
 
 LRESULT CCadreFenetre::OnEndSession(WPARAM wParam, LPARAM lParam) {
   if (!pclFenetre()) return 0;
   if (wParam) {
-    // TODO(bridge): the application context shuts the application down before the process ends.
+    if (CContexteApplication* pclContexte = gpclContexteApplication) pclContexte->TermineApplication();
     TerminateProcess(GetCurrentProcess(), 0);
   }
-  return nDefaut(WM_ENDSESSION, wParam, lParam);
+  return CControleur::OnProcDefaut(wParam, lParam);
 }
 
 LRESULT CCadreFenetre::OnShowWindow(WPARAM wParam, LPARAM lParam) {
@@ -677,6 +739,7 @@ LRESULT CCadreFenetre::OnDeplace(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CCadreFenetre::OnFerme(WPARAM wParam, LPARAM lParam) {
   CFenetre* pclFenetre = this->pclFenetre();
+  // TODO(list): a window used as a combo box's drop-down list closes that list instead.
   if (!pclFenetre || pclFenetre->bEnFermeture()) return 0;
   const ox::KeepAlive garde(*pclFenetre);
   bool bRefuse = false;
@@ -734,6 +797,15 @@ CChamp* CFenetre::pclGetBoutonFermeture() {
     if (!pclGenre && pclChamp->nGetGenreBouton() == kGenreBoutonFermeture) pclGenre = pclChamp;
   }
   return pclGenre;
+}
+
+bool CFenetre::bFermeSurActivationDe(HWND hAutre) {
+  // TODO(usermodif): a window that the end user is modifying stays open.
+  if (bEnFermeture() || bEnDestruction()) return false;
+  const HWND hFenetre = hGetHwnd();
+  if (!hFenetre || !hAutre) return hFenetre != nullptr;
+  // A window that this one owns, or that lies inside it, is one of its own.
+  return hAutre != hFenetre && !IsChild(hFenetre, hAutre) && !bEstPopupDe(hAutre, hFenetre);
 }
 
 CChamp* CFenetre::pclGetBoutonDecompte() {

@@ -48,6 +48,10 @@ struct WindowFrame {
   // The window is in the system's size and move loop; its resize notification runs.
   int32_t bBoucleTailleDeplacement = 0;
   int32_t bRedimensionnementEnCours = 0;
+  // The window closes when another window takes the activation (a window of its own excepted).
+  int32_t bFermeSurDesactivation = 0;
+  // SC_RESTORE from the system runs its restore handling.
+  int32_t bRestaurationSysteme = 0;
   // The close countdown: its timer, duration and start (milliseconds), the button it clicks and that button's own
   // caption while the countdown shows in it.
   UINT_PTR nIdMinuterieDecompte = 0;

@@ -80,6 +80,8 @@ class CCadreFenetre : public CControleur {
   // The close check of SC_CLOSE: false when a close button or an Alt+F4 menu option acted instead.
   bool bVerifieFermeture();
   void RegleDesactivation(HWND hAutre);
+  // While the application is locked, the lock window comes forward in place of this window: true then.
+  bool bVerrouIgnoreFenetre();
   LRESULT nCommandeSysteme(WPARAM wParam, LPARAM lParam);
   void SignaleCommande();
   LRESULT nIconise(LPARAM lParam);

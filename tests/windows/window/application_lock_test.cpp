@@ -46,6 +46,8 @@ class VerrouVM : public ox::testing::FakeRuntime {
     return 0;
   }
   const int32_t* OXSTDCALL pGetReglages(int32_t) override { return record.data(); }
+  void OXSTDCALL DemandeFin(int32_t, int32_t) override { ++demandesFin; }
+  int demandesFin = 0;
 };
 
 class ApplicationLock : public WindowTest {
@@ -208,3 +210,53 @@ TEST_F(ApplicationLock, TheApplicationSleepsOnceTheDelayHasPassedSinceTheLastAct
 }
 
 }  // namespace
+
+TEST_F(ApplicationLock, ASleepingWindowStaysMinimisedWhenAskedToOpenOrRestoredAndRunsTheLockWindow) {
+  CFenetre* principale = Montree(WS_OVERLAPPEDWINDOW, L"Main");
+  const HWND hWnd = principale->hGetHwnd();
+  // Awake, a minimised window may open.
+  EXPECT_EQ(SendMessageW(hWnd, WM_QUERYOPEN, 0, 0), 1);
+  contexte->bVeilleActive = 1;
+  contexte->MetEnVeille();
+  ASSERT_TRUE(IsIconic(hWnd));
+
+  vm.record[16] = 5;
+  vm.deverrouille = false;
+  EXPECT_EQ(SendMessageW(hWnd, WM_QUERYOPEN, 0, 0), 0);
+  EXPECT_EQ(vm.appels.size(), 1u);
+  EXPECT_EQ(SendMessageW(hWnd, WM_SYSCOMMAND, SC_RESTORE, 0), 0);
+  EXPECT_EQ(vm.appels.size(), 2u);
+  EXPECT_TRUE(IsIconic(hWnd));
+  EXPECT_EQ(principale->Cadre().bRestaurationSysteme, 0);
+}
+
+TEST_F(ApplicationLock, TheSessionMayEndUnlessTheWindowsCodeReturnedFalse) {
+  CFenetre* fenetre = Montree(WS_OVERLAPPEDWINDOW, L"Main");
+  const HWND hWnd = fenetre->hGetHwnd();
+  ASSERT_NE(fenetre->pclGetContexteExecution(), nullptr);
+  // No value returned yet.
+  EXPECT_EQ(SendMessageW(hWnd, WM_QUERYENDSESSION, 0, 0), 1);
+  CValeur& valeur = fenetre->Liens().valeurFenetre;
+  valeur.SetEntier(0);
+  EXPECT_EQ(SendMessageW(hWnd, WM_QUERYENDSESSION, 0, 0), 0);
+  valeur.SetEntier(1);
+  EXPECT_EQ(SendMessageW(hWnd, WM_QUERYENDSESSION, 0, 0), 1);
+  // Without the virtual machine the window has no say.
+  valeur.SetEntier(0);
+  contexte->pclRuntimeVM = nullptr;
+  EXPECT_EQ(SendMessageW(hWnd, WM_QUERYENDSESSION, 0, 0), 1);
+  contexte->pclRuntimeVM = &vm;
+  // A session that goes on changes nothing.
+  EXPECT_EQ(SendMessageW(hWnd, WM_ENDSESSION, 0, 0), 0);
+  EXPECT_TRUE(IsWindow(hWnd));
+  EXPECT_EQ(vm.demandesFin, 0);
+}
+
+TEST_F(ApplicationLock, EndingTheApplicationAsksTheMachineToEndAndClosesEveryWindow) {
+  const HWND premiere = Montree(WS_OVERLAPPEDWINDOW, L"First")->hGetHwnd();
+  const HWND seconde = Montree(kDialogue, L"Second")->hGetHwnd();
+  contexte->TermineApplication();
+  EXPECT_EQ(vm.demandesFin, 1);
+  EXPECT_FALSE(IsWindow(premiere));
+  EXPECT_FALSE(IsWindow(seconde));
+}

@@ -591,6 +591,38 @@ TEST_F(FrameLayoutTest, ResizingTheNativeWindowLaysTheControlsOutThroughTheFrame
   EXPECT_EQ(RectDansParent(droite->hGetHwnd()).left, 300);
 }
 
+TEST_F(FrameLayoutTest, AWindowThatClosesOnDeactivationClosesForAnotherWindowButNotForOneOfItsOwn) {
+  CFenetre* volante = Fenetre(200, 100);
+  CFenetre* autre = Fenetre(200, 100);
+  const HWND hVolante = volante->hGetHwnd();
+  volante->Cadre().bFermeSurDesactivation = 1;
+  // A pop-up that the window owns takes the activation: the window stays.
+  const HWND hPropre =
+      CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, hVolante, nullptr, GetModuleHandleW(nullptr), nullptr);
+  EXPECT_FALSE(volante->bFermeSurActivationDe(hPropre));
+  DestroyWindow(hPropre);
+  // Without the setting, another window taking the activation closes nothing.
+  autre->Cadre().bFermeSurDesactivation = 0;
+  SendMessageW(autre->hGetHwnd(), WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(hVolante));
+  EXPECT_TRUE(IsWindow(autre->hGetHwnd()));
+  SendMessageW(hVolante, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(autre->hGetHwnd()));
+  EXPECT_FALSE(IsWindow(hVolante));
+}
+
+TEST_F(FrameLayoutTest, AWindowThatClosesOnDeactivationClosesWhenTheActivationLeavesTheApplication) {
+  CFenetre* volante = Fenetre(200, 100);
+  const HWND hVolante = volante->hGetHwnd();
+  volante->Cadre().bFermeSurDesactivation = 1;
+  // While it is disabled it stays.
+  EnableWindow(hVolante, FALSE);
+  SendMessageW(hVolante, WM_ACTIVATE, WA_INACTIVE, 0);
+  EXPECT_TRUE(IsWindow(hVolante));
+  EnableWindow(hVolante, TRUE);
+  SendMessageW(hVolante, WM_ACTIVATE, WA_INACTIVE, 0);
+  EXPECT_FALSE(IsWindow(hVolante));
+  EXPECT_EQ(gpclContexteApplication->bFermetureParDesactivation, 0);
+}
+
 // ---- Titles.
 
 TEST_F(WindowPaintingTest, TitlesKeepTheLastPlainOneAsSecondTitle) {
