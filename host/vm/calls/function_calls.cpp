@@ -220,6 +220,7 @@ CallResult Functions::CallSyntax(int32_t number, int32_t syntax, const std::vect
     double real = 0;
     void* pointer = nullptr;
     void* vmString = nullptr;
+    std::unique_ptr<HostValue> value;  // a typed value (0x1F): the argument's integer, or its text when it has one
   };
   std::vector<Slot> slots(arguments.size());
   std::vector<void*> pointers(arguments.size());
@@ -236,6 +237,10 @@ CallResult Functions::CallSyntax(int32_t number, int32_t syntax, const std::vect
     } else if (kind == 0xC) {
       slot.real = a.real;
       pointers[k] = &slot.real;
+    } else if (kind == 0x1F) {
+      slot.value = a.text.empty() ? std::make_unique<HostValue>(static_cast<int32_t>(a.word))
+                                  : std::make_unique<HostValue>(a.text);
+      pointers[k] = slot.value->Raw();
     } else {
       slot.word = a.word;
       pointers[k] = &slot.word;

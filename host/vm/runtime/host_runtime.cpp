@@ -243,6 +243,16 @@ class ProjectSettings final : public IProjetParametres {
   std::wstring m_root;
 };
 
+// A procedure of the application that a language function asked for by its value (type 0x43): any non-zero
+// value names one. It makes no call: choosing an option that holds it runs nothing.
+class DesignatedProcedure final : public ISourceProcedureVM {
+ public:
+  void OXTHISCALL Libere() override { delete this; }
+  OXBOOL OXTHISCALL bUtilisable() override { return 1; }
+  int32_t OXTHISCALL nPrepare() override { return 0; }
+  IAppelVM* OXTHISCALL pclCreeAppel(CXError*) override { return nullptr; }
+};
+
 class HostRuntime final : public IMachineVirtuelle {
  public:
   int32_t OXSTDCALL nGetVeille(int32_t) override { return TheState().answers.idleHooks; }
@@ -279,7 +289,9 @@ class HostRuntime final : public IMachineVirtuelle {
   }
   void OXSTDCALL Veille(HWND, int32_t) override {}
   // The compiled component libraries are not carried: their procedures are not found.
-  ISourceProcedureVM* OXSTDCALL pclResoutDesignation(OXMOT, const wchar_t*, CXError*) override { return nullptr; }
+  ISourceProcedureVM* OXSTDCALL pclResoutDesignation(OXMOT designation, const wchar_t* library, CXError*) override {
+    return designation != 0 && library == nullptr ? new DesignatedProcedure : nullptr;
+  }
 
   int32_t OXSTDCALL nOperation3() override { return {}; }
   int32_t OXSTDCALL nParametre(int32_t /*nCode*/, OXMOT /*nValeur1*/, OXMOT /*nValeur2*/) override { return {}; }

@@ -17,6 +17,8 @@ extern const Famille kFamilleRecherche;
 extern const Famille kFamilleFenetres;
 // Controls made, copied and deleted at run time (functions/controls).
 extern const Famille kFamilleChamps;
+// Options, sub-menus and separators of the windows' menus (functions/menus).
+extern const Famille kFamilleMenus;
 }  // namespace ox::fn
 
 #endif  // FUNCTIONS_FRAME_FAMILIES_H

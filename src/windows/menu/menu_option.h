@@ -91,6 +91,7 @@ class COptionMenu : public CObjetElement {
   void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
   void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
   void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
+  CObjet* pclCommeMenu() override { return this; }
   // TODO(base): the option's code page, its event test and event
   // table (event 32) and the search highlight come with the root's operations for them. TODO(draw): the style
   // element's value requests (`GetValeurStyle`, `SetValeurStyleOctet`) and the window's style values for owner kinds
@@ -138,6 +139,8 @@ class COptionMenu : public CObjetElement {
   const wchar_t* pszGetAlias() const { return m_sAlias.pszOuVide(); }
   const wchar_t* pszGetNomImage() const { return m_sNomImage.pszOuVide(); }
   const wchar_t* pszGetTexte2() const { return m_sTexte2.pszOuVide(); }
+  // The second text (the shortcut's description); the native item shows it on its next refresh.
+  void SetTexte2(const wchar_t* pszTexte) { m_sTexte2.Affecte(pszTexte); }
   CMenu* pclGetParentMenu() const { return m_pclParent; }
   void SetParentMenu(CMenu* pclParent) { m_pclParent = pclParent; }
   CFenetre* pclGetFenetre() const { return m_pclFenetre; }
