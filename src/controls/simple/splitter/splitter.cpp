@@ -9,6 +9,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_anchoring.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
 #include "core/colours/colour.h"
 #include "core/streams/memory_stream.h"
@@ -135,9 +136,35 @@ void CChampSeparateur::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       m_nOrientation = bValeurBooleen(valeur) ? 1 : 0;
       if (hGetHwnd()) InvalideRect(nullptr, true);
       return;
+    case Property::Anchoring: {
+      const uint16_t nAvant = Ancrage().nDrapeaux & ox::kAnchorEdgeMask;
+      CChampWin32::SetProprieteParId(nPropriete, valeur);
+      if ((Ancrage().nDrapeaux & ox::kAnchorEdgeMask) != nAvant) Rattache();
+      return;
+    }
     default:
       CChampWin32::SetProprieteParId(nPropriete, valeur);
   }
+}
+
+void CChampSeparateur::Rattache() {
+  CConteneurChamps* pclConteneur = pclGetConteneur();
+  if (!hGetHwnd() || bFenetreSuspendue() || !pclConteneur) return;
+  // Everything starts again from where it stands: the controls and the window take their current places and sizes
+  // as the base of anchoring, and the bar's own move is forgotten.
+  for (int32_t i = 0; i < pclConteneur->nGetNbChamps(); ++i) {
+    CChamp* c = pclConteneur->pclGetChamp(i);
+    if (!c) continue;
+    const ox::ControlGeometry& g = c->Geometrie();
+    c->SetReferencePosition(g.nX, g.nY, 0);
+    c->SetReferenceTaille(g.nLargeur, g.nHauteur, 0);
+  }
+  CChamp& proprietaire = pclConteneur->ChampProprietaire();
+  proprietaire.SetReferenceTaille(proprietaire.Geometrie().nLargeurClient, proprietaire.Geometrie().nHauteurClient, 0);
+  m_nDeplacement = 0;
+  Detache();
+  CollecteControles(ox::kSplitterSideBefore);
+  CollecteControles(ox::kSplitterSideAfter);
 }
 
 void CChampSeparateur::GetProprieteParId(Property nPropriete, CValeur& resultat) {

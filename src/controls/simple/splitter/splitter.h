@@ -56,6 +56,8 @@ class CChampSeparateur : public CChampWin32 {
   void FermetureFenetre() override;
   // Every attached control lets go of the bar, and the lists are emptied.
   void Detache();
+  // After a change of the bar's anchoring: the current layout becomes the base, and the sides are searched again.
+  void Rattache();
   bool bRestaureValeur() override;
 
   void SetProprieteParId(Property nPropriete, CValeur& valeur) override;

@@ -111,6 +111,22 @@ TEST_F(SplitterOnAWindow, ThePositionIsRestoredOnReopeningUnlessTheChecksumChang
   EXPECT_EQ(Read(window[L"Left"], Property::kWidth), 195);
 }
 
+TEST_F(SplitterOnAWindow, AnAnchoringChangeStartsAgainFromTheCurrentLayout) {
+  OpenWindow& window = Open(Design(0x54A0));
+  ControlHandle bar = window[L"Bar"], left = window[L"Left"], right = window[L"Right"];
+  Drag(bar, 60);
+  ASSERT_EQ(Read(bar, Property::kX), 255);
+  bar.Set(Property::kAnchoring, 4);
+  EXPECT_EQ(Read(bar, Property::kX), 255);
+  EXPECT_EQ(Read(left, Property::kWidth), 255);
+  // The panes are attached again and follow the next drag from there.
+  Drag(bar, 20);
+  EXPECT_EQ(Read(bar, Property::kX), 275);
+  EXPECT_EQ(Read(left, Property::kWidth), 275);
+  EXPECT_EQ(Read(right, Property::kX), 281);
+  EXPECT_EQ(Read(right, Property::kWidth), 119);
+}
+
 TEST_F(SplitterOnAWindow, SettingThePositionMovesTheNeighboursWithinTheLimits) {
   OpenWindow& window = Open(Design(0x53A0));
   ControlHandle bar = window[L"Bar"];
