@@ -11,6 +11,7 @@
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
+#include "controls/simple/splitter/splitter_interface.h"
 #include "core/colours/colour.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/style_element.h"
@@ -86,6 +87,10 @@ HRESULT CChampSeparateur::hrInitialise() {
 }
 
 const int32_t* CChampSeparateur::pnGetListeIdentifiants1() const { return kEvenementsSeparateur; }
+
+void* CChampSeparateur::pclCreeInterface() {
+  return static_cast<CInterfaceChamp*>(new CInterfaceChampSeparateur(*this));
+}
 
 CVueChamp* CChampSeparateur::pclCreeVue() { return new CVueChampSeparateur_Win32(this); }
 

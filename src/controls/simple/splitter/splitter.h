@@ -49,6 +49,7 @@ class CChampSeparateur : public CChampWin32 {
   const wchar_t* pszGetNomClasse() const override { return L"BUTTON"; }
   const int32_t* pnGetListeIdentifiants1() const override;
   HRESULT hrInitialise();
+  void* OXTHISCALL pclCreeInterface() override;
   CVueChamp* pclCreeVue() override;
   CControleur* pclCreeControleur(int32_t nGenre) override;
   void OnFenetreCreee() override;

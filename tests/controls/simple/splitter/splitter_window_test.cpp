@@ -6,6 +6,9 @@
 #include <chrono>
 #include <string>
 
+#include <ox220obj/module_object.h>
+#include <ox220obj/splitter_interface.h>
+
 #include "authoring.h"
 #include "controls/splitter.h"
 #include "host/authoring/authored_window_fixture.h"
@@ -136,6 +139,18 @@ TEST_F(SplitterOnAWindow, SettingThePositionMovesTheNeighboursWithinTheLimits) {
   bar.Set(Property::kValue, 1000);
   EXPECT_EQ(Read(bar, Property::kValue), 314);
   EXPECT_EQ(Read(window[L"Right"], Property::kWidth), 80);
+}
+
+TEST_F(SplitterOnAWindow, TheInterfaceObjectSwitchesTheRememberedPosition) {
+  void* face = nullptr;
+  ASSERT_EQ(TheHost().Module()->bCreeChamp(static_cast<int32_t>(ControlType::kSplitter), &face), 0);
+  auto* splitter = static_cast<IInterfaceChampSeparateur*>(face);
+  EXPECT_EQ(splitter->nGetTypeChamp(), static_cast<int32_t>(ControlType::kSplitter));
+  EXPECT_FALSE(splitter->bGetMemorisePosition());
+  splitter->SetMemorisePosition(OXTRUE);
+  EXPECT_TRUE(splitter->bGetMemorisePosition());
+  EXPECT_NE(splitter->pclGetParamImage(), nullptr);
+  TheHost().Module()->LibereObjet(face);
 }
 
 }  // namespace
