@@ -64,6 +64,7 @@ enum class Property : int32_t {
   kTitle = 35,
   kPlanes = 36,  // of a window: the plane it shows
   kReturnedValue = 45,
+  kAnchoring = 47,
   kMinimum = 56,
   kMaximum = 57,
   kVertical = 60,

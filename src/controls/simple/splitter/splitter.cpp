@@ -9,7 +9,9 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_anchoring.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
+#include "controls/simple/splitter/splitter_interface.h"
 #include "core/colours/colour.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/style_element.h"
@@ -86,6 +88,10 @@ HRESULT CChampSeparateur::hrInitialise() {
 
 const int32_t* CChampSeparateur::pnGetListeIdentifiants1() const { return kEvenementsSeparateur; }
 
+void* CChampSeparateur::pclCreeInterface() {
+  return static_cast<CInterfaceChamp*>(new CInterfaceChampSeparateur(*this));
+}
+
 CVueChamp* CChampSeparateur::pclCreeVue() { return new CVueChampSeparateur_Win32(this); }
 
 CControleur* CChampSeparateur::pclCreeControleur(int32_t nGenre) {
@@ -135,9 +141,35 @@ void CChampSeparateur::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       m_nOrientation = bValeurBooleen(valeur) ? 1 : 0;
       if (hGetHwnd()) InvalideRect(nullptr, true);
       return;
+    case Property::Anchoring: {
+      const uint16_t nAvant = Ancrage().nDrapeaux & ox::kAnchorEdgeMask;
+      CChampWin32::SetProprieteParId(nPropriete, valeur);
+      if ((Ancrage().nDrapeaux & ox::kAnchorEdgeMask) != nAvant) Rattache();
+      return;
+    }
     default:
       CChampWin32::SetProprieteParId(nPropriete, valeur);
   }
+}
+
+void CChampSeparateur::Rattache() {
+  CConteneurChamps* pclConteneur = pclGetConteneur();
+  if (!hGetHwnd() || bFenetreSuspendue() || !pclConteneur) return;
+  // Everything starts again from where it stands: the controls and the window take their current places and sizes
+  // as the base of anchoring, and the bar's own move is forgotten.
+  for (int32_t i = 0; i < pclConteneur->nGetNbChamps(); ++i) {
+    CChamp* c = pclConteneur->pclGetChamp(i);
+    if (!c) continue;
+    const ox::ControlGeometry& g = c->Geometrie();
+    c->SetReferencePosition(g.nX, g.nY, 0);
+    c->SetReferenceTaille(g.nLargeur, g.nHauteur, 0);
+  }
+  CChamp& proprietaire = pclConteneur->ChampProprietaire();
+  proprietaire.SetReferenceTaille(proprietaire.Geometrie().nLargeurClient, proprietaire.Geometrie().nHauteurClient, 0);
+  m_nDeplacement = 0;
+  Detache();
+  CollecteControles(ox::kSplitterSideBefore);
+  CollecteControles(ox::kSplitterSideAfter);
 }
 
 void CChampSeparateur::GetProprieteParId(Property nPropriete, CValeur& resultat) {

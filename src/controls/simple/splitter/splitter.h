@@ -49,6 +49,7 @@ class CChampSeparateur : public CChampWin32 {
   const wchar_t* pszGetNomClasse() const override { return L"BUTTON"; }
   const int32_t* pnGetListeIdentifiants1() const override;
   HRESULT hrInitialise();
+  void* OXTHISCALL pclCreeInterface() override;
   CVueChamp* pclCreeVue() override;
   CControleur* pclCreeControleur(int32_t nGenre) override;
   void OnFenetreCreee() override;
@@ -56,6 +57,8 @@ class CChampSeparateur : public CChampWin32 {
   void FermetureFenetre() override;
   // Every attached control lets go of the bar, and the lists are emptied.
   void Detache();
+  // After a change of the bar's anchoring: the current layout becomes the base, and the sides are searched again.
+  void Rattache();
   bool bRestaureValeur() override;
 
   void SetProprieteParId(Property nPropriete, CValeur& valeur) override;

@@ -6,6 +6,9 @@
 #include <chrono>
 #include <string>
 
+#include <ox220obj/module_object.h>
+#include <ox220obj/splitter_interface.h>
+
 #include "authoring.h"
 #include "controls/splitter.h"
 #include "host/authoring/authored_window_fixture.h"
@@ -111,6 +114,22 @@ TEST_F(SplitterOnAWindow, ThePositionIsRestoredOnReopeningUnlessTheChecksumChang
   EXPECT_EQ(Read(window[L"Left"], Property::kWidth), 195);
 }
 
+TEST_F(SplitterOnAWindow, AnAnchoringChangeStartsAgainFromTheCurrentLayout) {
+  OpenWindow& window = Open(Design(0x54A0));
+  ControlHandle bar = window[L"Bar"], left = window[L"Left"], right = window[L"Right"];
+  Drag(bar, 60);
+  ASSERT_EQ(Read(bar, Property::kX), 255);
+  bar.Set(Property::kAnchoring, 4);
+  EXPECT_EQ(Read(bar, Property::kX), 255);
+  EXPECT_EQ(Read(left, Property::kWidth), 255);
+  // The panes are attached again and follow the next drag from there.
+  Drag(bar, 20);
+  EXPECT_EQ(Read(bar, Property::kX), 275);
+  EXPECT_EQ(Read(left, Property::kWidth), 275);
+  EXPECT_EQ(Read(right, Property::kX), 281);
+  EXPECT_EQ(Read(right, Property::kWidth), 119);
+}
+
 TEST_F(SplitterOnAWindow, SettingThePositionMovesTheNeighboursWithinTheLimits) {
   OpenWindow& window = Open(Design(0x53A0));
   ControlHandle bar = window[L"Bar"];
@@ -120,6 +139,18 @@ TEST_F(SplitterOnAWindow, SettingThePositionMovesTheNeighboursWithinTheLimits) {
   bar.Set(Property::kValue, 1000);
   EXPECT_EQ(Read(bar, Property::kValue), 314);
   EXPECT_EQ(Read(window[L"Right"], Property::kWidth), 80);
+}
+
+TEST_F(SplitterOnAWindow, TheInterfaceObjectSwitchesTheRememberedPosition) {
+  void* face = nullptr;
+  ASSERT_EQ(TheHost().Module()->bCreeChamp(static_cast<int32_t>(ControlType::kSplitter), &face), 0);
+  auto* splitter = static_cast<IInterfaceChampSeparateur*>(face);
+  EXPECT_EQ(splitter->nGetTypeChamp(), static_cast<int32_t>(ControlType::kSplitter));
+  EXPECT_FALSE(splitter->bGetMemorisePosition());
+  splitter->SetMemorisePosition(OXTRUE);
+  EXPECT_TRUE(splitter->bGetMemorisePosition());
+  EXPECT_NE(splitter->pclGetParamImage(), nullptr);
+  TheHost().Module()->LibereObjet(face);
 }
 
 }  // namespace
