@@ -158,6 +158,9 @@ void CChampForme::CadreModifie(int32_t dx, int32_t dy) {
   CChampWin32::CadreModifie(dx, dy);
   Redessine();
   if ((m_nGenre != ox::kShapeLine && m_nGenre != ox::kShapeArrow) || m_nReserve != 0) return;
+  // The placement that creates the window is not a resize: the described points stand as they are.
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd || !IsWindowVisible(hWnd)) return;
   // A horizontal or vertical line keeps reaching across the control.
   if (m_anValeurs[1] == m_anValeurs[3])
     m_anValeurs[bEstDroiteAGauche() ? 0 : 2] += dx;
