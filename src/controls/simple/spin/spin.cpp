@@ -448,7 +448,11 @@ void CChampSpin::ChargeDescriptionType(CFluxMemoire& flux) {
   LitTexte(flux, m_sTexte);
   AppliqueRepetitionEffective();
   if (nVersion == 0) {
-    if (CElementStyleSpin* pclStyle = pclGetStyleSpin()) pclStyle->cadre().SetGenre(kGenreCadreAncien);
+    // The oldest records draw raised buttons, and their style keeps that look when it is read again.
+    if (CElementStyleSpin* pclStyle = pclGetStyleSpin()) {
+      pclStyle->cadre().SetGenre(kGenreCadreAncien);
+      pclStyle->bAncienneDescription = true;
+    }
   }
   if (nVersion < kVersionAvecBloc) return;
   ox::BlocLu bloc(flux);

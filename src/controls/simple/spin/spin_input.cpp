@@ -19,7 +19,8 @@ void CChampSpin::ArreteRepetition() {
 }
 
 void CChampSpin::BoutonEnfonce(POINT point) {
-  if (bEstInactif()) return;
+  // A greyed spin, or one that takes no input, does not step.
+  if (bEstInactif() || !bSaisieAutorisee()) return;
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return;
   const ox::KeepAlive alive(*this);

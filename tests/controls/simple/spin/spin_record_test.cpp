@@ -1,10 +1,17 @@
 // The spin button's description record, written and read back, and its refusal of versions it cannot read.
 #include <gtest/gtest.h>
 
+#include <string.h>
+
+#include <algorithm>
+#include <vector>
+
 #include "controls/base/control_factory.h"
 #include "controls/simple/spin/spin.h"
 #include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
+#include "draw/elements/control_elements.h"
 #include "draw/styles/versioned_record.h"
 
 namespace ox::test {
@@ -48,6 +55,77 @@ TEST(SpinRecord, TheDescriptionKeepsBoundsStepTimingOrientationAndWrapButNotTheV
   EXPECT_EQ(pclLu->nGetValeur(), 0);
   pclSpin->nLibereReference();
   pclLu->nLibereReference();
+}
+
+// A saved record of a wrapping spin, with its version word replaced; versions below 2 lose the trailing block.
+std::vector<uint8_t> RecordOfVersion(int32_t nVersion) {
+  CChampSpin* pclSpin = NewSpin();
+  pclSpin->SetMaximum(4321);
+  pclSpin->SetMinimum(-1234);
+  pclSpin->SetPas(77);
+  pclSpin->SetBoucle(true);
+  CFluxMemoire flux;
+  pclSpin->SauveDescriptionType(flux);
+  const uint32_t nTaille = flux.nRembobine();
+  pclSpin->nLibereReference();
+  std::vector<uint8_t> octets(flux.pDonnees(), flux.pDonnees() + nTaille);
+  // The bounds and the step stand side by side; the version follows the orientation, five words later.
+  const int32_t anCle[] = {4321, -1234, 77};
+  const auto it = std::search(octets.begin(), octets.end(), reinterpret_cast<const uint8_t*>(anCle),
+                              reinterpret_cast<const uint8_t*>(anCle) + sizeof(anCle));
+  EXPECT_NE(it, octets.end());
+  const size_t nVersionAt = size_t(it - octets.begin()) + 6 * sizeof(int32_t);
+  int32_t nSauvee = 0;
+  memcpy(&nSauvee, &octets[nVersionAt], sizeof(nSauvee));
+  EXPECT_EQ(nSauvee, 3);
+  memcpy(&octets[nVersionAt], &nVersion, sizeof(nVersion));
+  // The block: its size word and the wrap flag.
+  if (nVersion < 2) octets.resize(octets.size() - 2 * sizeof(uint32_t));
+  return octets;
+}
+
+TEST(SpinRecord, OlderVersionsReadWithoutTheirBlockAndUnknownOnesAreRefused) {
+  struct Cas {
+    int32_t nVersion;
+    uint32_t nErreur;  // 0: read
+    bool bBoucle;
+    bool bAncienAspect;
+  };
+  const Cas cas[] = {
+      {3, 0, true, false},
+      {2, 0, false, false},
+      {1, 0, false, false},
+      {0, 0, false, true},
+      {101, 0, true, false},
+      {102, kErrorRecordTooNew, false, false},
+      {-1, kErrorRecordTooOld, false, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nVersion);
+    // A version-2 reader knows no wrap flag: the block's size makes it skip the one that stands there.
+    const std::vector<uint8_t> octets = RecordOfVersion(c.nVersion);
+    CFluxMemoire flux;
+    flux.Ecrit(octets.data(), uint32_t(octets.size()));
+    flux.nRembobine();
+    EXPECT_EQ(nLitMot(flux), uint32_t(kSpinType));
+    CChampSpin* pclLu = NewSpin();
+    uint32_t nErreur = 0;
+    try {
+      pclLu->ChargeDescriptionType(flux);
+    } catch (CXError& erreur) {
+      nErreur = erreur.nIdentifiant;
+    }
+    EXPECT_EQ(nErreur, c.nErreur);
+    if (c.nErreur == 0) {
+      EXPECT_EQ(pclLu->nGetMaximum(), 4321);
+      EXPECT_EQ(pclLu->nGetPas(), 77);
+      EXPECT_EQ(pclLu->bGetBoucle(), c.bBoucle);
+      EXPECT_EQ(flux.nReste(), 0u);
+      EXPECT_EQ(pclLu->pclGetStyleSpin()->bAncienneDescription, c.bAncienAspect);
+      if (c.bAncienAspect) EXPECT_EQ(pclLu->pclGetStyleSpin()->cadre().nGenre, 3);
+    }
+    pclLu->nLibereReference();
+  }
 }
 
 }  // namespace

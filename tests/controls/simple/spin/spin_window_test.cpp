@@ -83,6 +83,26 @@ TEST_F(SpinOnAWindow, WithoutWrapTheValueStaysAtTheEndAndTheStepStillRaisesItsEv
   EXPECT_EQ(Read(spin, Property::kValue), 100);
 }
 
+TEST_F(SpinOnAWindow, ASpinThatTakesNoInputIgnoresClicks) {
+  Control design = Spin(L"Count").At(20, 20, 40, 24);
+  design.Own<SpinPart>().Bounds(0, 100);
+  OpenWindow& window = OpenWith(design);
+  ControlHandle spin = window[L"Count"];
+  int ups = 0;
+  spin.On(Event::kSpinUp, [&] { ++ups; });
+  spin.Set(Property::kValue, 10);
+  spin.Set(Property::kState, 1);
+  mouse.Click(Up(spin, false));
+  Settle(400);
+  EXPECT_EQ(ups, 0);
+  EXPECT_EQ(Read(spin, Property::kValue), 10);
+  // Back to the normal state, the same click steps.
+  spin.Set(Property::kState, 0);
+  mouse.Click(Up(spin, false));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return ups == 1; }));
+  EXPECT_EQ(Read(spin, Property::kValue), 11);
+}
+
 TEST_F(SpinOnAWindow, TheDescribedBoundsHoldButTheValueIsNotSaved) {
   Control design = Spin(L"Count").At(20, 20, 40, 24);
   design.Own<SpinPart>().Bounds(5, 9);
