@@ -17,6 +17,8 @@ extern const Famille kFamilleRecherche;
 extern const Famille kFamilleFenetres;
 // Controls made, copied and deleted at run time (functions/controls).
 extern const Famille kFamilleChamps;
+// Walks through the objects of a window, occurrence counts and current indexes (functions/controls).
+extern const Famille kFamilleEnumeration;
 }  // namespace ox::fn
 
 #endif  // FUNCTIONS_FRAME_FAMILIES_H
