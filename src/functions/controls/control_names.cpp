@@ -106,3 +106,17 @@ int32_t nOptionCouranteInterrupteur(CChamp& champ) {
   auto* pclInterrupteur = dynamic_cast<CChampInterrupteur*>(&champ);
   return pclInterrupteur != nullptr ? pclInterrupteur->nGetOptionCourante() : -1;
 }
+
+// The object that a name designates as the running code sees it: the VM's answer, else a window of that name,
+// else a control of the running window.
+CObjet* pclObjetDesigne(CObjetComposante& appelant, const wchar_t* pszNom) {
+  if (IMachineVirtuelle* pclVM = appelant.pclGetVM()) {
+    if (IReferenceChamp* pclReference = pclVM->pclChercheReference(pszNom)) {
+      CObjet* pclObjet = pclReference->pclGetElement();
+      pclReference->nLibere();
+      if (pclObjet != nullptr) return pclObjet;
+    }
+  }
+  if (CFenetre* pclFenetre = pclChercheFenetre(appelant, pszNom)) return pclFenetre;
+  return pclChercheChampDepuisCode(appelant, pszNom);
+}

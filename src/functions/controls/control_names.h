@@ -7,6 +7,7 @@
 
 class CChaine;
 class CChamp;
+class CObjet;
 class CObjetComposante;
 
 // The full name of the control from the running code: its name, after its container control's when it lies in
@@ -19,6 +20,10 @@ void* pclCreeResultatNomReference(CObjetComposante& appelant, const wchar_t* psz
 CChamp* pclGetChampFocus();
 // The focused control as the running code names it: its full name and the control (empty and null when none).
 void NomChampFocus(CObjetComposante& appelant, CChaine& sNom, CChamp*& pclChamp);
+
+// The object that a name designates as the running code sees it: the VM's answer, else a window of that name,
+// else a control of the running window; null when none.
+CObjet* pclObjetDesigne(CObjetComposante& appelant, const wchar_t* pszNom);
 
 // The current option (from 0) of a check box or radio button; -1 for any other control.
 int32_t nOptionCouranteInterrupteur(CChamp& champ);

@@ -42,20 +42,6 @@ const wchar_t* pszOuVide(const wchar_t* psz) { return psz != nullptr ? psz : L""
 
 void* pclDesignationVide(CObjetComposante& appelant) { return pclCreeResultatNomReference(appelant, L"", nullptr); }
 
-// The object that a name designates as the running code sees it: the VM's answer, else a window of that name,
-// else a control of the running window.
-CObjet* pclObjetDesigne(CObjetComposante& appelant, const wchar_t* pszNom) {
-  if (IMachineVirtuelle* pclVM = appelant.pclGetVM()) {
-    if (IReferenceChamp* pclReference = pclVM->pclChercheReference(pszNom)) {
-      CObjet* pclObjet = pclReference->pclGetElement();
-      pclReference->nLibere();
-      if (pclObjet != nullptr) return pclObjet;
-    }
-  }
-  if (CFenetre* pclFenetre = pclChercheFenetre(appelant, pszNom)) return pclFenetre;
-  return pclChercheChampDepuisCode(appelant, pszNom);
-}
-
 // Whether the index n (from 1) is in 1..c + 1; error 10055 otherwise.
 bool bIndiceValide(CObjetComposante& appelant, int32_t n, int32_t c) {
   if (n - 1 < 0 || n - 1 > c) {
