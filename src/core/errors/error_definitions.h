@@ -51,6 +51,8 @@ enum ErrorNumber : uint32_t {
   kErrorNoRunningWindow = 10034,         // no window runs the calling code
   kErrorInvalidValue = 10042,            // %1 the value
   kErrorMdiChildNotModal = 10066,        // %1 window name
+  kErrorIndexOutOfRange = 10055,         // %1 parameter number, %2 the value, %3 the lowest, %4 the highest
+  kErrorNothingToEnumerate = 10056,      // %1 object name: it designates nothing or holds nothing to walk through
   kErrorInvalidWindowState = 10059,      // %1 the state code
   kErrorWindowNotMade = 10110,           // %1 window name
   kErrorInternalWindowAsWindow = 10143,  // %1 window name

@@ -8,6 +8,7 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_type_kinds.h"
 #include "functions/controls/control_cloning.h"
+#include "functions/controls/control_names.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
@@ -55,19 +56,10 @@ int32_t nTypeCreationChamp(int32_t nType, ox::DemandeCreationChamp& demande) {
   return nType;
 }
 
-// The object that a name designates as the running code sees it: the VM's answer first, then a window of that
-// name, then a control of the running window.
+// The control that a name designates as the running code sees it, or null.
 CChamp* pclElementDesigne(CObjetComposante& appelant, const wchar_t* pszNom) {
-  if (IMachineVirtuelle* pclVM = appelant.pclGetVM()) {
-    if (IReferenceChamp* pclReference = pclVM->pclChercheReference(pszNom)) {
-      CObjet* pclObjet = pclReference->pclGetElement();
-      CChamp* pclChamp = pclObjet != nullptr ? pclObjet->pclGetChamp() : nullptr;
-      pclReference->nLibere();
-      if (pclChamp != nullptr) return pclChamp;
-    }
-  }
-  if (CFenetre* pclFenetre = pclChercheFenetre(appelant, pszNom)) return pclFenetre;
-  return pclChercheChampDepuisCode(appelant, pszNom);
+  CObjet* pclObjet = pclObjetDesigne(appelant, pszNom);
+  return pclObjet != nullptr ? pclObjet->pclGetChamp() : nullptr;
 }
 
 // A column made at run time: the name is "TABLE.COLUMN".

@@ -19,6 +19,8 @@ extern const Famille kFamilleFenetres;
 extern const Famille kFamilleChamps;
 // Options, sub-menus and separators of the windows' menus (functions/menus).
 extern const Famille kFamilleMenus;
+// Walks through the objects of a window, occurrence counts and current indexes (functions/controls).
+extern const Famille kFamilleEnumeration;
 }  // namespace ox::fn
 
 #endif  // FUNCTIONS_FRAME_FAMILIES_H

@@ -87,7 +87,7 @@ bool bFonctionConstruite(int32_t nNumero) {
 std::span<const Famille* const> Familles() {
   static const Famille* const kFamilles[] = {
       &kFamilleRedirections, &kFamilleBoites, &kFamilleDialogues, &kFamilleRecherche,
-      &kFamilleFenetres,     &kFamilleChamps, &kFamilleMenus,
+      &kFamilleFenetres,     &kFamilleChamps, &kFamilleMenus,     &kFamilleEnumeration,
   };
   return kFamilles;
 }

@@ -1,0 +1,122 @@
+#include "functions/controls/control_names.h"
+
+#include <ox220obj/control_reference.h>
+#include <ox220obj/vm_runtime.h>
+
+#include "bridge/context/application_context.h"
+#include "bridge/vm/vm_string.h"
+#include "controls/base/control.h"
+#include "controls/base/control_container.h"
+#include "controls/simple/options/check_box.h"
+#include "functions/frame/call_frame.h"
+#include "functions/frame/lookups.h"
+#include "windows/window/window.h"
+
+namespace {
+
+constexpr wchar_t kSansFenetre[] = L"(_NULL)";
+
+// The control that owns the container holding the control, or null when the control lies in its window.
+CChamp* pclChampConteneur(CChamp& champ) {
+  CConteneurChamps* pclConteneur = champ.pclGetConteneur();
+  if (pclConteneur == nullptr) return nullptr;
+  CChamp& proprietaire = pclConteneur->ChampProprietaire();
+  if (&proprietaire == &champ || proprietaire.pclGetChampFenetreMere() == nullptr) return nullptr;
+  return &proprietaire;
+}
+
+}  // namespace
+
+void NomCompletChamp(CObjetComposante& appelant, CChamp& champ, CChaine& sNom) {
+  sNom.Affecte(champ.pszGetNom());
+  if (CChamp* pclConteneur = pclChampConteneur(champ)) {
+    const CChaine sBase(L"%s", sNom.pszOuVide());
+    sNom.AffecteConcatenation(pclConteneur->pszGetNom(), L".", sBase.pszOuVide());
+    // A bare name that designates another object of the program is not enough: the control's own full name.
+    if (IMachineVirtuelle* pclVM = appelant.pclGetVM()) {
+      if (IReferenceChamp* pclReference = pclVM->pclChercheReference(sBase.pszOuVide())) {
+        CObjet* pclAutre = pclReference->pclGetElement();
+        pclReference->nLibere();
+        if (pclAutre != nullptr && pclAutre != &champ) {
+          champ.GetNomComplet(sNom);
+          return;
+        }
+      }
+    }
+  }
+  CFenetre* pclCourante = pclGetFenetreCouranteOuProjet(appelant);
+  if (pclCourante == nullptr) {
+    sNom.Vide();
+    return;
+  }
+  CFenetre* pclFenetre = champ.pclGetFenetreMere();
+  if (pclFenetre != pclCourante) {
+    const CChaine sBase(L"%s", sNom.pszOuVide());
+    sNom.AffecteConcatenation(pclFenetre != nullptr ? pclFenetre->pszGetNom() : kSansFenetre, L".", sBase.pszOuVide());
+  }
+  // TODO(tabs): a control of a pane made at run time is named "TAB[INDEX].NAME" once tab controls are built.
+}
+
+void* pclCreeResultatNomReference(CObjetComposante& appelant, const wchar_t* pszNom, CChamp* pclChamp) {
+  IMachineVirtuelle* pclVM = appelant.pclGetVM();
+  if (pclVM == nullptr) return nullptr;
+  void* pclListe = pclVM->pclCreeListeValeurs(appelant.nGetAppel(), 2);
+  CChaineVM sNom(pszNom != nullptr ? pszNom : L"");
+  pclVM->SetValeurListe(pclListe, 0, sNom.ppVariable(), ox::arg::kString79);
+  IReferenceChamp* pclReference = pclChamp != nullptr ? pclChamp->pclGetReference() : nullptr;
+  pclVM->SetValeurListe(pclListe, 1, &pclReference, ox::arg::kControlReference);
+  // The list holds its own reference now.
+  if (pclReference != nullptr) pclReference->nLibere();
+  return pclListe;
+}
+
+CChamp* pclGetChampFocus() {
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  HWND hFocus = pclContexte != nullptr && pclContexte->hFocusForce != nullptr ? pclContexte->hFocusForce : GetFocus();
+  CFenetre* pclPrincipale = pclGetFenetrePrincipale();
+  if (hFocus == nullptr) return pclPrincipale != nullptr ? pclPrincipale->pclGetChampEnCours() : nullptr;
+  if (CChamp* pclChamp = CChamp::pclGetChampParHwnd(hFocus)) return pclChamp;
+  if (pclPrincipale != nullptr && pclPrincipale->hGetHwnd() == hFocus) return pclPrincipale->pclGetChampEnCours();
+  return nullptr;
+}
+
+void NomChampFocus(CObjetComposante& appelant, CChaine& sNom, CChamp*& pclChamp) {
+  sNom.Vide();
+  pclChamp = nullptr;
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  HWND hFocus = pclContexte != nullptr && pclContexte->hFocusForce != nullptr ? pclContexte->hFocusForce : GetFocus();
+  CFenetre* pclCourante = pclGetFenetreCourante(appelant);
+  CChamp* pclTrouve = nullptr;
+  if (hFocus == nullptr) {
+    CFenetre* pclPrincipale = pclGetFenetrePrincipale();
+    pclTrouve = pclPrincipale != nullptr ? pclPrincipale->pclGetChampEnCours() : nullptr;
+  } else if (pclCourante != nullptr && pclCourante->hGetHwnd() == hFocus) {
+    pclTrouve = pclCourante->pclGetChampEnCours();
+  } else {
+    pclTrouve = CChamp::pclGetChampParHwnd(hFocus);
+    if (pclTrouve == nullptr && pclCourante != nullptr) pclTrouve = pclCourante->pclGetChampEnCours();
+  }
+  // A window is no focused control.
+  if (pclTrouve == nullptr || pclTrouve->pclGetChampFenetreMere() == nullptr) return;
+  NomCompletChamp(appelant, *pclTrouve, sNom);
+  pclChamp = pclTrouve;
+}
+
+int32_t nOptionCouranteInterrupteur(CChamp& champ) {
+  auto* pclInterrupteur = dynamic_cast<CChampInterrupteur*>(&champ);
+  return pclInterrupteur != nullptr ? pclInterrupteur->nGetOptionCourante() : -1;
+}
+
+// The object that a name designates as the running code sees it: the VM's answer, else a window of that name,
+// else a control of the running window.
+CObjet* pclObjetDesigne(CObjetComposante& appelant, const wchar_t* pszNom) {
+  if (IMachineVirtuelle* pclVM = appelant.pclGetVM()) {
+    if (IReferenceChamp* pclReference = pclVM->pclChercheReference(pszNom)) {
+      CObjet* pclObjet = pclReference->pclGetElement();
+      pclReference->nLibere();
+      if (pclObjet != nullptr) return pclObjet;
+    }
+  }
+  if (CFenetre* pclFenetre = pclChercheFenetre(appelant, pszNom)) return pclFenetre;
+  return pclChercheChampDepuisCode(appelant, pszNom);
+}
