@@ -261,6 +261,11 @@ Window& Window::Resizable(bool resizable) {
   return *this;
 }
 
+Window& Window::ScrollBars(bool scrollBars) {
+  record_.scrollBars = scrollBars ? 1 : 0;
+  return *this;
+}
+
 Window& Window::At(int32_t x, int32_t y) {
   record_.openingState = OpeningState::kAtPosition;
   record_.base.x = x;

@@ -192,6 +192,8 @@ class Window {
   Window& Title(std::wstring title);
   Window& Background(uint32_t colour);
   Window& Resizable(bool resizable);
+  // The window shows its own scroll bars when its content is larger than its client area.
+  Window& ScrollBars(bool scrollBars);
   // Opens at this position of the screen instead of centred on the work area.
   Window& At(int32_t x, int32_t y);
   Window& Add(Control control);

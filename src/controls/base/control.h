@@ -697,6 +697,17 @@ class CChamp : public CObjet, public CFenetreWin {
   // change; the fractions of a pixel are kept for the next move.
   void DeplaceAvecTaux(int32_t dx, int32_t dy, uint32_t nOptions);
   bool bATauxVerticaux();
+  // The window's content scrolled by (dx, dy) (positive: the view moves right and down): the control moves the other
+  // way, its anchoring reference with it, so that a later layout keeps it scrolled. The flag says that the window
+  // holds a visible HTML control.
+  void DeplacePourDefilement(int32_t dx, int32_t dy, bool bHtmlVisible);
+  // The control must be redrawn rather than scrolled when its window scrolls.
+  bool bDefilementParRedessin() { return false; }
+  // Has the system compute the native window's frame again (after a scroll bar of its own showed or hid).
+  void RafraichitCadre();
+  // (popup window, its popup options, anchor rectangle in/out) a control against which a popup window is placed may
+  // move the screen rectangle that the popup is glued to; an ordinary control keeps its window rectangle.
+  virtual void AjusteRectAncre(CFenetre* /*pclPopup*/, uint32_t /*nOptionsPopup*/, RECT& /*rect*/) {}
   // Mode 1 lets the control place itself through its window-side placement; any other mode moves its window.
   void Deplace(int32_t x, int32_t y, int32_t nMode);
   virtual void PlaceFenetre(int32_t x, int32_t y);

@@ -214,3 +214,17 @@ void CChamp::DeplaceAvecTaux(int32_t dx, int32_t dy, uint32_t nOptions) {
     }
   }
 }
+
+void CChamp::DeplacePourDefilement(int32_t dx, int32_t dy, bool /*bHtmlVisible*/) {
+  ox::ControlGeometry& g = m_geometrie;
+  g.ptReferenceHautGauche.x -= dx;
+  g.ptReferenceHautGauche.y -= dy;
+  g.ptReferenceBasDroite.x -= dx;
+  g.ptReferenceBasDroite.y -= dy;
+  DeplaceFenetreControle(g.nX - dx, g.nY - dy);
+}
+
+void CChamp::RafraichitCadre() {
+  if (const HWND hWnd = hGetHwnd())
+    SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}

@@ -30,6 +30,7 @@
 #include "windows/window/window_opening.h"
 #include "windows/window/window_painting.h"
 #include "windows/window/window_remembered.h"
+#include "windows/window/window_scrolling.h"
 #include "windows/window/window_size.h"
 #include "windows/window/window_title.h"
 #include "windows/window/window_validation.h"
@@ -76,6 +77,7 @@ class CFenetre : public CChamp,
   ox::WindowDescription& Description() { return m_description; }
   const ox::WindowDescription& Description() const { return m_description; }
   ox::WindowSize& Taille() { return m_taille; }
+  ox::WindowScrolling& Defilement() { return m_defilement; }
   const ox::WindowSize& Taille() const { return m_taille; }
   ox::WindowModal& Modal() { return m_modal; }
   const ox::WindowModal& Modal() const { return m_modal; }
@@ -1398,13 +1400,15 @@ class CFenetre : public CChamp,
   int32_t nGetNbTraitementsEnCours();
 
   // Content scrolling (window_scrolling.cpp).
-  void AjusteDefilementHorizontal();
+  // (new window rectangle, sizing edge, force flag) the horizontal twin of AjusteDefilementVertical.
+  void AjusteDefilementHorizontal(RECT&, int32_t, bool);
   // (new window rectangle, sizing edge) called while the user drags a border of the window: horizontal then vertical
   // adjustment, not forced.
   void AjusteDefilementRedimension(RECT&, int32_t);
-  // (new window rectangle, sizing edge, force flag).
+  // (new window rectangle, sizing edge, force flag) enlarging the window past the end of the content reveals the
+  // content before the current position instead of empty space.
   void AjusteDefilementVertical(RECT&, int32_t, bool);
-  // Moves the content by pixels.
+  // Moves the content by pixels: positive values move the view right and down.
   void Defile(int32_t, int32_t);
   // Scrolls vertically so that the control is at the top of the client area.
   void DefileVersChamp(CChamp*);
@@ -1412,13 +1416,17 @@ class CFenetre : public CChamp,
   void GetPositionsDefilement(POINT&);
   // Shows, hides and sets the bars after a change of the client size.
   void MetAJourAscenseurs();
+  // Redraws the whole window off-screen and copies it.
   void RedessineApresDefilement();
   // (bar, position) SetScrollPos with redraw, then stores the position in the field of that bar.
   void SetPositionDefilement(int32_t, int32_t);
-  // New content size from the language.
-  void SetTailleContenu();
-  // For the horizontal bar, false at once when scroll bars are not allowed.
-  bool bAfficheAscenseur();
+  // (width, height; -1 keeps a value) new content size from the language.
+  void SetTailleContenu(int32_t, int32_t);
+  // (bar, content length, visible length) shows the bar with its range and page when the content is longer; for the
+  // horizontal bar, false at once when scroll bars are not allowed.
+  bool bAfficheAscenseur(int32_t, int32_t, int32_t);
+  // The window scrolls its own content.
+  bool bDefilementActif() { return bAscenseursActifs(); }
 
   // Usage statistics (window_statistics.cpp).
   void CumuleInactivite();
@@ -1466,7 +1474,7 @@ class CFenetre : public CChamp,
   void MetAJourJaugeBarreTaches(CChamp*, uint32_t);
   // (rectangle, keep-direction flag) the rectangle gives the popup's size as right - left and bottom - top; on return
   // it holds the popup's screen rectangle, which is also copied into rcPopup.
-  void PlacePopup(RECT&, const RECT*);
+  void PlacePopup(RECT&, bool);
   // (drawing context).
   void RemplitFondClient(void*);
   // Stores the alias with every "." replaced by "_".
@@ -1605,6 +1613,7 @@ class CFenetre : public CChamp,
   ox::WindowOpening m_ouverture;
   ox::WindowDescription m_description;
   ox::WindowSize m_taille;
+  ox::WindowScrolling m_defilement;
   ox::WindowModal m_modal;
   ox::WindowClosing m_fermeture;
   ox::WindowTitle m_titre;

@@ -127,6 +127,12 @@ CControleur::Gestionnaire CCadreFenetre::pfnGetGestionnaire(UINT nMessage) {
       return static_cast<Gestionnaire>(&CCadreFenetre::OnThemeChanged);
     case kMessageDisposition:
       return static_cast<Gestionnaire>(&CCadreFenetre::OnDisposition);
+    case WM_VSCROLL:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnVScroll);
+    case WM_HSCROLL:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnHScroll);
+    case WM_MOUSEWHEEL:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnMouseWheel);
     case WM_WINDOWPOSCHANGING:
     case WM_WINDOWPOSCHANGED:
     case WM_COMMAND:
@@ -349,9 +355,10 @@ LRESULT CCadreFenetre::OnSizing(WPARAM wParam, LPARAM lParam) {
     else
       pRect->top = pRect->bottom - nHauteurMin;
   }
-  // TODO(windows): the window's scrolling layout adjusts the rectangle for the edge.
   pRect->right += nMargeX;
   pRect->bottom += nMargeY;
+  // Enlarging past the end of the content brings back the content scrolled out before it.
+  pclFenetre->AjusteDefilementRedimension(*pRect, static_cast<int32_t>(wParam));
   if (pclFenetre->bEstDroiteAGauche()) pclFenetre->Invalide(nullptr, 1);
   nDefaut(WM_SIZING, wParam, lParam);
   return 1;
@@ -703,7 +710,8 @@ LRESULT CCadreFenetre::OnTailleFenetre(WPARAM wParam, LPARAM lParam) {
     // TODO(windows): the controls' first placement runs when the client size is the one of the window's creation.
   }
   if (wParam != SIZE_MINIMIZED) {
-    // TODO(windows): the window's scroll bars are recomputed for the new client size.
+    pclFenetre->MetAJourAscenseurs();
+    if (!garde.Continue()) return 0;
     SendMessageW(hFenetre, kMessageDisposition, 0, 0);
     if (!garde.Continue()) return 0;
   }

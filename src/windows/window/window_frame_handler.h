@@ -71,6 +71,10 @@ class CCadreFenetre : public CControleur {
   LRESULT OnDisposition(WPARAM wParam, LPARAM lParam);
   LRESULT OnFerme(WPARAM wParam, LPARAM lParam);
   LRESULT OnMinuterieDecompte(WPARAM wParam, LPARAM lParam);
+  // The window's own scroll bars and the wheel (window_frame_mouse.cpp).
+  LRESULT OnVScroll(WPARAM wParam, LPARAM lParam);
+  LRESULT OnHScroll(WPARAM wParam, LPARAM lParam);
+  LRESULT OnMouseWheel(WPARAM wParam, LPARAM lParam);
   // The window's native window received the keyboard focus: the window hands it on (window_focus.cpp).
   int32_t OnFocusRecu(ox::StateEvent& evenement) override;
 
@@ -97,6 +101,10 @@ class CCadreFenetre : public CControleur {
   bool m_bPremiereTaille = true;
   bool m_bActivationFille = false;
   bool m_bCalculNonClient = false;
+  // A wheel message is being processed: one that the children hand back meanwhile is dropped.
+  bool m_bGardeMolette = false;
+  // One of the window's own scroll bars: the request in the low word of wParam, the thumb in the high word.
+  LRESULT nDefilementBarre(int32_t nBarre, WPARAM wParam);
   // The window's screen rectangle when it last moved, sized or showed: the glass frame's copy follows it.
   void RectEcran(RECT& rect) const;
   RECT m_rcEcran{};

@@ -247,7 +247,27 @@ LRESULT CFenetre::OnPositionChange(WPARAM wParam, LPARAM lParam) {
   }
   // TODO(dialogs): the voice-command objects follow the window.
   // TODO(windows): the application's veto of its windows' moves, a floating tool window's remembered rectangle,
-  // the placement of a control's popup, and the off-screen painting buffers that follow the move.
+  // and the off-screen painting buffers that follow the move.
+  // A popup window stays glued to its anchor, unless its X or Y is being set.
+  if (m_ouverture.bFenetrePopup && m_ouverture.pclChampAncre && m_ouverture.pclChampAncre->hGetHwnd() &&
+      m_effets.nOptionsFenetreOutil == 0 && !m_ouverture.bPlacementPopupSuspendu) {
+    RECT rcActuel{};
+    GetWindowRect(hWnd, &rcActuel);
+    const bool bGardeTaille = (pPosition->flags & SWP_NOSIZE) != 0;
+    RECT rc{0, 0, bGardeTaille ? rcActuel.right - rcActuel.left : pPosition->cx,
+            bGardeTaille ? rcActuel.bottom - rcActuel.top : pPosition->cy};
+    bool bGardeDirection = true;
+    if (!bGardeTaille && m_ouverture.bChampsInitialises && !m_ouverture.bFenetreInitialisee) {
+      // A size set by the controls' initialisation, before the window's own code ran: placed afresh, moved too.
+      pPosition->flags &= ~UINT(SWP_NOMOVE);
+      bGardeDirection = false;
+    }
+    PlacePopup(rc, bGardeDirection);
+    pPosition->x = rc.left;
+    pPosition->y = rc.top;
+    pPosition->cx = rc.right - rc.left;
+    pPosition->cy = rc.bottom - rc.top;
+  }
 
   // A caption-less shaped window that runs a system command and is resized takes the maximised placement.
   if (EtatMessages().bCommandeSystemeEnCours && bFormeSansTitre() && !(pPosition->flags & SWP_NOSIZE))

@@ -27,6 +27,16 @@ enum class OpeningState : int32_t {
 // Where a window opened off-screen waits until it is shown.
 inline constexpr POINT kOffScreenPosition{-4000, -4000};
 
+// Bits of `WindowOpening::nOptionsPopup`: options that the opener gives, and the side of the last placement.
+enum PopupOption : uint32_t {
+  kPopupVersGauche = 0x0001,    // the popup's right edge on the anchor's right edge
+  kPopupVersHaut = 0x0002,      // the popup's bottom edge on the anchor's top edge
+  kPopupFixe = 0x0004,          // no fitting to the work area, no flip
+  kPopupAligneDroite = 0x0010,  // state: the last placement aligned the popup on the anchor's right edge
+  kPopupAuDessus = 0x0020,      // state: the last placement put the popup above the anchor
+  kPopupOptionsGardees = 0x0000FF0F,
+};
+
 // Loading, creation and opening: where the window stands between its description and its first showing.
 struct WindowOpening {
   int32_t bDescriptionChargee = 0;  // the description and the controls have been read
@@ -61,6 +71,13 @@ struct WindowOpening {
   int32_t nOrdreZ = 0;                // 1 top of the Z order, 2 topmost when shown
   RECT rcCreation{};                  // the rectangle handed to the native creation
   CChamp* pclChampOuvreur = nullptr;  // the control that opened a pop-up window; no reference
+  // A pop-up window is placed against its anchor control (the opener unless another is named; no reference).
+  // `nOptionsPopup` holds `ox::PopupOption` bits, `rcPopup` the screen rectangle of the last placement (all zero
+  // before it); placement is suspended while the X or Y property of the pop-up is being set.
+  CChamp* pclChampAncre = nullptr;
+  uint32_t nOptionsPopup = 0;
+  RECT rcPopup{};
+  int32_t bPlacementPopupSuspendu = 0;
   // Flags that the opening sets for the window's own code: the designation's option 0x800, the opening's flag 2,
   // and a host's opening that did not wait (cleared by the host's modal run).
   int32_t bOptionCode = 0;

@@ -319,7 +319,11 @@ void CFenetre::CalculeRectOuverture(HWND hParent, RECT& rc) {
     const int32_t d = m_mdi.bFilleMdi() ? -rc.top : travail.top - rc.top;
     if (d > 0) Decale(rc, 0, d);
   }
-  // TODO(windows): a popup window with its anchor control takes the popup placement.
+  // A popup window is glued to its anchor control instead.
+  if (m_ouverture.bFenetrePopup && m_ouverture.pclChampAncre) {
+    PlacePopup(rc, false);
+    return;
+  }
   bDecaleSiSuperposee(
       rc, nEtatInitial == int32_t(OpeningState::kCentredOnParentCascading) ? kDecalageRestaure : kDecalageHomonymes);
 }
