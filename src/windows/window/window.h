@@ -765,6 +765,8 @@ class CFenetre : public CChamp,
   void GetRectClientMDI();
   void GetRectTitre();
   void IconiseAvecParent();
+  // Minimises the window's owner window in its place (for an MDI child owner, its MDI parent): the owner is marked,
+  // restored first when minimised, enabled and minimised; this window becomes the current one.
   void IconiseProprietaire();
   void MasqueClientMDI();
   void MemoriseDebutBlocage();

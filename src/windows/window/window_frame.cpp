@@ -18,6 +18,7 @@
 #include "windows/menu/menu.h"
 #include "windows/menu/menu_option.h"
 #include "windows/message_bar/message_bar.h"
+#include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 #include "windows/window/window_frame_handler.h"
 #include "windows/window/window_modal.h"
@@ -538,12 +539,43 @@ LRESULT CCadreFenetre::nCommandeSysteme(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CCadreFenetre::nIconise(LPARAM lParam) {
-  // TODO(windows): the drop-down popups of the window's buttons close, and a window minimised with its owner
-  // minimises the owner in its place.
+  CFenetre* pclFenetre = this->pclFenetre();
+  const HWND hFenetre = pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
+  if (!hFenetre) return 0;
+  // TODO(windows): the drop-down popups of the window's buttons close.
+  ox::WindowFrame& cadre = pclFenetre->Cadre();
+  const HWND hProprietaire = GetWindow(hFenetre, GW_OWNER);
+  if (hProprietaire && (cadre.bIconiseAvecProprietaire || cadre.bIconiseeAvecEnfant)) {
+    if (IsZoomed(hFenetre)) {
+      cadre.bEtaitAgrandie = 1;
+      nDefaut(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    } else {
+      // Shown again with its owner, it comes back in its normal size.
+      WINDOWPLACEMENT placement{};
+      placement.length = sizeof(placement);
+      if (GetWindowPlacement(hFenetre, &placement) && (placement.flags & WPF_RESTORETOMAXIMIZED)) {
+        placement.flags &= ~UINT(WPF_RESTORETOMAXIMIZED);
+        SetWindowPlacement(hFenetre, &placement);
+      }
+    }
+    pclFenetre->IconiseProprietaire();
+    return 0;
+  }
+  // TODO(windows): a window whose region the library draws loses it and takes the system's caption styles.
   return nDefaut(WM_SYSCOMMAND, SC_MINIMIZE, lParam);
 }
 
-LRESULT CCadreFenetre::nAgrandit(WPARAM wParam, LPARAM lParam) { return nDefaut(WM_SYSCOMMAND, wParam, lParam); }
+LRESULT CCadreFenetre::nAgrandit(WPARAM wParam, LPARAM lParam) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (!pclFenetre || !pclFenetre->hGetHwnd()) return 0;
+  // A fixed-size window minimised with its MDI parent does not maximise.
+  if (!pclFenetre->Cadre().bRedimensionnable && pclFenetre->Cadre().bIconiseAvecProprietaire) {
+    const auto* pclProprietaire =
+        dynamic_cast<CFenetre*>(CChamp::pclGetChampParHwnd(GetWindow(pclFenetre->hGetHwnd(), GW_OWNER)));
+    if (pclProprietaire && pclProprietaire->Mdi().bParentMdi()) return 0;
+  }
+  return nDefaut(WM_SYSCOMMAND, wParam, lParam);
+}
 
 LRESULT CCadreFenetre::nRestaure(WPARAM wParam, LPARAM lParam) {
   if (bVerrouIgnoreFenetre()) return 0;
@@ -814,6 +846,26 @@ bool CFenetre::bFermeSurActivationDe(HWND hAutre) {
   if (!hFenetre || !hAutre) return hFenetre != nullptr;
   // A window that this one owns, or that lies inside it, is one of its own.
   return hAutre != hFenetre && !IsChild(hFenetre, hAutre) && !bEstPopupDe(hAutre, hFenetre);
+}
+
+void CFenetre::IconiseProprietaire() {
+  const HWND hFenetre = hGetHwnd();
+  HWND hProprietaire = hFenetre ? GetWindow(hFenetre, GW_OWNER) : nullptr;
+  CFenetre* pclProprietaire =
+      hProprietaire ? dynamic_cast<CFenetre*>(CChamp::pclGetChampParHwnd(hProprietaire)) : nullptr;
+  if (pclProprietaire && pclProprietaire->Mdi().bFilleMdi()) {
+    pclProprietaire = pclProprietaire->Mdi().pclFenetreParente;
+    hProprietaire = pclProprietaire ? pclProprietaire->hGetHwnd() : nullptr;
+  }
+  if (!hProprietaire) return;
+  const ox::KeepAlive garde(*this);
+  if (pclProprietaire) pclProprietaire->Cadre().bIconiseeAvecEnfant = 1;
+  if (IsIconic(hProprietaire)) SendMessageW(hProprietaire, WM_SYSCOMMAND, SC_RESTORE, 0);
+  // A modal window disabled its owner: the owner must take the command.
+  ActiveFenetreSysteme(hProprietaire, 1);
+  SendMessageW(hProprietaire, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  if (pclProprietaire && IsWindow(hProprietaire)) pclProprietaire->Cadre().bIconiseeAvecEnfant = 0;
+  if (garde.Continue() && hGetHwnd()) SetFenetreEnCours(this);
 }
 
 CChamp* CFenetre::pclGetBoutonDecompte() {

@@ -48,6 +48,11 @@ struct WindowFrame {
   // The window is in the system's size and move loop; its resize notification runs.
   int32_t bBoucleTailleDeplacement = 0;
   int32_t bRedimensionnementEnCours = 0;
+  // Minimising the window minimises its owner window in its place (the setting); the window is being minimised for
+  // one of the windows it owns; it was maximised when it was minimised so.
+  int32_t bIconiseAvecProprietaire = 0;
+  int32_t bIconiseeAvecEnfant = 0;
+  int32_t bEtaitAgrandie = 0;
   // The window closes when another window takes the activation (a window of its own excepted).
   int32_t bFermeSurDesactivation = 0;
   // SC_RESTORE from the system runs its restore handling.

@@ -623,6 +623,31 @@ TEST_F(FrameLayoutTest, AWindowThatClosesOnDeactivationClosesWhenTheActivationLe
   EXPECT_EQ(gpclContexteApplication->bFermetureParDesactivation, 0);
 }
 
+TEST_F(FrameLayoutTest, AWindowMinimisedWithItsOwnerMinimisesTheOwnerInItsPlace) {
+  CFenetre* proprietaire = Fenetre(300, 200);
+  const HWND hProprietaire = proprietaire->hGetHwnd();
+  ShowWindow(hProprietaire, SW_SHOWNA);
+  CFenetre* fille = Fenetre(150, 100, WS_OVERLAPPEDWINDOW, hProprietaire);
+  const HWND hFille = fille->hGetHwnd();
+  ShowWindow(hFille, SW_SHOWNA);
+  ASSERT_EQ(GetWindow(hFille, GW_OWNER), hProprietaire);
+  fille->Cadre().bIconiseAvecProprietaire = 1;
+  // As under a modal window, the owner is disabled: it is enabled to take the command.
+  EnableWindow(hProprietaire, FALSE);
+  EXPECT_EQ(SendMessageW(hFille, WM_SYSCOMMAND, SC_MINIMIZE, 0), 0);
+  EXPECT_TRUE(IsIconic(hProprietaire));
+  EXPECT_TRUE(IsWindowEnabled(hProprietaire));
+  EXPECT_EQ(proprietaire->Cadre().bIconiseeAvecEnfant, 0);
+  EXPECT_EQ(gpclContexteApplication->pclFenetreEnCours, fille);
+  // Without the setting the window minimises alone.
+  ShowWindow(hProprietaire, SW_RESTORE);
+  ShowWindow(hFille, SW_SHOWNA);
+  fille->Cadre().bIconiseAvecProprietaire = 0;
+  SendMessageW(hFille, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  EXPECT_TRUE(IsIconic(hFille));
+  EXPECT_FALSE(IsIconic(hProprietaire));
+}
+
 // ---- Titles.
 
 TEST_F(WindowPaintingTest, TitlesKeepTheLastPlainOneAsSecondTitle) {
