@@ -86,7 +86,7 @@ IReferenceChamp* pclCreeColonneDynamique(CObjetComposante& appelant, const wchar
 
 // A pane made at run time in the tab control of that name.
 IReferenceChamp* pclCreeVoletDynamique(CObjetComposante& appelant, const wchar_t* pszNom) {
-  // TODO(tabs): a tab control adds a pane and shows it once tab controls are built; until then no control is one.
+  // TODO(containers): a tab control adds a pane and shows it once tab controls are built; until then no control is one.
   SignaleErreur(appelant, ox::kErrorPaneParentNotTab, pszOuVide(pszNom));
   return nullptr;
 }

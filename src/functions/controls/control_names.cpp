@@ -54,7 +54,7 @@ void NomCompletChamp(CObjetComposante& appelant, CChamp& champ, CChaine& sNom) {
     const CChaine sBase(L"%s", sNom.pszOuVide());
     sNom.AffecteConcatenation(pclFenetre != nullptr ? pclFenetre->pszGetNom() : kSansFenetre, L".", sBase.pszOuVide());
   }
-  // TODO(tabs): a control of a pane made at run time is named "TAB[INDEX].NAME" once tab controls are built.
+  // TODO(containers): a control of a pane made at run time is named "TAB[INDEX].NAME" once tab controls are built.
 }
 
 void* pclCreeResultatNomReference(CObjetComposante& appelant, const wchar_t* pszNom, CChamp* pclChamp) {

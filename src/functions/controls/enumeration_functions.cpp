@@ -99,7 +99,7 @@ void* pclElementObjet(CObjetComposante& appelant, IReferenceChamp* pclReference,
   if (CElementDefaut* pclGroupe = pclObjet->pclCommeGroupe())
     return pclMembreGroupe(appelant, *pclGroupe, n - 1, nOrdre);
   CChamp* pclChamp = pclObjet->pclCommeChamp();
-  // TODO(tabs): a tab control walks through its panes, and a pane through its controls.
+  // TODO(containers): a tab control walks through its panes, and a pane through its controls.
   CConteneurChamps* pclConteneur = pclChamp != nullptr ? pclChamp->pclGetConteneurEnfants() : nullptr;
   if (pclConteneur == nullptr) {
     SignaleErreur(appelant, ox::kErrorNothingToEnumerate, pszOuVide(pclObjet->pszGetNom()));
