@@ -42,18 +42,11 @@ Coupe DecoupeHauteur(const RectTreeMap& r, double t) {
   return c;
 }
 
-template <class Entree>
-double dSomme(const std::vector<Entree*>& entrees, size_t debut, size_t k) {
-  double d = 0;
-  for (size_t i = debut; i < debut + k; ++i) d += entrees[i]->dValeur();
-  return d;
-}
-
 // Whether a row of k entries from the start gives a first rectangle closer to a square than the best so far.
+// The sum of the row's values is kept by the caller as the row grows, so that trying a longer row costs the same.
 template <class Entree>
-bool bRapportAmeliore(bool bLarge, const std::vector<Entree*>& entrees, size_t debut, size_t k, const RectTreeMap& r,
-                      double dTotal, double& dMeilleur) {
-  const double dSommeRangee = dSomme(entrees, debut, k);
+bool bRapportAmeliore(bool bLarge, const std::vector<Entree*>& entrees, size_t debut, double dSommeRangee,
+                      const RectTreeMap& r, double dTotal, double& dMeilleur) {
   if (dTotal == 0 || dSommeRangee == 0) return false;
   const RectTreeMap bande =
       bLarge ? DecoupeLargeur(r, dSommeRangee / dTotal).premier : DecoupeHauteur(r, dSommeRangee / dTotal).premier;
@@ -75,9 +68,14 @@ void Squarifie(RectTreeMap r, const std::vector<Entree*>& entrees, size_t debut,
     const bool bLarge = r.dLargeur > r.dHauteur;
     size_t k = 0;
     double dMeilleur = -1;
-    while (k < nombre && bRapportAmeliore(bLarge, entrees, debut, k + 1, r, dTotal, dMeilleur)) ++k;
+    double dSommeRangee = 0;
+    while (k < nombre) {
+      const double dEssai = dSommeRangee + entrees[debut + k]->dValeur();
+      if (!bRapportAmeliore(bLarge, entrees, debut, dEssai, r, dTotal, dMeilleur)) break;
+      dSommeRangee = dEssai;
+      ++k;
+    }
     if (k == 0) return;
-    const double dSommeRangee = dSomme(entrees, debut, k);
     const Coupe coupe = bLarge ? DecoupeLargeur(r, dSommeRangee / dTotal) : DecoupeHauteur(r, dSommeRangee / dTotal);
     RectTreeMap bande = coupe.premier;
     const RectTreeMap bandeRangee = bande;
