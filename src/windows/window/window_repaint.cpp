@@ -387,25 +387,3 @@ void CFenetre::MetAJour() {
   for (CChamp* pclChamp : FocusFenetre().lstChamps)
     if (pclChamp->bAFenetreSysteme()) UpdateWindow(pclChamp->hGetHwnd());
 }
-
-namespace {
-
-// Redraws every native child window, at any depth, over the part of the window's rectangle that it covers.
-BOOL CALLBACK RedessineEnfant(HWND hEnfant, LPARAM lParam) {
-  const HWND hFenetre = reinterpret_cast<HWND>(lParam);
-  RECT rc{};
-  GetClientRect(hFenetre, &rc);
-  MapWindowPoints(hFenetre, hEnfant, reinterpret_cast<POINT*>(&rc), 2);
-  RedrawWindow(hEnfant, &rc, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
-  return TRUE;
-}
-
-}  // namespace
-
-void CFenetre::RedessineTout() {
-  const HWND hWnd = hGetHwnd();
-  if (!hWnd) return;
-  Invalide(nullptr, 1);
-  // EnumChildWindows walks the descendants too.
-  EnumChildWindows(hWnd, &RedessineEnfant, reinterpret_cast<LPARAM>(hWnd));
-}
