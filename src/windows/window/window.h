@@ -364,9 +364,14 @@ class CFenetre : public CChamp,
   // position remembered at 100 %.
   void SetZoom(int32_t, int32_t, POINT&);
   void SetZoomPropriete();
-  // The drawing-suspension setter.
+  // The drawing-suspension setter: `SuspendDessinEx` with no flags.
   void SuspendDessin(bool);
-  void SuspendDessinEx();
+  // Flags of `SuspendDessinEx`.
+  static constexpr uint32_t kSuspensionSansRepeintFille = 1;  // an MDI child does not repaint when resumed
+  static constexpr uint32_t kSuspensionSansMDI = 2;           // the MDI client and the MDI children are left alone
+  // (suspended, flags) freezes or resumes the drawing of the window, its controls and, for an MDI parent, of its MDI
+  // client and children.
+  void SuspendDessinEx(bool, uint32_t);
   void TransmetDpiChamp(CChamp*);
   // (step) adds the step to the zoom.
   void ZoomParPas(int32_t);
@@ -764,7 +769,8 @@ class CFenetre : public CChamp,
   void ForceStyleVisible();
   void GetRectClientMDI();
   void GetRectTitre();
-  void IconiseAvecParent();
+  // (parameter of the minimise command) a window with a parent window is minimised through that parent.
+  void IconiseAvecParent(LPARAM);
   // Minimises the window's owner window in its place (for an MDI child owner, its MDI parent): the owner is marked,
   // restored first when minimised, enabled and minimised; this window becomes the current one.
   void IconiseProprietaire();
@@ -785,7 +791,7 @@ class CFenetre : public CChamp,
   void TermineAttente();
   void TraiteDeplacement();
   void TraiteNonClient();
-  // Nonzero when nCadre is 2, the frame does not extend into the client area.
+  // Nonzero when nCadre is 2, the frame does not extend into the client area and a margin of the drawn frame is set.
   bool bAMargesPropres();
   bool bDebutTraceNonClient();
   // True when the window is laid out right to left.
@@ -795,16 +801,18 @@ class CFenetre : public CChamp,
   // (native window that takes the activation, or null when it leaves the application) true when that activation
   // closes this window: it is not closing and the other window is not one of its own.
   bool bFermeSurActivationDe(HWND hAutre);
-  // Nonzero when nCadre is 2, the frame does not extend into the client area.
+  // Nonzero when nCadre is 2, the frame does not extend into the client area and the window is maximised.
   bool bMaximiseeSansCadre();
   bool bOuvertureAgrandie();
   // 0 unless the window is resizable, nCadre is 2, bPoigneeTaille is set, the frame does not extend into the client
-  // area.
-  bool bPointDansBandeTitre();
+  // area, the window is not a child window, a tool window or a popup; otherwise whether the point (window
+  // coordinates) lies above the inner rectangle of the glass frame.
+  bool bPointDansBandeTitre(int32_t x, int32_t y);
   // 0 unless.
   bool bRelacheBoutonTitre();
-  // Answers 1 when it woke a taskbar.
-  bool bReveleBarreTachesMasquee();
+  // (x, y in client coordinates) at an edge of the work area, shows the auto-hidden taskbar of that edge; answers 1
+  // when it woke one.
+  bool bReveleBarreTachesMasquee(int32_t x, int32_t y);
   bool bTailleSousMinimum();
   CChamp* pclGetBoutonDecompte();
   CChaine sGetTitre();

@@ -35,6 +35,8 @@ class CCadreFenetre : public CControleur {
     return m_bIconisation || m_bDimensionnement || m_bDeplacement || m_bMenuSouris || m_bAideContexte;
   }
   bool bDeplacementEnCours() const { return m_bDeplacement; }
+  // Set while the window moves itself with its picture.
+  void SetDeplacementEnCours(bool bEnCours) { m_bDeplacement = bEnCours; }
   bool bDimensionnementEnCours() const { return m_bDimensionnement; }
   bool bIconisationEnCours() const { return m_bIconisation; }
   bool bPremiereTaille() const { return m_bPremiereTaille; }

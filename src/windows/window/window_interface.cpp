@@ -155,7 +155,7 @@ void CInterfaceFenetre::SetBarreEtat(OXBOOL bActive) {
 OXBOOL CInterfaceFenetre::bGetBarreEtat() { return Booleen(Fenetre().Menus().bBarreEtat != 0); }
 void CInterfaceFenetre::SetBarreTitre(OXBOOL bActive) { SetOptionCadre(Fenetre().Cadre().bBarreTitre, bActive); }
 OXBOOL CInterfaceFenetre::bGetBarreTitre() { return Booleen(Fenetre().Cadre().bBarreTitre != 0); }
-void CInterfaceFenetre::SetMenuSysteme(OXBOOL bActive) { SetOptionCadre(Fenetre().Cadre().bMenuSysteme, bActive); }
+void CInterfaceFenetre::SetMenuSysteme(OXBOOL bActive) { Fenetre().SetMenuSysteme(bActive != 0); }
 OXBOOL CInterfaceFenetre::bGetMenuSysteme() { return Booleen(Fenetre().Cadre().bMenuSysteme != 0); }
 void CInterfaceFenetre::SetBoutonIconiser(OXBOOL bActive) {
   SetOptionCadre(Fenetre().Cadre().bBoutonIconiser, bActive);
@@ -273,16 +273,11 @@ int32_t CInterfaceFenetre::nGetHauteurBarreEtatVisible() {
 OXBOOL CInterfaceFenetre::bGetRedimensionnable() { return Booleen(Fenetre().Cadre().bRedimensionnable != 0); }
 
 void CInterfaceFenetre::SetRedimensionnable(OXBOOL bRedimensionnable) {
-  Fenetre().Cadre().bRedimensionnable = Valeur01(bRedimensionnable);
-  Restyle();
+  Fenetre().SetRedimensionnable(bRedimensionnable != 0);
   if (const HWND hWnd = Fenetre().hGetHwnd()) RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
 }
 
-void CInterfaceFenetre::SetCadre(int32_t nCadre) {
-  if (Fenetre().Cadre().nCadre == nCadre) return;
-  Fenetre().Cadre().nCadre = nCadre;
-  Restyle();
-}
+void CInterfaceFenetre::SetCadre(int32_t nCadre) { Fenetre().SetCadre(nCadre); }
 
 int32_t CInterfaceFenetre::nGetCadre() { return Fenetre().Cadre().nCadre; }
 

@@ -73,11 +73,6 @@ bool CFenetre::bAppelleHtmlHelp(HWND /*hFenetre*/, const wchar_t* /*pszFichier*/
 void CFenetre::FermeListeDeroulante() { ox::WindowDisplayServices::FermeListeDeroulante(); }
 
 // Operations that other concerns are building, answered here until their files bring them.
-// TODO(windows): window_size.cpp.
-void CFenetre::SuspendDessin(bool bSuspendu) {
-  SetSuspendu(bSuspendu);
-  if (hGetHwnd()) SendMessageW(hGetHwnd(), WM_SETREDRAW, bSuspendu ? FALSE : TRUE, 0);
-}
 // TODO(windows): window_validation.cpp.
 bool CFenetre::bEstBoiteMessage() { return false; }
 bool CFenetre::bEstFenetreLogin() { return false; }
