@@ -45,6 +45,8 @@ struct WindowFrame {
   // Set by the frame handler around the system commands: any of them runs; a move runs.
   int32_t bCommandeSystemeEnCours = 0;
   int32_t bDeplacementEnCours = 0;
+  // Set on a parent window while a window minimises through it.
+  int32_t bIconisationParEnfant = 0;
   // The window is in the system's size and move loop; its resize notification runs.
   int32_t bBoucleTailleDeplacement = 0;
   int32_t bRedimensionnementEnCours = 0;

@@ -9,6 +9,7 @@
 #include "draw/effects/off_screen_buffers.h"
 #include "windows/window/window.h"
 #include "windows/window/window_frame_handler.h"
+#include "windows/window/window_scrolling.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ class MoveInProgress {
   CCadreFenetre* m_pclCadre;
 };
 
+// Redraws a native child window over the part of the window's rectangle that it covers.
 BOOL CALLBACK RedessineEnfant(HWND hEnfant, LPARAM lParam) {
   // The rectangle comes in screen coordinates and goes into the child's.
   RECT rect = *reinterpret_cast<const RECT*>(lParam);
@@ -163,8 +165,29 @@ void CFenetre::DeplaceAvecImage(int32_t x, int32_t y) {
 void CFenetre::SetTaille(int32_t nLargeur, int32_t nHauteur) {
   CChamp::SetTaille(nLargeur, nHauteur);
   CalculeTailleDescription();
-  // TODO(windows): with the window scroll bars active, the bars follow the description size against the client
-  // size and the content keeps its scroll positions.
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd || !bAscenseursActifs()) return;
+  ox::WindowSize& taille = Taille();
+  if (!bEstMarquee()) {
+    taille.nLargeurDescriptionDpi = nDpiDepuis96(taille.nLargeurDescription);
+    taille.nHauteurDescriptionDpi = nDpiDepuis96(taille.nHauteurDescription);
+  }
+  RECT client{};
+  GetClientRect(hWnd, &client);
+  ox::WindowScrolling& defilement = Defilement();
+  defilement.bBarreVerticale =
+      bAfficheAscenseur(SB_VERT, taille.nHauteurDescriptionDpi, client.bottom - client.top) ? 1 : 0;
+  defilement.bBarreHorizontale =
+      bAfficheAscenseur(SB_HORZ, taille.nLargeurDescriptionDpi, client.right - client.left) ? 1 : 0;
+  POINT positions{};
+  GetPositionsDefilement(positions);
+  defilement.nPositionHorizontale = positions.x;
+  defilement.nPositionVerticale = positions.y;
+  // The content follows the new size as if the bottom and then the right edge had been dragged there.
+  RECT rect{};
+  GetWindowRect(hWnd, &rect);
+  AjusteDefilementVertical(rect, WMSZ_BOTTOM, false);
+  AjusteDefilementHorizontal(rect, WMSZ_RIGHT, false);
 }
 
 void CFenetre::SetTailleFenetre(int32_t nLargeur, int32_t nHauteur) {
@@ -233,15 +256,6 @@ void CFenetre::AppliqueStyles() {
   }
 }
 
-void CFenetre::RedessineTout() {
-  const HWND hWnd = hGetHwnd();
-  if (!hWnd) return;
-  Invalide(nullptr, 0);
-  RECT rect{};
-  GetWindowRect(hWnd, &rect);
-  EnumChildWindows(hWnd, RedessineEnfant, reinterpret_cast<LPARAM>(&rect));
-}
-
 // ---- Frame options
 
 void CFenetre::SetBarreEtat(bool bActive) {
@@ -277,4 +291,14 @@ void CFenetre::SetRedimensionnable(bool bRedimensionnable) {
   // TODO(windows): the size grip shows only on a resizable frame.
   AppliqueStyles();
   Invalide(nullptr, 0);
+}
+
+// The whole window, then every native child window at any depth (EnumChildWindows walks the descendants too).
+void CFenetre::RedessineTout() {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  Invalide(nullptr, 0);
+  RECT rect{};
+  GetWindowRect(hWnd, &rect);
+  EnumChildWindows(hWnd, RedessineEnfant, reinterpret_cast<LPARAM>(&rect));
 }
