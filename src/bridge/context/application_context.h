@@ -405,6 +405,8 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   CChamp* pclChampCourant = nullptr;  // the caller of the last context menu or menu shortcut; no reference
   int32_t nIndiceChampCourant = 0;
   HWND hFenetreHote = nullptr;
+  // Restoring one window restores every window of the application together.
+  int32_t bRestaurationEnsemble = 0;
   uint32_t nValeurHote2 = 0;
   uint32_t nValeurHote3 = 0;
   uint32_t bFenetreHote = 0;

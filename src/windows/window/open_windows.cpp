@@ -99,6 +99,32 @@ void InstantaneFenetres(ox::ReferenceSnapshot<CFenetre>& fenetres) {
     if (!pclFenetre->bEnDestruction()) fenetres.Add(pclFenetre);
 }
 
+void ListeFenetresAgrandies(ox::ReferenceSnapshot<CFenetre>& fenetres) {
+  ox::ReferenceSnapshot<CFenetre> ouvertes;
+  InstantaneFenetres(ouvertes);
+  for (CFenetre* pclFenetre : ouvertes) {
+    const HWND hWnd = pclFenetre->hGetHwnd();
+    if (!hWnd || pclFenetre->EtatFermeture().bFerme() || pclFenetre->Mdi().bFilleMdi()) continue;
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof(placement);
+    const bool bVersAgrandie =
+        !IsZoomed(hWnd) && GetWindowPlacement(hWnd, &placement) && (placement.flags & WPF_RESTORETOMAXIMIZED);
+    if (bVersAgrandie || pclFenetre->Cadre().bEtaitAgrandie) fenetres.Add(pclFenetre);
+  }
+}
+
+void RestaureFenetres() {
+  ox::ReferenceSnapshot<CFenetre> ouvertes;
+  InstantaneFenetres(ouvertes);
+  for (CFenetre* pclFenetre : ouvertes) {
+    const HWND hWnd = pclFenetre->hGetHwnd();
+    if (!hWnd || pclFenetre->Mdi().bFilleMdi()) continue;
+    ox::WindowFrame& cadre = pclFenetre->Cadre();
+    if (IsIconic(hWnd) && cadre.bIconiseAvecProprietaire) ShowWindow(hWnd, SW_SHOWNOACTIVATE);
+    cadre.bEtaitAgrandie = 0;
+  }
+}
+
 CFenetre* pclPremierActif() {
   ox::ReferenceSnapshot<CFenetre> fenetres;
   InstantaneFenetres(fenetres);

@@ -32,6 +32,12 @@ CFenetre* pclFenetreThreadPrincipal();
 // interface object before and after its native window is made; the window is shown and runs until it closes.
 // Answers 1, or 0 when nothing was opened.
 int32_t nOuvreFenetreModale(ITampon* pclDescription, OXPFN_RappelFenetreModale pfnRappel, OXMOT nArgument);
+// The open windows, MDI children excepted, that go back to maximised when they are restored: their placement says
+// so while they are not maximised, or they were maximised when they were minimised with their owner.
+void ListeFenetresAgrandies(ox::ReferenceSnapshot<CFenetre>& fenetres);
+// After a group of windows minimised with their owner came back: the windows of the group that are still
+// minimised, MDI children excepted, are shown again in their place, without taking the activation.
+void RestaureFenetres();
 // Switches the tooltips of every open window on or off, and keeps the switch for the windows to come.
 void SetInfoBullesActives(bool bActives);
 // Closes every open window: those of this thread through their close, the others by a posted close message.

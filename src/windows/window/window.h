@@ -747,6 +747,7 @@ class CFenetre : public CChamp,
   CControleur* pclCreeControleur(int32_t nGenre) override;
   // Replaces the control layer's.
   void Active();
+  // Enables the native window, through its own thread when another thread owns it.
   void ActiveFenetre();
   // Replaces the control layer's.
   void ActualiseBarresDefilement(bool bHorizontale);
@@ -784,8 +785,10 @@ class CFenetre : public CChamp,
   void PlaceControlesInitial();
   void PlaceVolets();
   void PrepareMenuSysteme();
-  void SetAgrandissementEnCours();
-  void SetEtatRestauration();
+  // (maximising) the maximise marker; a visible borderless window wears a caption while the system maximises it.
+  void SetAgrandissementEnCours(bool bEnCours);
+  // (restoring, minimised when the restore began) the restore marker.
+  void SetEtatRestauration(bool bRestauration, bool bIconisee);
   void SignaleActivationMDI();
   void SuitDeplacement();
   void TermineAttente();

@@ -41,10 +41,14 @@ constexpr uint32_t kRaccourciAltF4 = 0x40000073;
 constexpr int32_t kGenreBoutonFermeture = 3;
 // The position of a minimised window.
 constexpr LONG kPositionIconisee = -32000;
+// The caption styles that a shaped window takes back when it is minimised.
+constexpr LONG_PTR kStylesIconisation = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;  // 0xCA0000
 // The caption styles the system menu needs for the time it is shown.
 constexpr LONG_PTR kStylesMenuSysteme = WS_CAPTION | WS_SYSMENU | WS_MAXIMIZEBOX;
 // In a remote session, a window that opens maximised ignores SC_RESTORE for this long after it was displayed.
 constexpr DWORD kDelaiRestaurationDistante = 1000;
+// The window placed at once while it is being sized: no z-order, no activation, no owner z-order, shown.
+constexpr UINT kPlacementDirect = SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOOWNERZORDER;  // 0x254
 // Milliseconds per second of the countdown.
 constexpr int32_t kMillisecondes = 1000;
 // The right-hand and bottom-hand sizing edges.
@@ -360,8 +364,30 @@ LRESULT CCadreFenetre::OnSizing(WPARAM wParam, LPARAM lParam) {
   pRect->bottom += nMargeY;
   // Enlarging past the end of the content brings back the content scrolled out before it.
   pclFenetre->AjusteDefilementRedimension(*pRect, static_cast<int32_t>(wParam));
-  if (pclFenetre->bEstDroiteAGauche()) pclFenetre->Invalide(nullptr, 1);
-  nDefaut(WM_SIZING, wParam, lParam);
+  const LONG nLargeurRect = pRect->right - pRect->left;
+  const LONG nHauteurRect = pRect->bottom - pRect->top;
+  if (pclFenetre->bDroiteAGauche()) {
+    pclFenetre->Invalide(nullptr, 1);
+    // On Windows XP, a layered window laid out right to left and sized from a left-hand edge is drawn from its right
+    // side: it is placed at once, its right side kept.
+    const bool bBordGauche = wParam == WMSZ_LEFT || wParam == WMSZ_TOPLEFT || wParam == WMSZ_BOTTOMLEFT;
+    if ((GetWindowLongPtrW(hFenetre, GWL_EXSTYLE) & WS_EX_LAYERED) && bBordGauche && bVersionWindowsMin(5, 1) &&
+        !bEstWindowsVista()) {
+      if (EqualRect(pRect, &fenetre)) return 0;
+      pRect->right = fenetre.right;
+      pRect->left = pRect->right - nLargeurRect;
+      SetWindowPos(hFenetre, nullptr, pRect->left, pRect->top, nLargeurRect + 1, nHauteurRect, kPlacementDirect);
+    }
+  }
+  // A popup that closes on deactivation and may be sized by its corner follows the mouse at once.
+  const ox::WindowFrame& cadre = pclFenetre->Cadre();
+  if (cadre.bFermeSurDesactivation && !cadre.bListeDeroulante && cadre.bDimensionnementPopup &&
+      wParam == WMSZ_BOTTOMRIGHT && (pclFenetre->Ouverture().nOptionsPopup & ox::kPopupAligneDroite)) {
+    pclFenetre->Cadre().bTailleDirecte = 1;
+    SetWindowPos(hFenetre, nullptr, pRect->left, pRect->top, nLargeurRect + 1, nHauteurRect, kPlacementDirect);
+  } else {
+    nDefaut(WM_SIZING, wParam, lParam);
+  }
   return 1;
 }
 
@@ -371,20 +397,61 @@ LRESULT CCadreFenetre::OnNcCalcSize(WPARAM wParam, LPARAM lParam) {
   m_bCalculNonClient = true;
   const HWND hFenetre = pclFenetre->hGetHwnd();
   auto* pParams = reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam);
+  // With wParam the record holds the proposed, the old window and the old client rectangles; without it, only the
+  // proposed one.
   const RECT propose = pParams ? pParams->rgrc[0] : RECT{};
-  const LRESULT nResultat = pclFenetre->Mdi().bFilleMdi() ? DefMDIChildProcW(hFenetre, WM_NCCALCSIZE, wParam, lParam)
-                                                          : DefWindowProcW(hFenetre, WM_NCCALCSIZE, wParam, lParam);
-  // A window whose frame the library draws inside keeps the whole rectangle as its client area.
-  if (pParams && pclFenetre->bModeCadreEtendu() && !IsIconic(hFenetre)) pParams->rgrc[0] = propose;
+  const RECT ancien = (pParams && wParam) ? pParams->rgrc[1] : RECT{};
+  // The outer size, less the extension that the window took for its shaped controls.
+  const ox::WindowRemembered& memorisation = pclFenetre->Memorisation();
+  const bool bIconique = IsIconic(hFenetre) != 0;
+  if (pParams && !bIconique) {
+    pclFenetre->Geometrie().nLargeur = (propose.right - propose.left) - memorisation.nExtensionLargeur;
+    pclFenetre->Geometrie().nHauteur = (propose.bottom - propose.top) - memorisation.nExtensionHauteur;
+  }
+  LRESULT nResultat = pclFenetre->Mdi().bFilleMdi() ? DefMDIChildProcW(hFenetre, WM_NCCALCSIZE, wParam, lParam)
+                                                    : DefWindowProcW(hFenetre, WM_NCCALCSIZE, wParam, lParam);
+  if (!pParams) {
+    m_bCalculNonClient = false;
+    return nResultat;
+  }
+  const ox::WindowFrame& cadre = pclFenetre->Cadre();
+  // A frame that the library lays out itself (drawn into the client area, or the margins of a borderless window):
+  // the client area is the whole window and the library draws the frame inside it.
+  const bool bCadreBibliotheque = pclFenetre->bModeCadreEtendu() || pclFenetre->bAMargesPropres();
+  if (bCadreBibliotheque && !bIconique) {
+    pParams->rgrc[0] = propose;
+    // While the user sizes the window from its top or left, almost nothing of the old picture is copied: the
+    // library repaints its frame anyway.
+    if (wParam && m_bDimensionnement && (propose.left != ancien.left || propose.top != ancien.top)) {
+      pParams->rgrc[1] = propose;
+      pParams->rgrc[2] = ancien;
+      pParams->rgrc[2].bottom = ancien.top + 1;
+      nResultat = WVR_VALIDRECTS;
+    }
+  }
+  if (bCadreBibliotheque && IsZoomed(hFenetre)) pParams->rgrc[0] = propose;
   // A menu bar that the library draws above the client area takes the place of the native one.
-  if (pParams && !IsIconic(hFenetre) && pclFenetre->bMenuDessine() && !pclFenetre->bMenuDansForme()) {
+  if (!bIconique && pclFenetre->bMenuDessine() && !pclFenetre->bMenuDansForme()) {
     RECT& client = pParams->rgrc[0];
     client.top = std::min(client.bottom, client.top + pclFenetre->nGetHauteurBarreMenu(client.right - client.left));
   }
-  if (pParams && !IsIconic(hFenetre)) {
+  if (!bIconique) {
     const RECT& client = pParams->rgrc[0];
-    pclFenetre->Geometrie().ptOrigineClient = POINT{client.left - propose.left, client.top - propose.top};
+    ox::ControlGeometry& geometrie = pclFenetre->Geometrie();
+    geometrie.ptOrigineClient = POINT{client.left - propose.left, client.top - propose.top};
+    // The client size, less the extension; a minimised window keeps its own.
+    const int32_t nLargeur = (client.right - client.left) - memorisation.nExtensionLargeur;
+    const int32_t nHauteur = (client.bottom - client.top) - memorisation.nExtensionHauteur;
+    const int32_t dx = nLargeur - geometrie.nLargeurClient;
+    const int32_t dy = nHauteur - geometrie.nHauteurClient;
+    if (dx != 0 || dy != 0) {
+      geometrie.nLargeurClient = nLargeur;
+      geometrie.nHauteurClient = nHauteur;
+      pclFenetre->OnTailleClientChangee(dx, dy);
+    }
   }
+  const bool bRestaurationOuAgrandissement = cadre.bRestaurationEnCours || cadre.bAgrandissementEnCours;
+  if (wParam && cadre.bRedessineRestauration && bRestaurationOuAgrandissement) InvalidateRect(hFenetre, nullptr, TRUE);
   m_bCalculNonClient = false;
   return nResultat;
 }
@@ -561,26 +628,91 @@ LRESULT CCadreFenetre::nIconise(LPARAM lParam) {
     pclFenetre->IconiseProprietaire();
     return 0;
   }
-  // TODO(windows): a window whose region the library draws loses it and takes the system's caption styles.
+  // A shaped window is minimised with the system's frame: its region goes and the caption styles come back.
+  if (cadre.hRegionFenetre) {
+    SetWindowRgn(hFenetre, nullptr, TRUE);
+    SetWindowLongPtrW(hFenetre, GWL_STYLE, GetWindowLongPtrW(hFenetre, GWL_STYLE) | kStylesIconisation);
+  }
   return nDefaut(WM_SYSCOMMAND, SC_MINIMIZE, lParam);
 }
 
 LRESULT CCadreFenetre::nAgrandit(WPARAM wParam, LPARAM lParam) {
   CFenetre* pclFenetre = this->pclFenetre();
   if (!pclFenetre || !pclFenetre->hGetHwnd()) return 0;
+  const HWND hFenetre = pclFenetre->hGetHwnd();
   // A fixed-size window minimised with its MDI parent does not maximise.
   if (!pclFenetre->Cadre().bRedimensionnable && pclFenetre->Cadre().bIconiseAvecProprietaire) {
-    const auto* pclProprietaire =
-        dynamic_cast<CFenetre*>(CChamp::pclGetChampParHwnd(GetWindow(pclFenetre->hGetHwnd(), GW_OWNER)));
+    const auto* pclProprietaire = dynamic_cast<CFenetre*>(CChamp::pclGetChampParHwnd(GetWindow(hFenetre, GW_OWNER)));
     if (pclProprietaire && pclProprietaire->Mdi().bParentMdi()) return 0;
   }
-  return nDefaut(WM_SYSCOMMAND, wParam, lParam);
+  const ox::KeepAlive garde(*pclFenetre);
+  const bool bEtatEnregistre = pclFenetre->Cadre().bRestaurationEnCours != 0;
+  if (!bEtatEnregistre) pclFenetre->SetEtatRestauration((wParam & kMasqueCommande) == SC_RESTORE, IsIconic(hFenetre));
+  pclFenetre->SetAgrandissementEnCours(true);
+  const LRESULT nResultat = nDefaut(WM_SYSCOMMAND, wParam, lParam);
+  if (!garde.Continue()) return nResultat;
+  pclFenetre->SetAgrandissementEnCours(false);
+  if (!bEtatEnregistre) pclFenetre->SetEtatRestauration(false, false);
+  return nResultat;
 }
 
 LRESULT CCadreFenetre::nRestaure(WPARAM wParam, LPARAM lParam) {
-  if (bVerrouIgnoreFenetre()) return 0;
-  // TODO(windows): a window restored with a group of windows minimised with their owner restores them together.
-  return nDefaut(WM_SYSCOMMAND, wParam, lParam);
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (!pclFenetre || !pclFenetre->hGetHwnd() || bVerrouIgnoreFenetre()) return 0;
+  const HWND hFenetre = pclFenetre->hGetHwnd();
+  const ox::KeepAlive garde(*pclFenetre);
+  ox::WindowFrame& cadre = pclFenetre->Cadre();
+  // TODO(usermodif): the window's post-its are shown again.
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof(placement);
+  const bool bVersAgrandie =
+      GetWindowPlacement(hFenetre, &placement) && (placement.flags & WPF_RESTORETOMAXIMIZED) && !IsZoomed(hFenetre);
+  ox::ReferenceSnapshot<CFenetre> agrandies;
+  ListeFenetresAgrandies(agrandies);
+  const auto Agrandit = [&] {
+    for (CFenetre* pclAutre : agrandies)
+      if (pclAutre != pclFenetre && pclAutre->hGetHwnd())
+        SendMessageW(pclAutre->hGetHwnd(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+  };
+  const bool bEnsemble = gpclContexteApplication && gpclContexteApplication->bRestaurationEnsemble;
+
+  if (cadre.nFenetresIconiseesAvec < 1 || bEnsemble) {
+    Agrandit();
+    if (!garde.Continue() || !pclFenetre->hGetHwnd()) return 0;
+    if (IsZoomed(hFenetre) && !cadre.bRestaurationSysteme && !pclFenetre->bModeCadreEtendu() &&
+        !pclFenetre->bAMargesPropres()) {
+      if (bEnsemble) ShowWindow(hFenetre, SW_RESTORE);
+      return 0;
+    }
+    // TODO(windows): a shaped window that is not maximised rebuilds its region (`ActualiseRegion`).
+    if (bVersAgrandie) return nAgrandit(wParam, lParam);
+    pclFenetre->SetEtatRestauration(true, IsIconic(hFenetre));
+    const LRESULT nResultat = nDefaut(WM_SYSCOMMAND, wParam, lParam);
+    if (garde.Continue()) pclFenetre->SetEtatRestauration(false, false);
+    return nResultat;
+  }
+
+  // The group of windows minimised with this one comes back with it.
+  const HWND hActive = GetActiveWindow();
+  for (CFenetre* pclAutre : agrandies)
+    if (pclAutre != pclFenetre) pclAutre->Cadre().bRestaurationGroupe = 1;
+  cadre.bRestaurationGroupe = 1;
+  pclFenetre->SetEtatRestauration(true, IsIconic(hFenetre));
+  const LRESULT nResultat = nDefaut(WM_SYSCOMMAND, wParam, lParam);
+  for (CFenetre* pclAutre : agrandies) {
+    if (pclAutre == pclFenetre) continue;
+    pclAutre->Cadre().bRestaurationGroupe = 0;
+    if (pclAutre->hGetHwnd()) SendMessageW(pclAutre->hGetHwnd(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+  }
+  if (!garde.Continue() || !pclFenetre->hGetHwnd()) return nResultat;
+  pclFenetre->Cadre().bRestaurationGroupe = 0;
+  pclFenetre->Cadre().nFenetresIconiseesAvec = 0;
+  pclFenetre->SetEtatRestauration(false, false);
+  if (!pclFenetre->EtatAffichage().bVisible) pclFenetre->CChamp::SetVisible(true, nullptr, nullptr);
+  if (!pclFenetre->Mdi().bFilleMdi()) pclFenetre->ActiveFenetre();
+  RestaureFenetres();
+  if (hActive && IsWindow(hActive)) SetActiveWindow(hActive);
+  return nResultat;
 }
 
 bool CCadreFenetre::bVerifieFermeture() {
@@ -859,7 +991,10 @@ void CFenetre::IconiseProprietaire() {
   }
   if (!hProprietaire) return;
   const ox::KeepAlive garde(*this);
-  if (pclProprietaire) pclProprietaire->Cadre().bIconiseeAvecEnfant = 1;
+  if (pclProprietaire) {
+    pclProprietaire->Cadre().bIconiseeAvecEnfant = 1;
+    ++pclProprietaire->Cadre().nFenetresIconiseesAvec;
+  }
   if (IsIconic(hProprietaire)) SendMessageW(hProprietaire, WM_SYSCOMMAND, SC_RESTORE, 0);
   // A modal window disabled its owner: the owner must take the command.
   ActiveFenetreSysteme(hProprietaire, 1);
@@ -898,4 +1033,24 @@ void CFenetre::AfficheDecompte(int32_t nReste) {
   CValeur valeur(texte.pszOuVide());
   pclBouton->bSetProprieteParId(Property::Caption, valeur, nullptr);
   if (nReste <= 0) cadre.sLibelleDecompte.Vide();
+}
+
+void CFenetre::SetEtatRestauration(bool bRestauration, bool bIconisee) {
+  Cadre().bRestaurationEnCours = bRestauration;
+  Cadre().bEtaitIconisee = bRestauration && bIconisee;
+}
+
+void CFenetre::SetAgrandissementEnCours(bool bEnCours) {
+  Cadre().bAgrandissementEnCours = bEnCours;
+  const HWND hWnd = hGetHwnd();
+  if (!bEnCours || !hWnd || !IsWindowVisible(hWnd) || !Cadre().bSansBordure()) return;
+  // A borderless window is maximised by the system with a caption, which goes once the command is over.
+  const LONG_PTR nStyle = GetWindowLongPtrW(hWnd, GWL_STYLE);
+  if (nStyle & WS_CAPTION) return;
+  SetWindowLongPtrW(hWnd, GWL_STYLE, nStyle | WS_CAPTION | WS_MAXIMIZEBOX);
+  EtatMessages().bTitreAjoute = 1;
+}
+
+void CFenetre::ActiveFenetre() {
+  if (const HWND hWnd = hGetHwnd()) ActiveFenetreSysteme(hWnd, 1);
 }

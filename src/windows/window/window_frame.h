@@ -67,6 +67,26 @@ struct WindowFrame {
   CChaine sBoutonDecompte;
   CChaine sLibelleDecompte;
 
+  // The region last given to the native window by the custom shape (null: none), which the window owns.
+  HRGN hRegionFenetre = nullptr;
+  // Restore and maximise markers: a restore runs (the window was minimised when it began), a maximise runs, and the
+  // window is restored together with the group of windows minimised with their owner.
+  int32_t bRestaurationEnCours = 0;
+  int32_t bEtaitIconisee = 0;
+  int32_t bAgrandissementEnCours = 0;
+  int32_t bRestaurationGroupe = 0;
+  // How many windows minimised this window in their place since it was last restored.
+  int32_t nFenetresIconiseesAvec = 0;
+  // Options of the frame: the window is repainted whole when it is restored or maximised; its deactivation leaves
+  // the caption to the system.
+  int32_t bRedessineRestauration = 0;
+  int32_t bDesactivationSimple = 0;
+  // The window serves as the drop-down list of a combo box (set by that combo box).
+  int32_t bListeDeroulante = 0;
+  // A popup window that closes on deactivation may be sized from its bottom-right corner; it was, by the user.
+  int32_t bDimensionnementPopup = 0;
+  int32_t bTailleDirecte = 0;
+
   constexpr bool bSansBordure() const { return nCadre == static_cast<int32_t>(WindowFrameKind::kBorderless); }
 };
 

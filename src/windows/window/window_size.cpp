@@ -297,23 +297,31 @@ void CFenetre::CalculeRectOuverture(HWND hParent, RECT& rc) {
     MetAJourTailleFenetre();
   }
 
-  if (!bHorsEcran) {
-    // A window whose bottom falls below the usable area moves up, when its top stays inside it.
+  // A window whose bottom falls below the usable area moves up, when its top stays inside it; not over the host's
+  // main window while that one is hidden or a child.
+  const HWND hPrincipale = gpclContexteApplication ? gpclContexteApplication->hFenetreHote : nullptr;
+  const bool bParentVisible =
+      hParent && IsWindowVisible(hParent) && !(GetWindowLongPtrW(hParent, GWL_STYLE) & WS_CHILD);
+  if (!bHorsEcran && (!hParent || hParent != hPrincipale || bParentVisible)) {
     RECT utile{};
     GetRectTravailMoniteur(hParent, utile, true);
     const int32_t d = rc.bottom - utile.bottom;
     if (d > 0 && rc.top - d >= utile.top) Decale(rc, 0, -d);
   }
-  // The remembered size and position replace the rectangle when their record still fits the window.
-  if (!bHorsEcran) {
+  // The remembered size and position replace the rectangle when their record still fits the window; an off-screen
+  // window keeps its remembered place for when it shows.
+  {
     int32_t nAgrandie = 0;
     RECT rcMemorise = rc;
-    const bool bApplique = bRestaureTaillePosition(rcMemorise, nAgrandie, hParent, m_taille.nDpiX);
-    if (bApplique && !EqualRect(&rcMemorise, &rc)) {
+    if (bRestaureTaillePosition(rcMemorise, nAgrandie, hParent, m_taille.nDpiX)) {
+      m_memorisation.nAffichageRestaure = nAgrandie ? 1 : 2;
       rc = rcMemorise;
+      if (nEtatInitial == int32_t(OpeningState::kOffScreen)) {
+        m_ouverture.ptPositionHorsEcran = POINT{rc.left, rc.top};
+        OffsetRect(&rc, ox::kOffScreenPosition.x - rc.left, ox::kOffScreenPosition.y - rc.top);
+      }
       m_memorisation.bPlacementRestaure = 1;
     }
-    if (bApplique) m_memorisation.nAffichageRestaure = nAgrandie ? 1 : 2;
   }
   if (!bHorsEcran) {
     const int32_t d = m_mdi.bFilleMdi() ? -rc.top : travail.top - rc.top;

@@ -3,6 +3,8 @@
 // monitors.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "support/pump.h"
 #include "window_fixture.h"
 #include "windows/window/monitors.h"
@@ -193,6 +195,31 @@ TEST_F(OpeningRectangle, AnOffScreenWindowKeepsWhereItIsToBeShown) {
   EXPECT_EQ(rc.right - rc.left, Exterieur(fenetre).cx);
   EXPECT_EQ(fenetre->Ouverture().ptPositionHorsEcran.x, 30);
   EXPECT_EQ(fenetre->Ouverture().ptPositionHorsEcran.y, 40);
+}
+
+TEST_F(OpeningRectangle, ABottomBelowTheWorkAreaMovesUpUnlessItOpensOverTheHostsHiddenWindow) {
+  RECT utile{};
+  GetRectTravailMoniteur(nullptr, utile, true);
+  CFenetre* fenetre = Decrite(0);
+  const SIZE taille = Exterieur(fenetre);
+  const LONG haut = utile.bottom - taille.cy / 2;
+  fenetre->Geometrie().nX = 50;
+  fenetre->Geometrie().nY = haut;
+  RECT rc{};
+  fenetre->CalculeRectOuverture(nullptr, rc);
+  EXPECT_EQ(rc.bottom, utile.bottom);
+
+  // The host's main window, hidden, leaves the window where it asked to be; shown, it no longer does.
+  const HWND hote =
+      CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  const HWND avant = std::exchange(gpclContexteApplication->hFenetreHote, hote);
+  fenetre->CalculeRectOuverture(hote, rc);
+  EXPECT_EQ(rc.top, haut);
+  ShowWindow(hote, SW_SHOWNOACTIVATE);
+  fenetre->CalculeRectOuverture(hote, rc);
+  EXPECT_EQ(rc.bottom, utile.bottom);
+  gpclContexteApplication->hFenetreHote = avant;
+  DestroyWindow(hote);
 }
 
 TEST_F(OpeningRectangle, ASecondWindowOfTheSameNameLandsOneStepLowerAndRight) {
