@@ -24,15 +24,16 @@ endforeach()
 set(OX_TEST_TIMEOUT 300 CACHE STRING "Seconds after which a test program is stopped and fails")
 set(OX_WINE_RUN ${PROJECT_SOURCE_DIR}/cmake/wine/run)
 
-# ox220_add_test(NAME SOURCES file.cpp... [END_TO_END] [TIMEOUT SECONDS] [LABELS label...])
+# ox220_add_test(NAME SOURCES file.cpp... [END_TO_END] [TIMEOUT SECONDS] [ALSO_AT_DPI DPI] [LABELS label...])
 #
 # Makes the GoogleTest program NAME.exe from SOURCES, with tests/support and its main, and a CTest test
 # "<arch>.NAME" that runs it under Wine on its own display and prefix.
 # - By default the program links the library's objects (white-box: any internal class can be tested).
 # - END_TO_END: it links only GoogleTest and tests/support, and loads the real ox220obj.dll and the
 #   stand-in host ox220vm.dll at run time from its own folder; the test depends on both DLLs.
+# - ALSO_AT_DPI: a second test "<arch>.NAME_at_DPI_dpi" runs the same program on a screen of that DPI.
 function(ox220_add_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "END_TO_END" "TIMEOUT" "SOURCES;LABELS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "END_TO_END" "TIMEOUT;ALSO_AT_DPI" "SOURCES;LABELS")
   if(NOT arg_SOURCES)
     message(FATAL_ERROR "ox220_add_test(${name}): no SOURCES")
   endif()
@@ -59,4 +60,10 @@ function(ox220_add_test name)
            COMMAND ${OX_WINE_RUN} --timeout ${arg_TIMEOUT} ${OX_TARGET_ARCH} $<TARGET_FILE:${name}>)
   math(EXPR outer "${arg_TIMEOUT} + 30")
   set_tests_properties(${OX_TARGET_ARCH}.${name} PROPERTIES TIMEOUT ${outer} LABELS "${OX_TARGET_ARCH};${arg_LABELS}")
+  if(arg_ALSO_AT_DPI)
+    set(scaled ${OX_TARGET_ARCH}.${name}_at_${arg_ALSO_AT_DPI}_dpi)
+    add_test(NAME ${scaled} COMMAND ${OX_WINE_RUN} --timeout ${arg_TIMEOUT} --dpi ${arg_ALSO_AT_DPI} ${OX_TARGET_ARCH}
+                                    $<TARGET_FILE:${name}>)
+    set_tests_properties(${scaled} PROPERTIES TIMEOUT ${outer} LABELS "${OX_TARGET_ARCH};${arg_LABELS}")
+  endif()
 endfunction()

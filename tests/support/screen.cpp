@@ -22,6 +22,16 @@ COLORREF Screen::Pixel(POINT point) {
   return colour;
 }
 
+int Screen::Dpi() {
+  static const int dpi = [] {
+    const HDC screen = GetDC(nullptr);
+    const int value = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return value;
+  }();
+  return dpi;
+}
+
 Capture Capture::Window(HWND window, bool clientOnly) {
   RECT area{};
   if (clientOnly) {

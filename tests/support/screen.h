@@ -12,6 +12,9 @@ class Screen {
  public:
   // The colour on screen at a point, as the person would see it.
   static COLORREF Pixel(POINT point);
+  // The screen's pixels per inch, and a length given at 96 of them in the screen's pixels.
+  static int Dpi();
+  static int Scaled(int length96) { return MulDiv(length96, Dpi(), 96); }
 };
 
 // A copy of some pixels of the screen, taken at one moment.

@@ -139,8 +139,12 @@ void CChampConteneur::RedimensionneEnfants(int32_t dw, int32_t dh, uint32_t nDra
 }
 
 void CChampConteneur::Redimensionne(int32_t nLargeur, int32_t nHauteur, uint32_t nDrapeaux) {
-  // TODO(simple): in design mode each splitter child prepares its resize first
-  // (`CChampSeparateur::PrepareRedimensionnement`).
+  if (bFenetreMarquee()) {
+    // In design mode the splitters among the children attach their sides again from the current layout first.
+    ox::ReferenceSnapshot<CChamp> enfants;
+    m_conteneur.CopieListeChamps(enfants);
+    for (CChamp* pclEnfant : enfants) pclEnfant->PrepareRedimensionnement();
+  }
   const int32_t nAncienneLargeur = Geometrie().nLargeur;
   const int32_t nAncienneHauteur = Geometrie().nHauteur;
   SetTaille(nLargeur, nHauteur);

@@ -635,6 +635,14 @@ class CChamp : public CObjet, public CFenetreWin {
   // A splitter's displacement from its reference position for a parent change: what the user dragged it by,
   // plus its own anchored share. A control that is no splitter never moves its neighbours: 0.
   virtual int32_t nDecalagePour(int32_t nVariation);
+  // Before its container control is resized in design mode, a splitter attaches the controls on its sides again
+  // from their current sizes. Other controls have nothing to prepare.
+  virtual void PrepareRedimensionnement() {}
+  // After the window's controls followed a resize, a splitter that its anchoring left beyond the room of its
+  // neighbours moves back inside its limits, asking `maj` to repaint the window. Other controls stay.
+  virtual void RestreintAuxLimites(CListeMajDifferee& /*maj*/) {}
+  // A control that this splitter may hold leaves its container: the splitter lets it go.
+  virtual void OublieControle(CChamp* /*pclChamp*/) {}
   int32_t nGetHauteur96() const { return m_geometrie.nHauteur96; }
   void SetRectangle(const CRectangle& rc, uint32_t nOptions);
   void GetOrigineClient(POINT& point);

@@ -1,11 +1,13 @@
 #include "controls/base/control_container.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "bridge/values/value.h"
 #include "controls/base/container_child_fields.h"
 #include "controls/base/control.h"
+#include "controls/base/control_anchoring.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_type_kinds.h"
 #include "controls/base/name_index.h"
@@ -208,6 +210,12 @@ void CConteneurChamps::RetireChamp(CChamp* pclChamp, uint32_t nOptions) {
   CChamp* pclFenetre = pclChamp->pclGetChampFenetreMere();
   if (ox::bDansOrdreTab(*pclChamp)) QuitteOrdre(pclChamp);
   RetireDeEmpilement(pclChamp, nOptions);
+  // The splitters that the control follows keep no pointer to it.
+  if (const ox::Anchoring* pclAncrage = pclChamp->pclGetAncrage()) {
+    const auto separateurs = std::to_array(pclAncrage->apclSeparateurs);
+    for (CChamp* pclSeparateur : separateurs)
+      if (pclSeparateur) pclSeparateur->OublieControle(pclChamp);
+  }
   pclChamp->SetConteneur(nullptr);
   if (ox::WindowDisplayServices* pclServices = pclFenetre ? pclFenetre->pclGetServicesAffichage() : nullptr) {
     if (pclServices->pclGetChampEnCours() == pclChamp) pclServices->SetChampEnCours(nullptr);

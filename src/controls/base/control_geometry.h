@@ -26,6 +26,9 @@ inline constexpr uint32_t kKeepFirst = 0x4;
 inline constexpr uint32_t kKeepSecond = 0x2;
 // Flag of `CChamp::SetReferenceTaille`: a container control's children take their own sizes as reference too.
 inline constexpr uint32_t kReferenceChildrenToo = 0x1;
+// Flag of `CChamp::SetReferenceTaille`: the new reference is where the control stands, so a splitter forgets the
+// distance it was dragged from its old one.
+inline constexpr uint32_t kReferenceForgetsDisplacement = 0x10;
 
 // Invalidation flag of a control whose window is sized without redrawing.
 inline constexpr uint32_t kInvalidateFromResize = 0x1000000;

@@ -107,7 +107,14 @@ void CFenetre::AppliqueAncrageChamps(int32_t dx, int32_t dy, int32_t nOptionsApp
     }
     pclPoignee->AppliqueAncrage(parametres);
   }
-  if (!m_taille.bSansAncrage) m_conteneur.AppliqueAncrageEnfants(parametres);
+  if (!m_taille.bSansAncrage) {
+    m_conteneur.AppliqueAncrageEnfants(parametres);
+    lot.Applique();
+    // Once every control stands at its new place, the splitters come back inside the room of their neighbours.
+    ox::ReferenceSnapshot<CChamp> champs;
+    m_conteneur.CopieListeChamps(champs);
+    for (CChamp* pclChamp : champs) pclChamp->RestreintAuxLimites(maj);
+  }
   // TODO(usermodif): the end-user modification overlay takes the window's size.
   lot.Applique();
   // TODO(windows): on the first layout the size grip and the drawn menu bar stay above the controls, and a custom
@@ -200,8 +207,8 @@ void CFenetre::DecaleChamps(ox::ControlFilter* pclFiltre, int32_t dx, int32_t dy
                                      rcClient.bottom - m_taille.nHauteurReference + dy, &maj};
       pclChamp->AppliqueAncrage(parametres);
     } else {
-      pclChamp->FixeReference(0);
-      // TODO(simple): a splitter resets its drag state before it is anchored.
+      // The control starts from where it stands; a splitter forgets how far it was dragged from its old reference.
+      pclChamp->FixeReference(ox::kReferenceForgetsDisplacement);
       const CParamAncrage parametres{&lot, hWnd, dx, dy, &maj};
       pclChamp->AppliqueAncrage(parametres);
       pclChamp->FixeReference(0);

@@ -28,6 +28,8 @@ inline constexpr int32_t kSplitterSideAfter = 0;
 // Attachment modes: bit 0x1 the side, 0x4 the described sizes, 0x8 even when the window is suspended.
 inline constexpr int32_t kCollectDescribedSizes = 0x4;
 inline constexpr int32_t kCollectForced = 0x8;
+// Limits flag: the bound of the controls after the bar is the room alone, not the controls that move after them.
+inline constexpr uint32_t kLimitsRoomOnly = 0x4;
 // The private message that applies a remembered position once the window is laid out.
 inline constexpr UINT kMessageSplitterApply = WM_USER + 0x5E5;
 }  // namespace ox
@@ -87,7 +89,12 @@ class CChampSeparateur : public CChampWin32 {
   int32_t nDecalageAncrage(int32_t nCroissance);
   int32_t nDecalagePour(int32_t nVariation) override { return nDecalageAncrage(nVariation); }
   void AppliqueAncrage(const CParamAncrage& parametres) override;
-  void OublieControle(CChamp* pclChamp);
+  // With `ox::kReferenceForgetsDisplacement` the bar's displacement becomes 0 with its new reference.
+  void SetReferenceTaille(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions) override;
+  // Both sides are emptied and searched again from the current sizes, even in a suspended window.
+  void PrepareRedimensionnement() override;
+  void RestreintAuxLimites(CListeMajDifferee& maj) override;
+  void OublieControle(CChamp* pclChamp) override;
   // The remembered position.
   void SauvePosition(uint32_t nDrapeaux);
   bool bChargePosition();

@@ -9,6 +9,7 @@
 #include "core/objects/reference_snapshot.h"
 #include "core/system/deferred_window_positions.h"
 #include "draw/services/deferred_updates.h"
+#include "windows/window/window.h"
 
 namespace {
 constexpr int32_t kLoin = 30000;
@@ -16,8 +17,6 @@ constexpr int32_t kLoin = 30000;
 constexpr uint16_t kIgnoreDeplacement = 0x100;
 constexpr int32_t kTypeBarreAncrable = 22;
 constexpr int32_t kTypeImage = 8;
-// Limits flag: the bound of the controls after the bar is the room alone.
-constexpr uint32_t kLimitesSansVoisins = 0x4;
 
 bool bSeCoupent(const RECT& a, const RECT& b) {
   RECT r{};
@@ -128,6 +127,7 @@ void CChampSeparateur::CollecteControles(int32_t nMode) {
 }
 
 void CChampSeparateur::OublieControle(CChamp* pclChamp) {
+  OublieReference(pclChamp);
   for (std::vector<CChamp*>* pListe : {&m_lstAvant, &m_lstApres})
     pListe->erase(std::remove(pListe->begin(), pListe->end(), pclChamp), pListe->end());
 }
@@ -205,7 +205,7 @@ int32_t CChampSeparateur::nMarge(CChamp& c, int32_t nCote, uint32_t nDrapeaux, i
   }
   if (!bBouge) {
     int32_t nBorne = nTaille;
-    if (!(nDrapeaux & kLimitesSansVoisins)) {
+    if (!(nDrapeaux & ox::kLimitsRoomOnly)) {
       for (CChamp* pclAutre : m_lstApres) {
         if (pclAutre == &c || pclAutre->nGetTypeChamp() == ox::kSplitterType || pclAutre->nGetTypeChamp() == kTypeImage)
           continue;
@@ -284,4 +284,36 @@ void CChampSeparateur::AppliqueAncrage(const CParamAncrage& parametres) {
   if (bDeplace) nReference += m_nDeplacement;
   CChampWin32::AppliqueAncrage(parametres);
   nReference = nAvant;
+}
+
+void CChampSeparateur::SetReferenceTaille(int32_t nLargeur, int32_t nHauteur, uint32_t nOptions) {
+  CChampWin32::SetReferenceTaille(nLargeur, nHauteur, nOptions);
+  if (nOptions & ox::kReferenceForgetsDisplacement) m_nDeplacement = 0;
+}
+
+void CChampSeparateur::PrepareRedimensionnement() {
+  Detache();
+  CollecteControles(ox::kCollectForced | ox::kSplitterSideBefore);
+  CollecteControles(ox::kCollectForced | ox::kSplitterSideAfter);
+  m_nDeplacement = 0;
+  CalculeLimites(0);
+}
+
+void CChampSeparateur::RestreintAuxLimites(CListeMajDifferee& maj) {
+  if (!pclGetFenetreMere() || (Ancrage().nDrapeaux & kIgnoreDeplacement)) return;
+  // Where the window's growth alone, with the bar's displacement, puts the bar.
+  int32_t gx = 0, gy = 0;
+  GetCroissance(gx, gy);
+  const int32_t nAncree = nPositionInitiale() + nDecalageAncrage(bVertical() ? gx : gy);
+  CalculeLimites(ox::kLimitsRoomOnly);
+  if (m_nMaximum < m_nMinimum) return;
+  const int32_t p = std::max(std::min(nAncree, m_nMaximum), m_nMinimum);
+  if (p == nAncree) return;
+  const ox::ControlGeometry& g = Geometrie();
+  SetPosition(bVertical() ? p : g.nX, bVertical() ? g.nY : p, false, false);
+  if (const HWND hFenetre = pclGetFenetreMere()->hGetHwnd()) {
+    RECT rc{};
+    GetClientRect(hFenetre, &rc);
+    maj.Ajoute(ox::kDeferInvalidateWithChildren, hFenetre, rc);
+  }
 }

@@ -47,6 +47,9 @@ TEST_F(RatingOnAWindow, AHalfMarkRatingClickedInTheMiddleReadsTwoAndAHalfAndDraw
   design.Own<RatingPart>().Halves();
   OpenWindow& window = OpenWith(design);
   ControlHandle rating = window[L"Score"];
+  // At 144 dpi the stars are half as large again.
+  const RECT screen = rating.ScreenRect();
+  EXPECT_EQ(screen.right - screen.left, ox::test::Screen::Scaled(100));
   int changes = 0;
   rating.On(Event::kRatingChanged, [&] { ++changes; });
 

@@ -29,6 +29,9 @@ TEST_F(ShapeOnAWindow, APolygonDescribedWithFourPointsOpensWithEveryPointAndIsFi
   OpenWindow& window = OpenWith(design);
   ControlHandle shape = window[L"Square"];
   EXPECT_EQ(shape.Text(Property::kValue), L"6,1,4,100,100,900,100,900,900,100,900");
+  // At 144 dpi the shape is half as large again; its points stay in thousandths of it.
+  const RECT screen = shape.ScreenRect();
+  EXPECT_EQ(screen.right - screen.left, ox::test::Screen::Scaled(120));
 
   // Inside the square the fill colour, outside it the window's background.
   ASSERT_TRUE(ox::test::PumpUntil([&] {

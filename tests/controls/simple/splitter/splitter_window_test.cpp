@@ -1,4 +1,5 @@
-// A vertical splitter between two stretching controls, dragged with the real mouse through the real DLLs.
+// A vertical splitter between two stretching controls, dragged with the real mouse through the real DLLs, on a
+// screen of 96 dpi and again of 144 (where the window and every length are half as large again).
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -15,6 +16,7 @@
 #include "runtime/host_runtime.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 namespace {
@@ -22,6 +24,9 @@ namespace {
 void Settle(int milliseconds) {
   ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(milliseconds));
 }
+
+// A length of the design, at 96 dpi, in the screen's pixels.
+int32_t Px(int32_t length96) { return ox::test::Screen::Scaled(length96); }
 
 class SplitterOnAWindow : public AuthoredWindowTest {
  protected:
@@ -47,6 +52,26 @@ class SplitterOnAWindow : public AuthoredWindowTest {
     return Window(L"Panes").Size(400, 200).Add(left).Add(bar).Add(right);
   }
   static int32_t Read(const ControlHandle& control, Property property) { return std::stoi(control.Text(property)); }
+  static int32_t Right(const ControlHandle& control) {
+    return Read(control, Property::kX) + Read(control, Property::kWidth);
+  }
+  // The bar, the left pane's right edge and the right pane's left edge move together; the right pane ends where
+  // it ended.
+  void ExpectPanesAround(const ControlHandle& bar, int32_t x) {
+    ControlHandle left = (*window_)[L"Left"], right = (*window_)[L"Right"];
+    EXPECT_EQ(Read(bar, Property::kX), x);
+    EXPECT_EQ(Read(left, Property::kWidth), x);
+    EXPECT_EQ(Read(right, Property::kX), x + gap_);
+    EXPECT_EQ(Right(right), end_);
+  }
+  OpenWindow& OpenPanes(uint64_t identifiers) {
+    window_ = &Open(Design(identifiers));
+    ControlHandle bar = (*window_)[L"Bar"], right = (*window_)[L"Right"];
+    start_ = Read(bar, Property::kX);
+    gap_ = Read(right, Property::kX) - start_;
+    end_ = Right(right);
+    return *window_;
+  }
   // Drags the bar by dx pixels, a few at a time.
   void Drag(const ControlHandle& bar, int32_t dx) {
     const POINT start = bar.Centre();
@@ -58,87 +83,105 @@ class SplitterOnAWindow : public AuthoredWindowTest {
   }
 
   ox::test::Mouse mouse;
+  OpenWindow* window_ = nullptr;
+  int32_t start_ = 0, gap_ = 0, end_ = 0;
 };
 
 // The first drag fills the process's caches (the input path, the resize cursors, the panes' pictures).
 using WarmUp = SplitterOnAWindow;
 TEST_F(WarmUp, ADragFillsTheCaches) {
   OpenWindow& window = Open(Design(0x50A0));
-  Drag(window[L"Bar"], 30);
-  Drag(window[L"Bar"], -30);
+  Drag(window[L"Bar"], Px(30));
+  Drag(window[L"Bar"], -Px(30));
 }
 
 TEST_F(SplitterOnAWindow, DraggingResizesBothNeighboursAndStopsAtTheirMinimum) {
-  OpenWindow& window = Open(Design(0x51A0));
+  OpenWindow& window = OpenPanes(0x51A0);
   ControlHandle bar = window[L"Bar"], left = window[L"Left"], right = window[L"Right"];
+  ASSERT_EQ(start_, Px(195));
   int moves = 0;
   bar.On(Event::kSplitterMoved, [&] { ++moves; });
-  Drag(bar, 60);
-  EXPECT_EQ(Read(bar, Property::kX), 255);
-  EXPECT_EQ(Read(left, Property::kWidth), 255);
-  EXPECT_EQ(Read(right, Property::kX), 261);
-  EXPECT_EQ(Read(right, Property::kWidth), 139);
+  Drag(bar, Px(60));
+  ExpectPanesAround(bar, start_ + Px(60));
   EXPECT_GT(moves, 0);
   // Far to the right: the right pane keeps its minimum width.
-  Drag(bar, 200);
-  EXPECT_EQ(Read(right, Property::kWidth), 80);
-  EXPECT_EQ(Read(right, Property::kX), 320);
-  EXPECT_EQ(Read(bar, Property::kX), 314);
+  Drag(bar, Px(200));
+  EXPECT_EQ(Read(right, Property::kWidth), Px(80));
+  ExpectPanesAround(bar, end_ - Px(80) - gap_);
   // Far to the left: the left pane keeps its own.
-  Drag(bar, -400);
-  EXPECT_EQ(Read(left, Property::kWidth), 80);
-  EXPECT_EQ(Read(bar, Property::kX), 80);
-  EXPECT_EQ(Read(right, Property::kWidth), 314);
+  Drag(bar, -Px(400));
+  ExpectPanesAround(bar, Px(80));
+  EXPECT_EQ(Read(left, Property::kWidth), Px(80));
 }
 
 TEST_F(SplitterOnAWindow, ThePositionIsRestoredOnReopeningUnlessTheChecksumChanged) {
+  int32_t dragged = 0;
   {
-    OpenWindow& window = Open(Design(0x52A0));
-    Drag(window[L"Bar"], 40);
-    EXPECT_EQ(Read(window[L"Bar"], Property::kX), 235);
+    OpenWindow& window = OpenPanes(0x52A0);
+    Drag(window[L"Bar"], Px(40));
+    dragged = start_ + Px(40);
+    EXPECT_EQ(Read(window[L"Bar"], Property::kX), dragged);
     window.Close();
     ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
   }
   {
     OpenWindow& window = Open(Design(0x52A0));
-    ASSERT_TRUE(ox::test::PumpUntil([&] { return Read(window[L"Bar"], Property::kX) == 235; }));
-    EXPECT_EQ(Read(window[L"Left"], Property::kWidth), 235);
-    EXPECT_EQ(Read(window[L"Right"], Property::kX), 241);
+    window_ = &window;
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return Read(window[L"Bar"], Property::kX) == dragged; }));
+    ExpectPanesAround(window[L"Bar"], dragged);
     window.Close();
     ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
   }
   // A bar of another height is another description: its saved place is ignored.
   OpenWindow& window = Open(Design(0x52A0, 180));
   Settle(100);
-  EXPECT_EQ(Read(window[L"Bar"], Property::kX), 195);
-  EXPECT_EQ(Read(window[L"Left"], Property::kWidth), 195);
+  EXPECT_EQ(Read(window[L"Bar"], Property::kX), start_);
+  EXPECT_EQ(Read(window[L"Left"], Property::kWidth), start_);
 }
 
 TEST_F(SplitterOnAWindow, AnAnchoringChangeStartsAgainFromTheCurrentLayout) {
-  OpenWindow& window = Open(Design(0x54A0));
-  ControlHandle bar = window[L"Bar"], left = window[L"Left"], right = window[L"Right"];
-  Drag(bar, 60);
-  ASSERT_EQ(Read(bar, Property::kX), 255);
+  OpenWindow& window = OpenPanes(0x54A0);
+  ControlHandle bar = window[L"Bar"];
+  Drag(bar, Px(60));
+  ASSERT_EQ(Read(bar, Property::kX), start_ + Px(60));
   bar.Set(Property::kAnchoring, 4);
-  EXPECT_EQ(Read(bar, Property::kX), 255);
-  EXPECT_EQ(Read(left, Property::kWidth), 255);
+  ExpectPanesAround(bar, start_ + Px(60));
   // The panes are attached again and follow the next drag from there.
-  Drag(bar, 20);
-  EXPECT_EQ(Read(bar, Property::kX), 275);
-  EXPECT_EQ(Read(left, Property::kWidth), 275);
-  EXPECT_EQ(Read(right, Property::kX), 281);
-  EXPECT_EQ(Read(right, Property::kWidth), 119);
+  Drag(bar, Px(20));
+  ExpectPanesAround(bar, start_ + Px(60) + Px(20));
+}
+
+TEST_F(SplitterOnAWindow, AWindowMadeNarrowerPushesTheBarBackToTheRightPanesMinimum) {
+  OpenWindow& window = OpenPanes(0x55A0);
+  ControlHandle bar = window[L"Bar"], right = window[L"Right"];
+  // The right pane takes the window's whole change: 150 pixels less would leave it 49 wide.
+  RECT outer{};
+  GetWindowRect(window.Hwnd(), &outer);
+  const auto resize = [&](int32_t change) {
+    SetWindowPos(window.Hwnd(), nullptr, 0, 0, outer.right - outer.left + change, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  };
+  resize(-Px(150));
+  end_ -= Px(150);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Right(right) == end_; })) << Right(right);
+  EXPECT_EQ(Read(right, Property::kWidth), Px(80));
+  ExpectPanesAround(bar, end_ - Px(80) - gap_);
+  // Wider again, the bar stays where it was pushed and the right pane takes the room.
+  const int32_t pushed = Read(bar, Property::kX);
+  resize(0);
+  end_ += Px(150);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Right(right) == end_; })) << Right(right);
+  ExpectPanesAround(bar, pushed);
 }
 
 TEST_F(SplitterOnAWindow, SettingThePositionMovesTheNeighboursWithinTheLimits) {
-  OpenWindow& window = Open(Design(0x53A0));
+  OpenWindow& window = OpenPanes(0x53A0);
   ControlHandle bar = window[L"Bar"];
-  bar.Set(Property::kValue, 150);
-  EXPECT_EQ(Read(window[L"Left"], Property::kWidth), 150);
-  EXPECT_EQ(Read(window[L"Right"], Property::kX), 156);
-  bar.Set(Property::kValue, 1000);
-  EXPECT_EQ(Read(bar, Property::kValue), 314);
-  EXPECT_EQ(Read(window[L"Right"], Property::kWidth), 80);
+  bar.Set(Property::kValue, Px(150));
+  ExpectPanesAround(bar, Px(150));
+  bar.Set(Property::kValue, Px(1000));
+  EXPECT_EQ(Read(window[L"Right"], Property::kWidth), Px(80));
+  ExpectPanesAround(bar, end_ - Px(80) - gap_);
 }
 
 TEST_F(SplitterOnAWindow, TheInterfaceObjectSwitchesTheRememberedPosition) {

@@ -46,6 +46,9 @@ class TreeMapOnAWindow : public AuthoredWindowTest {
 TEST_F(TreeMapOnAWindow, ThreeAndOneSplitAtThreeQuartersAndAClickSelectsWithEvent129) {
   OpenWindow& window = OpenWith(TreeMap(L"Disk").At(20, 20, 400, 100));
   ControlHandle map = window[L"Disk"];
+  // At 144 dpi the control is half as large again: the cut falls at 450 of 600.
+  const RECT screen = map.ScreenRect();
+  EXPECT_EQ(screen.right - screen.left, ox::test::Screen::Scaled(400));
   IInterfaceChampTreeMap* face = Face(map);
   ASSERT_NE(face, nullptr);
   EXPECT_EQ(face->nAjouteElement(L"big.dat", kNoColour, 3), 0);
