@@ -146,6 +146,16 @@ Control& Control::Align(authoring::Align horizontal, authoring::Align vertical) 
   return *this;
 }
 
+Control& Control::RichText() {
+  for (TextStyleRecord* style : TextStyles()) style->richText = 1;
+  return *this;
+}
+
+Control& Control::Multiline() {
+  for (TextStyleRecord* style : TextStyles()) style->multiline = 1;
+  return *this;
+}
+
 Control& Control::Padding(int32_t horizontal, int32_t vertical) {
   labelStyle_.element.frame.captionMargins = {horizontal, vertical, horizontal, vertical};
   return *this;

@@ -121,6 +121,10 @@ class Control {
   Control& TextColour(uint32_t colour);
   Control& Background(uint32_t colour);
   Control& Align(authoring::Align horizontal, authoring::Align vertical = authoring::Align::kStart);
+  // The caption is rich text (RTF), drawn by the library's rich-text renderer.
+  Control& RichText();
+  // The caption wraps onto several lines.
+  Control& Multiline();
   // Labels: room between the frame and the text, on the left and right and at the top and bottom, at 96 DPI.
   Control& Padding(int32_t horizontal, int32_t vertical);
   // Anchoring: the control follows the parent's width or height change.

@@ -377,7 +377,7 @@ class CChamp : public CObjet, public CFenetreWin {
   LRESULT nTraiteMiseAJourDifferee(WPARAM wParam, LPARAM lParam);
   // The frame refresh that `DemandeRedessin` asks for and the deferred refresh runs.
   void ExecuteRafraichissementCadre();
-  LRESULT nLibereTexteRiche(WPARAM wParam, LPARAM lParam);
+  LRESULT nCreeSaisieRiche(WPARAM wParam, LPARAM lParam);
   // Handlers of the common layer's message map.
   LRESULT nTraiteCreation(WPARAM wParam, LPARAM lParam);
   LRESULT nTraiteDestruction(WPARAM wParam, LPARAM lParam);

@@ -15,7 +15,7 @@ namespace ox {
 namespace {
 // Private messages of the common map.
 constexpr UINT kMessageFrameChanged = 0x758;
-constexpr UINT kMessageReleaseRichText = 0x75C;
+constexpr UINT kMessageMakeRichText = 0x75C;  // wParam: a text style whose editor this thread makes
 constexpr UINT kMessageWindowShortcut = 0x75E;
 constexpr UINT kMessageDeferredRefresh = 0x76A;
 constexpr UINT kMessageRemotePropertyWrite = 0x76E;
@@ -131,8 +131,8 @@ CFenetreWin::Traitement CChamp::pfnGetTraitement(UINT nMessage) {
       return Traitement(&CChamp::nFiltreMessage);
     case ox::kMessageFrameChanged:
       return Traitement(&CChamp::nTraiteCadreModifie);
-    case ox::kMessageReleaseRichText:
-      return Traitement(&CChamp::nLibereTexteRiche);
+    case ox::kMessageMakeRichText:
+      return Traitement(&CChamp::nCreeSaisieRiche);
     case ox::kMessageWindowShortcut:
       return Traitement(&CChamp::bTraiteRaccourciFenetre);
     case ox::kMessageDeferredRefresh:

@@ -611,9 +611,13 @@ bool CChamp::bMesureTexte(const wchar_t* pszTexte, SIZE& taille, bool bRetourLig
   taille = SIZE{};
   // The control's font description comes with its style element; without one there is nothing to measure with.
   if (!m_pclStyle) return false;
-  CStyleTexte style;
-  style.Copie(m_pclStyle->cadre().styleLibelle);
+  CStyleTexte& source = m_pclStyle->cadre().styleLibelle;
   const wchar_t* pszMesure = pszTexte ? pszTexte : L"";
+  const bool bRiche = source.nGetRTF() != 0 && bEstTexteRTF(pszMesure);
+  // The copy shares the control's editor, made here once rather than by every measuring copy.
+  if (bRiche) source.CreeSaisieRiche();
+  CStyleTexte style;
+  style.Copie(source);
   const int32_t nMode = bRetourLigne ? kMesureRetourLigne : kMesureUneLigne;
   const HWND hWnd = hGetHwnd();
   const HDC hdc = GetDC(hWnd);
@@ -627,8 +631,15 @@ bool CChamp::bMesureTexte(const wchar_t* pszTexte, SIZE& taille, bool bRetourLig
       int32_t nHauteur = 0;
       balise.Mesure(hdc, &nLargeur, &nHauteur);
       taille = SIZE{nLargeur, nHauteur};
+    } else if (bRiche && (bRetourLigne || wcspbrk(pszMesure, L"\r\n"))) {
+      // Rich text on several lines: the width that it asks for, and its height at the client width.
+      const int32_t nLargeur = style.AffecteTexteRiche(pszMesure);
+      taille = SIZE{nLargeur, style.SetTexteRiche(hdc, m_geometrie.nLargeurClient, pszMesure)};
+    } else if (bRiche) {
+      int32_t nLargeur = 0, nHauteur = 0;
+      style.Mesure(&contexte, pszMesure, &nLargeur, &nHauteur, nMode);
+      taille = SIZE{nLargeur, nHauteur};
     } else {
-      // TODO(draw): rich text is measured as rich text once text styles measure it.
       style.MesureDC(&contexte, pszMesure, nMode, bRetourLigne ? m_geometrie.nLargeurClient : 0, &taille);
     }
   }

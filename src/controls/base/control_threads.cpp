@@ -5,6 +5,7 @@
 #include "controls/base/control.h"
 #include "controls/base/keep_alive.h"
 #include "core/errors/error.h"
+#include "draw/text/text_style.h"
 
 namespace ox {
 namespace {
@@ -63,10 +64,12 @@ LRESULT CChamp::nTraiteCreationFenetreDistante(WPARAM wParam, LPARAM lParam) {
   return pclNouveau->CreeFenetreSysteme(lParam != 0, hGetHwnd(), nullptr) ? 1 : 0;
 }
 
-LRESULT CChamp::nLibereTexteRiche(WPARAM wParam, LPARAM) {
-  if (!wParam) return 0;
-  // TODO(draw): the text style named by wParam releases its rich-text helper when the helper's window belongs
-  // to this thread; text styles have no rich-text helper yet, so there is nothing to release.
+LRESULT CChamp::nCreeSaisieRiche(WPARAM wParam, LPARAM) {
+  auto* pclStyle = reinterpret_cast<CStyleTexte*>(wParam);
+  if (!pclStyle) return 0;
+  // Only the thread that owns the style's parent window makes the editor there.
+  const HWND hParent = pclStyle->hGetFenetreParente();
+  if (hParent && GetWindowThreadProcessId(hParent, nullptr) == GetCurrentThreadId()) pclStyle->CreeSaisieRiche();
   return 1;
 }
 

@@ -177,7 +177,7 @@ void CStyleTexte::DessineSiVisible(CContexteDessin* ctx, const wchar_t* text, RE
 void CStyleTexte::DessineTexteDans(CContexteDessin* ctx, const wchar_t* text, RECT rect, bool disabled) {
   if (!text || !text[0] || !ctx || !ctx->hDC) return;
   if (m_rtf) {
-    // TODO(draw): draw rich text through the hidden editor; until then rich text is not drawn.
+    DessineRTF(ctx, text, rect, disabled);
     return;
   }
   HDC dc = ctx->hDC;

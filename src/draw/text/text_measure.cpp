@@ -17,6 +17,10 @@ namespace {
 constexpr uint32_t kFormatSansCoupures =
     DT_WORDBREAK | DT_EDITCONTROL | DT_PATH_ELLIPSIS | DT_END_ELLIPSIS | DT_WORD_ELLIPSIS;
 constexpr int32_t kLargeurMesureLigne = 1000;
+// Modes of `CStyleTexte::MesureDC` that limit a rich text to the width, and the one that also clamps to it.
+constexpr int32_t kMesureRichLimitee = 1;
+constexpr int32_t kMesureRichLimiteeBornee = 9;
+constexpr int32_t kLargeurRichIllimitee = 0x7FFFFFFF;
 constexpr int32_t kLargeurArialW = 2;  // a leading W overhangs in Arial faces
 constexpr wchar_t kPrefixeArial[] = L"ARIAL";
 constexpr int32_t kLongueurPrefixeArial = 5;
@@ -180,7 +184,10 @@ void CStyleTexte::Mesure(CContexteDessin* ctx, const wchar_t* text, int32_t* wid
   const CJeuCaracteresForce guard(this, text);
   if (m_rtf) {
     if (bEstTexteRTF(text)) {
-      // TODO(draw): measure rich text through the hidden editor; until then it takes no room.
+      if (m_multiligne) {
+        w = m_rect.right - m_rect.left;
+        h = nHauteurRTF(ctx ? ctx->hDC : nullptr, text, w);
+      }
       return answer();
     }
     m_rtf = 0;
@@ -212,8 +219,9 @@ void CStyleTexte::Mesure(CContexteDessin* ctx, const wchar_t* text, int32_t* wid
 void CStyleTexte::MesureDC(CContexteDessin* ctx, const wchar_t* text, int32_t mode, int32_t width, SIZE* size) {
   SIZE result = {};
   if (m_rtf) {
-    // TODO(draw): measure rich text through the hidden editor, limited to the width for modes 1
-    // and 9; until then it takes no room.
+    const bool limited = mode == kMesureRichLimitee || mode == kMesureRichLimiteeBornee;
+    bMesureRTF(text, &result, limited ? width : kLargeurRichIllimitee, 0);
+    if (mode == kMesureRichLimiteeBornee && result.cx > width) result.cx = width;
     if (size) *size = result;
     return;
   }

@@ -4,6 +4,7 @@
 
 #include "bridge/vm/vm_services.h"
 #include "draw/fonts/font_settings.h"
+#include "draw/rich_text/rich_text_editor.h"
 #include "draw/text/text_style_interface.h"
 
 namespace {
@@ -17,6 +18,8 @@ uint32_t ox::nPageCodeExecution() { return gnPageCodeApplication; }
 CStyleTexte::CStyleTexte(CSourceDPI* source) : m_police(source) {}
 
 CStyleTexte::~CStyleTexte() {
+  LibereEditeurRiche();
+  if (m_fenetreRTF && IsWindow(m_fenetreRTF)) DestroyWindow(m_fenetreRTF);
   if (m_interface) m_interface->DetacheStyle();
 }
 
@@ -82,7 +85,11 @@ void CStyleTexte::Copie(const CStyleTexte& source) {
   m_hauteurLigne = source.m_hauteurLigne;
   m_marge = source.m_marge;
   m_pageCode = source.m_pageCode;
-  // TODO(draw): share the source's hidden rich-text editor, with its owner.
+  if (source.m_editeurRTF && !m_editeurRTF) {
+    m_editeurRTF = source.m_editeurRTF;
+    m_editeurRTF->AjouteReference();
+    m_proprietaire = source.m_proprietaire;
+  }
 }
 
 void CStyleTexte::SetAlignement(uint32_t vertical, uint32_t horizontal) {
@@ -91,12 +98,19 @@ void CStyleTexte::SetAlignement(uint32_t vertical, uint32_t horizontal) {
   if (newVertical == m_alignementV && newHorizontal == m_alignementH) return;
   m_alignementV = newVertical;
   m_alignementH = newHorizontal;
-  // TODO(draw): release the rich-text editor so that it is rebuilt with the new alignment.
+  // The editor was made for the former alignment: the next rich text makes it again.
+  LibereEditeurRiche();
 }
 
-void CStyleTexte::SetCouleurFond(uint32_t colour) { m_couleurFond = colour; }
+void CStyleTexte::SetCouleurFond(uint32_t colour) {
+  m_couleurFond = colour;
+  if (m_editeurRTF) m_editeurRTF->SetCouleurFond(colour);
+}
 
-void CStyleTexte::SetPageCode(int32_t codePage) { m_pageCode = codePage; }
+void CStyleTexte::SetPageCode(int32_t codePage) {
+  m_pageCode = codePage;
+  if (m_rtf && m_editeurRTF) m_editeurRTF->SetPageCode(codePage);
+}
 
 void CStyleTexte::SetPolice(const LOGFONTW& font) {
   m_police.SetLogFont(&font);

@@ -16,6 +16,7 @@ class CChamp;
 class CContexteDessin;
 class CFluxMemoire;
 class CStyleTexte;
+class CEditeurTexteRiche;
 
 namespace ox {
 enum AlignementHorizontal : int32_t { kGauche = 0, kCentre = 1, kDroite = 2, kJustifie = 3 };
@@ -112,6 +113,34 @@ class CStyleTexte {
     m_proprietaire = owner;
   }
   int32_t nGetRTF() const { return m_rtf; }
+  void SetRTFCouleurPolice(bool on) { m_rtfCouleurPolice = on ? 1 : 0; }
+  void SetRTFZoom(int32_t numerator, int32_t denominator) {
+    m_rtfZoomNumerateur = numerator;
+    m_rtfZoomDenominateur = denominator;
+  }
+
+  // ---- Rich text, rendered by a hidden rich-edit window that lives under the owner's window
+  // The window under which the editor lives: the owner's window, its parent, the owner's own window, or a
+  // hidden window of the style's own; null without owner.
+  HWND hGetFenetreParente();
+  // Makes sure the editor exists; on another thread than the parent window's, that thread makes it.
+  void CreeSaisieRiche();
+  CEditeurTexteRiche* pclGetEditeurRiche() const { return m_editeurRTF; }
+  // Loads the text when it differs from the editor's; answers the content's height for the width.
+  int32_t SetTexteRiche(HDC dc, int32_t width, const wchar_t* text);
+  // Loads the text; answers the width that the content asks for.
+  int32_t AffecteTexteRiche(const wchar_t* text);
+  int32_t nHauteurIdealeRTF(const wchar_t* text);
+  bool bMesureRTF(const wchar_t* text, SIZE* size, int32_t widthLimit, int32_t heightLimit);
+  int32_t nHauteurRTF(HDC dc, const wchar_t* text, int32_t width);
+  // Gives characters of the loaded text a background colour (a COLORREF); false without editor.
+  bool SurligneRTF(int32_t first, int32_t count, COLORREF colour);
+  void DessineRTF(CContexteDessin* ctx, const wchar_t* text, RECT rect, bool disabled);
+  // Loads the text into the editor (made when needed); false without editor.
+  bool bChargeTexteRiche(const wchar_t* text);
+  // The loaded content as plain text (one unit per paragraph end) and as RTF.
+  void TexteBrutRiche(CChaine& text);
+  void TexteRicheEditeur(CChaine& text);
 
   // ---- Measuring
   uint32_t nFormat(const wchar_t* text) const;
@@ -160,6 +189,8 @@ class CStyleTexte {
 
  private:
   void PlaceTexte(int32_t width, int32_t height, RECT* rect) const;
+  void LibereEditeurRiche();
+  void ChargeSiChange(const wchar_t* text);
   void DessineJustifie(CContexteDessin* ctx, const wchar_t* text, RECT rect, bool disabled);
 
   volatile int32_t m_references = 1;
@@ -176,11 +207,11 @@ class CStyleTexte {
   int32_t m_effet = 0;
   uint32_t m_couleurOmbre = ox::kOmbreDefaut;
   uint32_t m_couleurLumiere = 0;
-  void* m_editeurRTF = nullptr;  // the hidden rich-text editor, made by rich-text drawing
+  CEditeurTexteRiche* m_editeurRTF = nullptr;  // the hidden rich-text editor, shared by copies
   int32_t m_rtfCouleurPolice = 0;
   int32_t m_rtfZoomNumerateur = 0;
   int32_t m_rtfZoomDenominateur = 100;
-  void* m_fenetreRTF = nullptr;
+  HWND m_fenetreRTF = nullptr;  // the style's own hidden parent window, when the owner has no window
   int32_t m_prefixe = 1;
   int32_t m_decoupage = 1;
   int32_t m_sansDroiteMultiligne = 0;

@@ -1,0 +1,251 @@
+#include "draw/rich_text/rich_text_editor.h"
+
+#include <richedit.h>
+
+#include <string>
+
+#include "bridge/context/application_context.h"
+#include "core/colours/colour.h"
+#include "draw/services/library_module.h"
+
+namespace {
+
+constexpr wchar_t kClasseHote[] = L"OXRichTextHost";
+constexpr UINT kCodePageUnicode = 1200;
+
+// The host window keeps the editor's resize requests for it, and nothing else reaches its parent.
+LRESULT CALLBACK ProcHote(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) {
+  if (nMessage == WM_NOTIFY) {
+    const auto* entete = reinterpret_cast<const NMHDR*>(lParam);
+    if (entete && entete->code == EN_REQUESTRESIZE) {
+      if (auto* editeur = reinterpret_cast<CEditeurTexteRiche*>(GetWindowLongPtrW(hWnd, GWLP_USERDATA)))
+        editeur->SetDemande(reinterpret_cast<const REQRESIZE*>(lParam)->rc);
+    }
+    return 0;
+  }
+  if (nMessage == WM_COMMAND) return 0;
+  return DefWindowProcW(hWnd, nMessage, wParam, lParam);
+}
+
+bool bEnregistreClasseHote() {
+  static const ATOM atome = [] {
+    WNDCLASSEXW classe = {};
+    classe.cbSize = sizeof(classe);
+    classe.lpfnWndProc = ProcHote;
+    classe.hInstance = hInstanceBibliotheque();
+    classe.lpszClassName = kClasseHote;
+    return RegisterClassExW(&classe);
+  }();
+  return atome != 0 || GetClassInfoExW(hInstanceBibliotheque(), kClasseHote, nullptr) ||
+         GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+struct LectureFlux {
+  const std::string* octets;
+  size_t position;
+};
+
+DWORD CALLBACK LitFlux(DWORD_PTR cookie, LPBYTE tampon, LONG demande, LONG* lu) {
+  auto* lecture = reinterpret_cast<LectureFlux*>(cookie);
+  const size_t reste = lecture->octets->size() - lecture->position;
+  const size_t n = std::min(reste, size_t(demande));
+  memcpy(tampon, lecture->octets->data() + lecture->position, n);
+  lecture->position += n;
+  *lu = LONG(n);
+  return 0;
+}
+
+DWORD CALLBACK EcritFlux(DWORD_PTR cookie, LPBYTE tampon, LONG nombre, LONG* ecrit) {
+  reinterpret_cast<std::string*>(cookie)->append(reinterpret_cast<const char*>(tampon), size_t(nombre));
+  *ecrit = nombre;
+  return 0;
+}
+
+UINT nPageCodeOctets(int32_t nPageCode) { return nPageCode == CP_UTF8 ? CP_UTF8 : CP_ACP; }
+
+}  // namespace
+
+CEditeurTexteRiche::~CEditeurTexteRiche() { DetruitFenetres(); }
+
+void CEditeurTexteRiche::DetruitFenetres() {
+  if (m_hHote && IsWindow(m_hHote)) DestroyWindow(m_hHote);  // with the editor, its child
+  m_hHote = nullptr;
+  m_hEdition = nullptr;
+}
+
+bool CEditeurTexteRiche::bCree(HWND hParent, const ConfigEditeurRiche& config) {
+  if (hGetHwnd()) return true;
+  DetruitFenetres();
+  m_config = config;
+  m_sCharge.Vide();
+  if (!hParent || !bEnregistreClasseHote()) return false;
+  const bool bNouveau = bRichEdit41Disponible();
+  // Without the application's libraries (a test of the drawing code alone) the older library is loaded here once.
+  static const bool bAncienne = GetModuleHandleW(L"RICHED20.DLL") || LoadLibraryW(L"RICHED20.DLL");
+  if (!bNouveau && !bAncienne) return false;
+  m_hHote = CreateWindowExW(0, kClasseHote, L"", WS_CHILD, ox::kPositionEditeurRiche, ox::kPositionEditeurRiche, 0, 0,
+                            hParent, nullptr, hInstanceBibliotheque(), nullptr);
+  if (!m_hHote) return false;
+  SetWindowLongPtrW(m_hHote, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  DWORD nStyle = WS_CHILD | ES_NOHIDESEL | ES_READONLY;
+  if (config.bMultiligne) nStyle |= ES_MULTILINE;
+  if (config.bDroite) nStyle |= ES_RIGHT;
+  m_hEdition = CreateWindowExW(0, bNouveau ? MSFTEDIT_CLASS : RICHEDIT_CLASSW, L"", nStyle, 0, 0, 0, 0, m_hHote,
+                               nullptr, hInstanceBibliotheque(), nullptr);
+  if (!m_hEdition) {
+    DetruitFenetres();
+    return false;
+  }
+  SendMessageW(m_hEdition, EM_SETEVENTMASK, 0, ENM_REQUESTRESIZE);
+  SendMessageW(m_hEdition, EM_SETTEXTMODE, TM_RICHTEXT, 0);
+  SetCouleurFond(config.nCouleurFond);
+  return true;
+}
+
+void CEditeurTexteRiche::SetTexteFenetre(const wchar_t* pszTexte) {
+  if (!hGetHwnd()) return;
+  const wchar_t* texte = pszTexte ? pszTexte : L"";
+  if (bEstTexteRTF(texte)) {
+    const UINT page = nPageCodeOctets(m_config.nPageCode);
+    const int n = WideCharToMultiByte(page, 0, texte, -1, nullptr, 0, nullptr, nullptr);
+    std::string octets(size_t(n > 0 ? n - 1 : 0), '\0');
+    if (n > 1) WideCharToMultiByte(page, 0, texte, -1, octets.data(), n, nullptr, nullptr);
+    LectureFlux lecture{&octets, 0};
+    EDITSTREAM flux = {reinterpret_cast<DWORD_PTR>(&lecture), 0, LitFlux};
+    WPARAM format = SF_RTF;
+    if (page == CP_UTF8) format |= SF_USECODEPAGE | (CP_UTF8 << 16);
+    SendMessageW(m_hEdition, EM_STREAMIN, format, reinterpret_cast<LPARAM>(&flux));
+  } else {
+    SETTEXTEX reglage = {ST_DEFAULT, kCodePageUnicode};
+    SendMessageW(m_hEdition, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&reglage), reinterpret_cast<LPARAM>(texte));
+  }
+  m_sCharge.Affecte(texte);
+}
+
+void CEditeurTexteRiche::GetTexte(CChaine& sTexte) const {
+  sTexte.Vide();
+  if (!hGetHwnd()) return;
+  GETTEXTLENGTHEX longueur = {GTL_DEFAULT | GTL_NUMCHARS, kCodePageUnicode};
+  const LRESULT n = SendMessageW(m_hEdition, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&longueur), 0);
+  if (n <= 0) return;
+  std::wstring tampon(size_t(n) + 1, L'\0');
+  // Paragraph ends as the editor counts them, one unit each, so that indexes into the text are the editor's.
+  GETTEXTEX lecture = {DWORD((n + 1) * sizeof(wchar_t)), GT_DEFAULT, kCodePageUnicode, nullptr, nullptr};
+  const LRESULT lus = SendMessageW(m_hEdition, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&lecture),
+                                   reinterpret_cast<LPARAM>(tampon.data()));
+  sTexte.AffecteN(tampon.c_str(), int32_t(std::min<LRESULT>(lus, n)));
+}
+
+void CEditeurTexteRiche::GetTexteRiche(CChaine& sTexte) const {
+  sTexte.Vide();
+  if (!hGetHwnd()) return;
+  std::string octets;
+  EDITSTREAM flux = {reinterpret_cast<DWORD_PTR>(&octets), 0, EcritFlux};
+  SendMessageW(m_hEdition, EM_STREAMOUT, SF_RTF, reinterpret_cast<LPARAM>(&flux));
+  if (octets.empty()) return;
+  const UINT page = nPageCodeOctets(m_config.nPageCode);
+  const int n = MultiByteToWideChar(page, 0, octets.data(), int(octets.size()), nullptr, 0);
+  std::wstring texte(size_t(n), L'\0');
+  MultiByteToWideChar(page, 0, octets.data(), int(octets.size()), texte.data(), n);
+  sTexte.AffecteN(texte.c_str(), n);
+}
+
+void CEditeurTexteRiche::Dimensionne(int32_t nLargeur, int32_t nHauteur) const {
+  RECT actuel = {};
+  GetClientRect(m_hEdition, &actuel);
+  if (actuel.right == nLargeur && actuel.bottom == nHauteur) return;
+  SetWindowPos(m_hEdition, nullptr, 0, 0, nLargeur, nHauteur, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+}
+
+int32_t CEditeurTexteRiche::nHauteurPourLargeur(HDC, int32_t nLargeur) {
+  if (!hGetHwnd() || nLargeur <= 0) return 0;
+  // The editor lays its content out at its own width; its resize request then gives the content's height.
+  Dimensionne(nLargeur, ox::kHauteurMaxRiche);
+  m_rcDemande = RECT{};
+  SendMessageW(m_hEdition, EM_REQUESTRESIZE, 0, 0);
+  const int32_t nHauteur = m_rcDemande.bottom - m_rcDemande.top;
+  return nHauteur >= ox::kHauteurMaxRiche ? 0 : std::max(nHauteur, 0);
+}
+
+int32_t CEditeurTexteRiche::nLargeurDemandee() {
+  if (!hGetHwnd()) return 0;
+  m_rcDemande = RECT{};
+  SendMessageW(m_hEdition, EM_REQUESTRESIZE, 0, 0);
+  return m_rcDemande.right - m_rcDemande.left;
+}
+
+bool CEditeurTexteRiche::bMesure(HDC hdc, SIZE* pTaille, int32_t nLargeurMax, int32_t nHauteurMax) {
+  if (pTaille) *pTaille = SIZE{};
+  if (!hGetHwnd()) return false;
+  // Laid out at the widest width first, the content asks for its own width.
+  Dimensionne(std::min(nLargeurMax, 0x7FFF), ox::kHauteurMaxRiche);
+  int32_t nLargeur = nLargeurDemandee();
+  if (nLargeur <= 1 || nLargeur > nLargeurMax) nLargeur = nLargeurMax;
+  int32_t nHauteur = nHauteurPourLargeur(hdc, nLargeur);
+  if (nHauteurMax > 0 && nHauteur > nHauteurMax) nHauteur = nHauteurMax;
+  if (pTaille) *pTaille = SIZE{nLargeur, nHauteur};
+  return true;
+}
+
+void CEditeurTexteRiche::Imprime(HDC hdc, const RECT& rect) {
+  if (!hGetHwnd() || !hdc || rect.right <= rect.left || rect.bottom <= rect.top) return;
+  const int32_t nLargeur = rect.right - rect.left, nHauteur = rect.bottom - rect.top;
+  Dimensionne(nLargeur, nHauteur);
+  // The editor paints its client area at the device context's origin: the origin moves to the rectangle.
+  const int32_t etat = SaveDC(hdc);
+  POINT origine = {};
+  GetViewportOrgEx(hdc, &origine);
+  IntersectClipRect(hdc, rect.left, rect.top, rect.right, rect.bottom);
+  SetViewportOrgEx(hdc, origine.x + rect.left, origine.y + rect.top, nullptr);
+  SendMessageW(m_hEdition, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hdc), PRF_CLIENT);
+  RestoreDC(hdc, etat);
+}
+
+void CEditeurTexteRiche::SetTransparent(bool bTransparent) {
+  if (!hGetHwnd()) return;
+  const LONG_PTR nEtendu = GetWindowLongPtrW(m_hEdition, GWL_EXSTYLE);
+  const LONG_PTR nVoulu = bTransparent ? (nEtendu | WS_EX_TRANSPARENT) : (nEtendu & ~LONG_PTR(WS_EX_TRANSPARENT));
+  if (nVoulu != nEtendu) SetWindowLongPtrW(m_hEdition, GWL_EXSTYLE, nVoulu);
+}
+
+void CEditeurTexteRiche::SetCouleurTexte(COLORREF couleur) {
+  if (!hGetHwnd()) return;
+  CHARFORMAT2W format = {};
+  format.cbSize = sizeof(format);
+  format.dwMask = CFM_COLOR;
+  format.crTextColor = couleur;
+  SendMessageW(m_hEdition, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+  SendMessageW(m_hEdition, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
+}
+
+void CEditeurTexteRiche::SetCouleurFond(uint32_t nCouleur) {
+  m_config.nCouleurFond = nCouleur;
+  if (!hGetHwnd()) return;
+  if (bCouleurParDefaut(nCouleur))
+    SendMessageW(m_hEdition, EM_SETBKGNDCOLOR, 1, 0);  // the system's window colour
+  else
+    SendMessageW(m_hEdition, EM_SETBKGNDCOLOR, 0, LPARAM(nCouleurRGB(nCouleur)));
+}
+
+bool CEditeurTexteRiche::bGetZoom(int32_t* pNumerateur, int32_t* pDenominateur) const {
+  int32_t numerateur = 0, denominateur = 0;
+  if (hGetHwnd()) SendMessageW(m_hEdition, EM_GETZOOM, WPARAM(&numerateur), LPARAM(&denominateur));
+  if (pNumerateur) *pNumerateur = numerateur;
+  if (pDenominateur) *pDenominateur = denominateur;
+  return numerateur > 0 && denominateur > 0 && numerateur != denominateur;
+}
+
+void CEditeurTexteRiche::SetZoom(int32_t nNumerateur, int32_t nDenominateur) {
+  if (hGetHwnd()) SendMessageW(m_hEdition, EM_SETZOOM, WPARAM(nNumerateur), LPARAM(nDenominateur));
+}
+
+void CEditeurTexteRiche::SurligneSelection(int32_t nPremier, int32_t nNombre, COLORREF couleur) {
+  if (!hGetHwnd()) return;
+  CHARRANGE plage = {nPremier, nPremier + nNombre};
+  SendMessageW(m_hEdition, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&plage));
+  CHARFORMAT2W format = {};
+  format.cbSize = sizeof(format);
+  format.dwMask = CFM_BACKCOLOR;
+  format.crBackColor = couleur;
+  SendMessageW(m_hEdition, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+}

@@ -1,0 +1,90 @@
+// The hidden rich-edit window through which text styles measure and draw RTF texts: loaded with a text, it
+// answers the content's height for a width and its requested size, and prints the content into any device
+// context.
+#ifndef DRAW_RICH_TEXT_RICH_TEXT_EDITOR_H_
+#define DRAW_RICH_TEXT_RICH_TEXT_EDITOR_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+#include "core/objects/reference_counted.h"
+#include "core/strings/wide_string.h"
+
+namespace ox {
+// The private message that asks the thread of a rich-text parent window to make a style's editor (wParam: the
+// style).
+inline constexpr UINT kMessageCreeSaisieRiche = 0x75C;
+// Where the editor's window waits, out of sight, and where a style's own hidden parent window lies.
+inline constexpr int32_t kPositionEditeurRiche = -2000;
+inline constexpr int32_t kPositionParentRiche = -4000;
+inline constexpr wchar_t kTitreParentRiche[] = L"OXRTFWndParent";
+// The tallest content that is measured, in pixels: a taller one answers 0.
+inline constexpr int32_t kHauteurMaxRiche = 4096;
+}  // namespace ox
+
+// How a style wants its editor: the layout and colours that it renders with.
+struct ConfigEditeurRiche {
+  bool bMultiligne = true;
+  bool bDroite = false;       // right-aligned paragraphs
+  uint32_t nCouleurFond = 0;  // a colour code; the default colour and no colour leave the background alone
+  int32_t nPageCode = 0;      // 0, or 65001 for texts in UTF-8
+};
+
+// The renderer: a borderless rich-edit child window under a small host window of its own, which receives its
+// resize requests so that no control sees them. Counted: copies of a style share it.
+// TODO(edit): the library's edit control in rich-text mode takes this renderer's place once it is built.
+class CEditeurTexteRiche : public CObjetReference {
+ public:
+  CEditeurTexteRiche() = default;
+  ~CEditeurTexteRiche() override;
+
+  // Makes the windows as children of the parent window; false when the rich-edit library or a window is missing.
+  bool bCree(HWND hParent, const ConfigEditeurRiche& config);
+  // The editor's own window, null once it was destroyed.
+  HWND hGetHwnd() const { return m_hEdition && IsWindow(m_hEdition) ? m_hEdition : nullptr; }
+
+  // The text as it was loaded, which a style compares before loading again.
+  const CChaine& sTexteCharge() const { return m_sCharge; }
+  // Loads a text: RTF as rich text, anything else as plain text.
+  void SetTexteFenetre(const wchar_t* pszTexte);
+  // Forgets what was loaded, so that the next load happens even for the same text.
+  void OublieTexte() { m_sCharge.Vide(); }
+  // The content as plain text (paragraphs end with CR LF) and as RTF.
+  void GetTexte(CChaine& sTexte) const;
+  void GetTexteRiche(CChaine& sTexte) const;
+
+  // The content's height in pixels for a width; 0 when it passes the limit.
+  int32_t nHauteurPourLargeur(HDC hdc, int32_t nLargeur);
+  // The content's size within the limits (the width is the content's requested one, at most the limit).
+  bool bMesure(HDC hdc, SIZE* pTaille, int32_t nLargeurMax, int32_t nHauteurMax);
+  // The width that the content asks for (its resize request), in pixels.
+  int32_t nLargeurDemandee();
+  // Paints the content into the rectangle of the device context.
+  void Imprime(HDC hdc, const RECT& rect);
+  // A transparent editor leaves what lies under its content as it is when it paints.
+  void SetTransparent(bool bTransparent);
+
+  void SetCouleurTexte(COLORREF couleur);
+  void SetCouleurFond(uint32_t nCouleur);
+  void SetPageCode(int32_t nPageCode) { m_config.nPageCode = nPageCode; }
+  // False when the zoom ratio is 1 or none is set.
+  bool bGetZoom(int32_t* pNumerateur, int32_t* pDenominateur) const;
+  void SetZoom(int32_t nNumerateur, int32_t nDenominateur);
+  // Gives the characters [first, first + count) a background colour.
+  void SurligneSelection(int32_t nPremier, int32_t nNombre, COLORREF couleur);
+
+  // Called by the host window with the editor's resize request.
+  void SetDemande(const RECT& rect) { m_rcDemande = rect; }
+
+ private:
+  void DetruitFenetres();
+  void Dimensionne(int32_t nLargeur, int32_t nHauteur) const;
+  HWND m_hHote = nullptr;
+  HWND m_hEdition = nullptr;
+  ConfigEditeurRiche m_config;
+  CChaine m_sCharge;
+  RECT m_rcDemande = {};
+};
+
+#endif  // DRAW_RICH_TEXT_RICH_TEXT_EDITOR_H_

@@ -1,0 +1,79 @@
+// Rich-text labels drawn through the real DLLs: the RTF's own colours reach the screen, and the text wraps to the
+// label's width, so that a narrower label needs more lines for the same text.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "authoring.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+constexpr wchar_t kRtf[] =
+    L"{\\rtf1\\ansi{\\fonttbl{\\f0 Tahoma;}}{\\colortbl;\\red220\\green0\\blue0;\\red0\\green0\\blue220;}"
+    L"\\f0\\fs20\\cf1 Red words come first,\\cf2  then blue words that go on long enough to wrap.}";
+
+// The lowest row of the rectangle that holds a pixel close to the colour, relative to its top; -1 for none.
+int LowestRow(const RECT& rect, COLORREF colour) {
+  const ox::test::Capture capture = ox::test::Capture::Screen(rect);
+  for (int y = capture.Height() - 1; y >= 0; --y)
+    if (capture.Count(RECT{0, y, capture.Width(), y + 1}, colour, 60) > 0) return y;
+  return -1;
+}
+
+int CountNear(const RECT& rect, COLORREF colour) {
+  const ox::test::Capture capture = ox::test::Capture::Screen(rect);
+  return capture.Count(RECT{0, 0, capture.Width(), capture.Height()}, colour, 60);
+}
+
+class RichTextLabel : public AuthoredWindowTest {};
+
+// The rich-edit libraries leave a helper window of theirs behind after their first window, for the process.
+TEST(WarmUp, RichEditLibraries) {
+  for (const wchar_t* library : {L"Msftedit.dll", L"RICHED20.DLL"}) {
+    HMODULE module = LoadLibraryW(library);
+    if (!module) continue;
+    HWND edit = CreateWindowExW(0, library[0] == L'M' ? L"RICHEDIT50W" : L"RichEdit20W", L"", WS_POPUP, 0, 0, 10, 10,
+                                nullptr, nullptr, nullptr, nullptr);
+    if (edit) {
+      SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"{\\rtf1 warm}"));
+      DestroyWindow(edit);
+    }
+  }
+}
+
+TEST_F(RichTextLabel, ShowsItsColoursAndWrapsToItsWidth) {
+  OpenWindow& window = Open(
+      Window(L"Rich")
+          .Size(520, 220)
+          .Background(Rgb(255, 255, 255))
+          .Add(Label(L"Wide").Caption(kRtf).RichText().Multiline().At(10, 10, 480, 90).Background(Rgb(255, 255, 255)))
+          .Add(Label(L"Narrow")
+                   .Caption(kRtf)
+                   .RichText()
+                   .Multiline()
+                   .At(10, 110, 150, 100)
+                   .Background(Rgb(255, 255, 255))));
+  const RECT wide = window[L"Wide"].ScreenRect();
+  const RECT narrow = window[L"Narrow"].ScreenRect();
+  const COLORREF red = RGB(220, 0, 0), blue = RGB(0, 0, 220);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CountNear(wide, red) > 0 && CountNear(wide, blue) > 0; }))
+      << "the label draws the text in the colours of its RTF";
+  EXPECT_GT(CountNear(narrow, red), 0);
+  EXPECT_GT(CountNear(narrow, blue), 0);
+  // No RTF control word reaches the screen as text: the label's ink is only the two colours' (and their
+  // antialiased edges), no black.
+  EXPECT_EQ(CountNear(wide, RGB(0, 0, 0)), 0);
+  const int wideBottom = LowestRow(wide, blue);
+  const int narrowBottom = LowestRow(narrow, blue);
+  EXPECT_GT(narrowBottom, wideBottom + 20)
+      << "the narrow label needs more lines (wide " << wideBottom << ", narrow " << narrowBottom << ")";
+}
+
+}  // namespace
+}  // namespace ox::authoring
