@@ -811,8 +811,14 @@ class CFenetre : public CChamp,
   // area, the window is not a child window, a tool window or a popup; otherwise whether the point (window
   // coordinates) lies above the inner rectangle of the glass frame.
   bool bPointDansBandeTitre(int32_t x, int32_t y);
-  // 0 unless.
-  bool bRelacheBoutonTitre();
+  // (x, y in client coordinates) true when the point lies in the caption band of a library-drawn frame; never for a
+  // window that closes on deactivation.
+  bool bDansBarreTitre(int32_t x, int32_t y);
+  // The library draws the window's frame: frame kind 2, while the window is not being destroyed; a child window
+  // (with a parent and without WS_POPUP) counts only when it is the note window "Post_it_Open".
+  bool bCadreDessine();
+  // (x, y in client coordinates) the caption button that the library draws is released there.
+  bool bRelacheBoutonTitre(int32_t x, int32_t y);
   // (x, y in client coordinates) at an edge of the work area, shows the auto-hidden taskbar of that edge; answers 1
   // when it woke one.
   bool bReveleBarreTachesMasquee(int32_t x, int32_t y);

@@ -113,7 +113,7 @@ CControleur::Gestionnaire CCadreFenetre::pfnGetGestionnaire(UINT nMessage) {
     case WM_NCCALCSIZE:
       return static_cast<Gestionnaire>(&CCadreFenetre::OnNcCalcSize);
     case WM_NCHITTEST:
-      return static_cast<Gestionnaire>(&CCadreFenetre::OnNcHitTestBarre);
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnTestPosition);
     case WM_NCACTIVATE:
       return static_cast<Gestionnaire>(&CCadreFenetre::OnNcActivate);
     case WM_SYSCOMMAND:
@@ -138,12 +138,21 @@ CControleur::Gestionnaire CCadreFenetre::pfnGetGestionnaire(UINT nMessage) {
       return static_cast<Gestionnaire>(&CCadreFenetre::OnHScroll);
     case WM_MOUSEWHEEL:
       return static_cast<Gestionnaire>(&CCadreFenetre::OnMouseWheel);
+    case WM_MOUSEACTIVATE:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnMouseActivate);
+    case WM_CONTEXTMENU:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnMenuContextuel);
+    case WM_DPICHANGED:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnDpiChange);
+    case WM_QUERYNEWPALETTE:
+      return static_cast<Gestionnaire>(&CCadreFenetre::OnQueryNewPalette);
     case WM_WINDOWPOSCHANGING:
     case WM_WINDOWPOSCHANGED:
     case WM_COMMAND:
       // The window's own position and command handlers, in its message map, take these.
       return nullptr;
     default:
+      if (bEstMessagePrive(nMessage)) return static_cast<Gestionnaire>(&CCadreFenetre::OnMessagePrive);
       return CControleur::pfnGetGestionnaire(nMessage);
   }
 }
@@ -469,17 +478,6 @@ CMenu* pclBarreDessinee(CFenetre* pclFenetre, RECT& rc) {
 }
 }  // namespace
 
-LRESULT CCadreFenetre::OnNcHitTestBarre(WPARAM wParam, LPARAM lParam) {
-  const LRESULT nZone = OnNcHitTest(wParam, lParam);
-  CFenetre* pclFenetre = this->pclFenetre();
-  RECT rc{};
-  if (!pclBarreDessinee(pclFenetre, rc)) return nZone;
-  RECT fenetre{};
-  GetWindowRect(pclFenetre->hGetHwnd(), &fenetre);
-  const POINT point{GET_X_LPARAM(lParam) - fenetre.left, GET_Y_LPARAM(lParam) - fenetre.top};
-  return PtInRect(&rc, point) ? HTMENU : nZone;
-}
-
 LRESULT CCadreFenetre::OnNcMouseMove(WPARAM wParam, LPARAM lParam) {
   CFenetre* pclFenetre = this->pclFenetre();
   RECT rc{};
@@ -497,6 +495,12 @@ LRESULT CCadreFenetre::OnNcLButtonDown(WPARAM wParam, LPARAM lParam) {
       pclMenu && !IsIconic(pclFenetre->hGetHwnd()) &&
       pclMenu->bCliqueBarre(pclFenetre, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), rc))
     return 0;
+  if (!pclFenetre || !pclFenetre->hGetHwnd()) return 0;
+  // TODO(mdi): a press on the maximised child's caption buttons or on its icon, in an MDI parent.
+  if (pclFenetre->bEnfonceBoutonTitre(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) return 0;
+  // The system menu that a caption click may open shows the commands for the window's state.
+  if (wParam == HTCAPTION || wParam == HTSYSMENU)
+    pclFenetre->MetAJourMenuSysteme(GetSystemMenu(pclFenetre->hGetHwnd(), FALSE));
   return CControleur::OnNcLButtonDown(wParam, lParam);
 }
 
@@ -737,6 +741,7 @@ void CCadreFenetre::AfficheMenuSysteme(int32_t x, int32_t y) {
   const LONG_PTR nStyle = GetWindowLongPtrW(hFenetre, GWL_STYLE);
   SetWindowLongPtrW(hFenetre, GWL_STYLE, nStyle | kStylesMenuSysteme);
   const HMENU hMenu = GetSystemMenu(hFenetre, FALSE);
+  pclFenetre->MetAJourMenuSysteme(hMenu);
   const UINT nCommande = hMenu ? UINT(TrackPopupMenu(hMenu, TPM_RETURNCMD, x, y, 0, hFenetre, nullptr)) : 0;
   SetWindowLongPtrW(hFenetre, GWL_STYLE, nStyle);
   if (nCommande) SendMessageW(hFenetre, WM_SYSCOMMAND, nCommande, 0);

@@ -57,6 +57,9 @@ struct WindowFrame {
   int32_t bEtaitAgrandie = 0;
   // The window closes when another window takes the activation (a window of its own excepted).
   int32_t bFermeSurDesactivation = 0;
+  // Pressing the window's background and dragging moves the window. No description record carries it: the
+  // window's code or a derived window sets it.
+  int32_t bDeplacementParFond = 0;
   // SC_RESTORE from the system runs its restore handling.
   int32_t bRestaurationSysteme = 0;
   // The close countdown: its timer, duration and start (milliseconds), the button it clicks and that button's own

@@ -49,8 +49,9 @@ class CCadreFenetre : public CControleur {
   LRESULT OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam);
   LRESULT OnSizing(WPARAM wParam, LPARAM lParam);
   LRESULT OnNcCalcSize(WPARAM wParam, LPARAM lParam) override;
-  // The menu bar that the library draws: its area answers HTMENU, follows the mouse and takes the presses.
-  LRESULT OnNcHitTestBarre(WPARAM wParam, LPARAM lParam);
+  // Hit testing (window_frame_hit_test.cpp): the sizing border that a library-drawn frame keeps inside the client
+  // area, the sides a popup may be sized from, and the drawn menu bar.
+  LRESULT OnTestPosition(WPARAM wParam, LPARAM lParam);
   LRESULT OnNcMouseMove(WPARAM wParam, LPARAM lParam) override;
   LRESULT OnNcLButtonDown(WPARAM wParam, LPARAM lParam) override;
   LRESULT OnNcActivate(WPARAM wParam, LPARAM lParam);
@@ -77,6 +78,24 @@ class CCadreFenetre : public CControleur {
   LRESULT OnVScroll(WPARAM wParam, LPARAM lParam);
   LRESULT OnHScroll(WPARAM wParam, LPARAM lParam);
   LRESULT OnMouseWheel(WPARAM wParam, LPARAM lParam);
+  // The client-area mouse (window_frame_drag.cpp): the caption band of a library-drawn frame and the drag by the
+  // background, the caption buttons, the double click on the caption band; mouse activation and the context menu.
+  int32_t OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) override;
+  int32_t OnBoutonGaucheRelache(ox::MouseEvent& evenement) override;
+  int32_t OnSourisDeplacee(ox::MouseEvent& evenement) override;
+  int32_t OnDoubleClicGauche(ox::MouseEvent& evenement) override;
+  LRESULT OnMouseActivate(WPARAM wParam, LPARAM lParam);
+  LRESULT OnMenuContextuel(WPARAM wParam, LPARAM lParam);
+  // A change of DPI and of palette, and the private messages through which other code and other threads have work
+  // done on the window's thread (window_frame_private_messages.cpp).
+  LRESULT OnDpiChange(WPARAM wParam, LPARAM lParam);
+  LRESULT OnQueryNewPalette(WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessagePrive(WPARAM wParam, LPARAM lParam);
+  // Whether the frame handler takes a private message of the window.
+  static bool bEstMessagePrive(UINT nMessage);
+  // The point of the last context-menu request, in client coordinates; (-1, -1) for one made from the keyboard.
+  POINT PointMenuContextuel() const { return m_ptCurseurDebut; }
+  bool bGlissementEnCours() const { return m_bGlissement; }
   // The window's native window received the keyboard focus: the window hands it on (window_focus.cpp).
   int32_t OnFocusRecu(ox::StateEvent& evenement) override;
 
@@ -110,6 +129,17 @@ class CCadreFenetre : public CControleur {
   // The window's screen rectangle when it last moved, sized or showed: the glass frame's copy follows it.
   void RectEcran(RECT& rect) const;
   RECT m_rcEcran{};
+  // Ends a drag by the background: flag cleared, the capture released when the window holds it.
+  void TermineGlissement();
+  // Set while a caption press is re-sent to the window as a non-client one.
+  bool m_bRenvoi = false;
+  // A drag by the background runs: the cursor (screen) and the window position at its start. The cursor word also
+  // keeps the last context-menu point.
+  bool m_bGlissement = false;
+  POINT m_ptCurseurDebut{};
+  POINT m_ptFenetreDebut{};
+  // A DPI change is being applied.
+  bool m_bGardeDpi = false;
 };
 
 #endif  // WINDOWS_WINDOW_WINDOW_FRAME_HANDLER_H_

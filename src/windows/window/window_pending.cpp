@@ -83,3 +83,7 @@ bool CFenetre::bEstFenetreFilleAffichee() { return false; }
 // feature.
 // TODO(windows): window_title.cpp.
 bool CFenetre::bFormeSansTitre() { return false; }
+
+// TODO(windows): window_title.cpp, the caption button that the library draws for the host module's window object.
+bool CFenetre::bEnfonceBoutonTitre(int32_t /*x*/, int32_t /*y*/) { return false; }
+bool CFenetre::bRelacheBoutonTitre(int32_t /*x*/, int32_t /*y*/) { return false; }

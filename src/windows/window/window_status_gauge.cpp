@@ -221,3 +221,31 @@ void CFenetre::AfficheJauge(int32_t nValeur, int32_t nMaximum, const wchar_t* ps
   MSG message;
   PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
 }
+
+// ---- The gauge interface: its range and value set from any code, made first when missing.
+
+void CFenetre::SetMinimumJauge(int32_t nMinimum) {
+  if (!m_menus.pclJauge && !CreeJaugeBarreEtat()) return;
+  CChamp* pclJauge = m_menus.pclJauge;
+  if (!pclJauge || nMinimum >= nLit(*pclJauge, Property::Maximum)) return;
+  Ecrit(*pclJauge, Property::Minimum, nMinimum);
+}
+
+void CFenetre::SetMaximumJauge(int32_t nMaximum) {
+  if (!m_menus.pclJauge && !CreeJaugeBarreEtat()) return;
+  CChamp* pclJauge = m_menus.pclJauge;
+  if (!pclJauge || nMaximum <= nLit(*pclJauge, Property::Minimum)) return;
+  Ecrit(*pclJauge, Property::Maximum, nMaximum);
+}
+
+void CFenetre::SetValeurJauge(int32_t nValeur) {
+  if (!m_menus.pclJauge && !CreeJaugeBarreEtat()) return;
+  CChamp* pclJauge = m_menus.pclJauge;
+  if (!pclJauge) return;
+  Ecrit(*pclJauge, Property::Value, nValeur);
+  // Painted at once: the code that drives the gauge may not let the messages through before its next step.
+  if (const HWND hJauge = pclJauge->hGetHwnd()) {
+    InvalidateRect(hJauge, nullptr, TRUE);
+    UpdateWindow(hJauge);
+  }
+}

@@ -1,0 +1,172 @@
+// The frame handler's answers to a change of DPI and of palette, and the private messages through which other code,
+// often on another thread, has work done on the window's own thread.
+#include <windows.h>
+
+#include "bridge/context/application_context.h"
+#include "controls/base/controller.h"
+#include "controls/base/keep_alive.h"
+#include "core/listeners/listener_list.h"
+#include "core/objects/reference_snapshot.h"
+#include "windows/menu/menu.h"
+#include "windows/window/window.h"
+#include "windows/window/window_frame_handler.h"
+
+namespace {
+
+// The private messages of the window's frame handler.
+enum FrameMessage : UINT {
+  kMessageSourisHorsControle = ox::kMessageMouseLeftControl,  // 0x6C7: the hover is followed again
+  kMessageMinimumJauge = 0x72A,                               // the gauge interface: minimum, maximum, value
+  kMessageMaximumJauge = 0x72B,
+  kMessageValeurJauge = 0x72C,
+  kMessageRestaureFocus = ox::kMessageActivationRendue,  // 0x72F: the window became current
+  kMessageTrace = 0x731,                                 // a trace request made on another thread
+  kMessageHandleChamp = 0x744,                           // the native window of a control by its identifier
+  kMessageFinEffet = 0x749,                              // the opening effect has ended
+  kMessageAppelDiffere = ox::kMessageReposte1,           // 0x74C: a deferred call of the VM
+  kMessageHandleOptions = 0x759,                         // the window's handle for its option object
+  kMessageEstActive = 0x75B,                             // whether the window is the application's current one
+  kMessageCommandeVocale = 0x75D,
+  kMessageReconnaissanceVocale = 0x75F,
+  kMessageAssistanceSaisie = 0x765,                  // edit controls refresh their assistance
+  kMessageEcouteurs = ox::kMessageDiffuseEcouteurs,  // 0x784: listeners notified on this thread
+};
+
+// The show flag of a window displayed at the end of its opening effect.
+constexpr uint32_t kAffichageFinEffet = 1;
+
+}  // namespace
+
+bool CCadreFenetre::bEstMessagePrive(UINT nMessage) {
+  switch (nMessage) {
+    case kMessageSourisHorsControle:
+    case kMessageMinimumJauge:
+    case kMessageMaximumJauge:
+    case kMessageValeurJauge:
+    case kMessageRestaureFocus:
+    case kMessageTrace:
+    case kMessageHandleChamp:
+    case kMessageFinEffet:
+    case kMessageAppelDiffere:
+    case kMessageHandleOptions:
+    case kMessageEstActive:
+    case kMessageCommandeVocale:
+    case kMessageReconnaissanceVocale:
+    case kMessageAssistanceSaisie:
+    case kMessageEcouteurs:
+      return true;
+    default:
+      return false;
+  }
+}
+
+LRESULT CCadreFenetre::OnMessagePrive(WPARAM wParam, LPARAM lParam) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  const UINT nMessage = nMessageCourant();
+  // The listeners are notified even by a window that is going: their container holds a reference to drop.
+  if (nMessage == kMessageEcouteurs) {
+    CListeEcouteursApplication::TraiteMessage(wParam);
+    return 0;
+  }
+  if (!pclFenetre || !pclFenetre->hGetHwnd()) return 0;
+  const HWND hWnd = pclFenetre->hGetHwnd();
+  switch (nMessage) {
+    case kMessageSourisHorsControle: {
+      // TODO(list): a window used as a combo box's drop-down list takes the mouse back while the cursor is outside.
+      CMenu* pclMenu = pclFenetre->Menus().pclMenuPrincipal;
+      if (pclMenu && pclFenetre->bMenuDessine() && !pclFenetre->bMenuDansForme()) {
+        RECT barre{};
+        pclFenetre->GetRectZoneClient(barre, true);
+        pclMenu->bSurvoleBarre(pclFenetre, -1, -1, barre);
+      }
+      return 0;
+    }
+    case kMessageMinimumJauge:
+      pclFenetre->SetMinimumJauge(static_cast<int32_t>(wParam));
+      return 0;
+    case kMessageMaximumJauge:
+      pclFenetre->SetMaximumJauge(static_cast<int32_t>(wParam));
+      return 0;
+    case kMessageValeurJauge:
+      pclFenetre->SetValeurJauge(static_cast<int32_t>(wParam));
+      return 0;
+    case kMessageRestaureFocus:
+      // While the system's menu loop runs the focus stays where the menu left it.
+      if (GetFocus() == hWnd && !m_bMenuSouris) {
+        CChamp* pclCourant = pclFenetre->pclGetChampEnCours();
+        if (pclCourant && pclCourant != pclFenetre && pclCourant->hGetHwnd() &&
+            IsWindowVisible(pclCourant->hGetHwnd()) && IsWindowEnabled(pclCourant->hGetHwnd()))
+          pclCourant->PrendFocusNatif(pclCourant->hGetHwnd());
+      }
+      return 0;
+    case kMessageHandleChamp: {
+      const uint64_t nIdentifiant =
+          (static_cast<uint64_t>(static_cast<uint32_t>(lParam)) << 32) | static_cast<uint32_t>(wParam);
+      for (CChamp* pclChamp : pclFenetre->FocusFenetre().lstChamps)
+        if (pclChamp->bAIdentifiant(nIdentifiant)) return reinterpret_cast<LRESULT>(pclChamp->hGetHwnd());
+      return 0;
+    }
+    case kMessageFinEffet: {
+      if (pclFenetre->Ouverture().bAffichageEnCours) return 0;
+      const ox::KeepAlive garde(*pclFenetre);
+      if (pclFenetre->EtatAffichage().bVisible) pclFenetre->Affiche(kAffichageFinEffet);
+      if (garde.Continue() && gpclContexteApplication) gpclContexteApplication->MetAJourFenetres();
+      return 0;
+    }
+    case kMessageEstActive:
+      return gpclContexteApplication && gpclContexteApplication->pclFenetreEnCours == pclFenetre ? 1 : 0;
+    case kMessageTrace:
+      // TODO(dialogs): the trace window shows the text that another thread sent.
+      return 0;
+    case kMessageAppelDiffere:
+      // TODO(functions): the window's execution context runs the VM's deferred call.
+      return 0;
+    case kMessageHandleOptions:
+      // TODO(windows): the window's option object receives the window's handle.
+      return 0;
+    case kMessageCommandeVocale:
+    case kMessageReconnaissanceVocale:
+      // TODO(dialogs): the voice-command object runs its command or its recognition results.
+      return 0;
+    case kMessageAssistanceSaisie:
+      // TODO(edit): the window's edit controls refresh their input assistance.
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+LRESULT CCadreFenetre::OnDpiChange(WPARAM wParam, LPARAM lParam) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (!pclFenetre || !pclFenetre->hGetHwnd() || m_bGardeDpi) return 0;
+  const auto* pSuggere = reinterpret_cast<const RECT*>(lParam);
+  if (!pSuggere) return 0;
+  m_bGardeDpi = true;
+  const ox::KeepAlive garde(*pclFenetre);
+  const int32_t nDpi = HIWORD(wParam);
+  RECT rect = *pSuggere;
+  pclFenetre->GetRectPourDpi(nDpi, rect);
+  pclFenetre->ChangeDpiMoniteur(nDpi, rect);
+  if (garde.Continue()) m_bGardeDpi = false;
+  return 0;
+}
+
+LRESULT CCadreFenetre::OnQueryNewPalette(WPARAM wParam, LPARAM lParam) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (!pclFenetre || !pclFenetre->hGetHwnd()) return 0;
+  CFenetre* pclHaut = pclFenetre;
+  if (pclFenetre->Mdi().bFilleMdi() && pclFenetre->Mdi().pclFenetreParente)
+    pclHaut = pclFenetre->Mdi().pclFenetreParente;
+  if (!pclHaut->hGetPalette()) return 0;
+  const HWND hWnd = pclFenetre->hGetHwnd();
+  InvalidateRect(hWnd, nullptr, TRUE);
+  UpdateWindow(hWnd);
+  const ox::ReferenceSnapshot<CChamp> champs(pclFenetre->FocusFenetre().lstChamps);
+  for (CChamp* pclChamp : champs)
+    if (pclChamp->hGetHwnd()) pclChamp->Invalide(nullptr, 1);
+  if (pclFenetre->Mdi().bParentMdi()) {
+    for (int32_t i = 1; CFenetre* pclFille = pclFenetre->pclGetFilleMDI(i); ++i)
+      if (pclFille->hGetHwnd()) SendMessageW(pclFille->hGetHwnd(), WM_QUERYNEWPALETTE, wParam, lParam);
+  }
+  return 1;
+}
