@@ -69,7 +69,9 @@ Control::Control(const Control& other)
       buttonStyle_(other.buttonStyle_),
       labelStyle_(other.labelStyle_),
       label_(other.label_),
-      part_(other.part_ ? other.part_->Clone() : nullptr) {}
+      part_(other.part_ ? other.part_->Clone() : nullptr),
+      recordBytes_(other.recordBytes_),
+      ownRecord_(other.ownRecord_) {}
 
 Control& Control::operator=(const Control& other) {
   if (this != &other) *this = Control(other);
@@ -195,7 +197,17 @@ Control& Control::SplitArrow(std::wstring menuName) {
   return *this;
 }
 
+Control& Control::RecordBytes(std::vector<uint8_t> record) {
+  recordBytes_ = std::move(record);
+  ownRecord_ = true;
+  return *this;
+}
+
 void Control::Write(RecordWriter& out) const {
+  if (ownRecord_) {
+    out.Raw(recordBytes_.data(), recordBytes_.size());
+    return;
+  }
   if (part_) {
     common_.Write(out, type_, [&](RecordWriter& element) { part_->WriteElement(element); });
     part_->WriteOwn(out);

@@ -150,6 +150,9 @@ class Control {
   }
   // Appends the control's record (without its size word).
   void Write(RecordWriter& out) const;
+  // Writes these bytes, type word first, in place of the record that the designer would write: a record of an
+  // older version, or a damaged one. The name and identifier stay those by which handles find the control.
+  Control& RecordBytes(std::vector<uint8_t> record);
 
  private:
   // The text styles that the control draws its caption with.
@@ -162,6 +165,8 @@ class Control {
   LabelElementRecord labelStyle_;
   LabelPart label_;
   std::unique_ptr<ControlPart> part_;
+  std::vector<uint8_t> recordBytes_;
+  bool ownRecord_ = false;
 };
 
 Control Label(std::wstring name);

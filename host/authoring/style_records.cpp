@@ -53,7 +53,7 @@ void CaptionFrameRecord::Write(RecordWriter& out) const {
   out.Signed(captionMode);
   for (int32_t margin : innerMargins) out.Signed(margin);
   out.Signed(storedCaptionWidth);
-  out.Word(kUnknownLineHeight);
+  out.Word(lineHeight);
   const Block block(out);
   for (int32_t margin : captionMargins) out.Signed(margin);
 }

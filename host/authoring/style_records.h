@@ -85,6 +85,7 @@ struct CaptionFrameRecord {
   int32_t captionMode = 0;
   std::array<int32_t, 4> innerMargins{};
   int32_t storedCaptionWidth = 0;
+  uint32_t lineHeight = kUnknownLineHeight;  // at 96 DPI, as the designer measured it
   std::array<int32_t, 4> captionMargins{};
 
   void Write(RecordWriter& out) const;

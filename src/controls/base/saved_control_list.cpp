@@ -85,8 +85,14 @@ void CConteneurChamps::ChargeChamps(CFluxMemoire& flux, bool bTolerant) {
       if (nTaille < kOctetsMot || uint64_t(nDebut) + nTaille > flux.nTaille())
         ox::ThrowRecordCut(nTaille, flux.nTaille() - nDebut);
     }
-    if (!pclCreeChampType(flux, nOptions, nNombre)) bPartiel = true;
-    if (nTaille != 0) flux.FinBloc(nDebut, nTaille);
+    if (pclCreeChampType(flux, nOptions, nNombre)) {
+      if (nTaille != 0) flux.FinBloc(nDebut, nTaille);
+      continue;
+    }
+    bPartiel = true;
+    // A dropped child's record may have sent the stream anywhere (a damaged inner size): the next record starts
+    // where the record's own size says.
+    if (nTaille != 0) flux.Positionne(static_cast<int32_t>(nDebut + nTaille), ox::kSeekFromStart);
   }
   if (bPartiel) RenumeroteEmpilement();
   for (CChamp* pclChamp : m_lstChamps)
