@@ -288,6 +288,17 @@ Window& Window::ScrollBars(bool scrollBars) {
   return *this;
 }
 
+Window& Window::MdiFrame(std::wstring backgroundImage) {
+  record_.windowKind = 1;
+  record_.mdiImage = std::move(backgroundImage);
+  return *this;
+}
+
+Window& Window::MdiChild() {
+  record_.windowKind = 2;
+  return *this;
+}
+
 Window& Window::At(int32_t x, int32_t y) {
   record_.openingState = OpeningState::kAtPosition;
   record_.base.x = x;

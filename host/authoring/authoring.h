@@ -205,6 +205,10 @@ class Window {
   Window& ScrollBars(bool scrollBars);
   // Opens at this position of the screen instead of centred on the work area.
   Window& At(int32_t x, int32_t y);
+  // An MDI frame, whose client area holds MDI child windows (with a background picture when one is named), and an
+  // MDI child, which opens inside the application's MDI frame.
+  Window& MdiFrame(std::wstring backgroundImage = {});
+  Window& MdiChild();
   Window& Add(Control control);
   // Event code of the window itself that must be there before it opens (its initialisation, for one); the host
   // attaches it when it opens the window.

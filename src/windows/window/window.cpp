@@ -89,7 +89,8 @@ CFenetre::~CFenetre() {
   if (m_titre.bPetiteIconePropre && m_titre.hPetiteIcone) DestroyIcon(m_titre.hPetiteIcone);
   m_titre.hGrandeIcone = m_titre.hPetiteIcone = nullptr;
   m_cadre.ptsForme.clear();
-  // TODO(windows): the frame image source, the MDI client, the size grip, the menu bar, the drawing resources and
+  LibereClientMDI();
+  // TODO(windows): the frame image source, the size grip, the menu bar, the drawing resources and
   // the auxiliary object are released here as each arrives.
   // The menus forget the window first: a menu that others still hold never reaches it again.
   for (CMenu* pclMenu : m_menus.lstMenusSupplementaires) {

@@ -32,6 +32,7 @@
 #include "windows/window/window_remembered.h"
 #include "windows/window/window_scrolling.h"
 #include "windows/window/window_size.h"
+#include "windows/window/window_taskbar.h"
 #include "windows/window/window_title.h"
 #include "windows/window/window_validation.h"
 
@@ -48,7 +49,22 @@ namespace ox {
 struct ActivityRecord;
 class ObjectVisitor;
 enum class WalkMode : int32_t;
+
+// What a walk over some of the window's controls hands each of them to.
+class ControlVisitor {
+ public:
+  virtual void Visite(CChamp& champ) = 0;
+
+ protected:
+  ~ControlVisitor() = default;
+};
 }  // namespace ox
+
+// Makes each control that it is handed read its remembered-value choice again.
+class CVisiteurLitMemoriserValeur : public ox::ControlVisitor {
+ public:
+  void Visite(CChamp& champ) override;
+};
 
 // One window of an application: what the virtual machine opens by name. It is a control (the whole control layer,
 // so its properties are read and written by number like any control's; factory type 1), the owner of its child
@@ -103,6 +119,7 @@ class CFenetre : public CChamp,
   const ox::WindowLinks& Liens() const { return m_liens; }
   ox::WindowMdi& Mdi() { return m_mdi; }
   const ox::WindowMdi& Mdi() const { return m_mdi; }
+  ox::WindowTaskbar& BarreTaches() { return m_barreTaches; }
   ox::WindowValidation& Validation() { return m_validation; }
   const ox::WindowValidation& Validation() const { return m_validation; }
   ox::WindowEffects& Effets() { return m_effets; }
@@ -1371,24 +1388,32 @@ class CFenetre : public CChamp,
   CFenetre* pclGetFilleMDI(int32_t);
   // (bool bMemeEnFermeture).
   CFenetre* pclGetFilleMDIActive(bool);
+  // Repaints and refreshes every control of the MDI parent that lies over the MDI client area.
+  void RedessineChampsSousClientMDI();
+  // Destroys the MDI client's native window and releases the client object.
+  void LibereClientMDI();
 
   // Automatic validation and built-in boxes (window_validation.cpp).
   // Shows the seconds left on the automatic validation button; 0 shows its caption alone.
   void AfficheDecompteValidation(int32_t nSecondes);
   void DefinitValidationAuto();
-  // (visiteur) hands each registered control to visiteur.
-  void ParcourtValeursMemorisees(int32_t);
+  // Hands each control listed in the window's "ListeMemoriserValeur" to the visitor; names without a control are
+  // skipped.
+  void ParcourtValeursMemorisees(ox::ControlVisitor& visiteur);
   // At window creation, reads the remembered setting and starts the countdown.
   void RestaureValidationAuto();
   // (button name, delay).
   void SetValidationAuto(const wchar_t*, int32_t);
+  // The window is one of the runtime's built-in boxes, one of its two message boxes, the groupware login window:
+  // told by its name, whatever the case of its ASCII letters.
   bool bEstBoiteMessage();
   bool bEstBoiteMessageSimple();
   bool bEstFenetreLogin();
   // (out: hash text) content identification of a built-in box.
   int32_t nCalculeSignatureContenu(CChaine&);
-  // (nom).
-  CChamp* pclChercheChampVM(int32_t);
+  // The control that the window's code knows by that name relative to the window ("Control" or
+  // "Container.Control"; a column gives its control); null without a code object or when nothing has the name.
+  CChamp* pclChercheChampVM(const wchar_t* pszNom);
   // The button, or null.
   CChamp* pclGetBoutonValidationAuto();
 
@@ -1488,9 +1513,14 @@ class CFenetre : public CChamp,
   void GetRectZoneUtile(RECT&, int32_t);
   // (array).
   void ListeFenetresControles(int32_t);
-  // (gauge control or null, flags) flag bit 0: the gauge has finished; flag bit 3: take the given gauge as the
-  // default gauge without further test.
-  void MetAJourJaugeBarreTaches(CChamp*, uint32_t);
+  // (gauge control or null, flags `ox::kTaskbarGauge...`) a gauge changed or ended: when the window's gauge choice
+  // designates it (or the status-bar gauge), its progress goes to the taskbar button; true when the button was
+  // updated.
+  bool MetAJourJaugeBarreTaches(CChamp* pclJauge, uint32_t nDrapeaux);
+  // The gauge is the last shown one of the window's controls that have a gauge.
+  bool bEstDerniereJaugeVisible(CChampJauge* pclJauge);
+  // The window's taskbar gauge choice; it removes any progress shown so far.
+  void SetJaugeBarreTaches(const wchar_t* pszChoix);
   // (rectangle, keep-direction flag) the rectangle gives the popup's size as right - left and bottom - top; on return
   // it holds the popup's screen rectangle, which is also copied into rcPopup.
   void PlacePopup(RECT&, bool);
@@ -1645,6 +1675,7 @@ class CFenetre : public CChamp,
   ox::WindowRemembered m_memorisation;
   ox::WindowLinks m_liens;
   ox::WindowMdi m_mdi;
+  ox::WindowTaskbar m_barreTaches;
   ox::WindowValidation m_validation;
   ox::WindowEffects m_effets;
   CInfoBulle* m_pclInfoBulle = nullptr;  // made on first use

@@ -277,8 +277,9 @@ void CFenetre::OnDestroy(UINT) {
   const HWND hWnd = hGetHwnd();
   m_fermeture.bFenetreEnDestruction = 1;
   SauveEtatFermeture();
-  // TODO(windows): the off-screen painting buffers, the taskbar progress, the pending effect and the palette are
-  // released here as each arrives.
+  m_barreTaches.progression.Libere();
+  // TODO(windows): the off-screen painting buffers, the pending effect and the palette are released here as each
+  // arrives.
 
   CContexteApplication* pclContexte = gpclContexteApplication;
   // The runtime object is told that the window closes, detached and released.

@@ -237,7 +237,7 @@ void CFenetre::DecaleChamps(ox::ControlFilter* pclFiltre, int32_t dx, int32_t dy
     marges.top = std::max<LONG>(marges.top, 0);
     marges.right = std::max<LONG>(marges.right, 0);
     marges.bottom = std::max<LONG>(marges.bottom, 0);
-    // TODO(windows): the MDI client is placed again in the new control zone.
+    SetZoneChamps(marges);
   }
 }
 
@@ -265,11 +265,18 @@ void CFenetre::SetTypeMDI(int32_t nType) {
   const bool bEtaitParent = m_mdi.bParentMdi();
   m_mdi.nTypeFenetre = nType;
   const bool bParent = m_mdi.bParentMdi();
+  // The caption of an MDI parent carries its maximised child's title: it is composed again.
+  if (bEtaitParent != bParent) {
+    const CChaine titre = sGetTitre();
+    SetTitre(titre.pszOuVide());
+  }
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return;
   if (bEtaitParent != bParent) {
-    // TODO(windows): the caption is given the stored title again; becoming an MDI parent creates the MDI client,
-    // ceasing to be one releases it.
+    if (bParent)
+      CreeClientMDI();
+    else
+      LibereClientMDI();
   }
   AppliqueStyleFenetre();
   InvalidateRect(hWnd, nullptr, TRUE);

@@ -2,11 +2,13 @@
 // restoring and asking them whether they accept to close.
 #include <windows.h>
 
+#include <utility>
 #include <vector>
 
 #include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
 #include "core/objects/reference_snapshot.h"
+#include "windows/mdi/mdi_client.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 
@@ -21,6 +23,53 @@ CFenetre* pclFenetreDe(HWND hWnd) {
 }
 
 }  // namespace
+
+// ---- The MDI client
+
+HWND CFenetre::hGetClientMDI() {
+  return m_mdi.bParentMdi() && m_mdi.pclClientMDI ? m_mdi.pclClientMDI->hGetHwnd() : nullptr;
+}
+
+void CFenetre::CreeClientMDI() {
+  if (!m_mdi.bParentMdi()) return;
+  LibereClientMDI();
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  auto* pclClient = new CFenetreMDI(this);
+  m_mdi.pclClientMDI = pclClient;
+  pclClient->ChargeImageFond(m_mdi.sImageMDI.pszOuVide());
+  RECT rcZone{};
+  GetRectZoneChamps(rcZone);
+  if (!pclClient->bCreeClient(rcZone)) {
+    LibereClientMDI();
+    return;
+  }
+  pclClient->AppliqueStyleFenetre();
+  ShowWindow(pclClient->hGetHwnd(), SW_SHOW);
+}
+
+void CFenetre::LibereClientMDI() {
+  CFenetreMDI* pclClient = std::exchange(m_mdi.pclClientMDI, nullptr);
+  if (!pclClient) return;
+  pclClient->DetruitFenetre();
+  pclClient->nLibereReference();
+}
+
+void CFenetre::RedessineChampsSousClientMDI() {
+  const HWND hClient = hGetClientMDI();
+  if (!hClient) return;
+  RECT rcClient{};
+  GetWindowRect(hClient, &rcClient);
+  ox::ReferenceSnapshot<CChamp> champs;
+  for (CChamp* pclChamp : m_focus.lstChamps) champs.Add(pclChamp);
+  for (CChamp* pclChamp : champs) {
+    const HWND hChamp = pclChamp->hGetHwnd();
+    RECT rcChamp{}, commun{};
+    if (!hChamp || !IsWindowVisible(hChamp) || !GetWindowRect(hChamp, &rcChamp)) continue;
+    if (!IntersectRect(&commun, &rcClient, &rcChamp)) continue;
+    RedrawWindow(hChamp, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  }
+}
 
 // ---- MDI children
 

@@ -9,6 +9,7 @@
 #include "core/strings/wide_string.h"
 
 class CFenetre;
+class CFenetreMDI;
 
 namespace ox {
 
@@ -25,8 +26,8 @@ struct WindowMdi {
   CFenetre* pclFenetreParente = nullptr;
   // Despite its name: the MDI parent of an MDI child.
   CFenetre* pclPremierActif = nullptr;
-  int32_t nTypeFenetre = 0;  // `ox::WindowKind`
-  void* pclClientMDI = nullptr;
+  int32_t nTypeFenetre = 0;                // `ox::WindowKind`
+  CFenetreMDI* pclClientMDI = nullptr;     // one reference
   uint16_t nIdOptionListeFenetres = 1000;  // 0 for none
   CChaine sImageMDI;
 

@@ -18,6 +18,7 @@
 #include "core/system/windows_version.h"
 #include "draw/fonts/font.h"
 #include "draw/tooltips/tooltip.h"
+#include "windows/mdi/mdi_client.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/window/window.h"
 #include "windows/window/window_frame_handler.h"
@@ -197,8 +198,14 @@ LRESULT CFenetre::OnCreate(WPARAM wParam, LPARAM lParam) {
   MetAJourIcones();
   MetAJourBarreEtat();
   if (!alive.Continue()) return -1;
-  // TODO(windows): the size grip is made, an MDI parent makes its MDI client and hands it its window menu, and the
-  // menus get the menu font.
+  // TODO(windows): the size grip is made and the menus get the menu font.
+  if (Mdi().bParentMdi()) {
+    CreeClientMDI();
+    // The client lists the children at the end of the window-list option's sub-menu.
+    if (Mdi().pclClientMDI && Mdi().pclClientMDI->hGetMenuFenetres())
+      SendMessageW(hGetClientMDI(), WM_MDISETMENU, 0, reinterpret_cast<LPARAM>(Mdi().pclClientMDI->hGetMenuFenetres()));
+    if (!alive.Continue()) return -1;
+  }
   // The owner chain counts the modal windows opened above it until this one goes.
   if (Ouverture().bModale() && Mdi().pclFenetreParente) Mdi().pclFenetreParente->IncrementeFenetresPrincipales();
 

@@ -107,11 +107,6 @@ HWND CFenetre::hGetParentNatif() {
   return nullptr;
 }
 
-HWND CFenetre::hGetClientMDI() {
-  // TODO(windows): the MDI client object of an MDI parent answers its native window.
-  return nullptr;
-}
-
 void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bDejaLiee, void* pclParametres) {
   CContexteApplication* pclCtx = pclContexte();
   const ox::KeepAlive vivante(*this);
@@ -347,6 +342,12 @@ void CFenetre::TermineOuverture(void* pclContexteOuverture) {
       pclEcouteur->Libere();
     }
     if (!hGetHwnd()) return;
+    if (*pszGetNom()) {
+      // The controls whose remembering was chosen for them read that choice first.
+      CVisiteurLitMemoriserValeur lecture;
+      ParcourtValeursMemorisees(lecture);
+      if (!hGetHwnd()) return;
+    }
     {
       ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
       for (CChamp* pclChamp : champs) {

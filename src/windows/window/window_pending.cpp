@@ -34,9 +34,6 @@ const wchar_t* CFenetre::pszGetChampClicDroitDefaut() { return nullptr; }
 bool CFenetre::bSansImages() { return ox::WindowDisplayServices::bSansImages(); }
 void CFenetre::SetEnMiseAJour(bool bEnCours) { ox::WindowDisplayServices::SetEnMiseAJour(bEnCours); }
 
-// TODO(windows): window_remembered.cpp.
-void CFenetre::MemoriseValeurListe(CChamp* pclChamp) { CChamp::MemoriseValeurListe(pclChamp); }
-
 // TODO(windows): window_size.cpp.
 bool CFenetre::bZoomMolette(ox::WheelEvent& /*evenement*/) { return false; }
 
@@ -73,9 +70,6 @@ bool CFenetre::bAppelleHtmlHelp(HWND /*hFenetre*/, const wchar_t* /*pszFichier*/
 void CFenetre::FermeListeDeroulante() { ox::WindowDisplayServices::FermeListeDeroulante(); }
 
 // Operations that other concerns are building, answered here until their files bring them.
-// TODO(windows): window_validation.cpp.
-bool CFenetre::bEstBoiteMessage() { return false; }
-bool CFenetre::bEstFenetreLogin() { return false; }
 // TODO(windows): window_status_bar.cpp.
 bool CFenetre::bEstFenetreFilleAffichee() { return false; }
 

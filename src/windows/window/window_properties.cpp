@@ -122,6 +122,9 @@ void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
     case Property::Unknown140:
       m_description.nOptionB = bValeurBooleen(valeur) ? 1 : 0;
       return;
+    case Property::Unknown191:  // the taskbar gauge choice
+      SetJaugeBarreTaches(sTexteDe(valeur, int32_t(nGetPageCode())).pszOuVide());
+      return;
     case Property::Unknown182:
       m_description.bZonesAncrage = bValeurBooleen(valeur) ? 1 : 0;
       if (m_description.bZonesAncrage) RecalculeZonesAncrage();
@@ -226,6 +229,9 @@ void CFenetre::GetProprieteParId(Property nPropriete, CValeur& resultat) {
       return;
     case Property::Unknown182:
       resultat.SetType1(m_description.bZonesAncrage != 0);
+      return;
+    case Property::Unknown191:
+      resultat.SetChaine(m_barreTaches.sChoixJauge.pszOuVide());
       return;
     case Property::Unknown126:
     case Property::Unknown127:

@@ -456,7 +456,13 @@ void CFenetre::SetZoneChamps(RECT& rc) {
   zone = rc;
   if (zone.right < 0) zone.right = 0;
   if (zone.bottom < 0) zone.bottom = 0;
-  // TODO(windows): the MDI client of an MDI frame moves to the controls' zone and is repainted whole.
+  if (const HWND hClient = hGetClientMDI()) {
+    RECT rcZone{};
+    GetRectZoneChamps(rcZone);
+    SetWindowPos(hClient, nullptr, rcZone.left, rcZone.top, rcZone.right - rcZone.left, rcZone.bottom - rcZone.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    RedrawWindow(hClient, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  }
   if (hGetHwnd()) Invalide(nullptr, kInvalidateErase);
 }
 

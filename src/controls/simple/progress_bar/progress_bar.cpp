@@ -11,6 +11,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/mouse_cursor.h"
@@ -25,6 +26,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/elements/style_element.h"
 #include "draw/styles/versioned_record.h"
+#include "windows/window/window.h"
 
 namespace {
 // The bar's own part of its description.
@@ -598,9 +600,11 @@ void CChampJauge::AnimeChangement(double dAncienne, double dNouvelle) {
   m_bAnimationEnCours = false;
 }
 
-void CChampJauge::RafraichitBarreTaches(uint32_t) {
-  // TODO(windows): the parent window mirrors the bar on its taskbar button (`CFenetre::MetAJourJaugeBarreTaches`),
-  // reading the percentage through `pclGetChampJauge`, unless its owner withholds updates.
+void CChampJauge::RafraichitBarreTaches(uint32_t nDrapeau) {
+  // The window decides whether this bar is the one that its taskbar button mirrors.
+  CChamp* pclFenetre = pclGetChampFenetreMere();
+  if (pclFenetre && pclFenetre->nGetType() == static_cast<int32_t>(ox::ControlType::Window))
+    static_cast<CFenetre*>(pclFenetre)->MetAJourJaugeBarreTaches(this, nDrapeau);
 }
 
 void CChampJauge::SignaleActivite() {

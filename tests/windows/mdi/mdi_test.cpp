@@ -1,0 +1,207 @@
+// An MDI frame and its children: the frame's client window holds the children, which are walked, activated and
+// asked whether they accept to close in window order; a maximised child's title joins the frame's.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "support/pump.h"
+#include "window_fixture.h"
+#include "windows/mdi/mdi_client.h"
+
+namespace ox::test {
+namespace {
+
+class MdiFrame : public WindowTest {
+ protected:
+  CFenetre* Cadre(const wchar_t* titre = L"Frame") {
+    CFenetre* cadre = Fenetre(480, 320);
+    cadre->SetTitre(titre);
+    cadre->SetTypeMDI(static_cast<int32_t>(WindowKind::kMdiParent));
+    return cadre;
+  }
+  // A child of the frame, created as the library creates MDI children: with the frame's client as its parent.
+  CFenetre* Fille(CFenetre* cadre, const wchar_t* titre) {
+    CObjet* objet = nullptr;
+    EXPECT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &objet), S_OK);
+    auto* fille = dynamic_cast<CFenetre*>(objet);
+    fille->Mdi().nTypeFenetre = static_cast<int32_t>(WindowKind::kMdiChild);
+    fille->Mdi().pclFenetreParente = cadre;
+    fille->Mdi().pclPremierActif = cadre;
+    fille->TitreIcones().sTitre.Affecte(titre);
+    fille->Liens().pclProjet = &m_projet;
+    fille->bCreeEx(titre, WS_OVERLAPPEDWINDOW | WS_VISIBLE, cadre->hGetClientMDI(), nullptr, GetModuleHandleW(nullptr),
+                   RECT{10, 10, 250, 170});
+    fille->CreeVue();
+    fenetres.push_back(fille);
+    return fille;
+  }
+  void TearDown() override {
+    for (CFenetre* fenetre : fenetres) fenetre->Liens().pclProjet = nullptr;
+    WindowTest::TearDown();
+  }
+  static std::wstring TexteNatif(HWND hWnd) {
+    wchar_t texte[256] = {};
+    InternalGetWindowText(hWnd, texte, 256);
+    return texte;
+  }
+  ObjetFenetreTest m_projet;
+};
+
+// The system keeps the bitmaps of the MDI menus for the process once a first client is made.
+class WarmUp : public MdiFrame {};
+TEST_F(WarmUp, AFirstClientFillsTheSystemsCaches) {
+  CFenetre* cadre = Cadre();
+  SendMessageW(cadre->hGetClientMDI(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(Fille(cadre, L"A")->hGetHwnd()), 0);
+}
+
+TEST_F(MdiFrame, TheClientFillsTheControlZoneAndGoesWithTheFramesKind) {
+  CFenetre* cadre = Cadre();
+  const HWND hClient = cadre->hGetClientMDI();
+  ASSERT_NE(hClient, nullptr);
+  wchar_t classe[32] = {};
+  GetClassNameW(hClient, classe, 32);
+  EXPECT_EQ(_wcsicmp(classe, L"MDICLIENT"), 0);
+  EXPECT_EQ(GetParent(hClient), cadre->hGetHwnd());
+  RECT client{};
+  GetClientRect(cadre->hGetHwnd(), &client);
+  // The description's default zone leaves a band of 24 pixels at the top.
+  RECT rc = RectDansParent(hClient);
+  EXPECT_EQ(rc.left, 0);
+  EXPECT_EQ(rc.top, 24);
+  EXPECT_EQ(rc.right, client.right);
+  EXPECT_EQ(rc.bottom, client.bottom);
+  EXPECT_NE(GetWindowLongW(hClient, GWL_STYLE) & WS_VISIBLE, 0);
+  // Without scroll bars in the window's options, the client has none.
+  EXPECT_EQ(GetWindowLongW(hClient, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL), 0);
+
+  // A control zone with margins moves the client inside it.
+  RECT zone{20, 10, 30, 40};
+  cadre->SetZoneChamps(zone);
+  rc = RectDansParent(hClient);
+  EXPECT_EQ(rc.left, 20);
+  EXPECT_EQ(rc.top, 10);
+  EXPECT_EQ(rc.right, client.right - 30);
+  EXPECT_EQ(rc.bottom, client.bottom - 40);
+
+  cadre->SetTypeMDI(static_cast<int32_t>(WindowKind::kOrdinary));
+  EXPECT_EQ(cadre->hGetClientMDI(), nullptr);
+  EXPECT_FALSE(IsWindow(hClient));
+}
+
+TEST_F(MdiFrame, ChildrenAreWalkedInWindowOrderAndActivatedThroughTheClient) {
+  CFenetre* cadre = Cadre();
+  CFenetre* a = Fille(cadre, L"A");
+  CFenetre* b = Fille(cadre, L"B");
+  ASSERT_NE(a->hGetHwnd(), nullptr);
+  ASSERT_NE(b->hGetHwnd(), nullptr);
+  EXPECT_EQ(GetParent(b->hGetHwnd()), cadre->hGetClientMDI());
+  // The last one made is on top and active.
+  EXPECT_EQ(cadre->pclGetFilleMDIActive(false), b);
+  EXPECT_EQ(cadre->pclGetFilleMDI(1), b);
+  EXPECT_EQ(cadre->pclGetFilleMDI(2), a);
+  EXPECT_EQ(cadre->pclGetFilleMDI(3), nullptr);
+  EXPECT_EQ(cadre->pclGetFilleMDI(0), nullptr);
+  std::vector<CChamp*> filles;
+  cadre->ListeFillesMDI(filles);
+  EXPECT_EQ(filles, (std::vector<CChamp*>{b, a}));
+
+  cadre->ActiveFilleMDI(2);  // the second child in window order: A
+  EXPECT_EQ(cadre->pclGetFilleMDIActive(false), a);
+  EXPECT_TRUE(cadre->bActiveFilleMDISuivante());
+  EXPECT_EQ(cadre->pclGetFilleMDIActive(false), b);
+}
+
+TEST_F(MdiFrame, ANativeChildWithoutObjectCountsInTheNumberingButIsNotAChild) {
+  CFenetre* cadre = Cadre();
+  CFenetre* a = Fille(cadre, L"A");
+  // A window of someone else's on top of the client's children.
+  const HWND hAutre = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 20, 20, cadre->hGetClientMDI(),
+                                      nullptr, GetModuleHandleW(nullptr), nullptr);
+  SetWindowPos(hAutre, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  EXPECT_EQ(cadre->pclGetFilleMDI(1), nullptr);
+  EXPECT_EQ(cadre->pclGetFilleMDI(2), a);
+  std::vector<CChamp*> filles;
+  cadre->ListeFillesMDI(filles);
+  EXPECT_EQ(filles, (std::vector<CChamp*>{a}));
+  DestroyWindow(hAutre);
+}
+
+TEST_F(MdiFrame, AClosingChildAloneIsNoActiveChildUnlessAskedFor) {
+  CFenetre* cadre = Cadre();
+  CFenetre* a = Fille(cadre, L"A");
+  a->EtatFermeture().bFermetureEnCours = 1;
+  EXPECT_EQ(cadre->pclGetFilleMDIActive(false), nullptr);
+  EXPECT_EQ(cadre->pclGetFilleMDIActive(true), a);
+  // With a sibling that can take its place it still counts.
+  Fille(cadre, L"B");
+  cadre->ActiveFilleMDI(2);
+  EXPECT_EQ(cadre->pclGetFilleMDIActive(false), a);
+  a->EtatFermeture().bFermetureEnCours = 0;
+}
+
+TEST_F(MdiFrame, AMaximisedChildJoinsItsTitleToTheFrames) {
+  CFenetre* cadre = Cadre(L"Orders");
+  Fille(cadre, L"Customer");
+  CFenetre* b = Fille(cadre, L"Invoice");
+  CChaine titre;
+  cadre->GetTitreComplet(titre);
+  EXPECT_STREQ(titre.pszOuVide(), L"Orders");
+
+  SendMessageW(cadre->hGetClientMDI(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(b->hGetHwnd()), 0);
+  EXPECT_TRUE(IsZoomed(b->hGetHwnd()));
+  EXPECT_TRUE(cadre->bFilleMDIAgrandie());
+  cadre->GetTitreComplet(titre);
+  EXPECT_STREQ(titre.pszOuVide(), L"Orders - [Invoice]");
+  EXPECT_EQ(TexteNatif(cadre->hGetHwnd()), L"Orders - [Invoice]");
+
+  cadre->RestaureFillesMDI();
+  EXPECT_FALSE(IsZoomed(b->hGetHwnd()));
+  cadre->GetTitreComplet(titre);
+  EXPECT_STREQ(titre.pszOuVide(), L"Orders");
+}
+
+TEST_F(MdiFrame, AChildThatRefusesKeepsTheFrameOpenAndTheRestAreNotAsked) {
+  CFenetre* cadre = Cadre();
+  CFenetre* a = Fille(cadre, L"A");
+  CFenetre* b = Fille(cadre, L"B");
+  ChampTest* dansA = Champ(a, 4, 4, 40, 20, 0);
+  ChampTest* dansB = Champ(b, 4, 4, 40, 20, 0);
+  dansB->bAccepteFermeture = false;  // B is on top: asked first
+
+  EXPECT_FALSE(cadre->bAccepteFermeture(true));
+  EXPECT_EQ(dansB->nQuestionsFermeture, 1);
+  EXPECT_EQ(dansA->nQuestionsFermeture, 0) << "the children after a refusal are not asked";
+
+  bool bRefuse = false;
+  cadre->TraiteFermeture(bRefuse);
+  EXPECT_TRUE(bRefuse);
+  EXPECT_FALSE(cadre->bEnFermeture());
+  EXPECT_TRUE(IsWindow(b->hGetHwnd()));
+
+  dansB->bAccepteFermeture = true;
+  EXPECT_TRUE(cadre->bAccepteFermeture(true));
+  EXPECT_EQ(dansA->nQuestionsFermeture, 1);
+}
+
+TEST_F(MdiFrame, AHiddenChildIsNotActivatedThroughTheClient) {
+  CFenetre* cadre = Cadre();
+  CFenetre* a = Fille(cadre, L"A");
+  CFenetre* b = Fille(cadre, L"B");
+  a->EtatAffichage().bVisible = false;
+  SendMessageW(cadre->hGetClientMDI(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(a->hGetHwnd()), 0);
+  EXPECT_EQ(cadre->pclGetFilleMDIActive(false), b);
+  a->EtatAffichage().bVisible = true;
+  SendMessageW(cadre->hGetClientMDI(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(a->hGetHwnd()), 0);
+  EXPECT_EQ(cadre->pclGetFilleMDIActive(false), a);
+}
+
+TEST_F(MdiFrame, TheWindowListOptionGivesTheClientItsWindowMenu) {
+  // Without a main menu the client lists its children nowhere.
+  CFenetre* cadre = Cadre();
+  EXPECT_EQ(cadre->Mdi().pclClientMDI->hGetMenuFenetres(), nullptr);
+}
+
+}  // namespace
+}  // namespace ox::test

@@ -1,0 +1,196 @@
+// The progress on a window's taskbar button: the window's gauge choice decides which gauge drives it, and the
+// calls that reach the shell's taskbar list are those that show a percentage, the busy state or nothing. A taskbar
+// list of the test's own stands in for the shell's, so that its calls can be read.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <shobjidl.h>
+
+#include <string>
+#include <vector>
+
+#include "authoring.h"
+#include "controls/progress.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+constexpr GUID kClsidTaskbarList = {0x56FDF344, 0xFD6D, 0x11D0, {0x95, 0x8A, 0x00, 0x60, 0x97, 0xC9, 0xA0, 0x90}};
+constexpr GUID kIidTaskbarList3 = {0xEA1AFB91, 0x9E28, 0x4B86, {0x90, 0xE9, 0x9E, 0x9F, 0x8A, 0x5E, 0xEF, 0xAF}};
+constexpr auto kGaugeChoice = static_cast<Property>(191);
+
+// What the taskbar list was told: "state N" or "value V/T", with the window.
+struct Call {
+  std::wstring what;
+  HWND window;
+  bool operator==(const Call&) const = default;
+};
+std::vector<Call> gCalls;
+int gInits = 0;
+int gLive = 0;
+
+Call State(int state, HWND window) { return {L"state " + std::to_wstring(state), window}; }
+Call Value(int value, HWND window) { return {L"value " + std::to_wstring(value) + L"/100", window}; }
+
+class RecordingTaskbarList : public ITaskbarList3 {
+ public:
+  RecordingTaskbarList() { ++gLive; }
+  virtual ~RecordingTaskbarList() { --gLive; }
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+    if (iid == IID_IUnknown || iid == IID_ITaskbarList || iid == IID_ITaskbarList2 || iid == kIidTaskbarList3) {
+      *out = static_cast<ITaskbarList3*>(this);
+      AddRef();
+      return S_OK;
+    }
+    *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+  ULONG STDMETHODCALLTYPE Release() override {
+    const ULONG left = --references_;
+    if (left == 0) delete this;
+    return left;
+  }
+  HRESULT STDMETHODCALLTYPE HrInit() override {
+    ++gInits;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE AddTab(HWND) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE DeleteTab(HWND) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE ActivateTab(HWND) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE SetActiveAlt(HWND) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE MarkFullscreenWindow(HWND, WINBOOL) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE SetProgressValue(HWND window, ULONGLONG done, ULONGLONG total) override {
+    gCalls.push_back({L"value " + std::to_wstring(done) + L"/" + std::to_wstring(total), window});
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE SetProgressState(HWND window, TBPFLAG state) override {
+    gCalls.push_back(State(static_cast<int>(state), window));
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE RegisterTab(HWND, HWND) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE UnregisterTab(HWND) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE SetTabOrder(HWND, HWND) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE SetTabActive(HWND, HWND, DWORD) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE ThumbBarAddButtons(HWND, UINT, LPTHUMBBUTTON) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE ThumbBarUpdateButtons(HWND, UINT, LPTHUMBBUTTON) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE ThumbBarSetImageList(HWND, HIMAGELIST) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE SetOverlayIcon(HWND, HICON, LPCWSTR) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE SetThumbnailTooltip(HWND, LPCWSTR) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE SetThumbnailClip(HWND, RECT*) override { return S_OK; }
+
+ private:
+  ULONG references_ = 1;
+};
+
+class Factory : public IClassFactory {
+ public:
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+    if (iid == IID_IUnknown || iid == IID_IClassFactory) {
+      *out = this;
+      return S_OK;
+    }
+    *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** out) override {
+    if (outer) return CLASS_E_NOAGGREGATION;
+    auto* list = new RecordingTaskbarList;
+    const HRESULT result = list->QueryInterface(iid, out);
+    list->Release();
+    return result;
+  }
+  HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
+};
+Factory gFactory;
+
+class TaskbarProgress : public AuthoredWindowTest {
+ protected:
+  void SetUp() override {
+    AuthoredWindowTest::SetUp();
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    ASSERT_EQ(CoRegisterClassObject(kClsidTaskbarList, &gFactory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie_),
+              S_OK);
+    gCalls.clear();
+    gInits = 0;
+  }
+  void TearDown() override {
+    AuthoredWindowTest::TearDown();
+    CoRevokeClassObject(cookie_);
+    EXPECT_EQ(gLive, 0) << "the window gave its taskbar list back";
+    CoUninitialize();
+  }
+  // Sets a bar's value as the language does.
+  static void SetValue(OpenWindow& window, const wchar_t* bar, int value) { window[bar].Set(Property::kValue, value); }
+  DWORD cookie_ = 0;
+};
+
+Window TwoBars() {
+  return Window(L"Transfer")
+      .Size(300, 120)
+      .Add(ProgressBar(L"Files").At(20, 20, 200, 20))
+      .Add(ProgressBar(L"Bytes").At(20, 60, 200, 20));
+}
+
+TEST_F(TaskbarProgress, TheLastShownGaugeDrivesTheButtonAndAnEmptyOrFullOneShowsNothing) {
+  OpenWindow& window = Open(TwoBars());
+  const HWND button = window.Hwnd();
+  SetValue(window, L"Files", 40);
+  EXPECT_TRUE(gCalls.empty()) << "Files is not the last gauge of the window";
+
+  SetValue(window, L"Bytes", 1);
+  SetValue(window, L"Bytes", 99);
+  SetValue(window, L"Bytes", 100);
+  SetValue(window, L"Bytes", 0);
+  EXPECT_EQ(gCalls, (std::vector<Call>{State(TBPF_NORMAL, button), Value(1, button), State(TBPF_NORMAL, button),
+                                       Value(99, button), State(TBPF_NORMAL, button), Value(100, button),
+                                       State(TBPF_NOPROGRESS, button), State(TBPF_NORMAL, button), Value(0, button),
+                                       State(TBPF_NOPROGRESS, button)}));
+  EXPECT_EQ(gInits, 1) << "one taskbar list serves the window";
+
+  // A hidden gauge no longer counts: the one before it drives the button.
+  window[L"Bytes"].Set(Property::kVisible, 0);
+  gCalls.clear();
+  SetValue(window, L"Files", 30);
+  EXPECT_EQ(gCalls, (std::vector<Call>{State(TBPF_NORMAL, button), Value(30, button)}));
+}
+
+TEST_F(TaskbarProgress, TheChoiceNamesTheGaugeWhateverTheCaseOrNone) {
+  OpenWindow& window = Open(TwoBars());
+  const HWND button = window.Hwnd();
+  window.Self().Set(kGaugeChoice, L"files");
+  EXPECT_EQ(window.Self().Text(kGaugeChoice), L"files");
+  // Setting the choice removes whatever the button showed.
+  EXPECT_EQ(gCalls,
+            (std::vector<Call>{State(TBPF_NORMAL, button), Value(100, button), State(TBPF_NOPROGRESS, button)}));
+  gCalls.clear();
+  SetValue(window, L"Bytes", 50);
+  EXPECT_TRUE(gCalls.empty());
+  SetValue(window, L"Files", 50);
+  EXPECT_EQ(gCalls, (std::vector<Call>{State(TBPF_NORMAL, button), Value(50, button)}));
+
+  window.Self().Set(kGaugeChoice, L"<JaugeAucune>");
+  gCalls.clear();
+  SetValue(window, L"Files", 60);
+  SetValue(window, L"Bytes", 60);
+  EXPECT_TRUE(gCalls.empty());
+}
+
+TEST_F(TaskbarProgress, ClosingTheWindowTakesTheProgressOffTheButton) {
+  OpenWindow& window = Open(TwoBars());
+  const HWND button = window.Hwnd();
+  SetValue(window, L"Bytes", 70);
+  gCalls.clear();
+  window.Close();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  EXPECT_EQ(gCalls, (std::vector<Call>{State(TBPF_NOPROGRESS, button)}));
+  EXPECT_EQ(gLive, 0);
+}
+
+}  // namespace
+}  // namespace ox::authoring
