@@ -24,8 +24,12 @@ POINT Centre(HWND control) {
   return {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
 }
 
+// More window device contexts than any test holds at once.
+constexpr int kHeldDeviceContexts = 16;
+
 // Fills the system's lazy caches (stock objects, the desktop, default fonts, the standard controls, focus and
-// caret drawing) before the first test, so that the leak check counts only what a test itself leaves behind.
+// caret drawing, window device contexts, cursors) before the first test, so that the leak check counts only what a test
+// itself leaves behind.
 void WarmUp() {
   const WNDCLASSW windowClass{.lpfnWndProc = PlainWindowProcedure,
                               .hInstance = GetModuleHandleW(nullptr),
@@ -50,6 +54,15 @@ void WarmUp() {
   HDC screen = GetDC(nullptr);
   GetPixel(screen, 0, 0);
   ReleaseDC(nullptr, screen);
+  // Wine keeps the device contexts that GetDC hands out in a cache that grows to the most a program has held at
+  // once and never shrinks: a window opening while another is open holds several at a time.
+  HDC held[kHeldDeviceContexts];
+  for (HDC& dc : held) dc = GetDC(window);
+  for (HDC dc : held) ReleaseDC(window, dc);
+  // The system makes each standard cursor's picture the first time it is shown.
+  for (LPCWSTR cursor : {IDC_SIZEWE, IDC_SIZENS, IDC_SIZEALL, IDC_HAND, IDC_IBEAM})
+    SetCursor(LoadCursorW(nullptr, cursor));
+  SetCursor(LoadCursorW(nullptr, IDC_ARROW));
   DestroyWindow(window);
   UnregisterClassW(L"OxTestWarmUp", GetModuleHandleW(nullptr));
   ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(50));

@@ -193,10 +193,12 @@ void CChampAscenseurPlage::CalculeGeometrieCurseur(int32_t nLongueurPiste) {
   if (n <= 0) return;
   int64_t nVisible = std::min<int64_t>(nGetNbValeurs(), n);
   if (m_nMaximum == m_nMinimum && m_nPage > 0) nVisible = 1;
-  const int64_t nLongueur = std::max<int64_t>(int64_t(nLongueurPiste) * nVisible / n, nGetLongueurMinCurseur());
+  const int64_t nLongueur =
+      std::max<int64_t>(ox::nMulDivArrondi(nLongueurPiste, nVisible, n), nGetLongueurMinCurseur());
   SetLongueurCurseur(nBorne32(nLongueur));
   // Each value covers the track's length divided by the count of values, whatever the thumb's length.
-  const int64_t nDecalage = (int64_t(nGetPosition()) - m_nMinimum) * nLongueurPiste / n + nGetLongueurFleche();
+  const int64_t nDecalage =
+      int64_t(ox::nMulDivArrondi(int64_t(nGetPosition()) - m_nMinimum, nLongueurPiste, n)) + nGetLongueurFleche();
   SetDecalageCurseur(nBorne32(nDecalage));
   SetNombrePositions(nBorne32(std::max<int64_t>(n - nGetNbValeurs(), 1)));
 }

@@ -19,6 +19,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/elements/scroll_bar_element.h"
 #include "draw/styles/versioned_record.h"
+#include "windows/window/window.h"
 
 namespace {
 // The events the scroll bar raises: change, position changed by the user, end of the user's action.
@@ -34,11 +35,14 @@ constexpr int32_t kCurseurMinImage = 16;
 constexpr int32_t kPisteSansCurseur = 6;
 // The record's reserved word.
 constexpr uint32_t kMotReserve = 0;
+// The change that the window hears of: one made by the user.
+constexpr uint32_t kModificationUtilisateur = 1;
 
 const ox::FactoryRegistration gEnregistrement(ox::kScrollBarType, &CChampAscenseur::pclCreeAscenseur);
 
-// The system's rounding multiply-divide, in 64 bits so that no range overflows; the result is clamped to 32 bits.
-int32_t nMulDiv(int64_t a, int64_t b, int64_t c) {
+}  // namespace
+
+int32_t ox::nMulDivArrondi(int64_t a, int64_t b, int64_t c) {
   if (c == 0) return -1;
   const int64_t produit = a * b;
   const bool bNegatif = (produit < 0) != (c < 0);
@@ -48,7 +52,6 @@ int32_t nMulDiv(int64_t a, int64_t b, int64_t c) {
   if (bNegatif) q = -q;
   return int32_t(std::clamp<int64_t>(q, INT32_MIN, INT32_MAX));
 }
-}  // namespace
 
 // ---- Construction and creation
 
@@ -262,11 +265,11 @@ void CChampAscenseur::CalculeCurseur(int32_t nLongueurPiste) {
     return;
   }
   if (nPlage + 1 <= 0) return;
-  m_nLongueurCurseur = std::max(nMulDiv(nLongueurPiste, nVisible, nPlage + 1), nGetLongueurMinCurseur());
+  m_nLongueurCurseur = std::max(ox::nMulDivArrondi(nLongueurPiste, nVisible, nPlage + 1), nGetLongueurMinCurseur());
   const int64_t nPositions = m_bAutonome ? nPlage : nPlage - nVisible + 1;
   m_nNombrePositions = int32_t(std::clamp<int64_t>(nPositions, 1, INT32_MAX));
   m_nDecalageCurseur =
-      nMulDiv(int64_t(m_nPosition) - m_nMinimum, nLongueurPiste - m_nLongueurCurseur, m_nNombrePositions) +
+      ox::nMulDivArrondi(int64_t(m_nPosition) - m_nMinimum, nLongueurPiste - m_nLongueurCurseur, m_nNombrePositions) +
       nGetLongueurFleche();
 }
 
@@ -287,7 +290,7 @@ int32_t CChampAscenseur::nPositionDepuisPoint(int32_t x, int32_t y) {
   const int32_t c = nCoordonnee(x, y);
   const int32_t a = nGetLongueurFleche();
   const int32_t nUtile = std::max(nGetLongueur() - 2 * a - m_nLongueurCurseur, 1);
-  const int32_t p = nMulDiv(std::max(c - a, 0), m_nNombrePositions, nUtile);
+  const int32_t p = ox::nMulDivArrondi(std::max(c - a, 0), m_nNombrePositions, nUtile);
   const int64_t nPosition = int64_t(m_nMinimum) + p;
   return int32_t(std::clamp<int64_t>(nPosition, m_nMinimum, std::max(nGetPositionMax(), m_nMinimum)));
 }
@@ -379,9 +382,17 @@ void CChampAscenseur::NotifieModification(int32_t nNotification, bool& bDetruite
   nEnvoieNotification(nNotification);
   // The event's code may have closed the window, and this control with it.
   bDetruite = !alive.Continue() || (hWnd && !IsWindow(hWnd));
-  // TODO(windows): the control is marked as modified by the user; a stand-alone bar tells its owner's
-  // coordinator, or its parent window propagates the change to the controls that follow it, after which the out
-  // flag is computed again.
+  // An embedded bar is its owner's business: the owner follows its scroll messages.
+  if (bDetruite || !m_bAutonome) return;
+  if (CChamp* pclProprietaire = Hierarchie().pclProprietaire) {
+    pclProprietaire->SousChampModifie(this, nNotification);
+  } else if (CFenetre* pclFenetre = pclGetFenetreMere()) {
+    // The window hears that one of its controls was changed by the user, and may run code that closes it.
+    pclFenetre->SignaleModificationChamp(this, kModificationUtilisateur);
+  } else {
+    return;
+  }
+  bDetruite = !alive.Continue() || (hWnd && !IsWindow(hWnd));
 }
 
 // ---- Drawing state

@@ -66,6 +66,10 @@ inline constexpr uint32_t kScrollBarVersionNewest = 103;
 
 // The colour set of a drawn scroll bar.
 inline constexpr int32_t kScrollBarColours = 7;
+
+// The system's rounding multiply-divide (a * b / c, halves away from zero) in 64 bits, so that no range
+// overflows; the result is clamped to 32 bits, and a zero divisor answers -1 as the system's does.
+int32_t nMulDivArrondi(int64_t a, int64_t b, int64_t c);
 }  // namespace ox
 
 // An object told of every scroll notification of a scroll bar; the bar holds a reference on it while it listens.

@@ -5,10 +5,13 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "authoring.h"
+#include "controls/splitter.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "runtime/host_runtime.h"
 #include "support/input.h"
@@ -92,6 +95,27 @@ TEST_F(ButtonOnAWindow, AFiveStatePictureShowsTheCellOfTheState) {
   window[L"Picture"].Set(Property::kState, 4);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(ox::test::Screen::Pixel(middle), colours[2]); })) << "greyed";
   DeleteFileW(path.c_str());
+}
+
+// Push buttons beside a splitter are resized at each step of each drag; the leak check counts what they keep.
+TEST_F(ButtonOnAWindow, PushButtonsBesideADraggedSplitterFollowItAndKeepNothing) {
+  Control left = Button(L"Left").Caption(L"Left").At(0, 0, 195, 120).StretchWidth();
+  left.Common().base.minWidth = 60;
+  Control right = Button(L"Right").Caption(L"Right").At(201, 0, 199, 120).StretchWidth();
+  right.Common().base.minWidth = 60;
+  OpenWindow& window =
+      Open(Window(L"Buttons").Size(400, 120).Add(left).Add(Splitter(L"Bar").At(195, 0, 6, 120)).Add(right));
+  const auto width = [&](const wchar_t* name) { return std::stoi(window[name].Text(Property::kWidth)); };
+  for (const int32_t dx : {40, -70, 30, -30, 50}) {
+    const int32_t leftBefore = width(L"Left"), rightBefore = width(L"Right");
+    const POINT start = window[L"Bar"].Centre();
+    mouse.Press(start);
+    for (int32_t i = 1; i <= 5; ++i) mouse.MoveTo(POINT{start.x + dx * i / 5, start.y});
+    mouse.Release(POINT{start.x + dx, start.y});
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return width(L"Left") == leftBefore + dx; })) << dx;
+    EXPECT_EQ(width(L"Right"), rightBefore - dx) << dx;
+  }
+  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(100));
 }
 
 }  // namespace

@@ -45,17 +45,6 @@ Window Shirts() {
   return Window(L"Shirts").Size(260, 120).Add(shirt);
 }
 
-// A window that closes and opens again fills process-wide caches on its first round.
-class WarmUp : public OptionsOnAWindow {};
-TEST_F(WarmUp, WindowsOfOptionsCloseAndOpenAgain) {
-  for (const Window& design : {Preferences(), Shirts()}) {
-    OpenWindow& window = Open(design);
-    window.Close();
-    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
-    Open(design);
-  }
-}
-
 TEST_F(OptionsOnAWindow, AClickTogglesAThreeStateCheckBoxThroughItsStatesWithOneChangeEach) {
   Control agree = CheckBox(L"Agree").At(16, 16, 200, 60);
   agree.Own<OptionsPart>().Options({L"I agree", L"Send news"}).ThreeState();

@@ -352,6 +352,23 @@ TEST(RangeScrollBar, AFiveAndASixPixelTrack) {
   EXPECT_EQ(plage->nGetLongueurPiste(), 200);
 }
 
+TEST(RangeScrollBar, TheThumbRoundsToTheNearestPixel) {
+  auto plage = Barre<CChampAscenseurPlage>(ox::kRangeScrollBarType, false, 200, 20);
+  // Three values on 100 pixels: two of them cover 66.7 pixels, and the third starts at 66.7.
+  plage->SetBornes(0, 2, 2);
+  Ecrit(*plage, Property::StepCount, 2);
+  plage->CalculeGeometrieCurseur(100);
+  EXPECT_EQ(plage->nGetLongueurCurseur(), 67);
+  plage->CChampAscenseur::SetPosition(1, false);
+  plage->CalculeGeometrieCurseur(100);
+  EXPECT_EQ(plage->nGetDecalageCurseur(), 33);
+  plage->SetBornes(0, 2, 1);
+  Ecrit(*plage, Property::StepCount, 1);
+  plage->CChampAscenseur::SetPosition(2, false);
+  plage->CalculeGeometrieCurseur(100);
+  EXPECT_EQ(plage->nGetDecalageCurseur(), 67);
+}
+
 TEST(RangeScrollBar, ALinkedControlMakesItThemedAndOpaque) {
   struct Suiveur : IChampSuitPlage {
     void PlageModifiee(int32_t, int32_t) override {}

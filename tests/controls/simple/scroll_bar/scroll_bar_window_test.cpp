@@ -45,21 +45,6 @@ class ScrollBarOnAWindow : public AuthoredWindowTest {
   int ends = 0;
 };
 
-// The first bars drawn fill the process's caches of patterns, pens and themes.
-using WarmUp = ScrollBarOnAWindow;
-TEST_F(WarmUp, BarsOfBothKindsPaint) {
-  Control period = RangeScrollBar(L"Period").At(16, 40, 200, 20);
-  period.Own<RangeScrollBarPart>().Range(1, 100).Count(50);
-  OpenWindow& window = OpenBar();
-  OpenWindow& ranges = Open(Window(L"WarmRanges").Size(260, 80).Add(period));
-  UpdateWindow(window.Hwnd());
-  UpdateWindow(ranges.Hwnd());
-  // The resize cursors over the handles: Wine keeps the bitmaps of a system cursor once it is loaded.
-  LoadCursorW(nullptr, IDC_SIZEWE);
-  LoadCursorW(nullptr, IDC_SIZENS);
-  ox::test::PumpPending();
-}
-
 TEST_F(ScrollBarOnAWindow, AClickOnAnArrowStepsOnceAndTheReleaseEndsTheAction) {
   OpenWindow& window = OpenBar();
   const int32_t before = Value(window);
@@ -71,6 +56,8 @@ TEST_F(ScrollBarOnAWindow, AClickOnAnArrowStepsOnceAndTheReleaseEndsTheAction) {
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(Count(window[L"Bar"].Identifier(), Event::kScrollEnd), 1u);
   EXPECT_NE(GetCapture(), window[L"Bar"].Hwnd());
+  // The window hears of each change the user made to one of its controls: the step, then the end.
+  EXPECT_EQ(Count(window.Self().Identifier(), Event::kScrollChange), 2u);
 }
 
 TEST_F(ScrollBarOnAWindow, AHeldArrowRepeatsUntilTheEndOfTheRange) {
