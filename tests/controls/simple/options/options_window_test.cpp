@@ -9,6 +9,7 @@
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 namespace {
@@ -22,7 +23,7 @@ class OptionsOnAWindow : public AuthoredWindowTest {
   // A point inside the glyph of the first option of a column of options that starts at the control's top left.
   static POINT FirstGlyph(const ControlHandle& control) {
     const RECT rect = control.ScreenRect();
-    return POINT{rect.left + 8, rect.top + 10};
+    return POINT{rect.left + ox::test::Screen::Scaled(8), rect.top + ox::test::Screen::Scaled(10)};
   }
   ox::test::Mouse mouse;
   ox::test::Keyboard keyboard;
@@ -43,6 +44,18 @@ Window Shirts() {
   shirt.Own<OptionsPart>().Options({L"Small", L"Medium", L"Large"});
   shirt.Common().rememberedValueMode = 1;
   return Window(L"Shirts").Size(260, 120).Add(shirt);
+}
+
+// The program runs at 96 and at 144 dpi: the window and its options take the screen's scale.
+TEST_F(OptionsOnAWindow, TheWindowAndItsOptionsFollowTheScreensDpi) {
+  const int dpi = ox::test::Screen::Dpi();
+  OpenWindow& window = Open(Shirts());
+  RECT client{};
+  GetClientRect(window.Hwnd(), &client);
+  EXPECT_NEAR(client.right, MulDiv(260, dpi, 96), 1);
+  const RECT shirt = window[L"Shirt"].ScreenRect();
+  EXPECT_EQ(shirt.right - shirt.left, MulDiv(200, dpi, 96));
+  EXPECT_EQ(shirt.bottom - shirt.top, MulDiv(80, dpi, 96));
 }
 
 TEST_F(OptionsOnAWindow, AClickTogglesAThreeStateCheckBoxThroughItsStatesWithOneChangeEach) {

@@ -14,6 +14,7 @@
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 namespace {
@@ -33,10 +34,12 @@ class ScrollBarOnAWindow : public AuthoredWindowTest {
   int32_t Value(OpenWindow& window, Property property = Property::kValue) {
     return std::stoi(window[L"Bar"].Text(property));
   }
-  // A point along the bar, `x` pixels from its left end, in the middle of its height.
+  // A point along the bar, `x` pixels at 96 dpi from its left end (from its right end when negative), in the
+  // middle of its height.
   POINT Along(OpenWindow& window, int32_t x) {
     const RECT r = window[L"Bar"].ScreenRect();
-    return POINT{x >= 0 ? r.left + x : r.right + x, (r.top + r.bottom) / 2};
+    const int32_t scaled = ox::test::Screen::Scaled(x);
+    return POINT{x >= 0 ? r.left + scaled : r.right + scaled, (r.top + r.bottom) / 2};
   }
 
   ox::test::Mouse mouse;
@@ -174,13 +177,14 @@ TEST_F(ScrollBarOnAWindow, DraggingARangeHandleMovesThatEndAndKeepsTheOther) {
   ASSERT_EQ(count(), 50);
   const RECT r = window[L"Period"].ScreenRect();
   const int32_t y = (r.top + r.bottom) / 2;
-  // The start handle lies at the thumb's start; 2 pixels a value.
-  mouse.MoveTo(POINT{r.left + 3, y});
-  mouse.Press(POINT{r.left + 3, y});
-  mouse.MoveTo(POINT{r.left + 13, y});
-  mouse.MoveTo(POINT{r.left + 23, y});
+  // The start handle lies at the thumb's start; 2 pixels a value at 96 dpi.
+  const auto at = [&](int32_t x) { return POINT{r.left + ox::test::Screen::Scaled(x), y}; };
+  mouse.MoveTo(at(3));
+  mouse.Press(at(3));
+  mouse.MoveTo(at(13));
+  mouse.MoveTo(at(23));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return start() == 11; }));
-  mouse.Release(POINT{r.left + 23, y});
+  mouse.Release(at(23));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetCapture() != window[L"Period"].Hwnd(); }));
   EXPECT_EQ(start() + count(), 51);
   EXPECT_GE(ranges, 1);
