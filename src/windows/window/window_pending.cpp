@@ -78,8 +78,3 @@ bool CFenetre::bEstBoiteMessage() { return false; }
 bool CFenetre::bEstFenetreLogin() { return false; }
 // TODO(windows): window_status_bar.cpp.
 bool CFenetre::bEstFenetreFilleAffichee() { return false; }
-
-// Operations that the bodies above call, still to come in their own files; each answers as a window without the
-// feature.
-// TODO(windows): window_title.cpp.
-bool CFenetre::bFormeSansTitre() { return false; }
