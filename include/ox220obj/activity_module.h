@@ -39,7 +39,11 @@ class IFenetreActivite {
   // A value of the module for (a, b).
   OX_SLOT(4) virtual int32_t OXSTDCALL nValeur(int32_t a, int32_t b) = 0;
   OX_SLOT(5) virtual void OXSTDCALL Libere() = 0;
-  OX_SLOTS_END(6);
+  // The module's button in the window's caption: its glyph drawn in the rectangle (the state is 0), and its action
+  // when the user clicked it, with the window's native handle.
+  OX_SLOT(6) virtual void OXSTDCALL DessineBouton(HDC hdc, const RECT* pRect, int32_t nEtat) = 0;
+  OX_SLOT(7) virtual void OXSTDCALL ActionBouton(HWND hFenetre) = 0;
+  OX_SLOTS_END(8);
 
   OX_INTERFACE_BODY(IFenetreActivite)
 };

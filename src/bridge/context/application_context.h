@@ -407,6 +407,9 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   HWND hFenetreHote = nullptr;
   // Restoring one window restores every window of the application together.
   int32_t bRestaurationEnsemble = 0;
+  // Every title is drawn as a tagged text; the caption's protected default processing is switched off.
+  int32_t bTitresBalisesForces = 0;
+  int32_t bSansProtectionTitre = 0;
   uint32_t nValeurHote2 = 0;
   uint32_t nValeurHote3 = 0;
   uint32_t bFenetreHote = 0;

@@ -553,10 +553,16 @@ class CFenetre : public CChamp,
   // (text in/out) when the text holds a project-name token and an application context exists, every occurrence of
   // both tokens is replaced by the project's name; otherwise the text is not changed.
   void RemplaceNomProjet(CChaine& sTexte);
-  // (region) repaints the caption after the default processing of an activation.
+  // (rectangle, in the caption) redraws the caption button: in the frame, or erased in the client area.
+  void RedessineBoutonQRV(const RECT& rect, bool bDansTitre);
+  // (hdc, or null for the window's own) what the library draws in the caption itself: the tagged title and the
+  // activity module's caption button.
+  void PeintAjoutsTitre(HDC hdc);
+  // (region) repaints the caption after the default processing of an activation: the non-client area, then the
+  // tagged title; while drawing is suspended, the system's caption alone when it shows the title.
   void RepeintTitre(HRGN);
-  // (etat) the two halves of the protection.
-  void RestaureTitre(int32_t);
+  // (state) puts back what the protection changed, and invalidates the caption when it is to be repainted.
+  void RestaureTitre(ox::EtatProtectionTitre& etat);
   // The modified marker: stored, and an MDI child's title shows it as " *".
   void SetModifie(bool bModifie);
   // Sets the window's title; the text is copied.
@@ -575,16 +581,25 @@ class CFenetre : public CChamp,
   // for an MDI child, bFormePersonnalisee is set; for any other window bCadreEtendu is set, the system is Windows
   // Vista or later.
   bool bModeCadreEtendu();
-  // (etat out, message).
-  bool bProtegeTitre(int32_t&, UINT);
+  // (state out, message) takes the first protection that applies to the window around a default processing that
+  // repaints its caption; false when none may be taken.
+  bool bProtegeTitre(ox::EtatProtectionTitre& etat, UINT nMessage);
   bool bRenduNonClientDWM();
+  // The caption needs the library: a tagged title, tagged titles forced while themes are off, or a menu bar that
+  // the window paints itself.
   bool bTitreBalise();
+  // The title is the library's to draw: tagged, forced while themes are off, or in the window's own code page.
+  bool bTitreParBibliotheque();
+  // The window's texts have a code page of their own (neither -1 nor 0).
+  bool bPageCodeTitre();
   // (owned out, size kind) the icon named by the description, or null.
   HICON hChargeIcone(int32_t& bPropre, int32_t nGenre);
   // (size kind, owned out) the icon of a window that names none.
   HICON hGetIconeDefaut(int32_t nGenre, int32_t& bPropre);
-  // (message, wParam, lParam, bDefautSeul out).
-  int32_t nTraiteDefautProtege(UINT, WPARAM, LPARAM, bool&);
+  // (message, wParam, lParam, bDefautSeul out) the window's default processing of a message that repaints its
+  // caption, with the protection that keeps the library's caption drawings; bDefautSeul tells that the default
+  // processing ran alone, so that the library's additions are still to be painted.
+  LRESULT nTraiteDefautProtege(UINT nMessage, WPARAM wParam, LPARAM lParam, bool& bDefautSeul);
   CChamp* pclGetLibelleTitre();
   // A window of frame kind 2 (no caption) has its title label.
   bool bTitreParLibelle() override;
@@ -783,10 +798,10 @@ class CFenetre : public CChamp,
   void FermeListesDeroulantes();
   void FermePopupsBoutons();
   void Fermeture();
-  void FinTraceNonClient();
   void ForceStyleVisible();
   void GetRectClientMDI();
-  void GetRectTitre();
+  // (rect out) the caption band above the client area, in window coordinates.
+  void GetRectTitre(RECT& rect);
   // (parameter of the minimise command) a window with a parent window is minimised through that parent.
   void IconiseAvecParent(LPARAM);
   // Minimises the window's owner window in its place (for an MDI child owner, its MDI parent): the owner is marked,
@@ -810,14 +825,13 @@ class CFenetre : public CChamp,
   void SuitDeplacement();
   void TermineAttente();
   void TraiteDeplacement();
-  void TraiteNonClient();
   // Nonzero when nCadre is 2, the frame does not extend into the client area and a margin of the drawn frame is set.
   bool bAMargesPropres();
-  bool bDebutTraceNonClient();
   // True when the window is laid out right to left.
   bool bDroiteAGauche();
-  // 0 unless the window shows the caption button.
-  bool bEnfonceBoutonTitre(int32_t, int32_t);
+  // (x, y: screen coordinates for the button in the caption, client coordinates for the one in the client area)
+  // presses the activity module's caption button when the point is on it: the mouse is captured; true then.
+  bool bEnfonceBoutonTitre(int32_t x, int32_t y);
   // (native window that takes the activation, or null when it leaves the application) true when that activation
   // closes this window: it is not closing and the other window is not one of its own.
   bool bFermeSurActivationDe(HWND hAutre);

@@ -504,7 +504,32 @@ LRESULT CCadreFenetre::OnNcLButtonDown(WPARAM wParam, LPARAM lParam) {
   return CControleur::OnNcLButtonDown(wParam, lParam);
 }
 
-LRESULT CCadreFenetre::OnNcActivate(WPARAM wParam, LPARAM lParam) { return nDefaut(WM_NCACTIVATE, wParam, lParam); }
+LRESULT CCadreFenetre::OnNcActivate(WPARAM wParam, LPARAM lParam) {
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (!pclFenetre || !pclFenetre->hGetHwnd()) return 0;
+  const HWND hFenetre = pclFenetre->hGetHwnd();
+  if (IsIconic(hFenetre) || (!wParam && !pclFenetre->Mdi().bFilleMdi() && pclFenetre->Cadre().bDesactivationSimple))
+    return nDefaut(WM_NCACTIVATE, wParam, lParam);
+  const bool bCadreBibliotheque = pclFenetre->bModeCadreEtendu() || pclFenetre->bAMargesPropres();
+  if (bCadreBibliotheque && (!(GetWindowLongPtrW(hFenetre, GWL_STYLE) & WS_CAPTION) || IsZoomed(hFenetre))) {
+    // The system must not paint a caption over the frame that the library draws.
+    ox::EtatProtectionTitre etat;
+    const bool bProtege = pclFenetre->bProtegeTitre(etat, WM_NCACTIVATE);
+    const LRESULT nResultat = nDefaut(WM_NCACTIVATE, wParam, lParam);
+    if (bProtege) pclFenetre->RestaureTitre(etat);
+    return nResultat;
+  }
+  const ox::KeepAlive garde(*pclFenetre);
+  bool bDefautSeul = true;
+  const LRESULT nResultat = pclFenetre->nTraiteDefautProtege(WM_NCACTIVATE, wParam, lParam, bDefautSeul);
+  if (!garde.Continue() || !pclFenetre->hGetHwnd()) return nResultat;
+  // What the library draws in the frame goes over what the system painted.
+  if (bDefautSeul)
+    pclFenetre->PeintNonClient(nullptr, 0, 0);
+  else
+    pclFenetre->RepeintTitre(reinterpret_cast<HRGN>(1));
+  return nResultat;
+}
 
 // ---- System commands.
 
@@ -818,13 +843,17 @@ LRESULT CCadreFenetre::OnSetText(WPARAM wParam, LPARAM lParam) {
   CFenetre* pclFenetre = this->pclFenetre();
   if (!pclFenetre || !pclFenetre->hGetHwnd()) return 0;
   const HWND hFenetre = pclFenetre->hGetHwnd();
-  const LRESULT nResultat = DefWindowProcW(hFenetre, WM_SETTEXT, wParam, lParam);
-  // The caption band, above the client area.
+  bool bDefautSeul = true;
+  const LRESULT nResultat = pclFenetre->nTraiteDefautProtege(WM_SETTEXT, wParam, lParam, bDefautSeul);
+  if (!IsWindow(hFenetre)) return nResultat;
+  // The caption band, carried into the client coordinates that the redraw takes.
+  RECT bande{};
+  pclFenetre->GetRectTitre(bande);
   RECT fenetre{};
   GetWindowRect(hFenetre, &fenetre);
   POINT origine{};
   ClientToScreen(hFenetre, &origine);
-  const RECT bande{fenetre.left - origine.x, fenetre.top - origine.y, fenetre.right - origine.x, 0};
+  OffsetRect(&bande, fenetre.left - origine.x, fenetre.top - origine.y);
   RedrawWindow(hFenetre, &bande, nullptr, RDW_INVALIDATE | RDW_FRAME);
   return nResultat;
 }
@@ -1058,4 +1087,15 @@ void CFenetre::SetAgrandissementEnCours(bool bEnCours) {
 
 void CFenetre::ActiveFenetre() {
   if (const HWND hWnd = hGetHwnd()) ActiveFenetreSysteme(hWnd, 1);
+}
+
+void CFenetre::GetRectTitre(RECT& rect) {
+  rect = RECT{};
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  RECT fenetre{};
+  GetWindowRect(hWnd, &fenetre);
+  POINT origine{};
+  ClientToScreen(hWnd, &origine);
+  rect = RECT{0, 0, fenetre.right - fenetre.left, origine.y - fenetre.top};
 }

@@ -340,6 +340,7 @@ void CFenetre::PeintNonClient(HDC hdc, int32_t /*x*/, int32_t /*y*/) {
     PeintNonClient(nullptr, hdc);
   else
     PeintAjoutsNonClient(nullptr);
+  PeintAjoutsTitre(hdc);
 }
 
 // ---- Keys

@@ -170,6 +170,8 @@ void CFenetre::Peint(CContexteDessin& contexte, bool bPrepare, HRGN /*hRegion*/)
   }
 
   // TODO(windows): the caption and the menu bar that the window draws in its client area paint here.
+  // Where the system renders the frame, the activity module's caption button sits in the client area's corner.
+  if (bBoutonQRVClient()) DessineBoutonQRV(hdc, false);
   if (bPoigneeVisible() && !Menus().bPoigneeSansDessin) {
     RECT poignee{};
     GetRectPoignee(poignee);

@@ -72,12 +72,3 @@ void CFenetre::FermeListeDeroulante() { ox::WindowDisplayServices::FermeListeDer
 // Operations that other concerns are building, answered here until their files bring them.
 // TODO(windows): window_status_bar.cpp.
 bool CFenetre::bEstFenetreFilleAffichee() { return false; }
-
-// Operations that the bodies above call, still to come in their own files; each answers as a window without the
-// feature.
-// TODO(windows): window_title.cpp.
-bool CFenetre::bFormeSansTitre() { return false; }
-
-// TODO(windows): window_title.cpp, the caption button that the library draws for the host module's window object.
-bool CFenetre::bEnfonceBoutonTitre(int32_t /*x*/, int32_t /*y*/) { return false; }
-bool CFenetre::bRelacheBoutonTitre(int32_t /*x*/, int32_t /*y*/) { return false; }

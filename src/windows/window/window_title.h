@@ -24,6 +24,29 @@ struct WindowTitle {
   // runs for the window (its caption then says so).
   int32_t bModifie = 0;
   int32_t bEnregistrementVM = 0;
+  // The window's options: its title is always drawn as a tagged text; the plain text of a tagged title is never
+  // shown in its place.
+  int32_t bTitreBaliseForce = 0;
+  int32_t bSansTexteTitre = 0;
+  // A protected default processing runs (a second one is refused meanwhile); the window's own default non-client
+  // painting runs.
+  int32_t bProtectionEnCours = 0;
+  int32_t bPeintureNonClientEnCours = 0;
+  // The caption button of the host's activity module: whether it goes in the client area (0 not yet computed, 1 yes,
+  // -1 no), and whether it is pressed.
+  int32_t nBoutonQRVClient = 0;
+  int32_t bBoutonQRVEnfonce = 0;
+};
+
+// What a protected default processing changed for its time, to be put back after it.
+struct EtatProtectionTitre {
+  LONG_PTR nStyle = 0;
+  int32_t bSuspendu = 0;
+  int32_t bRegionChangee = 0;
+  HRGN hRegionPrecedente = nullptr;  // a copy of the window's region before, or null when it had none
+  int32_t bStyleChange = 0;
+  int32_t bMiseAJourVerrouillee = 0;
+  int32_t bTitreARepeindre = 0;
 };
 
 }  // namespace ox

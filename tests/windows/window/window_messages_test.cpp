@@ -550,6 +550,8 @@ class ModuleActiviteTest : public IFenetreActivite {
   void OXSTDCALL AjusteRect(void*, RECT*) override {}
   int32_t OXSTDCALL nValeur(int32_t, int32_t) override { return 0; }
   void OXSTDCALL Libere() override {}
+  void OXSTDCALL DessineBouton(HDC, const RECT*, int32_t) override {}
+  void OXSTDCALL ActionBouton(HWND) override {}
   std::vector<ox::ActivityRecord> enregistrements;
 };
 

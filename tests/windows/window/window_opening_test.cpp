@@ -155,6 +155,8 @@ class FenetreActiviteTest : public IFenetreActivite {
   void OXSTDCALL AjusteRect(void*, RECT*) override {}
   int32_t OXSTDCALL nValeur(int32_t, int32_t) override { return 0; }
   void OXSTDCALL Libere() override { ++nLiberations; }
+  void OXSTDCALL DessineBouton(HDC, const RECT*, int32_t) override {}
+  void OXSTDCALL ActionBouton(HWND) override {}
   int32_t nLiberations = 0;
 };
 class ModuleActiviteTest : public IModuleActivite {
