@@ -70,10 +70,7 @@ RECT ArrondiRect(const RectTreeMap& r) {
   return RECT{gauche, haut, gauche + entier(floor(r.dLargeur)), haut + entier(floor(r.dHauteur))};
 }
 
-void CItemTreeMap::SetRect(const RectTreeMap& r) {
-  if (!pRect) pRect = std::make_unique<RectTreeMap>();
-  *pRect = r;
-}
+void CItemTreeMap::SetRect(const RectTreeMap& r) { pRect = r; }
 
 RECT CItemTreeMap::RectArrondi() const { return pRect ? ArrondiRect(*pRect) : RECT{}; }
 

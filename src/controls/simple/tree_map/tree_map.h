@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "controls/simple/tree_map/selectable_control.h"
@@ -64,7 +65,8 @@ class CItemTreeMap final : public CEntreeTreeMap {
   uint32_t nCouleur = 0xFF000000;
   uint32_t nCouleurInitiale = 0xFF000000;
   CChaine sTexteSupplementaire;
-  std::unique_ptr<RectTreeMap> pRect;
+  // None until a layout reaches the item.
+  std::optional<RectTreeMap> pRect;
   int32_t nHauteurPolice = 0;
 };
 

@@ -3,6 +3,9 @@
 #include <wchar.h>
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "controls/simple/tree_map/tree_map.h"
 #include "controls/simple/tree_map/tree_map_view.h"
@@ -148,7 +151,8 @@ void CNoeudTreeMap::Trie() {
             [](const std::unique_ptr<CNoeudTreeMap>& a, const std::unique_ptr<CNoeudTreeMap>& b) {
               return a->dTotal > b->dTotal;
             });
-  std::sort(items.begin(), items.end(), bAvantItem);
+  // The hierarchy's runs are mostly in order already.
+  if (!std::is_sorted(items.begin(), items.end(), bAvantItem)) std::sort(items.begin(), items.end(), bAvantItem);
   for (auto& enfant : enfants) enfant->Trie();
 }
 
@@ -161,21 +165,42 @@ void CNoeudTreeMap::Vide() {
 // ---- Layout
 
 void CChampTreeMap::ConstruitHierarchie() {
-  std::vector<CItemTreeMap*> tries;
-  tries.reserve(m_items.size());
-  for (auto& item : m_items) tries.push_back(item.get());
-  std::sort(tries.begin(), tries.end(), [](const CItemTreeMap* a, const CItemTreeMap* b) {
-    const int32_t n = nCompareUnites(a->sCheminParent, b->sCheminParent);
-    if (n != 0) return n < 0;
-    return bAvantItem(a, b);
+  // The items in order of parent path (code units, the empty path first), then of value and label. They are
+  // grouped by exact path first, so that only the distinct paths are sorted by path and each group's items among
+  // themselves: the same sequence as one sort of every item, without comparing the paths of items of one group.
+  // Each group keeps its items' values beside them, which most comparisons need alone.
+  struct Cle {
+    double dValeur;
+    CItemTreeMap* pclItem;
+  };
+  std::unordered_map<std::wstring_view, size_t> indices;
+  std::vector<std::vector<Cle>> groupes;
+  for (auto& item : m_items) {
+    const std::wstring_view sChemin(item->sCheminParent.pszOuVide(), size_t(item->sCheminParent.nLongueur()));
+    const auto [it, bNouveau] = indices.try_emplace(sChemin, groupes.size());
+    if (bNouveau) groupes.emplace_back();
+    groupes[it->second].push_back(Cle{item->dValeurItem, item.get()});
+  }
+  std::vector<std::vector<Cle>*> ordre;
+  ordre.reserve(groupes.size());
+  for (auto& groupe : groupes) {
+    std::sort(groupe.begin(), groupe.end(), [](const Cle& a, const Cle& b) {
+      if (a.dValeur != b.dValeur) return a.dValeur > b.dValeur;
+      return nCompareUnites(a.pclItem->sLibelle, b.pclItem->sLibelle) < 0;
+    });
+    ordre.push_back(&groupe);
+  }
+  std::sort(ordre.begin(), ordre.end(), [](const auto* a, const auto* b) {
+    return nCompareUnites(a->front().pclItem->sCheminParent, b->front().pclItem->sCheminParent) < 0;
   });
   m_racine.Vide();
-  for (size_t i = 0; i < tries.size();) {
-    const CChaine& sChemin = tries[i]->sCheminParent;
+  // A run of paths equal without regard to case makes one node, named after the run's first path.
+  for (size_t i = 0; i < ordre.size();) {
+    const CChaine& sChemin = ordre[i]->front().pclItem->sCheminParent;
     CNoeudTreeMap* pclNoeud = sChemin.bVide() ? &m_racine : m_racine.pclAjouteChemin(sChemin);
     size_t j = i;
-    while (j < tries.size() && bMemeNom(tries[j]->sCheminParent, sChemin.pszOuVide()))
-      pclNoeud->items.push_back(tries[j++]);
+    for (; j < ordre.size() && bMemeNom(ordre[j]->front().pclItem->sCheminParent, sChemin.pszOuVide()); ++j)
+      for (const Cle& cle : *ordre[j]) pclNoeud->items.push_back(cle.pclItem);
     i = j;
   }
   if (!m_sCheminMarque.bVide()) {

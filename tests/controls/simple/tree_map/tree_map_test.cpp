@@ -3,6 +3,10 @@
 
 #include <math.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
@@ -115,6 +119,25 @@ TEST_F(TreeMap, PathsThatDifferOnlyInCaseShareANodeWhenAdjacentAndNestedPathsNes
   ASSERT_EQ(b.enfants[0]->enfants.size(), 1u);
   EXPECT_STREQ(b.enfants[0]->enfants[0]->sNom.psz(), L"b\\c\\d");
   EXPECT_EQ(b.enfants[0]->enfants[0]->items.size(), 1u);
+}
+
+TEST_F(TreeMap, ANodesItemsRunByValueThenLabelAndPathsApartInSortOrderMakeSiblings) {
+  for (const auto& [name, value] : std::vector<std::pair<const wchar_t*, double>>{
+           {L"A\\b", 1}, {L"B\\y", 2}, {L"a\\d", 5}, {L"A\\c", 5}, {L"A\\e", 9}, {L"top", 3}, {L"a\\z", 4}})
+    map->nAjouteElement(name, kTreeMapNoColour, value);
+  Layout(300, 200);
+  CNoeudTreeMap& root = map->Racine();
+  ASSERT_EQ(root.items.size(), 1u);
+  EXPECT_STREQ(root.items[0]->sLibelle.psz(), L"top");
+  // "A" sorts before "B", and "B" before "a": the two spellings of A are not adjacent and make two nodes.
+  std::vector<std::wstring> nodes, labels;
+  for (auto& child : root.enfants) {
+    nodes.push_back(child->sNom.psz());
+    for (const CItemTreeMap* item : child->items) labels.push_back(item->sLibelle.psz());
+    labels.push_back(L"|");
+  }
+  EXPECT_EQ(nodes, (std::vector<std::wstring>{L"A", L"a", L"B"}));
+  EXPECT_EQ(labels, (std::vector<std::wstring>{L"e", L"c", L"b", L"|", L"d", L"z", L"|", L"y", L"|"}));
 }
 
 TEST_F(TreeMap, AnItemWhoseValueFallsToZeroLosesItsRectangle) {
