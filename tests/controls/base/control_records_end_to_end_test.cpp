@@ -89,15 +89,18 @@ void WriteBasePart(RecordWriter& out, const LabelFields& f, uint32_t version) {
   out.Word(4);  // an empty extension block
 }
 
-// A label's record of the current version: the type word, the common part in its block, the label's own block.
-std::vector<uint8_t> CurrentLabelRecord(const LabelFields& f) {
+// A label's record of a version of the common part and of its base part, field by field as each version has
+// them: the type word, the common part in its block, and from version 607 the label's own block. A record of
+// version 606 carries the anchoring rates when `rates606` says so, as late writers of 606 did.
+std::vector<uint8_t> LabelRecord(const LabelFields& f, uint32_t v = kCurrentVersion,
+                                 uint32_t baseVersion = kCurrentBaseVersion, bool rates606 = false) {
   RecordWriter out;
   out.Signed(kLabelType);
-  out.Word(kCurrentVersion);
+  out.Word(v);
   {
     const Block common(out);
     LabelElement().Write(out);
-    WriteBasePart(out, f, kCurrentBaseVersion);
+    WriteBasePart(out, f, baseVersion);
     out.Signed(f.place.left);  // the position at the control's DPI, 96 here
     out.Signed(f.place.top);
     out.Text(f.caption);
@@ -106,63 +109,50 @@ std::vector<uint8_t> CurrentLabelRecord(const LabelFields& f) {
     out.Half(f.anchoring);
     out.Text(L"");  // no bound text
     out.Signed(0);  // a label takes no part in keyboard navigation
-    out.Signed(1);
+    if (v >= 605) out.Signed(1);
     out.Signed(kNoShortcut);
     out.Signed(0);  // not tied to a pane
     out.Signed(f.tabNumber);
-    out.Text(f.alias);
-    out.Signed(f.plane);
-    out.Signed(0);  // integers of properties 13 and 14
-    out.Signed(0);
-    out.Signed(f.moveRate);
-    out.Signed(f.widthRate);
-    out.Signed(1000);
-    out.Signed(1000);
-    out.Signed(0);  // nothing remembered
-    out.Word(0);    // reserved
-    out.Text(L"");
-    out.Text(f.link);
+    if (v >= 603) out.Text(f.alias);
+    if (v >= 604) out.Signed(f.plane);
+    if (v >= 606) {
+      out.Signed(0);  // integers of properties 13 and 14
+      out.Signed(0);
+    }
+    if (v >= 607 || (v == 606 && rates606)) {
+      out.Signed(f.moveRate);
+      out.Signed(f.widthRate);
+      out.Signed(1000);
+      out.Signed(1000);
+    }
+    if (v >= 609) out.Signed(0);  // nothing remembered
+    if (v >= 610) out.Word(0);    // reserved
+    if (v >= 611) out.Text(L"");
+    if (v >= 612) out.Text(f.link);
     uint64_t low = 0;
     for (uint8_t member : f.blockedMembers) low |= uint64_t(1) << member;
-    out.Word64(low);
-    out.Word(0);  // no formatting rules
-    out.Word(0);  // no panes
-    out.Signed(f.limit);
-    out.Signed(0);  // integers of properties 314 and 313
-    out.Signed(0);
-    out.Byte(static_cast<uint8_t>(f.blockedMembers.size()));
-    for (uint8_t member : f.blockedMembers) out.Byte(member);
-    out.Flag(!f.attachedText.empty());
-    if (!f.attachedText.empty()) out.Text(f.attachedText);
+    if (v >= 613) out.Word64(low);
+    if (v >= 614) out.Word(0);  // no formatting rules
+    if (v >= 617) out.Word(0);  // no panes
+    if (v >= 619) {
+      out.Signed(f.limit);
+      out.Signed(0);  // integers of properties 314 and 313
+      out.Signed(0);
+    }
+    if (v >= 620) {
+      out.Byte(static_cast<uint8_t>(f.blockedMembers.size()));
+      for (uint8_t member : f.blockedMembers) out.Byte(member);
+    }
+    if (v >= 621) {
+      out.Flag(!f.attachedText.empty());
+      if (!f.attachedText.empty()) out.Text(f.attachedText);
+    }
   }
-  LabelPart().Write(out);
+  if (v >= 607) LabelPart().Write(out);
   return out.Take();
 }
 
-// A label's record of version 605 with a base part of version 603: no cursor, no rates, no remembered value, no
-// texts after the alias, and no own block of the label.
-std::vector<uint8_t> OldLabelRecord(const LabelFields& f) {
-  RecordWriter out;
-  out.Signed(kLabelType);
-  out.Word(605);
-  {
-    const Block common(out);
-    LabelElement().Write(out);
-    WriteBasePart(out, f, 603);
-    out.Signed(f.place.left);
-    out.Signed(f.place.top);
-    out.Text(f.caption);
-    out.Signed(0);
-    out.Text(f.value);
-    out.Half(f.anchoring);
-    out.Text(L"");
-    for (int32_t v : {0, 1, kNoShortcut, 0, -1}) out.Signed(v);
-    out.Text(f.alias);
-    out.Signed(f.plane);
-  }
-  return out.Take();
-}
-
+// A label whose record is the given one, with the name and identifier of the control that the test finds.
 Control Handwritten(const std::wstring& name, const std::function<std::vector<uint8_t>(const LabelFields&)>& write,
                     LabelFields fields) {
   Control control = Label(name);
@@ -171,6 +161,7 @@ Control Handwritten(const std::wstring& name, const std::function<std::vector<ui
   control.RecordBytes(write(fields));
   return control;
 }
+std::vector<uint8_t> CurrentLabelRecord(const LabelFields& f) { return LabelRecord(f); }
 
 // The records of a saved block of controls: marker, version, count, then a size word and a record each.
 std::vector<std::vector<uint8_t>> SplitBlock(const std::vector<uint8_t>& block) {
@@ -223,7 +214,7 @@ TEST_F(ControlRecordsThroughTheModule, ACurrentRecordLoadsAndSavesBackByteForByt
   summer.blockedMembers = {3, 40};
   summer.attachedText = L"Note";
   const Control written = Handwritten(L"LIB_Ete", CurrentLabelRecord, summer);
-  std::vector<uint8_t> expected = CurrentLabelRecord([&] {
+  const std::vector<uint8_t> expected = LabelRecord([&] {
     LabelFields f = summer;
     f.name = written.Name();
     f.identifier = written.Identifier();
@@ -264,33 +255,57 @@ TEST_F(ControlRecordsThroughTheModule, ACurrentRecordLoadsAndSavesBackByteForByt
   }
 }
 
-TEST_F(ControlRecordsThroughTheModule, AnOlderRecordLoadsWithTheDefaultsOfWhatItLacksAndSavesAsCurrent) {
-  LabelFields spring;
-  spring.place = {16, 40, 120, 20};
-  spring.caption = L"Spring";
-  spring.tooltip = L"Buds";
-  spring.alias = L"Printemps";
-  spring.anchoring = kAnchorLeft;
-  OpenWindow& window =
-      Open(Window(L"Anciens").Size(300, 80).Add(Handwritten(L"LIB_Printemps", OldLabelRecord, spring)));
-  ControlHandle label = window[L"LIB_Printemps"];
-  ASSERT_TRUE(label.Exists());
-  EXPECT_EQ(label.Text(Property::kCaption), L"Spring");
-  EXPECT_EQ(label.Text(kTooltip), L"Buds");
-  EXPECT_EQ(label.Text(kAlias), L"Printemps");
-  EXPECT_EQ(label.Text(Property::kY), L"40");
-  EXPECT_EQ(label.Text(Property::kHeight), L"20");
-  // Fields that version 605 did not have keep the values of a new control.
-  EXPECT_EQ(label.Text(kWidthRate), L"1000");
-  EXPECT_EQ(label.Text(kLimit), std::to_wstring(kNoMaximum));
+// Records of older versions load with what they hold, the fields that they lack keep the values of a new control,
+// and they are saved again as records of the current version.
+TEST_F(ControlRecordsThroughTheModule, OlderRecordsLoadWithTheDefaultsOfWhatTheyLackAndSaveAsCurrent) {
+  struct Old {
+    uint32_t version, baseVersion;
+    bool rates606;
+    bool hasAlias, hasRates, hasLink;
+  };
+  const Old olds[] = {
+      {602, 602, false, false, false, false}, {604, 604, false, true, false, false},
+      {606, 606, false, true, false, false},  {606, 606, true, true, true, false},
+      {612, 607, false, true, true, true},    {618, 607, false, true, true, true},
+  };
+  int round = 0;
+  for (const Old& old : olds) {
+    SCOPED_TRACE(testing::Message() << "version " << old.version << (old.rates606 ? " with rates" : ""));
+    LabelFields spring;
+    spring.place = {16, 40, 120, 20};
+    spring.caption = L"Spring";
+    spring.tooltip = L"Buds";
+    spring.alias = L"Printemps";
+    spring.link = L"Meteo.Printemps";
+    spring.widthRate = 500;
+    spring.anchoring = kAnchorLeft;
+    OpenWindow& window =
+        Open(Window(L"Anciens" + std::to_wstring(++round))
+                 .Size(300, 80)
+                 .Add(Handwritten(
+                     L"LIB_Printemps",
+                     [&](const LabelFields& f) { return LabelRecord(f, old.version, old.baseVersion, old.rates606); },
+                     spring)));
+    ControlHandle label = window[L"LIB_Printemps"];
+    ASSERT_TRUE(label.Exists());
+    EXPECT_EQ(label.Text(Property::kCaption), L"Spring");
+    EXPECT_EQ(label.Text(kTooltip), L"Buds");
+    EXPECT_EQ(label.Text(Property::kY), L"40");
+    EXPECT_EQ(label.Text(Property::kHeight), L"20");
+    EXPECT_EQ(label.Text(kAlias), old.hasAlias ? L"Printemps" : L"");
+    EXPECT_EQ(label.Text(kWidthRate), old.hasRates ? L"500" : L"1000");
+    EXPECT_EQ(label.Text(kLink), old.hasLink ? L":Meteo.Printemps" : L"");
+    EXPECT_EQ(label.Text(kLimit), std::to_wstring(kNoMaximum));
 
-  // Saved again, the record is of the current version, with what the old one held.
-  const std::vector<std::vector<uint8_t>> saved = SplitBlock(SavedControls(window.Hwnd()));
-  ASSERT_EQ(saved.size(), 1u);
-  uint32_t version = 0;
-  ASSERT_GE(saved[0].size(), 8u);
-  memcpy(&version, saved[0].data() + 4, 4);
-  EXPECT_EQ(version, kCurrentVersion);
+    const std::vector<std::vector<uint8_t>> saved = SplitBlock(SavedControls(window.Hwnd()));
+    ASSERT_EQ(saved.size(), 1u);
+    uint32_t version = 0;
+    ASSERT_GE(saved[0].size(), 8u);
+    memcpy(&version, saved[0].data() + 4, 4);
+    EXPECT_EQ(version, kCurrentVersion);
+    window.Close();
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
 }
 
 // A window whose middle record is damaged opens with the two others, renumbered in the stacking order.
