@@ -4,6 +4,7 @@
 #include <wchar.h>
 
 #include "controls/base/control_factory.h"
+#include "controls/base/object_creator.h"
 #include "core/streams/memory_stream.h"
 #include "core/strings/text_compare.h"
 #include "draw/styles/versioned_record.h"
@@ -20,8 +21,7 @@ constexpr int32_t kMotsReserves = 5;
 constexpr uint32_t kOctetsMinNom = 1;
 
 HRESULT CreeGroupeFlux(CObjet** ppObjet) {
-  *ppObjet = new CElementGroupeFlux(nullptr, nullptr);
-  return S_OK;
+  return ox::hrCreeObjet<CElementGroupeFlux>(ppObjet, nullptr, nullptr, nullptr);
 }
 
 const ox::FactoryRegistration gRegistration(ox::kStreamGroupType, &CreeGroupeFlux);

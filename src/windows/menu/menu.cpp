@@ -8,6 +8,7 @@
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/object_creator.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/menu_option_element.h"
 #include "draw/frames/frame_style.h"
@@ -52,13 +53,7 @@ CMenu::~CMenu() {
   m_natif.Detruit();
 }
 
-HRESULT CMenu::hrCree(CObjet** ppObjet) {
-  *ppObjet = nullptr;
-  auto* pclMenu = new (std::nothrow) CMenu(nullptr, L"", 1, nullptr);
-  if (!pclMenu) return E_OUTOFMEMORY;
-  *ppObjet = pclMenu;
-  return S_OK;
-}
+HRESULT CMenu::hrCree(CObjet** ppObjet) { return ox::hrCreeObjet<CMenu>(ppObjet, nullptr, nullptr, L"", 1, nullptr); }
 
 int32_t CMenu::nGetIdTexteType() const { return ox::kTexteTypeMenu; }
 

@@ -3,6 +3,7 @@
 
 #include "controls/base/control_factory.h"
 #include "controls/base/interface_object.h"
+#include "controls/base/object_creator.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "test_control.h"
@@ -17,16 +18,15 @@ constexpr int32_t kTestType = static_cast<int32_t>(ox::ControlType::OrgChart);  
 int gAdjusted = 0;
 int gFailedDestroyed = 0;
 
-HRESULT CreeControleTest(CObjet** ppObjet) {
-  *ppObjet = new ControleTest;
-  return S_OK;
-}
-// A control whose style element could not be made: stored, then E_FAIL.
+HRESULT CreeControleTest(CObjet** ppObjet) { return ox::hrCreeObjet<ControleTest>(ppObjet, nullptr); }
+// A control whose style element could not be made: its initialisation fails once it is constructed.
+class ControleSansStyle : public ControleTest {
+ public:
+  explicit ControleSansStyle(int* destructions) { CompteDestructions(destructions); }
+  HRESULT hrInitialise() { return E_FAIL; }
+};
 HRESULT CreeAvecEchec(CObjet** ppObjet) {
-  auto* control = new ControleTest;
-  control->CompteDestructions(&gFailedDestroyed);
-  *ppObjet = control;
-  return E_FAIL;
+  return ox::hrCreeObjet<ControleSansStyle>(ppObjet, &ControleSansStyle::hrInitialise, &gFailedDestroyed);
 }
 HRESULT CreeRien(CObjet** ppObjet) {
   *ppObjet = nullptr;

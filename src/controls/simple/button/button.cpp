@@ -9,6 +9,7 @@
 #include "bridge/component/component_description.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/object_creator.h"
 #include "controls/base/property_not_implemented.h"
 #include "controls/simple/button/button_controller.h"
 #include "controls/simple/button/button_interface.h"
@@ -58,15 +59,7 @@ const ox::FactoryRegistration gEnregistrement(ox::kButtonType, &CChampBouton::hr
 // ---- Construction and creation
 
 HRESULT CChampBouton::hrCree(CObjet** ppObjet) {
-  *ppObjet = nullptr;
-  CChampBouton* pclBouton = nullptr;
-  try {
-    pclBouton = new CChampBouton;
-  } catch (const std::bad_alloc&) {
-    return E_OUTOFMEMORY;
-  }
-  *ppObjet = pclBouton;
-  return pclBouton->hrInitialise();
+  return ox::hrCreeObjet<CChampBouton>(ppObjet, &CChampBouton::hrInitialise);
 }
 
 CChampBouton::CChampBouton() : m_cadre(ox::kFrameBackground) {

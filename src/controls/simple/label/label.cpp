@@ -9,6 +9,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/mouse_cursor.h"
+#include "controls/base/object_creator.h"
 #include "controls/base/parent_window.h"
 #include "controls/base/property_not_implemented.h"
 #include "controls/simple/label/label_controller.h"
@@ -115,16 +116,12 @@ void CEnregistrementAuxiliaire::Lit(CFluxMemoire& flux) {
 // ---- Creation and the object's life
 
 HRESULT CChampLibelle::hrCree(CObjet** ppObjet) {
-  *ppObjet = nullptr;
-  CChampLibelle* pclLibelle = nullptr;
-  try {
-    pclLibelle = new CChampLibelle;
-  } catch (const std::bad_alloc&) {
-    return E_OUTOFMEMORY;
-  }
-  *ppObjet = pclLibelle;
-  if (FAILED(pclLibelle->hrInitialiseStyle())) return E_FAIL;
-  pclLibelle->pclGetStyleLibelle()->cadre().SetModeLibelle(ox::kCaptionInside);
+  return ox::hrCreeObjet<CChampLibelle>(ppObjet, &CChampLibelle::hrInitialiseCreation);
+}
+
+HRESULT CChampLibelle::hrInitialiseCreation() {
+  if (FAILED(hrInitialiseStyle())) return E_FAIL;
+  pclGetStyleLibelle()->cadre().SetModeLibelle(ox::kCaptionInside);
   return S_OK;
 }
 

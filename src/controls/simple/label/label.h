@@ -66,6 +66,8 @@ class CChampLibelle : public CChampStandard {
   ~CChampLibelle() override;
 
   static HRESULT hrCree(CObjet** ppObjet);
+  // The step after construction: the style, whose caption the label draws inside its frame.
+  HRESULT hrInitialiseCreation();
 
   // Kind and identity.
   int32_t nGetType() const override { return ox::kTypeLibelle; }

@@ -9,6 +9,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/object_creator.h"
 #include "controls/simple/options/check_box_controller.h"
 #include "controls/simple/options/check_box_interface.h"
 #include "controls/simple/options/check_box_view.h"
@@ -34,15 +35,7 @@ const ox::FactoryRegistration gEnregistrement(ox::kCheckBoxType, &CChampInterrup
 // ---- Construction and creation
 
 HRESULT CChampInterrupteur::hrCree(CObjet** ppObjet) {
-  *ppObjet = nullptr;
-  CChampInterrupteur* pclChamp = nullptr;
-  try {
-    pclChamp = new CChampInterrupteur(0, kColonnesFabrique);
-  } catch (const std::bad_alloc&) {
-    return E_OUTOFMEMORY;
-  }
-  *ppObjet = pclChamp;
-  return pclChamp->hrInitialise();
+  return ox::hrCreeObjet<CChampInterrupteur>(ppObjet, &CChampInterrupteur::hrInitialise, 0, kColonnesFabrique);
 }
 
 CChampInterrupteur::CChampInterrupteur(int32_t nOptions, int32_t nColonnes) : m_nOptionsInitiales(nOptions) {

@@ -9,6 +9,7 @@
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_receiver.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/object_creator.h"
 #include "controls/base/property_not_implemented.h"
 #include "controls/simple/options/check_box.h"
 #include "core/colours/colour.h"
@@ -49,23 +50,11 @@ int32_t nCouleurVersEntier(uint32_t nCouleur) {
 // ---- Creation
 
 HRESULT COptionInterrupteur::hrCree(CObjet** ppObjet) {
-  *ppObjet = nullptr;
-  try {
-    *ppObjet = new COptionInterrupteur(nullptr, 0, ox::kOptionActive, ox::kOptionThirdState);
-  } catch (const std::bad_alloc&) {
-    return E_OUTOFMEMORY;
-  }
-  return S_OK;
+  return ox::hrCreeObjet<COptionInterrupteur>(ppObjet, nullptr, nullptr, 0, ox::kOptionActive, ox::kOptionThirdState);
 }
 
 HRESULT COptionSelecteur::hrCree(CObjet** ppObjet) {
-  *ppObjet = nullptr;
-  try {
-    *ppObjet = new COptionSelecteur(nullptr, 0, ox::kOptionActive, ox::kOptionThirdState);
-  } catch (const std::bad_alloc&) {
-    return E_OUTOFMEMORY;
-  }
-  return S_OK;
+  return ox::hrCreeObjet<COptionSelecteur>(ppObjet, nullptr, nullptr, 0, ox::kOptionActive, ox::kOptionThirdState);
 }
 
 COptionInterrupteur::COptionInterrupteur(CChampInterrupteur* pclProprietaire, int32_t nIndice, int32_t nEtat,

@@ -9,6 +9,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_remembered_value.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/object_creator.h"
 #include "controls/simple/options/check_box_controller.h"
 #include "controls/simple/options/check_box_interface.h"
 #include "core/streams/memory_stream.h"
@@ -20,15 +21,7 @@ constexpr int32_t kTexteMemoriser = 4637;
 }  // namespace
 
 HRESULT CChampSelecteur::hrCree(CObjet** ppObjet) {
-  *ppObjet = nullptr;
-  CChampSelecteur* pclChamp = nullptr;
-  try {
-    pclChamp = new CChampSelecteur;
-  } catch (const std::bad_alloc&) {
-    return E_OUTOFMEMORY;
-  }
-  *ppObjet = pclChamp;
-  return pclChamp->hrInitialise();
+  return ox::hrCreeObjet<CChampSelecteur>(ppObjet, &CChampSelecteur::hrInitialise);
 }
 
 CChampSelecteur::CChampSelecteur() : CChampInterrupteur(0, 1) {

@@ -14,6 +14,7 @@
 #include "controls/base/control_view.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/mouse_cursor.h"
+#include "controls/base/object_creator.h"
 #include "controls/base/property_not_implemented.h"
 #include "controls/simple/progress_bar/progress_bar_controller.h"
 #include "controls/simple/progress_bar/progress_bar_dial.h"
@@ -71,15 +72,7 @@ int32_t CInterfaceProgression::nLibere() { return m_jauge.nLibereReference(); }
 // ---- Creation and life
 
 HRESULT CChampJauge::pclCreeJauge(CObjet** ppObjet) {
-  *ppObjet = nullptr;
-  CChampJauge* pclJauge = nullptr;
-  try {
-    pclJauge = new CChampJauge;
-  } catch (const std::bad_alloc&) {
-    return E_OUTOFMEMORY;
-  }
-  *ppObjet = pclJauge;
-  return pclJauge->hrInitialise();
+  return ox::hrCreeObjet<CChampJauge>(ppObjet, &CChampJauge::hrInitialise);
 }
 
 CChampJauge::CChampJauge() : m_progression(*this) {

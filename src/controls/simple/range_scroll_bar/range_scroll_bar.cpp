@@ -11,6 +11,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/object_creator.h"
 #include "controls/simple/range_scroll_bar/range_scroll_bar_controller.h"
 #include "controls/simple/range_scroll_bar/range_scroll_bar_view.h"
 #include "core/streams/memory_stream.h"
@@ -34,15 +35,7 @@ int32_t nBorne32(int64_t n) { return int32_t(std::clamp<int64_t>(n, INT32_MIN, I
 }  // namespace
 
 HRESULT CChampAscenseurPlage::pclCreeAscenseurPlage(CObjet** ppObjet) {
-  *ppObjet = nullptr;
-  CChampAscenseurPlage* pclPlage = nullptr;
-  try {
-    pclPlage = new CChampAscenseurPlage(0);
-  } catch (const std::bad_alloc&) {
-    return E_OUTOFMEMORY;
-  }
-  *ppObjet = pclPlage;
-  return pclPlage->hrInitialise();
+  return ox::hrCreeObjet<CChampAscenseurPlage>(ppObjet, &CChampAscenseurPlage::hrInitialise, 0);
 }
 
 CChampAscenseurPlage::CChampAscenseurPlage(int32_t nOrientation) : CChampAscenseur(nOrientation) {

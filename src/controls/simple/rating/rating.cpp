@@ -15,6 +15,7 @@
 #include "controls/base/control_view.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/object_creator.h"
 #include "controls/base/parent_window.h"
 #include "controls/simple/rating/rating_controller.h"
 #include "controls/simple/rating/rating_interface.h"
@@ -61,15 +62,7 @@ std::vector<CChaine> Lignes(const wchar_t* psz) {
 // ---- Creation and life
 
 HRESULT CChampNotation::hrCree(CObjet** ppObjet) {
-  *ppObjet = nullptr;
-  CChampNotation* pclNotation = nullptr;
-  try {
-    pclNotation = new CChampNotation;
-  } catch (const std::bad_alloc&) {
-    return E_OUTOFMEMORY;
-  }
-  *ppObjet = pclNotation;
-  return pclNotation->hrInitialise();
+  return ox::hrCreeObjet<CChampNotation>(ppObjet, &CChampNotation::hrInitialise);
 }
 
 CChampNotation::CChampNotation() {

@@ -11,6 +11,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/object_creator.h"
 #include "controls/base/property_not_implemented.h"
 #include "controls/simple/scroll_bar/scroll_bar_controller.h"
 #include "controls/simple/scroll_bar/scroll_bar_interface.h"
@@ -53,15 +54,7 @@ int32_t nMulDiv(int64_t a, int64_t b, int64_t c) {
 // ---- Construction and creation
 
 HRESULT CChampAscenseur::pclCreeAscenseur(CObjet** ppObjet) {
-  *ppObjet = nullptr;
-  CChampAscenseur* pclAscenseur = nullptr;
-  try {
-    pclAscenseur = new CChampAscenseur(1);
-  } catch (const std::bad_alloc&) {
-    return E_OUTOFMEMORY;
-  }
-  *ppObjet = pclAscenseur;
-  return pclAscenseur->hrInitialise();
+  return ox::hrCreeObjet<CChampAscenseur>(ppObjet, &CChampAscenseur::hrInitialise, 1);
 }
 
 CChampAscenseur::CChampAscenseur(int32_t nOrientation) : m_nOrientation(nOrientation) {

@@ -14,6 +14,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_images.h"
 #include "controls/base/interface_object.h"
+#include "controls/base/object_creator.h"
 #include "controls/base/property_not_implemented.h"
 #include "controls/simple/shape/shape_interface.h"
 #include "controls/simple/shape/shape_view.h"
@@ -36,15 +37,7 @@ const ox::FactoryRegistration gEnregistrement(ox::kShapeType, &CChampForme::hrCr
 }  // namespace
 
 HRESULT CChampForme::hrCree(CObjet** ppObjet) {
-  *ppObjet = nullptr;
-  CChampForme* pclForme = nullptr;
-  try {
-    pclForme = new CChampForme;
-  } catch (const std::bad_alloc&) {
-    return E_OUTOFMEMORY;
-  }
-  *ppObjet = pclForme;
-  return pclForme->hrInitialise();
+  return ox::hrCreeObjet<CChampForme>(ppObjet, &CChampForme::hrInitialise);
 }
 
 CChampForme::CChampForme() { Focus().bDansOrdreTab = false; }

@@ -9,6 +9,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/object_creator.h"
 #include "controls/base/property_not_implemented.h"
 #include "controls/simple/slider/rotary_slider_interface.h"
 #include "controls/simple/slider/rotary_slider_view.h"
@@ -32,15 +33,7 @@ int32_t nNormalise(int32_t nAngle) {
 }  // namespace
 
 HRESULT CChampPotentiometreRotatif::hrCree(CObjet** ppObjet) {
-  *ppObjet = nullptr;
-  CChampPotentiometreRotatif* pclBouton = nullptr;
-  try {
-    pclBouton = new CChampPotentiometreRotatif;
-  } catch (const std::bad_alloc&) {
-    return E_OUTOFMEMORY;
-  }
-  *ppObjet = pclBouton;
-  return pclBouton->hrInitialise();
+  return ox::hrCreeObjet<CChampPotentiometreRotatif>(ppObjet, &CChampPotentiometreRotatif::hrInitialise);
 }
 
 CChampPotentiometreRotatif::CChampPotentiometreRotatif() { m_bGraduationsApres = false; }

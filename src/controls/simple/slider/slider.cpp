@@ -15,6 +15,7 @@
 #include "controls/base/control_view.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/keyboard_repeat.h"
+#include "controls/base/object_creator.h"
 #include "controls/simple/slider/slider_controller.h"
 #include "controls/simple/slider/slider_interface.h"
 #include "controls/simple/slider/slider_view.h"
@@ -58,15 +59,7 @@ int32_t nBorne(int64_t nValeur, int32_t nMinimum, int32_t nMaximum) {
 // ---- Creation and life
 
 HRESULT CChampPotentiometre::hrCree(CObjet** ppObjet) {
-  *ppObjet = nullptr;
-  CChampPotentiometre* pclCurseur = nullptr;
-  try {
-    pclCurseur = new CChampPotentiometre;
-  } catch (const std::bad_alloc&) {
-    return E_OUTOFMEMORY;
-  }
-  *ppObjet = pclCurseur;
-  return pclCurseur->hrInitialise();
+  return ox::hrCreeObjet<CChampPotentiometre>(ppObjet, &CChampPotentiometre::hrInitialise);
 }
 
 CChampPotentiometre::CChampPotentiometre() {

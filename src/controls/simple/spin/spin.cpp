@@ -10,6 +10,7 @@
 #include "controls/base/control_view.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/keyboard_repeat.h"
+#include "controls/base/object_creator.h"
 #include "controls/simple/spin/spin_controller.h"
 #include "controls/simple/spin/spin_interface.h"
 #include "core/colours/colour.h"
@@ -54,17 +55,7 @@ bool bCadreAEtats(const CCadre& cadre) {
 
 // ---- Creation and life
 
-HRESULT CChampSpin::hrCree(CObjet** ppObjet) {
-  *ppObjet = nullptr;
-  CChampSpin* pclSpin = nullptr;
-  try {
-    pclSpin = new CChampSpin;
-  } catch (const std::bad_alloc&) {
-    return E_OUTOFMEMORY;
-  }
-  *ppObjet = pclSpin;
-  return pclSpin->hrInitialise();
-}
+HRESULT CChampSpin::hrCree(CObjet** ppObjet) { return ox::hrCreeObjet<CChampSpin>(ppObjet, &CChampSpin::hrInitialise); }
 
 CChampSpin::CChampSpin() {
   Focus().bFocusAuClic = true;

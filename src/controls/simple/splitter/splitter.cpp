@@ -11,6 +11,7 @@
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/object_creator.h"
 #include "controls/simple/splitter/splitter_interface.h"
 #include "core/colours/colour.h"
 #include "core/streams/memory_stream.h"
@@ -39,15 +40,7 @@ const ox::FactoryRegistration gEnregistrement(ox::kSplitterType, &CChampSeparate
 }  // namespace
 
 HRESULT CChampSeparateur::hrCree(CObjet** ppObjet) {
-  *ppObjet = nullptr;
-  CChampSeparateur* pclSeparateur = nullptr;
-  try {
-    pclSeparateur = new CChampSeparateur;
-  } catch (const std::bad_alloc&) {
-    return E_OUTOFMEMORY;
-  }
-  *ppObjet = pclSeparateur;
-  return pclSeparateur->hrInitialise();
+  return ox::hrCreeObjet<CChampSeparateur>(ppObjet, &CChampSeparateur::hrInitialise);
 }
 
 CChampSeparateur::CChampSeparateur() {

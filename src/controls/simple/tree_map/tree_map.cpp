@@ -12,6 +12,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_view.h"
 #include "controls/base/interface_object.h"
+#include "controls/base/object_creator.h"
 #include "controls/base/parent_window.h"
 #include "controls/simple/tree_map/tree_map_controller.h"
 #include "controls/simple/tree_map/tree_map_interface.h"
@@ -133,15 +134,7 @@ void CElementStyleTreeMap::PourChaqueCadre(const std::function<void(CCadre&)>& v
 // ---- Creation and life
 
 HRESULT CChampTreeMap::hrCree(CObjet** ppObjet) {
-  *ppObjet = nullptr;
-  CChampTreeMap* pclTreeMap = nullptr;
-  try {
-    pclTreeMap = new CChampTreeMap;
-  } catch (const std::bad_alloc&) {
-    return E_OUTOFMEMORY;
-  }
-  *ppObjet = pclTreeMap;
-  return pclTreeMap->hrInitialise();
+  return ox::hrCreeObjet<CChampTreeMap>(ppObjet, &CChampTreeMap::hrInitialise);
 }
 
 CChampTreeMap::CChampTreeMap() {
