@@ -46,8 +46,8 @@ class CZonesActives;
 class IImageChargee;
 class IImagePeintre;
 class IMinuterie;
+class CMesureChamp;
 namespace ox {
-class ControlMeasure;
 struct NamedTexts;
 struct ZoneActive;
 // Frees the named texts where their type is known.
@@ -1604,7 +1604,7 @@ class CChamp : public CObjet, public CFenetreWin {
   std::unique_ptr<CControleur> m_pclControleur;
   std::unique_ptr<CZonesActives> m_pclZones;                                 // made on the first zone
   std::unique_ptr<ox::NamedTexts, ox::NamedTextsDeleter> m_pclTextesNommes;  // made on the first named text
-  std::unique_ptr<ox::ControlMeasure> m_pclMesure;                           // made on the first request
+  std::unique_ptr<CMesureChamp> m_pclMesure;                                 // made on the first request
   ox::ScaleTableHolder m_tableEchelle;                  // the DPI scale table, made on the first DPI change
   int32_t m_nGenreRepetition = ox::kRepetitionUnknown;  // computed once; -1 until then
   ox::PropertyFields m_proprietes;

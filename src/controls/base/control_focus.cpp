@@ -94,7 +94,7 @@ bool CChamp::bNotifieEntree() {
   if (!hGetHwnd() || m_bEntreeEnCours) return true;
   const ox::KeepAlive alive(*this);
   m_bEntreeEnCours = true;
-  const uint64_t nEstampille = GenereIdentifiant();
+  const uint64_t nEstampille = GenereIdUnique();
   if (!bDansLigne(*this)) nEnvoieNotification(kNotificationEntree);
   if (!alive.Continue() || !hGetHwnd()) return false;
   m_bEntreeEnCours = false;
@@ -105,7 +105,7 @@ bool CChamp::bNotifieEntree() {
 }
 
 bool CChamp::bNotifieSortie() {
-  const uint64_t nEstampille = GenereIdentifiant();
+  const uint64_t nEstampille = GenereIdUnique();
   const ox::KeepAlive alive(*this);
   m_bSortieEnCours = true;
   if (!bDansLigne(*this)) nEnvoieNotification(kNotificationSortie);
@@ -126,7 +126,7 @@ bool CChamp::bNotifie(int32_t nNotification, uint32_t nDrapeaux, int32_t nArgume
   const ox::KeepAlive alive(*this);
   if ((nDrapeaux & kNotifieEvenementCourant) && gpclContexteApplication &&
       !bGenre1(gpclContexteApplication->nEstampilleEvenement))
-    gpclContexteApplication->nEstampilleEvenement = GenereIdentifiant();
+    gpclContexteApplication->nEstampilleEvenement = GenereIdUnique();
   const int32_t nReponse = nArguments >= 1 ? nEnvoieNotificationArgs(nNotification, nArguments, pArguments)
                                            : nEnvoieNotification(nNotification);
   if ((nDrapeaux & kNotifieReponseBooleenne) && nReponse == 0) return false;

@@ -8,17 +8,15 @@
 
 class CChamp;
 
-namespace ox {
-
 // The resolution source that the control hands its style element, fonts and text styles: the control's DPI and
 // the code page of its window's texts. The control scales fonts through the DPI; the fonts do not scale
 // themselves for it.
-class ControlMeasure : public CSourceDPI {
+class CMesureChamp : public CSourceDPI {
  public:
-  explicit ControlMeasure(CChamp& champ) : m_champ(champ) {}
-  ControlMeasure(const ControlMeasure&) = delete;
-  ControlMeasure& operator=(const ControlMeasure&) = delete;
-  virtual ~ControlMeasure() = default;
+  explicit CMesureChamp(CChamp& champ) : m_champ(champ) {}
+  CMesureChamp(const CMesureChamp&) = delete;
+  CMesureChamp& operator=(const CMesureChamp&) = delete;
+  virtual ~CMesureChamp() = default;
 
   int32_t nGetDPI(int32_t nMode = 0) const override;
   int32_t nGetPageCode() const override;
@@ -27,7 +25,5 @@ class ControlMeasure : public CSourceDPI {
  private:
   CChamp& m_champ;
 };
-
-}  // namespace ox
 
 #endif  // CONTROLS_BASE_CONTROL_MEASURE_H_

@@ -39,17 +39,13 @@ void CChamp::SetStyle(CElementStyle* pclStyle) {
 }
 
 CSourceDPI* CChamp::pclGetMesure() {
-  if (!m_pclMesure) m_pclMesure = std::make_unique<ox::ControlMeasure>(*this);
+  if (!m_pclMesure) m_pclMesure = std::make_unique<CMesureChamp>(*this);
   return m_pclMesure.get();
 }
 
-namespace ox {
+int32_t CMesureChamp::nGetDPI(int32_t nMode) const { return m_champ.nGetDpi(nMode); }
 
-int32_t ControlMeasure::nGetDPI(int32_t nMode) const { return m_champ.nGetDpi(nMode); }
-
-int32_t ControlMeasure::nGetPageCode() const { return static_cast<int32_t>(m_champ.nGetPageCodeFenetre()); }
-
-}  // namespace ox
+int32_t CMesureChamp::nGetPageCode() const { return static_cast<int32_t>(m_champ.nGetPageCodeFenetre()); }
 
 void CChamp::LibereRendu() {
   if (CElementStyle* pclStyle = std::exchange(m_pclStyle, nullptr)) pclStyle->nLibereReference();
