@@ -84,6 +84,13 @@ class ControlsAtRunTime : public AuthoredWindowTest {
     return result;
   }
 
+  // Puts the mouse in the screen's corner, away from where windows open, before a test opens its window: the
+  // cursor that an earlier test left over a control would give it an entry before its code is there.
+  void MouseAway() {
+    mouse.MoveTo(POINT{1, 1});
+    ox::test::PumpPending();
+  }
+
   std::unique_ptr<host::Functions> functions;
   std::vector<IReferenceChamp*> held;
   std::vector<void*> faces;
@@ -162,6 +169,7 @@ TEST_F(ControlsAtRunTime, AControlMadeInItsWindowIsFoundThroughBothIndexesRename
 // ---- Hover
 
 TEST_F(ControlsAtRunTime, TheRealMouseRaisesHoverEntryThenExitOnceEach) {
+  MouseAway();
   OpenWindow& window = Open(Window(L"Survols")
                                 .Size(300, 120)
                                 .Add(Rating(L"NOT_Survol").At(20, 20, 120, 30))
@@ -215,6 +223,7 @@ TEST_F(ControlsAtRunTime, ClickCodeThatDeletesItsOwnButtonDoesNoHarm) {
 }
 
 TEST_F(ControlsAtRunTime, HoverCodeThatDeletesItsOwnControlDoesNoHarm) {
+  MouseAway();
   OpenWindow& window = Open(Window(L"Fuites")
                                 .Size(300, 120)
                                 .Add(Rating(L"NOT_Fuyant").At(20, 20, 120, 30))
