@@ -818,7 +818,8 @@ LRESULT CCadreFenetre::OnShowWindow(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CCadreFenetre::OnStyleChanged(WPARAM wParam, LPARAM lParam) {
   CFenetre* pclFenetre = this->pclFenetre();
-  if (!pclFenetre || pclFenetre->bEnCreation()) return 0;
+  if (!pclFenetre || pclFenetre->bEnCreation() || !m_bCree) return 0;
+  // TODO(usermodif): a window that the end user is modifying keeps its style changes to itself.
   return nDefaut(WM_STYLECHANGED, wParam, lParam);
 }
 
