@@ -5,11 +5,20 @@ namespace {
 // The attribute that tells whether non-client rendering is enabled.
 constexpr DWORD kDwmNonClientRenderingEnabled = 1;
 
+// The frame's extension into the client area: left, right, top and bottom widths.
+struct Marges {
+  int cxLeftWidth;
+  int cxRightWidth;
+  int cyTopHeight;
+  int cyBottomHeight;
+};
+
 struct EntreesDwm {
   bool bCharge = false;
   HRESULT(WINAPI* IsCompositionEnabled)(BOOL*) = nullptr;
   HRESULT(WINAPI* SetWindowAttribute)(HWND, DWORD, const void*, DWORD) = nullptr;
   HRESULT(WINAPI* GetWindowAttribute)(HWND, DWORD, void*, DWORD) = nullptr;
+  HRESULT(WINAPI* ExtendFrameIntoClientArea)(HWND, const Marges*) = nullptr;
 };
 EntreesDwm gDwm;
 
@@ -28,6 +37,7 @@ bool bChargeDwmApi() {
       Lie(hModule, "DwmIsCompositionEnabled", gDwm.IsCompositionEnabled);
       Lie(hModule, "DwmSetWindowAttribute", gDwm.SetWindowAttribute);
       Lie(hModule, "DwmGetWindowAttribute", gDwm.GetWindowAttribute);
+      Lie(hModule, "DwmExtendFrameIntoClientArea", gDwm.ExtendFrameIntoClientArea);
     }
   }
   return gDwm.IsCompositionEnabled != nullptr;
@@ -48,6 +58,12 @@ bool bDwmRenduNonClient(HWND hFenetre) {
 bool bDwmSetAttribut(HWND hFenetre, DWORD nAttribut, const void* pValeur, DWORD nTaille) {
   if (!bChargeDwmApi() || !gDwm.SetWindowAttribute) return false;
   return SUCCEEDED(gDwm.SetWindowAttribute(hFenetre, nAttribut, pValeur, nTaille));
+}
+
+bool bDwmEtendCadre(HWND hFenetre, int32_t nGauche, int32_t nDroite, int32_t nHaut, int32_t nBas) {
+  if (!hFenetre || !bDwmCompose() || !gDwm.ExtendFrameIntoClientArea) return false;
+  const Marges marges{nGauche, nDroite, nHaut, nBas};
+  return SUCCEEDED(gDwm.ExtendFrameIntoClientArea(hFenetre, &marges));
 }
 
 }  // namespace ox

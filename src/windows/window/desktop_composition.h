@@ -19,6 +19,8 @@ bool bChargeDwmApi();
 bool bDwmCompose();
 // Whether it renders the non-client area of the window (its rendering policy is on).
 bool bDwmRenduNonClient(HWND hFenetre);
+// Extends the window's frame into its client area by these widths while the desktop is composed; false otherwise.
+bool bDwmEtendCadre(HWND hFenetre, int32_t nGauche, int32_t nDroite, int32_t nHaut, int32_t nBas);
 // Sets a window attribute; false without the library or when the call fails.
 bool bDwmSetAttribut(HWND hFenetre, DWORD nAttribut, const void* pValeur, DWORD nTaille);
 

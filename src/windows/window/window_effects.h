@@ -18,7 +18,9 @@ struct WindowEffects {
   int32_t nDureeEffetOuverture = 1000;  // milliseconds
   int32_t nDureeEffetFermeture = 500;
   int32_t nOptionsFenetreOutil = 0;  // floating tool-window options
-  void* pclOmbre = nullptr;          // the drop shadow
+  // Where a floating tool window stays, kept by the code that places it; empty while it has none.
+  RECT rcFenetreOutil{};
+  void* pclOmbre = nullptr;  // the drop shadow
 };
 
 }  // namespace ox

@@ -238,6 +238,13 @@ LRESULT CCadreFenetre::OnEnable(WPARAM wParam, LPARAM) {
       if (gpclContexteApplication && gpclContexteApplication->bInfoBullesActives && pclBulle->hGetFenetre())
         SendMessageW(pclBulle->hGetFenetre(), TTM_ACTIVATE, bActive, 0);
     }
+    // A window that closes on deactivation stands for its owner: the owner follows its state.
+    const HWND hFenetre = pclFenetre->hGetHwnd();
+    const HWND hProprietaire = hFenetre ? GetWindow(hFenetre, GW_OWNER) : nullptr;
+    const HWND hParent = hFenetre ? GetParent(hFenetre) : nullptr;
+    const bool bParentEnfant = hParent && (GetWindowLongPtrW(hParent, GWL_STYLE) & WS_CHILD);
+    if (pclFenetre->Cadre().bFermeSurDesactivation && hProprietaire && IsWindow(hProprietaire) && !bParentEnfant)
+      EnableWindow(hProprietaire, bActive);
   }
   return 0;
 }
@@ -818,7 +825,8 @@ LRESULT CCadreFenetre::OnShowWindow(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CCadreFenetre::OnStyleChanged(WPARAM wParam, LPARAM lParam) {
   CFenetre* pclFenetre = this->pclFenetre();
-  if (!pclFenetre || pclFenetre->bEnCreation()) return 0;
+  if (!pclFenetre || pclFenetre->bEnCreation() || !m_bCree) return 0;
+  // TODO(usermodif): a window that the end user is modifying keeps its style changes to itself.
   return nDefaut(WM_STYLECHANGED, wParam, lParam);
 }
 

@@ -40,6 +40,9 @@ class CCadreFenetre : public CControleur {
   bool bDimensionnementEnCours() const { return m_bDimensionnement; }
   bool bIconisationEnCours() const { return m_bIconisation; }
   bool bPremiereTaille() const { return m_bPremiereTaille; }
+  // The window's creation message has been handled: its style changes are the frame handler's from then on.
+  void SetCree() { m_bCree = true; }
+  bool bCree() const { return m_bCree; }
 
   // Message handlers.
   LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
@@ -122,6 +125,7 @@ class CCadreFenetre : public CControleur {
   bool m_bPremiereTaille = true;
   bool m_bActivationFille = false;
   bool m_bCalculNonClient = false;
+  bool m_bCree = false;
   // A wheel message is being processed: one that the children hand back meanwhile is dropped.
   bool m_bGardeMolette = false;
   // One of the window's own scroll bars: the request in the low word of wParam, the thumb in the high word.

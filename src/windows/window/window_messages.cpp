@@ -20,6 +20,7 @@
 #include "draw/tooltips/tooltip.h"
 #include "windows/mdi/mdi_client.h"
 #include "windows/message_bar/message_bar.h"
+#include "windows/window/desktop_composition.h"
 #include "windows/window/window.h"
 #include "windows/window/window_frame_handler.h"
 
@@ -158,7 +159,7 @@ LRESULT CFenetre::OnCreate(WPARAM wParam, LPARAM lParam) {
   EtatFermeture().bEnDestruction = 0;
   EtatFermeture().bEtatSauve = 0;
   Ouverture().bPremiereDispositionEnAttente = 1;
-  // TODO(windows): the frame handler's created flag is set.
+  if (CCadreFenetre* pclCadre = CCadreFenetre::pclDe(*this)) pclCadre->SetCree();
 
   if (bEstWindowsVista()) {
     BOOL bComposition = FALSE;
@@ -183,7 +184,23 @@ LRESULT CFenetre::OnCreate(WPARAM wParam, LPARAM lParam) {
 
   if (Ouverture().bModale()) {
     Modal().lstFenetresDesactivees.Vide();
+    // The owner may close while the windows below are disabled: it is held meanwhile, and forgotten when it went.
+    CFenetre* pclProprietaire = Mdi().pclFenetreParente;
+    if (pclProprietaire) pclProprietaire->AjouteReference();
     DesactiveFenetresPourModal(GetParent(hWnd));
+    if (pclProprietaire) {
+      if (!pclProprietaire->hGetHwnd() && Mdi().pclFenetreParente == pclProprietaire) Mdi().pclFenetreParente = nullptr;
+      pclProprietaire->nLibereReference();
+    }
+    if (!alive.Continue()) return -1;
+  }
+
+  // A resizable borderless window whose status bar keeps the frame margins has its frame extended into its client
+  // area where the desktop is composed.
+  if (bBarreEtatAvecMarges() && !bEstMarquee()) {
+    const RECT& marges = Cadre().rcMargesCadre;
+    ox::bDwmEtendCadre(hWnd, nDpiDepuis96(marges.left), nDpiDepuis96(marges.right), nDpiDepuis96(marges.top),
+                       nDpiDepuis96(marges.bottom));
   }
 
   bool bTraite = false;
@@ -214,6 +231,11 @@ LRESULT CFenetre::OnCreate(WPARAM wParam, LPARAM lParam) {
 
   const LRESULT lResultat = ProcDefaut(hWnd, WM_CREATE, wParam, lParam);
   if (!alive.Continue()) return lResultat;
+
+  // A window that holds a XAML control opens without an animation, which such a control would not follow.
+  if (bContientChampXAML()) Effets().nEffetOuverture = 0;
+  // TODO(windows): the popup frame adjustments of a borderless window and the fixed-frame ones of a non-resizable
+  // window, the drop shadow, and the exclusion from screen capture come with the shape, shadow and capture code.
 
   // A non-resizable modal window over an MDI parent can be neither maximised nor sized.
   if (Ouverture().bModale() && !Cadre().bRedimensionnable) {
@@ -253,8 +275,16 @@ LRESULT CFenetre::OnPositionChange(WPARAM wParam, LPARAM lParam) {
     }
   }
   // TODO(dialogs): the voice-command objects follow the window.
-  // TODO(windows): the application's veto of its windows' moves, a floating tool window's remembered rectangle,
-  // and the off-screen painting buffers that follow the move.
+  // TODO(bridge): the application's veto of its windows' position changes.
+  // A floating tool window stays where its code keeps it, unless the user moves it.
+  if (m_effets.nOptionsFenetreOutil && !IsRectEmpty(&m_effets.rcFenetreOutil) &&
+      !(pclCadre && pclCadre->bDeplacementEnCours())) {
+    const RECT& rc = m_effets.rcFenetreOutil;
+    pPosition->x = rc.left;
+    pPosition->y = rc.top;
+    pPosition->cx = rc.right - rc.left;
+    pPosition->cy = rc.bottom - rc.top;
+  }
   // A popup window stays glued to its anchor, unless its X or Y is being set.
   if (m_ouverture.bFenetrePopup && m_ouverture.pclChampAncre && m_ouverture.pclChampAncre->hGetHwnd() &&
       m_effets.nOptionsFenetreOutil == 0 && !m_ouverture.bPlacementPopupSuspendu) {
@@ -503,8 +533,13 @@ void CFenetre::GetTitreAffiche(CChaine& sTitre, int32_t nMode) {
 // ---- Commands and non-client paint
 
 LRESULT CFenetre::OnCommande(WPARAM wParam, LPARAM lParam) {
-  // TODO(windows): with a taskbar thumbnail-button handler, THBN_CLICKED (0x1800) goes to it with the button's
-  // identifier, and the command stops there when the window lost its native window meanwhile.
+  if (ox::ThumbnailButtons* pclBoutons = EtatMessages().pclBoutonsMiniature;
+      pclBoutons && HIWORD(wParam) == ox::kThumbnailButtonClicked) {
+    const ox::KeepAlive alive(*this);
+    pclBoutons->Clique(LOWORD(wParam));
+    // The button's code may have closed the window.
+    if (!alive.Continue() || !hGetHwnd()) return 0;
+  }
   return CChamp::nTraiteCommande(wParam, lParam);
 }
 
@@ -518,7 +553,13 @@ LRESULT CFenetre::OnNcPaint(WPARAM wParam, LPARAM lParam) {
   }
   const LRESULT lResultat = ProcDefaut(hWnd, WM_NCPAINT, wParam, lParam);
   if (GetMenu(hWnd) && bMenuDessine() && !Menus().pclBarreMenu) {
-    // TODO(windows): the drawn menu bar is painted into the window's device context.
+    // The bar that the library draws goes over the system's frame, in the region that was to be painted.
+    const HRGN hRegion = reinterpret_cast<HRGN>(wParam);
+    const bool bTout = !hRegion || hRegion == reinterpret_cast<HRGN>(1) || IsZoomed(hWnd);
+    if (const HDC hdc = bTout ? GetWindowDC(hWnd) : GetDCEx(hWnd, hRegion, DCX_WINDOW | DCX_INTERSECTRGN)) {
+      PeintAjoutsNonClient(hdc);
+      ReleaseDC(hWnd, hdc);
+    }
   }
   return lResultat;
 }

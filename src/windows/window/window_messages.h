@@ -14,6 +14,15 @@ namespace ox {
 // Notification code of a taskbar thumbnail button that was clicked (high word of WM_COMMAND's wParam).
 inline constexpr WORD kThumbnailButtonClicked = 0x1800;
 
+// What handles the buttons of the window's thumbnail in the taskbar: told the identifier of the one clicked.
+class ThumbnailButtons {
+ public:
+  virtual void Clique(WORD nIdentifiant) = 0;
+
+ protected:
+  ~ThumbnailButtons() = default;
+};
+
 // The system command in progress: the frame handler brackets its default WM_SYSCOMMAND handling with
 // `CFenetre::DebutCommandeSysteme` and `CFenetre::SetCommandeSystemeEnCours`, and a caption-less window wears a
 // caption for the command's time.
@@ -29,6 +38,8 @@ struct WindowMessages {
   CurrentEventRecord evenementCourant;
   // The caption font given to the native window for the character set of the window's code page.
   CPolice policeTitre;
+  // The handler of the taskbar thumbnail's buttons, null when none; not owned.
+  ThumbnailButtons* pclBoutonsMiniature = nullptr;
 };
 
 }  // namespace ox

@@ -79,6 +79,23 @@ TEST_F(FrameHandling, APopupSizedByItsCornerIsPlacedAtOnce) {
   EXPECT_EQ(TailleFenetre(hWnd).cx, avant.cx);
 }
 
+TEST_F(FrameHandling, AWindowThatClosesOnDeactivationTakesItsOwnerAlongWhenItIsDisabled) {
+  CFenetre* proprietaire = Fenetre(400, 300, kStyleFenetre);
+  CFenetre* fenetre = Fenetre(200, 150, kStyleFenetre, proprietaire->hGetHwnd());
+  const HWND hProprietaire = proprietaire->hGetHwnd();
+  EnableWindow(fenetre->hGetHwnd(), FALSE);
+  EXPECT_TRUE(IsWindowEnabled(hProprietaire));
+  EnableWindow(fenetre->hGetHwnd(), TRUE);
+
+  fenetre->Cadre().bFermeSurDesactivation = 1;
+  EnableWindow(fenetre->hGetHwnd(), FALSE);
+  EXPECT_FALSE(IsWindowEnabled(hProprietaire));
+  EnableWindow(fenetre->hGetHwnd(), TRUE);
+  EXPECT_TRUE(IsWindowEnabled(hProprietaire));
+  fenetre->Cadre().bFermeSurDesactivation = 0;
+  DestroyWindow(fenetre->hGetHwnd());
+}
+
 // An owner and a window that it owns, which minimises with it.
 class GroupRestore : public WindowTest {
  protected:

@@ -25,6 +25,7 @@
 #include "windows/menu/menu.h"
 #include "windows/menu/menu_option.h"
 #include "windows/window/window.h"
+#include "windows/window/window_frame_handler.h"
 #include "windows/window/window_walks.h"
 
 namespace {
@@ -693,6 +694,56 @@ TEST_F(WindowMessagesTest, TheShownTitleOfATaggedTitleIsItsPlainTextWithoutTheme
       L"B(Bold)");
   fenetre->GetTitreAffiche(sTitre, 1);
   EXPECT_STREQ(sTitre.pszOuVide(), L"Second");
+}
+
+// The taskbar thumbnail's buttons: told which was clicked; one whose code closes the window ends the command.
+class BoutonsMiniature : public ox::ThumbnailButtons {
+ public:
+  void Clique(WORD nIdentifiant) override {
+    clics.push_back(nIdentifiant);
+    if (pclFerme) DestroyWindow(pclFerme->hGetHwnd());
+  }
+  std::vector<WORD> clics;
+  CFenetre* pclFerme = nullptr;
+};
+
+TEST_F(WindowMessagesTest, AThumbnailButtonClickGoesToItsHandlerAndStopsWhenTheWindowClosed) {
+  CreeFenetreNative();
+  const HWND hWnd = fenetre->hGetHwnd();
+  BoutonsMiniature boutons;
+  fenetre->EtatMessages().pclBoutonsMiniature = &boutons;
+  // Another notification is not the handler's.
+  SendMessageW(hWnd, WM_COMMAND, MAKEWPARAM(7, BN_CLICKED), 0);
+  EXPECT_TRUE(boutons.clics.empty());
+  SendMessageW(hWnd, WM_COMMAND, MAKEWPARAM(7, ox::kThumbnailButtonClicked), 0);
+  EXPECT_EQ(boutons.clics, std::vector<WORD>{7});
+  boutons.pclFerme = fenetre;
+  EXPECT_EQ(SendMessageW(hWnd, WM_COMMAND, MAKEWPARAM(9, ox::kThumbnailButtonClicked), 0), 0);
+  EXPECT_FALSE(IsWindow(hWnd));
+  EXPECT_EQ(boutons.clics.back(), 9);
+}
+
+TEST_F(WindowMessagesTest, CreationMarksTheFrameHandlerAndAXamlControlTakesTheOpeningAnimationAway) {
+  Ajoute(new ChampSimple(L"XAML_Vue", L"", ox::ControlType::Xaml));
+  fenetre->Effets().nEffetOuverture = 3;
+  CreeFenetreNative();
+  ASSERT_NE(CCadreFenetre::pclDe(*fenetre), nullptr);
+  EXPECT_TRUE(CCadreFenetre::pclDe(*fenetre)->bCree());
+  EXPECT_EQ(fenetre->Effets().nEffetOuverture, 0);
+}
+
+TEST_F(WindowMessagesTest, AFloatingToolWindowStaysWhereItsCodeKeepsIt) {
+  CreeFenetreNative();
+  const HWND hWnd = fenetre->hGetHwnd();
+  fenetre->Effets().nOptionsFenetreOutil = 1;
+  fenetre->Effets().rcFenetreOutil = RECT{70, 80, 370, 280};
+  SetWindowPos(hWnd, nullptr, 200, 200, 100, 100, SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT rc{};
+  GetWindowRect(hWnd, &rc);
+  EXPECT_EQ(rc.left, 70);
+  EXPECT_EQ(rc.top, 80);
+  EXPECT_EQ(rc.right - rc.left, 300);
+  fenetre->Effets().nOptionsFenetreOutil = 0;
 }
 
 TEST_F(WindowMessagesTest, AWindowIsShownOnlyWithANativeWindowOnScreen) {
