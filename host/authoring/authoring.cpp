@@ -51,7 +51,7 @@ Control::Control(ControlType type, std::wstring name) : type_(type) {
     buttonStyle_.states[kHoverState].frame.background = kShadeHighlight;
     buttonStyle_.states[kPressedState].frame.kind = static_cast<int32_t>(FrameKind::kSunken3D);
   }
-  if (type_ == ControlType::kLabel) {
+  if (type_ == ControlType::kLabel || type_ == ControlType::kSplitter) {
     common_.inTabOrder = 0;
     common_.tabNumber = kTabOutside;
   }

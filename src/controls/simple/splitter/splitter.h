@@ -56,6 +56,8 @@ class CChampSeparateur : public CChampWin32 {
   CControleur* pclCreeControleur(int32_t nGenre) override;
   void OnFenetreCreee() override;
   bool bFondTransparent() override;
+  // The system's button procedure never hears of the focus, so that no focus rectangle is drawn on the bar.
+  bool bFiltreFocus(UINT) override { return false; }
   void FermetureFenetre() override;
   // Every attached control lets go of the bar, and the lists are emptied.
   void Detache();

@@ -139,7 +139,9 @@ HFONT CVueChampTreeMap_Win32::hCreePolice(int32_t nHauteur) const {
     pclStyle->cadreElement.styleLibelle.GetLogFont(police);
   if (police.lfHeight == 0) police.lfHeight = -12;
   if (police.lfFaceName[0] == 0) wcscpy_s(police.lfFaceName, L"Arial");
-  if (nHauteur != 0) police.lfHeight = nHauteur;
+  // The style keeps its font at 96 dpi; the chosen heights are already the control's pixels.
+  police.lfHeight = nHauteur != 0 ? nHauteur : TreeMap().nDpiDepuis96(police.lfHeight);
+  police.lfWidth = TreeMap().nDpiDepuis96(police.lfWidth);
   return CreateFontIndirectW(&police);
 }
 
@@ -195,7 +197,8 @@ void CVueChampTreeMap_Win32::CalculeLibelles() {
   if (!hdc) return;
   LOGFONTW police{};
   treeMap.pclGetStyleTreeMap()->cadreElement.styleLibelle.GetLogFont(police);
-  const int32_t h0 = police.lfHeight != 0 ? police.lfHeight : -12;
+  // The style's height is at 96 dpi; the fitted heights are in the control's pixels.
+  const int32_t h0 = treeMap.nDpiDepuis96(police.lfHeight != 0 ? police.lfHeight : -12);
   struct Entree {
     double dValeur;
     int32_t nHauteur;
