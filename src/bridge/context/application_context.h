@@ -37,6 +37,7 @@ class IGestionnaireDonnees;
 class IGestionnaireModules;
 class IPersistance;
 class IObjetVM;
+class IEnregistreurActions;
 class IInterception;
 class IFluxHote;
 class IImageChargee;
@@ -403,6 +404,9 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   CChaine tabTextesDebordement[4];  // "+++++", "#####", "###", ""
   CChaine sNomChampCourant;
   CChamp* pclChampCourant = nullptr;  // the caller of the last context menu or menu shortcut; no reference
+  // The application's action recorder (`pclGetEnregistreurActions`), none unless the application records its
+  // user's actions; no reference held.
+  IEnregistreurActions* pclEnregistreurActions = nullptr;
   int32_t nIndiceChampCourant = 0;
   HWND hFenetreHote = nullptr;
   // Restoring one window restores every window of the application together.

@@ -8,6 +8,7 @@
 #include "controls/base/parent_window.h"
 #include "controls/simple/options/check_box.h"
 #include "controls/simple/options/radio_button.h"
+#include "controls/simple/options/recorded_action.h"
 
 namespace {
 // What the dialog code answers: the control wants the arrows, Tab and Enter itself.
@@ -356,6 +357,10 @@ int32_t CControleurSelecteur::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
     return 0;
   }
   const int32_t nOption = pclChamp->nOptionSousPoint(evenement.x, evenement.y, false);
+  if (pclChamp->pclGetOption(nOption)) {
+    CActionEnregistree action(ox::kRecordedRadioSelection, pclChamp, nOption);
+    EnregistreActionUtilisateur(action);
+  }
   pclChamp->SelectionneOption(nOption, true);
   if (!alive.Continue() || !IsWindow(hWnd)) return 0;
   if (pclChamp->bALiaison()) {

@@ -11,6 +11,7 @@
 #include "controls/base/control_remembered_value.h"
 #include "controls/base/keep_alive.h"
 #include "controls/simple/options/check_box.h"
+#include "controls/simple/options/recorded_action.h"
 #include "draw/elements/check_box_element.h"
 #include "draw/images/image_parameters.h"
 
@@ -142,13 +143,14 @@ void CChampInterrupteur::BasculeOption(int32_t nIndice) {
   COptionInterrupteur* pclOption = pclGetOption(nIndice);
   if (!pclOption) return;
   const int32_t nValeur = pclOption->nGetValeur();
-  if (!pclOption->bTroisEtats()) {
+  if (!pclOption->bTroisEtats())
     pclOption->SetValeur(nValeur == ox::kOptionUnchecked ? ox::kOptionChecked : ox::kOptionUnchecked);
-    return;
-  }
-  pclOption->SetValeur(nValeur == ox::kOptionChecked     ? ox::kOptionThirdState
-                       : nValeur == ox::kOptionUnchecked ? ox::kOptionChecked
-                                                         : ox::kOptionUnchecked);
+  else
+    pclOption->SetValeur(nValeur == ox::kOptionChecked     ? ox::kOptionThirdState
+                         : nValeur == ox::kOptionUnchecked ? ox::kOptionChecked
+                                                           : ox::kOptionUnchecked);
+  CActionBascule action(this, nIndice, pclOption->nGetValeur());
+  EnregistreActionUtilisateur(action);
 }
 
 bool CChampInterrupteur::bDemarreTransition(int32_t nIndice) {

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "../../base/paint_fixture.h"
+#include "bridge/context/action_recorder.h"
+#include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "bridge/values/value_receiver.h"
@@ -22,6 +24,7 @@
 #include "controls/simple/options/check_box_controller.h"
 #include "controls/simple/options/check_box_interface.h"
 #include "controls/simple/options/radio_button.h"
+#include "controls/simple/options/recorded_action.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/check_box_element.h"
@@ -313,6 +316,50 @@ TEST_P(OptionsInput, ARadioButtonSelectsTheClickedOptionAndTheArrowsMoveTheSelec
   PumpPending();
   EXPECT_EQ(Value(radio), 2);
   EXPECT_EQ(radio.nGetOptionCochee(), 1);
+}
+
+// The application's recorder hears of each toggle and each radio selection that the user makes: the control, the
+// option and, for a toggle, the option's new state.
+TEST_P(OptionsInput, TheActionRecorderHearsOfEachToggleAndSelection) {
+  struct Recorder : IEnregistreurActions {
+    void EnregistreAction(CActionEnregistree& action) override {
+      const auto* toggle = static_cast<const CActionBascule::Donnees*>(action.pGetDonnees());
+      // The interface object comes with a reference on its control, which a recorder that keeps it owns.
+      if (auto* face = static_cast<CInterfaceChamp*>(action.pclGetInterfaceChamp())) face->Champ().nLibereReference();
+      entries.push_back({action.nGetGenre(), nValeurEntier(const_cast<CValeur&>(action.GetValeur())),
+                         toggle ? toggle->nNouvelEtat : -1, action.pszGetNomChamp()});
+    }
+    struct Entry {
+      int32_t kind, index, state;
+      std::wstring name;
+    };
+    std::vector<Entry> entries;
+  } recorder;
+  Open(GetParam());
+  CChampInterrupteur& box = Add(ox::kCheckBoxType, {L"A", L"B"}, RECT{10, 10, 200, 60});
+  box.SetTroisEtats(true);
+  auto& radio = Add<CChampSelecteur>(ox::kRadioButtonType, {L"Small", L"Large"}, RECT{10, 70, 200, 120});
+  gpclContexteApplication = new CContexteApplication();
+  gpclContexteApplication->pclEnregistreurActions = &recorder;
+  mouse.Click(Glyph(box, 1));
+  EXPECT_TRUE(PumpUntil([&] { return recorder.entries.size() == 1; }));
+  keyboard.Press(VK_SPACE);
+  EXPECT_TRUE(PumpUntil([&] { return recorder.entries.size() == 2; }));
+  mouse.Click(Glyph(radio, 1));
+  EXPECT_TRUE(PumpUntil([&] { return recorder.entries.size() == 3; }));
+  delete gpclContexteApplication;
+  gpclContexteApplication = nullptr;
+  const auto& e = recorder.entries;
+  ASSERT_EQ(e.size(), 3u);
+  EXPECT_EQ(e[0].kind, ox::kRecordedCheckBoxToggle);
+  EXPECT_EQ(e[0].index, 1);
+  EXPECT_EQ(e[0].state, ox::kOptionChecked);
+  EXPECT_EQ(e[0].name, L"CB1");
+  EXPECT_EQ(e[1].index, 1);
+  EXPECT_EQ(e[1].state, ox::kOptionThirdState);
+  EXPECT_EQ(e[2].kind, ox::kRecordedRadioSelection);
+  EXPECT_EQ(e[2].index, 1);
+  EXPECT_EQ(e[2].state, -1);
 }
 
 TEST_P(OptionsInput, TheAutomaticCommandsCheckAllNoneOrTheOptionUnderTheMenu) {

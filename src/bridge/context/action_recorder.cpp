@@ -1,0 +1,7 @@
+#include "bridge/context/action_recorder.h"
+
+#include "bridge/context/application_context.h"
+
+IEnregistreurActions* pclGetEnregistreurActions() {
+  return gpclContexteApplication ? gpclContexteApplication->pclEnregistreurActions : nullptr;
+}
