@@ -33,7 +33,11 @@ namespace ox {
 enum ErrorNumber : uint32_t {
   kErrorFirst = 10001,
   kErrorWindowNotFound = 10001,          // %1 window name
+  kErrorNotAnMdiChild = 10003,           // %1 window name: opened as an MDI child, it is none
+  kErrorNoMdiFrame = 10004,              // no MDI frame window is open
   kErrorControlNotFound = 10005,         // %1 reference name
+  kErrorNoWindowOfThatName = 10006,      // %1 window name
+  kErrorUnknownOptionWord = 10007,       // %1 the word
   kErrorTextArgument = 10009,            // %1 the number of a further argument that cannot be made text
   kErrorWrongControlType = 10010,        // %1 control name
   kErrorBlockOverrun = 10011,            // %1 bytes read, %2 bytes declared (both as texts)

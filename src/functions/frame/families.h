@@ -21,6 +21,8 @@ extern const Famille kFamilleChamps;
 extern const Famille kFamilleMenus;
 // Walks through the objects of a window, occurrence counts and current indexes (functions/controls).
 extern const Famille kFamilleEnumeration;
+// The MDI frame and its children (functions/mdi).
+extern const Famille kFamilleMDI;
 }  // namespace ox::fn
 
 #endif  // FUNCTIONS_FRAME_FAMILIES_H

@@ -6,6 +6,7 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_type.h"
 #include "draw/tooltips/tooltip.h"
 #include "functions/frame/adapters.h"
@@ -204,6 +205,42 @@ OXMOT hFenetreDeReference(CObjetComposante& appelant, IReferenceChamp* pclRefere
   return pclChamp != nullptr ? reinterpret_cast<OXMOT>(pclChamp->hGetHwnd()) : 0;
 }
 
+// 31, syntax 3: the system window handle of a part of the referenced control.
+enum PartieChamp : int32_t {
+  kPartieSaisieCombo = 1,
+  kPartieListeCombo = 2,
+  kPartiePremiereBarre = 3,
+  kPartieSecondeBarre = 4,
+  kPartieBarreMiseEnForme = 5,
+};
+OXMOT nGetHandlePartieChamp(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t nPartie) {
+  CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
+  if (pclElement == nullptr) {
+    const wchar_t* pszNom = pclReference != nullptr ? pclReference->pszGetNom() : nullptr;
+    SignaleErreur(appelant, ox::kErrorReferenceEmpty, pszNom != nullptr ? pszNom : L"?", L"?");
+    return 0;
+  }
+  CChamp* pclChamp = pclElement->pclCommeChamp();
+  const auto handle = [](CChamp* pclPartie) {
+    return pclPartie != nullptr ? reinterpret_cast<OXMOT>(pclPartie->hGetHwnd()) : OXMOT{0};
+  };
+  switch (nPartie) {
+    case kPartieSaisieCombo:
+    case kPartieListeCombo:
+      // TODO(list): the edit part and the drop-down list of a combo box (types 14 and 70).
+      return 0;
+    case kPartiePremiereBarre:
+      return pclChamp != nullptr ? handle(pclChamp->pclGetBarreDefilement(ox::kScrollBarHorizontal)) : 0;
+    case kPartieSecondeBarre:
+      return pclChamp != nullptr ? handle(pclChamp->pclGetBarreDefilement(ox::kScrollBarVertical)) : 0;
+    case kPartieBarreMiseEnForme:
+      // TODO(edit): the formatting toolbar of the window, when it serves this rich-text or HTML edit (type 2).
+      return 0;
+    default:
+      return handle(pclChamp);
+  }
+}
+
 // ---- The table
 
 using ox::fn::Syntaxe;
@@ -216,7 +253,7 @@ constexpr uint32_t kPoignee = 0xE;
 constexpr DescSyntaxe k31[] = {
     Syntaxe<Fonction::kWindowHandle, hFenetreDuCode, kPoignee>(),
     Syntaxe<Fonction::kWindowHandle, hFenetreDeReference, kPoignee, kControlReference1000>(),
-    ox::fn::SyntaxeNonDisponible<Fonction::kWindowHandle, kPoignee, kControlReference1000, kEntier>()};
+    Syntaxe<Fonction::kWindowHandle, nGetHandlePartieChamp, kPoignee, kControlReference1000, kEntier>()};
 constexpr DescSyntaxe k120[] = {Syntaxe<Fonction::kPendingControl, pclChampRetenu, kListe>()};
 constexpr DescSyntaxe k126[] = {Syntaxe<Fonction::kRunningWindowName, sNomFenetreDuCode, kChaine>()};
 constexpr DescSyntaxe k130[] = {Syntaxe<Fonction::kControlExists, bObjetExiste, kBooleen, kTexte>()};

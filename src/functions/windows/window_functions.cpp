@@ -8,6 +8,8 @@
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
 #include "functions/frame/lookups.h"
+#include "functions/mdi/mdi_functions.h"
+#include "functions/opening/window_designation.h"
 #include "functions/opening/window_opening_by_name.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
@@ -53,15 +55,26 @@ void RetientContexteCode(CObjetComposante& appelant) {
 
 // ---- Opening and closing
 
+// The first parameter of an opened window: the argument after its name.
+constexpr int32_t kPremierParametreOuverture = 2;
+
 // Opens the window that the call names with its further arguments as parameters; null when it did not open. An error
 // of the opening goes into the calling object's error record.
 CFenetre* pclOuvreFenetreAppel(CObjetComposante& appelant, const wchar_t* pszNom, CFenetre* pclParent,
                                uint32_t nDrapeaux) {
   try {
-    return pclOuvreFenetre(&appelant, 2, nullptr, pszOuVide(pszNom), pclParent, nDrapeaux, nullptr, 0);
+    return pclOuvreFenetre(&appelant, kPremierParametreOuverture, nullptr, pszOuVide(pszNom), pclParent, nDrapeaux,
+                           nullptr, 0);
   } catch (const CXError& erreur) {
-    // TODO(windows): a modeless opening that meets error 10066 opens the window as an MDI child instead, once MDI
-    // children open by name.
+    if (erreur.nIdentifiant == ox::kErrorMdiChildNotModal && !(nDrapeaux & ox::kOpenModal)) {
+      // An MDI child opened without waiting opens inside the MDI frame, with the designation's options; the
+      // alias that it gets is not answered.
+      CChaine sNom;
+      OptionsOuverture options;
+      AnalyseNomOuverture(pszOuVide(pszNom), sNom, options);
+      sOuvreFilleMDI(appelant, sNom.pszOuVide(), nullptr, nullptr, kPremierParametreOuverture, &options);
+      return nullptr;
+    }
     ox::fn::RecueilleErreur(appelant, erreur);
     return nullptr;
   }

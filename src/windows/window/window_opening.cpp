@@ -118,7 +118,12 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
   m_ouverture.bFenetreInitialisee = 0;
   m_ouverture.bAffichageDemande = 0;
   CreeVue();
-  // TODO(windows): an MDI child opens maximised when the first active window's active MDI child is.
+  if (m_mdi.bFilleMdi()) {
+    // The MDI parent of a child is the parent it was opened under; a child joins a maximised one maximised.
+    CFenetre* pclCadre = m_mdi.pclFenetreParente;
+    m_mdi.pclPremierActif = pclCadre && pclCadre->m_mdi.bParentMdi() ? pclCadre : nullptr;
+    if (m_mdi.pclPremierActif && m_mdi.pclPremierActif->bFilleMDIAgrandie()) m_memorisation.nAffichageRestaure = 1;
+  }
 
   // Whatever happens from here, the application is no longer creating a window, the one-shot values are spent and
   // the drawing of an MDI child and of its frame is resumed.
