@@ -1,5 +1,6 @@
 #include "support/input.h"
 
+#include <utility>
 #include <vector>
 
 #include "support/pump.h"
@@ -63,19 +64,23 @@ bool IsExtended(WORD virtualKey) {
   }
 }
 
-INPUT Key(WORD virtualKey, bool down) {
+INPUT KeyStroke(WORD virtualKey, bool down) {
   const WORD scan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
   return KeyInput(virtualKey, scan,
                   (down ? 0 : KEYEVENTF_KEYUP) | (IsExtended(virtualKey) ? KEYEVENTF_EXTENDEDKEY : 0));
 }
 
+// Absolute coordinates are on a 0..65535 scale over the primary screen.
+INPUT AbsoluteMove(POINT point) {
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  return MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, MulDiv(point.x, 65535, width - 1),
+                    MulDiv(point.y, 65535, height - 1));
+}
+
 }  // namespace
 
 void Mouse::MoveTo(POINT point) {
-  // Absolute coordinates are on a 0..65535 scale over the primary screen.
-  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-  Send({MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, MulDiv(point.x, 65535, width - 1),
-                   MulDiv(point.y, 65535, height - 1))});
+  Send({AbsoluteMove(point)});
   // The scale can round a pixel off: put the cursor exactly where asked.
   POINT now{};
   if (GetCursorPos(&now) && (now.x != point.x || now.y != point.y)) SetCursorPos(point.x, point.y);
@@ -103,11 +108,11 @@ void Mouse::Wheel(int notches) {
   Send({input});
 }
 
-void Keyboard::Down(WORD virtualKey) { Send({Key(virtualKey, true)}); }
+void Keyboard::Down(WORD virtualKey) { Send({KeyStroke(virtualKey, true)}); }
 
-void Keyboard::Up(WORD virtualKey) { Send({Key(virtualKey, false)}); }
+void Keyboard::Up(WORD virtualKey) { Send({KeyStroke(virtualKey, false)}); }
 
-void Keyboard::Press(WORD virtualKey) { Send({Key(virtualKey, true), Key(virtualKey, false)}); }
+void Keyboard::Press(WORD virtualKey) { Send({KeyStroke(virtualKey, true), KeyStroke(virtualKey, false)}); }
 
 void Keyboard::Type(std::wstring_view text) {
   std::vector<INPUT> inputs;
@@ -120,9 +125,33 @@ void Keyboard::Type(std::wstring_view text) {
 
 void Keyboard::Chord(std::initializer_list<WORD> virtualKeys) {
   std::vector<INPUT> inputs;
-  for (const WORD key : virtualKeys) inputs.push_back(Key(key, true));
-  for (auto key = std::rbegin(virtualKeys); key != std::rend(virtualKeys); ++key) inputs.push_back(Key(*key, false));
+  for (const WORD key : virtualKeys) inputs.push_back(KeyStroke(key, true));
+  for (auto key = std::rbegin(virtualKeys); key != std::rend(virtualKeys); ++key)
+    inputs.push_back(KeyStroke(*key, false));
   Send(std::move(inputs));
 }
+
+InputBatch& InputBatch::MoveTo(POINT point) {
+  inputs_.push_back(AbsoluteMove(point));
+  return *this;
+}
+
+InputBatch& InputBatch::Press(MouseButton button) {
+  inputs_.push_back(MouseInput(ButtonFlag(button, true)));
+  return *this;
+}
+
+InputBatch& InputBatch::Release(MouseButton button) {
+  inputs_.push_back(MouseInput(ButtonFlag(button, false)));
+  return *this;
+}
+
+InputBatch& InputBatch::Key(WORD virtualKey) {
+  inputs_.push_back(KeyStroke(virtualKey, true));
+  inputs_.push_back(KeyStroke(virtualKey, false));
+  return *this;
+}
+
+void InputBatch::Send() { ox::test::Send(std::exchange(inputs_, {})); }
 
 }  // namespace ox::test

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 namespace ox::test {
 
@@ -31,6 +32,23 @@ class Keyboard {
   void Type(std::wstring_view text);
   // Holds the keys down in order, then lets them go in reverse: Chord({VK_CONTROL, 'S'}).
   void Chord(std::initializer_list<WORD> virtualKeys);
+};
+
+// A gesture whose inputs are all queued before any is handled. The classes above let each step be handled before the
+// next is sent, which a gesture that the system takes over with a loop of its own (the move loop of a caption, a
+// menu) cannot wait for: the loop would start before its end was sent. The cursor starts where it stands.
+class InputBatch {
+ public:
+  InputBatch& MoveTo(POINT point);
+  InputBatch& Press(MouseButton button = MouseButton::Left);
+  InputBatch& Release(MouseButton button = MouseButton::Left);
+  InputBatch& Click(MouseButton button = MouseButton::Left) { return Press(button).Release(button); }
+  InputBatch& Key(WORD virtualKey);
+  // Queues every input at once, then handles what is queued.
+  void Send();
+
+ private:
+  std::vector<INPUT> inputs_;
 };
 
 }  // namespace ox::test

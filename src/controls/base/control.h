@@ -180,6 +180,15 @@ class CChamp : public CObjet, public CFenetreWin {
   // completed first). When the close is accepted, every control runs its closing step.
   virtual bool bAccepteFermetureFenetre() { return true; }
   virtual void FermetureFenetre() {}
+  // A window fitted to its contents asks its anchored controls for the size their content wants: given the client
+  // size (in and out), the largest width and height that the window allows and a word that the window passes as 0;
+  // true when the content wants another size, written back. After the window was resized, each control that was
+  // asked re-lays itself out (the fitting's argument, its width and height before the fitting).
+  virtual bool bProposeTailleContenu(SIZE& /*taille*/, int32_t /*nLargeurMax*/, int32_t /*nHauteurMax*/,
+                                     int32_t /*nReserve*/) {
+    return false;
+  }
+  virtual void ApresTailleContenu(int32_t /*nArgument*/, int32_t /*nLargeurAvant*/, int32_t /*nHauteurAvant*/) {}
   // The first layout of a new native window: each control restores its remembered state (columns, splitter
   // positions...), finishes its initialisation, and once every control has, hears that the restore is over.
   virtual void RestaureEtatMemorise() {}

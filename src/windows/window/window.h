@@ -227,8 +227,9 @@ class CFenetre : public CChamp,
   // (x, path, y, width, height, source or null).
   void AjouteImageFichier(int32_t, const wchar_t*, int32_t, int32_t, int32_t, int32_t);
   void AjouteImageMemoire();
-  // Applies the computation.
-  void AjusteTailleContenu();
+  // (argument: 1 at the end of the opening, else 0; mode `ox::ContentSizeMode` bits) fits the window to the size that
+  // its anchored controls' contents ask for (window_content_size.cpp).
+  void AjusteTailleContenu(int32_t nArgument, int32_t nMode);
   void AmeneSourisBoutonDefaut();
   void ArreteDecompte();
   // (mode 1 main or pop-up, 2 other; the calling context, handed to the creation; the parameters, handed to the
@@ -346,8 +347,8 @@ class CFenetre : public CChamp,
   void DeplaceAvecImage(int32_t, int32_t);
   // (int dpi, RECT in/out).
   void GetRectPourDpi(int32_t, RECT&);
-  // (mode, out size).
-  void GetTailleContenu(int32_t, int32_t);
+  // (mode, out size) the size that fitting would give, without applying it; the current size when nothing changes.
+  void GetTailleContenu(int32_t nMode, SIZE& taille);
   void GetZoomPropriete();
   // (list out) the other visible windows of the application with exactly the window's name and modal loop window.
   void ListeFenetresHomonymes(ox::ReferenceSnapshot<CFenetre>& fenetres);
@@ -397,7 +398,7 @@ class CFenetre : public CChamp,
   bool bAscenseursActifs();
   // (out rectangle, out moved flag, mode) computes the new screen rectangle of the window; answers 0 when nothing is
   // to change.
-  bool bCalculeTailleContenu(RECT&, bool, int32_t);
+  bool bCalculeTailleContenu(RECT& rc, bool& bDeplace, int32_t nMode);
   // (rectangle in/out, flags: 1 same name only, 2 put back when the move fails, 4 up and left) moves the rectangle
   // away from an identical window in steps of 26 pixels at 96 DPI.
   bool bDecaleSiSuperposee(RECT& rc, uint32_t nDrapeaux);

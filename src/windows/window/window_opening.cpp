@@ -361,7 +361,11 @@ void CFenetre::TermineOuverture(void* pclContexteOuverture) {
       }
     }
     if (!hGetHwnd()) return;
-    // TODO(windows): a window fitted to its contents without a remembered size is fitted here.
+    // A window fitted to its contents takes their size, unless it opens at a size it remembered.
+    if (m_description.bTailleAuContenu && !bTailleOuvertureMemorisee()) {
+      AjusteTailleContenu(1, 0);
+      if (!hGetHwnd()) return;
+    }
     m_ouverture.bOuvertureTraitee = 1;
   }
   NotifieFenetre(kNotificationApresOuverture);

@@ -13,6 +13,9 @@ inline constexpr int32_t kZoomFull = 100;
 // The side of the size grip's square at 96 DPI.
 inline constexpr int32_t kGripSide96 = 16;
 
+// Bits of a fitting of the window to its contents: the height stays, the width stays.
+enum ContentSizeMode : int32_t { kContenuGardeHauteur = 0x1, kContenuGardeLargeur = 0x2 };
+
 // Design size, controls zone, reference sizes, DPI and zoom. Design values are at 96 DPI; the scaled ones are at
 // the window's DPI.
 struct WindowSize {

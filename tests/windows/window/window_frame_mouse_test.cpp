@@ -6,6 +6,8 @@
 #include <windows.h>
 
 #include <chrono>
+#include <cwchar>
+#include <cwctype>
 
 #include "authoring.h"
 #include "host/authoring/authored_window_fixture.h"
@@ -46,9 +48,32 @@ class DrawnFrameMouse : public AuthoredWindowTest {
     GetWindowRect(window, &rect);
     return rect;
   }
-
   ox::test::Mouse mouse;
 };
+
+// The key that chooses a command of the window's system menu: the letter after "&" in its text.
+WORD MnemonicOf(HWND window, UINT command) {
+  // The system gives a window its system menu only while it has the style of one.
+  const LONG style = GetWindowLongW(window, GWL_STYLE);
+  SetWindowLongW(window, GWL_STYLE, style | WS_SYSMENU | WS_CAPTION);
+  wchar_t text[64] = {};
+  GetMenuStringW(GetSystemMenu(window, FALSE), command, text, 64, MF_BYCOMMAND);
+  SetWindowLongW(window, GWL_STYLE, style);
+  const wchar_t* mark = wcschr(text, L'&');
+  return mark && mark[1] ? static_cast<WORD>(towupper(mark[1])) : 0;
+}
+
+// The system makes the pictures of its menus and of a maximised window's caption the first time they show, once for
+// the process.
+using WarmUp = DrawnFrameMouse;
+TEST_F(WarmUp, ASystemMenuFillsTheSystemsCaches) {
+  const HWND window = Open(Design(L"SystemMenuWarmUp", true)).Hwnd();
+  ox::test::PumpPending();
+  SetForegroundWindow(window);
+  mouse.MoveTo(Screen(window, 200, 14));
+  ox::test::InputBatch().Click(ox::test::MouseButton::Right).Key(MnemonicOf(window, SC_MAXIMIZE)).Send();
+  ox::test::PumpUntil([&] { return IsZoomed(window) != 0; });
+}
 
 TEST_F(DrawnFrameMouse, TheSizingBorderLiesInsideTheClientAreaAndFollowsTheResizableOption) {
   const HWND resizable = Open(Design(L"HitResizable", true)).Hwnd();
@@ -72,6 +97,25 @@ TEST_F(DrawnFrameMouse, TheSizingBorderLiesInsideTheClientAreaAndFollowsTheResiz
   }
 }
 
+TEST_F(DrawnFrameMouse, DraggingTheCaptionBandMovesTheWindow) {
+  const HWND window = Open(Design(L"DragBand", true)).Hwnd();
+  ox::test::PumpPending();
+  const RECT before = WindowRect(window);
+  const POINT start = Screen(window, 200, 14);
+  mouse.MoveTo(start);
+  // The press starts the system's move loop, which takes the moves and the release that follow it.
+  ox::test::InputBatch drag;
+  drag.Press();
+  for (int32_t i = 1; i <= 6; ++i) drag.MoveTo(POINT{start.x + 60 * i / 6, start.y + 40 * i / 6});
+  drag.Release().Send();
+  POINT end{};
+  GetCursorPos(&end);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return WindowRect(window).left == before.left + end.x - start.x; }))
+      << WindowRect(window).left - before.left << " for " << end.x - start.x;
+  EXPECT_EQ(WindowRect(window).top, before.top + end.y - start.y);
+  EXPECT_EQ(WindowRect(window).right - WindowRect(window).left, before.right - before.left);
+}
+
 TEST_F(DrawnFrameMouse, PressingBelowTheBandNeitherMovesNorSizesTheWindow) {
   const HWND window = Open(Design(L"DragBody", true)).Hwnd();
   ox::test::PumpPending();
@@ -87,6 +131,15 @@ TEST_F(DrawnFrameMouse, PressingBelowTheBandNeitherMovesNorSizesTheWindow) {
   EXPECT_EQ(after.right, before.right);
 }
 
+// Maximised, the window has the system's caption back, whose double click the system handles.
+TEST_F(DrawnFrameMouse, ADoubleClickOnTheBandMaximisesTheWindow) {
+  const HWND window = Open(Design(L"DoubleClickBand", true)).Hwnd();
+  ox::test::PumpPending();
+  mouse.MoveTo(Screen(window, 200, 14));
+  ox::test::InputBatch().Click().Click().Send();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return IsZoomed(window) != 0; }));
+}
+
 TEST_F(DrawnFrameMouse, ADoubleClickBelowTheBandLeavesTheWindowAlone) {
   const HWND window = Open(Design(L"DoubleClickBody", true)).Hwnd();
   ox::test::PumpPending();
@@ -95,6 +148,85 @@ TEST_F(DrawnFrameMouse, ADoubleClickBelowTheBandLeavesTheWindowAlone) {
   mouse.Click(body);
   Settle(150);
   EXPECT_FALSE(IsZoomed(window));
+}
+
+// The system menu of a window without a caption of the system's exists only while the library shows it: its
+// commands are read from inside the menu's loop, when it opens.
+class SystemMenuWatch {
+ public:
+  explicit SystemMenuWatch(HWND window) : window_(window) {
+    watch_ = this;
+    hook_ = SetWindowsHookExW(WH_CALLWNDPROC, &SystemMenuWatch::Hook, nullptr, GetCurrentThreadId());
+    // A menu that missed its key would hold the test in its loop: it is closed after a while.
+    timer_ = SetTimer(nullptr, 0, 3000, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
+  }
+  ~SystemMenuWatch() {
+    KillTimer(nullptr, timer_);
+    UnhookWindowsHookEx(hook_);
+    watch_ = nullptr;
+  }
+  bool opened = false;
+  bool restoreGreyed = false, sizeGreyed = false, maximiseGreyed = false, moveGreyed = false;
+
+ private:
+  static bool Greyed(HMENU menu, UINT command) {
+    return (GetMenuState(menu, command, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) != 0;
+  }
+  static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && watch_ && message->hwnd == watch_->window_ && message->message == WM_INITMENUPOPUP &&
+        !watch_->opened) {
+      const HMENU menu = GetSystemMenu(watch_->window_, FALSE);
+      watch_->opened = menu != nullptr;
+      if (menu) {
+        watch_->restoreGreyed = Greyed(menu, SC_RESTORE);
+        watch_->sizeGreyed = Greyed(menu, SC_SIZE);
+        watch_->maximiseGreyed = Greyed(menu, SC_MAXIMIZE);
+        watch_->moveGreyed = Greyed(menu, SC_MOVE);
+      }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+  static inline SystemMenuWatch* watch_ = nullptr;
+  HWND window_;
+  HHOOK hook_ = nullptr;
+  UINT_PTR timer_ = 0;
+};
+
+TEST_F(DrawnFrameMouse, ARightClickOnTheBandOpensTheSystemMenuWithTheWindowsCommands) {
+  const HWND window = Open(Design(L"SystemMenuBand", true)).Hwnd();
+  ox::test::PumpPending();
+  // The keys go to the window in the foreground, as the user's do.
+  SetForegroundWindow(window);
+  ox::test::PumpPending();
+  SystemMenuWatch watch(window);
+  mouse.MoveTo(Screen(window, 200, 14));
+  // The menu runs its own loop: the key that closes it waits behind the click.
+  ox::test::InputBatch().Click(ox::test::MouseButton::Right).Key(VK_ESCAPE).Send();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return watch.opened; }));
+  Settle(100);
+  EXPECT_TRUE(IsWindow(window));
+  EXPECT_FALSE(IsZoomed(window));
+  EXPECT_TRUE(watch.restoreGreyed);
+  EXPECT_FALSE(watch.sizeGreyed);
+  EXPECT_FALSE(watch.maximiseGreyed);
+  EXPECT_FALSE(watch.moveGreyed);
+}
+
+TEST_F(DrawnFrameMouse, TheCommandChosenInTheSystemMenuRunsOnTheWindow) {
+  const HWND window = Open(Design(L"SystemMenuMaximise", true)).Hwnd();
+  ox::test::PumpPending();
+  const WORD maximise = MnemonicOf(window, SC_MAXIMIZE);
+  ASSERT_NE(maximise, 0);
+  // The keys go to the window in the foreground, as the user's do.
+  SetForegroundWindow(window);
+  ox::test::PumpPending();
+  SystemMenuWatch watch(window);
+  mouse.MoveTo(Screen(window, 200, 14));
+  ox::test::InputBatch().Click(ox::test::MouseButton::Right).Key(maximise).Send();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsZoomed(window) != 0; }));
+  EXPECT_TRUE(watch.opened);
+  EXPECT_FALSE(watch.maximiseGreyed);
 }
 
 }  // namespace
