@@ -21,6 +21,12 @@ extern const Famille kFamilleChamps;
 extern const Famille kFamilleMenus;
 // Walks through the objects of a window, occurrence counts and current indexes (functions/controls).
 extern const Famille kFamilleEnumeration;
+// Waits that keep the windows alive, and the wait cursor (functions/waiting).
+extern const Famille kFamilleAttente;
+// The status bar's messages, panes and gauge (functions/status).
+extern const Famille kFamilleBarreEtat;
+// Toasts shown and closed (dialogs/toasts).
+extern const Famille kFamilleToasts;
 }  // namespace ox::fn
 
 #endif  // FUNCTIONS_FRAME_FAMILIES_H
