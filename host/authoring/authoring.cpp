@@ -12,6 +12,7 @@
 #include <ox220obj/module_object.h>
 #include <ox220obj/root_object.h>
 
+#include "builtin_windows.h"
 #include "runtime/host_runtime.h"
 
 namespace ox::authoring {
@@ -412,9 +413,12 @@ Host::Host() {
   request.pclRuntimeVM = host::Runtime();
   request.bAffiche = 0;
   module_->bOuvreTrace(&request, nullptr);
+  // The runtime's own windows that the library asks the VM for: the question window and the toast window.
+  SupplyBuiltInWindows(*this);
 }
 
 Host::~Host() {
+  WithdrawBuiltInWindows();
   if (module_) {
     module_->LibereContexte();
     module_->Detruit();

@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include <stdint.h>
+
 #include <ox220obj/abi.h>
 
 namespace ox {
@@ -17,6 +19,19 @@ enum class WindowObjectMode : int32_t { kMain = 1, kOther = 2, kOtherThread = 8 
 // The end code of a window that lets its object go.
 inline constexpr int32_t kWindowObjectReleased = 13;
 }  // namespace ox
+
+class ISourceProcedureVM;  // <ox220obj/procedure_call.h>
+
+// A request for a procedure that a window's object can run (slot 8): the record's size, the procedure's name, the
+// compiled component that holds it (null: the window's own code), and the flags of the search (3 for a
+// component's procedure, 0 for the window's own).
+struct DemandeProcedureFenetre {
+  uint32_t nTaille;
+  const wchar_t* pszProcedure;
+  const wchar_t* pszComposant;
+  int32_t nDrapeaux;
+  int32_t nReserve;  // 0
+};
 
 class IObjetFenetreVM {
  public:
@@ -38,6 +53,9 @@ class IObjetFenetreVM {
   OX_SLOT(6) virtual void OXSTDCALL TacheInactivite(OXMOT nValeur) = 0;
   // The window's opening is over and the window is on screen.
   OX_SLOT(7) virtual void OXSTDCALL Affichee() = 0;
+  // The procedure that the request names, as a source that the caller releases; null when the window's code has
+  // none. The window's object is to be made the current object before the call.
+  OX_SLOT(8) virtual ISourceProcedureVM* OXSTDCALL pclChercheProcedure(const DemandeProcedureFenetre* pDemande) = 0;
 
   OX_INTERFACE_BODY(IObjetFenetreVM)
 };

@@ -23,6 +23,13 @@ constexpr uint32_t kNotAvailable = 10016;
 
 using FunctionTable = LoadedFunctions;
 
+// The wait cursor that some syntaxes show is loaded once for the process.
+class WarmUp : public LoadedFunctions {};
+TEST_F(WarmUp, TheWaitCursorLoadsOnce) {
+  SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+  SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+}
+
 TEST_F(FunctionTable, HoldsEveryFunctionInNumberOrder) {
   const std::set<int32_t> secondNumbers = {299, 300, 368, 454, 470, 471, 472, 473, 474, 475};
   for (int32_t n = 1; n <= kFunctionCount; ++n) {
@@ -143,6 +150,7 @@ TEST_F(FunctionTable, AWrongNameOrControlGivesTheFunctionsOwnError) {
 
 // The arguments of a call: empty values, null values, or the extremes of each code.
 enum class Variant { kEmpty, kNull, kExtreme };
+constexpr int32_t kProcessMessages = 30, kWait = 290;
 
 Argument ArgumentFor(uint32_t code, Variant variant) {
   const uint32_t kind = code & 0xFFFFu & ~(0x8000u | 0x1000u | 0x0200u);
@@ -192,6 +200,8 @@ TEST_F(FunctionTable, EverySyntaxAnswersOrFailsWithAnErrorWhateverItsArguments) 
       // A typed value (0x1F) is a value that the VM makes; the stand-in VM has none to give.
       if (std::find(types.begin() + 1, types.end(), 0x1Fu) != types.end()) continue;
       for (Variant variant : {Variant::kEmpty, Variant::kNull, Variant::kExtreme}) {
+        // A wait of the longest duration waits that long.
+        if (variant == Variant::kExtreme && (n == kWait || n == kProcessMessages)) continue;
         std::vector<Argument> arguments;
         for (size_t k = 1; k < types.size(); ++k) arguments.push_back(ArgumentFor(types[k], variant));
         const CallResult result = functions->CallSyntax(n, s, arguments);

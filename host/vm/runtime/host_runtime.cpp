@@ -7,6 +7,7 @@
 #include <stddef.h>
 #include <stdio.h>
 #include <string.h>
+#include <wctype.h>
 
 #include <atomic>
 #include <map>
@@ -69,6 +70,7 @@ struct State {
   CValeur* result = nullptr;
   std::function<bool(const std::wstring&)> lockAnswer;
   int32_t lockRuns = 0;
+  std::map<std::wstring, std::function<VmWindowAnswer(const VmWindowRun&)>> vmWindows;  // by upper-case name
 };
 
 // The whole settings record that the library may read.
@@ -76,6 +78,24 @@ constexpr size_t kSettingsRecordWords = 32;
 constexpr const wchar_t* kLockWindow = L"OmbrixLockApp";
 constexpr int32_t kOpeningFamily = 1;
 constexpr int32_t kOpeningFunction = 1;
+constexpr int32_t kOpeningWithoutWaiting = 11;
+
+std::wstring Upper(std::wstring text) {
+  for (wchar_t& c : text) c = static_cast<wchar_t>(towupper(c));
+  return text;
+}
+
+// The window's name in an opening's designation: without its alias, its size and its option characters.
+std::wstring WindowNameOf(const std::wstring& designation) {
+  std::wstring name = designation;
+  if (const size_t comma = name.find(L','); comma != std::wstring::npos) name.resize(comma);
+  if (const size_t equal = name.find(L'='); equal != std::wstring::npos) name.erase(0, equal + 1);
+  std::wstring kept;
+  for (wchar_t c : name)
+    if (c >= L' ') kept += c;
+  const size_t first = kept.find_first_not_of(L' '), last = kept.find_last_not_of(L' ');
+  return first == std::wstring::npos ? std::wstring() : kept.substr(first, last - first + 1);
+}
 
 // The text of a value of the library, through the converter that the value holds; empty for a value without one.
 std::wstring TextOfValue(const CValeur* value) {
@@ -312,6 +332,23 @@ class HostRuntime final : public IMachineVirtuelle {
     const std::vector<std::wstring> texts = std::move(state.pushedTexts);
     CValeur* result = std::exchange(state.result, nullptr);
     state.pushedTexts.clear();
+    const bool opening =
+        nFamille == kOpeningFamily && (nNumero == kOpeningFunction || nNumero == kOpeningWithoutWaiting);
+    if (opening && !texts.empty()) {
+      VmWindowRun run;
+      run.designation = texts[0];
+      run.name = WindowNameOf(texts[0]);
+      run.arguments.assign(texts.begin() + 1, texts.end());
+      run.modal = nNumero == kOpeningFunction;
+      std::function<VmWindowAnswer(const VmWindowRun&)> handler;
+      if (auto it = state.vmWindows.find(Upper(run.name)); it != state.vmWindows.end()) handler = it->second;
+      if (handler) {
+        const VmWindowAnswer answer = handler(run);
+        if (!answer.opened) return 1;
+        if (answer.returned && result != nullptr) calls::FillValue(result, Argument::Integer(answer.value));
+        return 0;
+      }
+    }
     const bool lock = nFamille == kOpeningFamily && nNumero == kOpeningFunction && nArguments == 2 && !texts.empty() &&
                       CompareStringOrdinal(texts[0].c_str(), -1, kLockWindow, -1, TRUE) == CSTR_EQUAL;
     if (!lock) return 0;
@@ -504,6 +541,13 @@ void SetLockWindow(std::function<bool(const std::wstring& project)> answer) {
 }
 
 int32_t LockWindowRuns() { return TheState().lockRuns; }
+
+void SetVmWindow(const std::wstring& name, std::function<VmWindowAnswer(const VmWindowRun&)> run) {
+  if (run)
+    TheState().vmWindows[Upper(name)] = std::move(run);
+  else
+    TheState().vmWindows.erase(Upper(name));
+}
 
 std::vector<int32_t> LoadedLibraries() {
   std::lock_guard guard(TheState().lock);

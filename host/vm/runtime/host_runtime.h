@@ -66,6 +66,31 @@ OX_HOST_API void SetLockWindow(std::function<bool(const std::wstring& project)> 
 // How many times the lock window ran since the last answer was set.
 OX_HOST_API int32_t LockWindowRuns();
 
+// ---- The windows that the VM runs for the library
+// The library has the VM open some windows by name (its own boxes, its toasts) through the VM's opening functions
+// (family 1: number 1 opens modally, 11 without waiting). The host hands the designation and the other pushed
+// values, as texts, to the handler registered for the window's name (case ignored); it answers whether the window
+// opened and, for a modal one, the value it returned. An empty function withdraws the handler.
+struct VmWindowRun {
+  std::wstring designation;  // as pushed: an "alias=" and the opening's option characters included
+  std::wstring name;         // the window's name alone
+  std::vector<std::wstring> arguments;
+  bool modal = false;
+};
+struct VmWindowAnswer {
+  bool opened = false;
+  bool returned = false;  // a modal window returned `value`
+  int32_t value = 0;
+};
+OX_HOST_API void SetVmWindow(const std::wstring& name, std::function<VmWindowAnswer(const VmWindowRun&)> run);
+// The procedures of the windows' code that the library runs through a window's object: by window name and
+// procedure name (both without regard to case), with the call's arguments as texts; the answer is the procedure's
+// result. An empty function withdraws the procedure.
+using WindowProcedure = std::function<int32_t(const std::vector<std::wstring>& arguments)>;
+OX_HOST_API void SetWindowProcedure(const std::wstring& window, const std::wstring& procedure, WindowProcedure code);
+// How many times the procedure ran.
+OX_HOST_API int32_t WindowProcedureRuns(const std::wstring& window, const std::wstring& procedure);
+
 // ---- Window descriptions
 // The compiled descriptions that the library asks for by name (compared without regard to case). Kind 2 is an
 // ordinary window, 8 an internal window: a request for the other kind is answered "found, other kind".

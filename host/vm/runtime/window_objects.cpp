@@ -3,12 +3,18 @@
 // object only keeps what it was told, for tests to read.
 #include <windows.h>
 
+#include <wctype.h>
+
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <ox220obj/procedure_call.h>
+#include <ox220obj/value.h>
+#include <ox220obj/value_converter.h>
 #include <ox220obj/vm_window_object.h>
 
 #include "runtime/host_runtime.h"
@@ -30,9 +36,88 @@ WindowObjectLog& TheLog() {
   return log;
 }
 
+// The procedures of the windows' code, by (window, procedure) in upper case.
+struct ProcedureEntry {
+  WindowProcedure code;
+  int32_t runs = 0;
+};
+struct Procedures {
+  std::mutex lock;
+  std::map<std::pair<std::wstring, std::wstring>, ProcedureEntry> byName;
+};
+Procedures& TheProcedures() {
+  static Procedures procedures;
+  return procedures;
+}
+std::wstring Upper(const wchar_t* text) {
+  std::wstring upper = text ? text : L"";
+  for (wchar_t& c : upper) c = static_cast<wchar_t>(towupper(c));
+  return upper;
+}
+
+// The text of a value of the library, through the converter that the value holds; empty without one.
+std::wstring TextOf(const CValeur* value) {
+  if (value == nullptr) return {};
+  auto* converter = static_cast<IConvertisseurValeur*>(static_cast<void*>(
+      const_cast<char*>(reinterpret_cast<const char*>(value)) + offsetof(DispositionValeur, pInterfaceConvertisseur)));
+  const wchar_t* text = nullptr;
+  if (converter->nGetTexteW(&text) != 0 || text == nullptr) return {};
+  return text;
+}
+
+// One call of a window's procedure: the arguments gathered as texts, then the host's code run with them.
+class ProcedureCall final : public IAppelVM {
+ public:
+  explicit ProcedureCall(std::pair<std::wstring, std::wstring> key) : key_(std::move(key)) {}
+  void OXSTDCALL Libere() override { delete this; }
+  OXBOOL OXSTDCALL bAjouteValeur(const CValeur* value, OXMOT) override {
+    arguments_.push_back(TextOf(value));
+    return 1;
+  }
+  void OXSTDCALL Debute() override {}
+  void OXSTDCALL SetValeurAppel(OXMOT) override {}
+  int32_t OXSTDCALL nExecute(ISourceProcedureVM*, int32_t, CXError*, OXMOT) override {
+    WindowProcedure code;
+    {
+      Procedures& procedures = TheProcedures();
+      std::lock_guard guard(procedures.lock);
+      auto it = procedures.byName.find(key_);
+      if (it == procedures.byName.end()) return 0;
+      ++it->second.runs;
+      code = it->second.code;
+    }
+    return code ? code(arguments_) : 0;
+  }
+  OXBOOL OXSTDCALL bAjouteEntier(int32_t value, OXMOT) override {
+    arguments_.push_back(std::to_wstring(value));
+    return 1;
+  }
+  OXBOOL OXSTDCALL bAjouteTexte(const wchar_t* text, CXError*) override {
+    arguments_.push_back(text ? text : L"");
+    return 1;
+  }
+
+ private:
+  std::pair<std::wstring, std::wstring> key_;
+  std::vector<std::wstring> arguments_;
+};
+
+// A procedure of a window's code that the host carries.
+class ProcedureSource final : public ISourceProcedureVM {
+ public:
+  explicit ProcedureSource(std::pair<std::wstring, std::wstring> key) : key_(std::move(key)) {}
+  void OXTHISCALL Libere() override { delete this; }
+  OXBOOL OXTHISCALL bUtilisable() override { return 1; }
+  int32_t OXTHISCALL nPrepare() override { return 0; }
+  IAppelVM* OXTHISCALL pclCreeAppel(CXError*) override { return new ProcedureCall(key_); }
+
+ private:
+  std::pair<std::wstring, std::wstring> key_;
+};
+
 class HostWindowObject final : public IObjetFenetreVM {
  public:
-  HostWindowObject(const wchar_t* name, int32_t mode) {
+  HostWindowObject(const wchar_t* name, int32_t mode) : name_(Upper(name)) {
     ++gLiveWindowObjects;
     WindowObjectLog& log = TheLog();
     std::lock_guard guard(log.lock);
@@ -76,6 +161,14 @@ class HostWindowObject final : public IObjetFenetreVM {
   void OXSTDCALL Affichee() override {
     Update([](WindowObjectRecord& record) { ++record.displayed; });
   }
+  ISourceProcedureVM* OXSTDCALL pclChercheProcedure(const DemandeProcedureFenetre* request) override {
+    if (request == nullptr || request->nTaille < sizeof(DemandeProcedureFenetre)) return nullptr;
+    std::pair<std::wstring, std::wstring> key{name_, Upper(request->pszProcedure)};
+    Procedures& procedures = TheProcedures();
+    std::lock_guard guard(procedures.lock);
+    if (procedures.byName.find(key) == procedures.byName.end()) return nullptr;
+    return new ProcedureSource(std::move(key));
+  }
 
  private:
   template <typename Change>
@@ -86,6 +179,7 @@ class HostWindowObject final : public IObjetFenetreVM {
     if (index_ < log.records.size()) change(log.records[index_]);
   }
 
+  std::wstring name_;
   std::atomic<int32_t> references_{1};
   size_t index_ = 0;
 };
@@ -107,5 +201,22 @@ void ClearWindowObjects() {
 }
 
 int32_t LiveWindowObjects() { return gLiveWindowObjects; }
+
+void SetWindowProcedure(const std::wstring& window, const std::wstring& procedure, WindowProcedure code) {
+  Procedures& procedures = TheProcedures();
+  std::lock_guard guard(procedures.lock);
+  const std::pair<std::wstring, std::wstring> key{Upper(window.c_str()), Upper(procedure.c_str())};
+  if (code)
+    procedures.byName[key] = ProcedureEntry{std::move(code), 0};
+  else
+    procedures.byName.erase(key);
+}
+
+int32_t WindowProcedureRuns(const std::wstring& window, const std::wstring& procedure) {
+  Procedures& procedures = TheProcedures();
+  std::lock_guard guard(procedures.lock);
+  auto it = procedures.byName.find({Upper(window.c_str()), Upper(procedure.c_str())});
+  return it != procedures.byName.end() ? it->second.runs : 0;
+}
 
 }  // namespace ox::host

@@ -15,6 +15,10 @@ namespace ox {
 using PFN_BoiteMessageChamp = int32_t (*)(const wchar_t* pszTexte, uint32_t nStyle, HWND hProprietaire,
                                           CChamp* pclFenetre, IMachineVirtuelle* pclVM);
 extern PFN_BoiteMessageChamp gpfnBoiteMessageChamp;
+// The entry through which a window of the application's thread shows a toast that another thread posted to it
+// (the toast, whose posting reference it releases, and the window's VM). Null until the toasts are linked in.
+using PFN_AfficheToastPoste = void (*)(void* pclToast, IMachineVirtuelle* pclVM);
+extern PFN_AfficheToastPoste gpfnAfficheToastPoste;
 }  // namespace ox
 
 #endif  // CONTROLS_BASE_BOX_ENTRY_H_

@@ -286,6 +286,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual uint32_t nGetOptionsLibelle() { return 0; }
   // A button's kind (3: the window's closing button); -1 for other controls.
   virtual int32_t nGetGenreBouton() { return -1; }
+  // The record of the library's dialog box that the control's window shows while it opens, or null.
+  virtual void* pclGetBoiteDialogue() { return nullptr; }
   virtual bool bEstAscenseur();
   // A scroll bar made by the control core as one of a control's built-in bars: it becomes embedded, with that
   // orientation. Other controls ignore it.

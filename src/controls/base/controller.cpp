@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/box_entry.h"
 #include "controls/base/control.h"
+#include "controls/base/control_services.h"
 #include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
 #include "controls/base/interface_thread.h"
@@ -762,9 +764,18 @@ LRESULT CControleur::OnHostedElement(WPARAM, LPARAM) {
   return 0;
 }
 
-LRESULT CControleur::OnAfficheToast(WPARAM, LPARAM) {
-  // TODO(dialogs): a toast request (the library's marker in wParam, a record of 3,072 bytes in lParam) is shown
-  // with the control's execution context and its record released; no request is sent before toasts exist.
+LRESULT CControleur::OnAfficheToast(WPARAM wParam, LPARAM lParam) {
+  // A toast that another thread posted, with the library's marker; an object that cannot be read is ignored.
+  constexpr WPARAM kMarqueurToast = 0x12340642;
+  constexpr size_t kTailleToast = 3072;
+  auto* pclToast = reinterpret_cast<void*>(lParam);
+  if (wParam != kMarqueurToast || !pclToast || !ox::gpfnAfficheToastPoste || !m_pclChamp) return 0;
+  MEMORY_BASIC_INFORMATION zone{};
+  if (VirtualQuery(pclToast, &zone, sizeof zone) != sizeof zone || zone.State != MEM_COMMIT ||
+      (zone.Protect & (PAGE_READONLY | PAGE_READWRITE | PAGE_EXECUTE_READ | PAGE_EXECUTE_READWRITE)) == 0 ||
+      static_cast<const char*>(zone.BaseAddress) + zone.RegionSize < static_cast<const char*>(pclToast) + kTailleToast)
+    return 0;
+  ox::gpfnAfficheToastPoste(pclToast, ox::ContexteExecution(*m_pclChamp));
   return 0;
 }
 

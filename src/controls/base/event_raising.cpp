@@ -7,6 +7,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "controls/base/control.h"
+#include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/parent_window.h"
 #include "core/errors/error.h"
@@ -94,6 +95,16 @@ void NotifieChamp(int32_t nEvenement, CChamp* pclChamp, IMachineVirtuelle* pclRu
     }
     pfnObservateur(pclChamp->pszGetNom(), nEvenement, nDrapeau);
     if (pclFenetre && !pclFenetre->bAFenetreSysteme()) return;
+  }
+  // While the library opens one of its dialog boxes, the box's window and its buttons notify its hook.
+  if (pclContexte && pclContexte->pfnCrochetEvenementsFenetre) {
+    CChamp* pclFenetre = pclChamp->nGetType() == static_cast<int32_t>(ox::ControlType::Window)
+                             ? pclChamp
+                             : pclChamp->pclGetChampFenetreMere();
+    if (void* pclBoite = pclFenetre ? pclFenetre->pclGetBoiteDialogue() : nullptr) {
+      pclContexte->pfnCrochetEvenementsFenetre(pclChamp->pszGetNom(), nEvenement, pclBoite);
+      if (alive.ObjectGone() || !pclChamp->bAFenetreSysteme()) return;
+    }
   }
   if (!pclRuntime || !pclContexte) return;
 

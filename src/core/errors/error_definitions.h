@@ -69,6 +69,7 @@ enum ErrorNumber : uint32_t {
   kErrorRecordTooNew = 10084,            // %1 module name ("OXOBJ")
   kErrorNameAlreadyUsed = 10122,         // %1 control name
   kErrorCopyNameMissing = 10125,         // a copy needs a new name
+  kErrorStatusPaneUnknown = 10127,       // %1 reference name: no status-bar pane of that name
   kErrorInternalWindowRefused = 10142,   // %1 control name, %2 its kind text: not an unlocked internal-window control
   kErrorNoDialogDescription = 10200,     // no compiled dialog description has the identifier
   kErrorRecordHeaderCut = 10201,
@@ -83,6 +84,8 @@ enum ErrorNumber : uint32_t {
   kWarningImageMissing = 10600,            // %1 image name
   kWarningImageSlow = 10601,               // %1 image name, %2 seconds taken ("%1.3f")
   kWarningLinkedWindowMissing = 10602,     // %1 the name of the window to open
+  kWarningWaitOffMainThread = 10608,       // a wait that lets messages through runs on another thread
+  kWarningWaitInTimer = 10609,             // a wait that lets messages through runs inside a timer procedure
   kWarningPopupMenuNumberUnknown = 10622,  // %1 the text given
   kWarningPopupMenuNameUnknown = 10623,    // %1 the name given
   kWarningValueNotConverted = 10629,       // %1 the value's text

@@ -131,7 +131,11 @@ HWND hChercheBoutonDefautBoite() {
     const auto noms = bPropres ? std::span<const wchar_t* const>(kBoitesPropres)
                                : std::span<const wchar_t* const>(kBoitesSansPropres);
     for (const wchar_t* pszNom : noms)
-      if (_wcsicmp(fenetre.pszGetNom(), pszNom) == 0) return hGetBoutonDefaut(hActive);
+      if (_wcsicmp(fenetre.pszGetNom(), pszNom) == 0) {
+        // A library window has no dialog manager to ask: its default push button is its own.
+        CChamp* pclBouton = fenetre.pclGetBoutonDefaut();
+        return pclBouton != nullptr ? pclBouton->hGetHwnd() : hGetBoutonDefaut(hActive);
+      }
   }
   HWND hCandidat = hActive;
   if (!bEstBoiteSysteme(hCandidat)) {

@@ -241,7 +241,14 @@ int32_t nAfficheDialogueSaisie(CObjetComposante& appelant, const wchar_t* pszMes
     ox::fn::SignaleNonDisponible(appelant);
     return 0;
   }
+  // The two host buttons of a box that asks for a value answer 1 and 0.
   CDescriptionDialogue description;
+  CChaine sOui;
+  CChaine sNon;
+  bChargeTexteHote(&gstDescripteurModule, kTexteBoutonOui, sOui);
+  bChargeTexteHote(&gstDescripteurModule, kTexteBoutonNon, sNon);
+  description.AjouteBouton(sOui.pszOuVide(), 1);
+  description.AjouteBouton(sNon.pszOuVide(), 0);
   return nPrepareDialogueTexte(appelant, description, pszMessage != nullptr ? pszMessage : L"", 1, -1, L"@1", pclValeur,
                                3);
 }

@@ -23,6 +23,12 @@ extern const Famille kFamilleMenus;
 extern const Famille kFamilleEnumeration;
 // The MDI frame and its children (functions/mdi).
 extern const Famille kFamilleMDI;
+// Waits that keep the windows alive, and the wait cursor (functions/waiting).
+extern const Famille kFamilleAttente;
+// The status bar's messages, panes and gauge (functions/status).
+extern const Famille kFamilleBarreEtat;
+// Toasts shown and closed (dialogs/toasts).
+extern const Famille kFamilleToasts;
 }  // namespace ox::fn
 
 #endif  // FUNCTIONS_FRAME_FAMILIES_H

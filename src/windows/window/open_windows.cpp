@@ -154,7 +154,7 @@ CFenetre* pclTrouveFenetre(const wchar_t* pszNom) {
 void SetFenetreEnCours(CFenetre* pclFenetre) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (!pclContexte) return;
-  if (pclFenetre && pclFenetre->bEnDestruction()) return;
+  if (pclFenetre && (pclFenetre->bEnDestruction() || pclFenetre->bRefuseFenetreCourante())) return;
   if (pclFenetre) pclFenetre->AjouteReference();
   if (CFenetre* pclAncienne = std::exchange(pclContexte->pclFenetreEnCours, pclFenetre))
     pclAncienne->nLibereReference();

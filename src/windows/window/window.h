@@ -74,6 +74,8 @@ class CVisiteurLitMemoriserValeur : public ox::ControlVisitor {
 // docs/windows.md). As in the control layer, an operation without `virtual` and without a body is still to be
 // built. One marked "replaces the control layer's" has the same name and signature as a non-virtual operation of
 // `CChamp`: the commit that gives the window's body makes the base `virtual` and this one `override`.
+class CFenetreToast;
+
 class CFenetre : public CChamp,
                  public ox::ParentWindow,
                  public ox::WindowDisplayServices,
@@ -195,6 +197,11 @@ class CFenetre : public CChamp,
   CInfoBulle* pclGetInfoBulle() override;
   // Completes the style and extended style just before the native window is created.
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
+  // A toast answers itself (how toasts are found among the open windows); every other window null.
+  virtual CFenetreToast* pclGetToast() { return nullptr; }
+  // Whether the window never becomes the application's current window (a toast).
+  virtual bool bRefuseFenetreCourante() { return false; }
+  void* pclGetBoiteDialogue() override { return m_liens.pclBoiteDialogue; }
   // The window's message map.
   Traitement pfnGetTraitement(UINT nMessage) override;
 

@@ -252,7 +252,7 @@ bool CFenetre::bDevientFenetreCourante() {
 
   const auto DevientCourante = [&] {
     CFenetre*& pclCourante = pclContexte->pclFenetreEnCours;
-    if (pclCourante == this) return;
+    if (pclCourante == this || bRefuseFenetreCourante()) return;
     AjouteReference();
     CFenetre* pclAncienne = std::exchange(pclCourante, this);
     if (pclAncienne) pclAncienne->nLibereReference();

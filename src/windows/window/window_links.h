@@ -44,6 +44,8 @@ struct WindowLinks {
   void* pclContexteDonnees = nullptr;
   int32_t bContexteDonneesPropre = 0;
   CValeur valeurFenetre;
+  // The record of the library's dialog box that this window shows, for the time of its opening; null otherwise.
+  void* pclBoiteDialogue = nullptr;
   CTableau<CObjet*> tabObjetsNommes;
   CChaine sGroupes;  // group names, each followed by CR LF
   CChaine sFichierAide;

@@ -53,6 +53,7 @@ class ObjetFenetreTest : public IObjetFenetreVM {
   void OXSTDCALL Inactivite(HWND) override { ++nInactivites; }
   void OXSTDCALL TacheInactivite(OXMOT nValeur) override { taches.push_back(nValeur); }
   void OXSTDCALL Affichee() override {}
+  ISourceProcedureVM* OXSTDCALL pclChercheProcedure(const DemandeProcedureFenetre*) override { return nullptr; }
 
   int32_t nDebuts = 0;
   int32_t nFins = 0;

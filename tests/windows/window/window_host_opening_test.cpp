@@ -319,6 +319,7 @@ class ObjetCode : public IObjetFenetreVM {
   void OXSTDCALL Inactivite(HWND) override {}
   void OXSTDCALL TacheInactivite(OXMOT) override {}
   void OXSTDCALL Affichee() override {}
+  ISourceProcedureVM* OXSTDCALL pclChercheProcedure(const DemandeProcedureFenetre*) override { return nullptr; }
 };
 
 // A machine that gives every window a code object and records how the opening hands the call's arguments over.

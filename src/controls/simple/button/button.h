@@ -143,6 +143,7 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
 
   // Kind, toggle and flags.
   int32_t nGetGenre() const { return m_nGenre; }
+  int32_t nGetGenreBouton() override { return m_nGenre; }
   void SetGenre(int32_t nGenre);
   bool bEstInterrupteur() const { return m_bInterrupteur; }
   void SetInterrupteur(bool bInterrupteur) { m_bInterrupteur = bInterrupteur; }

@@ -1,0 +1,152 @@
+// The library's dialog boxes through the real DLL: the language's dialog function opens the question window that
+// the runtime supplies, the library's hook fills it and gives its buttons their kinds, and the box answers the
+// value of the button really clicked, or of the default one when a countdown ends.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include <ox220obj/exports.h>
+
+#include "authoring.h"
+#include "calls/function_calls.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "runtime/host_runtime.h"
+#include "support/input.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+using host::Argument;
+using host::CallResult;
+
+constexpr int32_t kDialogInput = 284, kCountdown = 200;
+constexpr uint32_t kText = 0x7A, kSimpleValue = 0x58, kHundredths = 0x140084;
+constexpr const wchar_t* kQuestion = L"OmbrixQuestionDefaut";
+
+// The question window while it is on screen, and its visible buttons from left to right.
+HWND QuestionWindow() {
+  const auto handle = reinterpret_cast<OXPFN_ZLE_hHandle>(TheHost().Library().Entry("ZLE_hHandle"));
+  const HWND window = handle ? handle(0, kQuestion) : nullptr;
+  return window != nullptr && IsWindowVisible(window) ? window : nullptr;
+}
+std::vector<HWND> VisibleButtons(HWND window) {
+  std::vector<HWND> buttons;
+  for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    RECT r{};
+    GetWindowRect(child, &r);
+    // The buttons are the visible children of a button's height.
+    if (IsWindowVisible(child) && r.bottom - r.top >= 24 && r.bottom - r.top <= 32 && r.right - r.left >= 80)
+      buttons.push_back(child);
+  }
+  std::sort(buttons.begin(), buttons.end(), [](HWND a, HWND b) {
+    RECT ra{}, rb{};
+    GetWindowRect(a, &ra);
+    GetWindowRect(b, &rb);
+    return ra.left < rb.left;
+  });
+  return buttons;
+}
+
+// A user who, once the question window shows, clicks its button of that position (from 0), or presses a key.
+class User {
+ public:
+  User(int button, WORD key = 0) : thread_([this, button, key] { Run(button, key); }) {}
+  ~User() {
+    stop_ = true;
+    thread_.join();
+  }
+  int buttonsSeen = 0;
+
+ private:
+  void Run(int button, WORD key) {
+    for (int i = 0; i < 400 && !stop_; ++i) {
+      if (HWND window = QuestionWindow()) {
+        const std::vector<HWND> buttons = VisibleButtons(window);
+        if (!buttons.empty()) {
+          buttonsSeen = static_cast<int>(buttons.size());
+          Sleep(150);  // the window's loop runs before the user acts
+          if (key != 0) {
+            SetForegroundWindow(window);
+            ox::test::Keyboard().Press(key);
+          } else if (button < static_cast<int>(buttons.size())) {
+            RECT r{};
+            GetWindowRect(buttons[static_cast<size_t>(button)], &r);
+            ox::test::Mouse().Click(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+          }
+          return;
+        }
+      }
+      Sleep(20);
+    }
+  }
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+class DialogBoxes : public AuthoredWindowTest {
+ protected:
+  void SetUp() override {
+    AuthoredWindowTest::SetUp();
+    TheHost().Library().UseHostTexts({{4543, L"Yes"}, {4544, L"No"}});
+    functions = std::make_unique<host::Functions>(TheHost().Library());
+    ASSERT_TRUE(functions->Ready());
+  }
+  void TearDown() override {
+    functions->Call(kCountdown);
+    TheHost().Library().StopHostTexts();
+    functions.reset();
+    AuthoredWindowTest::TearDown();
+  }
+  // The dialog function with a message and no typed value: the two host buttons Yes (1) and No (0).
+  CallResult Ask(const wchar_t* message) {
+    return functions->CallSyntax(kDialogInput, 2,
+                                 {Argument::Text(message, kText), Argument::Object(nullptr, kSimpleValue)});
+  }
+
+  std::unique_ptr<host::Functions> functions;
+};
+
+// The first question window of the process fills process-wide caches.
+class WarmUp : public DialogBoxes {};
+TEST_F(WarmUp, AQuestionShowsAndCloses) {
+  User user(0);
+  Ask(L"Warm?");
+}
+
+TEST_F(DialogBoxes, TheBoxAnswersTheValueOfTheButtonReallyClicked) {
+  struct Case {
+    int button;
+    int64_t expected;
+  };
+  for (const Case& c : {Case{1, 0}, Case{0, 1}}) {
+    User user(c.button);
+    const int32_t runs = host::WindowProcedureRuns(kQuestion, L"OmbrixQuestionInit");
+    const long before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    const CallResult result = Ask(L"Replace the file?");
+    ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(300));
+    fprintf(stderr, "live windows %d, %ld\n", host::LiveWindowObjects(), before);
+    EXPECT_FALSE(result.Failed()) << result.error.number;
+    EXPECT_EQ(result.integer, c.expected) << "button " << c.button;
+    EXPECT_EQ(host::WindowProcedureRuns(kQuestion, L"OmbrixQuestionInit"), runs + 1);
+    EXPECT_EQ(user.buttonsSeen, 2);
+    EXPECT_EQ(QuestionWindow(), nullptr);
+  }
+}
+
+TEST_F(DialogBoxes, EscapePressesTheCancelButtonAndACountdownTheDefaultOne) {
+  {
+    User user(0, VK_ESCAPE);
+    EXPECT_EQ(Ask(L"Keep the draft?").integer, 0);  // No is the last button, the cancel button
+  }
+  functions->Call(kCountdown, {Argument::Integer(30, kHundredths)});
+  EXPECT_EQ(Ask(L"Send now?").integer, 1);  // Yes is the default button
+}
+
+}  // namespace
+}  // namespace ox::authoring

@@ -1,0 +1,112 @@
+// Toasts through the real DLL: the language's toast function opens the runtime's toast window over the window
+// whose code runs, the library times it and closes it, and the closing function closes every toast at once.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include <ox220obj/exports.h>
+#include <ox220obj/module_object.h>
+
+#include "authoring.h"
+#include "calls/function_calls.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+using host::Argument;
+using host::CallResult;
+
+constexpr int32_t kToast = 453, kCloseToasts = 503;
+constexpr uint32_t kOptionalTextValue = 0x8083, kDisplayTime = 0x208;
+
+HWND WindowNamed(const std::wstring& name) {
+  const auto handle = reinterpret_cast<OXPFN_ZLE_hHandle>(TheHost().Library().Entry("ZLE_hHandle"));
+  return handle ? handle(0, name.c_str()) : nullptr;
+}
+
+// The toast windows on screen, by their numbered names.
+std::vector<HWND> Toasts() {
+  std::vector<HWND> toasts;
+  for (int n = 0; n < 64; ++n)
+    if (HWND toast = WindowNamed(L"Toast_" + std::to_wstring(n)); toast != nullptr && IsWindowVisible(toast))
+      toasts.push_back(toast);
+  return toasts;
+}
+
+class ToastFunctions : public AuthoredWindowTest {
+ protected:
+  void SetUp() override {
+    AuthoredWindowTest::SetUp();
+    functions = std::make_unique<host::Functions>(TheHost().Library());
+    ASSERT_TRUE(functions->Ready());
+    OpenWindow& window = Open(Window(L"Orders").Size(360, 160));
+    face = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(window.Hwnd()));
+    host::SetRunningObject(face);
+  }
+  void TearDown() override {
+    functions->Call(kCloseToasts);
+    ox::test::PumpUntil([] { return Toasts().empty(); });
+    host::SetRunningObject(nullptr);
+    TheHost().Module()->LibereObjet(face);
+    functions.reset();
+    AuthoredWindowTest::TearDown();
+  }
+  CallResult Show(const wchar_t* text, int32_t time) {
+    return functions->Call(kToast, {Argument::Text(text, kOptionalTextValue), Argument::Integer(time, kDisplayTime)});
+  }
+
+  std::unique_ptr<host::Functions> functions;
+  void* face = nullptr;
+};
+
+// The first toast window of the process fills process-wide caches.
+class WarmUp : public ToastFunctions {};
+TEST_F(WarmUp, AToastShows) {
+  Show(L"Warm", 0);
+  ox::test::PumpUntil([] { return !Toasts().empty(); });
+}
+
+TEST_F(ToastFunctions, AToastAppearsWithItsMessageAndGoesWhenItsTimeIsOver) {
+  const DWORD start = GetTickCount();
+  EXPECT_FALSE(Show(L"Order sent", 150).Failed());  // 1.5 s
+  ASSERT_TRUE(ox::test::PumpUntil([] { return !Toasts().empty(); }));
+  const HWND toast = Toasts().front();
+  EXPECT_NE(GetWindowLongW(toast, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0) << "a toast has no taskbar button";
+  const std::wstring alias = [&] {
+    for (int n = 0; n < 64; ++n)
+      if (WindowNamed(L"Toast_" + std::to_wstring(n)) == toast) return L"Toast_" + std::to_wstring(n);
+    return std::wstring();
+  }();
+  EXPECT_EQ(ControlHandle(TheHost(), alias, L"Message", 0).Text(Property::kCaption), L"Order sent");
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindow(toast); }, std::chrono::milliseconds(6000)));
+  const DWORD shown = GetTickCount() - start;
+  EXPECT_GE(shown, 1400u);
+  EXPECT_LT(shown, 4000u);
+}
+
+TEST_F(ToastFunctions, ADisplayTimeFrom2To100IsAnErrorAndShowsNothing) {
+  for (int32_t time : {2, 50, 100, -3}) {
+    EXPECT_EQ(Show(L"Never", time).error.number, 10042u) << time;
+  }
+  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+  EXPECT_TRUE(Toasts().empty());
+}
+
+TEST_F(ToastFunctions, TheClosingFunctionClosesEveryToastAtOnce) {
+  Show(L"First", 0);   // 3 s
+  Show(L"Second", 1);  // 5 s
+  ASSERT_TRUE(ox::test::PumpUntil([] { return Toasts().size() == 2; }));
+  const DWORD start = GetTickCount();
+  EXPECT_FALSE(functions->Call(kCloseToasts).Failed());
+  EXPECT_TRUE(ox::test::PumpUntil([] { return Toasts().empty(); }));
+  EXPECT_LT(GetTickCount() - start, 2000u);
+  // Without a toast it does nothing.
+  EXPECT_FALSE(functions->Call(kCloseToasts).Failed());
+}
+
+}  // namespace
+}  // namespace ox::authoring

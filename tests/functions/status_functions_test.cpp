@@ -1,0 +1,150 @@
+// The status bar's messages, panes and gauge through the function table, on the window whose code runs.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include <ox220obj/control_reference.h>
+#include <ox220obj/module_object.h>
+
+#include "authoring.h"
+#include "calls/function_calls.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+using host::Argument;
+using host::CallResult;
+
+constexpr int32_t kStatusMessage = 14, kGauge = 76, kStatusPane = 242;
+constexpr uint32_t kOptionalInteger = 0x8008, kOptionalText = 0x807A, kReference = 0x39;
+
+StatusPaneRecord Pane(const wchar_t* name, int32_t width, int32_t content = 0) {
+  StatusPaneRecord pane;
+  pane.name = name;
+  pane.width = width;
+  pane.content = content;
+  return pane;
+}
+
+// Whether the gauge shows in the window's status bar.
+bool GaugeShows(HWND window) {
+  struct Search {
+    bool found = false;
+  } search;
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM data) -> BOOL {
+        IModuleOX* module = TheHost().Module();
+        void* face = reinterpret_cast<void*>(module->nAppelChampFenetre(child));
+        if (face == nullptr) return TRUE;
+        auto* common = reinterpret_cast<IReferenceChamp*>(static_cast<char*>(face) + sizeof(void*));
+        const wchar_t* name = common->pszGetNom();
+        if (name != nullptr && wcscmp(name, L"_StatusGauge") == 0 && IsWindowVisible(child))
+          reinterpret_cast<Search*>(data)->found = true;
+        module->LibereObjet(face);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+class StatusFunctions : public AuthoredWindowTest {
+ protected:
+  void SetUp() override {
+    AuthoredWindowTest::SetUp();
+    functions = std::make_unique<host::Functions>(TheHost().Library());
+    ASSERT_TRUE(functions->Ready());
+  }
+  void TearDown() override {
+    host::SetRunningObject(nullptr);
+    for (void* face : faces) TheHost().Module()->LibereObjet(face);
+    functions.reset();
+    AuthoredWindowTest::TearDown();
+  }
+  OpenWindow& OpenOrders() {
+    OpenWindow& window =
+        Open(Window(L"Orders").Size(420, 160).StatusBar({Pane(L"Messages", 200, 2), Pane(L"Count", 80)}));
+    faces.push_back(reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(window.Hwnd())));
+    host::SetRunningObject(faces.back());
+    return window;
+  }
+  std::wstring PaneText(OpenWindow& window, const wchar_t* pane, Property property = Property::kCaption) {
+    return ControlHandle(TheHost(), window.Name(), pane, 0).Text(property);
+  }
+
+  std::unique_ptr<host::Functions> functions;
+  std::vector<void*> faces;
+};
+
+// The first status bar and gauge of the process fill process-wide caches.
+class WarmUp : public StatusFunctions {};
+TEST_F(WarmUp, AStatusBarShowsAMessageAndAGauge) {
+  OpenOrders();
+  functions->Call(kStatusMessage, {Argument::Text(L"Warm", 0x8083)});
+  functions->Call(kGauge, {Argument::Integer(1, kOptionalInteger), Argument::Integer(2)});
+  functions->Call(kGauge);
+}
+
+TEST_F(StatusFunctions, AMessageGoesToTheMessagePaneAndAReferenceToNoPaneIsAnError) {
+  OpenWindow& window = OpenOrders();
+  EXPECT_FALSE(functions->Call(kStatusMessage, {Argument::Text(L"Saved", 0x8083)}).Failed());
+  EXPECT_EQ(PaneText(window, L"Messages"), L"Saved");
+  functions->Call(kStatusMessage);
+  EXPECT_EQ(PaneText(window, L"Messages"), L"");
+
+  // A reference to nothing names no pane.
+  const CallResult none =
+      functions->CallSyntax(kStatusMessage, 3, {Argument::Object(nullptr, kReference), Argument::Text(L"12")});
+  EXPECT_EQ(none.error.number, 10127u);
+}
+
+TEST_F(StatusFunctions, APaneIsAddedWithItsWidthOrGetsTheNewWidth) {
+  OpenWindow& window = OpenOrders();
+  EXPECT_FALSE(functions->Call(kStatusPane, {Argument::Text(L"Added", kOptionalText)}).Failed());
+  EXPECT_EQ(PaneText(window, L"Added", Property::kWidth), L"50");
+  functions->Call(kStatusPane, {Argument::Text(L"Count", kOptionalText), Argument::Integer(120)});
+  EXPECT_EQ(PaneText(window, L"Count", Property::kWidth), L"120");
+  functions->Call(kStatusPane,
+                  {Argument::Text(L"Count", kOptionalText), Argument::Integer(90), Argument::Integer(0x0000FF)});
+  EXPECT_EQ(PaneText(window, L"Count", Property::kWidth), L"90");
+  EXPECT_EQ(PaneText(window, L"Count", Property::kBackgroundColour), std::to_wstring(0x0000FF));
+}
+
+TEST_F(StatusFunctions, TheGaugeShowsForEverySyntaxAndGoesWithTheMessagePaneBack) {
+  OpenWindow& window = OpenOrders();
+  const Argument value = Argument::Integer(1, kOptionalInteger);
+  const std::vector<std::vector<Argument>> calls = {
+      {value},
+      {value, Argument::Integer(3)},
+      {value, Argument::Integer(0), Argument::Text(L"Half")},
+      {value, Argument::Integer(-4), Argument::Text(L""), Argument::Integer(0x00FF00)},
+      {value, Argument::Integer(4), Argument::Text(L""), Argument::Integer(0x00FF00), Argument::Integer(77)},
+      {value, Argument::Text(L"Sending"), Argument::Integer(0x00FF00)},
+      {value, Argument::Text(L"Sending"), Argument::Integer(0x00FF00), Argument::Integer(77)},
+      {value, Argument::Integer(4), Argument::Integer(0x00FF00)},
+      {value, Argument::Integer(4), Argument::Integer(0x00FF00), Argument::Integer(77)},
+  };
+  for (size_t syntax = 0; syntax < calls.size(); ++syntax) {
+    EXPECT_FALSE(functions->CallSyntax(kGauge, static_cast<int32_t>(syntax) + 2, calls[syntax]).Failed());
+    EXPECT_TRUE(GaugeShows(window.Hwnd())) << "syntax " << syntax + 2;
+  }
+  functions->Call(kGauge);
+  EXPECT_FALSE(GaugeShows(window.Hwnd()));
+  EXPECT_FALSE(functions->Call(kStatusMessage, {Argument::Text(L"Done", 0x8083)}).Failed());
+  EXPECT_EQ(PaneText(window, L"Messages"), L"Done");
+}
+
+TEST_F(StatusFunctions, WithoutAWindowNothingHappensAndNothingFails) {
+  host::SetRunningObject(nullptr);
+  EXPECT_FALSE(functions->Call(kStatusMessage, {Argument::Text(L"Saved", 0x8083)}).Failed());
+  EXPECT_FALSE(functions->Call(kStatusPane, {Argument::Text(L"Added", kOptionalText)}).Failed());
+  EXPECT_FALSE(functions->Call(kGauge, {Argument::Integer(1, kOptionalInteger)}).Failed());
+  EXPECT_FALSE(functions->Call(kGauge).Failed());
+}
+
+}  // namespace
+}  // namespace ox::authoring

@@ -1,0 +1,154 @@
+// The waits and the wait cursor through the function table, on a window that the library opened by name: which
+// waits keep the window painting, what a cancellable wait lets through, and the nesting of the wait cursor.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <thread>
+
+#include <ox220obj/module_object.h>
+
+#include "authoring.h"
+#include "calls/function_calls.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+using host::Argument;
+using host::CallResult;
+
+constexpr int32_t kProcessMessages = 30, kHourglass = 91, kWait = 290;
+constexpr uint32_t kHundredths = 0x140084, kOptionalInteger = 0x8008;
+
+// Whether the window or one of its children still has a part to paint.
+bool NeedsPainting(HWND window) {
+  if (GetUpdateRect(window, nullptr, FALSE)) return true;
+  for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+    if (GetUpdateRect(child, nullptr, FALSE)) return true;
+  return false;
+}
+
+class WaitingFunctions : public AuthoredWindowTest {
+ protected:
+  void SetUp() override {
+    AuthoredWindowTest::SetUp();
+    functions = std::make_unique<host::Functions>(TheHost().Library());
+    ASSERT_TRUE(functions->Ready());
+  }
+  void TearDown() override {
+    host::SetRunningObject(nullptr);
+    for (void* face : faces) TheHost().Module()->LibereObjet(face);
+    functions.reset();
+    AuthoredWindowTest::TearDown();
+  }
+  OpenWindow& OpenOrders() {
+    OpenWindow& window =
+        Open(Window(L"Orders")
+                 .Size(360, 160)
+                 .Add(Label(L"Status").Caption(L"Waiting").At(16, 16, 200, 24))
+                 .Add(Button(L"Print").Caption(L"Print").At(16, 100, 100, 28))
+                 .Add(Button(L"Stop").Caption(L"Stop").Kind(ButtonKind::kCancel).At(130, 100, 100, 28)));
+    ox::test::PumpUntil([&] { return !NeedsPainting(window.Hwnd()); });
+    void* face = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(window.Hwnd()));
+    faces.push_back(face);
+    host::SetRunningObject(face);
+    return window;
+  }
+  CallResult Wait(int32_t hundredths, int32_t mode) {
+    return functions->Call(kWait, {Argument::Integer(hundredths), Argument::Integer(mode)});
+  }
+
+  std::unique_ptr<host::Functions> functions;
+  std::vector<void*> faces;
+};
+
+// The first window of the process, its first painting and the wait cursor's first load fill process-wide caches.
+class WarmUp : public WaitingFunctions {};
+TEST_F(WarmUp, AWindowPaintsAndTheWaitCursorLoads) {
+  OpenWindow& window = OpenOrders();
+  RedrawWindow(window.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  Wait(5, 710);
+  SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+  SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+}
+
+TEST_F(WaitingFunctions, WaitsThatLetMessagesThroughRepaintTheWindowAndASleepDoesNot) {
+  OpenWindow& window = OpenOrders();
+  struct Case {
+    int32_t mode;
+    bool repaints;
+  };
+  for (const Case& c : {Case{0, true}, Case{1, true}, Case{2, true}, Case{710, true}, Case{3, false}}) {
+    RedrawWindow(window.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    ASSERT_TRUE(NeedsPainting(window.Hwnd()));
+    const int32_t begun = host::WaitsBegun();
+    const CallResult result = Wait(20, c.mode);
+    EXPECT_FALSE(result.Failed()) << c.mode;
+    EXPECT_EQ(NeedsPainting(window.Hwnd()), !c.repaints) << "mode " << c.mode;
+    EXPECT_EQ(host::WaitsBegun(), begun + 1);
+    EXPECT_EQ(host::WaitsEnded(), host::WaitsBegun());
+    ox::test::PumpUntil([&] { return !NeedsPainting(window.Hwnd()); });
+  }
+  // Function 30 with a duration, and with none, paints too.
+  for (const std::vector<Argument>& arguments :
+       {std::vector<Argument>{Argument::Integer(5, kHundredths)}, std::vector<Argument>{}}) {
+    RedrawWindow(window.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    EXPECT_FALSE(functions->Call(kProcessMessages, arguments).Failed());
+    EXPECT_FALSE(NeedsPainting(window.Hwnd())) << arguments.size();
+  }
+}
+
+TEST_F(WaitingFunctions, ANegativeDurationDoesNotWaitAndAnUnknownModeIsAnError) {
+  OpenOrders();
+  const int32_t begun = host::WaitsBegun();
+  const DWORD start = GetTickCount();
+  EXPECT_FALSE(Wait(-100, 1).Failed());
+  EXPECT_LT(GetTickCount() - start, 500u);
+  EXPECT_EQ(host::WaitsBegun(), begun);  // the VM is not told of a wait
+
+  const CallResult unknown = Wait(100, 5);
+  EXPECT_EQ(unknown.error.number, 10042u);
+  EXPECT_LT(GetTickCount() - start, 500u);  // no wait either
+  EXPECT_EQ(host::WaitsBegun(), begun + 1);
+  EXPECT_EQ(host::WaitsEnded(), host::WaitsBegun());
+}
+
+TEST_F(WaitingFunctions, ACancellableWaitLetsOnlyTheCancelButtonBeClicked) {
+  OpenWindow& window = OpenOrders();
+  const uint64_t print = window[L"Print"].Identifier(), stop = window[L"Stop"].Identifier();
+  // The user clicks while the wait runs: on another button the click is lost, on the cancel button it goes through.
+  const auto ClickDuringWait = [&](POINT point) {
+    std::thread user([point] {
+      Sleep(150);
+      ox::test::Mouse().Click(point);
+    });
+    Wait(60, 710);
+    user.join();
+    ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+  };
+  ClickDuringWait(window[L"Print"].Centre());
+  EXPECT_EQ(Count(print, Event::kClick), 0u);
+  ClickDuringWait(window[L"Stop"].Centre());
+  EXPECT_EQ(Count(stop, Event::kClick), 1u);
+}
+
+TEST_F(WaitingFunctions, TheWaitCursorNestsAndEndsAtOnceWith65535) {
+  OpenOrders();
+  const HCURSOR before = GetCursor();
+  const HCURSOR wait = LoadCursorW(nullptr, IDC_WAIT);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(functions->Call(kHourglass).Failed());
+  EXPECT_EQ(GetCursor(), wait);
+  functions->CallSyntax(kHourglass, 2, {Argument::Integer(0, kOptionalInteger)});
+  EXPECT_EQ(GetCursor(), wait);  // two levels are left
+  functions->CallSyntax(kHourglass, 2, {Argument::Integer(65535, kOptionalInteger)});
+  EXPECT_EQ(GetCursor(), before);
+  // Ending a wait cursor that is not shown changes nothing.
+  functions->CallSyntax(kHourglass, 2, {Argument::Integer(0, kOptionalInteger)});
+  EXPECT_EQ(GetCursor(), before);
+}
+
+}  // namespace
+}  // namespace ox::authoring
