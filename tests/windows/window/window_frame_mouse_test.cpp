@@ -158,8 +158,9 @@ class SystemMenuWatch {
     watch_ = this;
     hook_ = SetWindowsHookExW(WH_CALLWNDPROC, &SystemMenuWatch::Hook, nullptr, GetCurrentThreadId());
     // A menu that missed its key would hold the test in its loop: it is closed after a while.
-    timer_ = SetTimer(nullptr, 0, 3000, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
+    timer_ = SetTimer(nullptr, 0, 3000, &SystemMenuWatch::CloseMenu);
   }
+  static void CALLBACK CloseMenu(HWND, UINT, UINT_PTR, DWORD) { EndMenu(); }
   ~SystemMenuWatch() {
     KillTimer(nullptr, timer_);
     UnhookWindowsHookEx(hook_);
