@@ -459,6 +459,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t nDelaiInfoBulle2 = -1;
   uint32_t nTailleInfoBulle = 8;
   uint32_t nLargeurInfoBulle = 640;
+  int32_t bInfoBulleFigee = 0;  // the tooltip windows keep their place and size
   void* pclChampEnAffichage = nullptr;
   int32_t bInfoBulleInitialisee = 0;
   uint32_t nContexteInfoBulle = 0;

@@ -862,6 +862,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void OublieOutilBulle() { m_bBulleEnregistree = false; }
   const wchar_t* pszGetBulle() const { return m_sBulle.pszOuVide(); }
   void SupprimeBulle();
+  // Registers the tooltip text with the window's tooltip once the control's native window exists.
+  void EnregistreBulle();
   // A window answers its tooltip, and whether a refresh of a tool's text keeps the pending mouse move (its kind 1,
   // and child windows of a non-MDI kind, do).
   virtual CInfoBulle* pclGetInfoBulle() { return nullptr; }

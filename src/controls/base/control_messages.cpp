@@ -267,7 +267,9 @@ LRESULT CChamp::nTraiteNotification(WPARAM wParam, LPARAM lParam) {
 
   if (nCode == ox::kNotifyTooltipText || nCode == ox::kNotifyTooltipShow) {
     LRESULT lResultat = 0;
+    // The tooltip notifies the window that owns its tools: a window answers for its own tooltip.
     ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+    if (!pclFenetre) pclFenetre = dynamic_cast<ox::ParentWindow*>(this);
     if (pclFenetre && pclFenetre->bInfoBulleRepond(*pEntete, lResultat)) return lResultat;
     return renvoieAEditionHtml();
   }

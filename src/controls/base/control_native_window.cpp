@@ -124,6 +124,7 @@ bool CChamp::bCreeFenetreChamp(HWND hParent, int32_t nMode, CChaine* psErreur, c
     // The controller starts serving the new window (its set-up), then the view reads the window's styles.
     if (m_pclControleur) m_pclControleur->bInitialise();
     if (m_etat.pclObservateur) m_etat.pclObservateur->FenetreCreee(*this);
+    EnregistreBulle();
     return true;
   }
   if (psErreur) {
@@ -180,6 +181,7 @@ bool CChamp::CreeFenetreSysteme(bool bVisible, HWND hParent, HWND hInsereApres) 
   if (bAFenetreSysteme()) {
     PlaceApres(hInsereApres);
     if (m_pclControleur) m_pclControleur->bInitialise();
+    EnregistreBulle();
   }
   ox::g_nCreationFenetreEnCours = nCreation;
   return bAFenetreSysteme();

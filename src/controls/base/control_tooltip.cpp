@@ -5,8 +5,8 @@
 #include "draw/tooltips/tooltip.h"
 
 namespace {
-// Bit 0 of the tooltip flags: the tip's width comes from the tool's rectangle.
-constexpr uint32_t kBulleLargeurOutil = 0x1;
+// Bit 0 of the tooltip flags: the tip is laid exactly over the control.
+constexpr uint32_t kBulleSurControle = 0x1;
 }  // namespace
 
 bool CChamp::bFenetreMarquee() {
@@ -25,12 +25,13 @@ void CChamp::SetBulle(const wchar_t* pszTexte, uint32_t nDrapeaux) {
     m_bBulleEnregistree = false;
     return;
   }
+  // Bit 0 of the flags: the tip lies over the control; the tooltip reads it when it measures the text.
+  pclInfoBulle->SetSurControle((nDrapeaux & kBulleSurControle) != 0);
   if (!m_bBulleEnregistree)
     pclInfoBulle->AjouteOutil(hGetHwnd(), m_sBulle.psz());
   else
-    pclInfoBulle->MetAJourOutil(hGetHwnd(), m_sBulle.psz(), nDrapeaux);
+    pclInfoBulle->MajOutil(hGetHwnd(), m_sBulle.psz(), nDrapeaux);
   m_bBulleEnregistree = true;
-  pclInfoBulle->bLargeurDeLOutil = (nDrapeaux & kBulleLargeurOutil) != 0;
 }
 
 void CChamp::SetTexteBulle(const wchar_t* pszTexte) {
@@ -48,6 +49,13 @@ void CChamp::SetTexteBulle(const wchar_t* pszTexte) {
 void CChamp::RafraichitBulle(uint32_t nDrapeaux) {
   const CChaine sTexte(m_sBulle);
   SetBulle(sTexte.pszOuVide(), nDrapeaux);
+}
+
+void CChamp::EnregistreBulle() {
+  // A tooltip text given before the control had its window is registered now that the window exists; a new
+  // window is a new tool.
+  m_bBulleEnregistree = false;
+  if (bABulle()) RafraichitBulle(0);
 }
 
 void CChamp::SupprimeBulle() {

@@ -126,7 +126,7 @@ void SetCouleursInfoBulles(CObjetComposante&, int32_t nTexte, int32_t nFond) {
   pclContexte->CopieListe(fenetres, nullptr);
   for (CFenetre* pclFenetre : fenetres)
     if (CInfoBulle* pclInfoBulle = pclFenetre->pclGetInfoBulle())
-      pclInfoBulle->SetCouleurs(static_cast<uint32_t>(nTexte), static_cast<uint32_t>(nFond));
+      pclInfoBulle->SetCouleurs(static_cast<uint32_t>(nFond), static_cast<uint32_t>(nTexte));
 }
 
 // 204: the name of a window's current control.

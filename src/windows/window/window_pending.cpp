@@ -45,7 +45,6 @@ bool CFenetre::bAfficheAideMenu(UINT /*nElement*/, UINT /*nDrapeaux*/, HMENU /*h
 void CFenetre::EffaceAideMenu() {}
 
 // TODO(windows): window_messages.cpp.
-bool CFenetre::bInfoBulleRepond(const NMHDR& /*entete*/, LRESULT& /*lResultat*/) { return false; }
 bool CFenetre::bACodeEvenement(int32_t /*nEvenement*/) { return false; }
 bool CFenetre::bExecuteEvenementMessage(UINT /*nMessage*/, CChamp& /*champ*/, int32_t /*nMode*/, bool& bStop) {
   bStop = false;

@@ -20,17 +20,33 @@ CInfoBulle* CFenetre::pclGetInfoBulle() {
 }
 
 void CFenetre::CreeInfoBulle() {
-  m_pclInfoBulle = new CInfoBulle(hGetHwnd());
+  m_pclInfoBulle = new CInfoBulle(hGetHwnd(), this);
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (!pclContexte) return;
   const uint32_t nTexte = pclContexte->nCouleurInfoBulle1;
   const uint32_t nFond = pclContexte->nCouleurInfoBulle2;
   // Both colours or none: with either left unset the tips keep the system's colours.
   if (nTexte != CContexteApplication::kCouleurNonDefinie && nFond != CContexteApplication::kCouleurNonDefinie)
-    m_pclInfoBulle->SetCouleurs(nTexte, nFond);
-  // TODO(draw): the application's initial and display delays go to the tooltip once it takes them.
-  if (!pclContexte->bInfoBullesActives && m_pclInfoBulle->hGetFenetre())
-    SendMessageW(m_pclInfoBulle->hGetFenetre(), TTM_ACTIVATE, FALSE, 0);
+    m_pclInfoBulle->SetCouleurs(nFond, nTexte);
+  if (pclContexte->nDelaiInfoBulle1 != ox::kTooltipDelayDefault)
+    m_pclInfoBulle->SetDelai(true, pclContexte->nDelaiInfoBulle1);
+  if (pclContexte->nDelaiInfoBulle2 != ox::kTooltipDelayDefault)
+    m_pclInfoBulle->SetDelai(false, pclContexte->nDelaiInfoBulle2);
+  if (!pclContexte->bInfoBullesActives) m_pclInfoBulle->Active(false);
+}
+
+bool CFenetre::bInfoBulleRepond(const NMHDR& entete, LRESULT& lResultat) {
+  // Only the notifications of this window's own tooltip are its business.
+  if (!m_pclInfoBulle || !entete.hwndFrom || entete.hwndFrom != m_pclInfoBulle->hGetFenetre()) return false;
+  if (entete.code == TTN_GETDISPINFOW) {
+    lResultat = m_pclInfoBulle->OnGetDispInfo(*reinterpret_cast<NMTTDISPINFOW*>(const_cast<NMHDR*>(&entete)));
+    return true;
+  }
+  if (entete.code == TTN_SHOW) {
+    lResultat = m_pclInfoBulle->bOnShow(entete) ? TRUE : FALSE;
+    return true;
+  }
+  return false;
 }
 
 void CFenetre::OublieOutilsInfoBulle() {

@@ -31,7 +31,7 @@ class ControlTooltip : public ::testing::Test {
     {
       CInfoBulle infoBulle(h);
       infoBulle.AjouteOutil(h, L"x");
-      infoBulle.MetAJourOutil(h, L"y", 0);
+      infoBulle.MajOutil(h, L"y", 0);
     }
     DestroyWindow(h);
   }
@@ -79,7 +79,7 @@ TEST_F(ControlTooltip, ATextRegistersTheToolAndAnEmptyOneRemovesIt) {
   champ->SetBulle(L"Le client payeur", 1);
   EXPECT_EQ(Tools(), 1);
   EXPECT_EQ(Text(), L"Le client payeur");
-  EXPECT_TRUE(fenetre->infoBulle.bLargeurDeLOutil);
+  EXPECT_TRUE(fenetre->infoBulle.bSurControle());
   champ->SetBulle(nullptr, 0);  // a null text does nothing at all
   EXPECT_STREQ(champ->pszGetBulle(), L"Le client payeur");
   champ->SetBulle(L"", 0);

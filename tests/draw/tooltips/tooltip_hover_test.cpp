@@ -1,0 +1,134 @@
+// Tooltips through the real DLLs and the real mouse: resting on a control shows its marked-up tooltip, painted by
+// the library at the size it measured and kept on the screen; leaving the control hides it.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "authoring.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+// The visible tooltip window of this thread, or null.
+HWND VisibleTooltip() {
+  struct Search {
+    HWND found = nullptr;
+  } search;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM parameter) -> BOOL {
+        wchar_t name[64] = {};
+        GetClassNameW(window, name, 64);
+        if (_wcsicmp(name, L"tooltips_class32") == 0 && IsWindowVisible(window)) {
+          reinterpret_cast<Search*>(parameter)->found = window;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+RECT WorkArea(HWND window) {
+  MONITORINFO info = {};
+  info.cbSize = sizeof(info);
+  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info);
+  return info.rcWork;
+}
+
+// A marked-up text on two lines: "Total" in bold, the second line in red.
+const std::wstring kMarkedUp = std::wstring(L"Order ") +
+                               L"\x1B"
+                               L"PG+"
+                               L"total"
+                               L"\x1B"
+                               L"PG-"
+                               L"\r\n"
+                               L"\x1B"
+                               L"TR" +
+                               L"Twelve items waiting";
+
+class TooltipHover : public AuthoredWindowTest {
+ protected:
+  ox::test::Mouse mouse;
+};
+
+// The first tooltip shown fills the system's caches of tooltip fonts, themes and the marked-up text's fonts.
+class WarmUp : public TooltipHover {};
+TEST_F(WarmUp, AFirstTooltipShown) {
+  OpenWindow& window = Open(Window(L"WarmTips")
+                                .Size(200, 110)
+                                .Add(Button(L"Warm").Caption(L"Warm").At(20, 20, 100, 30).Tooltip(kMarkedUp))
+                                .Add(Button(L"Away").Caption(L"Away").At(20, 60, 100, 30)));
+  mouse.Click(window[L"Away"].Centre());
+  mouse.MoveTo(window[L"Warm"].Centre());
+  ox::test::PumpUntil([&] { return VisibleTooltip() != nullptr; });
+  mouse.MoveTo(window[L"Away"].Centre());
+  ox::test::PumpUntil([&] { return VisibleTooltip() == nullptr; });
+}
+
+TEST_F(TooltipHover, ShowsTheMarkedUpTipAtItsMeasuredSizeAndHidesItOnLeaving) {
+  OpenWindow& window = Open(Window(L"Tips")
+                                .Size(360, 160)
+                                .Background(Rgb(255, 255, 255))
+                                .Add(Button(L"Order").Caption(L"Order 1042").At(20, 20, 160, 30).Tooltip(kMarkedUp))
+                                .Add(Button(L"Plain").Caption(L"No tip here").At(20, 100, 160, 30)));
+  // Tooltips show for the active window: the user works in it.
+  mouse.Click(window[L"Plain"].Centre());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetActiveWindow() == window.Hwnd(); }));
+  mouse.MoveTo(window[L"Order"].Centre());
+  HWND tip = nullptr;
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return (tip = VisibleTooltip()) != nullptr; })) << "the tip shows";
+  // Give the system its last size change: the library forces the size it measured.
+  ox::test::PumpUntil([&] { return false; }, std::chrono::milliseconds(200));
+  RECT rect = {};
+  GetWindowRect(tip, &rect);
+  const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+  EXPECT_GT(width, 60);
+  EXPECT_GT(height, 30) << "two lines and the frame";
+  EXPECT_LT(width, 400) << "a short text keeps the tip narrow";
+  const RECT work = WorkArea(tip);
+  EXPECT_GE(rect.left, work.left);
+  EXPECT_LE(rect.right, work.right);
+  EXPECT_LE(rect.bottom, work.bottom);
+  // The second line is painted by the library, in the colour of its tag.
+  const ox::test::Capture capture = ox::test::Capture::Screen(rect);
+  EXPECT_GT(capture.Count(RECT{0, 0, width, height}, RGB(255, 0, 0), 40), 10) << "red text of the second line";
+
+  mouse.MoveTo(window[L"Plain"].Centre());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return VisibleTooltip() == nullptr; })) << "leaving hides the tip";
+}
+
+TEST_F(TooltipHover, ATipNearTheScreensRightEdgeStaysOnTheScreen) {
+  RECT work = {};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const std::wstring longTip = L"A tooltip of some length\nwhose lines reach well past the right edge of the screen";
+  OpenWindow& window = Open(Window(L"Edge")
+                                .Size(200, 110)
+                                .At(work.right - 230, 200)
+                                .Add(Button(L"Rim").Caption(L"Rim").At(110, 20, 80, 30).Tooltip(longTip))
+                                .Add(Button(L"Away").Caption(L"Away").At(110, 60, 80, 30)));
+  mouse.Click(window[L"Away"].Centre());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetActiveWindow() == window.Hwnd(); }));
+  const RECT button = window[L"Rim"].ScreenRect();
+  mouse.MoveTo(POINT{button.right - 6, (button.top + button.bottom) / 2});
+  HWND tip = nullptr;
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return (tip = VisibleTooltip()) != nullptr; }));
+  ox::test::PumpUntil([&] { return false; }, std::chrono::milliseconds(200));
+  RECT rect = {};
+  GetWindowRect(tip, &rect);
+  EXPECT_LE(rect.right, work.right);
+  EXPECT_GE(rect.left, work.left);
+  EXPECT_GT(rect.right - rect.left, 200) << "the long line is measured whole";
+  mouse.MoveTo(window[L"Away"].Centre());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return VisibleTooltip() == nullptr; }));
+}
+
+}  // namespace
+}  // namespace ox::authoring
