@@ -2,14 +2,18 @@
 """Draws the glyph strip of check boxes and radio buttons: 12 columns (the drawing states: checked, unchecked
 and third state, each normal, pressed, disabled and hot) and 14 rows of 13 x 13 cells, written as a 4-bit BMP
 whose palette holds the key colours that the library replaces by the style's glyph colours. Even rows are check
-boxes, odd rows radio buttons. Run it again after changing a design:
+boxes, odd rows radio buttons. A second cell size gives the strip that screens of 144 dpi use, where 13-pixel
+cells would be stretched unevenly. Run it again after changing a design:
 
     python3 resources/icons/make_option_glyphs.py resources/icons/option_glyphs.bmp
+    python3 resources/icons/make_option_glyphs.py resources/icons/option_glyphs_20.bmp 20
 """
 import struct
 import sys
 
-CELL = 13
+CELL = int(sys.argv[2]) if len(sys.argv) > 2 else 13
+# The designs are drawn on 13-pixel cells; other sizes scale them.
+SCALE = CELL / 13.0
 COLUMNS = 12
 ROWS = 14
 
@@ -38,14 +42,31 @@ def check_cell(value, position):
         for x in range(CELL):
             edge = x in (0, CELL - 1) or y in (0, CELL - 1)
             px[y][x] = border if edge else face
-    if value == CHECKED:
+    if value == CHECKED and CELL == 13:
         for x, y in CHECK_MARK:
             px[y + 1][x] = mark
+    elif value == CHECKED:
+        # The same tick, its two strokes as thick lines through the middles of the 13-pixel design.
+        strokes = [((3.0, 6.5), (5.0, 8.5)), ((5.0, 8.5), (9.0, 4.5))]
+        half = 0.8 * SCALE
+        for y in range(1, CELL - 1):
+            for x in range(1, CELL - 1):
+                cx, cy = (x + 0.5) / SCALE - 0.5, (y + 0.5) / SCALE - 0.5
+                if any(segment_distance(cx, cy, a, b) * SCALE <= half for a, b in strokes):
+                    px[y][x] = mark
     elif value == THIRD:
-        for y in range(4, 9):
-            for x in range(4, 9):
+        low, high = round(4 * SCALE), CELL - round(4 * SCALE)
+        for y in range(low, high):
+            for x in range(low, high):
                 px[y][x] = mark
     return px
+
+
+def segment_distance(x, y, a, b):
+    (ax, ay), (bx, by) = a, b
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+    return ((x - ax - t * dx) ** 2 + (y - ay - t * dy) ** 2) ** 0.5
 
 
 def radio_cell(value, position):
@@ -57,9 +78,9 @@ def radio_cell(value, position):
     for y in range(CELL):
         for x in range(CELL):
             d = ((x - c) ** 2 + (y - c) ** 2) ** 0.5
-            if d <= 6.3:
-                px[y][x] = border if d > 5.2 else face
-            if value != UNCHECKED and d <= 2.6:
+            if d <= 6.3 * SCALE:
+                px[y][x] = border if d > 6.3 * SCALE - 1.1 * SCALE**0.5 else face
+            if value != UNCHECKED and d <= 2.6 * SCALE:
                 px[y][x] = mark
     return px
 

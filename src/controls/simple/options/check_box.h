@@ -29,8 +29,12 @@ inline constexpr int32_t kEventOptionChanged = 17;
 inline constexpr uint32_t kCheckBoxVersion = 15;
 inline constexpr uint32_t kCheckBoxVersionLowest = 2;
 inline constexpr uint32_t kCheckBoxVersionHighest = 104;
-// The built-in glyph bitmap: 12 columns (drawing states) and 14 rows (glyph kinds) of 13-pixel cells.
+// The built-in glyph bitmap: 12 columns (drawing states) and 14 rows (glyph kinds) of 13-pixel cells; the same
+// strip in 20-pixel cells serves the glyphs that are 20 to 25 pixels on the screen (144 dpi), which 13-pixel cells
+// would stretch unevenly.
 inline constexpr int32_t kGlyphBitmapResource = 6877;
+inline constexpr int32_t kGlyphBitmapResourceLarge = 6878;
+inline constexpr int32_t kGlyphSideLarge = 20;
 inline constexpr int32_t kGlyphBitmapRows = 14;
 // The margins that the layout keeps around captions and between columns.
 inline constexpr int32_t kCaptionMargin = 5;
@@ -185,6 +189,9 @@ class CChampInterrupteur : public CChampWin32 {
 
   // Glyph sources (check_box_glyphs.cpp).
   void ConstruitImageCoche();
+  // The strip that draws this control's glyphs most evenly at its scale, and whether the built bitmap is it.
+  int32_t nRessourceImageCoche();
+  bool bImageCocheAJour();
   void ChargeImageCoche();
   HBITMAP hGetBitmapCoche() const { return m_pclBitmap ? m_pclBitmap->hGetBitmap() : nullptr; }
   IImagePeintre* pclGetImageCoche() const { return m_pclImageCoche; }

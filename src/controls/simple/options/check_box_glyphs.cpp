@@ -46,10 +46,22 @@ void CChampInterrupteur::ConstruitImageCoche() {
     m_pclParamBitmap = new CParamImage;
     m_pclParamBitmap->SetNombreDessins(ox::kGlyphColumns, ox::kGlyphBitmapRows);
   }
-  auto* pclNouveau = new CBitmapCouleursSysteme(hInstanceBibliotheque(), ox::kGlyphBitmapResource, couleurs);
+  auto* pclNouveau = new CBitmapCouleursSysteme(hInstanceBibliotheque(), uint32_t(nRessourceImageCoche()), couleurs);
   if (m_pclBitmap) m_pclBitmap->nLibereReference();
   m_pclBitmap = pclNouveau;
   std::copy(std::begin(couleurs), std::end(couleurs), m_anCouleursCoche);
+}
+
+int32_t CChampInterrupteur::nRessourceImageCoche() {
+  // Whole multiples of the 13-pixel cell stay crisp; between 20 and 25 pixels the larger strip is nearer.
+  const int32_t nCote = nDpiDepuis96(ox::kGlyphSide);
+  const bool bGrand = nCote % ox::kGlyphSide != 0 && nCote >= ox::kGlyphSideLarge && nCote < 2 * ox::kGlyphSide;
+  return bGrand ? ox::kGlyphBitmapResourceLarge : ox::kGlyphBitmapResource;
+}
+
+bool CChampInterrupteur::bImageCocheAJour() {
+  return m_pclBitmap && m_pclBitmap->hGetBitmap() &&
+         m_pclBitmap->Cle().nIdentifiant == uint32_t(nRessourceImageCoche());
 }
 
 void CChampInterrupteur::ChargeImageCoche() {

@@ -45,7 +45,7 @@ void CVueChampInterrupteur_Win32::PeintContenu(CContexteDessin& contexte) {
   CChampInterrupteur& champ = Champ();
   CElementStyleInterrupteur* pclStyle = champ.pclGetStyleInterrupteur();
   if (!pclStyle) return;
-  if (!champ.hGetBitmapCoche()) champ.ConstruitImageCoche();
+  if (!champ.bImageCocheAJour()) champ.ConstruitImageCoche();
   if (bPeintAvecTheme(contexte)) return;
   IImagePeintre* pclImage = champ.pclGetImageCoche();
   CParamImage* pParametres = pclImage ? champ.pclGetParamImageCoche() : nullptr;

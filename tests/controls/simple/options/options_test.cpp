@@ -189,6 +189,10 @@ TEST_P(OptionsLayout, SevenOptionsInThreeColumnsFillThreeTwoAndTwo) {
   // The glyph takes the control's scale, and every option's name says its number.
   const RECT& glyph = box.pclGetOption(0)->GetRectCoche();
   EXPECT_EQ(glyph.right - glyph.left, MulDiv(13, GetParam(), 96));
+  // The glyphs come from the strip whose cells are nearest their size: 13 pixels at 96 dpi, 20 at 144.
+  BITMAP strip{};
+  ASSERT_TRUE(GetObjectW(box.hGetBitmapCoche(), sizeof strip, &strip));
+  EXPECT_EQ(strip.bmWidth, 12 * (GetParam() == 144 ? 20 : 13));
   EXPECT_STREQ(box.pclGetOption(2)->CObjet::pszGetNom(), L"CB1[3]");
   box.SetEtatCoche(0, ox::kOptionChecked);
   box.SetEtatOption(4, ox::kOptionGreyed);
