@@ -1,5 +1,7 @@
 #include "controls/base/control_factory.h"
 
+#include "bridge/context/application_context.h"
+#include "controls/base/control_type.h"
 #include "controls/base/root_object.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -91,6 +93,13 @@ HRESULT pclCreeChampParType(int32_t nType, CObjet** ppObjet) {
 
 bool pclGetInterfaceParType(int32_t nType, void** ppInterface, CObjet* pclExistant) {
   *ppInterface = nullptr;
+  // Type 0 asked by the virtual machine or a host is the application context itself: its interface object is the
+  // companion interface through which they drive it, handed out with one more reference of the context.
+  if (nType == static_cast<int32_t>(ox::ControlType::ApplicationContext) && !pclExistant) {
+    if (!gpclContexteApplication) return false;
+    *ppInterface = gpclContexteApplication->pclGetInterface();
+    return *ppInterface != nullptr;
+  }
   if (!ox::bTypeDisponible(nType)) return false;
   const FactoryRecord& record = Table().records[nType];
   if (!record.pfnCreateur) return false;

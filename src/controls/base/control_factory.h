@@ -51,8 +51,8 @@ bool bTypeDisponible(int32_t nType);
 HRESULT pclCreeChampParType(int32_t nType, CObjet** ppObjet);
 
 // For the module object: the interface object of a new object of the type, or of pclExistant when given, with one
-// reference of the object that the caller owns. False, with nothing created and *ppInterface cleared, for an id
-// that is refused, a class not built, or a failed creation.
+// reference of the object that the caller owns; for type 0, the application context's companion interface. False, with
+// nothing created and *ppInterface cleared, for an id that is refused, a class not built, or a failed creation.
 bool pclGetInterfaceParType(int32_t nType, void** ppInterface, CObjet* pclExistant);
 
 #endif  // CONTROLS_BASE_CONTROL_FACTORY_H_

@@ -8,6 +8,8 @@
 
 #include <wchar.h>
 
+#include <algorithm>
+
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -26,7 +28,8 @@ constexpr const wchar_t* kFenetreVerrou = L"OmbrixLockApp";
 constexpr const wchar_t* kFenetreBoiteMessage = L"OmbrixMessageBox";
 constexpr const wchar_t* kFenetrePatience = L"Patience";
 constexpr const wchar_t* kFenetrePatienceOX = L"OX_Patience";
-// The inactivity check runs every 30 seconds.
+// The inactivity check runs every 30 seconds, or at the delay itself when that is shorter: a delay of a few
+// seconds then ends on time instead of up to half a minute late.
 constexpr UINT kPeriodeVeille = 30000;
 constexpr int32_t kMillisecondesParMinute = 60000;
 // The lock window runs as the VM's opening function, with the window's name and the project's name.
@@ -99,7 +102,10 @@ void CContexteApplication::DemarreMinuterieVeille() {
   if (!bVeilleActive) return;
   ArreteMinuterieVeille();
   nDebutInactivite = static_cast<uint32_t>(ox::Horloge().TickCount());
-  nIdMinuterieVeille = SetTimer(nullptr, 0, kPeriodeVeille, &CContexteApplication::MinuterieVeille);
+  const UINT nPeriode = nDelaiVeille > 0
+                            ? std::clamp(static_cast<UINT>(nDelaiVeille), UINT(USER_TIMER_MINIMUM), kPeriodeVeille)
+                            : kPeriodeVeille;
+  nIdMinuterieVeille = SetTimer(nullptr, 0, nPeriode, &CContexteApplication::MinuterieVeille);
 }
 
 void CContexteApplication::ArreteMinuterieVeille() {

@@ -694,9 +694,15 @@ LRESULT CCadreFenetre::nAgrandit(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CCadreFenetre::nRestaure(WPARAM wParam, LPARAM lParam) {
   CFenetre* pclFenetre = this->pclFenetre();
-  if (!pclFenetre || !pclFenetre->hGetHwnd() || bVerrouIgnoreFenetre()) return 0;
+  if (!pclFenetre || !pclFenetre->hGetHwnd()) return 0;
   const HWND hFenetre = pclFenetre->hGetHwnd();
   const ox::KeepAlive garde(*pclFenetre);
+  // A sleeping application shows its lock instead. When the lock woke it, the other windows came back through their
+  // own restore, which this one, already restoring, refused: it is restored now.
+  if (bVerrouIgnoreFenetre()) {
+    const CContexteApplication* pclContexte = gpclContexteApplication;
+    if (!garde.Continue() || !pclContexte || pclContexte->bEnVeille || !IsIconic(hFenetre)) return 0;
+  }
   ox::WindowFrame& cadre = pclFenetre->Cadre();
   // TODO(usermodif): the window's post-its are shown again.
   WINDOWPLACEMENT placement{};
