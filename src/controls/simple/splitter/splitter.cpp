@@ -11,6 +11,7 @@
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/mouse_cursor.h"
 #include "controls/base/object_creator.h"
 #include "controls/simple/splitter/splitter_interface.h"
 #include "core/colours/colour.h"
@@ -35,6 +36,9 @@ constexpr uint32_t kSansSauvegarde = 0x10;
 constexpr wchar_t kNomDeplacement[] = L"Deplacement";
 constexpr wchar_t kNomPosition[] = L"PositionOuverture";
 constexpr int32_t kDpiMinimal = 10;
+// The system's sizing cursors: left and right, up and down.
+constexpr uint16_t kCurseurVertical = 32644;
+constexpr uint16_t kCurseurHorizontal = 32645;
 
 const ox::FactoryRegistration gEnregistrement(ox::kSplitterType, &CChampSeparateur::hrCree);
 }  // namespace
@@ -98,6 +102,8 @@ bool CChampSeparateur::bFondTransparent() {
 }
 
 void CChampSeparateur::OnFenetreCreee() {
+  // The bar's own cursor, unless the designer gave it one.
+  if (!Curseur().bDefini()) Curseur().SetIdSysteme(bVertical() ? kCurseurVertical : kCurseurHorizontal);
   CChampWin32::OnFenetreCreee();
   CollecteControles(ox::kCollectDescribedSizes | ox::kSplitterSideBefore);
   CollecteControles(ox::kCollectDescribedSizes | ox::kSplitterSideAfter);

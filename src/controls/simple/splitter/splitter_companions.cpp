@@ -4,10 +4,16 @@
 #include <ox220obj/painter.h>
 #include <ox220obj/painter_image.h>
 
+#include "controls/base/action_stopwatch.h"
 #include "controls/base/keep_alive.h"
 #include "controls/simple/splitter/splitter.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/style_element.h"
+
+namespace {
+// The kind of action under which a drag of the bar is timed.
+constexpr int32_t kGenreChronoGlissement = 7;
+}  // namespace
 
 CVueChampSeparateur_Win32::~CVueChampSeparateur_Win32() = default;
 
@@ -65,12 +71,11 @@ LRESULT CControleurSeparateur::OnAppliquePosition(WPARAM, LPARAM) {
   return 0;
 }
 
-LRESULT CControleurSeparateur::OnCurseur(WPARAM, LPARAM) {
+LRESULT CControleurSeparateur::OnCurseur(WPARAM wParam, LPARAM lParam) {
   if (!m_pclChamp) return 0;
-  // A splitter that takes no input shows the arrow.
-  LPCWSTR pszCurseur = IDC_ARROW;
-  if (m_pclChamp->bSaisieAutorisee()) pszCurseur = Separateur().bVertical() ? IDC_SIZEWE : IDC_SIZENS;
-  SetCursor(LoadCursorW(nullptr, pszCurseur));
+  // A splitter that takes no input shows the arrow; any other its own cursor, chosen with its window.
+  if (m_pclChamp->bSaisieAutorisee()) return m_pclChamp->nTraiteCurseur(wParam, lParam);
+  SetCursor(LoadCursorW(nullptr, IDC_ARROW));
   return TRUE;
 }
 
@@ -119,10 +124,22 @@ int32_t CControleurSeparateur::OnSourisDeplacee(ox::MouseEvent& evenement) {
   return ox::kEventStop;
 }
 
-int32_t CControleurSeparateur::OnBoutonGaucheRelache(ox::MouseEvent&) {
+int32_t CControleurSeparateur::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
   if (!m_pclChamp) return ox::kEventStop;
-  m_bGlisse = false;
   const HWND hWnd = Separateur().hGetHwnd();
+  if (m_bGlisse && hWnd) {
+    // A drag that moved the bar is timed as one action of the window's statistics.
+    POINT point{evenement.x, evenement.y};
+    ClientToScreen(hWnd, &point);
+    if (point.x != m_ptAppui.x || point.y != m_ptAppui.y) {
+      CChronoAction chrono;
+      chrono.nCodeAction = ox::kEventSplitterMoved;
+      chrono.nCodeSecond = kGenreChronoGlissement;
+      chrono.Demarre(m_pclChamp);
+      chrono.Arrete();
+    }
+  }
+  m_bGlisse = false;
   if (hWnd && GetCapture() == hWnd) ReleaseCapture();
   return ox::kEventStop;
 }

@@ -15,9 +15,11 @@
 #include "controls/base/object_creator.h"
 #include "controls/base/parent_window.h"
 #include "controls/simple/tree_map/tree_map_controller.h"
+#include "controls/simple/tree_map/tree_map_element.h"
 #include "controls/simple/tree_map/tree_map_interface.h"
 #include "controls/simple/tree_map/tree_map_view.h"
 #include "core/colours/colour.h"
+#include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
 #include "draw/styles/versioned_record.h"
@@ -243,6 +245,12 @@ int32_t CChampTreeMap::nElementEn(int32_t x, int32_t y) const {
     if (PtInRect(&r, POINT{x, y})) return i;
   }
   return -1;
+}
+
+CObjet* CChampTreeMap::pclGetElementIndice(int32_t nNumero) {
+  if (nNumero < 1 || nNumero > nGetNombre())
+    throw _CXErrorModule1(ox::kErrorTreeMapIndex, nNumero, CObjet::pszGetNom(), nGetNombre());
+  return new CElementTreeMap(*this, nNumero - 1);
 }
 
 void CChampTreeMap::ValeurModifiee() {

@@ -23,6 +23,7 @@ inline constexpr int32_t kTreeMapTypeText = 6183;
 inline constexpr int32_t kTreeMapElementType = 75;
 inline constexpr int32_t kTreeMapElementTypeText = 6184;
 inline constexpr int32_t kEventTreeMapSelection = 129;
+inline constexpr int32_t kErrorTreeMapIndex = 10038;
 // The colour argument that stands for none: the item takes its automatic colour.
 inline constexpr uint32_t kTreeMapNoColour = 0xFF000001;
 // Label modes: the items show their labels, or the nodes show their paths as captions.
@@ -163,6 +164,9 @@ class CChampTreeMap : public CChampSelectionnable {
   int32_t nElementEn(int32_t x, int32_t y) const;
   int32_t nGetNombre() const { return int32_t(m_items.size()); }
   CItemTreeMap* pclGetItem(int32_t nIndice) const;
+  // The language's index access: a new element (`CElementTreeMap`) for the item of a 1-based number, whose one
+  // reference is the caller's; error 10038 outside the items.
+  CObjet* pclGetElementIndice(int32_t nNumero) override;
   const std::vector<std::unique_ptr<CItemTreeMap>>& Items() const { return m_items; }
   CNoeudTreeMap& Racine() { return m_racine; }
   // The item's value changed: the layout is made again.

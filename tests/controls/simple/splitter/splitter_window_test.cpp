@@ -99,6 +99,9 @@ TEST_F(SplitterOnAWindow, DraggingResizesBothNeighboursAndStopsAtTheirMinimum) {
   OpenWindow& window = OpenPanes(0x51A0);
   ControlHandle bar = window[L"Bar"], left = window[L"Left"], right = window[L"Right"];
   ASSERT_EQ(start_, Px(195));
+  // Over the bar the pointer becomes the left-and-right sizing cursor.
+  mouse.MoveTo(bar.Centre());
+  EXPECT_TRUE(ox::test::PumpUntil([] { return GetCursor() == LoadCursorW(nullptr, IDC_SIZEWE); }));
   int moves = 0;
   bar.On(Event::kSplitterMoved, [&] { ++moves; });
   Drag(bar, Px(60));

@@ -140,6 +140,67 @@ TEST_F(TreeMap, ANodesItemsRunByValueThenLabelAndPathsApartInSortOrderMakeSiblin
   EXPECT_EQ(labels, (std::vector<std::wstring>{L"e", L"c", L"b", L"|", L"d", L"z", L"|", L"y", L"|"}));
 }
 
+TEST_F(TreeMap, AnItemsElementReadsAndWritesItsPropertiesUntilTheItemGoes) {
+  map->nAjouteElement(L"C:\\Data\\report.txt", kTreeMapNoColour, 10);
+  map->nAjouteElement(L"C:\\Data\\other.txt", kTreeMapNoColour, 10);
+  CObjet* element = map->pclGetElementIndice(1);
+  ASSERT_NE(element, nullptr);
+  EXPECT_EQ(element->nGetType(), kTreeMapElementType);
+  const auto text = [&](Property property) {
+    CValeur value, holder;
+    element->GetProprieteParId(property, value);
+    return std::wstring(pszValeurEnChaine(value, holder));
+  };
+  const auto write = [&](Property property, CValeur&& value) { element->SetProprieteParId(property, value); };
+  EXPECT_EQ(text(Property::Value), L"C:\\Data\\report.txt");
+  EXPECT_EQ(text(Property::Caption), L"report.txt");
+  write(Property::Tooltip, CValeur(L"a\tb"));
+  EXPECT_EQ(text(Property::Tooltip), L"a    b");
+  write(Property::Captions, CValeur(L"Report"));
+  EXPECT_EQ(text(Property::Caption), L"Report");
+  write(Property::ExtraText, CValeur(L"kept"));
+  EXPECT_EQ(text(Property::ExtraText), L"kept");
+  write(Property::SecondLine, CValeur(L"2 pages"));
+  EXPECT_EQ(map->pclGetItem(0)->sSecondeLigne.psz(), std::wstring(L"2 pages"));
+  // A colour, then back to the one it was added with; without a view the colour reads 0.
+  write(Property::TextColour, CValeur(0x123456));
+  EXPECT_EQ(map->pclGetItem(0)->nCouleur, 0x123456u);
+  write(Property::TextColour, CValeur(-3));
+  EXPECT_EQ(map->pclGetItem(0)->nCouleur, map->pclGetItem(0)->nCouleurInitiale);
+  CValeur colour;
+  element->GetProprieteParId(Property::TextColour, colour);
+  int32_t read = -2;
+  EXPECT_EQ(nValeurVersEntier(colour, &read), 0);
+  EXPECT_EQ(read, 0);
+  // The value is not clamped, and the layout is made again for it.
+  Layout(200, 100);
+  map->SetDispositionValide(true);
+  write(Property::RealValue, CValeur(-5.0));
+  EXPECT_EQ(map->pclGetItem(0)->dValeurItem, -5.0);
+  EXPECT_FALSE(map->bDispositionValide());
+  // Once its item is deleted the element reads empty and writes nothing.
+  map->SupprimeElement(0);
+  map->SupprimeElement(0);
+  EXPECT_EQ(text(Property::Value), L"");
+  write(Property::Caption, CValeur(L"lost"));
+  element->nLibereReference();
+  for (int32_t number : {0, 1}) {
+    try {
+      map->pclGetElementIndice(number);
+      ADD_FAILURE() << "item " << number << " of 0";
+    } catch (const CXError& error) {
+      EXPECT_EQ(uint32_t(error.nIdentifiant), uint32_t(ox::kErrorTreeMapIndex));
+    }
+  }
+  // An element that outlives its control reads empty too.
+  CChampTreeMap* other = New();
+  other->nAjouteElement(L"x", kTreeMapNoColour, 1);
+  element = other->pclGetElementIndice(1);
+  other->nLibereReference();
+  EXPECT_EQ(text(Property::Value), L"");
+  element->nLibereReference();
+}
+
 TEST_F(TreeMap, AnItemWhoseValueFallsToZeroLosesItsRectangle) {
   map->nAjouteElement(L"one", kTreeMapNoColour, 1);
   map->nAjouteElement(L"two", kTreeMapNoColour, 1);

@@ -1,0 +1,32 @@
+// CElementTreeMap: one item of a tree map, as the language reads and writes it by number.
+#ifndef CONTROLS_SIMPLE_TREE_MAP_TREE_MAP_ELEMENT_H_
+#define CONTROLS_SIMPLE_TREE_MAP_TREE_MAP_ELEMENT_H_
+
+#include <stdint.h>
+
+#include "controls/base/element.h"
+#include "controls/simple/tree_map/tree_map.h"
+#include "core/objects/weak_reference.h"
+
+// The element of factory type 75: {tree map, item index}, made anew for each indexed access. It holds its control
+// weakly: once the control or the item is gone, reading gives the empty text and writing does nothing.
+class CElementTreeMap : public CObjetElement {
+ public:
+  CElementTreeMap(CChampTreeMap& treeMap, int32_t nIndice);
+  ~CElementTreeMap() override;
+  int32_t nGetType() const override { return ox::kTreeMapElementType; }
+  int32_t nGetIdTexteType() const override { return ox::kTreeMapElementTypeText; }
+  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
+  void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
+
+ private:
+  // The item, or null when the control or the item is gone.
+  CItemTreeMap* pclItem() const;
+  // A property of the item changed: the control repaints it, or lays everything out again for its value.
+  void Notifie(Property nPropriete);
+
+  ox::WeakReference<CChampTreeMap> m_treeMap;
+  int32_t m_nIndice;
+};
+
+#endif  // CONTROLS_SIMPLE_TREE_MAP_TREE_MAP_ELEMENT_H_
