@@ -9,7 +9,7 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
-#include "host/authoring/authored_window_fixture.h"
+#include "host/authoring/running_code_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
 
@@ -22,11 +22,6 @@ using host::CallResult;
 constexpr int32_t kCreate = 564, kClone = 197, kDelete = 236, kDeleteTwin = 734, kChangeInternalWindow = 262;
 constexpr int32_t kButtonType = static_cast<int32_t>(ControlType::kButton);
 
-// The VM holds a control by the second table of its interface object.
-IReferenceChamp* ReferenceOf(void* face) { return reinterpret_cast<IReferenceChamp*>(static_cast<void**>(face) + 1); }
-IReferenceChamp* Handed(const CallResult& result) {
-  return static_cast<IReferenceChamp*>(const_cast<void*>(result.pointer));
-}
 Argument Name(const wchar_t* text) { return Argument::Object(text, 0x7F); }
 Argument Reference(IReferenceChamp* reference, uint32_t code = 0x39) { return Argument::Object(reference, code); }
 RECT ScreenRect(HWND hwnd) {
@@ -35,43 +30,15 @@ RECT ScreenRect(HWND hwnd) {
   return rect;
 }
 
-class ControlFunctions : public AuthoredWindowTest {
+class ControlFunctions : public RunningCodeTest {
  protected:
-  void SetUp() override {
-    AuthoredWindowTest::SetUp();
-    functions = std::make_unique<host::Functions>(TheHost().Library());
-    ASSERT_TRUE(functions->Ready());
-  }
-  void TearDown() override {
-    host::SetRunningObject(nullptr);
-    for (IReferenceChamp* reference : held) reference->nLibere();
-    for (void* face : faces) TheHost().Module()->LibereObjet(face);
-    functions.reset();
-    AuthoredWindowTest::TearDown();
-  }
   OpenWindow& OpenOrders() {
     OpenWindow& window =
         Open(Window(L"Orders").Size(420, 200).Add(Button(L"Print").Caption(L"Print").At(16, 16, 100, 28)));
     RunIn(window.Hwnd());
     return window;
   }
-  // Makes the code of the control or window of that native window the running code.
-  void RunIn(HWND hwnd) { host::SetRunningObject(Face(hwnd)); }
-  void* Face(HWND hwnd) {
-    void* face = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(hwnd));
-    if (face != nullptr) faces.push_back(face);
-    return face;
-  }
-  // A reference that a call handed back; the test releases it.
-  IReferenceChamp* Keep(const CallResult& result) {
-    IReferenceChamp* reference = Handed(result);
-    if (reference != nullptr) held.push_back(reference);
-    return reference;
-  }
 
-  std::unique_ptr<host::Functions> functions;
-  std::vector<IReferenceChamp*> held;
-  std::vector<void*> faces;
   ox::test::Mouse mouse;
 };
 

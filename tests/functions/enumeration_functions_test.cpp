@@ -9,7 +9,7 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
-#include "host/authoring/authored_window_fixture.h"
+#include "host/authoring/running_code_fixture.h"
 #include "support/pump.h"
 
 namespace ox::authoring {
@@ -29,39 +29,18 @@ Window Orders() {
       .Add(Button(L"Line_7").Caption(L"Seven").At(130, 50, 100, 28));
 }
 
-IReferenceChamp* ReferenceOf(void* face) { return reinterpret_cast<IReferenceChamp*>(static_cast<void**>(face) + 1); }
-
-class EnumerationFunctions : public AuthoredWindowTest {
+class EnumerationFunctions : public RunningCodeTest {
  protected:
-  void SetUp() override {
-    AuthoredWindowTest::SetUp();
-    functions = std::make_unique<host::Functions>(TheHost().Library());
-    ASSERT_TRUE(functions->Ready());
-  }
-  void TearDown() override {
-    host::SetRunningObject(nullptr);
-    for (void* face : faces) TheHost().Module()->LibereObjet(face);
-    functions.reset();
-    AuthoredWindowTest::TearDown();
-  }
   OpenWindow& OpenOrders() {
     OpenWindow& window = Open(Orders());
-    host::SetRunningObject(Face(window.Hwnd()));
+    RunIn(window.Hwnd());
     return window;
-  }
-  void* Face(HWND hwnd) {
-    void* face = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(hwnd));
-    if (face != nullptr) faces.push_back(face);
-    return face;
   }
   CallResult Element(IReferenceChamp* reference, int32_t n, int32_t order = -1) {
     std::vector<Argument> arguments{Argument::Object(reference, 0x39), Argument::Integer(n)};
     if (order >= 0) arguments.push_back(Argument::Integer(order));
     return functions->Call(kElement, arguments);
   }
-
-  std::unique_ptr<host::Functions> functions;
-  std::vector<void*> faces;
 };
 
 // The library's caches that a first window fills stay for the process.

@@ -20,7 +20,7 @@
 #include "authoring.h"
 #include "calls/function_calls.h"
 #include "controls/rating.h"
-#include "host/authoring/authored_window_fixture.h"
+#include "host/authoring/running_code_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -38,43 +38,18 @@ constexpr Event kHoverEnter = static_cast<Event>(152), kHoverLeave = static_cast
 // The private message through which a property write from another thread reaches the control's window.
 constexpr UINT kRemotePropertyWrite = 0x76E;
 
-// The VM holds a control by the second table of its interface object.
-IReferenceChamp* ReferenceOf(void* face) { return reinterpret_cast<IReferenceChamp*>(static_cast<void**>(face) + 1); }
 Argument Name(const wchar_t* text) { return Argument::Object(text, 0x7F); }
 Argument Reference(IReferenceChamp* reference) { return Argument::Object(reference, 0x39); }
 
-class ControlsAtRunTime : public AuthoredWindowTest {
+class ControlsAtRunTime : public RunningCodeTest {
  protected:
-  void SetUp() override {
-    AuthoredWindowTest::SetUp();
-    functions = std::make_unique<host::Functions>(TheHost().Library());
-    ASSERT_TRUE(functions->Ready());
-  }
-  void TearDown() override {
-    host::SetRunningObject(nullptr);
-    for (IReferenceChamp* reference : held) reference->nLibere();
-    for (void* face : faces) Module()->LibereObjet(face);
-    functions.reset();
-    AuthoredWindowTest::TearDown();
-  }
   IModuleOX* Module() { return TheHost().Module(); }
-  // The interface object of the control or window of a native window; the test releases it.
-  void* Face(HWND hwnd) {
-    void* face = reinterpret_cast<void*>(Module()->nAppelChampFenetre(hwnd));
-    if (face != nullptr) faces.push_back(face);
-    return face;
-  }
   // The window's table of its children.
   IConteneurFenetre* Children(HWND window) {
     void* face = Face(window);
     if (face == nullptr) return nullptr;
     auto* common = reinterpret_cast<IReferenceChamp*>(static_cast<char*>(face) + sizeof(void*));
     return static_cast<IConteneurFenetre*>(common->pclGetInterfaceConteneur());
-  }
-  IReferenceChamp* Keep(const CallResult& result) {
-    auto* reference = static_cast<IReferenceChamp*>(const_cast<void*>(result.pointer));
-    if (reference != nullptr) held.push_back(reference);
-    return reference;
   }
   // Deletes the control of that native window through the language's function, as its own code would.
   CallResult Delete(HWND control, int32_t function = kDelete) {
@@ -91,9 +66,6 @@ class ControlsAtRunTime : public AuthoredWindowTest {
     ox::test::PumpPending();
   }
 
-  std::unique_ptr<host::Functions> functions;
-  std::vector<IReferenceChamp*> held;
-  std::vector<void*> faces;
   ox::test::Mouse mouse;
 };
 
@@ -105,7 +77,7 @@ TEST_F(ControlsAtRunTime, AControlMadeInItsWindowIsFoundThroughBothIndexesRename
   void* windowObject = TheHost().FindWindowObject(L"Saisons");
   IConteneurFenetre* children = Children(window.Hwnd());
   ASSERT_NE(children, nullptr);
-  host::SetRunningObject(Face(window.Hwnd()));
+  RunIn(window.Hwnd());
   // Made in the window that its full name designates.
   const CallResult made =
       functions->Call(kCreate, {Name(L"Saisons.ETE"), Argument::Integer(kLabelType), Argument::Integer(8),
