@@ -234,14 +234,16 @@ void CVueChampAscenseur_Win32::RempliMotif(CContexteDessin& contexte, HBITMAP hM
 void CVueChampAscenseur_Win32::DessineFleche(CContexteDessin& contexte, const CCadre& cadre, int32_t nDirection,
                                              uint32_t nCouleur, int32_t nDecalage) {
   if (!contexte.hDC) return;
+  // The inset and the largest size are lengths at 96 dpi: the glyph grows with the arrow.
+  const int32_t nRetrait = Ascenseur().nDpiDepuis96(kGlyphInset);
   RECT r{};
   cadre.GetRectInterieurPropre(&r);
-  InflateRect(&r, -kGlyphInset, -kGlyphInset);
+  InflateRect(&r, -nRetrait, -nRetrait);
   const int32_t w = r.right - r.left, h = r.bottom - r.top;
   const bool bVerticale = nDirection == ox::kGlyphUp || nDirection == ox::kGlyphDown;
   int32_t nTaille = bVerticale ? std::min(2 * h, w) : std::min(2 * w, h);
   if (nTaille == 2) nTaille = 3;
-  nTaille = std::min(nTaille, kGlyphMax);
+  nTaille = std::min(nTaille, Ascenseur().nDpiDepuis96(kGlyphMax));
   const int32_t nLignes = (nTaille + 1) / 2;
   if (nLignes <= 0) return;
   const HBRUSH hPinceau = CreateSolidBrush(nCouleurRGB(nCouleur));

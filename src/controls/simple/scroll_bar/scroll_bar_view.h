@@ -42,9 +42,10 @@ class CVueChampAscenseur_Win32 : public CVueChamp_Win32 {
   void RefaitMotifs();
   // Whether the themed look is partly transparent; false when no theme applies.
   bool bThemeTransparent(bool& bTransparent);
-  // The arrow glyph: a triangle of lines in the frame's inner rectangle.
-  static void DessineFleche(CContexteDessin& contexte, const CCadre& cadre, int32_t nDirection, uint32_t nCouleur,
-                            int32_t nDecalage);
+  // The arrow glyph: a triangle of lines in the frame's inner rectangle, its inset and largest size scaled from
+  // 96 dpi to the control's.
+  void DessineFleche(CContexteDessin& contexte, const CCadre& cadre, int32_t nDirection, uint32_t nCouleur,
+                     int32_t nDecalage);
   // The part under the mouse for drawing: the hit-test code of the last mouse point, or of the cursor.
   int32_t nPartieSurvolee();
 

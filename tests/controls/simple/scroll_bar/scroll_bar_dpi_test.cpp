@@ -171,6 +171,26 @@ TEST_P(ScrollBarAtDpi, ArrowsScaleAHeldArrowRepeatsAndTheReleaseRaises29) {
   EXPECT_EQ(bar.nGetPosition(), 100);
 }
 
+// The arrow's glyph is a triangle whose inset and largest size are 96-dpi lengths: in a bar 17 pixels thick at
+// 96 dpi it has 3 lines (9 pixels), and 5 lines (25 pixels) at 144, where an unscaled inset would leave 4.
+TEST_P(ScrollBarAtDpi, TheArrowGlyphGrowsWithTheDpi) {
+  auto& bar = Add<CChampAscenseur>(ox::kScrollBarType, RECT{10, 10, 170, 27}, false);
+  // Without the system look the bar draws its own parts, not the theme's.
+  bar.pclGetStyle()->SetOption(false);
+  RedrawWindow(bar.hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  const int arrow = bar.nGetLongueurFleche();
+  HDC dc = GetDC(bar.hGetHwnd());
+  int dark = 0;
+  for (int y = 0; y < bar.Geometrie().nHauteur; ++y) {
+    for (int x = 0; x < arrow; ++x) {
+      const COLORREF pixel = GetPixel(dc, x, y);
+      if (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 120) ++dark;
+    }
+  }
+  ReleaseDC(bar.hGetHwnd(), dc);
+  EXPECT_EQ(dark, GetParam() == 144 ? 25 : 9);
+}
+
 // Dragged past the end, the thumb stops at the largest position: the maximum stand-alone, maximum - page + 1
 // embedded, where the thumb ends at the end of the track.
 TEST_P(ScrollBarAtDpi, TheThumbDraggedPastTheEndStopsAtTheLargestPosition) {
