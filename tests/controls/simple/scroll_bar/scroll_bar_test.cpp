@@ -443,6 +443,31 @@ TEST(RangeScrollBar, ADoubleClickOnTheThumbSwitchesBetweenTheWholeRangeAndTheWin
   EXPECT_EQ(plage->nGetNbValeurs(), 40);
 }
 
+// A stand-alone bar that a control took as its sub-control tells that owner of each change the user makes; a
+// built-in bar does not: its owner follows its scroll messages.
+TEST(ScrollBar, AStandAloneBarTellsItsOwnerOfTheUsersChanges) {
+  struct Proprietaire : ChampStandardTest {
+    void SousChampModifie(CChamp* pclSousChamp, int32_t nCode) override { changes.push_back({pclSousChamp, nCode}); }
+    std::vector<std::pair<CChamp*, int32_t>> changes;
+  };
+  Tenu<Proprietaire> proprietaire(new Proprietaire);
+  for (const bool embedded : {false, true}) {
+    auto barre = Barre<CChampAscenseur>(ox::kScrollBarType, true, 17, 200);
+    if (embedded) barre->PrepareBarreIntegree(true);
+    barre->SetProprietaire(proprietaire.get());
+    bool detruite = true;
+    barre->NotifieModification(ox::kEventScrollChange, detruite);
+    EXPECT_FALSE(detruite);
+    barre->NotifieModification(ox::kEventScrollEnd, detruite);
+    using Changes = std::vector<std::pair<CChamp*, int32_t>>;
+    const Changes expected =
+        embedded ? Changes{} : Changes{{barre.get(), ox::kEventScrollChange}, {barre.get(), ox::kEventScrollEnd}};
+    EXPECT_EQ(proprietaire->changes, expected) << embedded;
+    proprietaire->changes.clear();
+    barre->SetProprietaire(nullptr);
+  }
+}
+
 TEST(RangeScrollBar, ItsOwnerAndItsLinkedControlHearEachChangeOfTheWindow) {
   struct Proprietaire : ChampStandardTest {
     void SousChampModifie(CChamp* pclSousChamp, int32_t nCode) override {
