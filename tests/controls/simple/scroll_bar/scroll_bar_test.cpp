@@ -10,6 +10,7 @@
 #include "../../base/standard_fixture.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
 #include "controls/simple/range_scroll_bar/range_scroll_bar.h"
 #include "controls/simple/range_scroll_bar/range_scroll_bar_controller.h"
@@ -441,6 +442,34 @@ TEST(RangeScrollBar, ADoubleClickOnTheThumbSwitchesBetweenTheWholeRangeAndTheWin
   doubleClic(2);
   EXPECT_EQ(plage->nGetDebut(), 30);
   EXPECT_EQ(plage->nGetNbValeurs(), 40);
+}
+
+// A read-only container refuses its controls' input, but not its scroll bars': its content can still be scrolled.
+TEST(ScrollBar, AReadOnlyContainerStillLetsItsBarsBeUsed) {
+  struct Proprietaire : ox::IProprietaireConteneur {
+    CChamp& ChampProprietaire() override { return champ; }
+    bool bProprietaireVisible() override { return true; }
+    bool bProprietaireActif() override { return false; }
+    bool bProprietaireSansSaisie() override { return lectureSeule; }
+    void AjouteOrigineClient(POINT&) override {}
+    ChampStandardTest champ;
+    bool lectureSeule = true;
+  } proprietaire;
+  CConteneurChamps conteneur(proprietaire);
+  auto barre = Barre<CChampAscenseur>(ox::kScrollBarType, true, 17, 200);
+  ChampStandardTest autre;
+  barre->Hierarchie().pclConteneur = &conteneur;
+  autre.Hierarchie().pclConteneur = &conteneur;
+  EXPECT_FALSE(autre.bEstActif());
+  EXPECT_TRUE(barre->bAccepteSaisie());
+  barre->SetEtat(ox::kStateGreyed);
+  EXPECT_FALSE(barre->bAccepteSaisie());
+  barre->SetEtat(ox::kStateActive);
+  // A container that refuses input for another reason stops its bars too.
+  proprietaire.lectureSeule = false;
+  EXPECT_FALSE(barre->bAccepteSaisie());
+  barre->Hierarchie().pclConteneur = nullptr;
+  autre.Hierarchie().pclConteneur = nullptr;
 }
 
 // A stand-alone bar that a control took as its sub-control tells that owner of each change the user makes; a
