@@ -8,6 +8,7 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/keep_alive.h"
@@ -338,7 +339,22 @@ void CChampAscenseur::TermineSuivi() {
 
 void CChampAscenseur::SetEtat(int32_t nEtat) {
   CChampWin32::SetEtat(nEtat);
-  if (!CChamp::bEstActif()) TermineSuivi();
+  if (!bAccepteSaisie()) TermineSuivi();
+}
+
+bool CChampAscenseur::bAccepteSaisie() {
+  if (CChamp::bEstActif()) return true;
+  // The control core's rule without its container test, when that container refuses input for being read-only.
+  CConteneurChamps* pclConteneur = Hierarchie().pclConteneur;
+  if (!pclConteneur || pclConteneur->Proprietaire().bProprietaireActif() ||
+      !pclConteneur->Proprietaire().bProprietaireSansSaisie())
+    return false;
+  CChamp* pclProprietaire = Hierarchie().pclProprietaire;
+  if (pclProprietaire && pclProprietaire != this && !pclProprietaire->bEstActif()) return false;
+  if (CChamp* pclFenetre = Hierarchie().pclFenetreMere; pclFenetre && pclFenetre != this) {
+    if (!bCreationDiffereePossible() || pclFenetre->EtatAffichage().nEtat != ox::kStateActive) return false;
+  }
+  return EtatAffichage().nEtat == ox::kStateActive;
 }
 
 // ---- Notifications

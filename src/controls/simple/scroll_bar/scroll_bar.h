@@ -197,6 +197,9 @@ class CChampAscenseur : public CChampWin32 {
   void TermineSuivi();
   // A bar that no longer accepts input ends the press it was following.
   void SetEtat(int32_t nEtat) override;
+  // Whether the bar takes the user's input: as any control, except that a container that refuses input because
+  // it is read-only does not stop its bars, so that a read-only content can still be scrolled.
+  bool bAccepteSaisie();
 
   // Notifications: the scroll message to the owner control and the listeners; a change made by the user.
   void NotifieProprietaire(int32_t nCode, int32_t nPosition);

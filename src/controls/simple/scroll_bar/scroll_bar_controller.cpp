@@ -55,7 +55,7 @@ void CControleurAscenseur::OnLiberation() {
 int32_t CControleurAscenseur::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
   CChampAscenseur& a = Ascenseur();
   a.SetDernierPoint(POINT{evenement.x, evenement.y});
-  if (!a.CChamp::bEstActif()) return 0;
+  if (!a.bAccepteSaisie()) return 0;
   const HWND hWnd = a.hGetHwnd();
   if (a.Focus().bFocusAuClic && !a.bAFocus()) {
     const ox::KeepAlive alive(a);
@@ -126,7 +126,7 @@ int32_t CControleurAscenseur::OnSourisDeplacee(ox::MouseEvent& evenement) {
     if (!a.bEstGrise()) a.Redessine(ox::kScrollRedrawMouse);
   }
   // An inactive bar follows the mouse no further: the press ends as a release would.
-  if (GetCapture() == hWnd && bBoutonGaucheBas() && a.CChamp::bEstActif()) {
+  if (GetCapture() == hWnd && bBoutonGaucheBas() && a.bAccepteSaisie()) {
     if (a.nGetSuivi() == ox::kTrackingThumb) {
       const int32_t nPosition = nPositionSousSouris();
       if (nPosition != a.nGetPosition()) {
@@ -157,7 +157,7 @@ int32_t CControleurAscenseur::OnBoutonGaucheRelache(ox::MouseEvent&) {
     return 0;
   }
   // A bar made inactive while it was pressed still gives the capture back, but raises nothing.
-  if (!a.CChamp::bEstActif()) {
+  if (!a.bAccepteSaisie()) {
     AbandonneSuivi();
     return 0;
   }
@@ -295,7 +295,7 @@ int32_t CControleurAscenseur::OnMinuterie(ox::StateEvent& evenement) {
 
 int32_t CControleurAscenseur::OnFocusRecu(ox::StateEvent& evenement) {
   CChampAscenseur& a = Ascenseur();
-  if (a.CChamp::bEstActif() && a.Focus().bFocusAuClic) {
+  if (a.bAccepteSaisie() && a.Focus().bFocusAuClic) {
     a.SetPhaseClignotement(true);
     a.LanceClignotement();
   }
@@ -313,7 +313,7 @@ int32_t CControleurAscenseur::OnFocusPerdu(ox::StateEvent& evenement) {
 
 int32_t CControleurAscenseur::OnToucheEnfoncee(ox::KeyEvent& evenement) {
   CChampAscenseur& a = Ascenseur();
-  if (!a.CChamp::bEstActif()) return ox::kEventContinue;
+  if (!a.bAccepteSaisie()) return ox::kEventContinue;
   const int32_t p = a.nGetPositionMax();
   const int32_t nMin = a.nGetMinimum();
   const int64_t nPosition = a.nGetPosition();

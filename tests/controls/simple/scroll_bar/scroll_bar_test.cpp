@@ -10,6 +10,7 @@
 #include "../../base/standard_fixture.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
 #include "controls/simple/range_scroll_bar/range_scroll_bar.h"
 #include "controls/simple/range_scroll_bar/range_scroll_bar_controller.h"
@@ -441,6 +442,59 @@ TEST(RangeScrollBar, ADoubleClickOnTheThumbSwitchesBetweenTheWholeRangeAndTheWin
   doubleClic(2);
   EXPECT_EQ(plage->nGetDebut(), 30);
   EXPECT_EQ(plage->nGetNbValeurs(), 40);
+}
+
+// A read-only container refuses its controls' input, but not its scroll bars': its content can still be scrolled.
+TEST(ScrollBar, AReadOnlyContainerStillLetsItsBarsBeUsed) {
+  struct Proprietaire : ox::IProprietaireConteneur {
+    CChamp& ChampProprietaire() override { return champ; }
+    bool bProprietaireVisible() override { return true; }
+    bool bProprietaireActif() override { return false; }
+    bool bProprietaireSansSaisie() override { return lectureSeule; }
+    void AjouteOrigineClient(POINT&) override {}
+    ChampStandardTest champ;
+    bool lectureSeule = true;
+  } proprietaire;
+  CConteneurChamps conteneur(proprietaire);
+  auto barre = Barre<CChampAscenseur>(ox::kScrollBarType, true, 17, 200);
+  ChampStandardTest autre;
+  barre->Hierarchie().pclConteneur = &conteneur;
+  autre.Hierarchie().pclConteneur = &conteneur;
+  EXPECT_FALSE(autre.bEstActif());
+  EXPECT_TRUE(barre->bAccepteSaisie());
+  barre->SetEtat(ox::kStateGreyed);
+  EXPECT_FALSE(barre->bAccepteSaisie());
+  barre->SetEtat(ox::kStateActive);
+  // A container that refuses input for another reason stops its bars too.
+  proprietaire.lectureSeule = false;
+  EXPECT_FALSE(barre->bAccepteSaisie());
+  barre->Hierarchie().pclConteneur = nullptr;
+  autre.Hierarchie().pclConteneur = nullptr;
+}
+
+// A stand-alone bar that a control took as its sub-control tells that owner of each change the user makes; a
+// built-in bar does not: its owner follows its scroll messages.
+TEST(ScrollBar, AStandAloneBarTellsItsOwnerOfTheUsersChanges) {
+  struct Proprietaire : ChampStandardTest {
+    void SousChampModifie(CChamp* pclSousChamp, int32_t nCode) override { changes.push_back({pclSousChamp, nCode}); }
+    std::vector<std::pair<CChamp*, int32_t>> changes;
+  };
+  Tenu<Proprietaire> proprietaire(new Proprietaire);
+  for (const bool embedded : {false, true}) {
+    auto barre = Barre<CChampAscenseur>(ox::kScrollBarType, true, 17, 200);
+    if (embedded) barre->PrepareBarreIntegree(true);
+    barre->SetProprietaire(proprietaire.get());
+    bool detruite = true;
+    barre->NotifieModification(ox::kEventScrollChange, detruite);
+    EXPECT_FALSE(detruite);
+    barre->NotifieModification(ox::kEventScrollEnd, detruite);
+    using Changes = std::vector<std::pair<CChamp*, int32_t>>;
+    const Changes expected =
+        embedded ? Changes{} : Changes{{barre.get(), ox::kEventScrollChange}, {barre.get(), ox::kEventScrollEnd}};
+    EXPECT_EQ(proprietaire->changes, expected) << embedded;
+    proprietaire->changes.clear();
+    barre->SetProprietaire(nullptr);
+  }
 }
 
 TEST(RangeScrollBar, ItsOwnerAndItsLinkedControlHearEachChangeOfTheWindow) {
