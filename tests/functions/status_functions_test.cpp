@@ -37,7 +37,7 @@ bool GaugeShows(HWND window) {
   } search;
   EnumChildWindows(
       window,
-      [](HWND child, LPARAM data) -> BOOL {
+      [](HWND child, LPARAM data) WINAPI -> BOOL {
         IModuleOX* module = TheHost().Module();
         void* face = reinterpret_cast<void*>(module->nAppelChampFenetre(child));
         if (face == nullptr) return TRUE;

@@ -22,7 +22,7 @@ HWND VisibleTooltip() {
   } search;
   EnumThreadWindows(
       GetCurrentThreadId(),
-      [](HWND window, LPARAM parameter) -> BOOL {
+      [](HWND window, LPARAM parameter) WINAPI -> BOOL {
         wchar_t name[64] = {};
         GetClassNameW(window, name, 64);
         if (_wcsicmp(name, L"tooltips_class32") == 0 && IsWindowVisible(window)) {
