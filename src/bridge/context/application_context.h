@@ -399,6 +399,8 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   CRITICAL_SECTION csSablier;
 
   int32_t bInfoBullesActives = 1;
+  // Set while a splitter that the user drags moves its neighbours.
+  int32_t bDeplacementEnCours = 0;
   CChaine sNomFenetreDefaut;
   CTableau<STMinuterieContexte> tabMinuteries{1};
   CChaine tabTextesDebordement[4];  // "+++++", "#####", "###", ""

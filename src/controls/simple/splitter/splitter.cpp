@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
+
+#include <ox220obj/painter_image.h>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -53,13 +56,35 @@ CChampSeparateur::CChampSeparateur() {
 }
 
 CChampSeparateur::~CChampSeparateur() {
+  LibereImage();
   DetruitFenetre();
   LibereRendu();
+}
+
+void CChampSeparateur::LibereImage() {
+  if (IImagePeintre* pclImage = std::exchange(m_pclImage, nullptr)) pclImage->nLibere();
+}
+
+IImagePeintre* CChampSeparateur::pclGetImage() {
+  if (!m_pclImage && !m_sNomImage.bVide()) {
+    SIZE taille{};
+    ChargeImageAvecTaille(m_sNomImage.psz(), 0, 0, m_pclImage, taille);
+  }
+  return m_pclImage;
+}
+
+void CChampSeparateur::CalculeZonesTaille(int32_t dw, int32_t dh, RECT& bas, RECT& droite) {
+  if (!m_sNomImage.bVide() && m_pclImage) {
+    bas = droite = RECT{};
+    return;
+  }
+  CChampWin32::CalculeZonesTaille(dw, dh, bas, droite);
 }
 
 void CChampSeparateur::FermetureFenetre() {
   SauvePosition(0);
   Detache();
+  LibereImage();
 }
 
 void CChampSeparateur::Detache() {
@@ -127,7 +152,11 @@ void CChampSeparateur::SetProprieteParId(Property nPropriete, CValeur& valeur) {
     case Property::Image: {
       CValeur porteur;
       m_sNomImage.Affecte(pszValeurEnChaine(valeur, porteur));
-      if (hGetHwnd()) InvalideRect(nullptr, true);
+      LibereImage();
+      if (hGetHwnd()) {
+        pclGetImage();
+        InvalideRect(nullptr, true);
+      }
       return;
     }
     case Property::Minimum:

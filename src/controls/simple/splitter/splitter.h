@@ -40,6 +40,8 @@ inline constexpr UINT kMessageSplitterApply = WM_USER + 0x5E5;
 // anchoring of the attached controls adds to their share of the window's growth (`nDecalagePour`), so that later
 // resizes keep it. The limits come from the attached controls' minimum sizes and anchoring and from the fixed
 // limits. Optionally the position is remembered under the control's settings key.
+class IImagePeintre;
+
 class CChampSeparateur : public CChampWin32 {
  public:
   static HRESULT hrCree(CObjet** ppObjet);
@@ -79,6 +81,11 @@ class CChampSeparateur : public CChampWin32 {
   const std::vector<CChamp*>& ChampsApres() const { return m_lstApres; }
   const CChaine& sGetNomImage() const { return m_sNomImage; }
   CParamImage& ParamImage() { return m_paramImage; }
+  // The bar's picture, loaded from its image name on first need and kept until the name changes; null when
+  // there is none or it cannot be loaded.
+  IImagePeintre* pclGetImage();
+  // While the bar shows a picture, a resize uncovers nothing that needs repainting apart.
+  void CalculeZonesTaille(int32_t dw, int32_t dh, RECT& bas, RECT& droite) override;
 
   // Moves the bar and its attached controls; with `bMaintenant` the window is updated at once.
   void SetPosition(int32_t x, int32_t y, bool bMaintenant, bool bForce);
@@ -132,7 +139,10 @@ class CChampSeparateur : public CChampWin32 {
   int32_t m_nMinimumFixe = -1;
   int32_t m_nMaximumFixe = -1;
   CChaine m_sNomImage;
+  IImagePeintre* m_pclImage = nullptr;
   CParamImage m_paramImage;
+
+  void LibereImage();
 };
 
 // Draws the splitter's frame with its caption.

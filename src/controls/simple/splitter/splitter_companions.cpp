@@ -1,9 +1,11 @@
 // The splitter's view and controller.
 #include <algorithm>
+#include <utility>
 
 #include <ox220obj/painter.h>
 #include <ox220obj/painter_image.h>
 
+#include "bridge/context/application_context.h"
 #include "controls/base/action_stopwatch.h"
 #include "controls/base/keep_alive.h"
 #include "controls/simple/splitter/splitter.h"
@@ -26,10 +28,7 @@ void CVueChampSeparateur_Win32::PeintContenu(CContexteDessin& contexte) {
   CCadre& cadre = pclStyle->cadre();
   cadre.SetRect(0, 0, g.nLargeurClient, g.nHauteurClient);
   cadre.Dessine(contexte);
-  if (pclSeparateur->sGetNomImage().bVide()) return;
-  IImagePeintre* pclImage = nullptr;
-  SIZE taille{};
-  pclSeparateur->ChargeImageAvecTaille(pclSeparateur->sGetNomImage().psz(), 0, 0, pclImage, taille);
+  IImagePeintre* pclImage = pclSeparateur->pclGetImage();
   if (!pclImage) return;
   RECT r{};
   cadre.GetRectInterieurPropre(&r);
@@ -38,7 +37,6 @@ void CVueChampSeparateur_Win32::PeintContenu(CContexteDessin& contexte) {
     const RectPeintre destination{r.left, r.top, r.right - r.left, r.bottom - r.top};
     pclPeintre->DessineImage(pclImage, &pclSeparateur->ParamImage(), &destination);
   }
-  pclImage->nLibere();
 }
 
 CControleurSeparateur::~CControleurSeparateur() = default;
@@ -118,7 +116,12 @@ int32_t CControleurSeparateur::OnSourisDeplacee(ox::MouseEvent& evenement) {
   const ox::ControlGeometry& g = separateur.Geometrie();
   if (x == g.nX && y == g.nY) return ox::kEventStop;
   const ox::KeepAlive alive(separateur);
-  separateur.SetPosition(x, y, true, false);
+  {
+    int32_t* pbDeplacement = gpclContexteApplication ? &gpclContexteApplication->bDeplacementEnCours : nullptr;
+    const int32_t bAvant = pbDeplacement ? std::exchange(*pbDeplacement, 1) : 0;
+    separateur.SetPosition(x, y, true, false);
+    if (pbDeplacement) *pbDeplacement = bAvant;
+  }
   if (!alive.Continue() || !separateur.hGetHwnd()) return ox::kEventStop;
   separateur.nEnvoieNotification(ox::kEventSplitterMoved);
   return ox::kEventStop;
