@@ -152,6 +152,16 @@ OX_HOST_API std::vector<WindowObjectRecord> WindowObjects();
 OX_HOST_API void ClearWindowObjects();
 OX_HOST_API int32_t LiveWindowObjects();
 
+// ---- The activity module "MainQRV"
+// Off until switched on (which also zeroes its counts): then each window created gets the module's object, and
+// with it the module's caption button, whose glyph is a square of ActivityGlyphColour. The counts are the glyphs
+// drawn and the button's clicks; the objects alive are those that windows still hold.
+OX_HOST_API void SetActivityModule(bool on);
+OX_HOST_API int32_t ActivityButtonClicks();
+OX_HOST_API int32_t ActivityButtonGlyphs();
+OX_HOST_API COLORREF ActivityGlyphColour();
+OX_HOST_API int32_t LiveActivityObjects();
+
 }  // namespace ox::host
 
 #endif  // OX220VM_RUNTIME_HOST_RUNTIME_H

@@ -561,6 +561,9 @@ class CFenetre : public CChamp,
   // (text in/out) when the text holds a project-name token and an application context exists, every occurrence of
   // both tokens is replaced by the project's name; otherwise the text is not changed.
   void RemplaceNomProjet(CChaine& sTexte);
+  // (point in client coordinates, in/out; rectangle out) the caption button's rectangle, and the point carried into
+  // its coordinates: window ones for the button in the caption (true), client ones for the other.
+  bool bPlaceBoutonQRV(POINT& point, RECT& rect);
   // (rectangle, in the caption) redraws the caption button: in the frame, or erased in the client area.
   void RedessineBoutonQRV(const RECT& rect, bool bDansTitre);
   // (hdc, or null for the window's own) what the library draws in the caption itself: the tagged title and the

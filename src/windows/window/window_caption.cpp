@@ -465,21 +465,27 @@ void CFenetre::RedessineBoutonQRV(const RECT& rect, bool bDansTitre) {
   Redessine(&rc);
 }
 
+bool CFenetre::bPlaceBoutonQRV(POINT& point, RECT& rect) {
+  const HWND hWnd = hGetHwnd();
+  const bool bDansTitre = bBoutonQRVNonClient();
+  if (!bDansTitre) {
+    GetRectBoutonQRVClient(rect);
+    return false;
+  }
+  const POINT origine = OrigineClient(hWnd);
+  point.x += origine.x;
+  point.y += origine.y;
+  GetRectBoutonQRVTitre(rect);
+  return true;
+}
+
 bool CFenetre::bEnfonceBoutonTitre(int32_t x, int32_t y) {
   const HWND hWnd = hGetHwnd();
   if (!hWnd || !bBoutonQRVVisible()) return false;
-  const bool bDansTitre = bBoutonQRVNonClient();
   POINT point{x, y};
+  if (bBoutonQRVNonClient()) ScreenToClient(hWnd, &point);
   RECT rc{};
-  if (bDansTitre) {
-    ScreenToClient(hWnd, &point);
-    const POINT origine = OrigineClient(hWnd);
-    point.x += origine.x;
-    point.y += origine.y;
-    GetRectBoutonQRVTitre(rc);
-  } else {
-    GetRectBoutonQRVClient(rc);
-  }
+  const bool bDansTitre = bPlaceBoutonQRV(point, rc);
   if (!PtInRect(&rc, point)) return false;
   SetCapture(hWnd);
   TitreIcones().bBoutonQRVEnfonce = 1;
@@ -490,17 +496,9 @@ bool CFenetre::bEnfonceBoutonTitre(int32_t x, int32_t y) {
 bool CFenetre::bRelacheBoutonTitre(int32_t x, int32_t y) {
   const HWND hWnd = hGetHwnd();
   if (!hWnd || !bBoutonQRVVisible()) return false;
-  const bool bDansTitre = bBoutonQRVNonClient();
   POINT point{x, y};
   RECT rc{};
-  if (bDansTitre) {
-    const POINT origine = OrigineClient(hWnd);
-    point.x += origine.x;
-    point.y += origine.y;
-    GetRectBoutonQRVTitre(rc);
-  } else {
-    GetRectBoutonQRVClient(rc);
-  }
+  const bool bDansTitre = bPlaceBoutonQRV(point, rc);
   ox::WindowTitle& titre = TitreIcones();
   // The capture is the caller's to release.
   if (!PtInRect(&rc, point)) {

@@ -721,7 +721,7 @@ LRESULT CCadreFenetre::nRestaure(WPARAM wParam, LPARAM lParam) {
   if (cadre.nFenetresIconiseesAvec < 1 || bEnsemble) {
     Agrandit();
     if (!garde.Continue() || !pclFenetre->hGetHwnd()) return 0;
-    if (IsZoomed(hFenetre) && !cadre.bRestaurationSysteme && !pclFenetre->bModeCadreEtendu() &&
+    if (IsZoomed(hFenetre) && !cadre.bRestaureParSysteme && !pclFenetre->bModeCadreEtendu() &&
         !pclFenetre->bAMargesPropres()) {
       if (bEnsemble) ShowWindow(hFenetre, SW_RESTORE);
       return 0;

@@ -62,6 +62,9 @@ struct WindowFrame {
   int32_t bDeplacementParFond = 0;
   // SC_RESTORE from the system runs its restore handling.
   int32_t bRestaurationSysteme = 0;
+  // The setting by which a maximised window leaves its restore to the system; without it, and without a frame that
+  // the library lays out, the window is restored only with all the application's windows.
+  int32_t bRestaureParSysteme = 1;
   // The close countdown: its timer, duration and start (milliseconds), the button it clicks and that button's own
   // caption while the countdown shows in it.
   UINT_PTR nIdMinuterieDecompte = 0;

@@ -502,12 +502,14 @@ void CFenetre::GetTitreAffiche(CChaine& sTitre, int32_t nMode) {
   sTitre.Vide();
   const ox::WindowTitle& titre = TitreIcones();
   const bool bBalise = titre.sTitre.nChercheCaractere(kTagCharacter) >= 0;
-  // TODO(windows): the application's and the window's options that force tagged titles, and the window's option
-  // that forbids the plain text.
-  if (!bBalise) {
+  const bool bForce =
+      (gpclContexteApplication && gpclContexteApplication->bTitresBalisesForces) || titre.bTitreBaliseForce;
+  if (!bBalise && !bForce) {
     GetTitreComplet(sTitre);
     return;
   }
+  // A window may keep the plain text of its tagged title out of its caption.
+  if (titre.bSansTexteTitre) return;
   if (!bThemeActif() || nMode == 1) {
     if (!titre.sTitreSecondaire.bVide()) {
       sTitre.AffecteChaine(titre.sTitreSecondaire);

@@ -96,6 +96,25 @@ TEST_F(FrameHandling, AWindowThatClosesOnDeactivationTakesItsOwnerAlongWhenItIsD
   DestroyWindow(fenetre->hGetHwnd());
 }
 
+TEST_F(FrameHandling, AMaximisedWindowWithoutTheSystemsRestoreIsRestoredOnlyWithAllWindows) {
+  CFenetre* fenetre = Fenetre(300, 200, kStyleFenetre);
+  const HWND hWnd = fenetre->hGetHwnd();
+  ShowWindow(hWnd, SW_MAXIMIZE);
+  ASSERT_TRUE(IsZoomed(hWnd));
+  fenetre->Cadre().bRestaureParSysteme = 0;
+  SendMessageW(hWnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_TRUE(IsZoomed(hWnd));
+  gpclContexteApplication->bRestaurationEnsemble = 1;
+  SendMessageW(hWnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_FALSE(IsZoomed(hWnd));
+  gpclContexteApplication->bRestaurationEnsemble = 0;
+  // With the setting, the system restores it.
+  fenetre->Cadre().bRestaureParSysteme = 1;
+  ShowWindow(hWnd, SW_MAXIMIZE);
+  SendMessageW(hWnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_FALSE(IsZoomed(hWnd));
+}
+
 // An owner and a window that it owns, which minimises with it.
 class GroupRestore : public WindowTest {
  protected:

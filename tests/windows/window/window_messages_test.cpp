@@ -694,6 +694,15 @@ TEST_F(WindowMessagesTest, TheShownTitleOfATaggedTitleIsItsPlainTextWithoutTheme
       L"B(Bold)");
   fenetre->GetTitreAffiche(sTitre, 1);
   EXPECT_STREQ(sTitre.pszOuVide(), L"Second");
+  // A window that forbids the plain text shows none; one that forces tagged titles shows a plain title as tagged.
+  fenetre->TitreIcones().bSansTexteTitre = 1;
+  fenetre->GetTitreAffiche(sTitre, 1);
+  EXPECT_STREQ(sTitre.pszOuVide(), L"");
+  fenetre->TitreIcones().bSansTexteTitre = 0;
+  fenetre->TitreIcones().sTitre.Affecte(L"Plain");
+  fenetre->TitreIcones().bTitreBaliseForce = 1;
+  fenetre->GetTitreAffiche(sTitre, 1);
+  EXPECT_STREQ(sTitre.pszOuVide(), L"Second");
 }
 
 // The taskbar thumbnail's buttons: told which was clicked; one whose code closes the window ends the command.
