@@ -503,7 +503,7 @@ LRESULT CCadreFenetre::OnNcLButtonDown(WPARAM wParam, LPARAM lParam) {
       pclMenu->bCliqueBarre(pclFenetre, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), rc))
     return 0;
   if (!pclFenetre || !pclFenetre->hGetHwnd()) return 0;
-  // TODO(mdi): a press on the maximised child's caption buttons or on its icon, in an MDI parent.
+  if (pclFenetre->bPresseNonClientFilleMDI(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) return 0;
   if (pclFenetre->bEnfonceBoutonTitre(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) return 0;
   // The system menu that a caption click may open shows the commands for the window's state.
   if (wParam == HTCAPTION || wParam == HTSYSMENU)

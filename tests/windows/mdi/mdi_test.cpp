@@ -6,9 +6,11 @@
 
 #include <string>
 
+#include "support/input.h"
 #include "support/pump.h"
 #include "window_fixture.h"
 #include "windows/mdi/mdi_client.h"
+#include "windows/menu/menu.h"
 
 namespace ox::test {
 namespace {
@@ -46,6 +48,44 @@ class MdiFrame : public WindowTest {
     InternalGetWindowText(hWnd, texte, 256);
     return texte;
   }
+  // A frame whose menu bar the library draws, with a maximised child whose caption buttons a real click uses.
+  void BoutonsDeLaFilleAgrandie() {
+    CFenetre* cadre = Cadre();
+    CMenu* menu = cadre->Menus().pclMenuPrincipal;
+    for (const wchar_t* texte : {L"&File", L"&Window"})
+      menu->pclAjouteOption(texte, 100 + menu->nGetNbOptions(), false, 0);
+    menu->SetEtatStyle(1);  // the library draws the bar
+    SetWindowPos(cadre->hGetHwnd(), HWND_TOP, 40, 40, 0, 0, SWP_NOSIZE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+    CFenetre* a = Fille(cadre, L"A");
+    CFenetre* b = Fille(cadre, L"B");
+    EXPECT_FALSE(cadre->bBoutonsFilleMDI()) << "no child is maximised";
+    SendMessageW(cadre->hGetClientMDI(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(b->hGetHwnd()), 0);
+    PumpPending();
+    ASSERT_TRUE(cadre->bBoutonsFilleMDI());
+
+    // The buttons' block, in client coordinates, lies in the bar above the client area.
+    RECT bloc{};
+    cadre->GetRectBoutonsFilleMDI(bloc);
+    EXPECT_LT(bloc.top, 0);
+    EXPECT_EQ(bloc.right - bloc.left, 3 * GetSystemMetrics(SM_CXMENUSIZE) - 2);
+
+    const auto centreEcran = [&](void (CFenetre::*bouton)(RECT&)) {
+      RECT rc{}, fenetre{};
+      (cadre->*bouton)(rc);
+      GetWindowRect(cadre->hGetHwnd(), &fenetre);
+      return POINT{fenetre.left + (rc.left + rc.right) / 2, fenetre.top + (rc.top + rc.bottom) / 2};
+    };
+    Mouse souris;
+    souris.Click(centreEcran(&CFenetre::GetRectBoutonRestaurerFille));
+    EXPECT_TRUE(PumpUntil([&] { return !IsZoomed(b->hGetHwnd()); })) << "the restore button restores the child";
+    EXPECT_NE(GetCapture(), cadre->hGetHwnd());
+
+    SendMessageW(cadre->hGetClientMDI(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(a->hGetHwnd()), 0);
+    PumpPending();
+    souris.Click(centreEcran(&CFenetre::GetRectBoutonIconiserFille));
+    EXPECT_TRUE(PumpUntil([&] { return IsIconic(a->hGetHwnd()) != 0; })) << "the minimise button minimises it";
+  }
+
   ObjetFenetreTest m_projet;
 };
 
@@ -55,6 +95,7 @@ TEST_F(WarmUp, AFirstClientFillsTheSystemsCaches) {
   CFenetre* cadre = Cadre();
   SendMessageW(cadre->hGetClientMDI(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(Fille(cadre, L"A")->hGetHwnd()), 0);
 }
+TEST_F(WarmUp, AFirstDrawnBarWithTheButtonsOfAMaximisedChild) { BoutonsDeLaFilleAgrandie(); }
 
 TEST_F(MdiFrame, TheClientFillsTheControlZoneAndGoesWithTheFramesKind) {
   CFenetre* cadre = Cadre();
@@ -196,6 +237,8 @@ TEST_F(MdiFrame, AHiddenChildIsNotActivatedThroughTheClient) {
   SendMessageW(cadre->hGetClientMDI(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(a->hGetHwnd()), 0);
   EXPECT_EQ(cadre->pclGetFilleMDIActive(false), a);
 }
+
+TEST_F(MdiFrame, TheMaximisedChildsButtonsOnTheDrawnMenuBarRestoreAndMinimiseIt) { BoutonsDeLaFilleAgrandie(); }
 
 TEST_F(MdiFrame, TheWindowListOptionGivesTheClientItsWindowMenu) {
   // Without a main menu the client lists its children nowhere.
