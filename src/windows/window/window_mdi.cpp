@@ -236,8 +236,14 @@ bool CFenetre::bActiveFilleMDISuivante() {
   if (bSuspendu) {
     if (pclActive && IsWindow(hActive)) pclActive->SuspendDessin(false);
     SuspendDessin(false);
-    // TODO(windows): the drawn menu bar's zone is repainted once the window draws its menu bar.
-    if (hGetHwnd()) RedrawWindow(hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+    // The drawn menu bar shows the buttons of the child that is maximised now.
+    if (hGetHwnd() && bMenuDessine()) {
+      RECT barre{};
+      GetRectZoneClient(barre, true);
+      const POINT origine = OrigineClientBarre();
+      OffsetRect(&barre, -origine.x, -origine.y);
+      RedrawWindow(hGetHwnd(), &barre, nullptr, RDW_INVALIDATE | RDW_FRAME);
+    }
   }
   return true;
 }
