@@ -8,6 +8,7 @@
 
 #include "support/input.h"
 #include "support/pump.h"
+#include "support/screen.h"
 #include "window_fixture.h"
 #include "windows/mdi/mdi_client.h"
 #include "windows/menu/menu.h"
@@ -239,6 +240,33 @@ TEST_F(MdiFrame, AHiddenChildIsNotActivatedThroughTheClient) {
 }
 
 TEST_F(MdiFrame, TheMaximisedChildsButtonsOnTheDrawnMenuBarRestoreAndMinimiseIt) { BoutonsDeLaFilleAgrandie(); }
+
+TEST_F(MdiFrame, TheClientShowsTheWorkspaceAndAMaximisedChildCoversIt) {
+  CFenetre* cadre = Cadre();
+  SetWindowPos(cadre->hGetHwnd(), HWND_TOP, 40, 40, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+  CFenetre* a = Fille(cadre, L"A");
+  ShowWindow(a->hGetHwnd(), SW_SHOW);
+  ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(a->hGetHwnd()) != 0; }));
+  PumpPending();
+  const COLORREF espace = GetSysColor(COLOR_APPWORKSPACE);
+  RECT client{};
+  GetClientRect(cadre->hGetClientMDI(), &client);
+  EXPECT_TRUE(
+      Capture::Window(cadre->hGetClientMDI())
+          .RegionIs(RECT{client.right - 20, client.bottom - 20, client.right - 4, client.bottom - 4}, espace, 8))
+      << "the client shows the workspace colour";
+  // Maximised, the child covers the client whole, its caption above the client's top.
+  SendMessageW(cadre->hGetClientMDI(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(a->hGetHwnd()), 0);
+  PumpPending();
+  RECT fille{}, zone{};
+  GetClientRect(a->hGetHwnd(), &fille);
+  MapWindowPoints(a->hGetHwnd(), cadre->hGetClientMDI(), reinterpret_cast<POINT*>(&fille), 2);
+  GetClientRect(cadre->hGetClientMDI(), &zone);
+  EXPECT_EQ(fille.left, zone.left);
+  EXPECT_EQ(fille.top, zone.top);
+  EXPECT_EQ(fille.right, zone.right);
+  EXPECT_EQ(fille.bottom, zone.bottom);
+}
 
 TEST_F(MdiFrame, TheWindowListOptionGivesTheClientItsWindowMenu) {
   // Without a main menu the client lists its children nowhere.
