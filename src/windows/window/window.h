@@ -1417,6 +1417,21 @@ class CFenetre : public CChamp,
   void RedessineChampsSousClientMDI();
   // Destroys the MDI client's native window and releases the client object.
   void LibereClientMDI();
+  // An MDI parent whose active child is maximised draws that child's caption buttons at the right of its drawn
+  // menu bar; their block in client coordinates.
+  bool bBoutonsFilleMDI();
+  void GetRectBoutonsFilleMDI(RECT& rc);
+  // The client area's origin in window coordinates as the drawn menu bar is placed from it.
+  POINT OrigineClientBarre();
+  // The mouse on the maximised child's caption buttons (client coordinates): a press redraws them, a move over
+  // them redraws them and one that leaves them lets the capture go, a release sends the child the system command
+  // of the button under the point. Each answers true when the buttons took the mouse.
+  bool bPresseBoutonsFilleMDI(int32_t x, int32_t y);
+  bool bSurvoleBoutonsFilleMDI(int32_t x, int32_t y);
+  bool CliqueBoutonsFilleMDI(int32_t x, int32_t y);
+  // A non-client press (screen coordinates) on those buttons captures the mouse and redraws them, one on the
+  // child's icon is swallowed; true when either took it.
+  bool bPresseNonClientFilleMDI(int32_t x, int32_t y);
 
   // Automatic validation and built-in boxes (window_validation.cpp).
   // Shows the seconds left on the automatic validation button; 0 shows its caption alone.

@@ -94,7 +94,11 @@ bool CFenetre::bAccepteFermeture(bool bSiDetruite) {
   if (m_mdi.bParentMdi() && !bFillesMDIAcceptentFermeture()) return hGetHwnd() ? false : bSiDetruite;
   if (!bFenetresDependantesAcceptentFermeture()) return hGetHwnd() ? false : bSiDetruite;
   if (!m_liens.pclProjet) return true;
-  if (!m_fermeture.bEvenementFermeture) return true;
+  if (!m_fermeture.bEvenementFermeture) {
+    // The children accepted: each saves what it remembers and lets its code object go.
+    if (m_mdi.bParentMdi()) SauveEtLibereFillesMDI();
+    return true;
+  }
 
   {
     ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
@@ -115,7 +119,9 @@ bool CFenetre::bAccepteFermeture(bool bSiDetruite) {
   if (pclContexte && pclContexte->pclAnnulationFermeture == this) return false;
   // TODO(windows): the window's execution context hands the text "__ESC__" to its virtual-machine interface as the
   // returned text.
-  return hGetHwnd() ? true : bSiDetruite;
+  if (!hGetHwnd()) return bSiDetruite;
+  if (m_mdi.bParentMdi()) SauveEtLibereFillesMDI();
+  return true;
 }
 
 void CFenetre::TraiteFermeture(bool& bRefuse) {
@@ -183,7 +189,17 @@ void CFenetre::CacheAvantFermeture() {
   // Shown by its placement, or one of the windows it owns is.
   if (!(bEstAffichee() || bAFenetreFilleVisible()) || bNomEgal(*this, ox::kNomBoiteMessage)) return;
   // TODO(dialogs): a toast is not hidden either.
-  // TODO(windows): an MDI child redraws a maximised frame and lets the frame activate its next child.
+  if (m_mdi.bFilleMdi()) {
+    // The frame takes its next child, unless it is going away itself.
+    CFenetre* pclCadre = m_mdi.pclPremierActif;
+    if (pclCadre && pclCadre->hGetHwnd()) {
+      if (IsZoomed(hWnd)) pclCadre->Redessine(nullptr);
+      if (pclCadre->bEnFermeture()) return;
+      const ox::KeepAlive garde(*this);
+      pclCadre->bActiveFilleMDISuivante();
+      if (!garde.Continue() || !IsWindow(hWnd)) return;
+    }
+  }
 
   // The window that takes the activation back: the parent, or the owner of a top-level window that is no popup.
   HWND hParent = GetParent(hWnd);
@@ -224,7 +240,28 @@ void CFenetre::CacheAvantFermeture() {
   SetActiveWindow(hParent);
   if (pclProprietaire) pclProprietaire->EtatFermeture().bActivationRendueEnCours = 0;
   if (!IsWindow(hWnd)) return;
-  // TODO(windows): between MDI windows the activation goes through WM_MDIACTIVATE first.
+  if (m_mdi.bFilleMdi()) {
+    CFenetre* pclCadre = m_mdi.pclPremierActif;
+    if (pclCadre && pclCadre->pclGetFilleMDIActive(true) == this && !GetActiveWindow())
+      pclCadre->bActiveFilleMDISuivante();
+    if (!IsWindow(hWnd)) return;
+  }
+  // Between MDI windows the activation goes through the MDI client first.
+  const bool bModaleAffichee = m_ouverture.bModale() && EtatAffichage().bVisible;
+  if (pclProprietaire && bModaleAffichee && pclProprietaire->m_mdi.bFilleMdi() && hProprietaire) {
+    CFenetre* pclCadre = pclProprietaire->m_mdi.pclPremierActif;
+    if (const HWND hClient = pclCadre ? pclCadre->hGetClientMDI() : nullptr)
+      SendMessageW(hClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hProprietaire), 0);
+    SendMessageW(hProprietaire, ox::kMessageActivationRendue, 0, 0);
+    return;
+  }
+  if (pclProprietaire && bModaleAffichee && pclProprietaire->m_mdi.bParentMdi()) {
+    if (CFenetre* pclFille = pclProprietaire->pclGetFilleMDIActive(false); pclFille && pclFille->hGetHwnd()) {
+      SendMessageW(pclProprietaire->hGetClientMDI(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(pclFille->hGetHwnd()), 0);
+      SendMessageW(pclFille->hGetHwnd(), ox::kMessageActivationRendue, 0, 0);
+      return;
+    }
+  }
   SendMessageW(hParent, ox::kMessageActivationRendue, 0, 0);
 }
 

@@ -285,7 +285,7 @@ bool CFenetre::bDevientFenetreCourante() {
   return hGetHwnd() != nullptr && pclContexte->pclFenetreEnCours == this;
 }
 
-void CFenetre::OnActivation(int32_t /*nArgument*/, bool bMdi) {
+void CFenetre::OnActivation(int32_t nArgument, bool bMdi) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   const HWND hWnd = hGetHwnd();
   if (!pclContexte || !hWnd) return;
@@ -296,7 +296,11 @@ void CFenetre::OnActivation(int32_t /*nArgument*/, bool bMdi) {
   // TODO(windows): nothing more while the virtual machine's runtime interface answers its query 11.
   AfficheGroupeCadreMDI(1);
   if (Mdi().bParentMdi() && !bMdi) {
-    // TODO(windows): an MDI parent with an active MDI child passes the activation on to that child.
+    // The active child takes the activation of its frame.
+    if (CFenetre* pclFille = pclGetFilleMDIActive(false)) {
+      pclFille->OnActivation(nArgument, true);
+      return;
+    }
   }
   // TODO(draw): an MDI child takes the automatic rich-text toolbar when the toolbar has a bar but is not active.
   const ox::KeepAlive alive(*this);

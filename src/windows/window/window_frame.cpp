@@ -306,16 +306,22 @@ LRESULT CCadreFenetre::OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam) {
   const int32_t nHauteurMax = pclFenetre->nDpiDepuis96(geometrie.nHauteurMax96);
   if (!m_bDeplacement && !(rect.left == kPositionIconisee && rect.top == kPositionIconisee)) {
     const bool bTouchesAgrandir = (GetKeyState(VK_LWIN) & 0x8000) && (GetKeyState(VK_UP) & 0x8000);
-    if (!IsZoomed(hFenetre) && !bTouchesAgrandir) {
+    const ox::WindowFrame& cadre = pclFenetre->Cadre();
+    const bool bMarque = cadre.bRestaurationEnCours || cadre.bAgrandissementEnCours;
+    if (!IsZoomed(hFenetre) && !bTouchesAgrandir && !bMarque) {
       RECT client{};
       GetClientRect(hFenetre, &client);
       const LONG nMargeX = (rect.right - rect.left) - client.right;
       const LONG nMargeY = (rect.bottom - rect.top) - client.bottom;
+      // An MDI child that its client maximises takes the place and size that the client gives it.
+      const bool bFilleMDI = pclFenetre->Mdi().bFilleMdi();
+      if (bFilleMDI) nDefaut(WM_GETMINMAXINFO, wParam, lParam);
       if (geometrie.nLargeurMax96 >= ox::kNoMaximumSize && geometrie.nHauteurMax96 >= ox::kNoMaximumSize) {
-        pInfo->ptMaxSize = pInfo->ptMaxTrackSize = POINT{kTailleSansMaximum, kTailleSansMaximum};
+        pInfo->ptMaxTrackSize = POINT{kTailleSansMaximum, kTailleSansMaximum};
       } else {
-        pInfo->ptMaxSize = pInfo->ptMaxTrackSize = POINT{nLargeurMax + nMargeX, nHauteurMax + nMargeY};
+        pInfo->ptMaxTrackSize = POINT{nLargeurMax + nMargeX, nHauteurMax + nMargeY};
       }
+      if (!bFilleMDI) pInfo->ptMaxSize = pInfo->ptMaxTrackSize;
       pInfo->ptMinTrackSize = POINT{nMargeX, nMargeY};
       if (bEstWindows7() && geometrie.nLargeurMax96 < ox::kNoMaximumSize)
         pInfo->ptMinTrackSize.x = pclFenetre->nGetLargeurMin() + nMargeX;
@@ -503,7 +509,7 @@ LRESULT CCadreFenetre::OnNcLButtonDown(WPARAM wParam, LPARAM lParam) {
       pclMenu->bCliqueBarre(pclFenetre, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), rc))
     return 0;
   if (!pclFenetre || !pclFenetre->hGetHwnd()) return 0;
-  // TODO(mdi): a press on the maximised child's caption buttons or on its icon, in an MDI parent.
+  if (pclFenetre->bPresseNonClientFilleMDI(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) return 0;
   if (pclFenetre->bEnfonceBoutonTitre(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) return 0;
   // The system menu that a caption click may open shows the commands for the window's state.
   if (wParam == HTCAPTION || wParam == HTSYSMENU)
@@ -872,11 +878,22 @@ LRESULT CCadreFenetre::OnSetText(WPARAM wParam, LPARAM lParam) {
   return nResultat;
 }
 
+namespace {
+// The text that the window answers for its caption: its title, and for an MDI frame the title of its maximised
+// child joined to it, as the system shows that caption.
+CChaine TitreTexte(CFenetre& fenetre) {
+  if (!fenetre.Mdi().bParentMdi()) return fenetre.sGetTitre();
+  CChaine titre;
+  fenetre.GetTitreComplet(titre);
+  return titre;
+}
+}  // namespace
+
 LRESULT CCadreFenetre::OnGetText(WPARAM wParam, LPARAM lParam) {
   CFenetre* pclFenetre = this->pclFenetre();
   auto* pszTampon = reinterpret_cast<wchar_t*>(lParam);
   if (!pclFenetre || !pszTampon || wParam == 0) return 0;
-  const CChaine titre = pclFenetre->sGetTitre();
+  const CChaine titre = TitreTexte(*pclFenetre);
   const size_t nLongueur = size_t(titre.nLongueur());
   // What is answered is what was copied, without its terminating NUL.
   const size_t nCopie = std::min(nLongueur, size_t(wParam) - 1);
@@ -887,7 +904,7 @@ LRESULT CCadreFenetre::OnGetText(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CCadreFenetre::OnGetTextLength(WPARAM, LPARAM) {
   CFenetre* pclFenetre = this->pclFenetre();
-  return pclFenetre ? LRESULT(pclFenetre->sGetTitre().nLongueur()) : 0;
+  return pclFenetre ? LRESULT(TitreTexte(*pclFenetre).nLongueur()) : 0;
 }
 
 // ---- Sizing, moving and closing.

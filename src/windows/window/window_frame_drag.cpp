@@ -36,7 +36,7 @@ int32_t CCadreFenetre::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
   if (!pclFenetre || !pclFenetre->hGetHwnd()) return ox::kEventStop;
   const HWND hWnd = pclFenetre->hGetHwnd();
   const ox::KeepAlive garde(*pclFenetre);
-  // TODO(mdi): a press on the caption buttons that an MDI parent draws for its maximised child redraws them.
+  if (pclFenetre->bPresseBoutonsFilleMDI(evenement.x, evenement.y)) return ox::kEventStop;
 
   // The caption band of a drawn frame: the system moves the window as it moves a captioned one.
   if (pclFenetre->bDansBarreTitre(evenement.x, evenement.y) && !IsZoomed(hWnd)) {
@@ -97,7 +97,7 @@ int32_t CCadreFenetre::OnSourisDeplacee(ox::MouseEvent& evenement) {
     ClientToScreen(hWnd, &ecran);
     pclMenu->bSurvoleBarre(pclFenetre, ecran.x, ecran.y, barre);
   }
-  // TODO(mdi): the caption buttons of an MDI parent's maximised child follow the cursor.
+  if (pclFenetre->bSurvoleBoutonsFilleMDI(evenement.x, evenement.y)) return ox::kEventStop;
 
   if (m_bGlissement) {
     if (!(GetKeyState(VK_LBUTTON) & 0x8000)) {
@@ -120,7 +120,7 @@ int32_t CCadreFenetre::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
   // TODO(list): a window used as a combo box's drop-down list keeps the capture that its list holds.
   TermineGlissement();
   if (pclFenetre->bRelacheBoutonTitre(evenement.x, evenement.y)) return ox::kEventStop;
-  // TODO(mdi): the caption buttons of an MDI parent's maximised child send it their system command.
+  pclFenetre->CliqueBoutonsFilleMDI(evenement.x, evenement.y);
   return ox::kEventStop;
 }
 

@@ -265,19 +265,20 @@ void CFenetre::SetTypeMDI(int32_t nType) {
   const bool bEtaitParent = m_mdi.bParentMdi();
   m_mdi.nTypeFenetre = nType;
   const bool bParent = m_mdi.bParentMdi();
-  // The caption of an MDI parent carries its maximised child's title: it is composed again.
-  if (bEtaitParent != bParent) {
-    const CChaine titre = sGetTitre();
-    SetTitre(titre.pszOuVide());
-  }
   const HWND hWnd = hGetHwnd();
-  if (!hWnd) return;
-  if (bEtaitParent != bParent) {
+  if (hWnd && bEtaitParent != bParent) {
     if (bParent)
       CreeClientMDI();
     else
       LibereClientMDI();
   }
+  // The caption of an MDI parent carries its maximised child's title: it is composed again, and the MDI client
+  // learns the frame's own title from it.
+  if (bEtaitParent != bParent) {
+    const CChaine titre = sGetTitre();
+    SetTitre(titre.pszOuVide());
+  }
+  if (!hWnd) return;
   AppliqueStyleFenetre();
   InvalidateRect(hWnd, nullptr, TRUE);
 }

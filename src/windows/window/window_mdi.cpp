@@ -14,6 +14,9 @@
 
 namespace {
 
+// The flag of `Invalide` that erases the background too.
+constexpr uint32_t kInvalidateErase = 0x1;
+
 // The object of a native window when it is a window object.
 CFenetre* pclFenetreDe(HWND hWnd) {
   if (!hWnd) return nullptr;
@@ -69,6 +72,95 @@ void CFenetre::RedessineChampsSousClientMDI() {
     if (!IntersectRect(&commun, &rcClient, &rcChamp)) continue;
     RedrawWindow(hChamp, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
   }
+}
+
+// ---- The maximised child's caption buttons
+
+bool CFenetre::bBoutonsFilleMDI() { return m_mdi.bParentMdi() && hGetHwnd() && bMenuDessine() && bFilleMDIAgrandie(); }
+
+namespace {
+// The system commands of the minimise, restore and close buttons.
+constexpr WPARAM kCommandesBoutons[3] = {SC_MINIMIZE, SC_RESTORE, SC_CLOSE};
+}  // namespace
+
+// Where the client area begins in the window, as the drawn menu bar places itself.
+POINT CFenetre::OrigineClientBarre() {
+  POINT origine{};
+  GetDecalageCadre(origine);
+  if (hGetHwnd() && !IsIconic(hGetHwnd()) && !bEstDroiteAGauche()) origine = Geometrie().ptOrigineClient;
+  return origine;
+}
+
+void CFenetre::GetRectBoutonsFilleMDI(RECT& rc) {
+  GetRectBoutonsFille(rc);
+  const POINT origine = OrigineClientBarre();
+  OffsetRect(&rc, -origine.x, -origine.y);
+}
+
+bool CFenetre::bPresseBoutonsFilleMDI(int32_t x, int32_t y) {
+  if (!bBoutonsFilleMDI()) return false;
+  RECT rc{};
+  GetRectBoutonsFilleMDI(rc);
+  if (!PtInRect(&rc, POINT{x, y})) return false;
+  Invalide(&rc, kInvalidateErase);
+  return true;
+}
+
+bool CFenetre::bSurvoleBoutonsFilleMDI(int32_t x, int32_t y) {
+  if (!bBoutonsFilleMDI()) return false;
+  RECT rc{};
+  GetRectBoutonsFilleMDI(rc);
+  if (PtInRect(&rc, POINT{x, y})) {
+    Redessine(&rc);
+    return true;
+  }
+  if (GetCapture() != hGetHwnd()) return false;
+  // The cursor left the buttons that a press captured it for.
+  ReleaseCapture();
+  Redessine(&rc);
+  return true;
+}
+
+bool CFenetre::CliqueBoutonsFilleMDI(int32_t x, int32_t y) {
+  if (!bBoutonsFilleMDI()) return false;
+  RECT rc{};
+  GetRectBoutonsFilleMDI(rc);
+  if (!PtInRect(&rc, POINT{x, y})) return false;
+  Redessine(&rc);
+  CFenetre* pclFille = pclGetFilleMDIActive(false);
+  const HWND hFille = pclFille ? pclFille->hGetHwnd() : nullptr;
+  if (!hFille) return true;
+  const POINT origine = OrigineClientBarre();
+  const POINT point{x + origine.x, y + origine.y};
+  RECT boutons[3]{};
+  GetRectBoutonIconiserFille(boutons[0]);
+  GetRectBoutonRestaurerFille(boutons[1]);
+  GetRectBoutonFermerFille(boutons[2]);
+  for (int32_t i = 0; i < 3; ++i) {
+    if (!PtInRect(&boutons[i], point)) continue;
+    SendMessageW(hFille, WM_SYSCOMMAND, kCommandesBoutons[i], 0);
+    break;
+  }
+  return true;
+}
+
+bool CFenetre::bPresseNonClientFilleMDI(int32_t x, int32_t y) {
+  if (!bBoutonsFilleMDI()) return false;
+  RECT fenetre{};
+  GetWindowRect(hGetHwnd(), &fenetre);
+  const POINT point{x - fenetre.left, y - fenetre.top};
+  RECT bloc{};
+  GetRectBoutonsFille(bloc);
+  if (PtInRect(&bloc, point)) {
+    SetCapture(hGetHwnd());
+    RECT rc{};
+    GetRectBoutonsFilleMDI(rc);
+    Redessine(&rc);
+    return true;
+  }
+  RECT icone{};
+  GetRectIconeFille(0, icone);
+  return PtInRect(&icone, point) != FALSE;
 }
 
 // ---- MDI children
@@ -144,8 +236,14 @@ bool CFenetre::bActiveFilleMDISuivante() {
   if (bSuspendu) {
     if (pclActive && IsWindow(hActive)) pclActive->SuspendDessin(false);
     SuspendDessin(false);
-    // TODO(windows): the drawn menu bar's zone is repainted once the window draws its menu bar.
-    if (hGetHwnd()) RedrawWindow(hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+    // The drawn menu bar shows the buttons of the child that is maximised now.
+    if (hGetHwnd() && bMenuDessine()) {
+      RECT barre{};
+      GetRectZoneClient(barre, true);
+      const POINT origine = OrigineClientBarre();
+      OffsetRect(&barre, -origine.x, -origine.y);
+      RedrawWindow(hGetHwnd(), &barre, nullptr, RDW_INVALIDATE | RDW_FRAME);
+    }
   }
   return true;
 }

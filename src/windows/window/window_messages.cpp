@@ -221,6 +221,11 @@ LRESULT CFenetre::OnCreate(WPARAM wParam, LPARAM lParam) {
     // The client lists the children at the end of the window-list option's sub-menu.
     if (Mdi().pclClientMDI && Mdi().pclClientMDI->hGetMenuFenetres())
       SendMessageW(hGetClientMDI(), WM_MDISETMENU, 0, reinterpret_cast<LPARAM>(Mdi().pclClientMDI->hGetMenuFenetres()));
+    // The client keeps the frame's own title, to which it joins the title of a maximised child.
+    if (Mdi().pclClientMDI) {
+      const CChaine titre = sGetTitre();
+      SendMessageW(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(titre.pszOuVide()));
+    }
     if (!alive.Continue()) return -1;
   }
   // The owner chain counts the modal windows opened above it until this one goes.

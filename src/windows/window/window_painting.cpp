@@ -554,7 +554,7 @@ void CFenetre::DessineImmediatement(bool bGrise, uint32_t nDrapeaux) {
   if (Mdi().bParentMdi()) {
     InvalidateRect(hFenetre, nullptr, TRUE);
     RedrawWindow(hFenetre, nullptr, nullptr, kRedessinToutEnfants);
-    // TODO(windows): every MDI child is invalidated too once MDI children exist.
+    InvalideFillesMDI();
     if (Menus().hBarreEtat && IsWindowVisible(Menus().hBarreEtat)) InvalidateRect(Menus().hBarreEtat, nullptr, TRUE);
     return;
   }

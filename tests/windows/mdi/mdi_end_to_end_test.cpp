@@ -33,7 +33,9 @@ constexpr uint32_t kNoWindowOfThatName = 10006;
 constexpr uint32_t kUnknownOption = 10007;
 
 Window Desk() { return Window(L"Desk").Title(L"Desk").Size(640, 420).MdiFrame(); }
-Window Child(const wchar_t* name) { return Window(name).Title(name).Size(280, 160).MdiChild(); }
+Window Child(const wchar_t* name) {
+  return Window(name).Title(name).Size(280, 160).Background(Rgb(246, 247, 250)).MdiChild();
+}
 
 class MdiOnScreen : public AuthoredWindowTest {
  protected:
@@ -166,8 +168,11 @@ TEST_F(MdiOnScreen, MaximisingAChildJoinsTheTitlesAndTheFrameClosesWithItsChildr
   const bool zoomed = ox::test::PumpUntil([&] { return IsZoomed(invoice) != 0; });
   user.join();
   ASSERT_TRUE(zoomed);
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return Caption(frame.Hwnd()) == L"Desk - [Invoice]"; }))
-      << "caption: " << std::string(Caption(frame.Hwnd()).begin(), Caption(frame.Hwnd()).end());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Caption(frame.Hwnd()) == L"Desk - [Invoice]"; }));
+  // The caption that the system paints is the text that the frame answers.
+  wchar_t answered[64] = {};
+  GetWindowTextW(frame.Hwnd(), answered, 64);
+  EXPECT_STREQ(answered, L"Desk - [Invoice]");
 
   frame.Close();
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !frame.IsOpen(); }));

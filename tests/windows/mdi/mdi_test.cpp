@@ -6,9 +6,12 @@
 
 #include <string>
 
+#include "support/input.h"
 #include "support/pump.h"
+#include "support/screen.h"
 #include "window_fixture.h"
 #include "windows/mdi/mdi_client.h"
+#include "windows/menu/menu.h"
 
 namespace ox::test {
 namespace {
@@ -46,6 +49,44 @@ class MdiFrame : public WindowTest {
     InternalGetWindowText(hWnd, texte, 256);
     return texte;
   }
+  // A frame whose menu bar the library draws, with a maximised child whose caption buttons a real click uses.
+  void BoutonsDeLaFilleAgrandie() {
+    CFenetre* cadre = Cadre();
+    CMenu* menu = cadre->Menus().pclMenuPrincipal;
+    for (const wchar_t* texte : {L"&File", L"&Window"})
+      menu->pclAjouteOption(texte, 100 + menu->nGetNbOptions(), false, 0);
+    menu->SetEtatStyle(1);  // the library draws the bar
+    SetWindowPos(cadre->hGetHwnd(), HWND_TOP, 40, 40, 0, 0, SWP_NOSIZE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+    CFenetre* a = Fille(cadre, L"A");
+    CFenetre* b = Fille(cadre, L"B");
+    EXPECT_FALSE(cadre->bBoutonsFilleMDI()) << "no child is maximised";
+    SendMessageW(cadre->hGetClientMDI(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(b->hGetHwnd()), 0);
+    PumpPending();
+    ASSERT_TRUE(cadre->bBoutonsFilleMDI());
+
+    // The buttons' block, in client coordinates, lies in the bar above the client area.
+    RECT bloc{};
+    cadre->GetRectBoutonsFilleMDI(bloc);
+    EXPECT_LT(bloc.top, 0);
+    EXPECT_EQ(bloc.right - bloc.left, 3 * GetSystemMetrics(SM_CXMENUSIZE) - 2);
+
+    const auto centreEcran = [&](void (CFenetre::*bouton)(RECT&)) {
+      RECT rc{}, fenetre{};
+      (cadre->*bouton)(rc);
+      GetWindowRect(cadre->hGetHwnd(), &fenetre);
+      return POINT{fenetre.left + (rc.left + rc.right) / 2, fenetre.top + (rc.top + rc.bottom) / 2};
+    };
+    Mouse souris;
+    souris.Click(centreEcran(&CFenetre::GetRectBoutonRestaurerFille));
+    EXPECT_TRUE(PumpUntil([&] { return !IsZoomed(b->hGetHwnd()); })) << "the restore button restores the child";
+    EXPECT_NE(GetCapture(), cadre->hGetHwnd());
+
+    SendMessageW(cadre->hGetClientMDI(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(a->hGetHwnd()), 0);
+    PumpPending();
+    souris.Click(centreEcran(&CFenetre::GetRectBoutonIconiserFille));
+    EXPECT_TRUE(PumpUntil([&] { return IsIconic(a->hGetHwnd()) != 0; })) << "the minimise button minimises it";
+  }
+
   ObjetFenetreTest m_projet;
 };
 
@@ -55,6 +96,7 @@ TEST_F(WarmUp, AFirstClientFillsTheSystemsCaches) {
   CFenetre* cadre = Cadre();
   SendMessageW(cadre->hGetClientMDI(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(Fille(cadre, L"A")->hGetHwnd()), 0);
 }
+TEST_F(WarmUp, AFirstDrawnBarWithTheButtonsOfAMaximisedChild) { BoutonsDeLaFilleAgrandie(); }
 
 TEST_F(MdiFrame, TheClientFillsTheControlZoneAndGoesWithTheFramesKind) {
   CFenetre* cadre = Cadre();
@@ -195,6 +237,35 @@ TEST_F(MdiFrame, AHiddenChildIsNotActivatedThroughTheClient) {
   a->EtatAffichage().bVisible = true;
   SendMessageW(cadre->hGetClientMDI(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(a->hGetHwnd()), 0);
   EXPECT_EQ(cadre->pclGetFilleMDIActive(false), a);
+}
+
+TEST_F(MdiFrame, TheMaximisedChildsButtonsOnTheDrawnMenuBarRestoreAndMinimiseIt) { BoutonsDeLaFilleAgrandie(); }
+
+TEST_F(MdiFrame, TheClientShowsTheWorkspaceAndAMaximisedChildCoversIt) {
+  CFenetre* cadre = Cadre();
+  SetWindowPos(cadre->hGetHwnd(), HWND_TOP, 40, 40, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+  CFenetre* a = Fille(cadre, L"A");
+  ShowWindow(a->hGetHwnd(), SW_SHOW);
+  ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(a->hGetHwnd()) != 0; }));
+  PumpPending();
+  const COLORREF espace = GetSysColor(COLOR_APPWORKSPACE);
+  RECT client{};
+  GetClientRect(cadre->hGetClientMDI(), &client);
+  EXPECT_TRUE(
+      Capture::Window(cadre->hGetClientMDI())
+          .RegionIs(RECT{client.right - 20, client.bottom - 20, client.right - 4, client.bottom - 4}, espace, 8))
+      << "the client shows the workspace colour";
+  // Maximised, the child covers the client whole, its caption above the client's top.
+  SendMessageW(cadre->hGetClientMDI(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(a->hGetHwnd()), 0);
+  PumpPending();
+  RECT fille{}, zone{};
+  GetClientRect(a->hGetHwnd(), &fille);
+  MapWindowPoints(a->hGetHwnd(), cadre->hGetClientMDI(), reinterpret_cast<POINT*>(&fille), 2);
+  GetClientRect(cadre->hGetClientMDI(), &zone);
+  EXPECT_EQ(fille.left, zone.left);
+  EXPECT_EQ(fille.top, zone.top);
+  EXPECT_EQ(fille.right, zone.right);
+  EXPECT_EQ(fille.bottom, zone.bottom);
 }
 
 TEST_F(MdiFrame, TheWindowListOptionGivesTheClientItsWindowMenu) {
