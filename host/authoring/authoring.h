@@ -290,6 +290,8 @@ class OpenWindow {
   // Asks the window to close, as its close box does.
   void Close();
   const std::wstring& Name() const { return name_; }
+  // The host that opened the window, to call the library's functions on it.
+  Host& GetHost() const { return *host_; }
 
  private:
   Host* host_;

@@ -72,6 +72,8 @@ inline constexpr uint32_t kWindowName = 0x27;  // a CChaineVM shared by the adap
 inline constexpr uint32_t kObjectDesignation = 0x2B;
 inline constexpr uint32_t kElementDesignation = 0x2C;
 inline constexpr uint32_t kControlDesignation = 0x2D;
+// A designation of a control or of a window, passed as a control designation is.
+inline constexpr uint32_t kWindowOrControlDesignation = 0x2B;
 inline constexpr uint32_t kControlReference = 0x39;  // an IReferenceChamp
 inline constexpr uint32_t kDrawingValue41 = 0x41;
 inline constexpr uint32_t kDeviceContext = 0x42;

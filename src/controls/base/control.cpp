@@ -8,6 +8,7 @@
 #include "controls/base/clickable_zones.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_interceptions.h"
+#include "controls/base/control_search.h"
 #include "controls/base/control_view.h"
 #include "controls/base/controller.h"
 #include "controls/base/interface_object.h"

@@ -37,6 +37,9 @@ class CEnsemble128;
 class CFenetre;
 class CFluxMemoire;
 class CInfoBulle;
+class CRechercheChamp;
+class CSurlignageRecherche;
+struct RequeteRecherche;
 class CInterfaceChamp;
 class CStyleTexte;
 class CSourceDPI;
@@ -862,6 +865,17 @@ class CChamp : public CObjet, public CFenetreWin {
   void OublieOutilBulle() { m_bBulleEnregistree = false; }
   const wchar_t* pszGetBulle() const { return m_sBulle.pszOuVide(); }
   void SupprimeBulle();
+
+  // ---- Searches of the window's texts
+  // Searches the control's caption: keeps the highlight of the matches and reports them to the request's
+  // list; answers their number. A window searches its controls.
+  virtual int32_t nRechercheTexte(RequeteRecherche& requete);
+  // False for the controls that searches leave out (repeated ones).
+  virtual bool bCouvertParRecherche();
+  CRechercheChamp& Recherche();
+  // The highlight of the caption's matches, drawn by the control's view; null when none.
+  CSurlignageRecherche* pclGetSurlignage() const;
+  void LibereSurlignage();
   // Registers the tooltip text with the window's tooltip once the control's native window exists.
   void EnregistreBulle();
   // A window answers its tooltip, and whether a refresh of a tool's text keeps the pending mouse move (its kind 1,
@@ -1621,6 +1635,7 @@ class CChamp : public CObjet, public CFenetreWin {
   ox::ScaleTableHolder m_tableEchelle;                  // the DPI scale table, made on the first DPI change
   int32_t m_nGenreRepetition = ox::kRepetitionUnknown;  // computed once; -1 until then
   ox::PropertyFields m_proprietes;
+  std::unique_ptr<CRechercheChamp> m_pclRecherche;            // made by the first search
   std::unique_ptr<CCurseurSouris> m_pclCurseur;               // the mouse-cursor record, made on first use
   std::unique_ptr<ox::InterceptionTable> m_pclInterceptions;  // made by the first interception
   ox::ControlEvents m_evenements;

@@ -79,6 +79,7 @@ enum ErrorNumber : uint32_t {
   kErrorDockingNotAllowed = 10449,
   kErrorCopySourceInvalid = 10462,         // %1 reference name: designates nothing, or an object that cannot be copied
   kErrorCopyTargetInvalid = 10469,         // %1 the window part of the name, %2 the object's name
+  kErrorNoSearchResult = 10478,            // %1 designation name: its window keeps no search result
   kErrorInternalWindowFixed = 10479,       // an internal-window control of mode 1 keeps the window it shows
   kErrorModalOpeningRefused = 10453,       // the VM refuses a modal opening here
   kWarningImageMissing = 10600,            // %1 image name

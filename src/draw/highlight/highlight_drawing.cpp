@@ -41,6 +41,18 @@ class CVisiteurBalises : public IVisiteurSegments {
   CChaine& m_sSortie;
 };
 
+// Gives each match of the rich text loaded in the style's editor its background colour.
+class CVisiteurRichEdit : public IVisiteurSegments {
+ public:
+  explicit CVisiteurRichEdit(CStyleTexte& style) : m_style(style) {}
+  void Segment(const wchar_t*, int32_t nDebut, int32_t nLongueur, bool bSurligne, uint32_t nCouleur) override {
+    if (bSurligne) m_style.SurligneRTF(nDebut, nLongueur, nCouleurRGB(nCouleur));
+  }
+
+ private:
+  CStyleTexte& m_style;
+};
+
 // Lays each stretch out as segments from the pen position, wrapping in multi-line styles.
 class CVisiteurDisposition : public IVisiteurSegments {
  public:
@@ -217,6 +229,19 @@ void ox::TexteBaliseSurligne(const CSurlignageRecherche& surlignage, const wchar
 void DessineTexteSurligne(CSurlignageRecherche* pclSurlignage, CContexteDessin* pclContexte, CStyleTexte& style,
                           const wchar_t* pszTexte, bool bDrapeau, const RECT* pRect) {
   if (!pclSurlignage || !pszTexte) return;
+  if (style.nGetRTF() && bEstTexteRTF(pszTexte)) {
+    // The matches were found in the plain text of the rich text: the editor marks them there and hands back
+    // the marked rich text.
+    if (!style.bChargeTexteRiche(pszTexte)) return;
+    CChaine sBrut;
+    style.TexteBrutRiche(sBrut);
+    CVisiteurRichEdit visiteur(style);
+    pclSurlignage->ParcourtSegments(sBrut.pszOuVide(), visiteur);
+    CChaine sRiche;
+    style.TexteRicheEditeur(sRiche);
+    style.Dessine(pclContexte, sRiche.pszOuVide(), bDrapeau);
+    return;
+  }
   if (wcschr(pszTexte, ox::kCaractereBalise)) {
     CChaine sBalise;
     ox::TexteBaliseSurligne(*pclSurlignage, pszTexte, sBalise);
@@ -225,11 +250,14 @@ void DessineTexteSurligne(CSurlignageRecherche* pclSurlignage, CContexteDessin* 
     return;
   }
   const int32_t nEtat = pclContexte ? pclContexte->nRestreintRect(style.rect(), 0) : 0;
-  std::vector<CSegmentTexte> tabSegments;
-  pclSurlignage->CalculeSegments(pclContexte, style, pszTexte, tabSegments);
-  CStyleTexte copie;
+  // One copy measures and draws, so that the segments are drawn with the very font that measured them.
+  CStyleTexte copie(style.police().pclGetSourceDPI());
   copie.Copie(style);
   copie.SetRTF(0, nullptr);
+  copie.SetFormatSupplementaire(0);
+  copie.SetMarge(0);
+  std::vector<CSegmentTexte> tabSegments;
+  pclSurlignage->CalculeSegments(pclContexte, copie, pszTexte, tabSegments);
   // Each segment is one line of its own width: it is drawn as it was measured.
   copie.SetMultiligne(false);
   copie.SetAlignement(ox::kHaut, ox::kGauche);
@@ -238,7 +266,11 @@ void DessineTexteSurligne(CSurlignageRecherche* pclSurlignage, CContexteDessin* 
   for (const CSegmentTexte& segment : tabSegments) {
     CChaine morceau;
     morceau.AffecteN(segment.pszTexte, segment.nLongueur);
-    copie.SetRect(segment.rc);
+    // Drawn from its place with room to its line's end, so that rounding in a measure never clips its glyphs.
+    RECT place = segment.rc;
+    if (!segment.bSurligne || segment.nCouleurFond == ox::kCouleurDefaut2)
+      place.right = std::max(place.right, style.rect().right);
+    copie.SetRect(place);
     if (segment.bSurligne) {
       copie.SetCouleur(segment.nCouleur);
       if (segment.nCouleurFond != ox::kCouleurDefaut2) copie.SetCouleurFond(segment.nCouleurFond);

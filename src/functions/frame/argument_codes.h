@@ -77,7 +77,7 @@ OX_ARGUMENT_CODE(C == 0xC, double, *static_cast<const double*>(p));
 // Words whose meaning the family gives: handles, message parameters, objects of the VM.
 OX_ARGUMENT_CODE(C == 0xE || C == 0x68 || C == 0x70 || C == 0x43 || C == 0x29 || C == 0x2F || C == 0x31 || C == 0x58 ||
                      C == 0x5B || C == 0x64 || C == 0x6E || C == 0x7F || C == 0x8D || C == 0x41 || C == 0x42 ||
-                     C == 0x1007C || C == 0x2B || (C & 0xFFFF) == 0x6F,
+                     C == 0x1007C || (C & 0xFFFF) == 0x6F,
                  OXMOT, Word(p));
 // Texts: passed as they are, or an empty text for a null pointer.
 OX_ARGUMENT_CODE(Kind(C) == 0x74 || Kind(C) == 0x7A || Kind(C) == 0x83, const wchar_t*,
@@ -97,7 +97,9 @@ OX_ARGUMENT_CODE(C == arg::kTypedValue, CValeur*, static_cast<CValeur*>(p));
 OX_ARGUMENT_CODE(C == code::kValueOf64 || C == code::kIdentifier64 || C == code::kPoint, uint64_t,
                  *static_cast<const uint64_t*>(p));
 // Objects of the library.
-OX_ARGUMENT_CODE(C == arg::kControlDesignation, CObjet*, reinterpret_cast<CObjet*>(Word(p)));
+// A designation that may also name a window (0x2B) is passed as a control designation is.
+OX_ARGUMENT_CODE(C == arg::kControlDesignation || C == arg::kWindowOrControlDesignation, CObjet*,
+                 reinterpret_cast<CObjet*>(Word(p)));
 OX_ARGUMENT_CODE(Kind(C) == arg::kControlReference, IReferenceChamp*, reinterpret_cast<IReferenceChamp*>(Word(p)));
 OX_ARGUMENT_CODE(C == arg::kElementDesignation, void*,
                  [](OXMOT w) -> void* { return w != 0 ? reinterpret_cast<void**>(w) + 1 : nullptr; }(Word(p)));

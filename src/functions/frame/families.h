@@ -29,6 +29,8 @@ extern const Famille kFamilleAttente;
 extern const Famille kFamilleBarreEtat;
 // Toasts shown and closed (dialogs/toasts).
 extern const Famille kFamilleToasts;
+// Searches of the texts of a window's controls, their highlights and occurrences (functions/search).
+extern const Famille kFamilleRechercheTexte;
 }  // namespace ox::fn
 
 #endif  // FUNCTIONS_FRAME_FAMILIES_H

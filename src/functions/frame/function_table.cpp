@@ -86,9 +86,9 @@ bool bFonctionConstruite(int32_t nNumero) {
 
 std::span<const Famille* const> Familles() {
   static const Famille* const kFamilles[] = {
-      &kFamilleRedirections, &kFamilleBoites,  &kFamilleDialogues, &kFamilleRecherche,
-      &kFamilleFenetres,     &kFamilleChamps,  &kFamilleMenus,     &kFamilleEnumeration,
-      &kFamilleMDI,          &kFamilleAttente, &kFamilleBarreEtat, &kFamilleToasts,
+      &kFamilleRedirections, &kFamilleBoites, &kFamilleDialogues,      &kFamilleRecherche, &kFamilleFenetres,
+      &kFamilleChamps,       &kFamilleMenus,  &kFamilleEnumeration,    &kFamilleMDI,       &kFamilleAttente,
+      &kFamilleBarreEtat,    &kFamilleToasts, &kFamilleRechercheTexte,
   };
   return kFamilles;
 }

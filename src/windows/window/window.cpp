@@ -85,6 +85,7 @@ CFenetre::~CFenetre() {
   }
   delete m_pclInfoBulle;
   m_pclInfoBulle = nullptr;
+  DetruitResultatsRecherche();
   if (m_titre.bGrandeIconePropre && m_titre.hGrandeIcone) DestroyIcon(m_titre.hGrandeIcone);
   if (m_titre.bPetiteIconePropre && m_titre.hPetiteIcone) DestroyIcon(m_titre.hPetiteIcone);
   m_titre.hGrandeIcone = m_titre.hPetiteIcone = nullptr;

@@ -43,6 +43,7 @@ class IModalLoopHook;
 }  // namespace ox
 class CFluxMemoire;
 class CInfoBulle;
+class CListeOccurrences;
 class CMenu;
 class COptionMenu;
 namespace ox {
@@ -1178,8 +1179,8 @@ class CFenetre : public CChamp,
   bool bTermineOuvertureChamps();
   // (members).
   HWND hParentGroupe(const std::vector<CChamp*>& membres);
-  // (request of four values).
-  int32_t nChercheOccurrences(CValeur&);
+  // A window's search asks each of its controls (not itself) and answers the sum of their occurrences.
+  int32_t nRechercheTexte(RequeteRecherche& requete) override;
   // Creates the native window and saves one image per plane; answers the number of files written.
   int32_t nEnregistreImages();
   // Highest plane used by the window's controls, 0 when none uses a plane.
@@ -1196,7 +1197,10 @@ class CFenetre : public CChamp,
   COptionMenu* pclChercheOptionMenuSupplementaire(const wchar_t* pszNom);
   // (path).
   COptionMenu* pclChercheOptionMenuTouches(const wchar_t* pszChemin);
-  void* pclCreeResultatsRecherche();
+  // A new occurrence list for a search of the window; the previous one is destroyed (its highlight ends).
+  CListeOccurrences* pclCreeResultatsRecherche();
+  CListeOccurrences* pclGetResultatsRecherche();
+  void DetruitResultatsRecherche();
   CChamp* pclGetBoutonFermeture();
   CChamp* pclGetChampMolette();
   CChamp* pclGetComboOuverte();

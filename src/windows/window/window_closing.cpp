@@ -348,6 +348,8 @@ void CFenetre::OnDestroy(UINT) {
   }
   delete m_pclInfoBulle;
   m_pclInfoBulle = nullptr;
+  // The last search's occurrences hold the controls: they go before the controls do.
+  DetruitResultatsRecherche();
   // The status bar's native window and the gauge go with the window.
   LibereJaugeBarreEtat();
   if (m_menus.pclBarreEtat) m_menus.pclBarreEtat->DetruitFenetre();

@@ -15,6 +15,7 @@
 #include "core/containers/growable_array.h"
 #include "core/strings/wide_string.h"
 
+class CListeOccurrences;
 class CObjet;
 class IFenetreActivite;
 class IObjetRacine;
@@ -61,12 +62,12 @@ struct WindowLinks {
   int32_t bActiveQRV = 1;  // the link to the host's activity module is on
   int32_t bBoutonQRV = 0;  // a button bound to the activity module was made visible
   // The occurrences found by the last text search over the window; null until a search runs.
-  void* pclResultatsRecherche = nullptr;
-  int32_t nPageCode = -1;                    // -1: the application's
-  IObjetRacine* pclObjetTransmis = nullptr;  // handed over by the application at creation; one reference
-  int32_t nValeurTransmise = 0;              // a value handed over by the application at creation
-  OXMOT nContexteCode = 0;                   // the window's code context, from the description request
-  CChaine sTexteDescription;                 // the text that the description request gave
+  CListeOccurrences* pclResultatsRecherche = nullptr;  // owned
+  int32_t nPageCode = -1;                              // -1: the application's
+  IObjetRacine* pclObjetTransmis = nullptr;            // handed over by the application at creation; one reference
+  int32_t nValeurTransmise = 0;                        // a value handed over by the application at creation
+  OXMOT nContexteCode = 0;                             // the window's code context, from the description request
+  CChaine sTexteDescription;                           // the text that the description request gave
   // Values that only the interface object sets and reads.
   int32_t nOptionA = 0;
   int32_t nValeurLibre = 0;

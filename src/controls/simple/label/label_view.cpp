@@ -9,6 +9,7 @@
 #include "draw/context/drawing_context.h"
 #include "draw/elements/window_elements.h"
 #include "draw/frames/frame_caption.h"
+#include "draw/highlight/search_highlight.h"
 #include "draw/markup/markup_drawing.h"
 #include "draw/text/text_style.h"
 #include "masks/mask.h"
@@ -91,6 +92,11 @@ void CVueChampLibelle_Win32::PeintContenu(CContexteDessin& contexte) {
         !(zone.left == frame.left || zone.top == frame.top || zone.right == frame.right || zone.bottom == frame.bottom))
       return;
   }
+  if (CSurlignageRecherche* pclSurlignage = libelle.pclGetSurlignage(); pclSurlignage && !libelle.bEffetEnCours()) {
+    CouleurPoliceResolue couleur(cadre.styleLibelle);
+    DessineSurligne(contexte, pszTexte, *pclSurlignage);
+    return;
+  }
   if (!bContientEchappement(pszTexte) || libelle.bEffetEnCours()) {
     CouleurPoliceResolue couleur(cadre.styleLibelle);
     DessineSimple(contexte, pszTexte);
@@ -151,6 +157,26 @@ void CVueChampLibelle_Win32::DessineSimple(CContexteDessin& contexte, const wcha
   }
   AjusteLargeurTitre(contexte, pszTexte);
   cadre.DessineLibelleBord(contexte, pszTexte, bGrise);
+  style.SetCouleurFond(nFondAvant);
+}
+
+void CVueChampLibelle_Win32::DessineSurligne(CContexteDessin& contexte, const wchar_t* pszTexte,
+                                             CSurlignageRecherche& surlignage) {
+  CChampLibelle& libelle = Libelle();
+  CCadreLibelle& cadre = libelle.pclGetStyleLibelle()->cadre();
+  const bool bGrise = libelle.bEstInactif();
+  CStyleTexte& style = cadre.styleLibelle;
+  const uint32_t nFondAvant = style.nGetCouleurFond();
+  if (cadre.nCouleurFond == ox::kCouleurDefaut2) {
+    uint32_t nFond = ox::kCouleurDefaut;
+    libelle.GetCouleurFond(nFond);
+    style.SetCouleurFond(nFond);
+  }
+  // The frame and its background first, then the text in segments, the matches in their colours.
+  AjusteLargeurTitre(contexte, pszTexte);
+  cadre.DessineLibelleBord(contexte, L"", bGrise);
+  const RECT rect = style.rect();
+  DessineTexteSurligne(&surlignage, &contexte, style, pszTexte, bGrise, &rect);
   style.SetCouleurFond(nFondAvant);
 }
 

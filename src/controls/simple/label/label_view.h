@@ -11,6 +11,7 @@
 
 class CChampLibelle;
 class CCadreLibelle;
+class CSurlignageRecherche;
 
 namespace ox {
 // Flag of the drawing context in which a label renders into its off-screen cache.
@@ -35,6 +36,7 @@ class CVueChampLibelle_Win32 : public CVueChamp_Win32 {
   CChampLibelle& Libelle() const;
   void DessineTexte(CContexteDessin& contexte, const wchar_t* pszTexte);
   void DessineSimple(CContexteDessin& contexte, const wchar_t* pszTexte);
+  void DessineSurligne(CContexteDessin& contexte, const wchar_t* pszTexte, CSurlignageRecherche& surlignage);
   void DessineColore(CContexteDessin& contexte, const wchar_t* pszTexte);
   void DessineBalise(CContexteDessin& contexte, const wchar_t* pszTexte);
   void DessineHorsEcran(CContexteDessin& contexte);

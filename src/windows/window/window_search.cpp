@@ -1,0 +1,24 @@
+// Searches of a window's texts: the window asks each of its controls, and keeps the occurrence list of its last
+// search, through which the language steps from one occurrence to the next.
+#include "controls/base/control_search.h"
+#include "core/objects/reference_snapshot.h"
+#include "draw/highlight/occurrence_list.h"
+#include "windows/window/window.h"
+
+int32_t CFenetre::nRechercheTexte(RequeteRecherche& requete) {
+  int32_t nTotal = 0;
+  ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
+  for (CChamp* pclChamp : champs)
+    if (pclChamp != this) nTotal += pclChamp->nRechercheTexte(requete);
+  return nTotal;
+}
+
+CListeOccurrences* CFenetre::pclCreeResultatsRecherche() {
+  DetruitResultatsRecherche();
+  m_liens.pclResultatsRecherche = new CListeOccurrences;
+  return m_liens.pclResultatsRecherche;
+}
+
+CListeOccurrences* CFenetre::pclGetResultatsRecherche() { return m_liens.pclResultatsRecherche; }
+
+void CFenetre::DetruitResultatsRecherche() { delete std::exchange(m_liens.pclResultatsRecherche, nullptr); }

@@ -1,0 +1,111 @@
+// A search of a window's texts through the real DLLs and the language functions: the found words of a wrapped,
+// right-aligned label are highlighted on screen, the current one in its own colour, and stepping moves it.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <memory>
+
+#include "authoring.h"
+#include "calls/function_calls.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+using host::Argument;
+
+constexpr int32_t kHighlight = 558, kSearch = 560, kNext = 561, kPrevious = 562;
+constexpr int32_t kWholeWords = 2;
+constexpr COLORREF kOthers = RGB(220, 0, 0), kCurrent = RGB(0, 150, 0);
+
+int CountNear(const RECT& rect, COLORREF colour) {
+  const ox::test::Capture capture = ox::test::Capture::Screen(rect);
+  return capture.Count(RECT{0, 0, capture.Width(), capture.Height()}, colour, 50);
+}
+
+// The box of the pixels near the colour, in screen coordinates; empty when none.
+RECT Box(const RECT& rect, COLORREF colour) {
+  const ox::test::Capture capture = ox::test::Capture::Screen(rect);
+  RECT box = {LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
+  for (int y = 0; y < capture.Height(); ++y)
+    for (int x = 0; x < capture.Width(); ++x)
+      if (capture.Count(RECT{x, y, x + 1, y + 1}, colour, 50)) {
+        box.left = std::min<LONG>(box.left, x + rect.left);
+        box.top = std::min<LONG>(box.top, y + rect.top);
+        box.right = std::max<LONG>(box.right, x + rect.left + 1);
+        box.bottom = std::max<LONG>(box.bottom, y + rect.top + 1);
+      }
+  return box.left == LONG_MAX ? RECT{} : box;
+}
+
+class WindowSearch : public AuthoredWindowTest {
+ protected:
+  void SetUp() override {
+    AuthoredWindowTest::SetUp();
+    functions = std::make_unique<host::Functions>(TheHost().Library());
+    ASSERT_TRUE(functions->Ready());
+  }
+  void TearDown() override {
+    functions.reset();
+    AuthoredWindowTest::TearDown();
+  }
+  Argument Designation(void* object) { return Argument::Object(object, 0x2B); }
+  std::unique_ptr<host::Functions> functions;
+};
+
+constexpr wchar_t kText[] =
+    L"The order ships once the order is paid; a second order waits until the first order has left the warehouse.";
+
+TEST_F(WindowSearch, FoundWordsOfAWrappedRightAlignedLabelAreHighlightedAndSteppedThrough) {
+  OpenWindow& window = Open(Window(L"Search")
+                                .Size(300, 160)
+                                .Background(Rgb(255, 255, 255))
+                                .Add(Label(L"Notes")
+                                         .Caption(kText)
+                                         .Multiline()
+                                         .Align(Align::kEnd)
+                                         .TextColour(Rgb(0, 0, 0))
+                                         .Background(Rgb(255, 255, 255))
+                                         .At(10, 10, 200, 120)));
+  const RECT label = window[L"Notes"].ScreenRect();
+  const auto found = functions->Call(
+      kSearch, {Designation(window.Self().Object()), Argument::Text(L"order"), Argument::Integer(kWholeWords),
+                Argument::Integer(int32_t(kCurrent)), Argument::Integer(int32_t(kOthers))});
+  ASSERT_FALSE(found.Failed());
+  EXPECT_EQ(found.integer, 4);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return CountNear(label, kOthers) > 0 && CountNear(label, kCurrent) > 0; }))
+      << "the occurrences show in their colour, the first one in the current colour";
+  // The text wraps onto several lines, and every line ends at the label's right edge.
+  const RECT others = Box(label, kOthers);
+  EXPECT_GT(others.bottom - others.top, 30) << "occurrences on several lines";
+  const RECT first = Box(label, kCurrent);
+  // The next one becomes current: the current colour moves down or right.
+  functions->Call(kNext, {Designation(window.Self().Object())});
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    const RECT now = Box(label, kCurrent);
+    return !IsRectEmpty(&now) && (now.top != first.top || now.left != first.left);
+  }));
+  // Back to the first one, then before it: the last one.
+  functions->Call(kPrevious, {Designation(window.Self().Object())});
+  functions->Call(kPrevious, {Designation(window.Self().Object())});
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Box(label, kCurrent).top > first.top; })) << "the last one";
+}
+
+TEST_F(WindowSearch, SteppingWithoutASearchIsAnErrorAndHighlightingEverywhereCounts) {
+  OpenWindow& window = Open(Window(L"Plain").Size(300, 100).Add(Label(L"Line").Caption(L"a b a").At(10, 10, 200, 30)));
+  const auto step = functions->Call(kNext, {Designation(window.Self().Object())});
+  EXPECT_TRUE(step.Failed());
+  EXPECT_EQ(step.error.number, 10478u);
+  const auto marked = functions->Call(kHighlight, {Designation(window.Self().Object()), Argument::Text(L"a")});
+  EXPECT_EQ(marked.integer, 2);
+  // Nothing found: no occurrence, no error, and stepping through the empty result selects nothing.
+  const auto none = functions->Call(kSearch, {Designation(window.Self().Object()), Argument::Text(L"zzz")});
+  EXPECT_EQ(none.integer, 0);
+  EXPECT_FALSE(functions->Call(kNext, {Designation(window.Self().Object())}).Failed());
+}
+
+}  // namespace
+}  // namespace ox::authoring
