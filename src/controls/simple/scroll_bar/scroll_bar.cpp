@@ -444,7 +444,7 @@ void CChampAscenseur::PeintMaintenant() {
   if (const HWND hWnd = hGetHwnd()) UpdateWindow(hWnd);
 }
 
-bool CChampAscenseur::bEstGrise() { return !CChamp::bEstActif(); }
+bool CChampAscenseur::bEstGrise() { return !bAccepteSaisie(); }
 
 bool CChampAscenseur::bTransparent() {
   CVueChampAscenseur_Win32* pclVue = pclGetVueAscenseur();

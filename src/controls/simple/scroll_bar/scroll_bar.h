@@ -215,6 +215,7 @@ class CChampAscenseur : public CChampWin32 {
   // Asks for a repaint; with an owner control, the owner repaints the bar's place too.
   void Redessine(uint32_t nDrapeaux);
   void PeintMaintenant();
+  // Drawn disabled: the bar takes no input.
   bool bEstGrise();
   // Whether the bar draws through the system theme; the range scroll bar always does with a linked control.
   virtual bool bUtiliseTheme() { return bUtiliseThemeSysteme(); }

@@ -462,6 +462,7 @@ TEST(ScrollBar, AReadOnlyContainerStillLetsItsBarsBeUsed) {
   autre.Hierarchie().pclConteneur = &conteneur;
   EXPECT_FALSE(autre.bEstActif());
   EXPECT_TRUE(barre->bAccepteSaisie());
+  EXPECT_FALSE(barre->bEstGrise());  // and it looks as it behaves
   barre->SetEtat(ox::kStateGreyed);
   EXPECT_FALSE(barre->bAccepteSaisie());
   barre->SetEtat(ox::kStateActive);
