@@ -9,7 +9,7 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
-#include "host/authoring/authored_window_fixture.h"
+#include "host/authoring/running_code_fixture.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -38,28 +38,13 @@ int InkedPixels(HWND window) {
   return (band.right - band.left) * (band.bottom - band.top) - capture.Count(band, paper, 8);
 }
 
-class TitleFunctions : public AuthoredWindowTest {
+class TitleFunctions : public RunningCodeTest {
  protected:
-  void SetUp() override {
-    AuthoredWindowTest::SetUp();
-    functions = std::make_unique<host::Functions>(TheHost().Library());
-    ASSERT_TRUE(functions->Ready());
-  }
-  void TearDown() override {
-    host::SetRunningObject(nullptr);
-    for (void* face : faces) TheHost().Module()->LibereObjet(face);
-    functions.reset();
-    AuthoredWindowTest::TearDown();
-  }
   OpenWindow& OpenOrders() {
     OpenWindow& window = Open(Window(L"Orders").Title(L"Orders").Size(360, 160));
-    faces.push_back(reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(window.Hwnd())));
-    host::SetRunningObject(faces.back());
+    RunIn(window.Hwnd());
     return window;
   }
-
-  std::unique_ptr<host::Functions> functions;
-  std::vector<void*> faces;
 };
 
 TEST_F(TitleFunctions, TheRunningWindowTakesTheNewTitle) {

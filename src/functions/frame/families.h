@@ -33,6 +33,8 @@ extern const Famille kFamilleToasts;
 extern const Famille kFamilleRechercheTexte;
 // The running window's title and a window's background text (functions/titles).
 extern const Famille kFamilleTitres;
+// Codes of the marked-up text syntax built as strings (functions/markup).
+extern const Famille kFamilleBalises;
 }  // namespace ox::fn
 
 #endif  // FUNCTIONS_FRAME_FAMILIES_H
