@@ -56,7 +56,9 @@ Window QuestionWindow() {
 
 Window ToastWindow() {
   Window window(kToastWindow);
-  window.Size(kToastWidth, kToastHeight).Background(Rgb(45, 52, 64));
+  window.Size(kToastWidth, kToastHeight).Background(Rgb(45, 52, 64)).Resizable(false);
+  WindowRecord& record = window.Record();
+  record.titleBar = record.systemMenu = record.minimiseButton = record.maximiseButton = 0;
   window.Add(Label(L"Message")
                  .At(kMargin, 12, kToastWidth - 2 * kMargin, kToastHeight - 24)
                  .Font(kFace, 10)

@@ -10,7 +10,7 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
-#include "host/authoring/authored_window_fixture.h"
+#include "host/authoring/running_code_fixture.h"
 #include "support/pump.h"
 
 namespace ox::authoring {
@@ -52,32 +52,17 @@ bool GaugeShows(HWND window) {
   return search.found;
 }
 
-class StatusFunctions : public AuthoredWindowTest {
+class StatusFunctions : public RunningCodeTest {
  protected:
-  void SetUp() override {
-    AuthoredWindowTest::SetUp();
-    functions = std::make_unique<host::Functions>(TheHost().Library());
-    ASSERT_TRUE(functions->Ready());
-  }
-  void TearDown() override {
-    host::SetRunningObject(nullptr);
-    for (void* face : faces) TheHost().Module()->LibereObjet(face);
-    functions.reset();
-    AuthoredWindowTest::TearDown();
-  }
   OpenWindow& OpenOrders() {
     OpenWindow& window =
         Open(Window(L"Orders").Size(420, 160).StatusBar({Pane(L"Messages", 200, 2), Pane(L"Count", 80)}));
-    faces.push_back(reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(window.Hwnd())));
-    host::SetRunningObject(faces.back());
+    RunIn(window.Hwnd());
     return window;
   }
   std::wstring PaneText(OpenWindow& window, const wchar_t* pane, Property property = Property::kCaption) {
     return ControlHandle(TheHost(), window.Name(), pane, 0).Text(property);
   }
-
-  std::unique_ptr<host::Functions> functions;
-  std::vector<void*> faces;
 };
 
 // The first status bar and gauge of the process fill process-wide caches.

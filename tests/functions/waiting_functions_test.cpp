@@ -10,7 +10,7 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
-#include "host/authoring/authored_window_fixture.h"
+#include "host/authoring/running_code_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
 
@@ -31,19 +31,8 @@ bool NeedsPainting(HWND window) {
   return false;
 }
 
-class WaitingFunctions : public AuthoredWindowTest {
+class WaitingFunctions : public RunningCodeTest {
  protected:
-  void SetUp() override {
-    AuthoredWindowTest::SetUp();
-    functions = std::make_unique<host::Functions>(TheHost().Library());
-    ASSERT_TRUE(functions->Ready());
-  }
-  void TearDown() override {
-    host::SetRunningObject(nullptr);
-    for (void* face : faces) TheHost().Module()->LibereObjet(face);
-    functions.reset();
-    AuthoredWindowTest::TearDown();
-  }
   OpenWindow& OpenOrders() {
     OpenWindow& window =
         Open(Window(L"Orders")
@@ -52,17 +41,12 @@ class WaitingFunctions : public AuthoredWindowTest {
                  .Add(Button(L"Print").Caption(L"Print").At(16, 100, 100, 28))
                  .Add(Button(L"Stop").Caption(L"Stop").Kind(ButtonKind::kCancel).At(130, 100, 100, 28)));
     ox::test::PumpUntil([&] { return !NeedsPainting(window.Hwnd()); });
-    void* face = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(window.Hwnd()));
-    faces.push_back(face);
-    host::SetRunningObject(face);
+    RunIn(window.Hwnd());
     return window;
   }
   CallResult Wait(int32_t hundredths, int32_t mode) {
     return functions->Call(kWait, {Argument::Integer(hundredths), Argument::Integer(mode)});
   }
-
-  std::unique_ptr<host::Functions> functions;
-  std::vector<void*> faces;
 };
 
 // The first window of the process, its first painting and the wait cursor's first load fill process-wide caches.

@@ -72,8 +72,11 @@ bool bAppelleProcedureBoite(CFenetre& fenetre, const wchar_t* pszProcedure, cons
   if (appel.bInitialise(pclSource) == 0) return false;
   CXError erreur;
   if (!ajoute(appel, erreur)) return false;
-  if (pclVM != nullptr) pclVM->SetObjetCourant(fenetre.pclGetInterface());
+  // Asking for the window's interface object adds a reference to the window, dropped after the call.
+  void* pclInterface = fenetre.pclGetInterface();
+  if (pclVM != nullptr) pclVM->SetObjetCourant(pclInterface);
   appel.nExecute(0, &erreur);
+  if (pclInterface != nullptr) fenetre.nLibereReference();
   return !erreur.bEchec();
 }
 

@@ -135,9 +135,12 @@ bool CFenetreToast::bAppelleFermeToast(CFenetre& fenetre) {
   if (pclSource == nullptr) return false;
   CAppelProcedureVM appel;
   appel.bInitialise(pclSource);
-  pclVM->SetObjetCourant(fenetre.pclGetInterface());
+  // Asking for the window's interface object adds a reference to the window, dropped after the call.
+  void* pclInterface = fenetre.pclGetInterface();
+  pclVM->SetObjetCourant(pclInterface);
   CXError erreur;
   appel.nExecute(0, &erreur);
+  if (pclInterface != nullptr) fenetre.nLibereReference();
   return true;
 }
 

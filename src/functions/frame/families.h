@@ -31,6 +31,10 @@ extern const Famille kFamilleBarreEtat;
 extern const Famille kFamilleToasts;
 // Searches of the texts of a window's controls, their highlights and occurrences (functions/search).
 extern const Famille kFamilleRechercheTexte;
+// The running window's title and a window's background text (functions/titles).
+extern const Famille kFamilleTitres;
+// Codes of the marked-up text syntax built as strings (functions/markup).
+extern const Famille kFamilleBalises;
 }  // namespace ox::fn
 
 #endif  // FUNCTIONS_FRAME_FAMILIES_H

@@ -88,7 +88,7 @@ std::span<const Famille* const> Familles() {
   static const Famille* const kFamilles[] = {
       &kFamilleRedirections, &kFamilleBoites, &kFamilleDialogues,      &kFamilleRecherche, &kFamilleFenetres,
       &kFamilleChamps,       &kFamilleMenus,  &kFamilleEnumeration,    &kFamilleMDI,       &kFamilleAttente,
-      &kFamilleBarreEtat,    &kFamilleToasts, &kFamilleRechercheTexte,
+      &kFamilleBarreEtat,    &kFamilleToasts, &kFamilleRechercheTexte, &kFamilleTitres,    &kFamilleBalises,
   };
   return kFamilles;
 }

@@ -667,6 +667,12 @@ class CFenetre : public CChamp,
   // and the MDI tab bar (the `Peint` override above). Greyed painting goes through a buffer painted by `PeintDansDC`.
   // The control part's background operation for a window: the frame of its style element over the rectangle.
   void PeintFondCouleur(CContexteDessin& contexte, const RECT& rect);
+  // The window's background text and its kind (window_background_text.cpp): drawn centred in the client area,
+  // behind the controls. Setting it redraws the window and its controls; false when the text cannot be kept.
+  bool bSetTexteFond(const wchar_t* pszTexte, int32_t nGenre);
+  const wchar_t* pszGetTexteFond() const { return m_sTexteFond.pszOuVide(); }
+  int32_t nGetGenreTexteFond() const { return m_nGenreTexteFond; }
+  void DessineTexteFond(HDC hdc, const RECT& rcClient);
   // Paints the window's content into a device context (`ox::WindowPaintFlag`), with or without a double buffer.
   void PeintDansDC(HDC hdc, uint32_t nDrapeaux, HRGN hRegion);
   // Once the content is on screen: the child windows that paint themselves are refreshed, those painted with the
@@ -1710,6 +1716,8 @@ class CFenetre : public CChamp,
   ox::WindowModal m_modal;
   ox::WindowClosing m_fermeture;
   ox::WindowTitle m_titre;
+  CChaine m_sTexteFond;
+  int32_t m_nGenreTexteFond = 0;
   ox::WindowPainting m_peinture;
   ox::WindowFrame m_cadre;
   ox::WindowMenus m_menus;

@@ -167,6 +167,7 @@ void CFenetre::Peint(CContexteDessin& contexte, bool bPrepare, HRGN /*hRegion*/)
   } else {
     PeintFondCouleur(contexte, client);
     DessineFondVerre(contexte, zone);
+    DessineTexteFond(hdc, client);
   }
 
   // TODO(windows): the caption and the menu bar that the window draws in its client area paint here.

@@ -1,0 +1,37 @@
+// The background text of a window: a text drawn centred in the client area, under the controls.
+#include <windows.h>
+
+#include "windows/window/window.h"
+
+namespace {
+
+// The background text's shade: a grey that stays readable on the windows' light backgrounds.
+constexpr COLORREF kCouleurTexteFond = RGB(150, 156, 166);
+constexpr int32_t kMargeTexteFond = 16;
+
+}  // namespace
+
+bool CFenetre::bSetTexteFond(const wchar_t* pszTexte, int32_t nGenre) {
+  // TODO(windows): an MDI parent hands its background text to its MDI area.
+  m_sTexteFond.Affecte(pszTexte != nullptr ? pszTexte : L"");
+  m_nGenreTexteFond = nGenre;
+  if (hGetHwnd()) RedessineTout();
+  return true;
+}
+
+void CFenetre::DessineTexteFond(HDC hdc, const RECT& rcClient) {
+  if (m_sTexteFond.bVide() || hdc == nullptr) return;
+  RECT rc = rcClient;
+  InflateRect(&rc, -kMargeTexteFond, -kMargeTexteFond);
+  const HGDIOBJ hAnciennePolice = SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
+  const int nAncienMode = SetBkMode(hdc, TRANSPARENT);
+  const COLORREF nAncienneCouleur = SetTextColor(hdc, kCouleurTexteFond);
+  RECT mesure = rc;
+  DrawTextW(hdc, m_sTexteFond.pszOuVide(), -1, &mesure, DT_CALCRECT | DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+  const int nHauteur = mesure.bottom - mesure.top;
+  rc.top += (rc.bottom - rc.top - nHauteur) / 2;
+  DrawTextW(hdc, m_sTexteFond.pszOuVide(), -1, &rc, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+  SetTextColor(hdc, nAncienneCouleur);
+  SetBkMode(hdc, nAncienMode);
+  SelectObject(hdc, hAnciennePolice);
+}
