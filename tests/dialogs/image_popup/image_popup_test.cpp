@@ -1,0 +1,75 @@
+// The image popup: it shows its owner's bitmap, never erases its background, and paints nothing before the owner
+// gave it a picture; the owned-object helpers.
+#include "dialogs/image_popup/image_popup.h"
+
+#include <gtest/gtest.h>
+
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace {
+
+class ImagePopup : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr))); }
+};
+
+TEST_F(ImagePopup, ShowsTheOwnersBitmapAndNeverErases) {
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 40, 20);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  const RECT all = {0, 0, 40, 20};
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  FillRect(memory, &all, red);
+  DeleteObject(red);
+
+  auto* popup = new CFenetreImage;
+  popup->nStyleEtendu = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
+  popup->bCreeEx(L"", 0, nullptr, nullptr, GetModuleHandleW(nullptr), RECT{200, 200, 240, 220});
+  HWND window = popup->hGetHwnd();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(GetWindowLongW(window, GWL_STYLE) & WS_POPUP, WS_POPUP);
+  EXPECT_TRUE(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+  // Before its fields are set it erases nothing and paints nothing.
+  HDC target = CreateCompatibleDC(nullptr);
+  EXPECT_EQ(SendMessageW(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(target), 0), 1);
+  DeleteDC(target);
+
+  popup->hdcMemoire = memory;
+  popup->nLargeur = 40;
+  popup->nHauteur = 20;
+  SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
+  UpdateWindow(window);
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    const ox::test::Capture capture = ox::test::Capture::Window(window);
+    return capture.RegionIs(RECT{0, 0, 40, 20}, RGB(255, 0, 0));
+  }));
+  DestroyWindow(window);
+  popup->nLibereReference();
+  SelectObject(memory, previous);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+}
+
+struct Counted {
+  explicit Counted(int& deaths) : deaths(deaths) {}
+  ~Counted() { ++deaths; }
+  int& deaths;
+};
+
+TEST(OwnedObjects, ReplacingAnObjectByItselfDeletesNothing) {
+  int deaths = 0;
+  Counted* slot = new Counted(deaths);
+  Counted* same = slot;
+  EXPECT_EQ(RemplaceObjetPossede(slot, same), same);
+  EXPECT_EQ(deaths, 0);
+  EXPECT_NE(RemplaceObjetPossede(slot, new Counted(deaths)), same);
+  EXPECT_EQ(deaths, 1);
+  RemplaceObjetPossede<Counted>(slot, nullptr);
+  EXPECT_EQ(deaths, 2);
+  EXPECT_FALSE(bTesteObjet(nullptr));
+}
+
+}  // namespace
