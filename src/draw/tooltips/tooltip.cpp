@@ -13,6 +13,7 @@
 #include "draw/markup/markup_drawing.h"
 #include "draw/services/library_module.h"
 #include "windows/native_window/native_window.h"
+#include "windows/window/monitors.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -48,11 +49,18 @@ CContexteApplication* Contexte() { return gpclContexteApplication; }
 uint32_t nFondApplication() { return Contexte() ? Contexte()->nCouleurInfoBulle2 : ox::kCouleurNonFixee; }
 uint32_t nTexteApplication() { return Contexte() ? Contexte()->nCouleurInfoBulle1 : ox::kCouleurNonFixee; }
 
-RECT TravailMoniteur(HMONITOR moniteur) {
-  MONITORINFO info = {};
-  info.cbSize = sizeof(info);
-  if (!moniteur || !GetMonitorInfoW(moniteur, &info)) SystemParametersInfoW(SPI_GETWORKAREA, 0, &info.rcWork, 0);
-  return info.rcWork;
+// The work area of the window's monitor: its rectangle less the taskbar.
+RECT TravailFenetre(HWND hFenetre) {
+  RECT rect = {};
+  GetRectTravailMoniteur(hFenetre, rect, true);
+  return rect;
+}
+
+// The work area of the monitor that holds the point.
+RECT TravailPoint(POINT point) {
+  RECT rect = {};
+  GetRectMoniteurPoint(rect, ox::kSansBarreTaches, point.x, point.y);
+  return rect;
 }
 
 // The device context on which texts are measured: the tool's window's, else the owner's; the desktop's for a
@@ -367,7 +375,7 @@ LRESULT CInfoBulle::OnGetDispInfo(NMTTDISPINFOW& info) {
   int32_t nLimiteLargeur =
       pclChamp->nDpiDepuis96(Contexte() ? int32_t(Contexte()->nLargeurInfoBulle) : 640) + 2 * nCadre;
   m_sTexteAffiche.Affecte(pclChamp->pszGetBulle());
-  const RECT travailBulle = TravailMoniteur(MonitorFromWindow(m_hInfoBulle, MONITOR_DEFAULTTONEAREST));
+  const RECT travailBulle = TravailFenetre(m_hInfoBulle);
   const int32_t nLimiteHauteur = (travailBulle.bottom - travailBulle.top) / 2 - kMargeEcran;
   if (m_bSurControle) {
     RECT controle = {};
@@ -434,7 +442,7 @@ bool CInfoBulle::bOnShow(const NMHDR&) {
 void CInfoBulle::GardeSurEcran(WINDOWPOS& position) const {
   // The window takes the measured size: it is moved back into the work area of its monitor when that size
   // would pass its edges.
-  const RECT travail = TravailMoniteur(MonitorFromPoint(POINT{position.x, position.y}, MONITOR_DEFAULTTONEAREST));
+  const RECT travail = TravailPoint(POINT{position.x, position.y});
   if (position.x + position.cx > travail.right) position.x = travail.right - position.cx;
   if (position.y + position.cy > travail.bottom) position.y = travail.bottom - position.cy;
   position.x = std::max<int>(position.x, travail.left);
@@ -574,7 +582,7 @@ void CInfoBulle::Dessine(HDC hdc) {
 }
 
 void CInfoBulle::CalculeBulle(CChamp& champ, bool bRiche, RECT& rect, CCadreLibelle& cadre, int32_t x, int32_t y) {
-  RECT travail = TravailMoniteur(MonitorFromWindow(champ.hGetHwnd(), MONITOR_DEFAULTTONEAREST));
+  RECT travail = TravailFenetre(champ.hGetHwnd());
   const wchar_t* texte = champ.pszGetBulle();
   if (!texte || !texte[0]) texte = L" ";
   HDC ecran = GetDC(nullptr);
