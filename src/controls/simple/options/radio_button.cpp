@@ -326,6 +326,17 @@ void CChampSelecteur::ImporteBlocInterrupteur(const uint8_t* pOctets, uint32_t n
   if (!pOctets || nTaille < sizeof(uint32_t)) return;
   CFluxMemoire flux;
   flux.Ecrit(pOctets, nTaille);
+  // A block that does not read whole must change nothing: a scratch radio button reads it first, and its error
+  // goes to the caller before this control is touched.
+  CObjet* pclEssai = nullptr;
+  if (SUCCEEDED(pclCreeChampParType(ox::kRadioButtonType, &pclEssai)) && pclEssai) {
+    struct Libere {
+      CObjet* pclObjet;
+      ~Libere() { pclObjet->nLibereReference(); }
+    } libere{pclEssai};
+    flux.Positionne(int32_t(sizeof(uint32_t)), ox::kSeekFromStart);
+    static_cast<CChampSelecteur*>(pclEssai)->LitBlocInterrupteur(flux);
+  }
   flux.Positionne(int32_t(sizeof(uint32_t)), ox::kSeekFromStart);
   LitBlocInterrupteur(flux);
   AppliqueSelection(true);

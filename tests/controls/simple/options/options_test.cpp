@@ -601,6 +601,11 @@ TEST_F(OptionsTest, OtherModulesWorkOnTheOptionsThroughTheTypeTables) {
   std::vector<uint8_t> bytes(sizeof(uint32_t) + size);
   EXPECT_EQ(radioTable->nExporteBlocInterrupteur(bytes.data() + sizeof(uint32_t), size), size);
   radioTable->SetNbOptions(1);
+  radio->pclGetOption(0)->SetLibelle(L"Kept");
+  // A block cut short is refused and changes nothing.
+  EXPECT_THROW(radioTable->ImporteBlocInterrupteur(bytes.data(), uint32_t(bytes.size()) - 6), CXError);
+  EXPECT_EQ(radioTable->nGetNbOptions(), 1);
+  EXPECT_STREQ(radio->pclGetOption(0)->sGetLibelle().pszOuVide(), L"Kept");
   radioTable->ImporteBlocInterrupteur(bytes.data(), uint32_t(bytes.size()));
   EXPECT_EQ(radioTable->nGetNbOptions(), 3);
   radioTable->nLibere();
