@@ -1,13 +1,5 @@
 #include "dialogs/image_popup/image_popup.h"
 
-int32_t OXTHISCALL CFenetreImage::AjouteReference() { return InterlockedIncrement(&m_nReferences); }
-
-int32_t OXTHISCALL CFenetreImage::nLibereReference() {
-  const LONG nReste = InterlockedDecrement(&m_nReferences);
-  if (nReste == 0) delete this;
-  return nReste;
-}
-
 void CFenetreImage::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
   nStyle = WS_POPUP;
   nStyleEtendu = this->nStyleEtendu;

@@ -12,13 +12,11 @@
 // The owner creates the memory device context and selects its bitmap, fills the four fields, creates the native
 // window, places and shows it, and frees the device context: the popup never frees it. Counted from 1; the last
 // release deletes it.
-class CFenetreImage : public CFenetreWin {
+class CFenetreImage : public CFenetreWinAutonome {
  public:
   CFenetreImage() = default;
-  virtual ~CFenetreImage() = default;
+  ~CFenetreImage() override = default;
 
-  int32_t OXTHISCALL AjouteReference() override;
-  int32_t OXTHISCALL nLibereReference() override;
   // A popup with the extended style of the field.
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
   bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override;
@@ -30,7 +28,6 @@ class CFenetreImage : public CFenetreWin {
 
  private:
   void Copie(HDC hdc) const;
-  volatile LONG m_nReferences = 1;
 };
 
 // An object whose first operation destroys it and whose second answers a test of its own.

@@ -89,13 +89,10 @@ class CDCMesure {
 }  // namespace
 
 // The wrapper that subclasses the tooltip window and hands its messages to the tooltip.
-class CFenetreBulle : public CFenetreWin {
+class CFenetreBulle : public CFenetreWinAutonome {
  public:
   explicit CFenetreBulle(CInfoBulle& bulle) : m_bulle(bulle) {}
-  virtual ~CFenetreBulle() = default;
-  // Owned by the tooltip, which outlives its window: nothing to count.
-  int32_t OXTHISCALL AjouteReference() override { return 1; }
-  int32_t OXTHISCALL nLibereReference() override { return 1; }
+  ~CFenetreBulle() override = default;
   bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override {
     if (nMessage == WM_DESTROY) {
       lResultat = ProcDefaut(hGetHwnd(), nMessage, wParam, lParam);
@@ -123,7 +120,7 @@ CInfoBulle::CInfoBulle(HWND hProprietaire, CChamp* pclFenetre)
 CInfoBulle::~CInfoBulle() {
   if (m_pclEnveloppe) {
     if (m_pclEnveloppe->hGetHwnd()) m_pclEnveloppe->Detache();
-    delete std::exchange(m_pclEnveloppe, nullptr);
+    std::exchange(m_pclEnveloppe, nullptr)->nLibereReference();
   }
   if (m_hInfoBulle && IsWindow(m_hInfoBulle)) DestroyWindow(m_hInfoBulle);
 }
