@@ -4,7 +4,6 @@
 
 #include <ox220obj/vm_runtime.h>
 
-#include "controls/base/control_type.h"
 #include "core/errors/error_definitions.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
@@ -37,13 +36,6 @@ void ParcourtFenetresFilles(HWND hClient, Visiteur&& visiteur) {
 // The name that the functions give a window: its alias when it has one, else its name.
 const wchar_t* pszNomFenetre(CFenetre* pclFenetre) {
   return pclFenetre != nullptr ? pszOuVide(pclFenetre->pszGetNomOuAlias()) : L"";
-}
-
-CFenetre* pclFenetreDeHwnd(HWND hWnd) {
-  CChamp* pclChamp = hWnd != nullptr ? CChamp::pclGetChampParHwnd(hWnd) : nullptr;
-  return pclChamp != nullptr && pclChamp->nGetType() == static_cast<int32_t>(ox::ControlType::Window)
-             ? static_cast<CFenetre*>(pclChamp)
-             : nullptr;
 }
 
 // The MDI frame, or null after error 10004.
@@ -102,7 +94,7 @@ void sGetNiemeFilleMDI(CObjetComposante& /*appelant*/, CChaineVM& sResultat, int
   ParcourtFenetresFilles(pclParent->hGetClientMDI(), [&](HWND h) {
     if (++i == n) hTrouvee = h;
   });
-  if (CFenetre* pclFille = pclFenetreDeHwnd(hTrouvee)) sResultat.nAffecte(pszNomFenetre(pclFille));
+  if (CFenetre* pclFille = pclGetFenetreParente(hTrouvee)) sResultat.nAffecte(pszNomFenetre(pclFille));
 }
 
 // ---- 58: arranging

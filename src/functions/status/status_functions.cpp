@@ -105,14 +105,16 @@ void AfficheJaugeBarre(CObjetComposante& appelant, int32_t nValeur, int32_t nMax
   sTexte.Affecte(pszOuVide(pszTexte));
   if (sTexte.bVide()) sTexte.AjouteFormate(L"%d %%", static_cast<int32_t>(static_cast<double>(v) * 100.0 / m));
   pclFenetre->AfficheJauge(v, m, sTexte.pszOuVide(), nCouleur);
-  // TODO(windows): the taskbar button's progress follows the gauge (`CFenetre::MetAJourJaugeBarreTaches`).
+  // The taskbar button's progress follows the gauge.
+  pclFenetre->MetAJourJaugeBarreTaches(nullptr, 0);
 }
 
 // The gauge goes and the window's message pane comes back.
 void SupprimeJaugeFenetre(CObjetComposante& appelant) {
   CFenetre* pclFenetre = pclGetFenetreCouranteOuProjet(appelant);
   if (pclFenetre == nullptr) return;
-  // TODO(windows): the taskbar button's progress goes too (`CFenetre::MetAJourJaugeBarreTaches`).
+  // The taskbar button's progress goes too.
+  pclFenetre->MetAJourJaugeBarreTaches(nullptr, ox::kTaskbarGaugeFinished);
   pclFenetre->SupprimeJaugeBarreEtat();
   pclFenetre->AfficheMessage(L"", true, kCaseMessages);
 }

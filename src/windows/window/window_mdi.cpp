@@ -17,15 +17,14 @@ namespace {
 // The flag of `Invalide` that erases the background too.
 constexpr uint32_t kInvalidateErase = 0x1;
 
-// The object of a native window when it is a window object.
-CFenetre* pclFenetreDe(HWND hWnd) {
+}  // namespace
+
+CFenetre* pclGetFenetreParente(HWND hWnd) {
   if (!hWnd) return nullptr;
   CChamp* pclChamp = CChamp::pclGetChampParHwnd(hWnd);
   if (!pclChamp || pclChamp->nGetType() != static_cast<int32_t>(ox::ControlType::Window)) return nullptr;
   return static_cast<CFenetre*>(pclChamp);
 }
-
-}  // namespace
 
 // ---- The MDI client
 
@@ -169,7 +168,7 @@ CFenetre* CFenetre::pclGetFilleMDIActive(bool bMemeEnFermeture) {
   const HWND hClient = hGetClientMDI();
   if (!hClient) return nullptr;
   const HWND hActive = reinterpret_cast<HWND>(SendMessageW(hClient, WM_MDIGETACTIVE, 0, 0));
-  CFenetre* pclActive = pclFenetreDe(hActive);
+  CFenetre* pclActive = pclGetFenetreParente(hActive);
   if (!pclActive || bMemeEnFermeture || !pclActive->m_fermeture.bFermetureEnCours) return pclActive;
   // A closing child still counts while another child can take its place.
   return GetWindow(hActive, GW_HWNDNEXT) || GetWindow(hActive, GW_HWNDPREV) ? pclActive : nullptr;
@@ -179,7 +178,7 @@ void CFenetre::ListeFillesMDI(std::vector<CChamp*>& filles) {
   const HWND hClient = hGetClientMDI();
   if (!hClient) return;
   for (HWND h = GetWindow(hClient, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
-    if (CFenetre* pclFille = pclFenetreDe(h)) filles.push_back(pclFille);
+    if (CFenetre* pclFille = pclGetFenetreParente(h)) filles.push_back(pclFille);
 }
 
 CFenetre* CFenetre::pclGetFilleMDI(int32_t n) {
@@ -187,7 +186,7 @@ CFenetre* CFenetre::pclGetFilleMDI(int32_t n) {
   if (!hClient || n < 1) return nullptr;
   int32_t i = 1;
   for (HWND h = GetWindow(hClient, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT), ++i)
-    if (i == n) return pclFenetreDe(h);
+    if (i == n) return pclGetFenetreParente(h);
   return nullptr;
 }
 
@@ -223,7 +222,7 @@ bool CFenetre::bActiveFilleMDISuivante() {
       reinterpret_cast<HWND>(SendMessageW(hClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&bAgrandie)));
   const HWND hSuivante = hActive ? GetWindow(hActive, GW_HWNDNEXT) : nullptr;
   if (!hActive || !hSuivante || hActive == hSuivante) return false;
-  CFenetre* pclActive = pclFenetreDe(hActive);
+  CFenetre* pclActive = pclGetFenetreParente(hActive);
   const ox::KeepAlive garde(*this);
   // Switching between maximised children would show each step: the frame and the child hold their drawing.
   const bool bSuspendu = bAgrandie != 0;

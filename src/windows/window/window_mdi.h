@@ -37,4 +37,7 @@ struct WindowMdi {
 
 }  // namespace ox
 
+// The window object of a native window: the object bound to it when that object is a window; null otherwise.
+CFenetre* pclGetFenetreParente(HWND hWnd);
+
 #endif  // WINDOWS_WINDOW_WINDOW_MDI_H_

@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <ox220obj/module_object.h>
+
 #include "authoring.h"
+#include "calls/function_calls.h"
 #include "controls/progress.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/pump.h"
@@ -21,6 +24,8 @@ namespace {
 constexpr GUID kClsidTaskbarList = {0x56FDF344, 0xFD6D, 0x11D0, {0x95, 0x8A, 0x00, 0x60, 0x97, 0xC9, 0xA0, 0x90}};
 constexpr GUID kIidTaskbarList3 = {0xEA1AFB91, 0x9E28, 0x4B86, {0x90, 0xE9, 0x9E, 0x9F, 0x8A, 0x5E, 0xEF, 0xAF}};
 constexpr auto kGaugeChoice = static_cast<Property>(191);
+// The language function of the status bar's gauge.
+constexpr int32_t kStatusGauge = 76;
 
 // What the taskbar list was told: "state N" or "value V/T", with the window.
 struct Call {
@@ -127,6 +132,8 @@ class TaskbarProgress : public AuthoredWindowTest {
   }
   // Sets a bar's value as the language does.
   static void SetValue(OpenWindow& window, const wchar_t* bar, int value) { window[bar].Set(Property::kValue, value); }
+  // A window with a status bar whose gauge the language shows, then removes.
+  void StatusGauge();
   DWORD cookie_ = 0;
 };
 
@@ -136,6 +143,10 @@ Window TwoBars() {
       .Add(ProgressBar(L"Files").At(20, 20, 200, 20))
       .Add(ProgressBar(L"Bytes").At(20, 60, 200, 20));
 }
+
+// The first status-bar gauge of the process fills the library's caches of its text.
+class WarmUp : public TaskbarProgress {};
+TEST_F(WarmUp, AStatusBarGauge) { StatusGauge(); }
 
 TEST_F(TaskbarProgress, TheLastShownGaugeDrivesTheButtonAndAnEmptyOrFullOneShowsNothing) {
   OpenWindow& window = Open(TwoBars());
@@ -179,6 +190,32 @@ TEST_F(TaskbarProgress, TheChoiceNamesTheGaugeWhateverTheCaseOrNone) {
   SetValue(window, L"Files", 60);
   SetValue(window, L"Bytes", 60);
   EXPECT_TRUE(gCalls.empty());
+}
+
+TEST_F(TaskbarProgress, TheStatusBarGaugeDrivesTheButtonBeforeAnyGaugeOfTheWindow) { StatusGauge(); }
+
+void TaskbarProgress::StatusGauge() {
+  Window design = TwoBars();
+  design.StatusBar();
+  OpenWindow& window = Open(design);
+  const HWND button = window.Hwnd();
+  host::Functions functions(TheHost().Library());
+  ASSERT_TRUE(functions.Ready());
+  void* face = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(window.Hwnd()));
+  host::SetRunningObject(face);
+  // The language's status-bar gauge at 40 of 100.
+  EXPECT_FALSE(functions.Call(kStatusGauge, {host::Argument::Integer(40, 0x8008)}).Failed());
+  ASSERT_FALSE(gCalls.empty());
+  EXPECT_EQ(gCalls.back(), Value(40, button));
+  gCalls.clear();
+  SetValue(window, L"Bytes", 80);
+  ASSERT_FALSE(gCalls.empty());
+  EXPECT_EQ(gCalls.back(), Value(40, button)) << "the status-bar gauge drives the button";
+  EXPECT_FALSE(functions.Call(kStatusGauge).Failed());
+  ASSERT_FALSE(gCalls.empty());
+  EXPECT_EQ(gCalls.back(), State(TBPF_NOPROGRESS, button)) << "its end takes the progress off";
+  host::SetRunningObject(nullptr);
+  TheHost().Module()->LibereObjet(face);
 }
 
 TEST_F(TaskbarProgress, ClosingTheWindowTakesTheProgressOffTheButton) {

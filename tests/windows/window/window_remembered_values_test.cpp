@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "window_fixture.h"
+// After the fixture, whose own names would otherwise meet the fakes' namespace.
+#include "bridge/context/context_fakes.h"
 
 namespace ox::test {
 namespace {
@@ -57,6 +59,61 @@ TEST_F(BuiltInBoxes, AControlIsFoundByItsNameOnlyWhenTheWindowHasItsCodeObject) 
   EXPECT_EQ(fenetre->pclChercheChampVM(L"Missing"), nullptr);
   EXPECT_EQ(fenetre->pclChercheChampVM(L""), nullptr);
   fenetre->Liens().pclProjet = nullptr;
+}
+
+// The window's settings in the registry below the test's own root, as the application context keeps them without a
+// host persistence.
+constexpr wchar_t kRacine[] = L"Software\\OmbrixRememberedListTest";
+
+class RememberedList : public WindowTest {
+ protected:
+  void SetUp() override {
+    RegDeleteTreeW(HKEY_CURRENT_USER, kRacine);
+    projet_.root = std::wstring(kRacine) + L"\\App";
+    gestionnaire_.projectSettings = &projet_;
+    gpclContexteApplication->SetGestionnaireModules(&gestionnaire_);
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    gpclContexteApplication->SetGestionnaireModules(nullptr);
+    RegDeleteTreeW(HKEY_CURRENT_USER, kRacine);
+  }
+  std::wstring Liste(CFenetre* fenetre) {
+    CChaine texte;
+    gpclContexteApplication->bLitParametre(nullptr, fenetre->pszGetNomSauvegarde(), L"ListeMemoriserValeur", texte);
+    return texte.pszOuVide();
+  }
+  ox::testing::FakeModuleManager gestionnaire_;
+  ox::testing::FakeProjectSettings projet_;
+};
+
+class Visits : public ox::ControlVisitor {
+ public:
+  void Visite(CChamp& champ) override { names.push_back(champ.pszGetNom()); }
+  std::vector<std::wstring> names;
+};
+
+TEST_F(RememberedList, AControlIsListedOnceAndTheListIsWalkedByName) {
+  CFenetre* fenetre = Fenetre(200, 100);
+  fenetre->SetNom(L"Orders");
+  ChampTest* accord = Champ(fenetre, 4, 4, 40, 20, 0);
+  accord->SetNom(L"Agree");
+  ChampTest* montant = Champ(fenetre, 4, 30, 40, 20, 0);
+  montant->SetNom(L"Amount");
+  fenetre->MemoriseValeurListe(accord);
+  fenetre->MemoriseValeurListe(accord);
+  fenetre->MemoriseValeurListe(montant);
+  EXPECT_EQ(Liste(fenetre), L"Agree\nAmount");
+
+  // Windows line ends read like bare ones; a name whose control is gone is skipped.
+  gpclContexteApplication->EcritParametre(nullptr, fenetre->pszGetNomSauvegarde(), L"ListeMemoriserValeur",
+                                          L"Amount\r\nGone\r\n\r\nAgree\r\n");
+  ObjetFenetreTest objet;
+  fenetre->Liens().pclProjet = &objet;
+  Visits visits;
+  fenetre->ParcourtValeursMemorisees(visits);
+  fenetre->Liens().pclProjet = nullptr;
+  EXPECT_EQ(visits.names, (std::vector<std::wstring>{L"Amount", L"Agree"}));
 }
 
 }  // namespace
