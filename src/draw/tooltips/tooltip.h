@@ -73,6 +73,8 @@ class CInfoBulle {
   bool bDessinPersonnalise() const { return m_bDessinPerso; }
   SIZE TaillePersonnalisee() const { return SIZE{m_nLargeurPerso, m_nHauteurPerso}; }
   const CCadreLibelle& Apparence() const { return m_apparence; }
+  // The text of the tool being shown, as the last notification found it.
+  const CChaine& sGetTexteAffiche() const { return m_sTexteAffiche; }
 
   // The wrapper hands every message of the tooltip window here; true when handled.
   bool bTraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat);

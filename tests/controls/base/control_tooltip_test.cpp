@@ -54,6 +54,8 @@ class ControlTooltip : public ::testing::Test {
     HWND h = fenetre->infoBulle.hGetFenetre();
     return h ? SendMessageW(h, TTM_GETTOOLCOUNT, 0, 0) : 0;
   }
+  // The text that the tip shows: handed over at registration, or, for a tip that the library paints (the
+  // default frame is thick), the text that it finds when the system asks for it.
   std::wstring Text() {
     wchar_t texte[80] = {};
     TTTOOLINFOW outil = {};
@@ -61,7 +63,15 @@ class ControlTooltip : public ::testing::Test {
     outil.hwnd = hFenetre;
     outil.uId = reinterpret_cast<UINT_PTR>(hChamp);
     outil.lpszText = texte;
-    SendMessageW(fenetre->infoBulle.hGetFenetre(), TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&outil));
+    SendMessageW(fenetre->infoBulle.hGetFenetre(), TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&outil));
+    if (outil.lpszText == LPSTR_TEXTCALLBACKW || texte[0] == 0) {
+      NMTTDISPINFOW demande = {};
+      demande.hdr.hwndFrom = fenetre->infoBulle.hGetFenetre();
+      demande.hdr.idFrom = reinterpret_cast<UINT_PTR>(hChamp);
+      demande.hdr.code = TTN_GETDISPINFOW;
+      fenetre->infoBulle.OnGetDispInfo(demande);
+      return fenetre->infoBulle.sGetTexteAffiche().pszOuVide();
+    }
     return texte;
   }
   HWND hFenetre, hChamp;
