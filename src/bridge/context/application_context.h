@@ -97,7 +97,7 @@ class IModalLoopHook {
   ~IModalLoopHook() = default;
 };
 
-// One of the three delay settings that the virtual machine's settings record gives.
+// One of the three transition-effect settings: the effect code, its duration in milliseconds and its text.
 struct DelaySetting {
   int32_t nValeur = 0;
   int32_t nDelaiMs = 0;
@@ -297,6 +297,21 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // Sets the greying rate of inaccessible windows (0 to 100); a value above 100, or the current one, changes
   // nothing.
   void SetIntensiteGrisage(int32_t nTaux);
+  // Store one of the three transition-effect settings (`delais`): effect code, duration in milliseconds, text.
+  void SetEffet1(int32_t nEffet, int32_t nDuree, const wchar_t* pszTexte) {
+    SetEffet(delais[0], nEffet, nDuree, pszTexte);
+  }
+  void SetEffet2(int32_t nEffet, int32_t nDuree, const wchar_t* pszTexte) {
+    SetEffet(delais[1], nEffet, nDuree, pszTexte);
+  }
+  void SetEffet3(int32_t nEffet, int32_t nDuree, const wchar_t* pszTexte) {
+    SetEffet(delais[2], nEffet, nDuree, pszTexte);
+  }
+  static void SetEffet(ox::DelaySetting& reglage, int32_t nEffet, int32_t nDuree, const wchar_t* pszTexte) {
+    reglage.nValeur = nEffet;
+    reglage.nDelaiMs = nDuree;
+    reglage.sTexte.Affecte(pszTexte != nullptr ? pszTexte : L"");
+  }
   // Paints at once what is pending: the library's windows of the calling thread, and from the main thread the
   // other top-level windows of the desktop that answer within 10 ms.
   void MetAJourFenetres();
@@ -437,6 +452,10 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t bOuvertureBoite = 0;
   int32_t nBoitesPropres = -1;
   CChamp* pclChampFocusEnAttente = nullptr;
+  // How the focus functions last asked for the focus (1 at once then stop, 2 deferred, 3 at once), and the deferred
+  // target that the window gives the focus to when its own focus processing runs.
+  int32_t nGenreDemandeFocus = 0;
+  CChamp* pclCibleFocusDifferee = nullptr;
   // Dialog boxes: the window-event hook (name, notification, box record) and the box window under construction.
   void (*pfnCrochetEvenementsFenetre)(const wchar_t* pszNom, int32_t nNotification, void* pclBoite) = nullptr;
   CFenetre* pclBoiteEnConstruction = nullptr;
@@ -502,7 +521,8 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // TODO(usermodif): the application's end-user modification state (`clModifUtilisateur`).
   IPersistance* pclPersistance = nullptr;  // released through its slot 7
 
-  // Delay settings of the run time (see `ChargeReglagesVM`).
+  // The transition-effect settings 1 to 3 {effect code, milliseconds, text}: the run time's settings give them
+  // first (see `ChargeReglagesVM`), the program may change them.
   ox::DelaySetting delais[3];
   int32_t nReglageVM1 = 0;
   int32_t nReglageVM2 = 50;

@@ -63,6 +63,7 @@ enum ErrorNumber : uint32_t {
   kErrorImageOperationRefused = 10044,   // %1 kind text, %2 control name: the control has no image
   kErrorReferenceEmpty = 10063,          // %1 reference name, %2 "?": the reference designates no control
   kErrorPropertyRefused = 10072,         // %1 property name
+  kErrorIndexedControlMissing = 10074,   // %1 control name, %2 index: no control of that name bears the index
   kErrorLinkInvalid = 10075,             // %1 link text
   kErrorNotADockableBar = 10092,         // %1 control name
   kErrorNotAnHtmlControl = 10093,        // %1 control name
@@ -89,6 +90,9 @@ enum ErrorNumber : uint32_t {
   kWarningWaitInTimer = 10609,             // a wait that lets messages through runs inside a timer procedure
   kWarningPopupMenuNumberUnknown = 10622,  // %1 the text given
   kWarningPopupMenuNameUnknown = 10623,    // %1 the name given
+  kWarningWindowCannotTakeFocus = 10625,   // %1 window name
+  kWarningFocusToNextControl = 10626,      // %1 hidden control's name, %2 the name of the control that took the focus
+  kWarningHiddenControlNoFocus = 10627,    // %1 hidden control's name
   kWarningValueNotConverted = 10629,       // %1 the value's text
   kWarningValueNotANumber = 10630,         // %1 the text
   kWarningFocusNotVisible = 10634,         // a control that is not visible cannot take the focus

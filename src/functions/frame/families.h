@@ -35,6 +35,14 @@ extern const Famille kFamilleRechercheTexte;
 extern const Famille kFamilleTitres;
 // Codes of the marked-up text syntax built as strings (functions/markup).
 extern const Famille kFamilleBalises;
+// Application display settings (effects, greying) and window utilities (functions/display).
+extern const Famille kFamilleAffichage;
+// The keyboard focus given to a control, a column or a window (functions/focus).
+extern const Famille kFamilleFocus;
+// Numbered features forbidden for an object or the application (functions/features).
+extern const Famille kFamilleFonctionnalites;
+// The focused control, a window's current control, an object's parent and a control's pane (functions/controls).
+extern const Famille kFamilleDesignations;
 }  // namespace ox::fn
 
 #endif  // FUNCTIONS_FRAME_FAMILIES_H

@@ -9,6 +9,7 @@
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_type.h"
 #include "draw/tooltips/tooltip.h"
+#include "functions/controls/control_names.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
@@ -28,18 +29,6 @@ constexpr int32_t kPositionAncrageRefusee = 4;
 
 const wchar_t* pszOuVide(const wchar_t* psz) { return psz != nullptr ? psz : L""; }
 
-// A structured result {name, control reference} of a control (both empty without one).
-void* pclResultatNomReference(CObjetComposante& appelant, const wchar_t* pszNom, CChamp* pclChamp) {
-  IMachineVirtuelle* pclVM = appelant.pclGetVM();
-  if (pclVM == nullptr) return nullptr;
-  void* pclListe = pclVM->pclCreeListeValeurs(appelant.nGetAppel(), 2);
-  CChaineVM sNom(pszOuVide(pszNom));
-  pclVM->SetValeurListe(pclListe, 0, sNom.ppVariable(), ox::arg::kString79);
-  void* pclReference = pclChamp != nullptr ? pclChamp->pclGetInterface() : nullptr;
-  pclVM->SetValeurListe(pclListe, 1, &pclReference, ox::arg::kControlReference);
-  return pclListe;
-}
-
 // The control of a designation when it is of the type, else null after the error with its name.
 CChamp* pclChampDuType(CObjetComposante& appelant, CObjet* pclObjet, int32_t nType, uint32_t nErreur) {
   CChamp* pclChamp = pclObjet != nullptr ? pclObjet->pclCommeChamp() : nullptr;
@@ -53,8 +42,8 @@ CChamp* pclChampDuType(CObjetComposante& appelant, CObjet* pclObjet, int32_t nTy
 // 120: the text and the control that the application context holds.
 void* pclChampRetenu(CObjetComposante& appelant) {
   CContexteApplication* pclContexte = gpclContexteApplication;
-  return pclResultatNomReference(appelant, pclContexte != nullptr ? pclContexte->sNomChampCourant.pszOuVide() : L"",
-                                 pclContexte != nullptr ? pclContexte->pclChampCourant : nullptr);
+  return pclCreeResultatNomReference(appelant, pclContexte != nullptr ? pclContexte->sNomChampCourant.pszOuVide() : L"",
+                                     pclContexte != nullptr ? pclContexte->pclChampCourant : nullptr);
 }
 
 // 126: the name of the window of the running code.
@@ -186,7 +175,7 @@ void CommandeHtml(CObjetComposante& appelant, CObjet* pclObjet, int32_t) {
 void* pclChampEnCoursDuCode(CObjetComposante& appelant) {
   CFenetre* pclFenetre = pclGetFenetreCourante(appelant);
   CChamp* pclChamp = pclFenetre != nullptr ? pclFenetre->pclGetChampEnCours() : nullptr;
-  return pclResultatNomReference(appelant, pclChamp != nullptr ? pclChamp->pszGetNom() : L"", pclChamp);
+  return pclCreeResultatNomReference(appelant, pclChamp != nullptr ? pclChamp->pszGetNom() : L"", pclChamp);
 }
 
 // 31: the system window handle of the window of the running code (0 without one), or of a reference's element.

@@ -37,6 +37,8 @@ struct WindowModal {
   int32_t bDemandeActivationEnAttente = 0;
   int32_t bActivationEnCours = 0;
   int32_t bActivationDifferee = 0;
+  // The program disabled the window (it stays disabled until the program enables it again).
+  int32_t bDesactiveeParProgramme = 0;
 
   bool bEnModal() const { return nNiveauModal > 0; }
 };

@@ -1,0 +1,263 @@
+// The language functions that set how the application displays its windows (transition effects, the greying of
+// inaccessible windows and its rate), and the window utilities around them: a window's scale factor, disabling a
+// window, cancelling the running window and the work area of a monitor.
+#include <ox220obj/vm_runtime.h>
+
+#include <stdint.h>
+
+#include <cwchar>
+
+#include "bridge/context/application_context.h"
+#include "controls/base/control.h"
+#include "controls/base/control_geometry.h"
+#include "functions/frame/adapters.h"
+#include "functions/frame/call_frame.h"
+#include "functions/frame/families.h"
+#include "functions/frame/lookups.h"
+#include "windows/window/monitors.h"
+#include "windows/window/open_windows.h"
+#include "windows/window/window.h"
+
+namespace {
+
+using ox::fn::Fonction;
+
+const wchar_t* pszOuVide(const wchar_t* psz) { return psz != nullptr ? psz : L""; }
+
+// The window of that name, or null after error 10001 with the name.
+CFenetre* pclFenetreNommee(CObjetComposante& appelant, const wchar_t* pszNom) {
+  CFenetre* pclFenetre = pclChercheFenetre(appelant, pszOuVide(pszNom));
+  if (pclFenetre == nullptr) SignaleErreur(appelant, ox::kErrorWindowNotFound, pszOuVide(pszNom));
+  return pclFenetre;
+}
+
+// ---- Transition-effect settings
+
+// An effect setting without its own duration lasts a second.
+constexpr int32_t kDureeEffetDefaut = 1000;
+constexpr int32_t kMillisecondesParCentieme = 10;
+
+using SetEffet = void (CContexteApplication::*)(int32_t, int32_t, const wchar_t*);
+
+// The effect code when not negative (else 0), the duration given in hundredths (a negative one lasts a second).
+template <SetEffet Ecrit>
+void SetEffetApplication(CObjetComposante&, int32_t nEffet, int32_t nCentiemes, const wchar_t* pszTexte) {
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (pclContexte == nullptr) return;
+  // The longest durations stop at the largest count of milliseconds.
+  const int32_t nDuree = nCentiemes < 0                                       ? kDureeEffetDefaut
+                         : nCentiemes > INT32_MAX / kMillisecondesParCentieme ? INT32_MAX
+                                                                              : nCentiemes * kMillisecondesParCentieme;
+  (pclContexte->*Ecrit)(nEffet >= 0 ? nEffet : 0, nDuree, pszOuVide(pszTexte));
+}
+template <SetEffet Ecrit>
+void SetEffetCode(CObjetComposante& appelant, int32_t nEffet) {
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (pclContexte == nullptr) return;
+  (void)appelant;
+  (pclContexte->*Ecrit)(nEffet >= 0 ? nEffet : 0, kDureeEffetDefaut, L"");
+}
+template <SetEffet Ecrit>
+void SetEffetDuree(CObjetComposante& appelant, int32_t nEffet, int32_t nCentiemes) {
+  SetEffetApplication<Ecrit>(appelant, nEffet, nCentiemes, L"");
+}
+
+// ---- Greying of inaccessible windows
+
+constexpr int32_t kTauxMax = 100;
+
+// The application's greying flag takes the new value; the previous one is answered.
+bool bGrisageApplicationSeul(CObjetComposante&, bool bGrisage) {
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (pclContexte == nullptr) return false;
+  const bool bPrecedent = pclContexte->bGrisageFenetres != 0;
+  pclContexte->bGrisageFenetres = bGrisage ? 1 : 0;
+  return bPrecedent;
+}
+
+void SetTaux(int32_t nTaux) {
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (pclContexte != nullptr && nTaux >= 0) pclContexte->SetIntensiteGrisage(nTaux < kTauxMax ? nTaux : kTauxMax);
+}
+
+// 289 syntax 3: the flag, and the rate when it is not negative (at most 100).
+bool bGrisageApplication(CObjetComposante& appelant, bool bGrisage, int32_t nTaux) {
+  const bool bPrecedent = bGrisageApplicationSeul(appelant, bGrisage);
+  SetTaux(nTaux);
+  return bPrecedent;
+}
+
+// One window's greying flag; a window greyed now is painted again with its new flag.
+bool bGrisageFenetre(CObjetComposante& appelant, CChaineVM sNom, bool bGrisage) {
+  CFenetre* pclFenetre = pclFenetreNommee(appelant, sNom.pszTexte());
+  if (pclFenetre == nullptr) return false;
+  int32_t& bDrapeau = pclFenetre->Description().bDZRActif;
+  const bool bPrecedent = bDrapeau != 0;
+  if (bPrecedent == bGrisage) return bPrecedent;
+  const bool bGriseeAvant = pclFenetre->bDoitEtrePeinteGrisee();
+  bDrapeau = bGrisage ? 1 : 0;
+  if (bGriseeAvant || pclFenetre->bDoitEtrePeinteGrisee()) {
+    if (HWND hFenetre = pclFenetre->hGetHwnd())
+      RedrawWindow(hFenetre, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+  }
+  return bPrecedent;
+}
+// 292 and 300 list the window's syntax second.
+bool bGrisageFenetreSeul(CObjetComposante& appelant, CChaineVM sNom, bool bGrisage) {
+  return bGrisageFenetre(appelant, std::move(sNom), bGrisage);
+}
+
+// 293 and 299: the rate, and a new one when the argument is not negative.
+int32_t nTauxGrisageCourant(CObjetComposante&) {
+  return gpclContexteApplication != nullptr ? gpclContexteApplication->nTauxGrisage : 0;
+}
+int32_t nTauxGrisage(CObjetComposante& appelant, int32_t nTaux) {
+  const int32_t nPrecedent = nTauxGrisageCourant(appelant);
+  SetTaux(nTaux);
+  return nPrecedent;
+}
+
+// ---- Windows
+
+// 488: disables the window (true) or enables it again.
+void DesactiveFenetre(CObjetComposante& appelant, CChaineVM sNom, bool bDesactive) {
+  CFenetre* pclFenetre = pclFenetreNommee(appelant, sNom.pszTexte());
+  if (pclFenetre == nullptr) return;
+  pclFenetre->Modal().bDesactiveeParProgramme = bDesactive ? 1 : 0;
+  if (HWND hFenetre = pclFenetre->hGetHwnd()) EnableWindow(hFenetre, bDesactive ? FALSE : TRUE);
+}
+
+// 221: 1 for a window that does not follow the screen's DPI, else its DPI over 96.
+double dFacteurEchelle(CObjetComposante& appelant, const wchar_t* pszNom) {
+  CFenetre* pclFenetre = pclFenetreNommee(appelant, pszNom);
+  if (pclFenetre == nullptr) return 0.0;
+  if (!pclFenetre->bSuitDpiMoniteur()) return 1.0;
+  return static_cast<double>(pclFenetre->nGetDpi(0)) / ox::kDesignDpi;
+}
+double dFacteurEchelleCourante(CObjetComposante& appelant) { return dFacteurEchelle(appelant, nullptr); }
+double dFacteurEchelleNommee(CObjetComposante& appelant, CChaineVM sNom) {
+  return dFacteurEchelle(appelant, sNom.pszTexte());
+}
+
+// 331: cancels the window of the running code: its cancel button is clicked, unless the running code is that
+// button's or a cancel button's, which closes the window instead.
+constexpr int32_t kTypeBouton = 4;
+constexpr int32_t kGenreAnnulation = 3;
+constexpr uint32_t kRaccourciAltF4 = 0x40000073;
+constexpr int32_t kNotificationClic = 0x12;
+
+bool bBoutonUtilisable(CChamp& champ) {
+  return champ.nGetType() == kTypeBouton && champ.bEstVisible() && champ.bEstActif();
+}
+// The first visible, enabled button with the Alt+F4 shortcut, else the first of cancel kind.
+CChamp* pclBoutonAnnuler(CFenetre& fenetre) {
+  CChamp* pclAnnulation = nullptr;
+  for (CChamp* pclChamp : fenetre.FocusFenetre().lstChamps) {
+    if (pclChamp == nullptr || !bBoutonUtilisable(*pclChamp)) continue;
+    if (pclChamp->nGetRaccourci() == kRaccourciAltF4) return pclChamp;
+    if (pclAnnulation == nullptr && pclChamp->nGetGenreBouton() == kGenreAnnulation) pclAnnulation = pclChamp;
+  }
+  return pclAnnulation;
+}
+void FermeEtReveille(CFenetre& fenetre) {
+  if (!fenetre.hGetHwnd()) return;
+  fenetre.Ferme(0);
+  PostMessageW(nullptr, 0, 0, 0);
+}
+void AnnuleFenetreCourante(CObjetComposante& appelant) {
+  CFenetre* pclFenetre = pclGetFenetreCourante(appelant);
+  if (pclFenetre == nullptr) return;
+  CChamp* pclAppelant = pclGetChampCourant(appelant, ox::fn::kChampSeul);
+  if (pclAppelant != nullptr && pclAppelant->nGetType() == kTypeBouton &&
+      pclAppelant->nGetGenreBouton() == kGenreAnnulation) {
+    FermeEtReveille(*pclFenetre);
+    return;
+  }
+  CChamp* pclBouton = pclBoutonAnnuler(*pclFenetre);
+  if (pclBouton == nullptr || pclBouton == pclAppelant) {
+    FermeEtReveille(*pclFenetre);
+    return;
+  }
+  if (IMachineVirtuelle* pclVM = appelant.pclGetVM())
+    if (CContexteAppel* pContexte = appelant.pclContexteAppel()) pclVM->DebutTraitementImbrique(pContexte);
+  pclBouton->nEnvoieNotification(kNotificationClic);
+}
+
+// 344: the work area of the monitor of a window as "left\ttop\tright\tbottom"; option 1 leaves the task bar out.
+void sFormateZoneTravail(CChaineVM& sResultat, HWND hFenetre, int32_t nOption) {
+  RECT rc{};
+  GetRectTravailMoniteur(hFenetre, rc, nOption == 1);
+  sResultat.nAffecte(CChaine(L"%d\t%d\t%d\t%d", rc.left, rc.top, rc.right, rc.bottom).pszOuVide());
+}
+void sZoneTravailEcran(CObjetComposante& appelant, CChaineVM& sResultat, CChaineVM sNom, int32_t nOption) {
+  const wchar_t* pszNom = pszOuVide(sNom.pszTexte());
+  if (CFenetre* pclFenetre = pclChercheFenetre(appelant, pszNom)) {
+    sFormateZoneTravail(sResultat, pclFenetre->hGetHwnd(), nOption);
+    return;
+  }
+  if (pszNom[0] == L'\0') {
+    sFormateZoneTravail(sResultat, nullptr, nOption);
+    return;
+  }
+  // A decimal number names a system window, of this application or of another.
+  wchar_t* pszFin = nullptr;
+  const unsigned long long nPoignee = std::wcstoull(pszNom, &pszFin, 10);
+  const HWND hFenetre = reinterpret_cast<HWND>(static_cast<uintptr_t>(nPoignee));
+  if (pszFin != pszNom && *pszFin == L'\0' && nPoignee != 0 && IsWindow(hFenetre)) {
+    sFormateZoneTravail(sResultat, hFenetre, nOption);
+    return;
+  }
+  SignaleErreur(appelant, ox::kErrorWindowNotFound, pszNom);
+}
+void sZoneTravailEcranCourant(CObjetComposante& appelant, CChaineVM& sResultat) {
+  sZoneTravailEcran(appelant, sResultat, CChaineVM(), 0);
+}
+void sZoneTravailEcranNomme(CObjetComposante& appelant, CChaineVM& sResultat, CChaineVM sNom) {
+  sZoneTravailEcran(appelant, sResultat, std::move(sNom), 0);
+}
+
+// ---- The table
+
+using ox::fn::Syntaxe;
+constexpr uint32_t kRien = 0x0, kBooleen = 0x1, kEntier = 0x8, kReel = 0xC, kTexte = 0x7A, kChaine = 0x79;
+constexpr uint32_t kNom = ox::arg::kWindowName;
+constexpr uint32_t kCentiemes = 0x140084;
+
+#define OX_EFFET(NUMERO, ECRIT)                                                                                \
+  constexpr DescSyntaxe k##NUMERO[] = {                                                                        \
+      Syntaxe<Fonction(NUMERO), SetEffetCode<&CContexteApplication::ECRIT>, kRien, kEntier>(),                 \
+      Syntaxe<Fonction(NUMERO), SetEffetDuree<&CContexteApplication::ECRIT>, kRien, kEntier, kCentiemes>(),    \
+      Syntaxe<Fonction(NUMERO), SetEffetApplication<&CContexteApplication::ECRIT>, kRien, kEntier, kCentiemes, \
+              kTexte>()}
+OX_EFFET(263, SetEffet1);
+OX_EFFET(286, SetEffet2);
+OX_EFFET(287, SetEffet3);
+#undef OX_EFFET
+
+constexpr DescSyntaxe k221[] = {Syntaxe<Fonction(221), dFacteurEchelleCourante, kReel>(),
+                                Syntaxe<Fonction(221), dFacteurEchelleNommee, kReel, kNom>()};
+constexpr DescSyntaxe k289[] = {Syntaxe<Fonction(289), bGrisageFenetre, kBooleen, kNom, kBooleen>(),
+                                Syntaxe<Fonction(289), bGrisageApplicationSeul, kBooleen, kBooleen>(),
+                                Syntaxe<Fonction(289), bGrisageApplication, kBooleen, kBooleen, kEntier>()};
+constexpr DescSyntaxe k292[] = {Syntaxe<Fonction(292), bGrisageApplicationSeul, kBooleen, kBooleen>(),
+                                Syntaxe<Fonction(292), bGrisageFenetreSeul, kBooleen, kNom, kBooleen>()};
+constexpr DescSyntaxe k293[] = {Syntaxe<Fonction(293), nTauxGrisageCourant, kEntier>(),
+                                Syntaxe<Fonction(293), nTauxGrisage, kEntier, kEntier>()};
+constexpr DescSyntaxe k331[] = {Syntaxe<Fonction(331), AnnuleFenetreCourante, kRien>()};
+constexpr DescSyntaxe k344[] = {Syntaxe<Fonction(344), sZoneTravailEcranCourant, kChaine>(),
+                                Syntaxe<Fonction(344), sZoneTravailEcranNomme, kChaine, kNom>(),
+                                Syntaxe<Fonction(344), sZoneTravailEcran, kChaine, kNom, kEntier>()};
+constexpr DescSyntaxe k488[] = {Syntaxe<Fonction(488), DesactiveFenetre, kRien, kNom, kBooleen>()};
+
+constexpr ox::fn::LigneFonction kLignes[] = {
+    ox::fn::Ligne(Fonction(221), k221), ox::fn::Ligne(Fonction(263), k263), ox::fn::Ligne(Fonction(286), k286),
+    ox::fn::Ligne(Fonction(287), k287), ox::fn::Ligne(Fonction(289), k289), ox::fn::Ligne(Fonction(292), k292),
+    ox::fn::Ligne(Fonction(293), k293), ox::fn::Ligne(Fonction(331), k331), ox::fn::Ligne(Fonction(344), k344),
+    ox::fn::Ligne(Fonction(488), k488),
+};
+
+}  // namespace
+
+namespace ox::fn {
+extern const Famille kFamilleAffichage = {"window display settings", kLignes};
+}  // namespace ox::fn

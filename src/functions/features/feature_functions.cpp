@@ -1,0 +1,198 @@
+// The language function that forbids a numbered feature (an automatic feature, a menu option or a behaviour) for
+// one object or for the whole application. Each number belongs to the object that holds the feature: a table-like
+// control, an edit control, any ordinary control, or the window.
+#include <ox220obj/control_reference.h>
+#include <ox220obj/vm_runtime.h>
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "controls/base/automatic_features.h"
+#include "controls/base/control.h"
+#include "functions/frame/adapters.h"
+#include "functions/frame/call_frame.h"
+#include "functions/frame/families.h"
+#include "windows/window/window.h"
+
+namespace {
+
+using ox::fn::Fonction;
+
+constexpr int32_t kTypeFenetre = 1, kTypeSaisie = 2, kTypeTable = 9, kTypeCombo = 14, kTypeArbre = 19, kTypeBoucle = 30,
+                  kTypeGraphe = 33, kTypeTableHierarchique = 35, kTypeTableauCroise = 102, kTypeTableur = 114;
+
+const wchar_t* pszOuVide(const wchar_t* psz) { return psz != nullptr ? psz : L""; }
+
+struct Plage {
+  int32_t nDebut;
+  int32_t nFin;
+};
+bool bDans(int32_t n, std::initializer_list<Plage> plages) {
+  return std::any_of(plages.begin(), plages.end(), [n](const Plage& p) { return n >= p.nDebut && n <= p.nFin; });
+}
+constexpr Plage Un(int32_t n) { return {n, n}; }
+
+// Features of the table-like controls.
+bool bFonctionTable(int32_t n) {
+  return bDans(n, {Un(30000),
+                   {0x7CA0, 0x7CA2},
+                   Un(0x7CB2),
+                   Un(0x7CB4),
+                   Un(0x7CBB),
+                   Un(0x7CC4),
+                   Un(0x7CE2),
+                   Un(0x7D25),
+                   Un(0x7D35),
+                   Un(0x7D36),
+                   Un(0x7D6E),
+                   Un(0x7D99),
+                   Un(0x7D9A)});
+}
+// Features of any ordinary control; nothing for other objects.
+bool bFonctionChamp(int32_t n) {
+  return bDans(n, {Un(0x7C9D),
+                   Un(0x7CA7),
+                   Un(0x7CB1),
+                   Un(0x7CCB),
+                   Un(0x7CE0),
+                   Un(0x7CE5),
+                   Un(0x7CE7),
+                   Un(0x7CFD),
+                   {0x7D08, 0x7D0A},
+                   Un(0x7D14),
+                   Un(0x7D21),
+                   Un(0x7D38),
+                   Un(0x7D70),
+                   Un(0x7D71),
+                   Un(0x7D80),
+                   Un(0x7D84),
+                   Un(0x7DA2),
+                   Un(0x7DA3)});
+}
+// Features of any ordinary control; an error for other objects.
+bool bFonctionChampStricte(int32_t n) { return bDans(n, {Un(0x7D4D), Un(0x7D4E), Un(0x7D9B)}); }
+// Features of edit controls.
+bool bFonctionSaisie(int32_t n) {
+  return bDans(n, {Un(0x7CB3),
+                   Un(0x7CC3),
+                   Un(0x7CFC),
+                   Un(0x7D0E),
+                   Un(0x7D22),
+                   Un(0x7D23),
+                   {0x7D27, 0x7D2B},
+                   Un(0x7D2D),
+                   Un(0x7D4C),
+                   Un(0x7D73)});
+}
+
+bool bEstTypeTable(int32_t nType) {
+  return nType == kTypeTable || nType == kTypeTableHierarchique || nType == kTypeBoucle || nType == kTypeArbre ||
+         nType == kTypeTableur || nType == kTypeTableauCroise;
+}
+
+// The features that also live in a window's option word, and the bits they set there.
+constexpr int32_t kFonctionOptions39 = 0x7CB5, kFonctionOptions02 = 0x7CB6, kFonctionOptions800000 = 0x7D01;
+// Numbers that forbid another number's set.
+constexpr int32_t kFonctionSaisieRedessinee = 0x7D33;
+constexpr int32_t kFonctionPartagee = 0x7D47, kFonctionPartageeAutre = 0x7D4B;
+constexpr int32_t kFonctionFenetreOuTable = 0x7D69;
+constexpr int32_t kFonctionFenetreSaisieCombo = 0x7CB9;
+constexpr int32_t kFonctionGraphe = 0x7D02;
+constexpr int32_t kFonctionTout1 = 0x7D0C, kFonctionTout2 = 0x7D8A;
+constexpr int32_t kFonctionFenetreOuTout1 = 0x7CC6, kFonctionFenetreOuTout2 = 0x7CFE;
+
+void Interdit(CChamp& objet, int32_t nEnsemble) { objet.Autorise(nEnsemble, false); }
+
+void ErreurNumero(CObjetComposante& appelant, int32_t n) { SignaleErreur(appelant, ox::kErrorInvalidValue, n); }
+
+// A window's option word takes the bits of the feature.
+void InterditDansOptionsFenetre(CObjetComposante& appelant, CFenetre& fenetre, int32_t n) {
+  // TODO(windows): the window's option word takes bits 0x39 (0x7CB5), 0x02 (0x7CB6) or 0x800000 (0x7D01).
+  (void)n;
+  SignaleErreur(appelant, ox::kErrorNotAvailable, fenetre.pszGetNom());
+}
+
+// 260 and 674 syntax 1: forbids the feature on the object that holds it.
+void InterditFonctionnalite(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t n) {
+  CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
+  if (pclElement == nullptr) {
+    SignaleErreur(appelant, ox::kErrorReferenceEmpty,
+                  pszOuVide(pclReference != nullptr ? pclReference->pszGetNom() : nullptr), L"?");
+    return;
+  }
+  // TODO(table): a column forbids the feature on its cell's control.
+  CChamp* pclObjet = pclElement->pclCommeChamp();
+  if (pclObjet == nullptr) {
+    SignaleErreur(appelant, ox::kErrorReferenceEmpty, pszOuVide(pclElement->pszGetNom()), L"?");
+    return;
+  }
+  const int32_t nType = pclObjet->nGetType();
+  CFenetre* pclFenetre = nType == kTypeFenetre ? dynamic_cast<CFenetre*>(pclObjet) : nullptr;
+  // An ordinary control lies in a window and is none itself.
+  const bool bChamp = pclFenetre == nullptr && pclObjet->pclGetChampFenetreMere() != nullptr;
+
+  if (bFonctionTable(n)) {
+    if (bEstTypeTable(nType)) Interdit(*pclObjet, n);
+  } else if (n == kFonctionFenetreOuTable) {
+    if (pclFenetre != nullptr || bEstTypeTable(nType)) Interdit(*pclObjet, n);
+  } else if (bFonctionChamp(n)) {
+    if (bChamp) Interdit(*pclObjet, n);
+  } else if (bFonctionChampStricte(n) || n == kFonctionPartagee || n == kFonctionPartageeAutre) {
+    if (!bChamp) {
+      ErreurNumero(appelant, n);
+      return;
+    }
+    Interdit(*pclObjet, n == kFonctionPartageeAutre ? kFonctionPartagee : n);
+  } else if (n == kFonctionOptions39 || n == kFonctionOptions02 || n == kFonctionOptions800000) {
+    if (pclFenetre != nullptr)
+      InterditDansOptionsFenetre(appelant, *pclFenetre, n);
+    else if (bChamp)
+      Interdit(*pclObjet, n);
+  } else if (bFonctionSaisie(n)) {
+    if (nType == kTypeSaisie) Interdit(*pclObjet, n);
+  } else if (n == kFonctionSaisieRedessinee) {
+    if (nType != kTypeSaisie) return;
+    Interdit(*pclObjet, n);
+    pclObjet->InvalideRect(nullptr, true);
+  } else if (n == kFonctionFenetreSaisieCombo) {
+    if (pclFenetre != nullptr || nType == kTypeSaisie || nType == kTypeCombo) Interdit(*pclObjet, n);
+  } else if (n == kFonctionGraphe) {
+    if (nType == kTypeGraphe) Interdit(*pclObjet, n);
+  } else if (n == kFonctionTout1 || n == kFonctionTout2) {
+    Interdit(*pclObjet, n);
+  } else if (n == kFonctionFenetreOuTout1 || n == kFonctionFenetreOuTout2) {
+    Interdit(*pclObjet, pclFenetre != nullptr ? n : kFonctionTout1);
+  } else {
+    ErreurNumero(appelant, n);
+  }
+}
+
+// Syntax 2: the feature is forbidden for the whole application.
+void InterditFonctionnaliteApplication(CObjetComposante& appelant, int32_t n) {
+  if (GetEnsembleFonctionnalite(n)->bVide()) {
+    ErreurNumero(appelant, n);
+    return;
+  }
+  bInterditFonctionnaliteGlobale(n, nullptr);
+}
+
+// ---- The table
+
+using ox::fn::Syntaxe;
+using namespace ox::fn::code;
+constexpr uint32_t kRien = 0x0, kEntier = 0x8;
+
+constexpr DescSyntaxe k260[] = {
+    Syntaxe<Fonction(260), InterditFonctionnalite, kRien, kControlReference, kOptionalInteger>(),
+    Syntaxe<Fonction(260), InterditFonctionnaliteApplication, kRien, kEntier>()};
+
+constexpr ox::fn::LigneFonction kLignes[] = {
+    ox::fn::Ligne(Fonction(260), k260),
+    ox::fn::Ligne(Fonction(674), k260),
+};
+
+}  // namespace
+
+namespace ox::fn {
+extern const Famille kFamilleFonctionnalites = {"forbidden features", kLignes};
+}  // namespace ox::fn

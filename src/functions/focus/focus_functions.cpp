@@ -1,0 +1,262 @@
+// The language functions that move the keyboard focus to a control, a column or a window, at once or once the
+// running processing has ended, and the giving of the focus that other code shares with them.
+#include "functions/focus/focus_functions.h"
+
+#include <ox220obj/control_reference.h>
+#include <ox220obj/vm_runtime.h>
+
+#include <cwchar>
+
+#include "bridge/context/application_context.h"
+#include "controls/base/container_child_fields.h"
+#include "controls/base/control.h"
+#include "controls/base/control_container.h"
+#include "controls/base/control_panes.h"
+#include "controls/base/control_warnings.h"
+#include "functions/frame/adapters.h"
+#include "functions/frame/call_frame.h"
+#include "functions/frame/families.h"
+#include "functions/frame/lookups.h"
+#include "windows/window/window.h"
+
+namespace {
+
+using ox::fn::Fonction;
+
+constexpr int32_t kTypeFenetre = 1;
+constexpr int32_t kTypeActiveX = 17;
+
+// How the focus was asked for, as the application context records it.
+constexpr int32_t kDemandeImmediateEtArret = 1;
+constexpr int32_t kDemandeDifferee = 2;
+constexpr int32_t kDemandeImmediate = 3;
+
+// The focus is given as the program's navigation does it.
+constexpr int32_t kModeFocusProgramme = 4;
+// SetWindowPos flags that activate a window without moving, sizing or reordering it.
+constexpr UINT kActivationSeule = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER;
+// The relative lookup of an indexed name searches the referenced object's siblings.
+constexpr int32_t kRechercheRelative = 2;
+
+const wchar_t* pszOuVide(const wchar_t* psz) { return psz != nullptr ? psz : L""; }
+
+CFenetre* pclCommeFenetre(CChamp& champ) {
+  return champ.nGetType() == kTypeFenetre ? dynamic_cast<CFenetre*>(&champ) : nullptr;
+}
+
+// Warnings of the focus go to the VM through the control's execution context (its checking mode).
+template <typename... Args>
+void Avertit(CChamp& champ, uint32_t nAvertissement, const Args&... arguments) {
+  ErreurAvertissement(&champ, false, nAvertissement, arguments...);
+}
+
+void ActiveFenetre(CFenetre& fenetre) {
+  if (!fenetre.bPeutPrendreFocus()) {
+    Avertit(fenetre, ox::kWarningWindowCannotTakeFocus, fenetre.pszGetNom());
+    return;
+  }
+  const HWND hFenetre = fenetre.hGetHwnd();
+  if (fenetre.Mdi().bFilleMdi()) {
+    CFenetre* pclCadre = fenetre.Mdi().pclPremierActif;
+    if (pclCadre != nullptr && pclCadre->pclGetFilleMDIActive(false) == &fenetre) {
+      fenetre.OnActivation(0, false);
+      if (hFenetre) SetWindowPos(hFenetre, nullptr, 0, 0, 0, 0, kActivationSeule);
+      return;
+    }
+    if (pclCadre != nullptr && hFenetre)
+      if (HWND hClient = pclCadre->hGetClientMDI())
+        SendMessageW(hClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hFenetre), 0);
+    return;
+  }
+  if (hFenetre) SetWindowPos(hFenetre, nullptr, 0, 0, 0, 0, kActivationSeule);
+}
+
+}  // namespace
+
+HWND hGetHandleObjet(CChamp& objet) {
+  // TODO(hosted): an ActiveX control (type 17) answers the window of its hosted component.
+  if (objet.nGetType() == kTypeActiveX) return nullptr;
+  return objet.hGetHwnd();
+}
+
+ox::IVoletOnglet* pclGetVoletDeChamp(CChamp& champ) {
+  for (CConteneurChamps* pclConteneur = champ.pclGetConteneur(); pclConteneur != nullptr;
+       pclConteneur = pclConteneur->pclGetConteneurParent()) {
+    if (ox::IVoletOnglet* pclVolet = pclConteneur->Proprietaire().pclGetVoletPropre()) return pclVolet;
+  }
+  return nullptr;
+}
+
+CChamp* pclGetChampActifFenetre(CFenetre* pclFenetre) {
+  if (pclFenetre == nullptr) return nullptr;
+  // TODO(table): a table or tree table whose cell is edited answers the column being edited.
+  return pclFenetre->pclGetChampEnCours();
+}
+
+void DonneFocusObjet(CChamp& objet, CObjet* pclSource, CObjetComposante* pclAppelant) {
+  if (gpclContexteApplication != nullptr) gpclContexteApplication->pclCibleFocusDifferee = nullptr;
+  if (ox::IVoletOnglet* pclVolet = pclGetVoletDeChamp(objet)) {
+    ox::IOngletVolets* pclOnglet = pclVolet->pclGetOnglet();
+    if (pclOnglet != nullptr && pclOnglet->nGetVoletAffiche() != pclVolet->nGetIndiceVolet()) {
+      // TODO(containers): the tab control shows the control's pane (selection by index, reason 6) when it accepts
+      // it (the pane exists, is visible and is enabled).
+    }
+  }
+  if (CFenetre* pclFenetre = pclCommeFenetre(objet)) {
+    ActiveFenetre(*pclFenetre);
+    return;
+  }
+  if (pclSource == nullptr && pclAppelant != nullptr) pclSource = pclGetChampCourant(*pclAppelant, ox::fn::kChampSeul);
+  (void)pclSource;
+  CFenetre* pclFenetre = objet.pclGetFenetreMere();
+  CChamp* pclPerdant = pclGetChampActifFenetre(pclFenetre);
+  const HWND hObjet = hGetHandleObjet(objet);
+  if (!hObjet) return;
+  // TODO(looper): a control of a looper that is not in edit mode has the looper prepare the edit of its current row.
+  const HWND hFenetre = pclFenetre != nullptr ? pclFenetre->hGetHwnd() : nullptr;
+  if (!IsWindowVisible(hObjet) && hFenetre && IsWindowVisible(hFenetre)) {
+    // A hidden control hands the focus to the one that follows it in its container's tab order.
+    CConteneurChamps* pclConteneur = objet.pclGetConteneur();
+    CChamp* pclSuivant = pclConteneur != nullptr ? pclConteneur->pclGetSuivantOrdre(ox::nNumeroOrdre(objet)) : nullptr;
+    if (pclSuivant == nullptr) {
+      Avertit(objet, ox::kWarningHiddenControlNoFocus, objet.pszGetNom());
+      return;
+    }
+    Avertit(objet, ox::kWarningFocusToNextControl, objet.pszGetNom(), pclSuivant->pszGetNom());
+    pclSuivant->DonneFocus(kModeFocusProgramme, nullptr);
+    return;
+  }
+  // The control's own focus change tells the control that lost the focus and the one that gained it.
+  (void)pclPerdant;
+  objet.DonneFocus(kModeFocusProgramme, nullptr);
+}
+
+namespace {
+
+// The object of a reference for the focus functions; the object whose code runs without one. Null after error
+// 10063 for a reference that designates nothing, or an object that is neither a control, a window nor a column.
+CChamp* pclObjetFocus(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  if (pclReference == nullptr) return pclGetChampCourant(appelant, ox::fn::kChampSeul);
+  CObjet* pclElement = pclReference->pclGetElement();
+  if (pclElement == nullptr) {
+    SignaleErreur(appelant, ox::kErrorReferenceEmpty, pszOuVide(pclReference->pszGetNom()), L"?");
+    return nullptr;
+  }
+  // TODO(table): a table column takes the focus as its cell's control.
+  CChamp* pclChamp = pclElement->pclCommeChamp();
+  if (pclChamp == nullptr) {
+    SignaleErreur(appelant, ox::kErrorReferenceEmpty, pszOuVide(pclElement->pszGetNom()), L"?");
+    return nullptr;
+  }
+  return pclChamp;
+}
+
+void RetientCible(CChamp& objet, int32_t nGenre) {
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (pclContexte == nullptr) return;
+  pclContexte->pclChampFocusEnAttente = &objet;
+  pclContexte->nGenreDemandeFocus = nGenre;
+}
+
+// 42: the focus now, then the running processing ends.
+void DonneFocusChampEtInterrompt(CObjetComposante& appelant, CChamp& objet) {
+  RetientCible(objet, kDemandeImmediateEtArret);
+  DonneFocusObjet(objet, nullptr, nullptr);
+  if (IMachineVirtuelle* pclVM = appelant.pclGetVM()) pclVM->InterromptTraitement(ox::kInterruptEventCode);
+}
+void DonneFocusEtInterrompt(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  if (CChamp* pclObjet = pclObjetFocus(appelant, pclReference)) DonneFocusChampEtInterrompt(appelant, *pclObjet);
+}
+void DonneFocusCodeEtInterrompt(CObjetComposante& appelant) { DonneFocusEtInterrompt(appelant, nullptr); }
+
+// 128: the object becomes the deferred focus target; nothing moves now.
+void DonneFocusChampDiffere(CChamp& objet) {
+  RetientCible(objet, kDemandeDifferee);
+  if (gpclContexteApplication != nullptr) gpclContexteApplication->pclCibleFocusDifferee = &objet;
+}
+void DonneFocusDiffere(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  if (CChamp* pclObjet = pclObjetFocus(appelant, pclReference)) DonneFocusChampDiffere(*pclObjet);
+}
+
+// 264: the focus now; the running processing goes on.
+void DonneFocusImmediat(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  CChamp* pclObjet = pclObjetFocus(appelant, pclReference);
+  if (pclObjet == nullptr) return;
+  RetientCible(*pclObjet, kDemandeImmediate);
+  DonneFocusObjet(*pclObjet, nullptr, nullptr);
+}
+void DonneFocusCodeImmediat(CObjetComposante& appelant) { DonneFocusImmediat(appelant, nullptr); }
+
+// The control of a family named alike that bears the index: "NAME[n]" from the part of the name before its first
+// '[', else "NAME_n" after the whole name; null when neither names an object beside the reference.
+CObjet* pclObjetIndice(IReferenceChamp& reference, int32_t nIndice) {
+  const wchar_t* pszNom = pszOuVide(reference.pszGetNom());
+  if (const wchar_t* pszCrochet = std::wcschr(pszNom, L'[')) {
+    CChaine sBase;
+    sBase.AffecteN(pszNom, static_cast<int32_t>(pszCrochet - pszNom));
+    const CChaine sCandidat(L"%s[%d]", sBase.pszOuVide(), nIndice);
+    if (CObjet* pclTrouve = reference.pclChercheMembre(sCandidat.pszOuVide(), kRechercheRelative)) return pclTrouve;
+  }
+  const CChaine sCandidat(L"%s_%d", pszNom, nIndice);
+  return reference.pclChercheMembre(sCandidat.pszOuVide(), kRechercheRelative);
+}
+
+// The found object as the focus functions accept it, or null after error 10063.
+CChamp* pclObjetTrouve(CObjetComposante& appelant, CObjet& trouve) {
+  CChamp* pclChamp = trouve.pclCommeChamp();
+  if (pclChamp == nullptr) SignaleErreur(appelant, ox::kErrorReferenceEmpty, pszOuVide(trouve.pszGetNom()), L"?");
+  return pclChamp;
+}
+
+// 42 syntax 3: the focus to the control that bears the index, else to the referenced control itself.
+void DonneFocusIndice(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t nIndice) {
+  if (pclReference == nullptr) {
+    DonneFocusEtInterrompt(appelant, nullptr);
+    return;
+  }
+  if (CObjet* pclTrouve = pclObjetIndice(*pclReference, nIndice)) {
+    if (CChamp* pclObjet = pclObjetTrouve(appelant, *pclTrouve)) DonneFocusChampEtInterrompt(appelant, *pclObjet);
+    return;
+  }
+  DonneFocusEtInterrompt(appelant, pclReference);
+}
+
+// 128 syntax 2: the deferred focus to the control that bears the index; error 10074 when none does.
+void DonneFocusDiffereIndice(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t nIndice) {
+  if (pclReference == nullptr) {
+    DonneFocusDiffere(appelant, nullptr);
+    return;
+  }
+  CObjet* pclTrouve = pclObjetIndice(*pclReference, nIndice);
+  if (pclTrouve == nullptr) {
+    SignaleErreur(appelant, ox::kErrorIndexedControlMissing, pszOuVide(pclReference->pszGetNom()), nIndice);
+    return;
+  }
+  if (CChamp* pclObjet = pclObjetTrouve(appelant, *pclTrouve)) DonneFocusChampDiffere(*pclObjet);
+}
+
+// ---- The table
+
+using ox::fn::Syntaxe;
+constexpr uint32_t kRien = 0x0, kEntier = 0x8;
+constexpr uint32_t kReference = ox::arg::kControlReference;
+
+constexpr DescSyntaxe k42[] = {Syntaxe<Fonction::kGiveFocus, DonneFocusCodeEtInterrompt, kRien>(),
+                               Syntaxe<Fonction::kGiveFocus, DonneFocusEtInterrompt, kRien, kReference>(),
+                               Syntaxe<Fonction::kGiveFocus, DonneFocusIndice, kRien, kReference, kEntier>()};
+constexpr DescSyntaxe k128[] = {Syntaxe<Fonction(128), DonneFocusDiffere, kRien, kReference>(),
+                                Syntaxe<Fonction(128), DonneFocusDiffereIndice, kRien, kReference, kEntier>()};
+constexpr DescSyntaxe k264[] = {Syntaxe<Fonction(264), DonneFocusCodeImmediat, kRien>(),
+                                Syntaxe<Fonction(264), DonneFocusImmediat, kRien, kReference>()};
+
+constexpr ox::fn::LigneFonction kLignes[] = {
+    ox::fn::Ligne(Fonction::kGiveFocus, k42),
+    ox::fn::Ligne(Fonction(128), k128),
+    ox::fn::Ligne(Fonction(264), k264),
+};
+
+}  // namespace
+
+namespace ox::fn {
+extern const Famille kFamilleFocus = {"focus", kLignes};
+}  // namespace ox::fn

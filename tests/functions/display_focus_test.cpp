@@ -1,0 +1,232 @@
+// The application's display settings, the window utilities around them and the focus functions, called through the
+// function table on windows that the library opened by name, with a window's or a control's code running.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include <ox220obj/control_reference.h>
+#include <ox220obj/module_object.h>
+
+#include "authoring.h"
+#include "calls/function_calls.h"
+#include "host/authoring/running_code_fixture.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+using host::Argument;
+using host::CallResult;
+
+constexpr int32_t kTitle = 98, kScale = 221, kGreying = 289, kGreyingOnly = 292, kRate = 293, kRateTwin = 299,
+                  kCancel = 331, kWorkArea = 344, kDisable = 488, kEffect1 = 263, kEffect3 = 287;
+constexpr int32_t kGiveFocus = 42, kDeferredFocus = 128, kFocusNow = 264;
+constexpr int32_t kFocusedControl = 29, kParent = 123, kForbid = 260, kForbidTwin = 674;
+constexpr uint32_t kWindowNotFound = 10001, kInvalidValue = 10042, kIndexedControlMissing = 10074;
+
+Argument Reference(IReferenceChamp* reference) { return Argument::Object(reference, 0x39); }
+std::wstring Text(HWND hwnd) {
+  wchar_t text[128] = {};
+  GetWindowTextW(hwnd, text, 128);
+  return text;
+}
+std::wstring WorkAreaOf(HWND hwnd) {
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTOPRIMARY), &info);
+  const RECT& rc = info.rcWork;
+  return std::to_wstring(rc.left) + L"\t" + std::to_wstring(rc.top) + L"\t" + std::to_wstring(rc.right) + L"\t" +
+         std::to_wstring(rc.bottom);
+}
+
+class DisplayFunctions : public RunningCodeTest {
+ protected:
+  OpenWindow& OpenOrders(Control button = Button(L"Print").Caption(L"Print").At(16, 16, 100, 28)) {
+    OpenWindow& window = Open(Window(L"Orders").Size(420, 200).Add(std::move(button)));
+    RunIn(window.Hwnd());
+    return window;
+  }
+  static void WaitClosed(OpenWindow& window) {
+    ox::test::PumpUntil([&] { return !window.IsOpen(); });
+  }
+};
+
+TEST_F(DisplayFunctions, TheRunningWindowIsRetitledDisabledAndEnabledByName) {
+  OpenWindow& window = OpenOrders();
+  const Argument name = Argument::String(L"Orders");
+
+  EXPECT_FALSE(functions->Call(kTitle, {Argument::Text(L"Orders of May")}).Failed());
+  EXPECT_EQ(Text(window.Hwnd()), L"Orders of May");
+
+  EXPECT_FALSE(functions->Call(kDisable, {name, Argument::Boolean(true)}).Failed());
+  EXPECT_FALSE(IsWindowEnabled(window.Hwnd()));
+  EXPECT_FALSE(functions->Call(kDisable, {name, Argument::Boolean(false)}).Failed());
+  EXPECT_TRUE(IsWindowEnabled(window.Hwnd()));
+
+  // A wrong name gives the function's own error and changes nothing.
+  const CallResult missing = functions->Call(kDisable, {Argument::String(L"Nowhere"), Argument::Boolean(true)});
+  EXPECT_EQ(missing.error.number, kWindowNotFound);
+  EXPECT_TRUE(IsWindowEnabled(window.Hwnd()));
+
+  // The window does not follow the screen's DPI here: its scale is exactly 1.
+  EXPECT_EQ(functions->Call(kScale, {name}).real, 1.0);
+  EXPECT_EQ(functions->Call(kScale, {Argument::String(L"Nowhere")}).error.number, kWindowNotFound);
+}
+
+TEST_F(DisplayFunctions, GreyingAndItsRateAnswerTheirPreviousSetting) {
+  OpenOrders();
+  const int64_t rate = functions->Call(kRate).integer;
+  // A rate above 100 is taken as 100; the twin number reads the same setting.
+  EXPECT_EQ(functions->Call(kRate, {Argument::Integer(150)}).integer, rate);
+  EXPECT_EQ(functions->Call(kRateTwin).integer, 100);
+  EXPECT_EQ(functions->Call(kRate, {Argument::Integer(-1)}).integer, 100);
+  EXPECT_EQ(functions->Call(kRate, {Argument::Integer(static_cast<int32_t>(rate))}).integer, 100);
+  EXPECT_EQ(functions->Call(kRate).integer, rate);
+
+  const int64_t greying = functions->Call(kGreyingOnly, {Argument::Boolean(false)}).integer;
+  EXPECT_EQ(functions->Call(kGreying, {Argument::Boolean(true), Argument::Integer(40)}).integer, 0);
+  EXPECT_EQ(functions->Call(kRate).integer, 40);
+  EXPECT_EQ(functions->Call(kGreyingOnly, {Argument::Boolean(greying != 0)}).integer, 1);
+  functions->Call(kRate, {Argument::Integer(static_cast<int32_t>(rate))});
+
+  const Argument name = Argument::String(L"Orders");
+  EXPECT_EQ(functions->Call(kGreying, {name, Argument::Boolean(false)}).integer, 1);
+  EXPECT_EQ(functions->Call(kGreyingOnly, {name, Argument::Boolean(true)}).integer, 0);
+  EXPECT_EQ(functions->Call(kGreying, {name, Argument::Boolean(true)}).integer, 1);
+  const CallResult missing = functions->Call(kGreying, {Argument::String(L"Nowhere"), Argument::Boolean(false)});
+  EXPECT_EQ(missing.error.number, kWindowNotFound);
+  EXPECT_EQ(missing.integer, 0);
+
+  // The effect settings take any code and duration.
+  EXPECT_FALSE(functions->Call(kEffect1, {Argument::Integer(3), Argument::Integer(-5, 0x140084)}).Failed());
+  EXPECT_FALSE(
+      functions->Call(kEffect3, {Argument::Integer(-1), Argument::Integer(25, 0x140084), Argument::Text(L"fade", 0x7A)})
+          .Failed());
+}
+
+TEST_F(DisplayFunctions, TheWorkAreaIsThatOfTheWindowsMonitor) {
+  OpenWindow& window = OpenOrders();
+  const std::wstring expected = WorkAreaOf(window.Hwnd());
+  EXPECT_EQ(functions->Call(kWorkArea).text, expected);
+  EXPECT_EQ(functions->Call(kWorkArea, {Argument::String(L"Orders")}).text, expected);
+  // A system window's handle as a decimal text names it, whichever application it belongs to.
+  const std::wstring handle = std::to_wstring(reinterpret_cast<uintptr_t>(GetDesktopWindow()));
+  EXPECT_EQ(functions->Call(kWorkArea, {Argument::String(handle), Argument::Integer(0)}).text,
+            WorkAreaOf(GetDesktopWindow()));
+  for (const wchar_t* wrong : {L"Nowhere", L"12x", L"0"}) {
+    const CallResult result = functions->Call(kWorkArea, {Argument::String(wrong)});
+    EXPECT_EQ(result.error.number, kWindowNotFound) << wrong;
+    EXPECT_TRUE(result.text.empty()) << wrong;
+  }
+}
+
+TEST_F(DisplayFunctions, CancellingTheRunningWindowClosesItWithoutACancelButton) {
+  OpenWindow& window = OpenOrders();
+  EXPECT_FALSE(functions->Call(kCancel).Failed());
+  WaitClosed(window);
+  EXPECT_FALSE(window.IsOpen());
+}
+
+TEST_F(DisplayFunctions, CancellingFromTheCancelButtonClosesTheWindowInsteadOfClickingItAgain) {
+  OpenWindow& window = OpenOrders(Button(L"Back").Caption(L"Back").Kind(ButtonKind::kCancel).At(16, 16, 100, 28));
+  RunIn(window[L"Back"].Hwnd());
+  EXPECT_FALSE(functions->Call(kCancel).Failed());
+  WaitClosed(window);
+  EXPECT_FALSE(window.IsOpen());
+}
+
+class FocusFunctions : public RunningCodeTest {
+ protected:
+  OpenWindow& OpenLines() {
+    OpenWindow& window = Open(Window(L"Lines")
+                                  .Size(420, 200)
+                                  .Add(Button(L"Line").Caption(L"One").At(16, 16, 100, 28))
+                                  .Add(Button(L"Line_2").Caption(L"Two").At(16, 56, 100, 28))
+                                  .Add(Button(L"Other").Caption(L"Other").At(16, 96, 100, 28)));
+    RunIn(window.Hwnd());
+    return window;
+  }
+  IReferenceChamp* Of(OpenWindow& window, const wchar_t* name) { return ReferenceOf(Face(window[name].Hwnd())); }
+};
+
+TEST_F(FocusFunctions, TheFocusMovesToTheReferencedOrIndexedControl) {
+  OpenWindow& window = OpenLines();
+  EXPECT_FALSE(functions->Call(kFocusNow, {Reference(Of(window, L"Other"))}).Failed());
+  EXPECT_EQ(GetFocus(), window[L"Other"].Hwnd());
+
+  // An index names the control of the family named alike; without one, the referenced control takes the focus.
+  EXPECT_FALSE(functions->Call(kGiveFocus, {Reference(Of(window, L"Line")), Argument::Integer(2)}).Failed());
+  EXPECT_EQ(GetFocus(), window[L"Line_2"].Hwnd());
+  EXPECT_FALSE(functions->Call(kGiveFocus, {Reference(Of(window, L"Line")), Argument::Integer(9)}).Failed());
+  EXPECT_EQ(GetFocus(), window[L"Line"].Hwnd());
+}
+
+TEST_F(FocusFunctions, TheDeferredFocusMovesNothingNowAndAMissingIndexIsAnError) {
+  OpenWindow& window = OpenLines();
+  functions->Call(kFocusNow, {Reference(Of(window, L"Other"))});
+  ASSERT_EQ(GetFocus(), window[L"Other"].Hwnd());
+
+  EXPECT_FALSE(functions->Call(kDeferredFocus, {Reference(Of(window, L"Line_2"))}).Failed());
+  EXPECT_FALSE(functions->Call(kDeferredFocus, {Reference(Of(window, L"Line")), Argument::Integer(2)}).Failed());
+  EXPECT_EQ(GetFocus(), window[L"Other"].Hwnd());
+
+  const CallResult missing = functions->Call(kDeferredFocus, {Reference(Of(window, L"Line")), Argument::Integer(7)});
+  EXPECT_EQ(missing.error.number, kIndexedControlMissing);
+  EXPECT_EQ(GetFocus(), window[L"Other"].Hwnd());
+}
+
+TEST_F(FocusFunctions, TheFocusedControlAndAParentAreDesignatedByNameAndReference) {
+  OpenWindow& window = OpenLines();
+  functions->Call(kFocusNow, {Reference(Of(window, L"Other"))});
+  for (const CallResult& focused :
+       {functions->Call(kFocusedControl), functions->Call(kFocusedControl, {Argument::String(L"Lines")})}) {
+    ASSERT_EQ(focused.members.size(), 2u);
+    EXPECT_EQ(focused.members[0].text, L"Other");
+    EXPECT_NE(focused.members[1].pointer, nullptr);
+  }
+  const CallResult none = functions->Call(kFocusedControl, {Argument::String(L"Nowhere")});
+  ASSERT_EQ(none.members.size(), 2u);
+  EXPECT_TRUE(none.members[0].text.empty());
+  EXPECT_EQ(none.members[1].pointer, nullptr);
+
+  // A control's parent is its window; a window opened by the host has none.
+  const CallResult parent = functions->Call(kParent, {Reference(Of(window, L"Line_2"))});
+  ASSERT_EQ(parent.members.size(), 2u);
+  EXPECT_EQ(parent.members[0].text, L"Lines");
+  EXPECT_NE(parent.members[1].pointer, nullptr);
+  const CallResult orphan = functions->Call(kParent, {Reference(ReferenceOf(Face(window.Hwnd())))});
+  ASSERT_EQ(orphan.members.size(), 2u);
+  EXPECT_TRUE(orphan.members[0].text.empty());
+}
+
+TEST_F(FocusFunctions, AFeatureIsForbiddenOnTheObjectThatHoldsItOrRefused) {
+  OpenWindow& window = OpenLines();
+  IReferenceChamp* button = Of(window, L"Other");
+  IReferenceChamp* self = ReferenceOf(Face(window.Hwnd()));
+  struct Case {
+    IReferenceChamp* object;
+    int32_t feature;
+    uint32_t error;
+  } cases[] = {
+      {button, 0x7D4D, 0},            // any ordinary control
+      {button, 0x7D4B, 0},            // forbids the set of 0x7D47
+      {button, 0x7D25, 0},            // a table's feature on a button: nothing, and no error
+      {self, 0x7D0C, 0},              // any control or window
+      {self, 0x7D4D, kInvalidValue},  // only an ordinary control
+      {button, 12345, kInvalidValue},
+  };
+  for (const Case& c : cases) {
+    for (int32_t number : {kForbid, kForbidTwin}) {
+      const CallResult result = functions->Call(number, {Reference(c.object), Argument::Integer(c.feature, 0x8008)});
+      EXPECT_EQ(result.error.number, c.error) << number << " " << c.feature;
+    }
+  }
+  // Without an object the feature is forbidden for the application; a number without a feature is refused.
+  EXPECT_FALSE(functions->Call(kForbid, {Argument::Integer(0x7D4D)}).Failed());
+  EXPECT_EQ(functions->Call(kForbid, {Argument::Integer(5)}).error.number, kInvalidValue);
+}
+
+}  // namespace
+}  // namespace ox::authoring
