@@ -67,6 +67,8 @@ CContexteApplication::~CContexteApplication() {
   gpclContexteApplication = nullptr;
   // The members are destroyed after this, with no context to be found.
   lstFenetresEndormies.Vide();
+  for (CEnregistrementEvenement* pclEnregistrement : tabEvenements) LibereEnregistrementEvenement(pclEnregistrement);
+  tabEvenements.Libere();
   DeleteCriticalSection(&csFenetres);
   lstFenetres.Vide();
 }

@@ -19,6 +19,7 @@
 #include <ox220obj/root_object.h>
 
 #include "bridge/context/feature_set.h"
+#include "bridge/context/message_event_registry.h"
 #include "bridge/timers/application_timer_record.h"
 #include "core/containers/growable_array.h"
 #include "core/containers/linked_list.h"
@@ -560,6 +561,10 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t nVersionHote = 0;
   CTableau<void*> tabFenetresFantomes{20};
   CTableau<void*> tabObjetsFenetre{20};
+  // The message events registered for kinds of objects, in registration order (owned); and the library-wide
+  // counter that numbers every registration.
+  CTableau<CEnregistrementEvenement*> tabEvenements{20};
+  uint32_t nCompteurEvenements = 0;
   void* pclFiltreMessagesCOM = nullptr;
   int32_t bDansMinuterie = 0;
   int32_t nValeurHote6 = 0;

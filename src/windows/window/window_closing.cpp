@@ -18,6 +18,7 @@
 #include "draw/tooltips/tooltip.h"
 #include "windows/menu/menu.h"
 #include "windows/message_bar/message_bar.h"
+#include "windows/window/message_events.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 
@@ -333,6 +334,9 @@ void CFenetre::OnDestroy(UINT) {
   }
   SortNiveauModal();
   RetireFenetre(*this);
+  // The message events registered for the window and its controls go with it.
+  while (bSupprimeEvenementFenetre(this)) {
+  }
   if (m_ouverture.bModale()) ReactiveFenetresDesactivees();
 
   // The menu bar leaves the native window, and the native menus go.
