@@ -6,6 +6,9 @@
 
 #include "window_fixture.h"
 
+#include "support/input.h"
+#include "support/pump.h"
+
 namespace {
 
 using ox::test::WindowTest;
@@ -83,6 +86,38 @@ TEST_F(FrameHandler, OtherCodeFindsAControlsWindowByItsIdentifierAndAsksWhetherT
   gpclContexteApplication->pclFenetreEnCours = nullptr;
   EXPECT_EQ(SendMessageW(hWnd, kMessageEstActive, 0, 0), 0);
   gpclContexteApplication->pclFenetreEnCours = avant;
+}
+
+TEST_F(FrameHandler, AWindowSetToFollowItsBackgroundIsDraggedByIt) {
+  CFenetre* fenetre = Fenetre(300, 200, WS_POPUP | WS_VISIBLE | WS_CAPTION);
+  const HWND hWnd = fenetre->hGetHwnd();
+  ShowWindow(hWnd, SW_SHOWNORMAL);
+  SetForegroundWindow(hWnd);
+  ox::test::PumpPending();
+  RECT avant{};
+  GetWindowRect(hWnd, &avant);
+  POINT depart{150, 100};
+  ClientToScreen(hWnd, &depart);
+  ox::test::Mouse souris;
+
+  // Without the setting a press on the background moves nothing.
+  souris.Press(depart);
+  souris.MoveTo(POINT{depart.x + 40, depart.y + 25});
+  souris.Release(POINT{depart.x + 40, depart.y + 25});
+  RECT rect{};
+  GetWindowRect(hWnd, &rect);
+  EXPECT_EQ(rect.left, avant.left);
+
+  fenetre->Cadre().bDeplacementParFond = 1;
+  // Elsewhere than the first press, which a second one at the same place would turn into a double click.
+  depart = POINT{depart.x - 60, depart.y - 40};
+  souris.Press(depart);
+  for (int32_t i = 1; i <= 4; ++i) souris.MoveTo(POINT{depart.x + 10 * i, depart.y + 6 * i});
+  souris.Release(POINT{depart.x + 40, depart.y + 24});
+  GetWindowRect(hWnd, &rect);
+  EXPECT_EQ(rect.left, avant.left + 40);
+  EXPECT_EQ(rect.top, avant.top + 24);
+  EXPECT_NE(GetCapture(), hWnd) << "the release ends the drag";
 }
 
 }  // namespace
