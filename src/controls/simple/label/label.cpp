@@ -2,10 +2,12 @@
 
 #include <wchar.h>
 
+#include <algorithm>
 #include <new>
 
 #include "bridge/context/application_texts.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_anchoring.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/mouse_cursor.h"
@@ -302,6 +304,25 @@ void CChampLibelle::VerifieTroncature() {
   }
   ReleaseDC(hGetHwnd(), hdc);
   if (taille.cx > g.nLargeur || taille.cy > g.nHauteur + 1) ErreurAvertissement(this, true, kWarningTexteTronque);
+}
+
+bool CChampLibelle::bProposeTailleContenu(SIZE& taille, int32_t /*nLargeurMax*/, int32_t nHauteurMax,
+                                          int32_t /*nReserve*/) {
+  if (!(nGetAncrage() & ox::kAnchorHeight) || !hGetHwnd() || taille.cx <= 0) return false;
+  CElementStyleFenetre* pclStyle = pclGetStyleLibelle();
+  const wchar_t* pszTexte = pszGetTexteAffiche();
+  if (!pclStyle || !pszTexte || !*pszTexte) return false;
+  const HDC hdc = GetDC(hGetHwnd());
+  SIZE mesure{};
+  {
+    CContexteDessin contexte(hdc, POINT{}, 0);
+    pclStyle->cadre().styleLibelle.MesureDC(&contexte, pszTexte, 1, taille.cx, &mesure);
+  }
+  ReleaseDC(hGetHwnd(), hdc);
+  const LONG nHauteur = std::min<LONG>(mesure.cy, nHauteurMax);
+  if (nHauteur <= 0 || nHauteur == taille.cy) return false;
+  taille.cy = nHauteur;
+  return true;
 }
 
 void CChampLibelle::GetValeur(CValeur& resultat) {

@@ -87,6 +87,9 @@ class CChampLibelle : public CChampStandard {
   void TraiteCreationFenetre(bool& bTraite, WPARAM wPremier, LPARAM lSecond) override;
   Traitement pfnGetTraitement(UINT nMessage) override;
   bool bPeutPrendreFocus() override { return false; }
+  // A window fitted to its contents: a label whose height follows the window wants the height of all its lines at
+  // its current width.
+  bool bProposeTailleContenu(SIZE& taille, int32_t nLargeurMax, int32_t nHauteurMax, int32_t nReserve) override;
 
   // Properties.
   void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
