@@ -35,7 +35,8 @@ class ApplicationSleep : public AuthoredWindowTest {
       context_->SetVeilleActive(0);
       context_->SetEnVeille(0);
       context_->nSetDelaiVeille(0);
-      TheHost().Module()->LibereObjet(context_);
+      // The companion interface releases through its own slot, in its own calling convention.
+      context_->LibereReferenceContexte();
     }
     host::SetLockWindow(nullptr);
     AuthoredWindowTest::TearDown();

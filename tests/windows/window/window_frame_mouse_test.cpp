@@ -63,8 +63,8 @@ WORD MnemonicOf(HWND window, UINT command) {
   return mark && mark[1] ? static_cast<WORD>(towupper(mark[1])) : 0;
 }
 
-// The system makes the pictures of its menus and of a maximised window's caption the first time they show, once for
-// the process.
+// The system makes the pictures of its menus and of a maximised window's caption the first time they show, and what
+// its move loop needs the first time it runs, once for the process.
 using WarmUp = DrawnFrameMouse;
 TEST_F(WarmUp, ASystemMenuFillsTheSystemsCaches) {
   const HWND window = Open(Design(L"SystemMenuWarmUp", true)).Hwnd();
@@ -73,6 +73,12 @@ TEST_F(WarmUp, ASystemMenuFillsTheSystemsCaches) {
   mouse.MoveTo(Screen(window, 200, 14));
   ox::test::InputBatch().Click(ox::test::MouseButton::Right).Key(MnemonicOf(window, SC_MAXIMIZE)).Send();
   ox::test::PumpUntil([&] { return IsZoomed(window) != 0; });
+  // And the system's move loop, the first time it runs.
+  const HWND moved = Open(Design(L"MoveLoopWarmUp", true)).Hwnd();
+  ox::test::PumpPending();
+  mouse.MoveTo(Screen(moved, 200, 14));
+  ox::test::InputBatch().Press().MoveTo(Screen(moved, 230, 30)).Release().Send();
+  Settle(100);
 }
 
 TEST_F(DrawnFrameMouse, TheSizingBorderLiesInsideTheClientAreaAndFollowsTheResizableOption) {
