@@ -11,8 +11,10 @@
 #include <ox220obj/splitter_interface.h>
 
 #include "authoring.h"
+#include "calls/function_calls.h"
 #include "controls/splitter.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "host/authoring/running_code_fixture.h"
 #include "runtime/host_runtime.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -28,7 +30,7 @@ void Settle(int milliseconds) {
 // A length of the design, at 96 dpi, in the screen's pixels.
 int32_t Px(int32_t length96) { return ox::test::Screen::Scaled(length96); }
 
-class SplitterOnAWindow : public AuthoredWindowTest {
+class SplitterOnAWindow : public RunningCodeTest {
  protected:
   // The system makes its sizing cursors' pictures the first time they are shown, once for the process.
   static void SetUpTestSuite() {
@@ -175,6 +177,21 @@ TEST_F(SplitterOnAWindow, AWindowMadeNarrowerPushesTheBarBackToTheRightPanesMini
   end_ += Px(150);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Right(right) == end_; })) << Right(right);
   ExpectPanesAround(bar, pushed);
+}
+
+TEST_F(SplitterOnAWindow, AControlDeletedBesideTheBarIsLetGo) {
+  constexpr int32_t kDeleteControl = 236;
+  OpenWindow& window = OpenPanes(0x56A0);
+  ControlHandle bar = window[L"Bar"], left = window[L"Left"];
+  RunIn(window.Hwnd());
+  IReferenceChamp* right = ReferenceOf(Face(window[L"Right"].Hwnd()));
+  ASSERT_NE(right, nullptr);
+  ASSERT_FALSE(functions->Call(kDeleteControl, {host::Argument::Object(right, 0x39)}).Failed());
+  ASSERT_FALSE(window[L"Right"].Exists());
+  // The bar moves the neighbour that is left, and nothing limits it on the right but the window.
+  Drag(bar, Px(60));
+  EXPECT_EQ(Read(bar, Property::kX), start_ + Px(60));
+  EXPECT_EQ(Read(left, Property::kWidth), start_ + Px(60));
 }
 
 TEST_F(SplitterOnAWindow, SettingThePositionMovesTheNeighboursWithinTheLimits) {
