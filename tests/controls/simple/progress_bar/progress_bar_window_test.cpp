@@ -80,7 +80,8 @@ TEST_F(ProgressBarOnAWindow, AWorkerSettingHalfTurnsTheDialsNeedleStraightUp) {
   auto needleAt = [&](double degrees) {
     const auto capture = ox::test::Capture::Window(gauge);
     const double a = degrees * 3.14159265358979 / 180.0;
-    const POINT p{80 + int(std::lround(40 * std::cos(a))), 80 + int(std::lround(40 * std::sin(a)))};
+    const double centre = ox::test::Screen::Scaled(80), reach = ox::test::Screen::Scaled(40);
+    const POINT p{int(std::lround(centre + reach * std::cos(a))), int(std::lround(centre + reach * std::sin(a)))};
     const COLORREF c = capture.Pixel(p);
     return std::abs(GetRValue(c) - 200) < kTolerance && GetGValue(c) < 80 && GetBValue(c) < 80;
   };

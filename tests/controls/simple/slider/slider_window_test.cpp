@@ -18,6 +18,7 @@
 #include "runtime/host_runtime.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 namespace {
@@ -30,11 +31,12 @@ class SliderOnAWindow : public AuthoredWindowTest {
  protected:
   static int32_t Read(const ControlHandle& control, Property property) { return std::stoi(control.Text(property)); }
   OpenWindow& OpenWith(Control slider) { return Open(Window(L"Sliders").Size(320, 200).Add(std::move(slider))); }
+  // Offsets are in 96-dpi pixels, scaled to the screen's.
   // The horizontal slider's track runs from half the default thumb (7 pixels) plus 2 to the width less half the
   // thumb less 3; the thumb's middle stands at the value's place on it.
   static POINT Along(const ControlHandle& slider, int32_t offset) {
     const RECT r = slider.ScreenRect();
-    return POINT{r.left + offset, (r.top + r.bottom) / 2};
+    return POINT{r.left + ox::test::Screen::Scaled(offset), (r.top + r.bottom) / 2};
   }
   static int32_t TrackStart() { return 7 / 2 + 2; }
 
