@@ -19,6 +19,15 @@ void CopyInto(HostValue& source, CValeur* value) {
 
 }  // namespace
 
+std::wstring TextOfValue(const CValeur* value) {
+  if (value == nullptr) return {};
+  auto* converter = static_cast<IConvertisseurValeur*>(static_cast<void*>(
+      const_cast<char*>(reinterpret_cast<const char*>(value)) + offsetof(DispositionValeur, pInterfaceConvertisseur)));
+  const wchar_t* text = nullptr;
+  if (converter->nGetTexteW(&text) != 0 || text == nullptr) return {};
+  return text;
+}
+
 bool FillValue(CValeur* value, const Argument& argument) {
   if (value == nullptr) return false;
   const uint32_t kind = argument.code & 0xFFFFu & ~(0x8000u | 0x1000u | 0x0200u);

@@ -3,6 +3,8 @@
 #ifndef OX220VM_CALLS_HOST_VALUES_H
 #define OX220VM_CALLS_HOST_VALUES_H
 
+#include <string>
+
 #include "calls/function_calls.h"
 
 class CValeur;
@@ -10,6 +12,8 @@ class CValeur;
 namespace ox::host::calls {
 // Fills an empty value of the library with the argument; false for a code that the host cannot make a value of.
 bool FillValue(CValeur* value, const Argument& argument);
+// The text of a value of the library, through the converter that the value holds; empty for a value without one.
+std::wstring TextOfValue(const CValeur* value);
 }  // namespace ox::host::calls
 
 #endif  // OX220VM_CALLS_HOST_VALUES_H

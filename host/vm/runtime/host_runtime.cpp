@@ -97,16 +97,6 @@ std::wstring WindowNameOf(const std::wstring& designation) {
   return first == std::wstring::npos ? std::wstring() : kept.substr(first, last - first + 1);
 }
 
-// The text of a value of the library, through the converter that the value holds; empty for a value without one.
-std::wstring TextOfValue(const CValeur* value) {
-  if (value == nullptr) return {};
-  auto* converter = static_cast<IConvertisseurValeur*>(static_cast<void*>(
-      const_cast<char*>(reinterpret_cast<const char*>(value)) + offsetof(DispositionValeur, pInterfaceConvertisseur)));
-  const wchar_t* text = nullptr;
-  if (converter->nGetTexteW(&text) != 0 || text == nullptr) return {};
-  return text;
-}
-
 State& TheState() {
   static State state;
   return state;
@@ -320,7 +310,7 @@ class HostRuntime final : public IMachineVirtuelle {
   OXMOT OXSTDCALL nGetValeurImages() override { return {}; }
   int32_t OXSTDCALL nOperation52() override { return {}; }
   OXBOOL OXSTDCALL bEmpileParametre(const CValeur* pValeur, CXError* /*pErreur*/) override {
-    TheState().pushedTexts.push_back(TextOfValue(pValeur));
+    TheState().pushedTexts.push_back(calls::TextOfValue(pValeur));
     return 1;
   }
   OXMOT OXSTDCALL nNomValeur57(const wchar_t* /*pszNom*/, OXMOT /*nValeur*/) override { return {}; }

@@ -17,6 +17,7 @@
 #include <ox220obj/value_converter.h>
 #include <ox220obj/vm_window_object.h>
 
+#include "calls/host_values.h"
 #include "runtime/host_runtime.h"
 #include "runtime/window_objects.h"
 
@@ -55,23 +56,13 @@ std::wstring Upper(const wchar_t* text) {
   return upper;
 }
 
-// The text of a value of the library, through the converter that the value holds; empty without one.
-std::wstring TextOf(const CValeur* value) {
-  if (value == nullptr) return {};
-  auto* converter = static_cast<IConvertisseurValeur*>(static_cast<void*>(
-      const_cast<char*>(reinterpret_cast<const char*>(value)) + offsetof(DispositionValeur, pInterfaceConvertisseur)));
-  const wchar_t* text = nullptr;
-  if (converter->nGetTexteW(&text) != 0 || text == nullptr) return {};
-  return text;
-}
-
 // One call of a window's procedure: the arguments gathered as texts, then the host's code run with them.
 class ProcedureCall final : public IAppelVM {
  public:
   explicit ProcedureCall(std::pair<std::wstring, std::wstring> key) : key_(std::move(key)) {}
   void OXSTDCALL Libere() override { delete this; }
   OXBOOL OXSTDCALL bAjouteValeur(const CValeur* value, OXMOT) override {
-    arguments_.push_back(TextOf(value));
+    arguments_.push_back(calls::TextOfValue(value));
     return 1;
   }
   void OXSTDCALL Debute() override {}

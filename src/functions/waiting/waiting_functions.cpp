@@ -16,6 +16,7 @@
 #include "controls/base/control_type.h"
 #include "controls/simple/button/button.h"
 #include "core/errors/error.h"
+#include "core/objects/counted_reference.h"
 #include "core/objects/reference_snapshot.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
@@ -86,23 +87,6 @@ void SignaleAvertissementVM(IMachineVirtuelle* pclVM, uint32_t nErreur) {
   CXError::SetErreur(&erreur, &gstDescripteurModule, nErreur);
   pclVM->SignaleErreurObjet(&erreur, nullptr);
 }
-
-// Holds a counted reference on a window for the time of a wait.
-class FenetreTenue {
- public:
-  explicit FenetreTenue(CFenetre* pclFenetre) : m_pclFenetre(pclFenetre) {
-    if (m_pclFenetre != nullptr) m_pclFenetre->AjouteReference();
-  }
-  ~FenetreTenue() {
-    if (m_pclFenetre != nullptr) m_pclFenetre->nLibereReference();
-  }
-  FenetreTenue(const FenetreTenue&) = delete;
-  FenetreTenue& operator=(const FenetreTenue&) = delete;
-  CFenetre* get() const { return m_pclFenetre; }
-
- private:
-  CFenetre* m_pclFenetre;
-};
 
 // ---- The waits
 
@@ -259,14 +243,14 @@ void AttendAvecMessages(CObjetComposante& appelant, int32_t n) {
   }
   const int32_t nLimite = n == -1 ? kPasseUnique : nMillisecondes(-static_cast<int64_t>(n));
   const DWORD nDebut = GetTickCount();
-  const FenetreTenue fenetre(pclGetFenetreCourante(appelant));
+  const ox::Reference<CFenetre> fenetre(pclGetFenetreCourante(appelant));
   for (;;) {
     ExecuteMinuteriesDues();
-    if (fenetre.get() == nullptr) {
+    if (fenetre.Get() == nullptr) {
       if (!bTraiteTousMessages()) return;
     } else {
       bTraiteMessagesEnAttente(nLimite, nullptr, false);
-      if (fenetre.get()->hGetHwnd() == nullptr) return;
+      if (fenetre.Get()->hGetHwnd() == nullptr) return;
     }
     if (n == -1) {
       Sleep(0);

@@ -54,34 +54,6 @@ std::vector<HWND> VisibleButtons(HWND window) {
   return buttons;
 }
 
-// Writes a window's image to a bitmap file (to look at a box by eye: OX_BOX_SHOT names the file).
-void SaveWindowImage(HWND window, const char* path) {
-  RECT r{};
-  GetWindowRect(window, &r);
-  const int width = r.right - r.left, height = r.bottom - r.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
-  const DWORD size = static_cast<DWORD>(width * height * 4);
-  BITMAPFILEHEADER file{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size), 0, 0,
-                        sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
-  if (FILE* out = fopen(path, "wb")) {
-    fwrite(&file, sizeof file, 1, out);
-    fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out);
-    fwrite(bits, 1, size, out);
-    fclose(out);
-  }
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-}
-
 // A user who, once the question window shows, clicks its button of that position (from 0), or presses a key.
 class User {
  public:
@@ -100,7 +72,6 @@ class User {
         if (!buttons.empty()) {
           buttonsSeen = static_cast<int>(buttons.size());
           Sleep(150);  // the window's loop runs before the user acts
-          if (const char* shot = getenv("OX_DIALOG_SHOT")) SaveWindowImage(window, shot);
           if (key != 0) {
             SetForegroundWindow(window);
             ox::test::Keyboard().Press(key);

@@ -37,34 +37,6 @@ std::vector<HWND> Toasts() {
   return toasts;
 }
 
-// Writes a window's image to a bitmap file (to look at a box by eye: OX_TOAST_SHOT names the file).
-void SaveWindowImage(HWND window, const char* path) {
-  RECT r{};
-  GetWindowRect(window, &r);
-  const int width = r.right - r.left, height = r.bottom - r.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
-  const DWORD size = static_cast<DWORD>(width * height * 4);
-  BITMAPFILEHEADER file{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size), 0, 0,
-                        sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
-  if (FILE* out = fopen(path, "wb")) {
-    fwrite(&file, sizeof file, 1, out);
-    fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out);
-    fwrite(bits, 1, size, out);
-    fclose(out);
-  }
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-}
-
 class ToastFunctions : public AuthoredWindowTest {
  protected:
   void SetUp() override {
@@ -103,12 +75,6 @@ TEST_F(ToastFunctions, AToastAppearsWithItsMessageAndGoesWhenItsTimeIsOver) {
   EXPECT_FALSE(Show(L"Order sent", 150).Failed());  // 1.5 s
   ASSERT_TRUE(ox::test::PumpUntil([] { return !Toasts().empty(); }));
   const HWND toast = Toasts().front();
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(200));
-  if (const char* shot = getenv("OX_TOAST_SHOT")) {
-    RECT r{};
-    GetWindowRect(toast, &r);
-    SaveWindowImage(toast, shot);
-  }
   EXPECT_NE(GetWindowLongW(toast, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0) << "a toast has no taskbar button";
   const std::wstring alias = [&] {
     for (int n = 0; n < 64; ++n)
