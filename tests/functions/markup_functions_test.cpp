@@ -10,7 +10,7 @@
 namespace ox::host::test {
 namespace {
 
-constexpr int32_t kMarkupText = 163, kMarkupLiteral = 169, kMarkupGradient = 332;
+constexpr int32_t kMarkupText = 163, kMarkupLiteral = 169, kMarkupGradient = 332, kMarkupInterpreted = 522;
 
 using MarkupFunctions = LoadedFunctions;
 
@@ -31,12 +31,17 @@ TEST_F(MarkupFunctions, TheCodesEncloseTheirTextAndTheLiteralOneEscapesIt) {
        L"\x1BK"
        L"a\\0b\x1BK"},  // what follows a NUL is kept
       {kMarkupLiteral, Argument::NullString(0x8082), L"\x1BK\x1BK"},
+      {kMarkupInterpreted, Argument::Text(L"Plain"), L"Plain"},
   };
   for (const Case& c : cases) {
     const CallResult result = functions->Call(c.function, {c.argument});
     EXPECT_FALSE(result.Failed()) << c.function;
     EXPECT_EQ(result.text, c.expected) << c.function;
   }
+  // The interpreter's output of a marked-up text is its plain text, without the codes.
+  const CallResult plain = functions->Call(kMarkupInterpreted, {Argument::Text(L"Total: \x1BVTotal\x1BV")});
+  EXPECT_EQ(plain.text.find(L'\x1B'), std::wstring::npos);
+  EXPECT_EQ(plain.text.rfind(L"Total: ", 0), 0u);
 }
 
 TEST_F(MarkupFunctions, AGradientPlacesItsIntermediateColoursWhereTheyAreMissing) {

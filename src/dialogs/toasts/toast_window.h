@@ -48,6 +48,7 @@ class CFenetreToast : public CFenetre, public CCibleMinuterie {
   // windows by its toast test.
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
   CFenetreToast* pclGetToast() override { return this; }
+  void FermeToast() override { Ferme(); }
   bool bRefuseFenetreCourante() override { return true; }
 
   CChaine sMessage;

@@ -8,6 +8,7 @@
 #include "core/errors/error.h"
 #include "core/strings/wide_string.h"
 #include "draw/fills/fill.h"
+#include "draw/markup/markup_drawing.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
@@ -119,6 +120,14 @@ void sDegrade7(CObjetComposante& a, CChaineVM& r, int32_t c1, int32_t c2, int32_
   sDegradeBalise(a, r, c1, c2, n, c3, p3, c4, p4);
 }
 
+// 522: the text that the marked-up text interpreter makes of the text: its plain text, without separators or
+// picture names.
+void sTexteBaliseInterprete(CObjetComposante&, CChaineVM& sResultat, const wchar_t* pszTexte) {
+  CChaine sTexte;
+  CDessinTexteBalise::ExtraitTexte(pszTexte != nullptr ? pszTexte : L"", sTexte, ox::kExtraitSansSeparateurs);
+  sResultat.nAffecte(sTexte.pszOuVide());
+}
+
 // ---- The table
 
 using ox::fn::Syntaxe;
@@ -136,10 +145,13 @@ constexpr DescSyntaxe k332[] = {
     Syntaxe<Fonction::kMarkupGradient, sDegrade7, kChaine79, kEntier, kEntier, kEntier, kEntier, kEntier, kEntier,
             kEntier>()};
 
+constexpr DescSyntaxe k522[] = {Syntaxe<Fonction::kMarkupInterpreted, sTexteBaliseInterprete, kChaine, kTexteValeur>()};
+
 constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction::kMarkupText, k163),
     ox::fn::Ligne(Fonction::kMarkupLiteral, k169),
     ox::fn::Ligne(Fonction::kMarkupGradient, k332),
+    ox::fn::Ligne(Fonction::kMarkupInterpreted, k522),
 };
 
 }  // namespace

@@ -200,6 +200,8 @@ class CFenetre : public CChamp,
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
   // A toast answers itself (how toasts are found among the open windows); every other window null.
   virtual CFenetreToast* pclGetToast() { return nullptr; }
+  // A toast closes at once through its own close operation; other windows do nothing here.
+  virtual void FermeToast() {}
   // Whether the window never becomes the application's current window (a toast).
   virtual bool bRefuseFenetreCourante() { return false; }
   void* pclGetBoiteDialogue() override { return m_liens.pclBoiteDialogue; }

@@ -84,7 +84,8 @@ void CFenetre::FermeFenetresLiees() {
   CopieFenetresPossedees(*this, fenetres);
   for (CFenetre* pclFenetre : fenetres) {
     if (bNomEgal(*pclFenetre, ox::kNomFenetreRecherche)) pclFenetre->Ferme(0);
-    // TODO(dialogs): the toasts that the window owns close through their own close operation.
+    // The toasts that the window owns close through their own close operation.
+    if (pclFenetre->pclGetToast()) pclFenetre->FermeToast();
   }
 }
 
@@ -188,8 +189,8 @@ void CFenetre::CacheAvantFermeture() {
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return;
   // Shown by its placement, or one of the windows it owns is.
-  if (!(bEstAffichee() || bAFenetreFilleVisible()) || bNomEgal(*this, ox::kNomBoiteMessage)) return;
-  // TODO(dialogs): a toast is not hidden either.
+  // Neither the library's message box nor a toast is hidden.
+  if (!(bEstAffichee() || bAFenetreFilleVisible()) || bNomEgal(*this, ox::kNomBoiteMessage) || pclGetToast()) return;
   if (m_mdi.bFilleMdi()) {
     // The frame takes its next child, unless it is going away itself.
     CFenetre* pclCadre = m_mdi.pclPremierActif;
