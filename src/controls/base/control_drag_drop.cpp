@@ -11,20 +11,21 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/standard_control.h"
+#include "draw/drag_drop/data_source.h"
+#include "draw/drag_drop/drag_control.h"
+#include "draw/drag_drop/drag_source.h"
+#include "draw/drag_drop/drop_target.h"
+#include "functions/drag_drop/drag_drop_data.h"
 
 namespace {
 
-// The drag format of the library's own drags: its data is the drag record of the application.
-constexpr wchar_t kFormatGlisser[] = L"DnD Ombrix 7";
 // The key state's Ctrl bit: the drop copies.
 constexpr DWORD kToucheCopie = MK_CONTROL;
 // The application left the effect undecided.
 constexpr DWORD kEffetIndecis = 3;
 
-CLIPFORMAT nFormatGlisser() {
-  static const CLIPFORMAT format = static_cast<CLIPFORMAT>(RegisterClipboardFormatW(kFormatGlisser));
-  return format;
-}
+// The drag format of the library's own drags: its data is the drag record of the application.
+CLIPFORMAT nFormatGlisser() { return ox::ReglagesGlisserDeposer().nFormatChamp; }
 
 // The record that a drag from one of the library's controls carries in its data, in the drag format.
 bool bLitEnregistrementGlisser(IDataObject* pclDonnees, ox::DragRecord& enregistrement) {
@@ -61,119 +62,46 @@ DWORD nEffetSelonTouches(DWORD nTouches) { return (nTouches & kToucheCopie) ? DR
 
 namespace ox {
 
-// The counting and interface lookup of the small COM objects of drag and drop: one interface, one count.
-template <typename Interface>
-class ObjetCom : public Interface {
+// What the drag source and the drop target ask of an ordinary control: its drag events, by the application's
+// code. Without code for the events the control takes part only through the flags that enable its target and
+// its drags.
+class GlisserChampStandard : public DragDropControl {
  public:
-  explicit ObjetCom(REFIID iid) : m_iid(iid) {}
-  virtual ~ObjetCom() = default;
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppObjet) override {
-    if (!ppObjet) return E_POINTER;
-    if (iid == IID_IUnknown || iid == m_iid) {
-      *ppObjet = static_cast<Interface*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *ppObjet = nullptr;
-    return E_NOINTERFACE;
+  explicit GlisserChampStandard(CChampStandard& champ) : m_champ(champ) {}
+  HWND hGetFenetreGlisser() override { return m_champ.hGetHwnd(); }
+  int32_t nGetModeSource() override { return kDragDropProgrammed; }
+  int32_t nGetModeCible() override { return m_champ.bAccepteDepot() ? kDragDropProgrammed : kDragDropNone; }
+  bool bGereEvenementGlisser(int32_t) override { return false; }
+  bool bEtatActif() override { return m_champ.bEstActif(); }
+  bool bEtatInactif() override { return m_champ.bEstInactif(); }
+  int32_t nGetTypeGlisser() override { return m_champ.nGetType(); }
+  bool bDebutGlisserProgramme(int32_t x, int32_t y) override { return m_champ.bDebutGlisser(POINT{x, y}); }
+  DWORD nEntreeProgramme(IDataObject* pclDonnees, DWORD nTouches, int32_t x, int32_t y) override {
+    return m_champ.nSurvolDepot(pclDonnees, nTouches, POINT{x, y}, kTousEffets);
   }
-  ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&m_nReferences)); }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const LONG n = InterlockedDecrement(&m_nReferences);
-    if (n == 0) delete this;
-    return static_cast<ULONG>(n);
+  DWORD nSurvolProgramme(IDataObject* pclDonnees, DWORD nTouches, int32_t x, int32_t y) override {
+    return m_champ.nDeplacementDepot(pclDonnees, nTouches, POINT{x, y}, kTousEffets);
   }
+  bool bDepotProgramme(IDataObject* pclDonnees, DWORD nEffet, int32_t x, int32_t y) override {
+    // The effect is decided: the record tells the application a copy when it is one.
+    const DWORD nTouches = nEffet == DROPEFFECT_COPY ? kToucheCopie : 0;
+    return m_champ.bDepot(pclDonnees, nTouches, POINT{x, y}, nEffet);
+  }
+  void SortieProgramme() override { m_champ.FinSurvolDepot(); }
+  void FinGlisserProgramme() override { m_champ.FinGlisser(); }
 
  private:
-  const IID& m_iid;
-  volatile LONG m_nReferences = 1;
+  static constexpr DWORD kTousEffets = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
+  CChampStandard& m_champ;
 };
 
-// The OLE drop target of a control's native window: each OLE drop event goes to the control's operation.
-class CibleDepotChamp : public ObjetCom<IDropTarget> {
+// The OLE drop target of a control's native window.
+class CibleDepotChamp : public CCibleDeposer {
  public:
-  explicit CibleDepotChamp(CChampStandard& champ) : ObjetCom(IID_IDropTarget), m_pclChamp(&champ) {}
-  // The control dies: OLE may still hold the target for a while, which then refuses everything.
-  void Oublie() { m_pclChamp = nullptr; }
-
-  HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* pclDonnees, DWORD nTouches, POINTL point, DWORD* pnEffet) override {
-    m_pclDonnees = pclDonnees;
-    *pnEffet = m_pclChamp ? m_pclChamp->nSurvolDepot(pclDonnees, nTouches, POINT{point.x, point.y}, *pnEffet)
-                          : DROPEFFECT_NONE;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE DragOver(DWORD nTouches, POINTL point, DWORD* pnEffet) override {
-    *pnEffet = m_pclChamp ? m_pclChamp->nDeplacementDepot(m_pclDonnees, nTouches, POINT{point.x, point.y}, *pnEffet)
-                          : DROPEFFECT_NONE;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE DragLeave() override {
-    m_pclDonnees = nullptr;
-    if (m_pclChamp) m_pclChamp->FinSurvolDepot();
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE Drop(IDataObject* pclDonnees, DWORD nTouches, POINTL point, DWORD* pnEffet) override {
-    m_pclDonnees = nullptr;
-    if (!m_pclChamp || !m_pclChamp->bDepot(pclDonnees, nTouches, POINT{point.x, point.y}, *pnEffet))
-      *pnEffet = DROPEFFECT_NONE;
-    return S_OK;
-  }
+  explicit CibleDepotChamp(CChampStandard& champ) : CCibleDeposer(&m_glisser), m_glisser(champ) {}
 
  private:
-  CChampStandard* m_pclChamp;           // cleared by the control when it revokes the target
-  IDataObject* m_pclDonnees = nullptr;  // during a drag over the window only
-};
-
-// The data of a drag that one of the library's controls starts: its drag record, in the library's drag format.
-class DonneesGlisser : public ObjetCom<IDataObject> {
- public:
-  explicit DonneesGlisser(const DragRecord& enregistrement)
-      : ObjetCom(IID_IDataObject), m_enregistrement(enregistrement) {}
-
-  HRESULT STDMETHODCALLTYPE GetData(FORMATETC* pFormat, STGMEDIUM* pSupport) override {
-    if (!pFormat || !pSupport) return E_INVALIDARG;
-    if (QueryGetData(pFormat) != S_OK) return DV_E_FORMATETC;
-    HGLOBAL hBloc = GlobalAlloc(GMEM_MOVEABLE, sizeof m_enregistrement);
-    if (!hBloc) return E_OUTOFMEMORY;
-    void* pOctets = GlobalLock(hBloc);
-    memcpy(pOctets, &m_enregistrement, sizeof m_enregistrement);
-    GlobalUnlock(hBloc);
-    *pSupport = STGMEDIUM{};
-    pSupport->tymed = TYMED_HGLOBAL;
-    pSupport->hGlobal = hBloc;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* pFormat) override {
-    if (!pFormat) return E_INVALIDARG;
-    return pFormat->cfFormat == nFormatGlisser() && (pFormat->tymed & TYMED_HGLOBAL) ? S_OK : DV_E_FORMATETC;
-  }
-  HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC* pSortie) override {
-    if (pSortie) pSortie->ptd = nullptr;
-    return E_NOTIMPL;
-  }
-  HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD, IEnumFORMATETC**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override {
-    return OLE_E_ADVISENOTSUPPORTED;
-  }
-  HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }
-  HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override { return OLE_E_ADVISENOTSUPPORTED; }
-
- private:
-  DragRecord m_enregistrement;
-};
-
-// The source side of the drag loop: Escape cancels, releasing the mouse buttons drops.
-class SourceGlisser : public ObjetCom<IDropSource> {
- public:
-  SourceGlisser() : ObjetCom(IID_IDropSource) {}
-  HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL bEchap, DWORD nTouches) override {
-    if (bEchap) return DRAGDROP_S_CANCEL;
-    if (!(nTouches & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) return DRAGDROP_S_DROP;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
+  GlisserChampStandard m_glisser;
 };
 
 }  // namespace ox
@@ -182,18 +110,14 @@ bool CChampStandard::bEnregistreCible() {
   HWND hWnd = hGetHwnd();
   if (!m_bAccepteDepot || !hWnd) return false;
   if (!m_pclCibleDepot) m_pclCibleDepot = new ox::CibleDepotChamp(*this);
-  CoLockObjectExternal(m_pclCibleDepot, TRUE, FALSE);
-  if (RegisterDragDrop(hWnd, m_pclCibleDepot) == S_OK) return true;
-  CoLockObjectExternal(m_pclCibleDepot, FALSE, TRUE);
-  return false;
+  return static_cast<ox::CibleDepotChamp*>(m_pclCibleDepot)->bEnregistre();
 }
 
 void CChampStandard::RevoqueCible() {
   if (!m_pclCibleDepot) return;
-  if (HWND hWnd = hGetHwnd()) RevokeDragDrop(hWnd);
-  CoLockObjectExternal(m_pclCibleDepot, FALSE, TRUE);
-  IDropTarget* pclCible = std::exchange(m_pclCibleDepot, nullptr);
-  static_cast<ox::CibleDepotChamp*>(pclCible)->Oublie();
+  auto* pclCible = static_cast<ox::CibleDepotChamp*>(std::exchange(m_pclCibleDepot, nullptr));
+  pclCible->Revoque();
+  pclCible->Oublie();
   pclCible->Release();
 }
 
@@ -298,14 +222,17 @@ bool CChampStandard::bLanceGlisser(POINT point, DWORD nEffetsPermis, DWORD* pnEf
   enregistrement.pszFenetreSource = pszNomFenetreSource();
   enregistrement.pclSource = this;
   enregistrement.point = point;
-  auto* pclDonnees = new ox::DonneesGlisser(enregistrement);
-  auto* pclSource = new ox::SourceGlisser();
-  DWORD nEffet = DROPEFFECT_NONE;
-  if (DoDragDrop(pclDonnees, pclSource, nEffetsPermis, &nEffet) != DRAGDROP_S_DROP) nEffet = DROPEFFECT_NONE;
-  pclSource->Release();
+  auto* pclDonnees = new CSourceDonnees(this);
+  HGLOBAL hEnregistrement = nullptr;
+  if (nFormatGlisser() && bCreeHGlobal(&hEnregistrement, &enregistrement, sizeof enregistrement))
+    pclAjouteFormatHGlobal(pclDonnees, nFormatGlisser(), hEnregistrement);
+  ox::GlisserChampStandard glisser(*this);
+  CSourceGlisser source(&glisser);
+  // The press becomes a drag once the mouse leaves its square or the button is held long enough; the end step
+  // runs only for a control whose window outlived the drop's code.
+  DWORD nEffet = source.nFaitGlisser(pclDonnees, hGetHwnd(), nullptr, nEffetsPermis, point.x, point.y);
   pclDonnees->Release();
-  // The drop's code may have closed the control's window: only a control that still has it finishes.
-  if (alive.Continue() && hGetHwnd()) FinGlisser();
+  if (nEffet == ox::kGlisserNonCommence || !alive.Continue()) nEffet = DROPEFFECT_NONE;
   if (pnEffet) *pnEffet = nEffet;
   return nEffet != DROPEFFECT_NONE;
 }

@@ -157,9 +157,9 @@ class CChampStandard : public CChamp {
   void FinSurvolDepot();
   // 0 when the data does not carry the library's drag format, else a copy with Ctrl and a move without.
   DWORD nEffetDepot(IDataObject* pclDonnees, DWORD nTouches);
-  // A drag from the control: the start event (false when the application refuses with -1), the OLE drag loop
-  // with the control's drag record as its data (true when the drop kept an effect, which goes to the out value),
-  // and the end event.
+  // A drag from the control: the start event (false when the application refuses with -1); from a press, the
+  // drag detection (the start event once the press becomes a drag), the OLE drag loop with the control's drag
+  // record as its data (true when the drop kept an effect, which goes to the out value), and the end event.
   bool bDebutGlisser(POINT point);
   bool bLanceGlisser(POINT point, DWORD nEffetsPermis, DWORD* pnEffet);
   void FinGlisser();

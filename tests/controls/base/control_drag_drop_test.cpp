@@ -193,10 +193,11 @@ TEST_F(DragDrop, ADragFromTheControlRaisesItsStartAndEndEvents) {
   EXPECT_EQ(vu.point.x, 3);
   fenetre->runtime.codeEvenement = [](int32_t) { return true; };
   EXPECT_TRUE(champ->bDebutGlisser(POINT{}));
-  // With no mouse button down the drag loop ends at once; the end event follows it.
+  // With no mouse button down the press becomes a drag once the drag delay has passed: the start event asks the
+  // application, the drag loop ends at once and the end event follows it.
   fenetre->runtime.evenements.clear();
   champ->bLanceGlisser(POINT{}, DROPEFFECT_COPY | DROPEFFECT_MOVE, nullptr);
-  EXPECT_EQ(fenetre->runtime.evenements, std::vector<int32_t>{106});
+  EXPECT_EQ(fenetre->runtime.evenements, (std::vector<int32_t>{101, 106}));
   gpclContexteApplication->nLibereReference();
 }
 

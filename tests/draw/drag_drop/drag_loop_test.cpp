@@ -1,0 +1,213 @@
+// A real OLE drag between two windows, driven by the mouse and the keyboard: the source's detection, the
+// system's drag loop and the target's steps, with the data delivered on the drop.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "draw/drag_drop/data_source.h"
+#include "draw/drag_drop/drag_source.h"
+#include "draw/drag_drop/drop_target.h"
+#include "fake_control.h"
+#include "functions/drag_drop/drag_drop_data.h"
+#include "support/input.h"
+#include "support/pump.h"
+
+namespace {
+
+using ox::test::FakeDragControl;
+using Steps = std::vector<std::string>;
+
+constexpr POINT kSourceOrigin = {100, 100};
+constexpr POINT kTargetOrigin = {420, 100};
+
+// The drag that the source window runs from its button-down message, as a control does.
+CSourceGlisser* gDragSource = nullptr;
+IDataObject* gDragData = nullptr;
+DWORD gDragEffect = 0;
+bool gDragRan = false;
+WNDPROC gStaticProc = nullptr;
+LRESULT CALLBACK SourceProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_LBUTTONDOWN && gDragSource && !gDragRan) {
+    gDragRan = true;
+    gDragEffect = gDragSource->nFaitGlisser(gDragData, window, nullptr, DROPEFFECT_COPY | DROPEFFECT_MOVE,
+                                            static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+    return 0;
+  }
+  return CallWindowProcW(gStaticProc, window, message, wParam, lParam);
+}
+
+// Escape, pressed once the drag has been over the target for a while, then the button let go.
+VOID CALLBACK PressEscape(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  INPUT inputs[3] = {};
+  for (INPUT& input : inputs) input.type = INPUT_KEYBOARD;
+  inputs[0].ki.wVk = inputs[1].ki.wVk = VK_ESCAPE;
+  inputs[0].ki.wScan = inputs[1].ki.wScan = static_cast<WORD>(MapVirtualKeyW(VK_ESCAPE, MAPVK_VK_TO_VSC));
+  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  inputs[2].type = INPUT_MOUSE;
+  inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(3, inputs, sizeof(INPUT));
+}
+
+// A source that lets the system's loop run a few steps with its cursors, then drops.
+class DropAtOnce : public IDropSource {
+ public:
+  virtual ~DropAtOnce() = default;
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** p) override {
+    *p = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL, DWORD) override { return ++steps_ > 4 ? DRAGDROP_S_DROP : S_OK; }
+  HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
+
+ private:
+  int steps_ = 0;
+};
+
+std::wstring gDropped;
+void ReadText(IDataObject* data) {
+  HGLOBAL h = hGetDonneesFormat(data, CF_UNICODETEXT);
+  if (!h) return;
+  gDropped = static_cast<const wchar_t*>(GlobalLock(h));
+  GlobalUnlock(h);
+  GlobalFree(h);
+}
+
+HWND Window(POINT origin) {
+  HWND h = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP | WS_VISIBLE | SS_NOTIFY, origin.x, origin.y, 200,
+                           150, nullptr, nullptr, nullptr, nullptr);
+  ox::test::PumpPending();
+  return h;
+}
+
+class DragLoop : public ::testing::Test {
+ protected:
+  DragLoop() {
+    InitGlisserDeposer();
+    sourceControl.window = source;
+    targetControl.window = target;
+    targetControl.onDrop = ReadText;
+    targetControl.effect = DROPEFFECT_MOVE;
+    EXPECT_TRUE(dropTarget->bEnregistre());
+    AjouteTexteHGlobal(data, L"payload", false, CP_ACP);
+    gStaticProc =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(source, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SourceProc)));
+    SetForegroundWindow(source);
+    ox::test::PumpPending();
+    gDropped.clear();
+    gDragSource = &dragSource;
+    gDragData = data;
+    gDragEffect = 0;
+    gDragRan = false;
+  }
+  // The first drag loop of a process over a target loads its cursors for good.
+  static void SetUpTestSuite() {
+    InitGlisserDeposer();
+    HWND window = Window(kTargetOrigin);
+    FakeDragControl control;
+    control.window = window;
+    auto* target = new CCibleDeposer(&control);
+    target->bEnregistre();
+    SetCursorPos(kTargetOrigin.x + 20, kTargetOrigin.y + 20);
+    auto* data = new CSourceDonnees();
+    DropAtOnce source;
+    DWORD effect = 0;
+    DoDragDrop(data, &source, DROPEFFECT_COPY | DROPEFFECT_MOVE, &effect);
+    data->Release();
+    target->Revoque();
+    target->Release();
+    DestroyWindow(window);
+  }
+  ~DragLoop() override {
+    gDragSource = nullptr;
+    dropTarget->Revoque();
+    dropTarget->Release();
+    data->Release();
+    DestroyWindow(source);
+    DestroyWindow(target);
+    if (GetKeyState(VK_LBUTTON) < 0) mouse.Release(POINT{50, 50});
+  }
+
+  // The whole gesture is queued before the press is handled: the drag's own loops take the rest.
+  DWORD Drag(ox::test::InputBatch& gesture) {
+    gesture.Send();
+    EXPECT_TRUE(ox::test::PumpUntil([] { return gDragRan; }));
+    return gDragEffect;
+  }
+  static POINT InSource(int x, int y) { return POINT{kSourceOrigin.x + x, kSourceOrigin.y + y}; }
+  static POINT InTarget(int x, int y) { return POINT{kTargetOrigin.x + x, kTargetOrigin.y + y}; }
+
+  ox::test::Mouse mouse;
+  HWND source = Window(kSourceOrigin);
+  HWND target = Window(kTargetOrigin);
+  FakeDragControl sourceControl;
+  FakeDragControl targetControl;
+  CSourceGlisser dragSource{&sourceControl};
+  CCibleDeposer* dropTarget = new CCibleDeposer(&targetControl);
+  CSourceDonnees* data = new CSourceDonnees();
+};
+
+TEST_F(DragLoop, ADropOnTheOtherWindowDeliversTheDataAfterItsSteps) {
+  ox::test::InputBatch gesture;
+  gesture.MoveTo(InSource(50, 50)).Press().MoveTo(InSource(60, 50)).MoveTo(InTarget(40, 60));
+  gesture.MoveTo(InTarget(80, 60)).MoveTo(InTarget(85, 60)).Release();
+  EXPECT_EQ(Drag(gesture), static_cast<DWORD>(DROPEFFECT_MOVE));
+  EXPECT_EQ(gDropped, L"payload");
+  ASSERT_GE(targetControl.steps.size(), 3u);
+  EXPECT_EQ(targetControl.steps.front(), "enter");
+  EXPECT_EQ(targetControl.steps.back(), "drop");
+  EXPECT_EQ(targetControl.steps[targetControl.steps.size() - 2], "over");
+  // The target sees its own client coordinates.
+  EXPECT_EQ(targetControl.lastPoint.y, 60);
+  EXPECT_EQ(sourceControl.steps, (Steps{"begin", "end"}));
+  EXPECT_EQ(sourceControl.beginPoint.x, 50);
+}
+
+TEST_F(DragLoop, EscapeCancelsTheDragAndTheTargetSeesItLeave) {
+  ox::test::InputBatch gesture;
+  gesture.MoveTo(InSource(50, 50)).Press().MoveTo(InSource(60, 50)).MoveTo(InTarget(80, 60));
+  gesture.MoveTo(InTarget(85, 60));
+  SetTimer(nullptr, 0, 300, PressEscape);
+  EXPECT_EQ(Drag(gesture), static_cast<DWORD>(DROPEFFECT_NONE));
+  EXPECT_EQ(gDropped, L"");
+  ASSERT_FALSE(targetControl.steps.empty());
+  EXPECT_EQ(targetControl.steps.front(), "enter");
+  EXPECT_EQ(targetControl.steps.back(), "leave");
+  EXPECT_EQ(sourceControl.steps, (Steps{"begin", "end"}));
+}
+
+TEST_F(DragLoop, AReleaseInsideThePressSquareIsNoDrag) {
+  // Two pixels away is still the press; the release ends the detection and stays for the window.
+  ox::test::InputBatch gesture;
+  gesture.MoveTo(InSource(50, 50)).Press().MoveTo(InSource(52, 48)).Release();
+  EXPECT_EQ(Drag(gesture), ox::kGlisserNonCommence);
+  EXPECT_TRUE(sourceControl.steps.empty());
+  EXPECT_TRUE(targetControl.steps.empty());
+  ox::test::PumpPending();
+  EXPECT_GE(GetKeyState(VK_LBUTTON), 0);
+}
+
+TEST_F(DragLoop, AControlThatRefusesTheStartRunsNoDrag) {
+  sourceControl.allowBegin = false;
+  ox::test::InputBatch gesture;
+  gesture.MoveTo(InSource(50, 50)).Press().MoveTo(InSource(60, 50)).MoveTo(InTarget(80, 60)).Release();
+  EXPECT_EQ(Drag(gesture), ox::kGlisserNonCommence);
+  EXPECT_EQ(sourceControl.steps, (Steps{"begin"}));
+  EXPECT_TRUE(targetControl.steps.empty());
+}
+
+TEST(DragSourceAnswers, TheCancelAndDropButtonsFollowTheButtonThatStarted) {
+  CSourceGlisser source(nullptr);
+  // Without a press the source is not started: a release cancels.
+  EXPECT_EQ(source.nContinueGlisser(FALSE, 0), DRAGDROP_S_CANCEL);
+  EXPECT_EQ(source.nRetourVisuel(0), S_OK);
+  EXPECT_EQ(source.AddRef(), 1u);
+  EXPECT_EQ(source.Release(), 0u);
+  EXPECT_EQ(source.Release(), 0u);  // never below zero, never freed
+}
+
+}  // namespace
