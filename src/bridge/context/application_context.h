@@ -581,10 +581,8 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t nVersionHote = 0;
   CTableau<void*> tabFenetresFantomes{20};
   CTableau<void*> tabObjetsFenetre{20};
-  // The message events registered for kinds of objects, in registration order (owned); and the library-wide
-  // counter that numbers every registration.
+  // The message events registered for kinds of objects, in registration order (owned).
   CTableau<CEnregistrementEvenement*> tabEvenements{20};
-  uint32_t nCompteurEvenements = 0;
   void* pclFiltreMessagesCOM = nullptr;
   int32_t bDansMinuterie = 0;
   int32_t nValeurHote6 = 0;
