@@ -124,6 +124,9 @@ OX_GALLERY_PAGE(shapes, L"Ratings and tree map") {
             File{L"Music\\song.mp3", 5200e3}, File{L"Music\\live.mp3", 3900e3}, File{L"Documents\\report.pdf", 1500e3},
             File{L"Documents\\notes.txt", 400e3}, File{L"Documents\\budget.xls", 900e3}, File{L"setup.exe", 2600e3}})
         map->nAjouteElement(file.path, 0xFF000001, file.size);
+      // Asking for the interface object added a reference to the tree map: drop it, or the control outlives
+      // its window.
+      map->nLibere();
     }
     window[L"Disk"].On(static_cast<Event>(129), [&window] {
       window[L"Chosen"].Set(Property::kCaption, L"Item " + window[L"Disk"].Text(Property::kValue) + L" selected");

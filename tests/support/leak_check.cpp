@@ -133,6 +133,12 @@ void RegisterLeakCounter(const char* name, long (*count)()) {
   Counters().push_back({name, count});
 }
 
+std::vector<LeakCount> ReadLeakCounters() {
+  std::vector<LeakCount> counts;
+  for (const Counter& counter : Counters()) counts.push_back({counter.name, counter.count()});
+  return counts;
+}
+
 testing::TestEventListener* NewLeakCheck() { return new LeakCheck; }
 
 }  // namespace ox::test

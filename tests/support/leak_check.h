@@ -5,6 +5,9 @@
 // particular test fills.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace testing {
 class TestEventListener;
 }
@@ -14,6 +17,13 @@ namespace ox::test {
 // Adds a count to check, e.g. the library's live objects or the host allocator's live blocks. The function
 // must be callable until the program ends. Registering a name again replaces its function.
 void RegisterLeakCounter(const char* name, long (*count)());
+
+// Every registered count as it stands now, in the order of registration (GDI and USER handles first).
+struct LeakCount {
+  std::string name;
+  long value;
+};
+std::vector<LeakCount> ReadLeakCounters();
 
 // The listener that the test main installs.
 testing::TestEventListener* NewLeakCheck();
