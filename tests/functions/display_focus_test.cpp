@@ -23,6 +23,8 @@ using host::CallResult;
 constexpr int32_t kTitle = 98, kScale = 221, kGreying = 289, kGreyingOnly = 292, kRate = 293, kRateTwin = 299,
                   kCancel = 331, kWorkArea = 344, kDisable = 488, kEffect1 = 263, kEffect3 = 287;
 constexpr int32_t kGiveFocus = 42, kDeferredFocus = 128, kFocusNow = 264;
+constexpr int32_t kUnderCursor = 174, kAtPoint = 524, kRestart = 149;
+constexpr uint32_t kNoRunningWindow = 10034;
 constexpr int32_t kFocusedControl = 29, kParent = 123, kForbid = 260, kForbidTwin = 674;
 constexpr uint32_t kWindowNotFound = 10001, kInvalidValue = 10042, kIndexedControlMissing = 10074;
 
@@ -226,6 +228,43 @@ TEST_F(FocusFunctions, AFeatureIsForbiddenOnTheObjectThatHoldsItOrRefused) {
   // Without an object the feature is forbidden for the application; a number without a feature is refused.
   EXPECT_FALSE(functions->Call(kForbid, {Argument::Integer(0x7D4D)}).Failed());
   EXPECT_EQ(functions->Call(kForbid, {Argument::Integer(5)}).error.number, kInvalidValue);
+}
+
+TEST_F(FocusFunctions, RestartingTheRunningWindowGivesTheFocusToItsFirstControl) {
+  OpenWindow& window = OpenLines();
+  functions->Call(kFocusNow, {Reference(Of(window, L"Other"))});
+  ASSERT_EQ(GetFocus(), window[L"Other"].Hwnd());
+  EXPECT_FALSE(functions->Call(kRestart, {Argument::Boolean(true)}).Failed());
+  EXPECT_EQ(GetFocus(), window[L"Line"].Hwnd());
+
+  host::SetRunningObject(nullptr);
+  EXPECT_EQ(functions->Call(kRestart).error.number, kNoRunningWindow);
+}
+
+TEST_F(FocusFunctions, TheControlUnderTheCursorOrAPointIsNamed) {
+  OpenWindow& window = OpenLines();
+  RECT other{};
+  GetWindowRect(window[L"Other"].Hwnd(), &other);
+  const POINT middle{(other.left + other.right) / 2, (other.top + other.bottom) / 2};
+  ASSERT_TRUE(SetCursorPos(middle.x, middle.y));
+  EXPECT_EQ(functions->Call(kUnderCursor).text, L"Other");
+  EXPECT_EQ(functions->Call(kAtPoint, {Argument::Integer(middle.x), Argument::Integer(middle.y)}).text, L"Other");
+
+  // A point of a control's client area, in its units; a point outside it names nothing.
+  IReferenceChamp* self = ReferenceOf(Face(window.Hwnd()));
+  POINT client = middle;
+  ScreenToClient(window.Hwnd(), &client);
+  const Argument reference = Argument::Object(self, 0x1039);
+  EXPECT_EQ(functions->Call(kAtPoint, {Argument::Integer(client.x), Argument::Integer(client.y), reference}).text,
+            L"Other");
+  EXPECT_TRUE(functions->Call(kAtPoint, {Argument::Integer(-5), Argument::Integer(client.y), reference}).text.empty());
+
+  // Over the window's empty area only the third syntax answers, with the window's name.
+  POINT empty{300, 150};
+  ClientToScreen(window.Hwnd(), &empty);
+  ASSERT_TRUE(SetCursorPos(empty.x, empty.y));
+  EXPECT_TRUE(functions->Call(kUnderCursor, {Argument::Boolean(true)}).text.empty());
+  EXPECT_EQ(functions->Call(kUnderCursor, {Argument::Boolean(true), Argument::Boolean(true)}).text, L"Lines");
 }
 
 }  // namespace

@@ -9,7 +9,11 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_warnings.h"
+#include "controls/base/keep_alive.h"
+#include "core/objects/reference_snapshot.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
@@ -139,6 +143,50 @@ double dFacteurEchelleNommee(CObjetComposante& appelant, CChaineVM sNom) {
   return dFacteurEchelle(appelant, sNom.pszTexte());
 }
 
+// 149: the window of the running code starts again: its controls' values are reset first when asked, nothing is
+// modified any more, the focus goes to the first control and every control's initialisation code runs again.
+constexpr int32_t kReinitialisationValeurs = 3;
+constexpr int32_t kFocusPremierChamp = 5;
+constexpr int32_t kNotificationReinitialisee = 0x22;
+// Warning 10621: a re-initialisation asked while the calling object opens a window.
+constexpr uint32_t kAvertissementReinitialisationEnOuverture = 10621;
+
+// Every control's initialisation code runs again, until the window is destroyed meanwhile.
+void InitialiseChamps(CFenetre& fenetre) {
+  const ox::ReferenceSnapshot<CChamp> champs(fenetre.FocusFenetre().lstChamps);
+  const ox::KeepAlive vivante(fenetre);
+  for (CChamp* pclChamp : champs) {
+    if (!vivante.Continue() || !fenetre.hGetHwnd()) return;
+    pclChamp->ExecuteInitialisation();
+  }
+}
+
+void ReinitialiseFenetreCourante(CObjetComposante& appelant, bool bValeurs) {
+  CFenetre* pclFenetre = pclGetFenetreCourante(appelant);
+  if (pclFenetre == nullptr) {
+    SignaleErreur(appelant, ox::kErrorNoRunningWindow);
+    return;
+  }
+  if (appelant.bOuvertureEnCours) {
+    ErreurAvertissement(pclFenetre, false, kAvertissementReinitialisationEnOuverture);
+    return;
+  }
+  const ox::KeepAlive vivante(*pclFenetre);
+  if (bValeurs) pclFenetre->ReinitialiseChamps(kReinitialisationValeurs);
+  if (!vivante.Continue()) return;
+  pclFenetre->SetModifie(false);
+  {
+    const ox::ReferenceSnapshot<CChamp> champs(pclFenetre->FocusFenetre().lstChamps);
+    for (CChamp* pclChamp : champs) pclChamp->EffaceModification();
+  }
+  if (CConteneurChamps* pclConteneur = pclFenetre->pclGetConteneurEnfants())
+    pclConteneur->DonneFocusPremier(kFocusPremierChamp);
+  if (!vivante.Continue()) return;
+  InitialiseChamps(*pclFenetre);
+  if (vivante.Continue()) pclFenetre->nEnvoieNotification(kNotificationReinitialisee);
+}
+void ReinitialiseFenetreCouranteSeule(CObjetComposante& appelant) { ReinitialiseFenetreCourante(appelant, false); }
+
 // 331: cancels the window of the running code: its cancel button is clicked, unless the running code is that
 // button's or a cancel button's, which closes the window instead.
 constexpr int32_t kTypeBouton = 4;
@@ -234,6 +282,8 @@ OX_EFFET(286, SetEffet2);
 OX_EFFET(287, SetEffet3);
 #undef OX_EFFET
 
+constexpr DescSyntaxe k149[] = {Syntaxe<Fonction(149), ReinitialiseFenetreCouranteSeule, kRien>(),
+                                Syntaxe<Fonction(149), ReinitialiseFenetreCourante, kRien, kBooleen>()};
 constexpr DescSyntaxe k221[] = {Syntaxe<Fonction(221), dFacteurEchelleCourante, kReel>(),
                                 Syntaxe<Fonction(221), dFacteurEchelleNommee, kReel, kNom>()};
 constexpr DescSyntaxe k289[] = {Syntaxe<Fonction(289), bGrisageFenetre, kBooleen, kNom, kBooleen>(),
@@ -250,10 +300,10 @@ constexpr DescSyntaxe k344[] = {Syntaxe<Fonction(344), sZoneTravailEcranCourant,
 constexpr DescSyntaxe k488[] = {Syntaxe<Fonction(488), DesactiveFenetre, kRien, kNom, kBooleen>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
-    ox::fn::Ligne(Fonction(221), k221), ox::fn::Ligne(Fonction(263), k263), ox::fn::Ligne(Fonction(286), k286),
-    ox::fn::Ligne(Fonction(287), k287), ox::fn::Ligne(Fonction(289), k289), ox::fn::Ligne(Fonction(292), k292),
-    ox::fn::Ligne(Fonction(293), k293), ox::fn::Ligne(Fonction(331), k331), ox::fn::Ligne(Fonction(344), k344),
-    ox::fn::Ligne(Fonction(488), k488),
+    ox::fn::Ligne(Fonction(149), k149), ox::fn::Ligne(Fonction(221), k221), ox::fn::Ligne(Fonction(263), k263),
+    ox::fn::Ligne(Fonction(286), k286), ox::fn::Ligne(Fonction(287), k287), ox::fn::Ligne(Fonction(289), k289),
+    ox::fn::Ligne(Fonction(292), k292), ox::fn::Ligne(Fonction(293), k293), ox::fn::Ligne(Fonction(331), k331),
+    ox::fn::Ligne(Fonction(344), k344), ox::fn::Ligne(Fonction(488), k488),
 };
 
 }  // namespace

@@ -171,6 +171,7 @@ void DonneFocusCodeEtInterrompt(CObjetComposante& appelant) { DonneFocusEtInterr
 
 // 128: the object becomes the deferred focus target; nothing moves now.
 void DonneFocusChampDiffere(CChamp& objet) {
+  // TODO(windows): the window's own focus processing gives the focus to the deferred target that belongs to it.
   RetientCible(objet, kDemandeDifferee);
   if (gpclContexteApplication != nullptr) gpclContexteApplication->pclCibleFocusDifferee = &objet;
 }

@@ -43,6 +43,8 @@ extern const Famille kFamilleFocus;
 extern const Famille kFamilleFonctionnalites;
 // The focused control, a window's current control, an object's parent and a control's pane (functions/controls).
 extern const Famille kFamilleDesignations;
+// The control under the mouse cursor or under a point (functions/pointer).
+extern const Famille kFamilleSousPoint;
 }  // namespace ox::fn
 
 #endif  // FUNCTIONS_FRAME_FAMILIES_H

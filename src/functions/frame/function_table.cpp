@@ -89,7 +89,7 @@ std::span<const Famille* const> Familles() {
       &kFamilleRedirections, &kFamilleBoites, &kFamilleDialogues,       &kFamilleRecherche,    &kFamilleFenetres,
       &kFamilleChamps,       &kFamilleMenus,  &kFamilleEnumeration,     &kFamilleMDI,          &kFamilleAttente,
       &kFamilleBarreEtat,    &kFamilleToasts, &kFamilleRechercheTexte,  &kFamilleTitres,       &kFamilleBalises,
-      &kFamilleAffichage,    &kFamilleFocus,  &kFamilleFonctionnalites, &kFamilleDesignations,
+      &kFamilleAffichage,    &kFamilleFocus,  &kFamilleFonctionnalites, &kFamilleDesignations, &kFamilleSousPoint,
   };
   return kFamilles;
 }

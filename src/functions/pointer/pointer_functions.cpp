@@ -1,0 +1,140 @@
+// The language functions that name the control under the mouse cursor or under a point of the screen or of a
+// control. Of overlapping controls the one on the highest plane is named.
+#include <ox220obj/control_reference.h>
+#include <ox220obj/vm_runtime.h>
+
+#include "controls/base/control.h"
+#include "controls/base/control_container.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_stacking.h"
+#include "functions/frame/adapters.h"
+#include "functions/frame/call_frame.h"
+#include "functions/frame/families.h"
+#include "windows/window/window.h"
+
+namespace {
+
+using ox::fn::Fonction;
+
+constexpr int32_t kTypeFenetre = 1;
+// Options of the lookup: every control (not only those that can take the focus now), and the window's name when
+// no control lies there.
+constexpr uint32_t kTousChamps = 0x1;
+constexpr uint32_t kNomFenetreSiAucun = 0x2;
+
+int32_t nPlan(CChamp& champ) {
+  const ox::Stacking* pclEmpilement = champ.pclGetEmpilement();
+  return pclEmpilement != nullptr ? pclEmpilement->nNumeroPlan : 0;
+}
+
+// The control of the container whose system window holds the screen point: the first candidate in the container's
+// order, replaced only by one on a strictly higher plane.
+CChamp* pclChercheChampSousPoint(CConteneurChamps& conteneur, bool bTous, POINT pt) {
+  CChamp* pclTrouve = nullptr;
+  for (int32_t i = 0; i < conteneur.nGetNbChamps(); ++i) {
+    CChamp* pclChamp = conteneur.pclGetChamp(i);
+    if (pclChamp == nullptr || !(bTous || pclChamp->bPeutPrendreFocus())) continue;
+    const HWND hChamp = pclChamp->hGetHwnd();
+    RECT rc{};
+    if (!hChamp || !GetWindowRect(hChamp, &rc) || !PtInRect(&rc, pt)) continue;
+    if (pclTrouve == nullptr || nPlan(*pclChamp) > nPlan(*pclTrouve)) pclTrouve = pclChamp;
+  }
+  // TODO(table): a table or tree table answers the name of its column under the point.
+  return pclTrouve;
+}
+
+// The name of the control at the screen point, as a VM string; the empty text when none.
+void sNomChampAuPoint(CChaineVM& sResultat, uint32_t nOptions, POINT pt) {
+  sResultat.nAffecte(L"");
+  HWND hFenetre = WindowFromPoint(pt);
+  if (!hFenetre) return;
+  CChamp* pclChamp = CChamp::pclGetChampParHwnd(hFenetre);
+  const bool bAttache = pclChamp != nullptr;
+  for (HWND h = hFenetre; pclChamp == nullptr;) {
+    h = GetParent(h);
+    if (!h) return;
+    pclChamp = CChamp::pclGetChampParHwnd(h);
+    if (pclChamp != nullptr && pclChamp->nGetType() == kTypeFenetre) return;
+  }
+  CFenetre* pclFenetre =
+      pclChamp->nGetType() == kTypeFenetre ? dynamic_cast<CFenetre*>(pclChamp) : pclChamp->pclGetFenetreMere();
+  CConteneurChamps* pclConteneur = nullptr;
+  if (bAttache && pclChamp->nGetType() != kTypeFenetre)
+    // TODO(containers): a tab control with a current pane searches that pane first.
+    pclConteneur = pclChamp->pclGetConteneur();
+  else if (pclFenetre != nullptr)
+    pclConteneur = pclFenetre->pclGetConteneurEnfants();
+  CChamp* pclTrouve =
+      pclConteneur != nullptr ? pclChercheChampSousPoint(*pclConteneur, (nOptions & kTousChamps) != 0, pt) : nullptr;
+  if (pclTrouve != nullptr)
+    sResultat.nAffecte(pclTrouve->pszGetNom());
+  else if ((nOptions & kNomFenetreSiAucun) != 0 && pclFenetre != nullptr)
+    sResultat.nAffecte(pclFenetre->pszGetNom());
+}
+
+// 174: the control under the mouse cursor.
+void sGetChampSousCurseur(CChaineVM& sResultat, bool bTous, bool bNomFenetre) {
+  POINT pt{};
+  if (!GetCursorPos(&pt)) {
+    sResultat.nAffecte(L"");
+    return;
+  }
+  sNomChampAuPoint(sResultat, (bTous ? kTousChamps : 0) | (bNomFenetre ? kNomFenetreSiAucun : 0), pt);
+}
+void sChampSousCurseur(CObjetComposante&, CChaineVM& sResultat) { sGetChampSousCurseur(sResultat, false, false); }
+void sChampSousCurseurTous(CObjetComposante&, CChaineVM& sResultat, bool bTous) {
+  sGetChampSousCurseur(sResultat, bTous, false);
+}
+void sChampSousCurseurOuFenetre(CObjetComposante&, CChaineVM& sResultat, bool bTous, bool bNomFenetre) {
+  sGetChampSousCurseur(sResultat, bTous, bNomFenetre);
+}
+
+// A length in the control's units as device pixels: its units are 96-DPI pixels scaled to its DPI.
+int32_t nUnitesVersPixels(CChamp& champ, int32_t nLongueur) {
+  return MulDiv(nLongueur, champ.nGetDpi(0), ox::kDesignDpi);
+}
+
+// 524: the control at a point of the screen, or at a point of a control's client area in its units.
+void sGetChampSousPoint(CObjetComposante&, CChaineVM& sResultat, int32_t x, int32_t y, IReferenceChamp* pclReference) {
+  sResultat.nAffecte(L"");
+  if (pclReference == nullptr) {
+    sNomChampAuPoint(sResultat, 0, POINT{x, y});
+    return;
+  }
+  CObjet* pclElement = pclReference->pclGetElement();
+  CChamp* pclChamp = pclElement != nullptr ? pclElement->pclCommeChamp() : nullptr;
+  const HWND hChamp = pclChamp != nullptr ? pclChamp->hGetHwnd() : nullptr;
+  if (!hChamp) return;
+  POINT pt{nUnitesVersPixels(*pclChamp, x), nUnitesVersPixels(*pclChamp, y)};
+  RECT rcClient{};
+  if (!GetClientRect(hChamp, &rcClient) || !PtInRect(&rcClient, pt)) return;
+  ClientToScreen(hChamp, &pt);
+  sNomChampAuPoint(sResultat, 0, pt);
+}
+void sGetChampSousPointEcran(CObjetComposante& appelant, CChaineVM& sResultat, int32_t x, int32_t y) {
+  sGetChampSousPoint(appelant, sResultat, x, y, nullptr);
+}
+
+// ---- The table
+
+using ox::fn::Syntaxe;
+using namespace ox::fn::code;
+constexpr uint32_t kBooleen = 0x1, kEntier = 0x8, kChaine = 0x79;
+
+constexpr DescSyntaxe k174[] = {Syntaxe<Fonction(174), sChampSousCurseur, kChaine>(),
+                                Syntaxe<Fonction(174), sChampSousCurseurTous, kChaine, kBooleen>(),
+                                Syntaxe<Fonction(174), sChampSousCurseurOuFenetre, kChaine, kBooleen, kBooleen>()};
+constexpr DescSyntaxe k524[] = {
+    Syntaxe<Fonction(524), sGetChampSousPoint, kChaine, kEntier, kEntier, kControlReference1000>(),
+    Syntaxe<Fonction(524), sGetChampSousPointEcran, kChaine, kEntier, kEntier>()};
+
+constexpr ox::fn::LigneFonction kLignes[] = {
+    ox::fn::Ligne(Fonction(174), k174),
+    ox::fn::Ligne(Fonction(524), k524),
+};
+
+}  // namespace
+
+namespace ox::fn {
+extern const Famille kFamilleSousPoint = {"controls under a point", kLignes};
+}  // namespace ox::fn
