@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "draw/drag_drop/com_answers.h"
 #include "functions/drag_drop/drag_drop_data.h"
 
 namespace {
@@ -35,14 +36,7 @@ CSourceDonnees::~CSourceDonnees() {
 }
 
 HRESULT CSourceDonnees::QueryInterface(REFIID iid, void** ppObjet) {
-  if (!ppObjet) return E_POINTER;
-  if (iid == IID_IUnknown || iid == IID_IDataObject) {
-    *ppObjet = static_cast<IDataObject*>(this);
-    AddRef();
-    return S_OK;
-  }
-  *ppObjet = nullptr;
-  return E_NOINTERFACE;
+  return ox::nRepondInterface(static_cast<IDataObject*>(this), iid, IID_IDataObject, ppObjet);
 }
 
 ULONG CSourceDonnees::AddRef() { return static_cast<ULONG>(++m_nReferences); }
@@ -178,14 +172,7 @@ CEnumFormats::CEnumFormats(CSourceDonnees* pclDonnees, ULONG nPosition)
 CEnumFormats::~CEnumFormats() { m_pclDonnees->Release(); }
 
 HRESULT CEnumFormats::QueryInterface(REFIID iid, void** ppObjet) {
-  if (!ppObjet) return E_POINTER;
-  if (iid == IID_IUnknown || iid == IID_IEnumFORMATETC) {
-    *ppObjet = static_cast<IEnumFORMATETC*>(this);
-    AddRef();
-    return S_OK;
-  }
-  *ppObjet = nullptr;
-  return E_NOINTERFACE;
+  return ox::nRepondInterface(static_cast<IEnumFORMATETC*>(this), iid, IID_IEnumFORMATETC, ppObjet);
 }
 
 ULONG CEnumFormats::AddRef() { return static_cast<ULONG>(++m_nReferences); }

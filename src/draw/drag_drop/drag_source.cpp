@@ -1,6 +1,6 @@
 #include "draw/drag_drop/drag_source.h"
-
 #include "core/system/clock.h"
+#include "draw/drag_drop/com_answers.h"
 #include "draw/drag_drop/drag_control.h"
 #include "functions/drag_drop/drag_drop_data.h"
 
@@ -48,14 +48,7 @@ uint64_t nMaintenant() { return ox::Horloge().TickCount(); }
 CSourceGlisser::CSourceGlisser(ox::DragDropControl* pclChamp) : m_pclChamp(pclChamp) { InitGlisserDeposer(); }
 
 HRESULT CSourceGlisser::QueryInterface(REFIID iid, void** ppObjet) {
-  if (!ppObjet) return E_POINTER;
-  if (iid == IID_IUnknown || iid == IID_IDropSource) {
-    *ppObjet = static_cast<IDropSource*>(this);
-    AddRef();
-    return S_OK;
-  }
-  *ppObjet = nullptr;
-  return E_NOINTERFACE;
+  return ox::nRepondInterface(static_cast<IDropSource*>(this), iid, IID_IDropSource, ppObjet);
 }
 
 ULONG CSourceGlisser::AddRef() { return static_cast<ULONG>(++m_nReferences); }

@@ -1,6 +1,6 @@
 #include "draw/drag_drop/drop_target.h"
-
 #include "core/system/clock.h"
+#include "draw/drag_drop/com_answers.h"
 #include "draw/drag_drop/drag_control.h"
 #include "draw/drag_drop/drag_source.h"
 #include "functions/drag_drop/drag_drop_data.h"
@@ -20,14 +20,7 @@ CCibleDeposer::~CCibleDeposer() {
 }
 
 HRESULT CCibleDeposer::QueryInterface(REFIID iid, void** ppObjet) {
-  if (!ppObjet) return E_POINTER;
-  if (iid == IID_IUnknown || iid == IID_IDropTarget) {
-    *ppObjet = static_cast<IDropTarget*>(this);
-    AddRef();
-    return S_OK;
-  }
-  *ppObjet = nullptr;
-  return E_NOINTERFACE;
+  return ox::nRepondInterface(static_cast<IDropTarget*>(this), iid, IID_IDropTarget, ppObjet);
 }
 
 ULONG CCibleDeposer::AddRef() { return static_cast<ULONG>(++m_nReferences); }

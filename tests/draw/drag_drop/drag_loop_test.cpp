@@ -27,10 +27,20 @@ CSourceGlisser* gDragSource = nullptr;
 IDataObject* gDragData = nullptr;
 DWORD gDragEffect = 0;
 bool gDragRan = false;
+// The stand-alone detection instead of a drag, and what it answered.
+bool gDetectOnly = false;
+bool gDetected = false;
+int gReleasesAfter = 0;
 WNDPROC gStaticProc = nullptr;
 LRESULT CALLBACK SourceProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_LBUTTONUP && gDragRan) ++gReleasesAfter;
   if (message == WM_LBUTTONDOWN && gDragSource && !gDragRan) {
     gDragRan = true;
+    if (gDetectOnly) {
+      gDetected = bDetecteGlisser(window, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+      if (GetCapture() == window) ReleaseCapture();
+      return 0;
+    }
     gDragEffect = gDragSource->nFaitGlisser(gDragData, window, nullptr, DROPEFFECT_COPY | DROPEFFECT_MOVE,
                                             static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
     return 0;
@@ -103,6 +113,8 @@ class DragLoop : public ::testing::Test {
     gDragData = data;
     gDragEffect = 0;
     gDragRan = false;
+    gDetectOnly = false;
+    gReleasesAfter = 0;
   }
   // The first drag loop of a process over a target loads its cursors for good.
   static void SetUpTestSuite() {
@@ -188,6 +200,7 @@ TEST_F(DragLoop, AReleaseInsideThePressSquareIsNoDrag) {
   EXPECT_TRUE(sourceControl.steps.empty());
   EXPECT_TRUE(targetControl.steps.empty());
   ox::test::PumpPending();
+  EXPECT_EQ(gReleasesAfter, 1);
   EXPECT_GE(GetKeyState(VK_LBUTTON), 0);
 }
 
@@ -198,6 +211,28 @@ TEST_F(DragLoop, AControlThatRefusesTheStartRunsNoDrag) {
   EXPECT_EQ(Drag(gesture), ox::kGlisserNonCommence);
   EXPECT_EQ(sourceControl.steps, (Steps{"begin"}));
   EXPECT_TRUE(targetControl.steps.empty());
+}
+
+TEST_F(DragLoop, TheStandAloneDetectionAnswersAMoveOutOfTheSquare) {
+  gDetectOnly = true;
+  ox::test::InputBatch gesture;
+  gesture.MoveTo(InSource(50, 50)).Press().MoveTo(InSource(47, 50)).MoveTo(InSource(50, 53)).Release();
+  Drag(gesture);
+  EXPECT_TRUE(gDetected);
+  ox::test::PumpPending();
+}
+
+TEST_F(DragLoop, TheStandAloneDetectionGivesBackAReleaseInsideTheSquare) {
+  gDetectOnly = true;
+  gDetected = true;
+  ox::test::InputBatch gesture;
+  gesture.MoveTo(InSource(50, 50)).Press().MoveTo(InSource(52, 52)).Release();
+  Drag(gesture);
+  EXPECT_FALSE(gDetected);
+  // The release went back to the window's queue and reached the window once.
+  ox::test::PumpPending();
+  EXPECT_EQ(gReleasesAfter, 1);
+  EXPECT_TRUE(sourceControl.steps.empty());
 }
 
 TEST(DragSourceAnswers, TheCancelAndDropButtonsFollowTheButtonThatStarted) {
