@@ -34,7 +34,7 @@ int gReleasesAfter = 0;
 WNDPROC gStaticProc = nullptr;
 LRESULT CALLBACK SourceProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_LBUTTONUP && gDragRan) ++gReleasesAfter;
-  if (message == WM_LBUTTONDOWN && gDragSource && !gDragRan) {
+  if ((message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) && gDragSource && !gDragRan) {
     gDragRan = true;
     if (gDetectOnly) {
       gDetected = bDetecteGlisser(window, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
@@ -58,6 +58,17 @@ VOID CALLBACK PressEscape(HWND, UINT, UINT_PTR id, DWORD) {
   inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
   inputs[2].type = INPUT_MOUSE;
   inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(3, inputs, sizeof(INPUT));
+}
+
+// The left button pressed and let go during a drag with the right one, then the right one let go.
+VOID CALLBACK PressLeft(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  INPUT inputs[3] = {};
+  for (INPUT& input : inputs) input.type = INPUT_MOUSE;
+  inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  inputs[2].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
   SendInput(3, inputs, sizeof(INPUT));
 }
 
@@ -190,6 +201,33 @@ TEST_F(DragLoop, EscapeCancelsTheDragAndTheTargetSeesItLeave) {
   EXPECT_EQ(targetControl.steps.front(), "enter");
   EXPECT_EQ(targetControl.steps.back(), "leave");
   EXPECT_EQ(sourceControl.steps, (Steps{"begin", "end"}));
+}
+
+TEST_F(DragLoop, ADragWithTheRightButtonDropsOnItsReleaseAndTheLeftOneCancelsIt) {
+  ox::test::InputBatch drop;
+  drop.MoveTo(InSource(50, 50)).Press(ox::test::MouseButton::Right).MoveTo(InSource(60, 50));
+  drop.MoveTo(InTarget(80, 60)).MoveTo(InTarget(85, 60)).Release(ox::test::MouseButton::Right);
+  EXPECT_EQ(Drag(drop), static_cast<DWORD>(DROPEFFECT_MOVE));
+  EXPECT_EQ(gDropped, L"payload");
+  ox::test::PumpPending();
+
+  // A window of its own for the second press, so that it is no double click.
+  DestroyWindow(source);
+  source = Window(kSourceOrigin);
+  SetWindowLongPtrW(source, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SourceProc));
+  sourceControl.window = source;
+  gDragRan = false;
+  gDropped.clear();
+  targetControl.steps.clear();
+  ox::test::InputBatch cancel;
+  cancel.MoveTo(InSource(50, 50)).Press(ox::test::MouseButton::Right).MoveTo(InSource(60, 50));
+  cancel.MoveTo(InTarget(80, 60)).MoveTo(InTarget(85, 60));
+  SetTimer(nullptr, 0, 300, PressLeft);
+  EXPECT_EQ(Drag(cancel), static_cast<DWORD>(DROPEFFECT_NONE));
+  EXPECT_EQ(gDropped, L"");
+  ASSERT_FALSE(targetControl.steps.empty());
+  EXPECT_EQ(targetControl.steps.back(), "leave");
+  ox::test::PumpPending();
 }
 
 TEST_F(DragLoop, AReleaseInsideThePressSquareIsNoDrag) {
