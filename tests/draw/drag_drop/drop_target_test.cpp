@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/system/clock.h"
 #include "draw/drag_drop/data_source.h"
 #include "draw/drag_drop/drag_source.h"
 #include "fake_control.h"
@@ -15,6 +16,20 @@ namespace {
 
 using ox::test::FakeDragControl;
 using Steps = std::vector<std::string>;
+
+class StillClock : public ox::Clock {
+ public:
+  uint64_t TickCount() const override { return now; }
+  uint64_t now = 5000;
+};
+
+// A target whose control scrolls one step each time it is asked.
+class ScrollingTarget : public CCibleDeposer {
+ public:
+  using CCibleDeposer::CCibleDeposer;
+  DWORD nPasDefilement(POINT) override { return ++steps; }
+  DWORD steps = 0;
+};
 
 TEST(EffectFilter, AnEffectTheSourceForbidsBecomesTheNearestAllowedOne) {
   const DWORD C = DROPEFFECT_COPY, M = DROPEFFECT_MOVE, L = DROPEFFECT_LINK;
@@ -184,6 +199,39 @@ TEST_F(DropTarget, TheEdgeTestNamesTheBandsAlongTheInsideOfTheClientArea) {
     EXPECT_EQ(target->bOnDragScroll(c.point), c.inBand) << c.point.x << "," << c.point.y;
     EXPECT_EQ(target->nGetBords(), c.edges) << c.point.x << "," << c.point.y;
   }
+}
+
+TEST_F(DropTarget, HoldingThePointInTheBandScrollsAtIntervalsAndSaysSo) {
+  StillClock clock;
+  const ox::ScopedClock useClock(clock);
+  auto* scrolling = new ScrollingTarget(&control);
+  DWORD effect = DROPEFFECT_MOVE;
+  scrolling->DragEnter(data, 0, Screen(100, 145), &effect);
+  effect = DROPEFFECT_MOVE;
+  scrolling->DragOver(0, Screen(100, 145), &effect);  // enters the band: no step yet
+  EXPECT_EQ(scrolling->steps, 0u);
+  EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_MOVE));
+  clock.now += 1000;
+  effect = DROPEFFECT_MOVE;
+  scrolling->DragOver(0, Screen(100, 145), &effect);
+  EXPECT_EQ(scrolling->steps, 1u);
+  EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_MOVE | DROPEFFECT_SCROLL));
+  EXPECT_EQ(scrolling->nGetBords(), static_cast<uint32_t>(ox::kBordBas));
+  effect = DROPEFFECT_MOVE;
+  scrolling->DragOver(0, Screen(100, 145), &effect);  // too soon for the next step
+  EXPECT_EQ(scrolling->steps, 1u);
+  // A refused drag never scrolls, and leaving the band stops the steps.
+  control.effect = DROPEFFECT_NONE;
+  clock.now += 1000;
+  effect = DROPEFFECT_MOVE;
+  scrolling->DragOver(0, Screen(100, 145), &effect);
+  EXPECT_EQ(effect, 0u);
+  control.effect = DROPEFFECT_MOVE;
+  effect = DROPEFFECT_MOVE;
+  scrolling->DragOver(0, Screen(100, 75), &effect);
+  EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_MOVE));
+  scrolling->DragLeave();
+  scrolling->Release();
 }
 
 TEST_F(DropTarget, RegistrationFollowsTheWindow) {
