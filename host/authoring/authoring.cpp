@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <utility>
 
@@ -431,7 +432,9 @@ Host::~Host() {
 
 void Host::Register(const Window& window) {
   host::RegisterDescription(window.Name(), window.Bytes());
-  registered_.push_back(window.Name());
+  // A window opened again under the same name replaces its description: keep its name once.
+  if (std::find(registered_.begin(), registered_.end(), window.Name()) == registered_.end())
+    registered_.push_back(window.Name());
   for (const auto& [event, code] : window.Code())
     host::SetEventCode(window.Identifier(), static_cast<int32_t>(event), code);
 }
