@@ -1,10 +1,11 @@
 // Every page of the gallery opened and closed many times in one process, with its event code attached, must leave
-// the library's heap, the host's counts of what the library holds of it, and the process's GDI and USER handles
-// where one warm-up round left them.
+// the library's heap, every heap of the process, the host's counts of what the library holds of it, and the
+// process's GDI and USER handles where one warm-up round left them.
 //
 // The library's heap is the private heap that its start-up makes, found as the heap that appeared while the
 // library loaded; its controls, buffers and value texts live there, so its live blocks count the library's
-// objects as a caller sees them.
+// controls. Its other objects (elements, styles, images) live in the process's heaps, which are counted whole:
+// the host's own records of what the library asked are cleared after each page.
 //
 // The number of rounds is the program's argument --rounds=N (the suite's default is kSuiteRounds; `./dev soak`
 // runs 200). Every count is read around each page, so that a count that grows names the page that grew it.
@@ -16,7 +17,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -61,9 +61,9 @@ struct HeapUse {
   long bytes = 0;
 };
 
-HeapUse LibraryHeapUse() {
+HeapUse UseOf(const std::vector<HANDLE>& heaps) {
   HeapUse use;
-  for (HANDLE heap : LibraryHeaps()) {
+  for (HANDLE heap : heaps) {
     if (!HeapLock(heap)) continue;
     PROCESS_HEAP_ENTRY entry{};
     while (HeapWalk(heap, &entry)) {
@@ -77,19 +77,21 @@ HeapUse LibraryHeapUse() {
   return use;
 }
 
-long LibraryHeapBlocks() { return LibraryHeapUse().blocks; }
-long LibraryHeapBytes() { return LibraryHeapUse().bytes; }
-
-std::map<std::string, long> Counts() {
-  std::map<std::string, long> counts;
-  for (const ox::test::LeakCount& count : ox::test::ReadLeakCounters()) counts[count.name] = count.value;
-  return counts;
+HeapUse ProcessHeapUse() {
+  const std::set<HANDLE> heaps = ProcessHeaps();
+  return UseOf({heaps.begin(), heaps.end()});
 }
 
-std::string Describe(const std::map<std::string, long>& counts) {
-  std::string text;
-  for (const auto& [name, value] : counts) text += "  " + name + ": " + std::to_string(value) + "\n";
-  return text;
+long LibraryHeapBlocks() { return UseOf(LibraryHeaps()).blocks; }
+long LibraryHeapBytes() { return UseOf(LibraryHeaps()).bytes; }
+long ProcessHeapBlocks() { return ProcessHeapUse().blocks; }
+long ProcessHeapBytes() { return ProcessHeapUse().bytes; }
+
+// The counts, read into a vector made beforehand: reading allocates the same each time, so that the process's
+// heap counts see only what the pages leave.
+void Read(std::vector<long>& values) {
+  const std::vector<ox::test::LeakCount> counts = ox::test::ReadLeakCounters();
+  for (size_t i = 0; i < counts.size() && i < values.size(); ++i) values[i] = counts[i].value;
 }
 
 class GalleryLeakTest : public ::testing::Test {
@@ -104,6 +106,8 @@ class GalleryLeakTest : public ::testing::Test {
     host::RegisterLeakCounters(&ox::test::RegisterLeakCounter);
     ox::test::RegisterLeakCounter("library heap blocks", LibraryHeapBlocks);
     ox::test::RegisterLeakCounter("library heap bytes", LibraryHeapBytes);
+    ox::test::RegisterLeakCounter("process heap blocks", ProcessHeapBlocks);
+    ox::test::RegisterLeakCounter("process heap bytes", ProcessHeapBytes);
   }
 
   // Opens the page, attaches its event code, lets it paint, and closes it again.
@@ -126,6 +130,9 @@ class GalleryLeakTest : public ::testing::Test {
     EXPECT_TRUE(ox::test::PumpUntil([&] { return !window->IsOpen(); })) << "page " << page.name << " stayed open";
     host::ClearAllEventCode();
     host::ClearRaisedEvents();
+    host::ClearRecordedCalls();
+    host::ClearDescriptionRequests();
+    host::ClearWindowObjects();
     // What the closing left queued (destruction, timers that end) runs before the next count.
     ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(5));
   }
@@ -141,38 +148,44 @@ TEST_F(WarmUp, EveryPageOpensOnce) {
 
 TEST_F(GalleryLeakTest, EveryPageOpenedAndClosedAgainLeavesEveryCountLevel) {
   const std::vector<gallery::Page>& pages = gallery::Pages();
-  const std::map<std::string, long> warm = Counts();
-
   const int rounds = Rounds();
-  std::map<std::string, std::map<std::string, long>> growthByPage;  // page -> count -> sum of its growth
+  std::vector<std::string> names;
+  for (const ox::test::LeakCount& count : ox::test::ReadLeakCounters()) names.push_back(count.name);
+  const size_t counters = names.size();
+  std::vector<long> warm(counters), before(counters), after(counters), end(counters);
+  std::vector<std::vector<long>> growthByPage(pages.size(), std::vector<long>(counters));
+  Read(warm);
+
   for (int round = 0; round < rounds; ++round) {
-    for (const gallery::Page& page : pages) {
-      const std::map<std::string, long> before = Counts();
-      OpenAndClose(page);
-      for (const auto& [name, value] : Counts()) growthByPage[page.name][name] += value - before.at(name);
+    for (size_t page = 0; page < pages.size(); ++page) {
+      Read(before);
+      OpenAndClose(pages[page]);
+      Read(after);
+      for (size_t i = 0; i < counters; ++i) growthByPage[page][i] += after[i] - before[i];
     }
   }
   // A count that a page left higher may still go down on a message in flight: give it its turn.
-  std::map<std::string, long> end = Counts();
   ox::test::PumpUntil(
       [&] {
-        end = Counts();
-        for (const auto& [name, value] : end)
-          if (value > warm.at(name)) return false;
+        Read(end);
+        for (size_t i = 0; i < counters; ++i)
+          if (end[i] > warm[i]) return false;
         return true;
       },
       std::chrono::milliseconds(500));
+  Read(end);  // with nothing of the wait alive
 
-  printf("%d rounds of %zu pages\nafter the warm-up round:\n%sat the end:\n%s", rounds, pages.size(),
-         Describe(warm).c_str(), Describe(end).c_str());
-  // Level means level: every count ends where the warm-up left it. A leak of one block a round is 200 blocks
-  // after the full run, and even a few rounds show it, so no tolerance hides it.
-  for (const auto& [name, value] : end) {
-    if (value == warm.at(name)) continue;
+  printf("%d rounds of %zu pages; each count after the warm-up round and at the end:\n", rounds, pages.size());
+  for (size_t i = 0; i < counters; ++i) printf("  %s: %ld, %ld\n", names[i].c_str(), warm[i], end[i]);
+  // Level means level: every count ends where the warm-up left it. A leak of one block a page is hundreds of
+  // blocks after a few rounds, so no tolerance is needed to keep the system's own noise out.
+  for (size_t i = 0; i < counters; ++i) {
+    if (end[i] == warm[i]) continue;
     std::string pagesThatGrew;
-    for (const auto& [page, growth] : growthByPage)
-      if (growth.at(name) != 0) pagesThatGrew += " " + page + " (" + std::to_string(growth.at(name)) + ")";
-    ADD_FAILURE() << name << " went from " << warm.at(name) << " to " << value << " over " << rounds
+    for (size_t page = 0; page < pages.size(); ++page)
+      if (growthByPage[page][i] != 0)
+        pagesThatGrew += std::string(" ") + pages[page].name + " (" + std::to_string(growthByPage[page][i]) + ")";
+    ADD_FAILURE() << names[i] << " went from " << warm[i] << " to " << end[i] << " over " << rounds
                   << " rounds; by page:" << pagesThatGrew;
   }
 }
