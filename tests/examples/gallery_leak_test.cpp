@@ -103,6 +103,7 @@ class GalleryLeakTest : public ::testing::Test {
     ASSERT_TRUE(TheHost().Ready()) << TheHost().Failure();
     for (HANDLE heap : ProcessHeaps())
       if (!before.contains(heap)) LibraryHeaps().push_back(heap);
+    ASSERT_FALSE(LibraryHeaps().empty()) << "the library made no heap of its own while it loaded";
     host::RegisterLeakCounters(&ox::test::RegisterLeakCounter);
     ox::test::RegisterLeakCounter("library heap blocks", LibraryHeapBlocks);
     ox::test::RegisterLeakCounter("library heap bytes", LibraryHeapBytes);
