@@ -81,11 +81,13 @@ typedef intptr_t OXMOT;
 #define OX_RESERVED_64(c) OX_RESERVED_R64_(c) static_assert(true, "")
 
 // An interface is destroyed through its own slot, never by delete: its destructor is protected and not virtual.
+// NOLINTBEGIN(bugprone-macro-parentheses): Name is a class name, which parentheses would break.
 #define OX_INTERFACE_BODY(Name) \
  protected:                     \
   Name() = default;             \
   ~Name() = default;            \
   Name(const Name&) = default;  \
   Name& operator=(const Name&) = default;
+// NOLINTEND(bugprone-macro-parentheses)
 
 #endif  // OX220OBJ_ABI_H

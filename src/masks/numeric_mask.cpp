@@ -480,6 +480,7 @@ std::wstring_view CMasqueNumerique::FormateVue(std::wstring_view T, bool edit, C
       const uint8_t at = layout[i];
       if (!digitSeen) {
         if (display) *w++ = c;
+        // NOLINTNEXTLINE(bugprone-branch-clone): the empty branches each leave out a separator for their own reason.
       } else if ((at & Sections::kOnlySpacingFrom) && !negative) {
       } else if (c == L'.' && !(at & Sections::kDigitAfter)) {
         *w++ = L'.';

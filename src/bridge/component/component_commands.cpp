@@ -40,6 +40,7 @@ void* pObjetProxy(int32_t nObjet) {
   if (nObjet == kModele22) return pObjetModele(false, true);
   if (nObjet == kModele23) return pObjetModele(true, false);
   switch (static_cast<ProxyObject>(nObjet)) {
+    // NOLINTNEXTLINE(bugprone-branch-clone): three objects not made here, each for its own reason.
     case ProxyObject::kModuleObject:
       // The export pQueryProxy answers it before coming here: the module object stands on the control layer,
       // which this folder may not include.

@@ -389,5 +389,7 @@ int32_t OXTHISCALL CInterfaceContexte::nZero98() { return 0; }
 void* OXTHISCALL CInterfaceContexte::pclDetruit(uint32_t nFlags) {
   this->CInterfaceContexte::~CInterfaceContexte();
   if (nFlags & 1) ::operator delete(this);
+  // The address is given back, as a deleting destructor does; nothing reads through it.
+  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete)
   return this;
 }

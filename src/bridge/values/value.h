@@ -25,6 +25,7 @@ class CValeur {
   explicit CValeur(double rReel);
   explicit CValeur(const wchar_t* pszChaine);
   ~CValeur();
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): Affecte returns at once on itself.
   CValeur& operator=(const CValeur& source) { return Affecte(source); }
   // A value of code 19 that shares the 8-bit text of the string.
   static CValeur CValeurCopie(const CChaineVMA& chaine);

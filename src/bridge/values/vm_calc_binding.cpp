@@ -121,7 +121,7 @@ int32_t nAjouteValeur(CValeur& a, const CValeur& b) {
   if (nCodeResultat == 13) {
     // The number object that the temporary holds is copied, then given back to the number service.
     INombreVM* pNombre = nullptr;
-    memcpy(&pNombre, abTemporaire, sizeof pNombre);
+    memcpy(&pNombre, abTemporaire, sizeof pNombre);  // NOLINT(bugprone-sizeof-expression): the pointer itself
     a.ChangeType(13, 0);
     a.Convertisseur().EcritDonneesPtr(pNombre);
     if (pNombre != nullptr && gpclServiceNombresVM != nullptr) gpclServiceNombresVM->LibereNombre(pNombre);

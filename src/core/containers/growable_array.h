@@ -111,6 +111,7 @@ class CTableau : public ox::UntypedArray {
   static_assert(std::is_trivially_copyable_v<T>, "elements are moved as raw bytes");
 
  public:
+  // NOLINTNEXTLINE(bugprone-sizeof-expression): an array of pointers holds pointers.
   explicit CTableau(int32_t growStep = 1) : UntypedArray(sizeof(T), growStep) {}
   CTableau(const CTableau& other) : UntypedArray(sizeof(T), other.nPas()) { CopieBrut(other); }
   CTableau& operator=(const CTableau& other) {

@@ -136,6 +136,7 @@ uint32_t nHacheTexteA(const char* text) {
   if (text)
     for (; *text; ++text) {
       // The C locale's upper case: only 'a' to 'z' change; other bytes count as signed characters.
+      // NOLINTNEXTLINE(bugprone-signed-char-misuse)
       const int byte = static_cast<signed char>(*text);
       sum += uint32_t(byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte);
     }

@@ -79,6 +79,7 @@ class CListeChainee : public ox::UntypedList {
   static_assert(std::is_trivially_copyable_v<T>, "elements are moved as raw bytes");
 
  public:
+  // NOLINTNEXTLINE(bugprone-sizeof-expression): a list of pointers holds pointers.
   CListeChainee() : UntypedList(sizeof(T)) {}
   CListeChainee(CListeChainee&&) noexcept = default;
   CListeChainee& operator=(CListeChainee&&) noexcept = default;

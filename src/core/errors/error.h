@@ -76,6 +76,7 @@ class alignas(void*) CXError : public ox::ErrorInterface {
   }
   // A linked error: built for module `moduleNumber`, moved out of `source` when `move` is set, else copied.
   CXError(int32_t moduleNumber, CXError& source, bool move);
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): Affecte returns at once on itself.
   CXError& operator=(const CXError& source) {
     Affecte(source);
     return *this;

@@ -206,24 +206,16 @@ bool CEltProjetFile::bLitChaineVersions(uint64_t position, std::vector<uint64_t>
   while (ok) {
     // A link back to a block already read, or out of the file, would never end or read elsewhere.
     ok = vus.insert(courant).second;
-    if (!ok || int64_t(courant) < 0 || int64_t(courant + 8) > m_nTailleFichier) {
-      ok = false;
-      break;
-    }
+    if (!ok || int64_t(courant) < 0 || int64_t(courant + 8) > m_nTailleFichier) break;
     blocs.push_back(courant);
     uint8_t lien[8];
-    if (!bLitExact(lien, 8)) {
-      ok = false;
-      break;
-    }
+    if (!bLitExact(lien, 8)) break;
     int64_t decalage = 0;
     std::memcpy(&decalage, lien, 8);
     if (decalage == 0) return true;
     if ((decalage > 0 && courant > uint64_t(INT64_MAX) - uint64_t(decalage)) ||
-        (decalage < 0 && uint64_t(-(decalage + 1)) >= courant)) {
-      ok = false;
+        (decalage < 0 && uint64_t(-(decalage + 1)) >= courant))
       break;
-    }
     courant = uint64_t(int64_t(courant) + decalage);
     ok = bPositionne(decalage - 8, 1);
   }

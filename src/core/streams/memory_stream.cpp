@@ -62,7 +62,7 @@ CFluxMemoire::CFluxMemoire() { Initialise(0, ox::kCompressionNone, 0); }
 
 CFluxMemoire::CFluxMemoire(int32_t, int32_t) { Initialise(0, ox::kCompressionNone, 0); }
 
-CFluxMemoire::CFluxMemoire(const CFluxMemoire& other) : COXUnknown() {
+CFluxMemoire::CFluxMemoire(const CFluxMemoire& other) : COXUnknown(other) {
   Initialise(other.m_modeWord, other.m_compression, other.m_capacity, other.m_growthBlock);
   CopieContenu(const_cast<CFluxMemoire&>(other));  // unpacking the other keeps its content
 }

@@ -26,6 +26,7 @@ class CChaine {
   explicit CChaine(const wchar_t* format, ...);
   CChaine(const CChaine& other) { AffecteChaine(other); }
   CChaine(CChaine&& other) noexcept : m_psz(std::exchange(other.m_psz, nullptr)) {}
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): AffecteChaine returns at once on itself.
   CChaine& operator=(const CChaine& other) {
     AffecteChaine(other);
     return *this;

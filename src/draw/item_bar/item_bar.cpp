@@ -1,5 +1,6 @@
 #include "draw/item_bar/item_bar.h"
 
+#include <math.h>
 #include <wchar.h>
 
 #include <ox220obj/painter.h>
@@ -122,7 +123,7 @@ SIZE CBarreElements::MesureElement(const CElementBarre& element, IPeintre* peint
   double largeur = 0, hauteur = 0;
   if (!peintre->bMesureTexte(police, texte, int32_t(wcslen(texte)), kFormatTexte, &largeur, &hauteur))
     return SIZE{0, 0};
-  return SIZE{LONG(largeur + 0.5), LONG(hauteur + 0.5)};
+  return SIZE{LONG(lround(largeur)), LONG(lround(hauteur))};
 }
 
 void CBarreElements::Arrange(IPeintre* peintre) {

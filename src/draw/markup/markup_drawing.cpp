@@ -4,6 +4,7 @@
 #include <ox220obj/painter.h>
 #include <ox220obj/painter_records.h>
 
+#include <math.h>
 #include <stdlib.h>
 #include <wchar.h>
 
@@ -258,7 +259,7 @@ void LitPolice(const wchar_t*& p, LOGFONTW* font, bool* faceOrSize) {
     const double points = wcstod(p, nullptr);
     while (*p && *p != L'T') ++p;
     if (*p) ++p;
-    if (font) font->lfHeight = -int32_t(points * kPixelsParPoint + 0.5);
+    if (font) font->lfHeight = -int32_t(lround(points * kPixelsParPoint));
     *faceOrSize = true;
     return;
   }

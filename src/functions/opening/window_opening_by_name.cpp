@@ -364,7 +364,7 @@ void RemplaceToutesFenetres(CObjetComposante* pclAppelant, const wchar_t* pszDes
   AnalyseNomOuverture(pszDesignation, sNom, options);
   IMachineVirtuelle* pclSource = pclAppelant ? pclAppelant->pclGetVM() : nullptr;
   if (!pclSource && gpclContexteApplication) pclSource = gpclContexteApplication->pclRuntimeVM;
-  if (!bDescriptionFenetreExiste(pclAppelant, sNom.pszOuVide(), true, pclSource)) return;
+  if (!pclSource || !bDescriptionFenetreExiste(pclAppelant, sNom.pszOuVide(), true, pclSource)) return;
   // TODO(bridge): the application context's automation hook is told the name too.
   pclSource->AnnonceFenetre(sNom.pszOuVide());
   ox::ReferenceSnapshot<CFenetre> fenetres;

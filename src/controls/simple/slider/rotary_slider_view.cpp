@@ -143,6 +143,7 @@ void CVueChampPotentiometreRotatif_Win32::PeintContenu(CContexteDessin& contexte
   // The indicator.
   bouton.RecalculeAngleValeur();
   const int32_t nAngle = bouton.nGetAngleValeur() + nRotation;
+  // NOLINTNEXTLINE(bugprone-integer-division): the indicator starts on a whole pixel, as the ring does.
   const POINT interieur = Point(cx, cy, nAngle, R / 2), exterieur = Point(cx, cy, nAngle, R - Wr - 1);
   if (bouton.nGetGenreIndicateur() == ox::kKnobIndicatorDot) {
     const int32_t r = R / 4 - 2;
