@@ -218,6 +218,60 @@ TEST(HighlightLayout, LongWordsStayWholeAndLinesBelowTheBottomAreDropped) {
   }
 }
 
+// A right-aligned wrapped paragraph in a proportional face, with matches inside and at the end of lines: each
+// line, read back as one run of text, must ink within the rectangle it is laid out in.
+TEST(HighlightLayout, RightAlignedLinesKeepTheirInkWithinTheRectangle) {
+  Canvas canvas(400, 400);
+  for (const LONG height : {-12L, -18L}) {  // 9 points at 96 and at 144 dots per inch
+    LOGFONTW font = Tahoma();
+    font.lfHeight = height;
+    wcscpy(font.lfFaceName, L"Arial");
+    const LONG width = height == -12 ? 220 : 330;
+    Style style({6, 4, 6 + width, 396}, true, ox::kDroite);
+    style.SetPolice(font);
+    const wchar_t* text =
+        L"An order ships once it is paid. A second order from the same customer waits until the first order has "
+        L"left the warehouse, and a cancelled order is never shipped.";
+    CSurlignageRecherche highlight(ox::kSearchWholeWords, 0x0000FF, nullptr);
+    ASSERT_EQ(highlight.nCherche(text, L"order"), 4);
+    const auto segments = Layout(highlight, style, text, canvas.dc());
+    ASSERT_FALSE(segments.empty());
+    HFONT hFont = CreateFontIndirectW(&font);
+    const HGDIOBJ previous = SelectObject(canvas.dc(), hFont);
+    size_t first = 0;
+    int lines = 0;
+    while (first < segments.size()) {
+      size_t end = first;
+      std::wstring line;
+      while (end < segments.size() && segments[end].rc.top == segments[first].rc.top) {
+        line.append(segments[end].pszTexte, size_t(segments[end].nLongueur));
+        ++end;
+      }
+      while (!line.empty() && line.back() == L' ') line.pop_back();
+      SIZE extent = {};
+      GetTextExtentPoint32W(canvas.dc(), line.c_str(), int(line.size()), &extent);
+      ABC abc = {};
+      if (!line.empty()) GetCharABCWidthsW(canvas.dc(), line.back(), line.back(), &abc);
+      const LONG ink = extent.cx + std::max(0, -abc.abcC);
+      EXPECT_LE(ink, width) << "line \"" << std::string(line.begin(), line.end()) << "\" at " << height;
+      EXPECT_GE(segments[first].rc.left, 6) << "line at " << segments[first].rc.top;
+      EXPECT_LE(segments[end - 1].rc.right, 6 + width) << "line at " << segments[first].rc.top;
+      EXPECT_LE(segments[first].rc.left + ink, 6 + width) << "line at " << segments[first].rc.top;
+      // The last segment is drawn from its own left: its glyphs too end within the rectangle.
+      std::wstring last(segments[end - 1].pszTexte, size_t(segments[end - 1].nLongueur));
+      while (!last.empty() && last.back() == L' ') last.pop_back();
+      GetTextExtentPoint32W(canvas.dc(), last.c_str(), int(last.size()), &extent);
+      EXPECT_LE(segments[end - 1].rc.left + extent.cx + std::max(0, -abc.abcC), 6 + width)
+          << "line at " << segments[first].rc.top;
+      ++lines;
+      first = end;
+    }
+    EXPECT_GE(lines, 3);
+    SelectObject(canvas.dc(), previous);
+    DeleteObject(hFont);
+  }
+}
+
 TEST(HighlightDrawing, PlainTextShowsMatchesInTheirColourOnly) {
   Canvas canvas(300, 30);
   CContexteDessin ctx(canvas.dc(), POINT{}, 0);
