@@ -71,6 +71,14 @@ TEST_F(TitleFunctions, AnEscapedTitleOrFunction141GivesTheWindowABackgroundText)
       {Argument::String(L"Orders"), Argument::Text(L"Drop files here", kText), Argument::Integer(L'C')});
   EXPECT_EQ(set.integer, 1);
   EXPECT_FALSE(set.Failed());
+  EXPECT_GT(InkedPixels(window.Hwnd()), 20);
+
+  // An empty text takes the background text away from the screen.
+  const CallResult cleared = functions->Call(
+      kBackgroundText, {Argument::String(L"Orders"), Argument::Text(L"", kText), Argument::Integer(L'C')});
+  EXPECT_EQ(cleared.integer, 1);
+  EXPECT_FALSE(cleared.Failed());
+  EXPECT_EQ(InkedPixels(window.Hwnd()), 0);
 
   const CallResult missing = functions->Call(
       kBackgroundText, {Argument::String(L"Nowhere"), Argument::Text(L"Text", kText), Argument::Integer(L'C')});

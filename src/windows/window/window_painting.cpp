@@ -364,6 +364,13 @@ void CFenetre::AjusteListeEnfants(std::vector<ox::ChildPaintRecord>& tabEnfants)
 void CFenetre::PeintFondCouleur(CContexteDessin& contexte, const RECT& rect) {
   // The window's background is the frame of its style element, drawn over the whole client area.
   if (auto* pclStyle = dynamic_cast<CElementStyleFondFenetre*>(pclGetStyle())) {
+    // The system never erases the window: its colour goes down first, so that nothing drawn before (a background
+    // text taken away) stays under a frame that does not fill.
+    uint32_t nCouleur = ox::kColourDefault;
+    GetCouleurFondFenetre(nCouleur);
+    RECT plein = rect;
+    contexte.DecaleRect(plein);
+    RemplitFond(contexte.hDC, plein, nCouleur);
     // Its fill leaves the frame's thickness out: the frame lies just outside the client area.
     RECT zone = rect;
     const int32_t nEpaisseur = pclStyle->fond.nEpaisseurEtat();
