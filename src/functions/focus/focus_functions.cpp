@@ -112,7 +112,7 @@ void DonneFocusObjet(CChamp& objet, CObjet* pclSource, CObjetComposante* pclAppe
   CChamp* pclPerdant = pclGetChampActifFenetre(pclFenetre);
   const HWND hObjet = hGetHandleObjet(objet);
   if (!hObjet) return;
-  // TODO(looper): a control of a looper that is not in edit mode has the looper prepare the edit of its current row.
+  // TODO(tree): a control of a looper that is not in edit mode has the looper prepare the edit of its current row.
   const HWND hFenetre = pclFenetre != nullptr ? pclFenetre->hGetHwnd() : nullptr;
   if (!IsWindowVisible(hObjet) && hFenetre && IsWindowVisible(hFenetre)) {
     // A hidden control hands the focus to the one that follows it in its container's tab order.
