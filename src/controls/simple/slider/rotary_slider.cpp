@@ -22,6 +22,8 @@ constexpr double kDegresParRadian = 57.29577951471995;
 constexpr int32_t kTour = 360;
 // The ticks take a fifth of the knob's radius.
 constexpr double kPartGraduations = 0.2;
+// The update flags of a value change: the whole control is redrawn.
+constexpr uint32_t kRedessinIndicateur = 1;
 
 const ox::FactoryRegistration gEnregistrement(ox::kRotarySliderType, &CChampPotentiometreRotatif::hrCree);
 
@@ -151,7 +153,7 @@ void CChampPotentiometreRotatif::CalculeDisposition(int32_t W, int32_t H) {
 void CChampPotentiometreRotatif::InvalideCurseur() {
   if (!hGetHwnd()) return;
   m_nAngleValeur = nAngleDepuisValeur(m_nValeur);
-  InvalideRect(nullptr, true);
+  InvalideTout(0, kRedessinIndicateur);
 }
 
 // ---- Description record

@@ -27,12 +27,32 @@ constexpr int64_t kGraduationsMax = 2000;
 
 bool bCouleurReelle(uint32_t nCouleur) { return nCouleur != kCouleurDefaut && nCouleur != kSansCouleur; }
 
-// A pen and a brush selected into a device context for the life of the object.
+// A pen that the painting makes: the GDI pen and the view's transparency. A transparent pen leaves the gaps of
+// a dotted line showing what lies under it; an opaque one fills them with the background colour.
+class Stylo {
+ public:
+  Stylo(int nStyle, COLORREF couleur, bool bTransparent)
+      : m_hStylo(CreatePen(nStyle, 1, couleur)), m_bTransparent(bTransparent) {}
+
+  HPEN hGet() const { return m_hStylo.get(); }
+  bool bTransparent() const { return m_bTransparent; }
+
+ private:
+  ox::GdiObject<HPEN> m_hStylo;
+  bool m_bTransparent;
+};
+
+// A pen and a brush selected into a device context for the life of the object; a pen of the painting also sets
+// the background mode that its transparency asks for.
 class Outils {
  public:
   Outils(HDC hdc, HPEN hStylo, HBRUSH hBrosse)
       : m_hdc(hdc), m_hAncienStylo(SelectObject(hdc, hStylo)), m_hAncienneBrosse(SelectObject(hdc, hBrosse)) {}
+  Outils(HDC hdc, const Stylo& stylo, HBRUSH hBrosse) : Outils(hdc, stylo.hGet(), hBrosse) {
+    m_nAncienMode = SetBkMode(hdc, stylo.bTransparent() ? TRANSPARENT : OPAQUE);
+  }
   ~Outils() {
+    if (m_nAncienMode != 0) SetBkMode(m_hdc, m_nAncienMode);
     SelectObject(m_hdc, m_hAncienStylo);
     SelectObject(m_hdc, m_hAncienneBrosse);
   }
@@ -43,6 +63,7 @@ class Outils {
   HDC m_hdc;
   HGDIOBJ m_hAncienStylo;
   HGDIOBJ m_hAncienneBrosse;
+  int m_nAncienMode = 0;
 };
 
 POINT Point(double cx, double cy, double dAngle, double dRayon) {
@@ -56,24 +77,24 @@ void Disque(HDC hdc, int32_t cx, int32_t cy, int32_t r, COLORREF couleur) {
   Ellipse(hdc, cx - r, cy - r, cx + r + 1, cy + r + 1);
 }
 
-void Cercle(HDC hdc, int32_t cx, int32_t cy, int32_t r, HPEN hStylo) {
-  const Outils outils(hdc, hStylo, static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
+void Cercle(HDC hdc, int32_t cx, int32_t cy, int32_t r, const Stylo& stylo) {
+  const Outils outils(hdc, stylo, static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
   Ellipse(hdc, cx - r, cy - r, cx + r, cy + r);
 }
 
 // Two arcs round the circle: the lower right in the second line colour, the upper left in the first.
-void Rebord(HDC hdc, int32_t cx, int32_t cy, int32_t r, const CCadre& cadre) {
-  const ox::GdiObject<HPEN> clair(CreatePen(PS_SOLID, 1, nCouleurRGB(cadre.nCouleurLigne)));
-  const ox::GdiObject<HPEN> sombre(CreatePen(PS_SOLID, 1, nCouleurRGB(cadre.nCouleur2)));
+void Rebord(HDC hdc, int32_t cx, int32_t cy, int32_t r, const CCadre& cadre, bool bTransparent) {
+  const Stylo clair(PS_SOLID, nCouleurRGB(cadre.nCouleurLigne), bTransparent);
+  const Stylo sombre(PS_SOLID, nCouleurRGB(cadre.nCouleur2), bTransparent);
   const POINT a{static_cast<LONG>(cx + cos(kArcOmbre) * r), static_cast<LONG>(cy + sin(kArcOmbre) * r)};
   const POINT b{static_cast<LONG>(cx + cos(kArcLumiere) * r), static_cast<LONG>(cy + sin(kArcLumiere) * r)};
   const int nSens = SetArcDirection(hdc, AD_CLOCKWISE);
   {
-    const Outils outils(hdc, sombre.get(), static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
+    const Outils outils(hdc, sombre, static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
     Arc(hdc, cx - r, cy - r, cx + r, cy + r, a.x, a.y, b.x, b.y);
   }
   {
-    const Outils outils(hdc, clair.get(), static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
+    const Outils outils(hdc, clair, static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
     Arc(hdc, cx - r, cy - r, cx + r, cy + r, b.x, b.y, a.x, a.y);
   }
   SetArcDirection(hdc, nSens);
@@ -111,8 +132,8 @@ void CVueChampPotentiometreRotatif_Win32::PeintContenu(CContexteDessin& contexte
   const bool bGrise = hWnd ? IsWindowEnabled(hWnd) == FALSE : bouton.bEstInactif();
   const CCadre& piste = pclStyle->cadre1;
   const CCadre& curseur = pclStyle->cadre2;
-  const ox::GdiObject<HPEN> marque(
-      CreatePen(PS_SOLID, 1, nCouleurRGB(bGrise ? piste.nCouleurLigne : pclStyle->nCouleur)));
+  const bool bTransparent = m_bTransparent;
+  const Stylo marque(PS_SOLID, nCouleurRGB(bGrise ? piste.nCouleurLigne : pclStyle->nCouleur), bTransparent);
   const int32_t nRotation = bouton.nGetRotation();
 
   // The disc.
@@ -126,7 +147,7 @@ void CVueChampPotentiometreRotatif_Win32::PeintContenu(CContexteDessin& contexte
     const bool bPalette = nCouleurs >= 0 && nCouleurs <= kCouleursPalette;
     const int32_t nPremier = bPalette ? 0 : bouton.nAngleDepuisValeur(bouton.nGetValeur()) % nPas;
     const COLORREF premier = nCouleurRGB(piste.nCouleurLigne), second = nCouleurRGB(piste.nCouleur2);
-    const ox::GdiObject<HPEN> contour(CreatePen(PS_SOLID, 1, second));
+    const Stylo contour(PS_SOLID, second, bTransparent);
     for (int32_t a = nPremier; a < nPremier + 360; a += nPas) {
       const POINT coins[4] = {Point(cx, cy, a, R), Point(cx, cy, a + nPas, R), Point(cx, cy, a + nPas, R - Wr),
                               Point(cx, cy, a, R - Wr)};
@@ -134,8 +155,8 @@ void CVueChampPotentiometreRotatif_Win32::PeintContenu(CContexteDessin& contexte
       const double w = c * c;
       const COLORREF couleur = bPalette ? (w > 0.5 ? premier : second) : Melange(premier, second, w);
       const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(couleur));
-      const ox::GdiObject<HPEN> plein(CreatePen(PS_SOLID, 1, couleur));
-      const Outils outils(hdc, bouton.bContourAnneau() ? contour.get() : plein.get(), brosse.get());
+      const Stylo plein(PS_SOLID, couleur, bTransparent);
+      const Outils outils(hdc, bouton.bContourAnneau() ? contour : plein, brosse.get());
       Polygon(hdc, coins, 4);
     }
   }
@@ -150,31 +171,30 @@ void CVueChampPotentiometreRotatif_Win32::PeintContenu(CContexteDessin& contexte
     const int32_t mx = (interieur.x + exterieur.x) / 2, my = (interieur.y + exterieur.y) / 2;
     if (r > 0) {
       Disque(hdc, mx, my, r, nCouleurRGB(curseur.nCouleurFond));
-      Rebord(hdc, mx, my, r, curseur);
+      Rebord(hdc, mx, my, r, curseur, bTransparent);
     }
   } else {
-    const ox::GdiObject<HPEN> ombre(CreatePen(PS_SOLID, 1, nCouleurRGB(curseur.nCouleurLigne)));
+    const Stylo ombre(PS_SOLID, nCouleurRGB(curseur.nCouleurLigne), bTransparent);
     {
-      const Outils outils(hdc, ombre.get(), static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
+      const Outils outils(hdc, ombre, static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
       MoveToEx(hdc, interieur.x + 1, interieur.y + 1, nullptr);
       LineTo(hdc, exterieur.x + 1, exterieur.y + 1);
     }
-    const Outils outils(hdc, marque.get(), static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
+    const Outils outils(hdc, marque, static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
     MoveToEx(hdc, interieur.x, interieur.y, nullptr);
     LineTo(hdc, exterieur.x, exterieur.y);
   }
 
-  if (pclStyle->nMot2) Rebord(hdc, cx, cy, R + 1, piste);
+  if (pclStyle->nMot2) Rebord(hdc, cx, cy, R + 1, piste, bTransparent);
 
   // The ticks, outside the knob and on it.
   const int32_t L = bouton.nGetLongueurGraduation();
-  const ox::GdiObject<HPEN> stylo(
-      CreatePen(PS_SOLID, 1, nCouleurRGB(bGrise ? curseur.nCouleurLigne : pclStyle->nCouleur)));
+  const Stylo stylo(PS_SOLID, nCouleurRGB(bGrise ? curseur.nCouleurLigne : pclStyle->nCouleur), bTransparent);
   auto graduation = [&](int32_t t, bool bDehors) {
     const int32_t nA = t + nRotation;
     const int32_t r1 = bDehors ? R + L : R - L - Wr - 1;
     const int32_t r2 = bDehors ? R + 2 : R - Wr - 1;
-    const Outils outils(hdc, stylo.get(), static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
+    const Outils outils(hdc, stylo, static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
     const POINT p2 = Point(cx, cy, nA, r2);
     if (L < 3) {
       MoveToEx(hdc, p2.x, p2.y, nullptr);
@@ -200,7 +220,7 @@ void CVueChampPotentiometreRotatif_Win32::PeintContenu(CContexteDessin& contexte
       const int32_t r = R + L;
       const POINT a = Point(cx, cy, bouton.nAngleDepuisValeur(nMin) + nRotation, r);
       const POINT b = Point(cx, cy, bouton.nAngleDepuisValeur(nMax) + nRotation, r);
-      const Outils outils(hdc, stylo.get(), static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
+      const Outils outils(hdc, stylo, static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
       const int nSens = SetArcDirection(hdc, AD_CLOCKWISE);
       Arc(hdc, cx - r, cy - r, cx + r, cy + r, a.x, a.y, b.x, b.y);
       SetArcDirection(hdc, nSens);
@@ -208,10 +228,10 @@ void CVueChampPotentiometreRotatif_Win32::PeintContenu(CContexteDessin& contexte
     if (!bDehors) graduation(bouton.nAngleDepuisValeur(nMin), false);
   }
 
-  if (bouton.bCercleInterieur()) Cercle(hdc, cx, cy, R - Wr, marque.get());
+  if (bouton.bCercleInterieur()) Cercle(hdc, cx, cy, R - Wr, marque);
   if (hWnd && GetFocus() == hWnd) {
-    const ox::GdiObject<HPEN> pointille(CreatePen(PS_DOT, 1, RGB(0, 0, 0)));
-    Cercle(hdc, cx, cy, R, pointille.get());
+    const Stylo pointille(PS_DOT, RGB(0, 0, 0), bTransparent);
+    Cercle(hdc, cx, cy, R, pointille);
   }
 }
 

@@ -157,6 +157,63 @@ TEST_P(SliderAtDpi, AKnobFollowsTheAngle) {
   EXPECT_EQ(recorder.Count(ox::kEventSliderChange), int(recorder.values.size()));
 }
 
+// A value change redraws the whole knob through the control's own redraw, which its invalidation lock holds back.
+TEST_P(SliderAtDpi, AKnobsValueChangeRedrawsItWholeUnlessItsRedrawIsLocked) {
+  auto& knob = Add<CChampPotentiometreRotatif>(ox::kRotarySliderType, RECT{10, 10, 130, 130});
+  const HWND hwnd = knob.hGetHwnd();
+  ValidateRect(hwnd, nullptr);
+  knob.Peinture().nVerrouInvalidation = 1;
+  knob.SetValeur(40);
+  EXPECT_FALSE(GetUpdateRect(hwnd, nullptr, FALSE));
+  knob.Peinture().nVerrouInvalidation = 0;
+  knob.SetValeur(60);
+  RECT update{}, client{};
+  GetClientRect(hwnd, &client);
+  ASSERT_TRUE(GetUpdateRect(hwnd, &update, FALSE));
+  EXPECT_TRUE(EqualRect(&update, &client));
+  EXPECT_EQ(knob.Peinture().nDrapeauxMiseAJour, 1u);
+}
+
+// The knob's pens are transparent: the gaps of its dotted focus circle show the knob, not the background colour of
+// the device context.
+TEST_P(SliderAtDpi, TheKnobsDottedFocusCircleLeavesItsGapsUnpainted) {
+  auto& knob = Add<CChampPotentiometreRotatif>(ox::kRotarySliderType, RECT{10, 10, 130, 130});
+  SetForegroundWindow(window->hGetHwnd());
+  SetFocus(knob.hGetHwnd());
+  PumpPending();
+  ASSERT_EQ(GetFocus(), knob.hGetHwnd());
+  const int w = knob.Geometrie().nLargeurClient, h = knob.Geometrie().nHauteurClient;
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ previous = SelectObject(dc, bitmap);
+  const RECT all{0, 0, w, h};
+  HBRUSH green = CreateSolidBrush(kGreen);
+  FillRect(dc, &all, green);
+  DeleteObject(green);
+  SetBkMode(dc, OPAQUE);
+  SetBkColor(dc, kRed);
+  {
+    CContexteDessin contexte(dc, POINT{0, 0}, 0);
+    knob.pclGetVue()->PeintContenu(contexte);
+  }
+  EXPECT_EQ(GetBkMode(dc), OPAQUE);
+  int red = 0, black = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const COLORREF pixel = GetPixel(dc, x, y);
+      red += pixel == kRed;
+      black += pixel == kBlack;
+    }
+  }
+  SelectObject(dc, previous);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  EXPECT_EQ(red, 0);
+  EXPECT_GT(black, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(, SliderAtDpi, testing::Values(96, 144));
 
 }  // namespace
