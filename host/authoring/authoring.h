@@ -78,6 +78,7 @@ enum class Property : int32_t {
   kImage = 52,
   kImageStateCount = 53,
   kFactor = 321,
+  kZoom = 161,  // of a window: its zoom in percent
 };
 
 // Kinds of buttons.

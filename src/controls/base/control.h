@@ -1302,6 +1302,11 @@ class CChamp : public CObjet, public CFenetreWin {
   void AdaptePaireDpi(int32_t* pnChamps, const stEchelle& changement);
   void AdapteRectDpi(int32_t* pnChamps, const stEchelle& changement);
   void AdapteGeometrieDpi(const stEchelle& changement);
+  // Whether the table of remembered lengths exists: a DPI change takes new remembered values only without one.
+  bool bATableEchelle() const { return m_tableEchelle.bExiste(); }
+  // A zoom or DPI change of the control's window: the lengths are rescaled through the table of remembered values
+  // and the native window takes its new place. The standard layer rescales its text and frame as well.
+  virtual void ChangeEchelle(const stEchelle& changement);
   virtual void SetJeuCaracteres(int32_t nJeu);
 
   // Context services. The execution context is the runtime interface of the window (`ox::ContexteExecution`).

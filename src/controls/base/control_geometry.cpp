@@ -351,5 +351,16 @@ void CChamp::AdapteGeometrieDpi(const stEchelle& changement) {
   AdapteValeurDpi(*reinterpret_cast<int32_t*>(&g.ptOrigineClient.y), changement);
 }
 
+void CChamp::ChangeEchelle(const stEchelle& changement) {
+  AdapteGeometrieDpi(changement);
+  const HWND hWnd = hGetHwnd();
+  const ox::ControlGeometry& g = m_geometrie;
+  if (!hWnd || (g.nX == ox::kPositionNotPlaced && g.nY == ox::kPositionNotPlaced)) return;
+  // The new place is the rescaled one as it stands: the control's own size limits are at 96 DPI and would undo it.
+  m_geometrie.nDrapeauxPlacement |= ox::kMovingItself;
+  SetWindowPos(hWnd, nullptr, g.nX, g.nY, g.nLargeur, g.nHauteur, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  m_geometrie.nDrapeauxPlacement &= ~ox::kMovingItself;
+}
+
 int32_t CChamp::SetLargeurMax(int32_t nLargeur96) { return m_geometrie.nLargeurMax96 = nLargeur96; }
 int32_t CChamp::SetHauteurMax(int32_t nHauteur96) { return m_geometrie.nHauteurMax96 = nHauteur96; }

@@ -44,6 +44,7 @@ class ScaleTableHolder {
   ~ScaleTableHolder();
   // The table, made on first use.
   CCompteurRef& Table();
+  bool bExiste() const { return m_pclTable != nullptr; }
 
  private:
   CCompteurRef* m_pclTable = nullptr;

@@ -181,6 +181,17 @@ void CChampStandard::ReappliqueDpi() {
   if (CElementStyle* pclStyle = pclGetStyle()) pclStyle->SetDPI(nDpi);
 }
 
+void CChampStandard::ChangeEchelle(const stEchelle& changement) {
+  CChamp::ChangeEchelle(changement);
+  const int32_t nDpi = nGetDpi(0);
+  if (CPolice* pclPolice = pclGetPolice()) {
+    pclPolice->SetDPI(nDpi);
+    pclPolice->SetZoom(nGetZoomFenetre());
+  }
+  if (CElementStyle* pclStyle = pclGetStyle()) pclStyle->SetDPI(nDpi);
+  InvalideTout(0u);
+}
+
 bool CChampStandard::bEchelleFixe() {
   if (m_nEchelleFixe == ox::kFixedScaleUnknown) {
     CChamp* pclProprietaire = nullptr;

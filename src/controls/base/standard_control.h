@@ -120,6 +120,9 @@ class CChampStandard : public CChamp {
   void SignaleSuppression();
   // After a DPI change: the reference geometry again from the design values, the font's and the style's DPI.
   void ReappliqueDpi();
+  // A zoom or DPI change of the window: the geometry, then the font at the new zoom and DPI and the style at the
+  // new DPI, and the control is redrawn.
+  void ChangeEchelle(const stEchelle& changement) override;
   // The style element takes the DPI again and the control is redrawn.
   void AppliqueDPI();
   void OublieEchelleFixe() { m_nEchelleFixe = ox::kFixedScaleUnknown; }

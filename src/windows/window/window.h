@@ -340,12 +340,13 @@ class CFenetre : public CChamp,
   void AjusteHauteurZoneRepliable(CChamp*, int32_t, int32_t, uint32_t);
   void AppliqueStyles();
   // (new rectangle, record) resizes and rescales everything.
-  void AppliqueZoom(RECT&, int32_t);
+  void AppliqueZoom(const RECT& rcNouveau, const stEchelle& changement);
   // (HWND native parent, RECT out) operation of the window interface; screen coordinates, or MDI-client coordinates
   // for an MDI child.
   void CalculeRectOuverture(HWND, RECT&);
-  // (record, mode, point, rectangle) the new window rectangle.
-  void CalculeRectZoom(int32_t, int32_t, POINT&, RECT&);
+  // (record, mode, point, rectangle in/out) the new window rectangle: the window's rectangle (in the MDI client for
+  // an MDI child) comes in, the zoomed one goes out.
+  void CalculeRectZoom(const stEchelle& changement, int32_t nMode, const POINT& point, RECT& rc);
   // Sets nLargeurDescription and nHauteurDescription from the window's current rectangle.
   void CalculeTailleDescription();
   // (int dpi x, int dpi y).
@@ -359,7 +360,8 @@ class CFenetre : public CChamp,
   void GetRectPourDpi(int32_t, RECT&);
   // (mode, out size) the size that fitting would give, without applying it; the current size when nothing changes.
   void GetTailleContenu(int32_t nMode, SIZE& taille);
-  void GetZoomPropriete();
+  // The getter of property 161: the zoom as an integer.
+  void GetZoomPropriete(CValeur& resultat);
   // (list out) the other visible windows of the application with exactly the window's name and modal loop window.
   void ListeFenetresHomonymes(ox::ReferenceSnapshot<CFenetre>& fenetres);
   // Gives the native window its icons: its own, the application's, or none for a dialog-like frame.
@@ -390,8 +392,9 @@ class CFenetre : public CChamp,
   void SetTailleFenetre(int32_t nLargeur, int32_t nHauteur);
   // (zoom, mode, point) window operation; mode 1 keeps the given point in place, mode 2 puts the window back at its
   // position remembered at 100 %.
-  void SetZoom(int32_t, int32_t, POINT&);
-  void SetZoomPropriete();
+  void SetZoom(int32_t nZoom, int32_t nMode, const POINT& point);
+  // The setter of property 161: the value clamped to 50..400, around the centre of the client area.
+  void SetZoomPropriete(CValeur& valeur);
   // The drawing-suspension setter: `SuspendDessinEx` with no flags.
   void SuspendDessin(bool);
   // Flags of `SuspendDessinEx`.
@@ -404,7 +407,7 @@ class CFenetre : public CChamp,
   // (step) adds the step to the zoom.
   void ZoomParPas(int32_t);
   // (record) rescales the window's own lengths, controls, menus, grip and tooltip.
-  void ZoomeContenu(int32_t);
+  void ZoomeContenu(const stEchelle& changement);
   bool bAscenseursActifs();
   // (out rectangle, out moved flag, mode) computes the new screen rectangle of the window; answers 0 when nothing is
   // to change.
@@ -420,12 +423,12 @@ class CFenetre : public CChamp,
   // qualifies and its bProposeTailleContenu, given its client size.
   bool bPeutAjusterTailleContenu();
   // (point) whether a zoom by the user may happen at a point of the client area.
-  bool bPeutZoomerEn(POINT&);
+  bool bPeutZoomerEn(const POINT& point);
   bool bSuitDpiMoniteur();
   // (value, from unit, to unit) units 1, 2 and 3: 1→2 scales to the DPI; 1→3 scales to the DPI then converts pixels
   // to the control's unit; 2→3 converts pixels to the control's unit; 3→2 converts the unit to pixels; equal units
   // and other pairs return v.
-  int32_t nConvertitUnite(CValeur&, int32_t, int32_t);
+  int32_t nConvertitUnite(int32_t nValeur, int32_t nDe, int32_t nVers);
   int32_t nGetEtatOuverture();
   int32_t nGetHauteurDescription();
   int32_t nGetLargeurDescription();

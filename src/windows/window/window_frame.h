@@ -75,6 +75,11 @@ struct WindowFrame {
 
   // The region last given to the native window by the custom shape (null: none), which the window owns.
   HRGN hRegionFenetre = nullptr;
+  // Set while the region is being rebuilt.
+  int32_t bRegionEnCours = 0;
+  // The window's drawing size: its outer size less the extension for its shaped buttons
+  // (`ox::WindowRemembered::nExtensionLargeur`).
+  SIZE tailleDessin{};
   // Restore and maximise markers: a restore runs (the window was minimised when it began), a maximise runs, and the
   // window is restored together with the group of windows minimised with their owner.
   int32_t bRestaurationEnCours = 0;

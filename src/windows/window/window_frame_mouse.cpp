@@ -122,7 +122,7 @@ LRESULT CCadreFenetre::OnMouseWheel(WPARAM wParam, LPARAM lParam) {
     evenement.y = point.y;
     evenement.nDelta = nDelta;
     evenement.nTouche = ox::kModifierCtrl;
-    // TODO(windows): the zoom step of the window under the cursor, when its features allow it.
+    // The zoom step of the window, when its features allow it.
     if (pclFenetre->bZoomMolette(evenement)) return 0;
   }
   // Another window of the process holds the mouse: it sees the wheel first.

@@ -13,8 +13,6 @@
 // TODO(windows): window_services.cpp.
 bool CFenetre::bInfoBulleGardeMouvement() { return CChamp::bInfoBulleGardeMouvement(); }
 bool CFenetre::bDiagnostic() { return CChamp::bDiagnostic(); }
-bool CFenetre::bEstZoome() { return CChamp::bEstZoome(); }
-int32_t CFenetre::nGetZoomPropre() { return CChamp::nGetZoomPropre(); }
 int32_t CFenetre::nGetZoomPolicePropre() { return CChamp::nGetZoomPolicePropre(); }
 int32_t CFenetre::nGetReferenceEchellePropre() { return CChamp::nGetReferenceEchellePropre(); }
 int32_t CFenetre::nGetPageCodePropre() { return CChamp::nGetPageCodePropre(); }
@@ -33,9 +31,6 @@ bool CFenetre::bRefuseMessagesChamps() { return false; }
 const wchar_t* CFenetre::pszGetChampClicDroitDefaut() { return nullptr; }
 bool CFenetre::bSansImages() { return ox::WindowDisplayServices::bSansImages(); }
 void CFenetre::SetEnMiseAJour(bool bEnCours) { ox::WindowDisplayServices::SetEnMiseAJour(bEnCours); }
-
-// TODO(windows): window_size.cpp.
-bool CFenetre::bZoomMolette(ox::WheelEvent& /*evenement*/) { return false; }
 
 // TODO(windows): window_menus.cpp.
 const wchar_t* CFenetre::pszNomMenuPopup(int32_t /*nIdentifiant*/) { return nullptr; }

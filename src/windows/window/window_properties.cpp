@@ -75,6 +75,9 @@ void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
     case Property::Planes:
       SetPlan(valeur);
       return;
+    case Property::Zoom:
+      SetZoomPropriete(valeur);
+      return;
     case Property::ReturnedValue:
       m_liens.valeurFenetre.Affecte(valeur);
       return;
@@ -191,6 +194,9 @@ void CFenetre::GetProprieteParId(Property nPropriete, CValeur& resultat) {
       return;
     case Property::Planes:
       GetPlan(resultat);
+      return;
+    case Property::Zoom:
+      GetZoomPropriete(resultat);
       return;
     case Property::ReturnedValue:
       resultat.Affecte(m_liens.valeurFenetre);

@@ -35,6 +35,7 @@ constexpr uint32_t kMasqueHautCopieFormulaire = 0x200;
 // The greying rate moves by this step.
 constexpr int32_t kPasTauxGrisage = 2;
 constexpr int32_t kZoomInitial = 100;
+constexpr int32_t kModeZoomPositionPleine = 2;
 // Menu searches: the underlined letter (in sub-menus too), then the option's own shortcut.
 constexpr uint32_t kChercheMnemonique = ox::kRaccourciMnemonique | ox::kRaccourciDescendSousMenus;
 constexpr uint32_t kChercheRaccourci = 0;
@@ -144,8 +145,9 @@ bool CFenetre::bTraiteRaccourci(int32_t nCodeEntree) {
     }
     case kRaccourciZoomInitial:
       if (Taille().nZoom == kZoomInitial) return false;
-      // TODO(windows): the window's zoom goes back to 100 % with mode 2 (`SetZoom`), and the code is taken.
-      return false;
+      // Back to 100 %, where the window stood before it was zoomed.
+      SetZoom(kZoomInitial, kModeZoomPositionPleine, POINT{});
+      return true;
     default:
       return false;
   }

@@ -148,13 +148,6 @@ void CFenetre::ChangeDpi(int32_t nDpiX, int32_t nDpiY) {
   for (CMenu* pclMenu : m_menus.lstMenusSupplementaires) pclMenu->SetDPI(nDpiY);
 }
 
-void CFenetre::ChangeDpiMoniteur(int32_t nDpi, RECT& rc) {
-  GetRectPourDpi(nDpi, rc);
-  m_taille.nDpiX = nDpi;
-  m_taille.nDpiY = nDpi;
-  // TODO(windows): the window's own lengths, its controls, menus, grip and tooltip are rescaled for the new DPI.
-}
-
 void CFenetre::GetRectPourDpi(int32_t nDpi, RECT& rc) {
   int32_t nLargeurClient = Geometrie().nLargeurClient;
   int32_t nHauteurClient = Geometrie().nHauteurClient;
