@@ -14,6 +14,7 @@
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/style_element.h"
+#include "draw/layouts/control_layout.h"
 #include "draw/layouts/window_layouts.h"
 #include "draw/styles/style_list.h"
 #include "windows/message_bar/message_bar.h"
@@ -159,22 +160,21 @@ TEST(WindowDescription, APackedSaveReadsBackWithTheSameFieldsAndChildren) {
   s.Description().sFenetresLiees.Affecte(L"A\r\nB\r\n");
   s.Memorisation().bMemoriseTaillePosition = 0;
   s.Options().Ajoute(127);
+  auto* child = new ChampSimple;
+  child->SetNom(L"Child");
+  child->SetIdentifiant(0x00A0000000000042ull);
+  s.Conteneur().AjouteChamp(child, ox::kOptionIndex);
+  child->nLibereReference();  // the container keeps the only reference
   auto* layouts = new CListeAgencements;
   for (int32_t width : {800, 1280}) {
-    CAgencement& layout = layouts->NouvelAgencement();
-    layout.nLargeur = width;
-    layout.entrees.resize(1);
-    layout.entrees[0].sControle.Affecte(L"Child");
-    layout.entrees[0].reglages.resize(1);
-    layout.entrees[0].reglages[0].nPropriete = 30;
-    layout.entrees[0].reglages[0].valeur.SetEntier(width / 10);
+    CDispositionChamps* layout = layouts->pclNouvelAgencement();
+    layout->SetTaille96(width, width * 3 / 4);
+    const CValeur x(width / 10);
+    layout->SetValeur(child, ox::kCleX, &x);
+    layout->Release();
   }
   layouts->SetCourant(1);
   s.Description().pclSousBloc = layouts;
-  auto* child = new ChampSimple;
-  child->SetNom(L"Child");
-  s.Conteneur().AjouteChamp(child, ox::kOptionIndex);
-  child->nLibereReference();  // the container keeps the only reference
 
   CFluxMemoire flux;
   s.EcritBloc(flux, true);
@@ -198,8 +198,13 @@ TEST(WindowDescription, APackedSaveReadsBackWithTheSameFieldsAndChildren) {
   ASSERT_NE(c.Description().pclSousBloc, nullptr);
   ASSERT_EQ(c.Description().pclSousBloc->nNombre(), 2);
   EXPECT_EQ(c.Description().pclSousBloc->nGetCourant(), 1);
-  EXPECT_EQ(c.Description().pclSousBloc->pclAgencement(1)->nLargeur, 1280);
-  EXPECT_STREQ(c.Description().pclSousBloc->pclAgencement(1)->entrees[0].sControle.pszOuVide(), L"Child");
+  {
+    CDispositionChamps* layout = c.Description().pclSousBloc->pclAgencement(1);
+    EXPECT_EQ(layout->nGetLargeur(), 1280);
+    ASSERT_EQ(layout->nGetNbChamps(), 1);
+    EXPECT_EQ(layout->pclGetChamp(0)->nIdentifiant, 0x00A0000000000042ull);
+    layout->Release();
+  }
   ASSERT_EQ(c.Conteneur().nGetNbChamps(), 1);
   EXPECT_STREQ(c.Conteneur().pclGetChamp(0)->pszGetNom(), L"Child");
 
