@@ -538,6 +538,14 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // Windows always paint through a double buffer; transition effects are switched off.
   int32_t bPeintureDoubleTamponForcee = 0;
   int32_t bEffetsTransitionDesactives = 0;
+  // The application's switch of animated changes (on at start), the lowest frame rate below which a view
+  // transition gives up and shows its end (0: none), and the flag set while a view paints itself for a
+  // transition's frame.
+  int32_t bAnimationsCoupeesApplication = 0;
+  int32_t nCadenceMinimaleTransitions = 0;
+  int32_t bPeintureEnTransition = 0;
+  bool bAnimationsCoupees() const { return bAnimationsCoupeesApplication != 0; }
+  void CoupeAnimations(bool bCoupe) { bAnimationsCoupeesApplication = bCoupe ? 1 : 0; }
   int32_t nTauxGrisage = 18;
   int32_t bOptionAffichage2 = 0;
   CEnsemble128 ensFonctionsAutoInterdites;

@@ -63,6 +63,11 @@ BOOL bAlphaBlend(HDC destination, int x, int y, int largeur, int hauteur, HDC so
   return gEntrees.alphaBlend(destination, x, y, largeur, hauteur, source, xSource, ySource, largeur, hauteur, fonction);
 }
 
+bool bAlphaBlendDisponible() {
+  Charge();
+  return gEntrees.alphaBlend != nullptr;
+}
+
 void InitSommetDegrade(TRIVERTEX& sommet, LONG x, LONG y, COLORREF couleur) {
   sommet.x = x;
   sommet.y = y;

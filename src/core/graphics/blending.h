@@ -12,6 +12,8 @@
 // AlphaBlend with the same size on both sides; BitBlt when the system has none.
 BOOL bAlphaBlend(HDC destination, int x, int y, int largeur, int hauteur, HDC source, int xSource, int ySource,
                  uint8_t alphaConstant, bool alphaParPixel);
+// Whether the system's AlphaBlend is there (else `bAlphaBlend` only copies).
+bool bAlphaBlendDisponible();
 void InitSommetDegrade(TRIVERTEX& sommet, LONG x, LONG y, COLORREF couleur);
 // A gradient from the first colour (left or top) to the second; on a palette display, or without the system's
 // gradient, the second colour alone.
