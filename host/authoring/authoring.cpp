@@ -371,7 +371,8 @@ Window& Window::StatusBar(std::vector<StatusPaneRecord> panes) {
   return *this;
 }
 
-Window& Window::Menu(const std::vector<MenuItem>& items) {
+Window& Window::Menu(const std::vector<MenuItem>& items, bool drawn) {
+  record_.mainMenu.self.look = drawn ? 1 : 0;
   record_.mainMenu.options.clear();
   for (const MenuItem& item : items) record_.mainMenu.options.push_back(MenuOptionOf(item));
   return *this;

@@ -214,8 +214,9 @@ class Window {
   // Event code of the window itself that must be there before it opens (its initialisation, for one); the host
   // attaches it when it opens the window.
   Window& On(Event event, std::function<void()> code);
-  // The main menu's items, which become the window's menu bar.
-  Window& Menu(const std::vector<MenuItem>& items);
+  // The main menu's items, which become the window's menu bar: the system's own bar, or, drawn, the library's bar,
+  // which wraps onto more lines when the window is too narrow for it.
+  Window& Menu(const std::vector<MenuItem>& items, bool drawn = false);
   // A status bar with these panes (none: the one pane that fills the bar).
   Window& StatusBar(std::vector<StatusPaneRecord> panes = {});
   // The identifier of the main menu's option of that name, at any depth (0 when none).

@@ -28,7 +28,7 @@ void MenuOptionRecord::Write(RecordWriter& out) const {
   out.Word(kStyleVersion);
   normalStyle.Write(out);
   selectedStyle.Write(out);
-  out.Word(0);  // the states that follow are derived from these two
+  out.Signed(look);  // the states that follow are derived from these two
   out.Text(alias);
   const Block block(out);
   out.Word(0);

@@ -32,6 +32,8 @@ struct MenuOptionRecord {
   int32_t shortcut = 0;
   TextStyleRecord normalStyle;
   TextStyleRecord selectedStyle;
+  // The look word of the style element: 0 the system's menus, 1 the library's drawn look (for a menu, its bar).
+  int32_t look = 0;
   std::wstring alias;
   // A sub-menu is written as a menu record whose own part is this option and whose options are the children.
   bool subMenu = false;

@@ -75,8 +75,7 @@ void sActiveFilleMDI(CObjetComposante& appelant, CChaineVM& sResultat, const wch
   }
   // The former name is taken before the activation changes it.
   sResultat.nAffecte(pszNomFenetre(pclParent->pclGetFilleMDIActive(false)));
-  if (const HWND hClient = pclParent->hGetClientMDI(); hClient != nullptr && pclFenetre->hGetHwnd() != nullptr)
-    SendMessageW(hClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(pclFenetre->hGetHwnd()), 0);
+  pclParent->ActiveFilleMDI(pclFenetre);
 }
 
 // ---- 176 and 202: the frame's name and the n-th child

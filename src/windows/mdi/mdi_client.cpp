@@ -181,11 +181,14 @@ void CFenetreMDI::PeintNonClientMDI(HDC hdc) {
   OffsetRect(&fenetre, -fenetre.left, -fenetre.top);
   if (m_pclFenetre && m_pclFenetre->Taille().bAscenseurs) {
     ProcDefaut(hWnd, WM_NCPAINT, kRegionEntiere, 0);
-    // The client rectangle inside the window rectangle, as the system computes it for the scroll bars.
-    RECT client = fenetre;
-    m_bCalculNonClient = 1;
-    SendMessageW(hWnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&client));
-    m_bCalculNonClient = 0;
+    // The client rectangle inside the window rectangle: what the system left once it took its scroll bars and the
+    // frame its borders. The corner between the bars lies right of it and below it.
+    RECT client{};
+    GetClientRect(hWnd, &client);
+    MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    RECT ecran{};
+    GetWindowRect(hWnd, &ecran);
+    OffsetRect(&client, -ecran.left, -ecran.top);
     const RECT coin{client.right, client.bottom, fenetre.right, fenetre.bottom};
     if (coin.right > coin.left && coin.bottom > coin.top) {
       RECT grip = coin;
@@ -202,8 +205,7 @@ void CFenetreMDI::PeintNonClientMDI(HDC hdc) {
 }
 
 LRESULT CFenetreMDI::OnNcCalcSize(WPARAM wParam, LPARAM lParam) {
-  LRESULT nResultat = 0;
-  if (!m_bCalculNonClient) nResultat = ProcDefaut(hGetHwnd(), WM_NCCALCSIZE, wParam, lParam);
+  const LRESULT nResultat = ProcDefaut(hGetHwnd(), WM_NCCALCSIZE, wParam, lParam);
   // The parent's frame takes its borders from what remains.
   auto* pRect = reinterpret_cast<RECT*>(lParam);
   CCadre* pclCadre = pclCadreParent();
@@ -220,6 +222,8 @@ void CFenetreMDI::CadreModifie(int32_t dx, int32_t dy) {
   if (!hWnd) return;
   RECT rc{};
   GetClientRect(hWnd, &rc);
+  // The parent's frame lies over the client's new size.
+  if (CCadre* pclCadre = pclCadreParent()) pclCadre->SetRect(rc);
   if (!m_pclImageFond) return;
   DonneTaille(m_pclImageFond, rc);
   // A picture that is not drawn at its own size from the corner (stretched, centred, tiled) follows the size.

@@ -73,7 +73,6 @@ class CFenetreMDI : public CChamp {
   CFenetre* m_pclFenetre;
   IImagePeintre* m_pclImageFond = nullptr;  // one reference
   CLIENTCREATESTRUCT m_creationClient{nullptr, ox::kFirstMdiChildIdentifier};
-  int32_t m_bCalculNonClient = 0;
   CParamImage m_paramImage;
 };
 

@@ -345,7 +345,7 @@ void COptionMenu::MetAJourNatif(int32_t nPosition) {
   // TODO(windows): an option of the window's automatic help menu ("MENU_OmbrixHelp") has the window rebuild that
   // menu first.
   // Options of the drawn look have no native item to keep up to date.
-  if (m_nAspect == 0 && m_pclParent && m_pclParent->MenuNatif().bExiste()) {
+  if (nGetAspect() == 0 && m_pclParent && m_pclParent->MenuNatif().bExiste()) {
     CMenuNatif& natif = m_pclParent->MenuNatif();
     if (nPosition >= 0) natif.RetirePosition(nPosition);
     if (m_nVisibilite) natif.bInsere(*this, m_pclParent->nGetPositionNative(this));
@@ -376,7 +376,9 @@ void COptionMenu::CopieStyle(const CElementStyleOptionMenu& style) {
   }
 }
 
-void COptionMenu::SetEtatStyle(int32_t nAspect) { m_nAspect = nAspect; }
+void COptionMenu::SetEtatStyle(int32_t nAspect) { m_pclStyle->SetEtatsDerives(nAspect != 0); }
+
+int32_t COptionMenu::nGetAspect() const { return m_pclStyle->bDerives() ? 1 : 0; }
 
 void COptionMenu::SetDPI(int32_t nDpi) { m_pclStyle->SetDPI(nDpi); }
 

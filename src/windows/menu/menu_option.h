@@ -156,8 +156,9 @@ class COptionMenu : public CObjetElement {
   // 1, or 5 for a strip of five states.
   int32_t nGetEtatsImage() const { return m_nEtatsImage; }
   bool bCouleurFondFixee() const { return m_bCouleurFondFixee != 0; }
-  // The look word: 0 the classic look of the native menus, any other value the library's drawn look.
-  int32_t nGetAspect() const { return m_nAspect; }
+  // The look word, kept by the style element (its "derived states" flag, which a menu record carries): 0 the
+  // classic look of the native menus, any other value the library's drawn look.
+  int32_t nGetAspect() const;
   // The option this one was copied from in the mode that keeps the link; null once that option died.
   COptionMenu* pclGetSource() const { return m_source.Get(); }
   void SetSource(COptionMenu* pclSource) { m_source.Reset(pclSource); }
@@ -301,7 +302,6 @@ class COptionMenu : public CObjetElement {
   int32_t m_nPageCode = -1;
   ox::WeakReference<COptionMenu> m_source;
   int32_t m_bCouleurFondFixee = 0;
-  int32_t m_nAspect = 0;           // the look word: 0 classic, any other value the drawn look
   CObjet* m_pclProprietaireStyle;  // the window's object or the parent's style owner; not a reference
 };
 

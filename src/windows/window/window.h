@@ -1405,7 +1405,7 @@ class CFenetre : public CChamp,
 
   // Parent window, dependent windows and MDI (window_mdi.cpp).
   // (child) sends WM_MDIACTIVATE to the MDI client with the child's native window.
-  void ActiveFilleMDI(int32_t);
+  void ActiveFilleMDI(CFenetre* pclFille);
   void InvalideFillesMDI();
   // (list out).
   void ListeFillesMDI(std::vector<CChamp*>&);

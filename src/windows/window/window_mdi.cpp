@@ -206,10 +206,8 @@ void CFenetre::RestaureFillesMDI() {
   }
 }
 
-void CFenetre::ActiveFilleMDI(int32_t nFille) {
-  // The child is given by its index among the MDI children, from 1.
+void CFenetre::ActiveFilleMDI(CFenetre* pclFille) {
   const HWND hClient = hGetClientMDI();
-  CFenetre* pclFille = pclGetFilleMDI(nFille);
   if (hClient && pclFille && pclFille->hGetHwnd())
     SendMessageW(hClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(pclFille->hGetHwnd()), 0);
 }

@@ -13,6 +13,7 @@
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 namespace {
@@ -137,6 +138,23 @@ TEST_F(MdiOnScreen, ChildrenOpenUnderAliasesAndAreFoundActivatedAndArranged) {
 
   EXPECT_FALSE(Call(kArrange, {Argument::Text(L"CLOSEALL", 0x7A)}).Failed());
   EXPECT_TRUE(ox::test::PumpUntil([&] { return GetWindow(client, GW_CHILD) == nullptr; }));
+}
+
+// A child that keeps the default background colour paints the system's face colour over its client area.
+TEST_F(MdiOnScreen, AChildWithTheDefaultBackgroundPaintsTheFaceColour) {
+  TheHost().Register(Window(L"Plain").Title(L"Plain").Size(240, 120).MdiChild());
+  OpenWindow& frame = Open(Desk());
+  const HWND client = Client(frame);
+  Call(kOpenChild, {Argument::String(L"Plain")});
+  HWND plain = nullptr;
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    plain = GetWindow(client, GW_CHILD);
+    return plain && IsWindowVisible(plain) && !GetUpdateRect(plain, nullptr, FALSE);
+  }));
+  ox::test::PumpPending();
+  const ox::test::Capture shot = ox::test::Capture::Window(plain);
+  EXPECT_TRUE(shot.RegionIs(RECT{10, 10, shot.Width() - 10, shot.Height() - 10}, GetSysColor(COLOR_3DFACE)))
+      << std::hex << shot.Pixel(POINT{shot.Width() / 2, shot.Height() / 2});
 }
 
 TEST_F(MdiOnScreen, AChildOpenedWithoutWaitingOpensInsideTheFrame) {

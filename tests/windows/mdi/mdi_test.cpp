@@ -87,6 +87,30 @@ class MdiFrame : public WindowTest {
     EXPECT_TRUE(PumpUntil([&] { return IsIconic(a->hGetHwnd()) != 0; })) << "the minimise button minimises it";
   }
 
+  // Draws the client's non-client area into a bitmap of its whole window filled with a colour that nothing draws,
+  // and counts the pixels of the corner that show the face colour and that colour.
+  static void CompteCoin(CFenetre* cadre, const RECT& fenetre, const RECT& coin, int32_t& face, int32_t& temoin) {
+    constexpr COLORREF kTemoin = RGB(255, 0, 255);
+    const HDC ecran = GetDC(nullptr);
+    const HDC memoire = CreateCompatibleDC(ecran);
+    const HBITMAP image = CreateCompatibleBitmap(ecran, fenetre.right, fenetre.bottom);
+    ReleaseDC(nullptr, ecran);
+    const HGDIOBJ ancienne = SelectObject(memoire, image);
+    const HBRUSH brosse = CreateSolidBrush(kTemoin);
+    FillRect(memoire, &fenetre, brosse);
+    DeleteObject(brosse);
+    cadre->Mdi().pclClientMDI->PeintNonClientMDI(memoire);
+    for (int32_t y = coin.top; y < coin.bottom; ++y)
+      for (int32_t x = coin.left; x < coin.right; ++x) {
+        const COLORREF pixel = GetPixel(memoire, x, y);
+        face += pixel == GetSysColor(COLOR_3DFACE);
+        temoin += pixel == kTemoin;
+      }
+    SelectObject(memoire, ancienne);
+    DeleteObject(image);
+    DeleteDC(memoire);
+  }
+
   ObjetFenetreTest m_projet;
 };
 
@@ -97,6 +121,17 @@ TEST_F(WarmUp, AFirstClientFillsTheSystemsCaches) {
   SendMessageW(cadre->hGetClientMDI(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(Fille(cadre, L"A")->hGetHwnd()), 0);
 }
 TEST_F(WarmUp, AFirstDrawnBarWithTheButtonsOfAMaximisedChild) { BoutonsDeLaFilleAgrandie(); }
+TEST_F(WarmUp, AFirstClientWithScrollBarsAndItsGrip) {
+  CFenetre* cadre = Fenetre(480, 320);
+  cadre->Taille().bAscenseurs = 1;
+  cadre->SetTypeMDI(static_cast<int32_t>(WindowKind::kMdiParent));
+  ShowScrollBar(cadre->hGetClientMDI(), SB_BOTH, TRUE);
+  RECT fenetre{};
+  GetWindowRect(cadre->hGetClientMDI(), &fenetre);
+  OffsetRect(&fenetre, -fenetre.left, -fenetre.top);
+  int32_t face = 0, temoin = 0;
+  CompteCoin(cadre, fenetre, fenetre, face, temoin);
+}
 
 TEST_F(MdiFrame, TheClientFillsTheControlZoneAndGoesWithTheFramesKind) {
   CFenetre* cadre = Cadre();
@@ -149,7 +184,7 @@ TEST_F(MdiFrame, ChildrenAreWalkedInWindowOrderAndActivatedThroughTheClient) {
   cadre->ListeFillesMDI(filles);
   EXPECT_EQ(filles, (std::vector<CChamp*>{b, a}));
 
-  cadre->ActiveFilleMDI(2);  // the second child in window order: A
+  cadre->ActiveFilleMDI(a);
   EXPECT_EQ(cadre->pclGetFilleMDIActive(false), a);
   EXPECT_TRUE(cadre->bActiveFilleMDISuivante());
   EXPECT_EQ(cadre->pclGetFilleMDIActive(false), b);
@@ -178,7 +213,7 @@ TEST_F(MdiFrame, AClosingChildAloneIsNoActiveChildUnlessAskedFor) {
   EXPECT_EQ(cadre->pclGetFilleMDIActive(true), a);
   // With a sibling that can take its place it still counts.
   Fille(cadre, L"B");
-  cadre->ActiveFilleMDI(2);
+  cadre->ActiveFilleMDI(a);
   EXPECT_EQ(cadre->pclGetFilleMDIActive(false), a);
   a->EtatFermeture().bFermetureEnCours = 0;
 }
@@ -266,6 +301,40 @@ TEST_F(MdiFrame, TheClientShowsTheWorkspaceAndAMaximisedChildCoversIt) {
   EXPECT_EQ(fille.top, zone.top);
   EXPECT_EQ(fille.right, zone.right);
   EXPECT_EQ(fille.bottom, zone.bottom);
+}
+
+// The size grip sits in the corner between the client's two scroll bars, for a frame whose options give it scroll
+// bars; without them the corner is left to the system.
+TEST_F(MdiFrame, AFrameWithScrollBarsDrawsTheSizeGripBetweenTheClientsBars) {
+  for (const bool ascenseurs : {true, false}) {
+    CFenetre* cadre = Fenetre(480, 320);
+    cadre->Taille().bAscenseurs = ascenseurs;
+    cadre->SetTypeMDI(static_cast<int32_t>(WindowKind::kMdiParent));
+    const HWND hClient = cadre->hGetClientMDI();
+    ASSERT_NE(hClient, nullptr);
+    EXPECT_EQ((GetWindowLongW(hClient, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) != 0, ascenseurs);
+    ShowScrollBar(hClient, SB_BOTH, TRUE);
+
+    RECT fenetre{}, client{};
+    GetWindowRect(hClient, &fenetre);
+    GetClientRect(hClient, &client);
+    MapWindowPoints(hClient, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    OffsetRect(&client, -fenetre.left, -fenetre.top);
+    OffsetRect(&fenetre, -fenetre.left, -fenetre.top);
+    const RECT coin{client.right, client.bottom, fenetre.right, fenetre.bottom};
+    ASSERT_GE(coin.right - coin.left, GetSystemMetrics(SM_CXVSCROLL) - 1) << "the client shows both bars";
+    ASSERT_GE(coin.bottom - coin.top, GetSystemMetrics(SM_CYHSCROLL) - 1);
+
+    int32_t face = 0, temoin = 0;
+    CompteCoin(cadre, fenetre, coin, face, temoin);
+    const int32_t aire = (coin.right - coin.left) * (coin.bottom - coin.top);
+    if (ascenseurs) {
+      EXPECT_GT(face, aire / 3) << "the grip fills the corner with the face colour";
+      EXPECT_EQ(temoin, 0);
+    } else {
+      EXPECT_EQ(temoin, aire) << "no grip without the frame's scroll bars";
+    }
+  }
 }
 
 TEST_F(MdiFrame, TheWindowListOptionGivesTheClientItsWindowMenu) {

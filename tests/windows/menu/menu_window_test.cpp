@@ -1,15 +1,20 @@
-// Menu bars of windows that the library opens by name, through the real DLLs: the record becomes the native bar,
-// states show at once, and choosing an option with the keyboard runs its code.
+// Menu bars of windows that the library opens by name, through the real DLLs: the record becomes the native bar or the
+// library's drawn bar, which wraps in a narrow window; states show at once, and choosing an option runs its code.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "authoring.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
+#include "support/memory_bitmap.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 namespace {
@@ -78,7 +83,26 @@ class MenuOnAWindow : public AuthoredWindowTest {
     return ControlHandle(TheHost(), window.Name(), name, design.MenuIdentifier(name));
   }
   ox::test::Keyboard keyboard;
+  ox::test::Mouse mouse;
 };
+
+// Six plain options, more than a window 120 pixels wide holds on one line.
+std::vector<MenuItem> BarOptions() {
+  std::vector<MenuItem> items;
+  uint16_t command = 301;
+  for (const wchar_t* text : {L"&File", L"&Edit", L"&View", L"&Insert", L"F&ormat", L"&Tools"})
+    items.push_back(Option(std::wstring(L"Opt") + (text + 1), text, command++));
+  return items;
+}
+
+// How far below the window's top its client area begins.
+int32_t ClientTop(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  return origin.y - rect.top;
+}
 
 TEST_F(MenuOnAWindow, TheRecordBecomesTheNativeBarAndStatesShowAtOnce) {
   const Window design = Design();
@@ -125,6 +149,78 @@ TEST_F(MenuOnAWindow, ChoosingAnOptionWithTheKeyboardRunsItsCode) {
   ox::test::PumpPending();
   EXPECT_EQ(abouts, 0);
   EXPECT_EQ(opened, 1);
+}
+
+TEST_F(MenuOnAWindow, TheDrawnBarWrapsInANarrowWindowShowsStatesAtOnceAndAClickRunsItsCode) {
+  OpenWindow& plain = Open(Window(L"NoBar").Size(120, 100).At(40, 40));
+  const int32_t withoutBar = ClientTop(plain.Hwnd());
+  OpenWindow& wide = Open(Window(L"WideBar").Size(600, 100).At(40, 240).Menu(BarOptions(), true));
+  EXPECT_EQ(GetMenu(wide.Hwnd()), nullptr) << "the library draws the bar: the system has none";
+  // The bar is its lines and a one-pixel edge below them; a wide window holds it on one line.
+  const int32_t line = ClientTop(wide.Hwnd()) - withoutBar - 1;
+  ASSERT_GE(line, GetSystemMetrics(SM_CYMENU));
+  ASSERT_LT(line, 2 * GetSystemMetrics(SM_CYMENU));
+
+  const Window design = Window(L"NarrowBar").Size(120, 100).At(700, 40).Menu(BarOptions(), true);
+  OpenWindow& narrow = Open(design);
+  const HWND hwnd = narrow.Hwnd();
+  SetForegroundWindow(hwnd);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetForegroundWindow() == hwnd; }));
+  ox::test::PumpPending();
+  const int32_t bar = ClientTop(hwnd) - withoutBar;
+  const int32_t lines = (bar - 1) / line;
+  EXPECT_EQ(lines * line + 1, bar);
+  EXPECT_GE(lines, 3) << "the options wrap onto more lines";
+  POINT client{0, 0};
+  ClientToScreen(hwnd, &client);
+  RECT clientRect{};
+  GetClientRect(hwnd, &clientRect);
+  const int32_t barTop = client.y - bar;
+  // Each line of the bar shows the text of its options.
+  const COLORREF ink = GetSysColor(COLOR_MENUTEXT);
+  const auto band = [&](int32_t n, int32_t width) {
+    return ox::test::Capture::Screen(RECT{client.x, barTop + n * line, client.x + width, barTop + (n + 1) * line});
+  };
+  for (int32_t n = 0; n < lines; ++n) {
+    const ox::test::Capture shot = band(n, clientRect.right);
+    EXPECT_GT(shot.Count(RECT{0, 0, shot.Width(), shot.Height()}, ink, 60), 5) << "line " << n;
+  }
+  if (const char* folder = getenv("OX_SHEET_DIR")) {
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    ox::test::MemoryBitmap image(rect.right - rect.left, rect.bottom - rect.top);
+    const HDC screen = GetDC(nullptr);
+    BitBlt(image.Dc(), 0, 0, image.Width(), image.Height(), screen, rect.left, rect.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    const std::wstring path = std::wstring(folder, folder + strlen(folder)) + L"\\drawn_menu_bar.png";
+    EXPECT_TRUE(image.SavePng(path.c_str()));
+  }
+
+  // The first option greyed shows grey at once, and hidden it gives its place to the next one.
+  constexpr int32_t kFirstWidth = 30;
+  const ox::test::Capture before = band(0, kFirstWidth);
+  const RECT all{0, 0, before.Width(), before.Height()};
+  ASSERT_GT(before.Count(all, ink, 30), 5);
+  OptionOf(narrow, design, L"OptFile").Set(Property::kState, kGreyed);
+  ox::test::PumpPending();
+  const ox::test::Capture greyed = band(0, kFirstWidth);
+  EXPECT_LT(greyed.Count(all, ink, 30), before.Count(all, ink, 30) / 2);
+  EXPECT_GT(greyed.Count(all, GetSysColor(COLOR_GRAYTEXT), 30), 5);
+  OptionOf(narrow, design, L"OptFile").Set(Property::kVisible, 0);
+  ox::test::PumpPending();
+  EXPECT_FALSE(band(0, kFirstWidth).SameAs(all, before, POINT{0, 0}, 30)) << "the next option took its place";
+  OptionOf(narrow, design, L"OptFile").Set(Property::kVisible, 1);
+  OptionOf(narrow, design, L"OptFile").Set(Property::kState, 0);
+  ox::test::PumpPending();
+  EXPECT_TRUE(band(0, kFirstWidth).SameAs(all, before, POINT{0, 0}, 30));
+
+  // A click on an option of the drawn bar runs that option's code, and only that one's.
+  int files = 0, edits = 0;
+  OptionOf(narrow, design, L"OptFile").On(Event::kMenuOption, [&] { ++files; });
+  OptionOf(narrow, design, L"OptEdit").On(Event::kMenuOption, [&] { ++edits; });
+  mouse.Click(POINT{client.x + 12, barTop + line / 2});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return files == 1; }));
+  EXPECT_EQ(edits, 0);
 }
 
 }  // namespace

@@ -73,5 +73,24 @@ TEST(WindowOnScreen, ItsTitleAndBackgroundShowAroundItsControls) {
   EXPECT_FALSE(IsWindow(hWnd));
 }
 
+// A window that keeps the default background colour paints the system's face colour: its background frame draws
+// nothing for that colour, and the system never erases the window.
+TEST(WindowOnScreen, TheDefaultBackgroundIsTheSystemsFaceColour) {
+  Host& host = ScreenHost();
+  ASSERT_TRUE(host.Ready()) << host.Failure();
+  OpenWindow window =
+      host.Open(Window(L"Plain").Size(240, 120).Add(Label(L"Status").Caption(L"Ready").At(16, 16, 100, 24)));
+  ASSERT_TRUE(window.IsOpen());
+  const HWND hWnd = window.Hwnd();
+  ox::test::PumpUntil([&] { return IsWindowVisible(hWnd) && !GetUpdateRect(hWnd, nullptr, FALSE); });
+  ox::test::PumpPending();
+  const ox::test::Capture client = ox::test::Capture::Window(hWnd);
+  const COLORREF face = GetSysColor(COLOR_3DFACE);
+  EXPECT_TRUE(client.RegionIs(RECT{140, 40, 230, 110}, face)) << std::hex << client.Pixel(POINT{200, 80});
+  EXPECT_TRUE(client.RegionIs(RECT{4, 60, 60, 110}, face));
+  window.Close();
+  ox::test::PumpPending();
+}
+
 }  // namespace
 }  // namespace ox::authoring
