@@ -49,7 +49,7 @@ void* pObjetProxy(int32_t nObjet) {
       // TODO(dialogs): a new spell checker, through its interface.
       return nullptr;
     case ProxyObject::kDragFeedbackWindow:
-      // TODO(windows): a new translucent drag-feedback window, through its second interface.
+      // The export pQueryProxy answers it before coming here: the ghost window stands on the window layer.
       return nullptr;
     case ProxyObject::kModelObjectFirst:
       return pObjetModele(false, false);

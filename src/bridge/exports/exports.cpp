@@ -14,6 +14,7 @@
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "bridge/values/vm_calc_binding.h"
 #include "bridge/vm/vm_link.h"
+#include "windows/drag_feedback/drag_feedback_window.h"
 
 extern "C" {
 
@@ -66,6 +67,9 @@ void OXCDECL onXAMLEvent(OXMOT, const wchar_t*, const wchar_t*) {
 void* OXCDECL pQueryProxy(int32_t nObjet) {
   // The module object stands on the control layer, which only the exports may reach.
   if (nObjet == static_cast<int32_t>(ox::ProxyObject::kModuleObject)) return pclCreeModuleOX();
+  // A new ghost window, handed out through its ghost interface.
+  if (nObjet == static_cast<int32_t>(ox::ProxyObject::kDragFeedbackWindow))
+    return static_cast<IFenetreFantome*>(new CFenetreFantome);
   return pObjetProxy(nObjet);
 }
 

@@ -520,6 +520,8 @@ class CChamp : public CObjet, public CFenetreWin {
   CChamp* pclGetCadreFenetreParente();
   void PurgeFileVista();
   bool bAFenetreSysteme() const { return hGetHwnd() != nullptr; }
+  // Whether the desktop window manager renders the non-client area of the control's native window.
+  bool bRenduNCActif() const;
   HWND hGetHwndControle();
   HWND hGetHwndRelais();
   void MontreFenetre(int32_t nMode);

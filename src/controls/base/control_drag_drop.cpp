@@ -89,6 +89,20 @@ class GlisserChampStandard : public DragDropControl {
   }
   void SortieProgramme() override { m_champ.FinSurvolDepot(); }
   void FinGlisserProgramme() override { m_champ.FinGlisser(); }
+  // The control's own picture follows the mouse from where the control stands.
+  bool bRectImageGlisser(RECT& rcEcran) override {
+    const HWND hWnd = m_champ.hGetHwnd();
+    return hWnd && IsWindowVisible(hWnd) && GetWindowRect(hWnd, &rcEcran);
+  }
+  void DessineImageGlisser(HDC hdc, const RECT& rect) override {
+    const HWND hWnd = m_champ.hGetHwnd();
+    if (!hWnd) return;
+    POINT origine;
+    SetViewportOrgEx(hdc, rect.left, rect.top, &origine);
+    SendMessageW(hWnd, WM_PRINT, reinterpret_cast<WPARAM>(hdc),
+                 PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN);
+    SetViewportOrgEx(hdc, origine.x, origine.y, nullptr);
+  }
 
  private:
   static constexpr DWORD kTousEffets = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;

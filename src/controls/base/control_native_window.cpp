@@ -20,6 +20,7 @@
 #include "core/errors/error_definitions.h"
 #include "core/files/file_system.h"
 #include "core/system/clock.h"
+#include "core/system/desktop_composition.h"
 #include "core/text/host_texts.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/style_element.h"
@@ -697,3 +698,5 @@ bool CChamp::bProcedureFenetreInterne() {
   const HWND hWnd = hGetHwnd();
   return hWnd && bProcedureBibliotheque(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hWnd, GWLP_WNDPROC)));
 }
+
+bool CChamp::bRenduNCActif() const { return ::bRenduNCActif(hGetHwnd()); }

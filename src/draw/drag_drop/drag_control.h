@@ -47,6 +47,10 @@ class DragDropControl {
   virtual void SortieProgramme() = 0;
   virtual void FinGlisserAuto() {}
   virtual void FinGlisserProgramme() = 0;
+  // The picture of what is dragged, which follows the mouse during the drag: its screen rectangle when the
+  // drag starts (false for none), and its drawing into a rectangle of a device context.
+  virtual bool bRectImageGlisser(RECT& /*rcEcran*/) { return false; }
+  virtual void DessineImageGlisser(HDC /*hdc*/, const RECT& /*rect*/) {}
 
   // The mode in force for a step: programmed whenever the application handles the step's event.
   int32_t nModeEtape(int32_t nMode, int32_t nEvenement) {

@@ -1,8 +1,14 @@
 #include "draw/drag_drop/drag_source.h"
+
+#include <utility>
+
+#include <ox220obj/drag_feedback.h>
+
 #include "core/system/clock.h"
 #include "draw/drag_drop/com_answers.h"
 #include "draw/drag_drop/drag_control.h"
 #include "functions/drag_drop/drag_drop_data.h"
+#include "windows/drag_feedback/drag_feedback_window.h"
 
 namespace {
 
@@ -43,9 +49,65 @@ bool bDansCarre(const RECT& rect, POINT point) {
 
 uint64_t nMaintenant() { return ox::Horloge().TickCount(); }
 
+// The ghost of a drag: a translucent layered window that lets the mouse through to the windows under it.
+constexpr int32_t kOptionsFantome = ox::kGhostLayeredTranslucent | ox::kGhostMouseTransparent;
+constexpr int32_t kOpaciteFantome = 60;
+
 }  // namespace
 
+namespace ox {
+// The ghost's drawing object: the control's picture. Owned by the drag source; the ghost's references only count.
+class DessinImageGlisser : public IDessinateurFantome {
+ public:
+  explicit DessinImageGlisser(DragDropControl& champ) : m_champ(champ) {}
+  virtual ~DessinImageGlisser() = default;
+  void OXTHISCALL Dessine(HDC hdc, const RECT* pRect, void*, int32_t) override {
+    if (hdc && pRect) m_champ.DessineImageGlisser(hdc, *pRect);
+  }
+  int32_t OXTHISCALL AjouteReference() override { return ++m_nReferences; }
+  int32_t OXTHISCALL nLibereReference() override { return --m_nReferences; }
+
+ private:
+  DragDropControl& m_champ;
+  int32_t m_nReferences = 1;
+};
+}  // namespace ox
+
 CSourceGlisser::CSourceGlisser(ox::DragDropControl* pclChamp) : m_pclChamp(pclChamp) { InitGlisserDeposer(); }
+
+CSourceGlisser::~CSourceGlisser() { CacheFantome(); }
+
+void CSourceGlisser::MontreFantome() {
+  CacheFantome();
+  RECT rect = {};
+  if (!m_pclChamp || !m_pclChamp->bRectImageGlisser(rect) || IsRectEmpty(&rect)) return;
+  m_rcImage = rect;
+  m_pclDessin = std::make_unique<ox::DessinImageGlisser>(*m_pclChamp);
+  m_pclFantome = new CFenetreFantome;
+  m_pclFantome->SetOptions(kOptionsFantome);
+  m_pclFantome->SetOpacite(kOpaciteFantome);
+  m_pclFantome->SetDessinateur(m_pclDessin.get());
+  SuitCurseur();
+}
+
+void CSourceGlisser::SuitCurseur() {
+  if (!m_pclFantome) return;
+  // The point of the mouse message that the drag loop is handling: the ghost keeps pace with the messages, not
+  // with a cursor that queued input may have moved further already.
+  const DWORD nPosition = GetMessagePos();
+  const POINT curseur = {static_cast<short>(LOWORD(nPosition)), static_cast<short>(HIWORD(nPosition))};
+  RECT rect = m_rcImage;
+  OffsetRect(&rect, curseur.x - m_curseurDebut.x, curseur.y - m_curseurDebut.y);
+  m_pclFantome->Affiche(&rect, nullptr);
+}
+
+void CSourceGlisser::CacheFantome() {
+  if (CFenetreFantome* pclFantome = std::exchange(m_pclFantome, nullptr)) {
+    pclFantome->Efface();
+    pclFantome->nLibereReference();
+  }
+  m_pclDessin.reset();
+}
 
 HRESULT CSourceGlisser::QueryInterface(REFIID iid, void** ppObjet) {
   return ox::nRepondInterface(static_cast<IDropSource*>(this), iid, IID_IDropSource, ppObjet);
@@ -65,6 +127,8 @@ HRESULT CSourceGlisser::QueryContinueDrag(BOOL bEchapEnfonce, DWORD nTouches) {
 HRESULT CSourceGlisser::GiveFeedback(DWORD nEffet) { return nRetourVisuel(nEffet); }
 
 HRESULT CSourceGlisser::nContinueGlisser(BOOL bEchapEnfonce, DWORD nTouches) {
+  // Asked at every turn of the drag loop: the ghost keeps up with the mouse.
+  SuitCurseur();
   if (bEchapEnfonce || (nTouches & m_nBoutonsAnnule)) {
     m_bCommence = false;
     return DRAGDROP_S_CANCEL;
@@ -73,7 +137,10 @@ HRESULT CSourceGlisser::nContinueGlisser(BOOL bEchapEnfonce, DWORD nTouches) {
   return S_OK;
 }
 
-HRESULT CSourceGlisser::nRetourVisuel(DWORD) { return m_bCommence ? DRAGDROP_S_USEDEFAULTCURSORS : S_OK; }
+HRESULT CSourceGlisser::nRetourVisuel(DWORD) {
+  SuitCurseur();
+  return m_bCommence ? DRAGDROP_S_USEDEFAULTCURSORS : S_OK;
+}
 
 bool CSourceGlisser::bDebutGlisser(HWND hFenetre, int32_t x, int32_t y) {
   m_bCommence = false;
@@ -135,9 +202,18 @@ DWORD CSourceGlisser::nFaitGlisser(IDataObject* pclDonnees, HWND hFenetre, IDrop
   m_rectDebut = RectDebut(x, y);
   if (hFenetre && !bDebutGlisser(hFenetre, x, y)) return ox::kGlisserNonCommence;
   m_nBoutonsDepose |= MK_LBUTTON;
+  // The ghost moves from the press point.
+  m_curseurDebut = POINT{x, y};
+  if (hFenetre) {
+    ClientToScreen(hFenetre, &m_curseurDebut);
+  } else {
+    GetCursorPos(&m_curseurDebut);
+  }
+  MontreFantome();
   DWORD nEffet = DROPEFFECT_NONE;
   if (DoDragDrop(pclDonnees, pclSource ? pclSource : this, nEffetsPermis, &nEffet) != DRAGDROP_S_DROP)
     nEffet = DROPEFFECT_NONE;
+  CacheFantome();
   if (m_pclChamp && (!hFenetre || IsWindow(hFenetre))) {
     switch (m_pclChamp->nModeEtape(m_pclChamp->nGetModeSource(), ox::kEventEndDrag)) {
       case ox::kDragDropAutomatic:

@@ -10,8 +10,13 @@
 
 #include <stdint.h>
 
+#include <memory>
+
+class CFenetreFantome;
+
 namespace ox {
 class DragDropControl;
+class DessinImageGlisser;
 // The answer of a drag that never started.
 inline constexpr DWORD kGlisserNonCommence = 0x1000;
 }  // namespace ox
@@ -22,7 +27,7 @@ class CSourceGlisser : public IDropSource {
   explicit CSourceGlisser(ox::DragDropControl* pclChamp);
   CSourceGlisser(const CSourceGlisser&) = delete;
   CSourceGlisser& operator=(const CSourceGlisser&) = delete;
-  virtual ~CSourceGlisser() = default;
+  virtual ~CSourceGlisser();
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppObjet) override;
   ULONG STDMETHODCALLTYPE AddRef() override;
@@ -46,14 +51,25 @@ class CSourceGlisser : public IDropSource {
   DWORD nGetBoutonsAnnule() const { return m_nBoutonsAnnule; }
   DWORD nGetBoutonsDepose() const { return m_nBoutonsDepose; }
   const RECT& GetRectDebut() const { return m_rectDebut; }
+  // The ghost of the dragged picture while a drag runs; null otherwise or when the control has no picture.
+  CFenetreFantome* pclGetFantome() const { return m_pclFantome; }
 
  private:
+  // The ghost of the control's picture, shown when the drag starts, moved with the mouse, erased at its end.
+  void MontreFantome();
+  void SuitCurseur();
+  void CacheFantome();
+
   ox::DragDropControl* m_pclChamp;
   LONG m_nReferences = 0;
   RECT m_rectDebut = {};
   bool m_bCommence = false;
   DWORD m_nBoutonsAnnule = 0;
   DWORD m_nBoutonsDepose = 0;
+  CFenetreFantome* m_pclFantome = nullptr;
+  std::unique_ptr<ox::DessinImageGlisser> m_pclDessin;
+  RECT m_rcImage = {};
+  POINT m_curseurDebut = {};
 };
 
 // Stand-alone detection from a press at (x, y) on the window: true once the mouse leaves the square around the

@@ -10,12 +10,12 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/control_type.h"
 #include "core/colours/colour.h"
+#include "core/system/desktop_composition.h"
 #include "core/system/windows_version.h"
 #include "draw/context/drawing_context.h"
 #include "draw/images/theme_loader.h"
 #include "draw/markup/markup_drawing.h"
 #include "draw/text/text_style.h"
-#include "windows/window/desktop_composition.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -260,7 +260,7 @@ bool CFenetre::bProtegeTitre(ox::EtatProtectionTitre& etat, UINT nMessage) {
     // Without its caption bits for the time of it, the system paints no caption.
     SetStyleFenetre(static_cast<DWORD>(etat.nStyle & kMasqueSansTitre));
     etat.bStyleChange = 1;
-  } else if (!hRegion && bEstWindowsXPMin() && bRenduNonClientDWM() && !ox::bDwmCompose() &&
+  } else if (!hRegion && bEstWindowsXPMin() && bRenduNonClientDWM() && !bCompositionDWMActive() &&
              (nMessage == WM_NCACTIVATE || nMessage == WM_ACTIVATE)) {
     etat.bTitreARepeindre = 1;
   } else if (Cadre().bSansBordure() && !bModeCadreEtendu()) {

@@ -8,11 +8,11 @@
 
 #include "bridge/context/application_context.h"
 #include "core/colours/colour.h"
+#include "core/system/desktop_composition.h"
 #include "core/system/windows_version.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/window_elements.h"
 #include "draw/images/theme_loader.h"
-#include "windows/window/desktop_composition.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -141,7 +141,7 @@ bool CFenetre::bCadreVerreEmule(uint32_t nDrapeaux) {
   if (!Cadre().bSansBordure() || bEstMarquee() || Mdi().bFilleMdi()) return false;
   if (hFenetre && (GetWindowLongW(hFenetre, GWL_STYLE) & WS_CHILD)) return false;
   if (bModeCadreEtendu() || bEstDroiteAGauche()) return false;
-  return !bEstWindowsVista() || !::bThemeActif() || ox::bDwmCompose();
+  return !bEstWindowsVista() || !::bThemeActif() || bCompositionDWMActive();
 }
 
 int32_t CFenetre::nGetLargeurArrierePlan() {

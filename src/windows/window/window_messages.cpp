@@ -15,12 +15,12 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/windowed_control.h"
 #include "core/objects/reference_snapshot.h"
+#include "core/system/desktop_composition.h"
 #include "core/system/windows_version.h"
 #include "draw/fonts/font.h"
 #include "draw/tooltips/tooltip.h"
 #include "windows/mdi/mdi_client.h"
 #include "windows/message_bar/message_bar.h"
-#include "windows/window/desktop_composition.h"
 #include "windows/window/window.h"
 #include "windows/window/window_frame_handler.h"
 

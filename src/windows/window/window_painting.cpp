@@ -11,13 +11,13 @@
 #include "controls/base/control_view.h"
 #include "controls/base/interface_thread.h"
 #include "core/graphics/blending.h"
+#include "core/system/desktop_composition.h"
 #include "core/system/windows_version.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "draw/elements/window_elements.h"
 #include "draw/frames/frame_style.h"
 #include "draw/images/theme_loader.h"
-#include "windows/window/desktop_composition.h"
 #include "windows/window/message_loops.h"
 #include "windows/window/window.h"
 
@@ -412,7 +412,7 @@ bool CFenetre::bPeintureDoubleTampon() {
       return false;
     }
   }
-  if (!Cadre().bSansBordure() && (!bEstWindowsVista() || (!ox::bDwmCompose() && !::bThemeActif()))) return false;
+  if (!Cadre().bSansBordure() && (!bEstWindowsVista() || (!bCompositionDWMActive() && !::bThemeActif()))) return false;
   return true;
 }
 

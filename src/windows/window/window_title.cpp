@@ -6,6 +6,7 @@
 #include "bridge/images/icon_files.h"
 #include "controls/base/property.h"
 #include "core/errors/error.h"
+#include "core/system/desktop_composition.h"
 #include "core/system/windows_version.h"
 #include "core/text/host_texts.h"
 #include "draw/context/drawing_context.h"
@@ -13,7 +14,6 @@
 #include "draw/markup/markup_drawing.h"
 #include "draw/services/library_module.h"
 #include "draw/text/text_style.h"
-#include "windows/window/desktop_composition.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -133,7 +133,7 @@ void CFenetre::AppliqueTitreBalise() {
       GetTitreComplet(affiche);
       SetWindowTextW(hFenetre, affiche.pszOuVide());
     } else {
-      if (bEstWindowsVista() && bRenduNonClientDWM() && ox::bChargeDwmApi()) {
+      if (bEstWindowsVista() && bRenduNonClientDWM() && bChargeDWM()) {
         const DWORD nPolitique = ox::kDwmNonClientRenderingDisabled;
         ox::bDwmSetAttribut(hFenetre, ox::kDwmNonClientRenderingPolicy, &nPolitique, sizeof(nPolitique));
       }
@@ -247,11 +247,11 @@ void CFenetre::DessineTexteBaliseDC(HDC hdc, const wchar_t* pszTexte, const RECT
   contexte.LiberePeintre();
 }
 
-bool CFenetre::bRenduNonClientDWM() { return bAFenetreSysteme() && ox::bDwmRenduNonClient(hGetHwnd()); }
+bool CFenetre::bRenduNonClientDWM() { return bAFenetreSysteme() && bRenduNCActif(); }
 
 bool CFenetre::bModeCadreEtendu() {
   const RECT& marges = Cadre().rcMargesCadre;
   if (marges.left == 0 || marges.top == 0 || marges.right == 0 || marges.bottom == 0) return false;
   if (Mdi().bFilleMdi()) return Cadre().bFormePersonnalisee != 0;
-  return Description().bCadreEtendu && bEstWindowsVista() && ox::bDwmCompose() && !Liens().bFenetreMarquee;
+  return Description().bCadreEtendu && bEstWindowsVista() && bCompositionDWMActive() && !Liens().bFenetreMarquee;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <ox220obj/drag_feedback.h>
 #include <ox220obj/exports.h>
 #include <ox220obj/model_module.h>
 #include <ox220obj/vm_execution.h>
@@ -216,6 +217,16 @@ TEST(Bibliotheque, DescribesItselfAndRefusesUnknownObjects) {
     }
   }
   EXPECT_EQ(nDemandesModele(), nAvant + 4);
+  // Object 20: a new ghost of a dragged item, through its ghost interface; with no picture it is an outline.
+  auto* pclFantome = static_cast<IFenetreFantome*>(pfnProxy(20));
+  ASSERT_NE(pclFantome, nullptr);
+  pclFantome->SetOpacite(100);
+  EXPECT_EQ(pclFantome->nGetMode(), ox::kGhostOutline);
+  pclFantome->SetOptions(ox::kGhostLayeredTranslucent);
+  EXPECT_EQ(pclFantome->nGetMode(), ox::kGhostLayeredTranslucentMode);
+  EXPECT_EQ(pclFantome->AjouteReference(), 2);
+  EXPECT_EQ(pclFantome->nLibereReference(), 1);
+  EXPECT_EQ(pclFantome->nLibereReference(), 0);
   void* ppProxies[2] = {&ppProxies, &ppProxies};
   uint16_t anMots[2] = {7, 7};
   reinterpret_cast<OXPFN_DeclareProxy>(bibliotheque.Entry("DeclareProxy"))(&ppProxies[0], &anMots[0], &ppProxies[1],

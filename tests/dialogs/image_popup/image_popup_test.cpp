@@ -2,6 +2,8 @@
 // gave it a picture; the owned-object helpers.
 #include "dialogs/image_popup/image_popup.h"
 
+#include "core/system/desktop_composition.h"
+
 #include <gtest/gtest.h>
 
 #include "support/pump.h"
@@ -70,6 +72,17 @@ TEST(OwnedObjects, ReplacingAnObjectByItselfDeletesNothing) {
   RemplaceObjetPossede<Counted>(slot, nullptr);
   EXPECT_EQ(deaths, 2);
   EXPECT_FALSE(bTesteObjet(nullptr));
+}
+
+TEST(DesktopComposition, AnswersNothingWithoutAWindowOrWithoutComposition) {
+  EXPECT_FALSE(bRenduNCActif(nullptr));
+  HWND window =
+      CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+  // The frame is rendered by the manager only while it composes.
+  if (!bCompositionDWMActive()) EXPECT_FALSE(bRenduNCActif(window));
+  // The library is looked up once: the second answer is the first.
+  EXPECT_EQ(bChargeDWM(), bChargeDWM());
+  DestroyWindow(window);
 }
 
 }  // namespace

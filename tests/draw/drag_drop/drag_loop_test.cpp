@@ -13,6 +13,8 @@
 #include "functions/drag_drop/drag_drop_data.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "windows/drag_feedback/drag_feedback_window.h"
+#include "windows/native_window/native_window.h"
 
 namespace {
 
@@ -89,6 +91,28 @@ class DropAtOnce : public IDropSource {
   int steps_ = 0;
 };
 
+// Where the ghost of the dragged picture stood at each step over the target, and where the cursor was.
+struct GhostStep {
+  POINT cursor;
+  RECT ghost;
+  bool shown;
+  bool mouseTransparent;
+};
+std::vector<GhostStep> gGhostSteps;
+void RecordGhost() {
+  GhostStep step = {};
+  // The point of the mouse message that brought the step.
+  const DWORD position = GetMessagePos();
+  step.cursor = POINT{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
+  if (CFenetreFantome* ghost = gDragSource ? gDragSource->pclGetFantome() : nullptr) {
+    HWND window = ghost->hGetFenetre();
+    step.shown = window && IsWindowVisible(window);
+    if (window) GetWindowRect(window, &step.ghost);
+    step.mouseTransparent = window && (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TRANSPARENT);
+  }
+  gGhostSteps.push_back(step);
+}
+
 std::wstring gDropped;
 void ReadText(IDataObject* data) {
   HGLOBAL h = hGetDonneesFormat(data, CF_UNICODETEXT);
@@ -129,6 +153,7 @@ class DragLoop : public ::testing::Test {
   }
   // The first drag loop of a process over a target loads its cursors for good.
   static void SetUpTestSuite() {
+    ASSERT_TRUE(CFenetreWin::bInitFenetresWin(GetModuleHandleW(nullptr)));
     InitGlisserDeposer();
     HWND window = Window(kTargetOrigin);
     FakeDragControl control;
@@ -188,6 +213,31 @@ TEST_F(DragLoop, ADropOnTheOtherWindowDeliversTheDataAfterItsSteps) {
   EXPECT_EQ(targetControl.lastPoint.y, 60);
   EXPECT_EQ(sourceControl.steps, (Steps{"begin", "end"}));
   EXPECT_EQ(sourceControl.beginPoint.x, 50);
+}
+
+TEST_F(DragLoop, TheGhostOfThePictureFollowsTheCursorAndGoesAtTheDrop) {
+  // The picture stands where the source window is; the press is at its (50, 50).
+  GetWindowRect(source, &sourceControl.picture);
+  targetControl.onOver = RecordGhost;
+  gGhostSteps.clear();
+  ox::test::InputBatch gesture;
+  gesture.MoveTo(InSource(50, 50)).Press().MoveTo(InSource(60, 50)).MoveTo(InTarget(40, 60));
+  gesture.MoveTo(InTarget(80, 70)).MoveTo(InTarget(85, 75)).Release();
+  EXPECT_EQ(Drag(gesture), static_cast<DWORD>(DROPEFFECT_MOVE));
+  // The ghost did not hide the target from the drag: the data arrived.
+  EXPECT_EQ(gDropped, L"payload");
+  ASSERT_GE(gGhostSteps.size(), 2u);
+  // At every step the ghost is the picture moved by the mouse's way since the press.
+  for (const GhostStep& step : gGhostSteps) {
+    EXPECT_TRUE(step.shown);
+    EXPECT_TRUE(step.mouseTransparent);
+    EXPECT_EQ(step.ghost.left - kSourceOrigin.x, step.cursor.x - InSource(50, 50).x);
+    EXPECT_EQ(step.ghost.top - kSourceOrigin.y, step.cursor.y - InSource(50, 50).y);
+    EXPECT_EQ(step.ghost.right - step.ghost.left, 200);
+  }
+  // It left the source for the target with the mouse.
+  EXPECT_EQ(gGhostSteps.back().ghost.left, InTarget(85, 75).x - 50);
+  EXPECT_EQ(dragSource.pclGetFantome(), nullptr);
 }
 
 TEST_F(DragLoop, EscapeCancelsTheDragAndTheTargetSeesItLeave) {

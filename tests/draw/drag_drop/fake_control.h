@@ -29,12 +29,14 @@ class FakeDragControl : public ox::DragDropControl {
   DWORD nEntreeProgramme(IDataObject* data, DWORD, int32_t x, int32_t y) override {
     lastData = data;
     lastPoint = POINT{x, y};
+    if (onOver) onOver();
     return Log("enter"), effect;
   }
   DWORD nSurvolAuto(IDataObject*, DWORD, int32_t, int32_t) override { return Log("over auto"), effect; }
   DWORD nSurvolProgramme(IDataObject* data, DWORD, int32_t x, int32_t y) override {
     lastData = data;
     lastPoint = POINT{x, y};
+    if (onOver) onOver();
     return Log("over"), effect;
   }
   bool bDepotAuto(IDataObject*, DWORD, int32_t, int32_t) override { return Log("drop auto"), acceptDrop; }
@@ -48,6 +50,15 @@ class FakeDragControl : public ox::DragDropControl {
   void SortieProgramme() override { Log("leave"); }
   void FinGlisserAuto() override { Log("end auto"); }
   void FinGlisserProgramme() override { Log("end"); }
+  bool bRectImageGlisser(RECT& rect) override {
+    rect = picture;
+    return !IsRectEmpty(&picture);
+  }
+  void DessineImageGlisser(HDC hdc, const RECT& rect) override {
+    HBRUSH brush = CreateSolidBrush(pictureColour);
+    FillRect(hdc, &rect, brush);
+    DeleteObject(brush);
+  }
 
   HWND window = nullptr;
   int32_t sourceMode = ox::kDragDropProgrammed;
@@ -64,6 +75,10 @@ class FakeDragControl : public ox::DragDropControl {
   POINT lastPoint = {};
   IDataObject* lastData = nullptr;
   void (*onDrop)(IDataObject*) = nullptr;
+  void (*onOver)() = nullptr;  // at the enter and every over step
+  // The dragged picture's screen rectangle at the start (empty: none), filled with its colour.
+  RECT picture = {};
+  COLORREF pictureColour = RGB(200, 0, 0);
   std::vector<std::string> steps;
 
  private:

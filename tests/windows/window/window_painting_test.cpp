@@ -11,6 +11,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_type.h"
 #include "controls/simple/button/button.h"
+#include "core/system/desktop_composition.h"
 #include "core/system/windows_version.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
@@ -20,7 +21,6 @@
 #include "support/pump.h"
 #include "support/screen.h"
 #include "window_fixture.h"
-#include "windows/window/desktop_composition.h"
 #include "windows/window/window.h"
 #include "windows/window/window_frame_handler.h"
 
@@ -403,7 +403,7 @@ TEST_F(WindowPaintingTest, ABorderlessWindowWithGlassBlurWhatLiesUnderItsFrameBa
   verre->CreeVue();
   // Where a theme is active and nothing composes the desktop, the system's own frame stands: no glass.
   ox::OublieThemeActif();
-  if (bEstWindowsVista() && bThemeActif() && !ox::bDwmCompose()) EXPECT_FALSE(verre->bCadreVerreEmule(0));
+  if (bEstWindowsVista() && bThemeActif() && !bCompositionDWMActive()) EXPECT_FALSE(verre->bCadreVerreEmule(0));
   // Without a theme the window emulates the glass.
   const SansThemeActif sansTheme;
   ASSERT_TRUE(verre->bCadreVerreEmule(0));

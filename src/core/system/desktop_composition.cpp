@@ -1,5 +1,7 @@
 // The Desktop Window Manager's entries, looked up by name at first use so that systems without it still run.
-#include "windows/window/desktop_composition.h"
+#include "core/system/desktop_composition.h"
+
+#include "core/system/windows_version.h"
 
 namespace {
 // The attribute that tells whether non-client rendering is enabled.
@@ -13,6 +15,7 @@ struct Marges {
   int cyBottomHeight;
 };
 
+// Process-wide: looked up once; the entries stay null when the library or an entry is missing.
 struct EntreesDwm {
   bool bCharge = false;
   HRESULT(WINAPI* IsCompositionEnabled)(BOOL*) = nullptr;
@@ -28,13 +31,13 @@ void Lie(HMODULE hModule, const char* pszNom, T& entree) {
 }
 }  // namespace
 
-namespace ox {
-
-bool bChargeDwmApi() {
+bool bChargeDWM() {
   if (!gDwm.bCharge) {
     gDwm.bCharge = true;
-    if (const HMODULE hModule = LoadLibraryW(L"dwmapi.dll")) {
-      Lie(hModule, "DwmIsCompositionEnabled", gDwm.IsCompositionEnabled);
+    const HMODULE hModule = bEstWindowsVista() ? LoadLibraryW(L"dwmapi.dll") : nullptr;
+    if (hModule) Lie(hModule, "DwmIsCompositionEnabled", gDwm.IsCompositionEnabled);
+    // The other entries are taken only from a library that answers the composition query.
+    if (gDwm.IsCompositionEnabled) {
       Lie(hModule, "DwmSetWindowAttribute", gDwm.SetWindowAttribute);
       Lie(hModule, "DwmGetWindowAttribute", gDwm.GetWindowAttribute);
       Lie(hModule, "DwmExtendFrameIntoClientArea", gDwm.ExtendFrameIntoClientArea);
@@ -43,25 +46,27 @@ bool bChargeDwmApi() {
   return gDwm.IsCompositionEnabled != nullptr;
 }
 
-bool bDwmCompose() {
-  if (!bChargeDwmApi()) return false;
+bool bCompositionDWMActive() {
+  if (!bChargeDWM()) return false;
   BOOL bCompose = FALSE;
   return SUCCEEDED(gDwm.IsCompositionEnabled(&bCompose)) && bCompose;
 }
 
-bool bDwmRenduNonClient(HWND hFenetre) {
-  if (!hFenetre || !bDwmCompose() || !gDwm.GetWindowAttribute) return false;
+bool bRenduNCActif(HWND hFenetre) {
+  if (!hFenetre || !bCompositionDWMActive() || !gDwm.GetWindowAttribute) return false;
   BOOL bActif = FALSE;
   return SUCCEEDED(gDwm.GetWindowAttribute(hFenetre, kDwmNonClientRenderingEnabled, &bActif, sizeof(bActif))) && bActif;
 }
 
+namespace ox {
+
 bool bDwmSetAttribut(HWND hFenetre, DWORD nAttribut, const void* pValeur, DWORD nTaille) {
-  if (!bChargeDwmApi() || !gDwm.SetWindowAttribute) return false;
+  if (!bChargeDWM() || !gDwm.SetWindowAttribute) return false;
   return SUCCEEDED(gDwm.SetWindowAttribute(hFenetre, nAttribut, pValeur, nTaille));
 }
 
 bool bDwmEtendCadre(HWND hFenetre, int32_t nGauche, int32_t nDroite, int32_t nHaut, int32_t nBas) {
-  if (!hFenetre || !bDwmCompose() || !gDwm.ExtendFrameIntoClientArea) return false;
+  if (!hFenetre || !bCompositionDWMActive() || !gDwm.ExtendFrameIntoClientArea) return false;
   const Marges marges{nGauche, nDroite, nHaut, nBas};
   return SUCCEEDED(gDwm.ExtendFrameIntoClientArea(hFenetre, &marges));
 }
