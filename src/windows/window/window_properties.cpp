@@ -12,6 +12,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/property.h"
 #include "core/colours/colour.h"
+#include "draw/elements/window_elements.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -45,7 +46,29 @@ CChaine sTexteDe(CValeur& valeur, int32_t nPageCode) {
   return sTexte;
 }
 
+// The window's two colours, kept by its background style element: the first is an ordinary window's background and
+// an MDI parent's colour of property 20, the second an MDI parent's background, which its MDI client shows.
+uint32_t* pnPremiereCouleur(CFenetre& fenetre) {
+  auto* pclStyle = dynamic_cast<CElementStyleFondFenetre*>(fenetre.pclGetStyle());
+  return pclStyle ? &pclStyle->fond.nCouleurFond : nullptr;
+}
+uint32_t* pnSecondeCouleur(CFenetre& fenetre) {
+  auto* pclStyle = dynamic_cast<CElementStyleFondFenetre*>(fenetre.pclGetStyle());
+  return pclStyle ? &pclStyle->nCouleurEspaceTravail : nullptr;
+}
+
+// A colour as the getters answer it: -1 for the default colour and for no colour, else its RGB value.
+int32_t nCouleurLue(uint32_t nCouleur) {
+  return nCouleur == kCouleurDefautFenetre || nCouleur == kSansCouleur ? ox::kColourReadDefault
+                                                                       : static_cast<int32_t>(nCouleurRGB(nCouleur));
+}
+
 }  // namespace
+
+void CFenetre::GetCouleurFond(uint32_t& nCouleur) {
+  const uint32_t* pnCouleur = Mdi().bParentMdi() ? pnSecondeCouleur(*this) : pnPremiereCouleur(*this);
+  nCouleur = pnCouleur ? *pnCouleur : kCouleurDefautFenetre;
+}
 
 void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
   switch (nPropriete) {
@@ -170,6 +193,23 @@ void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
     case Property::ModificationAllowed:
       m_liens.bModificationPermise = bValeurBooleen(valeur) ? 1 : 0;
       return;
+    case Property::TextColour:
+      // Only an MDI parent keeps a colour of its own here.
+      if (!Mdi().bParentMdi()) return;
+      if (uint32_t* pnCouleur = pnPremiereCouleur(*this))
+        *pnCouleur = nCouleurArgument(nEntierPropriete(valeur), false);
+      if (hGetHwnd()) Invalide(nullptr, kInvalideEfface);
+      return;
+    case Property::BackgroundColour: {
+      uint32_t* pnCouleur = Mdi().bParentMdi() ? pnSecondeCouleur(*this) : pnPremiereCouleur(*this);
+      if (pnCouleur) *pnCouleur = nCouleurArgument(nEntierPropriete(valeur), true);
+      if (Mdi().bParentMdi()) {
+        if (const HWND hClient = hGetClientMDI()) InvalidateRect(hClient, nullptr, TRUE);
+      } else if (hGetHwnd()) {
+        Invalide(nullptr, kInvalideEfface);
+      }
+      return;
+    }
     case Property::Colour323:
     case Property::ColourCode334: {
       const uint32_t nCouleur = nCouleurArgument(nEntierPropriete(valeur), true);
@@ -263,6 +303,17 @@ void CFenetre::GetProprieteParId(Property nPropriete, CValeur& resultat) {
     case Property::ModificationAllowed:
       resultat.SetType1(m_liens.bModificationPermise != 0);
       return;
+    case Property::TextColour: {
+      const uint32_t* pnCouleur = Mdi().bParentMdi() ? pnPremiereCouleur(*this) : nullptr;
+      resultat.SetEntier(pnCouleur ? nCouleurLue(*pnCouleur) : 0);
+      return;
+    }
+    case Property::BackgroundColour: {
+      uint32_t nCouleur = kCouleurDefautFenetre;
+      GetCouleurFond(nCouleur);
+      resultat.SetEntier(Liens().bFenetreMarquee ? static_cast<int32_t>(nCouleur) : nCouleurLue(nCouleur));
+      return;
+    }
     case Property::Colour323:
     case Property::ColourCode334: {
       const uint32_t nCouleur =

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "bridge/values/value_readers.h"
+#include "controls/base/property.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -290,6 +292,17 @@ TEST_F(MdiFrame, TheClientShowsTheWorkspaceAndAMaximisedChildCoversIt) {
       Capture::Window(cadre->hGetClientMDI())
           .RegionIs(RECT{client.right - 20, client.bottom - 20, client.right - 4, client.bottom - 4}, espace, 8))
       << "the client shows the workspace colour";
+  // The frame's background colour is the one its client shows.
+  constexpr COLORREF kRouge = RGB(200, 40, 30);
+  CValeur rouge(static_cast<int32_t>(kRouge));
+  cadre->SetProprieteParId(Property::BackgroundColour, rouge);
+  PumpPending();
+  EXPECT_TRUE(
+      Capture::Window(cadre->hGetClientMDI())
+          .RegionIs(RECT{client.right - 20, client.bottom - 20, client.right - 4, client.bottom - 4}, kRouge, 8));
+  CValeur lue;
+  cadre->GetProprieteParId(Property::BackgroundColour, lue);
+  EXPECT_EQ(nValeurEntier(lue), static_cast<int32_t>(kRouge));
   // Maximised, the child covers the client whole, its caption above the client's top.
   SendMessageW(cadre->hGetClientMDI(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(a->hGetHwnd()), 0);
   PumpPending();

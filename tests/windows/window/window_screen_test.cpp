@@ -92,5 +92,35 @@ TEST(WindowOnScreen, TheDefaultBackgroundIsTheSystemsFaceColour) {
   ox::test::PumpPending();
 }
 
+// The background colour property of a window changes the colour it paints, and the library's default colour (-2)
+// brings the face colour back; the getter answers -1 for it.
+TEST(WindowOnScreen, ItsBackgroundColourPropertyRepaintsIt) {
+  Host& host = ScreenHost();
+  ASSERT_TRUE(host.Ready()) << host.Failure();
+  OpenWindow window = host.Open(Window(L"Coloured").Size(240, 120).Background(kFond));
+  const HWND hWnd = window.Hwnd();
+  ox::test::PumpUntil([&] { return IsWindowVisible(hWnd) && !GetUpdateRect(hWnd, nullptr, FALSE); });
+  ox::test::PumpPending();
+  const RECT away{120, 40, 230, 110};
+  EXPECT_TRUE(ox::test::Capture::Window(hWnd).RegionIs(away, kFond));
+  constexpr COLORREF kRouge = RGB(200, 40, 30);
+  constexpr int32_t kCouleurBibliotheque = -2;
+  struct Cas {
+    int32_t argument;
+    COLORREF painted;
+    std::wstring read;
+  };
+  for (const Cas& cas : {Cas{static_cast<int32_t>(kRouge), kRouge, std::to_wstring(kRouge)},
+                         Cas{kCouleurBibliotheque, GetSysColor(COLOR_3DFACE), L"-1"}}) {
+    window.Self().Set(Property::kBackgroundColour, cas.argument);
+    ox::test::PumpUntil([&] { return !GetUpdateRect(hWnd, nullptr, FALSE); });
+    ox::test::PumpPending();
+    EXPECT_TRUE(ox::test::Capture::Window(hWnd).RegionIs(away, cas.painted)) << cas.argument;
+    EXPECT_EQ(window.Self().Text(Property::kBackgroundColour), cas.read);
+  }
+  window.Close();
+  ox::test::PumpPending();
+}
+
 }  // namespace
 }  // namespace ox::authoring
