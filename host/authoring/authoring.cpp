@@ -308,6 +308,22 @@ Window& Window::At(int32_t x, int32_t y) {
   return *this;
 }
 
+Window& Window::Layout(std::wstring name, int32_t width, int32_t height,
+                       const std::vector<std::pair<std::wstring, std::vector<std::pair<int32_t, int32_t>>>>& values) {
+  LayoutRecord layout;
+  layout.name = std::move(name);
+  layout.width = width;
+  layout.height = height;
+  for (const auto& [control, settings] : values) {
+    const auto found =
+        std::find_if(controls_.begin(), controls_.end(), [&](Control& c) { return c.Common().base.name == control; });
+    if (found == controls_.end()) throw std::logic_error("a layout names a control the window does not have");
+    layout.controls.emplace_back(found->Identifier(), settings);
+  }
+  record_.layouts.push_back(std::move(layout));
+  return *this;
+}
+
 Window& Window::Add(Control control) {
   if (control.Common().inTabOrder) control.Common().tabNumber = nextTabNumber_++;
   // As an editor saves them: each control added lies above the ones before it.

@@ -217,6 +217,11 @@ class Window {
   // The main menu's items, which become the window's menu bar: the system's own bar, or, drawn, the library's bar,
   // which wraps onto more lines when the window is too narrow for it.
   Window& Menu(const std::vector<MenuItem>& items, bool drawn = false);
+  // An alternative layout: the client size it is meant for at 96 DPI, then for each control named its values by key
+  // (30 x, 31 y, 32 width, 33 height, 74 visible). A window with two layouts or more switches between them as its
+  // size changes.
+  Window& Layout(std::wstring name, int32_t width, int32_t height,
+                 const std::vector<std::pair<std::wstring, std::vector<std::pair<int32_t, int32_t>>>>& values);
   // A status bar with these panes (none: the one pane that fills the bar).
   Window& StatusBar(std::vector<StatusPaneRecord> panes = {});
   // The identifier of the main menu's option of that name, at any depth (0 when none).

@@ -61,6 +61,25 @@ void MenuOptionRecord::WriteAsMenu(RecordWriter& out, int32_t tag) const { Write
 
 void MenuRecord::Write(RecordWriter& out) const { WriteMenu(out, self, options, tag); }
 
+void LayoutRecord::Write(RecordWriter& out) const {
+  out.Word(kVersion);
+  out.Text(name);
+  out.Signed(width);
+  out.Signed(height);
+  for (int32_t word : {options, 0, dpi, 0, 0}) out.Signed(word);
+  out.Word(static_cast<uint32_t>(controls.size()));
+  for (const auto& [identifier, values] : controls) {
+    out.Word64(identifier);
+    out.Word(static_cast<uint32_t>(values.size()));
+    for (const auto& [key, value] : values) {
+      out.Signed(key);
+      out.Signed(value);
+    }
+  }
+  const Block block(out);
+  for (int32_t word : {animationMode, 0, 0, 0}) out.Signed(word);
+}
+
 void StatusPaneRecord::Write(RecordWriter& out) const {
   out.Word(kVersion);
   const Block block(out);
@@ -171,8 +190,15 @@ void WindowRecord::Write(RecordWriter& out) const {
       for (uint32_t i = 0; i < kReservedBlockWords; ++i) out.Word(0);
     }
     {
-      const Block layouts(out);
-      out.Word(0);  // no set of layouts
+      const Block block(out);
+      // The set is written only when it holds two layouts or more.
+      out.Flag(layouts.size() >= 2);
+      if (layouts.size() >= 2) {
+        out.Word(LayoutRecord::kSetVersion);
+        out.Word(static_cast<uint32_t>(layouts.size()));
+        for (const LayoutRecord& layout : layouts) layout.Write(out);
+        out.Signed(-1);  // no current layout yet
+      }
     }
     out.Signed(value7125);
     out.Text(text7126);

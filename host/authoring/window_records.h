@@ -86,6 +86,22 @@ enum class OpeningState : int32_t {
 };
 
 // The window record. Each field starts at what a new window of the designer has.
+// One alternative layout of a window: the client size it is meant for at 96 DPI (0 for any size), the device
+// kinds it suits (0 all), its animation mode, and the values it gives to controls, by control identifier: pairs
+// {key, integer}, the keys being 30 x, 31 y, 32 width, 33 height, 47 anchoring, 74 visible.
+struct LayoutRecord {
+  static constexpr uint32_t kVersion = 6;
+  static constexpr uint32_t kSetVersion = 2;
+  std::wstring name;
+  int32_t width = 0, height = 0;
+  int32_t options = 0;
+  int32_t dpi = 96;
+  int32_t animationMode = 2;
+  std::vector<std::pair<uint64_t, std::vector<std::pair<int32_t, int32_t>>>> controls;
+
+  void Write(RecordWriter& out) const;
+};
+
 struct WindowRecord {
   static constexpr uint32_t kVersion = 7155;
   static constexpr int32_t kShapeMarker = 13;
@@ -141,6 +157,7 @@ struct WindowRecord {
   MenuRecord mainMenu;
   std::vector<MenuRecord> furtherMenus;
   std::vector<StatusPaneRecord> statusPanes;  // none: the window makes its one default pane
+  std::vector<LayoutRecord> layouts;          // written only when there are two or more
 
   void Write(RecordWriter& out) const;
 };

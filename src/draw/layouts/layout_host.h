@@ -17,7 +17,7 @@ inline constexpr int32_t kEffetDeplacementChamps = 1202;
 // The request that asks the window how to animate a change of layout.
 inline constexpr int32_t kRequeteAnimationAgencement = 30;
 // The effect code that means: no animation, lay the controls out at once.
-inline constexpr int32_t kEffetAucun = -1;
+inline constexpr int32_t kEffetSansAnimation = -1;
 
 class IHoteAgencements {
  public:
@@ -41,7 +41,7 @@ class IHoteAgencements {
   virtual void GetTailleCourante(int32_t& nLargeur, int32_t& nHauteur) = 0;
   // Whether the application lets windows animate their changes.
   virtual bool bAnimationsPermises() = 0;
-  // The animation request: the effect code (kEffetAucun for none) and its value.
+  // The animation request: the effect code (kEffetSansAnimation for none) and its value.
   virtual int32_t nRequeteAnimation(int32_t nRequete, int32_t& nValeur) = 0;
   // Runs the animated change: calls the set's step with the progress on each tick, then ends it.
   virtual void LanceTransition(int32_t nEffet, int32_t nValeur, int32_t nMinuterie) = 0;

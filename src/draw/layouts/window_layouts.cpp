@@ -245,7 +245,7 @@ bool CListeAgencements::bPeutAnimer(int32_t nDe, int32_t nVers, int32_t nMode) c
     if (nMode == nSans) return false;
   if (!m_pclHote || !m_pclHote->pclGetFenetreHote() || !m_pclHote->bAnimationsPermises()) return false;
   int32_t nValeur = 0;
-  return m_pclHote->nRequeteAnimation(ox::kRequeteAnimationAgencement, nValeur) != ox::kEffetAucun;
+  return m_pclHote->nRequeteAnimation(ox::kRequeteAnimationAgencement, nValeur) != ox::kEffetSansAnimation;
 }
 
 void CListeAgencements::LibereTransitions() {
@@ -357,7 +357,7 @@ void CListeAgencements::Transition(int32_t nDe, int32_t nVers) {
   if (!m_pclHote) return;
   int32_t nValeur = 0;
   const int32_t nEffet = m_pclHote->nRequeteAnimation(ox::kRequeteAnimationAgencement, nValeur);
-  if (nEffet == ox::kEffetAucun) {
+  if (nEffet == ox::kEffetSansAnimation) {
     m_pclHote->ReplaceChamps();
     return;
   }

@@ -102,6 +102,7 @@ CFenetre::~CFenetre() {
   LibereJaugeBarreEtat();
   if (CBarreMessage* pclBarre = std::exchange(m_menus.pclBarreEtat, nullptr)) pclBarre->nLibereReference();
   delete std::exchange(m_description.pclListeStyles, nullptr);
+  m_agencements.TermineTransition();
   delete std::exchange(m_description.pclSousBloc, nullptr);
   if (IObjetRacine* pclTransmis = std::exchange(m_liens.pclObjetTransmis, nullptr)) pclTransmis->nLibereReference();
   if (IFenetreActivite* pclActivite = std::exchange(m_liens.pclFenetreQRV, nullptr)) pclActivite->Libere();

@@ -22,6 +22,7 @@
 #include "windows/window/window_focus.h"
 #include "windows/window/window_frame.h"
 #include "windows/window/window_keyboard.h"
+#include "windows/window/window_layout_set.h"
 #include "windows/window/window_links.h"
 #include "windows/window/window_mdi.h"
 #include "windows/window/window_menus.h"
@@ -92,6 +93,7 @@ class CFenetre : public CChamp,
 
   // State by concern.
   ox::WindowOpening& Ouverture() { return m_ouverture; }
+  ox::WindowLayouts& Agencements() { return m_agencements; }
   const ox::WindowOpening& Ouverture() const { return m_ouverture; }
   ox::WindowDescription& Description() { return m_description; }
   const ox::WindowDescription& Description() const { return m_description; }
@@ -433,7 +435,7 @@ class CFenetre : public CChamp,
   int32_t nGetHauteurDescription();
   int32_t nGetLargeurDescription();
 
-  // Control layout on resize, layouts (window_layout.cpp).
+  // Control layout on resize (window_layout.cpp), alternative layouts (window_layout_set.cpp).
   // (mode) chooses and applies.
   void AppliqueAgencementOptimal(int32_t);
   // The layout entry, whenever the client size may have changed (caller flag 1: a programmatic resize): the change
@@ -475,7 +477,7 @@ class CFenetre : public CChamp,
   // (dx, dy, rectangle out) the part of the background to repaint after a size change; false for none.
   bool bGetRectARedessinerApresTaille(int32_t dx, int32_t dy, RECT& rc);
   // (mode, size out).
-  bool bGetTailleAgencement(int32_t, int32_t&);
+  bool bGetTailleAgencement(int32_t, SIZE&);
   // (index) the window has layouts and 0 ≤ index < number of layouts.
   bool bIndiceAgencementValide(int32_t);
   // (mode) the index of the layout to use, -1 when the window has no layouts or is marked internal.
@@ -1735,6 +1737,7 @@ class CFenetre : public CChamp,
   ox::WindowTaskbar m_barreTaches;
   ox::WindowValidation m_validation;
   ox::WindowEffects m_effets;
+  ox::WindowLayouts m_agencements;
   CInfoBulle* m_pclInfoBulle = nullptr;  // made on first use
   CEnsemble128 m_ensOptions;
   CEnsemble128 m_ensBloqueCombine;  // the last combination handed out by pclGetEnsembleBloque

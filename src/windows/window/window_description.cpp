@@ -486,14 +486,7 @@ void CFenetre::LitDescription(CFluxMemoire& flux, int32_t& nVersionLue, int32_t&
     reserve.Ferme();
   }
   if (nVersion >= kVersionBlocAgencements) {
-    ox::BlocLu agencements(flux);
-    agencements.Ouvre();
-    if (ox::nLitMot(flux) == 1) {
-      auto pclListe = std::make_unique<CListeAgencements>();
-      pclListe->Lit(flux);
-      delete std::exchange(d.pclSousBloc, pclListe.release());
-    }
-    agencements.Ferme();
+    LitBlocAgencements(flux);
   }
   if (nVersion >= kVersionValeur7125) d.nValeurVersion7125 = ox::nLitMotSigne(flux);
   if (nVersion >= kVersionTexte7126) LitTexte(flux, d.sTexteVersion7126);

@@ -943,6 +943,9 @@ LRESULT CCadreFenetre::OnTailleFenetre(WPARAM wParam, LPARAM lParam) {
     if (!garde.Continue()) return 0;
     SendMessageW(hFenetre, kMessageDisposition, 0, 0);
     if (!garde.Continue()) return 0;
+    // The new size may call for another of the window's layouts.
+    pclFenetre->AppliqueAgencementOptimal(ox::kAgencementTaille);
+    if (!garde.Continue()) return 0;
   }
   pclFenetre->Cadre().bRedimensionnementEnCours = 1;
   pclFenetre->nEnvoieNotification(kNotificationRedimensionnement);

@@ -17,6 +17,7 @@
 #include "core/streams/memory_stream.h"
 #include "core/strings/text_compare.h"
 #include "draw/elements/style_element.h"
+#include "draw/layouts/window_layouts.h"
 #include "draw/styles/style_list.h"
 #include "windows/menu/menu.h"
 #include "windows/message_bar/message_bar.h"
@@ -729,8 +730,13 @@ void CInterfaceFenetre::SetPourcentage(int32_t nPourcentage) {
 void CInterfaceFenetre::Neutre16(intptr_t) {}
 
 void* CInterfaceFenetre::pclGetEnsembleAgencements() {
-  // TODO(draw): the layout set that serves the window, once layout sets are built.
-  return nullptr;
+  // TODO(containers): a window whose only control is an internal window with layouts of its own answers that
+  // control's set.
+  CFenetre& fenetre = Fenetre();
+  ox::WindowLayouts& agencements = fenetre.Agencements();
+  agencements.pclFenetre = &fenetre;
+  if (!fenetre.Description().pclSousBloc) fenetre.Description().pclSousBloc = new CListeAgencements(&agencements);
+  return fenetre.Description().pclSousBloc;
 }
 
 void* CInterfaceFenetre::pclNul17(intptr_t) { return nullptr; }

@@ -268,7 +268,10 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
   if (!hGetHwnd()) return;
   if (bOuvreAgrandie()) MetAJourBoutonAgrandir();
   MetBarreEtatDessous();
-  // TODO(windows): the window's alternative layout for its current size is applied here.
+  // The window's alternative layout for its current size; its minimum follows the smallest it may take.
+  AppliqueTailleMinAgencement();
+  AppliqueAgencementOptimal(ox::kAgencementCreation);
+  if (!hGetHwnd()) return;
   m_focus.pclChampEnCours = nullptr;
   if (bFenetrePrincipale) {
     if (pclCtx) pclCtx->bAucuneFenetre = 0;

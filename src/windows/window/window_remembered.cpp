@@ -388,7 +388,11 @@ bool CFenetre::bRestaureTaillePosition(RECT& rc, int32_t& nAgrandie, HWND hParen
     int32_t nMinH = MulDiv(g.nHauteurMin96, m_taille.nDpiY, 96);
     int32_t nMaxL = g.nLargeurMax96 == ox::kNoMaximumLength ? INT32_MAX : MulDiv(g.nLargeurMax96, m_taille.nDpiX, 96);
     int32_t nMaxH = g.nHauteurMax96 == ox::kNoMaximumLength ? INT32_MAX : MulDiv(g.nHauteurMax96, m_taille.nDpiY, 96);
-    // TODO(windows): an alternative layout that applies lowers the minimum to its own size.
+    // An alternative layout that applies lowers the minimum to its own size.
+    if (SIZE agencement{}; bGetTailleAgencement(ox::kAgencementCreation, agencement)) {
+      nMinL = std::min(nMinL, MulDiv(agencement.cx, m_taille.nDpiX, 96));
+      nMinH = std::min(nMinH, MulDiv(agencement.cy, m_taille.nDpiY, 96));
+    }
     if (bSuitDpi && bDpiLu) {
       int32_t nDpiEcran = nGetDpiMoniteurPoint(x + W / 2, y + H / 2);
       if (nDpiEcran == 0) nDpiEcran = nDpiStocke;

@@ -229,9 +229,11 @@ void CFenetre::CalculeRectOuverture(HWND hParent, RECT& rc) {
       MetAJourTailleFenetre();
     }
   }
-  // TODO(windows): when one of the window's alternative layouts applies, its size replaces the outer size.
-  const int32_t W = nVersDpi(Geometrie().nLargeur96, m_taille.nDpiX);
-  const int32_t H = nVersDpi(Geometrie().nHauteur96, m_taille.nDpiY);
+  // When one of the window's alternative layouts applies, its size replaces the outer size.
+  SIZE agencement{Geometrie().nLargeur96, Geometrie().nHauteur96};
+  bGetTailleAgencement(ox::kAgencementOuverture, agencement);
+  const int32_t W = nVersDpi(agencement.cx, m_taille.nDpiX);
+  const int32_t H = nVersDpi(agencement.cy, m_taille.nDpiY);
   const int32_t xDescription = nVersDpi(Geometrie().nX96, m_taille.nDpiX);
   const int32_t yDescription = nVersDpi(Geometrie().nY96, m_taille.nDpiY);
   auto centre = [&](const RECT& zone) {

@@ -288,7 +288,7 @@ TEST_F(LayoutTest, TheAnimatedChangeMovesControlsStepByStepAndHidesWhatLeaves) {
   EXPECT_EQ(a.p->nGetOpacite(), 100);
   EXPECT_EQ(liste.pGetTransitions(), nullptr);
 
-  hote.nEffet = ox::kEffetAucun;
+  hote.nEffet = ox::kEffetSansAnimation;
   const int nAvant = hote.nReplacements;
   liste.Transition(1, 0);
   EXPECT_EQ(hote.nReplacements, nAvant + 1) << "no effect: laid out at once";

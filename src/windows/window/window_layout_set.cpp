@@ -1,0 +1,292 @@
+// A window's alternative layouts: reading the set, choosing the layout for the window's size, switching to it with
+// an animated change, the layout size at opening and as a minimum, and the answers the set asks of its window.
+#include "windows/window/window_layout_set.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "bridge/context/application_context.h"
+#include "bridge/context/display_services.h"
+#include "controls/base/keep_alive.h"
+#include "core/streams/memory_stream.h"
+#include "core/system/clock.h"
+#include "draw/layouts/control_layout.h"
+#include "draw/layouts/window_layouts.h"
+#include "draw/styles/versioned_record.h"
+#include "windows/window/window.h"
+
+namespace {
+// The presence word of the layout block: the set follows.
+constexpr uint32_t kAvecAgencements = 1;
+
+// The timer of a step of the animated change, on the window's own native window.
+void CALLBACK MinuterieTransition(HWND hFenetre, UINT, UINT_PTR, DWORD) {
+  auto* pclFenetre = dynamic_cast<CFenetre*>(CFenetreWin::pclGetObjetFenetre(hFenetre));
+  if (!pclFenetre) {
+    KillTimer(hFenetre, UINT_PTR(ox::kCodeTransitionAgencement));
+    return;
+  }
+  pclFenetre->Agencements().EtapeTransition();
+}
+
+SIZE TailleExterieure(CFenetre& fenetre) {
+  if (HWND hFenetre = fenetre.hGetHwnd()) {
+    RECT rc{};
+    GetWindowRect(hFenetre, &rc);
+    return SIZE{rc.right - rc.left, rc.bottom - rc.top};
+  }
+  return SIZE{fenetre.Geometrie().nLargeur, fenetre.Geometrie().nHauteur};
+}
+}  // namespace
+
+// ---- The set's host.
+
+namespace ox {
+
+CChamp* WindowLayouts::pclChampIdentifiant(uint64_t nIdentifiant) {
+  if (!pclFenetre) return nullptr;
+  for (CChamp* pclChamp : pclFenetre->FocusFenetre().lstChamps)
+    if (pclChamp->nGetIdentifiant() == nIdentifiant) return pclChamp;
+  return nullptr;
+}
+
+void WindowLayouts::ListeChamps(std::vector<CChamp*>& champs) {
+  if (!pclFenetre) return;
+  for (CChamp* pclChamp : pclFenetre->FocusFenetre().lstChamps) champs.push_back(pclChamp);
+}
+
+int32_t WindowLayouts::nGetDpiHote() {
+  const int32_t nDpi = pclFenetre ? pclFenetre->Taille().nDpiX : kDesignDpi;
+  return nDpi > 0 ? nDpi : kDesignDpi;
+}
+
+void WindowLayouts::GetLongueursCadre(int32_t& nLargeur, int32_t& nHauteur) {
+  nLargeur = nHauteur = 0;
+  if (!pclFenetre) return;
+  SIZE exterieur{};
+  pclFenetre->GetTailleFenetrePourClient(exterieur, 0, 0);
+  const int32_t nDpi = nGetDpiHote();
+  nLargeur = MulDiv(std::max<LONG>(exterieur.cx, 0), kDesignDpi, nDpi);
+  nHauteur = MulDiv(std::max<LONG>(exterieur.cy, 0), kDesignDpi, nDpi);
+}
+
+bool WindowLayouts::bModeApercu() { return pclFenetre && pclFenetre->Ouverture().bApercu; }
+
+void WindowLayouts::AppliqueTailleAgencement(int32_t nLargeur, int32_t nHauteur) {
+  if (!pclFenetre || !pclFenetre->hGetHwnd()) return;
+  SetWindowPos(pclFenetre->hGetHwnd(), nullptr, 0, 0, nLargeur, nHauteur, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void WindowLayouts::ReplaceChamps() {
+  if (pclFenetre) pclFenetre->Redimensionne(0);
+}
+
+void WindowLayouts::GetTailleCourante(int32_t& nLargeur, int32_t& nHauteur) {
+  nLargeur = nHauteur = 0;
+  if (!pclFenetre) return;
+  if (pclFenetre->Taille().bAscenseurs && pclFenetre->hGetHwnd()) {
+    RECT rc{};
+    GetClientRect(pclFenetre->hGetHwnd(), &rc);
+    nLargeur = rc.right;
+    nHauteur = rc.bottom;
+    return;
+  }
+  const SIZE taille = TailleExterieure(*pclFenetre);
+  nLargeur = taille.cx;
+  nHauteur = taille.cy;
+}
+
+bool WindowLayouts::bAnimationsPermises() {
+  return !(gpclContexteApplication && gpclContexteApplication->bEffetsTransitionDesactives);
+}
+
+int32_t WindowLayouts::nRequeteAnimation(int32_t nRequete, int32_t& nValeur) {
+  nValeur = 0;
+  if (nRequete != kRequeteAnimationAgencement || !pclFenetre || !pclFenetre->hGetHwnd()) return kEffetSansAnimation;
+  if (!IsWindowVisible(pclFenetre->hGetHwnd()) || !pclFenetre->bEffetsTransitionPermis(true))
+    return kEffetSansAnimation;
+  return kEffetDeplacementChamps;
+}
+
+void WindowLayouts::LanceTransition(int32_t, int32_t, int32_t nMinuterie) {
+  if (!pclFenetre || !pclFenetre->hGetHwnd() || !pclFenetre->Description().pclSousBloc) return;
+  TermineTransition();
+  pclTransition = pclFenetre->Description().pclSousBloc;
+  nDebutTransition = Horloge().TickCount();
+  pclTransition->AppliqueEtape(0);
+  if (!SetTimer(pclFenetre->hGetHwnd(), UINT_PTR(nMinuterie), kPeriodeTransitionAgencement, &MinuterieTransition))
+    TermineTransition();
+}
+
+void WindowLayouts::EtapeTransition() {
+  if (!pclTransition) return;
+  const uint64_t nEcoule = Horloge().TickCount() - nDebutTransition;
+  if (nEcoule >= kDureeTransitionAgencement) {
+    TermineTransition();
+    return;
+  }
+  pclTransition->AppliqueEtape(double(nEcoule) / kDureeTransitionAgencement);
+}
+
+void WindowLayouts::TermineTransition() {
+  CListeAgencements* pclListe = std::exchange(pclTransition, nullptr);
+  if (!pclListe) return;
+  if (pclFenetre && pclFenetre->hGetHwnd()) KillTimer(pclFenetre->hGetHwnd(), UINT_PTR(kCodeTransitionAgencement));
+  pclListe->AppliqueEtape(1);
+  pclListe->FinTransition();
+  // The controls end where the layout put them, anchoring included.
+  ReplaceChamps();
+}
+
+void WindowLayouts::Redessine() {
+  if (pclFenetre && pclFenetre->hGetHwnd())
+    RedrawWindow(pclFenetre->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+}  // namespace ox
+
+// ---- Reading.
+
+void CFenetre::LitBlocAgencements(CFluxMemoire& flux) {
+  ox::BlocLu bloc(flux);
+  bloc.Ouvre();
+  if (ox::nLitMot(flux) == kAvecAgencements) {
+    m_agencements.pclFenetre = this;
+    auto pclListe = std::make_unique<CListeAgencements>(&m_agencements);
+    pclListe->Lit(flux);
+    m_agencements.TermineTransition();
+    delete std::exchange(m_description.pclSousBloc, pclListe.release());
+  }
+  bloc.Ferme();
+}
+
+void CFenetre::SauteBlocAgencements(CFluxMemoire& flux) {
+  ox::BlocLu bloc(flux);
+  bloc.Ouvre();
+  bloc.Ferme();
+}
+
+// ---- Queries.
+
+bool CFenetre::bAAgencements() { return m_description.pclSousBloc && m_description.pclSousBloc->nNombre() > 1; }
+
+bool CFenetre::bIndiceAgencementValide(int32_t nIndice) {
+  return bAAgencements() && nIndice >= 0 && nIndice < m_description.pclSousBloc->nNombre();
+}
+
+int32_t CFenetre::nGetAgencementCourant() {
+  return m_description.pclSousBloc ? m_description.pclSousBloc->nGetCourant() : -1;
+}
+
+int32_t CFenetre::nChoisitAgencement(int32_t nMode) {
+  if (!bAAgencements() || bEstMarquee()) return -1;
+  CListeAgencements& liste = *m_description.pclSousBloc;
+  ox::ContexteChoix contexte;
+  contexte.nMasqueGenre = ox::kCritereTaille;
+  contexte.nValeur2 = nDPIEcran(0);
+  const bool bSansTaille = nMode == ox::kAgencementOuverture && !m_agencements.bGardeTaille;
+  if (bSansTaille) {
+    contexte.nOptions = ox::kChoixPlusPetit;
+  } else {
+    int32_t nLargeur = 0;
+    int32_t nHauteur = 0;
+    m_agencements.GetTailleCourante(nLargeur, nHauteur);
+    const int32_t nDpi = m_agencements.nGetDpiHote();
+    contexte.nLargeur = MulDiv(nLargeur, ox::kDesignDpi, nDpi);
+    contexte.nHauteur = MulDiv(nHauteur, ox::kDesignDpi, nDpi);
+  }
+  contexte.bPaysage = contexte.nHauteur <= contexte.nLargeur;
+  return liste.nMeilleur(contexte);
+}
+
+bool CFenetre::bGetTailleAgencement(int32_t nMode, SIZE& taille) {
+  const int32_t nIndice = nChoisitAgencement(nMode);
+  CDispositionChamps* pclAgencement = nIndice >= 0 ? m_description.pclSousBloc->pclAgencement(nIndice) : nullptr;
+  if (!pclAgencement) return false;
+  int32_t nLargeur = 0;
+  int32_t nHauteur = 0;
+  pclAgencement->GetTailleReference(&nLargeur, &nHauteur);
+  const bool bTaille = pclAgencement->nGetLargeur() != 0;
+  pclAgencement->Release();
+  if (!bTaille) return false;
+  taille = SIZE{nLargeur, nHauteur};
+  return true;
+}
+
+// ---- Switching.
+
+void CFenetre::ChangeAgencement(int32_t nIndice, int32_t nMode, int32_t& bChange) {
+  if (!bIndiceAgencementValide(nIndice) || nIndice == nGetAgencementCourant()) return;
+  CListeAgencements& liste = *m_description.pclSousBloc;
+  m_agencements.pclFenetre = this;
+  liste.SetHote(&m_agencements);
+  liste.Prepare();
+  CDispositionChamps* pclAgencement = liste.pclAgencement(nIndice);
+  if (!pclAgencement) return;
+  const int32_t nAncien = liste.nGetCourant();
+  // A change under way ends first, so that the new one starts from the controls' real places.
+  m_agencements.TermineTransition();
+  const bool bAnime = liste.bPeutAnimer(nAncien, nIndice, nMode);
+
+  const ox::KeepAlive garde(*this);
+  m_agencements.bChangement = 1;
+  pclAgencement->Applique();
+  m_agencements.bChangement = 0;
+  bChange = 1;
+  if (!garde.Continue()) {
+    pclAgencement->Release();
+    return;
+  }
+  if (nMode == ox::kAgencementOuverture && !m_agencements.bGardeTaille && pclAgencement->nGetLargeur() != 0) {
+    int32_t nLargeur = 0;
+    int32_t nHauteur = 0;
+    pclAgencement->GetTailleReference(&nLargeur, &nHauteur);
+    const int32_t nDpi = m_agencements.nGetDpiHote();
+    m_agencements.AppliqueTailleAgencement(MulDiv(nLargeur, nDpi, ox::kDesignDpi),
+                                           MulDiv(nHauteur, nDpi, ox::kDesignDpi));
+  } else if (nMode == ox::kAgencementTaille) {
+    NotifieAgencement(nMode);
+  }
+  if (bAnime && garde.Continue()) liste.Transition(nAncien, nIndice);
+  pclAgencement->Release();
+}
+
+void CFenetre::AppliqueAgencementOptimal(int32_t nMode) {
+  if (m_agencements.bChoix || m_agencements.bChangement) return;
+  if (nMode == ox::kAgencementCreation && bEnCreation()) return;
+  if (!bAAgencements() || m_description.pclSousBloc->bVerrouille()) {
+    if (nMode != ox::kAgencementCreation) NotifieAgencement(nMode);
+    return;
+  }
+  const int32_t nIndice = nChoisitAgencement(nMode);
+  if (nIndice == -1) return;
+  const ox::KeepAlive garde(*this);
+  m_agencements.bChoix = 1;
+  int32_t bChange = 0;
+  ChangeAgencement(nIndice, nMode, bChange);
+  if (!garde.Continue()) return;
+  if (nMode != ox::kAgencementCreation) NotifieAgencement(nMode);
+  m_agencements.bChoix = 0;
+  if (nMode == ox::kAgencementOuverture || (nMode == ox::kAgencementCreation && bChange))
+    nEnvoieNotification(ox::kNotificationAgencement);
+}
+
+void CFenetre::NotifieAgencement(int32_t /*nMode*/) {
+  // TODO(containers): controls that carry layouts of their own (internal windows, containers) take the mode.
+}
+
+void CFenetre::AppliqueTailleMinAgencement() {
+  if (bEstMarquee()) return;
+  SIZE taille{};
+  if (!bGetTailleAgencement(ox::kAgencementCreation, taille)) return;
+  ox::ControlGeometry& g = Geometrie();
+  if (taille.cx < g.nLargeurMin96) g.nLargeurMin96 = taille.cx;
+  if (taille.cy < g.nHauteurMin96) g.nHauteurMin96 = taille.cy;
+}
+
+void CFenetre::DessineTransitionAgencement(int32_t nCode, CValeur& /*valeur*/) {
+  // The controls themselves move during the change: the window paints them where they are at each step.
+  if (nCode == ox::kCodeTransitionAgencement) m_agencements.Redessine();
+}

@@ -1,0 +1,91 @@
+// A window with alternative layouts, opened through the library: it opens at the size of the layout it chooses,
+// and resizing it picks the layout that fits and moves the controls there, back and forth.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "authoring.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+constexpr int32_t kX = 30, kY = 31, kLargeur = 32, kHauteur = 33;
+constexpr COLORREF kFond = RGB(240, 244, 250);
+
+// Whether the screen shows the window's background over the whole of a rectangle of its client area.
+bool bFondSeul(HWND fenetre, RECT zone) {
+  RedrawWindow(fenetre, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  ox::test::PumpPending();
+  return ox::test::Capture::Window(fenetre).RegionIs(zone, kFond, 8);
+}
+
+SIZE Client(HWND fenetre) {
+  RECT rc{};
+  GetClientRect(fenetre, &rc);
+  return SIZE{rc.right, rc.bottom};
+}
+
+// Gives the window's client area this size, as a user dragging its frame would.
+void TailleClient(HWND fenetre, int32_t largeur, int32_t hauteur) {
+  RECT exterieur{};
+  GetWindowRect(fenetre, &exterieur);
+  const SIZE client = Client(fenetre);
+  SetWindowPos(fenetre, nullptr, 0, 0, exterieur.right - exterieur.left + largeur - client.cx,
+               exterieur.bottom - exterieur.top + hauteur - client.cy, SWP_NOMOVE | SWP_NOZORDER);
+  ox::test::PumpPending();
+}
+
+class WindowLayoutsEndToEnd : public AuthoredWindowTest {
+ protected:
+  // A wide layout with the two buttons side by side, and a tall one with them one above the other.
+  Window Design() {
+    return Window(L"Layouts")
+        .Size(400, 200)
+        .Background(Rgb(240, 244, 250))
+        .Add(Button(L"Send").Caption(L"Send").At(20, 20, 120, 30))
+        .Add(Button(L"Cancel").Caption(L"Cancel").At(260, 20, 120, 30))
+        .Layout(L"Wide", 400, 200,
+                {{L"Send", {{kX, 20}, {kY, 20}, {kLargeur, 120}, {kHauteur, 30}}},
+                 {L"Cancel", {{kX, 260}, {kY, 20}, {kLargeur, 120}, {kHauteur, 30}}}})
+        .Layout(L"Tall", 200, 300,
+                {{L"Send", {{kX, 20}, {kY, 200}, {kLargeur, 160}, {kHauteur, 30}}},
+                 {L"Cancel", {{kX, 20}, {kY, 250}, {kLargeur, 160}, {kHauteur, 30}}}});
+  }
+  // The control's place and size as the library answers them: {x, y, width, height}.
+  static bool bA(OpenWindow& window, const wchar_t* nom, RECT attendu) {
+    ControlHandle champ = window[nom];
+    return champ.Text(Property::kX) == std::to_wstring(attendu.left) &&
+           champ.Text(Property::kY) == std::to_wstring(attendu.top) &&
+           champ.Text(Property::kWidth) == std::to_wstring(attendu.right) &&
+           champ.Text(Property::kHeight) == std::to_wstring(attendu.bottom);
+  }
+};
+
+TEST_F(WindowLayoutsEndToEnd, ResizingPicksTheLayoutThatFitsAndMovesTheControlsToIt) {
+  OpenWindow& window = Open(Design());
+  // Chosen without regard to the designed size, the smaller layout gives the window its size and places.
+  EXPECT_EQ(Client(window.Hwnd()).cx, 200);
+  EXPECT_EQ(Client(window.Hwnd()).cy, 300);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return bA(window, L"Send", {20, 200, 160, 30}); }));
+  EXPECT_TRUE(bA(window, L"Cancel", {20, 250, 160, 30}));
+
+  for (int round = 0; round < 2; ++round) {
+    TailleClient(window.Hwnd(), 420, 220);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return bA(window, L"Send", {20, 20, 120, 30}); })) << "round " << round;
+    EXPECT_TRUE(bA(window, L"Cancel", {260, 20, 120, 30})) << "round " << round;
+    // On screen the buttons left their tall places and stand in their wide ones.
+    EXPECT_TRUE(bFondSeul(window.Hwnd(), {20, 200, 180, 280})) << "round " << round;
+    EXPECT_FALSE(bFondSeul(window.Hwnd(), {264, 24, 376, 46})) << "round " << round;
+
+    TailleClient(window.Hwnd(), 200, 300);
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return bA(window, L"Send", {20, 200, 160, 30}); })) << "round " << round;
+    EXPECT_TRUE(bA(window, L"Cancel", {20, 250, 160, 30})) << "round " << round;
+    EXPECT_FALSE(bFondSeul(window.Hwnd(), {24, 254, 176, 276})) << "round " << round;
+  }
+}
+
+}  // namespace
+}  // namespace ox::authoring
