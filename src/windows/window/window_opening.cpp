@@ -95,14 +95,21 @@ bool CFenetre::bOuvreAgrandie() {
 }
 
 HWND CFenetre::hGetParentNatif() {
-  if (m_mdi.bFilleMdi() && m_mdi.pclFenetreParente) {
-    if (const HWND hClient = m_mdi.pclFenetreParente->hGetClientMDI()) return hClient;
+  HWND hParent = nullptr;
+  if (CFenetre* pclParente = m_mdi.pclFenetreParente) {
+    const HWND hClient = m_mdi.bFilleMdi() ? pclParente->hGetClientMDI() : nullptr;
+    hParent = hClient ? hClient : pclParente->hGetHwnd();
   }
-  if (m_mdi.pclFenetreParente && m_mdi.pclFenetreParente->hGetHwnd()) return m_mdi.pclFenetreParente->hGetHwnd();
-  if (CContexteApplication* pclCtx = pclContexte(); pclCtx && pclCtx->hParentForce) return pclCtx->hParentForce;
-  if (m_ouverture.bFenetrePopup && m_ouverture.pclChampOuvreur) {
-    if (CChamp* pclFenetreOuvreur = m_ouverture.pclChampOuvreur->pclGetChampFenetreMere())
-      return pclFenetreOuvreur->hGetHwnd();
+  // The parent that the application imposes on the next window wins over the window's own.
+  if (CContexteApplication* pclCtx = pclContexte(); pclCtx && pclCtx->hParentForce) hParent = pclCtx->hParentForce;
+  // A window opened by a control inside an enclosing container lives in that control, so that it moves with it.
+  CChamp* pclOuvreur = m_ouverture.pclChampOuvreur;
+  if (pclOuvreur && pclOuvreur->hGetHwnd() && pclOuvreur->pclGetConteneurControleEnglobant(true, nullptr))
+    return pclOuvreur->hGetHwnd();
+  if (hParent) return hParent;
+  // Otherwise a popup belongs to the window of the control that opened it.
+  if (m_ouverture.bFenetrePopup && pclOuvreur) {
+    if (CChamp* pclFenetreOuvreur = pclOuvreur->pclGetChampFenetreMere()) return pclFenetreOuvreur->hGetHwnd();
   }
   return nullptr;
 }

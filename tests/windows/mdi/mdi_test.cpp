@@ -350,6 +350,24 @@ TEST_F(MdiFrame, AFrameWithScrollBarsDrawsTheSizeGripBetweenTheClientsBars) {
   }
 }
 
+// A child is created in its frame's client; a parent that the application imposes on the next window wins.
+TEST_F(MdiFrame, TheNativeParentIsTheFramesClientUnlessTheApplicationImposesOne) {
+  CFenetre* cadre = Cadre();
+  CFenetre* autre = Fenetre(200, 100);
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &objet), S_OK);
+  auto* fille = dynamic_cast<CFenetre*>(objet);
+  fille->Mdi().pclFenetreParente = cadre;
+  EXPECT_EQ(fille->hGetParentNatif(), cadre->hGetHwnd()) << "a window opened from the frame";
+  fille->Mdi().nTypeFenetre = static_cast<int32_t>(WindowKind::kMdiChild);
+  EXPECT_EQ(fille->hGetParentNatif(), cadre->hGetClientMDI());
+  gpclContexteApplication->hParentForce = autre->hGetHwnd();
+  EXPECT_EQ(fille->hGetParentNatif(), autre->hGetHwnd());
+  gpclContexteApplication->hParentForce = nullptr;
+  fille->Mdi().pclFenetreParente = nullptr;
+  fille->nLibereReference();
+}
+
 TEST_F(MdiFrame, TheWindowListOptionGivesTheClientItsWindowMenu) {
   // Without a main menu the client lists its children nowhere.
   CFenetre* cadre = Cadre();
