@@ -36,6 +36,7 @@ CChamp::~CChamp() {
   m_pclVue.reset();
   m_pclZones.reset();
   LibereRendu();
+  AnnuleCaptureTransition();
 }
 
 void* CChamp::pclCreeInterface() { return new CInterfaceChamp(*this); }

@@ -51,6 +51,7 @@ class IImagePeintre;
 class IMinuterie;
 class CMesureChamp;
 namespace ox {
+struct EnregAnimation;
 struct NamedTexts;
 struct ZoneActive;
 // Frees the named texts where their type is known.
@@ -1127,6 +1128,17 @@ class CChamp : public CObjet, public CFenetreWin {
   void AnnuleCollecteAnimation();
   void RedessineApresAnimation(int32_t nGenre, bool bImmediat);
   void PeintPourTransition(HDC hdc, int32_t x, int32_t y, int32_t nEffet, CValeur valeur);
+  // Animated changes (control_animation.cpp). The look of a rectangle (client coordinates) is captured before a
+  // change and a transition plays to the look after it; a property of a control moves over a time; the kind and
+  // duration of a numbered animation setting, -1 for none.
+  bool bCaptureAvantTransition(int32_t nIndice, const RECT& rect);
+  bool bCaptureEnCours() const { return m_peinture.pclImageTransition != nullptr; }
+  void JoueTransition(ox::EnregAnimation& enregistrement);
+  void AnnuleCaptureTransition();
+  bool bAnimeZone(const RECT& rect, ox::EnregAnimation& enregistrement);
+  int32_t nGetAnimation(int32_t nReglage, int32_t* pnDuree);
+  // The control's rectangle in its window's client coordinates.
+  void GetRectangleDansFenetre(RECT& rc);
   void PeintFondPourTransition(HDC hdc);
 
   // Scroll-bar sub-controls (kind 0 horizontal, 1 vertical): controls of the scroll-bar type that the control

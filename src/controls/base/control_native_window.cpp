@@ -605,6 +605,7 @@ void CChamp::LibereObjets() {
   if (CControleur* pclControleur = pclGetControleur()) pclControleur->Libere();
   // TODO(media): each attached object is detached, from the last to the first.
   LibereImage();
+  AnnuleCaptureTransition();
   DetruitVues();
 }
 

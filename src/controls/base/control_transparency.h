@@ -12,6 +12,7 @@
 
 class CChamp;
 class CContexteDessin;
+class CDCMemoire;
 class IMinuterie;
 
 namespace ox {
@@ -116,6 +117,11 @@ struct PaintState {
   RECT rcAnime{};
   uint64_t nDerniereDemandeAnimation = 0;
   bool bDemandeAnimationConnue = false;  // a request was made at least once
+  // Transitions of the control's look: a frame is being made of it, and its look captured before a change (owned)
+  // over its rectangle.
+  bool bEffetEnCours = false;
+  CDCMemoire* pclImageTransition = nullptr;
+  RECT rcTransition{};
 };
 
 }  // namespace ox

@@ -76,6 +76,9 @@ enum ErrorNumber : uint32_t {
   kErrorRecordHeaderCut = 10201,
   kErrorRecordNeedsNewerReader = 10202,
   kErrorDialogValueNotSimple = 10204,  // the value given to a dialog box is not a simple value
+  kErrorTransitionUnderWay = 10423,    // a transition has been begun and not played
+  kErrorNoTransitionUnderWay = 10424,  // no transition was begun
+  kErrorPropertyNameUnknown = 10434,   // %1 the name
   kErrorWrongKindForFunction = 10416,  // %1 function name, %2 control name, %3 its kind, %4 the kind expected
   kErrorDockingNotAllowed = 10449,
   kErrorCopySourceInvalid = 10462,         // %1 reference name: designates nothing, or an object that cannot be copied

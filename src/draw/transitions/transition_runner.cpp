@@ -145,10 +145,9 @@ void CMinuterieRappels::DessineImage() {
       m_pclHote->PeintMaintenant(m_nParametrePeinture);
       if (pclContexte) pclContexte->bPeintureEnTransition = 0;
     } else {
-      const HWND hWnd = hFenetre();
-      if (const HDC hdc = GetDC(hWnd)) {
+      if (const HDC hdc = m_pclHote->hGetDC()) {
         BitBlt(hdc, m_rect.left, m_rect.top, m_image.nLargeur, m_image.nHauteur, m_image.hDC, 0, 0, SRCCOPY);
-        ReleaseDC(hWnd, hdc);
+        m_pclHote->LibereDC(hdc);
       }
     }
   }

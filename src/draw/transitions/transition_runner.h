@@ -34,6 +34,9 @@ class TransitionHost {
   // True for a view that paints the rectangle; false for a control whose children are redrawn each frame.
   virtual bool bEstVue() = 0;
   virtual HWND hGetFenetre() = 0;
+  // The device context that frames are copied onto: the child windows are not clipped out of it.
+  virtual HDC hGetDC() = 0;
+  virtual void LibereDC(HDC hdc) = 0;
   // Paints the view into a device context whose origin is the rectangle's top-left corner.
   virtual void PeintDans(HDC hdc, const RECT& rect, intptr_t nParametre) = 0;
   virtual void PeintMaintenant(intptr_t nParametre) = 0;

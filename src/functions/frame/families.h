@@ -45,6 +45,8 @@ extern const Famille kFamilleFonctionnalites;
 extern const Famille kFamilleDesignations;
 // The control under the mouse cursor or under a point (functions/pointer).
 extern const Famille kFamilleSousPoint;
+// Controls shown, hidden, greyed out and moved with an animation, and the application's switch (functions/animation).
+extern const Famille kFamilleAnimations;
 }  // namespace ox::fn
 
 #endif  // FUNCTIONS_FRAME_FAMILIES_H

@@ -41,6 +41,8 @@ class Host : public ox::TransitionHost {
   void Release() override { --references; }
   bool bEstVue() override { return view_; }
   HWND hGetFenetre() override { return window; }
+  HDC hGetDC() override { return GetDC(window); }
+  void LibereDC(HDC hdc) override { ReleaseDC(window, hdc); }
   void PeintDans(HDC, const RECT&, intptr_t) override { ++paints; }
   void PeintMaintenant(intptr_t) override { ++paints; }
   void Invalide(const RECT&, uint32_t flags) override { invalidated = flags; }

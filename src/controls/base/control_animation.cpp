@@ -1,0 +1,226 @@
+#include "controls/base/control_animation.h"
+
+#include <memory>
+
+#include "bridge/context/application_context.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control.h"
+#include "core/colours/colour.h"
+#include "core/graphics/blending.h"
+#include "core/system/owned_handle.h"
+#include "draw/elements/style_element.h"
+#include "draw/transitions/transition_settings.h"
+#include "draw/transitions/view_transition.h"
+
+namespace {
+// The painting code of a control painted for a transition's picture.
+constexpr int32_t kPeintureTransition = 140000;
+
+void Remplit(HDC hdc, const RECT& rect, uint32_t nCouleur) {
+  const ox::GdiObject<HBRUSH> brosse(hCreeBrosse(nCouleur));
+  FillRect(hdc, &rect, brosse.get());
+}
+}  // namespace
+
+int32_t ox::nDureeAnimation(int32_t nCentiemes) {
+  if (nCentiemes <= 0) return kAnimationDefaultDuration;
+  return nCentiemes > INT32_MAX / kMillisecondsPerHundredth ? INT32_MAX : nCentiemes * kMillisecondsPerHundredth;
+}
+
+// ---- The control as the runner sees it
+
+CHoteTransitionChamp::CHoteTransitionChamp(CChamp& champ, bool bVue) : m_champ(champ), m_bVue(bVue) {
+  m_champ.AjouteReference();
+}
+
+CHoteTransitionChamp::~CHoteTransitionChamp() { m_champ.nLibereReference(); }
+
+void CHoteTransitionChamp::Release() {
+  if (--m_nReferences == 0) delete this;
+}
+
+HWND CHoteTransitionChamp::hGetFenetre() { return m_champ.hGetHwnd(); }
+
+HDC CHoteTransitionChamp::hGetDC() {
+  // Frames cover the child windows of the rectangle, which paint again once the transition ends.
+  const HWND hWnd = m_champ.hGetHwnd();
+  return hWnd ? GetDCEx(hWnd, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS) : nullptr;
+}
+
+void CHoteTransitionChamp::LibereDC(HDC hdc) { ReleaseDC(m_champ.hGetHwnd(), hdc); }
+
+void CHoteTransitionChamp::PeintDans(HDC hdc, const RECT& rect, intptr_t) {
+  // Under the frame: the control's background, as it stands behind the animated rectangle.
+  POINT origine{};
+  OffsetWindowOrgEx(hdc, rect.left, rect.top, &origine);
+  m_champ.PeintFondPourTransition(hdc);
+  SetWindowOrgEx(hdc, origine.x, origine.y, nullptr);
+}
+
+void CHoteTransitionChamp::PeintMaintenant(intptr_t) {
+  if (const HWND hWnd = m_champ.hGetHwnd()) RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void CHoteTransitionChamp::Invalide(const RECT& rect, uint32_t) {
+  if (const HWND hWnd = m_champ.hGetHwnd()) InvalidateRect(hWnd, &rect, FALSE);
+}
+
+void CHoteTransitionChamp::SetEffetEnCours(bool bEnCours) { m_champ.Peinture().bEffetEnCours = bEnCours; }
+
+void CHoteTransitionChamp::RedessineEnfants() {
+  const HWND hWnd = m_champ.hGetHwnd();
+  if (!hWnd) return;
+  RECT rect{};
+  GetClientRect(hWnd, &rect);
+  ::RedessineEnfants(hWnd, rect);
+}
+
+void CHoteTransitionChamp::InvalideEnfants() { m_champ.InvalideEnfantsVisibles(); }
+
+void CHoteTransitionChamp::TransitionTerminee() {
+  RECT rect{};
+  m_champ.GetRectangle(rect);
+  m_champ.TermineAnimationCourante(rect);
+}
+
+uint32_t CHoteTransitionChamp::nCouleurFond(uint32_t nCouleur) { return nCouleurRGB(nCouleur); }
+
+bool CHoteTransitionChamp::bLitPropriete(int32_t nNumero, CValeur& valeur) {
+  // No control of ours has properties past the table's.
+  if (nNumero >= ox::kFirstExtendedProperty) return false;
+  return m_champ.bGetProprieteParId(Property(nNumero), valeur, nullptr);
+}
+
+bool CHoteTransitionChamp::bEcritPropriete(int32_t nNumero, CValeur& valeur) {
+  if (nNumero >= ox::kFirstExtendedProperty) return false;
+  return m_champ.bSetProprieteParId(Property(nNumero), valeur, nullptr);
+}
+
+// ---- The control's operations
+
+void CChamp::GetRectangleDansFenetre(RECT& rc) {
+  GetRectangle(rc);
+  POINT origine{};
+  GetOrigineConteneurs(origine);
+  OffsetRect(&rc, origine.x, origine.y);
+}
+
+int32_t CChamp::nGetAnimation(int32_t nReglage, int32_t* pnDuree) {
+  if (pnDuree) *pnDuree = 0;
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (!pclContexte || pclContexte->bAnimationsCoupees()) return -1;
+  // The control's own setting replaces the application's.
+  if (CElementStyle* pclStyle = pclGetStyle()) {
+    int32_t nGenre = 0, nDuree = 0;
+    CParamAnimations* pclAnimations = pclStyle->pclGetAnimations();
+    if (pclAnimations && pclAnimations->bCherche(nReglage, &nGenre, &nDuree)) {
+      if (pnDuree) *pnDuree = nDuree;
+      return nGenre;
+    }
+  }
+  const CValeurTransition* pclValeur = ox::ParametresTransitionApplication().pclCherche(nReglage);
+  if (!pclValeur) return -1;
+  if (pnDuree) *pnDuree = pclValeur->nDuree;
+  return pclValeur->nGenre;
+}
+
+bool CChamp::bCaptureAvantTransition(int32_t, const RECT& rect) {
+  AnnuleCaptureTransition();
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd || IsRectEmpty(&rect)) return false;
+  auto image = std::make_unique<CDCMemoire>();
+  const HDC hdc = GetDC(hWnd);
+  const bool bCree = image->bCree(hdc, rect.right - rect.left, rect.bottom - rect.top, 0, 0);
+  ReleaseDC(hWnd, hdc);
+  if (!bCree) return false;
+  PeintPourTransition(image->hDC, -rect.left, -rect.top, kPeintureTransition, CValeur());
+  m_peinture.pclImageTransition = image.release();
+  m_peinture.rcTransition = rect;
+  return true;
+}
+
+void CChamp::AnnuleCaptureTransition() { delete std::exchange(m_peinture.pclImageTransition, nullptr); }
+
+void CChamp::JoueTransition(ox::EnregAnimation& enregistrement) {
+  std::unique_ptr<CDCMemoire> avant(std::exchange(m_peinture.pclImageTransition, nullptr));
+  const HWND hWnd = hGetHwnd();
+  if (!avant || !hWnd || m_peinture.bEffetEnCours) {
+    if (hWnd) RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    return;
+  }
+  const RECT rect = m_peinture.rcTransition;
+  const int32_t w = rect.right - rect.left, h = rect.bottom - rect.top;
+  auto* pclTransition = new CTransitionVueGdi(enregistrement.nEffet, RECT{0, 0, w, h});
+  CMinuterieRappels runner;
+  runner.SetHote(new CHoteTransitionChamp(*this, true));
+  runner.SetRect(rect);
+  runner.SetDuree(uint32_t(enregistrement.nDuree));
+  runner.AjouteTransition(pclTransition);
+  // The old look as captured, the new one painted now, and the background for the kinds that pass through it.
+  const HDC hdc = GetDC(hWnd);
+  CDCMemoire& apres = *pclTransition->pclImageApres();
+  const bool bPret = pclTransition->pclImageAvant()->bCree(hdc, w, h, 0, 0) && apres.bCree(hdc, w, h, 0, 0);
+  ReleaseDC(hWnd, hdc);
+  if (!bPret) {
+    RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    return;
+  }
+  BitBlt(pclTransition->pclImageAvant()->hDC, 0, 0, w, h, avant->hDC, 0, 0, SRCCOPY);
+  PeintPourTransition(apres.hDC, -rect.left, -rect.top, kPeintureTransition, CValeur());
+  if (CDCMemoire* pclTierce = pclTransition->pclImageTierce()) {
+    const HDC hdcTierce = GetDC(hWnd);
+    const bool bTierce = pclTierce->bCree(hdcTierce, w, h, 0, 0);
+    ReleaseDC(hWnd, hdcTierce);
+    if (bTierce) {
+      Remplit(pclTierce->hDC, RECT{0, 0, w, h}, 0x00FFFFFF);
+      POINT origine{};
+      OffsetWindowOrgEx(pclTierce->hDC, rect.left, rect.top, &origine);
+      PeintFondPourTransition(pclTierce->hDC);
+      SetWindowOrgEx(pclTierce->hDC, origine.x, origine.y, nullptr);
+    }
+  }
+  // The runner lives here: the references that its frames take and drop never reach its last one. It ends on the
+  // new look, validates the rectangle and has the child controls paint themselves again.
+  runner.bJoue();
+}
+
+bool CChamp::bAnimeZone(const RECT& rect, ox::EnregAnimation& enregistrement) {
+  if (!hGetHwnd() || IsRectEmpty(&rect)) return false;
+  if (enregistrement.nCible == ox::kAnimationWholeArea) {
+    // The whole area: the look before must have been captured.
+    if (!bCaptureEnCours()) return false;
+    JoueTransition(enregistrement);
+    return true;
+  }
+  CChamp* pclCible = enregistrement.pclChamp ? enregistrement.pclChamp : this;
+  if (enregistrement.nEffet != ox::kTransitionProperty && enregistrement.nEffet != ox::kTransitionRealProperty)
+    return false;
+  // The run's timer lives on the moving control's window.
+  if (!pclCible->hGetHwnd()) return false;
+  // One animation at a time per control: a new one starts from where the running one ends.
+  if (IMinuterie* pclEnCours = pclCible->Peinture().pclAnimation) {
+    if (auto* pclRunner = dynamic_cast<CMinuterieRappels*>(pclEnCours)) pclRunner->Interrompt();
+    pclCible->LibereImage();
+  }
+  auto* pclCibleAnimee = new CHoteTransitionChamp(*pclCible, false);
+  CTransitionVue* pclTransition = nullptr;
+  if (enregistrement.nEffet == ox::kTransitionProperty) {
+    pclTransition = new CTransitionPropriete(pclCibleAnimee, enregistrement.nCible, nValeurEntier(enregistrement.debut),
+                                             nValeurEntier(enregistrement.fin), 0);
+  } else {
+    pclTransition = new CTransitionProprieteReel(pclCibleAnimee, enregistrement.nCible,
+                                                 rValeurReel(enregistrement.debut), rValeurReel(enregistrement.fin), 0);
+  }
+  pclCibleAnimee->Release();
+  auto* pclRunner = new CMinuterieRappels;
+  pclRunner->SetHote(new CHoteTransitionChamp(*pclCible, false));
+  pclRunner->SetRect(rect);
+  pclRunner->SetDuree(uint32_t(enregistrement.nDuree));
+  pclRunner->AjouteTransition(pclTransition);
+  // The moving control holds the run: closing it (or its window) stops the run where it is.
+  pclCible->SetAnimationCourante(pclRunner);
+  const bool bDemarre = pclRunner->bDemarre();
+  if (!bDemarre) pclCible->LibereImage();
+  pclRunner->Release();
+  return bDemarre;
+}

@@ -1,0 +1,157 @@
+// Animated changes through the real DLL: a property moved or resized over a time ends exactly on its target, and
+// closing the window in mid-flight is harmless; controls shown and hidden through a fade; a transition captured
+// before a change and played after it ends on the new look for every kind; the errors and the switch.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <set>
+
+#include "authoring.h"
+#include "calls/function_calls.h"
+#include "host/authoring/running_code_fixture.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+using host::Argument;
+using host::CallResult;
+
+constexpr int32_t kShow = 378, kHide = 383, kBegin = 386, kEnd = 387, kAnimateProperty = 388, kSwitch = 389;
+constexpr int32_t kCrossFade = 1, kThroughBackground = 21;
+constexpr COLORREF kPage = RGB(250, 250, 250), kBox = RGB(200, 40, 40), kAfter = RGB(30, 90, 200);
+
+class AnimationFunctions : public RunningCodeTest {
+ protected:
+  OpenWindow& OpenBoxes() {
+    OpenWindow& window = Open(Window(L"Boxes")
+                                  .Size(360, 200)
+                                  .Background(Rgb(250, 250, 250))
+                                  .Add(Label(L"Box").Background(Rgb(200, 40, 40)).At(20, 20, 60, 30))
+                                  .Add(Label(L"Other").Background(Rgb(40, 160, 60)).At(20, 120, 60, 30)));
+    RunIn(window.Hwnd());
+    return window;
+  }
+  Argument Ref(const ControlHandle& control) { return Argument::Object(ReferenceOf(Face(control.Hwnd())), 0x1039); }
+  // An element designation: a block whose second word is the control's object.
+  Argument Element(const ControlHandle& control) {
+    designation[0] = nullptr;
+    designation[1] = control.Object();
+    return Argument::Object(designation, 0x2C);
+  }
+  // The control's rectangle in its window's client area.
+  static RECT InWindow(HWND control) {
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+  }
+  static COLORREF At(HWND window, POINT client) {
+    ClientToScreen(window, &client);
+    return ox::test::Screen::Pixel(client);
+  }
+  CallResult Move(const ControlHandle& control, const wchar_t* property, int32_t from, int32_t to, int32_t hundredths) {
+    return functions->Call(kAnimateProperty, {Element(control), Argument::Text(property, 0x7A), Argument::Integer(from),
+                                              Argument::Integer(to), Argument::Integer(hundredths, 0x140084)});
+  }
+  void* designation[2] = {};
+};
+
+TEST_F(AnimationFunctions, AnAnimatedMoveAndResizeEndExactlyOnTheirTargets) {
+  OpenWindow& window = OpenBoxes();
+  const HWND box = window[L"Box"].Hwnd();
+  ASSERT_FALSE(Move(window[L"Box"], L"PROPERTY008", 20, 237, 30).Failed());
+  std::set<LONG> lefts;
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    lefts.insert(InWindow(box).left);
+    return InWindow(box).left == 237;
+  }));
+  EXPECT_GE(lefts.size(), 3u) << "the move goes through places on its way";
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return At(window.Hwnd(), POINT{240, 30}) == kBox; }));
+  EXPECT_EQ(At(window.Hwnd(), POINT{25, 30}), kPage) << "the place it left is repainted";
+
+  // The name is found in any letter case; the width grows to its target and stays.
+  ASSERT_FALSE(Move(window[L"Box"], L"property011", 60, 101, 20).Failed());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return InWindow(box).right - InWindow(box).left == 101; }));
+  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(300));
+  EXPECT_EQ(InWindow(box).right - InWindow(box).left, 101);
+  EXPECT_EQ(InWindow(box).left, 237);
+}
+
+TEST_F(AnimationFunctions, ClosingTheWindowInMidFlightIsHarmless) {
+  OpenWindow& window = OpenBoxes();
+  const HWND box = window[L"Box"].Hwnd();
+  ASSERT_FALSE(Move(window[L"Box"], L"PROPERTY009", 20, 150, 300).Failed());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return InWindow(box).top > 25; }));
+  window.Close();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  // The run's timer had the window: nothing is left to tick, and the leak check finds the run released.
+  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(500));
+  EXPECT_FALSE(IsWindow(box));
+}
+
+TEST_F(AnimationFunctions, HidingAndShowingThroughAFadeEndOnTheNewLook) {
+  OpenWindow& window = OpenBoxes();
+  const HWND box = window[L"Box"].Hwnd();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return At(window.Hwnd(), POINT{50, 35}) == kBox; }));
+  ASSERT_FALSE(
+      functions->Call(kHide, {Ref(window[L"Box"]), Argument::Integer(kCrossFade), Argument::Integer(20, 0x140084)})
+          .Failed());
+  EXPECT_FALSE(IsWindowVisible(box));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return At(window.Hwnd(), POINT{50, 35}) == kPage; }));
+  // Hiding a hidden control does nothing; showing it passes through the window's background.
+  ASSERT_FALSE(functions->Call(kHide, {Ref(window[L"Box"]), Argument::Integer(kCrossFade)}).Failed());
+  ASSERT_FALSE(
+      functions
+          ->Call(kShow, {Ref(window[L"Box"]), Argument::Integer(kThroughBackground), Argument::Integer(20, 0x140084)})
+          .Failed());
+  EXPECT_TRUE(IsWindowVisible(box));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return At(window.Hwnd(), POINT{50, 35}) == kBox; }));
+}
+
+// The kinds of the blit transitions, and a few that have no frames of their own.
+constexpr int32_t kKinds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 19, 20, 21, 27, 30, 31, 1200, 15};
+
+TEST_F(AnimationFunctions, EveryTransitionKindEndsOnTheNewLook) {
+  OpenWindow& window = OpenBoxes();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return At(window.Hwnd(), POINT{50, 35}) == kBox; }));
+  COLORREF colour = kBox;
+  for (int32_t kind : kKinds) {
+    ASSERT_FALSE(functions->Call(kBegin, {Ref(window.Self())}).Failed()) << kind;
+    colour = colour == kBox ? kAfter : kBox;
+    window[L"Box"].Set(Property::kBackgroundColour, int32_t(colour));
+    ASSERT_FALSE(functions->Call(kEnd, {Argument::Integer(kind), Argument::Integer(2, 0x140084)}).Failed()) << kind;
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return At(window.Hwnd(), POINT{50, 35}) == colour; })) << "kind " << kind;
+    EXPECT_EQ(At(window.Hwnd(), POINT{150, 35}), kPage) << "kind " << kind;
+  }
+}
+
+TEST_F(AnimationFunctions, ErrorsAndTheApplicationSwitch) {
+  OpenWindow& window = OpenBoxes();
+  EXPECT_EQ(functions->Call(kEnd, {Argument::Integer(kCrossFade)}).error.number, 10424u);
+  ASSERT_FALSE(functions->Call(kBegin, {Ref(window[L"Box"])}).Failed());
+  EXPECT_EQ(functions->Call(kBegin, {Ref(window[L"Box"])}).error.number, 10423u);
+  ASSERT_FALSE(functions->Call(kEnd, {Argument::Integer(kCrossFade)}).Failed());
+  EXPECT_EQ(functions->Call(kEnd, {Argument::Integer(kCrossFade)}).error.number, 10424u);
+  const CallResult unknown = Move(window[L"Box"], L"Nowhere", 0, 10, 0);
+  EXPECT_EQ(unknown.error.number, 10434u);
+  EXPECT_EQ(InWindow(window[L"Box"].Hwnd()).left, 20);
+
+  EXPECT_EQ(functions->Call(kSwitch, {}).integer, 1);
+  EXPECT_EQ(functions->Call(kSwitch, {Argument::Integer(7, 0x1)}).integer, 1);
+  EXPECT_EQ(functions->Call(kSwitch, {}).integer, 1) << "7 changes nothing";
+  EXPECT_EQ(functions->Call(kSwitch, {Argument::Integer(0, 0x1)}).integer, 1);
+  EXPECT_EQ(functions->Call(kSwitch, {}).integer, 0);
+  // Switched off, a move lands at once and a hide with an effect hides at once.
+  ASSERT_FALSE(Move(window[L"Box"], L"PROPERTY008", 20, 90, 100).Failed());
+  EXPECT_EQ(InWindow(window[L"Box"].Hwnd()).left, 90);
+  ASSERT_FALSE(functions->Call(kHide, {Ref(window[L"Other"]), Argument::Integer(kCrossFade)}).Failed());
+  EXPECT_FALSE(IsWindowVisible(window[L"Other"].Hwnd()));
+  EXPECT_EQ(functions->Call(kSwitch, {Argument::Integer(1, 0x1)}).integer, 0);
+}
+
+}  // namespace
+}  // namespace ox::authoring
