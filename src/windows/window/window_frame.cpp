@@ -184,6 +184,7 @@ LRESULT CCadreFenetre::OnActivate(WPARAM wParam, LPARAM lParam) {
     RegleDesactivation(hAutre);
   }
   if (!garde.Continue() || !IsWindow(hFenetre)) return 0;
+  // TODO(containers): the floating dockable bars of the window hear the change (0x36D with 0x1004 or 0x1008).
   return nResultat;
 }
 
@@ -234,6 +235,7 @@ LRESULT CCadreFenetre::OnEnable(WPARAM wParam, LPARAM) {
     // The window's contents take the new state: greyed painting starts or stops with it.
     pclFenetre->Invalide(nullptr, 1);
     pclFenetre->RetablitStyleVisible();
+    // TODO(containers): the floating dockable bars of the window follow its state (0x36D with 0x10 or 0x20).
     if (CInfoBulle* pclBulle = pclFenetre->pclGetInfoBulle()) {
       if (gpclContexteApplication && gpclContexteApplication->bInfoBullesActives && pclBulle->hGetFenetre())
         SendMessageW(pclBulle->hGetFenetre(), TTM_ACTIVATE, bActive, 0);
@@ -253,6 +255,7 @@ LRESULT CCadreFenetre::OnActivateApp(WPARAM wParam, LPARAM) {
   CFenetre* pclFenetre = this->pclFenetre();
   if (!pclFenetre) return 0;
   // TODO(dialogs): losing the application's activation ends the telemetry bubble attached to the window.
+  // TODO(list): losing it, a window used as a combo box's drop-down list has its combo box close the list.
   const ox::KeepAlive garde(*pclFenetre);
   ox::ReferenceSnapshot<CChamp> champs(pclFenetre->FocusFenetre().lstChamps);
   for (CChamp* pclChamp : champs) {
