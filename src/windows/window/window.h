@@ -832,7 +832,9 @@ class CFenetre : public CChamp,
   // Minimises the window's owner window in its place (for an MDI child owner, its MDI parent): the owner is marked,
   // restored first when minimised, enabled and minimised; this window becomes the current one.
   void IconiseProprietaire();
-  void MasqueClientMDI();
+  // (hidden) an MDI parent hides (true) or shows (false) its MDI client's drawing, and with it its children's, through
+  // an empty window region; a window whose drawing is suspended keeps the client hidden.
+  void MasqueClientMDI(bool bMasque);
   void MemoriseDebutBlocage();
   // (menu handle).
   void MetAJourMenuSysteme(HMENU);

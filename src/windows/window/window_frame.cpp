@@ -184,6 +184,7 @@ LRESULT CCadreFenetre::OnActivate(WPARAM wParam, LPARAM lParam) {
     RegleDesactivation(hAutre);
   }
   if (!garde.Continue() || !IsWindow(hFenetre)) return 0;
+  // TODO(containers): the floating dockable bars of the window hear the change (0x36D with 0x1004 or 0x1008).
   return nResultat;
 }
 
@@ -234,6 +235,7 @@ LRESULT CCadreFenetre::OnEnable(WPARAM wParam, LPARAM) {
     // The window's contents take the new state: greyed painting starts or stops with it.
     pclFenetre->Invalide(nullptr, 1);
     pclFenetre->RetablitStyleVisible();
+    // TODO(containers): the floating dockable bars of the window follow its state (0x36D with 0x10 or 0x20).
     if (CInfoBulle* pclBulle = pclFenetre->pclGetInfoBulle()) {
       if (gpclContexteApplication && gpclContexteApplication->bInfoBullesActives && pclBulle->hGetFenetre())
         SendMessageW(pclBulle->hGetFenetre(), TTM_ACTIVATE, bActive, 0);
@@ -253,6 +255,7 @@ LRESULT CCadreFenetre::OnActivateApp(WPARAM wParam, LPARAM) {
   CFenetre* pclFenetre = this->pclFenetre();
   if (!pclFenetre) return 0;
   // TODO(dialogs): losing the application's activation ends the telemetry bubble attached to the window.
+  // TODO(list): losing it, a window used as a combo box's drop-down list has its combo box close the list.
   const ox::KeepAlive garde(*pclFenetre);
   ox::ReferenceSnapshot<CChamp> champs(pclFenetre->FocusFenetre().lstChamps);
   for (CChamp* pclChamp : champs) {
@@ -266,9 +269,33 @@ LRESULT CCadreFenetre::OnChildActivate(WPARAM wParam, LPARAM lParam) {
   if (!pclFenetre()) return 0;
   if (m_bActivationFille) return nDefaut(WM_CHILDACTIVATE, wParam, lParam);
   m_bActivationFille = true;
-  // TODO(windows): an MDI child that takes the place of a maximised one hides the MDI client's drawing meanwhile.
+  // An MDI child that takes the place of a maximised one: the client restores the other child and maximises this one,
+  // which would show both steps. The client's drawing is hidden meanwhile, and the other child with it.
+  CFenetre* pclFenetre = this->pclFenetre();
+  CFenetre* pclCadre = pclFenetre->Mdi().bFilleMdi() ? pclFenetre->Mdi().pclPremierActif : nullptr;
+  CFenetre* pclPrecedente = pclCadre ? pclCadre->pclGetFilleMDIActive(false) : nullptr;
+  if (pclPrecedente == pclFenetre || (pclPrecedente && !IsZoomed(pclPrecedente->hGetHwnd()))) pclPrecedente = nullptr;
+  if (!pclPrecedente) {
+    const LRESULT nResultat = nDefaut(WM_CHILDACTIVATE, wParam, lParam);
+    m_bActivationFille = false;
+    return nResultat;
+  }
+  const ox::KeepAlive garde(*pclFenetre);
+  const ox::KeepAlive gardeCadre(*pclCadre);
+  const ox::KeepAlive gardePrecedente(*pclPrecedente);
+  pclCadre->MasqueClientMDI(true);
+  // Its visibility for the application does not change: only its native window is hidden for the time of the swap,
+  // and shown again without taking the activation back.
+  ShowWindow(pclPrecedente->hGetHwnd(), SW_HIDE);
+  pclFenetre->SetAgrandissementEnCours(true);
   const LRESULT nResultat = nDefaut(WM_CHILDACTIVATE, wParam, lParam);
-  m_bActivationFille = false;
+  if (gardeCadre.Continue()) pclCadre->MasqueClientMDI(false);
+  if (garde.Continue()) {
+    pclFenetre->SetAgrandissementEnCours(false);
+    m_bActivationFille = false;
+  }
+  if (gardePrecedente.Continue() && pclPrecedente->hGetHwnd() && pclPrecedente->EtatAffichage().bVisible)
+    ShowWindow(pclPrecedente->hGetHwnd(), SW_SHOWNA);
   return nResultat;
 }
 
@@ -603,7 +630,11 @@ LRESULT CCadreFenetre::nCommandeSysteme(WPARAM wParam, LPARAM lParam) {
       if (!pclFenetre->Cadre().bRedimensionnable) return 0;
       m_bDimensionnement = true;
       SignaleCommande();
-      const LRESULT nResultat = nDefaut(WM_SYSCOMMAND, wParam, lParam);
+      // A window used as a drop-down list is sized by the system alone, past the window's own default processing.
+      const bool bListe = pclFenetre->Cadre().bListeDeroulante != 0;
+      const HWND hFenetre = pclFenetre->hGetHwnd();
+      const LRESULT nResultat = bListe ? (DefWindowProcW(hFenetre, WM_SYSCOMMAND, wParam, lParam), 0)
+                                       : nDefaut(WM_SYSCOMMAND, wParam, lParam);
       m_bDimensionnement = false;
       return nResultat;
     }

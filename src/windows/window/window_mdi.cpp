@@ -164,6 +164,18 @@ bool CFenetre::bPresseNonClientFilleMDI(int32_t x, int32_t y) {
 
 // ---- MDI children
 
+void CFenetre::MasqueClientMDI(bool bMasque) {
+  const HWND hClient = hGetClientMDI();
+  if (!Mdi().bParentMdi() || !hClient) return;
+  if (bMasque) {
+    SetWindowRgn(hClient, CreateRectRgn(0, 0, 0, 0), FALSE);
+    return;
+  }
+  // The suspension of the window's drawing hides the client in the same way, until it ends.
+  if (bEstSuspendu()) return;
+  SetWindowRgn(hClient, nullptr, TRUE);
+}
+
 CFenetre* CFenetre::pclGetFilleMDIActive(bool bMemeEnFermeture) {
   const HWND hClient = hGetClientMDI();
   if (!hClient) return nullptr;

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "bridge/values/value_readers.h"
 #include "controls/base/property.h"
@@ -190,6 +191,42 @@ TEST_F(MdiFrame, ChildrenAreWalkedInWindowOrderAndActivatedThroughTheClient) {
   EXPECT_EQ(cadre->pclGetFilleMDIActive(false), a);
   EXPECT_TRUE(cadre->bActiveFilleMDISuivante());
   EXPECT_EQ(cadre->pclGetFilleMDIActive(false), b);
+}
+
+// The messages shown to a window, seen by a hook of the thread.
+HWND gSurveillee = nullptr;
+std::vector<WPARAM> gAffichages;
+LRESULT CALLBACK SurveilleAffichage(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && message->hwnd == gSurveillee && message->message == WM_SHOWWINDOW)
+    gAffichages.push_back(message->wParam);
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(MdiFrame, AChildTakingTheMaximisedOnesPlaceHidesItMeanwhileAndLeavesItShownAndTheClientWhole) {
+  CFenetre* cadre = Cadre();
+  CFenetre* a = Fille(cadre, L"A");
+  CFenetre* b = Fille(cadre, L"B");
+  const HWND client = cadre->hGetClientMDI();
+  SendMessageW(client, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(b->hGetHwnd()), 0);
+  PumpPending();
+  ASSERT_TRUE(IsZoomed(b->hGetHwnd()));
+  gSurveillee = b->hGetHwnd();
+  gAffichages.clear();
+  HHOOK crochet = SetWindowsHookExW(WH_CALLWNDPROC, SurveilleAffichage, nullptr, GetCurrentThreadId());
+  SendMessageW(client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(a->hGetHwnd()), 0);
+  PumpPending();
+  UnhookWindowsHookEx(crochet);
+  EXPECT_EQ(cadre->pclGetFilleMDIActive(false), a);
+  EXPECT_TRUE(IsZoomed(a->hGetHwnd()));
+  EXPECT_FALSE(IsZoomed(b->hGetHwnd()));
+  // Hidden while the client swaps the two, shown again after.
+  EXPECT_EQ(gAffichages, (std::vector<WPARAM>{FALSE, TRUE}));
+  EXPECT_TRUE(GetWindowLongW(b->hGetHwnd(), GWL_STYLE) & WS_VISIBLE);
+  EXPECT_TRUE(b->EtatAffichage().bVisible);
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(GetWindowRgn(client, region), ERROR) << "the client is drawn whole again";
+  DeleteObject(region);
 }
 
 TEST_F(MdiFrame, ANativeChildWithoutObjectCountsInTheNumberingButIsNotAChild) {
