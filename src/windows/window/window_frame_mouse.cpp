@@ -12,6 +12,10 @@
 
 namespace {
 
+// The feature that lets Ctrl with the wheel zoom a window, and the zoom step of one wheel message, in percent.
+constexpr int32_t kFonctionZoomMolette = 0x7D2E;
+constexpr int32_t kPasZoomMolette = 25;
+
 // The wheel's lines: the delta times the system's wheel lines, divided by one notch.
 int32_t nLignesDefilementMolette(int32_t nDelta) {
   UINT nLignes = ox::kLignesMoletteParDefaut;
@@ -111,19 +115,16 @@ LRESULT CCadreFenetre::OnMouseWheel(WPARAM wParam, LPARAM lParam) {
   } fin{this, garde};
 
   const int32_t nDelta = GET_WHEEL_DELTA_WPARAM(wParam);
-  if (GET_KEYSTATE_WPARAM(wParam) & MK_CONTROL) {
-    ox::WheelEvent evenement;
-    evenement.wParam = wParam;
-    evenement.lParam = lParam;
-    evenement.nMessage = WM_MOUSEWHEEL;
-    POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    ScreenToClient(hWnd, &point);
-    evenement.x = point.x;
-    evenement.y = point.y;
-    evenement.nDelta = nDelta;
-    evenement.nTouche = ox::kModifierCtrl;
-    // The zoom step of the window, when its features allow it.
-    if (pclFenetre->bZoomMolette(evenement)) return 0;
+  // Ctrl with the wheel zooms the window by one step per message, whatever the number of notches it carries; the
+  // step follows the direction of the turn, even for less than a notch.
+  if ((GET_KEYSTATE_WPARAM(wParam) & MK_CONTROL) && nDelta != 0 && pclFenetre->bEstAutorise(kFonctionZoomMolette)) {
+    POINT curseur{};
+    GetCursorPos(&curseur);
+    ScreenToClient(hWnd, &curseur);
+    if (pclFenetre->bPeutZoomerEn(curseur)) {
+      pclFenetre->ZoomParPas(nDelta > 0 ? kPasZoomMolette : -kPasZoomMolette);
+      return 0;
+    }
   }
   // Another window of the process holds the mouse: it sees the wheel first.
   const HWND hCapture = GetCapture();

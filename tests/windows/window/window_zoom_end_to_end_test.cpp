@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
 #include "support/pump.h"
 
 namespace ox::authoring {
@@ -138,6 +139,39 @@ TEST_F(WindowZoom, ADpiChangeToTheWindowsOwnDpiChangesNothing) {
   EXPECT_EQ(Mesure(window).client.cx, MulDiv(depart.client.cx, 137, 100));
   Zoome(window, 100);
   EXPECT_EQ(Mesure(window), depart);
+}
+
+// Ctrl with the wheel zooms by one step of 25 % per wheel message, however many notches it carries, in the direction
+// of the turn even for less than a notch.
+TEST_F(WindowZoom, CtrlWithTheWheelZoomsByOneStepPerMessage) {
+  OpenWindow& window = Open(Window(L"Wheel")
+                                .Size(300, 200)
+                                .Background(Rgb(240, 244, 250))
+                                .Add(Label(L"Info").Caption(L"Information").At(10, 10, 120, 23)));
+  const HWND hwnd = window.Hwnd();
+  SetForegroundWindow(hwnd);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetForegroundWindow() == hwnd; }));
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  POINT centre{client.right / 2, client.bottom / 2};
+  ClientToScreen(hwnd, &centre);
+  ox::test::Mouse mouse;
+  ox::test::Keyboard keyboard;
+  mouse.MoveTo(centre);
+  keyboard.Down(VK_CONTROL);
+  mouse.Wheel(1);
+  keyboard.Up(VK_CONTROL);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return window.Self().Text(Property::kZoom) == L"125"; }))
+      << window.Self().Text(Property::kZoom);
+  const auto tourne = [&](int32_t delta) {
+    GetCursorPos(&centre);
+    SendMessageW(hwnd, WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, delta), MAKELPARAM(centre.x, centre.y));
+    ox::test::PumpPending();
+    return window.Self().Text(Property::kZoom);
+  };
+  EXPECT_EQ(tourne(-2 * WHEEL_DELTA), L"100") << "two notches in one message are one step";
+  EXPECT_EQ(tourne(WHEEL_DELTA / 2), L"125") << "half a notch forwards zooms in";
+  EXPECT_EQ(tourne(-WHEEL_DELTA), L"100");
 }
 
 }  // namespace
