@@ -275,7 +275,9 @@ void DessineTexteSurligne(CSurlignageRecherche* pclSurlignage, CContexteDessin* 
       copie.SetCouleur(segment.nCouleur);
       if (segment.nCouleurFond != ox::kCouleurDefaut2) copie.SetCouleurFond(segment.nCouleurFond);
     }
-    copie.Dessine(pclContexte, morceau.pszOuVide(), false);
+    // The glyphs go where the layout measured them, so that a line that fills its width is not cut at the edge.
+    if (!copie.bDessineLigneAuxAvances(pclContexte, morceau.pszOuVide(), morceau.nLongueur(), place))
+      copie.Dessine(pclContexte, morceau.pszOuVide(), false);
     if (segment.bSurligne) {
       copie.SetCouleur(nCouleurTexte);
       copie.SetCouleurFond(nCouleurFond);

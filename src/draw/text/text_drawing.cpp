@@ -275,6 +275,36 @@ void CStyleTexte::DessineLigne(CContexteDessin* ctx, const wchar_t* text, RECT r
   DrawTextW(dc, text, length, &rect, flags | DT_SINGLELINE);
 }
 
+bool CStyleTexte::bDessineLigneAuxAvances(CContexteDessin* ctx, const wchar_t* text, int32_t length, RECT rect) {
+  if (!ctx || !ctx->hDC || !text || m_rtf || m_effet != 0 || m_police.bTournee() || m_droiteAGauche) return false;
+  if (length <= 0) return true;
+  // A prefix character is the system's to interpret.
+  if (m_prefixe && wmemchr(text, L'&', size_t(length))) return false;
+  if (bSansCouleur(m_police.nGetCouleur())) return true;
+  HDC dc = ctx->hDC;
+  const ox::ScopedSelect select(dc, m_police.hGetFont());
+  std::vector<INT> fins(size_t(length), 0);
+  SIZE size = {};
+  if (!GetTextExtentExPointW(dc, text, length, 0, nullptr, fins.data(), &size)) return false;
+  // Each glyph's advance is the step between the measured ends of the text's prefixes.
+  std::vector<INT> avances(size_t(length), 0);
+  for (int32_t i = 0; i < length; ++i) avances[size_t(i)] = fins[size_t(i)] - (i > 0 ? fins[size_t(i) - 1] : 0);
+  SetTextColor(dc, nCouleurRGB(m_police.nGetCouleur()));
+  if (!bSansCouleur(m_couleurFond)) {
+    SetBkMode(dc, OPAQUE);
+    COLORREF background = nCouleurRGB(m_couleurFond);
+    if ((m_couleurFond >> 24) == 0) background |= ox::gnDrapeauPalette;
+    SetBkColor(dc, background);
+  } else {
+    SetBkMode(dc, TRANSPARENT);
+  }
+  rect = ox::Decale(ctx, rect);
+  const UINT alignement = SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+  ExtTextOutW(dc, rect.left, rect.top, m_decoupage ? ETO_CLIPPED : 0, &rect, text, UINT(length), avances.data());
+  SetTextAlign(dc, alignement);
+  return true;
+}
+
 void CStyleTexte::DessineLignesTournees(CContexteDessin* ctx, const wchar_t* text, RECT rect) {
   int32_t x = rect.left, y = rect.top;
   const int32_t escapement = m_police.nEchappement();

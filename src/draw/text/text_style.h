@@ -173,6 +173,11 @@ class CStyleTexte {
   void DessineGrise(CContexteDessin* ctx, const wchar_t* text, RECT rect);
   void DessineRelief(CContexteDessin* ctx, const wchar_t* text, RECT rect);
   void DessineLigne(CContexteDessin* ctx, const wchar_t* text, RECT rect);
+  // One line from the rectangle's top left, each glyph at the advance that measuring the text gives, cut to the
+  // rectangle: the ink covers exactly the measured width (the system may otherwise place glyphs a few pixels
+  // wider than it measures them). For a straight, unrotated plain text in the style's colours; false when the
+  // style needs its ordinary drawing (rich text, rotation, relief, right to left).
+  bool bDessineLigneAuxAvances(CContexteDessin* ctx, const wchar_t* text, int32_t length, RECT rect);
   void DessineLignesTournees(CContexteDessin* ctx, const wchar_t* text, RECT rect);
   // Prepares the hand-drawn ellipsis of a multi-line text in the rectangle; answers the saved drawing
   // state to restore after the text, or 0.

@@ -272,6 +272,30 @@ TEST(HighlightLayout, RightAlignedLinesKeepTheirInkWithinTheRectangle) {
   }
 }
 
+// The segments are drawn where they were measured: the ink of a stretch ends at its measured right, even for a
+// text that the system would otherwise ink a few pixels wider than it measures it.
+TEST(HighlightDrawing, EachSegmentInksNoWiderThanItWasMeasured) {
+  Canvas canvas(400, 30);
+  CContexteDessin ctx(canvas.dc(), POINT{}, 0);
+  Style style({0, 0, 400, 20}, false, ox::kGauche);
+  LOGFONTW font = Tahoma();
+  font.lfHeight = -12;
+  wcscpy(font.lfFaceName, L"Arial");
+  style.SetPolice(font);
+  CSurlignageRecherche highlight(0, 0x0000FF, nullptr);
+  const wchar_t* text = L"order from the same customer waits until";
+  ASSERT_EQ(highlight.nCherche(text, L"order"), 1);
+  DessineTexteSurligne(&highlight, &ctx, style, text, false, nullptr);
+  std::vector<CSegmentTexte> segments;
+  highlight.CalculeSegments(&ctx, style, text, segments);
+  ASSERT_EQ(segments.size(), 2u);
+  const RECT ink = canvas.Box([](COLORREF c) { return c == RGB(0, 0, 0); });
+  EXPECT_GE(ink.left, segments[1].rc.left);
+  EXPECT_LE(ink.right, segments[1].rc.right + 1);
+  // The last letters are there: the ink reaches the measured end.
+  EXPECT_GE(ink.right, segments[1].rc.right - 3);
+}
+
 TEST(HighlightDrawing, PlainTextShowsMatchesInTheirColourOnly) {
   Canvas canvas(300, 30);
   CContexteDessin ctx(canvas.dc(), POINT{}, 0);
