@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -57,13 +58,63 @@ const GdiHandleEntry* GdiHandleTable() {
 #endif
 }
 
+bool IsCounted(const GdiHandleEntry& entry) { return entry.type && !(entry.unique & kStockObject); }
+
+// The entries of the GDI table in use now, to tell after a test which kinds of object it made; empty where the
+// table cannot be read.
+std::vector<bool> GdiEntriesInUse() {
+  static const GdiHandleEntry* const table = UnderWine() ? GdiHandleTable() : nullptr;
+  std::vector<bool> used;
+  if (!table) return used;
+  used.resize(kGdiTableSize);
+  for (int i = 0; i < kGdiTableSize; ++i) used[i] = IsCounted(table[i]);
+  return used;
+}
+
+// The kinds of the GDI objects made since `before`, e.g. " (new: 2 fonts, 6 bitmaps)": which kinds a test leaves
+// names what leaked (a window's icons, a font, a drawing buffer).
+std::string DescribeNewGdiObjects(const std::vector<bool>& before) {
+  static const GdiHandleEntry* const table = UnderWine() ? GdiHandleTable() : nullptr;
+  if (!table || before.size() != static_cast<size_t>(kGdiTableSize)) return {};
+  struct Kind {
+    DWORD type;
+    const char* one;
+    const char* several;
+    int count;
+  };
+  Kind kinds[] = {{OBJ_FONT, "font", "fonts", 0},
+                  {OBJ_BITMAP, "bitmap", "bitmaps", 0},
+                  {OBJ_BRUSH, "brush", "brushes", 0},
+                  {OBJ_PEN, "pen", "pens", 0},
+                  {OBJ_EXTPEN, "pen", "pens", 0},
+                  {OBJ_REGION, "region", "regions", 0},
+                  {OBJ_DC, "DC", "DCs", 0},
+                  {OBJ_MEMDC, "memory DC", "memory DCs", 0},
+                  {0, "other object", "other objects", 0}};
+  for (int i = 0; i < kGdiTableSize; ++i) {
+    if (before[i] || !IsCounted(table[i])) continue;
+    // A handle is the entry's index with the entry's unique word above it.
+    const auto handle = reinterpret_cast<HGDIOBJ>(static_cast<uintptr_t>(i) | (uintptr_t{table[i].unique} << 16));
+    const DWORD type = GetObjectType(handle);
+    Kind* kind = std::find_if(std::begin(kinds), std::end(kinds) - 1, [&](const Kind& k) { return k.type == type; });
+    ++kind->count;
+  }
+  std::string text;
+  for (const Kind& kind : kinds) {
+    if (kind.count == 0) continue;
+    text += (text.empty() ? " (new: " : ", ") + std::to_string(kind.count) + " " +
+            (kind.count == 1 ? kind.one : kind.several);
+  }
+  return text.empty() ? text : text + ")";
+}
+
 long GdiObjects() {
   if (!UnderWine()) return static_cast<long>(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS));
   static const GdiHandleEntry* const table = GdiHandleTable();
   if (!table) return 0;
   long count = 0;
   for (int i = 0; i < kGdiTableSize; ++i)
-    if (table[i].type && !(table[i].unique & kStockObject)) ++count;
+    if (IsCounted(table[i])) ++count;
   return count;
 }
 
@@ -88,6 +139,9 @@ long UserObjects() {
   return count;
 }
 
+// The GDI count comes first among the counters.
+constexpr size_t kGdiCounter = 0;
+
 std::vector<Counter>& Counters() {
   static std::vector<Counter> counters{{"GDI handles", GdiObjects}, {"USER handles", UserObjects}};
   return counters;
@@ -97,6 +151,7 @@ class LeakCheck : public testing::EmptyTestEventListener {
  public:
   void OnTestStart(const testing::TestInfo&) override {
     before_.clear();
+    gdiBefore_ = GdiEntriesInUse();
     for (const Counter& counter : Counters()) before_.push_back(counter.count());
   }
 
@@ -112,13 +167,14 @@ class LeakCheck : public testing::EmptyTestEventListener {
       }
       if (after > before) {
         ADD_FAILURE() << "Leak: " << counters[i].name << " went from " << before << " to " << after
-                      << " during this test";
+                      << " during this test" << (i == kGdiCounter ? DescribeNewGdiObjects(gdiBefore_) : "");
       }
     }
   }
 
  private:
   std::vector<long> before_;
+  std::vector<bool> gdiBefore_;
 };
 
 }  // namespace

@@ -30,12 +30,14 @@ constexpr int32_t kDialogInput = 284, kCountdown = 200;
 constexpr uint32_t kText = 0x7A, kSimpleValue = 0x58, kHundredths = 0x140084;
 constexpr const wchar_t* kQuestion = L"OmbrixQuestionDefaut";
 
-// The question window while it is on screen, and its visible buttons from left to right.
+// The question window while it is on screen, asked of the library: on the window's own thread only, as every
+// export is.
 HWND QuestionWindow() {
   const auto handle = reinterpret_cast<OXPFN_ZLE_hHandle>(TheHost().Library().Entry("ZLE_hHandle"));
   const HWND window = handle ? handle(0, kQuestion) : nullptr;
   return window != nullptr && IsWindowVisible(window) ? window : nullptr;
 }
+// The visible buttons of a window, from left to right.
 std::vector<HWND> VisibleButtons(HWND window) {
   std::vector<HWND> buttons;
   for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -54,10 +56,26 @@ std::vector<HWND> VisibleButtons(HWND window) {
   return buttons;
 }
 
+BOOL CALLBACK FindWindowWithButtons(HWND window, LPARAM found) {
+  if (!IsWindowVisible(window) || VisibleButtons(window).empty()) return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
+// The question window as the user sees it, from another thread: the visible top-level window of the test's thread
+// that has buttons. Only the system is asked: the library's reference counts are not interlocked, and a second
+// thread that calls it races with the window's thread (a box leaked, or freed too early).
+HWND QuestionWindowOnScreen(DWORD windowThread) {
+  HWND found = nullptr;
+  EnumThreadWindows(windowThread, FindWindowWithButtons, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
 // A user who, once the question window shows, clicks its button of that position (from 0), or presses a key.
 class User {
  public:
-  User(int button, WORD key = 0) : thread_([this, button, key] { Run(button, key); }) {}
+  User(int button, WORD key = 0)
+      : windowThread_(GetCurrentThreadId()), thread_([this, button, key] { Run(button, key); }) {}
   ~User() {
     stop_ = true;
     thread_.join();
@@ -67,7 +85,7 @@ class User {
  private:
   void Run(int button, WORD key) {
     for (int i = 0; i < 400 && !stop_; ++i) {
-      if (HWND window = QuestionWindow()) {
+      if (HWND window = QuestionWindowOnScreen(windowThread_)) {
         const std::vector<HWND> buttons = VisibleButtons(window);
         if (!buttons.empty()) {
           buttonsSeen = static_cast<int>(buttons.size());
@@ -87,6 +105,7 @@ class User {
     }
   }
   std::atomic<bool> stop_{false};
+  const DWORD windowThread_;
   std::thread thread_;
 };
 
