@@ -7,7 +7,6 @@
 #include "controls/base/control.h"
 #include "core/colours/colour.h"
 #include "core/graphics/blending.h"
-#include "core/system/owned_handle.h"
 #include "draw/elements/style_element.h"
 #include "draw/transitions/transition_settings.h"
 #include "draw/transitions/view_transition.h"
@@ -16,10 +15,6 @@ namespace {
 // The painting code of a control painted for a transition's picture.
 constexpr int32_t kPeintureTransition = 140000;
 
-void Remplit(HDC hdc, const RECT& rect, uint32_t nCouleur) {
-  const ox::GdiObject<HBRUSH> brosse(hCreeBrosse(nCouleur));
-  FillRect(hdc, &rect, brosse.get());
-}
 }  // namespace
 
 int32_t ox::nDureeAnimation(int32_t nCentiemes) {
@@ -50,7 +45,11 @@ HDC CHoteTransitionChamp::hGetDC() {
 void CHoteTransitionChamp::LibereDC(HDC hdc) { ReleaseDC(m_champ.hGetHwnd(), hdc); }
 
 void CHoteTransitionChamp::PeintDans(HDC hdc, const RECT& rect, intptr_t) {
-  // Under the frame: the control's background, as it stands behind the animated rectangle.
+  // Under the frame: the control's background colour, then what its background paints, as it stands behind the
+  // animated rectangle.
+  uint32_t nCouleur = 0xFF000000;
+  m_champ.GetCouleurFond(nCouleur);
+  m_champ.RemplitFond(hdc, RECT{0, 0, rect.right - rect.left, rect.bottom - rect.top}, nCouleur);
   POINT origine{};
   OffsetWindowOrgEx(hdc, rect.left, rect.top, &origine);
   m_champ.PeintFondPourTransition(hdc);
@@ -172,11 +171,9 @@ void CChamp::JoueTransition(ox::EnregAnimation& enregistrement) {
     const bool bTierce = pclTierce->bCree(hdcTierce, w, h, 0, 0);
     ReleaseDC(hWnd, hdcTierce);
     if (bTierce) {
-      Remplit(pclTierce->hDC, RECT{0, 0, w, h}, 0x00FFFFFF);
-      POINT origine{};
-      OffsetWindowOrgEx(pclTierce->hDC, rect.left, rect.top, &origine);
-      PeintFondPourTransition(pclTierce->hDC);
-      SetWindowOrgEx(pclTierce->hDC, origine.x, origine.y, nullptr);
+      CHoteTransitionChamp* pclFond = new CHoteTransitionChamp(*this, true);
+      pclFond->PeintDans(pclTierce->hDC, rect, 0);
+      pclFond->Release();
     }
   }
   // The runner lives here: the references that its frames take and drop never reach its last one. It ends on the

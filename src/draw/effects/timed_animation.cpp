@@ -4,7 +4,11 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "core/containers/growable_array.h"
+#include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
+#include "core/strings/wide_string.h"
+#include "core/text/host_texts.h"
 #include "draw/styles/versioned_record.h"
 
 CEffetAnimation::CEffetAnimation() = default;
@@ -91,7 +95,7 @@ void CEffetAnimation::SetNbImages(int32_t nEtapes) {
   Reinitialise();
 }
 
-void CEffetAnimation::Ecrit(CFluxMemoire& flux) const {
+void CEffetAnimation::EcritBase(CFluxMemoire& flux) const {
   flux.EcritEntier(0);
   ox::BlocEcrit bloc(flux);
   flux.EcritEntier(uint32_t(m_bAllerRetour));
@@ -100,7 +104,7 @@ void CEffetAnimation::Ecrit(CFluxMemoire& flux) const {
   flux.EcritEntier(uint32_t(m_nPeriode));
 }
 
-void CEffetAnimation::Lit(CFluxMemoire& flux) {
+void CEffetAnimation::LitBase(CFluxMemoire& flux) {
   ox::nLitMot(flux);
   ox::BlocLu bloc(flux);
   bloc.Ouvre();
@@ -110,6 +114,31 @@ void CEffetAnimation::Lit(CFluxMemoire& flux) {
   m_nPeriode = ox::nLitMotSigne(flux);
   bloc.Ferme();
   SetNbImages(m_nEtapes);
+}
+
+// A derived level writes {0, size from the size word, the base record, its own fields}.
+void CEffetAnimation::Ecrit(CFluxMemoire& flux) const {
+  if (!pGetTableNiveau()) {
+    EcritBase(flux);
+    return;
+  }
+  flux.EcritEntier(0);
+  ox::BlocEcrit bloc(flux);
+  EcritBase(flux);
+  EcritChampsNiveau(flux);
+}
+
+void CEffetAnimation::Lit(CFluxMemoire& flux) {
+  if (!pGetTableNiveau()) {
+    LitBase(flux);
+    return;
+  }
+  ox::nLitMot(flux);
+  ox::BlocLu bloc(flux);
+  bloc.Ouvre();
+  LitBase(flux);
+  LitChampsNiveau(flux);
+  bloc.Ferme();
 }
 
 void CEffetAnimation::SetParametreBase(int32_t nIndice, const CValeur& valeur) {
@@ -157,4 +186,312 @@ int32_t nChercheParametreAnimation(const ox::ParametreAnimation* pTable, const w
     if (_wcsicmp(pszNom, pTable[n].pszNomFrancais) == 0 || _wcsicmp(pszNom, pTable[n].pszNomAnglais) == 0) return n;
   }
   return -1;
+}
+
+// ---- Kinds
+
+namespace {
+struct GenreAnimation {
+  int32_t nGenre;
+  const wchar_t* pszNomFrancais;
+  const wchar_t* pszNomAnglais;
+  uint32_t nTexte;
+};
+constexpr GenreAnimation kGenres[] = {
+    {ox::kGenreImageAnimee, L"Image \u00E0 animer", L"Ombrix Animation", 3347},
+    {ox::kGenreDefilement, L"D\u00E9filement", L"Scrolling", 3348},
+    {ox::kGenreClignotement, L"Clignotement", L"Blinking", 3398},
+};
+
+constexpr ox::ParametreAnimation kTableBase[] = {
+    {L"Boucle", L"Loop", 3373},
+    {L"Inverse", L"Reverse", 3374},
+    {L"AllerRetour", L"Two-Ways", 3375},
+    {L"Dur\u00E9e", L"Duration", 3376},
+};
+constexpr ox::ParametreAnimation kParametresPlanche[] = {
+    {L"NombreImageX", L"NumberOfImagesX", 3377},
+    {L"NombreImageY", L"NumberOfImagesY", 3378},
+};
+constexpr ox::ParametreAnimation kParametresDevoilement[] = {
+    {L"Sens", L"Direction", 3372},
+    {L"NombreEtape", L"NumberOfSteps", 3371},
+};
+
+int32_t nEntierDe(const CValeur& valeur) {
+  int32_t n = 0;
+  if (nValeurVersEntier(valeur, &n) != 0) n = nValeurEntier(valeur);
+  return n;
+}
+}  // namespace
+
+bool CEffetAnimation::bNomGenre(int32_t nIndice, CChaine& sNom) {
+  if (nIndice < 0 || nIndice >= ox::kAnimationKindCount) return false;
+  sNom.Vide();
+  bChargeTexteHote(&gstDescripteurModule, kGenres[nIndice].nTexte, sNom);
+  return true;
+}
+
+bool CEffetAnimation::bGenreAccepte(int32_t nGenre, int32_t nTypeChamp, bool bParGenre) {
+  if (!bParGenre) {
+    if (nGenre < 0 || nGenre >= ox::kAnimationKindCount) return false;
+    nGenre = kGenres[nGenre].nGenre;
+  }
+  switch (nGenre) {
+    case ox::kGenreImageAnimee:
+      return nTypeChamp == ox::kAnimationTypeImage;
+    case ox::kGenreDefilement:
+      return nTypeChamp == ox::kAnimationTypeImage || nTypeChamp == ox::kAnimationTypeLabel;
+    case ox::kGenreClignotement:
+      return nTypeChamp == ox::kAnimationTypeLabel;
+    default:
+      return false;
+  }
+}
+
+int32_t nGenreAnimationDepuisNom(const wchar_t* pszNom) {
+  if (!pszNom) return 0;
+  for (const GenreAnimation& g : kGenres) {
+    if (wcscmp(pszNom, g.pszNomFrancais) == 0 || wcscmp(pszNom, g.pszNomAnglais) == 0) return g.nGenre;
+  }
+  return 0;
+}
+
+// ---- Parameters by global index
+
+void CEffetAnimation::SetParametre(int32_t nIndice, const CValeur& valeur) {
+  if (nIndice >= kParametresBase && nIndice < nGetNbParametres())
+    SetParametreLocal(nIndice - kParametresBase, valeur);
+  else if (nIndice >= 0 && nIndice < kParametresBase)
+    SetParametreBase(nIndice, valeur);
+}
+
+void CEffetAnimation::GetParametre(int32_t nIndice, CValeur& valeur) {
+  if (nIndice >= kParametresBase && nIndice < nGetNbParametres())
+    GetParametreLocal(nIndice - kParametresBase, valeur);
+  else if (nIndice >= 0 && nIndice < kParametresBase)
+    GetParametreBase(nIndice, valeur);
+  else
+    valeur.Vide();
+}
+
+void CEffetAnimation::GetParametreLocal(int32_t, CValeur& valeur) const { valeur.Vide(); }
+
+bool CEffetAnimation::bNomParametre(int32_t nIndice, CChaine& sNom) const {
+  const ox::ParametreAnimation* pLigne = nullptr;
+  if (nIndice >= kParametresBase && nIndice < nGetNbParametres() && pGetTableNiveau())
+    pLigne = &pGetTableNiveau()[nIndice - kParametresBase];
+  else if (nIndice >= 0 && nIndice < kParametresBase)
+    pLigne = &kTableBase[nIndice];
+  if (!pLigne) return false;
+  sNom.Vide();
+  bChargeTexteHote(&gstDescripteurModule, uint32_t(pLigne->nTexte), sNom);
+  return true;
+}
+
+int32_t CEffetAnimation::nChercheParametreGlobal(const wchar_t* pszNom) const {
+  if (!pszNom) return -1;
+  const auto cherche = [pszNom](const ox::ParametreAnimation* pTable, int32_t nLignes) {
+    for (int32_t n = 0; n < nLignes; ++n)
+      if (wcscmp(pszNom, pTable[n].pszNomFrancais) == 0 || wcscmp(pszNom, pTable[n].pszNomAnglais) == 0) return n;
+    return -1;
+  };
+  if (const ox::ParametreAnimation* pTable = pGetTableNiveau()) {
+    const int32_t n = cherche(pTable, nGetNbParametresNiveau());
+    if (n >= 0) return kParametresBase + n;
+  }
+  return cherche(kTableBase, kParametresBase);
+}
+
+// ---- Steps
+
+bool CEffetAnimation::bAvanceEtape() {
+  for (;;) {
+    const bool bArriere = m_bRetour != m_bInverse;
+    if (bArriere) {
+      if (m_nEtape > 1) {
+        --m_nEtape;
+        return true;
+      }
+    } else if (m_nEtape < m_nEtapes) {
+      ++m_nEtape;
+      return true;
+    }
+    // At the end of a run a two-way animation turns back at once, so that its end step shows once.
+    if (m_bAllerRetour && !m_bRetour) {
+      m_bRetour = 1;
+      continue;
+    }
+    if (!m_bBoucle) return false;
+    Reinitialise();
+    // A two-way loop does not show its first step twice.
+    if (!m_bAllerRetour || m_nEtapes < 2) return true;
+  }
+}
+
+bool CEffetAnimation::bTermine() const {
+  if (m_nEtapes < 2) return true;
+  if (m_bBoucle || (m_bAllerRetour && !m_bRetour)) return false;
+  const bool bArriere = m_bRetour != m_bInverse;
+  return bArriere ? m_nEtape <= 1 : m_nEtape >= m_nEtapes;
+}
+
+void CEffetAnimation::SetDureeEtapes(int32_t nDuree) {
+  m_nPeriode = nDuree;
+  for (int32_t& n : m_tabDurees) n = nDuree;
+}
+
+bool CEffetAnimation::bOnTimer(uint32_t nIdentifiant, void* pDessin, uint32_t nPeriode) {
+  // The window and its slow-down property stay: only the timer stops.
+  if (m_nMinuterie && m_hFenetre) KillTimer(m_hFenetre, m_nIdentifiant);
+  m_nMinuterie = 0;
+  if (!pDessin) return true;
+  AjouteReference();
+  const bool bSuite = bAvance(m_hFenetre, pDessin);
+  if (bSuite && m_hFenetre && IsWindow(m_hFenetre)) {
+    m_nIdentifiant = nIdentifiant;
+    m_nMinuterie = SetTimer(m_hFenetre, nIdentifiant, nPeriode ? nPeriode : nPeriodeCourante(), nullptr);
+  }
+  Release();
+  return true;
+}
+
+// ---- The record through a buffer
+
+void CEffetAnimation::Sauve(CTampon& tampon) const {
+  CFluxMemoire flux;
+  Ecrit(flux);
+  tampon.AffecteOctets(flux.pDonnees(), flux.nTaille());
+}
+
+void CEffetAnimation::Charge(const CTampon& tampon) {
+  CFluxMemoire flux;
+  flux.Ecrit(tampon.pOctets(), tampon.nTaille());
+  flux.nRembobine();
+  Lit(flux);
+}
+
+// ---- The image strip
+
+const ox::ParametreAnimation* CAnimationPlanche::pGetTableNiveau() const { return kParametresPlanche; }
+
+void CAnimationPlanche::SetParametreLocal(int32_t nIndice, const CValeur& valeur) {
+  switch (nIndice) {
+    case 0:
+      m_nImagesX = nEntierDe(valeur);
+      SetNbImages(m_nImagesX * m_nImagesY);
+      break;
+    case 1:
+      m_nImagesY = nEntierDe(valeur);
+      SetNbImages(m_nImagesX * m_nImagesY);
+      break;
+    case 2:
+      m_nPas = nEntierDe(valeur);
+      break;
+    case 3:
+      m_nPremiere = nEntierDe(valeur);
+      break;
+    default:
+      break;
+  }
+}
+
+void CAnimationPlanche::GetParametreLocal(int32_t nIndice, CValeur& valeur) const {
+  if (nIndice == 0)
+    valeur.SetEntier(m_nImagesX);
+  else if (nIndice == 1)
+    valeur.SetEntier(m_nImagesY);
+  else
+    valeur.Vide();
+}
+
+void CAnimationPlanche::Prepare(ox::AnimatedPicture* pclImage) const {
+  if (!pclImage) return;
+  pclImage->SetGrille(m_nImagesX * m_nPas, m_nImagesY);
+  pclImage->SelectionneImage(nImageCourante());
+}
+
+bool CAnimationPlanche::bAvance(HWND hFenetre, void* pDessin) {
+  auto* pclImage = static_cast<ox::AnimatedPicture*>(pDessin);
+  if (!pclImage) return true;
+  const bool bSuite = bAvanceEtape();
+  if (bSuite) {
+    Prepare(pclImage);
+    if (hFenetre && IsWindowVisible(hFenetre)) {
+      const RECT rect = pclImage->RectImage();
+      InvalidateRect(hFenetre, &rect, FALSE);
+    }
+  }
+  return bSuite;
+}
+
+void CAnimationPlanche::EcritChampsNiveau(CFluxMemoire& flux) const {
+  flux.EcritEntier(uint32_t(m_nImagesX));
+  flux.EcritEntier(uint32_t(m_nImagesY));
+}
+
+void CAnimationPlanche::LitChampsNiveau(CFluxMemoire& flux) {
+  m_nImagesX = ox::nLitMotSigne(flux);
+  m_nImagesY = ox::nLitMotSigne(flux);
+}
+
+// ---- The reveal
+
+CAnimationDevoilement::CAnimationDevoilement() {
+  SetPeriode(0);
+  SetNbImages(m_nNombreEtapes);
+}
+
+const ox::ParametreAnimation* CAnimationDevoilement::pGetTableNiveau() const { return kParametresDevoilement; }
+
+void CAnimationDevoilement::SetParametreLocal(int32_t nIndice, const CValeur& valeur) {
+  if (nIndice == 0) {
+    m_nSens = nEntierDe(valeur);
+  } else if (nIndice == 1) {
+    m_nNombreEtapes = nEntierDe(valeur);
+    SetNbImages(m_nNombreEtapes);
+  }
+}
+
+void CAnimationDevoilement::GetParametreLocal(int32_t nIndice, CValeur& valeur) const {
+  if (nIndice == 0)
+    valeur.SetEntier(m_nSens);
+  else if (nIndice == 1)
+    valeur.SetEntier(m_nNombreEtapes);
+  else
+    valeur.Vide();
+}
+
+bool CAnimationDevoilement::bAvance(HWND hFenetre, void*) {
+  const bool bSuite = bAvanceEtape();
+  if (bSuite && hFenetre) InvalidateRect(hFenetre, nullptr, FALSE);
+  return bSuite;
+}
+
+void CAnimationDevoilement::DecoupeRect(RECT& rect) const {
+  const int32_t c = nGetNbImages() - 1, n = nGetImageCourante() - 1;
+  if (c <= 0) return;
+  const int32_t w = rect.right - rect.left, h = rect.bottom - rect.top;
+  // An axis whose two edges move opens from its middle line.
+  const auto part = [&](int32_t longueur, bool bDeuxCotes) {
+    return bDeuxCotes ? MulDiv(longueur, c + n, 2 * c) : MulDiv(longueur, n, c);
+  };
+  const bool bHorizontal = (m_nSens & ox::kRevealLeft) && (m_nSens & ox::kRevealRight);
+  const bool bVertical = (m_nSens & ox::kRevealBottom) && (m_nSens & ox::kRevealTop);
+  const RECT origine = rect;
+  if (m_nSens & ox::kRevealLeft) rect.right = origine.left + part(w, bHorizontal);
+  if (m_nSens & ox::kRevealRight) rect.left = origine.right - part(w, bHorizontal);
+  if (m_nSens & ox::kRevealTop) rect.bottom = origine.top + part(h, bVertical);
+  if (m_nSens & ox::kRevealBottom) rect.top = origine.bottom - part(h, bVertical);
+}
+
+void CAnimationDevoilement::EcritChampsNiveau(CFluxMemoire& flux) const {
+  flux.EcritEntier(uint32_t(m_nSens));
+  flux.EcritEntier(uint32_t(m_nNombreEtapes));
+}
+
+void CAnimationDevoilement::LitChampsNiveau(CFluxMemoire& flux) {
+  m_nSens = ox::nLitMotSigne(flux);
+  m_nNombreEtapes = ox::nLitMotSigne(flux);
+  SetNbImages(m_nNombreEtapes);
 }

@@ -11,7 +11,9 @@
 
 #include <vector>
 
+class CChaine;
 class CFluxMemoire;
+class CTampon;
 class CValeur;
 
 namespace ox {
@@ -20,12 +22,31 @@ inline constexpr const wchar_t* kProprieteRalenti = L"OXSlowFactor";
 inline constexpr int32_t kPeriodeAnimationDefaut = 300;
 // Kind indexes that an animation reports (`nGetGenre`).
 enum AnimationKindIndex : int32_t { kAnimationImage = 0, kAnimationDefilement = 1, kAnimationClignotement = 2 };
+// Kind numbers (an index plus one), and the control types that accept them.
+enum AnimationKind : int32_t { kGenreImageAnimee = 1, kGenreDefilement = 2, kGenreClignotement = 3 };
+inline constexpr int32_t kAnimationKindCount = 3;
+inline constexpr int32_t kAnimationTypeLabel = 3;
+inline constexpr int32_t kAnimationTypeImage = 8;
 
 // One named parameter of an animation: French name, English name, the runtime's text number of its label.
 struct ParametreAnimation {
   const wchar_t* pszNomFrancais;
   const wchar_t* pszNomAnglais;
   int32_t nTexte;
+};
+// Directions of a reveal (bits): from the left, the right, the bottom, the top.
+enum RevealDirection : int32_t { kRevealLeft = 1, kRevealRight = 2, kRevealBottom = 4, kRevealTop = 8 };
+
+// The picture of an image control as its strip animation sees it: a grid of sub-images of which one shows.
+class AnimatedPicture {
+ public:
+  virtual void SetGrille(int32_t nColonnes, int32_t nLignes) = 0;
+  virtual void SelectionneImage(int32_t nImage) = 0;  // from 1
+  // The rectangle (client coordinates) that the picture draws itself in.
+  virtual RECT RectImage() = 0;
+
+ protected:
+  ~AnimatedPicture() = default;
 };
 }  // namespace ox
 
@@ -41,6 +62,40 @@ class CEffetAnimation {
   int32_t Release();
 
   virtual int32_t nGetGenre() const = 0;
+
+  // The kinds: their count, the localised name of a kind index (null outside 0 to 2), and whether a control type
+  // accepts a kind (a kind number, or with `bParGenre` false a kind index).
+  static int32_t nGetNbGenres() { return ox::kAnimationKindCount; }
+  static bool bNomGenre(int32_t nIndice, CChaine& sNom);
+  static bool bGenreAccepte(int32_t nGenre, int32_t nTypeChamp, bool bParGenre);
+
+  // Parameters by global index: the base's four (loop, reverse, two-way, period), then each derived level's own.
+  // An index of no level sets nothing and reads an empty value; the name is the localised label of its row.
+  virtual void SetParametre(int32_t nIndice, const CValeur& valeur);
+  virtual void GetParametre(int32_t nIndice, CValeur& valeur);
+  bool bNomParametre(int32_t nIndice, CChaine& sNom) const;
+  // The global index of a French or English name (exact comparison), -1 when none matches.
+  int32_t nChercheParametreGlobal(const wchar_t* pszNom) const;
+  int32_t nGetNbParametres() const { return kParametresBase + nGetNbParametresNiveau(); }
+
+  // Whether the animation has steps to play, and whether it stands on its last step.
+  bool bAnime() const { return m_nEtapes > 1; }
+  bool bTermine() const;
+  // One step forward or back with the loop, reverse and two-way options; false when a run that does not loop
+  // ends.
+  bool bAvanceEtape();
+  // Every step takes this duration, and so does the period.
+  void SetDureeEtapes(int32_t nDuree);
+  // The image-control cycle: a tick kills the timer, advances and draws, and re-arms while the animation goes on.
+  bool bOnTimer(uint32_t nIdentifiant, void* pDessin, uint32_t nPeriode);
+  // The image's step: true while the animation goes on. The base has none.
+  virtual bool bAvance(HWND /*hFenetre*/, void* /*pDessin*/) { return false; }
+  // The part of the picture's rectangle that the current step shows; the base shows it whole.
+  virtual void DecoupeRect(RECT& /*rect*/) const {}
+
+  // The record through a caller's buffer.
+  void Sauve(CTampon& tampon) const;
+  void Charge(const CTampon& tampon);
 
   // Starts the timer on the window with the identifier; the period when non-zero, else the current one. Nothing
   // runs for an animation of fewer than two steps.
@@ -76,11 +131,24 @@ class CEffetAnimation {
   void Lit(CFluxMemoire& flux);
 
  protected:
+  static constexpr int32_t kParametresBase = 4;
+  // The derived level's own table (its count and the row's names), and its values by own index.
+  virtual const ox::ParametreAnimation* pGetTableNiveau() const { return nullptr; }
+  virtual int32_t nGetNbParametresNiveau() const { return 0; }
+  virtual void SetParametreLocal(int32_t /*nIndice*/, const CValeur& /*valeur*/) {}
+  virtual void GetParametreLocal(int32_t /*nIndice*/, CValeur& valeur) const;
+  // The derived record's fields after the base record.
+  virtual void EcritChampsNiveau(CFluxMemoire& /*flux*/) const {}
+  virtual void LitChampsNiveau(CFluxMemoire& /*flux*/) {}
+
   // The base's parameters by number: 0 loop, 1 reverse, 2 two-way, 3 period.
   void SetParametreBase(int32_t nIndice, const CValeur& valeur);
   void GetParametreBase(int32_t nIndice, CValeur& valeur) const;
 
  private:
+  void EcritBase(CFluxMemoire& flux) const;
+  void LitBase(CFluxMemoire& flux);
+
   volatile LONG m_nReferences = 1;
   int32_t m_nPeriode = ox::kPeriodeAnimationDefaut;
   int32_t m_bBoucle = 1;
@@ -98,5 +166,57 @@ class CEffetAnimation {
 // Finds a parameter by name in a table ended by an entry with null names: the French, then the English name of
 // each entry in order, ignoring case; -1 when none matches.
 int32_t nChercheParametreAnimation(const ox::ParametreAnimation* pTable, const wchar_t* pszNom);
+// The kind number whose French or English name is the text; 0 for none.
+int32_t nGenreAnimationDepuisNom(const wchar_t* pszNom);
+
+// The image strip of an image control: frames laid out as a grid of sub-images, played one step at a time.
+class CAnimationPlanche : public CEffetAnimation {
+ public:
+  int32_t nGetGenre() const override { return ox::kAnimationImage; }
+  // Gives the image its grid and selects the current step's sub-image.
+  void Prepare(ox::AnimatedPicture* pclImage) const;
+  bool bAvance(HWND hFenetre, void* pDessin) override;
+  // The sub-image of the current step, from 1.
+  int32_t nImageCourante() const { return m_nPremiere + 1 + (nGetImageCourante() - 1) * m_nPas; }
+  int32_t nGetImagesX() const { return m_nImagesX; }
+  int32_t nGetImagesY() const { return m_nImagesY; }
+
+ protected:
+  const ox::ParametreAnimation* pGetTableNiveau() const override;
+  int32_t nGetNbParametresNiveau() const override { return 2; }
+  void SetParametreLocal(int32_t nIndice, const CValeur& valeur) override;
+  void GetParametreLocal(int32_t nIndice, CValeur& valeur) const override;
+  void EcritChampsNiveau(CFluxMemoire& flux) const override;
+  void LitChampsNiveau(CFluxMemoire& flux) override;
+
+ private:
+  int32_t m_nImagesX = 1;
+  int32_t m_nImagesY = 1;
+  int32_t m_nPas = 1;
+  int32_t m_nPremiere = 0;
+};
+
+// The step-by-step reveal of an image control's picture, from one or two sides.
+class CAnimationDevoilement : public CEffetAnimation {
+ public:
+  // Made for the image control's reveal mode: period 0, from the left, 100 steps.
+  CAnimationDevoilement();
+  int32_t nGetGenre() const override { return ox::kAnimationDefilement; }
+  bool bAvance(HWND hFenetre, void* pDessin) override;
+  void DecoupeRect(RECT& rect) const override;
+  int32_t nGetSens() const { return m_nSens; }
+
+ protected:
+  const ox::ParametreAnimation* pGetTableNiveau() const override;
+  int32_t nGetNbParametresNiveau() const override { return 2; }
+  void SetParametreLocal(int32_t nIndice, const CValeur& valeur) override;
+  void GetParametreLocal(int32_t nIndice, CValeur& valeur) const override;
+  void EcritChampsNiveau(CFluxMemoire& flux) const override;
+  void LitChampsNiveau(CFluxMemoire& flux) override;
+
+ private:
+  int32_t m_nSens = 1;
+  int32_t m_nNombreEtapes = 100;
+};
 
 #endif  // DRAW_EFFECTS_TIMED_ANIMATION_H_

@@ -30,8 +30,9 @@ class CEffetTexte : public CEffetAnimation {
 
   // The parameter's number, -1 when the effect has no such parameter.
   int32_t nChercheParametre(const wchar_t* pszNom) const;
-  virtual void SetParametre(int32_t nParametre, const CValeur& valeur);
-  virtual void GetParametre(int32_t nParametre, CValeur& resultat);
+  // A text effect numbers its parameters from its own table (0 is the period).
+  void SetParametre(int32_t nParametre, const CValeur& valeur) override;
+  void GetParametre(int32_t nParametre, CValeur& resultat) override;
   // The effect's block: {0, size from the size word, the animation's record, the effect's own fields}.
   void EcritParametres(CFluxMemoire& flux) const;
   void LitParametres(CFluxMemoire& flux);
