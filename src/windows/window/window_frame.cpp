@@ -274,7 +274,11 @@ LRESULT CCadreFenetre::OnChildActivate(WPARAM wParam, LPARAM lParam) {
   CFenetre* pclFenetre = this->pclFenetre();
   CFenetre* pclCadre = pclFenetre->Mdi().bFilleMdi() ? pclFenetre->Mdi().pclPremierActif : nullptr;
   CFenetre* pclPrecedente = pclCadre ? pclCadre->pclGetFilleMDIActive(false) : nullptr;
-  if (pclPrecedente == pclFenetre || (pclPrecedente && !IsZoomed(pclPrecedente->hGetHwnd()))) pclPrecedente = nullptr;
+  // A child that is closing gives its place up for good: it is not shown again.
+  if (pclPrecedente == pclFenetre ||
+      (pclPrecedente &&
+       (!IsZoomed(pclPrecedente->hGetHwnd()) || pclPrecedente->bEnFermeture() || pclPrecedente->bEnDestruction())))
+    pclPrecedente = nullptr;
   if (!pclPrecedente) {
     const LRESULT nResultat = nDefaut(WM_CHILDACTIVATE, wParam, lParam);
     m_bActivationFille = false;
@@ -287,11 +291,12 @@ LRESULT CCadreFenetre::OnChildActivate(WPARAM wParam, LPARAM lParam) {
   // Its visibility for the application does not change: only its native window is hidden for the time of the swap,
   // and shown again without taking the activation back.
   ShowWindow(pclPrecedente->hGetHwnd(), SW_HIDE);
-  pclFenetre->SetAgrandissementEnCours(true);
+  // Maximised by the client, it takes the system's size limits meanwhile, as a window that the user maximises.
+  pclFenetre->Cadre().bAgrandissementEnCours = 1;
   const LRESULT nResultat = nDefaut(WM_CHILDACTIVATE, wParam, lParam);
   if (gardeCadre.Continue()) pclCadre->MasqueClientMDI(false);
   if (garde.Continue()) {
-    pclFenetre->SetAgrandissementEnCours(false);
+    pclFenetre->Cadre().bAgrandissementEnCours = 0;
     m_bActivationFille = false;
   }
   if (gardePrecedente.Continue() && pclPrecedente->hGetHwnd() && pclPrecedente->EtatAffichage().bVisible)

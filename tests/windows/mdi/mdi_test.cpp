@@ -208,25 +208,29 @@ TEST_F(MdiFrame, AChildTakingTheMaximisedOnesPlaceHidesItMeanwhileAndLeavesItSho
   CFenetre* a = Fille(cadre, L"A");
   CFenetre* b = Fille(cadre, L"B");
   const HWND client = cadre->hGetClientMDI();
-  SendMessageW(client, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(b->hGetHwnd()), 0);
-  PumpPending();
-  ASSERT_TRUE(IsZoomed(b->hGetHwnd()));
-  gSurveillee = b->hGetHwnd();
-  gAffichages.clear();
-  HHOOK crochet = SetWindowsHookExW(WH_CALLWNDPROC, SurveilleAffichage, nullptr, GetCurrentThreadId());
-  SendMessageW(client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(a->hGetHwnd()), 0);
-  PumpPending();
-  UnhookWindowsHookEx(crochet);
-  EXPECT_EQ(cadre->pclGetFilleMDIActive(false), a);
-  EXPECT_TRUE(IsZoomed(a->hGetHwnd()));
-  EXPECT_FALSE(IsZoomed(b->hGetHwnd()));
-  // Hidden while the client swaps the two, shown again after.
-  EXPECT_EQ(gAffichages, (std::vector<WPARAM>{FALSE, TRUE}));
-  EXPECT_TRUE(GetWindowLongW(b->hGetHwnd(), GWL_STYLE) & WS_VISIBLE);
-  EXPECT_TRUE(b->EtatAffichage().bVisible);
-  HRGN region = CreateRectRgn(0, 0, 0, 0);
-  EXPECT_EQ(GetWindowRgn(client, region), ERROR) << "the client is drawn whole again";
-  DeleteObject(region);
+  // A closing child gives its place up: it is neither hidden nor shown again by the swap.
+  for (const bool closing : {false, true}) {
+    SendMessageW(client, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(b->hGetHwnd()), 0);
+    SendMessageW(client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(b->hGetHwnd()), 0);
+    PumpPending();
+    ASSERT_TRUE(IsZoomed(b->hGetHwnd()));
+    b->EtatFermeture().bFermetureEnCours = closing ? 1 : 0;
+    gSurveillee = b->hGetHwnd();
+    gAffichages.clear();
+    HHOOK crochet = SetWindowsHookExW(WH_CALLWNDPROC, SurveilleAffichage, nullptr, GetCurrentThreadId());
+    SendMessageW(client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(a->hGetHwnd()), 0);
+    PumpPending();
+    UnhookWindowsHookEx(crochet);
+    b->EtatFermeture().bFermetureEnCours = 0;
+    EXPECT_EQ(cadre->pclGetFilleMDIActive(false), a) << closing;
+    EXPECT_TRUE(IsZoomed(a->hGetHwnd())) << closing;
+    EXPECT_FALSE(IsZoomed(b->hGetHwnd())) << closing;
+    EXPECT_EQ(gAffichages, closing ? std::vector<WPARAM>{} : (std::vector<WPARAM>{FALSE, TRUE}));
+    EXPECT_TRUE(GetWindowLongW(b->hGetHwnd(), GWL_STYLE) & WS_VISIBLE) << closing;
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(GetWindowRgn(client, region), ERROR) << "the client is drawn whole again";
+    DeleteObject(region);
+  }
 }
 
 TEST_F(MdiFrame, ANativeChildWithoutObjectCountsInTheNumberingButIsNotAChild) {
