@@ -157,7 +157,7 @@ void CFenetre::AppliqueZoom(const RECT& rcNouveau, const stEchelle& changement) 
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
   // 5.
-  // TODO(windows): the window's custom shape takes the new size (`MetAJourRegion`).
+  MetAJourRegion(false);
   if (bAgrandie) ShowWindow(hWnd, SW_MAXIMIZE);
   if (!garde.Continue() || !hGetHwnd()) return;
   // 6, 7.
@@ -165,6 +165,7 @@ void CFenetre::AppliqueZoom(const RECT& rcNouveau, const stEchelle& changement) 
   RedessineTout();
   Redessine(nullptr);
   MetAJourSiPossible();
+  if (bCadreVerreEmule(0)) MetAJourRegion(false);
 }
 
 void CFenetre::ZoomeContenu(const stEchelle& changement) {
