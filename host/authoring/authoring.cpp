@@ -285,6 +285,13 @@ Window& Window::Resizable(bool resizable) {
   return *this;
 }
 
+Window& Window::FrameImage(std::wstring path, bool shaped) {
+  record_.frameImage = std::move(path);
+  record_.frameImageShown = 1;
+  record_.customShape = shaped ? 1 : 0;
+  return *this;
+}
+
 Window& Window::ScrollBars(bool scrollBars) {
   record_.scrollBars = scrollBars ? 1 : 0;
   return *this;

@@ -204,6 +204,9 @@ class Window {
   Window& Resizable(bool resizable);
   // The window shows its own scroll bars when its content is larger than its client area.
   Window& ScrollBars(bool scrollBars);
+  // The picture file drawn as the window's background, stretched to its client area; with `shaped`, the window
+  // takes the outline of the picture's pixels that are not magenta.
+  Window& FrameImage(std::wstring path, bool shaped);
   // Opens at this position of the screen instead of centred on the work area.
   Window& At(int32_t x, int32_t y);
   // An MDI frame, whose client area holds MDI child windows (with a background picture when one is named), and an

@@ -122,7 +122,15 @@ void WindowRecord::Write(RecordWriter& out) const {
     out.Signed(resizable);
     out.Signed(frame);
     out.Signed(followsMonitorDpi);
-    out.Word(0);  // no frame image
+    out.Signed(frameImageShown);
+    if (frameImageShown) {
+      // The nine-zone record: no margins, every part stretched, every zone drawn.
+      constexpr uint32_t kNineZoneVersion = 701;
+      constexpr int32_t kZones = 9;
+      out.Word(kNineZoneVersion);
+      for (int32_t value : {0, 0, 0, 0, 0, 0, 0}) out.Signed(value);
+      for (int32_t i = 0; i < kZones; ++i) out.Signed(1);
+    }
     out.Signed(sizeGrip);
     out.Signed(optionB);
     out.Flag(helpButton != 0);
@@ -144,7 +152,8 @@ void WindowRecord::Write(RecordWriter& out) const {
       for (const StatusPaneRecord& pane : statusPanes) pane.Write(out);
       const Block trailing(out);
     }
-    out.Word(0);  // no custom shape
+    out.Signed(customShape);
+    if (customShape) out.Word(0);  // no stored points: the shape is taken from the frame image
     out.Signed(kShapeMarker);
     out.Word(0);  // no named sub-objects
     out.Signed(displayMode);

@@ -110,6 +110,10 @@ struct WindowRecord {
   OpeningState openingState = OpeningState::kCentredOnWorkArea;
   std::wstring title;
   std::wstring frameImage;
+  // The frame image is drawn as the window's background, stretched to the client area (a nine-zone picture with
+  // no margins), and the window takes the shape of its opaque pixels.
+  int32_t frameImageShown = 0;
+  int32_t customShape = 0;
   std::wstring icon;
   int32_t statusBar = 0, titleBar = 1, systemMenu = 1, minimiseButton = 1, maximiseButton = 1, scrollBars = 0;
   int32_t windowKind = 0;  // 0 ordinary, 1 MDI parent, 2 MDI child

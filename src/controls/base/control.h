@@ -1321,6 +1321,10 @@ class CChamp : public CObjet, public CFenetreWin {
   // A zoom or DPI change of the control's window: the lengths are rescaled through the table of remembered values
   // and the native window takes its new place. The standard layer rescales its text and frame as well.
   virtual void ChangeEchelle(const stEchelle& changement);
+  // A button whose image is cut out along its transparent colour: its window adds the button's own outline to its
+  // shape, and grows so that the button fits.
+  // TODO(simple): a button whose image is cut out answers true.
+  virtual bool bImageDecoupee() { return false; }
   virtual void SetJeuCaracteres(int32_t nJeu);
 
   // Context services. The execution context is the runtime interface of the window (`ox::ContexteExecution`).

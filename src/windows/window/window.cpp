@@ -8,6 +8,7 @@
 #include <utility>
 
 #include <ox220obj/activity_module.h>
+#include <ox220obj/painter_image.h>
 
 #include "controls/base/control_type.h"
 #include "draw/elements/window_elements.h"
@@ -90,9 +91,14 @@ CFenetre::~CFenetre() {
   if (m_titre.bPetiteIconePropre && m_titre.hPetiteIcone) DestroyIcon(m_titre.hPetiteIcone);
   m_titre.hGrandeIcone = m_titre.hPetiteIcone = nullptr;
   m_cadre.ptsForme.clear();
+  if (m_cadre.hRegionFenetre) DeleteObject(std::exchange(m_cadre.hRegionFenetre, nullptr));
+  if (m_cadre.pclSourceImageCadre) {
+    m_cadre.imageCadre.SetSource(nullptr);
+    static_cast<IImagePeintre*>(std::exchange(m_cadre.pclSourceImageCadre, nullptr))->nLibere();
+  }
   LibereClientMDI();
-  // TODO(windows): the frame image source, the size grip, the menu bar, the drawing resources and
-  // the auxiliary object are released here as each arrives.
+  // TODO(windows): the size grip, the menu bar, the drawing resources and the auxiliary object are released here
+  // as each arrives.
   // The menus forget the window first: a menu that others still hold never reaches it again.
   for (CMenu* pclMenu : m_menus.lstMenusSupplementaires) {
     pclMenu->SetFenetre(nullptr, 0);

@@ -43,6 +43,7 @@ namespace ox {
 class IModalLoopHook;
 }  // namespace ox
 class CFluxMemoire;
+class IImagePeintre;
 class CInfoBulle;
 class CListeOccurrences;
 class CMenu;
@@ -808,6 +809,7 @@ class CFenetre : public CChamp,
   void ActiveFenetre();
   // Replaces the control layer's.
   void ActualiseBarresDefilement(bool bHorizontale);
+  // Gives the native window the shape's region again (after the system's frame took it away).
   void ActualiseRegion();
   // (remaining seconds) the countdown button's caption shows them after its own caption; 0 puts its caption back.
   void AfficheDecompte(int32_t nReste);
@@ -886,15 +888,15 @@ class CFenetre : public CChamp,
 
   // Shape and frame image (window_shape.cpp).
   // (region in/out) operation of the window interface that completes a region.
-  void AjusteRegion(HRGN);
+  void AjusteRegion(HRGN& hRegion);
   // (mode) operation of the window interface: loads sImageCadre.
   void ChargeImageCadre(int32_t);
   // (region in/out).
-  void EtendPourBoutonsDecoupes(HRGN);
-  // (array out).
-  void GetPointsForme(int32_t&);
-  // (array out).
-  void ListeBoutonsDecoupes(int32_t&);
+  void EtendPourBoutonsDecoupes(HRGN& hRegion);
+  // (points out) the shape's points scaled from its reference size to the current client size.
+  void GetPointsForme(std::vector<POINT>& points);
+  // (array out) the visible buttons whose image is cut out.
+  void ListeBoutonsDecoupes(std::vector<CChamp*>& boutons);
   // (bool bRecalcule) rebuilds and applies the window region.
   void MetAJourRegion(bool);
   // Operation of the window interface: drawing size = outer window size less the extension.
@@ -907,14 +909,14 @@ class CFenetre : public CChamp,
   void SetRegion(HRGN, bool);
   // (source, mode) release the previous source and keep the new one; without one, clear imageCadre's source when
   // shown and stop.
-  void SetSourceImageCadre(int32_t, int32_t);
-  // (shape).
-  bool bCalculeFormeDepuisImage(int32_t);
+  void SetSourceImageCadre(IImagePeintre* pclImage, int32_t nMode);
+  // (shape out) the outline of the frame image's opaque pixels at the client size; true when it has points.
+  bool bCalculeFormeDepuisImage(std::vector<POINT>& points);
   // (name, mode).
   bool bChangeImageFond(const wchar_t*, int32_t);
   // (data) only for data of more than 520 bytes: release the source, make a source from the bytes, attach it when
   // shown, rebuild the region with recomputation; true when a source was made.
-  bool bChargeImageCadreMemoire(const void*);
+  bool bChargeImageCadreMemoire(const void* pDonnees, uint32_t nTaille);
   void* pclGetHoteImageCadre();
 
   // Menus: automatic menu, help menu, drawn menu bar, non-client painting (window_menus.cpp).

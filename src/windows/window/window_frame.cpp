@@ -232,8 +232,11 @@ LRESULT CCadreFenetre::OnEnable(WPARAM wParam, LPARAM) {
   if (!pclFenetre) return 0;
   const bool bActive = wParam != 0;
   if (!pclFenetre->bEnDestruction()) {
-    // The window's contents take the new state: greyed painting starts or stops with it.
+    // The window's contents take the new state: greyed painting starts or stops with it, its post-its follow.
     pclFenetre->Invalide(nullptr, 1);
+    const ox::KeepAlive garde(*pclFenetre);
+    pclFenetre->ChangeActivation(bActive ? 1 : 0);
+    if (!garde.Continue() || !pclFenetre->hGetHwnd()) return 0;
     pclFenetre->RetablitStyleVisible();
     // TODO(containers): the floating dockable bars of the window follow its state (0x36D with 0x10 or 0x20).
     if (CInfoBulle* pclBulle = pclFenetre->pclGetInfoBulle()) {
@@ -768,7 +771,8 @@ LRESULT CCadreFenetre::nRestaure(WPARAM wParam, LPARAM lParam) {
       if (bEnsemble) ShowWindow(hFenetre, SW_RESTORE);
       return 0;
     }
-    // TODO(windows): a shaped window that is not maximised rebuilds its region (`ActualiseRegion`).
+    // A shaped window takes its region back from the system's frame.
+    pclFenetre->ActualiseRegion();
     if (bVersAgrandie) return nAgrandit(wParam, lParam);
     pclFenetre->SetEtatRestauration(true, IsIconic(hFenetre));
     const LRESULT nResultat = nDefaut(WM_SYSCOMMAND, wParam, lParam);
@@ -993,8 +997,9 @@ LRESULT CCadreFenetre::OnDisposition(WPARAM, LPARAM) {
   CFenetre* pclFenetre = this->pclFenetre();
   if (!pclFenetre || !pclFenetre->hGetHwnd()) return 0;
   // The controls follow the current client size.
-  // TODO(windows): the window's custom shape is refreshed for the new size.
   pclFenetre->Redimensionne(0);
+  // The custom shape follows the new size.
+  if (pclFenetre->hGetHwnd()) pclFenetre->MetAJourRegion(false);
   return 0;
 }
 

@@ -119,9 +119,7 @@ void CInterfaceFenetre::SetImageCadre(const wchar_t* pszImage) {
 }
 const wchar_t* CInterfaceFenetre::pszGetImageCadre() { return Fenetre().Cadre().sImageCadre.pszOuVide(); }
 
-void CInterfaceFenetre::ChargeImageCadre() {
-  // TODO(windows): the window's frame image is loaded from sImageCadre (mode 1) once frame images are built.
-}
+void CInterfaceFenetre::ChargeImageCadre() { Fenetre().ChargeImageCadre(1); }
 
 void* CInterfaceFenetre::pclGetInterfaceStyle() {
   CElementStyle* pclStyle = Fenetre().pclGetStyle();
@@ -303,10 +301,7 @@ OXBOOL CInterfaceFenetre::bGetPoigneeTaille() { return Booleen(Fenetre().Menus()
 void CInterfaceFenetre::SetSuitDpiMoniteur(OXBOOL bSuit) { Fenetre().Taille().bSuitDpiMoniteur = Valeur01(bSuit); }
 OXBOOL CInterfaceFenetre::bGetSuitDpiMoniteur() { return Booleen(Fenetre().Taille().bSuitDpiMoniteur != 0); }
 
-void CInterfaceFenetre::SetImageCadreActive(OXBOOL bActive) {
-  // TODO(windows): the frame image is attached to or detached from its source once frame images are built.
-  Fenetre().Cadre().bImageCadre = Valeur01(bActive);
-}
+void CInterfaceFenetre::SetImageCadreActive(OXBOOL bActive) { Fenetre().SetImageCadreActive(bActive != 0); }
 
 OXBOOL CInterfaceFenetre::bGetImageCadre() { return Booleen(Fenetre().Cadre().bImageCadre != 0); }
 void* CInterfaceFenetre::pclGetInterfaceImageCadre() { return Fenetre().Cadre().imageCadre.pclGetInterface(); }
@@ -423,10 +418,7 @@ void CInterfaceFenetre::GetRectPanneau(int32_t nIndice, RECT* prc) {
   Fenetre().Menus().pclBarreEtat->RectCase(nIndice, *prc);
 }
 
-void CInterfaceFenetre::SetFormePersonnalisee(OXBOOL bForme) {
-  // TODO(windows): the window's region follows its shape once custom shapes are built.
-  Fenetre().Cadre().bFormePersonnalisee = Valeur01(bForme);
-}
+void CInterfaceFenetre::SetFormePersonnalisee(OXBOOL bForme) { Fenetre().SetFormePersonnalisee(bForme != 0); }
 
 OXBOOL CInterfaceFenetre::bGetFormePersonnalisee() { return Booleen(Fenetre().Cadre().bFormePersonnalisee != 0); }
 

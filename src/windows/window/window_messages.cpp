@@ -241,8 +241,12 @@ LRESULT CFenetre::OnCreate(WPARAM wParam, LPARAM lParam) {
 
   // A window that holds a XAML control opens without an animation, which such a control would not follow.
   if (bContientChampXAML()) Effets().nEffetOuverture = 0;
+  // The frame image that the description names is loaded now that the native window exists: its shape is cut
+  // at the client size.
+  if (!Cadre().pclSourceImageCadre && !Cadre().sImageCadre.bVide()) ChargeImageCadre(1);
+  if (!alive.Continue()) return lResultat;
   // TODO(windows): the popup frame adjustments of a borderless window and the fixed-frame ones of a non-resizable
-  // window, the drop shadow, and the exclusion from screen capture come with the shape, shadow and capture code.
+  // window, the drop shadow, and the exclusion from screen capture come with the shadow and capture code.
 
   // A non-resizable modal window over an MDI parent can be neither maximised nor sized.
   if (Ouverture().bModale() && !Cadre().bRedimensionnable) {

@@ -33,7 +33,6 @@ constexpr uint32_t kRaccourciItalique = ox::kShortcutCtrl | 'I';
 constexpr uint32_t kMasqueTauxGrisage = 0x400000;
 constexpr uint32_t kMasqueHautCopieFormulaire = 0x200;
 // The greying rate moves by this step.
-constexpr int32_t kPasTauxGrisage = 2;
 constexpr int32_t kZoomInitial = 100;
 constexpr int32_t kModeZoomPositionPleine = 2;
 // Menu searches: the underlined letter (in sub-menus too), then the option's own shortcut.
@@ -267,16 +266,4 @@ void CFenetre::Autorise(int32_t nCommande, bool bAutorise) {
     m_ensOptions.Retire(fonction);
   else
     m_ensOptions.Union(fonction);
-}
-
-// ---- The greying rate keys
-
-void CFenetre::AugmenteTauxDZR() {
-  if (gpclContexteApplication)
-    gpclContexteApplication->SetIntensiteGrisage(gpclContexteApplication->nTauxGrisage + kPasTauxGrisage);
-}
-
-void CFenetre::DiminueTauxDZR() {
-  if (gpclContexteApplication && gpclContexteApplication->nTauxGrisage >= kPasTauxGrisage)
-    gpclContexteApplication->SetIntensiteGrisage(gpclContexteApplication->nTauxGrisage - kPasTauxGrisage);
 }

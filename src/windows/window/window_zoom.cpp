@@ -26,8 +26,9 @@ constexpr int32_t kZoomMax = 400;
 constexpr int32_t kFonctionnaliteZoom = 32105;
 // The fixed point's place in the client area, in thousandths of its width and height.
 constexpr int32_t kMillieme = 1000;
-// One notch of the wheel with Ctrl zooms by this much.
-constexpr int32_t kPasZoomMolette = 10;
+// The feature of the zoom by Ctrl with the wheel, and the step of one wheel message.
+constexpr int32_t kFonctionnaliteZoomMolette = 0x7D2E;
+constexpr int32_t kPasZoomMolette = 25;
 // Mode of `SetZoom`: keep the point in place; put the window back where it stood at 100 %.
 constexpr int32_t kModePointFixe = 1;
 constexpr int32_t kModePositionPleine = 2;
@@ -157,7 +158,7 @@ void CFenetre::AppliqueZoom(const RECT& rcNouveau, const stEchelle& changement) 
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
   // 5.
-  // TODO(windows): the window's custom shape takes the new size (`MetAJourRegion`).
+  MetAJourRegion(false);
   if (bAgrandie) ShowWindow(hWnd, SW_MAXIMIZE);
   if (!garde.Continue() || !hGetHwnd()) return;
   // 6, 7.
@@ -165,6 +166,7 @@ void CFenetre::AppliqueZoom(const RECT& rcNouveau, const stEchelle& changement) 
   RedessineTout();
   Redessine(nullptr);
   MetAJourSiPossible();
+  if (bCadreVerreEmule(0)) MetAJourRegion(false);
 }
 
 void CFenetre::ZoomeContenu(const stEchelle& changement) {
@@ -246,13 +248,13 @@ bool CFenetre::bPeutZoomerEn(const POINT& point) {
 
 bool CFenetre::bZoomMolette(ox::WheelEvent& evenement) {
   const HWND hWnd = hGetHwnd();
-  if (!hWnd || evenement.nDelta == 0) return false;
+  if (!hWnd || evenement.nDelta == 0 || !bEstAutorise(kFonctionnaliteZoomMolette)) return false;
   POINT point{};
   GetCursorPos(&point);
   ScreenToClient(hWnd, &point);
   if (!bPeutZoomerEn(point)) return false;
-  const int32_t nCrans = evenement.nDelta / WHEEL_DELTA;
-  ZoomParPas((nCrans != 0 ? nCrans : (evenement.nDelta > 0 ? 1 : -1)) * kPasZoomMolette);
+  // One step per wheel message, in the direction of the turn, as the frame handler does.
+  ZoomParPas(evenement.nDelta > 0 ? kPasZoomMolette : -kPasZoomMolette);
   return true;
 }
 

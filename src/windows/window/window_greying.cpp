@@ -1,0 +1,159 @@
+// The greying of inaccessible windows: a window disabled under a modal window (or greyed by the program) is painted
+// covered by a grey veil whose strength is the application's greying rate, and painted normally again when it is
+// enabled. Its post-its and the internal windows of its panes follow its enabled state.
+#include <windows.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "bridge/context/application_context.h"
+#include "controls/base/keep_alive.h"
+#include "core/objects/reference_snapshot.h"
+#include "windows/window/window.h"
+
+namespace {
+
+constexpr int32_t kTauxMax = 100;
+constexpr int32_t kPasTaux = 2;
+// The automatic feature of the rate keys and of the rate window: member 22 of the blocked set.
+constexpr uint32_t kMasqueFonctionnaliteTaux = 0x400000;
+// The factory type of post-its.
+constexpr int32_t kTypePostIt = 119;
+// Where the rate is saved for the whole project.
+constexpr const wchar_t* kGroupeProjet = L"GlobalAuProjet";
+constexpr const wchar_t* kParametreTaux = L"TauxDZR";
+constexpr UINT kRedessinEnfants = RDW_INVALIDATE | RDW_ALLCHILDREN;
+constexpr UINT kRedessinFenetresEnfants = RDW_INVALIDATE | RDW_ERASE | RDW_FRAME;
+
+// The whole window and its children are painted again at once through their paint messages: greyed while the
+// window is disabled, normally once it is enabled. What a window still covered by the closing modal window cannot
+// show now stays invalid until it is uncovered.
+void RepeintMaintenant(HWND hWnd) {
+  RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+// Redraws every child window of the window, at any depth, over the rectangle.
+BOOL CALLBACK RedessineEnfant(HWND hEnfant, LPARAM lParam) {
+  RedrawWindow(hEnfant, reinterpret_cast<const RECT*>(lParam), nullptr, kRedessinFenetresEnfants);
+  return TRUE;
+}
+
+}  // namespace
+
+// ---- The greying rate.
+
+void CFenetre::SetTauxDZR(int32_t nTaux) {
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (!pclContexte) return;
+  const int32_t nBorne = std::clamp(nTaux, 0, kTauxMax);
+  pclContexte->SetIntensiteGrisage(nBorne);
+  SauveParametreEntier(kGroupeProjet, kParametreTaux, pclContexte->nTauxGrisage);
+}
+
+void CFenetre::AugmenteTauxDZR() {
+  CEnsemble128* pclBloque = pclGetEnsembleBloque();
+  if (!gpclContexteApplication || (pclBloque && pclBloque->bTesteBas(kMasqueFonctionnaliteTaux, 0))) return;
+  SetTauxDZR(gpclContexteApplication->nTauxGrisage + kPasTaux);
+  AfficheTauxDZR();
+}
+
+void CFenetre::DiminueTauxDZR() {
+  CEnsemble128* pclBloque = pclGetEnsembleBloque();
+  if (!gpclContexteApplication || (pclBloque && pclBloque->bTesteBas(kMasqueFonctionnaliteTaux, 0))) return;
+  SetTauxDZR(gpclContexteApplication->nTauxGrisage - kPasTaux);
+  AfficheTauxDZR();
+}
+
+void CFenetre::AfficheTauxDZR() {
+  CEnsemble128* pclBloque = pclGetEnsembleBloque();
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if ((pclBloque && pclBloque->bTesteBas(kMasqueFonctionnaliteTaux, 0)) || !pclContexte ||
+      !pclContexte->bGrisageFenetres || !pclGetContexteExecution() || !pclContexte->bChargeRessourceBibliotheque())
+    return;
+  // TODO(bridge): the window "OmbrixXev_TauxDZR" is looked up by name and run with the arguments 1, 1, 0, 1 in the
+  // window's execution context, and the rate it answers is saved, once the VM's interface runs elements by name.
+}
+
+void CFenetre::OublieImagesGrisees() {
+  LibereImage();
+  const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
+  for (CChamp* pclChamp : champs) pclChamp->LibereImage();
+}
+
+// ---- Enabled state.
+
+void CFenetre::ChangeActivation(int32_t bActive) {
+  // 1.
+  if (!gpclContexteApplication || !hGetHwnd()) return;
+  const ox::KeepAlive garde(*this);
+  const HWND hWnd = hGetHwnd();
+  // 2.
+  ActivePostIt(bActive);
+  // 3. A window that is never greyed only passes the change on to its MDI children.
+  if (!bGrisageApplicable()) {
+    if (Mdi().bParentMdi()) {
+      std::vector<CChamp*> filles;
+      ListeFillesMDI(filles);
+      const ox::ReferenceSnapshot<CChamp> instantane(filles);
+      for (CChamp* pclChamp : instantane) {
+        auto* pclFille = dynamic_cast<CFenetre*>(pclChamp);
+        if (pclFille && pclFille->hGetHwnd() && pclFille->bGrisageApplicable())
+          InvalidateRect(pclFille->hGetHwnd(), nullptr, TRUE);
+      }
+    }
+    return;
+  }
+  // 4. The library's own enabling redraws at once, without a transition.
+  if (Modal().bActivationEnCours) {
+    LibereImage();
+    Redessine(nullptr);
+    RedrawWindow(hWnd, nullptr, nullptr, kRedessinEnfants);
+    return;
+  }
+  // 5. The greying transition is prepared only when no window of the application keeps the activation.
+  bool bEffet = false;
+  const bool bForce = PeintureFenetre().bGrisageForce != 0;
+  if (!bActive && !gpclContexteApplication->pclFenetreEnCours && !bForce && !bEstApercuAutreThread()) {
+    // TODO(base): the transition of kind 3 over the client area is captured here (`CChamp::bCaptureTransition`) once
+    // the control layer captures transitions; until then the window is greyed at once.
+  } else {
+    LibereImage();
+  }
+  // 6.
+  if (!bActive || bForce) {
+    RafraichitBoutons(nullptr);
+    if (!garde.Continue() || !hGetHwnd()) return;
+    if (!bEffet) RepeintMaintenant(hWnd);
+  }
+  // 7.
+  if (bActive && !bForce) {
+    if (!IsIconic(hWnd)) {
+      RepeintMaintenant(hWnd);
+    } else {
+      RECT client{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+      EnumChildWindows(hWnd, RedessineEnfant, reinterpret_cast<LPARAM>(&client));
+    }
+  }
+  // TODO(draw): the rich-text format bar of the window, when it shows, is refreshed and repainted.
+}
+
+void CFenetre::ActivePostIt(int32_t bActive) {
+  const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
+  for (CChamp* pclChamp : champs) {
+    if (pclChamp->nGetType() != kTypePostIt || !pclChamp->hGetHwnd()) continue;
+    InvalidateRect(pclChamp->hGetHwnd(), nullptr, TRUE);
+    EnableWindow(pclChamp->hGetHwnd(), bActive != 0);
+  }
+}
+
+void CFenetre::AffichePostIt(int32_t bAffiche) {
+  const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
+  for (CChamp* pclChamp : champs) {
+    if (pclChamp->nGetType() != kTypePostIt || !pclChamp->hGetHwnd()) continue;
+    if (!bAffiche) {
+      ShowWindow(pclChamp->hGetHwnd(), SW_HIDE);
+    } else if (pclChamp->EtatAffichage().bVisible && pclChamp->bEstVisible()) {
+      ShowWindow(pclChamp->hGetHwnd(), SW_SHOW);
+    }
+  }
+}

@@ -1,0 +1,480 @@
+// The shape of a window and its frame image. A window with a custom shape takes the outline of its frame image's
+// opaque pixels (the image's transparent colour, magenta, is cut away) as its window region, rescaled with the
+// frame image's nine-zone stretching when the window is resized; the title strip, the status bar and the size
+// grip's triangle are added back so that they stay usable, and buttons whose image is cut out may stick out of the
+// client area: the window grows so that they fit and their shapes join the region.
+//
+// The system owns a region once SetWindowRgn has taken it, so the window never hands over the region it keeps:
+// it gives the system a copy and keeps its own to compare the next rebuild with.
+#include <windows.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "bridge/context/application_context.h"
+#include "core/colours/colour.h"
+#include "core/objects/reference_snapshot.h"
+#include "draw/context/drawing_context.h"
+#include "draw/context/drawing_module_request.h"
+#include "draw/effects/off_screen_buffers.h"
+#include "draw/effects/picture_outline.h"
+#include "windows/window/window.h"
+#include <ox220obj/painter_image.h>
+
+namespace {
+
+// The colour that frame images and cut-out button images leave transparent.
+constexpr COLORREF kCouleurTransparente = RGB(255, 0, 255);
+// Frame-image data of this size or less is no picture.
+constexpr uint32_t kTailleMinImageMemoire = 520;
+// The memory picture kind of the image loader.
+constexpr int32_t kFormatImageMemoire = 0;
+// The factory type of buttons.
+constexpr int32_t kTypeBouton = 4;
+// Flags of the window's growth for its shaped buttons: no move, no z-order, no activation, no owner z-order, no
+// changing message; and without no-move, for a mirrored window that also moves left.
+constexpr UINT kPositionExtension = 0x616;
+constexpr UINT kPositionExtensionMiroir = 0x614;
+// The top-left corner of a maximised window's region clipped to its monitor.
+constexpr int32_t kCoinRegionAgrandie = 2;
+
+int32_t nLargeur(const RECT& rc) { return rc.right - rc.left; }
+int32_t nHauteur(const RECT& rc) { return rc.bottom - rc.top; }
+
+// The union of the two regions in a new one that replaces the first; a null first region is the second alone.
+void AjouteRegion(HRGN& hRegion, HRGN hAjout) {
+  if (!hAjout) return;
+  if (!hRegion) {
+    hRegion = CreateRectRgn(0, 0, 0, 0);
+    CombineRgn(hRegion, hAjout, nullptr, RGN_COPY);
+    return;
+  }
+  HRGN hUnion = CreateRectRgn(0, 0, 0, 0);
+  CombineRgn(hUnion, hRegion, hAjout, RGN_OR);
+  DeleteObject(hRegion);
+  hRegion = hUnion;
+}
+
+void AjouteRectangle(HRGN& hRegion, const RECT& rc) {
+  if (rc.right <= rc.left || rc.bottom <= rc.top) return;
+  HRGN hRect = CreateRectRgnIndirect(&rc);
+  AjouteRegion(hRegion, hRect);
+  DeleteObject(hRect);
+}
+
+// The polygon of the points moved by an offset; null without points.
+HRGN hPolygone(const std::vector<POINT>& points, POINT decalage) {
+  if (points.size() < 3) return nullptr;
+  std::vector<POINT> deplaces(points);
+  for (POINT& pt : deplaces) {
+    pt.x += decalage.x;
+    pt.y += decalage.y;
+  }
+  return CreatePolygonRgn(deplaces.data(), int(deplaces.size()), WINDING);
+}
+
+// The outline of the opaque pixels of what the memory context holds.
+bool bTraceContour(HDC hdc, int32_t nLargeurImage, int32_t nHauteurImage, std::vector<POINT>& points) {
+  CTableau<POINT> contour;
+  CContourImage traceur;
+  traceur.Calcule(hdc, nLargeurImage, nHauteurImage, contour);
+  points.assign(contour.begin(), contour.end());
+  return !points.empty();
+}
+
+// Where the client area starts inside the outer rectangle.
+POINT DecalageClient(HWND hWnd) {
+  RECT fenetre{};
+  GetWindowRect(hWnd, &fenetre);
+  POINT origine{0, 0};
+  ClientToScreen(hWnd, &origine);
+  if (GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) {
+    RECT client{};
+    GetClientRect(hWnd, &client);
+    return POINT{fenetre.right - origine.x, origine.y - fenetre.top};
+  }
+  return POINT{origine.x - fenetre.left, origine.y - fenetre.top};
+}
+
+// Sets the rebuild marker for the time of a rebuild, whichever way it ends.
+class RebuildMark {
+ public:
+  explicit RebuildMark(int32_t& bMarque) : m_bMarque(bMarque) { m_bMarque = 1; }
+  RebuildMark(const RebuildMark&) = delete;
+  RebuildMark& operator=(const RebuildMark&) = delete;
+  ~RebuildMark() { m_bMarque = 0; }
+
+ private:
+  int32_t& m_bMarque;
+};
+
+IImagePeintre* pclSource(const ox::WindowFrame& cadre) {
+  return static_cast<IImagePeintre*>(cadre.pclSourceImageCadre);
+}
+
+}  // namespace
+
+// ---- The custom shape.
+
+void CFenetre::SetFormePersonnalisee(bool bForme) {
+  ox::WindowFrame& cadre = Cadre();
+  if ((cadre.bFormePersonnalisee != 0) == bForme) return;
+  cadre.bFormePersonnalisee = bForme ? 1 : 0;
+  if (!bForme) {
+    cadre.ptsForme.clear();
+    if (const HWND hWnd = hGetHwnd()) SetWindowRgn(hWnd, nullptr, TRUE);
+    if (cadre.hRegionFenetre) DeleteObject(std::exchange(cadre.hRegionFenetre, nullptr));
+  } else if (hGetHwnd()) {
+    MetAJourRegion(true);
+  }
+  // The status bar and the grip are laid out for the frame that the window now has.
+  if (hGetHwnd()) PlacePoignee();
+}
+
+void CFenetre::MetAJourRegion(bool bRecalcule) {
+  ox::WindowFrame& cadre = Cadre();
+  const HWND hWnd = hGetHwnd();
+  if (!cadre.bFormePersonnalisee || !hWnd || bModeCadreEtendu()) return;
+  // 1. A window away from 96 DPI takes its first region from its image at its own DPI.
+  if (bSuitDpiMoniteur() && Taille().nDpiX != ox::kDesignDpi && !cadre.hRegionFenetre) bRecalcule = true;
+  // 2.
+  const RebuildMark marque(cadre.bRegionEnCours);
+  MetAJourTailleDessin();
+  const POINT decalage = DecalageClient(hWnd);
+  HRGN hRegion = nullptr;
+  if (!pclSource(cadre)) {
+    // 3.
+    cadre.ptsForme.clear();
+  } else if (!bRecalcule && !cadre.ptsForme.empty()) {
+    // 4.
+    std::vector<POINT> points;
+    GetPointsForme(points);
+    hRegion = hPolygone(points, decalage);
+  } else {
+    // 5.
+    std::vector<POINT> points;
+    if (bCalculeFormeDepuisImage(points)) {
+      hRegion = hPolygone(points, decalage);
+      cadre.ptsForme = std::move(points);
+      RECT client{};
+      GetClientRect(hWnd, &client);
+      cadre.tailleReferenceForme = SIZE{nDpiVers96(client.right), nDpiVers96(client.bottom)};
+    }
+  }
+  // 6.
+  AjusteRegion(hRegion);
+  // 7. An unchanged region is not installed again.
+  if (hRegion && cadre.hRegionFenetre && EqualRgn(hRegion, cadre.hRegionFenetre)) {
+    DeleteObject(hRegion);
+    return;
+  }
+  if (!hRegion && !cadre.hRegionFenetre) return;
+  const bool bSuspenduAvant = bEstSuspendu();
+  SuspendDessinEx(true, 0);
+  const bool bRestauration = EtatMessages().bCommandeSystemeEnCours && EtatMessages().bCommandeRestauration;
+  if (hRegion && (IsZoomed(hWnd) || Ouverture().bCreationAgrandie) && !bRestauration) {
+    RECT moniteur{};
+    GetRectMoniteurRestaure(moniteur);
+    OffsetRect(&moniteur, kCoinRegionAgrandie - moniteur.left, kCoinRegionAgrandie - moniteur.top);
+    HRGN hMoniteur = CreateRectRgnIndirect(&moniteur);
+    CombineRgn(hRegion, hRegion, hMoniteur, RGN_AND);
+    DeleteObject(hMoniteur);
+  }
+  SetRegion(hRegion, !bSuspenduAvant);
+  SuspendDessinEx(bSuspenduAvant, 0);
+  // 8.
+  if (cadre.hRegionFenetre) DeleteObject(cadre.hRegionFenetre);
+  cadre.hRegionFenetre = hRegion;
+}
+
+void CFenetre::SetRegion(HRGN hRegion, bool bRedessine) {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  HRGN hCopie = nullptr;
+  if (hRegion) {
+    hCopie = CreateRectRgn(0, 0, 0, 0);
+    CombineRgn(hCopie, hRegion, nullptr, RGN_COPY);
+  }
+  // The system takes the copy; it is not ours to delete once it is taken.
+  if (!SetWindowRgn(hWnd, hCopie, bRedessine ? TRUE : FALSE) && hCopie) DeleteObject(hCopie);
+}
+
+void CFenetre::ActualiseRegion() {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd || !Cadre().bFormePersonnalisee || !Cadre().hRegionFenetre || IsZoomed(hWnd)) return;
+  SetRegion(Cadre().hRegionFenetre, true);
+}
+
+bool CFenetre::bCalculeFormeDepuisImage(std::vector<POINT>& points) {
+  points.clear();
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return false;
+  RECT client{};
+  GetClientRect(hWnd, &client);
+  const int32_t w = client.right;
+  const int32_t h = client.bottom;
+  if (w <= 0 || h <= 0) return false;
+  // 1. A memory context of the client size, filled with the transparent colour.
+  const HDC hdcFenetre = GetDC(hWnd);
+  CDCMemoire memoire;
+  const bool bCree = memoire.bCree(hdcFenetre, w, h, 32, 0);
+  ReleaseDC(hWnd, hdcFenetre);
+  if (!bCree) return false;
+  const HPALETTE hPalette = SelectionnePalette(memoire.hDC);
+  HBRUSH hFond = CreateSolidBrush(kCouleurTransparente);
+  const RECT tout{0, 0, w, h};
+  FillRect(memoire.hDC, &tout, hFond);
+  DeleteObject(hFond);
+  // 2. The frame image over it, as the window's background draws it.
+  {
+    ox::WindowFrame& cadre = Cadre();
+    cadre.imageCadre.SetDpi(Taille().nDpiX, Taille().nDpiY);
+    CContexteDessin contexte(memoire.hDC, POINT{}, 0);
+    cadre.imageCadre.Dessine(contexte, w, h, ox::kSansCouleur, 0, 0);
+    contexte.LiberePeintre();
+  }
+  RestaurePalette(memoire.hDC, hPalette);
+  // 3.
+  return bTraceContour(memoire.hDC, w, h, points);
+}
+
+void CFenetre::GetPointsForme(std::vector<POINT>& points) {
+  const ox::WindowFrame& cadre = Cadre();
+  points = cadre.ptsForme;
+  const HWND hWnd = hGetHwnd();
+  RECT client{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+  if (hWnd) GetClientRect(hWnd, &client);
+  SIZE reference{nDpiDepuis96(cadre.tailleReferenceForme.cx), nDpiDepuis96(cadre.tailleReferenceForme.cy)};
+  SIZE courant{client.right, client.bottom};
+  if (bBarreEtatAvecMarges()) {
+    const int32_t nBarre = nGetHauteurBarreEtat();
+    reference.cy -= nBarre;
+    courant.cy -= nBarre;
+  }
+  if (courant.cx == 0) courant.cx = reference.cx;
+  if (courant.cy == 0) courant.cy = reference.cy;
+  for (POINT& pt : points) {
+    if (cadre.bImageCadre) {
+      POINT transforme{};
+      cadre.imageCadre.TransformePoint(pt.x, pt.y, &transforme, reference.cx, reference.cy, courant.cx, courant.cy);
+      pt = transforme;
+      continue;
+    }
+    if (reference.cx != 0) pt.x = pt.x * courant.cx / reference.cx;
+    if (reference.cy != 0) pt.y = pt.y * courant.cy / reference.cy;
+  }
+}
+
+void CFenetre::AjusteRegion(HRGN& hRegion) {
+  const HWND hWnd = hGetHwnd();
+  const ox::WindowFrame& cadre = Cadre();
+  const POINT decalage = hWnd ? DecalageClient(hWnd) : POINT{};
+  RECT client{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
+  if (hWnd) GetClientRect(hWnd, &client);
+  const int32_t nLargeurDessin = cadre.tailleDessin.cx;
+  const int32_t nHauteurDessin = cadre.tailleDessin.cy;
+  // The strips complete a shape: a window without any keeps no region at all rather than the strips alone.
+  if (!hRegion) return;
+  // 1. The title strip.
+  if (hWnd && ((cadre.bBarreTitre && !cadre.bSansBordure()) || Mdi().bFilleMdi()))
+    AjouteRectangle(hRegion, RECT{0, 0, nLargeurDessin, decalage.y});
+  // 2. The status bar.
+  const bool bBarreInseree = bBarreEtatAvecMarges();
+  const HWND hBarre = Menus().hBarreEtat;
+  if (hBarre && IsWindowVisible(hBarre) && !bBarreInseree) {
+    const int32_t nBarre = nGetHauteurBarreEtat();
+    AjouteRectangle(hRegion, RECT{0, decalage.y + client.bottom - nBarre, nLargeurDessin, nHauteurDessin});
+  }
+  // 3. The grip's triangle, when the grip paints itself.
+  CChamp* pclPoignee = Menus().pclPoignee;
+  const bool bPoigneePeinte = !pclPoignee || (Description().sImageGrippe.bVide() && !Menus().bPoigneeSansDessin);
+  if (Menus().bPoigneeTaille && bPoigneePeinte && !bBarreInseree) {
+    RECT poignee{};
+    GetRectPoignee(poignee);
+    OffsetRect(&poignee, decalage.x, decalage.y);
+    const POINT triangle[] = {
+        {poignee.left, poignee.bottom}, {poignee.right, poignee.bottom}, {poignee.right, poignee.top}};
+    HRGN hTriangle = CreatePolygonRgn(triangle, 3, WINDING);
+    AjouteRegion(hRegion, hTriangle);
+    DeleteObject(hTriangle);
+  }
+  // 4.
+  EtendPourBoutonsDecoupes(hRegion);
+}
+
+void CFenetre::ListeBoutonsDecoupes(std::vector<CChamp*>& boutons) {
+  boutons.clear();
+  for (CChamp* pclChamp : FocusFenetre().lstChamps)
+    if (pclChamp && pclChamp->nGetType() == kTypeBouton && pclChamp->bEstVisible() && pclChamp->bImageDecoupee())
+      boutons.push_back(pclChamp);
+}
+
+void CFenetre::EtendPourBoutonsDecoupes(HRGN& hRegion) {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd || bEnCreation()) return;
+  // 1.
+  std::vector<CChamp*> liste;
+  ListeBoutonsDecoupes(liste);
+  if (liste.empty()) return;
+  const ox::ReferenceSnapshot<CChamp> boutons(liste);
+  // 2.
+  ox::WindowRemembered& memorisation = Memorisation();
+  memorisation.nExtensionLargeur = 0;
+  memorisation.nExtensionHauteur = 0;
+  const POINT decalage = DecalageClient(hWnd);
+  for (CChamp* pclBouton : boutons) {
+    const HWND hBouton = pclBouton->hGetHwnd();
+    if (!hBouton) continue;
+    // 3. The button's rectangle in the window's client area.
+    RECT rc{};
+    GetWindowRect(hBouton, &rc);
+    MapWindowPoints(nullptr, hWnd, reinterpret_cast<POINT*>(&rc), 2);
+    if (rc.left > rc.right) std::swap(rc.left, rc.right);
+    RECT client{};
+    GetClientRect(hWnd, &client);
+    MetAJourTailleDessin();
+    const SIZE dessin = Cadre().tailleDessin;
+    const auto agrandit = [&](UINT nDrapeaux, int32_t dxGauche) {
+      RECT fenetre{};
+      GetWindowRect(hWnd, &fenetre);
+      const bool bSuspenduAvant = bEstSuspendu();
+      SuspendDessinEx(true, 0);
+      SIZE taille{};
+      GetTailleFenetrePourClient(taille, client.right + memorisation.nExtensionLargeur,
+                                 client.bottom + memorisation.nExtensionHauteur);
+      POINT coin{fenetre.left - dxGauche, fenetre.top};
+      if (GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD) MapWindowPoints(nullptr, GetParent(hWnd), &coin, 1);
+      SetWindowPos(hWnd, nullptr, coin.x, coin.y, taille.cx, taille.cy, nDrapeaux);
+      SuspendDessinEx(bSuspenduAvant, 0);
+    };
+    if (rc.bottom > dessin.cy && rc.bottom - client.bottom > memorisation.nExtensionHauteur) {
+      memorisation.nExtensionHauteur = rc.bottom - client.bottom;
+      agrandit(kPositionExtension, 0);
+    }
+    if (rc.right > dessin.cx && rc.right - client.right > memorisation.nExtensionLargeur) {
+      const int32_t nAvant = memorisation.nExtensionLargeur;
+      memorisation.nExtensionLargeur = rc.right - client.right;
+      if (bDroiteAGauche())
+        agrandit(kPositionExtensionMiroir, memorisation.nExtensionLargeur - nAvant);
+      else
+        agrandit(kPositionExtension, 0);
+    }
+    // The button's own shape: the outline of its opaque pixels, else its rectangle.
+    const int32_t w = nLargeur(rc);
+    const int32_t h = nHauteur(rc);
+    HRGN hBoutonRegion = nullptr;
+    if (w > 0 && h > 0) {
+      const HDC hdcFenetre = GetDC(hWnd);
+      CDCMemoire memoire;
+      const bool bCree = memoire.bCree(hdcFenetre, w, h, 32, 0);
+      ReleaseDC(hWnd, hdcFenetre);
+      if (bCree) {
+        HBRUSH hFond = CreateSolidBrush(kCouleurTransparente);
+        const RECT tout{0, 0, w, h};
+        FillRect(memoire.hDC, &tout, hFond);
+        DeleteObject(hFond);
+        CContexteDessin contexte(memoire.hDC, POINT{}, 0);
+        pclBouton->Peint(contexte, false, nullptr);
+        contexte.LiberePeintre();
+        std::vector<POINT> points;
+        if (bTraceContour(memoire.hDC, w, h, points))
+          hBoutonRegion = hPolygone(points, POINT{rc.left + decalage.x, rc.top + decalage.y});
+      }
+    }
+    if (!hBoutonRegion) {
+      RECT place = rc;
+      OffsetRect(&place, decalage.x, decalage.y);
+      hBoutonRegion = CreateRectRgnIndirect(&place);
+    }
+    AjouteRegion(hRegion, hBoutonRegion);
+    DeleteObject(hBoutonRegion);
+  }
+}
+
+void CFenetre::MetAJourTailleDessin() {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  RECT rc{};
+  GetWindowRect(hWnd, &rc);
+  Cadre().tailleDessin =
+      SIZE{nLargeur(rc) - Memorisation().nExtensionLargeur, nHauteur(rc) - Memorisation().nExtensionHauteur};
+}
+
+// ---- The frame image.
+
+void CFenetre::ChargeImageCadre(int32_t nMode) {
+  ox::WindowFrame& cadre = Cadre();
+  if (cadre.sImageCadre.bVide()) {
+    if (IImagePeintre* pclAncienne = pclSource(cadre)) pclAncienne->nLibere();
+    cadre.pclSourceImageCadre = nullptr;
+    if (cadre.bImageCadre) cadre.imageCadre.SetSource(nullptr);
+    return;
+  }
+  // The file is loaded by name, not through a control's picture source.
+  IImagePeintre* pclImage = nullptr;
+  SIZE taille{};
+  if (gpclContexteApplication)
+    gpclContexteApplication->nChargeImageFichier(nullptr, cadre.sImageCadre.pszOuVide(), 0, &pclImage, &taille, 0, 0);
+  SetSourceImageCadre(pclImage, nMode);
+}
+
+void CFenetre::SetSourceImageCadre(IImagePeintre* pclImage, int32_t nMode) {
+  ox::WindowFrame& cadre = Cadre();
+  if (IImagePeintre* pclAncienne = pclSource(cadre)) pclAncienne->nLibere();
+  cadre.pclSourceImageCadre = pclImage;
+  if (!pclImage) {
+    if (cadre.bImageCadre) cadre.imageCadre.SetSource(nullptr);
+    return;
+  }
+  if (pclImage->nGetLargeur() <= 0 || pclImage->nGetHauteur() <= 0) return;
+  if (cadre.bImageCadre) cadre.imageCadre.SetSource(pclImage);
+  MetAJourRegion(nMode != 0);
+}
+
+bool CFenetre::bChargeImageCadreMemoire(const void* pDonnees, uint32_t nTaille) {
+  if (!pDonnees || nTaille <= kTailleMinImageMemoire) return false;
+  ox::WindowFrame& cadre = Cadre();
+  if (IImagePeintre* pclAncienne = pclSource(cadre)) pclAncienne->nLibere();
+  cadre.pclSourceImageCadre = nullptr;
+  IImagePeintre* pclImage = pclCreeImagePeintre();
+  if (!pclImage) return false;
+  if (!pclImage->bChargeMemoire(pDonnees, nTaille, kFormatImageMemoire, 0)) {
+    pclImage->nLibere();
+    return false;
+  }
+  cadre.pclSourceImageCadre = pclImage;
+  if (cadre.bImageCadre) cadre.imageCadre.SetSource(pclImage);
+  MetAJourRegion(true);
+  return true;
+}
+
+void CFenetre::SetImageCadreActive(bool bActive) {
+  ox::WindowFrame& cadre = Cadre();
+  cadre.bImageCadre = bActive ? 1 : 0;
+  if (bActive) {
+    cadre.imageCadre.SetSource(pclSource(cadre));
+    return;
+  }
+  cadre.imageCadre.SetSource(nullptr);
+  ChargeImageCadre(1);
+}
+
+bool CFenetre::bChangeImageFond(const wchar_t* pszNom, int32_t nMode) {
+  if (Mdi().bParentMdi()) {
+    Mdi().sImageMDI.Affecte(pszNom ? pszNom : L"");
+    // TODO(windows): the MDI client takes the new background picture and is redrawn once it loads pictures by name.
+  } else {
+    Cadre().sImageCadre.Affecte(pszNom ? pszNom : L"");
+    ChargeImageCadre(1);
+    if (!Cadre().pclSourceImageCadre) return false;
+  }
+  // TODO(draw): the frame-image host of the window's rendering object takes the image mode once it exists.
+  (void)nMode;
+  Redessine(nullptr);
+  {
+    const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
+    for (CChamp* pclChamp : champs) pclChamp->LibereImage();
+  }
+  if (CChamp* pclPoignee = Menus().pclPoignee; pclPoignee && bPoigneeVisible()) pclPoignee->Invalide(nullptr, 0);
+  return true;
+}

@@ -1,0 +1,132 @@
+// A borderless window whose frame image is keyed with magenta, opened through the real library: the window takes
+// the shape of the image's other pixels, and the shape follows the image's stretching when the window is resized.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include "host/authoring/authored_window_fixture.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+constexpr int32_t kLargeur = 300;
+constexpr int32_t kHauteur = 200;
+// The opaque part of the picture; everything else is magenta.
+constexpr RECT kOpaque{50, 40, 250, 160};
+
+// Writes a 24-bit picture of the window's size: a blue rectangle on magenta.
+std::wstring EcritImage() {
+  wchar_t dossier[MAX_PATH]{};
+  GetTempPathW(MAX_PATH, dossier);
+  const std::wstring chemin =
+      std::wstring(dossier) + L"shape_frame_" + std::to_wstring(GetCurrentProcessId()) + L".bmp";
+  const int32_t ligne = (kLargeur * 3 + 3) & ~3;
+  BITMAPFILEHEADER fichier{};
+  BITMAPINFOHEADER entete{};
+  entete.biSize = sizeof(entete);
+  entete.biWidth = kLargeur;
+  entete.biHeight = kHauteur;
+  entete.biPlanes = 1;
+  entete.biBitCount = 24;
+  entete.biSizeImage = DWORD(ligne * kHauteur);
+  fichier.bfType = 0x4D42;
+  fichier.bfOffBits = sizeof(fichier) + sizeof(entete);
+  fichier.bfSize = fichier.bfOffBits + entete.biSizeImage;
+  std::vector<uint8_t> pixels(entete.biSizeImage);
+  for (int32_t y = 0; y < kHauteur; ++y) {
+    const int32_t yHaut = kHauteur - 1 - y;  // rows are stored bottom up
+    for (int32_t x = 0; x < kLargeur; ++x) {
+      uint8_t* p = &pixels[size_t(y) * ligne + size_t(x) * 3];
+      const bool opaque = x >= kOpaque.left && x < kOpaque.right && yHaut >= kOpaque.top && yHaut < kOpaque.bottom;
+      p[0] = opaque ? 200 : 255;  // blue
+      p[1] = opaque ? 80 : 0;     // green
+      p[2] = opaque ? 30 : 255;   // red
+    }
+  }
+  const HANDLE sortie = CreateFileW(chemin.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD ecrits = 0;
+  WriteFile(sortie, &fichier, sizeof(fichier), &ecrits, nullptr);
+  WriteFile(sortie, &entete, sizeof(entete), &ecrits, nullptr);
+  WriteFile(sortie, pixels.data(), DWORD(pixels.size()), &ecrits, nullptr);
+  CloseHandle(sortie);
+  return chemin;
+}
+
+class WindowShape : public AuthoredWindowTest {
+ protected:
+  static void TearDownTestSuite() { DeleteFileW(Image().c_str()); }
+  static const std::wstring& Image() {
+    static const std::wstring chemin = EcritImage();
+    return chemin;
+  }
+  OpenWindow& OuvreFenetreForme(const wchar_t* nom) {
+    Window design(nom);
+    design.Size(kLargeur, kHauteur).FrameImage(Image(), true).Resizable(false);
+    design.Record().frame = 2;  // borderless: no title strip is added back
+    design.Record().titleBar = 0;
+    return Open(design);
+  }
+  // Whether the point of the client area belongs to the window's region.
+  static bool bDansForme(HWND fenetre, POINT client) {
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    const int genre = GetWindowRgn(fenetre, region);
+    POINT ecran = client;
+    ClientToScreen(fenetre, &ecran);
+    RECT rc{};
+    GetWindowRect(fenetre, &rc);
+    const bool dedans = genre != ERROR && PtInRegion(region, ecran.x - rc.left, ecran.y - rc.top);
+    DeleteObject(region);
+    return dedans;
+  }
+};
+
+TEST_F(WindowShape, TheWindowTakesTheOutlineOfTheImagesOpaquePixels) {
+  OpenWindow& window = OuvreFenetreForme(L"ShapeKeyed");
+  ox::test::PumpPending();
+  const HWND h = window.Hwnd();
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  const int genre = GetWindowRgn(h, region);
+  DeleteObject(region);
+  ASSERT_NE(genre, ERROR) << "the window has a region";
+  const struct {
+    POINT point;
+    bool dedans;
+  } cas[] = {{{150, 100}, true},  {{60, 50}, true},   {{240, 150}, true}, {{10, 10}, false},
+             {{290, 190}, false}, {{150, 20}, false}, {{30, 100}, false}};
+  for (const auto& c : cas) EXPECT_EQ(bDansForme(h, c.point), c.dedans) << c.point.x << "," << c.point.y;
+  // What the region cuts away is not the window's: the mouse goes through it.
+  POINT coin{10, 10};
+  ClientToScreen(h, &coin);
+  EXPECT_NE(WindowFromPoint(coin), h);
+  POINT centre{150, 100};
+  ClientToScreen(h, &centre);
+  EXPECT_EQ(WindowFromPoint(centre), h);
+}
+
+TEST_F(WindowShape, ResizingStretchesTheShapeWithTheImage) {
+  OpenWindow& window = OuvreFenetreForme(L"ShapeStretched");
+  ox::test::PumpPending();
+  const HWND h = window.Hwnd();
+  RECT rc{};
+  GetWindowRect(h, &rc);
+  SetWindowPos(h, nullptr, 0, 0, (rc.right - rc.left) * 2, rc.bottom - rc.top, SWP_NOMOVE | SWP_NOZORDER);
+  ox::test::PumpPending();
+  // Twice as wide: the opaque part now spans 100 to 500.
+  EXPECT_FALSE(bDansForme(h, POINT{80, 100}));
+  EXPECT_TRUE(bDansForme(h, POINT{110, 100}));
+  EXPECT_TRUE(bDansForme(h, POINT{480, 100}));
+  EXPECT_FALSE(bDansForme(h, POINT{520, 100}));
+  // And back.
+  SetWindowPos(h, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top, SWP_NOMOVE | SWP_NOZORDER);
+  ox::test::PumpPending();
+  EXPECT_TRUE(bDansForme(h, POINT{80, 100}));
+  EXPECT_FALSE(bDansForme(h, POINT{270, 100}));
+}
+
+}  // namespace
+}  // namespace ox::authoring
