@@ -1412,6 +1412,8 @@ class CFenetre : public CChamp,
   // Parent window, dependent windows and MDI (window_mdi.cpp).
   // (child) sends WM_MDIACTIVATE to the MDI client with the child's native window.
   void ActiveFilleMDI(CFenetre* pclFille);
+  // Has each window of another thread that depends on this one close on its own thread (message 0x732).
+  void FermeDependantesAutresThreads();
   void InvalideFillesMDI();
   // (list out).
   void ListeFillesMDI(std::vector<CChamp*>&);

@@ -143,6 +143,9 @@ void CFenetre::TraiteFermeture(bool& bRefuse) {
   }
 
   m_fermeture.bFermetureEnCours = 1;
+  // The windows of other threads that depend on this one close on their threads now that this one goes.
+  FermeDependantesAutresThreads();
+  if (!hGetHwnd()) return;
   // TODO(windows): the transition effects of the window and of its dependent windows stop and the application waits
   // for their end; the pending events of the window are removed.
   SauveEtatFermeture();

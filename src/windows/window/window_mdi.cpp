@@ -296,12 +296,13 @@ bool CFenetre::bFenetresDependantesAcceptentFermeture() {
   for (CFenetre* pclFenetre : dependantes) {
     if (pclFenetre->m_fermeture.bTraitementFermeture) continue;
     const HWND hDependante = pclFenetre->hGetHwnd();
+    const bool bAutreThread = hDependante && GetWindowThreadProcessId(hDependante, nullptr) != nThread;
     bool bAccepte = true;
-    if (hDependante && GetWindowThreadProcessId(hDependante, nullptr) != nThread) {
+    if (bAutreThread) {
       // A window of another thread answers on its own thread.
       // A thread that does not answer keeps its window, and so this one, open: nothing is lost unasked.
       DWORD_PTR nReponse = 0;
-      bAccepte = SendMessageTimeoutW(hDependante, ox::kMessageCloseQuestion, 0, 0, SMTO_NORMAL,
+      bAccepte = SendMessageTimeoutW(hDependante, ox::kMessageCloseQuestion, ox::kCloseQuestionAskOnly, 0, SMTO_NORMAL,
                                      ox::kCloseQuestionTimeout, &nReponse) != 0 &&
                  nReponse != 0;
     } else {
@@ -311,4 +312,24 @@ bool CFenetre::bFenetresDependantesAcceptentFermeture() {
     if (!hGetHwnd()) return false;
   }
   return true;
+}
+
+void CFenetre::FermeDependantesAutresThreads() {
+  ox::ReferenceSnapshot<CFenetre> toutes;
+  InstantaneFenetres(toutes);
+  std::vector<HWND> fenetres;
+  const DWORD nThread = hGetHwnd() ? GetWindowThreadProcessId(hGetHwnd(), nullptr) : GetCurrentThreadId();
+  for (CFenetre* pclFenetre : toutes) {
+    const HWND hDependante = pclFenetre->hGetHwnd();
+    if (pclFenetre == this || pclFenetre->m_mdi.pclFenetreParente != this || pclFenetre->m_mdi.bFilleMdi()) continue;
+    if (hDependante && GetWindowThreadProcessId(hDependante, nullptr) != nThread) fenetres.push_back(hDependante);
+  }
+  toutes.Clear();
+  // Each closes on its own thread; one that does not answer is not waited for longer than a question.
+  for (const HWND hDependante : fenetres) {
+    DWORD_PTR nReponse = 0;
+    if (IsWindow(hDependante))
+      SendMessageTimeoutW(hDependante, ox::kMessageCloseQuestion, 0, 0, SMTO_NORMAL, ox::kCloseQuestionTimeout,
+                          &nReponse);
+  }
 }

@@ -13,9 +13,12 @@ class CFenetreMDI;
 
 namespace ox {
 
-// The private message that asks a window on its own thread whether it accepts to close (answers 1 or 0), and how
-// long a window of another thread is waited for.
+// The private message through which a closing window has a window of another thread that depends on it close, on
+// that window's own thread: with 0 the window ends its execution and closes as for WM_CLOSE; with
+// `kCloseQuestionAskOnly` (our choice) it only answers whether it accepts to close (1 or 0), so that the question is
+// asked there too. How long a window of another thread is waited for.
 inline constexpr UINT kMessageCloseQuestion = 0x732;
+inline constexpr WPARAM kCloseQuestionAskOnly = 1;
 inline constexpr UINT kCloseQuestionTimeout = 10000;
 
 // Window kinds.

@@ -95,7 +95,14 @@ bool CFenetre::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESUL
     return true;
   }
   if (nMessage == ox::kMessageCloseQuestion && hGetHwnd()) {
-    lResultat = bAccepteFermeture(true) ? 1 : 0;
+    if (wParam == ox::kCloseQuestionAskOnly) {
+      lResultat = bAccepteFermeture(true) ? 1 : 0;
+      return true;
+    }
+    // TODO(bridge): the window's own execution context, when it has one, is ended (notification 13), reset,
+    // released and forgotten first.
+    lResultat = 0;
+    SendMessageW(hGetHwnd(), WM_CLOSE, 0, 0);
     return true;
   }
 

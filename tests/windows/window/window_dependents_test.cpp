@@ -82,6 +82,21 @@ TEST_F(DependentWindows, AWindowOfAnotherThreadIsAskedOnItsOwnThread) {
   champ->bAccepteFermeture = false;
   EXPECT_FALSE(parent->bAccepteFermeture(true));
   EXPECT_EQ(champ->nThread.load(), nThreadAutre);
+  const HWND hAutre = autre->hGetHwnd();
+  ASSERT_TRUE(IsWindow(hAutre));
+  bool bRefuse = false;
+  parent->TraiteFermeture(bRefuse);
+  EXPECT_TRUE(bRefuse);
+  EXPECT_FALSE(autre->EtatFermeture().bFermetureEnCours) << "a refused close leaves the other thread's window open";
+
+  // Once the parent closes, the window of the other thread closes on its own thread.
+  champ->bAccepteFermeture = true;
+  champ->nThread = 0;
+  parent->TraiteFermeture(bRefuse = false);
+  EXPECT_FALSE(bRefuse);
+  EXPECT_EQ(champ->nThread.load(), nThreadAutre);
+  // The message is sent: when the parent goes on, the other thread has closed its window.
+  EXPECT_TRUE(!IsWindow(hAutre) || autre->EtatFermeture().bFermetureEnCours);
   fin = true;
   travail.join();
 }
