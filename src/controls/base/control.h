@@ -46,6 +46,7 @@ class CSourceDPI;
 class CTampon;
 class CVueChamp;
 class CZonesActives;
+class CZoneCliquable;
 class IImageChargee;
 class IImagePeintre;
 class IMinuterie;
@@ -53,7 +54,6 @@ class CMesureChamp;
 namespace ox {
 struct EnregAnimation;
 struct NamedTexts;
-struct ZoneActive;
 // Frees the named texts where their type is known.
 struct NamedTextsDeleter {
   void operator()(NamedTexts* pTextes) const;
@@ -1364,7 +1364,7 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual int32_t nGetTailleMemoire(uint32_t nDrapeaux);
   // The clickable zones, made on the first request; `ExecuteActionZone` runs a zone's action (nothing here).
   CZonesActives& Zones();
-  virtual void ExecuteActionZone(const ox::ZoneActive& /*zone*/) {}
+  virtual void ExecuteActionZone(const CZoneCliquable& /*zone*/) {}
   void* pclGetObjetImage(CXError* pclErreur);
   void ErreurImageRefusee(CXError* pclErreur);
   bool bOperationImage(intptr_t a, intptr_t b, intptr_t c, CXError* pclErreur);

@@ -12,6 +12,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/clickable_zones.h"
 #include "controls/base/control.h"
 #include "controls/base/control_services.h"
 #include "controls/base/control_type.h"
@@ -226,11 +227,36 @@ bool bMessageSourisNonClient(UINT nMessage) { return nMessage >= WM_NCMOUSEMOVE 
 bool bMessageSaisie(UINT nMessage) {
   return bMessageSourisClient(nMessage) || (nMessage >= WM_KEYDOWN && nMessage <= WM_SYSDEADCHAR);
 }
+// The messages that the clickable zones handle.
+bool bMessageZones(UINT nMessage) {
+  switch (nMessage) {
+    case WM_MOUSEMOVE:
+    case WM_NCMOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_SETCURSOR:
+    case ox::kZoneMouseLeft:
+      return true;
+    default:
+      return false;
+  }
+}
 }  // namespace
 
 bool CChamp::bFiltreMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
   if (PretraiteMessage(nMessage, wParam, lParam, lResultat)) return true;
   if (bFiltreParProprietaire(nMessage, wParam, lParam, lResultat)) return true;
+  if (m_pclZones && bMessageZones(nMessage)) {
+    // The clickable zones see the mouse first; a message that they take goes no further. The cursor and
+    // mouse-left messages carry no point.
+    const bool bPoint = nMessage != WM_SETCURSOR && nMessage != ox::kZoneMouseLeft;
+    const POINT point = bPoint ? POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)} : POINT{-1, -1};
+    if (!bZoneNonTraitee(nMessage, point)) {
+      lResultat = nMessage == WM_SETCURSOR ? TRUE : 0;
+      return true;
+    }
+  }
   if (bMessageSaisie(nMessage)) {
     if (gpclContexteApplication) gpclContexteApplication->nTickDerniereSaisie = ox::Horloge().TickCount();
     // TODO(windows): a mouse or key message closes the parent window's running time measure.

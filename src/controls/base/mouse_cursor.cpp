@@ -11,6 +11,7 @@
 #include "controls/base/control.h"
 #include "controls/base/interface_object.h"
 #include "core/streams/memory_stream.h"
+#include "core/system/windows_version.h"
 
 namespace {
 // The library-wide cursor: set only on the windows' threads.
@@ -26,54 +27,72 @@ constexpr int32_t kHitClient = HTCLIENT;
 HCURSOR hCurseurSysteme(uint16_t nNumero) { return LoadCursorW(nullptr, MAKEINTRESOURCEW(nNumero)); }
 }  // namespace
 
-void CCurseurSouris::Libere() {
+void CCurseurSouris::LibereCurseur() {
   if (m_hCurseur && m_bPossede) DestroyCursor(m_hCurseur);
   m_hCurseur = nullptr;
   m_bPossede = false;
 }
 
-void CCurseurSouris::Vide() {
-  Libere();
-  m_nIdentifiant = ox::kCursorNone;
+void CCurseurSouris::Libere() {
+  LibereCurseur();
   m_sFichier.Vide();
 }
 
 void CCurseurSouris::SetIdSysteme(uint16_t nNumero) {
   // The same system cursor already set keeps its handle.
   if (nNumero == m_nIdentifiant && m_sFichier.bVide() && m_hCurseur) return;
-  if (nNumero == ox::kCursorSystemHand && !hCurseurSysteme(ox::kCursorSystemHand)) nNumero = ox::kCursorLibraryHand;
-  if (nNumero == ox::kCursorNone) {
-    Vide();
-    return;
-  }
+  // Systems older than Windows 2000 may have no hand: the library's own stands in.
+  if (nNumero == ox::kCursorSystemHand && !bEstWindows2000() && !hCurseurSysteme(ox::kCursorSystemHand))
+    nNumero = ox::kCursorLibraryHand;
   // A number that loads nothing changes nothing.
-  if (nNumero != ox::kCursorLibraryHand && !hCurseurSysteme(nNumero)) return;
-  Libere();
-  m_sFichier.Vide();
+  if (nNumero != ox::kCursorNone && nNumero != ox::kCursorLibraryHand && !hCurseurSysteme(nNumero)) return;
   m_nIdentifiant = nNumero;
+  m_sFichier.Vide();
+  LibereCurseur();
 }
 
-void CCurseurSouris::SetFichier(const wchar_t* pszFichier, void* pclObjetVM, bool bDiffere) {
-  Libere();
-  m_sFichier.Affecte(pszFichier ? pszFichier : L"");
-  m_nIdentifiant = m_sFichier.bVide() ? ox::kCursorNone : ox::kCursorFromFile;
-  if (!bDiffere) Charge(pclObjetVM);
+void CCurseurSouris::SetFichier(const wchar_t* pszFichier, void* pclObjetVM, int32_t nMode) {
+  const wchar_t* pszNom = pszFichier ? pszFichier : L"";
+  if (m_hCurseur && m_nIdentifiant == ox::kCursorFromFile && wcscmp(m_sFichier.pszOuVide(), pszNom) == 0) return;
+  LibereCurseur();
+  int32_t bPartage = 0;
+  HCURSOR hCurseur = nullptr;
+  if (gpclContexteApplication && pszNom[0])
+    hCurseur =
+        static_cast<HCURSOR>(gpclContexteApplication->nChargeCurseur(pszNom, ox::kKindCursor, pclObjetVM, &bPartage));
+  if (hCurseur) {
+    m_hCurseur = hCurseur;
+    m_bPossede = !bPartage;
+    if (nMode == ox::kCursorFileHandleOnly) return;
+  } else if (nMode != ox::kCursorFileKeepName) {
+    return;
+  }
+  m_nIdentifiant = ox::kCursorFromFile;
+  m_sFichier.Affecte(pszNom);
 }
 
 void CCurseurSouris::SetDescription(uint16_t nIdentifiant, const wchar_t* pszFichier) {
-  Libere();
+  LibereCurseur();
   m_nIdentifiant = nIdentifiant;
   m_sFichier.Affecte(pszFichier ? pszFichier : L"");
 }
 
 void CCurseurSouris::SetHandle(HCURSOR hCurseur) {
-  Libere();
+  LibereCurseur();
   m_hCurseur = hCurseur;
   m_bPossede = false;
 }
 
+void CCurseurSouris::GetValeur(CValeur& valeur) const {
+  if (m_nIdentifiant == ox::kCursorFromFile)
+    valeur.SetChaine(m_sFichier.pszOuVide());
+  else
+    valeur.SetEntier(m_nIdentifiant);
+}
+
 void CCurseurSouris::Charge(void* pclObjetVM) {
   if (m_hCurseur) return;
+  LibereCurseur();
   switch (m_nIdentifiant) {
     case ox::kCursorNone:
       return;
@@ -121,11 +140,10 @@ CCurseurSouris& CChamp::Curseur() {
 }
 
 void CChamp::GetCurseur(CValeur& valeur) {
-  const CCurseurSouris* pclCurseur = m_pclCurseur.get();
-  if (pclCurseur && pclCurseur->nGetIdentifiant() == ox::kCursorFromFile)
-    valeur.SetChaine(pclCurseur->sGetFichier().pszOuVide());
+  if (m_pclCurseur)
+    m_pclCurseur->GetValeur(valeur);
   else
-    valeur.SetEntier(pclCurseur ? pclCurseur->nGetIdentifiant() : 0);
+    valeur.SetEntier(ox::kCursorNone);
 }
 
 void CChamp::SetCurseur(CValeur& valeur) {
@@ -141,8 +159,12 @@ void CChamp::SetCurseur(CValeur& valeur) {
   } else {
     CValeur porteur;
     const wchar_t* pszFichier = pszValeurEnChaine(valeur, porteur);
-    const bool bDiffere = bMarquee && pszFichier && pszFichier[0];
-    Curseur().SetFichier(pszFichier, pclGetInterfaceExistante(), bDiffere);
+    // A marked window loads the file later; otherwise it loads now, and a file that does not load is still
+    // recorded, so that the next use tries again.
+    if (bMarquee && pszFichier && pszFichier[0])
+      Curseur().SetDescription(ox::kCursorFromFile, pszFichier);
+    else
+      Curseur().SetFichier(pszFichier, pclGetInterfaceExistante(), ox::kCursorFileKeepName);
   }
   if (bMarquee) return;
   ChargeCurseur();
@@ -184,7 +206,7 @@ void CChamp::SetCurseurHandle(HCURSOR hCurseur) { Curseur().SetHandle(hCurseur);
 bool CChamp::bSansInteractionSouris() {
   if (!bAccepteSaisieContexte()) return false;
   if (bABulle()) return false;
-  if (m_pclCurseur && m_pclCurseur->bDefini()) return false;
+  if (m_pclCurseur && m_pclCurseur->bEstDefini()) return false;
   for (UINT nMessage = WM_MOUSEMOVE; nMessage <= WM_RBUTTONUP; ++nMessage) {
     if (bEstIntercepte(nMessage)) return false;
   }

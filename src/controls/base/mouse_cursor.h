@@ -8,6 +8,8 @@
 
 #include "core/strings/wide_string.h"
 
+class CValeur;
+
 namespace ox {
 // The identifiers of a cursor description.
 inline constexpr uint16_t kCursorNone = 0;
@@ -22,6 +24,10 @@ inline constexpr uint16_t kFirstCursorResource = 8194;
 inline constexpr uint16_t kLastCursorResource = 8202;
 // The description version whose file cursor without a file name reads as no cursor.
 inline constexpr int32_t kCursorVersionEmptyFileIsNone = 606;
+// Modes of `CCurseurSouris::SetFichier`: a file that does not load is still recorded in the first, so that a
+// later use tries again; the second loads the file's cursor and keeps the description as it was.
+inline constexpr int32_t kCursorFileKeepName = 1;
+inline constexpr int32_t kCursorFileHandleOnly = 2;
 }  // namespace ox
 
 // A control's cursor: a system cursor by number, the library's hand cursor, or a cursor file, and the loaded
@@ -37,26 +43,32 @@ class CCurseurSouris {
   uint16_t nGetIdentifiant() const { return m_nIdentifiant; }
   const CChaine& sGetFichier() const { return m_sFichier; }
   HCURSOR hGetCurseur() const { return m_hCurseur; }
-  bool bDefini() const { return m_nIdentifiant != ox::kCursorNone; }
+  bool bPossede() const { return m_bPossede; }
+  // False for no cursor, and for a file cursor without a file name.
+  bool bEstDefini() const {
+    return m_nIdentifiant != ox::kCursorNone && !(m_nIdentifiant == ox::kCursorFromFile && m_sFichier.bVide());
+  }
 
   // A cursor number: keeps a cursor already loaded for the same number; 0 clears; a number that the system
-  // cannot load leaves the description unchanged.
+  // cannot load leaves the description unchanged. The handle is loaded again on use.
   void SetIdSysteme(uint16_t nNumero);
-  // A cursor file, loaded now unless deferred (a marked window loads it later).
-  void SetFichier(const wchar_t* pszFichier, void* pclObjetVM, bool bDiffere);
-  // Loads the cursor when none is loaded.
+  // A cursor file, loaded at once through the application context's cursor loader (see the modes above).
+  void SetFichier(const wchar_t* pszFichier, void* pclObjetVM, int32_t nMode);
+  // Loads the cursor when none is loaded; a cursor that does not load is tried again at the next use.
   void Charge(void* pclObjetVM);
   // A handle given from outside, not owned.
   void SetHandle(HCURSOR hCurseur);
-  void Vide();
-  // Reads a description back; false when the record is cut short.
+  // Reads a description back, to be loaded on use.
   void SetDescription(uint16_t nIdentifiant, const wchar_t* pszFichier);
+  // The file name as a text for a file cursor (the empty text without a name), else the number.
+  void GetValeur(CValeur& valeur) const;
+  // Destroys an owned handle and forgets the handle; `Libere` also frees the file name.
+  void LibereCurseur();
+  void Libere();
 
   HCURSOR hCurseurClasse = nullptr;
 
  private:
-  void Libere();
-
   uint16_t m_nIdentifiant = ox::kCursorNone;
   CChaine m_sFichier;
   HCURSOR m_hCurseur = nullptr;

@@ -98,7 +98,7 @@ class ControleContexte : public ControleTest {
  public:
   void* pclGetContexteExecution() override { return contexte; }
   CControleur* pclCreeControleur(int32_t) override { return new CControleur(this); }
-  void ExecuteActionZone(const ox::ZoneActive& zone) override { actions.push_back(zone.nAction); }
+  void ExecuteActionZone(const CZoneCliquable& zone) override { actions.push_back(zone.nAction); }
   Contexte* contexte = nullptr;
   std::vector<int32_t> actions;
 };
@@ -269,7 +269,7 @@ TEST_F(ControlServices, AZoneRunsItsActionWhenPressedAndReleasedOnIt) {
   EXPECT_EQ(champ->Zones().pclZoneEnPoint(15, 5), nullptr);
 
   EXPECT_FALSE(champ->bZoneNonTraitee(WM_MOUSEMOVE, POINT{5, 5}));
-  EXPECT_TRUE(champ->Zones().pclChercheZone(L"lien")->bChaude);
+  EXPECT_TRUE(champ->Zones().pclChercheZone(L"lien")->bSurvolee);
   EXPECT_FALSE(champ->bZoneNonTraitee(WM_LBUTTONDOWN, POINT{5, 5}));
   EXPECT_FALSE(champ->bZoneNonTraitee(WM_LBUTTONUP, POINT{25, 5}));  // released on another zone
   EXPECT_TRUE(champ->actions.empty());

@@ -820,7 +820,7 @@ TEST_F(MessagesTest, CursorPropertyAndTheLibraryWideCursor) {
   copie.GetCurseur(luCopie);
   EXPECT_EQ(nValeurEntier(luCopie), 32515);
   copie.ChargeDescriptionCurseur(flux, 606);
-  EXPECT_FALSE(copie.Curseur().bDefini());
+  EXPECT_FALSE(copie.Curseur().bEstDefini());
   copie.AjouteReference();  // on the stack: never destroyed by its count
 
   // 0x7F00 is the system's arrow, not a library resource.

@@ -577,7 +577,7 @@ bool CChampLibelle::bTransparentSourisLibelle() {
   if (bABulle() || m_bHorsEcran) return false;
   // TODO(base): a label with application code for its hover events (152 and 153) receives the mouse too; the
   // virtual machine's query for a control's event code comes with the event tables.
-  return !Curseur().bDefini();
+  return !Curseur().bEstDefini();
 }
 
 void CChampLibelle::MetAJourDisposition() {

@@ -512,7 +512,7 @@ POINT CChampJauge::ConvertitTaille(int32_t nMillemesX, int32_t nMillemesY) const
 }
 
 bool CChampJauge::bTransparentSouris() {
-  if (!Description().sTexteAffiche.bVide() || Curseur().bDefini()) return false;
+  if (!Description().sTexteAffiche.bVide() || Curseur().bEstDefini()) return false;
   // TODO(base): application code for the control's hover events (152 and 153) keeps the mouse too, once the
   // virtual machine's query for a control's event code comes with the event tables.
   return !bAEvenementsSouris();

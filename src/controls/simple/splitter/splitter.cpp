@@ -128,7 +128,7 @@ bool CChampSeparateur::bFondTransparent() {
 
 void CChampSeparateur::OnFenetreCreee() {
   // The bar's own cursor, unless the designer gave it one.
-  if (!Curseur().bDefini()) Curseur().SetIdSysteme(bVertical() ? kCurseurVertical : kCurseurHorizontal);
+  if (!Curseur().bEstDefini()) Curseur().SetIdSysteme(bVertical() ? kCurseurVertical : kCurseurHorizontal);
   CChampWin32::OnFenetreCreee();
   CollecteControles(ox::kCollectDescribedSizes | ox::kSplitterSideBefore);
   CollecteControles(ox::kCollectDescribedSizes | ox::kSplitterSideAfter);
