@@ -237,7 +237,7 @@ class ProjectSettings final : public IProjetParametres {
   }
   const wchar_t* OXSTDCALL pszGetNom() override { return L"StandIn"; }
   const wchar_t* OXSTDCALL pszGetRacineParametres() override { return m_root.c_str(); }
-  OXBOOL OXSTDCALL bGroupware() override { return 0; }
+  OXBOOL OXSTDCALL bGroupware() override { return UserRightsOn() ? 1 : 0; }
   OXBOOL OXSTDCALL bTitreCommun() override { return 0; }
   int32_t OXSTDCALL nGetOption() override { return 0; }
   const wchar_t* OXSTDCALL pszGetTitre() override { return L"Stand-in application"; }

@@ -157,6 +157,20 @@ OX_HOST_API int32_t LiveWindowObjects();
 // with it the module's caption button, whose glyph is a square of ActivityGlyphColour. The counts are the glyphs
 // drawn and the button's clicks; the objects alive are those that windows still hold.
 OX_HOST_API void SetActivityModule(bool on);
+
+// ---- The groupware
+// The current user's rights: for a window name, a control name and the display state it gets (2 hidden, 4
+// greyed). With `on`, the project says that it uses the groupware and the user object "LbkUtilisateur" answers
+// these rights; off, neither.
+struct UserRight {
+  std::wstring window;
+  std::wstring control;
+  int32_t state = 0;
+};
+OX_HOST_API void SetUserRights(bool on, std::vector<UserRight> rights = {});
+// How many user objects the library asked for since the rights were set.
+OX_HOST_API int32_t UserRightRequests();
+OX_HOST_API bool UserRightsOn();
 OX_HOST_API int32_t ActivityButtonClicks();
 OX_HOST_API int32_t ActivityButtonGlyphs();
 OX_HOST_API COLORREF ActivityGlyphColour();

@@ -36,6 +36,7 @@ class CTampon;
 class IMachineVirtuelle;
 class IGestionnaireDonnees;
 class IGestionnaireModules;
+class IUtilisateurGroupware;
 class IPersistance;
 class IObjetVM;
 class IEnregistreurActions;
@@ -186,6 +187,8 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   IPersistance* pclGetPersistance();
   void CleParametres(const wchar_t* pszCleRelative, CChaine& sCle);
   bool bGroupwareActif();
+  // The host's groupware user object, or null; the caller releases it.
+  IUtilisateurGroupware* pclGetUtilisateurGroupware();
   void EcritParametre(void* pclProprietaire, const wchar_t* pszCle, const wchar_t* pszNom, const wchar_t* pszTexte);
   void EcritParametreEntier(void* pclProprietaire, const wchar_t* pszCle, const wchar_t* pszNom, int32_t nValeur);
   void EcritParametreAnsi(void* pclProprietaire, uint32_t nPageCode, const wchar_t* pszCle, const wchar_t* pszNom,

@@ -4,6 +4,7 @@
 #include <ox220obj/database_manager.h>
 #include <ox220obj/image_module.h>
 #include <ox220obj/module_manager.h>
+#include <ox220obj/user_rights.h>
 
 #include "bridge/context/application_context.h"
 #include "core/errors/error.h"
@@ -50,6 +51,12 @@ void* CContexteApplication::pclGetConvertisseurHtmlRtf() {
 void* CContexteApplication::pclGetModuleQrv() {
   // Asked every time; the caller owns the answer.
   return pclGestionnaireModules ? pclDemandeModule(pclGestionnaireModules, ox::kModuleQrv) : nullptr;
+}
+
+IUtilisateurGroupware* CContexteApplication::pclGetUtilisateurGroupware() {
+  return pclGestionnaireModules
+             ? static_cast<IUtilisateurGroupware*>(pclDemandeModule(pclGestionnaireModules, ox::kModuleUserGroupware))
+             : nullptr;
 }
 
 IGestionnaireDonnees* CContexteApplication::pclGetGestionnaireDonnees(CXError* pErreur) {

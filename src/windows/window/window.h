@@ -78,6 +78,7 @@ class CVisiteurLitMemoriserValeur : public ox::ControlVisitor {
 // built. One marked "replaces the control layer's" has the same name and signature as a non-virtual operation of
 // `CChamp`: the commit that gives the window's body makes the base `virtual` and this one `override`.
 class CFenetreToast;
+class IUtilisateurGroupware;
 
 class CFenetre : public CChamp,
                  public ox::ParentWindow,
@@ -1338,13 +1339,14 @@ class CFenetre : public CChamp,
   // (identifier low, identifier high).
   CChamp* pclChercheChampIdentifiant(uint32_t nIdBas, uint32_t nIdHaut);
 
-  // Links: data context, virtual-machine object, named elements, rights, templates (window_links.cpp).
-  // (user, parent name, window name, parameter, window or null, flag).
-  void AppliqueDroitsFenetre(int32_t, const wchar_t*, const wchar_t*, int32_t, CFenetre*, bool);
-  // (user, parent name, parameter).
-  void AppliqueDroitsFenetresLiees(int32_t, const wchar_t*, int32_t);
-  // (name or null, parameter, flag).
-  void AppliqueDroitsGroupware(const wchar_t*, int32_t, bool);
+  // Links: data context, virtual-machine object, named elements, templates (window_links.cpp).
+  // The groupware user rights (window_rights.cpp). (user, parent name, window name, parameter, window or null,
+  // flag): the states that the user object lists for the window name go to the controls they name.
+  void AppliqueDroitsFenetre(IUtilisateurGroupware&, const wchar_t*, const wchar_t*, int32_t, CFenetre*, bool);
+  // (user, parent name, parameter) the rights of each window named in the description's linked windows.
+  void AppliqueDroitsFenetresLiees(IUtilisateurGroupware&, const wchar_t*, int32_t);
+  // (name or null, parameter, flag: controls are found in the window's own list) → 1 always.
+  int32_t AppliqueDroitsGroupware(const wchar_t*, int32_t, bool);
   // Applies the window's template to one control.
   void AppliqueGabaritChamp(CChamp*);
   // The model.
@@ -1376,8 +1378,8 @@ class CFenetre : public CChamp,
   bool bLitTailleImage(const wchar_t*, int32_t&);
   // (control, name).
   bool bModeleCorrespond(CChamp*, const wchar_t*);
-  // (name, value out or none).
-  bool bNomHorsDroits(const wchar_t*, CValeur&);
+  // (name, value out or none) the project's groupware manager says the rights do not concern the name.
+  bool bNomHorsDroits(const wchar_t*, CValeur*);
   bool bObjetProprietaireProjet();
   bool bSupportFenInterne();
   bool bSupportFenInterne42();

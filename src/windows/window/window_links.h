@@ -56,6 +56,8 @@ struct WindowLinks {
   IFenetreActivite* pclFenetreQRV = nullptr;
   std::unique_ptr<ActivityRegistrations> pclObjetAuxiliaire;
   int32_t bFenetreMarquee = 0;  // design mode
+  // Set by the language's box opening: a window named "Reconnexion" then keeps its controls whatever the rights.
+  int32_t bOptionReconnexion = 0;
   // The end user's modification rights on the window (property 301), and the word of property 309 (1 when made).
   int32_t nDroitsModification = 0;
   int32_t bModificationPermise = 1;

@@ -248,7 +248,6 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
   if (GetWindowLongW(hGetHwnd(), GWL_EXSTYLE) & WS_EX_LAYERED)
     SetLayeredWindowAttributes(hGetHwnd(), 0, static_cast<BYTE>(m_peinture.nOpacite * 255 / 100), LWA_ALPHA);
   if (nStyle & WS_MAXIMIZE) m_ouverture.bCreationAgrandie = 0;
-  // TODO(windows): the groupware rights are applied to the window here.
   AttacheModuleActivite();
   if (!hGetHwnd()) return;
 
@@ -270,6 +269,10 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
     SuspendDessin(fin.bSuspensionPrecedente);
     fin.bSuspendue = false;
   }
+  // The groupware user rights of the window go to its controls, once these have their native windows, whose
+  // creation gives them their designed state.
+  if (m_menus.pclMenuPrincipal) AppliqueDroitsGroupware(nullptr, 0, true);
+  if (!hGetHwnd()) return;
   if (pclCtx) pclCtx->bEnCreation = 0;
   SendMessageW(hGetHwnd(), kMessageDisposition, 1, 0);
   if (!hGetHwnd()) return;
