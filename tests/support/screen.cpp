@@ -1,5 +1,10 @@
 #include "support/screen.h"
 
+#include <cstring>
+#include <string>
+
+#include "support/memory_bitmap.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -102,6 +107,17 @@ bool Capture::SameAs(RECT region, const Capture& other, POINT otherOrigin, int t
       if (mine == CLR_INVALID || theirs == CLR_INVALID || !Near(mine, theirs, tolerance)) return false;
     }
   return true;
+}
+
+bool SaveScreenSheet(RECT rectangle, const wchar_t* name) {
+  const char* folder = getenv("OX_SHEET_DIR");
+  if (!folder || rectangle.right <= rectangle.left || rectangle.bottom <= rectangle.top) return true;
+  MemoryBitmap image(rectangle.right - rectangle.left, rectangle.bottom - rectangle.top);
+  const HDC screen = GetDC(nullptr);
+  BitBlt(image.Dc(), 0, 0, image.Width(), image.Height(), screen, rectangle.left, rectangle.top, SRCCOPY);
+  ReleaseDC(nullptr, screen);
+  const std::wstring path = std::wstring(folder, folder + strlen(folder)) + L"\\" + name + L".png";
+  return image.SavePng(path.c_str());
 }
 
 }  // namespace ox::test

@@ -42,4 +42,8 @@ class Capture {
   std::vector<uint32_t> pixels_;  // 0x00RRGGBB, top-down rows
 };
 
+// Writes a rectangle of the screen as NAME.png into the folder that OX_SHEET_DIR names, for a person to look at;
+// nothing without it. False when the picture could not be written.
+bool SaveScreenSheet(RECT rectangle, const wchar_t* name);
+
 }  // namespace ox::test

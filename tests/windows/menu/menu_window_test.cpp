@@ -4,15 +4,12 @@
 
 #include <windows.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "authoring.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
-#include "support/memory_bitmap.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -185,16 +182,9 @@ TEST_F(MenuOnAWindow, TheDrawnBarWrapsInANarrowWindowShowsStatesAtOnceAndAClickR
     const ox::test::Capture shot = band(n, clientRect.right);
     EXPECT_GT(shot.Count(RECT{0, 0, shot.Width(), shot.Height()}, ink, 60), 5) << "line " << n;
   }
-  if (const char* folder = getenv("OX_SHEET_DIR")) {
-    RECT rect{};
-    GetWindowRect(hwnd, &rect);
-    ox::test::MemoryBitmap image(rect.right - rect.left, rect.bottom - rect.top);
-    const HDC screen = GetDC(nullptr);
-    BitBlt(image.Dc(), 0, 0, image.Width(), image.Height(), screen, rect.left, rect.top, SRCCOPY);
-    ReleaseDC(nullptr, screen);
-    const std::wstring path = std::wstring(folder, folder + strlen(folder)) + L"\\drawn_menu_bar.png";
-    EXPECT_TRUE(image.SavePng(path.c_str()));
-  }
+  RECT frame{};
+  GetWindowRect(hwnd, &frame);
+  EXPECT_TRUE(ox::test::SaveScreenSheet(frame, L"drawn_menu_bar"));
 
   // The first option greyed shows grey at once, and hidden it gives its place to the next one.
   constexpr int32_t kFirstWidth = 30;

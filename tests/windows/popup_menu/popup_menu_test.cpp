@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -17,7 +15,6 @@
 #include "authoring.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
-#include "support/memory_bitmap.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -274,29 +271,22 @@ TEST_F(PopupMenuExport, ASubMenuAtTheScreensRightEdgeOpensOnTheLeftOfItsParent) 
   HMENU menu = NestedMenu();
   RECT parent{}, child{};
   WhileShown::look = [] { PressKeys({VK_DOWN, VK_RIGHT}); };
-  WhileShown::steps = {
-      [&] {
-        const std::vector<HWND> popups = Popups();
-        if (popups.size() < 2) return false;
-        // The newest level comes first in the thread's z-order.
-        GetWindowRect(popups[0], &child);
-        GetWindowRect(popups[1], &parent);
-        // With OX_SHEET_DIR set, a picture of the two levels as they show.
-        if (const char* folder = getenv("OX_SHEET_DIR")) {
-          RECT both{};
-          UnionRect(&both, &child, &parent);
-          ox::test::MemoryBitmap image(both.right - both.left, both.bottom - both.top);
-          const HDC screen = GetDC(nullptr);
-          BitBlt(image.Dc(), 0, 0, image.Width(), image.Height(), screen, both.left, both.top, SRCCOPY);
-          ReleaseDC(nullptr, screen);
-          image.SavePng((std::wstring(folder, folder + strlen(folder)) + L"\\sub_menu_flip.png").c_str());
-        }
-        return true;
-      },
-      [] {
-        PressKeys({VK_ESCAPE});
-        return true;
-      }};
+  WhileShown::steps = {[&] {
+                         const std::vector<HWND> popups = Popups();
+                         if (popups.size() < 2) return false;
+                         // The newest level comes first in the thread's z-order.
+                         GetWindowRect(popups[0], &child);
+                         GetWindowRect(popups[1], &parent);
+                         // With OX_SHEET_DIR set, a picture of the two levels as they show.
+                         RECT both{};
+                         UnionRect(&both, &child, &parent);
+                         ox::test::SaveScreenSheet(both, L"sub_menu_flip");
+                         return true;
+                       },
+                       [] {
+                         PressKeys({VK_ESCAPE});
+                         return true;
+                       }};
   const int right = GetSystemMetrics(SM_CXSCREEN);
   EXPECT_TRUE(Track(menu, POINT{right - 110, 150}).empty());
   ASSERT_GT(child.right, child.left);

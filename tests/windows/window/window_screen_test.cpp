@@ -5,7 +5,6 @@
 #include <string>
 
 #include "authoring.h"
-#include "support/memory_bitmap.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -58,16 +57,9 @@ TEST(WindowOnScreen, ItsTitleAndBackgroundShowAroundItsControls) {
   // Away from the controls the window's own colour shows.
   EXPECT_EQ(client.Pixel(POINT{client.Width() - 10, client.Height() - 10}), kFond);
   EXPECT_EQ(client.Pixel(POINT{260, 60}), kFond);
-  if (const char* folder = getenv("OX_SHEET_DIR")) {
-    RECT rect{};
-    GetWindowRect(hWnd, &rect);
-    ox::test::MemoryBitmap image(rect.right - rect.left, rect.bottom - rect.top);
-    const HDC screen = GetDC(nullptr);
-    BitBlt(image.Dc(), 0, 0, image.Width(), image.Height(), screen, rect.left, rect.top, SRCCOPY);
-    ReleaseDC(nullptr, screen);
-    const std::wstring path = std::wstring(folder, folder + strlen(folder)) + L"\\window_on_screen.png";
-    EXPECT_TRUE(image.SavePng(path.c_str()));
-  }
+  RECT frame{};
+  GetWindowRect(hWnd, &frame);
+  EXPECT_TRUE(ox::test::SaveScreenSheet(frame, L"window_on_screen"));
   window.Close();
   ox::test::PumpPending();
   EXPECT_FALSE(IsWindow(hWnd));
