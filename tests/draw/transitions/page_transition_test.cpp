@@ -10,6 +10,7 @@
 #include "core/system/clock.h"
 #include "draw/context/drawing_context.h"
 #include "support/memory_bitmap.h"
+#include "support/stepped_clock.h"
 
 namespace {
 
@@ -160,15 +161,7 @@ TEST(SwipeEffect, PlayingAnimatesUnlessFollowingAndTheStyleComesBack) {
   const LONG style = GetWindowLongW(owner.window, GWL_STYLE);
   CEffetTransition* effect = NewEffect(owner);
   EXPECT_EQ(GetWindowLongW(owner.window, GWL_STYLE) & WS_CLIPCHILDREN, 0) << "frames paint over the children";
-  class SteppedClock : public ox::Clock {
-   public:
-    uint64_t TickCount() const override {
-      ++reads;
-      return now += 30;
-    }
-    mutable uint64_t now = 0;
-    mutable int reads = 0;
-  } clock;
+  ox::test::SteppedClock clock(30);
   const ox::ScopedClock scoped(clock);
   owner.kind = 22;
   effect->Joue(kW, kW, ox::kSwipeFollow);

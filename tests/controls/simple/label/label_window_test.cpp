@@ -7,6 +7,7 @@
 #include "controls/base/control_type.h"
 #include "core/system/clock.h"
 #include "draw/elements/style_element.h"
+#include "support/stepped_clock.h"
 #include "windows/window/window.h"
 
 namespace ox::test {
@@ -125,21 +126,10 @@ TEST_F(LabelInWindow, AWindowWithoutCaptionHasItsTitleLabel) {
   EXPECT_FALSE(titre.bEstTitreRAD()) << "a window with its caption has no title label";
 }
 
-// A clock that moves 10 ms at every reading and counts them.
-class CountingClock : public ox::Clock {
- public:
-  uint64_t TickCount() const override {
-    ++reads;
-    return now += 10;
-  }
-  mutable uint64_t now = 1000;
-  mutable int reads = 0;
-};
-
 TEST_F(LabelInWindow, ItsOwnChangeAnimationPlaysATransitionToTheNewText) {
   CChampLibelle& l = Ajoute(RECT{10, 10, 210, 40}, L"Before");
   Settle(l);
-  CountingClock clock;
+  SteppedClock clock;
   const ox::ScopedClock scoped(clock);
   Ecrit(l, Property::Caption, L"Plain");
   const int withoutSetting = clock.reads;
