@@ -624,8 +624,8 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t nEtatFenetres = -1;
   RECT rectEcran = {-1, -1, -1, -1};
   // Members that the folders using them bring:
-  // TODO(draw): the animation member (`clAnimation`) and the image caches of the drawing code's resource pictures
-  // (`htCacheDessin1` to `htCacheDessin4`, keyed by eight-word records).
+  // TODO(draw): the image caches of the drawing code's resource pictures (`htCacheDessin1` to `htCacheDessin4`,
+  // keyed by eight-word records).
   // TODO(media): the shared background worker (`pclTacheFond`) to which `PosteTache` hands tasks.
   // TODO(windows): the screen-capture protection object (`pclProtectionCapture`) and the style template object
   // (`pclGabarit`, with `sGabarit`).

@@ -10,15 +10,11 @@
 #include "core/system/clock.h"
 #include "draw/transitions/view_transition.h"
 #include "support/pump.h"
+#include "support/stepped_clock.h"
 
 namespace {
 
-class SteppedClock : public ox::Clock {
- public:
-  uint64_t TickCount() const override { return now += step; }
-  mutable uint64_t now = 50000;
-  uint64_t step = 10;
-};
+using ox::test::SteppedClock;
 
 // A transition that records the progress of every frame.
 class Recorder : public CTransitionVue {

@@ -8,6 +8,7 @@
 #include "bridge/context/application_texts.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_anchoring.h"
+#include "controls/base/control_animation.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/mouse_cursor.h"
@@ -38,6 +39,8 @@
 #include "windows/native_window/native_window.h"
 
 namespace {
+// The animation setting of a change of the label's value.
+constexpr int32_t kAnimationChangementValeur = 34;
 constexpr int32_t kListeIdentifiants1[] = {14, 18, ox::kEndOfIdentifierList};
 constexpr int32_t kListeIdentifiants2[] = {0, 14, 18, ox::kEndOfIdentifierList};
 
@@ -260,8 +263,14 @@ void CChampLibelle::SetValeur(CValeur& valeur) {
   if (!bNull && Description().sTexteAffiche.bEgal(sTexte.pszOuVide()) && !m_bNull) return;
 
   if (!sTexte.bVide()) LibereImage();
-  // TODO(draw): a change animation set for the value (event 34) captures the label here, before the change, and
-  // plays once the new text is shown, telling whether the caption was empty.
+  // A change animation set for the value captures the label here, before the change, and plays once the new text
+  // is shown.
+  int32_t nDureeChangement = 0;
+  const bool bAnimable = bAFenetreSysteme() && IsWindowVisible(hGetHwnd());
+  const int32_t nEffetChangement = bAnimable ? nGetAnimation(kAnimationChangementValeur, &nDureeChangement) : -1;
+  RECT rcChangement{};
+  if (bAnimable) GetClientRect(hGetHwnd(), &rcChangement);
+  const bool bCaptureChangement = nEffetChangement > 0 && bCaptureAvantTransition(-1, rcChangement);
   if (bNull) sTexte.Vide();
   // A marked-up text is laid out once on a screen context, so that its pictures and links are known.
   if (wcsstr(sTexte.pszOuVide(),
@@ -279,6 +288,12 @@ void CChampLibelle::SetValeur(CValeur& valeur) {
   if (bAFenetreSysteme()) {
     m_sDernierTexte.Affecte(sTexte.pszOuVide());
     Repeint(!m_bHorsEcran);
+    if (bCaptureChangement) {
+      ox::EnregAnimation enregistrement;
+      enregistrement.nEffet = nEffetChangement;
+      enregistrement.nDuree = nDureeChangement > 0 ? nDureeChangement : ox::kAnimationDefaultDuration;
+      JoueTransition(enregistrement);
+    }
     if (bEstTitreRAD())
       if (CChamp* pclFenetre = pclGetChampFenetreMere()) {
         CValeur titre(sTexte.pszOuVide());

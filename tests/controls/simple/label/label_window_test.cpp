@@ -5,6 +5,9 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_type.h"
+#include "core/system/clock.h"
+#include "draw/elements/style_element.h"
+#include "support/stepped_clock.h"
 #include "windows/window/window.h"
 
 namespace ox::test {
@@ -121,6 +124,25 @@ TEST_F(LabelInWindow, AWindowWithoutCaptionHasItsTitleLabel) {
 
   fenetre->Cadre().nCadre = 0;
   EXPECT_FALSE(titre.bEstTitreRAD()) << "a window with its caption has no title label";
+}
+
+TEST_F(LabelInWindow, ItsOwnChangeAnimationPlaysATransitionToTheNewText) {
+  CChampLibelle& l = Ajoute(RECT{10, 10, 210, 40}, L"Before");
+  Settle(l);
+  SteppedClock clock;
+  const ox::ScopedClock scoped(clock);
+  Ecrit(l, Property::Caption, L"Plain");
+  const int withoutSetting = clock.reads;
+  // The label's own setting for a change of its value: a cross-fade of 200 ms.
+  l.pclGetStyle()->pclGetAnimations()->SetValeurs(34, 1, 200);
+  clock.reads = 0;
+  Ecrit(l, Property::Caption, L"After");
+  EXPECT_GE(clock.reads, 20) << "the frames of 200 ms, read 10 ms apart";
+  EXPECT_LT(withoutSetting, 5) << "without a setting no transition plays";
+  EXPECT_EQ(Texte(l, Property::Caption), L"After");
+  EXPECT_FALSE(l.bCaptureEnCours());
+  Settle(l);
+  EXPECT_GT(Encre(l, nullptr), 0);
 }
 
 }  // namespace
