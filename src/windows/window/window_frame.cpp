@@ -776,7 +776,10 @@ LRESULT CCadreFenetre::nRestaure(WPARAM wParam, LPARAM lParam) {
     if (bVersAgrandie) return nAgrandit(wParam, lParam);
     pclFenetre->SetEtatRestauration(true, IsIconic(hFenetre));
     const LRESULT nResultat = nDefaut(WM_SYSCOMMAND, wParam, lParam);
-    if (garde.Continue()) pclFenetre->SetEtatRestauration(false, false);
+    if (!garde.Continue()) return nResultat;
+    pclFenetre->SetEtatRestauration(false, false);
+    // A shaped window laid out right to left takes its region again once restored.
+    if (pclFenetre->bDroiteAGauche()) pclFenetre->ActualiseRegion();
     return nResultat;
   }
 

@@ -364,7 +364,9 @@ LRESULT CFenetre::OnPositionChangee(WPARAM wParam, LPARAM lParam) {
   if (m_pclInfoBulle && m_pclInfoBulle->hGetFenetre())
     SetWindowPos(m_pclInfoBulle->hGetFenetre(), HWND_TOP, 0, 0, 0, 0,
                  SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-  if ((pPosition->flags & SWP_SHOWWINDOW) && gpclContexteApplication) gpclContexteApplication->MetAJourFenetres();
+  // A window shown while its drawing is suspended leaves the others to their own pace too.
+  if ((pPosition->flags & SWP_SHOWWINDOW) && !bEstSuspendu() && gpclContexteApplication)
+    gpclContexteApplication->MetAJourFenetres();
 
   // Every control hears the window's position change with the same parameters.
   ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
