@@ -19,6 +19,7 @@
 #include "windows/message_bar/message_bar.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window_interface.h"
+#include "windows/window/window_shadow.h"
 
 namespace {
 
@@ -92,6 +93,11 @@ CFenetre::~CFenetre() {
   m_titre.hGrandeIcone = m_titre.hPetiteIcone = nullptr;
   m_cadre.ptsForme.clear();
   if (m_cadre.hRegionFenetre) DeleteObject(std::exchange(m_cadre.hRegionFenetre, nullptr));
+  if (auto* pclOmbre = static_cast<COmbreFenetre*>(std::exchange(m_effets.pclOmbre, nullptr))) {
+    pclOmbre->Arrete();
+    pclOmbre->SetFenetre(nullptr);
+    pclOmbre->nLibereReference();
+  }
   if (m_cadre.pclSourceImageCadre) {
     m_cadre.imageCadre.SetSource(nullptr);
     static_cast<IImagePeintre*>(std::exchange(m_cadre.pclSourceImageCadre, nullptr))->nLibere();

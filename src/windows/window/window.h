@@ -1167,7 +1167,10 @@ class CFenetre : public CChamp,
   void RestaureValeursChamps();
   // (byte buffer out) saves the window as bytes.
   void SauveDansTampon(CTampon&);
-  void SetOmbre();
+  // (flag) the drop-shadow option: on, the shadow follows the window; off, it stops.
+  void SetOmbre(int32_t bOmbre);
+  // The window moved, changed size, state, z-order or visibility: the shadow follows (flags of `MetAJour`).
+  void MetAJourOmbre(uint32_t nDrapeaux);
   // Replaces the control layer's.
   void SetPageCode(uint32_t nPageCode, bool bForce);
   // (rectangle) stores the four offsets of the controls' zone, a negative right or bottom offset being stored as 0.

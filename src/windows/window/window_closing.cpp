@@ -21,6 +21,7 @@
 #include "windows/window/message_events.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_shadow.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ void CFenetre::TraiteFermeture(bool& bRefuse) {
   const ox::KeepAlive garde(*this);
 
   FermeFenetresLiees();
-  // TODO(windows): the window's drop shadow stops.
+  if (auto* pclOmbre = static_cast<COmbreFenetre*>(Effets().pclOmbre)) pclOmbre->Arrete();
   const bool bAccepte = bAccepteFermeture(false);
   if (ox::IModalLoopHook* pclCrochet = pclCrochetBoucle()) pclCrochet->FenetreSeFerme(*this, pclGetContexteExecution());
   if (!hGetHwnd()) return;

@@ -20,7 +20,9 @@ struct WindowEffects {
   int32_t nOptionsFenetreOutil = 0;  // floating tool-window options
   // Where a floating tool window stays, kept by the code that places it; empty while it has none.
   RECT rcFenetreOutil{};
-  void* pclOmbre = nullptr;  // the drop shadow
+  // The drop-shadow option, and the shadow (a `COmbreFenetre`, one reference) made when the option is first set.
+  int32_t bOmbre = 0;
+  void* pclOmbre = nullptr;
 };
 
 }  // namespace ox

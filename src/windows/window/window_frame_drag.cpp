@@ -9,6 +9,7 @@
 #include "windows/window/message_loops.h"
 #include "windows/window/window.h"
 #include "windows/window/window_frame_handler.h"
+#include "windows/window/window_shadow.h"
 
 namespace {
 
@@ -25,10 +26,10 @@ constexpr int32_t kRaisonClicFenetre = 1;
 
 void CCadreFenetre::TermineGlissement() {
   m_bGlissement = false;
-  // TODO(windows): the drop shadow, hidden while the window is dragged, comes back at its new place.
-  if (CFenetre* pclFenetre = this->pclFenetre();
-      pclFenetre && pclFenetre->hGetHwnd() && GetCapture() == pclFenetre->hGetHwnd())
-    ReleaseCapture();
+  CFenetre* pclFenetre = this->pclFenetre();
+  if (pclFenetre && pclFenetre->hGetHwnd() && GetCapture() == pclFenetre->hGetHwnd()) ReleaseCapture();
+  // The drop shadow, hidden while the window was dragged, comes back at its new place.
+  if (pclFenetre && pclFenetre->hGetHwnd()) pclFenetre->MetAJourOmbre(0);
 }
 
 int32_t CCadreFenetre::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
@@ -66,7 +67,8 @@ int32_t CCadreFenetre::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     m_ptFenetreDebut = coin;
     m_bGlissement = true;
     SetCapture(hWnd);
-    // TODO(windows): the drop shadow stays hidden while the window is dragged.
+    // The drop shadow stays hidden while the window is dragged.
+    pclFenetre->MetAJourOmbre(ox::kShadowHide);
     if (!(GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_TOPMOST))
       SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, kPremierPlanSansActivation);
   }

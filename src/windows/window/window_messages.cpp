@@ -23,6 +23,7 @@
 #include "windows/message_bar/message_bar.h"
 #include "windows/window/window.h"
 #include "windows/window/window_frame_handler.h"
+#include "windows/window/window_shadow.h"
 
 namespace {
 
@@ -252,8 +253,10 @@ LRESULT CFenetre::OnCreate(WPARAM wParam, LPARAM lParam) {
   // at the client size.
   if (!Cadre().pclSourceImageCadre && !Cadre().sImageCadre.bVide()) ChargeImageCadre(1);
   if (!alive.Continue()) return lResultat;
+  // The drop shadow starts when the window needs one.
+  if (Effets().bOmbre) MetAJourOmbre(0);
   // TODO(windows): the popup frame adjustments of a borderless window and the fixed-frame ones of a non-resizable
-  // window, the drop shadow, and the exclusion from screen capture come with the shadow and capture code.
+  // window, and the exclusion from screen capture come with the capture code.
 
   // A non-resizable modal window over an MDI parent can be neither maximised nor sized.
   if (Ouverture().bModale() && !Cadre().bRedimensionnable) {
@@ -276,6 +279,10 @@ LRESULT CFenetre::OnPositionChange(WPARAM wParam, LPARAM lParam) {
   auto* pPosition = reinterpret_cast<WINDOWPOS*>(lParam);
   if (!pPosition) return CChamp::nTraitePositionEnCours(wParam, lParam);
   if (Geometrie().nDrapeauxPlacement & ox::kPlacedByContainer) return 0;
+  // The drop shadow may keep the window's change from reordering it.
+  if (auto* pclOmbre = static_cast<COmbreFenetre*>(Effets().pclOmbre);
+      pclOmbre && !pclOmbre->bFiltrePositionFenetre(*pPosition))
+    return 0;
   const HWND hWnd = hGetHwnd();
 
   // While the user moves the window, a move that would also shrink it below its minimum height keeps its size when
@@ -345,6 +352,7 @@ LRESULT CFenetre::OnPositionChange(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CFenetre::OnPositionChangee(WPARAM wParam, LPARAM lParam) {
   if (EtatFermeture().bEnDestruction || (Geometrie().nDrapeauxPlacement & ox::kPlacedByContainer)) return 0;
+  MetAJourOmbre(0);
   const auto* pPosition = reinterpret_cast<const WINDOWPOS*>(lParam);
   const HWND hWnd = hGetHwnd();
   if (EtatMessages().bCommandeSystemeEnCours && bFormeSansTitre()) SetStyleNatif(hWnd, nStyle(hWnd) | WS_MAXIMIZE);

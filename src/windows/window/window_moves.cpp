@@ -10,6 +10,7 @@
 #include "windows/window/window.h"
 #include "windows/window/window_frame_handler.h"
 #include "windows/window/window_scrolling.h"
+#include "windows/window/window_shadow.h"
 
 namespace {
 
@@ -191,8 +192,10 @@ void CFenetre::SetTaille(int32_t nLargeur, int32_t nHauteur) {
 }
 
 void CFenetre::SetTailleFenetre(int32_t nLargeur, int32_t nHauteur) {
-  // TODO(windows): the drop shadow stays quiet while the outer size changes, then follows it.
+  // The drop shadow stays hidden while the outer size changes, then follows it.
+  MetAJourOmbre(ox::kShadowHide);
   CChamp::SetTailleFenetre(nLargeur, nHauteur);
+  MetAJourOmbre(0);
 }
 
 // ---- Drawing suspension
