@@ -1,5 +1,5 @@
 // A check box that grows to 1,000 options: adding them one by one and laying them out in ten columns, against
-// the same work done on four check boxes of 250 options ("-reference"). Flat means the same time per option for
+// the same work done on four check boxes of 250 options (the reference). Flat means the same time per option for
 // one large control as for four small ones: nothing in adding or laying out is quadratic in the options.
 #include <windows.h>
 
@@ -39,7 +39,7 @@ void OptionsGrowthReference(ox::bench::State& state) {
   ReleaseDC(nullptr, hdc);
 }
 
-[[maybe_unused]] const bool gRegistered = ox::bench::Register("options-growth", OptionsGrowth) &&
-                                          ox::bench::Register("options-growth-reference", OptionsGrowthReference);
+[[maybe_unused]] const bool gRegistered =
+    ox::bench::CompareTimes("options-growth", OptionsGrowth, OptionsGrowthReference);
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A tree map that grows to 100,000 paths in 100 folders: adding them one by one and laying them out, against the
-// same work done on ten tree maps of 10,000 ("-reference"). Flat means the same time per item for one large tree
+// same work done on ten tree maps of 10,000 (the reference). Flat means the same time per item for one large tree
 // map as for ten small ones: nothing in adding, grouping or squarifying is quadratic in the items.
 #include <windows.h>
 
@@ -40,7 +40,7 @@ void TreeMapGrowthReference(ox::bench::State& state) {
     for (int32_t part = 0; part < kParts; ++part) Grow(kItems / kParts);
 }
 
-[[maybe_unused]] const bool gRegistered = ox::bench::Register("treemap-growth", TreeMapGrowth) &&
-                                          ox::bench::Register("treemap-growth-reference", TreeMapGrowthReference);
+[[maybe_unused]] const bool gRegistered =
+    ox::bench::CompareTimes("treemap-growth", TreeMapGrowth, TreeMapGrowthReference);
 
 }  // namespace

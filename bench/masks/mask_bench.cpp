@@ -1,5 +1,5 @@
 // Masks format every visible cell of a table: a numeric and a date mask against the system's own formatters,
-// on the same values. Each "-reference" line is the system's time for what the line above it does. As in a table,
+// on the same values; the reference is the system's time for the same work. As in a table,
 // each value has its own cell text, formatted again at each repaint; the system writes into a buffer.
 #include <windows.h>
 
@@ -61,8 +61,7 @@ void DateReference(ox::bench::State& state) {
   }
 }
 
-[[maybe_unused]] const bool kRegistered =
-    ox::bench::Register("mask-number", MaskNumber) && ox::bench::Register("mask-number-reference", NumberReference) &&
-    ox::bench::Register("mask-date", MaskDate) && ox::bench::Register("mask-date-reference", DateReference);
+[[maybe_unused]] const bool kRegistered = ox::bench::CompareTimes("mask-number", MaskNumber, NumberReference) &&
+                                          ox::bench::CompareTimes("mask-date", MaskDate, DateReference);
 
 }  // namespace

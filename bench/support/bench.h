@@ -7,9 +7,14 @@
 //
 // The harness grows the repetitions until a run lasts long enough to time, takes the best of several runs,
 // and prints the time per repetition. Speed is measured here, never asserted in a test.
+//
+// A comparison measures our work against a reference that does the same visible work (bare Win32 controls, the
+// system's formatters, the same work split into smaller parts). The two are sampled in turn in one process, so
+// that both see the same machine, and one line gives the medians and their ratio: "NAME OURS REFERENCE RATIO".
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace ox::bench {
 
@@ -26,6 +31,29 @@ using Function = void (*)(State& state);
 
 // Adds a benchmark; OX_BENCH does it at start-up.
 bool Register(const char* name, Function function);
+
+// What a comparison's figures count.
+enum class Unit { kSeconds, kBytes };
+
+// One figure of a comparison, in its unit: a time that the sampler measured itself, or an amount.
+using Sampler = std::function<double()>;
+
+// Adds a comparison of our figure against the reference's.
+bool Compare(const char* name, Unit unit, Sampler ours, Sampler reference);
+
+// The time of one repetition of a benchmark function, repeated until a run lasts long enough to time; the count
+// of repetitions is found once per function.
+double SecondsPerRepetition(Function function);
+
+// A comparison of two benchmark functions by their time per repetition.
+inline bool CompareTimes(const char* name, Function ours, Function reference) {
+  return Compare(
+      name, Unit::kSeconds, [ours] { return SecondsPerRepetition(ours); },
+      [reference] { return SecondsPerRepetition(reference); });
+}
+
+// The seconds that the work takes, once.
+double Time(const std::function<void()>& work);
 
 // Keeps the compiler from optimising away a value that the benchmark computes only to time it.
 template <typename T>
