@@ -1,5 +1,6 @@
 #include "bridge/context/application_context.h"
 #include "bridge/context/open_window_services.h"
+#include "core/objects/reference_counted.h"
 
 #include <windows.h>
 
@@ -71,6 +72,7 @@ CContexteApplication::~CContexteApplication() {
   tabEvenements.Libere();
   DeleteCriticalSection(&csFenetres);
   lstFenetres.Vide();
+  if (CObjetReference* pclProtection = std::exchange(pclProtectionExport, nullptr)) pclProtection->Release();
 }
 
 // Releases what the context holds of other modules, in the order that lets each one still reach the next.

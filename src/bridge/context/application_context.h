@@ -32,6 +32,7 @@ class CListeEcouteursApplication;
 class CXError;
 class CFenetre;
 class CInterfaceContexte;
+class CObjetReference;
 class CTampon;
 class IMachineVirtuelle;
 class IGestionnaireDonnees;
@@ -352,6 +353,9 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
 
   // Open windows (the window code adds, removes and copies under `csFenetres`).
   CListeChainee<CFenetre*> lstFenetres;
+  // The application's export and capture protection (a `CProtectionExport`), made on first request; released
+  // with the context.
+  CObjetReference* pclProtectionExport = nullptr;
   CRITICAL_SECTION csFenetres;
   CFenetre* pclFenetreCreee = nullptr;
   CFenetre* pclFenetreEnCours = nullptr;  // holds one reference

@@ -15,6 +15,10 @@ namespace ox {
 using PFN_BoiteMessageChamp = int32_t (*)(const wchar_t* pszTexte, uint32_t nStyle, HWND hProprietaire,
                                           CChamp* pclFenetre, IMachineVirtuelle* pclVM);
 extern PFN_BoiteMessageChamp gpfnBoiteMessageChamp;
+// Whether the export protection that applies to the control lets it export or copy data; it may ask the user for
+// the password. Null until the protection is linked in: then nothing is protected.
+using PFN_ExportAutorise = bool (*)(CChamp& champ);
+extern PFN_ExportAutorise gpfnExportAutorise;
 // The entry through which a window of the application's thread shows a toast that another thread posted to it
 // (the toast, whose posting reference it releases, and the window's VM). Null until the toasts are linked in.
 using PFN_AfficheToastPoste = void (*)(void* pclToast, IMachineVirtuelle* pclVM);

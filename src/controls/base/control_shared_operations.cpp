@@ -5,8 +5,10 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/box_entry.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_menu_names.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/name_index.h"
@@ -137,7 +139,10 @@ bool CChamp::bChoisitFichierExport(const wchar_t* pszTexte, const wchar_t* pszEx
 }
 
 void CChamp::CopieTexteDansPressePapier(const wchar_t* pszTexte) {
-  // TODO(windows): a data-protection object of the control or its window may refuse a sensitive text.
+  // A long or multi-line text is data that the export protection may keep from the clipboard.
+  const size_t nLongueur = pszTexte ? wcslen(pszTexte) : 0;
+  const bool bSensible = nLongueur > size_t(ox::kProtectedValueLength) || (pszTexte && wcschr(pszTexte, L'\n'));
+  if (bSensible && ox::gpfnExportAutorise && !ox::gpfnExportAutorise(*this)) return;
   ox::bCopieTexteDansPressePapier(pszTexte);
 }
 

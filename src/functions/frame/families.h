@@ -47,6 +47,8 @@ extern const Famille kFamilleDesignations;
 extern const Famille kFamilleSousPoint;
 // Controls shown, hidden, greyed out and moved with an animation, and the application's switch (functions/animation).
 extern const Famille kFamilleAnimations;
+// The application's or a window's protection of its data from exports and screen captures (functions/protection).
+extern const Famille kFamilleProtection;
 }  // namespace ox::fn
 
 #endif  // FUNCTIONS_FRAME_FAMILIES_H

@@ -1,6 +1,8 @@
 // The window object's construction, destruction and kind.
 #include "windows/window/window.h"
 
+#include "core/objects/reference_counted.h"
+
 #include <windows.h>
 
 #include <wctype.h>
@@ -115,6 +117,7 @@ CFenetre::~CFenetre() {
   if (CBarreMessage* pclBarre = std::exchange(m_menus.pclBarreEtat, nullptr)) pclBarre->nLibereReference();
   delete std::exchange(m_description.pclListeStyles, nullptr);
   m_agencements.TermineTransition();
+  if (CObjetReference* pclProtection = std::exchange(m_liens.pclProtectionExport, nullptr)) pclProtection->Release();
   delete std::exchange(m_description.pclSousBloc, nullptr);
   if (IObjetRacine* pclTransmis = std::exchange(m_liens.pclObjetTransmis, nullptr)) pclTransmis->nLibereReference();
   if (IFenetreActivite* pclActivite = std::exchange(m_liens.pclFenetreQRV, nullptr)) pclActivite->Libere();

@@ -17,6 +17,7 @@
 
 class CListeOccurrences;
 class CObjet;
+class CObjetReference;
 class IFenetreActivite;
 class IObjetRacine;
 
@@ -58,6 +59,8 @@ struct WindowLinks {
   int32_t bFenetreMarquee = 0;  // design mode
   // Set by the language's box opening: a window named "Reconnexion" then keeps its controls whatever the rights.
   int32_t bOptionReconnexion = 0;
+  // The window's own export protection (a `CProtectionExport`), made on first request; released with the window.
+  CObjetReference* pclProtectionExport = nullptr;
   // The end user's modification rights on the window (property 301), and the word of property 309 (1 when made).
   int32_t nDroitsModification = 0;
   int32_t bModificationPermise = 1;

@@ -25,6 +25,7 @@
 #include "draw/tooltips/tooltip.h"
 #include "windows/menu/menu.h"
 #include "windows/message_bar/message_bar.h"
+#include "windows/protection/export_protection.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 
@@ -244,6 +245,9 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
     throw _CXErrorModule1(ox::kErrorWindowNotMade, pszGetNom());
   }
   AjouteFenetreOuverte(*this);
+  // A protected application keeps its new windows out of screen captures too.
+  if (auto* pclProtection = static_cast<CProtectionExport*>(pclGetProtectionApplicable()))
+    pclProtection->AppliqueProtectionCapture(this);
 
   if (GetWindowLongW(hGetHwnd(), GWL_EXSTYLE) & WS_EX_LAYERED)
     SetLayeredWindowAttributes(hGetHwnd(), 0, static_cast<BYTE>(m_peinture.nOpacite * 255 / 100), LWA_ALPHA);

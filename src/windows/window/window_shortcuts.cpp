@@ -135,7 +135,13 @@ bool CFenetre::bTraiteRaccourci(int32_t nCodeEntree) {
         DiminueTauxDZR();
       return true;
     }
-    case kRaccourciCopieFormulaire:
+    case kRaccourciCopieFormulaire: {
+      CEnsemble128* pclBloque = pclGetEnsembleBloque();
+      if (pclBloque && pclBloque->bTesteBas(0, kMasqueHautCopieFormulaire)) return false;
+      CopieFormulaire();
+      // TODO(dialogs): the code is taken once the form copy writes the clipboard.
+      return false;
+    }
     case kRaccourciCollerFormulaire: {
       CEnsemble128* pclBloque = pclGetEnsembleBloque();
       if (pclBloque && pclBloque->bTesteBas(0, kMasqueHautCopieFormulaire)) return false;
