@@ -20,7 +20,8 @@ namespace {
 using host::Argument;
 using host::CallResult;
 
-constexpr int32_t kShow = 378, kHide = 383, kBegin = 386, kEnd = 387, kAnimateProperty = 388, kSwitch = 389;
+constexpr int32_t kShow = 378, kHide = 383, kGrey = 384, kReactivate = 385, kBegin = 386, kEnd = 387,
+                  kAnimateProperty = 388, kSwitch = 389;
 constexpr int32_t kCrossFade = 1, kThroughBackground = 21;
 constexpr COLORREF kPage = RGB(250, 250, 250), kBox = RGB(200, 40, 40), kAfter = RGB(30, 90, 200);
 
@@ -151,6 +152,21 @@ TEST_F(AnimationFunctions, ErrorsAndTheApplicationSwitch) {
   ASSERT_FALSE(functions->Call(kHide, {Ref(window[L"Other"]), Argument::Integer(kCrossFade)}).Failed());
   EXPECT_FALSE(IsWindowVisible(window[L"Other"].Hwnd()));
   EXPECT_EQ(functions->Call(kSwitch, {Argument::Integer(1, 0x1)}).integer, 0);
+}
+
+TEST_F(AnimationFunctions, GreyingOutAndReactivatingActOnlyWhenTheStateChanges) {
+  OpenWindow& window = OpenBoxes();
+  ControlHandle box = window[L"Box"];
+  ASSERT_FALSE(functions->Call(kReactivate, {Ref(box), Argument::Integer(kCrossFade)}).Failed());
+  EXPECT_EQ(box.Text(Property::kState), L"0") << "an active control stays as it is";
+  ASSERT_FALSE(
+      functions->Call(kGrey, {Ref(box), Argument::Integer(kCrossFade), Argument::Integer(2, 0x140084)}).Failed());
+  EXPECT_EQ(box.Text(Property::kState), L"4");
+  box.Set(Property::kState, 3);
+  ASSERT_FALSE(functions->Call(kGrey, {Ref(box), Argument::Integer(kCrossFade)}).Failed());
+  EXPECT_EQ(box.Text(Property::kState), L"3") << "a greyed control counts as inactive already";
+  ASSERT_FALSE(functions->Call(kReactivate, {Ref(box)}).Failed());
+  EXPECT_EQ(box.Text(Property::kState), L"0") << "without an effect the change is made at once";
 }
 
 }  // namespace

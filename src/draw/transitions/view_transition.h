@@ -82,7 +82,8 @@ class CTransitionVue {
 };
 
 // The transitions drawn with blits between the old picture (A) and the new one (B), over a rectangle of the
-// runner's picture. Kinds without frames of their own show A until the end and B at the end.
+// runner's picture. Kinds without frames of their own draw nothing on the way, so that the runner's picture (the
+// view's background) shows until the end.
 class CTransitionVueGdi : public CTransitionVue {
  public:
   // The rectangle is the part of the runner's picture to animate; the pictures are made at its size.
