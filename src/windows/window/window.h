@@ -44,6 +44,7 @@ class IModalLoopHook;
 }  // namespace ox
 class CFluxMemoire;
 class IImagePeintre;
+class CListeCouleursPalette;
 class CInfoBulle;
 class CListeOccurrences;
 class CMenu;
@@ -639,7 +640,7 @@ class CFenetre : public CChamp,
   // (enabled) called by the window's frame handler when the native window is enabled or disabled.
   void ChangeActivation(int32_t);
   // (builder, with children flag) adds the colours of the window, its menu and its controls to the builder.
-  void CollecteCouleurs(int32_t, bool);
+  void CollecteCouleurs(CListeCouleursPalette& liste, bool bEnfants);
   void CreePalette();
   // The displayed plane as an integer value (the getter of property 36).
   void GetPlan(CValeur& resultat);
@@ -1595,7 +1596,7 @@ class CFenetre : public CChamp,
   // (drawing context).
   void RemplitFondClient(void*);
   // Stores the alias with every "." replaced by "_".
-  void SetAlias();
+  void SetAlias(const wchar_t* pszAlias);
   // Stores the window's description word that selects its high-resolution drawing; when the window's text style
   // thereby switches between its 192-DPI drawing and the normal one, every control of the window is told and the main
   // menu receives the new state.

@@ -321,8 +321,8 @@ void CFenetre::OnDestroy(UINT) {
   m_fermeture.bFenetreEnDestruction = 1;
   SauveEtatFermeture();
   m_barreTaches.progression.Libere();
-  // TODO(windows): the off-screen painting buffers, the pending effect and the palette are released here as each
-  // arrives.
+  LiberePalette();
+  // TODO(windows): the off-screen painting buffers and the pending effect are released here as each arrives.
 
   CContexteApplication* pclContexte = gpclContexteApplication;
   // The runtime object is told that the window closes, detached and released.

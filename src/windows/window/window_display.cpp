@@ -12,8 +12,6 @@ bool CFenetre::bAfficheeUneFois() {
 
 bool CFenetre::bPeintureGelee() { return PeintureFenetre().bPeintureSuspendue != 0; }
 
-HPALETTE CFenetre::hGetPalette() { return PeintureFenetre().hPalette; }
-
 void CFenetre::MetAJourEtatTitre(int32_t nEtat) {
   // A tool window's activation shows on this window's caption as the system shows an active one.
   if (bAFenetreSysteme()) DefWindowProcW(hGetHwnd(), WM_NCACTIVATE, nEtat != 0, 0);

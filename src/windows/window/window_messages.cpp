@@ -253,6 +253,8 @@ LRESULT CFenetre::OnCreate(WPARAM wParam, LPARAM lParam) {
   // at the client size.
   if (!Cadre().pclSourceImageCadre && !Cadre().sImageCadre.bVide()) ChargeImageCadre(1);
   if (!alive.Continue()) return lResultat;
+  // On a display of 256 colours or fewer the window makes its palette.
+  CreePalette();
   // The drop shadow starts when the window needs one.
   if (Effets().bOmbre) MetAJourOmbre(0);
   // TODO(windows): the popup frame adjustments of a borderless window and the fixed-frame ones of a non-resizable

@@ -498,7 +498,8 @@ bool CFenetre::bPoigneeVisible() {
 // ---- Palette.
 
 HPALETTE CFenetre::SelectionnePalette(HDC hdc) {
-  const HPALETTE hPalette = m_peinture.hPalette;
+  // An MDI child selects its MDI parent's palette.
+  const HPALETTE hPalette = hGetPalette();
   if (!hPalette || !hdc) return nullptr;
   const HPALETTE hAncienne = SelectPalette(hdc, hPalette, FALSE);
   if (hAncienne != hPalette) RealizePalette(hdc);
@@ -506,7 +507,7 @@ HPALETTE CFenetre::SelectionnePalette(HDC hdc) {
 }
 
 void CFenetre::RestaurePalette(HDC hdc, HPALETTE hAncienne) {
-  if (m_peinture.hPalette && hAncienne && hdc) SelectPalette(hdc, hAncienne, FALSE);
+  if (bAPalette() && hAncienne && hdc) SelectPalette(hdc, hAncienne, FALSE);
 }
 
 // ---- Redraw and painting operations.

@@ -1,0 +1,98 @@
+// The window's palette on a display of 256 colours or fewer: one logical palette made from the colours that the
+// window, its menu and its controls use, which every painting of the window and its controls selects first. An MDI
+// child uses its MDI parent's.
+#include <windows.h>
+
+#include "core/colours/colour.h"
+#include "core/objects/reference_snapshot.h"
+#include "draw/palette/palette_colours.h"
+#include "windows/window/window.h"
+
+namespace {
+
+constexpr int32_t kMaxCouleursPalette = 256;
+// The colour that the window's pictures leave transparent is kept faithful too.
+constexpr uint32_t kMagenta = 0xFF00FF;
+
+}  // namespace
+
+void CFenetre::CreePalette() {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  const HDC hdc = GetDC(hWnd);
+  const int32_t nCouleurs = GetDeviceCaps(hdc, NUMCOLORS);
+  ReleaseDC(hWnd, hdc);
+  // A true-colour display answers -1: no palette.
+  if (nCouleurs < 0 || nCouleurs > kMaxCouleursPalette) return;
+  // 1. An MDI child has its parent build the palette again.
+  if (Mdi().bFilleMdi() && Mdi().pclFenetreParente) {
+    Mdi().pclFenetreParente->LiberePalette();
+    Mdi().pclFenetreParente->CreePalette();
+    return;
+  }
+  // 2. Plain colours are drawn relative to the palette from now on.
+  ox::gnDrapeauPalette = ox::kDrapeauPalette;
+  // 3.
+  CListeCouleursPalette liste;
+  liste.LitPaletteSysteme();
+  CollecteCouleurs(liste, true);
+  liste.AjouteCubeCouleurs();
+  LiberePalette();
+  PeintureFenetre().hPalette = liste.hCreePalette();
+  // TODO(media): the application's image module takes the palette (its palette operation with 1) once it has one.
+}
+
+void CFenetre::CollecteCouleurs(CListeCouleursPalette& liste, bool bEnfants) {
+  CFenetre* pclParente = Mdi().pclFenetreParente;
+  const auto ajoute = [&liste](uint32_t nCouleur) { liste.Ajoute(nCouleurRGB(nCouleur)); };
+  const auto ajouteChamps = [&] {
+    const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
+    for (CChamp* pclChamp : champs) {
+      uint32_t nCouleur = ox::kCouleurDefaut;
+      pclChamp->GetCouleurFond(nCouleur);
+      ajoute(nCouleur);
+    }
+  };
+  uint32_t nFond = ox::kCouleurDefaut;
+  GetCouleurFondFenetre(nFond);
+  if (Mdi().bFilleMdi()) {
+    if (!bEnfants) {
+      ajoute(nFond);
+      ajouteChamps();
+    } else if (pclParente) {
+      pclParente->CollecteCouleurs(liste, false);
+    }
+    return;
+  }
+  if (pclParente) pclParente->CollecteCouleurs(liste, false);
+  ajoute(nFond);
+  if (Mdi().bParentMdi()) ajoute(ox::kCouleurEspaceTravail);
+  liste.Ajoute(kMagenta);
+  // TODO(windows): the main menu's background, text and style colours join the list once menus answer them.
+  ajouteChamps();
+  if (Mdi().bParentMdi() && bEnfants) {
+    std::vector<CChamp*> filles;
+    ListeFillesMDI(filles);
+    const ox::ReferenceSnapshot<CChamp> instantane(filles);
+    for (CChamp* pclChamp : instantane)
+      if (auto* pclFille = dynamic_cast<CFenetre*>(pclChamp)) pclFille->CollecteCouleurs(liste, false);
+  }
+}
+
+HPALETTE CFenetre::hGetPalette() {
+  CFenetre* pclFenetre = this;
+  while (pclFenetre && pclFenetre->Mdi().bFilleMdi()) pclFenetre = pclFenetre->Mdi().pclFenetreParente;
+  return pclFenetre ? pclFenetre->PeintureFenetre().hPalette : nullptr;
+}
+
+bool CFenetre::bAPalette() { return hGetPalette() != nullptr; }
+
+void CFenetre::LiberePalette() {
+  if (HPALETTE hPalette = std::exchange(PeintureFenetre().hPalette, nullptr)) DeleteObject(hPalette);
+}
+
+void CFenetre::SetAlias(const wchar_t* pszAlias) {
+  CChaine sAlias(pszAlias ? pszAlias : L"");
+  sAlias.Remplace(L".", L"_");
+  Memorisation().sAlias = sAlias;
+}
