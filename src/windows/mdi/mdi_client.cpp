@@ -181,18 +181,21 @@ void CFenetreMDI::PeintNonClientMDI(HDC hdc) {
   OffsetRect(&fenetre, -fenetre.left, -fenetre.top);
   if (m_pclFenetre && m_pclFenetre->Taille().bAscenseurs) {
     ProcDefaut(hWnd, WM_NCPAINT, kRegionEntiere, 0);
-    // The client rectangle inside the window rectangle: what the system left once it took its scroll bars and the
-    // frame its borders. The corner between the bars lies right of it and below it.
-    RECT client{};
-    GetClientRect(hWnd, &client);
-    MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
-    RECT ecran{};
-    GetWindowRect(hWnd, &ecran);
-    OffsetRect(&client, -ecran.left, -ecran.top);
-    const RECT coin{client.right, client.bottom, fenetre.right, fenetre.bottom};
-    if (coin.right > coin.left && coin.bottom > coin.top) {
-      RECT grip = coin;
-      DrawFrameControl(hdc, &grip, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
+    // The corner between the two bars, when the system shows both: right of the client rectangle and below it, as
+    // wide as the vertical bar and as high as the horizontal one.
+    const LONG nStyle = GetWindowLongW(hWnd, GWL_STYLE);
+    if ((nStyle & WS_HSCROLL) && (nStyle & WS_VSCROLL)) {
+      RECT client{};
+      GetClientRect(hWnd, &client);
+      MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+      RECT ecran{};
+      GetWindowRect(hWnd, &ecran);
+      OffsetRect(&client, -ecran.left, -ecran.top);
+      RECT coin{client.right, client.bottom, client.right + GetSystemMetrics(SM_CXVSCROLL),
+                client.bottom + GetSystemMetrics(SM_CYHSCROLL)};
+      IntersectRect(&coin, &coin, &fenetre);
+      if (coin.right > coin.left && coin.bottom > coin.top)
+        DrawFrameControl(hdc, &coin, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
     }
   }
   CCadre* pclCadre = pclCadreParent();

@@ -90,6 +90,20 @@ class MdiFrame : public WindowTest {
     EXPECT_TRUE(PumpUntil([&] { return IsIconic(a->hGetHwnd()) != 0; })) << "the minimise button minimises it";
   }
 
+  // A shown frame, with or without scroll bars in its options, whose client shows both scroll bars for a child that
+  // lies beyond its corner.
+  CFenetre* CadreDebordant(bool ascenseurs) {
+    CFenetre* cadre = Fenetre(480, 320);
+    cadre->Taille().bAscenseurs = ascenseurs;
+    cadre->SetTypeMDI(static_cast<int32_t>(WindowKind::kMdiParent));
+    SetWindowPos(cadre->hGetHwnd(), HWND_TOP, 40, 40, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    CFenetre* loin = Fille(cadre, L"Far");
+    SetWindowPos(loin->hGetHwnd(), nullptr, 400, 250, 250, 170, SWP_NOZORDER | SWP_NOACTIVATE);
+    PumpPending();
+    ShowScrollBar(cadre->hGetClientMDI(), SB_BOTH, TRUE);
+    PumpPending();
+    return cadre;
+  }
   // Draws the client's non-client area into a bitmap of its whole window filled with a colour that nothing draws,
   // and counts the pixels of the corner that show the face colour and that colour.
   static void CompteCoin(CFenetre* cadre, const RECT& fenetre, const RECT& coin, int32_t& face, int32_t& temoin) {
@@ -125,10 +139,7 @@ TEST_F(WarmUp, AFirstClientFillsTheSystemsCaches) {
 }
 TEST_F(WarmUp, AFirstDrawnBarWithTheButtonsOfAMaximisedChild) { BoutonsDeLaFilleAgrandie(); }
 TEST_F(WarmUp, AFirstClientWithScrollBarsAndItsGrip) {
-  CFenetre* cadre = Fenetre(480, 320);
-  cadre->Taille().bAscenseurs = 1;
-  cadre->SetTypeMDI(static_cast<int32_t>(WindowKind::kMdiParent));
-  ShowScrollBar(cadre->hGetClientMDI(), SB_BOTH, TRUE);
+  CFenetre* cadre = CadreDebordant(true);
   RECT fenetre{};
   GetWindowRect(cadre->hGetClientMDI(), &fenetre);
   OffsetRect(&fenetre, -fenetre.left, -fenetre.top);
@@ -361,33 +372,39 @@ TEST_F(MdiFrame, TheClientShowsTheWorkspaceAndAMaximisedChildCoversIt) {
 // bars; without them the corner is left to the system.
 TEST_F(MdiFrame, AFrameWithScrollBarsDrawsTheSizeGripBetweenTheClientsBars) {
   for (const bool ascenseurs : {true, false}) {
-    CFenetre* cadre = Fenetre(480, 320);
-    cadre->Taille().bAscenseurs = ascenseurs;
-    cadre->SetTypeMDI(static_cast<int32_t>(WindowKind::kMdiParent));
+    CFenetre* cadre = CadreDebordant(ascenseurs);
     const HWND hClient = cadre->hGetClientMDI();
     ASSERT_NE(hClient, nullptr);
-    EXPECT_EQ((GetWindowLongW(hClient, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) != 0, ascenseurs);
-    ShowScrollBar(hClient, SB_BOTH, TRUE);
+    const LONG style = GetWindowLongW(hClient, GWL_STYLE);
+    if (ascenseurs) ASSERT_TRUE((style & WS_HSCROLL) && (style & WS_VSCROLL)) << "the client shows both bars";
 
     RECT fenetre{}, client{};
     GetWindowRect(hClient, &fenetre);
     GetClientRect(hClient, &client);
     MapWindowPoints(hClient, nullptr, reinterpret_cast<POINT*>(&client), 2);
     OffsetRect(&client, -fenetre.left, -fenetre.top);
+    const RECT ecran = fenetre;
     OffsetRect(&fenetre, -fenetre.left, -fenetre.top);
-    const RECT coin{client.right, client.bottom, fenetre.right, fenetre.bottom};
-    ASSERT_GE(coin.right - coin.left, GetSystemMetrics(SM_CXVSCROLL) - 1) << "the client shows both bars";
-    ASSERT_GE(coin.bottom - coin.top, GetSystemMetrics(SM_CYHSCROLL) - 1);
-
+    const RECT coin{client.right, client.bottom, client.right + GetSystemMetrics(SM_CXVSCROLL),
+                    client.bottom + GetSystemMetrics(SM_CYHSCROLL)};
     int32_t face = 0, temoin = 0;
     CompteCoin(cadre, fenetre, coin, face, temoin);
     const int32_t aire = (coin.right - coin.left) * (coin.bottom - coin.top);
-    if (ascenseurs) {
-      EXPECT_GT(face, aire / 3) << "the grip fills the corner with the face colour";
-      EXPECT_EQ(temoin, 0);
-    } else {
-      EXPECT_EQ(temoin, aire) << "no grip without the frame's scroll bars";
+    if (!ascenseurs) {
+      EXPECT_EQ(face, 0) << "no grip without the frame's scroll bars";
+      continue;
     }
+    EXPECT_GT(face, aire / 3) << "the grip fills the corner with the face colour";
+    EXPECT_EQ(temoin, 0);
+    // On screen too, through the client's own non-client painting.
+    RedrawWindow(hClient, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    PumpPending();
+    const Capture vu = Capture::Screen(
+        RECT{ecran.left + coin.left, ecran.top + coin.top, ecran.left + coin.right, ecran.top + coin.bottom});
+    const RECT tout{0, 0, vu.Width(), vu.Height()};
+    EXPECT_GT(vu.Count(tout, GetSysColor(COLOR_3DFACE)), aire / 3);
+    EXPECT_GT(vu.Count(tout, GetSysColor(COLOR_3DSHADOW), 8), 3) << "its ridges";
+    SaveScreenSheet(ecran, L"mdi_client_grip");
   }
 }
 
