@@ -169,6 +169,11 @@ TEST_F(TaskbarProgress, TheLastShownGaugeDrivesTheButtonAndAnEmptyOrFullOneShows
   gCalls.clear();
   SetValue(window, L"Files", 30);
   EXPECT_EQ(gCalls, (std::vector<Call>{State(TBPF_NORMAL, button), Value(30, button)}));
+  // Shown again, the last gauge drives the button at once with its own value.
+  SetValue(window, L"Bytes", 70);
+  gCalls.clear();
+  window[L"Bytes"].Set(Property::kVisible, 1);
+  EXPECT_EQ(gCalls, (std::vector<Call>{State(TBPF_NORMAL, button), Value(70, button)}));
 }
 
 TEST_F(TaskbarProgress, TheChoiceNamesTheGaugeWhateverTheCaseOrNone) {

@@ -600,6 +600,11 @@ void CChampJauge::AnimeChangement(double dAncienne, double dNouvelle) {
   m_bAnimationEnCours = false;
 }
 
+void CChampJauge::SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent) {
+  CChampWin32::SetVisibiliteFenetre(nMode, phLot, hParent);
+  if (!m_bOptionGroupe) RafraichitBarreTaches(0);
+}
+
 void CChampJauge::RafraichitBarreTaches(uint32_t nDrapeau) {
   // The window decides whether this bar is the one that its taskbar button mirrors.
   CChamp* pclFenetre = pclGetChampFenetreMere();

@@ -80,6 +80,8 @@ class CChampJauge : public CChampWin32 {
   CVueChamp* pclCreeVue() override;
   CControleur* pclCreeControleur(int32_t nGenre) override;
   void OnFenetreCreee() override;
+  // Shown or hidden: the window's taskbar button may follow this gauge now, or another one.
+  void SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent) override;
   CChampJauge* pclGetChampJauge() override { return this; }
   IInterfaceProgression* pclGetInterfaceProgression() override { return &m_progression; }
   CInterfaceProgression& Progression() { return m_progression; }
