@@ -218,9 +218,7 @@ void CStyleTexte::DessineTexteDans(CContexteDessin* ctx, const wchar_t* text, RE
   }
 }
 
-void CStyleTexte::DessineCouleur(CContexteDessin* ctx, const wchar_t* text, RECT rect, uint32_t colour) {
-  if (bSansCouleur(colour) || !ctx || !ctx->hDC) return;
-  HDC dc = ctx->hDC;
+void CStyleTexte::AppliqueCouleurs(HDC dc, uint32_t colour) const {
   SetTextColor(dc, nCouleurRGB(colour));
   if (!bSansCouleur(m_couleurFond)) {
     SetBkMode(dc, OPAQUE);
@@ -230,6 +228,12 @@ void CStyleTexte::DessineCouleur(CContexteDessin* ctx, const wchar_t* text, RECT
   } else {
     SetBkMode(dc, TRANSPARENT);
   }
+}
+
+void CStyleTexte::DessineCouleur(CContexteDessin* ctx, const wchar_t* text, RECT rect, uint32_t colour) {
+  if (bSansCouleur(colour) || !ctx || !ctx->hDC) return;
+  HDC dc = ctx->hDC;
+  AppliqueCouleurs(dc, colour);
   if (m_multiligne && !m_police.bTournee()) {
     RECT moved = ox::Decale(ctx, rect);
     DrawTextW(dc, text, nLongueurMultiligne(text), &moved, nFormat(text));
@@ -289,15 +293,7 @@ bool CStyleTexte::bDessineLigneAuxAvances(CContexteDessin* ctx, const wchar_t* t
   // Each glyph's advance is the step between the measured ends of the text's prefixes.
   std::vector<INT> avances(size_t(length), 0);
   for (int32_t i = 0; i < length; ++i) avances[size_t(i)] = fins[size_t(i)] - (i > 0 ? fins[size_t(i) - 1] : 0);
-  SetTextColor(dc, nCouleurRGB(m_police.nGetCouleur()));
-  if (!bSansCouleur(m_couleurFond)) {
-    SetBkMode(dc, OPAQUE);
-    COLORREF background = nCouleurRGB(m_couleurFond);
-    if ((m_couleurFond >> 24) == 0) background |= ox::gnDrapeauPalette;
-    SetBkColor(dc, background);
-  } else {
-    SetBkMode(dc, TRANSPARENT);
-  }
+  AppliqueCouleurs(dc, m_police.nGetCouleur());
   rect = ox::Decale(ctx, rect);
   const UINT alignement = SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
   ExtTextOutW(dc, rect.left, rect.top, m_decoupage ? ETO_CLIPPED : 0, &rect, text, UINT(length), avances.data());

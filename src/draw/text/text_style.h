@@ -173,6 +173,8 @@ class CStyleTexte {
   void DessineGrise(CContexteDessin* ctx, const wchar_t* text, RECT rect);
   void DessineRelief(CContexteDessin* ctx, const wchar_t* text, RECT rect);
   void DessineLigne(CContexteDessin* ctx, const wchar_t* text, RECT rect);
+  // The text colour, and the background colour (opaque) or none (transparent), on the device context.
+  void AppliqueCouleurs(HDC dc, uint32_t colour) const;
   // One line from the rectangle's top left, each glyph at the advance that measuring the text gives, cut to the
   // rectangle: the ink covers exactly the measured width (the system may otherwise place glyphs a few pixels
   // wider than it measures them). For a straight, unrotated plain text in the style's colours; false when the
