@@ -22,6 +22,7 @@
 #include "windows/window/window.h"
 #include "windows/window/window_frame_handler.h"
 #include "windows/window/window_modal.h"
+#include "windows/window/window_shadow.h"
 
 namespace {
 // The masked command of WM_SYSCOMMAND.
@@ -185,6 +186,7 @@ LRESULT CCadreFenetre::OnActivate(WPARAM wParam, LPARAM lParam) {
   }
   if (!garde.Continue() || !IsWindow(hFenetre)) return 0;
   // TODO(containers): the floating dockable bars of the window hear the change (0x36D with 0x1004 or 0x1008).
+  pclFenetre->MetAJourOmbre(0);
   return nResultat;
 }
 
@@ -613,6 +615,8 @@ LRESULT CCadreFenetre::nCommandeSysteme(WPARAM wParam, LPARAM lParam) {
     case SC_MINIMIZE: {
       m_bIconisation = true;
       SignaleCommande();
+      // The shadow goes before the window does.
+      pclFenetre->MetAJourOmbre(ox::kShadowHide);
       const LRESULT nResultat = nIconise(lParam);
       m_bIconisation = false;
       return nResultat;
@@ -641,18 +645,26 @@ LRESULT CCadreFenetre::nCommandeSysteme(WPARAM wParam, LPARAM lParam) {
       // A window used as a drop-down list is sized by the system alone, past the window's own default processing.
       const bool bListe = pclFenetre->Cadre().bListeDeroulante != 0;
       const HWND hFenetre = pclFenetre->hGetHwnd();
+      const ox::KeepAlive garde(*pclFenetre);
       const LRESULT nResultat = bListe ? (DefWindowProcW(hFenetre, WM_SYSCOMMAND, wParam, lParam), 0)
                                        : nDefaut(WM_SYSCOMMAND, wParam, lParam);
+      if (!garde.Continue()) return nResultat;
       m_bDimensionnement = false;
+      pclFenetre->MetAJourOmbre(0);
       return nResultat;
     }
     case SC_MOVE: {
       // The drop-down list open on one of the window's controls does not follow the window: it closes first.
       pclFenetre->FermeListeDeroulante();
+      const ox::KeepAlive garde(*pclFenetre);
       m_bDeplacement = true;
       SignaleCommande();
+      // The shadow waits while the system moves the window, then takes its new place.
+      pclFenetre->MetAJourOmbre(ox::kShadowHide);
       const LRESULT nResultat = nDefaut(WM_SYSCOMMAND, wParam, lParam);
+      if (!garde.Continue()) return nResultat;
       m_bDeplacement = false;
+      pclFenetre->MetAJourOmbre(0);
       return nResultat;
     }
     case SC_MOUSEMENU: {
