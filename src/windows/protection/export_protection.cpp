@@ -16,6 +16,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/box_entry.h"
 #include "controls/base/control.h"
+#include "controls/base/control_menu_names.h"
 #include "controls/base/control_services.h"
 #include "core/crypto/sha_hash.h"
 #include "core/errors/error.h"
@@ -212,32 +213,15 @@ CProtectionExport* ox::pclProtectionApplicable(CChamp* pclChamp) {
 }
 
 bool ox::bEstCommandeExport(UINT nCommande, int32_t& bConditionnel) {
-  switch (nCommande) {
-    case 31901:
-    case 32063:
-      bConditionnel = 1;
-      return true;
-    case 31904:
-    case 31905:
-    case 31906:
-    case 31911:
-    case 31921:
-    case 31940:
-    case 32033:
-    case 32052:
-    case 32061:
-    case 32128:
-    case 32132:
-      bConditionnel = 0;
-      return true;
-    default:
-      return false;
-  }
+  const ProtectedCommand protection = nCommandeProtegee(nCommande);
+  if (protection == ProtectedCommand::kNo) return false;
+  bConditionnel = protection == ProtectedCommand::kConditional ? 1 : 0;
+  return true;
 }
 
 bool ox::bTexteLongOuMultiligne(const wchar_t* pszTexte) {
   if (!pszTexte) return false;
-  return wcslen(pszTexte) > size_t(kLongueurTexteProtege) || wcschr(pszTexte, L'\n') != nullptr;
+  return wcslen(pszTexte) > size_t(kProtectedValueLength) || wcschr(pszTexte, L'\n') != nullptr;
 }
 
 // ---- The window's protection and the copy of its form.

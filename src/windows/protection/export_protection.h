@@ -30,8 +30,6 @@ inline constexpr int32_t kTexteMotDePasseFaux = 9113;
 inline constexpr int32_t kTexteExportRefuse = 9114;
 // The wait before each check of a password, at start and after a right one (milliseconds).
 inline constexpr int32_t kDelaiMotDePasseInitial = 100;
-// A copied text is protected when it is longer than this or holds a line feed.
-inline constexpr int32_t kLongueurTexteProtege = 100;
 
 // The wait before the next password check; doubled by each wrong password, reset by a right one.
 int32_t nDelaiMotDePasse();
