@@ -48,6 +48,16 @@ class Boites {
   }
 
  private:
+  static BOOL CALLBACK LitTexte(HWND enfant, LPARAM p) {
+    wchar_t c[16] = {};
+    GetClassNameW(enfant, c, 16);
+    if (_wcsicmp(c, L"Static") != 0) return TRUE;
+    wchar_t t[256] = {};
+    GetWindowTextW(enfant, t, 256);
+    if (t[0]) *reinterpret_cast<std::wstring*>(p) = t;
+    return TRUE;
+  }
+
   static BOOL CALLBACK Examine(HWND fenetre, LPARAM parametre) {
     auto* self = reinterpret_cast<Boites*>(parametre);
     DWORD processus = 0;
@@ -56,18 +66,7 @@ class Boites {
     GetClassNameW(fenetre, classe, 16);
     if (processus != GetCurrentProcessId() || wcscmp(classe, L"#32770") != 0 || !IsWindowVisible(fenetre)) return TRUE;
     std::wstring texte;
-    EnumChildWindows(
-        fenetre,
-        [](HWND enfant, LPARAM p) -> BOOL {
-          wchar_t c[16] = {};
-          GetClassNameW(enfant, c, 16);
-          if (_wcsicmp(c, L"Static") != 0) return TRUE;
-          wchar_t t[256] = {};
-          GetWindowTextW(enfant, t, 256);
-          if (t[0]) *reinterpret_cast<std::wstring*>(p) = t;
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&texte));
+    EnumChildWindows(fenetre, LitTexte, reinterpret_cast<LPARAM>(&texte));
     {
       std::lock_guard guard(self->lock_);
       self->textes_.push_back(texte);
