@@ -6,6 +6,9 @@
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 
+#include <ox220obj/painter.h>
+#include <ox220obj/painter_records.h>
+
 namespace {
 // The system's sizing cursors.
 constexpr uint32_t kCurseurNordOuestSudEst = 32642;
@@ -180,20 +183,47 @@ RECT nPoigneeSelection(int32_t nCode, const RECT& rect) {
 }
 
 void CPeintreSelection::Dessine(CContexteDessin& contexte) {
-  if (!contexte.hDC) return;
   const RECT r = Element().GetRect();
   RECT contour = {r.left, r.top, r.left + r.right, r.top + r.bottom};
   contexte.DecaleRect(contour);
-  const COLORREF couleur = nCouleurRGB(ox::kSelectionColour);
-  {
-    const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(couleur));
-    FrameRect(contexte.hDC, &contour, brosse.get());
+  if (IPeintre* pclPeintre = contexte.pclGetPeintre()) {
+    // The outline with a solid pen one pixel wide, then the handles filled, in the frame's colour.
+    DescStylo stylo{};
+    stylo.nTaille = sizeof(DescStylo);
+    stylo.nStyle = ox::kPenSolid;
+    stylo.nLargeur = 1;
+    stylo.nCouleur = ox::kSelectionColour;
+    stylo.nAlpha = ox::kOpaque;
+    stylo.nDeux = 2;
+    stylo.dValeur10 = 10.0;
+    stylo.dLargeur = 1;
+    const RectPeintre rectangle{contour.left, contour.top, r.right, r.bottom};
+    pclPeintre->ContourRectangle(&stylo, &rectangle);
+    DescBrosse brosse{};
+    brosse.nTaille = sizeof(DescBrosse);
+    brosse.nStyle = ox::kBrushFilled;
+    brosse.nCouleur = ox::kSelectionColour;
+    brosse.nAlpha = ox::kOpaque;
     for (int32_t nCode : ox::kHandleOrder) {
-      const RECT p = nPoigneeSelection(nCode, r);
-      RECT carre = {p.left, p.top, p.left + p.right, p.top + p.bottom};
-      contexte.DecaleRect(carre);
-      FillRect(contexte.hDC, &carre, brosse.get());
+      RECT p = nPoigneeSelection(nCode, r);
+      p.right += p.left;
+      p.bottom += p.top;
+      contexte.DecaleRect(p);
+      const RectPeintre carre{p.left, p.top, p.right - p.left, p.bottom - p.top};
+      pclPeintre->Rectangle(&brosse, nullptr, &carre);
     }
+    return;
+  }
+  // Without the drawing module, the same in GDI.
+  if (!contexte.hDC) return;
+  const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(nCouleurRGB(ox::kSelectionColour)));
+  FrameRect(contexte.hDC, &contour, brosse.get());
+  for (int32_t nCode : ox::kHandleOrder) {
+    RECT p = nPoigneeSelection(nCode, r);
+    p.right += p.left;
+    p.bottom += p.top;
+    contexte.DecaleRect(p);
+    FillRect(contexte.hDC, &p, brosse.get());
   }
 }
 

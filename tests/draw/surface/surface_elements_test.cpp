@@ -6,6 +6,10 @@
 
 #include <vector>
 
+#include "../text/canvas.h"
+#include "core/colours/colour.h"
+#include "draw/context/drawing_context.h"
+
 namespace {
 
 bool Same(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != 0; }
@@ -103,6 +107,21 @@ TEST_F(Tracker, ATopLeftHandleMovesTheCornerAndAPressInsideMoves) {
   // Outside the frame nothing is taken and no cursor is set.
   EXPECT_TRUE(Mouse().bBoutonEnfonce(POINT{10, 10}));
   EXPECT_FALSE(static_cast<CSuiviSelection&>(Mouse()).bCurseur(POINT{10, 10}));
+}
+
+TEST_F(Tracker, TheFrameIsOutlinedWithItsEightHandles) {
+  ox::test::Canvas canvas(300, 200);
+  CContexteDessin context(canvas.dc(), POINT{}, 0);
+  frame->pclGetPeintre()->Dessine(context);
+  const COLORREF colour = nCouleurRGB(ox::kSelectionColour);
+  const RECT box = canvas.Box([&](COLORREF c) { return c == colour; });
+  EXPECT_TRUE(Same(box, RECT{97, 97, 163, 143}));  // the handles stand 3 pixels out
+  for (int32_t code : ox::kHandleOrder) {
+    const RECT p = nPoigneeSelection(code, frame->GetRect());
+    EXPECT_EQ(canvas.Pixel(p.left + 1, p.top + 1), colour) << code;
+  }
+  EXPECT_EQ(canvas.Pixel(100, 110), colour);  // the outline
+  EXPECT_NE(canvas.Pixel(120, 120), colour);  // inside stays
 }
 
 TEST_F(Tracker, AFrozenFrameLetsEveryEventPass) {
