@@ -100,11 +100,18 @@ void CFenetre::SetPlan(CValeur& valeur) {
   // 4. Where the focus was, and whether it showed.
   const HWND hFocusAvant = GetFocus();
   const bool bFocusVisible = hFocusAvant && IsWindowVisible(hFocusAvant);
-  // TODO(windows): the plane change's transition effect is prepared before the change and played after it.
+  // 5. The plane change's transition is captured before the change and played after it.
+  const int32_t nAncien = PeintureFenetre().nPlanAffiche;
+  const bool bCapture = bPrepareEffetPlan(nAncien, nPlan);
   // 6.
   const ox::KeepAlive alive(*this);
   ChangePlan(nPlan);
   if (!alive.Continue() || !hGetHwnd()) return;
+  // 7.
+  if (bCapture) {
+    LanceEffetPlan(nAncien, nPlan);
+    if (!alive.Continue() || !hGetHwnd()) return;
+  }
   // 8. The focus leaves a control that the change hid.
   if (bFocusVisible && GetFocus() == hFocusAvant && !IsWindowVisible(hFocusAvant)) {
     CChamp* pclFocus = CChamp::pclGetChampParHwnd(hFocusAvant);

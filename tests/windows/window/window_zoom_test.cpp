@@ -1,7 +1,9 @@
-// Zooming windows whose client area is empty or that are maximised: the zoom changes, nothing divides by zero, and a
-// maximised window keeps its place and size.
+// Zooming windows whose client area is empty or that are maximised (the zoom changes, nothing divides by zero, a
+// maximised window keeps its place and size), and the part of the client area that a plane change captures.
 #include <windows.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "window_fixture.h"
 
@@ -42,6 +44,48 @@ TEST_F(WindowZoomCases, OnlyZoomsFromFiftyToFourHundredAndNotTheCurrentOne) {
     fenetre->SetZoom(refuse, 1, POINT{0, 0});
     EXPECT_EQ(fenetre->Taille().nZoom, 100) << refuse;
   }
+}
+
+}  // namespace
+}  // namespace ox::test
+
+namespace ox::test {
+namespace {
+
+class WindowPlaneTransition : public WindowTest {};
+
+// The part of the client area that a plane change concerns: the box of the controls on some planes only, kept
+// inside the client area; the centre point when none counts.
+TEST_F(WindowPlaneTransition, TheCapturedRectangleBoundsTheControlsOfPlanesInsideTheClientArea) {
+  CFenetre* fenetre = Fenetre(300, 200, WS_POPUP | WS_VISIBLE);
+  RECT client{};
+  GetClientRect(fenetre->hGetHwnd(), &client);
+  const LONG w = client.right, h = client.bottom;
+  ASSERT_GT(w, 160);
+  ASSERT_GT(h, 110);
+  RECT rc{1, 2, 3, 4};
+  fenetre->GetRectControlesPlan(rc);
+  const RECT centre{w / 2, h / 2, w / 2, h / 2};
+  EXPECT_TRUE(EqualRect(&rc, &centre));
+  Champ(fenetre, 5, 5, 40, 40, 0);  // on every plane: it does not count
+  ChampTest* surPlan = Champ(fenetre, 20, 30, 100, 50, 0);
+  surPlan->pclGetEmpilement()->nCouche = 2;
+  ChampTest* dehors = Champ(fenetre, 400, 300, 20, 20, 0);
+  dehors->pclGetEmpilement()->nCouche = 2;
+  fenetre->GetRectControlesPlan(rc);
+  EXPECT_EQ(rc.left, 20);
+  EXPECT_EQ(rc.top, 30);
+  EXPECT_EQ(rc.right, std::max(120L, w / 2)) << "the centre point stays in the box";
+  EXPECT_EQ(rc.bottom, std::max(80L, h / 2));
+  ChampTest* debord = Champ(fenetre, -10, 100, 400, 200, 0);
+  debord->pclGetEmpilement()->tabCouches.push_back(3);
+  fenetre->GetRectControlesPlan(rc);
+  EXPECT_EQ(rc.left, 0);
+  EXPECT_EQ(rc.right, w);
+  EXPECT_EQ(rc.bottom, h);
+  // No capture for the current plane or plane 0.
+  EXPECT_FALSE(fenetre->bPrepareEffetPlan(2, 2));
+  EXPECT_FALSE(fenetre->bPrepareEffetPlan(2, 0));
 }
 
 }  // namespace
