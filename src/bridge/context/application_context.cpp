@@ -73,6 +73,7 @@ CContexteApplication::~CContexteApplication() {
   DeleteCriticalSection(&csFenetres);
   lstFenetres.Vide();
   if (CObjetReference* pclProtection = std::exchange(pclProtectionExport, nullptr)) pclProtection->Release();
+  if (void (*pfnLibere)() = std::exchange(pfnLibereGabarit, nullptr)) pfnLibere();
 }
 
 // Releases what the context holds of other modules, in the order that lets each one still reach the next.

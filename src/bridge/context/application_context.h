@@ -622,6 +622,8 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   int32_t nValeurHote8 = 0;
   void* pclChampNotifie = nullptr;
   CChaine sGabarit;
+  // Forgets the style template kept by the windows' code; set once one is kept, called when the context ends.
+  void (*pfnLibereGabarit)() = nullptr;
   CChaine sTexteEdition;
   CContexteDessinEcran* pclContexteDessinEcran = nullptr;  // the whole screen, made at the first request
   int32_t bBibliothequeChargee2 = 0;

@@ -54,6 +54,8 @@ enum ErrorNumber : uint32_t {
   kErrorDescriptionNotFound = 10019,     // %1 window name, %2 the virtual machine's text
   kErrorNoRunningWindow = 10034,         // no window runs the calling code
   kErrorInvalidValue = 10042,            // %1 the value
+  kErrorNoTemplateName = 10169,          // no style template was named and the application has none
+  kErrorModelNotFound = 10170,           // %1 model control name, %2 template name
   kErrorMdiChildNotModal = 10066,        // %1 window name
   kErrorIndexOutOfRange = 10055,         // %1 parameter number, %2 the value, %3 the lowest, %4 the highest
   kErrorNothingToEnumerate = 10056,      // %1 object name: it designates nothing or holds nothing to walk through

@@ -49,6 +49,8 @@ extern const Famille kFamilleSousPoint;
 extern const Famille kFamilleAnimations;
 // The application's or a window's protection of its data from exports and screen captures (functions/protection).
 extern const Famille kFamilleProtection;
+// A control given the look of a style template's model control (functions/templates).
+extern const Famille kFamilleGabarits;
 }  // namespace ox::fn
 
 #endif  // FUNCTIONS_FRAME_FAMILIES_H

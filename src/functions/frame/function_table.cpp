@@ -90,7 +90,7 @@ std::span<const Famille* const> Familles() {
       &kFamilleChamps,       &kFamilleMenus,      &kFamilleEnumeration,     &kFamilleMDI,          &kFamilleAttente,
       &kFamilleBarreEtat,    &kFamilleToasts,     &kFamilleRechercheTexte,  &kFamilleTitres,       &kFamilleBalises,
       &kFamilleAffichage,    &kFamilleFocus,      &kFamilleFonctionnalites, &kFamilleDesignations, &kFamilleSousPoint,
-      &kFamilleAnimations,   &kFamilleProtection,
+      &kFamilleAnimations,   &kFamilleProtection, &kFamilleGabarits,
   };
   return kFamilles;
 }

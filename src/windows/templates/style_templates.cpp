@@ -1,0 +1,152 @@
+// Style templates: finding a template among the application's elements, loading it into a template window, keeping
+// the last one, its model controls and the copy of a model's look.
+#include "windows/templates/style_templates.h"
+
+#include <windows.h>
+
+#include <cwctype>
+#include <string>
+#include <utility>
+
+#include <ox220obj/vm_runtime.h>
+#include <ox220obj/window_description_request.h>
+
+#include "bridge/context/application_context.h"
+#include "core/errors/error.h"
+#include "core/streams/memory_stream.h"
+#include "draw/services/module_buffer.h"
+#include "windows/window/window.h"
+
+namespace {
+// The hierarchical table and the table stand for each other as models.
+constexpr int32_t kTypeTable = 9;
+constexpr int32_t kTypeTableHierarchique = 35;
+
+// The template kept for the next request, with its name.
+struct GabaritGarde {
+  std::wstring sNom;
+  CFenetre* pclGabarit = nullptr;  // one reference
+};
+GabaritGarde& Garde() {
+  static GabaritGarde garde;
+  return garde;
+}
+
+bool bMemeType(int32_t a, int32_t b) {
+  auto normal = [](int32_t t) { return t == kTypeTableHierarchique ? kTypeTable : t; };
+  return normal(a) == normal(b);
+}
+
+// One request for the template element, by element name or by file name; the bytes land in the buffer.
+CXError* pclDemandeElement(IMachineVirtuelle& vm, const wchar_t* pszNom, const wchar_t* pszFichier,
+                           ox::TamponModule& tampon) {
+  DemandeDescription demande{};
+  int32_t nPremierMot = 0;
+  wchar_t szChemin[ox::kDescriptionTextCapacity] = {};
+  OXMOT nSecond = 0;
+  demande.nTaille = sizeof demande;
+  demande.pszNom = pszNom;
+  demande.pszNomAlternatif = pszFichier;
+  demande.nGenre = ox::kGenreGabarit;
+  demande.pclTampon = &tampon;
+  demande.nDrapeaux = ox::kDemandeGabarit;
+  demande.nIdentificationDemandeur = vm.nGetIdentification();
+  demande.pnPremierMot = &nPremierMot;
+  demande.pTexte = szChemin;
+  demande.pnContexteCode = &nSecond;
+  return vm.pclChercheDescription(&demande);
+}
+
+bool bReponseEst(const CXError* pclReponse, ox::DescriptionAnswer code) {
+  return pclReponse && pclReponse->nIdentifiant == static_cast<uint32_t>(code);
+}
+bool bSucces(const CXError* pclReponse) {
+  return !pclReponse || bReponseEst(pclReponse, ox::DescriptionAnswer::kAcceptedFallback);
+}
+
+CFenetre* pclChargeGabarit(IMachineVirtuelle& vm, const std::wstring& sDemande, CXError* pclErreur) {
+  const std::wstring sNom = ox::sNomSansExtension(sDemande);
+  ox::TamponModule tampon;
+  const CXError* pclReponse = pclDemandeElement(vm, sNom.c_str(), nullptr, tampon);
+  if (bReponseEst(pclReponse, ox::DescriptionAnswer::kNotFound)) {
+    const std::wstring sFichier = ox::sFichierGabarit(sNom);
+    pclReponse = pclDemandeElement(vm, nullptr, sFichier.c_str(), tampon);
+  }
+  // TODO(core): a template still not found is read from the installation's templates folder.
+  if (!bSucces(pclReponse)) {
+    if (pclErreur && pclErreur != pclReponse) pclErreur->pclAssigne(pclReponse);
+    return nullptr;
+  }
+  auto* pclGabarit = new CFenetreGabarit;
+  try {
+    pclGabarit->Liens().sTexteDescription.Affecte(sDemande.c_str());
+    CTampon octets(tampon.pOctets(), tampon.nTaille);
+    pclGabarit->ChargeDepuisTampon(octets);
+    pclGabarit->Liens().sTexteDescription.Affecte(sDemande.c_str());
+  } catch (const CXError& erreur) {
+    if (pclErreur) pclErreur->pclAssigne(&erreur);
+    pclGabarit->nLibereReference();
+    return nullptr;
+  }
+  // TODO(base): each control's description object prepares itself for its control.
+  return pclGabarit;
+}
+}  // namespace
+
+std::wstring ox::sNomSansExtension(const std::wstring& sNom) {
+  const size_t n = wcslen(kExtensionGabarit);
+  if (sNom.size() >= n && _wcsicmp(sNom.c_str() + sNom.size() - n, kExtensionGabarit) == 0)
+    return sNom.substr(0, sNom.size() - n);
+  return sNom;
+}
+
+std::wstring ox::sFichierGabarit(const std::wstring& sNom) {
+  std::wstring sFichier = sNom;
+  const bool bChiffre = !sNom.empty() && iswdigit(sNom[0]);
+  if ((sNom.size() >= 5 && sNom[0] == L'1') || (sNom.size() >= 4 && sNom[0] == L'2' && sNom[3] == L' '))
+    sFichier = sNom.substr(4);
+  else if (bChiffre && sNom.size() >= 4)
+    sFichier = sNom.substr(3);
+  return sFichier + kExtensionGabarit;
+}
+
+CFenetre* pclGetGabarit(IMachineVirtuelle* pclVM, const wchar_t* pszNom, CXError* pclErreur) {
+  const std::wstring sNom = pszNom ? pszNom : L"";
+  GabaritGarde& garde = Garde();
+  if (garde.pclGabarit && garde.sNom == sNom) {
+    garde.pclGabarit->AjouteReference();
+    return garde.pclGabarit;
+  }
+  if (!pclVM || sNom.empty()) return nullptr;
+  CFenetre* pclGabarit = pclChargeGabarit(*pclVM, sNom, pclErreur);
+  if (!pclGabarit) return nullptr;
+  pclGabarit->AjouteReference();  // the caller's
+  if (CFenetre* pclAncien = std::exchange(garde.pclGabarit, pclGabarit)) pclAncien->nLibereReference();
+  garde.sNom = sNom;
+  if (gpclContexteApplication) gpclContexteApplication->pfnLibereGabarit = &LibereGabaritGarde;
+  return pclGabarit;
+}
+
+void LibereGabaritGarde() {
+  GabaritGarde& garde = Garde();
+  if (CFenetre* pclGabarit = std::exchange(garde.pclGabarit, nullptr)) pclGabarit->nLibereReference();
+  garde.sNom.clear();
+}
+
+CChamp* pclChercheModeleGabarit(CFenetre& gabarit, const wchar_t* pszModele, int32_t nType) {
+  for (CChamp* pclChamp : gabarit.FocusFenetre().lstChamps) {
+    if (!bMemeType(pclChamp->nGetType(), nType)) continue;
+    if (pszModele && *pszModele && _wcsicmp(pclChamp->pszGetNom(), pszModele) != 0) continue;
+    return pclChamp;
+  }
+  return nullptr;
+}
+
+void CopieStyleModele(CChamp& champ, CChamp& modele) {
+  CFluxMemoire flux;
+  modele.EcritStyle(flux);
+  modele.EcritStyleType(flux);
+  flux.nRembobine();
+  champ.LitStyle(flux);
+  champ.LitStyleType(flux);
+}

@@ -1,0 +1,47 @@
+// Style templates: a window file of its own whose controls are models that other controls take their look from.
+// The library loads a template by name into a window that is never shown (`CFenetreGabarit`) and keeps the last
+// one loaded, so that asking again for the same name costs nothing.
+#ifndef WINDOWS_TEMPLATES_STYLE_TEMPLATES_H_
+#define WINDOWS_TEMPLATES_STYLE_TEMPLATES_H_
+
+#include <string>
+
+#include "windows/window/window.h"
+
+class CXError;
+class IMachineVirtuelle;
+
+namespace ox {
+// The kind of element that a template is in the application's elements.
+inline constexpr int32_t kGenreGabarit = 0xB0002;
+// The request mode of a template.
+inline constexpr uint32_t kDemandeGabarit = 4;
+// A template file's extension.
+inline constexpr wchar_t kExtensionGabarit[] = L".OXY";
+
+// The name without a final ".OXY" (any case).
+std::wstring sNomSansExtension(const std::wstring& sNom);
+// The file name that a template of that name is searched under when the application has no element of it: a
+// leading number and its blank dropped ("100 Blue" and "200 Blue" lose four characters, "99 Blue" three), then
+// ".OXY".
+std::wstring sFichierGabarit(const std::wstring& sNom);
+}  // namespace ox
+
+// A template window: loaded, never shown, with no native window.
+class CFenetreGabarit : public CFenetre {
+ public:
+  CFenetreGabarit() : CFenetre(false) {}
+};
+
+// The template of that name with one reference for the caller, or null (the VM's error then in `pclErreur` when
+// one is given). The VM is that of the window asking.
+CFenetre* pclGetGabarit(IMachineVirtuelle* pclVM, const wchar_t* pszNom, CXError* pclErreur);
+// Forgets the template kept; the application context calls it when it ends.
+void LibereGabaritGarde();
+// The first control of the template of the control's type (a table and a hierarchical table count as the same)
+// whose name is the model name, case ignored.
+CChamp* pclChercheModeleGabarit(CFenetre& gabarit, const wchar_t* pszModele, int32_t nType);
+// The control takes the look of the model: its style element and its class's own style.
+void CopieStyleModele(CChamp& champ, CChamp& modele);
+
+#endif  // WINDOWS_TEMPLATES_STYLE_TEMPLATES_H_

@@ -1,0 +1,80 @@
+// A control restyled like a model control of a style template, through the library's language function: the
+// template is found among the application's elements, the model by its name and type, and the control shows the
+// model's look on screen; a missing model is an error that leaves the control as it was.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <memory>
+
+#include "authoring.h"
+#include "calls/function_calls.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "runtime/host_runtime.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+using host::Argument;
+
+constexpr int32_t kAppliqueModele = 339;
+constexpr int32_t kGenreGabarit = 0xB0002;
+constexpr COLORREF kRouge = RGB(200, 30, 30);
+
+class StyleTemplatesEndToEnd : public AuthoredWindowTest {
+ protected:
+  void SetUp() override {
+    AuthoredWindowTest::SetUp();
+    Control model = Button(L"Model").Caption(L"Model").At(10, 10, 100, 30);
+    for (auto& state : model.ButtonStyle().states) {
+      state.frame.kind = static_cast<int32_t>(FrameKind::kBackground);
+      state.frame.background = Rgb(200, 30, 30);
+    }
+    host::RegisterDescription(L"Red", Window(L"Red").Size(200, 100).Add(model).Bytes(), kGenreGabarit);
+    functions = std::make_unique<host::Functions>(TheHost().Library());
+    ASSERT_TRUE(functions->Ready());
+  }
+  void TearDown() override {
+    functions.reset();
+    host::UnregisterDescription(L"Red");
+    AuthoredWindowTest::TearDown();
+  }
+  host::CallResult Applique(OpenWindow& window, const wchar_t* control, const wchar_t* model) {
+    return functions->Call(kAppliqueModele, {Argument::Object(window[control].Object(), 0x2D),
+                                             Argument::Text(L"Red", 0x7A), Argument::Text(model, 0x7A)});
+  }
+  static int Rouges(HWND fenetre) {
+    RedrawWindow(fenetre, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    ox::test::PumpPending();
+    return ox::test::Capture::Window(fenetre).Count({20, 20, 120, 50}, kRouge, 12);
+  }
+
+  std::unique_ptr<host::Functions> functions;
+};
+
+// The application keeps the last template it loaded, with what its window holds, until it ends.
+class WarmUp : public StyleTemplatesEndToEnd {};
+TEST_F(WarmUp, TheTemplateIsLoadedAndKept) {
+  OpenWindow& window = Open(Window(L"First").Size(300, 100).Add(Button(L"Send").Caption(L"Send").At(20, 20, 100, 30)));
+  EXPECT_EQ(Applique(window, L"Send", L"Model").integer, 1);
+}
+
+TEST_F(StyleTemplatesEndToEnd, AControlTakesTheLookOfTheTemplatesModel) {
+  OpenWindow& window = Open(Window(L"Order").Size(300, 100).Add(Button(L"Send").Caption(L"Send").At(20, 20, 100, 30)));
+  EXPECT_EQ(Rouges(window.Hwnd()), 0);
+
+  const host::CallResult missing = Applique(window, L"Send", L"Nothing");
+  EXPECT_EQ(missing.integer, 0);
+  EXPECT_EQ(missing.error.number, 10170u);
+  EXPECT_EQ(Rouges(window.Hwnd()), 0) << "a missing model leaves the control as it was";
+
+  const host::CallResult result = Applique(window, L"Send", L"model");
+  EXPECT_FALSE(result.Failed()) << result.error.number;
+  EXPECT_EQ(result.integer, 1);
+  EXPECT_GT(Rouges(window.Hwnd()), 100 * 30 / 2) << "the button is drawn in the model's colour";
+}
+
+}  // namespace
+}  // namespace ox::authoring
