@@ -86,7 +86,11 @@ struct TransfertEffet {
 // waits for its runner before its native window goes (`AttendFinExecutionEffet`).
 DWORD WINAPI ThreadJoueEffetFenetre(void* pParametre) {
   std::unique_ptr<TransfertEffet> transfert(static_cast<TransfertEffet*>(pParametre));
-  transfert->pclFenetre->ExecuteEffet(transfert->pclEffet, true);
+  CFenetre* pclFenetre = transfert->pclFenetre;
+  pclFenetre->ExecuteEffet(transfert->pclEffet, true);
+  // The picture goes before the window hears that the runner is done with it.
+  transfert.reset();
+  pclFenetre->Effets().bExecutionEffet.store(0);
   return 0;
 }
 
@@ -395,8 +399,10 @@ void CFenetre::ExecuteEffet(CEffet* pclEffet, bool bOuverture) {
     SetNbTraitementsEnCours(0);
   }
   // Where the window manager draws the frame, the picture stays until the window has been drawn (Vista to 8.1).
-  if (bOuverture && bJoue && bEstWindowsVista() && !bEstWindows10() && hWnd && bRenduNCActif(hWnd)) {
-    while (m_effets.bAttenteEffet.load()) Sleep(kPauseRunner);
+  if (bOuverture && bJoue && !pclEffet->bArretDemande() && bEstWindowsVista() && !bEstWindows10() && hWnd &&
+      bRenduNCActif(hWnd)) {
+    // Bounded: a thread that waits for this runner's end must never wait for it in return.
+    for (int32_t i = 0; i < kPausesRunnerMax && m_effets.bAttenteEffet.load(); ++i) Sleep(kPauseRunner);
     for (int32_t i = 0; i < kPausesRunnerMax && IsWindow(hWnd); ++i) {
       if (IsWindowVisible(hWnd) && !m_peinture.bSansClipEnfants) break;
       Sleep(kPauseRunner);
@@ -404,7 +410,8 @@ void CFenetre::ExecuteEffet(CEffet* pclEffet, bool bOuverture) {
     pclEffet->CacheCalque();
   }
   delete pclEffet;
-  m_effets.bExecutionEffet.store(0);
+  // An opening's worker says it is done once it has released the picture too.
+  if (!bOuverture) m_effets.bExecutionEffet.store(0);
 }
 
 // ---- Waiting and stopping
@@ -469,11 +476,10 @@ void CFenetre::AttendFinExecutionEffet() {
   EnterCriticalSection(&m_sectionEffet);
   if (m_effets.pclEffetCourant) m_effets.pclEffetCourant->DemandeArret();
   LeaveCriticalSection(&m_sectionEffet);
-  // The runner sends nothing to a window that someone waits for; it stops at its next step.
-  const int32_t bAttendait = m_effets.bAttenteEffet.exchange(1);
+  // The runner stops at its next step; its end message, if it sends one now, is answered while this thread waits
+  // (and shows nothing on a window that goes).
   while (m_effets.bExecutionEffet.load()) {
     TraiteMessagesHorsSaisie(kDispatchMax);
     Sleep(kPauseRunner);
   }
-  m_effets.bAttenteEffet.store(bAttendait);
 }

@@ -107,8 +107,8 @@ LRESULT CCadreFenetre::OnMessagePrive(WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case kMessageFinEffet: {
-      // A thread that waits for the effect shows the window itself.
-      if (pclFenetre->Effets().bAttenteEffet.load()) return 0;
+      // A thread that waits for the effect shows the window itself; a window that goes is not shown.
+      if (pclFenetre->Effets().bAttenteEffet.load() || pclFenetre->EtatFermeture().bFenetreEnDestruction) return 0;
       const ox::KeepAlive garde(*pclFenetre);
       if (!pclFenetre->Ouverture().bAffichageEnCours && pclFenetre->EtatAffichage().bVisible)
         pclFenetre->Affiche(kAffichageFinEffet);
