@@ -75,6 +75,8 @@ constexpr int32_t kMembreTaux = 22;
 constexpr int32_t kMembreRecherche = 11;
 constexpr int32_t kMembreAide = 23;
 constexpr int32_t kZoomPlein = 100;
+// The zoom's mode that puts the window back at its position remembered at 100 %.
+constexpr int32_t kZoomPositionMemorisee = 2;
 
 // Remembered choices.
 constexpr wchar_t kCleProjet[] = L"GlobalAuProjet";
@@ -303,8 +305,8 @@ bool CFenetre::bExecuteCommandeAuto(int32_t nCommandeComplete) {
       // TODO(dialogs): the copy and paste of the form through the clipboard.
       return false;
     case kZoom100:
-      // TODO(windows): the zoom goes back to 100 % with mode 2 once the window can be zoomed.
-      return false;
+      SetZoom(kZoomPlein, kZoomPositionMemorisee, POINT{});
+      return true;
     case kModeModification:
     case kOublieModifications:
     case kNouvelleNote:
@@ -349,7 +351,8 @@ void CFenetre::RestaureTailleInitiale() {
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return;
   const ox::KeepAlive garde(*this);
-  // TODO(windows): the zoom goes back to 100 % first (mode 2) once the window can be zoomed.
+  if (m_taille.nZoom != kZoomPlein) SetZoom(kZoomPlein, kZoomPositionMemorisee, POINT{});
+  if (!garde.Continue() || !hGetHwnd()) return;
   RECT rect{};
   CalculeRectInitial(rect);
   if (IsZoomed(hWnd)) SendMessageW(hWnd, WM_SYSCOMMAND, SC_RESTORE, 0);

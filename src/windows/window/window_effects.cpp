@@ -13,12 +13,12 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/keep_alive.h"
 #include "core/objects/reference_snapshot.h"
+#include "core/system/desktop_composition.h"
 #include "core/system/system_helpers.h"
 #include "core/system/windows_version.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "draw/effects/transition_effect.h"
 #include "draw/images/theme_loader.h"
-#include "core/system/desktop_composition.h"
 #include "windows/window/message_loops.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
@@ -166,7 +166,7 @@ bool CFenetre::bEffetOuvertureAJouer() {
     nGenre = m_effets.nEffetOuverture;
     if (nGenre == 0) return false;
   }
-  if (!bEstWindowsVista() || !bAFenetreSysteme() || !bRenduNCActif(hGetHwnd())) return true;
+  if (!bEstWindowsVista() || !bAFenetreSysteme() || !::bRenduNCActif(hGetHwnd())) return true;
   if (bFamilleDix(nGenre)) {
     if (m_description.bCadreEtendu) return false;
     int32_t nGenreApplique = 0;
@@ -400,7 +400,7 @@ void CFenetre::ExecuteEffet(CEffet* pclEffet, bool bOuverture) {
   }
   // Where the window manager draws the frame, the picture stays until the window has been drawn (Vista to 8.1).
   if (bOuverture && bJoue && !pclEffet->bArretDemande() && bEstWindowsVista() && !bEstWindows10() && hWnd &&
-      bRenduNCActif(hWnd)) {
+      ::bRenduNCActif(hWnd)) {
     // Bounded: a thread that waits for this runner's end must never wait for it in return.
     for (int32_t i = 0; i < kPausesRunnerMax && m_effets.bAttenteEffet.load(); ++i) Sleep(kPauseRunner);
     for (int32_t i = 0; i < kPausesRunnerMax && IsWindow(hWnd); ++i) {
