@@ -149,8 +149,15 @@ void CFenetre::TraiteFermeture(bool& bRefuse) {
   if (!hGetHwnd()) return;
   ArreteEffetsFenetres();
   if (!hGetHwnd()) return;
-  // TODO(windows): the application waits for the end of its windows' effects; the pending events of the window are
-  // removed.
+  {
+    // The application's other windows finish their effects first, so that none still plays over this one's close.
+    ox::ReferenceSnapshot<CFenetre> fenetres;
+    InstantaneFenetres(fenetres);
+    for (CFenetre* pclFenetre : fenetres)
+      if (pclFenetre != this && pclFenetre->nGetNbTraitementsEnCours()) pclFenetre->AttendFinTraitements();
+  }
+  if (!hGetHwnd()) return;
+  // TODO(windows): the pending events of the window are removed.
   SauveEtatFermeture();
   // TODO(windows): the state of each window whose parent this one is is saved too.
   FermeControles();
