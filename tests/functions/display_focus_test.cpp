@@ -106,6 +106,8 @@ TEST_F(DisplayFunctions, GreyingAndItsRateAnswerTheirPreviousSetting) {
   EXPECT_FALSE(
       functions->Call(kEffect3, {Argument::Integer(-1), Argument::Integer(25, 0x140084), Argument::Text(L"fade", 0x7A)})
           .Failed());
+  // The next window to close would play the effect: the setting goes back to none.
+  EXPECT_FALSE(functions->Call(kEffect1, {Argument::Integer(0)}).Failed());
 }
 
 TEST_F(DisplayFunctions, TheWorkAreaIsThatOfTheWindowsMonitor) {

@@ -531,6 +531,19 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // The transition-effect settings 1 to 3 {effect code, milliseconds, text}: the run time's settings give them
   // first (see `ChargeReglagesVM`), the program may change them.
   ox::DelaySetting delais[3];
+  // The closing effect of the application's first window {effect code, milliseconds}, and the switches that keep
+  // windows from playing effects: none at opening, none at closing, none for the first window at either.
+  ox::DelaySetting effetFermeturePremiere;
+  int32_t bSansEffetOuverture = 0;
+  int32_t bSansEffetFermeture = 0;
+  int32_t bSansEffetOuverturePremiere = 0;
+  int32_t bSansEffetFermeturePremiere = 0;
+  // How often the every-window effects play, from the project's description {mode, N}: 0 every time, 1 one time in
+  // 10, 2 one time in 30, any other mode one time in N.
+  int32_t nModeFrequenceEffets = 0;
+  // Inactive windows are animated (the remembered "AnimationFenInactif").
+  int32_t bAnimationFenInactif = 0;
+  int32_t nFrequenceEffets = 0;
   int32_t nReglageVM1 = 0;
   int32_t nReglageVM2 = 50;
   int32_t bFonctionsAutoRestreintes = 0;

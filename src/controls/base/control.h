@@ -373,6 +373,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bRevendiqueTouche(int32_t nTouche, intptr_t nDonnees);
   virtual void ActiveParClavier() {}
   virtual void Clic() {}
+  // Whether the control may be pressed by its window's automatic validation (only a button can).
+  virtual bool bAccepteValidationAuto() { return false; }
   LRESULT nExecuteCommande(WPARAM wParam, LPARAM lParam);
   virtual bool bExecuteActionClicDroit();
   const wchar_t* pszGetActionClicDroit();

@@ -186,12 +186,14 @@ int32_t nCompteAReboursFenetre(CObjetComposante& appelant, const CChaineVM& sFen
     SignaleErreur(appelant, ox::kErrorWindowNotFound, sFenetre.pszTexte());
     return 0;
   }
-  (void)pclChamp;
-  (void)nCentiemes;
-  // TODO(windows): the window's countdown on the control (its name, the duration × 10 ms, the timer 0x3FFF and
-  // the seconds shown on the control), whose previous duration / 10 is the answer.
-  SignaleErreur(appelant, ox::kErrorNotAvailable, sFenetre.pszTexte());
-  return 0;
+  // The window keeps the control's name and the duration in milliseconds, and counts down again from it; a duration
+  // of 0 stops the countdown. The previous duration is the answer.
+  const int32_t nPrecedent = pclFenetre->Validation().nDelaiValidationAuto / kMillisecondesParCentieme;
+  CChaine sNom;
+  if (pclChamp != nullptr) sNom.Affecte(pclChamp->pszGetNom());
+  pclFenetre->SetValidationAuto(sNom.pszOuVide(), nCentiemes * kMillisecondesParCentieme);
+  pclFenetre->DemarreDecompte();
+  return nPrecedent;
 }
 
 int32_t nCompteAReboursFenetreArret(CObjetComposante& appelant, CChaineVM sFenetre, CObjet* pclChamp) {

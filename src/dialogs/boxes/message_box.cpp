@@ -169,7 +169,8 @@ int32_t nBoiteMessage(CObjetComposante& appelant, const wchar_t* pszTexte, uint3
   // 4. The caption: the window's title, else the application's (or the one-shot owner's text).
   CChaine sTitre;
   if (pclFenetre != nullptr) {
-    // TODO(windows): wait for the window's running processing calls first (`AttendFinTraitements`).
+    // A window whose opening effect still plays is on screen first.
+    if (pclFenetre->nGetNbTraitementsEnCours()) pclFenetre->AttendFinTraitements();
     hProvisoire = pclFenetre->hGetHwnd();
     sTitre.Affecte(pclFenetre->pszGetTitre());
     // TODO(windows): a title with markup (U+001B) shows the window's plain title, else its text without markup.

@@ -320,7 +320,8 @@ int32_t nGetEtatFenetre(CObjetComposante& appelant, const wchar_t* pszNom) {
 void MontreFenetre(CFenetre& fenetre) { fenetre.SetVisible(true, nullptr, nullptr); }
 
 void SetEtatFenetre(CObjetComposante& appelant, CFenetre& fenetre, int32_t nEtat) {
-  // TODO(windows): wait for the window's running processing calls first (`CFenetre::AttendFinTraitements`).
+  // A window whose opening effect still plays is on screen first.
+  if (fenetre.nGetNbTraitementsEnCours()) fenetre.AttendFinTraitements();
   HWND hFenetre = fenetre.hGetHwnd();
   switch (nEtat) {
     case ox::kStateActive:

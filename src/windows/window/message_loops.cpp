@@ -106,6 +106,37 @@ bool bTraiteMessagesEnAttente(int32_t nDelaiMax, HWND hFenetre, bool bSansSaisie
   }
 }
 
+void TraiteMessagesHorsSaisie(int32_t nDelaiMax) {
+  // The message ranges around the keyboard's and the mouse's, non-client mouse messages included.
+  struct Plage {
+    UINT nPremier;
+    UINT nDernier;
+  };
+  static constexpr Plage kPlages[] = {{0, WM_NCMOUSEMOVE - 1},
+                                      {WM_NCXBUTTONDBLCLK + 1, WM_KEYFIRST - 1},
+                                      {WM_KEYLAST + 1, WM_MOUSEFIRST - 1},
+                                      {WM_MOUSELAST + 1, 0xFFFFFFFF}};
+  const DWORD nDebut = GetTickCount();
+  for (int32_t nPassages = 0; nPassages <= kPassagesMax; ++nPassages) {
+    MSG message;
+    bool bTrouve = false;
+    for (const Plage& plage : kPlages) {
+      if (PeekMessageW(&message, nullptr, plage.nPremier, plage.nDernier, PM_REMOVE)) {
+        bTrouve = true;
+        break;
+      }
+    }
+    if (!bTrouve) return;
+    if (message.message == WM_QUIT) {
+      // The loop that runs next ends on it.
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    TraiteMessage(message);
+    if (GetTickCount() - nDebut > static_cast<DWORD>(nDelaiMax)) return;
+  }
+}
+
 bool bTraiteMessagesPeinture(bool bAvecMinuteries) {
   static constexpr UINT kMessagesPeinture[] = {WM_NCPAINT, WM_ERASEBKGND, WM_PAINT, WM_SYNCPAINT};
   MSG precedent;

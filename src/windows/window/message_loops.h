@@ -23,6 +23,9 @@ bool bDoitTraduireMessage(const MSG& message);
 // milliseconds, -1 for no limit; bSansSaisie removes keyboard and mouse messages without dispatching them. Stops
 // at the first message that repeats the previous one and after 1,000 messages. Answers true.
 bool bTraiteMessagesEnAttente(int32_t nDelaiMax, HWND hFenetre, bool bSansSaisie);
+// Dispatches the messages pending for the thread for at most nDelaiMax milliseconds, leaving keyboard and mouse
+// messages in the queue for whoever runs next. Sent messages are answered on the way.
+void TraiteMessagesHorsSaisie(int32_t nDelaiMax);
 // Removes and dispatches the pending painting messages of the thread, and WM_TIMER messages when asked. Answers
 // true.
 bool bTraiteMessagesPeinture(bool bAvecMinuteries);

@@ -71,6 +71,8 @@ CFenetre::CFenetre(bool /*bDescription*/) : m_conteneur(*this) {
 }
 
 CFenetre::~CFenetre() {
+  // An opening effect's worker may still hold the window: it is stopped and waited for first.
+  AttendFinExecutionEffet();
   m_fermeture.bEnDestruction = 1;
   RetireFenetre(*this);
   // Messages of the window's last moments still reach the window's own handlers.

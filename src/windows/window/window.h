@@ -7,6 +7,7 @@
 
 #include <stdint.h>
 
+#include <functional>
 #include <vector>
 
 #include "bridge/context/feature_set.h"
@@ -39,6 +40,7 @@
 
 class CCadreFenetre;
 class CContexteDessin;
+class CDCMemoire;
 namespace ox {
 class IModalLoopHook;
 }  // namespace ox
@@ -813,8 +815,6 @@ class CFenetre : public CChamp,
   void ActualiseBarresDefilement(bool bHorizontale);
   // Gives the native window the shape's region again (after the system's frame took it away).
   void ActualiseRegion();
-  // (remaining seconds) the countdown button's caption shows them after its own caption; 0 puts its caption back.
-  void AfficheDecompte(int32_t nReste);
   void AffichePostIts();
   // (proposed window rectangle, in/out) a titled window that is not already narrower than the system's minimum
   // width is kept at least that wide, by its right edge.
@@ -885,7 +885,6 @@ class CFenetre : public CChamp,
   // when it woke one.
   bool bReveleBarreTachesMasquee(int32_t x, int32_t y);
   bool bTailleSousMinimum();
-  CChamp* pclGetBoutonDecompte();
   CChaine sGetTitre();
 
   // Shape and frame image (window_shape.cpp).
@@ -969,15 +968,19 @@ class CFenetre : public CChamp,
   // The actions and tests behind the size options and the Vista frame option; replaces the control layer's.
   void RedessineCadre();
   // (menu) control-interface operation that fills a menu being built with the options.
-  void RemplitMenuAutomatique(int32_t);
+  void RemplitMenuAutomatique(HMENU hMenu);
   void RestaureTailleInitiale();
+  // (rectangle out) the opening rectangle as computed without the remembered size and position.
+  void CalculeRectInitial(RECT& rect);
+  // The window's own commands of the automatic menu come first; replaces the control layer's.
+  bool bTraiteCommandeMenu(UINT nCommande) override;
   // Removes the automatic help menu.
   void RetireMenuAide();
   // (menu) the window's modification rights are read.
-  bool bAjouteMenuModification(int32_t);
+  bool bAjouteMenuModification(HMENU hMenu);
   // (menu) when the rights hold 0x80 and feature 32142 is allowed, the sub-menu 8754 / 32142 with 8670 / 32126, 8734
   // / 32137, 8733 / 32136 and 8751 / 32139.
-  bool bAjouteMenuNotes(int32_t);
+  bool bAjouteMenuNotes(HMENU hMenu);
   // (hdc, x, y) with the visual style class "WINDOW": for each button the state is 1, or 2 when the point is inside
   // it and the left mouse button is up, 3 when it is down; the theme parts of the MDI minimise button.
   bool bDessineBoutonsFilleTheme(HDC, int32_t, int32_t);
@@ -1465,7 +1468,11 @@ class CFenetre : public CChamp,
   // Automatic validation and built-in boxes (window_validation.cpp).
   // Shows the seconds left on the automatic validation button; 0 shows its caption alone.
   void AfficheDecompteValidation(int32_t nSecondes);
-  void DefinitValidationAuto();
+  // (button, delay in ms; -1 removes) sets up or removes the automatic validation and remembers it.
+  void DefinitValidationAuto(CChamp* pclBouton, int32_t nDelai);
+  // The frame handler's tick of the count-down timer: the seconds left, or the button pressed once the delay is
+  // over. False for another timer.
+  bool bTopValidationAuto(UINT_PTR nMinuterie);
   // Hands each control listed in the window's "ListeMemoriserValeur" to the visitor; names without a control are
   // skipped.
   void ParcourtValeursMemorisees(ox::ControlVisitor& visiteur);
@@ -1491,20 +1498,24 @@ class CFenetre : public CChamp,
   void ArreteEffetsFenetres();
   // Waits until no effect is playing, then shows the window and finishes.
   void AttendFinTraitements();
-  void ExecuteEffet();
+  // The effect's runner, on the thread chosen by `JoueEffet`: plays the effect, tells the window it ended, and
+  // deletes the effect.
+  void ExecuteEffet(CEffet* pclEffet, bool bOuverture);
   // (kind out, duration out, sound out) the opening kind and duration that apply.
-  void GetParamEffetOuverture(int32_t, int32_t&, int32_t&);
+  void GetParamEffetOuverture(int32_t& nGenre, int32_t& nDuree, CChaine& sSon);
   // (rectangle out) start rectangle of an opening effect.
   void GetRectOrigineEffet(RECT&);
   // Asks the playing effect to stop, waits for it, then shows the window.
   void InterromptEffet();
+  // Stops a running effect and waits until its runner is done with the window (before the window goes).
+  void AttendFinExecutionEffet();
   // (opening flag) plays the opening or closing effect.
   void JoueEffet(bool);
   // (n) writes the effect state under the lock; 0 also forgets the current effect.
   void SetNbTraitementsEnCours(int32_t);
   // (memory device context, width out, height out) draws the window into a new memory device context of the window's
   // size.
-  bool bCaptureImage(HDC, int32_t&, int32_t&);
+  bool bCaptureImage(CDCMemoire& capture, int32_t& nLargeur, int32_t& nHauteur);
   // Whether the closing effect is to be played now.
   bool bEffetFermetureAJouer();
   // Whether the opening effect is to be played now.
@@ -1570,14 +1581,18 @@ class CFenetre : public CChamp,
   void GetCouleurFondMDI();
   // (x, y, dx out, dy out).
   void GetEcartReference(int32_t, int32_t, int32_t&, int32_t&);
-  // (obstacle list, comparator, grid step, client rectangle) the search itself.
-  void GetPlusGrandRectLibre(std::vector<CChamp*>&, int32_t, int32_t, RECT&);
+  // (candidate, best so far) 1 when the candidate is better, 0 when as good, -1 when worse.
+  using ComparateurRectLibre = std::function<int32_t(const RECT& candidat, const RECT& meilleur)>;
+  // (obstacle list, comparator, grid step, client rectangle) the search itself: the best rectangle on the grid of the
+  // obstacles' edges that overlaps none of them, or the empty rectangle. The obstacles are sorted by their top.
+  static RECT GetPlusGrandRectLibre(std::vector<RECT>& obstacles, const ComparateurRectLibre& comparateur, int32_t nPas,
+                                    const RECT& client);
   // (point out) position of a new note.
   void GetPositionNouveauPostIt(POINT&);
   // (rectangle out) the inner rectangle of the window relative to its frame, moved by its client area's origin.
   void GetRectInterieurFenetre(RECT& rc);
   // (width, height) the largest free rectangle of at least that size, empty when none.
-  void GetRectLibre(int32_t, int32_t);
+  RECT GetRectLibre(int32_t nLargeur, int32_t nHauteur);
   // (out rectangle, mode).
   void GetRectZoneUtile(RECT&, int32_t);
   // (array).

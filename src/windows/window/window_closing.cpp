@@ -147,12 +147,23 @@ void CFenetre::TraiteFermeture(bool& bRefuse) {
   // The windows of other threads that depend on this one close on their threads now that this one goes.
   FermeDependantesAutresThreads();
   if (!hGetHwnd()) return;
-  // TODO(windows): the transition effects of the window and of its dependent windows stop and the application waits
-  // for their end; the pending events of the window are removed.
+  ArreteEffetsFenetres();
+  if (!hGetHwnd()) return;
+  {
+    // The application's other windows finish their effects first, so that none still plays over this one's close.
+    ox::ReferenceSnapshot<CFenetre> fenetres;
+    InstantaneFenetres(fenetres);
+    for (CFenetre* pclFenetre : fenetres)
+      if (pclFenetre != this && pclFenetre->nGetNbTraitementsEnCours()) pclFenetre->AttendFinTraitements();
+  }
+  if (!hGetHwnd()) return;
+  // TODO(windows): the pending events of the window are removed.
   SauveEtatFermeture();
   // TODO(windows): the state of each window whose parent this one is is saved too.
   FermeControles();
-  // TODO(windows): the closing effect plays, a recording started from the window stops.
+  if (bEffetFermetureAJouer()) JoueEffet(false);
+  if (!hGetHwnd()) return;
+  // TODO(windows): a recording started from the window stops.
   if (m_liens.bContexteDonneesPropre) {
     // The window's own data context goes back to the database manager, with the VM object it served.
     auto* pclContexteDonnees = static_cast<IContexteDonnees*>(std::exchange(m_liens.pclContexteDonnees, nullptr));
@@ -322,7 +333,12 @@ void CFenetre::OnDestroy(UINT) {
   SauveEtatFermeture();
   m_barreTaches.progression.Libere();
   LiberePalette();
-  // TODO(windows): the off-screen painting buffers and the pending effect are released here as each arrives.
+  // A running effect is done with the window before its native window goes.
+  AttendFinExecutionEffet();
+  // The count-down's timer goes with the native window.
+  if (m_validation.nIdMinuterieValidation && hWnd) KillTimer(hWnd, m_validation.nIdMinuterieValidation);
+  m_validation.nIdMinuterieValidation = 0;
+  // TODO(windows): the off-screen painting buffers are released here as they arrive.
 
   CContexteApplication* pclContexte = gpclContexteApplication;
   // The runtime object is told that the window closes, detached and released.

@@ -50,8 +50,6 @@ constexpr LONG_PTR kStylesMenuSysteme = WS_CAPTION | WS_SYSMENU | WS_MAXIMIZEBOX
 constexpr DWORD kDelaiRestaurationDistante = 1000;
 // The window placed at once while it is being sized: no z-order, no activation, no owner z-order, shown.
 constexpr UINT kPlacementDirect = SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOOWNERZORDER;  // 0x254
-// Milliseconds per second of the countdown.
-constexpr int32_t kMillisecondes = 1000;
 // The right-hand and bottom-hand sizing edges.
 bool bBordDroit(WPARAM nBord) { return nBord == WMSZ_RIGHT || nBord == WMSZ_TOPRIGHT || nBord == WMSZ_BOTTOMRIGHT; }
 bool bBordBas(WPARAM nBord) { return nBord == WMSZ_BOTTOM || nBord == WMSZ_BOTTOMLEFT || nBord == WMSZ_BOTTOMRIGHT; }
@@ -1050,28 +1048,7 @@ LRESULT CCadreFenetre::OnFerme(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CCadreFenetre::OnMinuterieDecompte(WPARAM wParam, LPARAM lParam) {
   CFenetre* pclFenetre = this->pclFenetre();
-  if (!pclFenetre) return 0;
-  ox::WindowFrame& cadre = pclFenetre->Cadre();
-  if (wParam == cadre.nIdMinuterieDecompte && cadre.nIdMinuterieDecompte && cadre.nDureeDecompte > 0) {
-    const int32_t nEcoule = int32_t(GetTickCount() - cadre.nDebutDecompte);
-    const int32_t nReste = (cadre.nDureeDecompte - nEcoule) / kMillisecondes;
-    if (nReste < 1) {
-      KillTimer(pclFenetre->hGetHwnd(), cadre.nIdMinuterieDecompte);
-      cadre.nIdMinuterieDecompte = 0;
-      CChamp* pclBouton = pclFenetre->pclGetBoutonDecompte();
-      if (cadre.sBoutonDecompte.bVide() || !pclBouton) {
-        pclFenetre->Ferme(0);
-        return 0;
-      }
-      const ox::KeepAlive garde(*pclBouton);
-      pclFenetre->AfficheDecompte(0);
-      // The button's click raises its click event (18) itself.
-      pclBouton->Clic();
-      return 0;
-    }
-    pclFenetre->AfficheDecompte(nReste);
-    return 0;
-  }
+  if (pclFenetre && pclFenetre->bTopValidationAuto(wParam)) return 0;
   return CControleur::OnTimer(wParam, lParam);
 }
 
@@ -1125,38 +1102,6 @@ void CFenetre::IconiseProprietaire() {
   SendMessageW(hProprietaire, WM_SYSCOMMAND, SC_MINIMIZE, 0);
   if (pclProprietaire && IsWindow(hProprietaire)) pclProprietaire->Cadre().bIconiseeAvecEnfant = 0;
   if (garde.Continue() && hGetHwnd()) SetFenetreEnCours(this);
-}
-
-CChamp* CFenetre::pclGetBoutonDecompte() {
-  for (CChamp* pclChamp : FocusFenetre().lstChamps) {
-    if (pclChamp->nGetTypeChamp() == kTypeBoutonFenetre && pclChamp->bEstVisible() && !pclChamp->bEstInactif() &&
-        pclChamp->bEstNomme(Cadre().sBoutonDecompte.pszOuVide()))
-      return pclChamp;
-  }
-  return nullptr;
-}
-
-void CFenetre::AfficheDecompte(int32_t nReste) {
-  CChamp* pclBouton = pclGetBoutonDecompte();
-  if (!pclBouton) return;
-  ox::WindowFrame& cadre = Cadre();
-  if (cadre.sLibelleDecompte.bVide() && nReste > 0) {
-    CValeur libelle;
-    if (pclBouton->bGetProprieteParId(Property::Caption, libelle, nullptr)) {
-      const wchar_t* pszTexte = nullptr;
-      if (libelle.pGetTampon(&pszTexte, nullptr) == 0 && pszTexte) cadre.sLibelleDecompte.Affecte(pszTexte);
-    }
-  }
-  CChaine texte;
-  texte.AffecteChaine(cadre.sLibelleDecompte);
-  if (nReste > 0) {
-    texte.Ajoute(L" (");
-    texte.AjouteEntier(nReste);
-    texte.Ajoute(L")");
-  }
-  CValeur valeur(texte.pszOuVide());
-  pclBouton->bSetProprieteParId(Property::Caption, valeur, nullptr);
-  if (nReste <= 0) cadre.sLibelleDecompte.Vide();
 }
 
 void CFenetre::SetEtatRestauration(bool bRestauration, bool bIconisee) {

@@ -65,13 +65,6 @@ struct WindowFrame {
   // The setting by which a maximised window leaves its restore to the system; without it, and without a frame that
   // the library lays out, the window is restored only with all the application's windows.
   int32_t bRestaureParSysteme = 1;
-  // The close countdown: its timer, duration and start (milliseconds), the button it clicks and that button's own
-  // caption while the countdown shows in it.
-  UINT_PTR nIdMinuterieDecompte = 0;
-  int32_t nDureeDecompte = 0;
-  DWORD nDebutDecompte = 0;
-  CChaine sBoutonDecompte;
-  CChaine sLibelleDecompte;
 
   // The region last given to the native window by the custom shape (null: none), which the window owns.
   HRGN hRegionFenetre = nullptr;

@@ -107,9 +107,11 @@ LRESULT CCadreFenetre::OnMessagePrive(WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case kMessageFinEffet: {
-      if (pclFenetre->Ouverture().bAffichageEnCours) return 0;
+      // A thread that waits for the effect shows the window itself; a window that goes is not shown.
+      if (pclFenetre->Effets().bAttenteEffet.load() || pclFenetre->EtatFermeture().bFenetreEnDestruction) return 0;
       const ox::KeepAlive garde(*pclFenetre);
-      if (pclFenetre->EtatAffichage().bVisible) pclFenetre->Affiche(kAffichageFinEffet);
+      if (!pclFenetre->Ouverture().bAffichageEnCours && pclFenetre->EtatAffichage().bVisible)
+        pclFenetre->Affiche(kAffichageFinEffet);
       if (garde.Continue() && gpclContexteApplication) gpclContexteApplication->MetAJourFenetres();
       return 0;
     }

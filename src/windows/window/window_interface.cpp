@@ -333,9 +333,9 @@ void CInterfaceFenetre::SetDpi(int32_t nDpi) { Fenetre().Taille().nDpiX = Fenetr
 int32_t CInterfaceFenetre::nGetDpi() { return Fenetre().Taille().nDpiY; }
 
 void CInterfaceFenetre::SetValidationAuto(const wchar_t* pszBouton, int32_t nDelai) {
-  // TODO(windows): the automatic validation starts its countdown once it is built; the settings are kept.
-  AffecteTexte(Fenetre().Validation().sBoutonValidationAuto, pszBouton);
-  Fenetre().Validation().nDelaiValidationAuto = nDelai;
+  // Stored, then the count-down starts again from the full delay (a delay of 0 only stops it).
+  Fenetre().SetValidationAuto(pszBouton, nDelai);
+  Fenetre().DemarreDecompte();
 }
 
 int32_t CInterfaceFenetre::nGetDelaiValidationAuto() { return Fenetre().Validation().nDelaiValidationAuto; }

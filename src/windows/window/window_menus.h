@@ -34,6 +34,8 @@ struct WindowMenus {
   // The progress gauge and its text while the status bar shows a gauge; null otherwise.
   CChamp* pclJauge = nullptr;
   CChamp* pclTexteJauge = nullptr;  // the internal window of the help menu could not be opened: never again
+  // The window's buttons show their user shortcuts (the remembered "BoutonAvecRaccourciXev").
+  int32_t bBoutonAvecRaccourci = 0;
 };
 
 }  // namespace ox

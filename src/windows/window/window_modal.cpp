@@ -198,8 +198,11 @@ void CFenetre::BoucleModale() {
   if (bPremiere && pclContexte->bAucuneFenetre) pclContexte->bAucuneFenetre = 0;
   // A modal run starts the application's inactivity period again.
   if (pclContexte) pclContexte->FenetreActivee(this);
-  // TODO(windows): after an opening effect played on a worker thread, wait for its end and bring the mouse onto the
-  // default button.
+  // An opening effect that still plays on its worker thread ends before the loop takes input.
+  if (nGetNbTraitementsEnCours()) {
+    AttendFinTraitements();
+    if (hGetHwnd()) AmeneSourisBoutonDefaut();
+  }
 
   ox::IModalLoopHook* pclCrochet = pclCrochetBoucle();
   const bool bSondage =

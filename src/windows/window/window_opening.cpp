@@ -121,7 +121,7 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
   // A window of another thread than the interface thread needs that thread's mouse hook.
   if (hGetHwnd() && pclCtx && GetWindowThreadProcessId(hGetHwnd(), nullptr) != pclCtx->nThreadPrincipal)
     PoseCrochetSouris();
-  // TODO(windows): the rectangle that the opening effect starts from is computed here.
+  GetRectOrigineEffet(m_effets.rectOrigineEffet);
   m_ouverture.bChampsInitialises = 0;
   m_ouverture.bFenetreInitialisee = 0;
   m_ouverture.bAffichageDemande = 0;
@@ -209,6 +209,8 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
     }
     m_liens.nValeurTransmise = std::exchange(pclCtx->nValeurTransmise, 0);
   }
+  // The user's remembered choices of the automatic menu come first: remembering size and position is one of them.
+  ChargeOptionsUtilisateur();
   RECT rc{};
   CalculeRectOuverture(hParent, rc);
   CorrigeRectMoniteur(rc);
@@ -419,7 +421,10 @@ void CFenetre::TermineOuverture(void* pclContexteOuverture) {
   if (IsWindowEnabled(hGetHwnd()) && (m_mdi.bFilleMdi() || !bActivee)) NotifieFenetre(kNotificationActivation);
   if (!hGetHwnd()) return;
   if (EtatAffichage().bVisible) m_peinture.bSansClipEnfants = 0;
-  // TODO(windows): the automatic validation's countdown starts and the remembered automatic validation comes back.
+  DemarreDecompte();
+  if (!hGetHwnd()) return;
+  RestaureValidationAuto();
+  if (!hGetHwnd()) return;
   AmeneSourisBoutonDefaut();
 }
 
@@ -447,8 +452,11 @@ void CFenetre::Affiche(uint32_t nDrapeaux) {
   if (!hGetHwnd()) return;
   const ox::KeepAlive vivante(*this);
   m_ouverture.nTickAffichage = GetTickCount();
-  // TODO(windows): the parent's running effect is waited for, and a window whose effect runs is shown by its end.
-  if (m_ouverture.bEffetLance && !(nDrapeaux & kAfficheFinEffet)) return;
+  if (CFenetre* pclParente = m_mdi.pclFenetreParente; pclParente && pclParente->nGetNbTraitementsEnCours())
+    pclParente->AttendFinTraitements();
+  if (!hGetHwnd()) return;
+  // A window whose effect plays is shown by the effect's end.
+  if (nGetNbTraitementsEnCours() || (m_ouverture.bEffetLance && !(nDrapeaux & kAfficheFinEffet))) return;
   m_ouverture.bAffichageDemande = 1;
   int nCommande = (nDrapeaux & kAfficheActive) ? SW_SHOW : SW_SHOWNOACTIVATE;
   if (nDrapeaux & kAfficheDefaut) nCommande = SW_SHOWDEFAULT;
@@ -479,7 +487,15 @@ void CFenetre::Affiche(uint32_t nDrapeaux) {
     }
     return;
   }
-  // TODO(windows): the opening effect plays here and shows the window when it ends.
+  if (!(nDrapeaux & kAfficheFinEffet) && bEffetOuvertureAJouer()) {
+    // TODO(windows): a window with the emulated glass frame captures what lies under it first.
+    m_ouverture.bAffichageDemande = 0;
+    if (CContexteApplication* pclCtx = pclContexte()) pclCtx->MetAJourFenetres();
+    JoueEffet(true);
+    // Started, the effect shows the window when it ends; otherwise it shows now.
+    if (!hGetHwnd() || m_ouverture.bEffetLance) return;
+    m_ouverture.bAffichageDemande = 1;
+  }
   m_peinture.bSansClipEnfants = 1;
   if (nCommande == SW_SHOWMAXIMIZED) {
     const HWND hActivePrecedente = GetActiveWindow();

@@ -26,7 +26,6 @@ bool CFenetre::bLitOptionChamp(CChamp* pclChamp, int32_t nOption, bool& bTrouve,
 bool CFenetre::bEcritOptionChamp(CChamp* pclChamp, int32_t nOption, const CValeur& valeur) {
   return CChamp::bEcritOptionChamp(pclChamp, nOption, valeur);
 }
-bool CFenetre::bAMenuAutomatique() { return CChamp::bAMenuAutomatique(); }
 bool CFenetre::bRefuseMessagesChamps() { return false; }
 const wchar_t* CFenetre::pszGetChampClicDroitDefaut() { return nullptr; }
 bool CFenetre::bSansImages() { return ox::WindowDisplayServices::bSansImages(); }

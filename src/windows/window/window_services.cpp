@@ -88,7 +88,7 @@ void CFenetre::SignaleModificationChamp(CChamp* pclChamp, uint32_t nDrapeaux) {
   if (!pclChamp) return;
   // TODO(windows): the control's change listener hears that the change ended (bit 0 clear) or starts.
   if (!(nDrapeaux & kChangeStarts)) return;
-  // TODO(windows): the automatic validation's countdown stops.
+  ArreteDecompte();
   if (nDrapeaux & kChangeQuiet) return;
 
   const ox::KeepAlive alive(*this);

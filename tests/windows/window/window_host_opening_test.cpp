@@ -69,6 +69,8 @@ class HostOpening : public ::testing::Test {
   static void TearDownTestSuite() { CFenetreWin::TermineFenetresWin(); }
   void SetUp() override {
     ASSERT_NE(CContexteApplication::pclCree(), nullptr);
+    // The description's transition effects are not what these tests look at: the windows show at once.
+    gpclContexteApplication->bEffetsTransitionDesactives = 1;
     gpclContexteApplication->pclRuntimeVM = &vm;
     vm.descriptions[L"FEN_Commande"] = ox::test::Fixture();
   }

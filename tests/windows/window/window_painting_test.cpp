@@ -11,8 +11,10 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_type.h"
 #include "controls/simple/button/button.h"
+#include "core/system/clock.h"
 #include "core/system/desktop_composition.h"
 #include "core/system/windows_version.h"
+#include "core/text/host_texts.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/elements/window_elements.h"
@@ -503,17 +505,34 @@ TEST_F(WindowFrameTest, TheCloseMessageRunsTheClosingAndDestroysTheWindow) {
   EXPECT_FALSE(IsWindow(hWnd));
 }
 
+// The host's format of the seconds left on a count-down button.
+int32_t TexteDecompte(uint32_t nIdTexte, wchar_t* pBuffer, int32_t nCapacite) {
+  constexpr wchar_t kFormat[] = L" (%d)";
+  if (nIdTexte != 7532 || nCapacite < int32_t(std::size(kFormat))) return 0;
+  wcscpy(pBuffer, kFormat);
+  return int32_t(std::size(kFormat)) - 1;
+}
+
+// A clock that the countdown tests move.
+class HorlogeDecompte : public ox::Clock {
+ public:
+  uint64_t TickCount() const override { return tick; }
+  uint64_t tick = 5000000;
+};
+
 TEST_F(WindowFrameTest, AnEndedCountdownWithoutButtonClosesTheWindow) {
+  HorlogeDecompte horloge;
+  const ox::ScopedClock garde(horloge);
   const HWND hWnd = window->hGetHwnd();
-  ox::WindowFrame& cadre = window->Cadre();
-  cadre.nIdMinuterieDecompte = 77;
-  cadre.nDureeDecompte = 3000;
-  cadre.nDebutDecompte = GetTickCount() - 1500;
+  window->SetValidationAuto(L"", 3000);
+  window->DemarreDecompte();
+  ASSERT_NE(window->Validation().nIdMinuterieValidation, 0u);
   // One and a half seconds left: still open.
-  SendMessageW(hWnd, WM_TIMER, 77, 0);
+  horloge.tick += 1500;
+  SendMessageW(hWnd, WM_TIMER, ox::kValidationTimer, 0);
   EXPECT_TRUE(IsWindow(hWnd));
-  cadre.nDebutDecompte = GetTickCount() - 2500;
-  SendMessageW(hWnd, WM_TIMER, 77, 0);
+  horloge.tick += 1500;
+  SendMessageW(hWnd, WM_TIMER, ox::kValidationTimer, 0);
   EXPECT_FALSE(IsWindow(hWnd));
 }
 
@@ -536,28 +555,28 @@ TEST_F(WindowFrameTest, TheCountdownShowsInItsButtonAndClicksItAtTheEnd) {
   Clics clics;
   bouton->Evenements().pclCrochet = &clics;
   window->Ouverture().bChampsInitialises = 1;
+  // The button shows its caption, then the seconds left in the host's words.
+  pfnChargeTexteHote = TexteDecompte;
   const auto libelle = [&] {
-    CValeur valeur;
-    bouton->GetProprieteParId(Property::Caption, valeur);
-    const wchar_t* texte = nullptr;
-    valeur.pGetTampon(&texte, nullptr);
-    return std::wstring(texte ? texte : L"");
+    return std::wstring(bouton->sGetLibelle().pszOuVide()) + bouton->sGetSuffixe().pszOuVide();
   };
+  HorlogeDecompte horloge;
+  const ox::ScopedClock garde(horloge);
   const HWND hWnd = window->hGetHwnd();
-  ox::WindowFrame& cadre = window->Cadre();
-  cadre.sBoutonDecompte.Affecte(L"Valider");
-  cadre.nIdMinuterieDecompte = 77;
-  cadre.nDureeDecompte = 5000;
-  cadre.nDebutDecompte = GetTickCount() - 1500;
-  SendMessageW(hWnd, WM_TIMER, 77, 0);
-  EXPECT_EQ(libelle(), L"OK (3)");
+  window->SetValidationAuto(L"Valider", 5000);
+  window->DemarreDecompte();
+  EXPECT_EQ(libelle(), L"OK (5)");
+  horloge.tick += 1500;
+  SendMessageW(hWnd, WM_TIMER, ox::kValidationTimer, 0);
+  EXPECT_EQ(libelle(), L"OK (4)");
   EXPECT_EQ(clics.nombre, 0);
-  cadre.nDebutDecompte = GetTickCount() - 5000;
-  SendMessageW(hWnd, WM_TIMER, 77, 0);
+  horloge.tick += 3500;
+  SendMessageW(hWnd, WM_TIMER, ox::kValidationTimer, 0);
   EXPECT_EQ(libelle(), L"OK");
   EXPECT_EQ(clics.nombre, 1);
   EXPECT_TRUE(IsWindow(hWnd));
-  EXPECT_EQ(cadre.nIdMinuterieDecompte, 0u);
+  EXPECT_EQ(window->Validation().nIdMinuterieValidation, 0u);
+  pfnChargeTexteHote = nullptr;
   champs.Vide();
   bouton->Evenements().pclCrochet = nullptr;
   bouton->Detruit();

@@ -299,6 +299,7 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   void AjouteOptionsXev(HMENU hMenu);
   bool bExecuteCommandeXev(uint16_t nCommande);
   bool bCompteAReboursPossible();
+  bool bAccepteValidationAuto() override { return bCompteAReboursPossible(); }
   bool bRaccourciPossible();
   void LanceCompteARebours();
   void ArreteCompteARebours();

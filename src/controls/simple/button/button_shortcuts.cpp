@@ -6,8 +6,15 @@
 #include <limits.h>
 #include <wchar.h>
 
+#include <ox220obj/vm_runtime.h>
+
+#include "bridge/context/application_context.h"
+#include "bridge/values/value.h"
+#include "controls/base/keep_alive.h"
 #include "controls/simple/button/button.h"
+#include "core/errors/error.h"
 #include "core/strings/wide_string.h"
+#include "windows/window/window.h"
 
 namespace {
 // Commands of the button's automatic menu, and the message identifiers of their captions.
@@ -30,6 +37,10 @@ constexpr const wchar_t* kFenetreRaccourci = L"OmbrixXev_RaccourciBtn";
 constexpr const wchar_t* kFenetreRaccourciAutre = L"OmbrixVex_BtnShortcut";
 constexpr int32_t kMillisecondes = 1000;
 constexpr int32_t kAnnule = -1;
+// The runtime's opening of a window by name, waiting for its returned value: the name and the button's caption.
+constexpr int32_t kFamilleOuverture = 1;
+constexpr int32_t kFonctionOuverture = 1;
+constexpr int32_t kParametresMinuterie = 2;
 
 bool bFenetreInterne(CChamp* pclFenetre) {
   const wchar_t* pszNom = pclFenetre ? pclFenetre->CObjet::pszGetNom() : nullptr;
@@ -58,11 +69,17 @@ void CChampBouton::AjouteOptionsXev(HMENU hMenu) {
   if (!hMenu) return;
   CChaine sTexte;
   if (bCompteAReboursPossible()) {
-    // TODO(windows): the entry is checked, and stop enabled, while the window's count-down runs on this button.
+    // While the window counts down on this button, the entry is checked and the stop is offered.
+    auto* pclFenetre = dynamic_cast<CFenetre*>(pclGetChampFenetreMere());
+    const bool bEnCours =
+        pclFenetre && pclFenetre->Validation().nIdMinuterieValidation != 0 &&
+        pclFenetre->Validation().sBoutonValidationAuto.bEgalSansCasse(pszGetNom() ? pszGetNom() : L"");
     ChargeTexteOption(kTexteCompteARebours, kCommandeCompteARebours, sTexte);
-    if (!sTexte.bVide()) AppendMenuW(hMenu, MF_STRING, kCommandeCompteARebours, sTexte.psz());
+    if (!sTexte.bVide())
+      AppendMenuW(hMenu, MF_STRING | (bEnCours ? MF_CHECKED : 0u), kCommandeCompteARebours, sTexte.psz());
     ChargeTexteOption(kTexteArretCompteARebours, kCommandeArretCompteARebours, sTexte);
-    if (!sTexte.bVide()) AppendMenuW(hMenu, MF_STRING | MF_GRAYED, kCommandeArretCompteARebours, sTexte.psz());
+    if (!sTexte.bVide())
+      AppendMenuW(hMenu, MF_STRING | (bEnCours ? 0u : MF_GRAYED), kCommandeArretCompteARebours, sTexte.psz());
   }
   if (bRaccourciPossible()) {
     ChargeTexteOption(kTexteRaccourci, kCommandeRaccourci, sTexte);
@@ -119,14 +136,37 @@ bool CChampBouton::bDelaiCompteARebours(const wchar_t* pszReponse, int32_t& nDel
 }
 
 void CChampBouton::LanceCompteARebours() {
-  if (!pclGetChampFenetreMere()) return;
-  // TODO(dialogs): the timer window of the automatic features asks for the delay, and the window's automatic
-  // validation runs on this button with the delay read by `bDelaiCompteARebours`.
+  auto* pclFenetre = dynamic_cast<CFenetre*>(pclGetChampFenetreMere());
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  IMachineVirtuelle* pclVM = pclContexte ? pclContexte->pclRuntimeVM : nullptr;
+  if (!pclFenetre || !pclVM) return;
+  const ox::KeepAlive garde(*this);
+  pclFenetre->ArreteDecompte();
+  // The timer window comes with the runtime's windows of the automatic features; without them nothing happens.
+  if (!pclContexte->bChargeRessourceBibliotheque()) return;
+  CXError erreur;
+  CValeur nom(kFenetreMinuterie);
+  CValeur libelle(m_sLibelle.pszOuVide());
+  pclVM->bEmpileParametre(&nom, &erreur);
+  pclVM->bEmpileParametre(&libelle, &erreur);
+  CValeur resultat;
+  pclVM->PrepareResultat(&resultat);
+  const int32_t nEchec = pclVM->nAppelleFonction(kFamilleOuverture, kFonctionOuverture, pclVM->nGetModeChaine(),
+                                                 kParametresMinuterie, &erreur);
+  if (!garde.Continue() || nEchec != 0 || erreur.bEchec()) return;
+  const wchar_t* pszReponse = nullptr;
+  if (resultat.pGetTampon(&pszReponse, nullptr) != 0 || !pszReponse || !*pszReponse) return;
+  int32_t nDelai = 0;
+  if (!bDelaiCompteARebours(pszReponse, nDelai)) return;
+  pclFenetre->DefinitValidationAuto(this, nDelai);
 }
 
 void CChampBouton::ArreteCompteARebours() {
-  if (!pclGetChampFenetreMere()) return;
-  // TODO(windows): the window's running count-down stops and its remembered button and delay are cleared.
+  auto* pclFenetre = dynamic_cast<CFenetre*>(pclGetChampFenetreMere());
+  if (!pclFenetre) return;
+  pclFenetre->ArreteDecompte();
+  pclFenetre->DefinitValidationAuto(this, kAnnule);
+  pclFenetre->SetValidationAuto(L"", 0);
 }
 
 void CChampBouton::ChoisitRaccourci() {

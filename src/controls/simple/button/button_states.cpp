@@ -25,6 +25,7 @@
 #include "draw/elements/button_element.h"
 #include "draw/images/animation_frames.h"
 #include "windows/menu/menu.h"
+#include "windows/window/window.h"
 
 namespace {
 constexpr int32_t kKindStopwatchClick = 18;
@@ -284,7 +285,8 @@ void CChampBouton::VideEcouteursClic() {
 
 void CChampBouton::Clic() {
   const ox::KeepAlive alive(*this);
-  ArreteCompteARebours();
+  // Any click stops the window's running count-down; its remembered setting stays for the next opening.
+  if (auto* pclFenetre = dynamic_cast<CFenetre*>(pclGetChampFenetreMere())) pclFenetre->ArreteDecompte();
   if (!alive.Continue()) return;
   if (m_nGenre == ox::kButtonValidation && pclGetChampFenetreMere()) {
     // TODO(windows): a validation button runs its window's input check first; a failed check cancels the click.

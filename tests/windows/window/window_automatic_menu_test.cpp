@@ -1,0 +1,122 @@
+// What the automatic menu of a window holds: which options show, which are enabled or checked, and where its
+// separators go.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bridge/context/application_context.h"
+#include "core/text/host_texts.h"
+#include "window_fixture.h"
+#include "windows/window/window.h"
+
+namespace ox::test {
+namespace {
+
+// The host names every option by its text number.
+int32_t TexteOption(uint32_t nIdTexte, wchar_t* pBuffer, int32_t nCapacite) {
+  const std::wstring texte = L"T" + std::to_wstring(nIdTexte);
+  if (nCapacite <= int32_t(texte.size())) return int32_t(texte.size());
+  wcscpy(pBuffer, texte.c_str());
+  return int32_t(texte.size());
+}
+
+struct Option {
+  UINT nCommande;  // 0 for a separator
+  bool bActive;
+  bool bCochee;
+};
+
+std::vector<Option> Options(HMENU hMenu) {
+  std::vector<Option> options;
+  for (int i = 0; i < GetMenuItemCount(hMenu); ++i) {
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STATE;
+    GetMenuItemInfoW(hMenu, UINT(i), TRUE, &info);
+    const bool bSeparateur = (info.fType & MFT_SEPARATOR) != 0;
+    options.push_back({bSeparateur ? 0u : info.wID, !(info.fState & MFS_GRAYED), (info.fState & MFS_CHECKED) != 0});
+  }
+  return options;
+}
+
+const Option* Trouve(const std::vector<Option>& options, UINT nCommande) {
+  for (const Option& option : options)
+    if (option.nCommande == nCommande) return &option;
+  return nullptr;
+}
+
+class AutomaticMenuTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    pfnChargeTexteHote = TexteOption;
+    fenetre = Fenetre(300, 160);
+    hMenu = CreatePopupMenu();
+  }
+  void TearDown() override {
+    DestroyMenu(hMenu);
+    pfnChargeTexteHote = nullptr;
+    WindowTest::TearDown();
+  }
+  CFenetre* fenetre = nullptr;
+  HMENU hMenu = nullptr;
+};
+
+TEST_F(AutomaticMenuTest, GreyingOffersItsRateOnlyWhileItIsOnAndSeparatorsNeverDouble) {
+  fenetre->Description().bDZRActif = 0;
+  fenetre->RemplitMenuAutomatique(hMenu);
+  std::vector<Option> options = Options(hMenu);
+  const Option* grisage = Trouve(options, 31941);
+  ASSERT_NE(grisage, nullptr);
+  EXPECT_FALSE(grisage->bCochee);
+  ASSERT_NE(Trouve(options, 31999), nullptr);
+  EXPECT_FALSE(Trouve(options, 31999)->bActive);
+  EXPECT_FALSE(Trouve(options, 32000)->bActive);
+  ASSERT_NE(Trouve(options, 31943), nullptr);
+  EXPECT_TRUE(Trouve(options, 31943)->bCochee);  // size and position are remembered by default
+  ASSERT_NE(Trouve(options, 31942), nullptr);
+  ASSERT_FALSE(options.empty());
+  EXPECT_NE(options.front().nCommande, 0u);
+  for (size_t i = 1; i < options.size(); ++i)
+    EXPECT_FALSE(options[i].nCommande == 0 && options[i - 1].nCommande == 0) << "two separators at " << i;
+
+  // Greying switched on: the rate options follow it.
+  DestroyMenu(hMenu);
+  hMenu = CreatePopupMenu();
+  fenetre->Description().bDZRActif = 1;
+  fenetre->RemplitMenuAutomatique(hMenu);
+  options = Options(hMenu);
+  const bool bFondu = Trouve(options, 31941)->bCochee;
+  EXPECT_EQ(Trouve(options, 31999)->bActive, bFondu);
+}
+
+TEST_F(AutomaticMenuTest, TheMessageBoxShowsTheSizeOptionDisabledAndAZoomedWindowOffersTheReset) {
+  fenetre->SetNom(L"OmbrixMessageBox");
+  fenetre->Taille().nZoom = 150;
+  fenetre->RemplitMenuAutomatique(hMenu);
+  const std::vector<Option> options = Options(hMenu);
+  ASSERT_NE(Trouve(options, 31943), nullptr);
+  EXPECT_FALSE(Trouve(options, 31943)->bActive);
+  ASSERT_NE(Trouve(options, 32105), nullptr);
+  EXPECT_TRUE(Trouve(options, 32105)->bActive);
+}
+
+TEST_F(AutomaticMenuTest, AMarkedWindowHasNoAutomaticMenu) {
+  EXPECT_TRUE(fenetre->bAMenuAutomatique());
+  fenetre->Liens().bFenetreMarquee = 1;
+  EXPECT_FALSE(fenetre->bAMenuAutomatique());
+  fenetre->Liens().bFenetreMarquee = 0;
+}
+
+TEST_F(AutomaticMenuTest, CommandsActOnTheWindowAndUnknownOnesAreNotTaken) {
+  const int32_t bAvant = fenetre->Memorisation().bMemoriseTaillePosition;
+  EXPECT_TRUE(fenetre->bExecuteCommandeAuto(0x10000 | 31943));  // only the low 16 bits count
+  EXPECT_EQ(fenetre->Memorisation().bMemoriseTaillePosition, !bAvant);
+  const int32_t bGrisage = fenetre->Description().bDZRActif;
+  EXPECT_TRUE(fenetre->bExecuteCommandeAuto(31941));
+  EXPECT_EQ(fenetre->Description().bDZRActif, !bGrisage);
+  EXPECT_FALSE(fenetre->bExecuteCommandeAuto(31000));
+}
+
+}  // namespace
+}  // namespace ox::test

@@ -1,0 +1,103 @@
+// Transition effects through the real library: a window that opens with an effect shows only once its picture has
+// travelled into place; closing it while that effect still plays stops the effect at once, leaves no thread, window
+// or handle behind, and does not hang; a closing effect plays before the window goes.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <tlhelp32.h>
+
+#include <chrono>
+#include <memory>
+
+#include "authoring.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+// The overlay in which an effect shows the window's picture.
+constexpr wchar_t kOverlayClass[] = L"OmbrixEffetCalque";
+// An effect code of the first kind, arriving.
+constexpr int32_t kEffect = 0x1001;
+
+int ThreadsOfThisProcess() {
+  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return -1;
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  int count = 0;
+  for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
+    if (entry.th32OwnerProcessID == GetCurrentProcessId()) ++count;
+  CloseHandle(snapshot);
+  return count;
+}
+
+bool OverlayShown() { return FindWindowW(kOverlayClass, nullptr) != nullptr; }
+
+class TransitionEffects : public AuthoredWindowTest {
+ protected:
+  // A window whose opening and closing effects last the given times (milliseconds; 0 for none).
+  static Window Design(const wchar_t* name, int32_t opening, int32_t closing) {
+    Window design(name);
+    design.Size(280, 140).Background(Rgb(250, 236, 214)).At(200, 150);
+    design.Record().effects = {opening ? kEffect : 0, closing ? kEffect : 0, opening, closing};
+    return design;
+  }
+  // Opens without waiting for the window to show.
+  OpenWindow& OpenNow(const Window& design) {
+    opened_.push_back(std::make_unique<OpenWindow>(TheHost().Open(design)));
+    return *opened_.back();
+  }
+};
+
+// The system keeps a drawing object of its own once the first layered picture has been shown; the leak check
+// does not count what this first effect makes it keep.
+class WarmUp : public TransitionEffects {};
+
+TEST_F(WarmUp, AFirstEffectPlays) {
+  const int threadsBefore = ThreadsOfThisProcess();
+  OpenWindow& window = OpenNow(Design(L"EffectWarmsUp", 150, 0));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(window.Hwnd()) != 0; }));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return ThreadsOfThisProcess() <= threadsBefore; }));
+}
+
+TEST_F(TransitionEffects, AWindowOpeningWithAnEffectShowsWhenTheEffectEnds) {
+  const int threadsBefore = ThreadsOfThisProcess();
+  OpenWindow& window = OpenNow(Design(L"EffectOpens", 700, 0));
+  EXPECT_FALSE(IsWindowVisible(window.Hwnd()));
+  EXPECT_TRUE(ox::test::PumpUntil(OverlayShown, std::chrono::milliseconds(2000)));
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(window.Hwnd()) != 0; }));
+  EXPECT_TRUE(ox::test::PumpUntil([] { return !OverlayShown(); }));
+  // The effect's thread ends by itself, its picture released with it.
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return ThreadsOfThisProcess() <= threadsBefore; }));
+}
+
+TEST_F(TransitionEffects, ClosingDuringTheOpeningEffectNeitherHangsNorLeaves) {
+  const int threadsBefore = ThreadsOfThisProcess();
+  // An effect far longer than the test allows for the close.
+  OpenWindow& window = OpenNow(Design(L"EffectInterrupted", 20000, 0));
+  ASSERT_TRUE(ox::test::PumpUntil(OverlayShown, std::chrono::milliseconds(3000)));
+  const auto start = std::chrono::steady_clock::now();
+  window.Close();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }, std::chrono::milliseconds(5000)));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(5000));
+  // The effect's thread and its overlay are gone; the leak check counts the handles and the library's objects.
+  EXPECT_TRUE(ox::test::PumpUntil([] { return !OverlayShown(); }));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return ThreadsOfThisProcess() <= threadsBefore; }));
+}
+
+TEST_F(TransitionEffects, AClosingEffectPlaysBeforeTheWindowGoes) {
+  OpenWindow& window = Open(Design(L"EffectCloses", 0, 400));
+  ASSERT_TRUE(IsWindowVisible(window.Hwnd()));
+  EXPECT_FALSE(OverlayShown());
+  const auto start = std::chrono::steady_clock::now();
+  window.Close();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  // The closing effect runs on the window's own thread, before the window is destroyed.
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+  EXPECT_FALSE(OverlayShown());
+}
+
+}  // namespace
+}  // namespace ox::authoring

@@ -1,0 +1,96 @@
+// Transition effects inside the library: which effect applies, the one-shot setting for the next window, and the
+// wait for a playing effect, which lets the effect's end through and leaves the user's input queued.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "bridge/context/application_context.h"
+#include "window_fixture.h"
+#include "windows/window/window.h"
+
+namespace ox::test {
+namespace {
+
+class EffectsTest : public WindowTest {
+ protected:
+  void TearDown() override {
+    for (ox::DelaySetting& slot : gpclContexteApplication->delais) CContexteApplication::SetEffet(slot, 0, 0, L"");
+    WindowTest::TearDown();
+  }
+};
+
+// The system keeps a drawing object of its own once the first layered picture has been shown; the leak check
+// does not count what this first effect makes it keep.
+class WarmUp : public EffectsTest {};
+
+TEST_F(WarmUp, AFirstEffectPlays) {
+  CFenetre* fenetre = Fenetre(120, 80);
+  ShowWindow(fenetre->hGetHwnd(), SW_SHOWNOACTIVATE);
+  fenetre->Effets().nEffetFermeture = 0x1001;
+  fenetre->Effets().nDureeEffetFermeture = 60;
+  fenetre->JoueEffet(false);
+  EXPECT_EQ(fenetre->nGetNbTraitementsEnCours(), 0);
+}
+
+TEST_F(EffectsTest, AWindowThatNeverPlaysEffectsLeavesTheNextWindowsEffectForTheNextWindow) {
+  CFenetre* jamais = Fenetre(200, 100);
+  gpclContexteApplication->SetEffet1(0x1001, 400, L"");
+  jamais->Effets().nEffetOuverture = -1;
+  EXPECT_FALSE(jamais->bEffetOuvertureAJouer());
+  EXPECT_EQ(gpclContexteApplication->delais[0].nValeur, 0x1001);
+  CFenetre* autre = Fenetre(200, 100);
+  EXPECT_TRUE(autre->bEffetOuvertureAJouer());
+  int32_t genre = 0;
+  int32_t duree = 0;
+  CChaine son;
+  autre->GetParamEffetOuverture(genre, duree, son);
+  EXPECT_EQ(genre, 0x1001);
+  EXPECT_EQ(duree, 400);
+  // Without any setting, a window plays its own effect only.
+  gpclContexteApplication->SetEffet1(0, 0, L"");
+  EXPECT_FALSE(autre->bEffetOuvertureAJouer());
+  autre->Effets().nEffetOuverture = 0x2001;
+  EXPECT_TRUE(autre->bEffetOuvertureAJouer());
+}
+
+TEST_F(EffectsTest, TheNextWindowsEffectPlaysOnceAndIsThenEmpty) {
+  CFenetre* fenetre = Fenetre(200, 100);
+  ShowWindow(fenetre->hGetHwnd(), SW_SHOWNOACTIVATE);
+  gpclContexteApplication->SetEffet1(3, 200, L"");
+  ASSERT_TRUE(fenetre->bEffetFermetureAJouer());
+  fenetre->JoueEffet(false);  // a closing effect plays on the calling thread
+  EXPECT_EQ(fenetre->nGetNbTraitementsEnCours(), 0);
+  EXPECT_EQ(gpclContexteApplication->delais[0].nValeur, 0);
+  EXPECT_EQ(gpclContexteApplication->delais[0].nDelaiMs, 0);
+  EXPECT_FALSE(fenetre->bEffetFermetureAJouer());
+  // A hidden or minimised window plays no closing effect.
+  fenetre->Effets().nEffetFermeture = 0x1001;
+  EXPECT_TRUE(fenetre->bEffetFermetureAJouer());
+  ShowWindow(fenetre->hGetHwnd(), SW_MINIMIZE);
+  EXPECT_FALSE(fenetre->bEffetFermetureAJouer());
+  ShowWindow(fenetre->hGetHwnd(), SW_HIDE);
+  EXPECT_FALSE(fenetre->bEffetFermetureAJouer());
+}
+
+TEST_F(EffectsTest, WaitingForAnEffectLeavesTheUsersInputQueued) {
+  CFenetre* fenetre = Fenetre(200, 100);
+  const HWND hWnd = fenetre->hGetHwnd();
+  fenetre->SetNbTraitementsEnCours(1);
+  PostMessageW(hWnd, WM_KEYDOWN, 'A', 0);
+  PostMessageW(hWnd, WM_LBUTTONDOWN, 0, 0);
+  // Another thread ends the effect through a message that the wait must let through.
+  std::thread fin([hWnd, fenetre] {
+    Sleep(30);
+    fenetre->SetNbTraitementsEnCours(0);
+    SendMessageW(hWnd, WM_NULL, 0, 0);
+  });
+  fenetre->AttendFinTraitements();
+  fin.join();
+  EXPECT_EQ(fenetre->nGetNbTraitementsEnCours(), 0);
+  MSG message;
+  EXPECT_TRUE(PeekMessageW(&message, hWnd, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
+  EXPECT_TRUE(PeekMessageW(&message, hWnd, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE));
+}
+
+}  // namespace
+}  // namespace ox::test

@@ -1,0 +1,76 @@
+// Where a new note goes: the largest free area of the client area, on a 20-pixel grid of the controls' edges, and
+// the place of a note in it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "window_fixture.h"
+#include "windows/window/window.h"
+
+namespace ox::test {
+namespace {
+
+// The comparator that the window uses: at least w x h, then the larger area.
+CFenetre::ComparateurRectLibre AuMoins(int32_t w, int32_t h) {
+  return [w, h](const RECT& c, const RECT& m) -> int32_t {
+    if (c.right - c.left < w || c.bottom - c.top < h) return -1;
+    const int64_t a = int64_t(c.right - c.left) * (c.bottom - c.top);
+    const int64_t b = int64_t(m.right - m.left) * (m.bottom - m.top);
+    return a > b ? 1 : (a == b ? 0 : -1);
+  };
+}
+
+bool operator==(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != 0; }
+
+TEST(FreeAreaSearch, FreeAreasFollowTheGridAndAvoidEveryControl) {
+  const RECT client{0, 0, 400, 300};
+  struct Case {
+    std::vector<RECT> obstacles;
+    int32_t w, h;
+    RECT expected;
+  };
+  const Case cases[] = {
+      // Nothing in the way: the whole client area.
+      {{}, 50, 50, {0, 0, 400, 300}},
+      // A control ending at x = 45 frees the area from x = 60 on.
+      {{{10, 0, 45, 300}}, 50, 50, {60, 0, 400, 300}},
+      // Two controls: the largest rectangle between and around them.
+      {{{0, 0, 400, 100}, {0, 100, 100, 300}}, 50, 50, {100, 100, 400, 300}},
+      // Everything covered: no free rectangle.
+      {{{0, 0, 400, 300}}, 10, 10, {0, 0, 0, 0}},
+      // Free space too narrow for the size asked for is not taken.
+      {{{0, 0, 390, 300}}, 50, 50, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    std::vector<RECT> obstacles = c.obstacles;
+    const RECT found = CFenetre::GetPlusGrandRectLibre(obstacles, AuMoins(c.w, c.h), 20, client);
+    EXPECT_TRUE(found == c.expected) << found.left << "," << found.top << "," << found.right << "," << found.bottom;
+  }
+}
+
+class NotePlacement : public WindowTest {};
+
+TEST_F(NotePlacement, AWindowWithoutControlsTakesItsNoteInTheMiddle) {
+  CFenetre* fenetre = Fenetre(600, 400);
+  fenetre->Taille().nDpiX = 96;
+  const RECT libre = fenetre->GetRectLibre(180, 165);
+  EXPECT_EQ(libre.right - libre.left, 600);
+  EXPECT_EQ(libre.bottom - libre.top, 400);
+  POINT position{};
+  fenetre->GetPositionNouveauPostIt(position);
+  EXPECT_EQ(position.x, 300 - 90);
+  EXPECT_EQ(position.y, 200 - 82);
+}
+
+TEST_F(NotePlacement, AFullWindowCascadesItsNotesFromTheTopRight) {
+  CFenetre* fenetre = Fenetre(300, 200);
+  fenetre->Taille().nDpiX = 96;
+  Champ(fenetre, 0, 0, 300, 200, 0);
+  POINT position{};
+  fenetre->GetPositionNouveauPostIt(position);
+  EXPECT_EQ(position.x, 300 - 180 / 4);
+  EXPECT_EQ(position.y, 0);
+}
+
+}  // namespace
+}  // namespace ox::test

@@ -1,0 +1,102 @@
+// The automatic validation of a window through the real library: the user asks a button to be pressed after a
+// delay from its automatic menu, the timer window (which the runtime supplies) answers two seconds, and the window
+// counts down and presses the button by itself; opened again, it counts down afresh. Without the timer window
+// nothing is set up.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+
+#include "authoring.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "runtime/host_runtime.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+constexpr wchar_t kTimerWindow[] = L"OmbrixXev_FenetreMinuterie";
+// The entry of a button's automatic menu that starts a count-down.
+constexpr WPARAM kCountdownCommand = 31968;
+constexpr auto kLongEnough = std::chrono::milliseconds(8000);
+
+class AutomaticValidation : public AuthoredWindowTest {
+ protected:
+  void SetUp() override {
+    AuthoredWindowTest::SetUp();
+    wchar_t folder[MAX_PATH];
+    GetTempPathW(MAX_PATH, folder);
+    store_ = std::wstring(folder) + L"ox-validation-" + std::to_wstring(GetCurrentProcessId());
+    DeleteFileW(store_.c_str());
+    host::UsePersistence(store_);
+  }
+  void TearDown() override {
+    host::SetVmWindow(kTimerWindow, {});
+    AuthoredWindowTest::TearDown();
+    host::UsePersistence(L"");
+    DeleteFileW(store_.c_str());
+  }
+  static Window Design() {
+    return Window(L"AutoConfirm").Size(260, 90).Add(Button(L"OK").Caption(L"Confirm").At(70, 30, 120, 28));
+  }
+  // Opens the form with its button's clicks counted.
+  OpenWindow& OpenCounting(int& clicks) {
+    OpenWindow& window = Open(Design());
+    window[L"OK"].On(Event::kClick, [&clicks] { ++clicks; });
+    return window;
+  }
+  void CloseAndWait(OpenWindow& window) {
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
+
+  std::wstring store_;
+};
+
+TEST_F(AutomaticValidation, ATwoSecondCountdownPressesItsButtonAndStartsAfreshOnReopening) {
+  int asked = 0;
+  std::wstring askedFor;
+  host::SetVmWindow(kTimerWindow, [&](const host::VmWindowRun& run) {
+    ++asked;
+    if (!run.arguments.empty()) askedFor = run.arguments[0];
+    host::VmWindowAnswer answer;
+    answer.opened = answer.returned = true;
+    answer.value = 2;  // seconds
+    return answer;
+  });
+  int clicks = 0;
+  OpenWindow& first = OpenCounting(clicks);
+  SendMessageW(first[L"OK"].Hwnd(), WM_COMMAND, kCountdownCommand, 0);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(askedFor, L"Confirm");
+  // Counting down: not pressed at once, pressed by itself once the two seconds are over, and only once.
+  EXPECT_EQ(clicks, 0);
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return clicks == 1; }, kLongEnough));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1400));
+  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(1200));
+  EXPECT_EQ(clicks, 1);
+  CloseAndWait(first);
+
+  // The window remembers its count-down: opened again it presses its button again, without being asked.
+  int again = 0;
+  OpenCounting(again);
+  EXPECT_EQ(again, 0);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return again == 1; }, kLongEnough));
+  EXPECT_EQ(asked, 1);
+}
+
+TEST_F(AutomaticValidation, WithoutTheTimerWindowNothingIsSetUp) {
+  int clicks = 0;
+  OpenWindow& window = OpenCounting(clicks);
+  SendMessageW(window[L"OK"].Hwnd(), WM_COMMAND, kCountdownCommand, 0);
+  // Longer than any count-down that the menu could have started from the remembered two seconds.
+  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(2600));
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(window.IsOpen());
+}
+
+}  // namespace
+}  // namespace ox::authoring
