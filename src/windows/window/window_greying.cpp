@@ -114,8 +114,9 @@ void CFenetre::ChangeActivation(int32_t bActive) {
   bool bEffet = false;
   const bool bForce = PeintureFenetre().bGrisageForce != 0;
   if (!bActive && !gpclContexteApplication->pclFenetreEnCours && !bForce && !bEstApercuAutreThread()) {
-    // TODO(base): the transition of kind 3 over the client area is captured here (`CChamp::bCaptureTransition`) once
-    // the control layer captures transitions; until then the window is greyed at once.
+    // TODO(base): the transition of kind 3 over the client area is captured here and played to the greyed look
+    // (`LanceEffetGrisage`) once the transition engine paints a window's greyed look (painting code 140004); until
+    // then the window is greyed at once.
   } else {
     LibereImage();
   }
