@@ -140,6 +140,8 @@ double SecondsPerRepetition(Function function) {
   static std::map<Function, int64_t> repetitions;
   auto found = repetitions.find(function);
   if (found == repetitions.end()) {
+    // A first repetition, untimed, makes what the function makes once (a window, a cache).
+    TimeRun(function, 1);
     double seconds = 0;
     found = repetitions.emplace(function, Calibrate(function, seconds)).first;
   }

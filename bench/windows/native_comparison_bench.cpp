@@ -242,20 +242,22 @@ HWND OnTop(HWND window) {
 
 constexpr const wchar_t* kRepeatWindow = L"Repeat1000";
 
-HWND OursOpenForRepeats() {
+HWND OursRepeatWindow() {
   static const HWND window = OpenOurs(Design(kRepeatWindow, kControls));
-  return OnTop(window);
+  return window;
 }
+HWND OursOpenForRepeats() { return OnTop(OursRepeatWindow()); }
 
 Anchors& NativeAnchors() {
   static Anchors anchors;
   return anchors;
 }
 
-HWND NativeOpenForRepeats() {
+HWND NativeRepeatWindow() {
   static const HWND window = OpenNative(kControls, &NativeAnchors());
-  return OnTop(window);
+  return window;
 }
+HWND NativeOpenForRepeats() { return OnTop(NativeRepeatWindow()); }
 
 // The window's width grows or shrinks by the step, alternately, and everything it moved is painted.
 double Resize(HWND window) {
@@ -296,7 +298,7 @@ double LoadGrowthReference() {
 // A label's caption read through the module object, as the VM reads a property, against GetWindowTextW on a
 // STATIC window of the same text.
 void PropertyRead(ox::bench::State& state) {
-  OursOpenForRepeats();
+  OursRepeatWindow();
   static void* const label = ControlHandle(TheLibrary().host, kRepeatWindow, L"L1", 0).Object();
   IModuleOX* module = TheLibrary().host.Module();
   while (state.Next()) {
@@ -308,7 +310,7 @@ void PropertyRead(ox::bench::State& state) {
 }
 
 void PropertyReadReference(ox::bench::State& state) {
-  NativeOpenForRepeats();
+  NativeRepeatWindow();
   static const HWND label = NativeAnchors().children[1];  // "Label 1", as ours
   wchar_t caption[64];
   while (state.Next()) {
