@@ -1,10 +1,15 @@
 // The palette of a window on a display of 256 colours or fewer: the colour list that makes it, and the window's
-// own answers on a true-colour display.
+// own answers on a true-colour display; and the window layer's packed dates and text splitting.
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "draw/palette/palette_colours.h"
 #include "window_fixture.h"
+#include "windows/window/compact_date.h"
 
 namespace ox::test {
 namespace {
@@ -78,6 +83,43 @@ TEST_F(WindowPalette, ATrueColourDisplayMakesNoPaletteAndTheAliasTakesNoDots) {
   ReleaseDC(fenetre->hGetHwnd(), dc);
   fenetre->SetAlias(L"Client.Fiche");
   EXPECT_STREQ(fenetre->Memorisation().sAlias.pszOuVide(), L"Client_Fiche");
+}
+
+}  // namespace
+}  // namespace ox::test
+
+namespace ox::test {
+namespace {
+
+TEST(CompactDate, EightDigitsPackIntoYearMonthAndDay) {
+  EXPECT_EQ(SetDateCompacte(L"20240131"), (2024u << 16) | (1u << 8) | 31u);
+  for (const wchar_t* refuse : {L"2024013", L"202401311", L"2024-131", L""}) EXPECT_EQ(SetDateCompacte(refuse), 0u);
+  EXPECT_EQ(SetDateCompacte(nullptr), 0u);
+}
+
+struct Morceaux {
+  std::vector<std::pair<int32_t, std::wstring>> vus;
+  int32_t nArret = -1;  // the piece at which the callback answers false
+};
+
+bool Recoit(int32_t nIndice, const wchar_t* pszDebut, int32_t nLongueur, void* pContexte) {
+  auto& morceaux = *static_cast<Morceaux*>(pContexte);
+  morceaux.vus.emplace_back(nIndice, std::wstring(pszDebut, size_t(nLongueur)));
+  return nIndice != morceaux.nArret;
+}
+
+TEST(TextSplit, EveryPieceReachesTheCallbackTheEmptyOnesAndTheLastIncluded) {
+  Morceaux morceaux;
+  EXPECT_TRUE(bDecoupeChaine(L"a;;b", L";", &Recoit, &morceaux));
+  const std::vector<std::pair<int32_t, std::wstring>> attendus{{0, L"a"}, {1, L""}, {2, L"b"}};
+  EXPECT_EQ(morceaux.vus, attendus);
+  Morceaux arret;
+  arret.nArret = 1;
+  EXPECT_FALSE(bDecoupeChaine(L"x, y, z", L", ", &Recoit, &arret));
+  EXPECT_EQ(arret.vus.size(), 2u) << "stops at the first refusal";
+  Morceaux aucun;
+  EXPECT_TRUE(bDecoupeChaine(nullptr, L";", &Recoit, &aucun));
+  EXPECT_TRUE(aucun.vus.empty());
 }
 
 }  // namespace
