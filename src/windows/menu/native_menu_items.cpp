@@ -29,7 +29,8 @@ bool COptionMenu::bRemplitInfoItem(MENUITEMINFOW& info, const std::wstring& text
   info.fState &= ~UINT(MFS_CHECKED | MFS_GRAYED | MFS_DISABLED);
   if (m_bCoche) info.fState |= MFS_CHECKED;
   if (m_nEtat == ox::kOptionGrisee) info.fState |= MFS_GRAYED;
-  if (m_nEtat == ox::kOptionInactive) info.fState |= MFS_DISABLED;
+  // An inactive option cannot be chosen but keeps its look: disabled without the grey.
+  if (m_nEtat == ox::kOptionInactive) info.fState |= MF_DISABLED;
   if (bEstDessinePerso()) {
     info.fMask |= MIIM_DATA;
     info.fType |= MFT_OWNERDRAW;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/keep_alive.h"
 #include "core/colours/colour.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
@@ -369,6 +370,7 @@ bool CFenetre::bTraiteAltBarreMenu(int32_t nTouche, int32_t nDonneesTouche) {
 namespace {
 constexpr wchar_t kOptionAide[] = L"OmbrixHelp";
 constexpr wchar_t kMenuAide[] = L"MENU_OmbrixHelp";
+constexpr wchar_t kFenetreMenuAide[] = L"FI_MenuHOmbrixHelp";
 
 // The main menu's "OmbrixHelp" option when it is a sub-menu.
 CMenu* pclSousMenuAide(CMenu* pclPrincipal) {
@@ -400,9 +402,10 @@ CMenu* CFenetre::pclEmprunteMenuAide(CFenetre& interne) {
   int32_t nCompteur = nGetIdMenuMax() + 1;
   pclMenu->nRenumerote(nCompteur);
   if (gpclContexteApplication && gpclContexteApplication->bGroupwareActif() && Liens().pclProjet) {
-    // TODO(windows): the groupware user rights are applied to "FI_MenuHOmbrixHelp"; when they cannot be, the
-    // borrowed menu leaves the list again as below.
-    const bool bDroitsAppliques = true;
+    // The user's rights on the runtime's help window apply to the borrowed menu's options.
+    const ox::KeepAlive garde(*this);
+    const bool bDroitsAppliques = AppliqueDroitsGroupware(kFenetreMenuAide, 0, false) != 0;
+    if (!garde.Continue()) return nullptr;
     if (!bDroitsAppliques) {
       // The borrowed menu leaves the list with its reference, so that no released menu stays listed.
       bRetireMenuSupplementaire(kMenuAide);

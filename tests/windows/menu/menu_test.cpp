@@ -333,6 +333,10 @@ TEST_F(MenuTest, TheNativeMenuMirrorsTheVisibleOptions) {
   ASSERT_EQ(GetMenuItemCount(h), 3);
   EXPECT_EQ(TexteNatif(h, 1), L"Two") << "it comes back at its place";
   EXPECT_TRUE(GetMenuState(h, 2, MF_BYCOMMAND) & MF_GRAYED);
+  Etat(*deux, ox::kOptionInactive);
+  EXPECT_EQ(GetMenuState(h, 2, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED), UINT(MF_DISABLED))
+      << "an inactive option cannot be chosen and is not grey";
+  Etat(*deux, ox::kOptionGrisee);
   CValeur coche(1);
   deux->SetProprieteParId(Property::MenuChecked, coche);
   EXPECT_TRUE(GetMenuState(h, 2, MF_BYCOMMAND) & MF_CHECKED);
