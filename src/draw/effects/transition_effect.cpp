@@ -72,15 +72,10 @@ bool CEffet::Joue() {
   if (!hCalque) return false;
   const ox::Clock& horloge = ox::Horloge();
   const uint64_t nDebut = horloge.TickCount();
-  bool bPremiere = true;
   for (;;) {
     if (bArretDemande()) break;
     const double p = std::min(1.0, double(horloge.TickCount() - nDebut) / double(nDuree));
     DessineEtape(p);
-    if (bPremiere) {
-      ShowWindow(hCalque, SW_SHOWNOACTIVATE);
-      bPremiere = false;
-    }
     // The overlay is this thread's: what the system asks of it is answered between the steps.
     MSG message;
     while (PeekMessageW(&message, hCalque, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
@@ -102,18 +97,14 @@ void CEffet::DessineEtape(double progression) {
   const int32_t h = std::max<int32_t>(1, rc.bottom - rc.top);
   const BYTE nAlpha = static_cast<BYTE>(kOpaque * (bFermeture ? 1.0 - t : t));
 
-  const HDC hEcran = GetDC(nullptr);
-  CDCMemoire image;
-  if (image.bCree(hEcran, w, h, 32, ox::kMemoryDeviceDib | ox::kMemoryTopDown)) {
-    SetStretchBltMode(image.hDC, COLORONCOLOR);
-    StretchBlt(image.hDC, 0, 0, w, h, pInfo->pclCapture->hDC, 0, 0, pInfo->nLargeur, pInfo->nHauteur, SRCCOPY);
-    POINT position{rc.left, rc.top};
-    SIZE taille{w, h};
-    POINT source{0, 0};
-    BLENDFUNCTION melange{AC_SRC_OVER, 0, nAlpha, 0};
-    UpdateLayeredWindow(hCalque, hEcran, &position, &taille, image.hDC, &source, 0, &melange, ULW_ALPHA);
+  // The overlay takes the step's place and transparency, then shows the picture stretched into it.
+  SetWindowPos(hCalque, HWND_TOPMOST, rc.left, rc.top, w, h, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  SetLayeredWindowAttributes(hCalque, 0, nAlpha, LWA_ALPHA);
+  if (const HDC hdc = GetDC(hCalque)) {
+    SetStretchBltMode(hdc, COLORONCOLOR);
+    StretchBlt(hdc, 0, 0, w, h, pInfo->pclCapture->hDC, 0, 0, pInfo->nLargeur, pInfo->nHauteur, SRCCOPY);
+    ReleaseDC(hCalque, hdc);
   }
-  ReleaseDC(nullptr, hEcran);
 }
 
 void CEffet::CacheCalque() {

@@ -7,11 +7,13 @@
 #include <tlhelp32.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 
 #include "authoring.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 namespace {
@@ -78,6 +80,18 @@ TEST_F(TransitionEffects, ClosingDuringTheOpeningEffectNeitherHangsNorLeaves) {
   // An effect far longer than the test allows for the close.
   OpenWindow& window = OpenNow(Design(L"EffectInterrupted", 20000, 0));
   ASSERT_TRUE(ox::test::PumpUntil(OverlayShown, std::chrono::milliseconds(3000)));
+  // While it plays, the overlay shows the window's picture on its way: the window's own background colour.
+  EXPECT_TRUE(ox::test::PumpUntil(
+      [] {
+        RECT rect{};
+        const HWND overlay = FindWindowW(kOverlayClass, nullptr);
+        if (!overlay || !GetWindowRect(overlay, &rect) || rect.right - rect.left < 8) return false;
+        const COLORREF seen = ox::test::Screen::Pixel({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+        return std::abs(GetRValue(seen) - 250) <= 3 && std::abs(GetGValue(seen) - 236) <= 3 &&
+               std::abs(GetBValue(seen) - 214) <= 3;
+      },
+      std::chrono::milliseconds(4000)));
+  EXPECT_FALSE(IsWindowVisible(window.Hwnd()));
   const auto start = std::chrono::steady_clock::now();
   window.Close();
   ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }, std::chrono::milliseconds(5000)));
