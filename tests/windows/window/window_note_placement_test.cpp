@@ -48,7 +48,27 @@ TEST(FreeAreaSearch, FreeAreasFollowTheGridAndAvoidEveryControl) {
   }
 }
 
-class NotePlacement : public WindowTest {};
+// A note of the window: factory type 119.
+class NoteTest : public ChampTest {
+ public:
+  int32_t nGetType() const override { return 119; }
+};
+
+class NotePlacement : public WindowTest {
+ protected:
+  // A note at (x, y) in the window's client area, listed among the window's controls.
+  void Note(CFenetre* fenetre, int32_t x, int32_t y) {
+    auto* note = new NoteTest;
+    note->Hierarchie().pclFenetreMere = fenetre;
+    fenetre->Conteneur().AjouteChamp(note, 0);
+    note->nLibereReference();
+    HWND hNote = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, x, y, 20, 20, fenetre->hGetHwnd(), nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    note->Attache(hNote);
+    note->Geometrie().nX = x;
+    note->Geometrie().nY = y;
+  }
+};
 
 TEST_F(NotePlacement, AWindowWithoutControlsTakesItsNoteInTheMiddle) {
   CFenetre* fenetre = Fenetre(600, 400);
@@ -70,6 +90,15 @@ TEST_F(NotePlacement, AFullWindowCascadesItsNotesFromTheTopRight) {
   fenetre->GetPositionNouveauPostIt(position);
   EXPECT_EQ(position.x, 300 - 180 / 4);
   EXPECT_EQ(position.y, 0);
+  // A note already there: the next one goes 32 pixels lower.
+  EXPECT_FALSE(fenetre->bAPostIt());
+  Note(fenetre, position.x, position.y);
+  EXPECT_TRUE(fenetre->bAPostIt());
+  EXPECT_TRUE(fenetre->bPostItEn(position.x, position.y));
+  POINT suivante{};
+  fenetre->GetPositionNouveauPostIt(suivante);
+  EXPECT_EQ(suivante.x, position.x);
+  EXPECT_EQ(suivante.y, 32);
 }
 
 }  // namespace
