@@ -15,6 +15,7 @@
 #include "window_fixture.h"
 #include "windows/mdi/mdi_client.h"
 #include "windows/menu/menu.h"
+#include "windows/popup_menu/popup_menu.h"
 
 namespace ox::test {
 namespace {
@@ -430,6 +431,40 @@ TEST_F(MdiFrame, TheWindowListOptionGivesTheClientItsWindowMenu) {
   // Without a main menu the client lists its children nowhere.
   CFenetre* cadre = Cadre();
   EXPECT_EQ(cadre->Mdi().pclClientMDI->hGetMenuFenetres(), nullptr);
+}
+
+// The window menu lists the frame's children after a separator, ticks the active one, and is rebuilt, not
+// appended to, each time it shows.
+TEST_F(MdiFrame, TheWindowMenuListsTheChildrenOnceEachTimeItShows) {
+  CFenetre* cadre = Cadre();
+  CFenetre* a = Fille(cadre, L"A");
+  Fille(cadre, L"B");
+  Fille(cadre, L"C");
+  SendMessageW(cadre->hGetClientMDI(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(a->hGetHwnd()), 0);
+  PumpPending();
+  auto* menu = new CMenu(nullptr, L"&Window", 1, nullptr);
+  menu->SetIdOption(ox::kIdMenuListeFenetres);
+  menu->pclAjouteOption(L"&Cascade", 900, false, ox::kPositionFin);
+  auto* popup = new CMenuContextuel(nullptr, menu, nullptr, -1, cadre->hGetHwnd(), false);
+  for (int32_t fois = 0; fois < 2; ++fois) {
+    popup->AjouteListeFenetres();
+    ASSERT_EQ(menu->nGetNbOptions(), 5) << "showing " << fois + 1;
+    EXPECT_TRUE(menu->pclGetOption(1)->bSeparateur());
+    std::vector<uint32_t> ids;
+    int32_t coches = 0;
+    for (int32_t i = 2; i < 5; ++i) {
+      COptionMenu* option = menu->pclGetOption(i);
+      ids.push_back(option->nGetIdOption());
+      if (option->bCoche()) {
+        ++coches;
+        EXPECT_STREQ(option->pszGetTexte(), L"A") << "the active child is ticked";
+      }
+    }
+    EXPECT_EQ(ids, (std::vector<uint32_t>{1002, 1003, 1004}));
+    EXPECT_EQ(coches, 1);
+  }
+  popup->nLibereReference();
+  menu->nLibereReference();
 }
 
 }  // namespace
