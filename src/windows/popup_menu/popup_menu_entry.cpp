@@ -10,6 +10,7 @@
 #include "windows/popup_menu/popup_menu.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_mdi.h"
 
 namespace {
 // The longest text read from a native item.
@@ -165,7 +166,10 @@ void CMenuContextuel::AjouteListeFenetres() {
       CValeur coche(1);
       pclOption->SetCoche(coche);
     }
-    if (!IsWindowEnabled(hFille)) {
+    // A child that is not available (inactive, greyed) or not enabled cannot be chosen.
+    const CFenetre* pclFille = pclGetFenetreParente(hFille);
+    const bool bIndisponible = pclFille && pclFille->EtatAffichage().nEtat != ox::kStateActive;
+    if (bIndisponible || !IsWindowEnabled(hFille)) {
       CValeur grise(ox::kOptionGrisee);
       pclOption->SetEtat(grise);
     }

@@ -438,8 +438,9 @@ TEST_F(MdiFrame, TheWindowListOptionGivesTheClientItsWindowMenu) {
 TEST_F(MdiFrame, TheWindowMenuListsTheChildrenOnceEachTimeItShows) {
   CFenetre* cadre = Cadre();
   CFenetre* a = Fille(cadre, L"A");
-  Fille(cadre, L"B");
+  CFenetre* b = Fille(cadre, L"B");
   Fille(cadre, L"C");
+  b->SetEtat(ox::kStateNoInput);
   SendMessageW(cadre->hGetClientMDI(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(a->hGetHwnd()), 0);
   PumpPending();
   auto* menu = new CMenu(nullptr, L"&Window", 1, nullptr);
@@ -455,6 +456,8 @@ TEST_F(MdiFrame, TheWindowMenuListsTheChildrenOnceEachTimeItShows) {
     for (int32_t i = 2; i < 5; ++i) {
       COptionMenu* option = menu->pclGetOption(i);
       ids.push_back(option->nGetIdOption());
+      EXPECT_EQ(option->nGetEtat() == ox::kOptionGrisee, std::wstring(option->pszGetTexte()) == L"B")
+          << "only the unavailable child is greyed";
       if (option->bCoche()) {
         ++coches;
         EXPECT_STREQ(option->pszGetTexte(), L"A") << "the active child is ticked";
