@@ -106,6 +106,11 @@ class CBarreMessage : public CFenetreWinAutonome {
   // Paints the bar through a buffer of its client size.
   void PeintTampon();
   bool bRefreshVivant() const;
+  // The owning window while it can be sized through the bar (resizable, drawn frame, size grip, not maximised).
+  HWND hFenetreTailleParBarre() const;
+  // The owning window places the bar itself (a cut-out window, or one sized through the bar), so the native bar
+  // must not follow its parent's size.
+  bool bPlaceeParFenetre() const;
 
   CChamp* m_pclFenetre;  // not a reference
   std::vector<CCaseBarreEtat*> m_cases;

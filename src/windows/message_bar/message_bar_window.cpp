@@ -12,6 +12,7 @@
 #include "core/colours/colour.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/message_bar/status_bar_pane.h"
+#include "windows/window/window.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ constexpr wchar_t kEchappement = L'\x1B';
 constexpr int32_t kMaxParties = 256;
 // The margins of a cell's rectangle in the bar.
 constexpr int32_t kHautCase = 3;
+
+bool bCodeTaille(LRESULT nCode) { return nCode >= HTLEFT && nCode <= HTBOTTOMRIGHT; }
 
 bool bFondSansCouleur(uint32_t nCouleur) { return nCouleur == kSansCouleur || nCouleur == kSansCouleurBlanc; }
 
@@ -330,11 +333,61 @@ void CBarreMessage::PeintTampon() {
   EndPaint(hBarre, &ps);
 }
 
+// ---- The owner's sizing through the bar
+
+HWND CBarreMessage::hFenetreTailleParBarre() const {
+  auto* pclFenetre = static_cast<CFenetre*>(m_pclFenetre);
+  const HWND hFenetre = pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
+  if (!hFenetre || IsZoomed(hFenetre)) return nullptr;
+  const ox::WindowFrame& cadre = pclFenetre->Cadre();
+  if (!cadre.bRedimensionnable || !cadre.bSansBordure() || !pclFenetre->Menus().bPoigneeTaille) return nullptr;
+  return pclFenetre->bBarreEtatAvecMarges() ? hFenetre : nullptr;
+}
+
+bool CBarreMessage::bPlaceeParFenetre() const {
+  auto* pclFenetre = static_cast<CFenetre*>(m_pclFenetre);
+  if (!pclFenetre || !pclFenetre->hGetHwnd()) return false;
+  const ox::WindowFrame& cadre = pclFenetre->Cadre();
+  return (cadre.bSansBordure() && cadre.bFormePersonnalisee) || hFenetreTailleParBarre() != nullptr;
+}
+
 // ---- Messages
 
 bool CBarreMessage::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) {
   const HWND hBarre = hGetHwnd();
   switch (nMessage) {
+    case WM_SIZE:
+    case WM_WINDOWPOSCHANGING:
+    case WM_WINDOWPOSCHANGED:
+      // The window places its bar itself: the native bar must not move back to the bottom edge.
+      if (!bPlaceeParFenetre()) return false;
+      lResultat = DefWindowProcW(hBarre, nMessage, wParam, lParam);
+      return true;
+    case WM_MOUSEMOVE:
+      if (const HWND hFenetre = hFenetreTailleParBarre()) {
+        POINT ecran{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+        ClientToScreen(hBarre, &ecran);
+        const LRESULT nCode = SendMessageW(hFenetre, WM_NCHITTEST, 0, MAKELPARAM(ecran.x, ecran.y));
+        if (bCodeTaille(nCode)) {
+          SendMessageW(hFenetre, WM_SETCURSOR, reinterpret_cast<WPARAM>(hBarre), MAKELPARAM(nCode, WM_NCMOUSEMOVE));
+          lResultat = 0;
+          return true;
+        }
+      }
+      return false;
+    case WM_NCLBUTTONDOWN: {
+      const HWND hFenetre = hFenetreTailleParBarre();
+      if (!hFenetre) return false;
+      auto* pclFenetre = static_cast<CFenetre*>(m_pclFenetre);
+      LRESULT nCode = SendMessageW(hFenetre, WM_NCHITTEST, 0, lParam);
+      if (wParam == HTBOTTOMRIGHT || wParam == HTBOTTOMLEFT)
+        nCode = pclFenetre->bDroiteAGauche() ? HTBOTTOMLEFT : HTBOTTOMRIGHT;
+      if (!bCodeTaille(nCode)) return false;
+      // The press point goes with the request: the system's sizing loop measures the drag from it.
+      SendMessageW(hFenetre, WM_NCLBUTTONDOWN, static_cast<WPARAM>(nCode), lParam);
+      lResultat = 0;
+      return true;
+    }
     case SB_SETTEXTW: {
       if (LOWORD(wParam) != 0) return false;
       const wchar_t* psz = reinterpret_cast<const wchar_t*>(lParam);
@@ -378,6 +431,16 @@ bool CBarreMessage::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, L
       lResultat = 0;
       return true;
     case WM_LBUTTONDOWN: {
+      if (const HWND hFenetre = hFenetreTailleParBarre()) {
+        POINT ecran{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+        ClientToScreen(hBarre, &ecran);
+        const LRESULT nCode = SendMessageW(hFenetre, WM_NCHITTEST, 0, MAKELPARAM(ecran.x, ecran.y));
+        if (bCodeTaille(nCode)) {
+          SendMessageW(hFenetre, WM_NCLBUTTONDOWN, static_cast<WPARAM>(nCode), MAKELPARAM(ecran.x, ecran.y));
+          lResultat = 0;
+          return true;
+        }
+      }
       const int32_t nCase = nCaseEnPoint(static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam)));
       if (nCase < 0) return false;
       CCaseBarreEtat* pclCase = m_cases[nCase];

@@ -7,7 +7,7 @@
 namespace {
 
 // The module text that names a pane's kind.
-constexpr int32_t kTexteTypeCase = 62;
+constexpr int32_t kTexteTypeCase = 3585;
 // The shade of a pane's text until its description gives another.
 constexpr uint32_t kCouleurTexteCase = 0xF4000000;
 // The record versions that brought the border word, the width settings, the image name and its parameters.

@@ -8,6 +8,7 @@
 
 #include "authoring.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "support/input.h"
 #include "support/processes.h"
 #include "support/pump.h"
 
@@ -17,6 +18,8 @@ namespace {
 // The child process's orders: where to put the window before it closes.
 constexpr wchar_t kChild[] = L"OX_REMEMBERED_WINDOW_CHILD";
 constexpr RECT kMovedTo{137, 91, 137 + 420, 91 + 260};
+// How far the mouse drags the window by its caption to bring it there.
+constexpr POINT kDrag{60, 40};
 // One identity across the runs, as a compiled project gives it.
 constexpr uint64_t kIdentifier = 0x0000000100000002ull;
 
@@ -56,19 +59,34 @@ bool RunChild() {
 
 class RememberedWindowChild : public AuthoredWindowTest {};
 
-// Runs only as the child of the test below: moves and sizes the window, then closes it.
+// Runs only as the child of the test below: sizes the window, moves it by dragging its caption with the mouse, then
+// closes it.
 TEST_F(RememberedWindowChild, MovesSizesAndClosesTheWindow) {
   if (!GetEnvironmentVariableW(kChild, nullptr, 0)) GTEST_SKIP() << "run by the test of the next opening";
   OpenWindow& window = Open(Design());
   RECT outer = kMovedTo;
   AdjustWindowRectEx(&outer, DWORD(GetWindowLongW(window.Hwnd(), GWL_STYLE)), FALSE,
                      DWORD(GetWindowLongW(window.Hwnd(), GWL_EXSTYLE)));
-  SetWindowPos(window.Hwnd(), nullptr, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
-               SWP_NOZORDER);
+  SetWindowPos(window.Hwnd(), nullptr, outer.left - kDrag.x, outer.top - kDrag.y, outer.right - outer.left,
+               outer.bottom - outer.top, SWP_NOZORDER);
+  ox::test::PumpPending();
+  // The middle of the caption, between the window's top edge and its client area.
+  RECT frame{};
+  GetWindowRect(window.Hwnd(), &frame);
+  const POINT start{(frame.left + frame.right) / 2, (frame.top + ClientOnScreen(window.Hwnd()).top) / 2};
+  ox::test::Mouse mouse;
+  mouse.MoveTo(start);
+  ox::test::PumpPending();
+  // The press starts the system's move loop, which takes the moves and the release that follow it.
+  ox::test::InputBatch drag;
+  drag.Press();
+  for (int32_t i = 1; i <= 6; ++i) drag.MoveTo(POINT{start.x + kDrag.x * i / 6, start.y + kDrag.y * i / 6});
+  drag.Release().Send();
   ASSERT_TRUE(ox::test::PumpUntil([&] {
     const RECT client = ClientOnScreen(window.Hwnd());
     return EqualRect(&kMovedTo, &client) != 0;
-  }));
+  })) << ClientOnScreen(window.Hwnd()).left
+      << ", " << ClientOnScreen(window.Hwnd()).top;
   window.Close();
   ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
 }

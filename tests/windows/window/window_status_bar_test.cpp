@@ -65,8 +65,13 @@ class WarmUp : public StatusBarOnAWindow {};
 TEST_F(WarmUp, WindowsWithStatusBarsOpenAndClose) {
   StatusPaneRecord drawn = Pane(L"Drawn", 100);
   drawn.text = L"Warm";
-  for (const Window& design : {Window(L"Warm").Size(200, 100).StatusBar(),
-                               Window(L"WarmParts").Size(300, 100).StatusBar({drawn, Pane(L"Rest", 0, 2, 1)})}) {
+  // And a window whose frame the library draws, with its size grip.
+  Window framed = Window(L"WarmFramed").Size(300, 100).Resizable(true).StatusBar({drawn, Pane(L"Rest", 0, 2, 1)});
+  framed.Record().frame = 2;
+  framed.Record().sizeGrip = 1;
+  for (const Window& design :
+       {Window(L"Warm").Size(200, 100).StatusBar(),
+        Window(L"WarmParts").Size(300, 100).StatusBar({drawn, Pane(L"Rest", 0, 2, 1)}), framed}) {
     OpenWindow& window = Open(design);
     UpdateWindow(StatusWindow(window.Hwnd()));
     window.Close();
@@ -132,6 +137,34 @@ TEST_F(StatusBarOnAWindow, AClickOnAPaneRaisesItsClickEvent) {
   mouse.Click(POINT{bar.left + 225, (bar.top + bar.bottom) / 2});
   EXPECT_TRUE(ox::test::PumpUntil([&] { return Count(right, Event::kClick) == 1; }));
   EXPECT_EQ(Count(left, Event::kClick), 0u);
+}
+
+// A resizable window whose frame the library draws places its status bar itself, over its bottom sizing border: the
+// native bar must not move itself when the window is sized, and the sharing panes follow by weight.
+TEST_F(StatusBarOnAWindow, ADrawnFrameKeepsItsBarAtTheBottomEdgeAcrossASize) {
+  Window design = Window(L"DrawnSizes")
+                      .Size(500, 200)
+                      .Resizable(true)
+                      .At(160, 120)
+                      .StatusBar({Pane(L"Fixed", 100), Pane(L"One", 0, 2, 1), Pane(L"Three", 0, 2, 3)});
+  design.Record().frame = 2;
+  design.Record().sizeGrip = 1;
+  OpenWindow& window = Open(design);
+  const HWND status = StatusWindow(window.Hwnd());
+  ASSERT_NE(status, nullptr);
+  ox::test::PumpPending();
+  ASSERT_EQ(Parts(status), (std::vector<int>{100, 200, 500}));
+
+  SetClientSize(window.Hwnd(), 700, 240);
+  // 600 free pixels: a quarter and three quarters.
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Parts(status) == std::vector<int>{100, 250, 700}; }))
+      << Parts(status)[1] << " " << Parts(status)[2];
+  RECT bar{};
+  GetWindowRect(status, &bar);
+  MapWindowPoints(nullptr, window.Hwnd(), reinterpret_cast<POINT*>(&bar), 2);
+  EXPECT_EQ(bar.bottom, 240) << "the bar stays at the bottom edge";
+  EXPECT_EQ(bar.left, 0);
+  EXPECT_EQ(bar.right, 700);
 }
 
 }  // namespace
