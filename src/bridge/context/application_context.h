@@ -94,6 +94,9 @@ class IModalLoopHook {
   // A window with this hook has bound its object in the VM, in its execution context, with its binding mode. A hook
   // that does not follow bindings has nothing to do.
   virtual void FenetreLiee(CFenetre& /*fenetre*/, void* /*pclContexteExecution*/, int32_t /*nMode*/) {}
+  // A window with this hook has opened: true keeps its opening processing (the listener's notice and the
+  // controls' remembered values) from running. A hook that does not take openings over answers false.
+  virtual bool bOuvertureSupprimee() { return false; }
 
  protected:
   ~IModalLoopHook() = default;

@@ -372,6 +372,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // keyboard and the language raise it (nothing in the common layer).
   virtual bool bRevendiqueTouche(int32_t nTouche, intptr_t nDonnees);
   virtual void ActiveParClavier() {}
+  // A shortcut that the current control takes for itself when no control, menu or window key took it (kinds with
+  // keys of their own answer; the common layer takes none).
+  virtual bool bTraiteRaccourciClavier(int32_t /*nCode*/) { return false; }
   virtual void Clic() {}
   // Whether the control may be pressed by its window's automatic validation (only a button can).
   virtual bool bAccepteValidationAuto() { return false; }

@@ -234,8 +234,8 @@ bool CFenetre::bPreTraiteTouche(int32_t nToucheEntree, int32_t nDonneesEntree, i
     if (bFermePopupChamps(kRaisonAnnulation) || bAnnuleGlissementBarre()) return true;
   }
 
-  // 8. Keys with a fixed meaning.
-  if (!bEditeurCellule) {
+  // 8. Keys with a fixed meaning; a cell editor gets them too, for every key but Escape.
+  if (nTouche != VK_ESCAPE) {
     if (nTouche == VK_F4 && m.bAlt) return bFermeParClavier();
     if (nTouche == VK_F4 && m.bCtrl && !m.bAlt) {
       if (bFermeVoletCourant()) return true;

@@ -39,7 +39,6 @@ constexpr int32_t kActionOuvertureFenetre = 242;
 constexpr UINT kMessageDisposition = 0x6CE;
 // Notifications sent to the window's code during the opening.
 constexpr int32_t kNotificationInitialisation = 0;
-constexpr int32_t kNotificationApresOuverture = 234;
 constexpr int32_t kNotificationAffichee = 34;
 constexpr int32_t kNotificationActivation = 11;
 constexpr int32_t kNotificationEtat = 14;
@@ -358,43 +357,15 @@ void CFenetre::TermineOuverture(void* pclContexteOuverture) {
   if (hGetHwnd()) {
     MetAJourFenetre();
     if (!hGetHwnd()) return;
-    // The runtime's listener hears that the window's opening was processed; then each control takes back the
-    // value it remembered.
-    auto* pclRuntime = static_cast<IMachineVirtuelle*>(pclGetInterfaceVMParente());
-    if (IEcouteurFenetresVM* pclEcouteur = pclRuntime ? pclRuntime->pclGetEcouteur() : nullptr) {
-      pclEcouteur->Notifie(pszGetNom(), ox::kListenerWindowOpened, pszGetNom(), 0);
-      pclEcouteur->Libere();
-    }
-    if (!hGetHwnd()) return;
-    if (*pszGetNom()) {
-      // The controls whose remembering was chosen for them read that choice first.
-      CVisiteurLitMemoriserValeur lecture;
-      ParcourtValeursMemorisees(lecture);
-      if (!hGetHwnd()) return;
-    }
-    {
-      ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
-      for (CChamp* pclChamp : champs) {
-        if (!hGetHwnd()) return;
-        pclChamp->bRestaureValeur();
-      }
-    }
+    TraiteOuverture();
     if (!hGetHwnd()) return;
     // A window fitted to its contents takes their size, unless it opens at a size it remembered.
     if (m_description.bTailleAuContenu && !bTailleOuvertureMemorisee()) {
       AjusteTailleContenu(1, 0);
       if (!hGetHwnd()) return;
     }
-    m_ouverture.bOuvertureTraitee = 1;
   }
-  NotifieFenetre(kNotificationApresOuverture);
-  {
-    ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
-    for (CChamp* pclChamp : champs) {
-      if (!hGetHwnd()) return;
-      pclChamp->ApresOuverture();
-    }
-  }
+  if (!bTermineOuvertureChamps()) return;
   if (!hGetHwnd()) return;
   if (EtatAffichage().bVisible) Affiche(0);
   if (!hGetHwnd()) return;

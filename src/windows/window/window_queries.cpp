@@ -11,6 +11,9 @@
 
 #include <vector>
 
+#include <ox220obj/vm_runtime.h>
+#include <ox220obj/vm_window_listener.h>
+
 #include "bridge/context/application_context.h"
 #include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
@@ -27,7 +30,52 @@ constexpr int32_t kGenreBoutonValidation = 1;
 // The size grip's side at 96 DPI.
 constexpr int32_t kCotePoignee = 16;
 constexpr int32_t kDpiStandard = 96;
+// The notification each control and the window get once the window's opening is done.
+constexpr int32_t kNotificationApresOuverture = 234;
 }  // namespace
+
+// ---- Opening
+
+void CFenetre::TraiteOuverture() {
+  // A modal-loop hook may take the opening over.
+  if (ox::IModalLoopHook* pclCrochet = pclCrochetBoucle(); pclCrochet && pclCrochet->bOuvertureSupprimee()) return;
+  const ox::KeepAlive vivante(*this);
+  // The runtime's listener hears that the window's opening was processed, under the name the window saves by.
+  auto* pclRuntime = static_cast<IMachineVirtuelle*>(pclGetInterfaceVMParente());
+  IEcouteurFenetresVM* pclEcouteur = pclRuntime ? pclRuntime->pclGetEcouteur() : nullptr;
+  if (pclEcouteur) pclEcouteur->Notifie(pszGetNom(), ox::kListenerWindowOpened, pszGetNomSauvegarde(), 0);
+  if (vivante.Continue() && hGetHwnd()) RestaureValeursChamps();
+  if (vivante.Continue()) m_ouverture.bOuvertureTraitee = 1;
+  if (pclEcouteur) pclEcouteur->Libere();
+}
+
+void CFenetre::RestaureValeursChamps() {
+  // A window without a name has nothing remembered under it.
+  const wchar_t* pszNom = pszGetNom();
+  if (!pszNom || !pszNom[0]) return;
+  const ox::KeepAlive vivante(*this);
+  // The controls whose remembering was chosen for them read that choice first.
+  CVisiteurLitMemoriserValeur lecture;
+  ParcourtValeursMemorisees(lecture);
+  if (!vivante.Continue() || !hGetHwnd()) return;
+  const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
+  for (CChamp* pclChamp : champs) {
+    if (!vivante.Continue() || !hGetHwnd()) return;
+    pclChamp->bRestaureValeur();
+  }
+}
+
+bool CFenetre::bTermineOuvertureChamps() {
+  const ox::KeepAlive vivante(*this);
+  NotifieFenetre(kNotificationApresOuverture);
+  if (!vivante.Continue() || !hGetHwnd()) return false;
+  const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
+  for (CChamp* pclChamp : champs) {
+    pclChamp->ApresOuverture();
+    if (!vivante.Continue() || !hGetHwnd()) return false;
+  }
+  return true;
+}
 
 bool CFenetre::bFermePopupChamps(int32_t nRaison) {
   const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);

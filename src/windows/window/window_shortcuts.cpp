@@ -242,10 +242,13 @@ bool CFenetre::bTraiteRaccourciMenuContextuel(int32_t nCodeEntree) {
       (nCode == VK_SPACE || nCode == VK_TAB || (nCode >= '0' && nCode <= '9') || (nCode >= 'A' && nCode <= 'Z')))
     return false;
   // 2. The current control's own shortcut.
-  // TODO(windows): the current control takes the code itself when it has a shortcut of its own for it.
+  if (CChamp* pclCourant = pclGetChampEnCours()) {
+    const ox::KeepAlive courant(*pclCourant);
+    if (pclCourant->bTraiteRaccourciClavier(static_cast<int32_t>(nCode))) return true;
+  }
   // 3. The window's context menu.
   // TODO(windows): an option of the window's context menu whose shortcut matches runs through
-  // `bTraiteRaccourciMenu`.
+  // `bTraiteRaccourciMenu`, once the window keeps its popup menus by name.
   return false;
 }
 

@@ -52,9 +52,13 @@ TEST_F(WarmUp, AFirstWindowMovesItsFocus) {
   ox::test::PumpUntil([&] { return GetFocus() == window[L"Send"].Hwnd(); });
   keyboard.Chord({VK_SHIFT, VK_TAB});
   ox::test::PumpUntil([&] { return GetFocus() == window[L"First"].Hwnd(); });
-  // And a first menu bar.
-  OpenWindow& menus = Open(Window(L"WarmMenu").Size(100, 50).Menu({Option(L"W", L"W", 1)}));
+  // And a first menu bar, with a first drop-down opened and closed from the keyboard.
+  OpenWindow& menus =
+      Open(Window(L"WarmMenu").Size(100, 50).Menu({SubMenu(L"MnuW", L"&W", {Option(L"OptW", L"&X", 1)})}));
   ox::test::PumpUntil([&] { return GetMenu(menus.Hwnd()) != nullptr; });
+  SetForegroundWindow(menus.Hwnd());
+  ox::test::PumpPending();
+  ox::test::InputBatch().Key(VK_MENU).Key('W').Key(VK_ESCAPE).Key(VK_ESCAPE).Send();
   ox::test::PumpPending();
 }
 
@@ -124,7 +128,7 @@ TEST_F(WindowKeyboard, EnterEscapeAndShortcutsPressTheirButtons) {
   EXPECT_TRUE(window.IsOpen());
 }
 
-TEST_F(WindowKeyboard, AMenuOptionsShortcutRunsItsCode) {
+TEST_F(WindowKeyboard, AMenuOptionsShortcutAndMnemonicsRunItsCode) {
   Window design = Window(L"MenuKeys")
                       .Size(300, 80)
                       .Menu({SubMenu(L"MnuFile", L"&File", {Option(L"OptSave", L"&Save", 101)})})
@@ -139,6 +143,11 @@ TEST_F(WindowKeyboard, AMenuOptionsShortcutRunsItsCode) {
   });
   keyboard.Chord({VK_CONTROL, 'S'});
   EXPECT_TRUE(ox::test::PumpUntil([&] { return runs == 1; }));
+  // The underlined letters: Alt pressed alone in the focused button gives the menu bar the keyboard, F opens the
+  // menu and S chooses the option. The menu's loop takes the keys over, so they are queued at once (the Escapes only
+  // close what a missed letter would leave open).
+  ox::test::InputBatch().Key(VK_MENU).Key('F').Key('S').Key(VK_ESCAPE).Key(VK_ESCAPE).Send();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return runs == 2; })) << runs;
 }
 
 TEST_F(WindowKeyboard, SwitchingPlanesHidesTheOtherPlaneAndMovesTheFocusOffIt) {

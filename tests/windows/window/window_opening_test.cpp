@@ -15,6 +15,7 @@
 #include "bridge/context/context_fakes.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_type.h"
+#include "controls/base/standard_control.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "support/pump.h"
@@ -104,11 +105,13 @@ TEST_F(WindowOpening, ALoadedWindowBecomesAHiddenCentredNativeWindowThenShows) {
 // A listener of the runtime that records what it hears.
 class EcouteurTest : public IEcouteurFenetresVM {
  public:
-  void OXSTDCALL Notifie(const wchar_t* fenetre, int32_t evenement, const wchar_t*, OXMOT) override {
+  void OXSTDCALL Notifie(const wchar_t* fenetre, int32_t evenement, const wchar_t* texte, OXMOT) override {
     entendus.emplace_back(fenetre ? fenetre : L"", evenement);
+    textes.emplace_back(texte ? texte : L"");
   }
   void OXSTDCALL Libere() override {}
   std::vector<std::pair<std::wstring, int32_t>> entendus;
+  std::vector<std::wstring> textes;
 };
 class RuntimeEcoute : public ox::testing::FakeRuntime {
  public:
@@ -144,6 +147,77 @@ TEST_F(WindowOpening, TheNativeWindowHasItsMenuBarAndDataContextAndTheListenerHe
   w.DetruitFenetre();
   gpclContexteApplication->pclRuntimeVM = nullptr;
   gpclContexteApplication->pclContexteDonneesDefaut = nullptr;
+}
+
+// A control that counts the restores of its remembered value.
+class ChampMemorise : public CChampStandard {
+ public:
+  int32_t nGetType() const override { return 4; }
+  int32_t nGetIdTexteType() const override { return 738; }
+  bool bRestaureValeur() override {
+    ++nRestaurations;
+    return true;
+  }
+  void ApresOuverture() override { ++nApresOuverture; }
+  int32_t nRestaurations = 0;
+  int32_t nApresOuverture = 0;
+};
+// A modal-loop hook that takes every opening over.
+class CrochetOuverture : public ox::IModalLoopHook {
+ public:
+  bool bBoucleSondee() override { return false; }
+  void FenetreSeFerme(CFenetre&, void*) override {}
+  bool bOuvertureSupprimee() override { return true; }
+};
+
+// The end of the opening tells the listener under the window's save name and gives each control its remembered value
+// back; a window without a name has nothing remembered, and a modal hook may take the processing over. The controls
+// hear the opening's end in every case.
+TEST_F(WindowOpening, TheOpeningRestoresRememberedValuesUnlessUnnamedOrTakenOverByTheModalHook) {
+  struct Case {
+    const wchar_t* nom;
+    bool bCrochet;
+    int32_t nEntendus;
+    int32_t nRestaurations;
+  };
+  for (const Case& c : {Case{L"FEN_Valeurs", false, 1, 1}, Case{L"", false, 1, 0}, Case{L"FEN_Crochet", true, 0, 0}}) {
+    SCOPED_TRACE(std::string(c.nom, c.nom + wcslen(c.nom)));
+    CFenetre& w = Nouvelle(c.nom, 200, 100);
+    w.Menus().pclMenuPrincipal->pclAjouteOption(L"&File", 1, false, 0);
+    CrochetOuverture crochet;
+    gpclContexteApplication->pclCrochetBoucle = c.bCrochet ? &crochet : nullptr;
+    RuntimeEcoute runtime;
+    gpclContexteApplication->pclRuntimeVM = &runtime;
+    int contexteDefaut = 0;
+    gpclContexteApplication->pclContexteDonneesDefaut = &contexteDefaut;
+    w.bCree(false, nullptr, false, nullptr);
+    w.ExecuteInitialisation();
+    auto* champ = new ChampMemorise;
+    champ->Hierarchie().pclFenetreMere = &w;
+    w.Conteneur().AjouteChamp(champ, 0);
+    w.TermineOuverture(nullptr);
+
+    const auto& entendus = runtime.ecouteur.entendus;
+    const auto ouverture = std::find_if(entendus.begin(), entendus.end(),
+                                        [](const auto& e) { return e.second == ox::kListenerWindowOpened; });
+    EXPECT_EQ(std::count_if(entendus.begin(), entendus.end(),
+                            [](const auto& e) { return e.second == ox::kListenerWindowOpened; }),
+              c.nEntendus);
+    if (ouverture != entendus.end())
+      EXPECT_EQ(runtime.ecouteur.textes[ouverture - entendus.begin()], std::wstring(w.pszGetNomSauvegarde()));
+    EXPECT_EQ(champ->nRestaurations, c.nRestaurations);
+    EXPECT_EQ(champ->nApresOuverture, 1);
+    EXPECT_EQ(w.Ouverture().bOuvertureTraitee, c.bCrochet ? 0 : 1);
+
+    w.FinOuverture();
+    gpclContexteApplication->pclCrochetBoucle = nullptr;
+    gpclContexteApplication->pclRuntimeVM = nullptr;
+    gpclContexteApplication->pclContexteDonneesDefaut = nullptr;
+    champ->nLibereReference();
+    fenetre->DetruitFenetre();
+    fenetre->nLibereReference();
+    fenetre = nullptr;
+  }
 }
 
 // The host's activity module: it keeps an object for every window it is handed, and counts what it is told.

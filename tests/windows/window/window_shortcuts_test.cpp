@@ -2,8 +2,11 @@
 // key, the developer keys' answers, and the automatic features that a window or the application blocks.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "bridge/context/application_context.h"
 #include "controls/base/automatic_features.h"
+#include "controls/base/key_routing.h"
 #include "window_fixture.h"
 
 namespace {
@@ -85,6 +88,43 @@ TEST_F(WindowShortcuts, TheGreyingRateKeysMoveTheRateByTwoUnlessBlocked) {
   // A code of 0 and a plain key that nothing takes are not taken.
   EXPECT_FALSE(fenetre->bTraiteRaccourci(0));
   EXPECT_FALSE(fenetre->bTraiteRaccourci('Q'));
+}
+
+// The in-place editor of a table cell: Escape ends its editing; it takes Ctrl+Q for itself.
+class EditeurCellule : public ox::test::ChampTest, public ox::KeyRouting {
+ public:
+  static constexpr int32_t kCtrlQ = 0x20000051;
+  bool bEditeurCellule() override { return true; }
+  void AnnuleSaisieCellule() override { ++nAnnulations; }
+  bool bTraiteRaccourciClavier(int32_t nCode) override {
+    recus.push_back(nCode);
+    return nCode == kCtrlQ;
+  }
+  int32_t nAnnulations = 0;
+  std::vector<int32_t> recus;
+};
+
+TEST_F(WindowShortcuts, ACellEditorEndsOnEscapeAndLeavesTheOtherKeysToTheWindow) {
+  auto* editeur = new EditeurCellule;
+  editeur->Hierarchie().pclFenetreMere = fenetre;
+  fenetre->Conteneur().AjouteChamp(editeur, 0);
+  editeur->nLibereReference();
+  editeur->Attache(CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 80, 24, fenetre->hGetHwnd(), nullptr,
+                                   GetModuleHandleW(nullptr), nullptr));
+  fenetre->FocusFenetre().pclChampEnCours = editeur;
+
+  EXPECT_TRUE(fenetre->bPreTraiteTouche(VK_ESCAPE, 0, 0));
+  EXPECT_EQ(editeur->nAnnulations, 1);
+  // Tab still moves the focus through the window while a cell is edited.
+  EXPECT_TRUE(fenetre->bPreTraiteTouche(VK_TAB, 0, 0));
+  EXPECT_EQ(editeur->nAnnulations, 1);
+
+  // What no control, menu or window key took goes to the current control last; plain letters never do.
+  EXPECT_TRUE(fenetre->bTraiteRaccourciMenuContextuel(EditeurCellule::kCtrlQ));
+  EXPECT_FALSE(fenetre->bTraiteRaccourciMenuContextuel(0x20000052));
+  EXPECT_FALSE(fenetre->bTraiteRaccourciMenuContextuel('Q'));
+  EXPECT_EQ(editeur->recus, (std::vector<int32_t>{EditeurCellule::kCtrlQ, 0x20000052}));
+  fenetre->FocusFenetre().pclChampEnCours = nullptr;
 }
 
 }  // namespace
