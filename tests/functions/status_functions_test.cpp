@@ -12,6 +12,7 @@
 #include "calls/function_calls.h"
 #include "host/authoring/running_code_fixture.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 namespace {
@@ -117,10 +118,16 @@ TEST_F(StatusFunctions, TheGaugeShowsForEverySyntaxAndGoesWithTheMessagePaneBack
     EXPECT_FALSE(functions->CallSyntax(kGauge, static_cast<int32_t>(syntax) + 2, calls[syntax]).Failed());
     EXPECT_TRUE(GaugeShows(window.Hwnd())) << "syntax " << syntax + 2;
   }
+  RECT whole{};
+  GetWindowRect(window.Hwnd(), &whole);
+  ox::test::PumpPending();
+  ox::test::SaveScreenSheet(whole, L"status_gauge");
   functions->Call(kGauge);
   EXPECT_FALSE(GaugeShows(window.Hwnd()));
   EXPECT_FALSE(functions->Call(kStatusMessage, {Argument::Text(L"Done", 0x8083)}).Failed());
   EXPECT_EQ(PaneText(window, L"Messages"), L"Done");
+  ox::test::PumpPending();
+  ox::test::SaveScreenSheet(whole, L"status_gauge_restored");
 }
 
 TEST_F(StatusFunctions, WithoutAWindowNothingHappensAndNothingFails) {

@@ -13,6 +13,7 @@
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 namespace {
@@ -165,6 +166,9 @@ TEST_F(StatusBarOnAWindow, ADrawnFrameKeepsItsBarAtTheBottomEdgeAcrossASize) {
   EXPECT_EQ(bar.bottom, 240) << "the bar stays at the bottom edge";
   EXPECT_EQ(bar.left, 0);
   EXPECT_EQ(bar.right, 700);
+  RECT whole{};
+  GetWindowRect(window.Hwnd(), &whole);
+  ox::test::SaveScreenSheet(whole, L"status_bar_drawn_frame");
 }
 
 }  // namespace
