@@ -22,6 +22,7 @@ using host::CallResult;
 
 constexpr int32_t kTitle = 98, kScale = 221, kGreying = 289, kGreyingOnly = 292, kRate = 293, kRateTwin = 299,
                   kCancel = 331, kWorkArea = 344, kDisable = 488, kEffect1 = 263, kEffect3 = 287;
+constexpr int32_t kFit = 285, kFitWidth = 489, kFitHeight = 490, kFittedHeight = 491, kFittedWidth = 492;
 constexpr int32_t kGiveFocus = 42, kDeferredFocus = 128, kFocusNow = 264;
 constexpr int32_t kUnderCursor = 174, kAtPoint = 524, kRestart = 149;
 constexpr uint32_t kNoRunningWindow = 10034;
@@ -139,6 +140,65 @@ TEST_F(DisplayFunctions, CancellingFromTheCancelButtonClosesTheWindowInsteadOfCl
   EXPECT_FALSE(functions->Call(kCancel).Failed());
   WaitClosed(window);
   EXPECT_FALSE(window.IsOpen());
+}
+
+SIZE SizeOf(HWND hwnd) {
+  RECT rc{};
+  GetWindowRect(hwnd, &rc);
+  return SIZE{rc.right - rc.left, rc.bottom - rc.top};
+}
+
+// A label that stretches with the window and whose text needs more lines than it has: it asks for more height only.
+TEST_F(DisplayFunctions, AWindowIsFittedToItsGrowingLabelOnTheSidesAsked) {
+  std::wstring text;
+  for (int i = 0; i < 6; ++i) text += L"The quick brown fox jumps over the lazy dog. ";
+  OpenWindow& window = Open(Window(L"Notes").Size(300, 120).Add(
+      Label(L"Note").Caption(text).Multiline().StretchWidth().StretchHeight().At(8, 8, 200, 20)));
+  RunIn(window.Hwnd());
+  const Argument name = Argument::String(L"Notes");
+  const SIZE before = SizeOf(window.Hwnd());
+  const SIZE label = SizeOf(window[L"Note"].Hwnd());
+
+  // Syntaxes with and without the name answer alike; the width is not what the label asks for.
+  const int64_t fittedHeight = functions->Call(kFittedHeight).integer;
+  EXPECT_GT(fittedHeight, before.cy);
+  EXPECT_EQ(functions->CallSyntax(kFittedHeight, 2, {name}).integer, fittedHeight);
+  EXPECT_EQ(functions->CallSyntax(kFittedWidth, 1, {name}).integer, before.cx);
+  EXPECT_EQ(functions->CallSyntax(kFittedWidth, 2, {}).integer, before.cx);
+
+  // Fitting the width alone leaves the window as it is; fitting the height takes the fitted height, the label grows
+  // with it, and then the window is fitted already.
+  EXPECT_FALSE(functions->CallSyntax(kFitWidth, 2, {name}).Failed());
+  EXPECT_EQ(SizeOf(window.Hwnd()).cy, before.cy);
+  EXPECT_FALSE(functions->CallSyntax(kFitHeight, 1, {name}).Failed());
+  const SIZE after = SizeOf(window.Hwnd());
+  EXPECT_EQ(after.cy, fittedHeight);
+  EXPECT_EQ(after.cx, before.cx);
+  EXPECT_EQ(SizeOf(window[L"Note"].Hwnd()).cy, label.cy + (after.cy - before.cy));
+  EXPECT_FALSE(functions->Call(kFit).Failed());
+  EXPECT_EQ(SizeOf(window.Hwnd()).cy, after.cy);
+  EXPECT_EQ(functions->Call(kFittedHeight).integer, after.cy);
+
+  // A wrong name gives the function's own error, a size of 0, and changes nothing.
+  for (int32_t n : {kFit, kFitWidth, kFitHeight, kFittedHeight, kFittedWidth}) {
+    const int32_t syntax = (n == kFitHeight || n == kFittedWidth) ? 1 : 2;
+    const CallResult missing = functions->CallSyntax(n, syntax, {Argument::String(L"Nowhere")});
+    EXPECT_EQ(missing.error.number, kWindowNotFound) << n;
+    EXPECT_EQ(missing.integer, 0) << n;
+  }
+  EXPECT_EQ(SizeOf(window.Hwnd()).cy, after.cy);
+}
+
+TEST_F(DisplayFunctions, AWindowWithoutGrowingControlsAnswersItsOwnSizeAndStaysAsItIs) {
+  OpenWindow& window = OpenOrders();
+  const SIZE before = SizeOf(window.Hwnd());
+  EXPECT_EQ(functions->Call(kFittedHeight).integer, before.cy);
+  EXPECT_EQ(functions->CallSyntax(kFittedWidth, 2, {}).integer, before.cx);
+  EXPECT_FALSE(functions->Call(kFit).Failed());
+  EXPECT_FALSE(functions->CallSyntax(kFitHeight, 2, {}).Failed());
+  const SIZE after = SizeOf(window.Hwnd());
+  EXPECT_EQ(after.cx, before.cx);
+  EXPECT_EQ(after.cy, before.cy);
 }
 
 class FocusFunctions : public RunningCodeTest {

@@ -1,6 +1,6 @@
 // The language functions that set how the application displays its windows (transition effects, the greying of
 // inaccessible windows and its rate), and the window utilities around them: a window's scale factor, disabling a
-// window, cancelling the running window and the work area of a monitor.
+// window, fitting a window to its content, cancelling the running window and the work area of a monitor.
 #include <ox220obj/vm_runtime.h>
 
 #include <stdint.h>
@@ -21,6 +21,7 @@
 #include "windows/window/monitors.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_size.h"
 
 namespace {
 
@@ -129,6 +130,33 @@ void DesactiveFenetre(CObjetComposante& appelant, CChaineVM sNom, bool bDesactiv
   if (pclFenetre == nullptr) return;
   pclFenetre->Modal().bDesactiveeParProgramme = bDesactive ? 1 : 0;
   if (HWND hFenetre = pclFenetre->hGetHwnd()) EnableWindow(hFenetre, bDesactive ? FALSE : TRUE);
+}
+
+// 285, 489 and 490: the window takes the size that its growing controls' contents ask for, on both sides, the width
+// alone or the height alone. 491 and 492 answer the height or the width that fitting would give, else the current one.
+constexpr int32_t kAjusteLesDeux = 0;
+constexpr int32_t kAjusteLargeur = ox::kContenuGardeHauteur;
+constexpr int32_t kAjusteHauteur = ox::kContenuGardeLargeur;
+
+template <int32_t Genre>
+void AjusteFenetre(CObjetComposante& appelant, CChaineVM sNom) {
+  if (CFenetre* pclFenetre = pclFenetreNommee(appelant, sNom.pszTexte())) pclFenetre->AjusteTailleContenu(0, Genre);
+}
+template <int32_t Genre>
+void AjusteFenetreCourante(CObjetComposante& appelant) {
+  AjusteFenetre<Genre>(appelant, CChaineVM());
+}
+template <int32_t Genre>
+int32_t nTailleAjustee(CObjetComposante& appelant, CChaineVM sNom) {
+  CFenetre* pclFenetre = pclFenetreNommee(appelant, sNom.pszTexte());
+  if (pclFenetre == nullptr) return 0;
+  SIZE taille{};
+  pclFenetre->GetTailleContenu(Genre, taille);
+  return Genre == kAjusteHauteur ? taille.cy : taille.cx;
+}
+template <int32_t Genre>
+int32_t nTailleAjusteeCourante(CObjetComposante& appelant) {
+  return nTailleAjustee<Genre>(appelant, CChaineVM());
 }
 
 // 221: 1 for a window that does not follow the screen's DPI, else its DPI over 96.
@@ -297,13 +325,25 @@ constexpr DescSyntaxe k331[] = {Syntaxe<Fonction(331), AnnuleFenetreCourante, kR
 constexpr DescSyntaxe k344[] = {Syntaxe<Fonction(344), sZoneTravailEcranCourant, kChaine>(),
                                 Syntaxe<Fonction(344), sZoneTravailEcranNomme, kChaine, kNom>(),
                                 Syntaxe<Fonction(344), sZoneTravailEcran, kChaine, kNom, kEntier>()};
+constexpr DescSyntaxe k285[] = {Syntaxe<Fonction(285), AjusteFenetreCourante<kAjusteLesDeux>, kRien>(),
+                                Syntaxe<Fonction(285), AjusteFenetre<kAjusteLesDeux>, kRien, kNom>()};
+constexpr DescSyntaxe k489[] = {Syntaxe<Fonction(489), AjusteFenetreCourante<kAjusteLargeur>, kRien>(),
+                                Syntaxe<Fonction(489), AjusteFenetre<kAjusteLargeur>, kRien, kNom>()};
+constexpr DescSyntaxe k490[] = {Syntaxe<Fonction(490), AjusteFenetre<kAjusteHauteur>, kRien, kNom>(),
+                                Syntaxe<Fonction(490), AjusteFenetreCourante<kAjusteHauteur>, kRien>()};
+constexpr DescSyntaxe k491[] = {Syntaxe<Fonction(491), nTailleAjusteeCourante<kAjusteHauteur>, kEntier>(),
+                                Syntaxe<Fonction(491), nTailleAjustee<kAjusteHauteur>, kEntier, kNom>()};
+constexpr DescSyntaxe k492[] = {Syntaxe<Fonction(492), nTailleAjustee<kAjusteLargeur>, kEntier, kNom>(),
+                                Syntaxe<Fonction(492), nTailleAjusteeCourante<kAjusteLargeur>, kEntier>()};
 constexpr DescSyntaxe k488[] = {Syntaxe<Fonction(488), DesactiveFenetre, kRien, kNom, kBooleen>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction(149), k149), ox::fn::Ligne(Fonction(221), k221), ox::fn::Ligne(Fonction(263), k263),
     ox::fn::Ligne(Fonction(286), k286), ox::fn::Ligne(Fonction(287), k287), ox::fn::Ligne(Fonction(289), k289),
     ox::fn::Ligne(Fonction(292), k292), ox::fn::Ligne(Fonction(293), k293), ox::fn::Ligne(Fonction(331), k331),
-    ox::fn::Ligne(Fonction(344), k344), ox::fn::Ligne(Fonction(488), k488),
+    ox::fn::Ligne(Fonction(285), k285), ox::fn::Ligne(Fonction(344), k344), ox::fn::Ligne(Fonction(488), k488),
+    ox::fn::Ligne(Fonction(489), k489), ox::fn::Ligne(Fonction(490), k490), ox::fn::Ligne(Fonction(491), k491),
+    ox::fn::Ligne(Fonction(492), k492),
 };
 
 }  // namespace
