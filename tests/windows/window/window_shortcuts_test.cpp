@@ -2,11 +2,13 @@
 // key, the developer keys' answers, and the automatic features that a window or the application blocks.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "bridge/context/application_context.h"
 #include "controls/base/automatic_features.h"
 #include "controls/base/key_routing.h"
+#include "core/objects/counted_reference.h"
 #include "window_fixture.h"
 
 namespace {
@@ -125,6 +127,48 @@ TEST_F(WindowShortcuts, ACellEditorEndsOnEscapeAndLeavesTheOtherKeysToTheWindow)
   EXPECT_FALSE(fenetre->bTraiteRaccourciMenuContextuel('Q'));
   EXPECT_EQ(editeur->recus, (std::vector<int32_t>{EditeurCellule::kCtrlQ, 0x20000052}));
   fenetre->FocusFenetre().pclChampEnCours = nullptr;
+}
+
+// A control with a pop-up that Escape may close; closing one may run code that removes another control.
+class ChampPopup : public ox::test::ChampTest, public ox::KeyRouting {
+ public:
+  bool bFermePopup(int32_t nRaison) override {
+    raisons.push_back(nRaison);
+    if (CChamp* pclAutre = std::exchange(pclARetirer, nullptr)) pclFenetre->Conteneur().RetireChamp(pclAutre, 0);
+    return bPopup;
+  }
+  CFenetre* pclFenetre = nullptr;
+  CChamp* pclARetirer = nullptr;
+  bool bPopup = false;
+  std::vector<int32_t> raisons;
+};
+
+TEST_F(WindowShortcuts, EscapeAsksACopyOfTheControlsThatTheirCodeMayChange) {
+  std::vector<ChampPopup*> champs;
+  for (int i = 0; i < 3; ++i) {
+    auto* champ = new ChampPopup;
+    champ->Hierarchie().pclFenetreMere = fenetre;
+    fenetre->Conteneur().AjouteChamp(champ, 0);
+    champ->nLibereReference();
+    champs.push_back(champ);
+  }
+  // The first control asked removes the second, the last one in the window's list has a pop-up to close.
+  ChampPopup* premier = *fenetre->FocusFenetre().lstChamps.pVaA(0) == champs[0] ? champs[0] : champs[2];
+  ChampPopup* dernier = premier == champs[0] ? champs[2] : champs[0];
+  const ox::Reference<CChamp> garde(champs[1]);
+  premier->pclFenetre = fenetre;
+  premier->pclARetirer = champs[1];
+  dernier->bPopup = true;
+  EXPECT_TRUE(fenetre->bFermePopupChamps(3));
+  EXPECT_EQ(fenetre->FocusFenetre().lstChamps.nNombre(), 2);
+  // The removed control was still asked, from the copy; the walk stopped at the first pop-up closed.
+  EXPECT_EQ(champs[1]->raisons, std::vector<int32_t>{3});
+  EXPECT_EQ(dernier->raisons, std::vector<int32_t>{3});
+  // Gone from the window, it is not asked again.
+  dernier->bPopup = false;
+  EXPECT_FALSE(fenetre->bFermePopupChamps(0));
+  EXPECT_EQ(champs[1]->raisons.size(), 1u);
+  EXPECT_EQ(dernier->raisons, (std::vector<int32_t>{3, 0}));
 }
 
 }  // namespace
