@@ -146,13 +146,9 @@ void CInfoBulle::InitApparence() {
   CStyleTexte& style = m_apparence.styleLibelle;
   style.SetAlignement(ox::kMilieu, ox::kCentre);
   style.SetMultiligne(true);
+  // The system's tooltip font, read again at the resolution that the tip is shown at.
   LOGFONTW police = {};
-  NONCLIENTMETRICSW metriques = {};
-  metriques.cbSize = sizeof(metriques);
-  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metriques), &metriques, 0))
-    police = metriques.lfStatusFont;  // the system's tooltip font
-  else
-    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof(police), &police);
+  wcscpy_s(police.lfFaceName, L"<WIN32_TOOLTIP>");
   style.SetPolice(police);
   style.SetCouleurFond(ox::kCouleurFondBulle);
   style.SetCouleur(ox::kCouleurTexteBulle);
@@ -311,7 +307,7 @@ void CInfoBulle::Mesure(const wchar_t* pszTexte, int32_t* pLargeur, int32_t* pHa
     if (nDemandee == 1 && bEstWindows8()) nDemandee = nMax;
     if (nDemandee > 0 && nDemandee < nMax) style.SetRect(RECT{0, 0, nDemandee, kHauteurMesure});
     m_apparence.MesureLibelle(contexte, texte, ox::kMesureLibelleStyle, &w, &h);
-    if (!bEstWindowsVista() && !bEstWindowsXP()) {
+    if (!bEstWindowsVista() && !bVersionWindowsMin(5, 2)) {
       int32_t wEspace = 0, hEspace = 0;
       m_apparence.MesureLibelle(contexte, L" ", 0, &wEspace, &hEspace);
       if (h > hEspace / 2) h -= hEspace / 2;
@@ -421,7 +417,9 @@ LRESULT CInfoBulle::OnGetDispInfo(NMTTDISPINFOW& info) {
   return 0;
 }
 
-bool CInfoBulle::bOnShow(const NMHDR&) {
+bool CInfoBulle::bOnShow(const NMHDR& entete) {
+  // The tool being shown, which is not always the last one registered.
+  if (entete.idFrom) m_hOutil = reinterpret_cast<HWND>(entete.idFrom);
   CChamp* pclChamp = m_hOutil ? CChamp::pclGetChampParHwnd(m_hOutil) : nullptr;
   if (!pclChamp) return false;
   m_sTexteAffiche.Affecte(pclChamp->pszGetBulle());

@@ -136,4 +136,39 @@ TEST_F(ControlTooltip, ARelayedMouseMessageRegistersAToolThatHasATextFirst) {
   EXPECT_EQ(Text(), L"Aide");
 }
 
+TEST_F(ControlTooltip, TheTipShownIsTheNotifiedToolsEvenAfterAnotherRegistered) {
+  champ->SetBulle(L"Premier", 0);
+  HWND hAutre =
+      CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 80, 10, 50, 20, hFenetre, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(fenetre->infoBulle.AjouteOutil(hAutre, L"Second"));
+  NMHDR montre = {};
+  montre.hwndFrom = fenetre->infoBulle.hGetFenetre();
+  montre.idFrom = reinterpret_cast<UINT_PTR>(hChamp);
+  montre.code = TTN_SHOW;
+  EXPECT_FALSE(fenetre->infoBulle.bOnShow(montre));  // not over the control: the system places it
+  EXPECT_STREQ(fenetre->infoBulle.sGetTexteAffiche().pszOuVide(), L"Premier");
+  montre.idFrom = reinterpret_cast<UINT_PTR>(hAutre);  // a tool without a control shows nothing of its own
+  EXPECT_FALSE(fenetre->infoBulle.bOnShow(montre));
+}
+
+TEST_F(ControlTooltip, DelaysAboveTheLargestAreCapped) {
+  CInfoBulle& bulle = fenetre->infoBulle;
+  const struct {
+    bool bInitial;
+    int32_t nDonne;
+    LRESULT nAttendu;
+  } cas[] = {
+      {true, 250, 250},
+      {true, 40000, 32767},
+      {false, 40000, 32767},
+      {false, 3000, 3000},
+  };
+  for (const auto& c : cas) {
+    bulle.SetDelai(c.bInitial, c.nDonne);
+    EXPECT_EQ(SendMessageW(bulle.hGetFenetre(), TTM_GETDELAYTIME, c.bInitial ? TTDT_INITIAL : TTDT_AUTOPOP, 0),
+              c.nAttendu)
+        << c.nDonne;
+  }
+}
+
 }  // namespace
