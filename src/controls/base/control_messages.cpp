@@ -306,7 +306,9 @@ LRESULT CChamp::nTraiteToucheSysteme(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CChamp::nTraiteToucheSystemeRelachee(WPARAM wParam, LPARAM lParam) {
+  // A window that holds the focus itself handles the key as its controls would have it handled.
   ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  if (!pclFenetre) pclFenetre = pclGetServicesFenetre();
   if (pclFenetre && pclFenetre->bTraiteToucheSysteme(wParam, lParam)) return 0;
   return ProcDefaut(hGetHwnd(), WM_SYSKEYUP, wParam, lParam);
 }

@@ -55,6 +55,60 @@ struct InTheMenuLoop {
   }
 };
 
+// Keys pressed once the library's own drop-down of a drawn bar shows (a topmost tool window of its class), from
+// inside its loop, which dispatches thread timers; after a while the drop-downs are destroyed, which ends a loop
+// that the keys did not close.
+struct InTheDrawnMenu {
+  static inline std::vector<WORD> keys;
+  static inline int ticks = 0;
+  static bool Shown() {
+    bool shown = false;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) WINAPI -> BOOL {
+          wchar_t name[32] = {};
+          GetClassNameW(window, name, 32);
+          const LONG_PTR styles = GetWindowLongPtrW(window, GWL_EXSTYLE);
+          if (IsWindowVisible(window) && wcscmp(name, L"OmbrixObject") == 0 && (styles & WS_EX_TOOLWINDOW) &&
+              (styles & WS_EX_TOPMOST) && !(GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD)) {
+            RECT rect{};
+            GetWindowRect(window, &rect);
+            // The bar's overlay is one line high; its drop-down is taller.
+            if (rect.bottom - rect.top > 2 * GetSystemMetrics(SM_CYMENU)) *reinterpret_cast<bool*>(found) = true;
+          }
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&shown));
+    return shown;
+  }
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR timer, DWORD) {
+    if (++ticks > 100) {
+      KillTimer(nullptr, timer);
+      keys = {VK_ESCAPE, VK_ESCAPE};
+    } else if (!Shown()) {
+      return;
+    }
+    KillTimer(nullptr, timer);
+    std::vector<INPUT> inputs;
+    for (WORD key : keys)
+      for (bool down : {true, false}) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+        const bool extended = key == VK_UP || key == VK_DOWN;
+        input.ki.dwFlags = (down ? 0 : KEYEVENTF_KEYUP) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
+        inputs.push_back(input);
+      }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  }
+  static void Press(std::vector<WORD> pressed) {
+    keys = std::move(pressed);
+    ticks = 0;
+    SetTimer(nullptr, 0, 50, &Tick);
+  }
+};
+
 class MenuOnAWindow : public AuthoredWindowTest {
  protected:
   static void SetUpTestSuite() {
@@ -72,6 +126,17 @@ class MenuOnAWindow : public AuthoredWindowTest {
     ox::test::PumpPending();
     warm.Close();
     ox::test::PumpUntil([&] { return !warm.IsOpen(); });
+    // And the library's own drop-down of a drawn bar, with its shadow.
+    OpenWindow drawn =
+        TheHost().Open(Window(L"WarmDrawn").Size(100, 80).Menu({SubMenu(L"W", L"&W", {Option(L"X", L"&X", 1)})}, true));
+    ox::test::PumpUntil([&] { return IsWindowVisible(drawn.Hwnd()) != 0; });
+    SetForegroundWindow(drawn.Hwnd());
+    ox::test::PumpPending();
+    InTheDrawnMenu::Press({VK_ESCAPE, VK_ESCAPE});
+    ox::test::Keyboard().Press(VK_MENU);
+    ox::test::PumpPending();
+    drawn.Close();
+    ox::test::PumpUntil([&] { return !drawn.IsOpen(); });
   }
 
  protected:
@@ -211,6 +276,33 @@ TEST_F(MenuOnAWindow, TheDrawnBarWrapsInANarrowWindowShowsStatesAtOnceAndAClickR
   mouse.Click(POINT{client.x + 12, barTop + line / 2});
   EXPECT_TRUE(ox::test::PumpUntil([&] { return files == 1; }));
   EXPECT_EQ(edits, 0);
+}
+
+// The Alt key opens the drawn bar's first drop-down from the keyboard, with its first option highlighted; the
+// arrow keys move in it and Enter runs the highlighted option's code.
+TEST_F(MenuOnAWindow, AltOpensTheDrawnBarsFirstDropDownAndEnterRunsTheHighlightedOption) {
+  const Window design = Window(L"AltBar").Size(320, 140).At(60, 60).Menu(
+      {SubMenu(L"MnuFile", L"&File", {Option(L"OptOpen", L"&Open", kOpen), Option(L"OptSave", L"&Save", kSave)}),
+       SubMenu(L"MnuHelp", L"&Help", {Option(L"OptAbout", L"&About", kAbout)})},
+      true);
+  OpenWindow& window = Open(design);
+  ASSERT_EQ(GetMenu(window.Hwnd()), nullptr) << "the library draws the bar";
+  int opened = 0, saved = 0;
+  OptionOf(window, design, L"OptOpen").On(Event::kMenuOption, [&] { ++opened; });
+  OptionOf(window, design, L"OptSave").On(Event::kMenuOption, [&] { ++saved; });
+  SetForegroundWindow(window.Hwnd());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetForegroundWindow() == window.Hwnd(); }));
+  ox::test::PumpPending();
+
+  InTheDrawnMenu::Press({VK_DOWN, VK_RETURN});
+  keyboard.Press(VK_MENU);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return saved == 1; }));
+  EXPECT_EQ(opened, 0);
+
+  InTheDrawnMenu::Press({VK_RETURN});
+  keyboard.Press(VK_MENU);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return opened == 1; }));
+  EXPECT_EQ(saved, 1);
 }
 
 }  // namespace
