@@ -30,6 +30,22 @@ Window Design() {
        SubMenu(L"MnuHelp", L"&Help", {Option(L"OptAbout", L"&About", kAbout)})});
 }
 
+// Real key strokes, queued without pumping.
+void SendKeys(const std::vector<WORD>& keys) {
+  std::vector<INPUT> inputs;
+  for (WORD key : keys)
+    for (bool down : {true, false}) {
+      INPUT input{};
+      input.type = INPUT_KEYBOARD;
+      input.ki.wVk = key;
+      input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+      const bool extended = key == VK_UP || key == VK_DOWN;
+      input.ki.dwFlags = (down ? 0 : KEYEVENTF_KEYUP) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
+      inputs.push_back(input);
+    }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
 // Keys pressed from inside the system's menu loop once its drop-down shows (the loop dispatches thread timers),
 // and left in the queue for that loop: the input helpers would pump them away.
 struct InTheMenuLoop {
@@ -37,17 +53,7 @@ struct InTheMenuLoop {
   static void CALLBACK Tick(HWND, UINT, UINT_PTR timer, DWORD) {
     if (!FindWindowW(L"#32768", nullptr)) return;
     KillTimer(nullptr, timer);
-    std::vector<INPUT> inputs;
-    for (WORD key : keys)
-      for (bool down : {true, false}) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = key;
-        input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
-        input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-        inputs.push_back(input);
-      }
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    SendKeys(keys);
   }
   static void Press(std::vector<WORD> pressed) {
     keys = std::move(pressed);
@@ -56,8 +62,8 @@ struct InTheMenuLoop {
 };
 
 // Keys pressed once the library's own drop-down of a drawn bar shows (a topmost tool window of its class), from
-// inside its loop, which dispatches thread timers; after a while the drop-downs are destroyed, which ends a loop
-// that the keys did not close.
+// inside its loop, which dispatches thread timers; when none shows within five seconds, Escape is pressed so that a
+// loop that did start late still ends.
 struct InTheDrawnMenu {
   static inline std::vector<WORD> keys;
   static inline int ticks = 0;
@@ -89,18 +95,7 @@ struct InTheDrawnMenu {
       return;
     }
     KillTimer(nullptr, timer);
-    std::vector<INPUT> inputs;
-    for (WORD key : keys)
-      for (bool down : {true, false}) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = key;
-        input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
-        const bool extended = key == VK_UP || key == VK_DOWN;
-        input.ki.dwFlags = (down ? 0 : KEYEVENTF_KEYUP) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
-        inputs.push_back(input);
-      }
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    SendKeys(keys);
   }
   static void Press(std::vector<WORD> pressed) {
     keys = std::move(pressed);
