@@ -79,14 +79,13 @@ constexpr int32_t kZoomPlein = 100;
 constexpr int32_t kZoomPositionMemorisee = 2;
 
 // Remembered choices.
-constexpr wchar_t kCleProjet[] = L"GlobalAuProjet";
+constexpr const wchar_t* kCleProjet = ox::kGroupeParametresProjet;
 constexpr wchar_t kParamGrisage[] = L"DZRActif";
 constexpr wchar_t kParamMemorise[] = L"MemTailleEtPosition";
 constexpr wchar_t kParamAnimation[] = L"AnimationFenInactif";
-constexpr wchar_t kParamTaux[] = L"TauxDZR";
+constexpr const wchar_t* kParamTaux = ox::kParametreTauxGrisage;
 constexpr wchar_t kParamCadreVista[] = L"CadreVistaInactif";
 constexpr wchar_t kParamRaccourcis[] = L"BoutonAvecRaccourciXev";
-constexpr wchar_t kBoiteMessage[] = L"OmbrixMessageBox";
 constexpr wchar_t kTexteAide[] = L"?";
 
 // Adds an option; an option whose text the host does not know is left out.
@@ -215,7 +214,7 @@ void CFenetre::RemplitMenuAutomatique(HMENU hMenu) {
 
   bool bMemorisationActive = false;
   if (!(m_memorisation.nExclusionsMemorisation & 1) && bFonctionnaliteAutorisee(kFonctionMemorisation)) {
-    bMemorisationActive = _wcsicmp(pszGetNom() ? pszGetNom() : L"", kBoiteMessage) != 0;
+    bMemorisationActive = _wcsicmp(pszGetNom() ? pszGetNom() : L"", ox::kNomBoiteMessage) != 0;
     AjouteOption(*this, hMenu, kTexteMemorise, kMemoriseTaille, bMemorisationActive,
                  m_memorisation.bMemoriseTaillePosition != 0);
   }

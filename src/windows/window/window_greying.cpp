@@ -19,9 +19,6 @@ constexpr int32_t kPasTaux = 2;
 constexpr uint32_t kMasqueFonctionnaliteTaux = 0x400000;
 // The factory type of post-its.
 constexpr int32_t kTypePostIt = 119;
-// Where the rate is saved for the whole project.
-constexpr const wchar_t* kGroupeProjet = L"GlobalAuProjet";
-constexpr const wchar_t* kParametreTaux = L"TauxDZR";
 constexpr UINT kRedessinEnfants = RDW_INVALIDATE | RDW_ALLCHILDREN;
 constexpr UINT kRedessinFenetresEnfants = RDW_INVALIDATE | RDW_ERASE | RDW_FRAME;
 
@@ -47,7 +44,7 @@ void CFenetre::SetTauxDZR(int32_t nTaux) {
   if (!pclContexte) return;
   const int32_t nBorne = std::clamp(nTaux, 0, kTauxMax);
   pclContexte->SetIntensiteGrisage(nBorne);
-  SauveParametreEntier(kGroupeProjet, kParametreTaux, pclContexte->nTauxGrisage);
+  SauveParametreEntier(ox::kGroupeParametresProjet, ox::kParametreTauxGrisage, pclContexte->nTauxGrisage);
 }
 
 void CFenetre::AugmenteTauxDZR() {

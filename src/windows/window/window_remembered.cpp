@@ -27,8 +27,6 @@ constexpr wchar_t kValeurAgrandie[] = L"MaximiseeOuverture";
 constexpr wchar_t kValeurPosition[] = L"PositionOuverture";
 constexpr wchar_t kValeurParent[] = L"InfoParent";
 constexpr wchar_t kValeurTaille[] = L"TailleOuverture";
-// The built-in message box never takes a remembered rectangle.
-constexpr wchar_t kNomBoiteMessage[] = L"OmbrixMessageBox";
 // The checksum's constants by window kind.
 constexpr int32_t kChecksumFilleMdi = 5456;
 constexpr int32_t kChecksumParentMdi = 191;
@@ -323,7 +321,8 @@ bool CFenetre::bTailleOuvertureMemorisee() {
 bool CFenetre::bRestaureTaillePosition(RECT& rc, int32_t& nAgrandie, HWND hParent, int32_t nDpiArgument) {
   nAgrandie = 0;
   if (!m_memorisation.bMemoriseTaillePosition || m_ouverture.bCaptureEnCours || m_liens.bFenetreMarquee) return false;
-  if (_wcsicmp(pszGetNom() ? pszGetNom() : L"", kNomBoiteMessage) == 0) return false;
+  // The built-in message box never takes a remembered rectangle.
+  if (_wcsicmp(pszGetNom() ? pszGetNom() : L"", ox::kNomBoiteMessage) == 0) return false;
   const CChaine sNom(L"%s", pszGetNomSauvegarde());
   if (sNom.bVide()) return false;
   auto Lit = [&](const wchar_t* pszValeur, CChaine& sTexte) {

@@ -10,6 +10,10 @@
 
 namespace ox {
 
+// The settings that the whole project shares are saved under one group; the greying rate is one of them.
+inline constexpr wchar_t kGroupeParametresProjet[] = L"GlobalAuProjet";
+inline constexpr wchar_t kParametreTauxGrisage[] = L"TauxDZR";
+
 // Remembered size and position: whether to remember, the alias under which it is saved, and what restoring
 // applied.
 struct WindowRemembered {
