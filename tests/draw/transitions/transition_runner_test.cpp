@@ -67,37 +67,41 @@ CMinuterieRappels* NewRunner(Host& host, std::vector<double>& seen, uint32_t dur
   return runner;
 }
 
-TEST(TransitionRunner, PlaysToTheEndAtOnceAndEndsExactlyOnOne) {
+// A runner of the given duration over a host that has a view or not, on a stepped clock of the given step.
+struct Playing {
+  Playing(bool view, uint32_t duration, uint64_t step = 10) : clock(step), host(view) {
+    runner = NewRunner(host, seen, duration);
+  }
   SteppedClock clock;
-  const ox::ScopedClock scoped(clock);
-  Host host(true);
+  const ox::ScopedClock scoped{clock};
+  Host host;
   std::vector<double> seen;
-  CMinuterieRappels* runner = NewRunner(host, seen, 100);
-  ASSERT_TRUE(runner->bJoue());
-  ASSERT_GE(seen.size(), 5u);
-  EXPECT_EQ(seen.back(), 1.0);
-  for (size_t n = 1; n < seen.size(); ++n) EXPECT_GE(seen[n], seen[n - 1]);
-  EXPECT_EQ(host.paints, int(seen.size())) << "the view paints every frame's picture first";
-  EXPECT_EQ(host.marks, int(seen.size())) << "the control is told of each frame";
-  EXPECT_EQ(host.childInvalidations, 1);
-  EXPECT_FALSE(runner->bEnMarche());
-  runner->Release();
-  EXPECT_EQ(host.references, 1);
+  CMinuterieRappels* runner = nullptr;
+};
+
+TEST(TransitionRunner, PlaysToTheEndAtOnceAndEndsExactlyOnOne) {
+  Playing run(true, 100);
+  ASSERT_TRUE(run.runner->bJoue());
+  ASSERT_GE(run.seen.size(), 5u);
+  EXPECT_EQ(run.seen.back(), 1.0);
+  for (size_t n = 1; n < run.seen.size(); ++n) EXPECT_GE(run.seen[n], run.seen[n - 1]);
+  EXPECT_EQ(run.host.paints, int(run.seen.size())) << "the view paints every frame's picture first";
+  EXPECT_EQ(run.host.marks, int(run.seen.size())) << "the control is told of each frame";
+  EXPECT_EQ(run.host.childInvalidations, 1);
+  EXPECT_FALSE(run.runner->bEnMarche());
+  run.runner->Release();
+  EXPECT_EQ(run.host.references, 1);
 }
 
 TEST(TransitionRunner, ThereAndBackReversedGoesFromOneToZeroAndBack) {
-  SteppedClock clock;
-  const ox::ScopedClock scoped(clock);
-  Host host(true);
-  std::vector<double> seen;
-  CMinuterieRappels* runner = NewRunner(host, seen, 200);
-  runner->SetAllerRetour(true);
-  runner->SetInverse(true);
-  ASSERT_TRUE(runner->bJoue());
-  EXPECT_NEAR(seen.front(), 1.0, 0.15);
-  EXPECT_EQ(*std::min_element(seen.begin(), seen.end()), 0.0);
-  EXPECT_EQ(seen.back(), 1.0);
-  runner->Release();
+  Playing run(true, 200);
+  run.runner->SetAllerRetour(true);
+  run.runner->SetInverse(true);
+  ASSERT_TRUE(run.runner->bJoue());
+  EXPECT_NEAR(run.seen.front(), 1.0, 0.15);
+  EXPECT_EQ(*std::min_element(run.seen.begin(), run.seen.end()), 0.0);
+  EXPECT_EQ(run.seen.back(), 1.0);
+  run.runner->Release();
 }
 
 TEST(TransitionRunner, DurationsOutOfRangeDoNotRun) {
@@ -121,79 +125,60 @@ TEST(TransitionRunner, DurationsOutOfRangeDoNotRun) {
 }
 
 TEST(TransitionRunner, AClickCutsAPlayShortOnItsFinalFrame) {
-  SteppedClock clock;
-  clock.step = 1;
-  const ox::ScopedClock scoped(clock);
-  Host host(true);
-  std::vector<double> seen;
-  CMinuterieRappels* runner = NewRunner(host, seen, 60000);
-  PostMessageW(host.window, WM_LBUTTONDOWN, MK_LBUTTON, 0);
-  ASSERT_TRUE(runner->bJoue());
-  EXPECT_LE(seen.size(), 2u);
-  EXPECT_EQ(seen.back(), 1.0);
+  Playing run(true, 60000, 1);
+  PostMessageW(run.host.window, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+  ASSERT_TRUE(run.runner->bJoue());
+  EXPECT_LE(run.seen.size(), 2u);
+  EXPECT_EQ(run.seen.back(), 1.0);
   MSG msg;
-  EXPECT_TRUE(PeekMessageW(&msg, host.window, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE)) << "the click stays queued";
-  runner->Release();
+  EXPECT_TRUE(PeekMessageW(&msg, run.host.window, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE))
+      << "the click stays queued";
+  run.runner->Release();
 }
 
 TEST(TransitionRunner, ATimedRunStepsToItsEndAndLetsItselfGo) {
-  SteppedClock clock;
-  clock.step = 0;
-  const ox::ScopedClock scoped(clock);
-  Host host(false);
-  std::vector<double> seen;
-  CMinuterieRappels* runner = NewRunner(host, seen, 100);
-  ASSERT_TRUE(runner->bDemarre());
-  runner->Release();  // the timed run keeps its own reference
-  EXPECT_TRUE(runner->bEnMarche());
+  Playing run(false, 100, 0);
+  ASSERT_TRUE(run.runner->bDemarre());
+  run.runner->Release();  // the timed run keeps its own reference
+  EXPECT_TRUE(run.runner->bEnMarche());
   for (int n = 0; n < 4; ++n) {
-    clock.now += 30;
-    runner->Etape();
+    run.clock.now += 30;
+    run.runner->Etape();
   }
-  EXPECT_EQ(seen.back(), 1.0);
-  EXPECT_EQ(host.ended, 1);
-  EXPECT_EQ(host.childRedraws, int(seen.size())) << "without a view the control's children are redrawn";
-  EXPECT_EQ(host.references, 1) << "the run ended and released the runner";
+  EXPECT_EQ(run.seen.back(), 1.0);
+  EXPECT_EQ(run.host.ended, 1);
+  EXPECT_EQ(run.host.childRedraws, int(run.seen.size())) << "without a view the control's children are redrawn";
+  EXPECT_EQ(run.host.references, 1) << "the run ended and released the runner";
 }
 
 TEST(TransitionRunner, StoppingATimedRunMidwayDrawsNoMoreAndReleasesIt) {
-  SteppedClock clock;
-  clock.step = 0;
-  const ox::ScopedClock scoped(clock);
-  Host host(false);
-  std::vector<double> seen;
-  CMinuterieRappels* runner = NewRunner(host, seen, 100);
-  ASSERT_TRUE(runner->bDemarre());
-  clock.now += 30;
-  runner->Etape();
-  const size_t frames = seen.size();
+  Playing run(false, 100, 0);
+  ASSERT_TRUE(run.runner->bDemarre());
+  run.clock.now += 30;
+  run.runner->Etape();
+  const size_t frames = run.seen.size();
   // What the owner does when its window closes: stop, then drop its reference.
-  runner->Arrete();
-  EXPECT_FALSE(runner->bEnMarche());
-  clock.now += 100;
-  runner->Etape();
-  EXPECT_EQ(seen.size(), frames);
-  runner->Release();
-  EXPECT_EQ(host.references, 1);
-  EXPECT_EQ(host.ended, 0);
+  run.runner->Arrete();
+  EXPECT_FALSE(run.runner->bEnMarche());
+  run.clock.now += 100;
+  run.runner->Etape();
+  EXPECT_EQ(run.seen.size(), frames);
+  run.runner->Release();
+  EXPECT_EQ(run.host.references, 1);
+  EXPECT_EQ(run.host.ended, 0);
 }
 
 TEST(TransitionRunner, InterruptingATimedRunShowsItsEnd) {
-  SteppedClock clock;
-  clock.step = 0;
-  const ox::ScopedClock scoped(clock);
-  Host host(true);
-  std::vector<double> seen;
-  CMinuterieRappels* runner = NewRunner(host, seen, 1000);
-  ASSERT_TRUE(runner->bDemarre());
-  clock.now += 100;
-  runner->Etape();
-  runner->Interrompt();
-  EXPECT_EQ(host.invalidated, ox::kTransitionInvalidateFlag);
-  EXPECT_EQ(seen.back(), 1.0);
-  EXPECT_EQ(host.ended, 1);
-  runner->Release();
-  EXPECT_EQ(host.references, 1);
+  Playing run(true, 1000, 0);
+  ASSERT_TRUE(run.runner->bDemarre());
+  run.clock.now += 100;
+  run.runner->Etape();
+  run.runner->Interrompt();
+  EXPECT_EQ(run.host.invalidated, ox::kTransitionInvalidateFlag);
+  EXPECT_EQ(run.seen.back(), 1.0);
+  EXPECT_EQ(run.host.ended, 1);
+  run.runner->Release();
+  EXPECT_EQ(run.host.references, 1);
 }
 
 }  // namespace
