@@ -78,11 +78,12 @@ TEST_F(EffectsTest, WaitingForAnEffectLeavesTheUsersInputQueued) {
   fenetre->SetNbTraitementsEnCours(1);
   PostMessageW(hWnd, WM_KEYDOWN, 'A', 0);
   PostMessageW(hWnd, WM_LBUTTONDOWN, 0, 0);
-  // Another thread ends the effect through a message that the wait must let through.
+  // Another thread ends the effect through a message that the wait must let through. It does not wait for the
+  // answer: the wait may see the count at 0 and end before dispatching it, and the join below would then never end.
   std::thread fin([hWnd, fenetre] {
     Sleep(30);
     fenetre->SetNbTraitementsEnCours(0);
-    SendMessageW(hWnd, WM_NULL, 0, 0);
+    SendNotifyMessageW(hWnd, WM_NULL, 0, 0);
   });
   fenetre->AttendFinTraitements();
   fin.join();
