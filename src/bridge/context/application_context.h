@@ -23,6 +23,7 @@
 #include "bridge/timers/application_timer_record.h"
 #include "core/containers/growable_array.h"
 #include "core/containers/linked_list.h"
+#include "core/objects/reference_snapshot.h"
 #include "core/strings/wide_string.h"
 
 class CChamp;
@@ -278,9 +279,10 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   CChaine pszNomProjet();
   // The run time's option flags; 0 without a runtime interface.
   uint32_t nOptionsRuntime() const;
-  // Appends every open window but the excluded one to the list, under the windows' lock. The list owns
-  // its nodes: a window that closes later leaves the list as it was.
-  void CopieListe(CListeChainee<CFenetre*>& destination, const CFenetre* exclue);
+  // Appends every open window but the excluded one and those being destroyed to the copy, under the windows'
+  // lock, with one reference each: a window that closes during a walk over the copy (on this thread or on its
+  // own) stays valid until the copy goes. Defined with the open windows.
+  void CopieListe(ox::ReferenceSnapshot<CFenetre>& destination, const CFenetre* exclue);
 
   // ---- Replacement texts of the runtime's messages 29900 to 32170
   // Replaces the message's text; another identifier fails with 10042.

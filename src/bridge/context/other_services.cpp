@@ -83,18 +83,6 @@ CChaine CContexteApplication::pszNomProjet() {
 
 uint32_t CContexteApplication::nOptionsRuntime() const { return pclRuntimeVM ? pclRuntimeVM->nGetOptionsRuntime() : 0; }
 
-void CContexteApplication::CopieListe(CListeChainee<CFenetre*>& destination, const CFenetre* exclue) {
-  EnterCriticalSection(&csFenetres);
-  // TODO(windows): take a reference on each window copied, so that the copy keeps it alive.
-  // New nodes of the destination's own: a view of the list's nodes would dangle once a window closes.
-  for (CFenetre* fenetre : lstFenetres) {
-    if (fenetre == exclue) continue;
-    if (destination.nNombre() > 0) destination.pVaA(destination.nNombre() - 1);
-    destination.pInsere(fenetre, false);
-  }
-  LeaveCriticalSection(&csFenetres);
-}
-
 namespace {
 
 bool bRemplacable(uint32_t identifiant) {

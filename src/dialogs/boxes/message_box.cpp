@@ -132,7 +132,7 @@ int32_t pclCreeBoiteMessage(IMachineVirtuelle* pclVM, const wchar_t* pszTitre, c
 
 HWND hChercheFenetreDependante(HWND hFenetre) {
   if (gpclContexteApplication == nullptr) return nullptr;
-  CListeChainee<CFenetre*> fenetres;
+  ox::ReferenceSnapshot<CFenetre> fenetres;
   gpclContexteApplication->CopieListe(fenetres, nullptr);
   for (CFenetre* pclFenetre : fenetres) {
     HWND h = pclFenetre->hGetHwnd();

@@ -52,7 +52,7 @@ bool bFenetreCherchable(CFenetre* pclFenetre) {
 template <typename Test>
 CFenetre* pclPremiereFenetre(Test&& test) {
   if (gpclContexteApplication == nullptr) return nullptr;
-  CListeChainee<CFenetre*> fenetres;
+  ox::ReferenceSnapshot<CFenetre> fenetres;
   gpclContexteApplication->CopieListe(fenetres, nullptr);
   for (CFenetre* pclFenetre : fenetres)
     if (test(pclFenetre)) return pclFenetre;

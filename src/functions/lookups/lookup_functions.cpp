@@ -111,7 +111,7 @@ void SetCouleursInfoBulles(CObjetComposante&, int32_t nTexte, int32_t nFond) {
   if (pclContexte == nullptr) return;
   pclContexte->nCouleurInfoBulle1 = static_cast<uint32_t>(nTexte);
   pclContexte->nCouleurInfoBulle2 = static_cast<uint32_t>(nFond);
-  CListeChainee<CFenetre*> fenetres;
+  ox::ReferenceSnapshot<CFenetre> fenetres;
   pclContexte->CopieListe(fenetres, nullptr);
   for (CFenetre* pclFenetre : fenetres)
     if (CInfoBulle* pclInfoBulle = pclFenetre->pclGetInfoBulle())

@@ -122,7 +122,8 @@ void CContexteApplication::MetEnVeille() {
   bMiseEnVeilleEnCours = 1;
   bool bIconisee = false;
   // The windows are walked over a snapshot that holds each of them: hiding one may run code that closes another.
-  ox::ReferenceSnapshot<CFenetre> fenetres(lstFenetres);
+  ox::ReferenceSnapshot<CFenetre> fenetres;
+  CopieListe(fenetres, nullptr);
   const ox::Reference<CFenetre> courante(pclFenetreEnCours);
   const auto Endort = [&](CFenetre& fenetre) {
     if (bIconisable(fenetre)) {

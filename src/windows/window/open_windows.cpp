@@ -91,12 +91,15 @@ bool bContientFenetre(const CFenetre* pclFenetre) {
   return false;
 }
 
+void CContexteApplication::CopieListe(ox::ReferenceSnapshot<CFenetre>& destination, const CFenetre* exclue) {
+  const VerrouFenetres verrou(*this);
+  // A window being destroyed has no reference left to give: it is not copied.
+  for (CFenetre* pclFenetre : lstFenetres)
+    if (pclFenetre != exclue && !pclFenetre->bEnDestruction()) destination.Add(pclFenetre);
+}
+
 void InstantaneFenetres(ox::ReferenceSnapshot<CFenetre>& fenetres) {
-  CContexteApplication* pclContexte = gpclContexteApplication;
-  if (!pclContexte) return;
-  const VerrouFenetres verrou(*pclContexte);
-  for (CFenetre* pclFenetre : pclContexte->lstFenetres)
-    if (!pclFenetre->bEnDestruction()) fenetres.Add(pclFenetre);
+  if (CContexteApplication* pclContexte = gpclContexteApplication) pclContexte->CopieListe(fenetres, nullptr);
 }
 
 void ListeFenetresAgrandies(ox::ReferenceSnapshot<CFenetre>& fenetres) {

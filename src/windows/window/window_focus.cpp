@@ -38,11 +38,10 @@ bool bNomEgal(const wchar_t* pszA, const wchar_t* pszB) {
 // An open window of the application by name.
 bool bFenetreOuverte(const wchar_t* pszNom) {
   if (!gpclContexteApplication) return false;
-  CListeChainee<CFenetre*> fenetres;
+  ox::ReferenceSnapshot<CFenetre> fenetres;
   gpclContexteApplication->CopieListe(fenetres, nullptr);
   bool bTrouvee = false;
   for (CFenetre* pclFenetre : fenetres) bTrouvee = bTrouvee || bNomEgal(pclFenetre->pszGetNom(), pszNom);
-  fenetres.Vide();
   return bTrouvee;
 }
 
@@ -233,13 +232,12 @@ void CFenetre::DecrementeFenetresPrincipales() {
 bool CFenetre::bAFenetresPrincipalesFilles() {
   const int32_t nPropre = FocusFenetre().nNbFenetresPrincipalesDescendantes;
   if (nPropre <= 0 || !gpclContexteApplication) return false;
-  CListeChainee<CFenetre*> fenetres;
+  ox::ReferenceSnapshot<CFenetre> fenetres;
   gpclContexteApplication->CopieListe(fenetres, this);
   int32_t nEnfants = 0;
   for (CFenetre* pclFenetre : fenetres)
     if (pclFenetre->Mdi().pclFenetreParente == this)
       nEnfants += pclFenetre->FocusFenetre().nNbFenetresPrincipalesDescendantes;
-  fenetres.Vide();
   return nPropre > nEnfants;
 }
 

@@ -342,12 +342,11 @@ bool CFenetre::bEstAffichee() {
 
 bool CFenetre::bAFenetreFilleVisible() {
   if (!gpclContexteApplication) return false;
-  CListeChainee<CFenetre*> fenetres;
+  ox::ReferenceSnapshot<CFenetre> fenetres;
   gpclContexteApplication->CopieListe(fenetres, this);
   bool bTrouvee = false;
   for (CFenetre* pclFenetre : fenetres)
     if (pclFenetre->Mdi().pclFenetreParente == this && pclFenetre->bEstAffichee()) bTrouvee = true;
-  fenetres.Vide();
   return bTrouvee;
 }
 

@@ -442,30 +442,6 @@ TEST(SharedDirect3D, UsesAreCountedAndTheLastReleaseFreesTheObject) {
 
 namespace {
 
-TEST_F(ContextTest, ACopyOfTheWindowListOwnsItsNodes) {
-  // Window objects are only compared and kept here: any distinct addresses do.
-  int fenetres[3];
-  for (int& f : fenetres) {
-    auto* fenetre = reinterpret_cast<CFenetre*>(&f);
-    if (contexte->lstFenetres.nNombre() > 0) contexte->lstFenetres.pVaA(contexte->lstFenetres.nNombre() - 1);
-    contexte->lstFenetres.pInsere(fenetre, false);
-  }
-  CListeChainee<CFenetre*> copie;
-  contexte->CopieListe(copie, reinterpret_cast<CFenetre*>(&fenetres[1]));
-  ASSERT_EQ(copie.nNombre(), 2);
-  // The window closes meanwhile: the copy is not touched.
-  contexte->lstFenetres.pVaA(0);
-  contexte->lstFenetres.SupprimeCourant();
-  contexte->lstFenetres.Vide();
-  ASSERT_EQ(copie.nNombre(), 2);
-  EXPECT_EQ(*copie.pVaA(0), reinterpret_cast<CFenetre*>(&fenetres[0]));
-  EXPECT_EQ(*copie.pVaA(1), reinterpret_cast<CFenetre*>(&fenetres[2]));
-}
-
-}  // namespace
-
-namespace {
-
 TEST_F(ContextTest, GreyingRateStaysWithinAHundred) {
   contexte->SetIntensiteGrisage(101);
   EXPECT_EQ(contexte->nTauxGrisage, 18);

@@ -2,11 +2,13 @@
 // native window bound to itself, and it goes with everything it made.
 #include <gtest/gtest.h>
 
+#include "bridge/context/application_context.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_type.h"
 #include "draw/elements/window_elements.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/message_bar/status_bar_pane.h"
+#include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 #include "windows/window/window_interface.h"
 
@@ -71,6 +73,38 @@ TEST(WindowLifetime, GeneratedAliasesAreThePrefixAnUnderscoreAndSevenHexDigits) 
   };
   for (const auto& c : cases) EXPECT_EQ(CFenetre::bEstAliasGenere(c.text, L"FEN"), c.generated) << c.text;
   EXPECT_FALSE(CFenetre::bEstAliasGenere(nullptr, L"FEN"));
+}
+
+TEST(WindowLifetime, ACopyOfTheOpenWindowsKeepsAWindowThatClosesDuringTheWalk) {
+  const bool bContexte = gpclContexteApplication == nullptr;
+  if (bContexte) ASSERT_NE(CContexteApplication::pclCree(), nullptr);
+  CFenetre* fenetres[3] = {pclNouvelleFenetre(), pclNouvelleFenetre(), pclNouvelleFenetre()};
+  for (CFenetre* fenetre : fenetres) AjouteFenetreOuverte(*fenetre);
+  {
+    ox::ReferenceSnapshot<CFenetre> copie;
+    gpclContexteApplication->CopieListe(copie, fenetres[1]);
+    ASSERT_EQ(copie.Count(), 2);
+    EXPECT_EQ(copie[0], fenetres[0]);
+    EXPECT_EQ(copie[1], fenetres[2]);
+    EXPECT_EQ(fenetres[0]->nGetReferences(), 2);
+    EXPECT_EQ(fenetres[1]->nGetReferences(), 1);
+    // The first window closes and its owner lets it go: the copy still holds it, and the list is left as it was.
+    RetireFenetre(*fenetres[0]);
+    fenetres[0]->nLibereReference();
+    EXPECT_EQ(copie[0]->nGetReferences(), 1);
+    EXPECT_EQ(copie[0]->nGetType(), static_cast<int32_t>(ox::ControlType::Window));
+    EXPECT_FALSE(bContientFenetre(copie[0]));
+  }
+  ox::ReferenceSnapshot<CFenetre> ouvertes;
+  InstantaneFenetres(ouvertes);
+  EXPECT_EQ(ouvertes.Count(), 2);
+  ouvertes.Clear();
+  for (CFenetre* fenetre : {fenetres[1], fenetres[2]}) {
+    EXPECT_EQ(fenetre->nGetReferences(), 1);
+    RetireFenetre(*fenetre);
+    fenetre->nLibereReference();
+  }
+  if (bContexte) gpclContexteApplication->nLibereReference();
 }
 
 }  // namespace
