@@ -1,10 +1,22 @@
 // The fuzzers' main.
 // usage: NAME_fuzz.exe [--seconds N] [--seed N] [--crashes FOLDER] [--replay FILE] [FILTER]
-//   Runs each fuzzer whose name contains FILTER for N seconds (default 20), or one input from FILE.
+//   Runs the fuzz targets whose name contains FILTER for N seconds (default 20) in all, or one input from FILE.
+//
+// The program watches itself: it runs the inputs in a worker, a second process of itself, and starts a new
+// worker after each failure, so that one run counts every failure it meets. Each input is made from its own
+// seed: the run's seed, then the next numbers, one an input. A failure prints the seed of its input, and a run
+// given that seed (--seed) makes that input first. Its last line is "N inputs, N failures".
+//
+// A failure is a crash (an access violation, a trap of the debug checks, an unhandled exception other than the
+// C++ exceptions by which the code refuses bad input), a hang (an input that runs longer than kHangMilliseconds)
+// or a leak: a count of the leak check (GDI and USER handles, live library objects, the host's blocks) that an
+// input leaves higher each time it runs.
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +26,7 @@
 
 #include "support/crash_report.h"
 #include "support/fuzz.h"
+#include "support/leak_check.h"
 
 namespace ox::fuzz {
 namespace {
@@ -38,10 +51,35 @@ Fuzzer& Named(const char* name) {
   return Fuzzers().back();
 }
 
-// What the crash hook saves.
-const Fuzzer* current = nullptr;
-const Bytes* currentInput = nullptr;
+std::vector<void (*)()>& SetUps() {
+  static std::vector<void (*)()> setUps;
+  return setUps;
+}
+
+constexpr ULONGLONG kHangMilliseconds = 10'000;
+constexpr int kMostFailures = 25;  // a run stops after so many: the rest would mostly be the same faults again
+constexpr DWORD kExitHung = 4;
+constexpr DWORD kExitLeaked = 5;
+
+// What a worker tells the program that watches it, in memory that both share.
+struct Progress {
+  volatile LONG64 inputs;     // inputs that ended
+  volatile LONG seed;         // the seed of the input running now
+  volatile LONG seedInput;    // 1 while the input running now is a fuzzer's own seed, not a mutation
+  volatile LONG failureSeen;  // 1 once the worker reported a failure
+};
+
+// The input that runs now, for the crash hook and the watchdog.
+struct Current {
+  const Fuzzer* fuzzer = nullptr;
+  const Bytes* input = nullptr;
+  uint32_t seed = 0;
+  bool seedInput = false;
+};
+Current current;
+Progress* progress = nullptr;
 std::string crashFolder = ".";
+std::atomic<ULONGLONG> inputStart{0};  // GetTickCount64() when the current input started, 0 between inputs
 
 uint32_t Checksum(const Bytes& bytes) {
   uint32_t hash = 2166136261u;  // FNV-1a
@@ -49,41 +87,51 @@ uint32_t Checksum(const Bytes& bytes) {
   return hash;
 }
 
-std::atomic<ULONGLONG> inputStart{0};  // GetTickCount64() when the current input started, 0 between inputs
-constexpr ULONGLONG kHangMilliseconds = 10'000;
-
-void SaveCrashingInput(const char* what) {
-  if (!current || !currentInput) return;
+void ReportFailure(const char* what) {
+  if (!current.fuzzer || !current.input) return;
+  if (progress) progress->failureSeen = 1;
   char path[MAX_PATH];
-  snprintf(path, sizeof path, "%s/%s-%08x.bin", crashFolder.c_str(), current->name.c_str(), Checksum(*currentInput));
+  snprintf(path, sizeof path, "%s/%s-%08x.bin", crashFolder.c_str(), current.fuzzer->name.c_str(),
+           Checksum(*current.input));
   CreateDirectoryA(crashFolder.c_str(), nullptr);
   if (FILE* file = fopen(path, "wb")) {
-    fwrite(currentInput->data(), 1, currentInput->size(), file);
+    fwrite(current.input->data(), 1, current.input->size(), file);
     fclose(file);
   }
-  printf("ox-fuzz: %s %s on %zu bytes, saved as %s:\n", current->name.c_str(), what, currentInput->size(), path);
-  for (size_t i = 0; i < currentInput->size() && i < 256; ++i)
-    printf("%02x%s", (*currentInput)[i], i % 32 == 31 ? "\n" : " ");
+  if (current.seedInput) {
+    printf("ox-fuzz: FAILURE: %s %s on one of its own seeds (%zu bytes; every run starts with them), saved as %s:\n",
+           current.fuzzer->name.c_str(), what, current.input->size(), path);
+  } else {
+    printf("ox-fuzz: FAILURE: %s %s on the input of seed %u (%zu bytes), saved as %s; it comes first with --seed %u:\n",
+           current.fuzzer->name.c_str(), what, current.seed, current.input->size(), path, current.seed);
+  }
+  for (size_t i = 0; i < current.input->size() && i < 256; ++i)
+    printf("%02x%s", (*current.input)[i], i % 32 == 31 ? "\n" : " ");
   printf("\n");
   fflush(stdout);
 }
 
-void SaveCrashingInput() { SaveCrashingInput("crashed"); }
+void ReportCrash() { ReportFailure("crashed"); }
 
-// Ends the program when one input runs too long: a hang is a fault too.
+// Ends the worker when one input runs too long: a hang is a failure too.
 DWORD WINAPI Watchdog(void*) {
   for (;;) {
-    Sleep(500);
+    Sleep(250);
     const ULONGLONG start = inputStart.load();
     if (start && GetTickCount64() - start > kHangMilliseconds) {
-      SaveCrashingInput("hung (over 10 s)");
-      TerminateProcess(GetCurrentProcess(), 4);
+      ReportFailure("hung (over 10 s)");
+      TerminateProcess(GetCurrentProcess(), kExitHung);
     }
   }
 }
 
 void Run(const Fuzzer& fuzzer, const Bytes& input) {
-  currentInput = &input;
+  current.fuzzer = &fuzzer;
+  current.input = &input;
+  if (progress) {
+    progress->seed = static_cast<LONG>(current.seed);
+    progress->seedInput = current.seedInput;
+  }
   inputStart = GetTickCount64();
   try {
     fuzzer.target(input.data(), input.size());
@@ -91,12 +139,15 @@ void Run(const Fuzzer& fuzzer, const Bytes& input) {
     // An exception is how the code refuses bad input.
   }
   inputStart = 0;
-  currentInput = nullptr;
+  current.input = nullptr;
 }
 
+// Makes the input of a seed: a fuzzer, one of its seeds, and one to four changes to it.
 class Mutator {
  public:
   explicit Mutator(uint32_t seed) : random_(seed) {}
+
+  const Fuzzer& Choose(const std::vector<const Fuzzer*>& fuzzers) { return *fuzzers[Below(fuzzers.size())]; }
 
   Bytes Mutate(const Fuzzer& fuzzer) {
     Bytes input = fuzzer.seeds.empty() ? Bytes{} : fuzzer.seeds[Below(fuzzer.seeds.size())];
@@ -155,61 +206,252 @@ class Mutator {
   std::mt19937 random_;
 };
 
-int Main(int argc, char** argv) {
+struct Options {
   double seconds = 20;
-  uint32_t seed = static_cast<uint32_t>(GetTickCount());
+  uint32_t seed = 0;
+  bool seedGiven = false;
   const char* replay = nullptr;
-  const char* filter = "";
+  std::string filter;
+  HANDLE progress = nullptr;  // a worker's: the shared memory of its Progress
+  bool ownSeeds = true;       // a worker's: run the fuzzers' own seeds first
+};
+
+std::vector<const Fuzzer*> Matching(const std::string& filter) {
+  std::vector<const Fuzzer*> fuzzers;
+  for (const Fuzzer& fuzzer : Fuzzers())
+    if (fuzzer.target && fuzzer.name.find(filter) != std::string::npos) fuzzers.push_back(&fuzzer);
+  return fuzzers;
+}
+
+// The counts of the leak check, read into a vector made beforehand, so that reading allocates the same each
+// time.
+void ReadCounts(std::vector<long>& values) {
+  const std::vector<test::LeakCount> counts = test::ReadLeakCounters();
+  values.resize(counts.size());
+  for (size_t i = 0; i < counts.size(); ++i) values[i] = counts[i].value;
+}
+
+// The first count that is higher in `after`, or -1.
+int Grown(const std::vector<long>& before, const std::vector<long>& after) {
+  for (size_t i = 0; i < before.size() && i < after.size(); ++i)
+    if (after[i] > before[i]) return static_cast<int>(i);
+  return -1;
+}
+
+// One input whose seed and fuzzer are known, kept to be run again when a batch leaves a count higher.
+struct Made {
+  const Fuzzer* fuzzer;
+  uint32_t seed;
+  bool seedInput;
+  Bytes input;
+};
+
+// Runs each input of a batch that left a count higher twice more, counting around the second run: an input that
+// leaks leaves the count higher again, one that filled a cache does not. Ends the worker on a leak.
+void FindLeak(const std::vector<Made>& batch) {
+  std::vector<long> before, after;
+  for (const Made& made : batch) {
+    current.seed = made.seed;
+    current.seedInput = made.seedInput;
+    Run(*made.fuzzer, made.input);
+    ReadCounts(before);
+    Run(*made.fuzzer, made.input);
+    ReadCounts(after);
+    const int grown = Grown(before, after);
+    if (grown < 0) continue;
+    // Once more, for a count that a message in flight lowers a moment later.
+    Run(*made.fuzzer, made.input);
+    std::vector<long> last;
+    ReadCounts(last);
+    if (Grown(after, last) != grown) continue;
+    const std::vector<test::LeakCount> counts = test::ReadLeakCounters();
+    char what[160];
+    snprintf(what, sizeof what, "leaked (%s: %ld, %ld, %ld after three runs)", counts[size_t(grown)].name.c_str(),
+             before[size_t(grown)], after[size_t(grown)], last[size_t(grown)]);
+    current.fuzzer = made.fuzzer;
+    current.input = &made.input;
+    ReportFailure(what);
+    fflush(stdout);
+    TerminateProcess(GetCurrentProcess(), kExitLeaked);
+  }
+}
+
+int Worker(const Options& options) {
+  progress = static_cast<Progress*>(MapViewOfFile(options.progress, FILE_MAP_WRITE, 0, 0, sizeof(Progress)));
+  if (!progress) {
+    fprintf(stderr, "ox-fuzz: the worker cannot see its progress block\n");
+    return 1;
+  }
+  test::SetCrashHook(ReportCrash);
+  CloseHandle(CreateThread(nullptr, 0, Watchdog, nullptr, 0, nullptr));
+  const std::vector<const Fuzzer*> fuzzers = Matching(options.filter);
+  for (void (*setUp)() : SetUps()) setUp();
+
+  std::vector<Made> batch;
+  std::vector<long> before, after;
+  const auto endBatch = [&] {
+    ReadCounts(after);
+    if (Grown(before, after) >= 0) FindLeak(batch);
+    batch.clear();
+    ReadCounts(before);
+  };
+  // The fuzzers' own seeds first, twice: the first run fills what the code makes once and keeps.
+  if (options.ownSeeds) {
+    for (int pass = 0; pass < 2; ++pass) {
+      ReadCounts(before);
+      for (const Fuzzer* fuzzer : fuzzers) {
+        for (const Bytes& input : fuzzer->seeds) {
+          current.seedInput = true;
+          Run(*fuzzer, input);
+          progress->inputs = progress->inputs + 1;
+          if (pass == 1) batch.push_back({fuzzer, 0, true, input});
+        }
+      }
+      if (pass == 1) endBatch();
+    }
+  }
+  ReadCounts(before);
+  constexpr ULONGLONG kBatchMilliseconds = 250;
+  constexpr size_t kLargestBatch = 64;
+  ULONGLONG batchStart = GetTickCount64();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(options.seconds);
+  for (uint32_t seed = options.seed; std::chrono::steady_clock::now() < end; ++seed) {
+    Mutator mutator(seed);
+    const Fuzzer& fuzzer = mutator.Choose(fuzzers);
+    Made made{&fuzzer, seed, false, mutator.Mutate(fuzzer)};
+    current.seed = seed;
+    current.seedInput = false;
+    Run(fuzzer, made.input);
+    progress->inputs = progress->inputs + 1;
+    batch.push_back(std::move(made));
+    if (batch.size() >= kLargestBatch || GetTickCount64() - batchStart >= kBatchMilliseconds) {
+      endBatch();
+      batchStart = GetTickCount64();
+    }
+  }
+  endBatch();
+  return 0;
+}
+
+// Runs workers one after another until the time is up: the first from the run's seed, each next one from the
+// seed after the input that failed.
+int Watch(const Options& options, const std::vector<const Fuzzer*>& fuzzers) {
+  SECURITY_ATTRIBUTES inherited{};
+  inherited.nLength = sizeof inherited;
+  inherited.bInheritHandle = TRUE;
+  HANDLE shared = CreateFileMappingW(INVALID_HANDLE_VALUE, &inherited, PAGE_READWRITE, 0, sizeof(Progress), nullptr);
+  auto* block =
+      shared ? static_cast<Progress*>(MapViewOfFile(shared, FILE_MAP_WRITE, 0, 0, sizeof(Progress))) : nullptr;
+  if (!block) {
+    fprintf(stderr, "ox-fuzz: no shared memory for the workers\n");
+    return 1;
+  }
+  wchar_t program[MAX_PATH];
+  GetModuleFileNameW(nullptr, program, MAX_PATH);
+  std::string names;
+  for (const Fuzzer* fuzzer : fuzzers) names += (names.empty() ? "" : ", ") + fuzzer->name;
+  printf("ox-fuzz: %s for %.0f s from seed %u\n", names.c_str(), options.seconds, options.seed);
+
+  long long inputs = 0;
+  int failures = 0;
+  uint32_t seed = options.seed;
+  bool ownSeeds = !options.seedGiven;
+  const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(options.seconds * 1000);
+  while (failures < kMostFailures) {
+    const ULONGLONG now = GetTickCount64();
+    if (now >= end && !ownSeeds) break;
+    const double left = now >= end ? 0 : double(end - now) / 1000;
+    *block = Progress{};
+    wchar_t line[2 * MAX_PATH + 512];
+    swprintf(line, std::size(line), L"\"%ls\" --worker %llu --seconds %.3f --seed %u --crashes \"%hs\"%ls \"%hs\"",
+             program, static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(shared)), left, seed,
+             crashFolder.c_str(), ownSeeds ? L"" : L" --no-own-seeds", options.filter.c_str());
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION worker{};
+    if (!CreateProcessW(program, line, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &worker)) {
+      fprintf(stderr, "ox-fuzz: cannot start a worker (error %lu)\n", GetLastError());
+      return 1;
+    }
+    CloseHandle(worker.hThread);
+    // The worker's own watchdog ends a hang; this is the net under it.
+    const DWORD limit = static_cast<DWORD>(left * 1000) + 2 * kHangMilliseconds + 60'000;
+    DWORD status = 1;
+    if (WaitForSingleObject(worker.hProcess, limit) == WAIT_TIMEOUT) {
+      printf("ox-fuzz: FAILURE: the worker did not end (the input of seed %ld ran when it was stopped)\n", block->seed);
+      TerminateProcess(worker.hProcess, kExitHung);
+      WaitForSingleObject(worker.hProcess, INFINITE);
+      status = kExitHung;
+    } else {
+      GetExitCodeProcess(worker.hProcess, &status);
+    }
+    CloseHandle(worker.hProcess);
+    inputs += block->inputs;
+    ownSeeds = false;
+    if (status == 0) continue;
+    ++failures;
+    if (!block->failureSeen)
+      printf("ox-fuzz: FAILURE: the worker ended with status 0x%lx on the input of seed %ld\n", status, block->seed);
+    ++inputs;  // the input that failed
+    seed = block->seedInput ? seed : static_cast<uint32_t>(block->seed) + 1;
+  }
+  if (failures >= kMostFailures) printf("ox-fuzz: stopped after %d failures\n", failures);
+  printf("%lld inputs, %d failures\n", inputs, failures);
+  return failures ? 1 : 0;
+}
+
+int Replay(const char* path, const std::vector<const Fuzzer*>& fuzzers) {
+  Bytes input;
+  if (FILE* file = fopen(path, "rb")) {
+    for (int byte; (byte = fgetc(file)) != EOF;) input.push_back(static_cast<uint8_t>(byte));
+    fclose(file);
+  } else {
+    fprintf(stderr, "cannot read %s\n", path);
+    return 1;
+  }
+  test::SetCrashHook(ReportCrash);
+  for (void (*setUp)() : SetUps()) setUp();
+  for (const Fuzzer* fuzzer : fuzzers) {
+    Run(*fuzzer, input);
+    printf("ox-fuzz: %s: the input of %zu bytes did not crash\n", fuzzer->name.c_str(), input.size());
+  }
+  return 0;
+}
+
+int Main(int argc, char** argv) {
+  Options options;
+  options.seed = static_cast<uint32_t>(GetTickCount64() * 2654435761u);
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
-    if (argument == "--seconds" && i + 1 < argc) {
-      seconds = atof(argv[++i]);
-    } else if (argument == "--seed" && i + 1 < argc) {
-      seed = static_cast<uint32_t>(strtoul(argv[++i], nullptr, 0));
-    } else if (argument == "--crashes" && i + 1 < argc) {
+    const bool valued = i + 1 < argc;
+    if (argument == "--seconds" && valued) {
+      options.seconds = atof(argv[++i]);
+    } else if (argument == "--seed" && valued) {
+      options.seed = static_cast<uint32_t>(strtoul(argv[++i], nullptr, 0));
+      options.seedGiven = true;
+    } else if (argument == "--crashes" && valued) {
       crashFolder = argv[++i];
-    } else if (argument == "--replay" && i + 1 < argc) {
-      replay = argv[++i];
+    } else if (argument == "--replay" && valued) {
+      options.replay = argv[++i];
+    } else if (argument == "--worker" && valued) {
+      options.progress = reinterpret_cast<HANDLE>(static_cast<uintptr_t>(strtoull(argv[++i], nullptr, 10)));
+    } else if (argument == "--no-own-seeds") {
+      options.ownSeeds = false;
     } else if (argument.starts_with("--")) {
       fprintf(stderr, "usage: %s [--seconds N] [--seed N] [--crashes FOLDER] [--replay FILE] [FILTER]\n", argv[0]);
       return 2;
     } else {
-      filter = argv[i];
+      options.filter = argument;
     }
   }
-  test::SetCrashHook(SaveCrashingInput);
-  CloseHandle(CreateThread(nullptr, 0, Watchdog, nullptr, 0, nullptr));
-
-  int ran = 0;
-  for (const Fuzzer& fuzzer : Fuzzers()) {
-    if (!fuzzer.target || fuzzer.name.find(filter) == std::string::npos) continue;
-    ++ran;
-    current = &fuzzer;
-    if (replay) {
-      Bytes input;
-      if (FILE* file = fopen(replay, "rb")) {
-        for (int byte; (byte = fgetc(file)) != EOF;) input.push_back(static_cast<uint8_t>(byte));
-        fclose(file);
-      } else {
-        fprintf(stderr, "cannot read %s\n", replay);
-        return 1;
-      }
-      Run(fuzzer, input);
-      printf("ox-fuzz: %s: the input of %zu bytes did not crash\n", fuzzer.name.c_str(), input.size());
-      continue;
-    }
-    for (const Bytes& input : fuzzer.seeds) Run(fuzzer, input);
-    Mutator mutator(seed);
-    long long inputs = static_cast<long long>(fuzzer.seeds.size());
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-      for (int batch = 0; batch < 64; ++batch, ++inputs) Run(fuzzer, mutator.Mutate(fuzzer));
-    }
-    printf("ox-fuzz: %s: %lld inputs in %.0f s (seed %u), no crash\n", fuzzer.name.c_str(), inputs, seconds, seed);
+  const std::vector<const Fuzzer*> fuzzers = Matching(options.filter);
+  if (fuzzers.empty()) {
+    printf("ox-fuzz: no fuzz target matches \"%s\"\n0 inputs, 0 failures\n", options.filter.c_str());
+    return 0;
   }
-  current = nullptr;
-  if (ran == 0) printf("ox-fuzz: no fuzzer matches \"%s\"\n", filter);
-  return 0;
+  if (options.replay) return Replay(options.replay, fuzzers);
+  if (options.progress) return Worker(options);
+  return Watch(options, fuzzers);
 }
 
 }  // namespace
@@ -222,6 +464,11 @@ bool RegisterTarget(const char* name, Target target) {
 bool RegisterSeed(const char* name, const void* data, size_t size) {
   const auto* bytes = static_cast<const uint8_t*>(data);
   Named(name).seeds.emplace_back(bytes, bytes + size);
+  return true;
+}
+
+bool RegisterSetUp(void (*setUp)()) {
+  SetUps().push_back(setUp);
   return true;
 }
 
