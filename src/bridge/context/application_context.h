@@ -121,6 +121,10 @@ struct Stopwatch {
 namespace ox {
 // The bit of the project's option word that says the application has its own box windows ("OmbrixMessageBox").
 inline constexpr uint32_t kOptionProjetBoitesPropres = 0x1;
+// How the focus functions asked for the focus (`nGenreDemandeFocus`).
+inline constexpr int32_t kFocusRequestNowThenStop = 1;
+inline constexpr int32_t kFocusRequestDeferred = 2;
+inline constexpr int32_t kFocusRequestNow = 3;
 }  // namespace ox
 
 class CCrochetBoites;

@@ -232,7 +232,17 @@ bool CChampStandard::bEvenementEntree(int32_t /*nRaison*/) {
 
 bool CChampStandard::bEvenementSortie() {
   const ox::KeepAlive alive(*this);
+  // The exit code refuses the exit by asking the focus for its own control at once, the language's way of keeping
+  // the user in a control: the focus does not move then, so only the request tells the refusal.
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  CChamp* pclDemandeAvant = pclContexte ? std::exchange(pclContexte->pclChampFocusEnAttente, nullptr) : nullptr;
   nEnvoieNotification(kNotificationSortie);
+  bool bRefus = false;
+  if (pclContexte) {
+    bRefus =
+        pclContexte->pclChampFocusEnAttente == this && pclContexte->nGenreDemandeFocus != ox::kFocusRequestDeferred;
+    if (!pclContexte->pclChampFocusEnAttente) pclContexte->pclChampFocusEnAttente = pclDemandeAvant;
+  }
   CChamp* pclFenetre = pclGetChampFenetreMere();
-  return alive.Continue() && hGetHwnd() && (!pclFenetre || pclFenetre->hGetHwnd());
+  return alive.Continue() && hGetHwnd() && (!pclFenetre || pclFenetre->hGetHwnd()) && !bRefus;
 }

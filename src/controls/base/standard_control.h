@@ -70,7 +70,8 @@ class CChampStandard : public CChamp {
   // Asked once of the control's owner, else of its window, and kept.
   bool bEchelleFixe() override;
   // The focus events that the application's code receives: entry (15) when the control gains the focus, exit (16)
-  // when it loses it; false when that code let the control or its window go, which stops the focus change.
+  // when it loses it; false when that code let the control or its window go, which stops the focus change. The exit
+  // is also refused, and the focus stays, when its code asked the focus at once for the control itself.
   bool bEvenementEntree(int32_t nRaison) override;
   bool bEvenementSortie() override;
   ox::Anchoring& Ancrage() { return m_ancrage; }

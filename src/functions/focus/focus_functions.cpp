@@ -27,9 +27,9 @@ constexpr int32_t kTypeFenetre = 1;
 constexpr int32_t kTypeActiveX = 17;
 
 // How the focus was asked for, as the application context records it.
-constexpr int32_t kDemandeImmediateEtArret = 1;
-constexpr int32_t kDemandeDifferee = 2;
-constexpr int32_t kDemandeImmediate = 3;
+constexpr int32_t kDemandeImmediateEtArret = ox::kFocusRequestNowThenStop;
+constexpr int32_t kDemandeDifferee = ox::kFocusRequestDeferred;
+constexpr int32_t kDemandeImmediate = ox::kFocusRequestNow;
 
 // The focus is given as the program's navigation does it.
 constexpr int32_t kModeFocusProgramme = 4;

@@ -7,7 +7,8 @@
 #include <string>
 
 #include "authoring.h"
-#include "host/authoring/authored_window_fixture.h"
+#include "calls/function_calls.h"
+#include "host/authoring/running_code_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
 
@@ -17,8 +18,10 @@ namespace {
 constexpr int32_t kAltS = 0x40000053;
 constexpr int32_t kCtrlK = 0x2000004B;
 constexpr int32_t kCtrlS = 0x20000053;
+// The focus functions: at once then the code stops, deferred, at once.
+constexpr int32_t kGiveFocus = 42, kDeferredFocus = 128, kFocusNow = 264;
 
-class WindowKeyboard : public AuthoredWindowTest {
+class WindowKeyboard : public RunningCodeTest {
  protected:
   // Three buttons in a row; the first one has the focus once the window shows.
   OpenWindow& OpenRow(const wchar_t* name, ButtonKind lastKind = ButtonKind::kCancel) {
@@ -103,6 +106,56 @@ TEST_F(WindowKeyboard, AnExitThatMovesTheFocusKeepsTheNextControlFromBeingEntere
   ox::test::PumpPending();
   EXPECT_EQ(GetFocus(), cancel);
   EXPECT_EQ(log.find(L"+Send"), std::wstring::npos) << log;
+}
+
+// The exit code that asks the focus for its own control at once refuses the exit: Tab and Shift+Tab leave the focus
+// where it was and enter nothing. A deferred request for itself refuses nothing.
+TEST_F(WindowKeyboard, AnExitWhoseCodeGivesItsControlTheFocusKeepsIt) {
+  OpenWindow& window = OpenRow(L"Kept");
+  const HWND first = window[L"First"].Hwnd();
+  struct Case {
+    int32_t function;
+    bool withReference;
+    bool keeps;
+  };
+  for (const Case& c : {Case{kGiveFocus, false, true}, Case{kGiveFocus, true, true}, Case{kFocusNow, false, true},
+                        Case{kDeferredFocus, true, false}}) {
+    SCOPED_TRACE(c.function);
+    window[L"First"].On(Event::kExit, [this, c] {
+      log += L"-First";
+      void* self = host::CurrentEventObject();
+      host::SetRunningObject(self);
+      const host::CallResult result =
+          c.withReference ? functions->Call(c.function, {host::Argument::Object(ReferenceOf(self), 0x39)})
+                          : functions->Call(c.function);
+      EXPECT_FALSE(result.Failed());
+      host::SetRunningObject(nullptr);
+    });
+    for (std::initializer_list<WORD> keys : {std::initializer_list<WORD>{VK_TAB}, {VK_SHIFT, VK_TAB}}) {
+      functions->Call(kFocusNow, {host::Argument::Object(ReferenceOf(Face(first)), 0x39)});
+      ASSERT_EQ(GetFocus(), first);
+      ox::test::PumpPending();
+      log.clear();
+      keyboard.Chord(keys);
+      ASSERT_TRUE(ox::test::PumpUntil([&] { return log.find(L"-First") != std::wstring::npos; }));
+      ox::test::PumpPending();
+      if (c.keeps) {
+        EXPECT_EQ(GetFocus(), first);
+        EXPECT_EQ(log, L"-First");
+      } else {
+        EXPECT_NE(GetFocus(), first);
+        EXPECT_NE(log, L"-First");
+      }
+    }
+  }
+  // Once the exit code asks nothing, Tab moves on.
+  window[L"First"].On(Event::kExit, [this] { log += L"-First"; });
+  functions->Call(kFocusNow, {host::Argument::Object(ReferenceOf(Face(first)), 0x39)});
+  ox::test::PumpPending();
+  log.clear();
+  keyboard.Press(VK_TAB);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window[L"Send"].Hwnd(); }));
+  EXPECT_EQ(log, L"-First+Send");
 }
 
 TEST_F(WindowKeyboard, EnterEscapeAndShortcutsPressTheirButtons) {
