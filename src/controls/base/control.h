@@ -1480,6 +1480,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bRestaureValeur();
   // Whether the automatic feature that remembers the value is offered for the control.
   virtual bool bMemoriserValeurDisponible();
+  // Whether the control's value takes part in a copy of the window's form; no by default.
+  virtual bool bValeurCopiable() { return false; }
   bool bValForce();
   void BasculeMemoriserValeur();
   void BasculeValForce();

@@ -51,6 +51,8 @@ extern const Famille kFamilleAnimations;
 extern const Famille kFamilleProtection;
 // A control given the look of a style template's model control (functions/templates).
 extern const Famille kFamilleGabarits;
+// A window's form copied to the clipboard and pasted back (functions/form_copy).
+extern const Famille kFamilleCopieFormulaire;
 }  // namespace ox::fn
 
 #endif  // FUNCTIONS_FRAME_FAMILIES_H

@@ -224,7 +224,7 @@ bool ox::bTexteLongOuMultiligne(const wchar_t* pszTexte) {
   return wcslen(pszTexte) > size_t(kProtectedValueLength) || wcschr(pszTexte, L'\n') != nullptr;
 }
 
-// ---- The window's protection and the copy of its form.
+// ---- The window's protection.
 
 void* CFenetre::pclGetProtectionExport() {
   if (!m_liens.pclProtectionExport) m_liens.pclProtectionExport = new CProtectionExport;
@@ -235,13 +235,6 @@ void* CFenetre::pclGetProtectionApplicable() {
   if (m_liens.pclProtectionExport) return static_cast<CProtectionExport*>(m_liens.pclProtectionExport);
   return gpclContexteApplication ? static_cast<CProtectionExport*>(gpclContexteApplication->pclProtectionExport)
                                  : nullptr;
-}
-
-void CFenetre::CopieFormulaire() {
-  auto* pclProtection = static_cast<CProtectionExport*>(pclGetProtectionApplicable());
-  if (pclProtection && !pclProtection->bExportAutorise(this)) return;
-  // TODO(dialogs): with a visitor over the window's controls and the clipboard opened, the form copy writes the
-  // clipboard.
 }
 
 namespace {

@@ -1572,6 +1572,8 @@ class CFenetre : public CChamp,
   void CollerFormulaire();
   // Copies the window's form to the clipboard.
   void CopieFormulaire();
+  // Whether an enabled control of the window takes part in a copy of the form.
+  bool bAChampCopiable();
   void CreeRendu();
   // (opener control, options word, anchor control) stores the options in nOptionsPopup, the opener in
   // pclChampOuvreur, sets bFenetrePopup to 1 and stores the anchor in pclChampAncre.

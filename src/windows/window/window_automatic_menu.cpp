@@ -60,6 +60,8 @@ enum Commande : uint16_t {
 };
 // The feature of remembering size and position, as the application allows it.
 constexpr int32_t kFonctionMemorisation = 31925;
+constexpr int32_t kTexteCopieFormulaire = 6354;
+constexpr int32_t kTexteCollerFormulaire = 6355;
 constexpr int32_t kTexteGrisage = 4650;
 constexpr int32_t kTexteAugmenteTaux = 6037;
 constexpr int32_t kTexteDiminueTaux = 6038;
@@ -190,8 +192,11 @@ void CFenetre::RemplitMenuAutomatique(HMENU hMenu) {
   }
   bAjouteMenuNotes(hMenu);
 
-  // TODO(dialogs): the copy and paste of the form (6354 / 32012, 6355 / 32013, then a separator) are offered when
-  // a control of the window can be copied, once the form copy through the clipboard exists.
+  if (bFonctionnaliteAutorisee(kCopieFormulaire) && bAChampCopiable()) {
+    AjouteOption(*this, hMenu, kTexteCopieFormulaire, kCopieFormulaire, true, false);
+    AjouteOption(*this, hMenu, kTexteCollerFormulaire, kCollerFormulaire, true, false);
+    AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
+  }
 
   CEnsemble128* pclBloque = pclGetEnsembleBloque();
   const auto bMembreBloque = [pclBloque](int32_t n) { return pclBloque && pclBloque->bContient(n); };
@@ -300,9 +305,11 @@ bool CFenetre::bExecuteCommandeAuto(int32_t nCommandeComplete) {
       // TODO(usermodif): the modification set takes these while the mode is on.
       return false;
     case kCopieFormulaire:
+      CopieFormulaire();
+      return true;
     case kCollerFormulaire:
-      // TODO(dialogs): the copy and paste of the form through the clipboard.
-      return false;
+      CollerFormulaire();
+      return true;
     case kZoom100:
       SetZoom(kZoomPlein, kZoomPositionMemorisee, POINT{});
       return true;

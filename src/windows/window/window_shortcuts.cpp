@@ -139,14 +139,13 @@ bool CFenetre::bTraiteRaccourci(int32_t nCodeEntree) {
       CEnsemble128* pclBloque = pclGetEnsembleBloque();
       if (pclBloque && pclBloque->bTesteBas(0, kMasqueHautCopieFormulaire)) return false;
       CopieFormulaire();
-      // TODO(dialogs): the code is taken once the form copy writes the clipboard.
-      return false;
+      return true;
     }
     case kRaccourciCollerFormulaire: {
       CEnsemble128* pclBloque = pclGetEnsembleBloque();
       if (pclBloque && pclBloque->bTesteBas(0, kMasqueHautCopieFormulaire)) return false;
-      // TODO(dialogs): the window's form is copied to the clipboard, or pasted from it, and the code is taken.
-      return false;
+      CollerFormulaire();
+      return true;
     }
     case kRaccourciZoomInitial:
       if (Taille().nZoom == kZoomInitial) return false;

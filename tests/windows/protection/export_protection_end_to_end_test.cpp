@@ -160,6 +160,13 @@ TEST_F(ExportProtectionEndToEnd, ARefusedCopyShowsTheMessageAndLeavesTheClipboar
   EXPECT_EQ(GetClipboardSequenceNumber(), sequence);
   ASSERT_EQ(boites.Textes().size(), 1u);
   EXPECT_EQ(boites.Textes()[0], L"Copies are not allowed here");
+
+  // The same keys without the protection do copy the form.
+  Protege(0);
+  CopieFormulaire();
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return GetClipboardSequenceNumber() != sequence; }));
+  EXPECT_TRUE(IsClipboardFormatAvailable(RegisterClipboardFormatW(L"Format Interne CopieFormulaire Ombrix")));
+  EXPECT_EQ(boites.Textes().size(), 1u);
   (void)window;
 }
 

@@ -82,6 +82,7 @@ class CChampInterrupteur : public CChampWin32 {
 
   // Identity and companions.
   int32_t nGetType() const override { return ox::kCheckBoxType; }
+  bool bValeurCopiable() override { return true; }
   int32_t nGetIdTexteType() const override { return ox::kCheckBoxKindText; }
   const wchar_t* pszGetNomClasse() const override { return L"BUTTON"; }
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;

@@ -65,6 +65,7 @@ class CChampAscenseurPlage : public CChampAscenseur {
   ~CChampAscenseurPlage() override;
 
   int32_t nGetType() const override { return ox::kRangeScrollBarType; }
+  bool bValeurCopiable() override { return true; }
   int32_t nGetIdTexteType() const override { return ox::kRangeScrollBarTypeText; }
   const int32_t* pnGetListeIdentifiants1() const override;
   HRESULT hrCreeStyle() override;

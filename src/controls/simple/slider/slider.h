@@ -46,6 +46,7 @@ class CChampPotentiometre : public CChampWin32 {
 
   // Identity and companions.
   int32_t nGetType() const override { return ox::kSliderType; }
+  bool bValeurCopiable() override { return true; }
   int32_t nGetIdTexteType() const override { return ox::kSliderTypeText; }
   const wchar_t* pszGetNomClasse() const override { return L"BUTTON"; }
   const int32_t* pnGetListeIdentifiants1() const override;
