@@ -24,6 +24,8 @@ struct EntreesDwm {
   HRESULT(WINAPI* ExtendFrameIntoClientArea)(HWND, const Marges*) = nullptr;
 };
 EntreesDwm gDwm;
+// The answer that a test gives to the composition query: -1 none, else 0 or 1.
+int32_t gnCompositionImposee = -1;
 
 template <typename T>
 void Lie(HMODULE hModule, const char* pszNom, T& entree) {
@@ -47,6 +49,7 @@ bool bChargeDWM() {
 }
 
 bool bCompositionDWMActive() {
+  if (gnCompositionImposee >= 0) return gnCompositionImposee != 0;
   if (!bChargeDWM()) return false;
   BOOL bCompose = FALSE;
   return SUCCEEDED(gDwm.IsCompositionEnabled(&bCompose)) && bCompose;
@@ -59,6 +62,12 @@ bool bRenduNCActif(HWND hFenetre) {
 }
 
 namespace ox {
+
+ScopedComposition::ScopedComposition(bool bCompose) : previous_(gnCompositionImposee) {
+  gnCompositionImposee = bCompose ? 1 : 0;
+}
+
+ScopedComposition::~ScopedComposition() { gnCompositionImposee = previous_; }
 
 bool bDwmSetAttribut(HWND hFenetre, DWORD nAttribut, const void* pValeur, DWORD nTaille) {
   if (!bChargeDWM() || !gDwm.SetWindowAttribute) return false;

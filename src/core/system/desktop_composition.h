@@ -19,6 +19,19 @@ bool bDwmEtendCadre(HWND hFenetre, int32_t nGauche, int32_t nDroite, int32_t nHa
 // Sets a window attribute through the kept entry; false without the library or when the call fails.
 bool bDwmSetAttribut(HWND hFenetre, DWORD nAttribut, const void* pValeur, DWORD nTaille);
 
+// Answers the composition query in place of the system until destroyed, so that a test can look at what only a
+// composed desktop shows. Not for use while other threads ask.
+class ScopedComposition {
+ public:
+  explicit ScopedComposition(bool bCompose);
+  ~ScopedComposition();
+  ScopedComposition(const ScopedComposition&) = delete;
+  ScopedComposition& operator=(const ScopedComposition&) = delete;
+
+ private:
+  int32_t previous_;
+};
+
 }  // namespace ox
 
 // Loads the library and looks its entries up, once per process, on Windows Vista and later; true when the

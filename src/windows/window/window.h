@@ -385,10 +385,13 @@ class CFenetre : public CChamp,
   void RedessineTout();
   void SetBarreEtat(bool);
   void SetCadre(int32_t);
-  // Replaces the control layer's.
+  // Replace the control layer's: the outer minimum at 96 DPI, and the client minimum at the window's DPI that a zoom
+  // rescales.
   int32_t SetHauteurMin(int32_t nHauteur96);
-  // Replaces the control layer's.
   int32_t SetLargeurMin(int32_t nLargeur96);
+  // (width, else height) the frame's share of the window's outer size: from the native window, else for the
+  // description's size.
+  int32_t nGetCadreMinimum(bool);
   void SetMenuSysteme(bool);
   // The position setter; replaces the control layer's.
   void SetPosition(int32_t x, int32_t y);

@@ -3,9 +3,12 @@
 // child uses its MDI parent's.
 #include <windows.h>
 
+#include <vector>
+
 #include "core/colours/colour.h"
 #include "core/objects/reference_snapshot.h"
 #include "draw/palette/palette_colours.h"
+#include "windows/menu/menu.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -68,7 +71,12 @@ void CFenetre::CollecteCouleurs(CListeCouleursPalette& liste, bool bEnfants) {
   ajoute(nFond);
   if (Mdi().bParentMdi()) ajoute(ox::kCouleurEspaceTravail);
   liste.Ajoute(kMagenta);
-  // TODO(windows): the main menu's background, text and style colours join the list once menus answer them.
+  // The main menu's text and background colours of each of its states.
+  if (CMenu* pclMenu = Menus().pclMenuPrincipal) {
+    std::vector<uint32_t> couleurs;
+    pclMenu->AjouteCouleurs(couleurs);
+    for (uint32_t nCouleur : couleurs) liste.Ajoute(nCouleur);
+  }
   ajouteChamps();
   if (Mdi().bParentMdi() && bEnfants) {
     std::vector<CChamp*> filles;

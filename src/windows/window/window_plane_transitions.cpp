@@ -4,10 +4,12 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "controls/base/control_animation.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_stacking.h"
+#include "core/geometry/rectangle.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -29,30 +31,54 @@ bool bConcerneParUnPlan(CChamp& champ) {
   return pclEmpilement && (pclEmpilement->nCouche != ox::kEveryLayer || !pclEmpilement->tabCouches.empty());
 }
 
+// The box of a client area of w x h that starts as its centre point and grows over the rectangles that lie at
+// least partly in it, kept inside it; without any such rectangle it stays the centre point.
+class BoiteClient {
+ public:
+  BoiteClient(int32_t w, int32_t h) : m_w(w), m_h(h), m_boite{w / 2, h / 2, w / 2, h / 2} {}
+  void Etend(const RECT& r) {
+    if (r.right < 0 || r.bottom < 0 || r.left > m_w || r.top > m_h) return;
+    m_boite.left = std::max<LONG>(std::min(m_boite.left, r.left), 0);
+    m_boite.top = std::max<LONG>(std::min(m_boite.top, r.top), 0);
+    m_boite.right = std::min<LONG>(std::max(m_boite.right, r.right), m_w);
+    m_boite.bottom = std::min<LONG>(std::max(m_boite.bottom, r.bottom), m_h);
+  }
+  const RECT& Boite() const { return m_boite; }
+
+ private:
+  int32_t m_w;
+  int32_t m_h;
+  RECT m_boite;
+};
+
 }  // namespace
 
 void CFenetre::GetRectControlesPlan(RECT& rc) {
   RECT client{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
   if (const HWND hWnd = hGetHwnd()) GetClientRect(hWnd, &client);
-  const int32_t w = client.right;
-  const int32_t h = client.bottom;
-  // 1. The centre point, where nothing counts.
-  rc = RECT{w / 2, h / 2, w / 2, h / 2};
+  BoiteClient boite(client.right, client.bottom);
   CConteneurChamps& conteneur = Conteneur();
   for (int32_t i = 0; i < conteneur.nGetNbChamps(); ++i) {
     CChamp* pclChamp = conteneur.pclGetChamp(i);
-    // 2.
     if (!pclChamp || !bConcerneParUnPlan(*pclChamp)) continue;
     RECT r{};
     pclChamp->GetRectangle(r);
-    // 3. Only what lies at least partly in the client area.
-    if (r.right < 0 || r.bottom < 0 || r.left > w || r.top > h) continue;
-    // 4.
-    rc.left = std::max<LONG>(std::min(rc.left, r.left), 0);
-    rc.top = std::max<LONG>(std::min(rc.top, r.top), 0);
-    rc.right = std::min<LONG>(std::max(rc.right, r.right), w);
-    rc.bottom = std::min<LONG>(std::max(rc.bottom, r.bottom), h);
+    boite.Etend(r);
   }
+  rc = boite.Boite();
+}
+
+void CFenetre::GetRectangleGroupe(const wchar_t* pszGroupe, CRectangle& rc, uint32_t /*nDrapeaux*/) {
+  std::vector<CChamp*> membres;
+  ListeControlesGroupe(pszGroupe, membres);
+  BoiteClient boite(Geometrie().nLargeurClient, Geometrie().nHauteurClient);
+  // Each member where it stands in the window's client area, inside however many containers.
+  for (CChamp* pclMembre : membres) {
+    RECT r{};
+    pclMembre->GetRectangleDansFenetre(r);
+    boite.Etend(r);
+  }
+  rc.DepuisRECT(boite.Boite());
 }
 
 bool CFenetre::bPrepareEffetPlan(int32_t nAncien, int32_t nNouveau) {

@@ -101,6 +101,18 @@ void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
     case Property::Zoom:
       SetZoomPropriete(valeur);
       return;
+    case Property::InitialWidth:
+    case Property::InitialHeight:
+      // The grip follows the new corner.
+      CChamp::SetProprieteParId(nPropriete, valeur);
+      if (!bEstMarquee()) PlacePoignee();
+      return;
+    case Property::MinimumWidth:
+      SetLargeurMin(nValeurEnLongueur(valeur, 0));
+      return;
+    case Property::MinimumHeight:
+      SetHauteurMin(nValeurEnLongueur(valeur, 0));
+      return;
     case Property::ReturnedValue:
       m_liens.valeurFenetre.Affecte(valeur);
       return;

@@ -106,11 +106,10 @@ bool COmbreFenetre::bOmbreVoulue() {
       !pclFenetre->EtatAffichage().bVisible)
     return false;
   // 3.
+  // A window whose opening effect still plays casts no shadow meanwhile.
   if (!pclFenetre->Ouverture().bAffichageDemande || pclFenetre->PeintureFenetre().bSansClipEnfants ||
-      pclFenetre->EtatFermeture().bTraitementFermeture)
+      pclFenetre->EtatFermeture().bTraitementFermeture || pclFenetre->nGetNbTraitementsEnCours() != 0)
     return false;
-  // TODO(windows): a window that runs a processing call (`nGetNbTraitementsEnCours`) casts no shadow meanwhile, once
-  // the opening effect keeps that count.
   // 4, 5.
   const HWND hWnd = pclFenetre->hGetHwnd();
   const DWORD nStyle = DWORD(GetWindowLongW(hWnd, GWL_STYLE));

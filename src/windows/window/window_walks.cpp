@@ -245,22 +245,6 @@ void CFenetre::ImposeNiveauGroupe(const wchar_t* pszGroupe, int32_t nNiveau) {
   for (CChamp* pclMembre : garde) pclMembre->EleveRestriction(nNiveau);
 }
 
-void CFenetre::GetRectangleGroupe(const wchar_t* pszGroupe, CRectangle& rc, uint32_t /*nDrapeaux*/) {
-  std::vector<CChamp*> membres;
-  ListeControlesGroupe(pszGroupe, membres);
-  bool bPremier = true;
-  for (CChamp* pclMembre : membres) {
-    const ox::ControlGeometry& g = pclMembre->Geometrie();
-    const CRectangle rcMembre(g.nX, g.nY, g.nLargeur, g.nHauteur);
-    rc = bPremier ? rcMembre : CRectangle::Union(rc, rcMembre);
-    bPremier = false;
-  }
-  if (bPremier) {
-    // Without a member: the degenerate rectangle at the centre of the client area.
-    rc = CRectangle(Geometrie().nLargeurClient / 2, Geometrie().nHauteurClient / 2, 0, 0);
-  }
-}
-
 void CFenetre::SetProprieteGroupe(const wchar_t* pszGroupe, Property nPropriete, CValeur& valeur) {
   std::vector<CChamp*> membres;
   ListeControlesGroupe(pszGroupe, membres);

@@ -316,6 +316,35 @@ int32_t CFenetre::nGetHauteurDescription() {
   return MulDiv(Taille().nHauteurDescription, Taille().nDpiY, ox::kDesignDpi);
 }
 
+// The minimum is kept as an outer length at 96 DPI; the zoom rescales its client part at the window's DPI, which is
+// what remains once the frame is taken off.
+int32_t CFenetre::nGetCadreMinimum(bool bLargeur) {
+  if (const HWND hWnd = hGetHwnd()) {
+    RECT fenetre{};
+    RECT client{};
+    GetWindowRect(hWnd, &fenetre);
+    GetClientRect(hWnd, &client);
+    return bLargeur ? nLargeur(fenetre) - client.right : nHauteur(fenetre) - client.bottom;
+  }
+  const int32_t nLargeurClient = nGetLargeurDescription();
+  const int32_t nHauteurClient = nGetHauteurDescription();
+  SIZE fenetre{};
+  GetTailleFenetrePourClient(fenetre, nLargeurClient, nHauteurClient);
+  return bLargeur ? fenetre.cx - nLargeurClient : fenetre.cy - nHauteurClient;
+}
+
+int32_t CFenetre::SetLargeurMin(int32_t nLargeur96) {
+  CChamp::SetLargeurMin(nLargeur96);
+  Taille().nLargeurMinDpi = nDpiDepuis96(nLargeur96) - nGetCadreMinimum(true);
+  return nLargeur96;
+}
+
+int32_t CFenetre::SetHauteurMin(int32_t nHauteur96) {
+  CChamp::SetHauteurMin(nHauteur96);
+  Taille().nHauteurMinDpi = nDpiDepuis96(nHauteur96) - nGetCadreMinimum(false);
+  return nHauteur96;
+}
+
 void CFenetre::PlacePoignee() {
   CChamp* pclPoignee = Menus().pclPoignee;
   if (!pclPoignee || !pclPoignee->hGetHwnd() || !bPoigneeVisible()) return;

@@ -385,6 +385,28 @@ TEST_F(WindowMessagesTest, GroupMembersAreTheControlsThatNameTheGroup) {
   EXPECT_EQ(rc, CRectangle(100, 50, 0, 0));
 }
 
+// A group's box starts at the client area's centre, grows over the members that lie at least partly in the client
+// area and stays inside it.
+TEST_F(WindowMessagesTest, AGroupsRectangleCoversItsMembersInsideTheClientArea) {
+  const auto place = [](CChamp* pclChamp, int32_t x, int32_t y, int32_t w, int32_t h) {
+    ox::ControlGeometry& g = pclChamp->Geometrie();
+    g.nX = x;
+    g.nY = y;
+    g.nLargeur = w;
+    g.nHauteur = h;
+  };
+  place(Ajoute(new ChampSimple(L"A", L"G")), 10, 10, 50, 20);
+  place(Ajoute(new ChampSimple(L"B", L"G,Dehors")), -100, -100, 20, 20);
+  place(Ajoute(new ChampSimple(L"C", L"G")), 180, 80, 60, 40);
+  fenetre->Geometrie().nLargeurClient = 200;
+  fenetre->Geometrie().nHauteurClient = 100;
+  CRectangle rc;
+  fenetre->GetRectangleGroupe(L"G", rc, 0);
+  EXPECT_EQ(rc, CRectangle(10, 10, 190, 90));
+  fenetre->GetRectangleGroupe(L"Dehors", rc, 0);
+  EXPECT_EQ(rc, CRectangle(100, 50, 0, 0));
+}
+
 // ---- Menus
 
 // A further menu of the window, which the window's list holds.

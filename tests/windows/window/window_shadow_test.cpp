@@ -72,5 +72,40 @@ TEST_F(WindowShadow, NoShadowForAnOrdinaryFrameAMinimisedWindowOrAnUncomposedDes
   }
 }
 
+TEST_F(WindowShadow, OnAComposedDesktopItStaysRightBehindTheWindowAndHidesWhileItIsMinimisedOrBusy) {
+  const ox::ScopedComposition composition(true);
+  CFenetre* fenetre = FenetreOmbree(1);
+  COmbreFenetre& ombre = Ombre(fenetre);
+  const HWND hWnd = fenetre->hGetHwnd();
+  const HWND hOmbre = ombre.hGetHwnd();
+  ASSERT_NE(hOmbre, nullptr);
+  const auto suit = [&] {
+    RECT rc{};
+    GetWindowRect(hOmbre, &rc);
+    const RECT cible = ombre.RectOmbre();
+    return IsWindowVisible(hOmbre) && EqualRect(&rc, &cible) && GetWindow(hOmbre, GW_HWNDPREV) == hWnd;
+  };
+  EXPECT_TRUE(suit());
+  // Moved and resized, the window takes its shadow along.
+  SetWindowPos(hWnd, nullptr, 210, 140, 380, 260, SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_TRUE(suit());
+  RECT rc{};
+  GetWindowRect(hOmbre, &rc);
+  EXPECT_EQ(rc.left, 210);
+  EXPECT_EQ(rc.top, 140);
+  // Minimised, the shadow goes at the next look; restored, it comes back.
+  ShowWindow(hWnd, SW_MINIMIZE);
+  fenetre->MetAJourOmbre(0);
+  EXPECT_FALSE(IsWindowVisible(hOmbre));
+  ShowWindow(hWnd, SW_RESTORE);
+  fenetre->MetAJourOmbre(0);
+  EXPECT_TRUE(suit());
+  // While the window's opening effect plays, it casts none.
+  fenetre->SetNbTraitementsEnCours(1);
+  EXPECT_FALSE(ombre.bOmbreVoulue());
+  fenetre->SetNbTraitementsEnCours(0);
+  EXPECT_TRUE(ombre.bOmbreVoulue());
+}
+
 }  // namespace
 }  // namespace ox::test

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "bridge/values/value.h"
+#include "controls/base/property.h"
 #include "window_fixture.h"
 
 namespace ox::test {
@@ -44,6 +46,35 @@ TEST_F(WindowZoomCases, OnlyZoomsFromFiftyToFourHundredAndNotTheCurrentOne) {
     fenetre->SetZoom(refuse, 1, POINT{0, 0});
     EXPECT_EQ(fenetre->Taille().nZoom, 100) << refuse;
   }
+}
+
+// The minimum that the program sets is what a zoom rescales (its client part), and going back to 100 % gives it
+// back.
+TEST_F(WindowZoomCases, AMinimumSetByItsPropertiesFollowsTheZoomThereAndBack) {
+  CFenetre* fenetre = Fenetre(400, 300, WS_POPUP | WS_VISIBLE);
+  CValeur largeur;
+  largeur.SetEntier(250);
+  fenetre->SetProprieteParId(Property::MinimumWidth, largeur);
+  CValeur hauteur;
+  hauteur.SetEntier(150);
+  fenetre->SetProprieteParId(Property::MinimumHeight, hauteur);
+  const int32_t nLargeur96 = fenetre->Geometrie().nLargeurMin96;
+  const int32_t nHauteur96 = fenetre->Geometrie().nHauteurMin96;
+  ASSERT_GT(nLargeur96, 0);
+  ASSERT_GT(nHauteur96, 0);
+  // The client part of the minimum doubles; the frame keeps its size.
+  RECT fenetreRc{};
+  RECT client{};
+  GetWindowRect(fenetre->hGetHwnd(), &fenetreRc);
+  GetClientRect(fenetre->hGetHwnd(), &client);
+  const int32_t nCadreX = (fenetreRc.right - fenetreRc.left) - client.right;
+  const int32_t nCadreY = (fenetreRc.bottom - fenetreRc.top) - client.bottom;
+  fenetre->SetZoom(200, 1, POINT{0, 0});
+  EXPECT_EQ(fenetre->Geometrie().nLargeurMin96, 2 * (nLargeur96 - nCadreX) + nCadreX);
+  EXPECT_EQ(fenetre->Geometrie().nHauteurMin96, 2 * (nHauteur96 - nCadreY) + nCadreY);
+  fenetre->SetZoom(100, 1, POINT{0, 0});
+  EXPECT_EQ(fenetre->Geometrie().nLargeurMin96, nLargeur96);
+  EXPECT_EQ(fenetre->Geometrie().nHauteurMin96, nHauteur96);
 }
 
 }  // namespace
