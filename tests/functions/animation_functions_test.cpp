@@ -5,8 +5,11 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <set>
+#include <thread>
 
 #include "authoring.h"
 #include "calls/function_calls.h"
@@ -82,6 +85,28 @@ TEST_F(AnimationFunctions, AnAnimatedMoveAndResizeEndExactlyOnTheirTargets) {
   EXPECT_EQ(InWindow(box).left, 237);
 }
 
+TEST_F(AnimationFunctions, AnAnimatedColourMovesChannelByChannel) {
+  OpenWindow& window = OpenBoxes();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return At(window.Hwnd(), POINT{50, 35}) == kBox; }));
+  // Both ends share their red: moved as the integers that code them, the colours would pass through every red.
+  constexpr COLORREF kFrom = RGB(40, 40, 200), kTo = RGB(40, 160, 40);
+  ASSERT_FALSE(Move(window[L"Box"], L"PROPERTY021", int32_t(kFrom), int32_t(kTo), 40).Failed());
+  std::set<COLORREF> seen;
+  ASSERT_TRUE(ox::test::PumpUntil([&] {
+    const COLORREF colour = At(window.Hwnd(), POINT{50, 35});
+    seen.insert(colour);
+    return colour == kTo;
+  }));
+  EXPECT_GE(seen.size(), 3u) << "the colour goes through shades on its way";
+  for (COLORREF colour : seen) {
+    if (colour == kBox) continue;                                 // the first frame may not have been drawn yet
+    EXPECT_NEAR(GetRValue(colour), 40, 1) << std::hex << colour;  // each channel's mix is truncated
+    EXPECT_TRUE(GetGValue(colour) >= 40 && GetGValue(colour) <= 160 && GetBValue(colour) >= 40 &&
+                GetBValue(colour) <= 200)
+        << std::hex << colour;
+  }
+}
+
 TEST_F(AnimationFunctions, ClosingTheWindowInMidFlightIsHarmless) {
   OpenWindow& window = OpenBoxes();
   const HWND box = window[L"Box"].Hwnd();
@@ -128,6 +153,31 @@ TEST_F(AnimationFunctions, EveryTransitionKindEndsOnTheNewLook) {
     EXPECT_TRUE(ox::test::PumpUntil([&] { return At(window.Hwnd(), POINT{50, 35}) == colour; })) << "kind " << kind;
     EXPECT_EQ(At(window.Hwnd(), POINT{150, 35}), kPage) << "kind " << kind;
   }
+}
+
+TEST_F(AnimationFunctions, AControlHiddenAfterItsCaptureFadesOutOnItsWindow) {
+  OpenWindow& window = OpenBoxes();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return At(window.Hwnd(), POINT{50, 35}) == kBox; }));
+  // The control shows, so it captures its own look; then it hides, and its window plays the change.
+  ASSERT_FALSE(functions->Call(kBegin, {Ref(window[L"Box"])}).Failed());
+  window[L"Box"].Set(Property::kVisible, 0);
+  POINT place{50, 35};
+  ClientToScreen(window.Hwnd(), &place);
+  std::atomic<bool> done{false};
+  std::set<COLORREF> seen;
+  std::thread watcher([&] {
+    while (!done) seen.insert(ox::test::Screen::Pixel(place));
+  });
+  const CallResult played = functions->Call(kEnd, {Argument::Integer(kCrossFade), Argument::Integer(40, 0x140084)});
+  done = true;
+  watcher.join();
+  ASSERT_FALSE(played.Failed());
+  const bool mixed = std::any_of(seen.begin(), seen.end(), [](COLORREF colour) {
+    return colour != kBox && colour != kPage && GetRValue(colour) >= 200 && GetGValue(colour) > 40 &&
+           GetGValue(colour) < 250;
+  });
+  EXPECT_TRUE(mixed) << "the control's look fades into its window's";
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return At(window.Hwnd(), POINT{50, 35}) == kPage; }));
 }
 
 TEST_F(AnimationFunctions, ErrorsAndTheApplicationSwitch) {

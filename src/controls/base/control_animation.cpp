@@ -202,8 +202,11 @@ bool CChamp::bAnimeZone(const RECT& rect, ox::EnregAnimation& enregistrement) {
   auto* pclCibleAnimee = new CHoteTransitionChamp(*pclCible, false);
   CTransitionVue* pclTransition = nullptr;
   if (enregistrement.nEffet == ox::kTransitionProperty) {
+    // The two colour properties move channel by channel, not as the integers that code them.
+    const bool bCouleur = enregistrement.nCible == int32_t(Property::TextColour) ||
+                          enregistrement.nCible == int32_t(Property::BackgroundColour);
     pclTransition = new CTransitionPropriete(pclCibleAnimee, enregistrement.nCible, nValeurEntier(enregistrement.debut),
-                                             nValeurEntier(enregistrement.fin), 0);
+                                             nValeurEntier(enregistrement.fin), bCouleur ? ox::kPropertyColours : 0);
   } else {
     pclTransition = new CTransitionProprieteReel(pclCibleAnimee, enregistrement.nCible,
                                                  rValeurReel(enregistrement.debut), rValeurReel(enregistrement.fin), 0);

@@ -4,6 +4,7 @@
 #include <stdint.h>
 
 #include <map>
+#include <utility>
 
 #include "bridge/context/application_context.h"
 #include "bridge/module/property_names.h"
@@ -194,15 +195,23 @@ void FinTransition(CObjetComposante& appelant, int32_t nEffet, int32_t nCentieme
   Transitions().erase(it);
   if (CChamp* pclFenetre = pclFenetreAnimee(pclObjet);
       pclObjet != pclFenetre && pclFenetre && !pclObjet->bEstAffiche()) {
-    // The control hid meanwhile: its window plays the transition over the place it had.
+    // The control hid meanwhile: its window plays the transition over the place it has, from the look that the
+    // control captured (the window, painted now, would show the control gone already).
     RECT rect{};
     pclObjet->GetRectangleDansFenetre(rect);
-    pclObjet->AnnuleCaptureTransition();
     pclFenetre->AnnuleCaptureTransition();
+    ox::PaintState& capture = pclObjet->Peinture();
+    CDCMemoire* pclAvant = std::exchange(capture.pclImageTransition, nullptr);
+    const RECT rectAvant = capture.rcTransition;
     pclObjet->nLibereReference();
     pclObjet = pclFenetre;
     pclObjet->AjouteReference();
-    if (!pclObjet->bCaptureAvantTransition(kAbsent, rect)) {
+    if (pclAvant != nullptr) {
+      ox::PaintState& fenetre = pclObjet->Peinture();
+      fenetre.pclImageTransition = pclAvant;
+      fenetre.rcTransition = RECT{rect.left, rect.top, rect.left + (rectAvant.right - rectAvant.left),
+                                  rect.top + (rectAvant.bottom - rectAvant.top)};
+    } else if (!pclObjet->bCaptureAvantTransition(kAbsent, rect)) {
       pclObjet->nLibereReference();
       return;
     }

@@ -289,8 +289,9 @@ void CFenetreFantome::DeplaceEnCouche(HDC hdcEcran, const RECT& rect, HRGN hRegi
 }
 
 void CFenetreFantome::DeplaceImage(HDC hdcEcran, RECT rect, void* pArgument) {
+  // The kept rectangle is the widened one: a ghost placed again at a width that is not a multiple of the step is
+  // drawn again, as the caller's drawing may have changed.
   nAjusteAuPas(rect, kPasImage);
-  if (m_bAffiche && EqualRect(&rect, &m_rcAffiche)) return;
   const int32_t nL = nLargeur(rect), nH = nHauteur(rect);
   // Every ghost leaves the screen, the last drawn first, so that each gives back what lay under it; then all
   // come back in their order, this one at its new place.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bridge/context/application_context.h"
 #include "core/system/clock.h"
 #include "draw/transitions/view_transition.h"
 #include "support/pump.h"
@@ -134,6 +135,22 @@ TEST(TransitionRunner, AClickCutsAPlayShortOnItsFinalFrame) {
   EXPECT_TRUE(PeekMessageW(&msg, run.host.window, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE))
       << "the click stays queued";
   run.runner->Release();
+}
+
+TEST(TransitionRunner, ARunSlowerThanTheApplicationAllowsEndsAfterThreeFrames) {
+  ASSERT_NE(CContexteApplication::pclCree(), nullptr);
+  for (int32_t minimum : {25, 5}) {
+    gpclContexteApplication->nCadenceMinimaleTransitions = minimum;
+    Playing run(true, 3000, 100);  // a frame every 100 ms: 10 frames a second
+    ASSERT_TRUE(run.runner->bJoue());
+    EXPECT_EQ(run.seen.back(), 1.0) << minimum;
+    if (minimum > 10)
+      EXPECT_EQ(run.seen.size(), 4u) << "three frames, then the end at once";
+    else
+      EXPECT_GT(run.seen.size(), 20u) << "fast enough: the run goes on";
+    run.runner->Release();
+  }
+  gpclContexteApplication->nLibereReference();
 }
 
 TEST(TransitionRunner, ATimedRunStepsToItsEndAndLetsItselfGo) {

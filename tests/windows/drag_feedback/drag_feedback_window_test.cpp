@@ -133,6 +133,12 @@ TEST_F(Ghost, AnOpaqueScreenImageMovesAndGivesTheScreenBack) {
   EXPECT_TRUE(Near(At(200, 170), RGB(255, 0, 0)));
   // What the first place left is white again.
   EXPECT_TRUE(Near(At(155, 155), RGB(255, 255, 255)));
+  // Placed again at that width it is drawn again: it keeps the widened rectangle, not the one asked for.
+  const int drawings = red.drawings;
+  ghost->Affiche(&second, nullptr);
+  EXPECT_EQ(red.drawings, drawings + 1);
+  EXPECT_TRUE(Near(At(200, 170), RGB(255, 0, 0)));
+  EXPECT_TRUE(Near(At(203, 170), RGB(255, 255, 255)));
 
   ghost->Efface();
   EXPECT_FALSE(ghost->bAffiche());
