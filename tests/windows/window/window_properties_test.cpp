@@ -152,4 +152,48 @@ TEST_F(WindowProperties, TheTooltipIsMadeAgainUntilItHasItsNativeWindowThenKept)
   EXPECT_EQ(fenetre->pclGetInfoBulle(), bulle);
 }
 
+TEST_F(WindowProperties, TheStatusBarPropertyReadsAndWritesTheOption) {
+  Ecrit(Property::Unknown123, CValeur(1));
+  EXPECT_EQ(fenetre->Menus().bBarreEtat, 1);
+  EXPECT_EQ(nLit(Property::Unknown123), 1);
+  EXPECT_EQ(nLit(Property::Options) & 0x1, 0x1);
+  Ecrit(Property::Unknown123, CValeur(0));
+  EXPECT_EQ(fenetre->Menus().bBarreEtat, 0);
+  EXPECT_EQ(nLit(Property::Unknown123), 0);
+}
+
+TEST_F(WindowProperties, TheFrameImagesAreAnMdiFramesUnderOneNumberAndEveryWindowsUnderTheOther) {
+  // 52: only an MDI frame keeps its frame image there; 54: an MDI frame's client background, else the frame image.
+  Ecrit(Property::Image, CValeur(L"frame.png"));
+  EXPECT_EQ(sLit(Property::Image), L"");
+  EXPECT_TRUE(fenetre->Cadre().sImageCadre.bVide());
+  Ecrit(Property::ButtonImage, CValeur(L"no-such-frame.png"));
+  EXPECT_EQ(sLit(Property::ButtonImage), L"no-such-frame.png");
+  EXPECT_STREQ(fenetre->Cadre().sImageCadre.pszOuVide(), L"no-such-frame.png");
+  fenetre->Mdi().nTypeFenetre = static_cast<int32_t>(ox::WindowKind::kMdiParent);
+  EXPECT_EQ(sLit(Property::Image), L"no-such-frame.png");
+  Ecrit(Property::ButtonImage, CValeur(L"desk.bmp"));
+  EXPECT_EQ(sLit(Property::ButtonImage), L"desk.bmp");
+  EXPECT_STREQ(fenetre->Mdi().sImageMDI.pszOuVide(), L"desk.bmp");
+  Ecrit(Property::Image, CValeur(L""));
+  EXPECT_EQ(sLit(Property::Image), L"");
+  fenetre->Mdi().nTypeFenetre = 0;
+}
+
+TEST_F(WindowProperties, TheReadingOrderMirrorsTheWindowAndKeepsItsControlsAndItsDisabledState) {
+  ox::test::ChampTest* champ = Champ(fenetre, 10, 10, 80, 24, 0);
+  EnableWindow(fenetre->hGetHwnd(), FALSE);
+  Ecrit(Property::ReadingOrder, CValeur(2));  // right to left
+  EXPECT_EQ(nLit(Property::ReadingOrder), 2);
+  EXPECT_TRUE(fenetre->bDroiteAGauche());
+  EXPECT_NE(nEtendu() & WS_EX_LAYOUTRTL, 0);
+  EXPECT_FALSE(IsWindowEnabled(fenetre->hGetHwnd()));
+  EXPECT_TRUE(IsWindow(champ->hGetHwnd()));
+  Ecrit(Property::ReadingOrder, CValeur(1));  // left to right
+  EXPECT_FALSE(fenetre->bDroiteAGauche());
+  EXPECT_EQ(nEtendu() & WS_EX_LAYOUTRTL, 0);
+  EXPECT_TRUE(IsWindow(champ->hGetHwnd()));
+  EnableWindow(fenetre->hGetHwnd(), TRUE);
+}
+
 }  // namespace
