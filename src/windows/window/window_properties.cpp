@@ -93,6 +93,11 @@ void CFenetre::GetCouleurFond(uint32_t& nCouleur) {
   nCouleur = pnCouleur ? *pnCouleur : kCouleurDefautFenetre;
 }
 
+uint32_t CFenetre::GetCouleurFondMDI() {
+  const uint32_t* pnCouleur = Mdi().bParentMdi() ? pnPremiereCouleur(*this) : nullptr;
+  return pnCouleur ? *pnCouleur : 0;
+}
+
 void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
   switch (nPropriete) {
     case Property::Value:

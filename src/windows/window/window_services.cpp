@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string.h>
+#include <wchar.h>
 
 #include <algorithm>
 #include <vector>
@@ -235,4 +236,46 @@ void CFenetre::AppliqueDroiteAGauche() {
     SetWindowPos(pclBarre->hGetHwnd(), nullptr, g.nX, g.nY, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   // TODO(windows): the size grip's native window is made again for the new direction, once the window makes it.
+}
+
+// ---- Sizes that the window's hosts read
+
+int32_t CFenetre::nGetLargeurUtile() {
+  const int32_t nClient = Geometrie().nLargeurClient;
+  const int32_t nContenu = m_taille.nLargeurDescriptionDpi;
+  return m_taille.bAscenseurs && nContenu > nClient ? nContenu : nClient;
+}
+
+int32_t CFenetre::nGetHauteurUtile() {
+  const int32_t nClient = Geometrie().nHauteurClient;
+  const int32_t nContenu = m_taille.nHauteurDescriptionDpi;
+  return m_taille.bAscenseurs && nContenu > nClient ? nContenu : nClient;
+}
+
+void CFenetre::SetTailleContenuBrute(int32_t nLargeur, int32_t nHauteur) {
+  m_taille.nLargeurDescriptionDpi = nLargeur;
+  m_taille.nHauteurDescriptionDpi = nHauteur;
+}
+
+// ---- Objects that the window keeps by index
+
+int32_t CFenetre::nAjouteObjetIndexe(CObjet* pclObjet, CChaine& sIndice) {
+  CTableau<CObjet*>& objets = m_liens.tabObjetsNommes;
+  int32_t nIndice = -1;
+  for (int32_t i = objets.nNombre(); i-- > 0;) {
+    if (objets[i] == pclObjet) {
+      nIndice = i;
+      break;
+    }
+  }
+  if (nIndice < 0 && pclObjet) {
+    // The window keeps the object until it goes.
+    pclObjet->AjouteReference();
+    objets.Ajoute(pclObjet);
+    nIndice = objets.nNombre() - 1;
+  }
+  wchar_t szIndice[16] = {};
+  swprintf(szIndice, 16, L"%d", nIndice);
+  sIndice.Affecte(szIndice);
+  return nIndice;
 }

@@ -7,6 +7,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/property.h"
+#include "core/colours/colour.h"
 #include "draw/tooltips/tooltip.h"
 #include "support/pump.h"
 #include "window_fixture.h"
@@ -194,6 +195,34 @@ TEST_F(WindowProperties, TheReadingOrderMirrorsTheWindowAndKeepsItsControlsAndIt
   EXPECT_EQ(nEtendu() & WS_EX_LAYOUTRTL, 0);
   EXPECT_TRUE(IsWindow(champ->hGetHwnd()));
   EnableWindow(fenetre->hGetHwnd(), TRUE);
+}
+
+TEST_F(WindowProperties, AnObjectKeptByIndexIsAddedOnceWithOneReference) {
+  auto* objet = new ox::test::ChampTest;
+  auto* autre = new ox::test::ChampTest;
+  CChaine sPremier, sSecond, sAutre;
+  const int32_t nPremier = fenetre->nAjouteObjetIndexe(objet, sPremier);
+  EXPECT_EQ(fenetre->nAjouteObjetIndexe(autre, sAutre), nPremier + 1);
+  EXPECT_EQ(fenetre->nAjouteObjetIndexe(objet, sSecond), nPremier);
+  EXPECT_STREQ(sSecond.pszOuVide(), sPremier.pszOuVide());
+  EXPECT_EQ(std::wstring(sAutre.pszOuVide()), std::to_wstring(nPremier + 1));
+  EXPECT_EQ(objet->nGetReferences(), 2);  // ours and the window's
+  objet->nLibereReference();
+  autre->nLibereReference();
+}
+
+TEST_F(WindowProperties, TheUsefulSizeIsTheContentsWhenTheWindowScrollsOverALargerOne) {
+  fenetre->SetTailleContenuBrute(500, 90);
+  EXPECT_EQ(fenetre->nGetLargeurUtile(), 200);  // no scroll bars: the client size
+  fenetre->Taille().bAscenseurs = 1;
+  EXPECT_EQ(fenetre->nGetLargeurUtile(), 500);
+  EXPECT_EQ(fenetre->nGetHauteurUtile(), 120);  // the content is lower than the client area
+  fenetre->Taille().bAscenseurs = 0;
+  EXPECT_EQ(fenetre->GetCouleurFondMDI(), 0u);
+  fenetre->Mdi().nTypeFenetre = static_cast<int32_t>(ox::WindowKind::kMdiParent);
+  Ecrit(Property::TextColour, CValeur(static_cast<int32_t>(RGB(1, 2, 3))));
+  EXPECT_EQ(nCouleurRGB(fenetre->GetCouleurFondMDI()), RGB(1, 2, 3));
+  fenetre->Mdi().nTypeFenetre = 0;
 }
 
 }  // namespace
