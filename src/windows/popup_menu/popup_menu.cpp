@@ -13,6 +13,7 @@
 #include "draw/context/drawing_context.h"
 #include "windows/menu/menu.h"
 #include "windows/menu/menu_painting.h"
+#include "windows/protection/export_protection.h"
 #include "windows/window/monitors.h"
 #include "windows/window/window.h"
 
@@ -267,7 +268,11 @@ void CMenuContextuel::AjusteAuMoniteur(RECT& corps, int32_t x) {
 }
 
 void CMenuContextuel::CaptureOmbre(const RECT& rcFenetre) {
+  // Windows protected from screen capture would show black in the shadow: the protection is lifted while the
+  // screen behind the popup is copied, once pending paints have brought it up to date.
+  CProtectionExport* pclProtection = ox::pclProtectionApplication();
   TraitePeintures();
+  if (pclProtection) pclProtection->LeveProtectionMenu(true);
   const int32_t nLargeur = rcFenetre.right - rcFenetre.left;
   const int32_t nHauteur = rcFenetre.bottom - rcFenetre.top;
   const HDC hEcran = GetDC(nullptr);
@@ -290,6 +295,7 @@ void CMenuContextuel::CaptureOmbre(const RECT& rcFenetre) {
       BitBlt(m_ombreCote.hDC, 0, 0, o, nHauteur, hEcran, x, rcFenetre.top, SRCCOPY);
     Assombrit(m_ombreCote, false, bDroiteAGauche());
   }
+  if (pclProtection) pclProtection->LeveProtectionMenu(false);
   ReleaseDC(nullptr, hEcran);
 }
 
@@ -530,15 +536,19 @@ void CMenuContextuel::FermeSousMenu() {
 
 void CMenuContextuel::FermeTout() {
   CMenuContextuel* pclRacine = nullptr;
+  bool bRacineOuverte = false;
   for (CMenuContextuel* pclPopup = this; pclPopup; pclPopup = pclPopup->m_pclParent) {
     if (pclPopup->m_bBarre) pclPopup->Selectionne(-1, false);
-    if (pclPopup->hGetHwnd() && IsWindow(pclPopup->hGetHwnd())) DestroyWindow(pclPopup->hGetHwnd());
+    const bool bOuverte = pclPopup->hGetHwnd() && IsWindow(pclPopup->hGetHwnd());
+    if (bOuverte) DestroyWindow(pclPopup->hGetHwnd());
     pclRacine = pclPopup;
+    bRacineOuverte = bOuverte;
   }
   // Every level below this one goes too.
   for (CMenuContextuel* pclEnfant = m_pclEnfant; pclEnfant; pclEnfant = pclEnfant->m_pclEnfant)
     if (pclEnfant->hGetHwnd() && IsWindow(pclEnfant->hGetHwnd())) DestroyWindow(pclEnfant->hGetHwnd());
-  if (!pclRacine || !pclRacine->m_pclMenu) return;
+  // A chain already closed tells its window nothing more.
+  if (!pclRacine || !bRacineOuverte || !pclRacine->m_pclMenu) return;
   CFenetre* pclFenetre = pclRacine->m_pclMenu->pclGetFenetre();
   const HWND hFenetre = pclFenetre ? static_cast<CChamp*>(pclFenetre)->hGetHwnd() : pclRacine->m_hProprietaire;
   if (hFenetre && IsWindow(hFenetre)) {
@@ -754,13 +764,16 @@ LRESULT CMenuContextuel::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
     if (pclOption->bEstMenu()) ActiveOption(nIndice, pclOption->bEstDansBarre());
     return 0;
   }
-  // A press on another control of the library closes the menu and reaches that control.
+  // A menu of a control: a press on another control of the library, shown in a window, closes the menu and
+  // reaches that control. A press anywhere else waits for its release, which closes the menu.
   POINT ecran = point;
   ClientToScreen(hGetHwnd(), &ecran);
-  if (m_pclProprietaire && m_pclProprietaire->pclGetChampFenetreMere()) {
+  if (m_pclProprietaire && !m_pclProprietaire->pclGetServicesAffichage() &&
+      m_pclProprietaire->pclGetChampFenetreMere()) {
     const HWND hCible = WindowFromPoint(ecran);
-    CFenetreWin* pclCible = hCible ? CFenetreWin::pclGetObjetFenetre(hCible) : nullptr;
-    if (pclCible && hCible != m_hProprietaire && GetAncestor(hCible, GA_ROOT) != hGetHwnd()) {
+    CChamp* pclCible = hCible ? CChamp::pclGetChampParHwnd(hCible) : nullptr;
+    if (pclCible && pclCible != m_pclProprietaire && !pclCible->pclGetServicesAffichage() &&
+        pclCible->pclGetChampFenetreMere()) {
       AjouteReference();
       FermeTout();
       POINT client = ecran;

@@ -1583,7 +1583,8 @@ class CFenetre : public CChamp,
   void DeclarePopup(CChamp*, uint32_t, CChamp*);
   // Replaces the control layer's.
   void GetCouleurFond(uint32_t& nCouleur);
-  void GetCouleurFondMDI();
+  // An MDI frame's colour of property 20 as stored; 0 for any other window.
+  uint32_t GetCouleurFondMDI();
   // (x, y, dx out, dy out).
   void GetEcartReference(int32_t, int32_t, int32_t&, int32_t&);
   // (candidate, best so far) 1 when the candidate is better, 0 when as good, -1 when worse.
@@ -1625,7 +1626,7 @@ class CFenetre : public CChamp,
   void SetPageCodeBrut(int32_t);
   // (w, h).
   void SetTailleContenuAscenseurs(int32_t, int32_t);
-  // (w, h).
+  // (w, h) stores the content's width and height, and does nothing else.
   void SetTailleContenuBrute(int32_t, int32_t);
   // (w, h).
   void SetTailleLayout(int32_t, int32_t);
@@ -1649,7 +1650,8 @@ class CFenetre : public CChamp,
   bool bPostItEn(int32_t, int32_t);
   // (object, text out) looks the object up in the window's array of objects from its end; when absent, takes a
   // reference on it and appends it; the text receives the object's index in decimal.
-  int32_t nAjouteObjetIndexe(int32_t, CChaine&);
+  int32_t nAjouteObjetIndexe(CObjet* pclObjet, CChaine& sIndice);
+  // The client height (width), or the content's when the window scrolls and its content is larger.
   int32_t nGetHauteurUtile();
   int32_t nGetLargeurUtile();
   // (name, language).

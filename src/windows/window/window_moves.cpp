@@ -92,8 +92,9 @@ void CFenetre::DeplaceAvecImage(int32_t x, int32_t y) {
   Geometrie().nY = y;
 
   const bool bSuperpose = (GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
-  // TODO(windows): a shown rich-text bar of the window also takes the plain move.
-  if (!bSuperpose && !bEstWindowsVista()) {
+  // A shown message bar paints its rich text itself: the window then takes the plain move.
+  const bool bBarreAffichee = Menus().hBarreEtat && IsWindowVisible(Menus().hBarreEtat);
+  if (!bSuperpose && !bEstWindowsVista() && !bBarreAffichee) {
     // Before composition the screen holds the only picture of the window: it is carried to the new place by hand,
     // so that the system never shows a blank frame there.
     const bool bEtaitSuspendu = bEstSuspendu();
@@ -248,7 +249,8 @@ void CFenetre::AppliqueStyles() {
                SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
   MetAJourIcones();
   CalculeTailleDescription();
-  // TODO(windows): a custom shape with a region rebuilds the region from its points without recomputing them.
+  // The frame change dropped nothing of the shape, but the region follows the new frame from the points it has.
+  if (Cadre().bFormePersonnalisee && Cadre().hRegionFenetre) MetAJourRegion(false);
   if (bEstMarquee()) {
     RECT apres{};
     GetClientRect(hWnd, &apres);

@@ -13,6 +13,7 @@
 #include "controls/base/property.h"
 #include "core/colours/colour.h"
 #include "draw/elements/window_elements.h"
+#include "windows/mdi/mdi_client.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -38,6 +39,28 @@ constexpr uint32_t kInvalideEfface = 0x1;
 constexpr uint32_t kCouleurDefautFenetre = 0xFF000000;
 constexpr uint32_t kSansCouleur = 0xFFFFFFFF;
 constexpr uint32_t kCouleurDefaut334 = 0xFF000001;
+// The byte-string value code: property 54 takes a picture's bytes as the frame image.
+constexpr uint8_t kCodeOctets = 28;
+// `CFenetre::ChargeImageCadre`: the region follows the new picture.
+constexpr int32_t kImageCadreAvecRegion = 1;
+
+// Keeps a popup window's placement against its anchor off while its X or Y is set, so that the position the code
+// asks for is the one it gets.
+class PlacementPopupSuspendu {
+ public:
+  explicit PlacementPopupSuspendu(ox::WindowOpening& ouverture)
+      : m_pnDrapeau(ouverture.bFenetrePopup ? &ouverture.bPlacementPopupSuspendu : nullptr),
+        m_nAvant(m_pnDrapeau ? std::exchange(*m_pnDrapeau, 1) : 0) {}
+  PlacementPopupSuspendu(const PlacementPopupSuspendu&) = delete;
+  PlacementPopupSuspendu& operator=(const PlacementPopupSuspendu&) = delete;
+  ~PlacementPopupSuspendu() {
+    if (m_pnDrapeau) *m_pnDrapeau = m_nAvant;
+  }
+
+ private:
+  int32_t* m_pnDrapeau;
+  int32_t m_nAvant;
+};
 
 CChaine sTexteDe(CValeur& valeur, int32_t nPageCode) {
   CValeur porteur;
@@ -70,6 +93,11 @@ void CFenetre::GetCouleurFond(uint32_t& nCouleur) {
   nCouleur = pnCouleur ? *pnCouleur : kCouleurDefautFenetre;
 }
 
+uint32_t CFenetre::GetCouleurFondMDI() {
+  const uint32_t* pnCouleur = Mdi().bParentMdi() ? pnPremiereCouleur(*this) : nullptr;
+  return pnCouleur ? *pnCouleur : 0;
+}
+
 void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
   switch (nPropriete) {
     case Property::Value:
@@ -84,6 +112,52 @@ void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       // From another thread the write runs on the window's own.
       if (bRedirigeEcriture(nPropriete, valeur)) return;
       CChamp::SetProprieteParId(nPropriete, valeur);
+      return;
+    case Property::X:
+    case Property::Y: {
+      const PlacementPopupSuspendu suspendu(m_ouverture);
+      CChamp::SetProprieteParId(nPropriete, valeur);
+      return;
+    }
+    case Property::Image:
+      // Only an MDI frame keeps a frame image under this property.
+      if (!Mdi().bParentMdi()) return;
+      m_cadre.sImageCadre = sTexteDe(valeur, int32_t(nGetPageCode()));
+      if (hGetHwnd()) {
+        ChargeImageCadre(kImageCadreAvecRegion);
+        Invalide(nullptr, kInvalideEfface);
+      }
+      return;
+    case Property::ButtonImage: {
+      if (Mdi().bParentMdi()) {
+        // An MDI frame's image is its MDI client's background.
+        m_mdi.sImageMDI = sTexteDe(valeur, int32_t(nGetPageCode()));
+        if (CFenetreMDI* pclClient = m_mdi.pclClientMDI; pclClient && pclClient->hGetHwnd()) {
+          pclClient->ChargeImageFond(m_mdi.sImageMDI.pszOuVide());
+          InvalidateRect(pclClient->hGetHwnd(), nullptr, TRUE);
+        }
+        return;
+      }
+      // A picture's bytes become the frame image at once; any other value names the image's file.
+      if (valeur.nCode() == kCodeOctets && !bEstMarquee()) {
+        const void* pOctets = nullptr;
+        uint32_t nTaille = 0;
+        valeur.Conv().nGetAdresseDonnees(&pOctets);
+        valeur.Conv().nGetTailleDonnees(&nTaille);
+        if (bChargeImageCadreMemoire(pOctets, nTaille)) {
+          m_cadre.sImageCadre.Vide();
+          return;
+        }
+      }
+      m_cadre.sImageCadre = sTexteDe(valeur, int32_t(nGetPageCode()));
+      if (hGetHwnd()) {
+        ChargeImageCadre(kImageCadreAvecRegion);
+        Invalide(nullptr, kInvalideEfface);
+      }
+      return;
+    }
+    case Property::Unknown123:  // the status bar shown
+      SetBarreEtat(bValeurBooleen(valeur));
       return;
     case Property::State: {
       const int32_t nEtat = nEntierPropriete(valeur);
@@ -138,9 +212,7 @@ void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       CChaine sAlias = sTexteDe(valeur, 1252);
       if (wcscmp(sAlias.pszOuVide(), m_memorisation.sAlias.pszOuVide()) == 0) return;
       m_memorisation.bAliasGenere = 0;
-      for (wchar_t* p = sAlias.pszTampon(); p && *p; ++p)
-        if (*p == L'.') *p = L'_';
-      m_memorisation.sAlias = sAlias;
+      SetAlias(sAlias.pszOuVide());
       return;
     }
     case Property::Opacity: {
@@ -153,9 +225,7 @@ void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
     }
     case Property::ReadingOrder:
       m_cadre.nSensForce = nEntierPropriete(valeur);
-      m_cadre.nSensCache = 0;
-      // TODO(windows): the computed styles go to the native window again, and the controls and the size grip follow
-      // the new direction.
+      AppliqueDroiteAGauche();
       return;
     case Property::Unknown140:
       m_description.nOptionB = bValeurBooleen(valeur) ? 1 : 0;
@@ -250,6 +320,15 @@ void CFenetre::GetProprieteParId(Property nPropriete, CValeur& resultat) {
     case Property::Zoom:
       GetZoomPropriete(resultat);
       return;
+    case Property::Image:
+      SetTexteAnsiDansValeur(resultat, Mdi().bParentMdi() ? m_cadre.sImageCadre.pszOuVide() : L"");
+      return;
+    case Property::ButtonImage:
+      resultat.SetChaine(Mdi().bParentMdi() ? m_mdi.sImageMDI.pszOuVide() : m_cadre.sImageCadre.pszOuVide());
+      return;
+    case Property::Unknown123:
+      resultat.SetType1(m_menus.bBarreEtat != 0);
+      return;
     case Property::ReturnedValue:
       resultat.Affecte(m_liens.valeurFenetre);
       return;
@@ -307,7 +386,7 @@ void CFenetre::GetProprieteParId(Property nPropriete, CValeur& resultat) {
       return;
     }
     case Property::PixelScrolling:
-      resultat.SetChaine(m_titre.sIcone.pszOuVide());
+      SetTexteAnsiDansValeur(resultat, m_titre.sIcone.pszOuVide());
       return;
     case Property::ModificationRights:
       resultat.SetEntier(m_liens.nDroitsModification);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string.h>
+#include <wchar.h>
 
 #include <algorithm>
 #include <vector>
@@ -200,4 +201,81 @@ bool CFenetre::bNomRaccourci(int32_t nCode, CChaine& sNom, bool bNomVoulu) {
   if (!pclTrouve) return false;
   if (bNomVoulu) sNom.Affecte(pclTrouve->pszGetNom());
   return true;
+}
+
+// ---- Layout direction
+
+void CFenetre::AppliqueDroiteAGauche() {
+  // The direction is asked again from the forced one and the project's setting.
+  m_cadre.nSensCache = 0;
+  const HWND hWnd = hGetHwnd();
+  const bool bDesactivee = hWnd && (GetWindowLongW(hWnd, GWL_STYLE) & WS_DISABLED);
+  AppliqueStyles();
+  if (!hWnd || !hGetHwnd()) return;
+  const ox::KeepAlive alive(*this);
+  // Re-applying the computed styles enabled a disabled window: it is disabled again.
+  if (bDesactivee) ActiveFenetreSysteme(hWnd, 0);
+  // A native control takes its mirroring when its window is made: the window's own controls are made again. One
+  // whose native window holds others (a container) only follows through its styles, as its children do below:
+  // making it again would take their native windows with it.
+  ox::ReferenceSnapshot<CChamp> enfants;
+  Conteneur().CopieListeChamps(enfants);
+  for (CChamp* pclChamp : enfants) {
+    const HWND hChamp = pclChamp->hGetHwnd();
+    if (hChamp && !GetWindow(hChamp, GW_CHILD)) pclChamp->RecreeFenetre(nullptr);
+    if (!alive.Continue()) return;
+  }
+  const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
+  for (CChamp* pclChamp : champs) {
+    pclChamp->AppliqueStyleFenetre();
+    pclChamp->AppliqueStyleEtenduFenetre();
+  }
+  if (CChamp* pclBarre = m_menus.pclBarreMenu; pclBarre && pclBarre->hGetHwnd()) {
+    pclBarre->AppliqueStyleFenetre();
+    const ox::ControlGeometry& g = pclBarre->Geometrie();
+    SetWindowPos(pclBarre->hGetHwnd(), nullptr, g.nX, g.nY, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  // TODO(windows): the size grip's native window is made again for the new direction, once the window makes it.
+}
+
+// ---- Sizes that the window's hosts read
+
+int32_t CFenetre::nGetLargeurUtile() {
+  const int32_t nClient = Geometrie().nLargeurClient;
+  const int32_t nContenu = m_taille.nLargeurDescriptionDpi;
+  return m_taille.bAscenseurs && nContenu > nClient ? nContenu : nClient;
+}
+
+int32_t CFenetre::nGetHauteurUtile() {
+  const int32_t nClient = Geometrie().nHauteurClient;
+  const int32_t nContenu = m_taille.nHauteurDescriptionDpi;
+  return m_taille.bAscenseurs && nContenu > nClient ? nContenu : nClient;
+}
+
+void CFenetre::SetTailleContenuBrute(int32_t nLargeur, int32_t nHauteur) {
+  m_taille.nLargeurDescriptionDpi = nLargeur;
+  m_taille.nHauteurDescriptionDpi = nHauteur;
+}
+
+// ---- Objects that the window keeps by index
+
+int32_t CFenetre::nAjouteObjetIndexe(CObjet* pclObjet, CChaine& sIndice) {
+  CTableau<CObjet*>& objets = m_liens.tabObjetsNommes;
+  int32_t nIndice = -1;
+  for (int32_t i = objets.nNombre(); i-- > 0;) {
+    if (objets[i] == pclObjet) {
+      nIndice = i;
+      break;
+    }
+  }
+  if (nIndice < 0 && pclObjet) {
+    // The window keeps the object until it goes.
+    pclObjet->AjouteReference();
+    objets.Ajoute(pclObjet);
+    nIndice = objets.nNombre() - 1;
+  }
+  wchar_t szIndice[16] = {};
+  swprintf(szIndice, 16, L"%d", nIndice);
+  sIndice.Affecte(szIndice);
+  return nIndice;
 }

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "bridge/values/value.h"
+#include "controls/base/property.h"
 #include "support/pump.h"
 #include "window_fixture.h"
 #include "windows/window/window_opening.h"
@@ -135,6 +137,23 @@ TEST_F(PopupPlacement, MovingThePopupKeepsItGluedToItsAnchor) {
   RECT rc{};
   GetWindowRect(popup->hGetHwnd(), &rc);
   EXPECT_EQ(rc.bottom, a.top);
+  EXPECT_EQ(rc.left, a.left);
+}
+
+TEST_F(PopupPlacement, ThePopupsCodeMovesItWhereItSaysThroughItsPosition) {
+  AncreEn(travail.left + 100, travail.top + 100);
+  Place(0);
+  const RECT a = RectAncre();
+  CValeur x(static_cast<int32_t>(travail.left + 400));
+  popup->SetProprieteParId(Property::X, x);
+  RECT rc{};
+  GetWindowRect(popup->hGetHwnd(), &rc);
+  EXPECT_NE(rc.left, a.left);
+  EXPECT_GE(rc.left, travail.left + 390);
+  EXPECT_EQ(popup->Ouverture().bPlacementPopupSuspendu, 0);
+  // Moved by anything else, it is glued back to its anchor.
+  SetWindowPos(popup->hGetHwnd(), nullptr, travail.left + 5, travail.top + 5, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  GetWindowRect(popup->hGetHwnd(), &rc);
   EXPECT_EQ(rc.left, a.left);
 }
 

@@ -7,6 +7,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/property.h"
+#include "core/colours/colour.h"
 #include "draw/tooltips/tooltip.h"
 #include "support/pump.h"
 #include "window_fixture.h"
@@ -150,6 +151,78 @@ TEST_F(WindowProperties, TheTooltipIsMadeAgainUntilItHasItsNativeWindowThenKept)
   ASSERT_NE(bulle, nullptr);
   EXPECT_TRUE(IsWindow(bulle->hGetFenetre()));
   EXPECT_EQ(fenetre->pclGetInfoBulle(), bulle);
+}
+
+TEST_F(WindowProperties, TheStatusBarPropertyReadsAndWritesTheOption) {
+  Ecrit(Property::Unknown123, CValeur(1));
+  EXPECT_EQ(fenetre->Menus().bBarreEtat, 1);
+  EXPECT_EQ(nLit(Property::Unknown123), 1);
+  EXPECT_EQ(nLit(Property::Options) & 0x1, 0x1);
+  Ecrit(Property::Unknown123, CValeur(0));
+  EXPECT_EQ(fenetre->Menus().bBarreEtat, 0);
+  EXPECT_EQ(nLit(Property::Unknown123), 0);
+}
+
+TEST_F(WindowProperties, TheFrameImagesAreAnMdiFramesUnderOneNumberAndEveryWindowsUnderTheOther) {
+  // 52: only an MDI frame keeps its frame image there; 54: an MDI frame's client background, else the frame image.
+  Ecrit(Property::Image, CValeur(L"frame.png"));
+  EXPECT_EQ(sLit(Property::Image), L"");
+  EXPECT_TRUE(fenetre->Cadre().sImageCadre.bVide());
+  Ecrit(Property::ButtonImage, CValeur(L"no-such-frame.png"));
+  EXPECT_EQ(sLit(Property::ButtonImage), L"no-such-frame.png");
+  EXPECT_STREQ(fenetre->Cadre().sImageCadre.pszOuVide(), L"no-such-frame.png");
+  fenetre->Mdi().nTypeFenetre = static_cast<int32_t>(ox::WindowKind::kMdiParent);
+  EXPECT_EQ(sLit(Property::Image), L"no-such-frame.png");
+  Ecrit(Property::ButtonImage, CValeur(L"desk.bmp"));
+  EXPECT_EQ(sLit(Property::ButtonImage), L"desk.bmp");
+  EXPECT_STREQ(fenetre->Mdi().sImageMDI.pszOuVide(), L"desk.bmp");
+  Ecrit(Property::Image, CValeur(L""));
+  EXPECT_EQ(sLit(Property::Image), L"");
+  fenetre->Mdi().nTypeFenetre = 0;
+}
+
+TEST_F(WindowProperties, TheReadingOrderMirrorsTheWindowAndKeepsItsControlsAndItsDisabledState) {
+  ox::test::ChampTest* champ = Champ(fenetre, 10, 10, 80, 24, 0);
+  EnableWindow(fenetre->hGetHwnd(), FALSE);
+  Ecrit(Property::ReadingOrder, CValeur(2));  // right to left
+  EXPECT_EQ(nLit(Property::ReadingOrder), 2);
+  EXPECT_TRUE(fenetre->bDroiteAGauche());
+  EXPECT_NE(nEtendu() & WS_EX_LAYOUTRTL, 0);
+  EXPECT_FALSE(IsWindowEnabled(fenetre->hGetHwnd()));
+  EXPECT_TRUE(IsWindow(champ->hGetHwnd()));
+  Ecrit(Property::ReadingOrder, CValeur(1));  // left to right
+  EXPECT_FALSE(fenetre->bDroiteAGauche());
+  EXPECT_EQ(nEtendu() & WS_EX_LAYOUTRTL, 0);
+  EXPECT_TRUE(IsWindow(champ->hGetHwnd()));
+  EnableWindow(fenetre->hGetHwnd(), TRUE);
+}
+
+TEST_F(WindowProperties, AnObjectKeptByIndexIsAddedOnceWithOneReference) {
+  auto* objet = new ox::test::ChampTest;
+  auto* autre = new ox::test::ChampTest;
+  CChaine sPremier, sSecond, sAutre;
+  const int32_t nPremier = fenetre->nAjouteObjetIndexe(objet, sPremier);
+  EXPECT_EQ(fenetre->nAjouteObjetIndexe(autre, sAutre), nPremier + 1);
+  EXPECT_EQ(fenetre->nAjouteObjetIndexe(objet, sSecond), nPremier);
+  EXPECT_STREQ(sSecond.pszOuVide(), sPremier.pszOuVide());
+  EXPECT_EQ(std::wstring(sAutre.pszOuVide()), std::to_wstring(nPremier + 1));
+  EXPECT_EQ(objet->nGetReferences(), 2);  // ours and the window's
+  objet->nLibereReference();
+  autre->nLibereReference();
+}
+
+TEST_F(WindowProperties, TheUsefulSizeIsTheContentsWhenTheWindowScrollsOverALargerOne) {
+  fenetre->SetTailleContenuBrute(500, 90);
+  EXPECT_EQ(fenetre->nGetLargeurUtile(), 200);  // no scroll bars: the client size
+  fenetre->Taille().bAscenseurs = 1;
+  EXPECT_EQ(fenetre->nGetLargeurUtile(), 500);
+  EXPECT_EQ(fenetre->nGetHauteurUtile(), 120);  // the content is lower than the client area
+  fenetre->Taille().bAscenseurs = 0;
+  EXPECT_EQ(fenetre->GetCouleurFondMDI(), 0u);
+  fenetre->Mdi().nTypeFenetre = static_cast<int32_t>(ox::WindowKind::kMdiParent);
+  Ecrit(Property::TextColour, CValeur(static_cast<int32_t>(RGB(1, 2, 3))));
+  EXPECT_EQ(nCouleurRGB(fenetre->GetCouleurFondMDI()), RGB(1, 2, 3));
+  fenetre->Mdi().nTypeFenetre = 0;
 }
 
 }  // namespace
