@@ -69,8 +69,8 @@ class GlisserChampStandard : public DragDropControl {
  public:
   explicit GlisserChampStandard(CChampStandard& champ) : m_champ(champ) {}
   HWND hGetFenetreGlisser() override { return m_champ.hGetHwnd(); }
-  int32_t nGetModeSource() override { return kDragDropProgrammed; }
-  int32_t nGetModeCible() override { return m_champ.bAccepteDepot() ? kDragDropProgrammed : kDragDropNone; }
+  int32_t nGetModeSource() override { return m_champ.nGetModeSource(); }
+  int32_t nGetModeCible() override { return m_champ.nGetModeCible(); }
   bool bGereEvenementGlisser(int32_t) override { return false; }
   bool bEtatActif() override { return m_champ.bEstActif(); }
   bool bEtatInactif() override { return m_champ.bEstInactif(); }
@@ -122,7 +122,7 @@ class CibleDepotChamp : public CCibleDeposer {
 
 bool CChampStandard::bEnregistreCible() {
   HWND hWnd = hGetHwnd();
-  if (!m_bAccepteDepot || !hWnd) return false;
+  if (!m_nModeCible || !hWnd) return false;
   if (!m_pclCibleDepot) m_pclCibleDepot = new ox::CibleDepotChamp(*this);
   return static_cast<ox::CibleDepotChamp*>(m_pclCibleDepot)->bEnregistre();
 }
@@ -135,10 +135,12 @@ void CChampStandard::RevoqueCible() {
   pclCible->Release();
 }
 
-void CChampStandard::SetAccepteDepot(bool bAccepte) {
-  m_bAccepteDepot = bAccepte;
+void CChampStandard::SetAccepteDepot(bool bAccepte) { SetModeCible(bAccepte ? ox::kDragDropProgrammed : 0); }
+
+void CChampStandard::SetModeCible(int32_t nMode) {
+  m_nModeCible = nMode;
   if (!hGetHwnd()) return;
-  if (bAccepte) {
+  if (nMode) {
     if (!m_pclCibleDepot) bEnregistreCible();
   } else {
     RevoqueCible();
@@ -229,7 +231,14 @@ void CChampStandard::FinGlisser() {
   EvenementGlisserDeposer(ox::kDragEnd, &enregistrement, nullptr);
 }
 
-bool CChampStandard::bLanceGlisser(POINT point, DWORD nEffetsPermis, DWORD* pnEffet) {
+bool CChampStandard::bDemarreGlisser(POINT point) {
+  if (nGetModeGlisser() == ox::kDragDropNone || !hGetHwnd()) return false;
+  bool bCommence = false;
+  bLanceGlisser(point, DROPEFFECT_COPY | DROPEFFECT_MOVE, nullptr, &bCommence);
+  return bCommence;
+}
+
+bool CChampStandard::bLanceGlisser(POINT point, DWORD nEffetsPermis, DWORD* pnEffet, bool* pbCommence) {
   const ox::KeepAlive alive(*this);
   ox::DragRecord enregistrement;
   enregistrement.nProcessus = GetCurrentProcessId();
@@ -246,6 +255,7 @@ bool CChampStandard::bLanceGlisser(POINT point, DWORD nEffetsPermis, DWORD* pnEf
   // runs only for a control whose window outlived the drop's code.
   DWORD nEffet = source.nFaitGlisser(pclDonnees, hGetHwnd(), nullptr, nEffetsPermis, point.x, point.y);
   pclDonnees->Release();
+  if (pbCommence) *pbCommence = nEffet != ox::kGlisserNonCommence;
   if (nEffet == ox::kGlisserNonCommence || !alive.Continue()) nEffet = DROPEFFECT_NONE;
   if (pnEffet) *pnEffet = nEffet;
   return nEffet != DROPEFFECT_NONE;

@@ -148,6 +148,17 @@ class CChampStandard : public CChamp {
   void RevoqueCible();
   // Stores whether the control accepts drops and, with a native window, registers or revokes to match.
   void SetAccepteDepot(bool bAccepte);
+  // The drag-source and drop-target modes (`ox::DragDropMode`: none, automatic, programmed). A drop-target mode
+  // other than none registers the native window as a drop target, none revokes it.
+  int32_t nGetModeSource() const { return m_nModeSource; }
+  int32_t nGetModeCible() const { return m_nModeCible; }
+  void SetModeSource(int32_t nMode) { m_nModeSource = nMode; }
+  void SetModeCible(int32_t nMode);
+  // The mode in which a press on the control may become a drag of it: programmed lets the press start one.
+  int32_t nGetModeGlisser() const { return m_nModeSource; }
+  // From a press at the point (client coordinates), a drag of the control when it may be dragged: the drag
+  // detection, then the OLE drag loop. True when a drag started, whatever became of it.
+  bool bDemarreGlisser(POINT point);
   const wchar_t* pszNomFenetreSource();
   // The OLE drop events: the effect answered; an effect the application leaves undecided gives a refusal over
   // the control, and a copy (Ctrl) or a move while the mouse moves.
@@ -165,10 +176,10 @@ class CChampStandard : public CChamp {
   // drag detection (the start event once the press becomes a drag), the OLE drag loop with the control's drag
   // record as its data (true when the drop kept an effect, which goes to the out value), and the end event.
   bool bDebutGlisser(POINT point);
-  bool bLanceGlisser(POINT point, DWORD nEffetsPermis, DWORD* pnEffet);
+  bool bLanceGlisser(POINT point, DWORD nEffetsPermis, DWORD* pnEffet, bool* pbCommence = nullptr);
   void FinGlisser();
-  bool bAccepteGlisser() const { return m_bAccepteGlisser; }
-  bool bAccepteDepot() const { return m_bAccepteDepot; }
+  bool bAccepteGlisser() const { return m_nModeSource != 0; }
+  bool bAccepteDepot() const { return m_nModeCible != 0; }
 
   // Companion of edits, combo boxes and type-70 controls: the decoration list, with a reference.
   IReglesMef* pclGetCompagnon() override;
@@ -218,8 +229,8 @@ class CChampStandard : public CChamp {
   CChamp* m_pclBarreHorizontale = nullptr;
   IDropTarget* m_pclCibleDepot = nullptr;
   CChaine m_sNomFenetreGlisser;  // the window's name that the records of the control's drags point at
-  bool m_bAccepteGlisser = false;
-  bool m_bAccepteDepot = false;
+  int32_t m_nModeSource = 0;     // ox::DragDropMode
+  int32_t m_nModeCible = 0;
   int32_t m_nZoom = ox::kZoomNone;
   int32_t m_nEchelleFixe = ox::kFixedScaleUnknown;
 };

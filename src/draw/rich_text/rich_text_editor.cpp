@@ -2,10 +2,12 @@
 
 #include <richedit.h>
 
+#include <algorithm>
 #include <string>
 
 #include "bridge/context/application_context.h"
 #include "core/colours/colour.h"
+#include "draw/effects/off_screen_buffers.h"
 #include "draw/services/library_module.h"
 
 namespace {
@@ -98,6 +100,12 @@ bool CEditeurTexteRiche::bCree(HWND hParent, const ConfigEditeurRiche& config) {
   }
   SendMessageW(m_hEdition, EM_SETEVENTMASK, 0, ENM_REQUESTRESIZE);
   SendMessageW(m_hEdition, EM_SETTEXTMODE, TM_RICHTEXT, 0);
+  // The editor starts from the system font, which may be bold: a text is bold, italic, underlined or struck out
+  // only where it says so.
+  CHARFORMAT2W format = {};
+  format.cbSize = sizeof(format);
+  format.dwMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT;
+  SendMessageW(m_hEdition, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
   SetCouleurFond(config.nCouleurFond);
   return true;
 }
@@ -196,17 +204,53 @@ void CEditeurTexteRiche::Imprime(HDC hdc, const RECT& rect) {
   POINT origine = {};
   GetViewportOrgEx(hdc, &origine);
   IntersectClipRect(hdc, rect.left, rect.top, rect.right, rect.bottom);
-  SetViewportOrgEx(hdc, origine.x + rect.left, origine.y + rect.top, nullptr);
-  SendMessageW(m_hEdition, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hdc), PRF_CLIENT);
+  if (!m_bTransparent || !bImprimeTransparent(hdc, rect)) {
+    SetViewportOrgEx(hdc, origine.x + rect.left, origine.y + rect.top, nullptr);
+    SendMessageW(m_hEdition, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hdc), PRF_CLIENT);
+  }
   RestoreDC(hdc, etat);
 }
 
-void CEditeurTexteRiche::SetTransparent(bool bTransparent) {
-  if (!hGetHwnd()) return;
-  const LONG_PTR nEtendu = GetWindowLongPtrW(m_hEdition, GWL_EXSTYLE);
-  const LONG_PTR nVoulu = bTransparent ? (nEtendu | WS_EX_TRANSPARENT) : (nEtendu & ~LONG_PTR(WS_EX_TRANSPARENT));
-  if (nVoulu != nEtendu) SetWindowLongPtrW(m_hEdition, GWL_EXSTYLE, nVoulu);
+bool CEditeurTexteRiche::bImprimeTransparent(HDC hdc, const RECT& rect) {
+  // The editor always fills its background when it prints, whatever its window's transparency says. Printed
+  // once on black and once on white, each pixel tells how much of the content covers it: what the white print
+  // has more than the black one is what shows through. The content then goes onto the device context blended.
+  const int32_t nLargeur = rect.right - rect.left, nHauteur = rect.bottom - rect.top;
+  CDCMemoire surNoir, surBlanc;
+  constexpr uint32_t kDrapeaux = ox::kMemoryTopDown | ox::kMemoryNoRemoteDib;
+  if (!surNoir.bCree(hdc, nLargeur, nHauteur, 32, kDrapeaux) || !surNoir.pBits ||
+      !surBlanc.bCree(hdc, nLargeur, nHauteur, 32, kDrapeaux) || !surBlanc.pBits)
+    return false;
+  // What the editor leaves unpainted shows through too.
+  std::fill_n(static_cast<uint32_t*>(surBlanc.pBits), size_t(nLargeur) * size_t(nHauteur), 0x00FFFFFFu);
+  SendMessageW(m_hEdition, EM_SETBKGNDCOLOR, 0, LPARAM(RGB(0, 0, 0)));
+  SendMessageW(m_hEdition, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(surNoir.hDC), PRF_CLIENT);
+  SendMessageW(m_hEdition, EM_SETBKGNDCOLOR, 0, LPARAM(RGB(255, 255, 255)));
+  SendMessageW(m_hEdition, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(surBlanc.hDC), PRF_CLIENT);
+  SetCouleurFond(m_config.nCouleurFond);
+  GdiFlush();
+  auto* pNoir = static_cast<uint32_t*>(surNoir.pBits);
+  const auto* pBlanc = static_cast<const uint32_t*>(surBlanc.pBits);
+  const size_t nPixels = size_t(nLargeur) * size_t(nHauteur);
+  for (size_t i = 0; i < nPixels; ++i) {
+    uint32_t nCouvert = 0, nPixel = 0;
+    uint32_t anCanal[3];
+    for (int32_t c = 0; c < 3; ++c) {
+      const int32_t noir = int32_t((pNoir[i] >> (8 * c)) & 0xFF), blanc = int32_t((pBlanc[i] >> (8 * c)) & 0xFF);
+      nCouvert += uint32_t(255 - std::clamp(blanc - noir, 0, 255));
+      anCanal[c] = uint32_t(noir);
+    }
+    const uint32_t nAlpha = nCouvert / 3;
+    // Premultiplied: on black, a pixel is its colour times its coverage already.
+    for (int32_t c = 0; c < 3; ++c) nPixel |= std::min(anCanal[c], nAlpha) << (8 * c);
+    pNoir[i] = nPixel | (nAlpha << 24);
+  }
+  const BLENDFUNCTION melange = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  return AlphaBlend(hdc, rect.left, rect.top, nLargeur, nHauteur, surNoir.hDC, 0, 0, nLargeur, nHauteur, melange) !=
+         FALSE;
 }
+
+void CEditeurTexteRiche::SetTransparent(bool bTransparent) { m_bTransparent = bTransparent; }
 
 void CEditeurTexteRiche::SetCouleurTexte(COLORREF couleur) {
   if (!hGetHwnd()) return;

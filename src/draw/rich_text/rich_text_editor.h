@@ -62,8 +62,10 @@ class CEditeurTexteRiche : public CObjetReference {
   int32_t nLargeurDemandee();
   // Paints the content into the rectangle of the device context.
   void Imprime(HDC hdc, const RECT& rect);
-  // A transparent editor leaves what lies under its content as it is when it paints.
+  // A transparent editor leaves what lies under its content as it is when it paints; an opaque one paints its
+  // background colour first (the system's window colour for the default colour).
   void SetTransparent(bool bTransparent);
+  bool bTransparent() const { return m_bTransparent; }
 
   void SetCouleurTexte(COLORREF couleur);
   void SetCouleurFond(uint32_t nCouleur);
@@ -79,12 +81,15 @@ class CEditeurTexteRiche : public CObjetReference {
 
  private:
   void DetruitFenetres();
+  // Paints the content over what the rectangle holds; false when no buffer could be made for it.
+  bool bImprimeTransparent(HDC hdc, const RECT& rect);
   void Dimensionne(int32_t nLargeur, int32_t nHauteur) const;
   HWND m_hHote = nullptr;
   HWND m_hEdition = nullptr;
   ConfigEditeurRiche m_config;
   CChaine m_sCharge;
   RECT m_rcDemande = {};
+  bool m_bTransparent = false;
 };
 
 #endif  // DRAW_RICH_TEXT_RICH_TEXT_EDITOR_H_

@@ -141,10 +141,12 @@ void CStyleTexte::DessineRTF(CContexteDessin* ctx, const wchar_t* text, RECT rec
     editeur.Imprime(ctx->hDC, rect);
     return;
   }
-  // Disabled: embossed, a light copy one pixel right and down under a shadow copy in place.
+  // Disabled: embossed, a light copy one pixel right and down under a shadow copy in place. The light copy lays
+  // the style's background, when it has one, under both.
   RECT decale = rect;
   OffsetRect(&decale, 1, 1);
   decale.bottom = rect.bottom;
+  editeur.SetTransparent(bCouleurParDefaut(m_couleurFond));
   editeur.SetCouleurTexte(nCouleurRGB(ox::kCouleur3DClair));
   editeur.Imprime(ctx->hDC, decale);
   SetBkMode(ctx->hDC, TRANSPARENT);

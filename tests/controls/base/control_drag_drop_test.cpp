@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "bridge/context/application_context.h"
 #include "controls/base/formatting_rules.h"
+#include "draw/drag_drop/drag_control.h"
 #include "standard_fixture.h"
 
 namespace {
@@ -195,10 +198,53 @@ TEST_F(DragDrop, ADragFromTheControlRaisesItsStartAndEndEvents) {
   EXPECT_TRUE(champ->bDebutGlisser(POINT{}));
   // With no mouse button down the press becomes a drag once the drag delay has passed: the start event asks the
   // application, the drag loop ends at once and the end event follows it.
+  champ->SetModeSource(ox::kDragDropProgrammed);
   fenetre->runtime.evenements.clear();
   champ->bLanceGlisser(POINT{}, DROPEFFECT_COPY | DROPEFFECT_MOVE, nullptr);
   EXPECT_EQ(fenetre->runtime.evenements, (std::vector<int32_t>{101, 106}));
   gpclContexteApplication->nLibereReference();
+}
+
+// A press offers a drag of the control only in a drag-source mode: programmed asks the application at the start
+// and tells it the end, automatic starts without asking and still tells the end, none runs no drag at all.
+TEST_F(DragDrop, APressStartsADragOnlyInADragSourceMode) {
+  CContexteApplication::pclCree();
+  champ->Attache(hWnd);
+  fenetre->runtime.codeEvenement = [](int32_t) { return true; };
+  const struct {
+    int32_t mode;
+    bool started;
+    std::vector<int32_t> events;
+  } cases[] = {
+      {ox::kDragDropNone, false, {}},
+      {ox::kDragDropAutomatic, true, {106}},
+      {ox::kDragDropProgrammed, true, {101, 106}},
+  };
+  for (const auto& c : cases) {
+    champ->SetModeSource(c.mode);
+    EXPECT_EQ(champ->bAccepteGlisser(), c.mode != ox::kDragDropNone);
+    fenetre->runtime.evenements.clear();
+    EXPECT_EQ(champ->bDemarreGlisser(POINT{5, 5}), c.started) << "mode " << c.mode;
+    EXPECT_EQ(fenetre->runtime.evenements, c.events) << "mode " << c.mode;
+  }
+  // A start that the application refuses is no drag.
+  champ->SetModeSource(ox::kDragDropProgrammed);
+  fenetre->runtime.codeEvenement = [](int32_t nEvenement) {
+    if (nEvenement == 101) gpclContexteApplication->pclGlisserCourant->nReponse = ox::kDragRefused;
+    return true;
+  };
+  EXPECT_FALSE(champ->bDemarreGlisser(POINT{5, 5}));
+  gpclContexteApplication->nLibereReference();
+}
+
+TEST_F(DragDrop, TheDropTargetModeRegistersTheWindow) {
+  champ->Attache(hWnd);
+  champ->SetModeCible(ox::kDragDropAutomatic);
+  EXPECT_TRUE(Registered(hWnd));
+  EXPECT_EQ(champ->nGetModeCible(), ox::kDragDropAutomatic);
+  champ->SetModeCible(ox::kDragDropNone);
+  EXPECT_FALSE(Registered(hWnd));
+  EXPECT_FALSE(champ->bAccepteDepot());
 }
 
 TEST_F(DragDrop, EditsKeepTheirDecorationListAsTheirCompanion) {

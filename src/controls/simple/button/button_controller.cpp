@@ -10,6 +10,7 @@
 #include "controls/base/window_display_services.h"
 #include "controls/simple/button/button.h"
 #include "controls/simple/button/button_view.h"
+#include "draw/drag_drop/drag_control.h"
 #include "draw/elements/button_element.h"
 
 namespace {
@@ -119,6 +120,18 @@ int32_t CControleurBouton::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement) {
     bouton.MetAJourEtatSouris(ox::kVisualPressed, &point);
     bouton.Redessine(ox::kRedrawPress);
     bouton.RedessineHalo();
+    // A button that may be dragged offers a drag from its press, its pressed look already on the screen. A press
+    // released before it became a drag leaves its release in the queue: the button clicks as usual.
+    if (bouton.nGetModeGlisser() == ox::kDragDropProgrammed) {
+      UpdateWindow(hWnd);
+      const ox::KeepAlive alive(bouton);
+      if (bouton.bDemarreGlisser(point) && alive.Continue() && !bDisparue(hWnd)) {
+        if (GetCapture() == hWnd) ReleaseCapture();
+        bouton.SetTraite(false);
+        bouton.MetAJourEtatSouris(ox::kVisualNormal, nullptr);
+        bouton.Redessine(ox::kRedrawPress);
+      }
+    }
   }
   return 0;
 }

@@ -1,0 +1,206 @@
+// A text style in rich-text mode: where its hidden editor lives, what it measures without one, how the height
+// follows the width, and the pixels it draws: the RTF's colours on a see-through or an opaque background, and the
+// embossed look of a disabled text.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "controls/base/standard_fixture.h"
+#include "core/colours/colour.h"
+#include "draw/context/drawing_context.h"
+#include "draw/rich_text/rich_text_editor.h"
+#include "draw/text/text_style.h"
+
+namespace {
+
+using ox::test::ChampStandardTest;
+
+constexpr wchar_t kRtf[] =
+    L"{\\rtf1\\ansi{\\fonttbl{\\f0 Tahoma;}}{\\colortbl;\\red220\\green0\\blue0;}"
+    L"\\f0\\fs20\\cf1 Red words that go on long enough to need a few lines in a narrow box.}";
+constexpr COLORREF kGreen = RGB(0, 200, 0);
+
+// A 32-bit picture to draw into, filled with one colour.
+class Picture {
+ public:
+  Picture(int width, int height, COLORREF fill) : width_(width), height_(height) {
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    dc_ = CreateCompatibleDC(nullptr);
+    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
+    old_ = SelectObject(dc_, bitmap_);
+    const RECT all = {0, 0, width, height};
+    HBRUSH brush = CreateSolidBrush(fill);
+    FillRect(dc_, &all, brush);
+    DeleteObject(brush);
+  }
+  ~Picture() {
+    SelectObject(dc_, old_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+  HDC dc() const { return dc_; }
+  COLORREF At(int x, int y) const {
+    GdiFlush();
+    const uint32_t p = bits_[y * width_ + x];
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+  }
+  static bool Near(COLORREF a, COLORREF b, int tolerance) {
+    return abs(GetRValue(a) - GetRValue(b)) <= tolerance && abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+           abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+  }
+  int Count(COLORREF colour, int tolerance) const {
+    int n = 0;
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x) n += Near(At(x, y), colour, tolerance) ? 1 : 0;
+    return n;
+  }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+ private:
+  int width_, height_;
+  HDC dc_;
+  HBITMAP bitmap_;
+  HGDIOBJ old_;
+  uint32_t* bits_ = nullptr;
+};
+
+// The rich-edit library leaves a helper window of its own behind after its first window, for the process.
+TEST(WarmUp, RichEditLibrary) {
+  LoadLibraryW(L"RICHED20.DLL");
+  DestroyWindow(CreateWindowExW(0, L"RichEdit20W", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
+}
+
+class RichTextStyle : public ::testing::Test {
+ protected:
+  RichTextStyle() {
+    style.SetRTF(1, owner.get());
+    style.SetMultiligne(true);
+    style.SetCoupureMots(true);
+  }
+  std::unique_ptr<ChampStandardTest, ox::test::Libere> owner{new ChampStandardTest()};
+  CStyleTexte style;  // goes first, with its editor's windows
+};
+
+TEST_F(RichTextStyle, AnOwnerWithoutWindowsGetsAHiddenParentOffScreen) {
+  const HWND parent = style.hGetFenetreParente();
+  ASSERT_NE(parent, nullptr);
+  wchar_t title[64] = {};
+  GetWindowTextW(parent, title, 64);
+  EXPECT_STREQ(title, L"OXRTFWndParent");
+  RECT rect = {};
+  GetWindowRect(parent, &rect);
+  EXPECT_EQ(rect.left, -4000);
+  EXPECT_EQ(rect.top, -4000);
+  EXPECT_TRUE(GetWindowLongW(parent, GWL_STYLE) & WS_POPUP);
+  EXPECT_FALSE(IsWindowVisible(parent));
+  EXPECT_EQ(style.hGetFenetreParente(), parent) << "made once per style";
+
+  CStyleTexte orphan;
+  orphan.SetRTF(1, nullptr);
+  EXPECT_EQ(orphan.hGetFenetreParente(), nullptr);
+  EXPECT_EQ(orphan.nHauteurRTF(nullptr, kRtf, 200), 0) << "no owner, no editor: nothing is measured";
+}
+
+TEST_F(RichTextStyle, APlainLineIsMeasuredWithoutAnEditor) {
+  style.SetCoupureMots(false);
+  Picture picture(10, 10, kGreen);
+  CContexteDessin ctx(picture.dc(), POINT{}, 0);
+  const int32_t line = style.nHauteurLigne(&ctx);
+  EXPECT_EQ(style.nHauteurRTF(picture.dc(), L"One plain line", 200), line);
+  EXPECT_EQ(style.pclGetEditeurRiche(), nullptr);
+  EXPECT_EQ(style.nHauteurRTF(picture.dc(), L"One plain line", 0), 0);
+  EXPECT_EQ(style.nHauteurRTF(picture.dc(), L"", 200), 0);
+  // A line feed needs the editor.
+  EXPECT_GT(style.nHauteurRTF(picture.dc(), L"Two\nlines", 200), line);
+  EXPECT_NE(style.pclGetEditeurRiche(), nullptr);
+}
+
+TEST_F(RichTextStyle, TheHeightFollowsTheWidth) {
+  Picture picture(10, 10, kGreen);
+  const int32_t wide = style.nHauteurRTF(picture.dc(), kRtf, 600);
+  const int32_t narrow = style.nHauteurRTF(picture.dc(), kRtf, 120);
+  EXPECT_GT(wide, 0);
+  EXPECT_GT(narrow, 2 * wide) << "wide " << wide << ", narrow " << narrow;
+  EXPECT_EQ(style.SetTexteRiche(picture.dc(), 0, kRtf), 0);
+  EXPECT_EQ(style.SetTexteRiche(picture.dc(), 120, kRtf), narrow);
+  // The content's requested width is at most the widest line's, whatever the width it was laid out at.
+  SIZE size = {};
+  ASSERT_TRUE(style.bMesureRTF(kRtf, &size, 150, 0));
+  EXPECT_LE(size.cx, 150);
+  EXPECT_GE(size.cy, narrow / 2);
+}
+
+TEST_F(RichTextStyle, TheRtfColoursShowOnASeeThroughOrAnOpaqueBackground) {
+  const RECT box = {5, 5, 295, 75};
+  {
+    Picture picture(300, 80, kGreen);
+    style.SetCouleurFond(ox::kCouleurDefaut);
+    CContexteDessin ctx(picture.dc(), POINT{}, 0);
+    style.DessineRTF(&ctx, kRtf, box, false);
+    EXPECT_GT(picture.Count(RGB(220, 0, 0), 40), 20) << "the text in its own colour";
+    EXPECT_GT(picture.Count(kGreen, 0), 300 * 80 / 2) << "what lay under the text still shows";
+    EXPECT_EQ(picture.Count(RGB(255, 255, 255), 0), 0) << "no background of the editor's own";
+  }
+  {
+    Picture picture(300, 80, kGreen);
+    style.SetCouleurFond(ox::kBlanc);
+    CContexteDessin ctx(picture.dc(), POINT{}, 0);
+    style.DessineRTF(&ctx, kRtf, box, false);
+    EXPECT_GT(picture.Count(RGB(220, 0, 0), 40), 20);
+    for (const POINT p : {POINT{box.left + 2, box.bottom - 2}, POINT{box.right - 2, box.bottom - 2}})
+      EXPECT_EQ(picture.At(p.x, p.y), RGB(255, 255, 255)) << "the style's background fills the box";
+    EXPECT_EQ(picture.At(2, 2), kGreen) << "and nothing outside it";
+  }
+}
+
+TEST_F(RichTextStyle, ADisabledTextIsEmbossed) {
+  const COLORREF grey = RGB(128, 128, 128);
+  Picture picture(300, 80, grey);
+  style.SetCouleurFond(ox::kCouleurDefaut);
+  CContexteDessin ctx(picture.dc(), POINT{}, 0);
+  style.DessineRTF(&ctx, kRtf, RECT{5, 5, 295, 75}, true);
+  const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
+  const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+  EXPECT_EQ(picture.Count(RGB(220, 0, 0), 40), 0) << "no colour of the text's own";
+  int shadowPixels = 0, lightBelowRight = 0;
+  for (int y = 0; y + 1 < picture.Height(); ++y)
+    for (int x = 0; x + 1 < picture.Width(); ++x) {
+      if (picture.At(x, y) != shadow) continue;
+      ++shadowPixels;
+      // The light copy lies one pixel right and down of the shadow copy, so its edge shows there.
+      if (picture.At(x + 1, y + 1) == light) ++lightBelowRight;
+    }
+  EXPECT_GT(shadowPixels, 20);
+  EXPECT_GT(lightBelowRight, 5);
+  // The next enabled drawing shows the RTF's colours again.
+  Picture again(300, 80, kGreen);
+  CContexteDessin ctx2(again.dc(), POINT{}, 0);
+  style.DessineRTF(&ctx2, kRtf, RECT{5, 5, 295, 75}, false);
+  EXPECT_GT(again.Count(RGB(220, 0, 0), 40), 20);
+}
+
+// Text that the RTF does not make bold is not bold, whatever the screen's DPI.
+TEST_F(RichTextStyle, OnlyBoldTextIsBold) {
+  const auto ink = [&](const wchar_t* rtf) {
+    Picture picture(300, 60, RGB(255, 255, 255));
+    style.SetCouleurFond(ox::kBlanc);
+    CContexteDessin ctx(picture.dc(), POINT{}, 0);
+    style.DessineRTF(&ctx, rtf, RECT{0, 0, 300, 60}, false);
+    return picture.Count(RGB(0, 0, 0), 100);
+  };
+  const int plain = ink(L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs32 Plain words here}");
+  const int bold = ink(L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs32\\b Plain words here}");
+  EXPECT_GT(plain, 50);
+  EXPECT_LT(plain * 10, bold * 9) << "plain " << plain << ", bold " << bold;
+}
+
+}  // namespace
