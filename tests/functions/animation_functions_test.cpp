@@ -139,8 +139,9 @@ TEST_F(AnimationFunctions, HidingAndShowingThroughAFadeEndOnTheNewLook) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return At(window.Hwnd(), POINT{50, 35}) == kBox; }));
 }
 
-// The kinds of the blit transitions, and a few that have no frames of their own.
-constexpr int32_t kKinds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 19, 20, 21, 27, 30, 31, 1200, 15};
+// The kinds of the blit transitions, the 3D flips, and a few that have no frames of their own.
+constexpr int32_t kKinds[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,    10,   11,   12,
+                              13, 14, 19, 20, 21, 27, 30, 31, 1200, 1301, 1302, 15};
 
 TEST_F(AnimationFunctions, EveryTransitionKindEndsOnTheNewLook) {
   OpenWindow& window = OpenBoxes();
@@ -221,6 +222,44 @@ TEST_F(AnimationFunctions, FramesOnTheWayShowEachKindsGeometry) {
     EXPECT_TRUE(shown) << k.what << " (" << frames.size() << " frames taken)";
     EXPECT_TRUE(ox::test::PumpUntil([&] { return At(window.Hwnd(), POINT{50, 35}) == after; })) << k.kind;
     before = after;
+  }
+}
+
+// While a flip plays, a person watching the screen sees the old look at first, then the box's picture turning out
+// of its place (its red where neither look has it), then the new look.
+TEST_F(AnimationFunctions, AFlipShowsTheOldLookTurningIntoTheNewOne) {
+  OpenWindow& window = OpenBoxes();
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return At(window.Hwnd(), POINT{50, 35}) == kBox; }));
+  RECT client{0, 0, 360, 200};
+  GetClientRect(window.Hwnd(), &client);
+  MapWindowPoints(window.Hwnd(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+  // The box's rectangle in the capture, with a margin for the edges' blending.
+  const RECT box{20 - 3, 20 - 3, 80 + 3, 50 + 3};
+  for (int32_t kind : {1301, 1302}) {
+    window[L"Box"].Set(Property::kBackgroundColour, int32_t(kBox));
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return At(window.Hwnd(), POINT{50, 35}) == kBox; }));
+    ASSERT_FALSE(functions->Call(kBegin, {Ref(window.Self())}).Failed()) << kind;
+    window[L"Box"].Set(Property::kBackgroundColour, int32_t(kAfter));
+    std::atomic<bool> playing{true};
+    std::atomic<int> turned{0}, frames{0};
+    std::thread watcher([&] {
+      while (playing) {
+        const ox::test::Capture seen = ox::test::Capture::Screen(client);
+        const int all = seen.Count(RECT{0, 0, seen.Width(), seen.Height()}, kBox, 24);
+        const int inPlace = seen.Count(box, kBox, 24);
+        if (all > 20 && all - inPlace > 20) ++turned;
+        ++frames;
+        Sleep(5);
+      }
+    });
+    const CallResult played = functions->Call(kEnd, {Argument::Integer(kind), Argument::Integer(120, 0x140084)});
+    playing = false;
+    watcher.join();
+    ASSERT_FALSE(played.Failed()) << kind;
+    EXPECT_GT(frames.load(), 10) << kind;
+    EXPECT_GT(turned.load(), 0) << "kind " << kind << ": the old picture turned out of its place";
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return At(window.Hwnd(), POINT{50, 35}) == kAfter; })) << kind;
+    EXPECT_EQ(At(window.Hwnd(), POINT{150, 35}), kPage) << kind;
   }
 }
 

@@ -14,6 +14,7 @@ enum ContextErrorNumber : uint32_t {
   kErrorOutOfMemory = 10027,        // %1 the place that ran out of memory
   kErrorTimerRefused = 10040,       // %1 the system's error text
   kErrorEffectUnavailable = 10148,  // the off-screen picture or the effect could not be prepared
+  kErrorEffectStart = 10149,        // the effect's window, drawing or texture could not be made
   kErrorTimerOffMainThread = 10205,
   kErrorDayCodeLength = 10417,   // %1 the line whose length is neither 2 nor 4 to 8    // a timer asked from a thread
                                  // whose procedure may not run there

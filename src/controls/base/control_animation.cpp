@@ -8,6 +8,7 @@
 #include "core/colours/colour.h"
 #include "core/graphics/blending.h"
 #include "draw/elements/style_element.h"
+#include "draw/transitions/flip_transition.h"
 #include "draw/transitions/transition_settings.h"
 #include "draw/transitions/view_transition.h"
 
@@ -149,7 +150,7 @@ void CChamp::JoueTransition(ox::EnregAnimation& enregistrement) {
   }
   const RECT rect = m_peinture.rcTransition;
   const int32_t w = rect.right - rect.left, h = rect.bottom - rect.top;
-  auto* pclTransition = new CTransitionVueGdi(enregistrement.nEffet, RECT{0, 0, w, h});
+  CTransitionVue* pclTransition = ox::pclCreeTransitionVue(enregistrement.nEffet, hWnd, rect);
   CMinuterieRappels runner;
   runner.SetHote(new CHoteTransitionChamp(*this, true));
   runner.SetRect(rect);

@@ -7,114 +7,311 @@
 
 #include <algorithm>
 
+#include "bridge/context/context_errors.h"
+#include "bridge/lifecycle/process_lifecycle.h"
+#include "controls/base/control.h"
 #include "core/system/clock.h"
+#include "core/system/desktop_composition.h"
+#include "core/system/windows_version.h"
+#include "dialogs/image_popup/image_popup.h"
 #include "draw/effects/off_screen_buffers.h"
 
 namespace {
 
-constexpr wchar_t kClasseCalque[] = L"OmbrixEffetCalque";
-// The overlay shows the picture over everything, takes neither the mouse nor the activation, and has no taskbar
-// button.
-constexpr DWORD kStyleEtenduCalque =
-    WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_TRANSPARENT | WS_EX_NOACTIVATE;
-// A random code: ten kinds of 0x1000 each, the fly-in bit, and the rotation and fading bits.
-constexpr int32_t kNombreGenres = 10;
+// A random code: ten kinds of 0x1000 each (the last never drawn), the fly-in bit, and the rotation and alpha bits.
+constexpr int32_t kGenresAleatoires = 10;
 constexpr int32_t kPasGenre = 0x1000;
 constexpr int32_t kMasqueModes = 0x370;
-constexpr int32_t kBitArrivee = 1;
-// The time between two steps, in milliseconds.
-constexpr DWORD kPeriodeEtape = 10;
+// The time between two frames, in milliseconds.
+constexpr DWORD kPeriodeImage = 10;
 constexpr int32_t kHorsEcran = -4000;
+// Where the closing window goes while the screen behind it is captured.
+constexpr int32_t kEcartCapture1 = -5000;
+constexpr int32_t kEcartCapture2 = -10000;
 constexpr BYTE kOpaque = 255;
+constexpr DWORD kStyleEtenduCalque = WS_EX_TOOLWINDOW | WS_EX_NOPARENTNOTIFY;
+constexpr UINT kDeplacementDiscret =
+    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_NOSENDCHANGING;
 
-ATOM EnregistreClasseCalque() {
-  // Registered once for the process, by whichever thread plays the first effect.
-  static const ATOM atome = [] {
-    WNDCLASSEXW classe{};
-    classe.cbSize = sizeof classe;
-    classe.lpfnWndProc = DefWindowProcW;
-    classe.hInstance = GetModuleHandleW(nullptr);
-    classe.lpszClassName = kClasseCalque;
-    return RegisterClassExW(&classe);
-  }();
-  return atome;
+std::atomic<int32_t> gnEffetsEnCours{0};
+
+int32_t nLargeur(const RECT& rc) { return rc.right - rc.left; }
+int32_t nHauteur(const RECT& rc) { return rc.bottom - rc.top; }
+
+CFenetreImage* pclCreeCalque(const RECT& zone, DWORD nStyleEtendu, HDC hdcImage) {
+  auto* pclCalque = new CFenetreImage;
+  pclCalque->nStyleEtendu = nStyleEtendu;
+  pclCalque->hdcMemoire = hdcImage;
+  pclCalque->nLargeur = nLargeur(zone);
+  pclCalque->nHauteur = nHauteur(zone);
+  // The library's window class is registered for its own module.
+  pclCalque->bCreeEx(L"", WS_POPUP, nullptr, nullptr,
+                     ghModuleBibliotheque ? ghModuleBibliotheque : GetModuleHandleW(nullptr), zone);
+  if (!pclCalque->hGetHwnd()) {
+    pclCalque->nLibereReference();
+    return nullptr;
+  }
+  return pclCalque;
 }
 
-int32_t Interpole(int32_t a, int32_t b, double t) { return a + static_cast<int32_t>((b - a) * t); }
+void DetruitCalque(CFenetreImage*& pclCalque) {
+  if (!pclCalque) return;
+  if (const HWND hWnd = pclCalque->hGetHwnd()) DestroyWindow(hWnd);
+  std::exchange(pclCalque, nullptr)->nLibereReference();
+}
+
+// The effect-in-progress state of the control of a window, which keeps it from reacting to the moves of a capture.
+void SetEffetEnCoursFenetre(HWND hFenetre, bool bEnCours) {
+  if (CChamp* pclChamp = CChamp::pclGetChampParHwnd(hFenetre)) pclChamp->Peinture().bEffetEnCours = bEnCours;
+}
 
 }  // namespace
 
-CEffet::~CEffet() { DetruitCalque(); }
+void ox::SignaleEffet(bool bEnCours) {
+  if (bEnCours)
+    gnEffetsEnCours.fetch_add(1);
+  else
+    gnEffetsEnCours.fetch_sub(1);
+}
+
+int32_t ox::nEffetsEnCours() { return gnEffetsEnCours.load(); }
+
+CEffet::CEffet() = default;
+
+CEffet::~CEffet() {
+  DetruitCalque(m_pclCalque);
+  LibereRessources();
+  delete std::exchange(m_pclEcran, nullptr);
+  EffaceMarque();
+}
+
+HWND CEffet::hCalque() const { return m_pclCalque ? m_pclCalque->hGetHwnd() : nullptr; }
+
+void CEffet::EffaceMarque() {
+  if (std::exchange(m_bMarqueEnCours, 0)) ox::SignaleEffet(false);
+}
 
 void CEffet::ChoisitAleatoire() {
   srand(GetTickCount());
   const int r1 = rand();
   const int r2 = rand();
-  nCode = (r2 % kNombreGenres) * kPasGenre | ((r1 & kMasqueModes) + kBitArrivee);
+  nCode = uint32_t((r2 % kGenresAleatoires) * kPasGenre | ((r1 & kMasqueModes) + ox::kEffectFlyIn));
+}
+
+void CEffet::CalculeZone() {
+  if (!pInfo) return;
+  rcZone = pInfo->rcFenetre;
+  HMONITOR hMoniteur = pInfo->hFenetre ? MonitorFromWindow(pInfo->hFenetre, MONITOR_DEFAULTTONEAREST)
+                                       : MonitorFromRect(&pInfo->rcFenetre, MONITOR_DEFAULTTONEAREST);
+  MONITORINFO moniteur{};
+  moniteur.cbSize = sizeof moniteur;
+  if (!GetMonitorInfoW(hMoniteur, &moniteur)) {
+    moniteur.rcMonitor = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    moniteur.rcWork = moniteur.rcMonitor;
+  }
+  const RECT& travail = moniteur.rcWork;
+  RECT origine = pInfo->rcOrigine;
+  origine.left = std::clamp(origine.left, travail.left, travail.right);
+  origine.right = std::clamp(origine.right, travail.left, travail.right);
+  origine.top = std::max(origine.top, travail.top);
+  origine.bottom = std::min(origine.bottom, travail.bottom);
+  UnionRect(&rcZone, &rcZone, &origine);
+  InflateRect(&rcZone, nMarge, nMarge);
+  IntersectRect(&rcZone, &rcZone, &moniteur.rcMonitor);
 }
 
 bool CEffet::Prepare() {
-  m_bPrepare = false;
-  if (!pInfo || !pInfo->pclCapture || !pInfo->pclCapture->hDC || pInfo->nLargeur <= 0 || pInfo->nHauteur <= 0)
+  if (!m_pclEcran) m_pclEcran = new CDCMemoire;
+  const HWND hBureau = GetDesktopWindow();
+  const HDC hdcEcran = GetWindowDC(hBureau);
+  const bool bCree = m_pclEcran->bCree(hdcEcran, nLargeur(rcZone), nHauteur(rcZone), 0, 0);
+  if (bCree) {
+    if (!bFermeture || bCaptureDirecte || !pInfo || !pInfo->hFenetre) {
+      BitBlt(m_pclEcran->hDC, 0, 0, nLargeur(rcZone), nHauteur(rcZone), hdcEcran, rcZone.left, rcZone.top,
+             SRCCOPY | CAPTUREBLT);
+    } else {
+      CaptureSansFenetre(hdcEcran);
+    }
+  }
+  ReleaseDC(hBureau, hdcEcran);
+  if (!bCree) {
+    delete std::exchange(m_pclEcran, nullptr);
     return false;
-  m_rcFenetre = pInfo->rcFenetre;
-  m_bPrepare = true;
+  }
+  ox::SignaleEffet(true);
+  m_bMarqueEnCours = 1;
   return true;
 }
 
-bool CEffet::bDemarre() { return m_bPrepare && nDuree > 0 && EnregistreClasseCalque() != 0; }
-
-bool CEffet::Joue() {
-  if (!bDemarre()) return false;
-  if (!sSon.bVide()) PlaySoundW(sSon.psz(), nullptr, SND_ASYNC | SND_FILENAME | SND_NODEFAULT);
-  hCalque = CreateWindowExW(kStyleEtenduCalque, kClasseCalque, L"", WS_POPUP, m_rcFenetre.left, m_rcFenetre.top, 1, 1,
-                            nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  if (!hCalque) return false;
-  const ox::Clock& horloge = ox::Horloge();
-  const uint64_t nDebut = horloge.TickCount();
-  for (;;) {
-    if (bArretDemande()) break;
-    const double p = std::min(1.0, double(horloge.TickCount() - nDebut) / double(nDuree));
-    DessineEtape(p);
-    // The overlay is this thread's: what the system asks of it is answered between the steps.
-    MSG message;
-    while (PeekMessageW(&message, hCalque, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-    if (p >= 1.0) break;
-    Sleep(kPeriodeEtape);
+void CEffet::CaptureSansFenetre(HDC hdcEcran) {
+  const int32_t w = nLargeur(rcZone), h = nHauteur(rcZone);
+  const HWND hCible = pInfo->hFenetre;
+  // A layered copy of the screen as it is stands in front while the window goes away and what it hid repaints.
+  BitBlt(m_pclEcran->hDC, 0, 0, w, h, hdcEcran, rcZone.left, rcZone.top, SRCCOPY | CAPTUREBLT);
+  CFenetreImage* pclCopie = pclCreeCalque(rcZone, kStyleEtenduCalque | WS_EX_LAYERED, m_pclEcran->hDC);
+  if (!pclCopie) {
+    ShowWindow(hCible, SW_HIDE);
+    BitBlt(m_pclEcran->hDC, 0, 0, w, h, hdcEcran, rcZone.left, rcZone.top, SRCCOPY | CAPTUREBLT);
+    ShowWindow(hCible, SW_SHOW);
+    return;
   }
-  DetruitCalque();
+  const HWND hCopie = pclCopie->hGetHwnd();
+  SetLayeredWindowAttributes(hCopie, 0, kOpaque, LWA_ALPHA);
+  SetWindowPos(hCopie, hCible, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  SetWindowPos(hCopie, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+  UpdateWindow(hCopie);
+
+  RECT rcCible{};
+  GetWindowRect(hCible, &rcCible);
+  SetEffetEnCoursFenetre(hCible, true);
+  SetWindowPos(hCible, nullptr, kEcartCapture1, 0, 0, 0, kDeplacementDiscret);
+  SetWindowPos(hCible, nullptr, kEcartCapture2, 0, 0, 0, kDeplacementDiscret);
+  SetEffetEnCoursFenetre(hCible, false);
+
+  // The windows below the closing one paint what it covered.
+  for (HWND hAutre = GetWindow(hCopie, GW_HWNDLAST); hAutre && hAutre != hCible;
+       hAutre = GetWindow(hAutre, GW_HWNDPREV)) {
+    RECT rcAutre{}, rcCommun{};
+    if (hAutre == hCopie || !IsWindowVisible(hAutre) || !GetWindowRect(hAutre, &rcAutre)) continue;
+    if (!IntersectRect(&rcCommun, &rcAutre, &rcZone)) continue;
+    MapWindowPoints(nullptr, hAutre, reinterpret_cast<POINT*>(&rcCommun), 2);
+    RedrawWindow(hAutre, &rcCommun, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    RedrawWindow(hAutre, &rcCommun, nullptr, RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RedrawWindow(hAutre, &rcCommun, nullptr, RDW_VALIDATE | RDW_ALLCHILDREN);
+  }
+  // The copy steps aside for the capture: a layered window at alpha 0 is in no screen copy, whatever the system
+  // does with layered windows when it copies the screen.
+  SetLayeredWindowAttributes(hCopie, 0, 0, LWA_ALPHA);
+  BitBlt(m_pclEcran->hDC, 0, 0, w, h, hdcEcran, rcZone.left, rcZone.top, SRCCOPY);
+  SetLayeredWindowAttributes(hCopie, 0, kOpaque, LWA_ALPHA);
+
+  SetWindowPos(hCible, nullptr, rcCible.left, rcCible.top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
+  SetWindowLongW(hCopie, GWL_EXSTYLE, GetWindowLongW(hCopie, GWL_EXSTYLE) & ~WS_EX_LAYERED);
+  SetWindowPos(hCopie, nullptr, kHorsEcran, kHorsEcran, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  DetruitCalque(pclCopie);
+}
+
+bool CEffet::bInitialise() {
+  if (!pInfo || !m_pclEcran || IsRectEmpty(&rcZone)) return false;
+  // The renderer stands for the 3D device: it is always there.
+  if (!m_rendu.bCree(nLargeur(rcZone), nHauteur(rcZone))) return false;
+  m_pclCalque = pclCreeCalque(rcZone, kStyleEtenduCalque, m_rendu.hDC());
+  if (!m_pclCalque) return false;
+  return bCreeTexture();
+}
+
+bool CEffet::bCreeTexture() {
+  if (!pInfo || !pInfo->pclCapture || !pInfo->pclCapture->hDC) return false;
+  if (!m_texture.bCree(pInfo->pclCapture->hDC, pInfo->nLargeur, pInfo->nHauteur)) return false;
+  pclTextureCourante = &m_texture;
   return true;
 }
 
-void CEffet::DessineEtape(double progression) {
-  // Eased: fast at first, slowing into place.
-  const double t = 1.0 - (1.0 - progression) * (1.0 - progression);
-  const RECT& debut = bFermeture ? m_rcFenetre : pInfo->rcOrigine;
-  const RECT& fin = bFermeture ? pInfo->rcOrigine : m_rcFenetre;
-  RECT rc{Interpole(debut.left, fin.left, t), Interpole(debut.top, fin.top, t), Interpole(debut.right, fin.right, t),
-          Interpole(debut.bottom, fin.bottom, t)};
-  const int32_t w = std::max<int32_t>(1, rc.right - rc.left);
-  const int32_t h = std::max<int32_t>(1, rc.bottom - rc.top);
-  const BYTE nAlpha = static_cast<BYTE>(kOpaque * (bFermeture ? 1.0 - t : t));
+void CEffet::LibereRessources() {
+  m_sommets.clear();
+  m_sommets.shrink_to_fit();
+  pclTextureCourante = nullptr;
+  m_texture = ox::CTextureEffet();
+  // The capture window shows the screen picture from now on.
+  if (m_pclCalque) m_pclCalque->hdcMemoire = m_pclEcran ? m_pclEcran->hDC : nullptr;
+  m_rendu.Libere();
+}
 
-  // The overlay takes the step's place and transparency, then shows the picture stretched into it.
-  SetWindowPos(hCalque, HWND_TOPMOST, rc.left, rc.top, w, h, SWP_NOACTIVATE | SWP_SHOWWINDOW);
-  SetLayeredWindowAttributes(hCalque, 0, nAlpha, LWA_ALPHA);
-  if (const HDC hdc = GetDC(hCalque)) {
-    SetStretchBltMode(hdc, COLORONCOLOR);
-    StretchBlt(hdc, 0, 0, w, h, pInfo->pclCapture->hDC, 0, 0, pInfo->nLargeur, pInfo->nHauteur, SRCCOPY);
-    ReleaseDC(hCalque, hdc);
+void CEffet::MontreCalque() {
+  const HWND hWnd = hCalque();
+  SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
+               SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_SHOWWINDOW |
+                   SWP_NOCOPYBITS | SWP_NOOWNERZORDER | SWP_NOSENDCHANGING | SWP_DEFERERASE | SWP_ASYNCWINDOWPOS);
+  if (!bFermeture) SetWindowPos(hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+  ValidateRect(hWnd, nullptr);
+}
+
+bool CEffet::Joue(CXError* pErreur) {
+  if (!bInitialise()) {
+    ox::EcritErreur(pErreur, ox::kErrorEffectStart);
+    EffaceMarque();
+    return false;
   }
+  MontreCalque();
+  if (!sSon.bVide()) PlaySoundW(sSon.psz(), nullptr, SND_FILENAME | SND_ASYNC);
+  Deroule();
+  const bool bAbandon = bArretDemande();
+  LibereRessources();
+  bool bGardeCalque = false;
+  FinEffet(bAbandon, bGardeCalque);
+  if (bGardeCalque) return true;
+  DetruitCalque(m_pclCalque);
+  EffaceMarque();
+  return true;
+}
+
+void CEffet::FinEffet(bool bAbandon, bool& bGardeCalque) {
+  if (bAbandon) return;
+  if (!bFermeture && pInfo && pInfo->pclCapture && m_pclEcran) {
+    // The image lands pixel for pixel at its place.
+    const int32_t x = pInfo->rcFenetre.left - rcZone.left, y = pInfo->rcFenetre.top - rcZone.top;
+    BitBlt(m_pclEcran->hDC, x, y, pInfo->nLargeur, pInfo->nHauteur, pInfo->pclCapture->hDC, 0, 0, SRCCOPY);
+    if (const HDC hdc = GetWindowDC(hCalque())) {
+      BitBlt(hdc, x, y, pInfo->nLargeur, pInfo->nHauteur, pInfo->pclCapture->hDC, 0, 0, SRCCOPY);
+      ReleaseDC(hCalque(), hdc);
+    }
+  }
+  // Where the window manager composes the screen, the picture stays until the real window has painted: the
+  // window's opening moves it away and ends the effect's mark.
+  if (bEstWindowsVista() && bCompositionDWMActive()) {
+    bGardeCalque = true;
+    return;
+  }
+  CacheCalque();
 }
 
 void CEffet::CacheCalque() {
-  if (!hCalque) return;
+  if (!m_pclCalque) return;
   const bool bEnCouche = pInfo && pInfo->hFenetre && (GetWindowLongW(pInfo->hFenetre, GWL_EXSTYLE) & WS_EX_LAYERED);
   if (!bEnCouche)
-    SetWindowPos(hCalque, nullptr, kHorsEcran, kHorsEcran, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(hCalque(), nullptr, kHorsEcran, kHorsEcran, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
 }
 
-void CEffet::DetruitCalque() {
-  if (hCalque && IsWindow(hCalque)) DestroyWindow(hCalque);
-  hCalque = nullptr;
+void CEffet::Deroule() {
+  if ((nCode & ox::kEffectKindMask) == ox::kEffectKindWhirl) CreeTourbillon();
+  const ox::Clock& horloge = ox::Horloge();
+  const uint64_t nDebut = horloge.TickCount();
+  m_bContinue = 1;
+  double t = -1.0;
+  if (bArretDemande()) {
+    LibereTourbillon();
+    return;
+  }
+  auto Presente = [this] {
+    if (const HDC hdc = GetDC(hCalque())) {
+      m_rendu.Presente(hdc, 0, 0);
+      ReleaseDC(hCalque(), hdc);
+    }
+  };
+  for (;;) {
+    if (t == 0.0) m_bContinue = 0;  // the last frame
+    PlaceCamera();
+    double p = t + 1.0;
+    if (bFermeture) p = 1.0 - p;
+    if (!bRemplitMaillage(p)) break;
+    RendImage();
+    Presente();
+    m_sommets.clear();
+    if (!m_bContinue) break;
+    const uint32_t e = uint32_t(horloge.TickCount() - nDebut);
+    t = nDuree <= 0 || e >= uint32_t(nDuree) ? 0.0 : std::min(0.0, -(1.0 - double(e) / double(nDuree)));
+    Sleep(kPeriodeImage);
+    if (bArretDemande()) {
+      LibereTourbillon();
+      return;
+    }
+  }
+  if (bFermeture) {
+    // The window has gone: the screen as it is without it.
+    RendImage(false);
+    Presente();
+  }
+  LibereTourbillon();
 }

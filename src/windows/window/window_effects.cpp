@@ -349,7 +349,8 @@ void CFenetre::JoueEffet(bool bOuverture) {
   effet->sSon.AffecteChaine(choix.sSon);
   effet->bFermeture = bOuverture ? 0 : 1;
   effet->pInfo = info.get();
-  if (!effet->Prepare() || !effet->bDemarre()) {
+  effet->CalculeZone();
+  if (!effet->Prepare()) {
     // Nothing plays: the state goes back so that waits end.
     SetNbTraitementsEnCours(0);
     return;

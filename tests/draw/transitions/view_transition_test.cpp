@@ -1,5 +1,6 @@
 // View transitions: every blit kind shows the old picture at 0, the new one at 1 and its own geometry halfway;
-// the sheet of all of them is written for a person to look at. Property transitions reach their end value.
+// the sheet of all of them, the 3D flips included, is written for a person to look at. Property transitions reach their
+// end value.
 #include "draw/transitions/view_transition.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "draw/transitions/flip_transition.h"
 #include "draw/transitions/property_transition.h"
 #include "support/memory_bitmap.h"
 
@@ -151,19 +153,33 @@ TEST(ViewTransition, EveryKindDrawsItsOwnGeometryOnTheWay) {
 TEST(ViewTransition, SheetOfEveryKind) {
   constexpr double kSteps[] = {0.0, 0.25, 0.5, 0.75, 1.0};
   constexpr int kGap = 8, kLabel = 48;
-  const int rows = int(std::size(kKinds));
+  constexpr int32_t kFlips[] = {ox::kTransitionFlipHorizontalAxis, ox::kTransitionFlipVerticalAxis};
+  const int rows = int(std::size(kKinds) + std::size(kFlips));
   MemoryBitmap sheet(kLabel + 5 * (kW + kGap), rows * (kH + kGap) + kGap, RGB(236, 238, 242));
   SetBkMode(sheet.Dc(), TRANSPARENT);
-  for (int row = 0; row < rows; ++row) {
-    Fixture f(kKinds[row]);
+  auto Row = [&](int row, int32_t kind, auto&& draw) {
     const int y = kGap + row * (kH + kGap);
-    const std::wstring label = std::to_wstring(kKinds[row]);
+    const std::wstring label = std::to_wstring(kind);
     TextOutW(sheet.Dc(), 6, y + kH / 2 - 7, label.c_str(), int(label.size()));
     for (int column = 0; column < 5; ++column) {
       MemoryBitmap cell(kW, kH, kUntouched);
-      f.transition.DessineDans(cell.Dc(), f.transition.Adoucit(kSteps[column]));
+      draw(cell.Dc(), kSteps[column]);
       BitBlt(sheet.Dc(), kLabel + column * (kW + kGap), y, kW, kH, cell.Dc(), 0, 0, SRCCOPY);
     }
+  };
+  int row = 0;
+  for (int32_t kind : kKinds) {
+    Fixture f(kind);
+    Row(row++, kind, [&](HDC hdc, double p) { f.transition.DessineDans(hdc, f.transition.Adoucit(p)); });
+  }
+  // The 3D flips, over the view's background (the third picture).
+  for (int32_t kind : kFlips) {
+    CEffetRetournement flip(nullptr, RECT{0, 0, kW, kH}, kind);
+    Paint(*flip.pclImageAvant(), kOld, RECT{4, 4, 16, 16});
+    Paint(*flip.pclImageApres(), kNew, RECT{kW - 16, kH - 16, kW - 4, kH - 4});
+    Paint(*flip.pclImageTierce(), kThird, RECT{0, 0, 0, 0});
+    ASSERT_TRUE(flip.bDemarre());
+    Row(row++, kind, [&](HDC hdc, double p) { flip.DessineDans(hdc, flip.Adoucit(p)); });
   }
   EXPECT_TRUE(sheet.SavePng(L"view_transitions.png"));
 }

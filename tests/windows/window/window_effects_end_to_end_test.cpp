@@ -18,8 +18,8 @@
 namespace ox::authoring {
 namespace {
 
-// The overlay in which an effect shows the window's picture.
-constexpr wchar_t kOverlayClass[] = L"OmbrixEffetCalque";
+// The overlay in which an effect shows its frames: a borderless tool window of the library's class, on the screen.
+constexpr wchar_t kLibraryClass[] = L"OmbrixObject";
 // An effect code of the first kind, arriving.
 constexpr int32_t kEffect = 0x1001;
 
@@ -35,7 +35,29 @@ int ThreadsOfThisProcess() {
   return count;
 }
 
-bool OverlayShown() { return FindWindowW(kOverlayClass, nullptr) != nullptr; }
+BOOL CALLBACK FindOverlay(HWND window, LPARAM found) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  wchar_t name[32] = {};
+  GetClassNameW(window, name, 32);
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  if (process == GetCurrentProcessId() && wcscmp(name, kLibraryClass) == 0 && IsWindowVisible(window) &&
+      (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) && !(GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) &&
+      rect.left > -4000) {
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+HWND Overlay() {
+  HWND found = nullptr;
+  EnumWindows(FindOverlay, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+bool OverlayShown() { return Overlay() != nullptr; }
 
 class TransitionEffects : public AuthoredWindowTest {
  protected:
@@ -80,15 +102,16 @@ TEST_F(TransitionEffects, ClosingDuringTheOpeningEffectNeitherHangsNorLeaves) {
   // An effect far longer than the test allows for the close.
   OpenWindow& window = OpenNow(Design(L"EffectInterrupted", 20000, 0));
   ASSERT_TRUE(ox::test::PumpUntil(OverlayShown, std::chrono::milliseconds(3000)));
-  // While it plays, the overlay shows the window's picture on its way: the window's own background colour.
+  // While it plays, the overlay shows the window's picture on its way, still small: the window's own background
+  // colour somewhere in it.
   EXPECT_TRUE(ox::test::PumpUntil(
       [] {
         RECT rect{};
-        const HWND overlay = FindWindowW(kOverlayClass, nullptr);
+        const HWND overlay = Overlay();
         if (!overlay || !GetWindowRect(overlay, &rect) || rect.right - rect.left < 8) return false;
-        const COLORREF seen = ox::test::Screen::Pixel({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
-        return std::abs(GetRValue(seen) - 250) <= 3 && std::abs(GetGValue(seen) - 236) <= 3 &&
-               std::abs(GetBValue(seen) - 214) <= 3;
+        const ox::test::Capture seen = ox::test::Capture::Screen(rect);
+        const int count = seen.Count(RECT{0, 0, seen.Width(), seen.Height()}, RGB(250, 236, 214), 3);
+        return count > 0 && count < (rect.right - rect.left) * (rect.bottom - rect.top) / 4;
       },
       std::chrono::milliseconds(4000)));
   EXPECT_FALSE(IsWindowVisible(window.Hwnd()));
