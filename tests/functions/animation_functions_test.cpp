@@ -200,7 +200,18 @@ TEST_F(AnimationFunctions, FramesOnTheWayShowEachKindsGeometry) {
       {3, {50, 15}, {10, 15}, "push left: the new look comes in at the right"},
       {4, {30, 26}, {30, 4}, "push up: the new look comes in at the bottom"},
       {5, {30, 4}, {30, 26}, "push down: the new look comes in at the top"},
+      {6, {10, 15}, {50, 15}, "cover from the left"},
+      {7, {50, 15}, {10, 15}, "cover from the right"},
+      {8, {30, 26}, {30, 4}, "cover from the bottom"},
+      {9, {30, 4}, {30, 26}, "cover from the top"},
+      {11, {2, 27}, {30, 15}, "corners: the new look grows from the corners over the old one"},
       {12, {30, 15}, {2, 2}, "grow: the new look in the middle, the old one around it"},
+      {27, {10, 15}, {50, 15}, "shrink right: the old look shrinks against the right edge"},
+      {1200, {30, 4}, {30, 26}, "drop: the old look moves down over the background"},
+      // The flips and skews leave the control's background, of the new colour, beside the turning picture.
+      {13, {58, 2}, {30, 15}, "skew: the old look leans away from the top right corner"},
+      {19, {2, 15}, {30, 15}, "flip about the vertical axis: the old look narrows"},
+      {30, {30, 1}, {30, 15}, "flip about the horizontal axis: the old look flattens"},
   };
   COLORREF before = kBox;
   for (const Kind& k : kinds) {
@@ -212,7 +223,7 @@ TEST_F(AnimationFunctions, FramesOnTheWayShowEachKindsGeometry) {
     std::thread watcher([&] {
       while (!done && frames.size() < 2000) frames.push_back(ox::test::Capture::Screen(place));
     });
-    const CallResult played = functions->Call(kEnd, {Argument::Integer(k.kind), Argument::Integer(60, 0x140084)});
+    const CallResult played = functions->Call(kEnd, {Argument::Integer(k.kind), Argument::Integer(40, 0x140084)});
     done = true;
     watcher.join();
     ASSERT_FALSE(played.Failed()) << k.kind;
