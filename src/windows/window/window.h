@@ -1359,6 +1359,16 @@ class CFenetre : public CChamp,
   int32_t AppliqueDroitsGroupware(const wchar_t*, int32_t, bool);
   // Applies the window's template to one control.
   void AppliqueGabaritChamp(CChamp*);
+  // (template name, flags: 1 light application, 2 keep the name and the companion; the controls or null for all of
+  // them; companion template name or null) restyles the window and its controls like the template; false without a
+  // template source or when the template is not found (warning 10628).
+  bool AppliqueGabarit(const wchar_t* pszGabarit, int32_t nDrapeaux, const std::vector<CChamp*>* pChamps,
+                       const wchar_t* pszCompagnon);
+  // At creation: the application's template, or its default one, or for an internal window the current template in
+  // its light form.
+  void AppliqueGabaritApplication();
+  // The window is one of the runtime's internal windows.
+  bool bEstFenetreInterne();
   // The model.
   void AppliqueModele(CChamp*);
   void CreeContexteIndependant();
@@ -1381,11 +1391,11 @@ class CFenetre : public CChamp,
   // (context).
   void SetContexteDonnees(void*);
   // (control, model name, argument, error) copies the style of the named model control of the template.
-  bool bAppliqueModeleNomme(CChamp*, const wchar_t*, int32_t, int32_t);
+  bool bAppliqueModeleNomme(CChamp* pclChamp, const wchar_t* pszModele, const wchar_t* pszArgument, CXError* pclErreur);
   bool bEstApercuAutreThread();
   bool bEstPatienceAutreThread();
-  // (image name, size out).
-  bool bLitTailleImage(const wchar_t*, int32_t&);
+  // (image name, size out) false when the name is empty or the picture does not load.
+  bool bLitTailleImage(const wchar_t* pszImage, SIZE& taille);
   // (control, name).
   bool bModeleCorrespond(CChamp*, const wchar_t*);
   // (name, value out or none) the project's groupware manager says the rights do not concern the name.
@@ -1393,8 +1403,9 @@ class CFenetre : public CChamp,
   bool bObjetProprietaireProjet();
   bool bSupportFenInterne();
   bool bSupportFenInterne42();
-  // (image name, frame image).
-  bool bTailleImageCadreEgale(const wchar_t*, int32_t);
+  // (image name, frame image) true without a frame image of the window's own; false without a frame image given;
+  // otherwise whether the picture named and the window's frame picture load with the same size.
+  bool bTailleImageCadreEgale(const wchar_t* pszImage, const wchar_t* pszImageCadre);
   // (name) an empty or null name gives null; otherwise a new element is created with the window and the name,
   // appended to the table and returned.
   CObjet* pclAjouteElementNomme(const wchar_t*);
