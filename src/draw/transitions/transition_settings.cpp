@@ -2,6 +2,9 @@
 
 #include <iterator>
 
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "core/containers/growable_array.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
 
@@ -165,6 +168,18 @@ CValeurTransition* CValeurTransition::pclLit(CFluxMemoire& flux) {
   return new CValeurTransition(nGenre, nDuree);
 }
 
+bool CValeurTransition::bGetPropriete(int32_t nIndice, CValeur& valeur) const {
+  if (nIndice != 0 || nNombreProprietes() == 0) return false;
+  valeur.SetEntier(nDuree);
+  return true;
+}
+
+bool CValeurTransition::bSetPropriete(int32_t nIndice, const CValeur& valeur) {
+  if (nIndice != 0 || nNombreProprietes() == 0) return false;
+  nDuree = nValeurEntier(valeur);
+  return true;
+}
+
 CEntreeTransition::~CEntreeTransition() {
   if (m_pclValeur) m_pclValeur->Release();
 }
@@ -243,6 +258,29 @@ void CListeSituations::Lit(CFluxMemoire& flux) {
   bloc.Ferme();
 }
 
+namespace {
+template <typename T>
+void SauveDans(const T& objet, CTampon& tampon) {
+  CFluxMemoire flux;
+  objet.Ecrit(flux);
+  tampon.AffecteOctets(flux.pDonnees(), flux.nTaille());
+}
+// A stream positioned at the start of the buffer's bytes.
+void Remplit(CFluxMemoire& flux, const CTampon& tampon) {
+  flux.Ecrit(tampon.pOctets(), tampon.nTaille());
+  flux.nRembobine();
+}
+}  // namespace
+
+void CListeSituations::Sauve(CTampon& tampon) const { SauveDans(*this, tampon); }
+
+void CListeSituations::Charge(const CTampon& tampon) {
+  if (tampon.nTaille() == 0) return;
+  CFluxMemoire flux;
+  Remplit(flux, tampon);
+  Lit(flux);
+}
+
 // ---- The settings
 
 CParametresTransition::CParametresTransition(int32_t nTypeHote) { RemetDefauts(nTypeHote); }
@@ -294,6 +332,18 @@ void CParametresTransition::Charge(CFluxMemoire& flux) {
   m_liste.Lit(flux);
   nOption = ox::nLitMotSigne(flux);
   bloc.Ferme();
+}
+
+void CParametresTransition::Sauve(CTampon& tampon) const {
+  CFluxMemoire flux;
+  Sauve(flux);
+  tampon.AffecteOctets(flux.pDonnees(), flux.nTaille());
+}
+
+void CParametresTransition::Charge(const CTampon& tampon) {
+  CFluxMemoire flux;
+  Remplit(flux, tampon);
+  Charge(flux);
 }
 
 CParametresTransition& ox::ParametresTransitionApplication() {

@@ -9,6 +9,8 @@
 #include <vector>
 
 class CFluxMemoire;
+class CTampon;
+class CValeur;
 
 namespace ox {
 inline constexpr int32_t kTransitionNone = -1;
@@ -48,6 +50,9 @@ class CValeurTransition {
   }
   // The duration is the only property of a value that has a transition.
   int32_t nNombreProprietes() const { return nGenre != ox::kTransitionNone ? 1 : 0; }
+  // Property 0, an integer: the duration. False for any other index, or for a value without a transition.
+  bool bGetPropriete(int32_t nIndice, CValeur& valeur) const;
+  bool bSetPropriete(int32_t nIndice, const CValeur& valeur);
   void Ecrit(CFluxMemoire& flux) const;
   static CValeurTransition* pclLit(CFluxMemoire& flux);
 
@@ -106,6 +111,9 @@ class CListeSituations {
   void Ecrit(CFluxMemoire& flux) const;
   // Reads entries after those it holds; an entry read before an error stays.
   void Lit(CFluxMemoire& flux);
+  // The list's record into a caller's buffer, and its entries read back from one (nothing for an empty buffer).
+  void Sauve(CTampon& tampon) const;
+  void Charge(const CTampon& tampon);
 
   int32_t nCategorie;
 
@@ -137,6 +145,8 @@ class CParametresTransition {
   // The whole settings into a caller's buffer, and back. Loading releases every entry first.
   void Sauve(CFluxMemoire& flux) const;
   void Charge(CFluxMemoire& flux);
+  void Sauve(CTampon& tampon) const;
+  void Charge(const CTampon& tampon);
 
   int32_t nOption = 0;
 

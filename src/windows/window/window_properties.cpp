@@ -7,11 +7,15 @@
 #include <stdint.h>
 
 #include <algorithm>
+#include <utility>
+
+#include <ox220obj/painter_image.h>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/property.h"
 #include "core/colours/colour.h"
+#include "draw/context/drawing_module_request.h"
 #include "draw/elements/window_elements.h"
 #include "windows/mdi/mdi_client.h"
 #include "windows/window/window.h"
@@ -461,9 +465,49 @@ void CFenetre::AppliqueOpacite(int32_t nPourcent) {
 }
 
 bool CFenetre::bIconeDepuisImage(CValeur& valeur) {
-  (void)valeur;
-  // TODO(media): an image object made from the value's bytes gives the window its large and small icons.
-  return false;
+  IImagePeintre* pclImage = pclCreeImageDepuisValeur(valeur);
+  if (!pclImage) return false;
+  const int32_t nLargeur = pclImage->nGetLargeur();
+  const int32_t nHauteur = pclImage->nGetHauteur();
+  ICompagnonImage* pclCompagnon = pclImage->pclGetCompagnon();
+  HBITMAP hBitmap = nullptr;
+  if (pclCompagnon && nLargeur > 0 && nHauteur > 0) {
+    // The picture drawn once into a bitmap of its own size, which the icon takes both as its colours and its mask.
+    const HDC hEcran = GetDC(nullptr);
+    const HDC hMemoire = CreateCompatibleDC(hEcran);
+    hBitmap = CreateCompatibleBitmap(hEcran, nLargeur, nHauteur);
+    if (hMemoire && hBitmap) {
+      const HGDIOBJ hAncien = SelectObject(hMemoire, hBitmap);
+      const RectPeintre zone{0, 0, nLargeur, nHauteur};
+      pclCompagnon->DessineZone(hMemoire, &zone, &zone, nullptr);
+      SelectObject(hMemoire, hAncien);
+    }
+    if (hMemoire) DeleteDC(hMemoire);
+    ReleaseDC(nullptr, hEcran);
+  }
+  pclImage->nLibere();
+  if (!hBitmap) return true;
+  ICONINFO info{};
+  info.fIcon = TRUE;
+  info.hbmMask = hBitmap;
+  info.hbmColor = hBitmap;
+  const HICON hIcone = CreateIconIndirect(&info);
+  DeleteObject(hBitmap);
+  // A picture the system refuses as an icon leaves the window's icons as they were.
+  if (!hIcone) return true;
+  ox::WindowTitle& titre = m_titre;
+  if (titre.bGrandeIconePropre && titre.hGrandeIcone) DestroyIcon(titre.hGrandeIcone);
+  if (titre.bPetiteIconePropre && titre.hPetiteIcone && titre.hPetiteIcone != titre.hGrandeIcone)
+    DestroyIcon(titre.hPetiteIcone);
+  // One icon serves both sizes; the window owns it once, as its large icon.
+  titre.hGrandeIcone = titre.hPetiteIcone = hIcone;
+  titre.bGrandeIconePropre = 1;
+  titre.bPetiteIconePropre = 0;
+  if (const HWND hWnd = hGetHwnd()) {
+    ProcDefaut(hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hIcone));
+    ProcDefaut(hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(hIcone));
+  }
+  return true;
 }
 
 void CFenetre::GetRectZoneUtile(RECT& rc, int32_t nMode) {

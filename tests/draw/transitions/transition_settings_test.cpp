@@ -5,6 +5,9 @@
 
 #include <vector>
 
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "core/containers/growable_array.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 
@@ -118,6 +121,44 @@ TEST(TransitionSettings, AVersionOutOfRangeStopsTheLoadAndKeepsWhatWasRead) {
   } catch (const CXError& error) {
     EXPECT_EQ(int32_t(error.nIdentifiant), 10014);
   }
+}
+
+TEST(TransitionSettings, ThroughACallersBufferAndTheDurationAsAProperty) {
+  Settings settings;
+  settings->nOption = 3;
+  CTampon buffer;
+  settings->Sauve(buffer);
+  Settings read(ox::kTransitionNoHost);
+  read->Charge(buffer);
+  EXPECT_EQ(read->nOption, 3);
+  ASSERT_EQ(read->Liste().nNombre(), 31);
+  EXPECT_EQ(read->pclCherche(20)->nGenre, 1202) << "the saved table, not the host's defaults";
+
+  // A list of one category goes through a buffer too; an empty buffer reads nothing.
+  CListeSituations* flips = settings->pclListeCategorie(7);
+  CTampon listed;
+  flips->Sauve(listed);
+  auto* copy = new CListeSituations;
+  copy->Charge(CTampon());
+  EXPECT_EQ(copy->nNombre(), 0);
+  copy->Charge(listed);
+  ASSERT_EQ(copy->nNombre(), 2);
+  EXPECT_EQ(copy->Entree(1)->nSituation, 19);
+  copy->Release();
+  flips->Release();
+
+  // A value with a transition shows its duration as its one property.
+  CEntreeTransition* entry = settings->Liste().pclGetEntree(2);
+  CValeurTransition* value = entry->pclGetValeur();
+  CValeur duration;
+  ASSERT_TRUE(value->bGetPropriete(0, duration));
+  EXPECT_EQ(nValeurEntier(duration), 1500);
+  EXPECT_TRUE(value->bSetPropriete(0, CValeur(900)));
+  EXPECT_EQ(settings->pclCherche(3)->nDuree, 900);
+  EXPECT_FALSE(value->bGetPropriete(1, duration));
+  value->Release();
+  entry->Release();
+  EXPECT_FALSE(settings->pclCherche(2)->bGetPropriete(0, duration)) << "no transition, no duration";
 }
 
 }  // namespace

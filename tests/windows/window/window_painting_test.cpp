@@ -3,13 +3,19 @@
 // controls. Set OX_SHEET_DIR to a folder to get screenshots of the windows as they were checked.
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <string>
 #include <vector>
 
 #include "../../controls/base/paint_fixture.h"
 #include "../../draw/frames/frame_fixture.h"
+#include "bridge/support/test_vm_services.h"
+#include "bridge/values/value.h"
+#include "bridge/vm/vm_string.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_type.h"
+#include "controls/base/property.h"
 #include "controls/simple/button/button.h"
 #include "core/system/clock.h"
 #include "core/system/desktop_composition.h"
@@ -877,4 +883,53 @@ TEST_F(WindowPaintingTest, TheCompositionBlendsTheFrameOverTheBlurredCopyOutside
 }
 
 }  // namespace
+// A picture's bytes given to the icon property become the window's icon; a short value stays an icon name.
+TEST_F(WindowPaintingTest, APicturesBytesBecomeTheWindowsIcon) {
+  constexpr int32_t kCote = 32;
+  // A 24-bit BMP file of a red square, rows padded to four bytes (96 bytes already are).
+  BITMAPFILEHEADER fichier{};
+  BITMAPINFOHEADER entete{};
+  fichier.bfType = 0x4D42;
+  fichier.bfOffBits = sizeof fichier + sizeof entete;
+  fichier.bfSize = fichier.bfOffBits + kCote * kCote * 3;
+  entete.biSize = sizeof entete;
+  entete.biWidth = kCote;
+  entete.biHeight = kCote;
+  entete.biPlanes = 1;
+  entete.biBitCount = 24;
+  // The headers are packed one after the other: copied in, never written in place.
+  std::vector<uint8_t> bmp(fichier.bfSize);
+  memcpy(bmp.data(), &fichier, sizeof fichier);
+  memcpy(bmp.data() + sizeof fichier, &entete, sizeof entete);
+  for (size_t i = fichier.bfOffBits; i + 2 < bmp.size(); i += 3) bmp[i + 2] = 0xFF;
+  ox::test::Allocateur();
+  CChaineVMA octets;
+  octets.nAffecte(reinterpret_cast<const char*>(bmp.data()), static_cast<int32_t>(bmp.size()));
+  CValeur image;
+  image.SetType28(octets);
+
+  Window window;
+  window.Open();
+  window->SetProprieteParId(Property::PixelScrolling, image);
+  const ox::WindowTitle& titre = window->TitreIcones();
+  EXPECT_TRUE(titre.sIcone.bVide());
+  ASSERT_NE(titre.hGrandeIcone, nullptr);
+  EXPECT_EQ(titre.hPetiteIcone, titre.hGrandeIcone);
+  EXPECT_EQ(titre.bGrandeIconePropre, 1);
+  EXPECT_EQ(titre.bPetiteIconePropre, 0);
+  const HWND hWnd = window->hGetHwnd();
+  EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(hWnd, WM_GETICON, ICON_BIG, 0)), titre.hGrandeIcone);
+  ICONINFO info{};
+  ASSERT_TRUE(GetIconInfo(titre.hGrandeIcone, &info));
+  BITMAP couleurs{};
+  GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof couleurs, &couleurs);
+  EXPECT_EQ(couleurs.bmWidth, kCote);
+  if (info.hbmColor) DeleteObject(info.hbmColor);
+  if (info.hbmMask) DeleteObject(info.hbmMask);
+
+  CValeur nom(L"orders.ico");
+  window->SetProprieteParId(Property::PixelScrolling, nom);
+  EXPECT_STREQ(titre.sIcone.pszOuVide(), L"orders.ico");
+}
+
 }  // namespace ox::test
