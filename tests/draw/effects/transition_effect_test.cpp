@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "bridge/images/window_effects.h"
 #include "core/errors/error.h"
 #include "core/system/clock.h"
 #include "draw/effects/off_screen_buffers.h"
@@ -289,6 +290,27 @@ TEST_F(PlayedEffect, AnAbortedOrImpossibleEffectEndsAtOnce) {
     EXPECT_EQ(error.nIdentifiant, 10149u);
     EXPECT_EQ(ox::nEffetsEnCours(), 0);
   }
+}
+
+// The application's bitmap shown with an effect centred over a window: played to its end, or not at all when the
+// window lies far off the screen.
+TEST_F(PlayedEffect, ABitmapShownOverAWindowPlaysCentredOnIt) {
+  ox::test::SteppedClock clock(20);
+  const ox::ScopedClock scoped(clock);
+  MemoryBitmap picture(60, 40, kImage);
+  const HWND window =
+      CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 200, 150, 200, 120, nullptr, nullptr, nullptr, nullptr);
+  CXError error;
+  const int readsBefore = clock.reads;
+  EXPECT_EQ(nJoueEffetFenetre(window, picture.Dc(), 60, 40, 0x4000, 20, 0, &error), 1);
+  EXPECT_GE(clock.reads - readsBefore, 8) << "200 ms of frames: the duration is in hundredths";
+  EXPECT_EQ(ox::nEffetsEnCours(), 0);
+  EXPECT_EQ(nJoueEffetFenetre(window, picture.Dc(), -1, 40, 0x4000, 20, 0, &error), 0);
+  SetWindowPos(window, nullptr, -9000, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  const int readsFar = clock.reads;
+  EXPECT_EQ(nJoueEffetFenetre(window, picture.Dc(), 60, 40, 0x4000, 20, 0, &error), 0);
+  EXPECT_EQ(clock.reads, readsFar) << "nothing played off the screen";
+  DestroyWindow(window);
 }
 
 }  // namespace
