@@ -141,7 +141,9 @@ void CFenetre::Peint(CContexteDessin& contexte, bool bPrepare, HRGN /*hRegion*/)
 
   const HPALETTE hAncienne = SelectionnePalette(hdc);
   // The content painted into a device context comes back here through the control layer: it is painted directly.
-  const bool bDirect = bPrepare || peinture.bDansPeinture;
+  // So is the background that a control in its own native window asks of its window: it goes into the control's
+  // buffer, which the control veils itself, not onto the window's screen.
+  const bool bDirect = bPrepare || peinture.bDansPeinture || (contexte.nDrapeaux & ox::kContextFromParent);
   if (!bDirect && bDoitEtrePeinteGrisee()) {
     RECT grise = zone;
     ElargitAuPas(grise);
