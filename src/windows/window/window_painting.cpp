@@ -661,6 +661,16 @@ void CFenetre::DessinePourEffet(CContexteDessin& contexte, int32_t x, int32_t y,
   BitBlt(contexte.hDC, x, y, nLargeur, nHauteur, memoire.hDC, 0, 0, SRCCOPY);
 }
 
+void CFenetre::PeintPourTransition(HDC hdc, int32_t x, int32_t y, int32_t nEffet, CValeur valeur) {
+  if (nEffet != ox::kEffectPaintDirect) {
+    CChamp::PeintPourTransition(hdc, x, y, nEffet, valeur);
+    return;
+  }
+  CContexteDessin contexte(hdc, POINT{}, 0);
+  DessinePourEffet(contexte, x, y, nEffet, valeur);
+  contexte.LiberePeintre();
+}
+
 int32_t CFenetre::nExclutControlesDC(HDC hdc, bool bCadre) {
   const int32_t nEtat = SaveDC(hdc);
   POINT cadre{};
