@@ -651,7 +651,8 @@ class CFenetre : public CChamp,
   void GetPlan(CValeur& resultat);
   // (in/out rectangle) the rectangle's content is replaced.
   void GetRectControlesPlan(RECT&);
-  // Effect = CChamp::nGetEffetTransition.
+  // Plays the greying transition whose picture before was captured, to the greyed look; without a greying
+  // transition configured, ends the capture and paints the window greyed at once.
   void LanceEffetGrisage();
   // (old plane, new plane) effect = CChamp::nGetEffetTransition.
   void LanceEffetPlan(int32_t, int32_t);
@@ -776,6 +777,9 @@ class CFenetre : public CChamp,
   void PropageIndicateur(int32_t nValeur) override;
   // Paints the client area for the transition effects.
   void DessinePourEffet(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nCode, CValeur& valeur);
+  // A transition's picture painted through the window's own code (`ox::kEffectPaintDirect`, greyed or not by its
+  // value) comes from `DessinePourEffet`; the other codes paint as every control does.
+  void PeintPourTransition(HDC hdc, int32_t x, int32_t y, int32_t nEffet, CValeur valeur) override;
   // Saves the context and excludes the controls that paint themselves; answers the saved state.
   int32_t nExclutControlesDC(HDC hdc, bool bCadre);
   // The window's device context, without WS_CLIPCHILDREN while the window is visible, the controls excluded when the
