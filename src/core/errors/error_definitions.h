@@ -102,6 +102,8 @@ enum ErrorNumber : uint32_t {
   kWarningHiddenControlNoFocus = 10627,    // %1 hidden control's name
   kWarningValueNotConverted = 10629,       // %1 the value's text
   kWarningValueNotANumber = 10630,         // %1 the text
+  kWarningFrameImageAnimated = 10632,      // %1 image name: an animated picture frames a window by its first image
+  kWarningFrameImageVector = 10633,        // %1 image name: a window's frame stretches a drawn picture as pixels
   kWarningFocusNotVisible = 10634,         // a control that is not visible cannot take the focus
   kWarningFocusInactive = 10635,           // a greyed or disabled control cannot take the focus
   kErrorTypeNotCreatable = 10649,          // %1 type id
