@@ -228,7 +228,23 @@ TEST_F(ButtonTest, AClickRaisesOneClickEventAndTellsTheListeners) {
 
 // Input sent from timers while a drag's loop runs: each batch 250 ms after the one before.
 std::vector<std::vector<INPUT>> gLater;
+// The drag's ghosts (layered windows of the thread) seen before each batch, with the cursor then.
+struct GhostSeen {
+  POINT cursor;
+  RECT ghost;
+};
+std::vector<GhostSeen> gGhosts;
+BOOL CALLBACK NoteGhost(HWND window, LPARAM) {
+  if (IsWindowVisible(window) && (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYERED)) {
+    GhostSeen seen = {};
+    GetCursorPos(&seen.cursor);
+    GetWindowRect(window, &seen.ghost);
+    gGhosts.push_back(seen);
+  }
+  return TRUE;
+}
 VOID CALLBACK SendLater(HWND, UINT, UINT_PTR id, DWORD) {
+  EnumThreadWindows(GetCurrentThreadId(), NoteGhost, 0);
   if (gLater.empty()) {
     KillTimer(nullptr, id);
     return;
@@ -360,9 +376,21 @@ TEST_F(ButtonDragTest, APressThatMovesAwayDragsTheButtonToAnotherWindow) {
   Later({Move(kTargetOrigin.x + 85, kTargetOrigin.y + 60), Button(MOUSEEVENTF_LEFTUP)});
   InputBatch gesture;
   const POINT start = Centre(button);
+  RECT face = {};
+  GetWindowRect(button.hGetHwnd(), &face);
+  gGhosts.clear();
   gesture.MoveTo(start).Press().MoveTo(POINT{start.x + 10, start.y});
   gesture.Send();
   ASSERT_TRUE(PumpUntil([&] { return !targetControl.steps.empty() && targetControl.steps.back() == "drop"; }));
+  // The button's picture followed the cursor over the target, and went with the drop.
+  ASSERT_FALSE(gGhosts.empty());
+  const GhostSeen& over = gGhosts.back();
+  EXPECT_EQ(over.ghost.left - face.left, over.cursor.x - start.x);
+  EXPECT_EQ(over.ghost.top - face.top, over.cursor.y - start.y);
+  EXPECT_EQ(over.ghost.right - over.ghost.left, face.right - face.left);
+  gGhosts.clear();
+  EnumThreadWindows(GetCurrentThreadId(), NoteGhost, 0);
+  EXPECT_TRUE(gGhosts.empty()) << "no ghost after the drop";
   EXPECT_EQ(targetControl.steps.front(), "enter");
   EXPECT_TRUE(gCarriesControlRecord) << "the drag carries the control's own record";
   EXPECT_EQ(targetControl.lastPoint.y, 60);
