@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "controls/base/standard_fixture.h"
@@ -201,6 +202,42 @@ TEST_F(RichTextStyle, OnlyBoldTextIsBold) {
   const int bold = ink(L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs32\\b Plain words here}");
   EXPECT_GT(plain, 50);
   EXPECT_LT(plain * 10, bold * 9) << "plain " << plain << ", bold " << bold;
+}
+
+// The ink's bounds in a picture: the first and last columns and rows that hold the colour.
+RECT InkBounds(const Picture& picture, COLORREF colour) {
+  RECT bounds = {picture.Width(), picture.Height(), -1, -1};
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x)
+      if (Picture::Near(picture.At(x, y), colour, 60)) {
+        bounds.left = std::min<LONG>(bounds.left, x);
+        bounds.top = std::min<LONG>(bounds.top, y);
+        bounds.right = std::max<LONG>(bounds.right, x);
+        bounds.bottom = std::max<LONG>(bounds.bottom, y);
+      }
+  return bounds;
+}
+
+// A right-aligned style makes its editor again with right-aligned paragraphs; a vertically centred one moves a
+// short text down to the middle of its box.
+TEST_F(RichTextStyle, AlignmentsPlaceTheText) {
+  constexpr wchar_t kShort[] =
+      L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red220\\green0\\blue0;}\\f0\\fs20\\cf1 Short}";
+  const auto bounds = [&] {
+    Picture picture(300, 120, RGB(255, 255, 255));
+    CContexteDessin ctx(picture.dc(), POINT{}, 0);
+    style.DessineRTF(&ctx, kShort, RECT{0, 0, 300, 120}, false);
+    return InkBounds(picture, RGB(220, 0, 0));
+  };
+  const RECT topLeft = bounds();
+  ASSERT_GE(topLeft.right, 0);
+  EXPECT_LT(topLeft.left, 20);
+  EXPECT_LT(topLeft.top, 20);
+  style.SetAlignement(ox::kMilieu, ox::kDroite);
+  const RECT middleRight = bounds();
+  EXPECT_GT(middleRight.left, 200);
+  EXPECT_GT(middleRight.top, 40);
+  EXPECT_LT(middleRight.bottom, 80);
 }
 
 }  // namespace
