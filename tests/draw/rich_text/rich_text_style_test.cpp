@@ -13,6 +13,7 @@
 #include "draw/context/drawing_context.h"
 #include "draw/rich_text/rich_text_editor.h"
 #include "draw/text/text_style.h"
+#include "support/memory_bitmap.h"
 
 namespace {
 
@@ -23,55 +24,23 @@ constexpr wchar_t kRtf[] =
     L"\\f0\\fs20\\cf1 Red words that go on long enough to need a few lines in a narrow box.}";
 constexpr COLORREF kGreen = RGB(0, 200, 0);
 
-// A 32-bit picture to draw into, filled with one colour.
-class Picture {
+bool Near(COLORREF a, COLORREF b, int tolerance) {
+  return abs(GetRValue(a) - GetRValue(b)) <= tolerance && abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+         abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+// A picture to draw into, filled with one colour, that counts the pixels close to a colour.
+class Picture : public ox::test::MemoryBitmap {
  public:
-  Picture(int width, int height, COLORREF fill) : width_(width), height_(height) {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    dc_ = CreateCompatibleDC(nullptr);
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
-    old_ = SelectObject(dc_, bitmap_);
-    const RECT all = {0, 0, width, height};
-    HBRUSH brush = CreateSolidBrush(fill);
-    FillRect(dc_, &all, brush);
-    DeleteObject(brush);
-  }
-  ~Picture() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC dc() const { return dc_; }
-  COLORREF At(int x, int y) const {
-    GdiFlush();
-    const uint32_t p = bits_[y * width_ + x];
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-  }
-  static bool Near(COLORREF a, COLORREF b, int tolerance) {
-    return abs(GetRValue(a) - GetRValue(b)) <= tolerance && abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
-           abs(GetBValue(a) - GetBValue(b)) <= tolerance;
-  }
+  using MemoryBitmap::MemoryBitmap;
+  HDC dc() const { return Dc(); }
+  COLORREF At(int x, int y) const { return Pixel(x, y); }
   int Count(COLORREF colour, int tolerance) const {
     int n = 0;
-    for (int y = 0; y < height_; ++y)
-      for (int x = 0; x < width_; ++x) n += Near(At(x, y), colour, tolerance) ? 1 : 0;
+    for (int y = 0; y < Height(); ++y)
+      for (int x = 0; x < Width(); ++x) n += Near(Pixel(x, y), colour, tolerance) ? 1 : 0;
     return n;
   }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-
- private:
-  int width_, height_;
-  HDC dc_;
-  HBITMAP bitmap_;
-  HGDIOBJ old_;
-  uint32_t* bits_ = nullptr;
 };
 
 // The rich-edit library leaves a helper window of its own behind after its first window, for the process.
@@ -209,7 +178,7 @@ RECT InkBounds(const Picture& picture, COLORREF colour) {
   RECT bounds = {picture.Width(), picture.Height(), -1, -1};
   for (int y = 0; y < picture.Height(); ++y)
     for (int x = 0; x < picture.Width(); ++x)
-      if (Picture::Near(picture.At(x, y), colour, 60)) {
+      if (Near(picture.At(x, y), colour, 60)) {
         bounds.left = std::min<LONG>(bounds.left, x);
         bounds.top = std::min<LONG>(bounds.top, y);
         bounds.right = std::max<LONG>(bounds.right, x);
