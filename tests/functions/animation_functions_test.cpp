@@ -182,6 +182,60 @@ TEST_F(AnimationFunctions, AControlHiddenAfterItsCaptureFadesOutOnItsWindow) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return At(window.Hwnd(), POINT{50, 35}) == kPage; }));
 }
 
+// Frames taken from the screen while a control plays a transition of its own look, from the old colour to the
+// new: each kind shows its own geometry on the way.
+TEST_F(AnimationFunctions, FramesOnTheWayShowEachKindsGeometry) {
+  OpenWindow& window = OpenBoxes();
+  ControlHandle box = window[L"Box"];
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return At(window.Hwnd(), POINT{50, 35}) == kBox; }));
+  RECT place = InWindow(box.Hwnd());
+  MapWindowPoints(window.Hwnd(), nullptr, reinterpret_cast<POINT*>(&place), 2);
+  struct Kind {
+    int32_t kind;
+    POINT newAt, oldAt;  // in the control: a point of the new look and one of the old in the same frame
+    const char* what;
+  };
+  const Kind kinds[] = {
+      {2, {10, 15}, {50, 15}, "push right: the new look comes in at the left"},
+      {3, {50, 15}, {10, 15}, "push left: the new look comes in at the right"},
+      {4, {30, 26}, {30, 4}, "push up: the new look comes in at the bottom"},
+      {5, {30, 4}, {30, 26}, "push down: the new look comes in at the top"},
+      {6, {10, 15}, {50, 15}, "cover from the left"},
+      {7, {50, 15}, {10, 15}, "cover from the right"},
+      {8, {30, 26}, {30, 4}, "cover from the bottom"},
+      {9, {30, 4}, {30, 26}, "cover from the top"},
+      {11, {2, 27}, {30, 15}, "corners: the new look grows from the corners over the old one"},
+      {12, {30, 15}, {2, 2}, "grow: the new look in the middle, the old one around it"},
+      {27, {10, 15}, {50, 15}, "shrink right: the old look shrinks against the right edge"},
+      {1200, {30, 4}, {30, 26}, "drop: the old look moves down over the background"},
+      // The flips and skews leave the control's background, of the new colour, beside the turning picture.
+      {13, {58, 2}, {30, 15}, "skew: the old look leans away from the top right corner"},
+      {19, {2, 15}, {30, 15}, "flip about the vertical axis: the old look narrows"},
+      {30, {30, 1}, {30, 15}, "flip about the horizontal axis: the old look flattens"},
+  };
+  COLORREF before = kBox;
+  for (const Kind& k : kinds) {
+    const COLORREF after = before == kBox ? kAfter : kBox;
+    ASSERT_FALSE(functions->Call(kBegin, {Ref(box)}).Failed()) << k.kind;
+    box.Set(Property::kBackgroundColour, int32_t(after));
+    std::atomic<bool> done{false};
+    std::vector<ox::test::Capture> frames;
+    std::thread watcher([&] {
+      while (!done && frames.size() < 2000) frames.push_back(ox::test::Capture::Screen(place));
+    });
+    const CallResult played = functions->Call(kEnd, {Argument::Integer(k.kind), Argument::Integer(40, 0x140084)});
+    done = true;
+    watcher.join();
+    ASSERT_FALSE(played.Failed()) << k.kind;
+    const bool shown = std::any_of(frames.begin(), frames.end(), [&](const ox::test::Capture& frame) {
+      return frame.Pixel(k.newAt) == after && frame.Pixel(k.oldAt) == before;
+    });
+    EXPECT_TRUE(shown) << k.what << " (" << frames.size() << " frames taken)";
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return At(window.Hwnd(), POINT{50, 35}) == after; })) << k.kind;
+    before = after;
+  }
+}
+
 // While a flip plays, a person watching the screen sees the old look at first, then the box's picture turning out
 // of its place (its red where neither look has it), then the new look.
 TEST_F(AnimationFunctions, AFlipShowsTheOldLookTurningIntoTheNewOne) {
@@ -217,49 +271,6 @@ TEST_F(AnimationFunctions, AFlipShowsTheOldLookTurningIntoTheNewOne) {
     EXPECT_GT(turned.load(), 0) << "kind " << kind << ": the old picture turned out of its place";
     EXPECT_TRUE(ox::test::PumpUntil([&] { return At(window.Hwnd(), POINT{50, 35}) == kAfter; })) << kind;
     EXPECT_EQ(At(window.Hwnd(), POINT{150, 35}), kPage) << kind;
-  }
-}
-
-// Frames taken from the screen while a control plays a transition of its own look, from the old colour to the
-// new: each kind shows its own geometry on the way.
-TEST_F(AnimationFunctions, FramesOnTheWayShowEachKindsGeometry) {
-  OpenWindow& window = OpenBoxes();
-  ControlHandle box = window[L"Box"];
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return At(window.Hwnd(), POINT{50, 35}) == kBox; }));
-  RECT place = InWindow(box.Hwnd());
-  MapWindowPoints(window.Hwnd(), nullptr, reinterpret_cast<POINT*>(&place), 2);
-  struct Kind {
-    int32_t kind;
-    POINT newAt, oldAt;  // in the control: a point of the new look and one of the old in the same frame
-    const char* what;
-  };
-  const Kind kinds[] = {
-      {2, {10, 15}, {50, 15}, "push right: the new look comes in at the left"},
-      {3, {50, 15}, {10, 15}, "push left: the new look comes in at the right"},
-      {4, {30, 26}, {30, 4}, "push up: the new look comes in at the bottom"},
-      {5, {30, 4}, {30, 26}, "push down: the new look comes in at the top"},
-      {12, {30, 15}, {2, 2}, "grow: the new look in the middle, the old one around it"},
-  };
-  COLORREF before = kBox;
-  for (const Kind& k : kinds) {
-    const COLORREF after = before == kBox ? kAfter : kBox;
-    ASSERT_FALSE(functions->Call(kBegin, {Ref(box)}).Failed()) << k.kind;
-    box.Set(Property::kBackgroundColour, int32_t(after));
-    std::atomic<bool> done{false};
-    std::vector<ox::test::Capture> frames;
-    std::thread watcher([&] {
-      while (!done && frames.size() < 2000) frames.push_back(ox::test::Capture::Screen(place));
-    });
-    const CallResult played = functions->Call(kEnd, {Argument::Integer(k.kind), Argument::Integer(60, 0x140084)});
-    done = true;
-    watcher.join();
-    ASSERT_FALSE(played.Failed()) << k.kind;
-    const bool shown = std::any_of(frames.begin(), frames.end(), [&](const ox::test::Capture& frame) {
-      return frame.Pixel(k.newAt) == after && frame.Pixel(k.oldAt) == before;
-    });
-    EXPECT_TRUE(shown) << k.what << " (" << frames.size() << " frames taken)";
-    EXPECT_TRUE(ox::test::PumpUntil([&] { return At(window.Hwnd(), POINT{50, 35}) == after; })) << k.kind;
-    before = after;
   }
 }
 

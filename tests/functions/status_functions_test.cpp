@@ -31,10 +31,10 @@ StatusPaneRecord Pane(const wchar_t* name, int32_t width, int32_t content = 0) {
   return pane;
 }
 
-// Whether the gauge shows in the window's status bar.
-bool GaugeShows(HWND window) {
+// The gauge's native window when it shows in the window's status bar, else null.
+HWND GaugeWindow(HWND window) {
   struct Search {
-    bool found = false;
+    HWND found = nullptr;
   } search;
   EnumChildWindows(
       window,
@@ -45,13 +45,14 @@ bool GaugeShows(HWND window) {
         auto* common = reinterpret_cast<IReferenceChamp*>(static_cast<char*>(face) + sizeof(void*));
         const wchar_t* name = common->pszGetNom();
         if (name != nullptr && wcscmp(name, L"_StatusGauge") == 0 && IsWindowVisible(child))
-          reinterpret_cast<Search*>(data)->found = true;
+          reinterpret_cast<Search*>(data)->found = child;
         module->LibereObjet(face);
         return TRUE;
       },
       reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
+bool GaugeShows(HWND window) { return GaugeWindow(window) != nullptr; }
 
 class StatusFunctions : public RunningCodeTest {
  protected:
@@ -122,6 +123,16 @@ TEST_F(StatusFunctions, TheGaugeShowsForEverySyntaxAndGoesWithTheMessagePaneBack
   GetWindowRect(window.Hwnd(), &whole);
   ox::test::PumpPending();
   ox::test::SaveScreenSheet(whole, L"status_gauge");
+  // The green bar fills its frame from near the top to near the bottom, whose outline stays round it.
+  const HWND gauge = GaugeWindow(window.Hwnd());
+  ASSERT_NE(gauge, nullptr);
+  const ox::test::Capture shot = ox::test::Capture::Window(gauge, false);
+  const int h = shot.Height();
+  ASSERT_GE(h, 12);
+  for (int y : {h / 4, h / 2, 3 * h / 4})
+    EXPECT_EQ(shot.Pixel(POINT{6, y}), RGB(0, 255, 0)) << "row " << y << " of " << h;
+  EXPECT_NE(shot.Pixel(POINT{6, 0}), RGB(0, 255, 0));
+  EXPECT_NE(shot.Pixel(POINT{shot.Width() - 1, h / 2}), RGB(0, 255, 0));
   functions->Call(kGauge);
   EXPECT_FALSE(GaugeShows(window.Hwnd()));
   EXPECT_FALSE(functions->Call(kStatusMessage, {Argument::Text(L"Done", 0x8083)}).Failed());

@@ -154,4 +154,45 @@ InputBatch& InputBatch::Key(WORD virtualKey) {
 
 void InputBatch::Send() { ox::test::Send(std::exchange(inputs_, {})); }
 
+namespace {
+
+struct SizingDrag {
+  DWORD thread = 0;
+  POINT to{};
+  bool loopRan = false;
+};
+
+// Waits for the sizing loop of the pressing thread, then moves and releases.
+DWORD WINAPI EndSizingDrag(void* parameter) {
+  auto& drag = *static_cast<SizingDrag*>(parameter);
+  const ULONGLONG deadline = GetTickCount64() + 5000;
+  while (GetTickCount64() < deadline) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (GetGUIThreadInfo(drag.thread, &info) && (info.flags & GUI_INMOVESIZE)) {
+      drag.loopRan = true;
+      break;
+    }
+    Sleep(5);
+  }
+  std::vector<INPUT> inputs{AbsoluteMove(drag.to), MouseInput(MOUSEEVENTF_LEFTUP)};
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  return 0;
+}
+
+}  // namespace
+
+bool DragThroughSizingLoop(POINT from, POINT to) {
+  Mouse().MoveTo(from);
+  SizingDrag drag{GetCurrentThreadId(), to, false};
+  const HANDLE ender = CreateThread(nullptr, 0, EndSizingDrag, &drag, 0, nullptr);
+  if (!ender) return false;
+  // The press runs the sizing loop inside this pump, until the release that the other thread sends.
+  Send({MouseInput(MOUSEEVENTF_LEFTDOWN)});
+  while (MsgWaitForMultipleObjects(1, &ender, FALSE, 5000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) PumpPending();
+  CloseHandle(ender);
+  PumpPending();
+  return drag.loopRan;
+}
+
 }  // namespace ox::test

@@ -51,4 +51,10 @@ class InputBatch {
   std::vector<INPUT> inputs_;
 };
 
+// A drag whose press starts the system's sizing loop (a sizing border, a size grip). Under Wine that loop takes only
+// the input that arrives while it runs: input queued before it starts is lost and the loop never ends. So the press
+// is sent here, and the move and the release go from another thread once this thread's sizing loop runs (or after
+// five seconds, when the press started none). Returns whether a sizing loop ran.
+bool DragThroughSizingLoop(POINT from, POINT to);
+
 }  // namespace ox::test

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <stdio.h>
 #include <string.h>
 
 #include <map>
@@ -57,13 +58,26 @@ CXError* Serve(Descriptions& state, const wchar_t* name, int32_t kind, ITampon* 
   found = false;
   const std::wstring key = name ? name : L"";
   const auto it = state.byName.find(key);
-  if (key.empty() || it == state.byName.end())
+  const Description* description = it == state.byName.end() ? nullptr : &it->second;
+  // A full path that no element answers is a file that the VM reads, as it reads an installed style template.
+  Description fromFile;
+  if (!description && key.find(L'\\') != std::wstring::npos) {
+    if (FILE* file = _wfopen(key.c_str(), L"rb")) {
+      uint8_t chunk[4096];
+      for (size_t n; (n = fread(chunk, 1, sizeof chunk, file)) > 0;)
+        fromFile.bytes.insert(fromFile.bytes.end(), chunk, chunk + n);
+      fclose(file);
+      fromFile.kind = kind;
+      description = &fromFile;
+    }
+  }
+  if (key.empty() || !description)
     return Refuse(state, DescriptionAnswer::kNotFound, L"The window \"" + key + L"\" is not part of the application.");
-  if (it->second.kind != kind)
+  if (description->kind != kind)
     return Refuse(state, DescriptionAnswer::kFoundOtherKind,
                   L"\"" + key + L"\" is not a window of the kind that was asked for.");
   if (!buffer) return Refuse(state, DescriptionAnswer::kNotFound, L"The request for \"" + key + L"\" has no buffer.");
-  const std::vector<uint8_t>& bytes = it->second.bytes;
+  const std::vector<uint8_t>& bytes = description->bytes;
   buffer->Alloue(static_cast<uint32_t>(bytes.size()));
   if (!bytes.empty()) {
     if (!buffer->pDonnees || buffer->nTaille != bytes.size())

@@ -643,7 +643,19 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   uint64_t nTickDerniereSaisie = 0;  // the tick count of the last mouse or key message that a control received
   int32_t nValeurHote8 = 0;
   void* pclChampNotifie = nullptr;
+  // Style templates: the fallback name (taken when the application template is empty); the application template,
+  // taken by every window; the automatic-features template; the template of the windows that already use one.
   CChaine sGabarit;
+  CChaine sGabaritApplication;
+  CChaine sGabaritAutomatique;
+  CChaine sGabaritFenetresGabarit;
+  // The current template: the first non-empty of the application, automatic-features and templated-windows
+  // templates, else the empty text.
+  const wchar_t* pszGabaritCourant() const {
+    if (!sGabaritApplication.bVide()) return sGabaritApplication.pszOuVide();
+    if (!sGabaritAutomatique.bVide()) return sGabaritAutomatique.pszOuVide();
+    return sGabaritFenetresGabarit.pszOuVide();
+  }
   // Forgets the style template kept by the windows' code; set once one is kept, called when the context ends.
   void (*pfnLibereGabarit)() = nullptr;
   CChaine sTexteEdition;
@@ -655,8 +667,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // TODO(draw): the image caches of the drawing code's resource pictures (`htCacheDessin1` to `htCacheDessin4`,
   // keyed by eight-word records).
   // TODO(media): the shared background worker (`pclTacheFond`) to which `PosteTache` hands tasks.
-  // TODO(windows): the screen-capture protection object (`pclProtectionCapture`) and the style template object
-  // (`pclGabarit`, with `sGabarit`).
+  // TODO(windows): the screen-capture protection object (`pclProtectionCapture`).
   // TODO(hosted): the map control's keys (`sCleCarte`, `sCleCarte2`).
   // TODO(functions): the named pairs of texts that a language function fills (`htTextesNommes`).
 

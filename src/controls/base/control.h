@@ -1132,11 +1132,14 @@ class CChamp : public CObjet, public CFenetreWin {
   void TermineCollecteAnimation();
   void AnnuleCollecteAnimation();
   void RedessineApresAnimation(int32_t nGenre, bool bImmediat);
-  void PeintPourTransition(HDC hdc, int32_t x, int32_t y, int32_t nEffet, CValeur valeur);
+  // Paints the control at (x, y) of the device context for a transition's picture, through a painting code
+  // (`ox::kTransitionPaintCode`, or one of the window's own) and its value.
+  virtual void PeintPourTransition(HDC hdc, int32_t x, int32_t y, int32_t nEffet, CValeur valeur);
   // Animated changes (control_animation.cpp). The look of a rectangle (client coordinates) is captured before a
-  // change and a transition plays to the look after it; a property of a control moves over a time; the kind and
-  // duration of a numbered animation setting, -1 for none.
-  bool bCaptureAvantTransition(int32_t nIndice, const RECT& rect);
+  // change, painted through the painting code and its value, and a transition plays to the look after it; a
+  // property of a control moves over a time; the kind and duration of a numbered animation setting, -1 for none.
+  bool bCaptureAvantTransition(int32_t nIndice, const RECT& rect, int32_t nCodePeinture = ox::kTransitionPaintCode,
+                               const CValeur* pValeurPeinture = nullptr);
   bool bCaptureEnCours() const { return m_peinture.pclImageTransition != nullptr; }
   void JoueTransition(ox::EnregAnimation& enregistrement);
   void AnnuleCaptureTransition();

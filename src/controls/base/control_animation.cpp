@@ -12,12 +12,6 @@
 #include "draw/transitions/transition_settings.h"
 #include "draw/transitions/view_transition.h"
 
-namespace {
-// The painting code of a control painted for a transition's picture.
-constexpr int32_t kPeintureTransition = 140000;
-
-}  // namespace
-
 int32_t ox::nDureeAnimation(int32_t nCentiemes) {
   if (nCentiemes <= 0) return kAnimationDefaultDuration;
   return nCentiemes > INT32_MAX / kMillisecondsPerHundredth ? INT32_MAX : nCentiemes * kMillisecondsPerHundredth;
@@ -124,7 +118,7 @@ int32_t CChamp::nGetAnimation(int32_t nReglage, int32_t* pnDuree) {
   return pclValeur->nGenre;
 }
 
-bool CChamp::bCaptureAvantTransition(int32_t, const RECT& rect) {
+bool CChamp::bCaptureAvantTransition(int32_t, const RECT& rect, int32_t nCodePeinture, const CValeur* pValeurPeinture) {
   AnnuleCaptureTransition();
   const HWND hWnd = hGetHwnd();
   if (!hWnd || IsRectEmpty(&rect)) return false;
@@ -133,7 +127,7 @@ bool CChamp::bCaptureAvantTransition(int32_t, const RECT& rect) {
   const bool bCree = image->bCree(hdc, rect.right - rect.left, rect.bottom - rect.top, 0, 0);
   ReleaseDC(hWnd, hdc);
   if (!bCree) return false;
-  PeintPourTransition(image->hDC, -rect.left, -rect.top, kPeintureTransition, CValeur());
+  PeintPourTransition(image->hDC, -rect.left, -rect.top, nCodePeinture, pValeurPeinture ? *pValeurPeinture : CValeur());
   m_peinture.pclImageTransition = image.release();
   m_peinture.rcTransition = rect;
   return true;
@@ -166,7 +160,7 @@ void CChamp::JoueTransition(ox::EnregAnimation& enregistrement) {
     return;
   }
   BitBlt(pclTransition->pclImageAvant()->hDC, 0, 0, w, h, avant->hDC, 0, 0, SRCCOPY);
-  PeintPourTransition(apres.hDC, -rect.left, -rect.top, kPeintureTransition, CValeur());
+  PeintPourTransition(apres.hDC, -rect.left, -rect.top, enregistrement.nCodeApres, enregistrement.valeurApres);
   if (CDCMemoire* pclTierce = pclTransition->pclImageTierce()) {
     const HDC hdcTierce = GetDC(hWnd);
     const bool bTierce = pclTierce->bCree(hdcTierce, w, h, 0, 0);

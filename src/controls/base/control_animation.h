@@ -9,6 +9,7 @@
 #include <stdint.h>
 
 #include "bridge/values/value.h"
+#include "controls/base/paint_options.h"
 #include "draw/transitions/property_transition.h"
 #include "draw/transitions/transition_runner.h"
 
@@ -33,6 +34,9 @@ struct EnregAnimation {
   CValeur fin;
   CChamp* pclChamp = nullptr;  // the control whose property moves
   uint32_t nDrapeaux = 0;
+  // How the look after the change is painted: the painting code and its value.
+  int32_t nCodeApres = kTransitionPaintCode;
+  CValeur valeurApres;
 };
 
 // The milliseconds of a duration in hundredths; 0 stands for the default.

@@ -21,6 +21,7 @@
 #include "controls/base/control_view.h"
 #include "controls/base/controller.h"
 #include "controls/base/event_raising.h"
+#include "controls/base/keep_alive.h"
 #include "controls/base/type_labels.h"
 #include "core/errors/error.h"
 #include "draw/context/drawing_context.h"
@@ -242,7 +243,11 @@ CZonesActives& CChamp::Zones() {
 }
 
 bool CChamp::bZoneNonTraitee(UINT nMessage, POINT point) {
-  return !m_pclZones || m_pclZones->bTraiteMessage(nMessage, point);
+  if (!m_pclZones) return true;
+  // A zone's action may close the window and let the control go: the control, and the zones with it, outlive
+  // the list's handling of the message.
+  const ox::KeepAlive alive(*this);
+  return m_pclZones->bTraiteMessage(nMessage, point);
 }
 
 // ---- Background

@@ -55,6 +55,9 @@ inline constexpr uint32_t kInvalidateBufferedWindow = 0x2814;
 inline constexpr uint32_t kInvalidateBufferedNoEffect = 0x4000;
 inline constexpr uint32_t kInvalidateBuffered = 0x2010;
 inline constexpr uint32_t kInvalidateNoNeighbours = 0x2;
+// The painting code through which a control paints its look for a transition's picture.
+inline constexpr int32_t kTransitionPaintCode = 140000;
+
 // Drawing-context flags that painting sets.
 inline constexpr uint32_t kContextHiddenChildren = 0x40;
 inline constexpr uint32_t kContextMarkedPaint = 0x80;

@@ -89,6 +89,8 @@ enum ErrorNumber : uint32_t {
   kErrorInternalWindowFixed = 10479,       // an internal-window control of mode 1 keeps the window it shows
   kErrorModalOpeningRefused = 10453,       // the VM refuses a modal opening here
   kWarningImageMissing = 10600,            // %1 image name
+  kWarningTemplateNotFound = 10628,        // %1 style template name
+  kWarningTemplateImageMissing = 10638,    // %1 image path, %2 the template's name text
   kWarningImageSlow = 10601,               // %1 image name, %2 seconds taken ("%1.3f")
   kWarningLinkedWindowMissing = 10602,     // %1 the name of the window to open
   kWarningWaitOffMainThread = 10608,       // a wait that lets messages through runs on another thread

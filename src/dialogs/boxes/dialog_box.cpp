@@ -96,7 +96,9 @@ void InitialiseBoite(CParamBoiteDialogue& param) {
   CDescriptionDialogue& description = *param.pclDescription;
   // TODO(dialogs): a box that asks for a typed value gets its input control, styled by the template's model or the
   // window's "OMBRIX_FONCTIONSAISIE" / "OMBRIX_INPUT" control and laid out under the message.
-  // TODO(windows): a window with its template flag takes the application's template (`CFenetre::AppliqueGabarit`).
+  // A box window that is a template window itself takes the application's template in its light form.
+  if (fenetre.Liens().bGabarit && gpclContexteApplication && *gpclContexteApplication->pszGabaritCourant())
+    fenetre.AppliqueGabarit(gpclContexteApplication->pszGabaritCourant(), 1, nullptr, nullptr);
   const int32_t nBoutons = description.nNombreBoutons();
   const int32_t nAnnulation = description.nBoutonAnnulation();
   const int32_t nDefaut = description.nBoutonDefaut();

@@ -259,10 +259,11 @@ void CListeSituations::Lit(CFluxMemoire& flux) {
 }
 
 namespace {
-template <typename T>
-void SauveDans(const T& objet, CTampon& tampon) {
+// What `ecrit` writes into a stream, as the buffer's bytes.
+template <typename F>
+void SauveDans(CTampon& tampon, F ecrit) {
   CFluxMemoire flux;
-  objet.Ecrit(flux);
+  ecrit(flux);
   tampon.AffecteOctets(flux.pDonnees(), flux.nTaille());
 }
 // A stream positioned at the start of the buffer's bytes.
@@ -272,7 +273,9 @@ void Remplit(CFluxMemoire& flux, const CTampon& tampon) {
 }
 }  // namespace
 
-void CListeSituations::Sauve(CTampon& tampon) const { SauveDans(*this, tampon); }
+void CListeSituations::Sauve(CTampon& tampon) const {
+  SauveDans(tampon, [this](CFluxMemoire& flux) { Ecrit(flux); });
+}
 
 void CListeSituations::Charge(const CTampon& tampon) {
   if (tampon.nTaille() == 0) return;
@@ -335,9 +338,7 @@ void CParametresTransition::Charge(CFluxMemoire& flux) {
 }
 
 void CParametresTransition::Sauve(CTampon& tampon) const {
-  CFluxMemoire flux;
-  Sauve(flux);
-  tampon.AffecteOctets(flux.pDonnees(), flux.nTaille());
+  SauveDans(tampon, [this](CFluxMemoire& flux) { Sauve(flux); });
 }
 
 void CParametresTransition::Charge(const CTampon& tampon) {

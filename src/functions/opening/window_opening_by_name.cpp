@@ -185,6 +185,8 @@ CFenetre* pclCreeObjetFenetre(IMachineVirtuelle* pclSource, const wchar_t* pszNo
     pclFenetre->SetContexteCode(demande.nContexteCode);
     pclFenetre->Ouverture().bTrouveeParSecours = bSecours ? 1 : 0;
     pclFenetre->SetFenetreParente(pclParent);
+    if (nOptions & ox::kCreateRuntimeWindow) pclFenetre->Liens().bDeBibliotheque = 1;
+    if (nOptions & ox::kCreateInternalWindow) pclFenetre->Liens().nGenreGabarit = ox::kTemplateKindInternal;
     CTampon tampon(demande.tampon.pOctets(), demande.tampon.nTaille);
     pclFenetre->ChargeDepuisTampon(tampon);
     if (nOptions & ox::kCreateForImage) pclFenetre->CompleteChargement();

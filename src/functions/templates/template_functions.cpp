@@ -1,5 +1,13 @@
-// The language function that gives a control the look of a model control of a style template.
+// The language functions of style templates: the template of windows or of a container's controls, and the look of
+// a model control of a template given to a control.
 #include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include "controls/base/control_container.h"
+#include "controls/base/keep_alive.h"
+#include "core/objects/reference_snapshot.h"
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control.h"
@@ -9,6 +17,7 @@
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
+#include "functions/frame/lookups.h"
 #include "windows/templates/style_templates.h"
 #include "windows/window/window.h"
 
@@ -28,9 +37,9 @@ struct GabaritTenu {
 bool bAppliqueGabaritChamp(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszGabarit,
                            const wchar_t* pszModele) {
   const wchar_t* pszNom = pszGabarit && *pszGabarit ? pszGabarit : nullptr;
-  // TODO(functions): without a name, the current template of the application (`CContexteApplication::pszNom`).
-  if (!pszNom && gpclContexteApplication && !gpclContexteApplication->sGabarit.bVide())
-    pszNom = gpclContexteApplication->sGabarit.pszOuVide();
+  // Without a name, the application's current template.
+  if (!pszNom && gpclContexteApplication && *gpclContexteApplication->pszGabaritCourant())
+    pszNom = gpclContexteApplication->pszGabaritCourant();
   if (!pszNom) {
     SignaleErreur(appelant, ox::kErrorNoTemplateName);
     return false;
@@ -60,14 +69,77 @@ bool bAppliqueGabaritChampSeul(CObjetComposante& appelant, CObjet* pclObjet, con
   return bAppliqueGabaritChamp(appelant, pclObjet, pszGabarit, L"");
 }
 
-constexpr uint32_t kBooleen = 0x1, kChamp = 0x2D, kTexte = 0x7A;
+// The automatic features' windows that take the current template when no template is named.
+constexpr const wchar_t* kFenetresGabaritCourant[] = {L"OmbrixXev_FenetreJournalQF", L"OmbrixVex_QFLogWindow",
+                                                      L"OmbrixXev_FenetreMinuterie"};
+// The target that names the template of the automatic features' windows; other targets beginning with the star
+// name the windows that already use a template.
+constexpr wchar_t kCibleAutomatique[] = L"*XEV*";
+constexpr int32_t kGabaritGarde = 0x2;
+
+// The controls of a container and all their own children, in container order.
+void CollecteChamps(CConteneurChamps& conteneur, std::vector<CChamp*>& champs) {
+  ox::ReferenceSnapshot<CChamp> enfants;
+  conteneur.CopieListeChamps(enfants);
+  for (CChamp* pclEnfant : enfants) {
+    champs.push_back(pclEnfant);
+    if (CConteneurChamps* pclSous = pclEnfant->pclGetConteneurEnfants()) CollecteChamps(*pclSous, champs);
+  }
+}
+
+// 232 and 368: the template of one window, of every window (empty target), of the automatic features' windows
+// ("*XEV*"), of the windows that already use one (any other target beginning with "*"), or of the controls of a
+// container. The object value is the application's; the library does not read it.
+bool bChangeGabarit(CObjetComposante& appelant, const wchar_t* pszCible, const wchar_t* pszGabarit, OXMOT /*nObjet*/) {
+  CContexteApplication* pclCtx = gpclContexteApplication;
+  if (!pclCtx) return false;
+  const std::wstring sCible = pszCible ? pszCible : L"";
+  std::wstring sNom = pszGabarit ? pszGabarit : L"";
+  // Without a name, a window or a container takes the application template, or the fallback one; an empty
+  // name for all windows clears the template they take.
+  if (sNom.empty() && !sCible.empty() && sCible[0] != L'*') {
+    sNom =
+        !pclCtx->sGabaritApplication.bVide() ? pclCtx->sGabaritApplication.pszOuVide() : pclCtx->sGabarit.pszOuVide();
+    for (const wchar_t* pszFenetre : kFenetresGabaritCourant)
+      if (sCible == pszFenetre) sNom = pclCtx->pszGabaritCourant();
+  }
+  if (sCible.empty()) return ox::bAppliqueGabaritTout(sNom.c_str(), false);
+  if (sCible == kCibleAutomatique) {
+    pclCtx->sGabaritAutomatique.Affecte(sNom.c_str());
+    return true;
+  }
+  if (sCible[0] == L'*') return ox::bAppliqueGabaritTout(sNom.c_str(), true);
+  if (CFenetre* pclFenetre = pclChercheFenetre(appelant, sCible.c_str())) {
+    if (sNom.empty()) return false;
+    return pclFenetre->AppliqueGabarit(sNom.c_str(), kGabaritGarde, nullptr, nullptr);
+  }
+  CChamp* pclConteneur = pclChercheChampDepuisCode(appelant, sCible.c_str());
+  CConteneurChamps* pclEnfants = pclConteneur ? pclConteneur->pclGetConteneurEnfants() : nullptr;
+  if (!pclEnfants) return false;
+  std::vector<CChamp*> champs;
+  const ox::KeepAlive vivant(*pclConteneur);
+  CollecteChamps(*pclEnfants, champs);
+  if (sNom.empty() || champs.empty()) return false;
+  CFenetre* pclFenetre = pclFenetreDeChamp(champs.front());
+  return pclFenetre && pclFenetre->AppliqueGabarit(sNom.c_str(), kGabaritGarde, &champs, nullptr);
+}
+bool bChangeGabaritSeul(CObjetComposante& appelant, const wchar_t* pszCible, const wchar_t* pszGabarit) {
+  return bChangeGabarit(appelant, pszCible, pszGabarit, 0);
+}
+
+constexpr uint32_t kBooleen = 0x1, kChamp = 0x2D, kTexte = 0x7A, kObjet = 0x8D;
+
+constexpr DescSyntaxe k232[] = {
+    Syntaxe<Fonction(232), bChangeGabaritSeul, kBooleen, kTexte, kTexte>(),
+    Syntaxe<Fonction(232), bChangeGabarit, kBooleen, kTexte, kTexte, kObjet>(),
+};
 
 constexpr DescSyntaxe k339[] = {
     Syntaxe<Fonction(339), bAppliqueGabaritChampSeul, kBooleen, kChamp, kTexte>(),
     Syntaxe<Fonction(339), bAppliqueGabaritChamp, kBooleen, kChamp, kTexte, kTexte>(),
 };
 
-constexpr ox::fn::LigneFonction kLignes[] = {ox::fn::Ligne(Fonction(339), k339)};
+constexpr ox::fn::LigneFonction kLignes[] = {ox::fn::Ligne(Fonction(232), k232), ox::fn::Ligne(Fonction(339), k339)};
 
 }  // namespace
 

@@ -87,6 +87,8 @@ class CBarreMessage : public CFenetreWinAutonome {
   void ActualiseCases();
   // Sends every cell the owner's change-of-state notification.
   void NotifieCases();
+  // Puts a cell's text style at the owning window's DPI, so that its text is measured and drawn at the window's size.
+  void MetADpi(CStyleTexte& style) const;
 
   bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override;
   const wchar_t* pszGetNom() const override { return L"StatusBar"; }

@@ -10,6 +10,7 @@
 #include "controls/base/control.h"
 #include "controls/base/keep_alive.h"
 #include "core/colours/colour.h"
+#include "draw/fonts/dpi_source.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/message_bar/status_bar_pane.h"
 #include "windows/window/window.h"
@@ -283,6 +284,11 @@ void CBarreMessage::NotifieCases() {
 
 // ---- Painting
 
+void CBarreMessage::MetADpi(CStyleTexte& style) const {
+  const int32_t nDpi = m_pclFenetre ? m_pclFenetre->nGetDpi(0) : ox::kDpiReference;
+  if (nDpi > 0 && style.police().nGetDPI() != nDpi) style.police().SetDPI(nDpi);
+}
+
 void CBarreMessage::DessinePartie(const DRAWITEMSTRUCT& dessin) {
   const wchar_t* pszTexte = nullptr;
   CStyleTexte* pclStyle = &m_style;
@@ -310,6 +316,7 @@ void CBarreMessage::DessinePartie(const DRAWITEMSTRUCT& dessin) {
     if (*p != kEchappement) sTexte.AjouteCaractere(*p);
   RECT rc = dessin.rcItem;
   rc.left += 2;
+  MetADpi(*pclStyle);
   const int nMode = SetBkMode(dessin.hDC, TRANSPARENT);
   pclStyle->DessineTexteDansHDC(dessin.hDC, sTexte.pszOuVide(), rc, false);
   SetBkMode(dessin.hDC, nMode);

@@ -144,6 +144,7 @@ int32_t CCaseBarreEtat::nGetLargeurContenu() {
   HDC hdc = GetDC(hBarre);
   int32_t nLargeurTexte = 0;
   int32_t nHauteurTexte = 0;
+  pclBarre->MetADpi(styleTexte);
   styleTexte.MesureHDC(hdc, sTexte.pszOuVide(), &nLargeurTexte, &nHauteurTexte);
   ReleaseDC(hBarre, hdc);
   if (nLargeurTexte < 0) return 0;

@@ -13,7 +13,9 @@
 
 #include "bridge/context/application_context.h"
 #include "core/errors/error.h"
+#include "core/files/file_system.h"
 #include "core/streams/memory_stream.h"
+#include "core/system/product_registry.h"
 #include "draw/services/module_buffer.h"
 #include "windows/window/window.h"
 
@@ -72,7 +74,14 @@ CFenetre* pclChargeGabarit(IMachineVirtuelle& vm, const std::wstring& sDemande, 
     const std::wstring sFichier = ox::sFichierGabarit(sNom);
     pclReponse = pclDemandeElement(vm, nullptr, sFichier.c_str(), tampon);
   }
-  // TODO(core): a template still not found is read from the installation's templates folder.
+  // Still not found: the file in the installation's templates folder, in the template's own folder there (or in
+  // that folder's "OX" subfolder).
+  if (bReponseEst(pclReponse, ox::DescriptionAnswer::kNotFound)) {
+    const std::wstring sChemin = ox::sCheminGabaritInstalle(sNom);
+    if (!sChemin.empty()) {
+      pclReponse = pclDemandeElement(vm, nullptr, sChemin.c_str(), tampon);
+    }
+  }
   if (!bSucces(pclReponse)) {
     if (pclErreur && pclErreur != pclReponse) pclErreur->pclAssigne(pclReponse);
     return nullptr;
@@ -82,6 +91,7 @@ CFenetre* pclChargeGabarit(IMachineVirtuelle& vm, const std::wstring& sDemande, 
     pclGabarit->Liens().sTexteDescription.Affecte(sDemande.c_str());
     CTampon octets(tampon.pOctets(), tampon.nTaille);
     pclGabarit->ChargeDepuisTampon(octets);
+    pclGabarit->Liens().bGabarit = 1;
     pclGabarit->Liens().sTexteDescription.Affecte(sDemande.c_str());
   } catch (const CXError& erreur) {
     if (pclErreur) pclErreur->pclAssigne(&erreur);
@@ -108,6 +118,22 @@ std::wstring ox::sFichierGabarit(const std::wstring& sNom) {
   else if (bChiffre && sNom.size() >= 4)
     sFichier = sNom.substr(3);
   return sFichier + kExtensionGabarit;
+}
+
+std::wstring ox::sCheminGabaritInstalle(const std::wstring& sNom) {
+  wchar_t szDossier[CCleRegistreProduit::kTailleDossier] = {};
+  if (!bDossierModeles(szDossier) || !szDossier[0]) return {};
+  std::wstring sDossier = std::wstring(szDossier) + L"\\" + sNom + L"\\";
+  if (!bRepertoireExiste(sDossier.c_str())) {
+    std::wstring sAutre = sDossier;
+    for (const auto& [pszAvant, pszApres] :
+         {std::pair{L"Gabarits\\", L"Gabarits\\OX\\"}, std::pair{L"Templates\\", L"Templates\\OX\\"}}) {
+      const size_t n = sAutre.find(pszAvant);
+      if (n != std::wstring::npos) sAutre.replace(n, wcslen(pszAvant), pszApres);
+    }
+    if (bRepertoireExiste(sAutre.c_str())) sDossier = sAutre;
+  }
+  return sDossier + sFichierGabarit(sNom);
 }
 
 CFenetre* pclGetGabarit(IMachineVirtuelle* pclVM, const wchar_t* pszNom, CXError* pclErreur) {

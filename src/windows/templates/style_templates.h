@@ -25,6 +25,10 @@ std::wstring sNomSansExtension(const std::wstring& sNom);
 // leading number and its blank dropped ("100 Blue" and "200 Blue" lose four characters, "99 Blue" three), then
 // ".OXY".
 std::wstring sFichierGabarit(const std::wstring& sNom);
+// The file of the template in the installation's templates folder: "<folder>\<name>\" (or, when that folder does
+// not exist and "OX" one does, with "OX\" after "Gabarits\" or "Templates\"), then the file name above; empty
+// when the folder is not set.
+std::wstring sCheminGabaritInstalle(const std::wstring& sNom);
 }  // namespace ox
 
 // A template window: loaded, never shown, with no native window.
@@ -36,6 +40,12 @@ class CFenetreGabarit : public CFenetre {
 // The template of that name with one reference for the caller, or null (the VM's error then in `pclErreur` when
 // one is given). The VM is that of the window asking.
 CFenetre* pclGetGabarit(IMachineVirtuelle* pclVM, const wchar_t* pszNom, CXError* pclErreur);
+namespace ox {
+// The application template (or, with the flag, the template of the windows that already use one) becomes the name,
+// and every such open window is restyled with it; false at the first window that refuses. An empty name restyles
+// nothing.
+bool bAppliqueGabaritTout(const wchar_t* pszGabarit, bool bFenetresGabarit);
+}  // namespace ox
 // Forgets the template kept; the application context calls it when it ends.
 void LibereGabaritGarde();
 // The first control of the template of the control's type (a table and a hierarchical table count as the same)

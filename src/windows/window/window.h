@@ -651,7 +651,8 @@ class CFenetre : public CChamp,
   void GetPlan(CValeur& resultat);
   // (in/out rectangle) the rectangle's content is replaced.
   void GetRectControlesPlan(RECT&);
-  // Effect = CChamp::nGetEffetTransition.
+  // Plays the greying transition whose picture before was captured, to the greyed look; without a greying
+  // transition configured, ends the capture and paints the window greyed at once.
   void LanceEffetGrisage();
   // (old plane, new plane) effect = CChamp::nGetEffetTransition.
   void LanceEffetPlan(int32_t, int32_t);
@@ -776,6 +777,9 @@ class CFenetre : public CChamp,
   void PropageIndicateur(int32_t nValeur) override;
   // Paints the client area for the transition effects.
   void DessinePourEffet(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nCode, CValeur& valeur);
+  // A transition's picture painted through the window's own code (`ox::kEffectPaintDirect`, greyed or not by its
+  // value) comes from `DessinePourEffet`; the other codes paint as every control does.
+  void PeintPourTransition(HDC hdc, int32_t x, int32_t y, int32_t nEffet, CValeur valeur) override;
   // Saves the context and excludes the controls that paint themselves; answers the saved state.
   int32_t nExclutControlesDC(HDC hdc, bool bCadre);
   // The window's device context, without WS_CLIPCHILDREN while the window is visible, the controls excluded when the
@@ -1359,6 +1363,16 @@ class CFenetre : public CChamp,
   int32_t AppliqueDroitsGroupware(const wchar_t*, int32_t, bool);
   // Applies the window's template to one control.
   void AppliqueGabaritChamp(CChamp*);
+  // (template name, flags: 1 light application, 2 keep the name and the companion; the controls or null for all of
+  // them; companion template name or null) restyles the window and its controls like the template; false without a
+  // template source or when the template is not found (warning 10628).
+  bool AppliqueGabarit(const wchar_t* pszGabarit, int32_t nDrapeaux, const std::vector<CChamp*>* pChamps,
+                       const wchar_t* pszCompagnon);
+  // At creation: the application's template, or its default one, or for an internal window the current template in
+  // its light form.
+  void AppliqueGabaritApplication();
+  // The window is one of the runtime's internal windows.
+  bool bEstFenetreInterne();
   // The model.
   void AppliqueModele(CChamp*);
   void CreeContexteIndependant();
@@ -1381,11 +1395,11 @@ class CFenetre : public CChamp,
   // (context).
   void SetContexteDonnees(void*);
   // (control, model name, argument, error) copies the style of the named model control of the template.
-  bool bAppliqueModeleNomme(CChamp*, const wchar_t*, int32_t, int32_t);
+  bool bAppliqueModeleNomme(CChamp* pclChamp, const wchar_t* pszModele, const wchar_t* pszArgument, CXError* pclErreur);
   bool bEstApercuAutreThread();
   bool bEstPatienceAutreThread();
-  // (image name, size out).
-  bool bLitTailleImage(const wchar_t*, int32_t&);
+  // (image name, size out) false when the name is empty or the picture does not load.
+  bool bLitTailleImage(const wchar_t* pszImage, SIZE& taille);
   // (control, name).
   bool bModeleCorrespond(CChamp*, const wchar_t*);
   // (name, value out or none) the project's groupware manager says the rights do not concern the name.
@@ -1393,8 +1407,9 @@ class CFenetre : public CChamp,
   bool bObjetProprietaireProjet();
   bool bSupportFenInterne();
   bool bSupportFenInterne42();
-  // (image name, frame image).
-  bool bTailleImageCadreEgale(const wchar_t*, int32_t);
+  // (image name, frame image) true without a frame image of the window's own; false without a frame image given;
+  // otherwise whether the picture named and the window's frame picture load with the same size.
+  bool bTailleImageCadreEgale(const wchar_t* pszImage, const wchar_t* pszImageCadre);
   // (name) an empty or null name gives null; otherwise a new element is created with the window and the name,
   // appended to the table and returned.
   CObjet* pclAjouteElementNomme(const wchar_t*);

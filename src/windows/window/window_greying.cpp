@@ -107,13 +107,18 @@ void CFenetre::ChangeActivation(int32_t bActive) {
     RedrawWindow(hWnd, nullptr, nullptr, kRedessinEnfants);
     return;
   }
-  // 5. The greying transition is prepared only when no window of the application keeps the activation.
+  // 5. The greying transition is prepared only when no window of the application keeps the activation: the look
+  // before, painted not greyed, over the client area.
   bool bEffet = false;
   const bool bForce = PeintureFenetre().bGrisageForce != 0;
   if (!bActive && !gpclContexteApplication->pclFenetreEnCours && !bForce && !bEstApercuAutreThread()) {
-    // TODO(base): the transition of kind 3 over the client area is captured here and played to the greyed look
-    // (`LanceEffetGrisage`) once the transition engine paints a window's greyed look (painting code 140004); until
-    // then the window is greyed at once.
+    if (nGetAnimation(ox::kTransitionGreying, nullptr) != ox::kNoTransition) {
+      RECT client{};
+      GetClientRect(hWnd, &client);
+      CValeur nonGrise;
+      nonGrise.SetEntier(0);
+      bEffet = bCaptureAvantTransition(ox::kTransitionGreying, client, ox::kEffectPaintDirect, &nonGrise);
+    }
   } else {
     LibereImage();
   }
@@ -133,6 +138,8 @@ void CFenetre::ChangeActivation(int32_t bActive) {
     }
   }
   // TODO(draw): the rich-text format bar of the window, when it shows, is refreshed and repainted.
+  // 9.
+  if (bEffet) LanceEffetGrisage();
 }
 
 void CFenetre::ActivePostIt(int32_t bActive) {

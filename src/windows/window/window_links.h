@@ -15,6 +15,7 @@
 #include "core/containers/growable_array.h"
 #include "core/strings/wide_string.h"
 
+class CFenetre;
 class CListeOccurrences;
 class CObjet;
 class CObjetReference;
@@ -22,6 +23,25 @@ class IFenetreActivite;
 class IObjetRacine;
 
 namespace ox {
+
+// The template window that a window keeps beside the one it applied, when the application named one; released with
+// the window.
+struct CompagnonGabarit {
+  CFenetre* pclFenetre = nullptr;  // one reference
+  CompagnonGabarit() = default;
+  CompagnonGabarit(const CompagnonGabarit&) = delete;
+  CompagnonGabarit& operator=(const CompagnonGabarit&) = delete;
+  ~CompagnonGabarit();
+  // Takes the new template's reference and releases the previous one.
+  void Remplace(CFenetre* pclNouveau);
+};
+
+// The window's kind word for style templates.
+enum WindowTemplateKind : int32_t {
+  kTemplateKindOrdinary = 0,
+  kTemplateKindInternal = 1,  // one of the runtime's internal windows
+  kTemplateKindNone = 2,      // takes no template when it is created
+};
 
 // The controls that the host's activity module registered on the window: one entry {identifier low, identifier
 // high, options, value} each, every word part of its key.
@@ -79,6 +99,15 @@ struct WindowLinks {
   int32_t nOptionBarreTaches = 0;
   UINT nMessageBoutonBarreTaches = 0;   // "TaskbarButtonCreated", registered with the first taskbar option
   void* pclConfigTelemetrie = nullptr;  // the window's own usage-telemetry configuration; no reference
+  // Style templates: the name last applied with the keep flag and its companion; the kind word
+  // (`ox::WindowTemplateKind`); the window comes from the runtime's own windows; how many templates it took; it
+  // is itself a template window.
+  CChaine sNomGabarit;
+  CompagnonGabarit pclCompagnonGabarit;
+  int32_t nGenreGabarit = kTemplateKindOrdinary;
+  int32_t bDeBibliotheque = 0;
+  int32_t nGabaritsAppliques = 0;
+  int32_t bGabarit = 0;
 };
 
 }  // namespace ox

@@ -198,7 +198,7 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
     AjusteStyles(nStyleCree, nStyleEtenduCree);
     if (!(nStyleCree & WS_CHILD)) hMenu = hGetMenuNatif();
   }
-  // TODO(windows): the application's style template is applied to the window here.
+  AppliqueGabaritApplication();
 
   const HWND hParent = hGetParentNatif();
   if (pclCtx) {

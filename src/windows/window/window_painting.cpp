@@ -141,7 +141,9 @@ void CFenetre::Peint(CContexteDessin& contexte, bool bPrepare, HRGN /*hRegion*/)
 
   const HPALETTE hAncienne = SelectionnePalette(hdc);
   // The content painted into a device context comes back here through the control layer: it is painted directly.
-  const bool bDirect = bPrepare || peinture.bDansPeinture;
+  // So is the background that a control in its own native window asks of its window: it goes into the control's
+  // buffer, which the control veils itself, not onto the window's screen.
+  const bool bDirect = bPrepare || peinture.bDansPeinture || (contexte.nDrapeaux & ox::kContextFromParent);
   if (!bDirect && bDoitEtrePeinteGrisee()) {
     RECT grise = zone;
     ElargitAuPas(grise);
@@ -657,6 +659,16 @@ void CFenetre::DessinePourEffet(CContexteDessin& contexte, int32_t x, int32_t y,
   PeintDansDC(memoire.hDC, ox::kPaintWithRegion, nullptr);
   RestoreDC(memoire.hDC, nEtat);
   BitBlt(contexte.hDC, x, y, nLargeur, nHauteur, memoire.hDC, 0, 0, SRCCOPY);
+}
+
+void CFenetre::PeintPourTransition(HDC hdc, int32_t x, int32_t y, int32_t nEffet, CValeur valeur) {
+  if (nEffet != ox::kEffectPaintDirect) {
+    CChamp::PeintPourTransition(hdc, x, y, nEffet, valeur);
+    return;
+  }
+  CContexteDessin contexte(hdc, POINT{}, 0);
+  DessinePourEffet(contexte, x, y, nEffet, valeur);
+  contexte.LiberePeintre();
 }
 
 int32_t CFenetre::nExclutControlesDC(HDC hdc, bool bCadre) {

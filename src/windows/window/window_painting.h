@@ -38,6 +38,11 @@ enum WindowPaintFlag : uint32_t {
 inline constexpr uint32_t kImmediateNoValidation = 0x1;
 // Code of `CFenetre::DessinePourEffet` that paints straight into the effect's context.
 inline constexpr int32_t kEffectPaintDirect = 140004;
+// The transition settings of a window's greying and of its plane change, and the effect of a setting that plays
+// none.
+inline constexpr int32_t kTransitionGreying = 3;
+inline constexpr int32_t kTransitionPlane = 4;
+inline constexpr int32_t kNoTransition = -1;
 // Flag of `CFenetre::bCadreVerreEmule`: do not test the maximised state.
 inline constexpr uint32_t kGlassIgnoreMaximised = 0x1;
 

@@ -14,11 +14,8 @@
 
 namespace {
 
-// The transition setting of a plane change.
-constexpr int32_t kTransitionPlan = 4;
-// Effect numbers: none; the sliding effect in either direction, or with the direction left to the window; the pair
-// of effects in either direction.
-constexpr int32_t kSansEffet = -1;
+// Effect numbers: the sliding effect in either direction, or with the direction left to the window; the pair of
+// effects in either direction.
 constexpr int32_t kGlissementArriere = 2;
 constexpr int32_t kGlissementAvant = 3;
 constexpr int32_t kGlissementAuto = 1001;
@@ -85,16 +82,35 @@ bool CFenetre::bPrepareEffetPlan(int32_t nAncien, int32_t nNouveau) {
   if (nNouveau == 0 || nNouveau == nAncien || bEstMarquee()) return false;
   RECT rc{};
   GetRectControlesPlan(rc);
-  return bCaptureAvantTransition(kTransitionPlan, rc);
+  return bCaptureAvantTransition(ox::kTransitionPlane, rc);
+}
+
+void CFenetre::LanceEffetGrisage() {
+  int32_t nDuree = 0;
+  const int32_t nEffet = nGetAnimation(ox::kTransitionGreying, &nDuree);
+  if (nEffet == ox::kNoTransition) {
+    AnnuleCaptureTransition();
+    if (const HWND hWnd = hGetHwnd())
+      RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    return;
+  }
+  // From the look captured before to the greyed look, painted through the window's own code.
+  ox::EnregAnimation enregistrement;
+  enregistrement.nIndice = ox::kTransitionGreying;
+  enregistrement.nEffet = nEffet;
+  enregistrement.nDuree = nDuree;
+  enregistrement.nCodeApres = ox::kEffectPaintDirect;
+  enregistrement.valeurApres.SetEntier(1);
+  JoueTransition(enregistrement);
 }
 
 void CFenetre::LanceEffetPlan(int32_t nAncien, int32_t nNouveau) {
   int32_t nDuree = 0;
-  int32_t nEffet = nGetAnimation(kTransitionPlan, &nDuree);
+  int32_t nEffet = nGetAnimation(ox::kTransitionPlane, &nDuree);
   if (nEffet == kGlissementArriere || nEffet == kGlissementAvant) nEffet = kGlissementAuto;
   if (nEffet == kGlissementAuto) {
     nEffet = nNouveau > nAncien ? kGlissementAvant : kGlissementArriere;
-  } else if (nEffet == kSansEffet) {
+  } else if (nEffet == ox::kNoTransition) {
     AnnuleCaptureTransition();
     if (const HWND hWnd = hGetHwnd()) RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     return;
@@ -102,7 +118,7 @@ void CFenetre::LanceEffetPlan(int32_t nAncien, int32_t nNouveau) {
     nEffet = nNouveau > nAncien ? kPaireAvant : kPaireArriere;
   }
   ox::EnregAnimation enregistrement;
-  enregistrement.nIndice = kTransitionPlan;
+  enregistrement.nIndice = ox::kTransitionPlane;
   enregistrement.nEffet = nEffet;
   enregistrement.nDuree = nDuree;
   JoueTransition(enregistrement);

@@ -273,6 +273,10 @@ void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       if (hGetHwnd()) MetAJourIcones();
       return;
     }
+    case Property::ContentHeight:
+      // The content keeps its width; the scroll bars follow the new height.
+      SetTailleContenu(m_taille.nLargeurDescriptionDpi, nValeurEnLongueurEchelle(valeur));
+      return;
     case Property::ModificationRights:
       m_liens.nDroitsModification = nEntierPropriete(valeur);
       return;
@@ -391,6 +395,9 @@ void CFenetre::GetProprieteParId(Property nPropriete, CValeur& resultat) {
     }
     case Property::PixelScrolling:
       SetTexteAnsiDansValeur(resultat, m_titre.sIcone.pszOuVide());
+      return;
+    case Property::ContentHeight:
+      SetEcranDansValeur(resultat, m_taille.nHauteurDescriptionDpi);
       return;
     case Property::ModificationRights:
       resultat.SetEntier(m_liens.nDroitsModification);

@@ -10,6 +10,8 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/keep_alive.h"
+#include "draw/elements/style_element.h"
+#include "draw/frames/frame_caption.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/message_bar/status_bar_pane.h"
 #include "windows/window/window.h"
@@ -64,6 +66,36 @@ CChamp* pclCreeSatellite(int32_t nType, CFenetre& fenetre, const wchar_t* pszNom
   return pclChamp;
 }
 
+// The gauge's inner margins: beside the status bar, and inside a gauge pane.
+constexpr RECT kMargesJauge{0, 2, 3, 0};
+constexpr RECT kMargesJaugeCase{0, 0, 0, 0};
+
+// The gauge's look: a background frame without its caption, and a sunken line round its bar. The bar's frame is the
+// one that a gauge's style visits after the control's own.
+void HabilleJauge(CChamp& jauge, bool bDansCase) {
+  CElementStyle* pclStyle = jauge.pclGetStyle();
+  if (!pclStyle) return;
+  CCadreLibelle& cadre = pclStyle->cadre();
+  cadre.SetGenre(ox::kFrameBackground);
+  cadre.SetLibelleVisible(false);
+  cadre.margesInterieures = bDansCase ? kMargesJaugeCase : kMargesJauge;
+  if (bDansCase) return;
+  CCadre* pclBarre = nullptr;
+  pclStyle->PourChaqueCadre([&](CCadre& autre) {
+    if (!pclBarre && &autre != &cadre) pclBarre = &autre;
+  });
+  if (!pclBarre) return;
+  pclBarre->SetGenre(ox::kFrameSunkenLine);
+  pclBarre->SetCouleur(ox::kPaneDefaultShade);
+}
+
+// The gauge's text: plain, without a border.
+void HabilleTexteJauge(CChamp& texte) {
+  CElementStyle* pclStyle = texte.pclGetStyle();
+  if (!pclStyle) return;
+  pclStyle->cadre().SetGenre(ox::kFrameBackground);
+}
+
 void Libere(CChamp*& pclChamp) {
   if (CChamp* pcl = std::exchange(pclChamp, nullptr)) {
     pcl->DetruitFenetre();
@@ -116,6 +148,8 @@ int32_t CFenetre::CreeJaugeBarreEtat() {
 
   CBarreMessage* pclBarre = m_menus.pclBarreEtat;
   const bool bCaseJauge = pclBarre && pclBarre->nCaseDeGenre(static_cast<int32_t>(ox::PaneContent::kGauge)) >= 0;
+  HabilleJauge(*pclJauge, bCaseJauge);
+  HabilleTexteJauge(*pclTexte);
   // Without a gauge pane the gauge takes the status bar's place.
   if (pclBarre && pclBarre->hGetHwnd() && !bCaseJauge) MetAJourBarreEtat();
   const HWND hParent = bCaseJauge && pclBarre->hGetHwnd() ? pclBarre->hGetHwnd() : hWnd;

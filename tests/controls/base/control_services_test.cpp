@@ -283,6 +283,31 @@ TEST_F(ControlServices, AZoneRunsItsActionWhenPressedAndReleasedOnIt) {
   EXPECT_NE(champ->Zones().pclChercheZone(L"autre"), nullptr);
 }
 
+// A zone whose action lets its control go (its window closed): the control goes once the release was handled.
+class ControleQuiPart : public ControleContexte {
+ public:
+  explicit ControleQuiPart(bool& parti) : parti_(parti) {}
+  ~ControleQuiPart() override { parti_ = true; }
+  void ExecuteActionZone(const CZoneCliquable&) override {
+    MarqueAbandonne();
+    nLibereReference();
+  }
+
+ private:
+  bool& parti_;
+};
+
+TEST_F(ControlServices, AZoneActionThatLetsItsControlGoEndsQuietly) {
+  bool parti = false;
+  auto* controle = new ControleQuiPart(parti);
+  controle->Hierarchie().pclFenetreMere = window;
+  controle->Zones().AjouteZone(CRectangle(0, 0, 10, 10), nullptr, L"fermer", 1, nullptr, 0);
+  controle->bZoneNonTraitee(WM_MOUSEMOVE, POINT{5, 5});
+  controle->bZoneNonTraitee(WM_LBUTTONDOWN, POINT{5, 5});
+  EXPECT_FALSE(controle->bZoneNonTraitee(WM_LBUTTONUP, POINT{5, 5}));
+  EXPECT_TRUE(parti) << "the last reference went with the action";
+}
+
 TEST_F(ControlServices, NamedTextsAndSmallAnswers) {
   EXPECT_EQ(champ->pszGetValeurNommee(L"cle"), nullptr);
   champ->SetValeurNommee(L"cle", L"un");

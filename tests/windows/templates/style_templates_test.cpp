@@ -1,7 +1,10 @@
-// The names a style template is searched under.
+// The names a style template is searched under, and where its pictures are looked for.
 #include <gtest/gtest.h>
 
+#include "bridge/context/application_context.h"
+#include "bridge/values/value.h"
 #include "windows/templates/style_templates.h"
+#include "windows/window/window_links.h"
 
 namespace {
 
@@ -16,6 +19,41 @@ TEST(StyleTemplateNames, TheExtensionGoesAndALeadingNumberIsDroppedForTheFileNam
   for (const Cas& c : {Cas{L"100 Blue", L"Blue.OXY"}, Cas{L"200 Blue", L"Blue.OXY"}, Cas{L"99 Blue", L"Blue.OXY"},
                        Cas{L"2000Blue", L"0Blue.OXY"}, Cas{L"Blue", L"Blue.OXY"}, Cas{L"1ab", L"1ab.OXY"}})
     EXPECT_EQ(ox::sFichierGabarit(c.nom), c.fichier) << c.nom;
+}
+
+}  // namespace
+
+namespace {
+
+// A picture named by a template resolves against the folder of the template's name text.
+class StyleTemplatePictures : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!gpclContexteApplication) CContexteApplication::pclCree();
+  }
+};
+
+TEST_F(StyleTemplatePictures, APictureIsLookedForInTheTemplatesOwnFolder) {
+  CFenetreGabarit* gabarit = new CFenetreGabarit;
+  struct Cas {
+    const wchar_t* nomTexte;
+    const wchar_t* image;
+    const wchar_t* chemin;
+  };
+  for (const Cas& c :
+       {Cas{L"D:\\Templates\\Blue\\Blue", L"C:\\Images\\logo.png", L"D:\\Templates\\Blue\\logo.png"},
+        Cas{L"Blue", L"C:\\Images\\logo.png", L"logo.png"}, Cas{L"", L"C:\\Images\\logo.png", L"C:\\Images\\logo.png"},
+        Cas{L"D:\\Templates\\Blue\\Blue", L"", L""}}) {
+    gabarit->Liens().sTexteDescription.Affecte(c.nomTexte);
+    CValeur valeur(c.image);
+    CChaine chemin;
+    chemin.Affecte(L"old");
+    gabarit->ResoutCheminImageGabarit(valeur, chemin);
+    EXPECT_STREQ(chemin.pszOuVide(), c.chemin) << c.nomTexte << L" " << c.image;
+  }
+  // A window without a frame image of its own accepts any frame image.
+  EXPECT_TRUE(gabarit->bTailleImageCadreEgale(L"anything.png", L"other.png"));
+  gabarit->nLibereReference();
 }
 
 }  // namespace

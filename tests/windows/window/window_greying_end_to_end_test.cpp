@@ -13,6 +13,8 @@ namespace {
 constexpr COLORREF kBleu = RGB(40, 90, 200);
 // A point of the parent's client area that the modal window, centred on it, leaves uncovered.
 constexpr POINT kEchantillon{12, 12};
+// A point of the label's background, left of its text.
+constexpr POINT kFondEtiquette{24, 94};
 constexpr UINT_PTR kMinuterie = 1;
 
 struct Observation {
@@ -20,6 +22,7 @@ struct Observation {
   bool mesure = false;
   bool desactivee = false;
   COLORREF pendant = 0;
+  COLORREF etiquette = 0;
 };
 Observation gObservation;
 
@@ -31,6 +34,7 @@ void CALLBACK Observe(HWND hwnd, UINT, UINT_PTR id, DWORD) {
   gObservation.desactivee = !IsWindowEnabled(gObservation.parent);
   ox::test::PumpPending();
   gObservation.pendant = PixelParent(gObservation.parent);
+  gObservation.etiquette = ox::test::Capture::Window(gObservation.parent).Pixel(kFondEtiquette);
   gObservation.mesure = true;
   OpenWindow(TheHost(), L"GreyModal").Close();
 }
@@ -58,6 +62,9 @@ TEST_F(WindowGreying, AParentUnderAModalWindowIsVeiledThenPaintedAgainAsItWas) {
   EXPECT_GT(GetRValue(voile), GetRValue(avant) + 10) << std::hex << voile;
   EXPECT_GT(GetGValue(voile), GetGValue(avant) + 10) << std::hex << voile;
   EXPECT_LT(ecart(voile), ecart(avant) - 10) << std::hex << voile;
+  // The label in its own native window shows the window's background through the veil, not an empty buffer.
+  EXPECT_GT(GetBValue(gObservation.etiquette), 150) << std::hex << gObservation.etiquette;
+  EXPECT_GT(ecart(gObservation.etiquette), 100) << std::hex << gObservation.etiquette;
 
   EXPECT_TRUE(ox::test::PumpUntil([&] { return PixelParent(parent.Hwnd()) == avant; }))
       << std::hex << PixelParent(parent.Hwnd());

@@ -28,6 +28,7 @@
 #include "support/memory_bitmap.h"
 #include "support/pump.h"
 #include "support/screen.h"
+#include "support/stepped_clock.h"
 #include "window_fixture.h"
 #include "windows/window/window.h"
 #include "windows/window/window_frame_handler.h"
@@ -269,6 +270,39 @@ TEST_F(WindowPaintingTest, ADisabledWindowThatGreysPaintsGreyed) {
   EnableWindow(window->hGetHwnd(), TRUE);
   window.Settle();
   EXPECT_TRUE(bProche(Capture::Window(window->hGetHwnd()).Pixel(POINT{kLargeur / 2, kHauteur / 2}), kVert));
+}
+
+// Disabled while no window of the application is active, a window that greys plays the greying transition (a
+// cross-fade by default) from its look to its greyed look, and ends on the greyed look with nothing left to paint.
+TEST_F(WindowPaintingTest, DisabledWhileNoWindowIsActiveItFadesToItsGreyedLook) {
+  Window window;
+  window.SetColour(kVert);
+  window.Open();
+  window->CreeVue();  // its frame handler hears the change of its enabled state
+  const HWND hWnd = window->hGetHwnd();
+  window->Description().bDZRActif = 1;
+  const int32_t bGrisageAvant = std::exchange(gpclContexteApplication->bGrisageFenetres, 1);
+  CFenetre* pclActive = std::exchange(gpclContexteApplication->pclFenetreEnCours, nullptr);
+  window.Settle();
+  ASSERT_NE(window->nGetAnimation(ox::kTransitionGreying, nullptr), ox::kNoTransition);
+  {
+    SteppedClock horloge;
+    const ox::ScopedClock garde(horloge);
+    EnableWindow(hWnd, FALSE);
+    EXPECT_GE(horloge.reads, 50) << "the frames of the transition";
+  }
+  EXPECT_FALSE(window->bCaptureEnCours());
+  const COLORREF grise = Capture::Window(hWnd).Pixel(POINT{kLargeur / 2, kHauteur / 2});
+  EXPECT_FALSE(bProche(grise, kVert, 6)) << std::hex << grise;
+  EXPECT_GT(GetGValue(grise), 40) << std::hex << grise;
+  // What the last frame shows is what a greyed paint shows.
+  RECT client{};
+  GetClientRect(hWnd, &client);
+  RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  EXPECT_TRUE(bProche(Capture::Window(hWnd).Pixel(POINT{kLargeur / 2, kHauteur / 2}), grise, 3));
+  EnableWindow(hWnd, TRUE);
+  gpclContexteApplication->pclFenetreEnCours = pclActive;
+  gpclContexteApplication->bGrisageFenetres = bGrisageAvant;
 }
 
 TEST_F(WindowPaintingTest, ContentPaintsIntoAnyDeviceContextWithOrWithoutABuffer) {

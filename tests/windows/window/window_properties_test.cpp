@@ -225,4 +225,14 @@ TEST_F(WindowProperties, TheUsefulSizeIsTheContentsWhenTheWindowScrollsOverALarg
   fenetre->Mdi().nTypeFenetre = 0;
 }
 
+TEST_F(WindowProperties, TheContentHeightScrollsTheWindowAndReadsBack) {
+  fenetre->SetTailleContenuBrute(150, 100);
+  Ecrit(Property::ContentHeight, CValeur(400));
+  EXPECT_EQ(nLit(Property::ContentHeight), 400);
+  EXPECT_EQ(fenetre->Taille().nLargeurDescriptionDpi, 150);  // the width stays
+  EXPECT_EQ(fenetre->Defilement().bBarreVerticale, 1);       // 400 pixels in a client area 120 high
+  EXPECT_NE(GetWindowLongW(fenetre->hGetHwnd(), GWL_STYLE) & WS_VSCROLL, 0);
+  EXPECT_EQ(fenetre->nGetHauteurUtile(), 400);
+}
+
 }  // namespace

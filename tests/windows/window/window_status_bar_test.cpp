@@ -70,11 +70,24 @@ TEST_F(WarmUp, WindowsWithStatusBarsOpenAndClose) {
   Window framed = Window(L"WarmFramed").Size(300, 100).Resizable(true).StatusBar({drawn, Pane(L"Rest", 0, 2, 1)});
   framed.Record().frame = 2;
   framed.Record().sizeGrip = 1;
-  for (const Window& design :
-       {Window(L"Warm").Size(200, 100).StatusBar(),
-        Window(L"WarmParts").Size(300, 100).StatusBar({drawn, Pane(L"Rest", 0, 2, 1)}), framed}) {
-    OpenWindow& window = Open(design);
+  struct Case {
+    Window design;
+    bool sized;
+  };
+  for (const Case& c : {Case{Window(L"Warm").Size(200, 100).StatusBar(), false},
+                        Case{Window(L"WarmParts").Size(300, 100).StatusBar({drawn, Pane(L"Rest", 0, 2, 1)}), false},
+                        Case{framed, true}}) {
+    OpenWindow& window = Open(c.design);
     UpdateWindow(StatusWindow(window.Hwnd()));
+    // And the system's first sizing loops, by the drawn frame's edge and by the bar's grip.
+    if (c.sized) {
+      RECT rc{};
+      GetWindowRect(window.Hwnd(), &rc);
+      const POINT edge{rc.right - 2, (rc.top + rc.bottom) / 2};
+      ox::test::DragThroughSizingLoop(edge, POINT{edge.x + 10, edge.y});
+      GetWindowRect(StatusWindow(window.Hwnd()), &rc);
+      ox::test::DragThroughSizingLoop(POINT{rc.right - 4, rc.bottom - 4}, POINT{rc.right + 6, rc.bottom + 6});
+    }
     window.Close();
     ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
   }
@@ -169,6 +182,47 @@ TEST_F(StatusBarOnAWindow, ADrawnFrameKeepsItsBarAtTheBottomEdgeAcrossASize) {
   RECT whole{};
   GetWindowRect(window.Hwnd(), &whole);
   ox::test::SaveScreenSheet(whole, L"status_bar_drawn_frame");
+}
+
+// A window whose frame the library draws is sized with the real mouse by its own right edge and by its status bar's
+// grip, which hands the press to the window's sizing.
+TEST_F(StatusBarOnAWindow, ADrawnFrameIsSizedByItsEdgeAndByItsBarsGrip) {
+  Window design = Window(L"DrawnDrags")
+                      .Size(400, 200)
+                      .Resizable(true)
+                      .At(160, 120)
+                      .StatusBar({Pane(L"Fixed", 100), Pane(L"Rest", 0, 2, 1)});
+  design.Record().frame = 2;
+  design.Record().sizeGrip = 1;
+  OpenWindow& window = Open(design);
+  SetForegroundWindow(window.Hwnd());
+  ox::test::PumpPending();
+  const auto size = [&] {
+    RECT rc{};
+    GetWindowRect(window.Hwnd(), &rc);
+    return SIZE{rc.right - rc.left, rc.bottom - rc.top};
+  };
+  const SIZE before = size();
+  RECT frame{};
+  GetWindowRect(window.Hwnd(), &frame);
+  const POINT edge{frame.right - 2, (frame.top + frame.bottom) / 2};
+  ASSERT_TRUE(ox::test::DragThroughSizingLoop(edge, POINT{edge.x + 40, edge.y}));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return size().cx == before.cx + 40; })) << size().cx;
+  EXPECT_EQ(size().cy, before.cy);
+
+  const HWND status = StatusWindow(window.Hwnd());
+  ASSERT_NE(status, nullptr);
+  RECT bar{};
+  GetWindowRect(status, &bar);
+  const LONG barWidth = bar.right - bar.left;
+  const POINT grip{bar.right - 4, bar.bottom - 4};
+  ASSERT_EQ(SendMessageW(status, WM_NCHITTEST, 0, MAKELPARAM(grip.x, grip.y)), HTBOTTOMRIGHT);
+  ASSERT_TRUE(ox::test::DragThroughSizingLoop(grip, POINT{grip.x + 30, grip.y + 20}));
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return size().cx == before.cx + 70 && size().cy == before.cy + 20; }))
+      << size().cx << " x " << size().cy;
+  // The bar follows the window's new width.
+  GetWindowRect(status, &bar);
+  EXPECT_EQ(bar.right - bar.left, barWidth + 30);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../../draw/drag_drop/fake_control.h"
 #include "../../../draw/frames/frame_fixture.h"
 #include "../../base/paint_fixture.h"
 #include "bridge/values/value.h"
@@ -21,7 +22,11 @@
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_module_request.h"
+#include "draw/drag_drop/data_source.h"
+#include "draw/drag_drop/drag_source.h"
+#include "draw/drag_drop/drop_target.h"
 #include "draw/elements/button_element.h"
+#include "functions/drag_drop/drag_drop_data.h"
 #include "support/input.h"
 #include "support/memory_bitmap.h"
 #include "support/pump.h"
@@ -219,6 +224,175 @@ TEST_F(ButtonTest, AClickRaisesOneClickEventAndTellsTheListeners) {
   button.VideEcouteursClic();
   EXPECT_EQ(listener.references, 1);
   EXPECT_EQ(button.nGetEtatVisuel(ox::kRequestFace), ox::kVisualHover);
+}
+
+// Input sent from timers while a drag's loop runs: each batch 250 ms after the one before.
+std::vector<std::vector<INPUT>> gLater;
+VOID CALLBACK SendLater(HWND, UINT, UINT_PTR id, DWORD) {
+  if (gLater.empty()) {
+    KillTimer(nullptr, id);
+    return;
+  }
+  std::vector<INPUT> batch = std::move(gLater.front());
+  gLater.erase(gLater.begin());
+  SendInput(static_cast<UINT>(batch.size()), batch.data(), sizeof(INPUT));
+}
+void Later(std::vector<INPUT> batch) {
+  if (gLater.empty()) SetTimer(nullptr, 0, 250, SendLater);
+  gLater.push_back(std::move(batch));
+}
+INPUT Move(int x, int y) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  input.mi.dx = MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  input.mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  return input;
+}
+INPUT Button(DWORD flags) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  return input;
+}
+INPUT Key(WORD key, DWORD flags) {
+  INPUT input = {};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = flags;
+  return input;
+}
+
+// The first drag of a button makes the drawing objects that the system and the ghost keep afterwards.
+TEST_F(WarmUp, ADraggedButton) {
+  Open();
+  CChampBouton& button = Add(L"Drag me", RECT{20, 20, 120, 48});
+  button.SetModeSource(ox::kDragDropProgrammed);
+  Later({Move(500, 300), Move(520, 300)});
+  Later({Button(MOUSEEVENTF_LEFTUP)});
+  InputBatch gesture;
+  const POINT start = Centre(button);
+  gesture.MoveTo(start).Press().MoveTo(POINT{start.x + 10, start.y});
+  gesture.Send();
+  EXPECT_TRUE(PumpUntil([] { return gLater.empty() && GetKeyState(VK_LBUTTON) >= 0; }));
+  PumpPending();
+}
+
+// A button in the programmed drag mode, and a window beside the test window that takes drops.
+class ButtonDragTest : public ButtonTest {
+ protected:
+  static constexpr POINT kTargetOrigin = {560, 60};
+  // The first drag loop of a process over a target loads its cursors for good.
+  static void SetUpTestSuite() {
+    ButtonTest::SetUpTestSuite();
+    InitGlisserDeposer();
+    HWND warm = TargetWindow();
+    FakeDragControl control;
+    control.window = warm;
+    auto* target = new CCibleDeposer(&control);
+    target->bEnregistre();
+    SetCursorPos(kTargetOrigin.x + 20, kTargetOrigin.y + 20);
+    auto* data = new CSourceDonnees();
+    DropAtOnce source;
+    DWORD effect = 0;
+    DoDragDrop(data, &source, DROPEFFECT_COPY | DROPEFFECT_MOVE, &effect);
+    // And the first ghost of a dragged picture makes the drawing objects that ghosts keep.
+    FakeDragControl pictured;
+    pictured.picture = RECT{0, 0, 40, 20};
+    CSourceGlisser ghostly(&pictured);
+    ghostly.nFaitGlisser(data, nullptr, nullptr, DROPEFFECT_COPY, 0, 0);
+    data->Release();
+    target->Revoque();
+    target->Release();
+    DestroyWindow(warm);
+  }
+  ButtonDragTest() {
+    targetControl.window = target;
+    targetControl.onDrop = [](IDataObject* data) {
+      gCarriesControlRecord = bFormatDisponible(data, ReglagesGlisserDeposer().nFormatChamp);
+    };
+    gCarriesControlRecord = false;
+    EXPECT_TRUE(dropTarget->bEnregistre());
+  }
+  ~ButtonDragTest() override {
+    dropTarget->Revoque();
+    dropTarget->Release();
+    DestroyWindow(target);
+    if (GetKeyState(VK_LBUTTON) < 0) mouse.Release(POINT{20, 20});
+  }
+  static HWND TargetWindow() {
+    HWND h = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP | WS_VISIBLE | SS_NOTIFY, kTargetOrigin.x,
+                             kTargetOrigin.y, 200, 150, nullptr, nullptr, nullptr, nullptr);
+    PumpPending();
+    return h;
+  }
+  // An IDropSource that lets the system's loop run a few steps with its cursors, then drops.
+  class DropAtOnce : public IDropSource {
+   public:
+    virtual ~DropAtOnce() = default;
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** p) override {
+      *p = nullptr;
+      return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL, DWORD) override { return ++steps_ > 4 ? DRAGDROP_S_DROP : S_OK; }
+    HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
+
+   private:
+    int steps_ = 0;
+  };
+  static inline bool gCarriesControlRecord = false;
+
+  HWND target = TargetWindow();
+  FakeDragControl targetControl;
+  CCibleDeposer* dropTarget = new CCibleDeposer(&targetControl);
+};
+
+TEST_F(ButtonDragTest, APressThatMovesAwayDragsTheButtonToAnotherWindow) {
+  Open();
+  CChampBouton& button = Add(L"Drag me", RECT{20, 20, 120, 48});
+  button.SetModeSource(ox::kDragDropProgrammed);
+  // The press and its first move come at once; the drag's own loop takes the moves over the target and the
+  // release as they come, a moment later each, as a hand would give them.
+  Later({Move(kTargetOrigin.x + 40, kTargetOrigin.y + 60), Move(kTargetOrigin.x + 80, kTargetOrigin.y + 60)});
+  Later({Move(kTargetOrigin.x + 85, kTargetOrigin.y + 60), Button(MOUSEEVENTF_LEFTUP)});
+  InputBatch gesture;
+  const POINT start = Centre(button);
+  gesture.MoveTo(start).Press().MoveTo(POINT{start.x + 10, start.y});
+  gesture.Send();
+  ASSERT_TRUE(PumpUntil([&] { return !targetControl.steps.empty() && targetControl.steps.back() == "drop"; }));
+  EXPECT_EQ(targetControl.steps.front(), "enter");
+  EXPECT_TRUE(gCarriesControlRecord) << "the drag carries the control's own record";
+  EXPECT_EQ(targetControl.lastPoint.y, 60);
+  PumpPending();
+  EXPECT_EQ(recorder.Count(ox::kEventClick), 0) << "a drag is no click";
+  EXPECT_NE(GetCapture(), button.hGetHwnd());
+  EXPECT_NE(button.nGetEtatVisuel(ox::kRequestFace), ox::kVisualPressed);
+}
+
+TEST_F(ButtonDragTest, APressReleasedInPlaceStillClicksAndEscapeCancelsADrag) {
+  Open();
+  CChampBouton& button = Add(L"Drag me", RECT{20, 20, 120, 48});
+  button.SetModeSource(ox::kDragDropProgrammed);
+  InputBatch click;
+  click.MoveTo(Centre(button)).Press().Release();
+  click.Send();
+  ASSERT_TRUE(PumpUntil([&] { return recorder.Count(ox::kEventClick) == 1; }));
+  EXPECT_TRUE(targetControl.steps.empty());
+  // Escape over the target: the target sees the drag leave, nothing is dropped and the button did not click.
+  Later({Move(kTargetOrigin.x + 40, kTargetOrigin.y + 60), Move(kTargetOrigin.x + 45, kTargetOrigin.y + 60)});
+  Later({Key(VK_ESCAPE, 0), Key(VK_ESCAPE, KEYEVENTF_KEYUP), Button(MOUSEEVENTF_LEFTUP)});
+  InputBatch cancel;
+  const POINT start = Centre(button);
+  cancel.MoveTo(start).Press().MoveTo(POINT{start.x + 10, start.y});
+  cancel.Send();
+  ASSERT_TRUE(PumpUntil([&] { return !targetControl.steps.empty() && targetControl.steps.back() == "leave"; }));
+  EXPECT_EQ(std::count(targetControl.steps.begin(), targetControl.steps.end(), "drop"), 0);
+  PumpPending();
+  EXPECT_EQ(recorder.Count(ox::kEventClick), 1);
+  EXPECT_NE(GetCapture(), button.hGetHwnd());
 }
 
 TEST_F(ButtonTest, DraggingOutBeforeReleaseDoesNotClick) {

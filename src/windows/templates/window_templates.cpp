@@ -1,0 +1,348 @@
+// A window restyled by a style template: the choice of the application's template when the window is made, the
+// runtime's internal windows, the copy of the template's look onto the window and its controls, the match of a
+// control with its model control in the template, and the template's pictures.
+#include <windows.h>
+
+#include <cwchar>
+#include <iterator>
+#include <string>
+
+#include <ox220obj/painter_image.h>
+#include <ox220obj/vm_runtime.h>
+
+#include "bridge/context/application_context.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control.h"
+#include "controls/base/control_services.h"
+#include "controls/base/control_warnings.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
+#include "core/objects/reference_snapshot.h"
+#include "draw/elements/style_element.h"
+#include "draw/elements/window_elements.h"
+#include "windows/templates/style_templates.h"
+#include "windows/window/open_windows.h"
+#include "windows/window/window.h"
+
+namespace {
+// Flags of `CFenetre::AppliqueGabarit`.
+constexpr int32_t kGabaritLeger = 0x1;  // the light application: look and controls, not the frame
+constexpr int32_t kGabaritGarde = 0x2;  // keep the name and the companion
+constexpr int32_t kTypeBouton = 4;
+constexpr int32_t kTypeTable = 9;
+constexpr int32_t kTypeTableHierarchique = 35;
+constexpr int32_t kTypeOnglet = 16;
+// A push button model narrower than this fits any button; a button this wide takes any model.
+constexpr int32_t kLargeurBoutonEtroit = 32;
+// A push button model lower than its control by more than this is no model for it.
+constexpr int32_t kEcartHauteurBouton = 10;
+// The model search modes by type: any control, or a visible one.
+constexpr int32_t kModeTous = 0, kModeVisible = 1;
+
+// The runtime's internal windows of the automatic features that may come from its component library.
+constexpr const wchar_t* kFenetresInternes[] = {
+    L"OmbrixLockApp",
+    L"OmbrixXev_MdpExport",
+    L"OmbrixXev_RaccourciBtn",
+    L"OmbrixVex_BtnShortcut",
+    L"OmbrixXev_FenetreAtteindreLigne",
+    L"OmbrixXev_FenetreMinuterie",
+    L"OmbrixXev_FenetreJournalQF",
+    L"OmbrixVex_QFLogWindow",
+    L"OmbrixXev_Entre2Bornes",
+    L"OmbrixXev_Between2Bounds",
+    L"OmbrixXev_Calculatrice",
+    L"OmbrixVex_Calculator",
+    L"OmbrixXev_EditTCD",
+    L"OmbrixXEV_TCDSelPeriode",
+    L"FEN_SelecteurCouleur",
+    L"OmbrixXev_ParamImpressionTcd",
+    L"OmbrixXEV_RechercherRemplacer",
+    L"OmbrixXev_SelInterligne",
+};
+
+// A template window held for one scope.
+struct GabaritTenu {
+  CFenetre* p;
+  ~GabaritTenu() {
+    if (p) p->nLibereReference();
+  }
+};
+
+bool bMemeTypeModele(int32_t a, int32_t b) {
+  auto normal = [](int32_t t) { return t == kTypeTableHierarchique ? kTypeTable : t; };
+  return normal(a) == normal(b);
+}
+
+// The text before the first ".", or all of it.
+std::wstring sAvantPoint(const wchar_t* psz) {
+  std::wstring s = psz ? psz : L"";
+  const size_t n = s.find(L'.');
+  return n == std::wstring::npos ? s : s.substr(0, n);
+}
+
+const wchar_t* pszNomStyle(CChamp& champ) {
+  CElementStyle* pclStyle = champ.pclGetStyle();
+  return pclStyle ? pclStyle->nom().pszOuVide() : L"";
+}
+
+// The virtual machine that serves the window's templates: its own, else the application's runtime.
+IMachineVirtuelle* pclSourceGabarits(CFenetre& fenetre) {
+  if (IMachineVirtuelle* pclVM = ox::ContexteExecution(fenetre)) return pclVM;
+  return gpclContexteApplication ? gpclContexteApplication->pclRuntimeVM : nullptr;
+}
+}  // namespace
+
+ox::CompagnonGabarit::~CompagnonGabarit() { Remplace(nullptr); }
+
+void ox::CompagnonGabarit::Remplace(CFenetre* pclNouveau) {
+  if (CFenetre* pclAncien = std::exchange(pclFenetre, pclNouveau)) pclAncien->nLibereReference();
+}
+
+// ---- The template's side: which of its controls is a control's model
+
+bool CFenetre::bModeleCorrespond(CChamp* pclChamp, const wchar_t* pszNom) {
+  if (!pclChamp || !pszNom) return false;
+  if (_wcsicmp(sAvantPoint(pszNomStyle(*pclChamp)).c_str(), pszNom) == 0) return true;
+  return _wcsicmp(pclChamp->pszGetNomModele(), pszNom) == 0;
+}
+
+CChamp* CFenetre::pclChercheModele(const wchar_t* pszNom, int32_t nType) {
+  const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
+  for (CChamp* pclModele : champs)
+    if (bMemeTypeModele(pclModele->nGetType(), nType) && bModeleCorrespond(pclModele, pszNom)) return pclModele;
+  return nullptr;
+}
+
+CChamp* CFenetre::pclChercheModeleParStyle(CChamp* pclChamp) {
+  if (!pclChamp || !pclChamp->pclGetStyle()) return nullptr;
+  const std::wstring sStyle = sAvantPoint(pszNomStyle(*pclChamp));
+  if (sStyle.empty()) return nullptr;
+  return pclChercheModele(sStyle.c_str(), pclChamp->nGetType());
+}
+
+CChamp* CFenetre::pclChercheModeleParType(CChamp* pclChamp, int32_t nMode) {
+  if (!pclChamp) return nullptr;
+  const int32_t nType = pclChamp->nGetType();
+  SIZE tailleChamp{};
+  pclChamp->GetTaille96(tailleChamp);
+  const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
+  for (CChamp* pclModele : champs) {
+    if (!bMemeTypeModele(pclModele->nGetType(), nType)) continue;
+    if (nType == kTypeBouton) {
+      SIZE tailleModele{};
+      pclModele->GetTaille96(tailleModele);
+      if (tailleChamp.cx < kLargeurBoutonEtroit && tailleModele.cx >= kLargeurBoutonEtroit) continue;
+      // A model much lower than the button would only fit it once its style adapts it: no button style does.
+      if (tailleModele.cy + kEcartHauteurBouton < tailleChamp.cy) continue;
+      // TODO(containers): a button inside a container control takes the model only when the container accepts it.
+    } else if (nType == kTypeOnglet) {
+      // TODO(containers): a tab control takes only a model of its own kind word.
+    }
+    if (nMode == kModeVisible && !pclModele->EtatAffichage().bVisibiliteInitiale) continue;
+    return pclModele;
+  }
+  return nullptr;
+}
+
+CChamp* CFenetre::pclGetModele(CChamp* pclChamp) {
+  if (CChamp* pclModele = pclChercheModeleParStyle(pclChamp)) return pclModele;
+  if (CChamp* pclModele = pclChercheModeleParType(pclChamp, kModeVisible)) return pclModele;
+  return pclChercheModeleParType(pclChamp, kModeTous);
+}
+
+void CFenetre::AppliqueModele(CChamp* pclChamp) {
+  if (!pclChamp) return;
+  if (CChamp* pclModele = pclGetModele(pclChamp)) CopieStyleModele(*pclChamp, *pclModele);
+}
+
+// ---- The application window's side
+
+void CFenetre::AppliqueGabaritChamp(CChamp* pclChamp) {
+  const wchar_t* pszNom = m_liens.sNomGabarit.pszOuVide();
+  CContexteApplication* pclCtx = gpclContexteApplication;
+  if (!*pszNom && pclCtx) pszNom = pclCtx->pszGabaritCourant();
+  // TODO(bridge): with the project's owner object, the application context's fallback template name.
+  if (!*pszNom) return;
+  const GabaritTenu gabarit{pclGetGabarit(pclSourceGabarits(*this), pszNom, nullptr)};
+  if (!gabarit.p) return;
+  gabarit.p->AppliqueModele(pclChamp);
+}
+
+bool CFenetre::bAppliqueModeleNomme(CChamp* pclChamp, const wchar_t* pszModele, const wchar_t* pszArgument,
+                                    CXError* pclErreur) {
+  IMachineVirtuelle* pclVM = pclSourceGabarits(*this);
+  if (!pclVM || !pclChamp) return false;
+  const wchar_t* pszNom = m_liens.sNomGabarit.bVide() && gpclContexteApplication
+                              ? gpclContexteApplication->pszGabaritCourant()
+                              : m_liens.sNomGabarit.pszOuVide();
+  const GabaritTenu gabarit{pclGetGabarit(pclVM, pszNom, pclErreur)};
+  if (!gabarit.p) return false;
+  CChamp* pclModele = gabarit.p->pclChercheModele(pszModele, pclChamp->nGetType());
+  if (!pclModele) {
+    if (pclErreur)
+      CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorModelNotFound, pszModele ? pszModele : L"",
+                         pszArgument ? pszArgument : L"");
+    return false;
+  }
+  CopieStyleModele(*pclChamp, *pclModele);
+  pclChamp->RafraichitCadre();
+  pclChamp->Invalide(nullptr, 0);
+  return true;
+}
+
+void CFenetre::ResoutCheminImageGabarit(CValeur& valeur, CChaine& sChemin) {
+  CValeur porteur;
+  const std::wstring sTexte = pszValeurEnChaine(valeur, porteur);
+  if (sTexte.empty()) {
+    sChemin.Vide();
+    return;
+  }
+  const CChaine& sNomTexte = m_liens.sTexteDescription;
+  if (sNomTexte.bVide()) {
+    sChemin.Affecte(sTexte.c_str());
+    return;
+  }
+  // The drive and folder of the template's name text, then the picture's own file name and extension.
+  const std::wstring sGabarit = sNomTexte.pszOuVide();
+  const size_t nFinDossier = sGabarit.find_last_of(L"\\/:");
+  const std::wstring sDossier = nFinDossier == std::wstring::npos ? L"" : sGabarit.substr(0, nFinDossier + 1);
+  const size_t nFinImage = sTexte.find_last_of(L"\\/:");
+  const std::wstring sFichier = nFinImage == std::wstring::npos ? sTexte : sTexte.substr(nFinImage + 1);
+  const std::wstring sResultat = sDossier + sFichier;
+  sChemin.Affecte(sResultat.c_str());
+  // TODO(bridge): while the VM says the application is being tested, a missing template picture gives the warning
+  // `ox::kWarningTemplateImageMissing` (the path, the template's name text).
+}
+
+bool CFenetre::bLitTailleImage(const wchar_t* pszImage, SIZE& taille) {
+  taille = SIZE{};
+  if (!pszImage || !*pszImage || !gpclContexteApplication) return false;
+  IImagePeintre* pclImage = nullptr;
+  const bool bLue =
+      gpclContexteApplication->nChargeImageFichier(nullptr, pszImage, 0, &pclImage, &taille, 0, 0) != 0 && pclImage;
+  if (pclImage) pclImage->nLibere();
+  return bLue;
+}
+
+bool CFenetre::bTailleImageCadreEgale(const wchar_t* pszImage, const wchar_t* pszImageCadre) {
+  if (!Cadre().bImageCadre) return true;
+  if (!pszImageCadre || !*pszImageCadre) return false;
+  SIZE tailleImage{}, tailleCadre{};
+  const bool bImage = bLitTailleImage(pszImage, tailleImage);
+  const bool bCadre = bLitTailleImage(Cadre().sImageCadre.pszOuVide(), tailleCadre);
+  return bImage && bCadre && tailleImage.cx == tailleCadre.cx && tailleImage.cy == tailleCadre.cy;
+}
+
+// ---- A whole window restyled
+
+bool CFenetre::bEstFenetreInterne() {
+  if (m_liens.nGenreGabarit == ox::kTemplateKindInternal) return true;
+  // TODO(dialogs): the project's own list of internal windows is asked by name.
+  if (!m_liens.bDeBibliotheque) return false;
+  const wchar_t* pszNom = pszGetNom() ? pszGetNom() : L"";
+  for (const wchar_t* pszInterne : kFenetresInternes)
+    if (_wcsicmp(pszNom, pszInterne) == 0) return true;
+  return false;
+}
+
+void CFenetre::AppliqueGabaritApplication() {
+  if (m_liens.nGenreGabarit == ox::kTemplateKindNone) return;
+  CContexteApplication* pclCtx = gpclContexteApplication;
+  if (!pclCtx) return;
+  pclCtx->LitOptionBoites();
+  if (pclSourceGabarits(*this) && !pclCtx->sGabaritApplication.bVide()) {
+    AppliqueGabarit(pclCtx->sGabaritApplication.pszOuVide(), 0, nullptr, nullptr);
+  } else if (!pclCtx->sGabarit.bVide()) {
+    AppliqueGabarit(pclCtx->sGabarit.pszOuVide(), 0, nullptr, nullptr);
+  } else if (bEstFenetreInterne() && *pclCtx->pszGabaritCourant()) {
+    AppliqueGabarit(pclCtx->pszGabaritCourant(), kGabaritLeger, nullptr, nullptr);
+  }
+}
+
+bool CFenetre::AppliqueGabarit(const wchar_t* pszGabarit, int32_t nDrapeaux, const std::vector<CChamp*>* pChamps,
+                               const wchar_t* pszCompagnon) {
+  IMachineVirtuelle* pclVM = pclSourceGabarits(*this);
+  if (!pclVM) return false;
+  const GabaritTenu gabarit{pclGetGabarit(pclVM, pszGabarit, nullptr)};
+  if (!gabarit.p) {
+    ErreurAvertissement(this, false, ox::kWarningTemplateNotFound, pszGabarit ? pszGabarit : L"");
+    return false;
+  }
+  CFenetre& modele = *gabarit.p;
+  if (nDrapeaux & kGabaritGarde) {
+    m_liens.sNomGabarit.Affecte(pszGabarit);
+    if (pszCompagnon && *pszCompagnon) {
+      CFenetre* pclCompagnon = pclGetGabarit(pclVM, pszCompagnon, nullptr);
+      m_liens.pclCompagnonGabarit.Remplace(pclCompagnon);
+    }
+  }
+  const bool bSuspendu = bEstSuspendu();
+  SuspendDessin(true);
+
+  // The background colour.
+  if (auto* pclStyle = dynamic_cast<CElementStyleFondFenetre*>(pclGetStyle()))
+    if (auto* pclStyleModele = dynamic_cast<CElementStyleFondFenetre*>(modele.pclGetStyle()))
+      pclStyle->fond.nCouleurFond = pclStyleModele->fond.nCouleurFond;
+
+  // The background picture and its frame: taken when the template's frame fits its own picture; a cut-out template
+  // gives no picture to a plain window that has no frame of its own.
+  ox::WindowFrame& cadre = Cadre();
+  const ox::WindowFrame& cadreModele = modele.Cadre();
+  const bool bDecoupeRefusee = cadreModele.bFormePersonnalisee && !cadre.bFormePersonnalisee && cadre.nCadre == 0;
+  if (!bDecoupeRefusee &&
+      (!cadreModele.bImageCadre ||
+       modele.bTailleImageCadreEgale(cadreModele.sImageCadre.pszOuVide(), cadreModele.sImageCadre.pszOuVide()))) {
+    cadre.bImageCadre = cadreModele.bImageCadre;
+    if (cadreModele.bImageCadre) cadre.imageCadre.Copie(cadreModele.imageCadre);
+    cadre.sImageCadre.AffecteChaine(cadreModele.sImageCadre);
+    ChargeImageCadre(1);
+  }
+  // The size grip.
+  Menus().bPoigneeTaille = modele.Menus().bPoigneeTaille;
+  // TODO(menu_bar): the menu bar and the other menus take the template's menu style once menus have one.
+
+  // The controls: each takes the style of its model in the template.
+  if (pChamps) {
+    for (CChamp* pclChamp : *pChamps) modele.AppliqueModele(pclChamp);
+  } else {
+    const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
+    for (CChamp* pclChamp : champs) modele.AppliqueModele(pclChamp);
+  }
+  LiberePalette();
+  CreePalette();
+
+  if (!(nDrapeaux & kGabaritLeger)) {
+    if (!bDecoupeRefusee) cadre.bFormePersonnalisee = cadreModele.bFormePersonnalisee;
+    if (hGetHwnd()) MetAJourRegion(true);
+  } else if (cadreModele.bFormePersonnalisee) {
+    // The light application of a cut-out template leaves no picture that would shape the window.
+    cadre.sImageCadre.Vide();
+    ChargeImageCadre(1);
+  }
+  ++m_liens.nGabaritsAppliques;
+
+  SuspendDessin(bSuspendu);
+  if (HWND hWnd = hGetHwnd()) {
+    InvalidateRect(hWnd, nullptr, TRUE);
+    RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  }
+  return true;
+}
+
+// ---- The application's templates
+
+bool ox::bAppliqueGabaritTout(const wchar_t* pszGabarit, bool bFenetresGabarit) {
+  CContexteApplication* pclCtx = gpclContexteApplication;
+  if (!pclCtx) return false;
+  (bFenetresGabarit ? pclCtx->sGabaritFenetresGabarit : pclCtx->sGabaritApplication).Affecte(pszGabarit);
+  if (!pszGabarit || !*pszGabarit) return true;
+  ox::ReferenceSnapshot<CFenetre> fenetres;
+  InstantaneFenetres(fenetres);
+  for (CFenetre* pclFenetre : fenetres) {
+    if (bFenetresGabarit && pclFenetre->Liens().nGabaritsAppliques <= 0) continue;
+    if (!pclFenetre->AppliqueGabarit(pszGabarit, 0, nullptr, nullptr)) return false;
+  }
+  return true;
+}

@@ -1,0 +1,198 @@
+// Whole windows restyled by a style template through the library's language function: one window by name, every
+// window (and the windows made afterwards), the windows that already use a template, the automatic features'
+// template; the model of each control by its style name, else by its type; a template read from the installation's
+// templates folder.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "authoring.h"
+#include "calls/function_calls.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "runtime/host_runtime.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+using host::Argument;
+
+constexpr int32_t kChangeTemplate = 232;
+constexpr int32_t kChangeTemplateTwin = 368;
+constexpr int32_t kTemplateKind = 0xB0002;
+constexpr COLORREF kBlue = RGB(30, 60, 200), kRed = RGB(200, 30, 30), kGreen = RGB(30, 160, 60),
+                   kPurple = RGB(140, 40, 160);
+
+Control Coloured(const wchar_t* name, COLORREF colour, const wchar_t* style, int32_t y) {
+  Control button = Button(name).Caption(L"").At(10, y, 100, 30);
+  for (auto& state : button.ButtonStyle().states) {
+    state.frame.kind = static_cast<int32_t>(FrameKind::kBackground);
+    state.frame.background = Rgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+  }
+  button.ButtonStyle().name = style;
+  return button;
+}
+
+// A blue window whose buttons are a hidden purple one, a green one and a red one of the style "Alert".
+Window BlueTemplate() {
+  return Window(L"Blue")
+      .Size(200, 160)
+      .Background(Rgb(30, 60, 200))
+      .Add(Coloured(L"Hidden", kPurple, L"", 10).Hidden())
+      .Add(Coloured(L"Plain", kGreen, L"", 50))
+      .Add(Coloured(L"Red", kRed, L"Alert", 90));
+}
+
+class WindowTemplatesEndToEnd : public AuthoredWindowTest {
+ protected:
+  void SetUp() override {
+    AuthoredWindowTest::SetUp();
+    host::RegisterDescription(L"Blue", BlueTemplate().Bytes(), kTemplateKind);
+    functions = std::make_unique<host::Functions>(TheHost().Library());
+    ASSERT_TRUE(functions->Ready());
+  }
+  void TearDown() override {
+    Change(L"", L"");
+    Change(L"*XEV*", L"");
+    Change(L"*", L"");
+    functions.reset();
+    host::UnregisterDescription(L"Blue");
+    AuthoredWindowTest::TearDown();
+  }
+  host::CallResult Change(const wchar_t* target, const wchar_t* name, int32_t function = kChangeTemplate) {
+    return functions->Call(function, {Argument::Text(target, 0x7A), Argument::Text(name, 0x7A)});
+  }
+  // A window with a button of the style "Alert.Pressed" and one without a style name.
+  OpenWindow& Order(const wchar_t* name = L"Order") {
+    return Open(Window(name)
+                    .Size(260, 120)
+                    .Add(Coloured(L"Send", RGB(250, 250, 250), L"Alert.Pressed", 20))
+                    .Add(Coloured(L"Other", RGB(250, 250, 250), L"", 70)));
+  }
+  // The window is brought to the front first: an inactive window is greyed.
+  static int Count(HWND window, RECT region, COLORREF colour) {
+    SetForegroundWindow(window);
+    ox::test::PumpPending();
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    ox::test::PumpPending();
+    return ox::test::Capture::Window(window).Count(region, colour, 12);
+  }
+  static constexpr RECT kBackground{150, 10, 250, 110};
+  static constexpr RECT kSend{15, 25, 105, 45};
+  static constexpr RECT kOther{15, 75, 105, 95};
+
+  std::unique_ptr<host::Functions> functions;
+};
+
+// The application keeps the last template it loaded, with what its window holds, until it ends.
+class WarmUp : public WindowTemplatesEndToEnd {};
+TEST_F(WarmUp, TheTemplateIsLoadedAndKept) {
+  Order();
+  EXPECT_EQ(Change(L"Order", L"Blue").integer, 1);
+}
+
+TEST_F(WindowTemplatesEndToEnd, AWindowTakesTheTemplatesBackgroundAndEachControlItsModel) {
+  OpenWindow& window = Order();
+  EXPECT_EQ(Count(window.Hwnd(), kBackground, kBlue), 0);
+
+  const host::CallResult result = Change(L"Order", L"Blue");
+  EXPECT_FALSE(result.Failed()) << result.error.number;
+  EXPECT_EQ(result.integer, 1);
+  EXPECT_GT(Count(window.Hwnd(), kBackground, kBlue), 100 * 100 * 9 / 10) << "the template's background";
+  // "Alert.Pressed" finds the model "Alert" (only its part before the dot counts); the button without a style
+  // takes the first visible button of the template, not the hidden one.
+  EXPECT_GT(Count(window.Hwnd(), kSend, kRed), 90 * 20 / 2);
+  EXPECT_GT(Count(window.Hwnd(), kOther, kGreen), 90 * 20 / 2);
+  EXPECT_EQ(Count(window.Hwnd(), kOther, kPurple), 0);
+  RECT screen{};
+  GetWindowRect(window.Hwnd(), &screen);
+  ox::test::SaveScreenSheet(screen, L"window-template");
+}
+
+TEST_F(WindowTemplatesEndToEnd, TheApplicationTemplateRestylesEveryWindowAndTheWindowsMadeAfterIt) {
+  OpenWindow& first = Order(L"First");
+  EXPECT_EQ(Change(L"", L"Blue", kChangeTemplateTwin).integer, 1);
+  EXPECT_GT(Count(first.Hwnd(), kBackground, kBlue), 100 * 100 * 9 / 10);
+  OpenWindow& second = Order(L"Second");
+  EXPECT_GT(Count(second.Hwnd(), kBackground, kBlue), 100 * 100 * 9 / 10) << "a new window takes it when made";
+
+  // An empty name with an empty target forgets the application template and touches no window.
+  EXPECT_EQ(Change(L"", L"").integer, 1);
+  OpenWindow& third = Order(L"Third");
+  EXPECT_EQ(Count(third.Hwnd(), kBackground, kBlue), 0);
+  EXPECT_GT(Count(first.Hwnd(), kBackground, kBlue), 100 * 100 * 9 / 10);
+}
+
+TEST_F(WindowTemplatesEndToEnd, TheStarTargetsOnlyTheWindowsThatAlreadyUseATemplate) {
+  host::RegisterDescription(L"Green", Window(L"Green").Size(100, 100).Background(Rgb(30, 160, 60)).Bytes(),
+                            kTemplateKind);
+  OpenWindow& templated = Order(L"Templated");
+  OpenWindow& plain = Order(L"Plain");
+  EXPECT_EQ(Change(L"Templated", L"Blue").integer, 1);
+  EXPECT_EQ(Change(L"*", L"Green").integer, 1);
+  EXPECT_GT(Count(templated.Hwnd(), kBackground, kGreen), 100 * 100 * 9 / 10);
+  EXPECT_EQ(Count(plain.Hwnd(), kBackground, kGreen), 0);
+  host::UnregisterDescription(L"Green");
+}
+
+TEST_F(WindowTemplatesEndToEnd, UnknownTemplatesAndTargetsAnswerFalseAndChangeNothing) {
+  OpenWindow& window = Order();
+  const host::CallResult unknown = Change(L"Order", L"Nothing");
+  EXPECT_EQ(unknown.integer, 0);
+  EXPECT_EQ(Count(window.Hwnd(), kBackground, kBlue), 0);
+  const host::CallResult nowhere = Change(L"Nowhere", L"Blue");
+  EXPECT_EQ(nowhere.integer, 0);
+  EXPECT_FALSE(nowhere.Failed()) << "a target that names nothing is no error";
+  EXPECT_EQ(Change(L"Order", L"").integer, 0) << "a window with no template name to take";
+
+  // The automatic features' template is only kept: no window changes.
+  EXPECT_EQ(Change(L"*XEV*", L"Blue").integer, 1);
+  EXPECT_EQ(Count(window.Hwnd(), kBackground, kBlue), 0);
+  // The timer window with no name given takes the current template, the automatic features' one.
+  OpenWindow& timer = Order(L"OmbrixXev_FenetreMinuterie");
+  EXPECT_EQ(Change(L"OmbrixXev_FenetreMinuterie", L"").integer, 1);
+  EXPECT_GT(Count(timer.Hwnd(), kBackground, kBlue), 100 * 100 * 9 / 10);
+}
+
+TEST_F(WindowTemplatesEndToEnd, ATemplateIsReadFromTheInstallationsTemplatesFolder) {
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  const std::wstring root = std::wstring(temp) + L"ox-templates-" + std::to_wstring(GetCurrentProcessId());
+  const std::wstring folder = root + L"\\Templates\\OX\\120 Sky";
+  CreateDirectoryW(root.c_str(), nullptr);
+  CreateDirectoryW((root + L"\\Templates").c_str(), nullptr);
+  CreateDirectoryW((root + L"\\Templates\\OX").c_str(), nullptr);
+  CreateDirectoryW(folder.c_str(), nullptr);
+  const std::wstring file = folder + L"\\Sky.OXY";
+  const std::vector<uint8_t> bytes = BlueTemplate().Bytes();
+  HANDLE h = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  WriteFile(h, bytes.data(), DWORD(bytes.size()), &written, nullptr);
+  CloseHandle(h);
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\Brantwick\\OMBRIX\\22.0\\Common\\Folders", 0, nullptr, 0,
+                            KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  const std::wstring templates = root + L"\\Templates";
+  RegSetValueExW(key, L"Templates", 0, REG_SZ, reinterpret_cast<const BYTE*>(templates.c_str()),
+                 DWORD((templates.size() + 1) * sizeof(wchar_t)));
+
+  OpenWindow& window = Order();
+  // Neither an element "120 Sky" nor a file "Sky.OXY" of the application: "<folder>\120 Sky\" is missing, so its
+  // "OX" twin is taken.
+  EXPECT_EQ(Change(L"Order", L"120 Sky.oxy").integer, 1);
+  EXPECT_GT(Count(window.Hwnd(), kBackground, kBlue), 100 * 100 * 9 / 10);
+
+  RegDeleteValueW(key, L"Templates");
+  RegCloseKey(key);
+  DeleteFileW(file.c_str());
+  for (const std::wstring& f : {folder, root + L"\\Templates\\OX", root + L"\\Templates", root})
+    RemoveDirectoryW(f.c_str());
+}
+
+}  // namespace
+}  // namespace ox::authoring
