@@ -9,28 +9,29 @@
 #include "core/streams/memory_stream.h"
 #include "core/strings/wide_string.h"
 #include "core/text/host_texts.h"
+#include "draw/images/animation_frames.h"
 #include "draw/styles/versioned_record.h"
 
-CEffetAnimation::CEffetAnimation() = default;
+CAnimation::CAnimation() = default;
 
-CEffetAnimation::~CEffetAnimation() {
+CAnimation::~CAnimation() {
   if (m_nMinuterie) Arrete();
 }
 
-void CEffetAnimation::AjouteReference() { InterlockedIncrement(&m_nReferences); }
+void CAnimation::AjouteReference() { InterlockedIncrement(&m_nReferences); }
 
-int32_t CEffetAnimation::Release() {
+int32_t CAnimation::Release() {
   const LONG n = InterlockedDecrement(&m_nReferences);
   if (n == 0) delete this;
   return int32_t(n);
 }
 
-void CEffetAnimation::Reinitialise() {
+void CAnimation::Reinitialise() {
   m_bRetour = 0;
   m_nEtape = m_bInverse ? m_nEtapes : 1;
 }
 
-void CEffetAnimation::Demarre(HWND hFenetre, uint32_t nIdentifiant, uint32_t nPeriode) {
+void CAnimation::Demarre(HWND hFenetre, uint32_t nIdentifiant, uint32_t nPeriode) {
   if (m_nMinuterie) Arrete();
   Reinitialise();
   if (m_nEtapes < 2) return;
@@ -40,7 +41,7 @@ void CEffetAnimation::Demarre(HWND hFenetre, uint32_t nIdentifiant, uint32_t nPe
   m_nMinuterie = SetTimer(hFenetre, nIdentifiant, nDuree, nullptr);
 }
 
-void CEffetAnimation::Arrete() {
+void CAnimation::Arrete() {
   if (m_hFenetre && IsWindow(m_hFenetre) && GetPropW(m_hFenetre, ox::kProprieteRalenti))
     RemovePropW(m_hFenetre, ox::kProprieteRalenti);
   if (m_nMinuterie && m_hFenetre) KillTimer(m_hFenetre, m_nIdentifiant);
@@ -63,7 +64,7 @@ bool CEffetAnimation::bOnTimerSiActif(uint32_t nIdentifiant, void* pDessin) {
   return true;
 }
 
-uint32_t CEffetAnimation::nPeriodeCourante() const {
+uint32_t CAnimation::nPeriodeCourante() const {
   int32_t nDuree = m_nPeriode;
   if (!m_tabDurees.empty() && m_nEtape >= 1 && size_t(m_nEtape) <= m_tabDurees.size())
     nDuree = m_tabDurees[size_t(m_nEtape - 1)];
@@ -71,31 +72,31 @@ uint32_t CEffetAnimation::nPeriodeCourante() const {
   return uint32_t(nTotal > USER_TIMER_MAXIMUM ? USER_TIMER_MAXIMUM : nTotal);
 }
 
-int32_t CEffetAnimation::nGetFacteurRalenti() const {
+int32_t CAnimation::nGetFacteurRalenti() const {
   if (!m_hFenetre) return 1;
   const intptr_t nFacteur = reinterpret_cast<intptr_t>(GetPropW(m_hFenetre, ox::kProprieteRalenti));
   return nFacteur > 0 ? int32_t(nFacteur) : 1;
 }
 
-void CEffetAnimation::SetFacteurRalenti(int32_t nFacteur) {
+void CAnimation::SetFacteurRalenti(int32_t nFacteur) {
   if (!m_hFenetre) return;
   RemovePropW(m_hFenetre, ox::kProprieteRalenti);
   SetPropW(m_hFenetre, ox::kProprieteRalenti, reinterpret_cast<HANDLE>(intptr_t(nFacteur)));
 }
 
-void CEffetAnimation::SetPeriode(int32_t nPeriode) {
+void CAnimation::SetPeriode(int32_t nPeriode) {
   m_nPeriode = nPeriode;
   SetNbImages(m_nEtapes);
 }
 
-void CEffetAnimation::SetNbImages(int32_t nEtapes) {
+void CAnimation::SetNbImages(int32_t nEtapes) {
   m_nEtapes = nEtapes;
   m_tabDurees.clear();
   if (nEtapes > 1) m_tabDurees.assign(size_t(nEtapes), m_nPeriode);
   Reinitialise();
 }
 
-void CEffetAnimation::EcritBase(CFluxMemoire& flux) const {
+void CAnimation::EcritBase(CFluxMemoire& flux) const {
   flux.EcritEntier(0);
   ox::BlocEcrit bloc(flux);
   flux.EcritEntier(uint32_t(m_bAllerRetour));
@@ -104,7 +105,7 @@ void CEffetAnimation::EcritBase(CFluxMemoire& flux) const {
   flux.EcritEntier(uint32_t(m_nPeriode));
 }
 
-void CEffetAnimation::LitBase(CFluxMemoire& flux) {
+void CAnimation::LitBase(CFluxMemoire& flux) {
   ox::nLitMot(flux);
   ox::BlocLu bloc(flux);
   bloc.Ouvre();
@@ -117,7 +118,7 @@ void CEffetAnimation::LitBase(CFluxMemoire& flux) {
 }
 
 // A derived level writes {0, size from the size word, the base record, its own fields}.
-void CEffetAnimation::Ecrit(CFluxMemoire& flux) const {
+void CAnimation::Ecrit(CFluxMemoire& flux) const {
   if (!pGetTableNiveau()) {
     EcritBase(flux);
     return;
@@ -128,7 +129,7 @@ void CEffetAnimation::Ecrit(CFluxMemoire& flux) const {
   EcritChampsNiveau(flux);
 }
 
-void CEffetAnimation::Lit(CFluxMemoire& flux) {
+void CAnimation::Lit(CFluxMemoire& flux) {
   if (!pGetTableNiveau()) {
     LitBase(flux);
     return;
@@ -141,7 +142,7 @@ void CEffetAnimation::Lit(CFluxMemoire& flux) {
   bloc.Ferme();
 }
 
-void CEffetAnimation::SetParametreBase(int32_t nIndice, const CValeur& valeur) {
+void CAnimation::SetParametreBase(int32_t nIndice, const CValeur& valeur) {
   switch (nIndice) {
     case 0:
       m_bBoucle = nValeurEntier(valeur);
@@ -160,7 +161,7 @@ void CEffetAnimation::SetParametreBase(int32_t nIndice, const CValeur& valeur) {
   }
 }
 
-void CEffetAnimation::GetParametreBase(int32_t nIndice, CValeur& valeur) const {
+void CAnimation::GetParametreBase(int32_t nIndice, CValeur& valeur) const {
   switch (nIndice) {
     case 0:
       valeur.SetType1(m_bBoucle);
@@ -225,14 +226,14 @@ int32_t nEntierDe(const CValeur& valeur) {
 }
 }  // namespace
 
-bool CEffetAnimation::bNomGenre(int32_t nIndice, CChaine& sNom) {
+bool CAnimation::bNomGenre(int32_t nIndice, CChaine& sNom) {
   if (nIndice < 0 || nIndice >= ox::kAnimationKindCount) return false;
   sNom.Vide();
   bChargeTexteHote(&gstDescripteurModule, kGenres[nIndice].nTexte, sNom);
   return true;
 }
 
-bool CEffetAnimation::bGenreAccepte(int32_t nGenre, int32_t nTypeChamp, bool bParGenre) {
+bool CAnimation::bGenreAccepte(int32_t nGenre, int32_t nTypeChamp, bool bParGenre) {
   if (!bParGenre) {
     if (nGenre < 0 || nGenre >= ox::kAnimationKindCount) return false;
     nGenre = kGenres[nGenre].nGenre;
@@ -259,14 +260,14 @@ int32_t nGenreAnimationDepuisNom(const wchar_t* pszNom) {
 
 // ---- Parameters by global index
 
-void CEffetAnimation::SetParametre(int32_t nIndice, const CValeur& valeur) {
+void CAnimation::SetParametre(int32_t nIndice, const CValeur& valeur) {
   if (nIndice >= kParametresBase && nIndice < nGetNbParametres())
     SetParametreLocal(nIndice - kParametresBase, valeur);
   else if (nIndice >= 0 && nIndice < kParametresBase)
     SetParametreBase(nIndice, valeur);
 }
 
-void CEffetAnimation::GetParametre(int32_t nIndice, CValeur& valeur) {
+void CAnimation::GetParametre(int32_t nIndice, CValeur& valeur) {
   if (nIndice >= kParametresBase && nIndice < nGetNbParametres())
     GetParametreLocal(nIndice - kParametresBase, valeur);
   else if (nIndice >= 0 && nIndice < kParametresBase)
@@ -275,9 +276,9 @@ void CEffetAnimation::GetParametre(int32_t nIndice, CValeur& valeur) {
     valeur.Vide();
 }
 
-void CEffetAnimation::GetParametreLocal(int32_t, CValeur& valeur) const { valeur.Vide(); }
+void CAnimation::GetParametreLocal(int32_t, CValeur& valeur) const { valeur.Vide(); }
 
-bool CEffetAnimation::bNomParametre(int32_t nIndice, CChaine& sNom) const {
+bool CAnimation::bNomParametre(int32_t nIndice, CChaine& sNom) const {
   const ox::ParametreAnimation* pLigne = nullptr;
   if (nIndice >= kParametresBase && nIndice < nGetNbParametres() && pGetTableNiveau())
     pLigne = &pGetTableNiveau()[nIndice - kParametresBase];
@@ -305,7 +306,7 @@ int32_t CEffetAnimation::nChercheParametreGlobal(const wchar_t* pszNom) const {
 
 // ---- Steps
 
-bool CEffetAnimation::bAvanceEtape() {
+bool CAnimation::bAvanceEtape() {
   for (;;) {
     const bool bArriere = m_bRetour != m_bInverse;
     if (bArriere) {
@@ -329,14 +330,42 @@ bool CEffetAnimation::bAvanceEtape() {
   }
 }
 
-bool CEffetAnimation::bTermine() const {
+bool CAnimation::bTermine() const {
   if (m_nEtapes < 2) return true;
   if (m_bBoucle || (m_bAllerRetour && !m_bRetour)) return false;
   const bool bArriere = m_bRetour != m_bInverse;
   return bArriere ? m_nEtape <= 1 : m_nEtape >= m_nEtapes;
 }
 
-void CEffetAnimation::SetDureeEtapes(int32_t nDuree) {
+bool CAnimation::bAnimable(IImagePeintre* pclSource) const {
+  if (pclSource && nNombreImagesBouton(pclSource, nullptr)) return true;
+  return m_nEtapes > 1;
+}
+
+void CAnimation::Demarre(uint32_t nIdentifiant, IImagePeintre* pclSource, CParamImage* pclParametres,
+                         uint32_t nPeriode) {
+  if (m_nMinuterie && m_hFenetre) KillTimer(m_hFenetre, m_nIdentifiant);
+  m_nMinuterie = 0;
+  if (!pclSource) return;
+  if (!bEtapeAffiche(m_hFenetre, true, pclParametres) || !m_hFenetre) return;
+  m_nIdentifiant = nIdentifiant;
+  m_nMinuterie = SetTimer(m_hFenetre, nIdentifiant, nPeriode ? nPeriode : nPeriodeCourante(), nullptr);
+}
+
+int32_t CAnimation::nChercheParametre(const wchar_t* pszNom) const {
+  if (!pszNom) return -1;
+  if (const ox::ParametreAnimation* pTable = pGetTableNiveau()) {
+    for (int32_t n = 0; n < nGetNbParametresNiveau(); ++n)
+      if (_wcsicmp(pszNom, pTable[n].pszNomFrancais) == 0 || _wcsicmp(pszNom, pTable[n].pszNomAnglais) == 0)
+        return kParametresBase + n;
+  }
+  for (int32_t n = 0; n < kParametresBase; ++n)
+    if (_wcsicmp(pszNom, kTableBase[n].pszNomFrancais) == 0 || _wcsicmp(pszNom, kTableBase[n].pszNomAnglais) == 0)
+      return n;
+  return -1;
+}
+
+void CAnimation::SetDureeEtapes(int32_t nDuree) {
   m_nPeriode = nDuree;
   for (int32_t& n : m_tabDurees) n = nDuree;
 }
@@ -358,13 +387,13 @@ bool CEffetAnimation::bOnTimer(uint32_t nIdentifiant, void* pDessin, uint32_t nP
 
 // ---- The record through a buffer
 
-void CEffetAnimation::Sauve(CTampon& tampon) const {
+void CAnimation::Sauve(CTampon& tampon) const {
   CFluxMemoire flux;
   Ecrit(flux);
   tampon.AffecteOctets(flux.pDonnees(), flux.nTaille());
 }
 
-void CEffetAnimation::Charge(const CTampon& tampon) {
+void CAnimation::Charge(const CTampon& tampon) {
   CFluxMemoire flux;
   flux.Ecrit(tampon.pOctets(), tampon.nTaille());
   flux.nRembobine();
@@ -373,41 +402,51 @@ void CEffetAnimation::Charge(const CTampon& tampon) {
 
 // ---- The image strip
 
-const ox::ParametreAnimation* CAnimationPlanche::pGetTableNiveau() const { return kParametresPlanche; }
+const ox::ParametreAnimation* ox::pTableGrilleAnimation() { return kParametresPlanche; }
 
-void CAnimationPlanche::SetParametreLocal(int32_t nIndice, const CValeur& valeur) {
+void ox::GrilleAnimation::SetParametre(int32_t nIndice, const CValeur& valeur, CAnimation& animation) {
   switch (nIndice) {
     case 0:
-      m_nImagesX = nEntierDe(valeur);
-      SetNbImages(m_nImagesX * m_nImagesY);
+      nImagesX = nEntierDe(valeur);
+      animation.SetNbImages(nImagesX * nImagesY);
       break;
     case 1:
-      m_nImagesY = nEntierDe(valeur);
-      SetNbImages(m_nImagesX * m_nImagesY);
+      nImagesY = nEntierDe(valeur);
+      animation.SetNbImages(nImagesX * nImagesY);
       break;
     case 2:
-      m_nPas = nEntierDe(valeur);
+      nPas = nEntierDe(valeur);
       break;
     case 3:
-      m_nPremiere = nEntierDe(valeur);
+      nPremiere = nEntierDe(valeur);
       break;
     default:
       break;
   }
 }
 
-void CAnimationPlanche::GetParametreLocal(int32_t nIndice, CValeur& valeur) const {
+void ox::GrilleAnimation::GetParametre(int32_t nIndice, CValeur& valeur) const {
   if (nIndice == 0)
-    valeur.SetEntier(m_nImagesX);
+    valeur.SetEntier(nImagesX);
   else if (nIndice == 1)
-    valeur.SetEntier(m_nImagesY);
+    valeur.SetEntier(nImagesY);
   else
     valeur.Vide();
 }
 
+void ox::GrilleAnimation::Ecrit(CFluxMemoire& flux) const {
+  flux.EcritEntier(uint32_t(nImagesX));
+  flux.EcritEntier(uint32_t(nImagesY));
+}
+
+void ox::GrilleAnimation::Lit(CFluxMemoire& flux) {
+  nImagesX = ox::nLitMotSigne(flux);
+  nImagesY = ox::nLitMotSigne(flux);
+}
+
 void CAnimationPlanche::Prepare(ox::AnimatedPicture* pclImage) const {
   if (!pclImage) return;
-  pclImage->SetGrille(m_nImagesX * m_nPas, m_nImagesY);
+  pclImage->SetGrille(m_grille.nColonnes(), m_grille.nImagesY);
   pclImage->SelectionneImage(nImageCourante());
 }
 
@@ -423,16 +462,6 @@ bool CAnimationPlanche::bAvance(HWND hFenetre, void* pDessin) {
     }
   }
   return bSuite;
-}
-
-void CAnimationPlanche::EcritChampsNiveau(CFluxMemoire& flux) const {
-  flux.EcritEntier(uint32_t(m_nImagesX));
-  flux.EcritEntier(uint32_t(m_nImagesY));
-}
-
-void CAnimationPlanche::LitChampsNiveau(CFluxMemoire& flux) {
-  m_nImagesX = ox::nLitMotSigne(flux);
-  m_nImagesY = ox::nLitMotSigne(flux);
 }
 
 // ---- The reveal

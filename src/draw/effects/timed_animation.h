@@ -1,7 +1,7 @@
-// CEffetAnimation: the timer-driven animation of a control (a label's scrolling or blinking text). It owns one
-// window timer on the control's window, counts its steps with loop, reverse and two-way options, re-arms the timer
-// after each step, and keeps its options as named parameters. A slow-down factor kept as the window property
-// "OXSlowFactor" stretches every period.
+// Timed animations: CAnimation, the base that counts steps on a window timer (loop, reverse, two-way, a duration
+// per step, a slow-down factor kept as the window property "OXSlowFactor") and keeps its options as named
+// parameters; CEffetAnimation, the timer-driven animation of a control (an image control's strip or reveal, a
+// label's scrolling or blinking text), which re-arms its timer after each step.
 #ifndef DRAW_EFFECTS_TIMED_ANIMATION_H_
 #define DRAW_EFFECTS_TIMED_ANIMATION_H_
 
@@ -13,8 +13,10 @@
 
 class CChaine;
 class CFluxMemoire;
+class CParamImage;
 class CTampon;
 class CValeur;
+class IImagePeintre;
 
 namespace ox {
 // The window property whose integer multiplies the periods of the animations of that window.
@@ -50,48 +52,48 @@ class AnimatedPicture {
 };
 }  // namespace ox
 
-// The animation's reference count starts at 1; the last `Release` deletes it.
-class CEffetAnimation {
+// CAnimation: the base of every timed animation: the step counter with its loop, reverse and two-way options and a
+// duration per step, a window timer on the control's window, a slow-down factor kept as the window property
+// "OXSlowFactor", named parameters by index and by name, the kinds, and the versioned record. Its reference
+// count starts at 1; the last `Release` deletes it.
+class CAnimation {
  public:
-  CEffetAnimation();
-  CEffetAnimation(const CEffetAnimation&) = delete;
-  CEffetAnimation& operator=(const CEffetAnimation&) = delete;
-  virtual ~CEffetAnimation();
+  CAnimation();
+  CAnimation(const CAnimation&) = delete;
+  CAnimation& operator=(const CAnimation&) = delete;
+  virtual ~CAnimation();
 
   void AjouteReference();
   int32_t Release();
-
-  virtual int32_t nGetGenre() const = 0;
 
   // The kinds: their count, the localised name of a kind index (null outside 0 to 2), and whether a control type
   // accepts a kind (a kind number, or with `bParGenre` false a kind index).
   static int32_t nGetNbGenres() { return ox::kAnimationKindCount; }
   static bool bNomGenre(int32_t nIndice, CChaine& sNom);
   static bool bGenreAccepte(int32_t nGenre, int32_t nTypeChamp, bool bParGenre);
+  // The class of the animation for its users (the image animation answers 0).
+  virtual int32_t nGetClasse() const { return -1; }
 
   // Parameters by global index: the base's four (loop, reverse, two-way, period), then each derived level's own.
   // An index of no level sets nothing and reads an empty value; the name is the localised label of its row.
   virtual void SetParametre(int32_t nIndice, const CValeur& valeur);
   virtual void GetParametre(int32_t nIndice, CValeur& valeur);
   bool bNomParametre(int32_t nIndice, CChaine& sNom) const;
-  // The global index of a French or English name (exact comparison), -1 when none matches.
-  int32_t nChercheParametreGlobal(const wchar_t* pszNom) const;
   int32_t nGetNbParametres() const { return kParametresBase + nGetNbParametresNiveau(); }
+  // The global index of a French or English name, ignoring the case of letters; -1 when none matches.
+  int32_t nChercheParametre(const wchar_t* pszNom) const;
 
   // Whether the animation has steps to play, and whether it stands on its last step.
   bool bAnime() const { return m_nEtapes > 1; }
   bool bTermine() const;
+  bool bDerniereImage() const { return bTermine(); }
+  // Whether the source can be animated: an image that plays frames of its own, or more than one step here.
+  bool bAnimable(IImagePeintre* pclSource) const;
   // One step forward or back with the loop, reverse and two-way options; false when a run that does not loop
   // ends.
   bool bAvanceEtape();
   // Every step takes this duration, and so does the period.
   void SetDureeEtapes(int32_t nDuree);
-  // The image-control cycle: a tick kills the timer, advances and draws, and re-arms while the animation goes on.
-  bool bOnTimer(uint32_t nIdentifiant, void* pDessin, uint32_t nPeriode);
-  // The image's step: true while the animation goes on. The base has none.
-  virtual bool bAvance(HWND /*hFenetre*/, void* /*pDessin*/) { return false; }
-  // The part of the picture's rectangle that the current step shows; the base shows it whole.
-  virtual void DecoupeRect(RECT& /*rect*/) const {}
 
   // The record through a caller's buffer.
   void Sauve(CTampon& tampon) const;
@@ -100,17 +102,19 @@ class CEffetAnimation {
   // Starts the timer on the window with the identifier; the period when non-zero, else the current one. Nothing
   // runs for an animation of fewer than two steps.
   void Demarre(HWND hFenetre, uint32_t nIdentifiant, uint32_t nPeriode);
+  // Shows the next step of the source on the animation's window, then, unless it was the last, starts the timer
+  // with the identifier and the period (0: the current step's). Nothing without a source.
+  void Demarre(uint32_t nIdentifiant, IImagePeintre* pclSource, CParamImage* pclParametres, uint32_t nPeriode);
+  // The step and its display: with `bAvance`, the next step is shown through the display parameters; true while
+  // the animation goes on. The base has no step of its own to show.
+  virtual bool bEtapeAffiche(HWND /*hFenetre*/, bool bAvance, CParamImage* /*pclParametres*/) { return !bAvance; }
   // Kills the timer and forgets the window (and its slow-down property).
   void Arrete();
-  // A tick of the identifier: when it is this animation's, the timer stops, the text step runs and, when it asks
-  // for more, the timer is set again. True when the tick was this animation's.
-  bool bOnTimerSiActif(uint32_t nIdentifiant, void* pDessin);
-  // The step of a text animation; true to go on. The base has none.
-  virtual bool bAvanceTexte(HWND /*hFenetre*/, void* /*pDessin*/) { return false; }
 
   uint32_t nGetIdMinuterie() const { return m_nIdentifiant; }
   bool bEnMarche() const { return m_nMinuterie != 0; }
   HWND hGetFenetre() const { return m_hFenetre; }
+  void SetFenetre(HWND hFenetre) { m_hFenetre = hFenetre; }
   // The duration of the current step, times the slow-down factor.
   uint32_t nPeriodeCourante() const;
   int32_t nGetFacteurRalenti() const;
@@ -122,8 +126,14 @@ class CEffetAnimation {
   void SetNbImages(int32_t nEtapes);
   int32_t nGetImageCourante() const { return m_nEtape; }
   bool bGetBoucle() const { return m_bBoucle != 0; }
+  void SetBoucle(bool b) { m_bBoucle = b ? 1 : 0; }
   bool bGetInverse() const { return m_bInverse != 0; }
+  void SetInverse(bool b) { m_bInverse = b ? 1 : 0; }
   bool bGetAllerRetour() const { return m_bAllerRetour != 0; }
+  void SetAllerRetour(bool b) { m_bAllerRetour = b ? 1 : 0; }
+  // 0 on the outward run, 1 on the way back of a two-way run.
+  int32_t nGetPhase() const { return m_bRetour; }
+  void SetPhase(int32_t n) { m_bRetour = n; }
   void Reinitialise();
 
   // The animation's record: {0, size from the size word, two-way, loop, reverse, period}.
@@ -145,6 +155,10 @@ class CEffetAnimation {
   void SetParametreBase(int32_t nIndice, const CValeur& valeur);
   void GetParametreBase(int32_t nIndice, CValeur& valeur) const;
 
+  HWND m_hFenetre = nullptr;
+  uint32_t m_nIdentifiant = 0;
+  UINT_PTR m_nMinuterie = 0;
+
  private:
   void EcritBase(CFluxMemoire& flux) const;
   void LitBase(CFluxMemoire& flux);
@@ -158,9 +172,29 @@ class CEffetAnimation {
   int32_t m_bRetour = 0;
   int32_t m_nEtape = 1;
   std::vector<int32_t> m_tabDurees;  // one duration per step, while there are two steps or more
-  HWND m_hFenetre = nullptr;
-  uint32_t m_nIdentifiant = 0;
-  UINT_PTR m_nMinuterie = 0;
+};
+
+// CEffetAnimation: the timed animation of a control (an image control's strip or reveal, a label's scrolling or
+// blinking text), stepped by its owner on each tick of its timer.
+class CEffetAnimation : public CAnimation {
+ public:
+  virtual int32_t nGetGenre() const = 0;
+
+  // The global index of a French or English name (exact comparison), -1 when none matches.
+  int32_t nChercheParametreGlobal(const wchar_t* pszNom) const;
+
+  // The image-control cycle: a tick kills the timer, advances and draws, and re-arms while the animation goes on.
+  bool bOnTimer(uint32_t nIdentifiant, void* pDessin, uint32_t nPeriode);
+  // The image's step: true while the animation goes on. The base has none.
+  virtual bool bAvance(HWND /*hFenetre*/, void* /*pDessin*/) { return false; }
+  // The part of the picture's rectangle that the current step shows; the base shows it whole.
+  virtual void DecoupeRect(RECT& /*rect*/) const {}
+
+  // A tick of the identifier: when it is this animation's, the timer stops, the text step runs and, when it asks
+  // for more, the timer is set again. True when the tick was this animation's.
+  bool bOnTimerSiActif(uint32_t nIdentifiant, void* pDessin);
+  // The step of a text animation; true to go on. The base has none.
+  virtual bool bAvanceTexte(HWND /*hFenetre*/, void* /*pDessin*/) { return false; }
 };
 
 // Finds a parameter by name in a table ended by an entry with null names: the French, then the English name of
@@ -168,6 +202,29 @@ class CEffetAnimation {
 int32_t nChercheParametreAnimation(const ox::ParametreAnimation* pTable, const wchar_t* pszNom);
 // The kind number whose French or English name is the text; 0 for none.
 int32_t nGenreAnimationDepuisNom(const wchar_t* pszNom);
+
+namespace ox {
+// The grid of an image strip: frames across and down (their product is the step count), the sub-images of one
+// frame (one per control state) and the sub-image of the frame that shows (from 0).
+struct GrilleAnimation {
+  int32_t nImagesX = 1;
+  int32_t nImagesY = 1;
+  int32_t nPas = 1;
+  int32_t nPremiere = 0;
+  // The sub-image of a step, from 1.
+  int32_t nImageCourante(int32_t nEtape) const { return nPremiere + 1 + (nEtape - 1) * nPas; }
+  int32_t nColonnes() const { return nImagesX * nPas; }
+  // The level's parameters: 0 frames across, 1 frames down (each sets the animation's step count), 2 sub-images
+  // per frame, 3 the sub-image that shows.
+  void SetParametre(int32_t nIndice, const CValeur& valeur, CAnimation& animation);
+  void GetParametre(int32_t nIndice, CValeur& valeur) const;
+  void Ecrit(CFluxMemoire& flux) const;
+  void Lit(CFluxMemoire& flux);
+};
+// The level table of an image strip: "NombreImageX" and "NombreImageY".
+const ParametreAnimation* pTableGrilleAnimation();
+inline constexpr int32_t kParametresGrille = 2;
+}  // namespace ox
 
 // The image strip of an image control: frames laid out as a grid of sub-images, played one step at a time.
 class CAnimationPlanche : public CEffetAnimation {
@@ -177,23 +234,22 @@ class CAnimationPlanche : public CEffetAnimation {
   void Prepare(ox::AnimatedPicture* pclImage) const;
   bool bAvance(HWND hFenetre, void* pDessin) override;
   // The sub-image of the current step, from 1.
-  int32_t nImageCourante() const { return m_nPremiere + 1 + (nGetImageCourante() - 1) * m_nPas; }
-  int32_t nGetImagesX() const { return m_nImagesX; }
-  int32_t nGetImagesY() const { return m_nImagesY; }
+  int32_t nImageCourante() const { return m_grille.nImageCourante(nGetImageCourante()); }
+  int32_t nGetImagesX() const { return m_grille.nImagesX; }
+  int32_t nGetImagesY() const { return m_grille.nImagesY; }
 
  protected:
-  const ox::ParametreAnimation* pGetTableNiveau() const override;
-  int32_t nGetNbParametresNiveau() const override { return 2; }
-  void SetParametreLocal(int32_t nIndice, const CValeur& valeur) override;
-  void GetParametreLocal(int32_t nIndice, CValeur& valeur) const override;
-  void EcritChampsNiveau(CFluxMemoire& flux) const override;
-  void LitChampsNiveau(CFluxMemoire& flux) override;
+  const ox::ParametreAnimation* pGetTableNiveau() const override { return ox::pTableGrilleAnimation(); }
+  int32_t nGetNbParametresNiveau() const override { return ox::kParametresGrille; }
+  void SetParametreLocal(int32_t nIndice, const CValeur& valeur) override {
+    m_grille.SetParametre(nIndice, valeur, *this);
+  }
+  void GetParametreLocal(int32_t nIndice, CValeur& valeur) const override { m_grille.GetParametre(nIndice, valeur); }
+  void EcritChampsNiveau(CFluxMemoire& flux) const override { m_grille.Ecrit(flux); }
+  void LitChampsNiveau(CFluxMemoire& flux) override { m_grille.Lit(flux); }
 
  private:
-  int32_t m_nImagesX = 1;
-  int32_t m_nImagesY = 1;
-  int32_t m_nPas = 1;
-  int32_t m_nPremiere = 0;
+  ox::GrilleAnimation m_grille;
 };
 
 // The step-by-step reveal of an image control's picture, from one or two sides.

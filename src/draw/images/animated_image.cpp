@@ -5,135 +5,200 @@
 #include <ox220obj/painter_image.h>
 
 #include "draw/images/animation_frames.h"
-#include "draw/images/image_parameters.h"
 
 namespace {
-uint32_t gnSequence = 0;
-constexpr uint32_t kSequenceWrap = 0x10000;
+constexpr uint32_t kSequenceDepart = 50;
+constexpr uint32_t kSequenceFin = 0x10000;
+uint32_t gnSequence = kSequenceDepart;
 }  // namespace
 
-uint32_t CImageAnimee::nSequenceSuivante() { return gnSequence = (gnSequence + 1) % kSequenceWrap; }
+// ---- The image animation
 
-CImageAnimee::CImageAnimee() { m_minuterie.AttacheRappel(this); }
+void CAnimationImage::SetImagesY(int32_t n) {
+  m_grille.nImagesY = n < 1 ? 1 : n;
+  SetNbImages(m_grille.nImagesX * m_grille.nImagesY);
+}
+
+void CAnimationImage::AppliqueImage(CParamImage& parametres) const {
+  parametres.SetNombreDessins(m_grille.nColonnes(), m_grille.nImagesY);
+  parametres.nDessinCourant = nImageCourante() - 1;  // the parameters count their sub-images from 0
+}
+
+bool CAnimationImage::bEtapeAffiche(HWND hFenetre, bool bAvance, CParamImage* pclParametres) {
+  if (!bAvance) return true;
+  const bool bSuite = bAvanceEtape();
+  if (bSuite && pclParametres) {
+    AppliqueImage(*pclParametres);
+    if (hFenetre && IsWindowVisible(hFenetre)) InvalidateRect(hFenetre, nullptr, FALSE);
+  }
+  return bSuite;
+}
+
+// ---- The holder
+
+uint32_t CImageAnimee::nSequenceSuivante() {
+  gnSequence = gnSequence + 1 >= kSequenceFin ? 1 : gnSequence + 1;
+  return gnSequence;
+}
+
+uint32_t CImageAnimee::nSequence() { return gnSequence; }
+
+CImageAnimee::CImageAnimee() : m_pclAnimation(new CAnimationImage) {}
 
 CImageAnimee::~CImageAnimee() {
-  Arrete();
-  m_minuterie.SetRappel(nullptr);
+  m_pclAnimation->Arrete();
+  m_pclAnimation->Release();
 }
 
-void CImageAnimee::Attache(IImagePeintre* pclImage, CParamImage* pclParametres, HWND hFenetre) {
-  if (pclImage != m_pclImage) Arrete();
-  m_pclImage = pclImage;
-  m_pclParametres = pclParametres;
-  m_hFenetre = hFenetre;
+int32_t CImageAnimee::nDelaiEtape(int32_t nEtat, bool) {
+  const bool bDefaut = (m_nDrapeaux & ox::kOwnerActiveDefault) != 0;
+  return bDefaut && (nEtat == ox::kAnimationNormal || nEtat == ox::kAnimationDefault) ? ox::kSlowFramePeriod
+                                                                                      : ox::kFastFramePeriod;
 }
 
-void CImageAnimee::Reinitialise() {
-  Arrete();
-  m_animation = AnimationImageEtat{};
-  m_nEtatPrecedent = ox::kAnimationNone;
-}
-
-void CImageAnimee::Arrete() {
-  if (m_minuterie.bEnMarche()) m_minuterie.Arrete();
-  m_animation.bEnMarche = false;
-}
-
-void CImageAnimee::Demarre(int32_t nPeriode) {
-  m_animation.nPeriode = nPeriode;
-  m_animation.nSequence = nSequenceSuivante();
-  m_animation.bEnMarche = true;
-  // Backwards runs start from their last frame.
-  m_animation.nImageCourante = m_animation.anModes[2] ? std::max(m_animation.nParametre1 - 1, 0) : 0;
-  if (m_minuterie.bEnMarche()) m_minuterie.Arrete();
-  m_minuterie.hFenetre = m_hFenetre;
-  m_minuterie.Demarre(uint32_t(nPeriode));
-}
-
-void CImageAnimee::SurMinuterie() {
-  if (!m_animation.bEnMarche) return;
-  const int32_t nImages = std::max(m_animation.nParametre1, 1);
-  const bool bArriere = m_animation.anModes[2] != 0;
-  int32_t nSuivante = m_animation.nImageCourante + (bArriere ? -1 : 1);
-  if (nSuivante >= nImages || nSuivante < 0) {
-    if (m_animation.anModes[0]) {
-      nSuivante = bArriere ? nImages - 1 : 0;
-    } else {
-      Arrete();
-      if (bArriere) m_animation.nImageCourante = 0;
-      if (m_hFenetre) InvalidateRect(m_hFenetre, nullptr, FALSE);
-      return;
-    }
+void CImageAnimee::Attache(IImagePeintre* pclImage, const CParamImage* pclParametres, HWND hFenetre) {
+  if (pclImage != m_pclImage) {
+    m_pclAnimation->Arrete();
+    m_pclImageLiee = nullptr;
   }
-  m_animation.nImageCourante = nSuivante;
-  if (m_hFenetre) InvalidateRect(m_hFenetre, nullptr, FALSE);
+  m_pclImage = pclImage;
+  if (pclParametres) m_parametres.Copie(*pclParametres);
+  m_pclAnimation->SetFenetre(hFenetre);
 }
 
-void CImageAnimee::Dessine(int32_t nEtat, uint32_t nDrapeaux) {
+void CImageAnimee::Configure(IImagePeintre* pclSource, CParamImage* pclParametres, int32_t nEtat) {
+  if (!pclSource || !pclParametres) return;
+  CAnimationImage& a = *m_pclAnimation;
+  if (m_nEtatDessine > 0 && a.bAnimable(pclSource)) nEtat = m_nEtatDessine;
+  if (!a.bAnimable(pclSource) || a.nGetImagesY() != m_nImagesY) a.SetImagesY(m_nImagesY);
+  a.SetSousImages(m_nSousImages);
+  a.SetIndiceEtat(nEtat - 1);
+  a.AppliqueImage(*pclParametres);
+  int32_t nImages = 0;
+  if (a.bAnimable(pclSource) && nNombreImagesBouton(pclSource, &nImages) && nImages > 0) {
+    pclParametres->SetNombreDessins(m_nSousImages, m_nImagesY);
+    pclParametres->nDessinCourant = (a.nGetImageCourante() - 1) * m_nSousImages + nEtat - 1;
+  }
+}
+
+void CImageAnimee::DessineImage(int32_t nEtat, uint32_t nDrapeaux) {
+  m_nDrapeaux = nDrapeaux;
   IImagePeintre* pclImage = m_pclImage;
   if (!pclImage) return;
-  AnimationImageEtat& a = m_animation;
+  CAnimationImage& a = *m_pclAnimation;
+  const uint32_t nSequence = nSequenceSuivante();
   const int32_t nPeriode =
       ((nDrapeaux & ox::kOwnerActiveDefault) && nEtat == ox::kAnimationNormal) || (nDrapeaux & ox::kOwnerCallerFlag4)
           ? ox::kSlowFramePeriod
           : ox::kFastFramePeriod;
-  int32_t nImages = m_nImages;
+  int32_t nImages = m_nImagesY;
   int32_t nPropres = 0;
   if (nNombreImagesBouton(pclImage, &nPropres) && nPropres > 0) nImages = nPropres;
-  const bool bLiee = a.pclImage == pclImage;
+  const HWND hFenetre = a.hGetFenetre();
+  const auto Montre = [&] { a.AppliqueImage(m_parametres); };
 
   if (nDrapeaux & ox::kOwnerStillImages) {
-    if (nEtat == ox::kAnimationPressed && nImages > 1 && a.nImageCourante != nImages - 1) {
-      a.nParametre1 = nImages;
-      a.nImageCourante = nImages - 1;
-      Arrete();
+    // Still images: a press shows the last frame at once.
+    if (nEtat == ox::kAnimationPressed && nImages > 1 && a.nGetImageCourante() != nImages) {
+      a.Arrete();
+      a.SetFenetre(hFenetre);
+      a.SetImagesY(nImages);
+      a.SetInverse(true);
+      a.Reinitialise();
+      a.SetInverse(false);
     }
+    Montre();
     return;
   }
-  if (nImages > 1 && !bLiee) {
-    a.pclImage = pclImage;
-    a.nParametre1 = nImages;
-    a.nPeriode = nPeriode;
+  if (nImages > 1 && !bLiee(pclImage)) {
+    m_pclImageLiee = pclImage;
+    a.SetImagesY(nImages);
+    a.SetPeriode(nPeriode);
   }
-  const bool bFenetre = (nDrapeaux & ox::kOwnerHasWindow) != 0;
-  const int32_t nPrecedent = m_nEtatPrecedent;
-  if (nPrecedent != ox::kAnimationNone && nPrecedent != nEtat && bFenetre && a.pclImage == pclImage && !a.bEnMarche &&
-      ((nPrecedent == ox::kAnimationHover && nEtat == ox::kAnimationNormal && a.nImageCourante > 1) ||
+  const bool bFenetre = (nDrapeaux & ox::kOwnerHasWindow) != 0 && hFenetre;
+  const int32_t nPrecedent = m_nEtatDessine;
+  // Leaving a hover or a press plays the frames back.
+  if (nPrecedent != ox::kAnimationNone && nPrecedent != nEtat && bFenetre && bLiee(pclImage) && !a.bEnMarche() &&
+      ((nPrecedent == ox::kAnimationHover && nEtat == ox::kAnimationNormal && a.nGetImageCourante() > 1) ||
        (nPrecedent == ox::kAnimationPressed && (nEtat == ox::kAnimationNormal || nEtat == ox::kAnimationDefault)))) {
-    a.anModes[0] = 0;
-    a.anModes[1] = 1;
-    a.anModes[2] = 1;
-    Demarre(nPeriode);
+    a.SetBoucle(false);
+    a.SetAllerRetour(false);
+    a.SetInverse(true);
+    a.Demarre(hFenetre, nSequence, uint32_t(nPeriode));
+    Montre();
     return;
   }
-  if (a.bEnMarche && a.pclImage == pclImage) Arrete();
-  if ((nDrapeaux & ox::kOwnerInactive) && nEtat != ox::kAnimationPressed) return;
-  if (!bFenetre) return;
+  if (a.bEnMarche() && bLiee(pclImage)) {
+    a.Arrete();
+    a.SetFenetre(hFenetre);
+  }
   const bool bDefaut = (nDrapeaux & ox::kOwnerActiveDefault) != 0;
+  if (((nDrapeaux & ox::kOwnerInactive) && nEtat != ox::kAnimationPressed) || !bFenetre) {
+    Montre();
+    return;
+  }
   if (nEtat != ox::kAnimationHover && nEtat != ox::kAnimationPressed && !bDefaut &&
       !(nDrapeaux & ox::kOwnerCallerFlag3)) {
-    m_nEtatPrecedent = ox::kAnimationNone;
+    m_nEtatDessine = ox::kAnimationNone;
+    Montre();
     return;
   }
-  m_nEtatPrecedent = nEtat;
-  if (a.pclImage == pclImage && !a.bEnMarche && nImages > 1) {
-    a.nParametre2 = m_nEtats;
-    a.nParametre3 = nEtat - 1;
-    a.anModes[2] = 0;
-    if (bDefaut && (nEtat == ox::kAnimationNormal || nEtat == ox::kAnimationDefault)) {
-      a.anModes[0] = a.anModes[1] = 1;
-    } else if (nEtat == ox::kAnimationHover || nEtat == ox::kAnimationPressed) {
-      a.anModes[0] = a.anModes[1] = 0;
-    }
-    Demarre(nPeriode);
+  m_nEtatDessine = nEtat;
+  if (bLiee(pclImage) && !a.bEnMarche() && nImages > 1) {
+    a.SetSousImages(m_nSousImages);
+    a.SetIndiceEtat(nEtat - 1);
+    a.SetInverse(false);
+    a.SetAllerRetour(false);
+    // The default button's rows loop; a hover or a press plays its row once.
+    a.SetBoucle(bDefaut && (nEtat == ox::kAnimationNormal || nEtat == ox::kAnimationDefault));
+    a.Demarre(hFenetre, nSequence, uint32_t(nPeriode));
+  }
+  Montre();
+}
+
+bool CImageAnimee::bOnTimer(uint32_t nIdentifiant, int32_t nEtat) {
+  CAnimationImage& a = *m_pclAnimation;
+  if (!m_pclImage || !a.bEnMarche() || nIdentifiant != a.nGetIdMinuterie() || !a.bAnimable(m_pclImage)) return false;
+  const uint32_t nSequence = nSequenceSuivante();
+  const bool bAvantDerniere = a.nGetImageCourante() == a.nGetNbImages() - 1;
+  const int32_t nDelai = nDelaiEtape(nEtat, bAvantDerniere);
+  a.Demarre(nSequence, m_pclImage, &m_parametres, uint32_t(nDelai));
+  if (const HWND hFenetre = a.hGetFenetre()) InvalidateRect(hFenetre, nullptr, FALSE);
+  if (!a.bEnMarche() && m_nEtatDessine != nEtat) {
+    // The run is over on a state that is no longer the control's: the state of now is drawn.
+    m_nEtatDessine = ox::kAnimationNone;
+    DessineImage(nEtat, 0);
+  }
+  return true;
+}
+
+void CImageAnimee::Avance() {
+  if (!m_pclImage) return;
+  CAnimationImage& a = *m_pclAnimation;
+  for (int32_t n = 0; n < m_nImagesY; ++n) {
+    if (!a.bAvanceEtape()) break;
+    a.AppliqueImage(m_parametres);
+  }
+  if (const HWND hFenetre = a.hGetFenetre()) {
+    InvalidateRect(hFenetre, nullptr, TRUE);
+    UpdateWindow(hFenetre);
   }
 }
 
+void CImageAnimee::Reinitialise() {
+  CAnimationImage& a = *m_pclAnimation;
+  const HWND hFenetre = a.hGetFenetre();
+  if (m_pclImage && a.bAnimable(m_pclImage)) a.Arrete();
+  a.SetFenetre(hFenetre);
+  a.SetInverse(false);
+  a.Reinitialise();
+  m_nEtatDessine = ox::kAnimationNone;
+}
+
 int32_t CImageAnimee::nGetCellule(int32_t nEtat) const {
-  const int32_t nEtats = std::max(m_nEtats, 1);
+  const int32_t nEtats = std::max(m_nSousImages, 1);
   const int32_t nColonne = std::clamp(nEtat, 1, nEtats) - 1;
-  const int32_t nImages = std::max(m_nImages, 1);
-  const int32_t nLigne =
-      m_animation.pclImage == m_pclImage ? std::clamp(m_animation.nImageCourante, 0, nImages - 1) : 0;
+  const int32_t nImages = std::max(m_nImagesY, 1);
+  const int32_t nLigne = bLiee(m_pclImage) ? std::clamp(m_pclAnimation->nGetImageCourante() - 1, 0, nImages - 1) : 0;
   return nLigne * nEtats + nColonne;
 }

@@ -1,4 +1,8 @@
-// CImageAnimee: plays a control's picture strip whose states each hold several frames stacked below them.
+// The animated images of controls: CAnimationImage, the image animation whose frames are laid out as a grid of
+// sub-images (each frame one sub-image per control state), and CImageAnimee, the holder that a button, an image
+// element or a container tab embeds: it decides from the previous and the new state which frames of the image
+// play (once, in a loop, back, or not at all), steps them on its control's window timer and shows the frame of
+// the moment through its display parameters.
 #ifndef DRAW_IMAGES_ANIMATED_IMAGE_H_
 #define DRAW_IMAGES_ANIMATED_IMAGE_H_
 
@@ -6,9 +10,9 @@
 
 #include <stdint.h>
 
-#include "draw/timers/timer.h"
+#include "draw/effects/timed_animation.h"
+#include "draw/images/image_parameters.h"
 
-class CParamImage;
 class IImagePeintre;
 
 namespace ox {
@@ -32,66 +36,96 @@ enum AnimationOwnerFlag : uint32_t {
 };
 inline constexpr int32_t kSlowFramePeriod = 200;
 inline constexpr int32_t kFastFramePeriod = 25;
+// The class number of the image animation.
+inline constexpr int32_t kAnimationClassImage = 0;
 }  // namespace ox
 
-// The frames of one run of a strip: which image it is bound to, the rows and the row it plays, its period, and
-// its three mode settings (loop, repeat, backwards).
-struct AnimationImageEtat {
-  IImagePeintre* pclImage = nullptr;  // bound image, not owned
-  int32_t nParametre1 = 0;            // frames per state
-  int32_t nParametre2 = 1;            // rows (states)
-  int32_t nParametre3 = 0;            // row being played
-  int32_t nPeriode = ox::kFastFramePeriod;
-  int32_t anModes[3] = {};
-  bool bEnMarche = false;
-  int32_t nImageCourante = 0;
-  uint32_t nSequence = 0;
+// The image animation: frames across and down (their product is the frame count), sub-images per frame (one per
+// control state) and the state's sub-image within a frame. Its step shows the frame's sub-image through the
+// display parameters.
+class CAnimationImage : public CAnimation {
+ public:
+  int32_t nGetClasse() const override { return ox::kAnimationClassImage; }
+  bool bEtapeAffiche(HWND hFenetre, bool bAvance, CParamImage* pclParametres) override;
+  // Gives the display parameters the grid and the current frame's sub-image.
+  void AppliqueImage(CParamImage& parametres) const;
+
+  void SetImagesY(int32_t n);
+  int32_t nGetImagesY() const { return m_grille.nImagesY; }
+  void SetSousImages(int32_t n) { m_grille.nPas = n < 1 ? 1 : n; }
+  int32_t nGetSousImages() const { return m_grille.nPas; }
+  void SetIndiceEtat(int32_t n) { m_grille.nPremiere = n < 0 ? 0 : n; }
+  int32_t nGetIndiceEtat() const { return m_grille.nPremiere; }
+  // The current sub-image, from 1.
+  int32_t nImageCourante() const { return m_grille.nImageCourante(nGetImageCourante()); }
+
+ protected:
+  const ox::ParametreAnimation* pGetTableNiveau() const override { return ox::pTableGrilleAnimation(); }
+  int32_t nGetNbParametresNiveau() const override { return ox::kParametresGrille; }
+  void SetParametreLocal(int32_t nIndice, const CValeur& valeur) override {
+    m_grille.SetParametre(nIndice, valeur, *this);
+  }
+  void GetParametreLocal(int32_t nIndice, CValeur& valeur) const override { m_grille.GetParametre(nIndice, valeur); }
+  void EcritChampsNiveau(CFluxMemoire& flux) const override { m_grille.Ecrit(flux); }
+  void LitChampsNiveau(CFluxMemoire& flux) override { m_grille.Lit(flux); }
+
+ private:
+  ox::GrilleAnimation m_grille;
 };
 
-// The holder of an animated picture: its number of states (rows of the strip, 1 to 5) and frames per state,
-// the state it showed last, and the run that plays the frames of a state. The decision of which frames to play
-// follows the previous and the new state: once on hover and press, in a loop for the active default button,
-// back when a hover or a press ends.
-class CImageAnimee : private IRappelMinuterie {
+// The holder of a control's animated image: the image (the owner's, not held), its own display parameters, the
+// state it drew last, the states of the strip (sub-images per frame) and the frames of each state, and the window
+// whose timer steps the frames. The owner forwards its timer messages to `bOnTimer`.
+class CImageAnimee {
  public:
   CImageAnimee();
   CImageAnimee(const CImageAnimee&) = delete;
   CImageAnimee& operator=(const CImageAnimee&) = delete;
-  ~CImageAnimee();
+  virtual ~CImageAnimee();
 
-  int32_t nGetNombreEtats() const { return m_nEtats; }
-  void SetNombreEtats(int32_t n) { m_nEtats = n; }
-  int32_t nGetNombreImages() const { return m_nImages; }
-  void SetNombreImages(int32_t n) { m_nImages = n; }
-  int32_t nGetEtatPrecedent() const { return m_nEtatPrecedent; }
-  void SetEtatPrecedent(int32_t n) { m_nEtatPrecedent = n; }
-  // Binds the holder to its picture, its display parameters and the window whose timer steps the frames.
-  void Attache(IImagePeintre* pclImage, CParamImage* pclParametres, HWND hFenetre);
-  // Stops the run and forgets the remembered state.
+  // The delay after a step: 25 ms; for the owner that is the active default push button, 200 ms in states 1 and 4.
+  virtual int32_t nDelaiEtape(int32_t nEtat, bool bDerniere);
+
+  int32_t nGetNombreEtats() const { return m_nSousImages; }
+  void SetNombreEtats(int32_t n) { m_nSousImages = n; }
+  int32_t nGetNombreImages() const { return m_nImagesY; }
+  void SetNombreImages(int32_t n) { m_nImagesY = n; }
+  // The state drawn last (-1 for none); the decision of the next drawing starts from it.
+  int32_t nGetEtatPrecedent() const { return m_nEtatDessine; }
+  void SetEtatPrecedent(int32_t n) { m_nEtatDessine = n; }
+  // Binds the holder to its image, the display parameters it starts from and the window whose timer steps it.
+  void Attache(IImagePeintre* pclImage, const CParamImage* pclParametres, HWND hFenetre);
+  // Gives the animation and the display parameters the strip's layout for the state.
+  void Configure(IImagePeintre* pclSource, CParamImage* pclParametres, int32_t nEtat);
+  // The drawing of the state: decides the run (see the class comment) and shows its frame.
+  void DessineImage(int32_t nEtat, uint32_t nDrapeaux);
+  // A tick of the window's timer: true when it was this holder's and it stepped.
+  bool bOnTimer(uint32_t nIdentifiant, int32_t nEtat);
+  // Steps through every frame at once, to the end, and repaints the window.
+  void Avance();
+  // Stops the run and goes back to the first frame.
   void Reinitialise();
-  // Decides the run for the new state code and gives the parameters the cell to show.
-  void Dessine(int32_t nEtat, uint32_t nDrapeaux);
   // The cell (0-based, row after row) of the strip to show for the state code.
   int32_t nGetCellule(int32_t nEtat) const;
-  const AnimationImageEtat& Animation() const { return m_animation; }
-  // Kept for the decision: the draw sequence of all holders (wraps after 0x10000).
+  CAnimationImage& Animation() { return *m_pclAnimation; }
+  const CAnimationImage& Animation() const { return *m_pclAnimation; }
+  const CParamImage& Parametres() const { return m_parametres; }
+  // The draw sequence of all holders: incremented for each drawing and each step, from 50, wrapping after 0x10000
+  // to 1.
   static uint32_t nSequenceSuivante();
+  static uint32_t nSequence();
 
  private:
-  void AjouteReference() override {}
-  void Release() override {}
-  void SurMinuterie() override;
-  void Demarre(int32_t nPeriode);
-  void Arrete();
+  bool bLiee(IImagePeintre* pclImage) const { return m_pclImageLiee == pclImage && pclImage != nullptr; }
 
-  int32_t m_nEtats = 1;
-  int32_t m_nImages = 1;
-  int32_t m_nEtatPrecedent = ox::kAnimationNone;
   IImagePeintre* m_pclImage = nullptr;
-  CParamImage* m_pclParametres = nullptr;
-  HWND m_hFenetre = nullptr;
-  AnimationImageEtat m_animation;
-  CMinuterie m_minuterie;
+  IImagePeintre* m_pclImageLiee = nullptr;  // the image whose frames the animation counts
+  CAnimationImage* m_pclAnimation;
+  CParamImage m_parametres;
+  int32_t m_nEtatDessine = ox::kAnimationNone;
+  int32_t m_nSousImages = 1;
+  int32_t m_nImagesY = 1;
+  uint32_t m_nDrapeaux = 0;  // the owner's flags at the last drawing
 };
 
 #endif  // DRAW_IMAGES_ANIMATED_IMAGE_H_

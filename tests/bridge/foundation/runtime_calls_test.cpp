@@ -12,6 +12,7 @@
 #include "bridge/support/test_vm_services.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "support/fake_picture.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST_F(RuntimeCallsTest, ModulesAreAllowedByTheModuleManager) {
 }
 
 // A picture that answers the scalability questions as it is told to; everything else answers nothing.
-class ScalablePicture final : public IImagePeintre {
+class ScalablePicture final : public ox::test::FakePicture {
  public:
   class Part final : public ICompagnonImage {
    public:
@@ -106,30 +107,9 @@ class ScalablePicture final : public IImagePeintre {
   bool vector = false;
   const wchar_t* format = L"PNG";
 
-  int32_t OXTHISCALL nAjouteReference() override { return 1; }
-  int32_t OXTHISCALL nLibere() override { return 1; }
-  ISurfacePeintre* OXTHISCALL pclGetSurface() override { return nullptr; }
-  OXBOOL OXTHISCALL bChargeFichier(const wchar_t*, int32_t, void*) override { return 0; }
-  OXBOOL OXTHISCALL bChargeFlux(IXStream*, int32_t, int32_t) override { return 0; }
-  OXBOOL OXTHISCALL bChargeMemoire(const void*, uint32_t, int32_t, int32_t) override { return 0; }
-  int32_t OXTHISCALL nGetLargeur() override { return 0; }
-  int32_t OXTHISCALL nGetHauteur() override { return 0; }
   ICompagnonImage* OXTHISCALL pclGetCompagnon() override { return hasPart ? &part : nullptr; }
-  OXBOOL OXTHISCALL bEstTransparent() override { return 0; }
   const wchar_t* OXTHISCALL pszGetFormat() override { return format; }
-  OXBOOL OXTHISCALL bChargeRessource(const void*, HINSTANCE, OXMOT, OXMOT, OXMOT) override { return 0; }
-  IPeintre* OXTHISCALL pclGetPeintre() override { return nullptr; }
-  HDC OXTHISCALL hGetDC() override { return nullptr; }
-  OXBOOL OXTHISCALL bRecadre(const RectPeintre*) override { return 0; }
-  OXBOOL OXTHISCALL bSauveTampon(ITampon*, int32_t) override { return 0; }
-  IImagePeintre* OXTHISCALL pclCopie(int32_t) override { return nullptr; }
-  IAnimationImage* OXTHISCALL pclGetAnimation() override { return nullptr; }
-  ISourceImages* OXTHISCALL pclGetSourceImages() override { return nullptr; }
   OXBOOL OXTHISCALL bEstVectorielle() override { return vector; }
-  OXBOOL OXTHISCALL bCreeSurface(int32_t, int32_t) override { return 0; }
-  OXBOOL OXTHISCALL bChargeDescriptionRessource(const void*, const DescRessourceImage*) override { return 0; }
-  double OXTHISCALL dGetEchelle() override { return 1.0; }
-  void OXTHISCALL SetEchelle(double) override {}
 };
 
 TEST(VectorPictures, AnyOfTheFourSignsMakesAPictureScalable) {

@@ -304,11 +304,13 @@ LRESULT CControleurBouton::OnKillFocus(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CControleurBouton::OnEnable(WPARAM, LPARAM) { return 0; }
 
-int32_t CControleurBouton::OnMinuterie(ox::StateEvent&) {
+int32_t CControleurBouton::OnMinuterie(ox::StateEvent& evenement) {
   CChampBouton& bouton = Bouton();
   CChamp* pclFenetre = bouton.pclGetChampFenetreMere();
   if (pclFenetre && pclFenetre->hGetHwnd() && !IsWindowEnabled(pclFenetre->hGetHwnd())) return ox::kEventStop;
-  // The animated images run on timers of their own: nothing here is theirs.
+  // The animated button image steps on this window's timer.
+  const uint32_t nIdentifiant = uint32_t(evenement.wParam);
+  if (bouton.ImageAnimee().bOnTimer(nIdentifiant, bouton.nGetEtatAnimation(ox::kRequestFace))) return ox::kEventStop;
   return ox::kEventContinue;
 }
 

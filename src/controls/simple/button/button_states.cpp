@@ -802,7 +802,7 @@ void CChampBouton::DessineImagesAnimees() {
   if (hGetHwnd()) nDrapeaux |= ox::kOwnerHasWindow;
   if (!CChamp::bEstActif()) nDrapeaux |= ox::kOwnerInactive;
   if (bEstBoutonDefautActif()) nDrapeaux |= ox::kOwnerActiveDefault;
-  m_imageAnimee.Dessine(nGetEtatAnimation(ox::kRequestFace), nDrapeaux);
+  m_imageAnimee.DessineImage(nGetEtatAnimation(ox::kRequestFace), nDrapeaux);
 }
 
 void CChampBouton::ReinitialiseImagesAnimees() {

@@ -1,0 +1,41 @@
+// A picture that draws nothing: the image object of the painter's interface with every operation answering
+// nothing, so that code which only passes images around, or asks what kind they are, can be tested. A test
+// overrides what it needs.
+#ifndef SUPPORT_FAKE_PICTURE_H_
+#define SUPPORT_FAKE_PICTURE_H_
+
+#include <ox220obj/painter_image.h>
+
+namespace ox::test {
+
+class FakePicture : public IImagePeintre {
+ public:
+  int32_t OXTHISCALL nAjouteReference() override { return 1; }
+  int32_t OXTHISCALL nLibere() override { return 1; }
+  ISurfacePeintre* OXTHISCALL pclGetSurface() override { return nullptr; }
+  OXBOOL OXTHISCALL bChargeFichier(const wchar_t*, int32_t, void*) override { return 0; }
+  OXBOOL OXTHISCALL bChargeFlux(IXStream*, int32_t, int32_t) override { return 0; }
+  OXBOOL OXTHISCALL bChargeMemoire(const void*, uint32_t, int32_t, int32_t) override { return 0; }
+  int32_t OXTHISCALL nGetLargeur() override { return 0; }
+  int32_t OXTHISCALL nGetHauteur() override { return 0; }
+  ICompagnonImage* OXTHISCALL pclGetCompagnon() override { return nullptr; }
+  OXBOOL OXTHISCALL bEstTransparent() override { return 0; }
+  const wchar_t* OXTHISCALL pszGetFormat() override { return L"BMP"; }
+  OXBOOL OXTHISCALL bChargeRessource(const void*, HINSTANCE, OXMOT, OXMOT, OXMOT) override { return 0; }
+  IPeintre* OXTHISCALL pclGetPeintre() override { return nullptr; }
+  HDC OXTHISCALL hGetDC() override { return nullptr; }
+  OXBOOL OXTHISCALL bRecadre(const RectPeintre*) override { return 0; }
+  OXBOOL OXTHISCALL bSauveTampon(ITampon*, int32_t) override { return 0; }
+  IImagePeintre* OXTHISCALL pclCopie(int32_t) override { return nullptr; }
+  IAnimationImage* OXTHISCALL pclGetAnimation() override { return nullptr; }
+  ISourceImages* OXTHISCALL pclGetSourceImages() override { return nullptr; }
+  OXBOOL OXTHISCALL bEstVectorielle() override { return 0; }
+  OXBOOL OXTHISCALL bCreeSurface(int32_t, int32_t) override { return 0; }
+  OXBOOL OXTHISCALL bChargeDescriptionRessource(const void*, const DescRessourceImage*) override { return 0; }
+  double OXTHISCALL dGetEchelle() override { return 1.0; }
+  void OXTHISCALL SetEchelle(double) override {}
+};
+
+}  // namespace ox::test
+
+#endif  // SUPPORT_FAKE_PICTURE_H_
