@@ -57,6 +57,7 @@ enum ErrorNumber : uint32_t {
   kErrorNoTemplateName = 10169,          // no style template was named and the application has none
   kErrorModelNotFound = 10170,           // %1 model control name, %2 template name
   kErrorMdiChildNotModal = 10066,        // %1 window name
+  kErrorArgumentMissing = 10051,         // %1 the call's argument count, %2 the count it needs
   kErrorIndexOutOfRange = 10055,         // %1 parameter number, %2 the value, %3 the lowest, %4 the highest
   kErrorNothingToEnumerate = 10056,      // %1 object name: it designates nothing or holds nothing to walk through
   kErrorInvalidWindowState = 10059,      // %1 the state code
