@@ -125,13 +125,14 @@ void CALLBACK EndLoops(HWND, UINT, UINT_PTR, DWORD) {
       PostMessageW(window, WM_CLOSE, 0, 0);
 }
 
-// Closes the named window as its close box does, then every window that the input left on the screen, and
-// forgets the event code and what the host recorded.
-void CloseAll(const std::wstring& name, const std::set<HWND>& before) {
-  OpenWindow window(TheHost(), name);
-  window.Close();
-  ox::test::PumpUntil([&] { return !window.IsOpen(); }, 1s);
-  if (const HWND left = window.Hwnd()) DestroyWindow(left);
+// Closes the input's window as its close box does (found by its native window: its code may have renamed it),
+// then every window that the input left on the screen, and forgets the event code and what the host recorded.
+void CloseAll(HWND opened, const std::set<HWND>& before) {
+  if (opened && IsWindow(opened)) {
+    SendMessageW(opened, WM_CLOSE, 0, 0);
+    ox::test::PumpUntil([&] { return !IsWindow(opened); }, 1s);
+    if (IsWindow(opened)) DestroyWindow(opened);
+  }
   for (int round = 0; round < 3; ++round) {
     bool any = false;
     for (HWND other : ThreadWindows()) {
@@ -185,6 +186,9 @@ void Show(HWND window) {
 // --- mutated descriptions -----------------------------------------------------------------------------------
 
 constexpr wchar_t kFuzzedName[] = L"Fuzzed";
+
+// The random bytes that follow a scenario's input: enough for its longest run of steps.
+constexpr size_t kScenarioBytes = 2048;
 
 // --- values of every type -----------------------------------------------------------------------------------
 
@@ -244,6 +248,12 @@ int32_t PropertyNumber(InputReader& in) {
   return static_cast<int32_t>(in.Below(kLastProperty + 1));
 }
 
+// With OX_FUZZ_TRACE set, each step of a scenario is told on the standard error, to see what a failing input does.
+bool Tracing() {
+  static const bool tracing = getenv("OX_FUZZ_TRACE") != nullptr;
+  return tracing;
+}
+
 // Writes (or reads) one property of the object; a refusal is the library's answer to a value it does not take.
 void SetOrRead(void* object, InputReader& in) {
   if (!object) return;
@@ -251,13 +261,17 @@ void SetOrRead(void* object, InputReader& in) {
   const int32_t property = PropertyNumber(in);
   try {
     if (in.Below(4) == 0) {
+      if (Tracing()) fprintf(stderr, "ox-fuzz: read property %d\n", property);
       host::HostValue value;
       module->GetPropriete(static_cast<CChamp*>(object), property, static_cast<CValeur*>(value.Raw()));
       value.Read();
       value.Clear();
     } else {
       const uint16_t type = TypeWord(in);
-      host::HostValue value(type, ValueText(in));
+      const std::wstring text = ValueText(in);
+      if (Tracing())
+        fprintf(stderr, "ox-fuzz: write property %d, type 0x%x, \"%.40ls\"\n", property, type, text.c_str());
+      host::HostValue value(type, text);
       module->SetPropriete(static_cast<CChamp*>(object), property, static_cast<CValeur*>(value.Raw()));
     }
   } catch (...) {
@@ -274,7 +288,9 @@ struct OpenedPage {
 // Opens the page that the input names, with or without its event code.
 bool OpenPage(InputReader& in, OpenedPage& opened, bool events) {
   if (Pages().empty()) return false;
-  Pages()[in.Below(static_cast<uint32_t>(Pages().size()))].build(opened.content);
+  const gallery::Page& page = Pages()[in.Below(static_cast<uint32_t>(Pages().size()))];
+  if (Tracing()) fprintf(stderr, "ox-fuzz: page %s\n", page.name);
+  page.build(opened.content);
   try {
     opened.window = std::make_unique<OpenWindow>(TheHost().Open(opened.content.design));
   } catch (const std::exception&) {
@@ -290,6 +306,7 @@ ControlHandle Target(InputReader& in, OpenedPage& opened) {
   const std::vector<ox::authoring::Control>& controls = opened.content.design.Controls();
   const uint32_t index = in.Below(static_cast<uint32_t>(controls.size() + 1));
   if (index == controls.size()) return opened.window->Self();
+  if (Tracing()) fprintf(stderr, "ox-fuzz: control %ls\n", controls[index].Name().c_str());
   return (*opened.window)[controls[index].Name()];
 }
 
@@ -306,20 +323,26 @@ void DeleteControl(const ControlHandle& control) {
   static_cast<IInterfaceChampType*>(face)->nLibere();
 }
 
-// Gives controls of the page event code that a user's code may hold: closing the window, deleting a control,
-// changing a property of another, in the events that clicks, keys and the focus raise.
+// Gives controls of the page event code that a user's code may hold, in place of their own for that event: closing
+// the window, deleting a control (itself or another), or changing a property of another. One byte a control says
+// whether it gets some and for which event.
 void AttachRoughCode(InputReader& in, OpenedPage& opened) {
   static constexpr Event kEvents[] = {Event::kClick,         Event::kEntry,        Event::kExit,
-                                      Event::kOptionChanged, Event::kSliderChange, Event::kScrollChange,
+                                      Event::kOptionChanged, Event::kSliderChange, Event::kScrollEnd,
                                       Event::kSpinUp,        Event::kArrowClick,   Event::kMenuOption};
+  constexpr uint8_t kChoiceMask = 3, kGetsCode = 1;
+  constexpr int kScriptBytes = 8;
   OpenWindow* window = opened.window.get();
-  for (uint32_t count = in.Below(4); count > 0; --count) {
-    ControlHandle source = Target(in, opened);
-    const Event event = kEvents[in.Below(std::size(kEvents))];
+  const std::vector<ox::authoring::Control>& controls = opened.content.design.Controls();
+  for (const ox::authoring::Control& control : controls) {
+    const uint8_t choice = in.Byte();
+    if ((choice & kChoiceMask) != kGetsCode) continue;
+    ControlHandle source = (*window)[control.Name()];
+    const Event event = kEvents[(choice >> 2) % std::size(kEvents)];
+    const uint32_t kind = (choice >> 6) & 3;
     const std::wstring other = Target(in, opened).Name();
-    const uint32_t kind = in.Below(4);
     std::vector<uint8_t> script;
-    for (int i = 0; i < 8; ++i) script.push_back(in.Byte());
+    for (int i = 0; i < kScriptBytes; ++i) script.push_back(in.Byte());
     source.On(event, [window, source, other, kind, script] {
       switch (kind) {
         case 0:
@@ -348,8 +371,20 @@ WORD Key(InputReader& in) {
   return kKeys[in.Below(std::size(kKeys))];
 }
 
-// A point of the window's client area, on the screen.
-POINT PointIn(HWND window, InputReader& in) {
+// A point on the screen where a user clicks: most often inside one of the page's controls, else anywhere in the
+// window's client area.
+POINT PointIn(OpenedPage& opened, InputReader& in) {
+  const HWND window = opened.window->Hwnd();
+  const std::vector<ox::authoring::Control>& controls = opened.content.design.Controls();
+  if (!controls.empty() && in.Below(3) != 0) {
+    const ControlHandle control = (*opened.window)[controls[in.Below(static_cast<uint32_t>(controls.size()))].Name()];
+    if (control.Exists()) {
+      const RECT rect = control.ScreenRect();
+      const auto width = static_cast<uint32_t>(std::max<LONG>(rect.right - rect.left, 1));
+      const auto height = static_cast<uint32_t>(std::max<LONG>(rect.bottom - rect.top, 1));
+      return POINT{rect.left + static_cast<LONG>(in.Below(width)), rect.top + static_cast<LONG>(in.Below(height))};
+    }
+  }
   RECT client{};
   GetClientRect(window, &client);
   POINT point{static_cast<LONG>(in.Below(static_cast<uint32_t>(std::max<LONG>(client.right, 1)))),
@@ -371,20 +406,20 @@ void UsePage(InputReader& in, OpenedPage& opened, const Scenario& scenario) {
       case 0:
       case 1:
       case 2:
-        mouse.Click(PointIn(window, in));
+        mouse.Click(PointIn(opened, in));
         break;
       case 3:
-        mouse.Click(PointIn(window, in), ox::test::MouseButton::Right);
+        mouse.Click(PointIn(opened, in), ox::test::MouseButton::Right);
         break;
       case 4: {  // a drag
-        const POINT from = PointIn(window, in), to = PointIn(window, in);
+        const POINT from = PointIn(opened, in), to = PointIn(opened, in);
         mouse.Press(from);
         mouse.MoveTo(to);
         mouse.Release(to);
         break;
       }
       case 5:
-        mouse.MoveTo(PointIn(window, in));
+        mouse.MoveTo(PointIn(opened, in));
         mouse.Wheel(static_cast<int>(in.Below(5)) - 2);
         break;
       case 6:
@@ -404,22 +439,25 @@ OX_FUZZ(OpeningAMutatedWindow) {
   const Scenario scenario;
   host::RegisterDescription(kFuzzedName, std::vector<uint8_t>(data, data + size));
   const ox::authoring::OpenResult result = TheHost().TryOpen(kFuzzedName);
-  if (result.opened) Show(OpenWindow(TheHost(), kFuzzedName).Hwnd());
-  CloseAll(kFuzzedName, scenario.Before());
+  const HWND window = result.opened ? OpenWindow(TheHost(), kFuzzedName).Hwnd() : nullptr;
+  Show(window);
+  CloseAll(window, scenario.Before());
 }
 
 // Properties of a page's controls and window written with values of every type and read back.
 OX_FUZZ(SettingProperties) {
   const Scenario scenario;
-  InputReader in(data, size);
+  InputReader in(data, size, kScenarioBytes);
   OpenedPage opened;
+  HWND window = nullptr;
   if (OpenPage(in, opened, false)) {
+    window = opened.window->Hwnd();
     constexpr int kMostProperties = 64;
-    for (int step = 0; step < kMostProperties && !in.AtEnd() && opened.window->IsOpen(); ++step)
+    for (int step = 0; step < kMostProperties && !in.AtEnd() && IsWindow(window); ++step)
       SetOrRead(Target(in, opened).Object(), in);
-    if (const HWND window = opened.window->Hwnd()) Show(window);
+    if (IsWindow(window)) Show(window);
   }
-  CloseAll(opened.content.design.Name(), scenario.Before());
+  CloseAll(window, scenario.Before());
 }
 OX_FUZZ_SEED(SettingProperties, "\x00\x01\x05\x10\x03\x00\x02\x07\x08\x01\x09\x00\x03\x16\x0A\x12\x00\x04");
 OX_FUZZ_SEED(SettingProperties, "\x03\x00\x49\x00\x00\x01\x02\x0B\x00\x30\x02\x10\x00\x08\x05\x00\x17\x00");
@@ -428,14 +466,26 @@ OX_FUZZ_SEED(SettingProperties, "\x07\x02\x01\x20\x11\x05\x00\x04\x2F\x08\x00\x0
 // Keys and clicks on a page with its own event code and code that closes it or deletes its controls.
 OX_FUZZ(UsingAPage) {
   const Scenario scenario;
-  InputReader in(data, size);
+  InputReader in(data, size, kScenarioBytes);
   OpenedPage opened;
+  HWND window = nullptr;
   if (OpenPage(in, opened, true)) {
+    window = opened.window->Hwnd();
     AttachRoughCode(in, opened);
     UsePage(in, opened, scenario);
   }
-  CloseAll(opened.content.design.Name(), scenario.Before());
+  CloseAll(window, scenario.Before());
 }
-OX_FUZZ_SEED(UsingAPage, "\x00\x02\x01\x00\x00\x00\x01\x02\x03\x04\x05\x06\x07\x08\x00\x40\x40\x07\x01\x06\x02");
-OX_FUZZ_SEED(UsingAPage, "\x04\x01\x00\x00\x02\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x20\x30\x01\x50\x50\x07");
-OX_FUZZ_SEED(UsingAPage, "\x09\x00\x07\x00\x07\x04\x10\x10\x60\x60\x05\x30\x30\x03\x07\x02\x00\x11\x11\x01\x40");
+// The page, a code byte for each control (the pages have at most a few dozen), then the actions.
+OX_FUZZ_SEED(UsingAPage,
+             "\x00\x41\x02\x02\x01\x00\x00\x00\x01\x02\x03\x04\x05\x06\x07\x08\x00\x40\x40\x07\x01\x06\x02"
+             "\x00\x10\x20\x30\x01\x05\x05\x02\x11\x12\x13\x07\x00\x00\x20\x20\x00\x30\x30\x01\x44\x08\x00"
+             "\x20\x20\x00\x30\x30\x01\x44\x08\x00\x20\x20\x00\x30\x30\x01\x44\x08\x00\x20\x20\x07\x03\x02");
+OX_FUZZ_SEED(UsingAPage,
+             "\x04\x81\x01\x00\x02\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x20\x30\x01\x50\x50\x07\x00\x01"
+             "\x02\x03\x04\x05\x06\x07\x00\x11\x00\x12\x00\x13\x00\x14\x00\x15\x00\x16\x00\x17\x00\x18\x00"
+             "\x04\x40\x40\x60\x60\x04\x10\x10\x70\x70\x05\x00\x00\x04\x06\x01\x07\x02\x00\x08\x08\x07\x04");
+OX_FUZZ_SEED(UsingAPage,
+             "\x09\xC1\x07\x00\x07\x04\x10\x10\x60\x60\x05\x30\x30\x03\x07\x02\x00\x11\x11\x01\x40\x01\x41"
+             "\x81\xC1\x05\x09\x0D\x02\x00\x01\x02\x00\x01\x02\x00\x01\x02\x00\x01\x02\x00\x01\x02\x00\x01"
+             "\x02\x00\x01\x02\x00\x01\x02\x00\x01\x02\x00\x01\x02\x00\x01\x02\x00\x01\x02\x00\x01\x02\x00");
