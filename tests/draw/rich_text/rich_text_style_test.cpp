@@ -209,4 +209,23 @@ TEST_F(RichTextStyle, AlignmentsPlaceTheText) {
   EXPECT_LT(middleRight.bottom, 80);
 }
 
+// A style that gives its font colour to rich text colours what the RTF leaves uncoloured, and keeps the colours
+// that the RTF gives.
+TEST_F(RichTextStyle, TheFontColourFillsOnlyWhatTheRtfLeavesUncoloured) {
+  constexpr wchar_t kMixed[] =
+      L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red220\\green0\\blue0;}\\f0\\fs28 Plain words "
+      L"\\cf1 red words\\cf0  plain again}";
+  style.SetRTFCouleurPolice(true);
+  style.SetCouleur(RGB(0, 160, 0));
+  style.SetCouleurFond(ox::kBlanc);
+  for (int round = 0; round < 2; ++round) {  // the second drawing reuses the loaded text
+    Picture picture(400, 60, RGB(255, 255, 255));
+    CContexteDessin ctx(picture.dc(), POINT{}, 0);
+    style.DessineRTF(&ctx, kMixed, RECT{0, 0, 400, 60}, false);
+    EXPECT_GT(picture.Count(RGB(0, 160, 0), 50), 40) << "round " << round;
+    EXPECT_GT(picture.Count(RGB(220, 0, 0), 50), 40) << "round " << round;
+    EXPECT_EQ(picture.Count(RGB(0, 0, 0), 60), 0) << "round " << round;
+  }
+}
+
 }  // namespace
