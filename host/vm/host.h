@@ -119,13 +119,16 @@ OX_HOST_API ValueReport ReadValue(const void* value);
 
 // A typed value that the host fills and hands to the library (a property to set), or that the library fills (a
 // property to read). It has the layout of the library's values, and the host's own converters serve the codes
-// it fills: empty, a 32-bit integer, a UTF-16 text. A value that the library fills takes the library's converter,
-// and a copy that the library makes of a host value keeps the host's.
+// it fills: empty, a 32-bit integer, a UTF-16 text, and any other code in the VM's own representation. A value that the
+// library fills takes the library's converter, and a copy that the library makes of a host value keeps the host's.
 class OX_HOST_API HostValue {
  public:
   HostValue();
   explicit HostValue(int32_t integer);
   explicit HostValue(const std::wstring& text);
+  // A value of any type code, made from the text as the VM converts a text to that code (the code's zero when it
+  // cannot hold it; objects are null), with the null and blank flags of the type word.
+  HostValue(uint16_t typeWord, const std::wstring& text);
   ~HostValue();
   HostValue(const HostValue&) = delete;
   HostValue& operator=(const HostValue&) = delete;

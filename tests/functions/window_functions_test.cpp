@@ -8,6 +8,7 @@
 #include "calls/function_calls.h"
 #include "support/leak_check.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 namespace {
@@ -182,6 +183,72 @@ TEST_F(WindowFunctions, AModalWindowAnswersTheValueItWasClosedWith) {
   }
   // An unknown window opens nothing and answers an empty value with the opening's error.
   EXPECT_TRUE(functions.Call(2, {Argument::String(L"Unknown")}).Failed());
+}
+
+// Where the pop-up stood when the timer closed it with its value.
+RECT gPopupRect{};
+void CALLBACK ClosePopup(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  if (const HWND popup = FindWindowW(nullptr, L"Chooser")) {
+    GetWindowRect(popup, &gPopupRect);
+    ox::test::PumpPending();
+    const RECT around{gPopupRect.left - 40, gPopupRect.top - 40, gPopupRect.right + 200, gPopupRect.bottom + 60};
+    ox::test::SaveScreenSheet(around, L"popup_function");
+  }
+  gCloser->CallSyntax(3, 3, {Argument::String(L"Chooser"), Argument::Integer(7)});
+}
+
+// A window opened as the pop-up of a control is glued below its anchor, flips above it near the bottom of the work
+// area, and answers the value that it was closed with; the anchor is the calling control or the one that 239 names.
+TEST_F(WindowFunctions, APopupOpensOnItsAnchorAndFlipsAboveItNearTheBottom) {
+  TheHost().Register(Window(L"Chooser").Title(L"Chooser").Size(160, 90));
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  OpenWindow window = TheHost().Open(Window(L"Picker")
+                                         .Size(300, 200)
+                                         .At(work.left + 100, work.bottom - 240)
+                                         .Add(Button(L"Far").Caption(L"Far").At(16, 8, 100, 28))
+                                         .Add(Button(L"Pick").Caption(L"Pick").At(16, 160, 100, 28)));
+  ASSERT_TRUE(window.IsOpen());
+  RECT pick{}, named{};
+  GetWindowRect(window[L"Pick"].Hwnd(), &pick);
+  GetWindowRect(window[L"Far"].Hwnd(), &named);
+  ASSERT_LT(work.bottom - pick.bottom, 90) << "no room below the calling button";
+  ASSERT_GT(work.bottom - named.bottom, 90) << "room below the named anchor";
+  face_ = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(window[L"Pick"].Hwnd()));
+  host::SetRunningObject(face_);
+  host::Functions functions(TheHost().Library());
+  host::Functions closer(TheHost().Library());
+  gCloser = &closer;
+
+  // 238: glued to the calling button, above it for want of room below.
+  gPopupRect = RECT{};
+  SetTimer(nullptr, 0, 200, &ClosePopup);
+  host::CallResult result = functions.Call(238, {Argument::String(L"Chooser")});
+  EXPECT_FALSE(result.Failed()) << result.error.message;
+  EXPECT_EQ(result.value.text, L"7");
+  EXPECT_EQ(gPopupRect.bottom, pick.top);
+  EXPECT_EQ(gPopupRect.left, pick.left);
+  EXPECT_EQ(TheHost().FindWindowObject(L"Chooser"), nullptr);
+
+  // 239 with option 8: glued below the control that the third argument names.
+  gPopupRect = RECT{};
+  SetTimer(nullptr, 0, 200, &ClosePopup);
+  result = functions.Call(239, {Argument::String(L"Chooser"), Argument::Integer(8)}, {Argument::Text(L"Far")});
+  EXPECT_FALSE(result.Failed()) << result.error.message;
+  EXPECT_EQ(gPopupRect.top, named.bottom);
+  EXPECT_EQ(gPopupRect.left, named.left);
+
+  // Errors: option 8 without its anchor, an anchor that the window lacks, no running code.
+  result = functions.Call(239, {Argument::String(L"Chooser"), Argument::Integer(8)});
+  EXPECT_EQ(result.error.number, 10051u);
+  EXPECT_TRUE(result.value.text.empty());
+  result = functions.Call(239, {Argument::String(L"Chooser"), Argument::Integer(8)}, {Argument::Text(L"Nowhere")});
+  EXPECT_EQ(result.error.number, 10019u);
+  host::SetRunningObject(nullptr);
+  EXPECT_EQ(functions.Call(238, {Argument::String(L"Chooser")}).error.number, 10019u);
+  EXPECT_EQ(TheHost().FindWindowObject(L"Chooser"), nullptr);
+  CloseAndWait(window);
 }
 
 }  // namespace

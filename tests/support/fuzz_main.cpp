@@ -366,14 +366,27 @@ int Watch(const Options& options, const std::vector<const Fuzzer*>& fuzzers) {
     swprintf(line, std::size(line), L"\"%ls\" --worker %llu --seconds %.3f --seed %u --crashes \"%hs\"%ls \"%hs\"",
              program, static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(shared)), left, seed,
              crashFolder.c_str(), ownSeeds ? L"" : L" --no-own-seeds", options.filter.c_str());
+    // The worker writes through copies of this program's output handles, which it may close as it ends.
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    const auto inheritable = [](DWORD which) {
+      HANDLE copy = nullptr;
+      DuplicateHandle(GetCurrentProcess(), GetStdHandle(which), GetCurrentProcess(), &copy, 0, TRUE,
+                      DUPLICATE_SAME_ACCESS);
+      return copy;
+    };
+    startup.hStdInput = inheritable(STD_INPUT_HANDLE);
+    startup.hStdOutput = inheritable(STD_OUTPUT_HANDLE);
+    startup.hStdError = inheritable(STD_ERROR_HANDLE);
     PROCESS_INFORMATION worker{};
     if (!CreateProcessW(program, line, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &worker)) {
       fprintf(stderr, "ox-fuzz: cannot start a worker (error %lu)\n", GetLastError());
       return 1;
     }
     CloseHandle(worker.hThread);
+    for (HANDLE copy : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
+      if (copy) CloseHandle(copy);
     // The worker's own watchdog ends a hang; this is the net under it.
     const DWORD limit = static_cast<DWORD>(left * 1000) + 2 * kHangMilliseconds + 60'000;
     DWORD status = 1;

@@ -1,5 +1,5 @@
 // The host's converters of typed values: the empty value, 32-bit integers and UTF-16 texts, as the boundary's
-// converter interface gives their behaviour.
+// converter interface gives their behaviour, and a value of any other code in the VM's own representation.
 #include <windows.h>
 
 #include <new>
@@ -12,12 +12,13 @@
 #include <ox220obj/value_converter.h>
 
 #include "host.h"
+#include "value_codes.h"
+#include "values/value_area.h"
 
 namespace ox::host {
 
 namespace {
 
-constexpr int32_t kDone = 0;
 constexpr int32_t kNoValue = 102;
 constexpr int32_t kNoSuchView = 105;
 constexpr uint16_t kFlags = VAL_NULL | VAL_BLANC;
@@ -247,6 +248,76 @@ class TextConverter : public EmptyConverter {
   }
 };
 
+// A value of any other code, in the VM's representation of that code (values/value_area.h): its storage is the
+// value area itself, what it owns (a VM string, a number object, a text block) is released with it, and a copy is a
+// new value of the same code made from what it reads as.
+class AreaConverter : public EmptyConverter {
+ public:
+  void OXTHISCALL Detruit(uint32_t flags) override {
+    ReleaseArea(abDonnee, Code());
+    EmptyConverter::Detruit(flags);
+  }
+  void OXTHISCALL CopieVers(CValeur* destination) override;
+  int32_t OXTHISCALL nGetTailleStockage(uint32_t* size) override { return Answer<uint32_t>(size, Size(), kDone); }
+  int32_t OXTHISCALL nGetAdresseStockage(void** address) override { return Answer<void*>(address, abDonnee, kDone); }
+  int32_t OXTHISCALL nLitStockage(void* destination) override {
+    if (destination) memcpy(destination, abDonnee, Size());
+    return kDone;
+  }
+  OXBOOL OXTHISCALL bEstPositif() override {
+    const Datum value = ReadArea(abDonnee, Code());
+    return value.kind == Datum::Kind::kInteger || value.kind == Datum::Kind::kDecimal
+               ? !value.number.mantissa.IsNegative()
+           : value.kind == Datum::Kind::kReal ? value.real >= 0
+                                              : 1;
+  }
+
+  uint8_t Code() const { return static_cast<uint8_t>(nType & kTypeCodeMask); }
+
+ private:
+  // The bytes of the code's representation in the area.
+  uint32_t Size() const {
+    switch (Code()) {
+      case kUInt8:
+      case kInt8:
+        return 1;
+      case kUInt16:
+      case kInt16:
+      case kChar8:
+        return 2;
+      case kBoolean:
+      case kUInt32:
+      case kInt32:
+      case kInt32Unsigned:
+      case kInt32Alias:
+      case kReal32:
+      case kCharW:
+        return 4;
+      case kCurrency:
+        return 10;
+      case kDate:
+        return 18;  // eight UTF-16 digits and the terminator
+      case kTime:
+        return 20;  // nine
+      case kDate8:
+        return 9;
+      case kTime8:
+        return 10;
+      case kBytes16:
+        return 16;
+      case kUInt64:
+      case kInt64:
+      case kReal64:
+      case kDateTime:
+      case kDuration:
+      case kUInt64Opaque:
+        return 8;
+      default:
+        return sizeof(void*);  // what the others hold is a pointer
+    }
+  }
+};
+
 // The destination's own content goes through its own converter first; it then holds this module's converter.
 template <typename Converter>
 Converter& Replace(CValeur* destination, uint16_t type) {
@@ -269,6 +340,13 @@ void OXTHISCALL TextConverter::CopieVers(CValeur* destination) {
   Replace<TextConverter>(destination, nType).EcritTexteWsz(text.c_str());
 }
 
+void OXTHISCALL AreaConverter::CopieVers(CValeur* destination) {
+  if (&ConverterOf(destination) == this) return;
+  const Datum value = ReadArea(abDonnee, Code());
+  AreaConverter& copy = Replace<AreaConverter>(destination, nType);
+  if (WriteArea(value, Code(), copy.abDonnee, ConversionOptions{}) != kDone) memset(copy.abDonnee, 0, sizeof abDonnee);
+}
+
 IConvertisseurValeur& MakeValue(unsigned char* storage, uint8_t code) {
   memset(storage, 0, sizeof(DispositionValeur));
   IConvertisseurValeur* converter = &ConverterOf(storage);
@@ -285,6 +363,28 @@ HostValue::HostValue() { MakeValue(storage_, kEmptyCode); }
 HostValue::HostValue(int32_t integer) { MakeValue(storage_, kIntegerCode).EcritDonneesPtr(&integer); }
 
 HostValue::HostValue(const std::wstring& text) { MakeValue(storage_, kTextCode).EcritTexteWsz(text.c_str()); }
+
+HostValue::HostValue(uint16_t typeWord, const std::wstring& text) {
+  const uint8_t code = static_cast<uint8_t>(typeWord & kTypeCodeMask);
+  IConvertisseurValeur* converter = &MakeValue(storage_, kEmptyCode);
+  if (code == kIntegerCode || code == kTextCode) {
+    converter = &MakeValue(storage_, code);
+    if (code == kTextCode) {
+      converter->EcritTexteWsz(text.c_str());
+    } else {
+      const int32_t integer = wcstol(text.c_str(), nullptr, 10);
+      converter->EcritDonneesPtr(&integer);
+    }
+  } else if (code != kEmptyCode && IsKnownCode(code)) {
+    converter->nType = code;
+    converter = Install<AreaConverter>(converter);
+    // The empty value writes a null object; a text that the code cannot hold leaves the code's zero.
+    const Datum value = IsObjectCode(code) ? Datum{} : Datum::Text(text);
+    if (WriteArea(value, code, converter->abDonnee, ConversionOptions{}) != kDone)
+      memset(converter->abDonnee, 0, sizeof converter->abDonnee);
+  }
+  converter->nType = static_cast<uint16_t>(converter->nType | (typeWord & kFlags));
+}
 
 HostValue::~HostValue() { ConverterOf(storage_).Detruit(kDestroyContent); }
 

@@ -472,6 +472,10 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // target that the window gives the focus to when its own focus processing runs.
   int32_t nGenreDemandeFocus = 0;
   CChamp* pclCibleFocusDifferee = nullptr;
+  // Set while the native window of a pop-up opened by the language's pop-up functions is created; and the setting
+  // that lets those functions open a pop-up when no window runs the calling code (off).
+  int32_t bCreationPopup = 0;
+  int32_t bOuvertureSansFenetre = 0;
   // Dialog boxes: the window-event hook (name, notification, box record) and the box window under construction.
   void (*pfnCrochetEvenementsFenetre)(const wchar_t* pszNom, int32_t nNotification, void* pclBoite) = nullptr;
   CFenetre* pclBoiteEnConstruction = nullptr;

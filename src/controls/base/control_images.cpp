@@ -13,19 +13,12 @@
 #include "controls/base/window_display_services.h"
 #include "core/errors/error_definitions.h"
 #include "core/system/clock.h"
+#include "draw/images/svg_image.h"
 
 namespace {
 
 constexpr int32_t kDesignDpi = 96;
 constexpr double kMillisecondsPerSecond = 1000.0;
-constexpr const wchar_t* kSvgExtension = L".SVG";
-constexpr int kSvgExtensionLength = 4;
-
-bool bNomSvg(const wchar_t* pszNom) {
-  const size_t nLongueur = wcslen(pszNom);
-  return nLongueur >= kSvgExtensionLength &&
-         CompareStringOrdinal(pszNom + nLongueur - kSvgExtensionLength, -1, kSvgExtension, -1, TRUE) == CSTR_EQUAL;
-}
 
 int32_t nReference(double rEchelle) { return rEchelle > 0 ? static_cast<int32_t>(kDesignDpi * rEchelle) : kDesignDpi; }
 
@@ -54,7 +47,7 @@ void CChamp::ChargeImageChamp(const wchar_t* pszNom, IImageChargee*& pclImage, S
     szSecondes[31] = 0;
     ErreurAvertissement(this, false, ox::kWarningImageSlow, pszNom, szSecondes);
   }
-  if (*pszNom && !bNomSvg(pszNom))
+  if (*pszNom && !bEstFichierSVG(pszNom))
     ErreurAvertissement(this, bAvertissementParFenetre(), ox::kWarningImageMissing, pszNom);
 }
 

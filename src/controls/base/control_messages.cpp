@@ -10,12 +10,12 @@
 #include "controls/base/parent_window.h"
 #include "draw/elements/style_element.h"
 #include "draw/frames/frame_caption.h"
+#include "draw/rich_text/rich_text_editor.h"
 
 namespace ox {
 namespace {
 // Private messages of the common map.
 constexpr UINT kMessageFrameChanged = 0x758;
-constexpr UINT kMessageMakeRichText = 0x75C;  // wParam: a text style whose editor this thread makes
 constexpr UINT kMessageWindowShortcut = 0x75E;
 constexpr UINT kMessageDeferredRefresh = 0x76A;
 constexpr UINT kMessageRemotePropertyWrite = 0x76E;
@@ -131,7 +131,7 @@ CFenetreWin::Traitement CChamp::pfnGetTraitement(UINT nMessage) {
       return Traitement(&CChamp::nFiltreMessage);
     case ox::kMessageFrameChanged:
       return Traitement(&CChamp::nTraiteCadreModifie);
-    case ox::kMessageMakeRichText:
+    case ox::kMessageCreeSaisieRiche:
       return Traitement(&CChamp::nCreeSaisieRiche);
     case ox::kMessageWindowShortcut:
       return Traitement(&CChamp::bTraiteRaccourciFenetre);

@@ -25,6 +25,7 @@
 #include "draw/context/drawing_context.h"
 #include "draw/elements/style_element.h"
 #include "draw/frames/frame_caption.h"
+#include "draw/images/svg_image.h"
 #include "draw/markup/markup_drawing.h"
 #include "draw/text/text_style.h"
 
@@ -61,14 +62,6 @@ constexpr wchar_t kCaractereBalise = 0x1B;
 // The seed and multiplier of the window identifier's hash.
 constexpr uint32_t kGraineIdentifiant = 5381;
 constexpr uint32_t kFacteurIdentifiant = 33;
-
-// Whether a picture name is an SVG file's (those load later, through their own code).
-bool bEstFichierSVG(const wchar_t* pszNom) {
-  const size_t nLongueur = wcslen(pszNom);
-  constexpr wchar_t kExtension[] = L".SVG";
-  constexpr size_t kLongueurExtension = std::size(kExtension) - 1;
-  return nLongueur >= kLongueurExtension && _wcsicmp(pszNom + nLongueur - kLongueurExtension, kExtension) == 0;
-}
 
 // Whether the name lies on a network drive or on a drive of unknown kind.
 bool bLecteurDistantOuInconnu(const wchar_t* pszNom) {

@@ -57,6 +57,7 @@ enum ErrorNumber : uint32_t {
   kErrorNoTemplateName = 10169,          // no style template was named and the application has none
   kErrorModelNotFound = 10170,           // %1 model control name, %2 template name
   kErrorMdiChildNotModal = 10066,        // %1 window name
+  kErrorArgumentMissing = 10051,         // %1 the call's argument count, %2 the count it needs
   kErrorIndexOutOfRange = 10055,         // %1 parameter number, %2 the value, %3 the lowest, %4 the highest
   kErrorNothingToEnumerate = 10056,      // %1 object name: it designates nothing or holds nothing to walk through
   kErrorInvalidWindowState = 10059,      // %1 the state code
@@ -102,6 +103,8 @@ enum ErrorNumber : uint32_t {
   kWarningHiddenControlNoFocus = 10627,    // %1 hidden control's name
   kWarningValueNotConverted = 10629,       // %1 the value's text
   kWarningValueNotANumber = 10630,         // %1 the text
+  kWarningFrameImageAnimated = 10632,      // %1 image name: an animated picture frames a window by its first image
+  kWarningFrameImageVector = 10633,        // %1 image name: a window's frame stretches a drawn picture as pixels
   kWarningFocusNotVisible = 10634,         // a control that is not visible cannot take the focus
   kWarningFocusInactive = 10635,           // a greyed or disabled control cannot take the focus
   kErrorTypeNotCreatable = 10649,          // %1 type id

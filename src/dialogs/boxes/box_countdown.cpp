@@ -92,7 +92,9 @@ void CCompteRebours::Arrete() {
 }
 
 void CCompteRebours::Termine() {
-  if (hBouton != nullptr && IsWindow(hBouton)) EcritTexteFenetre(hBouton, sTexteSauve.pszOuVide());
+  // A caption never read (the button was not found yet) is not written over the button's own.
+  if (!sTexteSauve.bVide() && hBouton != nullptr && IsWindow(hBouton))
+    EcritTexteFenetre(hBouton, sTexteSauve.pszOuVide());
   Arrete();
 }
 

@@ -128,6 +128,7 @@ void CEditeurTexteRiche::SetTexteFenetre(const wchar_t* pszTexte) {
     SendMessageW(m_hEdition, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&reglage), reinterpret_cast<LPARAM>(texte));
   }
   m_sCharge.Affecte(texte);
+  m_bCouleurDonnee = false;
 }
 
 void CEditeurTexteRiche::GetTexte(CChaine& sTexte) const {
@@ -260,6 +261,45 @@ void CEditeurTexteRiche::SetCouleurTexte(COLORREF couleur) {
   format.crTextColor = couleur;
   SendMessageW(m_hEdition, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
   SendMessageW(m_hEdition, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
+  m_bCouleurDonnee = false;
+}
+
+void CEditeurTexteRiche::SetCouleurSansCouleur(COLORREF couleur) {
+  if (!hGetHwnd() || (m_bCouleurDonnee && m_couleurDonnee == couleur)) return;
+  CHARFORMAT2W format = {};
+  format.cbSize = sizeof(format);
+  format.dwMask = CFM_COLOR;
+  format.crTextColor = couleur;
+  SendMessageW(m_hEdition, EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+  // The characters that the text leaves in the automatic colour take it, run by run; the others keep theirs.
+  GETTEXTLENGTHEX longueur = {GTL_DEFAULT | GTL_NUMCHARS, kCodePageUnicode};
+  const int32_t nLongueur =
+      int32_t(SendMessageW(m_hEdition, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&longueur), 0));
+  CHARRANGE avant = {};
+  SendMessageW(m_hEdition, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&avant));
+  const auto bAutomatique = [&](int32_t i) {
+    CHARRANGE un = {i, i + 1};
+    SendMessageW(m_hEdition, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&un));
+    CHARFORMAT2W lu = {};
+    lu.cbSize = sizeof(lu);
+    SendMessageW(m_hEdition, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&lu));
+    return (lu.dwEffects & CFE_AUTOCOLOR) != 0;
+  };
+  for (int32_t i = 0; i < nLongueur;) {
+    if (!bAutomatique(i)) {
+      ++i;
+      continue;
+    }
+    int32_t nFin = i + 1;
+    while (nFin < nLongueur && bAutomatique(nFin)) ++nFin;
+    CHARRANGE plage = {i, nFin};
+    SendMessageW(m_hEdition, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&plage));
+    SendMessageW(m_hEdition, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    i = nFin;
+  }
+  SendMessageW(m_hEdition, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&avant));
+  m_bCouleurDonnee = true;
+  m_couleurDonnee = couleur;
 }
 
 void CEditeurTexteRiche::SetCouleurFond(uint32_t nCouleur) {

@@ -67,7 +67,11 @@ class CEditeurTexteRiche : public CObjetReference {
   void SetTransparent(bool bTransparent);
   bool bTransparent() const { return m_bTransparent; }
 
+  // The whole text in one colour.
   void SetCouleurTexte(COLORREF couleur);
+  // The colour of what the text leaves uncoloured (the automatic colour), and of text typed later; the colours
+  // that the text gives stay.
+  void SetCouleurSansCouleur(COLORREF couleur);
   void SetCouleurFond(uint32_t nCouleur);
   void SetPageCode(int32_t nPageCode) { m_config.nPageCode = nPageCode; }
   // False when the zoom ratio is 1 or none is set.
@@ -90,6 +94,9 @@ class CEditeurTexteRiche : public CObjetReference {
   CChaine m_sCharge;
   RECT m_rcDemande = {};
   bool m_bTransparent = false;
+  // The colour given to the uncoloured characters of the loaded text, once given.
+  bool m_bCouleurDonnee = false;
+  COLORREF m_couleurDonnee = 0;
 };
 
 #endif  // DRAW_RICH_TEXT_RICH_TEXT_EDITOR_H_

@@ -131,7 +131,7 @@ void CStyleTexte::DessineRTF(CContexteDessin* ctx, const wchar_t* text, RECT rec
     if (hauteur > 0 && hauteur < rect.bottom - rect.top) rect.top += (rect.bottom - rect.top - hauteur) / 2;
   }
   if (!disabled) {
-    if (m_rtfCouleurPolice) editeur.SetCouleurTexte(nCouleurRGB(m_police.nGetCouleur()));
+    if (m_rtfCouleurPolice) editeur.SetCouleurSansCouleur(nCouleurRGB(m_police.nGetCouleur()));
     int32_t numerateur = 0, denominateur = 0;
     if (m_rtfZoomNumerateur)
       editeur.SetZoom(m_rtfZoomNumerateur, m_rtfZoomDenominateur);

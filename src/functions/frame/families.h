@@ -15,6 +15,8 @@ extern const Famille kFamilleDialogues;
 extern const Famille kFamilleRecherche;
 // Opening, closing, size, position and state of windows (functions/windows).
 extern const Famille kFamilleFenetres;
+// Windows opened as the pop-up of a control, waited for (functions/windows).
+extern const Famille kFamillePopups;
 // Controls made, copied and deleted at run time (functions/controls).
 extern const Famille kFamilleChamps;
 // Options, sub-menus and separators of the windows' menus (functions/menus).

@@ -94,6 +94,7 @@ std::span<const Famille* const> Familles() {
       &kFamilleAffichage,      &kFamilleFocus,       &kFamilleFonctionnalites,
       &kFamilleDesignations,   &kFamilleSousPoint,   &kFamilleAnimations,
       &kFamilleProtection,     &kFamilleGabarits,    &kFamilleCopieFormulaire,
+      &kFamillePopups,
   };
   return kFamilles;
 }

@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/control_warnings.h"
 #include "core/colours/colour.h"
 #include "core/objects/reference_snapshot.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "draw/effects/picture_outline.h"
+#include "windows/mdi/mdi_client.h"
 #include "windows/window/window.h"
 #include <ox220obj/painter_image.h>
 
@@ -429,6 +431,13 @@ void CFenetre::SetSourceImageCadre(IImagePeintre* pclImage, int32_t nMode) {
   if (pclImage->nGetLargeur() <= 0 || pclImage->nGetHauteur() <= 0) return;
   if (cadre.bImageCadre) cadre.imageCadre.SetSource(pclImage);
   MetAJourRegion(nMode != 0);
+  // A picture that cannot frame the window as it stands gets a warning, which stops nothing: an animated picture
+  // frames (and shapes) it by its first image only, and the frame's nine zones stretch a picture drawn from its
+  // description as pixels, so that it loses its sharpness.
+  if (pclImage->pclGetAnimation())
+    ErreurAvertissement(this, true, ox::kWarningFrameImageAnimated, cadre.sImageCadre.pszOuVide());
+  else if (pclImage->bEstVectorielle())
+    ErreurAvertissement(this, true, ox::kWarningFrameImageVector, cadre.sImageCadre.pszOuVide());
 }
 
 bool CFenetre::bChargeImageCadreMemoire(const void* pDonnees, uint32_t nTaille) {
@@ -462,7 +471,11 @@ void CFenetre::SetImageCadreActive(bool bActive) {
 bool CFenetre::bChangeImageFond(const wchar_t* pszNom, int32_t nMode) {
   if (Mdi().bParentMdi()) {
     Mdi().sImageMDI.Affecte(pszNom ? pszNom : L"");
-    // TODO(windows): the MDI client takes the new background picture and is redrawn once it loads pictures by name.
+    // The MDI client shows the picture as its background.
+    if (CFenetreMDI* pclClient = Mdi().pclClientMDI) {
+      pclClient->ChargeImageFond(Mdi().sImageMDI.pszOuVide());
+      if (const HWND hClient = pclClient->hGetHwnd()) InvalidateRect(hClient, nullptr, TRUE);
+    }
   } else {
     Cadre().sImageCadre.Affecte(pszNom ? pszNom : L"");
     ChargeImageCadre(1);
@@ -471,9 +484,13 @@ bool CFenetre::bChangeImageFond(const wchar_t* pszNom, int32_t nMode) {
   // TODO(draw): the frame-image host of the window's rendering object takes the image mode once it exists.
   (void)nMode;
   Redessine(nullptr);
+  // Every control drops what it kept of the old background and paints again over the new one.
   {
     const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
-    for (CChamp* pclChamp : champs) pclChamp->LibereImage();
+    for (CChamp* pclChamp : champs) {
+      pclChamp->LibereImage();
+      pclChamp->Invalide(nullptr, 0);
+    }
   }
   if (CChamp* pclPoignee = Menus().pclPoignee; pclPoignee && bPoigneeVisible()) pclPoignee->Invalide(nullptr, 0);
   return true;

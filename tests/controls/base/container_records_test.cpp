@@ -295,6 +295,38 @@ TEST_F(ContainerRecords, StoredCountsAndSizesAreBoundedByTheBytesThatRemain) {
   EXPECT_STREQ(c.pclGetChampI(0)->pszGetNom(), L"Bon");
 }
 
+TEST_F(ContainerRecords, PositionsAndSizesBeyondAnyScreenAreRefused) {
+  constexpr int32_t kLimit = 1 << 24;
+  // x, y, width and height follow the identifier; find them by their values.
+  const uint8_t geometrie[] = {10, 0, 0, 0, 20, 0, 0, 0, 30, 0, 0, 0, 40, 0, 0, 0};
+  struct Cas {
+    int champ;  // 0 x, 1 y, 2 width, 3 height
+    int32_t valeur;
+    bool refuse;
+  };
+  const Cas cas[] = {{0, 0x7FFFFFFF, true}, {2, 0x7FFFFFFF, true}, {1, -0x7FFFFFFF - 1, true},
+                     {3, kLimit + 1, true}, {0, kLimit, false},    {1, -kLimit, false}};
+  for (const Cas& un : cas) {
+    std::vector<uint8_t> octets = Bloc1701({{4, "Loin"}}).donnees();
+    auto it = std::search(octets.begin(), octets.end(), std::begin(geometrie), std::end(geometrie));
+    ASSERT_NE(it, octets.end());
+    memcpy(&*(it + 4 * un.champ), &un.valeur, 4);
+    Octets bloc;
+    bloc.octets(octets);
+    if (un.refuse) {
+      try {
+        Charge(c, bloc, false);
+        ADD_FAILURE() << "loaded " << un.valeur << " in field " << un.champ;
+      } catch (const CXError& erreur) {
+        EXPECT_EQ(NumeroErreur(erreur), 10013u) << un.valeur;
+      }
+    } else {
+      Charge(c, bloc, false);
+      ASSERT_EQ(c.nGetNbChamps(), 1) << un.valeur;
+    }
+  }
+}
+
 TEST_F(ContainerRecords, OnlyEditsAndCombosKeepTheirFormattingRules) {
   Charge(c, Bloc1701({{4, "Bouton", 1, 1, 0, 621, true}, {2, "Edit", 2, 2, 1, 621, true}}), false);
   ASSERT_EQ(c.nGetNbChamps(), 2);

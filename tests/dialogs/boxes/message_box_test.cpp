@@ -13,6 +13,7 @@
 #include "bridge/values/value.h"
 #include "controls/base/box_entry.h"
 #include "core/errors/error.h"
+#include "dialogs/boxes/box_countdown.h"
 #include "dialogs/boxes/box_hook.h"
 #include "dialogs/boxes/message_box.h"
 #include "functions/frame/function_table.h"
@@ -262,6 +263,34 @@ TEST_F(MessageBoxTest, ADialogBoxTakesOnlyASimpleValue) {
   const wchar_t* message = L"Name?";
   EXPECT_EQ(Call(284, 2, {&message, &value}), 0);
   EXPECT_EQ(caller->pclGetErreur()->nIdentifiant, 10204u);
+}
+
+}  // namespace
+
+namespace {
+
+// Countdowns nest; finishing one puts its button's caption back only when it had read one.
+TEST(BoxCountdown, FinishingRestoresTheCaptionItReadAndTheOuterCountdownGoesOn) {
+  HWND button = CreateWindowW(L"BUTTON", L"OK (4 s)", WS_POPUP, 0, 0, 80, 24, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(button, nullptr);
+  CCompteRebours outer, inner;
+  outer.Demarre(5000);
+  inner.Demarre(5000);
+  EXPECT_EQ(CCompteRebours::pclSommet(), &inner);
+  inner.hBouton = button;  // found, but its caption not read yet
+  inner.Termine();
+  wchar_t caption[32] = {};
+  GetWindowTextW(button, caption, 32);
+  EXPECT_STREQ(caption, L"OK (4 s)");
+  EXPECT_FALSE(inner.bEnCours());
+  EXPECT_EQ(CCompteRebours::pclSommet(), &outer);
+  outer.hBouton = button;
+  outer.sTexteSauve.Affecte(L"OK");
+  outer.Termine();
+  GetWindowTextW(button, caption, 32);
+  EXPECT_STREQ(caption, L"OK");
+  EXPECT_EQ(CCompteRebours::pclSommet(), nullptr);
+  DestroyWindow(button);
 }
 
 }  // namespace

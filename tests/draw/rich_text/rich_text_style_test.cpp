@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "controls/base/standard_fixture.h"
@@ -12,6 +13,7 @@
 #include "draw/context/drawing_context.h"
 #include "draw/rich_text/rich_text_editor.h"
 #include "draw/text/text_style.h"
+#include "support/memory_bitmap.h"
 
 namespace {
 
@@ -22,55 +24,23 @@ constexpr wchar_t kRtf[] =
     L"\\f0\\fs20\\cf1 Red words that go on long enough to need a few lines in a narrow box.}";
 constexpr COLORREF kGreen = RGB(0, 200, 0);
 
-// A 32-bit picture to draw into, filled with one colour.
-class Picture {
+bool Near(COLORREF a, COLORREF b, int tolerance) {
+  return abs(GetRValue(a) - GetRValue(b)) <= tolerance && abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+         abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+// A picture to draw into, filled with one colour, that counts the pixels close to a colour.
+class Picture : public ox::test::MemoryBitmap {
  public:
-  Picture(int width, int height, COLORREF fill) : width_(width), height_(height) {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    dc_ = CreateCompatibleDC(nullptr);
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
-    old_ = SelectObject(dc_, bitmap_);
-    const RECT all = {0, 0, width, height};
-    HBRUSH brush = CreateSolidBrush(fill);
-    FillRect(dc_, &all, brush);
-    DeleteObject(brush);
-  }
-  ~Picture() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC dc() const { return dc_; }
-  COLORREF At(int x, int y) const {
-    GdiFlush();
-    const uint32_t p = bits_[y * width_ + x];
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-  }
-  static bool Near(COLORREF a, COLORREF b, int tolerance) {
-    return abs(GetRValue(a) - GetRValue(b)) <= tolerance && abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
-           abs(GetBValue(a) - GetBValue(b)) <= tolerance;
-  }
+  using MemoryBitmap::MemoryBitmap;
+  HDC dc() const { return Dc(); }
+  COLORREF At(int x, int y) const { return Pixel(x, y); }
   int Count(COLORREF colour, int tolerance) const {
     int n = 0;
-    for (int y = 0; y < height_; ++y)
-      for (int x = 0; x < width_; ++x) n += Near(At(x, y), colour, tolerance) ? 1 : 0;
+    for (int y = 0; y < Height(); ++y)
+      for (int x = 0; x < Width(); ++x) n += Near(Pixel(x, y), colour, tolerance) ? 1 : 0;
     return n;
   }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-
- private:
-  int width_, height_;
-  HDC dc_;
-  HBITMAP bitmap_;
-  HGDIOBJ old_;
-  uint32_t* bits_ = nullptr;
 };
 
 // The rich-edit library leaves a helper window of its own behind after its first window, for the process.
@@ -201,6 +171,61 @@ TEST_F(RichTextStyle, OnlyBoldTextIsBold) {
   const int bold = ink(L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs32\\b Plain words here}");
   EXPECT_GT(plain, 50);
   EXPECT_LT(plain * 10, bold * 9) << "plain " << plain << ", bold " << bold;
+}
+
+// The ink's bounds in a picture: the first and last columns and rows that hold the colour.
+RECT InkBounds(const Picture& picture, COLORREF colour) {
+  RECT bounds = {picture.Width(), picture.Height(), -1, -1};
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x)
+      if (Near(picture.At(x, y), colour, 60)) {
+        bounds.left = std::min<LONG>(bounds.left, x);
+        bounds.top = std::min<LONG>(bounds.top, y);
+        bounds.right = std::max<LONG>(bounds.right, x);
+        bounds.bottom = std::max<LONG>(bounds.bottom, y);
+      }
+  return bounds;
+}
+
+// A right-aligned style makes its editor again with right-aligned paragraphs; a vertically centred one moves a
+// short text down to the middle of its box.
+TEST_F(RichTextStyle, AlignmentsPlaceTheText) {
+  constexpr wchar_t kShort[] =
+      L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red220\\green0\\blue0;}\\f0\\fs20\\cf1 Short}";
+  const auto bounds = [&] {
+    Picture picture(300, 120, RGB(255, 255, 255));
+    CContexteDessin ctx(picture.dc(), POINT{}, 0);
+    style.DessineRTF(&ctx, kShort, RECT{0, 0, 300, 120}, false);
+    return InkBounds(picture, RGB(220, 0, 0));
+  };
+  const RECT topLeft = bounds();
+  ASSERT_GE(topLeft.right, 0);
+  EXPECT_LT(topLeft.left, 20);
+  EXPECT_LT(topLeft.top, 20);
+  style.SetAlignement(ox::kMilieu, ox::kDroite);
+  const RECT middleRight = bounds();
+  EXPECT_GT(middleRight.left, 200);
+  EXPECT_GT(middleRight.top, 40);
+  EXPECT_LT(middleRight.bottom, 80);
+}
+
+// A style that gives its font colour to rich text colours what the RTF leaves uncoloured, and keeps the colours
+// that the RTF gives.
+TEST_F(RichTextStyle, TheFontColourFillsOnlyWhatTheRtfLeavesUncoloured) {
+  constexpr wchar_t kMixed[] =
+      L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red220\\green0\\blue0;}\\f0\\fs28 Plain words "
+      L"\\cf1 red words\\cf0  plain again}";
+  style.SetRTFCouleurPolice(true);
+  style.SetCouleur(RGB(0, 160, 0));
+  style.SetCouleurFond(ox::kBlanc);
+  for (int round = 0; round < 2; ++round) {  // the second drawing reuses the loaded text
+    Picture picture(400, 60, RGB(255, 255, 255));
+    CContexteDessin ctx(picture.dc(), POINT{}, 0);
+    style.DessineRTF(&ctx, kMixed, RECT{0, 0, 400, 60}, false);
+    EXPECT_GT(picture.Count(RGB(0, 160, 0), 50), 40) << "round " << round;
+    EXPECT_GT(picture.Count(RGB(220, 0, 0), 50), 40) << "round " << round;
+    EXPECT_EQ(picture.Count(RGB(0, 0, 0), 60), 0) << "round " << round;
+  }
 }
 
 }  // namespace

@@ -7,22 +7,12 @@
 
 #include "authoring.h"
 #include "host/authoring/authored_window_fixture.h"
+#include "status_bar_fixture.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
 namespace ox::authoring {
 namespace {
-
-StatusPaneRecord Pane(const wchar_t* name, int32_t width, int32_t mode = 0, int32_t weight = 0) {
-  StatusPaneRecord pane;
-  pane.name = name;
-  pane.width = width;
-  pane.widthMode = mode;
-  pane.weight = weight;
-  return pane;
-}
-
-HWND StatusWindow(HWND window) { return FindWindowExW(window, nullptr, STATUSCLASSNAMEW, nullptr); }
 
 using StatusBarDpi = AuthoredWindowTest;
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "bridge/values/value.h"
 #include "controls/base/property.h"
@@ -46,6 +47,28 @@ TEST_F(WindowZoomCases, OnlyZoomsFromFiftyToFourHundredAndNotTheCurrentOne) {
     fenetre->SetZoom(refuse, 1, POINT{0, 0});
     EXPECT_EQ(fenetre->Taille().nZoom, 100) << refuse;
   }
+}
+
+// The property clamps to 50..400; a zoom step from 100 % remembers where the window stood, and a zoom in mode 2
+// puts it back there.
+TEST_F(WindowZoomCases, ThePropertyClampsAndAStepFromFullSizeRemembersThePlaceThatModeTwoGoesBackTo) {
+  CFenetre* fenetre = Fenetre(200, 100, WS_POPUP | WS_VISIBLE);
+  for (const auto [nDemande, nAttendu] : {std::pair{30, 50}, std::pair{500, 400}, std::pair{100, 100}}) {
+    CValeur zoom;
+    zoom.SetEntier(nDemande);
+    fenetre->SetProprieteParId(Property::Zoom, zoom);
+    EXPECT_EQ(fenetre->Taille().nZoom, nAttendu) << nDemande;
+  }
+  const HWND hWnd = fenetre->hGetHwnd();
+  SetWindowPos(hWnd, nullptr, 150, 120, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  fenetre->ZoomParPas(25);
+  ASSERT_EQ(fenetre->Taille().nZoom, 125);
+  SetWindowPos(hWnd, nullptr, 300, 260, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  fenetre->SetZoom(100, 2, POINT{0, 0});
+  RECT rc{};
+  GetWindowRect(hWnd, &rc);
+  EXPECT_EQ(rc.left, 150);
+  EXPECT_EQ(rc.top, 120);
 }
 
 // The minimum that the program sets is what a zoom rescales (its client part), and going back to 100 % gives it

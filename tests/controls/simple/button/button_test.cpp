@@ -228,7 +228,23 @@ TEST_F(ButtonTest, AClickRaisesOneClickEventAndTellsTheListeners) {
 
 // Input sent from timers while a drag's loop runs: each batch 250 ms after the one before.
 std::vector<std::vector<INPUT>> gLater;
+// The drag's ghosts (layered windows of the thread) seen before each batch, with the cursor then.
+struct GhostSeen {
+  POINT cursor;
+  RECT ghost;
+};
+std::vector<GhostSeen> gGhosts;
+BOOL CALLBACK NoteGhost(HWND window, LPARAM) {
+  if (IsWindowVisible(window) && (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYERED)) {
+    GhostSeen seen = {};
+    GetCursorPos(&seen.cursor);
+    GetWindowRect(window, &seen.ghost);
+    gGhosts.push_back(seen);
+  }
+  return TRUE;
+}
 VOID CALLBACK SendLater(HWND, UINT, UINT_PTR id, DWORD) {
+  EnumThreadWindows(GetCurrentThreadId(), NoteGhost, 0);
   if (gLater.empty()) {
     KillTimer(nullptr, id);
     return;
@@ -264,18 +280,28 @@ INPUT Key(WORD key, DWORD flags) {
   return input;
 }
 
-// The first drag of a button makes the drawing objects that the system and the ghost keep afterwards.
+// The first drag of a button over a target makes the cursors and drawing objects that the system and the ghost
+// keep afterwards.
 TEST_F(WarmUp, ADraggedButton) {
   Open();
   CChampBouton& button = Add(L"Drag me", RECT{20, 20, 120, 48});
   button.SetModeSource(ox::kDragDropProgrammed);
-  Later({Move(500, 300), Move(520, 300)});
+  HWND window = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP | WS_VISIBLE | SS_NOTIFY, 560, 60, 200, 150,
+                                nullptr, nullptr, nullptr, nullptr);
+  FakeDragControl control;
+  control.window = window;
+  auto* target = new CCibleDeposer(&control);
+  EXPECT_TRUE(target->bEnregistre());
+  Later({Move(600, 100), Move(620, 100)});
   Later({Button(MOUSEEVENTF_LEFTUP)});
   InputBatch gesture;
   const POINT start = Centre(button);
   gesture.MoveTo(start).Press().MoveTo(POINT{start.x + 10, start.y});
   gesture.Send();
-  EXPECT_TRUE(PumpUntil([] { return gLater.empty() && GetKeyState(VK_LBUTTON) >= 0; }));
+  EXPECT_TRUE(PumpUntil([&] { return !control.steps.empty() && control.steps.back() == "drop"; }));
+  target->Revoque();
+  target->Release();
+  DestroyWindow(window);
   PumpPending();
 }
 
@@ -283,30 +309,6 @@ TEST_F(WarmUp, ADraggedButton) {
 class ButtonDragTest : public ButtonTest {
  protected:
   static constexpr POINT kTargetOrigin = {560, 60};
-  // The first drag loop of a process over a target loads its cursors for good.
-  static void SetUpTestSuite() {
-    ButtonTest::SetUpTestSuite();
-    InitGlisserDeposer();
-    HWND warm = TargetWindow();
-    FakeDragControl control;
-    control.window = warm;
-    auto* target = new CCibleDeposer(&control);
-    target->bEnregistre();
-    SetCursorPos(kTargetOrigin.x + 20, kTargetOrigin.y + 20);
-    auto* data = new CSourceDonnees();
-    DropAtOnce source;
-    DWORD effect = 0;
-    DoDragDrop(data, &source, DROPEFFECT_COPY | DROPEFFECT_MOVE, &effect);
-    // And the first ghost of a dragged picture makes the drawing objects that ghosts keep.
-    FakeDragControl pictured;
-    pictured.picture = RECT{0, 0, 40, 20};
-    CSourceGlisser ghostly(&pictured);
-    ghostly.nFaitGlisser(data, nullptr, nullptr, DROPEFFECT_COPY, 0, 0);
-    data->Release();
-    target->Revoque();
-    target->Release();
-    DestroyWindow(warm);
-  }
   ButtonDragTest() {
     targetControl.window = target;
     targetControl.onDrop = [](IDataObject* data) {
@@ -327,22 +329,6 @@ class ButtonDragTest : public ButtonTest {
     PumpPending();
     return h;
   }
-  // An IDropSource that lets the system's loop run a few steps with its cursors, then drops.
-  class DropAtOnce : public IDropSource {
-   public:
-    virtual ~DropAtOnce() = default;
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** p) override {
-      *p = nullptr;
-      return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
-    ULONG STDMETHODCALLTYPE Release() override { return 1; }
-    HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL, DWORD) override { return ++steps_ > 4 ? DRAGDROP_S_DROP : S_OK; }
-    HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
-
-   private:
-    int steps_ = 0;
-  };
   static inline bool gCarriesControlRecord = false;
 
   HWND target = TargetWindow();
@@ -360,9 +346,21 @@ TEST_F(ButtonDragTest, APressThatMovesAwayDragsTheButtonToAnotherWindow) {
   Later({Move(kTargetOrigin.x + 85, kTargetOrigin.y + 60), Button(MOUSEEVENTF_LEFTUP)});
   InputBatch gesture;
   const POINT start = Centre(button);
+  RECT face = {};
+  GetWindowRect(button.hGetHwnd(), &face);
+  gGhosts.clear();
   gesture.MoveTo(start).Press().MoveTo(POINT{start.x + 10, start.y});
   gesture.Send();
   ASSERT_TRUE(PumpUntil([&] { return !targetControl.steps.empty() && targetControl.steps.back() == "drop"; }));
+  // The button's picture followed the cursor over the target, and went with the drop.
+  ASSERT_FALSE(gGhosts.empty());
+  const GhostSeen& over = gGhosts.back();
+  EXPECT_EQ(over.ghost.left - face.left, over.cursor.x - start.x);
+  EXPECT_EQ(over.ghost.top - face.top, over.cursor.y - start.y);
+  EXPECT_EQ(over.ghost.right - over.ghost.left, face.right - face.left);
+  gGhosts.clear();
+  EnumThreadWindows(GetCurrentThreadId(), NoteGhost, 0);
+  EXPECT_TRUE(gGhosts.empty()) << "no ghost after the drop";
   EXPECT_EQ(targetControl.steps.front(), "enter");
   EXPECT_TRUE(gCarriesControlRecord) << "the drag carries the control's own record";
   EXPECT_EQ(targetControl.lastPoint.y, 60);
