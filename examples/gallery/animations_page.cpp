@@ -44,6 +44,8 @@ constexpr Kind kKinds[] = {
     {30, L"Flip, top edge near"},
     {31, L"Flip, bottom edge near"},
     {1200, L"Drop"},
+    {1301, L"3D flip about the horizontal axis"},
+    {1302, L"3D flip about the vertical axis"},
 };
 
 Control Action(const wchar_t* name, const wchar_t* caption, int32_t x, int32_t y) {

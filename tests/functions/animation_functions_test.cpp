@@ -258,7 +258,8 @@ TEST_F(AnimationFunctions, AFlipShowsTheOldLookTurningIntoTheNewOne) {
         const ox::test::Capture seen = ox::test::Capture::Screen(client);
         const int all = seen.Count(RECT{0, 0, seen.Width(), seen.Height()}, kBox, 24);
         const int inPlace = seen.Count(box, kBox, 24);
-        if (all > 20 && all - inPlace > 20) ++turned;
+        if (all > 20 && all - inPlace > 20 && turned++ == 3)
+          ox::test::SaveScreenSheet(client, kind == 1301 ? L"flip_1301_on_its_way" : L"flip_1302_on_its_way");
         ++frames;
         Sleep(5);
       }

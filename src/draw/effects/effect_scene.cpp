@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "draw/effects/off_screen_buffers.h"
+
 namespace ox {
 namespace {
 
 constexpr int32_t kCoteMin = 32;
 constexpr int32_t kCoteMax = 1024;
 constexpr float kProcheMin = 1e-4f;
+// Pictures whose pixels are read and written directly, in top-down rows.
+constexpr uint32_t kDibHautBas = ox::kMemoryTopDown | ox::kMemoryNoRemoteDib;
 
 // What a frame keeps of a vertex once transformed: the clip-space position and what is interpolated.
 struct Clip {
@@ -193,32 +197,16 @@ bool CTextureEffet::bCree(HDC hdcImage, int32_t nLargeurImage, int32_t nHauteurI
   if (!hdcImage || nLargeurImage <= 0 || nHauteurImage <= 0) return false;
   int32_t w = nCote(nLargeurImage), h = nCote(nHauteurImage);
   for (int essai = 0; essai < 2; ++essai, w /= 2, h /= 2) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* pBits = nullptr;
-    const HBITMAP hBitmap = CreateDIBSection(hdcImage, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    if (!hBitmap) continue;
-    const HDC hdc = CreateCompatibleDC(hdcImage);
-    if (!hdc) {
-      DeleteObject(hBitmap);
-      continue;
-    }
-    const HGDIOBJ hAncien = SelectObject(hdc, hBitmap);
+    CDCMemoire texture;
+    if (!texture.bCree(hdcImage, w, h, 32, kDibHautBas) || !texture.pBits) continue;
     // The image stretched over the whole texture.
-    SetStretchBltMode(hdc, HALFTONE);
-    SetBrushOrgEx(hdc, 0, 0, nullptr);
-    StretchBlt(hdc, 0, 0, w, h, hdcImage, 0, 0, nLargeurImage, nHauteurImage, SRCCOPY);
+    SetStretchBltMode(texture.hDC, HALFTONE);
+    SetBrushOrgEx(texture.hDC, 0, 0, nullptr);
+    StretchBlt(texture.hDC, 0, 0, w, h, hdcImage, 0, 0, nLargeurImage, nHauteurImage, SRCCOPY);
     GdiFlush();
-    const auto* p = static_cast<const uint32_t*>(pBits);
+    const auto* p = static_cast<const uint32_t*>(texture.pBits);
     m_pixels.assign(p, p + size_t(w) * size_t(h));
     for (uint32_t& pixel : m_pixels) pixel |= 0xFF000000u;  // an opaque image
-    SelectObject(hdc, hAncien);
-    DeleteDC(hdc);
-    DeleteObject(hBitmap);
     m_nLargeur = w;
     m_nHauteur = h;
     return true;
@@ -259,36 +247,18 @@ struct CRenduEffet::SommetProjete {
 bool CRenduEffet::bCree(int32_t nLargeur, int32_t nHauteur) {
   Libere();
   if (nLargeur <= 0 || nHauteur <= 0) return false;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = nLargeur;
-  info.bmiHeader.biHeight = -nHauteur;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* pBits = nullptr;
-  m_hBitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
-  if (!m_hBitmap) return false;
-  m_hdc = CreateCompatibleDC(nullptr);
-  if (!m_hdc) {
+  if (!m_image.bCree(nullptr, nLargeur, nHauteur, 32, kDibHautBas) || !m_image.pBits) {
     Libere();
     return false;
   }
-  m_hAncien = SelectObject(m_hdc, m_hBitmap);
-  m_pPixels = static_cast<uint32_t*>(pBits);
+  m_pPixels = static_cast<uint32_t*>(m_image.pBits);
   m_nLargeur = nLargeur;
   m_nHauteur = nHauteur;
   return true;
 }
 
 void CRenduEffet::Libere() {
-  if (m_hdc) {
-    SelectObject(m_hdc, m_hAncien);
-    DeleteDC(m_hdc);
-  }
-  if (m_hBitmap) DeleteObject(m_hBitmap);
-  m_hdc = nullptr;
-  m_hBitmap = nullptr;
-  m_hAncien = nullptr;
+  m_image.Libere();
   m_pPixels = nullptr;
   m_nLargeur = m_nHauteur = 0;
 }
@@ -302,8 +272,8 @@ void CRenduEffet::Efface(COLORREF couleur) {
 }
 
 void CRenduEffet::Presente(HDC hdcDestination, int32_t x, int32_t y) const {
-  if (!m_hdc || !hdcDestination) return;
-  BitBlt(hdcDestination, x, y, m_nLargeur, m_nHauteur, m_hdc, 0, 0, SRCCOPY);
+  if (!m_image.hDC || !hdcDestination) return;
+  BitBlt(hdcDestination, x, y, m_nLargeur, m_nHauteur, m_image.hDC, 0, 0, SRCCOPY);
 }
 
 void CRenduEffet::DessineMaillage(const SommetEffet* pSommets, int32_t nCellules, const CTextureEffet& texture,

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+#include "draw/effects/off_screen_buffers.h"
+
 namespace ox {
 
 struct Vecteur3 {
@@ -81,8 +83,8 @@ class CRenduEffet {
  public:
   bool bCree(int32_t nLargeur, int32_t nHauteur);
   void Libere();
-  bool bValide() const { return m_hdc != nullptr; }
-  HDC hDC() const { return m_hdc; }
+  bool bValide() const { return m_pPixels != nullptr; }
+  HDC hDC() const { return m_image.hDC; }
   int32_t nLargeur() const { return m_nLargeur; }
   int32_t nHauteur() const { return m_nHauteur; }
   ~CRenduEffet() { Libere(); }
@@ -101,9 +103,7 @@ class CRenduEffet {
   void DessineTriangle(const SommetProjete& a, const SommetProjete& b, const SommetProjete& c,
                        const CTextureEffet& texture);
 
-  HDC m_hdc = nullptr;
-  HBITMAP m_hBitmap = nullptr;
-  HGDIOBJ m_hAncien = nullptr;
+  CDCMemoire m_image;
   uint32_t* m_pPixels = nullptr;
   int32_t m_nLargeur = 0;
   int32_t m_nHauteur = 0;

@@ -226,15 +226,13 @@ const ParametreAnimation* pTableGrilleAnimation();
 inline constexpr int32_t kParametresGrille = 2;
 }  // namespace ox
 
-// The image strip of an image control: frames laid out as a grid of sub-images, played one step at a time.
-class CAnimationPlanche : public CEffetAnimation {
+// The level of an animation whose steps are the frames of a grid, on any animation base: its parameters and its
+// record are the grid's.
+template <class Base>
+class CNiveauGrille : public Base {
  public:
-  int32_t nGetGenre() const override { return ox::kAnimationImage; }
-  // Gives the image its grid and selects the current step's sub-image.
-  void Prepare(ox::AnimatedPicture* pclImage) const;
-  bool bAvance(HWND hFenetre, void* pDessin) override;
   // The sub-image of the current step, from 1.
-  int32_t nImageCourante() const { return m_grille.nImageCourante(nGetImageCourante()); }
+  int32_t nImageCourante() const { return m_grille.nImageCourante(this->nGetImageCourante()); }
   int32_t nGetImagesX() const { return m_grille.nImagesX; }
   int32_t nGetImagesY() const { return m_grille.nImagesY; }
 
@@ -248,8 +246,16 @@ class CAnimationPlanche : public CEffetAnimation {
   void EcritChampsNiveau(CFluxMemoire& flux) const override { m_grille.Ecrit(flux); }
   void LitChampsNiveau(CFluxMemoire& flux) override { m_grille.Lit(flux); }
 
- private:
   ox::GrilleAnimation m_grille;
+};
+
+// The image strip of an image control: frames laid out as a grid of sub-images, played one step at a time.
+class CAnimationPlanche : public CNiveauGrille<CEffetAnimation> {
+ public:
+  int32_t nGetGenre() const override { return ox::kAnimationImage; }
+  // Gives the image its grid and selects the current step's sub-image.
+  void Prepare(ox::AnimatedPicture* pclImage) const;
+  bool bAvance(HWND hFenetre, void* pDessin) override;
 };
 
 // The step-by-step reveal of an image control's picture, from one or two sides.

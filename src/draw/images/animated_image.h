@@ -43,7 +43,7 @@ inline constexpr int32_t kAnimationClassImage = 0;
 // The image animation: frames across and down (their product is the frame count), sub-images per frame (one per
 // control state) and the state's sub-image within a frame. Its step shows the frame's sub-image through the
 // display parameters.
-class CAnimationImage : public CAnimation {
+class CAnimationImage : public CNiveauGrille<CAnimation> {
  public:
   int32_t nGetClasse() const override { return ox::kAnimationClassImage; }
   bool bEtapeAffiche(HWND hFenetre, bool bAvance, CParamImage* pclParametres) override;
@@ -51,26 +51,10 @@ class CAnimationImage : public CAnimation {
   void AppliqueImage(CParamImage& parametres) const;
 
   void SetImagesY(int32_t n);
-  int32_t nGetImagesY() const { return m_grille.nImagesY; }
   void SetSousImages(int32_t n) { m_grille.nPas = n < 1 ? 1 : n; }
   int32_t nGetSousImages() const { return m_grille.nPas; }
   void SetIndiceEtat(int32_t n) { m_grille.nPremiere = n < 0 ? 0 : n; }
   int32_t nGetIndiceEtat() const { return m_grille.nPremiere; }
-  // The current sub-image, from 1.
-  int32_t nImageCourante() const { return m_grille.nImageCourante(nGetImageCourante()); }
-
- protected:
-  const ox::ParametreAnimation* pGetTableNiveau() const override { return ox::pTableGrilleAnimation(); }
-  int32_t nGetNbParametresNiveau() const override { return ox::kParametresGrille; }
-  void SetParametreLocal(int32_t nIndice, const CValeur& valeur) override {
-    m_grille.SetParametre(nIndice, valeur, *this);
-  }
-  void GetParametreLocal(int32_t nIndice, CValeur& valeur) const override { m_grille.GetParametre(nIndice, valeur); }
-  void EcritChampsNiveau(CFluxMemoire& flux) const override { m_grille.Ecrit(flux); }
-  void LitChampsNiveau(CFluxMemoire& flux) override { m_grille.Lit(flux); }
-
- private:
-  ox::GrilleAnimation m_grille;
 };
 
 // The holder of a control's animated image: the image (the owner's, not held), its own display parameters, the

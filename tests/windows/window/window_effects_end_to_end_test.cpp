@@ -111,7 +111,9 @@ TEST_F(TransitionEffects, ClosingDuringTheOpeningEffectNeitherHangsNorLeaves) {
         if (!overlay || !GetWindowRect(overlay, &rect) || rect.right - rect.left < 8) return false;
         const ox::test::Capture seen = ox::test::Capture::Screen(rect);
         const int count = seen.Count(RECT{0, 0, seen.Width(), seen.Height()}, RGB(250, 236, 214), 3);
-        return count > 0 && count < (rect.right - rect.left) * (rect.bottom - rect.top) / 4;
+        const bool onItsWay = count > 0 && count < (rect.right - rect.left) * (rect.bottom - rect.top) / 4;
+        if (onItsWay) ox::test::SaveScreenSheet(rect, L"opening_effect_on_its_way");
+        return onItsWay;
       },
       std::chrono::milliseconds(4000)));
   EXPECT_FALSE(IsWindowVisible(window.Hwnd()));
