@@ -8,7 +8,8 @@
 #include <ox220obj/vm_object.h>
 
 namespace ox {
-inline constexpr int32_t kProjectVersionWithFeatureSet = 3;  // slot 2's answer from which slot 6 is asked
+inline constexpr int32_t kProjectVersionWithFeatureSet = 3;       // slot 2's answer from which slot 6 is asked
+inline constexpr int32_t kProjectVersionWithLanguageSwitch = 10;  // slot 2's answer from which slot 13 is asked
 }  // namespace ox
 
 class IProjetVM {
@@ -24,9 +25,13 @@ class IProjetVM {
   OX_SLOT(6) virtual const void* OXSTDCALL pGetFonctionsAutoInterdites(int32_t nZero) = 0;
   // The object that fills the context's collection together with slot 33's list; released through its slot 1.
   OX_SLOT(7) virtual IObjetVM* OXSTDCALL pclGetObjetCollection() = 0;
+  OX_RESERVED_4(OXSTDCALL);
+  OX_RESERVED_1(OXSTDCALL);  // 8 to 12
+  // From version 10 on: non-zero when the project's windows may change language while open (name our choice).
+  OX_SLOT(13) virtual int32_t OXSTDCALL nChangementLangue() = 0;
   OX_RESERVED_16(OXSTDCALL);
-  OX_RESERVED_8(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 8 to 32
+  OX_RESERVED_2(OXSTDCALL);
+  OX_RESERVED_1(OXSTDCALL);  // 14 to 32
   // The project's collection list, or null. The library passes 0.
   OX_SLOT(33) virtual void* OXSTDCALL pGetListeCollection(int32_t nZero) = 0;
 

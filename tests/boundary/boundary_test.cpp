@@ -243,6 +243,7 @@ TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
       OX_SLOT_CASE(IObjetTypesVM, nTexte, 39),
       OX_SLOT_CASE(IServiceNombresVM, LibereNombre, 1),
       OX_SLOT_CASE(IProjetVM, nGetVersion, 2),
+      OX_SLOT_CASE(IProjetVM, nChangementLangue, 13),
       OX_SLOT_CASE(IProjetVM, pGetListeCollection, 33),
       OX_SLOT_CASE(IConvertisseurValeur, Detruit, 0),
       OX_SLOT_CASE(IConvertisseurValeur, EcritDonneesPtr, 9),

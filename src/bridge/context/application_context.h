@@ -635,6 +635,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   CChaine sTexteMotDePasse;
   CChaine sTexteRecherche;
   int32_t bQualitePoliceForcee = 0;
+  // Guards of the change of the windows' language (`AppliqueValeurFenetres`).
   int32_t bChangementEnCours = 0;
   int32_t bChangementBloque = 0;
   int32_t nValeurHote7 = 0;
@@ -719,5 +720,8 @@ bool bRichEdit41Disponible();
 
 // The control factory's creator for element type 0: the context with one more reference. Answers 0.
 int32_t pclGetContexteApplication(void** ppclObjet);
+
+// The windows' code: every open window whose language differs from the value changes to it.
+extern void (*gpfnChangeValeurFenetres)(int32_t nValeur);
 
 #endif  // BRIDGE_CONTEXT_APPLICATION_CONTEXT_H_

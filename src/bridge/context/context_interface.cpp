@@ -13,6 +13,8 @@
 
 #include <ox220obj/interception.h>
 #include <ox220obj/vm_object.h>
+#include <ox220obj/vm_project.h>
+#include <ox220obj/vm_runtime.h>
 
 namespace {
 
@@ -319,8 +321,18 @@ int32_t OXTHISCALL CInterfaceContexte::nSetValeurHote4(int32_t nValeur) {
   return nValeur;
 }
 
-void OXTHISCALL CInterfaceContexte::AppliqueValeurFenetres(int32_t /*nValeur*/) {
-  // TODO(windows): hand the value to every open window whose value of this kind differs.
+void (*gpfnChangeValeurFenetres)(int32_t nValeur) = nullptr;
+
+void OXTHISCALL CInterfaceContexte::AppliqueValeurFenetres(int32_t nValeur) {
+  CContexteApplication& contexte = *m_pclContexte;
+  if (contexte.bChangementEnCours || contexte.bChangementBloque || !contexte.pclRuntimeVM) return;
+  IProjetVM* pclProjet = contexte.pclRuntimeVM->pclGetProjet(0);
+  if (!pclProjet) return;
+  if (pclProjet->nGetVersion() >= ox::kProjectVersionWithLanguageSwitch && !pclProjet->nChangementLangue()) return;
+  if (!gpfnChangeValeurFenetres) return;
+  contexte.bChangementEnCours = 1;
+  gpfnChangeValeurFenetres(nValeur);
+  contexte.bChangementEnCours = 0;
 }
 
 int32_t OXTHISCALL CInterfaceContexte::nZero76(OXMOT /*nIgnore1*/, OXMOT /*nIgnore2*/, OXMOT /*nIgnore3*/) { return 0; }

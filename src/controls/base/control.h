@@ -1483,6 +1483,9 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bRestaureValeur();
   // Whether the automatic feature that remembers the value is offered for the control.
   virtual bool bMemoriserValeurDisponible();
+  // (the control in the window loaded in the old language, in the new one, both languages; either may be null) the
+  // window changes language: each text of the control that still shows the old language's takes the new one's.
+  virtual void ChangeLangueChamp(CChamp* pclAncien, CChamp* pclNouveau, int32_t nAncienne, int32_t nNouvelle);
   // Whether the control's value takes part in a copy of the window's form; no by default.
   virtual bool bValeurCopiable() { return false; }
   bool bValForce();

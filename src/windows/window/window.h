@@ -1584,8 +1584,9 @@ class CFenetre : public CChamp,
   void AppliqueDroiteAGauche();
   // (percent p).
   void AppliqueOpacite(int32_t);
-  // (old language, new language) called for each open window when the application's language changes.
-  void ChangeLangue(int32_t, int32_t);
+  // (old language, new language) called for each open window when the application's language changes: the texts
+  // of the window, its controls and menu options that still show the old language's take the new one's.
+  void ChangeLangue(int32_t nAncienne, int32_t nNouvelle);
   // Pastes it back.
   void CollerFormulaire();
   // Copies the window's form to the clipboard.
@@ -1669,8 +1670,8 @@ class CFenetre : public CChamp,
   // The client height (width), or the content's when the window scrolls and its content is larger.
   int32_t nGetHauteurUtile();
   int32_t nGetLargeurUtile();
-  // (name, language).
-  CFenetre* pclChargeVersionLangue(const wchar_t*, int32_t);
+  // (name, language) the window of that name loaded unseen in that language, or null; the caller releases it.
+  CFenetre* pclChargeVersionLangue(const wchar_t* pszNom, int32_t nLangue);
   CChamp* pclGetChampEtatActif();
   void* pclGetInterfaceForme();
   CObjet* pclGetObjetChampFocusDemande();

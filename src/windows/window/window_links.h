@@ -103,6 +103,8 @@ struct WindowLinks {
   // (`ox::WindowTemplateKind`); the window comes from the runtime's own windows; how many templates it took; it
   // is itself a template window.
   CChaine sNomGabarit;
+  // The language the window shows; set when it changes language.
+  int32_t nLangueCourante = 0;
   CompagnonGabarit pclCompagnonGabarit;
   int32_t nGenreGabarit = kTemplateKindOrdinary;
   int32_t bDeBibliotheque = 0;

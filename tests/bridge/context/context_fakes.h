@@ -179,6 +179,8 @@ class FakeProjet : public IProjetVM {
   const void* OXSTDCALL pGetFonctionsAutoInterdites(int32_t) override { return avecFonctions ? fonctions : nullptr; }
   IObjetVM* OXSTDCALL pclGetObjetCollection() override { return nullptr; }
   void* OXSTDCALL pGetListeCollection(int32_t) override { return nullptr; }
+  int32_t changementLangue = 0;
+  int32_t OXSTDCALL nChangementLangue() override { return changementLangue; }
 };
 
 // The "VMProjet" object: the settings root, the groupware flag, titles and the option word.
