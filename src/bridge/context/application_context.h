@@ -666,6 +666,9 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   }
   // Forgets the style template kept by the windows' code; set once one is kept, called when the context ends.
   void (*pfnLibereGabarit)() = nullptr;
+  // Has every open window and its controls drop what they keep painted and redraw; set by the windows' code when a
+  // window is made, called when the greying rate changes.
+  void (*pfnRedessineFenetresGrisees)() = nullptr;
   CChaine sTexteEdition;
   CContexteDessinEcran* pclContexteDessinEcran = nullptr;  // the whole screen, made at the first request
   int32_t bBibliothequeChargee2 = 0;

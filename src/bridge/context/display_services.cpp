@@ -107,8 +107,8 @@ constexpr UINT kDelaiReponseFenetre = 10;
 void CContexteApplication::SetIntensiteGrisage(int32_t nTaux) {
   if (nTaux > 100 || nTaux == nTauxGrisage) return;
   nTauxGrisage = nTaux;
-  // TODO(windows): release the images that each open window and its controls keep, redraw every window
-  // (`RedessineFenetres`), then paint what is pending.
+  // Every window paints again at the new rate, then what is pending is painted.
+  if (pfnRedessineFenetresGrisees) pfnRedessineFenetresGrisees();
   MetAJourFenetres();
 }
 

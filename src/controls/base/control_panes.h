@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include <memory>
+#include <vector>
 
 #include "core/containers/growable_array.h"
 
@@ -44,6 +45,17 @@ class IOngletVolets {
 
  protected:
   ~IOngletVolets() = default;
+};
+
+// A control whose panes show internal windows: the native windows of the internal windows that its panes show,
+// which follow the enabled state of the control's window.
+// TODO(containers): the tab control answers it once its panes show internal windows.
+class IVoletsFenetresInternes {
+ public:
+  virtual void ListeFenetresInternes(std::vector<HWND>& fenetres) = 0;
+
+ protected:
+  ~IVoletsFenetresInternes() = default;
 };
 
 // Options of the moves between pane containers: the control keeps its names in the indexes.

@@ -65,6 +65,8 @@ CFenetre::CFenetre(bool /*bDescription*/) : m_conteneur(*this) {
   // The message bar lives as long as the window; its native window exists only while it is shown.
   m_menus.pclBarreEtat = new CBarreMessage(this);
   // TODO(windows): the size grip is made here.
+  // A new greying rate repaints the open windows.
+  ox::InscritRedessinGrisage();
   gEntreesUser32.pfnSetLayeredWindowAttributes =
       pfnCherche<decltype(&SetLayeredWindowAttributes)>("SetLayeredWindowAttributes");
   gEntreesUser32.pfnGetAncestor = pfnCherche<decltype(&GetAncestor)>("GetAncestor");

@@ -237,6 +237,8 @@ LRESULT CCadreFenetre::OnEnable(WPARAM wParam, LPARAM) {
     const ox::KeepAlive garde(*pclFenetre);
     pclFenetre->ChangeActivation(bActive ? 1 : 0);
     if (!garde.Continue() || !pclFenetre->hGetHwnd()) return 0;
+    pclFenetre->ActiveFenetresInternes(bActive ? 1 : 0);
+    if (!garde.Continue() || !pclFenetre->hGetHwnd()) return 0;
     pclFenetre->RetablitStyleVisible();
     // TODO(containers): the floating dockable bars of the window follow its state (0x36D with 0x10 or 0x20).
     if (CInfoBulle* pclBulle = pclFenetre->pclGetInfoBulle()) {

@@ -12,10 +12,12 @@
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_panes.h"
 #include "controls/base/control_services.h"
 #include "controls/base/keep_alive.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
+#include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -27,6 +29,7 @@ constexpr uint32_t kMasqueFonctionnaliteTaux = 0x400000;
 // The factory type of post-its.
 constexpr int32_t kTypePostIt = 119;
 constexpr UINT kRedessinEnfants = RDW_INVALIDATE | RDW_ALLCHILDREN;
+constexpr UINT kRedessinToutEnfants = RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN;
 // The runtime's window that shows the greying rate, opened by the language's opening function with its arguments.
 constexpr wchar_t kFenetreTaux[] = L"OmbrixXev_TauxDZR";
 constexpr int32_t kArgumentsFenetreTaux[] = {1, 1, 0, 1};
@@ -47,7 +50,22 @@ BOOL CALLBACK RedessineEnfant(HWND hEnfant, LPARAM lParam) {
   return TRUE;
 }
 
+// Every open window and its controls drop what they keep painted and paint again: a greyed window shows the new
+// rate.
+void RedessineFenetresGrisees() {
+  ox::ReferenceSnapshot<CFenetre> fenetres;
+  InstantaneFenetres(fenetres);
+  for (CFenetre* pclFenetre : fenetres) {
+    pclFenetre->OublieImagesGrisees();
+    if (const HWND hWnd = pclFenetre->hGetHwnd()) RedrawWindow(hWnd, nullptr, nullptr, kRedessinToutEnfants);
+  }
+}
+
 }  // namespace
+
+void ox::InscritRedessinGrisage() {
+  if (gpclContexteApplication) gpclContexteApplication->pfnRedessineFenetresGrisees = &RedessineFenetresGrisees;
+}
 
 // ---- The greying rate.
 
@@ -178,6 +196,21 @@ void CFenetre::ActivePostIt(int32_t bActive) {
     if (pclChamp->nGetType() != kTypePostIt || !pclChamp->hGetHwnd()) continue;
     InvalidateRect(pclChamp->hGetHwnd(), nullptr, TRUE);
     EnableWindow(pclChamp->hGetHwnd(), bActive != 0);
+  }
+}
+
+void CFenetre::ActiveFenetresInternes(int32_t bActive) {
+  const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
+  for (CChamp* pclChamp : champs) {
+    auto* pclVolets = dynamic_cast<ox::IVoletsFenetresInternes*>(pclChamp);
+    if (!pclVolets) continue;
+    std::vector<HWND> fenetres;
+    pclVolets->ListeFenetresInternes(fenetres);
+    for (const HWND hInterne : fenetres) {
+      if (!IsWindow(hInterne)) continue;
+      EnableWindow(hInterne, bActive != 0);
+      if (bActive) RedrawWindow(hInterne, nullptr, nullptr, kRedessinEnfants);
+    }
   }
 }
 

@@ -38,6 +38,8 @@ enum WindowPaintFlag : uint32_t {
 inline constexpr uint32_t kImmediateNoValidation = 0x1;
 // Code of `CFenetre::DessinePourEffet` that paints straight into the effect's context.
 inline constexpr int32_t kEffectPaintDirect = 140004;
+// Has the application context repaint every window when its greying rate changes (window_greying.cpp).
+void InscritRedessinGrisage();
 // The transition settings of a window's greying and of its plane change, and the effect of a setting that plays
 // none.
 inline constexpr int32_t kTransitionGreying = 3;

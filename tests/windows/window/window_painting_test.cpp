@@ -305,6 +305,26 @@ TEST_F(WindowPaintingTest, DisabledWhileNoWindowIsActiveItFadesToItsGreyedLook) 
   gpclContexteApplication->bGrisageFenetres = bGrisageAvant;
 }
 
+// A new greying rate repaints a greyed window at once in its new strength, without anyone invalidating it.
+TEST_F(WindowPaintingTest, ANewGreyingRateRepaintsAGreyedWindow) {
+  Window window;
+  window.SetColour(kVert);
+  window.Open();
+  const HWND hWnd = window->hGetHwnd();
+  window->PeintureFenetre().bGrisageForce = 1;
+  EnableWindow(hWnd, FALSE);
+  window.Settle();
+  const int32_t nAvant = gpclContexteApplication->nTauxGrisage;
+  const POINT centre{kLargeur / 2, kHauteur / 2};
+  const COLORREF avant = Capture::Window(hWnd).Pixel(centre);
+  window->SetTauxDZR(nAvant >= 50 ? nAvant - 40 : nAvant + 40);
+  PumpUntil([&] { return !GetUpdateRect(hWnd, nullptr, FALSE); });
+  const COLORREF apres = Capture::Window(hWnd).Pixel(centre);
+  EXPECT_FALSE(bProche(apres, avant, 10)) << std::hex << avant << " " << apres;
+  window->SetTauxDZR(nAvant);
+  EnableWindow(hWnd, TRUE);
+}
+
 TEST_F(WindowPaintingTest, ContentPaintsIntoAnyDeviceContextWithOrWithoutABuffer) {
   Window window;
   window.SetColour(kOrange);
