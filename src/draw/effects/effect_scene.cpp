@@ -214,25 +214,33 @@ bool CTextureEffet::bCree(HDC hdcImage, int32_t nLargeurImage, int32_t nHauteurI
   return false;
 }
 
+namespace {
+// The mix of two pixels with a weight of 0 to 256 for the second: red and blue in one word, alpha and green in the
+// other.
+inline uint32_t MelangePixels(uint32_t p, uint32_t q, uint32_t f) {
+  const uint32_t rb = (((p & 0x00FF00FFu) * (256 - f) + (q & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+  const uint32_t ag = (((p >> 8) & 0x00FF00FFu) * (256 - f) + ((q >> 8) & 0x00FF00FFu) * f) & 0xFF00FF00u;
+  return rb | ag;
+}
+// The largest whole number not above x, for the texture's coordinates (well inside the range of an int).
+inline int32_t Plancher(float x) {
+  const int32_t n = int32_t(x);
+  return float(n) > x ? n - 1 : n;
+}
+}  // namespace
+
 uint32_t CTextureEffet::Echantillon(float u, float v) const {
-  // Bilinear filtering between the four nearest texel centres, in 8-bit fixed point; the texture wraps.
-  const float s = (u - std::floor(u)) * float(m_nLargeur) - 0.5f;
-  const float t = (v - std::floor(v)) * float(m_nHauteur) - 0.5f;
-  const int32_t is = int32_t(std::floor(s * 256.0f)), it = int32_t(std::floor(t * 256.0f));
+  // Bilinear filtering between the four nearest texel centres, in 8-bit fixed point; the texture wraps, and its
+  // sides are powers of two, so wrapping is a mask.
+  const int32_t is = Plancher((u - float(Plancher(u))) * float(m_nLargeur * 256) - 128.0f);
+  const int32_t it = Plancher((v - float(Plancher(v))) * float(m_nHauteur * 256) - 128.0f);
   const uint32_t fs = uint32_t(is & 0xFF), ft = uint32_t(it & 0xFF);
-  // The sides are powers of two: wrapping is a mask.
   const int32_t mx = m_nLargeur - 1, my = m_nHauteur - 1;
   const int32_t x0 = (is >> 8) & mx, x1 = ((is >> 8) + 1) & mx;
-  const int32_t y0 = (it >> 8) & my, y1 = ((it >> 8) + 1) & my;
-  const uint32_t* l0 = &m_pixels[size_t(y0) * size_t(m_nLargeur)];
-  const uint32_t* l1 = &m_pixels[size_t(y1) * size_t(m_nLargeur)];
-  // Two channels at a time: red and blue in one word, alpha and green in the other.
-  auto Mix = [](uint32_t p, uint32_t q, uint32_t f) {
-    const uint32_t rb = (((p & 0x00FF00FFu) * (256 - f) + (q & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
-    const uint32_t ag = ((((p >> 8) & 0x00FF00FFu) * (256 - f) + ((q >> 8) & 0x00FF00FFu) * f)) & 0xFF00FF00u;
-    return rb | ag;
-  };
-  return Mix(Mix(l0[x0], l0[x1], fs), Mix(l1[x0], l1[x1], fs), ft);
+  const uint32_t* pixels = m_pixels.data();
+  const uint32_t* l0 = pixels + size_t((it >> 8) & my) * size_t(m_nLargeur);
+  const uint32_t* l1 = pixels + size_t(((it >> 8) + 1) & my) * size_t(m_nLargeur);
+  return MelangePixels(MelangePixels(l0[x0], l0[x1], fs), MelangePixels(l1[x0], l1[x1], fs), ft);
 }
 
 // ---- The renderer
