@@ -219,6 +219,9 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   void TermineCOM();
   // Tells the web sibling module, when it is loaded, whether a COM call is in progress.
   void SignaleAppelCOM(int32_t bAppel);
+  // Marks the context's message filter busy for the time of a call of the library's own: calls pending meanwhile
+  // get their default processing. Nothing without a filter.
+  void SetFiltreCOMOccupe(bool bOccupe);
   // Loads the rich-edit libraries once; true when one is available.
   bool bChargeRichEdit();
   int32_t nEtatModuleEtats(OXMOT nValeur1, OXMOT nValeur2, CChaine& sTexte, int32_t nMode);

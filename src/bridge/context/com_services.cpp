@@ -80,7 +80,7 @@ class CFiltreMessagesCOM final : public IMessageFilter {
   }
 
   IMessageFilter* m_precedent = nullptr;
-  // Set by the layered-window painting for the time of its own COM call.
+  // Set by the layered-window painting, and by the library's other calls of its own, for their time.
   int32_t bPeintureEnCours = 0;
 
  private:
@@ -133,6 +133,10 @@ void CContexteApplication::TermineCOM() {
       gbCOMInitialise = false;
     }
   }
+}
+
+void CContexteApplication::SetFiltreCOMOccupe(bool bOccupe) {
+  if (auto* filtre = static_cast<CFiltreMessagesCOM*>(pclFiltreMessagesCOM)) filtre->bPeintureEnCours = bOccupe ? 1 : 0;
 }
 
 void CContexteApplication::SignaleAppelCOM(int32_t bAppel) {

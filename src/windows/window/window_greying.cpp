@@ -4,10 +4,17 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
+#include <ox220obj/vm_runtime.h>
+
 #include "bridge/context/application_context.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_services.h"
 #include "controls/base/keep_alive.h"
+#include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/window/window.h"
 
@@ -20,6 +27,11 @@ constexpr uint32_t kMasqueFonctionnaliteTaux = 0x400000;
 // The factory type of post-its.
 constexpr int32_t kTypePostIt = 119;
 constexpr UINT kRedessinEnfants = RDW_INVALIDATE | RDW_ALLCHILDREN;
+// The runtime's window that shows the greying rate, opened by the language's opening function with its arguments.
+constexpr wchar_t kFenetreTaux[] = L"OmbrixXev_TauxDZR";
+constexpr int32_t kArgumentsFenetreTaux[] = {1, 1, 0, 1};
+constexpr int32_t kFamilleOuverture = 1;
+constexpr int32_t kFonctionOuverture = 1;
 constexpr UINT kRedessinFenetresEnfants = RDW_INVALIDATE | RDW_ERASE | RDW_FRAME;
 
 // The whole window and its children are painted again at once through their paint messages: greyed while the
@@ -67,8 +79,26 @@ void CFenetre::AfficheTauxDZR() {
   if ((pclBloque && pclBloque->bTesteBas(kMasqueFonctionnaliteTaux, 0)) || !pclContexte ||
       !pclContexte->bGrisageFenetres || !pclGetContexteExecution() || !pclContexte->bChargeRessourceBibliotheque())
     return;
-  // TODO(bridge): the window "OmbrixXev_TauxDZR" is looked up by name and run with the arguments 1, 1, 0, 1 in the
-  // window's execution context, and the rate it answers is saved, once the VM's interface runs elements by name.
+  // The runtime's rate window runs in the window's execution context; when it answers that the rate changed, the
+  // rate is saved.
+  IMachineVirtuelle* pclVM = ox::ContexteExecution(*this);
+  if (!pclVM) return;
+  const ox::KeepAlive garde(*this);
+  CXError erreur;
+  CValeur resultat;
+  pclVM->PrepareResultat(&resultat);
+  CValeur nom(kFenetreTaux);
+  pclVM->bEmpileParametre(&nom, &erreur);
+  for (const int32_t nArgument : kArgumentsFenetreTaux) {
+    CValeur argument;
+    argument.SetEntier(nArgument);
+    pclVM->bEmpileParametre(&argument, &erreur);
+  }
+  const int32_t nEchec = pclVM->nAppelleFonction(kFamilleOuverture, kFonctionOuverture, pclVM->nGetModeChaine(),
+                                                 int32_t(1 + std::size(kArgumentsFenetreTaux)), &erreur);
+  if (!garde.Continue() || nEchec != 0 || erreur.bEchec() || nValeurEntier(resultat) == 0) return;
+  if (gpclContexteApplication)
+    SauveParametreEntier(ox::kGroupeParametresProjet, ox::kParametreTauxGrisage, gpclContexteApplication->nTauxGrisage);
 }
 
 void CFenetre::OublieImagesGrisees() {

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "bridge/context/application_context.h"
 #include "core/system/desktop_composition.h"
 #include "core/system/windows_version.h"
 #include "windows/window/window.h"
@@ -41,8 +42,12 @@ class IGestionnaireBureauxVirtuels : public IUnknown {
 
 // False only when the system answers that the window is on another virtual desktop; any failure counts as here.
 bool bSurBureauCourant(HWND hWnd) {
-  if (!hWnd || !bEstWindows10()) return true;
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (!hWnd || !bEstWindows10() || !pclContexte) return true;
   const HRESULT hrInit = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  // The shell answers from another process: what arrives meanwhile waits for the answer.
+  pclContexte->SetFiltreCOMOccupe(true);
+  pclContexte->SignaleAppelCOM(1);
   bool bIci = true;
   IServiceProvider* pclFournisseur = nullptr;
   if (SUCCEEDED(CoCreateInstance(kClsidShellImmersif, nullptr, CLSCTX_LOCAL_SERVER, IID_IServiceProvider,
@@ -58,6 +63,8 @@ bool bSurBureauCourant(HWND hWnd) {
     }
     pclFournisseur->Release();
   }
+  pclContexte->SignaleAppelCOM(0);
+  pclContexte->SetFiltreCOMOccupe(false);
   if (SUCCEEDED(hrInit)) CoUninitialize();
   return bIci;
 }

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include "controls/base/standard_fixture.h"
 #include "core/colours/colour.h"
@@ -226,6 +228,61 @@ TEST_F(RichTextStyle, TheFontColourFillsOnlyWhatTheRtfLeavesUncoloured) {
     EXPECT_GT(picture.Count(RGB(220, 0, 0), 50), 40) << "round " << round;
     EXPECT_EQ(picture.Count(RGB(0, 0, 0), 60), 0) << "round " << round;
   }
+}
+
+// A zoom enlarges the text; without one the editor draws at its own size again.
+TEST_F(RichTextStyle, TheZoomScalesTheText) {
+  constexpr wchar_t kShort[] =
+      L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red220\\green0\\blue0;}\\f0\\fs20\\cf1 Zoom}";
+  const auto height = [&] {
+    Picture picture(300, 120, RGB(255, 255, 255));
+    CContexteDessin ctx(picture.dc(), POINT{}, 0);
+    style.DessineRTF(&ctx, kShort, RECT{0, 0, 300, 120}, false);
+    const RECT ink = InkBounds(picture, RGB(220, 0, 0));
+    return ink.bottom - ink.top;
+  };
+  const int plain = height();
+  style.SetRTFZoom(200, 100);
+  const int zoomed = height();
+  style.SetRTFZoom(0, 100);
+  EXPECT_GT(plain, 4);
+  EXPECT_NEAR(zoomed, 2 * plain, 3);
+  EXPECT_EQ(height(), plain);
+}
+
+// An owner whose window belongs to another thread: that thread makes the editor, under the owner's window, and
+// the style measures through it from its own thread.
+TEST_F(RichTextStyle, TheThreadOfTheOwnersWindowMakesTheEditor) {
+  std::atomic<HWND> window{nullptr};
+  std::atomic<DWORD> workerId{0};
+  std::thread worker([&] {
+    HWND h = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    owner->Attache(h);
+    workerId = GetCurrentThreadId();
+    window = h;
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+      if (message.message == WM_APP) {
+        owner->Detache();
+        DestroyWindow(h);
+        PostQuitMessage(0);
+        continue;
+      }
+      DispatchMessageW(&message);
+    }
+  });
+  while (!window) Sleep(1);
+  EXPECT_EQ(style.hGetFenetreParente(), window.load());
+  Picture picture(10, 10, kGreen);
+  EXPECT_GT(style.nHauteurRTF(picture.dc(), kRtf, 300), 0);
+  ASSERT_NE(style.pclGetEditeurRiche(), nullptr);
+  const HWND editor = style.pclGetEditeurRiche()->hGetHwnd();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(GetWindowThreadProcessId(editor, nullptr), workerId.load());
+  EXPECT_TRUE(IsChild(window, editor));
+  PostMessageW(window, WM_APP, 0, 0);
+  worker.join();
+  EXPECT_EQ(style.pclGetEditeurRiche()->hGetHwnd(), nullptr) << "it went with the owner's window";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "authoring.h"
 #include "host/authoring/authored_window_fixture.h"
@@ -22,6 +23,8 @@ constexpr WPARAM kGreying = 31941;
 constexpr WPARAM kAnimation = 31942;
 constexpr WPARAM kRememberSize = 31943;
 constexpr WPARAM kInitialSize = 31944;
+constexpr WPARAM kRaiseRate = 31999;
+constexpr WPARAM kLowerRate = 32000;
 
 // The host's store file: records of a kind byte, then the key ("<key>\x1F<name>") and the value, each a 32-bit
 // byte count and its UTF-16 bytes.
@@ -100,6 +103,34 @@ TEST_F(AutomaticMenu, TheOptionsAreRememberedAndReadBackAtTheNextOpening) {
   EXPECT_EQ(Stored(L"MenuOptions", L"DZRActif"), L"1");
   EXPECT_EQ(Stored(L"MenuOptions", L"MemTailleEtPosition"), remembers == L"1" ? L"0" : L"1");
   EXPECT_EQ(Stored(L"GlobalAuProjet", L"AnimationFenInactif"), L"0");
+}
+
+// The automatic menu's options that raise and lower the greying rate change it by 2, save it for the whole project,
+// and show it in the runtime's rate window, opened with its four arguments.
+TEST_F(AutomaticMenu, TheRateOptionsChangeTheGreyingRateAndShowItInTheRuntimesRateWindow) {
+  constexpr wchar_t kRateWindow[] = L"OmbrixXev_TauxDZR";
+  int asked = 0;
+  std::vector<std::wstring> arguments;
+  host::SetVmWindow(kRateWindow, [&](const host::VmWindowRun& run) {
+    ++asked;
+    arguments = run.arguments;
+    host::VmWindowAnswer answer;
+    answer.opened = answer.returned = true;
+    answer.value = 1;
+    return answer;
+  });
+  OpenWindow& window = Open(Design());
+  SendMessageW(window.Hwnd(), WM_COMMAND, kRaiseRate, 0);
+  EXPECT_EQ(asked, 1);
+  // The stand-in runtime hands a window only the texts of its arguments: it sees that there are four of them.
+  EXPECT_EQ(arguments.size(), 4u);
+  const int raised = _wtoi(Stored(L"GlobalAuProjet", L"TauxDZR").c_str());
+  for (int lowered = 1; lowered <= 2; ++lowered) {
+    SendMessageW(window.Hwnd(), WM_COMMAND, kLowerRate, 0);
+    EXPECT_EQ(asked, 1 + lowered);
+    EXPECT_EQ(_wtoi(Stored(L"GlobalAuProjet", L"TauxDZR").c_str()), raised - 2 * lowered);
+  }
+  host::SetVmWindow(kRateWindow, {});
 }
 
 TEST_F(AutomaticMenu, TheInitialSizeOptionGivesTheWindowItsOpeningSizeBack) {
