@@ -214,26 +214,33 @@ bool CTextureEffet::bCree(HDC hdcImage, int32_t nLargeurImage, int32_t nHauteurI
   return false;
 }
 
+namespace {
+// The mix of two pixels with a weight of 0 to 256 for the second: red and blue in one word, alpha and green in the
+// other.
+inline uint32_t MelangePixels(uint32_t p, uint32_t q, uint32_t f) {
+  const uint32_t rb = (((p & 0x00FF00FFu) * (256 - f) + (q & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+  const uint32_t ag = (((p >> 8) & 0x00FF00FFu) * (256 - f) + ((q >> 8) & 0x00FF00FFu) * f) & 0xFF00FF00u;
+  return rb | ag;
+}
+// The largest whole number not above x, for the texture's coordinates (well inside the range of an int).
+inline int32_t Plancher(float x) {
+  const int32_t n = int32_t(x);
+  return float(n) > x ? n - 1 : n;
+}
+}  // namespace
+
 uint32_t CTextureEffet::Echantillon(float u, float v) const {
-  // Bilinear filtering between the four nearest texel centres.
-  const float s = (u - std::floor(u)) * float(m_nLargeur) - 0.5f;
-  const float t = (v - std::floor(v)) * float(m_nHauteur) - 0.5f;
-  const float fs = std::floor(s), ft = std::floor(t);
-  const float ds = s - fs, dt = t - ft;
-  auto Enveloppe = [](int32_t i, int32_t n) { return ((i % n) + n) % n; };
-  const int32_t x0 = Enveloppe(int32_t(fs), m_nLargeur), x1 = Enveloppe(int32_t(fs) + 1, m_nLargeur);
-  const int32_t y0 = Enveloppe(int32_t(ft), m_nHauteur), y1 = Enveloppe(int32_t(ft) + 1, m_nHauteur);
-  const uint32_t* l0 = &m_pixels[size_t(y0) * size_t(m_nLargeur)];
-  const uint32_t* l1 = &m_pixels[size_t(y1) * size_t(m_nLargeur)];
-  const uint32_t c[4] = {l0[x0], l0[x1], l1[x0], l1[x1]};
-  const float w[4] = {(1 - ds) * (1 - dt), ds * (1 - dt), (1 - ds) * dt, ds * dt};
-  uint32_t resultat = 0;
-  for (int decalage = 0; decalage < 32; decalage += 8) {
-    float somme = 0;
-    for (int i = 0; i < 4; ++i) somme += w[i] * float((c[i] >> decalage) & 0xFF);
-    resultat |= uint32_t(std::clamp(int32_t(somme + 0.5f), 0, 255)) << decalage;
-  }
-  return resultat;
+  // Bilinear filtering between the four nearest texel centres, in 8-bit fixed point; the texture wraps, and its
+  // sides are powers of two, so wrapping is a mask.
+  const int32_t is = Plancher((u - float(Plancher(u))) * float(m_nLargeur * 256) - 128.0f);
+  const int32_t it = Plancher((v - float(Plancher(v))) * float(m_nHauteur * 256) - 128.0f);
+  const uint32_t fs = uint32_t(is & 0xFF), ft = uint32_t(it & 0xFF);
+  const int32_t mx = m_nLargeur - 1, my = m_nHauteur - 1;
+  const int32_t x0 = (is >> 8) & mx, x1 = ((is >> 8) + 1) & mx;
+  const uint32_t* pixels = m_pixels.data();
+  const uint32_t* l0 = pixels + size_t((it >> 8) & my) * size_t(m_nLargeur);
+  const uint32_t* l1 = pixels + size_t(((it >> 8) + 1) & my) * size_t(m_nLargeur);
+  return MelangePixels(MelangePixels(l0[x0], l0[x1], fs), MelangePixels(l1[x0], l1[x1], fs), ft);
 }
 
 // ---- The renderer
@@ -340,7 +347,7 @@ void CRenduEffet::DessineMaillage(const SommetEffet* pSommets, int32_t nCellules
 
 void CRenduEffet::DessineTriangle(const SommetProjete& a, const SommetProjete& b0, const SommetProjete& c0,
                                   const CTextureEffet& texture) {
-  // Counter-clockwise on the screen (culling is off: either winding is drawn).
+  // Either winding is drawn (culling is off): the vertices are put in one order.
   float aire = (b0.x - a.x) * (c0.y - a.y) - (b0.y - a.y) * (c0.x - a.x);
   if (std::fabs(aire) < 1e-8f || !std::isfinite(aire)) return;
   const SommetProjete& b = aire > 0 ? b0 : c0;
@@ -351,49 +358,65 @@ void CRenduEffet::DessineTriangle(const SommetProjete& a, const SommetProjete& b
   const int32_t x0 = std::max(0, int32_t(std::floor(xMin))), x1 = std::min(m_nLargeur - 1, int32_t(std::ceil(xMax)));
   const int32_t y0 = std::max(0, int32_t(std::floor(yMin))), y1 = std::min(m_nHauteur - 1, int32_t(std::ceil(yMax)));
   if (x0 > x1 || y0 > y1) return;
-  // Edge functions, positive inside; the top-left rule keeps a pixel on a shared edge in one triangle only, so
-  // that blended cells do not show their seams.
+  // Edge functions, positive inside. A shared edge runs opposite ways in its two triangles, so exactly one of
+  // them owns the pixels on it, and blended cells do not show their seams.
   struct Bord {
     float a, b, c;
-    bool bHautGauche;
+    bool bProprietaire;
+    float En(float x, float y) const { return a * x + b * y + c; }
   };
   auto FaitBord = [](const SommetProjete& p, const SommetProjete& q) {
-    Bord e{};
-    e.a = p.y - q.y;
-    e.b = q.x - p.x;
-    e.c = p.x * q.y - p.y * q.x;
-    // A shared edge runs opposite ways in its two triangles, so exactly one of them owns the pixels on it.
-    e.bHautGauche = e.a > 0 || (e.a == 0 && e.b < 0);
+    Bord e{p.y - q.y, q.x - p.x, p.x * q.y - p.y * q.x, false};
+    e.bProprietaire = e.a > 0 || (e.a == 0 && e.b < 0);
     return e;
   };
   const Bord e0 = FaitBord(b, c), e1 = FaitBord(c, a), e2 = FaitBord(a, b);
-  auto Dedans = [](const Bord& e, float valeur) { return valeur > 0 || (valeur == 0 && e.bHautGauche); };
+  // Every interpolated quantity (divided by w) is a plane over the screen: its value at the first pixel centre
+  // and its steps along x and y.
+  struct Plan {
+    float v, dx, dy;
+  };
+  const float px0 = float(x0) + 0.5f, py0 = float(y0) + 0.5f;
+  auto FaitPlan = [&](float qa, float qb, float qc) {
+    const float l0 = e0.En(px0, py0) / aire, l1 = e1.En(px0, py0) / aire, l2 = e2.En(px0, py0) / aire;
+    return Plan{l0 * qa + l1 * qb + l2 * qc, (e0.a * qa + e1.a * qb + e2.a * qc) / aire,
+                (e0.b * qa + e1.b * qb + e2.b * qc) / aire};
+  };
+  enum { W, U, V, R, G, B, A, kPlans };
+  const Plan plans[kPlans] = {FaitPlan(a.unSurW, b.unSurW, c.unSurW),
+                              FaitPlan(a.u, b.u, c.u),
+                              FaitPlan(a.v, b.v, c.v),
+                              FaitPlan(a.r, b.r, c.r),
+                              FaitPlan(a.g, b.g, c.g),
+                              FaitPlan(a.b, b.b, c.b),
+                              FaitPlan(a.a, b.a, c.a)};
   for (int32_t y = y0; y <= y1; ++y) {
-    const float py = float(y) + 0.5f;
+    const float py = float(y) + 0.5f, dy = float(y - y0);
+    float w0 = e0.En(px0, py), w1 = e1.En(px0, py), w2 = e2.En(px0, py);
+    float q[kPlans];
+    for (int i = 0; i < kPlans; ++i) q[i] = plans[i].v + plans[i].dy * dy;
     uint32_t* ligne = m_pPixels + size_t(y) * size_t(m_nLargeur);
-    for (int32_t x = x0; x <= x1; ++x) {
-      const float px = float(x) + 0.5f;
-      const float w0 = e0.a * px + e0.b * py + e0.c;
-      const float w1 = e1.a * px + e1.b * py + e1.c;
-      const float w2 = e2.a * px + e2.b * py + e2.c;
-      if (!Dedans(e0, w0) || !Dedans(e1, w1) || !Dedans(e2, w2)) continue;
-      const float l0 = w0 / aire, l1 = w1 / aire, l2 = w2 / aire;
-      const float unSurW = l0 * a.unSurW + l1 * b.unSurW + l2 * c.unSurW;
-      if (!(unSurW > 0)) continue;
-      const float w = 1.0f / unSurW;
-      auto Attribut = [&](float SommetProjete::* champ) { return (l0 * a.*champ + l1 * b.*champ + l2 * c.*champ) * w; };
-      const uint32_t texel = texture.Echantillon(Attribut(&SommetProjete::u), Attribut(&SommetProjete::v));
-      const float alpha = std::clamp(Attribut(&SommetProjete::a), 0.0f, 1.0f) * float(texel >> 24) / 255.0f;
-      if (alpha <= 0) continue;
-      const float rouge = float((texel >> 16) & 0xFF) / 255.0f * Attribut(&SommetProjete::r);
-      const float vert = float((texel >> 8) & 0xFF) / 255.0f * Attribut(&SommetProjete::g);
-      const float bleu = float(texel & 0xFF) / 255.0f * Attribut(&SommetProjete::b);
-      const uint32_t fond = ligne[x];
-      auto Melange = [alpha](float source, uint32_t destination) {
-        return source * alpha + float(destination) / 255.0f * (1.0f - alpha);
-      };
-      ligne[x] = 0xFF000000u | uint32_t(Octet(Melange(rouge, (fond >> 16) & 0xFF))) << 16 |
-                 uint32_t(Octet(Melange(vert, (fond >> 8) & 0xFF))) << 8 | uint32_t(Octet(Melange(bleu, fond & 0xFF)));
+    for (int32_t x = x0; x <= x1; ++x, w0 += e0.a, w1 += e1.a, w2 += e2.a) {
+      const bool bDedans = (w0 > 0 || (w0 == 0 && e0.bProprietaire)) && (w1 > 0 || (w1 == 0 && e1.bProprietaire)) &&
+                           (w2 > 0 || (w2 == 0 && e2.bProprietaire));
+      if (bDedans && q[W] > 0) {
+        const float w = 1.0f / q[W];
+        const uint32_t texel = texture.Echantillon(q[U] * w, q[V] * w);
+        const float alpha = std::clamp(q[A] * w, 0.0f, 1.0f) * float(texel >> 24) / 255.0f;
+        const float r = std::min(1.0f, q[R] * w), g = std::min(1.0f, q[G] * w), bl = std::min(1.0f, q[B] * w);
+        if (alpha >= 1.0f && r >= 1.0f && g >= 1.0f && bl >= 1.0f) {
+          ligne[x] = texel | 0xFF000000u;  // opaque and fully lit: the texel itself
+        } else if (alpha > 0) {
+          const uint32_t fond = ligne[x];
+          auto Canal = [&](int decalage, float eclairage) {
+            const float source = float((texel >> decalage) & 0xFF) * eclairage;
+            return uint32_t(Octet((source * alpha + float((fond >> decalage) & 0xFF) * (1.0f - alpha)) / 255.0f))
+                   << decalage;
+          };
+          ligne[x] = 0xFF000000u | Canal(16, r) | Canal(8, g) | Canal(0, bl);
+        }
+      }
+      for (int i = 0; i < kPlans; ++i) q[i] += plans[i].dx;
     }
   }
 }

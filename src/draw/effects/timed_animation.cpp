@@ -352,6 +352,12 @@ void CAnimation::Demarre(uint32_t nIdentifiant, IImagePeintre* pclSource, CParam
   m_nMinuterie = SetTimer(m_hFenetre, nIdentifiant, nPeriode ? nPeriode : nPeriodeCourante(), nullptr);
 }
 
+void CAnimation::SetParametreTexte(int32_t nIndice, const wchar_t* pszTexte) {
+  if (nIndice < 0 || nIndice >= nGetNbParametresNiveau()) return;
+  // The levels' parameters are whole numbers.
+  SetParametreLocal(nIndice, CValeur(int32_t(pszTexte ? wcstol(pszTexte, nullptr, 10) : 0)));
+}
+
 int32_t CAnimation::nChercheParametre(const wchar_t* pszNom) const {
   if (!pszNom) return -1;
   if (const ox::ParametreAnimation* pTable = pGetTableNiveau()) {

@@ -82,6 +82,8 @@ class CAnimation {
   int32_t nGetNbParametres() const { return kParametresBase + nGetNbParametresNiveau(); }
   // The global index of a French or English name, ignoring the case of letters; -1 when none matches.
   int32_t nChercheParametre(const wchar_t* pszNom) const;
+  // Sets a parameter of the animation's own level, by its index there, from a text.
+  void SetParametreTexte(int32_t nIndice, const wchar_t* pszTexte);
 
   // Whether the animation has steps to play, and whether it stands on its last step.
   bool bAnime() const { return m_nEtapes > 1; }

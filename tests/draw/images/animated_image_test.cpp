@@ -40,7 +40,7 @@ TEST(ImageAnimation, ParametersByIndexAndByNameInAnyCase) {
                {L"nombreimagex", 4}, {L"NumberOfImagesY", 5}, {L"Sens", -1},       {L"", -1}};
   for (const auto& n : names) EXPECT_EQ(a->nChercheParametre(n.name), n.index) << static_cast<const void*>(n.name);
   a->SetParametre(4, CValeur(3));
-  a->SetParametre(5, CValeur(2));
+  a->SetParametreTexte(1, L"2");  // its own level's second parameter, from a text
   EXPECT_EQ(a->nGetNbImages(), 6) << "3 across and 2 down";
   a->SetParametre(99, CValeur(7));
   CValeur value;
