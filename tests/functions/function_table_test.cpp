@@ -184,6 +184,7 @@ Argument ArgumentFor(uint32_t code, Variant variant) {
     case 0x7F:
     case 0x58:
     case 0x70:
+    case 0x8D:
       return Argument::Object(nullptr, code);  // objects of the VM: a call always gives a real one, or none
     default:                                   // integers, durations, handles and the other words
       return Argument::Integer(extreme ? INT32_MAX : (variant == Variant::kNull ? -1 : 0), code);

@@ -55,6 +55,8 @@ extern const Famille kFamilleProtection;
 extern const Famille kFamilleGabarits;
 // A window's form copied to the clipboard and pasted back (functions/form_copy).
 extern const Famille kFamilleCopieFormulaire;
+// The scrollable size of a window and the scroll-bar controls that a control carries (functions/scrolling).
+extern const Famille kFamilleDefilement;
 }  // namespace ox::fn
 
 #endif  // FUNCTIONS_FRAME_FAMILIES_H

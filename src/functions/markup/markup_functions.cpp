@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <ox220obj/vm_object.h>
+
 #include "bridge/vm/vm_string.h"
 #include "core/errors/error.h"
 #include "core/strings/wide_string.h"
@@ -12,6 +14,8 @@
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
+#include "functions/frame/lookups.h"
+#include "windows/window/window.h"
 
 namespace {
 
@@ -20,6 +24,7 @@ using ox::fn::Fonction;
 constexpr wchar_t kEchappement = L'\x1B';
 constexpr wchar_t kCodeLitteral = L'K';
 constexpr wchar_t kCodeTexte = L'V';
+constexpr wchar_t kCodeLien = L'H';
 
 // The content between two pairs of the code.
 void EntoureCode(CChaineVM& sResultat, wchar_t cCode, const std::wstring& sContenu) {
@@ -128,10 +133,43 @@ void sTexteBaliseInterprete(CObjetComposante&, CChaineVM& sResultat, const wchar
   sResultat.nAffecte(sTexte.pszOuVide());
 }
 
+// A field of a link text: "&#" becomes "&##", then every comma "&#44", so that no field holds a comma.
+std::wstring EchappeChampLien(const wchar_t* pszTexte) {
+  std::wstring s(pszTexte != nullptr ? pszTexte : L"");
+  for (size_t at = 0; (at = s.find(L"&#", at)) != std::wstring::npos; at += 3) s.replace(at, 2, L"&##");
+  for (size_t at = 0; (at = s.find(L',', at)) != std::wstring::npos; at += 4) s.replace(at, 1, L"&#44");
+  return s;
+}
+
+// 645: the H code of a link: the displayed text, the index of the object in the running window's list of link
+// objects, the parameter text and the integer; the empty text without a running window. A null object is no
+// entry of the list: its link designates nothing (-1).
+void sLienBalise(CObjetComposante& appelant, CChaineVM& sResultat, const wchar_t* pszTexte, OXMOT nObjet,
+                 const wchar_t* pszParametre, int32_t nEntier) {
+  sResultat.nAffecte(L"");
+  CFenetre* pclFenetre = pclGetFenetreCourante(appelant);
+  if (pclFenetre == nullptr) return;
+  auto* pclObjet = reinterpret_cast<IObjetVM*>(nObjet);
+  const int32_t nIndice = pclObjet != nullptr ? pclFenetre->Liens().objetsLiens.nEnregistre(pclObjet) : -1;
+  std::wstring sContenu = EchappeChampLien(pszTexte);
+  sContenu += L',';
+  sContenu += std::to_wstring(nIndice);
+  sContenu += L',';
+  sContenu += EchappeChampLien(pszParametre);
+  sContenu += L',';
+  sContenu += std::to_wstring(nEntier);
+  EntoureCode(sResultat, kCodeLien, sContenu);
+}
+void sLienBalise2(CObjetComposante& a, CChaineVM& r, const wchar_t* t, OXMOT o) { sLienBalise(a, r, t, o, L"", 0); }
+void sLienBalise3(CObjetComposante& a, CChaineVM& r, const wchar_t* t, OXMOT o, const wchar_t* p) {
+  sLienBalise(a, r, t, o, p, 0);
+}
+
 // ---- The table
 
 using ox::fn::Syntaxe;
-constexpr uint32_t kChaine = 0x82, kChaine79 = 0x79, kEntier = 0x8, kTexteValeur = 0x83, kChaineParAdresse = 0x8082;
+constexpr uint32_t kChaine = 0x82, kChaine79 = 0x79, kEntier = 0x8, kTexteValeur = 0x83, kChaineParAdresse = 0x8082,
+                   kProcedure = 0x8D, kTexteValeurOptionnel = 0x8083;
 
 constexpr DescSyntaxe k163[] = {Syntaxe<Fonction::kMarkupText, sTexteBaliseV, kChaine, kTexteValeur>()};
 constexpr DescSyntaxe k169[] = {Syntaxe<Fonction::kMarkupLiteral, sEchappeTexteBalise, kChaine, kChaineParAdresse>()};
@@ -147,11 +185,15 @@ constexpr DescSyntaxe k332[] = {
 
 constexpr DescSyntaxe k522[] = {Syntaxe<Fonction::kMarkupInterpreted, sTexteBaliseInterprete, kChaine, kTexteValeur>()};
 
+constexpr DescSyntaxe k645[] = {
+    Syntaxe<Fonction::kMarkupLink, sLienBalise2, kChaine, kTexteValeur, kProcedure>(),
+    Syntaxe<Fonction::kMarkupLink, sLienBalise3, kChaine, kTexteValeur, kProcedure, kTexteValeurOptionnel>(),
+    Syntaxe<Fonction::kMarkupLink, sLienBalise, kChaine, kTexteValeur, kProcedure, kTexteValeurOptionnel, kEntier>()};
+
 constexpr ox::fn::LigneFonction kLignes[] = {
-    ox::fn::Ligne(Fonction::kMarkupText, k163),
-    ox::fn::Ligne(Fonction::kMarkupLiteral, k169),
-    ox::fn::Ligne(Fonction::kMarkupGradient, k332),
-    ox::fn::Ligne(Fonction::kMarkupInterpreted, k522),
+    ox::fn::Ligne(Fonction::kMarkupText, k163),     ox::fn::Ligne(Fonction::kMarkupLiteral, k169),
+    ox::fn::Ligne(Fonction::kMarkupGradient, k332), ox::fn::Ligne(Fonction::kMarkupInterpreted, k522),
+    ox::fn::Ligne(Fonction::kMarkupLink, k645),
 };
 
 }  // namespace

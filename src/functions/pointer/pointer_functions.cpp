@@ -3,6 +3,7 @@
 #include <ox220obj/control_reference.h>
 #include <ox220obj/vm_runtime.h>
 
+#include "bridge/context/application_context.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_geometry.h"
@@ -10,6 +11,9 @@
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
+#include "functions/frame/lookups.h"
+#include "windows/menu/menu_option.h"
+#include "windows/native_window/pointer_message.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -115,12 +119,82 @@ void sGetChampSousPointEcran(CObjetComposante& appelant, CChaineVM& sResultat, i
   sGetChampSousPoint(appelant, sResultat, x, y, nullptr);
 }
 
+// ---- The mouse position of the running event
+
+// The coordinate systems of the position: the client area of the control's window, the screen, the control's
+// client area (the default) and the picture that an image control shows.
+enum class Repere : int32_t { kFenetre = 0, kEcran = 1, kChamp = 2, kImage = 3 };
+constexpr int32_t kAxeX = 0;
+constexpr int32_t kSansPosition = -1;
+
+// The control whose code runs; for the code of a context menu's option, the control that the menu was opened on.
+CChamp* pclChampDeLaPosition(CObjetComposante& appelant) {
+  if (CChamp* pclChamp = pclGetChampCourant(appelant, ox::fn::kChampSeul)) return pclChamp;
+  auto* pclOption = dynamic_cast<COptionMenu*>(pclGetMenuCourant(appelant));
+  if (pclOption == nullptr || !pclOption->bDansMenuContextuel() || gpclContexteApplication == nullptr) return nullptr;
+  CChamp* pclAppelant = gpclContexteApplication->pclAppelantMenu;
+  return pclAppelant != nullptr && pclAppelant->hGetHwnd() != nullptr ? pclAppelant : nullptr;
+}
+
+// The point of the mouse message that raised the event, in the control's client pixels.
+POINT PointMessageEvenement(CChamp& champ) {
+  // TODO(image): an image control answers the last mouse position that its window received.
+  const ox::PointerMessage message = ox::MessagePointeurEnCours();
+  POINT pt{static_cast<short>(LOWORD(message.lParam)), static_cast<short>(HIWORD(message.lParam))};
+  // The context menu's and the wheel's points are on the screen.
+  if (ox::bPointEcran(message.nMessage) && champ.hGetHwnd() != nullptr) ScreenToClient(champ.hGetHwnd(), &pt);
+  return pt;
+}
+
+// 137 and 138: the mouse position of the running event on one axis, in the mode's coordinates; -1 without a
+// control.
+int32_t nPositionSouris(CObjetComposante& appelant, int32_t nAxe, int32_t nMode) {
+  CChamp* pclChamp = pclChampDeLaPosition(appelant);
+  if (pclChamp == nullptr) return kSansPosition;
+  const POINT ptMessage = PointMessageEvenement(*pclChamp);
+  const int32_t v = nAxe == kAxeX ? ptMessage.x : ptMessage.y;
+  // Both coordinates take the axis's value: only that axis is answered.
+  POINT pt{v, v};
+  switch (static_cast<Repere>(nMode)) {
+    case Repere::kChamp:
+      return pclChamp->nDpiVers96(v);
+    case Repere::kEcran:
+      pclChamp->ClientVersEcran(pt);
+      return nAxe == kAxeX ? pt.x : pt.y;
+    case Repere::kFenetre:
+      pclChamp->ClientFenetreVersClient(pt);
+      return pclChamp->nDpiVers96(nAxe == kAxeX ? pt.x : pt.y);
+    case Repere::kImage:
+      // TODO(image): the point in the coordinates of the picture that an image control shows; no control is one
+      // yet.
+      return kSansPosition;
+  }
+  SignaleErreur(appelant, ox::kErrorInvalidValue, nMode);
+  return kSansPosition;
+}
+int32_t nPositionSourisX(CObjetComposante& appelant) {
+  return nPositionSouris(appelant, kAxeX, static_cast<int32_t>(Repere::kChamp));
+}
+int32_t nPositionSourisXMode(CObjetComposante& appelant, int32_t nMode) {
+  return nPositionSouris(appelant, kAxeX, nMode);
+}
+int32_t nPositionSourisY(CObjetComposante& appelant) {
+  return nPositionSouris(appelant, 1 - kAxeX, static_cast<int32_t>(Repere::kChamp));
+}
+int32_t nPositionSourisYMode(CObjetComposante& appelant, int32_t nMode) {
+  return nPositionSouris(appelant, 1 - kAxeX, nMode);
+}
+
 // ---- The table
 
 using ox::fn::Syntaxe;
 using namespace ox::fn::code;
 constexpr uint32_t kBooleen = 0x1, kEntier = 0x8, kChaine = 0x79;
 
+constexpr DescSyntaxe k137[] = {Syntaxe<Fonction::kMousePositionX, nPositionSourisX, kEntier>(),
+                                Syntaxe<Fonction::kMousePositionX, nPositionSourisXMode, kEntier, kEntier>()};
+constexpr DescSyntaxe k138[] = {Syntaxe<Fonction::kMousePositionY, nPositionSourisY, kEntier>(),
+                                Syntaxe<Fonction::kMousePositionY, nPositionSourisYMode, kEntier, kEntier>()};
 constexpr DescSyntaxe k174[] = {Syntaxe<Fonction(174), sChampSousCurseur, kChaine>(),
                                 Syntaxe<Fonction(174), sChampSousCurseurTous, kChaine, kBooleen>(),
                                 Syntaxe<Fonction(174), sChampSousCurseurOuFenetre, kChaine, kBooleen, kBooleen>()};
@@ -129,6 +203,8 @@ constexpr DescSyntaxe k524[] = {
     Syntaxe<Fonction(524), sGetChampSousPointEcran, kChaine, kEntier, kEntier>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
+    ox::fn::Ligne(Fonction::kMousePositionX, k137),
+    ox::fn::Ligne(Fonction::kMousePositionY, k138),
     ox::fn::Ligne(Fonction(174), k174),
     ox::fn::Ligne(Fonction(524), k524),
 };

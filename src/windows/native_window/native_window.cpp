@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "draw/text/text_style.h"
+#include "windows/native_window/pointer_message.h"
 #include "windows/native_window/window_thunk.h"
 
 namespace {
@@ -33,6 +34,24 @@ void SetEnregistrementCourant(CFenetreWin::EnregistrementCreation* enregistremen
 }
 
 WNDPROC pfnProcedureActuelle(HWND hWnd) { return reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hWnd, GWLP_WNDPROC)); }
+
+// The pointer message being processed on the thread, and the one it interrupted, put back when it is over.
+thread_local ox::PointerMessage gMessagePointeur;
+class MessagePointeurTenu {
+ public:
+  MessagePointeurTenu(UINT nMessage, LPARAM lParam) : m_bTenu(ox::bEstMessagePointeur(nMessage)) {
+    if (m_bTenu) m_precedent = std::exchange(gMessagePointeur, ox::PointerMessage{nMessage, lParam});
+  }
+  ~MessagePointeurTenu() {
+    if (m_bTenu) gMessagePointeur = m_precedent;
+  }
+  MessagePointeurTenu(const MessagePointeurTenu&) = delete;
+  MessagePointeurTenu& operator=(const MessagePointeurTenu&) = delete;
+
+ private:
+  bool m_bTenu;
+  ox::PointerMessage m_precedent;
+};
 
 void InstalleProcedure(HWND hWnd, WNDPROC pfn) {
   SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pfn));
@@ -218,6 +237,7 @@ LRESULT CALLBACK CFenetreWin::ProcFenetre(CFenetreWin* pclObjet, HWND hWnd, UINT
 
   // Application code may destroy the object during any message: it lives until this call is over.
   pclObjet->AjouteReference();
+  const MessagePointeurTenu messagePointeur(nMessage, lParam);
   LRESULT lResultat = 0;
   bool bTraite = false;
   try {
@@ -247,6 +267,8 @@ LRESULT CALLBACK CFenetreWin::ProcFenetre(CFenetreWin* pclObjet, HWND hWnd, UINT
   pclObjet->nLibereReference();
   return lResultat;
 }
+
+ox::PointerMessage ox::MessagePointeurEnCours() { return gMessagePointeur; }
 
 LRESULT CALLBACK CFenetreWin::ProcClasse(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) {
   if (GetWindowLongPtrW(hWnd, GWL_EXSTYLE) & WS_EX_MDICHILD) return DefMDIChildProcW(hWnd, nMessage, wParam, lParam);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <ox220obj/module_manager.h>
+#include <ox220obj/vm_object.h>
 #include <ox220obj/vm_runtime.h>
 #include <ox220obj/vm_window_object.h>
 
@@ -39,6 +40,18 @@ bool bAutreThreadQueInterface(HWND hWnd) {
 }
 
 }  // namespace
+
+ox::ObjetsLiens::~ObjetsLiens() {
+  for (IObjetVM* pclObjet : objets) pclObjet->nLibereReference();
+}
+
+int32_t ox::ObjetsLiens::nEnregistre(IObjetVM* pclObjet) {
+  for (size_t i = objets.size(); i-- > 0;)
+    if (objets[i] == pclObjet) return static_cast<int32_t>(i);
+  pclObjet->nAjouteReference();
+  objets.push_back(pclObjet);
+  return static_cast<int32_t>(objets.size() - 1);
+}
 
 // ---- The virtual machine's object of the window
 

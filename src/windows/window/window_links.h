@@ -20,6 +20,7 @@ class CListeOccurrences;
 class CObjet;
 class CObjetReference;
 class IFenetreActivite;
+class IObjetVM;
 class IObjetRacine;
 
 namespace ox {
@@ -34,6 +35,19 @@ struct CompagnonGabarit {
   ~CompagnonGabarit();
   // Takes the new template's reference and releases the previous one.
   void Remplace(CFenetre* pclNouveau);
+};
+
+// The objects that the window's link texts designate by their index in this list, one reference each, released
+// with the window.
+struct ObjetsLiens {
+  std::vector<IObjetVM*> objets;
+  ObjetsLiens() = default;
+  ObjetsLiens(const ObjetsLiens&) = delete;
+  ObjetsLiens& operator=(const ObjetsLiens&) = delete;
+  ~ObjetsLiens();
+  // The object's index (searched from the end); an object not in the list yet is appended with a reference of
+  // its own.
+  int32_t nEnregistre(IObjetVM* pclObjet);
 };
 
 // The window's kind word for style templates.
@@ -110,6 +124,7 @@ struct WindowLinks {
   int32_t bDeBibliotheque = 0;
   int32_t nGabaritsAppliques = 0;
   int32_t bGabarit = 0;
+  ObjetsLiens objetsLiens;
 };
 
 }  // namespace ox

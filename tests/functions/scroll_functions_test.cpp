@@ -1,0 +1,122 @@
+// The scrollable size of a window and the queries of the scroll-bar controls that a control carries, through the
+// function table with the window's code running.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <ox220obj/control_reference.h>
+
+#include "authoring.h"
+#include "calls/function_calls.h"
+#include "host/authoring/running_code_fixture.h"
+#include "support/pump.h"
+
+namespace ox::authoring {
+namespace {
+
+using host::Argument;
+using host::CallResult;
+
+constexpr int32_t kScrollableSize = 318, kBarPosition = 581, kBarUsable = 638, kBarPositions = 649;
+constexpr uint32_t kDesignation = 0x2D, kObjectDesignation = 0x2B;
+
+bool HasStyle(HWND hwnd, LONG style) { return (GetWindowLongW(hwnd, GWL_STYLE) & style) != 0; }
+
+class ScrollFunctions : public RunningCodeTest {
+ protected:
+  // The system draws scroll bars from pictures that it makes once per process: one is shown before any test.
+  static void SetUpTestSuite() {
+    RunningCodeTest::SetUpTestSuite();
+    const HWND warm = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL | WS_VISIBLE, 0,
+                                      0, 200, 120, nullptr, nullptr, nullptr, nullptr);
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_RANGE | SIF_PAGE;
+    info.nMax = 1000;
+    info.nPage = 100;
+    SetScrollInfo(warm, SB_HORZ, &info, TRUE);
+    SetScrollInfo(warm, SB_VERT, &info, TRUE);
+    UpdateWindow(warm);
+    ox::test::PumpPending();
+    DestroyWindow(warm);
+  }
+
+  OpenWindow& OpenOrders() {
+    OpenWindow& window =
+        Open(Window(L"Orders").Size(360, 200).Add(Button(L"Print").Caption(L"Print").At(16, 16, 100, 28)));
+    RunIn(window.Hwnd());
+    return window;
+  }
+  // The designation of the control or window of a native window, as the VM hands it.
+  Argument Designation(HWND hwnd, uint32_t code = kDesignation) {
+    return Argument::Object(ReferenceOf(Face(hwnd))->pclGetElement(), code);
+  }
+  CallResult SetSize(const Argument& designation, int32_t width, int32_t height) {
+    return functions->Call(kScrollableSize, {designation, Argument::Integer(width), Argument::Integer(height)});
+  }
+};
+
+TEST_F(ScrollFunctions, AWindowScrollsOverTheSizeItIsGivenAndMinusOneKeepsASide) {
+  OpenWindow& window = OpenOrders();
+  const HWND hwnd = window.Hwnd();
+  EXPECT_FALSE(HasStyle(hwnd, WS_HSCROLL));
+  EXPECT_FALSE(HasStyle(hwnd, WS_VSCROLL));
+
+  // Wider than the window and lower: only the horizontal bar appears.
+  EXPECT_FALSE(SetSize(Designation(hwnd), 1200, 60).Failed());
+  ox::test::PumpPending();
+  EXPECT_TRUE(HasStyle(hwnd, WS_HSCROLL));
+  EXPECT_FALSE(HasStyle(hwnd, WS_VSCROLL));
+  SCROLLINFO info{};
+  info.cbSize = sizeof(info);
+  info.fMask = SIF_RANGE;
+  ASSERT_TRUE(GetScrollInfo(hwnd, SB_HORZ, &info));
+  EXPECT_GE(info.nMax, 1100);
+
+  // Then taller too; -1 keeps the width.
+  EXPECT_FALSE(SetSize(Designation(hwnd), -1, 900).Failed());
+  ox::test::PumpPending();
+  EXPECT_TRUE(HasStyle(hwnd, WS_VSCROLL));
+  EXPECT_TRUE(HasStyle(hwnd, WS_HSCROLL));
+}
+
+TEST_F(ScrollFunctions, OnlyAWindowTakesAScrollableSize) {
+  OpenWindow& window = OpenOrders();
+  const HWND print = window[L"Print"].Hwnd();
+  const CallResult refused = SetSize(Designation(print), 500, 500);
+  EXPECT_EQ(refused.error.number, 10142u);
+  EXPECT_FALSE(HasStyle(window.Hwnd(), WS_HSCROLL));
+  // No designation changes nothing and reports nothing.
+  EXPECT_FALSE(SetSize(Argument::Object(nullptr, kDesignation), 500, 500).Failed());
+  EXPECT_FALSE(HasStyle(window.Hwnd(), WS_VSCROLL));
+}
+
+TEST_F(ScrollFunctions, ControlsWithoutScrollBarControlsAnswerAsHavingNone) {
+  OpenWindow& window = OpenOrders();
+  struct Case {
+    int32_t function;
+    std::vector<int32_t> integers;  // after the designation
+    int64_t expected;
+  };
+  const Case cases[] = {
+      {kBarPosition, {}, 1},      {kBarPosition, {0}, 1}, {kBarPosition, {1, 5}, 1},    {kBarPosition, {2}, 0},
+      {kBarPosition, {-1, 3}, 0}, {kBarPositions, {}, 0}, {kBarPositions, {0}, 0},      {kBarPositions, {7}, 0},
+      {kBarUsable, {}, 0},        {kBarUsable, {1}, 0},   {kBarUsable, {INT32_MAX}, 0},
+  };
+  for (HWND hwnd : {window[L"Print"].Hwnd(), window.Hwnd()}) {
+    for (const Case& c : cases) {
+      std::vector<Argument> arguments{Designation(hwnd, c.function == kBarUsable ? kDesignation : kObjectDesignation)};
+      for (int32_t n : c.integers) arguments.push_back(Argument::Integer(n));
+      const CallResult result = functions->Call(c.function, arguments);
+      EXPECT_FALSE(result.Failed()) << c.function;
+      EXPECT_EQ(result.integer, c.expected) << c.function << " with " << c.integers.size() << " integers";
+    }
+  }
+  // A designation of nothing has no control: 0 for every query.
+  EXPECT_EQ(functions->Call(kBarPosition, {Argument::Object(nullptr, kObjectDesignation)}).integer, 0);
+  EXPECT_EQ(functions->Call(kBarPositions, {Argument::Object(nullptr, kObjectDesignation)}).integer, 0);
+  EXPECT_EQ(functions->Call(kBarUsable, {Argument::Object(nullptr, kDesignation)}).integer, 0);
+}
+
+}  // namespace
+}  // namespace ox::authoring
