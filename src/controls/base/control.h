@@ -1229,8 +1229,10 @@ class CChamp : public CObjet, public CFenetreWin {
   // What the class's automatic-feature menu holds; the common layer has none.
   virtual bool bAMenuAutomatique() { return false; }
   void* pclGetMenuContextuel();
-  void AjouteOptionsAutomatiques(HMENU hMenu);
-  void AjouteOptionsCommunes(HMENU hMenu);
+  // The options of the class's automatic-feature menu, then the options that every class with such a menu
+  // shares; the common layer adds none of either.
+  virtual void AjouteOptionsAutomatiques(HMENU /*hMenu*/) {}
+  virtual void AjouteOptionsCommunes(HMENU /*hMenu*/) {}
   void PrepareMenuAutomatique();
   void* pclGetListeFonctionnalites();
   // Automatic features. The effective blocked set joins the library's default set, the control's own set, its

@@ -9,8 +9,10 @@
 #include "controls/base/control_menu_names.h"
 #include "controls/base/control_type.h"
 #include "controls/base/control_warnings.h"
+#include "controls/base/keep_alive.h"
 #include "controls/base/parent_window.h"
 #include "core/errors/error.h"
+#include "core/system/owned_handle.h"
 #include "core/text/host_texts.h"
 
 namespace ox {
@@ -68,6 +70,17 @@ bool bEstDeType(const CChamp& champ, ox::ControlType type) {
   return champ.nGetTypeChamp() == static_cast<int32_t>(type);
 }
 
+// A separator that the automatic options leave at the end of the menu goes.
+void RetireSeparateurFinal(HMENU hMenu) {
+  const int n = GetMenuItemCount(hMenu);
+  if (n <= 0) return;
+  MENUITEMINFOW info{};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_FTYPE;
+  if (GetMenuItemInfoW(hMenu, UINT(n - 1), TRUE, &info) && (info.fType & MFT_SEPARATOR))
+    DeleteMenu(hMenu, UINT(n - 1), MF_BYPOSITION);
+}
+
 // Windows 8 is version 6.2.
 bool bWindows8OuPlus() {
   OSVERSIONINFOW version{};
@@ -120,14 +133,32 @@ int32_t CChamp::AfficheMenuContextuel(int32_t x, int32_t y) {
   POINT point{x, y};
   // (-1, -1) is a request from the keyboard: the menu opens at the control's centre.
   if (x == -1 && y == -1) GetPointMenuDefaut(point);
-  const ox::MenuChoice choix = ox::ChoixMenuContextuel(m_sMenuContextuel.pszOuVide(), bAMenuAutomatique(),
-                                                       pclGetChampFenetreMere() != nullptr, 0);
-  if (choix == ox::MenuChoice::kNone) return 0;
-  // TODO(windows): the chosen menu (the window's popup menu of that name, or the automatic-feature menu merged
-  // with it) is built, shown only with a visible option, prepared and tracked at the point with the caller
-  // recorded; until menus exist there is no menu to show, and the answer is that none was shown.
-  (void)point;
-  return 0;
+  // A window is its own controls' window: its services answer for its own menu too.
+  ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  if (!pclFenetre) pclFenetre = pclGetServicesFenetre();
+  const ox::MenuChoice choix =
+      ox::ChoixMenuContextuel(m_sMenuContextuel.pszOuVide(), bAMenuAutomatique(), pclFenetre != nullptr, 0);
+  if (choix == ox::MenuChoice::kNone || !pclFenetre) return 0;
+  if (choix == ox::MenuChoice::kPopup) {
+    // TODO(windows): the window's popup menu of that name is shown; until windows keep popup menus
+    // (`pszNomMenuPopup`, `bAMenuPopup`) no name finds one, and no menu shows.
+    return 0;
+  }
+  ox::NativeMenu menu(CreatePopupMenu());
+  if (!menu) return 0;
+  AjouteOptionsAutomatiques(menu.get());
+  AjouteOptionsCommunes(menu.get());
+  // TODO(windows): a name that merges ("+name" after the automatic options, "name+" before them) adds the
+  // window's popup menu of that name, once windows keep popup menus.
+  RetireSeparateurFinal(menu.get());
+  // A menu without a visible option is not shown.
+  if (GetMenuItemCount(menu.get()) <= 0) return 0;
+  const ox::KeepAlive garde(*this);
+  MemoriseAppelantMenu();
+  pclFenetre->bAfficheMenuNatif(*this, menu.get(), point);
+  // A sub-menu (the window's help menu) belongs to its own menu: it is detached before this one goes.
+  while (GetMenuItemCount(menu.get()) > 0) RemoveMenu(menu.get(), 0, MF_BYPOSITION);
+  return 1;
 }
 
 void CChamp::GetMenuContextuel(CValeur& valeur) { valeur.SetChaine(m_sMenuContextuel.pszOuVide()); }

@@ -72,6 +72,10 @@ class ParentWindow {
   // with that identifier, or null; whether one has that name.
   virtual const wchar_t* pszNomMenuPopup(int32_t nIdentifiant) = 0;
   virtual bool bAMenuPopup(const CChamp& champ, const wchar_t* pszNom) = 0;
+  // Shows the native menu's options as the control's context menu at a screen point, in the window's menu look,
+  // and tracks it until it closes; the chosen option reaches the control's native window as WM_COMMAND. False
+  // when nothing was shown.
+  virtual bool bAfficheMenuNatif(CChamp& /*champ*/, HMENU /*hMenu*/, POINT /*point*/) { return false; }
   // Attaches a note to the control (the note option of its context menu).
   virtual void AjouteNote(CChamp& champ) = 0;
   // Shows the help text of the menu item in the status bar; false when no option answers the item.

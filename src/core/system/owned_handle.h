@@ -81,6 +81,12 @@ struct GlobalMemoryTraits {
   static void Close(Type memory) { GlobalFree(memory); }
 };
 
+struct NativeMenuTraits {
+  using Type = HMENU;
+  static Type Invalid() { return nullptr; }
+  static void Close(Type menu) { DestroyMenu(menu); }
+};
+
 using KernelHandle = Owned<KernelHandleTraits>;
 using FileHandle = Owned<FileHandleTraits>;
 template <typename T>
@@ -88,6 +94,7 @@ using GdiObject = Owned<GdiObjectTraits<T>>;
 using MemoryDc = Owned<MemoryDcTraits>;
 using LoadedModule = Owned<ModuleTraits>;
 using GlobalMemory = Owned<GlobalMemoryTraits>;
+using NativeMenu = Owned<NativeMenuTraits>;
 
 // Selects an object into a device context for the guard's life.
 class ScopedSelect {

@@ -197,6 +197,7 @@ class CFenetre : public CChamp,
   void CadreModifie(int32_t dx, int32_t dy) override;
   bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override;
   bool bAMenuAutomatique() override;
+  void AjouteOptionsAutomatiques(HMENU hMenu) override { RemplitMenuAutomatique(hMenu); }
   bool bAccepteNotification(CChamp* pclChamp, int32_t nCode) override;
   bool bDevientFenetreCourante() override;
   int32_t nGetDpi(int32_t nMode) override;
@@ -1693,6 +1694,7 @@ class CFenetre : public CChamp,
   bool bEstCommandeInterne(UINT nCommande) override;
   const wchar_t* pszNomMenuPopup(int32_t nIdentifiant) override;
   bool bAMenuPopup(const CChamp& champ, const wchar_t* pszNom) override;
+  bool bAfficheMenuNatif(CChamp& champ, HMENU hMenu, POINT point) override;
   void AjouteNote(CChamp& champ) override;
   bool bAfficheAideMenu(UINT nElement, UINT nDrapeaux, HMENU hMenu) override;
   void EffaceAideMenu() override;

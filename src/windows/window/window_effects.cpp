@@ -430,7 +430,12 @@ void CFenetre::AttendFinTraitements() {
   if (!garde.Continue()) return;
   SuspendDessinEx(false, 0);
   Affiche(m_ouverture.bActivationEnAttente ? kAfficheFinEffetActive : kAfficheFinEffet);
-  for (int32_t i = 0; i < kPausesRunnerMax && m_effets.bExecutionEffet.load(); ++i) Sleep(kPauseRunner);
+  // The runner may have seen no waiter and be sending its end message now, after the loop above saw the state at 0:
+  // the message is let through here too, or the runner would stay blocked for the whole wait.
+  for (int32_t i = 0; i < kPausesRunnerMax && m_effets.bExecutionEffet.load(); ++i) {
+    TraiteMessagesHorsSaisie(kDispatchMax);
+    Sleep(kPauseRunner);
+  }
   if (!garde.Continue() || !hGetHwnd()) return;
   if (bEstWindowsVista() && bCompositionDWMActive() && bMenuDessine()) {
     RECT zone{};

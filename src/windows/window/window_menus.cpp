@@ -35,8 +35,23 @@ constexpr int32_t kBarreDecaleeCadre = 2;
 // The frame kind that may lay the window out inside its own margins.
 constexpr int32_t kCadreMargesPropres = 2;
 
+// The attachment of a control's context menu to its window.
+constexpr int32_t kMenuContextuelChamp = 3;
+
 bool bCouleurPeinte(uint32_t nCouleur) { return nCouleur != kCouleurDefaut && nCouleur != kSansCouleur; }
 }  // namespace
+
+// ---- Context menus
+
+bool CFenetre::bAfficheMenuNatif(CChamp& champ, HMENU hMenu, POINT point) {
+  CMenu* pclMenu = pclCreeMenuDepuisNatif(hMenu);
+  if (!pclMenu) return false;
+  // A control's context menu belongs to the control's window, whose menu look it takes.
+  pclMenu->SetFenetre(this, kMenuContextuelChamp);
+  pclMenu->AfficheEnPopup(&champ, point.x, point.y);
+  pclMenu->nLibereReference();
+  return true;
+}
 
 // ---- Commands
 

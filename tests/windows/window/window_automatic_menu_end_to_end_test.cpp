@@ -13,10 +13,14 @@
 #include "authoring.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "runtime/host_runtime.h"
+#include "support/context_menu.h"
+#include "support/input.h"
 #include "support/pump.h"
 
 namespace ox::authoring {
 namespace {
+
+using ox::test::MenuOnScreen;
 
 // Commands of the automatic menu, as its options send them.
 constexpr WPARAM kGreying = 31941;
@@ -25,6 +29,23 @@ constexpr WPARAM kRememberSize = 31943;
 constexpr WPARAM kInitialSize = 31944;
 constexpr WPARAM kRaiseRate = 31999;
 constexpr WPARAM kLowerRate = 32000;
+// The host's texts of the options that every window offers.
+const std::map<uint32_t, std::wstring> kOptionTexts = {{4650, L"Grey when inactive"},
+                                                       {6037, L"Grey more"},
+                                                       {6038, L"Grey less"},
+                                                       {4651, L"Animate when inactive"},
+                                                       {4652, L"Remember size and position"},
+                                                       {4653, L"Fit to content"},
+                                                       {4654, L"Initial size"}};
+
+// The centre of the window's client area, on the screen.
+POINT WindowCentre(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  POINT centre{client.right / 2, client.bottom / 2};
+  ClientToScreen(window, &centre);
+  return centre;
+}
 
 // The host's store file: records of a kind byte, then the key ("<key>\x1F<name>") and the value, each a 32-bit
 // byte count and its UTF-16 bytes.
@@ -60,6 +81,7 @@ class AutomaticMenu : public AuthoredWindowTest {
   }
   void TearDown() override {
     AuthoredWindowTest::TearDown();
+    TheHost().Library().StopHostTexts();
     host::UsePersistence(L"");
     DeleteFileW(store_.c_str());
   }
@@ -81,6 +103,22 @@ class AutomaticMenu : public AuthoredWindowTest {
 
   std::wstring store_;
 };
+
+// The system makes the drawing objects of its pop-up menus once per process, with the first one it shows and the
+// first option clicked in one; the leak check does not count what this first menu makes it keep.
+class WarmUp : public AutomaticMenu {};
+
+TEST_F(WarmUp, AFirstContextMenuShows) {
+  TheHost().Library().UseHostTexts(kOptionTexts);
+  OpenWindow& window = Open(Design());
+  SetForegroundWindow(window.Hwnd());
+  ox::test::PumpPending();
+  MenuOnScreen::Choose(kAnimation);
+  ox::test::Mouse().Click(WindowCentre(window.Hwnd()), ox::test::MouseButton::Right);
+  EXPECT_TRUE(MenuOnScreen::WaitSeenAndClosed());
+  // The animation goes back off, as the other tests expect to find it.
+  SendMessageW(window.Hwnd(), WM_COMMAND, kAnimation, 0);
+}
 
 TEST_F(AutomaticMenu, TheOptionsAreRememberedAndReadBackAtTheNextOpening) {
   OpenWindow& first = Open(Design());
@@ -144,6 +182,45 @@ TEST_F(AutomaticMenu, TheInitialSizeOptionGivesTheWindowItsOpeningSizeBack) {
   GetWindowRect(hWnd, &back);
   EXPECT_EQ(back.right - back.left, opened.right - opened.left);
   EXPECT_EQ(back.bottom - back.top, opened.bottom - opened.top);
+}
+
+TEST_F(AutomaticMenu, ARightClickOnTheWindowShowsItsOptionsAndTheChosenOneActs) {
+  TheHost().Library().UseHostTexts(kOptionTexts);
+  OpenWindow& window = Open(Design());
+  SetForegroundWindow(window.Hwnd());
+  ox::test::PumpPending();
+  const POINT inside = WindowCentre(window.Hwnd());
+
+  MenuOnScreen::Choose(kAnimation);
+  ox::test::Mouse().Click(inside, ox::test::MouseButton::Right);
+  ASSERT_TRUE(MenuOnScreen::WaitSeenAndClosed());
+
+  // The window's own options, in their states: greying on (and its rate with it), the animation off.
+  const MenuOnScreen::Item* greying = MenuOnScreen::Find(kGreying);
+  ASSERT_NE(greying, nullptr);
+  EXPECT_EQ(greying->text, L"Grey when inactive");
+  EXPECT_TRUE(greying->checked);
+  ASSERT_NE(MenuOnScreen::Find(kRaiseRate), nullptr);
+  EXPECT_FALSE(MenuOnScreen::Find(kRaiseRate)->greyed);
+  const MenuOnScreen::Item* animation = MenuOnScreen::Find(kAnimation);
+  ASSERT_NE(animation, nullptr);
+  EXPECT_FALSE(animation->checked);
+  ASSERT_NE(MenuOnScreen::Find(kInitialSize), nullptr);
+  // No option lacks its text, and the menu neither starts nor ends with a separator.
+  for (const MenuOnScreen::Item& item : MenuOnScreen::Items())
+    if (!item.separator) EXPECT_FALSE(item.text.empty()) << item.id;
+  EXPECT_FALSE(MenuOnScreen::Items().front().separator);
+  EXPECT_FALSE(MenuOnScreen::Items().back().separator);
+  // The click on the option switched the animation on and remembered it for the project.
+  EXPECT_EQ(Stored(L"GlobalAuProjet", L"AnimationFenInactif"), L"1");
+
+  // Opened again, the menu shows the option checked; choosing it switches it back.
+  MenuOnScreen::Choose(kAnimation);
+  ox::test::Mouse().Click(inside, ox::test::MouseButton::Right);
+  ASSERT_TRUE(MenuOnScreen::WaitSeenAndClosed());
+  ASSERT_NE(MenuOnScreen::Find(kAnimation), nullptr);
+  EXPECT_TRUE(MenuOnScreen::Find(kAnimation)->checked);
+  EXPECT_EQ(Stored(L"GlobalAuProjet", L"AnimationFenInactif"), L"0");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // wait for a playing effect, which lets the effect's end through and leaves the user's input queued.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "bridge/context/application_context.h"
@@ -91,6 +92,37 @@ TEST_F(EffectsTest, WaitingForAnEffectLeavesTheUsersInputQueued) {
   MSG message;
   EXPECT_TRUE(PeekMessageW(&message, hWnd, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE));
   EXPECT_TRUE(PeekMessageW(&message, hWnd, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE));
+}
+
+TEST_F(EffectsTest, TheWaitLetsThroughAnEndMessageSentAfterItSawTheEffectEnd) {
+  CFenetre* fenetre = Fenetre(200, 100);
+  const HWND hWnd = fenetre->hGetHwnd();
+  fenetre->SetNbTraitementsEnCours(1);
+  fenetre->Effets().bExecutionEffet.store(1);
+  // The runner's order: the state goes to 0 before the end message is sent; the waiter's first look at the state
+  // comes in between, so that its loop ends without dispatching anything.
+  std::atomic<bool> ended{false};
+  std::thread runner([&] {
+    fenetre->SetNbTraitementsEnCours(0);
+    Sleep(50);
+    fenetre->Effets().bEnvoiFinEffet.store(1);
+    SendMessageW(hWnd, WM_NULL, 0, 0);
+    fenetre->Effets().bEnvoiFinEffet.store(0);
+    fenetre->Effets().bExecutionEffet.store(0);
+    ended = true;
+  });
+  while (fenetre->nGetNbTraitementsEnCours() != 0) Sleep(1);
+  fenetre->AttendFinTraitements();
+  // The wait ends once the runner is through, not after giving up on a runner blocked in its send.
+  EXPECT_TRUE(ended.load());
+  EXPECT_EQ(fenetre->Effets().bExecutionEffet.load(), 0);
+  // Should it have given up, the runner's send gets through here so that the join ends.
+  while (!ended.load()) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    Sleep(1);
+  }
+  runner.join();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The automatic validation of a window through the real library: the user asks a button to be pressed after a
-// delay from its automatic menu, the timer window (which the runtime supplies) answers two seconds, and the window
-// counts down and presses the button by itself; opened again, it counts down afresh. Without the timer window
-// nothing is set up.
+// delay from its automatic menu, opened with a right click, the timer window (which the runtime supplies) answers
+// two seconds, and the window counts down and presses the button by itself; opened again, it counts down afresh.
+// Without the timer window nothing is set up.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -12,6 +12,8 @@
 #include "authoring.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "runtime/host_runtime.h"
+#include "support/context_menu.h"
+#include "support/input.h"
 #include "support/pump.h"
 
 namespace ox::authoring {
@@ -20,6 +22,9 @@ namespace {
 constexpr wchar_t kTimerWindow[] = L"OmbrixXev_FenetreMinuterie";
 // The entry of a button's automatic menu that starts a count-down.
 constexpr WPARAM kCountdownCommand = 31968;
+// The host's texts of that entry and of the one that stops the count-down.
+constexpr uint32_t kCountdownText = 5183;
+constexpr uint32_t kStopText = 7059;
 constexpr auto kLongEnough = std::chrono::milliseconds(8000);
 
 class AutomaticValidation : public AuthoredWindowTest {
@@ -31,10 +36,12 @@ class AutomaticValidation : public AuthoredWindowTest {
     store_ = std::wstring(folder) + L"ox-validation-" + std::to_wstring(GetCurrentProcessId());
     DeleteFileW(store_.c_str());
     host::UsePersistence(store_);
+    TheHost().Library().UseHostTexts({{kCountdownText, L"Press automatically..."}, {kStopText, L"Stop"}});
   }
   void TearDown() override {
     host::SetVmWindow(kTimerWindow, {});
     AuthoredWindowTest::TearDown();
+    TheHost().Library().StopHostTexts();
     host::UsePersistence(L"");
     DeleteFileW(store_.c_str());
   }
@@ -47,6 +54,14 @@ class AutomaticValidation : public AuthoredWindowTest {
     window[L"OK"].On(Event::kClick, [&clicks] { ++clicks; });
     return window;
   }
+  // Right-clicks the button and chooses the count-down from its automatic menu.
+  static void ChooseCountdown(OpenWindow& window) {
+    RECT rect{};
+    GetWindowRect(window[L"OK"].Hwnd(), &rect);
+    ox::test::MenuOnScreen::Choose(kCountdownCommand);
+    ox::test::Mouse().Click({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}, ox::test::MouseButton::Right);
+    EXPECT_TRUE(ox::test::MenuOnScreen::WaitSeenAndClosed());
+  }
   void CloseAndWait(OpenWindow& window) {
     window.Close();
     ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
@@ -54,6 +69,17 @@ class AutomaticValidation : public AuthoredWindowTest {
 
   std::wstring store_;
 };
+
+// The system makes the drawing objects of its pop-up menus once per process, with the first one it shows and the
+// first option clicked in one; the leak check does not count what this first menu makes it keep.
+class WarmUp : public AutomaticValidation {};
+
+TEST_F(WarmUp, AFirstButtonMenuShows) {
+  int clicks = 0;
+  OpenWindow& window = OpenCounting(clicks);
+  SetForegroundWindow(window.Hwnd());
+  ChooseCountdown(window);
+}
 
 TEST_F(AutomaticValidation, ATwoSecondCountdownPressesItsButtonAndStartsAfreshOnReopening) {
   int asked = 0;
@@ -68,8 +94,15 @@ TEST_F(AutomaticValidation, ATwoSecondCountdownPressesItsButtonAndStartsAfreshOn
   });
   int clicks = 0;
   OpenWindow& first = OpenCounting(clicks);
-  SendMessageW(first[L"OK"].Hwnd(), WM_COMMAND, kCountdownCommand, 0);
-  EXPECT_EQ(asked, 1);
+  SetForegroundWindow(first.Hwnd());
+  ChooseCountdown(first);
+  // The button's own entry, unchecked while nothing counts down, and its stop greyed.
+  const auto* entry = ox::test::MenuOnScreen::Find(kCountdownCommand);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->text, L"Press automatically...");
+  EXPECT_FALSE(entry->checked);
+  EXPECT_TRUE(ox::test::MenuOnScreen::Find(32038) && ox::test::MenuOnScreen::Find(32038)->greyed);
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return asked == 1; }));
   EXPECT_EQ(askedFor, L"Confirm");
   // Counting down: not pressed at once, pressed by itself once the two seconds are over, and only once.
   EXPECT_EQ(clicks, 0);

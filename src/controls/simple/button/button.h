@@ -293,6 +293,7 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
 
   // Automatic features: the user shortcut and the window's count-down.
   bool bAMenuAutomatique() override { return bAOptionsXev(); }
+  void AjouteOptionsAutomatiques(HMENU hMenu) override { AjouteOptionsXev(hMenu); }
   bool bTraiteCommandeMenu(UINT nCommande) override;
   void SetVisibiliteFenetre(int32_t nMode, HDWP* phLot, HWND hParent) override;
   bool bAOptionsXev();

@@ -183,6 +183,7 @@ class CChampInterrupteur : public CChampWin32 {
   bool bAMenuAutomatique() override;
   bool bTraiteCommandeMenu(UINT nCommande) override;
   virtual void AjouteOptionsMenuXev(HMENU hMenu);
+  void AjouteOptionsAutomatiques(HMENU hMenu) override { AjouteOptionsMenuXev(hMenu); }
   bool bExecuteCommandeXev(uint16_t nCommande);
   // Whether a glyph image of that name is close enough in size to the current glyph.
   bool bImageCompatible(const wchar_t* pszNom);

@@ -1,0 +1,84 @@
+#include "support/context_menu.h"
+
+#include "support/pump.h"
+
+namespace ox::test {
+namespace {
+
+// The menu window's class, and how long to wait for it in 50 ms ticks.
+constexpr wchar_t kMenuClass[] = L"#32768";
+constexpr UINT kTickMs = 50;
+constexpr int kTicksMax = 100;
+
+void QueueKey(WORD key) {
+  INPUT inputs[2] = {};
+  for (INPUT& input : inputs) {
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+  }
+  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(2, inputs, sizeof(INPUT));
+}
+
+void QueueClick(POINT point) {
+  INPUT inputs[3] = {};
+  for (INPUT& input : inputs) input.type = INPUT_MOUSE;
+  inputs[0].mi.dx = MulDiv(point.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  inputs[0].mi.dy = MulDiv(point.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(3, inputs, sizeof(INPUT));
+}
+
+}  // namespace
+
+void MenuOnScreen::Choose(UINT command) {
+  items_.clear();
+  choose_ = command;
+  ticks_ = 0;
+  SetTimer(nullptr, 0, kTickMs, &Tick);
+}
+
+const MenuOnScreen::Item* MenuOnScreen::Find(UINT command) {
+  for (const Item& item : items_)
+    if (item.id == command) return &item;
+  return nullptr;
+}
+
+bool MenuOnScreen::WaitSeenAndClosed() {
+  if (!PumpUntil([] { return Seen(); })) return false;
+  PumpUntil([] { return FindWindowW(kMenuClass, nullptr) == nullptr; });
+  PumpPending();
+  return true;
+}
+
+void CALLBACK MenuOnScreen::Tick(HWND, UINT, UINT_PTR timer, DWORD) {
+  const HWND popup = FindWindowW(kMenuClass, nullptr);
+  if (!popup || !IsWindowVisible(popup)) {
+    if (++ticks_ > kTicksMax) {
+      KillTimer(nullptr, timer);
+      QueueKey(VK_ESCAPE);
+    }
+    return;
+  }
+  KillTimer(nullptr, timer);
+  const auto menu = reinterpret_cast<HMENU>(SendMessageW(popup, MN_GETHMENU, 0, 0));
+  int chosen = -1;
+  for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
+    wchar_t text[128] = {};
+    GetMenuStringW(menu, UINT(i), text, 128, MF_BYPOSITION);
+    const UINT state = GetMenuState(menu, UINT(i), MF_BYPOSITION);
+    const UINT id = GetMenuItemID(menu, i);
+    items_.push_back({id, text, (state & MF_SEPARATOR) != 0, (state & MF_CHECKED) != 0, (state & MF_GRAYED) != 0});
+    if (choose_ != 0 && id == choose_) chosen = i;
+  }
+  RECT item{};
+  if (chosen < 0 || !GetMenuItemRect(nullptr, menu, UINT(chosen), &item)) {
+    QueueKey(VK_ESCAPE);
+    return;
+  }
+  QueueClick({(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+}
+
+}  // namespace ox::test

@@ -1,0 +1,41 @@
+// A system pop-up menu seen from inside its own loop: a test opens a context menu with the real mouse, and this
+// reads the menu's options once it shows, then clicks the one to choose with real input left for the loop. The
+// menu loop dispatches thread timers, which is where this runs; pumping there would take the input away from it.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace ox::test {
+
+class MenuOnScreen {
+ public:
+  struct Item {
+    UINT id;  // the command; 0 for a separator, -1 for a sub-menu
+    std::wstring text;
+    bool separator;
+    bool checked;
+    bool greyed;
+  };
+
+  // Waits for the next pop-up menu, then clicks its option with that command; 0 (or a command it lacks) closes it
+  // with Escape. When no menu shows within five seconds, Escape is pressed so that a loop that starts late ends.
+  static void Choose(UINT command);
+  // Whether the menu has been seen, and its options as it showed them.
+  static bool Seen() { return !items_.empty(); }
+  static const std::vector<Item>& Items() { return items_; }
+  static const Item* Find(UINT command);
+  // Waits until the menu was seen and has closed; false when it never showed.
+  static bool WaitSeenAndClosed();
+
+ private:
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR timer, DWORD);
+
+  static inline std::vector<Item> items_;
+  static inline UINT choose_ = 0;
+  static inline int ticks_ = 0;
+};
+
+}  // namespace ox::test
