@@ -26,13 +26,7 @@ namespace {
 using ox::fn::Fonction;
 using ox::fn::Syntaxe;
 
-// The template window, released at the end of a scope.
-struct GabaritTenu {
-  CFenetre* p;
-  ~GabaritTenu() {
-    if (p) p->nLibereReference();
-  }
-};
+using ox::GabaritTenu;
 
 bool bAppliqueGabaritChamp(CObjetComposante& appelant, CObjet* pclObjet, const wchar_t* pszGabarit,
                            const wchar_t* pszModele) {

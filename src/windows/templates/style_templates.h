@@ -41,6 +41,16 @@ class CFenetreGabarit : public CFenetre {
 // one is given). The VM is that of the window asking.
 CFenetre* pclGetGabarit(IMachineVirtuelle* pclVM, const wchar_t* pszNom, CXError* pclErreur);
 namespace ox {
+// A template window held for one scope: its reference is released at the end.
+struct GabaritTenu {
+  CFenetre* p;
+  explicit GabaritTenu(CFenetre* pclGabarit) : p(pclGabarit) {}
+  GabaritTenu(const GabaritTenu&) = delete;
+  GabaritTenu& operator=(const GabaritTenu&) = delete;
+  ~GabaritTenu() {
+    if (p) p->nLibereReference();
+  }
+};
 // The application template (or, with the flag, the template of the windows that already use one) becomes the name,
 // and every such open window is restyled with it; false at the first window that refuses. An empty name restyles
 // nothing.

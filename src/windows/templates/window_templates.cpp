@@ -25,6 +25,8 @@
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 
+using ox::GabaritTenu;
+
 namespace {
 // Flags of `CFenetre::AppliqueGabarit`.
 constexpr int32_t kGabaritLeger = 0x1;  // the light application: look and controls, not the frame
@@ -60,14 +62,6 @@ constexpr const wchar_t* kFenetresInternes[] = {
     L"OmbrixXev_ParamImpressionTcd",
     L"OmbrixXEV_RechercherRemplacer",
     L"OmbrixXev_SelInterligne",
-};
-
-// A template window held for one scope.
-struct GabaritTenu {
-  CFenetre* p;
-  ~GabaritTenu() {
-    if (p) p->nLibereReference();
-  }
 };
 
 bool bMemeTypeModele(int32_t a, int32_t b) {
@@ -239,7 +233,7 @@ bool CFenetre::bTailleImageCadreEgale(const wchar_t* pszImage, const wchar_t* ps
 
 bool CFenetre::bEstFenetreInterne() {
   if (m_liens.nGenreGabarit == ox::kTemplateKindInternal) return true;
-  // TODO(dialogs): the project's own list of internal windows is asked by name.
+  // TODO(bridge): the project's own list of internal windows is asked by name.
   if (!m_liens.bDeBibliotheque) return false;
   const wchar_t* pszNom = pszGetNom() ? pszGetNom() : L"";
   for (const wchar_t* pszInterne : kFenetresInternes)

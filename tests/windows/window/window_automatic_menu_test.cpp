@@ -101,6 +101,26 @@ TEST_F(AutomaticMenuTest, TheMessageBoxShowsTheSizeOptionDisabledAndAZoomedWindo
   EXPECT_TRUE(Trouve(options, 32105)->bActive);
 }
 
+TEST_F(AutomaticMenuTest, TheFormCopyIsOfferedOnlyWithAnEnabledControlWhoseValueIsCopied) {
+  ChampTest* champ = Champ(fenetre, 10, 10, 80, 20, 0);
+  fenetre->RemplitMenuAutomatique(hMenu);
+  EXPECT_EQ(Trouve(Options(hMenu), 32012), nullptr) << "no control takes part";
+  champ->bCopiable = true;
+  DestroyMenu(hMenu);
+  hMenu = CreatePopupMenu();
+  fenetre->RemplitMenuAutomatique(hMenu);
+  std::vector<Option> options = Options(hMenu);
+  ASSERT_GE(options.size(), 3u);
+  EXPECT_EQ(options[0].nCommande, 32012u);
+  EXPECT_EQ(options[1].nCommande, 32013u);
+  EXPECT_EQ(options[2].nCommande, 0u) << "then a separator";
+  champ->EtatAffichage().nEtat = 4;  // greyed
+  DestroyMenu(hMenu);
+  hMenu = CreatePopupMenu();
+  fenetre->RemplitMenuAutomatique(hMenu);
+  EXPECT_EQ(Trouve(Options(hMenu), 32012), nullptr) << "a greyed control does not count";
+}
+
 TEST_F(AutomaticMenuTest, AMarkedWindowHasNoAutomaticMenu) {
   EXPECT_TRUE(fenetre->bAMenuAutomatique());
   fenetre->Liens().bFenetreMarquee = 1;

@@ -31,10 +31,12 @@ class ChampTest : public CChampStandard {
   }
   void RestaureEtatMemorise() override { ++nRestaurations; }
   bool bEditionEnCours() override { return bEdition; }
+  bool bValeurCopiable() override { return bCopiable; }
   void ApresRestauration() override { ++nApresRestauration; }
 
   bool bAccepteFermeture = true;
-  bool bEdition = false;  // an element of the control is being edited in place
+  bool bEdition = false;   // an element of the control is being edited in place
+  bool bCopiable = false;  // its value takes part in a copy of the window's form
   int32_t nQuestionsFermeture = 0;
   int32_t nFermetures = 0;
   int32_t nRestaurations = 0;
