@@ -55,6 +55,8 @@ extern const Famille kFamilleProtection;
 extern const Famille kFamilleGabarits;
 // A window's form copied to the clipboard and pasted back (functions/form_copy).
 extern const Famille kFamilleCopieFormulaire;
+// Window messages sent and posted, beeps and system sounds, the count of open windows (functions/messages).
+extern const Famille kFamilleMessages;
 }  // namespace ox::fn
 
 #endif  // FUNCTIONS_FRAME_FAMILIES_H
