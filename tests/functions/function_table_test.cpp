@@ -148,9 +148,73 @@ TEST_F(FunctionTable, AWrongNameOrControlGivesTheFunctionsOwnError) {
   EXPECT_EQ(current.members[1].pointer, nullptr);
 }
 
+// A window of the test that answers a registered message with the sum of its parameters.
+constexpr wchar_t kTestMessage[] = L"OxFunctionTableTestMessage";
+LRESULT CALLBACK SumWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == RegisterWindowMessageW(kTestMessage)) return static_cast<LRESULT>(wParam + lParam);
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+TEST_F(FunctionTable, MessagesGoToAnyWindowByNumberOrByName) {
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = &SumWindowProc;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.lpszClassName = L"OxFunctionTableSum";
+  const ATOM atom = RegisterClassW(&windowClass);
+  ASSERT_NE(atom, 0);
+  const HWND window = CreateWindowExW(0, L"OxFunctionTableSum", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                      windowClass.hInstance, nullptr);
+  ASSERT_NE(window, nullptr);
+  const UINT number = RegisterWindowMessageW(kTestMessage);
+  const Argument handle = Argument::Object(window, 0xE);
+  auto parameters = [](int32_t w, int32_t l) {
+    return std::pair{Argument::Integer(w, 0x68), Argument::Integer(l, 0x68)};
+  };
+  const auto [w, l] = parameters(40, 2);
+  // By number and twice by name: the same registered message, the window's answer handed back.
+  EXPECT_EQ(functions->Call(32, {handle, Argument::Integer(static_cast<int32_t>(number)), w, l}).integer, 42);
+  for (int i = 0; i < 2; ++i) {
+    const CallResult sent = functions->Call(32, {handle, Argument::Text(kTestMessage, 0x7A), w, l});
+    EXPECT_FALSE(sent.Failed());
+    EXPECT_EQ(sent.code, 0xEu);
+    EXPECT_EQ(sent.integer, 42);
+  }
+  // Posting answers at once with the system's success; the message waits in the queue.
+  EXPECT_EQ(functions->Call(33, {handle, Argument::Text(kTestMessage, 0x7A), w, l}).integer, 1);
+  MSG posted{};
+  ASSERT_TRUE(PeekMessageW(&posted, window, number, number, PM_REMOVE));
+  EXPECT_EQ(posted.wParam, 40u);
+  EXPECT_EQ(posted.lParam, 2);
+  // A null window: the message goes to the thread's queue.
+  constexpr int32_t kThreadMessage = WM_USER + 7;
+  EXPECT_EQ(functions->Call(33, {Argument::Object(nullptr, 0xE), Argument::Integer(kThreadMessage), w, l}).integer, 1);
+  MSG ownThread{};
+  EXPECT_TRUE(PeekMessageW(&ownThread, reinterpret_cast<HWND>(-1), kThreadMessage, kThreadMessage, PM_REMOVE));
+  DestroyWindow(window);
+  UnregisterClassW(L"OxFunctionTableSum", windowClass.hInstance);
+  // A window that is gone answers the system's 0 and no error.
+  const CallResult gone = functions->Call(32, {handle, Argument::Integer(static_cast<int32_t>(number)), w, l});
+  EXPECT_FALSE(gone.Failed());
+  EXPECT_EQ(gone.integer, 0);
+  EXPECT_EQ(functions->Call(33, {handle, Argument::Integer(static_cast<int32_t>(number)), w, l}).integer, 0);
+}
+
+TEST_F(FunctionTable, BeepsSoundsAndTheWindowCount) {
+  EXPECT_FALSE(functions->Call(34).Failed());
+  for (int32_t code : {0, 3, 5, 9, -1}) EXPECT_FALSE(functions->CallSyntax(62, 5, {Argument::Integer(code)}).Failed());
+  const CallResult beep = functions->CallSyntax(62, 6, {Argument::Integer(440), Argument::Integer(10, 0x150084)});
+  EXPECT_FALSE(beep.Failed());
+  EXPECT_EQ(beep.code, 0x1u);
+  EXPECT_EQ(functions->CallSyntax(62, 1, {Argument::Text(L"ding.wav", 0x7A)}).error.number, kNotAvailable);
+  // No window is open.
+  const CallResult count = functions->Call(78);
+  EXPECT_FALSE(count.Failed());
+  EXPECT_EQ(count.integer, 0);
+}
+
 // The arguments of a call: empty values, null values, or the extremes of each code.
 enum class Variant { kEmpty, kNull, kExtreme };
-constexpr int32_t kProcessMessages = 30, kWait = 290;
+constexpr int32_t kProcessMessages = 30, kWait = 290, kPlaySound = 62, kFrequencyBeep = 6;
 
 Argument ArgumentFor(uint32_t code, Variant variant) {
   const uint32_t kind = code & 0xFFFFu & ~(0x8000u | 0x1000u | 0x0200u);
@@ -173,6 +237,9 @@ Argument ArgumentFor(uint32_t code, Variant variant) {
     case 0x1C:
       if (variant == Variant::kNull) return Argument::NullText(code);
       return Argument::Text(extreme ? longText : L"", code);
+    case 0x1F:  // a typed value: the integer 0 or -1, or a long text
+      if (extreme) return Argument::Text(longText, code);
+      return Argument::Integer(variant == Variant::kNull ? -1 : 0, code);
     case 0x2D:
     case 0x39:
     case 0x2B:
@@ -198,11 +265,11 @@ TEST_F(FunctionTable, EverySyntaxAnswersOrFailsWithAnErrorWhateverItsArguments) 
     for (int32_t s = 1; s <= functions->SyntaxCount(n); ++s) {
       if (functions->Syntax(n, s)->pfnAdaptateur == nullptr) continue;
       const std::vector<uint32_t> types = functions->Types(n, s);
-      // A typed value (0x1F) is a value that the VM makes; the stand-in VM has none to give.
-      if (std::find(types.begin() + 1, types.end(), 0x1Fu) != types.end()) continue;
       for (Variant variant : {Variant::kEmpty, Variant::kNull, Variant::kExtreme}) {
         // A wait of the longest duration waits that long.
-        if (variant == Variant::kExtreme && (n == kWait || n == kProcessMessages)) continue;
+        if (variant == Variant::kExtreme &&
+            (n == kWait || n == kProcessMessages || (n == kPlaySound && s == kFrequencyBeep)))
+          continue;
         std::vector<Argument> arguments;
         for (size_t k = 1; k < types.size(); ++k) arguments.push_back(ArgumentFor(types[k], variant));
         const CallResult result = functions->CallSyntax(n, s, arguments);

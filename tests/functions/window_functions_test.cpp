@@ -136,13 +136,25 @@ TEST_F(WindowFunctions, DisplayStateAndStateCode) {
 
 TEST_F(WindowFunctions, AWindowOpensByNameWithoutWaitingAndCloses) {
   TheHost().Register(Window(L"Side").Size(240, 120));
+  TheHost().Register(Window(L"Second").Size(200, 100));
   host::Functions functions(TheHost().Library());
   const host::CallResult opened = functions.Call(12, {Argument::String(L"Side")});
   ASSERT_FALSE(opened.Failed()) << opened.error.message;
   OpenWindow side(TheHost(), L"Side");
   ASSERT_TRUE(side.IsOpen());
+  EXPECT_EQ(functions.Call(78).integer, 1);  // the count of open windows
   functions.Call(90, {Argument::String(L"Side"), Argument::Integer(300), Argument::Integer(150)});
   EXPECT_EQ(functions.Call(66, {Argument::String(L"Side")}).integer, 300);
+
+  // The previous main window: the main window's name before the latest opening, while it is open.
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return functions.Call(20).text == L"SIDE"; }));
+  ASSERT_FALSE(functions.Call(12, {Argument::String(L"Second")}).Failed());
+  OpenWindow second(TheHost(), L"Second");
+  ASSERT_TRUE(second.IsOpen());
+  EXPECT_EQ(functions.Call(78).integer, 2);
+  const host::CallResult previous = functions.Call(64);
+  EXPECT_FALSE(previous.Failed());
+  EXPECT_EQ(previous.text, L"Side");
 
   // A name that matches no window changes nothing.
   EXPECT_EQ(functions.Call(3, {Argument::String(L"Nowhere")}).error.number, 10001u);
@@ -150,9 +162,28 @@ TEST_F(WindowFunctions, AWindowOpensByNameWithoutWaitingAndCloses) {
   EXPECT_FALSE(functions.Call(3, {Argument::String(L"Side")}).Failed());
   ox::test::PumpUntil([&] { return !side.IsOpen(); });
   EXPECT_FALSE(side.IsOpen());
+  EXPECT_EQ(functions.Call(78).integer, 1);
+  EXPECT_TRUE(functions.Call(64).nullString);  // that window is gone
+  EXPECT_FALSE(functions.Call(3, {Argument::String(L"Second")}).Failed());
+  ox::test::PumpUntil([&] { return !second.IsOpen(); });
+  EXPECT_EQ(functions.Call(78).integer, 0);
 
   // A window that has no description opens nothing and reports why.
   EXPECT_TRUE(functions.Call(12, {Argument::String(L"Unknown")}).Failed());
+}
+
+TEST_F(WindowFunctions, ReplacingAllWindowsClosesThemOnlyWhenTheNewOneExists) {
+  TheHost().Register(Window(L"Next").Size(200, 100));
+  OpenWindow orders = TheHost().Open(Orders());
+  ASSERT_TRUE(orders.IsOpen());
+  host::Functions functions(TheHost().Library());
+  functions.Call(74, {Argument::String(L"Nowhere")});
+  EXPECT_TRUE(orders.IsOpen());
+  EXPECT_EQ(functions.Call(78).integer, 1);
+  EXPECT_FALSE(functions.Call(74, {Argument::String(L"Next")}).Failed());
+  ox::test::PumpUntil([&] { return !orders.IsOpen(); });
+  EXPECT_FALSE(orders.IsOpen());
+  EXPECT_EQ(functions.Call(20).text, L"");  // no main window any more
 }
 
 // What the modal test's timer closes, with which value.

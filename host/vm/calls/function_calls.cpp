@@ -25,16 +25,17 @@ constexpr int32_t kLevelNone = 1;
 
 uint32_t KindOf(uint32_t code) { return code & ~kIgnoredFlags; }
 
-// One call being carried out: what the adapter and the body handed back.
+// A structured result being built.
+struct ListRecord {
+  std::vector<ResultMember> members;
+};
+
+// One call being carried out: what the adapter and the body handed back, and the lists it built (gone with it).
 struct CallRecord {
   CallResult result;
   const std::vector<Argument>* listed = nullptr;
   const std::vector<Argument>* further = nullptr;
-};
-
-// A structured result being built.
-struct ListRecord {
-  std::vector<ResultMember> members;
+  std::vector<std::unique_ptr<ListRecord>> lists;
 };
 
 struct CallState {
@@ -42,7 +43,6 @@ struct CallState {
   int32_t stringMode = 0;
   int32_t waitsBegun = 0;
   int32_t waitsEnded = 0;
-  std::vector<std::unique_ptr<ListRecord>> lists;
 };
 
 CallState& State() {
@@ -310,11 +310,13 @@ OXBOOL GetFurtherArgument(int32_t index, OXMOT call, CValeur* value, CXError*) {
   return argument != nullptr && FillValue(value, *argument) ? 1 : 0;
 }
 
-void* BeginList(OXMOT, int32_t members) {
+void* BeginList(OXMOT call, int32_t members) {
+  auto* record = reinterpret_cast<CallRecord*>(call);
+  if (record == nullptr) return nullptr;
   auto list = std::make_unique<ListRecord>();
   list->members.resize(static_cast<size_t>(members > 0 ? members : 0));
   ListRecord* handle = list.get();
-  State().lists.push_back(std::move(list));
+  record->lists.push_back(std::move(list));
   return handle;
 }
 

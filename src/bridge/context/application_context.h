@@ -511,6 +511,10 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
 
   int32_t bAucuneFenetre = 1;
   CChaine sNomPremiereFenetre;
+  // The main window's name (its alias when it has one) just before the latest window opening.
+  CChaine sNomPrincipaleAvantOuverture;
+  // The identifier of the latest window-code context that opened a window from its code.
+  int32_t nDernierContexteCodeFenetre = 0;
   HMODULE hRichEdit = nullptr;
   HMODULE hInkEdit = nullptr;
   uint32_t nRichEditDisponible = 0;

@@ -14,6 +14,7 @@
 #include "dialogs/boxes/box_countdown.h"
 #include "dialogs/boxes/box_hook.h"
 #include "dialogs/boxes/dialog_box.h"
+#include "draw/markup/markup_drawing.h"
 #include "functions/frame/lookups.h"
 #include "windows/window/window.h"
 #include "windows/window/window_modal.h"
@@ -36,6 +37,8 @@ constexpr uint32_t kDefautTroisieme = 0x200;
 constexpr uint32_t kJeuBoutons = 0x3;
 
 constexpr wchar_t kDebutBalise = L'\x1B';  // a title with markup
+// The markup text read as plain text, its tags left out.
+constexpr uint32_t kModeTexteSimple = 0x1000;
 
 // The top-level ancestor of a window, climbing through child windows only.
 HWND hAncetreSommet(HWND hFenetre) {
@@ -173,8 +176,16 @@ int32_t nBoiteMessage(CObjetComposante& appelant, const wchar_t* pszTexte, uint3
     if (pclFenetre->nGetNbTraitementsEnCours()) pclFenetre->AttendFinTraitements();
     hProvisoire = pclFenetre->hGetHwnd();
     sTitre.Affecte(pclFenetre->pszGetTitre());
-    // TODO(windows): a title with markup (U+001B) shows the window's plain title, else its text without markup.
-    if (wcschr(sTitre.pszOuVide(), kDebutBalise) != nullptr) sTitre.Vide();
+    // A title with markup shows the window's plain title, else its text with the markup left out.
+    if (wcschr(sTitre.pszOuVide(), kDebutBalise) != nullptr) {
+      const CChaine& sTitreSimple = pclFenetre->TitreIcones().sTitreSecondaire;
+      CChaine sTexteSimple;
+      if (!sTitreSimple.bVide())
+        sTexteSimple.AffecteChaine(sTitreSimple);
+      else
+        CDessinTexteBalise::ExtraitTexte(sTitre.pszOuVide(), sTexteSimple, kModeTexteSimple);
+      sTitre.AffecteChaine(sTexteSimple);
+    }
   } else if (pclContexte != nullptr) {
     sTitre.Affecte(pclContexte->pszNom());
     if (pclContexte->hProprietaireBoite != nullptr) {

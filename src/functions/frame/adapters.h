@@ -93,6 +93,9 @@ struct Adaptateur {
       try {
         if constexpr (kForme == ResultForm::kPointer) {
           resultat = (void*)(Appelle(appelant, ppArguments, kIndices));
+        } else if constexpr (Resultat == arg::kBoolean) {
+          // A boolean reaches the VM as 0 or 1, whatever word the body answered.
+          resultat = static_cast<bool>(Appelle(appelant, ppArguments, kIndices)) ? 1 : 0;
         } else {
           resultat = static_cast<Stockage>(Appelle(appelant, ppArguments, kIndices));
         }

@@ -57,6 +57,8 @@ extern const Famille kFamilleGabarits;
 extern const Famille kFamilleCopieFormulaire;
 // The scrollable size of a window and the scroll-bar controls that a control carries (functions/scrolling).
 extern const Famille kFamilleDefilement;
+// Window messages sent and posted, beeps and system sounds, the count of open windows (functions/messages).
+extern const Famille kFamilleMessages;
 }  // namespace ox::fn
 
 #endif  // FUNCTIONS_FRAME_FAMILIES_H

@@ -94,7 +94,7 @@ std::span<const Famille* const> Familles() {
       &kFamilleAffichage,      &kFamilleFocus,       &kFamilleFonctionnalites,
       &kFamilleDesignations,   &kFamilleSousPoint,   &kFamilleAnimations,
       &kFamilleProtection,     &kFamilleGabarits,    &kFamilleCopieFormulaire,
-      &kFamillePopups,         &kFamilleDefilement,
+      &kFamillePopups,         &kFamilleDefilement,  &kFamilleMessages,
   };
   return kFamilles;
 }

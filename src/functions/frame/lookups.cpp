@@ -155,5 +155,5 @@ CFenetre* pclGetFenetrePrincipale() {
 
 const wchar_t* pszGetNomFenetrePrincipale() {
   CFenetre* pclPrincipale = pclGetFenetrePrincipale();
-  return pclPrincipale != nullptr ? pclPrincipale->pszGetNom() : L"";
+  return pclPrincipale != nullptr ? pclPrincipale->pszGetNomOuAlias() : L"";
 }

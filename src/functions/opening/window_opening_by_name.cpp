@@ -294,6 +294,8 @@ void OuvreObjetFenetre(CObjetComposante* pclAppelant, CFenetre& fenetre, int32_t
       fenetre.SetContexteCode(pclCourante->Ouverture().bCaptureImage ? 0 : pclCourante->Liens().nContexteCode);
     fenetre.Ouverture().pclChampOuvreur = pclGetChampCourant(*pclAppelant, ox::fn::kChampSeul);
   }
+  // The main window as it was before this opening; the previous main window's name is answered from it.
+  if (pclContexte) pclContexte->sNomPrincipaleAvantOuverture.Affecte(pszGetNomFenetrePrincipale());
   IEcouteurFenetresVM* pclEcouteur = pclSource ? pclSource->pclGetEcouteur() : nullptr;
   if (pclEcouteur) pclEcouteur->Notifie(fenetre.pszGetNom(), ox::kListenerWindowOpening, fenetre.pszGetNom(), 0);
   struct LibereEcouteur {

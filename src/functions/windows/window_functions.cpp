@@ -1,5 +1,8 @@
 // The language functions that open and close windows, answer their names, and read and change where a window is,
 // how large it is, how it is displayed and its state code.
+#include <utility>
+
+#include <ox220obj/vm_code_context.h>
 #include <ox220obj/vm_runtime.h>
 
 #include "bridge/context/application_context.h"
@@ -46,11 +49,16 @@ CFenetre* pclFenetreNommee(CObjetComposante& appelant, const wchar_t* pszNom) {
   return pclFenetre;
 }
 
+// The kind of a code context that is a window's code.
+constexpr int32_t kGenreContexteFenetre = 2;
+
 // Records the call's window-code context as the application's last one.
 void RetientContexteCode(CObjetComposante& appelant) {
-  // TODO(bridge): the VM's code context of the call (kind 2) becomes the application context's last window-code
-  // context identifier once the VM's code-context interface reaches the calling object.
-  (void)appelant;
+  IMachineVirtuelle* pclVM = appelant.pclGetVM();
+  IContexteCode* pclCode = pclVM != nullptr ? pclVM->pclGetContexteCode() : nullptr;
+  if (pclCode == nullptr || gpclContexteApplication == nullptr) return;
+  if (pclCode->nGetGenre() == kGenreContexteFenetre)
+    gpclContexteApplication->nDernierContexteCodeFenetre = pclCode->nGetIdentifiant();
 }
 
 // ---- Opening and closing
@@ -102,10 +110,14 @@ void OuvreFenetreModale(CObjetComposante& appelant, CValeur& resultat, CChaineVM
   CFenetre* pclFenetre = pclOuvreFenetreAppel(appelant, sNom.pszTexte(), pclParent, ox::kOpenModal);
   if (pclFenetre == nullptr) return;
   if (pclFenetre->hGetHwnd()) {
+    // A wait that opened the window must not make it swallow the user's keys while it runs.
     const HWND hFocusSauve = pclContexte != nullptr ? pclContexte->hFocusForce : nullptr;
+    const int32_t bAttenteSauvee = pclContexte != nullptr ? std::exchange(pclContexte->bAttenteAvecMessages, 0) : 0;
     pclFenetre->BoucleModale();
-    if (pclContexte != nullptr && hFocusSauve != nullptr && pclContexte->hFocusForce == nullptr)
-      pclContexte->hFocusForce = hFocusSauve;
+    if (pclContexte != nullptr) {
+      if (hFocusSauve != nullptr && pclContexte->hFocusForce == nullptr) pclContexte->hFocusForce = hFocusSauve;
+      pclContexte->bAttenteAvecMessages = bAttenteSauvee & 1;
+    }
   }
   resultat = pclFenetre->Liens().valeurFenetre;
   pclFenetre->nLibereReference();
@@ -174,6 +186,19 @@ void sNomFenetreCourante(CObjetComposante& appelant, CChaineVM& sResultat) {
   if (pclFenetre == nullptr) return;
   const wchar_t* pszAlias = pclFenetre->Memorisation().sAlias.pszOuVide();
   sResultat.nAffecte(pszAlias[0] != L'\0' ? pszAlias : pclFenetre->pszGetNom());
+}
+
+// 74: when the named window exists, every open window closes.
+void RemplaceFenetres(CObjetComposante& appelant, CChaineVM sNom) {
+  RemplaceToutesFenetres(&appelant, pszOuVide(sNom.pszTexte()));
+}
+
+// 64: the name that the main window had before the latest opening, while a window of that name or alias is open;
+// a null string otherwise.
+void sNomFenetrePrecedente(CObjetComposante&, CChaineVM& sResultat) {
+  if (gpclContexteApplication == nullptr) return;
+  const wchar_t* pszNom = gpclContexteApplication->sNomPrincipaleAvantOuverture.pszOuVide();
+  if (pszNom[0] != L'\0' && pclTrouveFenetre(pszNom) != nullptr) sResultat.nAffecte(pszNom);
 }
 
 // ---- Size and position
@@ -428,6 +453,8 @@ constexpr DescSyntaxe k12[] = {SyntaxeVariable<Fonction::kOpenModeless, OuvreFen
 constexpr DescSyntaxe k13[] = {SyntaxeVariable<Fonction::kOpenSister, OuvreFenetreSoeur, kRien, kNom>()};
 constexpr DescSyntaxe k20[] = {Syntaxe<Fonction::kMainWindowName, sNomFenetrePrincipale, kChaine>()};
 constexpr DescSyntaxe k63[] = {Syntaxe<Fonction::kCurrentWindowName, sNomFenetreCourante, kChaine>()};
+constexpr DescSyntaxe k74[] = {Syntaxe<Fonction::kReplaceAllWindows, RemplaceFenetres, kRien, kNom>()};
+constexpr DescSyntaxe k64[] = {Syntaxe<Fonction::kPreviousWindowName, sNomFenetrePrecedente, kChaine>()};
 
 #define OX_LECTURE(NUMERO, LIT)                                                                        \
   constexpr DescSyntaxe k##NUMERO[] = {Syntaxe<Fonction(NUMERO), nLitFenetreCourante<LIT>, kEntier>(), \
@@ -474,6 +501,7 @@ constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction::kOpenSister, k13),
     ox::fn::Ligne(Fonction::kMainWindowName, k20),
     ox::fn::Ligne(Fonction::kCurrentWindowName, k63),
+    ox::fn::Ligne(Fonction::kPreviousWindowName, k64),
     ox::fn::Ligne(Fonction(65), k65),
     ox::fn::Ligne(Fonction(66), k66),
     ox::fn::Ligne(Fonction(67), k67),
@@ -482,6 +510,7 @@ constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction(70), k70),
     ox::fn::Ligne(Fonction(71), k71),
     ox::fn::Ligne(Fonction(72), k72),
+    ox::fn::Ligne(Fonction::kReplaceAllWindows, k74),
     ox::fn::Ligne(Fonction::kWindowState, k75, ox::fn::kDrapeauxCourants, kGenreFenetre),
     ox::fn::Ligne(Fonction::kWindowSize, k90),
     ox::fn::Ligne(Fonction(134), k134),

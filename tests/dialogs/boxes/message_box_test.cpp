@@ -17,6 +17,7 @@
 #include "dialogs/boxes/box_hook.h"
 #include "dialogs/boxes/message_box.h"
 #include "functions/frame/function_table.h"
+#include "windows/window/window.h"
 
 namespace {
 
@@ -139,6 +140,25 @@ TEST_F(MessageBoxTest, ExplicitCaptionWinsOverThePendingOneWhichIsUsedOnce) {
   vm.pushed.clear();
   Show(L"a", 0x40);
   EXPECT_NE(vm.pushed[1], L"Pending");
+}
+
+TEST_F(MessageBoxTest, AWindowsBoxHasTheWindowsTitleWithoutItsMarkup) {
+  auto* window = new CFenetre(true);
+  window->TitreIcones().sTitre.Affecte(L"Orders \x1BTRdue\x1BPG+ today");
+  nBoiteMessage(*caller, L"a", 0x40, nullptr, window, nullptr, nullptr);
+  ASSERT_EQ(vm.pushed.size(), 5u);
+  EXPECT_EQ(vm.pushed[1], L"Orders due today");
+  // The window's plain title, when it has one, stands for its marked-up title.
+  window->TitreIcones().sTitreSecondaire.Affecte(L"Orders");
+  vm.pushed.clear();
+  nBoiteMessage(*caller, L"a", 0x40, nullptr, window, nullptr, nullptr);
+  ASSERT_EQ(vm.pushed.size(), 5u);
+  EXPECT_EQ(vm.pushed[1], L"Orders");
+  window->TitreIcones().sTitre.Affecte(L"Plain title");
+  vm.pushed.clear();
+  nBoiteMessage(*caller, L"a", 0x40, nullptr, window, nullptr, nullptr);
+  EXPECT_EQ(vm.pushed[1], L"Plain title");
+  window->nLibereReference();
 }
 
 TEST_F(MessageBoxTest, ALongTextIsCutAndTheOneShotOwnerIsUsedOnce) {

@@ -1,0 +1,119 @@
+// The language functions that an adapter carries out with one system call: a window message sent or posted (by
+// number or by registered name), the message beep, the system sounds, the frequency beep, and the count of the
+// application's open windows.
+#include <windows.h>
+
+#include <mmsystem.h>
+#include <stdint.h>
+
+#include <iterator>
+
+#include "bridge/context/application_context.h"
+#include "functions/frame/adapters.h"
+#include "functions/frame/call_frame.h"
+#include "functions/frame/families.h"
+
+namespace {
+
+using ox::fn::Fonction;
+
+// The system sounds of function 62 by their language code, as system alias identifiers.
+constexpr DWORD kSonDefaut = 'S' | ('D' << 8);
+constexpr DWORD kSonsSysteme[] = {
+    kSonDefaut,        // 0: the default sound
+    'S' | ('*' << 8),  // 1: asterisk
+    'S' | ('!' << 8),  // 2: exclamation
+    'S' | ('?' << 8),  // 3: question
+    'S' | ('H' << 8),  // 4: critical stop
+    'S' | ('E' << 8),  // 5: exit
+};
+// A system alias identifier, played without waiting.
+constexpr DWORD kDrapeauxSonSysteme = SND_ALIAS_ID | SND_ASYNC;
+
+// The message number of a name; the system's 0 for a name it refuses is sent as it is.
+UINT nMessageNomme(const wchar_t* pszNom) { return RegisterWindowMessageW(pszNom != nullptr ? pszNom : L""); }
+
+// The message and the result are 32-bit values whatever the platform's word.
+LPARAM nParametre(OXMOT n) { return static_cast<LPARAM>(static_cast<int32_t>(n)); }
+
+// No check is made on the handle: a window of another thread or process is the system's to reach.
+OXMOT nEnvoieMessage(CObjetComposante&, OXMOT hFenetre, int32_t nMessage, OXMOT wParam, OXMOT lParam) {
+  return static_cast<OXMOT>(SendMessageW(reinterpret_cast<HWND>(hFenetre), static_cast<UINT>(nMessage),
+                                         static_cast<WPARAM>(static_cast<uint32_t>(wParam)), nParametre(lParam)));
+}
+OXMOT nEnvoieMessageNomme(CObjetComposante& appelant, OXMOT hFenetre, const wchar_t* pszMessage, OXMOT wParam,
+                          OXMOT lParam) {
+  return nEnvoieMessage(appelant, hFenetre, static_cast<int32_t>(nMessageNomme(pszMessage)), wParam, lParam);
+}
+OXMOT nPosteMessage(CObjetComposante&, OXMOT hFenetre, int32_t nMessage, OXMOT wParam, OXMOT lParam) {
+  return PostMessageW(reinterpret_cast<HWND>(hFenetre), static_cast<UINT>(nMessage),
+                      static_cast<WPARAM>(static_cast<uint32_t>(wParam)), nParametre(lParam)) != 0;
+}
+OXMOT nPosteMessageNomme(CObjetComposante& appelant, OXMOT hFenetre, const wchar_t* pszMessage, OXMOT wParam,
+                         OXMOT lParam) {
+  return nPosteMessage(appelant, hFenetre, static_cast<int32_t>(nMessageNomme(pszMessage)), wParam, lParam);
+}
+
+void EmetBipMessage(CObjetComposante&) { MessageBeep(0); }
+
+void JoueSonSysteme(CObjetComposante&, int32_t nCode) {
+  const DWORD nSon =
+      nCode >= 0 && nCode < static_cast<int32_t>(std::size(kSonsSysteme)) ? kSonsSysteme[nCode] : kSonDefaut;
+  PlaySoundW(reinterpret_cast<LPCWSTR>(static_cast<uintptr_t>(nSon)), nullptr, kDrapeauxSonSysteme);
+}
+
+bool bEmetBipFrequence(CObjetComposante&, int32_t nFrequence, int32_t nMillisecondes) {
+  return Beep(static_cast<DWORD>(nFrequence), static_cast<DWORD>(nMillisecondes)) != 0;
+}
+
+// The windows of the application's list.
+int32_t nCompteFenetresOuvertes(CObjetComposante&) {
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (pclContexte == nullptr) return 0;
+  EnterCriticalSection(&pclContexte->csFenetres);
+  const int32_t nNombre = pclContexte->lstFenetres.nNombre();
+  LeaveCriticalSection(&pclContexte->csFenetres);
+  return nNombre;
+}
+
+// ---- The table
+
+using ox::fn::Syntaxe;
+using ox::fn::SyntaxeNonDisponible;
+using namespace ox::fn::code;
+constexpr uint32_t kRien = ox::arg::kNone, kBooleen = ox::arg::kBoolean, kEntier = ox::arg::kInteger;
+constexpr uint32_t kEntierSysteme = ox::arg::kSystemInteger, kParametreMessage = ox::arg::kMessageParameter;
+constexpr uint32_t kTexte = ox::arg::kText, kFichier = ox::arg::kFileDesignation;
+constexpr uint32_t kMillisecondes = ox::arg::kDurationMilliseconds;
+
+constexpr DescSyntaxe k32[] = {Syntaxe<Fonction::kSendMessage, nEnvoieMessage, kEntierSysteme, kEntierSysteme, kEntier,
+                                       kParametreMessage, kParametreMessage>(),
+                               Syntaxe<Fonction::kSendMessage, nEnvoieMessageNomme, kEntierSysteme, kEntierSysteme,
+                                       kTexte, kParametreMessage, kParametreMessage>()};
+constexpr DescSyntaxe k33[] = {Syntaxe<Fonction::kPostMessage, nPosteMessage, kEntierSysteme, kEntierSysteme, kEntier,
+                                       kParametreMessage, kParametreMessage>(),
+                               Syntaxe<Fonction::kPostMessage, nPosteMessageNomme, kEntierSysteme, kEntierSysteme,
+                                       kTexte, kParametreMessage, kParametreMessage>()};
+constexpr DescSyntaxe k34[] = {Syntaxe<Fonction::kBeep, EmetBipMessage, kRien>()};
+// TODO(sounds): a sound file by its name or designation, with its flags (1, asynchronous, when omitted).
+constexpr DescSyntaxe k62[] = {SyntaxeNonDisponible<Fonction::kPlaySound, kRien, kTexte>(),
+                               SyntaxeNonDisponible<Fonction::kPlaySound, kRien, kTexte, kEntier>(),
+                               SyntaxeNonDisponible<Fonction::kPlaySound, kRien, kFichier>(),
+                               SyntaxeNonDisponible<Fonction::kPlaySound, kRien, kFichier, kEntier>(),
+                               Syntaxe<Fonction::kPlaySound, JoueSonSysteme, kRien, kEntier>(),
+                               Syntaxe<Fonction::kPlaySound, bEmetBipFrequence, kBooleen, kEntier, kMillisecondes>()};
+constexpr DescSyntaxe k78[] = {Syntaxe<Fonction::kOpenWindowCount, nCompteFenetresOuvertes, kEntier>()};
+
+constexpr ox::fn::LigneFonction kLignes[] = {
+    ox::fn::Ligne(Fonction::kSendMessage, k32),
+    ox::fn::Ligne(Fonction::kPostMessage, k33),
+    ox::fn::Ligne(Fonction::kBeep, k34),
+    ox::fn::Ligne(Fonction::kPlaySound, k62),
+    ox::fn::Ligne(Fonction::kOpenWindowCount, k78),
+};
+
+}  // namespace
+
+namespace ox::fn {
+extern const Famille kFamilleMessages = {"window messages and sounds", kLignes};
+}  // namespace ox::fn
