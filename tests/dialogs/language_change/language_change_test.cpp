@@ -15,6 +15,9 @@
 #include "bridge/context/context_fakes.h"
 #include "bridge/context/context_interface.h"
 #include "bridge/exports/host_windows.h"
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
+#include "controls/base/control_factory.h"
 #include "core/errors/error.h"
 #include "draw/services/module_buffer.h"
 #include "support/pump.h"
@@ -155,6 +158,37 @@ TEST_F(LanguageChange, NothingChangesWithoutAVersionAProjectThatAllowsItOrDuring
   vm.projet = &projet;
   Change(kAnglais);
   EXPECT_EQ(Titre(), L"Trade");
+}
+
+}  // namespace
+
+namespace {
+
+// A control's own texts: each that still shows the old language's takes the new one's.
+TEST_F(LanguageChange, AControlTakesTheNewTextsOfItsCaptionAndTooltipUnlessChanged) {
+  auto label = [](const wchar_t* caption, const wchar_t* tooltip) {
+    CObjet* objet = nullptr;
+    EXPECT_EQ(pclCreeChampParType(3, &objet), S_OK);
+    CChamp* champ = objet->pclGetChamp();
+    CValeur texte(caption), bulle(tooltip);
+    champ->SetProprieteParId(Property::Caption, texte);
+    champ->SetProprieteParId(Property::Tooltip, bulle);
+    return champ;
+  };
+  auto text = [](CChamp* champ, Property propriete) {
+    CValeur valeur, porteur;
+    champ->GetProprieteParId(propriete, valeur);
+    return std::wstring(pszValeurEnChaine(valeur, porteur));
+  };
+  CChamp* ancien = label(L"Name", L"Your name");
+  CChamp* nouveau = label(L"Nom", L"Votre nom");
+  CChamp* champ = label(L"Name", L"Typed by the application");
+  champ->ChangeLangueChamp(ancien, nouveau, kAnglais, kFrancais);
+  EXPECT_EQ(text(champ, Property::Caption), L"Nom");
+  EXPECT_EQ(text(champ, Property::Tooltip), L"Typed by the application");
+  champ->ChangeLangueChamp(nullptr, nouveau, kAnglais, kFrancais);  // no counterpart: nothing to compare
+  EXPECT_EQ(text(champ, Property::Caption), L"Nom");
+  for (CChamp* c : {ancien, nouveau, champ}) c->nLibereReference();
 }
 
 }  // namespace
