@@ -78,8 +78,10 @@ void CFenetre::MetAJourPoignee() {
   }
   if (const HWND hPoignee = pclPoignee->hGetHwnd()) {
     pclPoignee->SetPosition(rc.left, rc.top);
+    pclPoignee->SetTaille(rc.right - rc.left, rc.bottom - rc.top);
     pclPoignee->SetReferencePosition(Taille().nLargeurReference - gx, Taille().nHauteurReference - gy, 0);
-    pclPoignee->SetSansDessin(Menus().bPoigneeSansDessin != 0);
+    // A grip that a popup above its anchor made inert stays undrawn too.
+    pclPoignee->SetSansDessin(Menus().bPoigneeSansDessin != 0 || !pclPoignee->bActive());
     PlaceChampsPropresAuDessus(1);
     if ((IsWindowVisible(hPoignee) != FALSE) != bVisible) ShowWindow(hPoignee, bVisible ? SW_SHOWNA : SW_HIDE);
   }

@@ -149,14 +149,8 @@ void CFenetre::AppliqueZoom(const RECT& rcNouveau, const stEchelle& changement) 
     Geometrie().nY = rcNouveau.top;
   }
   Cadre().bLargeurMinForcee = 0;
-  // 4. The grip in the client area's corner.
-  CChamp* pclPoignee = Menus().pclPoignee;
-  if (pclPoignee && pclPoignee->hGetHwnd()) {
-    RECT poignee{};
-    GetRectPoignee(poignee);
-    SetWindowPos(pclPoignee->hGetHwnd(), nullptr, poignee.left, poignee.top, nLargeur(poignee), nHauteur(poignee),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+  // 4. The grip in the client area's corner, at its size for the new scale.
+  if (CChamp* pclPoignee = Menus().pclPoignee; pclPoignee && pclPoignee->hGetHwnd()) MetAJourPoignee();
   // 5.
   MetAJourRegion(false);
   if (bAgrandie) ShowWindow(hWnd, SW_MAXIMIZE);
