@@ -24,6 +24,27 @@ POINT Centre(HWND control) {
   return {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
 }
 
+// Draws the visual style's size gripper once, when a style is in effect.
+void DrawThemedGripper(HWND window) {
+  HMODULE theme = LoadLibraryW(L"uxtheme.dll");
+  if (!theme) return;
+  using Open = HANDLE(WINAPI*)(HWND, LPCWSTR);
+  using Draw = HRESULT(WINAPI*)(HANDLE, HDC, int, int, const RECT*, const RECT*);
+  using Close = HRESULT(WINAPI*)(HANDLE);
+  const auto open = reinterpret_cast<Open>(reinterpret_cast<void*>(GetProcAddress(theme, "OpenThemeData")));
+  const auto draw = reinterpret_cast<Draw>(reinterpret_cast<void*>(GetProcAddress(theme, "DrawThemeBackground")));
+  const auto close = reinterpret_cast<Close>(reinterpret_cast<void*>(GetProcAddress(theme, "CloseThemeData")));
+  if (open && draw && close) {
+    if (HANDLE data = open(window, L"STATUS")) {
+      HDC dc = GetDC(window);
+      const RECT corner{0, 0, 16, 16};
+      draw(data, dc, 3, 0, &corner, nullptr);  // the gripper part
+      ReleaseDC(window, dc);
+      close(data);
+    }
+  }
+}
+
 // More window device contexts than any test holds at once.
 constexpr int kHeldDeviceContexts = 16;
 
@@ -60,9 +81,12 @@ void WarmUp() {
   for (HDC& dc : held) dc = GetDC(window);
   for (HDC dc : held) ReleaseDC(window, dc);
   // The system makes each standard cursor's picture the first time it is shown.
-  for (LPCWSTR cursor : {IDC_SIZEWE, IDC_SIZENS, IDC_SIZEALL, IDC_HAND, IDC_IBEAM})
+  for (LPCWSTR cursor : {IDC_SIZEWE, IDC_SIZENS, IDC_SIZENWSE, IDC_SIZENESW, IDC_SIZEALL, IDC_HAND, IDC_IBEAM})
     SetCursor(LoadCursorW(nullptr, cursor));
   SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+  // The visual style keeps the picture of each part that it drew once: a window's size grip is the status
+  // class's gripper.
+  DrawThemedGripper(window);
   DestroyWindow(window);
   UnregisterClassW(L"OxTestWarmUp", GetModuleHandleW(nullptr));
   ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(50));

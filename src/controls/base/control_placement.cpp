@@ -7,6 +7,7 @@
 #include "controls/base/control_description.h"
 #include "controls/base/control_type.h"
 #include "controls/base/standard_control.h"
+#include "controls/base/window_display_services.h"
 #include "draw/services/deferred_updates.h"
 
 namespace {
@@ -134,6 +135,7 @@ void CChamp::SetPosition(int32_t x, int32_t y) {
   SetWindowPos(hWnd, nullptr, cible.x, cible.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
   // Only this control's place in the stacking and its own overlaps change.
   if (!m_hierarchie.pclProprietaire) RecalculeChevauchementsPropres();
+  if (ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere()) pclServices->ChampPlaceChange(*this);
   liste.Execute();
   if (ox::Anchoring* pclAncrage = pclGetAncrage(); pclAncrage && pclAncrage->pclObservateur)
     pclAncrage->pclObservateur->ChampDeplace(*this);
@@ -169,6 +171,7 @@ void CChamp::SetTaille(int32_t nLargeur, int32_t nHauteur) {
     g.nDrapeauxPlacement = (g.nDrapeauxPlacement & ~ox::kMovingItself) | (nAvant & ox::kMovingItself);
   }
   if (!m_hierarchie.pclProprietaire) RecalculeChevauchementsPropres();
+  if (ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere()) pclServices->ChampPlaceChange(*this);
   if (bSansRedessin) InvalideFenetre(nullptr, ox::kInvalidateFromResize);
   if (ox::Anchoring* pclAncrage = pclGetAncrage(); pclAncrage && pclAncrage->pclObservateur)
     pclAncrage->pclObservateur->ChampRedimensionne(*this);

@@ -9,6 +9,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/standard_control.h"
+#include "controls/base/window_display_services.h"
 #include "core/objects/reference_snapshot.h"
 #include "draw/context/drawing_context.h"
 
@@ -126,6 +127,7 @@ void CConteneurChamps::ChangeOrdreEmpilement(CChamp* pclChamp, int32_t nNumero) 
   pclChamp->AppliqueOrdreEmpilement();
   ReconstruitTableEmpilement();
   EmpileFenetre(pclChamp);
+  if (ox::WindowDisplayServices* pclServices = pclChamp->pclGetServicesAffichageMere()) pclServices->EmpilementChange();
   // TODO(usermodif): the window's end-user edit layer comes back above the controls.
 }
 

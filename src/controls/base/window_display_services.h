@@ -72,6 +72,10 @@ class WindowDisplayServices {
   virtual CChamp* pclGetCibleFocus() { return nullptr; }
   // The application's focus lock: while it is set, the focus stays where it is.
   virtual bool bVerrouFocus() { return false; }
+  // A control moved or changed size, or a container's stacking changed: the window keeps its own grip and drawn
+  // menu bar above its controls.
+  virtual void ChampPlaceChange(CChamp& /*champ*/) {}
+  virtual void EmpilementChange() {}
 
  protected:
   ~WindowDisplayServices() = default;

@@ -4,13 +4,17 @@
 
 #include <utility>
 
+#include <ox220obj/image_module.h>
 #include <ox220obj/painter.h>
 #include <ox220obj/painter_image.h>
 
+#include "bridge/context/application_context.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control_anchoring.h"
 #include "controls/base/mouse_cursor.h"
 #include "core/colours/colour.h"
 #include "draw/context/drawing_context.h"
+#include "draw/elements/window_elements.h"
 #include "draw/images/theme_loader.h"
 #include "windows/menu/menu.h"
 #include "windows/window/window.h"
@@ -39,7 +43,8 @@ CFenetre* pclFenetreDe(CChamp& champ) {
 
 CPoigneeFenetre::CPoigneeFenetre() {
   Ancrage().nDrapeaux = kAncrageGrip;
-  Curseur().SetIdSysteme(ox::kCurseurPoignee);
+  // Loaded at the first cursor request: a window that never shows its grip loads nothing.
+  Curseur().SetDescription(ox::kCurseurPoignee, nullptr);
   m_paramImage.SetGenre(kModeImageGrip);
   m_paramImage.SetOptions(kOptionsImageGrip);
 }
@@ -76,11 +81,22 @@ void CPoigneeFenetre::SetImage(const wchar_t* pszChemin) {
 }
 
 void CPoigneeFenetre::ChargeImageGrip() {
-  if (m_pclImage || m_sImage.bVide()) return;
-  SIZE taille{};
-  ChargeImageAvecTaille(m_sImage.psz(), 0, 0, m_pclImage, taille);
-  // TODO(draw): without a picture of the application's, the library's own 16 x 16 grip bitmap (resource 6828)
-  // is loaded through the host's image module once the library carries that resource.
+  if (m_pclImage) return;
+  if (!m_sImage.bVide()) {
+    SIZE taille{};
+    ChargeImageAvecTaille(m_sImage.psz(), 0, 0, m_pclImage, taille);
+    if (m_pclImage) return;
+  }
+  // The library's own picture, through the application's image module; without the module nothing is drawn.
+  m_paramImage.SetGenre(kModeImageGrip);
+  m_paramImage.SetOptions(kOptionsImageGrip);
+  IModuleImage* pclModule = gpclContexteApplication ? gpclContexteApplication->pclGetModuleImage() : nullptr;
+  if (!pclModule) return;
+  const HANDLE hBitmap =
+      LoadImageW(ghModuleBibliotheque, MAKEINTRESOURCEW(ox::kBitmapPoignee), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+  if (!hBitmap) return;
+  m_pclImage = pclModule->pclCreeImageBitmap(static_cast<HBITMAP>(hBitmap));
+  DeleteObject(hBitmap);
 }
 
 void CPoigneeFenetre::Dessine(HDC hdc, const RECT& rc) {
@@ -110,6 +126,8 @@ void CPoigneeFenetre::Peint(CContexteDessin& contexte, bool /*bPrepare*/, HRGN /
   RECT rc{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
   if (hGetHwnd()) GetClientRect(hGetHwnd(), &rc);
   OffsetRect(&rc, contexte.nOrigineX, contexte.nOrigineY);
+  // The window shows through around the picture.
+  if (hGetHwnd() && contexte.hDC) PeintFondParentFenetre(contexte, 0);
   Dessine(contexte.hDC, rc);
 }
 
@@ -123,15 +141,16 @@ bool CPoigneeFenetre::bPeutRedimensionner() {
          pclFenetre->Liens().bFenetreMarquee || _wcsicmp(pclFenetre->pszGetNom(), ox::kNomPostIt) == 0;
 }
 
-LRESULT CPoigneeFenetre::OnLButtonDown(WPARAM, LPARAM) {
+LRESULT CPoigneeFenetre::OnLButtonDown(WPARAM, LPARAM lParam) {
   CFenetre* pclFenetre = pclFenetreDe(*this);
   const HWND hFenetre = pclFenetre ? static_cast<CChamp*>(pclFenetre)->hGetHwnd() : nullptr;
   if (!hFenetre || !bPeutRedimensionner()) return 0;
-  RECT rc{};
-  GetWindowRect(hFenetre, &rc);
   const WPARAM nZone = bEstDroiteAGauche() ? HTBOTTOMLEFT : HTBOTTOMRIGHT;
-  // The system runs its own sizing loop from the corner.
-  SendMessageW(hFenetre, WM_NCLBUTTONDOWN, nZone, MAKELPARAM(rc.right - 1, rc.bottom - 1));
+  // The system runs its own sizing loop from the corner. The loop measures the mouse's way from the point it is
+  // given, so it is given the press itself: the window's corner would count the gap between them as a first move.
+  POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  if (hGetHwnd()) ClientToScreen(hGetHwnd(), &point);
+  SendMessageW(hFenetre, WM_NCLBUTTONDOWN, nZone, MAKELPARAM(point.x, point.y));
   return 0;
 }
 
@@ -173,7 +192,11 @@ void CBarreMenuFenetre::Peint(CContexteDessin& contexte, bool /*bPrepare*/, HRGN
   RECT rc{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
   if (hGetHwnd()) GetClientRect(hGetHwnd(), &rc);
   OffsetRect(&rc, contexte.nOrigineX, contexte.nOrigineY);
-  const uint32_t nFond = m_pclFenetre->PeintureFenetre().nCouleurFenetre1;
+  if (hGetHwnd()) PeintFondParentFenetre(contexte, 0);
+  // The window's own background colour, when it has one.
+  uint32_t nFond = kCouleurDefaut;
+  if (auto* pclStyle = dynamic_cast<CElementStyleFondFenetre*>(static_cast<CChamp*>(m_pclFenetre)->pclGetStyle()))
+    nFond = pclStyle->fond.nCouleurFond;
   if (nFond != kCouleurDefaut && nFond != kSansCouleur) {
     HBRUSH hFond = CreateSolidBrush(nCouleurRGB(nFond));
     FillRect(contexte.hDC, &rc, hFond);

@@ -21,6 +21,8 @@ inline constexpr int32_t kCotePoignee = 16;
 inline constexpr uint16_t kCurseurPoignee = 32642;        // north-west to south-east
 inline constexpr uint16_t kCurseurPoigneeMiroir = 32643;  // north-east to south-west
 inline constexpr wchar_t kNomPostIt[] = L"Post_it_Open";
+// The library's grip picture: 16 x 16, 16 colours.
+inline constexpr uint16_t kBitmapPoignee = 6828;
 }  // namespace ox
 
 class CPoigneeFenetre : public CChampLibelle {

@@ -18,6 +18,7 @@
 #include "draw/styles/style_list.h"
 #include "draw/tooltips/tooltip.h"
 #include "windows/menu/menu.h"
+#include "windows/menu_bar/window_controls.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window_interface.h"
@@ -64,7 +65,8 @@ CFenetre::CFenetre(bool /*bDescription*/) : m_conteneur(*this) {
   m_menus.pclMenuPrincipal->SetFenetre(this, ox::kProprietaireFenetre);
   // The message bar lives as long as the window; its native window exists only while it is shown.
   m_menus.pclBarreEtat = new CBarreMessage(this);
-  // TODO(windows): the size grip is made here.
+  // The size grip lives as long as the window; its native window is made at the first grip update.
+  m_menus.pclPoignee = new CPoigneeFenetre;
   // A new greying rate repaints the open windows.
   ox::InscritRedessinGrisage();
   gEntreesUser32.pfnSetLayeredWindowAttributes =
@@ -109,8 +111,15 @@ CFenetre::~CFenetre() {
     static_cast<IImagePeintre*>(std::exchange(m_cadre.pclSourceImageCadre, nullptr))->nLibere();
   }
   LibereClientMDI();
-  // TODO(windows): the size grip, the menu bar, the drawing resources and the auxiliary object are released here
-  // as each arrives.
+  // The window's own controls leave it before they go.
+  DetruitBarreMenu();
+  if (CChamp* pclPoignee = std::exchange(m_menus.pclPoignee, nullptr)) {
+    pclPoignee->DetruitFenetre();
+    pclPoignee->SetConteneur(nullptr);
+    pclPoignee->SetFenetreMere(nullptr);
+    pclPoignee->nLibereReference();
+  }
+  // TODO(windows): the drawing resources and the auxiliary object are released here as each arrives.
   // The menus forget the window first: a menu that others still hold never reaches it again.
   for (CMenu* pclMenu : m_menus.lstMenusSupplementaires) {
     pclMenu->SetFenetre(nullptr, 0);

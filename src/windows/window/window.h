@@ -1031,7 +1031,8 @@ class CFenetre : public CChamp,
   // Creates or destroys the native status window so that it exists exactly when the status-bar option is on and no
   // gauge is shown.
   void MetAJourBarreEtat();
-  void PlaceChampsPropresAuDessus();
+  // (mode of the overlap pairing) keeps the drawn menu bar and the grip above the controls.
+  void PlaceChampsPropresAuDessus(int32_t nMode);
   // Places the gauge and its text (the first placement sets their 96-DPI rectangles).
   void PlaceJaugeBarreEtat(bool bPremiere);
   void SupprimeJaugeBarreEtat();
@@ -1736,6 +1737,8 @@ class CFenetre : public CChamp,
   void OublieChamp(CChamp* pclChamp) override;
   CChamp* pclGetCibleFocus() override;
   bool bVerrouFocus() override;
+  void ChampPlaceChange(CChamp& champ) override;
+  void EmpilementChange() override;
 
   // ox::IProprietaireConteneur.
   CChamp& ChampProprietaire() override;

@@ -366,7 +366,7 @@ void CFenetre::OnDestroy(UINT) {
     pclMenu->DetruitMenuNatif();
   }
   for (CMenu* pclMenu : m_menus.lstMenusSupplementaires) pclMenu->DetruitMenuNatif();
-  // TODO(windows): the drawn menu bar control is released.
+  DetruitBarreMenu();
   {
     ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
     for (CChamp* pclChamp : champs) pclChamp->SupprimeBulle();

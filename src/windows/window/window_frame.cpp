@@ -518,9 +518,11 @@ LRESULT CCadreFenetre::OnNcCalcSize(WPARAM wParam, LPARAM lParam) {
 // ---- The drawn menu bar
 
 namespace {
-// The window's drawn bar and its rectangle in window coordinates, when it has visible options.
+// The window's drawn bar and its rectangle in window coordinates, when it has visible options. A bar inside the
+// custom shape is reached through its own control, which hands its mouse messages over.
 CMenu* pclBarreDessinee(CFenetre* pclFenetre, RECT& rc) {
-  if (!pclFenetre || !pclFenetre->bMenuDessine() || pclFenetre->bMenuDansForme()) return nullptr;
+  if (!pclFenetre || !pclFenetre->bMenuDessine()) return nullptr;
+  if (pclFenetre->bMenuDansForme() && !pclFenetre->Menus().pclBarreMenu) return nullptr;
   CMenu* pclMenu = pclFenetre->Menus().pclMenuPrincipal;
   if (!pclMenu || pclMenu->nGetNbVisibles() == 0) return nullptr;
   pclFenetre->GetRectZoneClient(rc, true);
@@ -986,7 +988,7 @@ LRESULT CCadreFenetre::OnTailleFenetre(WPARAM wParam, LPARAM lParam) {
   const ox::KeepAlive garde(*pclFenetre);
   pclFenetre->nTraiteTaille(wParam, lParam);
   if (!garde.Continue() || pclFenetre->bEnFermeture()) return 0;
-  // TODO(windows): the docked panes and the size grip take their places again.
+  // TODO(windows): the docked panes take their places again.
   // The first size of a window already shown places its controls for the first time.
   const bool bPremierePlacement = m_bPremiereTaille && IsWindowVisible(hFenetre) && wParam != SIZE_MAXIMIZED;
   m_bPremiereTaille = false;
@@ -996,6 +998,9 @@ LRESULT CCadreFenetre::OnTailleFenetre(WPARAM wParam, LPARAM lParam) {
   if (wParam != SIZE_MINIMIZED) {
     pclFenetre->MetAJourAscenseurs();
     if (!garde.Continue()) return 0;
+    // The grip takes its corner, and shows only while the window is neither maximised nor scrolled.
+    if (CChamp* pclPoignee = pclFenetre->Menus().pclPoignee; pclPoignee && pclPoignee->hGetHwnd())
+      pclFenetre->MetAJourPoignee();
     SendMessageW(hFenetre, kMessageDisposition, 0, 0);
     if (!garde.Continue()) return 0;
     // The new size may call for another of the window's layouts.

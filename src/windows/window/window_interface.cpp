@@ -20,6 +20,7 @@
 #include "draw/layouts/window_layouts.h"
 #include "draw/styles/style_list.h"
 #include "windows/menu/menu.h"
+#include "windows/menu_bar/window_controls.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/message_bar/status_bar_pane.h"
 #include "windows/window/open_windows.h"
@@ -146,7 +147,7 @@ void CInterfaceFenetre::SetBarreEtat(OXBOOL bActive) {
   if (nChamp && Fenetre().Menus().pclBarreEtat)
     Fenetre().Menus().pclBarreEtat->AjouteCaseParDefaut(Fenetre().nGetIdentifiant() + 2);
   Fenetre().MetAJourBarreEtat();
-  // TODO(windows): the size grip is brought up to date before the relayout.
+  Fenetre().MetAJourPoignee();
   Fenetre().Redimensionne(0);
   Restyle();
 }
@@ -234,7 +235,10 @@ void CInterfaceFenetre::AppliqueMenu() {
   CFenetre& fenetre = Fenetre();
   const HWND hWnd = fenetre.hGetHwnd();
   if (!hWnd) return;
-  // TODO(windows): a window that lays its menu bar out inside its own shape gets the drawn menu bar control.
+  if (fenetre.bMenuDansForme())
+    fenetre.MetAJourBarreMenu();
+  else
+    fenetre.DetruitBarreMenu();
   if (GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD) {
     SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
@@ -293,7 +297,13 @@ void CInterfaceFenetre::SetPoigneeTaille(OXBOOL bPoignee) {
   if (nChamp == Valeur01(bPoignee)) return;
   nChamp = Valeur01(bPoignee);
   if (!Fenetre().hGetHwnd()) return;
-  // TODO(windows): the status window is made again with or without its grip style, and the grip brought up to date.
+  // The status window is made again with or without its grip style.
+  if (CBarreMessage* pclBarre = Fenetre().Menus().pclBarreEtat; pclBarre && pclBarre->hGetHwnd()) {
+    pclBarre->DetruitFenetre();
+    Fenetre().Menus().hBarreEtat = nullptr;
+  }
+  Fenetre().MetAJourBarreEtat();
+  Fenetre().MetAJourPoignee();
   Restyle();
 }
 
@@ -321,7 +331,8 @@ const wchar_t* CInterfaceFenetre::pszGetFichierAide() { return Fenetre().Liens()
 
 void CInterfaceFenetre::SetPoigneeSansDessin(OXBOOL bSansDessin) {
   Fenetre().Menus().bPoigneeSansDessin = Valeur01(bSansDessin);
-  // TODO(windows): the size grip keeps the value too once the grip control is built.
+  if (auto* pclPoignee = static_cast<CPoigneeFenetre*>(Fenetre().Menus().pclPoignee))
+    pclPoignee->SetSansDessin(bSansDessin != 0);
   if (const HWND hWnd = Fenetre().hGetHwnd()) {
     InvalidateRect(hWnd, nullptr, TRUE);
     if (CChamp* pclPoignee = Fenetre().Menus().pclPoignee) pclPoignee->Invalide(nullptr, 0);
@@ -371,7 +382,8 @@ OXBOOL CInterfaceFenetre::bGetValidationAutoActive() {
 
 void CInterfaceFenetre::SetImagePoignee(const wchar_t* pszImage) {
   AffecteTexte(Fenetre().Description().sImageGrippe, pszImage);
-  // TODO(windows): the size grip loads the image once the grip control is built.
+  if (auto* pclPoignee = static_cast<CPoigneeFenetre*>(Fenetre().Menus().pclPoignee))
+    pclPoignee->SetImage(Fenetre().Description().sImageGrippe.pszOuVide());
   if (const HWND hWnd = Fenetre().hGetHwnd()) {
     InvalidateRect(hWnd, nullptr, TRUE);
     if (CChamp* pclPoignee = Fenetre().Menus().pclPoignee) pclPoignee->Invalide(nullptr, 0);
@@ -564,7 +576,8 @@ void CInterfaceFenetre::SetMargesForme(int32_t x, int32_t y) {
   Fenetre().Cadre().nMargeFormeY = y;
   if (const HWND hWnd = Fenetre().hGetHwnd()) {
     InvalidateRect(hWnd, nullptr, TRUE);
-    // TODO(windows): the drawn menu bar control is made again for the new insets once it is built.
+    Fenetre().DetruitBarreMenu();
+    Fenetre().MetAJourBarreMenu();
   }
 }
 

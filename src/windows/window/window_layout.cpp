@@ -117,8 +117,9 @@ void CFenetre::AppliqueAncrageChamps(int32_t dx, int32_t dy, int32_t nOptionsApp
   }
   // TODO(usermodif): the end-user modification overlay takes the window's size.
   lot.Applique();
-  // TODO(windows): on the first layout the size grip and the drawn menu bar stay above the controls, and a custom
-  // shape rebuilds the window region.
+  // On the first layout the size grip and the drawn menu bar stay above the controls.
+  if (m_ouverture.bPremiereDispositionEnAttente && pclPoignee && pclPoignee->hGetHwnd()) PlaceChampsPropresAuDessus(0);
+  // TODO(windows): on the first layout a custom shape rebuilds the window region.
 
   const bool bClipEnfants = hWnd && (GetWindowLongW(hWnd, GWL_STYLE) & WS_CLIPCHILDREN) != 0;
   if (!bComposition) {
@@ -220,7 +221,7 @@ void CFenetre::DecaleChamps(ox::ControlFilter* pclFiltre, int32_t dx, int32_t dy
   maj.Execute();
   m_taille.nLargeurReference = rcClient.right;
   m_taille.nHauteurReference = rcClient.bottom;
-  // TODO(windows): the size grip is placed again.
+  PlacePoignee();
 
   if (m_mdi.bParentMdi()) {
     RECT& marges = m_taille.rcZoneChamps;
@@ -318,5 +319,21 @@ void CFenetre::OnTailleClientChangee(int32_t dx, int32_t dy) {
   if (!hWnd) return;
   RECT rc{};
   if (bGetRectARedessinerApresTaille(dx, dy, rc)) InvalidateRect(hWnd, &rc, TRUE);
-  // TODO(windows): a drawn menu bar follows the new width; the status bar refreshes its panes.
+  if (dx != 0 && bMenuDessine()) {
+    // The drawn menu bar follows the new width: the band that it gains or loses at its right end is painted again.
+    RECT zone{};
+    GetRectZoneClient(zone, false);
+    if (CChamp* pclBarre = m_menus.pclBarreMenu; pclBarre && pclBarre->hGetHwnd()) {
+      const int32_t nLargeur = zone.right - zone.left;
+      const int32_t nHauteur = zone.bottom - zone.top;
+      if (pclBarre->Geometrie().nHauteur != nHauteur) InvalidateRect(hWnd, nullptr, TRUE);
+      pclBarre->SetTaille96(pclBarre->nDpiVers96(nLargeur), pclBarre->nDpiVers96(nHauteur));
+      pclBarre->SetTaille(nLargeur, nHauteur);
+      pclBarre->Invalide(nullptr, 0);
+    }
+    RECT bande = dx > 0 ? RECT{zone.right, zone.top, zone.right + dx, zone.bottom}
+                        : RECT{zone.right + dx, zone.top, zone.right, zone.bottom};
+    RedrawWindow(hWnd, &bande, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  }
+  // TODO(windows): the status bar refreshes its panes.
 }

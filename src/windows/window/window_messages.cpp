@@ -225,7 +225,9 @@ LRESULT CFenetre::OnCreate(WPARAM wParam, LPARAM lParam) {
   MetAJourIcones();
   MetAJourBarreEtat();
   if (!alive.Continue()) return -1;
-  // TODO(windows): the size grip is made and the menus get the menu font.
+  MetAJourPoignee();
+  if (!alive.Continue()) return -1;
+  // TODO(windows): the menus get the menu font.
   if (Mdi().bParentMdi()) {
     CreeClientMDI();
     // The client lists the children at the end of the window-list option's sub-menu.
@@ -247,6 +249,9 @@ LRESULT CFenetre::OnCreate(WPARAM wParam, LPARAM lParam) {
   const LRESULT lResultat = ProcDefaut(hWnd, WM_CREATE, wParam, lParam);
   if (!alive.Continue()) return lResultat;
 
+  // A menu bar drawn inside the custom shape is a control of its own.
+  if (bMenuDessine()) MetAJourBarreMenu();
+  if (!alive.Continue()) return lResultat;
   // A window that holds a XAML control opens without an animation, which such a control would not follow.
   if (bContientChampXAML()) Effets().nEffetOuverture = 0;
   // The frame image that the description names is loaded now that the native window exists: its shape is cut

@@ -268,7 +268,7 @@ void CFenetre::SetBarreEtat(bool bActive) {
   Menus().bBarreEtat = bActive ? 1 : 0;
   if (hGetHwnd()) {
     MetAJourBarreEtat();
-    // TODO(windows): the size grip's native window follows the status bar.
+    MetAJourPoignee();
     Redimensionne(0);
   }
   AppliqueStyles();
@@ -293,7 +293,7 @@ void CFenetre::SetRedimensionnable(bool bRedimensionnable) {
     return;
   }
   MetAJourBarreEtat();
-  // TODO(windows): the size grip shows only on a resizable frame.
+  MetAJourPoignee();
   AppliqueStyles();
   Invalide(nullptr, 0);
 }

@@ -352,7 +352,8 @@ void CFenetre::TermineOuverture(void* pclContexteOuverture) {
   (void)pclContexteOuverture;  // TODO(functions): the opening context is told before and after each piece of code.
   const ox::KeepAlive vivante(*this);
   const HWND hActiveAvant = GetActiveWindow();
-  // TODO(windows): the size grip is brought up to date, and a pop-up takes its parent's zoom.
+  MetAJourPoignee();
+  // TODO(windows): a pop-up takes its parent's zoom.
   PrepareAffichageChamps();
   if (hGetHwnd()) {
     MetAJourFenetre();

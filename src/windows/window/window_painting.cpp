@@ -18,6 +18,7 @@
 #include "draw/elements/window_elements.h"
 #include "draw/frames/frame_style.h"
 #include "draw/images/theme_loader.h"
+#include "windows/menu_bar/window_controls.h"
 #include "windows/window/message_loops.h"
 #include "windows/window/window.h"
 
@@ -180,9 +181,8 @@ void CFenetre::Peint(CContexteDessin& contexte, bool bPrepare, HRGN /*hRegion*/)
     GetRectPoignee(poignee);
     RECT clip{};
     GetClipBox(hdc, &clip);
-    if (IntersectRect(&poignee, &poignee, &clip)) {
-      // TODO(windows): the size grip control paints itself into the rectangle.
-    }
+    if (IntersectRect(&poignee, &poignee, &clip))
+      static_cast<CPoigneeFenetre*>(Menus().pclPoignee)->Dessine(hdc, poignee);
   }
   // TODO(windows): a marked window lets its rich-text formatting bar paint, and an MDI frame its tab bar's hover
   // state, once those satellites exist.
@@ -479,22 +479,18 @@ bool CFenetre::bOngletsMDI(CChamp** ppclOnglets) {
 }
 
 void CFenetre::GetRectPoignee(RECT& rect) {
-  const int32_t nTaille = MulDiv(kTaillePoignee, Taille().nDpiX, USER_DEFAULT_SCREEN_DPI);
+  const int32_t nTailleX = MulDiv(kTaillePoignee, Taille().nDpiX, USER_DEFAULT_SCREEN_DPI);
+  const int32_t nTailleY = MulDiv(kTaillePoignee, Taille().nDpiY, USER_DEFAULT_SCREEN_DPI);
   const RECT client = RectClient();
   const int32_t nLargeur = client.right;
   const int32_t nHauteur = client.bottom;
-  rect = RECT{nLargeur - nTaille, nHauteur - nTaille, nLargeur, nHauteur};
+  rect = RECT{nLargeur - nTailleX, nHauteur - nTailleY, nLargeur, nHauteur};
 }
 
 RECT CFenetre::RectClient() {
   RECT rect{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
   if (bAFenetreSysteme()) GetClientRect(hGetHwnd(), &rect);
   return rect;
-}
-
-bool CFenetre::bPoigneeVisible() {
-  CChamp* pclPoignee = Menus().pclPoignee;
-  return pclPoignee && Menus().bPoigneeTaille && pclPoignee->bEstVisible() && !IsZoomed(hGetHwnd());
 }
 
 // ---- Palette.

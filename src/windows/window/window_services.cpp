@@ -235,7 +235,9 @@ void CFenetre::AppliqueDroiteAGauche() {
     const ox::ControlGeometry& g = pclBarre->Geometrie();
     SetWindowPos(pclBarre->hGetHwnd(), nullptr, g.nX, g.nY, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  // TODO(windows): the size grip's native window is made again for the new direction, once the window makes it.
+  // The grip takes its mirroring and its corner when its window is made again.
+  if (CChamp* pclPoignee = m_menus.pclPoignee; pclPoignee && pclPoignee->hGetHwnd()) pclPoignee->DetruitFenetre();
+  MetAJourPoignee();
 }
 
 // ---- Sizes that the window's hosts read

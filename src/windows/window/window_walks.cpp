@@ -452,8 +452,11 @@ void CFenetre::SetZoneChamps(RECT& rc) {
 void CFenetre::AppliqueMenu() {
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return;
-  // TODO(windows): a menu bar laid out inside the custom shape is a drawn menu bar control, made or placed; any
-  // other window's drawn menu bar control goes.
+  // A menu bar laid out inside the custom shape is a control of its own; any other window's bar control goes.
+  if (bMenuDansForme())
+    MetAJourBarreMenu();
+  else
+    DetruitBarreMenu();
   if (GetWindowLongPtrW(hWnd, GWL_STYLE) & WS_CHILD) {
     // A child window has no menu bar: its frame is computed again.
     SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

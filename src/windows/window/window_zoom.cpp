@@ -149,14 +149,8 @@ void CFenetre::AppliqueZoom(const RECT& rcNouveau, const stEchelle& changement) 
     Geometrie().nY = rcNouveau.top;
   }
   Cadre().bLargeurMinForcee = 0;
-  // 4. The grip in the client area's corner.
-  CChamp* pclPoignee = Menus().pclPoignee;
-  if (pclPoignee && pclPoignee->hGetHwnd()) {
-    RECT poignee{};
-    GetRectPoignee(poignee);
-    SetWindowPos(pclPoignee->hGetHwnd(), nullptr, poignee.left, poignee.top, nLargeur(poignee), nHauteur(poignee),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+  // 4. The grip in the client area's corner, at its size for the new scale.
+  if (CChamp* pclPoignee = Menus().pclPoignee; pclPoignee && pclPoignee->hGetHwnd()) MetAJourPoignee();
   // 5.
   MetAJourRegion(false);
   if (bAgrandie) ShowWindow(hWnd, SW_MAXIMIZE);
@@ -209,10 +203,10 @@ void CFenetre::ZoomeContenu(const stEchelle& changement) {
     if (CMenu* pclMenu = Menus().pclMenuPrincipal) pclMenu->SetDPI(changement.nMultiplicateur2);
     for (CMenu* pclMenu : Menus().lstMenusSupplementaires) pclMenu->SetDPI(changement.nMultiplicateur2);
   }
-  // 4. The grip goes back to its corner.
-  PlacePoignee();
-  // TODO(windows): the drawn menu bar is placed again (`MetAJourBarreMenu`) and the tooltip's font height set again
-  // from its own size once both are built.
+  // 4. The grip goes back to its corner, the drawn menu bar over its zone.
+  if (CChamp* pclPoignee = Menus().pclPoignee; pclPoignee && pclPoignee->hGetHwnd()) MetAJourPoignee();
+  MetAJourBarreMenu();
+  // TODO(windows): the tooltip's font height is set again from its own size once the tooltip keeps one.
 }
 
 void CFenetre::ZoomParPas(int32_t nPas) {
@@ -350,8 +344,7 @@ void CFenetre::PlacePoignee() {
   if (!pclPoignee || !pclPoignee->hGetHwnd() || !bPoigneeVisible()) return;
   RECT poignee{};
   GetRectPoignee(poignee);
-  SetWindowPos(pclPoignee->hGetHwnd(), nullptr, poignee.left, poignee.top, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  pclPoignee->SetPosition(poignee.left, poignee.top);
   const int32_t nCote = nDpiDepuis96Force(ox::kGripSide96);
   pclPoignee->SetReferencePosition(Taille().nLargeurReference - nCote, Taille().nHauteurReference - nCote, 0);
 }

@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../controls/base/paint_fixture.h"
@@ -40,6 +41,18 @@ constexpr COLORREF kVert = RGB(30, 140, 90);
 constexpr COLORREF kOrange = RGB(230, 120, 20);
 constexpr int kLargeur = 320;
 constexpr int kHauteur = 200;
+
+// Every pixel of the client area but the size grip's corner has the colour.
+bool HorsPoignee(const ox::test::Capture& image, COLORREF colour) {
+  const int side = MulDiv(16, ox::test::Screen::Dpi(), 96);
+  return image.RegionIs(RECT{0, 0, kLargeur, kHauteur - side}, colour, 2) &&
+         image.RegionIs(RECT{0, kHauteur - side, kLargeur - side, kHauteur}, colour, 2);
+}
+bool HorsPoignee(const ox::test::MemoryBitmap& image, COLORREF colour) {
+  const int side = MulDiv(16, ox::test::Screen::Dpi(), 96);
+  return image.RegionIs(RECT{0, 0, kLargeur, kHauteur - side}, colour) &&
+         image.RegionIs(RECT{0, kHauteur - side, kLargeur - side, kHauteur}, colour);
+}
 
 // Whether two colours are within a few units per channel.
 bool bProche(COLORREF a, COLORREF b, int tolerance = 2) {
@@ -186,14 +199,14 @@ TEST_F(WindowPaintingTest, TheWindowPaintsItsColourAndShowsItsTitle) {
   EXPECT_STREQ(texte, L"Orders");
   EXPECT_STREQ(window->pszGetTitre(), L"Orders");
   const Capture client = Capture::Window(window->hGetHwnd());
-  EXPECT_TRUE(client.RegionIs(RECT{0, 0, kLargeur, kHauteur}, kVert, 2));
+  EXPECT_TRUE(HorsPoignee(client, kVert));
   window.Screenshot(L"window_colour_and_title");
 
   // A new colour shows once the window is invalidated.
   window.SetColour(kOrange);
   window->Invalide(nullptr, 0);
   window.Settle();
-  EXPECT_TRUE(Capture::Window(window->hGetHwnd()).RegionIs(RECT{0, 0, kLargeur, kHauteur}, kOrange, 2));
+  EXPECT_TRUE(HorsPoignee(Capture::Window(window->hGetHwnd()), kOrange));
 }
 
 TEST_F(WindowPaintingTest, ATransparentControlShowsTheWindowsBackgroundAroundItsContent) {
@@ -332,7 +345,7 @@ TEST_F(WindowPaintingTest, ContentPaintsIntoAnyDeviceContextWithOrWithoutABuffer
   for (const uint32_t flags : {uint32_t(ox::kPaintAlwaysBuffered), uint32_t(ox::kPaintNeverBuffered)}) {
     MemoryBitmap image(kLargeur, kHauteur, RGB(0, 0, 0));
     window->PeintDansDC(image.Dc(), flags | ox::kPaintNoChildRefresh, nullptr);
-    EXPECT_TRUE(image.RegionIs(RECT{0, 0, kLargeur, kHauteur}, kOrange)) << flags;
+    EXPECT_TRUE(HorsPoignee(image, kOrange)) << flags;
     EXPECT_EQ(window->PeintureFenetre().bDansPeinture, 0);
   }
   // The effect's drawing, at an offset, directly and through its own memory image.
@@ -449,7 +462,24 @@ TEST_F(WindowPaintingTest, TheGripSitsInTheBottomRightCorner) {
   EXPECT_EQ(grip.top, 200 - side);
   EXPECT_EQ(grip.right, 300);
   EXPECT_EQ(grip.bottom, 200);
-  EXPECT_FALSE(window->bPoigneeVisible());  // no grip control yet
+  // A resizable window shows it, unless it has a status bar, does not want it or is an MDI frame.
+  EXPECT_TRUE(window->bPoigneeVisible());
+  struct Case {
+    int32_t ox::WindowMenus::* menus;
+    int32_t ox::WindowFrame::* frame;
+    int32_t value;
+  };
+  for (const Case& c :
+       {Case{&ox::WindowMenus::bBarreEtat, nullptr, 1}, Case{&ox::WindowMenus::bPoigneeTaille, nullptr, 0},
+        Case{nullptr, &ox::WindowFrame::bRedimensionnable, 0}}) {
+    int32_t& field = c.menus ? window->Menus().*c.menus : window->Cadre().*c.frame;
+    const int32_t before = std::exchange(field, c.value);
+    EXPECT_FALSE(window->bPoigneeVisible()) << c.value;
+    field = before;
+  }
+  window->Mdi().nTypeFenetre = 1;
+  EXPECT_FALSE(window->bPoigneeVisible());
+  window->Mdi().nTypeFenetre = 0;
 }
 
 TEST_F(WindowPaintingTest, ABorderlessWindowWithGlassBlurWhatLiesUnderItsFrameBands) {
