@@ -87,9 +87,13 @@ std::wstring ox::sEnteteCopieFormulaire() {
 }
 
 std::wstring ox::sIdentifiantCopie(uint64_t nIdentifiant) {
-  wchar_t sz[20] = {};
-  swprintf(sz, 20, L"%llX", static_cast<unsigned long long>(nIdentifiant));
-  return sz;
+  constexpr wchar_t kChiffres[] = L"0123456789ABCDEF";
+  std::wstring sTexte;
+  do {
+    sTexte.insert(sTexte.begin(), kChiffres[nIdentifiant & 0xF]);
+    nIdentifiant >>= 4;
+  } while (nIdentifiant != 0);
+  return sTexte;
 }
 
 bool CCopieFormulaire::bEcritChamp(CChamp& champ, std::wstring& sEnregistrement, std::string& sAnsi,
