@@ -319,8 +319,15 @@ void CFenetre::EtendPourBoutonsDecoupes(HRGN& hRegion) {
   ListeBoutonsDecoupes(liste);
   if (liste.empty()) return;
   const ox::ReferenceSnapshot<CChamp> boutons(liste);
-  // 2.
+  // 2. The client area without the growth that an earlier rebuild gave it: the overshoots are measured from it
+  // again, so that a rebuild keeps the growth that its buttons still need.
   ox::WindowRemembered& memorisation = Memorisation();
+  RECT client{};
+  GetClientRect(hWnd, &client);
+  client.right = std::max<LONG>(client.right - memorisation.nExtensionLargeur, 0);
+  client.bottom = std::max<LONG>(client.bottom - memorisation.nExtensionHauteur, 0);
+  // The width the window has grown by already: a mirrored window moves left only by what it grows beyond it.
+  int32_t nLargeurAppliquee = memorisation.nExtensionLargeur;
   memorisation.nExtensionLargeur = 0;
   memorisation.nExtensionHauteur = 0;
   const POINT decalage = DecalageClient(hWnd);
@@ -332,9 +339,7 @@ void CFenetre::EtendPourBoutonsDecoupes(HRGN& hRegion) {
     GetWindowRect(hBouton, &rc);
     MapWindowPoints(nullptr, hWnd, reinterpret_cast<POINT*>(&rc), 2);
     if (rc.left > rc.right) std::swap(rc.left, rc.right);
-    RECT client{};
-    GetClientRect(hWnd, &client);
-    MetAJourTailleDessin();
+    // The drawing size as the rebuild found it, before this rebuild's growth.
     const SIZE dessin = Cadre().tailleDessin;
     const auto agrandit = [&](UINT nDrapeaux, int32_t dxGauche) {
       RECT fenetre{};
@@ -354,12 +359,13 @@ void CFenetre::EtendPourBoutonsDecoupes(HRGN& hRegion) {
       agrandit(kPositionExtension, 0);
     }
     if (rc.right > dessin.cx && rc.right - client.right > memorisation.nExtensionLargeur) {
-      const int32_t nAvant = memorisation.nExtensionLargeur;
       memorisation.nExtensionLargeur = rc.right - client.right;
-      if (bDroiteAGauche())
-        agrandit(kPositionExtensionMiroir, memorisation.nExtensionLargeur - nAvant);
-      else
+      if (bDroiteAGauche()) {
+        agrandit(kPositionExtensionMiroir, std::max(memorisation.nExtensionLargeur - nLargeurAppliquee, 0));
+        nLargeurAppliquee = std::max(nLargeurAppliquee, memorisation.nExtensionLargeur);
+      } else {
         agrandit(kPositionExtension, 0);
+      }
     }
     // The button's own shape: the outline of its opaque pixels, else its rectangle.
     const int32_t w = nLargeur(rc);
@@ -391,6 +397,7 @@ void CFenetre::EtendPourBoutonsDecoupes(HRGN& hRegion) {
     AjouteRegion(hRegion, hBoutonRegion);
     DeleteObject(hBoutonRegion);
   }
+  MetAJourTailleDessin();
 }
 
 void CFenetre::MetAJourTailleDessin() {

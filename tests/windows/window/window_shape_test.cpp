@@ -52,5 +52,53 @@ TEST_F(WindowShapeBookkeeping, FrameImageDataOf520BytesOrLessIsRefused) {
   EXPECT_EQ(fenetre->Cadre().pclSourceImageCadre, nullptr);
 }
 
+// A button whose picture is cut out: what it paints is its shape.
+class BoutonDecoupe : public ChampTest {
+ public:
+  bool bImageDecoupee() override { return true; }
+};
+
+// Shaped buttons that stick out of the client area: the window grows by the largest overshoot, keeps that growth
+// (its extension) over later rebuilds, and the buttons' places join the region.
+TEST_F(WindowShapeBookkeeping, AShapedButtonBeyondTheClientAreaWidensTheWindowByItsOvershootOnce) {
+  CFenetre* fenetre = Fenetre(200, 100, WS_POPUP | WS_VISIBLE);
+  const HWND hWnd = fenetre->hGetHwnd();
+  RECT avant{};
+  GetWindowRect(hWnd, &avant);
+  RECT client{};
+  GetClientRect(hWnd, &client);
+  fenetre->Geometrie().nLargeurClient = client.right;
+  fenetre->Geometrie().nHauteurClient = client.bottom;
+  const auto ajoute = [&](int32_t x, int32_t w) {
+    auto* bouton = new BoutonDecoupe;
+    bouton->Hierarchie().pclFenetreMere = fenetre;
+    fenetre->Conteneur().AjouteChamp(bouton, 0);
+    fenetre->FocusFenetre().lstChamps.pInsere(bouton, false);
+    bouton->nLibereReference();
+    bouton->Attache(CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, x, 20, w, 30, hWnd, nullptr,
+                                    GetModuleHandleW(nullptr), nullptr));
+  };
+  ajoute(client.right - 30, 60);  // 30 beyond the right edge
+  ajoute(client.right - 10, 30);  // 20 beyond
+  for (int rebuild = 0; rebuild < 2; ++rebuild) {
+    // As a rebuild of the region does.
+    fenetre->MetAJourTailleDessin();
+    HRGN region = CreateRectRgn(0, 0, 10, 10);
+    fenetre->EtendPourBoutonsDecoupes(region);
+    RECT apres{};
+    GetWindowRect(hWnd, &apres);
+    EXPECT_EQ(apres.right - apres.left, avant.right - avant.left + 30) << rebuild;
+    EXPECT_EQ(fenetre->Memorisation().nExtensionLargeur, 30) << rebuild;
+    EXPECT_EQ(fenetre->Memorisation().nExtensionHauteur, 0) << rebuild;
+    // The button's own place joins the region (window coordinates).
+    POINT dedans{client.right + 20, 35};
+    ClientToScreen(hWnd, &dedans);
+    RECT fenetreRc{};
+    GetWindowRect(hWnd, &fenetreRc);
+    EXPECT_TRUE(PtInRegion(region, dedans.x - fenetreRc.left, dedans.y - fenetreRc.top)) << rebuild;
+    DeleteObject(region);
+  }
+}
+
 }  // namespace
 }  // namespace ox::test
