@@ -47,9 +47,6 @@ enum BaseVersion : uint32_t {
   kBaseCurseur = 604,
   kBaseExtension = 606,
 };
-// The largest position or size at 96 DPI that a record may hold, either way: far beyond any screen, and small
-// enough that the sums and scalings of positions and sizes stay inside 32 bits. A record beyond it is damaged.
-constexpr int32_t kPlusGrandeLongueur96 = 1 << 24;
 // The label reads a legacy part of its own in records older than this.
 constexpr int32_t kTypeLibelle = 3;
 // The types that keep the formatting rules of their description.
@@ -197,7 +194,7 @@ void CChamp::ChargeDescriptionBase(CFluxMemoire& flux, CChamp*) {
   int32_t anGeometrie[9];
   ox::LitOctets(flux, anGeometrie, sizeof anGeometrie);
   for (int i = 0; i < 4; ++i)  // x, y, width, height
-    if (anGeometrie[i] > kPlusGrandeLongueur96 || anGeometrie[i] < -kPlusGrandeLongueur96)
+    if (anGeometrie[i] > ox::kLargestLength || anGeometrie[i] < -ox::kLargestLength)
       ox::ThrowInvalidRecord(uint32_t(anGeometrie[i]));
   ox::ControlGeometry& g = m_geometrie;
   g.nX96 = anGeometrie[0];

@@ -154,7 +154,10 @@ int32_t CChamp::nLongueurDepuisEcran(int32_t nValeur) {
   return MulDiv(nValeur, kConversionProbe, nLongueurVersEcran(kConversionProbe));
 }
 
-int32_t CChamp::nValeurEnLongueurEchelle(const CValeur& valeur) { return nLongueurVersEcran(nValeurEntier(valeur)); }
+int32_t CChamp::nValeurEnLongueurEchelle(const CValeur& valeur) {
+  // A length beyond any screen would overflow the sums of positions and sizes: it is brought within bounds.
+  return nLongueurVersEcran(std::clamp(nValeurEntier(valeur), -ox::kLargestLength, ox::kLargestLength));
+}
 
 int32_t CChamp::nValeurEnLongueur(const CValeur& valeur, int32_t nMode) {
   constexpr int32_t kModeAsItIs = 2;

@@ -50,6 +50,11 @@ class ScaleTableHolder {
   CCompteurRef* m_pclTable = nullptr;
 };
 
+// The largest position or size, either way, that a description or the application may give a control: far
+// beyond any screen, and small enough that sums, differences and scalings of positions and sizes stay inside
+// 32 bits. A record beyond it is damaged; a length that the application writes is brought within it.
+inline constexpr int32_t kLargestLength = 1 << 24;
+
 // Position and size of a control in three forms (Part of `CChamp`). Device values are the native window's, in
 // the parent's client area; design values are stored at 96 dpi unscaled and scaled with the control's DPI on
 // use; the reference points are what anchoring moves. Lengths that the application reads and writes are a

@@ -1,6 +1,9 @@
 // The font properties that every object with a font answers by number, on the object's font.
 #include <windows.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <math.h>
 #include <string.h>
 #include <wchar.h>
@@ -18,6 +21,8 @@ namespace {
 
 constexpr int32_t kPointsPerInch = 72;
 constexpr int32_t kDesignDpi = 96;
+// The tallest font, in pixels at 96 DPI, that a size written by the application gives.
+constexpr double kPlusGrandeHauteurPolice = 1 << 24;
 constexpr int32_t kPresetBasePoints = 8;
 constexpr int32_t kPercent = 100;
 // The size presets, in percent of 8 points.
@@ -142,9 +147,15 @@ bool CObjet::bSetProprietePolice(Property nPropriete, CValeur& valeur) {
     case Property::Underline:
       police.lfUnderline = bValeurBooleen(valeur) ? 1 : 0;
       break;
-    case Property::FontSize:
-      police.lfHeight = -static_cast<int32_t>(floor(rValeurReel(valeur) * kDesignDpi / kPointsPerInch + 0.5));
+    case Property::FontSize: {
+      // A size that is no number leaves the font as it is; one beyond any screen is brought within bounds, so
+      // that the height stays a 32-bit number.
+      const double rHauteur = floor(rValeurReel(valeur) * kDesignDpi / kPointsPerInch + 0.5);
+      if (std::isnan(rHauteur)) return true;
+      police.lfHeight =
+          -static_cast<int32_t>(std::clamp(rHauteur, -kPlusGrandeHauteurPolice, kPlusGrandeHauteurPolice));
       break;
+    }
     case Property::CharacterSet: {
       const int32_t nJeu = nValeurEntier(valeur);
       if (nJeu != kKeepCharacterSet) police.lfCharSet = static_cast<BYTE>(nJeu);

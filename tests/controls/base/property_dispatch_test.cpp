@@ -1,8 +1,11 @@
 // Properties by number: each class's switch, its base's, and the root's refusal of what no class has.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/property_not_implemented.h"
 #include "core/errors/error.h"
@@ -52,6 +55,18 @@ TEST_F(PropertyDispatch, GreyedGoesThroughTheClassState) {
     CValeur read;
     champ->GetProprieteParId(Property::Greyed, read);
     EXPECT_EQ(bValeurBooleen(read) != 0, c.greyed) << c.state;
+  }
+}
+
+// Lengths beyond any screen are brought within bounds instead of overflowing the sums of positions and sizes.
+TEST_F(PropertyDispatch, LengthsBeyondAnyScreenStayInBounds) {
+  for (Property property : {Property::X, Property::Y, Property::Width, Property::Height}) {
+    for (int32_t length : {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
+      CValeur written(length), read;
+      champ->SetProprieteParId(property, written);
+      champ->GetProprieteParId(property, read);
+      EXPECT_LE(std::abs(nValeurEntier(read)), 2 * ox::kLargestLength) << int(property) << " " << length;
+    }
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <string.h>
 
+#include <cmath>
+
 #include <string>
 
 #include <ox220obj/vm_object.h>
@@ -95,6 +97,19 @@ TEST_F(RootFonts, SizesInPointsAndPresets) {
   EXPECT_EQ(champ->LogFont().lfHeight, -11);
   Set(Property::FontLarge, CValeur(0));
   EXPECT_EQ(champ->LogFont().lfHeight, -11);
+}
+
+// A size beyond any screen is brought within bounds; one that is no number leaves the font as it is.
+TEST_F(RootFonts, SizesThatNoFontHasStayInBounds) {
+  struct Case {
+    double points;
+    int32_t height;
+  };
+  const Case cases[] = {{std::nan(""), -16}, {1e308, -(1 << 24)}, {-1e308, 1 << 24}, {9.75, -13}};
+  for (const Case& c : cases) {
+    Set(Property::FontSize, CValeur(c.points));
+    EXPECT_EQ(champ->LogFont().lfHeight, c.height) << c.points;
+  }
 }
 
 TEST_F(RootFonts, CharacterSetAndCodePage) {
