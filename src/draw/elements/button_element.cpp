@@ -104,7 +104,8 @@ void CElementStyleBouton::Ecrit(CFluxMemoire& stream) {
     stream.EcritEntier(uint32_t(state.valeur1));
     stream.EcritEntier(uint32_t(state.valeur2));
   }
-  stream.EcritEntier(uint32_t(ox::kOpaciteTotale - nOpacite()));
+  // The record keeps the transparency; any stored word reads back as it was, in 32-bit wrapping arithmetic.
+  stream.EcritEntier(uint32_t(ox::kOpaciteTotale) - uint32_t(nOpacite()));
   stream.EcritEntier(uint32_t(nMargeH));
   stream.EcritEntier(uint32_t(nMargeV));
   stream.EcritChaineUTF8(nom().psz(), true);
@@ -177,7 +178,7 @@ void CElementStyleBouton::Lit(CFluxMemoire& stream) {
       m_etats[3]->valeur2 = m_etats[0]->valeur2;
     }
   }
-  if (version >= kVersionOpacite) SetOpacite(ox::kOpaciteTotale - ox::nLitMotSigne(stream));
+  if (version >= kVersionOpacite) SetOpacite(int32_t(uint32_t(ox::kOpaciteTotale) - ox::nLitMot(stream)));
   if (version >= kVersionMarges) {
     nMargeH = ox::nLitMotSigne(stream);
     nMargeV = ox::nLitMotSigne(stream);

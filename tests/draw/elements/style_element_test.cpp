@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -443,6 +444,19 @@ TEST(ButtonElement, RecordsOfOldAndCurrentVersions) {
 
   Stream tooNew(Record().Word(514).Word(0).bytes());
   EXPECT_EQ(ErrorOf([&] { CElementStyleBouton(nullptr).Lit(tooNew.stream); }), 10084u);
+
+  // The record keeps the transparency: any opacity, however far from 0 to 100, writes and reads back as it was.
+  for (int32_t opacity : {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), -5, 250}) {
+    CElementStyleBouton distant(nullptr);
+    distant.SetOpacite(opacity);
+    ExpectRoundTripAndCuts(distant);
+    CFluxMemoire written;
+    distant.Ecrit(written);
+    Stream again(BytesOf(written));
+    CElementStyleBouton read(nullptr);
+    read.Lit(again.stream);
+    EXPECT_EQ(read.nOpacite(), opacity);
+  }
 }
 
 }  // namespace
