@@ -201,6 +201,23 @@ TEST_F(DisplayFunctions, AWindowWithoutGrowingControlsAnswersItsOwnSizeAndStaysA
   EXPECT_EQ(after.cy, before.cy);
 }
 
+TEST_F(DisplayFunctions, AWindowsTextIsReadAndReplacedByTheWindowsName) {
+  OpenOrders();
+  constexpr int32_t kWindowText = 205;
+  const CallResult first = functions->Call(kWindowText, {Argument::String(L"Orders")});
+  EXPECT_FALSE(first.Failed());
+  EXPECT_EQ(first.text, L"");
+  // The text before the change comes back.
+  EXPECT_EQ(functions->Call(kWindowText, {Argument::String(L"Orders"), Argument::Text(L"Pending", 0x7A)}).text, L"");
+  EXPECT_EQ(functions->Call(kWindowText, {Argument::String(L"Orders"), Argument::Text(L"Paid", 0x7A)}).text,
+            L"Pending");
+  EXPECT_EQ(functions->Call(kWindowText, {Argument::String(L"")}).text, L"Paid");
+  // A window that is not open: error 10001 and the empty text.
+  const CallResult missing = functions->Call(kWindowText, {Argument::String(L"Nowhere"), Argument::Text(L"x", 0x7A)});
+  EXPECT_EQ(missing.error.number, kWindowNotFound);
+  EXPECT_EQ(missing.text, L"");
+}
+
 class FocusFunctions : public RunningCodeTest {
  protected:
   OpenWindow& OpenLines() {

@@ -83,9 +83,28 @@ class MenuFunctions : public ::testing::Test {
   HMENU file_ = nullptr;
 };
 
+// What the timer saw of the popup menu that function 250 showed; it closes the menu.
+struct PopupSeen {
+  bool shown = false;
+  RECT rect{};
+};
+PopupSeen gPopup;
+void CALLBACK ClosePopup(HWND window, UINT, UINT_PTR timer, DWORD) {
+  const HWND popup = FindWindowW(L"#32768", nullptr);
+  if (!popup || !IsWindowVisible(popup)) return;
+  KillTimer(window, timer);
+  gPopup.shown = true;
+  GetWindowRect(popup, &gPopup.rect);
+  EndMenu();
+}
+
 TEST(WarmUp, AFirstWindowFillsTheLibrarysCaches) {
   ASSERT_TRUE(TheHost().Ready()) << TheHost().Failure();
   OpenWindow window = TheHost().Open(Orders());
+  // And a first popup menu, which the system draws with regions that it keeps.
+  gPopup = PopupSeen{};
+  SetTimer(window.Hwnd(), 1, 30, &ClosePopup);
+  TrackPopupMenu(GetSubMenu(GetMenu(window.Hwnd()), 0), 0, 100, 100, 0, window.Hwnd(), nullptr);
   window.Close();
   ox::test::PumpUntil([&] { return !window.IsOpen(); });
 }
@@ -233,6 +252,100 @@ TEST_F(MenuFunctions, WrongDesignationsFailWithTheirErrorsAndChangeNothing) {
   EXPECT_EQ(Call(362, {Ref(file), Text(L"Lost"), Argument::Text(L"Lost"), Argument::Integer(0, 0x43)}).integer, -1);
   EXPECT_EQ(GetMenuItemCount(file_), 2);
   EXPECT_EQ(Call(434, {Ref(file), Text(L"Lost")}).integer, 0);
+}
+
+TEST_F(MenuFunctions, ACopiedOptionTakesItsPlaceAndASubMenuCopyHoldsCopiesOfItsOptions) {
+  IReferenceChamp* file = Element(L"FileMenu");
+  ASSERT_NE(file, nullptr);
+  // After the option's group: before the separator that follows it.
+  Call(367, {Ref(file), Argument::Integer(2)});
+  ASSERT_EQ(GetMenuItemCount(file_), 3);
+  EXPECT_EQ(Call(361, {Ref(Element(L"Open")), Text(L"OpenAgain"), Argument::Text(L"Open &again")}).integer, 2);
+  ASSERT_EQ(GetMenuItemCount(file_), 4);
+  EXPECT_EQ(GetMenuItemID(file_, 1), 105u);
+  EXPECT_TRUE(State(file_, 2) & MF_SEPARATOR);
+  EXPECT_EQ(Call(158, {Argument::Integer(105)}).text, L"Open &again");
+  // In the last group, at the end; at a 1-based position; before an option.
+  EXPECT_EQ(Call(361, {Ref(Element(L"Save")), Text(L"SaveAs"), Argument::Text(L"Save &as")}).integer, 5);
+  EXPECT_EQ(
+      Call(361, {Ref(Element(L"Save")), Text(L"SaveFirst"), Argument::Text(L"First"), Argument::Integer(1)}).integer,
+      1);
+  EXPECT_EQ(
+      Call(361, {Ref(Element(L"Open")), Text(L"OpenBefore"), Argument::Text(L"Before"), Ref(Element(L"Save"))}).integer,
+      5);
+  EXPECT_EQ(GetMenuItemCount(file_), 7);
+
+  // A sub-menu's copy holds copies of its options, numbered after the copy's own identifier.
+  const int32_t options = GetMenuItemCount(file_);
+  EXPECT_EQ(Call(361, {Ref(file), Text(L"FileCopy"), Argument::Text(L"File &copy")}).integer, 3);
+  ASSERT_EQ(GetMenuItemCount(bar_), 3);
+  HMENU copy = GetSubMenu(bar_, 2);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(GetMenuItemCount(copy), options);
+  EXPECT_EQ(GetMenuItemID(copy, 0), 110u);
+  EXPECT_EQ(Call(434, {Ref(Element(L"FileCopy")), Text(L"OpenAgain")}).integer, 1);
+
+  // A dotted or taken name, and no option or the window itself, change nothing.
+  struct Case {
+    std::vector<Argument> arguments;
+    uint32_t error;
+  };
+  const Case cases[] = {
+      {{Ref(Element(L"Open")), Text(L"A.B"), Argument::Text(L"Dotted")}, 10125},
+      {{Ref(Element(L"Open")), Text(L"save"), Argument::Text(L"Taken")}, 10407},
+      {{Ref(nullptr), Text(L"Null"), Argument::Text(L"Null")}, 10409},
+      {{Ref(common_), Text(L"Win"), Argument::Text(L"Win")}, 10409},
+      {{Ref(Element(L"Open")), Text(L"Zero"), Argument::Text(L"Zero"), Argument::Integer(0)}, 10410},
+  };
+  for (const Case& c : cases) {
+    const host::CallResult result = Call(361, c.arguments);
+    EXPECT_EQ(result.error.number, c.error);
+    EXPECT_EQ(result.integer, -1);
+  }
+  EXPECT_EQ(GetMenuItemCount(file_), 7);
+  EXPECT_EQ(GetMenuItemCount(bar_), 3);
+}
+
+TEST_F(MenuFunctions, AMenusOptionsAreCopiedIntoTheBarOrIntoAnOption) {
+  IReferenceChamp* file = Element(L"FileMenu");
+  ASSERT_NE(file, nullptr);
+  // Into the menu bar (no reference) at the end, with new identifiers.
+  Call(254, {Ref(nullptr), Ref(file)});
+  ASSERT_EQ(GetMenuItemCount(bar_), 4);
+  EXPECT_EQ(GetMenuItemID(bar_, 2), 104u);
+  EXPECT_EQ(GetMenuItemID(bar_, 3), 105u);
+  // A position below -1 counts as the start.
+  Call(254, {Ref(common_), Ref(file), Argument::Integer(-5, 0x8008)});
+  ASSERT_EQ(GetMenuItemCount(bar_), 6);
+  EXPECT_EQ(GetMenuItemID(bar_, 0), 106u);
+  EXPECT_EQ(GetMenuItemID(bar_, 1), 107u);
+  // A plain option becomes a sub-menu that holds the copies.
+  Call(254, {Ref(Element(L"Help")), Ref(file), Argument::Integer(0, 0x8008)});
+  HMENU help = GetSubMenu(bar_, 3);
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(GetMenuItemCount(help), 2);
+  // A source that is no menu changes nothing.
+  Call(254, {Ref(nullptr), Ref(Element(L"Save"))});
+  EXPECT_EQ(GetMenuItemCount(bar_), 6);
+}
+
+TEST_F(MenuFunctions, APopupMenuOpensAtThePointOfTheWindowUntilItCloses) {
+  gPopup = PopupSeen{};
+  SetTimer(window_->Hwnd(), 1, 30, &ClosePopup);
+  const host::CallResult shown = Call(250, {Ref(Element(L"FileMenu")), Argument::Integer(40), Argument::Integer(30)});
+  EXPECT_FALSE(shown.Failed()) << shown.error.number;
+  ASSERT_TRUE(gPopup.shown);
+  POINT point{40, 30};
+  ClientToScreen(window_->Hwnd(), &point);
+  EXPECT_EQ(gPopup.rect.left, point.x);
+  EXPECT_EQ(gPopup.rect.top, point.y);
+
+  // A hidden menu is refused; the window has no menu of its own to show without a reference.
+  EXPECT_FALSE(Call(140, {Text(L"FileMenu")}).Failed());
+  EXPECT_EQ(Call(250, {Ref(Element(L"FileMenu"))}).error.number, 10738u);
+  EXPECT_FALSE(Call(250, {}).Failed());
+  host::SetRunningObject(nullptr);
+  EXPECT_FALSE(Call(250, {Ref(Element(L"Save"))}).Failed());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The language functions that set how the application displays its windows (transition effects, the greying of
 // inaccessible windows and its rate), and the window utilities around them: a window's scale factor, disabling a
-// window, fitting a window to its content, cancelling the running window and the work area of a monitor.
+// window, fitting a window to its content, cancelling the running window, the work area of a monitor and the
+// text that a window's description gave it, and the content of a ".uml" file.
 #include <ox220obj/vm_runtime.h>
 
 #include <stdint.h>
@@ -13,7 +14,9 @@
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/keep_alive.h"
+#include "core/files/project_element_file.h"
 #include "core/objects/reference_snapshot.h"
+#include "core/streams/memory_stream.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
@@ -292,6 +295,84 @@ void sZoneTravailEcranNomme(CObjetComposante& appelant, CChaineVM& sResultat, CC
   sZoneTravailEcran(appelant, sResultat, std::move(sNom), 0);
 }
 
+// ---- 205: a window's text
+
+// The text that the window's description gave it, before the call; syntax 2 replaces it.
+void sTexteFenetre(CObjetComposante& appelant, CChaineVM& sResultat, CChaineVM sNom, const wchar_t* pszTexte,
+                   bool bChange) {
+  sResultat.nAffecte(L"");
+  CFenetre* pclFenetre = pclFenetreNommee(appelant, sNom.pszTexte());
+  if (pclFenetre == nullptr) return;
+  CChaine& sTexte = pclFenetre->Liens().sTexteDescription;
+  sResultat.nAffecte(sTexte.pszOuVide());
+  if (bChange) sTexte.Affecte(pszOuVide(pszTexte));
+}
+void sGetTexteFenetre(CObjetComposante& a, CChaineVM& r, CChaineVM n) { sTexteFenetre(a, r, std::move(n), L"", false); }
+void sSetTexteFenetre(CObjetComposante& a, CChaineVM& r, CChaineVM n, const wchar_t* t) {
+  sTexteFenetre(a, r, std::move(n), t, true);
+}
+
+// ---- 255: the content of a ".uml" file
+
+// The header of a ".uml" file, its element 0: a version between 1 and 65535, two texts, an integer, a text and
+// the number of the element that holds the content.
+struct EnteteUml {
+  uint32_t nVersion = 0;
+  CChaine sTexte1;
+  CChaine sTexte2;
+  uint32_t nEntier = 0;
+  CChaine sTexte3;
+  uint32_t nElementContenu = 0;
+};
+
+void LitEnteteUml(CFluxMemoire& flux, EnteteUml& entete) {
+  entete.nVersion = flux.LitEntier();
+  flux.LitChaine(entete.sTexte1);
+  flux.LitChaine(entete.sTexte2);
+  entete.nEntier = flux.LitEntier();
+  flux.LitChaine(entete.sTexte3);
+  entete.nElementContenu = flux.LitEntier();
+}
+
+bool bExtensionUml(const wchar_t* pszFichier) {
+  const wchar_t* pszNom = pszFichier;
+  for (const wchar_t* p = pszFichier; *p != L'\0'; ++p)
+    if (*p == L'\\' || *p == L'/' || *p == L':') pszNom = p + 1;
+  const wchar_t* pszPoint = wcsrchr(pszNom, L'.');
+  return pszPoint != nullptr && _wcsicmp(pszPoint, L".uml") == 0;
+}
+
+// The bytes of the content element of a ".uml" file; false for another extension, a file that cannot be opened or
+// read, or a header that is not valid or names no content.
+bool bLitFichierUml(const wchar_t* pszFichier, CChaineVMA& sOctets) {
+  if (!bExtensionUml(pszFichier)) return false;
+  CEltProjetFile fichier;
+  if (!fichier.bOuvreLecture(pszFichier)) return false;
+  CFluxMemoire entete;
+  EnteteUml lu;
+  if (!fichier.bLitElement(0, entete)) return false;
+  LitEnteteUml(entete, lu);
+  constexpr uint32_t kVersionMax = 0xFFFF;
+  if (lu.nVersion < 1 || lu.nVersion > kVersionMax || lu.nElementContenu == 0 ||
+      lu.nElementContenu >= fichier.nElements)
+    return false;
+  CFluxMemoire contenu;
+  if (!fichier.bLitElement(static_cast<int32_t>(lu.nElementContenu), contenu)) return false;
+  fichier.Ferme();
+  contenu.nRembobine();
+  sOctets.nAffecte(reinterpret_cast<const char*>(contenu.pDonnees()), contenu.nTaille());
+  return true;
+}
+
+// 255: the content as a buffer value; the empty text when the file is refused.
+void LitContenuUml(CObjetComposante&, CValeur& resultat, const wchar_t* pszFichier) {
+  CChaineVMA sOctets;
+  if (bLitFichierUml(pszOuVide(pszFichier), sOctets))
+    resultat.SetType28(sOctets);
+  else
+    resultat.SetChaine(L"");
+}
+
 // ---- The table
 
 using ox::fn::Syntaxe;
@@ -335,15 +416,21 @@ constexpr DescSyntaxe k491[] = {Syntaxe<Fonction(491), nTailleAjusteeCourante<kA
                                 Syntaxe<Fonction(491), nTailleAjustee<kAjusteHauteur>, kEntier, kNom>()};
 constexpr DescSyntaxe k492[] = {Syntaxe<Fonction(492), nTailleAjustee<kAjusteLargeur>, kEntier, kNom>(),
                                 Syntaxe<Fonction(492), nTailleAjusteeCourante<kAjusteLargeur>, kEntier>()};
+constexpr DescSyntaxe k205[] = {Syntaxe<Fonction::kWindowText, sGetTexteFenetre, kChaine, kNom>(),
+                                Syntaxe<Fonction::kWindowText, sSetTexteFenetre, kChaine, kNom, kTexte>()};
+constexpr DescSyntaxe k255[] = {Syntaxe<Fonction::kUmlContent, LitContenuUml, ox::arg::kTypedValue, kTexte>()};
 constexpr DescSyntaxe k488[] = {Syntaxe<Fonction(488), DesactiveFenetre, kRien, kNom, kBooleen>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
-    ox::fn::Ligne(Fonction(149), k149), ox::fn::Ligne(Fonction(221), k221), ox::fn::Ligne(Fonction(263), k263),
-    ox::fn::Ligne(Fonction(286), k286), ox::fn::Ligne(Fonction(287), k287), ox::fn::Ligne(Fonction(289), k289),
-    ox::fn::Ligne(Fonction(292), k292), ox::fn::Ligne(Fonction(293), k293), ox::fn::Ligne(Fonction(331), k331),
-    ox::fn::Ligne(Fonction(285), k285), ox::fn::Ligne(Fonction(344), k344), ox::fn::Ligne(Fonction(488), k488),
-    ox::fn::Ligne(Fonction(489), k489), ox::fn::Ligne(Fonction(490), k490), ox::fn::Ligne(Fonction(491), k491),
-    ox::fn::Ligne(Fonction(492), k492),
+    ox::fn::Ligne(Fonction(149), k149),         ox::fn::Ligne(Fonction(221), k221),
+    ox::fn::Ligne(Fonction(263), k263),         ox::fn::Ligne(Fonction(286), k286),
+    ox::fn::Ligne(Fonction(287), k287),         ox::fn::Ligne(Fonction(289), k289),
+    ox::fn::Ligne(Fonction(292), k292),         ox::fn::Ligne(Fonction(293), k293),
+    ox::fn::Ligne(Fonction(331), k331),         ox::fn::Ligne(Fonction(285), k285),
+    ox::fn::Ligne(Fonction(344), k344),         ox::fn::Ligne(Fonction(488), k488),
+    ox::fn::Ligne(Fonction(489), k489),         ox::fn::Ligne(Fonction(490), k490),
+    ox::fn::Ligne(Fonction(491), k491),         ox::fn::Ligne(Fonction(492), k492),
+    ox::fn::Ligne(Fonction::kWindowText, k205), ox::fn::Ligne(Fonction::kUmlContent, k255),
 };
 
 }  // namespace

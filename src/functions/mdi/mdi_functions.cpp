@@ -1,5 +1,6 @@
 // The language functions of the application's MDI frame: opening a child under an alias, the active child, the
-// frame's name, the children in z-order, and arranging, closing, minimising or restoring them all.
+// frame's name, the children in z-order, the MDI area's top margin, and arranging, closing, minimising or restoring
+// them all.
 #include "functions/mdi/mdi_functions.h"
 
 #include <ox220obj/vm_runtime.h>
@@ -96,6 +97,22 @@ void sGetNiemeFilleMDI(CObjetComposante& /*appelant*/, CChaineVM& sResultat, int
   if (CFenetre* pclFille = pclGetFenetreParente(hTrouvee)) sResultat.nAffecte(pszNomFenetre(pclFille));
 }
 
+// ---- 201: the MDI area's top margin
+
+// The frame's top margin before the call (0 without a frame); a new margin of 0 or more then replaces it.
+int32_t nMargeHautZoneMDI(CObjetComposante& /*appelant*/, int32_t nMarge) {
+  CFenetre* pclParent = pclParentMDI();
+  if (pclParent == nullptr) return 0;
+  RECT marges = pclParent->Taille().rcZoneChamps;
+  const int32_t nAvant = marges.top;
+  if (nMarge >= 0) {
+    marges.top = nMarge;
+    pclParent->SetZoneChamps(marges);
+  }
+  return nAvant;
+}
+int32_t nGetMargeHautZoneMDI(CObjetComposante& appelant) { return nMargeHautZoneMDI(appelant, -1); }
+
 // ---- 58: arranging
 
 // ASCII letters compare without case; anything else as it is.
@@ -146,12 +163,14 @@ constexpr DescSyntaxe k83[] = {
 constexpr DescSyntaxe k89[] = {Syntaxe<Fonction::kMdiActiveChild, sGetFilleMDIActive, kChaine>(),
                                Syntaxe<Fonction::kMdiActiveChild, sActiveFilleMDI, kChaine, kTexte>()};
 constexpr DescSyntaxe k176[] = {Syntaxe<Fonction::kMdiFrameName, sGetNomParentMDI, kChaine>()};
+constexpr DescSyntaxe k201[] = {Syntaxe<Fonction::kMdiTopMargin, nGetMargeHautZoneMDI, kEntier>(),
+                                Syntaxe<Fonction::kMdiTopMargin, nMargeHautZoneMDI, kEntier, kEntier>()};
 constexpr DescSyntaxe k202[] = {Syntaxe<Fonction::kNthMdiChild, sGetNiemeFilleMDI, kChaine, kEntier>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction::kArrangeMdiChildren, k58), ox::fn::Ligne(Fonction::kOpenNamedMdiChild, k83),
     ox::fn::Ligne(Fonction::kMdiActiveChild, k89),     ox::fn::Ligne(Fonction::kMdiFrameName, k176),
-    ox::fn::Ligne(Fonction::kNthMdiChild, k202),
+    ox::fn::Ligne(Fonction::kMdiTopMargin, k201),      ox::fn::Ligne(Fonction::kNthMdiChild, k202),
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_container.h"
+#include "core/strings/text_compare.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
@@ -31,6 +32,12 @@ constexpr uint32_t kErreurOptionHorsMenu = 10408;         // menu name, option n
 constexpr uint32_t kErreurPasUneOption = 10409;           // reference name, kind text
 constexpr uint32_t kErreurPosition = 10410;               // position
 constexpr uint32_t kErreurSansMenuParent = 10411;         // option name
+constexpr uint32_t kErreurMenuCache = 10738;              // menu name
+
+// The insertion position of a copy after the target's group (before the next separator).
+constexpr int32_t kApresGroupe = -3;
+// A coordinate that a popup menu's syntax leaves out.
+constexpr int32_t kCoordonneeAbsente = -1;
 
 // The highest identifier an option may take.
 constexpr int32_t kIdentifiantMax = 0x7FFF;
@@ -447,6 +454,172 @@ void SupprimeOptionPosition(CObjetComposante& a, IReferenceChamp* m, int32_t nPo
   SupprimeOptionDeMenu(*pclOption->pclGetMenu(), nPosition - 1);
 }
 
+// ---- Copies of options and menus
+
+// The index of a copy placed after the target's group: the first separator from the target on, else the end.
+int32_t nIndiceApresGroupe(CMenu& menu, COptionMenu* pclCible) {
+  const int32_t nDepart = pclCible != nullptr ? menu.nGetIndexOption(pclCible) : -1;
+  if (nDepart < 0) return ox::kPositionFin;
+  for (int32_t i = nDepart; i < menu.nGetNbOptions(); ++i)
+    if (COptionMenu* pclOption = menu.pclGetOption(i); pclOption != nullptr && pclOption->bSeparateur()) return i;
+  return ox::kPositionFin;
+}
+
+// Makes a copy of an option, or of a sub-menu with copies of its options, under a new name and text in the
+// target's menu: after its group, at a 1-based position or before an option. The copy's 1-based index, or -1.
+int32_t nCreeCopieOptionMenu(CObjetComposante& appelant, CFenetre& fenetre, COptionMenu& cible, const wchar_t* pszNom,
+                             const wchar_t* pszTexte, int32_t nPosition, COptionMenu* pclAvant) {
+  CMenu* pclParent = cible.pclGetParentMenu();
+  if (pclParent == nullptr) return -1;
+  if (bNomPrisDansFenetre(fenetre, *pclParent, pszNom)) {
+    SignaleErreur(appelant, kErreurNomDejaPris, pszNom, pclParent->pszGetNom());
+    return -1;
+  }
+  const int32_t nIdentifiant = int32_t(fenetre.nGetIdMenuMax()) + 1;
+  if (nIdentifiant > kIdentifiantMax) return -1;
+  int32_t nIndice = 0;
+  if (pclAvant == nullptr && nPosition == kApresGroupe) {
+    nIndice = nIndiceApresGroupe(*pclParent, &cible);
+  } else {
+    nIndice = nGetPositionInsertionMenu(appelant, pclAvant, *pclParent, nPosition);
+    if (nIndice == -2) return -1;
+  }
+
+  COptionMenu* pclCopie = pclParent->pclAjouteOption(pszTexte, uint32_t(nIdentifiant), cible.bEstMenu(), nIndice);
+  // The target's own properties (its visibility too), then the copy's identity.
+  cible.CopieVers(pclCopie, 0);
+  pclCopie->SetIdOption(uint32_t(nIdentifiant));
+  pclCopie->SetNom(pszNom);
+  pclCopie->SetFenetre(&fenetre, kOrigineExecution);
+  if (CMenu* pclSousMenu = cible.pclGetMenu()) {
+    // The sub-menu's options follow with the identifiers after the copy's own.
+    int32_t nCompteur = nIdentifiant + 1;
+    pclCopie->pclGetMenu()->CopieOptions(pclSousMenu, -1, kOrigineExecution, &nCompteur);
+  }
+  cible.CopieProcedure(pclCopie);
+  // Its native item is made before the text changes: the text's refresh replaces the item in its place.
+  pclCopie->MetAJourNatif(-1);
+  pclCopie->SetLibelle(pszTexte);
+  return pclParent->nGetIndexOption(pclCopie) + 1;
+}
+
+// 361: a copy of an option of the running window under a new name; after the option's group (syntax 1), at a
+// 1-based position (2) or before another option (3).
+int32_t nDupliqueOption(CObjetComposante& appelant, IReferenceChamp* pclSource, const wchar_t* pszNom,
+                        const wchar_t* pszTexte, int32_t nPosition, IReferenceChamp* pclReferenceAvant) {
+  if (wcschr(pszOuVide(pszNom), L'.') != nullptr) {
+    SignaleErreur(appelant, kErreurNomAvecPoint, pszOuVide(pszNom));
+    return -1;
+  }
+  CFenetre* pclFenetre = pclGetFenetreCourante(appelant);
+  if (pclFenetre == nullptr) return -1;
+  COptionMenu* pclCible = nullptr;
+  COptionMenu* pclAvant = nullptr;
+  if (pclReferenceAvant == nullptr) {
+    CObjet* pclObjet = pclSource != nullptr ? pclSource->pclGetElement() : nullptr;
+    if (pclObjet == nullptr || pclObjet == static_cast<CObjet*>(pclFenetre)) {
+      CChaine sGenre;
+      pclFenetre->sGetTexteHote(sGenre);
+      SignaleErreur(appelant, kErreurPasUneOption, pclSource != nullptr ? pszOuVide(pclSource->pszGetNom()) : L"",
+                    sGenre.pszOuVide());
+      return -1;
+    }
+    pclCible = pclGetOptionMenu(appelant, pclSource);
+  } else {
+    pclCible = pclGetOptionMenu(appelant, pclSource);
+    if (pclCible != nullptr) pclAvant = pclGetOptionMenu(appelant, pclReferenceAvant);
+    if (pclAvant == nullptr) return -1;
+  }
+  if (pclCible == nullptr) return -1;
+  return nCreeCopieOptionMenu(appelant, *pclFenetre, *pclCible, pszOuVide(pszNom), pszOuVide(pszTexte), nPosition,
+                              pclAvant);
+}
+int32_t nDupliqueOptionMenu(CObjetComposante& a, IReferenceChamp* o, const wchar_t* n, const wchar_t* t) {
+  return nDupliqueOption(a, o, n, t, kApresGroupe, nullptr);
+}
+int32_t nDupliqueOptionPositionMenu(CObjetComposante& a, IReferenceChamp* o, const wchar_t* n, const wchar_t* t,
+                                    int32_t p) {
+  return nDupliqueOption(a, o, n, t, p, nullptr);
+}
+int32_t nDupliqueOptionAvantMenu(CObjetComposante& a, IReferenceChamp* o, const wchar_t* n, const wchar_t* t,
+                                 IReferenceChamp* v) {
+  return nDupliqueOption(a, o, n, t, -1, v);
+}
+
+// 254: copies of the options of a menu inserted into the running window's menu bar (no reference, or the window)
+// or into a menu; an option becomes a sub-menu first. The position counts from 0; -1 and any position past the
+// end insert at the end.
+void InsereCopieMenu(CObjetComposante& appelant, IReferenceChamp* pclDestination, IReferenceChamp* pclSource,
+                     int32_t nPosition) {
+  CFenetre* pclFenetre = pclGetFenetreCourante(appelant);
+  if (pclFenetre == nullptr) return;
+  CObjet* pclObjet = pclDestination != nullptr ? pclDestination->pclGetElement() : nullptr;
+  CMenu* pclCible = nullptr;
+  if (pclObjet == nullptr || pclObjet == static_cast<CObjet*>(pclFenetre)) {
+    pclCible = pclFenetre->Menus().pclMenuPrincipal;
+  } else {
+    COptionMenu* pclOption = pclGetOptionMenu(appelant, pclDestination, false);
+    if (pclOption == nullptr) return;
+    pclCible = pclOption->pclGetMenu();
+    if (pclCible == nullptr) {
+      if (pclOption->pclGetParentMenu() == nullptr) return;
+      pclCible = static_cast<CMenu*>(pclOption->pclCreeSousMenu());
+      pclCible->SetFenetre(pclFenetre, kOrigineExecution);
+      pclCible->MetAJourNatif(-1);
+    }
+  }
+  CMenu* pclMenuSource = pclGetMenuDeReference(pclSource);
+  if (pclCible == nullptr || pclMenuSource == nullptr) return;
+  if (nPosition < -1) nPosition = 0;
+  if (nPosition >= pclCible->nGetNbOptions()) nPosition = -1;
+  int32_t nCompteur = int32_t(pclFenetre->nGetIdMenuMax()) + 1;
+  pclCible->CopieOptions(pclMenuSource, nPosition, kOrigineExecution, &nCompteur);
+  for (CMenu* pclMenu = pclCible; pclMenu != nullptr; pclMenu = pclMenu->pclGetParentMenu())
+    pclMenu->RafraichitStructure();
+}
+void InsereCopieMenuFin(CObjetComposante& a, IReferenceChamp* d, IReferenceChamp* s) { InsereCopieMenu(a, d, s, -1); }
+
+// 250: a popup menu for the control whose code runs (else the window): its own context menu, or the menu of the
+// reference; at the mouse cursor, or at a point of the window's client area in 96-DPI lengths.
+void AfficheMenuContextuel(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t x, int32_t y) {
+  CFenetre* pclFenetre = pclGetFenetreCourante(appelant);
+  if (pclFenetre == nullptr) return;
+  CChamp* pclChamp = pclGetChampCourant(appelant, ox::fn::kChampSeul);
+  if (pclChamp == nullptr) pclChamp = pclFenetre;
+  if (pclChamp != static_cast<CChamp*>(pclFenetre) && gpclContexteApplication != nullptr) {
+    pclFenetre->SetChampMenuContextuel(pclChamp);
+    gpclContexteApplication->pclAppelantMenu = pclChamp;
+    pclChamp->GetNomComplet(gpclContexteApplication->sNomAppelantMenu);
+  }
+  CMenu* pclMenu = nullptr;
+  if (pclReference == nullptr) {
+    // The control's own context menu: the popup menu of its window that bears its name.
+    const wchar_t* pszNom = pclChamp->sGetNomMenuContextuel().pszOuVide();
+    if (pszNom[0] == L'\0') return;
+    for (CMenu* pclPopup : pclFenetre->Menus().lstMenusSupplementaires)
+      if (pclPopup != nullptr && nCompareTexteVM(pclPopup->pszGetNom(), pszNom, 3) == 0) pclMenu = pclPopup;
+  } else {
+    pclMenu = pclGetMenuDeReference(pclReference);
+  }
+  if (pclMenu == nullptr) return;
+  if (!pclMenu->bEstVisible()) {
+    SignaleErreur(appelant, kErreurMenuCache, pclMenu->pszGetNom());
+    return;
+  }
+  POINT point{};
+  if (x == kCoordonneeAbsente && y == kCoordonneeAbsente) {
+    GetCursorPos(&point);
+  } else {
+    point = POINT{pclFenetre->nDpiDepuis96(x), pclFenetre->nDpiDepuis96(y)};
+    if (const HWND hFenetre = pclFenetre->hGetHwnd()) ClientToScreen(hFenetre, &point);
+  }
+  pclMenu->SetControleContexte(pclChamp);
+  pclMenu->AfficheEnPopup(pclChamp, point.x, point.y);
+}
+void AfficheMenuContextuel0(CObjetComposante& a) { AfficheMenuContextuel(a, nullptr, -1, -1); }
+void AfficheMenuContextuel1(CObjetComposante& a, IReferenceChamp* m) { AfficheMenuContextuel(a, m, -1, -1); }
+void AfficheMenuContextuel2(CObjetComposante& a, IReferenceChamp* m, int32_t x) { AfficheMenuContextuel(a, m, x, -1); }
+
 // 434: whether the menu, or one of its options at any depth, bears the name.
 bool bMenuContientOption(CObjetComposante&, IReferenceChamp* m, const wchar_t* pszNom) {
   CMenu* pclMenu = pclGetMenuDeReference(m);
@@ -503,6 +676,19 @@ constexpr DescSyntaxe k161[] = {
 constexpr Fonction F305 = Fonction::kMenuDeleteOption;
 constexpr DescSyntaxe k305[] = {Syntaxe<F305, SupprimeOption, kRien, kReference>(),
                                 Syntaxe<F305, SupprimeOptionPosition, kRien, kReference, kEntier>()};
+constexpr Fonction F250 = Fonction::kMenuPopup;
+constexpr DescSyntaxe k250[] = {Syntaxe<F250, AfficheMenuContextuel0, kRien>(),
+                                Syntaxe<F250, AfficheMenuContextuel1, kRien, kReference>(),
+                                Syntaxe<F250, AfficheMenuContextuel2, kRien, kReference, kEntier>(),
+                                Syntaxe<F250, AfficheMenuContextuel, kRien, kReference, kEntier, kEntier>()};
+constexpr Fonction F254 = Fonction::kMenuInsertMenuCopy;
+constexpr DescSyntaxe k254[] = {Syntaxe<F254, InsereCopieMenuFin, kRien, kReference, kReference>(),
+                                Syntaxe<F254, InsereCopieMenu, kRien, kReference, kReference, kOptionalInteger>()};
+constexpr Fonction F361 = Fonction::kMenuCopyOption;
+constexpr DescSyntaxe k361[] = {
+    Syntaxe<F361, nDupliqueOptionMenu, kEntier, kReference, kNom, kLibelle>(),
+    Syntaxe<F361, nDupliqueOptionPositionMenu, kEntier, kReference, kNom, kLibelle, kEntier>(),
+    Syntaxe<F361, nDupliqueOptionAvantMenu, kEntier, kReference, kNom, kLibelle, kReference>()};
 constexpr Fonction F362 = Fonction::kMenuAddOption;
 constexpr DescSyntaxe k362[] = {
     Syntaxe<F362, nAjouteOption, kEntier, kReference, kNom, kLibelle, kProcedure>(),
@@ -536,7 +722,10 @@ constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction::kMenuEnableOption,
                   kSyntaxesEtatSuivants<Fonction::kMenuEnableOption, ox::kOptionActive, false>),
     ox::fn::Ligne(F161, k161),
+    ox::fn::Ligne(F250, k250),
+    ox::fn::Ligne(F254, k254),
     ox::fn::Ligne(F305, k305),
+    ox::fn::Ligne(F361, k361),
     ox::fn::Ligne(F362, k362),
     ox::fn::Ligne(F363, k363),
     ox::fn::Ligne(F364, k364),

@@ -26,6 +26,7 @@ constexpr int32_t kOpenChild = 83;
 constexpr int32_t kActiveChild = 89;
 constexpr int32_t kFrameName = 176;
 constexpr int32_t kNthChild = 202;
+constexpr int32_t kTopMargin = 201;
 constexpr int32_t kOpenModeless = 12;
 // Errors.
 constexpr uint32_t kNotAnMdiChild = 10003;
@@ -96,6 +97,36 @@ TEST_F(MdiOnScreen, WithoutAFrameTheFunctionsSayThereIsNone) {
   EXPECT_FALSE(name.Failed());
   EXPECT_EQ(name.text, L"");
   EXPECT_EQ(Call(kNthChild, {Argument::Integer(1)}).text, L"");
+  const host::CallResult margin = Call(kTopMargin, {Argument::Integer(40)});
+  EXPECT_FALSE(margin.Failed());
+  EXPECT_EQ(margin.integer, 0);
+}
+
+TEST_F(MdiOnScreen, TheTopMarginOfTheMdiAreaMovesItsTopEdge) {
+  OpenWindow& frame = Open(Desk());
+  const HWND client = Client(frame);
+  ASSERT_NE(client, nullptr);
+  const auto top = [&] {
+    RECT rc{};
+    GetWindowRect(client, &rc);
+    POINT corner{rc.left, rc.top};
+    ScreenToClient(frame.Hwnd(), &corner);
+    return corner.y;
+  };
+  const int32_t before = Call(kTopMargin).integer;
+  EXPECT_EQ(top(), before);
+  // The margin before the change comes back; the area's top moves to the new one, its bottom stays.
+  RECT area{};
+  GetWindowRect(client, &area);
+  EXPECT_EQ(Call(kTopMargin, {Argument::Integer(60)}).integer, before);
+  EXPECT_EQ(top(), 60);
+  RECT moved{};
+  GetWindowRect(client, &moved);
+  EXPECT_EQ(moved.bottom, area.bottom);
+  // A negative margin only reads it.
+  EXPECT_EQ(Call(kTopMargin, {Argument::Integer(-1)}).integer, 60);
+  EXPECT_EQ(Call(kTopMargin).integer, 60);
+  EXPECT_EQ(top(), 60);
 }
 
 TEST_F(MdiOnScreen, ChildrenOpenUnderAliasesAndAreFoundActivatedAndArranged) {
