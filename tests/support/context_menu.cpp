@@ -63,6 +63,9 @@ void CALLBACK MenuOnScreen::Tick(HWND, UINT, UINT_PTR timer, DWORD) {
     return;
   }
   KillTimer(nullptr, timer);
+  RECT shown{};
+  GetWindowRect(popup, &shown);
+  origin_ = POINT{shown.left, shown.top};
   const auto menu = reinterpret_cast<HMENU>(SendMessageW(popup, MN_GETHMENU, 0, 0));
   int chosen = -1;
   for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {

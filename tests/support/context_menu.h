@@ -27,6 +27,8 @@ class MenuOnScreen {
   static bool Seen() { return !items_.empty(); }
   static const std::vector<Item>& Items() { return items_; }
   static const Item* Find(UINT command);
+  // Where the menu's top left corner was on the screen.
+  static POINT Origin() { return origin_; }
   // Waits until the menu was seen and has closed; false when it never showed.
   static bool WaitSeenAndClosed();
 
@@ -34,6 +36,7 @@ class MenuOnScreen {
   static void CALLBACK Tick(HWND, UINT, UINT_PTR timer, DWORD);
 
   static inline std::vector<Item> items_;
+  static inline POINT origin_{};
   static inline UINT choose_ = 0;
   static inline int ticks_ = 0;
 };

@@ -12,6 +12,7 @@ const MessageText kMessageTexts[] = {
     {741, "application"},
     {745, "column"},
     {986, "group of controls"},
+    {7532, " (%d)"},
     {20004, "No multiple-document window is open."},
     {20005, "The control \"%1\" was not found."},
     {20006, "No open window is called \"%1\"."},

@@ -372,9 +372,11 @@ bool CFenetre::bPeutAjusterAuContenu() {
   if (!hWnd || !bPeutAjusterTailleContenu()) return false;
   RECT actuel{};
   GetWindowRect(hWnd, &actuel);
-  SIZE taille{};
-  GetTailleContenu(0, taille);
-  return taille.cx != actuel.right - actuel.left || taille.cy != actuel.bottom - actuel.top;
+  // The fitted rectangle may move the window as well as size it: either makes the option useful.
+  RECT ajuste{};
+  bool bDeplace = false;
+  if (!bCalculeTailleContenu(ajuste, bDeplace, 0)) return false;
+  return !EqualRect(&actuel, &ajuste);
 }
 
 void CFenetre::RedessineCadre() {

@@ -177,7 +177,8 @@ void CFenetre::AfficheDecompteValidation(int32_t nSecondes) {
   CChaine sTexte;
   if (nSecondes != 0) {
     CChaine sFormat;
-    bChargeTexteHote(nullptr, kTexteDecompte, sFormat);
+    // The host's wording, else the library's own.
+    bChargeTexteHote(&gstDescripteurModule, kTexteDecompte, sFormat);
     // The host's text is data: its number goes where it asks for one, and nothing else in it is interpreted.
     sTexte = ox::sFormateEntier(sFormat.pszOuVide(), nSecondes);
   }

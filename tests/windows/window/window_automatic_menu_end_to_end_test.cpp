@@ -223,5 +223,23 @@ TEST_F(AutomaticMenu, ARightClickOnTheWindowShowsItsOptionsAndTheChosenOneActs) 
   EXPECT_EQ(Stored(L"GlobalAuProjet", L"AnimationFenInactif"), L"0");
 }
 
+TEST_F(AutomaticMenu, TheMenuKeyShowsTheMenuAtTheWindowsCentre) {
+  TheHost().Library().UseHostTexts(kOptionTexts);
+  OpenWindow& window = Open(Design());
+  SetForegroundWindow(window.Hwnd());
+  SetFocus(window.Hwnd());
+  ox::test::PumpPending();
+  RECT frame{};
+  GetWindowRect(window.Hwnd(), &frame);
+  MenuOnScreen::Choose(0);
+  ox::test::Keyboard().Press(VK_APPS);
+  ASSERT_TRUE(MenuOnScreen::WaitSeenAndClosed());
+  ASSERT_NE(MenuOnScreen::Find(kAnimation), nullptr);
+  // The menu opened where the window's frame has its centre.
+  const POINT opened = MenuOnScreen::Origin();
+  EXPECT_NEAR(opened.x, (frame.left + frame.right) / 2, 2);
+  EXPECT_NEAR(opened.y, (frame.top + frame.bottom) / 2, 2);
+}
+
 }  // namespace
 }  // namespace ox::authoring

@@ -15,6 +15,7 @@
 #include "support/context_menu.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 namespace {
@@ -107,10 +108,16 @@ TEST_F(AutomaticValidation, ATwoSecondCountdownPressesItsButtonAndStartsAfreshOn
   // Counting down: not pressed at once, pressed by itself once the two seconds are over, and only once.
   EXPECT_EQ(clicks, 0);
   const auto start = std::chrono::steady_clock::now();
+  ox::test::PumpPending();
+  const HWND button = first[L"OK"].Hwnd();
+  const ox::test::Capture counting = ox::test::Capture::Window(button);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return clicks == 1; }, kLongEnough));
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1400));
   ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(1200));
   EXPECT_EQ(clicks, 1);
+  // The count showed beside the caption, and went once the button was pressed.
+  const ox::test::Capture pressed = ox::test::Capture::Window(button);
+  EXPECT_FALSE(pressed.SameAs(RECT{0, 0, pressed.Width(), pressed.Height()}, counting, POINT{0, 0}));
   CloseAndWait(first);
 
   // The window remembers its count-down: opened again it presses its button again, without being asked.
