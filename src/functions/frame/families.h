@@ -45,7 +45,7 @@ extern const Famille kFamilleFocus;
 extern const Famille kFamilleFonctionnalites;
 // The focused control, a window's current control, an object's parent and a control's pane (functions/controls).
 extern const Famille kFamilleDesignations;
-// The control under the mouse cursor or under a point (functions/pointer).
+// The mouse position of the running event, and the control under the mouse cursor or a point (functions/pointer).
 extern const Famille kFamilleSousPoint;
 // Controls shown, hidden, greyed out and moved with an animation, and the application's switch (functions/animation).
 extern const Famille kFamilleAnimations;

@@ -1,5 +1,6 @@
-// The language functions that name the control under the mouse cursor or under a point of the screen or of a
-// control. Of overlapping controls the one on the highest plane is named.
+// The language functions that answer the mouse position of the running event, and name the control under the
+// mouse cursor or under a point of the screen or of a control. Of overlapping controls the one on the highest plane
+// is named.
 #include <ox220obj/control_reference.h>
 #include <ox220obj/vm_runtime.h>
 
@@ -138,7 +139,7 @@ CChamp* pclChampDeLaPosition(CObjetComposante& appelant) {
 
 // The point of the mouse message that raised the event, in the control's client pixels.
 POINT PointMessageEvenement(CChamp& champ) {
-  // TODO(image): an image control answers the last mouse position that its window received.
+  // TODO(media): an image control answers the last mouse position that its window received.
   const ox::PointerMessage message = ox::MessagePointeurEnCours();
   POINT pt{static_cast<short>(LOWORD(message.lParam)), static_cast<short>(HIWORD(message.lParam))};
   // The context menu's and the wheel's points are on the screen.
@@ -165,7 +166,7 @@ int32_t nPositionSouris(CObjetComposante& appelant, int32_t nAxe, int32_t nMode)
       pclChamp->ClientFenetreVersClient(pt);
       return pclChamp->nDpiVers96(nAxe == kAxeX ? pt.x : pt.y);
     case Repere::kImage:
-      // TODO(image): the point in the coordinates of the picture that an image control shows; no control is one
+      // TODO(media): the point in the coordinates of the picture that an image control shows; no control is one
       // yet.
       return kSansPosition;
   }
@@ -212,5 +213,5 @@ constexpr ox::fn::LigneFonction kLignes[] = {
 }  // namespace
 
 namespace ox::fn {
-extern const Famille kFamilleSousPoint = {"controls under a point", kLignes};
+extern const Famille kFamilleSousPoint = {"mouse position and controls under a point", kLignes};
 }  // namespace ox::fn
