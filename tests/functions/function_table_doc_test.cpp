@@ -7,6 +7,9 @@
 
 #include <string>
 
+#include "bridge/component/component_object.h"
+#include "bridge/context/context_fakes.h"
+#include "functions/frame/adapters.h"
 #include "functions/frame/function_table.h"
 
 namespace ox::fn {
@@ -74,6 +77,31 @@ TEST(FunctionTableDocumentation, BuiltFamiliesGiveTheirSyntaxes) {
   EXPECT_EQ(question->pSyntaxes[0].pTypes[1], 0x1u);
   EXPECT_EQ(question->pSyntaxes[0].pTypes[2], 0x83u);
   EXPECT_EQ(question->pSyntaxes[0].pTypes[3], 0u);  // each list ends with a 0 word
+}
+
+// A VM that keeps the words of the results that it is handed.
+class ResultVm : public ox::testing::FakeRuntime {
+ public:
+  std::vector<std::pair<int32_t, uint32_t>> results;
+  void OXSTDCALL SetResultat(OXMOT, const void* value, uint32_t code) override {
+    results.emplace_back(*static_cast<const int32_t*>(value), code);
+  }
+};
+
+int32_t AnswersFive(CObjetComposante&) { return 5; }
+
+TEST(FunctionAdapters, ABooleanReachesTheVmAsZeroOrOneAndAnIntegerAsItIs) {
+  ResultVm vm;
+  CContexteAppel context{};
+  context.pclVM = &vm;
+  auto* caller = static_cast<CObjetComposante*>(pclCreeObjetComposante());
+  constexpr DescSyntaxe kSyntaxes[] = {Syntaxe<Fonction(1), AnswersFive, arg::kBoolean>(),
+                                       Syntaxe<Fonction(1), AnswersFive, arg::kInteger>()};
+  for (const DescSyntaxe& syntax : kSyntaxes) EXPECT_EQ(syntax.pfnAdaptateur(&context, caller, nullptr), kAdapterDone);
+  ASSERT_EQ(vm.results.size(), 2u);
+  EXPECT_EQ(vm.results[0], std::make_pair(1, arg::kBoolean));
+  EXPECT_EQ(vm.results[1], std::make_pair(5, arg::kInteger));
+  caller->Detruit(1);
 }
 
 }  // namespace

@@ -167,29 +167,56 @@ TEST_F(MessageBoxes, TheDefaultButtonShowsTheSecondsLeft) {
   EXPECT_EQ(counted[1], L"(1 s)");
 }
 
-TEST_F(MessageBoxes, TheFurtherArgumentsFollowTheMessageOneALine) {
-  std::wstring shown;
-  std::atomic<bool> done{false};
-  std::thread reader([&] {
-    while (!done) {
+// Reads the text of the next system box and closes it, from another thread, while the box runs.
+class BoxReader {
+ public:
+  BoxReader() : thread_([this] { Run(); }) {}
+  ~BoxReader() { Stop(); }
+  // The text that the box showed; stops the reader.
+  std::wstring Shown() {
+    Stop();
+    return shown_;
+  }
+
+ private:
+  void Run() {
+    while (!done_) {
       if (HWND box = FindBox()) {
         wchar_t text[256] = {};
         GetDlgItemTextW(box, 0xFFFF, text, 256);  // the system box's static text
         if (text[0] != 0) {
-          shown = text;
+          shown_ = text;
           PressFirstButton(box);
           return;
         }
       }
       Sleep(20);
     }
-  });
+  }
+  void Stop() {
+    done_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+  std::wstring shown_;
+  std::atomic<bool> done_{false};
+  std::thread thread_;
+};
+
+TEST_F(MessageBoxes, TheFurtherArgumentsFollowTheMessageOneALine) {
+  BoxReader reader;
   const CallResult result = functions->Call(kInformation, {Argument::Text(L"Order saved", 0x8083)},
                                             {Argument::Integer(42), Argument::Text(L"to the server", 0x83)});
-  done = true;
-  reader.join();
   EXPECT_FALSE(result.Failed());
-  EXPECT_EQ(shown, L"Order saved\r\n42\r\nto the server");
+  EXPECT_EQ(reader.Shown(), L"Order saved\r\n42\r\nto the server");
+}
+
+TEST_F(MessageBoxes, TheVmBuildsTheMessageOfAFormattedBoxFromTheFurtherArguments) {
+  constexpr int32_t kFormattedInformation = 399;
+  BoxReader reader;
+  const CallResult result = functions->Call(kFormattedInformation, {Argument::Text(L"Order %1 saved by %2 (100%%)")},
+                                            {Argument::Integer(42), Argument::Text(L"Ann", 0x83)});
+  EXPECT_FALSE(result.Failed());
+  EXPECT_EQ(reader.Shown(), L"Order 42 saved by Ann (100%)");
 }
 
 TEST_F(MessageBoxes, QuestionsAnswerTheButtonReallyClicked) {

@@ -15,6 +15,9 @@ void SetResult(OXMOT call, const void* value, uint32_t code);
 OXBOOL GetFurtherArgument(int32_t index, OXMOT call, CValeur* value, CXError* error);
 void* BeginList(OXMOT call, int32_t members);
 void SetListMember(void* list, int32_t index, const void* value, uint32_t code);
+// The message of a text whose %1 to %9 stand for the call's arguments from `first` on (%% is a percent sign), as a
+// new VM string in *string; 0, or 1 outside a call.
+int32_t BuildMessage(const wchar_t* text, int32_t first, OXMOT call, wchar_t** string);
 IContexteCode* CodeContext();
 int32_t StringMode();
 void WaitBegins();

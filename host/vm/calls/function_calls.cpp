@@ -98,6 +98,15 @@ ResultMember ReadMember(const void* value, uint32_t code) {
   return member;
 }
 
+// Argument n of a call, counted from 1 over the listed arguments, then the further ones; null past them.
+const Argument* ArgumentAt(const CallRecord& record, int32_t n) {
+  if (n < 1 || record.listed == nullptr || record.further == nullptr) return nullptr;
+  const size_t k = static_cast<size_t>(n - 1);
+  const size_t listed = record.listed->size();
+  if (k < listed) return &(*record.listed)[k];
+  return k - listed < record.further->size() ? &(*record.further)[k - listed] : nullptr;
+}
+
 void ResetError(IObjetComposante* caller) {
   void* error = caller->pclGetErreur();
   if (error == nullptr) return;
@@ -299,14 +308,8 @@ void SetResult(OXMOT call, const void* value, uint32_t code) {
 }
 
 OXBOOL GetFurtherArgument(int32_t index, OXMOT call, CValeur* value, CXError*) {
-  // Arguments are counted from 1 over the listed ones, then the further ones.
   auto* record = reinterpret_cast<CallRecord*>(call);
-  if (record == nullptr || index < 1 || record->listed == nullptr || record->further == nullptr) return 0;
-  const size_t k = static_cast<size_t>(index - 1);
-  const size_t listed = record->listed->size();
-  const Argument* argument = k < listed                             ? &(*record->listed)[k]
-                             : k - listed < record->further->size() ? &(*record->further)[k - listed]
-                                                                    : nullptr;
+  const Argument* argument = record != nullptr ? ArgumentAt(*record, index) : nullptr;
   return argument != nullptr && FillValue(value, *argument) ? 1 : 0;
 }
 
@@ -324,6 +327,43 @@ void SetListMember(void* list, int32_t index, const void* value, uint32_t code) 
   auto* record = static_cast<ListRecord*>(list);
   if (record == nullptr || index < 0 || static_cast<size_t>(index) >= record->members.size()) return;
   record->members[static_cast<size_t>(index)] = ReadMember(value, code);
+}
+
+int32_t BuildMessage(const wchar_t* text, int32_t first, OXMOT call, wchar_t** string) {
+  auto* record = reinterpret_cast<CallRecord*>(call);
+  if (record == nullptr || string == nullptr || record->listed == nullptr || record->further == nullptr) return 1;
+  // Argument n of the call as text.
+  auto argumentText = [&](int32_t n) -> std::wstring {
+    const Argument* a = ArgumentAt(*record, n);
+    if (a == nullptr) return std::wstring();
+    switch (KindOf(a->code) & 0xFFFFu) {
+      case 0xC:
+        return std::to_wstring(a->real);
+      case 0x9:
+        return std::to_wstring(static_cast<int64_t>(a->word));
+      case 0x1:
+      case 0x8:
+        return std::to_wstring(static_cast<int32_t>(a->word));
+      default:
+        return a->nullText || !a->text.empty() || a->word == 0 ? a->text
+                                                               : std::to_wstring(static_cast<int32_t>(a->word));
+    }
+  };
+  std::wstring message;
+  for (const wchar_t* p = text != nullptr ? text : L""; *p != L'\0'; ++p) {
+    if (p[0] == L'%' && p[1] == L'%') {
+      message += L'%';
+      ++p;
+    } else if (p[0] == L'%' && p[1] >= L'1' && p[1] <= L'9') {
+      message += argumentText(first + (p[1] - L'1'));
+      ++p;
+    } else {
+      message += *p;
+    }
+  }
+  if (*string != nullptr) ReleaseVmStringReference(*string);
+  *string = static_cast<wchar_t*>(MakeVmString(message));
+  return 0;
 }
 
 IContexteCode* CodeContext() { return State().runningObject != nullptr ? &TheRunningCode() : nullptr; }

@@ -391,9 +391,9 @@ class HostRuntime final : public IMachineVirtuelle {
   void OXSTDCALL DebutAcces() override {}
   void OXSTDCALL FinAcces() override {}
   void OXSTDCALL SetAppelComposant(int32_t /*bActif*/) override {}
-  int32_t OXSTDCALL nConstruitMessage(const wchar_t* /*pszTexte*/, int32_t /*nPremier*/, OXMOT /*nAppel*/,
-                                      wchar_t** /*ppChaineVM*/, CXError* /*pErreur*/) override {
-    return {};
+  int32_t OXSTDCALL nConstruitMessage(const wchar_t* pszTexte, int32_t nPremier, OXMOT nAppel, wchar_t** ppChaineVM,
+                                      CXError* /*pErreur*/) override {
+    return calls::BuildMessage(pszTexte, nPremier, nAppel, ppChaineVM);
   }
   void* OXSTDCALL pclGetDonneeModule(int32_t /*nEmplacement*/) override { return {}; }
   void OXSTDCALL SetDonneeModule(int32_t /*nEmplacement*/, void* /*pObjet*/) override {}
