@@ -31,12 +31,46 @@ constexpr int32_t kModeImageGrip = 2;
 constexpr uint32_t kOptionsImageGrip = 1;
 constexpr uint32_t kOptionsImageGripDpi = 0x200006;
 constexpr uint32_t kCouleurDefaut = 0xFF000000;
+// The key colour of the grip's picture, as a 32-bit pixel.
+constexpr uint32_t kCleGrip = 0xFF00FF;
 constexpr uint32_t kSansCouleur = 0xFFFFFFFF;
 
 CFenetre* pclFenetreDe(CChamp& champ) {
   CChamp* pclFenetre = champ.pclGetChampFenetreMere();
   return pclFenetre && pclFenetre->pclGetServicesAffichage() ? static_cast<CFenetre*>(pclFenetre) : nullptr;
 }
+// The library's grip picture as a 32-bit bitmap whose magenta pixels are transparent, so that the window shows
+// between the studs whatever the image module makes of a bitmap.
+HBITMAP hBitmapGripTransparente(HMODULE hModule) {
+  const HANDLE hSource =
+      LoadImageW(hModule, MAKEINTRESOURCEW(ox::kBitmapPoignee), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+  if (!hSource) return nullptr;
+  BITMAP infos{};
+  GetObjectW(hSource, sizeof(infos), &infos);
+  const int32_t w = infos.bmWidth;
+  const int32_t h = infos.bmHeight;
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof(format.bmiHeader);
+  format.bmiHeader.biWidth = w;
+  format.bmiHeader.biHeight = h;  // bottom up, as a bitmap from a resource is
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  void* pBits = nullptr;
+  HBITMAP hCible = w > 0 && h > 0 ? CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &pBits, nullptr, 0) : nullptr;
+  HDC hdc = hCible ? CreateCompatibleDC(nullptr) : nullptr;
+  if (hdc && GetDIBits(hdc, static_cast<HBITMAP>(hSource), 0, UINT(h), pBits, &format, DIB_RGB_COLORS) == h) {
+    auto* pPixels = static_cast<uint32_t*>(pBits);
+    for (int32_t i = 0; i < w * h; ++i)
+      pPixels[i] = (pPixels[i] & 0xFFFFFF) == kCleGrip ? 0 : (pPixels[i] | 0xFF000000);
+  } else if (hCible) {
+    DeleteObject(std::exchange(hCible, nullptr));
+  }
+  if (hdc) DeleteDC(hdc);
+  DeleteObject(hSource);
+  return hCible;
+}
+
 }  // namespace
 
 // ---- The size grip
@@ -92,11 +126,11 @@ void CPoigneeFenetre::ChargeImageGrip() {
   m_paramImage.SetOptions(kOptionsImageGrip);
   IModuleImage* pclModule = gpclContexteApplication ? gpclContexteApplication->pclGetModuleImage() : nullptr;
   if (!pclModule) return;
-  const HANDLE hBitmap =
-      LoadImageW(ghModuleBibliotheque, MAKEINTRESOURCEW(ox::kBitmapPoignee), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
-  if (!hBitmap) return;
-  m_pclImage = pclModule->pclCreeImageBitmap(static_cast<HBITMAP>(hBitmap));
-  DeleteObject(hBitmap);
+  const HMODULE hModule = ghModuleBibliotheque ? ghModuleBibliotheque : GetModuleHandleW(nullptr);
+  if (const HBITMAP hBitmap = hBitmapGripTransparente(hModule)) {
+    m_pclImage = pclModule->pclCreeImageBitmap(hBitmap);
+    DeleteObject(hBitmap);
+  }
 }
 
 void CPoigneeFenetre::Dessine(HDC hdc, const RECT& rc) {

@@ -133,8 +133,9 @@ void PlaceAuDessus(CChamp& champ, CConteneurChamps& conteneur, int32_t nPlan, in
   champ.Invalide(nullptr, 0);
   conteneur.AjouteChevauchementsMode(&champ, nMode);
   champ.SetOrdreEmpilement(0, false);
+  // The grip is raised only when some window lies above it: one already on top keeps its place.
   const HWND hWnd = champ.hGetHwnd();
-  if (!hWnd || (bSiSuivi && !GetWindow(hWnd, GW_HWNDNEXT))) return;
+  if (!hWnd || (bSiSuivi && !GetWindow(hWnd, GW_HWNDPREV))) return;
   SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, kSommetSansBouger);
 }
 

@@ -18,6 +18,7 @@
 #include "controls/base/control_type.h"
 #include "controls/base/property.h"
 #include "controls/simple/button/button.h"
+#include "core/errors/error.h"
 #include "core/system/clock.h"
 #include "core/system/desktop_composition.h"
 #include "core/system/windows_version.h"
@@ -33,6 +34,9 @@
 #include "window_fixture.h"
 #include "windows/window/window.h"
 #include "windows/window/window_frame_handler.h"
+#include <ox220obj/image_module.h>
+#include <ox220obj/module_manager.h>
+#include <ox220obj/vm_module_service.h>
 
 namespace ox::test {
 namespace {
@@ -480,6 +484,61 @@ TEST_F(WindowPaintingTest, TheGripSitsInTheBottomRightCorner) {
   window->Mdi().nTypeFenetre = 1;
   EXPECT_FALSE(window->bPoigneeVisible());
   window->Mdi().nTypeFenetre = 0;
+}
+
+// Where no visual style draws it, the grip draws the library's picture: studs with a light edge, the window's colour
+// between them.
+HTHEME_OX WINAPI AucunStyle(HWND, LPCWSTR) { return nullptr; }
+TEST_F(WindowPaintingTest, WithoutAVisualStyleTheGripDrawsTheLibrarysPicture) {
+  // The picture comes through the host's image module.
+  static HMODULE host = LoadLibraryW(L"ox220vm.dll");
+  using ModuleServiceFunction = IServiceModulesVM* (*)();
+  const auto service =
+      host ? reinterpret_cast<ModuleServiceFunction>(GetProcAddress(host, "_ZN2ox4host13ModuleServiceEv")) : nullptr;
+  IServiceModulesVM* modules = service ? service() : nullptr;
+  if (!modules) GTEST_SKIP() << "no stand-in host";
+  CXError erreur;
+  auto* images = static_cast<IModuleImage*>(
+      modules->pclGetInterface(ox::kModuleImage.nNombre1, ox::kModuleImage.nNombre2, ox::kModuleImage.pszCle, &erreur));
+  ASSERT_NE(images, nullptr);
+  IModuleImage* const imagesAvant = std::exchange(gpclContexteApplication->pclModuleImage, images);
+  ChargeUxTheme();
+  const auto precedent = ox::gTheme.OpenThemeData;
+  ox::gTheme.OpenThemeData = &AucunStyle;
+  Window window;
+  window.SetColour(kVert);
+  window.Open();
+  ASSERT_NE(window->Menus().pclPoignee->hGetHwnd(), nullptr);
+  window.Settle();
+  const Capture client = Capture::Window(window->hGetHwnd());
+  ox::gTheme.OpenThemeData = precedent;
+  window.Screenshot(L"window_grip_picture");
+  gpclContexteApplication->pclModuleImage = imagesAvant;
+  // The last stud of the bottom row: its light corner, its shade, and the window beyond it.
+  EXPECT_TRUE(bProche(client.Pixel(POINT{kLargeur - 4, kHauteur - 4}), RGB(255, 255, 255), 8))
+      << std::hex << client.Pixel(POINT{kLargeur - 4, kHauteur - 4});
+  EXPECT_TRUE(bProche(client.Pixel(POINT{kLargeur - 2, kHauteur - 2}), RGB(128, 128, 128), 8))
+      << std::hex << client.Pixel(POINT{kLargeur - 2, kHauteur - 2});
+  EXPECT_TRUE(bProche(client.Pixel(POINT{kLargeur - 1, kHauteur - 1}), kVert));
+  EXPECT_TRUE(bProche(client.Pixel(POINT{kLargeur - 15, kHauteur - 15}), kVert)) << "no stud above the diagonal";
+}
+
+// A control moved over the grip does not hide it: the grip comes back above it.
+TEST_F(WindowPaintingTest, AControlMovedOverTheGripLeavesTheGripOnTop) {
+  Window window;
+  window.Open();
+  const HWND hPoignee = window->Menus().pclPoignee->hGetHwnd();
+  ASSERT_NE(hPoignee, nullptr);
+  CChampBouton* button = Bouton(window, L"Late", RECT{10, 10, 90, 38});
+  SetWindowPos(hPoignee, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  EXPECT_NE(GetWindow(window->hGetHwnd(), GW_CHILD), hPoignee);
+  button->SetPosition(kLargeur - 60, kHauteur - 24);
+  EXPECT_EQ(GetWindow(window->hGetHwnd(), GW_CHILD), hPoignee);
+  // The window's own controls are not among its controls.
+  EXPECT_EQ(window->FocusFenetre().lstChamps.nNombre(), 0);
+  EXPECT_EQ(window->Conteneur().nGetNbChamps(), 0);
+  button->Detruit();
+  button->nLibereReference();
 }
 
 TEST_F(WindowPaintingTest, ABorderlessWindowWithGlassBlurWhatLiesUnderItsFrameBands) {
