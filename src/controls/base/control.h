@@ -669,9 +669,10 @@ class CChamp : public CObjet, public CFenetreWin {
   int32_t nGetHauteur96() const { return m_geometrie.nHauteur96; }
   void SetRectangle(const CRectangle& rc, uint32_t nOptions);
   void GetOrigineClient(POINT& point);
-  // Limits at 96 dpi; 0 is no minimum, 0x7FFFFFFF no maximum. Each answers the value stored.
-  int32_t SetHauteurMin(int32_t nHauteur96);
-  int32_t SetLargeurMin(int32_t nLargeur96);
+  // Limits at 96 dpi; 0 is no minimum, 0x7FFFFFFF no maximum. Each answers the value stored. A window keeps the
+  // client part of its minimum too.
+  virtual int32_t SetHauteurMin(int32_t nHauteur96);
+  virtual int32_t SetLargeurMin(int32_t nLargeur96);
   int32_t SetHauteurMax(int32_t nHauteur96);
   int32_t SetLargeurMax(int32_t nLargeur96);
   // Flag 4 keeps the first value, flag 2 the second.

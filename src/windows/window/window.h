@@ -388,8 +388,8 @@ class CFenetre : public CChamp,
   void SetCadre(int32_t);
   // Replace the control layer's: the outer minimum at 96 DPI, and the client minimum at the window's DPI that a zoom
   // rescales.
-  int32_t SetHauteurMin(int32_t nHauteur96);
-  int32_t SetLargeurMin(int32_t nLargeur96);
+  int32_t SetHauteurMin(int32_t nHauteur96) override;
+  int32_t SetLargeurMin(int32_t nLargeur96) override;
   // (width, else height) the frame's share of the window's outer size: from the native window, else for the
   // description's size.
   int32_t nGetCadreMinimum(bool);

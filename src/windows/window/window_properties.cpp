@@ -185,12 +185,6 @@ void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       CChamp::SetProprieteParId(nPropriete, valeur);
       if (!bEstMarquee()) PlacePoignee();
       return;
-    case Property::MinimumWidth:
-      SetLargeurMin(nValeurEnLongueur(valeur, 0));
-      return;
-    case Property::MinimumHeight:
-      SetHauteurMin(nValeurEnLongueur(valeur, 0));
-      return;
     case Property::ReturnedValue:
       m_liens.valeurFenetre.Affecte(valeur);
       return;

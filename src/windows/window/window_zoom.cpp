@@ -160,7 +160,10 @@ void CFenetre::AppliqueZoom(const RECT& rcNouveau, const stEchelle& changement) 
   RedessineTout();
   Redessine(nullptr);
   MetAJourSiPossible();
-  if (bCadreVerreEmule(0)) MetAJourRegion(false);
+  if (bCadreVerreEmule(0)) {
+    RedessineCadre();
+    MetAJourRegion(false);
+  }
 }
 
 void CFenetre::ZoomeContenu(const stEchelle& changement) {

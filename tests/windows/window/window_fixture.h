@@ -95,15 +95,21 @@ class WindowTest : public testing::Test {
     return fenetre;
   }
 
-  // A control of the window at (x, y, w, h) with the anchoring flags, its native window a child of the window's.
-  ChampTest* Champ(CFenetre* fenetre, int32_t x, int32_t y, int32_t w, int32_t h, uint16_t flags) {
-    auto* champ = new ChampTest;
+  // A control of the test's own class in the window's container, its native window a child of the window's at
+  // (x, y, w, h); the container holds its one reference.
+  template <typename T>
+  static T* AjouteChamp(CFenetre* fenetre, T* champ, int32_t x, int32_t y, int32_t w, int32_t h) {
     champ->Hierarchie().pclFenetreMere = fenetre;
     fenetre->Conteneur().AjouteChamp(champ, 0);
-    champ->nLibereReference();  // the container holds it
-    HWND hChamp = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, x, y, w, h, fenetre->hGetHwnd(), nullptr,
-                                  GetModuleHandleW(nullptr), nullptr);
-    champ->Attache(hChamp);
+    champ->nLibereReference();
+    champ->Attache(CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, x, y, w, h, fenetre->hGetHwnd(), nullptr,
+                                   GetModuleHandleW(nullptr), nullptr));
+    return champ;
+  }
+
+  // A control of the window at (x, y, w, h) with the anchoring flags, its native window a child of the window's.
+  ChampTest* Champ(CFenetre* fenetre, int32_t x, int32_t y, int32_t w, int32_t h, uint16_t flags) {
+    ChampTest* champ = AjouteChamp(fenetre, new ChampTest, x, y, w, h);
     ox::ControlGeometry& g = champ->Geometrie();
     g.nX = x;
     g.nY = y;

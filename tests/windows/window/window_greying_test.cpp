@@ -25,18 +25,7 @@ class ChampVoletsTest : public ChampTest, public ox::IVoletsFenetresInternes {
   HWND hInterne = nullptr;
 };
 
-class WindowGreyingTest : public WindowTest {
- protected:
-  template <typename T>
-  T* Ajoute(CFenetre* fenetre, T* champ) {
-    champ->Hierarchie().pclFenetreMere = fenetre;
-    fenetre->Conteneur().AjouteChamp(champ, 0);
-    champ->nLibereReference();
-    champ->Attache(CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 10, 10, 60, 20, fenetre->hGetHwnd(),
-                                   nullptr, GetModuleHandleW(nullptr), nullptr));
-    return champ;
-  }
-};
+class WindowGreyingTest : public WindowTest {};
 
 TEST_F(WindowGreyingTest, TheRateStepsByTwoAndStaysWithinZeroAndAHundred) {
   CFenetre* fenetre = Fenetre(200, 100, WS_POPUP | WS_VISIBLE);
@@ -57,8 +46,8 @@ TEST_F(WindowGreyingTest, TheRateStepsByTwoAndStaysWithinZeroAndAHundred) {
 
 TEST_F(WindowGreyingTest, PostItsAndTheInternalWindowsOfItsPanesFollowTheWindowsEnabledState) {
   CFenetre* fenetre = Fenetre(300, 200, WS_POPUP | WS_VISIBLE);
-  PostItTest* postIt = Ajoute(fenetre, new PostItTest);
-  ChampVoletsTest* volets = Ajoute(fenetre, new ChampVoletsTest);
+  PostItTest* postIt = AjouteChamp(fenetre, new PostItTest, 10, 10, 60, 20);
+  ChampVoletsTest* volets = AjouteChamp(fenetre, new ChampVoletsTest, 10, 35, 60, 20);
   volets->hInterne = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 80, 10, 60, 20, fenetre->hGetHwnd(),
                                      nullptr, GetModuleHandleW(nullptr), nullptr);
   ChampTest* ordinaire = Champ(fenetre, 10, 60, 60, 20, 0);

@@ -70,13 +70,8 @@ TEST_F(WindowShapeBookkeeping, AShapedButtonBeyondTheClientAreaWidensTheWindowBy
   fenetre->Geometrie().nLargeurClient = client.right;
   fenetre->Geometrie().nHauteurClient = client.bottom;
   const auto ajoute = [&](int32_t x, int32_t w) {
-    auto* bouton = new BoutonDecoupe;
-    bouton->Hierarchie().pclFenetreMere = fenetre;
-    fenetre->Conteneur().AjouteChamp(bouton, 0);
+    BoutonDecoupe* bouton = AjouteChamp(fenetre, new BoutonDecoupe, x, 20, w, 30);
     fenetre->FocusFenetre().lstChamps.pInsere(bouton, false);
-    bouton->nLibereReference();
-    bouton->Attache(CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, x, 20, w, 30, hWnd, nullptr,
-                                    GetModuleHandleW(nullptr), nullptr));
   };
   ajoute(client.right - 30, 60);  // 30 beyond the right edge
   ajoute(client.right - 10, 30);  // 20 beyond
