@@ -1,5 +1,6 @@
 #include "controls/base/cursor_tooltip.h"
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
@@ -90,7 +91,7 @@ void CInfoCurseur::Affiche(const wchar_t* pszTexte, int32_t nLargeur) {
     geometrie.nLargeur96 = nDpiVers96(geometrie.nLargeur);
     geometrie.nHauteur96 = nDpiVers96(geometrie.nHauteur);
     // Created hidden: the move below shows it without activating it.
-    bCreeEx(L"", 0, m_hProprietaire, nullptr, GetModuleHandleW(nullptr), rect);
+    bCreeEx(L"", 0, m_hProprietaire, nullptr, ghModuleBibliotheque, rect);
   }
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bridge/context/application_context.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "core/colours/colour.h"
 #include "core/graphics/blending.h"
 #include "core/system/desktop_composition.h"
@@ -205,7 +206,7 @@ void CFenetreFantome::CreeFenetre() {
   pclFenetre->nStyleEtendu = ((DWORD(m_nOptions) & ox::kGhostMouseTransparent) | kStyleEtenduBase)
                              << kDecalageStyleEtendu;
   if (bTranslucide()) pclFenetre->nStyleEtendu |= kStyleEtenduCouche;
-  pclFenetre->bCreeEx(L"", 0, nullptr, nullptr, GetModuleHandleW(nullptr), RECT{0, 0, 0, 0});
+  pclFenetre->bCreeEx(L"", 0, nullptr, nullptr, ghModuleBibliotheque, RECT{0, 0, 0, 0});
   if (!pclFenetre->hGetHwnd()) {
     pclFenetre->nLibereReference();
     return;

@@ -1,5 +1,6 @@
 #include "windows/surround/surround_window.h"
 
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control.h"
 #include "core/system/windows_version.h"
 #include "draw/effects/off_screen_buffers.h"
@@ -50,7 +51,7 @@ void CFenImage::Affiche() {
     MapWindowPoints(nullptr, hParent, reinterpret_cast<POINT*>(&rc), 2);
   }
   m_rcFenetre = rc;
-  bCreeEx(nullptr, nStyle, hParent, nullptr, GetModuleHandleW(nullptr), rc);
+  bCreeEx(nullptr, nStyle, hParent, nullptr, ghModuleBibliotheque, rc);
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return;
   const int32_t nLargeur = rc.right - rc.left;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bridge/context/application_context.h"
+#include "bridge/lifecycle/process_lifecycle.h"
 #include "core/system/desktop_composition.h"
 #include "core/system/windows_version.h"
 #include "windows/window/window.h"
@@ -137,8 +138,7 @@ void COmbreFenetre::Cree() {
   // 1.
   const DWORD nStyle = DWORD(GetWindowLongW(hWnd, GWL_STYLE)) & ~WS_VISIBLE;
   const RECT rc{kHorsEcran, kHorsEcran, kHorsEcran + 1, kHorsEcran + 1};
-  if (bCreeEx(L"", nStyle, GetParent(hWnd), nullptr, GetModuleHandleW(nullptr), rc) != ERROR_SUCCESS || !hGetHwnd())
-    return;
+  if (bCreeEx(L"", nStyle, GetParent(hWnd), nullptr, ghModuleBibliotheque, rc) != ERROR_SUCCESS || !hGetHwnd()) return;
   // 2. Shown, then the activation goes back where it was.
   const HWND hActive = GetActiveWindow();
   ShowWindow(hGetHwnd(), SW_SHOW);
