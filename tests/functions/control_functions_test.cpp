@@ -113,7 +113,10 @@ TEST_F(ControlFunctions, ACopyTakesRealClicksAndAnOmittedPlaceLeavesItOverItsSou
   const RECT rect = ScreenRect(hwnd);
   EXPECT_EQ(rect.right - rect.left, sourceRect.right - sourceRect.left);
   EXPECT_EQ(rect.bottom - rect.top, sourceRect.bottom - sourceRect.top);
-  EXPECT_GT(rect.top, sourceRect.bottom);
+  POINT placed{rect.left, rect.top};
+  ScreenToClient(window.Hwnd(), &placed);
+  EXPECT_EQ(placed.x, 200);
+  EXPECT_EQ(placed.y, 90);
 
   // The copy runs its source's code when it is clicked where it stands.
   const POINT middle{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};

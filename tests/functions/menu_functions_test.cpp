@@ -9,8 +9,10 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
+#include "support/input.h"
 #include "support/leak_check.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 namespace {
@@ -73,6 +75,32 @@ class MenuFunctions : public ::testing::Test {
     return functions_->Call(number, arguments, further);
   }
   UINT State(HMENU menu, int position) { return GetMenuState(menu, UINT(position), MF_BYPOSITION); }
+  // Opens the File menu with a real click; a timer running inside the menu's loop keeps a picture of it and ends
+  // the menu.
+  void ShowFileMenu() {
+    RECT item{};
+    ASSERT_TRUE(GetMenuItemRect(window_->Hwnd(), bar_, 0, &item));
+    gMenuShown = false;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 400, &ShootMenu);
+    ox::test::Mouse mouse;
+    const POINT middle{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    mouse.MoveTo(middle);
+    mouse.Click(middle);
+    ox::test::PumpUntil([&] { return gMenuShown; });
+    KillTimer(nullptr, timer);
+  }
+  static void CALLBACK ShootMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    if (const HWND menu = FindWindowW(L"#32768", nullptr); menu != nullptr && IsWindowVisible(menu)) {
+      gMenuShown = true;
+      RECT around{};
+      GetWindowRect(menu, &around);
+      InflateRect(&around, 40, 40);
+      ox::test::SaveScreenSheet(around, L"menu_functions");
+    }
+    EndMenu();
+  }
+  static inline bool gMenuShown = false;
 
   std::unique_ptr<OpenWindow> window_;
   std::unique_ptr<host::Functions> functions_;
@@ -130,6 +158,11 @@ TEST_F(MenuFunctions, AnAddedOptionIsCheckedGreyedAndDeletedInTheNativeMenu) {
 
   // Greyed with further identifiers, then enabled again.
   EXPECT_FALSE(Call(159, {Argument::Integer(101)}, {Argument::Integer(104)}).Failed());
+  // On screen: the open File menu shows Open greyed and Print ticked and greyed.
+  EXPECT_FALSE(Call(155, {Text(L"Print")}).Failed());
+  ShowFileMenu();
+  EXPECT_TRUE(gMenuShown);
+  EXPECT_FALSE(Call(156, {Text(L"Print")}).Failed());
   EXPECT_EQ(Call(157, {Argument::Integer(101)}).integer, 4);
   EXPECT_EQ(Call(157, {Text(L"Print")}).integer, 4);
   EXPECT_EQ(Call(157, {Text(L"Save")}).integer, 0);

@@ -191,7 +191,9 @@ int32_t nCompteAReboursFenetre(CObjetComposante& appelant, const CChaineVM& sFen
   const int32_t nPrecedent = pclFenetre->Validation().nDelaiValidationAuto / kMillisecondesParCentieme;
   CChaine sNom;
   if (pclChamp != nullptr) sNom.Affecte(pclChamp->pszGetNom());
-  pclFenetre->SetValidationAuto(sNom.pszOuVide(), nCentiemes * kMillisecondesParCentieme);
+  // A count-down the program asks for is shown even where the user had turned the window's count-down off.
+  pclFenetre->Validation().bValidationAutoActive = 1;
+  pclFenetre->SetValidationAuto(sNom.pszOuVide(), nMillisecondes(nCentiemes));
   pclFenetre->DemarreDecompte();
   return nPrecedent;
 }

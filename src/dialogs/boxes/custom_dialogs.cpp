@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
 #include "core/indexed/indexed_hash_map.h"
 #include "core/streams/memory_stream.h"
 #include "core/text/host_texts.h"
@@ -34,6 +35,10 @@ constexpr uint32_t kTexteBoutonOui = 4543;
 constexpr uint32_t kTexteBoutonNon = 4544;
 // Icon texts of the built-in icons.
 constexpr const wchar_t* kIcones[] = {L"@1", L"@2", L"@3"};
+// The types of a third argument of a box that asks for a value: an array, or a list of values.
+constexpr uint16_t kTypeTableau = 0x1022;
+constexpr uint16_t kMasqueTableau = 0x10FF;
+constexpr uint8_t kTypeListeValeurs = 0x53;
 
 // The compiled descriptions of a project, by identifier.
 class CCacheDialogues {
@@ -235,12 +240,6 @@ int32_t nAfficheDialogueSaisie(CObjetComposante& appelant, const wchar_t* pszMes
     SignaleErreur(appelant, ox::kErrorDialogValueNotSimple);
     return 0;
   }
-  CValeur troisieme;
-  if (bLitParametreAppel(appelant, 3, troisieme)) {
-    // TODO(dialogs): the buttons of an array (type 0x1022) or a list of values given as the third argument.
-    ox::fn::SignaleNonDisponible(appelant);
-    return 0;
-  }
   // The two host buttons of a box that asks for a value answer 1 and 0.
   CDescriptionDialogue description;
   CChaine sOui;
@@ -249,8 +248,31 @@ int32_t nAfficheDialogueSaisie(CObjetComposante& appelant, const wchar_t* pszMes
   bChargeTexteHote(&gstDescripteurModule, kTexteBoutonNon, sNon);
   description.AjouteBouton(sOui.pszOuVide(), 1);
   description.AjouteBouton(sNon.pszOuVide(), 0);
-  return nPrepareDialogueTexte(appelant, description, pszMessage != nullptr ? pszMessage : L"", 1, -1, L"@1", pclValeur,
-                               3);
+  if (pszMessage == nullptr) pszMessage = L"";
+
+  CValeur troisieme;
+  const bool bTroisieme = bLitParametreAppel(appelant, 3, troisieme);
+  if (bTroisieme && (troisieme.nType() & kMasqueTableau) == kTypeTableau) {
+    // TODO(dialogs): the buttons of an array given as the third argument.
+    ox::fn::SignaleNonDisponible(appelant);
+    return 0;
+  }
+  if (bTroisieme && troisieme.nCode() == kTypeListeValeurs) {
+    // A list of values gives no buttons: the two host buttons, with the default, cancel and icon that follow it;
+    // the further arguments come after those.
+    CValeur argument;
+    const int32_t nDefaut = bLitParametreAppel(appelant, 4, argument) ? nValeurEntier(argument) : 1;
+    const int32_t nAnnulation = bLitParametreAppel(appelant, 5, argument) ? nValeurEntier(argument) : -1;
+    CChaine sIcone(L"@1");
+    if (bLitParametreAppel(appelant, 6, argument)) {
+      const wchar_t* psz = nullptr;
+      if (argument.pGetTampon(&psz, nullptr) == 0 && psz != nullptr) sIcone.Affecte(psz);
+    }
+    return nPrepareDialogueTexte(appelant, description, pszMessage, nDefaut, nAnnulation, sIcone.pszOuVide(), pclValeur,
+                                 7);
+  }
+  // No third argument, or one that is neither an array nor a list: it is the first further argument.
+  return nPrepareDialogueTexte(appelant, description, pszMessage, 1, -1, L"@1", pclValeur, 3);
 }
 
 using ox::fn::Syntaxe;

@@ -10,6 +10,7 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_type_kinds.h"
 #include "controls/base/standard_control.h"
+#include "controls/simple/splitter/splitter.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/objects/counted_reference.h"
@@ -65,6 +66,11 @@ CChamp* pclPrecedent(CConteneurChamps& conteneur, CChamp* pclCopie) {
     pclAvant = pclEnfant;
   }
   return pclAvant;
+}
+
+// A length in the control's units (96-DPI pixels) as device pixels at its DPI.
+int32_t nUnitesEnPixels(CChamp& champ, int32_t nLongueur) {
+  return MulDiv(nLongueur, champ.nGetDpi(0), ox::kDesignDpi);
 }
 
 }  // namespace
@@ -162,6 +168,14 @@ CChamp* pclDupliqueChamp(CChamp& source, const CDemandeDuplication& demande, CXE
       const HWND hApres = pclAvant != nullptr && pclAvant->hGetHwnd() != nullptr ? pclAvant->hGetHwnd() : HWND_TOP;
       SetWindowPos(pclCopie->hGetHwnd(), hApres, 0, 0, 0, 0, kPlacementEmpilement);
     }
+    // Every splitter of the container takes the copy on the side where it lies.
+    for (int32_t i = 0; i < cible.nGetNbChamps(); ++i) {
+      CChamp* pclEnfant = cible.pclGetChampI(i);
+      if (pclEnfant == nullptr || pclEnfant == pclCopie || pclEnfant->nGetType() != ox::kSplitterType) continue;
+      auto* pclSeparateur = static_cast<CChampSeparateur*>(pclEnfant);
+      pclSeparateur->CollecteControles(ox::kSplitterSideBefore);
+      pclSeparateur->CollecteControles(ox::kSplitterSideAfter);
+    }
   }
   // The copy takes the source's size.
   if (nMode != kCopieListe) {
@@ -224,9 +238,10 @@ IReferenceChamp* pclDupliqueObjet(CObjetComposante& appelant, IReferenceChamp* p
   }
   if (pclSource->pclGetFenetreMere() == nullptr) return nullptr;
 
+  // The position comes in the program's units: device pixels of the source from here on.
   demande.pszNom = pszNouveau;
-  demande.x = x;
-  demande.y = y;
+  demande.x = x == kPositionSource ? kPositionSource : nUnitesEnPixels(*pclSource, x);
+  demande.y = y == kPositionSource ? kPositionSource : nUnitesEnPixels(*pclSource, y);
   demande.nMode = kCopieLangage;
   CChamp* pclCopie = pclDupliqueChamp(*pclSource, demande, appelant.pclGetErreur());
   if (pclCopie == nullptr) return nullptr;

@@ -145,7 +145,9 @@ CChamp* pclObjetFocus(CObjetComposante& appelant, IReferenceChamp* pclReference)
   // TODO(table): a table column takes the focus as its cell's control.
   CChamp* pclChamp = pclElement->pclCommeChamp();
   if (pclChamp == nullptr) {
-    SignaleErreur(appelant, ox::kErrorReferenceEmpty, pszOuVide(pclElement->pszGetNom()), L"?");
+    CChaine sGenre;
+    SignaleErreur(appelant, ox::kErrorReferenceEmpty, pszOuVide(pclElement->pszGetNom()),
+                  pclElement->sGetTexteHote(sGenre).pszOuVide());
     return nullptr;
   }
   return pclChamp;
@@ -171,7 +173,6 @@ void DonneFocusCodeEtInterrompt(CObjetComposante& appelant) { DonneFocusEtInterr
 
 // 128: the object becomes the deferred focus target; nothing moves now.
 void DonneFocusChampDiffere(CChamp& objet) {
-  // TODO(windows): the window's own focus processing gives the focus to the deferred target that belongs to it.
   RetientCible(objet, kDemandeDifferee);
   if (gpclContexteApplication != nullptr) gpclContexteApplication->pclCibleFocusDifferee = &objet;
 }
@@ -205,7 +206,11 @@ CObjet* pclObjetIndice(IReferenceChamp& reference, int32_t nIndice) {
 // The found object as the focus functions accept it, or null after error 10063.
 CChamp* pclObjetTrouve(CObjetComposante& appelant, CObjet& trouve) {
   CChamp* pclChamp = trouve.pclCommeChamp();
-  if (pclChamp == nullptr) SignaleErreur(appelant, ox::kErrorReferenceEmpty, pszOuVide(trouve.pszGetNom()), L"?");
+  if (pclChamp == nullptr) {
+    CChaine sGenre;
+    SignaleErreur(appelant, ox::kErrorReferenceEmpty, pszOuVide(trouve.pszGetNom()),
+                  trouve.sGetTexteHote(sGenre).pszOuVide());
+  }
   return pclChamp;
 }
 

@@ -1,10 +1,13 @@
 // The language functions of scrolling: the scrollable size of a window, and the position, the number of positions
 // and the state of the two scroll-bar controls that a control may carry (bar 1 and bar 0).
+#include <windows.h>
+
 #include <stdint.h>
 
 #include <algorithm>
 
 #include "controls/base/control.h"
+#include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_type.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
 #include "core/errors/error_definitions.h"
@@ -28,9 +31,18 @@ bool bEstFenetre(CChamp& champ) { return champ.nGetType() == static_cast<int32_t
 // The scroll-bar control attached to a control as its bar 1 or 0, or null.
 CChampAscenseur* pclAscenseurAttache(CChamp* pclChamp, int32_t nBarre) {
   if (pclChamp == nullptr || (nBarre != kBarreHorizontale && nBarre != kBarreVerticale)) return nullptr;
-  // TODO(containers): the controls that scroll their children attach their two scroll-bar controls; until they
-  // are built no control carries one.
-  return nullptr;
+  CChamp* pclBarre =
+      pclChamp->pclGetBarreDefilement(nBarre == kBarreVerticale ? ox::kScrollBarVertical : ox::kScrollBarHorizontal);
+  return pclBarre != nullptr && pclBarre->nGetType() == ox::kScrollBarType ? static_cast<CChampAscenseur*>(pclBarre)
+                                                                           : nullptr;
+}
+
+// The bar takes the position, and the control scrolls as when the bar's box is dragged there.
+void SetPositionAscenseur(CChamp& champ, CChampAscenseur& barre, int32_t nBarre, int32_t nPosition) {
+  barre.SetPosition(nPosition, true);
+  if (const HWND hChamp = champ.hGetHwnd())
+    SendMessageW(hChamp, nBarre == kBarreVerticale ? WM_VSCROLL : WM_HSCROLL,
+                 MAKEWPARAM(SB_THUMBPOSITION, WORD(barre.nGetPosition())), 0);
 }
 
 // 318: the scrollable width and height of a window, -1 keeping a dimension.
@@ -56,7 +68,7 @@ int32_t nPositionAscenseurChange(CObjetComposante&, CObjet* pclObjet, int32_t nB
   CChampAscenseur* pclBarre = pclAscenseurAttache(pclChamp, nBarre);
   if (pclBarre == nullptr) return 1;
   const int32_t nAvant = pclBarre->nGetPosition() + 1;
-  if (bChange) pclBarre->SetPosition(nNouvelle - 1, true);
+  if (bChange) SetPositionAscenseur(*pclChamp, *pclBarre, nBarre, nNouvelle - 1);
   return nAvant;
 }
 int32_t nPositionAscenseur(CObjetComposante& a, CObjet* pclObjet) {

@@ -186,6 +186,8 @@ class CFenetre : public CChamp,
   void* pclGetContexteExecution() override;
   void AppliqueAncrage(const CParamAncrage& parametres) override;
   bool DonneFocus(int32_t nMode, CChamp** ppclCible) override;
+  // The language's deferred focus target when it is one of this window's controls, else null.
+  CChamp* pclCibleFocusDiffereeDeFenetre();
   void GetNomComplet(CChaine& sDestination) override;
   void Invalide(const RECT* pRect, uint32_t nDrapeaux) override;
   void MemoriseValeurListe(CChamp* pclChamp) override;

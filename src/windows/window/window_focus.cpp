@@ -15,6 +15,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/standard_control.h"
 #include "core/objects/reference_snapshot.h"
+#include "functions/focus/focus_functions.h"
 #include "windows/window/window.h"
 #include "windows/window/window_frame_handler.h"
 
@@ -324,6 +325,17 @@ void CFenetre::AfficheGroupeCadreMDI(int32_t nAfficher) {
 
 // ---- The keyboard focus
 
+// The application's deferred focus target when it is one of this window's controls (the target is only a pointer:
+// it is used once it is found among the window's controls).
+CChamp* CFenetre::pclCibleFocusDiffereeDeFenetre() {
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  CChamp* pclCible = pclContexte != nullptr ? pclContexte->pclCibleFocusDifferee : nullptr;
+  if (pclCible == nullptr) return nullptr;
+  for (CChamp* pclChamp : m_focus.lstChamps)
+    if (pclChamp == pclCible) return pclCible;
+  return nullptr;
+}
+
 bool CFenetre::DonneFocus(int32_t /*nMode*/, CChamp** ppclCible) {
   if (ppclCible) *ppclCible = nullptr;
   if (!hGetHwnd()) return false;
@@ -343,7 +355,11 @@ bool CFenetre::DonneFocus(int32_t /*nMode*/, CChamp** ppclCible) {
     // The current control lost its native window: it is forgotten.
     SetChampEnCours(nullptr);
   }
-  // TODO(functions): a pending focus request of the language that names this window is carried out here.
+  // A deferred focus request of the language whose target belongs to this window is carried out now, once.
+  if (CChamp* pclCible = pclCibleFocusDiffereeDeFenetre()) {
+    DonneFocusObjet(*pclCible, nullptr, nullptr);
+    return true;
+  }
   if (Ouverture().bFenetreInitialisee) DonneFocusPremier(1);
   return true;
 }

@@ -165,5 +165,15 @@ TEST_F(DialogBoxes, EscapePressesTheCancelButtonAndACountdownTheDefaultOne) {
   EXPECT_EQ(Ask(L"Send now?").integer, 1);  // Yes is the default button
 }
 
+TEST_F(DialogBoxes, AFurtherArgumentThatIsNoListOfButtonsKeepsTheTwoHostButtons) {
+  User user(0);
+  const CallResult result = functions->CallSyntax(
+      kDialogInput, 2,
+      {Argument::Text(L"Keep 12 copies?", kText), Argument::Object(nullptr, kSimpleValue), Argument::Integer(12)});
+  EXPECT_FALSE(result.Failed()) << result.error.number;
+  EXPECT_EQ(result.integer, 1);
+  EXPECT_EQ(user.buttonsSeen, 2);
+}
+
 }  // namespace
 }  // namespace ox::authoring
