@@ -216,7 +216,8 @@ void ReinitialiseFenetreCourante(CObjetComposante& appelant, bool bValeurs) {
   InitialiseChamps(*pclFenetre);
   if (vivante.Continue()) pclFenetre->nEnvoieNotification(kNotificationReinitialisee);
 }
-void ReinitialiseFenetreCouranteSeule(CObjetComposante& appelant) { ReinitialiseFenetreCourante(appelant, false); }
+// Without the boolean the controls' values are reset too.
+void ReinitialiseFenetreCouranteSeule(CObjetComposante& appelant) { ReinitialiseFenetreCourante(appelant, true); }
 
 // 331: cancels the window of the running code: its cancel button is clicked, unless the running code is that
 // button's or a cancel button's, which closes the window instead.

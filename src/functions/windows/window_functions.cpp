@@ -7,6 +7,7 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_display_state.h"
+#include "core/system/system_helpers.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
@@ -264,12 +265,29 @@ void DeplaceFenetre(CObjetComposante& appelant, CChaineVM sNom, int32_t x, int32
                             nNouvelleHauteur != kSansChangement ? nNouvelleHauteur : g.nHauteur, 0);
 }
 
+// How long a maximise in a remote session waits for the system's own maximise command, and how often it looks.
+constexpr DWORD kAttenteAgrandissementMs = 2000;
+constexpr DWORD kPasAttenteMs = 10;
+// The styles that a restore takes from a borderless window that was not iconised.
+constexpr LONG kStylesRestaurationSansCadre = WS_MAXIMIZE | WS_CAPTION | WS_MAXIMIZEBOX;
+
 // Applies a show command (SW_MINIMIZE, SW_MAXIMIZE or SW_RESTORE) to the window.
 void AppliqueAffichageFenetre(CFenetre& fenetre, int32_t nCommande) {
   HWND hFenetre = fenetre.hGetHwnd();
   if (!hFenetre) return;
-  if (nCommande == SW_MINIMIZE && !fenetre.bEstVisible()) return;
-  if (nCommande == SW_RESTORE && IsIconic(hFenetre)) {
+  if (nCommande == SW_MINIMIZE) {
+    if (!fenetre.bEstVisible()) return;
+    fenetre.AffichePostIt(0);
+    // A modal window with a parent goes down through the system, which takes its parent with it.
+    if (fenetre.Ouverture().bModale() && fenetre.Mdi().pclFenetreParente != nullptr) {
+      SendMessageW(hFenetre, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+      return;
+    }
+  }
+  const LONG nStyle = GetWindowLongW(hFenetre, GWL_STYLE);
+  const bool bEtaitAgrandie = (nStyle & WS_MAXIMIZE) != 0;
+  const bool bEtaitIconisee = IsIconic(hFenetre) != 0;
+  if (nCommande == SW_RESTORE && bEtaitIconisee) {
     WINDOWPLACEMENT placement{};
     placement.length = sizeof(placement);
     if (GetWindowPlacement(hFenetre, &placement) && (placement.flags & WPF_RESTORETOMAXIMIZED) != 0) {
@@ -279,6 +297,21 @@ void AppliqueAffichageFenetre(CFenetre& fenetre, int32_t nCommande) {
   }
   if (nCommande == SW_MAXIMIZE && !fenetre.bEstVisible()) fenetre.EtatAffichage().bVisible = true;
   ShowWindow(hFenetre, nCommande);
+  if (nCommande == SW_MAXIMIZE && bEtaitAgrandie && bSessionDistante()) {
+    // A remote session answers a window already maximised with a maximise command of its own: it is taken here.
+    const DWORD nDebut = GetTickCount();
+    MSG msg{};
+    while (GetTickCount() - nDebut < kAttenteAgrandissementMs &&
+           !PeekMessageW(&msg, hFenetre, WM_SYSCOMMAND, WM_SYSCOMMAND, PM_REMOVE))
+      Sleep(kPasAttenteMs);
+  }
+  if (nCommande == SW_MAXIMIZE && fenetre.Mdi().bParentMdi() && !fenetre.bEstVisible())
+    fenetre.SetVisible(true, nullptr, nullptr);
+  if (nCommande == SW_RESTORE && !bEtaitIconisee &&
+      fenetre.Cadre().nCadre == static_cast<int32_t>(ox::WindowFrameKind::kBorderless)) {
+    const LONG nRestaure = nStyle & ~kStylesRestaurationSansCadre;
+    if (nRestaure != nStyle) SetWindowLongW(hFenetre, GWL_STYLE, nRestaure);
+  }
 }
 
 void AppliqueAffichageFenetreNommee(CObjetComposante& appelant, const wchar_t* pszNom, int32_t nCommande) {
