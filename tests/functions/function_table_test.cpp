@@ -252,6 +252,7 @@ Argument ArgumentFor(uint32_t code, Variant variant) {
     case 0x58:
     case 0x70:
     case 0x8D:
+    case 0x53:                                 // a list of values
       return Argument::Object(nullptr, code);  // objects of the VM: a call always gives a real one, or none
     default:                                   // integers, durations, handles and the other words
       return Argument::Integer(extreme ? INT32_MAX : (variant == Variant::kNull ? -1 : 0), code);

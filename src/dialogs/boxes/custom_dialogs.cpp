@@ -2,6 +2,7 @@
 // (found by its 64-bit identifier in the project's resources) or one built from the call, whose message and
 // button texts the VM formats with the call's further arguments before the box shows them.
 #include <ox220obj/byte_buffer.h>
+#include <ox220obj/vm_array.h>
 #include <ox220obj/vm_resources.h>
 #include <ox220obj/vm_runtime.h>
 
@@ -275,22 +276,76 @@ int32_t nAfficheDialogueSaisie(CObjetComposante& appelant, const wchar_t* pszMes
   return nPrepareDialogueTexte(appelant, description, pszMessage, 1, -1, L"@1", pclValeur, 3);
 }
 
+// One button per element of an array or a list of values, in order, captioned with the element's text ("<NULL>"
+// for a missing element, "<Empty>" for an empty one); each answers its 1-based place.
+void AjouteBoutonsTableau(CDescriptionDialogue& description, IObjetTableauVM* pclTableau) {
+  if (pclTableau == nullptr) return;
+  const int32_t n = pclTableau->nNombreElements();
+  for (int32_t i = 0; i < n; ++i) {
+    CValeur element;
+    const bool bLu = pclTableau->bGetElement(i, &element) != 0;
+    CChaine sTexte;
+    nTexteValeur(sTexte, bLu ? &element : nullptr);
+    description.AjouteBouton(sTexte.pszOuVide(), i + 1);
+  }
+}
+
+// 265 syntaxes 2 to 9: the buttons of an array (0x70) or of a list of values (0x53, the 8 bytes of its address),
+// the default button (1), the cancel button (-1: the last) and the icon text ("@3"); further arguments from 6.
+int32_t nAfficheDialogueBoutons(CObjetComposante& appelant, const wchar_t* pszMessage, IObjetTableauVM* pclBoutons,
+                                int32_t nDefaut, int32_t nAnnulation, const wchar_t* pszIcone) {
+  constexpr int32_t kPremierArgument = 6;
+  CDescriptionDialogue description;
+  AjouteBoutonsTableau(description, pclBoutons);
+  return nPrepareDialogueTexte(appelant, description, pszMessage != nullptr ? pszMessage : L"", nDefaut, nAnnulation,
+                               pszIcone != nullptr ? pszIcone : L"@3", nullptr, kPremierArgument);
+}
+IObjetTableauVM* pclTableau(OXMOT nTableau) { return reinterpret_cast<IObjetTableauVM*>(nTableau); }
+IObjetTableauVM* pclListe(uint64_t nListe) {
+  return reinterpret_cast<IObjetTableauVM*>(static_cast<uintptr_t>(nListe));
+}
+int32_t nDialogueTableau(CObjetComposante& a, const wchar_t* m, OXMOT t) {
+  return nAfficheDialogueBoutons(a, m, pclTableau(t), 1, -1, nullptr);
+}
+int32_t nDialogueTableauDefaut(CObjetComposante& a, const wchar_t* m, OXMOT t, int32_t d) {
+  return nAfficheDialogueBoutons(a, m, pclTableau(t), d, -1, nullptr);
+}
+int32_t nDialogueTableauAnnulation(CObjetComposante& a, const wchar_t* m, OXMOT t, int32_t d, int32_t c) {
+  return nAfficheDialogueBoutons(a, m, pclTableau(t), d, c, nullptr);
+}
+int32_t nDialogueTableauIcone(CObjetComposante& a, const wchar_t* m, OXMOT t, int32_t d, int32_t c, const wchar_t* i) {
+  return nAfficheDialogueBoutons(a, m, pclTableau(t), d, c, i);
+}
+int32_t nDialogueListe(CObjetComposante& a, const wchar_t* m, uint64_t l) {
+  return nAfficheDialogueBoutons(a, m, pclListe(l), 1, -1, nullptr);
+}
+int32_t nDialogueListeDefaut(CObjetComposante& a, const wchar_t* m, uint64_t l, int32_t d) {
+  return nAfficheDialogueBoutons(a, m, pclListe(l), d, -1, nullptr);
+}
+int32_t nDialogueListeAnnulation(CObjetComposante& a, const wchar_t* m, uint64_t l, int32_t d, int32_t c) {
+  return nAfficheDialogueBoutons(a, m, pclListe(l), d, c, nullptr);
+}
+int32_t nDialogueListeIcone(CObjetComposante& a, const wchar_t* m, uint64_t l, int32_t d, int32_t c, const wchar_t* i) {
+  return nAfficheDialogueBoutons(a, m, pclListe(l), d, c, i);
+}
+
 using ox::fn::Syntaxe;
-using ox::fn::SyntaxeNonDisponible;
 using ox::fn::SyntaxeVariable;
 using namespace ox::fn::code;
 constexpr uint32_t kEntier = 0x8, kTexteValeur = 0x83, kTexte = 0x7A;
 
 constexpr DescSyntaxe k265[] = {
     SyntaxeVariable<Fonction::kDialog, nDialogueCompile, kEntier, kIdentifier64>(),
-    SyntaxeNonDisponible<Fonction::kDialog, kEntier, kTexteValeur, kObjectValue70>(),
-    SyntaxeNonDisponible<Fonction::kDialog, kEntier, kTexteValeur, kObjectValue70, kEntier>(),
-    SyntaxeNonDisponible<Fonction::kDialog, kEntier, kTexteValeur, kObjectValue70, kEntier, kEntier>(),
-    SyntaxeNonDisponible<Fonction::kDialog, kEntier, kTexteValeur, kValueOf64>(),
-    SyntaxeNonDisponible<Fonction::kDialog, kEntier, kTexteValeur, kValueOf64, kEntier>(),
-    SyntaxeNonDisponible<Fonction::kDialog, kEntier, kTexteValeur, kValueOf64, kEntier, kEntier>(),
-    SyntaxeNonDisponible<Fonction::kDialog, kEntier, kTexteValeur, kObjectValue70, kEntier, kEntier, kTexteValeur>(),
-    SyntaxeNonDisponible<Fonction::kDialog, kEntier, kTexteValeur, kValueOf64, kEntier, kEntier, kTexteValeur>(),
+    Syntaxe<Fonction::kDialog, nDialogueTableau, kEntier, kTexteValeur, kObjectValue70>(),
+    Syntaxe<Fonction::kDialog, nDialogueTableauDefaut, kEntier, kTexteValeur, kObjectValue70, kEntier>(),
+    Syntaxe<Fonction::kDialog, nDialogueTableauAnnulation, kEntier, kTexteValeur, kObjectValue70, kEntier, kEntier>(),
+    Syntaxe<Fonction::kDialog, nDialogueListe, kEntier, kTexteValeur, kValueOf64>(),
+    Syntaxe<Fonction::kDialog, nDialogueListeDefaut, kEntier, kTexteValeur, kValueOf64, kEntier>(),
+    Syntaxe<Fonction::kDialog, nDialogueListeAnnulation, kEntier, kTexteValeur, kValueOf64, kEntier, kEntier>(),
+    Syntaxe<Fonction::kDialog, nDialogueTableauIcone, kEntier, kTexteValeur, kObjectValue70, kEntier, kEntier,
+            kTexteValeur>(),
+    Syntaxe<Fonction::kDialog, nDialogueListeIcone, kEntier, kTexteValeur, kValueOf64, kEntier, kEntier,
+            kTexteValeur>(),
 };
 constexpr DescSyntaxe k284[] = {
     SyntaxeVariable<Fonction::kDialogInput, nDialogueCompileValeur, kEntier, kIdentifier64, kSimpleValue58>(),

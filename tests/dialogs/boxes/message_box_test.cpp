@@ -2,14 +2,17 @@
 // application's own box window and answers for it, and a host hook that answers in the user's place.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <ox220obj/functions.h>
+#include <ox220obj/vm_array.h>
 
 #include "bridge/component/component_object.h"
 #include "bridge/context/application_context.h"
 #include "bridge/context/context_fakes.h"
+#include "bridge/support/test_vm_services.h"
 #include "bridge/values/value.h"
 #include "controls/base/box_entry.h"
 #include "core/errors/error.h"
@@ -266,6 +269,60 @@ TEST_F(MessageBoxTest, ADialogBoxFormatsItsTextsAndGoesToTheHook) {
   EXPECT_EQ(vm.number, 0x51);
   ASSERT_EQ(vm.pushed.size(), 3u);
   EXPECT_EQ(vm.pushed[0], L"Replace %1?");
+  gpclContexteApplication->pclCrochetBoites = nullptr;
+}
+
+// An array or a list of values of the VM: a missing element is none, an empty one a value without content.
+class FakeArray final : public IObjetTableauVM {
+ public:
+  std::vector<std::optional<std::wstring>> elements;
+  int32_t OXSTDCALL nAjouteReference() override { return 2; }
+  int32_t OXSTDCALL nLibereReference() override { return 1; }
+  int32_t OXSTDCALL nNombreElements() override { return static_cast<int32_t>(elements.size()); }
+  OXBOOL OXSTDCALL bGetElement(int32_t index, CValeur* value) override {
+    if (index < 0 || index >= nNombreElements() || !elements[size_t(index)]) return 0;
+    if (!elements[size_t(index)]->empty()) value->SetChaine(elements[size_t(index)]->c_str());
+    return 1;
+  }
+};
+
+TEST_F(MessageBoxTest, ADialogBoxTakesItsButtonsFromAnArrayOrAListOfValues) {
+  ox::test::Allocateur();  // the buttons' captions are strings of the VM
+  Hook hook;
+  gpclContexteApplication->pclCrochetBoites = &hook;
+  hook.answers = true;
+  hook.answer = 3;
+  FakeArray buttons;
+  buttons.elements = {L"Keep", std::nullopt, L""};
+  const wchar_t* message = L"Which copy?";
+  OXMOT array = reinterpret_cast<OXMOT>(static_cast<IObjetTableauVM*>(&buttons));
+  uint64_t list = reinterpret_cast<uintptr_t>(static_cast<IObjetTableauVM*>(&buttons));
+  int32_t first = 2, cancel = 1;
+  const wchar_t* icon = L"@2";
+  // Syntaxes 2 to 4 and 8 take an array, 5 to 7 and 9 a list: each shows one button an element, in order.
+  const std::vector<std::pair<int32_t, std::vector<void*>>> calls = {
+      {2, {&message, &array}},
+      {3, {&message, &array, &first}},
+      {4, {&message, &array, &first, &cancel}},
+      {8, {&message, &array, &first, &cancel, &icon}},
+      {5, {&message, &list}},
+      {6, {&message, &list, &first}},
+      {7, {&message, &list, &first, &cancel}},
+      {9, {&message, &list, &first, &cancel, &icon}},
+  };
+  for (const auto& [syntax, arguments] : calls) {
+    vm.pushed.clear();
+    hook.codes.clear();
+    EXPECT_EQ(Call(265, syntax, arguments), 0) << syntax;
+    EXPECT_EQ(hook.codes, std::vector<int32_t>{CCrochetBoites::kDialogue}) << syntax;
+    // The message, then each button's caption, went through the VM's formatting.
+    EXPECT_EQ(vm.pushed, (std::vector<std::wstring>{L"Which copy?", L"Keep", L"<NULL>", L"<Empty>"})) << syntax;
+  }
+  // No array, or an empty one: the two host buttons.
+  OXMOT none = 0;
+  vm.pushed.clear();
+  EXPECT_EQ(Call(265, 2, {&message, &none}), 0);
+  EXPECT_EQ(vm.pushed.size(), 3u);
   gpclContexteApplication->pclCrochetBoites = nullptr;
 }
 

@@ -1,0 +1,23 @@
+// IObjetTableauVM: an array of the VM (an argument of code 0x70) or a list of values (code 0x53, whose 8 bytes
+// hold the object's address) as the library reads it: the number of its elements and each element, from 0, as a
+// typed value. Slots 0 and 1 are those of every object of the VM. Calling convention: stdcall with the object first
+// (our choice).
+#ifndef OX220OBJ_VM_ARRAY_H
+#define OX220OBJ_VM_ARRAY_H
+
+#include <ox220obj/abi.h>
+#include <ox220obj/vm_object.h>
+
+class CValeur;
+
+class IObjetTableauVM : public IObjetVM {
+ public:
+  OX_SLOTS_CONTINUE(2);
+  OX_SLOT(2) virtual int32_t OXSTDCALL nNombreElements() = 0;
+  // Element nIndice into pValeur; false when there is none (the value is then left as it is).
+  OX_SLOT(3) virtual OXBOOL OXSTDCALL bGetElement(int32_t nIndice, CValeur* pValeur) = 0;
+
+  OX_INTERFACE_BODY(IObjetTableauVM)
+};
+
+#endif  // OX220OBJ_VM_ARRAY_H
