@@ -120,6 +120,15 @@ void CALLBACK EndLoops(HWND, UINT, UINT_PTR, DWORD) {
   if (!scenarioEnd || GetTickCount64() < scenarioEnd) return;
   EndMenu();
   ReleaseCapture();
+  // The system's move and size loops end as a user ends them: Escape, and the mouse button let go. (Sent without
+  // pumping: the loop that runs this timer handles them.)
+  INPUT inputs[3]{};
+  inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
+  inputs[0].ki.wVk = inputs[1].ki.wVk = VK_ESCAPE;
+  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  inputs[2].type = INPUT_MOUSE;
+  inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(static_cast<UINT>(std::size(inputs)), inputs, sizeof(INPUT));
   for (HWND window : ThreadWindows())
     if (IsWindowVisible(window) && (!windowsBefore || !windowsBefore->contains(window)))
       PostMessageW(window, WM_CLOSE, 0, 0);
@@ -393,40 +402,62 @@ POINT PointIn(OpenedPage& opened, InputReader& in) {
   return point;
 }
 
-// Random keys and clicks on the page while it is open.
+// Whether the pointer can be aimed at the window's client area: not when it is minimised, nor when it is so small
+// that a point of it would be on its border, whose press starts the system's sizing loop.
+bool Aimable(HWND window) {
+  constexpr LONG kSmallest = 8;
+  RECT client{};
+  return !IsIconic(window) && GetClientRect(window, &client) && client.right >= kSmallest && client.bottom >= kSmallest;
+}
+
+// Random keys and clicks on the page while it is open. A press and its release are queued together, so that a
+// loop that the press starts (a drag, the system's own) receives the release.
 void UsePage(InputReader& in, OpenedPage& opened, const Scenario& scenario) {
-  ox::test::Mouse mouse;
   ox::test::Keyboard keyboard;
   constexpr int kMostActions = 24;
   for (int action = 0; action < kMostActions && !in.AtEnd() && !scenario.Over(); ++action) {
     const HWND window = opened.window->Hwnd();
     if (!window) return;  // its code closed it
     SetForegroundWindow(window);
-    switch (in.Below(8)) {
+    const uint32_t choice = in.Below(10);
+    if (choice <= 5 && !Aimable(window)) {
+      ShowWindow(window, SW_RESTORE);
+      continue;
+    }
+    switch (choice) {
       case 0:
       case 1:
       case 2:
-        mouse.Click(PointIn(opened, in));
+        ox::test::InputBatch().MoveTo(PointIn(opened, in)).Click().Send();
         break;
       case 3:
-        mouse.Click(PointIn(opened, in), ox::test::MouseButton::Right);
+        ox::test::InputBatch().MoveTo(PointIn(opened, in)).Click(ox::test::MouseButton::Right).Send();
         break;
       case 4: {  // a drag
         const POINT from = PointIn(opened, in), to = PointIn(opened, in);
-        mouse.Press(from);
-        mouse.MoveTo(to);
-        mouse.Release(to);
+        ox::test::InputBatch().MoveTo(from).Press().MoveTo(to).Release().Send();
         break;
       }
       case 5:
-        mouse.MoveTo(PointIn(opened, in));
-        mouse.Wheel(static_cast<int>(in.Below(5)) - 2);
+        ox::test::Mouse().MoveTo(PointIn(opened, in));
+        ox::test::Mouse().Wheel(static_cast<int>(in.Below(5)) - 2);
         break;
       case 6:
         keyboard.Chord({VK_CONTROL, Key(in)});
         break;
-      default:
+      case 7:
         keyboard.Press(Key(in));
+        break;
+      case 8: {  // the window resized, from small to larger than the screen: anchoring and layouts follow
+        constexpr uint32_t kSmallest = 40, kLargest = 2400;
+        SetWindowPos(window, nullptr, 0, 0, static_cast<int>(kSmallest + in.Below(kLargest)),
+                     static_cast<int>(kSmallest + in.Below(kLargest)), SWP_NOMOVE | SWP_NOZORDER);
+        break;
+      }
+      default: {  // minimised, maximised or restored
+        static constexpr int kShows[] = {SW_MINIMIZE, SW_MAXIMIZE, SW_RESTORE};
+        ShowWindow(window, kShows[in.Below(std::size(kShows))]);
+      }
     }
     ox::test::PumpUntil([] { return false; }, 10ms);
   }

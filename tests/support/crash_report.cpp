@@ -32,7 +32,15 @@ void WriteFrame(int number, DWORD_PTR address) {
   Write(line);
 }
 
+// The stack being walked: the current thread's, unless another thread's is reported.
+struct StackBounds {
+  DWORD_PTR low = 0;
+  DWORD_PTR high = 0;
+};
+StackBounds walkedStack;
+
 bool OnStack(DWORD_PTR address) {
+  if (walkedStack.high) return address >= walkedStack.low && address + 2 * sizeof(void*) <= walkedStack.high;
   const auto* block = reinterpret_cast<const NT_TIB*>(NtCurrentTeb());
   return address >= reinterpret_cast<DWORD_PTR>(block->StackLimit) &&
          address + 2 * sizeof(void*) <= reinterpret_cast<DWORD_PTR>(block->StackBase);
@@ -136,6 +144,27 @@ void ReportTerminate() {
 }  // namespace
 
 void SetCrashHook(void (*hook)()) { crashHook = hook; }
+
+void ReportThreadStack(HANDLE thread) {
+  if (SuspendThread(thread) == static_cast<DWORD>(-1)) return;
+  CONTEXT context{};
+  context.ContextFlags = CONTEXT_FULL;
+  if (GetThreadContext(thread, &context)) {
+#if defined(_M_X64) || defined(__x86_64__)
+    const DWORD_PTR top = context.Rsp;
+#else
+    const DWORD_PTR top = context.Esp;
+#endif
+    // The committed part of a stack runs from near its top to its base.
+    MEMORY_BASIC_INFORMATION region{};
+    if (VirtualQuery(reinterpret_cast<void*>(top), &region, sizeof region)) {
+      walkedStack = {top, reinterpret_cast<DWORD_PTR>(region.BaseAddress) + region.RegionSize};
+      WriteStack(context);
+      walkedStack = {};
+    }
+  }
+  ResumeThread(thread);
+}
 
 void InstallCrashReport() {
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);

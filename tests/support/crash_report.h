@@ -4,6 +4,8 @@
 // (cmake/wine/run) turns into functions, files and lines with llvm-symbolizer.
 #pragma once
 
+#include <windows.h>
+
 namespace ox::test {
 
 // Installs the unhandled-exception filter and the abort and terminate handlers; turns off error dialogs.
@@ -11,5 +13,9 @@ void InstallCrashReport();
 
 // Calls `hook` once, after the report and before the program ends, e.g. to save the input that crashed it.
 void SetCrashHook(void (*hook)());
+
+// Prints where another thread of the program is, as the report of a crash does ("ox-crash: frame" lines, which
+// the test runner symbolises); the thread is stopped meanwhile. For a thread that hangs.
+void ReportThreadStack(HANDLE thread);
 
 }  // namespace ox::test

@@ -78,7 +78,7 @@ struct Current {
 };
 Current current;
 Progress* progress = nullptr;
-std::string crashFolder = ".";
+std::string crashFolder = "build/fuzz-crashes";  // where the program runs by hand: the checkout
 std::atomic<ULONGLONG> inputStart{0};  // GetTickCount64() when the current input started, 0 between inputs
 
 uint32_t Checksum(const Bytes& bytes) {
@@ -113,6 +113,8 @@ void ReportFailure(const char* what) {
 
 void ReportCrash() { ReportFailure("crashed"); }
 
+HANDLE inputThread = nullptr;  // the thread that runs the inputs, for the watchdog
+
 // Ends the worker when one input runs too long: a hang is a failure too.
 DWORD WINAPI Watchdog(void*) {
   for (;;) {
@@ -120,6 +122,8 @@ DWORD WINAPI Watchdog(void*) {
     const ULONGLONG start = inputStart.load();
     if (start && GetTickCount64() - start > kHangMilliseconds) {
       ReportFailure("hung (over 10 s)");
+      printf("ox-fuzz: where it hung:\n");
+      if (inputThread) test::ReportThreadStack(inputThread);
       TerminateProcess(GetCurrentProcess(), kExitHung);
     }
   }
@@ -283,6 +287,8 @@ int Worker(const Options& options) {
     return 1;
   }
   test::SetCrashHook(ReportCrash);
+  DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &inputThread, 0, FALSE,
+                  DUPLICATE_SAME_ACCESS);
   CloseHandle(CreateThread(nullptr, 0, Watchdog, nullptr, 0, nullptr));
   const std::vector<const Fuzzer*> fuzzers = Matching(options.filter);
   for (void (*setUp)() : SetUps()) setUp();
