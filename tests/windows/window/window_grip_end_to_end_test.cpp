@@ -210,6 +210,13 @@ TEST_F(WindowGrip, AShapedWindowsMenuBarIsAControlOfItsOwnAndAClickOnItRunsTheOp
   ox::test::Mouse().Click(first);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return runs == 1; }));
   EXPECT_EQ(stops, 0);
+  // A wider window widens the bar.
+  RECT rc{};
+  GetWindowRect(window.Hwnd(), &rc);
+  SetWindowPos(window.Hwnd(), nullptr, 0, 0, rc.right - rc.left + 40, rc.bottom - rc.top, SWP_NOMOVE | SWP_NOZORDER);
+  ox::test::PumpPending();
+  ASSERT_EQ(OwnChildren(window.Hwnd()).size(), 1u);
+  EXPECT_EQ(OwnChildren(window.Hwnd()).front().right, ClientSize(window.Hwnd()).cx - inset);
   RECT whole{};
   GetWindowRect(window.Hwnd(), &whole);
   ox::test::SaveScreenSheet(whole, L"shaped_window_menu_bar");
