@@ -117,13 +117,16 @@ TEST_F(WindowGrip, AResizableWindowShowsItsGripAndTheRealMouseSizesTheWindowByIt
 
   // The grip paints its studs (the visual style's, else the library's picture), and the window shows around them.
   RedrawWindow(window.Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  const ox::test::Capture client = ox::test::Capture::Window(window.Hwnd());
   const SIZE now = ClientSize(window.Hwnd());
   const int side = ox::test::Screen::Scaled(16);
   const RECT corner{now.cx - side, now.cy - side, now.cx, now.cy};
-  const int background = client.Count(corner, RGB(236, 240, 246), 4);
-  EXPECT_GT(background, side * side / 2) << "the window shows through";
-  EXPECT_GT(side * side - background, side / 2) << "the grip's studs";
+  int background = 0;
+  // What was painted reaches the screen in its own time.
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    background = ox::test::Capture::Window(window.Hwnd()).Count(corner, RGB(236, 240, 246), 4);
+    return background > side * side / 2 && side * side - background > side / 2;
+  })) << background
+      << " of " << side * side << " pixels show the window";
   RECT whole{};
   GetWindowRect(window.Hwnd(), &whole);
   ox::test::SaveScreenSheet(whole, L"window_size_grip");
@@ -210,6 +213,13 @@ TEST_F(WindowGrip, AShapedWindowsMenuBarIsAControlOfItsOwnAndAClickOnItRunsTheOp
   ox::test::Mouse().Click(first);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return runs == 1; }));
   EXPECT_EQ(stops, 0);
+  // A wider window widens the bar.
+  RECT rc{};
+  GetWindowRect(window.Hwnd(), &rc);
+  SetWindowPos(window.Hwnd(), nullptr, 0, 0, rc.right - rc.left + 40, rc.bottom - rc.top, SWP_NOMOVE | SWP_NOZORDER);
+  ox::test::PumpPending();
+  ASSERT_EQ(OwnChildren(window.Hwnd()).size(), 1u);
+  EXPECT_EQ(OwnChildren(window.Hwnd()).front().right, ClientSize(window.Hwnd()).cx - inset);
   RECT whole{};
   GetWindowRect(window.Hwnd(), &whole);
   ox::test::SaveScreenSheet(whole, L"shaped_window_menu_bar");

@@ -484,6 +484,10 @@ TEST_F(WindowPaintingTest, TheGripSitsInTheBottomRightCorner) {
   window->Mdi().nTypeFenetre = 1;
   EXPECT_FALSE(window->bPoigneeVisible());
   window->Mdi().nTypeFenetre = 0;
+  // The corner belongs to the window's own horizontal scroll bar while it shows.
+  window->Defilement().bBarreHorizontale = 1;
+  EXPECT_FALSE(window->bPoigneeVisible());
+  window->Defilement().bBarreHorizontale = 0;
 }
 
 // Where no visual style draws it, the grip draws the library's picture: studs with a light edge, the window's colour
