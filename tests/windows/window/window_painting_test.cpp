@@ -527,6 +527,29 @@ TEST_F(WindowPaintingTest, WithoutAVisualStyleTheGripDrawsTheLibrarysPicture) {
   EXPECT_TRUE(bProche(client.Pixel(POINT{kLargeur - 15, kHauteur - 15}), kVert)) << "no stud above the diagonal";
 }
 
+// Switching the status bar or the resizable frame on and off shows and hides the grip at once.
+TEST_F(WindowPaintingTest, TheGripFollowsTheStatusBarAndTheResizableFrame) {
+  Window window;
+  window.Open();
+  const HWND hPoignee = window->Menus().pclPoignee->hGetHwnd();
+  ASSERT_NE(hPoignee, nullptr);
+  EXPECT_TRUE(IsWindowVisible(hPoignee));
+  window->SetBarreEtat(true);
+  EXPECT_FALSE(IsWindowVisible(hPoignee)) << "the status bar's own grip sizes the window";
+  window->SetBarreEtat(false);
+  EXPECT_TRUE(IsWindowVisible(hPoignee));
+  window->SetRedimensionnable(false);
+  EXPECT_FALSE(IsWindowVisible(hPoignee));
+  window->SetRedimensionnable(true);
+  EXPECT_TRUE(IsWindowVisible(hPoignee));
+  RECT rc{};
+  GetWindowRect(hPoignee, &rc);
+  MapWindowPoints(nullptr, window->hGetHwnd(), reinterpret_cast<POINT*>(&rc), 2);
+  const int side = MulDiv(16, window->Taille().nDpiX, 96);
+  EXPECT_EQ(rc.left, kLargeur - side);
+  EXPECT_EQ(rc.bottom, kHauteur);
+}
+
 // A control moved over the grip does not hide it: the grip comes back above it.
 TEST_F(WindowPaintingTest, AControlMovedOverTheGripLeavesTheGripOnTop) {
   Window window;
