@@ -98,15 +98,14 @@ OX_FUZZ_SET_UP(SetUp);
 
 // --- closing what an input opened ---------------------------------------------------------------------------
 
+BOOL CALLBACK AddThreadWindow(HWND window, LPARAM set) {
+  reinterpret_cast<std::set<HWND>*>(set)->insert(window);
+  return TRUE;
+}
+
 std::set<HWND> ThreadWindows() {
   std::set<HWND> windows;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM set) {
-        reinterpret_cast<std::set<HWND>*>(set)->insert(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&windows));
+  EnumThreadWindows(GetCurrentThreadId(), AddThreadWindow, reinterpret_cast<LPARAM>(&windows));
   return windows;
 }
 

@@ -79,7 +79,7 @@ struct Current {
 Current current;
 Progress* progress = nullptr;
 std::string crashFolder = "build/fuzz-crashes";  // where the program runs by hand: the checkout
-std::atomic<ULONGLONG> inputStart{0};  // GetTickCount64() when the current input started, 0 between inputs
+std::atomic<ULONGLONG> inputStart{0};            // GetTickCount64() when the current input started, 0 between inputs
 
 uint32_t Checksum(const Bytes& bytes) {
   uint32_t hash = 2166136261u;  // FNV-1a
