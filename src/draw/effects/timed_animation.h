@@ -246,7 +246,11 @@ class CNiveauGrille : public Base {
   }
   void GetParametreLocal(int32_t nIndice, CValeur& valeur) const override { m_grille.GetParametre(nIndice, valeur); }
   void EcritChampsNiveau(CFluxMemoire& flux) const override { m_grille.Ecrit(flux); }
-  void LitChampsNiveau(CFluxMemoire& flux) override { m_grille.Lit(flux); }
+  // A read strip plays as many steps as its grid has frames.
+  void LitChampsNiveau(CFluxMemoire& flux) override {
+    m_grille.Lit(flux);
+    this->SetNbImages(m_grille.nImagesX * m_grille.nImagesY);
+  }
 
   ox::GrilleAnimation m_grille;
 };

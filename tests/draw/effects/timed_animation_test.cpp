@@ -164,6 +164,7 @@ TEST(TimedAnimation, TheStripRecordIsPinned) {
   EXPECT_EQ(read->nGetPeriode(), 80);
   EXPECT_EQ(read->nGetImagesX(), 3);
   EXPECT_EQ(read->nGetImagesY(), 2);
+  EXPECT_EQ(read->nGetNbImages(), 6) << "a read strip plays every frame of its grid";
 }
 
 }  // namespace
