@@ -39,8 +39,23 @@ class ControlFunctions : public RunningCodeTest {
     return window;
   }
 
+  // The window gets a content taller than itself and scrolls down a page; the vertical scroll position.
+  int ScrollDown(HWND hwnd) {
+    constexpr int32_t kScrollableSize = 318;
+    const Argument self = Argument::Object(ReferenceOf(Face(hwnd))->pclGetElement(), 0x2D);
+    functions->Call(kScrollableSize, {self, Argument::Integer(-1), Argument::Integer(900)});
+    ox::test::PumpPending();
+    SendMessageW(hwnd, WM_VSCROLL, SB_PAGEDOWN, 0);
+    ox::test::PumpPending();
+    return GetScrollPos(hwnd, SB_VERT);
+  }
+
   ox::test::Mouse mouse;
 };
+
+// The first scrolled window of the process fills the system's caches of scroll-bar pictures.
+class WarmUp : public ControlFunctions {};
+TEST_F(WarmUp, AScrolledWindowDrawsItsBars) { ScrollDown(OpenOrders().Hwnd()); }
 
 TEST_F(ControlFunctions, ACreatedControlShowsWhereItWasAskedAndItsNameIsThenTaken) {
   OpenWindow& window = OpenOrders();
@@ -137,6 +152,29 @@ TEST_F(ControlFunctions, ACopyTakesRealClicksAndAnOmittedPlaceLeavesItOverItsSou
   ASSERT_NE(second, nullptr);
   EXPECT_STREQ(second->pszGetNom(), L"Second");
   EXPECT_EQ(GetParent(second->hGetHwnd()), window.Hwnd());
+}
+
+TEST_F(ControlFunctions, ACopyInAScrolledWindowStandsAtItsPlaceInTheContent) {
+  OpenWindow& window = OpenOrders();
+  const HWND hwnd = window.Hwnd();
+  const int scrolled = ScrollDown(hwnd);
+  ASSERT_GT(scrolled, 0);
+
+  IReferenceChamp* source = ReferenceOf(Face(window[L"Print"].Hwnd()));
+  IReferenceChamp* low = Keep(functions->Call(kClone, {Reference(source, 0x1039), Argument::Text(L"Low", 0x7A),
+                                                       Argument::Integer(200), Argument::Integer(400)}));
+  ASSERT_NE(low, nullptr);
+  POINT placed{};
+  MapWindowPoints(low->hGetHwnd(), hwnd, &placed, 1);
+  EXPECT_EQ(placed.x, 200);
+  EXPECT_EQ(placed.y, 400 - scrolled);
+  // Without a place, over its scrolled source.
+  IReferenceChamp* over =
+      Keep(functions->Call(kClone, {Reference(source, 0x1039), Argument::Text(L"Over", 0x7A), Argument::Integer(9)}));
+  ASSERT_NE(over, nullptr);
+  const RECT overRect = ScreenRect(over->hGetHwnd());
+  const RECT sourceRect = window[L"Print"].ScreenRect();
+  EXPECT_TRUE(EqualRect(&overRect, &sourceRect));
 }
 
 TEST_F(ControlFunctions, CopyErrorsCreateNothing) {

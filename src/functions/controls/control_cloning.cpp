@@ -177,6 +177,13 @@ CChamp* pclDupliqueChamp(CChamp& source, const CDemandeDuplication& demande, CXE
       pclSeparateur->CollecteControles(ox::kSplitterSideAfter);
     }
   }
+  // In a scrolled window the copy stands where its place is in the scrolled content.
+  if (auto* pclFenetreCible = dynamic_cast<CFenetre*>(&cible.ChampProprietaire());
+      pclFenetreCible != nullptr && pclCopie->hGetHwnd() != nullptr) {
+    POINT defilement{};
+    pclFenetreCible->GetPositionsDefilement(defilement);
+    if (defilement.x != 0 || defilement.y != 0) pclCopie->DeplacePourDefilement(defilement.x, defilement.y, false);
+  }
   // The copy takes the source's size.
   if (nMode != kCopieListe) {
     int32_t nLargeur = 0, nHauteur = 0;

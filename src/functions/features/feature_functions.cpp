@@ -105,11 +105,11 @@ void Interdit(CChamp& objet, int32_t nEnsemble) { objet.Autorise(nEnsemble, fals
 
 void ErreurNumero(CObjetComposante& appelant, int32_t n) { SignaleErreur(appelant, ox::kErrorInvalidValue, n); }
 
-// A window's option word takes the bits of the feature.
-void InterditDansOptionsFenetre(CObjetComposante& appelant, CFenetre& fenetre, int32_t n) {
-  // TODO(windows): the window's option word takes bits 0x39 (0x7CB5), 0x02 (0x7CB6) or 0x800000 (0x7D01).
-  (void)n;
-  SignaleErreur(appelant, ox::kErrorNotAvailable, fenetre.pszGetNom());
+// A window's option word (the one its pop-up placement and sizing read) takes the bits of the feature; its
+// blocked set is left as it is.
+void InterditDansOptionsFenetre(CFenetre& fenetre, int32_t n) {
+  const uint32_t nBits = n == kFonctionOptions39 ? 0x39u : n == kFonctionOptions02 ? 0x02u : 0x800000u;
+  fenetre.Ouverture().nOptionsPopup |= nBits;
 }
 
 // 260 and 674 syntax 1: forbids the feature on the object that holds it.
@@ -145,7 +145,7 @@ void InterditFonctionnalite(CObjetComposante& appelant, IReferenceChamp* pclRefe
     Interdit(*pclObjet, n == kFonctionPartageeAutre ? kFonctionPartagee : n);
   } else if (n == kFonctionOptions39 || n == kFonctionOptions02 || n == kFonctionOptions800000) {
     if (pclFenetre != nullptr)
-      InterditDansOptionsFenetre(appelant, *pclFenetre, n);
+      InterditDansOptionsFenetre(*pclFenetre, n);
     else if (bChamp)
       Interdit(*pclObjet, n);
   } else if (bFonctionSaisie(n)) {
