@@ -121,12 +121,16 @@ int32_t FillQuestion(const std::vector<std::wstring>& arguments) {
   }
   const std::vector<std::wstring> captions = Split(arguments.size() > 3 ? arguments[3] : L"", kButtonSeparator);
   const int count = static_cast<int>(std::min<size_t>(captions.size(), kQuestionButtons));
+  // The row is laid out at 96 DPI and placed in the lengths that the properties speak: a button's width read back
+  // gives their scale on a screen of any DPI.
+  const int width = _wtoi(control(ButtonName(1)).Text(Property::kWidth).c_str());
+  const auto scaled = [&](int length) { return width > 0 ? MulDiv(length, width, kButtonWidth) : length; };
   int x = kQuestionWidth - kMargin - count * kButtonWidth - (count - 1) * kButtonGap;
   if (x < kMargin) x = kMargin;
   for (int n = 1; n <= count; ++n, x += kButtonWidth + kButtonGap) {
     ControlHandle button = control(ButtonName(n));
     button.Set(Property::kCaption, captions[static_cast<size_t>(n - 1)]);
-    button.Set(Property::kX, x);
+    button.Set(Property::kX, scaled(x));
     button.Set(Property::kVisible, 1);
   }
   return 1;

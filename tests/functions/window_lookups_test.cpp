@@ -1,6 +1,7 @@
 // The lookup functions in a window that the host opened by name, with the window's code "running".
 #include <gtest/gtest.h>
 
+#include <ox220obj/control_reference.h>
 #include <ox220obj/module_object.h>
 
 #include "authoring.h"
@@ -61,6 +62,40 @@ TEST_F(WindowLookups, TheRunningWindowIsFoundByItsCodeAndByName) {
   ox::test::PumpUntil([&] { return !window.IsOpen(); });
   // Once it is closed, its name finds nothing.
   EXPECT_EQ(functions.Call(193, {Argument::String(L"Orders")}).error.number, 10001u);
+}
+
+TEST_F(WindowLookups, TheFocusedControlsIndexIsReadFromItsName) {
+  OpenWindow window = TheHost().Open(Window(L"Lines")
+                                         .Size(320, 120)
+                                         .Add(Button(L"Print").Caption(L"Print").At(16, 16, 100, 28))
+                                         .Add(Button(L"Line_12").Caption(L"Line").At(130, 16, 100, 28)));
+  ASSERT_TRUE(window.IsOpen());
+  host::Functions functions(TheHost().Library());
+  void* face = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(window.Hwnd()));
+  host::SetRunningObject(face);
+  IReferenceChamp* window_reference = reinterpret_cast<IReferenceChamp*>(static_cast<char*>(face) + sizeof(void*));
+  auto* line = static_cast<IReferenceChamp*>(window_reference->pclGetInterfaceEnfant(L"Line_12", 4));
+  auto* print = static_cast<IReferenceChamp*>(window_reference->pclGetInterfaceEnfant(L"Print", 4));
+  ASSERT_NE(line, nullptr);
+  ASSERT_NE(print, nullptr);
+  // The focus given as the code gives it.
+  functions.Call(264, {Argument::Object(line, 0x39)});
+  ASSERT_EQ(GetFocus(), window[L"Line_12"].Hwnd());
+  EXPECT_EQ(functions.Call(184).integer, 12);
+  functions.Call(264, {Argument::Object(print, 0x39)});
+  ASSERT_EQ(GetFocus(), window[L"Print"].Hwnd());
+  EXPECT_EQ(functions.Call(184).integer, -1);  // a name without an index
+  // The full name of a control, and of the window itself.
+  EXPECT_EQ(functions.Call(180, {Argument::Object(line, 0x39)}).text, L"Lines.Line_12");
+  EXPECT_EQ(functions.Call(180, {Argument::Object(window_reference, 0x39)}).text, L"Lines");
+  print->nLibere();
+  line->nLibere();
+
+  host::SetRunningObject(nullptr);
+  TheHost().Module()->LibereObjet(face);
+  window.Close();
+  ox::test::PumpUntil([&] { return !window.IsOpen(); });
+  EXPECT_EQ(functions.Call(184).integer, -1);  // no window runs the code
 }
 
 }  // namespace

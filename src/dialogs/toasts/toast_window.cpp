@@ -134,14 +134,15 @@ bool CFenetreToast::bAppelleFermeToast(CFenetre& fenetre) {
   ISourceProcedureVM* pclSource = pclObjet->pclChercheProcedure(&demande);
   if (pclSource == nullptr) return false;
   CAppelProcedureVM appel;
-  appel.bInitialise(pclSource);
+  if (!appel.bInitialise(pclSource)) return false;
   // Asking for the window's interface object adds a reference to the window, dropped after the call.
   void* pclInterface = fenetre.pclGetInterface();
   pclVM->SetObjetCourant(pclInterface);
   CXError erreur;
-  appel.nExecute(0, &erreur);
+  // A procedure that did not run leaves the closing to the caller, so that the toast still goes.
+  const bool bExecutee = appel.nExecute(0, &erreur) != 0;
   if (pclInterface != nullptr) fenetre.nLibereReference();
-  return true;
+  return bExecutee;
 }
 
 void CFenetreToast::FinDelai(uintptr_t nFenetre) {

@@ -151,10 +151,15 @@ IReferenceChamp* pclCreeChampDynamique(CObjetComposante& appelant, const wchar_t
 
   ox::DemandeCreationChamp demande;
   const int32_t nTypeFabrique = nTypeCreationChamp(nType, demande);
-  demande.x = x;
-  demande.y = y;
-  demande.nLargeur = nLargeur;
-  demande.nHauteur = nHauteur;
+  // Positions and sizes are in the container window's lengths (its fixed scale or zoom); without a window they stay.
+  CFenetre* pclFenetreConteneur = pclFenetreDeChamp(&pclConteneur->ChampProprietaire());
+  const auto longueur = [&](int32_t n) {
+    return pclFenetreConteneur != nullptr ? pclFenetreConteneur->nLongueurVersEcran(n) : n;
+  };
+  demande.x = longueur(x);
+  demande.y = longueur(y);
+  demande.nLargeur = longueur(nLargeur);
+  demande.nHauteur = longueur(nHauteur);
   demande.nPropriete74 = nExtra;
   HWND hParent = pclConteneur->Proprietaire().hGetHwndProprietaire();
   if (hParent == nullptr) hParent = pclConteneur->ChampProprietaire().hGetHwnd();

@@ -3,6 +3,9 @@
 #include <ox220obj/control_reference.h>
 #include <ox220obj/vm_runtime.h>
 
+#include <cwchar>
+#include <cwctype>
+
 #include "bridge/context/application_context.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
@@ -75,6 +78,36 @@ bool bChangeAliasFenetre(CObjetComposante& appelant, const wchar_t* pszFenetre, 
   sAlias.RemplaceCaractere(L'.', L'_');
   pclFenetre->Memorisation().sAlias.AffecteChaine(sAlias);
   return true;
+}
+
+// 180 syntax 2: "WINDOW.CONTROL" for a control; a window answers its own name, and nothing answers the empty text.
+void sNomCompletChamp(CObjetComposante&, CChaineVM& sResultat, IReferenceChamp* pclReference) {
+  CChamp* pclChamp = pclChampDeReference(pclReference);
+  if (pclChamp == nullptr) {
+    sResultat.nAffecte(L"");
+    return;
+  }
+  CFenetre* pclFenetre = pclFenetreDeChamp(pclChamp);
+  if (pclFenetre == nullptr || pclChamp == static_cast<CChamp*>(pclFenetre)) {
+    sResultat.nAffecte(pszOuVide(pclChamp->pszGetNom()));
+    return;
+  }
+  CChaine sNom;
+  sNom.AjouteFormate(L"%s.%s", pszOuVide(pclFenetre->pszGetNom()), pszOuVide(pclChamp->pszGetNom()));
+  sResultat.nAffecte(sNom.pszOuVide());
+}
+
+// 184 syntax 1: the index of the control that has the focus in the window of the running code, read from its name
+// ("NAME[3]" or "NAME_3"); -1 when its name carries none, or without such a control.
+int32_t nIndiceChampFocus(CObjetComposante& appelant) {
+  CFenetre* pclFenetre = pclGetFenetreCourante(appelant);
+  CChamp* pclChamp = pclFenetre != nullptr ? pclFenetre->pclGetChampEnCours() : nullptr;
+  if (pclChamp == nullptr || pclChamp == static_cast<CChamp*>(pclFenetre)) return -1;
+  const wchar_t* pszNom = pszOuVide(pclChamp->pszGetNom());
+  const wchar_t* pszIndice = wcschr(pszNom, L'[');
+  if (pszIndice == nullptr) pszIndice = wcsrchr(pszNom, L'_');
+  if (pszIndice == nullptr || !iswdigit(pszIndice[1])) return -1;
+  return static_cast<int32_t>(wcstol(pszIndice + 1, nullptr, 10));
 }
 
 // 184 syntax 2: the current column + 1 of a table or tree table; -1 for any other control.
@@ -246,8 +279,13 @@ constexpr DescSyntaxe k31[] = {
 constexpr DescSyntaxe k120[] = {Syntaxe<Fonction::kPendingControl, pclChampRetenu, kListe>()};
 constexpr DescSyntaxe k126[] = {Syntaxe<Fonction::kRunningWindowName, sNomFenetreDuCode, kChaine>()};
 constexpr DescSyntaxe k130[] = {Syntaxe<Fonction::kControlExists, bObjetExiste, kBooleen, kTexte>()};
+// The image names of a control or of a table column wait for the image properties and the tables.
+constexpr DescSyntaxe k180[] = {
+    ox::fn::SyntaxeNonDisponible<Fonction::kControlFullName, kEntier, kControlReference, kTexte>(),
+    Syntaxe<Fonction::kControlFullName, sNomCompletChamp, kChaine, kControlReference>(),
+    ox::fn::SyntaxeNonDisponible<Fonction::kControlFullName, kEntier, kControlReference, kEntier>()};
 constexpr DescSyntaxe k183[] = {Syntaxe<Fonction::kWindowAlias, bChangeAliasFenetre, kBooleen, kTexte, kTexte>()};
-constexpr DescSyntaxe k184[] = {ox::fn::SyntaxeNonDisponible<Fonction::kControlIndex, kEntier>(),
+constexpr DescSyntaxe k184[] = {Syntaxe<Fonction::kControlIndex, nIndiceChampFocus, kEntier>(),
                                 Syntaxe<Fonction::kControlIndex, nIndiceColonneCourante, kEntier, kDesignation>()};
 constexpr DescSyntaxe k193[] = {Syntaxe<Fonction::kUpdateWindow, MetAJourFenetreCourante, kRien>(),
                                 Syntaxe<Fonction::kUpdateWindow, MetAJourFenetreNommee, kRien, kNom>()};
@@ -268,14 +306,14 @@ constexpr DescSyntaxe k213[] = {Syntaxe<Fonction::kHtmlCommand, CommandeHtml, kR
 constexpr DescSyntaxe k225[] = {Syntaxe<Fonction::kRunningCurrentControl, pclChampEnCoursDuCode, kListe>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
-    ox::fn::Ligne(Fonction::kWindowHandle, k31),           ox::fn::Ligne(Fonction::kPendingControl, k120),
-    ox::fn::Ligne(Fonction::kRunningWindowName, k126),     ox::fn::Ligne(Fonction::kControlExists, k130),
-    ox::fn::Ligne(Fonction::kWindowAlias, k183),           ox::fn::Ligne(Fonction::kControlIndex, k184),
-    ox::fn::Ligne(Fonction::kUpdateWindow, k193),          ox::fn::Ligne(Fonction::kUpdateWindowTwin, k193),
-    ox::fn::Ligne(Fonction::kTooltipColours, k203),        ox::fn::Ligne(Fonction::kWindowCurrentControl, k204),
-    ox::fn::Ligne(Fonction::kDockableBarState, k210),      ox::fn::Ligne(Fonction::kDockableBarDock, k211),
-    ox::fn::Ligne(Fonction::kDockableBarPlace, k212),      ox::fn::Ligne(Fonction::kHtmlCommand, k213),
-    ox::fn::Ligne(Fonction::kRunningCurrentControl, k225),
+    ox::fn::Ligne(Fonction::kWindowHandle, k31),          ox::fn::Ligne(Fonction::kPendingControl, k120),
+    ox::fn::Ligne(Fonction::kRunningWindowName, k126),    ox::fn::Ligne(Fonction::kControlExists, k130),
+    ox::fn::Ligne(Fonction::kControlFullName, k180),      ox::fn::Ligne(Fonction::kWindowAlias, k183),
+    ox::fn::Ligne(Fonction::kControlIndex, k184),         ox::fn::Ligne(Fonction::kUpdateWindow, k193),
+    ox::fn::Ligne(Fonction::kUpdateWindowTwin, k193),     ox::fn::Ligne(Fonction::kTooltipColours, k203),
+    ox::fn::Ligne(Fonction::kWindowCurrentControl, k204), ox::fn::Ligne(Fonction::kDockableBarState, k210),
+    ox::fn::Ligne(Fonction::kDockableBarDock, k211),      ox::fn::Ligne(Fonction::kDockableBarPlace, k212),
+    ox::fn::Ligne(Fonction::kHtmlCommand, k213),          ox::fn::Ligne(Fonction::kRunningCurrentControl, k225),
 };
 
 }  // namespace

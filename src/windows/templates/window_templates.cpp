@@ -242,7 +242,8 @@ bool CFenetre::bEstFenetreInterne() {
 }
 
 void CFenetre::AppliqueGabaritApplication() {
-  if (m_liens.nGenreGabarit == ox::kTemplateKindNone) return;
+  // A toast keeps the look of its own window: no template applies to it.
+  if (m_liens.nGenreGabarit == ox::kTemplateKindNone || pclGetToast() != nullptr) return;
   CContexteApplication* pclCtx = gpclContexteApplication;
   if (!pclCtx) return;
   pclCtx->LitOptionBoites();

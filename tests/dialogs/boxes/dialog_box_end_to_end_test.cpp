@@ -19,6 +19,7 @@
 #include "runtime/host_runtime.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 namespace {
@@ -43,8 +44,10 @@ std::vector<HWND> VisibleButtons(HWND window) {
   for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
     RECT r{};
     GetWindowRect(child, &r);
-    // The buttons are the visible children of a button's height.
-    if (IsWindowVisible(child) && r.bottom - r.top >= 24 && r.bottom - r.top <= 32 && r.right - r.left >= 80)
+    // The buttons are the visible children of a button's height, at the screen's DPI.
+    const int height = r.bottom - r.top;
+    if (IsWindowVisible(child) && height >= ox::test::Screen::Scaled(24) && height <= ox::test::Screen::Scaled(32) &&
+        r.right - r.left >= ox::test::Screen::Scaled(80))
       buttons.push_back(child);
   }
   std::sort(buttons.begin(), buttons.end(), [](HWND a, HWND b) {
@@ -81,6 +84,7 @@ class User {
     thread_.join();
   }
   int buttonsSeen = 0;
+  bool rowFits = false;  // the buttons lie side by side inside the window
 
  private:
   void Run(int button, WORD key) {
@@ -89,7 +93,20 @@ class User {
         const std::vector<HWND> buttons = VisibleButtons(window);
         if (!buttons.empty()) {
           buttonsSeen = static_cast<int>(buttons.size());
+          RECT client{};
+          GetClientRect(window, &client);
+          MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+          rowFits = true;
+          for (size_t i = 0; i < buttons.size(); ++i) {
+            RECT r{}, next{};
+            GetWindowRect(buttons[i], &r);
+            if (r.left < client.left || r.right > client.right) rowFits = false;
+            if (i + 1 < buttons.size() && GetWindowRect(buttons[i + 1], &next) && r.right > next.left) rowFits = false;
+          }
           Sleep(150);  // the window's loop runs before the user acts
+          RECT frame{};
+          GetWindowRect(window, &frame);
+          ox::test::SaveScreenSheet(frame, L"question_box");  // with OX_SHEET_DIR, for a person to look at
           if (key != 0) {
             SetForegroundWindow(window);
             ox::test::Keyboard().Press(key);
@@ -152,6 +169,7 @@ TEST_F(DialogBoxes, TheBoxAnswersTheValueOfTheButtonReallyClicked) {
     EXPECT_EQ(result.integer, c.expected) << "button " << c.button;
     EXPECT_EQ(host::WindowProcedureRuns(kQuestion, L"OmbrixQuestionInit"), runs + 1);
     EXPECT_EQ(user.buttonsSeen, 2);
+    EXPECT_TRUE(user.rowFits);
     EXPECT_EQ(QuestionWindow(), nullptr);
   }
 }

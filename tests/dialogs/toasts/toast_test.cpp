@@ -13,6 +13,7 @@
 #include "calls/function_calls.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 namespace {
@@ -82,6 +83,10 @@ TEST_F(ToastFunctions, AToastAppearsWithItsMessageAndGoesWhenItsTimeIsOver) {
     return std::wstring();
   }();
   EXPECT_EQ(ControlHandle(TheHost(), alias, L"Message", 0).Text(Property::kCaption), L"Order sent");
+  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(300));  // its opening effect ends
+  RECT frame{};
+  GetWindowRect(toast, &frame);
+  ox::test::SaveScreenSheet(frame, L"toast");  // with OX_SHEET_DIR, for a person to look at
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindow(toast); }, std::chrono::milliseconds(6000)));
   const DWORD shown = GetTickCount() - start;
   EXPECT_GE(shown, 1400u);
