@@ -188,7 +188,11 @@ void CChampStandard::ChangeEchelle(const stEchelle& changement) {
     pclPolice->SetDPI(nDpi);
     pclPolice->SetZoom(nGetZoomFenetre());
   }
-  if (CElementStyle* pclStyle = pclGetStyle()) pclStyle->SetDPI(nDpi);
+  // The captions that the style element draws (a button's) follow the zoom too.
+  if (CElementStyle* pclStyle = pclGetStyle()) {
+    pclStyle->SetDPI(nDpi);
+    pclStyle->SetZoom(nGetZoomFenetre());
+  }
   InvalideTout(0u);
 }
 

@@ -174,6 +174,11 @@ void CElementStyle::SetDPI(int32_t dpi) {
   PourChaqueStyle([&](CStyleTexte& style) { style.SetSourceDPI(m_source); });
 }
 
+void CElementStyle::SetZoom(int32_t zoom) {
+  PourChaqueStyle([&](CStyleTexte& style) { style.police().SetZoom(zoom); });
+  PourChaquePolice([&](CPolice& police) { police.SetZoom(zoom); });
+}
+
 // ---- Record
 
 void CElementStyle::Ecrit(CFluxMemoire& stream) {

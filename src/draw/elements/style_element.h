@@ -120,6 +120,8 @@ class CElementStyle {
   void SetSourceDPI(CSourceDPI* source);
   void SetJeuCaracteresDerive(uint8_t charset);
   void SetDPI(int32_t dpi);
+  // The window's zoom in percent, taken by the fonts of every text style of the element.
+  void SetZoom(int32_t zoom);
   CParamAnimations* pclGetAnimations();
 
   // Readers for the kinds: each gives the font of what it read the element's caption size state.

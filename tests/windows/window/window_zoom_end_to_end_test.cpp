@@ -11,6 +11,7 @@
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
+#include "support/screen.h"
 
 namespace ox::authoring {
 namespace {
@@ -79,8 +80,21 @@ TEST_F(WindowZoom, ZoomingToTwiceDoublesTheClientAreaAndTheControlsAroundTheCent
   GetClientRect(window.Hwnd(), &client);
   MapWindowPoints(window.Hwnd(), nullptr, reinterpret_cast<POINT*>(&client), 2);
 
+  // The dark pixels of a button's caption, in the button's client area.
+  const auto encreBouton = [&](const wchar_t* nom) {
+    const HWND bouton = window[nom].Hwnd();
+    RECT rc{};
+    GetClientRect(bouton, &rc);
+    InflateRect(&rc, -6, -6);
+    return ox::test::Capture::Window(bouton).Count(rc, RGB(0, 0, 0), 90);
+  };
+  const int encreAvant = encreBouton(L"Corner");
+  ASSERT_GT(encreAvant, 0);
+
   Zoome(window, 200);
   EXPECT_EQ(std::stoi(window.Self().Text(Property::kZoom)), 200);
+  // The button's caption grows with it, as the labels' do.
+  EXPECT_GT(encreBouton(L"Corner"), 2 * encreAvant);
   const Releve double_ = Mesure(window);
   EXPECT_EQ(double_.client.cx, 2 * avant.client.cx);
   EXPECT_EQ(double_.client.cy, 2 * avant.client.cy);
