@@ -291,15 +291,15 @@ TEST_F(FocusFunctions, AFeatureIsForbiddenOnTheObjectThatHoldsItOrRefused) {
     int32_t feature;
     uint32_t error;
   } cases[] = {
-      {button, 0x7D4D, 0},  // any ordinary control
-      {button, 0x7D4B, 0},  // forbids the set of 0x7D47
-      {button, 0x7D25, 0},  // a table's feature on a button: nothing, and no error
-      {self, 0x7D0C, 0},    // any control or window
-      {self, 0x7CB5, 0},    // a window takes these three in its option word
+      {button, 0x7D4D, 0},            // any ordinary control
+      {button, 0x7D4B, 0},            // forbids the set of 0x7D47
+      {button, 0x7D25, 0},            // a table's feature on a button: nothing, and no error
+      {self, 0x7D0C, 0},              // any control or window
+      {self, 0x7D4D, kInvalidValue},  // only an ordinary control
+      {self, 0x7CB5, 0},              // a window takes these three in its option word
       {self, 0x7CB6, 0},
       {self, 0x7D01, 0},
       {button, 0x7CB5, 0},
-      {self, 0x7D4D, kInvalidValue},  // only an ordinary control
       {button, 12345, kInvalidValue},
   };
   for (const Case& c : cases) {

@@ -112,6 +112,9 @@ void ResetError(IObjetComposante* caller) {
   if (error == nullptr) return;
   const int32_t none = kLevelNone;
   memcpy(static_cast<char*>(error) + offsetof(ErrorLayout, nNiveau), &none, sizeof none);
+  // No number either: a call that reports nothing must not show the number of the call before it.
+  const uint32_t noNumber = 0;
+  memcpy(static_cast<char*>(error) + offsetof(ErrorLayout, nIdentifiant), &noNumber, sizeof noNumber);
 }
 
 }  // namespace
