@@ -4,6 +4,7 @@
 #include "bridge/values/value_readers.h"
 #include <algorithm>
 #include <cwchar>
+#include <limits>
 #include <string>
 
 #include "bridge/values/value_result.h"
@@ -246,11 +247,13 @@ void CChampStandard::SetNumeroTab(int32_t n) {
   ox::FocusState& focus = Focus();
   // Outside the order the number waits until the control enters it.
   if (!focus.bDansOrdreTab) return;
+  // Numbers count from 1, places from 0; the lowest number stays the lowest place.
+  const int32_t nPlace = n == std::numeric_limits<int32_t>::min() ? n : n - 1;
   if (!pclGetChampFenetreMere() || bFenetreMarquee()) {
-    focus.nNumeroOrdre = n - 1;
+    focus.nNumeroOrdre = nPlace;
     return;
   }
-  SetNumeroOrdre(n - 1);
+  SetNumeroOrdre(nPlace);
 }
 
 void CChampStandard::SetNumeroOrdre(int32_t nNumero) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "bridge/context/application_context.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/window_display_services.h"
@@ -75,6 +77,18 @@ class ControlFocus : public ::testing::Test {
   FocusControl* a = new FocusControl();
   FocusControl* b = new FocusControl();
 };
+
+// Numbers count from 1 and places from 0: the lowest number a value can hold is the lowest place, not an overflow.
+TEST(TabNumber, TheLowestNumberIsTheLowestPlace) {
+  auto* control = new ChampStandardTest;
+  control->Focus().bDansOrdreTab = true;
+  for (const int32_t number : {std::numeric_limits<int32_t>::min(), 5}) {
+    CValeur value(number);
+    control->SetProprieteParId(Property::TabNumber, value);
+    EXPECT_EQ(control->Focus().nNumeroOrdre, number == 5 ? 4 : number);
+  }
+  control->nLibereReference();
+}
 
 TEST_F(ControlFocus, AHiddenOrGreyedControlRefusesTheEntryOutsideARow) {
   EXPECT_TRUE(a->bPeutRecevoirFocus(0));
