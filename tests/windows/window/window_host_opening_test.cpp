@@ -401,6 +401,7 @@ namespace {
 // The host's posted message reaches the main thread's window with its two values; without a window it is refused.
 TEST_F(HostOpening, TheHostsMessageIsPostedToTheMainThreadsWindow) {
   CInterfaceContexte* contexte = gpclContexteApplication->pclGetInterfaceContexte();
+  gpclContexteApplication->nLibereReference();  // the fixture's reference keeps the context
   ASSERT_NE(contexte, nullptr);
   EXPECT_EQ(contexte->bPosteMessageHote(7, 11), OXFALSE);
   ZLE_Resultat resultat{};
