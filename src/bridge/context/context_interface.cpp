@@ -20,6 +20,8 @@ namespace {
 
 // Private thread message that hands a task to the main thread's loops.
 constexpr UINT kMessageTacheVM = 0x74A;
+// Private window message that carries a message of the host to the main thread's window.
+constexpr UINT kMessagePosteHote = 0x74C;
 
 STMinuterieContexte RecordPour(CContexteApplication* contexte, int32_t periode, void* procedure, OXMOT valeur,
                                bool scrutee) {
@@ -190,10 +192,12 @@ int32_t OXTHISCALL CInterfaceContexte::nJoueEffetFenetre(HWND hFenetre, HDC hdcS
 
 void OXTHISCALL CInterfaceContexte::ChargeReglagesVM() { m_pclContexte->ChargeReglagesVM(); }
 
-OXBOOL OXTHISCALL CInterfaceContexte::bPosteMessageHote(WPARAM /*wParam*/, LPARAM /*lParam*/) {
-  // TODO(windows): post message 0x74C to the native window of the main thread's window
-  // (`pclFenetreThreadPrincipal`). Without windows there is no such window: nothing is posted.
-  return OXFALSE;
+OXBOOL OXTHISCALL CInterfaceContexte::bPosteMessageHote(WPARAM wParam, LPARAM lParam) {
+  // The host's message goes to the main thread's window, which hands it on; without one nothing is posted.
+  const auto pfnHwnd = ox::ServicesFenetresOuvertes().pfnHwndThreadPrincipal;
+  const HWND hFenetre = pfnHwnd ? pfnHwnd() : nullptr;
+  if (!hFenetre) return OXFALSE;
+  return PostMessageW(hFenetre, kMessagePosteHote, wParam, lParam) ? OXTRUE : OXFALSE;
 }
 
 int32_t OXTHISCALL CInterfaceContexte::nJoueEffetFenetreErreur(HWND hFenetre, HDC hdcSource, int32_t nLargeur,

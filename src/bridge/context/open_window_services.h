@@ -21,6 +21,8 @@ struct OpenWindowServices {
   // The current window: its interface object with one reference, and its native window.
   void* (*pfnInterfaceCourante)() = nullptr;
   HWND (*pfnHwndCourante)() = nullptr;
+  // The native window of the main thread's window (the current one when it is the main thread's); null when none.
+  HWND (*pfnHwndThreadPrincipal)() = nullptr;
 };
 
 // The answers; each is null until the window code is there.

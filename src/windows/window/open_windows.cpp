@@ -277,6 +277,10 @@ const bool gServicesDonnes = [] {
     CFenetre* pclFenetre = gpclContexteApplication ? gpclContexteApplication->pclFenetreEnCours : nullptr;
     return pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
   };
+  services.pfnHwndThreadPrincipal = []() -> HWND {
+    CFenetre* pclFenetre = pclFenetreThreadPrincipal();
+    return pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
+  };
   return true;
 }();
 

@@ -395,3 +395,25 @@ TEST_F(HostOpening, TheContextOpensADescriptionModallyForTheHost) {
 }
 
 }  // namespace
+
+namespace {
+
+// The host's posted message reaches the main thread's window with its two values; without a window it is refused.
+TEST_F(HostOpening, TheHostsMessageIsPostedToTheMainThreadsWindow) {
+  CInterfaceContexte* contexte = gpclContexteApplication->pclGetInterfaceContexte();
+  gpclContexteApplication->nLibereReference();  // the fixture's reference keeps the context
+  ASSERT_NE(contexte, nullptr);
+  EXPECT_EQ(contexte->bPosteMessageHote(7, 11), OXFALSE);
+  ZLE_Resultat resultat{};
+  ASSERT_TRUE(ZLE_bOuvre2(&resultat, L"FEN_Commande", nullptr, OXFALSE));
+  const HWND hWnd = ZLE_hHandle(0, L"FEN_Commande");
+  ASSERT_NE(hWnd, nullptr);
+  EXPECT_EQ(contexte->bPosteMessageHote(7, 11), OXTRUE);
+  MSG message{};
+  ASSERT_TRUE(PeekMessageW(&message, hWnd, 0x74C, 0x74C, PM_REMOVE));
+  EXPECT_EQ(message.wParam, WPARAM(7));
+  EXPECT_EQ(message.lParam, LPARAM(11));
+  DestroyWindow(hWnd);
+}
+
+}  // namespace
