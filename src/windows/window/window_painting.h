@@ -7,7 +7,6 @@
 
 #include <stdint.h>
 
-#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -59,10 +58,8 @@ struct WindowPainting {
   uint32_t nCouleur2 = kColourNotSet;
   uint32_t nCouleurFenetre1 = 0xF4000000;
   uint32_t nCouleurFenetre2 = 0xFF000001;
-  int32_t nOpacite = 100;  // percent (stored in the description as 100 minus it)
-  // While set, the style has no clip-children bit. An opening effect's thread polls it to keep its picture on the
-  // screen until the window has been drawn.
-  std::atomic<int32_t> bSansClipEnfants{1};
+  int32_t nOpacite = 100;        // percent (stored in the description as 100 minus it)
+  int32_t bSansClipEnfants = 1;  // while set, the style has no clip-children bit
   // The showing code sets it around its ShowWindow call.
   int32_t bAffichageEnCours = 0;
 
