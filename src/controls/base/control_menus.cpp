@@ -38,6 +38,15 @@ MenuChoice ChoixMenuContextuel(const wchar_t* pszNom, bool bMenuAutomatique, boo
   return MenuChoice::kAutomatic;
 }
 
+bool bFinitParSeparateur(HMENU hMenu) {
+  const int n = GetMenuItemCount(hMenu);
+  if (n <= 0) return false;
+  MENUITEMINFOW info{};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_FTYPE;
+  return GetMenuItemInfoW(hMenu, UINT(n - 1), TRUE, &info) && (info.fType & MFT_SEPARATOR);
+}
+
 CChaine sTexteOptionAvecValeur(const wchar_t* pszTexte, const wchar_t* pszValeur, UINT nCommande) {
   CChaine sValeur;
   sValeur.Affecte(pszValeur ? pszValeur : L"");
@@ -72,13 +81,7 @@ bool bEstDeType(const CChamp& champ, ox::ControlType type) {
 
 // A separator that the automatic options leave at the end of the menu goes.
 void RetireSeparateurFinal(HMENU hMenu) {
-  const int n = GetMenuItemCount(hMenu);
-  if (n <= 0) return;
-  MENUITEMINFOW info{};
-  info.cbSize = sizeof info;
-  info.fMask = MIIM_FTYPE;
-  if (GetMenuItemInfoW(hMenu, UINT(n - 1), TRUE, &info) && (info.fType & MFT_SEPARATOR))
-    DeleteMenu(hMenu, UINT(n - 1), MF_BYPOSITION);
+  if (ox::bFinitParSeparateur(hMenu)) DeleteMenu(hMenu, UINT(GetMenuItemCount(hMenu) - 1), MF_BYPOSITION);
 }
 
 // Windows 8 is version 6.2.

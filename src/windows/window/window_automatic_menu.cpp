@@ -12,6 +12,7 @@
 
 #include "bridge/context/application_context.h"
 #include "bridge/context/feature_set.h"
+#include "controls/base/control_menu_names.h"
 #include "controls/base/keep_alive.h"
 #include "core/system/windows_version.h"
 #include "windows/menu/menu.h"
@@ -103,12 +104,7 @@ void AjouteOption(CChamp& champ, HMENU hMenu, int32_t nTexte, uint16_t nCommande
 
 // A separator at the end, unless the menu is empty or already ends with one.
 void AjouteSeparateurFinal(HMENU hMenu) {
-  const int n = GetMenuItemCount(hMenu);
-  if (n <= 0) return;
-  MENUITEMINFOW info{};
-  info.cbSize = sizeof info;
-  info.fMask = MIIM_FTYPE;
-  if (GetMenuItemInfoW(hMenu, UINT(n - 1), TRUE, &info) && (info.fType & MFT_SEPARATOR)) return;
+  if (GetMenuItemCount(hMenu) <= 0 || ox::bFinitParSeparateur(hMenu)) return;
   AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
 }
 

@@ -48,6 +48,8 @@ bool CFenetre::bAfficheMenuNatif(CChamp& champ, HMENU hMenu, POINT point) {
   if (!pclMenu) return false;
   // A control's context menu belongs to the control's window, whose menu look it takes.
   pclMenu->SetFenetre(this, kMenuContextuelChamp);
+  if (CMenu* pclPrincipal = Menus().pclMenuPrincipal; pclPrincipal && pclPrincipal->nGetAspect() != 0)
+    pclMenu->SetEtatStyle(pclPrincipal->nGetAspect());
   pclMenu->AfficheEnPopup(&champ, point.x, point.y);
   pclMenu->nLibereReference();
   return true;
