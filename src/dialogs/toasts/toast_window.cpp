@@ -4,6 +4,9 @@
 #include <ox220obj/vm_runtime.h>
 #include <ox220obj/vm_window_object.h>
 
+#include <mutex>
+#include <set>
+
 #include "bridge/calls/procedure_call.h"
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
@@ -37,9 +40,24 @@ bool bFilApplication() {
          pclContexte->nThreadPrincipal == GetCurrentThreadId();
 }
 
+// The toasts posted to the application's thread and not handled yet. A posted message carries a bare pointer that
+// any program of the desktop could forge: only a pointer posted here is taken.
+std::mutex gVerrouToastsPostes;
+std::set<const void*> gToastsPostes;
+
+void RetientToastPoste(const void* pclToast) {
+  const std::lock_guard<std::mutex> verrou(gVerrouToastsPostes);
+  gToastsPostes.insert(pclToast);
+}
+bool bRetireToastPoste(const void* pclToast) {
+  const std::lock_guard<std::mutex> verrou(gVerrouToastsPostes);
+  return gToastsPostes.erase(pclToast) != 0;
+}
+
 // A toast posted from another thread reaches a window of the application's thread: it is shown there, with the
-// window's VM, and the posting's reference is released.
+// window's VM, and the posting's reference is released. A pointer that no toast posted is ignored.
 void AfficheToastPoste(void* pclToast, IMachineVirtuelle* pclVM) {
+  if (!bRetireToastPoste(pclToast)) return;
   auto* pclFenetre = static_cast<CFenetreToast*>(pclToast);
   pclFenetre->Affiche(pclVM);
   pclFenetre->nLibereReference();
@@ -73,8 +91,11 @@ void CFenetreToast::Affiche(IMachineVirtuelle* pclVM) {
     }
     if (hCible == nullptr) return;
     AjouteReference();
-    if (!PostMessageW(hCible, kMessageToast, ox::kToastRequestMarker, reinterpret_cast<LPARAM>(this)))
+    RetientToastPoste(this);
+    if (!PostMessageW(hCible, kMessageToast, ox::kToastRequestMarker, reinterpret_cast<LPARAM>(this))) {
+      bRetireToastPoste(this);
       nLibereReference();
+    }
     return;
   }
   AfficheSurFilPrincipal(pclVM);

@@ -101,6 +101,22 @@ TEST_F(ToastFunctions, ADisplayTimeFrom2To100IsAnErrorAndShowsNothing) {
   EXPECT_TRUE(Toasts().empty());
 }
 
+// The request that another thread posts carries a pointer: one that no toast posted, readable as it may be, is
+// ignored (any program of the desktop can post that message).
+TEST_F(ToastFunctions, AForgedToastRequestIsIgnored) {
+  constexpr size_t kSize = 0x10000;
+  void* forged = VirtualAlloc(nullptr, kSize, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  ASSERT_NE(forged, nullptr);
+  memset(forged, 0x41, kSize);
+  const HWND window = WindowNamed(L"Orders");
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(PostMessageW(window, 0x778, 0x12340642, reinterpret_cast<LPARAM>(static_cast<char*>(forged) + 16)));
+  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+  EXPECT_TRUE(Toasts().empty());
+  EXPECT_TRUE(IsWindow(window));
+  VirtualFree(forged, 0, MEM_RELEASE);
+}
+
 TEST_F(ToastFunctions, TheClosingFunctionClosesEveryToastAtOnce) {
   Show(L"First", 0);   // 3 s
   Show(L"Second", 1);  // 5 s
