@@ -147,8 +147,9 @@ void CPoigneeFenetre::Dessine(HDC hdc, const RECT& rc) {
   ChargeImageGrip();
   if (!m_pclImage) return;
   CFenetre* pclFenetre = pclFenetreDe(*this);
-  if (pclFenetre && pclFenetre->Taille().nDpiX != USER_DEFAULT_SCREEN_DPI)
-    m_paramImage.SetOptions(kOptionsImageGripDpi);
+  // Taken again at each paint: a window moved back to a 96-DPI screen draws the picture as it is.
+  const bool bAutreDpi = pclFenetre && pclFenetre->Taille().nDpiX != USER_DEFAULT_SCREEN_DPI;
+  m_paramImage.SetOptions(bAutreDpi ? kOptionsImageGripDpi : kOptionsImageGrip);
   CContexteDessin contexte(hdc, POINT{0, 0}, 0);
   if (IPeintre* pclPeintre = contexte.pclGetPeintre()) {
     const RectPeintre cible{rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top};

@@ -231,22 +231,7 @@ OXBOOL CInterfaceFenetre::bRetireMenuSupplementaire(const wchar_t* pszNom) {
   return OXFALSE;
 }
 
-void CInterfaceFenetre::AppliqueMenu() {
-  CFenetre& fenetre = Fenetre();
-  const HWND hWnd = fenetre.hGetHwnd();
-  if (!hWnd) return;
-  if (fenetre.bMenuDansForme())
-    fenetre.MetAJourBarreMenu();
-  else
-    fenetre.DetruitBarreMenu();
-  if (GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD) {
-    SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
-                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-    return;
-  }
-  CMenu* pclMenu = fenetre.Menus().pclMenuPrincipal;
-  SetMenu(hWnd, pclMenu && pclMenu->nGetNbOptions() > 0 ? fenetre.hGetMenuNatif() : nullptr);
-}
+void CInterfaceFenetre::AppliqueMenu() { Fenetre().AppliqueMenu(); }
 
 // ---- Groups
 
@@ -332,7 +317,7 @@ const wchar_t* CInterfaceFenetre::pszGetFichierAide() { return Fenetre().Liens()
 void CInterfaceFenetre::SetPoigneeSansDessin(OXBOOL bSansDessin) {
   Fenetre().Menus().bPoigneeSansDessin = Valeur01(bSansDessin);
   if (auto* pclPoignee = static_cast<CPoigneeFenetre*>(Fenetre().Menus().pclPoignee))
-    pclPoignee->SetSansDessin(bSansDessin != 0);
+    pclPoignee->SetSansDessin(bSansDessin != 0 || !pclPoignee->bActive());
   if (const HWND hWnd = Fenetre().hGetHwnd()) {
     InvalidateRect(hWnd, nullptr, TRUE);
     if (CChamp* pclPoignee = Fenetre().Menus().pclPoignee) pclPoignee->Invalide(nullptr, 0);
@@ -355,11 +340,7 @@ const wchar_t* CInterfaceFenetre::pszGetBoutonValidationAuto() {
 }
 
 void CInterfaceFenetre::GetRectPoignee(RECT* prc) {
-  if (!prc) return;
-  const ox::ControlGeometry& geometrie = Fenetre().Geometrie();
-  const int32_t nCote = MulDiv(ox::kGripSide96, Fenetre().Taille().nDpiX, ox::kDesignDpi);
-  *prc = {geometrie.nLargeurClient - nCote, geometrie.nHauteurClient - nCote, geometrie.nLargeurClient,
-          geometrie.nHauteurClient};
+  if (prc) Fenetre().GetRectPoignee(*prc);
 }
 
 void CInterfaceFenetre::SetMemoriseTaillePosition(OXBOOL bMemorise) {

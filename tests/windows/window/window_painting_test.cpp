@@ -568,6 +568,28 @@ TEST_F(WindowPaintingTest, AControlMovedOverTheGripLeavesTheGripOnTop) {
   button->nLibereReference();
 }
 
+// The grip shows its sizing cursor only where the window can be sized from it: a top-level window, not a window
+// set inside another one.
+TEST_F(WindowPaintingTest, TheGripsSizingCursorShowsOnlyWhereTheWindowCanBeSizedFromIt) {
+  Window window;
+  window.Open();
+  Window inside;
+  RECT rect{10, 10, 130, 100};
+  inside->bCreeEx(L"", WS_CHILD | WS_VISIBLE | WS_THICKFRAME, window->hGetHwnd(), nullptr, GetModuleHandleW(nullptr),
+                  rect);
+  ASSERT_TRUE(IsWindow(inside->hGetHwnd()));
+  const HCURSOR hTaille = LoadCursorW(nullptr, IDC_SIZENWSE);
+  const HCURSOR hFleche = LoadCursorW(nullptr, IDC_ARROW);
+  for (CFenetre* fenetre : {window.fenetre, inside.fenetre}) {
+    const HWND hPoignee = fenetre->Menus().pclPoignee->hGetHwnd();
+    ASSERT_NE(hPoignee, nullptr);
+    SetCursor(hFleche);
+    SendMessageW(hPoignee, WM_SETCURSOR, reinterpret_cast<WPARAM>(hPoignee), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(GetCursor() == hTaille, fenetre == window.fenetre)
+        << (fenetre == window.fenetre ? "top level" : "inside");
+  }
+}
+
 TEST_F(WindowPaintingTest, ABorderlessWindowWithGlassBlurWhatLiesUnderItsFrameBands) {
   constexpr COLORREF kRouge = RGB(220, 40, 40);
   Window dessous;
