@@ -45,8 +45,8 @@ bool bAppliqueGabaritChamp(CObjetComposante& appelant, CObjet* pclObjet, const w
   IMachineVirtuelle* pclVM = ox::ContexteExecution(*pclFenetre);
   if (!pclVM) pclVM = appelant.pclGetVM();
   if (!pclVM) return false;
-  CXError erreur;
-  const GabaritTenu gabarit{pclGetGabarit(pclVM, pszNom, &erreur)};
+  // A template that does not load leaves the VM's answer in the calling object's error record.
+  const GabaritTenu gabarit{pclGetGabarit(pclVM, pszNom, appelant.pclGetErreur())};
   if (!gabarit.p) return false;
   CChamp* pclModele = pclChercheModeleGabarit(*gabarit.p, pszModele, pclChamp->nGetType());
   if (!pclModele) {
@@ -89,9 +89,9 @@ bool bChangeGabarit(CObjetComposante& appelant, const wchar_t* pszCible, const w
   if (!pclCtx) return false;
   const std::wstring sCible = pszCible ? pszCible : L"";
   std::wstring sNom = pszGabarit ? pszGabarit : L"";
-  // Without a name, a window or a container takes the application template, or the fallback one; an empty
-  // name for all windows clears the template they take.
-  if (sNom.empty() && !sCible.empty() && sCible[0] != L'*') {
+  // Without a name, the application template, or the fallback one; the automatic features' own windows take the
+  // current template. An empty name for all windows clears the template they take.
+  if (sNom.empty() && !sCible.empty()) {
     sNom =
         !pclCtx->sGabaritApplication.bVide() ? pclCtx->sGabaritApplication.pszOuVide() : pclCtx->sGabarit.pszOuVide();
     for (const wchar_t* pszFenetre : kFenetresGabaritCourant)

@@ -281,14 +281,14 @@ bool CFenetre::AppliqueGabarit(const wchar_t* pszGabarit, int32_t nDrapeaux, con
     if (auto* pclStyleModele = dynamic_cast<CElementStyleFondFenetre*>(modele.pclGetStyle()))
       pclStyle->fond.nCouleurFond = pclStyleModele->fond.nCouleurFond;
 
-  // The background picture and its frame: taken when the template's frame fits its own picture; a cut-out template
-  // gives no picture to a plain window that has no frame of its own.
+  // The background picture and its frame: taken when the template has no frame, or when the template's picture has
+  // the size of the window's own frame picture (a window without a frame image takes any); otherwise the window
+  // keeps its own. A cut-out template gives no picture to a plain window that has no frame of its own.
   ox::WindowFrame& cadre = Cadre();
   const ox::WindowFrame& cadreModele = modele.Cadre();
   const bool bDecoupeRefusee = cadreModele.bFormePersonnalisee && !cadre.bFormePersonnalisee && cadre.nCadre == 0;
-  if (!bDecoupeRefusee &&
-      (!cadreModele.bImageCadre ||
-       modele.bTailleImageCadreEgale(cadreModele.sImageCadre.pszOuVide(), cadreModele.sImageCadre.pszOuVide()))) {
+  if (!bDecoupeRefusee && (!cadreModele.bImageCadre || bTailleImageCadreEgale(cadreModele.sImageCadre.pszOuVide(),
+                                                                              cadreModele.sImageCadre.pszOuVide()))) {
     cadre.bImageCadre = cadreModele.bImageCadre;
     if (cadreModele.bImageCadre) cadre.imageCadre.Copie(cadreModele.imageCadre);
     cadre.sImageCadre.AffecteChaine(cadreModele.sImageCadre);

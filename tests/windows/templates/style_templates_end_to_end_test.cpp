@@ -41,9 +41,10 @@ class StyleTemplatesEndToEnd : public AuthoredWindowTest {
     host::UnregisterDescription(L"Red");
     AuthoredWindowTest::TearDown();
   }
-  host::CallResult Applique(OpenWindow& window, const wchar_t* control, const wchar_t* model) {
+  host::CallResult Applique(OpenWindow& window, const wchar_t* control, const wchar_t* model,
+                            const wchar_t* gabarit = L"Red") {
     return functions->Call(kAppliqueModele, {Argument::Object(window[control].Object(), 0x2D),
-                                             Argument::Text(L"Red", 0x7A), Argument::Text(model, 0x7A)});
+                                             Argument::Text(gabarit, 0x7A), Argument::Text(model, 0x7A)});
   }
   static int Rouges(HWND fenetre) {
     RedrawWindow(fenetre, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -69,6 +70,9 @@ TEST_F(StyleTemplatesEndToEnd, AControlTakesTheLookOfTheTemplatesModel) {
   EXPECT_EQ(missing.integer, 0);
   EXPECT_EQ(missing.error.number, 10170u);
   EXPECT_EQ(Rouges(window.Hwnd()), 0) << "a missing model leaves the control as it was";
+  const host::CallResult unknown = Applique(window, L"Send", L"Model", L"Nowhere");
+  EXPECT_EQ(unknown.integer, 0);
+  EXPECT_TRUE(unknown.Failed()) << "a template that does not load gives the VM's answer as the error";
 
   const host::CallResult result = Applique(window, L"Send", L"model");
   EXPECT_FALSE(result.Failed()) << result.error.number;

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "authoring.h"
 #include "calls/function_calls.h"
@@ -45,6 +46,38 @@ Window BlueTemplate() {
       .Add(Coloured(L"Hidden", kPurple, L"", 10).Hidden())
       .Add(Coloured(L"Plain", kGreen, L"", 50))
       .Add(Coloured(L"Red", kRed, L"Alert", 90));
+}
+
+// Writes a 24-bit picture of one colour, of that size, under that name in the temporary folder.
+std::wstring WritePicture(const wchar_t* name, int32_t width, int32_t height, COLORREF colour) {
+  wchar_t folder[MAX_PATH]{};
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring path = std::wstring(folder) + name + L"_" + std::to_wstring(GetCurrentProcessId()) + L".bmp";
+  const int32_t line = (width * 3 + 3) & ~3;
+  BITMAPFILEHEADER file{};
+  BITMAPINFOHEADER header{};
+  header.biSize = sizeof(header);
+  header.biWidth = width;
+  header.biHeight = height;
+  header.biPlanes = 1;
+  header.biBitCount = 24;
+  header.biSizeImage = DWORD(line * height);
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof(file) + sizeof(header);
+  file.bfSize = file.bfOffBits + header.biSizeImage;
+  std::vector<uint8_t> pixels(header.biSizeImage, 0);
+  for (int32_t y = 0; y < height; ++y)
+    for (int32_t x = 0; x < width; ++x) {
+      uint8_t* p = &pixels[size_t(y) * line + size_t(x) * 3];
+      p[0] = GetBValue(colour), p[1] = GetGValue(colour), p[2] = GetRValue(colour);
+    }
+  const HANDLE out = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  WriteFile(out, &file, sizeof(file), &written, nullptr);
+  WriteFile(out, &header, sizeof(header), &written, nullptr);
+  WriteFile(out, pixels.data(), DWORD(pixels.size()), &written, nullptr);
+  CloseHandle(out);
+  return path;
 }
 
 class WindowTemplatesEndToEnd : public AuthoredWindowTest {
@@ -154,6 +187,38 @@ TEST_F(WindowTemplatesEndToEnd, UnknownTemplatesAndTargetsAnswerFalseAndChangeNo
   EXPECT_EQ(Count(window.Hwnd(), kBackground, kBlue), 0);
   // The timer window with no name given takes the current template, the automatic features' one.
   OpenWindow& timer = Order(L"OmbrixXev_FenetreMinuterie");
+  EXPECT_EQ(Change(L"OmbrixXev_FenetreMinuterie", L"").integer, 1);
+  EXPECT_GT(Count(timer.Hwnd(), kBackground, kBlue), 100 * 100 * 9 / 10);
+}
+
+TEST_F(WindowTemplatesEndToEnd, AWindowKeepsItsOwnFramePictureUnlessTheTemplatesHasItsSize) {
+  constexpr COLORREF kYellow = RGB(230, 210, 40), kCyan = RGB(40, 200, 210);
+  const std::wstring own = WritePicture(L"template_own", 260, 120, kYellow);
+  const std::wstring small = WritePicture(L"template_small", 60, 40, kCyan);
+  const std::wstring same = WritePicture(L"template_same", 260, 120, kCyan);
+  host::RegisterDescription(L"Small", Window(L"Small").Size(100, 100).FrameImage(small, false).Bytes(), kTemplateKind);
+  host::RegisterDescription(L"Same", Window(L"Same").Size(100, 100).FrameImage(same, false).Bytes(), kTemplateKind);
+  OpenWindow& window = Open(Window(L"Framed").Size(260, 120).FrameImage(own, false));
+  ASSERT_GT(Count(window.Hwnd(), kBackground, kYellow), 100 * 100 * 9 / 10);
+
+  EXPECT_EQ(Change(L"Framed", L"Small").integer, 1);
+  EXPECT_GT(Count(window.Hwnd(), kBackground, kYellow), 100 * 100 * 9 / 10) << "a picture of another size";
+  EXPECT_EQ(Count(window.Hwnd(), kBackground, kCyan), 0);
+  EXPECT_EQ(Change(L"Framed", L"Same").integer, 1);
+  EXPECT_GT(Count(window.Hwnd(), kBackground, kCyan), 100 * 100 * 9 / 10) << "a picture of the window's size";
+
+  host::UnregisterDescription(L"Small");
+  host::UnregisterDescription(L"Same");
+  for (const std::wstring& path : {own, small, same}) DeleteFileW(path.c_str());
+}
+
+TEST_F(WindowTemplatesEndToEnd, AStarTargetWithNoNameTakesTheApplicationTemplate) {
+  EXPECT_EQ(Change(L"", L"Blue").integer, 1);
+  EXPECT_EQ(Change(L"*XEV*", L"").integer, 1);
+  EXPECT_EQ(Change(L"", L"").integer, 1) << "an empty name for every window clears the application template";
+  // The automatic features' template kept the application's: it is now the current one.
+  OpenWindow& timer = Order(L"OmbrixXev_FenetreMinuterie");
+  EXPECT_EQ(Count(timer.Hwnd(), kBackground, kBlue), 0);
   EXPECT_EQ(Change(L"OmbrixXev_FenetreMinuterie", L"").integer, 1);
   EXPECT_GT(Count(timer.Hwnd(), kBackground, kBlue), 100 * 100 * 9 / 10);
 }
