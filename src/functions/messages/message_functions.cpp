@@ -95,7 +95,7 @@ constexpr DescSyntaxe k33[] = {Syntaxe<Fonction::kPostMessage, nPosteMessage, kE
                                Syntaxe<Fonction::kPostMessage, nPosteMessageNomme, kEntierSysteme, kEntierSysteme,
                                        kTexte, kParametreMessage, kParametreMessage>()};
 constexpr DescSyntaxe k34[] = {Syntaxe<Fonction::kBeep, EmetBipMessage, kRien>()};
-// TODO(sounds): a sound file by its name or designation, with its flags (1, asynchronous, when omitted).
+// TODO(functions): a sound file by its name or designation, with its flags (1, asynchronous, when omitted).
 constexpr DescSyntaxe k62[] = {SyntaxeNonDisponible<Fonction::kPlaySound, kRien, kTexte>(),
                                SyntaxeNonDisponible<Fonction::kPlaySound, kRien, kTexte, kEntier>(),
                                SyntaxeNonDisponible<Fonction::kPlaySound, kRien, kFichier>(),

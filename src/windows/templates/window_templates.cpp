@@ -296,7 +296,7 @@ bool CFenetre::AppliqueGabarit(const wchar_t* pszGabarit, int32_t nDrapeaux, con
   }
   // The size grip.
   Menus().bPoigneeTaille = modele.Menus().bPoigneeTaille;
-  // TODO(menu_bar): the menu bar and the other menus take the template's menu style once menus have one.
+  // TODO(windows): the menu bar and the other menus take the template's menu style once menus have one.
 
   // The controls: each takes the style of its model in the template.
   if (pChamps) {
