@@ -287,6 +287,39 @@ TEST_F(MenuFunctions, WrongDesignationsFailWithTheirErrorsAndChangeNothing) {
   EXPECT_EQ(Call(434, {Ref(file), Text(L"Lost")}).integer, 0);
 }
 
+TEST_F(MenuFunctions, APlainOptionStaysPlainWhenWhatItWouldReceiveFails) {
+  IReferenceChamp* help = Element(L"Help");
+  ASSERT_NE(help, nullptr);
+  const Argument kCannotResolve = Argument::Integer(0, 0x43);
+  struct Case {
+    int32_t number;
+    std::vector<Argument> arguments;
+    uint32_t error;
+  };
+  const Case cases[] = {
+      {362, {Ref(help), Text(L"A.B"), Argument::Text(L"Dotted"), kProcedure}, 10125},
+      {364, {Ref(help), Text(L"Open"), Argument::Text(L"Taken")}, 10407},
+      {363, {Ref(help), Argument::Integer(0), Text(L"Zero"), Argument::Text(L"Zero"), kProcedure}, 10410},
+      {365, {Ref(help), Ref(Element(L"Open")), Text(L"Sub"), Argument::Text(L"Sub")}, 10408},
+      {362, {Ref(help), Text(L"Lost"), Argument::Text(L"Lost"), kCannotResolve}, 0},
+  };
+  for (const Case& c : cases) {
+    const host::CallResult result = Call(c.number, c.arguments);
+    if (c.error != 0) EXPECT_EQ(result.error.number, c.error) << c.number;
+    EXPECT_EQ(result.integer, -1) << c.number;
+    EXPECT_EQ(GetSubMenu(bar_, 1), nullptr) << c.number;
+  }
+  // Copies of a source that is no menu: the option is not made a sub-menu either.
+  Call(254, {Ref(help), Ref(Element(L"Save"))});
+  EXPECT_EQ(GetSubMenu(bar_, 1), nullptr);
+  EXPECT_EQ(GetMenuItemCount(bar_), 2);
+  EXPECT_EQ(GetMenuItemID(bar_, 1), 103u);
+  // Once a call succeeds, the option becomes the sub-menu that holds the new element.
+  EXPECT_EQ(Call(362, {Ref(help), Text(L"About"), Argument::Text(L"&About"), kProcedure}).integer, 1);
+  ASSERT_NE(GetSubMenu(bar_, 1), nullptr);
+  EXPECT_EQ(GetMenuItemCount(GetSubMenu(bar_, 1)), 1);
+}
+
 TEST_F(MenuFunctions, ACopiedOptionTakesItsPlaceAndASubMenuCopyHoldsCopiesOfItsOptions) {
   IReferenceChamp* file = Element(L"FileMenu");
   ASSERT_NE(file, nullptr);

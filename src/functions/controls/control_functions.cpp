@@ -198,6 +198,7 @@ IReferenceChamp* pclCree6(CObjetComposante& a, OXMOT n, int32_t t, int32_t x, in
 void SupprimeElement(CObjetComposante& appelant, IReferenceChamp* pclReference) {
   CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
   if (pclElement == nullptr) return;
+  // TODO(containers): a pane of a tab control is deleted with its controls once tab controls are built.
   if (pclElement->pclCommeColonne() != nullptr) {
     // TODO(table): the table deletes the column at its index and lays itself out again.
     SignaleErreur(appelant, ox::kErrorNotAvailable, pszOuVide(pclReference->pszGetNom()));

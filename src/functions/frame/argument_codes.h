@@ -111,13 +111,14 @@ OX_ARGUMENT_CODE(C == arg::kFileDesignation, void*, reinterpret_cast<void*>(Word
 enum class ResultForm { kNone, kWord32, kWord, kWord64, kReal, kString, kTypedValue, kPointer };
 
 constexpr ResultForm FormOf(uint32_t c) {
+  // A duration with any unit is a 32-bit count.
+  if ((c & 0xFFFFu) == arg::kDuration) return ResultForm::kWord32;
   switch (c) {
     case 0x0:
       return ResultForm::kNone;
     case 0x1:
     case 0x8:
     case 0x70:
-    case arg::kDurationMilliseconds:
       return ResultForm::kWord32;
     case 0xE:
       return ResultForm::kWord;
@@ -132,16 +133,20 @@ constexpr ResultForm FormOf(uint32_t c) {
     case arg::kTypedValue:
       return ResultForm::kTypedValue;
     default:
-      return ResultForm::kPointer;  // 0x39, 0x8C, 0x8B, 0x2008B, 0x3006F, 0x1E
+      return ResultForm::kPointer;  // 0x39, 0x8C, 0x8B and 0x6F with any qualifier, 0x1E
   }
 }
 
-// The code handed with the result: qualified object codes go without their qualifier.
+// The code handed with the result: objects of a described class (0x6F) and object handles (0x8B) go without their
+// qualifier; a duration keeps its unit (0x150084 is handed whole).
 constexpr uint32_t HandedCode(uint32_t c) {
-  if (c == code::kDescribedObject3) return arg::kDescribedObject;
-  if (c == code::kObjectResult2) return arg::kObjectResult;
+  if ((c & 0xFFFFu) == arg::kDescribedObject) return arg::kDescribedObject;
+  if ((c & 0xFFFFu) == arg::kObjectResult) return arg::kObjectResult;
   return c;
 }
+static_assert(HandedCode(0x5006F) == arg::kDescribedObject && HandedCode(code::kObjectResult2) == arg::kObjectResult);
+static_assert(HandedCode(arg::kDurationMilliseconds) == arg::kDurationMilliseconds);
+static_assert(FormOf(arg::kDurationHundredths) == ResultForm::kWord32 && FormOf(0x2006F) == ResultForm::kPointer);
 
 }  // namespace ox::fn
 

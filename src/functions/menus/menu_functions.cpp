@@ -299,8 +299,9 @@ void sModifieLibelleOptionParNom(CObjetComposante& a, CChaineVM& r, CChaineVM f,
 
 // ---- Adding, deleting and finding elements of the running window's menus
 
-// Whether an element of the window's menus bears the name (options and sub-menus, separators too).
-bool bNomPrisDansFenetre(CFenetre& fenetre, CMenu& cible, const wchar_t* pszNom) {
+// Whether an element of the window's menus bears the name (options and sub-menus, separators too). The target is
+// the menu that receives the element, or the option that becomes that menu.
+bool bNomPrisDansFenetre(CFenetre& fenetre, COptionMenu& cible, const wchar_t* pszNom) {
   if (cible.pclChercheObjet(pszNom, ox::kFindChildren) != nullptr) return true;
   return pclChercheOptionFenetre(fenetre, [&](CMenu& menu) -> COptionMenu* {
            COptionMenu* pclTrouve = menu.pclChercheNom(pszNom);
@@ -309,15 +310,18 @@ bool bNomPrisDansFenetre(CFenetre& fenetre, CMenu& cible, const wchar_t* pszNom)
 }
 
 // The index at which an element goes: before an option of the menu, at the end (-1), at a 1-based position, or
-// -1 after an error.
-int32_t nGetPositionInsertionMenu(CObjetComposante& appelant, COptionMenu* pclAvant, CMenu& menu, int32_t nPosition) {
+// -2 after an error. The target is the menu, or an option that is to become one (it holds no option yet).
+int32_t nGetPositionInsertionMenu(CObjetComposante& appelant, COptionMenu* pclAvant, COptionMenu& cible,
+                                  int32_t nPosition) {
+  CMenu* pclMenu = cible.pclGetMenu();
   if (pclAvant != nullptr) {
-    const int32_t nIndice = menu.nGetIndexOption(pclAvant);
-    if (nIndice < 0) SignaleErreur(appelant, kErreurOptionHorsMenu, menu.pszGetNom(), pclAvant->pszGetNom());
+    const int32_t nIndice = pclMenu != nullptr ? pclMenu->nGetIndexOption(pclAvant) : -1;
+    if (nIndice < 0) SignaleErreur(appelant, kErreurOptionHorsMenu, cible.pszGetNom(), pclAvant->pszGetNom());
     return nIndice < 0 ? -2 : nIndice;
   }
   if (nPosition == -1) return ox::kPositionFin;
-  if (nPosition > 0) return nPosition - 1 < menu.nGetNbOptions() ? nPosition - 1 : ox::kPositionFin;
+  const int32_t nOptions = pclMenu != nullptr ? pclMenu->nGetNbOptions() : 0;
+  if (nPosition > 0) return nPosition - 1 < nOptions ? nPosition - 1 : ox::kPositionFin;
   SignaleErreur(appelant, kErreurPosition, nPosition);
   return -2;
 }
@@ -328,25 +332,22 @@ int32_t nAjouteElementMenu(CObjetComposante& appelant, IReferenceChamp* pclRefer
                            OXMOT nProcedure, const CValeur* pParametre, int32_t nGenre) {
   COptionMenu* pclCible = pclGetOptionMenu(appelant, pclReferenceMenu);
   if (pclCible == nullptr) return -1;
-  CMenu* pclMenu = pclCible->pclGetMenu();
-  if (pclMenu == nullptr) {
-    if (pclCible->pclGetParentMenu() == nullptr) {
-      SignaleErreur(appelant, kErreurSansMenuParent, pclCible->pszGetNom());
-      return -1;
-    }
-    pclMenu = static_cast<CMenu*>(pclCible->pclCreeSousMenu());
-    pclMenu->MetAJourNatif(-1);
+  // A plain option becomes the sub-menu that receives the element, but only once every check has passed: a call
+  // that fails leaves the menus as they were.
+  if (pclCible->pclGetMenu() == nullptr && pclCible->pclGetParentMenu() == nullptr) {
+    SignaleErreur(appelant, kErreurSansMenuParent, pclCible->pszGetNom());
+    return -1;
   }
   CFenetre* pclFenetre = pclGetFenetreCourante(appelant);
   if (pclFenetre == nullptr) return -1;
-  if (pclMenu->pclGetFenetre() != nullptr) pclFenetre = pclMenu->pclGetFenetre();
+  if (pclCible->pclGetFenetre() != nullptr) pclFenetre = pclCible->pclGetFenetre();
   if (nGenre != kSeparateur) {
     if (wcschr(pszOuVide(pszNom), L'.') != nullptr) {
       SignaleErreur(appelant, kErreurNomAvecPoint, pszOuVide(pszNom));
       return -1;
     }
-    if (bNomPrisDansFenetre(*pclFenetre, *pclMenu, pszOuVide(pszNom))) {
-      SignaleErreur(appelant, kErreurNomDejaPris, pszOuVide(pszNom), pclMenu->pszGetNom());
+    if (bNomPrisDansFenetre(*pclFenetre, *pclCible, pszOuVide(pszNom))) {
+      SignaleErreur(appelant, kErreurNomDejaPris, pszOuVide(pszNom), pclCible->pszGetNom());
       return -1;
     }
   }
@@ -357,9 +358,22 @@ int32_t nAjouteElementMenu(CObjetComposante& appelant, IReferenceChamp* pclRefer
     pclAvant = pclGetOptionMenu(appelant, pclReferenceAvant);
     if (pclAvant == nullptr) return -1;
   }
-  const int32_t nIndice = nGetPositionInsertionMenu(appelant, pclAvant, *pclMenu, nPosition);
+  const int32_t nIndice = nGetPositionInsertionMenu(appelant, pclAvant, *pclCible, nPosition);
   if (nIndice == -2) return -1;
+  // The procedure is asked for before anything changes: one that the VM cannot give adds nothing.
+  ISourceProcedureVM* pclProcedure = nullptr;
+  if (nGenre == kOptionProcedure) {
+    IMachineVirtuelle* pclVM = appelant.pclGetVM();
+    pclProcedure =
+        pclVM != nullptr ? pclVM->pclResoutDesignation(nProcedure, nullptr, appelant.pclGetErreur()) : nullptr;
+    if (pclProcedure == nullptr) return -1;
+  }
 
+  CMenu* pclMenu = pclCible->pclGetMenu();
+  if (pclMenu == nullptr) {
+    pclMenu = static_cast<CMenu*>(pclCible->pclCreeSousMenu());
+    pclMenu->MetAJourNatif(-1);
+  }
   COptionMenu* pclNouvelle = pclMenu->pclAjouteOption(nGenre == kSeparateur ? L"" : pszOuVide(pszTexte),
                                                       uint32_t(nIdentifiant), nGenre == kSousMenu, nIndice);
   pclNouvelle->SetFenetre(pclFenetre, kOrigineExecution);
@@ -372,16 +386,7 @@ int32_t nAjouteElementMenu(CObjetComposante& appelant, IReferenceChamp* pclRefer
     pclNouvelle->SetNom(pszOuVide(pszNom));
   }
   if (pclNouvelle->nGetNiveauAcces() == ox::kAccesInvisible) pclNouvelle->SetVisible(CValeur(0));
-  if (nGenre == kOptionProcedure) {
-    IMachineVirtuelle* pclVM = appelant.pclGetVM();
-    ISourceProcedureVM* pclProcedure =
-        pclVM != nullptr ? pclVM->pclResoutDesignation(nProcedure, nullptr, appelant.pclGetErreur()) : nullptr;
-    if (pclProcedure == nullptr) {
-      pclMenu->SupprimeOption(pclMenu->nGetIndexOption(pclNouvelle));
-      return -1;
-    }
-    pclNouvelle->SetProcedure(pclProcedure, pParametre);
-  }
+  if (pclProcedure != nullptr) pclNouvelle->SetProcedure(pclProcedure, pParametre);
   pclNouvelle->MetAJourNatif(-1);
   return pclMenu->nGetIndexOption(pclNouvelle) + 1;
 }
@@ -553,6 +558,9 @@ void InsereCopieMenu(CObjetComposante& appelant, IReferenceChamp* pclDestination
                      int32_t nPosition) {
   CFenetre* pclFenetre = pclGetFenetreCourante(appelant);
   if (pclFenetre == nullptr) return;
+  // A source that is no menu copies nothing, and the destination then stays as it is.
+  CMenu* pclMenuSource = pclGetMenuDeReference(pclSource);
+  if (pclMenuSource == nullptr) return;
   CObjet* pclObjet = pclDestination != nullptr ? pclDestination->pclGetElement() : nullptr;
   CMenu* pclCible = nullptr;
   if (pclObjet == nullptr || pclObjet == static_cast<CObjet*>(pclFenetre)) {
@@ -568,8 +576,7 @@ void InsereCopieMenu(CObjetComposante& appelant, IReferenceChamp* pclDestination
       pclCible->MetAJourNatif(-1);
     }
   }
-  CMenu* pclMenuSource = pclGetMenuDeReference(pclSource);
-  if (pclCible == nullptr || pclMenuSource == nullptr) return;
+  if (pclCible == nullptr) return;
   if (nPosition < -1) nPosition = 0;
   if (nPosition >= pclCible->nGetNbOptions()) nPosition = -1;
   int32_t nCompteur = int32_t(pclFenetre->nGetIdMenuMax()) + 1;
