@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <thread>
 
 #include <ox220obj/exports.h>
 #include <ox220obj/module_object.h>
@@ -115,6 +116,20 @@ TEST_F(ToastFunctions, AForgedToastRequestIsIgnored) {
   EXPECT_TRUE(Toasts().empty());
   EXPECT_TRUE(IsWindow(window));
   VirtualFree(forged, 0, MEM_RELEASE);
+}
+
+// A toast asked for on another thread crosses to the window's thread and shows once that thread handles its
+// messages.
+TEST_F(ToastFunctions, AToastAskedForOnAnotherThreadShowsOnTheWindowsThread) {
+  CallResult result;
+  std::thread worker([&] { result = Show(L"From a worker", 150); });
+  worker.join();
+  EXPECT_FALSE(result.Failed()) << result.error.message;
+  EXPECT_TRUE(Toasts().empty()) << "shown before the window's thread took the request";
+  ASSERT_TRUE(ox::test::PumpUntil([] { return Toasts().size() == 1; }));
+  const HWND toast = Toasts().front();
+  EXPECT_EQ(GetWindowThreadProcessId(toast, nullptr), GetCurrentThreadId());
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindow(toast); }, std::chrono::milliseconds(6000)));
 }
 
 TEST_F(ToastFunctions, TheClosingFunctionClosesEveryToastAtOnce) {
