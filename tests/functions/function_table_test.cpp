@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <set>
+#include <tuple>
 
 #include <ox220obj/functions.h>
 
@@ -49,6 +50,11 @@ TEST_F(FunctionTable, HoldsEveryFunctionInNumberOrder) {
     EXPECT_EQ(functions->Record(second)->pSyntaxes, functions->Record(first)->pSyntaxes);
     EXPECT_EQ(functions->Record(second)->nSyntaxes & 0xFFFFu, static_cast<uint32_t>(first - 1));
   }
+  // A function that reuses another's syntaxes reaches the very same adapters, in its own order.
+  for (auto [function, syntax, other, otherSyntax] :
+       {std::tuple{292, 1, 289, 2}, {292, 2, 289, 1}, {300, 1, 289, 2}, {570, 1, 12, 1}, {633, 1, 2, 1}})
+    EXPECT_EQ(functions->Syntax(function, syntax)->pfnAdaptateur, functions->Syntax(other, otherSyntax)->pfnAdaptateur)
+        << function << " syntax " << syntax;
   EXPECT_EQ(functions->Record(3)->nGenre, 0x01u);
   EXPECT_EQ(functions->Record(93)->nGenre, 0xC3u);
 }

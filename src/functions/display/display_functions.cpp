@@ -110,10 +110,6 @@ bool bGrisageFenetre(CObjetComposante& appelant, CChaineVM sNom, bool bGrisage) 
   }
   return bPrecedent;
 }
-// 292 and 300 list the window's syntax second.
-bool bGrisageFenetreSeul(CObjetComposante& appelant, CChaineVM sNom, bool bGrisage) {
-  return bGrisageFenetre(appelant, std::move(sNom), bGrisage);
-}
 
 // 293 and 299: the rate, and a new one when the argument is not negative.
 int32_t nTauxGrisageCourant(CObjetComposante&) {
@@ -399,8 +395,8 @@ constexpr DescSyntaxe k221[] = {Syntaxe<Fonction(221), dFacteurEchelleCourante, 
 constexpr DescSyntaxe k289[] = {Syntaxe<Fonction(289), bGrisageFenetre, kBooleen, kNom, kBooleen>(),
                                 Syntaxe<Fonction(289), bGrisageApplicationSeul, kBooleen, kBooleen>(),
                                 Syntaxe<Fonction(289), bGrisageApplication, kBooleen, kBooleen, kEntier>()};
-constexpr DescSyntaxe k292[] = {Syntaxe<Fonction(292), bGrisageApplicationSeul, kBooleen, kBooleen>(),
-                                Syntaxe<Fonction(292), bGrisageFenetreSeul, kBooleen, kNom, kBooleen>()};
+// 292 (and 300) offer the application's syntax of 289, then its window's: the very same adapters.
+constexpr DescSyntaxe k292[] = {k289[1], k289[0]};
 constexpr DescSyntaxe k293[] = {Syntaxe<Fonction(293), nTauxGrisageCourant, kEntier>(),
                                 Syntaxe<Fonction(293), nTauxGrisage, kEntier, kEntier>()};
 constexpr DescSyntaxe k331[] = {Syntaxe<Fonction(331), AnnuleFenetreCourante, kRien>()};
