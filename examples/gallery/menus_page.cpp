@@ -71,6 +71,7 @@ OX_GALLERY_PAGE(menus, L"Menus") {
                    .Font(ox::gallery::kFace, 10)
                    .TextColour(ox::gallery::kInkColour)
                    .Align(Align::kStart, Align::kCentre)
+                   .Padding(10, 0)
                    .StretchWidth())
           .Add(Button(L"Popup").Caption(L"&Popup menu").At(24, 180, 140, 30).Font(ox::gallery::kFace, 9));
   // Each option's code writes what was chosen.

@@ -49,7 +49,7 @@ OX_GALLERY_PAGE(scroll_bars, L"Scroll bars") {
           .Add(Horizontal(L"Zoom", 134, 10, 400, 50))
           .Add(Value(L"ZoomValue", L"Zoom: 100", kLeft + 372, 132, 80))
           .Add(Horizontal(L"Locked", 176, 1, 100, 25))
-          .Add(ox::gallery::Note(L"LockedNote", L"A bar that takes no input.", kLeft, 198, 360))
+          .Add(ox::gallery::Note(L"LockedNote", L"A bar that takes no input.", kLeft, 200, 360))
           .Add(vertical)
           .Add(Value(L"DepthValue", L"Depth: 20", kLeft + 372, 226, 80))
           .Add(ox::gallery::Note(L"RangeNote", L"A range scroll bar: drag a handle to move one end of the period.",

@@ -134,6 +134,35 @@ void CStyleTexte::ParcourtLignes(CContexteDessin* ctx, const wchar_t* text, Visi
 
 // ---- Drawing in the layout rectangle
 
+namespace {
+// A hinted glyph can reach a pixel past its advance, so the ink of a line's last glyph (its first, right to left)
+// can pass the measured width, and clipping at that width cuts the glyph. The rectangle the text is drawn in is
+// widened within the layout rectangle on the sides where that does not move the text: DrawTextW places each line
+// from the side it aligns to (or around the middle, widened evenly), and wraps a text the same at any width from
+// its widest line's to the layout's.
+void ElargitVersMiseEnPage(RECT& rect, const RECT& miseEnPage, UINT alignement) {
+  if (IsRectEmpty(&rect)) return;
+  const LONG gauche = std::max<LONG>(0, rect.left - miseEnPage.left);
+  const LONG droite = std::max<LONG>(0, miseEnPage.right - rect.right);
+  if (alignement & DT_CENTER) {
+    const LONG marge = std::min(gauche, droite);
+    rect.left -= marge;
+    rect.right += marge;
+  } else if (alignement & DT_RIGHT) {
+    rect.left -= gauche;
+  } else {
+    rect.right += droite;
+  }
+}
+}  // namespace
+
+UINT CStyleTexte::nAlignementTrace(const wchar_t* text) const {
+  // A single line is placed by its rectangle: drawn from its left edge, or from its right edge right to left
+  // (see DessineLigne). Several lines take the alignment flags of the style's format.
+  if (!m_multiligne) return m_droiteAGauche ? DT_RIGHT : DT_LEFT;
+  return nFormat(text) & (DT_CENTER | DT_RIGHT);
+}
+
 void CStyleTexte::Dessine(CContexteDessin* ctx, const wchar_t* text, bool disabled) {
   const CJeuCaracteresForce guard(this, text);
   const bool ellipsis = bEllipseMultiligne(text);
@@ -146,6 +175,20 @@ void CStyleTexte::Dessine(CContexteDessin* ctx, const wchar_t* text, bool disabl
   }
   IntersectRect(&visible, &visible, &m_rect);
   if (ctx && ctx->hDC && !ctx->bRectVisible(&visible)) return;
+  // A text drawn from its right edge cannot have its rectangle widened there without moving: it is clipped at
+  // the layout rectangle through the device context instead, for the time of the drawing.
+  int32_t clipSaved = 0;
+  const int32_t clipping = m_decoupage;
+  if (!ellipsis && !m_rtf && !m_police.bTournee() && !(m_alignementH == ox::kJustifie && m_multiligne)) {
+    const UINT alignment = nAlignementTrace(text);
+    if (!(alignment & DT_RIGHT)) {
+      ElargitVersMiseEnPage(visible, m_rect, alignment);
+    } else if (clipping && ctx && ctx->hDC && visible.right < m_rect.right && (clipSaved = SaveDC(ctx->hDC)) != 0) {
+      const RECT layout = ox::Decale(ctx, m_rect);
+      IntersectClipRect(ctx->hDC, layout.left, layout.top, layout.right, layout.bottom);
+      m_decoupage = 0;
+    }
+  }
   const int32_t saved = ellipsis ? nPrepareEllipse(ctx, text, r, disabled) : 0;
   if (m_effet != 0 && !disabled) {
     DessineRelief(ctx, text, visible);
@@ -153,6 +196,10 @@ void CStyleTexte::Dessine(CContexteDessin* ctx, const wchar_t* text, bool disabl
     DessineTexteDans(ctx, text, visible, disabled);
   }
   if (saved && ctx && ctx->hDC) RestoreDC(ctx->hDC, saved);
+  if (clipSaved) {
+    m_decoupage = clipping;
+    RestoreDC(ctx->hDC, clipSaved);
+  }
 }
 
 void CStyleTexte::DessineHDC(HDC dc, const wchar_t* text, bool disabled) {

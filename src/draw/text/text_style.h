@@ -180,6 +180,8 @@ class CStyleTexte {
   // wider than it measures them). For a straight, unrotated plain text in the style's colours; false when the
   // style needs its ordinary drawing (rich text, rotation, relief, right to left).
   bool bDessineLigneAuxAvances(CContexteDessin* ctx, const wchar_t* text, int32_t length, RECT rect);
+  // The horizontal alignment flag (DT_LEFT, DT_CENTER or DT_RIGHT) with which DrawTextW places the text.
+  UINT nAlignementTrace(const wchar_t* text) const;
   void DessineLignesTournees(CContexteDessin* ctx, const wchar_t* text, RECT rect);
   // Prepares the hand-drawn ellipsis of a multi-line text in the rectangle; answers the saved drawing
   // state to restore after the text, or 0.

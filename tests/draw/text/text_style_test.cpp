@@ -245,6 +245,41 @@ TEST_F(DrawFixture, EllipsisFollowsTheLastDrawnWord) {
   }
 }
 
+// A hinted glyph can reach a pixel past its advance: the last glyph of a line keeps all of its ink, whatever the
+// alignment, on one line or several, as when the style does not clip at all.
+TEST_F(DrawFixture, TheLastGlyphOfALineKeepsItsInk) {
+  struct Case {
+    bool multiline;
+    int32_t alignment;
+  };
+  const Case cases[] = {{false, ox::kGauche}, {false, ox::kCentre}, {false, ox::kDroite},
+                        {true, ox::kGauche},  {true, ox::kCentre},  {true, ox::kDroite}};
+  for (const wchar_t* face : {L"Arial", L"Tahoma"}) {
+    const LOGFONTW font = Font(face, -12);
+    for (const wchar_t* text : {L"Messages", L"Folders", L"Preview", L"Mixed caps W"}) {
+      for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << face << ", " << text << ", multi-line " << c.multiline << ", alignment " << c.alignment);
+        Style drawn;
+        drawn.SetPolice(font);
+        drawn.SetMultiligne(c.multiline);
+        drawn.SetAlignement(ox::kMilieu, c.alignment);
+        drawn.SetRect(RECT{10, 10, 290, 50});
+        canvas.Clear();
+        drawn.Dessine(&ctx, text, false);
+        const RECT clipped = canvas.Ink();
+        drawn.SetDecoupage(false);
+        canvas.Clear();
+        drawn.Dessine(&ctx, text, false);
+        const RECT unclipped = canvas.Ink();
+        EXPECT_FALSE(IsRectEmpty(&unclipped));
+        EXPECT_TRUE(EqualRect(&clipped, &unclipped)) << "clipped " << clipped.left << ".." << clipped.right
+                                                     << ", unclipped " << unclipped.left << ".." << unclipped.right;
+      }
+    }
+  }
+}
+
 TEST_F(DrawFixture, JustifiedTextIsFlushRight) {
   style.SetMultiligne(true);
   style.SetAlignement(ox::kHaut, ox::kJustifie);
