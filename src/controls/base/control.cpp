@@ -14,6 +14,7 @@
 #include "controls/base/interface_object.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/mouse_cursor.h"
+#include "core/objects/reference_counted.h"
 
 void* CChamp::operator new(size_t nOctets) {
   void* pBloc = pAlloueTas(nOctets);
@@ -37,6 +38,7 @@ CChamp::~CChamp() {
   m_pclZones.reset();
   LibereRendu();
   AnnuleCaptureTransition();
+  if (CObjetReference* pclProtection = std::exchange(m_pclProtectionDonnees, nullptr)) pclProtection->Release();
 }
 
 void* CChamp::pclCreeInterface() { return new CInterfaceChamp(*this); }

@@ -34,6 +34,7 @@ class CDoubleTampon;
 class CCurseurSouris;
 class CElementStyle;
 class CEnsemble128;
+class CObjetReference;
 class CFenetre;
 class CFluxMemoire;
 class CInfoBulle;
@@ -1423,7 +1424,10 @@ class CChamp : public CObjet, public CFenetreWin {
   void GetNomCompletChemin(CChaine& sTexte);
   void GetChecksumTexte(CChaine& sTexte);
   bool bGetRepertoiresRedirection(CChaine& sSource, CChaine& sCible);
+  // The control's own export protection, made on the first request (a window answers its own).
   void* pclCreeProtectionDonnees();
+  // The export protection that applies to the control: its own, else its window's, else the application's; null
+  // when none was made.
   void* pclGetProtectionDonnees();
 
   // Enclosing objects.
@@ -1685,6 +1689,8 @@ class CChamp : public CObjet, public CFenetreWin {
   UINT m_nMessageCourant = 0;
   int32_t m_nDroitsModif = 0;
   CChaine m_sMenuContextuel;  // the control's context-menu name, empty by default
+  // The control's own export protection (`CProtectionExport`), made when the application protects the control.
+  CObjetReference* m_pclProtectionDonnees = nullptr;
   int32_t m_nValeurAssociee = 0;
   CChaine m_sBulle;                  // the tooltip text
   bool m_bBulleEnregistree = false;  // the native window is a tool of the window's tooltip

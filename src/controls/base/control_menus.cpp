@@ -231,12 +231,6 @@ bool CChamp::bMarqueOptionProtegee(UINT nCommande, CChaine& sTexte) {
   return true;
 }
 
-int32_t CChamp::nGetModeProtectionDonnees() {
-  // TODO(containers): the mode of the data-protection object found on the control, its window or the
-  // application (`pclGetProtectionDonnees`); until that object exists nothing is restricted.
-  return ox::kDataProtectionNone;
-}
-
 void CChamp::PrepareMenuAutomatique() {
   if (!bAMenuAutomatique()) return;
   // TODO(windows): a menu object is made for the control, its automatic-feature options are added and the menu's

@@ -27,6 +27,12 @@ class CParamImage : public IParamImage {
 
   void Init();
   void Copie(const CParamImage& source);
+  // The display mode, the low half of the options word (1 at the picture's size, 3 stretched, 4 repeated; the
+  // drawing module defines the others); setting it keeps the options' flags in the high half.
+  int32_t nGetModeAffichage() const { return int32_t(nOptions & kMasqueModeAffichage); }
+  void SetModeAffichage(int32_t nMode) {
+    nOptions = (nOptions & ~kMasqueModeAffichage) | (uint32_t(nMode) & kMasqueModeAffichage);
+  }
   void Ecrit(CFluxMemoire& flux) const;
   void Lit(CFluxMemoire& flux);
 
@@ -73,6 +79,7 @@ class CParamImage : public IParamImage {
   int32_t OXTHISCALL nGetPaireC2() override { return anPaireC[1]; }
   int32_t OXTHISCALL nLibereImplementation() override { return 0; }
 
+  static constexpr uint32_t kMasqueModeAffichage = 0xFFFF;
   // Recorded fields, in their record order.
   uint32_t nOptions;
   int32_t nGenre;

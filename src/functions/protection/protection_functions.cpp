@@ -41,16 +41,17 @@ void DefinitProtectionValeur(CObjetComposante& appelant, int32_t nMode, const wc
   Definit(appelant, ox::pclProtectionApplication(), nullptr, nMode, pszMotDePasse, pszValeur);
 }
 
-// A window's own settings; a control has none of its own, and nothing happens for it.
+// A window's or a control's own settings, which take precedence over the application's for it (a control's also
+// over its window's). An object that is neither changes nothing.
 void DefinitProtectionObjet(CObjetComposante& appelant, CObjet* pclObjet, int32_t nMode, const wchar_t* pszMotDePasse,
                             const wchar_t* pszValeur) {
-  auto* pclFenetre = dynamic_cast<CFenetre*>(pclObjet);
-  if (!pclFenetre) {
+  auto* pclChamp = dynamic_cast<CChamp*>(pclObjet);
+  if (!pclChamp) {
     if (uint32_t(nMode) >= kModesProtection)
       SignaleErreur(appelant, ox::kErrorInvalidValue, std::to_wstring(nMode).c_str());
     return;
   }
-  Definit(appelant, static_cast<CProtectionExport*>(pclFenetre->pclGetProtectionExport()), pclFenetre, nMode,
+  Definit(appelant, static_cast<CProtectionExport*>(pclChamp->pclCreeProtectionDonnees()), pclChamp, nMode,
           pszMotDePasse, pszValeur);
 }
 void DefinitProtectionObjetSeul(CObjetComposante& appelant, CObjet* pclObjet, int32_t nMode) {

@@ -53,6 +53,9 @@ void CFenetreMDI::LibereImageFond() {
 
 void CFenetreMDI::ChargeImageFond(const wchar_t* pszNom) {
   LibereImageFond();
+  // The parent's settings may have changed since the client was made (a template, a new display mode).
+  if (auto* pclStyle = m_pclFenetre ? dynamic_cast<CElementStyleFondFenetre*>(m_pclFenetre->pclGetStyle()) : nullptr)
+    m_paramImage.Copie(pclStyle->image2);
   if (!pszNom || !*pszNom) return;
   SIZE taille{};
   ChargeImageAvecTaille(pszNom, 0, 0, m_pclImageFond, taille);

@@ -205,9 +205,7 @@ CProtectionExport* ox::pclProtectionApplication() {
 }
 
 CProtectionExport* ox::pclProtectionApplicable(CChamp* pclChamp) {
-  CFenetre* pclFenetre = pclChamp ? pclChamp->pclGetFenetreMere() : nullptr;
-  if (!pclFenetre) pclFenetre = dynamic_cast<CFenetre*>(pclChamp);
-  if (pclFenetre) return static_cast<CProtectionExport*>(pclFenetre->pclGetProtectionApplicable());
+  if (pclChamp) return static_cast<CProtectionExport*>(pclChamp->pclGetProtectionDonnees());
   CContexteApplication* pclContexte = gpclContexteApplication;
   return pclContexte ? static_cast<CProtectionExport*>(pclContexte->pclProtectionExport) : nullptr;
 }
@@ -222,6 +220,27 @@ bool ox::bEstCommandeExport(UINT nCommande, int32_t& bConditionnel) {
 bool ox::bTexteLongOuMultiligne(const wchar_t* pszTexte) {
   if (!pszTexte) return false;
   return wcslen(pszTexte) > size_t(kProtectedValueLength) || wcschr(pszTexte, L'\n') != nullptr;
+}
+
+// ---- A control's and a window's own protection.
+
+void* CChamp::pclCreeProtectionDonnees() {
+  if (auto* pclFenetre = dynamic_cast<CFenetre*>(this)) return pclFenetre->pclGetProtectionExport();
+  if (!m_pclProtectionDonnees) m_pclProtectionDonnees = new CProtectionExport;
+  return static_cast<CProtectionExport*>(m_pclProtectionDonnees);
+}
+
+void* CChamp::pclGetProtectionDonnees() {
+  if (auto* pclFenetre = dynamic_cast<CFenetre*>(this)) return pclFenetre->pclGetProtectionApplicable();
+  if (m_pclProtectionDonnees) return static_cast<CProtectionExport*>(m_pclProtectionDonnees);
+  if (CFenetre* pclFenetre = pclGetFenetreMere()) return pclFenetre->pclGetProtectionApplicable();
+  return gpclContexteApplication ? static_cast<CProtectionExport*>(gpclContexteApplication->pclProtectionExport)
+                                 : nullptr;
+}
+
+int32_t CChamp::nGetModeProtectionDonnees() {
+  const auto* pclProtection = static_cast<CProtectionExport*>(pclGetProtectionDonnees());
+  return pclProtection ? pclProtection->nGetMode() : ox::kProtectionAucune;
 }
 
 // ---- The window's protection.

@@ -78,7 +78,8 @@ class CProtectionExport : public CObjetReference {
 namespace ox {
 // The application's protection, made on first request and kept by the application context; null without one.
 CProtectionExport* pclProtectionApplication();
-// The protection that applies to a control: its window's own, else the application's (null when none was made).
+// The protection that applies to a control: its own, else its window's, else the application's (null when none was
+// made); without a control, the application's.
 CProtectionExport* pclProtectionApplicable(CChamp* pclChamp);
 // The automatic-feature commands that export or copy data; the flag tells those that concern only long or
 // multi-line texts. False, with the flag untouched, for every other command.

@@ -62,9 +62,7 @@ CXError* pclDemandeElement(IMachineVirtuelle& vm, const wchar_t* pszNom, const w
 bool bReponseEst(const CXError* pclReponse, ox::DescriptionAnswer code) {
   return pclReponse && pclReponse->nIdentifiant == static_cast<uint32_t>(code);
 }
-bool bSucces(const CXError* pclReponse) {
-  return !pclReponse || bReponseEst(pclReponse, ox::DescriptionAnswer::kAcceptedFallback);
-}
+bool bSucces(const CXError* pclReponse) { return ox::bDemandeReussie(pclReponse); }
 
 CFenetre* pclChargeGabarit(IMachineVirtuelle& vm, const std::wstring& sDemande, CXError* pclErreur) {
   const std::wstring sNom = ox::sNomSansExtension(sDemande);
@@ -102,6 +100,19 @@ CFenetre* pclChargeGabarit(IMachineVirtuelle& vm, const std::wstring& sDemande, 
   return pclGabarit;
 }
 }  // namespace
+
+bool ox::bDemandeReussie(const CXError* pclReponse) {
+  return !pclReponse || pclReponse->nIdentifiant == static_cast<uint32_t>(ox::DescriptionAnswer::kAcceptedFallback);
+}
+
+CXError* ox::pclDemandeFichier(IMachineVirtuelle& vm, const wchar_t* pszChemin, ox::TamponModule& tampon) {
+  DemandeDescription demande{};
+  demande.nTaille = sizeof demande;
+  demande.pszNomAlternatif = pszChemin;
+  demande.pclTampon = &tampon;
+  demande.nIdentificationDemandeur = vm.nGetIdentification();
+  return vm.pclChercheDescription(&demande);
+}
 
 std::wstring ox::sNomSansExtension(const std::wstring& sNom) {
   const size_t n = wcslen(kExtensionGabarit);

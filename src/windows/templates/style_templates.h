@@ -10,6 +10,9 @@
 
 class CXError;
 class IMachineVirtuelle;
+namespace ox {
+class TamponModule;
+}
 
 namespace ox {
 // The kind of element that a template is in the application's elements.
@@ -19,6 +22,10 @@ inline constexpr uint32_t kDemandeGabarit = 4;
 // A template file's extension.
 inline constexpr wchar_t kExtensionGabarit[] = L".OXY";
 
+// Whether the VM's answer to a request for an element is a success (none, or its accepted fallback).
+bool bDemandeReussie(const CXError* pclReponse);
+// Asks the VM for the file of that path as one of the application's elements; the bytes land in the buffer.
+CXError* pclDemandeFichier(IMachineVirtuelle& vm, const wchar_t* pszChemin, TamponModule& tampon);
 // The name without a final ".OXY" (any case).
 std::wstring sNomSansExtension(const std::wstring& sNom);
 // The file name that a template of that name is searched under when the application has no element of it: a

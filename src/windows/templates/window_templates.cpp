@@ -18,9 +18,14 @@
 #include "controls/base/control_warnings.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "core/files/file_system.h"
 #include "core/objects/reference_snapshot.h"
+#include "draw/elements/button_element.h"
 #include "draw/elements/style_element.h"
 #include "draw/elements/window_elements.h"
+#include "draw/images/image_parameters.h"
+#include "draw/services/module_buffer.h"
+#include "windows/menu/menu.h"
 #include "windows/templates/style_templates.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
@@ -39,6 +44,8 @@ constexpr int32_t kTypeOnglet = 16;
 constexpr int32_t kLargeurBoutonEtroit = 32;
 // A push button model lower than its control by more than this is no model for it.
 constexpr int32_t kEcartHauteurBouton = 10;
+// Display modes of a background picture: at its own size; the mode that a window shaped by its picture takes.
+constexpr int32_t kImageTailleReelle = 1, kImageDecoupee = 2;
 // The model search modes by type: any control, or a visible one.
 constexpr int32_t kModeTous = 0, kModeVisible = 1;
 
@@ -64,6 +71,13 @@ constexpr const wchar_t* kFenetresInternes[] = {
     L"OmbrixXev_SelInterligne",
 };
 
+// A button style whose background adapts to the button's height: drawn in its second background mode, or from a
+// nine-zone picture.
+bool bFondBoutonEtirable(CChamp& bouton) {
+  const auto* pclStyle = dynamic_cast<CElementStyleBouton*>(bouton.pclGetStyle());
+  return pclStyle && (pclStyle->nModeFond == ox::kFondBouton2 || pclStyle->nModeFond == ox::kFondNeufZones);
+}
+
 bool bMemeTypeModele(int32_t a, int32_t b) {
   auto normal = [](int32_t t) { return t == kTypeTableHierarchique ? kTypeTable : t; };
   return normal(a) == normal(b);
@@ -85,6 +99,41 @@ const wchar_t* pszNomStyle(CChamp& champ) {
 IMachineVirtuelle* pclSourceGabarits(CFenetre& fenetre) {
   if (IMachineVirtuelle* pclVM = ox::ContexteExecution(fenetre)) return pclVM;
   return gpclContexteApplication ? gpclContexteApplication->pclRuntimeVM : nullptr;
+}
+// Whether the user sizes the window through its message bar: a resizable window without border that wants a size
+// grip, and is not maximised.
+bool bTailleParBarreMessage(CFenetre& fenetre) {
+  const ox::WindowFrame& cadre = fenetre.Cadre();
+  if (!cadre.bRedimensionnable || !cadre.bSansBordure() || !fenetre.Menus().bPoigneeTaille) return false;
+  const HWND hWnd = fenetre.hGetHwnd();
+  return !hWnd || !IsZoomed(hWnd);
+}
+
+// The menu takes the look of the template's main menu: its style, and whether the library draws it (never while the
+// application forces the classic menus).
+void DonneStyleMenu(CMenu& menu, CMenu& modele) {
+  menu.CopieStyle(modele.Style());
+  const bool bClassiques = gpclContexteApplication && gpclContexteApplication->bMenusClassiques;
+  menu.SetEtatStyle(bClassiques ? 0 : modele.nGetAspect());
+}
+
+// The window's main menu, and with `bAutres` the other menus it lists, take the template's menu look; the menu bar
+// is drawn again.
+void AppliqueStyleMenus(CFenetre& fenetre, CFenetre& gabarit, bool bAutres) {
+  CMenu* pclModele = gabarit.Menus().pclMenuPrincipal;
+  if (!pclModele) return;
+  CMenu* pclMenu = fenetre.Menus().pclMenuPrincipal;
+  if (pclMenu) DonneStyleMenu(*pclMenu, *pclModele);
+  if (bAutres) {
+    for (CMenu* pclAutre : fenetre.Menus().lstMenusSupplementaires)
+      if (pclAutre) DonneStyleMenu(*pclAutre, *pclModele);
+  }
+  const HWND hWnd = fenetre.hGetHwnd();
+  if (!hWnd || !pclMenu || pclMenu->nGetNbOptions() == 0) return;
+  // The bar may change from the system's to the library's, or back.
+  if (gpclContexteApplication && gpclContexteApplication->bMenusClassiques) fenetre.AppliqueMenu();
+  DrawMenuBar(hWnd);
+  RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE);
 }
 }  // namespace
 
@@ -128,8 +177,8 @@ CChamp* CFenetre::pclChercheModeleParType(CChamp* pclChamp, int32_t nMode) {
       SIZE tailleModele{};
       pclModele->GetTaille96(tailleModele);
       if (tailleChamp.cx < kLargeurBoutonEtroit && tailleModele.cx >= kLargeurBoutonEtroit) continue;
-      // A model much lower than the button would only fit it once its style adapts it: no button style does.
-      if (tailleModele.cy + kEcartHauteurBouton < tailleChamp.cy) continue;
+      // A model much lower than the button fits it only when its background stretches to any height.
+      if (tailleModele.cy + kEcartHauteurBouton < tailleChamp.cy && !bFondBoutonEtirable(*pclModele)) continue;
       // TODO(containers): a button inside a container control takes the model only when the container accepts it.
     } else if (nType == kTypeOnglet) {
       // TODO(containers): a tab control takes only a model of its own kind word.
@@ -206,8 +255,14 @@ void CFenetre::ResoutCheminImageGabarit(CValeur& valeur, CChaine& sChemin) {
   const std::wstring sFichier = nFinImage == std::wstring::npos ? sTexte : sTexte.substr(nFinImage + 1);
   const std::wstring sResultat = sDossier + sFichier;
   sChemin.Affecte(sResultat.c_str());
-  // TODO(bridge): while the VM says the application is being tested, a missing template picture gives the warning
-  // `ox::kWarningTemplateImageMissing` (the path, the template's name text).
+  // While the application is being tested, a picture that the application knows but that is missing from the
+  // template's folder is worth a warning.
+  IMachineVirtuelle* pclVM = pclSourceGabarits(*this);
+  if (!pclVM || !pclVM->bAvertissementsActifs()) return;
+  ox::TamponModule tampon;
+  if (ox::bDemandeReussie(ox::pclDemandeFichier(*pclVM, sResultat.c_str(), tampon)) &&
+      !bFichierExiste(sResultat.c_str()))
+    ErreurAvertissement(this, false, ox::kWarningTemplateImageMissing, sResultat.c_str(), sNomTexte.pszOuVide());
 }
 
 bool CFenetre::bLitTailleImage(const wchar_t* pszImage, SIZE& taille) {
@@ -283,20 +338,32 @@ bool CFenetre::AppliqueGabarit(const wchar_t* pszGabarit, int32_t nDrapeaux, con
 
   // The background picture and its frame: taken when the template has no frame, or when the template's picture has
   // the size of the window's own frame picture (a window without a frame image takes any); otherwise the window
-  // keeps its own. A cut-out template gives no picture to a plain window that has no frame of its own.
+  // keeps its own. A cut-out template gives no picture to a plain window that has no frame of its own, but its
+  // frame still applies.
   ox::WindowFrame& cadre = Cadre();
   const ox::WindowFrame& cadreModele = modele.Cadre();
   const bool bDecoupeRefusee = cadreModele.bFormePersonnalisee && !cadre.bFormePersonnalisee && cadre.nCadre == 0;
-  if (!bDecoupeRefusee && (!cadreModele.bImageCadre || bTailleImageCadreEgale(cadreModele.sImageCadre.pszOuVide(),
-                                                                              cadreModele.sImageCadre.pszOuVide()))) {
+  if (!cadreModele.bImageCadre ||
+      bTailleImageCadreEgale(cadreModele.sImageCadre.pszOuVide(), cadreModele.sImageCadre.pszOuVide())) {
     cadre.bImageCadre = cadreModele.bImageCadre;
     if (cadreModele.bImageCadre) cadre.imageCadre.Copie(cadreModele.imageCadre);
-    cadre.sImageCadre.AffecteChaine(cadreModele.sImageCadre);
+    if (!bDecoupeRefusee) cadre.sImageCadre.AffecteChaine(cadreModele.sImageCadre);
     ChargeImageCadre(1);
   }
-  // The size grip.
+  // The size grip, and how the background picture is displayed.
   Menus().bPoigneeTaille = modele.Menus().bPoigneeTaille;
-  // TODO(windows): the menu bar and the other menus take the template's menu style once menus have one.
+  CParamImage* pclParamImage = pclGetParamImageFond();
+  CParamImage* pclParamImageModele = modele.pclGetParamImageFond();
+  if (pclParamImage && pclParamImageModele) pclParamImage->Copie(*pclParamImageModele);
+
+  // A window that draws its own frame gives it up when the template's windows do not draw theirs.
+  if (bCadreVerreEmule(0)) {
+    if (!modele.Description().bCadreVista) Description().bCadreVista = 0;
+    if (hGetHwnd()) RedessineCadre();
+  }
+
+  // The menus take the template's menu look.
+  AppliqueStyleMenus(*this, modele, (nDrapeaux & kGabaritGarde) != 0);
 
   // The controls: each takes the style of its model in the template.
   if (pChamps) {
@@ -309,8 +376,22 @@ bool CFenetre::AppliqueGabarit(const wchar_t* pszGabarit, int32_t nDrapeaux, con
   CreePalette();
 
   if (!(nDrapeaux & kGabaritLeger)) {
-    if (!bDecoupeRefusee) cadre.bFormePersonnalisee = cadreModele.bFormePersonnalisee;
-    if (hGetHwnd()) MetAJourRegion(true);
+    // A window that the user sizes through its message bar takes the template's sizing frame.
+    if (bTailleParBarreMessage(*this)) {
+      const RECT ancien = cadre.rcMargesCadre;
+      cadre.rcMargesCadre = cadreModele.rcMargesCadre;
+      if (hGetHwnd() && !EqualRect(&ancien, &cadre.rcMargesCadre))
+        SetWindowPos(hGetHwnd(), nullptr, 0, 0, 0, 0,
+                     SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    // A cut-out template whose picture shows at its own size gives the window the display mode of shaped windows.
+    if (cadreModele.bFormePersonnalisee && pclParamImageModele && pclParamImage &&
+        pclParamImageModele->nGetModeAffichage() == kImageTailleReelle)
+      pclParamImage->SetModeAffichage(kImageDecoupee);
+    if (!bDecoupeRefusee && cadre.bFormePersonnalisee != cadreModele.bFormePersonnalisee)
+      SetFormePersonnalisee(cadreModele.bFormePersonnalisee != 0);
+    else if (hGetHwnd())
+      MetAJourRegion(true);
   } else if (cadreModele.bFormePersonnalisee) {
     // The light application of a cut-out template leaves no picture that would shape the window.
     cadre.sImageCadre.Vide();

@@ -51,6 +51,7 @@ class CInfoBulle;
 class CListeOccurrences;
 class CMenu;
 class COptionMenu;
+class CParamImage;
 namespace ox {
 struct ActivityRecord;
 class ObjectVisitor;
@@ -923,8 +924,11 @@ class CFenetre : public CChamp,
   void SetSourceImageCadre(IImagePeintre* pclImage, int32_t nMode);
   // (shape out) the outline of the frame image's opaque pixels at the client size; true when it has points.
   bool bCalculeFormeDepuisImage(std::vector<POINT>& points);
-  // (name, mode).
+  // (name, mode) the background picture and its display mode (`CParamImage::SetModeAffichage`).
   bool bChangeImageFond(const wchar_t*, int32_t);
+  // The display settings of the background picture, in the window's style element: an MDI parent's, which its MDI
+  // client draws with, or an ordinary window's. Null without the window's style element.
+  CParamImage* pclGetParamImageFond();
   // (data) only for data of more than 520 bytes: release the source, make a source from the bytes, attach it when
   // shown, rebuild the region with recomputation; true when a source was made.
   bool bChargeImageCadreMemoire(const void* pDonnees, uint32_t nTaille);

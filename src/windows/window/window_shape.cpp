@@ -19,6 +19,8 @@
 #include "draw/context/drawing_module_request.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "draw/effects/picture_outline.h"
+#include "draw/elements/window_elements.h"
+#include "draw/images/image_parameters.h"
 #include "windows/mdi/mdi_client.h"
 #include "windows/window/window.h"
 #include <ox220obj/painter_image.h>
@@ -475,7 +477,15 @@ void CFenetre::SetImageCadreActive(bool bActive) {
   ChargeImageCadre(1);
 }
 
+CParamImage* CFenetre::pclGetParamImageFond() {
+  auto* pclStyle = dynamic_cast<CElementStyleFondFenetre*>(pclGetStyle());
+  if (!pclStyle) return nullptr;
+  return Mdi().bParentMdi() ? &pclStyle->image2 : &pclStyle->image1;
+}
+
 bool CFenetre::bChangeImageFond(const wchar_t* pszNom, int32_t nMode) {
+  // The display mode goes first: the MDI client takes the parent's settings when it loads the picture.
+  if (CParamImage* pclParam = pclGetParamImageFond()) pclParam->SetModeAffichage(nMode);
   if (Mdi().bParentMdi()) {
     Mdi().sImageMDI.Affecte(pszNom ? pszNom : L"");
     // The MDI client shows the picture as its background.
@@ -488,8 +498,6 @@ bool CFenetre::bChangeImageFond(const wchar_t* pszNom, int32_t nMode) {
     ChargeImageCadre(1);
     if (!Cadre().pclSourceImageCadre) return false;
   }
-  // TODO(draw): the frame-image host of the window's rendering object takes the image mode once it exists.
-  (void)nMode;
   Redessine(nullptr);
   // Every control drops what it kept of the old background and paints again over the new one.
   {

@@ -12,8 +12,10 @@
 // clang-format off
 #include "bridge/context/context_fakes.h"
 // clang-format on
+#include "bridge/values/value.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "windows/templates/style_templates.h"
 
 namespace ox::test {
 namespace {
@@ -22,13 +24,16 @@ namespace {
 class SansGabarits : public ox::testing::FakeRuntime {
  public:
   SansGabarits() { introuvable.nIdentifiant = static_cast<uint32_t>(ox::DescriptionAnswer::kNotFound); }
-  OXBOOL OXSTDCALL bAvertissementsActifs() override { return 1; }
+  OXBOOL OXSTDCALL bAvertissementsActifs() override { return bEnTest ? 1 : 0; }
   void OXSTDCALL SignaleErreurObjet(CXError* erreur, void*) override { numeros.push_back(erreur->nIdentifiant); }
   void OXSTDCALL SignaleErreurDirecte(CXError* erreur) override { numeros.push_back(erreur->nIdentifiant); }
   CXError* OXSTDCALL pclChercheDescription(DemandeDescription* demande) override {
     demandes.emplace_back(demande->pszNom ? demande->pszNom : demande->pszNomAlternatif);
-    return &introuvable;
+    return bConnaitFichiers && !demande->pszNom ? nullptr : &introuvable;
   }
+  bool bEnTest = true;
+  // The application knows every file asked by path.
+  bool bConnaitFichiers = false;
   CXError introuvable;
   std::vector<uint32_t> numeros;
   std::vector<std::wstring> demandes;
@@ -52,6 +57,36 @@ TEST_F(WindowTemplateRules, AnUnknownTemplateIsAWarningAndKeepsNoName) {
   EXPECT_EQ(vm.numeros[0], static_cast<uint32_t>(ox::kWarningTemplateNotFound));
   EXPECT_TRUE(fenetre->Liens().sNomGabarit.bVide());
   EXPECT_EQ(fenetre->Liens().nGabaritsAppliques, 0);
+}
+
+TEST_F(WindowTemplateRules, InTestsAPictureThatTheApplicationKnowsButTheTemplatesFolderLacksIsAWarning) {
+  wchar_t dossier[MAX_PATH]{};
+  GetTempPathW(MAX_PATH, dossier);
+  const std::wstring present = std::wstring(dossier) + L"template-rules-present.bmp";
+  const HANDLE fichier = CreateFileW(present.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  CloseHandle(fichier);
+  auto* gabarit = new CFenetreGabarit;
+  gabarit->Liens().sTexteDescription.Affecte((std::wstring(dossier) + L"Blue").c_str());
+  struct Cas {
+    bool bEnTest, bConnu;
+    const wchar_t* image;
+    size_t avertissements;
+  };
+  for (const Cas& c :
+       {Cas{true, true, L"C:\\Art\\template-rules-missing.bmp", 1}, Cas{true, true, L"template-rules-present.bmp", 0},
+        Cas{true, false, L"template-rules-missing.bmp", 0}, Cas{false, true, L"template-rules-missing.bmp", 0}}) {
+    vm.numeros.clear();
+    vm.bEnTest = c.bEnTest;
+    vm.bConnaitFichiers = c.bConnu;
+    CValeur valeur(c.image);
+    CChaine chemin;
+    gabarit->ResoutCheminImageGabarit(valeur, chemin);
+    EXPECT_EQ(vm.numeros.size(), c.avertissements) << c.image << c.bEnTest << c.bConnu;
+    if (!vm.numeros.empty()) EXPECT_EQ(vm.numeros[0], static_cast<uint32_t>(ox::kWarningTemplateImageMissing));
+    EXPECT_EQ(std::wstring(chemin.pszOuVide()).rfind(dossier, 0), 0u) << "the path is answered in every case";
+  }
+  gabarit->nLibereReference();
+  DeleteFileW(present.c_str());
 }
 
 TEST_F(WindowTemplateRules, InternalWindowsAreTheRuntimesOwnByKindOrByNameFromItsLibrary) {

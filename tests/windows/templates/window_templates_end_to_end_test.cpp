@@ -212,6 +212,34 @@ TEST_F(WindowTemplatesEndToEnd, AWindowKeepsItsOwnFramePictureUnlessTheTemplates
   for (const std::wstring& path : {own, small, same}) DeleteFileW(path.c_str());
 }
 
+TEST_F(WindowTemplatesEndToEnd, AMuchLowerButtonModelFitsATallButtonOnlyWhenItsBackgroundStretches) {
+  // Each template has one button, 20 high, whose background is drawn plainly or stretches from a picture.
+  for (const int32_t mode : {0, 2}) {
+    Control low = Coloured(L"Low", kRed, L"", 10).At(10, 10, 100, 20);
+    low.ButtonStyle().backgroundMode = mode;
+    // The application keeps the last template it loaded: each has a name of its own.
+    const std::wstring name = L"Low" + std::to_wstring(mode);
+    host::RegisterDescription(name, Window(name).Size(200, 100).Add(std::move(low)).Bytes(), kTemplateKind);
+    OpenWindow& window = Open(Window(L"Tall" + std::to_wstring(mode))
+                                  .Size(260, 120)
+                                  .Add(Coloured(L"Tall", RGB(250, 250, 250), L"", 10).At(10, 10, 100, 60)));
+    EXPECT_EQ(Change(window.Name().c_str(), name.c_str()).integer, 1);
+    constexpr RECT kInside{20, 20, 100, 60};
+    const int red = Count(window.Hwnd(), kInside, kRed);
+    if (mode == 0)
+      EXPECT_EQ(red, 0) << "a plain model 40 lower than the button is no model for it";
+    else
+      EXPECT_GT(red, 80 * 40 / 2) << "mode " << mode;
+    if (mode == 2) {
+      RECT screen{};
+      GetWindowRect(window.Hwnd(), &screen);
+      ox::test::SaveScreenSheet(screen, L"window-template-tall-button");
+    }
+    window.Close();
+    host::UnregisterDescription(name);
+  }
+}
+
 TEST_F(WindowTemplatesEndToEnd, AStarTargetWithNoNameTakesTheApplicationTemplate) {
   EXPECT_EQ(Change(L"", L"Blue").integer, 1);
   EXPECT_EQ(Change(L"*XEV*", L"").integer, 1);
