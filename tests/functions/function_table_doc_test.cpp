@@ -28,7 +28,7 @@ std::string Markdown() {
       "The library's function table, made from its families' tables (`tests/functions/function_table_doc_test.cpp`\n"
       "writes this page). Names belong to the VM's name service, so a function is listed by number. A syntax shows\n"
       "its result code, then its parameter codes; `...` marks further arguments of any type. \"not available\" is a\n"
-      "function that fails with error 10016 until its family is built.\n\n"
+      "function, or a syntax of a built function, that fails with error 10016 until what it needs is built.\n\n"
       "| Number | Family | Syntaxes |\n|---|---|---|\n";
   for (int32_t n = kPremiereFonction; n <= kDerniereFonction; ++n) {
     const DescFonctions* record = pclDescriptionFonction(n);
@@ -48,6 +48,7 @@ std::string Markdown() {
       for (uint32_t k = 1; k <= listed; ++k) syntaxes += (k == 1 ? "; " : ", ") + CodeText(syntax.pTypes[k]);
       if ((syntax.nParametres & kVariableArguments) != 0) syntaxes += listed == 0 ? "; ..." : ", ...";
       if (syntax.pfnAdaptateur == nullptr) syntaxes += " (no adapter)";
+      if (family != "not available" && bAdaptateurNonDisponible(syntax.pfnAdaptateur)) syntaxes += " (not available)";
     }
     out += "| " + std::to_string(n) + " | " + family + " | " + syntaxes + " |\n";
   }
@@ -77,6 +78,13 @@ TEST(FunctionTableDocumentation, BuiltFamiliesGiveTheirSyntaxes) {
   EXPECT_EQ(question->pSyntaxes[0].pTypes[1], 0x1u);
   EXPECT_EQ(question->pSyntaxes[0].pTypes[2], 0x83u);
   EXPECT_EQ(question->pSyntaxes[0].pTypes[3], 0u);  // each list ends with a 0 word
+  // A built function may still have syntaxes whose work waits for a later family; the list tells them apart.
+  const DescFonctions* sound = pclDescriptionFonction(62);
+  ASSERT_EQ(sound->nSyntaxes >> 24, 6u);
+  EXPECT_TRUE(bAdaptateurNonDisponible(sound->pSyntaxes[0].pfnAdaptateur));
+  EXPECT_FALSE(bAdaptateurNonDisponible(sound->pSyntaxes[4].pfnAdaptateur));
+  EXPECT_TRUE(bAdaptateurNonDisponible(pclDescriptionFonction(600)->pSyntaxes[0].pfnAdaptateur));
+  EXPECT_FALSE(bAdaptateurNonDisponible(question->pSyntaxes[0].pfnAdaptateur));
 }
 
 // A VM that keeps the words of the results that it is handed.

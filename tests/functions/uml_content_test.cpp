@@ -113,5 +113,20 @@ TEST_F(UmlContent, AnotherExtensionAMissingFileOrABadHeaderGiveTheEmptyText) {
   }
 }
 
+// A content element cut short by the end of the file is a read error of the file: it is reported, and the answer is
+// the empty text.
+TEST_F(UmlContent, AContentCutShortIsReportedAsTheFilesReadError) {
+  std::vector<uint8_t> file = ElementFile({Header(1, 1), "<model>much more than what is left</model>"});
+  file.resize(file.size() - 12);
+  const CallResult result = Read(Write(L"ox-cut-short.uml", file));
+  EXPECT_TRUE(result.Failed());
+  EXPECT_NE(result.value.code, kBufferCode);
+  EXPECT_EQ(result.value.text, L"");
+  // The next good file reads without that error.
+  const CallResult good = Read(Write(L"ox-whole.uml", ElementFile({Header(1, 1), "<model/>"})));
+  EXPECT_FALSE(good.Failed());
+  EXPECT_EQ(good.value.text, L"<model/>");
+}
+
 }  // namespace
 }  // namespace ox::host::test

@@ -339,35 +339,48 @@ bool bExtensionUml(const wchar_t* pszFichier) {
   return pszPoint != nullptr && _wcsicmp(pszPoint, L".uml") == 0;
 }
 
-// The bytes of the content element of a ".uml" file; false for another extension, a file that cannot be opened or
-// read, or a header that is not valid or names no content.
-bool bLitFichierUml(const wchar_t* pszFichier, CChaineVMA& sOctets) {
+// The file's error about an element that it could not read goes to the caller.
+bool bEchecLectureUml(CEltProjetFile& fichier, CXError& erreurLecture) {
+  if (const CXError* pclErreur = fichier.pclErreur(); pclErreur != nullptr && !pclErreur->bVide())
+    erreurLecture.Affecte(*pclErreur);
+  return false;
+}
+
+// The bytes of the content element of a ".uml" file; false for another extension, a file that cannot be opened, a
+// header that is not valid or names no content, and an element that cannot be read (its error then fills the error
+// record).
+bool bLitFichierUml(const wchar_t* pszFichier, CChaineVMA& sOctets, CXError& erreurLecture) {
   if (!bExtensionUml(pszFichier)) return false;
   CEltProjetFile fichier;
   if (!fichier.bOuvreLecture(pszFichier)) return false;
   CFluxMemoire entete;
   EnteteUml lu;
-  if (!fichier.bLitElement(0, entete)) return false;
+  if (!fichier.bLitElement(0, entete)) return bEchecLectureUml(fichier, erreurLecture);
   LitEnteteUml(entete, lu);
   constexpr uint32_t kVersionMax = 0xFFFF;
   if (lu.nVersion < 1 || lu.nVersion > kVersionMax || lu.nElementContenu == 0 ||
       lu.nElementContenu >= fichier.nElements)
     return false;
   CFluxMemoire contenu;
-  if (!fichier.bLitElement(static_cast<int32_t>(lu.nElementContenu), contenu)) return false;
+  if (!fichier.bLitElement(static_cast<int32_t>(lu.nElementContenu), contenu))
+    return bEchecLectureUml(fichier, erreurLecture);
   fichier.Ferme();
   contenu.nRembobine();
   sOctets.nAffecte(reinterpret_cast<const char*>(contenu.pDonnees()), contenu.nTaille());
   return true;
 }
 
-// 255: the content as a buffer value; the empty text when the file is refused.
-void LitContenuUml(CObjetComposante&, CValeur& resultat, const wchar_t* pszFichier) {
+// 255: the content as a buffer value; the empty text when the file is refused, with the file's error when one of
+// its elements could not be read.
+void LitContenuUml(CObjetComposante& appelant, CValeur& resultat, const wchar_t* pszFichier) {
   CChaineVMA sOctets;
-  if (bLitFichierUml(pszOuVide(pszFichier), sOctets))
+  CXError erreurLecture;
+  if (bLitFichierUml(pszOuVide(pszFichier), sOctets, erreurLecture)) {
     resultat.SetType28(sOctets);
-  else
-    resultat.SetChaine(L"");
+    return;
+  }
+  resultat.SetChaine(L"");
+  if (!erreurLecture.bVide()) ox::fn::RecueilleErreur(appelant, erreurLecture);
 }
 
 // ---- The table

@@ -135,9 +135,22 @@ inline constexpr auto kCorpsNonDisponible = [](CObjetComposante& appelant, auto&
   SignaleNonDisponible(appelant);
   return Neutre{};
 };
+// Records the adapter of such a syntax, so that the list of functions can tell it apart.
+bool bInscritAdaptateurNonDisponible(OXPFN_Adaptateur pfnAdaptateur);
+// Whether the adapter is that of a syntax whose work is not carried out yet.
+bool bAdaptateurNonDisponible(OXPFN_Adaptateur pfnAdaptateur);
+template <Fonction N, uint32_t Resultat, uint32_t... Parametres>
+struct AdaptateurNonDisponible {
+  static int32_t OXCDECL Entree(CContexteAppel* pContexte, IObjetComposante* pclAppelant, void** ppArguments) {
+    static_cast<void>(kInscrit);
+    return Adaptateur<N, kCorpsNonDisponible, Resultat, Parametres...>::Entree(pContexte, pclAppelant, ppArguments);
+  }
+  static inline const bool kInscrit = bInscritAdaptateurNonDisponible(&Entree);
+};
 template <Fonction N, uint32_t Resultat, uint32_t... Parametres>
 constexpr DescSyntaxe SyntaxeNonDisponible() {
-  return Syntaxe<N, kCorpsNonDisponible, Resultat, Parametres...>();
+  return {&AdaptateurNonDisponible<N, Resultat, Parametres...>::Entree, 0, 0, kListeTypes<Resultat, Parametres...>,
+          static_cast<uint32_t>(sizeof...(Parametres))};
 }
 
 // A syntax that the library does not carry out: its record has no adapter.

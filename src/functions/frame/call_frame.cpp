@@ -1,5 +1,8 @@
 #include "functions/frame/call_frame.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <ox220obj/vm_name_service.h>
 #include <ox220obj/vm_object.h>
 #include <ox220obj/vm_runtime.h>
@@ -129,6 +132,25 @@ int32_t nRedirigeAppel(CContexteAppel* pContexte, IObjetComposante* pclAppelant,
   if (pclErreur != nullptr && static_cast<uint32_t>(pclErreur->nNiveau) != kRedirectionErrorLevel)
     pclErreur->nNiveau = static_cast<int32_t>(kRedirectionErrorLevel);
   return kAdapterRedirected;
+}
+
+namespace {
+// The adapters of syntaxes not carried out yet; filled while the library starts, read by the list of functions.
+std::vector<OXPFN_Adaptateur>& AdaptateursNonDisponibles() {
+  static std::vector<OXPFN_Adaptateur> adaptateurs;
+  return adaptateurs;
+}
+}  // namespace
+
+bool bInscritAdaptateurNonDisponible(OXPFN_Adaptateur pfnAdaptateur) {
+  AdaptateursNonDisponibles().push_back(pfnAdaptateur);
+  return true;
+}
+
+bool bAdaptateurNonDisponible(OXPFN_Adaptateur pfnAdaptateur) {
+  if (pfnAdaptateur == &nAdaptateurNonDisponible) return true;
+  const std::vector<OXPFN_Adaptateur>& adaptateurs = AdaptateursNonDisponibles();
+  return std::find(adaptateurs.begin(), adaptateurs.end(), pfnAdaptateur) != adaptateurs.end();
 }
 
 void SignaleNonDisponible(CObjetComposante& appelant) {
