@@ -318,8 +318,12 @@ bool COptionMenu::bEstDansBarre() const { return m_pclParent && !m_pclParent->bP
 void COptionMenu::SetFenetre(CFenetre* pclFenetre, int32_t nGenre) {
   m_pclFenetre = pclFenetre;
   m_nGenreProprietaire = nGenre;
-  if (pclFenetre && (nGenre == ox::kProprietaireFenetre || nGenre == ox::kProprietaireSousMenu || nGenre == 7))
-    m_pclProprietaireStyle = static_cast<CChamp*>(pclFenetre);
+  const bool bProprietaire =
+      pclFenetre && (nGenre == ox::kProprietaireFenetre || nGenre == ox::kProprietaireSousMenu || nGenre == 7);
+  if (bProprietaire) m_pclProprietaireStyle = static_cast<CChamp*>(pclFenetre);
+  // The fonts of the options that a window owns take its DPI (it hands them its DPI again when it changes); an
+  // option that leaves its window keeps nothing of it.
+  m_pclStyle->SetSourceDPI(bProprietaire ? static_cast<CChamp*>(pclFenetre)->pclGetMesure() : nullptr);
 }
 
 // ---- The native item

@@ -110,6 +110,15 @@ PFN_GradientFill pfnDegrade() {
   }();
   return pfn;
 }
+
+// Draws a text in the rectangle, placed there as the text style aligns it; the style's layout rectangle is its own
+// again afterwards.
+void DessineAligne(HDC hdc, CStyleTexte& style, const RECT& rc, const wchar_t* pszTexte, bool bInactif) {
+  const RECT avant = style.rect();
+  style.SetRect(rc);
+  style.DessineHDC(hdc, pszTexte, bInactif);
+  style.SetRect(avant);
+}
 }  // namespace
 
 uint32_t nCouleurXP(int32_t nIndice) {
@@ -482,7 +491,7 @@ void COptionMenu::DessineTexte(HDC hdc, const RECT& rc, bool bSelection, bool bI
     DessineLibelle(hdc, style, zone, texte.sLibelle.c_str(), bGrise);
     RECT raccourci = zone;
     raccourci.left = m_pclParent ? rc.left + m_pclParent->nGetLargeurLibelles(hdc) + 10 : 0;
-    style.DessineTexteDansHDC(hdc, texte.sRaccourci.c_str(), raccourci, bGrise);
+    DessineAligne(hdc, style, raccourci, texte.sRaccourci.c_str(), bGrise);
   } else {
     DessineLibelle(hdc, style, zone, texte.sLibelle.c_str(), bGrise);
   }
@@ -495,16 +504,19 @@ void COptionMenu::DessineLibelle(HDC hdc, CStyleTexte& style, const RECT& rc, co
   const size_t nDebut = texte.find(kBaliseGras);
   const size_t nFin = nDebut == std::wstring::npos ? std::wstring::npos : texte.find(kBaliseGrasFin, nDebut + 3);
   if (nFin == std::wstring::npos) {
-    style.DessineTexteDansHDC(hdc, pszTexte, rc, bInactive);
+    DessineAligne(hdc, style, rc, pszTexte, bInactive);
     return;
   }
   const std::wstring avant = texte.substr(0, nDebut);
   const std::wstring gras = texte.substr(nDebut + 3, nFin - nDebut - 3);
   const std::wstring apres = texte.substr(nFin + 4);
   RECT zone = rc;
+  // The parts follow each other from the left edge, whatever the option's alignment.
+  const uint32_t nAlignement = style.nGetAlignementH();
+  style.SetAlignement(ox::kMilieu, ox::kGauche);
   const auto Partie = [&](const std::wstring& s) {
     if (s.empty()) return;
-    style.DessineTexteDansHDC(hdc, s.c_str(), zone, bInactive);
+    DessineAligne(hdc, style, zone, s.c_str(), bInactive);
     int32_t w = 0, h = 0;
     style.MesureHDC(hdc, s.c_str(), &w, &h);
     zone.left += w;
@@ -518,6 +530,7 @@ void COptionMenu::DessineLibelle(HDC hdc, CStyleTexte& style, const RECT& rc, co
   Partie(gras);
   style.SetPolice(sauvee);
   Partie(apres);
+  style.SetAlignement(ox::kMilieu, nAlignement);
 }
 
 void COptionMenu::DessineSeparateur(HDC hdc, const RECT& rc) {

@@ -1,0 +1,99 @@
+// The bar that the library draws, on a screen of the test's DPI (this program also runs at 144): its texts take the
+// size of the system's menu font on that screen, centred in their options.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "authoring.h"
+#include "host/authoring/authored_window_fixture.h"
+#include "support/pump.h"
+#include "support/screen.h"
+
+namespace ox::authoring {
+namespace {
+
+// How far below the window's top its client area begins.
+int32_t ClientTop(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  return origin.y - rect.top;
+}
+
+// The rows of a capture that hold a pixel of the colour.
+int32_t InkRows(const ox::test::Capture& capture, COLORREF ink, int tolerance) {
+  int32_t rows = 0;
+  for (int y = 0; y < capture.Height(); ++y)
+    rows += capture.Count(RECT{0, y, capture.Width(), y + 1}, ink, tolerance) > 0 ? 1 : 0;
+  return rows;
+}
+
+// The rows that the text takes in the system's menu font, drawn black on white.
+int32_t MenuFontRows(const wchar_t* text) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return 0;
+  const HDC screen = GetDC(nullptr);
+  const HDC memory = CreateCompatibleDC(screen);
+  const HBITMAP bitmap = CreateCompatibleBitmap(screen, 200, 100);
+  ReleaseDC(nullptr, screen);
+  const HGDIOBJ previousBitmap = SelectObject(memory, bitmap);
+  const HFONT font = CreateFontIndirectW(&metrics.lfMenuFont);
+  const HGDIOBJ previousFont = SelectObject(memory, font);
+  RECT all{0, 0, 200, 100};
+  FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SetTextColor(memory, RGB(0, 0, 0));
+  SetBkMode(memory, TRANSPARENT);
+  TextOutW(memory, 10, 10, text, static_cast<int>(wcslen(text)));
+  int32_t rows = 0;
+  for (int y = 0; y < 100; ++y) {
+    bool inked = false;
+    for (int x = 0; x < 200 && !inked; ++x) inked = GetRValue(GetPixel(memory, x, y)) < 128;
+    rows += inked ? 1 : 0;
+  }
+  SelectObject(memory, previousFont);
+  DeleteObject(font);
+  SelectObject(memory, previousBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  return rows;
+}
+
+class DrawnMenuBarDpi : public AuthoredWindowTest {};
+
+TEST_F(DrawnMenuBarDpi, ItsTextsAreInTheSystemsMenuFontOfTheScreenCentredInTheirOptions) {
+  OpenWindow& plain = Open(Window(L"NoBar").Size(240, 100).At(40, 40));
+  const int32_t withoutBar = ClientTop(plain.Hwnd());
+  // Texts without a mnemonic: no underline below them.
+  OpenWindow& window = Open(Window(L"DrawnBar")
+                                .Size(240, 100)
+                                .At(40, 240)
+                                .Menu({SubMenu(L"MnuFile", L"File", {Option(L"OptOpen", L"Open", 101)}),
+                                       SubMenu(L"MnuHelp", L"Help", {Option(L"OptAbout", L"About", 201)})},
+                                      true));
+  const HWND hwnd = window.Hwnd();
+  ASSERT_EQ(GetMenu(hwnd), nullptr) << "the library draws the bar";
+  ox::test::PumpUntil([&] { return !GetUpdateRect(hwnd, nullptr, FALSE); });
+  ox::test::PumpPending();
+  const int32_t bar = ClientTop(hwnd) - withoutBar;
+  ASSERT_GT(bar, 1);
+  POINT client{0, 0};
+  ClientToScreen(hwnd, &client);
+  RECT clientRect{};
+  GetClientRect(hwnd, &clientRect);
+  // The bar's line, without the one-pixel edge below it.
+  const ox::test::Capture line =
+      ox::test::Capture::Screen(RECT{client.x, client.y - bar, client.x + clientRect.right, client.y - 1});
+  const int32_t expected = MenuFontRows(L"File Help");
+  ASSERT_GT(expected, 0);
+  const COLORREF ink = GetSysColor(COLOR_MENUTEXT);
+  EXPECT_NEAR(InkRows(line, ink, 60), expected, 1) << "DPI " << ox::test::Screen::Dpi();
+  // Each text is centred in its option: the first stands clear of the bar's left end.
+  int32_t first = 0;
+  while (first < line.Width() && line.Count(RECT{first, 0, first + 1, line.Height()}, ink, 60) == 0) ++first;
+  EXPECT_GE(first, ox::test::Screen::Scaled(4));
+}
+
+}  // namespace
+}  // namespace ox::authoring
