@@ -128,7 +128,7 @@ OX_GALLERY_PAGE(shapes, L"Ratings and tree map") {
       // its window.
       map->nLibere();
     }
-    window[L"Disk"].On(static_cast<Event>(129), [&window] {
+    window[L"Disk"].On(Event::kTreeMapSelection, [&window] {
       window[L"Chosen"].Set(Property::kCaption, L"Item " + window[L"Disk"].Text(Property::kValue) + L" selected");
     });
     window[L"Whole"].Set(Property::kValue, L"3");

@@ -36,16 +36,19 @@ enum class Event : int32_t {
   kExit = 16,           // a control loses it
   kOptionChanged = 17,  // the user changed an option of a check box or radio button
   kClick = 18,
-  kArrowClick = 161,    // the arrow zone of a split button
-  kMenuOption = 32,     // a menu option is chosen
-  kSpinUp = 26,         // a spin button stepped up
-  kSpinDown = 27,       // a spin button stepped down
-  kScrollChange = 17,   // a scroll bar's position changed by the user
-  kScrollEnd = 29,      // the end of the user's action on a scroll bar
-  kSliderChange = 28,   // the user changed a slider's value
-  kSplitterMoved = 17,  // the user dragged a splitter
-  kRangeChange = 128,   // the user moved an end of a range scroll bar's window
-  kRatingChanged = 17,  // the user changed a rating
+  kArrowClick = 161,        // the arrow zone of a split button
+  kMenuOption = 32,         // a menu option is chosen
+  kSpinUp = 26,             // a spin button stepped up
+  kSpinDown = 27,           // a spin button stepped down
+  kScrollChange = 17,       // a scroll bar's position changed by the user
+  kScrollEnd = 29,          // the end of the user's action on a scroll bar
+  kSliderChange = 28,       // the user changed a slider's value
+  kSplitterMoved = 17,      // the user dragged a splitter
+  kRangeChange = 128,       // the user moved an end of a range scroll bar's window
+  kRatingChanged = 17,      // the user changed a rating
+  kTreeMapSelection = 129,  // a tree map's item was selected
+  kHoverEnter = 152,        // the mouse came over a control
+  kHoverLeave = 153,        // the mouse left it
 };
 
 // Properties that the host reads and writes, by their number.
@@ -79,6 +82,14 @@ enum class Property : int32_t {
   kImageStateCount = 53,
   kFactor = 321,
   kZoom = 161,  // of a window: its zoom in percent
+  kTooltip = 4,
+  kLink = 44,  // the data item that the control shows
+  kPlane = 77,
+  kAnimated = 78,
+  kAlias = 79,
+  kWidthRate = 93,  // how much of a width change an anchored control takes, in percent
+  kOpacity = 135,   // 0 to 100
+  kLimit = 302,
 };
 
 // Kinds of buttons.

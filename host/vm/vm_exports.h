@@ -84,7 +84,7 @@ OX_VM_OPERATION(nModuloEx)
 }  // extern "C"
 
 // Each entry has the form under which the library binds it.
-#define OX_VM_CHECK_FORM(name, type) static_assert(sizeof(static_cast<type>(&name)) == sizeof(void*), #name);
+#define OX_VM_CHECK_FORM(name, type) static_assert(sizeof(static_cast<type>(&(name))) == sizeof(void*), #name);
 OX220OBJ_VM_CONVERSION_ENTRIES(OX_VM_CHECK_FORM)
 OX220OBJ_VM_CALC_ENTRIES(OX_VM_CHECK_FORM)
 OX_VM_CHECK_FORM(Execution, OXPFN_ExecutionVM)

@@ -37,7 +37,7 @@ struct ZLE_Resultat;  // <ox220obj/host_window.h>
 // OXFN_name: the function type; OXPFN_name: a pointer to it.
 #define OX220OBJ_EXPORT_TYPES_(ordinal, name, result, parameters) \
   typedef result OXCDECL OXFN_##name parameters;                  \
-  typedef result(OXCDECL* OXPFN_##name) parameters;
+  typedef result(OXCDECL* OXPFN_##name) parameters;  // NOLINT(bugprone-macro-parentheses): a parameter list
 OX220OBJ_EXPORTS(OX220OBJ_EXPORT_TYPES_)
 #undef OX220OBJ_EXPORT_TYPES_
 
@@ -57,7 +57,7 @@ inline constexpr char kCreateFactoryExportName[] = "?pclCreateFactory@@YAPEAUICl
 #endif
 
 enum class ExportOrdinal : int32_t {
-#define OX220OBJ_EXPORT_ORDINAL_(ordinal, name, result, parameters) name = ordinal,
+#define OX220OBJ_EXPORT_ORDINAL_(ordinal, name, result, parameters) name = (ordinal),
   OX220OBJ_EXPORTS(OX220OBJ_EXPORT_ORDINAL_)
 #undef OX220OBJ_EXPORT_ORDINAL_
 };

@@ -69,7 +69,7 @@ typedef int32_t(OXCDECL* OXPFN_OperationVM)(const void* pA, int32_t nCodeA, cons
   X(nModuloEx, OXPFN_OperationVM)
 
 namespace ox {
-#define OX220OBJ_COUNT_ENTRY_(name, type) +1
+#define OX220OBJ_COUNT_ENTRY_(name, type) +1  // NOLINT(bugprone-macro-parentheses): a term of the sum, not a value
 inline constexpr int32_t kVmCalcEntryCount = 0 OX220OBJ_VM_CALC_ENTRIES(OX220OBJ_COUNT_ENTRY_);
 #undef OX220OBJ_COUNT_ENTRY_
 static_assert(kVmCalcEntryCount == 30, "the VM has 30 calculation entries");

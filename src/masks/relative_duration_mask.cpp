@@ -112,8 +112,8 @@ int32_t CMasqueDureeRelative::nChoisitPhrase() {
   c[kMonths] = std::abs((m_maintenant.nMois - m_valeur.nMois) + 12 * (m_maintenant.nAnnee - m_valeur.nAnnee));
   // Weeks start on Monday; day 1 of the count was a Wednesday.
   auto monday = [](const CDateHeure& d) {
-    const int32_t n = DayNumber(d);
-    const int32_t weekday = (((n + 2) % kJoursSemaine) + 6) % kJoursSemaine;  // 0 for Monday
+    const int64_t n = DayNumber(d);
+    const int64_t weekday = (((n + 2) % kJoursSemaine) + 6) % kJoursSemaine;  // 0 for Monday
     return n - weekday;
   };
   c[kWeeks] = std::abs(monday(m_valeur) - monday(m_maintenant)) / kJoursSemaine;

@@ -13,6 +13,7 @@
 #include "host.h"
 #include "support/input.h"
 #include "support/leak_check.h"
+#include "support/screen.h"
 
 namespace ox::host::test {
 namespace {
@@ -108,34 +109,6 @@ TEST_F(MessageBoxes, ATimedBoxPutsThePreviousCountdownBack) {
   EXPECT_EQ(functions->Call(kCountdown).integer, 3000);
 }
 
-// Writes a window's image to a bitmap file (to look at a box by eye: OX_BOX_SHOT names the file).
-void SaveWindowImage(HWND window, const char* path) {
-  RECT r{};
-  GetWindowRect(window, &r);
-  const int width = r.right - r.left, height = r.bottom - r.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
-  const DWORD size = static_cast<DWORD>(width * height * 4);
-  BITMAPFILEHEADER file{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size), 0, 0,
-                        sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
-  if (FILE* out = fopen(path, "wb")) {
-    fwrite(&file, sizeof file, 1, out);
-    fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out);
-    fwrite(bits, 1, size, out);
-    fclose(out);
-  }
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-}
-
 TEST_F(MessageBoxes, TheDefaultButtonShowsTheSecondsLeft) {
   CountDown(250);  // 2.5 s: 2, 1 and 0 seconds are shown, then the button is pressed
   std::vector<std::wstring> captions;
@@ -148,8 +121,11 @@ TEST_F(MessageBoxes, TheDefaultButtonShowsTheSecondsLeft) {
       if (yes != nullptr) GetWindowTextW(yes, text, 64);
       if (text[0] != 0 && (captions.empty() || captions.back() != text)) {
         captions.push_back(text);
-        if (const char* shot = getenv("OX_BOX_SHOT"); shot != nullptr && wcsstr(text, L"(1 s)") != nullptr)
-          SaveWindowImage(box, shot);
+        if (wcsstr(text, L"(1 s)") != nullptr) {
+          RECT frame{};
+          GetWindowRect(box, &frame);
+          ox::test::SaveScreenSheet(frame, L"message_box_countdown");  // with OX_SHEET_DIR, to look at by eye
+        }
       }
       Sleep(20);
     }

@@ -2,6 +2,10 @@
 
 #include <gdiplus.h>
 
+#include <stdlib.h>
+#include <string.h>
+
+#include <string>
 #include <vector>
 
 namespace ox::test {
@@ -70,6 +74,13 @@ bool MemoryBitmap::SavePng(const wchar_t* path) const {
   }
   Gdiplus::GdiplusShutdown(token);
   return saved;
+}
+
+bool SaveSheet(const MemoryBitmap& image, const wchar_t* name) {
+  const char* folder = getenv("OX_SHEET_DIR");
+  if (!folder) return true;
+  const std::wstring path = std::wstring(folder, folder + strlen(folder)) + L"\\" + name + L".png";
+  return image.SavePng(path.c_str());
 }
 
 }  // namespace ox::test

@@ -38,6 +38,10 @@ class MemoryBitmap {
   HGDIOBJ previous_ = nullptr;
 };
 
+// Writes the bitmap as NAME.png into the folder that OX_SHEET_DIR names, for a person to look at; nothing without
+// it. False when the picture could not be written.
+bool SaveSheet(const MemoryBitmap& image, const wchar_t* name);
+
 }  // namespace ox::test
 
 #endif  // SUPPORT_MEMORY_BITMAP_H_

@@ -13,12 +13,24 @@ namespace {
 
 COLORREF ToColour(uint32_t pixel) { return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF); }
 
+// A window's client area or whole frame, in screen coordinates.
+RECT WindowArea(HWND window, bool clientOnly) {
+  RECT area{};
+  if (clientOnly) {
+    GetClientRect(window, &area);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&area), 2);
+  } else {
+    GetWindowRect(window, &area);
+  }
+  return area;
+}
+
+}  // namespace
+
 bool Near(COLORREF a, COLORREF b, int tolerance) {
   return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
          std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
 }
-
-}  // namespace
 
 COLORREF Screen::Pixel(POINT point) {
   HDC screen = GetDC(nullptr);
@@ -37,16 +49,7 @@ int Screen::Dpi() {
   return dpi;
 }
 
-Capture Capture::Window(HWND window, bool clientOnly) {
-  RECT area{};
-  if (clientOnly) {
-    GetClientRect(window, &area);
-    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&area), 2);
-  } else {
-    GetWindowRect(window, &area);
-  }
-  return Screen(area);
-}
+Capture Capture::Window(HWND window, bool clientOnly) { return Screen(WindowArea(window, clientOnly)); }
 
 Capture Capture::Screen(RECT rectangle) {
   Capture capture;
@@ -110,14 +113,16 @@ bool Capture::SameAs(RECT region, const Capture& other, POINT otherOrigin, int t
 }
 
 bool SaveScreenSheet(RECT rectangle, const wchar_t* name) {
-  const char* folder = getenv("OX_SHEET_DIR");
-  if (!folder || rectangle.right <= rectangle.left || rectangle.bottom <= rectangle.top) return true;
+  if (!getenv("OX_SHEET_DIR") || rectangle.right <= rectangle.left || rectangle.bottom <= rectangle.top) return true;
   MemoryBitmap image(rectangle.right - rectangle.left, rectangle.bottom - rectangle.top);
   const HDC screen = GetDC(nullptr);
   BitBlt(image.Dc(), 0, 0, image.Width(), image.Height(), screen, rectangle.left, rectangle.top, SRCCOPY);
   ReleaseDC(nullptr, screen);
-  const std::wstring path = std::wstring(folder, folder + strlen(folder)) + L"\\" + name + L".png";
-  return image.SavePng(path.c_str());
+  return SaveSheet(image, name);
+}
+
+bool SaveWindowSheet(HWND window, const wchar_t* name, bool clientOnly) {
+  return SaveScreenSheet(WindowArea(window, clientOnly), name);
 }
 
 }  // namespace ox::test

@@ -8,6 +8,9 @@
 
 namespace ox::test {
 
+// Whether two colours differ by at most `tolerance` in each channel.
+bool Near(COLORREF a, COLORREF b, int tolerance);
+
 class Screen {
  public:
   // The colour on screen at a point, as the person would see it.
@@ -45,5 +48,7 @@ class Capture {
 // Writes a rectangle of the screen as NAME.png into the folder that OX_SHEET_DIR names, for a person to look at;
 // nothing without it. False when the picture could not be written.
 bool SaveScreenSheet(RECT rectangle, const wchar_t* name);
+// The same for what the screen shows of a window: its client area, or its whole frame.
+bool SaveWindowSheet(HWND window, const wchar_t* name, bool clientOnly = true);
 
 }  // namespace ox::test

@@ -57,13 +57,13 @@ IntegerShape ShapeOf(uint8_t code) {
 template <typename T>
 T Load(const void* area) {
   T value;
-  memcpy(&value, area, sizeof value);
+  memcpy(&value, area, sizeof value);  // NOLINT(bugprone-sizeof-expression): T may be the pointer the area holds
   return value;
 }
 
 template <typename T>
 void Store(void* area, const T& value) {
-  memcpy(area, &value, sizeof value);
+  memcpy(area, &value, sizeof value);  // NOLINT(bugprone-sizeof-expression): T may be the pointer the area holds
 }
 
 std::wstring InlineTextW(const void* area, int maximumUnits) {
@@ -771,9 +771,7 @@ int32_t WriteArea(const Datum& value, uint8_t code, void* area, const Conversion
       memcpy(area, value.bytes.data(), kOpaqueBytes);
       return kDone;
     }
-    case kMemoryBlock:
-      // A memory block never owns its bytes, so a conversion has nowhere to keep them.
-      return kIncompatible;
+    case kMemoryBlock:  // a memory block never owns its bytes, so a conversion has nowhere to keep them
     default:
       return kIncompatible;
   }

@@ -80,7 +80,7 @@ extern "C" OXFN_OXTrackPopupMenuLookXP OXTrackPopupMenuLookXP;
 
 // The signatures must stay those of the boundary's list.
 #define OX_BRIDGE_CHECK_EXPORT_(ordinal, name, result, parameters) \
-  static_assert(std::is_same_v<decltype(&name), OXPFN_##name>, #name);
+  static_assert(std::is_same_v<decltype(&(name)), OXPFN_##name>, #name);
 OX220OBJ_EXPORTS(OX_BRIDGE_CHECK_EXPORT_)
 #undef OX_BRIDGE_CHECK_EXPORT_
 

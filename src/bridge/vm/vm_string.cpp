@@ -46,6 +46,7 @@ ChaineVMBase<Unite>::ChaineVMBase(const ChaineVMBase& autre) : m_pTexte(autre.m_
 }
 
 template <typename Unite>
+// NOLINTNEXTLINE(bugprone-unhandled-self-assignment): the order of the reference counts handles it.
 ChaineVMBase<Unite>& ChaineVMBase<Unite>::operator=(const ChaineVMBase& autre) {
   // The new reference is taken before the old one goes, so that assigning a string to itself is safe.
   AjouteReferenceChaineVM(autre.m_pTexte);

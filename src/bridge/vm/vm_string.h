@@ -27,7 +27,7 @@ class ChaineVMBase {
   ChaineVMBase() = default;
   ChaineVMBase(const ChaineVMBase& autre);
   ChaineVMBase(ChaineVMBase&& autre) noexcept : m_pTexte(autre.m_pTexte) { autre.m_pTexte = nullptr; }
-  ChaineVMBase& operator=(const ChaineVMBase& autre);
+  ChaineVMBase& operator=(const ChaineVMBase& autre);  // NOLINT(bugprone-unhandled-self-assignment): see the body
   ChaineVMBase& operator=(ChaineVMBase&& autre) noexcept;
   ~ChaineVMBase() { Libere(); }
 

@@ -17,9 +17,27 @@
 namespace {
 // The properties whose change never shows on screen: names, help texts, links, and the like.
 constexpr Property kProprietesSansRedessin[] = {
-    Property(4),  Property(6),  Property(7),  Property(12), Property(13), Property(14),  Property(15),
-    Property(17), Property(24), Property(25), Property(37), Property(38), Property(44),  Property(45),
-    Property(59), Property(67), Property(75), Property(76), Property(79), Property(140), Property(159),
+    Property::Tooltip,
+    Property::PopupMenu,
+    Property::ExtraText,
+    Property::Cursor,
+    Property::StoredInteger13,
+    Property::StoredInteger14,
+    Property::Page,
+    Property::MaximumLength,
+    Property::Checked,
+    Property::CreationInProgress,
+    Property::Text37,
+    Property::SharedText,
+    Property::Link,
+    Property::ReturnedValue,
+    Property::CellText59,
+    Property::Text67,
+    Property::DisplayFormat,
+    Property::TabNumber,
+    Property::Alias,
+    Property::Unknown140,
+    Property::SelectAllOnFocus,
 };
 // Flags of the invalidation that `Redessine` asks for, with and without an immediate update.
 constexpr uint32_t kInvalideEntier = 1;

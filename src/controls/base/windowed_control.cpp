@@ -26,9 +26,6 @@ constexpr uint32_t kCoucheAvecAncetres = 0x20;
 constexpr UINT kCoucheCache = SWP_HIDEWINDOW | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE;
 constexpr UINT kCoucheMontre = SWP_SHOWWINDOW | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE;
 constexpr UINT kCoucheMontreSansRedessin = kCoucheMontre | SWP_NOACTIVATE | SWP_NOREDRAW;
-// The properties that 0x74B writes and 0x738 reads.
-constexpr Property kProprieteOptions = Property(65);
-constexpr Property kProprieteValeur = Property(2);
 }  // namespace
 
 // Message map.
@@ -140,7 +137,7 @@ LRESULT CChampWin32::nTraiteBarreDefilement(WPARAM wParam, LPARAM) {
 
 LRESULT CChampWin32::nTraiteLectureValeur(WPARAM, LPARAM) {
   CValeur valeur;
-  if (!bGetProprieteParId(kProprieteValeur, valeur, nullptr)) return 0;
+  if (!bGetProprieteParId(Property::Type, valeur, nullptr)) return 0;
   return LRESULT(nValeurEntier(valeur));
 }
 
@@ -165,7 +162,7 @@ LRESULT CChampWin32::nTraiteIdentifiant(WPARAM wParam, LPARAM) {
 LRESULT CChampWin32::nTraiteEcritureValeur(WPARAM wParam, LPARAM) {
   CValeur valeur;
   valeur.SetEntier(int32_t(wParam));
-  bSetProprieteParId(kProprieteOptions, valeur, nullptr);
+  bSetProprieteParId(Property::Options, valeur, nullptr);
   return 0;
 }
 

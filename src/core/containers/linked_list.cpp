@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
 #include <new>
 
 namespace ox {
@@ -61,16 +62,19 @@ void* UntypedList::pVaA(int32_t index) {
   const int32_t fromHead = index;
   const int32_t fromTail = m_count - 1 - index;
   const int32_t fromCursor = m_current ? (m_index > index ? m_index - index : index - m_index) : m_count;
-  if (fromHead <= fromTail && fromHead <= fromCursor) {
+  // The shortest walk: from the cursor when it is strictly nearer than both ends, else from the nearer end.
+  if (m_current && fromCursor < std::min(fromHead, fromTail)) {
+    if (m_index >= index) {
+      for (int32_t i = 0; i < fromCursor; ++i) m_current = m_current->previous;
+    } else {
+      for (int32_t i = 0; i < fromCursor; ++i) m_current = m_current->next;
+    }
+  } else if (fromHead <= fromTail) {
     m_current = m_first;
     for (int32_t i = 0; i < fromHead; ++i) m_current = m_current->next;
-  } else if (fromTail <= fromCursor) {
+  } else {
     m_current = m_last;
     for (int32_t i = 0; i < fromTail; ++i) m_current = m_current->previous;
-  } else if (m_index >= index) {
-    for (int32_t i = 0; i < fromCursor; ++i) m_current = m_current->previous;
-  } else {
-    for (int32_t i = 0; i < fromCursor; ++i) m_current = m_current->next;
   }
   m_index = index;
   return m_current->pElement();

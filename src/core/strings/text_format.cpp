@@ -250,7 +250,7 @@ bool Format(std::basic_string<Unit>& out, const Unit* format, va_list arguments)
       case Unit('i'): {
         int64_t value;
         switch (spec.size) {
-          case Size::kLongLong:
+          case Size::kLongLong:  // NOLINT(bugprone-branch-clone): intptr_t, below, is this type on x86_64 only
             value = va_arg(args, long long);
             break;
           case Size::kPointer:
@@ -263,6 +263,7 @@ bool Format(std::basic_string<Unit>& out, const Unit* format, va_list arguments)
             value = short(va_arg(args, int));
             break;
           case Size::kChar:
+            // NOLINTNEXTLINE(bugprone-signed-char-misuse): "hh" reads the low byte as a signed number
             value = static_cast<signed char>(va_arg(args, int));
             break;
           default:
@@ -278,7 +279,7 @@ bool Format(std::basic_string<Unit>& out, const Unit* format, va_list arguments)
       case Unit('o'): {
         uint64_t value;
         switch (spec.size) {
-          case Size::kLongLong:
+          case Size::kLongLong:  // NOLINT(bugprone-branch-clone): uintptr_t, below, is this type on x86_64 only
             value = va_arg(args, unsigned long long);
             break;
           case Size::kPointer:

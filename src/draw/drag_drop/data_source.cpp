@@ -65,7 +65,7 @@ EntreeCacheDonnees* CSourceDonnees::pclEntreeCache(const FORMATETC& format) {
   } else {
     if (!m_pCache || m_nNombre >= m_nCapacite) {
       auto* pNouveau = new EntreeCacheDonnees[size_t(m_nCapacite + m_nPas)]();
-      if (m_nNombre) memcpy(pNouveau, m_pCache, sizeof(EntreeCacheDonnees) * size_t(m_nNombre));
+      if (m_pCache && m_nNombre) memcpy(pNouveau, m_pCache, sizeof(EntreeCacheDonnees) * size_t(m_nNombre));
       delete[] m_pCache;
       m_pCache = pNouveau;
       m_nCapacite += m_nPas;

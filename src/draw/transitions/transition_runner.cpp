@@ -221,7 +221,7 @@ void CMinuterieRappels::Etape() {
     }
   }
   if (bFin) Termine();
-  m_bDansEtape = 0;
+  m_bDansEtape = 0;  // NOLINT(clang-analyzer-cplusplus.NewDelete): the reference taken above keeps the object
   Release();
 }
 
@@ -233,7 +233,7 @@ void CMinuterieRappels::Termine() {
   m_minuterie.Arrete();
   if (m_pclHote) m_pclHote->TransitionTerminee();
   if (std::exchange(m_bMinuterieTenue, 0)) Release();
-  Release();
+  Release();  // NOLINT(clang-analyzer-cplusplus.NewDelete): the reference taken above, which kept the object
 }
 
 void CMinuterieRappels::Interrompt() {

@@ -309,6 +309,8 @@ bool CFenetre::bExecuteCommandeAuto(int32_t nCommandeComplete) {
     case kZoom100:
       SetZoom(kZoomPlein, kZoomPositionMemorisee, POINT{});
       return true;
+    // TODO(usermodif): the end-user modification mode, its notes and its files; until then these commands are
+    // answered as unknown ones are.
     case kModeModification:
     case kOublieModifications:
     case kNouvelleNote:
@@ -318,8 +320,6 @@ bool CFenetre::bExecuteCommandeAuto(int32_t nCommandeComplete) {
     case kModifFichierA:
     case kModifFichierB:
     case kModifFichierC:
-      // TODO(usermodif): the end-user modification mode, its notes and its files.
-      return false;
     default:
       return false;
   }

@@ -379,8 +379,9 @@ void CFenetre::JoueEffet(bool bOuverture) {
     return;
   }
   m_ouverture.bEffetLance = 1;
-  transfert.release();
-  effet.release();
+  // The thread owns them from here: it frees the transfer, and the effect is run and freed by ExecuteEffet.
+  static_cast<void>(transfert.release());
+  static_cast<void>(effet.release());
   CloseHandle(hThread);
 }
 

@@ -96,12 +96,11 @@ LRESULT CCadreFenetre::OnTestPosition(WPARAM wParam, LPARAM lParam) {
     nCode = nZoneBord(static_cast<int16_t>(point.x), static_cast<int16_t>(point.y), client.right, client.bottom);
   }
 
-  if (bCodeDimensionnement(nCode)) {
-    if (!pclFenetre->Cadre().bRedimensionnable)
-      nCode = HTBORDER;
-    else if (pclFenetre->Cadre().bFermeSurDesactivation && !bCotePermis(nCode, pclFenetre->Ouverture().nOptionsPopup))
-      nCode = HTBORDER;
-  }
+  // A fixed frame, and a side of a popup that its options do not let the user drag, are a plain border.
+  if (bCodeDimensionnement(nCode) &&
+      (!pclFenetre->Cadre().bRedimensionnable ||
+       (pclFenetre->Cadre().bFermeSurDesactivation && !bCotePermis(nCode, pclFenetre->Ouverture().nOptionsPopup))))
+    nCode = HTBORDER;
 
   // The menu bar that the library draws above the client area.
   CMenu* pclMenu = pclFenetre->Menus().pclMenuPrincipal;

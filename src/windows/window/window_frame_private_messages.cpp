@@ -117,22 +117,18 @@ LRESULT CCadreFenetre::OnMessagePrive(WPARAM wParam, LPARAM lParam) {
     }
     case kMessageEstActive:
       return gpclContexteApplication && gpclContexteApplication->pclFenetreEnCours == pclFenetre ? 1 : 0;
+    // Until their receivers exist, these are answered as any other message is.
+    // TODO(dialogs): the trace window shows the text that another thread sent.
     case kMessageTrace:
-      // TODO(dialogs): the trace window shows the text that another thread sent.
-      return 0;
+    // TODO(functions): the window's execution context runs the VM's deferred call.
     case kMessageAppelDiffere:
-      // TODO(functions): the window's execution context runs the VM's deferred call.
-      return 0;
+    // TODO(windows): the window's option object receives the window's handle.
     case kMessageHandleOptions:
-      // TODO(windows): the window's option object receives the window's handle.
-      return 0;
+    // TODO(dialogs): the voice-command object runs its command or its recognition results.
     case kMessageCommandeVocale:
     case kMessageReconnaissanceVocale:
-      // TODO(dialogs): the voice-command object runs its command or its recognition results.
-      return 0;
+    // TODO(edit): the window's edit controls refresh their input assistance.
     case kMessageAssistanceSaisie:
-      // TODO(edit): the window's edit controls refresh their input assistance.
-      return 0;
     default:
       return 0;
   }

@@ -24,6 +24,7 @@
 #include "core/strings/wide_string.h"
 #include "core/text/host_texts.h"
 #include "runtime/host_runtime.h"
+#include "support/bmp_file.h"
 #include "support/processes.h"
 #include "support/pump.h"
 
@@ -183,37 +184,15 @@ TEST(CompiledLibrariesWithHost, TheMachineLoadsTheCarriedResourceOnce) {
 
 namespace {
 
-// A 24-bit bitmap file of `largeur` x `hauteur` pixels, all of one colour: rows of whole 32-bit words.
+// A 24-bit bitmap file of `largeur` x `hauteur` grey pixels.
 std::vector<uint8_t> FichierBitmap(int32_t largeur, int32_t hauteur) {
-  const uint32_t ligne = (static_cast<uint32_t>(largeur) * 3 + 3) & ~3u;
-  const uint32_t pixels = ligne * static_cast<uint32_t>(hauteur);
-  BITMAPFILEHEADER fichier = {};
-  BITMAPINFOHEADER info = {};
-  fichier.bfType = 0x4D42;  // "BM"
-  fichier.bfOffBits = sizeof fichier + sizeof info;
-  fichier.bfSize = fichier.bfOffBits + pixels;
-  info.biSize = sizeof info;
-  info.biWidth = largeur;
-  info.biHeight = hauteur;
-  info.biPlanes = 1;
-  info.biBitCount = 24;
-  std::vector<uint8_t> octets(fichier.bfSize, 0x80);
-  memcpy(octets.data(), &fichier, sizeof fichier);
-  memcpy(octets.data() + sizeof fichier, &info, sizeof info);
-  return octets;
+  return ox::test::BmpFile(largeur, hauteur, RGB(0x80, 0x80, 0x80));
 }
 
 TEST(ImagesWithHost, APictureFileIsLoadedIntoANewImageOfTheDrawingModule) {
   HostedContext hote;
-  wchar_t dossier[MAX_PATH];
-  GetTempPathW(MAX_PATH, dossier);
-  const std::wstring chemin = std::wstring(dossier) + L"ox_context_picture.bmp";
-  const std::vector<uint8_t> octets = FichierBitmap(5, 3);
-  const HANDLE fichier = CreateFileW(chemin.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  ASSERT_NE(fichier, INVALID_HANDLE_VALUE);
-  DWORD ecrits = 0;
-  WriteFile(fichier, octets.data(), static_cast<DWORD>(octets.size()), &ecrits, nullptr);
-  CloseHandle(fichier);
+  const std::wstring chemin = ox::test::WriteTemporaryFile(L"ox_context_picture.bmp", FichierBitmap(5, 3));
+  ASSERT_FALSE(chemin.empty());
 
   IImagePeintre* image = nullptr;
   SIZE taille = {};
@@ -262,15 +241,8 @@ class FluxHote final : public IFluxHote {
 // A picture file in the temporary folder, removed with the object.
 class FichierImage {
  public:
-  FichierImage(const wchar_t* nom, const std::vector<uint8_t>& octets) {
-    wchar_t dossier[MAX_PATH];
-    GetTempPathW(MAX_PATH, dossier);
-    chemin = std::wstring(dossier) + nom;
-    const HANDLE fichier = CreateFileW(chemin.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD ecrits = 0;
-    WriteFile(fichier, octets.data(), static_cast<DWORD>(octets.size()), &ecrits, nullptr);
-    CloseHandle(fichier);
-  }
+  FichierImage(const wchar_t* nom, const std::vector<uint8_t>& octets)
+      : chemin(ox::test::WriteTemporaryFile(nom, octets)) {}
   ~FichierImage() { DeleteFileW(chemin.c_str()); }
   FichierImage(const FichierImage&) = delete;
   FichierImage& operator=(const FichierImage&) = delete;

@@ -30,6 +30,8 @@
 namespace ox::authoring {
 namespace {
 
+using ox::test::Near;
+
 // An error object of the library's own making, as the VM holds them: the one of a component object, which goes
 // with it.
 class LibraryError {
@@ -158,10 +160,8 @@ TEST_F(ControlsThroughTheModule, ACreatedControlLivesUntilItsLastRelease) {
   Module()->LibereObjet(nullptr);
 }
 
-bool Near(COLORREF a, COLORREF b, int tolerance = 24) {
-  return abs(GetRValue(a) - GetRValue(b)) <= tolerance && abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
-         abs(GetBValue(a) - GetBValue(b)) <= tolerance;
-}
+// How far, per channel, a colour may stand from the one expected.
+constexpr int kColourTolerance = 24;
 
 // The screen's pixel at a point of a window's client area.
 COLORREF ShownAt(HWND hwnd, POINT client) {
@@ -169,31 +169,22 @@ COLORREF ShownAt(HWND hwnd, POINT client) {
   return ox::test::Screen::Pixel(client);
 }
 
-// Keeps an image for a person to look at, in the folder that OX_SHEET_DIR names, when it names one.
-void KeepForViewing(const ox::test::MemoryBitmap& image, const wchar_t* name) {
-  const char* folder = getenv("OX_SHEET_DIR");
-  if (!folder) return;
-  const std::wstring path = std::wstring(folder, folder + strlen(folder)) + L"\\" + name;
-  EXPECT_TRUE(image.SavePng(path.c_str()));
-}
-
 TEST_F(ControlsThroughTheModule, HalfOpacityBlendsAControlWithItsWindowOnScreen) {
   const COLORREF blue = RGB(0, 0, 200), red = RGB(220, 0, 0), half = RGB(110, 0, 100);
-  const Property kOpacity = static_cast<Property>(135);
   OpenWindow& window = Open(Window(L"Voiles")
                                 .Size(240, 100)
                                 .Background(blue)
                                 .Add(Label(L"Opaque").Background(red).At(20, 20, 80, 60))
                                 .Add(Label(L"Voile").Background(red).At(130, 20, 80, 60)));
-  window[L"Voile"].Set(kOpacity, 50);
-  EXPECT_EQ(window[L"Voile"].Text(kOpacity), L"50");
-  EXPECT_EQ(window[L"Opaque"].Text(kOpacity), L"100");
+  window[L"Voile"].Set(Property::kOpacity, 50);
+  EXPECT_EQ(window[L"Voile"].Text(Property::kOpacity), L"50");
+  EXPECT_EQ(window[L"Opaque"].Text(Property::kOpacity), L"100");
   const HWND hwnd = window.Hwnd();
   auto onScreen = [&](POINT client) { return ShownAt(hwnd, client); };
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(onScreen(POINT{170, 50}), half); }))
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(onScreen(POINT{170, 50}), half, kColourTolerance); }))
       << std::hex << onScreen(POINT{170, 50});
-  EXPECT_TRUE(Near(onScreen(POINT{60, 50}), red)) << std::hex << onScreen(POINT{60, 50});
-  EXPECT_TRUE(Near(onScreen(POINT{115, 50}), blue)) << std::hex << onScreen(POINT{115, 50});
+  EXPECT_TRUE(Near(onScreen(POINT{60, 50}), red, kColourTolerance)) << std::hex << onScreen(POINT{60, 50});
+  EXPECT_TRUE(Near(onScreen(POINT{115, 50}), blue, kColourTolerance)) << std::hex << onScreen(POINT{115, 50});
   RECT client;
   GetClientRect(hwnd, &client);
   ox::test::MemoryBitmap shown(client.right, client.bottom);
@@ -202,30 +193,29 @@ TEST_F(ControlsThroughTheModule, HalfOpacityBlendsAControlWithItsWindowOnScreen)
   HDC screen = GetDC(nullptr);
   BitBlt(shown.Dc(), 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
   ReleaseDC(nullptr, screen);
-  KeepForViewing(shown, L"half_opacity_screen.png");
+  EXPECT_TRUE(ox::test::SaveSheet(shown, L"half_opacity_screen"));
 }
 
 TEST_F(ControlsThroughTheModule, ATransparentControlShowsTheControlsBelowItAndTheWindow) {
   const COLORREF blue = RGB(0, 0, 200), green = RGB(0, 160, 0), red = RGB(220, 0, 0);
-  const Property kOpacity = static_cast<Property>(135);
   OpenWindow& window = Open(Window(L"Vitres")
                                 .Size(320, 120)
                                 .Background(blue)
                                 .Add(Label(L"Fond").Background(green).At(20, 20, 100, 60))
                                 .Add(Label(L"Vitre").At(70, 30, 120, 40))
                                 .Add(Label(L"Voile").Background(red).At(210, 20, 80, 60)));
-  window[L"Voile"].Set(kOpacity, 50);
-  EXPECT_EQ(window[L"Voile"].Text(kOpacity), L"50");
+  window[L"Voile"].Set(Property::kOpacity, 50);
+  EXPECT_EQ(window[L"Voile"].Text(Property::kOpacity), L"50");
   const HWND hwnd = window.Hwnd();
   // Points of the client area: the glass over the lower label, the glass over the window alone, the veiled label.
   const POINT overSibling{90, 50}, overParent{160, 50}, veiled{250, 50}, sibling{30, 70};
   const COLORREF half = RGB(110, 0, 100);
   auto onScreen = [&](POINT client) { return ShownAt(hwnd, client); };
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(onScreen(overSibling), green); }))
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(onScreen(overSibling), green, kColourTolerance); }))
       << std::hex << onScreen(overSibling);
-  EXPECT_TRUE(Near(onScreen(overParent), blue)) << std::hex << onScreen(overParent);
-  EXPECT_TRUE(Near(onScreen(sibling), green)) << std::hex << onScreen(sibling);
-  EXPECT_TRUE(Near(onScreen(veiled), half)) << std::hex << onScreen(veiled);
+  EXPECT_TRUE(Near(onScreen(overParent), blue, kColourTolerance)) << std::hex << onScreen(overParent);
+  EXPECT_TRUE(Near(onScreen(sibling), green, kColourTolerance)) << std::hex << onScreen(sibling);
+  EXPECT_TRUE(Near(onScreen(veiled), half, kColourTolerance)) << std::hex << onScreen(veiled);
 
   RECT client;
   GetClientRect(hwnd, &client);
@@ -235,21 +225,20 @@ TEST_F(ControlsThroughTheModule, ATransparentControlShowsTheControlsBelowItAndTh
   HDC screen = GetDC(nullptr);
   BitBlt(shown.Dc(), 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
   ReleaseDC(nullptr, screen);
-  KeepForViewing(shown, L"transparency_screen.png");
+  EXPECT_TRUE(ox::test::SaveSheet(shown, L"transparency_screen"));
 }
 
 // The window printed whole (frame, client and children) and its client area printed alone give the pixels that the
 // screen shows: a half-opaque label over the coloured window, a transparent one over a sibling and over the window.
 TEST_F(ControlsThroughTheModule, PrintingAWindowGivesThePixelsOfTheScreen) {
   const COLORREF blue = RGB(0, 0, 200), green = RGB(0, 160, 0), red = RGB(220, 0, 0), half = RGB(110, 0, 100);
-  const Property kOpacity = static_cast<Property>(135);
   OpenWindow& window = Open(Window(L"Epreuves")
                                 .Size(320, 120)
                                 .Background(blue)
                                 .Add(Label(L"Fond").Background(green).At(20, 20, 100, 60))
                                 .Add(Label(L"Vitre").At(70, 30, 120, 40))
                                 .Add(Label(L"Voile").Background(red).At(210, 20, 80, 60)));
-  window[L"Voile"].Set(kOpacity, 50);
+  window[L"Voile"].Set(Property::kOpacity, 50);
   const HWND hwnd = window.Hwnd();
   struct Point {
     POINT client;
@@ -263,9 +252,9 @@ TEST_F(ControlsThroughTheModule, PrintingAWindowGivesThePixelsOfTheScreen) {
       {{300, 100}, blue, "window's far corner"},       {{209, 50}, blue, "left of the veiled label"},
   };
   auto onScreen = [&](POINT client) { return ShownAt(hwnd, client); };
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return Near(onScreen(POINT{250, 50}), half); }))
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return Near(onScreen(POINT{250, 50}), half, kColourTolerance); }))
       << std::hex << onScreen(POINT{250, 50});
-  for (const Point& p : points) EXPECT_TRUE(Near(onScreen(p.client), p.expected)) << p.what;
+  for (const Point& p : points) EXPECT_TRUE(Near(onScreen(p.client), p.expected, kColourTolerance)) << p.what;
 
   RECT outer, client;
   GetWindowRect(hwnd, &outer);
@@ -279,14 +268,15 @@ TEST_F(ControlsThroughTheModule, PrintingAWindowGivesThePixelsOfTheScreen) {
   ox::test::MemoryBitmap clientOnly(client.right, client.bottom, RGB(0, 0, 0));
   SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(clientOnly.Dc()),
                PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN);
-  KeepForViewing(whole, L"print_whole.png");
-  KeepForViewing(clientOnly, L"print_client.png");
+  EXPECT_TRUE(ox::test::SaveSheet(whole, L"print_whole"));
+  EXPECT_TRUE(ox::test::SaveSheet(clientOnly, L"print_client"));
   for (const Point& p : points) {
     const COLORREF shown = onScreen(p.client);
     const COLORREF printed = whole.Pixel(p.client.x + frame.x, p.client.y + frame.y);
     const COLORREF printedClient = clientOnly.Pixel(p.client.x, p.client.y);
-    EXPECT_TRUE(Near(printed, shown)) << "WM_PRINT, " << p.what << std::hex << ": " << printed << " vs " << shown;
-    EXPECT_TRUE(Near(printedClient, shown))
+    EXPECT_TRUE(Near(printed, shown, kColourTolerance))
+        << "WM_PRINT, " << p.what << std::hex << ": " << printed << " vs " << shown;
+    EXPECT_TRUE(Near(printedClient, shown, kColourTolerance))
         << "WM_PRINTCLIENT, " << p.what << std::hex << ": " << printedClient << " vs " << shown;
   }
 }
@@ -310,32 +300,31 @@ TEST_F(ControlsThroughTheModule, NativeChildWindowsFollowTheStackingNumbers) {
   EXPECT_EQ(order, (std::vector<HWND>{top, middle, bottom}));
   auto onScreen = [&](POINT client) { return ShownAt(window.Hwnd(), client); };
   // Where all three overlap the highest number shows; where only the lower two do, the middle one.
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(onScreen(POINT{100, 60}), red); }))
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(onScreen(POINT{100, 60}), red, kColourTolerance); }))
       << std::hex << onScreen(POINT{100, 60});
-  EXPECT_TRUE(Near(onScreen(POINT{130, 85}), blue)) << std::hex << onScreen(POINT{130, 85});
-  EXPECT_TRUE(Near(onScreen(POINT{50, 85}), green)) << std::hex << onScreen(POINT{50, 85});
+  EXPECT_TRUE(Near(onScreen(POINT{130, 85}), blue, kColourTolerance)) << std::hex << onScreen(POINT{130, 85});
+  EXPECT_TRUE(Near(onScreen(POINT{50, 85}), green, kColourTolerance)) << std::hex << onScreen(POINT{50, 85});
   // A print stacks them the same way.
   RECT client;
   GetClientRect(window.Hwnd(), &client);
   ox::test::MemoryBitmap printed(client.right, client.bottom, RGB(0, 0, 0));
   SendMessageW(window.Hwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(printed.Dc()),
                PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN);
-  EXPECT_TRUE(Near(printed.Pixel(100, 60), red)) << std::hex << printed.Pixel(100, 60);
-  EXPECT_TRUE(Near(printed.Pixel(130, 85), blue)) << std::hex << printed.Pixel(130, 85);
-  EXPECT_TRUE(Near(printed.Pixel(50, 85), green)) << std::hex << printed.Pixel(50, 85);
+  EXPECT_TRUE(Near(printed.Pixel(100, 60), red, kColourTolerance)) << std::hex << printed.Pixel(100, 60);
+  EXPECT_TRUE(Near(printed.Pixel(130, 85), blue, kColourTolerance)) << std::hex << printed.Pixel(130, 85);
+  EXPECT_TRUE(Near(printed.Pixel(50, 85), green, kColourTolerance)) << std::hex << printed.Pixel(50, 85);
 
   // The lowest control brought to the top by its stacking number (property 77) shows above the others.
-  const Property kStackingNumber = static_cast<Property>(77);
-  window[L"Bas"].Set(kStackingNumber, 3);
-  EXPECT_EQ(window[L"Bas"].Text(kStackingNumber), L"3");
-  EXPECT_EQ(window[L"Haut"].Text(kStackingNumber), L"2");
+  window[L"Bas"].Set(Property::kPlane, 3);
+  EXPECT_EQ(window[L"Bas"].Text(Property::kPlane), L"3");
+  EXPECT_EQ(window[L"Haut"].Text(Property::kPlane), L"2");
   order.clear();
   for (HWND child = GetWindow(window.Hwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
     if (child == top || child == middle || child == bottom) order.push_back(child);
   EXPECT_EQ(order, (std::vector<HWND>{bottom, top, middle}));
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(onScreen(POINT{100, 60}), green); }))
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(onScreen(POINT{100, 60}), green, kColourTolerance); }))
       << std::hex << onScreen(POINT{100, 60});
-  EXPECT_TRUE(Near(onScreen(POINT{30, 25}), red)) << std::hex << onScreen(POINT{30, 25});
+  EXPECT_TRUE(Near(onScreen(POINT{30, 25}), red, kColourTolerance)) << std::hex << onScreen(POINT{30, 25});
 }
 
 // A window's interface object by place: its own slots after the shared ones, and its container table, which the

@@ -41,11 +41,6 @@ std::vector<COLORREF> Printed(HWND window, int width, int height, UINT options) 
   return pixels;
 }
 
-bool Near(COLORREF a, COLORREF b, int tolerance) {
-  return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
-         std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
-}
-
 // How many pixels of the printed image differ from the screen's capture at the same place.
 int Differences(const Capture& screen, POINT origin, const std::vector<COLORREF>& printed, int width, int height) {
   int differences = 0;

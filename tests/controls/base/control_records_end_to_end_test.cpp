@@ -31,9 +31,6 @@ constexpr uint32_t kCurrentVersion = 621, kCurrentBaseVersion = 607;
 constexpr int32_t kNoMaximum = 0x7FFFFFFF;
 constexpr uint16_t kNoCursor = 0;
 constexpr int32_t kNoShortcut = 0xFFFF;
-constexpr Property kTooltip = static_cast<Property>(4), kAlias = static_cast<Property>(79),
-                   kWidthRate = static_cast<Property>(93), kLimit = static_cast<Property>(302),
-                   kLink = static_cast<Property>(44);
 
 // What the hand-written records of a label carry.
 struct LabelFields {
@@ -225,11 +222,11 @@ TEST_F(ControlRecordsThroughTheModule, ACurrentRecordLoadsAndSavesBackByteForByt
   ControlHandle label = window[L"LIB_Ete"];
   ASSERT_TRUE(label.Exists());
   EXPECT_EQ(label.Text(Property::kCaption), L"Summer");
-  EXPECT_EQ(label.Text(kTooltip), L"The warm season");
-  EXPECT_EQ(label.Text(kAlias), L"Saison");
-  EXPECT_EQ(label.Text(kWidthRate), L"500");
-  EXPECT_EQ(label.Text(kLimit), L"12");
-  EXPECT_EQ(label.Text(kLink), L":Meteo.Ete");
+  EXPECT_EQ(label.Text(Property::kTooltip), L"The warm season");
+  EXPECT_EQ(label.Text(Property::kAlias), L"Saison");
+  EXPECT_EQ(label.Text(Property::kWidthRate), L"500");
+  EXPECT_EQ(label.Text(Property::kLimit), L"12");
+  EXPECT_EQ(label.Text(Property::kLink), L":Meteo.Ete");
   EXPECT_EQ(label.Text(Property::kX), L"16");
   EXPECT_EQ(label.Text(Property::kWidth), L"140");
 
@@ -289,13 +286,13 @@ TEST_F(ControlRecordsThroughTheModule, OlderRecordsLoadWithTheDefaultsOfWhatThey
     ControlHandle label = window[L"LIB_Printemps"];
     ASSERT_TRUE(label.Exists());
     EXPECT_EQ(label.Text(Property::kCaption), L"Spring");
-    EXPECT_EQ(label.Text(kTooltip), L"Buds");
+    EXPECT_EQ(label.Text(Property::kTooltip), L"Buds");
     EXPECT_EQ(label.Text(Property::kY), L"40");
     EXPECT_EQ(label.Text(Property::kHeight), L"20");
-    EXPECT_EQ(label.Text(kAlias), old.hasAlias ? L"Printemps" : L"");
-    EXPECT_EQ(label.Text(kWidthRate), old.hasRates ? L"500" : L"1000");
-    EXPECT_EQ(label.Text(kLink), old.hasLink ? L":Meteo.Printemps" : L"");
-    EXPECT_EQ(label.Text(kLimit), std::to_wstring(kNoMaximum));
+    EXPECT_EQ(label.Text(Property::kAlias), old.hasAlias ? L"Printemps" : L"");
+    EXPECT_EQ(label.Text(Property::kWidthRate), old.hasRates ? L"500" : L"1000");
+    EXPECT_EQ(label.Text(Property::kLink), old.hasLink ? L":Meteo.Printemps" : L"");
+    EXPECT_EQ(label.Text(Property::kLimit), std::to_wstring(kNoMaximum));
 
     const std::vector<std::vector<uint8_t>> saved = SplitBlock(SavedControls(window.Hwnd()));
     ASSERT_EQ(saved.size(), 1u);
@@ -356,7 +353,7 @@ TEST_F(ControlRecordsThroughTheModule, ADamagedMiddleRecordCostsOnlyItsOwnContro
     ASSERT_TRUE(window[L"LIB_Trois"].Exists());
     EXPECT_EQ(window[L"LIB_Trois"].Text(Property::kCaption), L"Three");
     EXPECT_EQ(window[L"LIB_Un"].Text(Property::kCaption), L"One");
-    EXPECT_EQ(window[L"LIB_Trois"].Text(static_cast<Property>(77)), L"2");
+    EXPECT_EQ(window[L"LIB_Trois"].Text(Property::kPlane), L"2");
     EXPECT_EQ(SplitBlock(SavedControls(window.Hwnd())).size(), 2u);
     window.Close();
     EXPECT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));

@@ -34,7 +34,6 @@ using host::CallResult;
 constexpr int32_t kCreate = 564, kDelete = 236, kDeleteTwin = 734;
 constexpr int32_t kLabelType = static_cast<int32_t>(ControlType::kLabel);
 constexpr int32_t kButtonType = static_cast<int32_t>(ControlType::kButton);
-constexpr Event kHoverEnter = static_cast<Event>(152), kHoverLeave = static_cast<Event>(153);
 // The private message through which a property write from another thread reaches the control's window.
 constexpr UINT kRemotePropertyWrite = 0x76E;
 
@@ -148,10 +147,10 @@ TEST_F(ControlsAtRunTime, TheRealMouseRaisesHoverEntryThenExitOnceEach) {
                                 .Add(Rating(L"NOT_Loin").At(170, 70, 120, 30)));
   ControlHandle rating = window[L"NOT_Survol"], distant = window[L"NOT_Loin"];
   std::vector<int32_t> order;
-  rating.On(kHoverEnter, [&] { order.push_back(152); });
-  rating.On(kHoverLeave, [&] { order.push_back(153); });
+  rating.On(Event::kHoverEnter, [&] { order.push_back(152); });
+  rating.On(Event::kHoverLeave, [&] { order.push_back(153); });
   int distantEntries = 0;
-  distant.On(kHoverEnter, [&] { ++distantEntries; });
+  distant.On(Event::kHoverEnter, [&] { ++distantEntries; });
   mouse.MoveTo(distant.Centre());
   ASSERT_TRUE(ox::test::PumpUntil([&] { return distantEntries == 1; }));
 
@@ -164,8 +163,8 @@ TEST_F(ControlsAtRunTime, TheRealMouseRaisesHoverEntryThenExitOnceEach) {
   mouse.MoveTo(distant.Centre());
   EXPECT_TRUE(ox::test::PumpUntil([&] { return distantEntries == 2; }));
   EXPECT_EQ(order, (std::vector<int32_t>{152, 153}));
-  EXPECT_EQ(Count(rating.Identifier(), kHoverEnter), 1u);
-  EXPECT_EQ(Count(rating.Identifier(), kHoverLeave), 1u);
+  EXPECT_EQ(Count(rating.Identifier(), Event::kHoverEnter), 1u);
+  EXPECT_EQ(Count(rating.Identifier(), Event::kHoverLeave), 1u);
 }
 
 // ---- Event code that destroys what raised it
@@ -203,12 +202,12 @@ TEST_F(ControlsAtRunTime, HoverCodeThatDeletesItsOwnControlDoesNoHarm) {
   ControlHandle rating = window[L"NOT_Fuyant"], witness = window[L"NOT_Temoin"];
   const HWND ratingWindow = rating.Hwnd();
   int entries = 0, exits = 0, witnessed = 0;
-  rating.On(kHoverEnter, [&] {
+  rating.On(Event::kHoverEnter, [&] {
     ++entries;
     EXPECT_FALSE(Delete(ratingWindow).Failed());
   });
-  rating.On(kHoverLeave, [&] { ++exits; });
-  witness.On(kHoverEnter, [&] { ++witnessed; });
+  rating.On(Event::kHoverLeave, [&] { ++exits; });
+  witness.On(Event::kHoverEnter, [&] { ++witnessed; });
   mouse.MoveTo(rating.Centre());
   ASSERT_TRUE(ox::test::PumpUntil([&] { return entries == 1; }));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !IsWindow(ratingWindow); }));

@@ -273,9 +273,9 @@ TEST_F(WindowTest, ViewRepaintsOnlyForPropertiesThatShow) {
 
   const HWND hWnd = control.hGetHwnd();
   Settle();
-  view.Redessine(Property(4), 0, 0);
+  view.Redessine(Property::Tooltip, 0, 0);
   EXPECT_FALSE(GetUpdateRect(hWnd, nullptr, FALSE));
-  view.Redessine(Property(4), kViewForce, 0);
+  view.Redessine(Property::Tooltip, kViewForce, 0);
   EXPECT_TRUE(GetUpdateRect(hWnd, nullptr, FALSE));
 
   // Mode 2 hides without repainting; mode 3 does nothing unless forced.

@@ -14,12 +14,14 @@
 #include "core/system/clock.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "support/memory_bitmap.h"
+#include "support/screen.h"
 #include "support/stepped_clock.h"
 #include "windows/native_window/native_window.h"
 
 namespace {
 
 using ox::test::MemoryBitmap;
+using ox::test::Near;
 
 constexpr int kW = 96, kH = 64;
 constexpr COLORREF kImage = RGB(200, 40, 40), kMark = RGB(250, 230, 120);
@@ -59,10 +61,8 @@ struct Scene {
   CEffet effect;
 };
 
-bool Near(COLORREF a, COLORREF b, int tolerance = 16) {
-  return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
-         std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
-}
+// How far, per channel, a colour may stand from the one expected.
+constexpr int kColourTolerance = 16;
 
 constexpr uint32_t kKinds[] = {0, 0x1000, 0x2000, 0x3000, 0x4000, 0x5000, 0x6000, 0x7000, 0x8000, 0x9000, 0xA000};
 constexpr uint32_t kAllOptions = 0x1 | 0x10 | 0x100;
@@ -165,10 +165,10 @@ TEST(TransitionEffect, TheCameraPutsTheImageOnTheTargetsPixelsAtTheEnd) {
   Scene s(0);
   s.Frame(1.0);
   const RECT& t = s.info.rcFenetre;
-  EXPECT_TRUE(Near(s.Pixel(t.left + kW / 2, t.top + kH / 2), kImage));
-  EXPECT_TRUE(Near(s.Pixel(t.left + 1, t.top + 1), kImage)) << "the corner pixel is the image's";
-  EXPECT_TRUE(Near(s.Pixel(t.left + 10, t.top + 10), kMark)) << "the image is upright, not mirrored";
-  EXPECT_TRUE(Near(s.Pixel(t.right - 2, t.bottom - 2), kImage));
+  EXPECT_TRUE(Near(s.Pixel(t.left + kW / 2, t.top + kH / 2), kImage, kColourTolerance));
+  EXPECT_TRUE(Near(s.Pixel(t.left + 1, t.top + 1), kImage, kColourTolerance)) << "the corner pixel is the image's";
+  EXPECT_TRUE(Near(s.Pixel(t.left + 10, t.top + 10), kMark, kColourTolerance)) << "the image is upright, not mirrored";
+  EXPECT_TRUE(Near(s.Pixel(t.right - 2, t.bottom - 2), kImage, kColourTolerance));
   EXPECT_EQ(s.Pixel(t.left - 1, t.top + 10), RGB(255, 255, 255)) << "nothing left of the target";
   EXPECT_EQ(s.Pixel(t.right, t.top + 10), RGB(255, 255, 255)) << "nothing right of it";
   EXPECT_EQ(s.Pixel(t.left + 10, t.bottom), RGB(255, 255, 255)) << "nothing below it";
@@ -183,7 +183,8 @@ TEST(TransitionEffect, KindsDrawTheirOwnShapesOnTheWay) {
     s.Frame(0.5);
     int red = 0;
     for (int y = s.effect.rcZone.top; y < s.effect.rcZone.bottom; ++y)
-      for (int x = s.effect.rcZone.left; x < s.effect.rcZone.right; ++x) red += Near(s.Pixel(x, y), kImage) ? 1 : 0;
+      for (int x = s.effect.rcZone.left; x < s.effect.rcZone.right; ++x)
+        red += Near(s.Pixel(x, y), kImage, kColourTolerance) ? 1 : 0;
     EXPECT_GT(red, 50);
     EXPECT_LT(red, kW * kH / 4);
     EXPECT_EQ(s.Pixel(target.left + 2, target.top + 2), RGB(255, 255, 255));
@@ -192,7 +193,7 @@ TEST(TransitionEffect, KindsDrawTheirOwnShapesOnTheWay) {
     // A fade at 0.5 blends the image half over the background.
     Scene s(0x200);
     s.Frame(0.5);
-    EXPECT_TRUE(Near(s.Pixel(cx, cy), RGB(227, 147, 147)));
+    EXPECT_TRUE(Near(s.Pixel(cx, cy), RGB(227, 147, 147), kColourTolerance));
   }
   {
     // The cells gathering from the corners leave gaps between them.
@@ -202,7 +203,7 @@ TEST(TransitionEffect, KindsDrawTheirOwnShapesOnTheWay) {
     for (int x = target.left; x < target.right; ++x) {
       const COLORREF c = s.Pixel(x, cy);
       white += c == RGB(255, 255, 255) ? 1 : 0;
-      red += Near(c, kImage) ? 1 : 0;
+      red += Near(c, kImage, kColourTolerance) ? 1 : 0;
     }
     EXPECT_GT(white, 5);
     EXPECT_GT(red, 5);
@@ -229,7 +230,7 @@ TEST(TransitionEffect, SheetOfEveryKind) {
       BitBlt(sheet.Dc(), label + column * (w + gap), y, w, h, s.effect.Rendu().hDC(), 0, 0, SRCCOPY);
     }
   }
-  EXPECT_TRUE(sheet.SavePng(L"transition_effects.png"));
+  EXPECT_TRUE(ox::test::SaveSheet(sheet, L"transition_effects"));
 }
 
 // Effects that play show their frames in a window of the library.

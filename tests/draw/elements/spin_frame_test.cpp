@@ -14,7 +14,7 @@ int RowLength(const Canvas& canvas, int y, COLORREF colour) { return canvas.Coun
 
 TEST(SpinFrame, ArrowLinesGrowByTwoFromTheApex) {
   Canvas canvas(40, 30);
-  CContexteDessin ctx(canvas.dc(), POINT{}, 0);
+  CContexteDessin ctx(canvas.Dc(), POINT{}, 0);
   CCadreFlecheSpin frame;
   frame.SetRect(RECT{10, 10, 26, 20});  // 16 by 10: base 8, four lines
   frame.DessineFleche(ctx, ox::kSpinHaut, RGB(255, 0, 0));

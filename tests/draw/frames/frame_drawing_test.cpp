@@ -268,7 +268,6 @@ TEST_F(FrameDrawingTest, SheetOfEveryKind) {
     p->Rectangle(&light, nullptr, &centre);
   });
   ASSERT_NE(skin, nullptr);
-  const char* folder = getenv("OX_SHEET_DIR");
   for (int kind = 1; kind <= 31; ++kind) {
     const int column = (kind - 1) % 8, row = (kind - 1) / 8;
     const RECT cell{10 + column * 48, 10 + row * 70, 50 + column * 48, 70 + row * 70};
@@ -288,10 +287,7 @@ TEST_F(FrameDrawingTest, SheetOfEveryKind) {
       for (int x = cell.left; x < cell.right && !changed; ++x) changed = bitmap.Pixel(x, y) != RGB(240, 240, 240);
     if (kind != ox::kFrameModel && kind != ox::kFrameCircle) EXPECT_TRUE(changed) << kind;
   }
-  if (folder) {
-    const std::wstring path = std::wstring(folder, folder + strlen(folder)) + L"\\frame_kinds.png";
-    EXPECT_TRUE(bitmap.SavePng(path.c_str()));
-  }
+  EXPECT_TRUE(SaveSheet(bitmap, L"frame_kinds"));
 }
 
 }  // namespace

@@ -28,14 +28,6 @@ namespace {
 
 constexpr COLORREF kPaper = RGB(255, 255, 255);
 
-// Writes the bitmap as NAME.png into the folder that OX_SHEET_DIR names, if any.
-void Save(const Bitmap& sheet, const wchar_t* name) {
-  const char* folder = getenv("OX_SHEET_DIR");
-  if (!folder) return;
-  const std::wstring path = std::wstring(folder, folder + strlen(folder)) + L"\\" + name + L".png";
-  EXPECT_TRUE(sheet.SavePng(path.c_str()));
-}
-
 // A sheet with a painter of the host's drawing module on it.
 class SheetTest : public ::testing::Test {
  protected:
@@ -146,7 +138,7 @@ TEST_F(SheetTest, EveryFrameKindFromItsRecord) {
     EXPECT_EQ(sheet.Pixel(inside.right - 2, inside.top + 1), RGB(225, 235, 250)) << mode;
   }
   RemplaceSourceModuleModele(nullptr);
-  Save(sheet, L"frame_sheet");
+  EXPECT_TRUE(SaveSheet(sheet, L"frame_sheet"));
 }
 
 // Gradients of two and four colours in each straight direction and two diagonals, then rounded and elliptic
@@ -200,7 +192,7 @@ TEST_F(SheetTest, Gradients) {
     EXPECT_NE(sheet.Pixel((r.left + r.right) / 2, (r.top + r.bottom) / 2), kGround);
   }
   EXPECT_NE(sheet.Pixel(rounded.left + kCorner, rounded.top + 1), kGround);  // the straight top edge is filled
-  Save(sheet, L"gradients");
+  EXPECT_TRUE(SaveSheet(sheet, L"gradients"));
 }
 
 // A two-cell skin of red 10-pixel corners, green edges with black marks every 5 pixels and a blue or yellow
@@ -252,7 +244,7 @@ TEST_F(SheetTest, NineZoneFrames) {
     }
     top += tallest + 12;
   }
-  Save(sheet, L"nine_zone");
+  EXPECT_TRUE(SaveSheet(sheet, L"nine_zone"));
 }
 
 // Pictures with their drop shadows on a pale ground: the default shadow, a wider and softer one, one cast to
@@ -289,7 +281,7 @@ TEST_F(SheetTest, DropShadows) {
     left += kWidth + kGap;
   }
   RemplaceSourceModuleDessin(nullptr);
-  Save(sheet, L"drop_shadows");
+  EXPECT_TRUE(SaveSheet(sheet, L"drop_shadows"));
 }
 
 // Every standard icon code of the first range, each saved by the drawing module as a picture of its own and
@@ -312,7 +304,7 @@ TEST_F(SheetTest, StandardIcons) {
     painter->DessinePartieImage(picture, &whole, &place, nullptr);
   }
   RemplaceSourceModuleDessin(nullptr);
-  Save(sheet, L"standard_icons");
+  EXPECT_TRUE(SaveSheet(sheet, L"standard_icons"));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // Nine-zone image frames: corners keep their size, edges repeat or stretch, the cell follows the state and
 // the margins scale with the resolution.
-#include <string.h>
 
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "draw/frames/nine_zone_image.h"
 #include "draw/services/module_buffer.h"
 #include "frame_fixture.h"
+#include "support/bmp_file.h"
 
 namespace ox::test {
 namespace {
@@ -135,28 +135,9 @@ TEST_F(NineZoneTest, MarginsScaleAt144Dpi) {
 // Every zone reaches the painter with the frame's display parameters: their transparent colour (magenta by
 // default) keys the picture, and their mode tells how the resolution scales the zone.
 TEST_F(NineZoneTest, ZonesCarryTheFramesDisplayParameters) {
-  // An opaque 24-bit bitmap file: green, with a magenta top-left corner (rows are stored bottom-up).
-  constexpr int kStride = (kCell * 3 + 3) & ~3;
-  BITMAPFILEHEADER header{};
-  BITMAPINFOHEADER info{};
-  header.bfType = 0x4D42;
-  header.bfOffBits = sizeof header + sizeof info;
-  header.bfSize = header.bfOffBits + kStride * kCell;
-  info.biSize = sizeof info;
-  info.biWidth = kCell;
-  info.biHeight = kCell;
-  info.biPlanes = 1;
-  info.biBitCount = 24;
-  std::vector<uint8_t> file(header.bfSize);
-  memcpy(file.data(), &header, sizeof header);
-  memcpy(file.data() + sizeof header, &info, sizeof info);
-  for (int y = 0; y < kCell; ++y) {
-    for (int x = 0; x < kCell; ++x) {
-      const COLORREF c = x < kMargin && y < kMargin ? RGB(255, 0, 255) : kEdge;
-      uint8_t* pixel = file.data() + header.bfOffBits + (kCell - 1 - y) * kStride + x * 3;
-      pixel[0] = GetBValue(c), pixel[1] = GetGValue(c), pixel[2] = GetRValue(c);
-    }
-  }
+  // An opaque 24-bit bitmap file: green, with a magenta top-left corner.
+  const std::vector<uint8_t> file =
+      BmpFile(kCell, kCell, [](int x, int y) { return x < kMargin && y < kMargin ? RGB(255, 0, 255) : kEdge; });
   IFabriquePeintre* module = HostDrawingModule();
   IImagePeintre* keyed = module->pclCreeImage(0);
   module->Libere();

@@ -160,7 +160,7 @@ TEST(HighlightLayout, SingleLineStretchesSitSideBySide) {
   CSurlignageRecherche highlight(0, 0x0000FF, nullptr);
   const wchar_t* text = L"one two one";
   highlight.nCherche(text, L"one");
-  const auto segments = Layout(highlight, style, text, canvas.dc());
+  const auto segments = Layout(highlight, style, text, canvas.Dc());
   ASSERT_EQ(segments.size(), 3u);
   EXPECT_TRUE(segments[0].bSurligne);
   EXPECT_FALSE(segments[1].bSurligne);
@@ -179,7 +179,7 @@ TEST(HighlightLayout, RightAlignedWrappedLinesEndAtTheRightEdge) {
   CSurlignageRecherche highlight(0, 0x0000FF, nullptr);
   const wchar_t* text = L"the quick brown fox jumps over the lazy dog and the fox runs";
   ASSERT_EQ(highlight.nCherche(text, L"fox"), 2);
-  const auto segments = Layout(highlight, style, text, canvas.dc());
+  const auto segments = Layout(highlight, style, text, canvas.Dc());
   // Group by line; every line but the last ends at the rectangle's right edge, the last one too once aligned.
   std::vector<LONG> tops;
   for (const auto& s : segments)
@@ -203,7 +203,7 @@ TEST(HighlightLayout, LongWordsStayWholeAndLinesBelowTheBottomAreDropped) {
     Style style({0, 0, 30, 200}, true, ox::kGauche);
     const wchar_t* text = L"extraordinarily long";
     highlight.nCherche(text, L"long");
-    const auto segments = Layout(highlight, style, text, canvas.dc());
+    const auto segments = Layout(highlight, style, text, canvas.Dc());
     ASSERT_FALSE(segments.empty());
     EXPECT_EQ(std::wstring(segments[0].pszTexte, size_t(segments[0].nLongueur)).rfind(L"extraordinarily", 0), 0u);
     EXPECT_GT(segments[0].rc.right - segments[0].rc.left, 30);
@@ -212,7 +212,7 @@ TEST(HighlightLayout, LongWordsStayWholeAndLinesBelowTheBottomAreDropped) {
     Style style({0, 0, 60, 14}, true, ox::kGauche);
     const wchar_t* text = L"aa bb cc dd ee ff gg hh ii jj kk ll mm nn";
     highlight.nCherche(text, L"nn");
-    const auto segments = Layout(highlight, style, text, canvas.dc());
+    const auto segments = Layout(highlight, style, text, canvas.Dc());
     for (const auto& s : segments) EXPECT_LE(s.rc.top, 14 + 16);
     EXPECT_FALSE(segments.back().bSurligne);  // the match on the last line was never reached
   }
@@ -234,10 +234,10 @@ TEST(HighlightLayout, RightAlignedLinesKeepTheirInkWithinTheRectangle) {
         L"left the warehouse, and a cancelled order is never shipped.";
     CSurlignageRecherche highlight(ox::kSearchWholeWords, 0x0000FF, nullptr);
     ASSERT_EQ(highlight.nCherche(text, L"order"), 4);
-    const auto segments = Layout(highlight, style, text, canvas.dc());
+    const auto segments = Layout(highlight, style, text, canvas.Dc());
     ASSERT_FALSE(segments.empty());
     HFONT hFont = CreateFontIndirectW(&font);
-    const HGDIOBJ previous = SelectObject(canvas.dc(), hFont);
+    const HGDIOBJ previous = SelectObject(canvas.Dc(), hFont);
     size_t first = 0;
     int lines = 0;
     while (first < segments.size()) {
@@ -249,9 +249,9 @@ TEST(HighlightLayout, RightAlignedLinesKeepTheirInkWithinTheRectangle) {
       }
       while (!line.empty() && line.back() == L' ') line.pop_back();
       SIZE extent = {};
-      GetTextExtentPoint32W(canvas.dc(), line.c_str(), int(line.size()), &extent);
+      GetTextExtentPoint32W(canvas.Dc(), line.c_str(), int(line.size()), &extent);
       ABC abc = {};
-      if (!line.empty()) GetCharABCWidthsW(canvas.dc(), line.back(), line.back(), &abc);
+      if (!line.empty()) GetCharABCWidthsW(canvas.Dc(), line.back(), line.back(), &abc);
       const LONG ink = extent.cx + std::max(0, -abc.abcC);
       EXPECT_LE(ink, width) << "line \"" << std::string(line.begin(), line.end()) << "\" at " << height;
       EXPECT_GE(segments[first].rc.left, 6) << "line at " << segments[first].rc.top;
@@ -260,14 +260,14 @@ TEST(HighlightLayout, RightAlignedLinesKeepTheirInkWithinTheRectangle) {
       // The last segment is drawn from its own left: its glyphs too end within the rectangle.
       std::wstring last(segments[end - 1].pszTexte, size_t(segments[end - 1].nLongueur));
       while (!last.empty() && last.back() == L' ') last.pop_back();
-      GetTextExtentPoint32W(canvas.dc(), last.c_str(), int(last.size()), &extent);
+      GetTextExtentPoint32W(canvas.Dc(), last.c_str(), int(last.size()), &extent);
       EXPECT_LE(segments[end - 1].rc.left + extent.cx + std::max(0, -abc.abcC), 6 + width)
           << "line at " << segments[first].rc.top;
       ++lines;
       first = end;
     }
     EXPECT_GE(lines, 3);
-    SelectObject(canvas.dc(), previous);
+    SelectObject(canvas.Dc(), previous);
     DeleteObject(hFont);
   }
 }
@@ -276,7 +276,7 @@ TEST(HighlightLayout, RightAlignedLinesKeepTheirInkWithinTheRectangle) {
 // text that the system would otherwise ink a few pixels wider than it measures it.
 TEST(HighlightDrawing, EachSegmentInksNoWiderThanItWasMeasured) {
   Canvas canvas(400, 30);
-  CContexteDessin ctx(canvas.dc(), POINT{}, 0);
+  CContexteDessin ctx(canvas.Dc(), POINT{}, 0);
   Style style({0, 0, 400, 20}, false, ox::kGauche);
   LOGFONTW font = Tahoma();
   font.lfHeight = -12;
@@ -298,7 +298,7 @@ TEST(HighlightDrawing, EachSegmentInksNoWiderThanItWasMeasured) {
 
 TEST(HighlightDrawing, PlainTextShowsMatchesInTheirColourOnly) {
   Canvas canvas(300, 30);
-  CContexteDessin ctx(canvas.dc(), POINT{}, 0);
+  CContexteDessin ctx(canvas.Dc(), POINT{}, 0);
   Style style({0, 0, 300, 20}, false, ox::kGauche);
   CSurlignageRecherche highlight(0, 0x0000FF, nullptr);  // red
   const wchar_t* text = L"plain WORD plain";
@@ -318,7 +318,7 @@ TEST(HighlightDrawing, PlainTextShowsMatchesInTheirColourOnly) {
   EXPECT_FALSE(IsRectEmpty(&before));
   const RECT redBefore = canvas.Box(red, segments[0].rc);
   EXPECT_TRUE(IsRectEmpty(&redBefore));
-  ox::test::SavePng(canvas, L"highlight_plain.png");
+  EXPECT_TRUE(ox::test::SaveSheet(canvas, L"highlight_plain"));
 }
 
 TEST(HighlightDrawing, MarkedUpTextWrapsMatchesInColourTags) {

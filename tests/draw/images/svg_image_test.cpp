@@ -12,34 +12,10 @@
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/images/svg_image.h"
+#include "support/bmp_file.h"
 
 namespace ox::test {
 namespace {
-
-// A 24-bit bottom-up BMP file of one colour.
-std::vector<uint8_t> Bmp(int width, int height, COLORREF colour) {
-  BITMAPFILEHEADER file{};
-  BITMAPINFOHEADER info{};
-  info.biSize = sizeof info;
-  info.biWidth = width;
-  info.biHeight = height;
-  info.biPlanes = 1;
-  info.biBitCount = 24;
-  const int stride = (width * 3 + 3) & ~3;
-  info.biSizeImage = DWORD(stride * height);
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof file + sizeof info;
-  file.bfSize = file.bfOffBits + info.biSizeImage;
-  std::vector<uint8_t> bytes(file.bfSize);
-  memcpy(bytes.data(), &file, sizeof file);
-  memcpy(bytes.data() + sizeof file, &info, sizeof info);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      uint8_t* p = bytes.data() + file.bfOffBits + y * stride + x * 3;
-      p[0] = GetBValue(colour), p[1] = GetGValue(colour), p[2] = GetRValue(colour);
-    }
-  return bytes;
-}
 
 TEST(SvgFiles, OnlyPathsOfAtMost260CharactersWithTheSvgExtension) {
   const std::wstring longName = std::wstring(257, L'a') + L".svg";  // 261 characters
@@ -62,7 +38,7 @@ class SvgImageTest : public PainterTest {
 
 TEST_F(SvgImageTest, APictureLoadsOnlyUnderAnSvgNameAndWithBytes) {
   if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
-  const std::vector<uint8_t> bytes = Bmp(8, 8, RGB(200, 20, 20));
+  const std::vector<uint8_t> bytes = BmpFile(8, 8, RGB(200, 20, 20));
   CImageSVG image;
   EXPECT_FALSE(image.bCharge(bytes.data(), uint32_t(bytes.size()), L"red.png"));
   EXPECT_FALSE(image.bCharge(nullptr, 0, L"red.svg"));
@@ -75,7 +51,7 @@ TEST_F(SvgImageTest, APictureLoadsOnlyUnderAnSvgNameAndWithBytes) {
 
 TEST_F(SvgImageTest, TheCacheIsMadeOncePerSizeAndBlendedWhereThePictureDraws) {
   if (!HostDrawingModule()) GTEST_SKIP() << "no drawing module";
-  const std::vector<uint8_t> bytes = Bmp(8, 8, RGB(200, 20, 20));
+  const std::vector<uint8_t> bytes = BmpFile(8, 8, RGB(200, 20, 20));
   CImageSVG image;
   ASSERT_TRUE(image.bCharge(bytes.data(), uint32_t(bytes.size()), L"red.svg"));
   Bitmap target(60, 40, RGB(255, 255, 255));

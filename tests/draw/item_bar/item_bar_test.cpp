@@ -162,10 +162,7 @@ TEST_F(ItemBarTest, TextIsDrawnCentredInItsItemInTheTextColour) {
     }
   EXPECT_GT(reds, 10);
   EXPECT_NEAR((top + bottom) / 2.0, 20, 4);
-  if (const char* folder = getenv("OX_SHEET_DIR")) {
-    const std::string path = std::string(folder) + "\\item_bar_text.png";
-    bitmap.SavePng(std::wstring(path.begin(), path.end()).c_str());
-  }
+  EXPECT_TRUE(SaveSheet(bitmap, L"item_bar_text"));
 }
 
 }  // namespace

@@ -98,10 +98,7 @@ TEST_F(MarkupDrawing, ColourFontPictureAndLinkPaintInsideTheMeasuredBox) {
   CDessinTexteBalise drawer(&style, text);
   drawer.SetTableImages(&table);
   drawer.DessineDans(&ctx, 0, key, &links);
-  wchar_t folder[MAX_PATH];
-  if (GetEnvironmentVariableW(L"OX_TEST_PNG", folder, MAX_PATH)) {
-    bitmap.SavePng((std::wstring(folder) + L"\\markup_picture.png").c_str());
-  }
+  EXPECT_TRUE(ox::test::SaveSheet(bitmap, L"markup_picture"));
 
   const RECT red = BoxOf(bitmap, kRed, 400, 300);
   const RECT green = BoxOf(bitmap, kGreen, 400, 300);

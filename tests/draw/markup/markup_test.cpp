@@ -53,13 +53,13 @@ const wchar_t kText[] = L"Plain \x1BTRred\x1BTN \x1BPG+bold\x1BPG- \x1BHlink,0,s
 
 TEST(Markup, ColourFontAndLinkPaintInsideTheMeasuredBox) {
   Canvas canvas(400, 60);
-  CContexteDessin ctx(canvas.dc(), POINT{}, 0);
+  CContexteDessin ctx(canvas.Dc(), POINT{}, 0);
   CStyleTexte* style = NewStyle();
   style->SetRect(RECT{10, 10, 390, 50});
   int32_t w = 0, h = 0;
   {
     CDessinTexteBalise measure(style, kText);
-    measure.Mesure(canvas.dc(), &w, &h);
+    measure.Mesure(canvas.Dc(), &w, &h);
   }
   ASSERT_GT(w, 0);
   ASSERT_GT(h, 0);
@@ -67,7 +67,7 @@ TEST(Markup, ColourFontAndLinkPaintInsideTheMeasuredBox) {
   const int32_t key[ox::kMotsCleLien] = {1, 0, 2, 3, 4};
   CDessinTexteBalise drawer(style, kText);
   drawer.DessineDans(&ctx, 0, key, &links);
-  ox::test::SavePng(canvas, L"markup.png");
+  EXPECT_TRUE(ox::test::SaveSheet(canvas, L"markup"));
   const RECT ink = canvas.Ink();
   EXPECT_GE(ink.left, 10);
   EXPECT_GE(ink.top, 10);
@@ -90,7 +90,7 @@ TEST(Markup, ColourFontAndLinkPaintInsideTheMeasuredBox) {
 
 TEST(Markup, PositionsAndShapesMoveThePen) {
   Canvas canvas(200, 60);
-  CContexteDessin ctx(canvas.dc(), POINT{}, 0);
+  CContexteDessin ctx(canvas.Dc(), POINT{}, 0);
   CStyleTexte* style = NewStyle();
   style->SetRect(RECT{10, 10, 190, 50});
   CDessinTexteBalise drawer(style, L"\x1BX+40x");
@@ -148,7 +148,7 @@ TEST(Markup, ColourReaderAndNumberReader) {
 
 TEST(Markup, FontItemSizeAndLongFace) {
   Canvas canvas(10, 10);
-  CContexteDessin ctx(canvas.dc(), POINT{}, 0);
+  CContexteDessin ctx(canvas.Dc(), POINT{}, 0);
   CStyleTexte* style = NewStyle();
   CDessinTexteBalise drawer(style, L"\x1BPT12T\x1BP(ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn)x");
   int32_t w, h;
@@ -159,7 +159,7 @@ TEST(Markup, FontItemSizeAndLongFace) {
   EXPECT_EQ(font.lfHeight, -13);
   // Drawn, the long face is cut and the text goes on after its closing bracket: only "x" shows.
   Canvas wide(200, 30);
-  CContexteDessin wideCtx(wide.dc(), POINT{}, 0);
+  CContexteDessin wideCtx(wide.Dc(), POINT{}, 0);
   style->SetRect(RECT{0, 0, 200, 30});
   CDessinTexteBalise longFace(style, L"\x1BP(ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn)x");
   longFace.Dessine(&wideCtx, 0, 0, nullptr);

@@ -16,20 +16,17 @@
 #include "draw/rich_text/rich_text_editor.h"
 #include "draw/text/text_style.h"
 #include "support/memory_bitmap.h"
+#include "support/screen.h"
 
 namespace {
 
 using ox::test::ChampStandardTest;
+using ox::test::Near;
 
 constexpr wchar_t kRtf[] =
     L"{\\rtf1\\ansi{\\fonttbl{\\f0 Tahoma;}}{\\colortbl;\\red220\\green0\\blue0;}"
     L"\\f0\\fs20\\cf1 Red words that go on long enough to need a few lines in a narrow box.}";
 constexpr COLORREF kGreen = RGB(0, 200, 0);
-
-bool Near(COLORREF a, COLORREF b, int tolerance) {
-  return abs(GetRValue(a) - GetRValue(b)) <= tolerance && abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
-         abs(GetBValue(a) - GetBValue(b)) <= tolerance;
-}
 
 // A picture to draw into, filled with one colour, that counts the pixels close to a colour.
 class Picture : public ox::test::MemoryBitmap {

@@ -111,7 +111,7 @@ TEST_F(Tracker, ATopLeftHandleMovesTheCornerAndAPressInsideMoves) {
 
 TEST_F(Tracker, TheFrameIsOutlinedWithItsEightHandles) {
   ox::test::Canvas canvas(300, 200);
-  CContexteDessin context(canvas.dc(), POINT{}, 0);
+  CContexteDessin context(canvas.Dc(), POINT{}, 0);
   frame->pclGetPeintre()->Dessine(context);
   const COLORREF colour = nCouleurRGB(ox::kSelectionColour);
   const RECT box = canvas.Box([&](COLORREF c) { return c == colour; });

@@ -21,7 +21,6 @@ namespace {
 
 using ox::test::Canvas;
 using ox::test::kWhite;
-using ox::test::SavePng;
 
 LOGFONTW Font(const wchar_t* face, int32_t height) {
   LOGFONTW font = {};
@@ -46,7 +45,7 @@ int Height(const RECT& r) { return r.bottom - r.top; }
 
 TEST(TextMeasure, EmptyTextsAndLineCounts) {
   Canvas canvas(10, 10);
-  CContexteDessin ctx(canvas.dc(), POINT{}, 0);
+  CContexteDessin ctx(canvas.Dc(), POINT{}, 0);
   Style style;
   int32_t w = -1, h = -1;
   style.Mesure(&ctx, L"", &w, &h, 0);
@@ -61,7 +60,7 @@ TEST(TextMeasure, EmptyTextsAndLineCounts) {
 
 TEST(TextMeasure, SingleLineIsCappedAndItalicWidens) {
   Canvas canvas(10, 10);
-  CContexteDessin ctx(canvas.dc(), POINT{}, 0);
+  CContexteDessin ctx(canvas.Dc(), POINT{}, 0);
   Style style;
   const std::wstring head(1024, L'x');
   const std::wstring longer = head + std::wstring(2000, L'W');
@@ -74,15 +73,15 @@ TEST(TextMeasure, SingleLineIsCappedAndItalicWidens) {
   const RECT italic = style.CalculeRectTexte(&ctx, L"Italic", RECT{}, 0, 0);
   EXPECT_EQ(italic.left, 0);
   EXPECT_GE(Width(italic), Width(plain) + Height(italic) / 4);
-  SetLayout(canvas.dc(), LAYOUT_RTL);
+  SetLayout(canvas.Dc(), LAYOUT_RTL);
   const RECT mirrored = style.CalculeRectTexte(&ctx, L"Italic", RECT{}, 0, 0);
-  SetLayout(canvas.dc(), 0);
+  SetLayout(canvas.Dc(), 0);
   EXPECT_EQ(mirrored.left, -(Height(italic) / 4));
 }
 
 TEST(TextMeasure, LeadingWInArialIsTwoPixelsWider) {
   Canvas canvas(10, 10);
-  CContexteDessin ctx(canvas.dc(), POINT{}, 0);
+  CContexteDessin ctx(canvas.Dc(), POINT{}, 0);
   Style style;
   const LOGFONTW arial = Font(L"Arial", -13);
   style.SetPolice(arial);
@@ -94,7 +93,7 @@ TEST(TextMeasure, LeadingWInArialIsTwoPixelsWider) {
 
 TEST(TextMeasure, RotatedByNinetySwapsWidthAndHeight) {
   Canvas canvas(10, 10);
-  CContexteDessin ctx(canvas.dc(), POINT{}, 0);
+  CContexteDessin ctx(canvas.Dc(), POINT{}, 0);
   Style style;
   int32_t w = 0, h = 0;
   style.Mesure(&ctx, L"Rotated", &w, &h, 0);
@@ -107,7 +106,7 @@ TEST(TextMeasure, RotatedByNinetySwapsWidthAndHeight) {
 
 TEST(TextMeasure, WrappingStyleSizes) {
   Canvas canvas(10, 10);
-  CContexteDessin ctx(canvas.dc(), POINT{}, 0);
+  CContexteDessin ctx(canvas.Dc(), POINT{}, 0);
   Style style;
   style.SetMultiligne(true);
   int32_t natural = 0, h = 0;
@@ -159,7 +158,7 @@ TEST(TextMeasure, SetAlignementLeavesTheOtherUnchanged) {
 
 TEST(TextCutting, WordsAndPrefixes) {
   Canvas canvas(10, 10);
-  CContexteDessin ctx(canvas.dc(), POINT{}, 0);
+  CContexteDessin ctx(canvas.Dc(), POINT{}, 0);
   Style style;
   const RECT one = style.CalculeRectTexte(&ctx, L"alpha beta", RECT{}, 0, 0);
   CChaine text(L"alpha beta gamma delta");
@@ -188,7 +187,7 @@ TEST(TextCutting, WordsAndPrefixes) {
 
 struct DrawFixture : ::testing::Test {
   Canvas canvas{300, 120};
-  CContexteDessin ctx{canvas.dc(), POINT{}, 0};
+  CContexteDessin ctx{canvas.Dc(), POINT{}, 0};
   Style style;
 };
 
@@ -205,7 +204,7 @@ TEST_F(DrawFixture, WrappedOverflowEndsInEllipsis) {
   EXPECT_LE(ink.right, 130);
   // The ellipsis: three dots at the end of the second line, at its baseline.
   Canvas dots(100, 40);
-  CContexteDessin dotsCtx(dots.dc(), POINT{}, 0);
+  CContexteDessin dotsCtx(dots.Dc(), POINT{}, 0);
   Style plain;
   plain.SetRect(RECT{0, 0, 100, 40});
   plain.Dessine(&dotsCtx, L"...", false);
@@ -217,7 +216,7 @@ TEST_F(DrawFixture, WrappedOverflowEndsInEllipsis) {
   EXPECT_LE(Height(last), Height(dotInk) + 1);
   // The state of the device context is back: a later fill covers the whole canvas.
   const RECT all{0, 0, 300, 120};
-  FillRect(canvas.dc(), &all, HBRUSH(GetStockObject(BLACK_BRUSH)));
+  FillRect(canvas.Dc(), &all, HBRUSH(GetStockObject(BLACK_BRUSH)));
   EXPECT_EQ(canvas.Pixel(20, 10 + 2 * line + 5), RGB(0, 0, 0));
 }
 
@@ -289,7 +288,7 @@ TEST_F(DrawFixture, JustifiedTextIsFlushRight) {
   const int32_t line = style.nHauteurLigne(&ctx);
   const RECT first = canvas.Ink(RECT{0, 10, 300, 10 + line});
   const RECT second = canvas.Ink(RECT{0, 10 + line, 300, 10 + 2 * line});
-  SavePng(canvas, L"justified.png");
+  EXPECT_TRUE(ox::test::SaveSheet(canvas, L"justified"));
   EXPECT_NEAR(first.left, 10, 2);
   // Ink stops short of the advance by the last glyph's side bearing.
   EXPECT_NEAR(first.right, 209, 3);
@@ -459,12 +458,12 @@ TEST(JustifiedLayout, FullLinesEndAtTheRightEdgeAndBreaksCount) {
   }
 }
 
-// A sheet of what text styles draw, written as a PNG when OX_TEXT_SHEET names a file, for a person to look at:
-// wrapped text cut by an ellipsis, justified text, greyed, relief and rotated text, and a marked-up text.
+// A sheet of what text styles draw, written as text_styles.png when OX_SHEET_DIR names a folder, for a person to look
+// at: wrapped text cut by an ellipsis, justified text, greyed, relief and rotated text, and a marked-up text.
 TEST(TextSheet, DrawsEveryKindOfText) {
   constexpr int kWidth = 440, kHeight = 250;
   Canvas sheet(kWidth, kHeight);
-  CContexteDessin ctx(sheet.dc(), POINT{}, 0);
+  CContexteDessin ctx(sheet.Dc(), POINT{}, 0);
   const wchar_t* words = L"Justified lines end at the right edge when they are well filled with words of text";
 
   Style wrapped;
@@ -519,9 +518,7 @@ TEST(TextSheet, DrawsEveryKindOfText) {
   }
   const RECT red = sheet.Box([](COLORREF c) { return c == RGB(255, 0, 0); }, markedBox);
   EXPECT_FALSE(IsRectEmpty(&red));
-  if (const char* path = getenv("OX_TEXT_SHEET")) {
-    EXPECT_TRUE(ox::test::SavePngAs(sheet, std::wstring(path, path + strlen(path))));
-  }
+  EXPECT_TRUE(ox::test::SaveSheet(sheet, L"text_styles"));
 }
 
 }  // namespace

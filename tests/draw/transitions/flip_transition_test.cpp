@@ -11,11 +11,13 @@
 #include "core/system/clock.h"
 #include "draw/transitions/transition_runner.h"
 #include "support/memory_bitmap.h"
+#include "support/screen.h"
 #include "support/stepped_clock.h"
 
 namespace {
 
 using ox::test::MemoryBitmap;
+using ox::test::Near;
 
 constexpr int kW = 80, kH = 60;
 constexpr COLORREF kOld = RGB(200, 30, 30), kNew = RGB(30, 60, 200), kBack = RGB(40, 170, 60);
@@ -45,10 +47,8 @@ struct Flip {
   bool started = false;
 };
 
-bool Near(COLORREF a, COLORREF b, int tolerance = 20) {
-  return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
-         std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
-}
+// How far, per channel, a colour may stand from the one expected.
+constexpr int kColourTolerance = 20;
 
 TEST(FlipTransition, TheFactoryMakesTheFlipsForTheirKindsAndBlitsForTheRest) {
   const RECT rect{10, 10, 90, 70};
@@ -94,8 +94,11 @@ struct Ends {
   bool first, second;
 };
 Ends BackgroundAtTheEnds(MemoryBitmap& seen, bool columns) {
-  if (columns) return Ends{Near(seen.Pixel(2, kH / 2), kBack), Near(seen.Pixel(kW - 3, kH / 2), kBack)};
-  return Ends{Near(seen.Pixel(kW / 2, 2), kBack), Near(seen.Pixel(kW / 2, kH - 3), kBack)};
+  if (columns)
+    return Ends{Near(seen.Pixel(2, kH / 2), kBack, kColourTolerance),
+                Near(seen.Pixel(kW - 3, kH / 2), kBack, kColourTolerance)};
+  return Ends{Near(seen.Pixel(kW / 2, 2), kBack, kColourTolerance),
+              Near(seen.Pixel(kW / 2, kH - 3), kBack, kColourTolerance)};
 }
 
 TEST(FlipTransition, EachFlipTurnsAboutItsOwnAxis) {
@@ -107,16 +110,17 @@ TEST(FlipTransition, EachFlipTurnsAboutItsOwnAxis) {
     f.Draw(quarter, 0.25);
     f.Draw(half, 0.5);
     f.Draw(threeQuarters, 0.75);
-    EXPECT_TRUE(Near(quarter.Pixel(kW / 2, kH / 2), kOld)) << kind << ": the old face first";
+    EXPECT_TRUE(Near(quarter.Pixel(kW / 2, kH / 2), kOld, kColourTolerance)) << kind << ": the old face first";
     const Ends q = BackgroundAtTheEnds(quarter, vertical);
     EXPECT_NE(q.first, q.second) << kind << ": one edge comes near, the far one shrinks and the background shows";
     // Across the other direction the near edge overhangs the rectangle and the far one is narrower: a trapezoid.
     const Ends across = BackgroundAtTheEnds(quarter, !vertical);
     EXPECT_FALSE(across.first || across.second) << kind << ": the middle line reaches both sides";
     // Halfway the picture stands edge-on: the background almost everywhere.
-    EXPECT_TRUE(Near(half.Pixel(vertical ? 10 : kW / 2, vertical ? kH / 2 : 10), kBack)) << kind;
-    EXPECT_TRUE(Near(half.Pixel(vertical ? kW - 10 : kW / 2, vertical ? kH / 2 : kH - 10), kBack)) << kind;
-    EXPECT_TRUE(Near(threeQuarters.Pixel(kW / 2, kH / 2), kNew)) << kind << ": then the new face";
+    EXPECT_TRUE(Near(half.Pixel(vertical ? 10 : kW / 2, vertical ? kH / 2 : 10), kBack, kColourTolerance)) << kind;
+    EXPECT_TRUE(Near(half.Pixel(vertical ? kW - 10 : kW / 2, vertical ? kH / 2 : kH - 10), kBack, kColourTolerance))
+        << kind;
+    EXPECT_TRUE(Near(threeQuarters.Pixel(kW / 2, kH / 2), kNew, kColourTolerance)) << kind << ": then the new face";
     const Ends t = BackgroundAtTheEnds(threeQuarters, vertical);
     EXPECT_NE(t.first, t.second) << kind;
     EXPECT_EQ(t.first, !q.first) << kind << ": the edge that went away comes back near";
@@ -132,7 +136,7 @@ TEST(FlipTransition, TheNewPictureShowsUprightOnTheBack) {
     int markBottomRight = 0, markTopLeft = 0;
     for (int y = 0; y < kH; ++y)
       for (int x = 0; x < kW; ++x) {
-        if (!Near(seen.Pixel(x, y), kMark)) continue;
+        if (!Near(seen.Pixel(x, y), kMark, kColourTolerance)) continue;
         if (x > kW / 2 && y > kH / 2) ++markBottomRight;
         if (x < kW / 2 && y < kH / 2) ++markTopLeft;
       }
@@ -194,10 +198,11 @@ TEST(FlipTransition, ARunnerPlaysItFromTheOldFaceToTheNewOne) {
   runner.AjouteTransition(new Camera(centres));
   ASSERT_TRUE(runner.bJoue());
   ASSERT_GE(centres.size(), 10u);
-  EXPECT_TRUE(Near(centres[0], kOld));
+  EXPECT_TRUE(Near(centres[0], kOld, kColourTolerance));
   EXPECT_EQ(centres.back(), kNew);
   int olds = 0, news = 0;
-  for (COLORREF c : centres) (Near(c, kOld) ? olds : Near(c, kNew) ? news : olds) += 1;
+  for (COLORREF c : centres)
+    (Near(c, kOld, kColourTolerance) ? olds : Near(c, kNew, kColourTolerance) ? news : olds) += 1;
   EXPECT_GT(olds, 2);
   EXPECT_GT(news, 2);
 }

@@ -217,7 +217,7 @@ TEST(SwipeEffect, SheetOfEveryKind) {
       ++row;
     }
   }
-  EXPECT_TRUE(sheet.SavePng(L"swipe_transitions.png"));
+  EXPECT_TRUE(ox::test::SaveSheet(sheet, L"swipe_transitions"));
   effect->Termine();
   effect->Release();
 }

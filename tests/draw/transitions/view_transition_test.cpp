@@ -14,10 +14,12 @@
 #include "draw/transitions/flip_transition.h"
 #include "draw/transitions/property_transition.h"
 #include "support/memory_bitmap.h"
+#include "support/screen.h"
 
 namespace {
 
 using ox::test::MemoryBitmap;
+using ox::test::Near;
 
 constexpr int kW = 80, kH = 60;
 constexpr COLORREF kOld = RGB(200, 30, 30), kNew = RGB(30, 60, 200), kThird = RGB(40, 170, 60);
@@ -51,10 +53,8 @@ struct Fixture {
   CTransitionVueGdi transition;
 };
 
-bool Near(COLORREF a, COLORREF b, int tolerance = 12) {
-  return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
-         std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
-}
+// How far, per channel, a colour may stand from the one expected.
+constexpr int kColourTolerance = 12;
 
 COLORREF Mix(COLORREF a, COLORREF b) {
   return RGB((GetRValue(a) + GetRValue(b)) / 2, (GetGValue(a) + GetGValue(b)) / 2, (GetBValue(a) + GetBValue(b)) / 2);
@@ -145,7 +145,8 @@ TEST(ViewTransition, EveryKindDrawsItsOwnGeometryOnTheWay) {
     Fixture f(c.kind);
     const COLORREF seen = f.At(c.p, int(c.point.x), int(c.point.y));
     const COLORREF expected = c.expected != 0 ? c.expected : Mix(kOld, kNew);
-    EXPECT_TRUE(Near(seen, expected)) << c.what << " (kind " << c.kind << ", p " << c.p << "): 0x" << std::hex << seen;
+    EXPECT_TRUE(Near(seen, expected, kColourTolerance))
+        << c.what << " (kind " << c.kind << ", p " << c.p << "): 0x" << std::hex << seen;
   }
 }
 
@@ -181,7 +182,7 @@ TEST(ViewTransition, SheetOfEveryKind) {
     ASSERT_TRUE(flip.bDemarre());
     Row(row++, kind, [&](HDC hdc, double p) { flip.DessineDans(hdc, flip.Adoucit(p)); });
   }
-  EXPECT_TRUE(sheet.SavePng(L"view_transitions.png"));
+  EXPECT_TRUE(ox::test::SaveSheet(sheet, L"view_transitions"));
 }
 
 TEST(ViewTransition, CornersAtHalfwayShowEachQuarterOfTheNewPictureAtHalfSize) {
@@ -189,9 +190,9 @@ TEST(ViewTransition, CornersAtHalfwayShowEachQuarterOfTheNewPictureAtHalfSize) {
   MemoryBitmap target(kW, kH, kUntouched);
   f.transition.DessineDans(target.Dc(), 0.5);
   // The bottom-right quarter holds the new picture's mark, at half its size, in the corner.
-  EXPECT_TRUE(Near(target.Pixel(kW - 5, kH - 5), RGB(250, 230, 120)));
-  EXPECT_TRUE(Near(target.Pixel(kW - 12, kH - 12), kNew));
-  EXPECT_TRUE(Near(target.Pixel(kW - 22, kH - 17), kOld)) << "the quarter is 20 x 15";
+  EXPECT_TRUE(Near(target.Pixel(kW - 5, kH - 5), RGB(250, 230, 120), kColourTolerance));
+  EXPECT_TRUE(Near(target.Pixel(kW - 12, kH - 12), kNew, kColourTolerance));
+  EXPECT_TRUE(Near(target.Pixel(kW - 22, kH - 17), kOld, kColourTolerance)) << "the quarter is 20 x 15";
 }
 
 TEST(ViewTransition, EasingIsSlowAtBothEndsAndExactAtOne) {

@@ -23,18 +23,6 @@
 namespace ox::authoring {
 namespace {
 
-// With OX_SHEET_DIR set, keeps what a part of the screen shows as NAME.png there, to be looked at.
-void SaveLook(const RECT& rect, const wchar_t* name) {
-  const char* folder = getenv("OX_SHEET_DIR");
-  if (!folder) return;
-  ox::test::MemoryBitmap bitmap(rect.right - rect.left, rect.bottom - rect.top);
-  const HDC screen = GetDC(nullptr);
-  BitBlt(bitmap.Dc(), 0, 0, bitmap.Width(), bitmap.Height(), screen, rect.left, rect.top, SRCCOPY);
-  ReleaseDC(nullptr, screen);
-  std::wstring path(folder, folder + strlen(folder));
-  bitmap.SavePng((path + L"\\" + name + L".png").c_str());
-}
-
 class Opening : public AuthoredWindowTest {
  protected:
   ox::test::Mouse mouse;
@@ -153,7 +141,7 @@ TEST_F(Opening, AnAuthoredButtonLooksDifferentNormalHoveredPressedAndGreyed) {
           return same;
         },
         std::chrono::milliseconds(500));
-    SaveLook(face, name);
+    ox::test::SaveScreenSheet(face, name);  // with OX_SHEET_DIR, to be looked at
     return look;
   };
   mouse.MoveTo(outside);

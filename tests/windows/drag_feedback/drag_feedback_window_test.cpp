@@ -12,6 +12,10 @@
 namespace {
 
 using ox::SystemeFantome;
+using ox::test::Near;
+
+// How far, per channel, a colour on screen may stand from the one expected.
+constexpr int kColourTolerance = 8;
 
 // Fills the rectangle with its colour and counts its drawings.
 class Painter : public IDessinateurFantome {
@@ -103,10 +107,6 @@ class Ghost : public ::testing::Test {
   }
 
   static COLORREF At(int x, int y) { return ox::test::Screen::Pixel(POINT{x, y}); }
-  static bool Near(COLORREF a, COLORREF b, int tolerance = 8) {
-    return abs(GetRValue(a) - GetRValue(b)) <= tolerance && abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
-           abs(GetBValue(a) - GetBValue(b)) <= tolerance;
-  }
 };
 
 TEST_F(Ghost, AnOpaqueScreenImageMovesAndGivesTheScreenBack) {
@@ -121,7 +121,7 @@ TEST_F(Ghost, AnOpaqueScreenImageMovesAndGivesTheScreenBack) {
   const RECT first = {150, 150, 190, 170};  // 40 wide: a multiple of 8
   ghost->Affiche(&first, nullptr);
   EXPECT_EQ(red.lastOne, 1);
-  EXPECT_TRUE(Near(At(160, 160), RGB(255, 0, 0)));
+  EXPECT_TRUE(Near(At(160, 160), RGB(255, 0, 0), kColourTolerance));
   // The same place again draws nothing.
   ghost->Affiche(&first, nullptr);
   EXPECT_EQ(red.drawings, 1);
@@ -130,19 +130,19 @@ TEST_F(Ghost, AnOpaqueScreenImageMovesAndGivesTheScreenBack) {
   const RECT second = {170, 160, 200, 180};
   ghost->Affiche(&second, nullptr);
   EXPECT_EQ(ghost->GetRectAffiche().right, 202);
-  EXPECT_TRUE(Near(At(200, 170), RGB(255, 0, 0)));
+  EXPECT_TRUE(Near(At(200, 170), RGB(255, 0, 0), kColourTolerance));
   // What the first place left is white again.
-  EXPECT_TRUE(Near(At(155, 155), RGB(255, 255, 255)));
+  EXPECT_TRUE(Near(At(155, 155), RGB(255, 255, 255), kColourTolerance));
   // Placed again at that width it is drawn again: it keeps the widened rectangle, not the one asked for.
   const int drawings = red.drawings;
   ghost->Affiche(&second, nullptr);
   EXPECT_EQ(red.drawings, drawings + 1);
-  EXPECT_TRUE(Near(At(200, 170), RGB(255, 0, 0)));
-  EXPECT_TRUE(Near(At(203, 170), RGB(255, 255, 255)));
+  EXPECT_TRUE(Near(At(200, 170), RGB(255, 0, 0), kColourTolerance));
+  EXPECT_TRUE(Near(At(203, 170), RGB(255, 255, 255), kColourTolerance));
 
   ghost->Efface();
   EXPECT_FALSE(ghost->bAffiche());
-  EXPECT_TRUE(Near(At(180, 170), RGB(255, 255, 255)));
+  EXPECT_TRUE(Near(At(180, 170), RGB(255, 255, 255), kColourTolerance));
   ghost->nLibereReference();
   EXPECT_EQ(red.references, 1);
 }
@@ -159,7 +159,7 @@ TEST_F(Ghost, ATranslucentScreenImageLetsTheBackgroundThrough) {
   const COLORREF seen = At(160, 160);
   EXPECT_TRUE(Near(seen, RGB(102, 102, 102), 12)) << std::hex << seen;
   ghost->nLibereReference();
-  EXPECT_TRUE(Near(At(160, 160), RGB(255, 255, 255)));
+  EXPECT_TRUE(Near(At(160, 160), RGB(255, 255, 255), kColourTolerance));
 }
 
 TEST_F(Ghost, TwoOverlappingScreenImagesGiveTheScreenBackWhicheverMoves) {
@@ -177,17 +177,17 @@ TEST_F(Ghost, TwoOverlappingScreenImagesGiveTheScreenBackWhicheverMoves) {
   const RECT b = {174, 170, 222, 210};
   one->Affiche(&a, nullptr);
   two->Affiche(&b, nullptr);
-  EXPECT_TRUE(Near(At(210, 200), RGB(0, 0, 255)));
+  EXPECT_TRUE(Near(At(210, 200), RGB(0, 0, 255), kColourTolerance));
   // The first moves away from the second: its old place comes back white, the second is whole again.
   const RECT away = {300, 150, 348, 190};
   one->Affiche(&away, nullptr);
-  EXPECT_TRUE(Near(At(160, 160), RGB(255, 255, 255)));
-  EXPECT_TRUE(Near(At(180, 180), RGB(0, 0, 255)));
-  EXPECT_TRUE(Near(At(310, 160), RGB(255, 0, 0)));
+  EXPECT_TRUE(Near(At(160, 160), RGB(255, 255, 255), kColourTolerance));
+  EXPECT_TRUE(Near(At(180, 180), RGB(0, 0, 255), kColourTolerance));
+  EXPECT_TRUE(Near(At(310, 160), RGB(255, 0, 0), kColourTolerance));
   two->Efface();
   one->Efface();
   for (POINT p : {POINT{160, 160}, POINT{180, 180}, POINT{210, 200}, POINT{310, 160}})
-    EXPECT_TRUE(Near(At(p.x, p.y), RGB(255, 255, 255))) << p.x << "," << p.y;
+    EXPECT_TRUE(Near(At(p.x, p.y), RGB(255, 255, 255), kColourTolerance)) << p.x << "," << p.y;
   one->nLibereReference();
   two->nLibereReference();
 }

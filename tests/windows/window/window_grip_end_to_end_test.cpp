@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/authoring/authored_window_fixture.h"
+#include "support/bmp_file.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -154,34 +155,7 @@ TEST_F(WindowGrip, NoGripWithAStatusBarOnAFixedFrameOrWhenTheDesignAsksForNone) 
 
 // Writes a 24-bit opaque picture: the whole window is its shape.
 std::wstring WriteShape(int32_t width, int32_t height) {
-  wchar_t folder[MAX_PATH]{};
-  GetTempPathW(MAX_PATH, folder);
-  const std::wstring path = std::wstring(folder) + L"grip_shape_" + std::to_wstring(GetCurrentProcessId()) + L".bmp";
-  const int32_t line = (width * 3 + 3) & ~3;
-  BITMAPFILEHEADER file{};
-  BITMAPINFOHEADER header{};
-  header.biSize = sizeof(header);
-  header.biWidth = width;
-  header.biHeight = height;
-  header.biPlanes = 1;
-  header.biBitCount = 24;
-  header.biSizeImage = DWORD(line * height);
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof(file) + sizeof(header);
-  file.bfSize = file.bfOffBits + header.biSizeImage;
-  std::vector<uint8_t> pixels(header.biSizeImage, 0);
-  for (int32_t y = 0; y < height; ++y)
-    for (int32_t x = 0; x < width; ++x) {
-      uint8_t* p = &pixels[size_t(y) * line + size_t(x) * 3];
-      p[0] = 220, p[1] = 200, p[2] = 180;
-    }
-  const HANDLE out = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  DWORD written = 0;
-  WriteFile(out, &file, sizeof(file), &written, nullptr);
-  WriteFile(out, &header, sizeof(header), &written, nullptr);
-  WriteFile(out, pixels.data(), DWORD(pixels.size()), &written, nullptr);
-  CloseHandle(out);
-  return path;
+  return ox::test::WriteTemporaryFile(L"grip_shape.bmp", ox::test::BmpFile(width, height, RGB(180, 200, 220)));
 }
 
 TEST_F(WindowGrip, AShapedWindowsMenuBarIsAControlOfItsOwnAndAClickOnItRunsTheOption) {

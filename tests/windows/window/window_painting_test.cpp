@@ -27,6 +27,7 @@
 #include "draw/context/drawing_module_request.h"
 #include "draw/elements/window_elements.h"
 #include "draw/images/theme_loader.h"
+#include "support/bmp_file.h"
 #include "support/memory_bitmap.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -58,11 +59,8 @@ bool HorsPoignee(const ox::test::MemoryBitmap& image, COLORREF colour) {
          image.RegionIs(RECT{0, kHauteur - side, kLargeur - side, kHauteur}, colour);
 }
 
-// Whether two colours are within a few units per channel.
-bool bProche(COLORREF a, COLORREF b, int tolerance = 2) {
-  return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
-         std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
-}
+// How far, per channel, a colour may stand from the one expected.
+constexpr int kColourTolerance = 2;
 
 // A window from the factory, with the caller's one reference, released at the end.
 class Window {
@@ -97,18 +95,7 @@ class Window {
     PumpPending();
   }
   // Writes what the screen shows of the whole window when the run asks for screenshots.
-  void Screenshot(const wchar_t* name) const {
-    const char* folder = getenv("OX_SHEET_DIR");
-    if (!folder) return;
-    RECT rect{};
-    GetWindowRect(fenetre->hGetHwnd(), &rect);
-    MemoryBitmap image(rect.right - rect.left, rect.bottom - rect.top);
-    const HDC screen = GetDC(nullptr);
-    BitBlt(image.Dc(), 0, 0, image.Width(), image.Height(), screen, rect.left, rect.top, SRCCOPY);
-    ReleaseDC(nullptr, screen);
-    const std::wstring path = std::wstring(folder, folder + strlen(folder)) + L"\\" + name + L".png";
-    EXPECT_TRUE(image.SavePng(path.c_str()));
-  }
+  void Screenshot(const wchar_t* name) const { EXPECT_TRUE(SaveWindowSheet(fenetre->hGetHwnd(), name, false)); }
   CFenetre* operator->() const { return fenetre; }
 
   CFenetre* fenetre = nullptr;
@@ -230,9 +217,9 @@ TEST_F(WindowPaintingTest, ATransparentControlShowsTheWindowsBackgroundAroundIts
   window.Settle();
   const Capture client = Capture::Window(window->hGetHwnd());
   // Around its mark the control shows what the window paints behind it; the mark itself is black.
-  EXPECT_TRUE(bProche(client.Pixel(POINT{45, 45}), kVert)) << std::hex << client.Pixel(POINT{45, 45});
-  EXPECT_TRUE(bProche(client.Pixel(POINT{90, 65}), kBlack));
-  EXPECT_TRUE(bProche(client.Pixel(POINT{200, 150}), kVert));
+  EXPECT_TRUE(Near(client.Pixel(POINT{45, 45}), kVert, kColourTolerance)) << std::hex << client.Pixel(POINT{45, 45});
+  EXPECT_TRUE(Near(client.Pixel(POINT{90, 65}), kBlack, kColourTolerance));
+  EXPECT_TRUE(Near(client.Pixel(POINT{200, 150}), kVert, kColourTolerance));
   window.Screenshot(L"window_transparent_control");
   control->Detruit();
   control->nLibereReference();
@@ -251,8 +238,8 @@ TEST_F(WindowPaintingTest, ButtonsShowTheirStatesOverTheWindowAndGreyWithIt) {
     window.Settle();
     const Capture avant = Capture::Window(window->hGetHwnd());
     // The window's colour around the buttons; their faces are their own.
-    EXPECT_TRUE(bProche(avant.Pixel(POINT{160, 30}), kVert));
-    EXPECT_FALSE(bProche(avant.Pixel(POINT{30, 34}), kVert, 10));
+    EXPECT_TRUE(Near(avant.Pixel(POINT{160, 30}), kVert, kColourTolerance));
+    EXPECT_FALSE(Near(avant.Pixel(POINT{30, 34}), kVert, 10));
     EXPECT_FALSE(avant.SameAs(RECT{20, 20, 120, 48}, avant, POINT{20, 70}));
     window.Screenshot(themed ? L"window_buttons_themed" : L"window_buttons_unthemed");
 
@@ -261,7 +248,7 @@ TEST_F(WindowPaintingTest, ButtonsShowTheirStatesOverTheWindowAndGreyWithIt) {
     EnableWindow(window->hGetHwnd(), FALSE);
     window.Settle();
     const Capture grise = Capture::Window(window->hGetHwnd());
-    EXPECT_FALSE(bProche(grise.Pixel(POINT{160, 30}), kVert, 6));
+    EXPECT_FALSE(Near(grise.Pixel(POINT{160, 30}), kVert, 6));
     window.Screenshot(themed ? L"window_buttons_themed_greyed" : L"window_buttons_unthemed_greyed");
     for (CChampBouton* button : {normal, inactive}) {
       button->Detruit();
@@ -281,12 +268,13 @@ TEST_F(WindowPaintingTest, ADisabledWindowThatGreysPaintsGreyed) {
   EXPECT_TRUE(window->bGriseChamps());
   window.Settle();
   const COLORREF grise = Capture::Window(window->hGetHwnd()).Pixel(POINT{kLargeur / 2, kHauteur / 2});
-  EXPECT_FALSE(bProche(grise, kVert, 6)) << std::hex << grise;
+  EXPECT_FALSE(Near(grise, kVert, 6)) << std::hex << grise;
   window.Screenshot(L"window_greyed");
 
   EnableWindow(window->hGetHwnd(), TRUE);
   window.Settle();
-  EXPECT_TRUE(bProche(Capture::Window(window->hGetHwnd()).Pixel(POINT{kLargeur / 2, kHauteur / 2}), kVert));
+  EXPECT_TRUE(
+      Near(Capture::Window(window->hGetHwnd()).Pixel(POINT{kLargeur / 2, kHauteur / 2}), kVert, kColourTolerance));
 }
 
 // Disabled while no window of the application is active, a window that greys plays the greying transition (a
@@ -310,13 +298,13 @@ TEST_F(WindowPaintingTest, DisabledWhileNoWindowIsActiveItFadesToItsGreyedLook) 
   }
   EXPECT_FALSE(window->bCaptureEnCours());
   const COLORREF grise = Capture::Window(hWnd).Pixel(POINT{kLargeur / 2, kHauteur / 2});
-  EXPECT_FALSE(bProche(grise, kVert, 6)) << std::hex << grise;
+  EXPECT_FALSE(Near(grise, kVert, 6)) << std::hex << grise;
   EXPECT_GT(GetGValue(grise), 40) << std::hex << grise;
   // What the last frame shows is what a greyed paint shows.
   RECT client{};
   GetClientRect(hWnd, &client);
   RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  EXPECT_TRUE(bProche(Capture::Window(hWnd).Pixel(POINT{kLargeur / 2, kHauteur / 2}), grise, 3));
+  EXPECT_TRUE(Near(Capture::Window(hWnd).Pixel(POINT{kLargeur / 2, kHauteur / 2}), grise, 3));
   EnableWindow(hWnd, TRUE);
   gpclContexteApplication->pclFenetreEnCours = pclActive;
   gpclContexteApplication->bGrisageFenetres = bGrisageAvant;
@@ -337,7 +325,7 @@ TEST_F(WindowPaintingTest, ANewGreyingRateRepaintsAGreyedWindow) {
   window->SetTauxDZR(nAvant >= 50 ? nAvant - 40 : nAvant + 40);
   PumpUntil([&] { return !GetUpdateRect(hWnd, nullptr, FALSE); });
   const COLORREF apres = Capture::Window(hWnd).Pixel(centre);
-  EXPECT_FALSE(bProche(apres, avant, 10)) << std::hex << avant << " " << apres;
+  EXPECT_FALSE(Near(apres, avant, 10)) << std::hex << avant << " " << apres;
   window->SetTauxDZR(nAvant);
   EnableWindow(hWnd, TRUE);
 }
@@ -378,7 +366,7 @@ TEST_F(WindowPaintingTest, TheImmediateRepaintPaintsWhatIsPendingAndValidatesIt)
   PumpPending();
   const Capture client = Capture::Window(hWnd);
   EXPECT_TRUE(client.RegionIs(zone, kOrange, 2));
-  EXPECT_TRUE(bProche(client.Pixel(POINT{200, 150}), kVert));
+  EXPECT_TRUE(Near(client.Pixel(POINT{200, 150}), kVert, kColourTolerance));
   // Nothing pending: nothing to paint.
   EXPECT_FALSE(window->RedessineMaintenant(nullptr));
   // A window whose painting is suspended collects nothing.
@@ -519,12 +507,13 @@ TEST_F(WindowPaintingTest, WithoutAVisualStyleTheGripDrawsTheLibrarysPicture) {
   window.Screenshot(L"window_grip_picture");
   gpclContexteApplication->pclModuleImage = imagesAvant;
   // The last stud of the bottom row: its light corner, its shade, and the window beyond it.
-  EXPECT_TRUE(bProche(client.Pixel(POINT{kLargeur - 4, kHauteur - 4}), RGB(255, 255, 255), 8))
+  EXPECT_TRUE(Near(client.Pixel(POINT{kLargeur - 4, kHauteur - 4}), RGB(255, 255, 255), 8))
       << std::hex << client.Pixel(POINT{kLargeur - 4, kHauteur - 4});
-  EXPECT_TRUE(bProche(client.Pixel(POINT{kLargeur - 2, kHauteur - 2}), RGB(128, 128, 128), 8))
+  EXPECT_TRUE(Near(client.Pixel(POINT{kLargeur - 2, kHauteur - 2}), RGB(128, 128, 128), 8))
       << std::hex << client.Pixel(POINT{kLargeur - 2, kHauteur - 2});
-  EXPECT_TRUE(bProche(client.Pixel(POINT{kLargeur - 1, kHauteur - 1}), kVert));
-  EXPECT_TRUE(bProche(client.Pixel(POINT{kLargeur - 15, kHauteur - 15}), kVert)) << "no stud above the diagonal";
+  EXPECT_TRUE(Near(client.Pixel(POINT{kLargeur - 1, kHauteur - 1}), kVert, kColourTolerance));
+  EXPECT_TRUE(Near(client.Pixel(POINT{kLargeur - 15, kHauteur - 15}), kVert, kColourTolerance))
+      << "no stud above the diagonal";
 }
 
 // Switching the status bar or the resizable frame on and off shows and hides the grip at once.
@@ -615,8 +604,8 @@ TEST_F(WindowPaintingTest, ABorderlessWindowWithGlassBlurWhatLiesUnderItsFrameBa
   verre->GetRectInterieurVerre(RECT{0, 0, kLargeur, kHauteur}, inner);
   // Without a frame image the frame is black: the bands show 87/255 of the blurred red window under them.
   const COLORREF bande = client.Pixel(POINT{kLargeur / 2, inner.top / 2});
-  EXPECT_TRUE(bProche(bande, RGB(220 * 87 / 255, 40 * 87 / 255, 40 * 87 / 255), 3)) << std::hex << bande;
-  EXPECT_TRUE(bProche(client.Pixel(POINT{kLargeur / 2, kHauteur / 2}), kVert));
+  EXPECT_TRUE(Near(bande, RGB(220 * 87 / 255, 40 * 87 / 255, 40 * 87 / 255), 3)) << std::hex << bande;
+  EXPECT_TRUE(Near(client.Pixel(POINT{kLargeur / 2, kHauteur / 2}), kVert, kColourTolerance));
   verre.Screenshot(L"window_glass_frame");
   // A composition that fails leaves the plain background for good.
   // (A copy too small to blur.)
@@ -629,7 +618,8 @@ TEST_F(WindowPaintingTest, ABorderlessWindowWithGlassBlurWhatLiesUnderItsFrameBa
   verre->Invalide(nullptr, 0);
   verre.Settle();
   EXPECT_EQ(verre->Description().bCadreVista, 0);
-  EXPECT_TRUE(bProche(Capture::Window(verre->hGetHwnd()).Pixel(POINT{kLargeur / 2, inner.top / 2}), kVert));
+  EXPECT_TRUE(
+      Near(Capture::Window(verre->hGetHwnd()).Pixel(POINT{kLargeur / 2, inner.top / 2}), kVert, kColourTolerance));
 }
 
 // ---- The frame handler.
@@ -1067,8 +1057,8 @@ TEST_F(WindowPaintingTest, TheCompositionBlendsTheFrameOverTheBlurredCopyOutside
   window->GetRectInterieurVerre(RECT{0, 0, kW, kH}, inner);
   // Without a frame image the window's own background is black: the bands show 87/255 of the blurred copy.
   const COLORREF band = GetPixel(target->hDC, kW / 2, inner.top / 2);
-  EXPECT_TRUE(bProche(band, RGB(200 * 87 / 255, 100 * 87 / 255, 50 * 87 / 255), 1)) << std::hex << band;
-  EXPECT_TRUE(bProche(GetPixel(target->hDC, kW / 2, (inner.top + inner.bottom) / 2), RGB(1, 2, 3), 0));
+  EXPECT_TRUE(Near(band, RGB(200 * 87 / 255, 100 * 87 / 255, 50 * 87 / 255), 1)) << std::hex << band;
+  EXPECT_TRUE(Near(GetPixel(target->hDC, kW / 2, (inner.top + inner.bottom) / 2), RGB(1, 2, 3), 0));
   // Images of different sizes cannot be composed.
   auto other = Image(kW + 1, kH, RGB(0, 0, 0));
   EXPECT_FALSE(window->bComposeVerre(*other, *target));
@@ -1078,22 +1068,8 @@ TEST_F(WindowPaintingTest, TheCompositionBlendsTheFrameOverTheBlurredCopyOutside
 // A picture's bytes given to the icon property become the window's icon; a short value stays an icon name.
 TEST_F(WindowPaintingTest, APicturesBytesBecomeTheWindowsIcon) {
   constexpr int32_t kCote = 32;
-  // A 24-bit BMP file of a red square, rows padded to four bytes (96 bytes already are).
-  BITMAPFILEHEADER fichier{};
-  BITMAPINFOHEADER entete{};
-  fichier.bfType = 0x4D42;
-  fichier.bfOffBits = sizeof fichier + sizeof entete;
-  fichier.bfSize = fichier.bfOffBits + kCote * kCote * 3;
-  entete.biSize = sizeof entete;
-  entete.biWidth = kCote;
-  entete.biHeight = kCote;
-  entete.biPlanes = 1;
-  entete.biBitCount = 24;
-  // The headers are packed one after the other: copied in, never written in place.
-  std::vector<uint8_t> bmp(fichier.bfSize);
-  memcpy(bmp.data(), &fichier, sizeof fichier);
-  memcpy(bmp.data() + sizeof fichier, &entete, sizeof entete);
-  for (size_t i = fichier.bfOffBits; i + 2 < bmp.size(); i += 3) bmp[i + 2] = 0xFF;
+  // A 24-bit BMP file of a red square.
+  const std::vector<uint8_t> bmp = ox::test::BmpFile(kCote, kCote, RGB(255, 0, 0));
   ox::test::Allocateur();
   CChaineVMA octets;
   octets.nAffecte(reinterpret_cast<const char*>(bmp.data()), static_cast<int32_t>(bmp.size()));

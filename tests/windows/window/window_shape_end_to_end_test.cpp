@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/authoring/authored_window_fixture.h"
+#include "support/bmp_file.h"
 #include "support/pump.h"
 
 namespace ox::authoring {
@@ -21,40 +22,11 @@ constexpr RECT kOpaque{50, 40, 250, 160};
 
 // Writes a 24-bit picture of the window's size: a blue rectangle on magenta.
 std::wstring EcritImage() {
-  wchar_t dossier[MAX_PATH]{};
-  GetTempPathW(MAX_PATH, dossier);
-  const std::wstring chemin =
-      std::wstring(dossier) + L"shape_frame_" + std::to_wstring(GetCurrentProcessId()) + L".bmp";
-  const int32_t ligne = (kLargeur * 3 + 3) & ~3;
-  BITMAPFILEHEADER fichier{};
-  BITMAPINFOHEADER entete{};
-  entete.biSize = sizeof(entete);
-  entete.biWidth = kLargeur;
-  entete.biHeight = kHauteur;
-  entete.biPlanes = 1;
-  entete.biBitCount = 24;
-  entete.biSizeImage = DWORD(ligne * kHauteur);
-  fichier.bfType = 0x4D42;
-  fichier.bfOffBits = sizeof(fichier) + sizeof(entete);
-  fichier.bfSize = fichier.bfOffBits + entete.biSizeImage;
-  std::vector<uint8_t> pixels(entete.biSizeImage);
-  for (int32_t y = 0; y < kHauteur; ++y) {
-    const int32_t yHaut = kHauteur - 1 - y;  // rows are stored bottom up
-    for (int32_t x = 0; x < kLargeur; ++x) {
-      uint8_t* p = &pixels[size_t(y) * ligne + size_t(x) * 3];
-      const bool opaque = x >= kOpaque.left && x < kOpaque.right && yHaut >= kOpaque.top && yHaut < kOpaque.bottom;
-      p[0] = opaque ? 200 : 255;  // blue
-      p[1] = opaque ? 80 : 0;     // green
-      p[2] = opaque ? 30 : 255;   // red
-    }
-  }
-  const HANDLE sortie = CreateFileW(chemin.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  DWORD ecrits = 0;
-  WriteFile(sortie, &fichier, sizeof(fichier), &ecrits, nullptr);
-  WriteFile(sortie, &entete, sizeof(entete), &ecrits, nullptr);
-  WriteFile(sortie, pixels.data(), DWORD(pixels.size()), &ecrits, nullptr);
-  CloseHandle(sortie);
-  return chemin;
+  return ox::test::WriteTemporaryFile(L"shape_frame.bmp", ox::test::BmpFile(kLargeur, kHauteur, [](int x, int y) {
+                                        const bool opaque = x >= kOpaque.left && x < kOpaque.right &&
+                                                            y >= kOpaque.top && y < kOpaque.bottom;
+                                        return opaque ? RGB(30, 80, 200) : RGB(255, 0, 255);
+                                      }));
 }
 
 class WindowShape : public AuthoredWindowTest {

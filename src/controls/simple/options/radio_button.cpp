@@ -245,9 +245,14 @@ void CChampSelecteur::VerifieSelection() {
 
 // ---- Remembered value
 
-void CChampSelecteur::GetValeurChamp(CValeur& valeur) { CChampWin32::GetValeurChamp(valeur); }
+// A radio button remembers its one selection, as a plain control does, not a state per option as check boxes do.
+void CChampSelecteur::GetValeurChamp(CValeur& valeur) {
+  CChampWin32::GetValeurChamp(valeur);  // NOLINT(bugprone-parent-virtual-call): past the check boxes' form
+}
 
-void CChampSelecteur::SetValeurChamp(CValeur& valeur) { CChampWin32::SetValeurChamp(valeur); }
+void CChampSelecteur::SetValeurChamp(CValeur& valeur) {
+  CChampWin32::SetValeurChamp(valeur);  // NOLINT(bugprone-parent-virtual-call): past the check boxes' form
+}
 
 void CChampSelecteur::SauveValeur() {
   if (nGetModeMemorisation() == ox::kRememberNever || !pclGetChampFenetreMere() || bValForce()) return;

@@ -34,7 +34,10 @@ class CChampSelecteur : public CChampInterrupteur {
   COptionInterrupteur* pclCreeOption(int32_t nIndice) override;
   int32_t nGetStyleCoche() const override { return 0; }
   void VerifieSelection() override;
-  bool bPeutPrendreFocus() override { return CChampWin32::bPeutPrendreFocus(); }
+  // Takes the focus as a plain control does, whether or not one of its options can be chosen.
+  bool bPeutPrendreFocus() override {
+    return CChampWin32::bPeutPrendreFocus();  // NOLINT(bugprone-parent-virtual-call): past the check boxes' rule
+  }
 
   // The selection.
   int32_t nGetSelection() const { return m_nCourante; }

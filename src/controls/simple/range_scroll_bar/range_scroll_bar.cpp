@@ -69,7 +69,7 @@ CControleur* CChampAscenseurPlage::pclCreeControleur(int32_t nGenre) {
 
 void CChampAscenseurPlage::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
   // The common styles only: the orientation is the control's own, not the window's.
-  CChampStandard::AjusteStyles(nStyle, nStyleEtendu);
+  CChampStandard::AjusteStyles(nStyle, nStyleEtendu);  // NOLINT(bugprone-parent-virtual-call): as said above
   CChamp* pclProprietaire = Hierarchie().pclProprietaire;
   if (pclProprietaire && pclProprietaire->bEstDroiteAGauche()) nStyleEtendu |= WS_EX_LAYOUTRTL;
 }

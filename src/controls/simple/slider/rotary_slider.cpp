@@ -74,7 +74,10 @@ CControleur* CChampPotentiometreRotatif::pclCreeControleur(int32_t nGenre) {
   return new CControleurPotentiometreRotatif(this);
 }
 
-void CChampPotentiometreRotatif::LimiteRectangle(RECT& rc) { CChampWin32::LimiteRectangle(rc); }
+// A dial has no track whose thumb and ticks the rectangle must hold: the plain control's limits only.
+void CChampPotentiometreRotatif::LimiteRectangle(RECT& rc) {
+  CChampWin32::LimiteRectangle(rc);  // NOLINT(bugprone-parent-virtual-call): past the linear slider's limits
+}
 
 void CChampPotentiometreRotatif::SetProprieteParId(Property nPropriete, CValeur& valeur) {
   switch (nPropriete) {

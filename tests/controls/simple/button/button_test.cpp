@@ -55,24 +55,6 @@ class ButtonWindow : public TestWindow {
   int32_t dpi = 96;
 };
 
-// Writes the capture of a window as NAME.png into the folder that OX_SHEET_DIR names, if any.
-void SaveSheet(HWND window, const wchar_t* name) {
-  const char* folder = getenv("OX_SHEET_DIR");
-  if (!folder) return;
-  RECT client{};
-  GetClientRect(window, &client);
-  MemoryBitmap bitmap(client.right, client.bottom);
-  HDC screen = GetDC(window);
-  BitBlt(bitmap.Dc(), 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
-  ReleaseDC(window, screen);
-  std::wstring path;
-  for (const char* p = folder; *p; ++p) path += wchar_t(*p);
-  path += L"\\";
-  path += name;
-  path += L".png";
-  bitmap.SavePng(path.c_str());
-}
-
 // A picture strip of five cells, one colour each, written where the test can name it.
 std::wstring WriteStrip(const COLORREF (&colours)[5], int cell) {
   MemoryBitmap strip(cell * 5, cell);
@@ -89,10 +71,8 @@ std::wstring WriteStrip(const COLORREF (&colours)[5], int cell) {
   return path;
 }
 
-bool Near(COLORREF a, COLORREF b) {
-  return abs(GetRValue(a) - GetRValue(b)) < 24 && abs(GetGValue(a) - GetGValue(b)) < 24 &&
-         abs(GetBValue(a) - GetBValue(b)) < 24;
-}
+// How far, per channel, a colour may stand from the one expected.
+constexpr int kColourTolerance = 23;
 
 class ButtonTest : public testing::Test {
  protected:
@@ -471,7 +451,7 @@ TEST_F(ButtonTest, SplitButtonArrowRaisesArrowClickAndFaceRaisesClick) {
   mouse.MoveTo(At(button, (menu.left + menu.right) / 2, (menu.top + menu.bottom) / 2));
   ASSERT_TRUE(PumpUntil([&] { return button.bFlecheSurvolee(); }));
   Look(button);
-  SaveSheet(window->hGetHwnd(), L"button_split_arrow_hover");
+  ox::test::SaveWindowSheet(window->hGetHwnd(), L"button_split_arrow_hover");
 }
 
 TEST_F(ButtonTest, AContentImageStandsBeforeTheCaption) {
@@ -492,8 +472,9 @@ TEST_F(ButtonTest, AContentImageStandsBeforeTheCaption) {
   mouse.MoveTo(Outside(button));
   PumpUntil([&] { return button.nGetEtatVisuel(ox::kRequestFace) == ox::kVisualNormal; });
   const Capture look = Look(button);
-  SaveSheet(window->hGetHwnd(), L"button_content_image");
-  EXPECT_TRUE(Near(look.Pixel(POINT{(image.left + image.right) / 2, (image.top + image.bottom) / 2}), colours[0]));
+  ox::test::SaveWindowSheet(window->hGetHwnd(), L"button_content_image");
+  EXPECT_TRUE(Near(look.Pixel(POINT{(image.left + image.right) / 2, (image.top + image.bottom) / 2}), colours[0],
+                   kColourTolerance));
   DeleteFileW(strip.c_str());
 }
 
@@ -515,20 +496,20 @@ TEST_P(ButtonLookTest, NormalHoverPressedAndGreyedLookDifferent) {
   mouse.MoveTo(Outside(button));
   PumpUntil([&] { return button.nGetEtatVisuel(ox::kRequestFace) == ox::kVisualNormal; });
   const Capture normal = Look(button);
-  SaveSheet(window->hGetHwnd(), (std::wstring(c.sheet) + L"_normal").c_str());
+  ox::test::SaveWindowSheet(window->hGetHwnd(), (std::wstring(c.sheet) + L"_normal").c_str());
   mouse.MoveTo(Centre(button));
   ASSERT_TRUE(PumpUntil([&] { return button.nGetEtatVisuel(ox::kRequestFace) == ox::kVisualHover; }));
   const Capture hover = Look(button);
-  SaveSheet(window->hGetHwnd(), (std::wstring(c.sheet) + L"_hover").c_str());
+  ox::test::SaveWindowSheet(window->hGetHwnd(), (std::wstring(c.sheet) + L"_hover").c_str());
   mouse.Press(Centre(button));
   ASSERT_TRUE(PumpUntil([&] { return button.nGetEtatVisuel(ox::kRequestFace) == ox::kVisualPressed; }));
   const Capture pressed = Look(button);
-  SaveSheet(window->hGetHwnd(), (std::wstring(c.sheet) + L"_pressed").c_str());
+  ox::test::SaveWindowSheet(window->hGetHwnd(), (std::wstring(c.sheet) + L"_pressed").c_str());
   mouse.Release(Outside(button));
   PumpUntil([&] { return GetCapture() == nullptr; });
   button.SetEtat(ox::kStateGreyed);
   const Capture greyed = Look(button);
-  SaveSheet(window->hGetHwnd(), (std::wstring(c.sheet) + L"_greyed").c_str());
+  ox::test::SaveWindowSheet(window->hGetHwnd(), (std::wstring(c.sheet) + L"_greyed").c_str());
 
   const RECT all{0, 0, normal.Width(), normal.Height()};
   EXPECT_FALSE(normal.SameAs(all, hover, POINT{0, 0})) << "hover";
@@ -559,22 +540,22 @@ TEST_F(ButtonTest, AFiveStateStripShowsTheCellOfEachState) {
   mouse.MoveTo(Outside(button));
   PumpUntil([&] { return button.nGetEtatVisuel(ox::kRequestFace) == ox::kVisualNormal; });
   const POINT middle{button.Geometrie().nLargeurClient / 2, button.Geometrie().nHauteurClient / 2};
-  EXPECT_TRUE(Near(Look(button).Pixel(middle), colours[0])) << "normal";
+  EXPECT_TRUE(Near(Look(button).Pixel(middle), colours[0], kColourTolerance)) << "normal";
   mouse.MoveTo(Centre(button));
   ASSERT_TRUE(PumpUntil([&] { return button.nGetEtatVisuel(ox::kRequestFace) == ox::kVisualHover; }));
-  EXPECT_TRUE(Near(Look(button).Pixel(middle), colours[4])) << "hover";
+  EXPECT_TRUE(Near(Look(button).Pixel(middle), colours[4], kColourTolerance)) << "hover";
   mouse.Press(Centre(button));
   ASSERT_TRUE(PumpUntil([&] { return button.nGetEtatVisuel(ox::kRequestFace) == ox::kVisualPressed; }));
-  EXPECT_TRUE(Near(Look(button).Pixel(middle), colours[1])) << "pressed";
+  EXPECT_TRUE(Near(Look(button).Pixel(middle), colours[1], kColourTolerance)) << "pressed";
   mouse.Release(Outside(button));
   PumpUntil([&] { return GetCapture() == nullptr; });
   SendMessageW(button.hGetHwnd(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
   mouse.MoveTo(Outside(button));
   PumpUntil([&] { return button.nGetEtatVisuel(ox::kRequestFace) == ox::kVisualDefault; });
-  EXPECT_TRUE(Near(Look(button).Pixel(middle), colours[3])) << "default";
+  EXPECT_TRUE(Near(Look(button).Pixel(middle), colours[3], kColourTolerance)) << "default";
   button.SetEtat(ox::kStateGreyed);
-  EXPECT_TRUE(Near(Look(button).Pixel(middle), colours[2])) << "greyed";
-  SaveSheet(window->hGetHwnd(), L"button_strip_greyed");
+  EXPECT_TRUE(Near(Look(button).Pixel(middle), colours[2], kColourTolerance)) << "greyed";
+  ox::test::SaveWindowSheet(window->hGetHwnd(), L"button_strip_greyed");
   DeleteFileW(strip.c_str());
 }
 
@@ -602,11 +583,13 @@ TEST_F(ButtonTest, ANineZonePictureKeepsItsBorderWhileThePlainOneStretchesIt) {
   ASSERT_NE(button.pclGetImage(), nullptr);
   mouse.MoveTo(Outside(button));
   const int middle = button.Geometrie().nHauteurClient / 2;
-  EXPECT_TRUE(Near(Look(button).Pixel(POINT{25, middle}), RGB(200, 0, 0))) << "stretched, the border is 40 wide";
+  EXPECT_TRUE(Near(Look(button).Pixel(POINT{25, middle}), RGB(200, 0, 0), kColourTolerance))
+      << "stretched, the border is 40 wide";
   button.pclGetStyleBouton()->nModeFond = ox::kFondBouton2;
-  EXPECT_TRUE(Near(Look(button).Pixel(POINT{25, middle}), RGB(0, 160, 0))) << "in nine zones, it keeps 10";
-  EXPECT_TRUE(Near(Look(button).Pixel(POINT{4, middle}), RGB(200, 0, 0)));
-  SaveSheet(window->hGetHwnd(), L"button_nine_zones");
+  EXPECT_TRUE(Near(Look(button).Pixel(POINT{25, middle}), RGB(0, 160, 0), kColourTolerance))
+      << "in nine zones, it keeps 10";
+  EXPECT_TRUE(Near(Look(button).Pixel(POINT{4, middle}), RGB(200, 0, 0), kColourTolerance));
+  ox::test::SaveWindowSheet(window->hGetHwnd(), L"button_nine_zones");
   DeleteFileW(picture.c_str());
 }
 

@@ -23,6 +23,8 @@
 namespace ox::authoring {
 namespace {
 
+using ox::test::Near;
+
 class ButtonOnAWindow : public AuthoredWindowTest {
  protected:
   ox::test::Mouse mouse;
@@ -53,10 +55,8 @@ TEST_F(ButtonOnAWindow, ASplitButtonsArrowRaisesTheArrowClickAndItsFaceTheClick)
   EXPECT_EQ(arrows, 1);
 }
 
-bool Near(COLORREF a, COLORREF b) {
-  return abs(GetRValue(a) - GetRValue(b)) < 24 && abs(GetGValue(a) - GetGValue(b)) < 24 &&
-         abs(GetBValue(a) - GetBValue(b)) < 24;
-}
+// How far, per channel, a colour may stand from the one expected.
+constexpr int kColourTolerance = 23;
 
 TEST_F(ButtonOnAWindow, AFiveStatePictureShowsTheCellOfTheState) {
   // Normal, pressed, greyed, default, hover.
@@ -85,15 +85,21 @@ TEST_F(ButtonOnAWindow, AFiveStatePictureShowsTheCellOfTheState) {
   const POINT middle{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
   mouse.MoveTo(POINT{rect.right + 60, rect.bottom + 40});
   // The first button has the focus: it is the default push button and shows that cell; the other is normal.
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(ox::test::Screen::Pixel(middle), colours[3]); })) << "default";
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(ox::test::Screen::Pixel(otherMiddle), colours[0]); })) << "normal";
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(ox::test::Screen::Pixel(middle), colours[3], kColourTolerance); }))
+      << "default";
+  EXPECT_TRUE(ox::test::PumpUntil([&] {
+    return Near(ox::test::Screen::Pixel(otherMiddle), colours[0], kColourTolerance);
+  })) << "normal";
   mouse.MoveTo(middle);
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(ox::test::Screen::Pixel(middle), colours[4]); })) << "hover";
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(ox::test::Screen::Pixel(middle), colours[4], kColourTolerance); }))
+      << "hover";
   mouse.Press(middle);
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(ox::test::Screen::Pixel(middle), colours[1]); })) << "pressed";
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(ox::test::Screen::Pixel(middle), colours[1], kColourTolerance); }))
+      << "pressed";
   mouse.Release(POINT{rect.right + 60, rect.bottom + 40});
   window[L"Picture"].Set(Property::kState, 4);
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(ox::test::Screen::Pixel(middle), colours[2]); })) << "greyed";
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return Near(ox::test::Screen::Pixel(middle), colours[2], kColourTolerance); }))
+      << "greyed";
   DeleteFileW(path.c_str());
 }
 

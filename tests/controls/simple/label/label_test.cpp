@@ -310,7 +310,7 @@ TEST_F(LabelScreen, ShowsItsTextOverTheWindowBehindIt) {
   CChampLibelle& l = Add(RECT{90, 20, 300, 50}, L"Hello, label");
   Repaint();
   auto shot = Shot();
-  shot->SavePng(L"label_plain.png");
+  EXPECT_TRUE(SaveSheet(*shot, L"label_plain"));
   EXPECT_GT(Ink(*shot, RECT{90, 20, 300, 50}), 40) << "the text is drawn";
   EXPECT_EQ(shot->Pixel(95, 45), kBlue) << "the window shows through around the text";
   EXPECT_EQ(shot->Pixel(120, 46), kYellow) << "and so does its band";
@@ -327,7 +327,7 @@ TEST_F(LabelScreen, ACaptionSetAtRunTimeIsRepaintedAtOnce) {
   Ecrit(l, Property::Caption, L"A much longer caption than before");
   Settle();
   auto shot = Shot();
-  shot->SavePng(L"label_changed.png");
+  EXPECT_TRUE(SaveSheet(*shot, L"label_changed"));
   EXPECT_GT(Ink(*shot, RECT{10, 20, 310, 50}), avant * 2) << "no one asked for a repaint";
 
   // The same text again asks for no repaint.
@@ -342,7 +342,7 @@ TEST_F(LabelScreen, AGreyedLabelDrawsItsTextGreyed) {
   EXPECT_TRUE(grise.bEstInactif());
   Repaint();
   auto shot = Shot();
-  shot->SavePng(L"label_greyed.png");
+  EXPECT_TRUE(SaveSheet(*shot, L"label_greyed"));
   // The darkest pixel of each text: black for the active label, a grey for the greyed one.
   auto sombre = [&](RECT r) {
     int minimum = 255;
@@ -367,7 +367,7 @@ TEST_F(LabelScreen, AnOffScreenLabelIsDrawnFromItsCacheAndIsOpaque) {
   Repaint();
   EXPECT_NE(l.CacheHorsEcran().hDC, nullptr) << "the cache was made";
   auto shot = Shot();
-  shot->SavePng(L"label_offscreen.png");
+  EXPECT_TRUE(SaveSheet(*shot, L"label_offscreen"));
   EXPECT_GT(Ink(*shot, RECT{10, 20, 200, 50}), 200) << "the cache's background and text";
   Ecrit(l, Property::Caption, L"Changed");
   EXPECT_EQ(l.CacheHorsEcran().hDC, nullptr) << "a change frees the cache, so that it is drawn again";
@@ -379,7 +379,7 @@ TEST_F(LabelScreen, ABackgroundColourFillsTheLabel) {
   l.SetProprieteParId(Property::BackgroundColour, vert);
   Repaint();
   auto shot = Shot();
-  shot->SavePng(L"label_green.png");
+  EXPECT_TRUE(SaveSheet(*shot, L"label_green"));
   EXPECT_EQ(shot->Pixel(12, 22), kGreen);
   EXPECT_EQ(shot->Pixel(195, 55), kGreen);
   EXPECT_EQ(shot->Pixel(5, 5), kBlue);
@@ -398,7 +398,7 @@ TEST_F(LabelScreen, BlinkingShowsTheTextInTheBlinkColourEveryOtherTick) {
   SendMessageW(l.hGetHwnd(), WM_TIMER, l.nGetIdMinuterieEffet(), 0);
   Settle();
   auto rouge1 = Shot();
-  rouge1->SavePng(L"label_blink.png");
+  EXPECT_TRUE(SaveSheet(*rouge1, L"label_blink"));
   int rouges = 0;
   for (int y = 20; y < 60; ++y)
     for (int x = 10; x < 300; ++x) rouges += rouge1->Pixel(x, y) == kRed ? 1 : 0;
@@ -434,7 +434,7 @@ TEST_F(LabelScreen, ScrollingMovesTheTextLeftAndBringsItBackFromTheRight) {
   EXPECT_EQ(l.pclGetVueLibelle()->nPhase, 10);
   Settle();
   auto apres = Shot();
-  apres->SavePng(L"label_scroll.png");
+  EXPECT_TRUE(SaveSheet(*apres, L"label_scroll"));
   EXPECT_EQ(droite(*apres), avant - 10) << "the text moved left by one step";
   // Past the text's width the offset wraps: the text comes in from the right edge.
   l.pclGetVueLibelle()->nPhase = 10000;

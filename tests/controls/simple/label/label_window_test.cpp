@@ -63,15 +63,15 @@ class LabelInWindow : public ::testing::Test {
     PumpPending();
   }
 
-  // The pixels of the label that differ from its top-left corner.
-  int Encre(CChampLibelle& l, const wchar_t* png) {
+  // The pixels of the label that differ from its top-left corner; with a sheet name, the label is kept as a sheet.
+  int Encre(CChampLibelle& l, const wchar_t* sheet) {
     RECT r{};
     GetClientRect(l.hGetHwnd(), &r);
     MemoryBitmap image(r.right, r.bottom);
     const HDC ecran = GetDC(l.hGetHwnd());
     BitBlt(image.Dc(), 0, 0, r.right, r.bottom, ecran, 0, 0, SRCCOPY);
     ReleaseDC(l.hGetHwnd(), ecran);
-    if (png) image.SavePng(png);
+    if (sheet) EXPECT_TRUE(SaveSheet(image, sheet));
     const COLORREF fond = image.Pixel(0, 0);
     int n = 0;
     for (int y = 0; y < r.bottom; ++y)
@@ -88,12 +88,12 @@ TEST_F(LabelInWindow, ACaptionSetAtRunTimeReachesTheScreen) {
   CChampLibelle& l = Ajoute(RECT{16, 16, 300, 44}, L"Waiting");
   RedrawWindow(l.hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   Settle(l);
-  const int avant = Encre(l, L"label_window_before.png");
+  const int avant = Encre(l, L"label_window_before");
   EXPECT_GT(avant, 0);
   CValeur texte(L"Sent to the kitchen at noon");
   l.SetProprieteParId(Property::Caption, texte);
   Settle(l);
-  EXPECT_GT(Encre(l, L"label_window_after.png"), avant * 2);
+  EXPECT_GT(Encre(l, L"label_window_after"), avant * 2);
 }
 
 TEST_F(LabelInWindow, AWindowWithoutCaptionHasItsTitleLabel) {

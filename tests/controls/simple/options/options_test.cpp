@@ -49,21 +49,6 @@ class OptionsWindow : public TestWindow {
   int32_t dpi = 96;
 };
 
-// Writes the capture of a window as NAME.png into the folder that OX_SHEET_DIR names, if any.
-void SaveSheet(HWND window, const std::wstring& name) {
-  const char* folder = getenv("OX_SHEET_DIR");
-  if (!folder) return;
-  RECT client{};
-  GetClientRect(window, &client);
-  MemoryBitmap bitmap(client.right, client.bottom);
-  HDC screen = GetDC(window);
-  BitBlt(bitmap.Dc(), 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
-  ReleaseDC(window, screen);
-  std::wstring path;
-  for (const char* p = folder; *p; ++p) path += wchar_t(*p);
-  bitmap.SavePng((path + L"\\" + name + L".png").c_str());
-}
-
 int32_t Value(CObjet& object) {
   CValeur value;
   object.GetProprieteParId(Property::Value, value);
@@ -197,7 +182,7 @@ TEST_P(OptionsLayout, SevenOptionsInThreeColumnsFillThreeTwoAndTwo) {
   box.SetEtatCoche(0, ox::kOptionChecked);
   box.SetEtatOption(4, ox::kOptionGreyed);
   Settle();
-  SaveSheet(window->hGetHwnd(), L"options_" + std::to_wstring(GetParam()));
+  ox::test::SaveWindowSheet(window->hGetHwnd(), (L"options_" + std::to_wstring(GetParam())).c_str());
 }
 
 TEST_P(OptionsLayout, AHiddenOptionTakesNoPlace) {

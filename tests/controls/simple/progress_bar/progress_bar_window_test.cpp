@@ -115,8 +115,7 @@ TEST_F(ProgressBarOnAWindow, AnAnimatedChangeEndsAtTheNewValue) {
   const HWND hwnd = done.Hwnd();
   RECT client{};
   GetClientRect(hwnd, &client);
-  constexpr auto kAnimated = static_cast<Property>(78);
-  done.Set(kAnimated, 1);
+  done.Set(Property::kAnimated, 1);
   done.Set(Property::kValue, 75);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return std::abs(FilledColumns(hwnd) - client.right * 3 / 4) <= 4; }))
       << FilledColumns(hwnd);

@@ -18,15 +18,12 @@
 namespace ox::authoring {
 namespace {
 
+using ox::test::Near;
+
 // The library's stars: filled and empty.
 constexpr COLORREF kFilled = RGB(255, 190, 20);
 constexpr COLORREF kEmpty = RGB(236, 236, 236);
 constexpr int kTolerance = 12;
-
-bool Near(COLORREF a, COLORREF b) {
-  return std::abs(GetRValue(a) - GetRValue(b)) <= kTolerance && std::abs(GetGValue(a) - GetGValue(b)) <= kTolerance &&
-         std::abs(GetBValue(a) - GetBValue(b)) <= kTolerance;
-}
 
 class RatingOnAWindow : public AuthoredWindowTest {
  protected:
@@ -63,10 +60,10 @@ TEST_F(RatingOnAWindow, AHalfMarkRatingClickedInTheMiddleReadsTwoAndAHalfAndDraw
     const auto capture = ox::test::Capture::Window(rating.Hwnd());
     const int w = capture.Width(), h = capture.Height();
     const int step = std::max(2, w / 50);
-    return Near(capture.Pixel(POINT{w / 2 - step, h / 2}), kFilled) &&
-           Near(capture.Pixel(POINT{w / 2 + step, h / 2}), kEmpty) &&
-           Near(capture.Pixel(POINT{w * 3 / 10, h / 2}), kFilled) &&
-           Near(capture.Pixel(POINT{w * 7 / 10, h / 2}), kEmpty);
+    return Near(capture.Pixel(POINT{w / 2 - step, h / 2}), kFilled, kTolerance) &&
+           Near(capture.Pixel(POINT{w / 2 + step, h / 2}), kEmpty, kTolerance) &&
+           Near(capture.Pixel(POINT{w * 3 / 10, h / 2}), kFilled, kTolerance) &&
+           Near(capture.Pixel(POINT{w * 7 / 10, h / 2}), kEmpty, kTolerance);
   }));
 
   // A second click at the same place changes nothing and raises nothing.
