@@ -56,6 +56,9 @@ class IObjetFenetreVM {
   // The procedure that the request names, as a source that the caller releases; null when the window's code has
   // none. The window's object is to be made the current object before the call.
   OX_SLOT(8) virtual ISourceProcedureVM* OXSTDCALL pclChercheProcedure(const DemandeProcedureFenetre* pDemande) = 0;
+  // Non-zero when the window's title follows the application's common title: the title that the application gives
+  // those windows all at once replaces the window's own.
+  OX_SLOT(9) virtual OXBOOL OXSTDCALL bPrendTitreCommun() = 0;
 
   OX_INTERFACE_BODY(IObjetFenetreVM)
 };

@@ -17,6 +17,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "authoring.h"
@@ -114,13 +115,16 @@ std::set<HWND> ThreadWindows() {
 ULONGLONG scenarioEnd = 0;
 constexpr ULONGLONG kLongestScenario = 4'000;  // ms, well under the watchdog's 10 s
 const std::set<HWND>* windowsBefore = nullptr;
+// Whether the end's first tick has come: the input's windows are closed from the tick after it.
+bool loopsAskedToEnd = false;
 
 void CALLBACK EndLoops(HWND, UINT, UINT_PTR, DWORD) {
   if (!scenarioEnd || GetTickCount64() < scenarioEnd) return;
   EndMenu();
   ReleaseCapture();
   // The system's move and size loops end as a user ends them: Escape, and the mouse button let go. (Sent without
-  // pumping: the loop that runs this timer handles them.)
+  // pumping: the loop that runs this timer handles them.) A press queued with its release can start such a loop
+  // whose release went to a window under the pointer that is not ours; then only the Escape ends it.
   INPUT inputs[3]{};
   inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
   inputs[0].ki.wVk = inputs[1].ki.wVk = VK_ESCAPE;
@@ -128,6 +132,9 @@ void CALLBACK EndLoops(HWND, UINT, UINT_PTR, DWORD) {
   inputs[2].type = INPUT_MOUSE;
   inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
   SendInput(static_cast<UINT>(std::size(inputs)), inputs, sizeof(INPUT));
+  // The windows are not closed in the same tick: a posted close comes before the queued keys, and a window destroyed
+  // under the system's move loop takes the Escape with it while the loop (under Wine) goes on waiting for one.
+  if (!std::exchange(loopsAskedToEnd, true)) return;
   for (HWND window : ThreadWindows())
     if (IsWindowVisible(window) && (!windowsBefore || !windowsBefore->contains(window)))
       PostMessageW(window, WM_CLOSE, 0, 0);
@@ -165,6 +172,7 @@ class Scenario {
  public:
   Scenario() : before_(ThreadWindows()) {
     windowsBefore = &before_;
+    loopsAskedToEnd = false;
     scenarioEnd = GetTickCount64() + kLongestScenario;
     timer_ = SetTimer(nullptr, 0, 100, EndLoops);
   }
@@ -419,6 +427,7 @@ void UsePage(InputReader& in, OpenedPage& opened, const Scenario& scenario) {
     if (!window) return;  // its code closed it
     SetForegroundWindow(window);
     const uint32_t choice = in.Below(10);
+    if (Tracing()) fprintf(stderr, "ox-fuzz: action %u\n", choice);
     if (choice <= 5 && !Aimable(window)) {
       ShowWindow(window, SW_RESTORE);
       continue;
@@ -519,3 +528,10 @@ OX_FUZZ_SEED(UsingAPage,
              "\x09\xC1\x07\x00\x07\x04\x10\x10\x60\x60\x05\x30\x30\x03\x07\x02\x00\x11\x11\x01\x40\x01\x41"
              "\x81\xC1\x05\x09\x0D\x02\x00\x01\x02\x00\x01\x02\x00\x01\x02\x00\x01\x02\x00\x01\x02\x00\x01"
              "\x02\x00\x01\x02\x00\x01\x02\x00\x01\x02\x00\x01\x02\x00\x01\x02\x00\x01\x02\x00\x01\x02\x00");
+// A drag that starts the system's move loop from the window's caption, its release going elsewhere: the end of the
+// input's time ends the loop with Escape before it closes the window.
+OX_FUZZ_SEED(UsingAPage,
+             "\x00\x41\x02\x02\x01\x00\x00\x00\x01\x02\x03\x04\x05\x06\x07\x08\x00\x40\x40\x07\x01\x06\x02"
+             "\x00\x10\x20\x30\x01\x05\x05\x02\x11\x12\x13\x07\x00\x00\x20\x20\x00\x30\x30\x01\x44\x08\x00"
+             "\x20\x20\x00\x30\x30\x01\x44\x08\x00\x20\x20\x00\x30\x30\x01\x44\x08\x00\x20\x20\x07\x03\x01"
+             "\x44\x08\x00\x20\x20\x07\x03\x02\x20\x07\x03\x02");

@@ -151,6 +151,8 @@ struct WindowObjectRecord {
 OX_HOST_API std::vector<WindowObjectRecord> WindowObjects();
 OX_HOST_API void ClearWindowObjects();
 OX_HOST_API int32_t LiveWindowObjects();
+// Whether the code of the window of that name takes the application's common title (as its VM object answers).
+OX_HOST_API void SetTakesCommonTitle(const std::wstring& window, bool takes);
 
 // ---- The activity module "MainQRV"
 // Off until switched on (which also zeroes its counts): then each window created gets the module's object, and

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +50,16 @@ struct Procedures {
 Procedures& TheProcedures() {
   static Procedures procedures;
   return procedures;
+}
+
+// The windows whose code takes the application's common title, by name in upper case.
+struct CommonTitleWindows {
+  std::mutex lock;
+  std::set<std::wstring> names;
+};
+CommonTitleWindows& TheCommonTitleWindows() {
+  static CommonTitleWindows windows;
+  return windows;
 }
 std::wstring Upper(const wchar_t* text) {
   std::wstring upper = text ? text : L"";
@@ -160,6 +171,11 @@ class HostWindowObject final : public IObjetFenetreVM {
     if (procedures.byName.find(key) == procedures.byName.end()) return nullptr;
     return new ProcedureSource(std::move(key));
   }
+  OXBOOL OXSTDCALL bPrendTitreCommun() override {
+    CommonTitleWindows& windows = TheCommonTitleWindows();
+    std::lock_guard guard(windows.lock);
+    return windows.names.contains(name_) ? 1 : 0;
+  }
 
  private:
   template <typename Change>
@@ -192,6 +208,15 @@ void ClearWindowObjects() {
 }
 
 int32_t LiveWindowObjects() { return gLiveWindowObjects; }
+
+void SetTakesCommonTitle(const std::wstring& window, bool takes) {
+  CommonTitleWindows& windows = TheCommonTitleWindows();
+  std::lock_guard guard(windows.lock);
+  if (takes)
+    windows.names.insert(Upper(window.c_str()));
+  else
+    windows.names.erase(Upper(window.c_str()));
+}
 
 void SetWindowProcedure(const std::wstring& window, const std::wstring& procedure, WindowProcedure code) {
   Procedures& procedures = TheProcedures();

@@ -280,6 +280,9 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // Keeps the title that the application gives to all its windows and gives it to the open ones; false as soon
   // as one window refuses it.
   bool bSetTitreApplication(const wchar_t* pszTitre);
+  // Keeps the common title and gives it to the open windows that take it (an empty one touches no window); false as
+  // soon as one of them refuses it.
+  bool bSetTitreFenetresEtoile(const wchar_t* pszTitre);
   // A new, empty listener container of the application, with one reference for the caller.
   CListeEcouteursApplication* pclCreeConteneurEcouteurs();
   // The project name that the virtual machine gave, else the project object's.

@@ -133,13 +133,11 @@ int32_t OXTHISCALL CInterfaceContexte::nOuvreFenetreModaleRappel(void* pDescript
 }
 
 void OXTHISCALL CInterfaceContexte::RafraichitValeursChamps() {
-  // TODO(windows): every control of every open window redisplays its value.
+  if (const auto pfnRafraichit = ox::ServicesFenetresOuvertes().pfnRafraichitValeurs) pfnRafraichit();
 }
 
 OXBOOL OXTHISCALL CInterfaceContexte::bSetTitreFenetresEtoile(const wchar_t* pszTitre) {
-  m_pclContexte->sTitreFenetresEtoile.Affecte(pszTitre);
-  // TODO(windows): retitle the open windows whose title follows the application's.
-  return OXTRUE;
+  return m_pclContexte->bSetTitreFenetresEtoile(pszTitre) ? OXTRUE : OXFALSE;
 }
 
 void* OXTHISCALL CInterfaceContexte::pclTrouveFenetreDansThread(const wchar_t* pszNom, void* pAppelant) {

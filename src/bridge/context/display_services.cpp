@@ -8,6 +8,7 @@
 
 #include "bridge/context/application_context.h"
 #include "bridge/context/context_errors.h"
+#include "bridge/context/open_window_services.h"
 
 uint8_t nJeuCaracteresPolices = kJeuCaracteresPropre;
 uint32_t nPageCodeApplication = 0;
@@ -113,8 +114,8 @@ void CContexteApplication::SetIntensiteGrisage(int32_t nTaux) {
 }
 
 void CContexteApplication::MetAJourFenetres() {
-  // TODO(windows): UpdateWindow for each open window of the calling thread that is visible, not in state 0x40
-  // and whose updates are not suspended.
+  // The library's windows of this thread first, then, from the main thread only, the other programs' windows.
+  if (const auto pfnMetAJour = ox::ServicesFenetresOuvertes().pfnMetAJour) pfnMetAJour();
   if (GetCurrentThreadId() != nThreadPrincipal) return;
   const HWND bureau = GetDesktopWindow();
   UpdateWindow(bureau);

@@ -23,6 +23,13 @@ struct OpenWindowServices {
   HWND (*pfnHwndCourante)() = nullptr;
   // The native window of the main thread's window (the current one when it is the main thread's); null when none.
   HWND (*pfnHwndThreadPrincipal)() = nullptr;
+  // Every control of every open window, in list order, redisplays its value.
+  void (*pfnRafraichitValeurs)() = nullptr;
+  // Gives the title to every open window in list order, or only to those that take the application's common title;
+  // false as soon as one window refuses it.
+  bool (*pfnDonneTitre)(const wchar_t* pszTitre, bool bTitreCommunSeulement) = nullptr;
+  // Paints at once what is pending in the open windows of the calling thread that are visible and may be updated.
+  void (*pfnMetAJour)() = nullptr;
 };
 
 // The answers; each is null until the window code is there.

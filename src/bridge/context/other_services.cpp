@@ -10,6 +10,7 @@
 
 #include "bridge/context/application_context.h"
 #include "bridge/context/context_errors.h"
+#include "bridge/context/open_window_services.h"
 #include "bridge/settings/project_object.h"
 #include "core/errors/error_definitions.h"
 #include "core/listeners/listener_list.h"
@@ -54,9 +55,17 @@ void CContexteApplication::LitOptionBoites() {
 
 bool CContexteApplication::bSetTitreApplication(const wchar_t* pszTitre) {
   sTitreApplication.Affecte(pszTitre);
-  // TODO(windows): give the title to every open window (`CFenetre::SetTitre` with the text and 0, 0, 0), in list
-  // order, and answer false at the first refusal. Without windows none is open to refuse it.
-  return true;
+  // The text stays kept even when a window refuses it; an empty one leaves the windows' titles alone.
+  const auto pfnDonne = ox::ServicesFenetresOuvertes().pfnDonneTitre;
+  if (sTitreApplication.bVide() || !pfnDonne) return true;
+  return pfnDonne(sTitreApplication.psz(), false);
+}
+
+bool CContexteApplication::bSetTitreFenetresEtoile(const wchar_t* pszTitre) {
+  sTitreFenetresEtoile.Affecte(pszTitre);
+  const auto pfnDonne = ox::ServicesFenetresOuvertes().pfnDonneTitre;
+  if (sTitreFenetresEtoile.bVide() || !pfnDonne) return true;
+  return pfnDonne(sTitreFenetresEtoile.psz(), true);
 }
 
 CListeEcouteursApplication* CContexteApplication::pclCreeConteneurEcouteurs() {

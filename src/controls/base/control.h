@@ -1514,6 +1514,9 @@ class CChamp : public CObjet, public CFenetreWin {
   int32_t nChargeModifUser(const wchar_t* pszCle, CTampon& tampon);
   virtual void GetValeurChamp(CValeur& valeur);
   virtual void SetValeurChamp(CValeur& valeur);
+  // The application asks every control to show its value again: the edit, table and list controls redisplay it (an
+  // edit reads its value and sets it again); the others show nothing that could be stale.
+  virtual void RafraichitValeur() {}
   // What the parent window answers for its controls' settings; a window overrides them. The save name: the
   // window's alias unless it is empty, begins with "ALIAS_" or is the window's name followed by "_" and seven
   // hexadecimal digits, else its name.

@@ -461,7 +461,8 @@ void CMenu::SetProprieteParId(Property nPropriete, CValeur& valeur) {
         CValeur copie(bVisible ? 1 : 0);
         pclOption->SetProprieteParId(Property::Visible, copie);
       }
-      // TODO(windows): the window lays its client area out again for the bar that came or went.
+      // The window lays its client area out again for the bar that came or went.
+      if (CFenetre* pclFenetre = pclGetFenetre()) pclFenetre->AppliqueMenu();
       RafraichitStructure();
       return;
     }

@@ -85,6 +85,8 @@ class CBarreMessage : public CFenetreWinAutonome {
   void Dispose();
   // Recomputes every cell's live value and (re)starts the refresh timer when a cell shows a changing value.
   void ActualiseCases();
+  // Refreshes the panes: their live values, then the native parts laid out again; nothing without the native window.
+  void RafraichitCases();
   // Sends every cell the owner's change-of-state notification.
   void NotifieCases();
   // Puts a cell's text style at the owning window's DPI, so that its text is measured and drawn at the window's size.

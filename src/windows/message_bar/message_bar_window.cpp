@@ -271,6 +271,12 @@ void CBarreMessage::ActualiseCases() {
   if (bRefreshVivant()) m_nIdMinuterie = SetTimer(hBarre, ox::kMessageBarTimer, ox::kMessageBarTimerPeriod, nullptr);
 }
 
+void CBarreMessage::RafraichitCases() {
+  if (!hGetHwnd()) return;
+  ActualiseCases();
+  Dispose();
+}
+
 void CBarreMessage::NotifieCases() {
   const HWND hBarre = hGetHwnd();
   std::vector<CCaseBarreEtat*> cases = m_cases;

@@ -217,6 +217,42 @@ void FermeToutesFenetres() {
   pclContexte->bFermetureGenerale = 0;
 }
 
+namespace {
+
+// What the services below answer the application context.
+void RafraichitValeursChamps() {
+  ox::ReferenceSnapshot<CFenetre> fenetres;
+  InstantaneFenetres(fenetres);
+  for (CFenetre* pclFenetre : fenetres) {
+    // A control that shows its value again may run the application's code, which may delete controls.
+    const ox::ReferenceSnapshot<CChamp> champs(pclFenetre->FocusFenetre().lstChamps);
+    for (CChamp* pclChamp : champs) pclChamp->RafraichitValeur();
+  }
+}
+
+bool bDonneTitreFenetres(const wchar_t* pszTitre, bool bTitreCommunSeulement) {
+  ox::ReferenceSnapshot<CFenetre> fenetres;
+  InstantaneFenetres(fenetres);
+  // A window takes every title that it is given: none refuses.
+  for (CFenetre* pclFenetre : fenetres)
+    if (!bTitreCommunSeulement || pclFenetre->bPrendTitreCommun()) pclFenetre->SetTitre(pszTitre);
+  return true;
+}
+
+void MetAJourFenetresThread() {
+  ox::ReferenceSnapshot<CFenetre> fenetres;
+  InstantaneFenetres(fenetres);
+  for (CFenetre* pclFenetre : fenetres) {
+    const HWND hWnd = pclFenetre->hGetHwnd();
+    // A window whose drawing is suspended, or that a transition effect paints meanwhile, waits.
+    if (!hWnd || pclFenetre->bEstSuspendu() || pclFenetre->bMiseAJourSuspendue()) continue;
+    if (GetWindowThreadProcessId(hWnd, nullptr) != GetCurrentThreadId() || !IsWindowVisible(hWnd)) continue;
+    UpdateWindow(hWnd);
+  }
+}
+
+}  // namespace
+
 int32_t nOuvreFenetreModale(ITampon* pclDescription, OXPFN_RappelFenetreModale pfnRappel, OXMOT nArgument) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (!pclContexte || !pclDescription) return 0;
@@ -281,6 +317,9 @@ const bool gServicesDonnes = [] {
     CFenetre* pclFenetre = pclFenetreThreadPrincipal();
     return pclFenetre ? pclFenetre->hGetHwnd() : nullptr;
   };
+  services.pfnRafraichitValeurs = &RafraichitValeursChamps;
+  services.pfnDonneTitre = &bDonneTitreFenetres;
+  services.pfnMetAJour = &MetAJourFenetresThread;
   return true;
 }();
 

@@ -598,6 +598,9 @@ class CFenetre : public CChamp,
   void SetModifie(bool bModifie);
   // Sets the window's title; the text is copied.
   void SetTitre(const wchar_t* pszTexte);
+  // Whether the window takes the application's common title: its object in the VM says so; a window without one
+  // keeps its own title.
+  bool bPrendTitreCommun();
   bool bBoutonQRVClient();
   bool bBoutonQRVNonClient();
   // The window has pclFenetreQRV, a title bar, no custom shape, is not a popup window of a control, and no button
@@ -1548,6 +1551,8 @@ class CFenetre : public CChamp,
   bool bEffetOuvertureAJouer();
   // The effect state, read under the lock.
   int32_t nGetNbTraitementsEnCours();
+  // Whether the application's immediate update leaves the window alone: a transition effect paints it meanwhile.
+  bool bMiseAJourSuspendue() { return nGetNbTraitementsEnCours() != 0; }
 
   // Content scrolling (window_scrolling.cpp).
   // (new window rectangle, sizing edge, force flag) the horizontal twin of AjusteDefilementVertical.

@@ -379,10 +379,7 @@ int32_t CInterfaceFenetre::nAjoutePanneau(const wchar_t* pszNom, int32_t nLargeu
   CBarreMessage* pclBarre = Fenetre().Menus().pclBarreEtat;
   if (!pclBarre) return -1;
   const int32_t nIndice = pclBarre->nAjouteCase(pszNom, nLargeur, nCouleur);
-  if (nIndice >= 0 && pclBarre->hGetHwnd()) {
-    pclBarre->ActualiseCases();
-    pclBarre->Dispose();
-  }
+  if (nIndice >= 0) pclBarre->RafraichitCases();
   return nIndice;
 }
 

@@ -10,6 +10,7 @@
 #include "core/objects/reference_snapshot.h"
 #include "core/system/deferred_window_positions.h"
 #include "draw/services/deferred_updates.h"
+#include "windows/message_bar/message_bar.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -335,5 +336,6 @@ void CFenetre::OnTailleClientChangee(int32_t dx, int32_t dy) {
                         : RECT{zone.right + dx, zone.top, zone.right, zone.bottom};
     RedrawWindow(hWnd, &bande, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
   }
-  // TODO(windows): the status bar refreshes its panes.
+  // The panes that share the width, and those that show a live value, follow the new size.
+  if (CBarreMessage* pclEtat = m_menus.pclBarreEtat; pclEtat && pclEtat->nGetNbCases() > 0) pclEtat->RafraichitCases();
 }

@@ -192,9 +192,9 @@ void CFenetre::RedimensionneAvecAscenseurs(int32_t nLargeur, int32_t nHauteur) {
 // ---- Shortcut names
 
 bool CFenetre::bNomRaccourci(int32_t nCode, CChaine& sNom, bool bNomVoulu) {
-  // TODO(windows): the control that takes the shortcut comes first (`pclChercheChampRaccourci` (code, 0)).
-  CObjet* pclTrouve = nullptr;
-  if (CMenu* pclMenu = Menus().pclMenuPrincipal) {
+  // The control that takes the shortcut comes first, then the main menu's option that has it.
+  CObjet* pclTrouve = pclChercheChampRaccourci(nCode, 0);
+  if (CMenu* pclMenu = Menus().pclMenuPrincipal; pclMenu && !pclTrouve) {
     pclTrouve = pclMenu->pclChercheRaccourci(static_cast<uint32_t>(nCode), kRaccourciRechercheMenu);
     if (!pclTrouve) pclTrouve = pclMenu->pclChercheRaccourci(static_cast<uint32_t>(nCode), 0);
   }

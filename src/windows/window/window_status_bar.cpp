@@ -154,10 +154,7 @@ int32_t CFenetre::AjoutePanneau(const wchar_t* pszNom, int32_t nGenre, uint32_t 
   const int32_t nIndice = pclBarre->nAjouteCase(pszNom, ox::kPaneDefaultWidth, nCouleur);
   if (nIndice < 0) return -1;
   pclBarre->pclGetCase(nIndice)->nGenreContenu = nGenre;
-  if (pclBarre->hGetHwnd()) {
-    pclBarre->ActualiseCases();
-    pclBarre->Dispose();
-  }
+  pclBarre->RafraichitCases();
   return nIndice;
 }
 
@@ -173,10 +170,7 @@ void CFenetre::SupprimePanneau(int32_t nIndice) {
   if (!pclBarre || !pclBarre->bSupprimeCase(nIndice)) return;
   // TODO(bridge): unless the window is marked, the runtime objects of the window and of its controls refresh their
   // lists of members.
-  if (pclBarre->hGetHwnd()) {
-    pclBarre->ActualiseCases();
-    pclBarre->Dispose();
-  }
+  pclBarre->RafraichitCases();
 }
 
 void* CFenetre::pclGetInterfacePanneau(int32_t nIndice) {

@@ -2,6 +2,8 @@
 // title from the given text (project name, second-title prefix, modified marker) and applies it: a plain title goes
 // to the window's own WM_SETTEXT and the system draws it; a tagged title (one holding ESC, marked up for the tagged
 // text renderer) gives the system a plain text and is drawn over the caption by the library.
+#include <ox220obj/vm_window_object.h>
+
 #include "bridge/context/application_context.h"
 #include "bridge/images/icon_files.h"
 #include "controls/base/property.h"
@@ -74,6 +76,11 @@ void CFenetre::SetTitre(const wchar_t* pszTexte) {
     CValeur valeur(titre.sTitre.pszOuVide());
     pclLibelle->bSetProprieteParId(Property::Caption, valeur, nullptr);
   }
+}
+
+bool CFenetre::bPrendTitreCommun() {
+  auto* pclObjet = static_cast<IObjetFenetreVM*>(m_liens.pclProjet);
+  return pclObjet && pclObjet->bPrendTitreCommun() != 0;
 }
 
 void CFenetre::RemplaceNomProjet(CChaine& sTexte) {

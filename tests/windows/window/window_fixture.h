@@ -56,7 +56,9 @@ class ObjetFenetreTest : public IObjetFenetreVM {
   void OXSTDCALL TacheInactivite(OXMOT nValeur) override { taches.push_back(nValeur); }
   void OXSTDCALL Affichee() override {}
   ISourceProcedureVM* OXSTDCALL pclChercheProcedure(const DemandeProcedureFenetre*) override { return nullptr; }
+  OXBOOL OXSTDCALL bPrendTitreCommun() override { return bTitreCommun; }
 
+  OXBOOL bTitreCommun = 0;
   int32_t nDebuts = 0;
   int32_t nFins = 0;
   int32_t nInactivites = 0;

@@ -322,6 +322,7 @@ class ObjetCode : public IObjetFenetreVM {
   void OXSTDCALL TacheInactivite(OXMOT) override {}
   void OXSTDCALL Affichee() override {}
   ISourceProcedureVM* OXSTDCALL pclChercheProcedure(const DemandeProcedureFenetre*) override { return nullptr; }
+  OXBOOL OXSTDCALL bPrendTitreCommun() override { return 0; }
 };
 
 // A machine that gives every window a code object and records how the opening hands the call's arguments over.

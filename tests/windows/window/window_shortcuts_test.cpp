@@ -8,6 +8,7 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/automatic_features.h"
 #include "controls/base/key_routing.h"
+#include "controls/base/shortcut_code.h"
 #include "core/objects/counted_reference.h"
 #include "window_fixture.h"
 
@@ -130,6 +131,26 @@ TEST_F(WindowShortcuts, ACellEditorEndsOnEscapeAndLeavesTheOtherKeysToTheWindow)
 }
 
 // A control with a pop-up that Escape may close; closing one may run code that removes another control.
+// A control that takes one shortcut.
+class ChampRaccourci : public ox::test::ChampTest {
+ public:
+  bool bRevendiqueTouche(int32_t nTouche, intptr_t) override { return nTouche == nCode; }
+  int32_t nCode = 0;
+};
+
+TEST_F(WindowShortcuts, AShortcutIsNamedAfterTheControlThatTakesIt) {
+  constexpr int32_t kCtrlS = static_cast<int32_t>(ox::kShortcutCtrl | 'S');
+  CChaine nom;
+  EXPECT_FALSE(fenetre->bNomRaccourci(kCtrlS, nom, true));
+  auto* champ = AjouteChamp(fenetre, new ChampRaccourci, 10, 10, 60, 24);
+  champ->SetNom(L"BTN_Send");
+  champ->nCode = kCtrlS;
+
+  ASSERT_TRUE(fenetre->bNomRaccourci(kCtrlS, nom, true));
+  EXPECT_STREQ(nom.pszOuVide(), L"BTN_Send");
+  EXPECT_FALSE(fenetre->bNomRaccourci(static_cast<int32_t>(ox::kShortcutCtrl | 'Q'), nom, false));
+}
+
 class ChampPopup : public ox::test::ChampTest, public ox::KeyRouting {
  public:
   bool bFermePopup(int32_t nRaison) override {

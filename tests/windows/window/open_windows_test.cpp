@@ -1,0 +1,137 @@
+// What the application context does to all its open windows at once: titles, values shown again, and the paint of
+// what is pending.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bridge/context/application_context.h"
+#include "bridge/context/context_interface.h"
+#include "windows/window/open_windows.h"
+#include "windows/window/window.h"
+#include "windows/window/window_fixture.h"
+
+namespace ox::test {
+namespace {
+
+// A control that notes each time it is asked to show its value again.
+class ChampRafraichi : public ChampTest {
+ public:
+  explicit ChampRafraichi(std::vector<ChampRafraichi*>& journal) : m_journal(journal) {}
+  void RafraichitValeur() override { m_journal.push_back(this); }
+
+ private:
+  std::vector<ChampRafraichi*>& m_journal;
+};
+
+std::wstring Titre(CFenetre* fenetre) {
+  wchar_t texte[128] = {};
+  GetWindowTextW(fenetre->hGetHwnd(), texte, 128);
+  return texte;
+}
+
+class OpenWindowsTest : public WindowTest {
+ protected:
+  void TearDown() override {
+    // The windows let their objects go before the objects do.
+    WindowTest::TearDown();
+    gpclContexteApplication->sTitreFenetresEtoile.Vide();
+    gpclContexteApplication->sTitreApplication.Vide();
+  }
+  CInterfaceContexte& Contexte() { return *gpclContexteApplication->pclGetInterfaceContexte(); }
+
+  ObjetFenetreTest communes[2];
+};
+
+TEST_F(OpenWindowsTest, EveryControlOfEveryOpenWindowShowsItsValueAgainInListOrder) {
+  std::vector<ChampRafraichi*> journal;
+  CFenetre* premiere = Fenetre(200, 100);
+  CFenetre* seconde = Fenetre(200, 100);
+  ChampRafraichi* a = AjouteChamp(premiere, new ChampRafraichi(journal), 0, 0, 20, 20);
+  ChampRafraichi* b = AjouteChamp(premiere, new ChampRafraichi(journal), 0, 30, 20, 20);
+  ChampRafraichi* c = AjouteChamp(seconde, new ChampRafraichi(journal), 0, 0, 20, 20);
+
+  Contexte().RafraichitValeursChamps();
+
+  EXPECT_EQ(journal, (std::vector<ChampRafraichi*>{a, b, c}));
+}
+
+TEST_F(OpenWindowsTest, TheCommonTitleGoesOnlyToTheWindowsThatTakeIt) {
+  CFenetre* commune = Fenetre(200, 100);
+  CFenetre* propre = Fenetre(200, 100);
+  CFenetre* sansObjet = Fenetre(200, 100);
+  communes[0].bTitreCommun = 1;
+  commune->Liens().pclProjet = &communes[0];
+  propre->Liens().pclProjet = &communes[1];
+  for (CFenetre* fenetre : {commune, propre, sansObjet}) fenetre->SetTitre(L"Own");
+
+  EXPECT_EQ(Contexte().bSetTitreFenetresEtoile(L"Orders 2027"), OXTRUE);
+  EXPECT_EQ(Titre(commune), L"Orders 2027");
+  EXPECT_EQ(Titre(propre), L"Own");
+  EXPECT_EQ(Titre(sansObjet), L"Own");
+
+  // An empty common title is kept but changes no window.
+  EXPECT_EQ(Contexte().bSetTitreFenetresEtoile(L""), OXTRUE);
+  EXPECT_TRUE(gpclContexteApplication->sTitreFenetresEtoile.bVide());
+  EXPECT_EQ(Titre(commune), L"Orders 2027");
+}
+
+TEST_F(OpenWindowsTest, TheApplicationTitleGoesToEveryOpenWindowAndNamesTheApplication) {
+  CFenetre* premiere = Fenetre(200, 100);
+  CFenetre* seconde = Fenetre(200, 100);
+
+  EXPECT_TRUE(gpclContexteApplication->bSetTitreApplication(L"Stock"));
+  EXPECT_EQ(Titre(premiere), L"Stock");
+  EXPECT_EQ(Titre(seconde), L"Stock");
+  EXPECT_STREQ(gpclContexteApplication->pszNom(), L"Stock");
+
+  // An empty one leaves the titles as they are.
+  EXPECT_TRUE(gpclContexteApplication->bSetTitreApplication(L""));
+  EXPECT_EQ(Titre(premiere), L"Stock");
+}
+
+TEST_F(OpenWindowsTest, TheLookupByNameAnswersTheNewerOfTwoWindowsAndReadsADotAsAnUnderscore) {
+  CFenetre* ancienne = Fenetre(200, 100);
+  CFenetre* recente = Fenetre(200, 100);
+  for (CFenetre* fenetre : {ancienne, recente}) fenetre->SetNom(L"FEN_Order");
+
+  EXPECT_EQ(pclTrouveFenetre(L"fen_order"), recente);
+  EXPECT_EQ(pclTrouveFenetre(L"FEN.Order"), recente);
+
+  // A newer window of that name that has no native window is never found.
+  CObjet* objet = nullptr;
+  ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &objet), S_OK);
+  auto* sansFenetre = dynamic_cast<CFenetre*>(objet);
+  sansFenetre->SetNom(L"FEN_Order");
+  AjouteFenetreOuverte(*sansFenetre);
+  EXPECT_EQ(pclTrouveFenetre(L"FEN_Order"), recente);
+  RetireFenetre(*sansFenetre);
+  sansFenetre->nLibereReference();
+}
+
+TEST_F(OpenWindowsTest, PendingPaintIsDoneAtOnceExceptInAWindowWhoseDrawingIsSuspended) {
+  CFenetre* libre = Fenetre(200, 100);
+  CFenetre* suspendue = Fenetre(200, 100);
+  for (CFenetre* fenetre : {libre, suspendue}) {
+    ShowWindow(fenetre->hGetHwnd(), SW_SHOWNOACTIVATE);
+    UpdateWindow(fenetre->hGetHwnd());
+  }
+  suspendue->SetSuspendu(true);
+  for (CFenetre* fenetre : {libre, suspendue}) InvalidateRect(fenetre->hGetHwnd(), nullptr, FALSE);
+  // As from a thread other than the main one, which leaves the desktop's other windows alone (on the main thread,
+  // the desktop's own update repaints every top-level window of the thread).
+  const uint32_t principal = std::exchange(gpclContexteApplication->nThreadPrincipal, 0u);
+
+  gpclContexteApplication->MetAJourFenetres();
+
+  gpclContexteApplication->nThreadPrincipal = principal;
+  EXPECT_FALSE(GetUpdateRect(libre->hGetHwnd(), nullptr, FALSE));
+  EXPECT_TRUE(GetUpdateRect(suspendue->hGetHwnd(), nullptr, FALSE));
+  suspendue->SetSuspendu(false);
+}
+
+}  // namespace
+}  // namespace ox::test
