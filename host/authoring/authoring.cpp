@@ -279,6 +279,11 @@ Window& Window::Background(uint32_t colour) {
   return *this;
 }
 
+Window& Window::Animation(int32_t situation, int32_t kind, int32_t duration) {
+  record_.background.element.animations.push_back({situation, kind, duration});
+  return *this;
+}
+
 Window& Window::Resizable(bool resizable) {
   record_.resizable = resizable ? 1 : 0;
   record_.maximiseButton = resizable ? 1 : 0;

@@ -212,6 +212,9 @@ class Window {
   Window& Size(int32_t width, int32_t height);
   Window& Title(std::wstring title);
   Window& Background(uint32_t colour);
+  // The window's own setting of an animated situation (30: a change of layout): its transition kind and duration in
+  // milliseconds, in place of the application's.
+  Window& Animation(int32_t situation, int32_t kind, int32_t duration);
   Window& Resizable(bool resizable);
   // The window shows its own scroll bars when its content is larger than its client area.
   Window& ScrollBars(bool scrollBars);

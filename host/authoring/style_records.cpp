@@ -77,7 +77,16 @@ void StyleElementRecord::Write(RecordWriter& out) const {
   out.Signed(option);
   const Block block(out);
   out.Word(static_cast<uint32_t>(100 - opacity));
-  out.Word(0);  // no animation settings
+  out.Word(animations.empty() ? 0 : 1);
+  if (animations.empty()) return;
+  out.Word(kAnimationsVersion);
+  const Block settings(out);
+  out.Word(static_cast<uint32_t>(animations.size()));
+  for (const Animation& animation : animations) {
+    out.Signed(animation.situation);
+    out.Signed(animation.kind);
+    out.Signed(animation.duration);
+  }
 }
 
 LabelElementRecord::LabelElementRecord() {

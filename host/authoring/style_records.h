@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "record_writer.h"
 
@@ -115,10 +116,18 @@ struct ImageParametersRecord {
 // The part of a record that every style element shares: name, frame with caption, option and opacity.
 struct StyleElementRecord {
   static constexpr uint32_t kVersion = 7005;
+  static constexpr uint32_t kAnimationsVersion = 2401;
+  // An animation setting of the element: the situation it concerns, the transition kind and its duration.
+  struct Animation {
+    int32_t situation = 0;
+    int32_t kind = 0;
+    int32_t duration = 0;
+  };
   std::wstring name;
   CaptionFrameRecord frame;
   int32_t option = 1;
   int32_t opacity = 100;
+  std::vector<Animation> animations;  // none: the application's settings apply
 
   void Write(RecordWriter& out) const;
 };

@@ -21,6 +21,9 @@ namespace {
 
 std::atomic<long> liveImageModules{0};
 std::atomic<long> liveLoadedPictures{0};
+// The palette that a window last handed to an image module, and its mode word.
+std::atomic<HPALETTE> lastPalette{nullptr};
+std::atomic<int32_t> lastPaletteMode{0};
 
 // A picture loaded by name: the picture of the drawing module, the flags it was given and where it shows.
 class LoadedPicture final : public IImageChargee {
@@ -112,6 +115,11 @@ class ImageModule final : public IModuleImage {
     }
     return picture;
   }
+  // The stand-in host draws true-colour pictures: it keeps the palette it was given and tells whoever asks.
+  void OXSTDCALL SetPalette(int32_t mode, HPALETTE palette) override {
+    lastPaletteMode = mode;
+    lastPalette = palette;
+  }
 
  private:
   ~ImageModule() { --liveImageModules; }
@@ -141,5 +149,10 @@ void* MakeImageModule(int32_t, int32_t second, CXError*) {
 }  // namespace
 
 long LiveImageModules() { return liveImageModules + liveLoadedPictures; }
+
+HPALETTE LastImagePalette(int32_t* mode) {
+  if (mode != nullptr) *mode = lastPaletteMode;
+  return lastPalette;
+}
 
 }  // namespace ox::host

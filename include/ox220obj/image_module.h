@@ -2,7 +2,7 @@
 // library's image caches and loads the pictures that the application context asks of it by name, from bytes or
 // from a control's picture source. The host implements it; the library asks the module manager for it and keeps it
 // until it releases it (slot 6, as the other modules). Calling convention: stdcall with the object first (our
-// choice, as the drawing module). Slots 6, 7, 16, 53 to 56 and 61 are the module's; 62 and 63 are our choice.
+// choice, as the drawing module). Slots 6, 7, 16, 53 to 56 and 61 are the module's; 62 to 64 are our choice.
 //
 // Also here: IImageChargee, the picture that the module answers by name (its slots 2, 4, 5 and 7 are the module's),
 // and IFluxHote, a stream object of the host from which the context loads pictures (slot 5, its kind, is the
@@ -93,7 +93,10 @@ class IModuleImage {
   OX_SLOT(62) virtual int32_t OXSTDCALL nRefusePartage() = 0;
   // A new image object of the drawing module from a copy of a bitmap (the caller keeps its bitmap), or null.
   OX_SLOT(63) virtual IImagePeintre* OXSTDCALL pclCreeImageBitmap(HBITMAP hBitmap) = 0;
-  OX_SLOTS_END(64);
+  // (1, palette) on a display of 256 colours or fewer, the module's pictures are drawn in this palette of a window
+  // from now on; the window keeps and deletes the palette.
+  OX_SLOT(64) virtual void OXSTDCALL SetPalette(int32_t nMode, HPALETTE hPalette) = 0;
+  OX_SLOTS_END(65);
 
   OX_INTERFACE_BODY(IModuleImage)
 };

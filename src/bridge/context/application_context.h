@@ -462,6 +462,8 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   uint32_t nValeurHote4 = 0;
   int32_t nValeurFonction = 0;
   int32_t bAppelInterne = 0;
+  // Set once a window carries an internal window of the application on its own (its support window).
+  int32_t bFenetresInternesHebergees = 0;
   int32_t nDelaiBoiteMessage = 0;  // the countdown of the next built-in box, in milliseconds (0: none)
   // Built-in boxes: the host's hook (`CCrochetBoites`, not owned), the one-shot owner of the next box and its
   // companion word, the countdown of the box on screen, whether the library's own box window is being opened,

@@ -202,6 +202,22 @@ class CChamp : public CObjet, public CFenetreWin {
   // has nothing to write.
   virtual void SauveDisposition(int32_t /*nExclusions*/) {}
   virtual void SauveConfiguration() {}
+  // The window's "initial size" option: whether the control's remembered layout (columns, panes, splits) left the
+  // designed one, and putting it back. A control without one answers no and has nothing to put back.
+  virtual bool bDispositionModifiee() { return false; }
+  virtual void RestaureDispositionInitiale() {}
+  // A control that carries alternative layouts of its own takes its window's layout mode (at opening, at creation,
+  // after a size change) and chooses among its own.
+  // TODO(containers): internal windows and containers answer from their own layout sets.
+  virtual bool bAAgencementsPropres() { return false; }
+  virtual void RecoitModeAgencement(int32_t /*nMode*/) {}
+  // A zoom of the window: each control hears when it begins and when it has ended, around the rescaling of every
+  // length; a control that zooms its own content under the user's gesture (Ctrl with the wheel) keeps the window
+  // from zooming while the cursor is over it.
+  // TODO(containers): the org chart zooms its own content.
+  virtual void DebutZoom() {}
+  virtual void FinZoom() {}
+  virtual bool bGereGesteZoom() { return false; }
   virtual void FinInitialisation() {}
   virtual void ApresRestauration() {}
   // The steps of the opening of the control's window: its initialisation code (notification 0), the preparation

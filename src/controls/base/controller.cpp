@@ -402,6 +402,9 @@ bool CControleur::bOnMoletteAvant(ox::WheelEvent& evenement) {
 
 bool CControleur::bTraiteToucheParFenetre(ox::KeyEvent& evenement) {
   ox::ParentWindow* pclFenetre = pclServicesFenetre(m_pclChamp);
+  // A window that holds the focus itself, having no control that takes it, runs its own keys (its shortcuts, the
+  // automatic features' keys) as it would for one of its controls.
+  if (!pclFenetre && m_pclChamp) pclFenetre = m_pclChamp->pclGetServicesFenetre();
   return pclFenetre && pclFenetre->bTraiteTouche(evenement.wParam, evenement.lParam, 0);
 }
 

@@ -16,8 +16,6 @@ constexpr int32_t kPaletteEntries = 256;
 constexpr int32_t kFullPercent = 100;
 constexpr int32_t kOpaqueAlpha = 255;
 constexpr int32_t kDefaultDimming = 18;
-// The colour that unreachable windows are dimmed towards.
-constexpr uint32_t kDimmingColour = 0xF2000000;
 
 int32_t nProfondeur(HDC dc) { return GetDeviceCaps(dc, BITSPIXEL) * GetDeviceCaps(dc, PLANES); }
 
@@ -37,6 +35,8 @@ HBITMAP hCreeDIBPalette(HDC dc, HPALETTE palette, int32_t largeur, int32_t haute
   return CreateDIBSection(dc, reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0);
 }
 }  // namespace
+
+uint32_t ox::gnCouleurGrisage = 0xF2000000;
 
 CDCMemoire::~CDCMemoire() {
   if (!hDC) return;
@@ -200,5 +200,5 @@ void CDoubleTampon::RestitueTeinte(uint32_t couleur, int32_t pourcentage) {
 
 void CDoubleTampon::RestitueGrise() {
   const int32_t taux = gpclContexteApplication ? gpclContexteApplication->nTauxGrisage : kDefaultDimming;
-  RestitueTeinte(kDimmingColour, taux);
+  RestitueTeinte(ox::gnCouleurGrisage, taux);
 }

@@ -17,6 +17,8 @@ enum MemoryImageFlag : uint32_t {
   kMemoryNoRemoteDib = 2,
   kMemoryTopDown = 4,  // top-down rows for a 32-bit DIB
 };
+// The colour that unreachable windows are veiled with (the 3D face colour by default).
+extern uint32_t gnCouleurGrisage;
 }  // namespace ox
 
 class CDCMemoire {

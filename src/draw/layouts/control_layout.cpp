@@ -286,7 +286,10 @@ void CDispositionChamps::AppliqueValeurs(CChamp& champ, const CValeursChamp& val
   const int32_t nDpi = bFenetre ? 96 : champ.nGetDpi(0);
   POINT origine{};
   if (!bFenetre) {
-    if (CChamp* pclParent = champ.pclGetChampParent())
+    // A layout places a control in its window; one inside a container is placed from the container's corner. The
+    // window's own place on the screen does not count.
+    CChamp* pclParent = champ.pclGetChampParent();
+    if (pclParent && pclParent != champ.pclGetChampFenetreMere())
       origine = POINT{pclParent->Geometrie().nX, pclParent->Geometrie().nY};
   }
   for (const CValeurCle* pclValeur : valeurs.tabValeurs) {

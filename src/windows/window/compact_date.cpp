@@ -2,6 +2,8 @@
 
 #include <wchar.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr size_t kChiffresDate = 8;
@@ -42,4 +44,10 @@ bool bDecoupeChaine(const wchar_t* pszTexte, const wchar_t* pszSeparateur, PfnMo
     pszDebut = pszTrouve + nSeparateur;
   }
   return pfnMorceau(nIndice, pszDebut, int32_t(wcslen(pszDebut)), pContexte);
+}
+
+int32_t nGetMaxTableau(int32_t nBase, const CTableau<int32_t>& tabValeurs) {
+  int32_t nMax = nBase;
+  for (const int32_t nValeur : tabValeurs) nMax = std::max(nMax, nValeur);
+  return nMax;
 }

@@ -352,6 +352,8 @@ class CFenetre : public CChamp,
   void AppliqueStyles();
   // (new rectangle, record) resizes and rescales everything.
   void AppliqueZoom(const RECT& rcNouveau, const stEchelle& changement);
+  // Tells every control of the window that a zoom begins, or that it has ended.
+  void NotifieZoom(bool bDebut);
   // (HWND native parent, RECT out) operation of the window interface; screen coordinates, or MDI-client coordinates
   // for an MDI child.
   void CalculeRectOuverture(HWND, RECT&);
@@ -1418,6 +1420,8 @@ class CFenetre : public CChamp,
   bool bObjetProprietaireProjet();
   bool bSupportFenInterne();
   bool bSupportFenInterne42();
+  // The window carries the name that a window showing one internal window takes.
+  bool bNommeSupportFenInterne();
   // (image name, frame image) true without a frame image of the window's own; false without a frame image given;
   // otherwise whether the picture named and the window's frame picture load with the same size.
   bool bTailleImageCadreEgale(const wchar_t* pszImage, const wchar_t* pszImageCadre);

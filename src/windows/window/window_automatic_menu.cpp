@@ -14,6 +14,7 @@
 #include "bridge/context/feature_set.h"
 #include "controls/base/control_menu_names.h"
 #include "controls/base/keep_alive.h"
+#include "core/objects/reference_snapshot.h"
 #include "core/system/windows_version.h"
 #include "windows/menu/menu.h"
 #include "windows/window/window.h"
@@ -346,7 +347,12 @@ bool CFenetre::bPeutRestaurerTaille() {
   GetWindowRect(hWnd, &actuel);
   RECT initial{};
   CalculeRectInitial(initial);
-  return !EqualRect(&actuel, &initial);
+  if (!EqualRect(&actuel, &initial)) return true;
+  // Or a control left its initial layout (its columns, panes or splits).
+  const ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
+  for (CChamp* pclChamp : champs)
+    if (pclChamp->bDispositionModifiee()) return true;
+  return false;
 }
 
 void CFenetre::RestaureTailleInitiale() {
@@ -361,6 +367,12 @@ void CFenetre::RestaureTailleInitiale() {
   if (!garde.Continue() || !hGetHwnd()) return;
   SetWindowPos(hWnd, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
+  // Every control goes back to its initial layout too.
+  const ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
+  for (CChamp* pclChamp : champs) {
+    if (!garde.Continue()) return;
+    pclChamp->RestaureDispositionInitiale();
+  }
 }
 
 bool CFenetre::bPeutAjusterAuContenu() {

@@ -99,6 +99,8 @@ bool CFenetre::bSupportFenInterne42() {
          conteneur.pclGetChampI(0)->nGetTypeChamp() == static_cast<int32_t>(ox::ControlType::Type42Flagged);
 }
 
+bool CFenetre::bNommeSupportFenInterne() { return _wcsicmp(pszGetNom(), kNomSupportFenInterne) == 0; }
+
 CChamp* CFenetre::pclGetFenInterneSupportee() { return bSupportFenInterne() ? Conteneur().pclGetChampI(0) : nullptr; }
 
 void CFenetre::PrepareSupportFenInterne() {
@@ -107,6 +109,7 @@ void CFenetre::PrepareSupportFenInterne() {
   // The window takes the control's name as its title and a name of its own.
   SetTitre(pclInterne->pszGetNom());
   SetNom(kNomSupportFenInterne);
+  if (gpclContexteApplication) gpclContexteApplication->bFenetresInternesHebergees = 1;
 
   ox::ControlGeometry& g = Geometrie();
   const ox::ControlGeometry& gInterne = pclInterne->Geometrie();

@@ -9,7 +9,9 @@
 
 #include "bridge/context/application_context.h"
 #include "bridge/context/display_services.h"
+#include "controls/base/control_animation.h"
 #include "controls/base/keep_alive.h"
+#include "core/objects/reference_snapshot.h"
 #include "core/streams/memory_stream.h"
 #include "core/system/clock.h"
 #include "draw/layouts/control_layout.h"
@@ -107,13 +109,34 @@ int32_t WindowLayouts::nRequeteAnimation(int32_t nRequete, int32_t& nValeur) {
   if (nRequete != kRequeteAnimationAgencement || !pclFenetre || !pclFenetre->hGetHwnd()) return kEffetSansAnimation;
   if (!IsWindowVisible(pclFenetre->hGetHwnd()) || !pclFenetre->bEffetsTransitionPermis(true))
     return kEffetSansAnimation;
-  return kEffetDeplacementChamps;
+  // The application's (or the window's own) setting of layout changes: the controls moving to their new places,
+  // or a transition of the window's look; the value is its duration.
+  const int32_t nEffet = pclFenetre->nGetAnimation(kRequeteAnimationAgencement, &nValeur);
+  return nEffet < 0 ? kEffetSansAnimation : nEffet;
 }
 
-void WindowLayouts::LanceTransition(int32_t, int32_t, int32_t nMinuterie) {
+void WindowLayouts::LanceTransition(int32_t nEffet, int32_t nValeur, int32_t nMinuterie) {
   if (!pclFenetre || !pclFenetre->hGetHwnd() || !pclFenetre->Description().pclSousBloc) return;
   TermineTransition();
+  if (nEffet != kEffetDeplacementChamps) {
+    // The controls take their places for the window's size at once; then the look captured before the change
+    // turns into the new one, which the window paints for the layout's code.
+    ReplaceChamps();
+    if (!pclFenetre->hGetHwnd()) return;
+    if (!pclFenetre->bCaptureEnCours()) {
+      Redessine();
+      return;
+    }
+    ox::EnregAnimation enregistrement;
+    enregistrement.nIndice = kRequeteAnimationAgencement;
+    enregistrement.nEffet = nEffet;
+    enregistrement.nDuree = nValeur > 0 ? nValeur : int32_t(kDureeTransitionAgencement);
+    enregistrement.nCodeApres = kCodeTransitionAgencement;
+    pclFenetre->JoueTransition(enregistrement);
+    return;
+  }
   pclTransition = pclFenetre->Description().pclSousBloc;
+  nDureeTransition = nValeur > 0 ? uint32_t(nValeur) : kDureeTransitionAgencement;
   nDebutTransition = Horloge().TickCount();
   pclTransition->AppliqueEtape(0);
   if (!SetTimer(pclFenetre->hGetHwnd(), UINT_PTR(nMinuterie), kPeriodeTransitionAgencement, &MinuterieTransition))
@@ -123,11 +146,11 @@ void WindowLayouts::LanceTransition(int32_t, int32_t, int32_t nMinuterie) {
 void WindowLayouts::EtapeTransition() {
   if (!pclTransition) return;
   const uint64_t nEcoule = Horloge().TickCount() - nDebutTransition;
-  if (nEcoule >= kDureeTransitionAgencement) {
+  if (nEcoule >= nDureeTransition) {
     TermineTransition();
     return;
   }
-  pclTransition->AppliqueEtape(double(nEcoule) / kDureeTransitionAgencement);
+  pclTransition->AppliqueEtape(double(nEcoule) / nDureeTransition);
 }
 
 void WindowLayouts::TermineTransition() {
@@ -229,6 +252,12 @@ void CFenetre::ChangeAgencement(int32_t nIndice, int32_t nMode, int32_t& bChange
   // A change under way ends first, so that the new one starts from the controls' real places.
   m_agencements.TermineTransition();
   const bool bAnime = liste.bPeutAnimer(nAncien, nIndice, nMode);
+  // The look before the change, for a transition of the window's look.
+  if (bAnime && hGetHwnd()) {
+    RECT client{};
+    GetClientRect(hGetHwnd(), &client);
+    bCaptureAvantTransition(ox::kRequeteAnimationAgencement, client);
+  }
 
   const ox::KeepAlive garde(*this);
   m_agencements.bChangement = 1;
@@ -250,6 +279,8 @@ void CFenetre::ChangeAgencement(int32_t nIndice, int32_t nMode, int32_t& bChange
     NotifieAgencement(nMode);
   }
   if (bAnime && garde.Continue()) liste.Transition(nAncien, nIndice);
+  // A change that moved the controls, or played nothing, leaves no capture behind.
+  if (garde.Continue() && bCaptureEnCours()) AnnuleCaptureTransition();
   pclAgencement->Release();
 }
 
@@ -273,8 +304,13 @@ void CFenetre::AppliqueAgencementOptimal(int32_t nMode) {
     nEnvoieNotification(ox::kNotificationAgencement);
 }
 
-void CFenetre::NotifieAgencement(int32_t /*nMode*/) {
-  // TODO(containers): controls that carry layouts of their own (internal windows, containers) take the mode.
+void CFenetre::NotifieAgencement(int32_t nMode) {
+  const ox::KeepAlive garde(*this);
+  const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
+  for (CChamp* pclChamp : champs) {
+    if (!garde.Continue()) return;
+    if (pclChamp->bAAgencementsPropres()) pclChamp->RecoitModeAgencement(nMode);
+  }
 }
 
 void CFenetre::AppliqueTailleMinAgencement() {

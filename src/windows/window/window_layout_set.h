@@ -17,7 +17,8 @@ namespace ox {
 enum ModeAgencement : int32_t { kAgencementOuverture = 0, kAgencementCreation = 1, kAgencementTaille = 2 };
 // The window's notification that its layout was chosen.
 inline constexpr int32_t kNotificationAgencement = 264;
-// How long the animated change of layout lasts, and the period of its steps (milliseconds).
+// How long the animated change of layout lasts when its setting gives no duration, and the period of its steps
+// (milliseconds).
 inline constexpr uint32_t kDureeTransitionAgencement = 250;
 inline constexpr uint32_t kPeriodeTransitionAgencement = 15;
 
@@ -30,6 +31,7 @@ struct WindowLayouts : IHoteAgencements {
   // The animated change under way: its set and when it started.
   CListeAgencements* pclTransition = nullptr;
   uint64_t nDebutTransition = 0;
+  uint32_t nDureeTransition = kDureeTransitionAgencement;
 
   CFenetre* pclGetFenetreHote() override { return pclFenetre; }
   CChamp* pclChampIdentifiant(uint64_t nIdentifiant) override;

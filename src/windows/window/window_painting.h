@@ -7,6 +7,7 @@
 
 #include <stdint.h>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -58,8 +59,10 @@ struct WindowPainting {
   uint32_t nCouleur2 = kColourNotSet;
   uint32_t nCouleurFenetre1 = 0xF4000000;
   uint32_t nCouleurFenetre2 = 0xFF000001;
-  int32_t nOpacite = 100;        // percent (stored in the description as 100 minus it)
-  int32_t bSansClipEnfants = 1;  // while set, the style has no clip-children bit
+  int32_t nOpacite = 100;  // percent (stored in the description as 100 minus it)
+  // While set, the style has no clip-children bit: from construction until the window has been shown. The worker
+  // of an opening effect waits for it to clear, so it is shared with that thread.
+  std::atomic<int32_t> bSansClipEnfants{1};
   // The showing code sets it around its ShowWindow call.
   int32_t bAffichageEnCours = 0;
 

@@ -5,8 +5,13 @@
 
 #include <vector>
 
+#include <ox220obj/image_module.h>
+
+#include "bridge/context/application_context.h"
 #include "core/colours/colour.h"
 #include "core/objects/reference_snapshot.h"
+#include "core/records/drawing_descriptions.h"
+#include "draw/effects/off_screen_buffers.h"
 #include "draw/palette/palette_colours.h"
 #include "windows/menu/menu.h"
 #include "windows/window/window.h"
@@ -16,6 +21,8 @@ namespace {
 constexpr int32_t kMaxCouleursPalette = 256;
 // The colour that the window's pictures leave transparent is kept faithful too.
 constexpr uint32_t kMagenta = 0xFF00FF;
+// The mode word with which the image module takes a window's palette.
+constexpr int32_t kPaletteModuleImage = 1;
 
 }  // namespace
 
@@ -38,11 +45,17 @@ void CFenetre::CreePalette() {
   // 3.
   CListeCouleursPalette liste;
   liste.LitPaletteSysteme();
+  // The library's own colours come first: the veil of unreachable windows and the colour drawn by default.
+  liste.Ajoute(nCouleurRGB(ox::gnCouleurGrisage));
+  liste.Ajoute(nCouleurRGB(ox::gnCouleurParDefaut));
   CollecteCouleurs(liste, true);
   liste.AjouteCubeCouleurs();
   LiberePalette();
   PeintureFenetre().hPalette = liste.hCreePalette();
-  // TODO(media): the application's image module takes the palette (its palette operation with 1) once it has one.
+  // 4. The application's pictures are drawn in it too.
+  if (!PeintureFenetre().hPalette || !gpclContexteApplication) return;
+  if (IModuleImage* pclModule = gpclContexteApplication->pclGetModuleImage())
+    pclModule->SetPalette(kPaletteModuleImage, PeintureFenetre().hPalette);
 }
 
 void CFenetre::CollecteCouleurs(CListeCouleursPalette& liste, bool bEnfants) {

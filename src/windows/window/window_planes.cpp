@@ -96,7 +96,16 @@ void CFenetre::SetPlan(CValeur& valeur) {
   // 1, 2.
   const int32_t nPlan = nEntierPropriete(valeur);
   if (!hGetHwnd()) return;
-  // TODO(containers): the support window of an internal window hands the plane to its internal window.
+  // 3. A window that only carries an internal window hands the plane to it and changes nothing of its own, unless
+  // its control is of kind 42, which the window's own planes show and hide.
+  if (gpclContexteApplication && gpclContexteApplication->bFenetresInternesHebergees && bNommeSupportFenInterne() &&
+      !bSupportFenInterne42()) {
+    if (CChamp* pclInterne = pclGetFenInterneSupportee()) {
+      const ox::KeepAlive interne(*pclInterne);
+      pclInterne->SetProprieteParId(Property::Planes, valeur);
+    }
+    return;
+  }
   // 4. Where the focus was, and whether it showed.
   const HWND hFocusAvant = GetFocus();
   const bool bFocusVisible = hFocusAvant && IsWindowVisible(hFocusAvant);

@@ -122,19 +122,36 @@ void CFenetre::CalculeRectZoom(const stEchelle& changement, int32_t nMode, const
   if (rc.left < travail.left && fenetre.left >= travail.left) OffsetRect(&rc, travail.left - rc.left, 0);
 }
 
+void CFenetre::NotifieZoom(bool bDebut) {
+  const ox::KeepAlive garde(*this);
+  const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
+  for (CChamp* pclChamp : champs) {
+    if (!garde.Continue()) return;
+    if (bDebut)
+      pclChamp->DebutZoom();
+    else
+      pclChamp->FinZoom();
+  }
+}
+
 void CFenetre::AppliqueZoom(const RECT& rcNouveau, const stEchelle& changement) {
   const HWND hWnd = hGetHwnd();
+  const ox::KeepAlive garde(*this);
   if (!hWnd) {
+    NotifieZoom(true);
+    if (!garde.Continue()) return;
     ZoomeContenu(changement);
+    if (garde.Continue()) NotifieZoom(false);
     return;
   }
-  const ox::KeepAlive garde(*this);
   // 1. Frozen meanwhile; a maximised window is zoomed in its normal state and maximised again.
   SuspendDessinEx(true, 0);
   const bool bAgrandie = IsZoomed(hWnd) != 0;
   if (bAgrandie) ShowWindow(hWnd, SW_RESTORE);
   if (!garde.Continue() || !hGetHwnd()) return;
-  // 2.
+  // 2. The controls hear that the zoom begins, then every length is rescaled.
+  NotifieZoom(true);
+  if (!garde.Continue() || !hGetHwnd()) return;
   ZoomeContenu(changement);
   if (!garde.Continue() || !hGetHwnd()) return;
   // 3. The window counts as narrower than the system's minimum while it takes its new rectangle.
@@ -157,6 +174,8 @@ void CFenetre::AppliqueZoom(const RECT& rcNouveau, const stEchelle& changement) 
   if (!garde.Continue() || !hGetHwnd()) return;
   // 6, 7.
   SuspendDessinEx(false, 0);
+  NotifieZoom(false);
+  if (!garde.Continue() || !hGetHwnd()) return;
   RedessineTout();
   Redessine(nullptr);
   MetAJourSiPossible();
@@ -240,6 +259,12 @@ bool CFenetre::bPeutZoomerEn(const POINT& point) {
   ClientToScreen(hWnd, &ecran);
   const HWND hSous = WindowFromPoint(ecran);
   if (!hSous || (hSous != hWnd && !IsChild(hWnd, hSous))) return false;
+  // A control that zooms its own content under the gesture takes it for itself: the control of the native window
+  // under the point, or the one that the window paints there.
+  CChamp* pclSous = nullptr;
+  for (HWND h = hSous; h && h != hWnd && !pclSous; h = GetParent(h)) pclSous = CChamp::pclGetChampParHwnd(h);
+  if (!pclSous) pclSous = Conteneur().pclChampEnPoint(point);
+  if (pclSous && pclSous->bGereGesteZoom()) return false;
   return !bParentEstEnfant();
 }
 

@@ -79,6 +79,7 @@ class ModuleEnregistreur final : public IModuleImage {
   }
   int32_t OXSTDCALL nRefusePartage() override { return 0; }
   IImagePeintre* OXSTDCALL pclCreeImageBitmap(HBITMAP) override { return nullptr; }
+  void OXSTDCALL SetPalette(int32_t, HPALETTE) override {}
 
  private:
   IImageChargee* Image() { return repond ? (derniere = new ImageRecue(&vivantes)) : nullptr; }

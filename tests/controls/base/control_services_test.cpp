@@ -376,6 +376,7 @@ class ModuleImages : public IModuleImage {
   IImageChargee* OXSTDCALL pclChargeImageSource(void*, const wchar_t*, uint32_t, CXError*) override { return nullptr; }
   int32_t OXSTDCALL nRefusePartage() override { return 0; }
   IImagePeintre* OXSTDCALL pclCreeImageBitmap(HBITMAP) override { return nullptr; }
+  void OXSTDCALL SetPalette(int32_t, HPALETTE) override {}
 };
 
 TEST_F(ControlServices, AMissingPictureWarnsExceptForAnEmptyNameOrAnSvgFile) {

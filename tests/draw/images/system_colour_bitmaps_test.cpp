@@ -84,6 +84,7 @@ class RefusingImageModule final : public IModuleImage {
   }
   int32_t OXSTDCALL nRefusePartage() override { return 1; }
   IImagePeintre* OXSTDCALL pclCreeImageBitmap(HBITMAP bitmap) override { return inner_->pclCreeImageBitmap(bitmap); }
+  void OXSTDCALL SetPalette(int32_t mode, HPALETTE palette) override { inner_->SetPalette(mode, palette); }
 
  private:
   IModuleImage* inner_;

@@ -171,6 +171,38 @@ TEST_F(AutomaticMenu, TheRateOptionsChangeTheGreyingRateAndShowItInTheRuntimesRa
   host::SetVmWindow(kRateWindow, {});
 }
 
+// The same rate, from the keyboard: Ctrl+Alt with the keypad's plus and minus, typed as real keys.
+TEST_F(AutomaticMenu, CtrlAltWithTheKeypadPlusAndMinusRaiseAndLowerTheRate) {
+  constexpr wchar_t kRateWindow[] = L"OmbrixXev_TauxDZR";
+  int asked = 0;
+  host::SetVmWindow(kRateWindow, [&](const host::VmWindowRun&) {
+    ++asked;
+    host::VmWindowAnswer answer;
+    answer.opened = answer.returned = true;
+    answer.value = 1;
+    return answer;
+  });
+  // With the focus on a control, and on a window that has none.
+  for (const bool withControl : {true, false}) {
+    Window design = Design();
+    if (withControl) design.Add(Button(L"Send").Caption(L"Send").At(20, 20, 100, 28));
+    OpenWindow& window = Open(design);
+    const HWND hwnd = window.Hwnd();
+    SetForegroundWindow(hwnd);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return GetForegroundWindow() == hwnd; }));
+    asked = 0;
+    ox::test::Keyboard keyboard;
+    keyboard.Chord({VK_CONTROL, VK_MENU, VK_ADD});
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return asked == 1; })) << "Ctrl+Alt+keypad plus " << withControl;
+    const int raised = _wtoi(Stored(L"GlobalAuProjet", L"TauxDZR").c_str());
+    keyboard.Chord({VK_CONTROL, VK_MENU, VK_SUBTRACT});
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return asked == 2; })) << "Ctrl+Alt+keypad minus " << withControl;
+    EXPECT_EQ(_wtoi(Stored(L"GlobalAuProjet", L"TauxDZR").c_str()), raised - 2);
+    CloseAndWait(window);
+  }
+  host::SetVmWindow(kRateWindow, {});
+}
+
 TEST_F(AutomaticMenu, TheInitialSizeOptionGivesTheWindowItsOpeningSizeBack) {
   OpenWindow& window = Open(Design());
   const HWND hWnd = window.Hwnd();

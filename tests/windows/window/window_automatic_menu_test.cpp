@@ -121,6 +121,19 @@ TEST_F(AutomaticMenuTest, TheFormCopyIsOfferedOnlyWithAnEnabledControlWhoseValue
   EXPECT_EQ(Trouve(Options(hMenu), 32012), nullptr) << "a greyed control does not count";
 }
 
+// The initial size is offered while a control's layout left its designed one, and puts that control back too.
+TEST_F(AutomaticMenuTest, TheInitialSizeCountsAControlThatLeftItsLayoutAndPutsItBack) {
+  ChampTest* champ = Champ(fenetre, 10, 10, 80, 20, 0);
+  fenetre->RestaureTailleInitiale();
+  EXPECT_EQ(champ->nDispositionsRestaurees, 1);
+  EXPECT_FALSE(fenetre->bPeutRestaurerTaille()) << "at its initial size, with every control in its layout";
+  champ->bDispositionQuittee = true;
+  EXPECT_TRUE(fenetre->bPeutRestaurerTaille());
+  fenetre->RestaureTailleInitiale();
+  EXPECT_EQ(champ->nDispositionsRestaurees, 2);
+  EXPECT_FALSE(fenetre->bPeutRestaurerTaille());
+}
+
 TEST_F(AutomaticMenuTest, AMarkedWindowHasNoAutomaticMenu) {
   EXPECT_TRUE(fenetre->bAMenuAutomatique());
   fenetre->Liens().bFenetreMarquee = 1;

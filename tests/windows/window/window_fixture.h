@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include <ox220obj/vm_window_object.h>
@@ -33,10 +34,31 @@ class ChampTest : public CChampStandard {
   bool bEditionEnCours() override { return bEdition; }
   bool bValeurCopiable() override { return bCopiable; }
   void ApresRestauration() override { ++nApresRestauration; }
+  // What a control hears of its window's zoom and layouts, in order, and what it answers of its own.
+  void DebutZoom() override { entendu.push_back(L"zoom begins"); }
+  void FinZoom() override { entendu.push_back(L"zoom ends"); }
+  void ChangeEchelle(const stEchelle& changement) override {
+    entendu.push_back(L"rescaled");
+    CChampStandard::ChangeEchelle(changement);
+  }
+  bool bGereGesteZoom() override { return bZoomePropre; }
+  bool bAAgencementsPropres() override { return bAgencementsPropres; }
+  void RecoitModeAgencement(int32_t nMode) override { modesAgencement.push_back(nMode); }
+  bool bDispositionModifiee() override { return bDispositionQuittee; }
+  void RestaureDispositionInitiale() override {
+    ++nDispositionsRestaurees;
+    bDispositionQuittee = false;
+  }
 
   bool bAccepteFermeture = true;
-  bool bEdition = false;   // an element of the control is being edited in place
-  bool bCopiable = false;  // its value takes part in a copy of the window's form
+  bool bEdition = false;             // an element of the control is being edited in place
+  bool bCopiable = false;            // its value takes part in a copy of the window's form
+  bool bZoomePropre = false;         // it zooms its own content under Ctrl with the wheel
+  bool bAgencementsPropres = false;  // it carries layouts of its own
+  bool bDispositionQuittee = false;  // its remembered layout left the designed one
+  std::vector<std::wstring> entendu;
+  std::vector<int32_t> modesAgencement;
+  int32_t nDispositionsRestaurees = 0;
   int32_t nQuestionsFermeture = 0;
   int32_t nFermetures = 0;
   int32_t nRestaurations = 0;

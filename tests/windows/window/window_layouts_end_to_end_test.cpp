@@ -1,8 +1,12 @@
 // A window with alternative layouts, opened through the library: it opens at the size of the layout it chooses,
-// and resizing it picks the layout that fits and moves the controls there, back and forth.
+// and resizing it picks the layout that fits and moves the controls there, back and forth; with a cross-fade as its
+// setting for layout changes, the window's old look fades into the new one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <string>
+#include <vector>
 
 #include "authoring.h"
 #include "host/authoring/authored_window_fixture.h"
@@ -85,6 +89,59 @@ TEST_F(WindowLayoutsEndToEnd, ResizingPicksTheLayoutThatFitsAndMovesTheControlsT
     EXPECT_TRUE(bA(window, L"Cancel", {20, 250, 160, 30})) << "round " << round;
     EXPECT_FALSE(bFondSeul(window.Hwnd(), {24, 254, 176, 276})) << "round " << round;
   }
+}
+
+// Samples one pixel of the screen until told to stop, keeping every colour it saw.
+struct Echantillonneur {
+  POINT point{};
+  std::atomic<bool> arret{false};
+  std::vector<COLORREF> vues;
+
+  static DWORD WINAPI Boucle(void* parametre) {
+    auto& e = *static_cast<Echantillonneur*>(parametre);
+    const HDC ecran = GetDC(nullptr);
+    while (!e.arret.load()) {
+      e.vues.push_back(GetPixel(ecran, e.point.x, e.point.y));
+      Sleep(2);
+    }
+    ReleaseDC(nullptr, ecran);
+    return 0;
+  }
+};
+
+TEST_F(WindowLayoutsEndToEnd, WithACrossFadeTheOldLookFadesIntoTheNewOne) {
+  constexpr int32_t kChangementAgencement = 30;
+  constexpr int32_t kFondu = 1;
+  constexpr COLORREF kFondSombre = RGB(0, 0, 160);
+  OpenWindow& window = Open(Design().Background(Rgb(0, 0, 160)).Animation(kChangementAgencement, kFondu, 400));
+  SetForegroundWindow(window.Hwnd());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return bA(window, L"Send", {20, 200, 160, 30}); }));
+  ox::test::PumpPending();
+  // Where the wide layout puts the Send button, on its face away from its caption and border.
+  Echantillonneur echantillons;
+  echantillons.point = POINT{30, 44};
+  ClientToScreen(window.Hwnd(), &echantillons.point);
+  const COLORREF avant = ox::test::Capture::Window(window.Hwnd()).Pixel(POINT{30, 44});
+  ASSERT_EQ(avant, kFondSombre);
+  const HANDLE thread = CreateThread(nullptr, 0, &Echantillonneur::Boucle, &echantillons, 0, nullptr);
+  ASSERT_NE(thread, nullptr);
+  TailleClient(window.Hwnd(), 420, 220);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return bA(window, L"Send", {20, 20, 120, 30}); }))
+      << window[L"Send"].Text(Property::kX) << "," << window[L"Send"].Text(Property::kY) << " client "
+      << Client(window.Hwnd()).cx << "x" << Client(window.Hwnd()).cy;
+  ox::test::PumpPending();
+  echantillons.arret = true;
+  WaitForSingleObject(thread, INFINITE);
+  CloseHandle(thread);
+  const COLORREF apres = ox::test::Capture::Window(window.Hwnd()).Pixel(POINT{30, 44});
+  EXPECT_NE(apres, kFondSombre) << "the button stands there now";
+  // Between the two looks the screen showed a blend of them: a colour that is neither, lying between both.
+  const auto entre = [](int a, int b, int c) { return c > std::min(a, b) + 8 && c < std::max(a, b) - 8; };
+  bool bMelange = false;
+  for (const COLORREF vue : echantillons.vues)
+    bMelange = bMelange || (entre(GetRValue(avant), GetRValue(apres), GetRValue(vue)) &&
+                            entre(GetBValue(avant), GetBValue(apres), GetBValue(vue)));
+  EXPECT_TRUE(bMelange) << echantillons.vues.size() << " samples";
 }
 
 }  // namespace

@@ -97,6 +97,15 @@ TEST(CompactDate, EightDigitsPackIntoYearMonthAndDay) {
   EXPECT_EQ(SetDateCompacte(nullptr), 0u);
 }
 
+TEST(LargestValue, TheBaseAloneOrTheLargestOfTheBaseAndTheArray) {
+  CTableau<int32_t> valeurs;
+  EXPECT_EQ(nGetMaxTableau(7, valeurs), 7) << "an empty array";
+  for (const int32_t nValeur : {3, -20, 12, 5}) valeurs.Ajoute(nValeur);
+  EXPECT_EQ(nGetMaxTableau(7, valeurs), 12);
+  EXPECT_EQ(nGetMaxTableau(40, valeurs), 40) << "the base is larger";
+  EXPECT_EQ(nGetMaxTableau(-100, valeurs), 12);
+}
+
 struct Morceaux {
   std::vector<std::pair<int32_t, std::wstring>> vus;
   int32_t nArret = -1;  // the piece at which the callback answers false

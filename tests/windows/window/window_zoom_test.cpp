@@ -1,10 +1,13 @@
 // Zooming windows whose client area is empty or that are maximised (the zoom changes, nothing divides by zero, a
-// maximised window keeps its place and size), and the part of the client area that a plane change captures.
+// maximised window keeps its place and size), what the controls hear of a zoom and of a layout change, and the part
+// of the client area that a plane change captures.
 #include <windows.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "bridge/values/value.h"
 #include "controls/base/property.h"
@@ -105,6 +108,48 @@ TEST_F(WindowZoomCases, AMinimumSetByItsPropertiesFollowsTheZoomThereAndBack) {
 
 namespace ox::test {
 namespace {
+
+TEST_F(WindowZoomCases, EveryControlHearsTheZoomBeginBeforeItIsRescaledAndEndAfter) {
+  for (const DWORD style : {DWORD(WS_POPUP | WS_VISIBLE), DWORD(WS_OVERLAPPEDWINDOW | WS_VISIBLE)}) {
+    CFenetre* fenetre = Fenetre(300, 200, style);
+    ChampTest* premier = Champ(fenetre, 10, 10, 80, 20, 0);
+    ChampTest* second = Champ(fenetre, 10, 40, 80, 20, 0);
+    fenetre->SetZoom(200, 1, POINT{0, 0});
+    const std::vector<std::wstring> attendu{L"zoom begins", L"rescaled", L"zoom ends"};
+    EXPECT_EQ(premier->entendu, attendu);
+    EXPECT_EQ(second->entendu, attendu);
+    fenetre->SetZoom(200, 1, POINT{0, 0});
+    EXPECT_EQ(premier->entendu.size(), 3u) << "no zoom, nothing heard";
+  }
+}
+
+TEST_F(WindowZoomCases, AControlThatZoomsItsOwnContentKeepsTheUsersZoomOffItself) {
+  CFenetre* fenetre = Fenetre(300, 200, WS_POPUP | WS_VISIBLE);
+  SetWindowPos(fenetre->hGetHwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  ChampTest* champ = Champ(fenetre, 10, 10, 120, 60, 0);
+  // Its native window answers the mouse, as a control's does.
+  SetWindowLongW(champ->hGetHwnd(), GWL_STYLE, GetWindowLongW(champ->hGetHwnd(), GWL_STYLE) | SS_NOTIFY);
+  const POINT dessus{40, 30};
+  const POINT aCote{200, 150};
+  EXPECT_TRUE(fenetre->bPeutZoomerEn(dessus));
+  champ->bZoomePropre = true;
+  EXPECT_FALSE(fenetre->bPeutZoomerEn(dessus));
+  EXPECT_TRUE(fenetre->bPeutZoomerEn(aCote));
+}
+
+// A window without alternative layouts of its own still tells the controls that carry theirs which mode it lays
+// out in: at opening and after a size change, not at creation.
+TEST_F(WindowZoomCases, TheControlsWithLayoutsOfTheirOwnHearTheWindowsLayoutMode) {
+  CFenetre* fenetre = Fenetre(300, 200, WS_POPUP | WS_VISIBLE);
+  ChampTest* avec = Champ(fenetre, 10, 10, 80, 20, 0);
+  ChampTest* sans = Champ(fenetre, 10, 40, 80, 20, 0);
+  avec->bAgencementsPropres = true;
+  fenetre->AppliqueAgencementOptimal(2);
+  fenetre->AppliqueAgencementOptimal(1);
+  fenetre->AppliqueAgencementOptimal(0);
+  EXPECT_EQ(avec->modesAgencement, (std::vector<int32_t>{2, 0}));
+  EXPECT_TRUE(sans->modesAgencement.empty());
+}
 
 class WindowPlaneTransition : public WindowTest {};
 
