@@ -330,6 +330,9 @@ class IMachineVirtuelle {
   OX_SLOT(328)
   virtual IObjetFenetreVM* OXSTDCALL pclCreeObjetFenetre(const wchar_t* pszNom, int32_t nMode, OXMOT nMotGarde,
                                                          OXMOT nArgument) = 0;
+  // Whether the project's current set of style templates is switched off: windows then keep their own look when
+  // a template is applied to them (our choice).
+  OX_SLOT(329) virtual OXBOOL OXSTDCALL bGabaritsInactifs() = 0;
 
   OX_INTERFACE_BODY(IMachineVirtuelle)
 };

@@ -6,6 +6,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
@@ -163,6 +164,13 @@ void ClearDescriptionRequests() {
   std::lock_guard guard(state.lock);
   state.requests.clear();
 }
+
+namespace {
+std::atomic<bool> gTemplatesOff{false};
+}  // namespace
+
+void SwitchTemplatesOff(bool off) { gTemplatesOff = off; }
+bool TemplatesSwitchedOff() { return gTemplatesOff; }
 
 // ---- Event code
 

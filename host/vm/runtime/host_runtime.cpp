@@ -454,6 +454,7 @@ class HostRuntime final : public IMachineVirtuelle {
   IObjetFenetreVM* OXSTDCALL pclCreeObjetFenetre(const wchar_t* pszNom, int32_t nMode, OXMOT, OXMOT) override {
     return NewWindowObject(pszNom, nMode);
   }
+  OXBOOL OXSTDCALL bGabaritsInactifs() override { return TemplatesSwitchedOff() ? 1 : 0; }
 };
 
 class HostModuleManager final : public IGestionnaireModules {

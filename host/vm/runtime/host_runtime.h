@@ -110,6 +110,10 @@ struct DescriptionRequest {
 };
 OX_HOST_API std::vector<DescriptionRequest> DescriptionRequests();
 OX_HOST_API void ClearDescriptionRequests();
+// The project's style templates switched off: the descriptions of templates are still served, but the library
+// leaves windows as they are when a template is applied to them.
+OX_HOST_API void SwitchTemplatesOff(bool off);
+OX_HOST_API bool TemplatesSwitchedOff();
 // What the VM answers as the requester identification of the requests.
 inline constexpr int32_t kRequesterIdentification = 0x4F58;
 

@@ -315,6 +315,8 @@ bool CFenetre::AppliqueGabarit(const wchar_t* pszGabarit, int32_t nDrapeaux, con
                                const wchar_t* pszCompagnon) {
   IMachineVirtuelle* pclVM = pclSourceGabarits(*this);
   if (!pclVM) return false;
+  // The project's templates switched off: the window keeps its look, and that is no failure.
+  if (pclVM->bGabaritsInactifs()) return true;
   const GabaritTenu gabarit{pclGetGabarit(pclVM, pszGabarit, nullptr)};
   if (!gabarit.p) {
     ErreurAvertissement(this, false, ox::kWarningTemplateNotFound, pszGabarit ? pszGabarit : L"");

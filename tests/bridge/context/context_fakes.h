@@ -168,6 +168,7 @@ class FakeRuntime : public IMachineVirtuelle {
                                                  OXMOT /*nArgument*/) override {
     return {};
   }
+  OXBOOL OXSTDCALL bGabaritsInactifs() override { return {}; }
 };
 
 class FakeProjet : public IProjetVM {

@@ -165,6 +165,19 @@ TEST_F(WindowTemplatesEndToEnd, UnknownTemplatesAndTargetsAnswerFalseAndChangeNo
   EXPECT_GT(Count(timer.Hwnd(), kBackground, kBlue), 100 * 100 * 9 / 10);
 }
 
+TEST_F(WindowTemplatesEndToEnd, SwitchedOffTemplatesLeaveTheWindowAsItIsAndAnswerTrue) {
+  OpenWindow& window = Order();
+  host::SwitchTemplatesOff(true);
+  const host::CallResult result = Change(L"Order", L"Blue");
+  host::SwitchTemplatesOff(false);
+  EXPECT_FALSE(result.Failed());
+  EXPECT_EQ(result.integer, 1);
+  EXPECT_EQ(Count(window.Hwnd(), kBackground, kBlue), 0);
+  EXPECT_EQ(Count(window.Hwnd(), kSend, kRed), 0);
+  EXPECT_EQ(Change(L"Order", L"Blue").integer, 1);
+  EXPECT_GT(Count(window.Hwnd(), kBackground, kBlue), 100 * 100 * 9 / 10) << "switched on again";
+}
+
 TEST_F(WindowTemplatesEndToEnd, AWindowKeepsItsOwnFramePictureUnlessTheTemplatesHasItsSize) {
   constexpr COLORREF kYellow = RGB(230, 210, 40), kCyan = RGB(40, 200, 210);
   const std::wstring own = WritePicture(L"template_own", 260, 120, kYellow);
