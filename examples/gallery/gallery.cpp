@@ -64,6 +64,9 @@ bool Open(ox::authoring::Host& host, const ox::gallery::Page& page, OpenPage& op
   const HWND window = open.window->Hwnd();
   if (!window) return false;
   SetForegroundWindow(window);
+  // Wine activates the first window of a process before it makes it the foreground window, and tells it so with a
+  // WM_NCACTIVATE that draws an inactive caption; becoming the foreground window later repaints nothing.
+  if (GetForegroundWindow() == window && GetActiveWindow() == window) SendMessageW(window, WM_NCACTIVATE, TRUE, 0);
   WaitUntilShown(window, ox::gallery::kPageColour);
   return true;
 }

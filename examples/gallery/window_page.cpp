@@ -61,7 +61,7 @@ OX_GALLERY_PAGE(window, L"The window") {
                    .AnchorRight()
                    .AnchorBottom())
           .StatusBar({Pane(L"Message", L"Ready", 0, kShare, kMessages), Pane(L"Mode", L"Gallery", 80, kFixed, kText),
-                      Pane(L"Date", L"", 90, kFixed, kDate), Pane(L"Time", L"", 70, kFixed, kTime)});
+                      Pane(L"Date", L"", 90, kFixed, kDate), Pane(L"Time", L"", 84, kFixed, kTime)});
   page.events = [](OpenWindow& window) {
     window[L"About"].On(Event::kClick, [&window] {
       window[L"Panel"].Set(Property::kCaption, L"A window of ox220obj.dll, described in bytes and opened by name.");
