@@ -376,6 +376,7 @@ class ModuleImages : public IModuleImage {
   IImageChargee* OXSTDCALL pclChargeImageSource(void*, const wchar_t*, uint32_t, CXError*) override { return nullptr; }
   int32_t OXSTDCALL nRefusePartage() override { return 0; }
   IImagePeintre* OXSTDCALL pclCreeImageBitmap(HBITMAP) override { return nullptr; }
+  int32_t OXSTDCALL nSauveBitmap(HBITMAP, const wchar_t*, int32_t, int32_t, CXError*) override { return 0; }
 };
 
 TEST_F(ControlServices, AMissingPictureWarnsExceptForAnEmptyNameOrAnSvgFile) {
