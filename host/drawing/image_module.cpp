@@ -8,12 +8,14 @@
 
 #include <atomic>
 #include <string>
+#include <vector>
 
 #include <ox220obj/image_module.h>
 #include <ox220obj/module_manager.h>
 
 #include "image_module.h"
 #include "picture.h"
+#include "picture_codec.h"
 #include "services/module_registry.h"
 
 namespace ox::host {
@@ -119,6 +121,42 @@ class ImageModule final : public IModuleImage {
   void OXSTDCALL SetPalette(int32_t mode, HPALETTE palette) override {
     lastPaletteMode = mode;
     lastPalette = palette;
+  }
+
+  // The bitmap's pixels encoded in the format and written to the file, replaced whole; a format that this module
+  // does not write, a bitmap that cannot be read or a file that cannot be written answers 0.
+  int32_t OXSTDCALL nSauveBitmap(HBITMAP bitmap, const wchar_t* path, int32_t format, int32_t, CXError*) override {
+    PictureFileFormat fileFormat{};
+    switch (format) {
+      case ox::kImageFileBmp:
+        fileFormat = PictureFileFormat::kBmp;
+        break;
+      case ox::kImageFileJpeg:
+        fileFormat = PictureFileFormat::kJpeg;
+        break;
+      case ox::kImageFileGif:
+        fileFormat = PictureFileFormat::kGif;
+        break;
+      case ox::kImageFilePng:
+        fileFormat = PictureFileFormat::kPng;
+        break;
+      default:
+        return 0;
+    }
+    if (path == nullptr || path[0] == 0) return 0;
+    DecodedPicture decoded;
+    std::vector<uint8_t> bytes;
+    if (!DecodeBitmap(bitmap, &decoded) || decoded.frames.empty() ||
+        !EncodePicture(*decoded.frames.front(), fileFormat, &bytes))
+      return 0;
+    HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 0;
+    DWORD written = 0;
+    const bool ok =
+        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
+    CloseHandle(file);
+    if (!ok) DeleteFileW(path);
+    return ok ? 1 : 0;
   }
 
  private:

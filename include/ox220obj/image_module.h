@@ -2,7 +2,7 @@
 // library's image caches and loads the pictures that the application context asks of it by name, from bytes or
 // from a control's picture source. The host implements it; the library asks the module manager for it and keeps it
 // until it releases it (slot 6, as the other modules). Calling convention: stdcall with the object first (our
-// choice, as the drawing module). Slots 6, 7, 16, 53 to 56 and 61 are the module's; 62 to 64 are our choice.
+// choice, as the drawing module). Slots 6, 7, 16, 53 to 56 and 61 are the module's; 62 to 65 are our choice.
 //
 // Also here: IImageChargee, the picture that the module answers by name (its slots 2, 4, 5 and 7 are the module's),
 // and IFluxHote, a stream object of the host from which the context loads pictures (slot 5, its kind, is the
@@ -58,6 +58,14 @@ namespace ox {
 inline constexpr int32_t kFluxHoteImage3 = 3;
 inline constexpr int32_t kFluxHoteImagePremier = 5;
 inline constexpr int32_t kFluxHoteImageDernier = 10;
+
+// The format codes of the image module's writer.
+enum ImageFileFormat : int32_t {
+  kImageFileBmp = 1,
+  kImageFileJpeg = 2,
+  kImageFileGif = 3,
+  kImageFilePng = 8,
+};
 }  // namespace ox
 
 class IModuleImage {
@@ -96,7 +104,13 @@ class IModuleImage {
   // (1, palette) on a display of 256 colours or fewer, the module's pictures are drawn in this palette of a window
   // from now on; the window keeps and deletes the palette.
   OX_SLOT(64) virtual void OXSTDCALL SetPalette(int32_t nMode, HPALETTE hPalette) = 0;
-  OX_SLOTS_END(65);
+  // Writes a bitmap (not selected into any device context) to a file in a format (`ox::ImageFileFormat`) with the
+  // format's option word; non-zero when the file was written. A failure is described in the error object when one
+  // is given.
+  OX_SLOT(65)
+  virtual int32_t OXSTDCALL nSauveBitmap(HBITMAP hBitmap, const wchar_t* pszFichier, int32_t nFormat, int32_t nOption,
+                                         CXError* pErreur) = 0;
+  OX_SLOTS_END(66);
 
   OX_INTERFACE_BODY(IModuleImage)
 };

@@ -321,6 +321,8 @@ TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
       OX_SLOT_CASE(IModuleModele, pclGetRendu, 11),
       OX_SLOT_CASE(IModuleImage, Libere, 6),
       OX_SLOT_CASE(IModuleImage, pclCreeImageBitmap, 63),
+      OX_SLOT_CASE(IModuleImage, SetPalette, 64),
+      OX_SLOT_CASE(IModuleImage, nSauveBitmap, 65),
       OX_SLOT_CASE(IEchelleModele, dUn14, 14),
       OX_SLOT_CASE(IObjetRacine, pclCreeInterface, 5),
       OX_SLOT_CASE(IPersistance, nLibere, 7),

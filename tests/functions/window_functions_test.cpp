@@ -2,6 +2,10 @@
 // names, and opening and closing through the function table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <ox220obj/module_object.h>
 
 #include "authoring.h"
@@ -48,6 +52,14 @@ TEST(WarmUp, AFirstWindowFillsTheLibrarysCaches) {
   OpenWindow window = TheHost().Open(Orders());
   window.Close();
   ox::test::PumpUntil([&] { return !window.IsOpen(); });
+  // A first window image fills the caches of the caption drawing and of the image encoder.
+  TheHost().Register(Window(L"WarmUpImage").Size(100, 60).Add(Label(L"Status").Background(RGB(1, 2, 3))));
+  wchar_t folder[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring file = std::wstring(folder) + L"ox_warm_up.bmp";
+  host::Functions functions(TheHost().Library());
+  functions.Call(148, {host::Argument::String(L"WarmUpImage"), host::Argument::Text(file, 0x7A)});
+  DeleteFileW(file.c_str());
 }
 
 TEST_F(WindowFunctions, SizeAndPositionAreReadAndChangedByName) {
@@ -214,6 +226,111 @@ TEST_F(WindowFunctions, AModalWindowAnswersTheValueItWasClosedWith) {
   }
   // An unknown window opens nothing and answers an empty value with the opening's error.
   EXPECT_TRUE(functions.Call(2, {Argument::String(L"Unknown")}).Failed());
+}
+
+// 196 answers the state code of the running window, 3 and 9 read as 2; no window gives 0 elsewhere.
+TEST_F(WindowFunctions, TheRunningWindowsStateCodeReadsGreyedNoInputAsHidden) {
+  OpenWindow window = TheHost().Open(Orders());
+  ASSERT_TRUE(window.IsOpen());
+  host::Functions functions(TheHost().Library());
+  RunIn(window);
+  EXPECT_EQ(functions.Call(196).integer, 0);
+  functions.Call(75, {Argument::Integer(4)});
+  EXPECT_EQ(functions.Call(196).integer, 4);
+  window.Self().Set(Property::kState, 3);
+  EXPECT_EQ(functions.Call(196).integer, 2);
+  window.Self().Set(Property::kState, 0);
+  EXPECT_EQ(functions.Call(196).integer, 0);
+  EXPECT_FALSE(functions.Call(196).Failed());
+  CloseAndWait(window);
+}
+
+// The pixels of a bitmap file, or an empty list when it does not load.
+struct BitmapFile {
+  int width = 0, height = 0;
+  std::vector<COLORREF> pixels;
+  int Count(COLORREF colour) const { return static_cast<int>(std::count(pixels.begin(), pixels.end(), colour)); }
+};
+BitmapFile ReadBitmap(const std::wstring& path) {
+  BitmapFile file;
+  auto* bitmap = static_cast<HBITMAP>(LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+  if (bitmap == nullptr) return file;
+  BITMAP info{};
+  GetObjectW(bitmap, sizeof(info), &info);
+  file.width = info.bmWidth;
+  file.height = info.bmHeight;
+  BITMAPINFO header{};
+  header.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  header.bmiHeader.biWidth = file.width;
+  header.bmiHeader.biHeight = -file.height;
+  header.bmiHeader.biPlanes = 1;
+  header.bmiHeader.biBitCount = 32;
+  header.bmiHeader.biCompression = BI_RGB;
+  std::vector<uint32_t> bits(static_cast<size_t>(file.width) * file.height);
+  const HDC dc = GetDC(nullptr);
+  GetDIBits(dc, bitmap, 0, file.height, bits.data(), &header, DIB_RGB_COLORS);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(bitmap);
+  for (uint32_t bgr : bits) file.pixels.push_back(RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF));
+  return file;
+}
+
+std::wstring TempPath(const std::wstring& name) {
+  wchar_t folder[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  return std::wstring(folder) + name;
+}
+
+// 148 makes the named window without opening it and writes its image: one file for a window without planes (".BMP"
+// added unless the name ends in ".bmp"), one file per plane otherwise, each showing the controls of its plane.
+TEST_F(WindowFunctions, AWindowsImageIsWrittenToOneFileOrOnePerPlane) {
+  const COLORREF red = RGB(220, 0, 0), blue = RGB(0, 0, 200);
+  TheHost().Register(Window(L"Snapshot").Size(200, 100).Add(Label(L"Flag").Background(red).At(20, 20, 50, 40)));
+  auto onLayer = [](Control control, int32_t layer) {
+    control.Common().layer = layer;
+    return control;
+  };
+  TheHost().Register(Window(L"Layered")
+                         .Size(200, 100)
+                         .Add(onLayer(Label(L"First").Background(red).At(20, 20, 50, 40), 1))
+                         .Add(onLayer(Label(L"Second").Background(blue).At(100, 20, 50, 40), 2)));
+  host::Functions functions(TheHost().Library());
+  const auto save = [&](const wchar_t* window, const std::wstring& file) {
+    return functions.Call(148, {Argument::String(window), Argument::Text(file, 0x7A)});
+  };
+
+  const std::wstring single = TempPath(L"ox_snapshot");
+  DeleteFileW((single + L".BMP").c_str());
+  host::CallResult result = save(L"Snapshot", single);
+  EXPECT_FALSE(result.Failed()) << result.error.message;
+  EXPECT_EQ(result.integer, 1);
+  const BitmapFile image = ReadBitmap(single + L".BMP");
+  EXPECT_GT(image.width, 200);
+  EXPECT_EQ(image.Count(red), 50 * 40);
+  // The window served only for its picture.
+  EXPECT_EQ(TheHost().FindWindowObject(L"Snapshot"), nullptr);
+  const std::wstring named = TempPath(L"ox_snapshot_named.bmp");
+  EXPECT_EQ(save(L"Snapshot", named).integer, 1);
+  EXPECT_EQ(ReadBitmap(named).Count(red), 50 * 40);
+
+  const std::wstring layered = TempPath(L"ox_layered");
+  EXPECT_EQ(save(L"Layered", layered).integer, 3);
+  const BitmapFile planes[] = {ReadBitmap(layered + L".B01"), ReadBitmap(layered + L".B02"),
+                               ReadBitmap(layered + L".B03")};
+  EXPECT_EQ(planes[0].Count(red), 50 * 40);
+  EXPECT_EQ(planes[0].Count(blue), 50 * 40);
+  EXPECT_EQ(planes[1].Count(red), 50 * 40);
+  EXPECT_EQ(planes[1].Count(blue), 0);
+  EXPECT_EQ(planes[2].Count(red), 0);
+  EXPECT_EQ(planes[2].Count(blue), 50 * 40);
+
+  // An unknown window writes nothing and answers 0 with the opening's error.
+  result = save(L"Unknown", TempPath(L"ox_unknown"));
+  EXPECT_TRUE(result.Failed());
+  EXPECT_EQ(result.error.number, 10019);
+  EXPECT_EQ(result.integer, 0);
+  for (const std::wstring& file : {single + L".BMP", named, layered + L".B01", layered + L".B02", layered + L".B03"})
+    DeleteFileW(file.c_str());
 }
 
 // Where the pop-up stood when the timer closed it with its value.

@@ -98,5 +98,43 @@ TEST_F(WindowLookups, TheFocusedControlsIndexIsReadFromItsName) {
   EXPECT_EQ(functions.Call(184).integer, -1);  // no window runs the code
 }
 
+// 180 with a text names the image of a control: a button takes it as its image, a control without images records
+// 10075 with the name and answers 19. With an integer (a column's image) the controls of this window are left as they
+// are.
+TEST_F(WindowLookups, AControlsImageIsNamedThroughItsReference) {
+  OpenWindow window = TheHost().Open(Window(L"Images")
+                                         .Size(320, 120)
+                                         .Add(Button(L"Print").Caption(L"Print").At(16, 16, 100, 28))
+                                         .Add(Label(L"Status").At(130, 16, 100, 28)));
+  ASSERT_TRUE(window.IsOpen());
+  host::Functions functions(TheHost().Library());
+  void* face = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(window.Hwnd()));
+  IReferenceChamp* window_reference = reinterpret_cast<IReferenceChamp*>(static_cast<char*>(face) + sizeof(void*));
+  auto* print = static_cast<IReferenceChamp*>(window_reference->pclGetInterfaceEnfant(L"Print", 4));
+  auto* status = static_cast<IReferenceChamp*>(window_reference->pclGetInterfaceEnfant(L"Status", 4));
+  ASSERT_NE(print, nullptr);
+  ASSERT_NE(status, nullptr);
+
+  host::CallResult result = functions.Call(180, {Argument::Object(print, 0x39), Argument::Text(L"printer.png", 0x7A)});
+  EXPECT_FALSE(result.Failed()) << result.error.message;
+  EXPECT_EQ(result.integer, 0);
+  EXPECT_EQ(window[L"Print"].Text(Property::kImage), L"printer.png");
+
+  result = functions.Call(180, {Argument::Object(status, 0x39), Argument::Text(L"status.png", 0x7A)});
+  EXPECT_EQ(result.error.number, 10075u);
+  EXPECT_EQ(result.integer, 19);
+
+  const host::CallResult column = functions.Call(180, {Argument::Object(print, 0x39), Argument::Integer(3)});
+  EXPECT_FALSE(column.Failed());
+  EXPECT_EQ(column.integer, 0);
+  EXPECT_EQ(window[L"Print"].Text(Property::kImage), L"printer.png");
+
+  status->nLibere();
+  print->nLibere();
+  TheHost().Module()->LibereObjet(face);
+  window.Close();
+  ox::test::PumpUntil([&] { return !window.IsOpen(); });
+}
+
 }  // namespace
 }  // namespace ox::authoring

@@ -48,7 +48,9 @@ constexpr uint32_t kOptionsHeritees = ox::kPaintFrameOption | ox::kPaintDeviceCo
 // The common paint entry.
 
 bool CChamp::bFenetreEnCapture() {
+  // A window that has no window above it answers for itself: it may be drawn for a capture while it is hidden.
   ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
+  if (!pclFenetre) pclFenetre = pclGetServicesFenetre();
   return pclFenetre && pclFenetre->bEnCapture();
 }
 
@@ -154,13 +156,20 @@ void CChamp::ListeFenetresEnfants(std::vector<ox::ChildPaintRecord>& tabEnfants)
   tabEnfants.clear();
   if (!bAFenetreSysteme()) return;
   const bool bCapture = bFenetreEnCapture();
+  // A capture that the window serves for its own image keeps the children that are shown themselves, though the
+  // window itself is not shown.
+  ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
+  if (!pclServices) pclServices = pclGetServicesAffichage();
+  const bool bStyleSeul = bCapture && pclServices && pclServices->bCaptureServie();
   const HWND hPremier = GetWindow(hGetHwnd(), GW_CHILD);
   int32_t nIndice = 0;
   for (HWND hEnfant = hPremier ? GetWindow(hPremier, GW_HWNDLAST) : nullptr; hEnfant;
        hEnfant = GetWindow(hEnfant, GW_HWNDPREV)) {
     CChamp* pclEnfant = pclGetChampParHwnd(hEnfant);
     bool bGarde = bCapture;
-    if (!bGarde) {
+    if (bStyleSeul) {
+      bGarde = (GetWindowLongW(hEnfant, GWL_STYLE) & WS_VISIBLE) != 0;
+    } else if (!bGarde) {
       if (!pclEnfant)
         bGarde = (GetWindowLongW(hEnfant, GWL_STYLE) & WS_VISIBLE) != 0;
       else

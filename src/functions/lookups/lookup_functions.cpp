@@ -7,10 +7,12 @@
 #include <cwctype>
 
 #include "bridge/context/application_context.h"
+#include "bridge/values/value.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_type.h"
+#include "controls/base/property.h"
 #include "draw/tooltips/tooltip.h"
 #include "functions/controls/control_names.h"
 #include "functions/frame/adapters.h"
@@ -95,6 +97,34 @@ void sNomCompletChamp(CObjetComposante&, CChaineVM& sResultat, IReferenceChamp* 
   CChaine sNom;
   sNom.AjouteFormate(L"%s.%s", pszOuVide(pclFenetre->pszGetNom()), pszOuVide(pclChamp->pszGetNom()));
   sResultat.nAffecte(sNom.pszOuVide());
+}
+
+// Answers of 180 syntax 1: the image is set; another error stands in the error record; no element or no control.
+constexpr int32_t kImageChangee = 0;
+constexpr int32_t kImageErreur = 19;
+constexpr int32_t kImageSansElement = 16;
+
+// 180 syntax 1: the referenced control's image (its property 52) becomes the named image. A control that takes no
+// image records 10075 with the name, as does any failure of the image's setting.
+int32_t nSetNomImage(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszImage) {
+  CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
+  if (pclElement == nullptr) return kImageSansElement;
+  // TODO(table): a table column takes the image name as its column image.
+  CChamp* pclChamp = pclElement->pclCommeChamp();
+  if (pclChamp == nullptr) return kImageSansElement;
+  CValeur image(pszOuVide(pszImage));
+  if (pclChamp->bSetProprieteParId(Property::Image, image, appelant.pclGetErreur())) return kImageChangee;
+  SignaleErreur(appelant, ox::kErrorLinkInvalid, pszOuVide(pszImage));
+  return kImageErreur;
+}
+
+// 180 syntax 3: the image of the referenced table column, given by its index; anything else is left as it is.
+int32_t nSetImageColonne(CObjetComposante&, IReferenceChamp* pclReference, int32_t nImage) {
+  CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
+  // TODO(table): a table column shows the image of that index (its column image, given as the index's text).
+  (void)pclElement;
+  (void)nImage;
+  return 0;
 }
 
 // 184 syntax 1: the index of the control that has the focus in the window of the running code, read from its name
@@ -279,11 +309,10 @@ constexpr DescSyntaxe k31[] = {
 constexpr DescSyntaxe k120[] = {Syntaxe<Fonction::kPendingControl, pclChampRetenu, kListe>()};
 constexpr DescSyntaxe k126[] = {Syntaxe<Fonction::kRunningWindowName, sNomFenetreDuCode, kChaine>()};
 constexpr DescSyntaxe k130[] = {Syntaxe<Fonction::kControlExists, bObjetExiste, kBooleen, kTexte>()};
-// The image names of a control or of a table column wait for the image properties and the tables.
 constexpr DescSyntaxe k180[] = {
-    ox::fn::SyntaxeNonDisponible<Fonction::kControlFullName, kEntier, kControlReference, kTexte>(),
+    Syntaxe<Fonction::kControlFullName, nSetNomImage, kEntier, kControlReference, kTexte>(),
     Syntaxe<Fonction::kControlFullName, sNomCompletChamp, kChaine, kControlReference>(),
-    ox::fn::SyntaxeNonDisponible<Fonction::kControlFullName, kEntier, kControlReference, kEntier>()};
+    Syntaxe<Fonction::kControlFullName, nSetImageColonne, kEntier, kControlReference, kEntier>()};
 constexpr DescSyntaxe k183[] = {Syntaxe<Fonction::kWindowAlias, bChangeAliasFenetre, kBooleen, kTexte, kTexte>()};
 constexpr DescSyntaxe k184[] = {Syntaxe<Fonction::kControlIndex, nIndiceChampFocus, kEntier>(),
                                 Syntaxe<Fonction::kControlIndex, nIndiceColonneCourante, kEntier, kDesignation>()};

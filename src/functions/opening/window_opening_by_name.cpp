@@ -395,3 +395,16 @@ CFenetre* pclCreeFenetreTitree(CObjetComposante* pclAppelant, const wchar_t* psz
   }
   return pclFenetre;
 }
+
+CFenetre* pclCreeFenetreImage(CObjetComposante& appelant, const wchar_t* pszNom) {
+  try {
+    CFenetre* pclFenetre =
+        pclCreeObjetFenetre(appelant.pclGetVM(), pszNom ? pszNom : L"", nullptr, nullptr, ox::kCreateForImage, 0);
+    // The window keeps no hold on the description's source; it is visible once created, so that its image shows it.
+    if (pclFenetre) pclFenetre->EtatAffichage().bVisibiliteInitiale = true;
+    return pclFenetre;
+  } catch (const CXError& erreur) {
+    if (CXError* pclErreur = appelant.pclGetErreur()) pclErreur->Affecte(erreur);
+    return nullptr;
+  }
+}

@@ -54,6 +54,9 @@ bool bDescriptionFenetreExiste(CObjetComposante* pclAppelant, const wchar_t* psz
 // Language function 74: when the designated window exists, every open window is told it closes and goes; the
 // application then has no main window.
 void RemplaceToutesFenetres(CObjetComposante* pclAppelant, const wchar_t* pszDesignation);
+// Language function 148: the window object of that name made for an image capture (not opened), visible once it is
+// created; the caller holds its reference. Null after an error, which goes into the calling object's error record.
+CFenetre* pclCreeFenetreImage(CObjetComposante& appelant, const wchar_t* pszNom);
 // Whether an ordinary window of that name has a description (request with the name, then the alternate name);
 // never raises.
 bool bDescriptionFenetreTrouvee(const wchar_t* pszNom, IMachineVirtuelle* pclSource);

@@ -202,6 +202,18 @@ void sNomFenetrePrecedente(CObjetComposante&, CChaineVM& sResultat) {
   if (pszNom[0] != L'\0' && pclTrouveFenetre(pszNom) != nullptr) sResultat.nAffecte(pszNom);
 }
 
+// 148: the window of that name made without being opened writes its image to bitmap files; the number of files
+// written, 0 when the window could not be made.
+int32_t nEnregistreImagesFenetre(CObjetComposante& appelant, CChaineVM sNom, const wchar_t* pszFichier) {
+  CFenetre* pclFenetre = pclCreeFenetreImage(appelant, pszOuVide(sNom.pszTexte()));
+  if (pclFenetre == nullptr) return 0;
+  const int32_t nEcrits = pclFenetre->nEnregistreImages(pszOuVide(pszFichier));
+  // The window served only for its image.
+  if (pclFenetre->hGetHwnd()) pclFenetre->DetruitFenetre();
+  pclFenetre->nLibereReference();
+  return nEcrits;
+}
+
 // ---- Size and position
 
 template <int32_t (*Lit)(CFenetre&)>
@@ -469,6 +481,18 @@ int32_t nChangeEtatFenetreTexte(CObjetComposante& appelant, CChaineVM sNom, cons
   return -1;
 }
 
+// 196: the state code of the window in which the running code acts (in the project's own code, the main window); the
+// codes 3 and 9 are answered as 2. 0 without such a window.
+constexpr int32_t kEtatsLusCommeCache[] = {ox::kStateNoInputGreyed, 9};
+int32_t nEtatFenetreDuCode(CObjetComposante& appelant) {
+  CFenetre* pclFenetre = pclGetFenetreCouranteOuProjet(appelant);
+  if (pclFenetre == nullptr) return 0;
+  const int32_t nEtat = pclFenetre->EtatAffichage().nEtat;
+  for (int32_t nLuCommeCache : kEtatsLusCommeCache)
+    if (nEtat == nLuCommeCache) return ox::kStateHidden;
+  return nEtat;
+}
+
 // ---- The table
 
 using ox::fn::Syntaxe;
@@ -487,6 +511,8 @@ constexpr DescSyntaxe k13[] = {SyntaxeVariable<Fonction::kOpenSister, OuvreFenet
 constexpr DescSyntaxe k20[] = {Syntaxe<Fonction::kMainWindowName, sNomFenetrePrincipale, kChaine>()};
 constexpr DescSyntaxe k63[] = {Syntaxe<Fonction::kCurrentWindowName, sNomFenetreCourante, kChaine>()};
 constexpr DescSyntaxe k74[] = {Syntaxe<Fonction::kReplaceAllWindows, RemplaceFenetres, kRien, kNom>()};
+constexpr DescSyntaxe k148[] = {
+    Syntaxe<Fonction::kWindowImageFiles, nEnregistreImagesFenetre, kEntier, kNom, kTexte>()};
 constexpr DescSyntaxe k64[] = {Syntaxe<Fonction::kPreviousWindowName, sNomFenetrePrecedente, kChaine>()};
 
 #define OX_LECTURE(NUMERO, LIT)                                                                        \
@@ -513,6 +539,8 @@ constexpr DescSyntaxe k90[] = {
     Syntaxe<Fonction::kWindowSize, nEtatAffichageCourante, kEntier>(),
     Syntaxe<Fonction::kWindowSize, nEtatAffichageNommee, kEntier, kNom>(),
     Syntaxe<Fonction::kWindowSize, nChangeEtatAffichage, kEntier, kNom, kEntier>()};
+
+constexpr DescSyntaxe k196[] = {Syntaxe<Fonction::kRunningWindowState, nEtatFenetreDuCode, kEntier>()};
 
 #define OX_AFFICHAGE(NUMERO, COMMANDE)                                                                       \
   constexpr DescSyntaxe k##NUMERO[] = {Syntaxe<Fonction(NUMERO), AfficheFenetreCourante<COMMANDE>, kRien>(), \
@@ -544,11 +572,13 @@ constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction(71), k71),
     ox::fn::Ligne(Fonction(72), k72),
     ox::fn::Ligne(Fonction::kReplaceAllWindows, k74),
+    ox::fn::Ligne(Fonction::kWindowImageFiles, k148),
     ox::fn::Ligne(Fonction::kWindowState, k75, ox::fn::kDrapeauxCourants, kGenreFenetre),
     ox::fn::Ligne(Fonction::kWindowSize, k90),
     ox::fn::Ligne(Fonction(134), k134),
     ox::fn::Ligne(Fonction(135), k135),
     ox::fn::Ligne(Fonction(136), k136),
+    ox::fn::Ligne(Fonction::kRunningWindowState, k196),
 };
 
 }  // namespace

@@ -239,7 +239,11 @@ class CFenetre : public CChamp,
   // Reads a whole window block: the format words, the window record, the controls. Every failure raises its
   // error; the window stays as far as it was read.
   bool bChargeDepuisFlux(CFluxMemoire& flux);
-  int32_t nSauveImage();
+  // (file name) creates the native window without showing it and writes the window's image to bitmap files: one
+  // file when no control lies on a plane above 0 (".BMP" appended unless the name ends in ".bmp"), else one file per
+  // plane 0 to N named "NAME.B01" to "NAME.Bnn", up to the first failure. Answers the number of files written, 0
+  // when the native window cannot be made (window_planes.cpp).
+  int32_t nEnregistreImages(const wchar_t* pszFichier);
 
   // Native window creation, opening sequence, showing and hiding (window_opening.cpp).
   // Shows the window. Bit 0: called back by the end of the opening effect; bit 1: show and activate; bit 2: the
@@ -1736,6 +1740,7 @@ class CFenetre : public CChamp,
   OXMOT nGetProcedureEvenement(const CChamp& champ, int32_t nEvenement, int32_t nMode) override;
 
   // ox::WindowDisplayServices.
+  bool bCaptureServie() override;
   bool bGriseChamps() override;
   bool bAfficheeUneFois() override;
   bool bPeintureGelee() override;

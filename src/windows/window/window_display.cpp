@@ -4,6 +4,8 @@
 
 bool CFenetre::bEnCapture() { return Ouverture().bCaptureEnCours != 0; }
 
+bool CFenetre::bCaptureServie() { return PeintureFenetre().bImageEnCours != 0; }
+
 bool CFenetre::bGriseChamps() { return bDoitEtrePeinteGrisee(); }
 
 bool CFenetre::bAfficheeUneFois() {

@@ -67,8 +67,10 @@ struct WindowPainting {
   int32_t bAffichageEnCours = 0;
 
   // Painting.
-  int32_t bPeintureEnCours = 0;    // the paint operation has started once
-  int32_t bDansPeinture = 0;       // the content is being painted into a device context
+  int32_t bPeintureEnCours = 0;  // the paint operation has started once
+  int32_t bDansPeinture = 0;     // the content is being painted into a device context
+  // The window draws its image for a file: its controls, hidden ones too, paint as usual during the capture.
+  int32_t bImageEnCours = 0;
   int32_t bPeintureSuspendue = 0;  // `CFenetre::SuspendPeinture`
   // Greying: by the program; painted greyed now.
   int32_t bGrisageForce = 0;

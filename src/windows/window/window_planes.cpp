@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
@@ -14,8 +15,15 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_stacking.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/paint_options.h"
+#include "core/errors/error.h"
+#include "core/files/path_split.h"
 #include "core/objects/reference_snapshot.h"
+#include "draw/context/drawing_context.h"
+#include "draw/effects/off_screen_buffers.h"
 #include "windows/window/window.h"
+
+#include <ox220obj/image_module.h>
 
 namespace {
 
@@ -36,6 +44,15 @@ bool bConcerneParPlan(CChamp& champ, int32_t nAncien, int32_t nNouveau) {
   if (!pclEmpilement || pclEmpilement->nCouche == ox::kEveryLayer) return false;
   return bSurPlan(*pclEmpilement, nAncien) != bSurPlan(*pclEmpilement, nNouveau);
 }
+
+// What a window's image holds: its frame, client area, background and child windows.
+// How the caption of a window's image is drawn.
+constexpr UINT kDessinTitre = DC_ACTIVE | DC_TEXT | DC_ICON | DC_GRADIENT;
+// The extension that a single window image keeps as it is; any other gets ".BMP".
+constexpr const wchar_t* kExtensionImage = L".bmp";
+constexpr const wchar_t* kExtensionAjoutee = L".BMP";
+// The name of the image of plane p: the file name and p + 1 on two digits.
+constexpr const wchar_t* kFormatImagePlan = L"%s.B%02d";
 
 }  // namespace
 
@@ -131,3 +148,75 @@ void CFenetre::SetPlan(CValeur& valeur) {
 }
 
 void CFenetre::GetPlan(CValeur& resultat) { resultat.SetEntier(PeintureFenetre().nPlanAffiche); }
+
+bool CFenetre::bEnregistreImagePlan(const wchar_t* pszFichier, int32_t nPlan) {
+  const ox::KeepAlive vivante(*this);
+  ChangePlan(nPlan);
+  const HWND hWnd = hGetHwnd();
+  if (!vivante.Continue() || !hWnd) return false;
+  RECT rc{};
+  GetWindowRect(hWnd, &rc);
+  const HDC hdcFenetre = GetWindowDC(hWnd);
+  if (!hdcFenetre) return false;
+  bool bEcrit = false;
+  {
+    CDCMemoire memoire;
+    if (memoire.bCree(hdcFenetre, rc.right - rc.left, rc.bottom - rc.top, 0, 0)) {
+      // The window draws itself while it is hidden: its frame by the system, its content and every control by the
+      // library, as a capture whose controls paint as usual.
+      const int32_t bCaptureAvant = std::exchange(m_ouverture.bCaptureEnCours, 1);
+      const int32_t bImageAvant = std::exchange(PeintureFenetre().bImageEnCours, 1);
+      SendMessageW(hWnd, WM_PRINT, reinterpret_cast<WPARAM>(memoire.hDC), PRF_NONCLIENT | PRF_ERASEBKGND);
+      POINT client{0, 0};
+      ClientToScreen(hWnd, &client);
+      // The system leaves the caption of a window that is not shown unpainted: it is drawn here as an active one.
+      if ((GetWindowLongW(hWnd, GWL_STYLE) & WS_CAPTION) == WS_CAPTION && !IsWindowVisible(hWnd)) {
+        const int32_t nBord = client.x - rc.left;
+        const RECT titre{nBord, nBord, (rc.right - rc.left) - nBord, client.y - rc.top};
+        if (titre.bottom > titre.top) DrawCaption(hWnd, memoire.hDC, &titre, kDessinTitre);
+      }
+      POINT avant{};
+      SetViewportOrgEx(memoire.hDC, client.x - rc.left, client.y - rc.top, &avant);
+      PeintDansDC(memoire.hDC, 0, nullptr);
+      SetViewportOrgEx(memoire.hDC, avant.x, avant.y, nullptr);
+      PeintureFenetre().bImageEnCours = bImageAvant;
+      m_ouverture.bCaptureEnCours = bCaptureAvant;
+      // The module reads the bitmap once it is out of the memory context.
+      GdiFlush();
+      SelectObject(memoire.hDC, memoire.hAncien);
+      IModuleImage* pclModule = gpclContexteApplication ? gpclContexteApplication->pclGetModuleImage() : nullptr;
+      if (pclModule && vivante.Continue())
+        bEcrit = pclModule->nSauveBitmap(memoire.hBitmap, pszFichier, ox::kImageFileBmp, 0, nullptr) != 0;
+      memoire.hAncien = SelectObject(memoire.hDC, memoire.hBitmap);
+    }
+  }
+  ReleaseDC(hWnd, hdcFenetre);
+  return bEcrit;
+}
+
+int32_t CFenetre::nEnregistreImages(const wchar_t* pszFichier) {
+  if (!pszFichier || !pszFichier[0]) return 0;
+  try {
+    bCree(false, nullptr, true, nullptr);
+  } catch (const CXError&) {
+    return 0;
+  }
+  if (!hGetHwnd()) return 0;
+  const int32_t nPlanMax = nGetPlanMax();
+  if (nPlanMax == 0) {
+    wchar_t szExtension[ox::kPathPartCapacity] = {};
+    SepareChemin(pszFichier, nullptr, nullptr, nullptr, szExtension);
+    CChaine sFichier;
+    sFichier.Affecte(pszFichier);
+    if (_wcsicmp(szExtension, kExtensionImage) != 0) sFichier.Ajoute(kExtensionAjoutee);
+    return bEnregistreImagePlan(sFichier.pszOuVide(), 0) ? 1 : 0;
+  }
+  int32_t nEcrits = 0;
+  for (int32_t nPlan = 0; nPlan <= nPlanMax; ++nPlan) {
+    CChaine sFichier;
+    sFichier.AjouteFormate(kFormatImagePlan, pszFichier, nPlan + 1);
+    if (!bEnregistreImagePlan(sFichier.pszOuVide(), nPlan)) break;
+    ++nEcrits;
+  }
+  return nEcrits;
+}

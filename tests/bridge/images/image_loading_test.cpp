@@ -80,6 +80,7 @@ class ModuleEnregistreur final : public IModuleImage {
   int32_t OXSTDCALL nRefusePartage() override { return 0; }
   IImagePeintre* OXSTDCALL pclCreeImageBitmap(HBITMAP) override { return nullptr; }
   void OXSTDCALL SetPalette(int32_t, HPALETTE) override {}
+  int32_t OXSTDCALL nSauveBitmap(HBITMAP, const wchar_t*, int32_t, int32_t, CXError*) override { return 0; }
 
  private:
   IImageChargee* Image() { return repond ? (derniere = new ImageRecue(&vivantes)) : nullptr; }

@@ -377,6 +377,7 @@ class ModuleImages : public IModuleImage {
   int32_t OXSTDCALL nRefusePartage() override { return 0; }
   IImagePeintre* OXSTDCALL pclCreeImageBitmap(HBITMAP) override { return nullptr; }
   void OXSTDCALL SetPalette(int32_t, HPALETTE) override {}
+  int32_t OXSTDCALL nSauveBitmap(HBITMAP, const wchar_t*, int32_t, int32_t, CXError*) override { return 0; }
 };
 
 TEST_F(ControlServices, AMissingPictureWarnsExceptForAnEmptyNameOrAnSvgFile) {

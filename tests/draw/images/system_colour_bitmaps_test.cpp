@@ -85,6 +85,7 @@ class RefusingImageModule final : public IModuleImage {
   int32_t OXSTDCALL nRefusePartage() override { return 1; }
   IImagePeintre* OXSTDCALL pclCreeImageBitmap(HBITMAP bitmap) override { return inner_->pclCreeImageBitmap(bitmap); }
   void OXSTDCALL SetPalette(int32_t mode, HPALETTE palette) override { inner_->SetPalette(mode, palette); }
+  int32_t OXSTDCALL nSauveBitmap(HBITMAP, const wchar_t*, int32_t, int32_t, CXError*) override { return 0; }
 
  private:
   IModuleImage* inner_;
