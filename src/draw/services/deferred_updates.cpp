@@ -1,6 +1,11 @@
 #include "draw/services/deferred_updates.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "core/graphics/blending.h"
+#include "core/system/owned_handle.h"
 
 namespace {
 constexpr UINT kRedrawFlags = RDW_INVALIDATE | RDW_FRAME;
@@ -40,8 +45,59 @@ void RedessineDescendants(HWND fenetre, const RECT& rect) {
   }
 }
 
+namespace {
+
+// The region (in the window's client coordinates) redrawn in every descendant, the deepest first.
+void RedessineDescendantsRegion(HWND fenetre, HRGN region) {
+  POINT origine{0, 0};
+  ClientToScreen(fenetre, &origine);
+  const ox::GdiObject<HRGN> local(CreateRectRgn(0, 0, 0, 0));
+  const ox::GdiObject<HRGN> dansEnfant(CreateRectRgn(0, 0, 0, 0));
+  for (HWND enfant = GetWindow(fenetre, GW_CHILD); enfant; enfant = GetWindow(enfant, GW_HWNDNEXT)) {
+    POINT origineEnfant{0, 0};
+    ClientToScreen(enfant, &origineEnfant);
+    CombineRgn(local.get(), region, nullptr, RGN_COPY);
+    OffsetRgn(local.get(), origine.x - origineEnfant.x, origine.y - origineEnfant.y);
+    RedessineDescendantsRegion(enfant, local.get());
+    // The system keeps of an invalidation only what falls on the window: the rest of the gathered strips is left
+    // out here rather than sent.
+    RECT fenetreEnfant{};
+    GetWindowRect(enfant, &fenetreEnfant);
+    OffsetRect(&fenetreEnfant, -origineEnfant.x, -origineEnfant.y);
+    SetRectRgn(dansEnfant.get(), fenetreEnfant.left, fenetreEnfant.top, fenetreEnfant.right, fenetreEnfant.bottom);
+    if (CombineRgn(dansEnfant.get(), dansEnfant.get(), local.get(), RGN_AND) != NULLREGION)
+      RedrawWindow(enfant, nullptr, dansEnfant.get(), kRedrawFlags);
+  }
+}
+
+// Whether the entries only invalidate: then their order does not matter, as nothing moves in between.
+bool bInvalidationsSeules(const CTableau<CListeMajDifferee::Entree>& entrees) {
+  for (const CListeMajDifferee::Entree& e : entrees)
+    if (e.nAction == ox::kDeferFrameChanged || e.nAction == ox::kDeferMove) return false;
+  return true;
+}
+
+}  // namespace
+
 void CListeMajDifferee::Execute() const {
+  // A layout pass that moves every control of a window asks, for each, that the strip it uncovered be redrawn in
+  // all the window's children: one walk of the children per strip is quadratic in the controls. When nothing in the
+  // list moves a window, the strips of one window are gathered into one region and its children walked once; the
+  // windows end with the same invalid regions.
+  const bool bRegroupe = bInvalidationsSeules(m_entrees);
+  std::vector<std::pair<HWND, ox::GdiObject<HRGN>>> bandes;
   for (const Entree& e : m_entrees) {
+    if (bRegroupe && e.nAction == ox::kDeferInvalidateWithChildren) {
+      InvalidateRect(e.hFenetre, &e.rect, FALSE);
+      auto bande = std::find_if(bandes.begin(), bandes.end(), [&](const auto& b) { return b.first == e.hFenetre; });
+      if (bande == bandes.end()) {
+        bandes.emplace_back(e.hFenetre, ox::GdiObject<HRGN>(CreateRectRgn(0, 0, 0, 0)));
+        bande = bandes.end() - 1;
+      }
+      const ox::GdiObject<HRGN> rect(CreateRectRgnIndirect(&e.rect));
+      CombineRgn(bande->second.get(), bande->second.get(), rect.get(), RGN_OR);
+      continue;
+    }
     // TODO(windows): mark the update (0x200) of the control attached to the window once window objects
     // answer their control.
     switch (e.nAction) {
@@ -69,4 +125,5 @@ void CListeMajDifferee::Execute() const {
         break;
     }
   }
+  for (const auto& [fenetre, region] : bandes) RedessineDescendantsRegion(fenetre, region.get());
 }

@@ -100,6 +100,9 @@ TEST(ScalingMemory, RescalingSnapsBackToTheRememberedValue) {
 
 }  // namespace
 
+#include <vector>
+
+#include "core/system/owned_handle.h"
 #include "draw/services/deferred_updates.h"
 
 namespace {
@@ -125,6 +128,39 @@ TEST(DeferredUpdates, EmptyRequestsAreDroppedAndMovesKeepTheSize) {
   EXPECT_EQ(placed.left, 5);
   EXPECT_EQ(placed.top, 6);
   EXPECT_EQ(placed.right - placed.left, 40) << "the size stays";
+  DestroyWindow(window);
+}
+
+// The strips that a layout pass uncovered in a window are redrawn in each child where they fall on it, once they
+// are gathered as when each strip walks the children: each child's update region is its part of the strips.
+TEST(DeferredUpdates, StripsRedrawnInChildrenGatheredEndWithTheSameRegions) {
+  HWND window =
+      CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 200, 150, nullptr, nullptr, nullptr, nullptr);
+  HWND left =
+      CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 10, 10, 40, 40, window, nullptr, nullptr, nullptr);
+  HWND right =
+      CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 100, 10, 40, 40, window, nullptr, nullptr, nullptr);
+  ASSERT_NE(right, nullptr);
+  ValidateRect(window, nullptr);
+  ValidateRect(left, nullptr);
+  ValidateRect(right, nullptr);
+  CListeMajDifferee list;
+  list.Ajoute(ox::kDeferInvalidateWithChildren, window, RECT{0, 0, 20, 20});      // the left child's corner
+  list.Ajoute(ox::kDeferInvalidateWithChildren, window, RECT{130, 40, 160, 60});  // the right child's corner
+  list.Ajoute(ox::kDeferInvalidateWithChildren, window, RECT{60, 100, 90, 120});  // no child
+  list.Ajoute(ox::kDeferInvalidate, window, RECT{0, 140, 10, 150});
+  list.Execute();
+  // The bounds of a window's update region, as {left, top, right, bottom}.
+  const auto box = [](HWND w) {
+    RECT r{};
+    const ox::GdiObject<HRGN> region(CreateRectRgn(0, 0, 0, 0));
+    GetUpdateRgn(w, region.get(), FALSE);
+    GetRgnBox(region.get(), &r);
+    return std::vector<LONG>{r.left, r.top, r.right, r.bottom};
+  };
+  EXPECT_EQ(box(left), (std::vector<LONG>{0, 0, 10, 10}));
+  EXPECT_EQ(box(right), (std::vector<LONG>{30, 30, 40, 40}));
+  EXPECT_EQ(box(window), (std::vector<LONG>{0, 0, 160, 150}));
   DestroyWindow(window);
 }
 
