@@ -46,6 +46,8 @@ inline constexpr uint32_t kPaintIntoHtml = 0x0E00001C;
 inline constexpr uint32_t kPaintForTransition = 0x0A80003C;
 // The last update flags that a WM_PAINT leaves.
 inline constexpr uint32_t kUpdatedByPaint = 0x20000;
+// The last update flags of a control whose window a deferred update list (the end of a layout pass) redrew.
+inline constexpr uint32_t kUpdateByDeferredList = 0x200;
 // Update flags: keep the last update flags as they are; invalidate in full.
 inline constexpr uint32_t kUpdateKeepFlags = 0x80000;
 inline constexpr uint32_t kUpdateWhole = 0x2000;

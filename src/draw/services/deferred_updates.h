@@ -1,5 +1,6 @@
 // CListeMajDifferee: the invalidations, redraws and frame changes that controls ask for while a layout pass
-// moves their windows in one batch; they run, in order, once every window has reached its new place.
+// moves their windows in one batch; they run, in order, once every window has reached its new place. The redraws
+// of a window and its descendants asked between two moves are gathered, per window, and run together.
 #ifndef DRAW_SERVICES_DEFERRED_UPDATES_H_
 #define DRAW_SERVICES_DEFERRED_UPDATES_H_
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "controls/base/control_container.h"
+#include "controls/base/paint_options.h"
+#include "draw/services/deferred_updates.h"
 #include "paint_fixture.h"
 #include "support/screen.h"
 
@@ -375,6 +377,25 @@ TEST_F(PaintingTest, OverlapListsHoldOneReferencePerEntry) {
   TestControl& same = Add(kWhite, false, RECT{90, 70, 110, 90}, 2);
   EXPECT_FALSE(green.bChevauchementGere(&same));
   EXPECT_FALSE(same.bChevauchementGere(&green));
+}
+
+// The end of a layout pass marks the controls whose windows its entries name, whatever the entry asks; a control
+// that is only redrawn as a child of such a window, and a foreign window, are left as they were.
+TEST_F(PaintingTest, DeferredUpdatesMarkTheControlsOfTheWindowsTheyName) {
+  TestControl& named = Add(kRed, false, RECT{10, 10, 60, 60}, 1);
+  TestControl& below = Add(kGreen, false, RECT{100, 10, 150, 60}, 2);
+  const HWND foreign = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 200, 10, 40, 40, window->hGetHwnd(),
+                                       nullptr, nullptr, nullptr);
+  for (CChamp* control : std::vector<CChamp*>{window, &named, &below}) control->Peinture().nDrapeauxMiseAJour = 0;
+  CListeMajDifferee list;
+  list.Ajoute(kDeferNothing, named.hGetHwnd(), RECT{0, 0, 5, 5});
+  list.Ajoute(kDeferInvalidateWithChildren, window->hGetHwnd(), RECT{0, 0, 300, 100});
+  list.Ajoute(kDeferInvalidate, foreign, RECT{0, 0, 5, 5});
+  list.Execute();
+  EXPECT_EQ(named.Peinture().nDrapeauxMiseAJour, kUpdateByDeferredList);
+  EXPECT_EQ(window->Peinture().nDrapeauxMiseAJour, kUpdateByDeferredList);
+  EXPECT_EQ(below.Peinture().nDrapeauxMiseAJour, 0u);
+  DestroyWindow(foreign);
 }
 
 }  // namespace
