@@ -35,6 +35,8 @@ Control Gauge(const wchar_t* name, double value, int32_t x, int32_t y, int32_t s
   part.style.dial.labels.font.height = -11;
   part.style.dial.labels.font.colour = ox::gallery::kInkColour;
   part.style.dial.needle = kWarmColour;
+  // The needle ends at the graduations, short of the labels around them.
+  part.style.dial.needleLength = 0.62;
   // Labels upright, outside the ticks.
   part.style.dial.options = 0x3003B;
   return gauge;
