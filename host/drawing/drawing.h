@@ -4,6 +4,10 @@
 #ifndef OX220VM_DRAWING_DRAWING_H
 #define OX220VM_DRAWING_DRAWING_H
 
+#include <windows.h>
+
+#include <stdint.h>
+
 #include "host.h"
 
 namespace ox::host {
@@ -12,6 +16,9 @@ namespace ox::host {
 OX_HOST_API long LiveDrawingObjects();
 // Hands the drawing modules' live counts to a leak checker, as RegisterLeakCounters does.
 OX_HOST_API void RegisterDrawingLeakCounters(void (*registrar)(const char* name, long (*count)()));
+// The palette that a window last handed to an image module on a display of 256 colours or fewer (null before any),
+// and the mode word it came with. The stand-in host draws its pictures in true colour and only keeps it.
+OX_HOST_API HPALETTE LastImagePalette(int32_t* mode);
 
 }  // namespace ox::host
 

@@ -13,6 +13,7 @@
 #include <ox220obj/image_module.h>
 #include <ox220obj/module_manager.h>
 
+#include "drawing.h"
 #include "image_module.h"
 #include "picture.h"
 #include "picture_codec.h"

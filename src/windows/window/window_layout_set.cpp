@@ -317,9 +317,10 @@ void CFenetre::AppliqueTailleMinAgencement() {
   if (bEstMarquee()) return;
   SIZE taille{};
   if (!bGetTailleAgencement(ox::kAgencementCreation, taille)) return;
-  ox::ControlGeometry& g = Geometrie();
-  if (taille.cx < g.nLargeurMin96) g.nLargeurMin96 = taille.cx;
-  if (taille.cy < g.nHauteurMin96) g.nHauteurMin96 = taille.cy;
+  // Through the setters, so that the scaled minimum follows the window's DPI and frame too.
+  const ox::ControlGeometry& g = Geometrie();
+  if (taille.cx < g.nLargeurMin96) SetLargeurMin(taille.cx);
+  if (taille.cy < g.nHauteurMin96) SetHauteurMin(taille.cy);
 }
 
 void CFenetre::DessineTransitionAgencement(int32_t nCode, CValeur& /*valeur*/) {

@@ -92,16 +92,25 @@ TEST_F(WindowLayoutsEndToEnd, ResizingPicksTheLayoutThatFitsAndMovesTheControlsT
 }
 
 // Samples one pixel of the screen until told to stop, keeping every colour it saw.
+// Halfway through, it keeps a picture of the window for a person to look at (with OX_SHEET_DIR).
 struct Echantillonneur {
   POINT point{};
+  RECT fenetre{};
   std::atomic<bool> arret{false};
   std::vector<COLORREF> vues;
 
   static DWORD WINAPI Boucle(void* parametre) {
     auto& e = *static_cast<Echantillonneur*>(parametre);
     const HDC ecran = GetDC(nullptr);
+    const COLORREF premiere = GetPixel(ecran, e.point.x, e.point.y);
+    bool bGardee = false;
     while (!e.arret.load()) {
-      e.vues.push_back(GetPixel(ecran, e.point.x, e.point.y));
+      const COLORREF vue = GetPixel(ecran, e.point.x, e.point.y);
+      e.vues.push_back(vue);
+      if (!bGardee && vue != premiere && GetBValue(vue) > GetBValue(premiere) + 20) {
+        bGardee = true;
+        ox::test::SaveScreenSheet(e.fenetre, L"layout_cross_fade");
+      }
       Sleep(2);
     }
     ReleaseDC(nullptr, ecran);
@@ -121,6 +130,8 @@ TEST_F(WindowLayoutsEndToEnd, WithACrossFadeTheOldLookFadesIntoTheNewOne) {
   Echantillonneur echantillons;
   echantillons.point = POINT{30, 44};
   ClientToScreen(window.Hwnd(), &echantillons.point);
+  GetWindowRect(window.Hwnd(), &echantillons.fenetre);
+  echantillons.fenetre.right += 220;  // the window grows to the right
   const COLORREF avant = ox::test::Capture::Window(window.Hwnd()).Pixel(POINT{30, 44});
   ASSERT_EQ(avant, kFondSombre);
   const HANDLE thread = CreateThread(nullptr, 0, &Echantillonneur::Boucle, &echantillons, 0, nullptr);
