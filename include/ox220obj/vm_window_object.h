@@ -59,6 +59,10 @@ class IObjetFenetreVM {
   // Non-zero when the window's title follows the application's common title: the title that the application gives
   // those windows all at once replaces the window's own.
   OX_SLOT(9) virtual OXBOOL OXSTDCALL bPrendTitreCommun() = 0;
+  // The project's groupware manager: non-zero when the users' rights do not concern this name (of a window, or of
+  // the window whose rights a window takes); then, when pnValeur is given, it receives the manager's value for the
+  // name.
+  OX_SLOT(10) virtual OXBOOL OXSTDCALL bNomHorsDroits(const wchar_t* pszNom, int32_t* pnValeur) = 0;
 
   OX_INTERFACE_BODY(IObjetFenetreVM)
 };

@@ -157,6 +157,9 @@ OX_HOST_API void ClearWindowObjects();
 OX_HOST_API int32_t LiveWindowObjects();
 // Whether the code of the window of that name takes the application's common title (as its VM object answers).
 OX_HOST_API void SetTakesCommonTitle(const std::wstring& window, bool takes);
+// Whether the project's groupware manager (which every window's VM object answers for) leaves the name of a window
+// out of the users' rights, and the value it gives for it.
+OX_HOST_API void SetNameOutsideRights(const std::wstring& name, bool outside, int32_t value = 0);
 
 // ---- The activity module "MainQRV"
 // Off until switched on (which also zeroes its counts): then each window created gets the module's object, and

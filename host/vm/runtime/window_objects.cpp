@@ -61,6 +61,16 @@ CommonTitleWindows& TheCommonTitleWindows() {
   static CommonTitleWindows windows;
   return windows;
 }
+// The names that the project's groupware manager leaves out of the users' rights, in upper case, with its value for
+// each.
+struct NamesOutsideRights {
+  std::mutex lock;
+  std::map<std::wstring, int32_t> values;
+};
+NamesOutsideRights& TheNamesOutsideRights() {
+  static NamesOutsideRights names;
+  return names;
+}
 std::wstring Upper(const wchar_t* text) {
   std::wstring upper = text ? text : L"";
   for (wchar_t& c : upper) c = static_cast<wchar_t>(towupper(c));
@@ -176,6 +186,16 @@ class HostWindowObject final : public IObjetFenetreVM {
     std::lock_guard guard(windows.lock);
     return windows.names.contains(name_) ? 1 : 0;
   }
+  // The stand-in project's groupware manager: the names that a test set apart, compared without regard to case.
+  OXBOOL OXSTDCALL bNomHorsDroits(const wchar_t* name, int32_t* value) override {
+    if (name == nullptr) return 0;
+    NamesOutsideRights& names = TheNamesOutsideRights();
+    std::lock_guard guard(names.lock);
+    const auto found = names.values.find(Upper(name));
+    if (found == names.values.end()) return 0;
+    if (value != nullptr) *value = found->second;
+    return 1;
+  }
 
  private:
   template <typename Change>
@@ -208,6 +228,15 @@ void ClearWindowObjects() {
 }
 
 int32_t LiveWindowObjects() { return gLiveWindowObjects; }
+
+void SetNameOutsideRights(const std::wstring& name, bool outside, int32_t value) {
+  NamesOutsideRights& names = TheNamesOutsideRights();
+  std::lock_guard guard(names.lock);
+  if (outside)
+    names.values[Upper(name.c_str())] = value;
+  else
+    names.values.erase(Upper(name.c_str()));
+}
 
 void SetTakesCommonTitle(const std::wstring& window, bool takes) {
   CommonTitleWindows& windows = TheCommonTitleWindows();

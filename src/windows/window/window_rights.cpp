@@ -8,6 +8,7 @@
 #include <string>
 
 #include <ox220obj/user_rights.h>
+#include <ox220obj/vm_window_object.h>
 
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
@@ -85,10 +86,14 @@ void CFenetre::AppliqueDroitsFenetre(IUtilisateurGroupware& utilisateur, const w
   } while (utilisateur.bDroitSuivant(nullptr, 0, &pszChamp, &nEtat));
 }
 
-bool CFenetre::bNomHorsDroits(const wchar_t* pszNom, CValeur* /*pValeur*/) {
+bool CFenetre::bNomHorsDroits(const wchar_t* pszNom, CValeur* pValeur) {
   if (!pszNom || !*pszNom || !m_liens.pclProjet) return false;
-  // TODO(bridge): the project's groupware manager answers whether the rights leave the name out, with its value.
-  return false;
+  // The window's object in the VM answers for its project's groupware manager.
+  auto* pclObjet = static_cast<IObjetFenetreVM*>(m_liens.pclProjet);
+  int32_t nValeur = 0;
+  if (!pclObjet->bNomHorsDroits(pszNom, pValeur ? &nValeur : nullptr)) return false;
+  if (pValeur) pValeur->SetEntier(nValeur);
+  return true;
 }
 
 CObjet* CFenetre::pclChercheObjetGroupware(const wchar_t* pszChamp, const wchar_t* pszParent, CFenetre* pclFenetre,

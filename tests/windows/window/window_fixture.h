@@ -78,6 +78,7 @@ class ObjetFenetreTest : public IObjetFenetreVM {
   void OXSTDCALL TacheInactivite(OXMOT nValeur) override { taches.push_back(nValeur); }
   void OXSTDCALL Affichee() override {}
   ISourceProcedureVM* OXSTDCALL pclChercheProcedure(const DemandeProcedureFenetre*) override { return nullptr; }
+  OXBOOL OXSTDCALL bNomHorsDroits(const wchar_t*, int32_t*) override { return 0; }
   OXBOOL OXSTDCALL bPrendTitreCommun() override { return bTitreCommun; }
 
   OXBOOL bTitreCommun = 0;

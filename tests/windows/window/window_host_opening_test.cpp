@@ -323,6 +323,7 @@ class ObjetCode : public IObjetFenetreVM {
   void OXSTDCALL Affichee() override {}
   ISourceProcedureVM* OXSTDCALL pclChercheProcedure(const DemandeProcedureFenetre*) override { return nullptr; }
   OXBOOL OXSTDCALL bPrendTitreCommun() override { return 0; }
+  OXBOOL OXSTDCALL bNomHorsDroits(const wchar_t*, int32_t*) override { return 0; }
 };
 
 // A machine that gives every window a code object and records how the opening hands the call's arguments over.

@@ -61,6 +61,25 @@ TEST_F(WindowRightsEndToEnd, ALinkedWindowsRightsApplyUnderTheWindowsOwnName) {
   EXPECT_EQ(window[L"Send"].Text(Property::kState), L"0");
 }
 
+// The project's groupware manager may leave names out of the rights: a linked window so named gives none of its
+// rights, and a window so named takes no rights at all, its own or its linked windows'.
+TEST_F(WindowRightsEndToEnd, ANameThatTheProjectLeavesOutOfTheRightsGivesAndTakesNone) {
+  host::SetUserRights(true, {{L"RightsOut", L"Send", kGrise}, {L"Shared", L"Other", kGrise}});
+  host::SetNameOutsideRights(L"shared", true);
+  {
+    OpenWindow& window = Open(Design(L"RightsOut"));
+    EXPECT_EQ(window[L"Send"].Text(Property::kState), L"4") << "its own rights still apply";
+    EXPECT_EQ(window[L"Other"].Text(Property::kState), L"0") << "the linked window is left out";
+  }
+  host::SetNameOutsideRights(L"shared", false);
+  host::SetNameOutsideRights(L"RIGHTSOUT2", true);
+  host::SetUserRights(true, {{L"RightsOut2", L"Send", kGrise}, {L"Shared", L"Other", kGrise}});
+  OpenWindow& window = Open(Design(L"RightsOut2"));
+  EXPECT_EQ(window[L"Send"].Text(Property::kState), L"0");
+  EXPECT_EQ(window[L"Other"].Text(Property::kState), L"0");
+  host::SetNameOutsideRights(L"RightsOut2", false);
+}
+
 TEST_F(WindowRightsEndToEnd, WithoutTheGroupwareEveryControlStaysAsDesigned) {
   host::SetUserRights(false, {{L"Rights", L"Send", kGrise}});
   OpenWindow& window = Open(Design(L"Rights"));
