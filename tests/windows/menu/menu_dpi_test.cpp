@@ -5,21 +5,13 @@
 #include <windows.h>
 
 #include "authoring.h"
+#include "client_top.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
 namespace ox::authoring {
 namespace {
-
-// How far below the window's top its client area begins.
-int32_t ClientTop(HWND window) {
-  RECT rect{};
-  GetWindowRect(window, &rect);
-  POINT origin{0, 0};
-  ClientToScreen(window, &origin);
-  return origin.y - rect.top;
-}
 
 // The rows of a capture that hold a pixel of the colour.
 int32_t InkRows(const ox::test::Capture& capture, COLORREF ink, int tolerance) {
@@ -64,7 +56,7 @@ class DrawnMenuBarDpi : public AuthoredWindowTest {};
 
 TEST_F(DrawnMenuBarDpi, ItsTextsAreInTheSystemsMenuFontOfTheScreenCentredInTheirOptions) {
   OpenWindow& plain = Open(Window(L"NoBar").Size(240, 100).At(40, 40));
-  const int32_t withoutBar = ClientTop(plain.Hwnd());
+  const int32_t withoutBar = ox::test::ClientTop(plain.Hwnd());
   // Texts without a mnemonic: no underline below them.
   OpenWindow& window = Open(Window(L"DrawnBar")
                                 .Size(240, 100)
@@ -76,7 +68,7 @@ TEST_F(DrawnMenuBarDpi, ItsTextsAreInTheSystemsMenuFontOfTheScreenCentredInTheir
   ASSERT_EQ(GetMenu(hwnd), nullptr) << "the library draws the bar";
   ox::test::PumpUntil([&] { return !GetUpdateRect(hwnd, nullptr, FALSE); });
   ox::test::PumpPending();
-  const int32_t bar = ClientTop(hwnd) - withoutBar;
+  const int32_t bar = ox::test::ClientTop(hwnd) - withoutBar;
   ASSERT_GT(bar, 1);
   POINT client{0, 0};
   ClientToScreen(hwnd, &client);

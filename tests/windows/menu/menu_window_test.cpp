@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "authoring.h"
+#include "client_top.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -152,15 +153,6 @@ std::vector<MenuItem> BarOptions() {
   return items;
 }
 
-// How far below the window's top its client area begins.
-int32_t ClientTop(HWND window) {
-  RECT rect{};
-  GetWindowRect(window, &rect);
-  POINT origin{0, 0};
-  ClientToScreen(window, &origin);
-  return origin.y - rect.top;
-}
-
 TEST_F(MenuOnAWindow, TheRecordBecomesTheNativeBarAndStatesShowAtOnce) {
   const Window design = Design();
   OpenWindow& window = Open(design);
@@ -210,11 +202,11 @@ TEST_F(MenuOnAWindow, ChoosingAnOptionWithTheKeyboardRunsItsCode) {
 
 TEST_F(MenuOnAWindow, TheDrawnBarWrapsInANarrowWindowShowsStatesAtOnceAndAClickRunsItsCode) {
   OpenWindow& plain = Open(Window(L"NoBar").Size(120, 100).At(40, 40));
-  const int32_t withoutBar = ClientTop(plain.Hwnd());
+  const int32_t withoutBar = ox::test::ClientTop(plain.Hwnd());
   OpenWindow& wide = Open(Window(L"WideBar").Size(600, 100).At(40, 240).Menu(BarOptions(), true));
   EXPECT_EQ(GetMenu(wide.Hwnd()), nullptr) << "the library draws the bar: the system has none";
   // The bar is its lines and a one-pixel edge below them; a wide window holds it on one line.
-  const int32_t line = ClientTop(wide.Hwnd()) - withoutBar - 1;
+  const int32_t line = ox::test::ClientTop(wide.Hwnd()) - withoutBar - 1;
   ASSERT_GE(line, GetSystemMetrics(SM_CYMENU));
   ASSERT_LT(line, 2 * GetSystemMetrics(SM_CYMENU));
 
@@ -224,7 +216,7 @@ TEST_F(MenuOnAWindow, TheDrawnBarWrapsInANarrowWindowShowsStatesAtOnceAndAClickR
   SetForegroundWindow(hwnd);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetForegroundWindow() == hwnd; }));
   ox::test::PumpPending();
-  const int32_t bar = ClientTop(hwnd) - withoutBar;
+  const int32_t bar = ox::test::ClientTop(hwnd) - withoutBar;
   const int32_t lines = (bar - 1) / line;
   EXPECT_EQ(lines * line + 1, bar);
   EXPECT_GE(lines, 3) << "the options wrap onto more lines";
