@@ -11,6 +11,7 @@ using namespace ox::authoring;
 namespace {
 constexpr int32_t kLeft = 24;
 constexpr int32_t kWidth = 472;
+constexpr int32_t kColumn = kWidth / 3;
 
 // An options control in the gallery's font and ink.
 Control Options(Control control, std::initializer_list<std::wstring> captions) {
@@ -23,10 +24,12 @@ Control Options(Control control, std::initializer_list<std::wstring> captions) {
 OX_GALLERY_PAGE(options, L"Check boxes and radio buttons") {
   Control toppings = Options(CheckBox(L"Toppings").At(kLeft, 92, kWidth, 76),
                              {L"Cheese", L"Tomato", L"Basil", L"Olives", L"Onions", L"Peppers", L"Garlic"});
-  toppings.Own<OptionsPart>().Columns(3).Grey(4);
-  Control terms = Options(CheckBox(L"Terms").At(kLeft, 196, 236, 24), {L"Send me the news"});
+  // Three columns of equal width, so that the radio buttons below line up with the middle one.
+  toppings.Own<OptionsPart>().Columns(3).Grey(4).contentColumns = 0;
+  Control terms = Options(CheckBox(L"Terms").At(kLeft, 196, kColumn - 8, 24), {L"Send me the news"});
   terms.Own<OptionsPart>().ThreeState();
-  Control size = Options(RadioButton(L"Size").At(kLeft + 252, 196, 220, 76), {L"Small", L"Medium", L"Large"});
+  Control size =
+      Options(RadioButton(L"Size").At(kLeft + kColumn, 196, kWidth - kColumn, 76), {L"Small", L"Medium", L"Large"});
 
   page.design = Window(L"GalleryOptions")
                     .Title(L"ox220obj gallery: check boxes and radio buttons")
