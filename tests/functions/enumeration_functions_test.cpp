@@ -81,9 +81,9 @@ TEST_F(EnumerationFunctions, AWindowsChildrenComeInOrderAndTheOneAfterTheLastEnd
     EXPECT_EQ(element.members[0].text, L"");
     EXPECT_EQ(element.members[1].pointer, nullptr);
   }
-  // A button has nothing to walk through; a reference to nothing neither.
+  // A button has nothing to walk through. Without a reference, the window whose code runs is walked through.
   EXPECT_EQ(Element(ReferenceOf(Face(window[L"Print"].Hwnd())), 1).error.number, 10056u);
-  EXPECT_EQ(Element(nullptr, 1).error.number, 10056u);
+  EXPECT_EQ(Element(nullptr, 1).members[0].text, names[0]);
 }
 
 TEST_F(EnumerationFunctions, TheWindowsMenuOptionsAreNamedInOrder) {

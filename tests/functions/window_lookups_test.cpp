@@ -136,5 +136,32 @@ TEST_F(WindowLookups, AControlsImageIsNamedThroughItsReference) {
   ox::test::PumpUntil([&] { return !window.IsOpen(); });
 }
 
+// A call that gives no control reference means the object whose code runs: here a button's.
+TEST_F(WindowLookups, WithoutAReferenceTheControlWhoseCodeRunsIsMeant) {
+  OpenWindow window =
+      TheHost().Open(Window(L"Orders").Size(320, 120).Add(Button(L"Print").Caption(L"Print").At(16, 16, 100, 28)));
+  ASSERT_TRUE(window.IsOpen());
+  host::Functions functions(TheHost().Library());
+  void* face = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(window[L"Print"].Hwnd()));
+  ASSERT_NE(face, nullptr);
+  host::SetRunningObject(face);
+  const Argument none = Argument::Object(nullptr, 0x39);
+
+  EXPECT_EQ(functions.Call(180, {none}).text, L"Orders.Print");
+  const CallResult image = functions.Call(180, {none, Argument::Text(L"printer.png", 0x7A)});
+  EXPECT_FALSE(image.Failed()) << image.error.message;
+  EXPECT_EQ(window[L"Print"].Text(Property::kImage), L"printer.png");
+  const CallResult parent = functions.Call(123, {none});
+  ASSERT_EQ(parent.members.size(), 2u);
+  EXPECT_EQ(parent.members[0].text, L"Orders");
+  // Without running code there is nothing to name.
+  host::SetRunningObject(nullptr);
+  EXPECT_EQ(functions.Call(180, {none}).text, L"");
+
+  TheHost().Module()->LibereObjet(face);
+  window.Close();
+  ox::test::PumpUntil([&] { return !window.IsOpen(); });
+}
+
 }  // namespace
 }  // namespace ox::authoring

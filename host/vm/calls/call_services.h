@@ -9,6 +9,7 @@
 class CValeur;
 class CXError;
 class IContexteCode;
+class IReferenceChamp;
 
 namespace ox::host::calls {
 void SetResult(OXMOT call, const void* value, uint32_t code);
@@ -19,6 +20,8 @@ void SetListMember(void* list, int32_t index, const void* value, uint32_t code);
 // new VM string in *string; 0, or 1 outside a call.
 int32_t BuildMessage(const wchar_t* text, int32_t first, OXMOT call, wchar_t** string);
 IContexteCode* CodeContext();
+// The control reference of the object whose code runs (the second table of its interface object), or null.
+IReferenceChamp* RunningReference();
 int32_t StringMode();
 void WaitBegins();
 void WaitEnds();

@@ -370,6 +370,10 @@ int32_t BuildMessage(const wchar_t* text, int32_t first, OXMOT call, wchar_t** s
 }
 
 IContexteCode* CodeContext() { return State().runningObject != nullptr ? &TheRunningCode() : nullptr; }
+IReferenceChamp* RunningReference() {
+  void* face = State().runningObject;
+  return face != nullptr ? reinterpret_cast<IReferenceChamp*>(static_cast<void**>(face) + 1) : nullptr;
+}
 int32_t StringMode() { return State().stringMode; }
 void WaitBegins() { ++State().waitsBegun; }
 void WaitEnds() { ++State().waitsEnded; }

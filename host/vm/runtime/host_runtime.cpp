@@ -352,7 +352,7 @@ class HostRuntime final : public IMachineVirtuelle {
   }
   int32_t OXSTDCALL nOperation113(int32_t /*nDeux*/, int32_t /*nDix*/) override { return {}; }
   int32_t OXSTDCALL nOperation123(OXMOT /*nValeur1*/, OXMOT /*nValeur2*/) override { return {}; }
-  IReferenceChamp* OXSTDCALL pclGetReferenceChampCourant() override { return {}; }
+  IReferenceChamp* OXSTDCALL pclGetReferenceChampCourant() override { return calls::RunningReference(); }
   OXBOOL OXSTDCALL bGetParametre(int32_t nIndice, OXMOT nAppel, CValeur* pValeur, CXError* pErreur) override {
     return calls::GetFurtherArgument(nIndice, nAppel, pValeur, pErreur);
   }

@@ -197,6 +197,7 @@ CChamp* pclDupliqueChamp(CChamp& source, const CDemandeDuplication& demande, CXE
 
 IReferenceChamp* pclDupliqueObjet(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszNom,
                                   int32_t x, int32_t y) {
+  pclReference = pclReferenceOuCourante(appelant, pclReference);
   CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
   const wchar_t* pszReference =
       pclReference != nullptr && pclReference->pszGetNom() != nullptr ? pclReference->pszGetNom() : L"";

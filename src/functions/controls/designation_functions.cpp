@@ -46,6 +46,7 @@ void* pclChampEnCoursFenetre(CObjetComposante& appelant, CChaineVM sNom) {
 
 // 123: the window from which a window was opened; the window of a control.
 void* pclParentObjet(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  pclReference = pclReferenceOuCourante(appelant, pclReference);
   CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
   if (pclElement == nullptr) return pclDesignationVide(appelant);
   // TODO(table): a column answers {its table's name ("(_NULL)" without table), the table}.

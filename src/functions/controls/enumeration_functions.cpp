@@ -90,6 +90,7 @@ CChamp* pclEnfantOrdre(CConteneurChamps& conteneur, int32_t i, int32_t nOrdre) {
 }
 
 void* pclElementObjet(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t n, int32_t nOrdre) {
+  pclReference = pclReferenceOuCourante(appelant, pclReference);
   CObjet* pclObjet = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
   if (pclObjet == nullptr) {
     SignaleErreur(appelant, ox::kErrorNothingToEnumerate,
@@ -122,6 +123,7 @@ void* pclElementObjetListe(CObjetComposante& appelant, IReferenceChamp* pclRefer
 // ---- 209
 
 void sGetOptionMenu(CObjetComposante& appelant, CChaineVM& sResultat, IReferenceChamp* pclReference, int32_t n) {
+  pclReference = pclReferenceOuCourante(appelant, pclReference);
   CObjet* pclObjet = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
   if (pclObjet == nullptr) return;
   CMenu* pclMenu = nullptr;

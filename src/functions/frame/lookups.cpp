@@ -73,6 +73,12 @@ CFenetre* pclChercheFenetreProjet(const wchar_t* pszNom) {
 
 }  // namespace
 
+IReferenceChamp* pclReferenceOuCourante(CObjetComposante& appelant, IReferenceChamp* pclReference) {
+  if (pclReference != nullptr) return pclReference;
+  IMachineVirtuelle* pclVM = appelant.pclGetVM();
+  return pclVM != nullptr ? pclVM->pclGetReferenceChampCourant() : nullptr;
+}
+
 CChamp* pclChampDeReference(IReferenceChamp* pclReference) {
   if (pclReference == nullptr) return nullptr;
   CObjet* pclObjet = pclReference->pclGetElement();

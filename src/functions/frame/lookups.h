@@ -37,6 +37,9 @@ const wchar_t* pszGetNomFenetrePrincipale();
 
 // The control that a reference designates (a control or a window), or null.
 CChamp* pclChampDeReference(IReferenceChamp* pclReference);
+// A control reference as a call gave it; a null one stands for the object whose code runs, whose reference the VM
+// gives. Null when no code runs either.
+IReferenceChamp* pclReferenceOuCourante(CObjetComposante& appelant, IReferenceChamp* pclReference);
 // The window of a control (a window is its own), or null.
 CFenetre* pclFenetreDeChamp(CChamp* pclChamp);
 

@@ -83,8 +83,9 @@ bool bChangeAliasFenetre(CObjetComposante& appelant, const wchar_t* pszFenetre, 
 }
 
 // 180 syntax 2: "WINDOW.CONTROL" for a control; a window answers its own name, and nothing answers the empty text.
-void sNomCompletChamp(CObjetComposante&, CChaineVM& sResultat, IReferenceChamp* pclReference) {
-  CChamp* pclChamp = pclChampDeReference(pclReference);
+// Without a reference, the object whose code runs is named.
+void sNomCompletChamp(CObjetComposante& appelant, CChaineVM& sResultat, IReferenceChamp* pclReference) {
+  CChamp* pclChamp = pclChampDeReference(pclReferenceOuCourante(appelant, pclReference));
   if (pclChamp == nullptr) {
     sResultat.nAffecte(L"");
     return;
@@ -107,6 +108,7 @@ constexpr int32_t kImageSansElement = 16;
 // 180 syntax 1: the referenced control's image (its property 52) becomes the named image. A control that takes no
 // image records 10075 with the name, as does any failure of the image's setting.
 int32_t nSetNomImage(CObjetComposante& appelant, IReferenceChamp* pclReference, const wchar_t* pszImage) {
+  pclReference = pclReferenceOuCourante(appelant, pclReference);
   CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
   if (pclElement == nullptr) return kImageSansElement;
   // TODO(table): a table column takes the image name as its column image.
@@ -119,7 +121,8 @@ int32_t nSetNomImage(CObjetComposante& appelant, IReferenceChamp* pclReference, 
 }
 
 // 180 syntax 3: the image of the referenced table column, given by its index; anything else is left as it is.
-int32_t nSetImageColonne(CObjetComposante&, IReferenceChamp* pclReference, int32_t nImage) {
+int32_t nSetImageColonne(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t nImage) {
+  pclReference = pclReferenceOuCourante(appelant, pclReference);
   CObjet* pclElement = pclReference != nullptr ? pclReference->pclGetElement() : nullptr;
   // TODO(table): a table column shows the image of that index (its column image, given as the index's text).
   (void)pclElement;
