@@ -6,6 +6,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/base/property.h"
@@ -125,6 +126,36 @@ TEST_F(WindowPlanes, HidingAGroupHidesItsMembersAndMovesTheFocus) {
 }
 
 // A control that keeps the values it is given.
+// A window that only carries an internal window hands the plane to it and keeps its own, while the application
+// hosts internal windows; otherwise the plane is the window's.
+class FenetreInterneTest : public ChampTest {
+ public:
+  int32_t nGetType() const override { return static_cast<int32_t>(ox::ControlType::InternalWindowLocked); }
+  void SetProprieteParId(Property nPropriete, CValeur& valeur) override {
+    if (nPropriete == Property::Planes) plans.push_back(nValeurEntier(valeur));
+  }
+  std::vector<int32_t> plans;
+};
+
+class SupportWindowPlanes : public WindowTest {};
+
+TEST_F(SupportWindowPlanes, TheInternalWindowTakesThePlaneOfTheWindowThatCarriesIt) {
+  CFenetre* support = Fenetre(300, 200);
+  auto* interne = AjouteChamp(support, new FenetreInterneTest, 0, 0, 300, 200);
+  support->SetNom(L"_SupportFenInterne_");
+  const int32_t bAvant = std::exchange(gpclContexteApplication->bFenetresInternesHebergees, 1);
+  CValeur deux(2);
+  support->SetPlan(deux);
+  EXPECT_EQ(interne->plans, std::vector<int32_t>{2});
+  EXPECT_EQ(support->PeintureFenetre().nPlanAffiche, 0) << "the window keeps its own plane";
+  gpclContexteApplication->bFenetresInternesHebergees = 0;
+  CValeur trois(3);
+  support->SetPlan(trois);
+  EXPECT_EQ(interne->plans.size(), 1u);
+  EXPECT_EQ(support->PeintureFenetre().nPlanAffiche, 3) << "without hosted internal windows the plane is its own";
+  gpclContexteApplication->bFenetresInternesHebergees = bAvant;
+}
+
 class ChampValeur : public ChampTest {
  public:
   void SetProprieteParId(Property nPropriete, CValeur& valeur) override {
