@@ -1269,6 +1269,10 @@ class CChamp : public CObjet, public CFenetreWin {
   void ChargeTexteOption(int32_t nIdentifiantTexte, UINT nCommande, CChaine& sTexte);
   // False when the data-protection setting hides the option; a restricted option shown gets a lock mark.
   bool bMarqueOptionProtegee(UINT nCommande, CChaine& sTexte);
+  // Appends an automatic option to a native menu: not when the control excludes its feature, the host has no text
+  // for it or the data-protection setting hides it; a restricted option shown carries the lock mark. Greyed unless
+  // `bActive`, ticked with `bCochee`; true when the option was added.
+  bool bAjouteOptionMenu(HMENU hMenu, int32_t nIdentifiantTexte, UINT nCommande, bool bActive, bool bCochee);
   // The mode of the data-protection setting that applies to the control (0: nothing restricted).
   int32_t nGetModeProtectionDonnees();
   // The value an option would act on (the text under the mouse...); the common layer has none.

@@ -231,6 +231,17 @@ bool CChamp::bMarqueOptionProtegee(UINT nCommande, CChaine& sTexte) {
   return true;
 }
 
+bool CChamp::bAjouteOptionMenu(HMENU hMenu, int32_t nIdentifiantTexte, UINT nCommande, bool bActive, bool bCochee) {
+  if (!hMenu || !bFonctionnaliteAutorisee(static_cast<int32_t>(nCommande))) return false;
+  CChaine sTexte;
+  ChargeTexteOption(nIdentifiantTexte, nCommande, sTexte);
+  if (sTexte.bVide() || !bMarqueOptionProtegee(nCommande, sTexte)) return false;
+  UINT nDrapeaux = MF_STRING;
+  if (!bActive) nDrapeaux |= MF_GRAYED;
+  if (bCochee) nDrapeaux |= MF_CHECKED;
+  return AppendMenuW(hMenu, nDrapeaux, nCommande, sTexte.psz()) != FALSE;
+}
+
 void CChamp::PrepareMenuAutomatique() {
   if (!bAMenuAutomatique()) return;
   // TODO(windows): a menu object is made for the control, its automatic-feature options are added and the menu's

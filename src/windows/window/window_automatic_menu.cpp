@@ -92,17 +92,6 @@ constexpr wchar_t kParamCadreVista[] = L"CadreVistaInactif";
 constexpr wchar_t kParamRaccourcis[] = L"BoutonAvecRaccourciXev";
 constexpr wchar_t kTexteAide[] = L"?";
 
-// Adds an option; an option whose text the host does not know is left out.
-void AjouteOption(CChamp& champ, HMENU hMenu, int32_t nTexte, uint16_t nCommande, bool bActive, bool bCochee) {
-  CChaine sTexte;
-  champ.ChargeTexteOption(nTexte, nCommande, sTexte);
-  if (sTexte.bVide()) return;
-  UINT nDrapeaux = MF_STRING;
-  if (!bActive) nDrapeaux |= MF_GRAYED;
-  if (bCochee) nDrapeaux |= MF_CHECKED;
-  AppendMenuW(hMenu, nDrapeaux, nCommande, sTexte.psz());
-}
-
 // A separator at the end, unless the menu is empty or already ends with one.
 void AjouteSeparateurFinal(HMENU hMenu) {
   if (GetMenuItemCount(hMenu) <= 0 || ox::bFinitParSeparateur(hMenu)) return;
@@ -190,8 +179,8 @@ void CFenetre::RemplitMenuAutomatique(HMENU hMenu) {
   bAjouteMenuNotes(hMenu);
 
   if (bFonctionnaliteAutorisee(kCopieFormulaire) && bAChampCopiable()) {
-    AjouteOption(*this, hMenu, kTexteCopieFormulaire, kCopieFormulaire, true, false);
-    AjouteOption(*this, hMenu, kTexteCollerFormulaire, kCollerFormulaire, true, false);
+    bAjouteOptionMenu(hMenu, kTexteCopieFormulaire, kCopieFormulaire, true, false);
+    bAjouteOptionMenu(hMenu, kTexteCollerFormulaire, kCollerFormulaire, true, false);
     AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
   }
 
@@ -205,11 +194,11 @@ void CFenetre::RemplitMenuAutomatique(HMENU hMenu) {
       ReleaseDC(hGetHwnd(), hdc);
     }
     const bool bCoche = m_description.bDZRActif && bFondu;
-    AjouteOption(*this, hMenu, kTexteGrisage, kGrisage, true, bCoche);
+    bAjouteOptionMenu(hMenu, kTexteGrisage, kGrisage, true, bCoche);
     if (!bMembreBloque(kMembreTaux)) {
       const bool bTaux = bFonctionnaliteAutorisee(kGrisage) && bCoche;
-      AjouteOption(*this, hMenu, kTexteAugmenteTaux, kAugmenteTaux, bTaux, false);
-      AjouteOption(*this, hMenu, kTexteDiminueTaux, kDiminueTaux, bTaux, false);
+      bAjouteOptionMenu(hMenu, kTexteAugmenteTaux, kAugmenteTaux, bTaux, false);
+      bAjouteOptionMenu(hMenu, kTexteDiminueTaux, kDiminueTaux, bTaux, false);
     }
     AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
   }
@@ -217,28 +206,27 @@ void CFenetre::RemplitMenuAutomatique(HMENU hMenu) {
   bool bMemorisationActive = false;
   if (!(m_memorisation.nExclusionsMemorisation & 1) && bFonctionnaliteAutorisee(kFonctionMemorisation)) {
     bMemorisationActive = _wcsicmp(pszGetNom() ? pszGetNom() : L"", ox::kNomBoiteMessage) != 0;
-    AjouteOption(*this, hMenu, kTexteMemorise, kMemoriseTaille, bMemorisationActive,
-                 m_memorisation.bMemoriseTaillePosition != 0);
+    bAjouteOptionMenu(hMenu, kTexteMemorise, kMemoriseTaille, bMemorisationActive,
+                      m_memorisation.bMemoriseTaillePosition != 0);
   }
   if ((m_cadre.bRedimensionnable &&
        (bFonctionnaliteAutorisee(kAjusteContenu) || bFonctionnaliteAutorisee(kTailleInitiale))) ||
       bMemorisationActive) {
-    AjouteOption(*this, hMenu, kTexteAjuste, kAjusteContenu, bPeutAjusterAuContenu(), false);
-    AjouteOption(*this, hMenu, kTexteInitiale, kTailleInitiale, bPeutRestaurerTaille(), false);
+    bAjouteOptionMenu(hMenu, kTexteAjuste, kAjusteContenu, bPeutAjusterAuContenu(), false);
+    bAjouteOptionMenu(hMenu, kTexteInitiale, kTailleInitiale, bPeutRestaurerTaille(), false);
     AjouteSeparateurFinal(hMenu);
   }
   if (m_taille.nZoom != kZoomPlein) {
     AjouteSeparateurFinal(hMenu);
-    AjouteOption(*this, hMenu, kTexteZoom, kZoom100, true, false);
+    bAjouteOptionMenu(hMenu, kTexteZoom, kZoom100, true, false);
   }
-  AjouteOption(*this, hMenu, kTexteAnimation, kAnimationInactif, true,
-               pclContexte && pclContexte->bAnimationFenInactif);
+  bAjouteOptionMenu(hMenu, kTexteAnimation, kAnimationInactif, true, pclContexte && pclContexte->bAnimationFenInactif);
   if (m_description.bCadreVista)
-    AjouteOption(*this, hMenu, kTexteCadreVista, kCadreVista, bEstWindows2000(),
-                 pclContexte && !pclContexte->bCadreVista);
+    bAjouteOptionMenu(hMenu, kTexteCadreVista, kCadreVista, bEstWindows2000(),
+                      pclContexte && !pclContexte->bCadreVista);
   if (bRechercheDisponible() && !bMembreBloque(kMembreRecherche)) {
     AjouteSeparateurFinal(hMenu);
-    AjouteOption(*this, hMenu, kTexteRecherche, kRecherche, true, false);
+    bAjouteOptionMenu(hMenu, kTexteRecherche, kRecherche, true, false);
   }
   if (!bMembreBloque(kMembreAide)) {
     if (CMenu* pclAide = pclGetMenuAide()) {

@@ -13,6 +13,7 @@
 #include "core/records/drawing_descriptions.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "draw/palette/palette_colours.h"
+#include "windows/mdi/mdi_client.h"
 #include "windows/menu/menu.h"
 #include "windows/window/window.h"
 
@@ -82,7 +83,9 @@ void CFenetre::CollecteCouleurs(CListeCouleursPalette& liste, bool bEnfants) {
   }
   if (pclParente) pclParente->CollecteCouleurs(liste, false);
   ajoute(nFond);
-  if (Mdi().bParentMdi()) ajoute(ox::kCouleurEspaceTravail);
+  // An MDI parent's client shows the workspace colour of the window's style.
+  if (Mdi().bParentMdi())
+    ajoute(Mdi().pclClientMDI ? Mdi().pclClientMDI->nGetCouleurFond() : ox::kCouleurEspaceTravail);
   liste.Ajoute(kMagenta);
   // The main menu's text and background colours of each of its states.
   if (CMenu* pclMenu = Menus().pclMenuPrincipal) {

@@ -4,11 +4,13 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "bridge/values/value_readers.h"
 #include "controls/base/property.h"
+#include "draw/palette/palette_colours.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -356,6 +358,11 @@ TEST_F(MdiFrame, TheClientShowsTheWorkspaceAndAMaximisedChildCoversIt) {
   CValeur lue;
   cadre->GetProprieteParId(Property::BackgroundColour, lue);
   EXPECT_EQ(nValeurEntier(lue), static_cast<int32_t>(kRouge));
+  // On a palette display the frame's palette keeps the colour its client shows.
+  CListeCouleursPalette couleurs;
+  cadre->CollecteCouleurs(couleurs, true);
+  EXPECT_NE(std::find(couleurs.tabCouleurs, couleurs.tabCouleurs + couleurs.nNombre, uint32_t(kRouge)),
+            couleurs.tabCouleurs + couleurs.nNombre);
   // Maximised, the child covers the client whole, its caption above the client's top.
   SendMessageW(cadre->hGetClientMDI(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(a->hGetHwnd()), 0);
   PumpPending();

@@ -8,6 +8,7 @@
 #include "bridge/context/application_context.h"
 #include "core/text/host_texts.h"
 #include "window_fixture.h"
+#include "windows/protection/export_protection.h"
 #include "windows/window/window.h"
 
 namespace ox::test {
@@ -149,6 +150,56 @@ TEST_F(AutomaticMenuTest, CommandsActOnTheWindowAndUnknownOnesAreNotTaken) {
   EXPECT_TRUE(fenetre->bExecuteCommandeAuto(31941));
   EXPECT_EQ(fenetre->Description().bDZRActif, !bGrisage);
   EXPECT_FALSE(fenetre->bExecuteCommandeAuto(31000));
+}
+
+std::wstring TexteOptionMenu(HMENU hMenu, UINT nCommande) {
+  wchar_t texte[128] = {};
+  GetMenuStringW(hMenu, nCommande, texte, 128, MF_BYCOMMAND);
+  return texte;
+}
+
+// The data protection hides or lock-marks the export options it restricts, and a feature that the window
+// excludes has no option.
+TEST_F(AutomaticMenuTest, OptionsFollowTheDataProtectionAndTheExcludedFeatures) {
+  constexpr UINT kExportTable = 31904;  // always restricted
+  constexpr UINT kCopieTexte = 31901;   // restricted only for a long or multi-line value
+  auto* protection = static_cast<CProtectionExport*>(fenetre->pclCreeProtectionDonnees());
+  ASSERT_NE(protection, nullptr);
+  struct Cas {
+    int32_t nMode;
+    bool bExportVisible;
+    bool bMarque;
+  };
+  for (const Cas& cas : {Cas{0, true, false}, Cas{2, false, false}, Cas{1, true, true}, Cas{3, true, true}}) {
+    SCOPED_TRACE(cas.nMode);
+    protection->Configure(cas.nMode, L"secret", fenetre, nullptr);
+    HMENU hOptions = CreatePopupMenu();
+    EXPECT_EQ(fenetre->bAjouteOptionMenu(hOptions, 5000, kExportTable, true, false), cas.bExportVisible);
+    EXPECT_TRUE(fenetre->bAjouteOptionMenu(hOptions, 5001, kCopieTexte, true, false));
+    EXPECT_TRUE(fenetre->bAjouteOptionMenu(hOptions, 4650, 31941, true, false));
+    if (cas.bExportVisible) {
+      const std::wstring sExport = TexteOptionMenu(hOptions, kExportTable);
+      if (cas.bMarque)
+        EXPECT_TRUE(sExport == L"T5000\t*" || sExport == L"T5000\t\U0001F512")
+            << std::string(sExport.begin(), sExport.end());
+      else
+        EXPECT_EQ(sExport, L"T5000");
+    }
+    // The window's own value for a copy is empty: short, so never restricted.
+    EXPECT_EQ(TexteOptionMenu(hOptions, kCopieTexte), L"T5001");
+    EXPECT_EQ(TexteOptionMenu(hOptions, 31941), L"T4650");
+    DestroyMenu(hOptions);
+  }
+  protection->Configure(0, L"", fenetre, nullptr);
+
+  fenetre->RemplitMenuAutomatique(hMenu);
+  ASSERT_NE(Trouve(Options(hMenu), 31942), nullptr);
+  fenetre->Autorise(31942, false);
+  HMENU hSans = CreatePopupMenu();
+  fenetre->RemplitMenuAutomatique(hSans);
+  EXPECT_EQ(Trouve(Options(hSans), 31942), nullptr) << "an excluded feature is neither shown nor run";
+  DestroyMenu(hSans);
+  fenetre->Autorise(31942, true);
 }
 
 }  // namespace

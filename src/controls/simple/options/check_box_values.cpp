@@ -192,20 +192,14 @@ bool CChampInterrupteur::bAMenuAutomatique() {
 void CChampInterrupteur::AjouteOptionsMenuXev(HMENU hMenu) {
   if (!hMenu) return;
   const bool bActif = CChamp::bEstActif() && !bEstInactif();
-  CChaine sTexte;
   if (nGetNbOptions() >= 2 && nGetType() == ox::kCheckBoxType) {
-    const UINT nEtat = bActif ? MF_ENABLED : MF_GRAYED;
-    ChargeTexteOption(kTexteToutCocher, ox::kCommandCheckAll, sTexte);
-    if (!sTexte.bVide()) AppendMenuW(hMenu, MF_STRING | nEtat, ox::kCommandCheckAll, sTexte.psz());
-    ChargeTexteOption(kTexteToutDecocher, ox::kCommandUncheckAll, sTexte);
-    if (!sTexte.bVide()) AppendMenuW(hMenu, MF_STRING | nEtat, ox::kCommandUncheckAll, sTexte.psz());
+    bAjouteOptionMenu(hMenu, kTexteToutCocher, ox::kCommandCheckAll, bActif, false);
+    bAjouteOptionMenu(hMenu, kTexteToutDecocher, ox::kCommandUncheckAll, bActif, false);
   }
   if (bMemoriserValeurDisponible()) {
     AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
-    ChargeTexteOption(kTexteMemoriser, ox::kCommandRememberValue, sTexte);
-    const UINT nEtat =
-        (bActif ? MF_ENABLED : MF_GRAYED) | (nGetModeMemorisation() != ox::kRememberNever ? MF_CHECKED : MF_UNCHECKED);
-    if (!sTexte.bVide()) AppendMenuW(hMenu, MF_STRING | nEtat, ox::kCommandRememberValue, sTexte.psz());
+    bAjouteOptionMenu(hMenu, kTexteMemoriser, ox::kCommandRememberValue, bActif,
+                      nGetModeMemorisation() != ox::kRememberNever);
   }
   (void)kTexteEntreeCommune;
 }
