@@ -216,6 +216,11 @@ TEST_F(FunctionTable, BeepsSoundsAndTheWindowCount) {
   const CallResult count = functions->Call(78);
   EXPECT_FALSE(count.Failed());
   EXPECT_EQ(count.integer, 0);
+  // A sound may still be playing when the host unloads the library: the system's thread that plays it must keep
+  // its code (this program holds the multimedia library through the library alone).
+  functions.reset();
+  library.Unload();
+  EXPECT_NE(GetModuleHandleW(L"winmm.dll"), nullptr);
 }
 
 // The arguments of a call: empty values, null values, or the extremes of each code.

@@ -12,6 +12,7 @@
 #include "controls/base/control.h"
 #include "core/system/clock.h"
 #include "core/system/desktop_composition.h"
+#include "core/system/system_sounds.h"
 #include "core/system/windows_version.h"
 #include "dialogs/image_popup/image_popup.h"
 #include "draw/effects/off_screen_buffers.h"
@@ -234,7 +235,7 @@ bool CEffet::Joue(CXError* pErreur) {
     return false;
   }
   MontreCalque();
-  if (!sSon.bVide()) PlaySoundW(sSon.psz(), nullptr, SND_FILENAME | SND_ASYNC);
+  if (!sSon.bVide()) ox::bJoueSonAsynchrone(sSon.psz(), SND_FILENAME);
   Deroule();
   const bool bAbandon = bArretDemande();
   LibereRessources();

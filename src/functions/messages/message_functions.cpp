@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "bridge/context/application_context.h"
+#include "core/system/system_sounds.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
@@ -28,7 +29,7 @@ constexpr DWORD kSonsSysteme[] = {
     'S' | ('E' << 8),  // 5: exit
 };
 // A system alias identifier, played without waiting.
-constexpr DWORD kDrapeauxSonSysteme = SND_ALIAS_ID | SND_ASYNC;
+constexpr DWORD kDrapeauxSonSysteme = SND_ALIAS_ID;
 
 // The message number of a name; the system's 0 for a name it refuses is sent as it is.
 UINT nMessageNomme(const wchar_t* pszNom) { return RegisterWindowMessageW(pszNom != nullptr ? pszNom : L""); }
@@ -59,7 +60,7 @@ void EmetBipMessage(CObjetComposante&) { MessageBeep(0); }
 void JoueSonSysteme(CObjetComposante&, int32_t nCode) {
   const DWORD nSon =
       nCode >= 0 && nCode < static_cast<int32_t>(std::size(kSonsSysteme)) ? kSonsSysteme[nCode] : kSonDefaut;
-  PlaySoundW(reinterpret_cast<LPCWSTR>(static_cast<uintptr_t>(nSon)), nullptr, kDrapeauxSonSysteme);
+  ox::bJoueSonAsynchrone(reinterpret_cast<LPCWSTR>(static_cast<uintptr_t>(nSon)), kDrapeauxSonSysteme);
 }
 
 bool bEmetBipFrequence(CObjetComposante&, int32_t nFrequence, int32_t nMillisecondes) {
