@@ -11,7 +11,7 @@
 #include "bridge/vm/vm_link.h"
 #include "core/system/windows_probes.h"
 #include "core/system/windows_version.h"
-#include "windows/native_window/native_window.h"
+#include "controls/base/native_window.h"
 
 HMODULE ghModuleBibliotheque = nullptr;
 HMODULE ghModuleTrace = nullptr;

@@ -20,7 +20,7 @@
 #include "controls/base/paint_options.h"
 #include "controls/base/root_object.h"
 #include "core/geometry/rectangle.h"
-#include "windows/native_window/native_window.h"
+#include "controls/base/native_window.h"
 
 class CChampJauge;
 class IInterfaceProgression;

@@ -12,7 +12,7 @@
 #include "draw/images/theme_loader.h"
 #include "draw/markup/markup_drawing.h"
 #include "draw/services/library_module.h"
-#include "windows/native_window/native_window.h"
+#include "controls/base/native_window.h"
 #include "windows/window/monitors.h"
 #include "windows/window/window.h"
 

@@ -14,7 +14,7 @@
 #include "functions/frame/families.h"
 #include "functions/frame/lookups.h"
 #include "windows/menu/menu_option.h"
-#include "windows/native_window/pointer_message.h"
+#include "controls/base/pointer_message.h"
 #include "windows/window/window.h"
 
 namespace {

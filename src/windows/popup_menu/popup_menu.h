@@ -14,7 +14,7 @@
 #include <stdint.h>
 
 #include "draw/effects/off_screen_buffers.h"
-#include "windows/native_window/native_window.h"
+#include "controls/base/native_window.h"
 
 class CChamp;
 class CFenetre;

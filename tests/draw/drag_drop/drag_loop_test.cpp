@@ -14,7 +14,7 @@
 #include "support/input.h"
 #include "support/pump.h"
 #include "windows/drag_feedback/drag_feedback_window.h"
-#include "windows/native_window/native_window.h"
+#include "controls/base/native_window.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "support/memory_bitmap.h"
 #include "support/screen.h"
 #include "support/stepped_clock.h"
-#include "windows/native_window/native_window.h"
+#include "controls/base/native_window.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "bridge/context/application_context.h"
 #include "support/pump.h"
 #include "support/screen.h"
-#include "windows/native_window/native_window.h"
+#include "controls/base/native_window.h"
 
 namespace {
 

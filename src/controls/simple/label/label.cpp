@@ -36,7 +36,7 @@
 #include "masks/mask.h"
 #include "masks/mask_choice.h"
 #include "masks/numeric_mask.h"
-#include "windows/native_window/native_window.h"
+#include "controls/base/native_window.h"
 
 namespace {
 // The animation setting of a change of the label's value.

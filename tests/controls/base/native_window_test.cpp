@@ -11,8 +11,8 @@
 
 #include "support/leak_check.h"
 #include "support/pump.h"
-#include "windows/native_window/native_window.h"
-#include "windows/native_window/window_thunk.h"
+#include "controls/base/native_window.h"
+#include "controls/base/window_thunk.h"
 
 namespace {
 
