@@ -20,7 +20,7 @@
 #include "draw/layouts/window_layouts.h"
 #include "draw/styles/style_list.h"
 #include "windows/menu/menu.h"
-#include "windows/menu_bar/window_controls.h"
+#include "controls/simple/window_controls/window_controls.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/message_bar/status_bar_pane.h"
 #include "windows/window/open_windows.h"

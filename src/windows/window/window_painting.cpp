@@ -18,7 +18,7 @@
 #include "draw/elements/window_elements.h"
 #include "draw/frames/frame_style.h"
 #include "draw/images/theme_loader.h"
-#include "windows/menu_bar/window_controls.h"
+#include "controls/simple/window_controls/window_controls.h"
 #include "windows/window/message_loops.h"
 #include "windows/window/window.h"
 
