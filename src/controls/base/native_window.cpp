@@ -5,9 +5,9 @@
 #include <memory>
 #include <utility>
 
-#include "draw/text/text_style.h"
 #include "controls/base/pointer_message.h"
 #include "controls/base/window_thunk.h"
+#include "draw/text/text_style.h"
 
 namespace {
 // Bit of `Invalide`'s flags that erases the background.

@@ -9,10 +9,10 @@
 #include <thread>
 #include <vector>
 
-#include "support/leak_check.h"
-#include "support/pump.h"
 #include "controls/base/native_window.h"
 #include "controls/base/window_thunk.h"
+#include "support/leak_check.h"
+#include "support/pump.h"
 
 namespace {
 
