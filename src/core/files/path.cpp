@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cwchar>
 #include <new>
+#include <utility>
 
 namespace {
 constexpr const wchar_t* kPrefixeUnc = L"\\\\?\\UNC\\";
@@ -182,8 +183,10 @@ bool CChemin::SetCheminComplet(const wchar_t* source) {
   }
   // Back inline when it fits, so that short paths stay in the object.
   if (int32_t(resultat) <= kLongueurCourte && m_pLong) {
-    const CChemin court(psz());
-    *this = court;
+    Long* bloc = std::exchange(m_pLong, nullptr);
+    wmemset(m_szCourt, L'\0', kLongueurCourte + 2);
+    wmemcpy(m_szCourt, bloc->texte, resultat);
+    LibereLong(bloc);
   } else {
     Tronque(int32_t(resultat));
   }
