@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cwchar>
 #include <new>
+#include <string>
 #include <utility>
 
 namespace {
@@ -160,9 +161,9 @@ wchar_t* CChemin::pszTampon() {
 
 bool CChemin::SetCheminComplet(const wchar_t* source) {
   if (source != nullptr && source == psz()) {
-    const CChemin copie(*this);
+    const std::wstring copie(source);
     Vide();  // the copy holds the text; this object gets a block of its own
-    return SetCheminComplet(copie.psz());
+    return SetCheminComplet(copie.c_str());
   }
   if (source == nullptr || source[0] == L'\0') {
     Vide();

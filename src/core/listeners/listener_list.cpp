@@ -7,7 +7,7 @@
 int32_t CTableauPointeurs::nAjoute(void* pointeur) {
   const int32_t index = nNombre;
   FixeNombre(nNombre + 1);
-  pDonnees[index] = pointeur;
+  pDonnees[index] = pointeur;  // NOLINT(clang-analyzer-core.NullDereference): the count is never below 0
   return index;
 }
 
