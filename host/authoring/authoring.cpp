@@ -326,7 +326,9 @@ Window& Window::Layout(std::wstring name, int32_t width, int32_t height,
   layout.name = std::move(name);
   layout.width = width;
   layout.height = height;
-  for (const auto& [control, settings] : values) {
+  for (const auto& entry : values) {
+    const std::wstring& control = entry.first;
+    const auto& settings = entry.second;
     const auto found =
         std::find_if(controls_.begin(), controls_.end(), [&](Control& c) { return c.Common().base.name == control; });
     if (found == controls_.end()) throw std::logic_error("a layout names a control the window does not have");

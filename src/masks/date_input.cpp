@@ -100,7 +100,7 @@ bool CMasqueDate::bLitDate(std::wstring_view texte, std::wstring_view masque, SY
         for (const DateToken& t : tokens) nameWithSpace = nameWithSpace || t.code == kNomMois || t.code == kMoisCourt;
         const size_t after = tokens[i].start + tokens[i].length;
         nameWithSpace = nameWithSpace && after < masque.size() && masque[after] == L' ';
-        if (nameWithSpace || number == kNonDonne) {
+        if (nameWithSpace || number == kNonDonne) {  // NOLINT(bugprone-branch-clone): the order of the tests matters
           d.wDay = number;
         } else if (number < 10 && field[0] != L'0') {
           width = 1;

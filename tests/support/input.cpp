@@ -104,7 +104,7 @@ void Mouse::Click(POINT point, MouseButton button) {
 
 void Mouse::Wheel(int notches) {
   INPUT input = MouseInput(MOUSEEVENTF_WHEEL);
-  input.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);
+  input.mi.mouseData = static_cast<DWORD>(notches) * WHEEL_DELTA;  // a turn towards the user wraps below 0
   Send({input});
 }
 

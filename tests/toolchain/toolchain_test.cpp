@@ -27,7 +27,9 @@ TEST(GnuRegex, TakesTheLongestMatchAndRefusesABadPattern) {
   EXPECT_EQ(MatchLength("(unclosed", "unclosed"), -2);
 }
 
-TEST(Runtime, ExceptionsCrossFramesOfTheSharedRuntime) { EXPECT_THROW(std::vector<int>().at(1), std::out_of_range); }
+TEST(Runtime, ExceptionsCrossFramesOfTheSharedRuntime) {
+  EXPECT_THROW(static_cast<void>(std::vector<int>().at(1)), std::out_of_range);
+}
 
 // These crash on purpose, to see the runner's report. Run one with:
 //   build/x86_64-debug/bin/toolchain_test.exe --gtest_also_run_disabled_tests --gtest_filter='*Null*'

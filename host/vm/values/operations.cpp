@@ -549,18 +549,18 @@ Datum SampleOf(uint8_t code) {
     case kDate8: {
       const wchar_t text[] = L"20000101";
       if (code == kDate)
-        memcpy(area, text, 16);
+        memcpy(area, text, 16);  // NOLINT(bugprone-not-null-terminated-result): a date is 8 digits, no terminator
       else
-        memcpy(area, "20000101", 8);
+        memcpy(area, "20000101", 8);  // NOLINT(bugprone-not-null-terminated-result): the same, in bytes
       break;
     }
     case kTime:
     case kTime8: {
       const wchar_t text[] = L"120000000";
       if (code == kTime)
-        memcpy(area, text, 18);
+        memcpy(area, text, 18);  // NOLINT(bugprone-not-null-terminated-result): a time is 9 digits, no terminator
       else
-        memcpy(area, "120000000", 9);
+        memcpy(area, "120000000", 9);  // NOLINT(bugprone-not-null-terminated-result): the same, in bytes
       break;
     }
     case kDateTime: {

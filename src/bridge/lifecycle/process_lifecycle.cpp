@@ -9,9 +9,9 @@
 #include "bridge/lifecycle/mouse_hook.h"
 #include "bridge/lifecycle/private_heap.h"
 #include "bridge/vm/vm_link.h"
+#include "controls/base/native_window.h"
 #include "core/system/windows_probes.h"
 #include "core/system/windows_version.h"
-#include "windows/native_window/native_window.h"
 
 HMODULE ghModuleBibliotheque = nullptr;
 HMODULE ghModuleTrace = nullptr;

@@ -33,13 +33,13 @@ constexpr uint32_t kTaillePointeur = sizeof(void*);
 template <typename T>
 T Lit(const uint8_t* p) {
   T valeur;
-  memcpy(&valeur, p, sizeof(T));
+  memcpy(&valeur, p, sizeof(T));  // NOLINT(bugprone-sizeof-expression): T may be a pointer the block holds
   return valeur;
 }
 
 template <typename T>
 void Ecrit(uint8_t* p, T valeur) {
-  memcpy(p, &valeur, sizeof(T));
+  memcpy(p, &valeur, sizeof(T));  // NOLINT(bugprone-sizeof-expression): T may be a pointer the block holds
 }
 
 template <typename T>

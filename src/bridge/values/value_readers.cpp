@@ -47,22 +47,22 @@ bool bCopieConvertie(const CValeur& valeur, uint16_t nCode, CValeur& copie, int3
 int32_t nValeurVersEntier(const CValeur& valeur, int32_t* pnEntier) {
   int32_t n = 0;
   int32_t nCode = ox::kResultOk;
-  switch (valeur.nCode()) {
-    case 1:
-    case 8:
-    case 14:
+  switch (static_cast<ox::TypeCode>(valeur.nCode())) {
+    case ox::TypeCode::kBoolean:
+    case ox::TypeCode::kInt32:
+    case ox::TypeCode::kSystemInteger:
       n = LitZone<int32_t>(valeur);
       break;
-    case 2:
+    case ox::TypeCode::kUInt8:
       n = LitZone<uint8_t>(valeur);
       break;
-    case 3:
+    case ox::TypeCode::kUInt16:
       n = LitZone<uint16_t>(valeur);
       break;
-    case 6:
-      n = LitZone<int8_t>(valeur);
+    case ox::TypeCode::kInt8:
+      n = LitZone<int8_t>(valeur);  // NOLINT(bugprone-signed-char-misuse): the type is a signed byte
       break;
-    case 7:
+    case ox::TypeCode::kInt16:
       n = LitZone<int16_t>(valeur);
       break;
     default:
@@ -74,11 +74,11 @@ int32_t nValeurVersEntier(const CValeur& valeur, int32_t* pnEntier) {
 }
 
 int32_t nValeurVersReel(const CValeur& valeur, double* prReel) {
-  if (valeur.nCode() == 12) {
+  if (valeur.nCode() == uint8_t(ox::TypeCode::kReal64)) {
     if (prReel != nullptr) *prReel = LitZone<double>(valeur);
     return ox::kResultOk;
   }
-  if (valeur.nCode() == 11) {
+  if (valeur.nCode() == uint8_t(ox::TypeCode::kReal32)) {
     if (prReel != nullptr) *prReel = LitZone<float>(valeur);
     return ox::kResultOk;
   }
@@ -100,7 +100,7 @@ int32_t nGetReel(const CValeur& valeur, double* prReel) {
 const wchar_t* pszValeurEnChaine(const CValeur& valeur, CValeur& porteur, int32_t nCodePage, int32_t bOctetsEnTexte) {
   const wchar_t* pszTexte = nullptr;
   if (valeur.Conv().nGetTexteW(&pszTexte) == ox::kResultOk && pszTexte != nullptr) return pszTexte;
-  if (bOctetsEnTexte && valeur.nCode() == 28) {
+  if (bOctetsEnTexte && valeur.nCode() == uint8_t(ox::TypeCode::kVmBytes)) {
     CChaineVMA octets;
     CChaineVM texte;
     if (valeur.nGetTamponVM(octets) == ox::kResultOk && octets.nLongueur() > 0) {
@@ -120,7 +120,7 @@ const wchar_t* pszValeurEnChaine(const CValeur& valeur, CValeur& porteur, int32_
 
 int32_t nTexteValeurVM(CChaineVM& destination, const CValeur& valeur) {
   destination.Libere();
-  if (valeur.nCode() == 0) {
+  if (valeur.nCode() == uint8_t(ox::TypeCode::kEmpty)) {
     destination.nAffecte(kTexteVide);
     return ox::kResultOk;
   }
@@ -266,7 +266,7 @@ const wchar_t* pValeurTampon(CValeur& valeur, int32_t nTaille) {
 }
 
 uint64_t nValeurType150(const CValeur& valeur) {
-  if (valeur.nCode() != 150) return 0;
+  if (valeur.nCode() != uint8_t(ox::TypeCode::kEightBytes150)) return 0;
   void* pAdresse = nullptr;
   if (valeur.Conv().nGetAdresseStockage(&pAdresse) != ox::kResultOk || pAdresse == nullptr) return 0;
   uint64_t n;
@@ -289,9 +289,10 @@ int32_t bValeurTexteVide(const CValeur& valeur) {
 }
 
 int32_t bValeurNumeriqueNulle(const CValeur& valeur) {
-  if (valeur.nCode() < 2 || valeur.nCode() > 15) return 0;
+  // The numeric types, from the 8-bit integer to the alias of the 32-bit one; compared as 64-bit reals.
+  if (valeur.nCode() < uint8_t(ox::TypeCode::kUInt8) || valeur.nCode() > uint8_t(ox::TypeCode::kInt32Alias)) return 0;
   CValeur copie;
-  if (!bCopieConvertie(valeur, 12, copie)) return 0;
+  if (!bCopieConvertie(valeur, uint8_t(ox::TypeCode::kReal64), copie)) return 0;
   double r = 1.0;
   if (nGetReel(copie, &r) != ox::kResultOk) return 0;
   return r == 0.0 ? 1 : 0;
@@ -313,14 +314,14 @@ int32_t bValeurObjetValide(const CValeur& valeur) {
 
 int32_t nValeurVersChaineVM(const CValeur& valeur, void* pOption, CChaineVM& destination) {
   const uint8_t n = valeur.nCode();
-  if (n == 16) return valeur.Conv().nLitStockage(destination.ppVariable());
-  if (n == 0) {
+  if (n == uint8_t(ox::TypeCode::kVmString)) return valeur.Conv().nLitStockage(destination.ppVariable());
+  if (n == uint8_t(ox::TypeCode::kEmpty)) {
     destination.Libere();
     return ox::kResultOk;
   }
   CValeur copie(valeur);
   const int32_t nCode = copie.nConvertitType(16, pOption, 1);
-  if (copie.nCode() == 16) copie.Conv().nLitStockage(destination.ppVariable());
+  if (copie.nCode() == uint8_t(ox::TypeCode::kVmString)) copie.Conv().nLitStockage(destination.ppVariable());
   return nCode;
 }
 
@@ -339,7 +340,8 @@ int32_t nArrondiFloat(float rValeur) {
 void EcritValeurFlux(CFluxMemoire& flux, const CValeur& valeur) {
   flux.EcritEntier(valeur.nCode());
   CValeur porteur;
-  const wchar_t* pszTexte = valeur.nCode() == 0 ? L"" : pszValeurTexte(valeur, porteur, nullptr);
+  const wchar_t* pszTexte =
+      valeur.nCode() == uint8_t(ox::TypeCode::kEmpty) ? L"" : pszValeurTexte(valeur, porteur, nullptr);
   flux.EcritChaineUTF8(pszTexte, true);
 }
 
@@ -374,7 +376,7 @@ int32_t bFluxVersValeur(IXStream* pFlux, CValeur& valeur) {
 
 int32_t bValeurVersInterface(const CValeur& valeur, void** ppInterface) {
   *ppInterface = nullptr;
-  if (valeur.nCode() == 111) {
+  if (valeur.nCode() == uint8_t(ox::TypeCode::kVmObject)) {
     void* p = nullptr;
     if (valeur.nGetCodeGenreObjet(&p) != ox::kResultOk || p == nullptr) return 0;
     auto* pObjet = static_cast<IObjetVMComposite*>(p);
@@ -385,7 +387,7 @@ int32_t bValeurVersInterface(const CValeur& valeur, void** ppInterface) {
     pSousObjet->nLibereReference();
     return *ppInterface != nullptr ? 1 : 0;
   }
-  if (valeur.nCode() == 30) {
+  if (valeur.nCode() == uint8_t(ox::TypeCode::kLibraryObject)) {
     COXUnknown* pObjet = nullptr;
     if (valeur.nGetCodeGenre(&pObjet) != ox::kResultOk || pObjet == nullptr) return 0;
     auto* pInterface = reinterpret_cast<IObjetVM*>(reinterpret_cast<void**>(pObjet)[ox::kRootInterfaceObjectWord]);

@@ -17,10 +17,10 @@
 #include "controls/base/control_property_fields.h"
 #include "controls/base/control_transparency.h"
 #include "controls/base/event_raising.h"
+#include "controls/base/native_window.h"
 #include "controls/base/paint_options.h"
 #include "controls/base/root_object.h"
 #include "core/geometry/rectangle.h"
-#include "windows/native_window/native_window.h"
 
 class CChampJauge;
 class IInterfaceProgression;

@@ -154,7 +154,7 @@ bool CControleur::bTraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LR
 void CControleur::Libere(std::unique_ptr<CControleur>& pclControleur) {
   if (pclControleur && pclControleur->m_nHandlersEnCours > 0) {
     pclControleur->m_bAbandonne = true;
-    pclControleur.release();
+    static_cast<void>(pclControleur.release());  // it deletes itself when its last handler returns
     return;
   }
   pclControleur.reset();

@@ -199,6 +199,7 @@ void UntypedArray::CopieBrut(const UntypedArray& other) {
   if (&other == this) return;
   Libere();
   Reserve(other.m_count);
+  // NOLINTNEXTLINE(clang-analyzer-unix.cstring.NullArg): Reserve throws when it cannot make the room.
   if (other.m_count) memcpy(m_data, other.m_data, size_t(other.m_count) * m_elementSize);
   m_count = other.m_count;
 }
@@ -391,14 +392,17 @@ int nCompareChainesSansCasse(const void* a, const void* b) {
 int nCompareChainesDecroissant(const void* a, const void* b) { return nCompareChainesCroissant(b, a); }
 
 void CTableauChaines::Trie() {
+  // NOLINTNEXTLINE(bugprone-sizeof-expression): the elements are pointers.
   if (nNombre() > 1) qsort(pDonnees(), size_t(nNombre()), sizeof(CChaine*), nCompareChainesCroissant);
 }
 
 void CTableauChaines::TrieSansCasse() {
+  // NOLINTNEXTLINE(bugprone-sizeof-expression): the elements are pointers.
   if (nNombre() > 1) qsort(pDonnees(), size_t(nNombre()), sizeof(CChaine*), nCompareChainesSansCasse);
 }
 
 void CTableauChaines::TrieDecroissant() {
+  // NOLINTNEXTLINE(bugprone-sizeof-expression): the elements are pointers.
   if (nNombre() > 1) qsort(pDonnees(), size_t(nNombre()), sizeof(CChaine*), nCompareChainesDecroissant);
 }
 

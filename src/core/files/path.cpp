@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cwchar>
 #include <new>
+#include <string>
+#include <utility>
 
 namespace {
 constexpr const wchar_t* kPrefixeUnc = L"\\\\?\\UNC\\";
@@ -159,9 +161,9 @@ wchar_t* CChemin::pszTampon() {
 
 bool CChemin::SetCheminComplet(const wchar_t* source) {
   if (source != nullptr && source == psz()) {
-    const CChemin copie(*this);
+    const std::wstring copie(source);
     Vide();  // the copy holds the text; this object gets a block of its own
-    return SetCheminComplet(copie.psz());
+    return SetCheminComplet(copie.c_str());
   }
   if (source == nullptr || source[0] == L'\0') {
     Vide();
@@ -182,8 +184,10 @@ bool CChemin::SetCheminComplet(const wchar_t* source) {
   }
   // Back inline when it fits, so that short paths stay in the object.
   if (int32_t(resultat) <= kLongueurCourte && m_pLong) {
-    const CChemin court(psz());
-    *this = court;
+    Long* bloc = std::exchange(m_pLong, nullptr);
+    wmemset(m_szCourt, L'\0', kLongueurCourte + 2);
+    wmemcpy(m_szCourt, bloc->texte, resultat);
+    LibereLong(bloc);
   } else {
     Tronque(int32_t(resultat));
   }

@@ -10,6 +10,7 @@ CMatrice::CMatrice(int32_t dimension) : nDimension(std::clamp(dimension, 1, kDim
 CMatrice::CMatrice(const CMatrice& autre) { *this = autre; }
 
 CMatrice& CMatrice::operator=(const CMatrice& autre) {
+  if (this == &autre) return *this;  // std::copy may not copy a range onto itself
   nDimension = autre.nDimension;
   std::copy(autre.rElements, autre.rElements + nDimension * nDimension, rElements);
   return *this;

@@ -7,7 +7,7 @@
 int32_t CTableauPointeurs::nAjoute(void* pointeur) {
   const int32_t index = nNombre;
   FixeNombre(nNombre + 1);
-  pDonnees[index] = pointeur;
+  pDonnees[index] = pointeur;  // NOLINT(clang-analyzer-core.NullDereference): the count is never below 0
   return index;
 }
 
@@ -19,8 +19,6 @@ void** CTableauPointeurs::pElement(int32_t index) {
 void CTableauPointeurs::FixeNombre(int32_t n) {
   if (n <= 0) {
     Libere();
-    nCapacite = 0;
-    nNombre = 0;
     return;
   }
   if (n > nCapacite) {
@@ -37,6 +35,9 @@ void CTableauPointeurs::FixeNombre(int32_t n) {
 void CTableauPointeurs::Libere() {
   std::free(pDonnees);
   pDonnees = nullptr;
+  // No slot is left: a later growth starts from nothing rather than writing into the freed block.
+  nCapacite = 0;
+  nNombre = 0;
 }
 
 CListeEcouteurs::~CListeEcouteurs() {

@@ -48,6 +48,7 @@ class WeakReference {
     return *this;
   }
   ~WeakReference() {
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): the anchor has a count of its own, past its object's.
     if (m_anchor) m_anchor->Release();
   }
 

@@ -254,7 +254,6 @@ int32_t CCompresseurLZW::nCompresse() {
     input = m_position;
     m_position = at;
     EcritCode(code);
-    at = m_position;
     AjouteEntree(code, input < n ? m_input[input] : kEndFiller);
     at = m_position;
   }

@@ -7,7 +7,7 @@
 
 #include <stdint.h>
 
-#include "windows/native_window/native_window.h"
+#include "controls/base/native_window.h"
 
 // The owner creates the memory device context and selects its bitmap, fills the four fields, creates the native
 // window, places and shows it, and frees the device context: the popup never frees it. Counted from 1; the last

@@ -77,8 +77,9 @@ void CEffet::ReglePas(double p) {
   if (nGenre != ox::kEffectKindWhirl) {
     if ((nCode & ox::kEffectFlyIn) && pInfo) {
       const RECT& o = pInfo->rcOrigine;
-      const ox::Vecteur3 f = PointVu(float((o.left + o.right) / 2 - rcZone.left),
-                                     float((o.top + o.bottom) / 2 - rcZone.top), kProfondeurVol);
+      // The origin's centre, in whole pixels of the zone.
+      const int32_t nCentreX = (o.left + o.right) / 2 - rcZone.left, nCentreY = (o.top + o.bottom) / 2 - rcZone.top;
+      const ox::Vecteur3 f = PointVu(float(nCentreX), float(nCentreY), kProfondeurVol);
       const double k = (1 - p) * (1 - p);
       adVol[0] = f.x * k;
       adVol[1] = f.y * k;
@@ -235,7 +236,10 @@ void CEffet::CreeTourbillon() {
   const float fDepart = (nCode & ox::kEffectFlyIn) ? 0.0f : kProfondeurDepartTourbillon;
   for (int32_t n = 0; n < ox::kEffectCells; ++n) {
     ParticuleTourbillon& particule = m_particules[size_t(n)];
-    const double dx = n % ox::kEffectGrid - ox::kEffectGrid / 2, dy = n / ox::kEffectGrid - ox::kEffectGrid / 2;
+    // The cell's column and row from the grid's middle one.
+    const int32_t nColonne = n % ox::kEffectGrid - ox::kEffectGrid / 2;
+    const int32_t nLigne = n / ox::kEffectGrid - ox::kEffectGrid / 2;
+    const double dx = nColonne, dy = nLigne;
     const double rho = std::sqrt(dx * dx + dy * dy);
     double fin = rho > 0 ? std::acos(dx / rho) : 0.0;
     if (dy < 0) fin = 2 * kPiD - fin;
@@ -257,8 +261,8 @@ void CEffet::AppliqueTourbillon(double p) {
   ox::Vecteur3 vol{};
   if ((nCode & ox::kEffectFlyIn) && pInfo) {
     const RECT& o = pInfo->rcOrigine;
-    vol = PointVu(float((o.left + o.right) / 2 - rcZone.left), float((o.top + o.bottom) / 2 - rcZone.top),
-                  kProfondeurVol);
+    const int32_t nCentreX = (o.left + o.right) / 2 - rcZone.left, nCentreY = (o.top + o.bottom) / 2 - rcZone.top;
+    vol = PointVu(float(nCentreX), float(nCentreY), kProfondeurVol);
   }
   for (int32_t n = 0; n < ox::kEffectCells; ++n) {
     const ParticuleTourbillon& particule = m_particules[size_t(n)];

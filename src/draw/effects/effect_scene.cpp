@@ -41,6 +41,7 @@ int32_t ClipPlan(const Clip* entree, int32_t n, Clip* sortie, Distance distance)
   return m;
 }
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): the clamped value is never negative.
 uint8_t Octet(float f) { return uint8_t(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 }  // namespace

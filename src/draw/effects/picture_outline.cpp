@@ -193,7 +193,7 @@ void CContourImage::Calcule(HDC dc, int32_t largeur, int32_t hauteur, CTableau<P
       if (dy > 0 && bOpaque(p.x + 1, p.y))
         ++p.x;
       else if (dy < 0 && p.x - 1 >= 0 && bOpaque(p.x - 1, p.y))
-        --p.x;
+        --p.x;  // NOLINT(bugprone-branch-clone): the same step as below, but the tests between come first
       else if (dx > 0 && p.y - 1 >= 0 && bOpaque(p.x, p.y - 1))
         --p.y;
       else if (dx > 0 && dy == 0 && p.x - 1 >= 0 && bOpaque(p.x - 1, p.y))

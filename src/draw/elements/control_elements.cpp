@@ -76,7 +76,7 @@ CElementStyleAscenseurCadre::CElementStyleAscenseurCadre(CSourceDPI* source)
 }
 
 void CElementStyleAscenseurCadre::PourChaqueCadre(const std::function<void(CCadre&)>& visit) {
-  CElementStyle::PourChaqueCadre(visit);
+  CElementStyleEtats::PourChaqueCadre(visit);
   visit(cadreSpin);
 }
 

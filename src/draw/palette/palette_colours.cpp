@@ -49,7 +49,9 @@ void CListeCouleursPalette::Ajoute(uint32_t nCouleur) {
 }
 
 void CListeCouleursPalette::AjouteCubeCouleurs() {
-  const int32_t n = int32_t(sqrt(double((ox::kPaletteColourCount - nNombre) / kLuminances)));
+  // Whole colours per luminance, then samples per axis.
+  const int32_t nParLuminance = (ox::kPaletteColourCount - nNombre) / kLuminances;
+  const int32_t n = int32_t(sqrt(double(nParLuminance)));
   if (n <= 0) return;
   for (int32_t k = 1; k <= kLuminances; ++k) {
     const int32_t y = kMaxCanal * k / kLuminances;
@@ -60,8 +62,9 @@ void CListeCouleursPalette::AjouteCubeCouleurs() {
     }
     for (int32_t a = 0; a < n; ++a) {
       for (int32_t b = 0; b < n; ++b) {
-        const double u = double(kMaxCanal * a / (n - 1) - kCentreCanal);
-        const double v = double(kMaxCanal * b / (n - 1) - kCentreCanal);
+        // Whole channel steps from the centre.
+        const int32_t nU = kMaxCanal * a / (n - 1) - kCentreCanal, nV = kMaxCanal * b / (n - 1) - kCentreCanal;
+        const double u = nU, v = nV;
         // Channels outside 0..255 keep their low eight bits.
         const uint32_t rouge = uint32_t(int32_t(y + 1.4016868 * v - 0.0009267 * u)) & 0xFF;
         const uint32_t vert = uint32_t(int32_t(y - 0.3436954 * u - 0.714169 * v)) & 0xFF;

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "controls/base/control.h"
+#include "controls/base/native_window.h"
 #include "controls/base/paint_options.h"
 #include "core/graphics/blending.h"
 #include "core/system/owned_handle.h"
-#include "windows/native_window/native_window.h"
 
 namespace {
 constexpr UINT kRedrawFlags = RDW_INVALIDATE | RDW_FRAME;

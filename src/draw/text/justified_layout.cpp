@@ -133,7 +133,7 @@ void CMiseEnPageMots::Justifie(int32_t end, int32_t used) {
   if (k < 2) return;
   const int32_t extra = m_largeurEspace + m_largeur - used;
   const int32_t q = extra / (k - 1), r = extra % (k - 1);
-  for (int32_t n = 0; n < k; ++n) m_mots[size_t(first + n)].x += n * q + std::min(n, r);
+  for (int32_t n = 0; n < k; ++n) m_mots[size_t(first) + size_t(n)].x += n * q + std::min(n, r);
 }
 
 bool CMiseEnPageMots::Dispose() {

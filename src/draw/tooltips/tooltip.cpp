@@ -6,13 +6,13 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control.h"
+#include "controls/base/native_window.h"
 #include "core/colours/colour.h"
 #include "core/system/windows_version.h"
 #include "draw/context/drawing_context.h"
 #include "draw/images/theme_loader.h"
 #include "draw/markup/markup_drawing.h"
 #include "draw/services/library_module.h"
-#include "windows/native_window/native_window.h"
 #include "windows/window/monitors.h"
 #include "windows/window/window.h"
 
@@ -406,7 +406,7 @@ LRESULT CInfoBulle::OnGetDispInfo(NMTTDISPINFOW& info) {
   const int32_t nLongueur = m_sTexteAffiche.nLongueur();
   if (nLongueur > kLongueurTexteDirect) {
     const int32_t nMesuree = nHauteurTexte(texte);
-    if (nMesuree > nLimiteHauteur) {
+    if (nMesuree > nLimiteHauteur && nMesuree > 0) {
       m_sTexteAffichage.AffecteN(texte, int32_t(int64_t(nLongueur) * nLimiteHauteur / nMesuree));
       ReduitTexte(m_sTexteAffichage, nLimiteHauteur);
       info.lpszText = const_cast<wchar_t*>(m_sTexteAffichage.pszOuVide());

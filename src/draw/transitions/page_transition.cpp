@@ -105,7 +105,9 @@ void CEffetTransition::Joue(int32_t nDepuis, int32_t nDelta, int32_t nMode) {
   const double dDuree = nDuree != 0 ? double(nDuree) : double(ox::kSwipeDefaultDuration);
   const uint64_t nDebut = ox::Horloge().TickCount();
   const auto fraction = [&] { return double(uint32_t(ox::Horloge().TickCount() - nDebut)) / dDuree; };
-  for (double f = fraction(); f < 1.0; f = fraction()) {
+  for (;;) {
+    const double f = fraction();
+    if (f >= 1.0) break;
     DessinePosition(nDepuis + Tronque(nDelta * f));
     Sleep(ox::kSwipeFramePause);
   }

@@ -9,12 +9,12 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_stacking.h"
+#include "controls/base/pointer_message.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
 #include "functions/frame/lookups.h"
 #include "windows/menu/menu_option.h"
-#include "windows/native_window/pointer_message.h"
 #include "windows/window/window.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include <vector>
 
+#include "controls/base/native_window.h"
 #include "core/strings/wide_string.h"
 #include "draw/text/text_style.h"
-#include "windows/native_window/native_window.h"
 
 class CCaseBarreEtat;
 class CChamp;

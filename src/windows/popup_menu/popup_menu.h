@@ -13,8 +13,8 @@
 
 #include <stdint.h>
 
+#include "controls/base/native_window.h"
 #include "draw/effects/off_screen_buffers.h"
-#include "windows/native_window/native_window.h"
 
 class CChamp;
 class CFenetre;

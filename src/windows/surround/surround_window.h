@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "windows/native_window/native_window.h"
+#include "controls/base/native_window.h"
 
 class CChamp;
 class CDoubleTampon;

@@ -7,7 +7,7 @@
 
 #include <stdint.h>
 
-#include "windows/native_window/native_window.h"
+#include "controls/base/native_window.h"
 
 class CChamp;
 

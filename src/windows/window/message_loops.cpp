@@ -4,7 +4,7 @@
 #include <string.h>
 
 #include "bridge/context/application_context.h"
-#include "windows/native_window/native_window.h"
+#include "controls/base/native_window.h"
 #include "windows/window/window.h"
 #include "windows/window/window_modal.h"
 

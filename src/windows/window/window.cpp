@@ -13,12 +13,12 @@
 #include <ox220obj/painter_image.h>
 
 #include "controls/base/control_type.h"
+#include "controls/simple/window_controls/window_controls.h"
 #include "draw/elements/window_elements.h"
 #include "draw/layouts/window_layouts.h"
 #include "draw/styles/style_list.h"
 #include "draw/tooltips/tooltip.h"
 #include "windows/menu/menu.h"
-#include "windows/menu_bar/window_controls.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window_interface.h"

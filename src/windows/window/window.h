@@ -57,6 +57,9 @@ struct ActivityRecord;
 class ObjectVisitor;
 enum class WalkMode : int32_t;
 
+// The name of the notes' window, which has a drawn frame and resizes from its grip although it is a child.
+inline constexpr wchar_t kNomPostIt[] = L"Post_it_Open";
+
 // What a walk over some of the window's controls hands each of them to.
 class ControlVisitor {
  public:

@@ -67,7 +67,7 @@ bool CFenetre::bCadreDessine() {
   const HWND hWnd = hGetHwnd();
   if (hWnd && GetParent(hWnd) && !(GetWindowLongW(hWnd, GWL_STYLE) & WS_POPUP)) {
     const wchar_t* pszNom = pszGetNom();
-    return pszNom && wcscmp(pszNom, L"Post_it_Open") == 0;
+    return pszNom && wcscmp(pszNom, ox::kNomPostIt) == 0;
   }
   return true;
 }

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr UINT kCommandeGrisee = MFS_GRAYED | MFS_DISABLED;  // 3
-constexpr wchar_t kNomPostIt[] = L"Post_it_Open";
 
 void EtatCommande(HMENU hMenu, UINT nCommande, bool bGrisee) {
   MENUITEMINFOW info{};
@@ -54,7 +53,7 @@ bool CFenetre::bPointDansBandeTitre(int32_t x, int32_t y) {
       !bEstMarquee() && hWnd && GetParent(hWnd) && !(GetWindowLongW(hWnd, GWL_STYLE) & WS_POPUP);
   if (bFenetreEnfant) {
     const wchar_t* pszNom = pszGetNom();
-    if (!pszNom || wcscmp(pszNom, kNomPostIt) != 0) return false;
+    if (!pszNom || wcscmp(pszNom, ox::kNomPostIt) != 0) return false;
   }
   if (Effets().nOptionsFenetreOutil || Ouverture().bFenetrePopup) return false;
   const RECT rect{0, 0, Geometrie().nLargeur, Geometrie().nHauteur};

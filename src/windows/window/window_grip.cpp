@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "controls/base/control_container.h"
+#include "controls/simple/window_controls/window_controls.h"
 #include "windows/menu/menu.h"
-#include "windows/menu_bar/window_controls.h"
 #include "windows/window/window.h"
 #include "windows/window/window_size.h"
 

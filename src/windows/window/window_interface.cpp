@@ -11,6 +11,7 @@
 
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control_container.h"
+#include "controls/simple/window_controls/window_controls.h"
 #include "core/containers/growable_array.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
@@ -20,7 +21,6 @@
 #include "draw/layouts/window_layouts.h"
 #include "draw/styles/style_list.h"
 #include "windows/menu/menu.h"
-#include "windows/menu_bar/window_controls.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/message_bar/status_bar_pane.h"
 #include "windows/window/open_windows.h"

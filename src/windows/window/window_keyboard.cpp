@@ -247,7 +247,8 @@ bool CFenetre::bPreTraiteTouche(int32_t nToucheEntree, int32_t nDonneesEntree, i
     } else if (nTouche == VK_F11 && m.bWindows && m.bShift) {
       ArreteEnregistrementVM();
       return false;
-    } else if (nTouche == kToucheT && m.bCtrl && m.bWindows && pclContexte && pclContexte->bModeGo) {
+    } else if (nTouche == kToucheT && m.bCtrl && m.bWindows && pclContexte &&
+               pclContexte->bModeGo) {  // NOLINT(bugprone-branch-clone): the order of the tests matters
       // TODO(dialogs): the window's usage-telemetry capture is started, or stopped when one runs.
       return false;
     } else if (nTouche == VK_TAB && !m.bAlt) {

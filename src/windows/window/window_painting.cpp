@@ -10,6 +10,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_view.h"
 #include "controls/base/interface_thread.h"
+#include "controls/simple/window_controls/window_controls.h"
 #include "core/graphics/blending.h"
 #include "core/system/desktop_composition.h"
 #include "core/system/windows_version.h"
@@ -18,7 +19,6 @@
 #include "draw/elements/window_elements.h"
 #include "draw/frames/frame_style.h"
 #include "draw/images/theme_loader.h"
-#include "windows/menu_bar/window_controls.h"
 #include "windows/window/message_loops.h"
 #include "windows/window/window.h"
 

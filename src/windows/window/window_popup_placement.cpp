@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "windows/menu_bar/window_controls.h"
+#include "controls/simple/window_controls/window_controls.h"
 #include "windows/window/monitors.h"
 #include "windows/window/window.h"
 

@@ -18,8 +18,6 @@ int32_t nMulDiv(int32_t n, int32_t nDpi) { return MulDiv(n, nDpi, 96); }
 
 // The margin that a custom-shaped window without frame margins keeps around its status bar, at 96 DPI.
 constexpr int32_t kMargeFormeBarre = 5;
-// The one child window that keeps status-bar margins.
-constexpr wchar_t kNomPostIt[] = L"Post_it_Open";
 // Pane indexes past this count write to the first pane.
 constexpr int32_t kMaxIndicePanneau = 256;
 
@@ -75,7 +73,7 @@ bool CFenetre::bBarreEtatAvecMarges() {
       !bEstMarquee() && hWnd && GetParent(hWnd) && !(GetWindowLongW(hWnd, GWL_STYLE) & WS_POPUP);
   if (!bFenetreEnfant) return true;
   const wchar_t* pszNom = pszGetNom();
-  return pszNom && wcscmp(pszNom, kNomPostIt) == 0;
+  return pszNom && wcscmp(pszNom, ox::kNomPostIt) == 0;  // the one child window that keeps them
 }
 
 int32_t CFenetre::nGetHauteurBarreEtat() {

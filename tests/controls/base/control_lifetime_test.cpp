@@ -124,7 +124,7 @@ TEST(ControlLifetime, AReferenceHolderTakesOrAdoptsOneReference) {
     ox::Reference<CChamp> copied = taken;
     EXPECT_EQ(champ->nGetReferences(), 3);
     ox::Reference<CChamp> moved = std::move(copied);
-    EXPECT_FALSE(copied);
+    EXPECT_FALSE(copied);  // NOLINT(bugprone-use-after-move): what a move leaves behind is the point
     EXPECT_EQ(champ->nGetReferences(), 3);
   }
   EXPECT_EQ(destructions, 1);

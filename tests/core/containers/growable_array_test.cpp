@@ -103,7 +103,7 @@ TEST(GrowableArray, FillsCopiesReordersAndMoves) {
 
   CTableau<int> moved(std::move(array));
   EXPECT_EQ(moved.nNombre(), 8);
-  EXPECT_EQ(array.nNombre(), 0);
+  EXPECT_EQ(array.nNombre(), 0);  // NOLINT(bugprone-use-after-move): what a move leaves behind is the point
   EXPECT_EQ(array.pDonnees(), nullptr);
 }
 

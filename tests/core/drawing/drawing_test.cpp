@@ -11,39 +11,18 @@
 #include "core/geometry/rectangle.h"
 #include "core/graphics/blending.h"
 #include "core/strings/wide_string.h"
-#include "core/system/owned_handle.h"
 #include "draw/frames/frame_fixture.h"
+#include "support/memory_bitmap.h"
 
 namespace {
 
-// A 32-bit top-down memory bitmap whose pixels the test reads directly.
-class Toile {
+// A memory bitmap whose pixels the test reads as 0x00RRGGBB words, whatever the alpha byte holds.
+class Toile : public ox::test::MemoryBitmap {
  public:
-  Toile(int largeur, int hauteur, uint32_t fond = 0) : largeur_(largeur) {
-    BITMAPINFO infos{};
-    infos.bmiHeader = {sizeof(BITMAPINFOHEADER), largeur, -hauteur, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    image_.reset(CreateDIBSection(nullptr, &infos, DIB_RGB_COLORS, reinterpret_cast<void**>(&pixels_), nullptr, 0));
-    dc_.reset(CreateCompatibleDC(nullptr));
-    ancienne_ = SelectObject(dc_.get(), image_.get());
-    for (int i = 0; i < largeur * hauteur; ++i) pixels_[i] = fond;
-  }
-  ~Toile() { SelectObject(dc_.get(), ancienne_); }
-  HDC dc() const { return dc_.get(); }
-  HBITMAP image() const { return image_.get(); }
-  // 0x00RRGGBB
-  uint32_t Pixel(int x, int y) const {
-    GdiFlush();
-    return pixels_[y * largeur_ + x] & 0x00FFFFFF;
-  }
-  uint32_t& Brut(int x, int y) { return pixels_[y * largeur_ + x]; }
+  Toile(int largeur, int hauteur, uint32_t fond = 0)
+      : MemoryBitmap(largeur, hauteur, RGB((fond >> 16) & 0xFF, (fond >> 8) & 0xFF, fond & 0xFF)) {}
+  uint32_t Pixel(int x, int y) const { return Raw(x, y) & 0x00FFFFFF; }
   int Rouge(int x, int y) const { return int(Pixel(x, y) >> 16); }
-
- private:
-  int largeur_;
-  uint32_t* pixels_ = nullptr;
-  ox::GdiObject<HBITMAP> image_;
-  ox::MemoryDc dc_;
-  HGDIOBJ ancienne_;
 };
 
 TEST(Rectangle, Records) {
@@ -122,20 +101,20 @@ TEST(Colours, ThroughThePainterOfADrawingContext) {
 
 TEST(Gradient, FillsFromTheFirstColourToTheSecond) {
   Toile toile(256, 20);
-  RemplitDegrade(toile.dc(), RECT{0, 0, 256, 10}, RGB(0, 0, 0), RGB(255, 0, 0), false);
+  RemplitDegrade(toile.Dc(), RECT{0, 0, 256, 10}, RGB(0, 0, 0), RGB(255, 0, 0), false);
   EXPECT_LE(toile.Rouge(0, 5), 2);
   EXPECT_NEAR(toile.Rouge(128, 5), 128, 3);
   EXPECT_GE(toile.Rouge(255, 5), 252);
   for (int x = 1; x < 256; ++x) ASSERT_GE(toile.Rouge(x, 5), toile.Rouge(x - 1, 5));
   EXPECT_EQ(toile.Pixel(128, 15), 0u);  // outside the rectangle
-  RemplitDegrade(toile.dc(), RECT{0, 10, 256, 20}, RGB(0, 0, 255), RGB(0, 255, 0), true);
+  RemplitDegrade(toile.Dc(), RECT{0, 10, 256, 20}, RGB(0, 0, 255), RGB(0, 255, 0), true);
   EXPECT_GT(toile.Pixel(5, 10) & 0xFF, 0xF0u);
   EXPECT_GT((toile.Pixel(5, 19) >> 8) & 0xFF, 0xE0u);
 
   // Without the system's gradient the second colour alone.
   ox::RemplaceFonctionsMsimg(nullptr, nullptr, true);
   Toile sans(10, 10);
-  RemplitDegrade(sans.dc(), RECT{0, 0, 10, 10}, RGB(0, 0, 0), RGB(10, 20, 30), false);
+  RemplitDegrade(sans.Dc(), RECT{0, 0, 10, 10}, RGB(0, 0, 0), RGB(10, 20, 30), false);
   EXPECT_EQ(sans.Pixel(0, 0), 0x000A141Eu);
   EXPECT_EQ(sans.Pixel(9, 9), 0x000A141Eu);
   ox::RemplaceFonctionsMsimg(nullptr, nullptr, false);
@@ -143,25 +122,25 @@ TEST(Gradient, FillsFromTheFirstColourToTheSecond) {
 
 TEST(Gradient, TwoBands) {
   Toile toile(4, 40);
-  RemplitDegradeDouble(toile.dc(), RECT{0, 0, 4, 40}, RGB(0, 0, 200));
+  RemplitDegradeDouble(toile.Dc(), RECT{0, 0, 4, 40}, RGB(0, 0, 200));
   const uint32_t fonce = nCouleurNuance(RGB(0, 0, 200));
   EXPECT_NEAR(int(toile.Pixel(1, 0) & 0xFF), int(GetBValue(fonce)), 6);
   const int milieu = 2 + 20;
   EXPECT_GT(toile.Pixel(1, milieu) & 0xFF00, 0xC000u);  // the light tint: white mixed in
   EXPECT_NEAR(int(toile.Pixel(1, 39) & 0xFF), 200, 8);
   Toile rien(4, 4, 0x00123456);
-  RemplitDegradeDouble(rien.dc(), RECT{0, 0, 4, 4}, ox::kCouleurDefaut);
+  RemplitDegradeDouble(rien.Dc(), RECT{0, 0, 4, 4}, ox::kCouleurDefaut);
   EXPECT_EQ(rien.Pixel(0, 0), 0x00123456u);
 }
 
 TEST(Blending, ConstantAlphaAndTheFallback) {
   Toile destination(8, 8, 0);
   Toile source(8, 8, 0x00FFFFFF);
-  ASSERT_TRUE(bAlphaBlend(destination.dc(), 0, 0, 8, 8, source.dc(), 0, 0, 128, false));
+  ASSERT_TRUE(bAlphaBlend(destination.Dc(), 0, 0, 8, 8, source.Dc(), 0, 0, 128, false));
   EXPECT_NEAR(destination.Rouge(4, 4), 128, 2);
   ox::RemplaceFonctionsMsimg(nullptr, nullptr, true);
   Toile copie(8, 8, 0);
-  EXPECT_TRUE(bAlphaBlend(copie.dc(), 0, 0, 8, 8, source.dc(), 0, 0, 128, false));
+  EXPECT_TRUE(bAlphaBlend(copie.Dc(), 0, 0, 8, 8, source.Dc(), 0, 0, 128, false));
   EXPECT_EQ(copie.Pixel(4, 4), 0x00FFFFFFu);  // copied as it is
   ox::RemplaceFonctionsMsimg(nullptr, nullptr, false);
 }
@@ -182,8 +161,8 @@ TEST(Blending, TintMirrorStepsAndFrameControls) {
   EXPECT_EQ(nAjusteAuPas(r, 10), 9);
   EXPECT_EQ(r.right, 90);
   Toile toile(16, 16, 0x00FFFFFF);
-  EXPECT_EQ(nLargeurBitmapDC(toile.dc()), 16);
-  DessineControleCadre(toile.dc(), DFC_MENU, DFCS_MENUCHECK, RGB(255, 0, 0), RGB(0, 0, 255), 0, 0, 16, 16);
+  EXPECT_EQ(nLargeurBitmapDC(toile.Dc()), 16);
+  DessineControleCadre(toile.Dc(), DFC_MENU, DFCS_MENUCHECK, RGB(255, 0, 0), RGB(0, 0, 255), 0, 0, 16, 16);
   int rouges = 0, bleus = 0;
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) {

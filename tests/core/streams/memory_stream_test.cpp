@@ -300,7 +300,7 @@ TEST(CompressedStream, AnAnnouncedSizeTheCodesCannotGiveIsRefused) {
   const Bytes good = {4, 8, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0x42, 0x04, 0x0E, 0x24, 0x58, 0xB0, 0x60, 0x40};
   for (uint32_t announced : {29u, 0x10000000u, 0x7FFFFFF0u}) {  // 8 payload bytes give at most 28
     Bytes saved = good;
-    for (int k = 0; k < 4; ++k) saved[size_t(5 + k)] = uint8_t(announced >> (8 * k));
+    for (int k = 0; k < 4; ++k) saved[size_t(5) + size_t(k)] = uint8_t(announced >> (8 * k));
     CFluxMemoire reader;
     Load(reader, saved);
     reader.PrepareLectureCompressee(0, 1);

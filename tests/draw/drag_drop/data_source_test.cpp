@@ -259,7 +259,7 @@ TEST(DragDropData, TextGoesInAsUnicodeOrInTheCodePage) {
   } cases[] = {
       {L"", true, CF_TEXT, std::string(1, '\0')},
       {L"", false, CF_UNICODETEXT, std::string(2, '\0')},
-      {L"d\u00e9j\u00e0", true, CF_TEXT, std::string("d\xe9j\xe0", 5)},
+      {L"d\u00e9j\u00e0", true, CF_TEXT, std::string("d\xe9j\xe0\0", 5)},
       {L"ab", false, CF_UNICODETEXT, std::string("a\0b\0\0\0", 6)},
   };
   for (const auto& c : cases) {

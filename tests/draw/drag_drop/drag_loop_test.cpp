@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "controls/base/native_window.h"
 #include "draw/drag_drop/data_source.h"
 #include "draw/drag_drop/drag_source.h"
 #include "draw/drag_drop/drop_target.h"
@@ -14,7 +15,6 @@
 #include "support/input.h"
 #include "support/pump.h"
 #include "windows/drag_feedback/drag_feedback_window.h"
-#include "windows/native_window/native_window.h"
 
 namespace {
 

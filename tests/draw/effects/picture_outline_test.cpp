@@ -4,54 +4,30 @@
 
 #include <gtest/gtest.h>
 
+#include "support/memory_bitmap.h"
+
 namespace {
 
 constexpr COLORREF kMagenta = RGB(255, 0, 255);
 
 // A picture in a memory device context, magenta at the start.
-class Picture {
+class Picture : public ox::test::MemoryBitmap {
  public:
-  Picture(int width, int height) : width_(width), height_(height) {
-    dc_ = CreateCompatibleDC(nullptr);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    old_ = SelectObject(dc_, bitmap_);
-    Fill(RECT{0, 0, width, height}, kMagenta);
-  }
-  ~Picture() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
+  Picture(int width, int height) : MemoryBitmap(width, height, kMagenta) {}
   void Fill(const RECT& rect, COLORREF colour) {
     HBRUSH brush = CreateSolidBrush(colour);
-    FillRect(dc_, &rect, brush);
+    FillRect(Dc(), &rect, brush);
     DeleteObject(brush);
   }
   void Disc(const RECT& rect, COLORREF colour) {
     HBRUSH brush = CreateSolidBrush(colour);
-    HGDIOBJ oldBrush = SelectObject(dc_, brush);
-    HGDIOBJ oldPen = SelectObject(dc_, GetStockObject(NULL_PEN));
-    Ellipse(dc_, rect.left, rect.top, rect.right + 1, rect.bottom + 1);
-    SelectObject(dc_, oldBrush);
-    SelectObject(dc_, oldPen);
+    HGDIOBJ oldBrush = SelectObject(Dc(), brush);
+    HGDIOBJ oldPen = SelectObject(Dc(), GetStockObject(NULL_PEN));
+    Ellipse(Dc(), rect.left, rect.top, rect.right + 1, rect.bottom + 1);
+    SelectObject(Dc(), oldBrush);
+    SelectObject(Dc(), oldPen);
     DeleteObject(brush);
   }
-  HDC Dc() const { return dc_; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-
- private:
-  int width_, height_;
-  HDC dc_;
-  HBITMAP bitmap_;
-  HGDIOBJ old_;
 };
 
 std::vector<POINT> Outline(const Picture& picture) {

@@ -10,13 +10,13 @@
 #include <string>
 
 #include "bridge/images/window_effects.h"
+#include "controls/base/native_window.h"
 #include "core/errors/error.h"
 #include "core/system/clock.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "support/memory_bitmap.h"
 #include "support/screen.h"
 #include "support/stepped_clock.h"
-#include "windows/native_window/native_window.h"
 
 namespace {
 

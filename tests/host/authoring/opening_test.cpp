@@ -46,8 +46,11 @@ TEST_F(Opening, AWindowShowsCentredWithItsTitleClientSizeAndColour) {
   RECT outer{}, work{};
   GetWindowRect(native, &outer);
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-  EXPECT_NEAR(outer.left, work.left + (work.right - work.left - (outer.right - outer.left)) / 2, 1);
-  EXPECT_NEAR(outer.top, work.top + (work.bottom - work.top - (outer.bottom - outer.top)) / 2, 1);
+  // Centred on the work area, to the whole pixel.
+  const LONG left = work.left + (work.right - work.left - (outer.right - outer.left)) / 2;
+  const LONG top = work.top + (work.bottom - work.top - (outer.bottom - outer.top)) / 2;
+  EXPECT_NEAR(outer.left, left, 1);
+  EXPECT_NEAR(outer.top, top, 1);
   POINT middle{client.right / 2, client.bottom / 2};
   ClientToScreen(native, &middle);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return ox::test::Screen::Pixel(middle) == kBlue; }));

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/native_window.h"
 #include "support/pump.h"
 #include "support/screen.h"
-#include "windows/native_window/native_window.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include <vector>
 
+#include "controls/simple/window_controls/window_controls.h"
 #include "support/input.h"
 #include "support/pump.h"
 #include "support/screen.h"
 #include "windows/menu/menu.h"
-#include "windows/menu_bar/window_controls.h"
 #include "windows/window/window_fixture.h"
 
 namespace ox::test {

@@ -37,9 +37,11 @@ inline void ExpectCentreeAvecTaille(HWND hWnd, int32_t nLargeur96, int32_t nHaut
   EXPECT_EQ(client.bottom, MulDiv(nHauteur96, nDpiEcran(), 96));
   GetWindowRect(hWnd, &exterieur);
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &travail, 0);
-  EXPECT_NEAR(exterieur.left, travail.left + (travail.right - travail.left - (exterieur.right - exterieur.left)) / 2,
-              1);
-  EXPECT_NEAR(exterieur.top, travail.top + (travail.bottom - travail.top - (exterieur.bottom - exterieur.top)) / 2, 1);
+  // Centred on the work area, to the whole pixel.
+  const LONG gauche = travail.left + (travail.right - travail.left - (exterieur.right - exterieur.left)) / 2;
+  const LONG haut = travail.top + (travail.bottom - travail.top - (exterieur.bottom - exterieur.top)) / 2;
+  EXPECT_NEAR(exterieur.left, gauche, 1);
+  EXPECT_NEAR(exterieur.top, haut, 1);
 }
 
 using Bytes = std::vector<uint8_t>;

@@ -269,8 +269,9 @@ TEST_F(AutomaticMenu, TheMenuKeyShowsTheMenuAtTheWindowsCentre) {
   ASSERT_NE(MenuOnScreen::Find(kAnimation), nullptr);
   // The menu opened where the window's frame has its centre.
   const POINT opened = MenuOnScreen::Origin();
-  EXPECT_NEAR(opened.x, (frame.left + frame.right) / 2, 2);
-  EXPECT_NEAR(opened.y, (frame.top + frame.bottom) / 2, 2);
+  const POINT centre{(frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2};
+  EXPECT_NEAR(opened.x, centre.x, 2);
+  EXPECT_NEAR(opened.y, centre.y, 2);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/mouse_cursor.h"
+#include "controls/base/native_window.h"
 #include "controls/base/object_creator.h"
 #include "controls/base/parent_window.h"
 #include "controls/base/property_not_implemented.h"
@@ -36,7 +37,6 @@
 #include "masks/mask.h"
 #include "masks/mask_choice.h"
 #include "masks/numeric_mask.h"
-#include "windows/native_window/native_window.h"
 
 namespace {
 // The animation setting of a change of the label's value.

@@ -399,5 +399,6 @@ LRESULT CControleurSelecteur::OnSetFocus(WPARAM wParam, LPARAM lParam) {
       }
     }
   }
-  return CControleurStandard::OnSetFocus(wParam, lParam);
+  // The group chose its option above: past the check boxes' choice of a first option.
+  return CControleurStandard::OnSetFocus(wParam, lParam);  // NOLINT(bugprone-parent-virtual-call)
 }

@@ -53,7 +53,7 @@ class LabelInWindow : public ::testing::Test {
     const CRectangle rc{int32_t(rect.left), int32_t(rect.top), int32_t(rect.right - rect.left),
                         int32_t(rect.bottom - rect.top)};
     EXPECT_TRUE(l.bCreeFenetre(fenetre->hGetHwnd(), 1, nullptr, &rc));
-    libelle.release();  // the container holds it
+    static_cast<void>(libelle.release());  // the container holds it
     l.nLibereReference();
     return l;
   }

@@ -194,6 +194,7 @@ TEST(ProgressBarRecord, EqualBoundsFromADescriptionDivideNothing) {
   uint8_t* data = flux.pDonnees();
   bool patched = false;
   for (uint32_t i = 0; i + sizeof maximum <= size && !patched; ++i) {
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the record's bytes are searched for the value's.
     if (memcmp(data + i, &maximum, sizeof maximum) != 0) continue;
     const double zero = 0.0;
     memcpy(data + i, &zero, sizeof zero);

@@ -71,10 +71,13 @@ std::vector<uint8_t> RecordOfVersion(int32_t nVersion) {
   std::vector<uint8_t> octets(flux.pDonnees(), flux.pDonnees() + nTaille);
   // The bounds and the step stand side by side; the version follows the orientation, five words later.
   const int32_t anCle[] = {4321, -1234, 77};
-  const auto it = std::search(octets.begin(), octets.end(), reinterpret_cast<const uint8_t*>(anCle),
-                              reinterpret_cast<const uint8_t*>(anCle) + sizeof(anCle));
-  EXPECT_NE(it, octets.end());
-  const size_t nVersionAt = size_t(it - octets.begin()) + 6 * sizeof(int32_t);
+  size_t nCle = 0;
+  while (nCle + sizeof(anCle) <= octets.size() && memcmp(&octets[nCle], anCle, sizeof(anCle)) != 0) ++nCle;
+  if (nCle + sizeof(anCle) > octets.size()) {
+    ADD_FAILURE() << "the bounds and the step are not in the record";
+    return octets;
+  }
+  const size_t nVersionAt = nCle + 6 * sizeof(int32_t);
   int32_t nSauvee = 0;
   memcpy(&nSauvee, &octets[nVersionAt], sizeof(nSauvee));
   EXPECT_EQ(nSauvee, 3);

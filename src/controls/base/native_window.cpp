@@ -1,13 +1,13 @@
-#include "windows/native_window/native_window.h"
+#include "controls/base/native_window.h"
 
 #include <wchar.h>
 
 #include <memory>
 #include <utility>
 
+#include "controls/base/pointer_message.h"
+#include "controls/base/window_thunk.h"
 #include "draw/text/text_style.h"
-#include "windows/native_window/pointer_message.h"
-#include "windows/native_window/window_thunk.h"
 
 namespace {
 // Bit of `Invalide`'s flags that erases the background.

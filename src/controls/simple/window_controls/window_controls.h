@@ -3,8 +3,8 @@
 // control `CBarreMenuFenetre`, which shows the window's drawn menu bar inside the client area when the bar lies
 // inside the window's custom shape. Both are static texts without view or controller that paint themselves and
 // hand the mouse to their window, so that the system runs the resize and the window's menu handling the tracking.
-#ifndef WINDOWS_MENU_BAR_WINDOW_CONTROLS_H_
-#define WINDOWS_MENU_BAR_WINDOW_CONTROLS_H_
+#ifndef CONTROLS_SIMPLE_WINDOW_CONTROLS_WINDOW_CONTROLS_H_
+#define CONTROLS_SIMPLE_WINDOW_CONTROLS_WINDOW_CONTROLS_H_
 
 #include <windows.h>
 
@@ -20,7 +20,6 @@ namespace ox {
 inline constexpr int32_t kCotePoignee = 16;
 inline constexpr uint16_t kCurseurPoignee = 32642;        // north-west to south-east
 inline constexpr uint16_t kCurseurPoigneeMiroir = 32643;  // north-east to south-west
-inline constexpr wchar_t kNomPostIt[] = L"Post_it_Open";
 // The library's grip picture: 16 x 16, 16 colours.
 inline constexpr uint16_t kBitmapPoignee = 6828;
 }  // namespace ox
@@ -88,4 +87,4 @@ class CBarreMenuFenetre : public CChampLibelle {
   CFenetre* m_pclFenetre;
 };
 
-#endif  // WINDOWS_MENU_BAR_WINDOW_CONTROLS_H_
+#endif  // CONTROLS_SIMPLE_WINDOW_CONTROLS_WINDOW_CONTROLS_H_

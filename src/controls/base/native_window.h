@@ -1,6 +1,6 @@
 // CFenetreWin: the base of every object of the library that owns a native window.
-#ifndef WINDOWS_NATIVE_WINDOW_NATIVE_WINDOW_H_
-#define WINDOWS_NATIVE_WINDOW_NATIVE_WINDOW_H_
+#ifndef CONTROLS_BASE_NATIVE_WINDOW_H_
+#define CONTROLS_BASE_NATIVE_WINDOW_H_
 
 #include <windows.h>
 
@@ -141,4 +141,4 @@ class CFenetreWinAutonome : public CFenetreWin {
   volatile int32_t m_nReferences = 1;
 };
 
-#endif  // WINDOWS_NATIVE_WINDOW_NATIVE_WINDOW_H_
+#endif  // CONTROLS_BASE_NATIVE_WINDOW_H_

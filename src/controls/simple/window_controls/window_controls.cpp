@@ -1,4 +1,4 @@
-#include "windows/menu_bar/window_controls.h"
+#include "controls/simple/window_controls/window_controls.h"
 
 #include <windowsx.h>
 

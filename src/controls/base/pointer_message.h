@@ -1,7 +1,7 @@
 // The pointer message that the thread's windows are processing: the event code that a mouse message raises asks
 // where the mouse was.
-#ifndef WINDOWS_NATIVE_WINDOW_POINTER_MESSAGE_H_
-#define WINDOWS_NATIVE_WINDOW_POINTER_MESSAGE_H_
+#ifndef CONTROLS_BASE_POINTER_MESSAGE_H_
+#define CONTROLS_BASE_POINTER_MESSAGE_H_
 
 #include <windows.h>
 
@@ -27,4 +27,4 @@ PointerMessage MessagePointeurEnCours();
 
 }  // namespace ox
 
-#endif  // WINDOWS_NATIVE_WINDOW_POINTER_MESSAGE_H_
+#endif  // CONTROLS_BASE_POINTER_MESSAGE_H_

@@ -9,10 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include "controls/base/native_window.h"
+#include "controls/base/window_thunk.h"
 #include "support/leak_check.h"
 #include "support/pump.h"
-#include "windows/native_window/native_window.h"
-#include "windows/native_window/window_thunk.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "windows/native_window/window_thunk.h"
+#include "controls/base/window_thunk.h"
 
 #include <stdint.h>
 #include <string.h>
 
 #include <new>
 
-#include "windows/native_window/native_window.h"
+#include "controls/base/native_window.h"
 
 // Each block of thunks is two pages of its own from VirtualAlloc: a code page, written once while it is
 // read-write and then made execute-read for good, and a data page that stays read-write and is never executable.

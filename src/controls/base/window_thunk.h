@@ -1,6 +1,6 @@
 // The small piece of code that leads a native window's messages to its object.
-#ifndef WINDOWS_NATIVE_WINDOW_WINDOW_THUNK_H_
-#define WINDOWS_NATIVE_WINDOW_WINDOW_THUNK_H_
+#ifndef CONTROLS_BASE_WINDOW_THUNK_H_
+#define CONTROLS_BASE_WINDOW_THUNK_H_
 
 #include <windows.h>
 
@@ -26,4 +26,4 @@ class WindowThunk {
 
 }  // namespace ox
 
-#endif  // WINDOWS_NATIVE_WINDOW_WINDOW_THUNK_H_
+#endif  // CONTROLS_BASE_WINDOW_THUNK_H_
