@@ -454,8 +454,14 @@ bool CInfoBulle::bTraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRE
       }
       auto* position = reinterpret_cast<WINDOWPOS*>(lParam);
       if (nMessage == WM_WINDOWPOSCHANGING && position && m_nLargeurPerso > 0 && !(position->flags & SWP_NOSIZE)) {
-        position->cx = m_nLargeurPerso;
-        position->cy = m_nHauteurPerso;
+        // From Vista on the measure leaves the window's border out: a border that the window still wears
+        // (Wine keeps WS_BORDER on a themed tooltip) comes on top, or the text would wrap inside it.
+        RECT bordure = {};
+        if (bEstWindowsVista())
+          AdjustWindowRectEx(&bordure, DWORD(GetWindowLongPtrW(m_hInfoBulle, GWL_STYLE)), FALSE,
+                             DWORD(GetWindowLongPtrW(m_hInfoBulle, GWL_EXSTYLE)));
+        position->cx = m_nLargeurPerso + (bordure.right - bordure.left);
+        position->cy = m_nHauteurPerso + (bordure.bottom - bordure.top);
         if (!(position->flags & SWP_NOMOVE) && !m_bSurControle) GardeSurEcran(*position);
       }
       return false;

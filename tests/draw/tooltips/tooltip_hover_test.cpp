@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "authoring.h"
@@ -103,6 +105,51 @@ TEST_F(TooltipHover, ShowsTheMarkedUpTipAtItsMeasuredSizeAndHidesItOnLeaving) {
 
   mouse.MoveTo(window[L"Plain"].Centre());
   EXPECT_TRUE(ox::test::PumpUntil([&] { return VisibleTooltip() == nullptr; })) << "leaving hides the tip";
+}
+
+// The box of the text's ink in the tip that shows, inside the frame's line along its edges.
+RECT TipInk(HWND tip) {
+  const ox::test::Capture client = ox::test::Capture::Window(tip);
+  const COLORREF background = client.Pixel(POINT{2, client.Height() / 2});
+  const int edge = ox::test::Screen::Scaled(2);
+  RECT ink{INT_MAX, INT_MAX, -1, -1};
+  for (int x = edge; x < client.Width() - edge; ++x)
+    for (int y = edge; y < client.Height() - edge; ++y)
+      if (client.Count(RECT{x, y, x + 1, y + 1}, background, 40) == 0) {
+        ink.left = std::min<LONG>(ink.left, x);
+        ink.top = std::min<LONG>(ink.top, y);
+        ink.right = std::max<LONG>(ink.right, x + 1);
+        ink.bottom = std::max<LONG>(ink.bottom, y + 1);
+      }
+  return ink.right < 0 ? RECT{} : ink;
+}
+
+// A one-line tip that the library paints itself holds its whole text on its line: the window's own border comes
+// on top of the size measured for the text, which would otherwise wrap the last word out of sight (a single word,
+// which cannot wrap, shows whole either way).
+TEST_F(TooltipHover, AOneLineTipShowsItsWholeText) {
+  OpenWindow& window = Open(Window(L"OneLine")
+                                .Size(360, 200)
+                                .Add(Button(L"Long").Caption(L"Long").At(20, 20, 160, 30).Tooltip(L"Orders now"))
+                                .Add(Button(L"Short").Caption(L"Short").At(20, 80, 160, 30).Tooltip(L"Orders"))
+                                .Add(Button(L"Away").Caption(L"Away").At(20, 140, 160, 30)));
+  mouse.Click(window[L"Away"].Centre());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetActiveWindow() == window.Hwnd(); }));
+  RECT ink[2] = {};
+  int n = 0;
+  for (const wchar_t* button : {L"Long", L"Short"}) {
+    SCOPED_TRACE(button);
+    mouse.MoveTo(window[L"Away"].Centre());
+    ox::test::PumpUntil([&] { return VisibleTooltip() == nullptr; });
+    mouse.MoveTo(window[button].Centre());
+    HWND tip = nullptr;
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return (tip = VisibleTooltip()) != nullptr; }));
+    ox::test::PumpUntil([&] { return false; }, std::chrono::milliseconds(300));
+    ink[n++] = TipInk(tip);
+    ASSERT_FALSE(IsRectEmpty(&ink[n - 1])) << "the tip shows its text";
+  }
+  EXPECT_GT(ink[0].right - ink[0].left, ink[1].right - ink[1].left + ox::test::Screen::Scaled(15)) << "\" now\" shows";
+  EXPECT_LE(ink[0].bottom - ink[0].top, ink[1].bottom - ink[1].top + 1) << "on one line";
 }
 
 TEST_F(TooltipHover, ATipNearTheScreensRightEdgeStaysOnTheScreen) {
