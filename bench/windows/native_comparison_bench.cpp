@@ -26,6 +26,8 @@ constexpr int32_t kCellWidth = kClientWidth / kColumns, kCellHeight = 22;
 constexpr int32_t kControlWidth = kCellWidth - 4, kControlHeight = kCellHeight - 2;
 constexpr int32_t kControls = 1000;
 constexpr int32_t kGrowthControls = 4000, kGrowthParts = 4;
+// The largest size that the reference's window may take, whatever the screen.
+constexpr LONG kLargestWindow = 32767;
 // The change of width of each resize, alternately wider and narrower.
 constexpr int32_t kResizeStep = 100;
 // A button's library heap at most, the table's reference.
@@ -151,6 +153,13 @@ struct Anchors {
 
 // The reference's parent moves its children as our anchoring does, in one deferred batch.
 LRESULT CALLBACK NativeParentProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  // The system keeps an overlapped window within the screen unless its procedure says otherwise. Ours is not kept
+  // so: narrowed, the reference would squeeze its stretching controls to nothing and paint half of them.
+  if (message == WM_GETMINMAXINFO) {
+    auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+    limits->ptMaxTrackSize = POINT{kLargestWindow, kLargestWindow};
+    return 0;
+  }
   auto* anchors = reinterpret_cast<Anchors*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (message == WM_SIZE && anchors && LOWORD(lParam) != anchors->width) {
     anchors->width = LOWORD(lParam);

@@ -86,7 +86,9 @@ int32_t CChamp::SetHauteurMin(int32_t nHauteur96) { return m_geometrie.nHauteurM
 int32_t CChamp::SetLargeurMin(int32_t nLargeur96) { return m_geometrie.nLargeurMin96 = nLargeur96; }
 
 bool CChamp::bEstVisibleRelais() { return bEstVisible(); }
-bool CChamp::bAFocus() { return hGetHwnd() && GetFocus() == hGetHwnd(); }
+// Only a window told that it took the focus asks the system: the question costs a trip to it, and a window paints
+// asking it.
+bool CChamp::bAFocus() { return hGetHwnd() && bFocusSignale() && GetFocus() == hGetHwnd(); }
 HWND CChamp::hGetHwndControle() { return hGetHwnd(); }
 HWND CChamp::hGetHwndRelais() { return hGetHwndControle(); }
 CChamp* CChamp::pclGetObjetEchelle() { return pclGetObjetComplet(); }

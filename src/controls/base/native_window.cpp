@@ -114,6 +114,8 @@ void CFenetreWin::Attache(HWND hWnd) {
   Detache();
   m_pfnProcedurePrecedente = pfnProcedureActuelle(hWnd);
   m_hWnd = hWnd;
+  // A window that already exists may hold the focus already: its WM_SETFOCUS went to its old procedure.
+  m_bFocusSignale = GetFocus() == hWnd;
   InstalleProcedure(hWnd, pfn);
 }
 
@@ -123,6 +125,7 @@ void CFenetreWin::Detache() {
   if (m_pfnProcedurePrecedente) InstalleProcedure(m_hWnd, m_pfnProcedurePrecedente);
   m_hWnd = nullptr;
   m_pfnProcedurePrecedente = nullptr;
+  m_bFocusSignale = false;
 }
 
 void CFenetreWin::Detruit() {
@@ -138,6 +141,7 @@ bool CFenetreWin::bSousClasseeParAutre() const {
 
 void CFenetreWin::SousClasse(HWND hWnd) {
   m_hWnd = hWnd;
+  m_bFocusSignale = false;  // a window being created has not taken the focus yet
   const WNDPROC pfnAvant = pfnProcedureActuelle(hWnd);
   const WNDPROC pfn = pfnThunk();
   if (!pfn) {
@@ -238,6 +242,9 @@ LRESULT CALLBACK CFenetreWin::ProcFenetre(CFenetreWin* pclObjet, HWND hWnd, UINT
   // Application code may destroy the object during any message: it lives until this call is over.
   pclObjet->AjouteReference();
   const MessagePointeurTenu messagePointeur(nMessage, lParam);
+  // The focus messages are noted before anything handles them, so that a handler asking already sees the change.
+  if (nMessage == WM_SETFOCUS) pclObjet->m_bFocusSignale = true;
+  if (nMessage == WM_KILLFOCUS) pclObjet->m_bFocusSignale = false;
   LRESULT lResultat = 0;
   bool bTraite = false;
   try {
@@ -261,6 +268,7 @@ LRESULT CALLBACK CFenetreWin::ProcFenetre(CFenetreWin* pclObjet, HWND hWnd, UINT
     if (pclObjet->m_hWnd == hWnd) {
       pclObjet->m_hWnd = nullptr;
       pclObjet->m_pfnProcedurePrecedente = nullptr;
+      pclObjet->m_bFocusSignale = false;
     }
     if (!bTraite && std::exchange(pclObjet->m_bLibereADestruction, false)) pclObjet->nLibereReference();
   }

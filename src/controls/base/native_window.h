@@ -49,6 +49,10 @@ class CFenetreWin {
   // Whether a window procedure is one of the library's: the default one, the class's, or this object's thunk.
   bool bProcedureBibliotheque(WNDPROC pfnProcedure) const;
   bool bEnCreation() const { return m_bEnCreation; }
+  // Whether the window was told that it took the keyboard focus (WM_SETFOCUS) and not yet that it lost it
+  // (WM_KILLFOCUS). Without that the window cannot have the focus, and the system need not be asked; with it the
+  // system still says, as the window may have lost the focus silently (hidden, or its thread deactivated).
+  bool bFocusSignale() const { return m_bFocusSignale; }
   // When set, the object drops one reference of itself after its window received WM_NCDESTROY.
   void SetLibereADestruction(bool bLibere) { m_bLibereADestruction = bLibere; }
 
@@ -124,6 +128,7 @@ class CFenetreWin {
   WNDPROC m_pfnProcedurePrecedente = nullptr;
   bool m_bLibereADestruction = false;
   bool m_bEnCreation = false;
+  bool m_bFocusSignale = false;
 };
 
 // A native-window object that is no control (shadow, tooltip, popup menu, image windows): it counts its own

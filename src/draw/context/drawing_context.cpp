@@ -4,6 +4,7 @@
 
 #include <ox220obj/painter.h>
 
+#include "bridge/context/application_context.h"
 #include "core/colours/colour.h"
 #include "core/graphics/blending.h"
 #include "draw/context/drawing_module_request.h"
@@ -219,6 +220,20 @@ CContexteDessinEcran::CContexteDessinEcran() { hDC = GetWindowDC(GetDesktopWindo
 
 CContexteDessinEcran::~CContexteDessinEcran() {
   if (hDC) ReleaseDC(GetDesktopWindow(), hDC);
+  hDC = nullptr;
+  LiberePeintre();
+}
+
+CContexteMesureEcran::CContexteMesureEcran() {
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (pclContexte && GetCurrentThreadId() == pclContexte->nThreadPrincipal) hDC = pclContexte->hGetDCEcran();
+  if (hDC) return;
+  hDC = GetWindowDC(GetDesktopWindow());
+  m_bPropre = true;
+}
+
+CContexteMesureEcran::~CContexteMesureEcran() {
+  if (m_bPropre && hDC) ReleaseDC(GetDesktopWindow(), hDC);
   hDC = nullptr;
   LiberePeintre();
 }

@@ -89,6 +89,18 @@ class CContexteDessinEcran : public CContexteDessin {
   ~CContexteDessinEcran() override;
 };
 
+// A context on the screen to measure text on: the application's kept screen context when the caller runs on the
+// application's main thread, so that the many measures of a paint ask the system for no device context; else a
+// screen context of its own for its lifetime. Measuring leaves the device context as it found it.
+class CContexteMesureEcran : public CContexteDessin {
+ public:
+  CContexteMesureEcran();
+  ~CContexteMesureEcran() override;
+
+ private:
+  bool m_bPropre = false;
+};
+
 // A copy of a context whose device-context window origin is at 0,0 for its lifetime; the caller's origin is
 // carried in the context's origin instead.
 class CContexteDessinSansOrigine : public CContexteDessin {

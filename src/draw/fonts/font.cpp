@@ -9,6 +9,7 @@
 #include "bridge/context/application_context.h"
 #include "core/strings/wide_string.h"
 #include "core/system/windows_version.h"
+#include "draw/context/drawing_context.h"
 #include "draw/fonts/font_cache.h"
 #include "draw/fonts/font_settings.h"
 
@@ -289,10 +290,8 @@ void CPolice::CreePoliceDefaut() {
 bool CPolice::bEcranHauteResolution(int32_t* dpi) const {
   if (m_source && m_source->bGereEchelle(0)) return false;
   if (gnMemoEcran != 0 && !dpi) return gnMemoEcran == 1;
-  HWND desktop = GetDesktopWindow();
-  HDC dc = GetDC(desktop);
-  const int32_t value = GetDeviceCaps(dc, LOGPIXELSY);
-  ReleaseDC(desktop, dc);
+  const CContexteMesureEcran ecran;
+  const int32_t value = GetDeviceCaps(ecran.hDC, LOGPIXELSY);
   gnMemoEcran = value > ox::kDpiReference ? 1 : 2;
   if (dpi) *dpi = value;
   return gnMemoEcran == 1;

@@ -89,13 +89,11 @@ int32_t CCadreLibelle::nLargeurLibelle() const {
 
 int32_t CCadreLibelle::nHauteurTexte() {
   if (!bLibelleVisible) return 0;
-  HWND bureau = GetDesktopWindow();
-  HDC dc = GetDC(bureau);
-  HGDIOBJ ancienne = SelectObject(dc, styleLibelle.police().hGetFont());
+  CContexteMesureEcran ecran;
+  HGDIOBJ ancienne = SelectObject(ecran.hDC, styleLibelle.police().hGetFont());
   TEXTMETRICW mesures{};
-  GetTextMetricsW(dc, &mesures);
-  SelectObject(dc, ancienne);
-  ReleaseDC(bureau, dc);
+  GetTextMetricsW(ecran.hDC, &mesures);
+  SelectObject(ecran.hDC, ancienne);
   return mesures.tmHeight;
 }
 

@@ -120,6 +120,37 @@ TEST_F(ControlFocus, GivingTheFocusMakesTheControlCurrent) {
   EXPECT_EQ(b->gained, 1);
 }
 
+// The focus test follows the focus wherever it goes: between controls, to a window that is none, to no window, and
+// to a window that already had it when a control was bound to it.
+TEST_F(ControlFocus, TheFocusTestFollowsTheFocus) {
+  const HWND plain =
+      CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 60, 0, 50, 20, hFenetre, nullptr, nullptr, nullptr);
+  struct Step {
+    HWND focus;
+    bool a, b;
+  };
+  const Step steps[] = {{a->hGetHwnd(), true, false},
+                        {b->hGetHwnd(), false, true},
+                        {plain, false, false},
+                        {a->hGetHwnd(), true, false},
+                        {nullptr, false, false}};
+  for (const Step& step : steps) {
+    SetFocus(step.focus);
+    EXPECT_EQ(a->bAFocus(), step.a);
+    EXPECT_EQ(b->bAFocus(), step.b);
+  }
+  SetFocus(plain);
+  auto* late = new FocusControl();
+  late->Place(*fenetre);
+  late->Attache(plain);
+  EXPECT_TRUE(late->bAFocus());
+  SetFocus(a->hGetHwnd());
+  EXPECT_FALSE(late->bAFocus());
+  late->Detache();
+  DestroyWindow(plain);
+  late->nLibereReference();
+}
+
 // Without a view, the focus rectangle is a dotted frame around the client area, at the context's origin.
 TEST(ControlFocusRectangle, FramesTheClientAreaAtTheContextsOrigin) {
   HDC hdc = CreateCompatibleDC(nullptr);

@@ -58,13 +58,13 @@ CStyleTexte& CVueChampBouton_Win32::StyleEtat(int32_t nEtat) {
 int32_t CVueChampBouton_Win32::nDpi(int32_t nLongueur96) const { return m_pclChamp->nDpiDepuis96(nLongueur96); }
 
 int32_t CVueChampBouton_Win32::nHauteurLigne(int32_t nEtat) {
-  CContexteDessinEcran ecran;
+  CContexteMesureEcran ecran;
   return StyleEtat(nEtat).nHauteurLigne(&ecran);
 }
 
 SIZE CVueChampBouton_Win32::MesureTexte(const wchar_t* pszTexte, int32_t nEtat, int32_t nLargeur) {
   SIZE taille{};
-  CContexteDessinEcran ecran;
+  CContexteMesureEcran ecran;
   StyleEtat(nEtat).MesureDC(&ecran, pszTexte ? pszTexte : L"", nLargeur > 0 ? ox::kCalculMultiligne : 0, nLargeur,
                             &taille);
   return taille;
