@@ -181,7 +181,7 @@ void CFenetre::RemplitMenuAutomatique(HMENU hMenu) {
   if (bFonctionnaliteAutorisee(kCopieFormulaire) && bAChampCopiable()) {
     bAjouteOptionMenu(hMenu, kTexteCopieFormulaire, kCopieFormulaire, true, false);
     bAjouteOptionMenu(hMenu, kTexteCollerFormulaire, kCollerFormulaire, true, false);
-    AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
+    AjouteSeparateurFinal(hMenu);
   }
 
   CEnsemble128* pclBloque = pclGetEnsembleBloque();
@@ -200,7 +200,7 @@ void CFenetre::RemplitMenuAutomatique(HMENU hMenu) {
       bAjouteOptionMenu(hMenu, kTexteAugmenteTaux, kAugmenteTaux, bTaux, false);
       bAjouteOptionMenu(hMenu, kTexteDiminueTaux, kDiminueTaux, bTaux, false);
     }
-    AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
+    AjouteSeparateurFinal(hMenu);
   }
 
   bool bMemorisationActive = false;

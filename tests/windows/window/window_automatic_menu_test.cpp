@@ -200,6 +200,15 @@ TEST_F(AutomaticMenuTest, OptionsFollowTheDataProtectionAndTheExcludedFeatures) 
   EXPECT_EQ(Trouve(Options(hSans), 31942), nullptr) << "an excluded feature is neither shown nor run";
   DestroyMenu(hSans);
   fenetre->Autorise(31942, true);
+
+  // A host that knows none of the texts leaves every option out, and no separator stands alone.
+  Champ(fenetre, 10, 10, 80, 20, 0)->bCopiable = true;
+  pfnChargeTexteHote = [](uint32_t, wchar_t*, int32_t) { return int32_t(0); };
+  HMENU hMuet = CreatePopupMenu();
+  fenetre->RemplitMenuAutomatique(hMuet);
+  const std::vector<Option> restantes = Options(hMuet);
+  EXPECT_TRUE(restantes.empty() || restantes.front().nCommande != 0) << "a separator first";
+  DestroyMenu(hMuet);
 }
 
 }  // namespace
