@@ -7,6 +7,7 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_display_state.h"
+#include "controls/base/keep_alive.h"
 #include "core/system/system_helpers.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
@@ -17,6 +18,7 @@
 #include "functions/opening/window_opening_by_name.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_shadow.h"
 
 namespace {
 
@@ -289,6 +291,8 @@ void AppliqueAffichageFenetre(CFenetre& fenetre, int32_t nCommande) {
   if (!hFenetre) return;
   if (nCommande == SW_MINIMIZE) {
     if (!fenetre.bEstVisible()) return;
+    // The drop shadow, the one native window that a window keeps beside its own, goes first, and the notes with it.
+    fenetre.MetAJourOmbre(ox::kShadowHide);
     fenetre.AffichePostIt(0);
     // A modal window with a parent goes down through the system, which takes its parent with it.
     if (fenetre.Ouverture().bModale() && fenetre.Mdi().pclFenetreParente != nullptr) {
@@ -307,22 +311,35 @@ void AppliqueAffichageFenetre(CFenetre& fenetre, int32_t nCommande) {
       return;
     }
   }
-  if (nCommande == SW_MAXIMIZE && !fenetre.bEstVisible()) fenetre.EtatAffichage().bVisible = true;
-  ShowWindow(hFenetre, nCommande);
-  if (nCommande == SW_MAXIMIZE && bEtaitAgrandie && bSessionDistante()) {
-    // A remote session answers a window already maximised with a maximise command of its own: it is taken here.
-    const DWORD nDebut = GetTickCount();
-    MSG msg{};
-    while (GetTickCount() - nDebut < kAttenteAgrandissementMs &&
-           !PeekMessageW(&msg, hFenetre, WM_SYSCOMMAND, WM_SYSCOMMAND, PM_REMOVE))
-      Sleep(kPasAttenteMs);
+  const ox::KeepAlive vivante(fenetre);
+  // A borderless window takes the system's caption for the time of the change.
+  if (nCommande == SW_MAXIMIZE) {
+    fenetre.SetAgrandissementEnCours(true);
+    if (!fenetre.bEstVisible()) fenetre.EtatAffichage().bVisible = true;
+  } else if (nCommande == SW_RESTORE) {
+    fenetre.SetEtatRestauration(true, bEtaitIconisee);
   }
-  if (nCommande == SW_MAXIMIZE && fenetre.Mdi().bParentMdi() && !fenetre.bEstVisible())
-    fenetre.SetVisible(true, nullptr, nullptr);
-  if (nCommande == SW_RESTORE && !bEtaitIconisee &&
-      fenetre.Cadre().nCadre == static_cast<int32_t>(ox::WindowFrameKind::kBorderless)) {
-    const LONG nRestaure = nStyle & ~kStylesRestaurationSansCadre;
-    if (nRestaure != nStyle) SetWindowLongW(hFenetre, GWL_STYLE, nRestaure);
+  // The buttons show their count-down again in the new size.
+  fenetre.RafraichitBoutons(nullptr);
+  ShowWindow(hFenetre, nCommande);
+  if (!vivante.Continue() || !fenetre.hGetHwnd()) return;
+  if (nCommande == SW_MAXIMIZE) {
+    if (bEtaitAgrandie && bSessionDistante()) {
+      // A remote session answers a window already maximised with a maximise command of its own: it is taken here.
+      const DWORD nDebut = GetTickCount();
+      MSG msg{};
+      while (GetTickCount() - nDebut < kAttenteAgrandissementMs &&
+             !PeekMessageW(&msg, hFenetre, WM_SYSCOMMAND, WM_SYSCOMMAND, PM_REMOVE))
+        Sleep(kPasAttenteMs);
+    }
+    fenetre.SetAgrandissementEnCours(false);
+    if (fenetre.Mdi().bParentMdi() && !fenetre.bEstVisible()) fenetre.SetVisible(true, nullptr, nullptr);
+  } else if (nCommande == SW_RESTORE) {
+    fenetre.SetEtatRestauration(false, false);
+    if (!bEtaitIconisee && fenetre.Cadre().nCadre == static_cast<int32_t>(ox::WindowFrameKind::kBorderless)) {
+      const LONG nRestaure = nStyle & ~kStylesRestaurationSansCadre;
+      if (nRestaure != nStyle) SetWindowLongW(hFenetre, GWL_STYLE, nRestaure);
+    }
   }
 }
 
@@ -421,7 +438,13 @@ void SetEtatFenetre(CObjetComposante& appelant, CFenetre& fenetre, int32_t nEtat
       if (hFenetre) SetWindowPos(hFenetre, HWND_TOP, 0, 0, 0, 0, kOrdreSeul);
       break;
     case kEtatToujoursDessus:
-      if (hFenetre) SetWindowPos(hFenetre, HWND_TOPMOST, 0, 0, 0, 0, kOrdreSeul);
+      if (!hFenetre) break;
+      SetWindowPos(hFenetre, HWND_TOPMOST, 0, 0, 0, 0, kOrdreSeul);
+      // The window's own code puts a window with notes on top: it takes the activation, so that its notes come
+      // above the others with it.
+      if (fenetre.bEstVisible() && (GetWindowLongW(hFenetre, GWL_EXSTYLE) & WS_EX_NOACTIVATE) == 0 &&
+          pclGetChampCourant(appelant, ox::fn::kChampSeul) == static_cast<CChamp*>(&fenetre) && fenetre.bAPostIt())
+        SetActiveWindow(hFenetre);
       break;
     case kEtatPasToujoursDessus:
       if (hFenetre) SetWindowPos(hFenetre, HWND_NOTOPMOST, 0, 0, 0, 0, kOrdreSeul);
