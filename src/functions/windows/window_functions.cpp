@@ -9,6 +9,7 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/keep_alive.h"
 #include "core/system/system_helpers.h"
+#include "core/system/windows_probes.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
@@ -18,6 +19,7 @@
 #include "functions/opening/window_opening_by_name.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_mdi.h"
 #include "windows/window/window_shadow.h"
 
 namespace {
@@ -77,6 +79,10 @@ CFenetre* pclOuvreFenetreAppel(CObjetComposante& appelant, const wchar_t* pszNom
     return pclOuvreFenetre(&appelant, kPremierParametreOuverture, nullptr, pszOuVide(pszNom), pclParent, nDrapeaux,
                            nullptr, 0);
   } catch (const CXError& erreur) {
+    // A window that serves an internal window may open where the window itself did not; otherwise the first
+    // failure stands.
+    if (CFenetre* pclSupport = pclOuvreFenetreDansHote(appelant, pszOuVide(pszNom), pclParent, nDrapeaux))
+      return pclSupport;
     if (erreur.nIdentifiant == ox::kErrorMdiChildNotModal && !(nDrapeaux & ox::kOpenModal)) {
       // An MDI child opened without waiting opens inside the MDI frame, with the designation's options; the
       // alias that it gets is not answered.
@@ -108,11 +114,33 @@ void OuvreFenetreModale(CObjetComposante& appelant, CValeur& resultat, CChaineVM
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (pclContexte != nullptr && pclContexte->bFermetureGenerale != 0) return;
   CFenetre* pclParent = pclGetFenetreCourante(appelant);
-  if (pclParent != nullptr && !pclParent->hGetHwnd()) pclParent = nullptr;
+  if (pclParent == nullptr && pclContexte != nullptr && pclContexte->hFenetreHote != nullptr) {
+    // Code that runs without a window of its own, in a host program built on the MFC runtime: the host's library
+    // window is the parent.
+    CFenetre* pclHote = pclGetFenetreParente(pclContexte->hFenetreHote);
+    if (pclHote != nullptr && pclHote->Ouverture().bOuverteParHote && bMFCChargee()) pclParent = pclHote;
+  }
+  if (pclParent != nullptr && !pclParent->hGetHwnd() && pclParent->Liens().pclProjet == nullptr) pclParent = nullptr;
   if (pclParent != nullptr) RetientContexteCode(appelant);
+  // TODO(containers): the code of a control hosted in another window (an internal window's) records that host's
+  // system window as the application's host window when it holds none yet.
   CFenetre* pclFenetre = pclOuvreFenetreAppel(appelant, sNom.pszTexte(), pclParent, ox::kOpenModal);
   if (pclFenetre == nullptr) return;
-  if (pclFenetre->hGetHwnd()) {
+  if (!pclFenetre->hGetHwnd() && pclFenetre->Modal().nNiveauModal > 0) {
+    // The window went before its run while other windows wait in its loop: a window of the same loop that is still
+    // there takes the loop over and runs it.
+    CFenetre* pclAutre = pclFenetre->pclAutreFenetreMemeBoucle();
+    if (pclAutre != nullptr && pclAutre->hGetHwnd()) {
+      pclAutre->AjouteReference();
+      pclFenetre->TransfereModalite(pclAutre, pclFenetre->Modal().hFenetreCourantePrecedente);
+      pclAutre->Modal().bReferenceBoucle = 1;
+      pclAutre->BoucleModale();
+    }
+  }
+  if (!pclFenetre->hGetHwnd()) {
+    // A window that went is no longer the application's current one.
+    if (pclContexte != nullptr && pclContexte->pclFenetreEnCours == pclFenetre) SetFenetreEnCours(nullptr);
+  } else {
     // A wait that opened the window must not make it swallow the user's keys while it runs.
     const HWND hFocusSauve = pclContexte != nullptr ? pclContexte->hFocusForce : nullptr;
     const int32_t bAttenteSauvee = pclContexte != nullptr ? std::exchange(pclContexte->bAttenteAvecMessages, 0) : 0;
