@@ -84,6 +84,7 @@ int ToInt(const std::vector<std::wstring>& arguments, size_t index) {
 struct BuiltIns {
   Host* host = nullptr;
   std::unique_ptr<host::Functions> functions;
+  std::vector<std::wstring> lastToast;
 };
 BuiltIns& TheBuiltIns() {
   static BuiltIns builtIns;
@@ -159,6 +160,7 @@ host::VmWindowAnswer RunQuestion(const host::VmWindowRun& run) {
 // the values pushed after the designation).
 host::VmWindowAnswer RunToast(const host::VmWindowRun& run) {
   Host& host = *TheBuiltIns().host;
+  TheBuiltIns().lastToast = run.arguments;
   const OpenResult result = host.TryOpen(run.designation, nullptr, false);
   host::VmWindowAnswer answer;
   answer.opened = result.opened;
@@ -199,5 +201,7 @@ void WithdrawBuiltInWindows() {
   builtIns.functions.reset();
   builtIns.host = nullptr;
 }
+
+std::vector<std::wstring> LastToastArguments() { return TheBuiltIns().lastToast; }
 
 }  // namespace ox::authoring

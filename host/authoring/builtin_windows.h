@@ -6,6 +6,7 @@
 #define OX220_HOST_AUTHORING_BUILTIN_WINDOWS_H
 
 #include <string>
+#include <vector>
 
 namespace ox::authoring {
 
@@ -19,6 +20,9 @@ inline constexpr int kQuestionButtons = 8;
 // Registers the windows and their code with the host's VM; Withdraw takes them back.
 void SupplyBuiltInWindows(Host& host);
 void WithdrawBuiltInWindows();
+// The parameters that the last toast window was opened with, as texts: message, time in hundredths, position,
+// fourth value, owner window, colour, option (the stand-in toast shows only the message).
+std::vector<std::wstring> LastToastArguments();
 
 }  // namespace ox::authoring
 

@@ -119,6 +119,49 @@ TEST_F(WaitingFunctions, ACancellableWaitLetsOnlyTheCancelButtonBeClicked) {
   EXPECT_EQ(Count(stop, Event::kClick), 1u);
 }
 
+// A modal window that code opens during a wait that swallows the keys takes the keyboard while it runs: Alt+F4
+// closes it. A timer closes it otherwise, so that the test ends.
+host::Functions* gOpener = nullptr;
+host::Functions* gCloser = nullptr;
+bool gClosedByTimer = false;
+void CALLBACK CloseKeysLate(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  if (FindWindowW(nullptr, L"Keys") == nullptr) return;
+  gClosedByTimer = true;
+  gCloser->Call(3, {Argument::String(L"Keys")});
+}
+void CALLBACK OpenKeys(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  SetTimer(nullptr, 0, 3000, &CloseKeysLate);
+  gOpener->Call(2, {Argument::String(L"Keys")});
+}
+
+TEST_F(WaitingFunctions, AModalWindowOpenedDuringAWaitTakesTheKeyboard) {
+  OpenOrders();
+  TheHost().Register(
+      Window(L"Keys").Title(L"Keys").Size(220, 100).Add(Button(L"Ok").Caption(L"Ok").At(16, 16, 80, 28)));
+  host::Functions opener(TheHost().Library());
+  host::Functions closer(TheHost().Library());
+  gOpener = &opener;
+  gCloser = &closer;
+  gClosedByTimer = false;
+  std::thread user([] {
+    HWND keys = nullptr;
+    for (int i = 0; i < 200 && (keys == nullptr || GetForegroundWindow() != keys); ++i) {
+      Sleep(20);
+      keys = FindWindowW(nullptr, L"Keys");
+    }
+    Sleep(100);
+    ox::test::Keyboard().Chord({VK_MENU, VK_F4});
+  });
+  SetTimer(nullptr, 0, 50, &OpenKeys);
+  Wait(200, 1);  // 2 s, the keys swallowed by the windows that wait
+  user.join();
+  ox::test::PumpUntil([] { return FindWindowW(nullptr, L"Keys") == nullptr; });
+  EXPECT_FALSE(gClosedByTimer) << "Alt+F4 did not reach the modal window";
+  EXPECT_EQ(FindWindowW(nullptr, L"Keys"), nullptr);
+}
+
 TEST_F(WaitingFunctions, TheWaitCursorNestsAndEndsAtOnceWith65535) {
   OpenOrders();
   const HCURSOR before = GetCursor();

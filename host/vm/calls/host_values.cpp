@@ -1,6 +1,9 @@
 #include "calls/host_values.h"
 
 #include <stddef.h>
+#include <string.h>
+
+#include <string>
 
 #include <ox220obj/value.h>
 #include <ox220obj/value_converter.h>
@@ -24,8 +27,15 @@ std::wstring TextOfValue(const CValeur* value) {
   auto* converter = static_cast<IConvertisseurValeur*>(static_cast<void*>(
       const_cast<char*>(reinterpret_cast<const char*>(value)) + offsetof(DispositionValeur, pInterfaceConvertisseur)));
   const wchar_t* text = nullptr;
-  if (converter->nGetTexteW(&text) != 0 || text == nullptr) return {};
-  return text;
+  if (converter->nGetTexteW(&text) == 0 && text != nullptr) return text;
+  // A 32-bit integer that the value's converter does not turn into text is written with its digits.
+  const auto* layout = reinterpret_cast<const DispositionValeur*>(value);
+  if ((layout->nType & kTypeCodeMask) == static_cast<uint8_t>(TypeCode::kInt32)) {
+    int32_t number = 0;
+    memcpy(&number, layout->abDonnee, sizeof number);
+    return std::to_wstring(number);
+  }
+  return {};
 }
 
 bool FillValue(CValeur* value, const Argument& argument) {

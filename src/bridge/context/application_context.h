@@ -449,6 +449,13 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   IEnregistreurActions* pclEnregistreurActions = nullptr;
   int32_t nIndiceChampCourant = 0;
   HWND hFenetreHote = nullptr;
+  // A host program that runs the application without windows receives the status-bar messages through its callback
+  // (its data, 1, the text) while the flag is set. The owner that every toast takes once code hosted in another
+  // window showed one (null until then).
+  int32_t bRappelStatutHote = 0;
+  void(OXSTDCALL* pfnRappelStatutHote)(void* pDonnees, int32_t nOption, const wchar_t* pszTexte) = nullptr;
+  void* pDonneesRappelStatutHote = nullptr;
+  HWND hProprietaireToasts = nullptr;
   // Restoring one window restores every window of the application together.
   int32_t bRestaurationEnsemble = 0;
   // Every title is drawn as a tagged text; the caption's protected default processing is switched off.

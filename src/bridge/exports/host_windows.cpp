@@ -92,6 +92,7 @@ OXBOOL bOuvreFenetreHote(ZLE_Resultat* pResultat, const wchar_t* pszFenetre, HWN
     if (pclParent && pclParent->bEnDestruction()) pclParent = nullptr;
     CFenetre* pclFenetre =
         pclOuvreFenetre(nullptr, 1, pclRuntime, pszFenetre, pclParent, kOpenModal, pclArgument, kOptionsCreationHote);
+    pclFenetre->Ouverture().bOuverteParHote = 1;
     if (!bModale) {
       // The host does not wait: the window's own native window keeps it until it goes.
       pclFenetre->Ouverture().bOuvertureHoteSansAttente = 1;

@@ -6,6 +6,8 @@
 #include <ox220obj/vm_resources.h>
 #include <ox220obj/vm_runtime.h>
 
+#include <string.h>
+
 #include <memory>
 #include <vector>
 
@@ -234,6 +236,18 @@ int32_t nDialogueCompileValeur(CObjetComposante& appelant, uint64_t nIdentifiant
   return nDialogue(appelant, nullptr, static_cast<int64_t>(nIdentifiant), 3, reinterpret_cast<CValeur*>(nValeur));
 }
 
+int32_t nAfficheDialogueSaisieTableau(CObjetComposante& appelant, const wchar_t* pszMessage, CValeur* pclValeur,
+                                      IObjetTableauVM* pclBoutons, int32_t nDefaut, int32_t nAnnulation,
+                                      const wchar_t* pszIcone);
+
+// The icon text of a further argument, or the default.
+void LitIcone(CObjetComposante& appelant, int32_t nIndice, CChaine& sIcone) {
+  CValeur argument;
+  if (!bLitParametreAppel(appelant, nIndice, argument)) return;
+  const wchar_t* psz = nullptr;
+  if (argument.pGetTampon(&psz, nullptr) == 0 && psz != nullptr) sIcone.Affecte(psz);
+}
+
 // 284 syntax 2: a message and a value, with the two host buttons unless the call gives an array of buttons.
 int32_t nAfficheDialogueSaisie(CObjetComposante& appelant, const wchar_t* pszMessage, OXMOT nValeur) {
   auto* pclValeur = reinterpret_cast<CValeur*>(nValeur);
@@ -253,21 +267,21 @@ int32_t nAfficheDialogueSaisie(CObjetComposante& appelant, const wchar_t* pszMes
 
   CValeur troisieme;
   const bool bTroisieme = bLitParametreAppel(appelant, 3, troisieme);
-  if (bTroisieme && (troisieme.nType() & kMasqueTableau) == kTypeTableau) {
-    // TODO(dialogs): the buttons of an array given as the third argument.
-    ox::fn::SignaleNonDisponible(appelant);
-    return 0;
-  }
-  if (bTroisieme && troisieme.nCode() == kTypeListeValeurs) {
-    // A list of values gives no buttons: the two host buttons, with the default, cancel and icon that follow it;
-    // the further arguments come after those.
+  const bool bTableau = bTroisieme && (troisieme.nType() & kMasqueTableau) == kTypeTableau;
+  if (bTableau || (bTroisieme && troisieme.nCode() == kTypeListeValeurs)) {
+    // An array gives the buttons, a list of values none; the default, cancel and icon follow it, and the further
+    // arguments come after those.
     CValeur argument;
     const int32_t nDefaut = bLitParametreAppel(appelant, 4, argument) ? nValeurEntier(argument) : 1;
     const int32_t nAnnulation = bLitParametreAppel(appelant, 5, argument) ? nValeurEntier(argument) : -1;
     CChaine sIcone(L"@1");
-    if (bLitParametreAppel(appelant, 6, argument)) {
-      const wchar_t* psz = nullptr;
-      if (argument.pGetTampon(&psz, nullptr) == 0 && psz != nullptr) sIcone.Affecte(psz);
+    LitIcone(appelant, 6, sIcone);
+    if (bTableau) {
+      // The array's value holds the array object of the VM, as its other object values do.
+      IObjetTableauVM* pclBoutons = nullptr;
+      memcpy(&pclBoutons, troisieme.pZone(), sizeof pclBoutons);
+      return nAfficheDialogueSaisieTableau(appelant, pszMessage, pclValeur, pclBoutons, nDefaut, nAnnulation,
+                                           sIcone.pszOuVide());
     }
     return nPrepareDialogueTexte(appelant, description, pszMessage, nDefaut, nAnnulation, sIcone.pszOuVide(), pclValeur,
                                  7);
@@ -288,6 +302,18 @@ void AjouteBoutonsTableau(CDescriptionDialogue& description, IObjetTableauVM* pc
     nTexteValeur(sTexte, bLu ? &element : nullptr);
     description.AjouteBouton(sTexte.pszOuVide(), i + 1);
   }
+}
+
+// 284 syntax 2 with an array: one button per element, or the two host buttons for an empty array; the further
+// arguments come from 7 on.
+int32_t nAfficheDialogueSaisieTableau(CObjetComposante& appelant, const wchar_t* pszMessage, CValeur* pclValeur,
+                                      IObjetTableauVM* pclBoutons, int32_t nDefaut, int32_t nAnnulation,
+                                      const wchar_t* pszIcone) {
+  constexpr int32_t kPremierArgument = 7;
+  CDescriptionDialogue description;
+  AjouteBoutonsTableau(description, pclBoutons);
+  return nPrepareDialogueTexte(appelant, description, pszMessage != nullptr ? pszMessage : L"", nDefaut, nAnnulation,
+                               pszIcone, pclValeur, kPremierArgument);
 }
 
 // 265 syntaxes 2 to 9: the buttons of an array (0x70) or of a list of values (0x53, the 8 bytes of its address),

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "bridge/context/application_context.h"
+#include "core/colours/colour.h"
 #include "core/errors/error.h"
 #include "dialogs/toasts/toast_window.h"
 #include "functions/frame/adapters.h"
@@ -30,7 +32,7 @@ HWND hProprietaireToast(CFenetre* pclFenetre) {
   if (pclFenetre != nullptr && pclFenetre->Mdi().bFilleMdi() && pclFenetre->Mdi().pclPremierActif != nullptr)
     pclFenetre = pclFenetre->Mdi().pclPremierActif;
   // TODO(hosted): a control whose code runs hosted in another window gives that window, which the application
-  // context then keeps as the owner of every toast.
+  // context then keeps as the owner of every toast (`CContexteApplication::hProprietaireToasts`).
   HWND h = pclFenetre != nullptr ? pclFenetre->hGetHwnd() : nullptr;
   while (h != nullptr && (GetWindowLongW(h, GWL_STYLE) & WS_CHILD) != 0 && GetParent(h) != nullptr) h = GetParent(h);
   return h;
@@ -54,9 +56,18 @@ void AfficheToast(CObjetComposante& appelant, const wchar_t* pszTexte, int32_t n
   pclToast->nDuree = nMillisecondes;
   pclToast->nPlacement1 = nPosition == kAbsent ? kPlacementDefaut : nPosition;
   pclToast->nPlacement2 = nQuatrieme;
-  pclToast->hProprietaire = hProprietaireToast(pclGetFenetreCouranteOuProjet(appelant));
-  // TODO(windows): without a colour, a current window with the windows' default background and no colour of its
-  // own hands that background to the toast (`CFenetre::GetCouleurFond`).
+  CFenetre* pclCourante = pclGetFenetreCouranteOuProjet(appelant);
+  pclToast->hProprietaire = hProprietaireToast(pclCourante);
+  // The owner that hosted code gave the toasts once wins.
+  if (gpclContexteApplication != nullptr && gpclContexteApplication->hProprietaireToasts != nullptr)
+    pclToast->hProprietaire = gpclContexteApplication->hProprietaireToasts;
+  // Without a colour, a toast over a window of the windows' default background, with no colour of its own, takes
+  // that background as a plain colour; otherwise the toast keeps its own.
+  if (nCouleur == kAbsent && pclCourante != nullptr && !pclCourante->bCouleurFondPropre()) {
+    uint32_t nFond = 0;
+    pclCourante->GetCouleurFondFenetre(nFond);
+    if (nFond == ox::kCouleur3DFace) nCouleur = static_cast<int32_t>(nCouleurRGB(nFond));
+  }
   pclToast->nCouleur = nCouleur;
   pclToast->Affiche(appelant.pclGetVM());
   pclToast->nLibereReference();

@@ -47,6 +47,7 @@ CChamp* pclFenetreAnimee(CChamp* pclChamp) {
 // Sets one property, through a transition of the control's area when there is an effect and animations are on.
 void ChampAnimePropriete(CObjetComposante& appelant, CChamp& champ, Property nPropriete, int32_t nValeur,
                          int32_t nEffet, int32_t nCentiemes) {
+  // TODO(containers): an internal-window control whose internal window is busy (its busy word set) changes nothing.
   CValeur valeur(nValeur);
   CChamp* pclFenetre = nEffet > 0 && bAnimationsPossibles() ? pclFenetreAnimee(&champ) : nullptr;
   if (pclFenetre == nullptr) {

@@ -11,6 +11,7 @@
 
 #include "bridge/component/component_object.h"
 #include "bridge/context/application_context.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
@@ -407,4 +408,27 @@ CFenetre* pclCreeFenetreImage(CObjetComposante& appelant, const wchar_t* pszNom)
     if (CXError* pclErreur = appelant.pclGetErreur()) pclErreur->Affecte(erreur);
     return nullptr;
   }
+}
+
+CFenetre* pclOuvreFenetreDansHote(CObjetComposante& appelant, const wchar_t* pszDesignation, CFenetre* pclParent,
+                                  uint32_t nDrapeaux) {
+  CFenetre* pclFenetre = nullptr;
+  try {
+    pclFenetre = pclCreeObjetFenetre(appelant.pclGetVM(), pszDesignation ? pszDesignation : L"", pclParent, nullptr,
+                                     ox::kCreateInternalWindow, 0);
+  } catch (const CXError&) {
+    return nullptr;
+  }
+  if (!pclFenetre) return nullptr;
+  const CConteneurChamps* pclConteneur = pclFenetre->pclGetConteneurEnfants();
+  CChamp* pclSeul = pclConteneur && pclConteneur->nGetNbChamps() == 1 ? pclConteneur->pclGetChamp(0) : nullptr;
+  if (pclSeul && pclSeul->nGetTypeChamp() == static_cast<int32_t>(ox::ControlType::InternalWindowLocked)) {
+    // TODO(containers): the window becomes the support of its internal window (`PrepareSupportFenInterne`), takes
+    // the control's name, and the control, its loading lock cleared, loads its internal window by name and keeps
+    // the calling object; the window then opens (`OuvreObjetFenetre`, parameters from 2, modal for bit 0 of
+    // nDrapeaux). Until internal-window controls are built, the window is let go as any other.
+    (void)nDrapeaux;
+  }
+  pclFenetre->nLibereReference();
+  return nullptr;
 }

@@ -54,6 +54,11 @@ bool bDescriptionFenetreExiste(CObjetComposante* pclAppelant, const wchar_t* psz
 // Language function 74: when the designated window exists, every open window is told it closes and goes; the
 // application then has no main window.
 void RemplaceToutesFenetres(CObjetComposante* pclAppelant, const wchar_t* pszDesignation);
+// The opening tried when opening the designated window failed: the window as given, made as an internal window,
+// opens as the support of its internal window when its only control is an internal-window control. Null (nothing
+// open, no error) otherwise; the caller then reports the first failure.
+CFenetre* pclOuvreFenetreDansHote(CObjetComposante& appelant, const wchar_t* pszDesignation, CFenetre* pclParent,
+                                  uint32_t nDrapeaux);
 // Language function 148: the window object of that name made for an image capture (not opened), visible once it is
 // created; the caller holds its reference. Null after an error, which goes into the calling object's error record.
 CFenetre* pclCreeFenetreImage(CObjetComposante& appelant, const wchar_t* pszNom);

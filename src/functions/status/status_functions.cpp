@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "controls/base/control.h"
 #include "controls/base/property.h"
@@ -37,11 +38,18 @@ const wchar_t* pszOuVide(const wchar_t* psz) { return psz != nullptr ? psz : L""
 
 // ---- Bodies
 
+// The option that the status callback of a host receives with a message.
+constexpr int32_t kOptionMessageHote = 1;
+
 void AfficheMessageBarre(CObjetComposante& appelant, const wchar_t* pszTexte) {
-  // TODO(bridge): without a window, a host that runs the application without windows receives the message through
-  // its status callback on the application context.
-  if (CFenetre* pclFenetre = pclGetFenetreCouranteOuProjet(appelant))
+  if (CFenetre* pclFenetre = pclGetFenetreCouranteOuProjet(appelant)) {
     pclFenetre->AfficheMessage(pszOuVide(pszTexte), true, kCaseMessages);
+    return;
+  }
+  // Without a window, a host that runs the application without windows receives the message.
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (pclContexte != nullptr && pclContexte->bRappelStatutHote && pclContexte->pfnRappelStatutHote != nullptr)
+    pclContexte->pfnRappelStatutHote(pclContexte->pDonneesRappelStatutHote, kOptionMessageHote, pszOuVide(pszTexte));
 }
 
 void EffaceMessageBarre(CObjetComposante& appelant) { AfficheMessageBarre(appelant, L""); }

@@ -7,7 +7,9 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_display_state.h"
+#include "controls/base/keep_alive.h"
 #include "core/system/system_helpers.h"
+#include "core/system/windows_probes.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
@@ -17,6 +19,8 @@
 #include "functions/opening/window_opening_by_name.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_mdi.h"
+#include "windows/window/window_shadow.h"
 
 namespace {
 
@@ -75,6 +79,10 @@ CFenetre* pclOuvreFenetreAppel(CObjetComposante& appelant, const wchar_t* pszNom
     return pclOuvreFenetre(&appelant, kPremierParametreOuverture, nullptr, pszOuVide(pszNom), pclParent, nDrapeaux,
                            nullptr, 0);
   } catch (const CXError& erreur) {
+    // A window that serves an internal window may open where the window itself did not; otherwise the first
+    // failure stands.
+    if (CFenetre* pclSupport = pclOuvreFenetreDansHote(appelant, pszOuVide(pszNom), pclParent, nDrapeaux))
+      return pclSupport;
     if (erreur.nIdentifiant == ox::kErrorMdiChildNotModal && !(nDrapeaux & ox::kOpenModal)) {
       // An MDI child opened without waiting opens inside the MDI frame, with the designation's options; the
       // alias that it gets is not answered.
@@ -106,11 +114,33 @@ void OuvreFenetreModale(CObjetComposante& appelant, CValeur& resultat, CChaineVM
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (pclContexte != nullptr && pclContexte->bFermetureGenerale != 0) return;
   CFenetre* pclParent = pclGetFenetreCourante(appelant);
-  if (pclParent != nullptr && !pclParent->hGetHwnd()) pclParent = nullptr;
+  if (pclParent == nullptr && pclContexte != nullptr && pclContexte->hFenetreHote != nullptr) {
+    // Code that runs without a window of its own, in a host program built on the MFC runtime: the host's library
+    // window is the parent.
+    CFenetre* pclHote = pclGetFenetreParente(pclContexte->hFenetreHote);
+    if (pclHote != nullptr && pclHote->Ouverture().bOuverteParHote && bMFCChargee()) pclParent = pclHote;
+  }
+  if (pclParent != nullptr && !pclParent->hGetHwnd() && pclParent->Liens().pclProjet == nullptr) pclParent = nullptr;
   if (pclParent != nullptr) RetientContexteCode(appelant);
+  // TODO(containers): the code of a control hosted in another window (an internal window's) records that host's
+  // system window as the application's host window when it holds none yet.
   CFenetre* pclFenetre = pclOuvreFenetreAppel(appelant, sNom.pszTexte(), pclParent, ox::kOpenModal);
   if (pclFenetre == nullptr) return;
-  if (pclFenetre->hGetHwnd()) {
+  if (!pclFenetre->hGetHwnd() && pclFenetre->Modal().nNiveauModal > 0) {
+    // The window went before its run while other windows wait in its loop: a window of the same loop that is still
+    // there takes the loop over and runs it.
+    CFenetre* pclAutre = pclFenetre->pclAutreFenetreMemeBoucle();
+    if (pclAutre != nullptr && pclAutre->hGetHwnd()) {
+      pclAutre->AjouteReference();
+      pclFenetre->TransfereModalite(pclAutre, pclFenetre->Modal().hFenetreCourantePrecedente);
+      pclAutre->Modal().bReferenceBoucle = 1;
+      pclAutre->BoucleModale();
+    }
+  }
+  if (!pclFenetre->hGetHwnd()) {
+    // A window that went is no longer the application's current one.
+    if (pclContexte != nullptr && pclContexte->pclFenetreEnCours == pclFenetre) SetFenetreEnCours(nullptr);
+  } else {
     // A wait that opened the window must not make it swallow the user's keys while it runs.
     const HWND hFocusSauve = pclContexte != nullptr ? pclContexte->hFocusForce : nullptr;
     const int32_t bAttenteSauvee = pclContexte != nullptr ? std::exchange(pclContexte->bAttenteAvecMessages, 0) : 0;
@@ -289,6 +319,8 @@ void AppliqueAffichageFenetre(CFenetre& fenetre, int32_t nCommande) {
   if (!hFenetre) return;
   if (nCommande == SW_MINIMIZE) {
     if (!fenetre.bEstVisible()) return;
+    // The drop shadow, the one native window that a window keeps beside its own, goes first, and the notes with it.
+    fenetre.MetAJourOmbre(ox::kShadowHide);
     fenetre.AffichePostIt(0);
     // A modal window with a parent goes down through the system, which takes its parent with it.
     if (fenetre.Ouverture().bModale() && fenetre.Mdi().pclFenetreParente != nullptr) {
@@ -307,22 +339,35 @@ void AppliqueAffichageFenetre(CFenetre& fenetre, int32_t nCommande) {
       return;
     }
   }
-  if (nCommande == SW_MAXIMIZE && !fenetre.bEstVisible()) fenetre.EtatAffichage().bVisible = true;
-  ShowWindow(hFenetre, nCommande);
-  if (nCommande == SW_MAXIMIZE && bEtaitAgrandie && bSessionDistante()) {
-    // A remote session answers a window already maximised with a maximise command of its own: it is taken here.
-    const DWORD nDebut = GetTickCount();
-    MSG msg{};
-    while (GetTickCount() - nDebut < kAttenteAgrandissementMs &&
-           !PeekMessageW(&msg, hFenetre, WM_SYSCOMMAND, WM_SYSCOMMAND, PM_REMOVE))
-      Sleep(kPasAttenteMs);
+  const ox::KeepAlive vivante(fenetre);
+  // A borderless window takes the system's caption for the time of the change.
+  if (nCommande == SW_MAXIMIZE) {
+    fenetre.SetAgrandissementEnCours(true);
+    if (!fenetre.bEstVisible()) fenetre.EtatAffichage().bVisible = true;
+  } else if (nCommande == SW_RESTORE) {
+    fenetre.SetEtatRestauration(true, bEtaitIconisee);
   }
-  if (nCommande == SW_MAXIMIZE && fenetre.Mdi().bParentMdi() && !fenetre.bEstVisible())
-    fenetre.SetVisible(true, nullptr, nullptr);
-  if (nCommande == SW_RESTORE && !bEtaitIconisee &&
-      fenetre.Cadre().nCadre == static_cast<int32_t>(ox::WindowFrameKind::kBorderless)) {
-    const LONG nRestaure = nStyle & ~kStylesRestaurationSansCadre;
-    if (nRestaure != nStyle) SetWindowLongW(hFenetre, GWL_STYLE, nRestaure);
+  // The buttons show their count-down again in the new size.
+  fenetre.RafraichitBoutons(nullptr);
+  ShowWindow(hFenetre, nCommande);
+  if (!vivante.Continue() || !fenetre.hGetHwnd()) return;
+  if (nCommande == SW_MAXIMIZE) {
+    if (bEtaitAgrandie && bSessionDistante()) {
+      // A remote session answers a window already maximised with a maximise command of its own: it is taken here.
+      const DWORD nDebut = GetTickCount();
+      MSG msg{};
+      while (GetTickCount() - nDebut < kAttenteAgrandissementMs &&
+             !PeekMessageW(&msg, hFenetre, WM_SYSCOMMAND, WM_SYSCOMMAND, PM_REMOVE))
+        Sleep(kPasAttenteMs);
+    }
+    fenetre.SetAgrandissementEnCours(false);
+    if (fenetre.Mdi().bParentMdi() && !fenetre.bEstVisible()) fenetre.SetVisible(true, nullptr, nullptr);
+  } else if (nCommande == SW_RESTORE) {
+    fenetre.SetEtatRestauration(false, false);
+    if (!bEtaitIconisee && fenetre.Cadre().nCadre == static_cast<int32_t>(ox::WindowFrameKind::kBorderless)) {
+      const LONG nRestaure = nStyle & ~kStylesRestaurationSansCadre;
+      if (nRestaure != nStyle) SetWindowLongW(hFenetre, GWL_STYLE, nRestaure);
+    }
   }
 }
 
@@ -421,7 +466,13 @@ void SetEtatFenetre(CObjetComposante& appelant, CFenetre& fenetre, int32_t nEtat
       if (hFenetre) SetWindowPos(hFenetre, HWND_TOP, 0, 0, 0, 0, kOrdreSeul);
       break;
     case kEtatToujoursDessus:
-      if (hFenetre) SetWindowPos(hFenetre, HWND_TOPMOST, 0, 0, 0, 0, kOrdreSeul);
+      if (!hFenetre) break;
+      SetWindowPos(hFenetre, HWND_TOPMOST, 0, 0, 0, 0, kOrdreSeul);
+      // The window's own code puts a window with notes on top: it takes the activation, so that its notes come
+      // above the others with it.
+      if (fenetre.bEstVisible() && (GetWindowLongW(hFenetre, GWL_EXSTYLE) & WS_EX_NOACTIVATE) == 0 &&
+          pclGetChampCourant(appelant, ox::fn::kChampSeul) == static_cast<CChamp*>(&fenetre) && fenetre.bAPostIt())
+        SetActiveWindow(hFenetre);
       break;
     case kEtatPasToujoursDessus:
       if (hFenetre) SetWindowPos(hFenetre, HWND_NOTOPMOST, 0, 0, 0, 0, kOrdreSeul);

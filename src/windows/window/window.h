@@ -774,6 +774,8 @@ class CFenetre : public CChamp,
   // The window's background colour: the application's default window colour when the window's colour is the
   // default colour and the window does not use its own colour, else the window's colour.
   void GetCouleurFondFenetre(uint32_t& nCouleur);
+  // Whether the window's background has a colour of its own (its style gives one other than the default colour).
+  bool bCouleurFondPropre();
 
   // Redraw and painting operations.
   // RedrawWindow with RDW_INVALIDATE and RDW_FRAME, on the rectangle or on the whole window.

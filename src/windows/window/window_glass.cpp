@@ -449,6 +449,11 @@ void CFenetre::DessineFond(HDC hdc, const RECT& /*rect*/, int32_t dx, int32_t dy
   if (bDefilement) SetWindowOrgEx(hdc, origine.x, origine.y, nullptr);
 }
 
+bool CFenetre::bCouleurFondPropre() {
+  auto* pclStyle = dynamic_cast<CElementStyleFondFenetre*>(pclGetStyle());
+  return pclStyle && pclStyle->fond.nCouleurFond != ox::kColourDefault;
+}
+
 void CFenetre::GetCouleurFondFenetre(uint32_t& nCouleur) {
   nCouleur = ox::kColourDefault;
   if (auto* pclStyle = dynamic_cast<CElementStyleFondFenetre*>(pclGetStyle())) nCouleur = pclStyle->fond.nCouleurFond;

@@ -83,6 +83,8 @@ struct WindowOpening {
   int32_t bOptionCode = 0;
   int32_t bDrapeauOuverture = 0;
   int32_t bOuvertureHoteSansAttente = 0;
+  // A host program opened the window through the library's opening exports.
+  int32_t bOuverteParHote = 0;
   // Marks from the description request: found through a fallback, made for an image capture, and the window's
   // first description word (its text is `ox::WindowLinks::sTexteDescription`).
   int32_t bTrouveeParSecours = 0;

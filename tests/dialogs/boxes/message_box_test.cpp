@@ -2,6 +2,8 @@
 // application's own box window and answers for it, and a host hook that answers in the user's place.
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,7 +63,14 @@ class BoxVm : public ox::testing::FakeRuntime {
   }
   OXBOOL OXSTDCALL bGetParametre(int32_t index, OXMOT, CValeur* value, CXError*) override {
     if (index < 2 || index - 2 >= static_cast<int32_t>(further.size())) return 0;
-    *value = further[index - 2];
+    const CValeur& argument = further[index - 2];
+    if ((argument.nType() & 0x10FF) == 0x1022) {
+      // An array of the VM: its value holds the array object, handed over as it is.
+      value->FixeType(argument.nType());
+      memcpy(value->pZone(), argument.pZone(), sizeof(void*));
+      return 1;
+    }
+    *value = argument;
     return 1;
   }
 };
@@ -322,6 +331,40 @@ TEST_F(MessageBoxTest, ADialogBoxTakesItsButtonsFromAnArrayOrAListOfValues) {
   OXMOT none = 0;
   vm.pushed.clear();
   EXPECT_EQ(Call(265, 2, {&message, &none}), 0);
+  EXPECT_EQ(vm.pushed.size(), 3u);
+  gpclContexteApplication->pclCrochetBoites = nullptr;
+}
+
+// Function 284 syntax 2 with an array third (type 0x1022): one button an element, then the default, cancel and icon
+// arguments; an empty array gives the two host buttons.
+TEST_F(MessageBoxTest, AnInputBoxTakesItsButtonsFromAnArrayGivenThird) {
+  ox::test::Allocateur();  // the buttons' captions are strings of the VM
+  Hook hook;
+  gpclContexteApplication->pclCrochetBoites = &hook;
+  hook.answers = true;
+  hook.answer = 2;
+  FakeArray buttons;
+  buttons.elements = {L"Keep", L"Drop", L"Merge"};
+  // An array's value holds its object; no converter knows its type, so it is written in place.
+  const auto setArray = [](CValeur& value, IObjetTableauVM* array) {
+    value.FixeType(0x1022);
+    memcpy(value.pZone(), &array, sizeof array);
+  };
+  const wchar_t* message = L"Which copy?";
+  OXMOT noValue = 0;
+  vm.further.reserve(3);  // no move may copy the array through a converter
+  vm.further.resize(2);   // argument 2, the value, which the adapter reads itself, then the array
+  setArray(vm.further[1], &buttons);
+  vm.further.emplace_back(2);
+  EXPECT_EQ(Call(284, 2, {&message, &noValue}), 0);
+  EXPECT_FALSE(caller->pclGetErreur()->bEchec());
+  EXPECT_EQ(hook.codes, std::vector<int32_t>{CCrochetBoites::kDialogue});
+  EXPECT_EQ(vm.pushed, (std::vector<std::wstring>{L"Which copy?", L"Keep", L"Drop", L"Merge"}));
+
+  FakeArray empty;
+  setArray(vm.further[1], &empty);
+  vm.pushed.clear();
+  EXPECT_EQ(Call(284, 2, {&message, &noValue}), 0);
   EXPECT_EQ(vm.pushed.size(), 3u);
   gpclContexteApplication->pclCrochetBoites = nullptr;
 }

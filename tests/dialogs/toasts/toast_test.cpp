@@ -11,6 +11,7 @@
 #include <ox220obj/module_object.h>
 
 #include "authoring.h"
+#include "builtin_windows.h"
 #include "calls/function_calls.h"
 #include "host/authoring/authored_window_fixture.h"
 #include "support/pump.h"
@@ -92,6 +93,28 @@ TEST_F(ToastFunctions, AToastAppearsWithItsMessageAndGoesWhenItsTimeIsOver) {
   const DWORD shown = GetTickCount() - start;
   EXPECT_GE(shown, 1400u);
   EXPECT_LT(shown, 4000u);
+}
+
+// A toast without a colour takes the background of a window of the windows' default background; over a window of
+// its own colour, and with a colour given, it keeps its own or the given one.
+TEST_F(ToastFunctions, AToastTakesTheDefaultBackgroundOfItsWindow) {
+  constexpr size_t kColourArgument = 5;
+  ASSERT_FALSE(Show(L"Plain", 0).Failed());
+  ASSERT_GT(LastToastArguments().size(), kColourArgument);
+  EXPECT_EQ(LastToastArguments()[kColourArgument], std::to_wstring(GetSysColor(COLOR_BTNFACE)));
+  ASSERT_FALSE(functions
+                   ->Call(kToast, {Argument::Text(L"Given", kOptionalTextValue), Argument::Integer(0, kDisplayTime),
+                                   Argument::Integer(2), Argument::Integer(-1), Argument::Integer(0x00FF00)})
+                   .Failed());
+  EXPECT_EQ(LastToastArguments()[kColourArgument], std::to_wstring(0x00FF00));
+
+  OpenWindow& coloured = Open(Window(L"Coloured").Size(200, 100).Background(RGB(10, 120, 200)));
+  void* own = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(coloured.Hwnd()));
+  host::SetRunningObject(own);
+  ASSERT_FALSE(Show(L"Own", 0).Failed());
+  EXPECT_EQ(LastToastArguments()[kColourArgument], L"-1");
+  host::SetRunningObject(face);
+  TheHost().Module()->LibereObjet(own);
 }
 
 TEST_F(ToastFunctions, ADisplayTimeFrom2To100IsAnErrorAndShowsNothing) {
