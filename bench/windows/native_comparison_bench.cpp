@@ -201,6 +201,7 @@ HWND OpenNative(int32_t controls, Anchors* anchors = nullptr) {
   for (int32_t i = 0; i < controls; ++i) {
     const RECT r = Cell(i % kControls);
     const HWND child = CreateWindowExW(0, IsButton(i) ? L"BUTTON" : L"STATIC", Text(i).c_str(),
+                                       // NOLINTNEXTLINE(bugprone-branch-clone): both are 0; the names say which
                                        WS_CHILD | WS_VISIBLE | (IsButton(i) ? BS_PUSHBUTTON : SS_LEFT), r.left, r.top,
                                        r.right - r.left, r.bottom - r.top, parent, nullptr, nullptr, nullptr);
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(NativeFont()), FALSE);

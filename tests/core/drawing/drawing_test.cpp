@@ -42,7 +42,7 @@ TEST(Rectangle, Records) {
   uint8_t ancien[28] = {};
   const uint32_t taille = 28, epaisseur = 4;
   std::memcpy(ancien, &taille, 4);
-  std::memcpy(ancien + 8, &epaisseur, 4);
+  std::memcpy(ancien + 8, &epaisseur, 4);  // NOLINT(bugprone-not-null-terminated-result): a record, not a text
   stParamDessin p;
   InitParamDessin(p);
   ConvertitParamDessin(p, ancien);

@@ -113,7 +113,7 @@ TEST_F(MdiOnScreen, TheTopMarginOfTheMdiAreaMovesItsTopEdge) {
     ScreenToClient(frame.Hwnd(), &corner);
     return corner.y;
   };
-  const int32_t before = Call(kTopMargin).integer;
+  const int64_t before = Call(kTopMargin).integer;
   EXPECT_EQ(top(), before);
   // The margin before the change comes back; the area's top moves to the new one, its bottom stays.
   RECT area{};
