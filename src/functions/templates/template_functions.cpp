@@ -53,7 +53,7 @@ bool bAppliqueGabaritChamp(CObjetComposante& appelant, CObjet* pclObjet, const w
     SignaleErreur(appelant, ox::kErrorModelNotFound, pszModele ? pszModele : L"", pszNom);
     return false;
   }
-  CopieStyleModele(*pclChamp, *pclModele);
+  CopieStyleModele(*pclChamp, *pclModele, 1);
   pclChamp->RafraichitCadre();
   pclChamp->Invalide(nullptr, 0);
   return true;

@@ -12,6 +12,8 @@
 #include <ox220obj/window_description_request.h>
 
 #include "bridge/context/application_context.h"
+#include "controls/simple/button/button.h"
+#include "controls/simple/options/check_box.h"
 #include "core/errors/error.h"
 #include "core/files/file_system.h"
 #include "core/streams/memory_stream.h"
@@ -179,11 +181,20 @@ CChamp* pclChercheModeleGabarit(CFenetre& gabarit, const wchar_t* pszModele, int
   return nullptr;
 }
 
-void CopieStyleModele(CChamp& champ, CChamp& modele) {
+void CopieStyleModele(CChamp& champ, CChamp& modele, int32_t nMode) {
+  // A check box copies what its class takes from another one, and nothing more.
+  auto* pclInterrupteur = dynamic_cast<CChampInterrupteur*>(&champ);
+  if (auto* pclSource = dynamic_cast<CChampInterrupteur*>(&modele); pclInterrupteur && pclSource) {
+    pclInterrupteur->CopieStyle(*pclSource, static_cast<uint32_t>(nMode));
+    return;
+  }
   CFluxMemoire flux;
   modele.EcritStyle(flux);
   modele.EcritStyleType(flux);
   flux.nRembobine();
   champ.LitStyle(flux);
   champ.LitStyleType(flux);
+  // A button takes its model's frame, pictures and image counts too.
+  if (auto* pclBouton = dynamic_cast<CChampBouton*>(&champ))
+    if (auto* pclSource = dynamic_cast<CChampBouton*>(&modele)) pclBouton->CopieStyle(*pclSource, nMode);
 }

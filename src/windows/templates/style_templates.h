@@ -68,7 +68,10 @@ void LibereGabaritGarde();
 // The first control of the template of the control's type (a table and a hierarchical table count as the same)
 // whose name is the model name, case ignored.
 CChamp* pclChercheModeleGabarit(CFenetre& gabarit, const wchar_t* pszModele, int32_t nType);
-// The control takes the look of the model: its style element and its class's own style.
-void CopieStyleModele(CChamp& champ, CChamp& modele);
+// The control takes the look of the model: its style element and its class's own style. In mode 1 (a model that the
+// application names) a check box takes the model's caption font and any glyph, and a button the model's content
+// image; in mode 0 (the model that a template finds for the control) a check box keeps its font and takes only a
+// glyph of about its own size.
+void CopieStyleModele(CChamp& champ, CChamp& modele, int32_t nMode);
 
 #endif  // WINDOWS_TEMPLATES_STYLE_TEMPLATES_H_

@@ -197,7 +197,7 @@ CChamp* CFenetre::pclGetModele(CChamp* pclChamp) {
 
 void CFenetre::AppliqueModele(CChamp* pclChamp) {
   if (!pclChamp) return;
-  if (CChamp* pclModele = pclGetModele(pclChamp)) CopieStyleModele(*pclChamp, *pclModele);
+  if (CChamp* pclModele = pclGetModele(pclChamp)) CopieStyleModele(*pclChamp, *pclModele, 0);
 }
 
 // ---- The application window's side
@@ -229,7 +229,7 @@ bool CFenetre::bAppliqueModeleNomme(CChamp* pclChamp, const wchar_t* pszModele, 
                          pszArgument ? pszArgument : L"");
     return false;
   }
-  CopieStyleModele(*pclChamp, *pclModele);
+  CopieStyleModele(*pclChamp, *pclModele, 1);
   pclChamp->RafraichitCadre();
   pclChamp->Invalide(nullptr, 0);
   return true;

@@ -13,8 +13,12 @@
 #include "bridge/context/context_fakes.h"
 // clang-format on
 #include "bridge/values/value.h"
+#include "controls/base/property.h"
+#include "controls/simple/button/button.h"
+#include "controls/simple/options/check_box.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "draw/elements/check_box_element.h"
 #include "windows/templates/style_templates.h"
 
 namespace ox::test {
@@ -111,6 +115,48 @@ TEST_F(WindowTemplateRules, AWindowOfKindTwoAsksForNoTemplateWhenMade) {
   fenetre->AppliqueGabaritApplication();
   ASSERT_FALSE(vm.demandes.empty());
   EXPECT_EQ(vm.demandes[0], L"Blue");
+}
+
+// What a model gives depends on who chose it: the model that a template finds for a control gives a button its
+// picture but not its content image, and leaves a check box its caption font; a model that the application names
+// gives both.
+TEST_F(WindowTemplateRules, AModelNamedByTheApplicationGivesMoreThanOneATemplateFinds) {
+  auto cree = [](ox::ControlType type) {
+    CObjet* objet = nullptr;
+    EXPECT_EQ(pclCreeChampParType(static_cast<int32_t>(type), &objet), S_OK);
+    return dynamic_cast<CChamp*>(objet);
+  };
+  auto* modele = dynamic_cast<CChampBouton*>(cree(ox::ControlType::Button));
+  auto* bouton = dynamic_cast<CChampBouton*>(cree(ox::ControlType::Button));
+  ASSERT_TRUE(modele && bouton);
+  CValeur fond(L"template-rules-back.png");
+  CValeur contenu(L"template-rules-content.png");
+  modele->SetProprieteParId(Property::ButtonImage, fond);
+  modele->SetProprieteParId(Property::Image, contenu);
+  CopieStyleModele(*bouton, *modele, 0);
+  EXPECT_STREQ(bouton->sGetNomImage().pszOuVide(), L"template-rules-back.png");
+  EXPECT_TRUE(bouton->sGetNomImageValeur().bVide());
+  CopieStyleModele(*bouton, *modele, 1);
+  EXPECT_STREQ(bouton->sGetNomImageValeur().pszOuVide(), L"template-rules-content.png");
+
+  auto* source = dynamic_cast<CChampInterrupteur*>(cree(ox::ControlType::CheckBox));
+  auto* coche = dynamic_cast<CChampInterrupteur*>(cree(ox::ControlType::CheckBox));
+  ASSERT_TRUE(source && coche);
+  LOGFONTW police{};
+  coche->pclGetStyleInterrupteur()->style1.GetLogFont96(police);
+  const LONG nHauteur = police.lfHeight;
+  police.lfHeight = nHauteur - 9;
+  source->pclGetStyleInterrupteur()->style1.SetPolice(police);
+  source->pclGetStyleInterrupteur()->nCouleur1 = 0x123456;
+  CopieStyleModele(*coche, *source, 0);
+  coche->pclGetStyleInterrupteur()->style1.GetLogFont96(police);
+  EXPECT_EQ(police.lfHeight, nHauteur) << "a template's model leaves the caption font";
+  EXPECT_EQ(coche->pclGetStyleInterrupteur()->nCouleur1, 0x123456u);
+  CopieStyleModele(*coche, *source, 1);
+  coche->pclGetStyleInterrupteur()->style1.GetLogFont96(police);
+  EXPECT_EQ(police.lfHeight, nHauteur - 9);
+
+  for (CChamp* champ : std::initializer_list<CChamp*>{modele, bouton, source, coche}) champ->nLibereReference();
 }
 
 }  // namespace
