@@ -165,7 +165,7 @@ bool CListeAgencements::bMeilleur(const CDispositionChamps& a, const CDispositio
   if (c.nOptions & ox::kChoixPlusPetit) {
     if (ox::nAire(tb.cx, tb.cy) < ox::nAire(ta.cx, ta.cy)) return true;
   }
-  const bool bSansTaille = c.nMasqueGenre == ox::kCritereTaille;
+  const bool bSansTaille = c.nMasqueGenre == ox::kMasqueGenreToutEcran;
   if (!bSansTaille && !(c.nOptions & ox::kChoixSansOrientation)) {
     const bool bPortraitVoulu = !c.bPaysage;
     const bool bOrienteA = (ta.cx < ta.cy) == bPortraitVoulu;

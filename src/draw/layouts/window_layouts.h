@@ -21,8 +21,10 @@ inline constexpr uint32_t kLayoutListRecordVersion = 2;
 // The list records from version 2 on carry the current layout.
 inline constexpr uint32_t kLayoutListWithCurrent = 2;
 
-// The kind of a window's request for a layout: a choice by its size.
+// The kind of a window's request for a layout: a choice by its size. It names no device kind, so its mask is 0.
 inline constexpr int32_t kCritereTaille = 16;
+// The mask of device kind 6, for which neither the orientation nor the screen's size counts.
+inline constexpr int32_t kMasqueGenreToutEcran = 0x10;
 // Options of a choice.
 enum OptionChoixAgencement : int32_t {
   kChoixPlusPetit = 1,        // the smallest area wins

@@ -207,7 +207,9 @@ int32_t CFenetre::nChoisitAgencement(int32_t nMode) {
   if (!bAAgencements() || bEstMarquee()) return -1;
   CListeAgencements& liste = *m_description.pclSousBloc;
   ox::ContexteChoix contexte;
-  contexte.nMasqueGenre = ox::kCritereTaille;
+  // The request's kind goes through the device-kind masks as any screen description does: the window's size,
+  // orientation included, decides.
+  contexte.nMasqueGenre = ox::nMasqueDeGenre(ox::kCritereTaille);
   contexte.nValeur2 = nDPIEcran(0);
   const bool bSansTaille = nMode == ox::kAgencementOuverture && !m_agencements.bGardeTaille;
   if (bSansTaille) {

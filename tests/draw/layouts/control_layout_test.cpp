@@ -228,7 +228,7 @@ TEST_F(LayoutTest, TheChoiceTakesTheLayoutThatSuitsTheSize) {
   // A window's choice by its size: the largest layout that fits its outer size.
   cree({{400, 300}, {900, 600}, {600, 400}});
   ox::ContexteChoix c;
-  c.nMasqueGenre = ox::kCritereTaille;
+  c.nMasqueGenre = ox::nMasqueDeGenre(ox::kCritereTaille);
   for (auto [w, h, attendu] : {std::tuple{950, 650, 1}, {650, 450, 2}, {420, 320, 0}, {899, 700, 2}}) {
     c.nLargeur = w;
     c.nHauteur = h;
@@ -238,6 +238,15 @@ TEST_F(LayoutTest, TheChoiceTakesTheLayoutThatSuitsTheSize) {
   // Chosen without the size (width and height 0): nothing fits, so the largest wins.
   c.nLargeur = c.nHauteur = 0;
   EXPECT_EQ(liste.nMeilleur(c), 1);
+  // The window's orientation counts before the size: a square window, which counts as landscape, takes the wide
+  // layout over a tall one of the same area; a tall window takes the tall one.
+  cree({{480, 300}, {300, 480}});
+  for (auto [w, h, attendu] : {std::tuple{520, 520, 0}, {520, 600, 1}, {600, 520, 0}}) {
+    c.nLargeur = w;
+    c.nHauteur = h;
+    c.bPaysage = h <= w;
+    EXPECT_EQ(liste.nMeilleur(c), attendu) << w << " x " << h;
+  }
 }
 
 TEST_F(LayoutTest, ApplyingPlacesTheControlsAndTellsTheHost) {

@@ -231,5 +231,31 @@ TEST_F(WindowKeyboard, AltF4ClosesTheWindow) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
 }
 
+// A window whose controls take no focus holds it itself: its keys pass through its own routing, which must not
+// make Tab, Enter or Escape do anything there, nor close it twice on Alt+F4.
+TEST_F(WindowKeyboard, AWindowHoldingTheFocusItselfKeepsTabEnterEscapeAndClosesOnceOnAltF4) {
+  int closings = 0;
+  Window design =
+      Window(L"FocusItself").Size(300, 80).Add(Label(L"Note").Caption(L"No focus here").At(16, 16, 200, 20));
+  design.On(Event::kClosing, [&closings] { ++closings; });
+  OpenWindow& window = Open(design);
+  SetForegroundWindow(window.Hwnd());
+  SetFocus(window.Hwnd());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == window.Hwnd(); }));
+  for (const WORD key : {WORD(VK_TAB), WORD(VK_RETURN), WORD(VK_ESCAPE)}) {
+    keyboard.Press(key);
+    ox::test::PumpPending();
+    EXPECT_TRUE(window.IsOpen()) << key;
+    EXPECT_EQ(GetFocus(), window.Hwnd()) << key;
+  }
+  keyboard.Chord({VK_SHIFT, VK_TAB});
+  ox::test::PumpPending();
+  EXPECT_EQ(closings, 0);
+  keyboard.Chord({VK_MENU, VK_F4});
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  ox::test::PumpPending();
+  EXPECT_EQ(closings, 1);
+}
+
 }  // namespace
 }  // namespace ox::authoring

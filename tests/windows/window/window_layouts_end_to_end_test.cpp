@@ -91,6 +91,26 @@ TEST_F(WindowLayoutsEndToEnd, ResizingPicksTheLayoutThatFitsAndMovesTheControlsT
   }
 }
 
+// A square window counts as landscape: between a wide and a tall layout of one area, both fitting, it takes the
+// wide one, and the tall one once it is taller than wide.
+TEST_F(WindowLayoutsEndToEnd, TheWindowsOrientationChoosesBetweenLayoutsThatBothFit) {
+  OpenWindow& window = Open(Window(L"Oriented")
+                                .Size(400, 250)
+                                .Add(Button(L"Send").Caption(L"Send").At(20, 20, 120, 30))
+                                .Layout(L"Wide", 400, 250, {{L"Send", {{kX, 20}, {kY, 20}}}})
+                                .Layout(L"Tall", 250, 400, {{L"Send", {{kX, 40}, {kY, 300}}}}));
+  const auto exterieur = [&](int32_t largeur, int32_t hauteur) {
+    SetWindowPos(window.Hwnd(), nullptr, 0, 0, largeur, hauteur, SWP_NOMOVE | SWP_NOZORDER);
+    ox::test::PumpPending();
+  };
+  exterieur(560, 560);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return bA(window, L"Send", {20, 20, 120, 30}); }));
+  exterieur(560, 600);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return bA(window, L"Send", {40, 300, 120, 30}); }));
+  exterieur(560, 560);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return bA(window, L"Send", {20, 20, 120, 30}); }));
+}
+
 // Samples one pixel of the screen until told to stop, keeping every colour it saw.
 // Halfway through, it keeps a picture of the window for a person to look at (with OX_SHEET_DIR).
 struct Echantillonneur {

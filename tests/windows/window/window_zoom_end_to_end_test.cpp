@@ -17,8 +17,10 @@ namespace ox::authoring {
 namespace {
 
 // What the test compares: the window's client size and each control's rectangle in the client area.
+// The window's own rectangle on the screen is kept beside them: a zoom that the work area stopped moves it for good.
 struct Releve {
   SIZE client{};
+  RECT fenetre{};
   std::vector<RECT> controles;
   bool operator==(const Releve& autre) const {
     if (client.cx != autre.client.cx || client.cy != autre.client.cy) return false;
@@ -30,7 +32,9 @@ struct Releve {
 };
 
 std::string Texte(const Releve& releve) {
-  std::string s = std::to_string(releve.client.cx) + "x" + std::to_string(releve.client.cy);
+  std::string s = std::to_string(releve.client.cx) + "x" + std::to_string(releve.client.cy) + " at (" +
+                  std::to_string(releve.fenetre.left) + "," + std::to_string(releve.fenetre.top) + "," +
+                  std::to_string(releve.fenetre.right) + "," + std::to_string(releve.fenetre.bottom) + ")";
   for (const RECT& rc : releve.controles)
     s += " [" + std::to_string(rc.left) + "," + std::to_string(rc.top) + "," + std::to_string(rc.right) + "," +
          std::to_string(rc.bottom) + "]";
@@ -54,6 +58,7 @@ class WindowZoom : public AuthoredWindowTest {
     RECT client{};
     GetClientRect(window.Hwnd(), &client);
     releve.client = SIZE{client.right, client.bottom};
+    GetWindowRect(window.Hwnd(), &releve.fenetre);
     for (const wchar_t* nom : {L"Go", L"Info", L"Corner", L"Wide"}) {
       RECT rc = window[nom].ScreenRect();
       MapWindowPoints(nullptr, window.Hwnd(), reinterpret_cast<POINT*>(&rc), 2);
@@ -127,11 +132,15 @@ TEST_F(WindowZoom, ZoomingToTwiceDoublesTheClientAreaAndTheControlsAroundTheCent
 
 TEST_F(WindowZoom, RepeatedZoomsAndDpiChangesGiveBackEveryRectangle) {
   OpenWindow& window = OuvreFenetre(L"ZoomRounds");
+  // Away from the work area's edges, so that no zoom is stopped by them.
+  SetWindowPos(window.Hwnd(), nullptr, 500, 350, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   const Releve depart = Mesure(window);
   for (int round = 0; round < 3; ++round) {
     for (int32_t zoom : {200, 137, 100}) Zoome(window, zoom);
     const Releve apresZoom = Mesure(window);
     EXPECT_EQ(apresZoom, depart) << "round " << round << ": " << Texte(apresZoom) << " / " << Texte(depart);
+    EXPECT_TRUE(EqualRect(&apresZoom.fenetre, &depart.fenetre))
+        << "round " << round << ": " << Texte(apresZoom) << " / " << Texte(depart);
 
     ChangeDpi(window, 144);
     const Releve a144 = Mesure(window);
