@@ -149,6 +149,8 @@ TEST_F(WindowZoom, RepeatedZoomsAndDpiChangesGiveBackEveryRectangle) {
     ChangeDpi(window, 96);
     const Releve apresDpi = Mesure(window);
     EXPECT_EQ(apresDpi, depart) << "round " << round << ": " << Texte(apresDpi) << " / " << Texte(depart);
+    EXPECT_TRUE(EqualRect(&apresDpi.fenetre, &depart.fenetre))
+        << "round " << round << ": " << Texte(apresDpi) << " / " << Texte(depart);
   }
 }
 
