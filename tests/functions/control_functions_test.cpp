@@ -234,6 +234,23 @@ TEST_F(ControlFunctions, DeletingRemovesCopiesAndCreatedControlsAndLeavesWindows
   EXPECT_TRUE(IsWindow(window[L"Print"].Hwnd()));
 }
 
+// A control deleted by its own code: the VM is first told to end that code (request 12), then the control goes.
+TEST_F(ControlFunctions, DeletingTheControlWhoseCodeRunsEndsThatCodeFirst) {
+  OpenWindow& window = OpenOrders();
+  const HWND print = window[L"Print"].Hwnd();
+  IReferenceChamp* self = ReferenceOf(Face(print));
+  const int32_t before = host::InterruptsAsked();
+  IReferenceChamp* added = Keep(functions->Call(kCreate, {Name(L"Added"), Argument::Integer(kButtonType)}));
+  ASSERT_NE(added, nullptr);
+  EXPECT_FALSE(functions->Call(kDelete, {Reference(added)}).Failed());
+  EXPECT_EQ(host::InterruptsAsked(), before) << "the window's code deleting another control goes on";
+  RunIn(print);
+  EXPECT_FALSE(functions->Call(kDelete, {Reference(self)}).Failed());
+  EXPECT_EQ(host::InterruptsAsked(), before + 1);
+  EXPECT_EQ(host::LastInterruptRequest(), 12);
+  EXPECT_FALSE(IsWindow(print));
+}
+
 TEST_F(ControlFunctions, OnlyAnInternalWindowControlChangesTheWindowItShows) {
   OpenWindow& window = OpenOrders();
   IReferenceChamp* print = ReferenceOf(Face(window[L"Print"].Hwnd()));

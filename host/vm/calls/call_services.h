@@ -24,6 +24,8 @@ IContexteCode* CodeContext();
 IReferenceChamp* RunningReference();
 int32_t StringMode();
 void WaitBegins();
+// The library asked the VM to end the processing that runs (its request number).
+void Interrupts(int32_t request);
 void WaitEnds();
 }  // namespace ox::host::calls
 

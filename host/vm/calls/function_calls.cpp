@@ -43,6 +43,8 @@ struct CallState {
   int32_t stringMode = 0;
   int32_t waitsBegun = 0;
   int32_t waitsEnded = 0;
+  int32_t interrupts = 0;
+  int32_t lastInterrupt = 0;
 };
 
 CallState& State() {
@@ -276,6 +278,8 @@ CallResult Functions::CallSyntax(int32_t number, int32_t syntax, const std::vect
 void SetRunningObject(void* interfaceObject) { State().runningObject = interfaceObject; }
 void SetStringMode(int32_t mode) { State().stringMode = mode; }
 int32_t WaitsBegun() { return State().waitsBegun; }
+int32_t InterruptsAsked() { return State().interrupts; }
+int32_t LastInterruptRequest() { return State().lastInterrupt; }
 int32_t WaitsEnded() { return State().waitsEnded; }
 
 namespace calls {
@@ -376,6 +380,10 @@ IReferenceChamp* RunningReference() {
 }
 int32_t StringMode() { return State().stringMode; }
 void WaitBegins() { ++State().waitsBegun; }
+void Interrupts(int32_t request) {
+  ++State().interrupts;
+  State().lastInterrupt = request;
+}
 void WaitEnds() { ++State().waitsEnded; }
 
 }  // namespace calls

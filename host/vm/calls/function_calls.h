@@ -117,6 +117,9 @@ OX_HOST_API void SetRunningObject(void* interfaceObject);
 OX_HOST_API void SetStringMode(int32_t mode);
 // The number of waits that the library announced and ended (SignaleDebutAttente / SignaleFinAttente).
 OX_HOST_API int32_t WaitsBegun();
+// The number of times the library asked the VM to end the processing that runs, and the last request's number.
+OX_HOST_API int32_t InterruptsAsked();
+OX_HOST_API int32_t LastInterruptRequest();
 OX_HOST_API int32_t WaitsEnded();
 
 }  // namespace ox::host

@@ -384,7 +384,7 @@ class HostRuntime final : public IMachineVirtuelle {
   uint32_t OXSTDCALL nGetOptions() override { return {}; }
   void OXSTDCALL DebutTraitementImbrique(CContexteAppel* /*pContexte*/) override {}
   void OXSTDCALL FinTraitementImbrique(CContexteAppel* /*pContexte*/) override {}
-  void OXSTDCALL InterromptTraitement(int32_t /*nDemande*/) override {}
+  void OXSTDCALL InterromptTraitement(int32_t nDemande) override { calls::Interrupts(nDemande); }
   void OXSTDCALL SignaleDebutAttente() override { calls::WaitBegins(); }
   void OXSTDCALL SignaleFinAttente() override { calls::WaitEnds(); }
   void OXSTDCALL DemandeFin(int32_t /*nZero1*/, int32_t /*nZero2*/) override {}
