@@ -213,7 +213,8 @@ int32_t CFenetre::nChoisitAgencement(int32_t nMode) {
   contexte.nValeur2 = nDPIEcran(0);
   const bool bSansTaille = nMode == ox::kAgencementOuverture && !m_agencements.bGardeTaille;
   if (bSansTaille) {
-    contexte.nOptions = ox::kChoixPlusPetit;
+    // Without the window's size there is no orientation to follow either: the smallest layout wins.
+    contexte.nOptions = ox::kChoixPlusPetit | ox::kChoixSansOrientation;
   } else {
     int32_t nLargeur = 0;
     int32_t nHauteur = 0;

@@ -109,6 +109,16 @@ TEST_F(WindowLayoutsEndToEnd, TheWindowsOrientationChoosesBetweenLayoutsThatBoth
   EXPECT_TRUE(ox::test::PumpUntil([&] { return bA(window, L"Send", {40, 300, 120, 30}); }));
   exterieur(560, 560);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return bA(window, L"Send", {20, 20, 120, 30}); }));
+
+  // At opening, chosen without the window's size, the smaller layout wins whatever the order and the orientation.
+  OpenWindow& inverse = Open(Window(L"OrientedTallFirst")
+                                 .Size(400, 250)
+                                 .Add(Button(L"Send").Caption(L"Send").At(20, 20, 120, 30))
+                                 .Layout(L"Tall", 250, 380, {{L"Send", {{kX, 40}, {kY, 300}}}})
+                                 .Layout(L"Wide", 400, 250, {{L"Send", {{kX, 20}, {kY, 20}}}}));
+  EXPECT_EQ(Client(inverse.Hwnd()).cx, 250);
+  EXPECT_EQ(Client(inverse.Hwnd()).cy, 380);
+  EXPECT_TRUE(ox::test::PumpUntil([&] { return bA(inverse, L"Send", {40, 300, 120, 30}); }));
 }
 
 // Samples one pixel of the screen until told to stop, keeping every colour it saw.
