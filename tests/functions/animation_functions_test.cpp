@@ -65,6 +65,18 @@ class AnimationFunctions : public RunningCodeTest {
   void* designation[2] = {};
 };
 
+// Without a reference, the control whose code runs is the one that changes.
+TEST_F(AnimationFunctions, WithoutAReferenceTheRunningControlChanges) {
+  OpenWindow& window = OpenBoxes();
+  const HWND box = window[L"Box"].Hwnd();
+  RunIn(box);
+  ASSERT_FALSE(functions->Call(kHide, {Argument::Object(nullptr, 0x1039)}).Failed());
+  EXPECT_FALSE(IsWindowVisible(box));
+  EXPECT_TRUE(IsWindowVisible(window[L"Other"].Hwnd()));
+  ASSERT_FALSE(functions->Call(kShow, {Argument::Object(nullptr, 0x1039)}).Failed());
+  EXPECT_TRUE(IsWindowVisible(box));
+}
+
 TEST_F(AnimationFunctions, AnAnimatedMoveAndResizeEndExactlyOnTheirTargets) {
   OpenWindow& window = OpenBoxes();
   const HWND box = window[L"Box"].Hwnd();

@@ -82,7 +82,8 @@ enum class Changement { kAffiche, kMasque, kInactive, kReactive };
 
 template <Changement C>
 void ChangeChamp(CObjetComposante& appelant, IReferenceChamp* pclReference, int32_t nEffet, int32_t nCentiemes) {
-  CChamp* pclChamp = pclChampDeReference(pclReference);
+  // Without a reference, the control whose code runs changes.
+  CChamp* pclChamp = pclChampDeReference(pclReferenceOuCourante(appelant, pclReference));
   if (pclChamp == nullptr) return;
   switch (C) {
     case Changement::kAffiche:
@@ -140,7 +141,7 @@ void DebutTransition(CObjetComposante& appelant, IReferenceChamp* pclReference, 
   }
   // Under way from here, even when nothing is captured.
   TransitionEnCours& transition = Transitions()[&appelant];
-  CChamp* pclChamp = pclChampDeReference(pclReference);
+  CChamp* pclChamp = pclChampDeReference(pclReferenceOuCourante(appelant, pclReference));
   if (pclChamp == nullptr || !bAnimationsPossibles()) return;
   CChamp* pclFenetre = pclFenetreAnimee(pclChamp);
   if (pclFenetre == nullptr) return;
