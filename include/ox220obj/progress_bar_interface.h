@@ -41,12 +41,7 @@
 
 class IInterfaceChampJauge : public IInterfaceChampType {
  public:
-  OX_SLOTS_CONTINUE(118);
-#define OX220OBJ_PROGRESS_BAR_TYPE_SLOT_(slot, result, name, parameters, arguments) \
-  OX_SLOT(slot) virtual result OXSTDCALL name parameters = 0;
-  OX220OBJ_PROGRESS_BAR_TYPE_SLOTS(OX220OBJ_PROGRESS_BAR_TYPE_SLOT_)
-#undef OX220OBJ_PROGRESS_BAR_TYPE_SLOT_
-  OX_SLOTS_END(139);
+  OX220OBJ_TYPE_OWN_SLOTS(OX220OBJ_PROGRESS_BAR_TYPE_SLOTS, 139);
 
   OX_INTERFACE_BODY(IInterfaceChampJauge)
 };

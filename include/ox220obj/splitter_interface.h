@@ -21,12 +21,7 @@ class IParamImage;
 
 class IInterfaceChampSeparateur : public IInterfaceChampType {
  public:
-  OX_SLOTS_CONTINUE(118);
-#define OX220OBJ_SPLITTER_TYPE_SLOT_(slot, result, name, parameters, arguments) \
-  OX_SLOT(slot) virtual result OXSTDCALL name parameters = 0;
-  OX220OBJ_SPLITTER_TYPE_SLOTS(OX220OBJ_SPLITTER_TYPE_SLOT_)
-#undef OX220OBJ_SPLITTER_TYPE_SLOT_
-  OX_SLOTS_END(122);
+  OX220OBJ_TYPE_OWN_SLOTS(OX220OBJ_SPLITTER_TYPE_SLOTS, 122);
 
   OX_INTERFACE_BODY(IInterfaceChampSeparateur)
 };

@@ -28,12 +28,7 @@
 
 class IInterfaceChampTreeMap : public IInterfaceChampType {
  public:
-  OX_SLOTS_CONTINUE(118);
-#define OX220OBJ_TREE_MAP_TYPE_SLOT_(slot, result, name, parameters, arguments) \
-  OX_SLOT(slot) virtual result OXSTDCALL name parameters = 0;
-  OX220OBJ_TREE_MAP_TYPE_SLOTS(OX220OBJ_TREE_MAP_TYPE_SLOT_)
-#undef OX220OBJ_TREE_MAP_TYPE_SLOT_
-  OX_SLOTS_END(128);
+  OX220OBJ_TYPE_OWN_SLOTS(OX220OBJ_TREE_MAP_TYPE_SLOTS, 128);
 
   OX_INTERFACE_BODY(IInterfaceChampTreeMap)
 };
