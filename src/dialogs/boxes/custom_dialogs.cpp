@@ -279,7 +279,7 @@ int32_t nAfficheDialogueSaisie(CObjetComposante& appelant, const wchar_t* pszMes
     if (bTableau) {
       // The array's value holds the array object of the VM, as its other object values do.
       IObjetTableauVM* pclBoutons = nullptr;
-      memcpy(&pclBoutons, troisieme.pZone(), sizeof pclBoutons);
+      memcpy(&pclBoutons, troisieme.pZone(), sizeof pclBoutons);  // NOLINT(bugprone-sizeof-expression): a pointer
       return nAfficheDialogueSaisieTableau(appelant, pszMessage, pclValeur, pclBoutons, nDefaut, nAnnulation,
                                            sIcone.pszOuVide());
     }
