@@ -242,6 +242,28 @@ void CChamp::ReporteProprietes(CChamp* pclA, CChamp* pclB) {
   }
 }
 
+void CChamp::CopieApparence(CChamp& source, int32_t nOptions) {
+  if (&source == this) return;
+  CValeur couleur;
+  if (source.bGetProprieteParId(Property::TextColour, couleur, nullptr))
+    bSetProprieteParId(Property::TextColour, couleur, nullptr);
+  CValeur fond;
+  if (source.bGetProprieteParId(Property::BackgroundColour, fond, nullptr) && nValeurEntier(fond) != -1)
+    bSetProprieteParId(Property::BackgroundColour, fond, nullptr);
+  CElementStyle* pclStyle = pclGetStyle();
+  CElementStyle* pclSource = source.pclGetStyle();
+  if (!pclStyle || !pclSource) return;
+  pclStyle->SetOption(pclSource->bOption());
+  CCadreLibelle& cadre = pclStyle->cadre();
+  CCadreLibelle& cadreSource = pclSource->cadre();
+  CPolice& police = cadre.styleLibelle.police();
+  if (nOptions == 1) police = cadreSource.styleLibelle.police();
+  police.SetJeuCaracteres(cadreSource.styleLibelle.police().nGetJeuCaracteres());
+  cadre.styleLibelle.SetCouleur(cadreSource.styleLibelle.nGetCouleur());
+  cadre.Affecte(cadreSource, cadre.pclProprietaire, nOptions);
+  if (nOptions & 1) cadre.bLibelleVisible = cadreSource.bLibelleVisible;
+}
+
 // ---- The attached text
 
 void CChamp::SetTexteAttache(const wchar_t* pszTexte) {

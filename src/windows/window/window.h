@@ -1269,6 +1269,9 @@ class CFenetre : public CChamp,
   const wchar_t* pszGetNomOuAlias();
   // SAlias when it is not empty and bAliasGenere is 0; otherwise the window's name.
   const wchar_t* pszGetNomOuAliasNonGenere();
+  // (value holding the image name of one of this window's controls, name out) the name under which a control of
+  // another window finds that image: the text of the value, redirected as this window redirects its own images.
+  void TraduitNomImage(const CValeur& valeur, CChaine& sNom);
 
   // Remembered size and position, stored end-user modifications (window_remembered.cpp).
   void ActiveModeModification(bool);

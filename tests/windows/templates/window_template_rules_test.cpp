@@ -18,6 +18,7 @@
 #include "controls/simple/options/check_box.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
+#include "draw/elements/button_element.h"
 #include "draw/elements/check_box_element.h"
 #include "windows/templates/style_templates.h"
 
@@ -156,6 +157,54 @@ TEST_F(WindowTemplateRules, AModelNamedByTheApplicationGivesMoreThanOneATemplate
   coche->pclGetStyleInterrupteur()->style1.GetLogFont96(police);
   EXPECT_EQ(police.lfHeight, nHauteur - 9);
 
+  for (CChamp* champ : std::initializer_list<CChamp*>{modele, bouton, source, coche}) champ->nLibereReference();
+}
+
+// A model that sits in a window hands over its picture under the name that window gives it, and a frame image of
+// kind 2 comes with its margins: the copy makes the button a frame image of its own. A check box takes its glyph
+// the same way.
+TEST_F(WindowTemplateRules, AModelInAWindowGivesItsPictureByThatWindowsNameAndItsFrameImage) {
+  auto cree = [](ox::ControlType type) {
+    CObjet* objet = nullptr;
+    EXPECT_EQ(pclCreeChampParType(static_cast<int32_t>(type), &objet), S_OK);
+    return dynamic_cast<CChamp*>(objet);
+  };
+  CFenetre* fenetre = Fenetre(200, 100);
+  auto* modele = dynamic_cast<CChampBouton*>(cree(ox::ControlType::Button));
+  auto* bouton = dynamic_cast<CChampBouton*>(cree(ox::ControlType::Button));
+  ASSERT_TRUE(modele && bouton);
+  modele->Hierarchie().pclFenetreMere = fenetre;
+  CValeur fond(L"template-rules-skin.png");
+  modele->SetProprieteParId(Property::ButtonImage, fond);
+  CElementStyleBouton* pclModele = modele->pclGetStyleBouton();
+  pclModele->SetModeFond(ox::kFondBouton2);
+  pclModele->CreeImageCadre();
+  pclModele->imageCadre->SetMarges(7, 8, 9, 10);
+  pclModele->imageCadre->paramImage.SetGenre(5);
+  ASSERT_FALSE(bouton->pclGetStyleBouton()->imageCadre);
+
+  CopieStyleModele(*bouton, *modele, 0);
+  CChaine sAttendu;
+  fenetre->TraduitNomImage(fond, sAttendu);
+  EXPECT_STREQ(sAttendu.pszOuVide(), L"template-rules-skin.png") << "the window redirects no image here";
+  EXPECT_STREQ(bouton->sGetNomImage().pszOuVide(), sAttendu.pszOuVide());
+  CElementStyleBouton* pclStyle = bouton->pclGetStyleBouton();
+  EXPECT_EQ(pclStyle->nModeFond, ox::kFondBouton2);
+  ASSERT_TRUE(pclStyle->imageCadre) << "the button makes a frame image of its own";
+  EXPECT_NE(pclStyle->imageCadre.get(), pclModele->imageCadre.get());
+  EXPECT_TRUE(pclStyle->imageCadre->bEgal(pclModele->imageCadre.get()));
+  EXPECT_EQ(pclStyle->imageCadre->paramImage.nGetGenre(), 5);
+
+  auto* source = dynamic_cast<CChampInterrupteur*>(cree(ox::ControlType::CheckBox));
+  auto* coche = dynamic_cast<CChampInterrupteur*>(cree(ox::ControlType::CheckBox));
+  ASSERT_TRUE(source && coche);
+  source->Hierarchie().pclFenetreMere = fenetre;
+  source->pclGetStyleInterrupteur()->sImage.Affecte(L"template-rules-glyph.png");
+  CopieStyleModele(*coche, *source, 1);
+  EXPECT_STREQ(coche->pclGetStyleInterrupteur()->sImage.pszOuVide(), L"template-rules-glyph.png");
+
+  modele->Hierarchie().pclFenetreMere = nullptr;
+  source->Hierarchie().pclFenetreMere = nullptr;
   for (CChamp* champ : std::initializer_list<CChamp*>{modele, bouton, source, coche}) champ->nLibereReference();
 }
 

@@ -703,12 +703,17 @@ void CChampBouton::CopieStyle(CChampBouton& autre, int32_t nMode) {
   CElementStyleBouton* pclStyle = pclGetStyleBouton();
   CElementStyleBouton* pclAutre = autre.pclGetStyleBouton();
   if (!pclStyle || !pclAutre) return;
+  CopieApparence(autre, nMode);
   m_cadre.Copie(autre.m_cadre);
   for (int32_t n = 0; n < ox::kEtatsBouton; ++n) {
     pclStyle->etat(n).cadre.Copie(pclAutre->etat(n).cadre);
     pclStyle->etat(n).style.Copie(pclAutre->etat(n).style);
   }
-  m_sNomImage = autre.m_sNomImage;
+  // A model from another window names its picture as that window's project sees it.
+  if (CFenetre* pclFenetre = autre.pclGetFenetreMere())
+    pclFenetre->TraduitNomImage(CValeur(autre.m_sNomImage.pszOuVide()), m_sNomImage);
+  else
+    m_sNomImage = autre.m_sNomImage;
   m_imageAnimee.SetNombreEtats(autre.m_imageAnimee.nGetNombreEtats());
   if ((nMode == 1 && !autre.m_sNomImageValeur.bVide()) || bEstImageEditeur(m_sNomImageValeur.psz())) {
     m_sNomImageValeur = autre.m_sNomImageValeur;
@@ -721,6 +726,11 @@ void CChampBouton::CopieStyle(CChampBouton& autre, int32_t nMode) {
   pclStyle->nMargeV = pclAutre->nMargeV;
   AppliqueEtatsImages();
   pclStyle->SetModeFond(pclAutre->nModeFond);
+  if ((pclAutre->nModeFond == ox::kFondBouton2 || pclAutre->nModeFond == ox::kFondNeufZones) && pclAutre->imageCadre) {
+    pclStyle->CreeImageCadre();
+    pclStyle->imageCadre->Copie(*pclAutre->imageCadre);
+    pclStyle->imageCadre->paramImage.Copie(pclAutre->imageCadre->paramImage);
+  }
   m_imageAnimee.SetNombreImages(autre.m_imageAnimee.nGetNombreImages());
   m_imageFlecheAnimee.SetNombreEtats(m_imageAnimee.nGetNombreEtats());
   m_imageFlecheAnimee.SetNombreImages(m_imageAnimee.nGetNombreImages());

@@ -14,6 +14,7 @@
 #include "controls/simple/options/recorded_action.h"
 #include "draw/elements/check_box_element.h"
 #include "draw/images/image_parameters.h"
+#include "windows/window/window.h"
 
 namespace {
 // The remembered text: one character per option, joined by commas.
@@ -261,6 +262,7 @@ void CChampInterrupteur::CopieStyle(CChampInterrupteur& source, uint32_t nDrapea
   CElementStyleInterrupteur* pclStyle = pclGetStyleInterrupteur();
   CElementStyleInterrupteur* pclSource = source.pclGetStyleInterrupteur();
   if (!pclStyle || !pclSource) return;
+  CopieApparence(source, static_cast<int32_t>(nDrapeaux));
   pclStyle->style1.SetCouleurFond(pclSource->style1.nGetCouleurFond());
   pclStyle->style1.SetCouleur(pclSource->style1.nGetCouleur());
   pclStyle->nCouleur1 = pclSource->nCouleur1;
@@ -274,7 +276,13 @@ void CChampInterrupteur::CopieStyle(CChampInterrupteur& source, uint32_t nDrapea
   pclStyle->nCouleur4 = pclSource->nCouleur4;
   pclStyle->cadre1.Copie(pclSource->cadre1);
   pclStyle->style2.Copie(pclSource->style2);
-  const wchar_t* pszImage = pclSource->sImage.pszOuVide();
+  // A source in another window names its glyph as that window's project sees it.
+  CChaine sImage;
+  if (CFenetre* pclFenetre = source.pclGetFenetreMere())
+    pclFenetre->TraduitNomImage(CValeur(pclSource->sImage.pszOuVide()), sImage);
+  else
+    sImage.Affecte(pclSource->sImage.pszOuVide());
+  const wchar_t* pszImage = sImage.pszOuVide();
   if ((nDrapeaux & 1) || bImageCompatible(pszImage)) {
     pclStyle->sImage.Affecte(pszImage);
     pclStyle->image.Copie(pclSource->image);
