@@ -12,6 +12,7 @@
 #include <ox220obj/error.h>
 #include <ox220obj/value.h>
 #include <ox220obj/vm_runtime.h>
+#include <ox220obj/vm_string.h>
 #include <ox220obj/vm_window_object.h>
 #include <ox220obj/window_description_request.h>
 
@@ -223,6 +224,27 @@ TEST(HostValues, TextsAndIntegersReadBackThroughTheVmsConversion) {
   EXPECT_EQ(empty.Read().code, 0);
   text.Clear();
   EXPECT_EQ(text.Read().code, 0);
+}
+
+TEST(HostValues, ReadingTheStorageOfAVmStringHandsOverAReferenceOfItsOwn) {
+  // The library reads a byte string's storage into a string of its own and releases that one when it is done;
+  // the value must still hold its string afterwards, however often it is read.
+  const int32_t before = LiveVmBlocks();
+  {
+    HostValue bytes(static_cast<uint16_t>(TypeCode::kVmBytes), L"picture");
+    auto* converter = reinterpret_cast<IConvertisseurValeur*>(static_cast<uint8_t*>(bytes.Raw()) +
+                                                              offsetof(DispositionValeur, pInterfaceConvertisseur));
+    for (int round = 0; round < 3; ++round) {
+      void* text = nullptr;
+      ASSERT_EQ(converter->nLitStockage(&text), 0);
+      ASSERT_NE(text, nullptr);
+      EXPECT_EQ(static_cast<const EnteteChaineVM*>(text)[-1].nRef, 2);
+      ReleaseVmStringReference(text);
+    }
+    EXPECT_EQ(LiveVmBlocks(), before + 1);
+    EXPECT_EQ(bytes.Read().code, static_cast<uint8_t>(TypeCode::kVmBytes));
+  }
+  EXPECT_EQ(LiveVmBlocks(), before);
 }
 
 TEST(HostValues, ACopyTakesItsOwnTextAndTheSourcesConverter) {

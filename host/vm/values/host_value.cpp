@@ -12,6 +12,7 @@
 #include <ox220obj/value_converter.h>
 
 #include "host.h"
+#include "strings/vm_string.h"
 #include "value_codes.h"
 #include "values/value_area.h"
 
@@ -260,8 +261,16 @@ class AreaConverter : public EmptyConverter {
   void OXTHISCALL CopieVers(CValeur* destination) override;
   int32_t OXTHISCALL nGetTailleStockage(uint32_t* size) override { return Answer<uint32_t>(size, Size(), kDone); }
   int32_t OXTHISCALL nGetAdresseStockage(void** address) override { return Answer<void*>(address, abDonnee, kDone); }
+  // A VM string held by the value is handed over with one more reference: the reader releases its copy, and the
+  // value keeps its own.
   int32_t OXTHISCALL nLitStockage(void* destination) override {
-    if (destination) memcpy(destination, abDonnee, Size());
+    if (!destination) return kDone;
+    memcpy(destination, abDonnee, Size());
+    if (HoldsVmString()) {
+      void* text = nullptr;
+      memcpy(&text, abDonnee, sizeof text);
+      if (text) AddVmStringReference(text);
+    }
     return kDone;
   }
   OXBOOL OXTHISCALL bEstPositif() override {
@@ -275,6 +284,18 @@ class AreaConverter : public EmptyConverter {
   uint8_t Code() const { return static_cast<uint8_t>(nType & kTypeCodeMask); }
 
  private:
+  bool HoldsVmString() const {
+    switch (Code()) {
+      case kStringVM:
+      case kStringVM148:
+      case kStringVM149:
+      case kString8VM:
+      case kBytesVM:
+        return true;
+      default:
+        return false;
+    }
+  }
   // The bytes of the code's representation in the area.
   uint32_t Size() const {
     switch (Code()) {
