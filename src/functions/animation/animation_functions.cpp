@@ -293,23 +293,24 @@ OX_CHANGEMENT(385, Changement::kReactive);
 #undef OX_CHANGEMENT
 
 constexpr DescSyntaxe k386[] = {
-    Syntaxe<Fonction(386), DebutTransitionChamp, kRien, kReference>(),
-    Syntaxe<Fonction(386), DebutTransitionX, kRien, kReference, kEntier>(),
-    Syntaxe<Fonction(386), DebutTransitionXY, kRien, kReference, kEntier, kEntier>(),
-    Syntaxe<Fonction(386), DebutTransitionXYL, kRien, kReference, kEntier, kEntier, kEntier>(),
-    Syntaxe<Fonction(386), DebutTransition, kRien, kReference, kEntier, kEntier, kEntier, kEntier>()};
-constexpr DescSyntaxe k387[] = {Syntaxe<Fonction(387), FinTransitionEffet, kRien, kEntier>(),
-                                Syntaxe<Fonction(387), FinTransition, kRien, kEntier, kCentiemes>()};
+    Syntaxe<Fonction::kTransitionStart, DebutTransitionChamp, kRien, kReference>(),
+    Syntaxe<Fonction::kTransitionStart, DebutTransitionX, kRien, kReference, kEntier>(),
+    Syntaxe<Fonction::kTransitionStart, DebutTransitionXY, kRien, kReference, kEntier, kEntier>(),
+    Syntaxe<Fonction::kTransitionStart, DebutTransitionXYL, kRien, kReference, kEntier, kEntier, kEntier>(),
+    Syntaxe<Fonction::kTransitionStart, DebutTransition, kRien, kReference, kEntier, kEntier, kEntier, kEntier>()};
+constexpr DescSyntaxe k387[] = {Syntaxe<Fonction::kTransitionEnd, FinTransitionEffet, kRien, kEntier>(),
+                                Syntaxe<Fonction::kTransitionEnd, FinTransition, kRien, kEntier, kCentiemes>()};
 constexpr DescSyntaxe k388[] = {
-    Syntaxe<Fonction(388), AnimeProprieteDefaut, kRien, kElement, kTexte, kEntier, kEntier>(),
-    Syntaxe<Fonction(388), AnimePropriete, kRien, kElement, kTexte, kEntier, kEntier, kCentiemes>()};
-constexpr DescSyntaxe k389[] = {Syntaxe<Fonction(389), nAnimationsActives, kEntier>(),
-                                Syntaxe<Fonction(389), nChangeAnimations, kEntier, kBooleen>()};
+    Syntaxe<Fonction::kAnimateProperty, AnimeProprieteDefaut, kRien, kElement, kTexte, kEntier, kEntier>(),
+    Syntaxe<Fonction::kAnimateProperty, AnimePropriete, kRien, kElement, kTexte, kEntier, kEntier, kCentiemes>()};
+constexpr DescSyntaxe k389[] = {Syntaxe<Fonction::kAnimationsSwitch, nAnimationsActives, kEntier>(),
+                                Syntaxe<Fonction::kAnimationsSwitch, nChangeAnimations, kEntier, kBooleen>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
-    ox::fn::Ligne(Fonction(378), k378), ox::fn::Ligne(Fonction(383), k383), ox::fn::Ligne(Fonction(384), k384),
-    ox::fn::Ligne(Fonction(385), k385), ox::fn::Ligne(Fonction(386), k386), ox::fn::Ligne(Fonction(387), k387),
-    ox::fn::Ligne(Fonction(388), k388), ox::fn::Ligne(Fonction(389), k389),
+    ox::fn::Ligne(Fonction::kShowControlAnimated, k378),    ox::fn::Ligne(Fonction::kHideControlAnimated, k383),
+    ox::fn::Ligne(Fonction::kDisableControlAnimated, k384), ox::fn::Ligne(Fonction::kEnableControlAnimated, k385),
+    ox::fn::Ligne(Fonction::kTransitionStart, k386),        ox::fn::Ligne(Fonction::kTransitionEnd, k387),
+    ox::fn::Ligne(Fonction::kAnimateProperty, k388),        ox::fn::Ligne(Fonction::kAnimationsSwitch, k389),
 };
 
 }  // namespace

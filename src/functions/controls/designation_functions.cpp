@@ -99,15 +99,15 @@ constexpr uint32_t kListe = ox::arg::kValueList, kReference = ox::arg::kControlR
 
 constexpr DescSyntaxe k29[] = {Syntaxe<Fonction::kFocusedControl, pclChampFocus, kListe>(),
                                Syntaxe<Fonction::kFocusedControl, pclChampEnCoursFenetre, kListe, kNom>()};
-constexpr DescSyntaxe k123[] = {Syntaxe<Fonction(123), pclParentObjet, kListe, kReference>()};
-constexpr DescSyntaxe k224[] = {Syntaxe<Fonction(224), sNomOngletDeChamp, kChaine, kDesignation>()};
-constexpr DescSyntaxe k632[] = {Syntaxe<Fonction(632), pclVoletDeChamp, kListe, kDesignation>()};
+constexpr DescSyntaxe k123[] = {Syntaxe<Fonction::kHoldingWindow, pclParentObjet, kListe, kReference>()};
+constexpr DescSyntaxe k224[] = {Syntaxe<Fonction::kPointedControlName, sNomOngletDeChamp, kChaine, kDesignation>()};
+constexpr DescSyntaxe k632[] = {Syntaxe<Fonction::kControlPane, pclVoletDeChamp, kListe, kDesignation>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction::kFocusedControl, k29),
-    ox::fn::Ligne(Fonction(123), k123),
-    ox::fn::Ligne(Fonction(224), k224),
-    ox::fn::Ligne(Fonction(632), k632),
+    ox::fn::Ligne(Fonction::kHoldingWindow, k123),
+    ox::fn::Ligne(Fonction::kPointedControlName, k224),
+    ox::fn::Ligne(Fonction::kControlPane, k632),
 };
 
 }  // namespace

@@ -401,46 +401,48 @@ OX_EFFET(286, SetEffet2);
 OX_EFFET(287, SetEffet3);
 #undef OX_EFFET
 
-constexpr DescSyntaxe k149[] = {Syntaxe<Fonction(149), ReinitialiseFenetreCouranteSeule, kRien>(),
-                                Syntaxe<Fonction(149), ReinitialiseFenetreCourante, kRien, kBooleen>()};
-constexpr DescSyntaxe k221[] = {Syntaxe<Fonction(221), dFacteurEchelleCourante, kReel>(),
-                                Syntaxe<Fonction(221), dFacteurEchelleNommee, kReel, kNom>()};
-constexpr DescSyntaxe k289[] = {Syntaxe<Fonction(289), bGrisageFenetre, kBooleen, kNom, kBooleen>(),
-                                Syntaxe<Fonction(289), bGrisageApplicationSeul, kBooleen, kBooleen>(),
-                                Syntaxe<Fonction(289), bGrisageApplication, kBooleen, kBooleen, kEntier>()};
+constexpr DescSyntaxe k149[] = {Syntaxe<Fonction::kWindowRefresh149, ReinitialiseFenetreCouranteSeule, kRien>(),
+                                Syntaxe<Fonction::kWindowRefresh149, ReinitialiseFenetreCourante, kRien, kBooleen>()};
+constexpr DescSyntaxe k221[] = {Syntaxe<Fonction::kWindowReal, dFacteurEchelleCourante, kReel>(),
+                                Syntaxe<Fonction::kWindowReal, dFacteurEchelleNommee, kReel, kNom>()};
+constexpr DescSyntaxe k289[] = {Syntaxe<Fonction::kGreying, bGrisageFenetre, kBooleen, kNom, kBooleen>(),
+                                Syntaxe<Fonction::kGreying, bGrisageApplicationSeul, kBooleen, kBooleen>(),
+                                Syntaxe<Fonction::kGreying, bGrisageApplication, kBooleen, kBooleen, kEntier>()};
 // 292 (and 300) offer the application's syntax of 289, then its window's: the very same adapters.
 constexpr DescSyntaxe k292[] = {k289[1], k289[0]};
-constexpr DescSyntaxe k293[] = {Syntaxe<Fonction(293), nTauxGrisageCourant, kEntier>(),
-                                Syntaxe<Fonction(293), nTauxGrisage, kEntier, kEntier>()};
-constexpr DescSyntaxe k331[] = {Syntaxe<Fonction(331), AnnuleFenetreCourante, kRien>()};
-constexpr DescSyntaxe k344[] = {Syntaxe<Fonction(344), sZoneTravailEcranCourant, kChaine>(),
-                                Syntaxe<Fonction(344), sZoneTravailEcranNomme, kChaine, kNom>(),
-                                Syntaxe<Fonction(344), sZoneTravailEcran, kChaine, kNom, kEntier>()};
-constexpr DescSyntaxe k285[] = {Syntaxe<Fonction(285), AjusteFenetreCourante<kAjusteLesDeux>, kRien>(),
-                                Syntaxe<Fonction(285), AjusteFenetre<kAjusteLesDeux>, kRien, kNom>()};
-constexpr DescSyntaxe k489[] = {Syntaxe<Fonction(489), AjusteFenetreCourante<kAjusteLargeur>, kRien>(),
-                                Syntaxe<Fonction(489), AjusteFenetre<kAjusteLargeur>, kRien, kNom>()};
-constexpr DescSyntaxe k490[] = {Syntaxe<Fonction(490), AjusteFenetre<kAjusteHauteur>, kRien, kNom>(),
-                                Syntaxe<Fonction(490), AjusteFenetreCourante<kAjusteHauteur>, kRien>()};
-constexpr DescSyntaxe k491[] = {Syntaxe<Fonction(491), nTailleAjusteeCourante<kAjusteHauteur>, kEntier>(),
-                                Syntaxe<Fonction(491), nTailleAjustee<kAjusteHauteur>, kEntier, kNom>()};
-constexpr DescSyntaxe k492[] = {Syntaxe<Fonction(492), nTailleAjustee<kAjusteLargeur>, kEntier, kNom>(),
-                                Syntaxe<Fonction(492), nTailleAjusteeCourante<kAjusteLargeur>, kEntier>()};
+constexpr DescSyntaxe k293[] = {Syntaxe<Fonction::kGreyingRate, nTauxGrisageCourant, kEntier>(),
+                                Syntaxe<Fonction::kGreyingRate, nTauxGrisage, kEntier, kEntier>()};
+constexpr DescSyntaxe k331[] = {Syntaxe<Fonction::kCloseRunningWindow, AnnuleFenetreCourante, kRien>()};
+constexpr DescSyntaxe k344[] = {Syntaxe<Fonction::kMonitorWorkArea, sZoneTravailEcranCourant, kChaine>(),
+                                Syntaxe<Fonction::kMonitorWorkArea, sZoneTravailEcranNomme, kChaine, kNom>(),
+                                Syntaxe<Fonction::kMonitorWorkArea, sZoneTravailEcran, kChaine, kNom, kEntier>()};
+constexpr DescSyntaxe k285[] = {Syntaxe<Fonction::kFitWindow, AjusteFenetreCourante<kAjusteLesDeux>, kRien>(),
+                                Syntaxe<Fonction::kFitWindow, AjusteFenetre<kAjusteLesDeux>, kRien, kNom>()};
+constexpr DescSyntaxe k489[] = {Syntaxe<Fonction::kFitWindowWidth, AjusteFenetreCourante<kAjusteLargeur>, kRien>(),
+                                Syntaxe<Fonction::kFitWindowWidth, AjusteFenetre<kAjusteLargeur>, kRien, kNom>()};
+constexpr DescSyntaxe k490[] = {Syntaxe<Fonction::kFitWindowHeight, AjusteFenetre<kAjusteHauteur>, kRien, kNom>(),
+                                Syntaxe<Fonction::kFitWindowHeight, AjusteFenetreCourante<kAjusteHauteur>, kRien>()};
+constexpr DescSyntaxe k491[] = {
+    Syntaxe<Fonction::kFittedWindowHeight, nTailleAjusteeCourante<kAjusteHauteur>, kEntier>(),
+    Syntaxe<Fonction::kFittedWindowHeight, nTailleAjustee<kAjusteHauteur>, kEntier, kNom>()};
+constexpr DescSyntaxe k492[] = {
+    Syntaxe<Fonction::kFittedWindowWidth, nTailleAjustee<kAjusteLargeur>, kEntier, kNom>(),
+    Syntaxe<Fonction::kFittedWindowWidth, nTailleAjusteeCourante<kAjusteLargeur>, kEntier>()};
 constexpr DescSyntaxe k205[] = {Syntaxe<Fonction::kWindowText, sGetTexteFenetre, kChaine, kNom>(),
                                 Syntaxe<Fonction::kWindowText, sSetTexteFenetre, kChaine, kNom, kTexte>()};
 constexpr DescSyntaxe k255[] = {Syntaxe<Fonction::kUmlContent, LitContenuUml, ox::arg::kTypedValue, kTexte>()};
-constexpr DescSyntaxe k488[] = {Syntaxe<Fonction(488), DesactiveFenetre, kRien, kNom, kBooleen>()};
+constexpr DescSyntaxe k488[] = {Syntaxe<Fonction::kDisableWindow, DesactiveFenetre, kRien, kNom, kBooleen>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
-    ox::fn::Ligne(Fonction(149), k149),         ox::fn::Ligne(Fonction(221), k221),
-    ox::fn::Ligne(Fonction(263), k263),         ox::fn::Ligne(Fonction(286), k286),
-    ox::fn::Ligne(Fonction(287), k287),         ox::fn::Ligne(Fonction(289), k289),
-    ox::fn::Ligne(Fonction(292), k292),         ox::fn::Ligne(Fonction(293), k293),
-    ox::fn::Ligne(Fonction(331), k331),         ox::fn::Ligne(Fonction(285), k285),
-    ox::fn::Ligne(Fonction(344), k344),         ox::fn::Ligne(Fonction(488), k488),
-    ox::fn::Ligne(Fonction(489), k489),         ox::fn::Ligne(Fonction(490), k490),
-    ox::fn::Ligne(Fonction(491), k491),         ox::fn::Ligne(Fonction(492), k492),
-    ox::fn::Ligne(Fonction::kWindowText, k205), ox::fn::Ligne(Fonction::kUmlContent, k255),
+    ox::fn::Ligne(Fonction::kWindowRefresh149, k149),   ox::fn::Ligne(Fonction::kWindowReal, k221),
+    ox::fn::Ligne(Fonction::kNextWindowEffect, k263),   ox::fn::Ligne(Fonction::kOpeningEffect, k286),
+    ox::fn::Ligne(Fonction::kClosingEffect, k287),      ox::fn::Ligne(Fonction::kGreying, k289),
+    ox::fn::Ligne(Fonction::kGreyingSwitch, k292),      ox::fn::Ligne(Fonction::kGreyingRate, k293),
+    ox::fn::Ligne(Fonction::kCloseRunningWindow, k331), ox::fn::Ligne(Fonction::kFitWindow, k285),
+    ox::fn::Ligne(Fonction::kMonitorWorkArea, k344),    ox::fn::Ligne(Fonction::kDisableWindow, k488),
+    ox::fn::Ligne(Fonction::kFitWindowWidth, k489),     ox::fn::Ligne(Fonction::kFitWindowHeight, k490),
+    ox::fn::Ligne(Fonction::kFittedWindowHeight, k491), ox::fn::Ligne(Fonction::kFittedWindowWidth, k492),
+    ox::fn::Ligne(Fonction::kWindowText, k205),         ox::fn::Ligne(Fonction::kUmlContent, k255),
 };
 
 }  // namespace

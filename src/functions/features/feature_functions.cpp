@@ -183,12 +183,12 @@ using namespace ox::fn::code;
 constexpr uint32_t kRien = 0x0, kEntier = 0x8;
 
 constexpr DescSyntaxe k260[] = {
-    Syntaxe<Fonction(260), InterditFonctionnalite, kRien, kControlReference, kOptionalInteger>(),
-    Syntaxe<Fonction(260), InterditFonctionnaliteApplication, kRien, kEntier>()};
+    Syntaxe<Fonction::kForbidFeature, InterditFonctionnalite, kRien, kControlReference, kOptionalInteger>(),
+    Syntaxe<Fonction::kForbidFeature, InterditFonctionnaliteApplication, kRien, kEntier>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
-    ox::fn::Ligne(Fonction(260), k260),
-    ox::fn::Ligne(Fonction(674), k260),
+    ox::fn::Ligne(Fonction::kForbidFeature, k260),
+    ox::fn::Ligne(Fonction::kForbidFeatureAlias, k260),
 };
 
 }  // namespace

@@ -250,15 +250,16 @@ constexpr uint32_t kReference = ox::arg::kControlReference;
 constexpr DescSyntaxe k42[] = {Syntaxe<Fonction::kGiveFocus, DonneFocusCodeEtInterrompt, kRien>(),
                                Syntaxe<Fonction::kGiveFocus, DonneFocusEtInterrompt, kRien, kReference>(),
                                Syntaxe<Fonction::kGiveFocus, DonneFocusIndice, kRien, kReference, kEntier>()};
-constexpr DescSyntaxe k128[] = {Syntaxe<Fonction(128), DonneFocusDiffere, kRien, kReference>(),
-                                Syntaxe<Fonction(128), DonneFocusDiffereIndice, kRien, kReference, kEntier>()};
-constexpr DescSyntaxe k264[] = {Syntaxe<Fonction(264), DonneFocusCodeImmediat, kRien>(),
-                                Syntaxe<Fonction(264), DonneFocusImmediat, kRien, kReference>()};
+constexpr DescSyntaxe k128[] = {
+    Syntaxe<Fonction::kActivateControlNext, DonneFocusDiffere, kRien, kReference>(),
+    Syntaxe<Fonction::kActivateControlNext, DonneFocusDiffereIndice, kRien, kReference, kEntier>()};
+constexpr DescSyntaxe k264[] = {Syntaxe<Fonction::kGiveFocusNow, DonneFocusCodeImmediat, kRien>(),
+                                Syntaxe<Fonction::kGiveFocusNow, DonneFocusImmediat, kRien, kReference>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction::kGiveFocus, k42),
-    ox::fn::Ligne(Fonction(128), k128),
-    ox::fn::Ligne(Fonction(264), k264),
+    ox::fn::Ligne(Fonction::kActivateControlNext, k128),
+    ox::fn::Ligne(Fonction::kGiveFocusNow, k264),
 };
 
 }  // namespace

@@ -37,12 +37,13 @@ void ColleFormulaireFenetreCourante(CObjetComposante& appelant) { ColleFormulair
 
 constexpr uint32_t kRien = 0x0, kNom = ox::arg::kWindowName;
 
-constexpr DescSyntaxe k421[] = {Syntaxe<Fonction(421), CopieFormulaireFenetreCourante, kRien>(),
-                                Syntaxe<Fonction(421), CopieFormulaireFenetre, kRien, kNom>()};
-constexpr DescSyntaxe k422[] = {Syntaxe<Fonction(422), ColleFormulaireFenetreCourante, kRien>(),
-                                Syntaxe<Fonction(422), ColleFormulaireFenetre, kRien, kNom>()};
+constexpr DescSyntaxe k421[] = {Syntaxe<Fonction::kCopyWindowForm, CopieFormulaireFenetreCourante, kRien>(),
+                                Syntaxe<Fonction::kCopyWindowForm, CopieFormulaireFenetre, kRien, kNom>()};
+constexpr DescSyntaxe k422[] = {Syntaxe<Fonction::kPasteWindowForm, ColleFormulaireFenetreCourante, kRien>(),
+                                Syntaxe<Fonction::kPasteWindowForm, ColleFormulaireFenetre, kRien, kNom>()};
 
-constexpr ox::fn::LigneFonction kLignes[] = {ox::fn::Ligne(Fonction(421), k421), ox::fn::Ligne(Fonction(422), k422)};
+constexpr ox::fn::LigneFonction kLignes[] = {ox::fn::Ligne(Fonction::kCopyWindowForm, k421),
+                                             ox::fn::Ligne(Fonction::kPasteWindowForm, k422)};
 
 }  // namespace
 

@@ -196,18 +196,19 @@ constexpr DescSyntaxe k137[] = {Syntaxe<Fonction::kMousePositionX, nPositionSour
                                 Syntaxe<Fonction::kMousePositionX, nPositionSourisXMode, kEntier, kEntier>()};
 constexpr DescSyntaxe k138[] = {Syntaxe<Fonction::kMousePositionY, nPositionSourisY, kEntier>(),
                                 Syntaxe<Fonction::kMousePositionY, nPositionSourisYMode, kEntier, kEntier>()};
-constexpr DescSyntaxe k174[] = {Syntaxe<Fonction(174), sChampSousCurseur, kChaine>(),
-                                Syntaxe<Fonction(174), sChampSousCurseurTous, kChaine, kBooleen>(),
-                                Syntaxe<Fonction(174), sChampSousCurseurOuFenetre, kChaine, kBooleen, kBooleen>()};
+constexpr DescSyntaxe k174[] = {
+    Syntaxe<Fonction::kControlUnderMouse, sChampSousCurseur, kChaine>(),
+    Syntaxe<Fonction::kControlUnderMouse, sChampSousCurseurTous, kChaine, kBooleen>(),
+    Syntaxe<Fonction::kControlUnderMouse, sChampSousCurseurOuFenetre, kChaine, kBooleen, kBooleen>()};
 constexpr DescSyntaxe k524[] = {
-    Syntaxe<Fonction(524), sGetChampSousPoint, kChaine, kEntier, kEntier, kControlReference1000>(),
-    Syntaxe<Fonction(524), sGetChampSousPointEcran, kChaine, kEntier, kEntier>()};
+    Syntaxe<Fonction::kControlNameAtPoint, sGetChampSousPoint, kChaine, kEntier, kEntier, kControlReference1000>(),
+    Syntaxe<Fonction::kControlNameAtPoint, sGetChampSousPointEcran, kChaine, kEntier, kEntier>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
     ox::fn::Ligne(Fonction::kMousePositionX, k137),
     ox::fn::Ligne(Fonction::kMousePositionY, k138),
-    ox::fn::Ligne(Fonction(174), k174),
-    ox::fn::Ligne(Fonction(524), k524),
+    ox::fn::Ligne(Fonction::kControlUnderMouse, k174),
+    ox::fn::Ligne(Fonction::kControlNameAtPoint, k524),
 };
 
 }  // namespace

@@ -65,15 +65,15 @@ void DefinitProtectionObjetMdp(CObjetComposante& appelant, CObjet* pclObjet, int
 constexpr uint32_t kRien = 0x0, kEntier = 0x8, kMotDePasse = 0x82, kValeur = 0x83, kObjet = 0x2B;
 
 constexpr DescSyntaxe k713[] = {
-    Syntaxe<Fonction(713), DefinitProtection, kRien, kEntier>(),
-    Syntaxe<Fonction(713), DefinitProtectionMdp, kRien, kEntier, kMotDePasse>(),
-    Syntaxe<Fonction(713), DefinitProtectionValeur, kRien, kEntier, kMotDePasse, kValeur>(),
-    Syntaxe<Fonction(713), DefinitProtectionObjetSeul, kRien, kObjet, kEntier>(),
-    Syntaxe<Fonction(713), DefinitProtectionObjetMdp, kRien, kObjet, kEntier, kMotDePasse>(),
-    Syntaxe<Fonction(713), DefinitProtectionObjet, kRien, kObjet, kEntier, kMotDePasse, kValeur>(),
+    Syntaxe<Fonction::kSetExportProtection, DefinitProtection, kRien, kEntier>(),
+    Syntaxe<Fonction::kSetExportProtection, DefinitProtectionMdp, kRien, kEntier, kMotDePasse>(),
+    Syntaxe<Fonction::kSetExportProtection, DefinitProtectionValeur, kRien, kEntier, kMotDePasse, kValeur>(),
+    Syntaxe<Fonction::kSetExportProtection, DefinitProtectionObjetSeul, kRien, kObjet, kEntier>(),
+    Syntaxe<Fonction::kSetExportProtection, DefinitProtectionObjetMdp, kRien, kObjet, kEntier, kMotDePasse>(),
+    Syntaxe<Fonction::kSetExportProtection, DefinitProtectionObjet, kRien, kObjet, kEntier, kMotDePasse, kValeur>(),
 };
 
-constexpr ox::fn::LigneFonction kLignes[] = {ox::fn::Ligne(Fonction(713), k713)};
+constexpr ox::fn::LigneFonction kLignes[] = {ox::fn::Ligne(Fonction::kSetExportProtection, k713)};
 
 }  // namespace
 

@@ -124,16 +124,17 @@ bool bChangeGabaritSeul(CObjetComposante& appelant, const wchar_t* pszCible, con
 constexpr uint32_t kBooleen = 0x1, kChamp = 0x2D, kTexte = 0x7A, kObjet = 0x8D;
 
 constexpr DescSyntaxe k232[] = {
-    Syntaxe<Fonction(232), bChangeGabaritSeul, kBooleen, kTexte, kTexte>(),
-    Syntaxe<Fonction(232), bChangeGabarit, kBooleen, kTexte, kTexte, kObjet>(),
+    Syntaxe<Fonction::kFeatureWindow, bChangeGabaritSeul, kBooleen, kTexte, kTexte>(),
+    Syntaxe<Fonction::kFeatureWindow, bChangeGabarit, kBooleen, kTexte, kTexte, kObjet>(),
 };
 
 constexpr DescSyntaxe k339[] = {
-    Syntaxe<Fonction(339), bAppliqueGabaritChampSeul, kBooleen, kChamp, kTexte>(),
-    Syntaxe<Fonction(339), bAppliqueGabaritChamp, kBooleen, kChamp, kTexte, kTexte>(),
+    Syntaxe<Fonction::kApplyTemplateToControl, bAppliqueGabaritChampSeul, kBooleen, kChamp, kTexte>(),
+    Syntaxe<Fonction::kApplyTemplateToControl, bAppliqueGabaritChamp, kBooleen, kChamp, kTexte, kTexte>(),
 };
 
-constexpr ox::fn::LigneFonction kLignes[] = {ox::fn::Ligne(Fonction(232), k232), ox::fn::Ligne(Fonction(339), k339)};
+constexpr ox::fn::LigneFonction kLignes[] = {ox::fn::Ligne(Fonction::kFeatureWindow, k232),
+                                             ox::fn::Ligne(Fonction::kApplyTemplateToControl, k339)};
 
 }  // namespace
 

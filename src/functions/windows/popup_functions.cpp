@@ -155,12 +155,13 @@ using ox::fn::SyntaxeVariable;
 constexpr uint32_t kValeur = 0x1F, kEntier = 0x8;
 constexpr uint32_t kNom = ox::arg::kWindowName;
 
-constexpr DescSyntaxe k238[] = {SyntaxeVariable<Fonction(238), OuvreFenetrePopup, kValeur, kNom>()};
-constexpr DescSyntaxe k239[] = {SyntaxeVariable<Fonction(239), OuvreFenetrePopupOption, kValeur, kNom, kEntier>()};
+constexpr DescSyntaxe k238[] = {SyntaxeVariable<Fonction::kOpenPopupWindow, OuvreFenetrePopup, kValeur, kNom>()};
+constexpr DescSyntaxe k239[] = {
+    SyntaxeVariable<Fonction::kOpenPopupWindowWithOption, OuvreFenetrePopupOption, kValeur, kNom, kEntier>()};
 
 constexpr ox::fn::LigneFonction kLignes[] = {
-    ox::fn::Ligne(Fonction(238), k238),
-    ox::fn::Ligne(Fonction(239), k239),
+    ox::fn::Ligne(Fonction::kOpenPopupWindow, k238),
+    ox::fn::Ligne(Fonction::kOpenPopupWindowWithOption, k239),
 };
 
 }  // namespace
