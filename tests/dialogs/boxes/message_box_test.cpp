@@ -348,7 +348,7 @@ TEST_F(MessageBoxTest, AnInputBoxTakesItsButtonsFromAnArrayGivenThird) {
   // An array's value holds its object; no converter knows its type, so it is written in place.
   const auto setArray = [](CValeur& value, IObjetTableauVM* array) {
     value.FixeType(0x1022);
-    memcpy(value.pZone(), &array, sizeof array);
+    memcpy(value.pZone(), &array, sizeof array);  // NOLINT(bugprone-sizeof-expression): the pointer itself
   };
   const wchar_t* message = L"Which copy?";
   OXMOT noValue = 0;
