@@ -11,11 +11,13 @@
 #include "controls/base/window_display_services.h"
 #include "draw/context/drawing_context.h"
 #include "standard_fixture.h"
+#include "support/memory_bitmap.h"
 
 namespace {
 
 using ox::test::ChampStandardTest;
 using ox::test::FenetreTest;
+using ox::test::MemoryBitmap;
 
 // The window's focus answers: its current control.
 class FocusServices : public ox::WindowDisplayServices {
@@ -153,37 +155,22 @@ TEST_F(ControlFocus, TheFocusTestFollowsTheFocus) {
 
 // Without a view, the focus rectangle is a dotted frame around the client area, at the context's origin.
 TEST(ControlFocusRectangle, FramesTheClientAreaAtTheContextsOrigin) {
-  HDC hdc = CreateCompatibleDC(nullptr);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = 40;
-  info.bmiHeader.biHeight = -30;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* pixels = nullptr;
-  HBITMAP hImage = CreateDIBSection(hdc, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
-  ASSERT_NE(hImage, nullptr);
-  HGDIOBJ ancienne = SelectObject(hdc, hImage);
-  const RECT tout{0, 0, 40, 30};
-  FillRect(hdc, &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  const MemoryBitmap image(40, 30);
   auto* champ = new ChampStandardTest();
   champ->Geometrie().nLargeurClient = 20;
   champ->Geometrie().nHauteurClient = 10;
-  CContexteDessin contexte(hdc, POINT{5, 7}, 0);
+  CContexteDessin contexte(image.Dc(), POINT{5, 7}, 0);
   champ->DessineFocus(contexte);
   int changes = 0;
   for (int y = 0; y < 30; ++y)
     for (int x = 0; x < 40; ++x) {
-      if (GetPixel(hdc, x, y) == RGB(255, 255, 255)) continue;
+      if (image.Pixel(x, y) == RGB(255, 255, 255)) continue;
       ++changes;
       const bool bBord = (x == 5 || x == 24 || y == 7 || y == 16) && x >= 5 && x <= 24 && y >= 7 && y <= 16;
       EXPECT_TRUE(bBord) << x << "," << y;
     }
   EXPECT_GT(changes, 20);
   champ->nLibereReference();
-  SelectObject(hdc, ancienne);
-  DeleteObject(hImage);
-  DeleteDC(hdc);
 }
 
 TEST_F(ControlFocus, ModeThreeMovesTheCurrentControlWithoutTheNativeFocus) {

@@ -8,6 +8,7 @@
 #include "controls/base/paint_options.h"
 #include "draw/services/deferred_updates.h"
 #include "paint_fixture.h"
+#include "support/memory_bitmap.h"
 #include "support/screen.h"
 
 namespace ox::test {
@@ -15,31 +16,12 @@ namespace {
 
 // The pixels that WM_PRINT gives for a window of that size, with the options.
 std::vector<COLORREF> Printed(HWND window, int width, int height, UINT options) {
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO format{};
-  format.bmiHeader.biSize = sizeof(format.bmiHeader);
-  format.bmiHeader.biWidth = width;
-  format.bmiHeader.biHeight = -height;
-  format.bmiHeader.biPlanes = 1;
-  format.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  RECT all{0, 0, width, height};
-  HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255));  // shows what printing left untouched
-  FillRect(memory, &all, magenta);
-  DeleteObject(magenta);
-  SendMessageW(window, WM_PRINT, reinterpret_cast<WPARAM>(memory), options);
-  GdiFlush();
-  std::vector<COLORREF> pixels(size_t(width) * height);
-  const auto* source = static_cast<const uint32_t*>(bits);
-  for (size_t i = 0; i < pixels.size(); ++i)
-    pixels[i] = RGB((source[i] >> 16) & 0xFF, (source[i] >> 8) & 0xFF, source[i] & 0xFF);
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
+  const MemoryBitmap image(width, height, RGB(255, 0, 255));  // magenta shows what printing left untouched
+  SendMessageW(window, WM_PRINT, reinterpret_cast<WPARAM>(image.Dc()), options);
+  std::vector<COLORREF> pixels;
+  pixels.reserve(size_t(width) * height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) pixels.push_back(image.Pixel(x, y));
   return pixels;
 }
 

@@ -3,6 +3,7 @@
 
 #include "draw/images/gdiplus_loader.h"
 #include "draw/images/theme_loader.h"
+#include "support/memory_bitmap.h"
 
 namespace {
 
@@ -25,16 +26,8 @@ TEST(GdiPlusLoader, StartUpsAreCounted) {
 TEST(GdiPlusLoader, WrappersDraw) {
   EXPECT_EQ(ox::nArgbOpaque(RGB(16, 32, 48)), 0xFF102030u);
   ASSERT_TRUE(bDemarreGdiPlus());
-  HDC dc = CreateCompatibleDC(nullptr);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = 40;
-  info.bmiHeader.biHeight = -40;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(dc, bitmap);
+  const ox::test::MemoryBitmap image(40, 40, RGB(0, 0, 0));
+  HDC dc = image.Dc();
   RemplitRectangleNoirGdiPlus(dc, RECT{0, 0, 10, 10});
   PinceauGdiPlus* brush = pclCreePinceauGdiPlus(RGB(0, 0, 255));
   PinceauGdiPlus* copy = pclClonePinceauGdiPlus(brush);
@@ -50,15 +43,10 @@ TEST(GdiPlusLoader, WrappersDraw) {
   TraceLigneGdiPlus(dc, pen, 0, 30, 8, 30);
   DetruitStyloGdiPlus(pen);
   TraceLigneGdiPlus(dc, nullptr, 0, 0, 10, 10);  // nothing for no pen
-  GdiFlush();
-  const uint32_t* pixels = static_cast<const uint32_t*>(bits);
-  EXPECT_EQ(pixels[5 * 40 + 5] & 0xFFFFFF, 0u);
-  EXPECT_EQ(pixels[25 * 40 + 25] & 0xFFFFFF, 0x0000FFu);
-  EXPECT_EQ(pixels[11 * 40 + 11] & 0xFFFFFF, 0u) << "outside the ellipse";
-  EXPECT_EQ(pixels[30 * 40 + 4] & 0xFF0000, 0xFF0000u);
-  SelectObject(dc, old);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
+  EXPECT_EQ(image.Raw(5, 5) & 0xFFFFFF, 0u);
+  EXPECT_EQ(image.Raw(25, 25) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(image.Raw(11, 11) & 0xFFFFFF, 0u) << "outside the ellipse";
+  EXPECT_EQ(image.Raw(4, 30) & 0xFF0000, 0xFF0000u);
   ArreteGdiPlus();
 }
 
