@@ -1,35 +1,12 @@
 #include "screenshot.h"
 
-#include <objbase.h>
-
-#include <algorithm>
-namespace Gdiplus {
-using std::max;
-using std::min;
-}  // namespace Gdiplus
-#include <gdiplus.h>
-
 #include <cstdio>
 #include <memory>
-#include <vector>
+
+#include "drawing/gdiplus_encoders.h"
 
 namespace ox::gallery {
 namespace {
-
-bool FindEncoder(const wchar_t* mimeType, CLSID* encoder) {
-  UINT count = 0, size = 0;
-  if (Gdiplus::GetImageEncodersSize(&count, &size) != Gdiplus::Ok || size == 0) return false;
-  std::vector<char> buffer(size);
-  auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-  if (Gdiplus::GetImageEncoders(count, size, codecs) != Gdiplus::Ok) return false;
-  for (UINT i = 0; i < count; ++i) {
-    if (wcscmp(codecs[i].MimeType, mimeType) == 0) {
-      *encoder = codecs[i].Clsid;
-      return true;
-    }
-  }
-  return false;
-}
 
 // GDI+ for the time of one call.
 class GdiplusSession {
@@ -62,7 +39,7 @@ bool SaveScreenshot(HWND window, const wchar_t* path) {
   }
   const GdiplusSession gdiplus;
   CLSID png{};
-  if (!gdiplus.Ok() || !FindEncoder(L"image/png", &png)) {
+  if (!gdiplus.Ok() || !host::FindImageEncoder(L"image/png", &png)) {
     fprintf(stderr, "gallery: GDI+ has no PNG encoder\n");
     return false;
   }

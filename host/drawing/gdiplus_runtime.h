@@ -6,14 +6,7 @@
 
 #include <windows.h>
 
-#include <objbase.h>
-
-#include <algorithm>
-namespace Gdiplus {
-using std::max;
-using std::min;
-}  // namespace Gdiplus
-#include <gdiplus.h>
+#include "gdiplus_encoders.h"
 
 namespace ox::host {
 

@@ -106,21 +106,6 @@ bool DecodeGdiplus(Gdiplus::Bitmap& bitmap, DecodedPicture* picture) {
   return true;
 }
 
-bool FindEncoder(const wchar_t* mimeType, CLSID* encoder) {
-  UINT count = 0, size = 0;
-  if (Gdiplus::GetImageEncodersSize(&count, &size) != Gdiplus::Ok || size == 0) return false;
-  std::vector<uint8_t> buffer(size);
-  auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-  if (Gdiplus::GetImageEncoders(count, size, codecs) != Gdiplus::Ok) return false;
-  for (UINT i = 0; i < count; ++i) {
-    if (wcscmp(codecs[i].MimeType, mimeType) == 0) {
-      *encoder = codecs[i].Clsid;
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 bool DecodePicture(const void* bytes, size_t size, DecodedPicture* picture) {
@@ -183,7 +168,7 @@ bool EncodePicture(const Surface& surface, PictureFileFormat format, std::vector
       break;
   }
   CLSID encoder{};
-  if (!FindEncoder(mime, &encoder)) return false;
+  if (!FindImageEncoder(mime, &encoder)) return false;
   GdiFlush();
   Gdiplus::Bitmap bitmap(surface.Width(), surface.Height(), surface.Width() * 4, PixelFormat32bppPARGB,
                          reinterpret_cast<BYTE*>(surface.Bits()));

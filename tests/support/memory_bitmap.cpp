@@ -1,12 +1,12 @@
 #include "support/memory_bitmap.h"
 
-#include <gdiplus.h>
-
 #include <stdlib.h>
 #include <string.h>
 
 #include <string>
 #include <vector>
+
+#include "drawing/gdiplus_encoders.h"
 
 namespace ox::test {
 
@@ -63,14 +63,8 @@ bool MemoryBitmap::SavePng(const wchar_t* path) const {
   {
     GdiFlush();
     Gdiplus::Bitmap image(width_, height_, width_ * 4, PixelFormat32bppRGB, reinterpret_cast<BYTE*>(bits_));
-    UINT count = 0, size = 0;
-    Gdiplus::GetImageEncodersSize(&count, &size);
-    std::vector<uint8_t> buffer(size);
-    auto* encoders = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-    Gdiplus::GetImageEncoders(count, size, encoders);
-    for (UINT i = 0; i < count; ++i)
-      if (wcscmp(encoders[i].MimeType, L"image/png") == 0)
-        saved = image.Save(path, &encoders[i].Clsid, nullptr) == Gdiplus::Ok;
+    CLSID png{};
+    saved = ox::host::FindImageEncoder(L"image/png", &png) && image.Save(path, &png, nullptr) == Gdiplus::Ok;
   }
   Gdiplus::GdiplusShutdown(token);
   return saved;

@@ -10,6 +10,7 @@
 namespace {
 constexpr int kSessionDistante = 0x1000;  // SM_REMOTESESSION
 constexpr DWORD kTailleEnteteDIB = sizeof(BITMAPINFOHEADER);
+constexpr DWORD kTailleEnteteCore = sizeof(BITMAPCOREHEADER);
 using PFN_GET_SYSTEM_METRICS = int(WINAPI*)(int);
 }  // namespace
 
@@ -51,31 +52,35 @@ bool bSuiteTerminalServer() {
 }
 
 uint32_t nTailleTableCouleurs(const BITMAPINFOHEADER& entete) {
-  if (entete.biClrUsed != 0) return 4 * entete.biClrUsed;
-  switch (entete.biBitCount) {
-    case 1:
-      return 8;
-    case 4:
-      return 64;
-    case 8:
-      return 1024;
-    default:
-      return 0;
+  uint32_t couleurs = entete.biClrUsed;
+  if (couleurs == 0) {
+    switch (entete.biBitCount) {
+      case 1:
+        couleurs = 2;
+        break;
+      case 4:
+        couleurs = 16;
+        break;
+      case 8:
+        couleurs = 256;
+        break;
+      default:
+        break;
+    }
   }
+  // An old core header keeps three bytes a colour, every other header four.
+  return couleurs * uint32_t(entete.biSize == kTailleEnteteCore ? sizeof(RGBTRIPLE) : sizeof(RGBQUAD));
 }
 
-HGLOBAL hDIBDepuisBitmap(HBITMAP bitmap) {
-  DIBSECTION section{};
-  if (bitmap == nullptr) return nullptr;
-  const int lus = GetObjectW(bitmap, sizeof section, &section);
-  if (lus < int(sizeof(BITMAP))) return nullptr;
-  const BITMAP& infos = section.dsBm;
+HGLOBAL hDIBDepuisBitmap(HBITMAP bitmap, WORD nBitsParPixel) {
+  BITMAP infos{};
+  if (bitmap == nullptr || GetObjectW(bitmap, sizeof infos, &infos) < int(sizeof(BITMAP))) return nullptr;
   BITMAPINFOHEADER entete{};
   entete.biSize = kTailleEnteteDIB;
   entete.biWidth = infos.bmWidth;
   entete.biHeight = infos.bmHeight;
   entete.biPlanes = 1;
-  entete.biBitCount = 24;
+  entete.biBitCount = nBitsParPixel;
   entete.biCompression = BI_RGB;
 
   HDC ecran = GetDC(nullptr);
@@ -88,7 +93,8 @@ HGLOBAL hDIBDepuisBitmap(HBITMAP bitmap) {
     auto* tete = static_cast<BITMAPINFOHEADER*>(GlobalLock(bloc));
     *tete = entete;
     GetDIBits(ecran, bitmap, 0, UINT(infos.bmHeight), nullptr, reinterpret_cast<BITMAPINFO*>(tete), DIB_RGB_COLORS);
-    if (tete->biSizeImage == 0) tete->biSizeImage = DWORD(((infos.bmWidth * 24 + 31) / 8) & ~3) * DWORD(infos.bmHeight);
+    if (tete->biSizeImage == 0)
+      tete->biSizeImage = DWORD(((infos.bmWidth * nBitsParPixel + 31) / 32) * 4) * DWORD(infos.bmHeight);
     entete = *tete;
     GlobalUnlock(bloc);
     HGLOBAL agrandi = GlobalReAlloc(bloc, kTailleEnteteDIB + tableau + entete.biSizeImage, GMEM_MOVEABLE);
@@ -99,14 +105,10 @@ HGLOBAL hDIBDepuisBitmap(HBITMAP bitmap) {
       bloc = agrandi;
       auto* tete2 = static_cast<BITMAPINFOHEADER*>(GlobalLock(bloc));
       auto* bits = reinterpret_cast<uint8_t*>(tete2) + kTailleEnteteDIB + tableau;
-      if (section.dsBm.bmBits && lus == int(sizeof(DIBSECTION)) && section.dsBmih.biBitCount == 24 &&
-          section.dsBmih.biHeight > 0) {
-        std::memcpy(bits, section.dsBm.bmBits, entete.biSizeImage);  // a bottom-up 24-bit DIB as it is
-        copie = true;
-      } else {
-        copie = GetDIBits(ecran, bitmap, 0, UINT(infos.bmHeight), bits, reinterpret_cast<BITMAPINFO*>(tete2),
-                          DIB_RGB_COLORS) != 0;
-      }
+      // Always through GetDIBits, even for a DIB section of the same depth: the section's own bits may run top
+      // down, and the system does not always say so (its header can report a positive height).
+      copie = GetDIBits(ecran, bitmap, 0, UINT(infos.bmHeight), bits, reinterpret_cast<BITMAPINFO*>(tete2),
+                        DIB_RGB_COLORS) != 0;
       GlobalUnlock(bloc);
     }
   }

@@ -1,5 +1,5 @@
 // Small helpers over Win32: whether the process runs in a remote session, the copy of a bitmap into a packed
-// 24-bit DIB in movable global memory, a BSTR holder, and a text put on the clipboard in both text formats.
+// DIB in movable global memory, a BSTR holder, and a text put on the clipboard in both text formats.
 #ifndef CORE_SYSTEM_SYSTEM_HELPERS_H_
 #define CORE_SYSTEM_SYSTEM_HELPERS_H_
 
@@ -13,8 +13,15 @@
 bool bSessionDistante();
 bool bCalculeSessionDistante();
 bool bSuiteTerminalServer();
-// A packed bottom-up 24-bit DIB of the bitmap, or null.
-HGLOBAL hDIBDepuisBitmap(HBITMAP bitmap);
+namespace ox {
+inline constexpr WORD kBitsCouleursVraies = 24;
+}  // namespace ox
+
+// A packed bottom-up DIB (header, colour table, bits) of the bitmap in movable global memory, at the depth asked
+// for (1, 4, 8 or 24 bits per pixel), or null.
+HGLOBAL hDIBDepuisBitmap(HBITMAP bitmap, WORD nBitsParPixel = ox::kBitsCouleursVraies);
+// The size in bytes of the colour table that follows the header: the colours it uses, else all those of its depth
+// up to 8 bits; three bytes each after a 12-byte core header, four after any other.
 uint32_t nTailleTableCouleurs(const BITMAPINFOHEADER& entete);
 
 class CChaineBSTR {

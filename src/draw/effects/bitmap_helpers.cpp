@@ -9,9 +9,8 @@
 #include "core/system/system_helpers.h"
 
 namespace {
-constexpr int32_t kTrueColourBits = 24;
+constexpr int32_t kTrueColourBits = ox::kBitsCouleursVraies;
 constexpr int32_t kPaletteBits = 8, kSmallPaletteBits = 4;
-constexpr int32_t kCoreHeaderSize = 12;
 constexpr uint32_t kNoColour = 0xFFFFFFFF, kSystemColour = 0xFFFFFFFE;
 constexpr int32_t kFullPercent = 100;
 constexpr int32_t kChannelRange = 255;
@@ -38,7 +37,7 @@ class VueDIB {
   }
   bool bValide() const { return m_entete && m_entete->biBitCount == kTrueColourBits && m_entete->biHeight > 0; }
   uint8_t* pBits() const {
-    return reinterpret_cast<uint8_t*>(m_entete) + m_entete->biSize + nTailleTableCouleurs(m_entete);
+    return reinterpret_cast<uint8_t*>(m_entete) + m_entete->biSize + nTailleTableCouleurs(*m_entete);
   }
   int32_t nPas() const { return int32_t(((m_entete->biWidth * kTrueColourBits + 31) / 32) * 4); }
   int32_t nLargeur() const { return m_entete->biWidth; }
@@ -112,29 +111,10 @@ CMasqueTransparence::~CMasqueTransparence() {
   if (hMasque) DeleteObject(hMasque);
 }
 
-int32_t nTailleTableCouleurs(const BITMAPINFOHEADER* entete) {
-  int32_t n = int32_t(entete->biClrUsed);
-  if (n == 0) {
-    switch (entete->biBitCount) {
-      case 1:
-        n = 2;
-        break;
-      case kSmallPaletteBits:
-        n = 16;
-        break;
-      case kPaletteBits:
-        n = 256;
-        break;
-      default:
-        n = 0;
-    }
-  }
-  return entete->biSize == kCoreHeaderSize ? n * int32_t(sizeof(RGBTRIPLE)) : n * int32_t(sizeof(RGBQUAD));
-}
-
 HGLOBAL hBitmapVersDIB(HBITMAP bitmap) {
   BITMAP description{};
   if (!GetObjectW(bitmap, sizeof description, &description)) return nullptr;
+  // The depth of the bitmap, rounded up to one that a packed DIB keeps; 1 bit stays as it is.
   int32_t bits = description.bmPlanes * description.bmBitsPixel;
   if (bits >= 9)
     bits = kTrueColourBits;
@@ -142,42 +122,7 @@ HGLOBAL hBitmapVersDIB(HBITMAP bitmap) {
     bits = kPaletteBits;
   else if (bits >= 2)
     bits = kSmallPaletteBits;
-  BITMAPINFOHEADER entete{};
-  entete.biSize = sizeof entete;
-  entete.biWidth = description.bmWidth;
-  entete.biHeight = description.bmHeight;
-  entete.biPlanes = 1;
-  entete.biBitCount = WORD(bits);
-  entete.biCompression = BI_RGB;
-  HDC ecran = GetDC(nullptr);
-  HPALETTE ancienne = SelectPalette(ecran, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), FALSE);
-  RealizePalette(ecran);
-  const int32_t table = nTailleTableCouleurs(&entete);
-  HGLOBAL bloc = GlobalAlloc(GMEM_MOVEABLE, sizeof entete + table);
-  bool reussi = false;
-  if (bloc) {
-    auto* info = static_cast<BITMAPINFOHEADER*>(GlobalLock(bloc));
-    *info = entete;
-    GetDIBits(ecran, bitmap, 0, UINT(entete.biHeight), nullptr, reinterpret_cast<BITMAPINFO*>(info), DIB_RGB_COLORS);
-    if (info->biSizeImage == 0) info->biSizeImage = DWORD(((entete.biWidth * bits + 31) / 32) * 4 * entete.biHeight);
-    const SIZE_T total = sizeof entete + table + info->biSizeImage;
-    GlobalUnlock(bloc);
-    if (HGLOBAL agrandi = GlobalReAlloc(bloc, total, GMEM_MOVEABLE)) {
-      bloc = agrandi;
-      info = static_cast<BITMAPINFOHEADER*>(GlobalLock(bloc));
-      reussi =
-          GetDIBits(ecran, bitmap, 0, UINT(info->biHeight), reinterpret_cast<uint8_t*>(info) + sizeof entete + table,
-                    reinterpret_cast<BITMAPINFO*>(info), DIB_RGB_COLORS) != 0;
-      GlobalUnlock(bloc);
-    }
-  }
-  SelectPalette(ecran, ancienne, FALSE);
-  ReleaseDC(nullptr, ecran);
-  if (!reussi && bloc) {
-    GlobalFree(bloc);
-    bloc = nullptr;
-  }
-  return bloc;
+  return hDIBDepuisBitmap(bitmap, WORD(bits));
 }
 
 void FloutageBoite(HGLOBAL source, HGLOBAL destination, int32_t largeur, int32_t hauteur, int32_t taille) {

@@ -34,9 +34,9 @@ class CMasqueTransparence {
   HGDIOBJ m_ancienneImage = nullptr;
 };
 
-// A packed DIB (header, colour table, bits) of the bitmap in a movable block, or 0.
+// A packed DIB (header, colour table, bits) of the bitmap in a movable block at the bitmap's own depth (24 bits
+// for anything above 8), or 0.
 HGLOBAL hBitmapVersDIB(HBITMAP bitmap);
-int32_t nTailleTableCouleurs(const BITMAPINFOHEADER* entete);
 // Each pixel of the destination is the mean of the size x size square of the source at the same top-left.
 // Both are 24-bit packed DIBs; the destination is largeur x hauteur, the source at least as large plus size - 1.
 void FloutageBoite(HGLOBAL source, HGLOBAL destination, int32_t largeur, int32_t hauteur, int32_t taille);

@@ -10,6 +10,7 @@
 #include <ox220obj/shadow_interface.h>
 
 #include "core/streams/memory_stream.h"
+#include "core/system/system_helpers.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/bitmap_helpers.h"
 #include "draw/styles/versioned_record.h"
@@ -148,7 +149,7 @@ void COmbrePortee::Dessine(HDC dc, int32_t x, int32_t y) {
   HBITMAP c = nullptr;
   if (fond) {
     auto* info = static_cast<BITMAPINFOHEADER*>(GlobalLock(fond));
-    const uint8_t* bits = reinterpret_cast<const uint8_t*>(info) + info->biSize + nTailleTableCouleurs(info);
+    const uint8_t* bits = reinterpret_cast<const uint8_t*>(info) + info->biSize + nTailleTableCouleurs(*info);
     c = CreateDIBitmap(dc, info, CBM_INIT, bits, reinterpret_cast<BITMAPINFO*>(info), DIB_RGB_COLORS);
     GlobalUnlock(fond);
   }

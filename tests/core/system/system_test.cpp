@@ -62,19 +62,73 @@ TEST(SystemHelpers, SessionDibAndBstr) {
   dib = hDIBDepuisBitmap(section);
   ASSERT_NE(dib, nullptr);
   const auto* octets = static_cast<const uint8_t*>(GlobalLock(dib));
-  EXPECT_EQ(std::memcmp(octets + 40, bits, 24), 0);
+  // The pixels of both rows, 9 bytes each; the padding after them is not the picture's.
+  EXPECT_EQ(std::memcmp(octets + 40, bits, 9), 0);
+  EXPECT_EQ(std::memcmp(octets + 40 + 12, bits + 12, 9), 0);
   GlobalUnlock(dib);
   GlobalFree(dib);
   DeleteObject(section);
   EXPECT_EQ(hDIBDepuisBitmap(nullptr), nullptr);
-  BITMAPINFOHEADER h{};
-  h.biBitCount = 8;
-  EXPECT_EQ(nTailleTableCouleurs(h), 1024u);
-  h.biClrUsed = 3;
-  EXPECT_EQ(nTailleTableCouleurs(h), 12u);
 
   const CChaineBSTR chaine(L"text");
   EXPECT_EQ(SysStringLen(chaine.bstr), 4u);
+}
+
+TEST(SystemHelpers, DibAtAnotherDepthCarriesItsColourTable) {
+  HDC ecran = GetDC(nullptr);
+  HBITMAP ddb = CreateCompatibleBitmap(ecran, 5, 3);
+  ReleaseDC(nullptr, ecran);
+  HGLOBAL dib = hDIBDepuisBitmap(ddb, 8);
+  ASSERT_NE(dib, nullptr);
+  const auto* entete = static_cast<const BITMAPINFOHEADER*>(GlobalLock(dib));
+  EXPECT_EQ(entete->biBitCount, 8);
+  EXPECT_EQ(entete->biSizeImage, 24u);  // rows of 5 bytes padded to 8
+  EXPECT_GE(GlobalSize(dib), 40u + nTailleTableCouleurs(*entete) + 24u);
+  GlobalUnlock(dib);
+  GlobalFree(dib);
+  DeleteObject(ddb);
+}
+
+TEST(SystemHelpers, TopDownSectionComesOutBottomUp) {
+  BITMAPINFO infos{};
+  infos.bmiHeader = {sizeof(BITMAPINFOHEADER), 1, -2, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  uint8_t* bits = nullptr;
+  HBITMAP section = CreateDIBSection(nullptr, &infos, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
+  ASSERT_NE(section, nullptr);
+  const uint8_t haut[4] = {1, 2, 3, 0}, bas[4] = {4, 5, 6, 0};
+  std::memcpy(bits, haut, 4);
+  std::memcpy(bits + 4, bas, 4);
+  HGLOBAL dib = hDIBDepuisBitmap(section);
+  ASSERT_NE(dib, nullptr);
+  const auto* octets = static_cast<const uint8_t*>(GlobalLock(dib));
+  EXPECT_EQ(reinterpret_cast<const BITMAPINFOHEADER*>(octets)->biHeight, 2);
+  EXPECT_EQ(std::memcmp(octets + 40, bas, 3), 0);  // the first row of a packed DIB is the bottom one
+  EXPECT_EQ(std::memcmp(octets + 44, haut, 3), 0);
+  GlobalUnlock(dib);
+  GlobalFree(dib);
+  DeleteObject(section);
+}
+
+TEST(SystemHelpers, ColourTableSizes) {
+  struct Cas {
+    DWORD taille;
+    WORD bits;
+    DWORD utilisees;
+    uint32_t octets;
+  };
+  const Cas cas[] = {
+      {sizeof(BITMAPINFOHEADER), 1, 0, 8},    {sizeof(BITMAPINFOHEADER), 4, 0, 64},
+      {sizeof(BITMAPINFOHEADER), 8, 0, 1024}, {sizeof(BITMAPINFOHEADER), 24, 0, 0},
+      {sizeof(BITMAPINFOHEADER), 8, 3, 12},   {0, 8, 0, 1024},
+      {sizeof(BITMAPCOREHEADER), 8, 8, 24},   {sizeof(BITMAPCOREHEADER), 4, 0, 48},
+  };
+  for (const Cas& c : cas) {
+    BITMAPINFOHEADER h{};
+    h.biSize = c.taille;
+    h.biBitCount = c.bits;
+    h.biClrUsed = c.utilisees;
+    EXPECT_EQ(nTailleTableCouleurs(h), c.octets) << c.taille << " " << c.bits << " " << c.utilisees;
+  }
 }
 
 TEST(SystemHelpers, ClipboardTextInBothFormats) {

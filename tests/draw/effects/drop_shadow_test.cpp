@@ -64,7 +64,7 @@ TEST(DropShadow, CachedImageIsDrawnAgain) {
   EXPECT_EQ(surface.Grey(120, 20), surface.Grey(20, 20));
 }
 
-TEST(BitmapHelpers, ColourCodesAndTables) {
+TEST(BitmapHelpers, ColourCodes) {
   wchar_t buffer[ox::kColourCodeCapacity];
   EXPECT_STREQ(sCodeCouleur(0x000000, buffer), L"N");
   EXPECT_STREQ(sCodeCouleur(0xFFFFFF, buffer), L"W");
@@ -72,13 +72,32 @@ TEST(BitmapHelpers, ColourCodesAndTables) {
   EXPECT_STREQ(sCodeCouleur(0xFFFFFFFF, buffer), L"T");
   EXPECT_STREQ(sCodeCouleur(0xFFFFFFFE, buffer), L"S");
   EXPECT_STREQ(sCodeCouleur(0x030201, buffer), L"RVB(1,2,3)");
-  BITMAPINFOHEADER header{};
-  header.biSize = sizeof header;
-  header.biBitCount = 8;
-  EXPECT_EQ(nTailleTableCouleurs(&header), 1024);
-  header.biSize = 12;
-  header.biClrUsed = 8;
-  EXPECT_EQ(nTailleTableCouleurs(&header), 24);
+}
+
+// The shadow's DIBs keep the bitmap's depth: true colour for a screen bitmap, one bit and its two colours for a
+// monochrome one.
+TEST(BitmapHelpers, DibKeepsTheDepthOfTheBitmap) {
+  HDC screen = GetDC(nullptr);
+  HBITMAP colour = CreateCompatibleBitmap(screen, 4, 2);
+  ReleaseDC(nullptr, screen);
+  HBITMAP mono = CreateBitmap(4, 2, 1, 1, nullptr);
+  struct Case {
+    HBITMAP bitmap;
+    WORD bits;
+    SIZE_T table;
+  };
+  for (const Case& c : {Case{colour, 24, 0}, Case{mono, 1, 8}}) {
+    HGLOBAL dib = hBitmapVersDIB(c.bitmap);
+    ASSERT_NE(dib, nullptr) << c.bits;
+    const auto* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(dib));
+    EXPECT_EQ(header->biBitCount, c.bits);
+    EXPECT_EQ(header->biHeight, 2);
+    EXPECT_GE(GlobalSize(dib), sizeof(BITMAPINFOHEADER) + c.table + header->biSizeImage);
+    GlobalUnlock(dib);
+    GlobalFree(dib);
+  }
+  DeleteObject(colour);
+  DeleteObject(mono);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <ox220obj/vm_module_service.h>
 
 #include "drawing/drawing.h"
+#include "drawing/gdiplus_encoders.h"
 #include "host.h"
+#include "support/bmp_file.h"
 #include "support/leak_check.h"
 
 namespace ox::host::test {
@@ -21,21 +23,6 @@ void Append(std::vector<uint8_t>& bytes, const void* data, size_t size) {
   bytes.insert(bytes.end(), static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + size);
 }
 void Append16(std::vector<uint8_t>& bytes, uint16_t value) { Append(bytes, &value, 2); }
-void Append32(std::vector<uint8_t>& bytes, uint32_t value) { Append(bytes, &value, 4); }
-
-// The class of GDI+'s PNG encoder (GDI+ runs: the host or MakePng started it).
-CLSID PngEncoder() {
-  CLSID png{};
-  UINT count = 0, size = 0;
-  Gdiplus::GetImageEncodersSize(&count, &size);
-  std::vector<uint8_t> buffer(size);
-  auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-  Gdiplus::GetImageEncoders(count, size, codecs);
-  for (UINT i = 0; i < count; ++i) {
-    if (wcscmp(codecs[i].MimeType, L"image/png") == 0) png = codecs[i].Clsid;
-  }
-  return png;
-}
 
 }  // namespace
 
@@ -81,7 +68,8 @@ std::vector<uint8_t> MakePng(int width, int height, uint32_t (*pixel)(int x, int
   std::vector<uint8_t> bytes;
   {
     Gdiplus::Bitmap image(width, height, width * 4, PixelFormat32bppARGB, reinterpret_cast<BYTE*>(pixels.data()));
-    const CLSID png = PngEncoder();
+    CLSID png{};
+    EXPECT_TRUE(ox::host::FindImageEncoder(L"image/png", &png));
     IStream* stream = SHCreateMemStream(nullptr, 0);
     if (image.Save(stream, &png, nullptr) == Gdiplus::Ok) {
       STATSTG stat{};
@@ -98,29 +86,10 @@ std::vector<uint8_t> MakePng(int width, int height, uint32_t (*pixel)(int x, int
 }
 
 std::vector<uint8_t> MakeBmp24(int width, int height, uint32_t (*pixel)(int x, int y)) {
-  const int stride = (width * 3 + 3) & ~3;
-  std::vector<uint8_t> bytes;
-  bytes.push_back('B');
-  bytes.push_back('M');
-  Append32(bytes, 14 + 40 + stride * height);
-  Append32(bytes, 0);
-  Append32(bytes, 14 + 40);
-  Append32(bytes, 40);
-  Append32(bytes, width);
-  Append32(bytes, height);  // bottom-up
-  Append16(bytes, 1);
-  Append16(bytes, 24);
-  for (int i = 0; i < 6; ++i) Append32(bytes, 0);
-  for (int y = height - 1; y >= 0; --y) {
-    for (int x = 0; x < width; ++x) {
-      const uint32_t colour = pixel(x, y);
-      bytes.push_back(colour & 0xFF);
-      bytes.push_back((colour >> 8) & 0xFF);
-      bytes.push_back((colour >> 16) & 0xFF);
-    }
-    for (int pad = width * 3; pad < stride; ++pad) bytes.push_back(0);
-  }
-  return bytes;
+  return ox::test::BmpFile(width, height, [pixel](int x, int y) {
+    const uint32_t colour = pixel(x, y);  // 0xRRGGBB
+    return RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
+  });
 }
 
 // Frames of one colour each: a two-entry palette per frame (the colour, black), 2-bit LZW codes, and a clear

@@ -5,41 +5,27 @@
 
 #include <windows.h>
 
-#include <ox220obj/context_interface.h>
-#include <ox220obj/module_object.h>
-
 #include "authoring.h"
-#include "host/authoring/authored_window_fixture.h"
+#include "host/authoring/context_interface_fixture.h"
 #include "runtime/host_runtime.h"
 #include "support/pump.h"
 
 namespace ox::authoring {
 namespace {
 
-// The factory type of the application context, whose interface object is the context's companion interface.
-constexpr int32_t kContextType = 0;
 // The inactivity delay of these tests, in milliseconds.
 constexpr int32_t kShortDelay = 300;
 
-class ApplicationSleep : public AuthoredWindowTest {
+class ApplicationSleep : public ContextInterfaceTest {
  protected:
-  void SetUp() override {
-    AuthoredWindowTest::SetUp();
-    void* object = nullptr;
-    ASSERT_EQ(TheHost().Module()->bCreeChamp(kContextType, &object), 0);
-    context_ = static_cast<IInterfaceContexte*>(object);
-    ASSERT_NE(context_, nullptr);
-  }
   void TearDown() override {
     if (context_) {
       context_->SetVeilleActive(0);
       context_->SetEnVeille(0);
       context_->nSetDelaiVeille(0);
-      // The companion interface releases through its own slot, in its own calling convention.
-      context_->LibereReferenceContexte();
     }
     host::SetLockWindow(nullptr);
-    AuthoredWindowTest::TearDown();
+    ContextInterfaceTest::TearDown();
   }
   // The application sleeps after the short delay from now.
   void SleepSoon() {
@@ -51,8 +37,6 @@ class ApplicationSleep : public AuthoredWindowTest {
     design.Size(300, 160).Background(Rgb(236, 242, 250)).At(x, 120);
     return design;
   }
-
-  IInterfaceContexte* context_ = nullptr;
 };
 
 TEST_F(ApplicationSleep, AfterTheDelayWithoutActivityTheWindowsGoAwayAndTheLockWakesThemRestored) {

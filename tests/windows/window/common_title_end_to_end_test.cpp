@@ -6,18 +6,12 @@
 
 #include <string>
 
-#include <ox220obj/context_interface.h>
-#include <ox220obj/module_object.h>
-
 #include "authoring.h"
-#include "host/authoring/authored_window_fixture.h"
+#include "host/authoring/context_interface_fixture.h"
 #include "runtime/host_runtime.h"
 
 namespace ox::authoring {
 namespace {
-
-// The factory type of the application context, whose interface object is the context's companion interface.
-constexpr int32_t kContextType = 0;
 
 std::wstring TitleOf(HWND window) {
   wchar_t text[128] = {};
@@ -25,30 +19,18 @@ std::wstring TitleOf(HWND window) {
   return text;
 }
 
-class CommonTitle : public AuthoredWindowTest {
+class CommonTitle : public ContextInterfaceTest {
  protected:
-  void SetUp() override {
-    AuthoredWindowTest::SetUp();
-    void* object = nullptr;
-    ASSERT_EQ(TheHost().Module()->bCreeChamp(kContextType, &object), 0);
-    context_ = static_cast<IInterfaceContexte*>(object);
-    ASSERT_NE(context_, nullptr);
-  }
   void TearDown() override {
     host::SetTakesCommonTitle(L"TitledOrders", false);
-    if (context_) {
-      context_->bSetTitreFenetresEtoile(L"");
-      context_->LibereReferenceContexte();
-    }
-    AuthoredWindowTest::TearDown();
+    if (context_) context_->bSetTitreFenetresEtoile(L"");
+    ContextInterfaceTest::TearDown();
   }
   static Window Design(const wchar_t* name, int32_t x) {
     Window design(name);
     design.Size(300, 120).Title(L"Own title").At(x, 120);
     return design;
   }
-
-  IInterfaceContexte* context_ = nullptr;
 };
 
 TEST_F(CommonTitle, GoesToTheWindowsWhoseCodeTakesItAndSparesTheOthers) {

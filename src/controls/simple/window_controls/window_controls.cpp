@@ -88,7 +88,7 @@ CPoigneeFenetre::~CPoigneeFenetre() { LibereImageGrip(); }
 const wchar_t* CPoigneeFenetre::pszGetNomClasse() const { return kClasse; }
 
 void CPoigneeFenetre::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
-  CChampLibelle::AjusteStyles(nStyle, nStyleEtendu);
+  CChampPropreFenetre::AjusteStyles(nStyle, nStyleEtendu);
   if (bEstDroiteAGauche()) nStyleEtendu |= WS_EX_LAYOUTRTL;
 }
 
@@ -99,7 +99,7 @@ CFenetreWin::Traitement CPoigneeFenetre::pfnGetTraitement(UINT nMessage) {
     case WM_SETCURSOR:
       return Traitement(&CPoigneeFenetre::OnSetCursor);
     default:
-      return CChampLibelle::pfnGetTraitement(nMessage);
+      return CChampPropreFenetre::pfnGetTraitement(nMessage);
   }
 }
 
@@ -202,7 +202,7 @@ CBarreMenuFenetre::CBarreMenuFenetre(CFenetre* pclFenetre) : m_pclFenetre(pclFen
 const wchar_t* CBarreMenuFenetre::pszGetNomClasse() const { return kClasse; }
 
 void CBarreMenuFenetre::AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) {
-  CChampLibelle::AjusteStyles(nStyle, nStyleEtendu);
+  CChampPropreFenetre::AjusteStyles(nStyle, nStyleEtendu);
   if (bEstDroiteAGauche())
     nStyleEtendu |= WS_EX_LAYOUTRTL;
   else
@@ -218,7 +218,7 @@ CFenetreWin::Traitement CBarreMenuFenetre::pfnGetTraitement(UINT nMessage) {
     case WM_LBUTTONUP:
       return Traitement(&CBarreMenuFenetre::OnLButtonUp);
     default:
-      return CChampLibelle::pfnGetTraitement(nMessage);
+      return CChampPropreFenetre::pfnGetTraitement(nMessage);
   }
 }
 

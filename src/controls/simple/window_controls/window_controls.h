@@ -24,7 +24,17 @@ inline constexpr uint16_t kCurseurPoigneeMiroir = 32643;  // north-east to south
 inline constexpr uint16_t kBitmapPoignee = 6828;
 }  // namespace ox
 
-class CPoigneeFenetre : public CChampLibelle {
+// What the grip and the menu bar share: a static text of the window's own that paints itself, with no view or
+// controller, no text and a transparent background.
+class CChampPropreFenetre : public CChampLibelle {
+ public:
+  CVueChamp* pclCreeVue() override { return nullptr; }
+  CControleur* pclCreeControleur(int32_t /*nGenre*/) override { return nullptr; }
+  bool bFondTransparent() override { return true; }
+  bool bAfficheTexte() override { return false; }
+};
+
+class CPoigneeFenetre : public CChampPropreFenetre {
  public:
   CPoigneeFenetre();
   ~CPoigneeFenetre() override;
@@ -39,14 +49,10 @@ class CPoigneeFenetre : public CChampLibelle {
   void SetActive(bool bActive) { m_bActive = bActive ? 1 : 0; }
   bool bActive() const { return m_bActive != 0; }
 
-  CVueChamp* pclCreeVue() override { return nullptr; }
-  CControleur* pclCreeControleur(int32_t /*nGenre*/) override { return nullptr; }
   const wchar_t* pszGetNomClasse() const override;
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
   Traitement pfnGetTraitement(UINT nMessage) override;
   void Peint(CContexteDessin& contexte, bool bPrepare, HRGN hRegion) override;
-  bool bFondTransparent() override { return true; }
-  bool bAfficheTexte() override { return false; }
 
  private:
   LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
@@ -63,19 +69,15 @@ class CPoigneeFenetre : public CChampLibelle {
   CChaine m_sImage;
 };
 
-class CBarreMenuFenetre : public CChampLibelle {
+class CBarreMenuFenetre : public CChampPropreFenetre {
  public:
   // No reference is taken on the window, which owns the control.
   explicit CBarreMenuFenetre(CFenetre* pclFenetre);
 
-  CVueChamp* pclCreeVue() override { return nullptr; }
-  CControleur* pclCreeControleur(int32_t /*nGenre*/) override { return nullptr; }
   const wchar_t* pszGetNomClasse() const override;
   void AjusteStyles(DWORD& nStyle, DWORD& nStyleEtendu) override;
   Traitement pfnGetTraitement(UINT nMessage) override;
   void Peint(CContexteDessin& contexte, bool bPrepare, HRGN hRegion) override;
-  bool bFondTransparent() override { return true; }
-  bool bAfficheTexte() override { return false; }
 
  private:
   // The mouse goes to the window as the same message of its non-client menu area.
