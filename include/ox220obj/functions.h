@@ -95,6 +95,12 @@ inline constexpr uint32_t kDurationHundredths = 0x140084;
 inline constexpr uint32_t kQualifiedInteger = 0x85;
 inline constexpr uint32_t kObjectResult = 0x8B;
 inline constexpr uint32_t kValueList = 0x8C;  // built through runtime slots 273 and 274
+inline constexpr uint32_t kKindMask = 0xFFFF;
+
+// A code without the flags that do not change how its value is passed; its qualifier stays.
+constexpr uint32_t WithoutFlags(uint32_t code) { return code & ~(kOptional | kFlag1000 | kFlag0200); }
+// The kind of a code: its low 16 bits, without those flags.
+constexpr uint32_t Kind(uint32_t code) { return WithoutFlags(code) & kKindMask; }
 }  // namespace arg
 
 }  // namespace ox

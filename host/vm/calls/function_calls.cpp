@@ -20,10 +20,7 @@
 namespace ox::host {
 namespace {
 
-constexpr uint32_t kIgnoredFlags = 0x8000u | 0x1000u | 0x0200u;
 constexpr int32_t kLevelNone = 1;
-
-uint32_t KindOf(uint32_t code) { return code & ~kIgnoredFlags; }
 
 // A structured result being built.
 struct ListRecord {
@@ -72,22 +69,22 @@ ResultMember ReadMember(const void* value, uint32_t code) {
   ResultMember member;
   member.code = code;
   if (value == nullptr) return member;
-  switch (code & 0xFFFFu) {
-    case 0x1:
-    case 0x8:
-    case 0x70:
-    case 0x84:
+  switch (code & arg::kKindMask) {
+    case arg::kBoolean:
+    case arg::kInteger:
+    case arg::kObjectResult70:
+    case arg::kDuration:
       member.integer = *static_cast<const int32_t*>(value);
       break;
-    case 0x9:
+    case arg::kInteger64:
       member.integer = *static_cast<const int64_t*>(value);
       break;
-    case 0xE:
+    case arg::kSystemInteger:
       member.integer = static_cast<int64_t>(*static_cast<const OXMOT*>(value));
       break;
-    case 0x79:
-    case 0x7E:
-    case 0x82: {
+    case arg::kString79:
+    case arg::kString7E:
+    case arg::kString82: {
       const void* text = *static_cast<void* const*>(value);
       member.nullString = text == nullptr;
       member.text = VmStringText(text);
@@ -129,14 +126,14 @@ Argument Argument::Integer(int32_t value, uint32_t code) {
 }
 Argument Argument::Integer64(int64_t value) {
   Argument a;
-  a.code = 0x9;
+  a.code = arg::kInteger64;
   a.word = static_cast<uint64_t>(value);
   return a;
 }
-Argument Argument::Boolean(bool value) { return Integer(value ? 1 : 0, 0x1); }
+Argument Argument::Boolean(bool value) { return Integer(value ? 1 : 0, arg::kBoolean); }
 Argument Argument::Real(double value) {
   Argument a;
-  a.code = 0xC;
+  a.code = arg::kReal;
   a.real = value;
   return a;
 }
@@ -209,7 +206,7 @@ int32_t Functions::Choose(int32_t number, const std::vector<Argument>& arguments
     if (types.size() != arguments.size() + 1) continue;
     bool matches = true;
     for (size_t k = 0; k < arguments.size() && matches; ++k)
-      matches = KindOf(types[k + 1]) == KindOf(arguments[k].code);
+      matches = arg::WithoutFlags(types[k + 1]) == arg::WithoutFlags(arguments[k].code);
     if (matches) return s;
   }
   return 0;
@@ -234,24 +231,26 @@ CallResult Functions::CallSyntax(int32_t number, int32_t syntax, const std::vect
     double real = 0;
     void* pointer = nullptr;
     void* vmString = nullptr;
-    std::unique_ptr<HostValue> value;  // a typed value (0x1F): the argument's integer, or its text when it has one
+    std::unique_ptr<HostValue> value;  // a typed value: the argument's integer, or its text when it has one
   };
   std::vector<Slot> slots(arguments.size());
   std::vector<void*> pointers(arguments.size());
   for (size_t k = 0; k < arguments.size(); ++k) {
     const Argument& a = arguments[k];
     Slot& slot = slots[k];
-    const uint32_t kind = KindOf(a.code) & 0xFFFFu;
-    if (kind == 0x27 || (kind == 0x82 && (a.code & 0x8000u) != 0) || kind == 0x1C) {
+    const uint32_t kind = arg::Kind(a.code);
+    if (kind == arg::kWindowName || (kind == arg::kString82 && (a.code & arg::kOptional) != 0) ||
+        kind == arg::kBuffer) {
       slot.vmString = a.nullText ? nullptr : MakeVmString(a.text);
       pointers[k] = &slot.vmString;
-    } else if (kind == 0x74 || kind == 0x7A || kind == 0x83 || kind == 0x79 || kind == 0x7E || kind == 0x82) {
+    } else if (kind == arg::kText74 || kind == arg::kText || kind == arg::kTextValue || kind == arg::kString79 ||
+               kind == arg::kString7E || kind == arg::kString82) {
       slot.pointer = a.nullText ? nullptr : const_cast<wchar_t*>(a.text.c_str());
       pointers[k] = &slot.pointer;
-    } else if (kind == 0xC) {
+    } else if (kind == arg::kReal) {
       slot.real = a.real;
       pointers[k] = &slot.real;
-    } else if (kind == 0x1F) {
+    } else if (kind == arg::kTypedValue) {
       slot.value = a.text.empty() ? std::make_unique<HostValue>(static_cast<int32_t>(a.word))
                                   : std::make_unique<HostValue>(a.text);
       pointers[k] = slot.value->Raw();
@@ -291,14 +290,14 @@ void SetResult(OXMOT call, const void* value, uint32_t code) {
   result.handed = true;
   ++result.handedCount;
   result.code = code;
-  switch (code & 0xFFFFu) {
-    case 0xC:
+  switch (code & arg::kKindMask) {
+    case arg::kReal:
       result.real = value != nullptr ? *static_cast<const double*>(value) : 0;
       return;
-    case 0x1F:
+    case arg::kTypedValue:
       result.value = ReadValue(value);
       return;
-    case 0x8C: {
+    case arg::kValueList: {
       auto* list = value != nullptr ? *static_cast<ListRecord* const*>(value) : nullptr;
       if (list != nullptr) result.members = list->members;
       return;
@@ -343,13 +342,13 @@ int32_t BuildMessage(const wchar_t* text, int32_t first, OXMOT call, wchar_t** s
   auto argumentText = [&](int32_t n) -> std::wstring {
     const Argument* a = ArgumentAt(*record, n);
     if (a == nullptr) return std::wstring();
-    switch (KindOf(a->code) & 0xFFFFu) {
-      case 0xC:
+    switch (arg::Kind(a->code)) {
+      case arg::kReal:
         return std::to_wstring(a->real);
-      case 0x9:
+      case arg::kInteger64:
         return std::to_wstring(static_cast<int64_t>(a->word));
-      case 0x1:
-      case 0x8:
+      case arg::kBoolean:
+      case arg::kInteger:
         return std::to_wstring(static_cast<int32_t>(a->word));
       default:
         return a->nullText || !a->text.empty() || a->word == 0 ? a->text

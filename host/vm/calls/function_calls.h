@@ -18,6 +18,7 @@
 #include <vector>
 
 #include <ox220obj/abi.h>
+#include <ox220obj/functions.h>
 
 #include "host.h"
 
@@ -36,16 +37,16 @@ struct OX_HOST_API Argument {
   std::wstring text;
   bool nullText = false;  // a text or string argument given as a null pointer
 
-  static Argument Integer(int32_t value, uint32_t code = 0x8);
+  static Argument Integer(int32_t value, uint32_t code = arg::kInteger);
   static Argument Integer64(int64_t value);
   static Argument Boolean(bool value);
   static Argument Real(double value);
   // A text (0x7A, 0x74, 0x83 and the other text codes): a pointer to the characters.
-  static Argument Text(const std::wstring& value, uint32_t code = 0x83);
-  static Argument NullText(uint32_t code = 0x83);
+  static Argument Text(const std::wstring& value, uint32_t code = arg::kTextValue);
+  static Argument NullText(uint32_t code = arg::kTextValue);
   // A VM string (0x27, 0x8082): a string of the VM's allocator, released after the call.
-  static Argument String(const std::wstring& value, uint32_t code = 0x27);
-  static Argument NullString(uint32_t code = 0x27);
+  static Argument String(const std::wstring& value, uint32_t code = arg::kWindowName);
+  static Argument NullString(uint32_t code = arg::kWindowName);
   // An object or handle word (control designation 0x2D, reference 0x39, procedure 0x43, ...).
   static Argument Object(const void* pointer, uint32_t code);
 };

@@ -40,21 +40,20 @@ std::wstring TextOfValue(const CValeur* value) {
 
 bool FillValue(CValeur* value, const Argument& argument) {
   if (value == nullptr) return false;
-  const uint32_t kind = argument.code & 0xFFFFu & ~(0x8000u | 0x1000u | 0x0200u);
-  switch (kind) {
-    case 0x74:
-    case 0x7A:
-    case 0x83:
-    case 0x79:
-    case 0x7E:
-    case 0x82:
-    case 0x27: {
+  switch (arg::Kind(argument.code)) {
+    case arg::kText74:
+    case arg::kText:
+    case arg::kTextValue:
+    case arg::kString79:
+    case arg::kString7E:
+    case arg::kString82:
+    case arg::kWindowName: {
       HostValue text(argument.text);
       CopyInto(text, value);
       return true;
     }
-    case 0x1:
-    case 0x8: {
+    case arg::kBoolean:
+    case arg::kInteger: {
       HostValue integer(static_cast<int32_t>(argument.word));
       CopyInto(integer, value);
       return true;

@@ -47,8 +47,7 @@ inline constexpr uint32_t kObjectValue70 = 0x70;
 inline constexpr uint32_t kSimpleValue58 = 0x58;
 }  // namespace code
 
-// The kind of a code: its low 16 bits without the optional and 0x1000 / 0x0200 flags.
-constexpr uint32_t Kind(uint32_t c) { return c & 0xFFFFu & ~(arg::kOptional | arg::kFlag1000 | arg::kFlag0200); }
+using arg::Kind;
 
 // The word that args[k] points at.
 inline OXMOT Word(void* p) { return *static_cast<const OXMOT*>(p); }
