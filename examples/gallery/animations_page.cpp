@@ -60,15 +60,17 @@ struct Player {
     IModuleOX* module = window.GetHost().Module();
     void* face = module ? reinterpret_cast<void*>(module->nAppelChampFenetre(control.Hwnd())) : nullptr;
     if (face == nullptr) return;
-    rest.insert(rest.begin(), ox::host::Argument::Object(static_cast<void**>(face) + 1, 0x1039));
+    rest.insert(rest.begin(), ox::host::Argument::Object(static_cast<void**>(face) + 1,
+                                                         ox::arg::kControlReference | ox::arg::kFlag1000));
     functions.Call(number, rest);
     module->LibereObjet(face);
   }
   void Move(const wchar_t* property, int32_t from, int32_t to) {
     void* designation[2] = {nullptr, window[L"Card"].Object()};
-    functions.Call(kAnimateProperty, {ox::host::Argument::Object(designation, 0x2C),
-                                      ox::host::Argument::Text(property, 0x7A), ox::host::Argument::Integer(from),
-                                      ox::host::Argument::Integer(to), ox::host::Argument::Integer(40, kHundredths)});
+    functions.Call(kAnimateProperty,
+                   {ox::host::Argument::Object(designation, ox::arg::kElementDesignation),
+                    ox::host::Argument::Text(property, ox::arg::kText), ox::host::Argument::Integer(from),
+                    ox::host::Argument::Integer(to), ox::host::Argument::Integer(40, kHundredths)});
   }
 
   OpenWindow& window;

@@ -74,9 +74,9 @@ OX_GALLERY_PAGE(tips, L"Rich text, highlights and tooltips") {
   page.events = [](OpenWindow& window) {
     ox::host::Functions functions(window.GetHost().Library());
     if (!functions.Ready()) return;
-    functions.Call(kSearchWindowText,
-                   {ox::host::Argument::Object(window.Self().Object(), 0x2B), ox::host::Argument::Text(L"order"),
-                    ox::host::Argument::Integer(kWholeWords), ox::host::Argument::Integer(int32_t(kCurrentColour)),
-                    ox::host::Argument::Integer(int32_t(kFoundColour))});
+    functions.Call(kSearchWindowText, {ox::host::Argument::Object(window.Self().Object(), ox::arg::kObjectDesignation),
+                                       ox::host::Argument::Text(L"order"), ox::host::Argument::Integer(kWholeWords),
+                                       ox::host::Argument::Integer(int32_t(kCurrentColour)),
+                                       ox::host::Argument::Integer(int32_t(kFoundColour))});
   };
 }

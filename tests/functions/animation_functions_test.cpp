@@ -45,7 +45,7 @@ class AnimationFunctions : public RunningCodeTest {
   Argument Element(const ControlHandle& control) {
     designation[0] = nullptr;
     designation[1] = control.Object();
-    return Argument::Object(designation, 0x2C);
+    return Argument::Object(designation, arg::kElementDesignation);
   }
   // The control's rectangle in its window's client area.
   static RECT InWindow(HWND control) {
@@ -59,8 +59,9 @@ class AnimationFunctions : public RunningCodeTest {
     return ox::test::Screen::Pixel(client);
   }
   CallResult Move(const ControlHandle& control, const wchar_t* property, int32_t from, int32_t to, int32_t hundredths) {
-    return functions->Call(kAnimateProperty, {Element(control), Argument::Text(property, 0x7A), Argument::Integer(from),
-                                              Argument::Integer(to), Argument::Integer(hundredths, 0x140084)});
+    return functions->Call(kAnimateProperty,
+                           {Element(control), Argument::Text(property, arg::kText), Argument::Integer(from),
+                            Argument::Integer(to), Argument::Integer(hundredths, arg::kDurationHundredths)});
   }
   void* designation[2] = {};
 };
@@ -70,10 +71,10 @@ TEST_F(AnimationFunctions, WithoutAReferenceTheRunningControlChanges) {
   OpenWindow& window = OpenBoxes();
   const HWND box = window[L"Box"].Hwnd();
   RunIn(box);
-  ASSERT_FALSE(functions->Call(kHide, {Argument::Object(nullptr, 0x1039)}).Failed());
+  ASSERT_FALSE(functions->Call(kHide, {Argument::Object(nullptr, arg::kControlReference | arg::kFlag1000)}).Failed());
   EXPECT_FALSE(IsWindowVisible(box));
   EXPECT_TRUE(IsWindowVisible(window[L"Other"].Hwnd()));
-  ASSERT_FALSE(functions->Call(kShow, {Argument::Object(nullptr, 0x1039)}).Failed());
+  ASSERT_FALSE(functions->Call(kShow, {Argument::Object(nullptr, arg::kControlReference | arg::kFlag1000)}).Failed());
   EXPECT_TRUE(IsWindowVisible(box));
 }
 
@@ -136,17 +137,18 @@ TEST_F(AnimationFunctions, HidingAndShowingThroughAFadeEndOnTheNewLook) {
   OpenWindow& window = OpenBoxes();
   const HWND box = window[L"Box"].Hwnd();
   ASSERT_TRUE(ox::test::PumpUntil([&] { return At(window.Hwnd(), POINT{50, 35}) == kBox; }));
-  ASSERT_FALSE(
-      functions->Call(kHide, {Ref(window[L"Box"]), Argument::Integer(kCrossFade), Argument::Integer(20, 0x140084)})
-          .Failed());
+  ASSERT_FALSE(functions
+                   ->Call(kHide, {Ref(window[L"Box"]), Argument::Integer(kCrossFade),
+                                  Argument::Integer(20, arg::kDurationHundredths)})
+                   .Failed());
   EXPECT_FALSE(IsWindowVisible(box));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return At(window.Hwnd(), POINT{50, 35}) == kPage; }));
   // Hiding a hidden control does nothing; showing it passes through the window's background.
   ASSERT_FALSE(functions->Call(kHide, {Ref(window[L"Box"]), Argument::Integer(kCrossFade)}).Failed());
-  ASSERT_FALSE(
-      functions
-          ->Call(kShow, {Ref(window[L"Box"]), Argument::Integer(kThroughBackground), Argument::Integer(20, 0x140084)})
-          .Failed());
+  ASSERT_FALSE(functions
+                   ->Call(kShow, {Ref(window[L"Box"]), Argument::Integer(kThroughBackground),
+                                  Argument::Integer(20, arg::kDurationHundredths)})
+                   .Failed());
   EXPECT_TRUE(IsWindowVisible(box));
   EXPECT_TRUE(ox::test::PumpUntil([&] { return At(window.Hwnd(), POINT{50, 35}) == kBox; }));
 }
@@ -163,7 +165,9 @@ TEST_F(AnimationFunctions, EveryTransitionKindEndsOnTheNewLook) {
     ASSERT_FALSE(functions->Call(kBegin, {Ref(window.Self())}).Failed()) << kind;
     colour = colour == kBox ? kAfter : kBox;
     window[L"Box"].Set(Property::kBackgroundColour, int32_t(colour));
-    ASSERT_FALSE(functions->Call(kEnd, {Argument::Integer(kind), Argument::Integer(2, 0x140084)}).Failed()) << kind;
+    ASSERT_FALSE(
+        functions->Call(kEnd, {Argument::Integer(kind), Argument::Integer(2, arg::kDurationHundredths)}).Failed())
+        << kind;
     EXPECT_TRUE(ox::test::PumpUntil([&] { return At(window.Hwnd(), POINT{50, 35}) == colour; })) << "kind " << kind;
     EXPECT_EQ(At(window.Hwnd(), POINT{150, 35}), kPage) << "kind " << kind;
   }
@@ -182,7 +186,8 @@ TEST_F(AnimationFunctions, AControlHiddenAfterItsCaptureFadesOutOnItsWindow) {
   std::thread watcher([&] {
     while (!done) seen.insert(ox::test::Screen::Pixel(place));
   });
-  const CallResult played = functions->Call(kEnd, {Argument::Integer(kCrossFade), Argument::Integer(40, 0x140084)});
+  const CallResult played =
+      functions->Call(kEnd, {Argument::Integer(kCrossFade), Argument::Integer(40, arg::kDurationHundredths)});
   done = true;
   watcher.join();
   ASSERT_FALSE(played.Failed());
@@ -235,7 +240,8 @@ TEST_F(AnimationFunctions, FramesOnTheWayShowEachKindsGeometry) {
     std::thread watcher([&] {
       while (!done && frames.size() < 2000) frames.push_back(ox::test::Capture::Screen(place));
     });
-    const CallResult played = functions->Call(kEnd, {Argument::Integer(k.kind), Argument::Integer(40, 0x140084)});
+    const CallResult played =
+        functions->Call(kEnd, {Argument::Integer(k.kind), Argument::Integer(40, arg::kDurationHundredths)});
     done = true;
     watcher.join();
     ASSERT_FALSE(played.Failed()) << k.kind;
@@ -276,7 +282,8 @@ TEST_F(AnimationFunctions, AFlipShowsTheOldLookTurningIntoTheNewOne) {
         Sleep(5);
       }
     });
-    const CallResult played = functions->Call(kEnd, {Argument::Integer(kind), Argument::Integer(120, 0x140084)});
+    const CallResult played =
+        functions->Call(kEnd, {Argument::Integer(kind), Argument::Integer(120, arg::kDurationHundredths)});
     playing = false;
     watcher.join();
     ASSERT_FALSE(played.Failed()) << kind;
@@ -299,16 +306,16 @@ TEST_F(AnimationFunctions, ErrorsAndTheApplicationSwitch) {
   EXPECT_EQ(InWindow(window[L"Box"].Hwnd()).left, 20);
 
   EXPECT_EQ(functions->Call(kSwitch, {}).integer, 1);
-  EXPECT_EQ(functions->Call(kSwitch, {Argument::Integer(7, 0x1)}).integer, 1);
+  EXPECT_EQ(functions->Call(kSwitch, {Argument::Integer(7, arg::kBoolean)}).integer, 1);
   EXPECT_EQ(functions->Call(kSwitch, {}).integer, 1) << "7 changes nothing";
-  EXPECT_EQ(functions->Call(kSwitch, {Argument::Integer(0, 0x1)}).integer, 1);
+  EXPECT_EQ(functions->Call(kSwitch, {Argument::Integer(0, arg::kBoolean)}).integer, 1);
   EXPECT_EQ(functions->Call(kSwitch, {}).integer, 0);
   // Switched off, a move lands at once and a hide with an effect hides at once.
   ASSERT_FALSE(Move(window[L"Box"], L"PROPERTY008", 20, 90, 100).Failed());
   EXPECT_EQ(InWindow(window[L"Box"].Hwnd()).left, 90);
   ASSERT_FALSE(functions->Call(kHide, {Ref(window[L"Other"]), Argument::Integer(kCrossFade)}).Failed());
   EXPECT_FALSE(IsWindowVisible(window[L"Other"].Hwnd()));
-  EXPECT_EQ(functions->Call(kSwitch, {Argument::Integer(1, 0x1)}).integer, 0);
+  EXPECT_EQ(functions->Call(kSwitch, {Argument::Integer(1, arg::kBoolean)}).integer, 0);
 }
 
 TEST_F(AnimationFunctions, GreyingOutAndReactivatingActOnlyWhenTheStateChanges) {
@@ -317,7 +324,8 @@ TEST_F(AnimationFunctions, GreyingOutAndReactivatingActOnlyWhenTheStateChanges) 
   ASSERT_FALSE(functions->Call(kReactivate, {Ref(box), Argument::Integer(kCrossFade)}).Failed());
   EXPECT_EQ(box.Text(Property::kState), L"0") << "an active control stays as it is";
   ASSERT_FALSE(
-      functions->Call(kGrey, {Ref(box), Argument::Integer(kCrossFade), Argument::Integer(2, 0x140084)}).Failed());
+      functions->Call(kGrey, {Ref(box), Argument::Integer(kCrossFade), Argument::Integer(2, arg::kDurationHundredths)})
+          .Failed());
   EXPECT_EQ(box.Text(Property::kState), L"4");
   box.Set(Property::kState, 3);
   ASSERT_FALSE(functions->Call(kGrey, {Ref(box), Argument::Integer(kCrossFade)}).Failed());

@@ -23,7 +23,9 @@ constexpr int32_t kCreate = 564, kClone = 197, kDelete = 236, kDeleteTwin = 734,
 constexpr int32_t kButtonType = static_cast<int32_t>(ControlType::kButton);
 
 Argument Name(const wchar_t* text) { return Argument::Object(text, 0x7F); }
-Argument Reference(IReferenceChamp* reference, uint32_t code = 0x39) { return Argument::Object(reference, code); }
+Argument Reference(IReferenceChamp* reference, uint32_t code = arg::kControlReference) {
+  return Argument::Object(reference, code);
+}
 RECT ScreenRect(HWND hwnd) {
   RECT rect{};
   GetWindowRect(hwnd, &rect);
@@ -115,7 +117,7 @@ TEST_F(ControlFunctions, ACopyTakesRealClicksAndAnOmittedPlaceLeavesItOverItsSou
   print.On(Event::kClick, [&] { ++clicks; });
   IReferenceChamp* source = ReferenceOf(Face(print.Hwnd()));
 
-  const CallResult copied = functions->Call(kClone, {Reference(source, 0x1039), Argument::Text(L"Copy", 0x7A),
+  const CallResult copied = functions->Call(kClone, {Reference(source, 0x1039), Argument::Text(L"Copy", arg::kText),
                                                      Argument::Integer(200), Argument::Integer(90)});
   ASSERT_FALSE(copied.Failed()) << copied.error.number;
   IReferenceChamp* copy = Keep(copied);
@@ -140,15 +142,15 @@ TEST_F(ControlFunctions, ACopyTakesRealClicksAndAnOmittedPlaceLeavesItOverItsSou
   EXPECT_TRUE(ox::test::PumpUntil([&] { return clicks == 1; }));
 
   // x alone: the copy stands exactly over its source.
-  IReferenceChamp* over =
-      Keep(functions->Call(kClone, {Reference(source, 0x1039), Argument::Text(L"Over", 0x7A), Argument::Integer(300)}));
+  IReferenceChamp* over = Keep(functions->Call(
+      kClone, {Reference(source, 0x1039), Argument::Text(L"Over", arg::kText), Argument::Integer(300)}));
   ASSERT_NE(over, nullptr);
   const RECT overRect = ScreenRect(over->hGetHwnd());
   EXPECT_TRUE(EqualRect(&overRect, &sourceRect));
 
   // A copy of the copy, into the window named before the point.
   IReferenceChamp* second =
-      Keep(functions->Call(kClone, {Reference(copy, 0x1039), Argument::Text(L"Orders.Second", 0x7A)}));
+      Keep(functions->Call(kClone, {Reference(copy, 0x1039), Argument::Text(L"Orders.Second", arg::kText)}));
   ASSERT_NE(second, nullptr);
   EXPECT_STREQ(second->pszGetNom(), L"Second");
   EXPECT_EQ(GetParent(second->hGetHwnd()), window.Hwnd());
@@ -161,7 +163,7 @@ TEST_F(ControlFunctions, ACopyInAScrolledWindowStandsAtItsPlaceInTheContent) {
   ASSERT_GT(scrolled, 0);
 
   IReferenceChamp* source = ReferenceOf(Face(window[L"Print"].Hwnd()));
-  IReferenceChamp* low = Keep(functions->Call(kClone, {Reference(source, 0x1039), Argument::Text(L"Low", 0x7A),
+  IReferenceChamp* low = Keep(functions->Call(kClone, {Reference(source, 0x1039), Argument::Text(L"Low", arg::kText),
                                                        Argument::Integer(200), Argument::Integer(400)}));
   ASSERT_NE(low, nullptr);
   POINT placed{};
@@ -169,8 +171,8 @@ TEST_F(ControlFunctions, ACopyInAScrolledWindowStandsAtItsPlaceInTheContent) {
   EXPECT_EQ(placed.x, 200);
   EXPECT_EQ(placed.y, 400 - scrolled);
   // Without a place, over its scrolled source.
-  IReferenceChamp* over =
-      Keep(functions->Call(kClone, {Reference(source, 0x1039), Argument::Text(L"Over", 0x7A), Argument::Integer(9)}));
+  IReferenceChamp* over = Keep(
+      functions->Call(kClone, {Reference(source, 0x1039), Argument::Text(L"Over", arg::kText), Argument::Integer(9)}));
   ASSERT_NE(over, nullptr);
   const RECT overRect = ScreenRect(over->hGetHwnd());
   const RECT sourceRect = window[L"Print"].ScreenRect();
@@ -193,12 +195,12 @@ TEST_F(ControlFunctions, CopyErrorsCreateNothing) {
     Argument name;
     uint32_t error;
   } cases[] = {
-      {source, Argument::Text(L"Print", 0x7A), 10122},         // the name is used in the window
-      {source, Argument::Text(L"Nowhere.Copy", 0x7A), 10469},  // no window of that name
-      {source, Argument::Text(L"Print.Copy", 0x7A), 10469},    // a button holds no controls
+      {source, Argument::Text(L"Print", arg::kText), 10122},         // the name is used in the window
+      {source, Argument::Text(L"Nowhere.Copy", arg::kText), 10469},  // no window of that name
+      {source, Argument::Text(L"Print.Copy", arg::kText), 10469},    // a button holds no controls
       {source, Argument::NullText(0x7A), 10125},
-      {self, Argument::Text(L"Copy", 0x7A), 10462},  // a window is not copied
-      {nullptr, Argument::Text(L"Copy", 0x7A), 10462},
+      {self, Argument::Text(L"Copy", arg::kText), 10462},  // a window is not copied
+      {nullptr, Argument::Text(L"Copy", arg::kText), 10462},
   };
   for (const Case& c : cases) {
     const CallResult result = functions->Call(kClone, {Reference(c.reference, 0x1039), c.name});
@@ -211,7 +213,7 @@ TEST_F(ControlFunctions, CopyErrorsCreateNothing) {
 TEST_F(ControlFunctions, DeletingRemovesCopiesAndCreatedControlsAndLeavesWindowsAlone) {
   OpenWindow& window = OpenOrders();
   IReferenceChamp* source = ReferenceOf(Face(window[L"Print"].Hwnd()));
-  IReferenceChamp* copy = Keep(functions->Call(kClone, {Reference(source, 0x1039), Argument::Text(L"Copy", 0x7A),
+  IReferenceChamp* copy = Keep(functions->Call(kClone, {Reference(source, 0x1039), Argument::Text(L"Copy", arg::kText),
                                                         Argument::Integer(200), Argument::Integer(90)}));
   IReferenceChamp* added = Keep(functions->Call(
       kCreate, {Name(L"Added"), Argument::Integer(kButtonType), Argument::Integer(140), Argument::Integer(16)}));
@@ -255,7 +257,8 @@ TEST_F(ControlFunctions, OnlyAnInternalWindowControlChangesTheWindowItShows) {
   OpenWindow& window = OpenOrders();
   IReferenceChamp* print = ReferenceOf(Face(window[L"Print"].Hwnd()));
   const CallResult result = functions->Call(
-      kChangeInternalWindow, {Argument::Object(print->pclGetElement(), 0x2D), Argument::Object(L"Other", 0x5B)});
+      kChangeInternalWindow,
+      {Argument::Object(print->pclGetElement(), arg::kControlDesignation), Argument::Object(L"Other", 0x5B)});
   EXPECT_EQ(result.error.number, 10142u);
 }
 

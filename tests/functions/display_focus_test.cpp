@@ -29,7 +29,7 @@ constexpr uint32_t kNoRunningWindow = 10034;
 constexpr int32_t kFocusedControl = 29, kParent = 123, kForbid = 260, kForbidTwin = 674;
 constexpr uint32_t kWindowNotFound = 10001, kInvalidValue = 10042, kIndexedControlMissing = 10074;
 
-Argument Reference(IReferenceChamp* reference) { return Argument::Object(reference, 0x39); }
+Argument Reference(IReferenceChamp* reference) { return Argument::Object(reference, arg::kControlReference); }
 std::wstring Text(HWND hwnd) {
   wchar_t text[128] = {};
   GetWindowTextW(hwnd, text, 128);
@@ -103,10 +103,12 @@ TEST_F(DisplayFunctions, GreyingAndItsRateAnswerTheirPreviousSetting) {
   EXPECT_EQ(missing.integer, 0);
 
   // The effect settings take any code and duration.
-  EXPECT_FALSE(functions->Call(kEffect1, {Argument::Integer(3), Argument::Integer(-5, 0x140084)}).Failed());
   EXPECT_FALSE(
-      functions->Call(kEffect3, {Argument::Integer(-1), Argument::Integer(25, 0x140084), Argument::Text(L"fade", 0x7A)})
-          .Failed());
+      functions->Call(kEffect1, {Argument::Integer(3), Argument::Integer(-5, arg::kDurationHundredths)}).Failed());
+  EXPECT_FALSE(functions
+                   ->Call(kEffect3, {Argument::Integer(-1), Argument::Integer(25, arg::kDurationHundredths),
+                                     Argument::Text(L"fade", arg::kText)})
+                   .Failed());
   // The next window to close would play the effect: the setting goes back to none.
   EXPECT_FALSE(functions->Call(kEffect1, {Argument::Integer(0)}).Failed());
 }
@@ -208,12 +210,14 @@ TEST_F(DisplayFunctions, AWindowsTextIsReadAndReplacedByTheWindowsName) {
   EXPECT_FALSE(first.Failed());
   EXPECT_EQ(first.text, L"");
   // The text before the change comes back.
-  EXPECT_EQ(functions->Call(kWindowText, {Argument::String(L"Orders"), Argument::Text(L"Pending", 0x7A)}).text, L"");
-  EXPECT_EQ(functions->Call(kWindowText, {Argument::String(L"Orders"), Argument::Text(L"Paid", 0x7A)}).text,
+  EXPECT_EQ(functions->Call(kWindowText, {Argument::String(L"Orders"), Argument::Text(L"Pending", arg::kText)}).text,
+            L"");
+  EXPECT_EQ(functions->Call(kWindowText, {Argument::String(L"Orders"), Argument::Text(L"Paid", arg::kText)}).text,
             L"Pending");
   EXPECT_EQ(functions->Call(kWindowText, {Argument::String(L"")}).text, L"Paid");
   // A window that is not open: error 10001 and the empty text.
-  const CallResult missing = functions->Call(kWindowText, {Argument::String(L"Nowhere"), Argument::Text(L"x", 0x7A)});
+  const CallResult missing =
+      functions->Call(kWindowText, {Argument::String(L"Nowhere"), Argument::Text(L"x", arg::kText)});
   EXPECT_EQ(missing.error.number, kWindowNotFound);
   EXPECT_EQ(missing.text, L"");
 }
@@ -304,7 +308,8 @@ TEST_F(FocusFunctions, AFeatureIsForbiddenOnTheObjectThatHoldsItOrRefused) {
   };
   for (const Case& c : cases) {
     for (int32_t number : {kForbid, kForbidTwin}) {
-      const CallResult result = functions->Call(number, {Reference(c.object), Argument::Integer(c.feature, 0x8008)});
+      const CallResult result =
+          functions->Call(number, {Reference(c.object), Argument::Integer(c.feature, arg::kOptional | arg::kInteger)});
       EXPECT_EQ(result.error.number, c.error) << number << " " << c.feature;
     }
   }
@@ -337,7 +342,7 @@ TEST_F(FocusFunctions, TheControlUnderTheCursorOrAPointIsNamed) {
   IReferenceChamp* self = ReferenceOf(Face(window.Hwnd()));
   POINT client = middle;
   ScreenToClient(window.Hwnd(), &client);
-  const Argument reference = Argument::Object(self, 0x1039);
+  const Argument reference = Argument::Object(self, arg::kControlReference | arg::kFlag1000);
   EXPECT_EQ(functions->Call(kAtPoint, {Argument::Integer(client.x), Argument::Integer(client.y), reference}).text,
             L"Other");
   EXPECT_TRUE(functions->Call(kAtPoint, {Argument::Integer(-5), Argument::Integer(client.y), reference}).text.empty());

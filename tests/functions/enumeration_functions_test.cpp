@@ -37,7 +37,7 @@ class EnumerationFunctions : public RunningCodeTest {
     return window;
   }
   CallResult Element(IReferenceChamp* reference, int32_t n, int32_t order = -1) {
-    std::vector<Argument> arguments{Argument::Object(reference, 0x39), Argument::Integer(n)};
+    std::vector<Argument> arguments{Argument::Object(reference, arg::kControlReference), Argument::Integer(n)};
     if (order >= 0) arguments.push_back(Argument::Integer(order));
     return functions->Call(kElement, arguments);
   }
@@ -90,7 +90,7 @@ TEST_F(EnumerationFunctions, TheWindowsMenuOptionsAreNamedInOrder) {
   OpenWindow& window = OpenOrders();
   IReferenceChamp* self = ReferenceOf(Face(window.Hwnd()));
   const auto option = [&](int32_t n) {
-    return functions->Call(kMenuOption, {Argument::Object(self, 0x39), Argument::Integer(n)});
+    return functions->Call(kMenuOption, {Argument::Object(self, arg::kControlReference), Argument::Integer(n)});
   };
   EXPECT_EQ(option(1).text, L"OptFile");
   EXPECT_EQ(option(2).text, L"OptHelp");
@@ -106,8 +106,8 @@ TEST_F(EnumerationFunctions, TheWindowsMenuOptionsAreNamedInOrder) {
 
 TEST_F(EnumerationFunctions, OccurrencesAndTheFocusedControlsIndex) {
   OpenWindow& window = OpenOrders();
-  EXPECT_EQ(functions->Call(kOccurrences, {Argument::Text(L"Print", 0x7A)}).integer, 1);
-  EXPECT_EQ(functions->Call(kOccurrences, {Argument::Text(L"Missing", 0x7A)}).integer, 0);
+  EXPECT_EQ(functions->Call(kOccurrences, {Argument::Text(L"Print", arg::kText)}).integer, 1);
+  EXPECT_EQ(functions->Call(kOccurrences, {Argument::Text(L"Missing", arg::kText)}).integer, 0);
   EXPECT_EQ(functions->Call(kOccurrences, {Argument::NullText(0x7A)}).integer, 0);
 
   // The number after the first underscore of the focused control's name; none for a plain name.

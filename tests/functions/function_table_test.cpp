@@ -111,15 +111,15 @@ TEST_F(FunctionTable, AWrongNameOrControlGivesTheFunctionsOwnError) {
   };
   const Argument missing = Argument::String(L"NoSuchWindow");
   const Case cases[] = {
-      {183, {Argument::Text(L"NoSuchWindow", 0x7A), Argument::Text(L"Other", 0x7A)}, 10001, 0},
+      {183, {Argument::Text(L"NoSuchWindow", arg::kText), Argument::Text(L"Other", arg::kText)}, 10001, 0},
       {193, {missing}, 10001, 0},
       {208, {missing}, 10001, 0},
       {204, {missing}, 10001, 0},
-      {200, {missing, Argument::Object(nullptr, 0x2D)}, 10001, 0},
-      {210, {Argument::Object(nullptr, 0x2D)}, 10092, 0},
-      {211, {Argument::Object(nullptr, 0x2D), Argument::Integer(2)}, 10092, 0},
-      {212, {Argument::Object(nullptr, 0x2D)}, 10092, 0},
-      {213, {Argument::Object(nullptr, 0x2D), Argument::Integer(1)}, 10093, 0},
+      {200, {missing, Argument::Object(nullptr, arg::kControlDesignation)}, 10001, 0},
+      {210, {Argument::Object(nullptr, arg::kControlDesignation)}, 10092, 0},
+      {211, {Argument::Object(nullptr, arg::kControlDesignation), Argument::Integer(2)}, 10092, 0},
+      {212, {Argument::Object(nullptr, arg::kControlDesignation)}, 10092, 0},
+      {213, {Argument::Object(nullptr, arg::kControlDesignation), Argument::Integer(1)}, 10093, 0},
       {3, {missing}, 10001, 0},
       {65, {missing}, 10001, 0},
       {72, {missing}, 10001, 0},
@@ -139,7 +139,7 @@ TEST_F(FunctionTable, AWrongNameOrControlGivesTheFunctionsOwnError) {
   EXPECT_FALSE(name.Failed());
   EXPECT_EQ(name.text, L"");
   EXPECT_EQ(functions->Call(204).error.number, 10001u);
-  EXPECT_EQ(functions->Call(130, {Argument::Text(L"Anything", 0x7A)}).integer, 0);
+  EXPECT_EQ(functions->Call(130, {Argument::Text(L"Anything", arg::kText)}).integer, 0);
   EXPECT_EQ(functions->Call(31).integer, 0);
   // A missing window reads as closed without an error; the window of no running code is null.
   const CallResult state = functions->Call(75, {missing});
@@ -147,7 +147,7 @@ TEST_F(FunctionTable, AWrongNameOrControlGivesTheFunctionsOwnError) {
   EXPECT_EQ(state.integer, 8);
   EXPECT_EQ(functions->Call(75, {Argument::Integer(0)}).integer, 8);
   EXPECT_TRUE(functions->Call(63).nullString);
-  EXPECT_EQ(functions->Call(75, {missing, Argument::Text(L"x", 0x7A)}).integer, -1);
+  EXPECT_EQ(functions->Call(75, {missing, Argument::Text(L"x", arg::kText)}).integer, -1);
   const CallResult current = functions->Call(225);
   ASSERT_EQ(current.members.size(), 2u);
   EXPECT_EQ(current.members[0].text, L"");
@@ -172,28 +172,31 @@ TEST_F(FunctionTable, MessagesGoToAnyWindowByNumberOrByName) {
                                       windowClass.hInstance, nullptr);
   ASSERT_NE(window, nullptr);
   const UINT number = RegisterWindowMessageW(kTestMessage);
-  const Argument handle = Argument::Object(window, 0xE);
+  const Argument handle = Argument::Object(window, arg::kSystemInteger);
   auto parameters = [](int32_t w, int32_t l) {
-    return std::pair{Argument::Integer(w, 0x68), Argument::Integer(l, 0x68)};
+    return std::pair{Argument::Integer(w, arg::kMessageParameter), Argument::Integer(l, arg::kMessageParameter)};
   };
   const auto [w, l] = parameters(40, 2);
   // By number and twice by name: the same registered message, the window's answer handed back.
   EXPECT_EQ(functions->Call(32, {handle, Argument::Integer(static_cast<int32_t>(number)), w, l}).integer, 42);
   for (int i = 0; i < 2; ++i) {
-    const CallResult sent = functions->Call(32, {handle, Argument::Text(kTestMessage, 0x7A), w, l});
+    const CallResult sent = functions->Call(32, {handle, Argument::Text(kTestMessage, arg::kText), w, l});
     EXPECT_FALSE(sent.Failed());
     EXPECT_EQ(sent.code, 0xEu);
     EXPECT_EQ(sent.integer, 42);
   }
   // Posting answers at once with the system's success; the message waits in the queue.
-  EXPECT_EQ(functions->Call(33, {handle, Argument::Text(kTestMessage, 0x7A), w, l}).integer, 1);
+  EXPECT_EQ(functions->Call(33, {handle, Argument::Text(kTestMessage, arg::kText), w, l}).integer, 1);
   MSG posted{};
   ASSERT_TRUE(PeekMessageW(&posted, window, number, number, PM_REMOVE));
   EXPECT_EQ(posted.wParam, 40u);
   EXPECT_EQ(posted.lParam, 2);
   // A null window: the message goes to the thread's queue.
   constexpr int32_t kThreadMessage = WM_USER + 7;
-  EXPECT_EQ(functions->Call(33, {Argument::Object(nullptr, 0xE), Argument::Integer(kThreadMessage), w, l}).integer, 1);
+  EXPECT_EQ(
+      functions->Call(33, {Argument::Object(nullptr, arg::kSystemInteger), Argument::Integer(kThreadMessage), w, l})
+          .integer,
+      1);
   MSG ownThread{};
   EXPECT_TRUE(PeekMessageW(&ownThread, reinterpret_cast<HWND>(-1), kThreadMessage, kThreadMessage, PM_REMOVE));
   DestroyWindow(window);
@@ -208,10 +211,11 @@ TEST_F(FunctionTable, MessagesGoToAnyWindowByNumberOrByName) {
 TEST_F(FunctionTable, BeepsSoundsAndTheWindowCount) {
   EXPECT_FALSE(functions->Call(34).Failed());
   for (int32_t code : {0, 3, 5, 9, -1}) EXPECT_FALSE(functions->CallSyntax(62, 5, {Argument::Integer(code)}).Failed());
-  const CallResult beep = functions->CallSyntax(62, 6, {Argument::Integer(440), Argument::Integer(10, 0x150084)});
+  const CallResult beep =
+      functions->CallSyntax(62, 6, {Argument::Integer(440), Argument::Integer(10, arg::kDurationMilliseconds)});
   EXPECT_FALSE(beep.Failed());
   EXPECT_EQ(beep.code, 0x1u);
-  EXPECT_EQ(functions->CallSyntax(62, 1, {Argument::Text(L"ding.wav", 0x7A)}).error.number, kNotAvailable);
+  EXPECT_EQ(functions->CallSyntax(62, 1, {Argument::Text(L"ding.wav", arg::kText)}).error.number, kNotAvailable);
   // No window is open.
   const CallResult count = functions->Call(78);
   EXPECT_FALSE(count.Failed());
@@ -228,40 +232,40 @@ enum class Variant { kEmpty, kNull, kExtreme };
 constexpr int32_t kProcessMessages = 30, kWait = 290, kPlaySound = 62, kFrequencyBeep = 6;
 
 Argument ArgumentFor(uint32_t code, Variant variant) {
-  const uint32_t kind = code & 0xFFFFu & ~(0x8000u | 0x1000u | 0x0200u);
+  const uint32_t kind = arg::Kind(code);
   const bool extreme = variant == Variant::kExtreme;
   const std::wstring longText(10000, L'W');
   switch (kind) {
-    case 0x1:
+    case arg::kBoolean:
       return Argument::Boolean(extreme);
-    case 0x9:
+    case arg::kInteger64:
       return Argument::Integer64(extreme ? INT64_MIN : 0);
-    case 0xC:
+    case arg::kReal:
       return Argument::Real(extreme ? 1e308 : 0.0);
-    case 0x74:
-    case 0x7A:
-    case 0x83:
-    case 0x79:
-    case 0x7E:
-    case 0x82:
-    case 0x27:
-    case 0x1C:
+    case arg::kText74:
+    case arg::kText:
+    case arg::kTextValue:
+    case arg::kString79:
+    case arg::kString7E:
+    case arg::kString82:
+    case arg::kWindowName:
+    case arg::kBuffer:
       if (variant == Variant::kNull) return Argument::NullText(code);
       return Argument::Text(extreme ? longText : L"", code);
-    case 0x1F:  // a typed value: the integer 0 or -1, or a long text
+    case arg::kTypedValue:  // a typed value: the integer 0 or -1, or a long text
       if (extreme) return Argument::Text(longText, code);
       return Argument::Integer(variant == Variant::kNull ? -1 : 0, code);
-    case 0x2D:
-    case 0x39:
-    case 0x2B:
-    case 0x2C:
-    case 0x1E:
-    case 0x6F:
-    case 0x43:
+    case arg::kControlDesignation:
+    case arg::kControlReference:
+    case arg::kObjectDesignation:
+    case arg::kElementDesignation:
+    case arg::kFileDesignation:
+    case arg::kDescribedObject:
+    case arg::kProcedure:
     case 0x64:
     case 0x7F:
     case 0x58:
-    case 0x70:
+    case arg::kObjectResult70:
     case 0x8D:
     case 0x53:                                 // a list of values
       return Argument::Object(nullptr, code);  // objects of the VM: a call always gives a real one, or none

@@ -24,10 +24,10 @@ TEST_F(MarkupFunctions, TheCodesEncloseTheirTextAndTheLiteralOneEscapesIt) {
   const Case cases[] = {
       {kMarkupText, Argument::Text(L"Total"), L"\x1BVTotal\x1BV"},
       {kMarkupText, Argument::Text(L""), L"\x1BV\x1BV"},
-      {kMarkupLiteral, Argument::String(L"C:\\data\nnext", 0x8082),
+      {kMarkupLiteral, Argument::String(L"C:\\data\nnext", arg::kOptional | arg::kString82),
        L"\x1BK"
        L"C:\\\\data\\nnext\x1BK"},
-      {kMarkupLiteral, Argument::String(withNul, 0x8082),
+      {kMarkupLiteral, Argument::String(withNul, arg::kOptional | arg::kString82),
        L"\x1BK"
        L"a\\0b\x1BK"},  // what follows a NUL is kept
       {kMarkupLiteral, Argument::NullString(0x8082), L"\x1BK\x1BK"},

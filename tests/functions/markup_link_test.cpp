@@ -20,7 +20,7 @@ using host::Argument;
 using host::CallResult;
 
 constexpr int32_t kMarkupLink = 645;
-constexpr uint32_t kProcedure = 0x8D, kOptionalText = 0x8083;
+constexpr uint32_t kProcedure = 0x8D, kOptionalText = arg::kOptional | arg::kTextValue;
 
 // A procedure value of the VM: it counts the references that it was given.
 class Procedure final : public IObjetVM {

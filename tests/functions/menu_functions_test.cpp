@@ -32,10 +32,10 @@ Window Orders() {
       .Add(Label(L"Status").At(16, 16, 200, 24));
 }
 
-Argument Text(const std::wstring& text) { return Argument::Text(text, 0x7A); }
-Argument Ref(IReferenceChamp* reference) { return Argument::Object(reference, 0x39); }
+Argument Text(const std::wstring& text) { return Argument::Text(text, arg::kText); }
+Argument Ref(IReferenceChamp* reference) { return Argument::Object(reference, arg::kControlReference); }
 // Any procedure of the application; the stand-in VM resolves every non-zero value.
-const Argument kProcedure = Argument::Integer(1, 0x43);
+const Argument kProcedure = Argument::Integer(1, arg::kProcedure);
 
 class MenuFunctions : public ::testing::Test {
  protected:
@@ -202,7 +202,7 @@ TEST_F(MenuFunctions, InsertionsSeparatorsAndSubMenusTakeTheirPlaces) {
   EXPECT_EQ(
       Call(363, {Ref(file), Ref(Element(L"Save")), Text(L"Close"), Argument::Text(L"&Close"), kProcedure}).integer, 2);
   EXPECT_EQ(Call(363, {Ref(file), Argument::Integer(1), Text(L"New"), Argument::Text(L"&New"), kProcedure,
-                       Argument::Integer(7, 0x1F)})
+                       Argument::Integer(7, arg::kTypedValue)})
                 .integer,
             1);
   EXPECT_EQ(Call(366, {Ref(file)}).integer, 5);
@@ -275,14 +275,16 @@ TEST_F(MenuFunctions, WrongDesignationsFailWithTheirErrorsAndChangeNothing) {
     if (c.number >= 362) EXPECT_EQ(result.integer, -1) << c.number;
   }
   // The further identifier that is not a number ends the list.
-  const host::CallResult list = Call(159, {Argument::Integer(101)}, {Argument::Text(L"x", 0x83)});
+  const host::CallResult list = Call(159, {Argument::Integer(101)}, {Argument::Text(L"x", arg::kTextValue)});
   EXPECT_EQ(list.error.number, 10054u);
   EXPECT_EQ(GetMenuItemCount(file_), 2);
   EXPECT_EQ(GetMenuItemCount(bar_), 2);
   EXPECT_EQ(Call(157, {Text(L"Save")}).integer, 0);
   EXPECT_FALSE(State(file_, 1) & MF_CHECKED);
   // A procedure that the VM cannot give takes the new option away again.
-  EXPECT_EQ(Call(362, {Ref(file), Text(L"Lost"), Argument::Text(L"Lost"), Argument::Integer(0, 0x43)}).integer, -1);
+  EXPECT_EQ(
+      Call(362, {Ref(file), Text(L"Lost"), Argument::Text(L"Lost"), Argument::Integer(0, arg::kProcedure)}).integer,
+      -1);
   EXPECT_EQ(GetMenuItemCount(file_), 2);
   EXPECT_EQ(Call(434, {Ref(file), Text(L"Lost")}).integer, 0);
 }
@@ -290,7 +292,7 @@ TEST_F(MenuFunctions, WrongDesignationsFailWithTheirErrorsAndChangeNothing) {
 TEST_F(MenuFunctions, APlainOptionStaysPlainWhenWhatItWouldReceiveFails) {
   IReferenceChamp* help = Element(L"Help");
   ASSERT_NE(help, nullptr);
-  const Argument kCannotResolve = Argument::Integer(0, 0x43);
+  const Argument kCannotResolve = Argument::Integer(0, arg::kProcedure);
   struct Case {
     int32_t number;
     std::vector<Argument> arguments;
@@ -381,12 +383,12 @@ TEST_F(MenuFunctions, AMenusOptionsAreCopiedIntoTheBarOrIntoAnOption) {
   EXPECT_EQ(GetMenuItemID(bar_, 2), 104u);
   EXPECT_EQ(GetMenuItemID(bar_, 3), 105u);
   // A position below -1 counts as the start.
-  Call(254, {Ref(common_), Ref(file), Argument::Integer(-5, 0x8008)});
+  Call(254, {Ref(common_), Ref(file), Argument::Integer(-5, arg::kOptional | arg::kInteger)});
   ASSERT_EQ(GetMenuItemCount(bar_), 6);
   EXPECT_EQ(GetMenuItemID(bar_, 0), 106u);
   EXPECT_EQ(GetMenuItemID(bar_, 1), 107u);
   // A plain option becomes a sub-menu that holds the copies.
-  Call(254, {Ref(Element(L"Help")), Ref(file), Argument::Integer(0, 0x8008)});
+  Call(254, {Ref(Element(L"Help")), Ref(file), Argument::Integer(0, arg::kOptional | arg::kInteger)});
   HMENU help = GetSubMenu(bar_, 3);
   ASSERT_NE(help, nullptr);
   EXPECT_EQ(GetMenuItemCount(help), 2);

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int32_t kInformation = 1, kYesNo = 7, kErrorBox = 92, kYesNoCancel = 93, kNextTitle = 97;
 constexpr int32_t kCountdown = 200, kTimedInformation = 538;
-constexpr uint32_t kTextValue = 0x83, kHundredths = 0x140084, kDefaultCode = 0x208;
+constexpr uint32_t kTextValue = arg::kTextValue, kHundredths = arg::kDurationHundredths, kDefaultCode = 0x208;
 
 // Clicks a button of the next system box with the real mouse, from another thread, while the box runs.
 class BoxClicker {
@@ -90,7 +90,7 @@ TEST_F(MessageBoxes, ACountdownPressesTheDefaultButton) {
   }
   // The information and error boxes close the same way and answer nothing.
   for (int32_t function : {kInformation, kErrorBox}) {
-    const CallResult result = functions->Call(function, {Argument::Text(L"Done.", 0x8083)});
+    const CallResult result = functions->Call(function, {Argument::Text(L"Done.", arg::kOptional | arg::kTextValue)});
     EXPECT_FALSE(result.handed);
     EXPECT_FALSE(result.Failed());
   }
@@ -102,8 +102,9 @@ TEST_F(MessageBoxes, ACountdownPressesTheDefaultButton) {
 
 TEST_F(MessageBoxes, ATimedBoxPutsThePreviousCountdownBack) {
   CountDown(3000);
-  const CallResult result =
-      functions->Call(kTimedInformation, {Argument::Integer(30, kHundredths), Argument::Text(L"Saved.", 0x8083)});
+  const CallResult result = functions->Call(
+      kTimedInformation,
+      {Argument::Integer(30, kHundredths), Argument::Text(L"Saved.", arg::kOptional | arg::kTextValue)});
   EXPECT_EQ(result.status, 0);
   EXPECT_FALSE(result.Failed());
   EXPECT_EQ(functions->Call(kCountdown).integer, 3000);
@@ -180,8 +181,9 @@ class BoxReader {
 
 TEST_F(MessageBoxes, TheFurtherArgumentsFollowTheMessageOneALine) {
   BoxReader reader;
-  const CallResult result = functions->Call(kInformation, {Argument::Text(L"Order saved", 0x8083)},
-                                            {Argument::Integer(42), Argument::Text(L"to the server", 0x83)});
+  const CallResult result =
+      functions->Call(kInformation, {Argument::Text(L"Order saved", arg::kOptional | arg::kTextValue)},
+                      {Argument::Integer(42), Argument::Text(L"to the server", arg::kTextValue)});
   EXPECT_FALSE(result.Failed());
   EXPECT_EQ(reader.Shown(), L"Order saved\r\n42\r\nto the server");
 }
@@ -190,7 +192,7 @@ TEST_F(MessageBoxes, TheVmBuildsTheMessageOfAFormattedBoxFromTheFurtherArguments
   constexpr int32_t kFormattedInformation = 399;
   BoxReader reader;
   const CallResult result = functions->Call(kFormattedInformation, {Argument::Text(L"Order %1 saved by %2 (100%%)")},
-                                            {Argument::Integer(42), Argument::Text(L"Ann", 0x83)});
+                                            {Argument::Integer(42), Argument::Text(L"Ann", arg::kTextValue)});
   EXPECT_FALSE(result.Failed());
   EXPECT_EQ(reader.Shown(), L"Order 42 saved by Ann (100%)");
 }
@@ -219,7 +221,7 @@ TEST_F(MessageBoxes, TheBoxTakesThePendingTitleOnceAndTheNextWindowTitleIsKept) 
   // Function 97 keeps a title for the next window, not for boxes: the box shows the application's title.
   EXPECT_FALSE(functions->Call(kNextTitle, {Argument::Text(L"Orders", kTextValue)}).Failed());
   BoxClicker clicker(IDOK);
-  functions->Call(kInformation, {Argument::Text(L"Hello", 0x8083)});
+  functions->Call(kInformation, {Argument::Text(L"Hello", arg::kOptional | arg::kTextValue)});
   EXPECT_NE(clicker.caption, L"Orders");
 }
 

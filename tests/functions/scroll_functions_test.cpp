@@ -18,7 +18,7 @@ using host::Argument;
 using host::CallResult;
 
 constexpr int32_t kScrollableSize = 318, kBarPosition = 581, kBarUsable = 638, kBarPositions = 649;
-constexpr uint32_t kDesignation = 0x2D, kObjectDesignation = 0x2B;
+constexpr uint32_t kDesignation = arg::kControlDesignation, kObjectDesignation = arg::kObjectDesignation;
 
 bool HasStyle(HWND hwnd, LONG style) { return (GetWindowLongW(hwnd, GWL_STYLE) & style) != 0; }
 

@@ -21,7 +21,8 @@ using host::Argument;
 using host::CallResult;
 
 constexpr int32_t kStatusMessage = 14, kGauge = 76, kStatusPane = 242;
-constexpr uint32_t kOptionalInteger = 0x8008, kOptionalText = 0x807A, kReference = 0x39;
+constexpr uint32_t kOptionalInteger = arg::kOptional | arg::kInteger, kOptionalText = arg::kOptional | arg::kText,
+                   kReference = arg::kControlReference;
 
 StatusPaneRecord Pane(const wchar_t* name, int32_t width, int32_t content = 0) {
   StatusPaneRecord pane;
@@ -71,14 +72,14 @@ class StatusFunctions : public RunningCodeTest {
 class WarmUp : public StatusFunctions {};
 TEST_F(WarmUp, AStatusBarShowsAMessageAndAGauge) {
   OpenOrders();
-  functions->Call(kStatusMessage, {Argument::Text(L"Warm", 0x8083)});
+  functions->Call(kStatusMessage, {Argument::Text(L"Warm", arg::kOptional | arg::kTextValue)});
   functions->Call(kGauge, {Argument::Integer(1, kOptionalInteger), Argument::Integer(2)});
   functions->Call(kGauge);
 }
 
 TEST_F(StatusFunctions, AMessageGoesToTheMessagePaneAndAReferenceToNoPaneIsAnError) {
   OpenWindow& window = OpenOrders();
-  EXPECT_FALSE(functions->Call(kStatusMessage, {Argument::Text(L"Saved", 0x8083)}).Failed());
+  EXPECT_FALSE(functions->Call(kStatusMessage, {Argument::Text(L"Saved", arg::kOptional | arg::kTextValue)}).Failed());
   EXPECT_EQ(PaneText(window, L"Messages"), L"Saved");
   functions->Call(kStatusMessage);
   EXPECT_EQ(PaneText(window, L"Messages"), L"");
@@ -135,7 +136,7 @@ TEST_F(StatusFunctions, TheGaugeShowsForEverySyntaxAndGoesWithTheMessagePaneBack
   EXPECT_NE(shot.Pixel(POINT{shot.Width() - 1, h / 2}), RGB(0, 255, 0));
   functions->Call(kGauge);
   EXPECT_FALSE(GaugeShows(window.Hwnd()));
-  EXPECT_FALSE(functions->Call(kStatusMessage, {Argument::Text(L"Done", 0x8083)}).Failed());
+  EXPECT_FALSE(functions->Call(kStatusMessage, {Argument::Text(L"Done", arg::kOptional | arg::kTextValue)}).Failed());
   EXPECT_EQ(PaneText(window, L"Messages"), L"Done");
   ox::test::PumpPending();
   ox::test::SaveScreenSheet(whole, L"status_gauge_restored");
@@ -143,7 +144,7 @@ TEST_F(StatusFunctions, TheGaugeShowsForEverySyntaxAndGoesWithTheMessagePaneBack
 
 TEST_F(StatusFunctions, WithoutAWindowNothingHappensAndNothingFails) {
   host::SetRunningObject(nullptr);
-  EXPECT_FALSE(functions->Call(kStatusMessage, {Argument::Text(L"Saved", 0x8083)}).Failed());
+  EXPECT_FALSE(functions->Call(kStatusMessage, {Argument::Text(L"Saved", arg::kOptional | arg::kTextValue)}).Failed());
   EXPECT_FALSE(functions->Call(kStatusPane, {Argument::Text(L"Added", kOptionalText)}).Failed());
   EXPECT_FALSE(functions->Call(kGauge, {Argument::Integer(1, kOptionalInteger)}).Failed());
   EXPECT_FALSE(functions->Call(kGauge).Failed());

@@ -20,7 +20,7 @@ using host::Argument;
 using host::CallResult;
 
 constexpr int32_t kCurrentWindowTitle = 98, kBackgroundText = 141;
-constexpr uint32_t kText = 0x7A;
+constexpr uint32_t kText = arg::kText;
 
 std::wstring Title(HWND window) {
   wchar_t text[256] = {};

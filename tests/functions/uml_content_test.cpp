@@ -80,7 +80,7 @@ class UmlContent : public LoadedFunctions {
     files_.push_back(path);
     return path;
   }
-  CallResult Read(const std::wstring& path) { return functions->Call(kUmlContent, {Argument::Text(path, 0x7A)}); }
+  CallResult Read(const std::wstring& path) { return functions->Call(kUmlContent, {Argument::Text(path, arg::kText)}); }
   std::vector<std::wstring> files_;
 };
 

@@ -21,7 +21,7 @@ using host::Argument;
 using host::CallResult;
 
 constexpr int32_t kProcessMessages = 30, kHourglass = 91, kWait = 290;
-constexpr uint32_t kHundredths = 0x140084, kOptionalInteger = 0x8008;
+constexpr uint32_t kHundredths = arg::kDurationHundredths, kOptionalInteger = arg::kOptional | arg::kInteger;
 
 // Whether the window or one of its children still has a part to paint.
 bool NeedsPainting(HWND window) {

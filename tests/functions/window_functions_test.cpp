@@ -58,7 +58,7 @@ TEST(WarmUp, AFirstWindowFillsTheLibrarysCaches) {
   GetTempPathW(MAX_PATH, folder);
   const std::wstring file = std::wstring(folder) + L"ox_warm_up.bmp";
   host::Functions functions(TheHost().Library());
-  functions.Call(148, {host::Argument::String(L"WarmUpImage"), host::Argument::Text(file, 0x7A)});
+  functions.Call(148, {host::Argument::String(L"WarmUpImage"), host::Argument::Text(file, arg::kText)});
   DeleteFileW(file.c_str());
 }
 
@@ -129,7 +129,7 @@ TEST_F(WindowFunctions, DisplayStateAndStateCode) {
   EXPECT_EQ(functions.Call(75, {name, Argument::Integer(4)}).integer, 0);
   EXPECT_EQ(functions.Call(75, {name}).integer, 4);
   EXPECT_EQ(functions.Call(75, {name, Argument::Integer(0)}).integer, 4);
-  EXPECT_EQ(functions.Call(75, {name, Argument::Text(L"\x0002", 0x7A)}).integer, 0);
+  EXPECT_EQ(functions.Call(75, {name, Argument::Text(L"\x0002", arg::kText)}).integer, 0);
   EXPECT_NE(GetWindowLongW(window.Hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
   functions.Call(75, {name, Argument::Integer(0x400)});
   EXPECT_EQ(GetWindowLongW(window.Hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
@@ -296,7 +296,7 @@ TEST_F(WindowFunctions, AWindowsImageIsWrittenToOneFileOrOnePerPlane) {
                          .Add(onLayer(Label(L"Second").Background(blue).At(100, 20, 50, 40), 2)));
   host::Functions functions(TheHost().Library());
   const auto save = [&](const wchar_t* window, const std::wstring& file) {
-    return functions.Call(148, {Argument::String(window), Argument::Text(file, 0x7A)});
+    return functions.Call(148, {Argument::String(window), Argument::Text(file, arg::kText)});
   };
 
   const std::wstring single = TempPath(L"ox_snapshot");

@@ -46,14 +46,17 @@ TEST_F(WindowLookups, TheRunningWindowIsFoundByItsCodeAndByName) {
 
   EXPECT_EQ(functions.Call(126).text, L"Orders");
   EXPECT_EQ(reinterpret_cast<HWND>(functions.Call(31).integer), window.Hwnd());
-  EXPECT_EQ(functions.Call(130, {Argument::Text(L"Status", 0x7A)}).integer, 1);
-  EXPECT_EQ(functions.Call(130, {Argument::Text(L"Orders", 0x7A)}).integer, 1);
-  EXPECT_EQ(functions.Call(130, {Argument::Text(L"Missing", 0x7A)}).integer, 0);
+  EXPECT_EQ(functions.Call(130, {Argument::Text(L"Status", arg::kText)}).integer, 1);
+  EXPECT_EQ(functions.Call(130, {Argument::Text(L"Orders", arg::kText)}).integer, 1);
+  EXPECT_EQ(functions.Call(130, {Argument::Text(L"Missing", arg::kText)}).integer, 0);
 
   // A new alias, its points made underscores, finds the window; a name that a window answers to is refused.
-  EXPECT_EQ(functions.Call(183, {Argument::Text(L"Orders", 0x7A), Argument::Text(L"Sales.Desk", 0x7A)}).integer, 1);
+  EXPECT_EQ(
+      functions.Call(183, {Argument::Text(L"Orders", arg::kText), Argument::Text(L"Sales.Desk", arg::kText)}).integer,
+      1);
   EXPECT_FALSE(functions.Call(193, {Argument::String(L"Sales_Desk")}).Failed());
-  EXPECT_EQ(functions.Call(183, {Argument::Text(L"Orders", 0x7A), Argument::Text(L"Orders", 0x7A)}).integer, 0);
+  EXPECT_EQ(functions.Call(183, {Argument::Text(L"Orders", arg::kText), Argument::Text(L"Orders", arg::kText)}).integer,
+            0);
   EXPECT_FALSE(functions.Call(193).Failed());  // the window of the running code
 
   host::SetRunningObject(nullptr);
@@ -79,15 +82,15 @@ TEST_F(WindowLookups, TheFocusedControlsIndexIsReadFromItsName) {
   ASSERT_NE(line, nullptr);
   ASSERT_NE(print, nullptr);
   // The focus given as the code gives it.
-  functions.Call(264, {Argument::Object(line, 0x39)});
+  functions.Call(264, {Argument::Object(line, arg::kControlReference)});
   ASSERT_EQ(GetFocus(), window[L"Line_12"].Hwnd());
   EXPECT_EQ(functions.Call(184).integer, 12);
-  functions.Call(264, {Argument::Object(print, 0x39)});
+  functions.Call(264, {Argument::Object(print, arg::kControlReference)});
   ASSERT_EQ(GetFocus(), window[L"Print"].Hwnd());
   EXPECT_EQ(functions.Call(184).integer, -1);  // a name without an index
   // The full name of a control, and of the window itself.
-  EXPECT_EQ(functions.Call(180, {Argument::Object(line, 0x39)}).text, L"Lines.Line_12");
-  EXPECT_EQ(functions.Call(180, {Argument::Object(window_reference, 0x39)}).text, L"Lines");
+  EXPECT_EQ(functions.Call(180, {Argument::Object(line, arg::kControlReference)}).text, L"Lines.Line_12");
+  EXPECT_EQ(functions.Call(180, {Argument::Object(window_reference, arg::kControlReference)}).text, L"Lines");
   print->nLibere();
   line->nLibere();
 
@@ -115,16 +118,19 @@ TEST_F(WindowLookups, AControlsImageIsNamedThroughItsReference) {
   ASSERT_NE(print, nullptr);
   ASSERT_NE(status, nullptr);
 
-  host::CallResult result = functions.Call(180, {Argument::Object(print, 0x39), Argument::Text(L"printer.png", 0x7A)});
+  host::CallResult result = functions.Call(
+      180, {Argument::Object(print, arg::kControlReference), Argument::Text(L"printer.png", arg::kText)});
   EXPECT_FALSE(result.Failed()) << result.error.message;
   EXPECT_EQ(result.integer, 0);
   EXPECT_EQ(window[L"Print"].Text(Property::kImage), L"printer.png");
 
-  result = functions.Call(180, {Argument::Object(status, 0x39), Argument::Text(L"status.png", 0x7A)});
+  result = functions.Call(
+      180, {Argument::Object(status, arg::kControlReference), Argument::Text(L"status.png", arg::kText)});
   EXPECT_EQ(result.error.number, 10075u);
   EXPECT_EQ(result.integer, 19);
 
-  const host::CallResult column = functions.Call(180, {Argument::Object(print, 0x39), Argument::Integer(3)});
+  const host::CallResult column =
+      functions.Call(180, {Argument::Object(print, arg::kControlReference), Argument::Integer(3)});
   EXPECT_FALSE(column.Failed());
   EXPECT_EQ(column.integer, 0);
   EXPECT_EQ(window[L"Print"].Text(Property::kImage), L"printer.png");
@@ -145,10 +151,10 @@ TEST_F(WindowLookups, WithoutAReferenceTheControlWhoseCodeRunsIsMeant) {
   void* face = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(window[L"Print"].Hwnd()));
   ASSERT_NE(face, nullptr);
   host::SetRunningObject(face);
-  const Argument none = Argument::Object(nullptr, 0x39);
+  const Argument none = Argument::Object(nullptr, arg::kControlReference);
 
   EXPECT_EQ(functions.Call(180, {none}).text, L"Orders.Print");
-  const CallResult image = functions.Call(180, {none, Argument::Text(L"printer.png", 0x7A)});
+  const CallResult image = functions.Call(180, {none, Argument::Text(L"printer.png", arg::kText)});
   EXPECT_FALSE(image.Failed()) << image.error.message;
   EXPECT_EQ(window[L"Print"].Text(Property::kImage), L"printer.png");
   const CallResult parent = functions.Call(123, {none});

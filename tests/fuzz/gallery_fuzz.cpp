@@ -329,7 +329,7 @@ ControlHandle Target(InputReader& in, OpenedPage& opened) {
 // Deletes a control as the language's function does, from the running event code.
 void DeleteControl(const ControlHandle& control) {
   constexpr int32_t kDeleteControl = 236;
-  constexpr uint32_t kReferenceCode = 0x39;
+  constexpr uint32_t kReferenceCode = ox::arg::kControlReference;
   void* object = control.Object();
   if (!object) return;
   void* face = static_cast<IObjetRacine*>(object)->pclGetInterface();

@@ -38,7 +38,7 @@ constexpr int32_t kButtonType = static_cast<int32_t>(ControlType::kButton);
 constexpr UINT kRemotePropertyWrite = 0x76E;
 
 Argument Name(const wchar_t* text) { return Argument::Object(text, 0x7F); }
-Argument Reference(IReferenceChamp* reference) { return Argument::Object(reference, 0x39); }
+Argument Reference(IReferenceChamp* reference) { return Argument::Object(reference, arg::kControlReference); }
 
 class ControlsAtRunTime : public RunningCodeTest {
  protected:

@@ -28,7 +28,7 @@ using host::Argument;
 using host::CallResult;
 
 constexpr int32_t kDialogInput = 284, kCountdown = 200;
-constexpr uint32_t kText = 0x7A, kSimpleValue = 0x58, kHundredths = 0x140084;
+constexpr uint32_t kText = arg::kText, kSimpleValue = 0x58, kHundredths = arg::kDurationHundredths;
 constexpr const wchar_t* kQuestion = L"OmbrixQuestionDefaut";
 
 // The question window while it is on screen, asked of the library: on the window's own thread only, as every

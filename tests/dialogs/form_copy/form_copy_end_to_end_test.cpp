@@ -107,7 +107,7 @@ class FormCopyEndToEnd : public AuthoredWindowTest {
   }
   void Call(int32_t function, const wchar_t* window) {
     const auto result =
-        window ? functions->Call(function, {Argument::Text(window, 0x27)}) : functions->Call(function, {});
+        window ? functions->Call(function, {Argument::Text(window, arg::kWindowName)}) : functions->Call(function, {});
     EXPECT_FALSE(result.Failed()) << result.error.number;
   }
   std::unique_ptr<host::Functions> functions;
@@ -172,7 +172,7 @@ TEST_F(FormCopyEndToEnd, TheFunctionsCopyFromOneWindowIntoAnotherOfTheSameContro
   EXPECT_EQ(second[L"Volume"].Text(Property::kValue), L"63");
   EXPECT_EQ(second[L"News"].Text(Property::kValue), L"0");
 
-  const auto missing = functions->Call(kCopyFunction, {Argument::Text(L"Nowhere", 0x27)});
+  const auto missing = functions->Call(kCopyFunction, {Argument::Text(L"Nowhere", arg::kWindowName)});
   EXPECT_EQ(missing.error.number, 10001u);
 }
 

@@ -24,7 +24,7 @@ using host::Argument;
 using host::CallResult;
 
 constexpr int32_t kToast = 453, kCloseToasts = 503;
-constexpr uint32_t kOptionalTextValue = 0x8083, kDisplayTime = 0x208;
+constexpr uint32_t kOptionalTextValue = arg::kOptional | arg::kTextValue, kDisplayTime = 0x208;
 
 HWND WindowNamed(const std::wstring& name) {
   const auto handle = reinterpret_cast<OXPFN_ZLE_hHandle>(TheHost().Library().Entry("ZLE_hHandle"));

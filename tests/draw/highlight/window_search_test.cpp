@@ -52,7 +52,7 @@ class WindowSearch : public AuthoredWindowTest {
     functions.reset();
     AuthoredWindowTest::TearDown();
   }
-  Argument Designation(void* object) { return Argument::Object(object, 0x2B); }
+  Argument Designation(void* object) { return Argument::Object(object, arg::kObjectDesignation); }
   std::unique_ptr<host::Functions> functions;
 };
 

@@ -83,16 +83,16 @@ TEST_F(WarmUp, AFrameWithAMaximisedChild) {
   Call(kOpenChild, {Argument::String(L"Letter")});
   const HWND client = Client(frame);
   ox::test::PumpUntil([&] { return GetWindow(client, GW_CHILD) != nullptr; });
-  Call(kActiveChild, {Argument::Text(L"ALIAS_000001", 0x7A)});
-  Call(kArrange, {Argument::Text(L"TILEH", 0x7A)});
-  Call(kArrange, {Argument::Text(L"CASCADE", 0x7A)});
+  Call(kActiveChild, {Argument::Text(L"ALIAS_000001", arg::kText)});
+  Call(kArrange, {Argument::Text(L"TILEH", arg::kText)});
+  Call(kArrange, {Argument::Text(L"CASCADE", arg::kText)});
   SendMessageW(GetWindow(client, GW_CHILD), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
 }
 
 TEST_F(MdiOnScreen, WithoutAFrameTheFunctionsSayThereIsNone) {
   EXPECT_EQ(Call(kOpenChild, {Argument::String(L"Letter")}).error.number, kNoMdiFrame);
   EXPECT_EQ(Call(kActiveChild).error.number, kNoMdiFrame);
-  EXPECT_EQ(Call(kArrange, {Argument::Text(L"CASCADE", 0x7A)}).error.number, kNoMdiFrame);
+  EXPECT_EQ(Call(kArrange, {Argument::Text(L"CASCADE", arg::kText)}).error.number, kNoMdiFrame);
   const host::CallResult name = Call(kFrameName);
   EXPECT_FALSE(name.Failed());
   EXPECT_EQ(name.text, L"");
@@ -139,7 +139,7 @@ TEST_F(MdiOnScreen, ChildrenOpenUnderAliasesAndAreFoundActivatedAndArranged) {
   EXPECT_EQ(first.text, L"ALIAS_000001");
   const host::CallResult second = Call(kOpenChild, {Argument::String(L"Invoice")});
   EXPECT_EQ(second.text, L"ALIAS_000002");
-  const host::CallResult named = Call(kOpenChild, {Argument::String(L"Letter"), Argument::Text(L"Draft", 0x7A)});
+  const host::CallResult named = Call(kOpenChild, {Argument::String(L"Letter"), Argument::Text(L"Draft", arg::kText)});
   EXPECT_EQ(named.text, L"Draft");
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetWindow(client, GW_CHILD) != nullptr; }));
 
@@ -151,23 +151,23 @@ TEST_F(MdiOnScreen, ChildrenOpenUnderAliasesAndAreFoundActivatedAndArranged) {
   EXPECT_EQ(Call(kNthChild, {Argument::Integer(0)}).text, L"");
 
   // Activating answers the child that was active before, also when it was the one asked for.
-  EXPECT_EQ(Call(kActiveChild, {Argument::Text(L"ALIAS_000001", 0x7A)}).text, L"Draft");
+  EXPECT_EQ(Call(kActiveChild, {Argument::Text(L"ALIAS_000001", arg::kText)}).text, L"Draft");
   EXPECT_EQ(Call(kActiveChild).text, L"ALIAS_000001");
-  EXPECT_EQ(Call(kActiveChild, {Argument::Text(L"ALIAS_000001", 0x7A)}).text, L"ALIAS_000001");
-  EXPECT_EQ(Call(kActiveChild, {Argument::Text(L"Nobody", 0x7A)}).error.number, kNoWindowOfThatName);
+  EXPECT_EQ(Call(kActiveChild, {Argument::Text(L"ALIAS_000001", arg::kText)}).text, L"ALIAS_000001");
+  EXPECT_EQ(Call(kActiveChild, {Argument::Text(L"Nobody", arg::kText)}).error.number, kNoWindowOfThatName);
 
   // Arrangement words ignore the case of their letters; an unknown one is refused.
-  EXPECT_FALSE(Call(kArrange, {Argument::Text(L"tileh", 0x7A)}).Failed());
+  EXPECT_FALSE(Call(kArrange, {Argument::Text(L"tileh", arg::kText)}).Failed());
   RECT a{}, b{};
   GetWindowRect(GetWindow(client, GW_CHILD), &a);
   GetWindowRect(GetWindow(GetWindow(client, GW_CHILD), GW_HWNDNEXT), &b);
   EXPECT_EQ(a.left, b.left) << "horizontal tiles lie one above the other";
   EXPECT_NE(a.top, b.top);
-  EXPECT_EQ(Call(kArrange, {Argument::Text(L"SIDEWAYS", 0x7A)}).error.number, kUnknownOption);
+  EXPECT_EQ(Call(kArrange, {Argument::Text(L"SIDEWAYS", arg::kText)}).error.number, kUnknownOption);
 
   EXPECT_EQ(Call(kOpenChild, {Argument::String(L"Loose")}).error.number, kNotAnMdiChild);
 
-  EXPECT_FALSE(Call(kArrange, {Argument::Text(L"CLOSEALL", 0x7A)}).Failed());
+  EXPECT_FALSE(Call(kArrange, {Argument::Text(L"CLOSEALL", arg::kText)}).Failed());
   EXPECT_TRUE(ox::test::PumpUntil([&] { return GetWindow(client, GW_CHILD) == nullptr; }));
 }
 

@@ -96,8 +96,8 @@ class ExportProtectionEndToEnd : public AuthoredWindowTest {
     AuthoredWindowTest::TearDown();
   }
   void Protege(int32_t mode, const std::wstring& password = L"", const std::wstring& message = L"") {
-    const auto result = functions->Call(
-        kProtection, {Argument::Integer(mode), Argument::Text(password, 0x82), Argument::Text(message, 0x83)});
+    const auto result = functions->Call(kProtection, {Argument::Integer(mode), Argument::Text(password, arg::kString82),
+                                                      Argument::Text(message, arg::kTextValue)});
     EXPECT_FALSE(result.Failed()) << result.error.number;
   }
   OpenWindow& Formulaire() {

@@ -209,7 +209,7 @@ void TaskbarProgress::StatusGauge() {
   void* face = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(window.Hwnd()));
   host::SetRunningObject(face);
   // The language's status-bar gauge at 40 of 100.
-  EXPECT_FALSE(functions.Call(kStatusGauge, {host::Argument::Integer(40, 0x8008)}).Failed());
+  EXPECT_FALSE(functions.Call(kStatusGauge, {host::Argument::Integer(40, arg::kOptional | arg::kInteger)}).Failed());
   ASSERT_FALSE(gCalls.empty());
   EXPECT_EQ(gCalls.back(), Value(40, button));
   gCalls.clear();

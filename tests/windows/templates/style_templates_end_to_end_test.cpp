@@ -43,8 +43,8 @@ class StyleTemplatesEndToEnd : public AuthoredWindowTest {
   }
   host::CallResult Applique(OpenWindow& window, const wchar_t* control, const wchar_t* model,
                             const wchar_t* gabarit = L"Red") {
-    return functions->Call(kAppliqueModele, {Argument::Object(window[control].Object(), 0x2D),
-                                             Argument::Text(gabarit, 0x7A), Argument::Text(model, 0x7A)});
+    return functions->Call(kAppliqueModele, {Argument::Object(window[control].Object(), arg::kControlDesignation),
+                                             Argument::Text(gabarit, arg::kText), Argument::Text(model, arg::kText)});
   }
   static int Rouges(HWND fenetre) {
     RedrawWindow(fenetre, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);

@@ -71,7 +71,7 @@ class WindowTemplatesEndToEnd : public AuthoredWindowTest {
     AuthoredWindowTest::TearDown();
   }
   host::CallResult Change(const wchar_t* target, const wchar_t* name, int32_t function = kChangeTemplate) {
-    return functions->Call(function, {Argument::Text(target, 0x7A), Argument::Text(name, 0x7A)});
+    return functions->Call(function, {Argument::Text(target, arg::kText), Argument::Text(name, arg::kText)});
   }
   // A window with a button of the style "Alert.Pressed" and one without a style name.
   OpenWindow& Order(const wchar_t* name = L"Order") {

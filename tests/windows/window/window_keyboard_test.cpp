@@ -126,8 +126,9 @@ TEST_F(WindowKeyboard, AnExitWhoseCodeGivesItsControlTheFocusKeepsIt) {
       void* self = host::CurrentEventObject();
       host::SetRunningObject(self);
       const host::CallResult result =
-          c.withReference ? functions->Call(c.function, {host::Argument::Object(ReferenceOf(self), 0x39)})
-                          : functions->Call(c.function);
+          c.withReference
+              ? functions->Call(c.function, {host::Argument::Object(ReferenceOf(self), arg::kControlReference)})
+              : functions->Call(c.function);
       EXPECT_FALSE(result.Failed());
       host::SetRunningObject(nullptr);
     });

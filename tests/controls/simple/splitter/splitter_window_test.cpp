@@ -186,7 +186,7 @@ TEST_F(SplitterOnAWindow, AControlDeletedBesideTheBarIsLetGo) {
   RunIn(window.Hwnd());
   IReferenceChamp* right = ReferenceOf(Face(window[L"Right"].Hwnd()));
   ASSERT_NE(right, nullptr);
-  ASSERT_FALSE(functions->Call(kDeleteControl, {host::Argument::Object(right, 0x39)}).Failed());
+  ASSERT_FALSE(functions->Call(kDeleteControl, {host::Argument::Object(right, arg::kControlReference)}).Failed());
   ASSERT_FALSE(window[L"Right"].Exists());
   // The bar moves the neighbour that is left, and nothing limits it on the right but the window.
   Drag(bar, Px(60));
