@@ -15,7 +15,7 @@
 
 #include "authoring.h"
 #include "calls/function_calls.h"
-#include "host/authoring/authored_window_fixture.h"
+#include "host/authoring/running_code_fixture.h"
 #include "runtime/host_runtime.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -126,27 +126,22 @@ class User {
   std::thread thread_;
 };
 
-class DialogBoxes : public AuthoredWindowTest {
+class DialogBoxes : public RunningCodeTest {
  protected:
   void SetUp() override {
-    AuthoredWindowTest::SetUp();
+    RunningCodeTest::SetUp();
     TheHost().Library().UseHostTexts({{4543, L"Yes"}, {4544, L"No"}});
-    functions = std::make_unique<host::Functions>(TheHost().Library());
-    ASSERT_TRUE(functions->Ready());
   }
   void TearDown() override {
     functions->Call(kCountdown);
     TheHost().Library().StopHostTexts();
-    functions.reset();
-    AuthoredWindowTest::TearDown();
+    RunningCodeTest::TearDown();
   }
   // The dialog function with a message and no typed value: the two host buttons Yes (1) and No (0).
   CallResult Ask(const wchar_t* message) {
     return functions->CallSyntax(kDialogInput, 2,
                                  {Argument::Text(message, kText), Argument::Object(nullptr, kSimpleValue)});
   }
-
-  std::unique_ptr<host::Functions> functions;
 };
 
 // The first question window of the process fills process-wide caches.

@@ -5,14 +5,13 @@
 
 #include <windows.h>
 
-#include <memory>
 #include <string>
 
 #include "authoring.h"
 #include "calls/function_calls.h"
 #include "controls/options.h"
 #include "controls/sliders.h"
-#include "host/authoring/authored_window_fixture.h"
+#include "host/authoring/running_code_fixture.h"
 #include "runtime/host_runtime.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -72,17 +71,11 @@ std::wstring Hex(uint64_t n) {
   return text;
 }
 
-class FormCopyEndToEnd : public AuthoredWindowTest {
+class FormCopyEndToEnd : public RunningCodeTest {
  protected:
   void SetUp() override {
-    AuthoredWindowTest::SetUp();
-    functions = std::make_unique<host::Functions>(TheHost().Library());
-    ASSERT_TRUE(functions->Ready());
+    RunningCodeTest::SetUp();
     EmptyTheClipboard();
-  }
-  void TearDown() override {
-    functions.reset();
-    AuthoredWindowTest::TearDown();
   }
   // A check box, a slider, a button (whose value takes no part) and a hidden check box.
   OpenWindow& Form(const wchar_t* name = L"Order") {
@@ -110,7 +103,6 @@ class FormCopyEndToEnd : public AuthoredWindowTest {
         window ? functions->Call(function, {Argument::Text(window, arg::kWindowName)}) : functions->Call(function, {});
     EXPECT_FALSE(result.Failed()) << result.error.number;
   }
-  std::unique_ptr<host::Functions> functions;
 };
 
 TEST_F(FormCopyEndToEnd, TheKeysCopyTheVisibleInputControlsAndPasteThemBack) {

@@ -13,7 +13,7 @@
 #include "authoring.h"
 #include "builtin_windows.h"
 #include "calls/function_calls.h"
-#include "host/authoring/authored_window_fixture.h"
+#include "host/authoring/running_code_fixture.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -40,30 +40,20 @@ std::vector<HWND> Toasts() {
   return toasts;
 }
 
-class ToastFunctions : public AuthoredWindowTest {
+class ToastFunctions : public RunningCodeTest {
  protected:
   void SetUp() override {
-    AuthoredWindowTest::SetUp();
-    functions = std::make_unique<host::Functions>(TheHost().Library());
-    ASSERT_TRUE(functions->Ready());
-    OpenWindow& window = Open(Window(L"Orders").Size(360, 160));
-    face = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(window.Hwnd()));
-    host::SetRunningObject(face);
+    RunningCodeTest::SetUp();
+    RunIn(Open(Window(L"Orders").Size(360, 160)).Hwnd());
   }
   void TearDown() override {
     functions->Call(kCloseToasts);
     ox::test::PumpUntil([] { return Toasts().empty(); });
-    host::SetRunningObject(nullptr);
-    TheHost().Module()->LibereObjet(face);
-    functions.reset();
-    AuthoredWindowTest::TearDown();
+    RunningCodeTest::TearDown();
   }
   CallResult Show(const wchar_t* text, int32_t time) {
     return functions->Call(kToast, {Argument::Text(text, kOptionalTextValue), Argument::Integer(time, kDisplayTime)});
   }
-
-  std::unique_ptr<host::Functions> functions;
-  void* face = nullptr;
 };
 
 // The first toast window of the process fills process-wide caches.
@@ -109,12 +99,10 @@ TEST_F(ToastFunctions, AToastTakesTheDefaultBackgroundOfItsWindow) {
   EXPECT_EQ(LastToastArguments()[kColourArgument], std::to_wstring(0x00FF00));
 
   OpenWindow& coloured = Open(Window(L"Coloured").Size(200, 100).Background(RGB(10, 120, 200)));
-  void* own = reinterpret_cast<void*>(TheHost().Module()->nAppelChampFenetre(coloured.Hwnd()));
-  host::SetRunningObject(own);
+  RunIn(coloured.Hwnd());
   ASSERT_FALSE(Show(L"Own", 0).Failed());
   EXPECT_EQ(LastToastArguments()[kColourArgument], L"-1");
-  host::SetRunningObject(face);
-  TheHost().Module()->LibereObjet(own);
+  host::SetRunningObject(faces.front());  // the first window's code runs again
 }
 
 TEST_F(ToastFunctions, ADisplayTimeFrom2To100IsAnErrorAndShowsNothing) {

@@ -4,11 +4,9 @@
 
 #include <windows.h>
 
-#include <memory>
-
 #include "authoring.h"
 #include "calls/function_calls.h"
-#include "host/authoring/authored_window_fixture.h"
+#include "host/authoring/running_code_fixture.h"
 #include "support/pump.h"
 #include "support/screen.h"
 
@@ -41,19 +39,9 @@ RECT Box(const RECT& rect, COLORREF colour) {
   return box.left == LONG_MAX ? RECT{} : box;
 }
 
-class WindowSearch : public AuthoredWindowTest {
+class WindowSearch : public RunningCodeTest {
  protected:
-  void SetUp() override {
-    AuthoredWindowTest::SetUp();
-    functions = std::make_unique<host::Functions>(TheHost().Library());
-    ASSERT_TRUE(functions->Ready());
-  }
-  void TearDown() override {
-    functions.reset();
-    AuthoredWindowTest::TearDown();
-  }
   Argument Designation(void* object) { return Argument::Object(object, arg::kObjectDesignation); }
-  std::unique_ptr<host::Functions> functions;
 };
 
 constexpr wchar_t kText[] =

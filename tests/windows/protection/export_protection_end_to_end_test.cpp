@@ -7,14 +7,13 @@
 #include <windows.h>
 
 #include <atomic>
-#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "authoring.h"
 #include "calls/function_calls.h"
-#include "host/authoring/authored_window_fixture.h"
+#include "host/authoring/running_code_fixture.h"
 #include "runtime/host_runtime.h"
 #include "support/input.h"
 #include "support/pump.h"
@@ -80,20 +79,17 @@ class Boites {
   std::thread thread_;
 };
 
-class ExportProtectionEndToEnd : public AuthoredWindowTest {
+class ExportProtectionEndToEnd : public RunningCodeTest {
  protected:
   void SetUp() override {
-    AuthoredWindowTest::SetUp();
+    RunningCodeTest::SetUp();
     TheHost().Library().UseHostTexts({{9113, L"Wrong password"}, {9114, L"Export refused"}});
-    functions = std::make_unique<host::Functions>(TheHost().Library());
-    ASSERT_TRUE(functions->Ready());
   }
   void TearDown() override {
     Protege(0);
     host::SetVmWindow(kFenetreMdp, {});
     TheHost().Library().StopHostTexts();
-    functions.reset();
-    AuthoredWindowTest::TearDown();
+    RunningCodeTest::TearDown();
   }
   void Protege(int32_t mode, const std::wstring& password = L"", const std::wstring& message = L"") {
     const auto result = functions->Call(kProtection, {Argument::Integer(mode), Argument::Text(password, arg::kString82),
@@ -124,8 +120,6 @@ class ExportProtectionEndToEnd : public AuthoredWindowTest {
     }
     return GetClipboardSequenceNumber();
   }
-
-  std::unique_ptr<host::Functions> functions;
 };
 
 // The first message box of the process fills the system's caches.

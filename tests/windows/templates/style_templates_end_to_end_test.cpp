@@ -5,11 +5,9 @@
 
 #include <windows.h>
 
-#include <memory>
-
 #include "authoring.h"
 #include "calls/function_calls.h"
-#include "host/authoring/authored_window_fixture.h"
+#include "host/authoring/running_code_fixture.h"
 #include "runtime/host_runtime.h"
 #include "support/pump.h"
 #include "support/screen.h"
@@ -23,23 +21,20 @@ constexpr int32_t kAppliqueModele = 339;
 constexpr int32_t kGenreGabarit = 0xB0002;
 constexpr COLORREF kRouge = RGB(200, 30, 30);
 
-class StyleTemplatesEndToEnd : public AuthoredWindowTest {
+class StyleTemplatesEndToEnd : public RunningCodeTest {
  protected:
   void SetUp() override {
-    AuthoredWindowTest::SetUp();
+    RunningCodeTest::SetUp();
     Control model = Button(L"Model").Caption(L"Model").At(10, 10, 100, 30);
     for (auto& state : model.ButtonStyle().states) {
       state.frame.kind = static_cast<int32_t>(FrameKind::kBackground);
       state.frame.background = Rgb(200, 30, 30);
     }
     host::RegisterDescription(L"Red", Window(L"Red").Size(200, 100).Add(model).Bytes(), kGenreGabarit);
-    functions = std::make_unique<host::Functions>(TheHost().Library());
-    ASSERT_TRUE(functions->Ready());
   }
   void TearDown() override {
-    functions.reset();
     host::UnregisterDescription(L"Red");
-    AuthoredWindowTest::TearDown();
+    RunningCodeTest::TearDown();
   }
   host::CallResult Applique(OpenWindow& window, const wchar_t* control, const wchar_t* model,
                             const wchar_t* gabarit = L"Red") {
@@ -51,8 +46,6 @@ class StyleTemplatesEndToEnd : public AuthoredWindowTest {
     ox::test::PumpPending();
     return ox::test::Capture::Window(fenetre).Count({20, 20, 120, 50}, kRouge, 12);
   }
-
-  std::unique_ptr<host::Functions> functions;
 };
 
 // The application keeps the last template it loaded, with what its window holds, until it ends.

@@ -6,13 +6,12 @@
 
 #include <windows.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "authoring.h"
 #include "calls/function_calls.h"
-#include "host/authoring/authored_window_fixture.h"
+#include "host/authoring/running_code_fixture.h"
 #include "runtime/host_runtime.h"
 #include "support/bmp_file.h"
 #include "support/pump.h"
@@ -54,21 +53,18 @@ std::wstring WritePicture(const wchar_t* name, int32_t width, int32_t height, CO
   return ox::test::WriteTemporaryFile(std::wstring(name) + L".bmp", ox::test::BmpFile(width, height, colour));
 }
 
-class WindowTemplatesEndToEnd : public AuthoredWindowTest {
+class WindowTemplatesEndToEnd : public RunningCodeTest {
  protected:
   void SetUp() override {
-    AuthoredWindowTest::SetUp();
+    RunningCodeTest::SetUp();
     host::RegisterDescription(L"Blue", BlueTemplate().Bytes(), kTemplateKind);
-    functions = std::make_unique<host::Functions>(TheHost().Library());
-    ASSERT_TRUE(functions->Ready());
   }
   void TearDown() override {
     Change(L"", L"");
     Change(L"*XEV*", L"");
     Change(L"*", L"");
-    functions.reset();
     host::UnregisterDescription(L"Blue");
-    AuthoredWindowTest::TearDown();
+    RunningCodeTest::TearDown();
   }
   host::CallResult Change(const wchar_t* target, const wchar_t* name, int32_t function = kChangeTemplate) {
     return functions->Call(function, {Argument::Text(target, arg::kText), Argument::Text(name, arg::kText)});
@@ -91,8 +87,6 @@ class WindowTemplatesEndToEnd : public AuthoredWindowTest {
   static constexpr RECT kBackground{150, 10, 250, 110};
   static constexpr RECT kSend{15, 25, 105, 45};
   static constexpr RECT kOther{15, 75, 105, 95};
-
-  std::unique_ptr<host::Functions> functions;
 };
 
 // The application keeps the last template it loaded, with what its window holds, until it ends.
