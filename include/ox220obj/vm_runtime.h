@@ -59,6 +59,8 @@ inline constexpr int32_t kRunModeAnsi = 3;                 // slot 238's answer 
 inline constexpr int32_t kInterruptEventCode = 12;         // InterromptTraitement: end the running event processing
 inline constexpr uint32_t kVmOptionTrimWindowNames = 0x1;  // nGetOptions bit 0
 inline constexpr int32_t kQueryStateDeleteRow = 7;         // bInterrogeEtat selector before a source-filled row changes
+inline constexpr int32_t kQueryStateIgnoreActivation =
+    11;  // bInterrogeEtat selector: true while activations are ignored
 // Services of slot 80.
 inline constexpr int32_t kRuntimeServiceSettings = 1;
 inline constexpr int32_t kRuntimeServiceModuleDirectory = 8;
@@ -270,7 +272,7 @@ class IMachineVirtuelle {
   OX_SLOT(304) virtual int32_t OXSTDCALL nTestOuvertureModale() = 0;
   // Whether a run-time creation of a control is allowed; a refusal is described in pErreur.
   OX_SLOT(305) virtual OXBOOL OXSTDCALL bVerifieCreation(CXError* pErreur) = 0;
-  // A yes/no query (ox::kQueryStateDeleteRow).
+  // A yes/no query (ox::kQueryStateDeleteRow, ox::kQueryStateIgnoreActivation).
   OX_SLOT(306) virtual OXBOOL OXSTDCALL bInterrogeEtat(int32_t nSelecteur, OXMOT nMot) = 0;
   // The context object of a fill from a data source.
   OX_SLOT(307) virtual void* OXSTDCALL pclGetContexteDonnees(CXError* pErreur) = 0;

@@ -189,6 +189,7 @@ class COptionMenu : public CObjetElement {
   // Stores the check mark without refreshing the native item.
   void SetCocheStockee(bool bCoche) { m_bCoche = bCoche ? 1 : 0; }
   void SetPageCode(int32_t nPageCode) { m_nPageCode = nPageCode; }
+  int32_t nGetPageCode() const { return m_nPageCode; }
   // The option's own part of the record, without a menu's children.
   void SauvePartieOption(CFluxMemoire& flux) { SauveOption(flux); }
   void ChargePartieOption(CFluxMemoire& flux) { ChargeOption(flux); }

@@ -157,13 +157,22 @@ void CFenetre::TraiteFermeture(bool& bRefuse) {
       if (pclFenetre != this && pclFenetre->nGetNbTraitementsEnCours()) pclFenetre->AttendFinTraitements();
   }
   if (!hGetHwnd()) return;
-  // TODO(windows): the pending events of the window are removed.
+  // The message events registered for the window go before its code object does.
+  while (bSupprimeEvenementFenetre(this)) {
+  }
   SauveEtatFermeture();
-  // TODO(windows): the state of each window whose parent this one is is saved too.
+  {
+    // The windows that depend on this one save their state now: they close with it.
+    ox::ReferenceSnapshot<CFenetre> fenetres;
+    InstantaneFenetres(fenetres);
+    for (CFenetre* pclFenetre : fenetres)
+      if (pclFenetre != this && pclFenetre->Mdi().pclFenetreParente == this) pclFenetre->SauveEtatFermeture();
+  }
   FermeControles();
   if (bEffetFermetureAJouer()) JoueEffet(false);
   if (!hGetHwnd()) return;
-  // TODO(windows): a recording started from the window stops.
+  ArreteEnregistrementVM();
+  if (!hGetHwnd()) return;
   if (m_liens.bContexteDonneesPropre) {
     // The window's own data context goes back to the database manager, with the VM object it served.
     auto* pclContexteDonnees = static_cast<IContexteDonnees*>(std::exchange(m_liens.pclContexteDonnees, nullptr));

@@ -224,14 +224,17 @@ void CFenetre::EcritDescription(CFluxMemoire& flux, bool bPlie) {
   EcritSigne(flux, bCases ? 1 : 0);
   if (bCases) pclBarre->Ecrit(flux);
 
-  // A shape stored at another design size no longer fits the window: its points are dropped so that the region is
-  // taken again from the native window. Without a native window there is nothing to take it from, and the points
-  // are kept as they are.
-  if (m_cadre.bFormePersonnalisee && hGetHwnd() &&
-      (m_cadre.tailleReferenceForme.cx != m_taille.nLargeurDescription ||
-       m_cadre.tailleReferenceForme.cy != m_taille.nHauteurDescription)) {
-    m_cadre.ptsForme.clear();
-    // TODO(windows): the window's region is recomputed here, and again when the shape has no points left.
+  // A shape stored at another design size no longer fits the window: its points are dropped and the region is
+  // computed again from the native window, which gives the points at the current size. Without a native window
+  // there is nothing to take them from, and the points are kept as they are.
+  if (m_cadre.bFormePersonnalisee && hGetHwnd()) {
+    if (m_cadre.tailleReferenceForme.cx != m_taille.nLargeurDescription ||
+        m_cadre.tailleReferenceForme.cy != m_taille.nHauteurDescription) {
+      m_cadre.ptsForme.clear();
+      MetAJourRegion(true);
+    } else if (RECT client{}; m_cadre.ptsForme.empty() && GetClientRect(hGetHwnd(), &client) && client.right > 0) {
+      MetAJourRegion(true);
+    }
   }
   EcritSigne(flux, m_cadre.bFormePersonnalisee);
   if (m_cadre.bFormePersonnalisee) {

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <ox220obj/vm_runtime.h>
+
 #include "bridge/context/application_context.h"
 #include "controls/base/container_child_fields.h"
 #include "controls/base/control_container.h"
@@ -292,7 +294,10 @@ void CFenetre::OnActivation(int32_t nArgument, bool bMdi) {
     PostMessageW(hWnd, ox::kMessageActivationRendue, 0, 0);
     return;
   }
-  // TODO(windows): nothing more while the virtual machine's runtime interface answers its query 11.
+  // The running application may ask that its windows' activations be left alone for a while.
+  if (IMachineVirtuelle* pclRuntime = pclContexte->pclRuntimeVM;
+      pclRuntime && pclRuntime->bInterrogeEtat(ox::kQueryStateIgnoreActivation, 0))
+    return;
   AfficheGroupeCadreMDI(1);
   if (Mdi().bParentMdi() && !bMdi) {
     // The active child takes the activation of its frame.

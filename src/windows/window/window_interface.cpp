@@ -674,10 +674,7 @@ void CInterfaceFenetre::DessineTexteBalise(HDC /*hdc*/, const wchar_t* /*pszText
   // TODO(draw): a marked-up text drawn through a text style of the window once that drawing is reachable here.
 }
 
-void CInterfaceFenetre::SetPageCodeFenetre(uint32_t nPageCode) {
-  Fenetre().Liens().nPageCode = static_cast<int32_t>(nPageCode);
-  // TODO(windows): every control of the window takes the code page too, once the window hands it on.
-}
+void CInterfaceFenetre::SetPageCodeFenetre(uint32_t nPageCode) { Fenetre().SetPageCode(nPageCode, false); }
 void CInterfaceFenetre::Neutre6(intptr_t) {}
 int32_t CInterfaceFenetre::nZero7() { return 0; }
 void CInterfaceFenetre::Neutre8(intptr_t) {}

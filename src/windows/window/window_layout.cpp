@@ -120,9 +120,11 @@ void CFenetre::AppliqueAncrageChamps(int32_t dx, int32_t dy, int32_t nOptionsApp
   lot.Applique();
   // On the first layout the size grip and the drawn menu bar stay above the controls.
   if (m_ouverture.bPremiereDispositionEnAttente && pclPoignee && pclPoignee->hGetHwnd()) PlaceChampsPropresAuDessus(0);
-  // TODO(windows): on the first layout a custom shape rebuilds the window region.
 
   const bool bClipEnfants = hWnd && (GetWindowLongW(hWnd, GWL_STYLE) & WS_CLIPCHILDREN) != 0;
+  // A shaped window takes the region of its new size from the points it keeps.
+  const bool bForme = bClipEnfants && m_cadre.bFormePersonnalisee;
+  if (bForme) MetAJourRegion(false);
   if (!bComposition) {
     if (hWnd && dx != 0 && bEstDroiteAGauche()) InvalidateRect(hWnd, nullptr, TRUE);
     if (bClipEnfants) UpdateWindow(hWnd);
@@ -130,6 +132,8 @@ void CFenetre::AppliqueAncrageChamps(int32_t dx, int32_t dy, int32_t nOptionsApp
   } else {
     maj.Execute();
   }
+  // The new region may uncover parts that the deferred updates did not paint.
+  if (bForme) UpdateWindow(hWnd);
   if (m_menus.hBarreEtat) {
     SetWindowPos(m_menus.hBarreEtat, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
   }

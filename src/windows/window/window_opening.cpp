@@ -353,7 +353,9 @@ void CFenetre::TermineOuverture(void* pclContexteOuverture) {
   const ox::KeepAlive vivante(*this);
   const HWND hActiveAvant = GetActiveWindow();
   MetAJourPoignee();
-  // TODO(windows): a pop-up takes its parent's zoom.
+  // A pop-up shows at the zoom of the window it opens from, its corner staying where it was placed.
+  if (CFenetre* pclParente = Mdi().pclFenetreParente; Ouverture().bFenetrePopup && pclParente)
+    SetZoom(pclParente->Taille().nZoom, 0, POINT{});
   PrepareAffichageChamps();
   if (hGetHwnd()) {
     MetAJourFenetre();
@@ -675,7 +677,8 @@ void CFenetre::InitialiseBoutonDefaut() {
 void CFenetre::AmeneSourisBoutonDefaut() {
   if (!hGetHwnd() || !IsWindowVisible(hGetHwnd()) || !m_description.bSourisSurBoutonDefaut) return;
   if (GetActiveWindow() != hGetHwnd()) return;
-  // TODO(windows): nothing moves while a processing call of the window runs.
+  // The cursor is not taken from under the user while the window's code is still running.
+  if (nGetNbTraitementsEnCours() != 0) return;
   CChamp* pclBouton = pclGetBoutonDefaut();
   if (!pclBouton || !pclBouton->hGetHwnd() || !pclBouton->EtatAffichage().bVisible ||
       pclBouton->EtatAffichage().nEtat != ox::kStateActive)

@@ -15,9 +15,12 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/property.h"
 #include "core/colours/colour.h"
+#include "core/objects/reference_snapshot.h"
+#include "core/streams/memory_stream.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/elements/window_elements.h"
 #include "windows/mdi/mdi_client.h"
+#include "windows/menu/menu.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -526,3 +529,25 @@ void CFenetre::GetRectZoneUtile(RECT& rc, int32_t nMode) {
 }
 
 void CFenetre::SetPageCodeBrut(int32_t nPageCode) { m_liens.nPageCode = nPageCode; }
+
+void CFenetre::SetPageCode(uint32_t nPageCode, bool /*bForce*/) {
+  // The western code page is the one that texts have without a code page of their own.
+  const int32_t nPage = nPageCode == ox::kLegacyCodePage ? 0 : static_cast<int32_t>(nPageCode);
+  if (nPage == 0 && m_liens.nPageCode == -1) return;
+  SetPageCodeBrut(nPage);
+  // The controls' texts take the character set of the window's code page, as when they were added.
+  if (nPage != 0) {
+    ox::ReferenceSnapshot<CChamp> champs(m_focus.lstChamps);
+    for (CChamp* pclChamp : champs) pclChamp->SetPageCode(static_cast<uint32_t>(nPage), false);
+  }
+  // Every menu of the window, with all its options, reads its texts in the window's code page.
+  const auto donnePageCode = [nPage](COptionMenu& option) { option.SetPageCode(nPage); };
+  if (CMenu* pclMenu = m_menus.pclMenuPrincipal) pclMenu->ParcourtOptions(donnePageCode, true);
+  for (CMenu* pclMenu : m_menus.lstMenusSupplementaires) pclMenu->ParcourtOptions(donnePageCode, true);
+  if (nPage != 0 && hGetHwnd()) {
+    CHARSETINFO info{};
+    const bool bJeu =
+        TranslateCharsetInfo(reinterpret_cast<DWORD*>(static_cast<uintptr_t>(nPage)), &info, TCI_SRCCODEPAGE) != FALSE;
+    AppliquePoliceTitre(static_cast<uint8_t>(bJeu ? info.ciCharset : DEFAULT_CHARSET));
+  }
+}

@@ -424,7 +424,8 @@ void CFenetre::DupliqueDans(CFenetre* pclCible) {
 }
 
 void CFenetre::SauveDansTampon(CTampon& tampon) {
-  // TODO(windows): a window marked by the runtime rebuilds its region first (`MetAJourRegion` with 1).
+  // A window marked by the runtime saves the region that its shape gives now.
+  if (m_liens.bFenetreMarquee) MetAJourRegion(true);
   CFluxMemoire flux;
   EcritBloc(flux, true);
   // Finishing the stream completes its packed output.

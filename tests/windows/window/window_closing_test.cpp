@@ -144,6 +144,19 @@ TEST_F(WindowClosing, AnAcceptedCloseHandsTheWindowsOwnDataContextBackWithItsVMO
   EXPECT_EQ(modale->Liens().pclProjet, nullptr);  // let go after the context
 }
 
+TEST_F(WindowClosing, TheWindowsOpenedFromTheClosingOneSaveTheirStateWithItAndNoOtherDoes) {
+  CFenetre* parent = Fenetre(400, 300);
+  CFenetre* fille = Fenetre(200, 120);
+  fille->Mdi().pclFenetreParente = parent;
+  CFenetre* autre = Fenetre(200, 120);
+  bool bRefuse = false;
+  parent->TraiteFermeture(bRefuse);
+  EXPECT_FALSE(bRefuse);
+  EXPECT_EQ(parent->EtatFermeture().bEtatSauve, 1);
+  EXPECT_EQ(fille->EtatFermeture().bEtatSauve, 1);
+  EXPECT_EQ(autre->EtatFermeture().bEtatSauve, 0);
+}
+
 TEST_F(WindowClosing, AWindowWithoutVMObjectClosesWithoutAskingItsControls) {
   CFenetre* fenetre = Fenetre(200, 100);
   ChampTest* champ = Champ(fenetre, 10, 10, 80, 24, 0);

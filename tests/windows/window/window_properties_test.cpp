@@ -8,9 +8,11 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/property.h"
 #include "core/colours/colour.h"
+#include "draw/fonts/font.h"
 #include "draw/tooltips/tooltip.h"
 #include "support/pump.h"
 #include "window_fixture.h"
+#include "windows/menu/menu.h"
 
 namespace {
 
@@ -36,6 +38,46 @@ class WindowProperties : public WindowTest {
 
   CFenetre* fenetre = nullptr;
 };
+
+// A control with a font of its own, in the western character set.
+class ChampPolice : public ox::test::ChampTest {
+ public:
+  ChampPolice() {
+    LOGFONTW police{};
+    police.lfHeight = -12;
+    m_police.SetLogFont(&police);
+  }
+  CPolice* pclGetPolice() override { return &m_police; }
+
+ private:
+  CPolice m_police;
+};
+
+// A code page given to the window reaches its controls' fonts and every option of its menus; the western code page
+// changes nothing in a window that reads the application's code page, and is kept as no code page otherwise.
+TEST_F(WindowProperties, ACodePageReachesTheControlsAndEveryMenuOption) {
+  ChampPolice* champ = AjouteChamp(fenetre, new ChampPolice, 10, 10, 60, 20);
+  LOGFONTW police{};
+  CMenu* menu = fenetre->Menus().pclMenuPrincipal;
+  ASSERT_NE(menu, nullptr);
+  COptionMenu* fichier = menu->pclAjouteOption(L"&Fichier", 300, true, ox::kPositionFin);
+  COptionMenu* ouvrir = fichier->pclGetMenu()->pclAjouteOption(L"&Ouvrir", 301, false, ox::kPositionFin);
+
+  fenetre->SetPageCode(1252, false);
+  EXPECT_EQ(fenetre->Liens().nPageCode, -1);
+  EXPECT_EQ(ouvrir->nGetPageCode(), -1);
+
+  fenetre->SetPageCode(1251, false);
+  EXPECT_EQ(fenetre->Liens().nPageCode, 1251);
+  ASSERT_TRUE(champ->bGetLogFont(police, nullptr));
+  EXPECT_EQ(police.lfCharSet, RUSSIAN_CHARSET);
+  EXPECT_EQ(fichier->nGetPageCode(), 1251);
+  EXPECT_EQ(ouvrir->nGetPageCode(), 1251);
+
+  fenetre->SetPageCode(1252, false);
+  EXPECT_EQ(fenetre->Liens().nPageCode, 0);
+  EXPECT_EQ(ouvrir->nGetPageCode(), 0);
+}
 
 // The first tooltip and the first layered window fill caches of the system's that stay for the process.
 class WarmUp : public WindowProperties {};
