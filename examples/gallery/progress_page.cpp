@@ -50,13 +50,6 @@ Control Stepper(const wchar_t* name, int32_t x, int32_t y, int32_t width, int32_
   return spin;
 }
 
-Control Caption(const wchar_t* name, const wchar_t* text, int32_t x, int32_t y, int32_t width) {
-  return Label(name)
-      .Caption(text)
-      .At(x, y, width, 18)
-      .Font(ox::gallery::kFace, 9)
-      .TextColour(ox::gallery::kMutedColour);
-}
 }  // namespace
 
 OX_GALLERY_PAGE(progress, L"Progress bars, dials and spin buttons") {
@@ -89,16 +82,17 @@ OX_GALLERY_PAGE(progress, L"Progress bars, dials and spin buttons") {
           .Add(ox::gallery::Heading(L"Heading", L"Progress bars, dials and spin buttons", kLeft, 20, kWidth))
           .Add(ox::gallery::Note(L"Hint", L"Bars and dials show a value between two bounds; spin buttons step one.",
                                  kLeft, 56, kWidth))
-          .Add(Caption(L"BarsCaption", L"Bars at 40, 65, -30 around zero, and 80 %", kLeft, 92, 270))
+          .Add(ox::gallery::Note(L"BarsCaption", L"Bars at 40, 65, -30 around zero, and 80 %", kLeft, 92, 270))
           .Add(Bar(L"Plain", 40, kLeft, 116, 260, 16))
           .Add(withText)
           .Add(centred)
           .Add(overlaid)
           .Add(tall)
-          .Add(Caption(L"DialCaption", L"A dial at 70, and one that fills to 60", kLeft + 346, 214, 240))
+          .Add(ox::gallery::Note(L"DialCaption", L"A dial at 70, and one that fills to 60", kLeft + 346, 214, 240))
           .Add(Gauge(L"Needle", 70, kLeft + 336, 84, 124))
           .Add(cumulative)
-          .Add(Caption(L"SpinCaption", L"Spin buttons: 0 to 10, wrapping; and 0 to 100 by 5", kLeft, 244, 400))
+          .Add(
+              ox::gallery::Note(L"SpinCaption", L"Spin buttons: 0 to 10, wrapping; and 0 to 100 by 5", kLeft, 244, 400))
           .Add(across)
           .Add(Label(L"AcrossValue")
                    .Caption(L"0")

@@ -50,14 +50,6 @@ Control Triangle(int32_t x, int32_t y) {
   return triangle;
 }
 
-Control Caption(const wchar_t* name, const wchar_t* text, int32_t x, int32_t y, int32_t width) {
-  return Label(name)
-      .Caption(text)
-      .At(x, y, width, 18)
-      .Font(ox::gallery::kFace, 9)
-      .TextColour(ox::gallery::kMutedColour);
-}
-
 Control Shown(const wchar_t* name, const wchar_t* text, int32_t x, int32_t y) {
   return Label(name)
       .Caption(text)
@@ -83,23 +75,24 @@ OX_GALLERY_PAGE(shapes, L"Ratings and tree map") {
           .Background(ox::gallery::kPageColour)
           .Add(ox::gallery::Heading(L"Heading", L"Ratings and tree map", kLeft, 20, kWidth))
           .Add(ox::gallery::Note(L"Hint", L"Click or drag over the stars, or use the arrow keys.", kLeft, 56, kWidth))
-          .Add(Caption(L"WholeCaption", L"Five stars, whole marks", kLeft, 92, 200))
+          .Add(ox::gallery::Note(L"WholeCaption", L"Five stars, whole marks", kLeft, 92, 200))
           .Add(whole)
           .Add(Shown(L"WholeValue", L"3", kLeft + 130, 116))
-          .Add(Caption(L"HalvesCaption", L"Ten stars, halves", kLeft, 152, 200))
+          .Add(ox::gallery::Note(L"HalvesCaption", L"Ten stars, halves", kLeft, 152, 200))
           .Add(halves)
           .Add(Shown(L"HalvesValue", L"6.5", kLeft + 210, 174))
-          .Add(Caption(L"FreeCaption", L"Any value", kLeft + 300, 92, 200))
+          .Add(ox::gallery::Note(L"FreeCaption", L"Any value", kLeft + 300, 92, 200))
           .Add(free)
           .Add(Shown(L"FreeValue", L"2.3", kLeft + 470, 120))
-          .Add(Caption(L"GreyedCaption", L"Greyed", kLeft + 300, 152, 200))
+          .Add(ox::gallery::Note(L"GreyedCaption", L"Greyed", kLeft + 300, 152, 200))
           .Add(greyed)
-          .Add(Caption(L"MapCaption", L"A tree map of a disk: click a file", kLeft, 220, 300))
+          .Add(ox::gallery::Note(L"MapCaption", L"A tree map of a disk: click a file", kLeft, 220, 300))
           .Add(TreeMap(L"Disk").At(kLeft, 244, kWidth + 20, 200))
-          .Add(Caption(L"Chosen", L"", kLeft, 452, kWidth))
-          .Add(Caption(L"ShapesCaption",
-                       L"Shapes: a line with arrowheads, a rounded rectangle, an ellipse, a diamond and a polygon",
-                       kLeft, 480, kWidth + 20))
+          .Add(ox::gallery::Note(L"Chosen", L"", kLeft, 452, kWidth))
+          .Add(ox::gallery::Note(
+              L"ShapesCaption",
+              L"Shapes: a line with arrowheads, a rounded rectangle, an ellipse, a diamond and a polygon", kLeft, 480,
+              kWidth + 20))
           .Add(Figure(L"Arrow", 1, kLeft, 504)
                    .Value(0, 4)
                    .Value(1, 36)

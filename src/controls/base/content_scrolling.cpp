@@ -7,18 +7,15 @@
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_type.h"
+#include "controls/base/scroll_requests.h"
 #include "core/colours/colour.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/system/windows_probes.h"
 
 namespace {
 
-// A line of the scroll bars' arrows, in pixels.
-constexpr int32_t kPasLigne = 10;
 // Both bars of a window's style.
 constexpr LONG kStylesBarres = WS_VSCROLL | WS_HSCROLL;
-// A page is four fifths of the client length.
-int32_t nPage(int32_t nLongueurClient) { return nLongueurClient * 4 / 5; }
 
 bool bBordVertical(int32_t nBord) {
   return nBord == WMSZ_BOTTOM || nBord == WMSZ_BOTTOMLEFT || nBord == WMSZ_BOTTOMRIGHT;
@@ -138,34 +135,9 @@ void CDefilementTexte::Defile(int32_t nBarre, WPARAM wParam, bool bSansMiseAJour
   GetScrollRange(hWnd, nBarre, &nMin, &nMax);
   const int32_t nPlusHaute = nMax - nClient;
   const int32_t nActuelle = GetScrollPos(hWnd, nBarre);
-  int32_t nNouvelle = nActuelle;
-  switch (static_cast<int16_t>(LOWORD(wParam))) {
-    case SB_LINEUP:
-      nNouvelle = nActuelle - kPasLigne;
-      break;
-    case SB_LINEDOWN:
-      nNouvelle = nActuelle + kPasLigne;
-      break;
-    case SB_PAGEUP:
-      nNouvelle = nActuelle - nPage(nClient);
-      break;
-    case SB_PAGEDOWN:
-      nNouvelle = nActuelle + nPage(nClient);
-      break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-      nNouvelle = static_cast<int16_t>(HIWORD(wParam));
-      break;
-    case SB_TOP:
-      nNouvelle = nMin;
-      break;
-    case SB_BOTTOM:
-      nNouvelle = nPlusHaute;
-      break;
-    default:
-      break;
-  }
-  nNouvelle = std::max<int32_t>(std::min(nNouvelle, nPlusHaute), nMin);
+  const ox::PasDefilement pas{ox::kLigneDefilement, ox::nPageDefilement(nClient), static_cast<int16_t>(HIWORD(wParam))};
+  const auto nNouvelle =
+      int32_t(nPositionDefilementDemandee(static_cast<int16_t>(LOWORD(wParam)), nActuelle, pas, nMin, nPlusHaute));
   if (nNouvelle == nActuelle) return;
   SetPosition(nBarre, nNouvelle);
   const int32_t nDelta = nNouvelle - nActuelle;

@@ -210,20 +210,6 @@ OXBOOL CFluxFournisseur::bOuvre(const wchar_t* name, DWORD access, DWORD, DWORD 
   return 0;
 }
 
-OXBOOL CFluxFournisseur::bLit(void* buffer, uint32_t count, uint32_t* read) {
-  if (m_nEtat != ox::kMemoryFileAttached || !(m_nAcces & ox::kMemoryFileRead)) return 0;
-  const uint32_t reste = m_nTaille - uint32_t(nPosition());
-  uint32_t n = count;
-  if (count > reste) {
-    if (read == nullptr) return 0;
-    n = reste;
-  }
-  if (n > 0) std::memcpy(buffer, m_pPosition, n);
-  m_pPosition += n;
-  if (read) *read = n;
-  return 1;
-}
-
 OXBOOL CFluxFournisseur::bEcrit(const void* data, uint32_t count, uint32_t* written) {
   if (m_nEtat != ox::kMemoryFileAttached || !(m_nAcces & ox::kMemoryFileWrite)) return 0;
   const bool ok = m_fournisseur && m_fournisseur->bStocke(m_sNom1.pszOuVide(), m_sNom2.pszOuVide(), data, count);

@@ -116,7 +116,7 @@ class CFluxFournisseur : public CFichierMemoire {
                            OXBOOL* created) override;
   OXBOOL OXTHISCALL bEcrit(const void* data, uint32_t count, uint32_t* written) override;
   OXBOOL OXTHISCALL bEcritA(uint64_t position, const void* data, uint32_t count, uint32_t* written) override;
-  OXBOOL OXTHISCALL bLit(void* buffer, uint32_t count, uint32_t* read) override;
+  // Reading is the memory file's own, over the block the provider handed over.
   OXBOOL OXTHISCALL bLitA(uint64_t position, void* buffer, uint32_t count, uint32_t* read) override;
   OXBOOL OXTHISCALL bPositionne(int64_t distance, int32_t origin) override;
   OXBOOL OXTHISCALL bCopieVers(IXStream* destination, int64_t count) override;

@@ -416,6 +416,10 @@ void CCadre::Copie(const CCadre& source) {
   }
   nLargeurCoin = source.nLargeurCoin;
   nHauteurCoin = source.nHauteurCoin;
+  CopieFond(source);
+}
+
+void CCadre::CopieFond(const CCadre& source) {
   bAvecFond = source.bAvecFond;
   if (source.bAvecFond && source.pclFond && &source != this) {
     CFond* fond = new CFond();
@@ -442,13 +446,7 @@ void CCadre::Affecte(const CCadre& source, ox::FrameOwner* proprietaire, int32_t
       nCote = source.nCote;
     }
   }
-  bAvecFond = source.bAvecFond;
-  if (source.bAvecFond && source.pclFond && &source != this) {
-    CFond* fond = new CFond();
-    fond->Copie(*source.pclFond);
-    if (pclFond) pclFond->nLibere();
-    pclFond = fond;
-  }
+  CopieFond(source);
   if (nGenre == ox::kFrameImage && source.nGenre == ox::kFrameImage && !sNomImage.bVide() && proprietaire) {
     CChaine nom(sNomImage);
     if (proprietaire->bResoutNomImage(nom)) {

@@ -205,6 +205,8 @@ class CCadre {
   void DessineCercle(CContexteDessin& contexte, int32_t drapeaux);
   void CreeImageCadre();
   void LibereModele();
+  // Takes the source's background setting, and a fill of its own copied from the source's fill.
+  void CopieFond(const CCadre& source);
 
  protected:
   // Destroys the interface object before the frame goes.

@@ -39,6 +39,20 @@ constexpr Relief kReliefs[] = {
     {-1, 1, true}, {1, -1, true}, {0, 1, false},   {0, -1, false}, {-1, 0, false}, {1, 0, false},
 };
 
+// A text turned a quarter up (900) or down (-900) is drawn from the other end of its rectangle: its origin moves by
+// its measured height, or width.
+void DecaleOrigineVerticale(CStyleTexte& style, CContexteDessin* ctx, const wchar_t* text, RECT& rect) {
+  const int32_t escapement = style.police().nEchappement();
+  if (escapement != kEchappementVertical && escapement != -kEchappementVertical) return;
+  int32_t w = 0, h = 0;
+  style.Mesure(ctx, text, &w, &h, ox::kMesureCoupe);
+  if (escapement == kEchappementVertical) {
+    rect.top += h;
+  } else {
+    rect.left += w;
+  }
+}
+
 bool bSansCouleur(uint32_t colour) { return bCouleurParDefaut(colour); }
 }  // namespace
 
@@ -286,16 +300,7 @@ void CStyleTexte::DessineCouleur(CContexteDessin* ctx, const wchar_t* text, RECT
     DrawTextW(dc, text, nLongueurMultiligne(text), &moved, nFormat(text));
     return;
   }
-  const int32_t escapement = m_police.nEchappement();
-  if (escapement == kEchappementVertical || escapement == -kEchappementVertical) {
-    int32_t w = 0, h = 0;
-    Mesure(ctx, text, &w, &h, ox::kMesureCoupe);
-    if (escapement == kEchappementVertical) {
-      rect.top += h;
-    } else {
-      rect.left += w;
-    }
-  }
+  DecaleOrigineVerticale(*this, ctx, text, rect);
   DessineLigne(ctx, text, rect);
 }
 
@@ -384,16 +389,7 @@ void CStyleTexte::DessineGrise(CContexteDessin* ctx, const wchar_t* text, RECT r
     first = kGrisClairFixe;
     second = kGrisFonceFixe;
   }
-  const int32_t escapement = m_police.nEchappement();
-  if (escapement == kEchappementVertical || escapement == -kEchappementVertical) {
-    int32_t w = 0, h = 0;
-    Mesure(ctx, text, &w, &h, ox::kMesureCoupe);
-    if (escapement == kEchappementVertical) {
-      rect.top += h;
-    } else {
-      rect.left += w;
-    }
-  }
+  DecaleOrigineVerticale(*this, ctx, text, rect);
   SetBkMode(dc, TRANSPARENT);
   const RECT light{rect.left + 1, rect.top + 1, rect.right, rect.bottom};
   SetTextColor(dc, nCouleurRGB(first));

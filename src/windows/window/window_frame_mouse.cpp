@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "controls/base/keep_alive.h"
+#include "controls/base/scroll_requests.h"
 #include "windows/window/window.h"
 #include "windows/window/window_frame_handler.h"
 
@@ -47,7 +48,6 @@ LRESULT CCadreFenetre::nDefilementBarre(int32_t nBarre, WPARAM wParam) {
   RECT client{};
   GetClientRect(hWnd, &client);
   const int32_t nEtendue = bVerticale ? client.bottom : client.right;
-  const int32_t nPage = nEtendue * ox::kPageDefilementNumerateur / ox::kPageDefilementDenominateur;
   int32_t nMin = 0;
   int32_t nMax = 0;
   GetScrollRange(hWnd, nBarre, &nMin, &nMax);
@@ -58,34 +58,9 @@ LRESULT CCadreFenetre::nDefilementBarre(int32_t nBarre, WPARAM wParam) {
   const ox::WindowScrolling& defilement = pclFenetre->Defilement();
   if (!bVerticale && pclFenetre->Mdi().bFilleMdi()) nCourante = defilement.nPositionHorizontale;
   if (bVerticale && bPouce) nCourante = defilement.nPositionVerticale;
-  int32_t nNouvelle = nCourante;
-  switch (nDemande) {
-    case SB_LINEUP:
-      nNouvelle = nCourante - ox::kLigneDefilement;
-      break;
-    case SB_LINEDOWN:
-      nNouvelle = nCourante + ox::kLigneDefilement;
-      break;
-    case SB_PAGEUP:
-      nNouvelle = nCourante - nPage;
-      break;
-    case SB_PAGEDOWN:
-      nNouvelle = nCourante + nPage;
-      break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-      nNouvelle = static_cast<int16_t>(HIWORD(wParam));
-      break;
-    case SB_TOP:
-      nNouvelle = nMin;
-      break;
-    case SB_BOTTOM:
-      nNouvelle = nMax;
-      break;
-    default:
-      break;
-  }
-  nNouvelle = std::max(nMin, std::min(nNouvelle, nMax));
+  const ox::PasDefilement pas{ox::kLigneDefilement, ox::nPageDefilement(nEtendue),
+                              static_cast<int16_t>(HIWORD(wParam))};
+  const auto nNouvelle = int32_t(nPositionDefilementDemandee(nDemande, nCourante, pas, nMin, nMax));
   if (nNouvelle == nCourante) return 0;
   SetScrollPos(hWnd, nBarre, nNouvelle, TRUE);
   pclFenetre->SetPositionDefilement(nBarre, nNouvelle);

@@ -9,11 +9,6 @@ namespace ox {
 // Which system scroll bar: the values of SB_HORZ and SB_VERT.
 enum class ScrollBarKind : int32_t { kHorizontal = 0, kVertical = 1 };
 
-// A line of the window's scroll bars, in pixels.
-inline constexpr int32_t kLigneDefilement = 10;
-// The page of the window's scroll bars is this fraction of the client extent.
-inline constexpr int32_t kPageDefilementNumerateur = 4;
-inline constexpr int32_t kPageDefilementDenominateur = 5;
 // Wheel lines when the system does not say.
 inline constexpr UINT kLignesMoletteParDefaut = 3;
 

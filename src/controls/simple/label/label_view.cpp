@@ -37,6 +37,27 @@ class CouleurPoliceResolue {
   CStyleTexte& m_style;
   uint32_t m_nAvant;
 };
+
+// While it draws, a frame whose background is automatic gives its caption style the label's own background colour;
+// the style gets its colour back afterwards.
+class FondLibelleResolu {
+ public:
+  FondLibelleResolu(CChampLibelle& libelle, CCadreLibelle& cadre)
+      : m_style(cadre.styleLibelle), m_nAvant(m_style.nGetCouleurFond()) {
+    if (cadre.nCouleurFond == ox::kCouleurDefaut2) {
+      uint32_t nFond = ox::kCouleurDefaut;
+      libelle.GetCouleurFond(nFond);
+      m_style.SetCouleurFond(nFond);
+    }
+  }
+  ~FondLibelleResolu() { m_style.SetCouleurFond(m_nAvant); }
+  FondLibelleResolu(const FondLibelleResolu&) = delete;
+  FondLibelleResolu& operator=(const FondLibelleResolu&) = delete;
+
+ private:
+  CStyleTexte& m_style;
+  uint32_t m_nAvant;
+};
 }  // namespace
 
 CVueChampLibelle_Win32::CVueChampLibelle_Win32(CChampLibelle* pclLibelle) : CVueChamp_Win32(pclLibelle) {}
@@ -134,30 +155,21 @@ void CVueChampLibelle_Win32::DessineSimple(CContexteDessin& contexte, const wcha
   CChampLibelle& libelle = Libelle();
   CCadreLibelle& cadre = libelle.pclGetStyleLibelle()->cadre();
   const bool bGrise = libelle.bEstInactif();
-  CStyleTexte& style = cadre.styleLibelle;
-  const uint32_t nFondAvant = style.nGetCouleurFond();
-  if (cadre.nCouleurFond == ox::kCouleurDefaut2) {
-    uint32_t nFond = ox::kCouleurDefaut;
-    libelle.GetCouleurFond(nFond);
-    style.SetCouleurFond(nFond);
-  }
+  const FondLibelleResolu fond(libelle, cadre);
   if (libelle.bEffetEnCours()) {
     if (auto* pclDefilant = dynamic_cast<CEffetTexteDefilant*>(libelle.pclEffet())) {
       (void)pclDefilant;
       if (CDefilementLibelle* pclRendu = libelle.pclGetDefilement()) {
         pclRendu->Dessine(contexte, nPhase);
-        style.SetCouleurFond(nFondAvant);
         return;
       }
     } else if (nPhase == 1) {
       DessineColore(contexte, pszTexte);
-      style.SetCouleurFond(nFondAvant);
       return;
     }
   }
   AjusteLargeurTitre(contexte, pszTexte);
   cadre.DessineLibelleBord(contexte, pszTexte, bGrise);
-  style.SetCouleurFond(nFondAvant);
 }
 
 void CVueChampLibelle_Win32::DessineSurligne(CContexteDessin& contexte, const wchar_t* pszTexte,
@@ -166,18 +178,12 @@ void CVueChampLibelle_Win32::DessineSurligne(CContexteDessin& contexte, const wc
   CCadreLibelle& cadre = libelle.pclGetStyleLibelle()->cadre();
   const bool bGrise = libelle.bEstInactif();
   CStyleTexte& style = cadre.styleLibelle;
-  const uint32_t nFondAvant = style.nGetCouleurFond();
-  if (cadre.nCouleurFond == ox::kCouleurDefaut2) {
-    uint32_t nFond = ox::kCouleurDefaut;
-    libelle.GetCouleurFond(nFond);
-    style.SetCouleurFond(nFond);
-  }
+  const FondLibelleResolu fond(libelle, cadre);
   // The frame and its background first, then the text in segments, the matches in their colours.
   AjusteLargeurTitre(contexte, pszTexte);
   cadre.DessineLibelleBord(contexte, L"", bGrise);
   const RECT rect = style.rect();
   DessineTexteSurligne(&surlignage, &contexte, style, pszTexte, bGrise, &rect);
-  style.SetCouleurFond(nFondAvant);
 }
 
 void CVueChampLibelle_Win32::DessineColore(CContexteDessin& contexte, const wchar_t* pszTexte) {

@@ -154,16 +154,20 @@ int32_t CControleurInterrupteur::OnBoutonGaucheEnfonce(ox::MouseEvent& evenement
   return 0;
 }
 
+bool CControleurInterrupteur::bDebutRelache() {
+  CChampInterrupteur& champ = Champ();
+  // The capture goes back whatever the control's state: one made inactive while pressed must not keep the mouse.
+  if (GetCapture() == champ.hGetHwnd()) ReleaseCapture();
+  if (champ.CChamp::bEstActif()) return true;
+  champ.AnnulePression();
+  return false;
+}
+
 int32_t CControleurInterrupteur::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
   CChampInterrupteur* pclChamp = &Champ();
   const ox::KeepAlive alive(*pclChamp);
   const HWND hWnd = pclChamp->hGetHwnd();
-  // The capture goes back whatever the control's state: one made inactive while pressed must not keep the mouse.
-  if (GetCapture() == hWnd) ReleaseCapture();
-  if (!pclChamp->CChamp::bEstActif()) {
-    pclChamp->AnnulePression();
-    return 0;
-  }
+  if (!bDebutRelache()) return 0;
   const int32_t nOption = pclChamp->nOptionSousPoint(evenement.x, evenement.y, false);
   if (nOption != ox::kNoOption) {
     pclChamp->ClicOption(nOption);
@@ -351,11 +355,7 @@ int32_t CControleurSelecteur::OnBoutonGaucheRelache(ox::MouseEvent& evenement) {
   CChampSelecteur* pclChamp = &Selecteur();
   const ox::KeepAlive alive(*pclChamp);
   const HWND hWnd = pclChamp->hGetHwnd();
-  if (GetCapture() == hWnd) ReleaseCapture();
-  if (!pclChamp->CChamp::bEstActif()) {
-    pclChamp->AnnulePression();
-    return 0;
-  }
+  if (!bDebutRelache()) return 0;
   const int32_t nOption = pclChamp->nOptionSousPoint(evenement.x, evenement.y, false);
   if (pclChamp->pclGetOption(nOption)) {
     CActionEnregistree action(ox::kRecordedRadioSelection, pclChamp, nOption);

@@ -65,6 +65,9 @@ class CControleurInterrupteur : public CControleurStandard {
   bool bToucheAFenetre(ox::KeyEvent& evenement, int32_t nMode);
   // The arrow keys of a right-to-left control exchanged.
   uint32_t nToucheLogique(uint32_t nTouche);
+  // The start of a left-button release: gives the capture back whatever the control's state, and answers false,
+  // the press cancelled, when the control is inactive.
+  bool bDebutRelache();
 };
 
 // The radio button's controller: the release selects the option under the mouse, the arrows move the selection,

@@ -4,6 +4,7 @@
 
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/scroll_requests.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
 
 namespace {
@@ -394,34 +395,9 @@ LRESULT CControleurAscenseur::OnCommandeDefilement(WPARAM wParam, LPARAM) {
     const int32_t nLongueur = std::max(a.nGetLongueur(), 1);
     return std::min<int64_t>(MulDiv(a.nCoordonnee(p.x, p.y), nMax, nLongueur), nMax);
   };
-  int64_t nNouvelle = nPosition;
-  switch (nCode) {
-    case SB_LINEUP:
-      nNouvelle = nPosition - a.nGetPas();
-      break;
-    case SB_LINEDOWN:
-      nNouvelle = nPosition + a.nGetPas();
-      break;
-    case SB_PAGEUP:
-      nNouvelle = nPosition - nPas;
-      break;
-    case SB_PAGEDOWN:
-      nNouvelle = nPosition + nPas;
-      break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-      nNouvelle = depuisMessage();
-      break;
-    case SB_TOP:
-      nNouvelle = nMin;
-      break;
-    case SB_BOTTOM:
-      nNouvelle = nMax;
-      break;
-    default:
-      break;
-  }
-  a.SetPosition(nBorne(nNouvelle, nMin, nMax), true);
+  const bool bPouce = nCode == SB_THUMBPOSITION || nCode == SB_THUMBTRACK;
+  const ox::PasDefilement pas{a.nGetPas(), nPas, bPouce ? depuisMessage() : 0};
+  a.SetPosition(int32_t(nPositionDefilementDemandee(nCode, nPosition, pas, nMin, nMax)), true);
   bool bDetruite = false;
   a.NotifieModification(nCode == SB_ENDSCROLL ? ox::kEventScrollEnd : ox::kEventScrollChange, bDetruite);
   if (bDetruite) return 0;
