@@ -10,7 +10,6 @@
 #include "bridge/values/value.h"
 #include "core/colours/colour.h"
 #include "draw/fonts/font.h"
-#include "draw/services/device_context.h"
 
 class CChaine;
 class CChamp;
