@@ -11,11 +11,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/colours/colour.h"
 #include "masks/mask.h"
 
 namespace ox {
 // Colour codes of the colour names; kCouleurNonDefinie when a section names none.
-inline constexpr uint32_t kCouleurNonDefinie = 0xFBADC0DE;
+inline constexpr uint32_t kCouleurNonDefinie = ox::kCouleurNonFixee;
 inline constexpr uint32_t kCouleurTransparente = 0xFFFFFFFF;
 // Flags of a mask text: rebuilt from the settings, and showing the currency symbol.
 inline constexpr uint32_t kMasqueSysteme = 0x1;

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "masks/text_mask.h"
-#include "masks/text_patterns.h"
 
 using ox::CaractereMajuscule;
 using ox::CaractereMinuscule;

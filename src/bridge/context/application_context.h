@@ -21,6 +21,7 @@
 #include "bridge/context/feature_set.h"
 #include "bridge/context/message_event_registry.h"
 #include "bridge/timers/application_timer_record.h"
+#include "core/colours/colour.h"
 #include "core/containers/growable_array.h"
 #include "core/containers/linked_list.h"
 #include "core/objects/reference_snapshot.h"
@@ -715,7 +716,7 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   // Interceptions that are bound to no one control (made by the language functions), or null.
   CInterceptionsGlobales* pclInterceptionsGlobales = nullptr;
 
-  static constexpr uint32_t kCouleurNonDefinie = 0xFBADC0DE;
+  static constexpr uint32_t kCouleurNonDefinie = ox::kCouleurNonFixee;
   static constexpr int32_t kTauxGrisageDefaut = 18;
 
  private:

@@ -4,8 +4,6 @@
 
 #include <ox220obj/error.h>
 
-#include "bridge/lifecycle/private_heap.h"
-
 namespace {
 
 // The heap block: a count word, then the values (aligned as a value).

@@ -6,7 +6,6 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_converter.h"
-#include "bridge/values/value_result.h"
 #include "bridge/vm/vm_string.h"
 #include "core/streams/memory_stream.h"
 

@@ -3,7 +3,7 @@
 #ifndef BRIDGE_VM_VM_SERVICES_H
 #define BRIDGE_VM_VM_SERVICES_H
 
-#include <ox220obj/abi.h>
+#include <stdint.h>
 
 class IServiceTypesVM;
 class IServiceChainesVM;

@@ -5,7 +5,6 @@
 #include <ox220obj/drawing_module.h>
 #include <ox220obj/error.h>
 
-#include "core/colours/colour.h"
 #include "core/records/drawing_descriptions.h"
 
 namespace {

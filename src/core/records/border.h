@@ -9,6 +9,8 @@
 
 #include <ox220obj/border_elements.h>
 
+#include "core/colours/colour.h"
+
 class CBordure;
 class COXUnknown;
 class IFabriquePeintre;
@@ -59,7 +61,7 @@ class IDescriptionBordure {
 // released that way.
 class CBordure {
  public:
-  static constexpr uint32_t kCouleursDifferentes = 0xFBADC0DE;
+  static constexpr uint32_t kCouleursDifferentes = ox::kCouleurNonFixee;
   // The side masks of sides 1 to 4.
   static constexpr uint32_t kMasques[4] = {1, 4, 2, 8};
 

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <cwchar>
 
-uint32_t ox::gnCouleurParDefaut = 0xFF000000;
+#include "core/colours/colour.h"
+
+uint32_t ox::gnCouleurParDefaut = ox::kCouleurDefaut;
 
 namespace {
 constexpr int kPointsParPouce = 72;

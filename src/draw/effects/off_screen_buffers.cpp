@@ -36,7 +36,7 @@ HBITMAP hCreeDIBPalette(HDC dc, HPALETTE palette, int32_t largeur, int32_t haute
 }
 }  // namespace
 
-uint32_t ox::gnCouleurGrisage = 0xF2000000;
+uint32_t ox::gnCouleurGrisage = ox::kCouleur3DFace;
 
 CDCMemoire::~CDCMemoire() {
   if (!hDC) return;

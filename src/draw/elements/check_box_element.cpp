@@ -8,8 +8,8 @@
 namespace {
 constexpr int32_t kEvenementsInterrupteur[] = {18, 19, ox::kFinEvenements};
 constexpr int32_t kGenreCadre2 = 1;
-constexpr uint32_t kFondCadre2 = 0xF5000000;
-constexpr uint32_t kCouleurCadre2 = 0xF5800000;
+constexpr uint32_t kFondCadre2 = ox::kCouleurFondSelection;
+constexpr uint32_t kCouleurCadre2 = ox::kCouleurTexteSelection;
 
 void EcritRect(CFluxMemoire& stream, const RECT& r) {
   for (LONG v : {r.left, r.top, r.right, r.bottom}) stream.EcritEntier(uint32_t(v));

@@ -3,6 +3,7 @@
 #ifndef DRAW_ELEMENTS_CHECK_BOX_ELEMENT_H_
 #define DRAW_ELEMENTS_CHECK_BOX_ELEMENT_H_
 
+#include "core/colours/colour.h"
 #include "draw/elements/style_element.h"
 #include "draw/frames/frame_style.h"
 #include "draw/images/image_parameters.h"
@@ -37,11 +38,11 @@ class CElementStyleInterrupteur : public CElementStyle {
 
   int32_t nGenre = 3;
   CCadre cadre1;
-  uint32_t nCouleur1 = 0xF4000000;
-  uint32_t nCouleur2 = 0xF4800000;
+  uint32_t nCouleur1 = ox::kCouleurTexteBouton;
+  uint32_t nCouleur2 = ox::kCouleurFondFenetre;
   CStyleTexte style1;
-  uint32_t nCouleur3 = 0xF1000000;
-  uint32_t nCouleur4 = 0xF3000000;
+  uint32_t nCouleur3 = ox::kCouleur3DClair;
+  uint32_t nCouleur4 = ox::kCouleur3DOmbre;
   int32_t nDrapeau1 = 1;
   CCadre cadre2;
   CStyleTexte style2;
@@ -50,14 +51,14 @@ class CElementStyleInterrupteur : public CElementStyle {
   int32_t nTaille = 0;
   int32_t nMot3 = 0;
   CParamImage image;
-  uint32_t nCouleur5 = 0xF5800000;
+  uint32_t nCouleur5 = ox::kCouleurTexteSelection;
   int32_t nNombre = 1;
   CChaine sImage;
-  uint32_t nCouleur6 = 0xFF000001;
+  uint32_t nCouleur6 = ox::kCouleurDefaut2;
   RECT rect = {};
   int32_t nMot4 = 0;
   int32_t nMot5 = 2;
-  uint32_t nCouleur7 = 0xFBADC0DE;  // not recorded
+  uint32_t nCouleur7 = ox::kCouleurNonFixee;  // not recorded
   int32_t nMot6 = 0;
 };
 

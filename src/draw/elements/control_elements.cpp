@@ -7,7 +7,6 @@
 
 namespace {
 constexpr int32_t kGenreBouton = 14;
-constexpr uint32_t kFaceBouton = 0xF2000000;
 constexpr int32_t kGenreSpinAncien = 3;
 // The toolbox captions' kinds of text.
 constexpr int32_t kTexteOnglet1 = 1, kTexteOnglet2 = 0;
@@ -72,7 +71,7 @@ void CElementStyleCurseurRotatif::Lit(CFluxMemoire& stream) {
 
 CElementStyleAscenseurCadre::CElementStyleAscenseurCadre(CSourceDPI* source)
     : CElementStyleEtats(source), cadreSpin(kGenreBouton) {
-  cadreSpin.nCouleurFond = kFaceBouton;
+  cadreSpin.nCouleurFond = ox::kCouleur3DFace;
 }
 
 void CElementStyleAscenseurCadre::PourChaqueCadre(const std::function<void(CCadre&)>& visit) {
@@ -90,9 +89,9 @@ CElementStyleOnglet::CElementStyleOnglet(CSourceDPI* source)
       cadre2(kGenreOnglet2),
       cadre3(kGenreOnglet3) {
   cadre().SetLibelleVisible(false);
-  cadre1.nCouleurFond = cadre3.nCouleurFond = kFaceBouton;
-  cadre2.nCouleurFond = kFaceBouton;
-  cadre2.SetCouleur(kFaceBouton);
+  cadre1.nCouleurFond = cadre3.nCouleurFond = ox::kCouleur3DFace;
+  cadre2.nCouleurFond = ox::kCouleur3DFace;
+  cadre2.SetCouleur(ox::kCouleur3DFace);
 }
 
 void CElementStyleOnglet::PourChaqueCadre(const std::function<void(CCadre&)>& visit) {

@@ -2,6 +2,7 @@
 #ifndef DRAW_ELEMENTS_CONTROL_ELEMENTS_H_
 #define DRAW_ELEMENTS_CONTROL_ELEMENTS_H_
 
+#include "core/colours/colour.h"
 #include "draw/elements/scroll_bar_element.h"
 #include "draw/frames/frame_style.h"
 #include "draw/images/image_parameters.h"
@@ -11,7 +12,7 @@
 namespace ox {
 constexpr uint32_t kSousVersionCurseur = 2;
 constexpr uint32_t kVersionOnglet = 602;
-constexpr uint32_t kMarqueSpinSansTexte = 0xFBADC0DE;
+constexpr uint32_t kMarqueSpinSansTexte = ox::kCouleurNonFixee;
 constexpr uint32_t kMarqueSpinTexte = 0xFBADC0DF;
 constexpr uint32_t kVersionConteneurBase = 12026;
 constexpr uint32_t kVersionConteneurBaseEtats = 12025;
@@ -28,7 +29,7 @@ class CElementStyleCurseur : public CElementStyle {
   void PourChaqueCadre(const std::function<void(CCadre&)>& visit) override;
   CParamImage image1;
   CParamImage image2;
-  uint32_t nCouleur = 0xF4000000;
+  uint32_t nCouleur = ox::kCouleurTexteBouton;
   CCadre cadre1;
   CCadre cadre2;             // the thumb
   CParamImage imageCurseur;  // the thumb frame's own display parameters, a copy of image2 after reading
@@ -85,10 +86,10 @@ class CElementStyleSpin : public CElementStyle {
   void Lit(CFluxMemoire& stream) override;
   void PourChaqueCadre(const std::function<void(CCadre&)>& visit) override;
   void SetCouleur2(uint32_t colour);
-  uint32_t nCouleur1 = 0xF2000000;
-  uint32_t nCouleur2 = 0xF1000000;
-  uint32_t nCouleur3 = 0xF3000000;
-  uint32_t nCouleur4 = 0xF4000000;
+  uint32_t nCouleur1 = ox::kCouleur3DFace;
+  uint32_t nCouleur2 = ox::kCouleur3DClair;
+  uint32_t nCouleur3 = ox::kCouleur3DOmbre;
+  uint32_t nCouleur4 = ox::kCouleurTexteBouton;
   bool bAncienneDescription = false;
   CChaine sTexte;
   CCadre cadreSpin;  // not recorded
@@ -108,7 +109,7 @@ class CElementStyleConteneurBase : public CElementStyle {
   void Lit(CFluxMemoire& stream) override;
   void PourChaqueCadre(const std::function<void(CCadre&)>& visit) override;
   CElementStyleEtats etats;
-  uint32_t nCouleur = 0xFF000001;
+  uint32_t nCouleur = ox::kCouleurDefaut2;
 };
 
 #endif  // DRAW_ELEMENTS_CONTROL_ELEMENTS_H_

@@ -9,7 +9,6 @@
 
 #include <utility>
 
-#include "core/colours/colour.h"
 #include "core/containers/growable_array.h"
 #include <ox220obj/nine_zone_interface.h>
 

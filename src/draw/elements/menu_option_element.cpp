@@ -2,14 +2,13 @@
 
 #include <string.h>
 
+#include "core/colours/colour.h"
 #include "core/containers/growable_array.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
 
 namespace {
 constexpr wchar_t kFaceMenuSysteme[] = L"<WIN32_MENU>";
-constexpr uint32_t kCouleurTexteMenu = 0xF7000000;
-constexpr uint32_t kCouleurFaceMenu = 0xF2000000;
 }  // namespace
 
 CStyleTexteOptionMenu::CStyleTexteOptionMenu(CSourceDPI* source) : CStyleTexte(source) {
@@ -22,8 +21,9 @@ CStyleTexteOptionMenu::CStyleTexteOptionMenu(CSourceDPI* source) : CStyleTexte(s
 
 bool CStyleTexteOptionMenu::bParDefaut() const {
   const uint32_t text = nGetCouleur(), background = nGetCouleurFond();
-  return police().nTypeSysteme() == ox::kPoliceMenu && (text == ox::kCouleurDefautMenu || text == kCouleurTexteMenu) &&
-         (background == ox::kCouleurDefautMenu || background == kCouleurFaceMenu);
+  return police().nTypeSysteme() == ox::kPoliceMenu &&
+         (text == ox::kCouleurDefautMenu || text == ox::kCouleurTexteMenu) &&
+         (background == ox::kCouleurDefautMenu || background == ox::kCouleur3DFace);
 }
 
 CElementStyleOptionMenu::CElementStyleOptionMenu(CSourceDPI* source)

@@ -2,6 +2,7 @@
 #ifndef DRAW_ELEMENTS_MENU_OPTION_ELEMENT_H_
 #define DRAW_ELEMENTS_MENU_OPTION_ELEMENT_H_
 
+#include "core/colours/colour.h"
 #include "draw/elements/style_element.h"
 #include "draw/text/text_style.h"
 
@@ -12,7 +13,7 @@ constexpr uint32_t kVersionOptionMenuAncienne = 7200;
 constexpr uint32_t kVersionOptionMenuMin = 7201;
 constexpr uint32_t kVersionOptionMenu = 7202;
 constexpr uint32_t kVersionOptionMenuFin = 7301;
-constexpr uint32_t kCouleurDefautMenu = 0xFF000001;
+constexpr uint32_t kCouleurDefautMenu = ox::kCouleurDefaut2;
 constexpr int32_t kEtatsOptionMenu = 4;
 }  // namespace ox
 

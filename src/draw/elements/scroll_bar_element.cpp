@@ -9,8 +9,6 @@
 #include "draw/text/record_text.h"
 
 namespace {
-constexpr uint32_t kCouleurPiste = 0xF6800000;
-constexpr uint32_t kCouleurFaceBouton = 0xF2000000;
 constexpr int32_t kGenreBouton = 14;
 // The skin's grid: a vertical skin is 4 cells across and 8 down, a horizontal one 24 across and 3 down.
 constexpr int32_t kColonnesHabillageVertical = 4, kLignesHabillageVertical = 8;
@@ -22,8 +20,8 @@ constexpr int32_t kMargeCourteHabillage = 4, kMargeLongueHabillage = 8;
 CElementStyleEtats::CElementStyleEtats(CSourceDPI* source)
     : CElementStyle(source), fleche1(kGenreBouton), fleche2(kGenreBouton), curseur(kGenreBouton) {
   cadre().SetLibelleVisible(false);
-  piste.nCouleurFond = kCouleurPiste;
-  fleche1.nCouleurFond = fleche2.nCouleurFond = curseur.nCouleurFond = kCouleurFaceBouton;
+  piste.nCouleurFond = ox::kCouleurBarreDefilement;
+  fleche1.nCouleurFond = fleche2.nCouleurFond = curseur.nCouleurFond = ox::kCouleur3DFace;
 }
 
 void CElementStyleEtats::SetChampProprietaire(ox::FrameOwner* proprietaire) {

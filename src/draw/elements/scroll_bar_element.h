@@ -3,6 +3,7 @@
 #ifndef DRAW_ELEMENTS_SCROLL_BAR_ELEMENT_H_
 #define DRAW_ELEMENTS_SCROLL_BAR_ELEMENT_H_
 
+#include "core/colours/colour.h"
 #include "draw/elements/style_element.h"
 #include "draw/frames/frame_style.h"
 
@@ -55,7 +56,7 @@ class CElementStyleEtats : public CElementStyle {
   CCadre fleche1;
   CCadre fleche2;
   CCadre curseur;
-  uint32_t nCouleurFleches = 0xF4000000;
+  uint32_t nCouleurFleches = ox::kCouleurTexteBouton;
   // The source rectangles of the three grip pictures of the skin, drawn in the middle of the thumb.
   RECT rectsPoignee[3] = {};
 

@@ -19,9 +19,9 @@ constexpr int32_t kEnfonces[][2] = {{3, 4}, {6, 5}, {12, 11}};
 }  // namespace
 
 CCadreFlecheSpin::CCadreFlecheSpin() : CCadre(kGenreSpin) {
-  nCouleurFond = 0xF2000000;
-  nCouleurLigne = 0xF1000000;
-  nCouleur2 = 0xF3000000;
+  nCouleurFond = ox::kCouleur3DFace;
+  nCouleurLigne = ox::kCouleur3DClair;
+  nCouleur2 = ox::kCouleur3DOmbre;
 }
 
 bool CCadreFlecheSpin::bContient(int32_t x, int32_t y) const {

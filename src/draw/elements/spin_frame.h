@@ -2,6 +2,7 @@
 #ifndef DRAW_ELEMENTS_SPIN_FRAME_H_
 #define DRAW_ELEMENTS_SPIN_FRAME_H_
 
+#include "core/colours/colour.h"
 #include "draw/frames/frame_style.h"
 
 class CContexteDessin;
@@ -23,7 +24,7 @@ class CCadreFlecheSpin : public CCadre {
   void DessineFleche(CContexteDessin& ctx, int32_t direction, uint32_t colour);
   void DessineFlecheInactive(CContexteDessin& ctx, int32_t direction);
 
-  uint32_t nCouleurFleche = 0xF4000000;
+  uint32_t nCouleurFleche = ox::kCouleurTexteBouton;
   int32_t nModeSigne = ox::kSpinFleches;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "core/colours/colour.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
 
@@ -11,7 +12,6 @@ constexpr int32_t kEvenementsConteneur[] = {ox::kEvenementAnimationConteneur, ox
 constexpr uint32_t kModeImageFond = 4;
 constexpr int32_t kGenreFond = 5;
 constexpr int32_t kValeurSansAnimation = -1;
-constexpr uint32_t kCouleurDefaut = 0xFF000000;
 }  // namespace
 
 void CParamEffet::Ecrit(CFluxMemoire& stream) const {
@@ -92,7 +92,7 @@ void CElementStyleBarreOutils::PourChaqueCadre(const std::function<void(CCadre&)
 CElementStyleFondFenetre::CElementStyleFondFenetre(CSourceDPI* source) : CElementStyle(source), fond(kGenreFond) {
   SetOption(false);
   image1.nOptions = kModeImageFond;
-  fond.nCouleurFond = kCouleurDefaut;
+  fond.nCouleurFond = ox::kCouleurDefaut;
 }
 
 void CElementStyleFondFenetre::Ecrit(CFluxMemoire& stream) {

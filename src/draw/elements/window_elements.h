@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "core/colours/colour.h"
 #include "draw/elements/scroll_bar_element.h"
 #include "draw/frames/frame_style.h"
 #include "draw/images/image_parameters.h"
@@ -70,7 +71,7 @@ class CElementStyleFondFenetre : public CElementStyle {
   void PourChaqueCadre(const std::function<void(CCadre&)>& visit) override;
   CParamImage image1;
   CCadre fond;
-  uint32_t nCouleurEspaceTravail = 0xF7800000;
+  uint32_t nCouleurEspaceTravail = ox::kCouleurEspaceTravail;
   CParamImage image2;
 };
 
@@ -89,7 +90,7 @@ class CElementStyleConteneur : public CElementStyle {
   void PourChaqueCadre(const std::function<void(CCadre&)>& visit) override;
   const int32_t* pnGetEvenementsAnimation() const override;
   CElementStyleEtats etats;
-  uint32_t nCouleur = 0xFF000001;
+  uint32_t nCouleur = ox::kCouleurDefaut2;
 };
 
 #endif  // DRAW_ELEMENTS_WINDOW_ELEMENTS_H_

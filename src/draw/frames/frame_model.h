@@ -7,7 +7,6 @@
 
 #include <vector>
 
-#include <ox220obj/byte_buffer.h>
 #include <ox220obj/model_module.h>
 
 namespace ox {

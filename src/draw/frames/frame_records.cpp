@@ -1,6 +1,5 @@
 // The frame style's record: kind, colours and width, the corners of rounded kinds, then a block with the
 // image of image frames, the fill, the model of model frames and the side flag.
-#include <ox220obj/model_module.h>
 
 #include "core/streams/memory_stream.h"
 #include "draw/fills/fill.h"

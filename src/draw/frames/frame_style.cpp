@@ -2,9 +2,7 @@
 
 #include <wchar.h>
 
-#include <ox220obj/byte_buffer.h>
 #include <ox220obj/model_module.h>
-#include <ox220obj/module_manager.h>
 #include <ox220obj/painter_image.h>
 
 #include "bridge/context/application_context.h"

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
 
 class CContexteDessin;
@@ -165,9 +166,9 @@ class CCadre {
   static void Lit(CFluxMemoire& flux, CCadre& cadre);
 
   int32_t nGenre;
-  uint32_t nCouleurFond = 0xFF000000;
-  uint32_t nCouleurLigne = 0xF1000000;
-  uint32_t nCouleur2 = 0xF3000000;
+  uint32_t nCouleurFond = ox::kCouleurDefaut;
+  uint32_t nCouleurLigne = ox::kCouleur3DClair;
+  uint32_t nCouleur2 = ox::kCouleur3DOmbre;
   int32_t nLargeur = 1;
   int32_t nHauteurCoin = 4;
   int32_t nLargeurCoin = 4;

@@ -28,7 +28,6 @@ constexpr int32_t kDrawnAsIs = 1;
 constexpr uint32_t kAtItsSize = 1, kStretched = 3, kRepeated = 4, kStretchedSmoothly = 0x200003;
 // Up to this resolution a scaled picture is stretched smoothly.
 constexpr int32_t kSmoothUpTo = 144;
-constexpr uint32_t kDefaultColourCode = 0xFF000000;
 constexpr wchar_t kSvgFormat[] = L"SVG";
 constexpr int32_t kTopEdge = 1, kLeftEdge = 3, kRightEdge = 5, kBottomEdge = 7;  // zone indexes
 }  // namespace
@@ -410,6 +409,6 @@ void CImageCadre::Dessine(CContexteDessin& contexte, int32_t largeur, int32_t ha
 void CImageCadre::DessineAvecFond(CContexteDessin& contexte, int32_t x, int32_t y, int32_t largeur, int32_t hauteur,
                                   const CFond* fond) {
   m_fond = fond;
-  Dessine(contexte, largeur, hauteur, kDefaultColourCode, x, y);
+  Dessine(contexte, largeur, hauteur, ox::kCouleurDefaut, x, y);
   m_fond = nullptr;
 }

@@ -8,6 +8,7 @@
 
 #include <stdint.h>
 
+#include "core/colours/colour.h"
 #include "draw/images/image_parameters.h"
 
 class CContexteDessin;
@@ -98,7 +99,7 @@ class CImageCadre {
   int32_t abZones[ox::kNineZoneCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
   // How the picture is drawn; its layout kind is 1 (drawn as it is) unless the frame is given another.
   CParamImage paramImage;
-  uint32_t nCouleurFond = 0xFBADC0DE;
+  uint32_t nCouleurFond = ox::kCouleurNonFixee;
   int32_t nMargeGaucheEchelle = 30, nMargeDroiteEchelle = 30, nMargeHautEchelle = 20, nMargeBasEchelle = 50;
   int32_t nEtatEchelle = ox::kMarginsAsStored;
   int32_t nDpiReference = ox::kReferenceDpi;

@@ -3,6 +3,7 @@
 #include <ox220obj/painter.h>
 #include <ox220obj/painter_image.h>
 
+#include "core/colours/colour.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
@@ -19,7 +20,7 @@ constexpr int32_t kHoverState = 4, kPressedState = 1;
 }  // namespace
 
 CCadreImageRessource::CCadreImageRessource() : CCadre(ox::kFrameRaised3D) {
-  nCouleurFond = 0xF2000000;
+  nCouleurFond = ox::kCouleur3DFace;
   paramImage.SetOptions(kDisplayCentred);
 }
 

@@ -16,7 +16,7 @@ COLORREF RgbGdi(uint32_t couleur) {
 }
 }  // namespace
 
-CCadreOnglet::CCadreOnglet() : CCadre(ox::kFrameBackground) { nCouleurFond = 0xF2000000; }
+CCadreOnglet::CCadreOnglet() : CCadre(ox::kFrameBackground) { nCouleurFond = ox::kCouleur3DFace; }
 
 void CCadreOnglet::GetRectInterieur(const RECT& r, RECT* interieur) const {
   *interieur = r;

@@ -3,6 +3,7 @@
 #ifndef DRAW_FRAMES_TAB_FRAME_H_
 #define DRAW_FRAMES_TAB_FRAME_H_
 
+#include "core/colours/colour.h"
 #include "draw/frames/frame_style.h"
 
 namespace ox {
@@ -22,7 +23,7 @@ class CCadreOnglet : public CCadre {
   void Dessine3D(CContexteDessin& contexte);
   void DessinePlat(CContexteDessin& contexte);
 
-  uint32_t nCouleurFace = 0xF2000000;
+  uint32_t nCouleurFace = ox::kCouleur3DFace;
   int32_t nPosition = ox::kTabTop;
   int32_t bPlat = 0;
   int32_t bAspectOnglet = 1;

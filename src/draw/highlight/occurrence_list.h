@@ -12,8 +12,8 @@
 
 namespace ox {
 // The colour of the occurrence that has the focus, and of the others, unless the search gives its own.
-inline constexpr uint32_t kOccurrenceCurrentColour = 0xF5000000;  // the system's selection colour
-inline constexpr uint32_t kOccurrenceOtherColour = 0x0000FFFF;    // yellow
+inline constexpr uint32_t kOccurrenceCurrentColour = ox::kCouleurFondSelection;  // the system's selection colour
+inline constexpr uint32_t kOccurrenceOtherColour = 0x0000FFFF;                   // yellow
 }  // namespace ox
 
 // An object that reported occurrences: counted while the list holds it, and asked to mark one occurrence

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bridge/animation/animation_clock.h"
+#include "core/colours/colour.h"
 #include "core/objects/reference_counted.h"
 #include "core/strings/wide_string.h"
 
@@ -70,7 +71,7 @@ struct OccurrenceTexte {
   int32_t nLongueur = 0;
 };
 
-// Receives the stretches of a text in order: plain ones (not highlighted, colour 0xFF000000) and matches.
+// Receives the stretches of a text in order: plain ones (not highlighted, colour `ox::kCouleurDefaut`) and matches.
 class IVisiteurSegments {
  public:
   virtual void Segment(const wchar_t* pszTexte, int32_t nDebut, int32_t nLongueur, bool bSurligne,
@@ -87,7 +88,7 @@ struct CSegmentTexte {
   RECT rc = {};
   bool bSurligne = false;
   uint32_t nCouleur = 0;
-  uint32_t nCouleurFond = 0;  // 0xFF000001 for none
+  uint32_t nCouleurFond = 0;  // `ox::kCouleurDefaut2` for none
 };
 
 // The matches of one search in one control's text. Counted: the control holds a reference and hands it its
@@ -120,7 +121,7 @@ class CSurlignageRecherche : public CObjetReference {
   // The match that has the focus, written by the owner: it is drawn in its own colour.
   int32_t nDebutCourant = -1;
   int32_t nLongueurCourante = 0;
-  uint32_t nCouleurCourante = 0xFBADC0DE;
+  uint32_t nCouleurCourante = ox::kCouleurNonFixee;
 
  private:
   class Pulsation;

@@ -9,6 +9,8 @@
 #include <windows.h>
 #include <stdint.h>
 
+#include "core/colours/colour.h"
+
 namespace ox {
 constexpr int kReplacementCount = 7;
 constexpr int kKeyColourCount = 8;
@@ -17,8 +19,9 @@ constexpr uint32_t kKeyColours[kKeyColourCount] = {0x808080, 0xFFFFFF, 0xC0C0C0,
                                                    0x00FF00, 0xFF0000, 0xFF00FF, 0x000000};
 constexpr int kKeyMagenta = 6;
 // The default replacements, shade codes resolved when the picture is made.
-constexpr uint32_t kDefaultReplacements[kReplacementCount] = {0xF1000000, 0xF3000000, 0xF2000000, 0xF4800000,
-                                                              0xF3800000, 0xF1800000, 0xF4000000};
+constexpr uint32_t kDefaultReplacements[kReplacementCount] = {
+    ox::kCouleur3DClair,       ox::kCouleur3DOmbre,     ox::kCouleur3DFace,     ox::kCouleurFondFenetre,
+    ox::kCouleur3DOmbreFoncee, ox::kCouleur3DTresClair, ox::kCouleurTexteBouton};
 constexpr const wchar_t* kBinaryResourceType = L"BIN";
 
 // A resource and the seven replacement colours (RGB) that recolour it: the key of every cache here.

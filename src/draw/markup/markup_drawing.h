@@ -7,6 +7,7 @@
 
 #include <stdint.h>
 
+#include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
 #include "draw/text/text_style.h"
 
@@ -131,8 +132,8 @@ class CDessinTexteBalise {
   bool m_coupure = false;
   int32_t m_cleLien[ox::kMotsCleLien] = {0, 0, -1, -1, 0};
   CGestionLiensTexte* m_liens = nullptr;
-  uint32_t m_stylo = 0;            // colour of the current pen
-  uint32_t m_brosse = 0xFBADC0DE;  // colour of the current brush
+  uint32_t m_stylo = 0;                      // colour of the current pen
+  uint32_t m_brosse = ox::kCouleurNonFixee;  // colour of the current brush
   int32_t m_largeurStylo = 1;
   int32_t m_hauteurRunPrecedent = 0;
 };

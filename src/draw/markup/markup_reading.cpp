@@ -2,6 +2,7 @@
 
 #include <wchar.h>
 
+#include "core/colours/colour.h"
 #include "draw/text/text_style.h"
 
 namespace {
@@ -10,11 +11,11 @@ struct CouleurNommee {
   uint32_t colour;
 };
 constexpr CouleurNommee kCouleurs[] = {
-    {L'B', RGB(0, 0, 255)},   {L'C', RGB(0, 255, 255)},   {L'G', RGB(192, 192, 192)}, {L'J', RGB(255, 255, 0)},
-    {L'M', RGB(255, 0, 255)}, {L'N', RGB(0, 0, 0)},       {L'R', RGB(255, 0, 0)},     {L'V', RGB(0, 255, 0)},
-    {L'b', RGB(0, 0, 128)},   {L'c', RGB(0, 128, 128)},   {L'g', RGB(128, 128, 128)}, {L'j', RGB(128, 128, 0)},
-    {L'm', RGB(128, 0, 128)}, {L'r', RGB(128, 0, 0)},     {L'v', RGB(0, 128, 0)},     {L'S', 0xF4000000},
-    {L'T', 0xFF000000},       {L'W', RGB(255, 255, 255)},
+    {L'B', RGB(0, 0, 255)},     {L'C', RGB(0, 255, 255)},   {L'G', RGB(192, 192, 192)}, {L'J', RGB(255, 255, 0)},
+    {L'M', RGB(255, 0, 255)},   {L'N', RGB(0, 0, 0)},       {L'R', RGB(255, 0, 0)},     {L'V', RGB(0, 255, 0)},
+    {L'b', RGB(0, 0, 128)},     {L'c', RGB(0, 128, 128)},   {L'g', RGB(128, 128, 128)}, {L'j', RGB(128, 128, 0)},
+    {L'm', RGB(128, 0, 128)},   {L'r', RGB(128, 0, 0)},     {L'v', RGB(0, 128, 0)},     {L'S', ox::kCouleurTexteBouton},
+    {L'T', ox::kCouleurDefaut}, {L'W', RGB(255, 255, 255)},
 };
 constexpr int32_t kLongueurPrefixeRGB = 4;
 }  // namespace

@@ -4,12 +4,14 @@
 
 #include <stdint.h>
 
+#include "core/colours/colour.h"
+
 class CStyleTexte;
 
 namespace ox {
 constexpr wchar_t kEchappement = 0x1B;
 constexpr wchar_t kGuillemetCellule = 0x1E;
-constexpr uint32_t kCouleurAbsente = 0xFBADC0DE;
+constexpr uint32_t kCouleurAbsente = ox::kCouleurNonFixee;
 
 // Reads a number: a comma yields the default and is consumed; digits yield their value and consume up to
 // and including the next comma, stopping before the terminator or at the end; anything else yields the

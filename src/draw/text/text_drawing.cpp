@@ -12,6 +12,7 @@
 #include "draw/context/drawing_context.h"
 #include "draw/fonts/font_settings.h"
 #include "draw/markup/markup_drawing.h"
+#include "draw/services/device_context.h"
 #include "draw/text/forced_charset.h"
 #include "draw/text/justified_layout.h"
 #include "draw/text/prefix_widths.h"

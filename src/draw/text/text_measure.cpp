@@ -7,7 +7,7 @@
 #include "core/strings/wide_string.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
-#include "draw/fonts/font_settings.h"
+#include "draw/services/device_context.h"
 #include "draw/text/forced_charset.h"
 #include "draw/text/prefix_widths.h"
 #include "draw/text/text_style.h"

@@ -8,8 +8,8 @@
 #include <stdint.h>
 
 #include "bridge/values/value.h"
+#include "core/colours/colour.h"
 #include "draw/fonts/font.h"
-#include "draw/services/device_context.h"
 
 class CChaine;
 class CChamp;
@@ -204,7 +204,7 @@ class CStyleTexte {
 
   volatile int32_t m_references = 1;
   ox::InterfaceStyleTexte* m_interface = nullptr;
-  uint32_t m_couleurFond = 0xFF000000;
+  uint32_t m_couleurFond = ox::kCouleurDefaut;
   int32_t m_rtf = 0;
   int32_t m_alignementH = ox::kGauche;
   int32_t m_alignementV = ox::kHaut;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/containers/hash_table.h"
+
 namespace {
 // A key of the timer table: (window, identifier).
 struct CleMinuterie {

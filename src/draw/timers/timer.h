@@ -7,7 +7,6 @@
 
 #include <stdint.h>
 
-#include "core/containers/hash_table.h"
 #include "core/objects/reference_counted.h"
 
 namespace ox {

@@ -10,6 +10,7 @@
 
 #include <stdint.h>
 
+#include "core/colours/colour.h"
 #include "draw/effects/off_screen_buffers.h"
 
 class CContexteDessin;
@@ -100,7 +101,7 @@ class CEffetTransition {
   int32_t m_nReferences = 1;
   LONG m_nStyleSauve = 0;
   bool m_bStyleSauve = false;
-  uint32_t m_nCouleur = 0xFBADC0DE;
+  uint32_t m_nCouleur = ox::kCouleurNonFixee;
 };
 
 class CEffetTransitionOnglet : public CEffetTransition {

@@ -12,6 +12,7 @@
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control.h"
 #include "controls/base/property_not_implemented.h"
+#include "core/colours/colour.h"
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/elements/menu_option_element.h"
@@ -51,8 +52,9 @@ constexpr int32_t kCouleurAucune = -1;
 // The separator between a parent's full name and an option's.
 constexpr wchar_t kSeparateurNom[] = L".";
 
-bool bCouleurParDefaut(uint32_t nCouleur) {
-  return nCouleur == ox::kCouleurDefautMenu || nCouleur == 0xFF000000 || nCouleur == 0xFFFFFFFF;
+// The menu's own default colour counts as the default too.
+bool bCouleurMenuParDefaut(uint32_t nCouleur) {
+  return nCouleur == ox::kCouleurDefautMenu || bCouleurParDefaut(nCouleur);
 }
 
 // The upper-case form of a mnemonic character; à, ç, è and é stand for the digits of their keys.
@@ -193,7 +195,7 @@ void COptionMenu::GetProprieteParId(Property nPropriete, CValeur& resultat) {
     case Property::BackgroundColour: {
       CStyleTexte& style = m_pclStyle->etat(kEtatNormalBarre);
       const uint32_t nCouleur = nPropriete == Property::TextColour ? style.nGetCouleur() : style.nGetCouleurFond();
-      resultat.SetEntier(bCouleurParDefaut(nCouleur) ? kCouleurAucune : int32_t(nCouleur));
+      resultat.SetEntier(bCouleurMenuParDefaut(nCouleur) ? kCouleurAucune : int32_t(nCouleur));
       return;
     }
     case Property::State:

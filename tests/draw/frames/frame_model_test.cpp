@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include <ox220obj/byte_buffer.h>
+
 #include "draw/context/drawing_context.h"
 #include "draw/frames/frame_model.h"
 #include "draw/frames/frame_style.h"

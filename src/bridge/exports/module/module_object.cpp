@@ -15,7 +15,6 @@
 #include "bridge/module/property_availability.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_receiver.h"
-#include "bridge/vm/vm_services.h"
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control.h"
 #include "controls/base/control_factory.h"

@@ -2,15 +2,11 @@
 
 #include <array>
 
-#include "bridge/component/component_description.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_receiver.h"
 #include "controls/base/control.h"
 #include "controls/base/control_type.h"
 #include "controls/base/property_not_implemented.h"
-#include "core/errors/error.h"
-#include "core/errors/error_definitions.h"
-#include "core/strings/wide_string.h"
 
 namespace {
 
