@@ -276,10 +276,11 @@ int32_t nChangeAnimations(CObjetComposante& appelant, bool bSwitch) {
 // ---- The table
 
 using ox::fn::Syntaxe;
-constexpr uint32_t kRien = 0x0, kBooleen = 0x1, kEntier = 0x8, kTexte = 0x7A;
+constexpr uint32_t kRien = ox::arg::kNone, kBooleen = ox::arg::kBoolean, kEntier = ox::arg::kInteger,
+                   kTexte = ox::arg::kText;
 constexpr uint32_t kReference = ox::fn::code::kControlReference1000;
 constexpr uint32_t kElement = ox::arg::kElementDesignation;
-constexpr uint32_t kCentiemes = 0x140084;
+constexpr uint32_t kCentiemes = ox::arg::kDurationHundredths;
 
 #define OX_CHANGEMENT(NUMERO, CHANGEMENT)                                                    \
   constexpr DescSyntaxe k##NUMERO[] = {                                                      \

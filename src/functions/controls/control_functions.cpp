@@ -240,8 +240,10 @@ IReferenceChamp* pclDuplique3(CObjetComposante& a, IReferenceChamp* r, const wch
 
 using ox::fn::Syntaxe;
 using ox::fn::SyntaxeVariable;
-constexpr uint32_t kRien = 0x0, kEntier = 0x8, kTexte = 0x7A, kReference = 0x39, kReference1000 = 0x1039,
-                   kMotNom = 0x7F, kDesignation = 0x2D, kMotFenetre = 0x5B;
+constexpr uint32_t kRien = ox::arg::kNone, kEntier = ox::arg::kInteger, kTexte = ox::arg::kText,
+                   kReference = ox::arg::kControlReference,
+                   kReference1000 = ox::arg::kControlReference | ox::arg::kFlag1000, kMotNom = 0x7F,
+                   kDesignation = ox::arg::kControlDesignation, kMotFenetre = 0x5B;
 
 constexpr DescSyntaxe k197[] = {
     Syntaxe<Fonction::kCloneControl, pclDuplique1, kReference, kReference1000, kTexte>(),

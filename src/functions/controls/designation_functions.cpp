@@ -7,6 +7,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_panes.h"
+#include "controls/base/control_type.h"
 #include "controls/base/control_type_kinds.h"
 #include "functions/controls/control_names.h"
 #include "functions/focus/focus_functions.h"
@@ -20,7 +21,7 @@ namespace {
 
 using ox::fn::Fonction;
 
-constexpr int32_t kTypeFenetre = 1;
+constexpr int32_t kTypeFenetre = static_cast<int32_t>(ox::ControlType::Window);
 
 const wchar_t* pszOuVide(const wchar_t* psz) { return psz != nullptr ? psz : L""; }
 
@@ -93,7 +94,7 @@ void* pclVoletDeChamp(CObjetComposante& appelant, CObjet* pclObjet) {
 // ---- The table
 
 using ox::fn::Syntaxe;
-constexpr uint32_t kChaine = 0x79;
+constexpr uint32_t kChaine = ox::arg::kString79;
 constexpr uint32_t kNom = ox::arg::kWindowName, kDesignation = ox::arg::kControlDesignation;
 constexpr uint32_t kListe = ox::arg::kValueList, kReference = ox::arg::kControlReference;
 

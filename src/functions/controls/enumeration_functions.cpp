@@ -12,6 +12,7 @@
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_type.h"
 #include "controls/base/default_element.h"
 #include "controls/base/property.h"
 #include "functions/controls/control_names.h"
@@ -27,10 +28,10 @@ namespace {
 
 using ox::fn::Fonction;
 
-constexpr int32_t kTypeEdit = 2;
-constexpr int32_t kTypeCaseACocher = 5;
-constexpr int32_t kTypeSelecteur = 6;
-constexpr int32_t kTypeNumerote = 21;
+constexpr int32_t kTypeEdit = static_cast<int32_t>(ox::ControlType::Edit);
+constexpr int32_t kTypeCaseACocher = static_cast<int32_t>(ox::ControlType::CheckBox);
+constexpr int32_t kTypeSelecteur = static_cast<int32_t>(ox::ControlType::RadioButton);
+constexpr int32_t kTypeNumerote = static_cast<int32_t>(ox::ControlType::EditVariant);
 // Orders of an enumeration.
 constexpr int32_t kOrdreListe = 0;
 constexpr int32_t kOrdrePlan = 1;
@@ -210,7 +211,8 @@ int32_t nIndiceCibleFocus(CObjetComposante& appelant) {
 }
 
 using ox::fn::Syntaxe;
-constexpr uint32_t kEntier = 0x8, kTexte = 0x7A, kChaine = 0x79, kReference = 0x39, kListe = ox::arg::kValueList;
+constexpr uint32_t kEntier = ox::arg::kInteger, kTexte = ox::arg::kText, kChaine = ox::arg::kString79,
+                   kReference = ox::arg::kControlReference, kListe = ox::arg::kValueList;
 
 constexpr DescSyntaxe k118[] = {
     Syntaxe<Fonction::kControlElement, pclElementObjetListe, kListe, kReference, kEntier>(),

@@ -12,6 +12,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_geometry.h"
+#include "controls/base/control_type.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/keep_alive.h"
 #include "core/files/project_element_file.h"
@@ -217,7 +218,7 @@ void ReinitialiseFenetreCouranteSeule(CObjetComposante& appelant) { Reinitialise
 
 // 331: cancels the window of the running code: its cancel button is clicked, unless the running code is that
 // button's or a cancel button's, which closes the window instead.
-constexpr int32_t kTypeBouton = 4;
+constexpr int32_t kTypeBouton = static_cast<int32_t>(ox::ControlType::Button);
 constexpr int32_t kGenreAnnulation = 3;
 constexpr uint32_t kRaccourciAltF4 = 0x40000073;
 constexpr int32_t kNotificationClic = 0x12;
@@ -386,9 +387,10 @@ void LitContenuUml(CObjetComposante& appelant, CValeur& resultat, const wchar_t*
 // ---- The table
 
 using ox::fn::Syntaxe;
-constexpr uint32_t kRien = 0x0, kBooleen = 0x1, kEntier = 0x8, kReel = 0xC, kTexte = 0x7A, kChaine = 0x79;
+constexpr uint32_t kRien = ox::arg::kNone, kBooleen = ox::arg::kBoolean, kEntier = ox::arg::kInteger,
+                   kReel = ox::arg::kReal, kTexte = ox::arg::kText, kChaine = ox::arg::kString79;
 constexpr uint32_t kNom = ox::arg::kWindowName;
-constexpr uint32_t kCentiemes = 0x140084;
+constexpr uint32_t kCentiemes = ox::arg::kDurationHundredths;
 
 #define OX_EFFET(NUMERO, ECRIT)                                                                                \
   constexpr DescSyntaxe k##NUMERO[] = {                                                                        \

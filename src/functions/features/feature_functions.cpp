@@ -9,6 +9,7 @@
 
 #include "controls/base/automatic_features.h"
 #include "controls/base/control.h"
+#include "controls/base/control_type.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
 #include "functions/frame/families.h"
@@ -18,8 +19,16 @@ namespace {
 
 using ox::fn::Fonction;
 
-constexpr int32_t kTypeFenetre = 1, kTypeSaisie = 2, kTypeTable = 9, kTypeCombo = 14, kTypeArbre = 19, kTypeBoucle = 30,
-                  kTypeGraphe = 33, kTypeTableHierarchique = 35, kTypeTableauCroise = 102, kTypeTableur = 114;
+constexpr int32_t kTypeFenetre = static_cast<int32_t>(ox::ControlType::Window),
+                  kTypeSaisie = static_cast<int32_t>(ox::ControlType::Edit),
+                  kTypeTable = static_cast<int32_t>(ox::ControlType::Table),
+                  kTypeCombo = static_cast<int32_t>(ox::ControlType::ComboBox),
+                  kTypeArbre = static_cast<int32_t>(ox::ControlType::TreeView),
+                  kTypeBoucle = static_cast<int32_t>(ox::ControlType::Looper),
+                  kTypeGraphe = static_cast<int32_t>(ox::ControlType::Chart),
+                  kTypeTableHierarchique = static_cast<int32_t>(ox::ControlType::HierarchicalTable),
+                  kTypeTableauCroise = static_cast<int32_t>(ox::ControlType::PivotTable),
+                  kTypeTableur = static_cast<int32_t>(ox::ControlType::Spreadsheet);
 
 const wchar_t* pszOuVide(const wchar_t* psz) { return psz != nullptr ? psz : L""; }
 
@@ -180,7 +189,7 @@ void InterditFonctionnaliteApplication(CObjetComposante& appelant, int32_t n) {
 
 using ox::fn::Syntaxe;
 using namespace ox::fn::code;
-constexpr uint32_t kRien = 0x0, kEntier = 0x8;
+constexpr uint32_t kRien = ox::arg::kNone, kEntier = ox::arg::kInteger;
 
 constexpr DescSyntaxe k260[] = {
     Syntaxe<Fonction::kForbidFeature, InterditFonctionnalite, kRien, kControlReference, kOptionalInteger>(),

@@ -12,6 +12,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_panes.h"
+#include "controls/base/control_type.h"
 #include "controls/base/control_warnings.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
@@ -23,8 +24,8 @@ namespace {
 
 using ox::fn::Fonction;
 
-constexpr int32_t kTypeFenetre = 1;
-constexpr int32_t kTypeActiveX = 17;
+constexpr int32_t kTypeFenetre = static_cast<int32_t>(ox::ControlType::Window);
+constexpr int32_t kTypeActiveX = static_cast<int32_t>(ox::ControlType::ActiveX);
 
 // How the focus was asked for, as the application context records it.
 constexpr int32_t kDemandeImmediateEtArret = ox::kFocusRequestNowThenStop;
@@ -244,7 +245,7 @@ void DonneFocusDiffereIndice(CObjetComposante& appelant, IReferenceChamp* pclRef
 // ---- The table
 
 using ox::fn::Syntaxe;
-constexpr uint32_t kRien = 0x0, kEntier = 0x8;
+constexpr uint32_t kRien = ox::arg::kNone, kEntier = ox::arg::kInteger;
 constexpr uint32_t kReference = ox::arg::kControlReference;
 
 constexpr DescSyntaxe k42[] = {Syntaxe<Fonction::kGiveFocus, DonneFocusCodeEtInterrompt, kRien>(),

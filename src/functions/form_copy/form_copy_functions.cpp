@@ -35,7 +35,7 @@ void ColleFormulaireFenetre(CObjetComposante& appelant, CChaineVM sNom) {
 }
 void ColleFormulaireFenetreCourante(CObjetComposante& appelant) { ColleFormulaireFenetre(appelant, CChaineVM()); }
 
-constexpr uint32_t kRien = 0x0, kNom = ox::arg::kWindowName;
+constexpr uint32_t kRien = ox::arg::kNone, kNom = ox::arg::kWindowName;
 
 constexpr DescSyntaxe k421[] = {Syntaxe<Fonction::kCopyWindowForm, CopieFormulaireFenetreCourante, kRien>(),
                                 Syntaxe<Fonction::kCopyWindowForm, CopieFormulaireFenetre, kRien, kNom>()};

@@ -16,11 +16,16 @@ constexpr uint32_t kDrapeauxSecondNumero = kDrapeauxCourants | kFunctionSharesSy
 
 // Kinds of the records that the VM gives a kind of their own.
 struct GenreParticulier {
-  int32_t nNumero;
+  Fonction nNumero;
   uint32_t nGenre;
 };
-constexpr GenreParticulier kGenres[] = {{3, 0x01}, {12, 0x01}, {75, 0x01}, {570, 0x01},
-                                        {7, 0xC3}, {93, 0xC3}, {249, 0xC3}};
+constexpr GenreParticulier kGenres[] = {{Fonction::kCloseWindow, 0x01},
+                                        {Fonction::kOpenModeless, 0x01},
+                                        {Fonction::kWindowState, 0x01},
+                                        {Fonction::kOpenModelessTwin, 0x01},
+                                        {Fonction::kYesNoQuestion, 0xC3},
+                                        {Fonction::kYesNoCancelQuestion, 0xC3},
+                                        {Fonction(249), 0xC3}};
 
 // The syntax of a function that no family carries out yet.
 constexpr DescSyntaxe kSyntaxeNonDisponible = {&nAdaptateurNonDisponible, 0, 0, kListeTypes<0u>, kVariableArguments};
@@ -38,7 +43,7 @@ Table Construit() {
     f.nFlags = kDrapeauxCourants;
     f.nGenre = kGenreCourant;
     for (const GenreParticulier& g : kGenres)
-      if (g.nNumero == n) f.nGenre = g.nGenre;
+      if (Numero(g.nNumero) == n) f.nGenre = g.nGenre;
     f.nSyntaxes = FunctionSyntaxWord(1, static_cast<uint32_t>(n));
     f.pSyntaxes = &kSyntaxeNonDisponible;
   }

@@ -8,7 +8,7 @@ namespace ox::fn {
 namespace {
 
 using namespace code;
-constexpr uint32_t N0 = 0x0, I = 0x8, H = 0xE, B = 0x1, T = 0x7A;
+constexpr uint32_t N0 = arg::kNone, I = arg::kInteger, H = arg::kSystemInteger, B = arg::kBoolean, T = arg::kText;
 constexpr uint32_t kCible = arg::kDrawingTarget, kContexte = arg::kDeviceContext, kDessin = arg::kDrawingValue41;
 constexpr bool kVar = true, kFixe = false;
 

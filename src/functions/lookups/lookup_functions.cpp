@@ -26,8 +26,8 @@ namespace {
 using ox::fn::Fonction;
 
 // Control types that these functions accept.
-constexpr int32_t kTypeBarreAncrable = 22;
-constexpr int32_t kTypeHtml = 23;
+constexpr int32_t kTypeBarreAncrable = static_cast<int32_t>(ox::ControlType::DockableBar);
+constexpr int32_t kTypeHtml = static_cast<int32_t>(ox::ControlType::Html);
 // The docking positions of a dockable bar; 4 is refused with its own error.
 constexpr int32_t kPositionAncrageMax = 3;
 constexpr int32_t kPositionAncrageRefusee = 4;
@@ -300,11 +300,12 @@ OXMOT nGetHandlePartieChamp(CObjetComposante& appelant, IReferenceChamp* pclRefe
 
 using ox::fn::Syntaxe;
 using namespace ox::fn::code;
-constexpr uint32_t kRien = 0x0, kBooleen = 0x1, kEntier = 0x8, kTexte = 0x7A, kChaine = 0x79;
+constexpr uint32_t kRien = ox::arg::kNone, kBooleen = ox::arg::kBoolean, kEntier = ox::arg::kInteger,
+                   kTexte = ox::arg::kText, kChaine = ox::arg::kString79;
 constexpr uint32_t kNom = ox::arg::kWindowName, kDesignation = ox::arg::kControlDesignation;
 constexpr uint32_t kListe = ox::arg::kValueList;
 
-constexpr uint32_t kPoignee = 0xE;
+constexpr uint32_t kPoignee = ox::arg::kSystemInteger;
 constexpr DescSyntaxe k31[] = {
     Syntaxe<Fonction::kWindowHandle, hFenetreDuCode, kPoignee>(),
     Syntaxe<Fonction::kWindowHandle, hFenetreDeReference, kPoignee, kControlReference1000>(),

@@ -168,8 +168,9 @@ void sLienBalise3(CObjetComposante& a, CChaineVM& r, const wchar_t* t, OXMOT o, 
 // ---- The table
 
 using ox::fn::Syntaxe;
-constexpr uint32_t kChaine = 0x82, kChaine79 = 0x79, kEntier = 0x8, kTexteValeur = 0x83, kChaineParAdresse = 0x8082,
-                   kProcedure = 0x8D, kTexteValeurOptionnel = 0x8083;
+constexpr uint32_t kChaine = ox::arg::kString82, kChaine79 = ox::arg::kString79, kEntier = ox::arg::kInteger,
+                   kTexteValeur = ox::arg::kTextValue, kChaineParAdresse = ox::arg::kOptional | ox::arg::kString82,
+                   kProcedure = 0x8D, kTexteValeurOptionnel = ox::arg::kOptional | ox::arg::kTextValue;
 
 constexpr DescSyntaxe k163[] = {Syntaxe<Fonction::kMarkupText, sTexteBaliseV, kChaine, kTexteValeur>()};
 constexpr DescSyntaxe k169[] = {Syntaxe<Fonction::kMarkupLiteral, sEchappeTexteBalise, kChaine, kChaineParAdresse>()};

@@ -152,7 +152,8 @@ void ArrangeFillesMDI(CObjetComposante& appelant, const wchar_t* pszOption) {
 
 using ox::fn::Syntaxe;
 using ox::fn::SyntaxeVariable;
-constexpr uint32_t kRien = 0x0, kEntier = 0x8, kTexte = 0x7A, kValeurTexte = 0x83, kChaine = 0x79;
+constexpr uint32_t kRien = ox::arg::kNone, kEntier = ox::arg::kInteger, kTexte = ox::arg::kText,
+                   kValeurTexte = ox::arg::kTextValue, kChaine = ox::arg::kString79;
 constexpr uint32_t kNom = ox::arg::kWindowName;
 
 constexpr DescSyntaxe k58[] = {Syntaxe<Fonction::kArrangeMdiChildren, ArrangeFillesMDI, kRien, kTexte>()};

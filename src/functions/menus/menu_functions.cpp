@@ -34,6 +34,9 @@ constexpr uint32_t kErreurPosition = 10410;               // position
 constexpr uint32_t kErreurSansMenuParent = 10411;         // option name
 constexpr uint32_t kErreurMenuCache = 10738;              // menu name
 
+// The run time's option flag that makes an option not found a minor error.
+constexpr uint32_t kOptionRuntimeOptionAbsenteMineure = 0x1;
+
 // The insertion position of a copy after the target's group (before the next separator).
 constexpr int32_t kApresGroupe = -3;
 // A coordinate that a popup menu's syntax leaves out.
@@ -94,7 +97,8 @@ COptionMenu* pclChercheOptionFenetre(CFenetre& fenetre, Test&& test) {
 // Error level 2 for an option not found, when the run time's settings ask for it.
 void AbaisseNiveauSelonReglages(CObjetComposante& appelant) {
   CContexteApplication* pclContexte = gpclContexteApplication;
-  if (pclContexte != nullptr && (pclContexte->nOptionsRuntime() & 0x1) != 0 && appelant.pclGetErreur() != nullptr)
+  if (pclContexte != nullptr && (pclContexte->nOptionsRuntime() & kOptionRuntimeOptionAbsenteMineure) != 0 &&
+      appelant.pclGetErreur() != nullptr)
     appelant.pclGetErreur()->SetNiveau(ox::kErrorLevelMinor);
 }
 
@@ -638,16 +642,16 @@ bool bMenuContientOption(CObjetComposante&, IReferenceChamp* m, const wchar_t* p
 using ox::fn::Syntaxe;
 using ox::fn::SyntaxeVariable;
 using namespace ox::fn::code;
-constexpr uint32_t kRien = 0x0;
-constexpr uint32_t kBooleen = 0x1;
-constexpr uint32_t kEntier = 0x8;
-constexpr uint32_t kFenetre = 0x27;
-constexpr uint32_t kReference = 0x39;
-constexpr uint32_t kProcedure = 0x43;
-constexpr uint32_t kValeur = 0x1F;
-constexpr uint32_t kChaine = 0x79;
-constexpr uint32_t kNom = 0x7A;
-constexpr uint32_t kLibelle = 0x83;
+constexpr uint32_t kRien = ox::arg::kNone;
+constexpr uint32_t kBooleen = ox::arg::kBoolean;
+constexpr uint32_t kEntier = ox::arg::kInteger;
+constexpr uint32_t kFenetre = ox::arg::kWindowName;
+constexpr uint32_t kReference = ox::arg::kControlReference;
+constexpr uint32_t kProcedure = ox::arg::kProcedure;
+constexpr uint32_t kValeur = ox::arg::kTypedValue;
+constexpr uint32_t kChaine = ox::arg::kString79;
+constexpr uint32_t kNom = ox::arg::kText;
+constexpr uint32_t kLibelle = ox::arg::kTextValue;
 
 template <Fonction F, int32_t Etat>
 constexpr DescSyntaxe kSyntaxesEtat[] = {

@@ -9,6 +9,7 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_stacking.h"
+#include "controls/base/control_type.h"
 #include "controls/base/pointer_message.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
@@ -21,7 +22,7 @@ namespace {
 
 using ox::fn::Fonction;
 
-constexpr int32_t kTypeFenetre = 1;
+constexpr int32_t kTypeFenetre = static_cast<int32_t>(ox::ControlType::Window);
 // Options of the lookup: every control (not only those that can take the focus now), and the window's name when
 // no control lies there.
 constexpr uint32_t kTousChamps = 0x1;
@@ -190,7 +191,7 @@ int32_t nPositionSourisYMode(CObjetComposante& appelant, int32_t nMode) {
 
 using ox::fn::Syntaxe;
 using namespace ox::fn::code;
-constexpr uint32_t kBooleen = 0x1, kEntier = 0x8, kChaine = 0x79;
+constexpr uint32_t kBooleen = ox::arg::kBoolean, kEntier = ox::arg::kInteger, kChaine = ox::arg::kString79;
 
 constexpr DescSyntaxe k137[] = {Syntaxe<Fonction::kMousePositionX, nPositionSourisX, kEntier>(),
                                 Syntaxe<Fonction::kMousePositionX, nPositionSourisXMode, kEntier, kEntier>()};

@@ -62,7 +62,8 @@ void DefinitProtectionObjetMdp(CObjetComposante& appelant, CObjet* pclObjet, int
   DefinitProtectionObjet(appelant, pclObjet, nMode, pszMotDePasse, nullptr);
 }
 
-constexpr uint32_t kRien = 0x0, kEntier = 0x8, kMotDePasse = 0x82, kValeur = 0x83, kObjet = 0x2B;
+constexpr uint32_t kRien = ox::arg::kNone, kEntier = ox::arg::kInteger, kMotDePasse = ox::arg::kString82,
+                   kValeur = ox::arg::kTextValue, kObjet = ox::arg::kObjectDesignation;
 
 constexpr DescSyntaxe k713[] = {
     Syntaxe<Fonction::kSetExportProtection, DefinitProtection, kRien, kEntier>(),

@@ -103,7 +103,8 @@ bool bAscenseurActif(CObjetComposante& a, CObjet* pclObjet) {
 // ---- The table
 
 using ox::fn::Syntaxe;
-constexpr uint32_t kAucun = 0x0, kBooleen = 0x1, kEntier = 0x8, kChamp = 0x2D, kObjetOuFenetre = 0x2B;
+constexpr uint32_t kAucun = ox::arg::kNone, kBooleen = ox::arg::kBoolean, kEntier = ox::arg::kInteger,
+                   kChamp = ox::arg::kControlDesignation, kObjetOuFenetre = ox::arg::kObjectDesignation;
 
 constexpr DescSyntaxe k318[] = {
     Syntaxe<Fonction::kScrollableSize, DefinitTailleDefilement, kAucun, kChamp, kEntier, kEntier>()};

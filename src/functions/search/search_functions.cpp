@@ -102,18 +102,19 @@ void OccurrencePrecedente(CObjetComposante& appelant, CObjet* pclDesigne) {
 // ---- The table
 
 using ox::fn::Syntaxe;
-constexpr uint32_t kRien = 0x0, kEntier = 0x8, kTexte = 0x83;
+constexpr uint32_t kRien = ox::arg::kNone, kEntier = ox::arg::kInteger, kTexteValeur = ox::arg::kTextValue;
 constexpr uint32_t kDesignation = ox::arg::kWindowOrControlDesignation;
 
 constexpr DescSyntaxe k558[] = {
-    Syntaxe<Fonction::kHighlightText, nSurligneTexte2, kEntier, kDesignation, kTexte>(),
-    Syntaxe<Fonction::kHighlightText, nSurligneTexte3, kEntier, kDesignation, kTexte, kEntier>(),
-    Syntaxe<Fonction::kHighlightText, nSurligneTexte, kEntier, kDesignation, kTexte, kEntier, kEntier>()};
+    Syntaxe<Fonction::kHighlightText, nSurligneTexte2, kEntier, kDesignation, kTexteValeur>(),
+    Syntaxe<Fonction::kHighlightText, nSurligneTexte3, kEntier, kDesignation, kTexteValeur, kEntier>(),
+    Syntaxe<Fonction::kHighlightText, nSurligneTexte, kEntier, kDesignation, kTexteValeur, kEntier, kEntier>()};
 constexpr DescSyntaxe k560[] = {
-    Syntaxe<Fonction::kSearchWindowText, nRechercheTexteFenetre2, kEntier, kDesignation, kTexte>(),
-    Syntaxe<Fonction::kSearchWindowText, nRechercheTexteFenetre3, kEntier, kDesignation, kTexte, kEntier>(),
-    Syntaxe<Fonction::kSearchWindowText, nRechercheTexteFenetre4, kEntier, kDesignation, kTexte, kEntier, kEntier>(),
-    Syntaxe<Fonction::kSearchWindowText, nRechercheTexteFenetre, kEntier, kDesignation, kTexte, kEntier, kEntier,
+    Syntaxe<Fonction::kSearchWindowText, nRechercheTexteFenetre2, kEntier, kDesignation, kTexteValeur>(),
+    Syntaxe<Fonction::kSearchWindowText, nRechercheTexteFenetre3, kEntier, kDesignation, kTexteValeur, kEntier>(),
+    Syntaxe<Fonction::kSearchWindowText, nRechercheTexteFenetre4, kEntier, kDesignation, kTexteValeur, kEntier,
+            kEntier>(),
+    Syntaxe<Fonction::kSearchWindowText, nRechercheTexteFenetre, kEntier, kDesignation, kTexteValeur, kEntier, kEntier,
             kEntier>()};
 constexpr DescSyntaxe k561[] = {Syntaxe<Fonction::kNextOccurrence, OccurrenceSuivante, kRien, kDesignation>()};
 constexpr DescSyntaxe k562[] = {Syntaxe<Fonction::kPreviousOccurrence, OccurrencePrecedente, kRien, kDesignation>()};

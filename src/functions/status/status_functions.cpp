@@ -155,7 +155,7 @@ void JaugeCouleurIgnore(CObjetComposante& a, int32_t v, int32_t m, int32_t c, in
 
 using ox::fn::Syntaxe;
 using namespace ox::fn::code;
-constexpr uint32_t kRien = 0x0, kEntier = 0x8, kTexteValeur = 0x83;
+constexpr uint32_t kRien = ox::arg::kNone, kEntier = ox::arg::kInteger, kTexteValeur = ox::arg::kTextValue;
 constexpr uint32_t kReference = ox::arg::kControlReference;
 
 constexpr DescSyntaxe k14[] = {

@@ -121,7 +121,8 @@ bool bChangeGabaritSeul(CObjetComposante& appelant, const wchar_t* pszCible, con
   return bChangeGabarit(appelant, pszCible, pszGabarit, 0);
 }
 
-constexpr uint32_t kBooleen = 0x1, kChamp = 0x2D, kTexte = 0x7A, kObjet = 0x8D;
+constexpr uint32_t kBooleen = ox::arg::kBoolean, kChamp = ox::arg::kControlDesignation, kTexte = ox::arg::kText,
+                   kObjet = 0x8D;
 
 constexpr DescSyntaxe k232[] = {
     Syntaxe<Fonction::kFeatureWindow, bChangeGabaritSeul, kBooleen, kTexte, kTexte>(),

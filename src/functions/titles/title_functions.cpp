@@ -76,7 +76,8 @@ bool bTexteFondFenetre(CObjetComposante& appelant, CChaineVM sNom, const wchar_t
 // ---- The table
 
 using ox::fn::Syntaxe;
-constexpr uint32_t kRien = 0x0, kBooleen = 0x1, kEntier = 0x8, kTexte = 0x7A, kTexteValeur = 0x83;
+constexpr uint32_t kRien = ox::arg::kNone, kBooleen = ox::arg::kBoolean, kEntier = ox::arg::kInteger,
+                   kTexte = ox::arg::kText, kTexteValeur = ox::arg::kTextValue;
 constexpr uint32_t kNom = ox::arg::kWindowName;
 
 constexpr DescSyntaxe k98[] = {Syntaxe<Fonction::kCurrentWindowTitle, SetTitreFenetreCourante, kRien, kTexteValeur>()};

@@ -333,7 +333,7 @@ void AfficheSablier(CObjetComposante&, int32_t n) {
 
 using ox::fn::Syntaxe;
 using namespace ox::fn::code;
-constexpr uint32_t kRien = 0x0, kEntier = 0x8;
+constexpr uint32_t kRien = ox::arg::kNone, kEntier = ox::arg::kInteger;
 constexpr uint32_t kCentiemes = ox::arg::kDurationHundredths;
 
 constexpr DescSyntaxe k30[] = {Syntaxe<Fonction::kProcessMessages, TraiteMessagesEnAttente, kRien>(),

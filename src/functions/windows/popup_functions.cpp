@@ -152,7 +152,7 @@ void OuvreFenetrePopupOption(CObjetComposante& appelant, CValeur& resultat, CCha
 }
 
 using ox::fn::SyntaxeVariable;
-constexpr uint32_t kValeur = 0x1F, kEntier = 0x8;
+constexpr uint32_t kValeur = ox::arg::kTypedValue, kEntier = ox::arg::kInteger;
 constexpr uint32_t kNom = ox::arg::kWindowName;
 
 constexpr DescSyntaxe k238[] = {SyntaxeVariable<Fonction::kOpenPopupWindow, OuvreFenetrePopup, kValeur, kNom>()};

@@ -548,7 +548,8 @@ int32_t nEtatFenetreDuCode(CObjetComposante& appelant) {
 
 using ox::fn::Syntaxe;
 using ox::fn::SyntaxeVariable;
-constexpr uint32_t kRien = 0x0, kEntier = 0x8, kTexte = 0x7A, kChaine = 0x79, kValeur = 0x1F;
+constexpr uint32_t kRien = ox::arg::kNone, kEntier = ox::arg::kInteger, kTexte = ox::arg::kText,
+                   kChaine = ox::arg::kString79, kValeur = ox::arg::kTypedValue;
 constexpr uint32_t kNom = ox::arg::kWindowName;
 constexpr uint32_t kValeurLue = 0x404A;
 
