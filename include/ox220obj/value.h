@@ -47,7 +47,8 @@ enum class ValueResult : int32_t {
   kFirstFailure = 100,
 };
 
-// The VM's type codes (low byte of the type word). A code not listed installs the empty converter.
+// The VM's type codes (low byte of the type word). A code not listed installs the empty converter, and so do the
+// text codes 20 to 23 and 134, which have no converter here but which the value tests count as texts.
 enum class TypeCode : uint8_t {
   kEmpty = 0,
   kBoolean = 1,  // 32-bit value
@@ -69,8 +70,12 @@ enum class TypeCode : uint8_t {
   kChar8 = 17,          // one 8-bit character and its terminator
   kHeapText8 = 18,      // 8-bit text in a block of the library's heap (pointer)
   kVmString8 = 19,      // CChaineVMA holding 8-bit text (pointer)
-  kShortTextW8 = 24,    // UTF-16 text of at most 8 characters, inline
-  kShortTextW9 = 25,    // UTF-16 text of at most 9 characters, inline, starts as nine "0"
+  kTextW20 = 20,        // a UTF-16 text code
+  kTextA21 = 21,        // 8-bit text codes
+  kTextA22 = 22,
+  kTextA23 = 23,
+  kShortTextW8 = 24,  // UTF-16 text of at most 8 characters, inline
+  kShortTextW9 = 25,  // UTF-16 text of at most 9 characters, inline, starts as nine "0"
   kEightBytes = 26,
   kDuration = 27,       // 8 bytes
   kVmBytes = 28,        // CChaineVMA holding bytes (pointer)
@@ -85,6 +90,7 @@ enum class TypeCode : uint8_t {
   kVmObject = 111,     // same kind of object as 108, copied through SetType6F
   kShortText8A = 128,  // 8-bit text of at most 8 characters, inline
   kShortText9A = 129,  // 8-bit text of at most 9 characters, inline, starts as nine "0"
+  kTextA134 = 134,     // an 8-bit text code
   kVmObject135 = 135,
   kVmObject136 = 136,
   kVmObject141 = 141,

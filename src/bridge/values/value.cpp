@@ -158,8 +158,10 @@ int32_t CValeur::nGetEntierType(void* pDestination) const {
 bool CValeur::bEstNumerique() const { return (nCode() >= 2 && nCode() <= 9) || nCode() == 14; }
 
 bool CValeur::bEstChaine() const {
-  const uint8_t n = nCode();
-  return (n >= 16 && n <= 23) || n == 81 || n == 110 || n == 134;
+  using ox::TypeCode;
+  const auto code = static_cast<TypeCode>(nCode());
+  return (code >= TypeCode::kVmString && code <= TypeCode::kTextA23) || code == TypeCode::kCharW ||
+         code == TypeCode::kHeapTextW || code == TypeCode::kTextA134;
 }
 
 int32_t CValeur::pGetTampon(const wchar_t** ppszTexte, void* pOptions) {

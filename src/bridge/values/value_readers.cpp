@@ -163,13 +163,30 @@ int32_t nTexteValeur(CChaine& destination, const CValeur* pValeur) {
 }
 
 bool bTypeValeurGroupe10(const CValeur& valeur) {
-  const uint8_t n = valeur.nCode();
-  return n == 16 || n == 20 || n == 81 || n == 110;
+  switch (static_cast<ox::TypeCode>(valeur.nCode())) {
+    case ox::TypeCode::kVmString:
+    case ox::TypeCode::kTextW20:
+    case ox::TypeCode::kCharW:
+    case ox::TypeCode::kHeapTextW:
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool bTypeValeurGroupe11(const CValeur& valeur) {
-  const uint8_t n = valeur.nCode();
-  return n == 17 || n == 18 || n == 19 || n == 21 || n == 22 || n == 23 || n == 134;
+  switch (static_cast<ox::TypeCode>(valeur.nCode())) {
+    case ox::TypeCode::kChar8:
+    case ox::TypeCode::kHeapText8:
+    case ox::TypeCode::kVmString8:
+    case ox::TypeCode::kTextA21:
+    case ox::TypeCode::kTextA22:
+    case ox::TypeCode::kTextA23:
+    case ox::TypeCode::kTextA134:
+      return true;
+    default:
+      return false;
+  }
 }
 
 int32_t nValeurEntier(const CValeur& valeur) {

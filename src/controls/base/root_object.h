@@ -9,6 +9,7 @@
 #include <ox220obj/root_object.h>
 
 #include "controls/base/property.h"
+#include "core/objects/reference_counted.h"
 #include "core/strings/wide_string.h"
 
 namespace ox {
@@ -39,8 +40,6 @@ inline constexpr int32_t kEndOfCapabilityList = 0;
 inline constexpr uint32_t kCapabilityCodeHigh = 1;
 // Find kind of `CObjet::pclChercheObjet` that never matches the object's own name.
 inline constexpr int32_t kFindKindNeverSelf = 4;
-// Bit of `Detruit`'s flags that frees the object's block after its destructors.
-inline constexpr uint32_t kDestroyFree = 0x1;
 // Code page of the name written through property 0.
 inline constexpr uint32_t kNameCodePage = 1252;
 // The colour argument of `CObjet::SetPolice` that keeps the current colour.

@@ -1,6 +1,10 @@
 #include "core/colours/colour.h"
 
+#include <stdio.h>
+#include <string.h>
+
 #include <algorithm>
+#include <iterator>
 
 #include <ox220obj/painter.h>
 
@@ -123,6 +127,42 @@ uint32_t nCouleurNuance2(uint32_t couleur) {
 
 void FormateCouleurHTML(uint32_t couleur, CChaine& chaine) {
   chaine.Formate(L"#%06X", unsigned(nInverseRougeBleu(couleur & 0x00FFFFFF)));
+}
+
+namespace {
+// The other code that the rectangle descriptions write with a letter of its own ("S").
+constexpr uint32_t kSystemColourCode = 0xFFFFFFFE;
+
+struct CodeCouleur {
+  uint32_t couleur;
+  wchar_t code;
+};
+// In ascending order of colour, for the binary search.
+constexpr CodeCouleur kCodes[] = {{0x000000, L'N'}, {0x000080, L'r'}, {0x0000FF, L'R'}, {0x008000, L'v'},
+                                  {0x008080, L'j'}, {0x00FF00, L'V'}, {0x00FFFF, L'J'}, {0x800000, L'b'},
+                                  {0x800080, L'm'}, {0x808000, L'c'}, {0x808080, L'g'}, {0xC0C0C0, L'G'},
+                                  {0xFF0000, L'B'}, {0xFF00FF, L'M'}, {0xFFFF00, L'C'}, {0xFFFFFF, L'W'}};
+}  // namespace
+
+const wchar_t* sCodeCouleur(uint32_t couleur, wchar_t* tampon) {
+  if (couleur == ox::kSansCouleur) return wcscpy(tampon, L"T");
+  if (couleur == kSystemColourCode) return wcscpy(tampon, L"S");
+  int32_t bas = 0, haut = int32_t(std::size(kCodes)) - 1;
+  while (bas < haut) {
+    const int32_t milieu = (bas + haut) / 2;
+    if (kCodes[milieu].couleur < couleur)
+      bas = milieu + 1;
+    else
+      haut = milieu;
+  }
+  if (kCodes[bas].couleur == couleur) {
+    tampon[0] = kCodes[bas].code;
+    tampon[1] = 0;
+    return tampon;
+  }
+  swprintf(tampon, ox::kColourCodeCapacity, L"RVB(%d,%d,%d)", int(GetRValue(couleur)), int(GetGValue(couleur)),
+           int(GetBValue(couleur)));
+  return tampon;
 }
 
 uint32_t nMelangeCouleurs(uint32_t a, uint32_t b, int32_t pourcentage) {

@@ -39,6 +39,8 @@ inline constexpr uint32_t kNoir = 0;
 inline constexpr uint32_t kDrapeauPalette = 0x02000000;
 // Set once a palette screen is found.
 extern uint32_t gnDrapeauPalette;
+// Characters of the buffer that `sCodeCouleur` writes into.
+inline constexpr int32_t kColourCodeCapacity = 250;
 }  // namespace ox
 
 COLORREF nCouleurRGB(uint32_t couleur);
@@ -54,6 +56,10 @@ uint32_t nCouleurNuance(uint32_t couleur);
 uint32_t nCouleurNuance2(uint32_t couleur);
 // "#RRGGBB" of the low 24 bits.
 void FormateCouleurHTML(uint32_t couleur, CChaine& chaine);
+// The colour's code in the rectangle descriptions of notes, written into a buffer of `ox::kColourCodeCapacity`
+// characters and answered: "T" for no colour, "S" for 0xFFFFFFFE, one letter for each of the sixteen basic
+// colours, else "RVB(red,green,blue)".
+const wchar_t* sCodeCouleur(uint32_t couleur, wchar_t* tampon);
 
 // For each channel a × p/100 + b × (1 − p/100), truncated and limited to 255.
 uint32_t nMelangeCouleurs(uint32_t a, uint32_t b, int32_t pourcentage);

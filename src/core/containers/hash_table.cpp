@@ -142,3 +142,11 @@ uint32_t nHacheTexteA(const char* text) {
     }
   return sum;
 }
+
+uint32_t nHacheCleEnregistrement(const uint32_t* cle) { return cle[0] + cle[2]; }
+
+bool bEgaliteCleEnregistrement7(const uint32_t* a, const uint32_t* b) {
+  for (int32_t i = 1; i < kRecordKeyWords; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}

@@ -84,4 +84,11 @@ uint32_t nHacheTexteSansCasse(const wchar_t* text);
 // The sum of the bytes, each taken as a signed character converted to upper case.
 uint32_t nHacheTexteA(const char* text);
 
+// Keys of the record-keyed tables (the drawing caches): a pointer to eight 32-bit words.
+inline constexpr int32_t kRecordKeyWords = 8;
+// The unsigned sum of the key's first and third words.
+uint32_t nHacheCleEnregistrement(const uint32_t* cle);
+// Words 1 to 7 equal (word 0 is not compared).
+bool bEgaliteCleEnregistrement7(const uint32_t* a, const uint32_t* b);
+
 #endif  // CORE_CONTAINERS_HASH_TABLE_H_

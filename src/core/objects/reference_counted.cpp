@@ -33,7 +33,7 @@ CObjetReference::CObjetReference() { InterlockedIncrement(&gLiveObjects); }
 CObjetReference::~CObjetReference() { InterlockedDecrement(&gLiveObjects); }
 
 void CObjetReference::Detruit(uint32_t flags) {
-  if (flags & 1)
+  if (flags & ox::kDestroyFree)
     delete this;
   else
     this->~CObjetReference();
@@ -41,7 +41,7 @@ void CObjetReference::Detruit(uint32_t flags) {
 
 int32_t CObjetReference::Release() {
   const LONG count = InterlockedDecrement(reinterpret_cast<volatile LONG*>(&nRef));
-  if (count == 0) Detruit(1);
+  if (count == 0) Detruit(ox::kDestroyFree);
   return count;
 }
 
@@ -49,7 +49,7 @@ void CObjetReference::AjouteReference() { InterlockedIncrement(reinterpret_cast<
 
 int32_t CObjetReference::ReleaseDouble(void* primary) {
   const LONG count = InterlockedDecrement(DoubleCount(primary));
-  if (count == 0) static_cast<DestroyableSlot*>(primary)->Detruit(1);
+  if (count == 0) static_cast<DestroyableSlot*>(primary)->Detruit(ox::kDestroyFree);
   return count;
 }
 
@@ -60,12 +60,20 @@ int32_t CObjetReference::ReleaseInterface(void* counted) {
   if (count == 0) {
     // The object starts with its interface and its count, right before this interface.
     auto* object = reinterpret_cast<DestroyableSlot*>(static_cast<char*>(counted) - 2 * sizeof(void*));
-    object->Detruit(1);
+    object->Detruit(ox::kDestroyFree);
   }
   return count;
 }
 
 void CObjetReference::AjouteReferenceInterface(void* counted) { InterlockedIncrement(CountBefore(counted)); }
+
+int32_t CObjetPartage::Release() {
+  const LONG reste = InterlockedDecrement(&nRef);
+  if (reste == 0) Detruit(ox::kDestroyFree);
+  return reste;
+}
+
+void CObjetPartage::AjouteReference() { InterlockedIncrement(&nRef); }
 
 void LibereDetenu(CObjetReference* const* holder) {
   if (holder && *holder) (*holder)->Release();

@@ -13,13 +13,16 @@ int32_t LiveCountedObjects();
 // Called by the constructor and the destructor of every other counted class that the leak check follows.
 void NoteCountedObjectBorn();
 void NoteCountedObjectDied();
+
+// Bit of `Detruit`'s flags that frees the object's block after its destructors.
+inline constexpr uint32_t kDestroyFree = 0x1;
 }  // namespace ox
 
 // The shape of the library's small shared objects: an interface whose first operation destroys the object,
 // then a count that starts at 1. References are always taken and dropped with interlocked operations.
 class CObjetReference {
  public:
-  // Destroys the object; flag 1 frees its block.
+  // Destroys the object; `ox::kDestroyFree` frees its block.
   virtual void Detruit(uint32_t flags);
   // Drops one reference; the last one destroys the object. Answers the new count.
   int32_t Release();
@@ -51,6 +54,21 @@ class IObjetCompte {
 
  protected:
   ~IObjetCompte() = default;
+};
+
+// An object of an interface table whose reference count is its fifth 32-bit word: three words of its own
+// follow the interface pointer.
+class CObjetPartage {
+ public:
+  virtual void Detruit(uint32_t flags) = 0;
+  // Interlocked; at 0 the object is destroyed through its first operation and 0 is answered.
+  int32_t Release();
+  void AjouteReference();
+
+ protected:
+  ~CObjetPartage() = default;
+  int32_t nMots[3] = {};
+  volatile long nRef = 1;
 };
 
 // `CObjetReference::Release` on the held object, when there is one; the holder keeps its pointer.

@@ -9,10 +9,12 @@
 #include <ox220obj/painter_image.h>
 #include <ox220obj/shadow_interface.h>
 
+#include "core/graphics/packed_dib.h"
 #include "core/streams/memory_stream.h"
-#include "core/system/system_helpers.h"
 #include "draw/context/drawing_context.h"
-#include "draw/effects/bitmap_helpers.h"
+#include "draw/effects/dib_filters.h"
+#include "draw/effects/off_screen_buffers.h"
+#include "draw/effects/transparency_mask.h"
 #include "draw/styles/versioned_record.h"
 #include "draw/text/text_style.h"
 

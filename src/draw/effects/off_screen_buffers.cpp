@@ -3,7 +3,7 @@
 #include "bridge/context/application_context.h"
 #include "core/colours/colour.h"
 #include "core/graphics/blending.h"
-#include "core/system/system_helpers.h"
+#include "core/system/remote_session.h"
 #include "core/system/windows_version.h"
 #include "draw/context/drawing_context.h"
 #include "draw/services/device_context.h"
@@ -37,6 +37,11 @@ HBITMAP hCreeDIBPalette(HDC dc, HPALETTE palette, int32_t largeur, int32_t haute
 }  // namespace
 
 uint32_t ox::gnCouleurGrisage = ox::kCouleur3DFace;
+
+HBITMAP hCreeBitmapTravail(HDC reference, int32_t largeur, int32_t hauteur) {
+  if (!bSessionDistante()) return CreateCompatibleBitmap(reference, largeur, hauteur);
+  return hCreeDIBSection(reference, largeur, -hauteur, kTrueColourBits, nullptr);
+}
 
 CDCMemoire::~CDCMemoire() {
   if (!hDC) return;

@@ -21,6 +21,10 @@ enum MemoryImageFlag : uint32_t {
 extern uint32_t gnCouleurGrisage;
 }  // namespace ox
 
+// A bitmap of the size for drawing in memory: a top-down 24-bit DIB section in a remote session, else a bitmap
+// compatible with the reference.
+HBITMAP hCreeBitmapTravail(HDC reference, int32_t largeur, int32_t hauteur);
+
 class CDCMemoire {
  public:
   CDCMemoire() = default;

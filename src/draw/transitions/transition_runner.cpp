@@ -4,7 +4,7 @@
 #include "core/colours/colour.h"
 #include "core/system/clock.h"
 #include "core/system/owned_handle.h"
-#include "core/system/system_helpers.h"
+#include "core/system/remote_session.h"
 #include "draw/transitions/view_transition.h"
 
 #include <utility>

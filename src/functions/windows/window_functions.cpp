@@ -8,7 +8,7 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/keep_alive.h"
-#include "core/system/system_helpers.h"
+#include "core/system/remote_session.h"
 #include "core/system/windows_probes.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"

@@ -9,7 +9,7 @@
 #include "core/graphics/blending.h"
 #include "core/system/desktop_composition.h"
 #include "core/system/owned_handle.h"
-#include "core/system/system_helpers.h"
+#include "core/system/remote_session.h"
 #include "core/system/windows_version.h"
 #include "dialogs/image_popup/image_popup.h"
 #include "draw/effects/off_screen_buffers.h"

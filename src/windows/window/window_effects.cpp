@@ -14,7 +14,7 @@
 #include "controls/base/keep_alive.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/system/desktop_composition.h"
-#include "core/system/system_helpers.h"
+#include "core/system/remote_session.h"
 #include "core/system/windows_version.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "draw/effects/transition_effect.h"

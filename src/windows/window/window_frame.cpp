@@ -11,7 +11,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/property.h"
 #include "core/objects/reference_snapshot.h"
-#include "core/system/system_helpers.h"
+#include "core/system/remote_session.h"
 #include "core/system/windows_version.h"
 #include "draw/images/theme_loader.h"
 #include "draw/tooltips/tooltip.h"

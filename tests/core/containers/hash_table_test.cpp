@@ -1,7 +1,9 @@
-// The chained hash table and its text hashes.
+// The chained hash table, its text and record-key hashes, and the table that owns its texts.
 #include "core/containers/hash_table.h"
 
 #include <gtest/gtest.h>
+
+#include "core/containers/owned_text_table.h"
 
 #include <cwchar>
 #include <vector>
@@ -126,6 +128,29 @@ TEST(HashTable, PrimeSizes) {
   };
   for (const Case c : {Case{2, 2}, Case{4, 5}, Case{8, 11}, Case{9, 11}, Case{86, 89}, Case{24, 29}, Case{1, 1}})
     EXPECT_EQ(CTableHachage::nTaillePremiere(c.from), c.prime) << c.from;
+}
+
+TEST(RecordKeys, EqualityIgnoresTheFirstWordAndTheHashAddsTheFirstAndThird) {
+  const uint32_t a[kRecordKeyWords] = {1, 2, 3, 4, 5, 6, 7, 8}, b[kRecordKeyWords] = {9, 2, 3, 4, 5, 6, 7, 8};
+  uint32_t c[kRecordKeyWords] = {1, 2, 3, 4, 5, 6, 7, 8};
+  c[7] = 0;
+  EXPECT_TRUE(bEgaliteCleEnregistrement7(a, b));
+  EXPECT_FALSE(bEgaliteCleEnregistrement7(a, c));
+  EXPECT_EQ(nHacheCleEnregistrement(a), 4u);
+  EXPECT_EQ(nHacheCleEnregistrement(b), 12u);
+}
+
+TEST(OwnedTextTable, FindsByEqualTextAndFreesItsValues) {
+  CTableHachageTextesPossedes table(7);
+  table.AjouteTexte(L"one", L"1");
+  table.AjouteTexte(L"two", L"2");
+  const wchar_t autre[] = L"two";  // another copy of the key
+  ASSERT_NE(table.pclCherche(autre), nullptr);
+  EXPECT_STREQ(table.pclCherche(autre)->psz(), L"2");
+  EXPECT_EQ(table.pclCherche(L"three"), nullptr);
+  table.Vide();
+  EXPECT_EQ(table.nNombre(), 0);
+  EXPECT_EQ(table.pclCherche(L"one"), nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/objects/margin_relay.h"
+#include "core/objects/owning_pointer.h"
 #include "support/leak_check.h"
 
 namespace {
@@ -133,6 +134,38 @@ TEST(MarginRelay, SendsMarginsInMicrometresAtNinetySixDots) {
   idle->EnvoieMarges(RECT{}, RECT{1, 1, 1, 1});
   EXPECT_FALSE(idle->bEstActif());
   idle->Release();
+}
+
+struct SharedObject final : CObjetPartage {
+  explicit SharedObject(int& d) : destroyed(d) {}
+  void Detruit(uint32_t flags) override {
+    ++destroyed;
+    if (flags & ox::kDestroyFree) delete this;
+  }
+  int& destroyed;
+};
+
+TEST(SharedObject, CountIsTheFifthWordAndTheLastReleaseDestroys) {
+  int destroyed = 0;
+  auto* object = new SharedObject(destroyed);
+  EXPECT_EQ(reinterpret_cast<volatile long*>(object)[sizeof(void*) == 4 ? 4 : 5], 1);
+  object->AjouteReference();
+  EXPECT_EQ(object->Release(), 1);
+  EXPECT_EQ(destroyed, 0);
+  EXPECT_EQ(object->Release(), 0);
+  EXPECT_EQ(destroyed, 1);
+}
+
+TEST(OwningPointer, DestroysWhatItHoldsAndNothingWhenEmpty) {
+  int destroyed = 0;
+  {
+    CPointeurPossesseur<SharedObject> owner(new SharedObject(destroyed));
+  }
+  EXPECT_EQ(destroyed, 1);
+  {
+    CPointeurPossesseur<SharedObject> empty;
+  }
+  EXPECT_EQ(destroyed, 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/colours/colour.h"
 #include "core/geometry/rectangle.h"
 #include "core/graphics/blending.h"
+#include "core/graphics/packed_dib.h"
 #include "core/strings/wide_string.h"
 #include "draw/frames/frame_fixture.h"
 #include "support/memory_bitmap.h"
@@ -171,6 +172,131 @@ TEST(Blending, TintMirrorStepsAndFrameControls) {
     }
   EXPECT_GT(rouges, 5);   // the check mark in the foreground colour
   EXPECT_GT(bleus, 100);  // on the background colour
+}
+
+TEST(Colours, CodesOfRectangleDescriptions) {
+  wchar_t buffer[ox::kColourCodeCapacity];
+  EXPECT_STREQ(sCodeCouleur(0x000000, buffer), L"N");
+  EXPECT_STREQ(sCodeCouleur(0xFFFFFF, buffer), L"W");
+  EXPECT_STREQ(sCodeCouleur(0xFF00FF, buffer), L"M");
+  EXPECT_STREQ(sCodeCouleur(0xFFFFFFFF, buffer), L"T");
+  EXPECT_STREQ(sCodeCouleur(0xFFFFFFFE, buffer), L"S");
+  EXPECT_STREQ(sCodeCouleur(0x030201, buffer), L"RVB(1,2,3)");
+}
+
+TEST(PackedDib, TwentyFourBitCopiesOfBitmaps) {
+  HDC ecran = GetDC(nullptr);
+  HBITMAP ddb = CreateCompatibleBitmap(ecran, 3, 2);
+  ReleaseDC(nullptr, ecran);
+  HGLOBAL dib = hDIBDepuisBitmap(ddb);
+  ASSERT_NE(dib, nullptr);
+  const auto* entete = static_cast<const BITMAPINFOHEADER*>(GlobalLock(dib));
+  EXPECT_EQ(entete->biBitCount, 24);
+  EXPECT_EQ(entete->biHeight, 2);       // bottom-up
+  EXPECT_EQ(entete->biSizeImage, 24u);  // rows of 12 bytes
+  EXPECT_GE(GlobalSize(dib), 40u + 24u);
+  GlobalUnlock(dib);
+  GlobalFree(dib);
+  DeleteObject(ddb);
+
+  BITMAPINFO infos{};
+  infos.bmiHeader = {sizeof(BITMAPINFOHEADER), 3, 2, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  uint8_t* bits = nullptr;
+  HBITMAP section = CreateDIBSection(nullptr, &infos, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
+  for (int i = 0; i < 24; ++i) bits[i] = uint8_t(i * 7);
+  dib = hDIBDepuisBitmap(section);
+  ASSERT_NE(dib, nullptr);
+  const auto* octets = static_cast<const uint8_t*>(GlobalLock(dib));
+  // The pixels of both rows, 9 bytes each; the padding after them is not the picture's.
+  EXPECT_EQ(std::memcmp(octets + 40, bits, 9), 0);
+  EXPECT_EQ(std::memcmp(octets + 40 + 12, bits + 12, 9), 0);
+  GlobalUnlock(dib);
+  GlobalFree(dib);
+  DeleteObject(section);
+  EXPECT_EQ(hDIBDepuisBitmap(nullptr), nullptr);
+}
+
+TEST(PackedDib, AtAnotherDepthCarriesItsColourTable) {
+  HDC ecran = GetDC(nullptr);
+  HBITMAP ddb = CreateCompatibleBitmap(ecran, 5, 3);
+  ReleaseDC(nullptr, ecran);
+  HGLOBAL dib = hDIBDepuisBitmap(ddb, 8);
+  ASSERT_NE(dib, nullptr);
+  const auto* entete = static_cast<const BITMAPINFOHEADER*>(GlobalLock(dib));
+  EXPECT_EQ(entete->biBitCount, 8);
+  EXPECT_EQ(entete->biSizeImage, 24u);  // rows of 5 bytes padded to 8
+  EXPECT_GE(GlobalSize(dib), 40u + nTailleTableCouleurs(*entete) + 24u);
+  GlobalUnlock(dib);
+  GlobalFree(dib);
+  DeleteObject(ddb);
+}
+
+TEST(PackedDib, TopDownSectionComesOutBottomUp) {
+  BITMAPINFO infos{};
+  infos.bmiHeader = {sizeof(BITMAPINFOHEADER), 1, -2, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  uint8_t* bits = nullptr;
+  HBITMAP section = CreateDIBSection(nullptr, &infos, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
+  ASSERT_NE(section, nullptr);
+  const uint8_t haut[4] = {1, 2, 3, 0}, bas[4] = {4, 5, 6, 0};
+  std::memcpy(bits, haut, 4);
+  std::memcpy(bits + 4, bas, 4);
+  HGLOBAL dib = hDIBDepuisBitmap(section);
+  ASSERT_NE(dib, nullptr);
+  const auto* octets = static_cast<const uint8_t*>(GlobalLock(dib));
+  EXPECT_EQ(reinterpret_cast<const BITMAPINFOHEADER*>(octets)->biHeight, 2);
+  EXPECT_EQ(std::memcmp(octets + 40, bas, 3), 0);  // the first row of a packed DIB is the bottom one
+  EXPECT_EQ(std::memcmp(octets + 44, haut, 3), 0);
+  GlobalUnlock(dib);
+  GlobalFree(dib);
+  DeleteObject(section);
+}
+
+TEST(PackedDib, ColourTableSizes) {
+  struct Cas {
+    DWORD taille;
+    WORD bits;
+    DWORD utilisees;
+    uint32_t octets;
+  };
+  const Cas cas[] = {
+      {sizeof(BITMAPINFOHEADER), 1, 0, 8},    {sizeof(BITMAPINFOHEADER), 4, 0, 64},
+      {sizeof(BITMAPINFOHEADER), 8, 0, 1024}, {sizeof(BITMAPINFOHEADER), 24, 0, 0},
+      {sizeof(BITMAPINFOHEADER), 8, 3, 12},   {0, 8, 0, 1024},
+      {sizeof(BITMAPCOREHEADER), 8, 8, 24},   {sizeof(BITMAPCOREHEADER), 4, 0, 48},
+  };
+  for (const Cas& c : cas) {
+    BITMAPINFOHEADER h{};
+    h.biSize = c.taille;
+    h.biBitCount = c.bits;
+    h.biClrUsed = c.utilisees;
+    EXPECT_EQ(nTailleTableCouleurs(h), c.octets) << c.taille << " " << c.bits << " " << c.utilisees;
+  }
+}
+
+// The drop shadow's DIBs keep the bitmap's depth: true colour for a screen bitmap, one bit and its two colours for a
+// monochrome one.
+TEST(PackedDib, AtTheDepthOfTheBitmap) {
+  HDC screen = GetDC(nullptr);
+  HBITMAP colour = CreateCompatibleBitmap(screen, 4, 2);
+  ReleaseDC(nullptr, screen);
+  HBITMAP mono = CreateBitmap(4, 2, 1, 1, nullptr);
+  struct Case {
+    HBITMAP bitmap;
+    WORD bits;
+    SIZE_T table;
+  };
+  for (const Case& c : {Case{colour, 24, 0}, Case{mono, 1, 8}}) {
+    HGLOBAL dib = hBitmapVersDIB(c.bitmap);
+    ASSERT_NE(dib, nullptr) << c.bits;
+    const auto* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(dib));
+    EXPECT_EQ(header->biBitCount, c.bits);
+    EXPECT_EQ(header->biHeight, 2);
+    EXPECT_GE(GlobalSize(dib), sizeof(BITMAPINFOHEADER) + c.table + header->biSizeImage);
+    GlobalUnlock(dib);
+    GlobalFree(dib);
+  }
+  DeleteObject(colour);
+  DeleteObject(mono);
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "core/records/drawing_descriptions.h"
+#include "core/strings/bstr_holder.h"
+#include "core/system/clipboard_text.h"
 #include "core/system/product_registry.h"
-#include "core/system/system_helpers.h"
+#include "core/system/remote_session.h"
 
 namespace {
 
@@ -36,102 +38,18 @@ TEST(ProductRegistry, TheTemplatesFolder) {
   RegDeleteTreeW(HKEY_CURRENT_USER, L"SOFTWARE\\Brantwick");
 }
 
-TEST(SystemHelpers, SessionDibAndBstr) {
+TEST(RemoteSession, KeptAnswerIsTheSystemMetric) {
   EXPECT_EQ(bSessionDistante(), bCalculeSessionDistante());
   EXPECT_EQ(bSessionDistante(), GetSystemMetrics(SM_REMOTESESSION) > 0);
+}
 
-  HDC ecran = GetDC(nullptr);
-  HBITMAP ddb = CreateCompatibleBitmap(ecran, 3, 2);
-  ReleaseDC(nullptr, ecran);
-  HGLOBAL dib = hDIBDepuisBitmap(ddb);
-  ASSERT_NE(dib, nullptr);
-  const auto* entete = static_cast<const BITMAPINFOHEADER*>(GlobalLock(dib));
-  EXPECT_EQ(entete->biBitCount, 24);
-  EXPECT_EQ(entete->biHeight, 2);       // bottom-up
-  EXPECT_EQ(entete->biSizeImage, 24u);  // rows of 12 bytes
-  EXPECT_GE(GlobalSize(dib), 40u + 24u);
-  GlobalUnlock(dib);
-  GlobalFree(dib);
-  DeleteObject(ddb);
-
-  BITMAPINFO infos{};
-  infos.bmiHeader = {sizeof(BITMAPINFOHEADER), 3, 2, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-  uint8_t* bits = nullptr;
-  HBITMAP section = CreateDIBSection(nullptr, &infos, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
-  for (int i = 0; i < 24; ++i) bits[i] = uint8_t(i * 7);
-  dib = hDIBDepuisBitmap(section);
-  ASSERT_NE(dib, nullptr);
-  const auto* octets = static_cast<const uint8_t*>(GlobalLock(dib));
-  // The pixels of both rows, 9 bytes each; the padding after them is not the picture's.
-  EXPECT_EQ(std::memcmp(octets + 40, bits, 9), 0);
-  EXPECT_EQ(std::memcmp(octets + 40 + 12, bits + 12, 9), 0);
-  GlobalUnlock(dib);
-  GlobalFree(dib);
-  DeleteObject(section);
-  EXPECT_EQ(hDIBDepuisBitmap(nullptr), nullptr);
-
+TEST(BstrHolder, MakesTheTextsBstr) {
   const CChaineBSTR chaine(L"text");
   EXPECT_EQ(SysStringLen(chaine.bstr), 4u);
+  EXPECT_STREQ(chaine.bstr, L"text");
 }
 
-TEST(SystemHelpers, DibAtAnotherDepthCarriesItsColourTable) {
-  HDC ecran = GetDC(nullptr);
-  HBITMAP ddb = CreateCompatibleBitmap(ecran, 5, 3);
-  ReleaseDC(nullptr, ecran);
-  HGLOBAL dib = hDIBDepuisBitmap(ddb, 8);
-  ASSERT_NE(dib, nullptr);
-  const auto* entete = static_cast<const BITMAPINFOHEADER*>(GlobalLock(dib));
-  EXPECT_EQ(entete->biBitCount, 8);
-  EXPECT_EQ(entete->biSizeImage, 24u);  // rows of 5 bytes padded to 8
-  EXPECT_GE(GlobalSize(dib), 40u + nTailleTableCouleurs(*entete) + 24u);
-  GlobalUnlock(dib);
-  GlobalFree(dib);
-  DeleteObject(ddb);
-}
-
-TEST(SystemHelpers, TopDownSectionComesOutBottomUp) {
-  BITMAPINFO infos{};
-  infos.bmiHeader = {sizeof(BITMAPINFOHEADER), 1, -2, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-  uint8_t* bits = nullptr;
-  HBITMAP section = CreateDIBSection(nullptr, &infos, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
-  ASSERT_NE(section, nullptr);
-  const uint8_t haut[4] = {1, 2, 3, 0}, bas[4] = {4, 5, 6, 0};
-  std::memcpy(bits, haut, 4);
-  std::memcpy(bits + 4, bas, 4);
-  HGLOBAL dib = hDIBDepuisBitmap(section);
-  ASSERT_NE(dib, nullptr);
-  const auto* octets = static_cast<const uint8_t*>(GlobalLock(dib));
-  EXPECT_EQ(reinterpret_cast<const BITMAPINFOHEADER*>(octets)->biHeight, 2);
-  EXPECT_EQ(std::memcmp(octets + 40, bas, 3), 0);  // the first row of a packed DIB is the bottom one
-  EXPECT_EQ(std::memcmp(octets + 44, haut, 3), 0);
-  GlobalUnlock(dib);
-  GlobalFree(dib);
-  DeleteObject(section);
-}
-
-TEST(SystemHelpers, ColourTableSizes) {
-  struct Cas {
-    DWORD taille;
-    WORD bits;
-    DWORD utilisees;
-    uint32_t octets;
-  };
-  const Cas cas[] = {
-      {sizeof(BITMAPINFOHEADER), 1, 0, 8},    {sizeof(BITMAPINFOHEADER), 4, 0, 64},
-      {sizeof(BITMAPINFOHEADER), 8, 0, 1024}, {sizeof(BITMAPINFOHEADER), 24, 0, 0},
-      {sizeof(BITMAPINFOHEADER), 8, 3, 12},   {0, 8, 0, 1024},
-      {sizeof(BITMAPCOREHEADER), 8, 8, 24},   {sizeof(BITMAPCOREHEADER), 4, 0, 48},
-  };
-  for (const Cas& c : cas) {
-    BITMAPINFOHEADER h{};
-    h.biSize = c.taille;
-    h.biBitCount = c.bits;
-    h.biClrUsed = c.utilisees;
-    EXPECT_EQ(nTailleTableCouleurs(h), c.octets) << c.taille << " " << c.bits << " " << c.utilisees;
-  }
-}
-
-TEST(SystemHelpers, ClipboardTextInBothFormats) {
+TEST(ClipboardText, PutInBothFormats) {
   for (const wchar_t* texte : {L"", L"caf\u00e9"}) {
     ASSERT_TRUE(OpenClipboard(nullptr));
     EmptyClipboard();
@@ -166,7 +84,6 @@ TEST(FontRecord, MediumWeightConversion) {
 }  // namespace
 
 #include "core/files/file_system.h"
-#include "core/records/shared_helpers.h"
 #include "core/strings/wide_string.h"
 #include "core/system/office_suite.h"
 
@@ -208,39 +125,6 @@ TEST(OfficeSuite, DecidesFromTheRegistry) {
   RegDeleteTreeW(HKEY_CURRENT_USER, L"SOFTWARE\\OpenOffice.org");
   EXPECT_TRUE(bCleMachineExiste(L"SOFTWARE"));
   EXPECT_FALSE(bCleMachineExiste(L"SOFTWARE\\NoSuchVendorKey"));
-}
-
-TEST(SharedHelpers, RecordKeysTextTableAndOwners) {
-  const uint32_t a[8] = {1, 2, 3, 4, 5, 6, 7, 8}, b[8] = {9, 2, 3, 4, 5, 6, 7, 8};
-  EXPECT_TRUE(bEgaliteCleEnregistrement7(a, b));
-  EXPECT_EQ(nHacheCleEnregistrement(a), 4u);
-  EXPECT_EQ(nHacheCleEnregistrement(b), 12u);
-  CTableHachageTextesPossedes table(7);
-  table.AjouteTexte(L"one", L"1");
-  table.AjouteTexte(L"two", L"2");
-  const wchar_t autre[] = L"two";
-  ASSERT_NE(table.pclCherche(autre), nullptr);
-  EXPECT_STREQ(table.pclCherche(autre)->psz(), L"2");
-  table.Vide();
-  EXPECT_EQ(table.nNombre(), 0);
-  struct Objet final : CObjetPartage {
-    explicit Objet(int& d) : detruits(d) {}
-    void Detruit(uint32_t) override {
-      ++detruits;
-      delete this;
-    }
-    int& detruits;
-  };
-  int detruits = 0;
-  auto* objet = new Objet(detruits);
-  objet->AjouteReference();
-  EXPECT_EQ(objet->Release(), 1);
-  EXPECT_EQ(objet->Release(), 0);
-  EXPECT_EQ(detruits, 1);
-  {
-    CPointeurPossesseur<Objet> possesseur(new Objet(detruits));
-  }
-  EXPECT_EQ(detruits, 2);
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
-// Drop shadows: settings, the darkening under the silhouette at chosen pixels, and the small bitmap helpers.
+// Drop shadows: settings and the darkening under the silhouette at chosen pixels.
 #include "draw/effects/drop_shadow.h"
 
 #include <gtest/gtest.h>
 
 #include "support/memory_bitmap.h"
-
-#include "draw/effects/bitmap_helpers.h"
 
 namespace {
 
@@ -62,42 +60,6 @@ TEST(DropShadow, CachedImageIsDrawnAgain) {
   shadow.Affiche(surface.Dc(), 0, 0);
   shadow.Affiche(surface.Dc(), 100, 0);
   EXPECT_EQ(surface.Grey(120, 20), surface.Grey(20, 20));
-}
-
-TEST(BitmapHelpers, ColourCodes) {
-  wchar_t buffer[ox::kColourCodeCapacity];
-  EXPECT_STREQ(sCodeCouleur(0x000000, buffer), L"N");
-  EXPECT_STREQ(sCodeCouleur(0xFFFFFF, buffer), L"W");
-  EXPECT_STREQ(sCodeCouleur(0xFF00FF, buffer), L"M");
-  EXPECT_STREQ(sCodeCouleur(0xFFFFFFFF, buffer), L"T");
-  EXPECT_STREQ(sCodeCouleur(0xFFFFFFFE, buffer), L"S");
-  EXPECT_STREQ(sCodeCouleur(0x030201, buffer), L"RVB(1,2,3)");
-}
-
-// The shadow's DIBs keep the bitmap's depth: true colour for a screen bitmap, one bit and its two colours for a
-// monochrome one.
-TEST(BitmapHelpers, DibKeepsTheDepthOfTheBitmap) {
-  HDC screen = GetDC(nullptr);
-  HBITMAP colour = CreateCompatibleBitmap(screen, 4, 2);
-  ReleaseDC(nullptr, screen);
-  HBITMAP mono = CreateBitmap(4, 2, 1, 1, nullptr);
-  struct Case {
-    HBITMAP bitmap;
-    WORD bits;
-    SIZE_T table;
-  };
-  for (const Case& c : {Case{colour, 24, 0}, Case{mono, 1, 8}}) {
-    HGLOBAL dib = hBitmapVersDIB(c.bitmap);
-    ASSERT_NE(dib, nullptr) << c.bits;
-    const auto* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(dib));
-    EXPECT_EQ(header->biBitCount, c.bits);
-    EXPECT_EQ(header->biHeight, 2);
-    EXPECT_GE(GlobalSize(dib), sizeof(BITMAPINFOHEADER) + c.table + header->biSizeImage);
-    GlobalUnlock(dib);
-    GlobalFree(dib);
-  }
-  DeleteObject(colour);
-  DeleteObject(mono);
 }
 
 }  // namespace

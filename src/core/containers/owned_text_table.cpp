@@ -1,24 +1,6 @@
-#include "core/records/shared_helpers.h"
-
-#include <windows.h>
+#include "core/containers/owned_text_table.h"
 
 #include <cwchar>
-
-int32_t CObjetPartage::Release() {
-  const LONG reste = InterlockedDecrement(&nRef);
-  if (reste == 0) Detruit(1);
-  return reste;
-}
-
-void CObjetPartage::AjouteReference() { InterlockedIncrement(&nRef); }
-
-uint32_t nHacheCleEnregistrement(const uint32_t* cle) { return cle[0] + cle[2]; }
-
-bool bEgaliteCleEnregistrement7(const uint32_t* a, const uint32_t* b) {
-  for (int i = 1; i < 8; ++i)
-    if (a[i] != b[i]) return false;
-  return true;
-}
 
 CTableHachageTextesPossedes::~CTableHachageTextesPossedes() { Vide(); }
 

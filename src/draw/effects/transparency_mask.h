@@ -1,0 +1,35 @@
+// The mask pair that separates a drawing from the magenta background it was drawn on.
+#ifndef DRAW_EFFECTS_TRANSPARENCY_MASK_H_
+#define DRAW_EFFECTS_TRANSPARENCY_MASK_H_
+
+#include <windows.h>
+
+#include <stdint.h>
+
+namespace ox {
+// The background colour that counts as transparent.
+constexpr COLORREF kTransparentKey = RGB(255, 0, 255);
+}  // namespace ox
+
+// The mask pair of a drawing made on magenta: the image (black where magenta was) and the mask (white where
+// magenta was, black elsewhere).
+class CMasqueTransparence {
+ public:
+  CMasqueTransparence(HDC source, const RECT& rect);
+  CMasqueTransparence(const CMasqueTransparence&) = delete;
+  CMasqueTransparence& operator=(const CMasqueTransparence&) = delete;
+  ~CMasqueTransparence();
+
+  HDC hDCMasque = nullptr;
+  HDC hDCImage = nullptr;
+  HBITMAP hMasque = nullptr;
+  HBITMAP hImage = nullptr;
+  int32_t nLargeur = 0;
+  int32_t nHauteur = 0;
+
+ private:
+  HGDIOBJ m_ancienMasque = nullptr;
+  HGDIOBJ m_ancienneImage = nullptr;
+};
+
+#endif  // DRAW_EFFECTS_TRANSPARENCY_MASK_H_
