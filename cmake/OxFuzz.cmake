@@ -27,7 +27,7 @@ function(ox220_add_fuzz name)
   endif()
   if(arg_SMOKE AND OX_TARGET_ARCH STREQUAL "x86_64")
     add_test(NAME ${OX_TARGET_ARCH}.${name}_smoke
-             COMMAND ${OX_WINE_RUN} --timeout 120 ${OX_TARGET_ARCH} $<TARGET_FILE:${name}>
+             COMMAND ${OX_WINE_RUN} --timeout 120 --retry-start ${OX_TARGET_ARCH} $<TARGET_FILE:${name}>
                      --seconds ${OX_FUZZ_SMOKE_SECONDS} --seed ${OX_FUZZ_SMOKE_SEED}
                      --crashes ${PROJECT_BINARY_DIR}/fuzz-crashes)
     set_tests_properties(${OX_TARGET_ARCH}.${name}_smoke PROPERTIES TIMEOUT 150 LABELS "${OX_TARGET_ARCH};fuzz")

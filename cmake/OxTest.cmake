@@ -57,12 +57,13 @@ function(ox220_add_test name)
   endif()
   # Our own inner time-out stops Wine cleanly and says so; CTest's is the safety net.
   add_test(NAME ${OX_TARGET_ARCH}.${name}
-           COMMAND ${OX_WINE_RUN} --timeout ${arg_TIMEOUT} ${OX_TARGET_ARCH} $<TARGET_FILE:${name}>)
+           COMMAND ${OX_WINE_RUN} --timeout ${arg_TIMEOUT} --retry-start ${OX_TARGET_ARCH} $<TARGET_FILE:${name}>)
   math(EXPR outer "${arg_TIMEOUT} + 30")
   set_tests_properties(${OX_TARGET_ARCH}.${name} PROPERTIES TIMEOUT ${outer} LABELS "${OX_TARGET_ARCH};${arg_LABELS}")
   if(arg_ALSO_AT_DPI)
     set(scaled ${OX_TARGET_ARCH}.${name}_at_${arg_ALSO_AT_DPI}_dpi)
-    add_test(NAME ${scaled} COMMAND ${OX_WINE_RUN} --timeout ${arg_TIMEOUT} --dpi ${arg_ALSO_AT_DPI} ${OX_TARGET_ARCH}
+    add_test(NAME ${scaled} COMMAND ${OX_WINE_RUN} --timeout ${arg_TIMEOUT} --dpi ${arg_ALSO_AT_DPI} --retry-start
+                                    ${OX_TARGET_ARCH}
                                     $<TARGET_FILE:${name}>)
     set_tests_properties(${scaled} PROPERTIES TIMEOUT ${outer} LABELS "${OX_TARGET_ARCH};${arg_LABELS}")
   endif()

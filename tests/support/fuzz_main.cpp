@@ -27,6 +27,7 @@
 #include "support/crash_report.h"
 #include "support/fuzz.h"
 #include "support/leak_check.h"
+#include "support/processes.h"
 
 namespace ox::fuzz {
 namespace {
@@ -494,6 +495,7 @@ bool RegisterSetUp(void (*setUp)()) {
 }  // namespace ox::fuzz
 
 int main(int argc, char** argv) {
+  ox::test::NoteMainReached();
   ox::test::InstallCrashReport();
   setvbuf(stdout, nullptr, _IONBF, 0);
   return ox::fuzz::Main(argc, argv);

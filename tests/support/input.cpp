@@ -98,8 +98,10 @@ void Mouse::Release(POINT point, MouseButton button) {
 }
 
 void Mouse::Click(POINT point, MouseButton button) {
-  Press(point, button);
-  Release(point, button);
+  MoveTo(point);
+  // The press and the release are queued together: a loaded machine that stops the test between them must not
+  // turn the click into a held button, which an arrow repeats.
+  Send({MouseInput(ButtonFlag(button, true)), MouseInput(ButtonFlag(button, false))});
 }
 
 void Mouse::Wheel(int notches) {

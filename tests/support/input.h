@@ -17,6 +17,7 @@ class Mouse {
   void MoveTo(POINT point);
   void Press(POINT point, MouseButton button = MouseButton::Left);
   void Release(POINT point, MouseButton button = MouseButton::Left);
+  // Moves there, then queues the press with its release, which is handled right after it.
   void Click(POINT point, MouseButton button = MouseButton::Left);
   // Turns the wheel by notches: positive away from the user, negative towards.
   void Wheel(int notches);
@@ -34,9 +35,9 @@ class Keyboard {
   void Chord(std::initializer_list<WORD> virtualKeys);
 };
 
-// A gesture whose inputs are all queued before any is handled. The classes above let each step be handled before the
-// next is sent, which a gesture that the system takes over with a loop of its own (the move loop of a caption, a
-// menu) cannot wait for: the loop would start before its end was sent. The cursor starts where it stands.
+// A gesture whose inputs are all queued before any is handled. The classes above (but for a click) let each step be
+// handled before the next is sent, which a gesture that the system takes over with a loop of its own (the move loop of
+// a caption, a menu) cannot wait for: the loop would start before its end was sent. The cursor starts where it stands.
 class InputBatch {
  public:
   InputBatch& MoveTo(POINT point);

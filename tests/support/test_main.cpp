@@ -10,12 +10,23 @@
 #include "support/crash_report.h"
 #include "support/input.h"
 #include "support/leak_check.h"
+#include "support/processes.h"
 #include "support/pump.h"
 
 namespace {
 
 LRESULT CALLBACK PlainWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// Says why a top-level window could not be made, as far as the system tells: its error, and whether the desktop
+// that every top-level window needs is there.
+void ReportNoWindow(const char* what) {
+  const DWORD error = GetLastError();
+  HWND desktop = GetDesktopWindow();
+  fprintf(stderr, "ox-test: %s could not be made: error %lu; desktop window %p%s\n", what,
+          static_cast<unsigned long>(error), static_cast<void*>(desktop),
+          desktop && IsWindow(desktop) ? "" : " (none)");
 }
 
 POINT Centre(HWND control) {
@@ -59,6 +70,8 @@ void WarmUp() {
   RegisterClassW(&windowClass);
   HWND window = CreateWindowExW(0, L"OxTestWarmUp", L"Warm-up", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 240, 120,
                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  // The program's first window: when the system can make none, every test that opens one fails, and this says why.
+  if (!window) ReportNoWindow("the warm-up window");
   HWND button = CreateWindowExW(0, L"BUTTON", L"Warm-up", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 4, 4, 80, 24, window,
                                 nullptr, nullptr, nullptr);
   HWND edit = CreateWindowExW(0, L"EDIT", L"Warm-up", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 4, 34, 80, 24,
@@ -96,13 +109,16 @@ void WarmUp() {
 // new one to start, which a loaded machine can make fail. One hidden window, kept for the whole run, keeps the
 // desktop there; it is made before the leak check takes its first count.
 HWND KeepDesktop() {
-  return CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"Desktop keeper", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
-                         GetModuleHandleW(nullptr), nullptr);
+  HWND keeper = CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"Desktop keeper", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+  if (!keeper) ReportNoWindow("the desktop keeper");
+  return keeper;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  ox::test::NoteMainReached();
   ox::test::InstallCrashReport();
   // Lines in order even when a crash cuts the program short.
   setvbuf(stdout, nullptr, _IONBF, 0);

@@ -113,7 +113,7 @@ bool CChamp::bCreeFenetreChamp(HWND hParent, int32_t nMode, CChaine* psErreur, c
   if (m_etat.bVisible && nMode != 0) nStyle |= WS_VISIBLE;
   const RECT rect{rc.x, rc.y, rc.x + rc.nLargeur, rc.y + rc.nHauteur};
   // The creation parameters reach the window through `bCreeEx` itself; the identifier comes from the name.
-  bCreeEx(nullptr, nStyle, hParent, nullptr, ghModuleBibliotheque, rect);
+  const DWORD nErreurCreation = bCreeEx(nullptr, nStyle, hParent, nullptr, ghModuleBibliotheque, rect);
   if (bAFenetreSysteme()) {
     // The controller starts serving the new window (its set-up), then the view reads the window's styles.
     if (m_pclControleur) m_pclControleur->bInitialise();
@@ -122,7 +122,8 @@ bool CChamp::bCreeFenetreChamp(HWND hParent, int32_t nMode, CChaine* psErreur, c
     return true;
   }
   if (psErreur) {
-    psErreur->Affecte(pszTexteErreurSysteme(GetLastError()));
+    // The creation's own error: what ran after it may have set another.
+    psErreur->Affecte(pszTexteErreurSysteme(nErreurCreation));
     const DWORD nObjets = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
     if (nObjets > kObjetsUtilisateurMax) {
       CChaine sTexte;

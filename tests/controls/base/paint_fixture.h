@@ -101,8 +101,10 @@ class TestWindow : public PaintsItself<CChamp>, public ox::WindowDisplayServices
     auto& geometrie = Geometrie();
     geometrie.nLargeur = geometrie.nLargeurClient = kWidth;
     geometrie.nHauteur = geometrie.nHauteurClient = kHeight;
-    bCreeEx(L"paint", WS_POPUP | WS_VISIBLE, nullptr, nullptr, GetModuleHandleW(nullptr),
-            RECT{at.x, at.y, at.x + kWidth, at.y + kHeight});
+    const DWORD error = bCreeEx(L"paint", WS_POPUP | WS_VISIBLE, nullptr, nullptr, GetModuleHandleW(nullptr),
+                                RECT{at.x, at.y, at.x + kWidth, at.y + kHeight});
+    // Every control of the test is its child: without it, each would fail for a reason that tells nothing.
+    ASSERT_NE(hGetHwnd(), nullptr) << "the test window could not be made: error " << error;
     CreeVue();
   }
   bool greying = false;
