@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "draw/services/device_context.h"
+
 namespace {
 constexpr uint32_t kMagenta = 0x00FF00FF;  // in DIB memory order, the same both ways
 constexpr uint32_t kColourMask = 0x00FFFFFF;
@@ -98,14 +100,8 @@ void CContourImage::Calcule(HDC dc, int32_t largeur, int32_t hauteur, CTableau<P
   // The picture's pixels, read once from a copy of the device context.
   m_pixels.assign(size_t(largeur) * hauteur, 0);
   {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = largeur;
-    info.bmiHeader.biHeight = -hauteur;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
-    HBITMAP copie = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP copie = hCreeDIBSection(dc, largeur, -hauteur, ox::kBitsCouleursAlpha, &bits);
     HDC memoire = CreateCompatibleDC(dc);
     if (!copie || !memoire) {
       if (copie) DeleteObject(copie);

@@ -14,6 +14,8 @@ enum LayoutCode : int32_t {
   kLayoutRightToLeftPreserved = 1,  // right to left, bitmaps kept as drawn
   kLayoutRightToLeft = 2,
 };
+// The depth of a DIB section whose pixels carry an alpha byte.
+inline constexpr uint16_t kBitsCouleursAlpha = 32;
 }  // namespace ox
 
 // A DIB section of the size (a negative height is top-down); the bits pointer goes to `bits` when given.

@@ -10,6 +10,7 @@
 #include "bridge/values/value.h"
 #include "controls/base/control.h"
 #include "controls/base/property.h"
+#include "core/colours/colour.h"
 #include "core/errors/error.h"
 #include "functions/frame/adapters.h"
 #include "functions/frame/call_frame.h"
@@ -23,9 +24,6 @@ namespace {
 
 using ox::fn::Fonction;
 
-// Colour codes: the default colour, and a colour that is not set (the gauge keeps its own).
-constexpr uint32_t kCouleurDefaut = 0xFF000000;
-constexpr uint32_t kCouleurNonDefinie = 0xFBADC0DE;
 // The width of a pane that function 242 adds without one.
 constexpr int32_t kLargeurCaseDefaut = 50;
 // The message pane, chosen by the window.
@@ -86,17 +84,17 @@ void AfficheMessageCase(CObjetComposante& appelant, const wchar_t* pszNom, int32
   if (pclCase == nullptr) return;
   CValeur largeur(nLargeur);
   pclCase->SetProprieteParId(Property::Width, largeur);
-  if (!bNouvelle && nCouleur != kCouleurDefaut) {
+  if (!bNouvelle && nCouleur != ox::kCouleurDefaut) {
     CValeur couleur(static_cast<int32_t>(nCouleur));
     pclCase->SetProprieteParId(Property::BackgroundColour, couleur);
   }
 }
 
 void AfficheMessageCaseNom(CObjetComposante& appelant, const wchar_t* pszNom) {
-  AfficheMessageCase(appelant, pszNom, kLargeurCaseDefaut, kCouleurDefaut);
+  AfficheMessageCase(appelant, pszNom, kLargeurCaseDefaut, ox::kCouleurDefaut);
 }
 void AfficheMessageCaseLargeur(CObjetComposante& appelant, const wchar_t* pszNom, int32_t nLargeur) {
-  AfficheMessageCase(appelant, pszNom, nLargeur, kCouleurDefaut);
+  AfficheMessageCase(appelant, pszNom, nLargeur, ox::kCouleurDefaut);
 }
 void AfficheMessageCaseCouleur(CObjetComposante& appelant, const wchar_t* pszNom, int32_t nLargeur, int32_t nCouleur) {
   AfficheMessageCase(appelant, pszNom, nLargeur, static_cast<uint32_t>(nCouleur));
@@ -127,10 +125,10 @@ void SupprimeJaugeFenetre(CObjetComposante& appelant) {
   pclFenetre->AfficheMessage(L"", true, kCaseMessages);
 }
 
-void Jauge(CObjetComposante& a, int32_t v) { AfficheJaugeBarre(a, v, kMaximumJaugeDefaut, L"", kCouleurNonDefinie); }
-void JaugeMax(CObjetComposante& a, int32_t v, int32_t m) { AfficheJaugeBarre(a, v, m, L"", kCouleurNonDefinie); }
+void Jauge(CObjetComposante& a, int32_t v) { AfficheJaugeBarre(a, v, kMaximumJaugeDefaut, L"", ox::kCouleurNonFixee); }
+void JaugeMax(CObjetComposante& a, int32_t v, int32_t m) { AfficheJaugeBarre(a, v, m, L"", ox::kCouleurNonFixee); }
 void JaugeTexte(CObjetComposante& a, int32_t v, int32_t m, const wchar_t* t) {
-  AfficheJaugeBarre(a, v, m, t, kCouleurNonDefinie);
+  AfficheJaugeBarre(a, v, m, t, ox::kCouleurNonFixee);
 }
 void JaugeTexteCouleur(CObjetComposante& a, int32_t v, int32_t m, const wchar_t* t, int32_t c) {
   AfficheJaugeBarre(a, v, m, t, static_cast<uint32_t>(c));

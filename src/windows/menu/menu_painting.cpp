@@ -35,8 +35,6 @@ constexpr uint32_t kCouleurTexteInactifSelection = 0xF3000000;
 constexpr uint32_t kCouleurSeparateurClair = 0xF1000000;
 constexpr uint32_t kCouleurSeparateurSombre = 0xF3000000;
 constexpr uint32_t kCouleurFondClassique = 0xF2000000;
-constexpr uint32_t kCouleurDefaut = 0xFF000000;
-constexpr uint32_t kSansCouleur = 0xFFFFFFFF;
 constexpr uint32_t kNonFixee = 0xFBADC0DE;
 constexpr uint32_t kBlanc = 0xFFFFFF;
 constexpr uint32_t kNoir = 0x000000;
@@ -55,7 +53,7 @@ constexpr wchar_t kBaliseGras[] = L"<B>";
 constexpr wchar_t kBaliseGrasFin[] = L"</B>";
 constexpr LONG kGras = 700;
 
-bool bCouleurPeinte(uint32_t nCouleur) { return nCouleur != kCouleurDefaut && nCouleur != kSansCouleur; }
+bool bCouleurPeinte(uint32_t nCouleur) { return nCouleur != ox::kCouleurDefaut && nCouleur != ox::kSansCouleur; }
 
 // The label and the shortcut text of an option: a backspace, else a tab, separates them (never in a menu bar).
 struct TexteDecoupe {
@@ -402,7 +400,7 @@ void COptionMenu::Dessine(HDC hdc, RECT rc, bool bSelection) {
     }
     const int32_t nCote = std::min<int32_t>(fleche.right - fleche.left, fleche.bottom - fleche.top);
     const int32_t y = fleche.top + (fleche.bottom - fleche.top - nCote) / 2;
-    DessineControleCadre(hdc, DFC_MENU, DFCS_MENUARROW, nTexte, kSansCouleur, fleche.left, y, fleche.left + nCote,
+    DessineControleCadre(hdc, DFC_MENU, DFCS_MENUARROW, nTexte, ox::kSansCouleur, fleche.left, y, fleche.left + nCote,
                          y + nCote);
   }
   if (!m_pclImage && !m_sNomImage.bVide()) ChargeImageNom();
@@ -462,7 +460,7 @@ void COptionMenu::DessineFondXP(HDC hdc, const RECT& rc, bool bSelection) {
   const RECT selection{rc.left + 1, rc.top, rc.right - 1, rc.bottom};
   const RECT interieur{rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1};
   RemplitDegrade(hdc, interieur, nMelangeCouleurs(kBlanc, nCouleurXP(3), 50), nCouleurXP(3), true);
-  DessineCadreUni(hdc, selection, kCouleurDefaut, nCouleurXP(4));
+  DessineCadreUni(hdc, selection, ox::kCouleurDefaut, nCouleurXP(4));
 }
 
 void COptionMenu::DessineTexte(HDC hdc, const RECT& rc, bool bSelection, bool bInactive, uint32_t& nTexte,
@@ -476,7 +474,7 @@ void COptionMenu::DessineTexte(HDC hdc, const RECT& rc, bool bSelection, bool bI
   nTexte = GetCouleurTexte(nEtat);
   nFond = GetCouleurFond(nEtat);
   style.SetCouleur(nTexte);
-  style.SetCouleurFond(bXP ? kCouleurDefaut : nFond);
+  style.SetCouleurFond(bXP ? ox::kCouleurDefaut : nFond);
   bool bGrise = bInactive;
   if (!bXP && bInactive && bSelection) {
     bGrise = false;
@@ -576,7 +574,7 @@ void COptionMenu::DessineCoche(HDC hdc, const RECT& rc, uint32_t nTexte, uint32_
   const int32_t nCoche = nGetLargeurCoche();
   RECT glyphe{rc.left, rc.top, rc.left + nCoche, rc.bottom};
   if (bApparenceXP()) {
-    nFond = kCouleurDefaut;
+    nFond = ox::kCouleurDefaut;
     DessineCadreXP(hdc, RECT{rc.left + 2, rc.top + 1, rc.left + nCoche - 1, rc.bottom - 1}, bSelection);
     glyphe = RECT{rc.left + 5, rc.top + 2, rc.left + 5 + nMetriqueZoomee(SM_CXMENUCHECK), rc.bottom - 2};
   }

@@ -24,9 +24,7 @@ constexpr UINT kCommandesFenetre2Max = 29878;
 // The identifiers of the automatic features' menus.
 constexpr UINT kIdAutomatiqueMin = 29900;
 constexpr UINT kIdAutomatiqueMax = 32170;
-// Colour codes: the default, none, and the bar's default colour.
-constexpr uint32_t kCouleurDefaut = 0xFF000000;
-constexpr uint32_t kSansCouleur = 0xFFFFFFFF;
+// The bar's default colour.
 constexpr uint32_t kCouleurBarreDefaut = 0xF7000001;
 // The visual state of an option of a menu bar, whose background is the bar's colour.
 constexpr int32_t kEtatBarre = 1;
@@ -38,7 +36,7 @@ constexpr int32_t kCadreMargesPropres = 2;
 // The attachment of a control's context menu to its window.
 constexpr int32_t kMenuContextuelChamp = 3;
 
-bool bCouleurPeinte(uint32_t nCouleur) { return nCouleur != kCouleurDefaut && nCouleur != kSansCouleur; }
+bool bCouleurPeinte(uint32_t nCouleur) { return nCouleur != ox::kCouleurDefaut && nCouleur != ox::kSansCouleur; }
 }  // namespace
 
 // ---- Context menus
@@ -165,7 +163,7 @@ void CFenetre::GetRectZoneClient(RECT& rc, bool bCoordonneesFenetre) {
 }
 
 void CFenetre::GetCouleurBarreMenu(int32_t& nCouleur) {
-  nCouleur = int32_t(kCouleurDefaut);
+  nCouleur = int32_t(ox::kCouleurDefaut);
   CMenu* pclMenu = Menus().pclMenuPrincipal;
   if (!pclMenu) return;
   const uint32_t nMenu = pclMenu->Style().etat(kEtatBarre).nGetCouleurFond();

@@ -13,6 +13,7 @@
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "core/system/desktop_composition.h"
 #include "core/system/windows_version.h"
+#include "draw/services/device_context.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -231,14 +232,8 @@ void COmbreFenetre::Peint(const RECT& rect) {
   // 1. A 32-bit picture cleared to zero.
   const HDC hEcran = GetDC(nullptr);
   const HDC hMemoire = CreateCompatibleDC(hEcran);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = w;
-  info.bmiHeader.biHeight = -h;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
   void* pBits = nullptr;
-  const HBITMAP hImage = CreateDIBSection(hEcran, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+  const HBITMAP hImage = hCreeDIBSection(hEcran, w, -h, ox::kBitsCouleursAlpha, &pBits);
   if (hImage && hMemoire && pBits) {
     const HGDIOBJ hAncien = SelectObject(hMemoire, hImage);
     auto* pixels = static_cast<uint32_t*>(pBits);

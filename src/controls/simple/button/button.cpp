@@ -14,6 +14,7 @@
 #include "controls/simple/button/button_controller.h"
 #include "controls/simple/button/button_interface.h"
 #include "controls/simple/button/button_view.h"
+#include "core/colours/colour.h"
 #include "core/errors/error.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/button_element.h"
@@ -36,7 +37,6 @@ const int32_t kEvenementsBouton[] = {14, ox::kEventClick, ox::kEventArrowClick, 
 constexpr uint32_t kCouleurFaceBouton = 0xF2000000;
 // The light blue of a hovered face without a description of its own.
 constexpr uint32_t kCouleurSurvol = 0x00FBF1E5;
-constexpr uint32_t kCouleurNonFixee = 0xFBADC0DE;
 // Accepted caption ellipsis modes.
 constexpr int32_t kEllipses[] = {0, 0x4000, 0x8000, 0x40000};
 // Bits of the property-85 image mode.
@@ -233,7 +233,7 @@ void CChampBouton::AppliquePoliceEtats(const LOGFONTW& police) {
 
 void CChampBouton::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
   AppliquePoliceEtats(police);
-  if (nCouleur != kCouleurNonFixee && pclGetStyleBouton())
+  if (nCouleur != ox::kCouleurNonFixee && pclGetStyleBouton())
     for (int32_t n = 0; n < ox::kEtatsBouton; ++n) EtatStyle(n).style.SetCouleur(nCouleur);
   Dispose();
   Redessine(ox::kRedrawWhole);

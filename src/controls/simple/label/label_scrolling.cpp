@@ -5,6 +5,7 @@
 #include "controls/simple/label/label.h"
 #include "controls/simple/label/label_effects.h"
 #include "controls/simple/label/label_view.h"
+#include "core/colours/colour.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/window_elements.h"
 #include "draw/markup/markup_drawing.h"
@@ -39,8 +40,6 @@ void PrepareDirectDraw(BalayageVertical& b) {
 
 // Text mark-up begins with the escape character.
 constexpr wchar_t kEchappement = 0x1B;
-// The background paint of the view asks the default colour.
-constexpr uint32_t kCouleurDefaut = 0xFF000000;
 }  // namespace
 
 void AttendFinBalayageVertical() {
@@ -127,7 +126,7 @@ void CDefilementLibelle::Dessine(CContexteDessin& contexte, int32_t& nDecalage) 
   {
     CContexteDessin fond(m_surface1.hDC, POINT{}, 0);
     const uint32_t nCouleur = style.nGetCouleurFond();
-    style.SetCouleurFond(kCouleurDefaut);
+    style.SetCouleurFond(ox::kCouleurDefaut);
     cadre.DessineLibelleBord(fond, L"", m_pclLibelle->bEstInactif());
     style.SetCouleurFond(nCouleur);
   }

@@ -20,12 +20,10 @@ constexpr double kArcOmbre = -0.785398163375;
 constexpr double kArcLumiere = 2.356194490125;
 // The shading's phase: the light comes from the top left.
 constexpr double kPhaseLumiere = 1.1780972450625;
-constexpr uint32_t kCouleurDefaut = 0xFF000000;
-constexpr uint32_t kSansCouleur = 0xFFFFFFFF;
 constexpr int32_t kCouleursPalette = 256;
 constexpr int64_t kGraduationsMax = 2000;
 
-bool bCouleurReelle(uint32_t nCouleur) { return nCouleur != kCouleurDefaut && nCouleur != kSansCouleur; }
+bool bCouleurReelle(uint32_t nCouleur) { return nCouleur != ox::kCouleurDefaut && nCouleur != ox::kSansCouleur; }
 
 // A pen that the painting makes: the GDI pen and the view's transparency. A transparent pen leaves the gaps of
 // a dotted line showing what lies under it; an opaque one fills them with the background colour.

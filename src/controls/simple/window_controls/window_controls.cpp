@@ -30,10 +30,8 @@ constexpr int32_t kPartieGripper = 3;
 constexpr int32_t kModeImageGrip = 2;
 constexpr uint32_t kOptionsImageGrip = 1;
 constexpr uint32_t kOptionsImageGripDpi = 0x200006;
-constexpr uint32_t kCouleurDefaut = 0xFF000000;
 // The key colour of the grip's picture, as a 32-bit pixel.
 constexpr uint32_t kCleGrip = 0xFF00FF;
-constexpr uint32_t kSansCouleur = 0xFFFFFFFF;
 
 CFenetre* pclFenetreDe(CChamp& champ) {
   CChamp* pclFenetre = champ.pclGetChampFenetreMere();
@@ -229,10 +227,10 @@ void CBarreMenuFenetre::Peint(CContexteDessin& contexte, bool /*bPrepare*/, HRGN
   OffsetRect(&rc, contexte.nOrigineX, contexte.nOrigineY);
   if (hGetHwnd()) PeintFondParentFenetre(contexte, 0);
   // The window's own background colour, when it has one.
-  uint32_t nFond = kCouleurDefaut;
+  uint32_t nFond = ox::kCouleurDefaut;
   if (auto* pclStyle = dynamic_cast<CElementStyleFondFenetre*>(static_cast<CChamp*>(m_pclFenetre)->pclGetStyle()))
     nFond = pclStyle->fond.nCouleurFond;
-  if (nFond != kCouleurDefaut && nFond != kSansCouleur) {
+  if (nFond != ox::kCouleurDefaut && nFond != ox::kSansCouleur) {
     HBRUSH hFond = CreateSolidBrush(nCouleurRGB(nFond));
     FillRect(contexte.hDC, &rc, hFond);
     DeleteObject(hFond);
