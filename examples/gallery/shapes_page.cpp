@@ -1,6 +1,7 @@
-// Ratings and a tree map: five stars by whole marks, ten by halves, a free value and a greyed rating, each
+// Ratings, a tree map and shapes: five stars by whole marks, ten by halves, a free value and a greyed rating, each
 // showing the value that the user gives it; a tree map of a small disk, its folders nested, its files coloured by
-// their extension; a click selects a file and shows its name.
+// their extension, where a click selects a file and shows its name; a line, a rounded rectangle, an ellipse, a
+// diamond and a polygon.
 #include <string>
 
 #include <ox220obj/root_object.h>
@@ -35,10 +36,11 @@ struct FigureMaker {
   operator Control() const { return control; }
 };
 
-FigureMaker Figure(const wchar_t* name, int32_t kind, int32_t x, int32_t y) {
+FigureMaker Figure(const wchar_t* name, ShapeKind kind, int32_t x, int32_t y) {
   FigureMaker figure{Shape(name).At(x, y, 88, 72)};
   figure.control.Own<ShapePart>().Kind(kind).Colours(Rgb(120, 170, 230), Rgb(22, 70, 140));
-  if (kind == 1 || kind == 0) figure.control.Own<ShapePart>().Kind(1).Colours(kDefaultColour, Rgb(22, 70, 140));
+  if (kind == ShapeKind::kArrow || kind == ShapeKind::kLine)
+    figure.control.Own<ShapePart>().Kind(ShapeKind::kArrow).Colours(kDefaultColour, Rgb(22, 70, 140));
   return figure;
 }
 
@@ -60,7 +62,7 @@ Control Shown(const wchar_t* name, const wchar_t* text, int32_t x, int32_t y) {
 }
 }  // namespace
 
-OX_GALLERY_PAGE(shapes, L"Ratings and tree map") {
+OX_GALLERY_PAGE(shapes, L"Ratings, tree map and shapes") {
   Control whole = Stars(L"Whole", 5, kLeft, 116, 24);
   Control halves = Stars(L"Halves", 10, kLeft, 176, 20);
   halves.Own<RatingPart>().Halves();
@@ -70,10 +72,10 @@ OX_GALLERY_PAGE(shapes, L"Ratings and tree map") {
 
   page.design =
       Window(L"GalleryShapes")
-          .Title(L"ox220obj gallery: ratings and tree map")
+          .Title(L"ox220obj gallery: ratings, tree map and shapes")
           .Size(620, 600)
           .Background(ox::gallery::kPageColour)
-          .Add(ox::gallery::Heading(L"Heading", L"Ratings and tree map", kLeft, 20, kWidth))
+          .Add(ox::gallery::Heading(L"Heading", L"Ratings, tree map and shapes", kLeft, 20, kWidth))
           .Add(ox::gallery::Note(L"Hint", L"Click or drag over the stars, or use the arrow keys.", kLeft, 56, kWidth))
           .Add(ox::gallery::Note(L"WholeCaption", L"Five stars, whole marks", kLeft, 92, 200))
           .Add(whole)
@@ -93,16 +95,16 @@ OX_GALLERY_PAGE(shapes, L"Ratings and tree map") {
               L"ShapesCaption",
               L"Shapes: a line with arrowheads, a rounded rectangle, an ellipse, a diamond and a polygon", kLeft, 480,
               kWidth + 20))
-          .Add(Figure(L"Arrow", 1, kLeft, 504)
+          .Add(Figure(L"Arrow", ShapeKind::kArrow, kLeft, 504)
                    .Value(0, 4)
                    .Value(1, 36)
                    .Value(2, 84)
                    .Value(3, 36)
                    .Value(4, 2)
                    .Value(5, 2))
-          .Add(Figure(L"Rounded", 7, kLeft + 116, 504).Value(4, 2).Value(5, 16))
-          .Add(Figure(L"Round", 4, kLeft + 232, 504).Value(4, 2))
-          .Add(Figure(L"Diamond", 5, kLeft + 348, 504).Value(0, 2))
+          .Add(Figure(L"Rounded", ShapeKind::kRoundRectangle, kLeft + 116, 504).Value(4, 2).Value(5, 16))
+          .Add(Figure(L"Round", ShapeKind::kEllipse, kLeft + 232, 504).Value(4, 2))
+          .Add(Figure(L"Diamond", ShapeKind::kDiamond, kLeft + 348, 504).Value(0, 2))
           .Add(Triangle(kLeft + 464, 504));
   page.events = [](OpenWindow& window) {
     if (auto* root = static_cast<IObjetRacine*>(window[L"Disk"].Object())) {

@@ -15,7 +15,7 @@ ShapePart& ShapePart::Value(size_t i, int32_t value) {
 }
 
 ShapePart& ShapePart::Polygon(int32_t border, const std::vector<std::pair<int32_t, int32_t>>& points) {
-  kind = 6;
+  Kind(ShapeKind::kPolygon);
   Value(0, border);
   Value(1, static_cast<int32_t>(points.size()));
   for (size_t i = 0; i < points.size(); ++i) {

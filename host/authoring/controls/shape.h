@@ -14,10 +14,22 @@
 
 namespace ox::authoring {
 
+// The figure that a shape draws, as its record gives it.
+enum class ShapeKind : int32_t {
+  kLine = 0,
+  kArrow = 1,  // a line with arrowheads
+  kSeparator = 2,
+  kRectangle = 3,
+  kEllipse = 4,
+  kDiamond = 5,
+  kPolygon = 6,
+  kRoundRectangle = 7,
+};
+
 struct ShapePart : ControlPart {
   static constexpr uint32_t kVersion = 1203;
   StyleElementRecord style;
-  int32_t kind = 2;
+  int32_t kind = static_cast<int32_t>(ShapeKind::kSeparator);
   std::array<int32_t, 8> values{};
   std::vector<int32_t> more;  // values 8 and after
   int32_t smoothing = 1;
@@ -30,8 +42,8 @@ struct ShapePart : ControlPart {
   void WriteOwn(RecordWriter& out) const override;
   void SetBackground(uint32_t colour) override { style.frame.frame.background = colour; }
 
-  ShapePart& Kind(int32_t value) {
-    kind = value;
+  ShapePart& Kind(ShapeKind value) {
+    kind = static_cast<int32_t>(value);
     return *this;
   }
   ShapePart& Value(size_t i, int32_t value);

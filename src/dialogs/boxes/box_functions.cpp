@@ -36,8 +36,6 @@ constexpr int32_t kPremierParametreConstruit = 2;
 constexpr int32_t kDefautNon = 0;
 constexpr int32_t kDefautAnnuler = 2;
 
-const wchar_t* pszOuVide(const wchar_t* psz) { return psz != nullptr ? psz : L""; }
-
 // A duration of the language in milliseconds, kept within 32 bits.
 int32_t nMillisecondes(int32_t nCentiemes) {
   const int64_t n = static_cast<int64_t>(nCentiemes) * kMillisecondesParCentieme;

@@ -37,8 +37,6 @@ constexpr int32_t kGenresSaisie[] = {0, 2, 3, 1, 4, 5};
 // The extra value of a creation whose call leaves it out.
 constexpr int32_t kExtraParDefaut = 1;
 
-const wchar_t* pszOuVide(const wchar_t* psz) { return psz != nullptr ? psz : L""; }
-
 // The factory type of a creation constant, with the options it sets in the request.
 int32_t nTypeCreationChamp(int32_t nType, ox::DemandeCreationChamp& demande) {
   if (nType == kComboSaisie || nType == kComboListe) {

@@ -23,8 +23,6 @@ using ox::fn::Fonction;
 
 constexpr int32_t kTypeFenetre = static_cast<int32_t>(ox::ControlType::Window);
 
-const wchar_t* pszOuVide(const wchar_t* psz) { return psz != nullptr ? psz : L""; }
-
 void* pclDesignationVide(CObjetComposante& appelant) { return pclCreeResultatNomReference(appelant, L"", nullptr); }
 
 // 29 syntax 1: the control that has the focus, by its full name.

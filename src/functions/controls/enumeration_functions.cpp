@@ -39,8 +39,6 @@ constexpr int32_t kOrdreDisposition = 2;
 // The parameter that an out-of-range index names.
 constexpr int32_t kParametreIndice = 2;
 
-const wchar_t* pszOuVide(const wchar_t* psz) { return psz != nullptr ? psz : L""; }
-
 void* pclDesignationVide(CObjetComposante& appelant) { return pclCreeResultatNomReference(appelant, L"", nullptr); }
 
 // Whether the index n (from 1) is in 1..c + 1; error 10055 otherwise.

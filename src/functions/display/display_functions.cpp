@@ -31,15 +31,6 @@ namespace {
 
 using ox::fn::Fonction;
 
-const wchar_t* pszOuVide(const wchar_t* psz) { return psz != nullptr ? psz : L""; }
-
-// The window of that name, or null after error 10001 with the name.
-CFenetre* pclFenetreNommee(CObjetComposante& appelant, const wchar_t* pszNom) {
-  CFenetre* pclFenetre = pclChercheFenetre(appelant, pszOuVide(pszNom));
-  if (pclFenetre == nullptr) SignaleErreur(appelant, ox::kErrorWindowNotFound, pszOuVide(pszNom));
-  return pclFenetre;
-}
-
 // ---- Transition-effect settings
 
 // An effect setting without its own duration lasts a second.

@@ -30,8 +30,6 @@ constexpr int32_t kTypeFenetre = static_cast<int32_t>(ox::ControlType::Window),
                   kTypeTableauCroise = static_cast<int32_t>(ox::ControlType::PivotTable),
                   kTypeTableur = static_cast<int32_t>(ox::ControlType::Spreadsheet);
 
-const wchar_t* pszOuVide(const wchar_t* psz) { return psz != nullptr ? psz : L""; }
-
 struct Plage {
   int32_t nDebut;
   int32_t nFin;

@@ -39,8 +39,6 @@ constexpr UINT kActivationSeule = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER;
 // The relative lookup of an indexed name searches the referenced object's siblings.
 constexpr int32_t kRechercheRelative = 2;
 
-const wchar_t* pszOuVide(const wchar_t* psz) { return psz != nullptr ? psz : L""; }
-
 CFenetre* pclCommeFenetre(CChamp& champ) {
   return champ.nGetType() == kTypeFenetre ? dynamic_cast<CFenetre*>(&champ) : nullptr;
 }

@@ -15,14 +15,6 @@ namespace {
 using ox::fn::Fonction;
 using ox::fn::Syntaxe;
 
-// The window of that name, or null after error 10001 with the name.
-CFenetre* pclFenetreNommee(CObjetComposante& appelant, const wchar_t* pszNom) {
-  const wchar_t* pszCherche = pszNom ? pszNom : L"";
-  CFenetre* pclFenetre = pclChercheFenetre(appelant, pszCherche);
-  if (!pclFenetre) SignaleErreur(appelant, ox::kErrorWindowNotFound, pszCherche);
-  return pclFenetre;
-}
-
 // 421: the window's form goes to the clipboard, unless the window's export protection refuses.
 void CopieFormulaireFenetre(CObjetComposante& appelant, CChaineVM sNom) {
   if (CFenetre* pclFenetre = pclFenetreNommee(appelant, sNom.pszTexte())) pclFenetre->CopieFormulaire();

@@ -16,6 +16,9 @@
 class CChamp;
 class CValeur;
 
+// The text, or the empty text for a null one: the VM hands an omitted text as null.
+inline const wchar_t* pszOuVide(const wchar_t* psz) { return psz != nullptr ? psz : L""; }
+
 // Records the error of that number in the calling object, with the message arguments.
 template <typename... Args>
 void SignaleErreur(CObjetComposante& appelant, uint32_t nErreur, const Args&... arguments) {

@@ -10,6 +10,7 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_type.h"
 #include "core/strings/text_compare.h"
+#include "functions/frame/call_frame.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 
@@ -138,6 +139,12 @@ CFenetre* pclChercheFenetre(CObjetComposante& appelant, const wchar_t* pszNom) {
   }
   if (CFenetre* pclFenetre = pclChercheFenetreProjet(pszNom)) return pclFenetre;
   return pclTrouveFenetre(pszNom);
+}
+
+CFenetre* pclFenetreNommee(CObjetComposante& appelant, const wchar_t* pszNom) {
+  CFenetre* pclFenetre = pclChercheFenetre(appelant, pszOuVide(pszNom));
+  if (pclFenetre == nullptr) SignaleErreur(appelant, ox::kErrorWindowNotFound, pszOuVide(pszNom));
+  return pclFenetre;
 }
 
 CChamp* pclChercheChampDepuisCode(CObjetComposante& appelant, const wchar_t* pszNom) {

@@ -1,6 +1,7 @@
 // How a language function finds the window or control that its call names, starting from the calling object:
 // the control, menu element or window whose code runs, a window by name and a control by name as the running
-// code sees it. None of them records an error: each answers null and the body reports what it needs.
+// code sees it. None of them records an error but `pclFenetreNommee`: each answers null and the body reports what
+// it needs.
 #ifndef FUNCTIONS_FRAME_LOOKUPS_H
 #define FUNCTIONS_FRAME_LOOKUPS_H
 
@@ -28,6 +29,8 @@ CFenetre* pclGetFenetreCourante(CObjetComposante& appelant);
 CFenetre* pclGetFenetreCouranteOuProjet(CObjetComposante& appelant);
 // An open window by name (the empty name: the current window, else the main window), or null.
 CFenetre* pclChercheFenetre(CObjetComposante& appelant, const wchar_t* pszNom);
+// As `pclChercheFenetre` (a null name is the empty one), recording error 10001 with the name when no window has it.
+CFenetre* pclFenetreNommee(CObjetComposante& appelant, const wchar_t* pszNom);
 // A control by name as the running code sees it, or null.
 CChamp* pclChercheChampDepuisCode(CObjetComposante& appelant, const wchar_t* pszNom);
 // The application's main window (the first window that the application opened, while it is open), or null.

@@ -32,8 +32,6 @@ constexpr int32_t kTypeHtml = static_cast<int32_t>(ox::ControlType::Html);
 constexpr int32_t kPositionAncrageMax = 3;
 constexpr int32_t kPositionAncrageRefusee = 4;
 
-const wchar_t* pszOuVide(const wchar_t* psz) { return psz != nullptr ? psz : L""; }
-
 // The control of a designation when it is of the type, else null after the error with its name.
 CChamp* pclChampDuType(CObjetComposante& appelant, CObjet* pclObjet, int32_t nType, uint32_t nErreur) {
   CChamp* pclChamp = pclObjet != nullptr ? pclObjet->pclCommeChamp() : nullptr;

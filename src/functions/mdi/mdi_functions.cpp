@@ -22,8 +22,6 @@ using ox::fn::Fonction;
 // The first parameter of the window that function 83 opens: after its name, alias and title.
 constexpr int32_t kPremierParametreFille = 4;
 
-const wchar_t* pszOuVide(const wchar_t* psz) { return psz != nullptr ? psz : L""; }
-
 // The child windows of an MDI client in z-order, from the top.
 template <typename Visiteur>
 void ParcourtFenetresFilles(HWND hClient, Visiteur&& visiteur) {

@@ -49,8 +49,6 @@ constexpr int32_t kOrigineExecution = 4;
 // Kinds of element that the adding body makes.
 enum GenreElement : int32_t { kOptionProcedure = 0, kSeparateur = 1, kSousMenu = 2 };
 
-const wchar_t* pszOuVide(const wchar_t* psz) { return psz != nullptr ? psz : L""; }
-
 COptionMenu* pclOptionDeObjet(CObjet* pclObjet) {
   return pclObjet != nullptr ? static_cast<COptionMenu*>(pclObjet->pclCommeMenu()) : nullptr;
 }
@@ -100,12 +98,6 @@ void AbaisseNiveauSelonReglages(CObjetComposante& appelant) {
   if (pclContexte != nullptr && (pclContexte->nOptionsRuntime() & kOptionRuntimeOptionAbsenteMineure) != 0 &&
       appelant.pclGetErreur() != nullptr)
     appelant.pclGetErreur()->SetNiveau(ox::kErrorLevelMinor);
-}
-
-CFenetre* pclFenetreNommee(CObjetComposante& appelant, const wchar_t* pszNom) {
-  CFenetre* pclFenetre = pclChercheFenetre(appelant, pszOuVide(pszNom));
-  if (pclFenetre == nullptr) SignaleErreur(appelant, ox::kErrorWindowNotFound, pszOuVide(pszNom));
-  return pclFenetre;
 }
 
 COptionMenu* pclGetOptionFenetreParId(CObjetComposante& appelant, const wchar_t* pszFenetre, int32_t nIdentifiant) {

@@ -32,8 +32,6 @@ constexpr int32_t kCaseMessages = -1;
 constexpr int32_t kGenreTexte = 0;
 constexpr int32_t kMaximumJaugeDefaut = 100;
 
-const wchar_t* pszOuVide(const wchar_t* psz) { return psz != nullptr ? psz : L""; }
-
 // ---- Bodies
 
 // The option that the status callback of a host receives with a message.

@@ -33,8 +33,6 @@ constexpr uint32_t kMessageAncreInconnue = 988;
 // The VM's type code of a text.
 constexpr uint16_t kCodeTexte = static_cast<uint16_t>(ox::TypeCode::kHeapTextW);
 
-const wchar_t* pszOuVide(const wchar_t* psz) { return psz != nullptr ? psz : L""; }
-
 CChaine sTexteHote(uint32_t nMessage) {
   CChaine sTexte;
   bChargeTexteHote(&gstDescripteurModule, nMessage, sTexte);

@@ -45,15 +45,6 @@ constexpr wchar_t kTexteDessus = L'\x0001';
 // SetWindowPos flags of the z-order changes: no size, no move, no activation.
 constexpr UINT kOrdreSeul = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE;
 
-const wchar_t* pszOuVide(const wchar_t* psz) { return psz != nullptr ? psz : L""; }
-
-// The window of that name, or null after error 10001 with the name.
-CFenetre* pclFenetreNommee(CObjetComposante& appelant, const wchar_t* pszNom) {
-  CFenetre* pclFenetre = pclChercheFenetre(appelant, pszOuVide(pszNom));
-  if (pclFenetre == nullptr) SignaleErreur(appelant, ox::kErrorWindowNotFound, pszOuVide(pszNom));
-  return pclFenetre;
-}
-
 // The kind of a code context that is a window's code.
 constexpr int32_t kGenreContexteFenetre = 2;
 
