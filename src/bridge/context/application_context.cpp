@@ -11,6 +11,7 @@
 #include "bridge/context/interface_slot_call.h"
 #include "bridge/direct3d/shared_direct3d.h"
 #include "bridge/vm/vm_services.h"
+#include "core/system/remote_session.h"
 #include "draw/context/drawing_context.h"
 
 #include <ox220obj/image_module.h>
@@ -18,12 +19,6 @@
 #include <ox220obj/vm_object.h>
 
 CContexteApplication* gpclContexteApplication = nullptr;
-
-namespace {
-
-bool bSessionDistante() { return GetSystemMetrics(SM_REMOTESESSION) != 0; }
-
-}  // namespace
 
 CContexteApplication* CContexteApplication::pclCree() {
   CContexteApplication* contexte = nullptr;

@@ -8,6 +8,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/context/runtime_settings.h"
 #include "bridge/vm/vm_services.h"
+#include "core/system/remote_session.h"
 
 namespace {
 
@@ -18,8 +19,6 @@ bool gbReglagesACharger = true;
 constexpr int32_t kExecutionSansDelais = 30;
 
 int32_t nMot(const int32_t* reglages, ox::VmSetting mot) { return reglages[static_cast<int32_t>(mot)]; }
-
-bool bSessionDistante() { return GetSystemMetrics(SM_REMOTESESSION) != 0; }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <time.h>
+#include <wchar.h>
 
 #include <atomic>
 
@@ -106,6 +107,14 @@ ox::WeakAnchor* CObjet::pclAncreFaible() {
 const wchar_t* CObjet::pszGetNomDe(const CObjet* pclObjet) { return pclObjet ? pclObjet->pszGetNom() : L"(NULL)"; }
 
 void CObjet::SetNom(const wchar_t* pszNom) { m_sNom.Affecte(pszNom); }
+
+void RenommeSiEgal(CObjet& objetA, const CObjet& objetB, const CObjet& objetC) {
+  if (wcscmp(objetA.pszGetNom(), objetB.pszGetNom()) != 0) return;
+  // A's own name may be C's text: keep a copy while it changes.
+  CChaine sNom;
+  sNom.Affecte(objetC.pszGetNom());
+  objetA.SetNom(sNom.pszOuVide());
+}
 
 bool CObjet::bEstNomme(const wchar_t* pszNom) const {
   return CompareStringOrdinal(pszGetNom(), -1, pszNom ? pszNom : L"", -1, TRUE) == CSTR_EQUAL;

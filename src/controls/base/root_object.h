@@ -260,4 +260,8 @@ class CObjet : public IObjetRacine {
   int32_t m_nCookieEvenement = 0;
 };
 
+// When A's name equals B's (exactly, case included), A takes C's name. Serves the renaming of an object that others
+// were named after.
+void RenommeSiEgal(CObjet& objetA, const CObjet& objetB, const CObjet& objetC);
+
 #endif  // CONTROLS_BASE_ROOT_OBJECT_H_

@@ -1,15 +1,15 @@
-// The control layer's small operations beside the bridge: the filtered write and renaming on equal names.
+// Renaming an object on an equal name, and the filtered property write that the controls' numbered entries use.
 #include <gtest/gtest.h>
 
-#include "bridge/exports/module/control_helpers.h"
 #include "bridge/support/test_vm_services.h"
+#include "controls/base/root_object.h"
 #include "module_test_control.h"
 
 using ox::test::ControleModule;
 
 namespace {
 
-class ControlHelpers : public testing::Test {
+class RenamingAndFilteredWrite : public testing::Test {
  protected:
   void SetUp() override { ox::test::Allocateur(); }
   void TearDown() override {
@@ -20,7 +20,7 @@ class ControlHelpers : public testing::Test {
   ControleModule* c = new ControleModule;
 };
 
-TEST_F(ControlHelpers, RenamesOnlyOnAnExactlyEqualName) {
+TEST_F(RenamingAndFilteredWrite, RenamesOnlyOnAnExactlyEqualName) {
   c->SetNom(L"NOUVEAU");
   a->SetNom(L"Ancien");
   b->SetNom(L"ANCIEN");
@@ -34,7 +34,7 @@ TEST_F(ControlHelpers, RenamesOnlyOnAnExactlyEqualName) {
   EXPECT_STREQ(a->pszGetNom(), L"NOUVEAU");
 }
 
-TEST_F(ControlHelpers, TheFilteredWriteReachesTheSetterAndReportsItsErrors) {
+TEST_F(RenamingAndFilteredWrite, TheFilteredWriteReachesTheSetterAndReportsItsErrors) {
   CValeur caption;
   caption.SetChaine(L"Valider");
   EXPECT_TRUE(a->bSetProprieteParIdFiltre(Property::Caption, caption, nullptr));

@@ -1,0 +1,88 @@
+// The application's listener container, notified later on the main window, and the pointer array.
+#include "core/listeners/listener_list.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Ecouteur : IEcouteur {
+  explicit Ecouteur(std::vector<std::string>& journal, std::string nom) : journal_(journal), nom_(std::move(nom)) {}
+  void Prend() override { journal_.push_back("take " + nom_); }
+  void Relache() override { journal_.push_back("release " + nom_); }
+  void Notifie() override { journal_.push_back("notify " + nom_); }
+  std::vector<std::string>& journal_;
+  std::string nom_;
+};
+
+HWND gFenetre = nullptr;
+LRESULT CALLBACK Procedure(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == ox::kMessageDiffuseEcouteurs) {
+    CListeEcouteursApplication::TraiteMessage(w);
+    return 0;
+  }
+  return DefWindowProcW(h, m, w, l);
+}
+
+int Pompe() {
+  int traites = 0;
+  MSG msg;
+  while (PeekMessageW(&msg, gFenetre, 0, 0, PM_REMOVE)) {
+    traites += msg.message == ox::kMessageDiffuseEcouteurs;
+    DispatchMessageW(&msg);
+  }
+  return traites;
+}
+
+TEST(Listeners, NotifiedLaterOnTheMainWindowInTheirOrder) {
+  WNDCLASSW classe{};
+  classe.lpfnWndProc = Procedure;
+  classe.hInstance = GetModuleHandleW(nullptr);
+  classe.lpszClassName = L"OxListenerTest";
+  RegisterClassW(&classe);
+  gFenetre = CreateWindowW(L"OxListenerTest", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, classe.hInstance, nullptr);
+  ASSERT_NE(gFenetre, nullptr);
+  CListeEcouteursApplication::FixeFenetrePrincipale([] { return gFenetre; });
+
+  std::vector<std::string> journal;
+  Ecouteur a(journal, "a"), b(journal, "b"), c(journal, "c");
+  auto* liste = new CListeEcouteursApplication();
+  liste->AjouteEcouteurA(&a);
+  liste->AjouteEcouteurA(&b);
+  liste->AjouteEcouteurA(nullptr);
+  EXPECT_EQ(journal, (std::vector<std::string>{"take a", "take b"}));
+  EXPECT_EQ(liste->nReferences(), 3);  // one per pending message
+  EXPECT_EQ(Pompe(), 2);
+  EXPECT_EQ(journal, (std::vector<std::string>{"take a", "take b", "notify a", "release a", "notify b", "release b"}));
+  EXPECT_EQ(liste->nReferences(), 1);
+
+  // Without a main window the listener waits; destroying the container releases it unnotified.
+  CListeEcouteursApplication::FixeFenetrePrincipale(nullptr);
+  journal.clear();
+  liste->AjouteEcouteurB(&c);
+  EXPECT_EQ(Pompe(), 0);
+  liste->LibereReference();
+  EXPECT_EQ(journal, (std::vector<std::string>{"take c", "release c"}));
+  DestroyWindow(gFenetre);
+}
+
+TEST(PointerArray, GrowsAndZeroes) {
+  CTableauPointeurs tableau(4);
+  int x = 0;
+  EXPECT_EQ(tableau.nAjoute(&x), 0);
+  EXPECT_EQ(tableau.nCapacite, 5);
+  void** slot = tableau.pElement(9);
+  EXPECT_EQ(tableau.nNombre, 10);
+  EXPECT_EQ(*slot, nullptr);
+  EXPECT_EQ(tableau[0], &x);
+  tableau.FixeNombre(0);
+  EXPECT_EQ(tableau.nCapacite, 0);
+  EXPECT_EQ(tableau.pDonnees, nullptr);
+}
+
+}  // namespace
