@@ -84,7 +84,7 @@ void WarmUp() {
   keyboard.Type(L"a");
   keyboard.Chord({VK_SHIFT, VK_HOME});
   keyboard.Press(VK_DELETE);
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(100));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
   HDC screen = GetDC(nullptr);
   GetPixel(screen, 0, 0);
   ReleaseDC(nullptr, screen);
@@ -102,7 +102,7 @@ void WarmUp() {
   DrawThemedGripper(window);
   DestroyWindow(window);
   UnregisterClassW(L"OxTestWarmUp", GetModuleHandleW(nullptr));
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(50));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
 }
 
 // Wine's desktop process may leave once a program has no top-level window, and the next window then waits for a
