@@ -615,8 +615,7 @@ void CChamp::SetAffichageActif(bool bActif) {
   if (!bActif || !bAFenetreSysteme()) return;
   if (nGetTypeChamp() == kTypeWindow) {
     InvalideFenetre(nullptr, ox::kUpdateWhole);
-    // TODO(windows): the window repaints at once (`CFenetre::Redessine` (0)).
-    RedrawWindow(hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    if (ox::ParentWindow* pclServices = pclGetServicesFenetre()) pclServices->Redessine(nullptr);
     return;
   }
   if (!bEstVisible()) {
