@@ -104,6 +104,8 @@ class ParentWindow {
   // Help: the window's help file (possibly "file::topic"), its kind and its title.
   virtual const wchar_t* pszGetFichierAide() = 0;
   virtual int32_t nGetGenreFenetre() = 0;
+  // The native window of an MDI parent's client area, or null.
+  virtual HWND hGetClientMDI() { return nullptr; }
   // Repaints the window with its frame (a rectangle of it, or all of it for null).
   virtual void Redessine(const RECT* /*pRect*/) {}
   // Whether the window was made to load a style template (the template's name is set): its controls then load with

@@ -1489,7 +1489,7 @@ class CFenetre : public CChamp,
   // For each child window that has a window object, ask it whether it accepts to close with value 1.
   bool bFillesMDIAcceptentFermeture();
   // The MDI client's native window of an MDI parent.
-  HWND hGetClientMDI();
+  HWND hGetClientMDI() override;
   HWND hGetParentNatif();
   // (int n).
   CFenetre* pclGetFilleMDI(int32_t);
