@@ -193,8 +193,11 @@ class IMachineVirtuelle {
   OX_SLOT(210) virtual IProjetVM* OXSTDCALL pclGetProjet(int32_t nZero) = 0;
   OX_RESERVED_16(OXSTDCALL);
   OX_RESERVED_8(OXSTDCALL);
-  OX_RESERVED_2(OXSTDCALL);
-  OX_RESERVED_1(OXSTDCALL);  // 211-237
+  OX_RESERVED_2(OXSTDCALL);  // 211-236
+  // Runs, for the control whose interface object is given, the procedure whose name the text value holds; false
+  // with the failure described in pErreur. (The arguments are our choice.)
+  OX_SLOT(237)
+  virtual OXBOOL OXSTDCALL bExecuteProcedureChamp(void* pInterfaceObjet, const CValeur* pNom, CXError* pErreur) = 0;
   // The run mode; 3 is tested (ox::kRunModeAnsi).
   OX_SLOT(238) virtual int32_t OXSTDCALL nGetModeExecution() = 0;
   OX_RESERVED_32(OXSTDCALL);

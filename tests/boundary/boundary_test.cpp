@@ -203,6 +203,7 @@ TEST(BoundarySlots, NamedSlotsSitAtTheirNumbers) {
       OX_SLOT_CASE(IMachineVirtuelle, SetResultat, 149),
       OX_SLOT_CASE(IMachineVirtuelle, bEmpileEntier, 169),
       OX_SLOT_CASE(IMachineVirtuelle, pclGetProjet, 210),
+      OX_SLOT_CASE(IMachineVirtuelle, bExecuteProcedureChamp, 237),
       OX_SLOT_CASE(IMachineVirtuelle, nGetModeExecution, 238),
       OX_SLOT_CASE(IMachineVirtuelle, pclCreeListeValeurs, 273),
       OX_SLOT_CASE(IMachineVirtuelle, SetValeurListe, 274),

@@ -71,6 +71,11 @@ struct State {
   std::function<bool(const std::wstring&)> lockAnswer;
   int32_t lockRuns = 0;
   std::map<std::wstring, std::function<VmWindowAnswer(const VmWindowRun&)>> vmWindows;  // by upper-case name
+  struct ControlProcedureEntry {
+    ControlProcedure code;
+    int32_t runs = 0;
+  };
+  std::map<std::wstring, ControlProcedureEntry> controlProcedures;  // by upper-case name
 };
 
 // The whole settings record that the library may read.
@@ -290,6 +295,19 @@ class HostRuntime final : public IMachineVirtuelle {
     std::lock_guard guard(TheState().lock);
     TheState().loadedLibraries.push_back(ressource.nIdentifiant);
     return 0;
+  }
+  // A control's procedure runs by its name; a name that the project does not hold fails.
+  OXBOOL OXSTDCALL bExecuteProcedureChamp(void* pInterfaceObjet, const CValeur* pNom, CXError*) override {
+    ControlProcedure code;
+    {
+      std::lock_guard guard(TheState().lock);
+      auto it = TheState().controlProcedures.find(Upper(calls::TextOfValue(pNom)));
+      if (it == TheState().controlProcedures.end()) return 0;
+      ++it->second.runs;
+      code = it->second.code;
+    }
+    code(pInterfaceObjet);
+    return 1;
   }
   int32_t OXSTDCALL nGetModeExecution() override { return TheState().answers.runMode; }
   uint32_t OXSTDCALL nGetOptionsRuntime() override { return TheState().answers.runtimeOptions; }
@@ -538,6 +556,20 @@ void SetVmWindow(const std::wstring& name, std::function<VmWindowAnswer(const Vm
     TheState().vmWindows[Upper(name)] = std::move(run);
   else
     TheState().vmWindows.erase(Upper(name));
+}
+
+void SetControlProcedure(const std::wstring& procedure, ControlProcedure code) {
+  std::lock_guard guard(TheState().lock);
+  if (code)
+    TheState().controlProcedures[Upper(procedure)] = {std::move(code), 0};
+  else
+    TheState().controlProcedures.erase(Upper(procedure));
+}
+
+int32_t ControlProcedureRuns(const std::wstring& procedure) {
+  std::lock_guard guard(TheState().lock);
+  auto it = TheState().controlProcedures.find(Upper(procedure));
+  return it != TheState().controlProcedures.end() ? it->second.runs : 0;
 }
 
 std::vector<int32_t> LoadedLibraries() {

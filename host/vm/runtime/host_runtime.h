@@ -91,6 +91,13 @@ OX_HOST_API void SetWindowProcedure(const std::wstring& window, const std::wstri
 // How many times the procedure ran.
 OX_HOST_API int32_t WindowProcedureRuns(const std::wstring& window, const std::wstring& procedure);
 
+// The procedures that the library runs by name for a control (a button's associated procedure), the name compared
+// without regard to case; the code is given the control's interface object. An empty function withdraws it.
+using ControlProcedure = std::function<void(void* controlObject)>;
+OX_HOST_API void SetControlProcedure(const std::wstring& procedure, ControlProcedure code);
+// How many times the procedure ran.
+OX_HOST_API int32_t ControlProcedureRuns(const std::wstring& procedure);
+
 // ---- Window descriptions
 // The compiled descriptions that the library asks for by name (compared without regard to case). Kind 2 is an
 // ordinary window, 8 an internal window: a request for the other kind is answered "found, other kind".

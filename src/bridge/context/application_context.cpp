@@ -82,7 +82,7 @@ void CContexteApplication::LibereRessources() {
     static_cast<IObjetRacine*>(pclObjet)->nLibereReference();
   TermineCOM();
   tabObjetsFenetre.Libere();
-  // TODO(windows): destroy the trace window (`FermeTrace`).
+  // TODO(dialogs): destroy the trace window (`FermeTrace`) once the trace window exists.
   if (pclModuleOLE) {
     ox::AppelleSlot<void>(pclModuleOLE, 6);
     pclModuleOLE = nullptr;
@@ -114,8 +114,8 @@ void CContexteApplication::LibereRessources() {
     pclCorrecteurOrtho = nullptr;
   }
   LibereDirect3D();
-  // TODO(windows): stop the inactivity timer of the application's sleep.
   // A timer left running would fire into a context that no longer exists.
+  ArreteMinuterieVeille();
   ArreteMinuteries();
   delete pclObjetAide;
   pclObjetAide = nullptr;
@@ -127,6 +127,8 @@ void CContexteApplication::LibereRessources() {
   tabTextesRemplaces.Libere();
   delete pclContexteDessinEcran;
   pclContexteDessinEcran = nullptr;
+  if (IOXCanevasDessin* pclCanevas = std::exchange(pclCanevasDessin, nullptr); pclCanevas && pfnDetruitCanevasDessin)
+    pfnDetruitCanevasDessin(pclCanevas);
 }
 
 void OXTHISCALL CContexteApplication::Detruit(uint32_t nFlags) {

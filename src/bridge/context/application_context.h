@@ -37,6 +37,7 @@ class CInterfaceContexte;
 class CObjetReference;
 class CTampon;
 class IMachineVirtuelle;
+class IOXCanevasDessin;
 class IGestionnaireDonnees;
 class IGestionnaireModules;
 class IUtilisateurGroupware;
@@ -690,14 +691,18 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   void (*pfnRedessineFenetresGrisees)() = nullptr;
   CChaine sTexteEdition;
   CContexteDessinEcran* pclContexteDessinEcran = nullptr;  // the whole screen, made at the first request
+  // The drawing canvas that the virtual machine's drawing functions draw with, made by the drawing code at the first
+  // request together with the routine that destroys it with the context.
+  IOXCanevasDessin* pclCanevasDessin = nullptr;
+  void (*pfnDetruitCanevasDessin)(IOXCanevasDessin*) = nullptr;
   int32_t bBibliothequeChargee2 = 0;
   int32_t nEtatFenetres = -1;
   RECT rectEcran = {-1, -1, -1, -1};
   // Members that the folders using them bring:
-  // TODO(draw): the image caches of the drawing code's resource pictures (`htCacheDessin1` to `htCacheDessin4`,
-  // keyed by eight-word records).
+  // The caches of the drawing code's recoloured resource pictures are the drawing code's own process-wide tables
+  // (draw/images/system_colour_bitmaps), keyed by the picture and its seven replacement colours.
   // TODO(media): the shared background worker (`pclTacheFond`) to which `PosteTache` hands tasks.
-  // TODO(windows): the screen-capture protection object (`pclProtectionCapture`).
+  // The screen-capture protection of the windows is the export protection object's (`pclProtectionExport`).
   // TODO(hosted): the map control's keys (`sCleCarte`, `sCleCarte2`).
   // TODO(functions): the named pairs of texts that a language function fills (`htTextesNommes`).
 

@@ -104,7 +104,7 @@ void OXTHISCALL CInterfaceContexte::SetFenetreHote(HWND hFenetre) {
 HWND OXTHISCALL CInterfaceContexte::hGetFenetreHote() { return m_pclContexte->hFenetreHote; }
 
 HWND OXTHISCALL CInterfaceContexte::hGetFenetreTrace() {
-  // TODO(windows): the native window of the trace window.
+  // TODO(dialogs): the native window of the trace window, once the trace window exists.
   return nullptr;
 }
 
@@ -216,18 +216,18 @@ void OXTHISCALL CInterfaceContexte::SetInterception(void* pInterception) {
 }
 
 int32_t OXTHISCALL CInterfaceContexte::nAfficheTrace(uint32_t /*nFlags*/, void* /*pAppelant*/, CXError* /*pErreur*/) {
-  // TODO(windows): show the trace window (`nAfficheTrace`), on the main thread.
+  // TODO(dialogs): show the trace window (`nAfficheTrace`), on the main thread, once the trace window exists.
   return 0;
 }
 
 void OXTHISCALL CInterfaceContexte::FermeTrace() {
-  // TODO(windows): destroy the trace window (`FermeTrace`).
+  // TODO(dialogs): destroy the trace window (`FermeTrace`) once the trace window exists.
 }
 
 OXBOOL OXTHISCALL CInterfaceContexte::bAjouteTrace(const wchar_t* /*pszTexte*/, OXMOT /*nIgnore1*/,
                                                    OXMOT /*nIgnore2*/) {
   if (!m_pclContexte->pclRuntimeVM) return OXFALSE;
-  // TODO(windows): add the text to the trace window (`AjouteTrace`) and answer 1.
+  // TODO(dialogs): add the text to the trace window (`AjouteTrace`) and answer 1, once the trace window exists.
   return OXFALSE;
 }
 
@@ -372,7 +372,8 @@ void OXTHISCALL CInterfaceContexte::GardeObjet(void* pObjet) {
 void OXTHISCALL CInterfaceContexte::Neutre88(OXMOT /*nIgnore*/) {}
 
 void OXTHISCALL CInterfaceContexte::RedemarreChronosFenetres() {
-  // TODO(windows): restart the activity stopwatches of every open window.
+  // TODO(windows): restart the activity stopwatches of every open window, once windows keep their usage
+  // statistics' timing and the automatic features their activity reset.
 }
 
 int32_t OXTHISCALL CInterfaceContexte::nZero90(OXMOT /*nIgnore1*/, OXMOT /*nIgnore2*/, OXMOT /*nIgnore3*/) { return 0; }

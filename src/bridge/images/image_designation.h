@@ -10,7 +10,7 @@
 class CDesignationImage;
 
 // An object that provides the bytes of a picture, held by the record with a reference.
-// TODO(base): controls and elements provide their pictures through this interface.
+// TODO(media): the image control's picture source provides its pictures through this interface.
 class IFournisseurImage {
  public:
   virtual void AjouteReference() = 0;

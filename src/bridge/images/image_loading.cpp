@@ -77,7 +77,7 @@ IImagePeintre* pclImageDepuisEnregistrement(const stEnregistrementImage& enregis
   if (enregistrement.pBloc) {
     charge = image->bChargeMemoire(enregistrement.pBloc, enregistrement.nValeur1, enregistrement.nValeur2, 0);
   } else if (enregistrement.pszFichier && enregistrement.pszFichier[0]) {
-    // TODO(base): a name given with a control's picture source loads through that source.
+    // TODO(media): a name given with a picture source (the image control's) loads through that source.
     charge = !pclSource && image->bChargeFichier(enregistrement.pszFichier, ox::kImageFileKind, nullptr);
   } else if (enregistrement.pOctets) {
     const void* octets = nullptr;
@@ -98,7 +98,7 @@ int32_t CContexteApplication::nChargeImageFichier(void* pclSource, const wchar_t
   LibereImage(ppImage);
   if (!ppImage || !pszFichier || !pszFichier[0]) return 0;
   if (pclSource) {
-    // TODO(base): load through the control's picture source: from version 3 on it first receives the
+    // TODO(media): load through the picture source (the image control's): from version 3 on it first receives the
     // value for the source, then loads the name in mode 0, or (internal calls) 2 with flag 0x10000, else 1.
     // Until sources exist nothing is loaded.
     return 0;

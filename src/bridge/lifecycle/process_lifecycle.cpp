@@ -12,6 +12,7 @@
 #include "controls/base/native_window.h"
 #include "core/system/windows_probes.h"
 #include "core/system/windows_version.h"
+#include "draw/images/theme_loader.h"
 
 HMODULE ghModuleBibliotheque = nullptr;
 HMODULE ghModuleTrace = nullptr;
@@ -115,7 +116,7 @@ BOOL TermineProcessus() {
   // TODO(hosted): unregister "OXOLE1".
   UnregisterClassW(kClasseAscenseur, ghModuleBibliotheque);
   if (gpclContexteApplication != nullptr) gpclContexteApplication->nLibereReference();
-  // TODO(draw): free the theme library when the drawing code loaded it.
+  LibereUxTheme();
   if (ghBibliothequeControlesCommuns != nullptr) {
     FreeLibrary(ghBibliothequeControlesCommuns);
     // A stale handle would keep the next start-up from loading the library again, and its shutdown would

@@ -61,7 +61,8 @@ extern void* pclTypeAdresse;
 OXPFN_ExecutionVM pfnLieExecutionVM(HMODULE hModuleVM);
 
 // Walks an open window for a visitor of command 5238.
-// TODO(windows): set to CFenetre::ParcoursPourVM, which describes the window and its controls to the visitor.
+// TODO(windows): set to CFenetre::ParcoursPourVM, which describes the window and its controls to the visitor, once
+// the visitor's operations are known; until then the walk visits no window.
 using PFN_PARCOURS_FENETRE = void (*)(void* pFenetre, void* pVisiteur);
 extern PFN_PARCOURS_FENETRE gpfnParcoursFenetrePourVM;
 

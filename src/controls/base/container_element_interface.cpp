@@ -95,7 +95,8 @@ void CInterfaceElementPositionSelection::SetCadre(ITampon* pclTampon) {
   flux.Ecrit(pclTampon->pDonnees, pclTampon->nTaille);
   flux.Positionne(0, ox::kSeekFromStart);
   pclStyle->LitCadre(flux, pclStyle->cadre());
-  // TODO(draw): the style element applies itself to the host's control once it can.
+  // The fonts that the description made measure and scale for the host control.
+  if (CChamp* pclHote = m_pclElement->pclGetHote()) pclStyle->SetSourceDPI(pclHote->pclGetMesure());
 }
 
 void CInterfaceElementPositionSelection::SetValeur2(int32_t nValeur) { m_pclElement->nValeur2() = nValeur; }

@@ -238,6 +238,9 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void EffaceModification() {}
   virtual bool bSaisieObligatoireManquante() { return false; }
   virtual void SignaleSaisieObligatoire() {}
+  // The control checks its input (the window's check before a validation button's click): false when it fails,
+  // the failure reported on the control itself. Controls without input of their own pass.
+  virtual bool bVerifieSaisie() { return true; }
 
   // Names. `SetNom` re-keys the control in every ancestor's name index, whatever the window's state.
   void SetNom(const wchar_t* pszNom) override;
@@ -982,7 +985,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bDevientFenetreCourante() { return true; }
   virtual bool bGardeFocusPilote(CChamp* /*pclConteneur*/) { return false; }
   // Whether the window runs in diagnostic mode (a window object's query; other controls answer false).
-  // TODO(windows): the window object answers its diagnostic mode.
+  // TODO(windows): the window object answers its diagnostic mode once a window description or setting carries one
+  // (the table's totals are its reader); until then no window runs in that mode.
   virtual bool bDiagnostic() { return false; }
 
   // Painting and invalidation. A paint entry takes the paint options word (`ox::PaintOption`): WM_PRINT's PRF_
@@ -1359,7 +1363,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void ChangeEchelle(const stEchelle& changement);
   // A button whose image is cut out along its transparent colour: its window adds the button's own outline to its
   // shape, and grows so that the button fits.
-  // TODO(simple): a button whose image is cut out answers true.
+  // TODO(simple): a button whose cut-out option is set and whose image part allows it answers true, once the button's
+  // description carries that option.
   virtual bool bImageDecoupee() { return false; }
   // The keyboard shortcut that the end user gave a button (a virtual-key code), 0 for none and for other controls.
   virtual int32_t nGetRaccourciUtilisateur() const { return 0; }

@@ -63,5 +63,6 @@ void CChamp::ChargeStyleDepuisTampon(const CTampon& tampon) {
   if (!bDepuisTampon(tampon, flux)) return;
   if (m_pclStyle) m_pclStyle->Lit(flux);
   LitStyleType(flux);
-  // TODO(draw): the style element is attached to the control again, as after its creation.
+  // The fonts that the record made measure and scale for the control again, as after its creation.
+  if (m_pclStyle) m_pclStyle->SetSourceDPI(pclGetMesure());
 }

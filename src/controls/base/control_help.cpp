@@ -69,9 +69,9 @@ void CChamp::AfficheAideContexte(int32_t nContexte) {
   ox::ParentWindow* pclFenetre = pclGetServicesFenetreMere();
   if (nContexte == 0 || !pclFenetre) return;
   const wchar_t* pszFichier = pclFenetre->pszGetFichierAide();
-  // TODO(windows): a child window of a multi-document parent without a help file of its own takes the help file
-  // of the application's first active window.
-  (void)ox::kWindowKindMdiChild;
+  // An MDI child without a help file of its own takes the one of the application's first active window.
+  if ((!pszFichier || !pszFichier[0]) && pclFenetre->nGetGenreFenetre() == ox::kWindowKindMdiChild)
+    pszFichier = pclFenetre->pszGetFichierAidePremierActif();
   if (!pszFichier || !pszFichier[0]) return;
 
   HWND hWnd = hGetHwnd();

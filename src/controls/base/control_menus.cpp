@@ -249,7 +249,7 @@ void CChamp::PrepareMenuAutomatique() {
 }
 
 void* CChamp::pclGetListeFonctionnalites() {
-  // TODO(base): the item interface of the list that the primary operation makes from the class's table
-  // of automatic features; no class keeps such a list yet, so there is none to hand out.
+  // TODO(dialogs): the item interface of the list object of the automatic features that the primary operation makes
+  // from the class's table of automatic features; until that list object exists there is none to hand out.
   return nullptr;
 }

@@ -124,7 +124,11 @@ void CChamp::PeintAvecOptions(CContexteDessin& contexte, uint32_t nOptions, cons
   if ((nOptions & ox::kPaintChildren) && !(nOptions & ox::kPaintCallerPaintsChildren)) {
     PeintFenetresEnfants(contexte, 0, 0, nOptions);
   } else if (nGetTypeChamp() == kTypeWindow) {
-    // TODO(windows): a window paints its MDI client area and its toolbar window here.
+    // An MDI parent paints its client area here.
+    // TODO(windows): and a window with a toolbar window paints it too, once windows keep one.
+    ox::ParentWindow* pclServicesFenetre = pclGetServicesFenetre();
+    if (const HWND hClient = pclServicesFenetre ? pclServicesFenetre->hGetClientMDI() : nullptr)
+      PeintFenetreEnfant(contexte, hClient, pclGetChampParHwnd(hClient), 0, 0, nOptions);
   }
 
   if (nClipCellule) RestoreDC(hdc, nClipCellule);
@@ -615,8 +619,7 @@ void CChamp::SetAffichageActif(bool bActif) {
   if (!bActif || !bAFenetreSysteme()) return;
   if (nGetTypeChamp() == kTypeWindow) {
     InvalideFenetre(nullptr, ox::kUpdateWhole);
-    // TODO(windows): the window repaints at once (`CFenetre::Redessine` (0)).
-    RedrawWindow(hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    if (ox::ParentWindow* pclServices = pclGetServicesFenetre()) pclServices->Redessine(nullptr);
     return;
   }
   if (!bEstVisible()) {

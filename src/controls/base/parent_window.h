@@ -104,6 +104,16 @@ class ParentWindow {
   // Help: the window's help file (possibly "file::topic"), its kind and its title.
   virtual const wchar_t* pszGetFichierAide() = 0;
   virtual int32_t nGetGenreFenetre() = 0;
+  // The native window of an MDI parent's client area, or null.
+  virtual HWND hGetClientMDI() { return nullptr; }
+  // Repaints the window with its frame (a rectangle of it, or all of it for null).
+  virtual void Redessine(const RECT* /*pRect*/) {}
+  // Whether the window was made to load a style template (the template's name is set): its controls then load with
+  // the types that this build lacks left out.
+  virtual bool bChargeGabaritStyle() { return false; }
+  // The help file of the application's first active window, which an MDI child without its own takes; null when
+  // there is none.
+  virtual const wchar_t* pszGetFichierAidePremierActif() { return nullptr; }
   virtual const wchar_t* pszGetTitre() = 0;
   // Calls HTML Help for the control's window (loading it on first use); false when it cannot be had.
   virtual bool bAppelleHtmlHelp(HWND hFenetre, const wchar_t* pszFichier, UINT nCommande, DWORD_PTR nDonnees) = 0;

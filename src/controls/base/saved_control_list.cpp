@@ -7,6 +7,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/base/control_type.h"
 #include "controls/base/control_type_kinds.h"
+#include "controls/base/parent_window.h"
 #include "controls/base/standard_control.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -67,7 +68,12 @@ void CConteneurChamps::ChargeChamps(CFluxMemoire& flux, bool bTolerant) {
   LibereChamps(0);
   PrepareIndex(nNombre);
   uint32_t nOptions = bTolerant ? ox::kLoadTolerant : 0;
-  // TODO(windows): a window made to load a style template skips unknown types (`kLoadSkipUnknown`).
+  // A window made to load a style template skips the types that this build lacks.
+  if (CChamp* pclFenetre = m_proprietaire.pclGetFenetre()) {
+    if (ox::ParentWindow* pclServices = pclFenetre->pclGetServicesFenetre();
+        pclServices && pclServices->bChargeGabaritStyle())
+      nOptions |= ox::kLoadSkipUnknown;
+  }
   bool bPartiel = false;
   // The highest tab number so far, kept while the records are read, so that loading stays linear.
   int32_t nOrdreMax = -1;

@@ -5,7 +5,22 @@
 #include <ox220obj/painter.h>
 #include <ox220obj/painter_image.h>
 
+#include "bridge/context/application_context.h"
 #include "draw/context/drawing_context.h"
+
+namespace {
+void DetruitCanevas(IOXCanevasDessin* pclCanevas) { delete static_cast<CCanevasDessin*>(pclCanevas); }
+}  // namespace
+
+CCanevasDessin* pclCanevasApplication() {
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (!pclContexte) return nullptr;
+  if (!pclContexte->pclCanevasDessin) {
+    pclContexte->pclCanevasDessin = new CCanevasDessin;
+    pclContexte->pfnDetruitCanevasDessin = &DetruitCanevas;
+  }
+  return static_cast<CCanevasDessin*>(pclContexte->pclCanevasDessin);
+}
 
 CCanevasDessin::~CCanevasDessin() {
   LibereObjetPeintre();

@@ -18,7 +18,7 @@ class IPeintre;
 
 namespace ox {
 // What the canvas needs of the control that it draws on.
-// TODO(base): the control object takes this role.
+// TODO(media): the image control takes this role, with its picture's painter.
 class CanvasTarget {
  public:
   virtual void AddRef() = 0;
@@ -98,5 +98,8 @@ class CCanevasDessin : public CDessinPrimitives, public IOXCanevasDessin {
   void DonneObjets(IPeintre* peintre);
   void LibereObjetPeintre();
 };
+
+// The application context's canvas, made at the first request; null without a context.
+CCanevasDessin* pclCanevasApplication();
 
 #endif  // DRAW_CANVAS_DRAWING_CANVAS_H_

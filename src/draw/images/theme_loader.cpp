@@ -43,6 +43,15 @@ bool ChargeUxTheme() {
   return true;
 }
 
+void LibereUxTheme() {
+  if (!ghUxTheme) return;
+  FreeLibrary(ghUxTheme);
+  ghUxTheme = nullptr;
+  ox::gTheme = {};
+  gbThemeCharge = false;
+  gbActifConnu = false;
+}
+
 bool bUxThemeDisponible() {
   if (!gbThemesPermis) return false;
   if (gbThemeCharge) return true;

@@ -42,6 +42,9 @@ class CTheme {
 
 bool bUxThemeDisponible();
 bool ChargeUxTheme();
+// The library's shutdown: frees the theme library when it was loaded and forgets its entries, so that a later
+// start-up in the same process loads it again.
+void LibereUxTheme();
 bool bThemeActif();
 bool bOuvreTheme(CTheme& theme, HWND fenetre, const wchar_t* classes);
 void FermeTheme(CTheme& theme);

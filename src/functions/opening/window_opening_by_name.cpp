@@ -28,6 +28,8 @@ namespace {
 
 constexpr const wchar_t* kBoitesBibliotheque[] = {L"OmbrixMessageBox", L"OmbrixQuestionDefaut", L"OmbrixDialogBox",
                                                   L"OmbrixMobileDialogBox", L"OmbrixMobileMessageBox"};
+// The second kind of internal-window description that the application context may force (besides kind 8).
+constexpr int32_t kGenreFenetreInterneBis = 20;
 constexpr const wchar_t* kFenetresToast[] = {L"OmbrixXev_FenetreToast", L"OmbrixXev_ToastMobile"};
 
 bool bNomDansListe(const wchar_t* pszNom, const wchar_t* const* ppszNoms, size_t nNombre) {
@@ -284,8 +286,13 @@ void OuvreObjetFenetre(CObjetComposante* pclAppelant, CFenetre& fenetre, int32_t
     fenetre.SetTitre(pclAppelant->sTitreFenetreEnAttente.pszOuVide());
     pclAppelant->sTitreFenetreEnAttente.Vide();
   }
-  // TODO(windows): a window that supports an internal window is prepared for it when the forced kind asks.
-  if (pclContexte) pclContexte->nGenreForce = 0;
+  // A forced internal-window kind makes the window the support of the internal window it holds.
+  if (pclContexte) {
+    const int32_t nForce = pclContexte->nGenreForce;
+    if (nForce == static_cast<int32_t>(ox::DescriptionKind::kInternalWindow) || nForce == kGenreFenetreInterneBis)
+      fenetre.PrepareSupportFenInterne();
+    pclContexte->nGenreForce = 0;
+  }
   if (pclAppelant) {
     // The new window takes the running window's code context when it has none of its own, and remembers the
     // control whose code opened it.

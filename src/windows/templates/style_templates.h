@@ -42,6 +42,7 @@ std::wstring sCheminGabaritInstalle(const std::wstring& sNom);
 class CFenetreGabarit : public CFenetre {
  public:
   CFenetreGabarit() : CFenetre(false) {}
+  bool bChargeGabaritStyle() override { return !Liens().sTexteDescription.bVide(); }
 };
 
 // The template of that name with one reference for the caller, or null (the VM's error then in `pclErreur` when

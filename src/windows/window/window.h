@@ -336,6 +336,8 @@ class CFenetre : public CChamp,
   bool bRaccourciClavierPris(int32_t, LPARAM);
   // False, after giving it the focus, when an edit control of the window is mandatory and empty; true otherwise.
   bool bVerifieSaisiesObligatoires();
+  // Each edit control of the window checks its input, in the window's order; false at the first that fails.
+  bool bVerifieSaisies();
   HWND hGetFenetreJauge();
   // Operation of the window interface.
   HMENU hGetMenuNatif();
@@ -779,7 +781,7 @@ class CFenetre : public CChamp,
 
   // Redraw and painting operations.
   // RedrawWindow with RDW_INVALIDATE and RDW_FRAME, on the rectangle or on the whole window.
-  void Redessine(const RECT* pRect);
+  void Redessine(const RECT* pRect) override;
   void RedessineOptionMenu(int32_t nOption);
   // After the enabled state changed: the style gets WS_VISIBLE back when a show is running and it lost it.
   void RetablitStyleVisible();
@@ -1210,6 +1212,9 @@ class CFenetre : public CChamp,
   void SetZoneChamps(RECT& rc);
   void TraiteOuverture();
   bool bABoutonValidation();
+  // Whether the window is shown inside another window: not an MDI child, and its native window is a child window
+  // (it has a parent and is no pop-up).
+  bool bEstFenetreIncluse();
   bool bAFenetreFilleVisible();
   // (name pattern, code context) apply the control's data-link operation from the link to the control or from the
   // control to the link to each matching control.
@@ -1484,7 +1489,7 @@ class CFenetre : public CChamp,
   // For each child window that has a window object, ask it whether it accepts to close with value 1.
   bool bFillesMDIAcceptentFermeture();
   // The MDI client's native window of an MDI parent.
-  HWND hGetClientMDI();
+  HWND hGetClientMDI() override;
   HWND hGetParentNatif();
   // (int n).
   CFenetre* pclGetFilleMDI(int32_t);
@@ -1737,6 +1742,7 @@ class CFenetre : public CChamp,
   bool bEnFermeture() override;
   bool bACodeEvenement(int32_t nEvenement) override;
   const wchar_t* pszGetFichierAide() override;
+  const wchar_t* pszGetFichierAidePremierActif() override;
   int32_t nGetGenreFenetre() override;
   const wchar_t* pszGetTitre() override;
   bool bAppelleHtmlHelp(HWND hFenetre, const wchar_t* pszFichier, UINT nCommande, DWORD_PTR nDonnees) override;

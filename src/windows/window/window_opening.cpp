@@ -758,6 +758,15 @@ bool CFenetre::bVerifieSaisiesObligatoires() {
   return true;
 }
 
+bool CFenetre::bVerifieSaisies() {
+  for (CChamp* pclChamp : m_focus.lstChamps) {
+    if (pclChamp->nGetTypeChamp() != static_cast<int32_t>(ox::ControlType::Edit)) continue;
+    // TODO(edit): an edit control checks its input against its mask and reports a failure on itself.
+    if (!pclChamp->bVerifieSaisie()) return false;
+  }
+  return true;
+}
+
 namespace {
 
 // The focus reasons of the first control: a window's own request, or any other.

@@ -13,6 +13,7 @@
 #include "controls/base/keep_alive.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/menu/menu.h"
+#include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -68,6 +69,17 @@ CConteneurChamps* CFenetre::pclGetConteneurChamps() { return &Conteneur(); }
 const wchar_t* CFenetre::pszGetFichierAide() { return Liens().sFichierAide.pszOuVide(); }
 
 int32_t CFenetre::nGetGenreFenetre() { return Mdi().nTypeFenetre; }
+
+bool CFenetre::bEstFenetreIncluse() {
+  if (Mdi().bFilleMdi() || !bAFenetreSysteme()) return false;
+  const HWND hFenetre = hGetHwnd();
+  return GetParent(hFenetre) != nullptr && !(GetWindowLongW(hFenetre, GWL_STYLE) & WS_POPUP);
+}
+
+const wchar_t* CFenetre::pszGetFichierAidePremierActif() {
+  CFenetre* pclPremier = pclPremierActif();
+  return pclPremier ? pclPremier->pszGetFichierAide() : nullptr;
+}
 
 // ---- Pictures
 

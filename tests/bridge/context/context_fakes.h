@@ -49,6 +49,7 @@ class FakeRuntime : public IMachineVirtuelle {
     chargees.push_back(ressource.nIdentifiant);
     return chargeAnswer;
   }
+  OXBOOL OXSTDCALL bExecuteProcedureChamp(void*, const CValeur*, CXError*) override { return {}; }
   int32_t OXSTDCALL nGetModeExecution() override { return modeExecution; }
   uint32_t OXSTDCALL nGetOptionsRuntime() override { return 0; }
 

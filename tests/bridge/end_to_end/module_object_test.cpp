@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include <ox220obj/drawing_canvas.h>
 #include <ox220obj/exports.h>
 #include <ox220obj/module_object.h>
 
@@ -43,6 +44,15 @@ TEST_F(ModuleObjectEndToEnd, EachQueryMakesANewModuleObject) {
   EXPECT_NE(second, module);
   EXPECT_STREQ(module->pszVersion(), L"22.0.475.8");
   EXPECT_EQ(module->nNbProprietes(), 347);
+}
+
+TEST_F(ModuleObjectEndToEnd, TheDrawingCanvasIsTheApplicationsOneWithNothingToDrawOnAtFirst) {
+  auto* canvas = static_cast<IOXCanevasDessin*>(module->pclGetServiceContexte());
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_EQ(second->pclGetServiceContexte(), canvas);
+  EXPECT_FALSE(canvas->bEstValide());
+  canvas->Termine(OXFALSE);
+  EXPECT_EQ(module->pclGetServiceContexte(), canvas);
 }
 
 TEST_F(ModuleObjectEndToEnd, TypesThatTheLibraryCannotCreateAreRefusedWith10012) {

@@ -60,4 +60,16 @@ TEST(ThemeLoader, ActivityIsAskedOnce) {
   bOuvreTheme(theme, nullptr, L"BUTTON");
 }
 
+TEST(ThemeLoader, ShutdownFreesTheLibraryAndALaterStartUpLoadsItAgain) {
+  if (!bUxThemeDisponible()) GTEST_SKIP() << "no theme library";
+  const HMODULE before = GetModuleHandleW(L"UxTheme.dll");
+  ASSERT_NE(before, nullptr);
+  LibereUxTheme();
+  EXPECT_EQ(ox::gTheme.OpenThemeData, nullptr);
+  LibereUxTheme();  // a second shutdown frees nothing more
+  ASSERT_TRUE(bUxThemeDisponible());
+  EXPECT_NE(ox::gTheme.OpenThemeData, nullptr);
+  EXPECT_EQ(GetModuleHandleW(L"UxTheme.dll"), before);
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include "authoring.h"
 #include "calls/function_calls.h"
 #include "host/authoring/running_code_fixture.h"
@@ -23,14 +25,18 @@ constexpr COLORREF kRouge = RGB(200, 30, 30);
 
 class StyleTemplatesEndToEnd : public RunningCodeTest {
  protected:
-  void SetUp() override {
-    RunningCodeTest::SetUp();
+  // A button model whose every state is drawn on a red background.
+  static Control RedModel() {
     Control model = Button(L"Model").Caption(L"Model").At(10, 10, 100, 30);
     for (auto& state : model.ButtonStyle().states) {
       state.frame.kind = static_cast<int32_t>(FrameKind::kBackground);
       state.frame.background = Rgb(200, 30, 30);
     }
-    host::RegisterDescription(L"Red", Window(L"Red").Size(200, 100).Add(model).Bytes(), kGenreGabarit);
+    return model;
+  }
+  void SetUp() override {
+    RunningCodeTest::SetUp();
+    host::RegisterDescription(L"Red", Window(L"Red").Size(200, 100).Add(RedModel()).Bytes(), kGenreGabarit);
   }
   void TearDown() override {
     host::UnregisterDescription(L"Red");
@@ -71,6 +77,28 @@ TEST_F(StyleTemplatesEndToEnd, AControlTakesTheLookOfTheTemplatesModel) {
   EXPECT_FALSE(result.Failed()) << result.error.number;
   EXPECT_EQ(result.integer, 1);
   EXPECT_GT(Rouges(window.Hwnd()), 100 * 30 / 2) << "the button is drawn in the model's colour";
+}
+
+TEST_F(StyleTemplatesEndToEnd, ATemplateHoldingATypeThatThisBuildLacksStillLendsItsModels) {
+  // Type 2, the edit field, has no class in this build: a template that holds one loads without it.
+  constexpr auto kTypeSansClasse = static_cast<ControlType>(2);
+  // Its record carries the common part alone: the library skips it by its size.
+  class SansPartPropre : public ControlPart {
+   public:
+    std::unique_ptr<ControlPart> Clone() const override { return std::make_unique<SansPartPropre>(); }
+    void WriteElement(RecordWriter&) const override {}
+    void WriteOwn(RecordWriter&) const override {}
+  };
+  Control champ(kTypeSansClasse, L"Field", std::make_unique<SansPartPropre>());
+  host::RegisterDescription(
+      L"Mixed", Window(L"Mixed").Size(200, 100).Add(champ.At(10, 50, 100, 24)).Add(RedModel()).Bytes(), kGenreGabarit);
+  OpenWindow& window = Open(Window(L"Order").Size(300, 100).Add(Button(L"Send").Caption(L"Send").At(20, 20, 100, 30)));
+
+  const host::CallResult result = Applique(window, L"Send", L"Model", L"Mixed");
+  EXPECT_FALSE(result.Failed()) << result.error.number;
+  EXPECT_EQ(result.integer, 1);
+  EXPECT_GT(Rouges(window.Hwnd()), 100 * 30 / 2);
+  host::UnregisterDescription(L"Mixed");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/strings/wide_string.h"
+#include "draw/canvas/drawing_canvas.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ const wchar_t* CModuleOX::pszNomPropriete(int32_t nPropriete, OXBOOL bFrancais) 
 OXBOOL CModuleOX::bOuvreTrace(DemandeTrace* pDemande, CXError* pErreur) {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (!pDemande || !pclContexte) return OXFALSE;
-  // TODO(windows): a trace window that exists and whose native window is valid is shown (with the request's
+  // TODO(dialogs): a trace window that exists and whose native window is valid is shown (with the request's
   // show flag and icon) and its handle answered, before anything below.
 
   // The thread that the trace belongs to: the caller's when it names a live one.
@@ -199,7 +200,7 @@ OXBOOL CModuleOX::bOuvreTrace(DemandeTrace* pDemande, CXError* pErreur) {
     pclContexte->SetRuntimeVM(pDemande->pclRuntimeVM);
     pclContexte->LitAppelDepuisVM();
   }
-  // TODO(windows): open the trace window (`nAfficheTrace`) with the runtime interface as calling object, pErreur,
+  // TODO(dialogs): open the trace window (`nAfficheTrace`) with the runtime interface as calling object, pErreur,
   // the show flag and the parent (when IsWindow accepts it), set its icon and answer its handle. Until then there
   // is no trace window to open.
   static_cast<void>(pErreur);
@@ -208,12 +209,12 @@ OXBOOL CModuleOX::bOuvreTrace(DemandeTrace* pDemande, CXError* pErreur) {
 }
 
 void CModuleOX::Trace(const wchar_t* pszTexte) {
-  // TODO(windows): append the text to the trace window (`AjouteTrace`), opening it when needed.
+  // TODO(dialogs): append the text to the trace window (`AjouteTrace`), opening it when needed.
   static_cast<void>(pszTexte);
 }
 
 void CModuleOX::FermeTrace() {
-  // TODO(windows): destroy the trace window (`FermeTrace`).
+  // TODO(dialogs): destroy the trace window (`FermeTrace`) once the trace window exists.
 }
 
 void CModuleOX::LitPropriete(CChamp* pChamp, int32_t nPropriete, CValeur* pValeur) {
@@ -225,8 +226,8 @@ void CModuleOX::LitPropriete(CChamp* pChamp, int32_t nPropriete, CValeur* pValeu
 }
 
 void* CModuleOX::pclGetServiceContexte() {
-  // TODO(bridge): the second interface of the context's embedded service object, once it is built.
-  return nullptr;
+  CCanevasDessin* pclCanevas = pclCanevasApplication();
+  return pclCanevas ? static_cast<IOXCanevasDessin*>(pclCanevas) : nullptr;
 }
 
 void* CModuleOX::pclObjetVide() { return nullptr; }
@@ -264,5 +265,5 @@ OXBOOL CModuleOX::bProprieteDisponibleEx(int32_t nType, int32_t nPropriete, OXBO
 
 void CModuleOX::CreeTrace(IGestionnaireModules* pclGestionnaire) {
   if (gpclContexteApplication) gpclContexteApplication->SetGestionnaireModules(pclGestionnaire);
-  // TODO(windows): create the trace window object when there is none (`CreeFenetreTrace`).
+  // TODO(dialogs): create the trace window object when there is none (`CreeFenetreTrace`).
 }

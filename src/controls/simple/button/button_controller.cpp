@@ -73,7 +73,8 @@ CControleur::Gestionnaire CControleurBouton::pfnGetGestionnaire(UINT nMessage) {
 
 void CControleurBouton::OnInitialisation() {
   CChampBouton& bouton = Bouton();
-  // TODO(windows): a window whose animations are switched off leaves its buttons' animations off.
+  // TODO(windows): a window whose updates the runtime withholds (its animations switched off) leaves its buttons'
+  // animations off, once windows keep that flag.
   bouton.SetAnimationActive(bouton.pclGetChampFenetreMere() != nullptr);
   bouton.ChargeImages(1);
   bouton.SetCurseurHandle(LoadCursorW(nullptr, IDC_ARROW));
@@ -262,7 +263,7 @@ int32_t CControleurBouton::OnToucheEnfoncee(ox::KeyEvent& evenement) {
     if (ox::ParentWindow* pclFenetre = bouton.pclGetServicesFenetreMere())
       pclFenetre->bDeplaceFocusClavier((nTouche == VK_LEFT) != bDroiteAGauche, false);
   } else if (nTouche == VK_PRIOR || nTouche == VK_NEXT) {
-    // TODO(windows): Page Up and Page Down scroll the window's first scrollable container.
+    // TODO(containers): Page Up and Page Down scroll the window's first scrollable container.
   }
   return 0;
 }

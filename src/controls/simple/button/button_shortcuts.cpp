@@ -58,9 +58,10 @@ bool CChampBouton::bCompteAReboursPossible() {
 
 bool CChampBouton::bRaccourciPossible() {
   CChamp* pclFenetre = pclGetChampFenetreMere();
-  // TODO(windows): a window shown inside another window offers no user shortcut.
+  // A window shown inside another window offers no user shortcut.
+  auto* pclObjetFenetre = dynamic_cast<CFenetre*>(pclFenetre);
   return !bEstGrise() && !m_bGroupe && bFonctionnaliteAutorisee(kFonctionRaccourci) && pclFenetre &&
-         !bFenetreInterne(pclFenetre);
+         !bFenetreInterne(pclFenetre) && !(pclObjetFenetre && pclObjetFenetre->bEstFenetreIncluse());
 }
 
 bool CChampBouton::bAOptionsXev() { return CChamp::bEstActif() && (bCompteAReboursPossible() || bRaccourciPossible()); }

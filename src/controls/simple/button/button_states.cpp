@@ -6,12 +6,14 @@
 #include <utility>
 
 #include <ox220obj/painter_image.h>
+#include <ox220obj/vm_runtime.h>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/action_stopwatch.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_images.h"
+#include "controls/base/control_services.h"
 #include "controls/base/controller.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
@@ -19,7 +21,9 @@
 #include "controls/base/window_display_services.h"
 #include "controls/simple/button/button.h"
 #include "controls/simple/button/button_view.h"
+#include "core/errors/error.h"
 #include "core/files/path_split.h"
+#include "core/objects/counted_reference.h"
 #include "core/strings/text_compare.h"
 #include "draw/context/drawing_module_request.h"
 #include "draw/elements/button_element.h"
@@ -288,8 +292,12 @@ void CChampBouton::Clic() {
   // Any click stops the window's running count-down; its remembered setting stays for the next opening.
   if (auto* pclFenetre = dynamic_cast<CFenetre*>(pclGetChampFenetreMere())) pclFenetre->ArreteDecompte();
   if (!alive.Continue()) return;
-  if (m_nGenre == ox::kButtonValidation && pclGetChampFenetreMere()) {
-    // TODO(windows): a validation button runs its window's input check first; a failed check cancels the click.
+  // A validation button runs its window's input check first; a failed check cancels the click.
+  if (m_nGenre == ox::kButtonValidation) {
+    if (auto* pclFenetre = dynamic_cast<CFenetre*>(pclGetChampFenetreMere());
+        pclFenetre && !pclFenetre->bVerifieSaisies())
+      return;
+    if (!alive.Continue()) return;
   }
   if (m_pclOptionRefletee) {
     // A mirrored option's click is the option's: it runs as when chosen from its menu.
@@ -308,8 +316,16 @@ void CChampBouton::Clic() {
   nEnvoieNotification(ox::kEventClick);
   if (!alive.Continue() || !hGetHwnd()) return;
   if (m_nGenre == ox::kButtonHelp) {
-    // TODO(windows): the window's current control shows its help first; the button's own help runs when it declines.
-    AfficheAideContexte(nGetContexteAide());
+    // The window's current control shows its help message first; the button's own help runs when it has none.
+    auto* pclFenetre = dynamic_cast<CFenetre*>(pclGetChampFenetreMere());
+    CChamp* pclCourant = pclFenetre ? pclFenetre->FocusFenetre().pclChampEnCours : nullptr;
+    bool bMontree = false;
+    if (pclCourant && pclCourant != this) {
+      const ox::Reference<CChamp> courant(pclCourant);
+      bMontree = courant->bAfficheMessageAide();
+    }
+    if (!alive.Continue() || !hGetHwnd()) return;
+    if (!bMontree) AfficheAideContexte(nGetContexteAide());
     if (!alive.Continue() || !hGetHwnd()) return;
   }
   if (m_nModeMenu == ox::kMenuOnClick && (!m_sNomMenu.bVide() || !m_sProcedure.bVide())) {
@@ -530,7 +546,18 @@ void CChampBouton::OuvreMenuAssocie() {
 }
 
 void CChampBouton::LanceProcedureAssociee() {
-  // TODO(bridge): the named procedure runs through the runtime's call for a control's procedure.
+  if (m_sProcedure.bVide()) return;
+  IMachineVirtuelle* pclVM = ox::ContexteExecution(*this);
+  if (!pclVM) return;
+  CValeur nom;
+  nom.SetChaine(m_sProcedure.pszOuVide());
+  CXError erreur;
+  // The button is held for the call: the procedure may close its window.
+  const ox::KeepAlive alive(*this);
+  void* pclInterface = pclGetInterface();
+  const bool bReussi = pclVM->bExecuteProcedureChamp(pclInterface, &nom, &erreur) != 0;
+  if (pclInterface) nLibereReference();
+  if (!bReussi) RemonteErreur(erreur);
 }
 
 // ---- Window life

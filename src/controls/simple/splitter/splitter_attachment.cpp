@@ -30,8 +30,8 @@ RECT RectActuel(CChamp& c) {
 }  // namespace
 
 bool CChampSeparateur::bFenetreSuspendue() {
-  // TODO(windows): the window's suspended state (its animations switched off) is not kept yet; splitters act as
-  // in a live window.
+  // TODO(windows): the window's withheld-updates flag (its animations switched off), which the runtime sets through
+  // the window's interface object, is not kept yet; splitters act as in a live window.
   return false;
 }
 

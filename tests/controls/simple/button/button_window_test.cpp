@@ -124,5 +124,27 @@ TEST_F(ButtonOnAWindow, PushButtonsBesideADraggedSplitterFollowItAndKeepNothing)
   ox::test::PumpFor(std::chrono::milliseconds(100));
 }
 
+TEST_F(ButtonOnAWindow, AClickRunsTheAssociatedProcedureForTheButton) {
+  Control go = Button(L"Go").Caption(L"Go").At(16, 16, 100, 28);
+  go.ButtonOwnPart().menuMode = 1;  // the associated menu or procedure opens on the click
+  go.ButtonOwnPart().procedureName = L"GoNow";
+  OpenWindow& window = Open(Window(L"Procedures").Size(240, 90).Add(go));
+  ControlHandle button = window[L"Go"];
+  void* caller = nullptr;
+  host::SetControlProcedure(L"gonow", [&](void* object) { caller = object; });
+  int clicks = 0;
+  void* clicked = nullptr;
+  button.On(Event::kClick, [&] {
+    ++clicks;
+    clicked = host::CurrentEventObject();
+  });
+
+  mouse.Click(button.Centre());
+  ASSERT_TRUE(ox::test::PumpUntil([&] { return host::ControlProcedureRuns(L"GoNow") == 1; }));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(caller, clicked) << "the procedure runs for the button, as its click code does";
+  host::SetControlProcedure(L"GoNow", nullptr);
+}
+
 }  // namespace
 }  // namespace ox::authoring
