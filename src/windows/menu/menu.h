@@ -173,9 +173,10 @@ class CMenu : public COptionMenu {
   bool bSurvoleBarre(CFenetre* pclFenetre, int32_t x, int32_t y, const RECT& rc);
   // A click: whether an option was opened or chosen.
   bool bCliqueBarre(CFenetre* pclFenetre, int32_t x, int32_t y, const RECT& rc);
-  // Opens the drop-down of a sub-menu option through the bar overlay, or chooses a plain option.
+  // Opens the drop-down of a sub-menu option through the bar overlay, or chooses a plain option; the listener, when
+  // given, hears of the overlay as `AfficheBarreMenu` tells it.
   void OuvreOption(CFenetre* pclFenetre, int32_t nIndice, const RECT& rc, bool bClavier, bool bOuvre,
-                   bool bRetourneFenetre, bool bModal);
+                   bool bRetourneFenetre, bool bModal, IEcouteurBarreMenu* pclEcouteur = nullptr);
   // The menu key: opens the first visible option from the keyboard.
   void OuvreParClavier(CFenetre* pclFenetre, const RECT& rc);
 

@@ -210,7 +210,7 @@ void CMenu::ApresOuverture(CFenetre* pclFenetre, int32_t nIndice, const RECT& rc
 }
 
 void CMenu::OuvreOption(CFenetre* pclFenetre, int32_t nIndice, const RECT& rc, bool bClavier, bool bOuvre,
-                        bool bRetourneFenetre, bool bModal) {
+                        bool bRetourneFenetre, bool bModal, IEcouteurBarreMenu* pclEcouteur) {
   COptionMenu* pclOption = pclGetOption(nIndice);
   if (!pclFenetre || !pclOption) return;
   const ox::KeepAlive garde(*pclFenetre);
@@ -218,7 +218,7 @@ void CMenu::OuvreOption(CFenetre* pclFenetre, int32_t nIndice, const RECT& rc, b
   if (CMenu* pclSousMenu = pclOption->pclGetMenu()) {
     pclSousMenu->SetEtatStyle(1);
     // The bar overlay lies over the bar, given relative to the window.
-    AfficheBarreMenu(this, pclFenetre, rc, nIndice, bOuvre, bClavier, bModal, nullptr, nullptr);
+    AfficheBarreMenu(this, pclFenetre, rc, nIndice, bOuvre, bClavier, bModal, nullptr, pclEcouteur);
   } else {
     pclOption->Execute(pclFenetre);
   }

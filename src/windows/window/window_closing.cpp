@@ -114,14 +114,14 @@ bool CFenetre::bAccepteFermeture(bool bSiDetruite) {
     pclContexte->pclAnnulationFermeture = nullptr;
     pclContexte->nAnnulationFermeture = 0;
   }
-  // TODO(windows): the value that the window returns is read from its virtual-machine interface here, and copied
-  // into valeurFenetre after the event when it has a type.
+  // TODO(bridge): the value that the window returns is read from the window's runtime interface here, and copied
+  // into valeurFenetre after the event when it has a type, once that interface can read it.
   const ox::KeepAlive garde(*this);
   nEnvoieNotification(kNotificationFermeture);
   if (!hGetHwnd()) return bSiDetruite;
   if (pclContexte && pclContexte->pclAnnulationFermeture == this) return false;
-  // TODO(windows): the window's execution context hands the text "__ESC__" to its virtual-machine interface as the
-  // returned text.
+  // TODO(bridge): the window's execution context hands the text "__ESC__" to the window's runtime interface as the
+  // returned text, once that interface takes a window's returned text.
   if (!hGetHwnd()) return bSiDetruite;
   if (m_mdi.bParentMdi()) SauveEtLibereFillesMDI();
   return true;

@@ -126,7 +126,8 @@ CObjet* CFenetre::pclGetObjetChampFocusDemande() { return FocusFenetre().pclCham
 void CFenetre::OnChampSupprime(CChamp* pclChamp) {
   if (!pclChamp) return;
   const ox::Reference<CChamp> garde(pclChamp);
-  // TODO(windows): the window's code instance is told (code 12) when it designates the removed control.
+  // TODO(bridge): the window's code instance is told (code 12) when it designates the removed control, once the
+  // window's object in the VM offers its current-object query and its notification.
   if (pclChamp->bHebergeFenetreInterne()) {
     // TODO(containers): the context menus of the internal window, or of a control inside it, are dropped or
     // handed to another window that shows them (`CFenetre::RetireMenus`).
@@ -177,12 +178,13 @@ void CFenetre::OublieReferencesChamp(CChamp* pclChamp, CChamp* pclAncienChampEnC
 bool CFenetre::bEstObjetVMFenetre(void* pclObjet) {
   if (!pclObjet) return false;
   if (pclObjet == Liens().pclProjet) return true;
-  // TODO(windows): the code instance of each control of the window is compared too.
+  // TODO(bridge): the code instance of each control of the window is compared too, once controls keep one.
   return false;
 }
 
 void CFenetre::NotifieObjetsVM() {
-  // TODO(windows): the window's code instance, then each control's that differs from it, is notified.
+  // TODO(bridge): the window's code instance, then each control's that differs from it, is notified, once the
+  // objects in the VM offer their notification.
 }
 
 // ---- The child container's overrides
@@ -387,7 +389,7 @@ bool CFenetre::bPeutEtreReactivee(CFenetre* pclAutre) {
   if (EtatFermeture().bTraitementFermeture || FocusFenetre().bRefuseActivation) return false;
   const bool bActive = hGetHwnd() && IsWindowEnabled(hGetHwnd());
   if (!pclAutre) return bActive;
-  // TODO(windows): a window whose opener control is hosted in the main window, or in a window created maximised,
+  // TODO(containers): a window whose opener control is hosted in the main window, or in a window created maximised,
   // does not take the activation back.
   if (pclAutre->Mdi().pclFenetreParente != this) return true;
   return bActive;

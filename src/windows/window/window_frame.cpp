@@ -988,7 +988,7 @@ LRESULT CCadreFenetre::OnTailleFenetre(WPARAM wParam, LPARAM lParam) {
   const ox::KeepAlive garde(*pclFenetre);
   pclFenetre->nTraiteTaille(wParam, lParam);
   if (!garde.Continue() || pclFenetre->bEnFermeture()) return 0;
-  // TODO(windows): the docked panes take their places again.
+  // TODO(containers): the docked panes take their places again.
   // The first size of a window already shown places its controls for the first time.
   const bool bPremierePlacement = m_bPremiereTaille && IsWindowVisible(hFenetre) && wParam != SIZE_MAXIMIZED;
   m_bPremiereTaille = false;

@@ -407,8 +407,8 @@ void CFenetre::DessineFondVerre(CContexteDessin& contexte, const RECT& rect) {
 void CFenetre::DessineFond(HDC hdc, const RECT& /*rect*/, int32_t dx, int32_t dy) {
   ox::WindowFrame& cadre = Cadre();
   if (!hdc || !cadre.bImageCadre) {
-    // TODO(windows): a background object loaded from the frame-image name (vector image or drawing) paints here
-    // once the window's shape and frame-image code exists.
+    // TODO(draw): a background object without a frame image paints here: loaded as a vector image at the window's
+    // size, or its own drawing, once vector images and drawing objects exist.
     return;
   }
   const HWND hFenetre = hGetHwnd();

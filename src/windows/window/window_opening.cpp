@@ -462,7 +462,11 @@ void CFenetre::Affiche(uint32_t nDrapeaux) {
     return;
   }
   if (!(nDrapeaux & kAfficheFinEffet) && bEffetOuvertureAJouer()) {
-    // TODO(windows): a window with the emulated glass frame captures what lies under it first.
+    // The glass that the effect shows is what lies under the window, taken before the window covers it.
+    if (bCadreVerreEmule(0)) {
+      if (!m_peinture.pclArrierePlan) InitialiseArrierePlan(nullptr, false);
+      CaptureArrierePlan(true);
+    }
     m_ouverture.bAffichageDemande = 0;
     if (CContexteApplication* pclCtx = pclContexte()) pclCtx->MetAJourFenetres();
     JoueEffet(true);

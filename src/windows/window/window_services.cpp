@@ -99,7 +99,8 @@ bool CFenetre::bDonneesAvecTransparence(const void* pDonnees, int32_t nTaille) {
 
 void CFenetre::SignaleModificationChamp(CChamp* pclChamp, uint32_t nDrapeaux) {
   if (!pclChamp) return;
-  // TODO(windows): the control's change listener hears that the change ended (bit 0 clear) or starts.
+  // TODO(base): the control's change listener hears that the change ended (bit 0 clear) or starts, once the control
+  // interface offers its change listener.
   if (!(nDrapeaux & kChangeStarts)) return;
   ArreteDecompte();
   if (nDrapeaux & kChangeQuiet) return;

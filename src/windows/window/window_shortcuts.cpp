@@ -16,11 +16,28 @@
 #include "core/objects/reference_snapshot.h"
 #include "windows/menu/menu.h"
 #include "windows/menu/menu_option.h"
+#include "windows/popup_menu/popup_menu.h"
 #include "windows/window/window.h"
 
 namespace {
 
 using ox::ControlType;
+
+// What a drop-down opened from the keyboard hears of the bar overlay: once its tracking starts, the option's
+// drop-down opens the drop-down of the sub-option that was asked for, when one was.
+class CRappelOuvertureMenu final : public IEcouteurBarreMenu {
+ public:
+  explicit CRappelOuvertureMenu(int32_t nIndiceSousOption) : m_nIndiceSousOption(nIndiceSousOption) {}
+  void PopupCree(CMenuContextuel* /*pclPopup*/) override {}
+  void SuiviCommence(CMenuContextuel* pclPopup) override {
+    CMenuContextuel* pclDeroulant = pclPopup ? pclPopup->pclGetEnfant() : nullptr;
+    if (m_nIndiceSousOption >= 0 && pclDeroulant)
+      pclDeroulant->bOuvreSousMenu(m_nIndiceSousOption, ox::kPopupPremiereOption);
+  }
+
+ private:
+  int32_t m_nIndiceSousOption;
+};
 
 // Built-in shortcuts of the window.
 constexpr uint32_t kRaccourciTauxPlus = ox::kShortcutCtrl | ox::kShortcutAlt | VK_ADD;
@@ -224,13 +241,14 @@ bool CFenetre::bOuvreOptionBarreMenu(COptionMenu* pclOption, COptionMenu* pclSou
   const int32_t nIndice = pclPrincipal->nGetIndexOption(pclOption);
   if (nIndice < 0) return false;
   (void)pResultat;
-  // TODO(windows): a sub-option given opens its own drop-down once the option's drop-down shows.
-  (void)pclSousOption;
+  // A sub-option given opens its own drop-down inside the option's, once that one shows.
+  CMenu* pclSousMenu = pclOption->pclGetMenu();
+  CRappelOuvertureMenu rappel(pclSousOption && pclSousMenu ? pclSousMenu->nGetIndexOption(pclSousOption) : -1);
   // The drop-down opens under the option's place in the drawn bar, from the keyboard.
   RECT rcBarre{};
   GetRectZoneClient(rcBarre, true);
   const ox::KeepAlive alive(*this);
-  pclPrincipal->OuvreOption(this, nIndice, rcBarre, true, true, false, nMode == kModeClavier);
+  pclPrincipal->OuvreOption(this, nIndice, rcBarre, true, true, false, nMode == kModeClavier, &rappel);
   return true;
 }
 
