@@ -90,6 +90,8 @@ enum class Property : int32_t {
   kWidthRate = 93,  // how much of a width change an anchored control takes, in percent
   kOpacity = 135,   // 0 to 100
   kLimit = 302,
+  kMenuChecked = 133,   // of a menu option: its check mark
+  kTaskbarGauge = 191,  // of a window: the gauge that its taskbar button shows
 };
 
 // Kinds of buttons.

@@ -11,6 +11,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_type.h"
 #include "controls/base/default_element.h"
 #include "controls/base/property_not_implemented.h"
 #include "controls/base/text_result.h"
@@ -206,15 +207,17 @@ TEST_F(ControlGroup, AGroupThatOutlivesItsWindowAnswersAsOneWithoutWindow) {
 
 namespace {
 
+constexpr int32_t kApplicationType = static_cast<int32_t>(ox::ControlType::ApplicationContext);
+
 TEST(ApplicationObject, TypeZeroHandsTheApplicationsOneObjectWithAReferenceEachTime) {
   ox::test::Allocateur();
   CObjet* none = nullptr;
-  EXPECT_EQ(pclCreeChampParType(0, &none), E_FAIL);  // no application context
+  EXPECT_EQ(pclCreeChampParType(kApplicationType, &none), E_FAIL);  // no application context
   gpclContexteApplication = new CContexteApplication();
   CObjet* first = nullptr;
   CObjet* second = nullptr;
-  ASSERT_EQ(pclCreeChampParType(0, &first), S_OK);
-  ASSERT_EQ(pclCreeChampParType(0, &second), S_OK);
+  ASSERT_EQ(pclCreeChampParType(kApplicationType, &first), S_OK);
+  ASSERT_EQ(pclCreeChampParType(kApplicationType, &second), S_OK);
   EXPECT_EQ(first, second);
   EXPECT_EQ(first->nGetType(), 0);
   EXPECT_EQ(first->nGetReferences(), 3);  // the context's and the two callers'

@@ -18,6 +18,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_type.h"
 #include "core/errors/error.h"
 #include "draw/services/module_buffer.h"
 #include "support/pump.h"
@@ -168,7 +169,7 @@ namespace {
 TEST_F(LanguageChange, AControlTakesTheNewTextsOfItsCaptionAndTooltipUnlessChanged) {
   auto label = [](const wchar_t* caption, const wchar_t* tooltip) {
     CObjet* objet = nullptr;
-    EXPECT_EQ(pclCreeChampParType(3, &objet), S_OK);
+    EXPECT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Label), &objet), S_OK);
     CChamp* champ = objet->pclGetChamp();
     CValeur texte(caption), bulle(tooltip);
     champ->SetProprieteParId(Property::Caption, texte);

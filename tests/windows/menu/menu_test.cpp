@@ -16,6 +16,7 @@
 #include "bridge/values/value_readers.h"
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_type.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
@@ -435,7 +436,7 @@ TEST_F(MenuTest, AFontGoesToEveryStateAndTheColourOnlyWhenSet) {
 
 TEST_F(MenuTest, AWindowsMainMenuIsABarThatKnowsItsWindow) {
   CObjet* objet = nullptr;
-  ASSERT_EQ(pclCreeChampParType(1, &objet), S_OK);
+  ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &objet), S_OK);
   auto* fenetre = dynamic_cast<CFenetre*>(objet);
   ASSERT_NE(fenetre, nullptr);
   CMenu* barre = fenetre->Menus().pclMenuPrincipal;

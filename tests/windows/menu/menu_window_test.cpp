@@ -21,7 +21,6 @@ constexpr uint16_t kOpen = 101;
 constexpr uint16_t kSave = 102;
 constexpr uint16_t kAbout = 201;
 constexpr int32_t kGreyed = 4;
-constexpr int32_t kMenuChecked = 133;
 
 Window Design() {
   MenuItem save = Option(L"OptSave", L"&Save", kSave);
@@ -167,7 +166,7 @@ TEST_F(MenuOnAWindow, TheRecordBecomesTheNativeBarAndStatesShowAtOnce) {
 
   OptionOf(window, design, L"OptSave").Set(Property::kState, 0);
   EXPECT_FALSE(GetMenuState(file, kSave, MF_BYCOMMAND) & MF_GRAYED);
-  OptionOf(window, design, L"OptOpen").Set(static_cast<Property>(kMenuChecked), 1);
+  OptionOf(window, design, L"OptOpen").Set(Property::kMenuChecked, 1);
   EXPECT_TRUE(GetMenuState(file, kOpen, MF_BYCOMMAND) & MF_CHECKED);
   OptionOf(window, design, L"OptOpen").Set(Property::kVisible, 0);
   EXPECT_EQ(GetMenuItemCount(file), 2);

@@ -23,7 +23,6 @@ namespace {
 
 constexpr GUID kClsidTaskbarList = {0x56FDF344, 0xFD6D, 0x11D0, {0x95, 0x8A, 0x00, 0x60, 0x97, 0xC9, 0xA0, 0x90}};
 constexpr GUID kIidTaskbarList3 = {0xEA1AFB91, 0x9E28, 0x4B86, {0x90, 0xE9, 0x9E, 0x9F, 0x8A, 0x5E, 0xEF, 0xAF}};
-constexpr auto kGaugeChoice = static_cast<Property>(191);
 // The language function of the status bar's gauge.
 constexpr int32_t kStatusGauge = 76;
 
@@ -179,8 +178,8 @@ TEST_F(TaskbarProgress, TheLastShownGaugeDrivesTheButtonAndAnEmptyOrFullOneShows
 TEST_F(TaskbarProgress, TheChoiceNamesTheGaugeWhateverTheCaseOrNone) {
   OpenWindow& window = Open(TwoBars());
   const HWND button = window.Hwnd();
-  window.Self().Set(kGaugeChoice, L"files");
-  EXPECT_EQ(window.Self().Text(kGaugeChoice), L"files");
+  window.Self().Set(Property::kTaskbarGauge, L"files");
+  EXPECT_EQ(window.Self().Text(Property::kTaskbarGauge), L"files");
   // Setting the choice removes whatever the button showed.
   EXPECT_EQ(gCalls,
             (std::vector<Call>{State(TBPF_NORMAL, button), Value(100, button), State(TBPF_NOPROGRESS, button)}));
@@ -190,7 +189,7 @@ TEST_F(TaskbarProgress, TheChoiceNamesTheGaugeWhateverTheCaseOrNone) {
   SetValue(window, L"Files", 50);
   EXPECT_EQ(gCalls, (std::vector<Call>{State(TBPF_NORMAL, button), Value(50, button)}));
 
-  window.Self().Set(kGaugeChoice, L"<JaugeAucune>");
+  window.Self().Set(Property::kTaskbarGauge, L"<JaugeAucune>");
   gCalls.clear();
   SetValue(window, L"Files", 60);
   SetValue(window, L"Bytes", 60);

@@ -22,7 +22,6 @@ namespace ox::authoring {
 namespace {
 
 constexpr uint32_t kNoColour = 0xFF000001;
-constexpr int32_t kEventSelection = 129;
 
 class TreeMapOnAWindow : public AuthoredWindowTest {
  protected:
@@ -54,7 +53,7 @@ TEST_F(TreeMapOnAWindow, ThreeAndOneSplitAtThreeQuartersAndAClickSelectsWithEven
   EXPECT_EQ(face->nAjouteElement(L"big.dat", kNoColour, 3), 0);
   EXPECT_EQ(face->nAjouteElement(L"small.txt", kNoColour, 1), 1);
   int selections = 0;
-  map.On(static_cast<Event>(kEventSelection), [&] { ++selections; });
+  map.On(Event::kTreeMapSelection, [&] { ++selections; });
 
   // Just left of three quarters is the first item, just right of it the second.
   ox::test::PumpFor(std::chrono::milliseconds(200));
@@ -64,7 +63,7 @@ TEST_F(TreeMapOnAWindow, ThreeAndOneSplitAtThreeQuartersAndAClickSelectsWithEven
   mouse.Click(At(map, 0.76, 0.5));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return selections == 2; }));
   EXPECT_EQ(Read(map), 2);
-  EXPECT_EQ(Count(map.Identifier(), static_cast<Event>(kEventSelection)), 2u);
+  EXPECT_EQ(Count(map.Identifier(), Event::kTreeMapSelection), 2u);
 
   // The two items are drawn in different colours on either side of the cut.
   const auto capture = ox::test::Capture::Window(map.Hwnd());
@@ -80,7 +79,7 @@ TEST_F(TreeMapOnAWindow, AnItemOfValueZeroIsNotHit) {
   face->nAjouteElement(L"all", kNoColour, 5);
   face->nAjouteElement(L"nothing", kNoColour, 0);
   int selections = 0;
-  map.On(static_cast<Event>(kEventSelection), [&] { ++selections; });
+  map.On(Event::kTreeMapSelection, [&] { ++selections; });
   ox::test::PumpFor(std::chrono::milliseconds(200));
   // The whole area is the first item's, even at the very top left.
   mouse.Click(At(map, 0.02, 0.05));
