@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "../../controls/base/event_recorder.h"
 #include "../../controls/base/paint_fixture.h"
 #include "../../draw/frames/frame_fixture.h"
 #include "bridge/support/test_vm_services.h"
@@ -725,14 +726,6 @@ TEST_F(WindowFrameTest, AnEndedCountdownWithoutButtonClosesTheWindow) {
 }
 
 // Counts the clicks that a button raises.
-class Clics : public ox::EventHook {
- public:
-  void AvantEvenement(int32_t nEvenement) override {
-    if (nEvenement == 18) ++nombre;
-  }
-  int nombre = 0;
-};
-
 TEST_F(WindowFrameTest, TheCountdownShowsInItsButtonAndClicksItAtTheEnd) {
   SansThemeActif sansTheme;
   ox::RemplaceSourceModuleDessin(&HostDrawingModule);
@@ -740,7 +733,7 @@ TEST_F(WindowFrameTest, TheCountdownShowsInItsButtonAndClicksItAtTheEnd) {
   bouton->SetNom(L"Valider");
   CListeChainee<CChamp*>& champs = window->FocusFenetre().lstChamps;
   champs.pInsere(bouton, false);
-  Clics clics;
+  EventRecorder clics;
   bouton->Evenements().pclCrochet = &clics;
   window->Ouverture().bChampsInitialises = 1;
   // The button shows its caption, then the seconds left in the host's words.
@@ -757,11 +750,11 @@ TEST_F(WindowFrameTest, TheCountdownShowsInItsButtonAndClicksItAtTheEnd) {
   horloge.tick += 1500;
   SendMessageW(hWnd, WM_TIMER, ox::kValidationTimer, 0);
   EXPECT_EQ(libelle(), L"OK (4)");
-  EXPECT_EQ(clics.nombre, 0);
+  EXPECT_EQ(clics.Count(ox::kEventClick), 0);
   horloge.tick += 3500;
   SendMessageW(hWnd, WM_TIMER, ox::kValidationTimer, 0);
   EXPECT_EQ(libelle(), L"OK");
-  EXPECT_EQ(clics.nombre, 1);
+  EXPECT_EQ(clics.Count(ox::kEventClick), 1);
   EXPECT_TRUE(IsWindow(hWnd));
   EXPECT_EQ(window->Validation().nIdMinuterieValidation, 0u);
   pfnChargeTexteHote = nullptr;

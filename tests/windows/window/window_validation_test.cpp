@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../../controls/base/event_recorder.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_type.h"
 #include "controls/base/event_raising.h"
@@ -24,14 +25,6 @@ int32_t TexteDecompte(uint32_t nIdTexte, wchar_t* pBuffer, int32_t nCapacite) {
 }
 
 // Counts the clicks that a button raises.
-class Clics : public ox::EventHook {
- public:
-  void AvantEvenement(int32_t nEvenement) override {
-    if (nEvenement == 18) ++nombre;
-  }
-  int nombre = 0;
-};
-
 class HorlogeTest : public ox::Clock {
  public:
   uint64_t TickCount() const override { return tick; }
@@ -103,7 +96,7 @@ TEST_F(ValidationTest, TheCountdownShowsWholeSecondsAndPressesTheButtonWhenTheDe
   const ox::ScopedClock garde(horloge);
   CChampBouton* ok = Bouton(L"BTN_OK", L"OK");
   CChampBouton* autre = Bouton(L"BTN_Autre", L"Other");
-  Clics clics;
+  EventRecorder clics;
   ok->Evenements().pclCrochet = &clics;
   fenetre->Ouverture().bChampsInitialises = 1;
   fenetre->SetValidationAuto(L"btn_ok", 2500);  // the name is found without regard to case
@@ -121,13 +114,13 @@ TEST_F(ValidationTest, TheCountdownShowsWholeSecondsAndPressesTheButtonWhenTheDe
   SendMessageW(hWnd, WM_TIMER, ox::kValidationTimer, 0);
   EXPECT_EQ(Affiche(ok), L"OK (1)");
   EXPECT_NE(fenetre->Validation().nIdMinuterieValidation, 0u);
-  EXPECT_EQ(clics.nombre, 0);
+  EXPECT_EQ(clics.Count(ox::kEventClick), 0);
   horloge.tick += 1000;
   SendMessageW(hWnd, WM_TIMER, ox::kValidationTimer, 0);
   EXPECT_EQ(fenetre->Validation().nIdMinuterieValidation, 0u);
   EXPECT_EQ(Affiche(ok), L"OK");
   EXPECT_EQ(Affiche(autre), L"Other");
-  EXPECT_EQ(clics.nombre, 1);
+  EXPECT_EQ(clics.Count(ox::kEventClick), 1);
   ok->Evenements().pclCrochet = nullptr;
   // Stopped, the setting stays for a restart.
   EXPECT_STREQ(fenetre->Validation().sBoutonValidationAuto.pszOuVide(), L"btn_ok");

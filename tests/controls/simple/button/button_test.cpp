@@ -11,6 +11,7 @@
 
 #include "../../../draw/drag_drop/fake_control.h"
 #include "../../../draw/frames/frame_fixture.h"
+#include "../../base/event_recorder.h"
 #include "../../base/paint_fixture.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -37,17 +38,6 @@ namespace ox::test {
 namespace {
 
 // Records the events that the button raises, in order.
-class EventRecorder : public ox::EventHook {
- public:
-  void AvantEvenement(int32_t nEvenement) override {
-    events.push_back(nEvenement);
-    if (onEvent) onEvent(nEvenement);
-  }
-  int Count(int32_t event) const { return int(std::count(events.begin(), events.end(), event)); }
-  std::vector<int32_t> events;
-  std::function<void(int32_t)> onEvent;
-};
-
 // The test window at a chosen DPI.
 class ButtonWindow : public TestWindow {
  public:

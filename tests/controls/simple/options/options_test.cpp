@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../../base/event_recorder.h"
 #include "../../base/paint_fixture.h"
 #include "bridge/context/action_recorder.h"
 #include "bridge/context/application_context.h"
@@ -35,13 +36,6 @@
 
 namespace ox::test {
 namespace {
-
-class EventRecorder : public ox::EventHook {
- public:
-  void AvantEvenement(int32_t nEvenement) override { events.push_back(nEvenement); }
-  int Count(int32_t event) const { return int(std::count(events.begin(), events.end(), event)); }
-  std::vector<int32_t> events;
-};
 
 class OptionsWindow : public TestWindow {
  public:

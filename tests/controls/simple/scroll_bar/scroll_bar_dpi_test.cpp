@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../../draw/frames/frame_fixture.h"
+#include "../../base/event_recorder.h"
 #include "../../base/paint_fixture.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/event_raising.h"
@@ -21,13 +22,6 @@
 
 namespace ox::test {
 namespace {
-
-class EventRecorder : public ox::EventHook {
- public:
-  void AvantEvenement(int32_t nEvenement) override { events.push_back(nEvenement); }
-  int Count(int32_t event) const { return int(std::count(events.begin(), events.end(), event)); }
-  std::vector<int32_t> events;
-};
 
 // The scroll codes that a control receives from its built-in bar, through a procedure put before its own.
 std::vector<WORD>* gScrollCodes = nullptr;

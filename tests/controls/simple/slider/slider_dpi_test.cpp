@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../../draw/frames/frame_fixture.h"
+#include "../../base/event_recorder.h"
 #include "../../base/paint_fixture.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/event_raising.h"
@@ -21,18 +22,6 @@
 
 namespace ox::test {
 namespace {
-
-class EventRecorder : public ox::EventHook {
- public:
-  void AvantEvenement(int32_t nEvenement) override {
-    events.push_back(nEvenement);
-    if (slider && nEvenement == ox::kEventSliderChange) values.insert(slider->nGetValeur());
-  }
-  int Count(int32_t event) const { return int(std::count(events.begin(), events.end(), event)); }
-  std::vector<int32_t> events;
-  std::set<int32_t> values;
-  CChampPotentiometre* slider = nullptr;
-};
 
 class DpiWindow : public TestWindow {
  public:
@@ -80,7 +69,9 @@ class SliderAtDpi : public testing::TestWithParam<int> {
     g.nLargeur = g.nLargeurClient = rc.nLargeur;
     g.nHauteur = g.nHauteurClient = rc.nHauteur;
     slider->Evenements().pclCrochet = &recorder;
-    recorder.slider = slider;
+    recorder.onEvent = [this, slider](int32_t event) {
+      if (event == ox::kEventSliderChange) values.insert(slider->nGetValeur());
+    };
     slider->TailleCurseurDefaut();
     EXPECT_TRUE(slider->bCreeFenetre(window->hGetHwnd(), 1, nullptr, &rc));
     slider->CalculeDisposition();
@@ -113,6 +104,7 @@ class SliderAtDpi : public testing::TestWithParam<int> {
   DpiWindow* window = new DpiWindow;
   std::vector<CChampPotentiometre*> sliders;
   EventRecorder recorder;
+  std::set<int32_t> values;  // the values that the last slider added held at its changes
   Mouse mouse;
 };
 
@@ -123,9 +115,9 @@ INSTANTIATE_TEST_SUITE_P(, WarmUp, testing::Values(96, 144));
 
 TEST_P(SliderAtDpi, TheThumbScalesAndADragRaises28OnceForEachChange) {
   DragSlider();
-  EXPECT_EQ(recorder.Count(ox::kEventSliderChange), int(recorder.values.size()));
+  EXPECT_EQ(recorder.Count(ox::kEventSliderChange), int(values.size()));
   EXPECT_GT(recorder.Count(ox::kEventSliderChange), 10);
-  EXPECT_EQ(*recorder.values.rbegin(), 100);
+  EXPECT_EQ(*values.rbegin(), 100);
   // Setting the value raises nothing.
   const int before = recorder.Count(ox::kEventSliderChange);
   sliders.back()->SetValeur(3);
@@ -154,7 +146,7 @@ TEST_P(SliderAtDpi, AKnobFollowsTheAngle) {
   }
   mouse.Release(point(0));
   PumpPending();
-  EXPECT_EQ(recorder.Count(ox::kEventSliderChange), int(recorder.values.size()));
+  EXPECT_EQ(recorder.Count(ox::kEventSliderChange), int(values.size()));
 }
 
 // A value change redraws the whole knob through the control's own redraw, which its invalidation lock holds back.
