@@ -7,6 +7,14 @@
 
 #include <ox220obj/abi.h>
 
+class CXError;  // <ox220obj/error.h>
+
+namespace ox {
+// Queries of `IUtilisateurGroupware::bInterroge`, and the room that the library gives an answer.
+inline constexpr int32_t kUserQueryName = 1;
+inline constexpr int32_t kUserAnswerLength = 256;
+}  // namespace ox
+
 class IUtilisateurGroupware {
  public:
   OX_SLOTS_BEGIN();
@@ -17,6 +25,10 @@ class IUtilisateurGroupware {
   OX_SLOT(1)
   virtual OXBOOL OXSTDCALL bDroitSuivant(const wchar_t* pszFenetre, int32_t nParametre, const wchar_t** ppszChamp,
                                          int32_t* pnEtat) = 0;
+  // Query nQuestion (ox::kUserQueryName: the current user's name) into a buffer of nTaille characters, terminated;
+  // false, with the reason in pErreur when there is one, when the object cannot answer.
+  OX_SLOT(2)
+  virtual OXBOOL OXSTDCALL bInterroge(int32_t nQuestion, wchar_t* pBuffer, int32_t nTaille, CXError* pErreur) = 0;
 
   OX_INTERFACE_BODY(IUtilisateurGroupware)
 };

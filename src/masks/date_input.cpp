@@ -1,9 +1,10 @@
 // Date mask input: reading a text written through a date mask back into a date record, and typing a date into
-#include <algorithm>
 // an edit field by field. The text of the field is always the edit form: fixed-width fields, "_" where nothing
 // is typed yet, and only the literals that stand between fields.
+#include <algorithm>
 #include <cwctype>
 
+#include "core/strings/digits.h"
 #include "core/system/clock.h"
 #include "masks/date_mask.h"
 
@@ -13,7 +14,6 @@ using namespace ox;
 
 enum EntryResult : int { kRefuse = 0, kOneRight = 1, kTwoRight = 2, kNextField = 3, kSelectLast = 4 };
 
-bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 bool IsName(uint8_t code) {
   return (code >= kJourCourt && code <= kNomJourMin) || (code >= kMoisCourt && code <= kNomMoisMin);
 }
@@ -22,7 +22,7 @@ WORD LeadingNumber(std::wstring_view field) {
   if (field.empty() || field[0] == kPlaceholder) return kNonDonne;
   unsigned value = 0;
   for (wchar_t c : field) {
-    if (!IsDigit(c)) break;
+    if (!bChiffre(c)) break;
     value = value * 10 + (c - L'0');
     if (value > 60000) break;
   }
@@ -32,7 +32,7 @@ WORD LeadingNumber(std::wstring_view field) {
 int FieldValue(std::wstring_view field) {
   int value = 0;
   for (wchar_t c : field) {
-    if (!IsDigit(c)) return -1;
+    if (!bChiffre(c)) return -1;
     value = value * 10 + (c - L'0');
   }
   return value;
@@ -64,7 +64,7 @@ bool CMasqueDate::bLitDate(std::wstring_view texte, std::wstring_view masque, SY
           width = at - pos;
         } else {
           size_t digit = pos + 1;
-          while (digit < texte.size() && !IsDigit(texte[digit])) ++digit;
+          while (digit < texte.size() && !bChiffre(texte[digit])) ++digit;
           if (digit < texte.size()) width = digit - pos;
         }
       }
@@ -83,7 +83,7 @@ bool CMasqueDate::bLitDate(std::wstring_view texte, std::wstring_view masque, SY
           twelve && (EgalSansCasse(field, Designateur(true)) || EgalSansCasse(field, Designateur(false)));
       if (!isDesignator) return false;
     }
-    if ((code == kJour || code == kMois || code == kHeure) && field.size() > 1 && !IsDigit(field[1])) width = 1;
+    if ((code == kJour || code == kMois || code == kHeure) && field.size() > 1 && !bChiffre(field[1])) width = 1;
     switch (code) {
       case kLitteral: {
         const wchar_t m = masque[tokens[i].start];
@@ -387,7 +387,7 @@ bool CMasqueDate::bTraiteCaractere(wchar_t& c, int32_t& debut, int32_t& fin, CCh
   const bool twelve = bMasque12Heures(Vue(m_sMasque));
   const wchar_t upper = static_cast<wchar_t>(std::towupper(c));
   const bool letter = twelve && (upper == L'A' || upper == L'P');
-  if (!IsDigit(c) && !letter) return false;
+  if (!bChiffre(c) && !letter) return false;
   bool fresh = false;
   if (debut == 0 && fin == static_cast<int32_t>(text.size()) && fin != 0) {
     const std::wstring empty = FormeEditionVide();

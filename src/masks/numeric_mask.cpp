@@ -3,6 +3,7 @@
 #include "masks/numeric_mask.h"
 
 #include "bridge/context/application_context.h"
+#include "core/strings/digits.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -29,9 +30,6 @@ const wchar_t* DefaultSpecialText(int32_t index) {
       return L"";
   }
 }
-
-bool IsDigitPosition(wchar_t c) { return c == L'0' || c == L'9'; }
-bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
 bool IsPercent(std::wstring_view s) {
   for (size_t i = 0; i < s.size(); ++i) {
@@ -296,7 +294,7 @@ uint32_t CMasqueNumerique::nCouleurDepuisNom(const wchar_t* nomTexte) {
     uint32_t rgb = 0;
     for (size_t i = 1; i < nom.size() && std::iswxdigit(nom[i]); ++i) {
       const wchar_t c = nom[i];
-      rgb = rgb << 4 | static_cast<uint32_t>(IsDigit(c) ? c - L'0' : (std::towupper(c) - L'A' + 10));
+      rgb = rgb << 4 | static_cast<uint32_t>(bChiffre(c) ? c - L'0' : (std::towupper(c) - L'A' + 10));
     }
     return (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
   }
@@ -378,7 +376,7 @@ std::wstring_view CMasqueNumerique::FormateVue(std::wstring_view T, bool edit, C
   size_t cursor = negative ? 1 : 0;
   const int slots = sections.slots[index];
   int integerDigits = 0;
-  while (cursor + integerDigits < N.size() && IsDigit(N[cursor + integerDigits])) ++integerDigits;
+  while (cursor + integerDigits < N.size() && bChiffre(N[cursor + integerDigits])) ++integerDigits;
   int slack = slots - integerDigits;
   if (slack < 0) {
     O = pszTexteSpecial(kTexteDepassement);
@@ -419,7 +417,7 @@ std::wstring_view CMasqueNumerique::FormateVue(std::wstring_view T, bool edit, C
       *w++ = separator;
       if (cursor < count && digitsIn[cursor] == L'.') ++cursor;
       for (int k = 0; k < plain.decimals; ++k) {
-        if (cursor < count && IsDigit(digitsIn[cursor]))
+        if (cursor < count && bChiffre(digitsIn[cursor]))
           *w++ = digitsIn[cursor++];
         else
           *w++ = L'0';
@@ -430,7 +428,7 @@ std::wstring_view CMasqueNumerique::FormateVue(std::wstring_view T, bool edit, C
   int decimals = 0;
   if (size_t i = cursor + integerDigits; i < N.size() && N[i] == L'.')
     for (++i; i < N.size(); ++i)
-      if (IsDigit(N[i])) ++decimals;
+      if (bChiffre(N[i])) ++decimals;
   const uint8_t* const layout = sections.layout[index].data();
   const wchar_t decimalSeparator = cGetSeparateurDecimal();
   const wchar_t thousands = cGetSeparateurMilliers();
@@ -448,7 +446,7 @@ std::wstring_view CMasqueNumerique::FormateVue(std::wstring_view T, bool edit, C
     const wchar_t c = picture[i];
     if (c == L'9') {
       digitSeen = true;
-      if (cursor >= digitCount || !IsDigit(digits[cursor])) {
+      if (cursor >= digitCount || !bChiffre(digits[cursor])) {
         if (!(afterDecimal && suppressed)) *w++ = L'0';
         digitWritten = true;
       } else if (slack > 0) {
@@ -465,7 +463,7 @@ std::wstring_view CMasqueNumerique::FormateVue(std::wstring_view T, bool edit, C
           digitWritten = true;
         }
         --slack;
-      } else if (cursor < digitCount && IsDigit(digits[cursor])) {
+      } else if (cursor < digitCount && bChiffre(digits[cursor])) {
         *w++ = N[cursor++];
         digitWritten = true;
       }
@@ -566,7 +564,7 @@ bool CMasqueNumerique::bMoinsAccepte(std::wstring_view texte, int32_t debut, int
 
 bool CMasqueNumerique::bTraiteCaractere(wchar_t& c, int32_t& debut, int32_t& fin, CChaine& texte, int32_t& traite) {
   traite = 0;
-  if (IsDigit(c) || (c >= 1 && c <= 31)) return true;
+  if (bChiffre(c) || (c >= 1 && c <= 31)) return true;
   // On keyboards whose digit row gives the digits only with Shift, the unshifted key of 6 types "-": it is a
   // minus sign only when it came from the keypad.
   if (c == L'-' && (m_bMoinsPaveNumerique || !bClavierRangeeChiffresSansMaj()))
@@ -611,7 +609,7 @@ bool CMasqueNumerique::bEstValide(const wchar_t* texte) {
   int integerDigits = 0, decimals = 0;
   bool point = false;
   for (wchar_t c : T) {
-    if (IsDigit(c)) {
+    if (bChiffre(c)) {
       (point ? decimals : integerDigits)++;
     } else if ((c == L'.' || c == separator) && !point) {
       point = true;
@@ -636,7 +634,7 @@ std::wstring CMasqueNumerique::TexteVersValeur(std::wstring_view T) {
   const bool negative = T.find(L'-') != std::wstring_view::npos;
   bool point = false;
   for (wchar_t c : T) {
-    if (IsDigit(c))
+    if (bChiffre(c))
       out += c;
     else if (c == separator && !point) {
       out += L'.';
@@ -660,11 +658,11 @@ bool CMasqueNumerique::bSaisieComplete(const wchar_t* texte) {
   if (decimalPositions > 0) {
     int decimals = 0;
     if (point != std::wstring_view::npos)
-      for (size_t i = point + 1; i < T.size(); ++i) decimals += IsDigit(T[i]);
+      for (size_t i = point + 1; i < T.size(); ++i) decimals += bChiffre(T[i]);
     return decimals >= decimalPositions;
   }
   int digits = 0;
-  for (size_t i = 0; i < T.size() && i < point; ++i) digits += IsDigit(T[i]);
+  for (size_t i = 0; i < T.size() && i < point; ++i) digits += bChiffre(T[i]);
   int slots = 0;
   for (wchar_t c : sGetSectionValeur(T, true, nullptr)) {
     if (c == m_cCaractereDecimal) break;

@@ -38,6 +38,9 @@ void SetFournisseurTextesSpeciaux(SpecialTextProvider provider);
 const wchar_t* pszTexteSpecial(int32_t index);
 }  // namespace ox
 
+// A digit place of a numeric mask's text: '0' or '9'.
+inline constexpr bool IsDigitPosition(wchar_t c) { return c == L'0' || c == L'9'; }
+
 // Sets a separator or the currency symbol for the whole library, over the regional settings: index 0 the decimal
 // separator, 1 the thousands separator, 2 the currency symbol. False (error 10042) for a bad index or a separator
 // longer than one character; an empty text changes nothing.

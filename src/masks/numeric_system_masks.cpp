@@ -35,8 +35,6 @@ constexpr size_t kTailleTexteReel = 400;
 // The most decimals a typed real is written with; with the 309 digits of the largest real it fits the text above.
 constexpr int32_t kDecimalesMax = 40;
 
-bool IsDigitPosition(wchar_t c) { return c == L'0' || c == L'9'; }
-
 int IntlInteger(Intl index, const wchar_t* fallback) {
   return _wtoi(std::wstring(ParametreIntl(index, fallback)).c_str());
 }

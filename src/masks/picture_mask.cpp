@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/strings/digits.h"
 #include "masks/text_mask.h"
 
 using ox::CaractereMajuscule;
@@ -29,27 +30,26 @@ const wchar_t* ClassPattern(wchar_t c) {
 bool IsClass(wchar_t c) { return ClassPattern(c) != nullptr; }
 
 bool IsLetter(wchar_t c) { return IsCharAlphaW(c) != FALSE; }
-bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
 // Whether the class of the picture letter takes the character, turning its case where the class says so.
 bool Accepts(wchar_t letter, wchar_t& c) {
   switch (letter) {
     case L'9':
-      return IsDigit(c);
+      return bChiffre(c);
     case L'?':
       return true;
     case L'A':
       if (IsLetter(c)) c = CaractereMajuscule(c);
-      return IsLetter(c) || IsDigit(c) || c == L' ';
+      return IsLetter(c) || bChiffre(c) || c == L' ';
     case L'C':
-      return IsDigit(c) || c == L' ';
+      return bChiffre(c) || c == L' ';
     case L'L':
       if (!IsLetter(c)) return false;
       c = CaractereMajuscule(c);
       return true;
     case L'a':
       if (IsLetter(c)) c = CaractereMinuscule(c);
-      return IsLetter(c) || IsDigit(c) || c == L' ';
+      return IsLetter(c) || bChiffre(c) || c == L' ';
     case L'l':
       if (!IsLetter(c)) return false;
       c = CaractereMinuscule(c);

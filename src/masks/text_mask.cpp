@@ -8,6 +8,7 @@
 #include <cwctype>
 #include <vector>
 
+#include "core/strings/digits.h"
 #include "core/strings/text_compare.h"
 #include "masks/text_patterns.h"
 
@@ -18,12 +19,10 @@ using namespace ox;
 // The string service's conversion that replaces accented letters by their base letters.
 constexpr uint32_t kConversionAccents = 2;
 
-bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-
 std::wstring Digits(std::wstring_view t) {
   std::wstring out;
   for (wchar_t c : t)
-    if (IsDigit(c)) out += c;
+    if (bChiffre(c)) out += c;
   return out;
 }
 
@@ -74,7 +73,7 @@ int nChiffreLuhn(std::wstring_view chiffres) {
   int sum = 0;
   const size_t n = chiffres.size();
   for (size_t i = n; i-- > 0;) {
-    int d = IsDigit(chiffres[i]) ? chiffres[i] - L'0' : 0;
+    int d = bChiffre(chiffres[i]) ? chiffres[i] - L'0' : 0;
     if ((i % 2) != (n % 2)) {
       d *= 2;
       if (d > 9) d -= 9;
@@ -87,7 +86,7 @@ int nChiffreLuhn(std::wstring_view chiffres) {
 wchar_t CleLivre10(std::wstring_view chiffres) {
   int sum = 0;
   for (size_t i = 0; i < chiffres.size() && i < 9; ++i)
-    sum += (IsDigit(chiffres[i]) ? chiffres[i] - L'0' : 0) * (10 - static_cast<int>(i));
+    sum += (bChiffre(chiffres[i]) ? chiffres[i] - L'0' : 0) * (10 - static_cast<int>(i));
   const int c = 11 - sum % 11;
   if (c == 11) return L'0';
   if (c == 10) return L'X';
@@ -97,7 +96,7 @@ wchar_t CleLivre10(std::wstring_view chiffres) {
 wchar_t CleLivre13(std::wstring_view chiffres) {
   int sum = 0;
   for (size_t i = 0; i < chiffres.size() && i < 12; ++i)
-    sum += (IsDigit(chiffres[i]) ? chiffres[i] - L'0' : 0) * (i % 2 ? 3 : 1);
+    sum += (bChiffre(chiffres[i]) ? chiffres[i] - L'0' : 0) * (i % 2 ? 3 : 1);
   return static_cast<wchar_t>(L'0' + (10 - sum % 10) % 10);
 }
 
@@ -184,7 +183,7 @@ bool CMasqueTexte::bFormateAffichage(const wchar_t* valeur, CChaine& resultat, C
   const std::wstring_view v = Vue(valeur);
   if (m_nType == 21) {
     bool pairs = v.size() >= 2 && v.size() <= 10;
-    for (size_t i = 0; pairs && i < v.size(); ++i) pairs = (i % 3 == 2) ? v[i] == L'.' : IsDigit(v[i]);
+    for (size_t i = 0; pairs && i < v.size(); ++i) pairs = (i % 3 == 2) ? v[i] == L'.' : bChiffre(v[i]);
     if (pairs) {
       Assigne(resultat, v);
       return true;
@@ -223,7 +222,7 @@ int CMasqueTexte::nVerifieTelephone(std::wstring_view t, wchar_t* separateur) {
   if (t.size() > layout.size()) return 1;
   for (size_t i = 0; i < t.size(); ++i) {
     const wchar_t l = layout[i];
-    const bool fits = l == L'0' ? t[i] == L'0' : (l == L'C' ? IsDigit(t[i]) : !IsDigit(t[i]));
+    const bool fits = l == L'0' ? t[i] == L'0' : (l == L'C' ? bChiffre(t[i]) : !bChiffre(t[i]));
     if (!fits) return 2;
   }
   if (t.size() < layout.size()) {
@@ -242,7 +241,7 @@ bool CMasqueTexte::bTraiteLivre10(wchar_t c, std::wstring& text, bool& prend) {
   const int len = static_cast<int>(parts.back().size());
   const int l0 = static_cast<int>(parts[0].size());
   const int l1 = d >= 1 ? static_cast<int>(parts[1].size()) : 0;
-  if (!IsDigit(c) && c != L'-') return true;
+  if (!bChiffre(c) && c != L'-') return true;
   int dashAt = -1, appendAt = -1;
   switch (d) {
     case 0:
@@ -258,10 +257,10 @@ bool CMasqueTexte::bTraiteLivre10(wchar_t c, std::wstring& text, bool& prend) {
       appendAt = 8 - l0 - l1;
       break;
     default:
-      return IsDigit(c) || c == L'X';
+      return bChiffre(c) || c == L'X';
   }
   if (len == dashAt) return c == L'-';
-  if (IsDigit(c) && len == appendAt) {
+  if (bChiffre(c) && len == appendAt) {
     text += c;
     text += L'-';
     if (d == 2) text += CleLivre10(Digits(text));
@@ -276,8 +275,8 @@ bool CMasqueTexte::bTraiteLivre13(wchar_t c, std::wstring& text, bool& prend) {
   const int len = static_cast<int>(parts.back().size());
   const int l1 = d >= 1 ? static_cast<int>(parts[1].size()) : 0;
   const int l2 = d >= 2 ? static_cast<int>(parts[2].size()) : 0;
-  if (d >= 4) return IsDigit(c);
-  if (!IsDigit(c) && c != L'-') return true;
+  if (d >= 4) return bChiffre(c);
+  if (!bChiffre(c) && c != L'-') return true;
   int dashAt = -1, appendAt = -1;
   switch (d) {
     case 0:
@@ -298,7 +297,7 @@ bool CMasqueTexte::bTraiteLivre13(wchar_t c, std::wstring& text, bool& prend) {
       break;
   }
   if (len == dashAt) return c == L'-';
-  if (IsDigit(c) && len == appendAt) {
+  if (bChiffre(c) && len == appendAt) {
     text += c;
     text += L'-';
     if (d == 3) text += CleLivre13(Digits(text));
@@ -333,14 +332,14 @@ bool CMasqueTexte::bTraiteCaractere(wchar_t& c, int32_t& debut, int32_t& fin, CC
       }
       return true;
     case 21:
-      if (atEnd && !text.empty() && IsDigit(text.back()) && IsDigit(c) && text.size() < 13) {
+      if (atEnd && !text.empty() && bChiffre(text.back()) && bChiffre(c) && text.size() < 13) {
         text += c;
         text += L'.';
         take = true;
       }
       break;
     case 22:
-      if (!IsDigit(c) && c != L'.') return true;
+      if (!bChiffre(c) && c != L'.') return true;
       if (c == L'.' && atEnd && !text.empty() && text.back() == L'.') return false;
       if (c == L'7' && text == L"12") {
         text = L"127.0.0.1";
@@ -357,7 +356,7 @@ bool CMasqueTexte::bTraiteCaractere(wchar_t& c, int32_t& debut, int32_t& fin, CC
     case 24:
     case 35:
     case 25:
-      if (IsDigit(c) && (text.size() == 7 || (m_nType == 25 && text.size() == 12))) {
+      if (bChiffre(c) && (text.size() == 7 || (m_nType == 25 && text.size() == 12))) {
         text += c;
         const size_t at = text.size();
         text += static_cast<wchar_t>(L'0' + nChiffreLuhn(Digits(text)));
@@ -372,7 +371,7 @@ bool CMasqueTexte::bTraiteCaractere(wchar_t& c, int32_t& debut, int32_t& fin, CC
       if (compact.size() % 4 == 3 && compact.size() < 33 && c != 8) {
         text += c;
         text += L' ';
-        if (!IsDigit(c)) text = Upper(text);
+        if (!bChiffre(c)) text = Upper(text);
         take = true;
       }
       break;
@@ -382,7 +381,7 @@ bool CMasqueTexte::bTraiteCaractere(wchar_t& c, int32_t& debut, int32_t& fin, CC
       if (c != L' ' && c >= 32 && (compact.size() == 4 || compact.size() == 9 || compact.size() == 20)) {
         text += c;
         text += L' ';
-        if (!IsDigit(c)) text = Upper(text);
+        if (!bChiffre(c)) text = Upper(text);
         take = true;
       }
       break;

@@ -126,7 +126,7 @@ class GalleryLeakTest : public ::testing::Test {
     const HWND native = window->Hwnd();
     EXPECT_TRUE(ox::test::PumpUntil([&] { return IsWindowVisible(native) != 0; })) << page.name;
     UpdateWindow(native);
-    ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(5));
+    ox::test::PumpFor(std::chrono::milliseconds(5));
     window->Close();
     EXPECT_TRUE(ox::test::PumpUntil([&] { return !window->IsOpen(); })) << "page " << page.name << " stayed open";
     host::ClearAllEventCode();
@@ -135,7 +135,7 @@ class GalleryLeakTest : public ::testing::Test {
     host::ClearDescriptionRequests();
     host::ClearWindowObjects();
     // What the closing left queued (destruction, timers that end) runs before the next count.
-    ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(5));
+    ox::test::PumpFor(std::chrono::milliseconds(5));
   }
 };
 

@@ -94,7 +94,7 @@ TEST_F(AnimationFunctions, AnAnimatedMoveAndResizeEndExactlyOnTheirTargets) {
   // The name is found in any letter case; the width grows to its target and stays.
   ASSERT_FALSE(Move(window[L"Box"], L"property011", 60, 101, 20).Failed());
   ASSERT_TRUE(ox::test::PumpUntil([&] { return InWindow(box).right - InWindow(box).left == 101; }));
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(300));
+  ox::test::PumpFor(std::chrono::milliseconds(300));
   EXPECT_EQ(InWindow(box).right - InWindow(box).left, 101);
   EXPECT_EQ(InWindow(box).left, 237);
 }
@@ -129,7 +129,7 @@ TEST_F(AnimationFunctions, ClosingTheWindowInMidFlightIsHarmless) {
   window.Close();
   ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
   // The run's timer had the window: nothing is left to tick, and the leak check finds the run released.
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(500));
+  ox::test::PumpFor(std::chrono::milliseconds(500));
   EXPECT_FALSE(IsWindow(box));
 }
 

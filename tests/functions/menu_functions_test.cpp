@@ -43,7 +43,7 @@ class MenuFunctions : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(TheHost().Ready()) << TheHost().Failure();
     window_ = std::make_unique<OpenWindow>(TheHost().Open(Orders()));
-    ASSERT_TRUE(window_->IsOpen());
+    ASSERT_TRUE(window_->IsOpen()) << "the library opened the window, yet knows no window of its name";
     functions_ = std::make_unique<host::Functions>(TheHost().Library());
     ASSERT_TRUE(functions_->Ready());
     // The window's code runs.
@@ -61,8 +61,12 @@ class MenuFunctions : public ::testing::Test {
     host::SetRunningObject(nullptr);
     if (face_ != nullptr) TheHost().Module()->LibereObjet(face_);
     functions_.reset();
-    if (window_ && window_->IsOpen()) window_->Close();
-    ox::test::PumpUntil([&] { return !window_->IsOpen(); });
+    if (window_ && window_->IsOpen()) {
+      window_->Close();
+      // The next test opens a window of the same name.
+      EXPECT_TRUE(ox::test::PumpUntil([&] { return !window_->IsOpen(); }))
+          << "the window was still open after it was asked to close";
+    }
   }
   // The reference of a menu element of the window, by name.
   IReferenceChamp* Element(const wchar_t* name) {

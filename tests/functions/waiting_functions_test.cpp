@@ -111,7 +111,7 @@ TEST_F(WaitingFunctions, ACancellableWaitLetsOnlyTheCancelButtonBeClicked) {
     });
     Wait(60, 710);
     user.join();
-    ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+    ox::test::PumpFor(std::chrono::milliseconds(200));
   };
   ClickDuringWait(window[L"Print"].Centre());
   EXPECT_EQ(Count(print, Event::kClick), 0u);

@@ -156,7 +156,7 @@ void CloseAll(HWND opened, const std::set<HWND>& before) {
       PostMessageW(other, WM_CLOSE, 0, 0);
     }
     if (!any) break;
-    ox::test::PumpUntil([] { return false; }, 50ms);
+    ox::test::PumpFor(50ms);
   }
   host::ClearAllEventCode();
   host::ClearRaisedEvents();
@@ -164,7 +164,7 @@ void CloseAll(HWND opened, const std::set<HWND>& before) {
   host::ClearDescriptionRequests();
   host::ClearWindowObjects();
   // What the closing left queued (destruction, timers that end) runs before the counts are read.
-  ox::test::PumpUntil([] { return false; }, 5ms);
+  ox::test::PumpFor(5ms);
 }
 
 // One input's time: its end for the timer, and the windows that were there before it.
@@ -196,7 +196,7 @@ void Show(HWND window) {
   if (!window) return;
   ox::test::PumpUntil([&] { return IsWindowVisible(window) != 0; }, 500ms);
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  ox::test::PumpUntil([] { return false; }, 5ms);
+  ox::test::PumpFor(5ms);
 }
 
 // --- mutated descriptions -----------------------------------------------------------------------------------
@@ -467,7 +467,7 @@ void UsePage(InputReader& in, OpenedPage& opened, const Scenario& scenario) {
         ShowWindow(window, kShows[in.Below(std::size(kShows))]);
       }
     }
-    ox::test::PumpUntil([] { return false; }, 10ms);
+    ox::test::PumpFor(10ms);
   }
 }
 

@@ -495,7 +495,7 @@ bool RegisterSetUp(void (*setUp)()) {
 }  // namespace ox::fuzz
 
 int main(int argc, char** argv) {
-  ox::test::NoteMainReached();
+  ox::test::NoteStarted();
   ox::test::InstallCrashReport();
   setvbuf(stdout, nullptr, _IONBF, 0);
   return ox::fuzz::Main(argc, argv);

@@ -10,9 +10,9 @@ bool CanStartChildProcesses() {
   return GetEnvironmentVariableW(L"OX_TEST_EMULATED", value, 8) == 0;
 }
 
-void NoteMainReached() {
+void NoteStarted() {
   wchar_t path[MAX_PATH];
-  const DWORD length = GetEnvironmentVariableW(L"OX_MAIN_REACHED", path, MAX_PATH);
+  const DWORD length = GetEnvironmentVariableW(L"OX_STARTED", path, MAX_PATH);
   if (length == 0 || length >= MAX_PATH) return;
   const HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file != INVALID_HANDLE_VALUE) CloseHandle(file);

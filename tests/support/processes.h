@@ -8,8 +8,9 @@ namespace ox::test {
 //   if (!ox::test::CanStartChildProcesses()) GTEST_SKIP() << "no child processes when emulated";
 bool CanStartChildProcesses();
 
-// Tells the runner that the program reached its main: it creates the file that OX_MAIN_REACHED names, when set.
-// The runner starts a program again that failed before this (see cmake/wine/run), never one that failed after.
-void NoteMainReached();
+// Tells the runner that the program has started: its main runs and, for a test program, the system made its first
+// window. It creates the file that OX_STARTED names, when set. The runner starts a program again that failed before
+// this (see cmake/wine/run), never one that failed after.
+void NoteStarted();
 
 }  // namespace ox::test

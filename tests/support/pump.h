@@ -13,4 +13,8 @@ void PumpPending();
 bool PumpUntil(const std::function<bool()>& condition,
                std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
 
+// Pumps messages for that long, where a test lets queued input and timers run and then checks that nothing more
+// happened.
+void PumpFor(std::chrono::milliseconds duration);
+
 }  // namespace ox::test

@@ -61,8 +61,8 @@ constexpr int kHeldDeviceContexts = 16;
 
 // Fills the system's lazy caches (stock objects, the desktop, default fonts, the standard controls, focus and
 // caret drawing, window device contexts, cursors) before the first test, so that the leak check counts only what a test
-// itself leaves behind.
-void WarmUp() {
+// itself leaves behind. False when the system could make no window at all.
+bool WarmUp() {
   const WNDCLASSW windowClass{.lpfnWndProc = PlainWindowProcedure,
                               .hInstance = GetModuleHandleW(nullptr),
                               .hbrBackground = GetSysColorBrush(COLOR_WINDOW),
@@ -70,8 +70,12 @@ void WarmUp() {
   RegisterClassW(&windowClass);
   HWND window = CreateWindowExW(0, L"OxTestWarmUp", L"Warm-up", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 240, 120,
                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  // The program's first window: when the system can make none, every test that opens one fails, and this says why.
-  if (!window) ReportNoWindow("the warm-up window");
+  // The program's first window: when the system can make none, no test that opens one can pass.
+  if (!window) {
+    ReportNoWindow("the warm-up window");
+    UnregisterClassW(L"OxTestWarmUp", GetModuleHandleW(nullptr));
+    return false;
+  }
   HWND button = CreateWindowExW(0, L"BUTTON", L"Warm-up", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 4, 4, 80, 24, window,
                                 nullptr, nullptr, nullptr);
   HWND edit = CreateWindowExW(0, L"EDIT", L"Warm-up", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 4, 34, 80, 24,
@@ -84,7 +88,7 @@ void WarmUp() {
   keyboard.Type(L"a");
   keyboard.Chord({VK_SHIFT, VK_HOME});
   keyboard.Press(VK_DELETE);
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(100));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
   HDC screen = GetDC(nullptr);
   GetPixel(screen, 0, 0);
   ReleaseDC(nullptr, screen);
@@ -102,7 +106,8 @@ void WarmUp() {
   DrawThemedGripper(window);
   DestroyWindow(window);
   UnregisterClassW(L"OxTestWarmUp", GetModuleHandleW(nullptr));
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(50));
+  ox::test::PumpFor(std::chrono::milliseconds(50));
+  return true;
 }
 
 // Wine's desktop process may leave once a program has no top-level window, and the next window then waits for a
@@ -118,7 +123,6 @@ HWND KeepDesktop() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ox::test::NoteMainReached();
   ox::test::InstallCrashReport();
   // Lines in order even when a crash cuts the program short.
   setvbuf(stdout, nullptr, _IONBF, 0);
@@ -129,7 +133,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   testing::InitGoogleMock(&argc, argv);
-  WarmUp();
+  // Without a window the program has not really started (Wine's desktop may not have come up): the runner starts it
+  // again.
+  if (!WarmUp()) {
+    OleUninitialize();
+    return 1;
+  }
+  ox::test::NoteStarted();
   HWND keeper = KeepDesktop();
   testing::UnitTest::GetInstance()->listeners().Append(ox::test::NewLeakCheck());
   const int status = RUN_ALL_TESTS();

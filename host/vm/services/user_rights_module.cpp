@@ -47,6 +47,12 @@ class Utilisateur final : public IUtilisateurGroupware {
     if (etat) *etat = droit.state;
     return 1;
   }
+  // The user is the one that runs the process.
+  OXBOOL OXSTDCALL bInterroge(int32_t question, wchar_t* buffer, int32_t taille, CXError*) override {
+    if (question != ox::kUserQueryName || !buffer || taille <= 0) return 0;
+    DWORD longueur = static_cast<DWORD>(taille);
+    return GetUserNameW(buffer, &longueur) ? 1 : 0;
+  }
 
  private:
   std::vector<UserRight> m_liste;

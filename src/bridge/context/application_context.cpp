@@ -11,6 +11,7 @@
 #include "bridge/context/interface_slot_call.h"
 #include "bridge/direct3d/shared_direct3d.h"
 #include "bridge/vm/vm_services.h"
+#include "core/listeners/listener_list.h"
 #include "core/system/remote_session.h"
 #include "draw/context/drawing_context.h"
 
@@ -191,4 +192,8 @@ int32_t CContexteApplication::nSecondesEcoulees() const {
   if (chronoApplication.nDebut == 0) return nSecondesApplication;
   const uint64_t fin = chronoApplication.nFin ? chronoApplication.nFin : GetTickCount64();
   return nSecondesApplication + static_cast<int32_t>((fin - chronoApplication.nDebut) / 1000);
+}
+
+CListeEcouteursApplication* CContexteApplication::pclCreeConteneurEcouteurs() {
+  return new CListeEcouteursApplication();
 }

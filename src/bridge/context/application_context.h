@@ -668,6 +668,8 @@ class CContexteApplication : public ox::ApplicationContextSlots, public CDestruc
   ox::Stopwatch chronoApplication;
   uint64_t nTickDerniereSaisie = 0;  // the tick count of the last mouse or key message that a control received
   int32_t nValeurHote8 = 0;
+  // The application-wide value that a window's interface object was last given (its slot 267).
+  int32_t nValeurApplicationFenetres = 0;
   void* pclChampNotifie = nullptr;
   // Style templates: the fallback name (taken when the application template is empty); the application template,
   // taken by every window; the automatic-features template; the template of the windows that already use one.

@@ -1,7 +1,9 @@
 // What the application context asks of the virtual machine's runtime interface itself: whether the modal loops
-// call its idle hook, and the run time's settings, read once per process.
+// call its idle hook, the run time's settings, read once per process, its options and the restart of its aliases;
+// and the object of the runtime that the context keeps.
 #include <windows.h>
 
+#include <ox220obj/vm_object.h>
 #include <ox220obj/vm_project.h>
 #include <ox220obj/vm_runtime.h>
 
@@ -78,3 +80,24 @@ void CContexteApplication::ChargeReglagesVM() {
     if (fonctions && ox::bLitEnsembleFonctions(fonctions, ensemble)) ensFonctionsAutoInterdites = ensemble;
   }
 }
+
+namespace {
+// The record of the runtime's settings service whose ninth word is cleared when the aliases restart.
+constexpr int kMotAliasReglages = 8;
+}  // namespace
+
+void CContexteApplication::GardeObjet(IObjetVM* pclObjet) {
+  if (pclObjet) pclObjet->nAjouteReference();
+  if (pclModuleVerif) pclModuleVerif->nLibereReference();
+  pclModuleVerif = pclObjet;
+}
+
+void CContexteApplication::ReinitialiseAlias() {
+  if (!pclRuntimeVM) return;
+  CXError* erreur = nullptr;
+  auto* reglages = static_cast<int32_t*>(pclRuntimeVM->pclGetService(ox::kRuntimeServiceSettings, erreur));
+  if (reglages) reglages[kMotAliasReglages] = 0;
+  // TODO(containers): set the counter of automatic aliases ("ALIAS_%d") back to 1.
+}
+
+uint32_t CContexteApplication::nOptionsRuntime() const { return pclRuntimeVM ? pclRuntimeVM->nGetOptionsRuntime() : 0; }

@@ -2,13 +2,13 @@
 
 #include <wchar.h>
 
+#include "core/strings/digits.h"
 #include "core/time/calendar.h"
 
 namespace {
 
 constexpr int32_t kLongueursMois[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-bool bChiffre(wchar_t c) { return c >= L'0' && c <= L'9'; }
 int32_t nDeuxChiffres(const wchar_t* p) { return (p[0] - L'0') * 10 + (p[1] - L'0'); }
 
 }  // namespace

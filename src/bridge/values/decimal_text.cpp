@@ -1,4 +1,5 @@
 #include "bridge/values/decimal_text.h"
+#include "core/strings/digits.h"
 
 #include <string.h>
 #include <wchar.h>
@@ -7,7 +8,6 @@ namespace {
 
 constexpr int32_t kCapaciteTravail = 160;
 
-bool bChiffre(wchar_t c) { return c >= L'0' && c <= L'9'; }
 bool bSeparateur(wchar_t c) { return c == L'.' || c == L','; }
 
 // A working text on the stack; every change that would not fit fails.

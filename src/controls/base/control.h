@@ -83,6 +83,7 @@ struct InterceptionRecord;
 namespace ox {
 template <typename T>
 class ReferenceSnapshot;
+class ObjectVisitor;
 class IStatistiquesFenetre;
 class WindowDisplayServices;
 // The common layer's list 0 of numbers, and its input messages (each list ended by its mark).
@@ -175,6 +176,9 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual int32_t nCompteDescendants() { return 0; }
   virtual CChamp* pclGetDescendant(int32_t) { return nullptr; }
   virtual void CollecteDescendants(ox::ReferenceSnapshot<CChamp>&) {}
+  // (visitor) hands the control's own sub-objects (a table's columns and the like) to the visitor of a walk over
+  // its window; a control without such sub-objects hands none.
+  virtual void ParcourtSousElements(ox::ObjectVisitor& /*visiteur*/) {}
   virtual int32_t nLibereCache(int32_t) { return 0; }
   // A container control empties itself of its children, each emptying itself first.
   virtual void VideEnfants() {}
@@ -1362,6 +1366,8 @@ class CChamp : public CObjet, public CFenetreWin {
   // TODO(simple): a button whose cut-out option is set and whose image part allows it answers true, once the button's
   // description carries that option.
   virtual bool bImageDecoupee() { return false; }
+  // The keyboard shortcut that the end user gave a button (a virtual-key code), 0 for none and for other controls.
+  virtual int32_t nGetRaccourciUtilisateur() const { return 0; }
   virtual void SetJeuCaracteres(int32_t nJeu);
 
   // Context services. The execution context is the runtime interface of the window (`ox::ContexteExecution`).

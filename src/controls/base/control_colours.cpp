@@ -17,8 +17,7 @@ CChamp* pclHote(CChamp& champ) {
 bool bCouleursLibres(const CStyleTexte& style) {
   const uint32_t nFond = style.nGetCouleurFond();
   const uint32_t nTexte = style.nGetCouleur();
-  return (nFond == ox::kCouleurDefaut || nFond == ox::kCouleurDefaut2) &&
-         (nTexte == ox::kCouleurDefaut || nTexte == ox::kSansCouleur);
+  return (nFond == ox::kCouleurDefaut || nFond == ox::kCouleurDefaut2) && bCouleurParDefaut(nTexte);
 }
 
 bool bCouleurChoisie(uint32_t nCouleur) {

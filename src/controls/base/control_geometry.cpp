@@ -10,6 +10,8 @@
 #include "controls/base/control.h"
 #include "controls/base/control_type.h"
 #include "controls/base/standard_control.h"
+#include "core/containers/hash_table.h"
+#include "draw/elements/style_element.h"
 #include "draw/services/scaling_memory.h"
 
 namespace {
@@ -367,3 +369,58 @@ void CChamp::ChangeEchelle(const stEchelle& changement) {
 
 int32_t CChamp::SetLargeurMax(int32_t nLargeur96) { return m_geometrie.nLargeurMax96 = nLargeur96; }
 int32_t CChamp::SetHauteurMax(int32_t nHauteur96) { return m_geometrie.nHauteurMax96 = nHauteur96; }
+
+void CChamp::sGetSignatureModif(CChaine& sSignature) {
+  const ox::ControlGeometry& g = m_geometrie;
+  const int32_t nSomme = static_cast<int32_t>(nHacheTexte(pszGetBulle()));
+  sSignature.Formate(L"%d,%d,%d,%d %d", g.nY96, g.nX96, g.nX96 + g.nLargeur96, g.nY96 + g.nHauteur96, nSomme);
+}
+
+void CChamp::AppliqueJeuCaracteres(uint32_t nPageCode, int32_t nMode) {
+  CHARSETINFO info{};
+  if (nPageCode == CP_UTF8 ||
+      !TranslateCharsetInfo(reinterpret_cast<DWORD*>(static_cast<uintptr_t>(nPageCode)), &info, TCI_SRCCODEPAGE))
+    return;
+  if (m_pclStyle) m_pclStyle->SetJeuCaracteresDerive(static_cast<uint8_t>(info.ciCharset));
+  if (bAFenetreSysteme() && nMode != 1) InvalideTout(1, 0);
+}
+
+int32_t CChamp::nGetPageCodeFenetreDefini() {
+  CChamp* pclFenetre = m_hierarchie.pclFenetreMere;
+  if (!pclFenetre || pclFenetre == this) return -1;
+  // The window's own setting, not the application's that `nGetPageCode` would put first.
+  const int32_t nPageCode = pclFenetre->nGetPageCodePropre();
+  return nPageCode != 0 ? nPageCode : ox::kCodePageNone;
+}
+
+uint32_t CChamp::nGetPageCodeEffectif() {
+  CChamp* pclProprietaire = m_hierarchie.pclProprietaire;
+  return pclProprietaire && pclProprietaire != this ? pclProprietaire->nGetPageCodeEffectif() : nGetPageCodeParent();
+}
+
+void CChamp::GetTaille96(SIZE& taille) {
+  taille = SIZE{nDpiDepuis96(m_geometrie.nLargeur96), nDpiDepuis96(m_geometrie.nHauteur96)};
+}
+
+void CChamp::GetPosition96(POINT& point) {
+  point = POINT{nDpiDepuis96(m_geometrie.nX96), nDpiDepuis96(m_geometrie.nY96)};
+}
+
+void CChamp::MemorisePosition96() {
+  ox::ControlGeometry& g = m_geometrie;
+  g.nX96 = nDpiVers96(g.nX);
+  g.nY96 = nDpiVers96(g.nY);
+  g.nLargeur96 = nDpiVers96(g.nLargeur);
+  g.nHauteur96 = nDpiVers96(g.nHauteur);
+  // TODO(usermodif): the saved copies of the visible flag and of the frame offset that end-user modification
+  // compares.
+}
+
+void CChamp::GetRectangle96(CRectangle& rc) {
+  RECT rect{};
+  GetRectangle(rect);
+  rc = CRectangle(nDpiVers96(rect.left), nDpiVers96(rect.top), nDpiVers96(rect.right - rect.left),
+                  nDpiVers96(rect.bottom - rect.top));
+}
+
+void CChamp::GetRectClientZero(CRectangle& rc) { rc = CRectangle(0, 0, m_geometrie.nLargeur, m_geometrie.nHauteur); }

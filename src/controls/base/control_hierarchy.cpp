@@ -3,6 +3,7 @@
 
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "core/objects/reference_snapshot.h"
 
 void CChamp::SetFenetreMere(CChamp* pclFenetre) { m_hierarchie.pclFenetreMere = pclFenetre; }
 
@@ -11,4 +12,11 @@ CChamp* CChamp::pclGetChampParent() {
   // the host's other holders come first.
   if (m_hierarchie.pclConteneur) return &m_hierarchie.pclConteneur->ChampProprietaire();
   return m_hierarchie.pclFenetreMere;
+}
+
+bool CChamp::bEstDescendant(CChamp* pclObjet) {
+  if (!pclObjet) return false;
+  ox::ReferenceSnapshot<CChamp> descendants;
+  CollecteDescendants(descendants);
+  return std::find(descendants.begin(), descendants.end(), pclObjet) != descendants.end();
 }

@@ -5,7 +5,10 @@
 #include <utility>
 
 #include "controls/base/control.h"
+#include "controls/base/control_container.h"
 #include "controls/base/control_measure.h"
+#include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "draw/elements/style_element.h"
 
 namespace {
@@ -103,3 +106,14 @@ bool CChamp::bHebergeFenetreInterne() { return false; }
 bool CChamp::bAvertissementParFenetre() { return false; }
 void* CChamp::pclGetInterfaceElements() { return nullptr; }
 void* CChamp::pclGetInterfaceConteneur() { return nullptr; }
+
+CObjet* CChamp::pclGetElement(int32_t, CXError* pclErreur) {
+  CConteneurChamps* pclConteneur = m_hierarchie.pclConteneur;
+  if (pclConteneur && pclConteneur->Proprietaire().pclGetElementPositionSelection()) {
+    // TODO(list): the element of the row (index - 1) of the caret-and-selection element's list, its index checked
+    // as a row of that list.
+    return nullptr;
+  }
+  if (pclErreur) CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNotAvailable, pszGetNom());
+  return nullptr;
+}

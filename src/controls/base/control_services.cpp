@@ -18,12 +18,15 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/clickable_zones.h"
 #include "controls/base/control.h"
+#include "controls/base/control_menu_names.h"
 #include "controls/base/control_view.h"
 #include "controls/base/controller.h"
 #include "controls/base/event_raising.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/type_labels.h"
+#include "controls/base/windowed_control.h"
 #include "core/errors/error.h"
+#include "core/strings/wide_string.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/style_element.h"
 
@@ -363,4 +366,26 @@ void CChamp::SetRectangle(const CRectangle& rc, uint32_t /*nOptions*/) {
   SetTaille(rc.nLargeur, rc.nHauteur);
   SetSuspendu(false);
   InvalideRect(nullptr, true);
+}
+
+bool CChamp::bChoisitFichierExport(const wchar_t* pszTexte, const wchar_t* pszExtension, CChaine& sChemin,
+                                   const wchar_t* pszNom, void* pclContexte, uint32_t nDrapeaux, CValeur* pMotDePasse) {
+  CChaine sBase(L"Export");
+  CValeur libelle;
+  if (bGetProprieteParId(Property::Caption, libelle, nullptr)) {
+    CValeur porteur;
+    CChaine sLibelle(L"%s", pszValeurEnChaine(libelle, porteur));
+    sLibelle.Remplace(L"&", L"");
+    if (!sLibelle.bVide()) sBase = std::move(sLibelle);
+  }
+  if (pszNom && pszNom[0]) sBase.Formate(L"%s", pszNom);
+  return bSelectionneFichier(pszTexte, pszExtension, sChemin, sBase.pszOuVide(), pclContexte, nDrapeaux, pMotDePasse);
+}
+
+void CChamp::CopieTexteDansPressePapier(const wchar_t* pszTexte) {
+  // A long or multi-line text is data that the export protection may keep from the clipboard.
+  const size_t nLongueur = pszTexte ? wcslen(pszTexte) : 0;
+  const bool bSensible = nLongueur > size_t(ox::kProtectedValueLength) || (pszTexte && wcschr(pszTexte, L'\n'));
+  if (bSensible && ox::gpfnExportAutorise && !ox::gpfnExportAutorise(*this)) return;
+  ox::bCopieTexteDansPressePapier(pszTexte);
 }

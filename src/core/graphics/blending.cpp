@@ -101,7 +101,7 @@ void RemplitDegrade(HDC dc, const RECT& rect, uint32_t couleur1, uint32_t couleu
 }
 
 void RemplitDegradeDouble(HDC dc, const RECT& rect, uint32_t couleur) {
-  if (couleur == ox::kCouleurDefaut || couleur == ox::kSansCouleur) return;
+  if (bCouleurParDefaut(couleur)) return;
   const uint32_t clair = nMelangeCouleurs(ox::kBlanc, nCouleurRGB(couleur), 80);
   const uint32_t fonce = nCouleurNuance(couleur);
   const LONG milieu = rect.top + 2 + (rect.bottom - rect.top) / 2;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/strings/digits.h"
 #include "core/strings/wide_string.h"
 
 namespace {
@@ -51,7 +52,6 @@ int32_t CompareA(uint32_t flags, const char* text1, int32_t length1, const char*
   return pclServiceChainesVM->nCompareLocaleA(ox::kLocaleUserDefault, flags, text1, length1, text2, length2);
 }
 
-bool IsDigit(wchar_t unit) { return unit >= L'0' && unit <= L'9'; }
 bool IsBlank(wchar_t unit) { return unit == L' ' || (unit >= 9 && unit <= 13); }
 
 // The UTF-16 texts compared in memory order (low byte of each unit first), the shorter one first when the
@@ -77,8 +77,8 @@ template <class Unit>
 int32_t CompareDigitRuns(const Unit* text1, int32_t length1, int32_t& i, const Unit* text2, int32_t length2, int32_t& j,
                          int32_t& tie) {
   int32_t run1 = 0, run2 = 0;
-  while (i + run1 < length1 && IsDigit(wchar_t(text1[i + run1]))) ++run1;
-  while (j + run2 < length2 && IsDigit(wchar_t(text2[j + run2]))) ++run2;
+  while (i + run1 < length1 && bChiffre(wchar_t(text1[i + run1]))) ++run1;
+  while (j + run2 < length2 && bChiffre(wchar_t(text2[j + run2]))) ++run2;
   if (run1 > run2) {
     for (int32_t k = 0; k < run1 - run2; ++k)
       if (text1[i + k] != Unit('0')) return 1;
@@ -169,14 +169,14 @@ int32_t nCompareNaturel(const wchar_t* text1, int32_t length1, const wchar_t* te
   for (;;) {
     if (i >= length1) return j < length2 ? -1 : tie;
     if (j >= length2) return 1;
-    const bool digit1 = IsDigit(text1[i]);
-    const bool digit2 = IsDigit(text2[j]);
+    const bool digit1 = bChiffre(text1[i]);
+    const bool digit2 = bChiffre(text2[j]);
     if (digit1 && digit2) {
       if (const int32_t c = CompareDigitRuns(text1, length1, i, text2, length2, j, tie)) return c;
     } else if (!digit1 && !digit2) {
       int32_t run1 = 0, run2 = 0;
-      while (i + run1 < length1 && !IsDigit(text1[i + run1])) ++run1;
-      while (j + run2 < length2 && !IsDigit(text2[j + run2])) ++run2;
+      while (i + run1 < length1 && !bChiffre(text1[i + run1])) ++run1;
+      while (j + run2 < length2 && !bChiffre(text2[j + run2])) ++run2;
       const int32_t c = service ? Sign(nCompareTexteLongueurVM(text1 + i, run1, text2 + j, run2, flags))
                                 : CompareBytes(text1 + i, size_t(run1) * 2, text2 + j, size_t(run2) * 2);
       if (c) return c;
@@ -201,7 +201,7 @@ int32_t nCompareNaturelA(const char* text1, int32_t length1, const char* text2, 
   for (;;) {
     if (i >= length1) return j < length2 ? -1 : tie;
     if (j >= length2) return 1;
-    if (IsDigit(wchar_t(text1[i])) && IsDigit(wchar_t(text2[j]))) {
+    if (bChiffre(wchar_t(text1[i])) && bChiffre(wchar_t(text2[j]))) {
       if (const int32_t c = CompareDigitRuns(text1, length1, i, text2, length2, j, tie)) return c;
       continue;
     }

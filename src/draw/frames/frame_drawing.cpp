@@ -42,8 +42,6 @@ constexpr double kModelWideSide = 2.0, kModelThreeSide = 3.0;
 // Arrow directions.
 constexpr int32_t kArrowUp = 0, kArrowLeft = 1, kArrowDown = 2;
 
-bool bEstCouleur(uint32_t couleur) { return !bCouleurParDefaut(couleur); }
-
 // The host may ask for gradient frames without a background colour to fade into black rather than into the
 // face colour: that is the drawing code's host value of the application context.
 bool bDegradeNoirParDefaut() { return gpclContexteApplication && gpclContexteApplication->nValeurHote6 != 0; }
@@ -79,7 +77,7 @@ uint32_t AvecPalette(uint32_t couleur) {
 }
 
 HPEN StyloGDI(uint32_t couleur, int32_t largeur) {
-  if (!bEstCouleur(couleur) || largeur <= 0) return static_cast<HPEN>(GetStockObject(NULL_PEN));
+  if (bCouleurParDefaut(couleur) || largeur <= 0) return static_cast<HPEN>(GetStockObject(NULL_PEN));
   return CreatePen(PS_SOLID, largeur, AvecPalette(couleur));
 }
 
@@ -284,7 +282,7 @@ void CCadre::DessineBordQuadruple(CContexteDessin& contexte, uint32_t c1, uint32
 void CCadre::DessineDegradeGenre(CContexteDessin& contexte) {
   if (bSansFond || !contexte.hDC) return;
   uint32_t base = nCouleurRGB(ox::kCouleur3DFace);
-  if (bEstCouleur(nCouleurFond)) {
+  if (!bCouleurParDefaut(nCouleurFond)) {
     base = nCouleurRGB(nCouleurFond);
   } else if (bDegradeNoirParDefaut()) {
     base = kBlack;
@@ -359,9 +357,9 @@ void CCadre::DessineRectangleArrondi(CContexteDessin& contexte) {
       const DescBrosse brosse = Brosse(nCouleurFond, nOpacite);
       const RectPeintre zone = VersPeintre(r);
       if (decoupe && region) {
-        const DescStylo stylo = Stylo(nCouleurLigne, nLargeur, bEstCouleur(nCouleurLigne) ? 0 : 1);
+        const DescStylo stylo = Stylo(nCouleurLigne, nLargeur, !bCouleurParDefaut(nCouleurLigne) ? 0 : 1);
         peintre->RectangleArrondi(&brosse, &stylo, &zone, cw);
-      } else if (bEstCouleur(nCouleurFond)) {
+      } else if (!bCouleurParDefaut(nCouleurFond)) {
         peintre->Rectangle(&brosse, nullptr, &zone);
       }
     }
@@ -372,7 +370,7 @@ void CCadre::DessineRectangleArrondi(CContexteDessin& contexte) {
   } else if (!bSansFond) {
     pclFond->DessineDegradeArrondi(contexte, rect, cw, ch);
   }
-  if (!bEstCouleur(nCouleurLigne)) return;
+  if (bCouleurParDefaut(nCouleurLigne)) return;
   if (region) {
     if (!peintre) return;
     const DescStylo stylo = Stylo(nCouleurLigne, nLargeur, 1);
@@ -397,7 +395,7 @@ void CCadre::DessineRectangleArrondiEclaire(CContexteDessin& contexte) {
   RECT r = rect;
   contexte.DecaleRect(r);
   if (!bAvecFond || !pclFond) {
-    if (!bSansFond && contexte.hDC && peintre && bEstCouleur(nCouleurFond)) {
+    if (!bSansFond && contexte.hDC && peintre && !bCouleurParDefaut(nCouleurFond)) {
       const int etat = SaveDC(contexte.hDC);
       if (HRGN rgn = CreateRoundRectRgn(r.left, r.top, r.right + 1, r.bottom + 1, cw, ch)) {
         ExtSelectClipRgn(contexte.hDC, rgn, RGN_AND);
@@ -428,7 +426,7 @@ void CCadre::DessineBoutonArrondi(CContexteDessin& contexte) {
   const int32_t x0 = rect.left + contexte.nOrigineX, y0 = rect.top + contexte.nOrigineY;
   const int32_t x1 = rect.right - 1 + contexte.nOrigineX, y1 = rect.bottom - w - 1 + contexte.nOrigineY;
   const int32_t W = x1 - x0, H = y1 - y0;
-  if (bEstCouleur(nCouleurFond) && !bSansFond) {
+  if (!bCouleurParDefaut(nCouleurFond) && !bSansFond) {
     const DescBrosse brosse = Brosse(nCouleurFond, kButtonBackgroundAlpha);
     const RectPeintre zone{x0, y0, W, H};
     peintre->RectangleArrondi(&brosse, nullptr, &zone, rayon);
@@ -452,7 +450,7 @@ void CCadre::DessineBoutonArrondi(CContexteDessin& contexte) {
 }
 
 void CCadre::RemplitFondGDI(CContexteDessin& contexte, const RECT& zone) {
-  if (!bEstCouleur(nCouleurFond)) return;
+  if (bCouleurParDefaut(nCouleurFond)) return;
   if (bAvecFond && pclFond) {
     pclFond->DessineDegrade(contexte, zone);
     return;
@@ -470,7 +468,7 @@ void CCadre::DessineImage(CContexteDessin& contexte) {
   pclImageCadre->SetDpi(dpi, dpi);
   if (pclImageCadre->bEstTransparent() && !bSansFond) RemplitFondGDI(contexte, rect);
   if (!pclImageCadre->pclGetSource()) {
-    if (!bEstCouleur(nCouleurFond)) {
+    if (bCouleurParDefaut(nCouleurFond)) {
       const uint32_t fond = std::exchange(nCouleurFond, ox::kCouleur3DFace);
       RemplitFondGDI(contexte, rect);
       nCouleurFond = fond;
@@ -551,7 +549,7 @@ void CCadre::DessineModele(CContexteDessin& contexte, int32_t drapeaux) {
 
 void CCadre::DessineAvecModele(IModele* modele, CContexteDessin& contexte, int32_t drapeaux) {
   RemplissageModele remplissage{};
-  if (!bEstCouleur(nCouleurFond) || bSansFond) {
+  if (bCouleurParDefaut(nCouleurFond) || bSansFond) {
     remplissage.nStyle = kModelFillNone;
   } else {
     remplissage.nCouleur = nCouleurFond;
@@ -581,7 +579,7 @@ void CCadre::DessineAvecModele(IModele* modele, CContexteDessin& contexte, int32
     DessineFond(contexte);
     peintre->RestaureEtat();
   }
-  if (!(drapeaux & kModelNoFill) && bEstCouleur(nCouleurFond) && !bAvecFond && !bSansFond)
+  if (!(drapeaux & kModelNoFill) && !bCouleurParDefaut(nCouleurFond) && !bAvecFond && !bSansFond)
     rendu->DessineFond(peintre, modele, &r, &echelle, 1);
   if (!(drapeaux & kModelNoOutline)) rendu->DessineContour(peintre, &r, modele, &echelle);
   rendu->Libere();
@@ -592,9 +590,9 @@ void CCadre::DessineCercle(CContexteDessin& contexte, int32_t drapeaux) {
   IModele* modele = pclGetModele();
   if (!modele) return;
   modele->SetLargeurBord(nLargeur);
-  const uint32_t couleur = (!bEstCouleur(nCouleurLigne) || nLargeur == 0) ? nCouleurFond : nCouleurLigne;
+  const uint32_t couleur = (bCouleurParDefaut(nCouleurLigne) || nLargeur == 0) ? nCouleurFond : nCouleurLigne;
   modele->SetCouleurBord(couleur);
-  modele->SetBordVisible(bEstCouleur(couleur) && std::max(nLargeur, 1) >= 1);
+  modele->SetBordVisible(!bCouleurParDefaut(couleur) && std::max(nLargeur, 1) >= 1);
   RemplissageModele remplissage{nCouleurFond, kModelFillColour};
   modele->SetRemplissage(&remplissage);
   const CoteModele cote{nCote, double(nLargeur)};

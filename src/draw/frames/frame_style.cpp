@@ -21,8 +21,6 @@ constexpr int32_t kAssignResolvedImage = 2;
 // Model parts whose presence makes a model frame transparent.
 constexpr int32_t kTransparentModelParts[] = {5, 6, 9, 10};
 
-bool bEstCouleur(uint32_t couleur) { return !bCouleurParDefaut(couleur); }
-
 bool bEntre(int32_t valeur, int32_t bas, int32_t haut) { return valeur >= bas && valeur <= haut; }
 }  // namespace
 
@@ -208,15 +206,15 @@ bool CCadre::bEstTransparent() const {
     case ox::kFrameCircle:
       return true;
     case ox::kFrameImage:
-      if (!pclImageCadre || bEstCouleur(nCouleurFond)) return false;
+      if (!pclImageCadre || !bCouleurParDefaut(nCouleurFond)) return false;
       return pclImageCadre->bEstTransparent();
     case ox::kFrameModel:
-      if (!pclModele || !bEstCouleur(nCouleurFond)) return true;
+      if (!pclModele || bCouleurParDefaut(nCouleurFond)) return true;
       for (int32_t partie : kTransparentModelParts)
         if (pclModele->nQuestionPartie(partie)) return true;
       return false;
     default:
-      return !bEstCouleur(nCouleurFond);
+      return bCouleurParDefaut(nCouleurFond);
   }
 }
 
@@ -346,7 +344,7 @@ IModele* CCadre::pclGetModele() {
 CFond* CCadre::pclGetFond() {
   if (!pclFond) {
     pclFond = new CFond();
-    if (bEstCouleur(nCouleurFond)) {
+    if (!bCouleurParDefaut(nCouleurFond)) {
       pclFond->nCouleur1 = nCouleurFond;
       pclFond->nCouleurReference1 = nCouleurFond;
     }

@@ -9,8 +9,6 @@
 namespace {
 constexpr int32_t kTabInset = 2;
 
-bool bEstCouleur(uint32_t couleur) { return !bCouleurParDefaut(couleur); }
-
 COLORREF RgbGdi(uint32_t couleur) {
   return (couleur >> 24) == 0 ? (nCouleurRGB(couleur) | ox::gnDrapeauPalette) : nCouleurRGB(couleur);
 }
@@ -42,7 +40,7 @@ void CCadreOnglet::DessineLigne(CContexteDessin& contexte, int32_t x1, int32_t y
   if (!peintre) return;
   DescStylo stylo{};
   stylo.nTaille = sizeof stylo;
-  stylo.nStyle = bEstCouleur(couleur) ? ox::kPenSolid : ox::kPenNone;
+  stylo.nStyle = !bCouleurParDefaut(couleur) ? ox::kPenSolid : ox::kPenNone;
   stylo.nLargeur = 1;
   stylo.nCouleur = couleur;
   stylo.nAlpha = ox::kOpaque;
@@ -60,7 +58,7 @@ void CCadreOnglet::RemplitFond(CContexteDessin& contexte) {
     pclFond->DessineDegrade(contexte, interieur);
     return;
   }
-  if (!bEstCouleur(nCouleurFond)) return;
+  if (bCouleurParDefaut(nCouleurFond)) return;
   IPeintre* peintre = contexte.pclGetPeintre();
   if (!peintre) return;
   DescBrosse brosse{};
@@ -87,18 +85,18 @@ void CCadreOnglet::DessinePlat(CContexteDessin& contexte) {
   if (!dc) return;
   RECT r = rect;
   contexte.DecaleRect(r);
-  HBRUSH brosse = bEstCouleur(nCouleurFond) ? CreateSolidBrush(RgbGdi(nCouleurFond))
-                                            : static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-  HPEN stylo = bEstCouleur(nCouleurLigne) ? CreatePen(PS_SOLID, 1, RgbGdi(nCouleurLigne))
-                                          : static_cast<HPEN>(GetStockObject(NULL_PEN));
+  HBRUSH brosse = !bCouleurParDefaut(nCouleurFond) ? CreateSolidBrush(RgbGdi(nCouleurFond))
+                                                   : static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+  HPEN stylo = !bCouleurParDefaut(nCouleurLigne) ? CreatePen(PS_SOLID, 1, RgbGdi(nCouleurLigne))
+                                                 : static_cast<HPEN>(GetStockObject(NULL_PEN));
   HGDIOBJ ancienneBrosse = SelectObject(dc, brosse);
   HGDIOBJ ancienStylo = SelectObject(dc, stylo);
   const bool horizontal = nPosition == ox::kTabTop || nPosition == ox::kTabBottom;
   ::Rectangle(dc, r.left, r.top, horizontal ? r.right + 1 : r.right, horizontal ? r.bottom : r.bottom + 1);
   SelectObject(dc, ancienneBrosse);
   SelectObject(dc, ancienStylo);
-  if (bEstCouleur(nCouleurFond)) DeleteObject(brosse);
-  if (bEstCouleur(nCouleurLigne)) DeleteObject(stylo);
+  if (!bCouleurParDefaut(nCouleurFond)) DeleteObject(brosse);
+  if (!bCouleurParDefaut(nCouleurLigne)) DeleteObject(stylo);
   const RECT& f = rect;
   switch (nPosition) {
     case ox::kTabTop:
@@ -195,7 +193,7 @@ void CCadreOnglet::DessineSelection(CContexteDessin& contexte, bool sansCoin) {
     Dessine3D(contexte);
     if (bAspectOnglet && nPosition == ox::kTabTop && contexte.hDC) {
       const int32_t R1 = rect.right - 1, B1 = rect.bottom - 1;
-      if (!sansCoin && bEstCouleur(nCouleurLigne))
+      if (!sansCoin && !bCouleurParDefaut(nCouleurLigne))
         SetPixel(contexte.hDC, R1 + contexte.nOrigineX, B1 + contexte.nOrigineY, RgbGdi(nCouleurLigne));
       if (rect.left != 0)
         SetPixel(contexte.hDC, rect.left + contexte.nOrigineX, B1 + contexte.nOrigineY, RgbGdi(nCouleurFace));

@@ -54,7 +54,6 @@ void DecaleOrigineVerticale(CStyleTexte& style, CContexteDessin* ctx, const wcha
   }
 }
 
-bool bSansCouleur(uint32_t colour) { return bCouleurParDefaut(colour); }
 }  // namespace
 
 namespace ox {
@@ -282,7 +281,7 @@ void CStyleTexte::DessineTexteDans(CContexteDessin* ctx, const wchar_t* text, RE
 
 void CStyleTexte::AppliqueCouleurs(HDC dc, uint32_t colour) const {
   SetTextColor(dc, nCouleurRGB(colour));
-  if (!bSansCouleur(m_couleurFond)) {
+  if (!bCouleurParDefaut(m_couleurFond)) {
     SetBkMode(dc, OPAQUE);
     COLORREF background = nCouleurRGB(m_couleurFond);
     if ((m_couleurFond >> 24) == 0) background |= ox::gnDrapeauPalette;
@@ -293,7 +292,7 @@ void CStyleTexte::AppliqueCouleurs(HDC dc, uint32_t colour) const {
 }
 
 void CStyleTexte::DessineCouleur(CContexteDessin* ctx, const wchar_t* text, RECT rect, uint32_t colour) {
-  if (bSansCouleur(colour) || !ctx || !ctx->hDC) return;
+  if (bCouleurParDefaut(colour) || !ctx || !ctx->hDC) return;
   HDC dc = ctx->hDC;
   AppliqueCouleurs(dc, colour);
   if (m_multiligne && !m_police.bTournee()) {
@@ -337,7 +336,7 @@ bool CStyleTexte::bDessineLigneAuxAvances(CContexteDessin* ctx, const wchar_t* t
   if (length <= 0) return true;
   // A prefix character is the system's to interpret.
   if (m_prefixe && wmemchr(text, L'&', size_t(length))) return false;
-  if (bSansCouleur(m_police.nGetCouleur())) return true;
+  if (bCouleurParDefaut(m_police.nGetCouleur())) return true;
   HDC dc = ctx->hDC;
   const ox::ScopedSelect select(dc, m_police.hGetFont());
   std::vector<INT> fins(size_t(length), 0);
@@ -513,11 +512,11 @@ void CStyleTexte::DessineAvecFond(CContexteDessin* ctx, const wchar_t* text, boo
     if (codePage == ox::kPageCodeInconnue) codePage = int32_t(ox::nPageCodeExecution());
   }
   // A text without a colour paints no background of its own: the fill covers its box too.
-  if (m_police.bItalique() || codePage == int32_t(ox::kPageCodeUTF8) || bSansCouleur(m_police.nGetCouleur())) {
+  if (m_police.bItalique() || codePage == int32_t(ox::kPageCodeUTF8) || bCouleurParDefaut(m_police.nGetCouleur())) {
     ctx->RemplitRect(outer, m_couleurFond);
   }
   if (!m_multiligne && !wcschr(text, L'\t')) {
-    if (!bSansCouleur(m_couleurFond) && ctx->hDC) {
+    if (!bCouleurParDefaut(m_couleurFond) && ctx->hDC) {
       const ox::GdiObject<HBRUSH> brush(hCreeBrosse(m_couleurFond));
       auto fill = [&](RECT band) {
         band = ox::Decale(ctx, band);

@@ -151,14 +151,16 @@ void CFenetreMDI::PeintClient(HDC hdc) {
     CImageCadre& image = m_pclFenetre->Cadre().imageCadre;
     image.SetSource(m_pclImageFond);
     image.Dessine(contexte, rc.right, rc.bottom, nGetCouleurFond(), 0, 0);
-    return;
+  } else {
+    RemplitFond(hdc, rc, nGetCouleurFond());
+    IPeintre* pclPeintre = m_pclImageFond ? contexte.pclGetPeintre() : nullptr;
+    if (pclPeintre) {
+      const RectPeintre cible{0, 0, rc.right, rc.bottom};
+      pclPeintre->DessineImage(m_pclImageFond, &m_paramImage, &cible);
+    }
   }
-  RemplitFond(hdc, rc, nGetCouleurFond());
-  if (!m_pclImageFond) return;
-  if (IPeintre* pclPeintre = contexte.pclGetPeintre()) {
-    const RectPeintre cible{0, 0, rc.right, rc.bottom};
-    pclPeintre->DessineImage(m_pclImageFond, &m_paramImage, &cible);
-  }
+  // The parent window's background text shows in its MDI area, under the children.
+  if (m_pclFenetre) m_pclFenetre->DessineTexteFond(hdc, rc);
 }
 
 CCadre* CFenetreMDI::pclCadreParent() {

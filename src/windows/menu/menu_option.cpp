@@ -21,6 +21,8 @@
 #include "windows/window/window.h"
 
 namespace {
+// The name of the window's automatic help menu, whose options the window shows as copies.
+constexpr wchar_t kNomMenuAideAutomatique[] = L"MENU_OmbrixHelp";
 // Versions of the option's record that add a field.
 constexpr uint32_t kVersionVisibiliteStockee = 702;
 constexpr uint32_t kVersionAlias = 703;
@@ -348,8 +350,10 @@ int32_t COptionMenu::nPositionNativeActuelle() const {
 void COptionMenu::MetAJourNatif(int32_t nPosition) {
   // Its text, state, picture or visibility may have changed the option's size.
   if (m_pclParent) m_pclParent->InvalideTailles();
-  // TODO(windows): an option of the window's automatic help menu ("MENU_OmbrixHelp") has the window rebuild that
-  // menu first.
+  // The window shows copies of its automatic help menu's options: a change to one of them is copied there again.
+  if (m_pclParent && m_pclParent->bPopup() && m_pclParent->pclGetFenetre() && m_pclParent->pszGetNom() &&
+      _wcsicmp(m_pclParent->pszGetNom(), kNomMenuAideAutomatique) == 0)
+    m_pclParent->pclGetFenetre()->RafraichitMenuAide();
   // Options of the drawn look have no native item to keep up to date.
   if (nGetAspect() == 0 && m_pclParent && m_pclParent->MenuNatif().bExiste()) {
     CMenuNatif& natif = m_pclParent->MenuNatif();

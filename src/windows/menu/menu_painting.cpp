@@ -53,8 +53,6 @@ constexpr wchar_t kBaliseGras[] = L"<B>";
 constexpr wchar_t kBaliseGrasFin[] = L"</B>";
 constexpr LONG kGras = 700;
 
-bool bCouleurPeinte(uint32_t nCouleur) { return nCouleur != ox::kCouleurDefaut && nCouleur != ox::kSansCouleur; }
-
 // The label and the shortcut text of an option: a backspace, else a tab, separates them (never in a menu bar).
 struct TexteDecoupe {
   std::wstring sLibelle;
@@ -78,12 +76,12 @@ TexteDecoupe Decoupe(const COptionMenu& option) {
 // A one-colour frame: the fill, then a line of one pixel around the rectangle.
 void DessineCadreUni(HDC hdc, const RECT& rc, uint32_t nFond, uint32_t nLigne) {
   if (rc.right <= rc.left || rc.bottom <= rc.top) return;
-  if (bCouleurPeinte(nFond)) {
+  if (!bCouleurParDefaut(nFond)) {
     HBRUSH hFond = CreateSolidBrush(nCouleurRGB(nFond));
     FillRect(hdc, &rc, hFond);
     DeleteObject(hFond);
   }
-  if (bCouleurPeinte(nLigne)) {
+  if (!bCouleurParDefaut(nLigne)) {
     HBRUSH hLigne = CreateSolidBrush(nCouleurRGB(nLigne));
     FrameRect(hdc, &rc, hLigne);
     DeleteObject(hLigne);
@@ -91,7 +89,7 @@ void DessineCadreUni(HDC hdc, const RECT& rc, uint32_t nFond, uint32_t nLigne) {
 }
 
 void Remplit(HDC hdc, const RECT& rc, uint32_t nCouleur) {
-  if (!bCouleurPeinte(nCouleur) || rc.right <= rc.left || rc.bottom <= rc.top) return;
+  if (bCouleurParDefaut(nCouleur) || rc.right <= rc.left || rc.bottom <= rc.top) return;
   HBRUSH hBrosse = CreateSolidBrush(nCouleurRGB(nCouleur));
   FillRect(hdc, &rc, hBrosse);
   DeleteObject(hBrosse);
@@ -445,7 +443,7 @@ void COptionMenu::DessineFondXP(HDC hdc, const RECT& rc, bool bSelection) {
   if (bEstDansBarre()) {
     Remplit(hdc, rc, GetCouleurFond(kEtatBarre));
     const uint32_t nFondSelection = m_pclStyle->etat(kEtatBarreSelection).nGetCouleurFond();
-    const bool bFondFixe = nFondSelection != ox::kCouleurDefautMenu && bCouleurPeinte(nFondSelection);
+    const bool bFondFixe = nFondSelection != ox::kCouleurDefautMenu && !bCouleurParDefaut(nFondSelection);
     RECT selection{rc.left, rc.top + 4, rc.right, rc.bottom - 3};
     uint32_t nRemplissage = bFondFixe ? nFondSelection : nCouleurXP(3);
     uint32_t nLigne = nCouleurXP(4);

@@ -61,6 +61,9 @@ class CCaseBarreEtat : public CObjetElement {
   void SetTexte(const wchar_t* pszTexte);
   // Recomputes the text of a pane that shows a live value (date, time, caret, key states, user, application).
   void MetAJourContenu();
+  // A user pane's text: the name that the host's groupware user service gives, while the project uses the
+  // groupware; the empty text otherwise or when the service cannot answer.
+  void LitNomUtilisateur();
   // The width of the content: the text and its image, or the gauge's width; 0 without a native bar.
   int32_t nGetLargeurContenu();
   // The width field in device pixels.

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 
+#include <ox220obj/user_rights.h>
 #include <ox220obj/vm_runtime.h>
 
+#include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
@@ -14,6 +16,7 @@
 #include "controls/base/keep_alive.h"
 #include "controls/base/type_labels.h"
 #include "core/colours/colour.h"
+#include "core/errors/error.h"
 #include "core/text/host_texts.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/message_bar/status_bar_pane.h"
@@ -58,6 +61,23 @@ void CCaseBarreEtat::SetTexte(const wchar_t* pszTexte) {
   if (nIndice < 0) return;
   pclBarre->EnvoieTexteCase(nIndice);
   if (nModeLargeur == static_cast<int32_t>(ox::PaneWidthMode::kContent)) pclBarre->Dispose();
+}
+
+void CCaseBarreEtat::LitNomUtilisateur() {
+  CChaine sNom;
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (pclContexte && pclContexte->bGroupwareActif()) {
+    if (IUtilisateurGroupware* pclUtilisateur = pclContexte->pclGetUtilisateurGroupware()) {
+      wchar_t szNom[ox::kUserAnswerLength] = {};
+      CXError erreur;
+      if (pclUtilisateur->bInterroge(ox::kUserQueryName, szNom, ox::kUserAnswerLength, &erreur)) {
+        szNom[ox::kUserAnswerLength - 1] = L'\0';
+        sNom.Affecte(szNom);
+      }
+      pclUtilisateur->nLibere();
+    }
+  }
+  SetTexte(sNom.pszOuVide());
 }
 
 bool CCaseBarreEtat::bContenuVivant() const {
@@ -118,7 +138,7 @@ void CCaseBarreEtat::MetAJourContenu() {
       return;
     }
     case ox::PaneContent::kUserName:
-      // TODO(bridge): the user's name from the host's user service, once the module manager serves it.
+      LitNomUtilisateur();
       return;
     case ox::PaneContent::kApplication:
       DeclencheEvenement(ox::kPaneEventRefresh);

@@ -195,7 +195,10 @@ void FermeToutesFenetres() {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (!pclContexte) return;
   pclContexte->bFermetureGenerale = 1;
-  // TODO(windows): the style template is released and the voice commands stop.
+  // The style template that the windows shared goes, with its name.
+  if (pclContexte->pfnLibereGabarit) pclContexte->pfnLibereGabarit();
+  pclContexte->sGabarit.Vide();
+  // TODO(dialogs): the voice commands stop.
   // The native windows are collected first: closing one may close or open others.
   std::vector<HWND> fenetres;
   {

@@ -1,6 +1,7 @@
 // The background text of a window: a text drawn centred in the client area, under the controls.
 #include <windows.h>
 
+#include "windows/mdi/mdi_client.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -12,10 +13,12 @@ constexpr int32_t kMargeTexteFond = 16;
 }  // namespace
 
 bool CFenetre::bSetTexteFond(const wchar_t* pszTexte, int32_t nGenre) {
-  // TODO(windows): an MDI parent hands its background text to its MDI area.
   m_sTexteFond.Affecte(pszTexte != nullptr ? pszTexte : L"");
   m_nGenreTexteFond = nGenre;
   if (hGetHwnd()) RedessineTout();
+  // An MDI parent's client area is its MDI area, which paints the text under the children.
+  if (CFenetreMDI* pclClient = Mdi().pclClientMDI; pclClient && pclClient->hGetHwnd())
+    InvalidateRect(pclClient->hGetHwnd(), nullptr, TRUE);
   return true;
 }
 

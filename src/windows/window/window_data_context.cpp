@@ -7,9 +7,11 @@
 #include <utility>
 
 #include <ox220obj/database_manager.h>
+#include <ox220obj/vm_runtime.h>
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_services.h"
 #include "controls/base/control_type.h"
 #include "controls/base/standard_control.h"
 #include "core/errors/error.h"
@@ -65,7 +67,9 @@ void CFenetre::CreeContexteIndependant() {
   if (pclCopie) {
     liens.bContexteDonneesPropre = 1;
   } else if (erreur.nIdentifiant != kErrorNoCopyWanted) {
-    // TODO(windows): the window's project reports the collected error when its state query answers 0.
+    // The application hears why its window has no context of its own, unless an error is being reported already.
+    if (IMachineVirtuelle* pclVM = ox::ContexteExecution(*this); pclVM && !pclVM->bErreurEnCours())
+      pclVM->SignaleErreurObjet(&erreur, nullptr);
   }
   pclGestionnaire->Libere();
 }

@@ -9,6 +9,7 @@
 
 #include <ox220obj/control_reference.h>
 
+#include "bridge/context/application_context.h"
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control_container.h"
 #include "controls/simple/window_controls/window_controls.h"
@@ -566,9 +567,7 @@ void CInterfaceFenetre::GetMargesForme(int32_t* px, int32_t* py) {
 
 void CInterfaceFenetre::GetRectZoneClient(RECT* prc) {
   if (!prc) return;
-  // TODO(windows): the client zone less the drawn frame and bars once that zone is computed; the client area until
-  // then.
-  Fenetre().GetRectangleClient(*prc, false);
+  Fenetre().GetRectZoneClient(*prc, false);
 }
 
 void CInterfaceFenetre::SetSourisSurBoutonDefaut(OXBOOL bActive) {
@@ -625,8 +624,8 @@ void CInterfaceFenetre::SetValeurLibre(int32_t nValeur) {
 }
 int32_t CInterfaceFenetre::nGetValeurLibre() { return Fenetre().Liens().nValeurLibre; }
 
-void CInterfaceFenetre::SetValeurApplication(int32_t /*nValeur*/) {
-  // TODO(bridge): the application context keeps the value once it has a field for it.
+void CInterfaceFenetre::SetValeurApplication(int32_t nValeur) {
+  if (CContexteApplication* pclContexte = gpclContexteApplication) pclContexte->nValeurApplicationFenetres = nValeur;
 }
 
 void CInterfaceFenetre::Neutre4(intptr_t) {}

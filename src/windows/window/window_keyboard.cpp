@@ -22,6 +22,7 @@
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 
+#include <ox220obj/activity_module.h>
 #include <ox220obj/vm_runtime.h>
 
 namespace {
@@ -240,7 +241,11 @@ bool CFenetre::bPreTraiteTouche(int32_t nToucheEntree, int32_t nDonneesEntree, i
     if (nTouche == VK_F4 && m.bCtrl && !m.bAlt) {
       if (bFermeVoletCourant()) return true;
     } else if (nTouche == VK_F2 && m.bWindows) {
-      // TODO(windows): the window's object of the host's activity module runs its action for the window.
+      // The same action as the activity module's caption button.
+      if (bQRVActif()) {
+        Liens().pclFenetreQRV->ActionBouton(hGetHwnd());
+        return true;
+      }
     } else if (nTouche == VK_F10 && m.bWindows && m.bShift) {
       DemarreEnregistrementVM();
       return true;

@@ -36,7 +36,6 @@ constexpr int32_t kCadreMargesPropres = 2;
 // The attachment of a control's context menu to its window.
 constexpr int32_t kMenuContextuelChamp = 3;
 
-bool bCouleurPeinte(uint32_t nCouleur) { return nCouleur != ox::kCouleurDefaut && nCouleur != ox::kSansCouleur; }
 }  // namespace
 
 // ---- Context menus
@@ -116,7 +115,7 @@ bool CFenetre::bPeintBarreMenu() {
   if (bDoitEtrePeinteGrisee() || bMenuNonNatif()) return true;
   int32_t nCouleur = 0;
   GetCouleurBarreMenu(nCouleur);
-  return bCouleurPeinte(uint32_t(nCouleur)) && nCouleurRGB(uint32_t(nCouleur)) != nCouleurRGB(kCouleurBarreDefaut);
+  return !bCouleurParDefaut(uint32_t(nCouleur)) && nCouleurRGB(uint32_t(nCouleur)) != nCouleurRGB(kCouleurBarreDefaut);
 }
 
 int32_t CFenetre::nGetHauteurBarreMenu(int32_t nLargeur) {
@@ -265,8 +264,8 @@ void CFenetre::PeintBarreMenuClient(HDC hdc, int32_t nOptions) {
   }
   int32_t nCouleur = 0;
   GetCouleurBarreMenu(nCouleur);
-  const uint32_t nFond = bCouleurPeinte(uint32_t(nCouleur)) ? uint32_t(nCouleur) : kCouleurBarreDefaut;
-  if (bCouleurPeinte(uint32_t(nCouleur)) || !bMenuDansForme()) {
+  const uint32_t nFond = !bCouleurParDefaut(uint32_t(nCouleur)) ? uint32_t(nCouleur) : kCouleurBarreDefaut;
+  if (!bCouleurParDefaut(uint32_t(nCouleur)) || !bMenuDansForme()) {
     HBRUSH hFond = CreateSolidBrush(nCouleurRGB(nFond));
     FillRect(hdc, &rc, hFond);
     DeleteObject(hFond);
@@ -280,7 +279,7 @@ void CFenetre::PeintBarreMenuNonClient(HDC hdc, int32_t nCouleur) {
   if (IsRectEmpty(&rc) || !hdc) return;
   CDoubleTampon tampon(hdc, rc);
   const HDC hTampon = tampon.hDC ? tampon.hDC : hdc;
-  const uint32_t nFond = bCouleurPeinte(uint32_t(nCouleur)) ? uint32_t(nCouleur) : kCouleurBarreDefaut;
+  const uint32_t nFond = !bCouleurParDefaut(uint32_t(nCouleur)) ? uint32_t(nCouleur) : kCouleurBarreDefaut;
   HBRUSH hFond = CreateSolidBrush(nCouleurRGB(nFond));
   FillRect(hTampon, &rc, hFond);
   DeleteObject(hFond);
@@ -622,7 +621,7 @@ void CFenetre::DessineBoutonsFille(HDC hdc, bool bEnfonce, int32_t x, int32_t y)
   GetRectBoutonsFille(bloc);
   int32_t nCouleur = 0;
   GetCouleurBarreMenu(nCouleur);
-  const uint32_t nFond = bCouleurPeinte(uint32_t(nCouleur)) ? uint32_t(nCouleur) : kCouleurBarreDefaut;
+  const uint32_t nFond = !bCouleurParDefaut(uint32_t(nCouleur)) ? uint32_t(nCouleur) : kCouleurBarreDefaut;
   HBRUSH hFond = CreateSolidBrush(nCouleurRGB(nFond));
   FillRect(hdc, &bloc, hFond);
   DeleteObject(hFond);

@@ -530,14 +530,16 @@ void CFenetre::SetVisible(bool bVisible, HDWP* /*phLot*/, HWND /*hParent*/) {
     else
       ShowWindow(hGetHwnd(), SW_SHOW);
     if (!bEtaitVisible && hGetHwnd()) InitialiseBoutonDefaut();
+    AffichePostIt(1);
   } else {
-    // TODO(windows): the window's notes are hidden first.
+    AffichePostIt(0);
     RafraichitBoutons(nullptr);
     ShowWindow(hGetHwnd(), SW_HIDE);
     if (CInfoBulle* pclInfoBulle = pclGetInfoBulle()) pclInfoBulle->SupprimeOutil(hGetHwnd());
   }
-  // TODO(windows): the rich-text formatting bar is placed again, the dockable bars follow the window and its drop
-  // shadow is updated.
+  // TODO(edit): the rich-text formatting bar of an edit is placed next to its edit again.
+  // TODO(containers): every dockable bar of the window is shown or hidden with it.
+  MetAJourOmbre(0);
   MetAJourSiPossible();
 }
 

@@ -33,6 +33,8 @@ constexpr uint32_t kContexteDirect = 0x10;
 constexpr uint32_t kOptionsDessinTampon = 0x0C00001F;
 // Greyed painting works on whole blocks of this many pixels.
 constexpr int32_t kPasGrisage = 8;
+// Option of `PeintBarreMenuClient`: the bar is drawn as it is, even in a window painted greyed.
+constexpr int32_t kBarreSansGrisage = 1;
 // The painting reason of a control repainted with its window, and the one that asks a whole repaint.
 constexpr uint32_t kRaisonPeintureFenetre = 0x20000;
 constexpr uint32_t kRaisonRepeintTotal = 0x2000;
@@ -532,12 +534,27 @@ void CFenetre::DessineDansDC(HDC hdc, bool bGrise, bool bDecalageCadre, const PO
   RECT rect = RectClient();
   if (bDecalageCadre) OffsetRect(&rect, cadre.x, cadre.y);
   if (pDecalage) OffsetRect(&rect, pDecalage->x, pDecalage->y);
-  // TODO(windows): a menu bar that the library draws above the client area is painted into the buffer first.
   const POINT origine{rect.left, rect.top};
+  // A menu bar that the library draws just above the client area goes into the same buffer, above the content.
+  const bool bBarreDessinee = bMenuDessine();
+  const bool bBarreDansForme = bBarreDessinee && bMenuDansForme();
+  int32_t nHauteurBarre = 0;
+  if (bBarreDessinee && !bBarreDansForme && bDecalageCadre) {
+    RECT barre{};
+    GetRectZoneClient(barre, true);
+    nHauteurBarre = barre.bottom - barre.top;
+    rect.top -= nHauteurBarre;
+  }
   rect.right = rect.left + ((rect.right - rect.left + kPasGrisage - 1) / kPasGrisage) * kPasGrisage;
   rect.bottom = rect.top + ((rect.bottom - rect.top + kPasGrisage - 1) / kPasGrisage) * kPasGrisage;
   CDoubleTampon tampon(hdc, rect);
   if (!tampon.hDC) return;
+  // The bar is placed in window coordinates: the client origin lands below it.
+  const auto PeintBarre = [&] {
+    SetWindowOrgEx(tampon.hDC, cadre.x + rect.left - origine.x, cadre.y + rect.top - origine.y, nullptr);
+    PeintBarreMenuClient(tampon.hDC, kBarreSansGrisage);
+  };
+  if (bBarreDessinee && !bBarreDansForme) PeintBarre();
   // The client area's origin is the buffer's first pixel, which lands on the target at the rectangle's corner.
   SetWindowOrgEx(tampon.hDC, rect.left - origine.x, rect.top - origine.y, nullptr);
   {
@@ -548,6 +565,8 @@ void CFenetre::DessineDansDC(HDC hdc, bool bGrise, bool bDecalageCadre, const PO
     m_peinture.bDansPeinture = bAvant;
     contexte.LiberePeintre();
   }
+  // A bar laid out inside the custom shape lies over the content.
+  if (bBarreDansForme) PeintBarre();
   SetWindowOrgEx(tampon.hDC, 0, 0, nullptr);
   if (bGrise)
     tampon.RestitueGrise();

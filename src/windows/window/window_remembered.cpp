@@ -15,6 +15,7 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/control_remembered_value.h"
 #include "core/objects/reference_snapshot.h"
+#include "windows/menu/menu.h"
 #include "windows/window/monitors.h"
 #include "windows/window/window.h"
 
@@ -244,7 +245,12 @@ void CFenetre::SauveTaillePosition(bool bSansConfigurations) {
     GetClientRect(hWnd, &client);
     nLargeur = client.right - m_memorisation.nExtensionLargeur;
     nHauteur = client.bottom + nGetEcartZonesRepliees() - m_memorisation.nExtensionHauteur;
-    // TODO(windows): the drawn menu bar's height is taken off when the menu has options but shows none.
+    // A menu whose bar does not show at the moment still counts: the size saved is that of the window with its
+    // bar, which the system takes back off the client area when it is shown again.
+    if (CMenu* pclMenu = m_menus.pclMenuPrincipal;
+        pclMenu && pclMenu->nGetNbOptions() > 0 &&
+        ((!bMenuDessine() && pclMenu->nGetNbVisibles() == 0) || !pclMenu->bEstVisible()))
+      nHauteur -= nGetHauteurBarreMenu(0);
   }
   if (bModeCadreEtendu()) {
     const RECT& marges = m_cadre.rcMargesCadre;

@@ -195,10 +195,16 @@ HWND CFenetre::hGetFenetreJauge() { return hGetHwnd(); }
 // ---- Sizing
 
 void CFenetre::RedimensionneAvecAscenseurs(int32_t nLargeur, int32_t nHauteur) {
-  if (const HWND hWnd = hGetHwnd())
-    SetWindowPos(hWnd, nullptr, 0, 0, nLargeur, nHauteur, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  // TODO(windows): with automatic scroll bars, the vertical and the horizontal bar are evaluated again against the
-  // window rectangle.
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd) return;
+  SetWindowPos(hWnd, nullptr, 0, 0, nLargeur, nHauteur, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // Content that the new size reveals past its end is taken from before the scroll positions instead.
+  if (!bAscenseursActifs()) return;
+  RECT rc{};
+  GetWindowRect(hWnd, &rc);
+  OffsetRect(&rc, -rc.left, -rc.top);
+  AjusteDefilementVertical(rc, WMSZ_BOTTOM, true);
+  AjusteDefilementHorizontal(rc, WMSZ_RIGHT, true);
 }
 
 // ---- Shortcut names

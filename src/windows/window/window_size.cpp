@@ -411,7 +411,7 @@ void CFenetre::AjusteHauteurZoneRepliable(CChamp* /*pclZone*/, int32_t nHauteur,
 
   if ((nDrapeaux & kZoneDefilement) && bAscenseursActifs()) {
     m_taille.nHauteurDescriptionDpi += nDelta;
-    // TODO(windows): the window's scroll bars are updated for the new content height.
+    MetAJourAscenseurs();
   } else if (HWND hWnd = hGetHwnd()) {
     RECT rcClient{};
     GetClientRect(hWnd, &rcClient);

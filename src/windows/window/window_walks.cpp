@@ -120,7 +120,7 @@ void CFenetre::ParcourtObjets(ox::ObjectVisitor& visiteur, ox::WalkMode nMode) {
   const ox::ReferenceSnapshot<CChamp> champs(FocusFenetre().lstChamps);
   for (CChamp* pclChamp : champs) {
     visiteur.Visite(*pclChamp);
-    // TODO(windows): in mode 1 the control then walks its own sub-objects with the visitor.
+    if (nMode == ox::WalkMode::kGroupsAndParts) pclChamp->ParcourtSousElements(visiteur);
   }
   const auto Visite = [&](COptionMenu& option) { visiteur.Visite(option); };
   if (CMenu* pclMenu = Menus().pclMenuPrincipal) {
@@ -474,8 +474,7 @@ void CFenetre::ListeBoutons(CChaine& sListe) {
     pclChamp->GetNomComplet(sNom);
     CChampStandard* pclStandard = pclChamp->pclGetSupport();
     const int32_t nRaccourci = pclStandard ? pclStandard->Description().nRaccourci : ox::kNoShortcut;
-    // TODO(simple): the shortcut key that the user gave the button.
-    const int32_t nRaccourciUtilisateur = 0;
+    const int32_t nRaccourciUtilisateur = pclChamp->nGetRaccourciUtilisateur();
     if (!sListe.bVide()) sListe.Ajoute(kFinLigne);
     sListe.AjouteFormate(L"%s\t%d\t%d", sNom.pszOuVide(), nRaccourci, nRaccourciUtilisateur);
   }

@@ -228,7 +228,8 @@ void CFenetre::ZoomeContenu(const stEchelle& changement) {
   // 4. The grip goes back to its corner, the drawn menu bar over its zone.
   if (CChamp* pclPoignee = Menus().pclPoignee; pclPoignee && pclPoignee->hGetHwnd()) MetAJourPoignee();
   MetAJourBarreMenu();
-  // TODO(windows): the tooltip's font height is set again from its own size once the tooltip keeps one.
+  // TODO(draw): the tooltip's text style takes its font height again from the size that the tooltip keeps, once the
+  // tooltip keeps one.
 }
 
 void CFenetre::ZoomParPas(int32_t nPas) {

@@ -62,7 +62,7 @@ TEST_F(TimerTest, SystemTimerRunsTheProcedureFromTheMessageLoopUntilRemoved) {
   EXPECT_EQ(procedure.references, 1);
   EXPECT_EQ(contexte->tabMinuteries.nNombre(), 0);
   const size_t runs = procedure.runs.size();
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(60));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
   EXPECT_EQ(procedure.runs.size(), runs);
 }
 
@@ -72,7 +72,7 @@ TEST_F(TimerTest, SuspendedTimersDoNotRunAndResumeWhenCleared) {
   companion->nAjouteMinuterie(5, &systeme, 0, &erreur);
   Polled(scrutee, 1);
   companion->bSetMinuteriesSuspendues(1);
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(60));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
   PollAfter(5);
   EXPECT_TRUE(systeme.runs.empty());
   EXPECT_TRUE(scrutee.runs.empty());
@@ -170,7 +170,7 @@ TEST_F(TimerTest, TimersStopWithTheContext) {
   EXPECT_EQ(systeme.references, 1);
   EXPECT_EQ(scrutee.references, 1);
   // The system timer is gone: pumping runs nothing into a context that no longer exists.
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(60));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
   EXPECT_TRUE(systeme.runs.empty());
 }
 

@@ -139,7 +139,7 @@ TEST(TimerWithHost, ATimerStartedThroughTheContextRunsTheHostsProcedureAndCanBeS
   hote.companion->bSetMinuteriesSuspendues(1);
   ox::test::PumpPending();
   const int32_t suspendu = ox::host::ProcedureRuns(procedure);
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(80));
+  ox::test::PumpFor(std::chrono::milliseconds(80));
   EXPECT_EQ(ox::host::ProcedureRuns(procedure), suspendu);
   hote.companion->bSetMinuteriesSuspendues(0);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return ox::host::ProcedureRuns(procedure) > suspendu; }));

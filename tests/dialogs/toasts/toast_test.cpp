@@ -75,7 +75,7 @@ TEST_F(ToastFunctions, AToastAppearsWithItsMessageAndGoesWhenItsTimeIsOver) {
     return std::wstring();
   }();
   EXPECT_EQ(ControlHandle(TheHost(), alias, L"Message", 0).Text(Property::kCaption), L"Order sent");
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(300));  // its opening effect ends
+  ox::test::PumpFor(std::chrono::milliseconds(300));  // its opening effect ends
   RECT frame{};
   GetWindowRect(toast, &frame);
   ox::test::SaveScreenSheet(frame, L"toast");  // with OX_SHEET_DIR, for a person to look at
@@ -109,7 +109,7 @@ TEST_F(ToastFunctions, ADisplayTimeFrom2To100IsAnErrorAndShowsNothing) {
   for (int32_t time : {2, 50, 100, -3}) {
     EXPECT_EQ(Show(L"Never", time).error.number, 10042u) << time;
   }
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+  ox::test::PumpFor(std::chrono::milliseconds(200));
   EXPECT_TRUE(Toasts().empty());
 }
 
@@ -123,7 +123,7 @@ TEST_F(ToastFunctions, AForgedToastRequestIsIgnored) {
   const HWND window = WindowNamed(L"Orders");
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(PostMessageW(window, 0x778, 0x12340642, reinterpret_cast<LPARAM>(static_cast<char*>(forged) + 16)));
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+  ox::test::PumpFor(std::chrono::milliseconds(200));
   EXPECT_TRUE(Toasts().empty());
   EXPECT_TRUE(IsWindow(window));
   VirtualFree(forged, 0, MEM_RELEASE);

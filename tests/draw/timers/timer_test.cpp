@@ -134,7 +134,7 @@ TEST(Timer, CallbackMayStopRestartOrDestroyItsOwnTimer) {
   }));
   stopping.Demarre(5);
   EXPECT_TRUE(PumpFor([&] { return stops == 1; }));
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(60));
+  ox::test::PumpFor(std::chrono::milliseconds(60));
   EXPECT_EQ(stops, 1);
   EXPECT_FALSE(stopping.bEnMarche());
 

@@ -38,8 +38,10 @@ class AuthoredWindowTest : public ::testing::Test {
   }
   void TearDown() override {
     for (auto& window : opened_) window->Close();
-    ox::test::PumpUntil(
-        [&] { return std::none_of(opened_.begin(), opened_.end(), [](auto& w) { return w->IsOpen(); }); });
+    // A window left open would meet the next test, which may open one of the same name.
+    EXPECT_TRUE(ox::test::PumpUntil([&] {
+      return std::none_of(opened_.begin(), opened_.end(), [](auto& w) { return w->IsOpen(); });
+    })) << "a window that the test opened was still open after it was asked to close";
     opened_.clear();
     host::ClearAllEventCode();
   }

@@ -119,7 +119,7 @@ TEST_F(Opening, PressingThenDraggingOutBeforeTheReleaseRaisesNoClick) {
   mouse.Press(send.Centre());
   mouse.MoveTo({button.right + 60, button.bottom + 40});
   mouse.Release({button.right + 60, button.bottom + 40});
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+  ox::test::PumpFor(std::chrono::milliseconds(200));
   EXPECT_EQ(Count(send.Identifier(), Event::kClick), 0u);
 }
 

@@ -376,6 +376,26 @@ TEST_F(MdiFrame, TheClientShowsTheWorkspaceAndAMaximisedChildCoversIt) {
   EXPECT_EQ(fille.bottom, zone.bottom);
 }
 
+// The frame's background text shows in its client, where the frame's own client area is covered.
+TEST_F(MdiFrame, TheFramesBackgroundTextShowsInItsClient) {
+  CFenetre* cadre = Cadre();
+  SetWindowPos(cadre->hGetHwnd(), HWND_TOP, 40, 40, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+  PumpPending();
+  RECT client{};
+  GetClientRect(cadre->hGetClientMDI(), &client);
+  const COLORREF espace = GetSysColor(COLOR_APPWORKSPACE);
+  const RECT milieu{client.right / 2 - 60, client.bottom / 2 - 10, client.right / 2 + 60, client.bottom / 2 + 10};
+  ASSERT_TRUE(Capture::Window(cadre->hGetClientMDI()).RegionIs(milieu, espace, 8));
+  ASSERT_TRUE(cadre->bSetTexteFond(L"MMMMMMMMMMMMMMMM", 0));
+  PumpPending();
+  const Capture apres = Capture::Window(cadre->hGetClientMDI());
+  const int32_t nFond = apres.Count(milieu, espace, 8);
+  EXPECT_LT(nFond, (milieu.right - milieu.left) * (milieu.bottom - milieu.top))
+      << "the text is drawn over the workspace";
+  EXPECT_TRUE(
+      apres.RegionIs(RECT{client.right - 20, client.bottom - 20, client.right - 4, client.bottom - 4}, espace, 8));
+}
+
 // The size grip sits in the corner between the client's two scroll bars, for a frame whose options give it scroll
 // bars; without them the corner is left to the system.
 TEST_F(MdiFrame, AFrameWithScrollBarsDrawsTheSizeGripBetweenTheClientsBars) {

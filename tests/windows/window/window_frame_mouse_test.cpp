@@ -20,10 +20,6 @@ namespace {
 // The frame kind that the library draws itself: no caption and no sizing border of the system's.
 constexpr int32_t kDrawnFrame = 2;
 
-void Settle(int milliseconds) {
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(milliseconds));
-}
-
 class DrawnFrameMouse : public AuthoredWindowTest {
  protected:
   static Window Design(const wchar_t* name, bool resizable) {
@@ -78,7 +74,7 @@ TEST_F(WarmUp, ASystemMenuFillsTheSystemsCaches) {
   ox::test::PumpPending();
   mouse.MoveTo(Screen(moved, 200, 14));
   ox::test::InputBatch().Press().MoveTo(Screen(moved, 230, 30)).Release().Send();
-  Settle(100);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
 }
 
 TEST_F(DrawnFrameMouse, TheSizingBorderLiesInsideTheClientAreaAndFollowsTheResizableOption) {
@@ -130,7 +126,7 @@ TEST_F(DrawnFrameMouse, PressingBelowTheBandNeitherMovesNorSizesTheWindow) {
   mouse.Press(start);
   mouse.MoveTo(POINT{start.x + 50, start.y + 30});
   mouse.Release(POINT{start.x + 50, start.y + 30});
-  Settle(100);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
   const RECT after = WindowRect(window);
   EXPECT_EQ(after.left, before.left);
   EXPECT_EQ(after.top, before.top);
@@ -152,7 +148,7 @@ TEST_F(DrawnFrameMouse, ADoubleClickBelowTheBandLeavesTheWindowAlone) {
   const POINT body = Screen(window, 200, 150);
   mouse.Click(body);
   mouse.Click(body);
-  Settle(150);
+  ox::test::PumpFor(std::chrono::milliseconds(150));
   EXPECT_FALSE(IsZoomed(window));
 }
 
@@ -211,7 +207,7 @@ TEST_F(DrawnFrameMouse, ARightClickOnTheBandOpensTheSystemMenuWithTheWindowsComm
   // The menu runs its own loop: the key that closes it waits behind the click.
   ox::test::InputBatch().Click(ox::test::MouseButton::Right).Key(VK_ESCAPE).Send();
   ASSERT_TRUE(ox::test::PumpUntil([&] { return watch.opened; }));
-  Settle(100);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
   EXPECT_TRUE(IsWindow(window));
   EXPECT_FALSE(IsZoomed(window));
   EXPECT_TRUE(watch.restoreGreyed);

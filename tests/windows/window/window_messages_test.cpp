@@ -501,16 +501,27 @@ TEST_F(WindowMessagesTest, AWindowSavedAsBytesOrCopiedReadsBackTheSame) {
   }
 }
 
+// A button to which the end user gave F7 as its shortcut.
+class BoutonRaccourciUtilisateur : public ChampSimple {
+ public:
+  using ChampSimple::ChampSimple;
+  int32_t nGetRaccourciUtilisateur() const override { return VK_F7; }
+};
+
 TEST_F(WindowMessagesTest, TheListOfButtonsAppendsOneLineEachAfterWhatTheTextHolds) {
   ChampSimple* a = Ajoute(new ChampSimple(L"BTN_A"));
+  ChampSimple* b = Ajoute(new BoutonRaccourciUtilisateur(L"BTN_B"));
   CChaine sNomA;
   a->GetNomComplet(sNomA);
+  CChaine sNomB;
+  b->GetNomComplet(sNomB);
   CChaine sListe;
   fenetre->ListeBoutons(sListe);
-  const std::wstring ligne = std::wstring(sNomA.pszOuVide()) + L"\t65535\t0";
-  EXPECT_EQ(std::wstring(sListe.pszOuVide()), ligne);
+  const std::wstring lignes =
+      std::wstring(sNomA.pszOuVide()) + L"\t65535\t0\r\n" + sNomB.pszOuVide() + L"\t65535\t" + std::to_wstring(VK_F7);
+  EXPECT_EQ(std::wstring(sListe.pszOuVide()), lignes);
   fenetre->ListeBoutons(sListe);
-  EXPECT_EQ(std::wstring(sListe.pszOuVide()), ligne + L"\r\n" + ligne);
+  EXPECT_EQ(std::wstring(sListe.pszOuVide()), lignes + L"\r\n" + lignes);
 }
 
 TEST_F(WindowMessagesTest, AWindowHostsItsOnlyInternalWindowAtThatWindowsSize) {
@@ -574,9 +585,30 @@ class ModuleActiviteTest : public IFenetreActivite {
   int32_t OXSTDCALL nValeur(int32_t, int32_t) override { return 0; }
   void OXSTDCALL Libere() override {}
   void OXSTDCALL DessineBouton(HDC, const RECT*, int32_t) override {}
-  void OXSTDCALL ActionBouton(HWND) override {}
+  void OXSTDCALL ActionBouton(HWND hFenetre) override { actions.push_back(hFenetre); }
   std::vector<ox::ActivityRecord> enregistrements;
+  std::vector<HWND> actions;
 };
+
+// Win+F2 runs the activity module's action for the window, as its caption button does, only while the link is on.
+TEST_F(WindowMessagesTest, WindowsF2RunsTheActivityModulesActionWhileItsLinkIsOn) {
+  CreeFenetreNative();
+  ModuleActiviteTest module;
+  fenetre->Liens().pclFenetreQRV = &module;
+  BYTE etat[256] = {};
+  GetKeyboardState(etat);
+  const BYTE avant = etat[VK_LWIN];
+  etat[VK_LWIN] = 0x80;
+  SetKeyboardState(etat);
+  EXPECT_TRUE(fenetre->bPreTraiteTouche(VK_F2, 0, 0));
+  EXPECT_EQ(module.actions, std::vector<HWND>{fenetre->hGetHwnd()});
+  fenetre->Liens().bActiveQRV = 0;
+  fenetre->bPreTraiteTouche(VK_F2, 0, 0);
+  EXPECT_EQ(module.actions.size(), 1u);
+  etat[VK_LWIN] = avant;
+  SetKeyboardState(etat);
+  fenetre->Liens().pclFenetreQRV = nullptr;
+}
 
 TEST_F(WindowMessagesTest, TheActivityModuleHearsTheMouseMessagesOfItsRangesOnly) {
   CreeFenetreNative();

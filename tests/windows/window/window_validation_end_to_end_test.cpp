@@ -113,7 +113,7 @@ TEST_F(AutomaticValidation, ATwoSecondCountdownPressesItsButtonAndStartsAfreshOn
   const ox::test::Capture counting = ox::test::Capture::Window(button);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return clicks == 1; }, kLongEnough));
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1400));
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(1200));
+  ox::test::PumpFor(std::chrono::milliseconds(1200));
   EXPECT_EQ(clicks, 1);
   // The count showed beside the caption, and went once the button was pressed.
   const ox::test::Capture pressed = ox::test::Capture::Window(button);
@@ -133,7 +133,7 @@ TEST_F(AutomaticValidation, WithoutTheTimerWindowNothingIsSetUp) {
   OpenWindow& window = OpenCounting(clicks);
   SendMessageW(window[L"OK"].Hwnd(), WM_COMMAND, kCountdownCommand, 0);
   // Longer than any count-down that the menu could have started from the remembered two seconds.
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(2600));
+  ox::test::PumpFor(std::chrono::milliseconds(2600));
   EXPECT_EQ(clicks, 0);
   EXPECT_TRUE(window.IsOpen());
 }

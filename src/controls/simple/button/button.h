@@ -175,7 +175,7 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   bool bDansOrdreTab() { return Focus().bDansOrdreTab; }
   bool bTraite() const { return m_nTraite != 0; }
   void SetTraite(bool bTraite) { m_nTraite = bTraite ? 1 : 0; }
-  int32_t nGetRaccourciUtilisateur() const { return m_nRaccourciUtilisateur; }
+  int32_t nGetRaccourciUtilisateur() const override { return m_nRaccourciUtilisateur; }
   bool bFlecheSurvolee() const { return m_bFlecheSurvolee; }
   bool bEnfonce() const { return m_bEnfonce; }
   bool bCapture() const { return m_bCapture; }

@@ -89,8 +89,6 @@ constexpr MasqueParDefaut kMasquesParDefaut[] = {
     {L"", L"+2J j HH h MM m SS s CC"},
 };
 
-bool bCouleurAbsente(uint32_t nCouleur) { return nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur; }
-
 const ox::FactoryRegistration kEnregistrement(ox::kTypeLibelle, &CChampLibelle::hrCree);
 }  // namespace
 
@@ -559,7 +557,7 @@ bool CChampLibelle::bFondTransparent() {
   if (pclStyle->cadre().bEstTransparent()) return true;
   uint32_t nCouleur = ox::kCouleurDefaut;
   GetCouleurFond(nCouleur);
-  return bCouleurAbsente(nCouleur);
+  return bCouleurParDefaut(nCouleur);
 }
 
 void CChampLibelle::SetCouleurFond(uint32_t nCouleur) {

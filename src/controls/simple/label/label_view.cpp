@@ -19,8 +19,6 @@ constexpr wchar_t kEchappement = 0x1B;
 // Extra width of a title frame beyond its text and two borders.
 constexpr int32_t kMargeTitre = 4;
 
-bool bCouleurAbsente(uint32_t nCouleur) { return nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur; }
-
 bool bContientEchappement(const wchar_t* pszTexte) { return pszTexte && wcschr(pszTexte, kEchappement) != nullptr; }
 
 // Swaps the automatic font colour of a style for the system's window text colour while it draws.
@@ -102,7 +100,7 @@ void CVueChampLibelle_Win32::PeintContenu(CContexteDessin& contexte) {
   }
   const wchar_t* pszTexte = libelle.pszGetTexteAffiche();
   // A transparent label outside a caption placed inside has nothing of its own to paint inside its frame.
-  if (bCouleurAbsente(cadre.nCouleurFond) && cadre.nModeLibelle != ox::kCaptionInside &&
+  if (bCouleurParDefaut(cadre.nCouleurFond) && cadre.nModeLibelle != ox::kCaptionInside &&
       cadre.nModeLibelle != ox::kCaptionInsideWithMargins && contexte.hDC) {
     RECT zone{};
     RECT frame = cadre.GetRect();
@@ -144,7 +142,7 @@ void CVueChampLibelle_Win32::DessineHorsEcran(CContexteDessin& contexte) {
     CContexteDessin image(cache.hDC, POINT{}, ox::kContexteHorsEcran);
     RECT tout{0, 0, nLargeur, nHauteur};
     const uint32_t nFond = pclStyle ? pclStyle->cadre().nCouleurFond : ox::kCouleurDefaut;
-    image.RemplitRect(tout, bCouleurAbsente(nFond) ? GetSysColor(COLOR_BTNFACE) : nFond);
+    image.RemplitRect(tout, bCouleurParDefaut(nFond) ? GetSysColor(COLOR_BTNFACE) : nFond);
     PeintContenu(image);
   }
   cache.Copie(contexte.hDC, contexte.nOrigineX, contexte.nOrigineY, contexte.nOrigineX + nLargeur,
@@ -204,12 +202,12 @@ void CVueChampLibelle_Win32::DessineColore(CContexteDessin& contexte, const wcha
   CCadreLibelle copie;
   copie.Copie(cadre);
   uint32_t nFond = nCouleur;
-  if (bCouleurAbsente(nFond)) nFond = cadre.nCouleur2;
-  if (bCouleurAbsente(nFond)) {
+  if (bCouleurParDefaut(nFond)) nFond = cadre.nCouleur2;
+  if (bCouleurParDefaut(nFond)) {
     nFond = GetSysColor(COLOR_BTNFACE);
     if (CChamp* pclFenetre = libelle.pclGetChampFenetreMere())
       if (CCadre* pclCadre = pclFenetre->pclGetCadre())
-        if (!bCouleurAbsente(pclCadre->nCouleurFond)) nFond = pclCadre->nCouleurFond;
+        if (!bCouleurParDefaut(pclCadre->nCouleurFond)) nFond = pclCadre->nCouleurFond;
   }
   copie.nCouleurFond = nFond;
   copie.SetAvecFond(true);
@@ -222,7 +220,7 @@ void CVueChampLibelle_Win32::DessineBalise(CContexteDessin& contexte, const wcha
   AjusteLargeurTitre(contexte, pszTexte);
   uint32_t nFond = ox::kCouleurDefaut;
   libelle.GetCouleurFond(nFond);
-  if (!bCouleurAbsente(nFond) && nFond != ox::kCouleurDefaut2) {
+  if (!bCouleurParDefaut(nFond) && nFond != ox::kCouleurDefaut2) {
     RECT tout{0, 0, cadre.GetRectExterieur().right, cadre.GetRectExterieur().bottom};
     contexte.RemplitRect(tout, nFond);
   }

@@ -35,13 +35,7 @@ void CChampInterrupteur::ConstruitImageCoche() {
                  c = pclStyle->nCouleur3, d = nCouleurCoche(pclStyle->nCouleur4),
                  e = nCouleurCoche(pclStyle->nCouleur5);
   uint32_t couleurs[ox::kReplacementCount] = {
-      nCouleurNuance2(a),
-      b,
-      c == ox::kCouleurDefaut || c == ox::kSansCouleur ? kCouleurCocheDefaut : nCouleurCoche(c),
-      d,
-      nCouleurNuance(b),
-      a,
-      e};
+      nCouleurNuance2(a), b, bCouleurParDefaut(c) ? kCouleurCocheDefaut : nCouleurCoche(c), d, nCouleurNuance(b), a, e};
   if (!m_pclParamBitmap) {
     m_pclParamBitmap = new CParamImage;
     m_pclParamBitmap->SetNombreDessins(ox::kGlyphColumns, ox::kGlyphBitmapRows);

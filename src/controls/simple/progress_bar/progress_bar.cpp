@@ -50,7 +50,6 @@ constexpr double kEcartTexteVisible = 0.009;
 
 const ox::FactoryRegistration gEnregistrement(ox::kProgressBarType, &CChampJauge::pclCreeJauge);
 
-bool bCouleurAbsente(uint32_t nCouleur) { return nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur; }
 }  // namespace
 
 // ---- The embedded progress interface
@@ -321,7 +320,7 @@ void CChampJauge::SetCouleurFond(uint32_t nCouleur) {
 
 bool CChampJauge::bFondTransparent() {
   CElementStyleJauge* pclStyle = pclGetStyleJauge();
-  return !pclStyle || bCouleurAbsente(pclStyle->cadreBarre.nCouleurFond);
+  return !pclStyle || bCouleurParDefaut(pclStyle->cadreBarre.nCouleurFond);
 }
 
 void CChampJauge::SetOrientation(int32_t nOrientation) {

@@ -18,7 +18,6 @@ constexpr int32_t kLongueurFleche = 10;
 constexpr double kAngleFleche = 0.3926990816875;
 constexpr double kDegresParRadian = 57.29577951471995;
 
-bool bCouleur(uint32_t n) { return !bCouleurParDefaut(n); }
 }  // namespace
 
 CChampForme& CVueChampForme_Win32::Forme() const { return *static_cast<CChampForme*>(m_pclChamp); }
@@ -131,7 +130,7 @@ void CVueChampForme_Win32::PeintContenu(CContexteDessin& contexte) {
   GetRectClient(client);
   const uint32_t nFond = pclStyle->cadre().nCouleurFond;
   const uint32_t nLigne = pclStyle->cadre().nCouleurLigne;
-  const bool bFond = bCouleur(nFond), bLigne = bCouleur(nLigne);
+  const bool bFond = !bCouleurParDefaut(nFond), bLigne = !bCouleurParDefaut(nLigne);
   const COLORREF fond = bFond ? nCouleurRGB(nFond) : 0, ligne = bLigne ? nCouleurRGB(nLigne) : 0;
 
   // The figure's outline, as a region, clips the background image.
@@ -212,8 +211,8 @@ void CVueChampForme_Win32::PeintContenu(CContexteDessin& contexte) {
     }
     case ox::kShapeSeparator: {
       const COLORREF sombre = nCouleurRGB(bLigne ? nLigne : ox::kCouleur3DOmbre);
-      const COLORREF clair =
-          nCouleurRGB(bCouleur(pclStyle->cadre().nCouleur2) ? pclStyle->cadre().nCouleur2 : ox::kCouleur3DClair);
+      const COLORREF clair = nCouleurRGB(!bCouleurParDefaut(pclStyle->cadre().nCouleur2) ? pclStyle->cadre().nCouleur2
+                                                                                         : ox::kCouleur3DClair);
       const bool bVertical = forme.GetValeur(0) == 0;
       const RECT r1 = bVertical ? RECT{client.right / 2 - 1, 0, client.right / 2, client.bottom}
                                 : RECT{0, client.bottom / 2 - 1, client.right, client.bottom / 2};

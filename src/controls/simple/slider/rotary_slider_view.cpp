@@ -23,8 +23,6 @@ constexpr double kPhaseLumiere = 1.1780972450625;
 constexpr int32_t kCouleursPalette = 256;
 constexpr int64_t kGraduationsMax = 2000;
 
-bool bCouleurReelle(uint32_t nCouleur) { return nCouleur != ox::kCouleurDefaut && nCouleur != ox::kSansCouleur; }
-
 // A pen that the painting makes: the GDI pen and the view's transparency. A transparent pen leaves the gaps of
 // a dotted line showing what lies under it; an opaque one fills them with the background colour.
 class Stylo {
@@ -138,7 +136,7 @@ void CVueChampPotentiometreRotatif_Win32::PeintContenu(CContexteDessin& contexte
   Disque(hdc, cx, cy, R + (pclStyle->nMot2 ? 2 : 1), nCouleurRGB(piste.nCouleurFond));
 
   // The shaded ring: wedges whose weight follows the angle, turning with the value on a device of many colours.
-  if (bCouleurReelle(piste.nCouleurLigne) && bCouleurReelle(piste.nCouleur2)) {
+  if (!bCouleurParDefaut(piste.nCouleurLigne) && !bCouleurParDefaut(piste.nCouleur2)) {
     int32_t nPas = static_cast<int32_t>(atan(1.0 / R) * 180.0 / kPi);
     if (nPas == 0) nPas = 1;
     const int nCouleurs = GetDeviceCaps(hdc, NUMCOLORS);

@@ -112,8 +112,7 @@ void CElementTreeMap::GetProprieteParId(Property nPropriete, CValeur& resultat) 
       CVueChampTreeMap_Win32* pclVue = m_treeMap.Get()->pclGetVueTreeMap();
       if (!pclVue) return resultat.SetEntier(0);
       const uint32_t nCouleur = pclVue->nCouleurEffective(*pclElement);
-      if (nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur)
-        return resultat.SetEntier(kLectureSansCouleur);
+      if (bCouleurParDefaut(nCouleur)) return resultat.SetEntier(kLectureSansCouleur);
       return resultat.SetEntier(int32_t(nCouleurRGB(nCouleur)));
     }
     default:

@@ -121,7 +121,7 @@ TEST_F(ButtonOnAWindow, PushButtonsBesideADraggedSplitterFollowItAndKeepNothing)
     ASSERT_TRUE(ox::test::PumpUntil([&] { return width(L"Left") == leftBefore + dx; })) << dx;
     EXPECT_EQ(width(L"Right"), rightBefore - dx) << dx;
   }
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(100));
+  ox::test::PumpFor(std::chrono::milliseconds(100));
 }
 
 TEST_F(ButtonOnAWindow, AClickRunsTheAssociatedProcedureForTheButton) {

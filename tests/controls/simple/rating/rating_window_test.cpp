@@ -68,7 +68,7 @@ TEST_F(RatingOnAWindow, AHalfMarkRatingClickedInTheMiddleReadsTwoAndAHalfAndDraw
 
   // A second click at the same place changes nothing and raises nothing.
   mouse.Click(At(rating, 0.5));
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+  ox::test::PumpFor(std::chrono::milliseconds(200));
   EXPECT_EQ(changes, 1);
 }
 
@@ -85,14 +85,14 @@ TEST_F(RatingOnAWindow, KeysStepByAMarkAndStopAtTheEnds) {
 
   // Up at the full score changes nothing.
   keyboard.Press(VK_UP);
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+  ox::test::PumpFor(std::chrono::milliseconds(200));
   EXPECT_EQ(changes, 1);
   keyboard.Press(VK_LEFT);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return changes == 2; }));
   EXPECT_DOUBLE_EQ(Read(rating), 4);
   rating.Set(Property::kValue, 0);
   keyboard.Press(VK_DOWN);
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+  ox::test::PumpFor(std::chrono::milliseconds(200));
   EXPECT_EQ(changes, 2);
   EXPECT_DOUBLE_EQ(Read(rating), 0);
 }

@@ -87,7 +87,9 @@ class ScrollBarAtDpi : public testing::TestWithParam<int> {
     g.nLargeur = g.nLargeurClient = rc.nLargeur;
     g.nHauteur = g.nHauteurClient = rc.nHauteur;
     bar->Evenements().pclCrochet = &recorder;
-    EXPECT_TRUE(bar->bCreeFenetre(window->hGetHwnd(), 1, nullptr, &rc));
+    CChaine reason;
+    EXPECT_TRUE(bar->bCreeFenetre(window->hGetHwnd(), 1, &reason, &rc))
+        << "the bar's window could not be made: " << reason.pszOuVide();
     bars.push_back(bar);
     RedrawWindow(window->hGetHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     PumpPending();

@@ -21,10 +21,6 @@
 namespace ox::authoring {
 namespace {
 
-void Settle(int milliseconds) {
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(milliseconds));
-}
-
 class KnobOnAWindow : public AuthoredWindowTest {
  protected:
   static int32_t Read(const ControlHandle& control, Property property) { return std::stoi(control.Text(property)); }
@@ -52,7 +48,7 @@ TEST_F(KnobOnAWindow, DraggingTheIndicatorFollowsTheAngleOneEventPerChange) {
   knob.On(Event::kSliderChange, [&] { values.push_back(Read(knob, Property::kValue)); });
   // Pressed 5 degrees from the indicator: a drag, no change yet.
   mouse.Press(At(knob, 140, 30));
-  Settle(60);
+  ox::test::PumpFor(std::chrono::milliseconds(60));
   EXPECT_TRUE(values.empty());
   struct Step {
     double screen;
@@ -64,11 +60,11 @@ TEST_F(KnobOnAWindow, DraggingTheIndicatorFollowsTheAngleOneEventPerChange) {
         << "at " << step.screen << " degrees the value is " << Read(knob, Property::kValue);
   }
   mouse.Release(At(knob, 40, 30));
-  Settle(50);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
   for (size_t i = 1; i < values.size(); ++i) EXPECT_NE(values[i], values[i - 1]);
   EXPECT_EQ(Count(knob.Identifier(), Event::kSliderChange), values.size());
   knob.Set(Property::kValue, 10);
-  Settle(30);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
   EXPECT_EQ(Count(knob.Identifier(), Event::kSliderChange), values.size());
 }
 
@@ -85,7 +81,7 @@ TEST_F(KnobOnAWindow, APressFarFromTheIndicatorStepsTowardTheAngle) {
   EXPECT_GE(early, 1);
   EXPECT_LT(early, 135);
   mouse.Release(top);
-  Settle(100);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
   EXPECT_EQ(changes, Read(knob, Property::kValue));
 }
 

@@ -23,10 +23,6 @@
 namespace ox::authoring {
 namespace {
 
-void Settle(int milliseconds) {
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(milliseconds));
-}
-
 class SliderOnAWindow : public AuthoredWindowTest {
  protected:
   static int32_t Read(const ControlHandle& control, Property property) { return std::stoi(control.Text(property)); }
@@ -57,7 +53,7 @@ TEST_F(SliderOnAWindow, DraggingRaisesOneEventPerChangeAndSettingTheValueRaisesN
   });
   slider.Set(Property::kValue, 50);
   slider.Set(Property::kValue, 0);
-  Settle(50);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(changes, 0);
 
   // From the thumb at 0 to the end of the track, a few pixels at a time, then past it.
@@ -65,7 +61,7 @@ TEST_F(SliderOnAWindow, DraggingRaisesOneEventPerChangeAndSettingTheValueRaisesN
   for (int x = TrackStart(); x <= 230; x += 9) mouse.MoveTo(Along(slider, x));
   mouse.Release(Along(slider, 230));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Read(slider, Property::kValue) == 100; }));
-  Settle(50);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(changes, static_cast<int>(seen.size()));
   EXPECT_GT(changes, 10);
   EXPECT_EQ(*seen.rbegin(), 100);
@@ -96,7 +92,7 @@ TEST_F(SliderOnAWindow, KeysStepPageAndJumpToTheEndsEachChangeOnce) {
     ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == slider.Hwnd(); }));
     keyboard.Press(c.key);
     if (c.expected != 50) ASSERT_TRUE(ox::test::PumpUntil([&] { return changes == 1; }));
-    Settle(50);
+    ox::test::PumpFor(std::chrono::milliseconds(50));
     EXPECT_EQ(Read(slider, Property::kValue), c.expected);
     EXPECT_EQ(changes, c.expected == 50 ? 0 : 1);
     window.Close();
@@ -116,7 +112,7 @@ TEST_F(SliderOnAWindow, AHeldPressBesideTheThumbStepsTowardItAndStopsThere) {
   ASSERT_TRUE(ox::test::PumpUntil([&] { return changes >= 1; }));
   EXPECT_EQ(Read(slider, Property::kValue), 1);  // one unit at once
   ASSERT_TRUE(ox::test::PumpUntil([&] { return Read(slider, Property::kValue) >= 18; }));
-  Settle(200);
+  ox::test::PumpFor(std::chrono::milliseconds(200));
   mouse.Release(target);
   // The repeat stops on the thumb, which now lies under the mouse.
   const int32_t value = Read(slider, Property::kValue);
@@ -135,7 +131,7 @@ TEST_F(SliderOnAWindow, TheWheelMovesAPageAgainstItsTurnAndRaisesOnce) {
   slider.Set(Property::kValue, 50);
   const RECT r = slider.ScreenRect();
   mouse.MoveTo(POINT{(r.left + r.right) / 2, r.bottom - 3});
-  Settle(30);
+  ox::test::PumpFor(std::chrono::milliseconds(30));
   SendMessageW(slider.Hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(r.left + 30, r.bottom - 3));
   EXPECT_EQ(Read(slider, Property::kValue), 25);
   SendMessageW(slider.Hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)),
@@ -180,7 +176,7 @@ TEST_F(SliderOnAWindow, TheWholeIntegerRangeStepsDrawsAndDragsWithoutOverflow) {
   keyboard.Press(VK_PRIOR);
   keyboard.Press(VK_PRIOR);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return changes == 4; }));
-  Settle(50);
+  ox::test::PumpFor(std::chrono::milliseconds(50));
   EXPECT_EQ(Read(slider, Property::kValue), INT_MIN);
   // Dragged to the far end, the thumb reaches the maximum.
   mouse.Press(Along(slider, TrackStart()));
@@ -203,7 +199,7 @@ TEST_F(SliderOnAWindow, GreyedWhilePressedItLetsTheMouseGoAndStopsRepeating) {
   const POINT target = Along(slider, TrackStart() + 150);
   mouse.Press(target);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return changes >= 3; }));
-  Settle(200);
+  ox::test::PumpFor(std::chrono::milliseconds(200));
   EXPECT_EQ(changes, 3);
   EXPECT_NE(GetCapture(), slider.Hwnd());
   mouse.Release(target);

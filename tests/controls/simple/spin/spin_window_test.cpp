@@ -22,11 +22,6 @@
 namespace ox::authoring {
 namespace {
 
-// Lets queued input and timers run for a while, where a test checks that nothing more happens.
-void Settle(int milliseconds) {
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(milliseconds));
-}
-
 class SpinOnAWindow : public AuthoredWindowTest {
  protected:
   static int32_t Read(const ControlHandle& control, Property property) { return std::stoi(control.Text(property)); }
@@ -93,7 +88,7 @@ TEST_F(SpinOnAWindow, ASpinThatTakesNoInputIgnoresClicks) {
   spin.Set(Property::kValue, 10);
   spin.Set(Property::kState, 1);
   mouse.Click(Up(spin, false));
-  Settle(400);
+  ox::test::PumpFor(std::chrono::milliseconds(400));
   EXPECT_EQ(ups, 0);
   EXPECT_EQ(Read(spin, Property::kValue), 10);
   // Back to the normal state, the same click steps.
@@ -161,7 +156,7 @@ TEST_F(SpinOnAWindow, AVerticalSpinStepsWithItsArrowKeysOnceItHasTheFocus) {
   ASSERT_TRUE(ox::test::PumpUntil([&] { return downs == 1; }));
   // Left and right belong to a horizontal spin.
   keyboard.Press(VK_RIGHT);
-  Settle(100);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
   EXPECT_EQ(ups, 2);
   EXPECT_EQ(Read(spin, Property::kValue), 1);
 }
@@ -176,9 +171,9 @@ TEST_F(SpinOnAWindow, AHeldButtonRepeatsUntilReleased) {
   mouse.Press(Up(spin, false));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return ups >= 4; }));
   mouse.Release(Up(spin, false));
-  Settle(150);
+  ox::test::PumpFor(std::chrono::milliseconds(150));
   const int afterRelease = ups;
-  Settle(200);
+  ox::test::PumpFor(std::chrono::milliseconds(200));
   EXPECT_EQ(ups, afterRelease);
   EXPECT_EQ(Read(spin, Property::kValue), ups);
 }
@@ -196,9 +191,9 @@ TEST_F(SpinOnAWindow, AHeldButtonPausesWhileTheMouseIsOutsideItAndGoesOnBackInsi
   ASSERT_TRUE(ox::test::PumpUntil([&] { return ups >= 3; }));
   const RECT r = spin.ScreenRect();
   mouse.MoveTo(POINT{r.right + 30, r.bottom + 30});
-  Settle(100);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
   const int outside = ups;
-  Settle(200);
+  ox::test::PumpFor(std::chrono::milliseconds(200));
   EXPECT_EQ(ups, outside);
   mouse.MoveTo(up);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return ups > outside + 2; }));
@@ -218,7 +213,7 @@ TEST_F(SpinOnAWindow, EventCodeThatClosesTheWindowStopsTheRepeat) {
   const POINT up = Up(spin, false);
   mouse.Press(up);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
-  Settle(150);
+  ox::test::PumpFor(std::chrono::milliseconds(150));
   mouse.Release(up);
   EXPECT_EQ(ups, 2);
 }

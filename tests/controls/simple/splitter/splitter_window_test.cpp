@@ -23,10 +23,6 @@
 namespace ox::authoring {
 namespace {
 
-void Settle(int milliseconds) {
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(milliseconds));
-}
-
 // A length of the design, at 96 dpi, in the screen's pixels.
 int32_t Px(int32_t length96) { return ox::test::Screen::Scaled(length96); }
 
@@ -81,7 +77,7 @@ class SplitterOnAWindow : public RunningCodeTest {
     const int32_t steps = 6;
     for (int32_t i = 1; i <= steps; ++i) mouse.MoveTo(POINT{start.x + dx * i / steps, start.y});
     mouse.Release(POINT{start.x + dx, start.y});
-    Settle(80);
+    ox::test::PumpFor(std::chrono::milliseconds(80));
   }
 
   ox::test::Mouse mouse;
@@ -139,7 +135,7 @@ TEST_F(SplitterOnAWindow, ThePositionIsRestoredOnReopeningUnlessTheChecksumChang
   }
   // A bar of another height is another description: its saved place is ignored.
   OpenWindow& window = Open(Design(0x52A0, 180));
-  Settle(100);
+  ox::test::PumpFor(std::chrono::milliseconds(100));
   EXPECT_EQ(Read(window[L"Bar"], Property::kX), start_);
   EXPECT_EQ(Read(window[L"Left"], Property::kWidth), start_);
 }

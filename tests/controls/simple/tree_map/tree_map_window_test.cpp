@@ -57,7 +57,7 @@ TEST_F(TreeMapOnAWindow, ThreeAndOneSplitAtThreeQuartersAndAClickSelectsWithEven
   map.On(static_cast<Event>(kEventSelection), [&] { ++selections; });
 
   // Just left of three quarters is the first item, just right of it the second.
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+  ox::test::PumpFor(std::chrono::milliseconds(200));
   mouse.Click(At(map, 0.74, 0.5));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return selections == 1; }));
   EXPECT_EQ(Read(map), 1);
@@ -81,7 +81,7 @@ TEST_F(TreeMapOnAWindow, AnItemOfValueZeroIsNotHit) {
   face->nAjouteElement(L"nothing", kNoColour, 0);
   int selections = 0;
   map.On(static_cast<Event>(kEventSelection), [&] { ++selections; });
-  ox::test::PumpUntil([] { return false; }, std::chrono::milliseconds(200));
+  ox::test::PumpFor(std::chrono::milliseconds(200));
   // The whole area is the first item's, even at the very top left.
   mouse.Click(At(map, 0.02, 0.05));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return selections == 1; }));
