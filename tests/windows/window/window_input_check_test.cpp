@@ -17,8 +17,14 @@ class SaisieTest : public ChampTest {
   bool bSaisieObligatoireManquante() override { return bManquante; }
   void SignaleSaisieObligatoire() override { ++nSignalements; }
   void EffaceModification() override { ++nEffacements; }
+  bool bVerifieSaisie() override {
+    ++nVerifications;
+    return bValide;
+  }
 
   bool bManquante = false;
+  bool bValide = true;
+  int32_t nVerifications = 0;
   int32_t nSignalements = 0;
   int32_t nEffacements = 0;
 };
@@ -50,6 +56,21 @@ TEST_F(WindowInput, TheFirstMandatoryInputLeftEmptyIsPointedOutAndStopsTheCheck)
   EXPECT_EQ(remplie->nSignalements + cachee->nSignalements, 0);
   EXPECT_EQ(vide->nSignalements, 1);
   EXPECT_EQ(suivante->nSignalements, 0);
+}
+
+TEST_F(WindowInput, TheInputCheckAsksEachEditControlInOrderAndStopsAtTheFirstThatFails) {
+  CFenetre* fenetre = Fenetre(300, 200);
+  SaisieTest* premiere = Saisie(fenetre, 10);
+  SaisieTest* fausse = Saisie(fenetre, 40);
+  SaisieTest* derniere = Saisie(fenetre, 70);
+  EXPECT_TRUE(fenetre->bVerifieSaisies());
+  EXPECT_EQ(premiere->nVerifications + fausse->nVerifications + derniere->nVerifications, 3);
+
+  fausse->bValide = false;
+  EXPECT_FALSE(fenetre->bVerifieSaisies());
+  EXPECT_EQ(premiere->nVerifications, 2);
+  EXPECT_EQ(fausse->nVerifications, 2);
+  EXPECT_EQ(derniere->nVerifications, 1) << "the check ends at the control that failed";
 }
 
 TEST_F(WindowInput, ClearingTheModificationsClearsThemInTheWindowAndInEveryControl) {
