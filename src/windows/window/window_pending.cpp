@@ -15,7 +15,6 @@ bool CFenetre::bInfoBulleGardeMouvement() { return CChamp::bInfoBulleGardeMouvem
 bool CFenetre::bDiagnostic() { return CChamp::bDiagnostic(); }
 int32_t CFenetre::nGetZoomPolicePropre() { return CChamp::nGetZoomPolicePropre(); }
 int32_t CFenetre::nGetReferenceEchellePropre() { return CChamp::nGetReferenceEchellePropre(); }
-int32_t CFenetre::nGetPageCodePropre() { return CChamp::nGetPageCodePropre(); }
 int32_t CFenetre::nGetEchelleFixePropre() { return CChamp::nGetEchelleFixePropre(); }
 bool CFenetre::bDrapeauAcceptation() { return CChamp::bDrapeauAcceptation(); }
 ox::IStatistiquesFenetre* CFenetre::pclGetStatistiques() { return CChamp::pclGetStatistiques(); }

@@ -530,6 +530,9 @@ void CFenetre::GetRectZoneUtile(RECT& rc, int32_t nMode) {
 
 void CFenetre::SetPageCodeBrut(int32_t nPageCode) { m_liens.nPageCode = nPageCode; }
 
+// The controls of the window read their texts in its code page unless the application sets one (-1: none here).
+int32_t CFenetre::nGetPageCodePropre() { return m_liens.nPageCode; }
+
 void CFenetre::SetPageCode(uint32_t nPageCode, bool /*bForce*/) {
   // The western code page is the one that texts have without a code page of their own.
   const int32_t nPage = nPageCode == ox::kLegacyCodePage ? 0 : static_cast<int32_t>(nPageCode);

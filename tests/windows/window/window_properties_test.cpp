@@ -71,6 +71,7 @@ TEST_F(WindowProperties, ACodePageReachesTheControlsAndEveryMenuOption) {
   EXPECT_EQ(fenetre->Liens().nPageCode, 1251);
   ASSERT_TRUE(champ->bGetLogFont(police, nullptr));
   EXPECT_EQ(police.lfCharSet, RUSSIAN_CHARSET);
+  EXPECT_EQ(champ->nGetPageCodeFenetre(), 1251u) << "the controls read their texts in the window's code page";
   EXPECT_EQ(fichier->nGetPageCode(), 1251);
   EXPECT_EQ(ouvrir->nGetPageCode(), 1251);
 
