@@ -1,16 +1,28 @@
 // The application's list of calendar days: codes of 2 or 4 to 8 characters, added from lines, each once.
 #include <wchar.h>
 
+#include <iterator>
+
 #include "bridge/context/application_context.h"
 #include "bridge/context/context_errors.h"
 #include "core/errors/error_definitions.h"
 
+namespace {
+// The lengths that a day code may have: 2, or 4 to 8 (a whole date has 8).
+constexpr size_t kShortDayCodeLength = 2;
+constexpr size_t kShortestLongDayCodeLength = 4;
+constexpr size_t kLongestDayCodeLength = 8;
+constexpr wchar_t kLineEnd[] = L"\r\n";
+constexpr size_t kLineEndLength = std::size(kLineEnd) - 1;
+}  // namespace
+
 bool CContexteApplication::bAjouteJoursCalendrier(const wchar_t* pszLignes, CXError* pErreur) {
   const wchar_t* ligne = pszLignes ? pszLignes : L"";
   for (;;) {
-    const wchar_t* fin = wcsstr(ligne, L"\r\n");
+    const wchar_t* fin = wcsstr(ligne, kLineEnd);
     const size_t longueur = fin ? static_cast<size_t>(fin - ligne) : wcslen(ligne);
-    if (longueur != 2 && (longueur < 4 || longueur > 8)) {
+    if (longueur != kShortDayCodeLength &&
+        (longueur < kShortestLongDayCodeLength || longueur > kLongestDayCodeLength)) {
       CChaine texte;
       texte.AffecteN(ligne, static_cast<int32_t>(longueur));
       ox::EcritErreur(pErreur, ox::kErrorDayCodeLength, texte.pszOuVide());
@@ -24,7 +36,7 @@ bool CContexteApplication::bAjouteJoursCalendrier(const wchar_t* pszLignes, CXEr
     if (!present) tabJoursCalendrier.Ajoute(jour);
     bJoursCalendrier = 1;
     if (!fin) return true;
-    ligne = fin + 2;
+    ligne = fin + kLineEndLength;
   }
 }
 

@@ -10,6 +10,8 @@
 namespace {
 // The notification that the object of the linked window receives: its click.
 constexpr int32_t kNotificationClic = 18;
+// The bit of GetAsyncKeyState's answer that says the key is down now.
+constexpr int kKeyDownBit = 0x8000;
 }  // namespace
 
 void CChamp::OuvreFenetreLiee() {
@@ -29,7 +31,7 @@ void CChamp::OuvreFenetreLiee() {
   }
   if (!bAvaitFenetre || bAFenetreSysteme()) return;
   // This control's window closed with the opening: the press that opened it must not end on another window.
-  while (GetAsyncKeyState(VK_LBUTTON) & 0x8000) Sleep(0);
+  while (GetAsyncKeyState(VK_LBUTTON) & kKeyDownBit) Sleep(0);
   MSG message;
   while (PeekMessageW(&message, nullptr, WM_LBUTTONUP, WM_LBUTTONUP, PM_REMOVE)) {
   }

@@ -7,6 +7,13 @@
 #include "controls/base/control.h"
 #include "draw/elements/style_element.h"
 
+namespace {
+// The option of a look copy that takes the whole caption font, and the frame's kind and colours.
+constexpr int32_t kCopieApparenceComplete = 1;
+// What the colour properties read for the default colour or no colour.
+constexpr int32_t kCouleurLueParDefaut = -1;
+}  // namespace
+
 void CChamp::ReporteProprietes(CChamp* pclA, CChamp* pclB) {
   if (!pclA || !pclB) return;
   CValeur propre, deA;
@@ -33,7 +40,8 @@ void CChamp::CopieApparence(CChamp& source, int32_t nOptions) {
   if (source.bGetProprieteParId(Property::TextColour, couleur, nullptr))
     bSetProprieteParId(Property::TextColour, couleur, nullptr);
   CValeur fond;
-  if (source.bGetProprieteParId(Property::BackgroundColour, fond, nullptr) && nValeurEntier(fond) != -1)
+  if (source.bGetProprieteParId(Property::BackgroundColour, fond, nullptr) &&
+      nValeurEntier(fond) != kCouleurLueParDefaut)
     bSetProprieteParId(Property::BackgroundColour, fond, nullptr);
   CElementStyle* pclStyle = pclGetStyle();
   CElementStyle* pclSource = source.pclGetStyle();
@@ -42,9 +50,9 @@ void CChamp::CopieApparence(CChamp& source, int32_t nOptions) {
   CCadreLibelle& cadre = pclStyle->cadre();
   CCadreLibelle& cadreSource = pclSource->cadre();
   CPolice& police = cadre.styleLibelle.police();
-  if (nOptions == 1) police = cadreSource.styleLibelle.police();
+  if (nOptions == kCopieApparenceComplete) police = cadreSource.styleLibelle.police();
   police.SetJeuCaracteres(cadreSource.styleLibelle.police().nGetJeuCaracteres());
   cadre.styleLibelle.SetCouleur(cadreSource.styleLibelle.nGetCouleur());
   cadre.Affecte(cadreSource, cadre.pclProprietaire, nOptions);
-  if (nOptions & 1) cadre.bLibelleVisible = cadreSource.bLibelleVisible;
+  if (nOptions & kCopieApparenceComplete) cadre.bLibelleVisible = cadreSource.bLibelleVisible;
 }

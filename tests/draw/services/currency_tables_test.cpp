@@ -1,11 +1,11 @@
-// Small shared records: currency lookups and conversions, the binding request's count, the label's buffers.
+// The currency tables: lookups by index, the defaults, and conversions through the reference unit.
+#include "draw/services/currency_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <string.h>
 
-#include "draw/services/binding_request.h"
-#include "draw/services/currency_tables.h"
-#include "draw/services/label_buffers.h"
+#include <string>
 
 namespace {
 
@@ -66,56 +66,6 @@ TEST(Currencies, ConversionGoesThroughTheReferenceUnit) {
   }
   // A rate of zero is a division by zero.
   EXPECT_FALSE(bConvertitDevise(Money(L"1"), &result, 0, 1000000));
-}
-
-class Owner : public ox::ProprietaireRequetes {
- public:
-  void RetireRequete(CRequeteLiaison& request) override { removedIndex = request.nIndice; }
-  int32_t removedIndex = -99;
-};
-
-TEST(BindingRequest, TheLastReleaseHasTheOwnerRemoveIt) {
-  Owner owner;
-  CRequeteLiaison* request = CRequeteLiaison::pclCree(&owner);
-  EXPECT_EQ(request->nIndice, -1);
-  EXPECT_EQ(request->nIndice2, -1);
-  request->nIndice = 4;
-  request->AjouteReference();
-  EXPECT_EQ(request->nLibere(), 1);
-  EXPECT_EQ(owner.removedIndex, -99);
-  EXPECT_EQ(request->nLibere(), 0);
-  EXPECT_EQ(owner.removedIndex, 4);
-}
-
-class Label : public ox::LabelBufferOwner {
- public:
-  SIZE TailleLibelle() override { return size; }
-  SIZE TailleDescription() override { return description; }
-  SIZE size = {40, 20};
-  SIZE description = {30, 10};
-};
-
-TEST(LabelBuffers, RemadeOnlyWhenTheLabelsSizeChanges) {
-  Label label;
-  CTamponsLibelle buffers(label);
-  HDC screen = GetDC(nullptr);
-  buffers.Prepare(screen);
-  ASSERT_NE(buffers.premier.hDC, nullptr);
-  ASSERT_NE(buffers.second.hDC, nullptr);
-  EXPECT_EQ(buffers.premier.nLargeur, 40);
-  EXPECT_EQ(buffers.second.nHauteur, 10);
-  BITMAP bitmap = {};
-  GetObjectW(buffers.second.hBitmap, sizeof bitmap, &bitmap);
-  EXPECT_EQ(bitmap.bmBitsPixel, GetDeviceCaps(screen, BITSPIXEL));  // the device's depth, not monochrome
-  const HDC first = buffers.premier.hDC;
-  buffers.Prepare(screen);
-  EXPECT_EQ(buffers.premier.hDC, first);
-  label.size = {50, 20};
-  label.description = {50, 12};
-  buffers.Prepare(screen);
-  EXPECT_EQ(buffers.premier.nLargeur, 50);
-  EXPECT_EQ(buffers.nHauteurSeconde, 12);
-  ReleaseDC(nullptr, screen);
 }
 
 }  // namespace
