@@ -41,6 +41,15 @@ int32_t CBarreMessage::nAjouteCase(const wchar_t* pszNom, int32_t nLargeur, uint
   return nGetNbCases() - 1;
 }
 
+int32_t CBarreMessage::nAdopteCase(CCaseBarreEtat& cellule) {
+  // A cell in two lists would be released twice and keep a stale owner after leaving one of them.
+  if (nGetNbCases() >= ox::kMaxMessageBarCells || cellule.pclBarre || nIndiceCase(&cellule) >= 0) return -1;
+  cellule.AjouteReference();
+  cellule.pclBarre = this;
+  m_cases.push_back(&cellule);
+  return nGetNbCases() - 1;
+}
+
 void CBarreMessage::AjouteCaseParDefaut(uint64_t nIdentifiant) {
   if (!m_cases.empty()) return;
   const int32_t nIndice = nAjouteCase(ox::kDefaultCellName, ox::kDefaultCellWidth, ox::kDefaultCellColour);

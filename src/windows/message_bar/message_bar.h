@@ -45,6 +45,9 @@ class CBarreMessage : public CFenetreWinAutonome {
   // A new cell (a width below 0 counts as 0) with its name and text colour; its index, or -1 when the bar already
   // has 256 cells.
   int32_t nAjouteCase(const wchar_t* pszNom, int32_t nLargeur, uint32_t nCouleurTexte);
+  // Appends a cell made elsewhere, taking a reference to it; its index, or -1 when the bar already has 256 cells or
+  // the cell belongs to a bar already.
+  int32_t nAdopteCase(CCaseBarreEtat& cellule);
   // When the bar has no cell: the cell "Case1" that fills the bar, with the given identifier.
   void AjouteCaseParDefaut(uint64_t nIdentifiant);
   // The index of the first cell with that name (case-insensitive), or -1.

@@ -429,8 +429,12 @@ int32_t CInterfaceFenetre::nGetGenreCadrePanneau(int32_t nIndice) {
   return pclCase ? pclCase->nBordure : ox::kPaneFrameKindMissing;
 }
 
-void CInterfaceFenetre::AjouteObjetPanneau(void* /*pInterfacePanneau*/) {
-  // TODO(windows): a pane object made elsewhere joins the status bar (fewer than 256) once panes can be adopted.
+void CInterfaceFenetre::AjouteObjetPanneau(void* pInterfacePanneau) {
+  CBarreMessage* pclBarre = Fenetre().Menus().pclBarreEtat;
+  CObjet* pclObjet = pclObjetDe(pInterfacePanneau);
+  if (!pclBarre || !pclObjet || pclObjet->nGetType() != ox::kPaneType) return;
+  if (pclBarre->nAdopteCase(static_cast<CCaseBarreEtat&>(*pclObjet)) < 0) return;
+  if (pclBarre->hGetHwnd()) pclBarre->RafraichitCases();
 }
 
 void* CInterfaceFenetre::pclGetObjetEdite() {

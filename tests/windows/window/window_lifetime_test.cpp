@@ -225,4 +225,55 @@ TEST(WindowInterface, GroupsKindGripAndReferenceSizeGoThroughTheInterfaceObject)
   fenetre->nLibereReference();
 }
 
+// A pane made outside the bar joins it through the window's interface object, once, and only while the bar holds
+// fewer than 256 panes; anything that is not a free pane leaves the bar as it was.
+TEST(WindowInterface, APaneMadeElsewhereJoinsTheStatusBarOnce) {
+  CFenetre* fenetre = pclNouvelleFenetre();
+  ASSERT_NE(fenetre, nullptr);
+  auto* face = static_cast<IInterfaceFenetre*>(fenetre->pclGetInterface());
+  fenetre->nLibereReference();
+  CBarreMessage* barre = fenetre->Menus().pclBarreEtat;
+  ASSERT_NE(barre, nullptr);
+
+  auto* libre = new CCaseBarreEtat();
+  libre->SetNom(L"Free");
+  void* faceLibre = libre->pclGetInterface();
+  const int32_t nReferences = libre->nGetReferences();
+  face->AjouteObjetPanneau(faceLibre);
+  ASSERT_EQ(face->nGetNbPanneaux(), 1);
+  EXPECT_EQ(barre->pclGetCase(0), libre);
+  EXPECT_EQ(libre->pclBarre, barre);
+  EXPECT_EQ(libre->nGetReferences(), nReferences + 1);
+  EXPECT_EQ(face->nChercheIndicePanneau(L"free"), 0);
+
+  // Again, the window's own interface, nothing: the bar keeps its one pane.
+  face->AjouteObjetPanneau(faceLibre);
+  face->AjouteObjetPanneau(face);
+  face->AjouteObjetPanneau(nullptr);
+  EXPECT_EQ(face->nGetNbPanneaux(), 1);
+  EXPECT_EQ(libre->nGetReferences(), nReferences + 1);
+
+  // A pane of another bar stays there.
+  CFenetre* autre = pclNouvelleFenetre();
+  void* faceAutre = autre->Menus().pclBarreEtat->pclGetCase(autre->AjoutePanneau(L"Other", 0, 0))->pclGetInterface();
+  face->AjouteObjetPanneau(faceAutre);
+  EXPECT_EQ(face->nGetNbPanneaux(), 1);
+  static_cast<IReferenceChamp*>(faceAutre)->nLibere();
+  autre->nLibereReference();
+
+  while (barre->nGetNbCases() < ox::kMaxMessageBarCells) barre->nAjouteCase(L"Filler", 10, 0);
+  auto* deTrop = new CCaseBarreEtat();
+  void* faceDeTrop = deTrop->pclGetInterface();
+  face->AjouteObjetPanneau(faceDeTrop);
+  EXPECT_EQ(face->nGetNbPanneaux(), ox::kMaxMessageBarCells);
+  EXPECT_EQ(deTrop->pclBarre, nullptr);
+
+  static_cast<IReferenceChamp*>(faceLibre)->nLibere();
+  libre->nLibereReference();  // the bar keeps the pane alive
+  EXPECT_EQ(barre->pclGetCase(0), libre);
+  static_cast<IReferenceChamp*>(faceDeTrop)->nLibere();
+  deTrop->nLibereReference();
+  face->nLibere();
+}
+
 }  // namespace
