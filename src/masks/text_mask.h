@@ -89,7 +89,6 @@ class CMasqueHexa : public CMasqueTexte {
   int32_t nGetType() override { return ox::kTypeHexa; }
   // The decimal text of typed hexadecimal digits, sized by the picture's digit count.
   void sHexaVersValeur(const wchar_t* hexa, CChaine& resultat);
-  int32_t nGetNombreChiffres() const { return m_nChiffres; }
 
  private:
   int32_t m_nChiffres = 0;

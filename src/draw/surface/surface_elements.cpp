@@ -44,14 +44,8 @@ int32_t CHoteElement::nLibere() {
 int32_t CHoteElement::nDepuis96(int32_t nLongueur) const {
   return m_pclChamp ? m_pclChamp->nDpiDepuis96(nLongueur) : nLongueur;
 }
-float CHoteElement::rDepuis96(float rLongueur) const {
-  return m_pclChamp ? rLongueur * float(m_pclChamp->nDpiDepuis96(100)) / 100.0f : rLongueur;
-}
 int32_t CHoteElement::nVers96(int32_t nLongueur) const {
   return m_pclChamp ? m_pclChamp->nDpiVers96(nLongueur) : nLongueur;
-}
-float CHoteElement::rVers96(double rLongueur) const {
-  return m_pclChamp ? float(rLongueur * 100.0 / double(m_pclChamp->nDpiDepuis96(100))) : float(rLongueur);
 }
 int32_t CHoteElement::nGetDpi() const { return m_pclChamp ? m_pclChamp->nGetDpi(0) : USER_DEFAULT_SCREEN_DPI; }
 void CHoteElement::SetCurseur(uint32_t nIdentifiant) const { SetCurseurChamp(nIdentifiant); }

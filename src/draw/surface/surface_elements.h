@@ -101,9 +101,7 @@ class CHoteElement {
     return true;
   }
   int32_t nDepuis96(int32_t nLongueur) const;
-  float rDepuis96(float rLongueur) const;
   int32_t nVers96(int32_t nLongueur) const;
-  float rVers96(double rLongueur) const;
   int32_t nGetDpi() const;
   void SetCurseur(uint32_t nIdentifiant) const;
   void RectVers96(RECT& rect) const;
@@ -172,7 +170,6 @@ class CElementAncre : public CElementSurface {
   std::unique_ptr<CPeintreElement> pclCreePeintre() override;
   std::unique_ptr<CControleurElement> pclCreeControleur() override { return nullptr; }
   CHoteElement* pclCreeHote() override { return nullptr; }
-  int32_t nGetMotProprietaire() const { return m_nMotProprietaire; }
 
  private:
   int32_t m_anAncres[4] = {ox::kAncreLibre, ox::kAncreLibre, ox::kAncreLibre, ox::kAncreLibre};
@@ -217,7 +214,6 @@ class CSuiviSelection : public CControleurElement {
   int32_t nPoigneeSous(POINT point) const;
   // Sets the cursor for the point through the host; false outside the frame or when it is frozen.
   bool bCurseur(POINT point);
-  int32_t nGetPoignee() const { return m_nPoignee; }
 
  private:
   POINT Vers96(POINT point) const;
