@@ -4,10 +4,11 @@
 #ifndef DRAW_LAYOUTS_CONTROL_LAYOUT_H_
 #define DRAW_LAYOUTS_CONTROL_LAYOUT_H_
 
-#include <ox220obj/layout_interface.h>
 #include <stdint.h>
 
 #include <functional>
+
+#include <ox220obj/layout_interface.h>
 
 #include "bridge/values/value.h"
 #include "core/containers/growable_array.h"

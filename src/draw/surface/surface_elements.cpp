@@ -1,13 +1,13 @@
 #include "draw/surface/surface_elements.h"
 
+#include <ox220obj/painter.h>
+#include <ox220obj/painter_records.h>
+
 #include "controls/base/control.h"
 #include "controls/base/mouse_cursor.h"
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
-
-#include <ox220obj/painter.h>
-#include <ox220obj/painter_records.h>
 
 namespace {
 // The system's sizing cursors.
