@@ -2,12 +2,12 @@
 // characters, the check of a typed text and its reading back as a plain number.
 #include "masks/numeric_mask.h"
 
-#include "bridge/context/application_context.h"
-#include "core/strings/digits.h"
-
 #include <algorithm>
 #include <cwctype>
 #include <vector>
+
+#include "bridge/context/application_context.h"
+#include "core/strings/digits.h"
 
 namespace {
 

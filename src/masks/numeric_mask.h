@@ -98,9 +98,7 @@ class CMasqueNumerique : public CMasque {
   bool bEstTailleDisque(bool edition) const;
   void FormateTailleDisque(const wchar_t* nombre, CChaine& resultat);
   void FormateTailleDisqueUnite(double valeur, CChaine& resultat, int32_t unite);
-  uint32_t nGetFlagsMasque() const { return m_nFlags; }
   const wchar_t* pszGetMasque() const { return m_sMasque.pszOuVide(); }
-  const wchar_t* pszGetMasqueEdition() const { return m_sMasqueEdition.pszOuVide(); }
 
  private:
   struct Sections;

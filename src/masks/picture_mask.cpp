@@ -110,7 +110,7 @@ void CMasqueExpression::FormateEdition(const wchar_t* valeur, CChaine& resultat)
 bool CMasqueExpression::bTraiteCaractere(wchar_t& c, int32_t& debut, int32_t& fin, CChaine& texteChaine,
                                          int32_t& traite) {
   traite = 0;
-  if (c == 8) return false;
+  if (c == L'\b') return false;
   if (c < 32) return true;
   const std::wstring_view image = Vue(m_sImage);
   std::wstring text(Vue(texteChaine));

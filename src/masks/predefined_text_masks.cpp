@@ -31,20 +31,24 @@ constexpr PredefinedMask
         [] =
             {
                 {1, nullptr, LR"~(^(.)(.*))~", LR"~(%A1%2)~", nullptr, LR"~(^(.)(.*))~", LR"~(%A1%2)~",
-                 ox::kLongueurIllimitee, 5851},
+                 ox::kLongueurIllimitee, ox::kMessageSaisieInvalide},
                 {2, nullptr, LR"~((.*))~", LR"~(%A1)~", nullptr, LR"~((.*))~", LR"~(%A1)~", ox::kLongueurIllimitee,
-                 5851},
+                 ox::kMessageSaisieInvalide},
                 {3, nullptr, LR"~((.*))~", LR"~(%a1)~", nullptr, LR"~((.*))~", LR"~(%a1)~", ox::kLongueurIllimitee,
-                 5851},
-                {4, LR"~([[:alpha:] ]*)~", nullptr, nullptr, nullptr, nullptr, nullptr, ox::kLongueurIllimitee, 5851},
-                {5, LR"~([0-9 ]*)~", nullptr, nullptr, nullptr, nullptr, nullptr, ox::kLongueurIllimitee, 5851},
-                {6, LR"~([[:alnum:] ]*)~", nullptr, nullptr, nullptr, nullptr, nullptr, ox::kLongueurIllimitee, 5851},
+                 ox::kMessageSaisieInvalide},
+                {4, LR"~([[:alpha:] ]*)~", nullptr, nullptr, nullptr, nullptr, nullptr, ox::kLongueurIllimitee,
+                 ox::kMessageSaisieInvalide},
+                {5, LR"~([0-9 ]*)~", nullptr, nullptr, nullptr, nullptr, nullptr, ox::kLongueurIllimitee,
+                 ox::kMessageSaisieInvalide},
+                {6, LR"~([[:alnum:] ]*)~", nullptr, nullptr, nullptr, nullptr, nullptr, ox::kLongueurIllimitee,
+                 ox::kMessageSaisieInvalide},
                 {7, LR"~([[:alpha:] ]*)~", LR"~((.*))~", LR"~(%A1)~", nullptr, nullptr, nullptr, ox::kLongueurIllimitee,
-                 5851},
+                 ox::kMessageSaisieInvalide},
                 {8, LR"~([[:alnum:] ]*)~", LR"~((.*))~", LR"~(%A1)~", nullptr, nullptr, nullptr, ox::kLongueurIllimitee,
-                 5851},
-                {9, LR"~([0-9 ().+-]*)~", nullptr, nullptr, nullptr, nullptr, nullptr, ox::kLongueurIllimitee, 5851},
-                {10, LR"~([^*?|"<>]*)~", nullptr, nullptr, nullptr, nullptr, nullptr, 260, 5851},
+                 ox::kMessageSaisieInvalide},
+                {9, LR"~([0-9 ().+-]*)~", nullptr, nullptr, nullptr, nullptr, nullptr, ox::kLongueurIllimitee,
+                 ox::kMessageSaisieInvalide},
+                {10, LR"~([^*?|"<>]*)~", nullptr, nullptr, nullptr, nullptr, nullptr, 260, ox::kMessageSaisieInvalide},
                 {11,
                  LR"~([12][[:digit:]]?[[:digit:]]?[[:digit:]]?[[:digit:]]?[[:digit:]]?[[:digit:]AB]?[[:digit:]]*|)~",
                  nullptr, nullptr, nullptr, nullptr, nullptr, 13, 5948},
@@ -52,21 +56,22 @@ constexpr PredefinedMask
                  LR"~([12][[:digit:]]?[[:digit:]]?[[:digit:]]?[[:digit:]]?[[:digit:]]?[[:digit:]AB]?[[:digit:]]*|)~",
                  nullptr, nullptr, nullptr, nullptr, nullptr, 15, 5949},
                 {13, LR"~([[:alpha:] ][[:alnum:]]*|)~", nullptr, nullptr, nullptr, nullptr, nullptr,
-                 ox::kLongueurIllimitee, 5851},
+                 ox::kLongueurIllimitee, ox::kMessageSaisieInvalide},
                 {14, LR"~([[:alpha:]][[:alnum:]]*|)~", LR"~((.*))~", LR"~(%A1)~", nullptr, nullptr, nullptr,
-                 ox::kLongueurIllimitee, 5851},
+                 ox::kLongueurIllimitee, ox::kMessageSaisieInvalide},
                 {15, LR"~([0-9,.+ &-]*)~", LR"~(&)~", LR"~(1)~", nullptr, nullptr, nullptr, ox::kLongueurIllimitee,
-                 5851},
-                {16, LR"~([^*?<>"|:\\/]*)~", nullptr, nullptr, nullptr, nullptr, nullptr, 260, 5851},
+                 ox::kMessageSaisieInvalide},
+                {16, LR"~([^*?<>"|:\\/]*)~", nullptr, nullptr, nullptr, nullptr, nullptr, 260,
+                 ox::kMessageSaisieInvalide},
                 {17, LR"~([^\(\)<>,;:\\\" @]*@?[^\(\)<>,;:\\\" @]*)~", nullptr, nullptr, nullptr, nullptr, nullptr, 260,
                  5950},
                 {18, nullptr, LR"~((.*))~", LR"~(%A1)~", nullptr, LR"~((.*))~", LR"~(%A1)~", ox::kLongueurIllimitee,
-                 5851},
+                 ox::kMessageSaisieInvalide},
                 {19, LR"~([[:alnum:] '-]*)~", nullptr, nullptr, nullptr, nullptr, nullptr, ox::kLongueurIllimitee,
-                 5851},
+                 ox::kMessageSaisieInvalide},
                 {20, LR"~([[:alnum:] '-]*)~", LR"~((.*))~", LR"~(%A1)~", nullptr, nullptr, nullptr,
-                 ox::kLongueurIllimitee, 5851},
-                {21, LR"~([0-9 .-]*)~", nullptr, nullptr, nullptr, nullptr, nullptr, 14, 5851},
+                 ox::kLongueurIllimitee, ox::kMessageSaisieInvalide},
+                {21, LR"~([0-9 .-]*)~", nullptr, nullptr, nullptr, nullptr, nullptr, 14, ox::kMessageSaisieInvalide},
                 {22, LR"~((25[0-5]|2[0-4][0-9]|[0-1]?[0-9]?[0-9])?([.](25[0-5]|2[0-4][0-9]|[0-1]?[0-9]?[0-9])?){0,3})~",
                  nullptr, nullptr,
                  LR"~((25[0-5]|2[0-4][0-9]|[0-1]?[0-9]?[0-9])(\.(25[0-5]|2[0-4][0-9]|[0-1]?[0-9]?[0-9])){3})~", nullptr,
@@ -173,10 +178,10 @@ constexpr PredefinedMask
                 {64, LR"~(([A-Za-z0-9\-\.\,\?\#\\/\:\;\=\@\_\&\%\+\=-])*)~", nullptr, nullptr,
                  LR"~(((http:)|(https:)|(ftp:))?(//)?.(\.[A-Za-z0-9])*([A-Za-z0-9\-\.\,\?\#\\/\:\;\=\@\_\&\%\+\=-]*)?)~",
                  nullptr, nullptr, ox::kLongueurIllimitee, 7055},
-                {65, LR"~([^*?|"<>]*)~", nullptr, nullptr, nullptr, nullptr, nullptr, 260, 5851},
-                {75, LR"~([0-9 .-]*)~", nullptr, nullptr, nullptr, nullptr, nullptr, 14, 5851},
-                {76, LR"~([0-9 .-]*)~", nullptr, nullptr, nullptr, nullptr, nullptr, 14, 5851},
-                {77, LR"~([0-9 .-]*)~", nullptr, nullptr, nullptr, nullptr, nullptr, 14, 5851},
+                {65, LR"~([^*?|"<>]*)~", nullptr, nullptr, nullptr, nullptr, nullptr, 260, ox::kMessageSaisieInvalide},
+                {75, LR"~([0-9 .-]*)~", nullptr, nullptr, nullptr, nullptr, nullptr, 14, ox::kMessageSaisieInvalide},
+                {76, LR"~([0-9 .-]*)~", nullptr, nullptr, nullptr, nullptr, nullptr, 14, ox::kMessageSaisieInvalide},
+                {77, LR"~([0-9 .-]*)~", nullptr, nullptr, nullptr, nullptr, nullptr, 14, ox::kMessageSaisieInvalide},
 };
 
 std::wstring EmailComplete() {
@@ -201,13 +206,13 @@ std::wstring BookNumberAlternatives(const wchar_t* prefix) {
 
 std::wstring BuiltComplete(int32_t kind) {
   switch (kind) {
-    case 27:
+    case kMaskEmail:
       return EmailComplete();
-    case 63:
+    case kMaskEmailList:
       return EmailComplete() + L"(;" + EmailComplete() + L")*";
-    case 44:
+    case kMaskBookNumber10:
       return BookNumberAlternatives(L"");
-    case 60:
+    case kMaskBookNumber13:
       return BookNumberAlternatives(L"[0-9]{3}-?");
     default:
       return {};

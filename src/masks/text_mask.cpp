@@ -40,14 +40,14 @@ std::wstring Upper(std::wstring text) {
 
 std::wstring_view TelephoneLayout(int32_t kind, std::wstring_view text) {
   switch (kind) {
-    case 75:
+    case kMaskTelephone:
       return L"0CC CCC CC CC";
-    case 76:
+    case kMaskTelephoneByPrefix:
       if (text.starts_with(L"047") || text.starts_with(L"048") || text.starts_with(L"049")) return L"0CCC CC CC CC";
       if (text.starts_with(L"02") || text.starts_with(L"03") || text.starts_with(L"04") || text.starts_with(L"09"))
         return L"0C CCC CC CC";
       return L"0CC CC CC CC";
-    case 77:
+    case kMaskTelephoneDashed:
       return L"CCC CCC-CCCC";
     default:
       return {};
@@ -133,7 +133,7 @@ bool CMasqueTexte::bEstVide() {
 bool CMasqueTexte::bEstValide(const wchar_t* texte) {
   if (!m_motifSaisie.bEstCompile()) return true;
   const std::string text = TexteEnPageCode(Vue(texte), m_nPageCode);
-  if (m_nType == 6 || m_nType == 8) {
+  if (m_nType == kMaskAlphanumeric || m_nType == kMaskAlphanumericUpper) {
     // Signs that the character classes of letters and digits would take for digits on some systems.
     for (unsigned char b : text)
       if (b == 0xB2 || b == 0xB0 || b == 0xA3 || b == 0xA4 || b == 0xA7) return false;
@@ -160,7 +160,7 @@ std::wstring CMasqueTexte::AffichageTelephone(std::wstring_view texte) {
   size_t k = 0;
   for (wchar_t c : layout) k += c == L'C' || c == L'0';
   if (digits.size() + 1 == k) {
-    if (m_nType == 77) return std::wstring(texte);
+    if (m_nType == kMaskTelephoneDashed) return std::wstring(texte);
     digits.insert(0, 1, L'0');
   }
   if (digits.size() != k) return std::wstring(texte);
@@ -181,7 +181,7 @@ std::wstring CMasqueTexte::AffichageTelephone(std::wstring_view texte) {
 
 bool CMasqueTexte::bFormateAffichage(const wchar_t* valeur, CChaine& resultat, CControleMasque*) {
   const std::wstring_view v = Vue(valeur);
-  if (m_nType == 21) {
+  if (m_nType == kMaskDigitPairs) {
     bool pairs = v.size() >= 2 && v.size() <= 10;
     for (size_t i = 0; pairs && i < v.size(); ++i) pairs = (i % 3 == 2) ? v[i] == L'.' : bChiffre(v[i]);
     if (pairs) {
@@ -199,7 +199,7 @@ bool CMasqueTexte::bFormateAffichage(const wchar_t* valeur, CChaine& resultat, C
     Assigne(resultat, out);
     return true;
   }
-  if (m_nType >= 75 && m_nType <= 77) {
+  if (m_nType >= kMaskTelephone && m_nType <= kMaskTelephoneDashed) {
     Assigne(resultat, AffichageTelephone(v));
     return true;
   }
@@ -208,7 +208,7 @@ bool CMasqueTexte::bFormateAffichage(const wchar_t* valeur, CChaine& resultat, C
     return true;
   }
   std::wstring out = sRemplaceTout(m_motifAffichage, v, Vue(m_sRemplacementAffichage));
-  if (m_nType == 30) {
+  if (m_nType == kMaskGroupsOfFour) {
     while (!out.empty() && out.back() == L' ') out.pop_back();
     for (size_t at = out.find(L"  "); at != std::wstring::npos; at = out.find(L"  ")) out.erase(at, 1);
   }
@@ -314,10 +314,10 @@ bool CMasqueTexte::bTraiteCaractere(wchar_t& c, int32_t& debut, int32_t& fin, CC
   bool take = false;
   int32_t caret = -1, selectionEnd = -1;
   switch (m_nType) {
-    case 5:
+    case kMaskDigits:
       bConvertitRangeeChiffres(c);
       return true;
-    case 18:
+    case kMaskPlainLetters:
       if (c >= 127) {
         // The language's own mapping of accented letters, through the virtual machine's string service; the
         // system's decomposition when there is no virtual machine.
@@ -331,14 +331,14 @@ bool CMasqueTexte::bTraiteCaractere(wchar_t& c, int32_t& debut, int32_t& fin, CC
         }
       }
       return true;
-    case 21:
+    case kMaskDigitPairs:
       if (atEnd && !text.empty() && bChiffre(text.back()) && bChiffre(c) && text.size() < 13) {
         text += c;
         text += L'.';
         take = true;
       }
       break;
-    case 22:
+    case kMaskIpAddress:
       if (!bChiffre(c) && c != L'.') return true;
       if (c == L'.' && atEnd && !text.empty() && text.back() == L'.') return false;
       if (c == L'7' && text == L"12") {
@@ -353,10 +353,10 @@ bool CMasqueTexte::bTraiteCaractere(wchar_t& c, int32_t& debut, int32_t& fin, CC
         selectionEnd = static_cast<int32_t>(text.size());
       }
       break;
-    case 24:
-    case 35:
-    case 25:
-      if (bChiffre(c) && (text.size() == 7 || (m_nType == 25 && text.size() == 12))) {
+    case kMaskLuhn9:
+    case kMaskLuhn9Dashed:
+    case kMaskLuhn14:
+      if (bChiffre(c) && (text.size() == 7 || (m_nType == kMaskLuhn14 && text.size() == 12))) {
         text += c;
         const size_t at = text.size();
         text += static_cast<wchar_t>(L'0' + nChiffreLuhn(Digits(text)));
@@ -365,10 +365,10 @@ bool CMasqueTexte::bTraiteCaractere(wchar_t& c, int32_t& debut, int32_t& fin, CC
         selectionEnd = caret + 1;
       }
       break;
-    case 30: {
+    case kMaskGroupsOfFour: {
       const std::wstring compact = WithoutBlanks(text);
       if (c == L' ') return compact.size() % 4 == 0;
-      if (compact.size() % 4 == 3 && compact.size() < 33 && c != 8) {
+      if (compact.size() % 4 == 3 && compact.size() < 33 && c != L'\b') {
         text += c;
         text += L' ';
         if (!bChiffre(c)) text = Upper(text);
@@ -376,7 +376,7 @@ bool CMasqueTexte::bTraiteCaractere(wchar_t& c, int32_t& debut, int32_t& fin, CC
       }
       break;
     }
-    case 61: {
+    case kMaskBankAccount: {
       const std::wstring compact = WithoutBlanks(text);
       if (c != L' ' && c >= 32 && (compact.size() == 4 || compact.size() == 9 || compact.size() == 20)) {
         text += c;
@@ -386,16 +386,16 @@ bool CMasqueTexte::bTraiteCaractere(wchar_t& c, int32_t& debut, int32_t& fin, CC
       }
       break;
     }
-    case 44:
+    case kMaskBookNumber10:
       if (!bTraiteLivre10(c, text, take)) return false;
       break;
-    case 60:
+    case kMaskBookNumber13:
       if (!bTraiteLivre13(c, text, take)) return false;
       break;
-    case 75:
-    case 76:
-    case 77: {
-      if (c == 8) return true;
+    case kMaskTelephone:
+    case kMaskTelephoneByPrefix:
+    case kMaskTelephoneDashed: {
+      if (c == L'\b') return true;
       if (atEnd && !text.empty()) {
         wchar_t separator = 0;
         const int check = nVerifieTelephone(text + c, &separator);
@@ -422,20 +422,20 @@ bool CMasqueTexte::bTraiteCaractere(wchar_t& c, int32_t& debut, int32_t& fin, CC
 bool CMasqueTexte::bFiltreTexte(const wchar_t* texte, CChaine& resultat, intptr_t, intptr_t) {
   const std::wstring_view t = Vue(texte);
   switch (m_nType) {
-    case 5:
+    case kMaskDigits:
       Assigne(resultat, Digits(t));
       return true;
-    case 10:
-    case 16:
+    case kMaskPath:
+    case kMaskFileName:
       if (t.size() >= 3 && t.front() == L'"' && t.back() == L'"') {
         Assigne(resultat, t.substr(1, t.size() - 2));
         return true;
       }
       break;
-    case 17:
-    case 62:
-    case 66:
-    case 67:
+    case kMaskEmailTyped:
+    case kMaskEmailListTyped:
+    case kMaskBlanklessA:
+    case kMaskBlanklessB:
       Assigne(resultat, WithoutBlanks(t));
       return true;
     default:
@@ -445,14 +445,19 @@ bool CMasqueTexte::bFiltreTexte(const wchar_t* texte, CChaine& resultat, intptr_
   return true;
 }
 
-bool CMasqueTexte::bReformateTexte() { return m_nType == 21 || (m_nType >= 75 && m_nType <= 77); }
+bool CMasqueTexte::bReformateTexte() {
+  return m_nType == kMaskDigitPairs || (m_nType >= kMaskTelephone && m_nType <= kMaskTelephoneDashed);
+}
 
 void CMasqueTexte::SetContexte(CParametresRegionaux* contexte, uint32_t options, uint32_t pageCode) {
-  const bool utf8 = m_nType == 10 || m_nType == 16 || m_nType == 65;
+  const bool utf8 = m_nType == kMaskPath || m_nType == kMaskFileName || m_nType == kMaskPathKeepingQuotes;
   CMasque::SetContexte(contexte, options, utf8 ? kPageCodeUtf8 : pageCode);
 }
 
 bool CMasqueTexte::bEstTypeTexteParticulier() {
-  static constexpr int32_t kKinds[] = {21, 22, 24, 25, 30, 35, 44, 60, 61, 75, 76, 77};
+  static constexpr int32_t kKinds[] = {kMaskDigitPairs,   kMaskIpAddress,         kMaskLuhn9,
+                                       kMaskLuhn14,       kMaskGroupsOfFour,      kMaskLuhn9Dashed,
+                                       kMaskBookNumber10, kMaskBookNumber13,      kMaskBankAccount,
+                                       kMaskTelephone,    kMaskTelephoneByPrefix, kMaskTelephoneDashed};
   return std::find(std::begin(kKinds), std::end(kKinds), m_nType) != std::end(kKinds);
 }

@@ -19,6 +19,35 @@ namespace ox {
 inline constexpr int32_t kTypeExpression = -1;
 inline constexpr int32_t kTypeHexa = 73;
 inline constexpr int32_t kTypeDureeRelative = 74;
+// The predefined text masks whose typing, filtering or code page the mask itself handles; the other kinds are
+// only their patterns.
+enum TextMaskKind : int32_t {
+  kMaskDigits = 5,             // digits and blanks, typed through the digit-row mapping; pasted text keeps its digits
+  kMaskAlphanumeric = 6,       // letters, digits and blanks
+  kMaskAlphanumericUpper = 8,  // the same in upper case
+  kMaskPath = 10,              // a path: UTF-8 narrow text, enclosing quotes dropped
+  kMaskFileName = 16,          // a file name: UTF-8 narrow text, enclosing quotes dropped
+  kMaskEmailTyped = 17,        // an e-mail address as typed; pasted text loses its blanks
+  kMaskPlainLetters = 18,      // typed characters of code 127 and above lose their accents
+  kMaskDigitPairs = 21,        // digit pairs separated by dots
+  kMaskIpAddress = 22,
+  kMaskLuhn9 = 24,              // nine digits, the ninth a Luhn check digit
+  kMaskLuhn14 = 25,             // fourteen digits, Luhn check digits after the eighth and the thirteenth
+  kMaskEmail = 27,              // a complete e-mail address, its domain among the known ones
+  kMaskGroupsOfFour = 30,       // groups of four characters, letters in upper case
+  kMaskLuhn9Dashed = 35,        // nine digits in dashed groups of three, the ninth a Luhn check digit
+  kMaskBookNumber10 = 44,       // a ten-character book number and its check character
+  kMaskBookNumber13 = 60,       // a thirteen-digit book number and its check digit
+  kMaskBankAccount = 61,        // groups of 5, 5, 11 and 2 characters
+  kMaskEmailListTyped = 62,     // e-mail addresses as typed, separated by ";"
+  kMaskEmailList = 63,          // complete e-mail addresses separated by ";"
+  kMaskPathKeepingQuotes = 65,  // a path: UTF-8 narrow text
+  kMaskBlanklessA = 66,         // two kinds without patterns whose pasted text loses its blanks
+  kMaskBlanklessB = 67,
+  kMaskTelephone = 75,          // telephone numbers laid out as 0CC CCC CC CC
+  kMaskTelephoneByPrefix = 76,  // telephone numbers laid out by their leading digits
+  kMaskTelephoneDashed = 77,    // telephone numbers laid out as CCC CCC-CCCC
+};
 // The error of a "regexp:" pattern that does not compile.
 inline constexpr uint32_t kErreurExpressionInvalide = 10138;
 // Luhn check digit of a digit text, and the check characters of ten- and thirteen-digit book numbers.
@@ -89,7 +118,6 @@ class CMasqueHexa : public CMasqueTexte {
   int32_t nGetType() override { return ox::kTypeHexa; }
   // The decimal text of typed hexadecimal digits, sized by the picture's digit count.
   void sHexaVersValeur(const wchar_t* hexa, CChaine& resultat);
-  int32_t nGetNombreChiffres() const { return m_nChiffres; }
 
  private:
   int32_t m_nChiffres = 0;

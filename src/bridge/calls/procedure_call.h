@@ -31,7 +31,6 @@ class CAppelProcedureVM {
   // Runs the procedure with the arguments added; the call object is dropped after the run. 0 without source.
   int32_t nExecute(OXMOT nValeurAppel, CXError* pErreur);
 
-  int32_t nNombreArguments() const { return m_nArguments; }
   IAppelVM* pclAppel() const { return m_pclAppel; }
 
  private:

@@ -55,8 +55,6 @@ class CObjetComposanteBase : public IObjetComposante {
 
   CContexteAppel* pclContexteAppel() const { return m_pclContexte; }
   OXMOT nOption() const { return m_nOption; }
-  // The thread on which the last call context was made current.
-  DWORD nThreadAppel() const { return m_nThreadAppel; }
 
  protected:
   virtual ~CObjetComposanteBase();
@@ -104,7 +102,6 @@ class CObjetComposante : public CObjetComposanteBase {
   OXMOT nGetAppel() const;
   // The running function's index (its number - 1), or -1 outside a call.
   int32_t nGetIndiceFonction() const;
-  DWORD nGetThreadCreation() const { return m_nThreadCreation; }
 
   // ---- Window opening (the window functions)
   // The title of the next window that this object opens, used once.

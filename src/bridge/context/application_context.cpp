@@ -1,23 +1,23 @@
 #include "bridge/context/application_context.h"
-#include "bridge/context/open_window_services.h"
-#include "core/objects/reference_counted.h"
 
 #include <windows.h>
 
 #include <new>
 #include <utility>
 
-#include "bridge/context/context_interface.h"
-#include "bridge/context/interface_slot_call.h"
-#include "bridge/direct3d/shared_direct3d.h"
-#include "bridge/vm/vm_services.h"
-#include "core/listeners/listener_list.h"
-#include "core/system/remote_session.h"
-#include "draw/context/drawing_context.h"
-
 #include <ox220obj/image_module.h>
 #include <ox220obj/persistence.h>
 #include <ox220obj/vm_object.h>
+
+#include "bridge/context/context_interface.h"
+#include "bridge/context/interface_slot_call.h"
+#include "bridge/context/open_window_services.h"
+#include "bridge/direct3d/shared_direct3d.h"
+#include "bridge/vm/vm_services.h"
+#include "core/listeners/listener_list.h"
+#include "core/objects/reference_counted.h"
+#include "core/system/remote_session.h"
+#include "draw/context/drawing_context.h"
 
 CContexteApplication* gpclContexteApplication = nullptr;
 

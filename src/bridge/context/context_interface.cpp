@@ -1,20 +1,20 @@
 #include "bridge/context/context_interface.h"
-#include "bridge/context/open_window_services.h"
 
 #include <windows.h>
-
-#include "bridge/context/application_context.h"
-#include "bridge/context/display_services.h"
-#include "bridge/images/window_effects.h"
-#include "bridge/timers/application_timer_record.h"
-#include "bridge/vm/vm_string.h"
-#include "core/errors/error.h"
-#include "masks/numeric_mask.h"
 
 #include <ox220obj/interception.h>
 #include <ox220obj/vm_object.h>
 #include <ox220obj/vm_project.h>
 #include <ox220obj/vm_runtime.h>
+
+#include "bridge/context/application_context.h"
+#include "bridge/context/display_services.h"
+#include "bridge/context/open_window_services.h"
+#include "bridge/images/window_effects.h"
+#include "bridge/timers/application_timer_record.h"
+#include "bridge/vm/vm_string.h"
+#include "core/errors/error.h"
+#include "masks/numeric_mask.h"
 
 namespace {
 

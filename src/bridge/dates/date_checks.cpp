@@ -7,13 +7,9 @@
 
 namespace {
 
-constexpr int32_t kLongueursMois[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
 int32_t nDeuxChiffres(const wchar_t* p) { return (p[0] - L'0') * 10 + (p[1] - L'0'); }
 
 }  // namespace
-
-bool bEstBissextile(int32_t nAnnee) { return bAnneeBissextileHistorique(nAnnee); }
 
 bool bLitDateAAAAMMJJ(const wchar_t* pszTexte, int32_t& nAnnee, int32_t& nMois, int32_t& nJour) {
   if (!pszTexte || wcslen(pszTexte) != 8) return false;
@@ -22,12 +18,8 @@ bool bLitDateAAAAMMJJ(const wchar_t* pszTexte, int32_t& nAnnee, int32_t& nMois, 
   nJour = nDeuxChiffres(pszTexte + 6);
   nMois = nDeuxChiffres(pszTexte + 4);
   nAnnee = nDeuxChiffres(pszTexte) * 100 + nDeuxChiffres(pszTexte + 2);
-  if (nAnnee < 1) return false;
-  if (nAnnee == 1582 && nMois == 10 && nJour >= 5 && nJour <= 14) return false;
-  if (nMois < 1 || nMois > 12) return false;
-  const int32_t maximum = nMois == 2 ? 29 : kLongueursMois[nMois - 1];
-  if (nJour < 1 || nJour > maximum) return false;
-  return !(nMois == 2 && nJour == 29 && !bEstBissextile(nAnnee));
+  if (nAnnee < ox::kAnneeMin || bDateDansLaLacune(nJour, nMois, nAnnee)) return false;
+  return nJour >= 1 && nJour <= nLongueurMois(nMois, nAnnee);
 }
 
 bool bDateAAAAMMJJValide(const wchar_t* pszTexte) {

@@ -1,12 +1,10 @@
-// The checks behind dates and times: the leap-year rule, the date text "AAAAMMJJ", the time text "HHMMSSCC"
+// The checks behind dates and times: the date text "AAAAMMJJ", the time text "HHMMSSCC"
 // and the day number from which the date masks derive the day of the week (1 January 1800 is day 1).
 #ifndef BRIDGE_DATES_DATE_CHECKS_H_
 #define BRIDGE_DATES_DATE_CHECKS_H_
 
 #include <stdint.h>
 
-// Every year divisible by 4 up to 1582; from 1583 on, not the centuries that 400 does not divide.
-bool bEstBissextile(int32_t nAnnee);
 // A date text of exactly eight digits, from year 1 on, without 5 to 14 October 1582; the outputs hold what
 // was read before a failed test.
 bool bLitDateAAAAMMJJ(const wchar_t* pszTexte, int32_t& nAnnee, int32_t& nMois, int32_t& nJour);

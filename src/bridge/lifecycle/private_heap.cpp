@@ -33,8 +33,6 @@ void DetruitTasPrive() {
   gnBlocsVivants = 0;
 }
 
-HANDLE hTasPrive() { return ghTas; }
-
 int64_t nBlocsTasVivants() { return gnBlocsVivants; }
 
 void* pAlloueTas(size_t nOctets) {

@@ -24,7 +24,6 @@ void LibereTas(void* pBloc);
 bool bCreeTasPrive();
 // Destroys the heap and every block still in it.
 void DetruitTasPrive();
-HANDLE hTasPrive();
 // Blocks allocated and not yet freed since the heap was created.
 int64_t nBlocsTasVivants();
 

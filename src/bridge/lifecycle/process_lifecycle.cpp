@@ -61,8 +61,6 @@ bool bAnnonceDepartVM() {
 
 }  // namespace
 
-int32_t nCompteDemarrages() { return gnDemarrages; }
-
 BOOL bDemarreBibliotheque(HMODULE hModule) {
   const int32_t nAvant = gnDemarrages++;
   if (nAvant > 0) return TRUE;

@@ -26,9 +26,6 @@ extern DWORD gnTlsCrochetSouris;
 extern DWORD gnTlsDerniereFenetre;
 extern HMODULE ghBibliothequeControlesCommuns;
 
-// The start-up count: calls of bExternalInitLibrary not yet matched by ExternalTermLibrary.
-int32_t nCompteDemarrages();
-
 // bExternalInitLibrary: 1, or 0 when the first start-up failed (the count is then lowered again, so that a
 // later call tries the whole set-up anew).
 BOOL bDemarreBibliotheque(HMODULE hModule);

@@ -1,15 +1,15 @@
 // The compiled language libraries that the library carries as resources of the type "RT_OXL": the virtual
 // machine loads them from this module, once, before the first call that needs them.
-#include <windows.h>
+#include "bridge/modules/compiled_libraries.h"
 
+#include <windows.h>
 #include <stdlib.h>
 
+#include <ox220obj/byte_buffer.h>
 #include <ox220obj/vm_runtime.h>
 
 #include "bridge/context/application_context.h"
-#include "bridge/modules/compiled_libraries.h"
 #include "core/errors/error_definitions.h"
-#include <ox220obj/byte_buffer.h>
 
 namespace {
 

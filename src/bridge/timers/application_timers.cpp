@@ -1,5 +1,7 @@
 // The timers that the application's code starts through the context interface: system timers without a
 // window, and polled timers that the library's waiting loops run.
+#include "bridge/timers/application_timers.h"
+
 #include <windows.h>
 
 #include <new>
@@ -8,7 +10,6 @@
 
 #include "bridge/context/application_context.h"
 #include "bridge/context/context_errors.h"
-#include "bridge/timers/application_timers.h"
 
 namespace {
 

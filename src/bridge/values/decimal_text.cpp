@@ -1,8 +1,9 @@
 #include "bridge/values/decimal_text.h"
-#include "core/strings/digits.h"
 
 #include <string.h>
 #include <wchar.h>
+
+#include "core/strings/digits.h"
 
 namespace {
 

@@ -13,6 +13,11 @@ static_assert(sizeof(CValeur) == sizeof(ox::DispositionValeur), "CValeur has the
 
 namespace {
 
+using ox::TypeCode;
+
+// The type word of a code, without flags.
+constexpr uint16_t Mot(TypeCode code) { return static_cast<uint16_t>(code); }
+
 void InitialiseVide(CValeur& valeur) {
   valeur.nEntete = 0;
   IConvertisseurValeur* pConvertisseur = &valeur.Convertisseur();
@@ -102,15 +107,15 @@ void CValeur::AdopteValeurVM(uint16_t nCode, const void* pZoneVM) {
   if (pZoneVM != nullptr) memcpy(pZone(), pZoneVM, ox::kVmTemporaryAreaSize);
 }
 
-void CValeur::SetType1(int32_t nValeur) { Fixe(*this, 1, &nValeur); }
-void CValeur::SetType4(uint32_t nValeur) { Fixe(*this, 4, &nValeur); }
-void CValeur::SetEntier(int32_t nValeur) { Fixe(*this, 8, &nValeur); }
-void CValeur::SetType12(double rValeur) { Fixe(*this, 12, &rValeur); }
-void CValeur::SetChaine(const wchar_t* pszTexte) { Fixe(*this, 110, pszTexte); }
-void CValeur::SetType28(const CChaineVMA& chaine) { Fixe(*this, 28, &chaine); }
-void CValeur::SetType6F(void* pObjet) { Fixe(*this, 111, pObjet); }
-void CValeur::SetType16(const CChaineVM* pChaine) { Fixe(*this, 16, pChaine); }
-void CValeur::SetType19(const CChaineVMA* pChaine) { Fixe(*this, 19, pChaine); }
+void CValeur::SetType1(int32_t nValeur) { Fixe(*this, Mot(TypeCode::kBoolean), &nValeur); }
+void CValeur::SetType4(uint32_t nValeur) { Fixe(*this, Mot(TypeCode::kUInt32), &nValeur); }
+void CValeur::SetEntier(int32_t nValeur) { Fixe(*this, Mot(TypeCode::kInt32), &nValeur); }
+void CValeur::SetType12(double rValeur) { Fixe(*this, Mot(TypeCode::kReal64), &rValeur); }
+void CValeur::SetChaine(const wchar_t* pszTexte) { Fixe(*this, Mot(TypeCode::kHeapTextW), pszTexte); }
+void CValeur::SetType28(const CChaineVMA& chaine) { Fixe(*this, Mot(TypeCode::kVmBytes), &chaine); }
+void CValeur::SetType6F(void* pObjet) { Fixe(*this, Mot(TypeCode::kVmObject), pObjet); }
+void CValeur::SetType16(const CChaineVM* pChaine) { Fixe(*this, Mot(TypeCode::kVmString), pChaine); }
+void CValeur::SetType19(const CChaineVMA* pChaine) { Fixe(*this, Mot(TypeCode::kVmString8), pChaine); }
 
 CValeur CValeur::CValeurCopie(const CChaineVMA& chaine) {
   CValeur valeur;
@@ -121,44 +126,47 @@ CValeur CValeur::CValeurCopie(const CChaineVMA& chaine) {
 int32_t CValeur::nGetCodeGenre(COXUnknown** ppObjet) const {
   *ppObjet = nullptr;
   if (bNull()) return ox::kResultNullValue;
-  if (nCode() != 30) return ox::kResultNoView;
+  if (nCode() != Mot(TypeCode::kLibraryObject)) return ox::kResultNoView;
   return Conv().nLitStockage(ppObjet);
 }
 
 int32_t CValeur::nGetCodeGenreObjet(void** ppObjet) const {
   *ppObjet = nullptr;
   if (bNull()) return ox::kResultNullValue;
-  if (nCode() != 111) return ox::kResultNoView;
+  if (nCode() != Mot(TypeCode::kVmObject)) return ox::kResultNoView;
   return Conv().nLitStockage(ppObjet);
 }
 
 int32_t CValeur::nGetTamponVM(CChaineVMA& destination) const {
   if (bNull()) return ox::kResultNullValue;
-  if (nType() != 28) return ox::kResultNoView;
+  if (nType() != Mot(TypeCode::kVmBytes)) return ox::kResultNoView;
   return Conv().nLitStockage(destination.ppVariable());
 }
 
 int32_t CValeur::nLitType16(CChaineVM& destination) const {
   if (bNull()) return ox::kResultNullValue;
-  if (nType() != 16) return ox::kResultNoView;
+  if (nType() != Mot(TypeCode::kVmString)) return ox::kResultNoView;
   return Conv().nLitStockage(destination.ppVariable());
 }
 
 int32_t CValeur::nLitType19(CChaineVMA& destination) const {
   if (bNull()) return ox::kResultNullValue;
-  if (nType() != 19) return ox::kResultNoView;
+  if (nType() != Mot(TypeCode::kVmString8)) return ox::kResultNoView;
   return Conv().nLitStockage(destination.ppVariable());
 }
 
 int32_t CValeur::nGetEntierType(void* pDestination) const {
-  if (nType() != 8 && nType() != 4 && nType() != 1) return ox::kResultNoView;
+  if (nType() != Mot(TypeCode::kInt32) && nType() != Mot(TypeCode::kUInt32) && nType() != Mot(TypeCode::kBoolean))
+    return ox::kResultNoView;
   return Conv().nLitStockage(pDestination);
 }
 
-bool CValeur::bEstNumerique() const { return (nCode() >= 2 && nCode() <= 9) || nCode() == 14; }
+bool CValeur::bEstNumerique() const {
+  return (nCode() >= Mot(TypeCode::kUInt8) && nCode() <= Mot(TypeCode::kInt64)) ||
+         nCode() == Mot(TypeCode::kSystemInteger);
+}
 
 bool CValeur::bEstChaine() const {
-  using ox::TypeCode;
   const auto code = static_cast<TypeCode>(nCode());
   return (code >= TypeCode::kVmString && code <= TypeCode::kTextA23) || code == TypeCode::kCharW ||
          code == TypeCode::kHeapTextW || code == TypeCode::kTextA134;
@@ -170,7 +178,7 @@ int32_t CValeur::pGetTampon(const wchar_t** ppszTexte, void* pOptions) {
     if (ppszTexte != nullptr) *ppszTexte = pszTexte;
     return ox::kResultOk;
   }
-  const int32_t nCode = nConvertitType(16, pOptions, 1);
+  const int32_t nCode = nConvertitType(Mot(TypeCode::kVmString), pOptions, 1);
   if (nCode != ox::kResultOk) return nCode;
   Conv().nGetTexteW(ppszTexte);
   return ox::kResultOk;
@@ -178,17 +186,18 @@ int32_t CValeur::pGetTampon(const wchar_t** ppszTexte, void* pOptions) {
 
 int32_t CValeur::nGetChaineVM(CChaineVM& destination) const {
   const uint8_t n = nCode();
-  if (n == 16 || n == 148 || n == 149) return Conv().nLitStockage(destination.ppVariable());
+  if (n == Mot(TypeCode::kVmString) || n == Mot(TypeCode::kVmString148) || n == Mot(TypeCode::kVmString149))
+    return Conv().nLitStockage(destination.ppVariable());
   const wchar_t* pszTexte = nullptr;
   if (Conv().nGetTexteW(&pszTexte) == ox::kResultOk) return destination.nAffecte(pszTexte, -1);
   if (gpfnConversionDepassementExt == nullptr) return ox::kResultNoAllocator;
   alignas(8) uint8_t abTemporaire[ox::kVmTemporaryAreaSize] = {};
-  const int32_t nCode = gpfnConversionDepassementExt(pZone(), n, abTemporaire, 16, 1, nullptr);
+  const int32_t nCode = gpfnConversionDepassementExt(pZone(), n, abTemporaire, Mot(TypeCode::kVmString), 1, nullptr);
   if (!ox::bEchec(nCode)) {
     wchar_t* pTexte = nullptr;
     memcpy(&pTexte, abTemporaire, sizeof pTexte);
     destination.PartageTexte(pTexte);
-    if (gpfnFinConversion != nullptr) gpfnFinConversion(abTemporaire, 16);
+    if (gpfnFinConversion != nullptr) gpfnFinConversion(abTemporaire, Mot(TypeCode::kVmString));
   }
   return nCode;
 }
@@ -197,7 +206,7 @@ int32_t CValeur::bConvertitType13(uint32_t nOption) {
   const char* pszTexte = nullptr;
   if (Convertisseur().nGetTexteA(&pszTexte) == ox::kResultOk) return ox::kResultOk;
   uint32_t anOptions[4] = {nOption, 0, 0, 0};
-  return nConvertitType(19, anOptions, 1);
+  return nConvertitType(Mot(TypeCode::kVmString8), anOptions, 1);
 }
 
 int32_t CValeur::bConvertit(uint16_t nCode, uint32_t nOption) {
@@ -206,8 +215,7 @@ int32_t CValeur::bConvertit(uint16_t nCode, uint32_t nOption) {
 }
 
 void CValeur::SetType6C(void* pObjet) {
-  constexpr uint16_t kObjectType = 108;
-  ChangeType(kObjectType, 0);
+  ChangeType(Mot(TypeCode::kVmObject108), 0);
   Convertisseur().EcritDonneesPtr(pObjet);
   FixeType(static_cast<uint16_t>(nType() & ~(VAL_NULL | VAL_BLANC)));
 }

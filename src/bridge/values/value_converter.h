@@ -7,6 +7,7 @@
 
 #include <stdint.h>
 
+#include <ox220obj/value.h>
 #include <ox220obj/value_converter.h>
 
 class CValeur;
@@ -45,7 +46,7 @@ class CConvertisseurValeur : public IConvertisseurValeur {
 
  protected:
   CValeur& Valeur();
-  uint8_t nCode() const { return static_cast<uint8_t>(nType & 0xFF); }
+  uint8_t nCode() const { return static_cast<uint8_t>(nType & ox::kTypeCodeMask); }
   // Sets the destination's flags from this value's, after the copy of the content.
   void CopieDrapeaux(CValeur* pDestination) const;
 };

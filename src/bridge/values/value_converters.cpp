@@ -806,83 +806,83 @@ using InstallateurConvertisseur = void (*)(void*);
 
 // The converter of a code, or null for the codes without one.
 InstallateurConvertisseur pfnInstallateur(uint8_t nCode) {
-  switch (nCode) {
-    case 1:
+  switch (ox::TypeCode(nCode)) {
+    case ox::TypeCode::kBoolean:
       return Installe<CConvertisseurInline<4>>;
-    case 2:
+    case ox::TypeCode::kUInt8:
       return Installe<CConvertisseurEntier<uint8_t, Debordement::kPlage>>;
-    case 3:
+    case ox::TypeCode::kUInt16:
       return Installe<CConvertisseurEntier<uint16_t, Debordement::kPlage>>;
-    case 4:
+    case ox::TypeCode::kUInt32:
       return Installe<CConvertisseurEntier<uint32_t, Debordement::kPlage>>;
-    case 5:
+    case ox::TypeCode::kUInt64:
       return Installe<CConvertisseurEntier<uint64_t, Debordement::kBitHaut>>;
-    case 6:
+    case ox::TypeCode::kInt8:
       return Installe<CConvertisseurEntier<int8_t, Debordement::kPlage>>;
-    case 7:
+    case ox::TypeCode::kInt16:
       return Installe<CConvertisseurEntier<int16_t, Debordement::kPlage>>;
-    case 8:
-    case 15:
+    case ox::TypeCode::kInt32:
+    case ox::TypeCode::kInt32Alias:
       return Installe<CConvertisseurEntier<int32_t, Debordement::kPlage>>;
-    case 9:
+    case ox::TypeCode::kInt64:
       return Installe<CConvertisseurEntier<int64_t, Debordement::kJamais>>;
-    case 10:
+    case ox::TypeCode::kCurrency:
       return Installe<CConvertisseurMonetaire>;
-    case 11:
+    case ox::TypeCode::kReal32:
       return Installe<CConvertisseurReel32>;
-    case 12:
+    case ox::TypeCode::kReal64:
       return Installe<CConvertisseurReel64>;
-    case 13:
+    case ox::TypeCode::kNumberObject:
       return Installe<CConvertisseurNombre>;
-    case 14:
+    case ox::TypeCode::kSystemInteger:
       return Installe<CConvertisseurEntier<int32_t, Debordement::kPlage, true>>;
-    case 16:
-    case 148:
-    case 149:
+    case ox::TypeCode::kVmString:
+    case ox::TypeCode::kVmString148:
+    case ox::TypeCode::kVmString149:
       return Installe<CConvertisseurChaineVM<GenreChaine::kTexteW>>;
-    case 17:
+    case ox::TypeCode::kChar8:
       return Installe<CConvertisseurCaractereA>;
-    case 18:
+    case ox::TypeCode::kHeapText8:
       return Installe<CConvertisseurTexteTas<char>>;
-    case 19:
+    case ox::TypeCode::kVmString8:
       return Installe<CConvertisseurChaineVM<GenreChaine::kTexteA>>;
-    case 24:
+    case ox::TypeCode::kShortTextW8:
       return Installe<CConvertisseurTexteCourt<wchar_t, 8>>;
-    case 25:
+    case ox::TypeCode::kShortTextW9:
       return Installe<CConvertisseurTexteCourt<wchar_t, 9>>;
-    case 26:
-    case 27:
-    case 150:
+    case ox::TypeCode::kEightBytes:
+    case ox::TypeCode::kDuration:
+    case ox::TypeCode::kEightBytes150:
       return Installe<CConvertisseurInline<8>>;
-    case 28:
+    case ox::TypeCode::kVmBytes:
       return Installe<CConvertisseurChaineVM<GenreChaine::kOctets>>;
-    case 29:
+    case ox::TypeCode::kMemoryBlock:
       return Installe<CConvertisseurBlocMemoire>;
-    case 30:
-    case 65:
+    case ox::TypeCode::kLibraryObject:
+    case ox::TypeCode::kLibraryObject65:
       return Installe<CConvertisseurObjet<GenreObjet::kOX>>;
-    case 50:
+    case ox::TypeCode::kLibraryObjectOrNull:
       return Installe<CConvertisseurObjet<GenreObjet::kOXOuNul>>;
-    case 81:
+    case ox::TypeCode::kCharW:
       return Installe<CConvertisseurCaractereW>;
-    case 83:
+    case ox::TypeCode::kComInterface:
       return Installe<CConvertisseurObjet<GenreObjet::kCOM>>;
-    case 108:
-    case 135:
-    case 136:
-    case 141:
-    case 142:
-    case 143:
+    case ox::TypeCode::kVmObject108:
+    case ox::TypeCode::kVmObject135:
+    case ox::TypeCode::kVmObject136:
+    case ox::TypeCode::kVmObject141:
+    case ox::TypeCode::kVmObject142:
+    case ox::TypeCode::kVmObject143:
       return Installe<CConvertisseurObjet<GenreObjet::kVM>>;
-    case 110:
+    case ox::TypeCode::kHeapTextW:
       return Installe<CConvertisseurTexteTas<wchar_t>>;
-    case 111:
+    case ox::TypeCode::kVmObject:
       return Installe<CConvertisseurObjet<GenreObjet::kVM6F>>;
-    case 128:
+    case ox::TypeCode::kShortText8A:
       return Installe<CConvertisseurTexteCourt<char, 8>>;
-    case 129:
+    case ox::TypeCode::kShortText9A:
       return Installe<CConvertisseurTexteCourt<char, 9>>;
-    case 151:
+    case ox::TypeCode::kSixteenBytes:
       return Installe<CConvertisseurInline<16>>;
     default:
       return nullptr;
@@ -896,7 +896,7 @@ namespace ox {
 uint8_t nInstalleConvertisseur(IConvertisseurValeur* pEmplacement, uint8_t nCode) {
   InstallateurConvertisseur pfn = pfnInstallateur(nCode);
   if (pfn == nullptr) nCode = 0;
-  if (nCode == 15) nCode = 8;
+  if (ox::TypeCode(nCode) == ox::TypeCode::kInt32Alias) nCode = uint8_t(ox::TypeCode::kInt32);
   // The class changes in place; the type word and the value area are kept across it.
   const uint16_t nType = pEmplacement->nType;
   uint8_t abZone[kValueAreaSize];
@@ -913,35 +913,39 @@ uint8_t nInstalleConvertisseur(IConvertisseurValeur* pEmplacement, uint8_t nCode
 
 void InitialiseZone(IConvertisseurValeur* pConvertisseur, uint8_t nCode) {
   memset(pConvertisseur->abDonnee, 0, kValueAreaSize);
-  if (nCode == 25) {
+  if (ox::TypeCode(nCode) == ox::TypeCode::kShortTextW9) {
     for (int i = 0; i < 9; ++i) Ecrit<wchar_t>(pConvertisseur->abDonnee + 2 * i, L'0');
-  } else if (nCode == 129) {
+  } else if (ox::TypeCode(nCode) == ox::TypeCode::kShortText9A) {
     memset(pConvertisseur->abDonnee, '0', 9);
-  } else if (nCode == 13 && gpclServiceNombresVM != nullptr) {
+  } else if (ox::TypeCode(nCode) == ox::TypeCode::kNumberObject && gpclServiceNombresVM != nullptr) {
     Ecrit<INombreVM*>(pConvertisseur->abDonnee, gpclServiceNombresVM->pclCreeNombre(0));
   }
 }
 
 bool bCodeObjet(uint8_t nCode) {
-  switch (nCode) {
-    case 29:
-    case 30:
-    case 50:
-    case 65:
-    case 83:
-    case 108:
-    case 111:
-    case 135:
-    case 136:
-    case 141:
-    case 142:
-    case 143:
+  switch (ox::TypeCode(nCode)) {
+    case ox::TypeCode::kMemoryBlock:
+    case ox::TypeCode::kLibraryObject:
+    case ox::TypeCode::kLibraryObjectOrNull:
+    case ox::TypeCode::kLibraryObject65:
+    case ox::TypeCode::kComInterface:
+    case ox::TypeCode::kVmObject108:
+    case ox::TypeCode::kVmObject:
+    case ox::TypeCode::kVmObject135:
+    case ox::TypeCode::kVmObject136:
+    case ox::TypeCode::kVmObject141:
+    case ox::TypeCode::kVmObject142:
+    case ox::TypeCode::kVmObject143:
       return true;
     default:
       return false;
   }
 }
 
-bool bCodePrendPointeur(uint8_t nCode) { return nCode == 13 || nCode == 18 || nCode == 110 || bCodeObjet(nCode); }
+bool bCodePrendPointeur(uint8_t nCode) {
+  const auto code = ox::TypeCode(nCode);
+  return code == ox::TypeCode::kNumberObject || code == ox::TypeCode::kHeapText8 || code == ox::TypeCode::kHeapTextW ||
+         bCodeObjet(nCode);
+}
 
 }  // namespace ox

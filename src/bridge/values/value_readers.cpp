@@ -22,6 +22,10 @@
 
 namespace {
 
+// The type words that texts are converted to: a text of the library's heap, a VM string.
+constexpr uint16_t kTypeTexte = static_cast<uint16_t>(ox::TypeCode::kHeapTextW);
+constexpr uint16_t kTypeChaineVM = static_cast<uint16_t>(ox::TypeCode::kVmString);
+
 constexpr wchar_t kTexteVide[] = L"<Empty>";
 constexpr int32_t kMotObjetValide = 7;  // the eighth word of an object that a value may refer to
 constexpr wchar_t kTexteNull[] = L"<NULL>";
@@ -113,7 +117,8 @@ const wchar_t* pszValeurEnChaine(const CValeur& valeur, CValeur& porteur, int32_
   }
   porteur.Affecte(valeur);
   uint32_t anOptions[4] = {static_cast<uint32_t>(nCodePage), 0, 0, 0};
-  if (ox::bEchec(porteur.nConvertitType(110, nCodePage == kCodePageCourante ? nullptr : anOptions, 1))) return L"";
+  if (ox::bEchec(porteur.nConvertitType(kTypeTexte, nCodePage == kCodePageCourante ? nullptr : anOptions, 1)))
+    return L"";
   if (porteur.Conv().nGetTexteW(&pszTexte) != ox::kResultOk || pszTexte == nullptr) return L"";
   return pszTexte;
 }
@@ -129,11 +134,11 @@ int32_t nTexteValeurVM(CChaineVM& destination, const CValeur& valeur) {
     return ox::kResultOk;
   }
   CValeur copie(valeur);
-  int32_t nCode = copie.nConvertitType(110, nullptr, 1);
+  int32_t nCode = copie.nConvertitType(kTypeTexte, nullptr, 1);
   if (!ox::bEchec(nCode)) {
     if (copie.bNull()) {
       nCode = ox::kResultNullValue;
-    } else if (copie.nType() != 110) {
+    } else if (copie.nType() != kTypeTexte) {
       nCode = ox::kResultNoView;
     }
   }
@@ -266,7 +271,7 @@ const wchar_t* pszValeurTexte(const CValeur& valeur, CValeur& porteur, int32_t* 
     if (pbSucces != nullptr) *pbSucces = 1;
     return pszTexte;
   }
-  if (!bCopieConvertie(valeur, 110, porteur) || porteur.Conv().nGetTexteW(&pszTexte) != ox::kResultOk ||
+  if (!bCopieConvertie(valeur, kTypeTexte, porteur) || porteur.Conv().nGetTexteW(&pszTexte) != ox::kResultOk ||
       pszTexte == nullptr) {
     return L"";
   }
@@ -337,7 +342,7 @@ int32_t nValeurVersChaineVM(const CValeur& valeur, void* pOption, CChaineVM& des
     return ox::kResultOk;
   }
   CValeur copie(valeur);
-  const int32_t nCode = copie.nConvertitType(16, pOption, 1);
+  const int32_t nCode = copie.nConvertitType(kTypeChaineVM, pOption, 1);
   if (copie.nCode() == uint8_t(ox::TypeCode::kVmString)) copie.Conv().nLitStockage(destination.ppVariable());
   return nCode;
 }

@@ -30,7 +30,7 @@ int32_t CRecepteurValeur::nGetEntier() const {
 }
 
 void CRecepteurValeur::SetTexte8(const char* pszTexte) {
-  m_pCible->ChangeType(19, 0);
+  m_pCible->ChangeType(uint16_t(ox::TypeCode::kVmString8), 0);
   m_pCible->Convertisseur().EcritTexteAsz(pszTexte);
   m_pCible->FixeType(m_pCible->nType() & ox::kClearNullAndBlank);
 }

@@ -36,35 +36,35 @@ T LitZone(const CValeur& valeur) {
 
 // Size of the payload of the codes whose payload has a fixed size; 0 for the others.
 uint32_t nTailleFixe(uint8_t nCode) {
-  switch (nCode) {
-    case 1:
-    case 4:
-    case 8:
-    case 11:
+  switch (ox::TypeCode(nCode)) {
+    case ox::TypeCode::kBoolean:
+    case ox::TypeCode::kUInt32:
+    case ox::TypeCode::kInt32:
+    case ox::TypeCode::kReal32:
       return 4;
-    case 2:
-    case 6:
-    case 17:
+    case ox::TypeCode::kUInt8:
+    case ox::TypeCode::kInt8:
+    case ox::TypeCode::kChar8:
       return 1;
-    case 3:
-    case 7:
+    case ox::TypeCode::kUInt16:
+    case ox::TypeCode::kInt16:
       return 2;
-    case 5:
-    case 9:
-    case 12:
-    case 14:
-    case 26:
-    case 27:
+    case ox::TypeCode::kUInt64:
+    case ox::TypeCode::kInt64:
+    case ox::TypeCode::kReal64:
+    case ox::TypeCode::kSystemInteger:
+    case ox::TypeCode::kEightBytes:
+    case ox::TypeCode::kDuration:
       return 8;
-    case 10:
+    case ox::TypeCode::kCurrency:
       return 10;
-    case 13:
+    case ox::TypeCode::kNumberObject:
       return 18;
-    case 24:
-    case 128:
+    case ox::TypeCode::kShortTextW8:
+    case ox::TypeCode::kShortText8A:
       return 8;
-    case 25:
-    case 129:
+    case ox::TypeCode::kShortTextW9:
+    case ox::TypeCode::kShortText9A:
       return 9;
     default:
       return 0;
@@ -73,9 +73,9 @@ uint32_t nTailleFixe(uint8_t nCode) {
 
 // The smallest payload that a record of the code may have; a shorter one is malformed.
 uint32_t nTailleMinimale(uint8_t nCode) {
-  switch (nCode) {
-    case 18:
-    case 19:
+  switch (ox::TypeCode(nCode)) {
+    case ox::TypeCode::kHeapText8:
+    case ox::TypeCode::kVmString8:
       return 1;  // the terminator
     default:
       return nTailleFixe(nCode);
@@ -85,35 +85,35 @@ uint32_t nTailleMinimale(uint8_t nCode) {
 Octets ContenuEnregistrement(const CValeur& valeur) {
   Octets octets;
   const IConvertisseurValeur& conv = valeur.Conv();
-  switch (valeur.nCode()) {
-    case 1:
-    case 4:
-    case 8:
-    case 11:
-    case 2:
-    case 6:
-    case 17:
-    case 3:
-    case 7:
-    case 5:
-    case 9:
-    case 12:
-    case 26:
-    case 27:
-    case 10:
+  switch (ox::TypeCode(valeur.nCode())) {
+    case ox::TypeCode::kBoolean:
+    case ox::TypeCode::kUInt32:
+    case ox::TypeCode::kInt32:
+    case ox::TypeCode::kReal32:
+    case ox::TypeCode::kUInt8:
+    case ox::TypeCode::kInt8:
+    case ox::TypeCode::kChar8:
+    case ox::TypeCode::kUInt16:
+    case ox::TypeCode::kInt16:
+    case ox::TypeCode::kUInt64:
+    case ox::TypeCode::kInt64:
+    case ox::TypeCode::kReal64:
+    case ox::TypeCode::kEightBytes:
+    case ox::TypeCode::kDuration:
+    case ox::TypeCode::kCurrency:
       AjouteOctets(octets, valeur.pZone(), nTailleFixe(valeur.nCode()));
       break;
-    case 14:
+    case ox::TypeCode::kSystemInteger:
       Ajoute<int64_t>(octets, LitZone<int32_t>(valeur));
       break;
-    case 13: {
+    case ox::TypeCode::kNumberObject: {
       uint8_t ab[18] = {};
       valeur.Conv().nLitDonnees(ab);
       AjouteOctets(octets, ab, sizeof ab);
       break;
     }
-    case 16:
-    case 110: {
+    case ox::TypeCode::kVmString:
+    case ox::TypeCode::kHeapTextW: {
       // The string's own length: a string of the virtual machine may hold zero units inside it.
       const wchar_t* pszTexte = nullptr;
       uint32_t nLongueur = 0;
@@ -123,8 +123,8 @@ Octets ContenuEnregistrement(const CValeur& valeur) {
       Ajoute<uint16_t>(octets, 0);
       break;
     }
-    case 18:
-    case 19: {
+    case ox::TypeCode::kHeapText8:
+    case ox::TypeCode::kVmString8: {
       const char* pszTexte = nullptr;
       uint32_t nLongueur = 0;
       valeur.Conv().nGetTexteA(&pszTexte);
@@ -133,7 +133,7 @@ Octets ContenuEnregistrement(const CValeur& valeur) {
       Ajoute<uint8_t>(octets, 0);
       break;
     }
-    case 28: {
+    case ox::TypeCode::kVmBytes: {
       uint32_t n = 0;
       const void* p = nullptr;
       valeur.Conv().nGetTailleDonnees(&n);
@@ -141,8 +141,8 @@ Octets ContenuEnregistrement(const CValeur& valeur) {
       AjouteOctets(octets, p, n);
       break;
     }
-    case 24:
-    case 25: {
+    case ox::TypeCode::kShortTextW8:
+    case ox::TypeCode::kShortTextW9: {
       const uint32_t nMax = valeur.nCode() == 24 ? 8 : 9;
       bool bFin = false;
       for (uint32_t i = 0; i < nMax; ++i) {
@@ -154,13 +154,13 @@ Octets ContenuEnregistrement(const CValeur& valeur) {
       }
       break;
     }
-    case 81:
+    case ox::TypeCode::kCharW:
       AjouteOctets(octets, valeur.pZone(), 2);
       break;
-    case 128:
+    case ox::TypeCode::kShortText8A:
       AjouteOctets(octets, valeur.pZone(), 8);
       break;
-    case 129:
+    case ox::TypeCode::kShortText9A:
       AjouteOctets(octets, valeur.pZone(), 9);
       break;
     default:
@@ -203,22 +203,22 @@ bool CValeur::Charge(CFluxMemoire& flux) {
   const uint32_t nResteApresLongueur = flux.nReste() - 6;
   if (nLongueur > nResteApresLongueur || nEnTete < kTailleEnTete || nEnTete > nLongueur) return false;
   const uint32_t nContenu = nLongueur - nEnTete;
-  const uint8_t nCodeLu = static_cast<uint8_t>(nTypeLu & 0xFF);
+  const uint8_t nCodeLu = static_cast<uint8_t>(nTypeLu & ox::kTypeCodeMask);
   if (nContenu < nTailleMinimale(nCodeLu)) return false;
   const uint8_t* pContenu = p + 4 + nEnTete;
 
   ChangeType(nTypeLu, 0);
   IConvertisseurValeur& conv = Convertisseur();
-  switch (nCode()) {
-    case 14: {
+  switch (ox::TypeCode(nCode())) {
+    case ox::TypeCode::kSystemInteger: {
       int64_t n;
       memcpy(&n, pContenu, 8);
       const int32_t n32 = static_cast<int32_t>(n);
       conv.EcritDonnees(&n32, 4);
       break;
     }
-    case 16:
-    case 110: {
+    case ox::TypeCode::kVmString:
+    case ox::TypeCode::kHeapTextW: {
       const int32_t nUnites = static_cast<int32_t>(nContenu / 2) - 1;
       if (nUnites <= 0) break;
       std::vector<wchar_t> texte(static_cast<size_t>(nUnites) + 1, 0);
@@ -226,26 +226,26 @@ bool CValeur::Charge(CFluxMemoire& flux) {
       conv.EcritTexteW(texte.data(), nUnites);
       break;
     }
-    case 18:
-    case 19:
+    case ox::TypeCode::kHeapText8:
+    case ox::TypeCode::kVmString8:
       conv.EcritTexteA(reinterpret_cast<const char*>(pContenu), static_cast<int32_t>(nContenu - 1));
       break;
-    case 28:
+    case ox::TypeCode::kVmBytes:
       conv.EcritDonnees(pContenu, nContenu);
       break;
-    case 24:
-    case 25: {
+    case ox::TypeCode::kShortTextW8:
+    case ox::TypeCode::kShortTextW9: {
       const uint32_t nMax = nCode() == 24 ? 8 : 9;
       wchar_t texte[10] = {};
       for (uint32_t i = 0; i < nMax; ++i) texte[i] = pContenu[i];
       conv.EcritTexteW(texte, static_cast<int32_t>(nMax));
       break;
     }
-    case 81:
+    case ox::TypeCode::kCharW:
       if (nContenu >= 2) conv.EcritDonnees(pContenu, 2);
       break;
-    case 128:
-    case 129:
+    case ox::TypeCode::kShortText8A:
+    case ox::TypeCode::kShortText9A:
       conv.EcritTexteA(reinterpret_cast<const char*>(pContenu), static_cast<int32_t>(nTailleFixe(nCode())));
       break;
     default:
@@ -263,7 +263,7 @@ bool CValeur::ChargeAncien(CFluxMemoire& flux) {
   if (flux.nReste() < 2) return false;
   uint16_t nTypeLu = 0;
   memcpy(&nTypeLu, flux.pPosition(), 2);
-  const uint8_t nCodeLu = static_cast<uint8_t>(nTypeLu & 0xFF);
+  const uint8_t nCodeLu = static_cast<uint8_t>(nTypeLu & ox::kTypeCodeMask);
   if (nCodeLu == 0) {
     Vide();
     flux.Positionne(static_cast<int32_t>(nDebut + 2), ox::kSeekFromStart);
@@ -280,20 +280,22 @@ bool CValeur::ChargeAncien(CFluxMemoire& flux) {
 }
 
 bool CValeur::LitOctets(uint16_t nTypeLu, const void* pDonnees, uint32_t nOctets) {
-  const uint8_t nCodeLu = static_cast<uint8_t>(nTypeLu & 0xFF);
+  const uint8_t nCodeLu = static_cast<uint8_t>(nTypeLu & ox::kTypeCodeMask);
   // Refused before the value changes: bytes never become object pointers, and a text needs its terminator.
   if (ox::bCodeObjet(nCodeLu)) return false;
-  if ((nCodeLu == 16 || nCodeLu == 110) && nOctets < 2) return false;
+  const auto code = ox::TypeCode(nCodeLu);
+  if ((code == ox::TypeCode::kVmString || code == ox::TypeCode::kHeapTextW) && nOctets < 2) return false;
   ChangeType(nTypeLu, 0);
   IConvertisseurValeur& conv = Convertisseur();
-  if (nCodeLu == 13) {
+  if (code == ox::TypeCode::kNumberObject) {
     conv.EcritDonnees(pDonnees, nOctets);
-  } else if (nCodeLu == 16) {
+  } else if (code == ox::TypeCode::kVmString) {
     conv.EcritDonnees(pDonnees, nOctets % 2 == 0 ? nOctets - 2 : nOctets - 1);
-  } else if (nCodeLu == 110) {
+  } else if (code == ox::TypeCode::kHeapTextW) {
     conv.EcritDonnees(pDonnees, nOctets - 2);
   } else if (nOctets != 0) {
-    conv.EcritTexteA(static_cast<const char*>(pDonnees), static_cast<int32_t>(nCodeLu == 19 ? nOctets - 1 : nOctets));
+    conv.EcritTexteA(static_cast<const char*>(pDonnees),
+                     static_cast<int32_t>(code == ox::TypeCode::kVmString8 ? nOctets - 1 : nOctets));
   }
   FixeType(nType() & ox::kClearNullAndBlank);
   AjouteDrapeaux(nTypeLu);

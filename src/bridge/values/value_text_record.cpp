@@ -39,6 +39,6 @@ bool CValeur::ChargeFlux(CFluxMemoire& flux) {
   }
   SetChaine(texte.pszOuVide());
   // The code's own low byte is the type; a text the virtual machine cannot convert stays a text.
-  nConvertitType(static_cast<uint16_t>(code & 0xFF));
+  nConvertitType(static_cast<uint16_t>(code & ox::kTypeCodeMask));
   return true;
 }

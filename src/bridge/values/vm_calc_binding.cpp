@@ -118,11 +118,11 @@ int32_t nAjouteValeur(CValeur& a, const CValeur& b) {
   const int32_t nCode =
       ox::gpfn_nAdditionEx(a.pZone(), a.nCode(), b.pZone(), b.nCode(), abTemporaire, &nCodeResultat, 0, 0);
   if (ox::bEchec(nCode)) return nCode;
-  if (nCodeResultat == 13) {
+  if (ox::TypeCode(nCodeResultat) == ox::TypeCode::kNumberObject) {
     // The number object that the temporary holds is copied, then given back to the number service.
     INombreVM* pNombre = nullptr;
     memcpy(&pNombre, abTemporaire, sizeof pNombre);  // NOLINT(bugprone-sizeof-expression): the pointer itself
-    a.ChangeType(13, 0);
+    a.ChangeType(uint16_t(ox::TypeCode::kNumberObject), 0);
     a.Convertisseur().EcritDonneesPtr(pNombre);
     if (pNombre != nullptr && gpclServiceNombresVM != nullptr) gpclServiceNombresVM->LibereNombre(pNombre);
   } else {

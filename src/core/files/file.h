@@ -82,7 +82,6 @@ class CFichier : public CFluxCommun {
   virtual OXBOOL OXTHISCALL bAjouteDepuisFichier(const wchar_t* name, uint64_t offset, int64_t count);
 
   const wchar_t* pszNomAffiche() const { return m_pszNomAffiche ? m_pszNomAffiche : clChemin.psz(); }
-  HANDLE hHandle() const { return hFichier; }
 
  private:
   // The failure report: level 3, this module, the system error (or none), the handle line, the operation's

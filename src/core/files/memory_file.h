@@ -7,9 +7,9 @@
 
 #include <stdint.h>
 
-#include "core/containers/growable_array.h"
 #include <ox220obj/abi.h>
 
+#include "core/containers/growable_array.h"
 #include "core/files/byte_stream.h"
 #include "core/strings/wide_string.h"
 

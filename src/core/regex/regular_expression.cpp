@@ -1,10 +1,10 @@
 #include "core/regex/regular_expression.h"
 
-#include "core/regex/costly_pattern.h"
-
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+
+#include "core/regex/costly_pattern.h"
 
 namespace {
 // The syntax is a process-wide setting of the GNU library, read while compiling.

@@ -126,7 +126,6 @@ class CMethodeCompression {
   // Nothing when m is the current method (or 0) and a coder exists; otherwise a new coder, and the method m
   // when m is 0 or 4, else 4.
   void FixeMethode(uint8_t method);
-  uint8_t nMethode() const { return m_method; }
   int32_t nCompresse();
   int32_t nDecompresse();
   void FixeEntree(const uint8_t* input, uint32_t size) {

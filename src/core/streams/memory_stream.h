@@ -150,9 +150,6 @@ class CFluxMemoire : public COXUnknown {
   uint8_t* pPosition() const { return m_position; }
   bool bPlie() const { return m_packed != 0; }
   bool bCorpsCompresse() const { return m_bodyCompressed != 0; }
-  int32_t nCompression() const { return m_compression; }
-  uint32_t nDebutCompression() const { return m_leadingLength; }
-  uint32_t nModeFlux() const { return m_modeWord; }
   int32_t nModeTexte() const { return m_textMode; }
   void FixeModeTexte(int32_t mode) { m_textMode = mode; }
 

@@ -6,21 +6,25 @@ constexpr int kJoursDesMois[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 3
 constexpr int32_t kPremierJourGregorien = 2'299'161;
 
 bool bDateAvantReforme(int jour, int mois, int annee) {
-  if (annee != 1582) return annee < 1582;
-  return mois < 10 || (mois == 10 && jour < 5);
+  if (annee != ox::kAnneeReforme) return annee < ox::kAnneeReforme;
+  return mois < ox::kMoisReforme || (mois == ox::kMoisReforme && jour < ox::kPremierJourSaute);
 }
-bool bDateDansLaLacune(int jour, int mois, int annee) { return annee == 1582 && mois == 10 && jour >= 5 && jour <= 14; }
 }  // namespace
 
-bool bAnneeBissextileHistorique(int32_t annee) {
+bool bDateDansLaLacune(int jour, int mois, int annee) {
+  return annee == ox::kAnneeReforme && mois == ox::kMoisReforme && jour >= ox::kPremierJourSaute &&
+         jour <= ox::kDernierJourSaute;
+}
+
+bool bEstBissextile(int32_t annee) {
   if (annee % 4 != 0) return false;
-  if (annee <= 1582) return true;
+  if (annee <= ox::kAnneeReforme) return true;
   return annee % 100 != 0 || annee % 400 == 0;
 }
 
 int nLongueurMois(int mois, int annee) {
   if (mois < 1 || mois > 12) return 0;
-  if (mois == 2 && bAnneeBissextileHistorique(annee)) return 29;
+  if (mois == 2 && bEstBissextile(annee)) return 29;
   return kJoursDesMois[mois - 1];
 }
 
@@ -31,7 +35,7 @@ int nJourBorne(int jour, int mois, int annee) {
 }
 
 int32_t nJourJulienDate(int jour, int mois, int annee) {
-  if (bDateDansLaLacune(jour, mois, annee)) jour = 15;
+  if (bDateDansLaLacune(jour, mois, annee)) jour = ox::kDernierJourSaute + 1;
   const int64_t a = (14 - mois) / 12;
   const int64_t y = int64_t{annee} + 4800 - a;
   const int64_t m = mois + 12 * a - 3;

@@ -17,10 +17,18 @@ inline constexpr int32_t kDernierNumeroJour = 2'994'988;
 inline constexpr int32_t kAnneeMin = 1;
 inline constexpr int32_t kAnneeMax = 9999;
 inline constexpr int32_t kMillisecondesParJour = 86'400'000;
+// The Gregorian reform: 4 October 1582 was followed by 15 October, the days 5 to 14 never existed.
+inline constexpr int32_t kAnneeReforme = 1582;
+inline constexpr int32_t kMoisReforme = 10;
+inline constexpr int32_t kPremierJourSaute = 5;
+inline constexpr int32_t kDernierJourSaute = 14;
 }  // namespace ox
 
-// Leap years of the historical calendar: Julian up to 1582, Gregorian after.
-bool bAnneeBissextileHistorique(int32_t annee);
+// Leap years of the historical calendar: every year divisible by 4 up to 1582 (negative years included, -4 is
+// one); from 1583 on, not the centuries that 400 does not divide.
+bool bEstBissextile(int32_t annee);
+// One of the days 5 to 14 October 1582, which the reform skipped.
+bool bDateDansLaLacune(int jour, int mois, int annee);
 // Days in the month (1-12) of the historical calendar; 0 for a month out of range.
 int nLongueurMois(int mois, int annee);
 // The day clamped to the month's length; unchanged when any of the three is 0.

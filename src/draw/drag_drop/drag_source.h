@@ -48,9 +48,6 @@ class CSourceGlisser : public IDropSource {
                      int32_t y);
 
   bool bCommence() const { return m_bCommence; }
-  DWORD nGetBoutonsAnnule() const { return m_nBoutonsAnnule; }
-  DWORD nGetBoutonsDepose() const { return m_nBoutonsDepose; }
-  const RECT& GetRectDebut() const { return m_rectDebut; }
   // The ghost of the dragged picture while a drag runs; null otherwise or when the control has no picture.
   CFenetreFantome* pclGetFantome() const { return m_pclFantome; }
 

@@ -134,7 +134,6 @@ class CAnimation {
   bool bGetAllerRetour() const { return m_bAllerRetour != 0; }
   void SetAllerRetour(bool b) { m_bAllerRetour = b ? 1 : 0; }
   // 0 on the outward run, 1 on the way back of a two-way run.
-  int32_t nGetPhase() const { return m_bRetour; }
   void SetPhase(int32_t n) { m_bRetour = n; }
   void Reinitialise();
 

@@ -132,7 +132,6 @@ class CEffet {
   // The frame's state (read by tests and by the flip).
   const std::vector<ox::SommetEffet>& Maillage() const { return m_sommets; }
   const ox::SceneEffet& Scene() const { return m_scene; }
-  CDCMemoire* pclEcran() const { return m_pclEcran; }
   ox::CRenduEffet& Rendu() { return m_rendu; }
   HWND hCalque() const;
   uint8_t nAlpha = 255;

@@ -1,17 +1,16 @@
 // The interface objects of style elements: the slots that every element shares forward to the element; each
 // kind's own slots forward to its frames, text styles, display parameters and words.
-#include <ox220obj/byte_buffer.h>
-#include <ox220obj/frame_interface.h>
-#include <ox220obj/style_element_interface.h>
-#include <ox220obj/text_style_interface.h>
-
 #include <string.h>
 
 #include <utility>
 
-#include "core/containers/growable_array.h"
+#include <ox220obj/byte_buffer.h>
+#include <ox220obj/frame_interface.h>
 #include <ox220obj/nine_zone_interface.h>
+#include <ox220obj/style_element_interface.h>
+#include <ox220obj/text_style_interface.h>
 
+#include "core/containers/growable_array.h"
 #include "draw/elements/button_element.h"
 #include "draw/elements/check_box_element.h"
 #include "draw/elements/control_elements.h"

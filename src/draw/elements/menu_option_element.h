@@ -42,7 +42,6 @@ class CElementStyleOptionMenu : public CElementStyle {
 
   CStyleTexteOptionMenu& etat(int32_t n) { return *m_etats[n - 1]; }
   bool bDerives() const { return m_derives != 0; }
-  uint32_t nVersionEtatsLue() const { return m_versionLue; }
 
  private:
   CStyleTexteOptionMenu m_etat1, m_etat2, m_etat3, m_etat4;

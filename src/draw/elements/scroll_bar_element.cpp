@@ -1,8 +1,8 @@
 #include "draw/elements/scroll_bar_element.h"
 
-#include "core/colours/colour.h"
 #include <ox220obj/painter_image.h>
 
+#include "core/colours/colour.h"
 #include "core/streams/memory_stream.h"
 #include "draw/frames/nine_zone_image.h"
 #include "draw/styles/versioned_record.h"

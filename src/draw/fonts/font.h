@@ -85,7 +85,6 @@ class CPolice {
   void SetSourceDPI(CSourceDPI* source);
   CSourceDPI* pclGetSourceDPI() const { return m_source; }
   void SetJeuCaracteresDerive(uint8_t charset);
-  CPolice* pclGetDerivee() const { return m_derivee; }
   void SetZoom(int32_t zoom);
   int32_t nGetZoom() const { return m_zoom; }
 
@@ -101,7 +100,6 @@ class CPolice {
   bool bItalique() const { return m_italique != 0; }
   int32_t nTypeSysteme() const { return m_typeSysteme; }
   bool bStock() const { return m_stock != 0; }
-  bool bAEntree() const { return m_entree != nullptr; }
   int32_t nEtatDoubleTaille() const { return m_etatDoubleTaille; }
   void SetEtatDoubleTaille(int32_t state) { m_etatDoubleTaille = state; }
   // The escapement of the stored font in tenths of a degree.

@@ -48,8 +48,6 @@ class CZoneAncree {
   void SetFacteurHauteur(int32_t n) { m_nFacteurHauteur = n; }
   // The zone for an owner of that size (device pixels with a DPI source, else 96-dpi lengths), in the same unit.
   RECT CalculeRect(int32_t nLargeur, int32_t nHauteur, const CSourceDPI* pclDpi) const;
-  // Whether the zone grows with its owner (its height or its width follows).
-  bool bGrandit() const { return (m_nDrapeaux & (ox::kZoneHeightFollows | ox::kZoneWidthFollows)) != 0; }
 
   void Copie(const CZoneAncree& source) { *this = source; }
   // The 44-byte record, without a version of its own: the frame's record covers it.

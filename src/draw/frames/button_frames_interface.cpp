@@ -1,9 +1,10 @@
 // The interface object of a button's state frames: each slot sets all four states at once, or hands out the
 // interface object of one state's frame or caption style.
 #include <ox220obj/button_frames_interface.h>
-#include <ox220obj/frame_interface.h>
 
 #include <utility>
+
+#include <ox220obj/frame_interface.h>
 
 #include "draw/frames/button_frames.h"
 #include "draw/text/text_style_interface.h"

@@ -1,11 +1,12 @@
 // The interface objects of frame styles: the frame's slots, shared by frames with captions, forward to the
 // frame; the caption's slots forward to the caption frame and its text style.
 #include <ox220obj/fill_interface.h>
+
+#include <utility>
+
 #include <ox220obj/frame_interface.h>
 #include <ox220obj/model_module.h>
 #include <ox220obj/nine_zone_interface.h>
-
-#include <utility>
 
 #include "draw/fills/fill.h"
 #include "draw/frames/frame_caption.h"

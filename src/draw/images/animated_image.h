@@ -52,9 +52,7 @@ class CAnimationImage : public CNiveauGrille<CAnimation> {
 
   void SetImagesY(int32_t n);
   void SetSousImages(int32_t n) { m_grille.nPas = n < 1 ? 1 : n; }
-  int32_t nGetSousImages() const { return m_grille.nPas; }
   void SetIndiceEtat(int32_t n) { m_grille.nPremiere = n < 0 ? 0 : n; }
-  int32_t nGetIndiceEtat() const { return m_grille.nPremiere; }
 };
 
 // The holder of a control's animated image: the image (the owner's, not held), its own display parameters, the

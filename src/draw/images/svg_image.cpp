@@ -1,12 +1,12 @@
 // The SVG picture holder: loading through the drawing module, direct drawing, and the cached rendering.
 #include "draw/images/svg_image.h"
 
+#include <cwchar>
+#include <utility>
+
 #include <ox220obj/painter.h>
 #include <ox220obj/painter_image.h>
 #include <ox220obj/painter_records.h>
-
-#include <cwchar>
-#include <utility>
 
 #include "core/graphics/blending.h"
 #include "draw/context/drawing_context.h"

@@ -1,12 +1,12 @@
 #include "draw/images/system_colour_bitmaps.h"
 
-#include <ox220obj/image_module.h>
-#include <ox220obj/module_manager.h>
-
 #include <string.h>
 
 #include <new>
 #include <unordered_map>
+
+#include <ox220obj/image_module.h>
+#include <ox220obj/module_manager.h>
 
 #include "bridge/context/application_context.h"
 #include "core/colours/colour.h"

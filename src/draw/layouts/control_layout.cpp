@@ -55,22 +55,6 @@ int32_t nProprieteDeCle(int32_t nCle) {
   }
 }
 
-int32_t nOptionsDeGenre(int32_t nGenre) {
-  switch (nGenre) {
-    case 1:
-      return 0x20;
-    case 2:
-      return 0x40;
-    case 4:
-      return 0x80;
-    case 5:
-      return 0x200;
-    case 6:
-      return 0x10;
-    default:
-      return 0;
-  }
-}
 }  // namespace ox
 
 CValeursChamp::~CValeursChamp() {
@@ -462,7 +446,7 @@ void CDispositionChamps::Lit(CFluxMemoire& flux) {
     int32_t nMot4 = 0;
     if (nVersion >= ox::kVersionBlocMot4) nMot4 = ox::nLitMotSigne(flux);
     if (nVersion >= ox::kVersionBlocMot5) ox::nLitMot(flux);
-    if (nVersion < ox::kVersionDispositionOptions) nOptions = nMot4 != 0 ? 0 : ox::nOptionsDeGenre(nOptionsOuGenre);
+    if (nVersion < ox::kVersionDispositionOptions) nOptions = nMot4 != 0 ? 0 : ox::nMasqueDeGenre(nOptionsOuGenre);
     if (nTaille != 0) flux.FinBloc(nDebut, nTaille);
   }
 

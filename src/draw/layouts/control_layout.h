@@ -4,10 +4,11 @@
 #ifndef DRAW_LAYOUTS_CONTROL_LAYOUT_H_
 #define DRAW_LAYOUTS_CONTROL_LAYOUT_H_
 
-#include <ox220obj/layout_interface.h>
 #include <stdint.h>
 
 #include <functional>
+
+#include <ox220obj/layout_interface.h>
 
 #include "bridge/values/value.h"
 #include "core/containers/growable_array.h"
@@ -46,8 +47,6 @@ enum CleDisposition : int32_t {
 };
 // The control property that a key sets.
 int32_t nProprieteDeCle(int32_t nCle);
-// `nOptions` of an older record, from its kind word.
-int32_t nOptionsDeGenre(int32_t nGenre);
 }  // namespace ox
 
 // One value of a layout: a key and what it gives.

@@ -28,7 +28,22 @@ constexpr int32_t kModesSansAnimation[] = {0, 3, 4, 5, 6};
 int64_t nAire(int32_t nLargeur, int32_t nHauteur) { return int64_t(nLargeur) * nHauteur; }
 }  // namespace
 
-int32_t nMasqueDeGenre(int32_t nGenre) { return nOptionsDeGenre(nGenre); }
+int32_t nMasqueDeGenre(int32_t nGenre) {
+  switch (nGenre) {
+    case 1:
+      return kMasqueGenre1;
+    case 2:
+      return kMasqueGenre2;
+    case 4:
+      return kMasqueGenre4;
+    case 5:
+      return kMasqueGenre5;
+    case 6:
+      return kMasqueGenreToutEcran;
+    default:
+      return 0;
+  }
+}
 }  // namespace ox
 
 namespace {

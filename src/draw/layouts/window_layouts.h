@@ -23,6 +23,11 @@ inline constexpr uint32_t kLayoutListWithCurrent = 2;
 
 // The kind of a window's request for a layout: a choice by its size. It names no device kind, so its mask is 0.
 inline constexpr int32_t kCritereTaille = 16;
+// The masks of the device kinds 1, 2, 4 and 5 in a layout's condition.
+inline constexpr int32_t kMasqueGenre1 = 0x20;
+inline constexpr int32_t kMasqueGenre2 = 0x40;
+inline constexpr int32_t kMasqueGenre4 = 0x80;
+inline constexpr int32_t kMasqueGenre5 = 0x200;
 // The mask of device kind 6, for which neither the orientation nor the screen's size counts.
 inline constexpr int32_t kMasqueGenreToutEcran = 0x10;
 // Options of a choice.
@@ -43,7 +48,8 @@ struct ContexteChoix {
   bool bPaysage = true;
   int32_t nOptions = 0;
 };
-// The mask of a device kind of a screen description.
+// The mask of a device kind of a screen description; also the options of an older layout record, from its kind
+// word.
 int32_t nMasqueDeGenre(int32_t nGenre);
 
 // Flags of a transition record.

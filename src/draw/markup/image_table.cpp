@@ -3,11 +3,11 @@
 #include <stdlib.h>
 #include <wchar.h>
 
+#include <algorithm>
+
 #include <ox220obj/painter.h>
 #include <ox220obj/painter_image.h>
 #include <ox220obj/painter_records.h>
-
-#include <algorithm>
 
 #include "bridge/context/application_context.h"
 #include "draw/context/drawing_context.h"

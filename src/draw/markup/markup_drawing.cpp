@@ -1,9 +1,6 @@
 // The layout pass of marked-up texts: runs of plain text placed and wrapped, items read and applied.
 #include "draw/markup/markup_drawing.h"
 
-#include <ox220obj/painter.h>
-#include <ox220obj/painter_records.h>
-
 #include <math.h>
 #include <stdlib.h>
 #include <wchar.h>
@@ -11,6 +8,8 @@
 #include <algorithm>
 #include <string>
 
+#include <ox220obj/painter.h>
+#include <ox220obj/painter_records.h>
 #include <ox220obj/vm_runtime.h>
 
 #include "bridge/context/application_context.h"

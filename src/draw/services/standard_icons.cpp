@@ -2,11 +2,11 @@
 
 #include <windows.h>
 
-#include <ox220obj/painter_image.h>
-#include <ox220obj/painter_records.h>
-
 #include <iterator>
 #include <memory>
+
+#include <ox220obj/painter_image.h>
+#include <ox220obj/painter_records.h>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_result.h"

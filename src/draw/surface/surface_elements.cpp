@@ -1,13 +1,13 @@
 #include "draw/surface/surface_elements.h"
 
+#include <ox220obj/painter.h>
+#include <ox220obj/painter_records.h>
+
 #include "controls/base/control.h"
 #include "controls/base/mouse_cursor.h"
 #include "core/colours/colour.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
-
-#include <ox220obj/painter.h>
-#include <ox220obj/painter_records.h>
 
 namespace {
 // The system's sizing cursors.
@@ -44,14 +44,8 @@ int32_t CHoteElement::nLibere() {
 int32_t CHoteElement::nDepuis96(int32_t nLongueur) const {
   return m_pclChamp ? m_pclChamp->nDpiDepuis96(nLongueur) : nLongueur;
 }
-float CHoteElement::rDepuis96(float rLongueur) const {
-  return m_pclChamp ? rLongueur * float(m_pclChamp->nDpiDepuis96(100)) / 100.0f : rLongueur;
-}
 int32_t CHoteElement::nVers96(int32_t nLongueur) const {
   return m_pclChamp ? m_pclChamp->nDpiVers96(nLongueur) : nLongueur;
-}
-float CHoteElement::rVers96(double rLongueur) const {
-  return m_pclChamp ? float(rLongueur * 100.0 / double(m_pclChamp->nDpiDepuis96(100))) : float(rLongueur);
 }
 int32_t CHoteElement::nGetDpi() const { return m_pclChamp ? m_pclChamp->nGetDpi(0) : USER_DEFAULT_SCREEN_DPI; }
 void CHoteElement::SetCurseur(uint32_t nIdentifiant) const { SetCurseurChamp(nIdentifiant); }
@@ -150,27 +144,27 @@ CHoteElement* CElementSelection::pclCreeHote() { return new CHoteElement; }
 
 RECT nPoigneeSelection(int32_t nCode, const RECT& rect) {
   int32_t x, y;
-  switch (nCode & 0xF0) {
-    case 0x10:
+  switch (nCode & ox::kHandleAcross) {
+    case ox::kHandleAtLeft:
       x = rect.left;
       break;
-    case 0x20:
+    case ox::kHandleAtCentre:
       x = rect.left + rect.right / 2;
       break;
-    case 0x40:
+    case ox::kHandleAtRight:
       x = rect.left + rect.right;
       break;
     default:
       return RECT{};
   }
-  switch (nCode & 0x0F) {
-    case 0x1:
+  switch (nCode & ox::kHandleDown) {
+    case ox::kHandleAtTop:
       y = rect.top;
       break;
-    case 0x2:
+    case ox::kHandleAtMiddle:
       y = rect.top + rect.bottom / 2;
       break;
-    case 0x4:
+    case ox::kHandleAtBottom:
       y = rect.top + rect.bottom;
       break;
     default:
@@ -265,10 +259,10 @@ bool CSuiviSelection::bDeplacement(POINT point) {
     r.left += dx;
     r.top += dy;
   } else {
-    if ((m_nPoignee & 0xF0) == 0x10) r.left += dx, r.right -= dx;
-    if ((m_nPoignee & 0xF0) == 0x40) r.right += dx;
-    if ((m_nPoignee & 0x0F) == 0x1) r.top += dy, r.bottom -= dy;
-    if ((m_nPoignee & 0x0F) == 0x4) r.bottom += dy;
+    if ((m_nPoignee & ox::kHandleAcross) == ox::kHandleAtLeft) r.left += dx, r.right -= dx;
+    if ((m_nPoignee & ox::kHandleAcross) == ox::kHandleAtRight) r.right += dx;
+    if ((m_nPoignee & ox::kHandleDown) == ox::kHandleAtTop) r.top += dy, r.bottom -= dy;
+    if ((m_nPoignee & ox::kHandleDown) == ox::kHandleAtBottom) r.bottom += dy;
     // A side that would pass the other keeps its last size.
     if (r.right < kTailleMinimale) r.left = m_rcDepart.left, r.right = m_rcDepart.right;
     if (r.bottom < kTailleMinimale) r.top = m_rcDepart.top, r.bottom = m_rcDepart.bottom;

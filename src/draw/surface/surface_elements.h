@@ -17,8 +17,8 @@ class CElementSurface;
 struct stEchelle;
 
 namespace ox {
-// Handle codes: the high nibble places the handle across (0x10 left, 0x20 centre, 0x40 right), the low one
-// down (1 top, 2 middle, 4 bottom).
+// Handle codes: the high nibble places the handle across (left, centre, right), the low one down (top,
+// middle, bottom).
 enum SelectionHandle : int32_t {
   kHandleNone = 0,
   kHandleTopLeft = 0x11,
@@ -29,6 +29,17 @@ enum SelectionHandle : int32_t {
   kHandleBottomLeft = 0x14,
   kHandleBottom = 0x24,
   kHandleBottomRight = 0x44,
+};
+// The two nibbles of a handle code and their values.
+enum SelectionHandlePart : int32_t {
+  kHandleAcross = 0xF0,
+  kHandleAtLeft = 0x10,
+  kHandleAtCentre = 0x20,
+  kHandleAtRight = 0x40,
+  kHandleDown = 0x0F,
+  kHandleAtTop = 0x1,
+  kHandleAtMiddle = 0x2,
+  kHandleAtBottom = 0x4,
 };
 inline constexpr int32_t kHandleOrder[8] = {kHandleTopLeft, kHandleTop,        kHandleTopRight, kHandleLeft,
                                             kHandleRight,   kHandleBottomLeft, kHandleBottom,   kHandleBottomRight};
@@ -101,9 +112,7 @@ class CHoteElement {
     return true;
   }
   int32_t nDepuis96(int32_t nLongueur) const;
-  float rDepuis96(float rLongueur) const;
   int32_t nVers96(int32_t nLongueur) const;
-  float rVers96(double rLongueur) const;
   int32_t nGetDpi() const;
   void SetCurseur(uint32_t nIdentifiant) const;
   void RectVers96(RECT& rect) const;
@@ -172,7 +181,6 @@ class CElementAncre : public CElementSurface {
   std::unique_ptr<CPeintreElement> pclCreePeintre() override;
   std::unique_ptr<CControleurElement> pclCreeControleur() override { return nullptr; }
   CHoteElement* pclCreeHote() override { return nullptr; }
-  int32_t nGetMotProprietaire() const { return m_nMotProprietaire; }
 
  private:
   int32_t m_anAncres[4] = {ox::kAncreLibre, ox::kAncreLibre, ox::kAncreLibre, ox::kAncreLibre};
@@ -217,7 +225,6 @@ class CSuiviSelection : public CControleurElement {
   int32_t nPoigneeSous(POINT point) const;
   // Sets the cursor for the point through the host; false outside the frame or when it is frozen.
   bool bCurseur(POINT point);
-  int32_t nGetPoignee() const { return m_nPoignee; }
 
  private:
   POINT Vers96(POINT point) const;

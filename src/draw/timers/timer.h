@@ -71,7 +71,6 @@ class CMinuterie : public IMinuterie {
   void SetRappel(IRappelMinuterie* callback);
 
   uint32_t nIdentifiant() const { return m_actif; }
-  uint32_t nIdentifiantAttribue() const { return m_attribue; }
   uint32_t nPeriode() const { return m_periode; }
 
   HWND hFenetre = nullptr;

@@ -68,11 +68,7 @@ class CInfoBulle {
   void CalculeBulle(CChamp& champ, bool bRiche, RECT& rect, CCadreLibelle& cadre, int32_t x, int32_t y);
 
   HWND hGetFenetre() const { return m_hInfoBulle; }
-  HWND hGetProprietaire() const { return m_hProprietaire; }
-  HWND hGetOutilCourant() const { return m_hOutil; }
   bool bDessinPersonnalise() const { return m_bDessinPerso; }
-  SIZE TaillePersonnalisee() const { return SIZE{m_nLargeurPerso, m_nHauteurPerso}; }
-  const CCadreLibelle& Apparence() const { return m_apparence; }
   // The text of the tool being shown, as the last notification found it.
   const CChaine& sGetTexteAffiche() const { return m_sTexteAffiche; }
 

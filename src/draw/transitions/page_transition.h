@@ -88,7 +88,6 @@ class CEffetTransition {
 
   bool bVertical() const { return m_bVertical; }
   int32_t nTaillePage() const;
-  CDCMemoire& Bande() { return m_bande; }
 
  protected:
   ox::SwipeOwner* m_pclProprietaire;

@@ -1,13 +1,13 @@
 #include "draw/transitions/transition_runner.h"
 
+#include <utility>
+
 #include "bridge/context/application_context.h"
 #include "core/colours/colour.h"
 #include "core/system/clock.h"
 #include "core/system/owned_handle.h"
 #include "core/system/remote_session.h"
 #include "draw/transitions/view_transition.h"
-
-#include <utility>
 
 namespace {
 // The timed run asks for the shortest period; the frames follow the clock, not the ticks.

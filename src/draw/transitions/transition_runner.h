@@ -84,7 +84,6 @@ class CMinuterieRappels : public IMinuterie {
   void SetMarque(bool b) { m_bMarque = b ? 1 : 0; }
   // Takes ownership.
   void AjouteTransition(CTransitionVue* pclTransition);
-  int32_t nTransitions() const { return int32_t(m_tabTransitions.size()); }
   CTransitionVue* pclTransition(int32_t n) const { return m_tabTransitions[size_t(n)]; }
 
   // Plays to the end at once; false when it could not start (the windows are simply redrawn).
@@ -100,7 +99,6 @@ class CMinuterieRappels : public IMinuterie {
   CDCMemoire* pclCreeImage();
   CDCMemoire& Image() { return m_image; }
 
-  double dProgression() const { return m_dProgression; }
   int32_t nImages() const { return m_nImages; }
   double dImagesParSeconde() const { return m_dImagesParSeconde; }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "bridge/dates/date_checks.h"
+#include "core/time/calendar.h"
 
 namespace {
 
