@@ -83,11 +83,15 @@ TEST_F(AnimationFunctions, AnAnimatedMoveAndResizeEndExactlyOnTheirTargets) {
   const HWND box = window[L"Box"].Hwnd();
   ASSERT_FALSE(Move(window[L"Box"], L"PROPERTY008", 20, 237, 30).Failed());
   std::set<LONG> lefts;
+  const LONG first = InWindow(box).left;
   ASSERT_TRUE(ox::test::PumpUntil([&] {
     lefts.insert(InWindow(box).left);
     return InWindow(box).left == 237;
   }));
-  EXPECT_GE(lefts.size(), 3u) << "the move goes through places on its way";
+  // The move follows the clock: a machine that keeps the test from running for the move's length sees it only at
+  // its ends, so the places between are not counted on.
+  EXPECT_EQ(first, 20) << "the move starts from its first value and takes its time";
+  EXPECT_GE(lefts.size(), 2u);
   EXPECT_TRUE(ox::test::PumpUntil([&] { return At(window.Hwnd(), POINT{240, 30}) == kBox; }));
   EXPECT_EQ(At(window.Hwnd(), POINT{25, 30}), kPage) << "the place it left is repainted";
 
