@@ -13,6 +13,9 @@
 uint32_t ox::gnDrapeauPalette = 0;
 
 namespace {
+// The colour part of a code: a plain colour is at most this, every special code lies above it.
+constexpr uint32_t kMasqueRGB = 0x00FFFFFF;
+
 struct Systeme {
   uint32_t code;
   int index;
@@ -48,12 +51,12 @@ uint32_t DecaleCanaux(uint32_t couleur, int delta) {
 
 COLORREF AvecPalette(uint32_t couleur) {
   const COLORREF rgb = nCouleurRGB(couleur);
-  return couleur < 0x01000000 ? rgb | ox::gnDrapeauPalette : rgb;
+  return couleur <= kMasqueRGB ? rgb | ox::gnDrapeauPalette : rgb;
 }
 }  // namespace
 
 COLORREF nCouleurRGB(uint32_t couleur) {
-  if (couleur <= 0x00FFFFFF) return couleur;
+  if (couleur <= kMasqueRGB) return couleur;
   for (const Systeme& s : kSysteme)
     if (s.code == couleur) return GetSysColor(s.index);
   if (couleur == ox::kCouleurNonFixee || couleur == ox::kCouleurDefaut || couleur == ox::kCouleurDefaut2)
@@ -62,7 +65,7 @@ COLORREF nCouleurRGB(uint32_t couleur) {
 }
 
 uint32_t nCouleurRGBPeintre(uint32_t couleur, IPeintre* peintre) {
-  if (couleur <= 0x00FFFFFF) return couleur;
+  if (couleur <= kMasqueRGB) return couleur;
   if (peintre == nullptr) return ox::kBlanc;
   return peintre->nResoutCouleur(&couleur);
 }
@@ -126,7 +129,7 @@ uint32_t nCouleurNuance2(uint32_t couleur) {
 }
 
 void FormateCouleurHTML(uint32_t couleur, CChaine& chaine) {
-  chaine.Formate(L"#%06X", unsigned(nInverseRougeBleu(couleur & 0x00FFFFFF)));
+  chaine.Formate(L"#%06X", unsigned(nInverseRougeBleu(couleur & kMasqueRGB)));
 }
 
 namespace {
