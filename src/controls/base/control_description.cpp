@@ -98,12 +98,9 @@ class Champs {
   std::unique_ptr<ChampsOrdinaires> m_pTemporaire;
 };
 
-void EcritTexte(CFluxMemoire& flux, const CChaine& sTexte) { flux.EcritChaineUTF8(sTexte.psz(), true); }
-void EcritSigne(CFluxMemoire& flux, int32_t n) { flux.EcritEntier(static_cast<uint32_t>(n)); }
-
 void EcritListe(CFluxMemoire& flux, const std::vector<int32_t>& liste) {
   flux.EcritEntier(static_cast<uint32_t>(liste.size()));
-  for (int32_t n : liste) EcritSigne(flux, n);
+  for (int32_t n : liste) ox::EcritSigne(flux, n);
 }
 
 void LitListe(CFluxMemoire& flux, std::vector<int32_t>& liste) {
@@ -165,19 +162,19 @@ void CChamp::SauveDescriptionBase(CFluxMemoire& flux, CChamp*) {
   flux.EcritEntier64(nGetIdentifiant());
   for (int32_t n :
        {g.nX96, g.nY96, g.nLargeur96, g.nHauteur96, g.nLargeurMin96, g.nHauteurMin96, g.nLargeurMax96, g.nHauteurMax96})
-    EcritSigne(flux, n);
-  EcritSigne(flux, m_etat.bVisibiliteInitiale ? 1 : 0);
-  EcritTexte(flux, d.sTexteB13);
-  EcritTexte(flux, d.sTexteB14);
-  EcritTexte(flux, d.sTexte6);
-  EcritSigne(flux, d.nEntier29);
+    ox::EcritSigne(flux, n);
+  ox::EcritSigne(flux, m_etat.bVisibiliteInitiale ? 1 : 0);
+  ox::EcritTexteCompact(flux, d.sTexteB13);
+  ox::EcritTexteCompact(flux, d.sTexteB14);
+  ox::EcritTexteCompact(flux, d.sTexte6);
+  ox::EcritSigne(flux, d.nEntier29);
   flux.EcritChaineUTF8(pszGetBulle(), true);
-  EcritTexte(flux, d.sTexte7);
-  EcritTexte(flux, d.sTexte59);
-  EcritTexte(flux, d.sTexteB20);
-  EcritTexte(flux, d.sTexteB21);
-  EcritSigne(flux, d.nEntier134);
-  EcritTexte(flux, d.sTexte3);
+  ox::EcritTexteCompact(flux, d.sTexte7);
+  ox::EcritTexteCompact(flux, d.sTexte59);
+  ox::EcritTexteCompact(flux, d.sTexteB20);
+  ox::EcritTexteCompact(flux, d.sTexteB21);
+  ox::EcritSigne(flux, d.nEntier134);
+  ox::EcritTexteCompact(flux, d.sTexte3);
   SauveDescriptionCurseur(flux);
   flux.EcritEntier(kBlocVide);
 }
@@ -241,7 +238,7 @@ void CChamp::SauveDescriptionCurseur(CFluxMemoire& flux) {
   const CCurseurSouris* pclCurseur = m_pclCurseur.get();
   const uint16_t nCurseur = pclCurseur ? pclCurseur->nGetIdentifiant() : ox::kCursorNone;
   flux.Ecrit(&nCurseur, sizeof nCurseur);
-  EcritTexte(flux, pclCurseur ? pclCurseur->sGetFichier() : CChaine());
+  ox::EcritTexteCompact(flux, pclCurseur ? pclCurseur->sGetFichier() : CChaine());
 }
 
 void CChamp::ChargeDescriptionCurseur(CFluxMemoire& flux, uint32_t nVersionBase) {
@@ -269,33 +266,33 @@ void CChamp::SauveDescription(CFluxMemoire& flux, CChamp*) {
   flux.EcritEntier(0);
   (*StyleDe(*this)).Ecrit(flux);
   SauveDescriptionBase(flux, this);
-  EcritSigne(flux, m_geometrie.nX);
-  EcritSigne(flux, m_geometrie.nY);
-  EcritTexte(flux, d.sTexteAffiche);
-  EcritSigne(flux, e.nCouche);
+  ox::EcritSigne(flux, m_geometrie.nX);
+  ox::EcritSigne(flux, m_geometrie.nY);
+  ox::EcritTexteCompact(flux, d.sTexteAffiche);
+  ox::EcritSigne(flux, e.nCouche);
   CValeur porteur;
   CValeur& valeur = champs.Valeur();
   flux.EcritChaineUTF8(valeur.nType() == 0 ? nullptr : pszValeurEnChaine(valeur, porteur, int32_t(nGetPageCode())),
                        true);
   flux.Ecrit(&a.nDrapeaux, sizeof a.nDrapeaux);
   champs.Lien().Sauve(flux);
-  EcritSigne(flux, f.bDansOrdreTab ? 1 : 0);
-  EcritSigne(flux, f.bSecondDrapeauOrdre ? 1 : 0);
-  EcritSigne(flux, d.nRaccourci);
-  EcritSigne(flux, e.bAttacheVolet ? 1 : 0);
-  EcritSigne(flux, f.nNumeroOrdre);
-  EcritTexte(flux, d.sTexte79);
-  EcritSigne(flux, e.nNumeroPlan);
-  EcritSigne(flux, d.nEntier13);
-  EcritSigne(flux, d.nEntier14);
-  EcritSigne(flux, a.nTauxDeplacementX);
-  EcritSigne(flux, a.nTauxLargeur);
-  EcritSigne(flux, a.nTauxDeplacementY);
-  EcritSigne(flux, a.nTauxHauteur);
-  EcritSigne(flux, champs.Memorisation().nMode);
+  ox::EcritSigne(flux, f.bDansOrdreTab ? 1 : 0);
+  ox::EcritSigne(flux, f.bSecondDrapeauOrdre ? 1 : 0);
+  ox::EcritSigne(flux, d.nRaccourci);
+  ox::EcritSigne(flux, e.bAttacheVolet ? 1 : 0);
+  ox::EcritSigne(flux, f.nNumeroOrdre);
+  ox::EcritTexteCompact(flux, d.sTexte79);
+  ox::EcritSigne(flux, e.nNumeroPlan);
+  ox::EcritSigne(flux, d.nEntier13);
+  ox::EcritSigne(flux, d.nEntier14);
+  ox::EcritSigne(flux, a.nTauxDeplacementX);
+  ox::EcritSigne(flux, a.nTauxLargeur);
+  ox::EcritSigne(flux, a.nTauxDeplacementY);
+  ox::EcritSigne(flux, a.nTauxHauteur);
+  ox::EcritSigne(flux, champs.Memorisation().nMode);
   flux.EcritEntier(0);
-  EcritTexte(flux, d.sTexte28);
-  EcritTexte(flux, d.sLiaison);
+  ox::EcritTexteCompact(flux, d.sTexte28);
+  ox::EcritTexteCompact(flux, d.sLiaison);
   const CEnsemble128& ensemble = champs.Ensemble();
   flux.EcritEntier64(uint64_t(ensemble.nMot(0)) | (uint64_t(ensemble.nMot(1)) << 32));
   CChampStandard* pclStandard = pclGetSupport();
@@ -305,13 +302,13 @@ void CChamp::SauveDescription(CFluxMemoire& flux, CChamp*) {
   if (bRegles) pclRegles->Sauve(flux);
   if (e.nCouche != ox::kEveryLayer) EcritListe(flux, e.tabCouches);
   EcritListe(flux, e.tabVolets);
-  EcritSigne(flux, d.nEntier302);
-  EcritSigne(flux, a.nTauxDeplacementVertical);
-  EcritSigne(flux, a.nTauxHauteurVertical);
+  ox::EcritSigne(flux, d.nEntier302);
+  ox::EcritSigne(flux, a.nTauxDeplacementVertical);
+  ox::EcritSigne(flux, a.nTauxHauteurVertical);
   ensemble.bEcrit(flux);
   const bool bAttache = !d.sTexteAttache.bVide();
   flux.EcritEntier(bAttache ? 1 : 0);
-  if (bAttache) EcritTexte(flux, d.sTexteAttache);
+  if (bAttache) ox::EcritTexteCompact(flux, d.sTexteAttache);
   flux.nEcritTailleBloc(nDebut);
 }
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-OXBOOL Booleen(bool b) { return b ? OXTRUE : OXFALSE; }
-
 // Copies a text of the control into the caller's VM string.
 void CopieTexte(const CChaine& sTexte, CChaineVM* psTexte) {
   if (psTexte) psTexte->nAffecte(sTexte.pszOuVide(), -1);

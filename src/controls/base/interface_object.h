@@ -12,6 +12,9 @@
 
 class CChamp;
 
+// A condition as the 32-bit boolean that the interface slots answer.
+inline OXBOOL Booleen(bool b) { return b ? OXTRUE : OXFALSE; }
+
 // A subclass declares its type's own slots, from 118 on, from the X list of its boundary header:
 //   OX_TYPE_OWN_SLOTS(OX220OBJ_BUTTON_TYPE_SLOTS, 149);
 #define OX_TYPE_SLOT_DECLARE_(slot, result, name, parameters, arguments) \

@@ -8,6 +8,10 @@
 
 #include <stdint.h>
 
+// The width and the height of a system rectangle.
+inline int32_t nLargeur(const RECT& rc) { return rc.right - rc.left; }
+inline int32_t nHauteur(const RECT& rc) { return rc.bottom - rc.top; }
+
 class CRectangle {
  public:
   CRectangle() = default;

@@ -14,6 +14,9 @@
 #include "core/containers/growable_array.h"
 #include "core/geometry/matrix.h"
 
+// A system rectangle as the painter's {x, y, width, height}.
+inline RectPeintre VersPeintre(const RECT& r) { return RectPeintre{r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+
 namespace ox {
 // The colour value that the library uses as its default (read when a description is made).
 extern uint32_t gnCouleurParDefaut;

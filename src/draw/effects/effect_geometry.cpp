@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/geometry/rectangle.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "draw/effects/transition_effect.h"
 
@@ -23,9 +24,6 @@ constexpr float kAleaMax = 32767.0f;
 constexpr uint32_t kBlanc = 0x00FFFFFF;
 constexpr COLORREF kFond = RGB(255, 255, 255);
 constexpr float kCellule = 1.0f / ox::kEffectGrid;
-
-int32_t nLargeur(const RECT& rc) { return rc.right - rc.left; }
-int32_t nHauteur(const RECT& rc) { return rc.bottom - rc.top; }
 
 // The grid column and row of a vertex of the mesh.
 int32_t nColonne(int32_t nSommet) { return (nSommet / 4) % ox::kEffectGrid + (nSommet & 1); }

@@ -10,6 +10,7 @@
 #include "bridge/context/context_errors.h"
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control.h"
+#include "core/geometry/rectangle.h"
 #include "core/system/clock.h"
 #include "core/system/desktop_composition.h"
 #include "core/system/system_sounds.h"
@@ -35,9 +36,6 @@ constexpr UINT kDeplacementDiscret =
     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_NOSENDCHANGING;
 
 std::atomic<int32_t> gnEffetsEnCours{0};
-
-int32_t nLargeur(const RECT& rc) { return rc.right - rc.left; }
-int32_t nHauteur(const RECT& rc) { return rc.bottom - rc.top; }
 
 CFenetreImage* pclCreeCalque(const RECT& zone, DWORD nStyleEtendu, HDC hdcImage) {
   auto* pclCalque = new CFenetreImage;

@@ -13,6 +13,7 @@
 #include "bridge/context/application_context.h"
 #include "core/colours/colour.h"
 #include "core/graphics/blending.h"
+#include "core/records/drawing_descriptions.h"
 #include "draw/context/drawing_context.h"
 #include "draw/fills/fill.h"
 #include "draw/frames/frame_model.h"
@@ -68,8 +69,6 @@ DescBrosse Brosse(uint32_t couleur, uint8_t alpha = ox::kOpaque) {
   brosse.nAlpha = alpha;
   return brosse;
 }
-
-RectPeintre VersPeintre(const RECT& r) { return RectPeintre{r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
 uint32_t AvecPalette(uint32_t couleur) {
   const COLORREF rgb = nCouleurRGB(couleur);

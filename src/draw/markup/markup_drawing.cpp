@@ -14,6 +14,7 @@
 
 #include "bridge/context/application_context.h"
 #include "core/colours/colour.h"
+#include "core/records/drawing_descriptions.h"
 #include "draw/context/drawing_context.h"
 #include "draw/fills/fill.h"
 #include "draw/images/image_parameters.h"
@@ -50,8 +51,6 @@ DescBrosse Brosse(uint32_t colour) {
   brush.nAlpha = ox::kOpaque;
   return brush;
 }
-
-RectPeintre VersPeintre(const RECT& r) { return RectPeintre{r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
 // Reads the closing character of an item when it is there.
 void SauteSi(const wchar_t*& p, wchar_t c) {

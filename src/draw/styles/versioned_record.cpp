@@ -63,6 +63,8 @@ void LitTexte(CFluxMemoire& stream, CChaine& text) {
 }
 
 void EcritTexte(CFluxMemoire& stream, const CChaine& text) { stream.EcritChaineUTF8(text.pszOuVide(), false); }
+void EcritTexteCompact(CFluxMemoire& stream, const CChaine& text) { stream.EcritChaineUTF8(text.psz(), true); }
+void EcritSigne(CFluxMemoire& stream, int32_t value) { stream.EcritEntier(static_cast<uint32_t>(value)); }
 
 uint32_t nLitNombre(CFluxMemoire& stream, uint32_t itemSize) {
   const uint32_t count = nLitMot(stream);

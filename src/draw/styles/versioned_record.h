@@ -32,6 +32,11 @@ void LitOctets(CFluxMemoire& stream, void* destination, uint32_t n);
 // A text written by `CFluxMemoire::EcritChaineUTF8` (or an older form that the stream's text mode accepts).
 void LitTexte(CFluxMemoire& stream, CChaine& text);
 void EcritTexte(CFluxMemoire& stream, const CChaine& text);
+// The form of the texts of a control's or window's description: an empty text is one zero byte, so that readers of
+// older descriptions accept it.
+void EcritTexteCompact(CFluxMemoire& stream, const CChaine& text);
+// A signed field, in the unsigned word that stores it.
+void EcritSigne(CFluxMemoire& stream, int32_t value);
 void EcritReel(CFluxMemoire& stream, double value);
 // A count read from a record, refused when its items (of at least `itemSize` bytes each) cannot fit in what
 // remains.

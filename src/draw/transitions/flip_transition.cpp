@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/geometry/rectangle.h"
 #include "draw/transitions/transition_runner.h"
 
 namespace {
@@ -9,9 +10,6 @@ namespace {
 constexpr double kPi = 3.1415927;
 // The flip's origin rectangle: a box of this side at the rectangle's centre.
 constexpr int32_t kCoteOrigine = 16;
-
-int32_t nLargeur(const RECT& rc) { return rc.right - rc.left; }
-int32_t nHauteur(const RECT& rc) { return rc.bottom - rc.top; }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "core/colours/colour.h"
+#include "core/geometry/rectangle.h"
 #include "core/graphics/blending.h"
 #include "core/system/desktop_composition.h"
 #include "core/system/owned_handle.h"
@@ -41,9 +42,6 @@ PfnAttributsCouche pfnAttributsCouche() {
   }();
   return pfn;
 }
-
-int32_t nLargeur(const RECT& r) { return r.right - r.left; }
-int32_t nHauteur(const RECT& r) { return r.bottom - r.top; }
 
 // The live ghosts of the process: the application context's list.
 CTableau<void*>* pTableauFantomes() {

@@ -16,8 +16,6 @@ constexpr uint32_t kVersionLargeur = 3;
 constexpr uint32_t kVersionImage = 4;
 constexpr uint32_t kVersionParamImage = 5;
 
-void EcritSigne(CFluxMemoire& flux, int32_t n) { flux.EcritEntier(static_cast<uint32_t>(n)); }
-
 }  // namespace
 
 CCaseBarreEtat::CCaseBarreEtat(CBarreMessage* pclBarreProprietaire) : pclBarre(pclBarreProprietaire) {
@@ -34,14 +32,14 @@ void CCaseBarreEtat::Ecrit(CFluxMemoire& flux) {
   flux.EcritChaineUTF8(pszGetNom(), true);
   flux.EcritEntier64(nGetIdentifiant());
   flux.EcritChaineUTF8(sTexteInitial.pszOuVide(), true);
-  EcritSigne(flux, nLargeurInitiale);
+  ox::EcritSigne(flux, nLargeurInitiale);
   styleTexte.Ecrit(flux);
   flux.EcritChaineUTF8(sTexte2.pszOuVide(), true);
-  EcritSigne(flux, bVisibleInitial);
-  EcritSigne(flux, nBordure);
-  for (int32_t n : {nModeLargeur, nPoids, bEditable, nGenreContenu}) EcritSigne(flux, n);
+  ox::EcritSigne(flux, bVisibleInitial);
+  ox::EcritSigne(flux, nBordure);
+  for (int32_t n : {nModeLargeur, nPoids, bEditable, nGenreContenu}) ox::EcritSigne(flux, n);
   flux.EcritChaineUTF8(sImage.pszOuVide(), true);
-  EcritSigne(flux, pclParamImage ? 1 : 0);
+  ox::EcritSigne(flux, pclParamImage ? 1 : 0);
   if (pclParamImage) pclParamImage->Ecrit(flux);
   bloc.Ferme();
 }

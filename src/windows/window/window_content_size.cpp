@@ -13,6 +13,7 @@
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/keep_alive.h"
+#include "core/geometry/rectangle.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/window/monitors.h"
 #include "windows/window/window.h"
@@ -27,9 +28,6 @@ constexpr int32_t kSansSouhait = -INT32_MAX;
 constexpr int32_t kMargeTravail = 20;
 // The first-layout message: the controls are laid out for the current client size.
 constexpr UINT kMessageDisposition = 0x6CE;
-
-int32_t nLargeur(const RECT& rc) { return rc.right - rc.left; }
-int32_t nHauteur(const RECT& rc) { return rc.bottom - rc.top; }
 
 // The rate of a share of the window's change in thousandths; 0 counts as the whole change.
 int32_t nTaux(int32_t nTauxBrut) { return nTauxBrut != 0 ? nTauxBrut : ox::kFullRate; }

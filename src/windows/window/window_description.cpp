@@ -101,9 +101,8 @@ constexpr int32_t kMembresPremiereMoitie = 64;
 // Fields at 96 DPI limited this way mean "no maximum".
 constexpr int32_t kSansMaximum = ox::kNoMaximumSize;
 
-void EcritSigne(CFluxMemoire& flux, int32_t n) { flux.EcritEntier(static_cast<uint32_t>(n)); }
 void EcritRect(CFluxMemoire& flux, const RECT& rc) {
-  for (LONG n : {rc.left, rc.top, rc.right, rc.bottom}) EcritSigne(flux, n);
+  for (LONG n : {rc.left, rc.top, rc.right, rc.bottom}) ox::EcritSigne(flux, n);
 }
 void LitRect(CFluxMemoire& flux, RECT& rc) {
   rc.left = ox::nLitMotSigne(flux);
@@ -182,46 +181,46 @@ void CFenetre::EcritDescription(CFluxMemoire& flux, bool bPlie) {
     flux.FixeCompression(ox::kCompressionBody);
     flux.FixeDebutCompression(flux.nPosition());
   }
-  if (d.nModeHauteResolution != 0) EcritSigne(flux, d.nModeHauteResolution);
+  if (d.nModeHauteResolution != 0) ox::EcritSigne(flux, d.nModeHauteResolution);
   SauveDescriptionBase(flux, this);
   if (!pclGetStyle()) hrInitialiseStyle();
   pclGetStyle()->Ecrit(flux);
 
   ox::BlocEcrit bloc(flux);
-  EcritSigne(flux, m_ouverture.nEtatOuverture);
+  ox::EcritSigne(flux, m_ouverture.nEtatOuverture);
   EcritTexte(flux, m_titre.sTitreDescription);
   EcritTexte(flux, m_cadre.sImageCadre);
   EcritTexte(flux, m_titre.sIcone);
   for (int32_t n : {m_menus.bBarreEtat, m_cadre.bBarreTitre, m_cadre.bMenuSysteme, m_cadre.bBoutonIconiser,
                     m_cadre.bBoutonAgrandir, m_taille.bAscenseurs})
-    EcritSigne(flux, n);
-  EcritSigne(flux, m_mdi.nTypeFenetre);
+    ox::EcritSigne(flux, n);
+  ox::EcritSigne(flux, m_mdi.nTypeFenetre);
   EcritTexte(flux, m_mdi.sImageMDI);
   EcritRect(flux, m_taille.rcZoneChamps);
-  EcritSigne(flux, d.bContexteIndependant);
+  ox::EcritSigne(flux, d.bContexteIndependant);
   EcritTexte(flux, m_liens.sGroupes);
-  EcritSigne(flux, m_cadre.bRedimensionnable);
-  EcritSigne(flux, m_cadre.nCadre);
-  EcritSigne(flux, m_taille.bSuitDpiMoniteur);
-  EcritSigne(flux, m_cadre.bImageCadre);
+  ox::EcritSigne(flux, m_cadre.bRedimensionnable);
+  ox::EcritSigne(flux, m_cadre.nCadre);
+  ox::EcritSigne(flux, m_taille.bSuitDpiMoniteur);
+  ox::EcritSigne(flux, m_cadre.bImageCadre);
   if (m_cadre.bImageCadre) m_cadre.imageCadre.Ecrit(flux);
-  EcritSigne(flux, m_menus.bPoigneeTaille);
-  EcritSigne(flux, d.nOptionB);
-  EcritSigne(flux, m_cadre.bBoutonAide);
+  ox::EcritSigne(flux, m_menus.bPoigneeTaille);
+  ox::EcritSigne(flux, d.nOptionB);
+  ox::EcritSigne(flux, m_cadre.bBoutonAide);
   if (m_cadre.bBoutonAide) EcritTexte(flux, m_liens.sFichierAide);
-  EcritSigne(flux, m_menus.bPoigneeSansDessin);
-  EcritSigne(flux, m_validation.bValidationAutoActive);
-  EcritSigne(flux, m_taille.nLargeurDescription);
-  EcritSigne(flux, m_taille.nHauteurDescription);
-  EcritSigne(flux, m_validation.nDelaiValidationAuto);
+  ox::EcritSigne(flux, m_menus.bPoigneeSansDessin);
+  ox::EcritSigne(flux, m_validation.bValidationAutoActive);
+  ox::EcritSigne(flux, m_taille.nLargeurDescription);
+  ox::EcritSigne(flux, m_taille.nHauteurDescription);
+  ox::EcritSigne(flux, m_validation.nDelaiValidationAuto);
   EcritTexte(flux, m_validation.sBoutonValidationAuto);
-  EcritSigne(flux, m_memorisation.bMemoriseTaillePosition);
+  ox::EcritSigne(flux, m_memorisation.bMemoriseTaillePosition);
   EcritTexte(flux, d.sGroupeCadreMDI);
   EcritTexte(flux, d.sImageGrippe);
 
   CBarreMessage* pclBarre = m_menus.pclBarreEtat;
   const bool bCases = pclBarre && pclBarre->nGetNbCases() > 0;
-  EcritSigne(flux, bCases ? 1 : 0);
+  ox::EcritSigne(flux, bCases ? 1 : 0);
   if (bCases) pclBarre->Ecrit(flux);
 
   // A shape stored at another design size no longer fits the window: its points are dropped and the region is
@@ -236,12 +235,12 @@ void CFenetre::EcritDescription(CFluxMemoire& flux, bool bPlie) {
       MetAJourRegion(true);
     }
   }
-  EcritSigne(flux, m_cadre.bFormePersonnalisee);
+  ox::EcritSigne(flux, m_cadre.bFormePersonnalisee);
   if (m_cadre.bFormePersonnalisee) {
     flux.EcritEntier(static_cast<uint32_t>(m_cadre.ptsForme.size()));
     for (const POINT& pt : m_cadre.ptsForme) {
-      EcritSigne(flux, pt.x);
-      EcritSigne(flux, pt.y);
+      ox::EcritSigne(flux, pt.x);
+      ox::EcritSigne(flux, pt.y);
     }
   }
   flux.EcritEntier(ox::kWindowShapeMarker);
@@ -250,7 +249,7 @@ void CFenetre::EcritDescription(CFluxMemoire& flux, bool bPlie) {
   int32_t nGroupes = 0;
   for (CObjet* pclObjet : m_liens.tabObjetsNommes)
     if (pclGroupe(pclObjet)) ++nGroupes;
-  EcritSigne(flux, nGroupes);
+  ox::EcritSigne(flux, nGroupes);
   for (CObjet* pclObjet : m_liens.tabObjetsNommes) {
     if (CElementGroupeFlux* pclGroupeFlux = pclGroupe(pclObjet)) {
       flux.EcritChaineUTF8(pclGroupeFlux->pszGetNom(), true);
@@ -258,41 +257,41 @@ void CFenetre::EcritDescription(CFluxMemoire& flux, bool bPlie) {
     }
   }
 
-  EcritSigne(flux, m_ouverture.nModeAffichage);
-  EcritSigne(flux, d.nValeur2Version7016);
-  EcritSigne(flux, 100 - m_peinture.nOpacite);
-  EcritSigne(flux, m_liens.bActiveQRV);
+  ox::EcritSigne(flux, m_ouverture.nModeAffichage);
+  ox::EcritSigne(flux, d.nValeur2Version7016);
+  ox::EcritSigne(flux, 100 - m_peinture.nOpacite);
+  ox::EcritSigne(flux, m_liens.bActiveQRV);
   for (int32_t n : {m_effets.nEffetOuverture, m_effets.nEffetFermeture, m_effets.nDureeEffetOuverture,
                     m_effets.nDureeEffetFermeture})
-    EcritSigne(flux, n);
-  EcritSigne(flux, d.bTailleAuContenu);
-  EcritSigne(flux, d.bDZRActif);
+    ox::EcritSigne(flux, n);
+  ox::EcritSigne(flux, d.bTailleAuContenu);
+  ox::EcritSigne(flux, d.bDZRActif);
   EcritTexte(flux, d.sTexteVersion7023);
   EcritTexte(flux, d.sTexte1Version7024);
   EcritTexte(flux, d.sTexte2Version7024);
-  EcritSigne(flux, m_cadre.nMargeFormeX);
-  EcritSigne(flux, m_cadre.nMargeFormeY);
-  EcritSigne(flux, d.bSourisSurBoutonDefaut);
-  EcritSigne(flux, d.bCadreVista);
+  ox::EcritSigne(flux, m_cadre.nMargeFormeX);
+  ox::EcritSigne(flux, m_cadre.nMargeFormeY);
+  ox::EcritSigne(flux, d.bSourisSurBoutonDefaut);
+  ox::EcritSigne(flux, d.bCadreVista);
   EcritRect(flux, m_cadre.rcMargesCadre);
   EcritTexte(flux, d.sFenetresLiees);
-  EcritSigne(flux, d.bCadreEtendu);
-  EcritSigne(flux, m_peinture.bFond);
+  ox::EcritSigne(flux, d.bCadreEtendu);
+  ox::EcritSigne(flux, m_peinture.bFond);
   if (m_peinture.bFond) m_peinture.fond.Ecrit(flux);
   EcritRect(flux, d.rcVersion7032);
   const bool bStyles = d.pclListeStyles && !d.pclListeStyles->bVide();
-  EcritSigne(flux, bStyles ? 1 : 0);
+  ox::EcritSigne(flux, bStyles ? 1 : 0);
   if (bStyles) d.pclListeStyles->Ecrit(flux);
   flux.EcritEntier64(nMoitieBasse(m_ensOptions));
-  EcritSigne(flux, d.bZonesAncrage);
+  ox::EcritSigne(flux, d.bZonesAncrage);
   for (int32_t i = 0; i < 3; ++i) flux.EcritEntier(0);  // items kept for older readers
   flux.EcritEntier(0);                                  // no obsolete block
-  EcritSigne(flux, d.nValeurVersion7117);
+  ox::EcritSigne(flux, d.nValeurVersion7117);
   flux.EcritEntier(0);  // the loading value
-  EcritSigne(flux, d.nValeurVersion7120);
-  EcritSigne(flux, d.nValeurVersion7121);
+  ox::EcritSigne(flux, d.nValeurVersion7120);
+  ox::EcritSigne(flux, d.nValeurVersion7121);
   EcritTexte(flux, d.sTexteVersion7121);
-  EcritSigne(flux, d.nPourcentage);
+  ox::EcritSigne(flux, d.nPourcentage);
   {
     ox::BlocEcrit reserve(flux);
     for (int32_t i = 0; i < kMotsBlocReserve; ++i) flux.EcritEntier(0);
@@ -300,17 +299,17 @@ void CFenetre::EcritDescription(CFluxMemoire& flux, bool bPlie) {
   {
     ox::BlocEcrit agencements(flux);
     const bool bAgencements = d.pclSousBloc && d.pclSousBloc->nNombre() >= 2;
-    EcritSigne(flux, bAgencements ? 1 : 0);
+    ox::EcritSigne(flux, bAgencements ? 1 : 0);
     if (bAgencements) d.pclSousBloc->Ecrit(flux);
   }
-  EcritSigne(flux, d.nValeurVersion7125);
+  ox::EcritSigne(flux, d.nValeurVersion7125);
   EcritTexte(flux, d.sTexteVersion7126);
-  EcritSigne(flux, d.nValeurVersion7127);
+  ox::EcritSigne(flux, d.nValeurVersion7127);
   m_ensOptions.bEcrit(flux);
   flux.EcritEntier(m_peinture.nCouleurFenetre1);
   flux.EcritEntier(m_peinture.nCouleurFenetre2);
-  EcritSigne(flux, d.nValeurVersion7154);
-  EcritSigne(flux, d.nValeurVersion7255);
+  ox::EcritSigne(flux, d.nValeurVersion7154);
+  ox::EcritSigne(flux, d.nValeurVersion7255);
   bloc.Ferme();
 
   // The main menu's record, then the further menus.

@@ -34,7 +34,6 @@ bool bNomsEgaux(const wchar_t* pszA, const wchar_t* pszB) {
   return pszA && pszB && nCompareTexteVM(pszA, pszB, kComparaisonNoms) == 0;
 }
 
-OXBOOL Booleen(bool b) { return b ? OXTRUE : OXFALSE; }
 int32_t Valeur01(OXBOOL b) { return b != OXFALSE ? 1 : 0; }
 
 // The object behind an interface object of the library: every table answers it in slot 3.

@@ -14,6 +14,7 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/control_warnings.h"
 #include "core/colours/colour.h"
+#include "core/geometry/rectangle.h"
 #include "core/objects/reference_snapshot.h"
 #include "draw/context/drawing_context.h"
 #include "draw/context/drawing_module_request.h"
@@ -41,9 +42,6 @@ constexpr UINT kPositionExtension = 0x616;
 constexpr UINT kPositionExtensionMiroir = 0x614;
 // The top-left corner of a maximised window's region clipped to its monitor.
 constexpr int32_t kCoinRegionAgrandie = 2;
-
-int32_t nLargeur(const RECT& rc) { return rc.right - rc.left; }
-int32_t nHauteur(const RECT& rc) { return rc.bottom - rc.top; }
 
 // The union of the two regions in a new one that replaces the first; a null first region is the second alone.
 void AjouteRegion(HRGN& hRegion, HRGN hAjout) {

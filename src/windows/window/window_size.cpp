@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "bridge/context/application_context.h"
+#include "core/geometry/rectangle.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/system/windows_version.h"
 #include "windows/menu/menu.h"
@@ -34,9 +35,6 @@ enum ZoneRepliable : uint32_t {
 
 int32_t nVersDpi(int32_t n, int32_t nDpi) { return MulDiv(n, nDpi, ox::kDesignDpi); }
 int32_t nVers96(int32_t n, int32_t nDpi) { return nDpi > 0 ? MulDiv(n, ox::kDesignDpi, nDpi) : n; }
-
-int32_t nLargeur(const RECT& rc) { return rc.right - rc.left; }
-int32_t nHauteur(const RECT& rc) { return rc.bottom - rc.top; }
 
 void Decale(RECT& rc, int32_t dx, int32_t dy) { OffsetRect(&rc, dx, dy); }
 

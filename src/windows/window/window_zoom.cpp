@@ -11,6 +11,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/controller.h"
 #include "controls/base/keep_alive.h"
+#include "core/geometry/rectangle.h"
 #include "core/objects/reference_snapshot.h"
 #include "draw/services/scaling_memory.h"
 #include "windows/mdi/mdi_client.h"
@@ -38,9 +39,6 @@ constexpr int32_t kUnitePixels = 2;
 constexpr int32_t kUniteChamp = 3;
 // A position that is not set.
 constexpr LONG kPositionNonDefinie = -1;
-
-int32_t nLargeur(const RECT& rc) { return rc.right - rc.left; }
-int32_t nHauteur(const RECT& rc) { return rc.bottom - rc.top; }
 
 // The window's rectangle and its client part, in the coordinates of its parent's client area for a child window,
 // else on the screen.

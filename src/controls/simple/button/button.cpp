@@ -48,9 +48,6 @@ constexpr uint16_t kMarqueHauteur = 0x1, kMarqueHauteurBloquee = 0x2, kMarqueLar
 
 int32_t nBorneEtats(int32_t n) { return std::clamp(n, 1, ox::kMaxImageStates); }
 
-// Texts of the record take the description's form, as the common part writes them.
-void EcritTexteDescription(CFluxMemoire& flux, const CChaine& sTexte) { flux.EcritChaineUTF8(sTexte.psz(), true); }
-
 bool bTexteRiche(const wchar_t* psz) { return psz && wcsncmp(psz, L"{\\rtf", 5) == 0; }
 
 const ox::FactoryRegistration gEnregistrement(ox::kButtonType, &CChampBouton::hrCree);
@@ -469,10 +466,10 @@ void CChampBouton::SauveDescriptionBouton(CFluxMemoire& flux) {
   flux.EcritEntier(uint32_t(m_nModeVue));
   flux.EcritEntier(uint32_t(m_nOptionVue));
   CCadre::Ecrit(flux, m_cadre);
-  EcritTexteDescription(flux, m_sLibelle);
-  EcritTexteDescription(flux, m_sNomImage);
+  ox::EcritTexteCompact(flux, m_sLibelle);
+  ox::EcritTexteCompact(flux, m_sNomImage);
   flux.EcritEntier(uint32_t(m_imageAnimee.nGetNombreEtats()));
-  EcritTexteDescription(flux, m_sNomImageValeur);
+  ox::EcritTexteCompact(flux, m_sNomImageValeur);
   flux.EcritEntier(uint32_t(m_nEtatsImageValeur));
   flux.EcritEntier(uint32_t(m_nGenre));
   ox::BlocEcrit bloc(flux);
@@ -481,8 +478,8 @@ void CChampBouton::SauveDescriptionBouton(CFluxMemoire& flux) {
   flux.EcritEntier(uint32_t(m_imageAnimee.nGetNombreImages()));
   flux.EcritEntier(m_bDisposition ? 1 : 0);
   flux.EcritEntier(uint32_t(m_nModeMenu));
-  EcritTexteDescription(flux, m_sNomMenu);
-  EcritTexteDescription(flux, m_sProcedure);
+  ox::EcritTexteCompact(flux, m_sNomMenu);
+  ox::EcritTexteCompact(flux, m_sProcedure);
   flux.EcritEntier(uint32_t(m_nOptionZone1));
   flux.EcritEntier(uint32_t(m_nOptionZone2));
   const bool bImagesEtats = m_pclAnimationsEtats != nullptr;
@@ -543,7 +540,7 @@ void CChampBouton::ChargeDescriptionBouton(CFluxMemoire& flux) {
 }
 
 void CChampBouton::EcritBlocImage(CFluxMemoire& flux) {
-  EcritTexteDescription(flux, m_sNomImage);
+  ox::EcritTexteCompact(flux, m_sNomImage);
   flux.EcritEntier(uint32_t(m_imageAnimee.nGetNombreEtats()));
   flux.EcritEntier(uint32_t(m_imageAnimee.nGetNombreImages()));
   SauveDescription(flux, this);

@@ -5,10 +5,6 @@
 #include "controls/simple/button/button.h"
 #include "controls/simple/button/button_view.h"
 
-namespace {
-OXBOOL Booleen(bool b) { return b ? OXTRUE : OXFALSE; }
-}  // namespace
-
 CInterfaceChampBouton::CInterfaceChampBouton(CChampBouton& bouton) : CInterfaceChamp(bouton) {}
 
 CChampBouton& CInterfaceChampBouton::Bouton() const { return static_cast<CChampBouton&>(Champ()); }

@@ -9,8 +9,6 @@
 #include "draw/elements/check_box_element.h"
 
 namespace {
-OXBOOL Booleen(bool b) { return b ? OXTRUE : OXFALSE; }
-
 // The object behind an option's interface object, when it is an option.
 COptionInterrupteur* pclOptionDe(void* pclInterface) {
   if (!pclInterface) return nullptr;

@@ -37,9 +37,6 @@ void SetTexte(CChampInterrupteur* pclProprietaire, CValeur& resultat, const CCha
     resultat.SetChaine(sTexte.pszOuVide());
 }
 
-// The texts of the record: an empty text is one zero byte, so that readers of older descriptions accept it.
-void EcritTexteOption(CFluxMemoire& flux, const CChaine& sTexte) { flux.EcritChaineUTF8(sTexte.psz(), true); }
-
 int32_t nCouleurVersEntier(uint32_t nCouleur) {
   if (nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur || nCouleur == ox::kCouleurDefaut2)
     return kCouleurAbsente;
@@ -331,22 +328,22 @@ void COptionInterrupteur::GetProprieteParId(Property nPropriete, CValeur& result
 // ---- Description record
 
 void COptionInterrupteur::Ecrit(CFluxMemoire& flux) {
-  EcritTexteOption(flux, m_sLibelle);
+  ox::EcritTexteCompact(flux, m_sLibelle);
   flux.EcritEntier(ox::kOptionRecordVersion);
   flux.EcritEntier(uint32_t(m_nEtat));
   flux.EcritEntier(uint32_t(m_nValeur));
   flux.EcritEntier(m_bVisible ? 1 : 0);
-  EcritTexteOption(flux, m_sBulle);
+  ox::EcritTexteCompact(flux, m_sBulle);
   flux.EcritEntier(m_bTroisEtats ? 1 : 0);
   ox::BlocEcrit bloc(flux);
   flux.EcritEntier(uint32_t(m_nNombre134));
-  EcritTexteOption(flux, m_sSecondaire);
-  EcritTexteOption(flux, m_sNomImage);
+  ox::EcritTexteCompact(flux, m_sSecondaire);
+  ox::EcritTexteCompact(flux, m_sNomImage);
   CElementStyleInterrupteur* pclStyle = m_pclProprietaire ? m_pclProprietaire->pclGetStyleInterrupteur() : nullptr;
   flux.EcritEntier(uint32_t(pclStyle ? pclStyle->nNombre : 1));
   flux.EcritEntier(uint32_t(m_nHauteur));
   flux.EcritEntier(0);
-  EcritTexteOption(flux, m_sValeurRenvoyee);
+  ox::EcritTexteCompact(flux, m_sValeurRenvoyee);
 }
 
 void COptionInterrupteur::Lit(CFluxMemoire& flux) {

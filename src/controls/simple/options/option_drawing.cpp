@@ -7,6 +7,7 @@
 #include "controls/simple/options/check_box.h"
 #include "controls/simple/options/option.h"
 #include "core/colours/colour.h"
+#include "core/geometry/rectangle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/check_box_element.h"
 #include "draw/images/image_parameters.h"
@@ -31,9 +32,6 @@ constexpr int32_t kEtatsThemeRadio[ox::kDrawingStates] = {5, 7, 8, 6, 1, 3, 4, 2
 constexpr int32_t kPartieCoche = 3;
 // The magenta of the glyph strips, which the strip leaves transparent.
 constexpr COLORREF kTransparent = RGB(255, 0, 255);
-
-int32_t nLargeur(const RECT& r) { return r.right - r.left; }
-int32_t nHauteur(const RECT& r) { return r.bottom - r.top; }
 
 // Swaps an automatic text colour for the system's window text colour while a text draws.
 class CouleurTexte {

@@ -13,6 +13,7 @@
 #include "controls/simple/progress_bar/progress_bar.h"
 #include "controls/simple/progress_bar/progress_bar_element.h"
 #include "core/colours/colour.h"
+#include "core/records/drawing_descriptions.h"
 #include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/images/theme_loader.h"
@@ -42,8 +43,6 @@ constexpr int32_t kTexteDroite = 2;
 constexpr int32_t kModeMosaique = 4;
 constexpr int32_t kModeTaille = 1;
 constexpr uint32_t kCouleurGrisee = 0xF3000000;
-
-RectPeintre VersPeintre(const RECT& r) { return RectPeintre{r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
 void Remplit(HDC hdc, const RECT& r, uint32_t nCouleur) {
   if (!hdc || IsRectEmpty(&r)) return;
