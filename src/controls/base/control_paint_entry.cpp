@@ -537,9 +537,9 @@ void CChamp::RedessineCadre() {
 // Background and focus.
 
 bool CChamp::bPeintCouleurFond(CContexteDessin& contexte, const RECT& rect) {
-  uint32_t nCouleur = ox::kColourDefault;
+  uint32_t nCouleur = ox::kCouleurDefaut;
   GetCouleurFond(nCouleur);
-  if (nCouleur == ox::kColourDefault || nCouleur == ox::kColourNone) return false;
+  if (nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur) return false;
   RECT zone = rect;
   contexte.DecaleRect(zone);
   RemplitFond(contexte.hDC, zone, nCouleur);

@@ -279,9 +279,9 @@ void CChamp::PeintTampon(CContexteDessin& contexte, CDoubleTampon* pclTampon) {
 
 void CChamp::PeintCadre(CContexteDessin& contexte) {
   RECT client{0, 0, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient};
-  uint32_t nCouleur = ox::kColourDefault;
+  uint32_t nCouleur = ox::kCouleurDefaut;
   GetCouleurFond(nCouleur);
-  if (nCouleur != ox::kColourDefault) bPeintCouleurFond(contexte, client);
+  if (nCouleur != ox::kCouleurDefaut) bPeintCouleurFond(contexte, client);
   if (!m_pclStyle) return;
   // The frame is drawn around the client area, at the control's outer rectangle.
   POINT cadre{};

@@ -72,10 +72,10 @@ bool CChamp::bNomControleValide(const wchar_t* pszNom) {
 }
 
 uint32_t CChamp::nCouleurArgument(int32_t nArgument, bool bFond) {
-  if (nArgument == ox::kColourArgumentLibraryDefault) return ox::kColourDefault;
+  if (nArgument == ox::kColourArgumentLibraryDefault) return ox::kCouleurDefaut;
   if (nArgument != ox::kColourArgumentDescription) return static_cast<uint32_t>(nArgument);
   CChampStandard* pclStandard = pclGetSupport();
-  if (!pclStandard) return ox::kColourDefault;
+  if (!pclStandard) return ox::kCouleurDefaut;
   return bFond ? pclStandard->Transparence().nCouleurFondDescription
                : pclStandard->Transparence().nCouleurTraitDescription;
 }
@@ -426,7 +426,7 @@ void CChamp::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       return;
     case Property::BackgroundColour: {
       const int32_t nCouleur = nEntierPropriete(valeur);
-      if (static_cast<uint32_t>(nCouleur) == ox::kColourAutomatic) return;
+      if (static_cast<uint32_t>(nCouleur) == ox::kCouleurDefaut2) return;
       SetCouleurFond(nCouleurArgument(nCouleur, true));
       if (hGetHwnd()) Invalide(nullptr, 0);
       return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/base/native_window.h"
+#include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
 #include "draw/text/text_style.h"
 
@@ -21,7 +22,7 @@ inline constexpr uint32_t kMessageBarRecordNewest = 101;
 // The cell that a window gets when its description gives none.
 inline constexpr wchar_t kDefaultCellName[] = L"Case1";
 inline constexpr int32_t kDefaultCellWidth = 100;
-inline constexpr uint32_t kDefaultCellColour = 0xF2000000;
+inline constexpr uint32_t kDefaultCellColour = ox::kCouleur3DFace;
 inline constexpr int32_t kDefaultCellWeight = 1000;
 // The draw-item request that the window reflects to the bar (lParam: the DRAWITEMSTRUCT).
 inline constexpr UINT kMessageBarDrawItem = 0x6CB;

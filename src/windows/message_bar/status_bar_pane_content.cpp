@@ -32,12 +32,9 @@ constexpr uint32_t kMessagePositionCurseur = 3610;
 constexpr int32_t kTypeSaisie = 2;
 // The margin around a measured text, at 96 DPI.
 constexpr int32_t kMargeContenu96 = 4;
-// Colours that read back as "none".
-constexpr uint32_t kAucuneCouleur = 0xFF000000;
-constexpr uint32_t kAucuneCouleurBlanc = 0xFFFFFFFF;
 
 int32_t nLitCouleur(uint32_t nCouleur) {
-  if (nCouleur == kAucuneCouleur || nCouleur == kAucuneCouleurBlanc) return -1;
+  if (bCouleurParDefaut(nCouleur)) return -1;  // reads back as no colour
   return static_cast<int32_t>(nCouleurRGB(nCouleur));
 }
 

@@ -41,7 +41,7 @@ constexpr LONG_PTR kMasqueSansTitre = static_cast<LONG_PTR>(static_cast<int32_t>
 // The predefined action of a button that stands for the activity module's caption button.
 constexpr int32_t kActionBoutonQRV = 34;
 // The colour of the caption button's face without themes.
-constexpr uint32_t kCouleurFaceBouton = 0xF2000000;
+constexpr uint32_t kCouleurFaceBouton = ox::kCouleur3DFace;
 // A window parked off-screen stands at this position.
 constexpr LONG kPositionHorsEcran = -4000;
 

@@ -440,7 +440,7 @@ void CFenetre::DessineFond(HDC hdc, const RECT& /*rect*/, int32_t dx, int32_t dy
     if (m_peinture.bFond) {
       cadre.imageCadre.DessineAvecFond(contexte, dx, dy, nLargeur, nHauteur, &m_peinture.fond);
     } else {
-      uint32_t nCouleur = ox::kColourDefault;
+      uint32_t nCouleur = ox::kCouleurDefaut;
       GetCouleurFondFenetre(nCouleur);
       cadre.imageCadre.Dessine(contexte, nLargeur, nHauteur, nCouleur, dx, dy);
     }
@@ -451,11 +451,11 @@ void CFenetre::DessineFond(HDC hdc, const RECT& /*rect*/, int32_t dx, int32_t dy
 
 bool CFenetre::bCouleurFondPropre() {
   auto* pclStyle = dynamic_cast<CElementStyleFondFenetre*>(pclGetStyle());
-  return pclStyle && pclStyle->fond.nCouleurFond != ox::kColourDefault;
+  return pclStyle && pclStyle->fond.nCouleurFond != ox::kCouleurDefaut;
 }
 
 void CFenetre::GetCouleurFondFenetre(uint32_t& nCouleur) {
-  nCouleur = ox::kColourDefault;
+  nCouleur = ox::kCouleurDefaut;
   if (auto* pclStyle = dynamic_cast<CElementStyleFondFenetre*>(pclGetStyle())) nCouleur = pclStyle->fond.nCouleurFond;
-  if (nCouleur == ox::kColourDefault) nCouleur = ox::kCouleur3DFace;
+  if (nCouleur == ox::kCouleurDefaut) nCouleur = ox::kCouleur3DFace;
 }

@@ -11,6 +11,7 @@
 #include "controls/base/control_view.h"
 #include "controls/base/interface_thread.h"
 #include "controls/simple/window_controls/window_controls.h"
+#include "core/colours/colour.h"
 #include "core/graphics/blending.h"
 #include "core/system/desktop_composition.h"
 #include "core/system/windows_version.h"
@@ -370,7 +371,7 @@ void CFenetre::PeintFondCouleur(CContexteDessin& contexte, const RECT& rect) {
   if (auto* pclStyle = dynamic_cast<CElementStyleFondFenetre*>(pclGetStyle())) {
     // The system never erases the window: its colour goes down first, so that nothing drawn before (a background
     // text taken away) stays under a frame that does not fill.
-    uint32_t nCouleur = ox::kColourDefault;
+    uint32_t nCouleur = ox::kCouleurDefaut;
     GetCouleurFondFenetre(nCouleur);
     RECT plein = rect;
     contexte.DecaleRect(plein);

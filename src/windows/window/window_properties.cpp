@@ -43,8 +43,8 @@ constexpr uint32_t kTailleNomIconeMax = 260;
 constexpr int32_t kOpaciteMax = 100;
 constexpr uint32_t kInvalideEfface = 0x1;
 // Colour codes answered as they stand by the colour getters.
-constexpr uint32_t kCouleurDefautFenetre = 0xFF000000;
-constexpr uint32_t kCouleurDefaut334 = 0xFF000001;
+constexpr uint32_t kCouleurDefautFenetre = ox::kCouleurDefaut;
+constexpr uint32_t kCouleurDefaut334 = ox::kCouleurDefaut2;
 // The byte-string value code: property 54 takes a picture's bytes as the frame image.
 constexpr uint8_t kCodeOctets = 28;
 // `CFenetre::ChargeImageCadre`: the region follows the new picture.
@@ -88,9 +88,7 @@ uint32_t* pnSecondeCouleur(CFenetre& fenetre) {
 
 // A colour as the getters answer it: -1 for the default colour and for no colour, else its RGB value.
 int32_t nCouleurLue(uint32_t nCouleur) {
-  return nCouleur == kCouleurDefautFenetre || nCouleur == ox::kSansCouleur
-             ? ox::kColourReadDefault
-             : static_cast<int32_t>(nCouleurRGB(nCouleur));
+  return bCouleurParDefaut(nCouleur) ? ox::kColourReadDefault : static_cast<int32_t>(nCouleurRGB(nCouleur));
 }
 
 }  // namespace
@@ -418,8 +416,8 @@ void CFenetre::GetProprieteParId(Property nPropriete, CValeur& resultat) {
       const uint32_t nCouleur =
           nPropriete == Property::Colour323 ? m_peinture.nCouleurFenetre1 : m_peinture.nCouleurFenetre2;
       // The default colour and no colour are answered as they are stored, and so is 334's own default.
-      const bool bTelQuel = nCouleur == kCouleurDefautFenetre || nCouleur == ox::kSansCouleur ||
-                            (nPropriete == Property::ColourCode334 && nCouleur == kCouleurDefaut334);
+      const bool bTelQuel =
+          bCouleurParDefaut(nCouleur) || (nPropriete == Property::ColourCode334 && nCouleur == kCouleurDefaut334);
       resultat.SetEntier(static_cast<int32_t>(bTelQuel ? nCouleur : nCouleurRGB(nCouleur)));
       return;
     }

@@ -10,6 +10,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/keep_alive.h"
+#include "core/colours/colour.h"
 #include "draw/elements/style_element.h"
 #include "draw/frames/frame_caption.h"
 #include "windows/message_bar/message_bar.h"
@@ -25,7 +26,7 @@ int32_t nMulDiv(int32_t n, int32_t nDpi) { return MulDiv(n, nDpi, 96); }
 constexpr int32_t kTypeJauge = 10;
 constexpr int32_t kTypeLibelle = 3;
 // The colour that keeps the gauge's own.
-constexpr uint32_t kGardeCouleur = 0xFBADC0DE;
+constexpr uint32_t kGardeCouleur = ox::kCouleurNonFixee;
 // The gauge's width without a gauge pane, at 96 DPI.
 constexpr int32_t kLargeurJauge96 = 200;
 // Between two full repaints of a gauge driven from a loop, at least this many milliseconds.

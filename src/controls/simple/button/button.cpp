@@ -34,7 +34,7 @@ constexpr uint32_t kVersionGenre = 4, kVersionTaille = 5, kVersionInterrupteur =
 // The events the button raises: change, click, arrow click.
 const int32_t kEvenementsBouton[] = {14, ox::kEventClick, ox::kEventArrowClick, ox::kEndOfIdentifierList};
 // Default colour of the four states: the button face shade.
-constexpr uint32_t kCouleurFaceBouton = 0xF2000000;
+constexpr uint32_t kCouleurFaceBouton = ox::kCouleur3DFace;
 // The light blue of a hovered face without a description of its own.
 constexpr uint32_t kCouleurSurvol = 0x00FBF1E5;
 // Accepted caption ellipsis modes.

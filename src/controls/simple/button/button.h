@@ -11,6 +11,7 @@
 
 #include "controls/base/standard_control.h"
 #include "controls/simple/button/state_images.h"
+#include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
 #include "draw/frames/frame_style.h"
 #include "draw/images/animated_image.h"
@@ -126,7 +127,7 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
   void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
   void SetCouleurFond(uint32_t nCouleur) override;
-  uint32_t nGetCouleurDefaut() override { return 0xFF000000; }
+  uint32_t nGetCouleurDefaut() override { return ox::kCouleurDefaut; }
   void SetEtat(int32_t nEtat) override;
   bool bAfficheTexte() override;
   // An interruption button takes part in the navigation while it is active and shown, outside the tab order.

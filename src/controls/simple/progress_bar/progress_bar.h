@@ -9,6 +9,7 @@
 #include <ox220obj/progress_interface.h>
 
 #include "controls/base/windowed_control.h"
+#include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
 
 class CChampJauge;
@@ -91,7 +92,7 @@ class CChampJauge : public CChampWin32 {
   // Properties.
   void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
   void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
-  uint32_t nGetCouleurDefaut() override { return 0xFF000000; }
+  uint32_t nGetCouleurDefaut() override { return ox::kCouleurDefaut; }
   void SetCouleurFond(uint32_t nCouleur) override;
   void GetCouleurTrait(uint32_t& nCouleur) override;
   void SetCouleurTrait(uint32_t nCouleur) override;
@@ -212,7 +213,7 @@ class CChampJauge : public CChampWin32 {
   int32_t m_nOrientation = 0;
   int32_t m_nMode = ox::kProgressNormal;
   int32_t m_nAncrageImage = 1;
-  uint32_t m_nCouleurBarreInitiale = 0xFBADC0DE;
+  uint32_t m_nCouleurBarreInitiale = ox::kCouleurNonFixee;
   int32_t m_bCadranCumulatif = 0;
   int32_t m_bAnimation = 0;
   int32_t m_bAnimationDecrite = 0;

@@ -409,16 +409,15 @@ void CChampAscenseur::NotifieModification(int32_t nNotification, bool& bDetruite
 void CChampAscenseur::CalculeCouleurs() {
   CElementStyleEtats* pclStyle = pclGetStyleEtats();
   if (!pclStyle || pclStyle->bANomImage(bEstVerticale())) return;
-  if (bCouleurParDefaut(pclStyle->curseur.nCouleurFond) || pclStyle->curseur.nCouleurFond == ox::kSansCouleur)
-    pclStyle->curseur.nCouleurFond = 0xF4800000;
+  if (bCouleurParDefaut(pclStyle->curseur.nCouleurFond)) pclStyle->curseur.nCouleurFond = ox::kCouleurFondFenetre;
   const uint32_t nFondPiste = pclStyle->piste.nCouleurFond;
   m_anCouleurs[0] = nCouleurRGB(nFondPiste);
   m_anCouleurs[1] = nCouleurRGB(pclStyle->curseur.nCouleur2);
   m_anCouleurs[2] = m_anCouleurs[0];
   m_anCouleurs[3] = (nFondPiste >> 24) == 0 ? m_anCouleurs[0] : nCouleurRGB(pclStyle->piste.nCouleurLigne);
   m_anCouleurs[4] = nCouleurRGB(pclStyle->curseur.nCouleurFond);
-  m_anCouleurs[5] = nCouleurRGB(0xF1800000);
-  m_anCouleurs[6] = nCouleurRGB(0xF4000000);
+  m_anCouleurs[5] = nCouleurRGB(ox::kCouleur3DTresClair);
+  m_anCouleurs[6] = nCouleurRGB(ox::kCouleurTexteBouton);
 }
 
 void CChampAscenseur::MetAJourCouleurs() {

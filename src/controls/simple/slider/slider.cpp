@@ -40,7 +40,7 @@ constexpr int32_t kVersionDrapeauC = 6;
 // The style that a new slider starts with: the control's frame a plain background, a sunken track.
 constexpr int32_t kGenreCadreControle = 1;
 constexpr int32_t kGenreCadrePiste = 4;
-constexpr uint32_t kFaceBouton = 0xF2000000;
+constexpr uint32_t kFaceBouton = ox::kCouleur3DFace;
 // The stopwatch of a user's change: its action code is the event, its kind 9.
 constexpr int32_t kGenreChronoChangement = 9;
 // Flag of the window's notice that a control changed.

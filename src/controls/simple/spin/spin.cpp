@@ -60,10 +60,10 @@ HRESULT CChampSpin::hrCree(CObjet** ppObjet) { return ox::hrCreeObjet<CChampSpin
 CChampSpin::CChampSpin() {
   Focus().bFocusAuClic = true;
   for (CCadreFlecheSpin* pclCadre : {&m_cadreAugmentation, &m_cadreDiminution}) {
-    pclCadre->nCouleurFond = 0xF2000000;
-    pclCadre->nCouleurLigne = 0xF1000000;
-    pclCadre->nCouleur2 = 0xF3000000;
-    pclCadre->nCouleurFleche = 0xF4000000;
+    pclCadre->nCouleurFond = ox::kCouleur3DFace;
+    pclCadre->nCouleurLigne = ox::kCouleur3DClair;
+    pclCadre->nCouleur2 = ox::kCouleur3DOmbre;
+    pclCadre->nCouleurFleche = ox::kCouleurTexteBouton;
   }
 }
 

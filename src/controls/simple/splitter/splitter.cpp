@@ -123,7 +123,7 @@ CControleur* CChampSeparateur::pclCreeControleur(int32_t nGenre) {
 
 bool CChampSeparateur::bFondTransparent() {
   const uint32_t nCouleur = pclGetStyle() ? pclGetStyle()->cadre().nCouleurFond : ox::kCouleurDefaut;
-  return nCouleur == 0xFF000000 || nCouleur == 0xFFFFFFFF;
+  return bCouleurParDefaut(nCouleur);
 }
 
 void CChampSeparateur::OnFenetreCreee() {

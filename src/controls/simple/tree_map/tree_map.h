@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "controls/simple/tree_map/selectable_control.h"
+#include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
 #include "draw/elements/style_element.h"
 #include "draw/frames/frame_caption.h"
@@ -25,7 +26,7 @@ inline constexpr int32_t kTreeMapElementTypeText = 6184;
 inline constexpr int32_t kEventTreeMapSelection = 129;
 inline constexpr int32_t kErrorTreeMapIndex = 10038;
 // The colour argument that stands for none: the item takes its automatic colour.
-inline constexpr uint32_t kTreeMapNoColour = 0xFF000001;
+inline constexpr uint32_t kTreeMapNoColour = ox::kCouleurDefaut2;
 // Label modes: the items show their labels, or the nodes show their paths as captions.
 enum TreeMapLabelMode : int32_t { kTreeMapItemLabels = 1, kTreeMapNodeCaptions = 2 };
 // Above this many items the first drawing waits for one posted message, so that the window shows first.
@@ -63,8 +64,8 @@ class CItemTreeMap final : public CEntreeTreeMap {
   CChaine sLibelle;
   CChaine sSecondeLigne;
   CChaine sBulle;
-  uint32_t nCouleur = 0xFF000000;
-  uint32_t nCouleurInitiale = 0xFF000000;
+  uint32_t nCouleur = ox::kCouleurDefaut;
+  uint32_t nCouleurInitiale = ox::kCouleurDefaut;
   CChaine sTexteSupplementaire;
   // None until a layout reaches the item.
   std::optional<RectTreeMap> pRect;
