@@ -7,11 +7,6 @@
 #include "controls/base/keep_alive.h"
 #include "core/strings/wide_string.h"
 
-namespace {
-// The notification that the object of the linked window receives: its click.
-constexpr int32_t kNotificationClic = 18;
-}  // namespace
-
 void CChamp::OuvreFenetreLiee() {
   if (m_sNomFenetreLiee.bVide()) return;
   const ox::KeepAlive alive(*this);
@@ -25,7 +20,7 @@ void CChamp::OuvreFenetreLiee() {
   }
   if (CChamp* pclCible = pclObjet->pclGetChamp()) {
     const ox::Reference<CChamp> cible(pclCible);
-    if (!pclCible->bEstInactif()) pclCible->nEnvoieNotification(kNotificationClic);
+    if (!pclCible->bEstInactif()) pclCible->nEnvoieNotification(ox::kEventClick)  // the object of the linked window gets the click;
   }
   if (!bAvaitFenetre || bAFenetreSysteme()) return;
   // This control's window closed with the opening: the press that opened it must not end on another window.

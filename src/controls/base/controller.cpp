@@ -5,6 +5,7 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/box_entry.h"
 #include "controls/base/control.h"
+#include "controls/base/control_messages.h"
 #include "controls/base/control_services.h"
 #include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
@@ -289,7 +290,7 @@ CControleur::Gestionnaire CControleur::pfnGetGestionnaire(UINT nMessage) {
       return &CControleur::OnHostedElement;
     case WM_COMMAND:
       return &CControleur::OnCommand;
-    case 0x75E:
+    case ox::kMessageWindowShortcut:
       return &CControleur::OnRaccourciFenetre;
     case WM_EXITMENULOOP:
       return &CControleur::OnExitMenuLoop;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controls/base/control.h"
+#include "controls/base/control_messages.h"
 #include "controls/base/keep_alive.h"
 #include "core/colours/colour.h"
 #include "draw/fonts/dpi_source.h"
@@ -411,7 +412,7 @@ bool CBarreMessage::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, L
                                   reinterpret_cast<LPARAM>(m_sTexte.pszOuVide()));
       return true;
     }
-    case ox::kMessageBarDrawItem:
+    case ox::kMessageReflectDrawItem:  // the draw-item request that the window reflects to the bar
       if (lParam) DessinePartie(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       lResultat = TRUE;
       return true;

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "controls/base/control_type.h"
 #include "controls/base/element.h"
 #include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
@@ -16,7 +17,7 @@ class CBarreMessage;
 class CFluxMemoire;
 
 namespace ox {
-inline constexpr int32_t kPaneType = 62;
+inline constexpr int32_t kPaneType = ox::nIdType(ox::ControlType::ElementType62);
 inline constexpr uint32_t kPaneRecordVersion = 5;
 inline constexpr uint32_t kPaneRecordNewest = 101;
 inline constexpr int32_t kPaneDefaultWidth = 100;

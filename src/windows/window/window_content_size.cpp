@@ -16,6 +16,7 @@
 #include "core/objects/reference_snapshot.h"
 #include "windows/window/monitors.h"
 #include "windows/window/window.h"
+#include "windows/window/window_frame_handler.h"
 
 namespace {
 
@@ -25,8 +26,6 @@ constexpr uint16_t kAncrageTaille = ox::kAnchorHeight | ox::kAnchorWidth;
 constexpr int32_t kSansSouhait = -INT32_MAX;
 // A work area wider than the window by this margin keeps it on each side.
 constexpr int32_t kMargeTravail = 20;
-// The first-layout message: the controls are laid out for the current client size.
-constexpr UINT kMessageDisposition = 0x6CE;
 
 int32_t nLargeur(const RECT& rc) { return rc.right - rc.left; }
 int32_t nHauteur(const RECT& rc) { return rc.bottom - rc.top; }
@@ -206,7 +205,7 @@ void CFenetre::AjusteTailleContenu(int32_t nArgument, int32_t nMode) {
   const ox::KeepAlive garde(*this);
   // The controls must stand at their places for the current size before they are asked.
   if (Ouverture().bPremiereDispositionEnAttente && hGetHwnd()) {
-    SendMessageW(hGetHwnd(), kMessageDisposition, static_cast<WPARAM>(nArgument), 0);
+    SendMessageW(hGetHwnd(), ox::kMessageDisposition, static_cast<WPARAM>(nArgument), 0);
     if (!garde.Continue()) return;
   }
   RECT rect{};

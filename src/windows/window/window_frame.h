@@ -6,9 +6,9 @@
 
 #include <stdint.h>
 
-#include "core/strings/wide_string.h"
 #include <vector>
 
+#include "core/strings/wide_string.h"
 #include "draw/frames/nine_zone_image.h"
 
 namespace ox {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/control_type.h"
 #include "core/colours/colour.h"
 #include "core/system/desktop_composition.h"
 #include "core/system/windows_version.h"
@@ -34,7 +35,7 @@ constexpr int32_t kCoteFlou = 2 * kRayonFlou + 1;
 // Paint options of the parent window drawn into the copy.
 constexpr uint32_t kOptionsParent = 0x0C00001F;
 // Type of the buttons that refresh their look when the copy is taken again.
-constexpr int32_t kTypeBouton = 4;
+constexpr int32_t kTypeBouton = ox::nIdType(ox::ControlType::Button);
 constexpr DWORD kCopieEcran = SRCCOPY | CAPTUREBLT;
 
 // Guards the capture and the composition against re-entry through the painting they cause.

@@ -8,6 +8,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
 #include "controls/base/interface_thread.h"
 #include "controls/simple/window_controls/window_controls.h"
@@ -40,12 +41,12 @@ constexpr int32_t kBarreSansGrisage = 1;
 constexpr uint32_t kRaisonPeintureFenetre = 0x20000;
 constexpr uint32_t kRaisonRepeintTotal = 0x2000;
 // Factory types that the window's painting treats apart.
-constexpr int32_t kTypeListe = 3;
-constexpr int32_t kTypeActiveX = 17;
-constexpr int32_t kTypeHtml = 23;
-constexpr int32_t kTypeOnglets = 87;
-constexpr int32_t kTypeDoubleTampon = 111;
-constexpr int32_t kTypeIgnoreRepeint = 120;
+constexpr int32_t kTypeLibelle = ox::nIdType(ox::ControlType::Label);
+constexpr int32_t kTypeActiveX = ox::nIdType(ox::ControlType::ActiveX);
+constexpr int32_t kTypeHtml = ox::nIdType(ox::ControlType::Html);
+constexpr int32_t kTypeOnglets = ox::nIdType(ox::ControlType::TabVariant);
+constexpr int32_t kTypeDoubleTampon = ox::nIdType(ox::ControlType::Board);
+constexpr int32_t kTypeIgnoreRepeint = ox::nIdType(ox::ControlType::XevTextToolbar);
 // Above these many controls, or special controls, the window does not buffer its painting on its own.
 constexpr int32_t kMaxChampsTampon = 50;
 constexpr int32_t kMaxChampsSpeciaux = 12;
@@ -411,7 +412,7 @@ bool CFenetre::bPeintureDoubleTampon() {
     if (nChamps < kMaxChampsTampon && nGetNbChampsSpeciaux() < kMaxChampsSpeciaux) {
       for (CChamp* pclChamp : FocusFenetre().lstChamps) {
         const int32_t nType = pclChamp->nGetTypeChamp();
-        if (pclChamp->bTamponRequis() || nType == kTypeDoubleTampon || (nType == kTypeListe && pclChamp->bAImage()))
+        if (pclChamp->bTamponRequis() || nType == kTypeDoubleTampon || (nType == kTypeLibelle && pclChamp->bAImage()))
           return true;
       }
       return false;

@@ -7,17 +7,18 @@
 #include <vector>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/control_type.h"
 #include "core/graphics/blending.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "windows/window/window.h"
 
 namespace {
 // Factory types left out of the collection, and those whose own child windows are redrawn with them.
-constexpr int32_t kTypeFenetre = 1;
-constexpr int32_t kTypeTable = 9;
-constexpr int32_t kTypeCombo = 14;
-constexpr int32_t kTypeActiveX = 17;
-constexpr int32_t kTypeHtml = 23;
+constexpr int32_t kTypeFenetre = ox::nIdType(ox::ControlType::Window);
+constexpr int32_t kTypeTable = ox::nIdType(ox::ControlType::Table);
+constexpr int32_t kTypeCombo = ox::nIdType(ox::ControlType::ComboBox);
+constexpr int32_t kTypeActiveX = ox::nIdType(ox::ControlType::ActiveX);
+constexpr int32_t kTypeHtml = ox::nIdType(ox::ControlType::Html);
 // Codes of `RedessineZoneChamp` that stand for the control's whole area.
 constexpr intptr_t kZoneEntiereA = 1;
 constexpr intptr_t kZoneEntiereB = 0;

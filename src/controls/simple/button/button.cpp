@@ -32,7 +32,7 @@ constexpr uint32_t kVersionGenre = 4, kVersionTaille = 5, kVersionInterrupteur =
                    kVersionImages = 8, kVersionDisposition = 9, kVersionMenu = 10, kVersionZone1 = 11,
                    kVersionZone2 = 12, kVersionImagesEtats = 13;
 // The events the button raises: change, click, arrow click.
-const int32_t kEvenementsBouton[] = {14, ox::kEventClick, ox::kEventArrowClick, ox::kEndOfIdentifierList};
+const int32_t kEvenementsBouton[] = {ox::kEventReset, ox::kEventClick, ox::kEventArrowClick, ox::kEndOfIdentifierList};
 // Default colour of the four states: the button face shade.
 constexpr uint32_t kCouleurFaceBouton = ox::kCouleur3DFace;
 // The light blue of a hovered face without a description of its own.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "controls/base/control_type.h"
 #include "controls/base/standard_control.h"
 #include "controls/simple/button/state_images.h"
 #include "core/colours/colour.h"
@@ -26,9 +27,8 @@ struct EtatBouton;
 
 namespace ox {
 // The button's own numbers.
-inline constexpr int32_t kButtonType = 4;
+inline constexpr int32_t kButtonType = ox::nIdType(ox::ControlType::Button);
 inline constexpr int32_t kButtonTypeText = 7265;
-inline constexpr int32_t kEventClick = 18;
 inline constexpr int32_t kEventArrowClick = 161;
 
 // Kinds of button (property 267, description word 4).

@@ -41,8 +41,9 @@
 namespace {
 // The animation setting of a change of the label's value.
 constexpr int32_t kAnimationChangementValeur = 34;
-constexpr int32_t kListeIdentifiants1[] = {14, 18, ox::kEndOfIdentifierList};
-constexpr int32_t kListeIdentifiants2[] = {0, 14, 18, ox::kEndOfIdentifierList};
+constexpr int32_t kListeIdentifiants1[] = {ox::kEventReset, ox::kEventClick, ox::kEndOfIdentifierList};
+constexpr int32_t kListeIdentifiants2[] = {ox::kEventInitialise, ox::kEventReset, ox::kEventClick,
+                                           ox::kEndOfIdentifierList};
 
 // The label's own block in its description.
 constexpr uint32_t kVersionBloc = 9;

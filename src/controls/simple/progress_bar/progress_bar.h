@@ -8,6 +8,7 @@
 
 #include <ox220obj/progress_interface.h>
 
+#include "controls/base/control_type.h"
 #include "controls/base/windowed_control.h"
 #include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
@@ -19,7 +20,7 @@ class CVueChampJaugeCirculaire_Win32;
 class IImagePeintre;
 
 namespace ox {
-inline constexpr int32_t kProgressBarType = 10;
+inline constexpr int32_t kProgressBarType = ox::nIdType(ox::ControlType::ProgressBar);
 inline constexpr int32_t kProgressBarTypeText = 6712;
 // Private messages that set the bar's bounds and value from any thread (the integer in wParam).
 enum ProgressBarMessage : UINT {

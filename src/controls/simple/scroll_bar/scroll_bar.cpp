@@ -25,7 +25,8 @@
 
 namespace {
 // The events the scroll bar raises: change, position changed by the user, end of the user's action.
-const int32_t kEvenementsAscenseur[] = {14, ox::kEventScrollChange, ox::kEventScrollEnd, ox::kEndOfIdentifierList};
+const int32_t kEvenementsAscenseur[] = {ox::kEventReset, ox::kEventScrollChange, ox::kEventScrollEnd,
+                                        ox::kEndOfIdentifierList};
 // The setting that stands for the system's value.
 constexpr int32_t kValeurSysteme = -1;
 // The page that asks for a range without page.
@@ -37,8 +38,6 @@ constexpr int32_t kCurseurMinImage = 16;
 constexpr int32_t kPisteSansCurseur = 6;
 // The record's reserved word.
 constexpr uint32_t kMotReserve = 0;
-// The change that the window hears of: one made by the user.
-constexpr uint32_t kModificationUtilisateur = 1;
 
 const ox::FactoryRegistration gEnregistrement(ox::kScrollBarType, &CChampAscenseur::pclCreeAscenseur);
 
@@ -397,7 +396,7 @@ void CChampAscenseur::NotifieModification(int32_t nNotification, bool& bDetruite
     pclProprietaire->SousChampModifie(this, nNotification);
   } else if (CFenetre* pclFenetre = pclGetFenetreMere()) {
     // The window hears that one of its controls was changed by the user, and may run code that closes it.
-    pclFenetre->SignaleModificationChamp(this, kModificationUtilisateur);
+    pclFenetre->SignaleModificationChamp(this, ox::kChangeStarts);
   } else {
     return;
   }

@@ -6,6 +6,7 @@
 
 #include <stdint.h>
 
+#include "controls/base/control_type.h"
 #include "controls/base/windowed_control.h"
 #include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
@@ -14,7 +15,7 @@
 class CElementStyleSpin;
 
 namespace ox {
-inline constexpr int32_t kSpinType = 11;
+inline constexpr int32_t kSpinType = ox::nIdType(ox::ControlType::SpinButton);
 inline constexpr int32_t kSpinTypeText = 756;
 // Events of the spin: a step up, a step down.
 inline constexpr int32_t kEventSpinIncrease = 26;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "controls/base/control_type.h"
 #include "controls/simple/tree_map/selectable_control.h"
 #include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
@@ -19,12 +20,11 @@
 class CVueChampTreeMap_Win32;
 
 namespace ox {
-inline constexpr int32_t kTreeMapType = 74;
+inline constexpr int32_t kTreeMapType = ox::nIdType(ox::ControlType::TreeMap);
 inline constexpr int32_t kTreeMapTypeText = 6183;
 inline constexpr int32_t kTreeMapElementType = 75;
 inline constexpr int32_t kTreeMapElementTypeText = 6184;
 inline constexpr int32_t kEventTreeMapSelection = 129;
-inline constexpr int32_t kErrorTreeMapIndex = 10038;
 // The colour argument that stands for none: the item takes its automatic colour.
 inline constexpr uint32_t kTreeMapNoColour = ox::kCouleurDefaut2;
 // Label modes: the items show their labels, or the nodes show their paths as captions.
