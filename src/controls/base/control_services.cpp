@@ -1,7 +1,6 @@
 // Services of the common control layer: views and controllers, the execution context and its messages, file
 // choices, named texts, clickable zones and small accessors.
 #include "controls/base/control_services.h"
-#include "controls/base/box_entry.h"
 
 #include <windows.h>
 
@@ -16,6 +15,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/box_entry.h"
 #include "controls/base/clickable_zones.h"
 #include "controls/base/control.h"
 #include "controls/base/control_menu_names.h"

@@ -1,12 +1,12 @@
 // The font properties that every object with a font answers by number, on the object's font.
 #include <windows.h>
 
-#include <algorithm>
-#include <cmath>
-
 #include <math.h>
 #include <string.h>
 #include <wchar.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"

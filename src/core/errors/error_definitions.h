@@ -70,6 +70,9 @@ enum ErrorNumber : uint32_t {
   kErrorPropertyRefused = 10072,          // %1 property name
   kErrorIndexedControlMissing = 10074,    // %1 control name, %2 index: no control of that name bears the index
   kErrorLinkInvalid = 10075,              // %1 link text
+  kErrorImageModeRefused = 10080,         // %1 the property's name, %2 control name
+  kErrorThirdStateInUse = 10090,          // %1 control name: an option in the third state keeps three-state mode
+  kErrorThirdStateRefused = 10091,        // %1 control name: an option that is not three-state takes no third state
   kErrorNotADockableBar = 10092,          // %1 control name
   kErrorNotAnHtmlControl = 10093,         // %1 control name
   kErrorRecordTooNew = 10084,             // %1 module name ("OXOBJ")
@@ -94,6 +97,8 @@ enum ErrorNumber : uint32_t {
   kWarningImageMissing = 10600,            // %1 image name
   kWarningTemplateNotFound = 10628,        // %1 style template name
   kWarningTemplateImageMissing = 10638,    // %1 image path, %2 the template's name text
+  kWarningStateShowBit = 10610,            // a display state (property 22) written with its show bit
+  kWarningInvalidState = 10618,            // a display state outside 0 to 4
   kWarningImageSlow = 10601,               // %1 image name, %2 seconds taken ("%1.3f")
   kWarningLinkedWindowMissing = 10602,     // %1 the name of the window to open
   kWarningWaitOffMainThread = 10608,       // a wait that lets messages through runs on another thread
@@ -105,6 +110,7 @@ enum ErrorNumber : uint32_t {
   kWarningHiddenControlNoFocus = 10627,    // %1 hidden control's name
   kWarningValueNotConverted = 10629,       // %1 the value's text
   kWarningValueNotANumber = 10630,         // %1 the text
+  kWarningTextCut = 10631,                 // in the test mode, a label's text does not fit
   kWarningFrameImageAnimated = 10632,      // %1 image name: an animated picture frames a window by its first image
   kWarningFrameImageVector = 10633,        // %1 image name: a window's frame stretches a drawn picture as pixels
   kWarningFocusNotVisible = 10634,         // a control that is not visible cannot take the focus
@@ -115,6 +121,8 @@ enum ErrorNumber : uint32_t {
   kErrorColumnNameWithoutParent = 10652,
   kErrorColumnParentNotTable = 10653,  // %1 the parent part of the name
   kErrorPaneParentNotTab = 10654,      // %1 the name
+  kErrorNotInTab = 10668,              // a pane number for a control outside any tab
+  kErrorDescriptionBuffer = 10677,     // a description buffer of another type of control, or no buffer
   kErrorNewPaneRefused = 10702,
   kErrorCreationRefused = 10733,  // the running code's context refuses creations
   kErrorLast = 10757,

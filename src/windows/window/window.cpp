@@ -1,9 +1,6 @@
 // The window object's construction, destruction and kind.
 #include "windows/window/window.h"
 
-#include "core/colours/colour.h"
-#include "core/objects/reference_counted.h"
-
 #include <windows.h>
 
 #include <wctype.h>
@@ -15,6 +12,8 @@
 
 #include "controls/base/control_type.h"
 #include "controls/simple/window_controls/window_controls.h"
+#include "core/colours/colour.h"
+#include "core/objects/reference_counted.h"
 #include "draw/elements/window_elements.h"
 #include "draw/layouts/window_layouts.h"
 #include "draw/styles/style_list.h"

@@ -231,7 +231,7 @@ LRESULT CCadreFenetre::OnEnable(WPARAM wParam, LPARAM) {
   const bool bActive = wParam != 0;
   if (!pclFenetre->bEnDestruction()) {
     // The window's contents take the new state: greyed painting starts or stops with it, its post-its follow.
-    pclFenetre->Invalide(nullptr, 1);
+    pclFenetre->Invalide(nullptr, ox::kInvalidateErase);
     const ox::KeepAlive garde(*pclFenetre);
     pclFenetre->ChangeActivation(bActive ? 1 : 0);
     if (!garde.Continue() || !pclFenetre->hGetHwnd()) return 0;
@@ -424,7 +424,7 @@ LRESULT CCadreFenetre::OnSizing(WPARAM wParam, LPARAM lParam) {
   const LONG nLargeurRect = pRect->right - pRect->left;
   const LONG nHauteurRect = pRect->bottom - pRect->top;
   if (pclFenetre->bDroiteAGauche()) {
-    pclFenetre->Invalide(nullptr, 1);
+    pclFenetre->Invalide(nullptr, ox::kInvalidateErase);
     // On Windows XP, a layered window laid out right to left and sized from a left-hand edge is drawn from its right
     // side: it is placed at once, its right side kept.
     const bool bBordGauche = wParam == WMSZ_LEFT || wParam == WMSZ_TOPLEFT || wParam == WMSZ_BOTTOMLEFT;

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include <vector>
@@ -12,6 +13,9 @@
 #include "draw/frames/nine_zone_image.h"
 
 namespace ox {
+
+// The size of the non-client metrics without the padded border width, which every version of the system accepts.
+inline constexpr UINT kTailleMetriquesNonClient = offsetof(NONCLIENTMETRICSW, iPaddedBorderWidth);
 
 // Frame kinds.
 enum class WindowFrameKind : int32_t { kNormal = 0, kThin = 1, kBorderless = 2, kSunken = 3 };

@@ -183,7 +183,7 @@ void CFenetre::RedessineOptionMenu(int32_t nOption) {
   const POINT origine = Geometrie().ptOrigineClient;
   OffsetRect(&rc, -origine.x, -origine.y);
   if (bMenuDansForme()) {
-    if (Menus().pclBarreMenu) Menus().pclBarreMenu->Invalide(nullptr, 1);
+    if (Menus().pclBarreMenu) Menus().pclBarreMenu->Invalide(nullptr, ox::kInvalidateErase);
     InvalidateRect(hGetHwnd(), &rc, TRUE);
     return;
   }

@@ -61,8 +61,6 @@ constexpr UINT kValideEnfants = RDW_VALIDATE | RDW_NOERASE | RDW_ALLCHILDREN | R
 constexpr UINT kRedessinToutEnfants = RDW_INVALIDATE | RDW_ALLCHILDREN;                      // 0x81
 // The whole native window, for the entries' invalidation.
 constexpr RECT kFenetreEntiere{-4000, -4000, 4000, 4000};
-// Invalidation flag: erase.
-constexpr uint32_t kInvalideEfface = 0x1;
 // Size of the size grip at 96 DPI.
 constexpr int32_t kTaillePoignee = 16;
 
@@ -287,7 +285,7 @@ void CFenetre::RedessineEntree(const ox::RepaintEntry& entree) {
   if (pclChamp && !pclChamp->bEstVisible()) return;
   if (pclChamp && !pclChamp->bDessineDansFenetre(bDoitEtrePeinteGrisee())) {
     if (pclChamp->nGetTypeChamp() == kTypeIgnoreRepeint) return;
-    if (!bEstDroiteAGauche() && pclChamp->bEstDroiteAGauche()) pclChamp->Invalide(nullptr, kInvalideEfface);
+    if (!bEstDroiteAGauche() && pclChamp->bEstDroiteAGauche()) pclChamp->Invalide(nullptr, ox::kInvalidateErase);
     const int32_t bAvant = m_peinture.bDansPeinture;
     m_peinture.bDansPeinture = 0;
     pclChamp->EtatAffichage().nDemandeRepeint = kRaisonPeintureFenetre;

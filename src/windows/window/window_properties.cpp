@@ -41,7 +41,6 @@ constexpr int32_t kPositionHorsEcran = -4000;
 // A value larger than a path is tried as image data for the icon.
 constexpr uint32_t kTailleNomIconeMax = 260;
 constexpr int32_t kOpaciteMax = 100;
-constexpr uint32_t kInvalideEfface = 0x1;
 // Colour codes answered as they stand by the colour getters.
 constexpr uint32_t kCouleurDefautFenetre = ox::kCouleurDefaut;
 constexpr uint32_t kCouleurDefaut334 = ox::kCouleurDefaut2;
@@ -130,7 +129,7 @@ void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       m_cadre.sImageCadre = sTexteDe(valeur, int32_t(nGetPageCode()));
       if (hGetHwnd()) {
         ChargeImageCadre(kImageCadreAvecRegion);
-        Invalide(nullptr, kInvalideEfface);
+        Invalide(nullptr, ox::kInvalidateErase);
       }
       return;
     case Property::ButtonImage: {
@@ -157,7 +156,7 @@ void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       m_cadre.sImageCadre = sTexteDe(valeur, int32_t(nGetPageCode()));
       if (hGetHwnd()) {
         ChargeImageCadre(kImageCadreAvecRegion);
-        Invalide(nullptr, kInvalideEfface);
+        Invalide(nullptr, ox::kInvalidateErase);
       }
       return;
     }
@@ -254,7 +253,7 @@ void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
                      SWP_NOZORDER | SWP_NOACTIVATE);
         InvalidateRect(hClient, nullptr, TRUE);
       }
-      if (hGetHwnd()) Invalide(nullptr, kInvalideEfface);
+      if (hGetHwnd()) Invalide(nullptr, ox::kInvalidateErase);
       return;
     }
     case Property::PixelScrolling: {  // for a window, 201 is its icon
@@ -283,7 +282,7 @@ void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       if (!Mdi().bParentMdi()) return;
       if (uint32_t* pnCouleur = pnPremiereCouleur(*this))
         *pnCouleur = nCouleurArgument(nEntierPropriete(valeur), false);
-      if (hGetHwnd()) Invalide(nullptr, kInvalideEfface);
+      if (hGetHwnd()) Invalide(nullptr, ox::kInvalidateErase);
       return;
     case Property::BackgroundColour: {
       uint32_t* pnCouleur = Mdi().bParentMdi() ? pnSecondeCouleur(*this) : pnPremiereCouleur(*this);
@@ -291,7 +290,7 @@ void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       if (Mdi().bParentMdi()) {
         if (const HWND hClient = hGetClientMDI()) InvalidateRect(hClient, nullptr, TRUE);
       } else if (hGetHwnd()) {
-        Invalide(nullptr, kInvalideEfface);
+        Invalide(nullptr, ox::kInvalidateErase);
       }
       return;
     }
@@ -299,7 +298,7 @@ void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
     case Property::ColourCode334: {
       const uint32_t nCouleur = nCouleurArgument(nEntierPropriete(valeur), true);
       (nPropriete == Property::Colour323 ? m_peinture.nCouleurFenetre1 : m_peinture.nCouleurFenetre2) = nCouleur;
-      if (hGetHwnd()) Invalide(nullptr, kInvalideEfface);
+      if (hGetHwnd()) Invalide(nullptr, ox::kInvalidateErase);
       return;
     }
     default:

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <ox220obj/painter_image.h>
+
 #include "bridge/context/application_context.h"
 #include "controls/base/control_type.h"
 #include "controls/base/control_warnings.h"
@@ -24,7 +26,6 @@
 #include "draw/images/image_parameters.h"
 #include "windows/mdi/mdi_client.h"
 #include "windows/window/window.h"
-#include <ox220obj/painter_image.h>
 
 namespace {
 

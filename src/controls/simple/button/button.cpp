@@ -16,6 +16,7 @@
 #include "controls/simple/button/button_view.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/button_element.h"
 #include "draw/fills/fill.h"
@@ -41,7 +42,6 @@ constexpr uint32_t kCouleurSurvol = 0x00FBF1E5;
 constexpr int32_t kEllipses[] = {0, 0x4000, 0x8000, 0x40000};
 // Bits of the property-85 image mode.
 constexpr uint32_t kModeImageDpi = 0x2000000;
-constexpr int32_t kErreurModeImage = 10080;
 constexpr int32_t kTexteProprieteModeImage = 85;
 // Layout marks of property 203 in the layout word.
 constexpr uint16_t kMarqueHauteur = 0x1, kMarqueHauteurBloquee = 0x2, kMarqueLargeur = 0x4, kMarqueLargeurBloquee = 0x8;
@@ -361,7 +361,7 @@ void CChampBouton::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       uint32_t nGenre = 0;
       if (!nLettreVersModeImage(nMode, nGenre)) {
         const wchar_t* pszPropriete = pszNomPropriete(kTexteProprieteModeImage);
-        throw _CXErrorModule1(kErreurModeImage, pszPropriete ? pszPropriete : L"", CObjet::pszGetNom());
+        throw _CXErrorModule1(ox::kErrorImageModeRefused, pszPropriete ? pszPropriete : L"", CObjet::pszGetNom());
       }
       CElementStyleBouton* pclStyle = pclGetStyleBouton();
       const uint32_t nAncien = pclStyle->image2.nOptions;

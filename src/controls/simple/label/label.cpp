@@ -24,6 +24,7 @@
 #include "core/colours/colour.h"
 #include "core/containers/identifier_allocator.h"
 #include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/window_elements.h"
@@ -64,9 +65,6 @@ constexpr uint32_t kValeurMasqueEntier = 1;
 // The auxiliary record.
 constexpr uint32_t kVersionAuxiliaireRecord = 1;
 
-constexpr uint32_t kPageCodeUtf8 = 65001;
-// The warning of a text that does not fit, in the test mode.
-constexpr int32_t kWarningTexteTronque = 10631;
 // The mask's own options when its text is set: 4, and 6 for currency.
 constexpr uint32_t kOptionsMasque = 4;
 constexpr uint32_t kOptionsMasqueMonetaire = 6;
@@ -205,7 +203,7 @@ void CChampLibelle::LibereObjets() {
 
 // ---- Value and text
 
-uint32_t CChampLibelle::nGetPageCodeLibelle() { return m_bUtf8 ? kPageCodeUtf8 : nGetPageCode(); }
+uint32_t CChampLibelle::nGetPageCodeLibelle() { return m_bUtf8 ? CP_UTF8 : nGetPageCode(); }
 
 const wchar_t* CChampLibelle::pszGetTexte() {
   if (m_bNull) {
@@ -317,7 +315,7 @@ void CChampLibelle::VerifieTroncature() {
     pclStyle->cadre().styleLibelle.MesureDC(&contexte, pszTexte, 1, g.nLargeur, &taille);
   }
   ReleaseDC(hGetHwnd(), hdc);
-  if (taille.cx > g.nLargeur || taille.cy > g.nHauteur + 1) ErreurAvertissement(this, true, kWarningTexteTronque);
+  if (taille.cx > g.nLargeur || taille.cy > g.nHauteur + 1) ErreurAvertissement(this, true, ox::kWarningTextCut);
 }
 
 bool CChampLibelle::bProposeTailleContenu(SIZE& taille, int32_t /*nLargeurMax*/, int32_t nHauteurMax,

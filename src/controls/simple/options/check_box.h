@@ -62,6 +62,8 @@ enum OptionCommand : int32_t {
   kCommandCoreEntry = 31947,
   kCommandForcedValue = 31948,
 };
+// The runtime's message text of the "remember the value" entry, which check boxes and radio buttons share.
+inline constexpr int32_t kTextRememberValue = 4637;
 // The animated changes of an option: checked from unchecked, and the others.
 inline constexpr int32_t kTransitionChecking = 18;
 inline constexpr int32_t kTransitionUnchecking = 19;

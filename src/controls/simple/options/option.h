@@ -89,9 +89,6 @@ inline constexpr int32_t kGlyphCaptionRoom = 10;
 inline constexpr int32_t kGlyphCaptionGap = 6;
 // The glyph image's columns: one per drawing state.
 inline constexpr int32_t kGlyphColumns = 12;
-// Errors of the option's setters.
-inline constexpr int32_t kErrorThirdStateRefused = 10091;
-inline constexpr int32_t kErrorThirdStateInUse = 10090;
 }  // namespace ox
 
 // One option of a check box (factory type 50; the radio button's options are `COptionSelecteur`). It keeps its
