@@ -7,6 +7,7 @@
 #include "controls/base/container_control.h"
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_type.h"
 #include "core/objects/reference_snapshot.h"
 #include "core/system/deferred_window_positions.h"
 #include "draw/services/deferred_updates.h"
@@ -21,8 +22,8 @@ enum RedimensionnementEnfants : uint32_t {
   kCroitHauteur = 0x8,
 };
 // The looper and the splitter answer for themselves in a resize.
-constexpr int32_t kTypeZoneRepetee = 30;
-constexpr int32_t kTypeSeparateur = 28;
+constexpr int32_t kTypeZoneRepetee = ox::nIdType(ox::ControlType::Looper);
+constexpr int32_t kTypeSeparateur = ox::nIdType(ox::ControlType::Splitter);
 constexpr uint16_t kSeparateurRedimensionne = 0x300;
 
 }  // namespace

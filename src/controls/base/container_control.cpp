@@ -20,8 +20,8 @@ constexpr int32_t kModeAvant = 1;
 // Invalidation flag of a descendant reached through its container.
 constexpr uint32_t kInvalidationEnfant = 2;
 // Types whose non-client parts are refreshed after their descendant invalidation: the table and the combo box.
-constexpr int32_t kTypeTable = 9;
-constexpr int32_t kTypeCombo = 14;
+constexpr int32_t kTypeTable = ox::nIdType(ox::ControlType::Table);
+constexpr int32_t kTypeCombo = ox::nIdType(ox::ControlType::ComboBox);
 // The owner lookup that stops at the holder itself (`CChamp::pclGetProprietaireLecture`).
 constexpr int32_t kModeSansObjet = 1;
 

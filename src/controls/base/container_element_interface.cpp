@@ -1,17 +1,17 @@
 #include "controls/base/container_element_interface.h"
 
-#include "controls/base/control.h"
-#include "controls/base/control_container.h"
-#include <ox220obj/byte_buffer.h>
-
 #include <cstring>
 
+#include <ox220obj/byte_buffer.h>
+
+#include "controls/base/control.h"
+#include "controls/base/control_container.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/style_element.h"
 
 namespace {
 // A whole invalidation of the host.
-constexpr uint32_t kInvalidationEntiere = 1;
+constexpr uint32_t kInvalidationEntiere = ox::kInvalidateErase;
 }  // namespace
 
 CChamp& CInterfaceElementPositionSelection::Champ() const { return m_pclElement->ChampElement(); }

@@ -16,6 +16,7 @@
 #include "controls/base/control_measure.h"
 #include "controls/base/control_property_fields.h"
 #include "controls/base/control_transparency.h"
+#include "controls/base/control_type.h"
 #include "controls/base/event_raising.h"
 #include "controls/base/native_window.h"
 #include "controls/base/paint_options.h"
@@ -53,6 +54,14 @@ class IImagePeintre;
 class IMinuterie;
 class CMesureChamp;
 namespace ox {
+// Events that controls of many kinds raise: their initialisation; their reset hook, sent once a control made at
+// run time is complete and when its content is reset; the keyboard focus's entry into them and its exit; a click.
+inline constexpr int32_t kEventInitialise = 0;
+inline constexpr int32_t kEventReset = 14;
+inline constexpr int32_t kEventEntry = 15;
+inline constexpr int32_t kEventExit = 16;
+inline constexpr int32_t kEventClick = 18;
+
 struct EnregAnimation;
 struct NamedTexts;
 // Frees the named texts where their type is known.
@@ -328,8 +337,8 @@ class CChamp : public CObjet, public CFenetreWin {
   // follow their sub-controls replace it.
   virtual void SousChampModifie(CChamp* /*pclSousChamp*/, int32_t /*nCode*/) {}
 
-  // Lists of numbers and input messages. The common lists: list 0 is {14}, list 1 none; the input messages are
-  // mouse, wheel, keyboard and character, focus, scrolling, context menu, move, size and dropped files.
+  // Lists of numbers and input messages. The common lists: list 0 is {ox::kEventReset}, list 1 none; the input
+  // messages are mouse, wheel, keyboard and character, focus, scrolling, context menu, move, size and dropped files.
   // Lists 0 and 1 are the root's identifier lists: a class replaces `pnGetListeIdentifiants1` / `2`.
   const int32_t* pnGetListeIdentifiants1() const override;
   const int32_t* pnGetListeIdentifiants2() const override;
@@ -408,7 +417,7 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bZoneNonTraitee(UINT nMessage, POINT point);
   virtual void DoubleClic(int32_t x, int32_t y);
 
-  // Private messages and calls from other threads: a property write (0x76E) or read (0x777) from another thread
+  // Private messages and calls from other threads: a property write or read from another thread
   // runs on the control's thread while the caller waits; the deferred frame refresh is posted once.
   bool bThreadDifferent();
   bool bHorsThreadPrincipal();
@@ -1741,5 +1750,9 @@ class CChamp : public CObjet, public CFenetreWin {
 LPARAM nEcranVersClientLParam(CChamp& champ, LPARAM lParam);
 // The diagnostic mode of a window object; false without one.
 inline bool bDiagnosticActif(CChamp* pclFenetre) { return pclFenetre != nullptr && pclFenetre->bDiagnostic(); }
+// Whether a control, which may be null, is of a factory type.
+inline bool bEstDeType(const CChamp* pclChamp, ox::ControlType type) {
+  return pclChamp && pclChamp->nGetTypeChamp() == ox::nIdType(type);
+}
 
 #endif  // CONTROLS_BASE_CONTROL_H_

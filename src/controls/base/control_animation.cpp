@@ -42,7 +42,7 @@ void CHoteTransitionChamp::LibereDC(HDC hdc) { ReleaseDC(m_champ.hGetHwnd(), hdc
 void CHoteTransitionChamp::PeintDans(HDC hdc, const RECT& rect, intptr_t) {
   // Under the frame: the control's background colour, then what its background paints, as it stands behind the
   // animated rectangle.
-  uint32_t nCouleur = 0xFF000000;
+  uint32_t nCouleur = ox::kCouleurDefaut;
   m_champ.GetCouleurFond(nCouleur);
   m_champ.RemplitFond(hdc, RECT{0, 0, rect.right - rect.left, rect.bottom - rect.top}, nCouleur);
   POINT origine{};

@@ -29,7 +29,6 @@ class MovingItself {
   uint8_t m_avant;
 };
 
-bool bTypeEst(CChamp& champ, ox::ControlType type) { return champ.nGetTypeChamp() == static_cast<int32_t>(type); }
 }  // namespace
 
 bool CChamp::bFenetreDroiteAGauche(HWND hWnd) {
@@ -94,7 +93,7 @@ void CChamp::GetEpaisseurCadre(int32_t& nHorizontale, int32_t& nVerticale) {
 }
 
 void CChamp::AjusteRectCadre(RECT& rc) {
-  if (bTypeEst(*this, ox::ControlType::Label) || !m_pclStyle) return;
+  if (bEstDeType(this, ox::ControlType::Label) || !m_pclStyle) return;
   RECT contenu{};
   m_pclStyle->cadre().GetRectInterieur(rc, &contenu);
   if (bEstDroiteAGauche()) {
@@ -178,7 +177,7 @@ void CChamp::MemoriseOrigineFenetre() {
   POINT coin{rc.left, rc.top};
   HWND hParent = hGetFenetreParente();
   // A mirrored parent counts from its right edge: the window's origin is its right corner there.
-  if (bFenetreDroiteAGauche(hParent) && !bTypeEst(*this, ox::ControlType::Window)) coin.x = rc.right;
+  if (bFenetreDroiteAGauche(hParent) && !bEstDeType(this, ox::ControlType::Window)) coin.x = rc.right;
   EcranVersClientParentPoint(coin);
   m_geometrie.nX = coin.x;
   m_geometrie.nY = coin.y;
@@ -297,9 +296,9 @@ void CChamp::TailleChangee(int32_t nLargeur, int32_t nHauteur) {
 
 LRESULT CChamp::nTraiteTaille(WPARAM wParam, LPARAM lParam) {
   TailleChangee(static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam)));
-  const bool bComboSousChamp = bTypeEst(*this, ox::ControlType::ComboBox) && bEstSousChamp();
-  if (bComboSousChamp || bTypeEst(*this, ox::ControlType::ListBoxVariant) ||
-      bTypeEst(*this, ox::ControlType::Spreadsheet) || bTypeEst(*this, ox::ControlType::HierarchicalTable))
+  const bool bComboSousChamp = bEstDeType(this, ox::ControlType::ComboBox) && bEstSousChamp();
+  if (bComboSousChamp || bEstDeType(this, ox::ControlType::ListBoxVariant) ||
+      bEstDeType(this, ox::ControlType::Spreadsheet) || bEstDeType(this, ox::ControlType::HierarchicalTable))
     return 0;
   return ProcDefaut(hGetHwnd(), WM_SIZE, wParam, lParam);
 }
@@ -329,7 +328,7 @@ LRESULT CChamp::nTraitePositionChangee(WPARAM wParam, LPARAM lParam) {
   if (pPosition && !(pPosition->flags & SWP_NOMOVE)) MemoriseOrigineFenetre();
   MemoriseTailleFenetre();
   // A forward that comes back through a nested call reaches the original procedure once.
-  if (!(g.nDrapeauxPlacement & ox::kForwardingPosChanged) || bTypeEst(*this, ox::ControlType::Window)) {
+  if (!(g.nDrapeauxPlacement & ox::kForwardingPosChanged) || bEstDeType(this, ox::ControlType::Window)) {
     g.nDrapeauxPlacement |= ox::kForwardingPosChanged;
     const LRESULT lResultat = ProcDefaut(hGetHwnd(), WM_WINDOWPOSCHANGED, wParam, lParam);
     g.nDrapeauxPlacement &= ~ox::kForwardingPosChanged;

@@ -10,6 +10,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
 #include "controls/base/control_scroll_bars.h"
+#include "controls/base/control_type.h"
 #include "controls/base/data_link.h"
 #include "controls/base/formatting_rules.h"
 #include "controls/base/mouse_cursor.h"
@@ -48,11 +49,11 @@ enum BaseVersion : uint32_t {
   kBaseExtension = 606,
 };
 // The label reads a legacy part of its own in records older than this.
-constexpr int32_t kTypeLibelle = 3;
+constexpr int32_t kTypeLibelle = ox::nIdType(ox::ControlType::Label);
 // The types that keep the formatting rules of their description.
-constexpr int32_t kTypeEdit = 2;
-constexpr int32_t kTypeCombo = 14;
-constexpr int32_t kTypeComboVariante = 70;
+constexpr int32_t kTypeEdit = ox::nIdType(ox::ControlType::Edit);
+constexpr int32_t kTypeCombo = ox::nIdType(ox::ControlType::ComboBox);
+constexpr int32_t kTypeComboVariante = ox::nIdType(ox::ControlType::ComboBoxVariant);
 // Bytes of fields 13 to 17 from version 605, of fields 13, 15, 16 and 17 before, of B4 to B12, and of the rates.
 constexpr uint32_t kOctetsOrdre = 20;
 constexpr uint32_t kOctetsTaux = 16;

@@ -4,6 +4,7 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_type.h"
 #include "controls/base/interface_thread.h"
 #include "controls/base/parent_window.h"
 #include "controls/base/standard_control.h"
@@ -11,7 +12,7 @@
 namespace {
 
 // The looper: its rows record the caller of their controls' menus themselves.
-constexpr int32_t kTypeBoucle = 30;
+constexpr int32_t kTypeBoucle = ox::nIdType(ox::ControlType::Looper);
 // Kinds of the two scroll-bar sub-controls.
 constexpr int32_t kBarres[] = {0, 1};
 // The ordinary layer's own part of the memory report, and the part of each windowed sub-element.

@@ -7,6 +7,7 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
 #include "controls/base/control_warnings.h"
 #include "controls/base/focus_change.h"
@@ -16,12 +17,9 @@
 namespace {
 
 // The owners whose rows hold controls: the table, the looper and the tree table.
-constexpr int32_t kTypeTable = 9;
-constexpr int32_t kTypeBoucle = 30;
-constexpr int32_t kTypeTableArbre = 35;
-// The entry and exit notifications.
-constexpr int32_t kNotificationEntree = 15;
-constexpr int32_t kNotificationSortie = 16;
+constexpr int32_t kTypeTable = ox::nIdType(ox::ControlType::Table);
+constexpr int32_t kTypeBoucle = ox::nIdType(ox::ControlType::Looper);
+constexpr int32_t kTypeTableArbre = ox::nIdType(ox::ControlType::HierarchicalTable);
 // The flags of `bNotifie`.
 constexpr uint32_t kNotifieReponseBooleenne = 0x1;
 constexpr uint32_t kNotifieEvenementCourant = 0x2;
@@ -95,7 +93,7 @@ bool CChamp::bNotifieEntree() {
   const ox::KeepAlive alive(*this);
   m_bEntreeEnCours = true;
   const uint64_t nEstampille = GenereIdUnique();
-  if (!bDansLigne(*this)) nEnvoieNotification(kNotificationEntree);
+  if (!bDansLigne(*this)) nEnvoieNotification(ox::kEventEntry);
   if (!alive.Continue() || !hGetHwnd()) return false;
   m_bEntreeEnCours = false;
   if (!gpclContexteApplication) return true;
@@ -108,7 +106,7 @@ bool CChamp::bNotifieSortie() {
   const uint64_t nEstampille = GenereIdUnique();
   const ox::KeepAlive alive(*this);
   m_bSortieEnCours = true;
-  if (!bDansLigne(*this)) nEnvoieNotification(kNotificationSortie);
+  if (!bDansLigne(*this)) nEnvoieNotification(ox::kEventExit);
   // The exit code may have let the control go, or closed its window.
   CChamp* pclFenetre = pclGetChampFenetreMere();
   if (!alive.Continue() || nGetReferences() <= 1 || (pclFenetre && !pclFenetre->hGetHwnd())) return false;

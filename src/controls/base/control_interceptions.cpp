@@ -215,8 +215,8 @@ bool CChamp::bEstIntercepte(UINT nMessage) {
 
 namespace {
 // The type of a scroll-bar sub-control, whose owner does not filter its messages.
-constexpr int32_t kTypeAscenseur = 18;
-constexpr int32_t kTypeSaisie = 2;
+constexpr int32_t kTypeAscenseur = ox::nIdType(ox::ControlType::ScrollBar);
+constexpr int32_t kTypeSaisie = ox::nIdType(ox::ControlType::Edit);
 // The hosted-controls lookup that leaves out controls that are themselves repeated.
 constexpr int32_t kModeSansRepetes = 1;
 // The mouse messages that the tooltip relay takes: WM_MOUSEMOVE to WM_XBUTTONDBLCLK.

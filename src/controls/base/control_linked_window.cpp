@@ -8,8 +8,6 @@
 #include "core/strings/wide_string.h"
 
 namespace {
-// The notification that the object of the linked window receives: its click.
-constexpr int32_t kNotificationClic = 18;
 // The bit of GetAsyncKeyState's answer that says the key is down now.
 constexpr int kKeyDownBit = 0x8000;
 }  // namespace
@@ -27,7 +25,7 @@ void CChamp::OuvreFenetreLiee() {
   }
   if (CChamp* pclCible = pclObjet->pclGetChamp()) {
     const ox::Reference<CChamp> cible(pclCible);
-    if (!pclCible->bEstInactif()) pclCible->nEnvoieNotification(kNotificationClic);
+    if (!pclCible->bEstInactif()) pclCible->nEnvoieNotification(ox::kEventClick);  // the object of the linked window gets the click
   }
   if (!bAvaitFenetre || bAFenetreSysteme()) return;
   // This control's window closed with the opening: the press that opened it must not end on another window.

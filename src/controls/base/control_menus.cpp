@@ -75,10 +75,6 @@ bool bEstClasseStatique(CChamp& champ) {
   return pszClasse && _wcsicmp(pszClasse, L"STATIC") == 0;
 }
 
-bool bEstDeType(const CChamp& champ, ox::ControlType type) {
-  return champ.nGetTypeChamp() == static_cast<int32_t>(type);
-}
-
 // A separator that the automatic options leave at the end of the menu goes.
 void RetireSeparateurFinal(HMENU hMenu) {
   if (ox::bFinitParSeparateur(hMenu)) DeleteMenu(hMenu, UINT(GetMenuItemCount(hMenu) - 1), MF_BYPOSITION);
@@ -95,15 +91,15 @@ bool bWindows8OuPlus() {
 
 LRESULT CChamp::bTraiteMenuContextuel(WPARAM wParam, LPARAM lParam) {
   if (const LRESULT lResultat = bAfficheMenuControle(wParam, lParam)) return lResultat;
-  const bool bComposantHeberge = bEstClasseStatique(*this) || bEstDeType(*this, ox::ControlType::ActiveX) ||
-                                 bEstDeType(*this, ox::ControlType::Html);
+  const bool bComposantHeberge = bEstClasseStatique(*this) || bEstDeType(this, ox::ControlType::ActiveX) ||
+                                 bEstDeType(this, ox::ControlType::Html);
   if (!bComposantHeberge) {
     // TODO(containers): the layout cell that places the control (a pane, a looper row, an internal-window host)
     // handles the request with (control, window, point); until cells exist no control has one.
     return 0;
   }
   // A hosted component shows its own menu.
-  if (bEstDeType(*this, ox::ControlType::Table)) return 0;
+  if (bEstDeType(this, ox::ControlType::Table)) return 0;
   return ProcDefaut(hGetHwnd(), WM_CONTEXTMENU, wParam, lParam);
 }
 

@@ -3,6 +3,7 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control.h"
+#include "controls/base/control_messages.h"
 #include "controls/base/control_type.h"
 #include "controls/base/controller.h"
 #include "controls/base/keep_alive.h"
@@ -14,19 +15,6 @@
 
 namespace ox {
 namespace {
-// Private messages of the common map.
-constexpr UINT kMessageFrameChanged = 0x758;
-constexpr UINT kMessageWindowShortcut = 0x75E;
-constexpr UINT kMessageDeferredRefresh = 0x76A;
-constexpr UINT kMessageRemotePropertyWrite = 0x76E;
-constexpr UINT kMessageRemoteWindowCreation = 0x773;
-constexpr UINT kMessageRemotePropertyRead = 0x777;
-constexpr UINT kMessageControlQuery = 0x7F5;
-// Reflected to a child: a draw or measure request of its own item, a command notification.
-constexpr UINT kMessageReflectDrawItem = 0x6CB;
-constexpr UINT kMessageReflectMeasureItem = 0x6CC;
-constexpr UINT kMessageReflectCommand = 0x6CD;
-
 // The window's event that a WM_SYSCOMMAND may be swallowed for.
 constexpr int32_t kWindowEventSystemCommand = 13;
 

@@ -4,6 +4,9 @@
 #include <string>
 #include <utility>
 
+#include <ox220obj/image_module.h>
+#include <ox220obj/painter_image.h>
+
 #include "bridge/context/application_context.h"
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/control.h"
@@ -28,9 +31,6 @@
 #include "draw/images/svg_image.h"
 #include "draw/markup/markup_drawing.h"
 #include "draw/text/text_style.h"
-
-#include <ox220obj/image_module.h>
-#include <ox220obj/painter_image.h>
 
 int32_t ox::g_nCreationFenetreEnCours = 0;
 

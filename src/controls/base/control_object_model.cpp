@@ -13,8 +13,7 @@
 
 namespace {
 
-constexpr int32_t kEventChange = 14;
-const int32_t kListeNumerosCommune[] = {kEventChange, ox::kEndOfIdentifierList};
+const int32_t kListeNumerosCommune[] = {ox::kEventReset, ox::kEndOfIdentifierList};
 
 // Mouse, wheel, keyboard and character, focus, scrolling, context menu, move, size and dropped files.
 const UINT kMessagesSaisieCommuns[] = {

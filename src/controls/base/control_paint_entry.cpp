@@ -7,6 +7,7 @@
 
 #include "bridge/values/value.h"
 #include "controls/base/control.h"
+#include "controls/base/control_messages.h"
 #include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
 #include "controls/base/keep_alive.h"
@@ -21,23 +22,21 @@
 namespace {
 // Types whose client paint also paints their children: combo boxes, and the containers unless the caller paints
 // the children itself.
-constexpr int32_t kTypeCombo = 14;
-constexpr int32_t kTypeTab = 16;
-constexpr int32_t kTypeChildrenAlways = 70;
-constexpr int32_t kTypeInternalWindow = 31;
-constexpr int32_t kTypeContainer = 34;
-constexpr int32_t kTypeChildrenUnlessCaller = 40;
-constexpr int32_t kTypeWindow = 1;
-constexpr int32_t kTypeDeferredFrameNow = 80;
-constexpr int32_t kTypeNoFrameRefresh = 87;
+constexpr int32_t kTypeCombo = ox::nIdType(ox::ControlType::ComboBox);
+constexpr int32_t kTypeTab = ox::nIdType(ox::ControlType::Tab);
+constexpr int32_t kTypeChildrenAlways = ox::nIdType(ox::ControlType::ComboBoxVariant);
+constexpr int32_t kTypeInternalWindow = ox::nIdType(ox::ControlType::InternalWindow);
+constexpr int32_t kTypeContainer = ox::nIdType(ox::ControlType::CollapsibleContainer);
+constexpr int32_t kTypeChildrenUnlessCaller = ox::nIdType(ox::ControlType::ContainerBase);
+constexpr int32_t kTypeWindow = ox::nIdType(ox::ControlType::Window);
+constexpr int32_t kTypeDeferredFrameNow = ox::nIdType(ox::ControlType::Planning);
+constexpr int32_t kTypeNoFrameRefresh = ox::nIdType(ox::ControlType::TabVariant);
 // The clip of `CContexteDessin::nRestreintRect` with the painter's state saved too, and the painter restored.
 constexpr uint32_t kClipWithPainter = ox::kClipAlsoPainterState | ox::kClipAlsoPainter;
 constexpr uint32_t kClipChild = ox::kClipAlsoPainterState;
 // RedrawWindow flags.
 constexpr UINT kRedrawFrame = RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN;
 constexpr UINT kRedrawWithChildren = RDW_INVALIDATE | RDW_ALLCHILDREN;
-// A property write from another thread runs on the window's thread while the caller waits.
-constexpr UINT kMessageEcritureDistante = 0x76E;
 // A child that the caller's options say is painted client-only loses these.
 constexpr uint32_t kOptionsHorsClient =
     ox::kPaintNonClient | ox::kPaintBackground | ox::kPaintChildren | ox::kPaintOwned;
@@ -537,9 +536,9 @@ void CChamp::RedessineCadre() {
 // Background and focus.
 
 bool CChamp::bPeintCouleurFond(CContexteDessin& contexte, const RECT& rect) {
-  uint32_t nCouleur = ox::kColourDefault;
+  uint32_t nCouleur = ox::kCouleurDefaut;
   GetCouleurFond(nCouleur);
-  if (nCouleur == ox::kColourDefault || nCouleur == ox::kColourNone) return false;
+  if (nCouleur == ox::kCouleurDefaut || nCouleur == ox::kSansCouleur) return false;
   RECT zone = rect;
   contexte.DecaleRect(zone);
   RemplitFond(contexte.hDC, zone, nCouleur);
@@ -609,7 +608,7 @@ void CChamp::SetAffichageActif(bool bActif) {
   if (bThreadDifferent()) {
     CValeur valeur;
     valeur.SetType1(bActif);
-    SendMessageW(hGetHwnd(), kMessageEcritureDistante, WPARAM(Property::DisplayActive),
+    SendMessageW(hGetHwnd(), ox::kMessageRemotePropertyWrite, WPARAM(Property::DisplayActive),
                  reinterpret_cast<LPARAM>(&valeur));
     return;
   }

@@ -8,6 +8,7 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_description.h"
 #include "controls/base/control_scroll_bars.h"
+#include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
 #include "controls/base/standard_control.h"
 #include "controls/base/window_display_services.h"
@@ -34,9 +35,9 @@ constexpr uint32_t kContexteFondDirect = 0x4000;
 // Private message: a window in design mode may paint itself; 1 when it did.
 constexpr UINT kMessagePeintureMarquee = 0x768;
 // Owner types whose children take the host's plain options.
-constexpr int32_t kTypeProprietaireLigneA = 36;
-constexpr int32_t kTypeProprietaireLigneC = 38;
-constexpr int32_t kTypeCombo = 14;
+constexpr int32_t kTypeProprietaireLigneA = ox::nIdType(ox::ControlType::Xaml);
+constexpr int32_t kTypeProprietaireLigneC = ox::nIdType(ox::ControlType::XamlImage);
+constexpr int32_t kTypeCombo = ox::nIdType(ox::ControlType::ComboBox);
 // The drawing mode of a combo box's part in a mirrored device context.
 constexpr uint32_t kOptionsNormales = 0x1100000;
 
@@ -279,9 +280,9 @@ void CChamp::PeintTampon(CContexteDessin& contexte, CDoubleTampon* pclTampon) {
 
 void CChamp::PeintCadre(CContexteDessin& contexte) {
   RECT client{0, 0, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient};
-  uint32_t nCouleur = ox::kColourDefault;
+  uint32_t nCouleur = ox::kCouleurDefaut;
   GetCouleurFond(nCouleur);
-  if (nCouleur != ox::kColourDefault) bPeintCouleurFond(contexte, client);
+  if (nCouleur != ox::kCouleurDefaut) bPeintCouleurFond(contexte, client);
   if (!m_pclStyle) return;
   // The frame is drawn around the client area, at the control's outer rectangle.
   POINT cadre{};
@@ -564,7 +565,7 @@ void CChamp::PeintChampRecouvert(CContexteDessin& contexte, CChamp* pclRecouvert
 
 void CChamp::PeintDans(CContexteDessin& contexte, int32_t x, int32_t y, int32_t nModeMiroir, uint32_t nOptions) {
   const HDC hdc = contexte.hDC;
-  constexpr int32_t kTypeHtml = 23;
+  constexpr int32_t kTypeHtml = ox::nIdType(ox::ControlType::Html);
   if (nGetTypeChamp() == kTypeHtml) {
     POINT cadre{};
     GetDecalageCadre(cadre);

@@ -10,6 +10,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "core/objects/counted_reference.h"
 #include "core/streams/memory_stream.h"
 
@@ -32,7 +33,7 @@ bool CVoletsChamp::bVerifieNumeroVolet(int32_t n, CXError* pclErreur) {
   const int32_t k = pclOnglet->nGetNombreVolets();
   if (n >= 1 && n <= k) return true;
   if (pclErreur)
-    CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorPaneNumber, n, pclOnglet->pszGetNomOnglet(), k);
+    CXError::SetErreur(pclErreur, &gstDescripteurModule, ox::kErrorNumberNotValid, n, pclOnglet->pszGetNomOnglet(), k);
   return false;
 }
 

@@ -60,9 +60,6 @@ class IVoletsFenetresInternes {
 
 // Options of the moves between pane containers: the control keeps its names in the indexes.
 inline constexpr uint32_t kPaneMoveOptions = 0x4;
-// The errors of pane numbers: outside any tab, and beyond the tab's panes.
-inline constexpr uint32_t kErrorNotInTab = 10668;
-inline constexpr uint32_t kErrorPaneNumber = 10015;
 
 }  // namespace ox
 

@@ -1,12 +1,12 @@
 // The common layer's properties: position, size, limits and anchoring, read and written in the application's
 // length units. Each case hands the value to a named accessor; every other number goes to the root.
-#include "bridge/values/value.h"
-#include "bridge/values/value_readers.h"
 #include <algorithm>
 #include <cwchar>
 #include <limits>
 #include <string>
 
+#include "bridge/values/value.h"
+#include "bridge/values/value_readers.h"
 #include "bridge/values/value_result.h"
 #include "bridge/vm/vm_string.h"
 #include "controls/base/control.h"
@@ -20,6 +20,7 @@
 #include "controls/base/standard_control.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/style_element.h"
 #include "draw/frames/frame_caption.h"
@@ -72,10 +73,10 @@ bool CChamp::bNomControleValide(const wchar_t* pszNom) {
 }
 
 uint32_t CChamp::nCouleurArgument(int32_t nArgument, bool bFond) {
-  if (nArgument == ox::kColourArgumentLibraryDefault) return ox::kColourDefault;
+  if (nArgument == ox::kColourArgumentLibraryDefault) return ox::kCouleurDefaut;
   if (nArgument != ox::kColourArgumentDescription) return static_cast<uint32_t>(nArgument);
   CChampStandard* pclStandard = pclGetSupport();
-  if (!pclStandard) return ox::kColourDefault;
+  if (!pclStandard) return ox::kCouleurDefaut;
   return bFond ? pclStandard->Transparence().nCouleurFondDescription
                : pclStandard->Transparence().nCouleurTraitDescription;
 }
@@ -426,7 +427,7 @@ void CChamp::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       return;
     case Property::BackgroundColour: {
       const int32_t nCouleur = nEntierPropriete(valeur);
-      if (static_cast<uint32_t>(nCouleur) == ox::kColourAutomatic) return;
+      if (static_cast<uint32_t>(nCouleur) == ox::kCouleurDefaut2) return;
       SetCouleurFond(nCouleurArgument(nCouleur, true));
       if (hGetHwnd()) Invalide(nullptr, 0);
       return;
@@ -445,7 +446,7 @@ void CChamp::SetProprieteParId(Property nPropriete, CValeur& valeur) {
         nMot &= ~ox::kCommandOnce;
       }
       m_proprietes.nMotCommande = nMot;
-      if (hGetHwnd()) Invalide(nullptr, 1);
+      if (hGetHwnd()) Invalide(nullptr, ox::kInvalidateErase);
       return;
     }
     case Property::SavedWhenHidden:

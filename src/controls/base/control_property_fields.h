@@ -13,11 +13,6 @@ inline constexpr int32_t kLimitLargest = 0x7FFFFFFF;
 inline constexpr int32_t kLimitSmallest = INT32_MIN;
 // Property 21 reads -1 for the default colour and for no colour.
 inline constexpr int32_t kColourReadDefault = -1;
-// Warnings of the display state (property 22): a state written with its show bit, and a state outside 0 to 4.
-inline constexpr uint32_t kWarningStateShowBit = 10610;
-inline constexpr uint32_t kWarningInvalidState = 10618;
-// A description buffer of another type of control, or no buffer.
-inline constexpr uint32_t kErrorDescriptionBuffer = 10677;
 // The caption mode of a frame whose caption shows whatever its width.
 inline constexpr int32_t kCaptionModeFixed = 3;
 // Bits of the command word (property 185) that run a command once and are not kept.

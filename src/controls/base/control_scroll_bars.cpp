@@ -6,14 +6,13 @@
 #include "controls/base/control.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/control_type.h"
+#include "controls/base/controller.h"
 #include "controls/base/standard_control.h"
 #include "core/colours/colour.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
 
 namespace {
-// Asks the control's window to make the bar's native window (wParam 1: the vertical bar).
-constexpr UINT kMessageScrollBarWindow = 0x730;
 // Moves of a bar: no Z-order, activation or owner Z-order change, no redraw, no changing message.
 constexpr UINT kBarMoveFlags = SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_NOSENDCHANGING;
 constexpr int32_t kBarUnderPointHorizontal = 2;
@@ -179,7 +178,7 @@ void CChamp::ActualiseBarreVerticale(bool bForce) {
   if (!pclBarre) pclBarre = pclCreeBarreDefilement(true);
   HWND hWnd = hGetHwnd();
   if (!pclBarre || !hWnd) return;
-  if (!pclBarre->hGetHwnd()) SendMessageW(hWnd, kMessageScrollBarWindow, 1, reinterpret_cast<LPARAM>(pclBarre));
+  if (!pclBarre->hGetHwnd()) SendMessageW(hWnd, ox::kMessageScrollBarUpdate, 1, reinterpret_cast<LPARAM>(pclBarre));
   if (!pclBarre->EtatAffichage().bVisible) {
     // Shown here: a bar that was hidden in its place is not moved below, and would stay hidden.
     pclBarre->EtatAffichage().bVisible = true;
@@ -239,7 +238,7 @@ void CChamp::ActualiseBarresDefilement(bool /*bHorizontale*/) {
   }
   if (!pclBarre) pclBarre = pclCreeBarreDefilement(false);
   if (!pclBarre || !hWnd) return;
-  if (!pclBarre->hGetHwnd()) SendMessageW(hWnd, kMessageScrollBarWindow, 0, reinterpret_cast<LPARAM>(pclBarre));
+  if (!pclBarre->hGetHwnd()) SendMessageW(hWnd, ox::kMessageScrollBarUpdate, 0, reinterpret_cast<LPARAM>(pclBarre));
   pclBarre->EtatAffichage().bVisible = true;
   ActiveBarre(pclBarre, SB_HORZ, bBarreHorizontaleActive(m_geometrie.nLargeurClient));
   RECT rc{};

@@ -1,7 +1,6 @@
 // Services of the common control layer: views and controllers, the execution context and its messages, file
 // choices, named texts, clickable zones and small accessors.
 #include "controls/base/control_services.h"
-#include "controls/base/box_entry.h"
 
 #include <windows.h>
 
@@ -16,6 +15,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/box_entry.h"
 #include "controls/base/clickable_zones.h"
 #include "controls/base/control.h"
 #include "controls/base/control_menu_names.h"
@@ -271,7 +271,6 @@ bool CChamp::bPeintFond(CContexteDessin& contexte) {
 
 namespace {
 constexpr int32_t kNotificationActivated = 17;
-constexpr int32_t kNotificationInitialisation = 0;
 }  // namespace
 
 // The window that filters a control's notifications; a window's own notifications go through itself.
@@ -287,7 +286,7 @@ int32_t CChamp::nEnvoieNotification(int32_t nCode) {
   return 1;
 }
 
-void CChamp::ExecuteInitialisation() { nEnvoieNotification(kNotificationInitialisation); }
+void CChamp::ExecuteInitialisation() { nEnvoieNotification(ox::kEventInitialise); }
 
 int32_t CChamp::nEnvoieNotificationArgs(int32_t nCode, int32_t nArguments, const OXMOT* pArguments) {
   CChamp* pclFenetre = pclGetFenetreNotification();

@@ -8,6 +8,7 @@
 
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_type.h"
 #include "controls/base/standard_control.h"
 #include "controls/base/window_display_services.h"
 #include "core/objects/reference_snapshot.h"
@@ -18,7 +19,7 @@ namespace {
 // Re-stacking neither moves, sizes, repaints nor activates, and sends no WM_WINDOWPOSCHANGING.
 constexpr UINT kFlagsEmpilement = SWP_NOSIZE | SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOSENDCHANGING;
 // The type whose controls take part in overlaps only in design mode.
-constexpr int32_t kTypeHorsChevauchement = 119;
+constexpr int32_t kTypeHorsChevauchement = ox::nIdType(ox::ControlType::PostIt);
 // Distances of `EtendPourAncrage` are kept below this.
 constexpr int32_t kDistanceMax = 0x3FFFFFFF;
 

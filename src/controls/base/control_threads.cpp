@@ -3,17 +3,14 @@
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "controls/base/control.h"
+#include "controls/base/control_messages.h"
 #include "controls/base/keep_alive.h"
 #include "core/errors/error.h"
 #include "draw/text/text_style.h"
 
 namespace ox {
 namespace {
-constexpr UINT kMessageDeferredRefresh = 0x76A;
-constexpr UINT kMessageRemotePropertyWrite = 0x76E;
-constexpr UINT kMessageRemotePropertyRead = 0x777;
-// SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED.
-constexpr UINT kFrameRefreshFlags = 0x37;
+constexpr UINT kFrameRefreshFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
 }  // namespace
 }  // namespace ox
 

@@ -7,6 +7,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/window_display_services.h"
+#include "core/colours/colour.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "draw/elements/style_element.h"
@@ -54,9 +55,9 @@ bool CChamp::bAccepteEffetsFenetre(uint32_t nOptions) {
 
 bool CChamp::bFondParDefaut() {
   if (m_pclStyle && m_pclStyle->cadre().nGenre == ox::kFrameImage) return false;
-  uint32_t nCouleur = ox::kColourDefault;
+  uint32_t nCouleur = ox::kCouleurDefaut;
   GetCouleurFond(nCouleur);
-  return nCouleur == ox::kColourDefault;
+  return nCouleur == ox::kCouleurDefaut;
 }
 
 bool CChamp::bFondTransparent() {
@@ -65,7 +66,7 @@ bool CChamp::bFondTransparent() {
   if (cadre.nGenre == ox::kFrameImage) return false;
   if (cadre.bEstTransparent()) return true;
   // A frame without a colour of its own lets the background through when the control shows a text.
-  if (cadre.nCouleurFond == ox::kColourDefault || cadre.nCouleurFond == ox::kColourNone) return bAfficheTexte();
+  if (cadre.nCouleurFond == ox::kCouleurDefaut || cadre.nCouleurFond == ox::kSansCouleur) return bAfficheTexte();
   return false;
 }
 
@@ -82,14 +83,14 @@ bool CChamp::bTransparentRecursif() {
 }
 
 void CChamp::GetCouleurFond(uint32_t& nCouleur) {
-  nCouleur = ox::kColourDefault;
+  nCouleur = ox::kCouleurDefaut;
   if (bFondDeTable()) return;
   if (!m_pclStyle) return;
   nCouleur = m_pclStyle->cadre().nCouleurFond;
-  if (nCouleur != ox::kColourAutomatic) return;
+  if (nCouleur != ox::kCouleurDefaut2) return;
   // The colour of the control that holds this one, asked the same way.
   CChamp* pclParent = pclGetChampParent();
-  nCouleur = ox::kColourDefault;
+  nCouleur = ox::kCouleurDefaut;
   if (pclParent && pclParent != this) pclParent->GetCouleurFond(nCouleur);
 }
 

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "core/colours/colour.h"
 #include "core/objects/counted_reference.h"
 
 class CChamp;
@@ -17,11 +18,6 @@ class IMinuterie;
 
 namespace ox {
 
-// Colour codes with a meaning of their own.
-inline constexpr uint32_t kColourDefault = 0xFF000000;
-inline constexpr uint32_t kColourNone = 0xFFFFFFFF;
-inline constexpr uint32_t kColourNotSet = 0xFBADC0DE;
-inline constexpr uint32_t kColourAutomatic = 0xFF000001;
 // Colour arguments of the colour properties: the description's colour and the library's default colour.
 inline constexpr int32_t kColourArgumentDescription = -3;
 inline constexpr int32_t kColourArgumentLibraryDefault = -2;
@@ -34,12 +30,12 @@ inline constexpr uint8_t kSelectionOpaque = 255;
 // painting code reads these; the style element keeps the opacity that the drawing code applies.
 struct Transparency {
   // The two display colours that start "not set" and the colours read from the description (for -3).
-  uint32_t nCouleur1 = kColourNotSet;
-  uint32_t nCouleur2 = kColourNotSet;
-  uint32_t nCouleurTraitDescription = kColourNotSet;
-  uint32_t nCouleurFondDescription = kColourNotSet;
+  uint32_t nCouleur1 = kCouleurNonFixee;
+  uint32_t nCouleur2 = kCouleurNonFixee;
+  uint32_t nCouleurTraitDescription = kCouleurNonFixee;
+  uint32_t nCouleurFondDescription = kCouleurNonFixee;
   // The mouse-selection rectangle (properties 288 to 290).
-  uint32_t nCouleurSelection = kColourAutomatic;
+  uint32_t nCouleurSelection = kCouleurDefaut2;
   int32_t nEpaisseurSelection96 = 1;
   uint8_t nOpaciteSelection = kSelectionOpaque;
 };

@@ -103,6 +103,9 @@ enum class ControlType : int32_t {
   XevImageRibbon = 124,
 };
 
+// The number of a factory type, as `CObjet::nGetType` answers it.
+constexpr int32_t nIdType(ControlType type) { return static_cast<int32_t>(type); }
+
 }  // namespace ox
 
 #endif  // CONTROLS_BASE_CONTROL_TYPE_H_

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <ox220obj/painter.h>
+#include <ox220obj/painter_image.h>
+
 #include "bridge/values/value.h"
 #include "controls/base/control.h"
 #include "draw/context/drawing_context.h"
@@ -10,9 +13,6 @@
 #include "draw/frames/frame_style.h"
 #include "draw/images/image_parameters.h"
 #include "draw/timers/timer.h"
-
-#include <ox220obj/painter.h>
-#include <ox220obj/painter_image.h>
 
 namespace {
 // The properties whose change never shows on screen: names, help texts, links, and the like.
@@ -40,8 +40,8 @@ constexpr Property kProprietesSansRedessin[] = {
     Property::SelectAllOnFocus,
 };
 // Flags of the invalidation that `Redessine` asks for, with and without an immediate update.
-constexpr uint32_t kInvalideEntier = 1;
-constexpr uint32_t kInvalideEntierImmediat = 0x100001;
+constexpr uint32_t kInvalideEntier = ox::kInvalidateErase;
+constexpr uint32_t kInvalideEntierImmediat = ox::kInvalidateErase | ox::kUpdateImmediate;
 // Drawing-context flags of an off-screen capture, and of the backdrop painted behind it.
 constexpr uint32_t kContexteCapture = 8;
 constexpr uint32_t kContexteFondCapture = 1;

@@ -5,6 +5,7 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/box_entry.h"
 #include "controls/base/control.h"
+#include "controls/base/control_messages.h"
 #include "controls/base/control_services.h"
 #include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
@@ -241,7 +242,7 @@ CControleur::Gestionnaire CControleur::pfnGetGestionnaire(UINT nMessage) {
       return &CControleur::OnWindowPosChanged;
     case WM_SHOWWINDOW:
       return &CControleur::OnShowWindow;
-    case ox::kMessageMouseLeftControl:
+    case ox::kMessageMouseLeft:
       return &CControleur::OnSortieSourisPrive;
     case WM_MOUSELEAVE:
       return &CControleur::OnMouseLeave;
@@ -259,24 +260,24 @@ CControleur::Gestionnaire CControleur::pfnGetGestionnaire(UINT nMessage) {
       return &CControleur::OnKillFocus;
     case WM_SETREDRAW:
       return &CControleur::OnSetRedraw;
-    case 0x730:
-      return &CControleur::OnPrive730;
-    case 0x738:
-      return &CControleur::OnPrive738;
-    case 0x739:
-      return &CControleur::OnPrive739;
-    case 0x73A:
-      return &CControleur::OnPrive73A;
-    case 0x73B:
-      return &CControleur::OnPrive73B;
-    case 0x73C:
-      return &CControleur::OnPrive73C;
-    case 0x73D:
-      return &CControleur::OnPrive73D;
-    case 0x743:
-      return &CControleur::OnPrive743;
-    case 0x74B:
-      return &CControleur::OnPrive74B;
+    case ox::kMessageScrollBarUpdate:
+      return &CControleur::OnMetAJourBarreDefilement;
+    case ox::kMessageReadValue:
+      return &CControleur::OnLitValeur;
+    case ox::kMessageReadText:
+      return &CControleur::OnLitTexte;
+    case ox::kMessageTextLength:
+      return &CControleur::OnLongueurTexte;
+    case ox::kMessageProtectedQuery:
+      return &CControleur::OnRequeteProtegee;
+    case ox::kMessageReadElementText:
+      return &CControleur::OnLitTexteElement;
+    case ox::kMessageElementTextLength:
+      return &CControleur::OnLongueurTexteElement;
+    case ox::kMessageUniqueIdentifier:
+      return &CControleur::OnIdentifiantUnique;
+    case ox::kMessageWriteOptions:
+      return &CControleur::OnEcritOptions;
     case WM_GETDLGCODE:
       return &CControleur::OnGetDlgCode;
     case WM_CTLCOLOREDIT:
@@ -289,7 +290,7 @@ CControleur::Gestionnaire CControleur::pfnGetGestionnaire(UINT nMessage) {
       return &CControleur::OnHostedElement;
     case WM_COMMAND:
       return &CControleur::OnCommand;
-    case 0x75E:
+    case ox::kMessageWindowShortcut:
       return &CControleur::OnRaccourciFenetre;
     case WM_EXITMENULOOP:
       return &CControleur::OnExitMenuLoop;
@@ -297,8 +298,8 @@ CControleur::Gestionnaire CControleur::pfnGetGestionnaire(UINT nMessage) {
       return &CControleur::OnAfficheToast;
     case ox::kMessageCallOnThread:
       return &CControleur::OnAppelFonction;
-    case ox::kMessageStoreWord:
-      return &CControleur::OnPrive77C;
+    case ox::kMessageRememberValue:
+      return &CControleur::OnMemoriseValeur;
     // Messages that the base swallows: derived controllers give them meaning.
     case WM_ACTIVATEAPP:
     case WM_GETMINMAXINFO:
@@ -665,7 +666,7 @@ LRESULT CControleur::OnSetCursor(WPARAM wParam, LPARAM lParam) {
 // ---- Handlers that derived controllers replace
 
 LRESULT CControleur::OnEnable(WPARAM, LPARAM) {
-  if (m_pclChamp && m_pclChamp->hGetHwnd()) m_pclChamp->Invalide(nullptr, 1);
+  if (m_pclChamp && m_pclChamp->hGetHwnd()) m_pclChamp->Invalide(nullptr, ox::kInvalidateErase);
   return 0;
 }
 
@@ -702,19 +703,19 @@ LRESULT CControleur::OnSetRedraw(WPARAM wParam, LPARAM lParam) {
   return nProcDefaut(WM_SETREDRAW, wParam, lParam);
 }
 
-LRESULT CControleur::OnPrive730(WPARAM, LPARAM) { return 0; }
-LRESULT CControleur::OnPrive738(WPARAM, LPARAM) { return 0; }
-LRESULT CControleur::OnPrive739(WPARAM, LPARAM) { return 0; }
-LRESULT CControleur::OnPrive73A(WPARAM, LPARAM) { return 0; }
-LRESULT CControleur::OnPrive73B(WPARAM, LPARAM) { return 0; }
-LRESULT CControleur::OnPrive73C(WPARAM, LPARAM) { return 0; }
-LRESULT CControleur::OnPrive73D(WPARAM, LPARAM) { return 0; }
-LRESULT CControleur::OnPrive743(WPARAM, LPARAM) { return 0; }
-LRESULT CControleur::OnPrive74B(WPARAM, LPARAM) { return 0; }
+LRESULT CControleur::OnMetAJourBarreDefilement(WPARAM, LPARAM) { return 0; }
+LRESULT CControleur::OnLitValeur(WPARAM, LPARAM) { return 0; }
+LRESULT CControleur::OnLitTexte(WPARAM, LPARAM) { return 0; }
+LRESULT CControleur::OnLongueurTexte(WPARAM, LPARAM) { return 0; }
+LRESULT CControleur::OnRequeteProtegee(WPARAM, LPARAM) { return 0; }
+LRESULT CControleur::OnLitTexteElement(WPARAM, LPARAM) { return 0; }
+LRESULT CControleur::OnLongueurTexteElement(WPARAM, LPARAM) { return 0; }
+LRESULT CControleur::OnIdentifiantUnique(WPARAM, LPARAM) { return 0; }
+LRESULT CControleur::OnEcritOptions(WPARAM, LPARAM) { return 0; }
 LRESULT CControleur::OnAppelFonction(WPARAM, LPARAM) { return 0; }
 
-LRESULT CControleur::OnPrive77C(WPARAM wParam, LPARAM lParam) {
-  return nProcDefaut(ox::kMessageStoreWord, wParam, lParam);
+LRESULT CControleur::OnMemoriseValeur(WPARAM wParam, LPARAM lParam) {
+  return nProcDefaut(ox::kMessageRememberValue, wParam, lParam);
 }
 
 // ---- Messages handed to the control

@@ -4,9 +4,9 @@
 
 #include <windows.h>
 
-#include <memory>
-
 #include <stdint.h>
+
+#include <memory>
 
 class CChamp;
 
@@ -21,14 +21,25 @@ enum InputModifier : uint32_t {
 inline constexpr int32_t kEventContinue = 1;
 inline constexpr int32_t kEventStop = 0;
 
-// Private messages of the controller's table.
+// Private messages of the controller's table, which the windowed layer's map answers too.
 enum ControllerMessage : UINT {
   kMessageConstrainSize = 0x6C2,  // wParam: rectangle to clamp; lParam: rectangle to enlarge for the frame
-  kMessageMouseLeftControl = 0x6C7,
+  kMessageMouseLeft = 0x6C7,      // the hover tracker says the mouse left
+  // Asks the control for its vertical (wParam non-zero) or horizontal scroll-bar sub-control's range and position,
+  // and the bar's native window.
+  kMessageScrollBarUpdate = 0x730,
+  kMessageReadValue = 0x738,          // answers property 2 as an integer
+  kMessageReadText = 0x739,           // the control's text into the buffer of lParam, of wParam characters
+  kMessageTextLength = 0x73A,         // the length of that text
+  kMessageProtectedQuery = 0x73B,     // the control's query inside an exception frame
+  kMessageReadElementText = 0x73C,    // an element's text: lParam the buffer, wParam its size and the element
+  kMessageElementTextLength = 0x73D,  // the length of the element's text of wParam
+  kMessageUniqueIdentifier = 0x743,   // wParam 0: low 32 bits, 1: high 32 bits
+  kMessageWriteOptions = 0x74B,       // wParam written to property 65
   kMessageHostedElement = 0x76F,
   kMessageToast = 0x778,
   kMessageCallOnThread = 0x779,
-  kMessageStoreWord = 0x77C,
+  kMessageRememberValue = 0x77C,  // stores wParam
   kMessageContextTask = 0x786,
 };
 
@@ -208,17 +219,17 @@ class CControleur {
   virtual LRESULT OnSetFocus(WPARAM wParam, LPARAM lParam);
   virtual LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam);
   virtual LRESULT OnSetRedraw(WPARAM wParam, LPARAM lParam);
-  virtual LRESULT OnPrive730(WPARAM wParam, LPARAM lParam);
-  virtual LRESULT OnPrive738(WPARAM wParam, LPARAM lParam);
-  virtual LRESULT OnPrive739(WPARAM wParam, LPARAM lParam);
-  virtual LRESULT OnPrive73A(WPARAM wParam, LPARAM lParam);
-  virtual LRESULT OnPrive73B(WPARAM wParam, LPARAM lParam);
-  virtual LRESULT OnPrive73C(WPARAM wParam, LPARAM lParam);
-  virtual LRESULT OnPrive73D(WPARAM wParam, LPARAM lParam);
-  virtual LRESULT OnPrive743(WPARAM wParam, LPARAM lParam);
-  virtual LRESULT OnPrive74B(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnMetAJourBarreDefilement(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnLitValeur(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnLitTexte(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnLongueurTexte(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnRequeteProtegee(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnLitTexteElement(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnLongueurTexteElement(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnIdentifiantUnique(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnEcritOptions(WPARAM wParam, LPARAM lParam);
   virtual LRESULT OnAppelFonction(WPARAM wParam, LPARAM lParam);
-  virtual LRESULT OnPrive77C(WPARAM wParam, LPARAM lParam);
+  virtual LRESULT OnMemoriseValeur(WPARAM wParam, LPARAM lParam);
 
   // Handlers of the table that keep the base's body.
   LRESULT OnSize(WPARAM wParam, LPARAM lParam);

@@ -4,6 +4,8 @@
 
 #include <stdint.h>
 
+#include "controls/base/control_type.h"
+
 class CChamp;
 
 namespace ox {
@@ -18,7 +20,7 @@ enum FocusReason : int32_t {
   kFocusReasonForced10 = 10,   // the exit event always runs
 };
 // The type of the controls that never make the losing control's exit event run on an ordinary move.
-inline constexpr int32_t kFocusNeverExitType = 4;
+inline constexpr int32_t kFocusNeverExitType = ox::nIdType(ox::ControlType::Button);
 // The pending state that lets a focus which an exit event moved onto the target count as taken.
 inline constexpr int32_t kFocusPendingStateTaken = 3;
 

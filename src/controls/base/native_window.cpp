@@ -5,13 +5,12 @@
 #include <memory>
 #include <utility>
 
+#include "controls/base/paint_options.h"
 #include "controls/base/pointer_message.h"
 #include "controls/base/window_thunk.h"
 #include "draw/text/text_style.h"
 
 namespace {
-// Bit of `Invalide`'s flags that erases the background.
-constexpr uint32_t kInvalidateErase = 0x1;
 // The longest class name that the creation hook compares.
 constexpr int kClassNameCapacity = 256;
 // Style bit that the library's window class never takes: the class belongs to the library's module alone.
@@ -341,7 +340,7 @@ const wchar_t* CFenetreWin::pszGetNomClasse() const { return ox::kWindowClassNam
 bool CFenetreWin::bCreeAnsi() const { return false; }
 
 void CFenetreWin::Invalide(const RECT* pRect, uint32_t nDrapeaux) {
-  if (m_hWnd) InvalidateRect(m_hWnd, pRect, (nDrapeaux & kInvalidateErase) != 0);
+  if (m_hWnd) InvalidateRect(m_hWnd, pRect, (nDrapeaux & ox::kInvalidateErase) != 0);
 }
 
 void CFenetreWin::DessineFocus(HDC hdc, int32_t nRetrait) {

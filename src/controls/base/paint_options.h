@@ -52,6 +52,8 @@ inline constexpr uint32_t kUpdateByDeferredList = 0x200;
 inline constexpr uint32_t kUpdateKeepFlags = 0x80000;
 inline constexpr uint32_t kUpdateWhole = 0x2000;
 inline constexpr uint32_t kUpdateImmediate = 0x100000;
+// Invalidation flag that erases the background too.
+inline constexpr uint32_t kInvalidateErase = 0x1;
 // Invalidation flags that ask the next painting to go through a buffer.
 inline constexpr uint32_t kInvalidateBufferedWindow = 0x2814;
 inline constexpr uint32_t kInvalidateBufferedNoEffect = 0x4000;

@@ -1,12 +1,12 @@
 // The font properties that every object with a font answers by number, on the object's font.
 #include <windows.h>
 
-#include <algorithm>
-#include <cmath>
-
 #include <math.h>
 #include <string.h>
 #include <wchar.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -40,9 +40,6 @@ constexpr int32_t kNoCharacterSet = -1;
 constexpr uint8_t kFontObjectType = 65;
 constexpr int32_t kFontObjectKeepColour = -3;
 // Colour codes that the font object does not receive.
-constexpr uint32_t kColourDefaultText = 0xFF000001;
-constexpr uint32_t kColourDefault = 0xFF000000;
-constexpr uint32_t kColourNone = 0xFFFFFFFF;
 
 // The height of a preset at 96 DPI: p percent of 8 points.
 int32_t nHauteurPreset(int32_t nPourcentage) {
@@ -184,7 +181,7 @@ bool CObjet::bGetProprietePolice(Property nPropriete, CValeur& resultat) {
     pclEnreg->DepuisLogFont(police);
     if (CPolice* pclPolice = pclGetPolice()) {
       const uint32_t nCouleur = pclPolice->nGetCouleur();
-      if (nCouleur != kColourDefaultText && nCouleur != kColourDefault && nCouleur != kColourNone)
+      if (nCouleur != ox::kCouleurDefaut2 && !bCouleurParDefaut(nCouleur))
         pclEnreg->nMot = static_cast<int32_t>(nCouleurRGB(nCouleur));
     }
     resultat.ChangeType(kFontObjectType, 0);

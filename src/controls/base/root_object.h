@@ -9,6 +9,7 @@
 #include <ox220obj/root_object.h>
 
 #include "controls/base/property.h"
+#include "core/colours/colour.h"
 #include "core/objects/reference_counted.h"
 #include "core/strings/wide_string.h"
 
@@ -43,7 +44,7 @@ inline constexpr int32_t kFindKindNeverSelf = 4;
 // Code page of the name written through property 0.
 inline constexpr uint32_t kNameCodePage = 1252;
 // The colour argument of `CObjet::SetPolice` that keeps the current colour.
-inline constexpr uint32_t kKeepColour = 0xFBADC0DE;
+inline constexpr uint32_t kKeepColour = ox::kCouleurNonFixee;
 }  // namespace ox
 
 // The root of every element, control, window, menu option and of the application object: one reference count,

@@ -19,8 +19,8 @@
 namespace {
 
 // A record of this type makes a control of the other.
-constexpr int32_t kTypeOptionAncien = 50;
-constexpr int32_t kTypeOptionRemplacant = 70;
+constexpr int32_t kTypeOptionAncien = ox::nIdType(ox::ControlType::CheckBoxOption);
+constexpr int32_t kTypeOptionRemplacant = ox::nIdType(ox::ControlType::ComboBoxVariant);
 // The smallest record: its size word.
 constexpr uint32_t kOctetsMot = 4;
 

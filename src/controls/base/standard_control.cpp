@@ -5,6 +5,7 @@
 #include "bridge/context/application_context.h"
 #include "controls/base/automatic_features.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
 #include "controls/base/formatting_rules.h"
 #include "controls/base/keep_alive.h"
@@ -17,18 +18,18 @@ namespace {
 constexpr int32_t kListeNumeros2[] = {ox::kEventHoverEnter, ox::kEventHoverLeave, ox::kEndOfIdentifierList};
 
 // The types whose companion is their decoration list: edits, combo boxes and type 70.
-constexpr int32_t kTypeSaisie = 2;
-constexpr int32_t kTypeCombo = 14;
-constexpr int32_t kType70 = 70;
+constexpr int32_t kTypeSaisie = ox::nIdType(ox::ControlType::Edit);
+constexpr int32_t kTypeCombo = ox::nIdType(ox::ControlType::ComboBox);
+constexpr int32_t kType70 = ox::nIdType(ox::ControlType::ComboBoxVariant);
 
 // Types whose cell editors take their template from a column of the owner.
-constexpr int32_t kTypeTable = 9;
-constexpr int32_t kTypeArbre = 19;
-constexpr int32_t kTypeTableArbre = 35;
+constexpr int32_t kTypeTable = ox::nIdType(ox::ControlType::Table);
+constexpr int32_t kTypeArbre = ox::nIdType(ox::ControlType::TreeView);
+constexpr int32_t kTypeTableArbre = ox::nIdType(ox::ControlType::HierarchicalTable);
 // The extended styles of a native window that reads from right to left, without passing it to its children.
 constexpr DWORD kStylesDroiteAGauche = WS_EX_LAYOUTRTL | WS_EX_NOINHERITLAYOUT;
 // The enclosing types that some controls ask about.
-constexpr int32_t kType43 = 43;
+constexpr int32_t kType43 = ox::nIdType(ox::ControlType::Type43);
 
 }  // namespace
 
@@ -222,14 +223,9 @@ void CChampStandard::AppliqueDPI() {
 
 // ---- Focus events
 
-namespace {
-constexpr int32_t kNotificationEntree = 15;
-constexpr int32_t kNotificationSortie = 16;
-}  // namespace
-
 bool CChampStandard::bEvenementEntree(int32_t /*nRaison*/) {
   const ox::KeepAlive alive(*this);
-  nEnvoieNotification(kNotificationEntree);
+  nEnvoieNotification(ox::kEventEntry);
   CChamp* pclFenetre = pclGetChampFenetreMere();
   return alive.Continue() && hGetHwnd() && (!pclFenetre || pclFenetre->hGetHwnd());
 }
@@ -240,7 +236,7 @@ bool CChampStandard::bEvenementSortie() {
   // the user in a control: the focus does not move then, so only the request tells the refusal.
   CContexteApplication* pclContexte = gpclContexteApplication;
   CChamp* pclDemandeAvant = pclContexte ? std::exchange(pclContexte->pclChampFocusEnAttente, nullptr) : nullptr;
-  nEnvoieNotification(kNotificationSortie);
+  nEnvoieNotification(ox::kEventExit);
   bool bRefus = false;
   if (pclContexte) {
     bRefus =

@@ -27,11 +27,11 @@ std::set<LPARAM>& FonctionsEnregistrees() {
 }
 // Values at or below this are never functions of the library.
 constexpr uintptr_t kLowestCallValue = 0x10000;
-// The property read by 0x738, and the one written by 0x74B.
-constexpr Property kPropertyRead738 = Property::Type;
-constexpr Property kPropertyWritten74B = Property::Options;
+// The property that kMessageReadValue reads, and the one that kMessageWriteOptions writes.
+constexpr Property kPropertyReadValue = Property::Type;
+constexpr Property kPropertyWrittenOptions = Property::Options;
 // Flags of the whole-control invalidation on enabling.
-constexpr uint32_t kInvalidateWhole = 1;
+constexpr uint32_t kInvalidateWhole = ox::kInvalidateErase;
 
 using PfnTrackMouseEvent = BOOL(WINAPI*)(LPTRACKMOUSEEVENT);
 }  // namespace
@@ -259,7 +259,7 @@ LRESULT CControleurStandard::OnSetRedraw(WPARAM wParam, LPARAM lParam) {
   return nProcDefaut(WM_SETREDRAW, wParam, lParam);
 }
 
-LRESULT CControleurStandard::OnPrive730(WPARAM wParam, LPARAM) {
+LRESULT CControleurStandard::OnMetAJourBarreDefilement(WPARAM wParam, LPARAM) {
   // The vertical (wParam non-zero) or horizontal scroll-bar sub-control rebuilds its range and position.
   if (!m_pclChamp) return 0;
   const int32_t nBarre = wParam ? ox::kScrollBarVertical : ox::kScrollBarHorizontal;
@@ -267,38 +267,38 @@ LRESULT CControleurStandard::OnPrive730(WPARAM wParam, LPARAM) {
   return 0;
 }
 
-LRESULT CControleurStandard::OnPrive738(WPARAM, LPARAM) {
+LRESULT CControleurStandard::OnLitValeur(WPARAM, LPARAM) {
   if (!m_pclChamp) return 0;
   CValeur valeur;
-  if (!m_pclChamp->bGetProprieteParId(ox::kPropertyRead738, valeur, nullptr)) return 0;
+  if (!m_pclChamp->bGetProprieteParId(ox::kPropertyReadValue, valeur, nullptr)) return 0;
   return nValeurEntiere32(valeur);
 }
 
-LRESULT CControleurStandard::OnPrive739(WPARAM wParam, LPARAM lParam) {
+LRESULT CControleurStandard::OnLitTexte(WPARAM wParam, LPARAM lParam) {
   if (!m_pclChamp) return 0;
   return m_pclChamp->nLitTexteDansTampon(reinterpret_cast<void*>(lParam), static_cast<int32_t>(wParam));
 }
 
-LRESULT CControleurStandard::OnPrive73A(WPARAM, LPARAM) {
+LRESULT CControleurStandard::OnLongueurTexte(WPARAM, LPARAM) {
   return m_pclChamp ? m_pclChamp->nLitTexteDansTampon(nullptr, 0) : 0;
 }
 
-LRESULT CControleurStandard::OnPrive73B(WPARAM wParam, LPARAM lParam) {
+LRESULT CControleurStandard::OnRequeteProtegee(WPARAM wParam, LPARAM lParam) {
   if (!m_pclChamp) return 0;
   if (CChampWin32* pclWin32 = m_pclChamp->pclGetChampWin32()) return pclWin32->nTraiteRequeteProtegee(wParam, lParam);
   return 0;
 }
 
-LRESULT CControleurStandard::OnPrive73C(WPARAM wParam, LPARAM lParam) {
+LRESULT CControleurStandard::OnLitTexteElement(WPARAM wParam, LPARAM lParam) {
   if (!m_pclChamp) return 0;
   return m_pclChamp->nLitTexteElement(reinterpret_cast<void*>(lParam), LOWORD(wParam), HIWORD(wParam));
 }
 
-LRESULT CControleurStandard::OnPrive73D(WPARAM wParam, LPARAM) {
+LRESULT CControleurStandard::OnLongueurTexteElement(WPARAM wParam, LPARAM) {
   return m_pclChamp ? m_pclChamp->nLitTexteElement(nullptr, 0, static_cast<int32_t>(wParam)) : 0;
 }
 
-LRESULT CControleurStandard::OnPrive743(WPARAM wParam, LPARAM) {
+LRESULT CControleurStandard::OnIdentifiantUnique(WPARAM wParam, LPARAM) {
   if (!m_pclChamp) return 0;
   const uint64_t nIdentifiant = m_pclChamp->nGetIdentifiant();
   if (wParam == 0) return static_cast<LRESULT>(static_cast<uint32_t>(nIdentifiant));
@@ -306,10 +306,10 @@ LRESULT CControleurStandard::OnPrive743(WPARAM wParam, LPARAM) {
   return 0;
 }
 
-LRESULT CControleurStandard::OnPrive74B(WPARAM wParam, LPARAM) {
+LRESULT CControleurStandard::OnEcritOptions(WPARAM wParam, LPARAM) {
   if (!m_pclChamp) return 0;
   CValeur valeur(static_cast<int32_t>(wParam));
-  m_pclChamp->bSetProprieteParId(ox::kPropertyWritten74B, valeur, nullptr);
+  m_pclChamp->bSetProprieteParId(ox::kPropertyWrittenOptions, valeur, nullptr);
   return 0;
 }
 
@@ -323,7 +323,7 @@ LRESULT CControleurStandard::OnAppelFonction(WPARAM wParam, LPARAM lParam) {
   return pfnFonction(*m_pclChamp->pclGetObjetComplet(), lParam);
 }
 
-LRESULT CControleurStandard::OnPrive77C(WPARAM wParam, LPARAM lParam) {
+LRESULT CControleurStandard::OnMemoriseValeur(WPARAM wParam, LPARAM lParam) {
   CChampWin32* pclWin32 = m_pclChamp ? m_pclChamp->pclGetChampWin32() : nullptr;
   return pclWin32 ? pclWin32->nTraiteMemoriseValeur(wParam, lParam) : 0;
 }

@@ -44,17 +44,17 @@ class CControleurStandard : public CControleur {
   LRESULT OnSetFocus(WPARAM wParam, LPARAM lParam) override;
   LRESULT OnKillFocus(WPARAM wParam, LPARAM lParam) override;
   LRESULT OnSetRedraw(WPARAM wParam, LPARAM lParam) override;
-  LRESULT OnPrive730(WPARAM wParam, LPARAM lParam) override;
-  LRESULT OnPrive738(WPARAM wParam, LPARAM lParam) override;
-  LRESULT OnPrive739(WPARAM wParam, LPARAM lParam) override;
-  LRESULT OnPrive73A(WPARAM wParam, LPARAM lParam) override;
-  LRESULT OnPrive73B(WPARAM wParam, LPARAM lParam) override;
-  LRESULT OnPrive73C(WPARAM wParam, LPARAM lParam) override;
-  LRESULT OnPrive73D(WPARAM wParam, LPARAM lParam) override;
-  LRESULT OnPrive743(WPARAM wParam, LPARAM lParam) override;
-  LRESULT OnPrive74B(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnMetAJourBarreDefilement(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnLitValeur(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnLitTexte(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnLongueurTexte(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnRequeteProtegee(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnLitTexteElement(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnLongueurTexteElement(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnIdentifiantUnique(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnEcritOptions(WPARAM wParam, LPARAM lParam) override;
   LRESULT OnAppelFonction(WPARAM wParam, LPARAM lParam) override;
-  LRESULT OnPrive77C(WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnMemoriseValeur(WPARAM wParam, LPARAM lParam) override;
 
   // Sends a message to one of the control's scroll bars (the vertical one when bVerticale), lParam carried from the
   // control's client coordinates into the scroll bar's; nothing without that scroll bar.

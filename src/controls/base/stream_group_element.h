@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "controls/base/control_type.h"
 #include "controls/base/element.h"
 #include "core/strings/wide_string.h"
 
@@ -14,7 +15,7 @@ class CChamp;
 class CFluxMemoire;
 
 namespace ox {
-inline constexpr int32_t kStreamGroupType = 64;
+inline constexpr int32_t kStreamGroupType = ox::nIdType(ox::ControlType::ElementType64);
 inline constexpr uint32_t kStreamGroupRecordVersion = 0;
 inline constexpr uint32_t kStreamGroupRecordNewest = 100;
 inline constexpr uint32_t kStreamGroupDefaultOptions = 0x8008;

@@ -9,6 +9,7 @@
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/control_view.h"
 #include "controls/base/keep_alive.h"
+#include "controls/base/paint_options.h"
 #include "core/errors/error.h"
 #include "draw/context/drawing_context.h"
 
@@ -16,7 +17,7 @@ namespace {
 // The focus hook invalidates the control whole and asks for its frame again.
 constexpr uint32_t kInvalideFocus = 5;
 // The whole control, erased.
-constexpr uint32_t kInvalideEntier = 1;
+constexpr uint32_t kInvalideEntier = ox::kInvalidateErase;
 // Halves of the unique identifier (0x743).
 constexpr WPARAM kIdentifiantBas = 0;
 constexpr WPARAM kIdentifiantHaut = 1;
@@ -48,7 +49,7 @@ CFenetreWin::Traitement CChampWin32::pfnGetTraitement(UINT nMessage) {
       return handler(&CChampWin32::nTraiteSurvol);
     case WM_MOUSEWHEEL:
       return handler(&CChamp::ActiveMolette);
-    case ox::kMessageEnlargeForFrame:
+    case ox::kMessageConstrainSize:
       return handler(&CChampWin32::nTraiteAgrandissement);
     case ox::kMessageMouseLeft:
       return handler(&CChampWin32::nTraiteSortieSouris);

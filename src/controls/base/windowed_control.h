@@ -8,26 +8,16 @@
 
 #include <memory>
 
+#include "controls/base/controller.h"
 #include "controls/base/standard_control.h"
 
 class CContexteDessin;
 
-namespace ox {
-// Private messages that the windowed layer answers.
-enum WindowedControlMessage : UINT {
-  kMessageEnlargeForFrame = 0x6C2,   // lParam: rectangle to enlarge for the frame; wParam: rectangle to clamp
-  kMessageMouseLeft = 0x6C7,         // the hover tracker says the mouse left
-  kMessageScrollBarUpdate = 0x730,   // wParam non-zero: the vertical sub-control, else the horizontal one
-  kMessageReadValue = 0x738,         // answers property 2 as an integer
-  kMessageProtectedQuery = 0x73B,    // the control's query inside an exception frame
-  kMessageUniqueIdentifier = 0x743,  // wParam 0: low 32 bits, 1: high 32 bits
-  kMessageWriteOptions = 0x74B,      // wParam written to property 65
-  kMessageRememberValue = 0x77C,     // stores wParam
-};
-}  // namespace ox
+namespace ox {}  // namespace ox
 
 // Adds no state beyond one remembered word: its message map (focus, enabling, redraw, non-client size, hover,
-// wheel and the private messages above), the show-or-hide step of layer changes and the left-button relays.
+// wheel and the private messages of the controller's table), the show-or-hide step of layer changes and the left-button
+// relays.
 class CChampWin32 : public CChampStandard {
  public:
   CChampWin32* pclGetChampWin32() override { return this; }

@@ -1,15 +1,15 @@
 // The language's dialog boxes with buttons of the programmer's choice: a description compiled into the project
 // (found by its 64-bit identifier in the project's resources) or one built from the call, whose message and
 // button texts the VM formats with the call's further arguments before the box shows them.
-#include <ox220obj/byte_buffer.h>
-#include <ox220obj/vm_array.h>
-#include <ox220obj/vm_resources.h>
-#include <ox220obj/vm_runtime.h>
-
 #include <string.h>
 
 #include <memory>
 #include <vector>
+
+#include <ox220obj/byte_buffer.h>
+#include <ox220obj/vm_array.h>
+#include <ox220obj/vm_resources.h>
+#include <ox220obj/vm_runtime.h>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"

@@ -1,12 +1,11 @@
 #include "dialogs/boxes/dialog_box.h"
 
+#include <wchar.h>
+
 #include <ox220obj/byte_buffer.h>
 #include <ox220obj/vm_runtime.h>
-#include <ox220obj/window_description_request.h>
-
 #include <ox220obj/vm_window_object.h>
-
-#include <wchar.h>
+#include <ox220obj/window_description_request.h>
 
 #include "bridge/calls/procedure_call.h"
 #include "bridge/component/component_object.h"
@@ -35,9 +34,6 @@ constexpr const wchar_t* kComposantInit = L"OXOBJ_Dialogue";
 constexpr const wchar_t* kProcedureFerme = L"OmbrixQuestionFerme";
 constexpr const wchar_t* kComposantFerme = L"cdpOXOBJ";
 constexpr int32_t kRechercheComposant = 3;
-// The notifications of the box's window that the hook answers.
-constexpr int32_t kNotificationInitialisation = 0;
-constexpr int32_t kNotificationClic = 0x12;
 // The buttons of the box's window are "BTN_1" ... "BTN_n"; "BTN_ESC" stands for the cancel button.
 constexpr const wchar_t* kPrefixeBouton = L"BTN_";
 constexpr const wchar_t* kBoutonEchap = L"BTN_ESC";
@@ -167,9 +163,9 @@ void CliqueBoite(CParamBoiteDialogue& param, const wchar_t* pszNom) {
 void CrochetBoiteDialogue(const wchar_t* pszNom, int32_t nNotification, void* pclBoite) {
   auto* pclParam = static_cast<CParamBoiteDialogue*>(pclBoite);
   if (pclParam == nullptr || pclParam->pclFenetre == nullptr || pszNom == nullptr) return;
-  if (nNotification == kNotificationInitialisation) {
+  if (nNotification == ox::kEventInitialise) {
     if (wcscmp(pszNom, pclParam->pszNomFenetre) == 0) InitialiseBoite(*pclParam);
-  } else if (nNotification == kNotificationClic) {
+  } else if (nNotification == ox::kEventClick) {
     CliqueBoite(*pclParam, pszNom);
   }
 }

@@ -11,6 +11,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/base/control_type.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
 #include "windows/protection/export_protection.h"
@@ -18,7 +19,7 @@
 
 namespace {
 // The edit field: its own code page gives its ANSI value.
-constexpr int32_t kTypeSaisie = 2;
+constexpr int32_t kTypeSaisie = ox::nIdType(ox::ControlType::Edit);
 constexpr wchar_t kFinLigne[] = L"\r\n";
 
 // The parts of a text cut at every occurrence of the separator: part 0 before the first, part i between

@@ -1,11 +1,11 @@
 #include "dialogs/toasts/toast_window.h"
 
+#include <mutex>
+#include <set>
+
 #include <ox220obj/procedure_call.h>
 #include <ox220obj/vm_runtime.h>
 #include <ox220obj/vm_window_object.h>
-
-#include <mutex>
-#include <set>
 
 #include "bridge/calls/procedure_call.h"
 #include "bridge/context/application_context.h"

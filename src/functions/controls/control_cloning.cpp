@@ -8,6 +8,7 @@
 #include "controls/base/container_child_fields.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_messages.h"
 #include "controls/base/control_type_kinds.h"
 #include "controls/base/standard_control.h"
 #include "controls/simple/splitter/splitter.h"
@@ -23,8 +24,6 @@ namespace {
 
 using namespace ox::fn;
 
-// The message that asks the thread of a native window to create a control's window (the control, 1).
-constexpr UINT kMessageCreationDistante = 0x773;
 // Placed after its preceding sibling, with no move, no size, no redraw, no activation and no owner change.
 constexpr UINT kPlacementEmpilement = SWP_NOSIZE | SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
 // The notification that a control made at run time is complete.
@@ -152,7 +151,7 @@ CChamp* pclDupliqueChamp(CChamp& source, const CDemandeDuplication& demande, CXE
   if (CChampStandard* pclStandard = pclCopie->pclGetSupport()) pclStandard->AppliqueDPI();
   if (hParent != nullptr) {
     if (source.bThreadDifferent()) {
-      SendMessageW(hParent, kMessageCreationDistante, reinterpret_cast<WPARAM>(pclCopie), 1);
+      SendMessageW(hParent, ox::kMessageRemoteWindowCreation, reinterpret_cast<WPARAM>(pclCopie), 1);
     } else {
       CChaine sRaison;
       if (!pclCopie->bCreeFenetre(hParent, 1, &sRaison, nullptr)) {

@@ -24,7 +24,6 @@ constexpr DWORD kStyleEtenduMiroir = WS_EX_LAYOUTRTL | WS_EX_NOINHERITLAYOUT | W
 // WM_NCPAINT's parameter that asks the system to paint the whole non-client area.
 constexpr WPARAM kRegionEntiere = 1;
 // The workspace colour of a window style that carries none.
-constexpr uint32_t kCouleurEspaceTravail = 0xF7800000;
 // The display mode of a picture drawn at its own size from the top-left corner.
 constexpr int32_t kModeImageNaturel = 1;
 
@@ -137,8 +136,8 @@ void CFenetreMDI::Peint(CContexteDessin& contexte, bool /*bPrepare*/, HRGN /*hRe
 
 uint32_t CFenetreMDI::nGetCouleurFond() {
   auto* pclStyle = m_pclFenetre ? dynamic_cast<CElementStyleFondFenetre*>(m_pclFenetre->pclGetStyle()) : nullptr;
-  const uint32_t nCouleur = pclStyle ? pclStyle->nCouleurEspaceTravail : kCouleurEspaceTravail;
-  return bCouleurParDefaut(nCouleur) ? kCouleurEspaceTravail : nCouleur;
+  const uint32_t nCouleur = pclStyle ? pclStyle->nCouleurEspaceTravail : ox::kCouleurEspaceTravail;
+  return bCouleurParDefaut(nCouleur) ? ox::kCouleurEspaceTravail : nCouleur;
 }
 
 void CFenetreMDI::PeintClient(HDC hdc) {

@@ -106,10 +106,9 @@ CObjet* COptionMenu::pclGetParent() {
 CPolice* COptionMenu::pclGetPolice() { return &m_pclStyle->etat(kEtatNormalBarre).police(); }
 
 void COptionMenu::SetPolice(const LOGFONTW& police, uint32_t nCouleur) {
-  constexpr uint32_t kCouleurNonFixee = 0xFBADC0DE;
   for (int32_t nEtat = 1; nEtat <= ox::kEtatsOptionMenu; ++nEtat) {
     m_pclStyle->etat(nEtat).SetPolice(police);
-    if (nCouleur != kCouleurNonFixee) m_pclStyle->etat(nEtat).SetCouleur(nCouleur);
+    if (nCouleur != ox::kKeepColour) m_pclStyle->etat(nEtat).SetCouleur(nCouleur);
   }
   Rafraichit();
 }

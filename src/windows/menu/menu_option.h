@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bridge/values/value.h"
+#include "controls/base/control_type.h"
 #include "controls/base/element.h"
 #include "core/containers/linked_list.h"
 #include "core/objects/counted_reference.h"
@@ -30,7 +31,7 @@ class IImagePeintre;
 class ISourceProcedureVM;
 
 namespace ox {
-inline constexpr int32_t kTypeMenu = 55;
+inline constexpr int32_t kTypeMenu = ox::nIdType(ox::ControlType::Menu);
 inline constexpr int32_t kTexteTypeMenu = 739;
 inline constexpr int32_t kTexteTypeOptionMenu = 7266;
 // The value of property 2 of an option.

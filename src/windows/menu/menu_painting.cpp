@@ -27,17 +27,10 @@ constexpr int32_t kEtatBarreSelection = 2;
 constexpr int32_t kEtatPopup = 3;
 constexpr int32_t kEtatPopupSelection = 4;
 // Colour codes of the defaults.
-constexpr uint32_t kCouleurTexteMenu = 0xF7000000;
-constexpr uint32_t kCouleurFondMenu = 0xF7000001;
-constexpr uint32_t kCouleurTexteSelection = 0xF5800000;
-constexpr uint32_t kCouleurFondSelection = 0xF5000000;
-constexpr uint32_t kCouleurTexteInactifSelection = 0xF3000000;
-constexpr uint32_t kCouleurSeparateurClair = 0xF1000000;
-constexpr uint32_t kCouleurSeparateurSombre = 0xF3000000;
-constexpr uint32_t kCouleurFondClassique = 0xF2000000;
-constexpr uint32_t kNonFixee = 0xFBADC0DE;
-constexpr uint32_t kBlanc = 0xFFFFFF;
-constexpr uint32_t kNoir = 0x000000;
+constexpr uint32_t kCouleurTexteInactifSelection = ox::kCouleur3DOmbre;
+constexpr uint32_t kCouleurSeparateurClair = ox::kCouleur3DClair;
+constexpr uint32_t kCouleurSeparateurSombre = ox::kCouleur3DOmbre;
+constexpr uint32_t kCouleurFondClassique = ox::kCouleur3DFace;
 // Lengths at 96 DPI and in pixels.
 constexpr int32_t kLargeurCocheXP = 23;
 constexpr int32_t kLargeurImagePopup = 23;
@@ -121,15 +114,15 @@ uint32_t nCouleurXP(int32_t nIndice) {
   switch (nIndice) {
     case 0:
     case 1:
-      return nMelangeCouleurs(nCouleurRGB(0xF2000000), kBlanc, 90);
+      return nMelangeCouleurs(nCouleurRGB(ox::kCouleur3DFace), ox::kBlanc, 90);
     case 2:
-      return nMelangeCouleurs(nCouleurRGB(0xF4800000), nCouleurRGB(0xF2000000), 95);
+      return nMelangeCouleurs(nCouleurRGB(ox::kCouleurFondFenetre), nCouleurRGB(ox::kCouleur3DFace), 95);
     case 3:
-      return nMelangeCouleurs(nCouleurRGB(0xF5000000), nCouleurRGB(0xF4800000), 38);
+      return nMelangeCouleurs(nCouleurRGB(ox::kCouleurFondSelection), nCouleurRGB(ox::kCouleurFondFenetre), 38);
     case 4:
-      return nCouleurRGB(0xF5000000);
+      return nCouleurRGB(ox::kCouleurFondSelection);
     case 5:
-      return nMelangeCouleurs(nCouleurRGB(0xF2000000), kNoir, 50);
+      return nMelangeCouleurs(nCouleurRGB(ox::kCouleur3DFace), ox::kNoir, 50);
     default:
       return 0;
   }
@@ -151,8 +144,8 @@ void DessineCadreXP(HDC hdc, const RECT& rc, bool bSelection) {
   uint32_t nFond = nCouleurXP(3);
   uint32_t nLigne = nCouleurXP(4);
   if (bSelection) {
-    nFond = nMelangeCouleurs(nFond, kNoir, 85);
-    nLigne = nMelangeCouleurs(nLigne, kNoir, 85);
+    nFond = nMelangeCouleurs(nFond, ox::kNoir, 85);
+    nLigne = nMelangeCouleurs(nLigne, ox::kNoir, 85);
   }
   DessineCadreUni(hdc, rc, nFond, nLigne);
 }
@@ -177,12 +170,12 @@ uint32_t COptionMenu::GetCouleurTexte(int32_t nEtat) const {
   switch (nEtat) {
     case kEtatBarre:
     case kEtatPopup:
-      return kCouleurTexteMenu;
+      return ox::kCouleurTexteMenu;
     case kEtatBarreSelection:
     case kEtatPopupSelection:
-      return bApparenceXP() ? kCouleurTexteMenu : kCouleurTexteSelection;
+      return bApparenceXP() ? ox::kCouleurTexteMenu : ox::kCouleurTexteSelection;
     default:
-      return kCouleurTexteMenu;
+      return ox::kCouleurTexteMenu;
   }
 }
 
@@ -193,15 +186,15 @@ uint32_t COptionMenu::GetCouleurFond(int32_t nEtat) const {
   const bool bXP = bApparenceXP();
   switch (nEtat) {
     case kEtatBarre:
-      return kCouleurFondMenu;
+      return ox::kCouleurFondMenu;
     case kEtatBarreSelection:
-      return bXP ? nCouleurXP(1) : kCouleurFondSelection;
+      return bXP ? nCouleurXP(1) : ox::kCouleurFondSelection;
     case kEtatPopup:
-      return bXP ? nCouleurXP(2) : kCouleurFondMenu;
+      return bXP ? nCouleurXP(2) : ox::kCouleurFondMenu;
     case kEtatPopupSelection:
-      return bXP ? nCouleurXP(3) : kCouleurFondSelection;
+      return bXP ? nCouleurXP(3) : ox::kCouleurFondSelection;
     default:
-      return kCouleurFondMenu;
+      return ox::kCouleurFondMenu;
   }
 }
 
@@ -383,8 +376,8 @@ void COptionMenu::Dessine(HDC hdc, RECT rc, bool bSelection) {
   const bool bXP = bApparenceXP();
   if (bEstDansBarre() && !bXP) ++rc.bottom;
   DessineFond(hdc, rc, bSelection);
-  uint32_t nTexte = kNonFixee;
-  uint32_t nFond = kNonFixee;
+  uint32_t nTexte = ox::kCouleurNonFixee;
+  uint32_t nFond = ox::kCouleurNonFixee;
   const bool bInactive = bEstInactive();
   DessineTexte(hdc, rc, bSelection, bInactive, nTexte, nFond);
   if (bEstMenu() && m_pclParent && !bEstDansBarre()) {
@@ -457,7 +450,7 @@ void COptionMenu::DessineFondXP(HDC hdc, const RECT& rc, bool bSelection) {
   }
   const RECT selection{rc.left + 1, rc.top, rc.right - 1, rc.bottom};
   const RECT interieur{rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1};
-  RemplitDegrade(hdc, interieur, nMelangeCouleurs(kBlanc, nCouleurXP(3), 50), nCouleurXP(3), true);
+  RemplitDegrade(hdc, interieur, nMelangeCouleurs(ox::kBlanc, nCouleurXP(3), 50), nCouleurXP(3), true);
   DessineCadreUni(hdc, selection, ox::kCouleurDefaut, nCouleurXP(4));
 }
 
@@ -539,7 +532,7 @@ void COptionMenu::DessineSeparateur(HDC hdc, const RECT& rc) {
     return;
   }
   const uint32_t nFond = GetCouleurFond(nEtat);
-  const bool bGrave = nFond == kCouleurFondClassique || nFond == kCouleurFondMenu;
+  const bool bGrave = nFond == kCouleurFondClassique || nFond == ox::kCouleurFondMenu;
   const int32_t nEpaisseur = bGrave ? 2 : 1;
   RECT ligne{};
   if (bEstDansBarre()) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/base/native_window.h"
+#include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
 #include "draw/text/text_style.h"
 
@@ -21,10 +22,8 @@ inline constexpr uint32_t kMessageBarRecordNewest = 101;
 // The cell that a window gets when its description gives none.
 inline constexpr wchar_t kDefaultCellName[] = L"Case1";
 inline constexpr int32_t kDefaultCellWidth = 100;
-inline constexpr uint32_t kDefaultCellColour = 0xF2000000;
+inline constexpr uint32_t kDefaultCellColour = ox::kCouleur3DFace;
 inline constexpr int32_t kDefaultCellWeight = 1000;
-// The draw-item request that the window reflects to the bar (lParam: the DRAWITEMSTRUCT).
-inline constexpr UINT kMessageBarDrawItem = 0x6CB;
 // The private message that makes a window's status-bar gauge on the window's own thread.
 inline constexpr UINT kMessageCreateGauge = 0x737;
 // The live-refresh timer of the bar's window and its period.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controls/base/control.h"
+#include "controls/base/control_messages.h"
 #include "controls/base/keep_alive.h"
 #include "core/colours/colour.h"
 #include "draw/fonts/dpi_source.h"
@@ -17,11 +18,8 @@
 
 namespace {
 
-// Colours that mean "no colour of its own" for a cell's background.
-constexpr uint32_t kSansCouleur = 0xFF000000;
-constexpr uint32_t kSansCouleurBlanc = 0xFFFFFFFF;
 // The shades that a plain cell's text may have and still be shown as one native part.
-constexpr uint32_t kTexteParDefaut = 0xF4000000;
+constexpr uint32_t kTexteParDefaut = ox::kCouleurTexteBouton;
 // Frame kinds of a cell: no border, raised.
 constexpr int32_t kBordureAucune = 1;
 constexpr int32_t kBordureRelief = 3;
@@ -34,8 +32,6 @@ constexpr int32_t kMaxParties = 256;
 constexpr int32_t kHautCase = 3;
 
 bool bCodeTaille(LRESULT nCode) { return nCode >= HTLEFT && nCode <= HTBOTTOMRIGHT; }
-
-bool bFondSansCouleur(uint32_t nCouleur) { return nCouleur == kSansCouleur || nCouleur == kSansCouleurBlanc; }
 
 bool bTexteSimple(const wchar_t* pszTexte) {
   const size_t nLongueur = wcslen(pszTexte);
@@ -131,7 +127,7 @@ bool CBarreMessage::bAffichageUnique() const {
       cellule.nGenreContenu != static_cast<int32_t>(ox::PaneContent::kText) || !cellule.sImage.bVide())
     return false;
   const uint32_t nFond = cellule.styleTexte.nGetCouleurFond();
-  if (!bFondSansCouleur(nFond) && nFond != ox::kPaneDefaultShade) return false;
+  if (!bCouleurParDefaut(nFond) && nFond != ox::kPaneDefaultShade) return false;
   const uint32_t nTexte = cellule.styleTexte.nGetCouleur();
   return nTexte == kTexteParDefaut || nTexte == ox::kPaneDefaultShade;
 }
@@ -304,7 +300,7 @@ void CBarreMessage::DessinePartie(const DRAWITEMSTRUCT& dessin) {
       if (nPartieVisible(i) == static_cast<int32_t>(dessin.itemID)) pclCase = m_cases[i];
     if (!pclCase) return;
     const uint32_t nFond = pclCase->styleTexte.nGetCouleurFond();
-    if (!bFondSansCouleur(nFond)) {
+    if (!bCouleurParDefaut(nFond)) {
       HBRUSH hPinceau = CreateSolidBrush(nCouleurRGB(nFond));
       FillRect(dessin.hDC, &dessin.rcItem, hPinceau);
       DeleteObject(hPinceau);
@@ -416,7 +412,7 @@ bool CBarreMessage::TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, L
                                   reinterpret_cast<LPARAM>(m_sTexte.pszOuVide()));
       return true;
     }
-    case ox::kMessageBarDrawItem:
+    case ox::kMessageReflectDrawItem:  // the draw-item request that the window reflects to the bar
       if (lParam) DessinePartie(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       lResultat = TRUE;
       return true;

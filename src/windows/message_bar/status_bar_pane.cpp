@@ -1,6 +1,7 @@
 // The message bar pane's record in the window's description.
 #include "windows/message_bar/status_bar_pane.h"
 
+#include "core/colours/colour.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
 
@@ -9,7 +10,7 @@ namespace {
 // The module text that names a pane's kind.
 constexpr int32_t kTexteTypeCase = 3585;
 // The shade of a pane's text until its description gives another.
-constexpr uint32_t kCouleurTexteCase = 0xF4000000;
+constexpr uint32_t kCouleurTexteCase = ox::kCouleurTexteBouton;
 // The record versions that brought the border word, the width settings, the image name and its parameters.
 constexpr uint32_t kVersionBordure = 2;
 constexpr uint32_t kVersionLargeur = 3;

@@ -6,7 +6,9 @@
 
 #include <memory>
 
+#include "controls/base/control_type.h"
 #include "controls/base/element.h"
+#include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
 #include "draw/images/image_parameters.h"
 #include "draw/text/text_style.h"
@@ -15,7 +17,7 @@ class CBarreMessage;
 class CFluxMemoire;
 
 namespace ox {
-inline constexpr int32_t kPaneType = 62;
+inline constexpr int32_t kPaneType = ox::nIdType(ox::ControlType::ElementType62);
 inline constexpr uint32_t kPaneRecordVersion = 5;
 inline constexpr uint32_t kPaneRecordNewest = 101;
 inline constexpr int32_t kPaneDefaultWidth = 100;
@@ -43,7 +45,7 @@ inline constexpr int32_t kPaneEventRefresh = 39;
 // Colours that property writes name: the description's colour, and the default shade.
 inline constexpr int32_t kPaneColourDescription = -3;
 inline constexpr int32_t kPaneColourDefault = -2;
-inline constexpr uint32_t kPaneDefaultShade = 0xF2000000;
+inline constexpr uint32_t kPaneDefaultShade = ox::kCouleur3DFace;
 }  // namespace ox
 
 // One pane (cell) of the message bar: an element of factory type 62. The bar owns it; its owner pointer is no
@@ -98,8 +100,8 @@ class CCaseBarreEtat : public CObjetElement {
   CChaine sTexte;
   int32_t bVisible = 1;
   std::unique_ptr<CParamImage> pclParamImage;  // made on first use
-  uint32_t nCouleurTexteDescription = 0xFBADC0DE;
-  uint32_t nCouleurFondDescription = 0xFBADC0DE;
+  uint32_t nCouleurTexteDescription = ox::kCouleurNonFixee;
+  uint32_t nCouleurFondDescription = ox::kCouleurNonFixee;
 };
 
 #endif  // WINDOWS_MESSAGE_BAR_STATUS_BAR_PANE_H_

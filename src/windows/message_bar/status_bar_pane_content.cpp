@@ -13,6 +13,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
 #include "controls/base/control_services.h"
+#include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/type_labels.h"
 #include "core/colours/colour.h"
@@ -29,15 +30,12 @@ constexpr uint32_t kTexteMajuscules = 3608;
 constexpr uint32_t kTexteInsertion = 3609;
 constexpr uint32_t kMessagePositionCurseur = 3610;
 // The control type of an edit field.
-constexpr int32_t kTypeSaisie = 2;
+constexpr int32_t kTypeSaisie = ox::nIdType(ox::ControlType::Edit);
 // The margin around a measured text, at 96 DPI.
 constexpr int32_t kMargeContenu96 = 4;
-// Colours that read back as "none".
-constexpr uint32_t kAucuneCouleur = 0xFF000000;
-constexpr uint32_t kAucuneCouleurBlanc = 0xFFFFFFFF;
 
 int32_t nLitCouleur(uint32_t nCouleur) {
-  if (nCouleur == kAucuneCouleur || nCouleur == kAucuneCouleurBlanc) return -1;
+  if (bCouleurParDefaut(nCouleur)) return -1;  // reads back as no colour
   return static_cast<int32_t>(nCouleurRGB(nCouleur));
 }
 

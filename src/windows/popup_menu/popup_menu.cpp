@@ -454,13 +454,13 @@ void CMenuContextuel::DessineBarre(HDC hdc) {
   RECT client{};
   GetClientRect(hGetHwnd(), &client);
   CFenetre* pclFenetre = pclFenetreProprietaire();
-  uint32_t nCouleur = 0xFF000000;
+  uint32_t nCouleur = ox::kCouleurDefaut;
   if (pclFenetre) {
     int32_t n = 0;
     pclFenetre->GetCouleurBarreMenu(n);
     nCouleur = uint32_t(n);
   }
-  if (nCouleur == 0xFF000000 || nCouleur == 0xFFFFFFFF) nCouleur = 0xF7000001;
+  if (bCouleurParDefaut(nCouleur)) nCouleur = ox::kCouleurFondMenu;
   HBRUSH hFond = CreateSolidBrush(nCouleurRGB(nCouleur));
   FillRect(hdc, &client, hFond);
   DeleteObject(hFond);

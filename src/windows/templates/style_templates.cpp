@@ -12,6 +12,7 @@
 #include <ox220obj/window_description_request.h>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/control_type.h"
 #include "controls/simple/button/button.h"
 #include "controls/simple/options/check_box.h"
 #include "core/errors/error.h"
@@ -23,8 +24,8 @@
 
 namespace {
 // The hierarchical table and the table stand for each other as models.
-constexpr int32_t kTypeTable = 9;
-constexpr int32_t kTypeTableHierarchique = 35;
+constexpr int32_t kTypeTable = ox::nIdType(ox::ControlType::Table);
+constexpr int32_t kTypeTableHierarchique = ox::nIdType(ox::ControlType::HierarchicalTable);
 
 // The template kept for the next request, with its name.
 struct GabaritGarde {

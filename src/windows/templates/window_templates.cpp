@@ -15,6 +15,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
 #include "controls/base/control_services.h"
+#include "controls/base/control_type.h"
 #include "controls/base/control_warnings.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
@@ -36,10 +37,10 @@ namespace {
 // Flags of `CFenetre::AppliqueGabarit`.
 constexpr int32_t kGabaritLeger = 0x1;  // the light application: look and controls, not the frame
 constexpr int32_t kGabaritGarde = 0x2;  // keep the name and the companion
-constexpr int32_t kTypeBouton = 4;
-constexpr int32_t kTypeTable = 9;
-constexpr int32_t kTypeTableHierarchique = 35;
-constexpr int32_t kTypeOnglet = 16;
+constexpr int32_t kTypeBouton = ox::nIdType(ox::ControlType::Button);
+constexpr int32_t kTypeTable = ox::nIdType(ox::ControlType::Table);
+constexpr int32_t kTypeTableHierarchique = ox::nIdType(ox::ControlType::HierarchicalTable);
+constexpr int32_t kTypeOnglet = ox::nIdType(ox::ControlType::Tab);
 // A push button model narrower than this fits any button; a button this wide takes any model.
 constexpr int32_t kLargeurBoutonEtroit = 32;
 // A push button model lower than its control by more than this is no model for it.

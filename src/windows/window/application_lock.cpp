@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include <ox220obj/vm_runtime.h>
+
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -19,8 +21,6 @@
 #include "core/system/clock.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
-
-#include <ox220obj/vm_runtime.h>
 
 namespace {
 

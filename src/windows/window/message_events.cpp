@@ -11,12 +11,13 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control.h"
+#include "controls/base/control_type.h"
 #include "windows/window/window.h"
 
 namespace {
 
 // The factory type of a window.
-constexpr int32_t kTypeFenetre = 1;
+constexpr int32_t kTypeFenetre = ox::nIdType(ox::ControlType::Window);
 
 // Whether a record concerns the object. A control counts by its window, and kind 1 by the thread alone.
 bool bConcerne(const CEnregistrementEvenement& enregistrement, CObjet& objet) {

@@ -1,8 +1,6 @@
 // The window object's construction, destruction and kind.
 #include "windows/window/window.h"
 
-#include "core/objects/reference_counted.h"
-
 #include <windows.h>
 
 #include <wctype.h>
@@ -14,6 +12,8 @@
 
 #include "controls/base/control_type.h"
 #include "controls/simple/window_controls/window_controls.h"
+#include "core/colours/colour.h"
+#include "core/objects/reference_counted.h"
 #include "draw/elements/window_elements.h"
 #include "draw/layouts/window_layouts.h"
 #include "draw/styles/style_list.h"
@@ -29,7 +29,7 @@ namespace {
 // The module text that names the window's kind.
 constexpr int32_t kTexteTypeFenetre = 737;
 // The colour code of a window's background until its description gives one.
-constexpr uint32_t kCouleurFondFenetre = 0xF2000000;
+constexpr uint32_t kCouleurFondFenetreInitiale = ox::kCouleur3DFace;
 // The window's two identifier lists.
 constexpr int32_t kListeIdentifiants1[] = {34, 0, 2, 234, ox::kEndOfIdentifierList};
 constexpr int32_t kListeIdentifiants2[] = {13, 11, 12, 17, 238, 245, 246, 247, 264, ox::kEndOfIdentifierList};
@@ -151,7 +151,7 @@ CFenetre::~CFenetre() {
 
 HRESULT CFenetre::hrCreeStyle() {
   auto* pclStyle = new CElementStyleFondFenetre(pclGetMesure());
-  pclStyle->fond.nCouleurFond = kCouleurFondFenetre;
+  pclStyle->fond.nCouleurFond = kCouleurFondFenetreInitiale;
   SetStyle(pclStyle);
   return S_OK;
 }

@@ -60,6 +60,11 @@ enum class WalkMode : int32_t;
 // The name of the notes' window, which has a drawn frame and resizes from its grip although it is a child.
 inline constexpr wchar_t kNomPostIt[] = L"Post_it_Open";
 
+// Bits of `CFenetre::SignaleModificationChamp`'s flags: the user's change starts (clear: it ended); the change is
+// quiet, raising no notification.
+inline constexpr uint32_t kChangeStarts = 0x1;
+inline constexpr uint32_t kChangeQuiet = 0x2;
+
 // What a walk over some of the window's controls hands each of them to.
 class ControlVisitor {
  public:

@@ -380,7 +380,7 @@ void CFenetre::RedessineCadre() {
   const HWND hWnd = hGetHwnd();
   if (!hWnd) return;
   if (!bCadreVerreEmule(0)) {
-    Invalide(nullptr, 0x1);
+    Invalide(nullptr, ox::kInvalidateErase);
     return;
   }
   ShowWindow(hWnd, SW_HIDE);

@@ -3,9 +3,9 @@
 // over them.
 #include <windows.h>
 
-#include <ox220obj/activity_module.h>
-
 #include <utility>
+
+#include <ox220obj/activity_module.h>
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_type.h"
@@ -22,8 +22,6 @@ namespace {
 
 // The character that starts a tag of a tagged title.
 constexpr wchar_t kEchappement = 0x1B;
-// The non-client metrics without the padded border width, a size that every version of the system accepts.
-constexpr UINT kTailleMetriquesNonClient = 500;
 // The theme class of the window frame, its caption part and the part whose face the caption button borrows.
 constexpr wchar_t kClasseThemeFenetre[] = L"WINDOW";
 constexpr int32_t kPartieTitre = 1;
@@ -41,7 +39,7 @@ constexpr LONG_PTR kMasqueSansTitre = static_cast<LONG_PTR>(static_cast<int32_t>
 // The predefined action of a button that stands for the activity module's caption button.
 constexpr int32_t kActionBoutonQRV = 34;
 // The colour of the caption button's face without themes.
-constexpr uint32_t kCouleurFaceBouton = 0xF2000000;
+constexpr uint32_t kCouleurFaceBouton = ox::kCouleur3DFace;
 // A window parked off-screen stands at this position.
 constexpr LONG kPositionHorsEcran = -4000;
 
@@ -126,9 +124,9 @@ void CFenetre::DessineTitreBalise(HDC hdc) {
   if (!hdc || !hWnd) return;
   CStyleTexte style;
   NONCLIENTMETRICSW metriques{};
-  metriques.cbSize = kTailleMetriquesNonClient;
+  metriques.cbSize = ox::kTailleMetriquesNonClient;
   LOGFONTW police{};
-  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, kTailleMetriquesNonClient, &metriques, 0))
+  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, ox::kTailleMetriquesNonClient, &metriques, 0))
     police = metriques.lfCaptionFont;
   if (bPageCodeTitre()) {
     style.SetPageCode(Liens().nPageCode);
@@ -324,7 +322,7 @@ void CFenetre::RestaureTitre(ox::EtatProtectionTitre& etat) {
                                {0, 0, nBande, nHauteur},
                                {nLargeur - nBande, 0, nLargeur, nHauteur}};
         for (const RECT& bande : bandes) Invalide(&bande, 1);
-        if (CChamp* pclPoignee = Menus().pclPoignee) pclPoignee->Invalide(nullptr, 1);
+        if (CChamp* pclPoignee = Menus().pclPoignee) pclPoignee->Invalide(nullptr, ox::kInvalidateErase);
       }
     } else {
       OffsetRect(&zone, -origine.x, -origine.y);

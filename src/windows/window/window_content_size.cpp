@@ -17,6 +17,7 @@
 #include "core/objects/reference_snapshot.h"
 #include "windows/window/monitors.h"
 #include "windows/window/window.h"
+#include "windows/window/window_frame_handler.h"
 
 namespace {
 
@@ -26,8 +27,6 @@ constexpr uint16_t kAncrageTaille = ox::kAnchorHeight | ox::kAnchorWidth;
 constexpr int32_t kSansSouhait = -INT32_MAX;
 // A work area wider than the window by this margin keeps it on each side.
 constexpr int32_t kMargeTravail = 20;
-// The first-layout message: the controls are laid out for the current client size.
-constexpr UINT kMessageDisposition = 0x6CE;
 
 // The rate of a share of the window's change in thousandths; 0 counts as the whole change.
 int32_t nTaux(int32_t nTauxBrut) { return nTauxBrut != 0 ? nTauxBrut : ox::kFullRate; }
@@ -204,7 +203,7 @@ void CFenetre::AjusteTailleContenu(int32_t nArgument, int32_t nMode) {
   const ox::KeepAlive garde(*this);
   // The controls must stand at their places for the current size before they are asked.
   if (Ouverture().bPremiereDispositionEnAttente && hGetHwnd()) {
-    SendMessageW(hGetHwnd(), kMessageDisposition, static_cast<WPARAM>(nArgument), 0);
+    SendMessageW(hGetHwnd(), ox::kMessageDisposition, static_cast<WPARAM>(nArgument), 0);
     if (!garde.Continue()) return;
   }
   RECT rect{};

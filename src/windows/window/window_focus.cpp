@@ -172,7 +172,7 @@ void CFenetre::OublieReferencesChamp(CChamp* pclChamp, CChamp* pclAncienChampEnC
   ox::ReferenceSnapshot<CChamp> champs(focus.lstChamps);
   for (CChamp* pclAutre : champs) pclAutre->OnChampRetire(pclChamp);
   NotifieObjetsVM();
-  if (hGetHwnd() && bRedessine) Invalide(nullptr, 1);
+  if (hGetHwnd() && bRedessine) Invalide(nullptr, ox::kInvalidateErase);
 }
 
 bool CFenetre::bEstObjetVMFenetre(void* pclObjet) {

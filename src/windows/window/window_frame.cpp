@@ -8,6 +8,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/property.h"
 #include "core/objects/reference_snapshot.h"
@@ -31,13 +32,10 @@ constexpr WPARAM kMasqueCommande = 0xFFF0;
 // clicked.
 constexpr int32_t kNotificationPlusCourante = 12;
 constexpr int32_t kNotificationRedimensionnement = 13;
-constexpr int32_t kNotificationClic = 18;
-// The private message that lays the controls out for the current client size.
-constexpr UINT kMessageDisposition = 0x6CE;
 // A window without maximum size gets these track and maximised sizes.
 constexpr LONG kTailleSansMaximum = 32000;
 // The close button: a button with the shortcut Alt+F4, else a button of the closing kind.
-constexpr int32_t kTypeBoutonFenetre = 4;
+constexpr int32_t kTypeBoutonFenetre = ox::nIdType(ox::ControlType::Button);
 constexpr uint32_t kRaccourciAltF4 = 0x40000073;
 constexpr int32_t kGenreBoutonFermeture = 3;
 // The position of a minimised window.
@@ -129,7 +127,7 @@ CControleur::Gestionnaire CCadreFenetre::pfnGetGestionnaire(UINT nMessage) {
       return static_cast<Gestionnaire>(&CCadreFenetre::OnExitSizeMove);
     case WM_THEMECHANGED:
       return static_cast<Gestionnaire>(&CCadreFenetre::OnThemeChanged);
-    case kMessageDisposition:
+    case ox::kMessageDisposition:
       return static_cast<Gestionnaire>(&CCadreFenetre::OnDisposition);
     case WM_VSCROLL:
       return static_cast<Gestionnaire>(&CCadreFenetre::OnVScroll);
@@ -233,7 +231,7 @@ LRESULT CCadreFenetre::OnEnable(WPARAM wParam, LPARAM) {
   const bool bActive = wParam != 0;
   if (!pclFenetre->bEnDestruction()) {
     // The window's contents take the new state: greyed painting starts or stops with it, its post-its follow.
-    pclFenetre->Invalide(nullptr, 1);
+    pclFenetre->Invalide(nullptr, ox::kInvalidateErase);
     const ox::KeepAlive garde(*pclFenetre);
     pclFenetre->ChangeActivation(bActive ? 1 : 0);
     if (!garde.Continue() || !pclFenetre->hGetHwnd()) return 0;
@@ -426,7 +424,7 @@ LRESULT CCadreFenetre::OnSizing(WPARAM wParam, LPARAM lParam) {
   const LONG nLargeurRect = pRect->right - pRect->left;
   const LONG nHauteurRect = pRect->bottom - pRect->top;
   if (pclFenetre->bDroiteAGauche()) {
-    pclFenetre->Invalide(nullptr, 1);
+    pclFenetre->Invalide(nullptr, ox::kInvalidateErase);
     // On Windows XP, a layered window laid out right to left and sized from a left-hand edge is drawn from its right
     // side: it is placed at once, its right side kept.
     const bool bBordGauche = wParam == WMSZ_LEFT || wParam == WMSZ_TOPLEFT || wParam == WMSZ_BOTTOMLEFT;
@@ -825,7 +823,7 @@ bool CCadreFenetre::bVerifieFermeture() {
   if (!pclFenetre || !pclFenetre->pclGetContexteExecution()) return true;
   // The close box acts as the window's close button, else as its menu option with the shortcut Alt+F4.
   if (CChamp* pclBouton = pclFenetre->pclGetBoutonFermeture()) {
-    pclBouton->nEnvoieNotification(kNotificationClic);
+    pclBouton->nEnvoieNotification(ox::kEventClick);
     return false;
   }
   CMenu* pclMenu = pclFenetre->Menus().pclMenuPrincipal;
@@ -1001,7 +999,7 @@ LRESULT CCadreFenetre::OnTailleFenetre(WPARAM wParam, LPARAM lParam) {
     // The grip takes its corner, and shows only while the window is neither maximised nor scrolled.
     if (CChamp* pclPoignee = pclFenetre->Menus().pclPoignee; pclPoignee && pclPoignee->hGetHwnd())
       pclFenetre->MetAJourPoignee();
-    SendMessageW(hFenetre, kMessageDisposition, 0, 0);
+    SendMessageW(hFenetre, ox::kMessageDisposition, 0, 0);
     if (!garde.Continue()) return 0;
     // The new size may call for another of the window's layouts.
     pclFenetre->AppliqueAgencementOptimal(ox::kAgencementTaille);

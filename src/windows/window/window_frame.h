@@ -4,14 +4,18 @@
 
 #include <windows.h>
 
+#include <stddef.h>
 #include <stdint.h>
 
-#include "core/strings/wide_string.h"
 #include <vector>
 
+#include "core/strings/wide_string.h"
 #include "draw/frames/nine_zone_image.h"
 
 namespace ox {
+
+// The size of the non-client metrics without the padded border width, which every version of the system accepts.
+inline constexpr UINT kTailleMetriquesNonClient = offsetof(NONCLIENTMETRICSW, iPaddedBorderWidth);
 
 // Frame kinds.
 enum class WindowFrameKind : int32_t { kNormal = 0, kThin = 1, kBorderless = 2, kSunken = 3 };

@@ -16,7 +16,6 @@ namespace {
 // The button action code of a button that takes the double click on the caption band, and the notification it
 // receives then.
 constexpr int32_t kCodeDoubleClicTitre = 35;
-constexpr int32_t kNotificationBouton = 18;
 // Brings a window to the top without moving, sizing or activating it.
 constexpr UINT kPremierPlanSansActivation = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE;
 // The reason given to the controls whose pop-up or drop-down list a click on the window closes.
@@ -133,7 +132,7 @@ int32_t CCadreFenetre::OnDoubleClicGauche(ox::MouseEvent& evenement) {
   if (!pclFenetre->bDansBarreTitre(evenement.x, evenement.y)) return ox::kEventContinue;
   const HWND hWnd = pclFenetre->hGetHwnd();
   if (CChamp* pclBouton = pclFenetre->pclChercheBoutonParCode(kCodeDoubleClicTitre)) {
-    pclBouton->nEnvoieNotification(kNotificationBouton);
+    pclBouton->nEnvoieNotification(ox::kEventClick);
     return ox::kEventStop;
   }
   SendMessageW(hWnd, WM_SYSCOMMAND, IsZoomed(hWnd) ? SC_RESTORE : SC_MAXIMIZE, 0);

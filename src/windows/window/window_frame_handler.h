@@ -11,6 +11,12 @@
 
 class CFenetre;
 
+namespace ox {
+// The frame handler's private message that lays the controls out for the current client size (wParam 1 at the
+// window's creation).
+inline constexpr UINT kMessageDisposition = 0x6CE;
+}  // namespace ox
+
 // The controller of a window object: the control layer hands it every message of the window's native window that
 // it does not take itself. It keeps almost no state of its own: flags that bracket the handling of one message. It
 // reads and changes its window's state and passes each message on to the window's default processing wherever the

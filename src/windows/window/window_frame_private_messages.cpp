@@ -15,8 +15,8 @@ namespace {
 
 // The private messages of the window's frame handler.
 enum FrameMessage : UINT {
-  kMessageSourisHorsControle = ox::kMessageMouseLeftControl,  // 0x6C7: the hover is followed again
-  kMessageMinimumJauge = 0x72A,                               // the gauge interface: minimum, maximum, value
+  kMessageSourisHorsControle = ox::kMessageMouseLeft,  // 0x6C7: the hover is followed again
+  kMessageMinimumJauge = 0x72A,                        // the gauge interface: minimum, maximum, value
   kMessageMaximumJauge = 0x72B,
   kMessageValeurJauge = 0x72C,
   kMessageRestaureFocus = ox::kMessageActivationRendue,  // 0x72F: the window became current
@@ -161,7 +161,7 @@ LRESULT CCadreFenetre::OnQueryNewPalette(WPARAM wParam, LPARAM lParam) {
   UpdateWindow(hWnd);
   const ox::ReferenceSnapshot<CChamp> champs(pclFenetre->FocusFenetre().lstChamps);
   for (CChamp* pclChamp : champs)
-    if (pclChamp->hGetHwnd()) pclChamp->Invalide(nullptr, 1);
+    if (pclChamp->hGetHwnd()) pclChamp->Invalide(nullptr, ox::kInvalidateErase);
   if (pclFenetre->Mdi().bParentMdi()) {
     for (int32_t i = 1; CFenetre* pclFille = pclFenetre->pclGetFilleMDI(i); ++i)
       if (pclFille->hGetHwnd()) SendMessageW(pclFille->hGetHwnd(), WM_QUERYNEWPALETTE, wParam, lParam);

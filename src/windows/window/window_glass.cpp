@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/control_type.h"
 #include "core/colours/colour.h"
 #include "core/system/desktop_composition.h"
 #include "core/system/windows_version.h"
@@ -34,7 +35,7 @@ constexpr int32_t kCoteFlou = 2 * kRayonFlou + 1;
 // Paint options of the parent window drawn into the copy.
 constexpr uint32_t kOptionsParent = 0x0C00001F;
 // Type of the buttons that refresh their look when the copy is taken again.
-constexpr int32_t kTypeBouton = 4;
+constexpr int32_t kTypeBouton = ox::nIdType(ox::ControlType::Button);
 constexpr DWORD kCopieEcran = SRCCOPY | CAPTUREBLT;
 
 // Guards the capture and the composition against re-entry through the painting they cause.
@@ -440,7 +441,7 @@ void CFenetre::DessineFond(HDC hdc, const RECT& /*rect*/, int32_t dx, int32_t dy
     if (m_peinture.bFond) {
       cadre.imageCadre.DessineAvecFond(contexte, dx, dy, nLargeur, nHauteur, &m_peinture.fond);
     } else {
-      uint32_t nCouleur = ox::kColourDefault;
+      uint32_t nCouleur = ox::kCouleurDefaut;
       GetCouleurFondFenetre(nCouleur);
       cadre.imageCadre.Dessine(contexte, nLargeur, nHauteur, nCouleur, dx, dy);
     }
@@ -451,11 +452,11 @@ void CFenetre::DessineFond(HDC hdc, const RECT& /*rect*/, int32_t dx, int32_t dy
 
 bool CFenetre::bCouleurFondPropre() {
   auto* pclStyle = dynamic_cast<CElementStyleFondFenetre*>(pclGetStyle());
-  return pclStyle && pclStyle->fond.nCouleurFond != ox::kColourDefault;
+  return pclStyle && pclStyle->fond.nCouleurFond != ox::kCouleurDefaut;
 }
 
 void CFenetre::GetCouleurFondFenetre(uint32_t& nCouleur) {
-  nCouleur = ox::kColourDefault;
+  nCouleur = ox::kCouleurDefaut;
   if (auto* pclStyle = dynamic_cast<CElementStyleFondFenetre*>(pclGetStyle())) nCouleur = pclStyle->fond.nCouleurFond;
-  if (nCouleur == ox::kColourDefault) nCouleur = ox::kCouleur3DFace;
+  if (nCouleur == ox::kCouleurDefaut) nCouleur = ox::kCouleur3DFace;
 }

@@ -14,6 +14,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_panes.h"
 #include "controls/base/control_services.h"
+#include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
 #include "core/errors/error.h"
 #include "core/objects/reference_snapshot.h"
@@ -27,7 +28,7 @@ constexpr int32_t kPasTaux = 2;
 // The automatic feature of the rate keys and of the rate window: member 22 of the blocked set.
 constexpr uint32_t kMasqueFonctionnaliteTaux = 0x400000;
 // The factory type of post-its.
-constexpr int32_t kTypePostIt = 119;
+constexpr int32_t kTypePostIt = ox::nIdType(ox::ControlType::PostIt);
 constexpr UINT kRedessinEnfants = RDW_INVALIDATE | RDW_ALLCHILDREN;
 constexpr UINT kRedessinToutEnfants = RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN;
 // The runtime's window that shows the greying rate, opened by the language's opening function with its arguments.

@@ -7,6 +7,9 @@
 #include <stdint.h>
 #include <wchar.h>
 
+#include <ox220obj/activity_module.h>
+#include <ox220obj/vm_runtime.h>
+
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "controls/base/control_container.h"
@@ -21,9 +24,6 @@
 #include "windows/menu/menu.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
-
-#include <ox220obj/activity_module.h>
-#include <ox220obj/vm_runtime.h>
 
 namespace {
 
@@ -78,12 +78,6 @@ Modificateurs LitModificateurs(uint32_t nDonnees) {
   return m;
 }
 
-bool bEstDeType(const CChamp* pclChamp, ControlType nType) {
-  return pclChamp && pclChamp->nGetTypeChamp() == static_cast<int32_t>(nType);
-}
-
-CChamp* pclChampDe(HWND hFocus) { return hFocus ? CChamp::pclGetChampParHwnd(hFocus) : nullptr; }
-
 ox::KeyRouting* pclRoutage(CChamp* pclChamp) { return pclChamp ? ox::pclRoutageTouches(pclChamp) : nullptr; }
 
 // The application's first active window: its MDI frame when it has one.
@@ -113,34 +107,33 @@ CChaine sTexteHote(int32_t nTexte, const wchar_t* pszArgument) {
   return sTexte;
 }
 
-// Drops the character message that a key already queued, so that it never reaches the next control.
+}  // namespace
+
+namespace ox {
+
 void RetireCaractere(UINT nMessage) {
   MSG message;
   PeekMessageW(&message, nullptr, nMessage, nMessage, PM_REMOVE);
 }
 
-}  // namespace
-
 // ---- Focus tests on a native window
 
-namespace ox {
-
-bool bFocusEstSaisie(HWND hFocus) { return bEstDeType(pclChampDe(hFocus), ControlType::Edit); }
+bool bFocusEstSaisie(HWND hFocus) { return bEstDeType(CChamp::pclGetChampParHwnd(hFocus), ControlType::Edit); }
 
 bool bFocusEstSaisieMultiligne(HWND hFocus) {
-  CChamp* pclChamp = pclChampDe(hFocus);
+  CChamp* pclChamp = CChamp::pclGetChampParHwnd(hFocus);
   ox::KeyRouting* pclRoutageFocus = pclRoutage(pclChamp);
   return bEstDeType(pclChamp, ControlType::Edit) && pclRoutageFocus && pclRoutageFocus->bSaisieMultiligne();
 }
 
 bool bFocusEstSaisieMultiligneHorsTable(HWND hFocus) {
   if (!bFocusEstSaisieMultiligne(hFocus)) return false;
-  ox::KeyRouting* pclRoutageFocus = pclRoutage(pclChampDe(hFocus));
+  ox::KeyRouting* pclRoutageFocus = pclRoutage(CChamp::pclGetChampParHwnd(hFocus));
   return !pclRoutageFocus->bEditeurColonne();
 }
 
 bool bFocusGardeEntree(HWND hFocus) {
-  CChamp* pclChamp = pclChampDe(hFocus);
+  CChamp* pclChamp = CChamp::pclGetChampParHwnd(hFocus);
   if (bEstDeType(pclChamp, ControlType::Edit)) {
     ox::KeyRouting* pclRoutageFocus = pclRoutage(pclChamp);
     return pclRoutageFocus && pclRoutageFocus->bGardeEntree();
@@ -149,7 +142,7 @@ bool bFocusGardeEntree(HWND hFocus) {
 }
 
 bool bFocusEstPlanning(HWND hFocus) {
-  CChamp* pclChamp = pclChampDe(hFocus);
+  CChamp* pclChamp = CChamp::pclGetChampParHwnd(hFocus);
   return bEstDeType(pclChamp, ControlType::Agenda) || bEstDeType(pclChamp, ControlType::Planning) ||
          bEstDeType(pclChamp, ControlType::ProgressPlanning);
 }
@@ -258,7 +251,7 @@ bool CFenetre::bPreTraiteTouche(int32_t nToucheEntree, int32_t nDonneesEntree, i
       return false;
     } else if (nTouche == VK_TAB && !m.bAlt) {
       if (bDeplaceFocusClavier(m.bShift, m.bCtrl)) {
-        RetireCaractere(WM_CHAR);
+        ox::RetireCaractere(WM_CHAR);
         return true;
       }
     } else if (nTouche == VK_RETURN && ox::bFocusGardeEntree(hFocus)) {
@@ -273,7 +266,7 @@ bool CFenetre::bPreTraiteTouche(int32_t nToucheEntree, int32_t nDonneesEntree, i
 
   // 10. Enter moves to the next control.
   if (nTouche == VK_RETURN && !m.bAlt && !(nOptions & kOptionEntreeSansDeplacement)) {
-    CChamp* pclFocus = pclChampDe(hFocus);
+    CChamp* pclFocus = CChamp::pclGetChampParHwnd(hFocus);
     ox::KeyRouting* pclRoutageFocus = pclRoutage(pclFocus);
     const bool bGarde =
         ox::bFocusEstSaisieMultiligne(hFocus) || ox::bFocusGardeEntree(hFocus) ||
@@ -285,7 +278,7 @@ bool CFenetre::bPreTraiteTouche(int32_t nToucheEntree, int32_t nDonneesEntree, i
 
   // 11. The vertical arrows.
   if ((nTouche == VK_UP || nTouche == VK_DOWN) && !m.bAlt) {
-    CChamp* pclFocus = pclChampDe(hFocus);
+    CChamp* pclFocus = CChamp::pclGetChampParHwnd(hFocus);
     ox::KeyRouting* pclRoutageFocus = pclRoutage(pclFocus);
     const bool bHistorique = nTouche == VK_DOWN && bEstDeType(pclFocus, ControlType::Edit) && pclRoutageFocus &&
                              pclRoutageFocus->bOffreHistorique();
@@ -300,7 +293,7 @@ bool CFenetre::bPreTraiteTouche(int32_t nToucheEntree, int32_t nDonneesEntree, i
   }
 
   // 13. Ctrl+F opens the search window.
-  if (bRechercheCtrlF && !bEstDeType(pclChampDe(hFocus), ControlType::XevTextToolbar)) {
+  if (bRechercheCtrlF && !bEstDeType(CChamp::pclGetChampParHwnd(hFocus), ControlType::XevTextToolbar)) {
     CEnsemble128* pclBloque = pclGetEnsembleBloque();
     if (!pclBloque || !pclBloque->bTesteBas(kMasqueRecherche, 0)) {
       CChronoAction chrono;
@@ -345,7 +338,7 @@ bool CFenetre::bVeutTouche(WPARAM nTouche, LPARAM nDonneesTouche) {
   if (nTouche == VK_ESCAPE || nTouche == VK_RETURN) return true;
   if (nTouche == VK_TAB && !m.bAlt) {
     if (!m.bCtrl) return true;
-    ox::KeyRouting* pclRoutageFocus = pclRoutage(pclChampDe(hFocus));
+    ox::KeyRouting* pclRoutageFocus = pclRoutage(CChamp::pclGetChampParHwnd(hFocus));
     if (ox::bFocusEstSaisie(hFocus) && pclRoutageFocus && pclRoutageFocus->bTexteRiche()) return true;
   }
   // 3. The clipboard keys.

@@ -22,6 +22,20 @@ struct WindowKeyboard {
   CChaine sFichierEnregistrement;
 };
 
+// Drops the character message that a key already queued, so that it never reaches the next control.
+void RetireCaractere(UINT nMessage);
+
+// What the control that has the keyboard focus is, asked through its native window (which may be null or not
+// a control's).
+bool bFocusEstSaisie(HWND hFocus);
+bool bFocusEstSaisieMultiligne(HWND hFocus);
+// Beyond a multi-line edit, one that is not a column's editor of a table.
+bool bFocusEstSaisieMultiligneHorsTable(HWND hFocus);
+// An edit that keeps the Enter key, or a combo box whose list is down.
+bool bFocusGardeEntree(HWND hFocus);
+// An agenda or a planning.
+bool bFocusEstPlanning(HWND hFocus);
+
 }  // namespace ox
 
 #endif  // WINDOWS_WINDOW_WINDOW_KEYBOARD_H_

@@ -24,8 +24,8 @@ constexpr UINT kCommandesFenetre2Max = 29878;
 // The identifiers of the automatic features' menus.
 constexpr UINT kIdAutomatiqueMin = 29900;
 constexpr UINT kIdAutomatiqueMax = 32170;
-// The bar's default colour.
-constexpr uint32_t kCouleurBarreDefaut = 0xF7000001;
+// The menu bar's colour when it has none of its own.
+constexpr uint32_t kCouleurBarreDefaut = ox::kCouleurFondMenu;
 // The visual state of an option of a menu bar, whose background is the bar's colour.
 constexpr int32_t kEtatBarre = 1;
 // Options of `PeintBarreMenuClient`: the rectangle moves by the frame offsets.
@@ -183,7 +183,7 @@ void CFenetre::RedessineOptionMenu(int32_t nOption) {
   const POINT origine = Geometrie().ptOrigineClient;
   OffsetRect(&rc, -origine.x, -origine.y);
   if (bMenuDansForme()) {
-    if (Menus().pclBarreMenu) Menus().pclBarreMenu->Invalide(nullptr, 1);
+    if (Menus().pclBarreMenu) Menus().pclBarreMenu->Invalide(nullptr, ox::kInvalidateErase);
     InvalidateRect(hGetHwnd(), &rc, TRUE);
     return;
   }

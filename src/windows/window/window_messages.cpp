@@ -42,8 +42,6 @@ bool bMessageActivite(UINT nMessage) {
 constexpr int32_t kIconSizeLarge = 1;
 constexpr int32_t kIconSizeSmall = 2;
 constexpr int32_t kIconSizeOlderSystems = 4;
-// The non-client metrics without the padded border width.
-constexpr UINT kTailleMetriquesNonClient = 500;
 // The character that starts a tag of a tagged title.
 constexpr wchar_t kTagCharacter = 0x1B;
 
@@ -514,7 +512,7 @@ void CFenetre::AppliquePoliceTitre(uint8_t nJeuCaracteres) {
   if (!hWnd) return;
   // Without the padded border width that only newer systems know: a size that every version accepts.
   NONCLIENTMETRICSW metriques{};
-  metriques.cbSize = kTailleMetriquesNonClient;
+  metriques.cbSize = ox::kTailleMetriquesNonClient;
   if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metriques.cbSize, &metriques, 0)) return;
   LOGFONTW police = metriques.lfCaptionFont;
   police.lfCharSet = nJeuCaracteres;

@@ -7,13 +7,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "controls/base/control_type.h"
 #include "windows/window/monitors.h"
 #include "windows/window/window.h"
 
 namespace {
 
 // Factory types: the notes, and two kinds of control that lie under everything and hide nothing.
-constexpr int32_t kTypeNote = 119;
+constexpr int32_t kTypeNote = ox::nIdType(ox::ControlType::PostIt);
 constexpr int32_t kTypesTransparents[] = {3, 8};
 // A note's size, the grid of the free areas and the cascade's step, at 96 DPI.
 constexpr int32_t kLargeurNote96 = 180;

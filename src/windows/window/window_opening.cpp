@@ -28,6 +28,7 @@
 #include "windows/protection/export_protection.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_frame_handler.h"
 
 namespace {
 
@@ -35,10 +36,7 @@ namespace {
 constexpr int32_t kModeLiaisonAutreThread = 8;
 // The action code under which the stopwatch measures the opening of a window.
 constexpr int32_t kActionOuvertureFenetre = 242;
-// The frame handler's private message that lays the controls out for the client size (wParam 1 at creation).
-constexpr UINT kMessageDisposition = 0x6CE;
 // Notifications sent to the window's code during the opening.
-constexpr int32_t kNotificationInitialisation = 0;
 constexpr int32_t kNotificationAffichee = 34;
 constexpr int32_t kNotificationActivation = 11;
 constexpr int32_t kNotificationEtat = 14;
@@ -279,7 +277,7 @@ void CFenetre::bCree(bool bFenetrePrincipale, void* pclContexteAppelant, bool bD
   if (m_menus.pclMenuPrincipal) AppliqueDroitsGroupware(nullptr, 0, true);
   if (!hGetHwnd()) return;
   if (pclCtx) pclCtx->bEnCreation = 0;
-  SendMessageW(hGetHwnd(), kMessageDisposition, 1, 0);
+  SendMessageW(hGetHwnd(), ox::kMessageDisposition, 1, 0);
   if (!hGetHwnd()) return;
   if (bOuvreAgrandie()) MetAJourBoutonAgrandir();
   MetBarreEtatDessous();
@@ -329,7 +327,7 @@ void CFenetre::ExecuteInitialisation() {
   if (!hGetHwnd()) return;
   m_ouverture.bChampsInitialises = 1;
   // The window's own initialisation code; it may close the window.
-  NotifieFenetre(kNotificationInitialisation);
+  NotifieFenetre(ox::kEventInitialise);
   if (hGetHwnd()) m_ouverture.bFenetreInitialisee = 1;
 }
 

@@ -8,9 +8,11 @@
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
 #include "controls/base/interface_thread.h"
 #include "controls/simple/window_controls/window_controls.h"
+#include "core/colours/colour.h"
 #include "core/graphics/blending.h"
 #include "core/system/desktop_composition.h"
 #include "core/system/windows_version.h"
@@ -39,12 +41,12 @@ constexpr int32_t kBarreSansGrisage = 1;
 constexpr uint32_t kRaisonPeintureFenetre = 0x20000;
 constexpr uint32_t kRaisonRepeintTotal = 0x2000;
 // Factory types that the window's painting treats apart.
-constexpr int32_t kTypeListe = 3;
-constexpr int32_t kTypeActiveX = 17;
-constexpr int32_t kTypeHtml = 23;
-constexpr int32_t kTypeOnglets = 87;
-constexpr int32_t kTypeDoubleTampon = 111;
-constexpr int32_t kTypeIgnoreRepeint = 120;
+constexpr int32_t kTypeLibelle = ox::nIdType(ox::ControlType::Label);
+constexpr int32_t kTypeActiveX = ox::nIdType(ox::ControlType::ActiveX);
+constexpr int32_t kTypeHtml = ox::nIdType(ox::ControlType::Html);
+constexpr int32_t kTypeOnglets = ox::nIdType(ox::ControlType::TabVariant);
+constexpr int32_t kTypeDoubleTampon = ox::nIdType(ox::ControlType::Board);
+constexpr int32_t kTypeIgnoreRepeint = ox::nIdType(ox::ControlType::XevTextToolbar);
 // Above these many controls, or special controls, the window does not buffer its painting on its own.
 constexpr int32_t kMaxChampsTampon = 50;
 constexpr int32_t kMaxChampsSpeciaux = 12;
@@ -59,8 +61,6 @@ constexpr UINT kValideEnfants = RDW_VALIDATE | RDW_NOERASE | RDW_ALLCHILDREN | R
 constexpr UINT kRedessinToutEnfants = RDW_INVALIDATE | RDW_ALLCHILDREN;                      // 0x81
 // The whole native window, for the entries' invalidation.
 constexpr RECT kFenetreEntiere{-4000, -4000, 4000, 4000};
-// Invalidation flag: erase.
-constexpr uint32_t kInvalideEfface = 0x1;
 // Size of the size grip at 96 DPI.
 constexpr int32_t kTaillePoignee = 16;
 
@@ -285,7 +285,7 @@ void CFenetre::RedessineEntree(const ox::RepaintEntry& entree) {
   if (pclChamp && !pclChamp->bEstVisible()) return;
   if (pclChamp && !pclChamp->bDessineDansFenetre(bDoitEtrePeinteGrisee())) {
     if (pclChamp->nGetTypeChamp() == kTypeIgnoreRepeint) return;
-    if (!bEstDroiteAGauche() && pclChamp->bEstDroiteAGauche()) pclChamp->Invalide(nullptr, kInvalideEfface);
+    if (!bEstDroiteAGauche() && pclChamp->bEstDroiteAGauche()) pclChamp->Invalide(nullptr, ox::kInvalidateErase);
     const int32_t bAvant = m_peinture.bDansPeinture;
     m_peinture.bDansPeinture = 0;
     pclChamp->EtatAffichage().nDemandeRepeint = kRaisonPeintureFenetre;
@@ -370,7 +370,7 @@ void CFenetre::PeintFondCouleur(CContexteDessin& contexte, const RECT& rect) {
   if (auto* pclStyle = dynamic_cast<CElementStyleFondFenetre*>(pclGetStyle())) {
     // The system never erases the window: its colour goes down first, so that nothing drawn before (a background
     // text taken away) stays under a frame that does not fill.
-    uint32_t nCouleur = ox::kColourDefault;
+    uint32_t nCouleur = ox::kCouleurDefaut;
     GetCouleurFondFenetre(nCouleur);
     RECT plein = rect;
     contexte.DecaleRect(plein);
@@ -410,7 +410,7 @@ bool CFenetre::bPeintureDoubleTampon() {
     if (nChamps < kMaxChampsTampon && nGetNbChampsSpeciaux() < kMaxChampsSpeciaux) {
       for (CChamp* pclChamp : FocusFenetre().lstChamps) {
         const int32_t nType = pclChamp->nGetTypeChamp();
-        if (pclChamp->bTamponRequis() || nType == kTypeDoubleTampon || (nType == kTypeListe && pclChamp->bAImage()))
+        if (pclChamp->bTamponRequis() || nType == kTypeDoubleTampon || (nType == kTypeLibelle && pclChamp->bAImage()))
           return true;
       }
       return false;

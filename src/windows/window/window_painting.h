@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "controls/base/control_transparency.h"
+#include "core/colours/colour.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "draw/fills/fill.h"
 
@@ -55,11 +56,11 @@ struct WindowPainting {
   int32_t nPlanAffiche = 0;
   int32_t bFond = 0;  // the background is present
   CFond fond;
-  uint32_t nCouleur1 = kColourNotSet;
-  uint32_t nCouleur2 = kColourNotSet;
-  uint32_t nCouleurFenetre1 = 0xF4000000;
-  uint32_t nCouleurFenetre2 = 0xFF000001;
-  int32_t nOpacite = 100;  // percent (stored in the description as 100 minus it)
+  uint32_t nCouleur1 = kCouleurNonFixee;
+  uint32_t nCouleur2 = kCouleurNonFixee;
+  uint32_t nCouleurFenetre1 = kCouleurTexteBouton;
+  uint32_t nCouleurFenetre2 = kCouleurDefaut2;
+  int32_t nOpacite = kOpaquePercent;  // percent (stored in the description as 100 minus it)
   // While set, the style has no clip-children bit: from construction until the window has been shown. The worker
   // of an opening effect waits for it to clear, so it is shared with that thread.
   std::atomic<int32_t> bSansClipEnfants{1};

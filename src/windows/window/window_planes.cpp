@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <ox220obj/image_module.h>
+
 #include "bridge/context/application_context.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
@@ -22,8 +24,6 @@
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "windows/window/window.h"
-
-#include <ox220obj/image_module.h>
 
 namespace {
 

@@ -41,10 +41,9 @@ constexpr int32_t kPositionHorsEcran = -4000;
 // A value larger than a path is tried as image data for the icon.
 constexpr uint32_t kTailleNomIconeMax = 260;
 constexpr int32_t kOpaciteMax = 100;
-constexpr uint32_t kInvalideEfface = 0x1;
 // Colour codes answered as they stand by the colour getters.
-constexpr uint32_t kCouleurDefautFenetre = 0xFF000000;
-constexpr uint32_t kCouleurDefaut334 = 0xFF000001;
+constexpr uint32_t kCouleurDefautFenetre = ox::kCouleurDefaut;
+constexpr uint32_t kCouleurDefaut334 = ox::kCouleurDefaut2;
 // The byte-string value code: property 54 takes a picture's bytes as the frame image.
 constexpr uint8_t kCodeOctets = 28;
 // `CFenetre::ChargeImageCadre`: the region follows the new picture.
@@ -88,9 +87,7 @@ uint32_t* pnSecondeCouleur(CFenetre& fenetre) {
 
 // A colour as the getters answer it: -1 for the default colour and for no colour, else its RGB value.
 int32_t nCouleurLue(uint32_t nCouleur) {
-  return nCouleur == kCouleurDefautFenetre || nCouleur == ox::kSansCouleur
-             ? ox::kColourReadDefault
-             : static_cast<int32_t>(nCouleurRGB(nCouleur));
+  return bCouleurParDefaut(nCouleur) ? ox::kColourReadDefault : static_cast<int32_t>(nCouleurRGB(nCouleur));
 }
 
 }  // namespace
@@ -132,7 +129,7 @@ void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       m_cadre.sImageCadre = sTexteDe(valeur, int32_t(nGetPageCode()));
       if (hGetHwnd()) {
         ChargeImageCadre(kImageCadreAvecRegion);
-        Invalide(nullptr, kInvalideEfface);
+        Invalide(nullptr, ox::kInvalidateErase);
       }
       return;
     case Property::ButtonImage: {
@@ -159,7 +156,7 @@ void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       m_cadre.sImageCadre = sTexteDe(valeur, int32_t(nGetPageCode()));
       if (hGetHwnd()) {
         ChargeImageCadre(kImageCadreAvecRegion);
-        Invalide(nullptr, kInvalideEfface);
+        Invalide(nullptr, ox::kInvalidateErase);
       }
       return;
     }
@@ -256,7 +253,7 @@ void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
                      SWP_NOZORDER | SWP_NOACTIVATE);
         InvalidateRect(hClient, nullptr, TRUE);
       }
-      if (hGetHwnd()) Invalide(nullptr, kInvalideEfface);
+      if (hGetHwnd()) Invalide(nullptr, ox::kInvalidateErase);
       return;
     }
     case Property::PixelScrolling: {  // for a window, 201 is its icon
@@ -285,7 +282,7 @@ void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       if (!Mdi().bParentMdi()) return;
       if (uint32_t* pnCouleur = pnPremiereCouleur(*this))
         *pnCouleur = nCouleurArgument(nEntierPropriete(valeur), false);
-      if (hGetHwnd()) Invalide(nullptr, kInvalideEfface);
+      if (hGetHwnd()) Invalide(nullptr, ox::kInvalidateErase);
       return;
     case Property::BackgroundColour: {
       uint32_t* pnCouleur = Mdi().bParentMdi() ? pnSecondeCouleur(*this) : pnPremiereCouleur(*this);
@@ -293,7 +290,7 @@ void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       if (Mdi().bParentMdi()) {
         if (const HWND hClient = hGetClientMDI()) InvalidateRect(hClient, nullptr, TRUE);
       } else if (hGetHwnd()) {
-        Invalide(nullptr, kInvalideEfface);
+        Invalide(nullptr, ox::kInvalidateErase);
       }
       return;
     }
@@ -301,7 +298,7 @@ void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
     case Property::ColourCode334: {
       const uint32_t nCouleur = nCouleurArgument(nEntierPropriete(valeur), true);
       (nPropriete == Property::Colour323 ? m_peinture.nCouleurFenetre1 : m_peinture.nCouleurFenetre2) = nCouleur;
-      if (hGetHwnd()) Invalide(nullptr, kInvalideEfface);
+      if (hGetHwnd()) Invalide(nullptr, ox::kInvalidateErase);
       return;
     }
     default:
@@ -418,8 +415,8 @@ void CFenetre::GetProprieteParId(Property nPropriete, CValeur& resultat) {
       const uint32_t nCouleur =
           nPropriete == Property::Colour323 ? m_peinture.nCouleurFenetre1 : m_peinture.nCouleurFenetre2;
       // The default colour and no colour are answered as they are stored, and so is 334's own default.
-      const bool bTelQuel = nCouleur == kCouleurDefautFenetre || nCouleur == ox::kSansCouleur ||
-                            (nPropriete == Property::ColourCode334 && nCouleur == kCouleurDefaut334);
+      const bool bTelQuel =
+          bCouleurParDefaut(nCouleur) || (nPropriete == Property::ColourCode334 && nCouleur == kCouleurDefaut334);
       resultat.SetEntier(static_cast<int32_t>(bTelQuel ? nCouleur : nCouleurRGB(nCouleur)));
       return;
     }

@@ -7,17 +7,18 @@
 #include <vector>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/control_type.h"
 #include "core/graphics/blending.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "windows/window/window.h"
 
 namespace {
 // Factory types left out of the collection, and those whose own child windows are redrawn with them.
-constexpr int32_t kTypeFenetre = 1;
-constexpr int32_t kTypeTable = 9;
-constexpr int32_t kTypeCombo = 14;
-constexpr int32_t kTypeActiveX = 17;
-constexpr int32_t kTypeHtml = 23;
+constexpr int32_t kTypeFenetre = ox::nIdType(ox::ControlType::Window);
+constexpr int32_t kTypeTable = ox::nIdType(ox::ControlType::Table);
+constexpr int32_t kTypeCombo = ox::nIdType(ox::ControlType::ComboBox);
+constexpr int32_t kTypeActiveX = ox::nIdType(ox::ControlType::ActiveX);
+constexpr int32_t kTypeHtml = ox::nIdType(ox::ControlType::Html);
 // Codes of `RedessineZoneChamp` that stand for the control's whole area.
 constexpr intptr_t kZoneEntiereA = 1;
 constexpr intptr_t kZoneEntiereB = 0;
@@ -25,8 +26,7 @@ constexpr intptr_t kZoneEntiereC = -1;
 // `PeintDansDC` flags of the immediate repaint: into its own buffer, and directly.
 constexpr uint32_t kPeintureTampon = ox::kPaintNoChildRefresh | ox::kPaintNeverBuffered;
 constexpr uint32_t kPeintureDirecte = ox::kPaintWithRegion | ox::kPaintAlwaysBuffered | ox::kPaintNoChildRefresh;
-// Invalidation flags: erase; a control's area; the window's children too; the focused control after a repaint.
-constexpr uint32_t kInvalideEfface = 0x1;
+// Invalidation flags: a control's area; the window's children too; the focused control after a repaint.
 constexpr uint32_t kInvalideZoneChamp = 0x2;
 constexpr uint32_t kInvalideEnfants = 0x200;
 constexpr uint32_t kInvalideFocusApresRepeint = 0x101000;
@@ -305,9 +305,9 @@ void CFenetre::Invalide(const RECT* pRect, uint32_t nDrapeaux) {
   }
   if (nDrapeaux & kInvalideEnfants) {
     const RECT client = RectClient();
-    InvalideSansEnfants(pZone ? *pZone : client, (nDrapeaux & kInvalideEfface) != 0);
+    InvalideSansEnfants(pZone ? *pZone : client, (nDrapeaux & ox::kInvalidateErase) != 0);
   } else {
-    InvalidateRect(hFenetre, pZone, (nDrapeaux & kInvalideEfface) != 0);
+    InvalidateRect(hFenetre, pZone, (nDrapeaux & ox::kInvalidateErase) != 0);
   }
   if (CChamp* pclPoignee = Menus().pclPoignee; pclPoignee && pclPoignee->bAFenetreSysteme())
     InvalideChampPropre(pclPoignee, pZone, nDrapeaux);
@@ -316,7 +316,7 @@ void CFenetre::Invalide(const RECT* pRect, uint32_t nDrapeaux) {
   if (Mdi().bParentMdi()) {
     if (const HWND hClient = hClientMdi(hFenetre)) {
       if (!pZone) {
-        InvalidateRect(hClient, nullptr, (nDrapeaux & kInvalideEfface) != 0);
+        InvalidateRect(hClient, nullptr, (nDrapeaux & ox::kInvalidateErase) != 0);
       } else {
         RECT client{};
         GetWindowRect(hClient, &client);
@@ -324,7 +324,7 @@ void CFenetre::Invalide(const RECT* pRect, uint32_t nDrapeaux) {
         RECT inter{};
         if (IntersectRect(&inter, &client, pZone)) {
           OffsetRect(&inter, -client.left, -client.top);
-          InvalidateRect(hClient, &inter, (nDrapeaux & kInvalideEfface) != 0);
+          InvalidateRect(hClient, &inter, (nDrapeaux & ox::kInvalidateErase) != 0);
         }
       }
     }

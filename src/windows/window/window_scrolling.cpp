@@ -201,7 +201,7 @@ void CFenetre::MetAJourAscenseurs() {
       DefileVersChamp(pclCourant);
     }
     RafraichitCadre();
-    if (m_menus.pclBarreEtat) Invalide(nullptr, 1);
+    if (m_menus.pclBarreEtat) Invalide(nullptr, ox::kInvalidateErase);
   }
 }
 

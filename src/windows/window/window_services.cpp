@@ -20,9 +20,6 @@ namespace {
 
 // The notification that the user changed a control (sent to its enclosing control and to the window).
 constexpr int32_t kNotificationModified = 17;
-// Bits of `SignaleModificationChamp`'s flags: the change starts; the change is quiet.
-constexpr uint32_t kChangeStarts = 0x1;
-constexpr uint32_t kChangeQuiet = 0x2;
 // The DPI of a capture drawn at high resolution, and the loading values that ask for it.
 constexpr int32_t kDpiCaptureHauteResolution = 192;
 // The first four bytes of a PNG file, read as a little-endian word.
@@ -101,9 +98,9 @@ void CFenetre::SignaleModificationChamp(CChamp* pclChamp, uint32_t nDrapeaux) {
   if (!pclChamp) return;
   // TODO(base): the control's change listener hears that the change ended (bit 0 clear) or starts, once the control
   // interface offers its change listener.
-  if (!(nDrapeaux & kChangeStarts)) return;
+  if (!(nDrapeaux & ox::kChangeStarts)) return;
   ArreteDecompte();
-  if (nDrapeaux & kChangeQuiet) return;
+  if (nDrapeaux & ox::kChangeQuiet) return;
 
   const ox::KeepAlive alive(*this);
   // The control that encloses the changed one: the container's owner when it is a container control.

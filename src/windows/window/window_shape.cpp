@@ -11,7 +11,10 @@
 #include <algorithm>
 #include <vector>
 
+#include <ox220obj/painter_image.h>
+
 #include "bridge/context/application_context.h"
+#include "controls/base/control_type.h"
 #include "controls/base/control_warnings.h"
 #include "core/colours/colour.h"
 #include "core/geometry/rectangle.h"
@@ -24,7 +27,6 @@
 #include "draw/images/image_parameters.h"
 #include "windows/mdi/mdi_client.h"
 #include "windows/window/window.h"
-#include <ox220obj/painter_image.h>
 
 namespace {
 
@@ -35,7 +37,7 @@ constexpr uint32_t kTailleMinImageMemoire = 520;
 // The memory picture kind of the image loader.
 constexpr int32_t kFormatImageMemoire = 0;
 // The factory type of buttons.
-constexpr int32_t kTypeBouton = 4;
+constexpr int32_t kTypeBouton = ox::nIdType(ox::ControlType::Button);
 // Flags of the window's growth for its shaped buttons: no move, no z-order, no activation, no owner z-order, no
 // changing message; and without no-move, for a mirrored window that also moves left.
 constexpr UINT kPositionExtension = 0x616;

@@ -58,17 +58,6 @@ constexpr uint32_t kChercheRaccourci = 0;
 // The mode of a drop-down opened from the keyboard.
 constexpr int32_t kModeClavier = 1;
 
-bool bEstDeType(const CChamp* pclChamp, ControlType nType) {
-  return pclChamp && pclChamp->nGetTypeChamp() == static_cast<int32_t>(nType);
-}
-
-CChamp* pclChampDe(HWND hFocus) { return hFocus ? CChamp::pclGetChampParHwnd(hFocus) : nullptr; }
-
-void RetireCaractere(UINT nMessage) {
-  MSG message;
-  PeekMessageW(&message, nullptr, nMessage, nMessage, PM_REMOVE);
-}
-
 // A control may take a shortcut when it is visible and enabled, its enclosing containers being enabled too unless
 // the search keeps to the current control's container.
 bool bChampPeutPrendreRaccourci(CChamp& champ, uint32_t nOptions) {
@@ -107,16 +96,11 @@ bool CFenetre::bTraiteRaccourci(int32_t nCodeEntree) {
   // 1.
   const HWND hFocus = GetFocus();
   if (nCode == 0) return false;
-  CChamp* pclFocus = pclChampDe(hFocus);
+  CChamp* pclFocus = CChamp::pclGetChampParHwnd(hFocus);
   ox::KeyRouting* pclRoutageFocus = pclFocus ? ox::pclRoutageTouches(pclFocus) : nullptr;
   const bool bSaisie = bEstDeType(pclFocus, ControlType::Edit);
   // 2. Enter stays in a multi-line edit, an agenda and a planning.
-  if (nCode == VK_RETURN) {
-    if (bSaisie && pclRoutageFocus && pclRoutageFocus->bSaisieMultiligne()) return false;
-    if (bEstDeType(pclFocus, ControlType::Agenda) || bEstDeType(pclFocus, ControlType::Planning) ||
-        bEstDeType(pclFocus, ControlType::ProgressPlanning))
-      return false;
-  }
+  if (nCode == VK_RETURN && (ox::bFocusEstSaisieMultiligne(hFocus) || ox::bFocusEstPlanning(hFocus))) return false;
   // 3. The editing keys an edit keeps.
   if (bSaisie) {
     if (nCode == VK_DELETE && !(pclRoutageFocus && pclRoutageFocus->bSuppressionVersRaccourcis())) return false;
@@ -127,7 +111,7 @@ bool CFenetre::bTraiteRaccourci(int32_t nCodeEntree) {
   // 4. A control of the window.
   const uint32_t nOptions = bEstDeType(pclFocus, ControlType::Button) ? ox::kShortcutSearchFocusOnButton : 0;
   if (CChamp* pclChamp = pclChercheChampRaccourci(static_cast<int32_t>(nCode), static_cast<int32_t>(nOptions))) {
-    RetireCaractere(nCode == kRaccourciItalique ? WM_CHAR : WM_SYSCHAR);
+    ox::RetireCaractere(nCode == kRaccourciItalique ? WM_CHAR : WM_SYSCHAR);
     const ox::KeepAlive champ(*pclChamp);
     pclChamp->ActiveParClavier();
     return true;
@@ -223,7 +207,7 @@ bool CFenetre::bTraiteRaccourciMenu(COptionMenu* pclOption, int32_t nCode, int32
     return bOuvreOptionBarreMenu(pclOption, nullptr, nMode, pResultat);
   }
   // 3. Any other option runs its action.
-  if (static_cast<uint32_t>(nCode) & ox::kShortcutAlt) RetireCaractere(WM_SYSCHAR);
+  if (static_cast<uint32_t>(nCode) & ox::kShortcutAlt) ox::RetireCaractere(WM_SYSCHAR);
   const ox::KeepAlive alive(*this);
   const ox::Reference<COptionMenu> option(pclOption);
   pclOption->Execute(this);

@@ -9,7 +9,9 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_type.h"
 #include "controls/base/keep_alive.h"
+#include "core/colours/colour.h"
 #include "draw/elements/style_element.h"
 #include "draw/frames/frame_caption.h"
 #include "windows/message_bar/message_bar.h"
@@ -22,10 +24,10 @@ namespace {
 int32_t nMulDiv(int32_t n, int32_t nDpi) { return MulDiv(n, nDpi, 96); }
 
 // The control types of the gauge and of its text.
-constexpr int32_t kTypeJauge = 10;
-constexpr int32_t kTypeLibelle = 3;
+constexpr int32_t kTypeJauge = ox::nIdType(ox::ControlType::ProgressBar);
+constexpr int32_t kTypeLibelle = ox::nIdType(ox::ControlType::Label);
 // The colour that keeps the gauge's own.
-constexpr uint32_t kGardeCouleur = 0xFBADC0DE;
+constexpr uint32_t kGardeCouleur = ox::kCouleurNonFixee;
 // The gauge's width without a gauge pane, at 96 DPI.
 constexpr int32_t kLargeurJauge96 = 200;
 // Between two full repaints of a gauge driven from a loop, at least this many milliseconds.

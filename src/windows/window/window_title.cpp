@@ -6,6 +6,7 @@
 
 #include "bridge/context/application_context.h"
 #include "bridge/images/icon_files.h"
+#include "controls/base/control_type.h"
 #include "controls/base/property.h"
 #include "core/errors/error.h"
 #include "core/system/desktop_composition.h"
@@ -34,7 +35,7 @@ constexpr int32_t kLongueurMarqueModifie = 2;
 constexpr const wchar_t* kFormatSuffixeMdi = L" - [%s]";
 constexpr uint32_t kMessageEnregistrement = 6426;
 // The title label of a window without caption.
-constexpr int32_t kTypeLibelle = 3;
+constexpr int32_t kTypeLibelle = ox::nIdType(ox::ControlType::Label);
 constexpr uint32_t kOptionLibelleNonTitre = 0x20;
 constexpr const wchar_t* kNomsLibelleTitre[] = {L"RADTITRE", L"RADTITLE"};
 // Icon size kinds: large, small.

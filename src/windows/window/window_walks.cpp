@@ -37,8 +37,6 @@
 namespace {
 
 constexpr wchar_t kFinLigne[] = L"\r\n";
-// The invalidation flag that erases the background too.
-constexpr uint32_t kInvalidateErase = 0x1;
 
 // The lines of the window's group list, up to the first empty line.
 std::vector<CChaine> LignesGroupes(const CChaine& sGroupes) {
@@ -447,7 +445,7 @@ void CFenetre::SetZoneChamps(RECT& rc) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
     RedrawWindow(hClient, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   }
-  if (hGetHwnd()) Invalide(nullptr, kInvalidateErase);
+  if (hGetHwnd()) Invalide(nullptr, ox::kInvalidateErase);
 }
 
 void CFenetre::AppliqueMenu() {

@@ -324,10 +324,10 @@ TEST_F(WindowTest, BackgroundColourOfTheStyleElement) {
   // Without a style element, and with the default colour or no colour, nothing is filled.
   EXPECT_FALSE(control.bPeintCouleurFond(context, client));
   ASSERT_EQ(control.hrInitialiseStyle(), S_OK);
-  for (uint32_t nothing : {kColourDefault, kColourNone}) {
+  for (uint32_t nothing : {kCouleurDefaut, kSansCouleur}) {
     control.pclGetStyle()->cadre().nCouleurFond = nothing;
     EXPECT_FALSE(control.bPeintCouleurFond(context, client)) << std::hex << nothing;
-    EXPECT_EQ(control.bFondParDefaut(), nothing == kColourDefault);
+    EXPECT_EQ(control.bFondParDefaut(), nothing == kCouleurDefaut);
   }
   control.pclGetStyle()->cadre().nCouleurFond = RGB(10, 20, 30);
   EXPECT_TRUE(control.bPeintCouleurFond(context, client));

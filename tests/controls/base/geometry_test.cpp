@@ -14,6 +14,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_geometry.h"
 #include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "core/system/deferred_window_positions.h"
 #include "draw/services/deferred_updates.h"
 #include "draw/services/scaling_memory.h"

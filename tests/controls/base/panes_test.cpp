@@ -10,6 +10,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_panes.h"
 #include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "geometry_fixture.h"
 
@@ -110,7 +111,7 @@ TEST_F(Panes, NumbersAreCheckedAgainstTheTab) {
   for (int32_t refused : {4, 0, -1}) {
     CXError beyond;
     EXPECT_FALSE(champ->m_volets.bVerifieNumeroVolet(refused, &beyond)) << refused;
-    EXPECT_EQ(beyond.nIdentifiant, ox::kErrorPaneNumber) << refused;
+    EXPECT_EQ(beyond.nIdentifiant, ox::kErrorNumberNotValid) << refused;
   }
   EXPECT_TRUE(champ->m_volets.bVerifieNumeroVolet(3, nullptr));
 }
@@ -172,7 +173,7 @@ TEST_F(Panes, ListsKeepTheOtherPanesAndPlaceTheControl) {
   }
   CXError error;
   EXPECT_FALSE(champ->m_volets.bSetVoletsListe(*champ, L"1,9,2", &error));
-  EXPECT_EQ(error.nIdentifiant, ox::kErrorPaneNumber);
+  EXPECT_EQ(error.nIdentifiant, ox::kErrorNumberNotValid);
   EXPECT_EQ(List(), std::vector<int32_t>{0}) << "filled up to the refused number";
 }
 

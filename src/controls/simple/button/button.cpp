@@ -16,6 +16,7 @@
 #include "controls/simple/button/button_view.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/button_element.h"
 #include "draw/fills/fill.h"
@@ -32,16 +33,15 @@ constexpr uint32_t kVersionGenre = 4, kVersionTaille = 5, kVersionInterrupteur =
                    kVersionImages = 8, kVersionDisposition = 9, kVersionMenu = 10, kVersionZone1 = 11,
                    kVersionZone2 = 12, kVersionImagesEtats = 13;
 // The events the button raises: change, click, arrow click.
-const int32_t kEvenementsBouton[] = {14, ox::kEventClick, ox::kEventArrowClick, ox::kEndOfIdentifierList};
+const int32_t kEvenementsBouton[] = {ox::kEventReset, ox::kEventClick, ox::kEventArrowClick, ox::kEndOfIdentifierList};
 // Default colour of the four states: the button face shade.
-constexpr uint32_t kCouleurFaceBouton = 0xF2000000;
+constexpr uint32_t kCouleurFaceBouton = ox::kCouleur3DFace;
 // The light blue of a hovered face without a description of its own.
 constexpr uint32_t kCouleurSurvol = 0x00FBF1E5;
 // Accepted caption ellipsis modes.
 constexpr int32_t kEllipses[] = {0, 0x4000, 0x8000, 0x40000};
 // Bits of the property-85 image mode.
 constexpr uint32_t kModeImageDpi = 0x2000000;
-constexpr int32_t kErreurModeImage = 10080;
 constexpr int32_t kTexteProprieteModeImage = 85;
 // Layout marks of property 203 in the layout word.
 constexpr uint16_t kMarqueHauteur = 0x1, kMarqueHauteurBloquee = 0x2, kMarqueLargeur = 0x4, kMarqueLargeurBloquee = 0x8;
@@ -358,7 +358,7 @@ void CChampBouton::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       uint32_t nGenre = 0;
       if (!nLettreVersModeImage(nMode, nGenre)) {
         const wchar_t* pszPropriete = pszNomPropriete(kTexteProprieteModeImage);
-        throw _CXErrorModule1(kErreurModeImage, pszPropriete ? pszPropriete : L"", CObjet::pszGetNom());
+        throw _CXErrorModule1(ox::kErrorImageModeRefused, pszPropriete ? pszPropriete : L"", CObjet::pszGetNom());
       }
       CElementStyleBouton* pclStyle = pclGetStyleBouton();
       const uint32_t nAncien = pclStyle->image2.nOptions;

@@ -9,8 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include "controls/base/control_type.h"
 #include "controls/base/standard_control.h"
 #include "controls/simple/button/state_images.h"
+#include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
 #include "draw/frames/frame_style.h"
 #include "draw/images/animated_image.h"
@@ -25,9 +27,8 @@ struct EtatBouton;
 
 namespace ox {
 // The button's own numbers.
-inline constexpr int32_t kButtonType = 4;
+inline constexpr int32_t kButtonType = ox::nIdType(ox::ControlType::Button);
 inline constexpr int32_t kButtonTypeText = 7265;
-inline constexpr int32_t kEventClick = 18;
 inline constexpr int32_t kEventArrowClick = 161;
 
 // Kinds of button (property 267, description word 4).
@@ -126,7 +127,7 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
   void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
   void SetCouleurFond(uint32_t nCouleur) override;
-  uint32_t nGetCouleurDefaut() override { return 0xFF000000; }
+  uint32_t nGetCouleurDefaut() override { return ox::kCouleurDefaut; }
   void SetEtat(int32_t nEtat) override;
   bool bAfficheTexte() override;
   // An interruption button takes part in the navigation while it is active and shown, outside the tab order.

@@ -8,6 +8,7 @@
 #include <ox220obj/painter_image.h>
 
 #include "controls/simple/button/button.h"
+#include "core/colours/colour.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/button_element.h"
 #include "draw/frames/nine_zone_image.h"
@@ -26,8 +27,6 @@ constexpr int32_t kShortFace = 32;
 constexpr int32_t kDefaultHeight = 22;
 constexpr int32_t kDefaultSquare = 24;
 constexpr int32_t kDefaultTextExtra = 16;
-constexpr uint32_t kColourDefault = 0xFF000000;
-constexpr uint32_t kColourNone = 0xFFFFFFFF;
 constexpr uint32_t kColourSilver = 0x00C0C0C0;
 // The painter's display modes of a button image: the face's cell stretched over the face.
 constexpr uint32_t kStretched = 3;
@@ -426,7 +425,7 @@ void CVueChampBouton_Win32::DessineArrierePlan(CContexteDessin& contexte, int32_
 
 void CVueChampBouton_Win32::DessineCadreDefaut(CContexteDessin& contexte) {
   const uint32_t nCouleur = Bouton().pclGetStyleBouton()->nCouleurContour;
-  if (nCouleur == kColourDefault || nCouleur == kColourNone) return;
+  if (bCouleurParDefaut(nCouleur)) return;
   const RECT r = Decale(contexte, m_rcFace);
   HPEN hStylo = CreatePen(PS_SOLID, 1, COLORREF(nCouleur & 0xFFFFFF));
   const HGDIOBJ hAncienStylo = SelectObject(contexte.hDC, hStylo);
@@ -593,7 +592,7 @@ void DessineImageNeufZones(IImagePeintre* pclImage, const CParamImage& parametre
     cadre.SetMarges(nCote, nHaut, nCote, nHaut);
   }
   if (nDpi != 96) cadre.SetDpi(nDpi, nDpi);
-  cadre.Dessine(contexte, w, h, kColourDefault, cible.left, cible.top);
+  cadre.Dessine(contexte, w, h, ox::kCouleurDefaut, cible.left, cible.top);
 }
 
 void DessineImageTroisParties(CContexteDessin& contexte, IImagePeintre* pclImage, const CParamImage& parametres,
@@ -679,7 +678,7 @@ void CVueChampBouton_Win32::DessineContenu(CContexteDessin& contexte) {
 void CVueChampBouton_Win32::DessineSeparateur(CContexteDessin& contexte) {
   CChampBouton& bouton = Bouton();
   const uint32_t nCouleur = bouton.pclGetStyleBouton()->nCouleurSeparateur;
-  if (nCouleur == kColourDefault || nCouleur == kColourNone) return;
+  if (bCouleurParDefaut(nCouleur)) return;
   const int32_t nCode = nGetPlacementFleche();
   HPEN hStylo = CreatePen(PS_SOLID, 1, COLORREF(nCouleur & 0xFFFFFF));
   const HGDIOBJ hAncien = SelectObject(contexte.hDC, hStylo);

@@ -10,6 +10,7 @@
 
 #include "core/containers/growable_array.h"
 #include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "core/files/path_split.h"
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
@@ -18,7 +19,6 @@
 #include "draw/styles/versioned_record.h"
 
 namespace {
-constexpr int32_t kErrorStateCount = 10013;
 // Keys of the visual states: hover and default play the normal state's animation.
 constexpr int32_t kKeyNormal = 0;
 constexpr int32_t kKeyPressed = 2;
@@ -79,7 +79,7 @@ void CAnimationsEtats::Serialise(CFluxMemoire& flux, int32_t nSens) {
   if (nNombre != ox::kStateRecords) {
     wchar_t szNombre[16];
     _itow_s(nNombre, szNombre, 10);
-    throw _CXErrorModule1(kErrorStateCount, szNombre);
+    throw _CXErrorModule1(ox::kErrorInvalidDescription, szNombre);
   }
   for (CAnimationEtat& etat : m_etats) {
     ox::nLitMot(flux);  // the record's version

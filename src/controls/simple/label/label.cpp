@@ -24,6 +24,7 @@
 #include "core/colours/colour.h"
 #include "core/containers/identifier_allocator.h"
 #include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
 #include "draw/elements/window_elements.h"
@@ -41,8 +42,9 @@
 namespace {
 // The animation setting of a change of the label's value.
 constexpr int32_t kAnimationChangementValeur = 34;
-constexpr int32_t kListeIdentifiants1[] = {14, 18, ox::kEndOfIdentifierList};
-constexpr int32_t kListeIdentifiants2[] = {0, 14, 18, ox::kEndOfIdentifierList};
+constexpr int32_t kListeIdentifiants1[] = {ox::kEventReset, ox::kEventClick, ox::kEndOfIdentifierList};
+constexpr int32_t kListeIdentifiants2[] = {ox::kEventInitialise, ox::kEventReset, ox::kEventClick,
+                                           ox::kEndOfIdentifierList};
 
 // The label's own block in its description.
 constexpr uint32_t kVersionBloc = 9;
@@ -63,9 +65,6 @@ constexpr uint32_t kValeurMasqueEntier = 1;
 // The auxiliary record.
 constexpr uint32_t kVersionAuxiliaireRecord = 1;
 
-constexpr uint32_t kPageCodeUtf8 = 65001;
-// The warning of a text that does not fit, in the test mode.
-constexpr int32_t kWarningTexteTronque = 10631;
 // The mask's own options when its text is set: 4, and 6 for currency.
 constexpr uint32_t kOptionsMasque = 4;
 constexpr uint32_t kOptionsMasqueMonetaire = 6;
@@ -204,7 +203,7 @@ void CChampLibelle::LibereObjets() {
 
 // ---- Value and text
 
-uint32_t CChampLibelle::nGetPageCodeLibelle() { return m_bUtf8 ? kPageCodeUtf8 : nGetPageCode(); }
+uint32_t CChampLibelle::nGetPageCodeLibelle() { return m_bUtf8 ? CP_UTF8 : nGetPageCode(); }
 
 const wchar_t* CChampLibelle::pszGetTexte() {
   if (m_bNull) {
@@ -316,7 +315,7 @@ void CChampLibelle::VerifieTroncature() {
     pclStyle->cadre().styleLibelle.MesureDC(&contexte, pszTexte, 1, g.nLargeur, &taille);
   }
   ReleaseDC(hGetHwnd(), hdc);
-  if (taille.cx > g.nLargeur || taille.cy > g.nHauteur + 1) ErreurAvertissement(this, true, kWarningTexteTronque);
+  if (taille.cx > g.nLargeur || taille.cy > g.nHauteur + 1) ErreurAvertissement(this, true, ox::kWarningTextCut);
 }
 
 bool CChampLibelle::bProposeTailleContenu(SIZE& taille, int32_t /*nLargeurMax*/, int32_t nHauteurMax,

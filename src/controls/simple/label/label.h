@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "bridge/values/value.h"
+#include "controls/base/control_type.h"
 #include "controls/base/standard_control.h"
 #include "core/strings/wide_string.h"
 #include "draw/effects/off_screen_buffers.h"
@@ -20,7 +21,7 @@ class CMasque;
 class CVueChampLibelle_Win32;
 
 namespace ox {
-inline constexpr int32_t kTypeLibelle = 3;
+inline constexpr int32_t kTypeLibelle = ox::nIdType(ox::ControlType::Label);
 inline constexpr int32_t kTexteTypeLibelle = 750;
 // Kinds of the effect field: the interface object counts from 0, the field from 1 (none is 0).
 enum LabelEffectKind : int32_t { kEffetAucun = 0, kEffetDefilant = 2, kEffetClignotant = 3 };

@@ -5,6 +5,7 @@
 
 #include <stdint.h>
 
+#include "core/colours/colour.h"
 #include "draw/effects/timed_animation.h"
 
 class CChampLibelle;
@@ -17,7 +18,7 @@ enum ScrollDirection : int32_t { kVersGauche = 1, kVersDroite = 2, kVersBas = 4,
 inline constexpr int32_t kPeriodeDefilement = 50;
 inline constexpr int32_t kPeriodeClignotement = 300;
 inline constexpr int32_t kPasDefilementDefaut = 3;
-inline constexpr uint32_t kCouleurClignotementDefaut = 0xFF000000;
+inline constexpr uint32_t kCouleurClignotementDefaut = ox::kCouleurDefaut;
 // The step count of a text effect: two, so that the animation runs.
 inline constexpr int32_t kEtapesEffetTexte = 2;
 }  // namespace ox

@@ -14,13 +14,15 @@
 #include "controls/simple/options/check_box_interface.h"
 #include "controls/simple/options/check_box_view.h"
 #include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "draw/elements/check_box_element.h"
 #include "draw/images/image_parameters.h"
 #include "draw/text/text_style.h"
 
 namespace {
 // The events the check box declares: change, entry, exit and the option change.
-const int32_t kEvenements[] = {14, 15, 16, ox::kEventOptionChanged, ox::kEndOfIdentifierList};
+const int32_t kEvenements[] = {ox::kEventReset, ox::kEventEntry, ox::kEventExit, ox::kEventOptionChanged,
+                               ox::kEndOfIdentifierList};
 // The factory's check box: no option and two columns.
 constexpr int32_t kColonnesFabrique = 2;
 // Separators of a text of captions.
@@ -312,7 +314,8 @@ void CChampInterrupteur::SetValeurOption(int32_t nIndice, int32_t nValeur) { Set
 void* CChampInterrupteur::pclGetOptionIndice(int32_t nNumero, CXError* pclErreur) {
   if (nNumero < 1 || nNumero > nGetNbOptions()) {
     if (pclErreur) {
-      CXError erreur = _CXErrorModule1(ox::kErrorOptionIndex, nNumero, CObjet::pszGetNom(), nGetNbOptions());
+      CXError erreur =
+          _CXErrorModule1(ox::kErrorElementNumberOutOfRange, nNumero, CObjet::pszGetNom(), nGetNbOptions());
       *pclErreur = erreur;
     }
     return nullptr;
@@ -322,7 +325,7 @@ void* CChampInterrupteur::pclGetOptionIndice(int32_t nNumero, CXError* pclErreur
 
 CObjet* CChampInterrupteur::pclGetElementIndice(int32_t nNumero) {
   if (nNumero < 1 || nNumero > nGetNbOptions())
-    throw _CXErrorModule1(ox::kErrorOptionIndex, nNumero, CObjet::pszGetNom(), nGetNbOptions());
+    throw _CXErrorModule1(ox::kErrorElementNumberOutOfRange, nNumero, CObjet::pszGetNom(), nGetNbOptions());
   return m_options[size_t(nNumero - 1)];
 }
 

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "controls/base/control_type.h"
 #include "controls/base/windowed_control.h"
 #include "controls/simple/options/option.h"
 #include "core/strings/wide_string.h"
@@ -19,8 +20,8 @@ class IImagePeintre;
 class CStyleTexte;
 
 namespace ox {
-inline constexpr int32_t kCheckBoxType = 5;
-inline constexpr int32_t kRadioButtonType = 6;
+inline constexpr int32_t kCheckBoxType = ox::nIdType(ox::ControlType::CheckBox);
+inline constexpr int32_t kRadioButtonType = ox::nIdType(ox::ControlType::RadioButton);
 inline constexpr int32_t kCheckBoxKindText = 754;
 inline constexpr int32_t kRadioButtonKindText = 755;
 // The event the options raise when the user changes them.
@@ -61,11 +62,11 @@ enum OptionCommand : int32_t {
   kCommandCoreEntry = 31947,
   kCommandForcedValue = 31948,
 };
+// The runtime's message text of the "remember the value" entry, which check boxes and radio buttons share.
+inline constexpr int32_t kTextRememberValue = 4637;
 // The animated changes of an option: checked from unchecked, and the others.
 inline constexpr int32_t kTransitionChecking = 18;
 inline constexpr int32_t kTransitionUnchecking = 19;
-// Error of an option number outside the options.
-inline constexpr int32_t kErrorOptionIndex = 10038;
 }  // namespace ox
 
 // The check box: a list of options (`COptionInterrupteur`), laid out in columns inside the control, each with

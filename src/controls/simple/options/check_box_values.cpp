@@ -30,7 +30,6 @@ constexpr int32_t kEcartHauteurImage = 7;
 // Texts of the automatic entries in the runtime's message table.
 constexpr int32_t kTexteToutCocher = 8187;
 constexpr int32_t kTexteToutDecocher = 8188;
-constexpr int32_t kTexteMemoriser = 4637;
 constexpr int32_t kTexteEntreeCommune = 4670;
 
 wchar_t cMemo(int32_t nValeur) {
@@ -199,7 +198,7 @@ void CChampInterrupteur::AjouteOptionsMenuXev(HMENU hMenu) {
   }
   if (bMemoriserValeurDisponible()) {
     AppendMenuW(hMenu, MF_SEPARATOR, 0, nullptr);
-    bAjouteOptionMenu(hMenu, kTexteMemoriser, ox::kCommandRememberValue, bActif,
+    bAjouteOptionMenu(hMenu, ox::kTextRememberValue, ox::kCommandRememberValue, bActif,
                       nGetModeMemorisation() != ox::kRememberNever);
   }
   (void)kTexteEntreeCommune;

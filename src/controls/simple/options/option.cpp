@@ -14,6 +14,7 @@
 #include "controls/simple/options/check_box.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/check_box_element.h"
 #include "draw/styles/versioned_record.h"

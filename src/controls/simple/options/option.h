@@ -7,6 +7,7 @@
 
 #include <stdint.h>
 
+#include "controls/base/control_type.h"
 #include "controls/base/element.h"
 #include "controls/base/object_reference.h"
 #include "core/strings/wide_string.h"
@@ -22,8 +23,8 @@ class IImagePeintre;
 
 namespace ox {
 // Factory types and kind texts of the two option classes.
-inline constexpr int32_t kOptionType = 50;
-inline constexpr int32_t kRadioOptionType = 51;
+inline constexpr int32_t kOptionType = ox::nIdType(ox::ControlType::CheckBoxOption);
+inline constexpr int32_t kRadioOptionType = ox::nIdType(ox::ControlType::RadioButtonOption);
 inline constexpr int32_t kOptionKindText = 1242;
 inline constexpr int32_t kRadioOptionKindText = 1241;
 
@@ -88,9 +89,6 @@ inline constexpr int32_t kGlyphCaptionRoom = 10;
 inline constexpr int32_t kGlyphCaptionGap = 6;
 // The glyph image's columns: one per drawing state.
 inline constexpr int32_t kGlyphColumns = 12;
-// Errors of the option's setters.
-inline constexpr int32_t kErrorThirdStateRefused = 10091;
-inline constexpr int32_t kErrorThirdStateInUse = 10090;
 }  // namespace ox
 
 // One option of a check box (factory type 50; the radio button's options are `COptionSelecteur`). It keeps its

@@ -16,8 +16,6 @@
 
 namespace {
 const ox::FactoryRegistration gEnregistrement(ox::kRadioButtonType, &CChampSelecteur::hrCree);
-// Texts of the automatic entries in the runtime's message table.
-constexpr int32_t kTexteMemoriser = 4637;
 }  // namespace
 
 HRESULT CChampSelecteur::hrCree(CObjet** ppObjet) {
@@ -282,7 +280,7 @@ void CChampSelecteur::AjouteOptionsMenuXev(HMENU hMenu) {
   sGetCleSauvegarde(sCle);
   const bool bForce = bValForce();
   CChaine sTexte;
-  ChargeTexteOption(kTexteMemoriser, ox::kCommandRememberValue, sTexte);
+  ChargeTexteOption(ox::kTextRememberValue, ox::kCommandRememberValue, sTexte);
   if (!sTexte.bVide())
     AppendMenuW(hMenu,
                 MF_STRING | (nGetModeMemorisation() != ox::kRememberNever && !bForce ? MF_CHECKED : MF_UNCHECKED),

@@ -41,7 +41,7 @@ constexpr uint32_t kVersionAnimation = 8;
 constexpr uint32_t kVersionDecalageAiguille = 9;
 // The style that a new bar starts with: a sunken frame on the face shade, its text centred vertically.
 constexpr int32_t kGenreCadreBarre = 4;
-constexpr uint32_t kFondCadreBarre = 0xF2000000;
+constexpr uint32_t kFondCadreBarre = ox::kCouleur3DFace;
 constexpr int32_t kModeImages = 1;
 // Property 175's argument for the colour that the bar had when its window was made.
 constexpr int32_t kCouleurInitiale = -3;

@@ -8,7 +8,9 @@
 
 #include <ox220obj/progress_interface.h>
 
+#include "controls/base/control_type.h"
 #include "controls/base/windowed_control.h"
+#include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
 
 class CChampJauge;
@@ -18,7 +20,7 @@ class CVueChampJaugeCirculaire_Win32;
 class IImagePeintre;
 
 namespace ox {
-inline constexpr int32_t kProgressBarType = 10;
+inline constexpr int32_t kProgressBarType = ox::nIdType(ox::ControlType::ProgressBar);
 inline constexpr int32_t kProgressBarTypeText = 6712;
 // Private messages that set the bar's bounds and value from any thread (the integer in wParam).
 enum ProgressBarMessage : UINT {
@@ -91,7 +93,7 @@ class CChampJauge : public CChampWin32 {
   // Properties.
   void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
   void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
-  uint32_t nGetCouleurDefaut() override { return 0xFF000000; }
+  uint32_t nGetCouleurDefaut() override { return ox::kCouleurDefaut; }
   void SetCouleurFond(uint32_t nCouleur) override;
   void GetCouleurTrait(uint32_t& nCouleur) override;
   void SetCouleurTrait(uint32_t nCouleur) override;
@@ -212,7 +214,7 @@ class CChampJauge : public CChampWin32 {
   int32_t m_nOrientation = 0;
   int32_t m_nMode = ox::kProgressNormal;
   int32_t m_nAncrageImage = 1;
-  uint32_t m_nCouleurBarreInitiale = 0xFBADC0DE;
+  uint32_t m_nCouleurBarreInitiale = ox::kCouleurNonFixee;
   int32_t m_bCadranCumulatif = 0;
   int32_t m_bAnimation = 0;
   int32_t m_bAnimationDecrite = 0;

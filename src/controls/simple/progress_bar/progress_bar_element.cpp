@@ -3,6 +3,7 @@
 #include <ox220obj/painter_image.h>
 
 #include "controls/simple/progress_bar/progress_bar.h"
+#include "core/colours/colour.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
 
@@ -57,7 +58,7 @@ CElementStyleJauge::CElementStyleJauge(CSourceDPI* source)
       styleTexte(source),
       styleCadran(source),
       cadreCadran(kGenreCadreCadran) {
-  fond.SetCouleur1(0xF5000000);
+  fond.SetCouleur1(ox::kCouleurFondSelection);
   fond.SetCouleur2(0x00FFFFFF);
   fond.nAngle = kAngleFond;
   fondCadran.SetCouleur1(0x0000FF00);

@@ -4,6 +4,7 @@
 
 #include <stdint.h>
 
+#include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
 #include "draw/elements/style_element.h"
 #include "draw/fills/fill.h"
@@ -108,7 +109,7 @@ class CElementStyleJauge : public CElementStyle {
   CFond fond;
   int32_t bDegrade = 0;
   uint32_t nCouleurFinDegrade = 0x0000FF00;
-  uint32_t nCouleurPositive = 0xF5000000;
+  uint32_t nCouleurPositive = ox::kCouleurFondSelection;
   uint32_t nCouleurNegative = 0x000000FF;
   uint32_t nCouleurCentre = 0x00FF0000;
 
@@ -123,7 +124,7 @@ class CElementStyleJauge : public CElementStyle {
   uint32_t nCouleurGraduation = 0x00000000;
   uint32_t nCouleurGraduationMineure = 0x00C0C0C0;
   uint32_t nCouleurAiguille = 0x000000FF;
-  uint32_t nCouleurMoyeu = 0xF3000000;
+  uint32_t nCouleurMoyeu = ox::kCouleur3DOmbre;
   int32_t nLargeurAiguille = 5;
   CFond fondCadran;
   double dLongueurAiguille = 0.85;

@@ -42,7 +42,7 @@ constexpr int32_t kTexteDroite = 2;
 // Picture display mode 4 repeats the picture.
 constexpr int32_t kModeMosaique = 4;
 constexpr int32_t kModeTaille = 1;
-constexpr uint32_t kCouleurGrisee = 0xF3000000;
+constexpr uint32_t kCouleurGrisee = ox::kCouleur3DOmbre;
 
 void Remplit(HDC hdc, const RECT& r, uint32_t nCouleur) {
   if (!hdc || IsRectEmpty(&r)) return;

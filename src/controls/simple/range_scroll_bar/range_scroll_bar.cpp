@@ -19,7 +19,7 @@
 #include "draw/styles/versioned_record.h"
 
 namespace {
-const int32_t kEvenementsPlage[] = {14, ox::kEventScrollChange, ox::kEventScrollEnd, ox::kEventRangeChange,
+const int32_t kEvenementsPlage[] = {ox::kEventReset, ox::kEventScrollChange, ox::kEventScrollEnd, ox::kEventRangeChange,
                                     ox::kEndOfIdentifierList};
 // The handle thickness at 96 dpi when a theme or a skin draws the handles.
 constexpr int32_t kPoigneeTheme = 8;

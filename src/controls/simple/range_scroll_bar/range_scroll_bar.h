@@ -6,6 +6,7 @@
 
 #include <stdint.h>
 
+#include "controls/base/control_type.h"
 #include "controls/simple/scroll_bar/scroll_bar.h"
 #include "draw/elements/scroll_bar_element.h"
 #include "draw/frames/frame_style.h"
@@ -13,7 +14,7 @@
 class CVueChampType72_Win32;
 
 namespace ox {
-inline constexpr int32_t kRangeScrollBarType = 72;
+inline constexpr int32_t kRangeScrollBarType = ox::nIdType(ox::ControlType::ScrollBarVariant);
 inline constexpr int32_t kRangeScrollBarTypeText = 7371;
 // The user changed the window of values (its start or its end).
 inline constexpr int32_t kEventRangeChange = 128;

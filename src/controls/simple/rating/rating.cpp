@@ -21,6 +21,7 @@
 #include "controls/simple/rating/rating_interface.h"
 #include "controls/simple/rating/rating_view.h"
 #include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
 
@@ -33,11 +34,10 @@ constexpr uint32_t kVersionOptionsMarques = 17002;
 constexpr uint32_t kVersionMinimum = 17003;
 constexpr uint32_t kVersionFacteur = 17006;
 // A minimum other than 0 or 1.
-constexpr uint32_t kErreurMinimum = 10015;
 // The word that tells the hover event's call record from the others.
 constexpr OXMOT kMotEvenementSurvol = 140014;
 
-const int32_t kEvenementsNotation[] = {14, ox::kEventRatingChanged, ox::kEndOfIdentifierList};
+const int32_t kEvenementsNotation[] = {ox::kEventReset, ox::kEventRatingChanged, ox::kEndOfIdentifierList};
 
 const ox::FactoryRegistration gEnregistrement(ox::kRatingType, &CChampNotation::hrCree);
 
@@ -238,7 +238,8 @@ void CChampNotation::SetProprieteParId(Property nPropriete, CValeur& valeur) {
       return;
     case Property::Minimum: {
       const int32_t nMinimum = nValeurEntier(valeur);
-      if (nMinimum != 0 && nMinimum != 1) throw _CXErrorModule1(kErreurMinimum, nMinimum, CObjet::pszGetNom());
+      if (nMinimum != 0 && nMinimum != 1)
+        throw _CXErrorModule1(ox::kErrorNumberNotValid, nMinimum, CObjet::pszGetNom());
       m_nMinimum = nMinimum;
       if (m_dValeur < m_nMinimum) m_dValeur = m_nMinimum;
       TransmetVue(Property::Minimum, ox::kViewPaintNow);

@@ -4,6 +4,7 @@
 
 #include <stdint.h>
 
+#include "controls/base/control_type.h"
 #include "controls/base/standard_control.h"
 #include "core/strings/wide_string.h"
 #include "draw/elements/style_element.h"
@@ -12,7 +13,7 @@ class CControleurNotation;
 class CVueChampNotation_Win32;
 
 namespace ox {
-inline constexpr int32_t kRatingType = 85;
+inline constexpr int32_t kRatingType = ox::nIdType(ox::ControlType::Rating);
 inline constexpr int32_t kRatingTypeText = 25858;
 // The event of a changed rating, and the hover event that the application may follow while the user drags.
 inline constexpr int32_t kEventRatingChanged = 17;

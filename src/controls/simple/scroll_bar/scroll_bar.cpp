@@ -25,7 +25,8 @@
 
 namespace {
 // The events the scroll bar raises: change, position changed by the user, end of the user's action.
-const int32_t kEvenementsAscenseur[] = {14, ox::kEventScrollChange, ox::kEventScrollEnd, ox::kEndOfIdentifierList};
+const int32_t kEvenementsAscenseur[] = {ox::kEventReset, ox::kEventScrollChange, ox::kEventScrollEnd,
+                                        ox::kEndOfIdentifierList};
 // The setting that stands for the system's value.
 constexpr int32_t kValeurSysteme = -1;
 // The page that asks for a range without page.
@@ -37,8 +38,6 @@ constexpr int32_t kCurseurMinImage = 16;
 constexpr int32_t kPisteSansCurseur = 6;
 // The record's reserved word.
 constexpr uint32_t kMotReserve = 0;
-// The change that the window hears of: one made by the user.
-constexpr uint32_t kModificationUtilisateur = 1;
 
 const ox::FactoryRegistration gEnregistrement(ox::kScrollBarType, &CChampAscenseur::pclCreeAscenseur);
 
@@ -397,7 +396,7 @@ void CChampAscenseur::NotifieModification(int32_t nNotification, bool& bDetruite
     pclProprietaire->SousChampModifie(this, nNotification);
   } else if (CFenetre* pclFenetre = pclGetFenetreMere()) {
     // The window hears that one of its controls was changed by the user, and may run code that closes it.
-    pclFenetre->SignaleModificationChamp(this, kModificationUtilisateur);
+    pclFenetre->SignaleModificationChamp(this, ox::kChangeStarts);
   } else {
     return;
   }
@@ -409,16 +408,15 @@ void CChampAscenseur::NotifieModification(int32_t nNotification, bool& bDetruite
 void CChampAscenseur::CalculeCouleurs() {
   CElementStyleEtats* pclStyle = pclGetStyleEtats();
   if (!pclStyle || pclStyle->bANomImage(bEstVerticale())) return;
-  if (bCouleurParDefaut(pclStyle->curseur.nCouleurFond) || pclStyle->curseur.nCouleurFond == ox::kSansCouleur)
-    pclStyle->curseur.nCouleurFond = 0xF4800000;
+  if (bCouleurParDefaut(pclStyle->curseur.nCouleurFond)) pclStyle->curseur.nCouleurFond = ox::kCouleurFondFenetre;
   const uint32_t nFondPiste = pclStyle->piste.nCouleurFond;
   m_anCouleurs[0] = nCouleurRGB(nFondPiste);
   m_anCouleurs[1] = nCouleurRGB(pclStyle->curseur.nCouleur2);
   m_anCouleurs[2] = m_anCouleurs[0];
   m_anCouleurs[3] = (nFondPiste >> 24) == 0 ? m_anCouleurs[0] : nCouleurRGB(pclStyle->piste.nCouleurLigne);
   m_anCouleurs[4] = nCouleurRGB(pclStyle->curseur.nCouleurFond);
-  m_anCouleurs[5] = nCouleurRGB(0xF1800000);
-  m_anCouleurs[6] = nCouleurRGB(0xF4000000);
+  m_anCouleurs[5] = nCouleurRGB(ox::kCouleur3DTresClair);
+  m_anCouleurs[6] = nCouleurRGB(ox::kCouleurTexteBouton);
 }
 
 void CChampAscenseur::MetAJourCouleurs() {

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "controls/base/control_type.h"
 #include "controls/base/windowed_control.h"
 
 class CElementStyleEtats;
@@ -15,7 +16,7 @@ class CVueChampAscenseur_Win32;
 
 namespace ox {
 // The scroll bar's own numbers.
-inline constexpr int32_t kScrollBarType = 18;
+inline constexpr int32_t kScrollBarType = ox::nIdType(ox::ControlType::ScrollBar);
 inline constexpr int32_t kScrollBarTypeText = 758;
 inline constexpr const wchar_t* kScrollBarClass = L"OXSCROLLBAR";
 // Events: the position changed by the user, and the end of the user's action.

@@ -8,13 +8,14 @@
 
 #include <vector>
 
+#include "controls/base/control_type.h"
 #include "controls/base/windowed_control.h"
 #include "core/strings/wide_string.h"
 
 class IImagePeintre;
 
 namespace ox {
-inline constexpr int32_t kShapeType = 20;
+inline constexpr int32_t kShapeType = ox::nIdType(ox::ControlType::Shape);
 inline constexpr int32_t kShapeTypeText = 1246;
 enum ShapeKind : int32_t {
   kShapeLine = 0,

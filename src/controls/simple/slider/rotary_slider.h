@@ -4,12 +4,13 @@
 
 #include <stdint.h>
 
+#include "controls/base/control_type.h"
 #include "controls/simple/slider/slider.h"
 
 class CElementStyleCurseurRotatif;
 
 namespace ox {
-inline constexpr int32_t kRotarySliderType = 13;
+inline constexpr int32_t kRotarySliderType = ox::nIdType(ox::ControlType::RotarySlider);
 // The indicator of the value: a line from the middle of the knob, or a dot.
 inline constexpr int32_t kKnobIndicatorLine = 1;
 inline constexpr int32_t kKnobIndicatorDot = 2;

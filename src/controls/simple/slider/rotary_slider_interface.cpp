@@ -1,6 +1,7 @@
 #include "controls/simple/slider/rotary_slider_interface.h"
 
 #include "controls/simple/slider/rotary_slider.h"
+#include "core/colours/colour.h"
 #include "draw/elements/control_elements.h"
 
 CInterfaceChampPotentiometreRotatif::CInterfaceChampPotentiometreRotatif(CChampPotentiometreRotatif& bouton)
@@ -26,7 +27,7 @@ int32_t CInterfaceChampPotentiometreRotatif::nGetGenreIndicateur() { return Bout
 
 uint32_t CInterfaceChampPotentiometreRotatif::nGetCouleurBouton() {
   const CElementStyleCurseurRotatif* pclStyle = Bouton().pclGetStyleRotatif();
-  return pclStyle ? pclStyle->cadre2.nCouleurFond : 0xFF000000;
+  return pclStyle ? pclStyle->cadre2.nCouleurFond : ox::kCouleurDefaut;
 }
 
 OXBOOL CInterfaceChampPotentiometreRotatif::bLitDescription(const uint8_t* pOctets, int32_t nTaille) {

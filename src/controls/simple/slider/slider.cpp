@@ -26,7 +26,7 @@
 #include "windows/window/window.h"
 
 namespace {
-constexpr int32_t kEvenementsCurseur[] = {14, ox::kEventSliderChange, ox::kEndOfIdentifierList};
+constexpr int32_t kEvenementsCurseur[] = {ox::kEventReset, ox::kEventSliderChange, ox::kEndOfIdentifierList};
 
 // The slider's own part of its description.
 constexpr int32_t kVersionCurseur = 6;
@@ -40,11 +40,9 @@ constexpr int32_t kVersionDrapeauC = 6;
 // The style that a new slider starts with: the control's frame a plain background, a sunken track.
 constexpr int32_t kGenreCadreControle = 1;
 constexpr int32_t kGenreCadrePiste = 4;
-constexpr uint32_t kFaceBouton = 0xF2000000;
+constexpr uint32_t kFaceBouton = ox::kCouleur3DFace;
 // The stopwatch of a user's change: its action code is the event, its kind 9.
 constexpr int32_t kGenreChronoChangement = 9;
-// Flag of the window's notice that a control changed.
-constexpr uint32_t kModificationUtilisateur = 1;
 // The default thumb at 96 dpi: its length along the track and its thickness across it.
 constexpr int32_t kLongueurCurseurDefaut = 7;
 constexpr int32_t kEpaisseurCurseurDefaut = 20;
@@ -314,8 +312,7 @@ void CChampPotentiometre::ModifieValeur(int64_t nDemande) {
     return;
   }
   if (hGetHwnd()) {
-    if (CFenetre* pclFenetre = pclGetFenetreMere())
-      pclFenetre->SignaleModificationChamp(this, kModificationUtilisateur);
+    if (CFenetre* pclFenetre = pclGetFenetreMere()) pclFenetre->SignaleModificationChamp(this, ox::kChangeStarts);
     if (!alive.Continue() || !hGetHwnd()) return;
     PlaceCurseur();
     InvalideCurseur();

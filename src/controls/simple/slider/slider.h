@@ -6,6 +6,7 @@
 
 #include <stdint.h>
 
+#include "controls/base/control_type.h"
 #include "controls/base/windowed_control.h"
 #include "controls/simple/slider/slider_thumb.h"
 #include "core/strings/wide_string.h"
@@ -14,7 +15,7 @@ class CElementStyleCurseur;
 class IImagePeintre;
 
 namespace ox {
-inline constexpr int32_t kSliderType = 12;
+inline constexpr int32_t kSliderType = ox::nIdType(ox::ControlType::Slider);
 inline constexpr int32_t kSliderTypeText = 7366;
 // The event of a change made by the user.
 inline constexpr int32_t kEventSliderChange = 28;

@@ -13,10 +13,7 @@
 namespace {
 // The thumb frame's kind after construction: raised.
 constexpr int32_t kGenreCadreCurseur = 3;
-// The seven system colours of the built-in pictures: highlight, shadow, face, and their lighter and darker forms,
-// then the button text.
-constexpr uint32_t kCouleursCurseur[7] = {0xF1000000, 0xF3000000, 0xF2000000, 0xF4800000,
-                                          0xF3800000, 0xF1800000, 0xF4000000};
+// Indexes into the seven scheme colours of the built-in pictures (`ox::kDefaultReplacements`).
 enum IndiceCouleur : int32_t { kClair = 0, kOmbre = 1, kFace = 2, kClairDoux = 5, kTexte = 6 };
 
 // The pictures, two states side by side; the size is that of one state.
@@ -62,7 +59,7 @@ CCadreCurseur::CCadreCurseur() : CCadre(kGenreCadreCurseur) { CalculeCouleurs();
 CCadreCurseur::~CCadreCurseur() { LibereImage(); }
 
 void CCadreCurseur::CalculeCouleurs() {
-  for (int i = 0; i < 7; ++i) m_anCouleurs[i] = uint32_t(nCouleurRGB(kCouleursCurseur[i]));
+  for (int i = 0; i < ox::kReplacementCount; ++i) m_anCouleurs[i] = uint32_t(nCouleurRGB(ox::kDefaultReplacements[i]));
 }
 
 void CCadreCurseur::LibereImage() {

@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include "draw/frames/frame_style.h"
+#include "draw/images/system_colour_bitmaps.h"
 
 class CContexteDessin;
 class CParamImage;
@@ -62,9 +63,9 @@ class CCadreCurseur : public CCadre {
   void DessineImageInterne(CContexteDessin& contexte, bool bEnfonce);
 
   bool m_bAImage = false;
-  int32_t m_nRessource = 0;  // 0 when the picture is the user's
-  uint32_t m_anCouleurs[7] = {};
-  IImagePeintre* m_pclImage = nullptr;  // one reference, the user's picture
+  int32_t m_nRessource = 0;                           // 0 when the picture is the user's
+  uint32_t m_anCouleurs[ox::kReplacementCount] = {};  // the scheme colours, as RGB
+  IImagePeintre* m_pclImage = nullptr;                // one reference, the user's picture
   bool m_bDeuxEtats = true;
   CParamImage* m_pclParam = nullptr;  // the style's thumb picture parameters, not owned
 };

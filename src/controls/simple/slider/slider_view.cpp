@@ -26,8 +26,8 @@ constexpr int32_t kEtatsTheme[] = {1, 5, 4, 2, 3};
 constexpr int32_t kEtatNormal = 0, kEtatGrise = 1, kEtatFocus = 2;
 // The pixel flags of pictures shown at a zoom other than 100 %.
 constexpr uint32_t kDrapeauxZoom = 0x200006;
-constexpr uint32_t kCouleurGraduationGrisee = 0xF1000000;
-constexpr uint32_t kCouleurGraduationTheme = 0xF3000000;
+constexpr uint32_t kCouleurGraduationGrisee = ox::kCouleur3DClair;
+constexpr uint32_t kCouleurGraduationTheme = ox::kCouleur3DOmbre;
 
 RECT VersRect(const RECT& r, const CContexteDessin& contexte) {
   RECT d = r;

@@ -22,7 +22,8 @@
 #include "windows/window/window.h"
 
 namespace {
-constexpr int32_t kEvenementsSpin[] = {14, ox::kEventSpinIncrease, ox::kEventSpinDecrease, ox::kEndOfIdentifierList};
+constexpr int32_t kEvenementsSpin[] = {ox::kEventReset, ox::kEventSpinIncrease, ox::kEventSpinDecrease,
+                                       ox::kEndOfIdentifierList};
 
 // The spin's own part of its description.
 constexpr int32_t kVersionSpin = 3;
@@ -40,8 +41,6 @@ constexpr int32_t kRetraitFocus = 2;
 constexpr int32_t kGenreCadreEtats = 17;
 // The stopwatch of a step: its action code is the step's event, its kind 8.
 constexpr int32_t kGenreChronoPas = 8;
-// Flag of the window's notice that a control changed.
-constexpr uint32_t kModificationUtilisateur = 1;
 
 const ox::FactoryRegistration gEnregistrement(ox::kSpinType, &CChampSpin::hrCree);
 
@@ -60,10 +59,10 @@ HRESULT CChampSpin::hrCree(CObjet** ppObjet) { return ox::hrCreeObjet<CChampSpin
 CChampSpin::CChampSpin() {
   Focus().bFocusAuClic = true;
   for (CCadreFlecheSpin* pclCadre : {&m_cadreAugmentation, &m_cadreDiminution}) {
-    pclCadre->nCouleurFond = 0xF2000000;
-    pclCadre->nCouleurLigne = 0xF1000000;
-    pclCadre->nCouleur2 = 0xF3000000;
-    pclCadre->nCouleurFleche = 0xF4000000;
+    pclCadre->nCouleurFond = ox::kCouleur3DFace;
+    pclCadre->nCouleurLigne = ox::kCouleur3DClair;
+    pclCadre->nCouleur2 = ox::kCouleur3DOmbre;
+    pclCadre->nCouleurFleche = ox::kCouleurTexteBouton;
   }
 }
 
@@ -254,7 +253,7 @@ void CChampSpin::Etape(bool bAugmente) {
     chrono.Annule();
     return;
   }
-  if (CFenetre* pclFenetre = pclGetFenetreMere()) pclFenetre->SignaleModificationChamp(this, kModificationUtilisateur);
+  if (CFenetre* pclFenetre = pclGetFenetreMere()) pclFenetre->SignaleModificationChamp(this, ox::kChangeStarts);
   if (!alive.Continue()) return;
   if (m_pclRappel) {
     if (bAugmente)

@@ -6,14 +6,16 @@
 
 #include <stdint.h>
 
+#include "controls/base/control_type.h"
 #include "controls/base/windowed_control.h"
+#include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
 #include "draw/elements/spin_frame.h"
 
 class CElementStyleSpin;
 
 namespace ox {
-inline constexpr int32_t kSpinType = 11;
+inline constexpr int32_t kSpinType = ox::nIdType(ox::ControlType::SpinButton);
 inline constexpr int32_t kSpinTypeText = 756;
 // Events of the spin: a step up, a step down.
 inline constexpr int32_t kEventSpinIncrease = 26;
@@ -75,7 +77,7 @@ class CChampSpin : public CChampWin32 {
   // Properties.
   void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
   void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
-  uint32_t nGetCouleurDefaut() override { return 0xFF000000; }
+  uint32_t nGetCouleurDefaut() override { return ox::kCouleurDefaut; }
   // The fill colour of the style, which its frame takes too; the text colour is the glyphs'.
   uint32_t nGetCouleurFondSpin() const;
   void SetCouleurFond(uint32_t nCouleur) override;

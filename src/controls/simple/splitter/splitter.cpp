@@ -23,7 +23,7 @@
 #include "draw/styles/versioned_record.h"
 
 namespace {
-constexpr int32_t kEvenementsSeparateur[] = {14, ox::kEventSplitterMoved, ox::kEndOfIdentifierList};
+constexpr int32_t kEvenementsSeparateur[] = {ox::kEventReset, ox::kEventSplitterMoved, ox::kEndOfIdentifierList};
 // The splitter's own part of its description.
 constexpr int32_t kVersionSeparateur = 804;
 constexpr int32_t kVersionMin = 800;
@@ -123,7 +123,7 @@ CControleur* CChampSeparateur::pclCreeControleur(int32_t nGenre) {
 
 bool CChampSeparateur::bFondTransparent() {
   const uint32_t nCouleur = pclGetStyle() ? pclGetStyle()->cadre().nCouleurFond : ox::kCouleurDefaut;
-  return nCouleur == 0xFF000000 || nCouleur == 0xFFFFFFFF;
+  return bCouleurParDefaut(nCouleur);
 }
 
 void CChampSeparateur::OnFenetreCreee() {

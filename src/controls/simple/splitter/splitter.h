@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
 #include "controls/base/controller.h"
 #include "controls/base/windowed_control.h"
@@ -15,7 +16,7 @@
 #include "draw/images/image_parameters.h"
 
 namespace ox {
-inline constexpr int32_t kSplitterType = 28;
+inline constexpr int32_t kSplitterType = ox::nIdType(ox::ControlType::Splitter);
 inline constexpr int32_t kSplitterTypeText = 3558;
 // The event of a drag.
 inline constexpr int32_t kEventSplitterMoved = 17;

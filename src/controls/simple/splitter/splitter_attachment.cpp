@@ -4,6 +4,7 @@
 
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_type.h"
 #include "controls/base/standard_control.h"
 #include "controls/simple/splitter/splitter.h"
 #include "core/objects/reference_snapshot.h"
@@ -15,8 +16,8 @@ namespace {
 constexpr int32_t kLoin = 30000;
 // The splitter leaves its own displacement out.
 constexpr uint16_t kIgnoreDeplacement = 0x100;
-constexpr int32_t kTypeBarreAncrable = 22;
-constexpr int32_t kTypeImage = 8;
+constexpr int32_t kTypeBarreAncrable = ox::nIdType(ox::ControlType::DockableBar);
+constexpr int32_t kTypeImage = ox::nIdType(ox::ControlType::Image);
 
 bool bSeCoupent(const RECT& a, const RECT& b) {
   RECT r{};

@@ -20,6 +20,7 @@
 #include "controls/simple/tree_map/tree_map_view.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "draw/context/drawing_context.h"
 #include "draw/styles/versioned_record.h"
@@ -40,7 +41,7 @@ constexpr int32_t kModeLibelleDedans = 3;
 constexpr uint32_t kFormatEllipseFin = 0x8000;
 constexpr const wchar_t* kMasqueDefaut = L"DiskSize";
 
-const int32_t kEvenementsTreeMap[] = {14, ox::kEventTreeMapSelection, ox::kEndOfIdentifierList};
+const int32_t kEvenementsTreeMap[] = {ox::kEventReset, ox::kEventTreeMapSelection, ox::kEndOfIdentifierList};
 
 const ox::FactoryRegistration gEnregistrement(ox::kTreeMapType, &CChampTreeMap::hrCree);
 
@@ -249,7 +250,7 @@ int32_t CChampTreeMap::nElementEn(int32_t x, int32_t y) const {
 
 CObjet* CChampTreeMap::pclGetElementIndice(int32_t nNumero) {
   if (nNumero < 1 || nNumero > nGetNombre())
-    throw _CXErrorModule1(ox::kErrorTreeMapIndex, nNumero, CObjet::pszGetNom(), nGetNombre());
+    throw _CXErrorModule1(ox::kErrorElementNumberOutOfRange, nNumero, CObjet::pszGetNom(), nGetNombre());
   return new CElementTreeMap(*this, nNumero - 1);
 }
 

@@ -10,7 +10,9 @@
 #include <optional>
 #include <vector>
 
+#include "controls/base/control_type.h"
 #include "controls/simple/tree_map/selectable_control.h"
+#include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
 #include "draw/elements/style_element.h"
 #include "draw/frames/frame_caption.h"
@@ -18,14 +20,13 @@
 class CVueChampTreeMap_Win32;
 
 namespace ox {
-inline constexpr int32_t kTreeMapType = 74;
+inline constexpr int32_t kTreeMapType = ox::nIdType(ox::ControlType::TreeMap);
 inline constexpr int32_t kTreeMapTypeText = 6183;
 inline constexpr int32_t kTreeMapElementType = 75;
 inline constexpr int32_t kTreeMapElementTypeText = 6184;
 inline constexpr int32_t kEventTreeMapSelection = 129;
-inline constexpr int32_t kErrorTreeMapIndex = 10038;
 // The colour argument that stands for none: the item takes its automatic colour.
-inline constexpr uint32_t kTreeMapNoColour = 0xFF000001;
+inline constexpr uint32_t kTreeMapNoColour = ox::kCouleurDefaut2;
 // Label modes: the items show their labels, or the nodes show their paths as captions.
 enum TreeMapLabelMode : int32_t { kTreeMapItemLabels = 1, kTreeMapNodeCaptions = 2 };
 // Above this many items the first drawing waits for one posted message, so that the window shows first.
@@ -63,8 +64,8 @@ class CItemTreeMap final : public CEntreeTreeMap {
   CChaine sLibelle;
   CChaine sSecondeLigne;
   CChaine sBulle;
-  uint32_t nCouleur = 0xFF000000;
-  uint32_t nCouleurInitiale = 0xFF000000;
+  uint32_t nCouleur = ox::kCouleurDefaut;
+  uint32_t nCouleurInitiale = ox::kCouleurDefaut;
   CChaine sTexteSupplementaire;
   // None until a layout reaches the item.
   std::optional<RectTreeMap> pRect;

@@ -27,6 +27,7 @@
 #include "controls/simple/options/radio_button.h"
 #include "controls/simple/options/recorded_action.h"
 #include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "draw/elements/check_box_element.h"
 #include "support/input.h"
@@ -521,7 +522,7 @@ TEST_F(OptionsTest, DeletingAnOptionNeverLeavesAStaleCurrentOption) {
     box->pclGetElementIndice(3);
     ADD_FAILURE() << "option 3 of 2";
   } catch (const CXError& error) {
-    EXPECT_EQ(uint32_t(error.nIdentifiant), uint32_t(ox::kErrorOptionIndex));
+    EXPECT_EQ(uint32_t(error.nIdentifiant), uint32_t(ox::kErrorElementNumberOutOfRange));
   }
   box->InsereOption(0, true, L"First", nullptr, nullptr);
   EXPECT_STREQ(box->pclGetOption(0)->sGetLibelle().psz(), L"First");

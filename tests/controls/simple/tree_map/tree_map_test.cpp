@@ -12,6 +12,7 @@
 #include "controls/base/control_factory.h"
 #include "controls/simple/tree_map/tree_map.h"
 #include "core/errors/error.h"
+#include "core/errors/error_definitions.h"
 #include "core/streams/memory_stream.h"
 #include "draw/styles/versioned_record.h"
 
@@ -189,7 +190,7 @@ TEST_F(TreeMap, AnItemsElementReadsAndWritesItsPropertiesUntilTheItemGoes) {
       map->pclGetElementIndice(number);
       ADD_FAILURE() << "item " << number << " of 0";
     } catch (const CXError& error) {
-      EXPECT_EQ(uint32_t(error.nIdentifiant), uint32_t(ox::kErrorTreeMapIndex));
+      EXPECT_EQ(uint32_t(error.nIdentifiant), uint32_t(ox::kErrorElementNumberOutOfRange));
     }
   }
   // An element that outlives its control reads empty too.
