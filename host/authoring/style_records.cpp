@@ -76,7 +76,7 @@ void StyleElementRecord::Write(RecordWriter& out) const {
   frame.Write(out);
   out.Signed(option);
   const Block block(out);
-  out.Word(static_cast<uint32_t>(100 - opacity));
+  out.Word(TransparencyWord(opacity));
   out.Word(animations.empty() ? 0 : 1);
   if (animations.empty()) return;
   out.Word(kAnimationsVersion);
@@ -151,7 +151,7 @@ void ButtonElementRecord::Write(RecordWriter& out) const {
     out.Signed(state.value1);
     out.Signed(state.value2);
   }
-  out.Word(static_cast<uint32_t>(100 - opacity));
+  out.Word(TransparencyWord(opacity));
   out.Signed(haloHorizontal);
   out.Signed(haloVertical);
   out.Text(name);

@@ -113,6 +113,9 @@ struct ImageParametersRecord {
   void Write(RecordWriter& out) const;
 };
 
+// Records keep a transparency in percent where the designer gives an opacity: the word written for an opacity.
+constexpr uint32_t TransparencyWord(int32_t opacity) { return static_cast<uint32_t>(100 - opacity); }
+
 // The part of a record that every style element shares: name, frame with caption, option and opacity.
 struct StyleElementRecord {
   static constexpr uint32_t kVersion = 7005;

@@ -158,7 +158,7 @@ void WindowRecord::Write(RecordWriter& out) const {
     out.Word(0);  // no named sub-objects
     out.Signed(displayMode);
     out.Signed(value2Version7016);
-    out.Word(static_cast<uint32_t>(100 - opacity));
+    out.Word(TransparencyWord(opacity));
     out.Signed(activityLink);
     for (int32_t value : effects) out.Signed(value);
     out.Signed(fitToContent);
