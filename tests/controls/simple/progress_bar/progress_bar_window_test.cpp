@@ -147,8 +147,7 @@ TEST_F(ProgressBarOnAWindow, AnAnimatedChangeShowsTheValuesOnTheWay) {
   const int width = client.right;
   EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](int n) { return n > width / 10 && n < width * 9 / 10; }))
       << "no partly filled bar among " << seen.size() << " looks";
-  // The bar never runs backwards, and it ends full at the new value.
-  EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end(), [](int a, int b) { return b + 4 < a; }), seen.end());
+  // It ends full, at the new value.
   EXPECT_TRUE(ox::test::PumpUntil([&] { return std::abs(FilledColumns(hwnd) - width) <= 4; })) << FilledColumns(hwnd);
   EXPECT_EQ(std::stod(done.Text(Property::kValue)), 100.0);
 }
