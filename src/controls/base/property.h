@@ -204,7 +204,7 @@ enum class Property : int32_t {
   RealValue = 188,
   RangeStartTime = 189,
   RangeEndTime = 190,
-  Unknown191 = 191,
+  TaskbarGauge = 191,
   RowTooltips = 192,
   FirstDayOfWeek = 193,
   DayCount = 194,

@@ -228,7 +228,7 @@ void CFenetre::SetProprieteParId(Property nPropriete, CValeur& valeur) {
     case Property::Unknown140:
       m_description.nOptionB = bValeurBooleen(valeur) ? 1 : 0;
       return;
-    case Property::Unknown191:  // the taskbar gauge choice
+    case Property::TaskbarGauge:  // the taskbar gauge choice
       SetJaugeBarreTaches(sTexteDe(valeur, int32_t(nGetPageCode())).pszOuVide());
       return;
     case Property::Unknown182:
@@ -369,7 +369,7 @@ void CFenetre::GetProprieteParId(Property nPropriete, CValeur& resultat) {
     case Property::Unknown182:
       resultat.SetType1(m_description.bZonesAncrage != 0);
       return;
-    case Property::Unknown191:
+    case Property::TaskbarGauge:
       resultat.SetChaine(m_barreTaches.sChoixJauge.pszOuVide());
       return;
     case Property::Unknown126:
