@@ -5,6 +5,7 @@
 #include "controls/base/container_child_fields.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
+#include "controls/base/controller.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/name_index.h"
 #include "controls/base/window_display_services.h"
@@ -24,8 +25,6 @@ constexpr int32_t kTypeTable = ox::nIdType(ox::ControlType::Table);
 constexpr int32_t kTypeCombo = ox::nIdType(ox::ControlType::ComboBox);
 // The owner lookup that stops at the holder itself (`CChamp::pclGetProprietaireLecture`).
 constexpr int32_t kModeSansObjet = 1;
-
-bool bToucheEnfoncee(int nTouche) { return (GetKeyState(nTouche) & 0x8000) != 0; }
 
 }  // namespace
 
@@ -187,7 +186,7 @@ bool CChampConteneur::bPeutPrendreFocus() {
 
 bool CChampConteneur::DonneFocus(int32_t nMode, CChamp** ppclCible) {
   CChamp* pclCible = nullptr;
-  if (nMode == kModeTabulation && bToucheEnfoncee(VK_SHIFT) && bToucheEnfoncee(VK_TAB)) {
+  if (nMode == kModeTabulation && ox::bToucheEnfoncee(VK_SHIFT) && ox::bToucheEnfoncee(VK_TAB)) {
     pclCible = m_conteneur.pclGetDernierOrdre();
   } else {
     pclCible = m_conteneur.pclGetPremierOrdre();

@@ -16,6 +16,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_services.h"
 #include "controls/base/control_type.h"
+#include "controls/base/controller.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/parent_window.h"
@@ -399,7 +400,7 @@ bool CChamp::AppelleProcedureInterception(ox::InterceptionRecord& enregistrement
 
   const ox::EventSource sourceAvant = gpclContexteApplication->sourceEvenement;
   if (nMessage == WM_DROPFILES) MemorisePointDepot(reinterpret_cast<HDROP>(wParam));
-  const bool bGaucheAvant = (GetKeyState(VK_LBUTTON) & 0x8000) != 0;
+  const bool bGaucheAvant = ox::bToucheEnfoncee(VK_LBUTTON);
 
   // The control's interface object is the procedure's caller; its answer, if any, lands in `retour`.
   CValeur retour;
@@ -419,7 +420,7 @@ bool CChamp::AppelleProcedureInterception(ox::InterceptionRecord& enregistrement
     lResultat = evenement.nRetour;
     bTraite = true;
   }
-  if (nMessage == WM_LBUTTONDOWN && bGaucheAvant && !(GetKeyState(VK_LBUTTON) & 0x8000)) bTraite = true;
+  if (nMessage == WM_LBUTTONDOWN && bGaucheAvant && !ox::bToucheEnfoncee(VK_LBUTTON)) bTraite = true;
 
   const void* pclGarde = gpclContexteApplication->sourceEvenement.pclSource;
   gpclContexteApplication->sourceEvenement = sourceAvant;

@@ -25,7 +25,8 @@ void CChamp::OuvreFenetreLiee() {
   }
   if (CChamp* pclCible = pclObjet->pclGetChamp()) {
     const ox::Reference<CChamp> cible(pclCible);
-    if (!pclCible->bEstInactif()) pclCible->nEnvoieNotification(ox::kEventClick);  // the object of the linked window gets the click
+    if (!pclCible->bEstInactif())
+      pclCible->nEnvoieNotification(ox::kEventClick);  // the object of the linked window gets the click
   }
   if (!bAvaitFenetre || bAFenetreSysteme()) return;
   // This control's window closed with the opening: the press that opened it must not end on another window.

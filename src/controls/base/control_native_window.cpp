@@ -431,7 +431,7 @@ void CChamp::SetRedessinBloque(bool bBloque) {
 }
 
 void CChamp::RelacheCapture() {
-  if (!(GetKeyState(VK_LBUTTON) & 0x8000) && bAFenetreSysteme() && GetCapture() == hGetHwnd()) ReleaseCapture();
+  if (!ox::bToucheEnfoncee(VK_LBUTTON) && bAFenetreSysteme() && GetCapture() == hGetHwnd()) ReleaseCapture();
 }
 
 // Flag readers.

@@ -22,8 +22,6 @@ constexpr UINT kWheelLinesWithoutSetting = 3;
 // Bit of a key message's lParam that says Alt is down.
 constexpr LPARAM kKeyDataAlt = 1 << 29;
 
-bool bToucheEnfoncee(int nTouche) { return (GetKeyState(nTouche) & 0x8000) != 0; }
-
 // Key = Ctrl, then Shift when down; modifiers hold both codes when both are down.
 void AppliqueModificateurs(InputEvent& evenement, bool bCtrl, bool bShift) {
   if (bCtrl) evenement.nTouche = kModifierCtrl;
@@ -42,6 +40,9 @@ MouseEvent EvenementSourisBrut(UINT nMessage, WPARAM wParam, LPARAM lParam) {
 }
 }  // namespace
 
+// The high bit of a key state says that the key is down.
+bool bToucheEnfoncee(int nTouche) { return (GetKeyState(nTouche) & 0x8000) != 0; }
+
 MouseEvent EvenementSouris(UINT nMessage, WPARAM wParam, LPARAM lParam) {
   MouseEvent evenement = EvenementSourisBrut(nMessage, wParam, lParam);
   AppliqueModificateurs(evenement, (wParam & MK_CONTROL) != 0, (wParam & MK_SHIFT) != 0);
@@ -50,7 +51,7 @@ MouseEvent EvenementSouris(UINT nMessage, WPARAM wParam, LPARAM lParam) {
 
 MouseEvent EvenementSourisNonClient(UINT nMessage, WPARAM wParam, LPARAM lParam) {
   MouseEvent evenement = EvenementSourisBrut(nMessage, wParam, lParam);
-  AppliqueModificateurs(evenement, bToucheEnfoncee(VK_CONTROL), bToucheEnfoncee(VK_SHIFT));
+  AppliqueModificateurs(evenement, ox::bToucheEnfoncee(VK_CONTROL), ox::bToucheEnfoncee(VK_SHIFT));
   return evenement;
 }
 
@@ -61,8 +62,8 @@ KeyEvent EvenementTouche(UINT nMessage, WPARAM wParam, LPARAM lParam) {
   evenement.nMessageTouche = nMessage;
   evenement.nCodeTouche = static_cast<uint32_t>(wParam);
   evenement.nRepetitions = lParam ? LOWORD(lParam) : 1;
-  const bool bCtrl = bToucheEnfoncee(VK_CONTROL);
-  const bool bShift = bToucheEnfoncee(VK_SHIFT);
+  const bool bCtrl = ox::bToucheEnfoncee(VK_CONTROL);
+  const bool bShift = ox::bToucheEnfoncee(VK_SHIFT);
   const bool bAlt = (lParam & kKeyDataAlt) != 0;
   int nEnfoncees = 0;
   for (const auto& [bEnfoncee, nCode] :

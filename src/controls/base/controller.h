@@ -17,6 +17,8 @@ enum InputModifier : uint32_t {
   kModifierCtrl = 0x4000000,
   kModifierAlt = 0x8000000,
 };
+// Whether a key or a mouse button is down, in this thread's key state.
+bool bToucheEnfoncee(int nTouche);
 // What an event operation answers: go on with the default processing, or stop.
 inline constexpr int32_t kEventContinue = 1;
 inline constexpr int32_t kEventStop = 0;

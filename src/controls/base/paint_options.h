@@ -68,6 +68,8 @@ inline constexpr uint32_t kContextMarkedPaint = 0x80;
 inline constexpr uint32_t kContextFromParent = 0x800;
 inline constexpr uint32_t kContextMirroredHost = 0x1800;
 inline constexpr uint32_t kContextCallerChildren = 0x10000;
+// A drawing context on an off-screen picture of the control.
+inline constexpr uint32_t kContextOffScreen = 0x100000;
 // The whole native window with its frame, for `InvalideTout` and `ValideTout`.
 inline constexpr RECT kWholeWindow{-8000, -8000, 8000, 8000};
 // Layout of a right-to-left device context that does not mirror bitmaps.

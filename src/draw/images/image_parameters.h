@@ -16,6 +16,9 @@ namespace ox {
 constexpr uint32_t kImageParametersVersion = 12;
 constexpr int32_t kMaximumDrawings = 65535;
 constexpr int32_t kLastLayoutKind = 6;
+// Image options: the display mode that stretches the picture to the rectangle, and the smooth resampling.
+constexpr uint32_t kImageModeStretched = 3;
+constexpr uint32_t kImageOptionQuality = 0x200000;
 }  // namespace ox
 
 class CParamImage : public IParamImage {

@@ -8,6 +8,7 @@
 #include "bridge/lifecycle/process_lifecycle.h"
 #include "controls/base/action_stopwatch.h"
 #include "controls/base/control.h"
+#include "controls/base/controller.h"
 #include "core/colours/colour.h"
 #include "core/graphics/blending.h"
 #include "draw/context/drawing_context.h"
@@ -620,8 +621,8 @@ void CMenuContextuel::SelectionnePrecedent() {
 
 void CMenuContextuel::ChercheTouche(WPARAM nTouche) {
   uint32_t nCode = uint32_t(nTouche);
-  if (GetKeyState(VK_SHIFT) & 0x8000) nCode |= kBitMaj;
-  if (GetKeyState(VK_CONTROL) & 0x8000) nCode |= kBitCtrl;
+  if (ox::bToucheEnfoncee(VK_SHIFT)) nCode |= kBitMaj;
+  if (ox::bToucheEnfoncee(VK_CONTROL)) nCode |= kBitCtrl;
   for (const uint32_t nMode : kRechercheTouches) {
     COptionMenu* pclOption = m_pclMenu->pclChercheRaccourci(nCode, nMode);
     if (!pclOption) continue;

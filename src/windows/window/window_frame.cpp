@@ -9,6 +9,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_type.h"
+#include "controls/base/controller.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/property.h"
 #include "core/objects/reference_snapshot.h"
@@ -340,7 +341,7 @@ LRESULT CCadreFenetre::OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam) {
   const int32_t nLargeurMax = pclFenetre->nDpiDepuis96(geometrie.nLargeurMax96);
   const int32_t nHauteurMax = pclFenetre->nDpiDepuis96(geometrie.nHauteurMax96);
   if (!m_bDeplacement && !(rect.left == kPositionIconisee && rect.top == kPositionIconisee)) {
-    const bool bTouchesAgrandir = (GetKeyState(VK_LWIN) & 0x8000) && (GetKeyState(VK_UP) & 0x8000);
+    const bool bTouchesAgrandir = ox::bToucheEnfoncee(VK_LWIN) && ox::bToucheEnfoncee(VK_UP);
     const ox::WindowFrame& cadre = pclFenetre->Cadre();
     const bool bMarque = cadre.bRestaurationEnCours || cadre.bAgrandissementEnCours;
     if (!IsZoomed(hFenetre) && !bTouchesAgrandir && !bMarque) {

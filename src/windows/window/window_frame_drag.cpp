@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <windowsx.h>
 
+#include "controls/base/controller.h"
 #include "controls/base/keep_alive.h"
 #include "windows/menu/menu.h"
 #include "windows/window/message_loops.h"
@@ -101,7 +102,7 @@ int32_t CCadreFenetre::OnSourisDeplacee(ox::MouseEvent& evenement) {
   if (pclFenetre->bSurvoleBoutonsFilleMDI(evenement.x, evenement.y)) return ox::kEventStop;
 
   if (m_bGlissement) {
-    if (!(GetKeyState(VK_LBUTTON) & 0x8000)) {
+    if (!ox::bToucheEnfoncee(VK_LBUTTON)) {
       TermineGlissement();
       return ox::kEventStop;
     }

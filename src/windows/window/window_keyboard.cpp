@@ -15,6 +15,7 @@
 #include "controls/base/control_container.h"
 #include "controls/base/control_services.h"
 #include "controls/base/control_type.h"
+#include "controls/base/controller.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/key_routing.h"
@@ -71,10 +72,10 @@ struct Modificateurs {
 // Shift and Ctrl from this thread's keyboard state, Alt from the message, the Windows key from the left one only.
 Modificateurs LitModificateurs(uint32_t nDonnees) {
   Modificateurs m;
-  m.bShift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
-  m.bCtrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+  m.bShift = ox::bToucheEnfoncee(VK_SHIFT);
+  m.bCtrl = ox::bToucheEnfoncee(VK_CONTROL);
   m.bAlt = (nDonnees & kAltEnfonce) != 0;
-  m.bWindows = (GetKeyState(VK_LWIN) & 0x8000) != 0;
+  m.bWindows = ox::bToucheEnfoncee(VK_LWIN);
   return m;
 }
 

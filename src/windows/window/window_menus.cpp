@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "bridge/context/application_context.h"
+#include "controls/base/controller.h"
 #include "controls/base/keep_alive.h"
 #include "core/colours/colour.h"
 #include "draw/context/drawing_context.h"
@@ -602,7 +603,7 @@ void CFenetre::GetRectBoutonFermerFille(RECT& rc) {
 bool CFenetre::bDessineBoutonsFilleTheme(HDC hdc, int32_t x, int32_t y) {
   CTheme theme;
   if (!bThemeActif() || !bOuvreTheme(theme, hGetHwnd(), kClasseThemeFenetre)) return false;
-  const bool bBoutonBas = (GetKeyState(VK_LBUTTON) & 0x8000) != 0;
+  const bool bBoutonBas = ox::bToucheEnfoncee(VK_LBUTTON);
   RECT boutons[3]{};
   GetRectBoutonIconiserFille(boutons[0]);
   GetRectBoutonRestaurerFille(boutons[1]);
@@ -650,8 +651,7 @@ void CFenetre::DessineBoutonsFilleSousSouris(HDC hdc) {
     GetCursorPos(&curseur);
     RECT fenetre{};
     GetWindowRect(hWnd, &fenetre);
-    DessineBoutonsFille(hdc, (GetKeyState(VK_LBUTTON) & 0x8000) != 0, curseur.x - fenetre.left,
-                        curseur.y - fenetre.top);
+    DessineBoutonsFille(hdc, ox::bToucheEnfoncee(VK_LBUTTON), curseur.x - fenetre.left, curseur.y - fenetre.top);
     return;
   }
   // A greyed window draws the buttons without hover and without pressed state, greyed.

@@ -10,6 +10,7 @@
 #include "controls/base/automatic_features.h"
 #include "controls/base/control_container.h"
 #include "controls/base/control_type.h"
+#include "controls/base/controller.h"
 #include "controls/base/keep_alive.h"
 #include "controls/base/key_routing.h"
 #include "controls/base/shortcut_code.h"
@@ -84,8 +85,8 @@ CChamp* pclChercheRaccourciListe(const ox::ReferenceSnapshot<CChamp>& champs, ui
 // ---- The search
 
 bool CFenetre::bTraiteRaccourci(WPARAM nTouche, LPARAM nDonnees) {
-  const bool bShift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
-  const bool bCtrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+  const bool bShift = ox::bToucheEnfoncee(VK_SHIFT);
+  const bool bCtrl = ox::bToucheEnfoncee(VK_CONTROL);
   const bool bAlt = (static_cast<uint32_t>(nDonnees) & (1u << 29)) != 0;
   return bTraiteRaccourci(
       static_cast<int32_t>(ox::nCodeRaccourci(static_cast<uint32_t>(nTouche), bShift, bCtrl, bAlt)));

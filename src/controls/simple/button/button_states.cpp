@@ -28,6 +28,7 @@
 #include "draw/context/drawing_module_request.h"
 #include "draw/elements/button_element.h"
 #include "draw/images/animation_frames.h"
+#include "draw/images/image_parameters.h"
 #include "windows/menu/menu.h"
 #include "windows/window/window.h"
 
@@ -609,7 +610,7 @@ void CChampBouton::LibereImages() {
 bool CChampBouton::bTransparenceImageBouton() {
   CElementStyleBouton* pclStyle = pclGetStyleBouton();
   return bExtension(m_sNomImage, L".png") && pclStyle && pclStyle->nModeFond == ox::kFondBouton0 &&
-         (pclStyle->image1.nOptions & 0x200000);
+         (pclStyle->image1.nOptions & ox::kImageOptionQuality);
 }
 
 void CChampBouton::ChargeImageBouton() {

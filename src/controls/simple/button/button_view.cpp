@@ -28,9 +28,6 @@ constexpr int32_t kDefaultHeight = 22;
 constexpr int32_t kDefaultSquare = 24;
 constexpr int32_t kDefaultTextExtra = 16;
 constexpr uint32_t kColourSilver = 0x00C0C0C0;
-// The painter's display modes of a button image: the face's cell stretched over the face.
-constexpr uint32_t kStretched = 3;
-constexpr uint32_t kQuality = 0x200000;
 // Drawing-context flags that skip the caption.
 constexpr uint32_t kNoCaptionFlags = 0x22;
 // Opacity of the part of a split button that is not pressed.
@@ -520,7 +517,8 @@ void CVueChampBouton_Win32::DessineImageBoutonEtat(CContexteDessin& contexte, in
   parametres.SetNombreDessins(nEtats, nImages);
   const int32_t nCellule = bouton.ImageAnimee().nGetCellule(nEtat);
   parametres.nDessinCourant = nCellule;
-  parametres.nOptions = (parametres.nOptions & ~0xFFFFu) | kStretched | kQuality;
+  parametres.nOptions =
+      (parametres.nOptions & ~CParamImage::kMasqueModeAffichage) | ox::kImageModeStretched | ox::kImageOptionQuality;
   CElementStyleBouton* pclStyle = bouton.pclGetStyleBouton();
   switch (pclStyle->nModeFond) {
     case ox::kFondBouton1:
@@ -655,7 +653,8 @@ void CVueChampBouton_Win32::DessineContenu(CContexteDessin& contexte) {
   parametres.Copie(bouton.pclGetStyleBouton()->image2);
   parametres.SetNombreDessins(std::max(bouton.nGetEtatsImageValeur(), 1), 1);
   parametres.nDessinCourant = nEtat - 1;
-  parametres.nOptions = (parametres.nOptions & ~0xFFFFu) | kStretched | kQuality;
+  parametres.nOptions =
+      (parametres.nOptions & ~CParamImage::kMasqueModeAffichage) | ox::kImageModeStretched | ox::kImageOptionQuality;
   CCadre& cadre = bouton.EtatStyle(bouton.nGetEtatVisuel(ox::kRequestFace)).cadre;
   RECT interieur{};
   cadre.GetRectInterieurPropre(&interieur);

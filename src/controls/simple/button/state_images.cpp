@@ -26,9 +26,6 @@ constexpr int32_t kVisualHover = 1;
 constexpr int32_t kVisualDefault = 3;
 // Asked of the host when it chooses an animation.
 constexpr int32_t kRequestText = 3;
-// Display parameters of the painter: a cell stretched to its target.
-constexpr uint32_t kStretched = 3;
-constexpr uint32_t kQuality = 0x200000;
 // How often the frames of a running animation are looked at.
 constexpr uint32_t kTickDefault = 40;
 
@@ -187,7 +184,7 @@ void CImagesEtats::Prepare() {
   m_pclHote->GetTailleContenu(contenu);
   if (nLargeurCellule > 0 && nHauteurCellule > 0 && contenu.cx > 0 && contenu.cy > 0) {
     CParamImage parametres;
-    parametres.nOptions = kStretched | kQuality;
+    parametres.nOptions = ox::kImageModeStretched | ox::kImageOptionQuality;
     for (int32_t s = 1; s <= n; ++s) {
       for (size_t f = 0; f < m_cellules[s - 1].size(); ++f) {
         IImagePeintre* pclCellule = pclCreeImagePeintre();
@@ -331,7 +328,7 @@ void CImagesEtats::Dessine(CContexteDessin& contexte, const RECT& rect) {
   const RectPeintre source{0, 0, m_tailleDecoupe.cx, m_tailleDecoupe.cy};
   const RectPeintre destination{cible.left, cible.top, cible.right - cible.left, cible.bottom - cible.top};
   CParamImage parametres;
-  parametres.nOptions = kStretched | kQuality;
+  parametres.nOptions = ox::kImageModeStretched | ox::kImageOptionQuality;
   pclPeintre->DessinePartieImage(pclImage, &source, &destination, &parametres);
 }
 

@@ -2,6 +2,7 @@
 
 #include "bridge/context/application_texts.h"
 #include "bridge/values/value.h"
+#include "controls/base/paint_options.h"
 #include "controls/simple/label/label.h"
 #include "controls/simple/label/label_effects.h"
 #include "controls/simple/label/label_scrolling.h"
@@ -94,7 +95,7 @@ void CVueChampLibelle_Win32::PeintContenu(CContexteDessin& contexte) {
   RECT client{};
   libelle.GetRectangleClient(client, false);
   cadre.SetRectExterieur(RECT{0, 0, client.right - client.left, client.bottom - client.top});
-  if (libelle.bHorsEcran() && !(contexte.nDrapeaux & ox::kContexteHorsEcran)) {
+  if (libelle.bHorsEcran() && !(contexte.nDrapeaux & ox::kContextOffScreen)) {
     DessineHorsEcran(contexte);
     return;
   }
@@ -139,7 +140,7 @@ void CVueChampLibelle_Win32::DessineHorsEcran(CContexteDessin& contexte) {
     if (!bCree) return;
     CElementStyleFenetre* pclStyle = libelle.pclGetStyleLibelle();
     if (libelle.bEstDroiteAGauche() && pclStyle) pclStyle->cadre().SetDroiteAGauche(true);
-    CContexteDessin image(cache.hDC, POINT{}, ox::kContexteHorsEcran);
+    CContexteDessin image(cache.hDC, POINT{}, ox::kContextOffScreen);
     RECT tout{0, 0, nLargeur, nHauteur};
     const uint32_t nFond = pclStyle ? pclStyle->cadre().nCouleurFond : ox::kCouleurDefaut;
     image.RemplitRect(tout, bCouleurParDefaut(nFond) ? GetSysColor(COLOR_BTNFACE) : nFond);

@@ -13,11 +13,6 @@ class CChampLibelle;
 class CCadreLibelle;
 class CSurlignageRecherche;
 
-namespace ox {
-// Flag of the drawing context in which a label renders into its off-screen cache.
-inline constexpr uint32_t kContexteHorsEcran = 0x100000;
-}  // namespace ox
-
 class CVueChampLibelle_Win32 : public CVueChamp_Win32 {
  public:
   explicit CVueChampLibelle_Win32(CChampLibelle* pclLibelle);

@@ -370,7 +370,7 @@ void CVueChampJaugeCirculaire_Win32::DessineFormeAiguille(CContexteDessin& conte
   const POINT p0 = place(kFormeDroite[0]), p1 = place(kFormeDroite[1]), p2 = place(kFormeDroite[2]),
               p3 = place(kFormeDroite[3]);
   const COLORREF nAiguille = nCouleurRGB(nCouleur);
-  const COLORREF nClair = nMelangeCouleurs(nAiguille, 0x00FFFFFF, 50);
+  const COLORREF nClair = nMelangeCouleurs(nAiguille, ox::kBlanc, 50);
   auto sommet = [](POINT p, COLORREF couleur) {
     return TRIVERTEX{p.x,
                      p.y,
@@ -399,7 +399,7 @@ void CVueChampJaugeCirculaire_Win32::DessineAiguille(CContexteDessin& contexte) 
   const double t = pclElement->dQueueAiguille * l;
   if (l < 0) return;
   // TODO(media): a needle picture turned by the angle through the host's image module; the shape stands in.
-  DessineFormeAiguille(contexte, a, l, t, 0x00000000, kOpaciteOmbre, kDecalageOmbre, kDecalageOmbre);
+  DessineFormeAiguille(contexte, a, l, t, ox::kNoir, kOpaciteOmbre, kDecalageOmbre, kDecalageOmbre);
   DessineFormeAiguille(contexte, a, l, t, pclElement->nCouleurAiguille, kOpaque, 0, 0);
   DessineMoyeu(contexte);
 }

@@ -59,12 +59,12 @@ CElementStyleJauge::CElementStyleJauge(CSourceDPI* source)
       styleCadran(source),
       cadreCadran(kGenreCadreCadran) {
   fond.SetCouleur1(ox::kCouleurFondSelection);
-  fond.SetCouleur2(0x00FFFFFF);
+  fond.SetCouleur2(ox::kBlanc);
   fond.nAngle = kAngleFond;
-  fondCadran.SetCouleur1(0x0000FF00);
-  fondCadran.SetCouleur2(0x000000FF);
+  fondCadran.SetCouleur1(RGB(0, 255, 0));  // green to red
+  fondCadran.SetCouleur2(RGB(255, 0, 0));
   fondCadran.nAngle = kGenreFondCadran;
-  cadreCadran.nCouleurLigne = 0x00000000;
+  cadreCadran.nCouleurLigne = ox::kNoir;
   imageFace.nOption = kOptionImageCadran;
   imageDevant.nOption = kOptionImageCadran;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/base/paint_options.h"
 #include "controls/simple/tree_map/tree_map.h"
 #include "core/colours/colour.h"
 #include "draw/context/drawing_context.h"
@@ -275,7 +276,7 @@ void CVueChampTreeMap_Win32::PrepareImage() {
     m_image.Libere();
     return;
   }
-  CContexteDessin contexte(m_image.hDC, POINT{0, 0}, 0x100000);
+  CContexteDessin contexte(m_image.hDC, POINT{0, 0}, ox::kContextOffScreen);
   CVueChamp_Win32::PeintContenuDefaut(contexte);
   Dessine(contexte);
 }
