@@ -145,8 +145,8 @@ void* OXTHISCALL CInterfaceContexte::pclTrouveFenetreDansThread(const wchar_t* p
   if (!pAppelant) return pclTrouveFenetre(pszNom);
   // TODO(windows): with a calling object, the search starts from the caller's main window (a qualified name from
   // the window that the caller answers for its first part) and climbs the caller's scopes. Those four answers (main
-  // window, window by name, scope test, parent) are the VM's code object's, which the library does not reach yet;
-  // until then a caller finds no window rather than one outside its scope.
+  // window, window by name, scope test, parent) are operations of the VM's code and scope objects whose interface
+  // the host boundary does not declare; until it does, a caller finds no window rather than one outside its scope.
   return nullptr;
 }
 

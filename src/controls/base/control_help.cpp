@@ -102,8 +102,9 @@ bool CChamp::bEmuleAideContexte(const wchar_t* pszFichierAide, int32_t nContexte
   wchar_t szEntree[32] = {};
   swprintf(szEntree, 32, L"%d.rtf", nContexte);
   // TODO(bridge): the entry is read through the host's library-file service (number 113, key "OXLFile") and its
-  // RTF text handed to the internal library's "OXOBJ_EmuleAideCtx"; without that service the topic is not
-  // emulated and WinHelp is asked.
+  // RTF text handed to the internal library's "OXOBJ_EmuleAideCtx". The module manager can be asked for that
+  // service, but its own operations (open a library file, find an entry by name, read it) have no slots on the host
+  // boundary; until they do, the topic is not emulated and WinHelp is asked.
   return false;
 }
 

@@ -241,7 +241,8 @@ bool CChamp::bAjouteOptionMenu(HMENU hMenu, int32_t nIdentifiantTexte, UINT nCom
 void CChamp::PrepareMenuAutomatique() {
   if (!bAMenuAutomatique()) return;
   // TODO(windows): a menu object is made for the control, its automatic-feature options are added and the menu's
-  // interface operation prepares it; until menu objects can be made for a control there is none to prepare.
+  // interface operation prepares it. Its only user is the table control, which prepares its menu outside any display;
+  // until the table exists nothing here calls it, and controls build their menus natively when they show them.
 }
 
 void* CChamp::pclGetListeFonctionnalites() {
