@@ -139,8 +139,8 @@ int32_t CChamp::AfficheMenuContextuel(int32_t x, int32_t y) {
       ox::ChoixMenuContextuel(m_sMenuContextuel.pszOuVide(), bAMenuAutomatique(), pclFenetre != nullptr, 0);
   if (choix == ox::MenuChoice::kNone || !pclFenetre) return 0;
   if (choix == ox::MenuChoice::kPopup) {
-    // TODO(windows): the window's popup menu of that name is shown; until windows keep popup menus
-    // (`pszNomMenuPopup`, `bAMenuPopup`) no name finds one, and no menu shows.
+    // TODO(windows): the window's popup menu of that name is shown once the window hands its popup menus to its
+    // controls (`bAMenuPopup` only says that one exists); until then no menu shows.
     return 0;
   }
   ox::NativeMenu menu(CreatePopupMenu());

@@ -55,6 +55,47 @@ bool CFenetre::bAfficheMenuNatif(CChamp& champ, HMENU hMenu, POINT point) {
 
 // ---- Commands
 
+// ---- Popup menus and menu help
+
+const wchar_t* CFenetre::pszNomMenuPopup(int32_t nIdentifiant) {
+  if (nIdentifiant < 1 || nIdentifiant > 0xFFFF) return nullptr;
+  for (CMenu* pclMenu : Menus().lstMenusSupplementaires)
+    if (pclMenu && pclMenu->nGetIdOption() == nIdentifiant) return pclMenu->pszGetNom() ? pclMenu->pszGetNom() : L"";
+  return nullptr;
+}
+
+bool CFenetre::bAMenuPopup(const CChamp& /*champ*/, const wchar_t* pszNom) {
+  return pszNom && *pszNom && pclChercheMenuSupplementaire(pszNom, nullptr);
+}
+
+bool CFenetre::bAfficheAideMenu(UINT nElement, UINT nDrapeaux, HMENU hMenu) {
+  COptionMenu* pclOption = nullptr;
+  if (nDrapeaux & MF_POPUP) {
+    // The item is a sub-menu: the option that owns the native sub-menu at that position.
+    const HMENU hSousMenu = hMenu ? GetSubMenu(hMenu, static_cast<int>(nElement)) : nullptr;
+    if (!hSousMenu) return false;
+    const auto Cherche = [&](CMenu* pclMenu) {
+      if (!pclMenu || pclOption) return;
+      pclMenu->ParcourtOptions(
+          [&](COptionMenu& option) {
+            if (!pclOption && option.bEstMenu() && option.pclGetMenu()->hGetMenuNatif() == hSousMenu)
+              pclOption = &option;
+          },
+          true);
+    };
+    Cherche(Menus().pclMenuPrincipal);
+    for (CMenu* pclMenu : Menus().lstMenusSupplementaires) Cherche(pclMenu);
+  } else {
+    pclOption = pclChercheOptionMenuId(static_cast<uint16_t>(nElement));
+  }
+  if (!pclOption) return false;
+  // Menu options carry no help text of their own: the bar shows the empty text while the option is selected.
+  AfficheMessage(L"", false, -1);
+  return true;
+}
+
+void CFenetre::EffaceAideMenu() { AfficheMessage(L"", false, -1); }
+
 bool CFenetre::bEstCommandeInterne(UINT nCommande) {
   return (nCommande >= kCommandesFenetre1Min && nCommande <= kCommandesFenetre1Max) ||
          (nCommande >= kCommandesFenetre2Min && nCommande <= kCommandesFenetre2Max);

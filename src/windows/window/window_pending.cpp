@@ -10,8 +10,10 @@
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
 
-// TODO(windows): window_services.cpp.
-bool CFenetre::bInfoBulleGardeMouvement() { return CChamp::bInfoBulleGardeMouvement(); }
+// TODO(windows): window_services.cpp, once the window keeps these states: its diagnostic mode, font zoom, font
+// reference and fixed scale, its acceptance flag, the option that switches remembered values off, its option store
+// of controls, its refusal of the controls' messages, its default right-button control, its no-image and in-update
+// states. Its usage statistics come with the statistics timing.
 bool CFenetre::bDiagnostic() { return CChamp::bDiagnostic(); }
 int32_t CFenetre::nGetZoomPolicePropre() { return CChamp::nGetZoomPolicePropre(); }
 int32_t CFenetre::nGetReferenceEchellePropre() { return CChamp::nGetReferenceEchellePropre(); }
@@ -30,14 +32,12 @@ const wchar_t* CFenetre::pszGetChampClicDroitDefaut() { return nullptr; }
 bool CFenetre::bSansImages() { return ox::WindowDisplayServices::bSansImages(); }
 void CFenetre::SetEnMiseAJour(bool bEnCours) { ox::WindowDisplayServices::SetEnMiseAJour(bEnCours); }
 
-// TODO(windows): window_menus.cpp.
-const wchar_t* CFenetre::pszNomMenuPopup(int32_t /*nIdentifiant*/) { return nullptr; }
-bool CFenetre::bAMenuPopup(const CChamp& /*champ*/, const wchar_t* /*pszNom*/) { return false; }
+// TODO(windows): window_menus.cpp, once the window has its note manager.
 void CFenetre::AjouteNote(CChamp& /*champ*/) {}
-bool CFenetre::bAfficheAideMenu(UINT /*nElement*/, UINT /*nDrapeaux*/, HMENU /*hMenu*/) { return false; }
-void CFenetre::EffaceAideMenu() {}
 
-// TODO(windows): window_messages.cpp.
+// TODO(windows): window_messages.cpp, once the window's language object answers whether it has code for an event,
+// controls declare optional message events, and the window keeps its own event observer and its table of
+// procedures registered around its controls' events.
 bool CFenetre::bACodeEvenement(int32_t /*nEvenement*/) { return false; }
 bool CFenetre::bExecuteEvenementMessage(UINT /*nMessage*/, CChamp& /*champ*/, int32_t /*nMode*/, bool& bStop) {
   bStop = false;
@@ -49,18 +49,5 @@ OXPFN_ObservateurEvenement CFenetre::pfnGetObservateurEvenement(int32_t& nDrapea
 }
 OXMOT CFenetre::nGetProcedureEvenement(const CChamp& /*champ*/, int32_t /*nEvenement*/, int32_t /*nMode*/) { return 0; }
 
-// TODO(windows): window_frame.cpp.
+// TODO(windows): window_frame.cpp, once the window has its zoom handler.
 void CFenetre::SignaleActivationZoom(bool bActive) { ox::WindowDisplayServices::SignaleActivationZoom(bActive); }
-
-// TODO(windows): window_services.cpp, help.
-bool CFenetre::bAppelleHtmlHelp(HWND /*hFenetre*/, const wchar_t* /*pszFichier*/, UINT /*nCommande*/,
-                                DWORD_PTR /*nDonnees*/) {
-  return false;
-}
-
-// TODO(windows): window_display.cpp.
-void CFenetre::FermeListeDeroulante() { ox::WindowDisplayServices::FermeListeDeroulante(); }
-
-// Operations that other concerns are building, answered here until their files bring them.
-// TODO(windows): window_status_bar.cpp.
-bool CFenetre::bEstFenetreFilleAffichee() { return false; }

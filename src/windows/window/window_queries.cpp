@@ -32,6 +32,8 @@ constexpr int32_t kCotePoignee = 16;
 constexpr int32_t kDpiStandard = 96;
 // The notification each control and the window get once the window's opening is done.
 constexpr int32_t kNotificationApresOuverture = 234;
+// The reason given to the controls whose pop-up closes because the window asks it.
+constexpr int32_t kRaisonFermeture = 0;
 }  // namespace
 
 // ---- Opening
@@ -85,6 +87,8 @@ bool CFenetre::bFermePopupChamps(int32_t nRaison) {
   }
   return false;
 }
+
+void CFenetre::FermeListeDeroulante() { bFermePopupChamps(kRaisonFermeture); }
 
 // ---- Names
 

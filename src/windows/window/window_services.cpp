@@ -67,10 +67,39 @@ const wchar_t* CFenetre::pszGetFichierAide() { return Liens().sFichierAide.pszOu
 
 int32_t CFenetre::nGetGenreFenetre() { return Mdi().nTypeFenetre; }
 
+// A refresh of a tooltip text leaves the pending mouse move in the queue for an MDI parent and for a child window
+// that is not an MDI child: there the move still has to reach the control under the mouse.
+bool CFenetre::bInfoBulleGardeMouvement() {
+  if (Mdi().bParentMdi()) return true;
+  if (Mdi().bFilleMdi() || !bAFenetreSysteme()) return false;
+  return (GetWindowLongW(hGetHwnd(), GWL_STYLE) & WS_CHILD) != 0;
+}
+
 bool CFenetre::bEstFenetreIncluse() {
   if (Mdi().bFilleMdi() || !bAFenetreSysteme()) return false;
   const HWND hFenetre = hGetHwnd();
   return GetParent(hFenetre) != nullptr && !(GetWindowLongW(hFenetre, GWL_STYLE) & WS_POPUP);
+}
+
+namespace {
+using PFN_HtmlHelp = HWND(WINAPI*)(HWND, const wchar_t*, UINT, DWORD_PTR);
+
+// The compiled-help viewer, loaded on first use and kept for the process.
+PFN_HtmlHelp pfnHtmlHelp() {
+  static const PFN_HtmlHelp pfn = [] {
+    HMODULE hModule = LoadLibraryW(L"hhctrl.ocx");
+    return hModule ? reinterpret_cast<PFN_HtmlHelp>(reinterpret_cast<void*>(GetProcAddress(hModule, "HtmlHelpW")))
+                   : nullptr;
+  }();
+  return pfn;
+}
+}  // namespace
+
+bool CFenetre::bAppelleHtmlHelp(HWND hFenetre, const wchar_t* pszFichier, UINT nCommande, DWORD_PTR nDonnees) {
+  const PFN_HtmlHelp pfn = pfnHtmlHelp();
+  if (!pfn) return false;
+  pfn(hFenetre, pszFichier, nCommande, nDonnees);
+  return true;
 }
 
 const wchar_t* CFenetre::pszGetFichierAidePremierActif() {

@@ -33,6 +33,13 @@ CFenetre* CFenetre::pclFenetreBarreEtat() {
   return nullptr;
 }
 
+// A window that already shows inside another one: its opening is not timed again.
+bool CFenetre::bEstFenetreFilleAffichee() {
+  const HWND hWnd = hGetHwnd();
+  if (!hWnd || !IsWindowVisible(hWnd) || !GetParent(hWnd)) return false;
+  return !(GetWindowLongW(hWnd, GWL_STYLE) & WS_POPUP);
+}
+
 // ---- The native status window
 
 void CFenetre::MetAJourBarreEtat() {

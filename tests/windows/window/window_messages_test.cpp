@@ -453,6 +453,51 @@ TEST_F(WindowMessagesTest, FurtherMenusAreFoundByNameOwnerAndIdentifier) {
   fenetre->Menus().lstMenusSupplementaires.Vide();
 }
 
+// A control names a popup menu of its window by the menu's identifier or by its name; a menu item under the mouse
+// is answered by the option it stands for.
+TEST_F(WindowMessagesTest, PopupMenusAreFoundByIdentifierAndNameAndMenuItemsByTheirOption) {
+  CMenu* menu = AjouteMenu(fenetre, L"MENU_Contexte", nullptr);
+  menu->SetIdOption(7);
+  menu->pclAjouteOption(L"&Copier", 540, false, ox::kPositionFin);
+
+  EXPECT_STREQ(fenetre->pszNomMenuPopup(7), L"MENU_Contexte");
+  for (int32_t nIdentifiant : {0, 8, 0x10007}) EXPECT_EQ(fenetre->pszNomMenuPopup(nIdentifiant), nullptr);
+  EXPECT_TRUE(fenetre->bAMenuPopup(*fenetre, L"menu_contexte"));
+  EXPECT_FALSE(fenetre->bAMenuPopup(*fenetre, L"MENU_Autre"));
+  EXPECT_FALSE(fenetre->bAMenuPopup(*fenetre, L""));
+
+  EXPECT_TRUE(fenetre->bAfficheAideMenu(540, 0, nullptr));
+  EXPECT_FALSE(fenetre->bAfficheAideMenu(999, 0, nullptr));
+  EXPECT_FALSE(fenetre->bAfficheAideMenu(0, MF_POPUP, nullptr));
+
+  for (CMenu* pclMenu : fenetre->Menus().lstMenusSupplementaires) pclMenu->nLibereReference();
+  fenetre->Menus().lstMenusSupplementaires.Vide();
+}
+
+// A tooltip refresh leaves the pending mouse move to an MDI parent and to a child window; a shown child window is
+// one that already shows inside another.
+TEST_F(WindowMessagesTest, ChildWindowsAndMdiParentsKeepTheMouseMoveOfATooltipRefresh) {
+  EXPECT_FALSE(fenetre->bInfoBulleGardeMouvement());
+  fenetre->Mdi().nTypeFenetre = static_cast<int32_t>(ox::WindowKind::kMdiParent);
+  EXPECT_TRUE(fenetre->bInfoBulleGardeMouvement());
+  fenetre->Mdi().nTypeFenetre = static_cast<int32_t>(ox::WindowKind::kOrdinary);
+
+  EXPECT_FALSE(fenetre->bEstFenetreFilleAffichee());
+
+  const HWND hParent = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+                                       nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(hParent, nullptr);
+  fenetre->CreeVue();
+  fenetre->bCreeEx(L"Window", WS_CHILD, hParent, nullptr, GetModuleHandleW(nullptr), RECT{0, 0, 100, 80});
+  EXPECT_NE(fenetre->hGetHwnd(), nullptr);
+  EXPECT_TRUE(fenetre->bInfoBulleGardeMouvement());
+  EXPECT_FALSE(fenetre->bEstFenetreFilleAffichee());
+  ShowWindow(fenetre->hGetHwnd(), SW_SHOW);
+  EXPECT_TRUE(fenetre->bEstFenetreFilleAffichee());
+  DestroyWindow(hParent);
+  ox::test::PumpPending();
+}
+
 TEST_F(WindowMessagesTest, MenusHandedToAnotherWindowTakeIdentifiersAfterItsOwn) {
   CObjet* objet = nullptr;
   ASSERT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &objet), S_OK);
