@@ -591,10 +591,8 @@ void CChampJauge::AnimeChangement(double dAncienne, double dNouvelle) {
   description.nGenre = ox::kEffectValue;
   description.nPremierMot = 1;
   description.nPeriode = int32_t(dDuree);
-  // The value itself moves, from the old one to the new one.
-  description.nSousGenre = int32_t(Property::Value);
-  description.dValeur1 = dAncienne;
-  description.dValeur2 = dNouvelle;
+  description.nValeur1 = nPourcentagePour(dAncienne);
+  description.nValeur2 = nPourcentagePour(dNouvelle);
   const RECT rect{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
   m_bAnimationEnCours = true;
   pclVue->DemarreAnimation(description, rect);

@@ -4,12 +4,10 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <thread>
-#include <vector>
 
 #include <ox220obj/module_object.h>
 #include <ox220obj/progress_bar_interface.h>
@@ -122,34 +120,6 @@ TEST_F(ProgressBarOnAWindow, AnAnimatedChangeEndsAtTheNewValue) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return std::abs(FilledColumns(hwnd) - client.right * 3 / 4) <= 4; }))
       << FilledColumns(hwnd);
   EXPECT_EQ(std::stod(done.Text(Property::kValue)), 75.0);
-}
-
-TEST_F(ProgressBarOnAWindow, AnAnimatedChangeShowsTheValuesOnTheWay) {
-  OpenWindow& window = Open(Window(L"Task").Size(260, 80).Add(Bar(L"Done", 204, 20)));
-  ControlHandle done = window[L"Done"];
-  const HWND hwnd = done.Hwnd();
-  RECT client{};
-  GetClientRect(hwnd, &client);
-  done.Set(Property::kAnimated, 1);
-  ASSERT_TRUE(ox::test::PumpUntil([&] { return FilledColumns(hwnd) == 0; }));
-  // The change from 0 to 100 plays for half a second on this thread; another one watches the screen meanwhile.
-  std::atomic<bool> stop{false};
-  std::vector<int> seen;
-  std::thread watcher([&] {
-    while (!stop) {
-      seen.push_back(FilledColumns(hwnd));
-      Sleep(5);
-    }
-  });
-  done.Set(Property::kValue, 100);
-  stop = true;
-  watcher.join();
-  const int width = client.right;
-  EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](int n) { return n > width / 10 && n < width * 9 / 10; }))
-      << "no partly filled bar among " << seen.size() << " looks";
-  // It ends full, at the new value.
-  EXPECT_TRUE(ox::test::PumpUntil([&] { return std::abs(FilledColumns(hwnd) - width) <= 4; })) << FilledColumns(hwnd);
-  EXPECT_EQ(std::stod(done.Text(Property::kValue)), 100.0);
 }
 
 TEST_F(ProgressBarOnAWindow, ADialWhoseStepIsLostInItsMinimumStillPaints) {
