@@ -47,8 +47,12 @@ ParsedMask Parse(std::wstring_view m) {
   size_t i = 0;
   size_t digits = i + (i < m.size() && m[i] == L'+' ? 1 : 0);
   size_t end = digits;
+  // A mask shows a handful of units at the most: any count above this one shows them all, so a longer run of
+  // digits is read to its end without growing the count past it.
+  constexpr int kLimitAll = 1000;
   int limit = 0;
-  while (end < m.size() && m[end] >= L'0' && m[end] <= L'9') limit = limit * 10 + (m[end++] - L'0');
+  for (; end < m.size() && m[end] >= L'0' && m[end] <= L'9'; ++end)
+    if (limit < kLimitAll) limit = limit * 10 + (m[end] - L'0');
   if (end > digits) {
     i = end;
     p.limit = limit > 0 ? limit : 5;

@@ -53,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                              L"1 j 02 h 03 m 04 s 05"},
                     ShowCase{L"HH:MM", kDay + 2 * kHour + 5 * kMinute, false, L"26:05 m"},
                     ShowCase{L"MM", 7 * kMinute, false, L"07 m"},
+                    // A count of units longer than any number: all the units show, as with a large count.
+                    ShowCase{L"99999999999999999999HH:MM", kDay + 2 * kHour + 5 * kMinute, false, L"26:05 m"},
                     ShowCase{L"HH h MM", -90 * kMinute, false, L"-01 h 30"},
                     ShowCase{L"SS\\sCCC", 2 * kSecond + 5, false, L"02s005"},
                     ShowCase{L"SS.CC", 995, false, L"01.00 cs"},
