@@ -122,6 +122,15 @@ LONG WINAPI ReportException(EXCEPTION_POINTERS* exception) {
   End(code ? code : 1);
 }
 
+// The debug build's undefined-behaviour checks trap with an illegal instruction. The system runs window procedures
+// and other callbacks under handlers of its own that swallow an exception raised inside them and abandon the frames
+// between (their references and handles are then never released), so such a trap is reported when it is raised,
+// not when nothing else handled it.
+LONG WINAPI ReportTrap(EXCEPTION_POINTERS* exception) {
+  if (exception->ExceptionRecord->ExceptionCode != EXCEPTION_ILLEGAL_INSTRUCTION) return EXCEPTION_CONTINUE_SEARCH;
+  return ReportException(exception);
+}
+
 void ReportHere(const char* what) {
   char line[256];
   snprintf(line, sizeof line, "\nox-crash: %s\n", what);
@@ -169,6 +178,7 @@ void ReportThreadStack(HANDLE thread) {
 void InstallCrashReport() {
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
   SetUnhandledExceptionFilter(ReportException);
+  AddVectoredExceptionHandler(1, ReportTrap);
   std::signal(SIGABRT, ReportAbort);
   // A console program's abort() only prints a line before raising SIGABRT: no box to wait on. (msvcrt, the C
   // runtime that MinGW links, has no _set_abort_behavior to turn even that off.)

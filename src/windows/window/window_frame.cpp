@@ -41,6 +41,12 @@ constexpr uint32_t kRaccourciAltF4 = 0x40000073;
 constexpr int32_t kGenreBoutonFermeture = 3;
 // The position of a minimised window.
 constexpr LONG kPositionIconisee = -32000;
+
+// A size limit plus the frame's margin: a limit near the largest integer (a raw maximum) saturates there instead of
+// wrapping round to a negative size.
+LONG nLimiteAvecMarge(int32_t nLimite, LONG nMarge) {
+  return static_cast<LONG>(std::clamp<int64_t>(int64_t{nLimite} + nMarge, INT32_MIN, INT32_MAX));
+}
 // The caption styles that a shaped window takes back when it is minimised.
 constexpr LONG_PTR kStylesIconisation = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;  // 0xCA0000
 // The caption styles the system menu needs for the time it is shown.
@@ -355,12 +361,12 @@ LRESULT CCadreFenetre::OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam) {
       if (geometrie.nLargeurMax96 >= ox::kNoMaximumSize && geometrie.nHauteurMax96 >= ox::kNoMaximumSize) {
         pInfo->ptMaxTrackSize = POINT{kTailleSansMaximum, kTailleSansMaximum};
       } else {
-        pInfo->ptMaxTrackSize = POINT{nLargeurMax + nMargeX, nHauteurMax + nMargeY};
+        pInfo->ptMaxTrackSize = POINT{nLimiteAvecMarge(nLargeurMax, nMargeX), nLimiteAvecMarge(nHauteurMax, nMargeY)};
       }
       if (!bFilleMDI) pInfo->ptMaxSize = pInfo->ptMaxTrackSize;
       pInfo->ptMinTrackSize = POINT{nMargeX, nMargeY};
       if (bEstWindows7() && geometrie.nLargeurMax96 < ox::kNoMaximumSize)
-        pInfo->ptMinTrackSize.x = pclFenetre->nGetLargeurMin() + nMargeX;
+        pInfo->ptMinTrackSize.x = nLimiteAvecMarge(pclFenetre->nGetLargeurMin(), nMargeX);
       return 0;
     }
     const LONG_PTR nStyle = GetWindowLongPtrW(hFenetre, GWL_STYLE);

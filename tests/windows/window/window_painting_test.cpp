@@ -665,6 +665,12 @@ TEST_F(WindowFrameTest, AWindowWithoutMaximumSizeMayGrowWithoutLimit) {
   GetWindowRect(window->hGetHwnd(), &outer);
   GetClientRect(window->hGetHwnd(), &client);
   EXPECT_EQ(info.ptMaxTrackSize.x, window->nDpiDepuis96(500) + (outer.right - outer.left) - client.right);
+  // A maximum in one direction only, the other left at the largest length: that side stays unlimited instead of
+  // wrapping round to a negative size with the frame added.
+  window->Geometrie().nLargeurMax96 = ox::kNoMaximumLength;
+  SendMessageW(window->hGetHwnd(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  EXPECT_EQ(info.ptMaxTrackSize.x, ox::kNoMaximumLength);
+  EXPECT_EQ(info.ptMaxTrackSize.y, window->nDpiDepuis96(400) + (outer.bottom - outer.top) - client.bottom);
 }
 
 TEST_F(WindowFrameTest, SizingBelowTheMinimumKeepsTheOppositeEdge) {
