@@ -1156,7 +1156,17 @@ class CChamp : public CObjet, public CFenetreWin {
   void SignaleTaille(int32_t nLargeur, int32_t nHauteur);
   // Display animations.
   bool bDemarreAnimation(int32_t nRaison, const RECT& rect);
+  // Asks for an animation of the whole client area for an effect (`bDemarreAnimation`), when the control, its
+  // window and the system allow it.
+  bool bDemarreAnimationClient(int32_t nEffet);
+  // Whether this class animates its display changes; the client-area request asks it with 0. The common layer does.
+  virtual bool bAccepteAnimation(int32_t nDemande);
+  // Ends the requested animation with the transition that the effect's setting resolves to; with `bOption`, a fade
+  // through the background becomes a cross-fade of half its duration. A setting of none cancels it instead.
+  void LanceAnimation(bool bOption, int32_t nEffet);
   void TermineAnimation();
+  // The same, with the transition of the record: a look captured before the change goes to the look after it.
+  void TermineAnimation(ox::EnregAnimation& enregistrement);
   void AnnuleAnimation();
   void SetAnimationCourante(IMinuterie* pclAnimation);
   bool bAnimationEnCours();

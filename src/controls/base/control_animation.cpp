@@ -5,6 +5,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/base/window_display_services.h"
 #include "core/colours/colour.h"
 #include "core/graphics/blending.h"
 #include "draw/elements/style_element.h"
@@ -123,6 +124,45 @@ int32_t CChamp::nResoutIndice(int32_t nIndice, int32_t* pnDuree) {
 }
 
 int32_t CChamp::nGenreAnimation(int32_t nEvenement, int32_t* pnDuree) { return nResoutIndice(nEvenement, pnDuree); }
+
+namespace {
+// The effect that a request for the client area may make while its window lays overlays.
+constexpr int32_t kEffetSurcouches = 0x22;
+}  // namespace
+
+bool CChamp::bAccepteAnimation(int32_t) { return true; }
+
+bool CChamp::bDemarreAnimationClient(int32_t nEffet) {
+  ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
+  if (!bAccepteAnimation(0) || bEstSuspendu() || !pclGetChampFenetreMere() || !pclServices) return false;
+  if (pclServices->bASurcouches() && (nEffet != kEffetSurcouches || m_peinture.bAnimationAcceptee)) return false;
+  if ((m_etat.nDrapeauxAffichage & ox::kDisplayRedrawBlocked) || !bEstAffiche() || !pclServices->bAnimationsActives())
+    return false;
+  return bDemarreAnimation(nEffet, RECT{0, 0, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient});
+}
+
+void CChamp::LanceAnimation(bool bOption, int32_t nEffet) {
+  int32_t nDuree = 0;
+  int32_t nGenre = nResoutIndice(nEffet, &nDuree);
+  if (nGenre == ox::kTransitionNone) {
+    AnnuleCollecteAnimation();
+    return;
+  }
+  if (bOption && nGenre == ox::kTransitionThroughBackground) {
+    nGenre = ox::kTransitionCrossFade;
+    nDuree /= 2;
+  }
+  ox::EnregAnimation enregistrement;
+  enregistrement.nIndice = nEffet;
+  enregistrement.nEffet = nGenre;
+  enregistrement.nDuree = nDuree;
+  TermineAnimation(enregistrement);
+}
+
+void CChamp::TermineAnimation(ox::EnregAnimation& enregistrement) {
+  if (bCaptureEnCours()) JoueTransition(enregistrement);
+  TermineAnimation();
+}
 
 bool CChamp::bCaptureAvantTransition(int32_t, const RECT& rect, int32_t nCodePeinture, const CValeur* pValeurPeinture) {
   AnnuleCaptureTransition();
