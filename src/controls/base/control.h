@@ -1156,7 +1156,17 @@ class CChamp : public CObjet, public CFenetreWin {
   void SignaleTaille(int32_t nLargeur, int32_t nHauteur);
   // Display animations.
   bool bDemarreAnimation(int32_t nRaison, const RECT& rect);
+  // Asks for an animation of the whole client area for an effect (`bDemarreAnimation`), when the control, its
+  // window and the system allow it.
+  bool bDemarreAnimationClient(int32_t nEffet);
+  // Whether this class animates its display changes; the client-area request asks it with 0. The common layer does.
+  virtual bool bAccepteAnimation(int32_t nDemande);
+  // Ends the requested animation with the transition that the effect's setting resolves to; with `bOption`, a fade
+  // through the background becomes a cross-fade of half its duration. A setting of none cancels it instead.
+  void LanceAnimation(bool bOption, int32_t nEffet);
   void TermineAnimation();
+  // The same, with the transition of the record: a look captured before the change goes to the look after it.
+  void TermineAnimation(ox::EnregAnimation& enregistrement);
   void AnnuleAnimation();
   void SetAnimationCourante(IMinuterie* pclAnimation);
   bool bAnimationEnCours();
@@ -1179,7 +1189,9 @@ class CChamp : public CObjet, public CFenetreWin {
   void JoueTransition(ox::EnregAnimation& enregistrement);
   void AnnuleCaptureTransition();
   bool bAnimeZone(const RECT& rect, ox::EnregAnimation& enregistrement);
-  int32_t nGetAnimation(int32_t nReglage, int32_t* pnDuree);
+  // The kind of change animation that the application sets for an event of the control (21 a value change, 34 a
+  // label's text), -1 when none or when animations are off; its duration in milliseconds through `pnDuree`.
+  int32_t nGenreAnimation(int32_t nEvenement, int32_t* pnDuree);
   // The control's rectangle in its window's client coordinates.
   void GetRectangleDansFenetre(RECT& rc);
   void PeintFondPourTransition(HDC hdc);
@@ -1447,8 +1459,13 @@ class CChamp : public CObjet, public CFenetreWin {
   static int32_t nInverseEchelleImage(double rEchelle, int32_t nValeur);
   static void RectEchelleImage(double rEchelle, CRectangle& rc);
   virtual bool bAvertissementParFenetre();
-  int32_t nResoutIndice();
-  virtual bool nGetValeurStyle(int32_t nCle, int32_t nDefaut, int32_t& nValeur);
+  // Resolves an animation setting into its kind and its duration in milliseconds (`pnDuree`, may be null): -1
+  // stands for the plain cross-fade; otherwise the application's setting for the number, as the control's own
+  // settings replace it. -1 when there is none, or when the application has switched animations off.
+  int32_t nResoutIndice(int32_t nIndice, int32_t* pnDuree);
+  // A value of the control's style element by key: its animation setting for an event. -1 stays -1 (none), 0 gives
+  // the default; the entry's second field (a duration) goes to `pnSecond` when asked. False without an entry.
+  virtual bool nGetValeurStyle(int32_t nCle, int32_t nDefaut, int32_t& nValeur, int32_t* pnSecond);
   // Hands the error to the execution context for the control, unless the context reports one already.
   void RemonteErreur(CXError& erreur);
   // Asks the user for an end-user file through the execution context (the given one, else the parent window's):

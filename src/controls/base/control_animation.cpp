@@ -5,6 +5,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/base/window_display_services.h"
 #include "core/colours/colour.h"
 #include "core/graphics/blending.h"
 #include "draw/elements/style_element.h"
@@ -99,23 +100,68 @@ void CChamp::GetRectangleDansFenetre(RECT& rc) {
   OffsetRect(&rc, origine.x, origine.y);
 }
 
-int32_t CChamp::nGetAnimation(int32_t nReglage, int32_t* pnDuree) {
+int32_t CChamp::nResoutIndice(int32_t nIndice, int32_t* pnDuree) {
   if (pnDuree) *pnDuree = 0;
-  CContexteApplication* pclContexte = gpclContexteApplication;
-  if (!pclContexte || pclContexte->bAnimationsCoupees()) return -1;
-  // The control's own setting replaces the application's.
-  if (CElementStyle* pclStyle = pclGetStyle()) {
-    int32_t nGenre = 0, nDuree = 0;
-    CParamAnimations* pclAnimations = pclStyle->pclGetAnimations();
-    if (pclAnimations && pclAnimations->bCherche(nReglage, &nGenre, &nDuree)) {
-      if (pnDuree) *pnDuree = nDuree;
-      return nGenre;
-    }
+  if (nIndice == ox::kAnimationPlainIndex) {
+    // The transition functions give their effect themselves: a plain cross-fade.
+    if (pnDuree) *pnDuree = ox::kAnimationDefaultDuration;
+    return ox::kTransitionCrossFade;
   }
-  const CValeurTransition* pclValeur = ox::ParametresTransitionApplication().pclCherche(nReglage);
-  if (!pclValeur) return -1;
-  if (pnDuree) *pnDuree = pclValeur->nDuree;
-  return pclValeur->nGenre;
+  CContexteApplication* pclContexte = gpclContexteApplication;
+  if (!pclContexte || pclContexte->bAnimationsCoupees()) return ox::kTransitionNone;
+  int32_t nGenreDefaut = ox::kTransitionNone, nDureeDefaut = 0;
+  if (const CValeurTransition* pclValeur = ox::ParametresTransitionApplication().pclCherche(nIndice)) {
+    nGenreDefaut = pclValeur->nGenre;
+    nDureeDefaut = pclValeur->nDuree;
+  }
+  int32_t nGenre = nGenreDefaut, nDuree = 0;
+  if (!nGetValeurStyle(nIndice, nGenreDefaut, nGenre, &nDuree)) nDuree = nDureeDefaut;
+  if (nGenre == ox::kTransitionNone) return ox::kTransitionNone;
+  // An entry that leaves the kind to the application leaves it the duration too, unless it gives its own.
+  if (nDuree == 0 && nGenre == nGenreDefaut) nDuree = nDureeDefaut;
+  if (pnDuree) *pnDuree = nDuree;
+  return nGenre;
+}
+
+int32_t CChamp::nGenreAnimation(int32_t nEvenement, int32_t* pnDuree) { return nResoutIndice(nEvenement, pnDuree); }
+
+namespace {
+// The effect that a request for the client area may make while its window lays overlays.
+constexpr int32_t kEffetSurcouches = 0x22;
+}  // namespace
+
+bool CChamp::bAccepteAnimation(int32_t) { return true; }
+
+bool CChamp::bDemarreAnimationClient(int32_t nEffet) {
+  ox::WindowDisplayServices* pclServices = pclGetServicesAffichageMere();
+  if (!bAccepteAnimation(0) || bEstSuspendu() || !pclGetChampFenetreMere() || !pclServices) return false;
+  if (pclServices->bASurcouches() && (nEffet != kEffetSurcouches || m_peinture.bAnimationAcceptee)) return false;
+  if ((m_etat.nDrapeauxAffichage & ox::kDisplayRedrawBlocked) || !bEstAffiche() || !pclServices->bAnimationsActives())
+    return false;
+  return bDemarreAnimation(nEffet, RECT{0, 0, m_geometrie.nLargeurClient, m_geometrie.nHauteurClient});
+}
+
+void CChamp::LanceAnimation(bool bOption, int32_t nEffet) {
+  int32_t nDuree = 0;
+  int32_t nGenre = nResoutIndice(nEffet, &nDuree);
+  if (nGenre == ox::kTransitionNone) {
+    AnnuleCollecteAnimation();
+    return;
+  }
+  if (bOption && nGenre == ox::kTransitionThroughBackground) {
+    nGenre = ox::kTransitionCrossFade;
+    nDuree /= 2;
+  }
+  ox::EnregAnimation enregistrement;
+  enregistrement.nIndice = nEffet;
+  enregistrement.nEffet = nGenre;
+  enregistrement.nDuree = nDuree;
+  TermineAnimation(enregistrement);
+}
+
+void CChamp::TermineAnimation(ox::EnregAnimation& enregistrement) {
+  if (bCaptureEnCours()) JoueTransition(enregistrement);
+  TermineAnimation();
 }
 
 bool CChamp::bCaptureAvantTransition(int32_t, const RECT& rect, int32_t nCodePeinture, const CValeur* pValeurPeinture) {

@@ -23,6 +23,8 @@ inline constexpr uint32_t kAnimationSizeProperty = 0x10;
 // Durations given in hundredths of a second, and the duration that stands for 0.
 inline constexpr int32_t kMillisecondsPerHundredth = 10;
 inline constexpr int32_t kAnimationDefaultDuration = 250;
+// The setting number of the transition functions, which give their effect themselves.
+inline constexpr int32_t kAnimationPlainIndex = -1;
 
 // The description of one animated change, handed to the control that plays it.
 struct EnregAnimation {

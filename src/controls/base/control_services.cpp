@@ -235,9 +235,16 @@ int32_t CChamp::nGetTailleMemoire(uint32_t nDrapeaux) {
   return nTaille;
 }
 
-bool CChamp::nGetValeurStyle(int32_t, int32_t nDefaut, int32_t& nValeur) {
+bool CChamp::nGetValeurStyle(int32_t nCle, int32_t nDefaut, int32_t& nValeur, int32_t* pnSecond) {
+  // Windows and ordinary controls alike keep their per-event values in their style element.
   nValeur = nDefaut;
-  return false;
+  CElementStyle* pclStyle = pclGetStyle();
+  CParamAnimations* pclValeurs = pclStyle ? pclStyle->pclGetAnimations() : nullptr;
+  int32_t nPremier = 0, nSecond = 0;
+  if (!pclValeurs || !pclValeurs->bCherche(nCle, &nPremier, &nSecond)) return false;
+  if (nPremier != 0) nValeur = nPremier;
+  if (pnSecond) *pnSecond = nSecond;
+  return true;
 }
 
 CZonesActives& CChamp::Zones() {

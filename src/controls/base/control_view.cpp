@@ -7,12 +7,17 @@
 
 #include "bridge/values/value.h"
 #include "controls/base/control.h"
+#include "controls/base/control_animation.h"
 #include "draw/context/drawing_context.h"
 #include "draw/effects/off_screen_buffers.h"
 #include "draw/elements/style_element.h"
 #include "draw/frames/frame_style.h"
 #include "draw/images/image_parameters.h"
 #include "draw/timers/timer.h"
+#include "draw/transitions/flip_transition.h"
+#include "draw/transitions/property_transition.h"
+#include "draw/transitions/transition_runner.h"
+#include "draw/transitions/view_transition.h"
 
 namespace {
 // The properties whose change never shows on screen: names, help texts, links, and the like.
@@ -154,26 +159,101 @@ bool CVueChamp::bCaptureControle(CChamp* pclChamp, const RECT& rect, CDCMemoire&
   return true;
 }
 
-IMinuterie* CVueChamp::pclCreeAnimation(const ox::AnimationDescription& description, const RECT& rect) {
+namespace {
+// The view's animation client: after every frame of the running animation, the view steps.
+class ClientAnimationVue final : public IRappelMinuterie {
+ public:
+  explicit ClientAnimationVue(CVueChamp& vue) : m_vue(vue) {}
+  void AjouteReference() override { ++m_nReferences; }
+  void Release() override {
+    if (--m_nReferences == 0) delete this;
+  }
+  void SurMinuterie() override { m_vue.bEtapeAnimation(); }
+
+ private:
+  CVueChamp& m_vue;
+  int32_t m_nReferences = 1;
+};
+
+// A step of a description: a parameter of the effect and its value in 96-dpi units.
+constexpr int32_t kEtapeParametre = 0;
+constexpr int32_t kEtapeValeur = 1;
+}  // namespace
+
+CTransitionVue* CVueChamp::pclCreeEffet(const ox::AnimationDescription& description, const RECT& rect) {
+  if (!m_pclChamp) return nullptr;
+  switch (description.nGenre) {
+    case ox::kEffectMove: {
+      // Colours move channel by channel and stand as they are; lengths are given at 96 dpi.
+      const bool bCouleurs = description.nSousGenre >= ox::kEffectSubKindScaledFirst &&
+                             description.nSousGenre <= ox::kEffectSubKindScaledLast;
+      const auto valeur = [&](double d) {
+        const int32_t n = int32_t(d);
+        return bCouleurs ? n : m_pclChamp->nDpiDepuis96(n);
+      };
+      auto* pclControle = new CHoteTransitionChamp(*m_pclChamp, false);
+      CTransitionVue* pclEffet =
+          new CTransitionPropriete(pclControle, description.nSousGenre, valeur(description.dValeur1),
+                                   valeur(description.dValeur2), bCouleurs ? ox::kPropertyColours : 0);
+      pclControle->Release();
+      return pclEffet;
+    }
+    case ox::kEffectValue: {
+      auto* pclControle = new CHoteTransitionChamp(*m_pclChamp, false);
+      CTransitionVue* pclEffet = new CTransitionProprieteReel(pclControle, description.nSousGenre, description.dValeur1,
+                                                              description.dValeur2, 0);
+      pclControle->Release();
+      return pclEffet;
+    }
+    default:
+      // The 3D flips need the control's window; every other kind is drawn with blits at the rectangle's size.
+      if (description.nGenre >= ox::kEffectTransitionFirst && description.nGenre <= ox::kEffectTransitionLast &&
+          !m_pclChamp->bAFenetreSysteme())
+        return nullptr;
+      return ox::pclCreeTransitionVue(description.nGenre, m_pclChamp->hGetHwnd(), rect);
+  }
+}
+
+CMinuterieRappels* CVueChamp::pclCreeAnimation(const ox::AnimationDescription& description, const RECT& rect) {
   // The period goes to the view either way: the description's, or the default.
   m_nPeriode = description.nPeriode != 0 ? description.nPeriode : ox::kDefaultAnimationPeriod;
-  // TODO(draw): make the effect of the description's kind (moves, values, transitions, captures) and the timer
-  // that plays its steps; until then no animation is made and the control is painted in its final state.
-  (void)rect;
-  return nullptr;
+  CTransitionVue* pclEffet = pclCreeEffet(description, rect);
+  if (!pclEffet) return nullptr;
+  for (int32_t n = 0; description.pEtapes && n < description.nEtapes; ++n) {
+    const ox::AnimationStep& etape = description.pEtapes[n];
+    pclEffet->SetParametre(etape.anValeurs[kEtapeParametre], m_pclChamp->nDpiDepuis96(etape.anValeurs[kEtapeValeur]));
+  }
+  auto* pclAnimation = new CMinuterieRappels;
+  pclAnimation->SetHote(new CHoteTransitionChamp(*m_pclChamp, true));
+  pclAnimation->SetDuree(uint32_t(m_nPeriode));
+  // A looping animation goes there and back.
+  pclAnimation->SetAllerRetour(description.bBoucle);
+  pclAnimation->SetParametrePeinture(description.nPremierMot);
+  pclAnimation->SetRect(rect);
+  pclAnimation->AjouteTransition(pclEffet);
+  return pclAnimation;
 }
 
 void CVueChamp::DemarreAnimation(const ox::AnimationDescription& description, const RECT& rect) {
   if (m_pclAnimation) return;  // one animation at a time on a view
-  IMinuterie* pclAnimation = pclCreeAnimation(description, rect);
+  CMinuterieRappels* pclAnimation = pclCreeAnimation(description, rect);
   if (!pclAnimation) return;
+  // The view steps after every frame: a control without a window of its own repaints through its parent.
+  auto* pclClient = new ClientAnimationVue(*this);
+  pclAnimation->AttacheRappel(pclClient);
+  pclClient->Release();
   m_pclAnimation = pclAnimation;
-  m_pclAnimation->Demarre(uint32_t(m_nPeriode), 0);
+  if (!pclAnimation->bDemarre()) ArreteAnimation();
 }
 
 bool CVueChamp::bEtapeAnimation() {
   if (!m_pclAnimation) return true;
-  if (!m_pclAnimation->bEnMarche()) ArreteAnimation();
+  auto* pclRunner = dynamic_cast<CMinuterieRappels*>(m_pclAnimation);
+  if (!m_pclAnimation->bEnMarche() || (pclRunner && pclRunner->bImageFinaleAtteinte())) {
+    // The last step is shown: the animation stops (its timer is killed) and the view forgets it.
+    if (pclRunner) pclRunner->AttacheRappel(nullptr);
+    ArreteAnimation();
+  }
   if (m_pclChamp) m_pclChamp->Invalide(nullptr, kInvalideEntier);
   return true;
 }
@@ -227,16 +307,50 @@ void CVueChamp_Win32::DemarreAnimation(const ox::AnimationDescription& descripti
   if (!m_pclChamp->bEstVisible() || !IsWindowVisible(m_pclChamp->hGetHwnd())) return;
   if (m_pclChamp->bEnCreation() || ox::g_nCreationFenetreEnCours) return;
   m_pclChamp->LibereImage();
-  IMinuterie* pclAnimation = pclCreeAnimation(description, rect);
+  CMinuterieRappels* pclAnimation = pclCreeAnimation(description, rect);
   if (!pclAnimation) return;
+  if (description.bNonBloquant) m_pclChamp->SetAnimationCourante(pclAnimation);
+  CTransitionVue* pclEffet = pclAnimation->pclTransition(0);
+  // The look before: the control's background, then its content as it was or the screen as it stands.
+  if (CDCMemoire* pclAvant = pclEffet->pclImageAvant()) {
+    if (bCaptureControle(m_pclChamp, rect, *pclAvant)) {
+      if (description.nDrapeaux & ox::kAnimationBeforeFromScreen) {
+        const HWND hWnd = m_pclChamp->hGetHwnd();
+        const HDC hdcFenetre = GetDC(hWnd);
+        BitBlt(pclAvant->hDC, 0, 0, rect.right - rect.left, rect.bottom - rect.top, hdcFenetre, rect.left, rect.top,
+               SRCCOPY);
+        ReleaseDC(hWnd, hdcFenetre);
+      } else {
+        m_pclChamp->PeintPourTransition(pclAvant->hDC, -rect.left, -rect.top, int32_t(description.dValeur1), CValeur());
+      }
+    }
+  }
+  // The look after, unless the description has none.
+  CDCMemoire* pclApres = pclEffet->pclImageApres();
+  if (pclApres && !(description.nDrapeaux & ox::kAnimationNoAfter) && bCaptureControle(m_pclChamp, rect, *pclApres)) {
+    int32_t x = -rect.left, y = -rect.top;
+    if (description.nDrapeaux & ox::kAnimationRelativeToWindow) {
+      // Drawn where the control stands in its parent window.
+      const HWND hWnd = m_pclChamp->hGetHwnd();
+      const HWND hParent = GetParent(hWnd);
+      if (hParent && hParent != hWnd) {
+        POINT origine{};
+        MapWindowPoints(hWnd, hParent, &origine, 1);
+        x += origine.x;
+        y += origine.y;
+      }
+    }
+    m_pclChamp->PeintPourTransition(pclApres->hDC, x, y, int32_t(description.dValeur2), CValeur());
+  }
+  // The background that some kinds pass through.
+  if (CDCMemoire* pclTierce = pclEffet->pclImageTierce()) bCaptureControle(m_pclChamp, rect, *pclTierce);
   if (description.bNonBloquant) {
-    m_pclChamp->SetAnimationCourante(pclAnimation);
-    pclAnimation->Demarre(uint32_t(m_nPeriode), 0);
+    if (!pclAnimation->bDemarre()) m_pclChamp->LibereImage();
   } else {
     // A blocking transition runs to its end at once, with the control held.
+    if (description.nDrapeaux & ox::kAnimationNoFinalFrame) pclAnimation->SetImageFinale(false);
     m_pclChamp->AjouteReference();
-    pclAnimation->Demarre(uint32_t(m_nPeriode), 0);
-    pclAnimation->Arrete();
+    pclAnimation->bJoue();
     m_pclChamp->nLibereReference();
   }
   pclAnimation->Release();

@@ -14,6 +14,8 @@ class CDCMemoire;
 class CValeur;
 class IImagePeintre;
 class IMinuterie;
+class CMinuterieRappels;
+class CTransitionVue;
 
 namespace ox {
 // Milliseconds between the steps of a display animation that gives no period.
@@ -56,8 +58,10 @@ struct AnimationDescription {
   bool bBoucle = false;
   int32_t nPremierMot = 0;
   int32_t nSousGenre = 0;
-  int32_t nValeur1 = 0;
-  int32_t nValeur2 = 0;
+  // The two content values: a move's start and end (in 96-dpi units, or colours), a value's start and end, or the
+  // painting codes of the looks before and after a transition.
+  double dValeur1 = 0;
+  double dValeur2 = 0;
   void* pclObjet = nullptr;  // the image or object of the effect
   uint32_t nDrapeaux = 0;    // AnimationFlag
   bool bNonBloquant = false;
@@ -124,7 +128,9 @@ class CVueChamp {
 
  protected:
   // Makes the running animation for the description; null when the effect or the timer cannot be made.
-  IMinuterie* pclCreeAnimation(const ox::AnimationDescription& description, const RECT& rect);
+  CMinuterieRappels* pclCreeAnimation(const ox::AnimationDescription& description, const RECT& rect);
+  // The effect of the description's kind: a move or a value of the control, a 3D flip, or a blit transition.
+  CTransitionVue* pclCreeEffet(const ox::AnimationDescription& description, const RECT& rect);
   // Forgets the running animation, stopping and releasing it.
   void ArreteAnimation();
 

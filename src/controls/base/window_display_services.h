@@ -44,6 +44,8 @@ class WindowDisplayServices {
   virtual void SetEnMiseAJour(bool /*bEnCours*/) {}
   // Animations: the settings, the collection of an animated change, its end.
   virtual bool bAnimationsActives() { return false; }
+  // The window lays overlays over its controls (an animation of a control's client area then waits for them).
+  virtual bool bASurcouches() { return false; }
   virtual bool bCollecteAnimation() { return false; }
   virtual void FinCollecteAnimation() {}
   // Tool windows: their activation reaches the window's zoom handler and its caption state.

@@ -88,6 +88,7 @@ bool CMinuterieRappels::bVerifieDemarrage() {
   m_nDebut = ox::Horloge().TickCount();
   m_nImages = 0;
   m_dPrecedente = -1.0;
+  m_bFinAtteinte = 0;
   m_bEnCours = 1;
   return true;
 }
@@ -178,7 +179,8 @@ bool CMinuterieRappels::bJoue() {
     }
     Sleep(0);
   }
-  DessineImage();
+  m_bFinAtteinte = 1;
+  if (m_bImageFinale) DessineImage();
   m_bEnCours = 0;
   if (m_pclHote && m_pclHote->bEstVue()) {
     if (const HWND hWnd = hFenetre()) ValidateRect(hWnd, &m_rect);
@@ -227,6 +229,7 @@ void CMinuterieRappels::Etape() {
 
 void CMinuterieRappels::Termine() {
   AjouteReference();
+  m_bFinAtteinte = 1;
   DessineImage();
   m_bEnCours = 0;
   if (m_pclHote) m_pclHote->SetEffetEnCours(false);

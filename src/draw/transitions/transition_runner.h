@@ -82,6 +82,8 @@ class CMinuterieRappels : public IMinuterie {
   // Takes over the caller's reference.
   void SetHote(ox::TransitionHost* pclHote);
   void SetMarque(bool b) { m_bMarque = b ? 1 : 0; }
+  // Without a final frame, a run played to the end at once leaves the rectangle to the view's next repaint.
+  void SetImageFinale(bool b) { m_bImageFinale = b ? 1 : 0; }
   // Takes ownership.
   void AjouteTransition(CTransitionVue* pclTransition);
   CTransitionVue* pclTransition(int32_t n) const { return m_tabTransitions[size_t(n)]; }
@@ -99,6 +101,8 @@ class CMinuterieRappels : public IMinuterie {
   CDCMemoire* pclCreeImage();
   CDCMemoire& Image() { return m_image; }
 
+  // True while the final frame is drawn, and after it.
+  bool bImageFinaleAtteinte() const { return m_bFinAtteinte != 0; }
   int32_t nImages() const { return m_nImages; }
   double dImagesParSeconde() const { return m_dImagesParSeconde; }
 
@@ -132,6 +136,8 @@ class CMinuterieRappels : public IMinuterie {
   uint32_t m_nEcoule = 0;
   int32_t m_bDansEtape = 0;
   int32_t m_bMarque = 1;
+  int32_t m_bImageFinale = 1;
+  int32_t m_bFinAtteinte = 0;
   int32_t m_bMinuterieTenue = 0;  // the timed run holds a reference on the runner
   CDCMemoire m_image;
   CMinuterie m_minuterie;

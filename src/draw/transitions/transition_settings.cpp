@@ -348,7 +348,8 @@ void CParametresTransition::Charge(const CTampon& tampon) {
 }
 
 CParametresTransition& ox::ParametresTransitionApplication() {
-  // The stand-in host and the run time start with every transition on.
-  static CParametresTransition* pclParametres = new CParametresTransition(0);
+  // The application's settings start without a host object: the page effects and the changes of value (situations
+  // 18 to 22) animate only where the application or a control asks for them.
+  static CParametresTransition* pclParametres = new CParametresTransition(ox::kTransitionNoHost);
   return *pclParametres;
 }

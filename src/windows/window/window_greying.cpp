@@ -161,7 +161,7 @@ void CFenetre::ChangeActivation(int32_t bActive) {
   bool bEffet = false;
   const bool bForce = PeintureFenetre().bGrisageForce != 0;
   if (!bActive && !gpclContexteApplication->pclFenetreEnCours && !bForce && !bEstApercuAutreThread()) {
-    if (nGetAnimation(ox::kTransitionGreying, nullptr) != ox::kNoTransition) {
+    if (nGenreAnimation(ox::kTransitionGreying, nullptr) != ox::kNoTransition) {
       RECT client{};
       GetClientRect(hWnd, &client);
       CValeur nonGrise;

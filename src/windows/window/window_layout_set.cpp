@@ -111,7 +111,7 @@ int32_t WindowLayouts::nRequeteAnimation(int32_t nRequete, int32_t& nValeur) {
     return kEffetSansAnimation;
   // The application's (or the window's own) setting of layout changes: the controls moving to their new places,
   // or a transition of the window's look; the value is its duration.
-  const int32_t nEffet = pclFenetre->nGetAnimation(kRequeteAnimationAgencement, &nValeur);
+  const int32_t nEffet = pclFenetre->nGenreAnimation(kRequeteAnimationAgencement, &nValeur);
   return nEffet < 0 ? kEffetSansAnimation : nEffet;
 }
 

@@ -87,7 +87,7 @@ bool CFenetre::bPrepareEffetPlan(int32_t nAncien, int32_t nNouveau) {
 
 void CFenetre::LanceEffetGrisage() {
   int32_t nDuree = 0;
-  const int32_t nEffet = nGetAnimation(ox::kTransitionGreying, &nDuree);
+  const int32_t nEffet = nGenreAnimation(ox::kTransitionGreying, &nDuree);
   if (nEffet == ox::kNoTransition) {
     AnnuleCaptureTransition();
     if (const HWND hWnd = hGetHwnd())
@@ -106,7 +106,7 @@ void CFenetre::LanceEffetGrisage() {
 
 void CFenetre::LanceEffetPlan(int32_t nAncien, int32_t nNouveau) {
   int32_t nDuree = 0;
-  int32_t nEffet = nGetAnimation(ox::kTransitionPlane, &nDuree);
+  int32_t nEffet = nGenreAnimation(ox::kTransitionPlane, &nDuree);
   if (nEffet == kGlissementArriere || nEffet == kGlissementAvant) nEffet = kGlissementAuto;
   if (nEffet == kGlissementAuto) {
     nEffet = nNouveau > nAncien ? kGlissementAvant : kGlissementArriere;

@@ -606,3 +606,49 @@ TEST(ControlStyle, TheStyleElementMeasuresForTheControl) {
 }
 
 }  // namespace
+
+// A control's change animations: the application's setting for each situation, which the control's own style
+// element replaces; -1 is none, and 0 in the control's own leaves the kind to the application.
+TEST(AnimationSettings, TheControlsOwnReplaceTheApplicationsAndMinusOneIsNone) {
+  ox::test::Allocateur();
+  gpclContexteApplication = new CContexteApplication();
+  struct Cas {
+    int32_t situation;
+    bool own;
+    int32_t kind, duration;
+    int32_t expectedKind, expectedDuration;
+  };
+  const Cas cases[] = {
+      {21, false, 0, 0, -1, 0},   // a value change animates nowhere unless asked
+      {3, false, 0, 0, 1, 1500},  // the application's own
+      {21, true, 0, 0, -1, 0},    // an entry of nothing set
+      {3, true, 0, 0, 1, 1500},   // ... leaves kind and duration to the application
+      {3, true, 0, 700, 1, 700},  // ... or only the kind
+      {3, true, -1, 700, -1, 0},  // none, whatever the application says
+      {21, true, 1202, 400, 1202, 400},
+      {21, true, 1202, 0, 1202, 0},  // a kind without a duration: the control times it
+      {17, true, 2, 300, 2, 300},    // a situation the application has no setting for
+  };
+  for (const Cas& c : cases) {
+    ControleTest* champ = new ControleTest;
+    champ->AdopteStyle(new CElementStyle(nullptr));
+    if (c.own) champ->pclGetStyle()->pclGetAnimations()->SetValeurs(c.situation, c.kind, c.duration);
+    int32_t duration = -7;
+    EXPECT_EQ(champ->nGenreAnimation(c.situation, &duration), c.expectedKind) << c.situation << " " << c.kind;
+    EXPECT_EQ(duration, c.expectedDuration) << c.situation << " " << c.kind;
+    champ->nLibereReference();
+  }
+  ControleTest* champ = new ControleTest;
+  // The transition functions' own effect is a cross-fade.
+  int32_t duration = 0;
+  EXPECT_EQ(champ->nResoutIndice(-1, &duration), 1);
+  EXPECT_EQ(duration, 250);
+  // Switched off by the application, nothing animates; without an application context neither.
+  gpclContexteApplication->CoupeAnimations(true);
+  EXPECT_EQ(champ->nGenreAnimation(3, &duration), -1);
+  EXPECT_EQ(duration, 0);
+  delete gpclContexteApplication;
+  gpclContexteApplication = nullptr;
+  EXPECT_EQ(champ->nGenreAnimation(3, nullptr), -1);
+  champ->nLibereReference();
+}

@@ -290,7 +290,7 @@ TEST_F(WindowPaintingTest, DisabledWhileNoWindowIsActiveItFadesToItsGreyedLook) 
   const int32_t bGrisageAvant = std::exchange(gpclContexteApplication->bGrisageFenetres, 1);
   CFenetre* pclActive = std::exchange(gpclContexteApplication->pclFenetreEnCours, nullptr);
   window.Settle();
-  ASSERT_NE(window->nGetAnimation(ox::kTransitionGreying, nullptr), ox::kNoTransition);
+  ASSERT_NE(window->nGenreAnimation(ox::kTransitionGreying, nullptr), ox::kNoTransition);
   {
     SteppedClock horloge;
     const ox::ScopedClock garde(horloge);

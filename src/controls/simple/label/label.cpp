@@ -264,7 +264,7 @@ void CChampLibelle::SetValeur(CValeur& valeur) {
   // is shown.
   int32_t nDureeChangement = 0;
   const bool bAnimable = bAFenetreSysteme() && IsWindowVisible(hGetHwnd());
-  const int32_t nEffetChangement = bAnimable ? nGetAnimation(kAnimationChangementValeur, &nDureeChangement) : -1;
+  const int32_t nEffetChangement = bAnimable ? nGenreAnimation(kAnimationChangementValeur, &nDureeChangement) : -1;
   RECT rcChangement{};
   if (bAnimable) GetClientRect(hGetHwnd(), &rcChangement);
   const bool bCaptureChangement = nEffetChangement > 0 && bCaptureAvantTransition(-1, rcChangement);

@@ -26,6 +26,7 @@
 #include "core/streams/memory_stream.h"
 #include "draw/elements/style_element.h"
 #include "draw/styles/versioned_record.h"
+#include "draw/transitions/transition_settings.h"
 #include "windows/window/window.h"
 
 namespace {
@@ -568,11 +569,7 @@ void CChampJauge::RepeintDiffere() {
 bool CChampJauge::bAnimationPermise() {
   if (m_bAnimation) return true;
   // TODO(windows): a bar inside a group of its window leaves the animation to the group.
-  CElementStyle* pclStyle = pclGetStyle();
-  if (!pclStyle) return false;
-  int32_t nPremier = 0, nSecond = 0;
-  CParamAnimations* pclAnimations = pclStyle->pclGetAnimations();
-  return pclAnimations && pclAnimations->bCherche(ox::kProgressAnimationSetting, &nPremier, &nSecond);
+  return nGenreAnimation(ox::kProgressAnimationSetting, nullptr) != ox::kTransitionNone;
 }
 
 void CChampJauge::AnimeChangement(double dAncienne, double dNouvelle) {
@@ -580,19 +577,19 @@ void CChampJauge::AnimeChangement(double dAncienne, double dNouvelle) {
   const double dPlage = m_dMaximum - m_dMinimum;
   if (m_bAnimationEnCours || bAnimationEnCours() || !pclVue || !(dPlage > 0)) return;
   double dDuree = fabs(dNouvelle - dAncienne) / dPlage * ox::kProgressAnimationFullRange;
-  if (CElementStyle* pclStyle = pclGetStyle()) {
-    int32_t nPremier = 0, nSecond = 0;
-    CParamAnimations* pclAnimations = pclStyle->pclGetAnimations();
-    if (pclAnimations && pclAnimations->bCherche(ox::kProgressAnimationSetting, &nPremier, &nSecond) && nSecond > 0)
-      dDuree = nSecond;
-  }
+  // The application's duration for a value change replaces the one that follows the size of the change.
+  int32_t nDureeReglage = 0;
+  if (nGenreAnimation(ox::kProgressAnimationSetting, &nDureeReglage) != ox::kTransitionNone && nDureeReglage != 0)
+    dDuree = nDureeReglage;
   if (dDuree < ox::kProgressAnimationShortest) return;
   ox::AnimationDescription description;
   description.nGenre = ox::kEffectValue;
   description.nPremierMot = 1;
   description.nPeriode = int32_t(dDuree);
-  description.nValeur1 = nPourcentagePour(dAncienne);
-  description.nValeur2 = nPourcentagePour(dNouvelle);
+  // The value itself moves, from the old one to the new one.
+  description.nSousGenre = int32_t(Property::Value);
+  description.dValeur1 = dAncienne;
+  description.dValeur2 = dNouvelle;
   const RECT rect{0, 0, Geometrie().nLargeurClient, Geometrie().nHauteurClient};
   m_bAnimationEnCours = true;
   pclVue->DemarreAnimation(description, rect);

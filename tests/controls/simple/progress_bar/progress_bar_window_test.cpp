@@ -4,10 +4,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <vector>
 
 #include <ox220obj/module_object.h>
 #include <ox220obj/progress_bar_interface.h>
@@ -120,6 +122,52 @@ TEST_F(ProgressBarOnAWindow, AnAnimatedChangeEndsAtTheNewValue) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return std::abs(FilledColumns(hwnd) - client.right * 3 / 4) <= 4; }))
       << FilledColumns(hwnd);
   EXPECT_EQ(std::stod(done.Text(Property::kValue)), 75.0);
+}
+
+// A change from 0 to 100 animates, the call playing it to its end, on a bar asked to through its animation flag or
+// its own setting for value changes; any other bar is full at once. Another thread watches the screen meanwhile.
+TEST_F(ProgressBarOnAWindow, OnlyABarAskedToAnimateShowsTheValuesOnTheWay) {
+  enum Asked { kNobody, kByFlag, kBySetting, kSettingOfNone };
+  struct Case {
+    Asked asked;
+    bool animates;
+  };
+  for (const Case c :
+       {Case{kByFlag, true}, Case{kBySetting, true}, Case{kNobody, false}, Case{kSettingOfNone, false}}) {
+    Control bar = Bar(L"Done", 204, 20);
+    using Animation = StyleElementRecord::Animation;
+    if (c.asked == kBySetting) bar.Own<ProgressBarPart>().style.element.animations.push_back(Animation{21, 1202, 400});
+    if (c.asked == kSettingOfNone)
+      bar.Own<ProgressBarPart>().style.element.animations.push_back(Animation{21, -1, 400});
+    OpenWindow& window = Open(Window(L"Task").Size(260, 80).Add(bar));
+    ControlHandle done = window[L"Done"];
+    const HWND hwnd = done.Hwnd();
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    if (c.asked == kByFlag) done.Set(Property::kAnimated, 1);
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return FilledColumns(hwnd) == 0; }));
+    std::atomic<bool> stop{false};
+    std::vector<int> seen;
+    std::thread watcher([&] {
+      while (!stop) {
+        seen.push_back(FilledColumns(hwnd));
+        Sleep(5);
+      }
+    });
+    done.Set(Property::kValue, 100);
+    stop = true;
+    watcher.join();
+    const int width = client.right;
+    const auto partly =
+        std::count_if(seen.begin(), seen.end(), [&](int n) { return n > width / 10 && n < width * 9 / 10; });
+    EXPECT_EQ(partly > 0, c.animates) << c.asked << ": " << partly << " partly filled among " << seen.size()
+                                      << " looks";
+    // It ends full, at the new value.
+    EXPECT_TRUE(ox::test::PumpUntil([&] { return std::abs(FilledColumns(hwnd) - width) <= 4; })) << FilledColumns(hwnd);
+    EXPECT_EQ(std::stod(done.Text(Property::kValue)), 100.0);
+    window.Close();
+    ASSERT_TRUE(ox::test::PumpUntil([&] { return !window.IsOpen(); }));
+  }
 }
 
 TEST_F(ProgressBarOnAWindow, ADialWhoseStepIsLostInItsMinimumStillPaints) {
