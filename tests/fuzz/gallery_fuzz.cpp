@@ -203,6 +203,20 @@ void Show(HWND window) {
 
 constexpr wchar_t kFuzzedName[] = L"Fuzzed";
 
+// The window that a description opened. It goes by the name inside the description, which the mutation may have
+// changed, and may be hidden: it is the new top-level window of the library's class that nothing owns.
+HWND OpenedWindow(const std::set<HWND>& before) {
+  if (const HWND named = OpenWindow(TheHost(), kFuzzedName).Hwnd()) return named;
+  constexpr wchar_t kLibraryClass[] = L"OmbrixObject";
+  for (HWND window : ThreadWindows()) {
+    if (before.contains(window) || GetParent(window) || GetWindow(window, GW_OWNER)) continue;
+    wchar_t name[std::size(kLibraryClass) + 1] = {};
+    GetClassNameW(window, name, static_cast<int>(std::size(name)));
+    if (wcscmp(name, kLibraryClass) == 0) return window;
+  }
+  return nullptr;
+}
+
 // The random bytes that follow a scenario's input: enough for its longest run of steps.
 constexpr size_t kScenarioBytes = 2048;
 
@@ -478,7 +492,7 @@ OX_FUZZ(OpeningAMutatedWindow) {
   const Scenario scenario;
   host::RegisterDescription(kFuzzedName, std::vector<uint8_t>(data, data + size));
   const ox::authoring::OpenResult result = TheHost().TryOpen(kFuzzedName);
-  const HWND window = result.opened ? OpenWindow(TheHost(), kFuzzedName).Hwnd() : nullptr;
+  const HWND window = result.opened ? OpenedWindow(scenario.Before()) : nullptr;
   Show(window);
   CloseAll(window, scenario.Before());
 }
