@@ -60,6 +60,8 @@ CVueChamp_Win32::~CVueChamp_Win32() = default;
 
 void CVueChamp::ArreteAnimation() {
   if (IMinuterie* pclAnimation = std::exchange(m_pclAnimation, nullptr)) {
+    // Whoever still holds the run (a frame under way) no longer reaches this view, which may be going.
+    pclAnimation->AttacheRappel(nullptr);
     pclAnimation->Arrete();
     pclAnimation->Release();
   }
@@ -236,6 +238,8 @@ CMinuterieRappels* CVueChamp::pclCreeAnimation(const ox::AnimationDescription& d
 
 void CVueChamp::DemarreAnimation(const ox::AnimationDescription& description, const RECT& rect) {
   if (m_pclAnimation) return;  // one animation at a time on a view
+  // Without a window of its own the view has nothing to blit: only a move or a value of the control plays.
+  if (description.nGenre != ox::kEffectMove && description.nGenre != ox::kEffectValue) return;
   CMinuterieRappels* pclAnimation = pclCreeAnimation(description, rect);
   if (!pclAnimation) return;
   // The view steps after every frame: a control without a window of its own repaints through its parent.
@@ -251,7 +255,6 @@ bool CVueChamp::bEtapeAnimation() {
   auto* pclRunner = dynamic_cast<CMinuterieRappels*>(m_pclAnimation);
   if (!m_pclAnimation->bEnMarche() || (pclRunner && pclRunner->bImageFinaleAtteinte())) {
     // The last step is shown: the animation stops (its timer is killed) and the view forgets it.
-    if (pclRunner) pclRunner->AttacheRappel(nullptr);
     ArreteAnimation();
   }
   if (m_pclChamp) m_pclChamp->Invalide(nullptr, kInvalideEntier);
@@ -348,10 +351,14 @@ void CVueChamp_Win32::DemarreAnimation(const ox::AnimationDescription& descripti
     if (!pclAnimation->bDemarre()) m_pclChamp->LibereImage();
   } else {
     // A blocking transition runs to its end at once, with the control held.
+    // The frames may close the control's window, and the view goes with it: only locals are used after the play.
     if (description.nDrapeaux & ox::kAnimationNoFinalFrame) pclAnimation->SetImageFinale(false);
-    m_pclChamp->AjouteReference();
+    CChamp* pclChamp = m_pclChamp;
+    pclChamp->AjouteReference();
     pclAnimation->bJoue();
-    m_pclChamp->nLibereReference();
+    pclAnimation->Release();
+    pclChamp->nLibereReference();
+    return;
   }
   pclAnimation->Release();
 }

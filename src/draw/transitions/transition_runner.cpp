@@ -152,7 +152,12 @@ void CMinuterieRappels::DessineImage() {
       }
     }
   }
-  if (m_pclRappel) m_pclRappel->SurMinuterie();
+  if (IRappelMinuterie* pclRappel = m_pclRappel) {
+    // The callback may detach itself (its view forgets the run): it lives until it returns.
+    pclRappel->AjouteReference();
+    pclRappel->SurMinuterie();
+    pclRappel->Release();
+  }
 }
 
 void CMinuterieRappels::RedessineFenetres() {

@@ -2,6 +2,9 @@
 // with the clock, the view repaints after each frame and forgets the animation once the last one is shown.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "controls/base/control_view.h"
 #include "core/system/clock.h"
 #include "draw/transitions/transition_runner.h"
@@ -50,6 +53,74 @@ TEST(WindowlessViewAnimation, TheValueMovesWithTheClockAndTheViewForgetsTheAnima
   }
   // The view stops what still runs when it goes.
   champ->nLibereReference();
+}
+
+// Without a window of its own a view has nothing to blit: a transition of its look or a 3D flip plays nothing.
+TEST(WindowlessViewAnimation, OnlyAMoveOrAValueOfTheControlPlays) {
+  SteppedClock clock(0);
+  const ox::ScopedClock scoped(clock);
+  ControleTest* champ = new ControleTest;
+  {
+    CVueChamp vue(champ);
+    ox::AnimationDescription description;
+    description.nPeriode = 400;
+    for (const int32_t kind : {1, 21, 1301, 1302, 0}) {
+      description.nGenre = kind;
+      vue.DemarreAnimation(description, RECT{0, 0, 40, 20});
+      EXPECT_EQ(vue.pclGetAnimation(), nullptr) << kind;
+    }
+    description.nGenre = ox::kEffectValue;
+    description.nSousGenre = int32_t(Property::State);
+    description.dValeur2 = 10;
+    vue.DemarreAnimation(description, RECT{0, 0, 40, 20});
+    EXPECT_NE(vue.pclGetAnimation(), nullptr);
+  }
+  champ->nLibereReference();
+}
+
+// A control whose view goes in the middle of a frame (its window closes while the property moves): the run stops
+// where it is, never reaches the view again, and lets the control go.
+class ControleFermant : public ControleTest {
+ public:
+  void SetProprieteParId(Property nPropriete, CValeur& valeur) override {
+    ControleTest::SetProprieteParId(nPropriete, valeur);
+    if (m_surEtat) m_surEtat();
+  }
+  std::function<void()> m_surEtat;
+};
+
+TEST(WindowlessViewAnimation, AViewThatGoesDuringAFrameEndsItsRunHarmlessly) {
+  SteppedClock clock(0);
+  const ox::ScopedClock scoped(clock);
+  int destructions = 0;
+  auto* champ = new ControleFermant;
+  champ->CompteDestructions(&destructions);
+  auto* vue = new CVueChamp(champ);
+  ox::AnimationDescription description;
+  description.nGenre = ox::kEffectMove;
+  description.nSousGenre = int32_t(Property::State);
+  description.nPeriode = 400;
+  description.dValeur2 = 100;
+  vue->DemarreAnimation(description, RECT{0, 0, 40, 20});
+  auto* runner = dynamic_cast<CMinuterieRappels*>(vue->pclGetAnimation());
+  ASSERT_NE(runner, nullptr);
+  runner->AjouteReference();
+  champ->m_surEtat = [&] {
+    if (champ->m_nEtat > 0 && vue) delete std::exchange(vue, nullptr);
+  };
+  clock.now += 200;
+  runner->Etape();
+  EXPECT_EQ(vue, nullptr);
+  EXPECT_EQ(champ->m_nEtat, 50);
+  EXPECT_FALSE(runner->bEnMarche());
+  // Nothing moves any more.
+  clock.now += 300;
+  runner->Etape();
+  EXPECT_EQ(champ->m_nEtat, 50);
+  champ->m_surEtat = nullptr;
+  runner->Release();
+  champ->nLibereReference();
+  EXPECT_EQ(destructions, 1);
 }
 
 }  // namespace
