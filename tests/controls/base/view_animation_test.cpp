@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "controls/base/control_view.h"
@@ -16,13 +17,23 @@ namespace {
 using ox::test::ControleTest;
 using ox::test::SteppedClock;
 
-TEST(WindowlessViewAnimation, TheValueMovesWithTheClockAndTheViewForgetsTheAnimationAtTheEnd) {
-  SteppedClock clock(0);
-  const ox::ScopedClock scoped(clock);
+// A control on the test's clock and its windowless view; the view goes first, then the control.
+class WindowlessViewAnimation : public ::testing::Test {
+ protected:
+  ~WindowlessViewAnimation() override {
+    vue.reset();
+    champ->nLibereReference();
+  }
+  SteppedClock clock{0};
+  const ox::ScopedClock scoped{clock};
   ControleTest* champ = new ControleTest;
+  std::unique_ptr<CVueChamp> vue = std::make_unique<CVueChamp>(champ);
+  ox::AnimationDescription description;
+};
+
+TEST_F(WindowlessViewAnimation, TheValueMovesWithTheClockAndTheViewForgetsTheAnimationAtTheEnd) {
   {
-    CVueChamp vue(champ);
-    ox::AnimationDescription description;
+    CVueChamp& vue = *this->vue;
     description.nGenre = ox::kEffectMove;
     description.nSousGenre = int32_t(Property::State);
     description.nPeriode = 400;
@@ -51,18 +62,13 @@ TEST(WindowlessViewAnimation, TheValueMovesWithTheClockAndTheViewForgetsTheAnima
     EXPECT_EQ(vue.nGetPeriode(), ox::kDefaultAnimationPeriod);
     EXPECT_NE(vue.pclGetAnimation(), nullptr);
   }
-  // The view stops what still runs when it goes.
-  champ->nLibereReference();
+  // The view stops what still runs when it goes (the fixture's end).
 }
 
 // Without a window of its own a view has nothing to blit: a transition of its look or a 3D flip plays nothing.
-TEST(WindowlessViewAnimation, OnlyAMoveOrAValueOfTheControlPlays) {
-  SteppedClock clock(0);
-  const ox::ScopedClock scoped(clock);
-  ControleTest* champ = new ControleTest;
+TEST_F(WindowlessViewAnimation, OnlyAMoveOrAValueOfTheControlPlays) {
   {
-    CVueChamp vue(champ);
-    ox::AnimationDescription description;
+    CVueChamp& vue = *this->vue;
     description.nPeriode = 400;
     for (const int32_t kind : {1, 21, 1301, 1302, 0}) {
       description.nGenre = kind;
@@ -75,7 +81,6 @@ TEST(WindowlessViewAnimation, OnlyAMoveOrAValueOfTheControlPlays) {
     vue.DemarreAnimation(description, RECT{0, 0, 40, 20});
     EXPECT_NE(vue.pclGetAnimation(), nullptr);
   }
-  champ->nLibereReference();
 }
 
 // A control whose view goes in the middle of a frame (its window closes while the property moves): the run stops
@@ -89,7 +94,7 @@ class ControleFermant : public ControleTest {
   std::function<void()> m_surEtat;
 };
 
-TEST(WindowlessViewAnimation, AViewThatGoesDuringAFrameEndsItsRunHarmlessly) {
+TEST(WindowlessViewGoing, AViewThatGoesDuringAFrameEndsItsRunHarmlessly) {
   SteppedClock clock(0);
   const ox::ScopedClock scoped(clock);
   int destructions = 0;
