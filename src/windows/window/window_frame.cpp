@@ -42,11 +42,14 @@ constexpr int32_t kGenreBoutonFermeture = 3;
 // The position of a minimised window.
 constexpr LONG kPositionIconisee = -32000;
 
-// A size limit plus the frame's margin: a limit near the largest integer (a raw maximum) saturates there instead of
-// wrapping round to a negative size.
-LONG nLimiteAvecMarge(int32_t nLimite, LONG nMarge) {
-  return static_cast<LONG>(std::clamp<int64_t>(int64_t{nLimite} + nMarge, INT32_MIN, INT32_MAX));
+// A coordinate or a size limit plus an offset: near the largest integer (a raw maximum) it saturates there instead of
+// wrapping round to a negative size or coordinate.
+LONG nSommeSaturee(int64_t nValeur, int64_t nDecalage) {
+  return static_cast<LONG>(std::clamp<int64_t>(nValeur + nDecalage, INT32_MIN, INT32_MAX));
 }
+// An MDI child laid out right to left, maximised: it stands this far left of its client and this much wider.
+constexpr LONG kDecalageFilleMDIDroiteAGauche = -3;
+constexpr LONG kElargissementFilleMDIDroiteAGauche = 6;
 // The caption styles that a shaped window takes back when it is minimised.
 constexpr LONG_PTR kStylesIconisation = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;  // 0xCA0000
 // The caption styles the system menu needs for the time it is shown.
@@ -344,8 +347,11 @@ LRESULT CCadreFenetre::OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam) {
   RECT rect{};
   GetWindowRect(hFenetre, &rect);
   const ox::ControlGeometry& geometrie = pclFenetre->Geometrie();
-  const int32_t nLargeurMax = pclFenetre->nDpiDepuis96(geometrie.nLargeurMax96);
-  const int32_t nHauteurMax = pclFenetre->nDpiDepuis96(geometrie.nHauteurMax96);
+  // At the window's DPI; a raw maximum stays the largest length.
+  SIZE maximum{};
+  pclFenetre->GetTailleMax(maximum);
+  const int32_t nLargeurMax = maximum.cx;
+  const int32_t nHauteurMax = maximum.cy;
   if (!m_bDeplacement && !(rect.left == kPositionIconisee && rect.top == kPositionIconisee)) {
     const bool bTouchesAgrandir = ox::bToucheEnfoncee(VK_LWIN) && ox::bToucheEnfoncee(VK_UP);
     const ox::WindowFrame& cadre = pclFenetre->Cadre();
@@ -358,21 +364,31 @@ LRESULT CCadreFenetre::OnGetMinMaxInfo(WPARAM wParam, LPARAM lParam) {
       // An MDI child that its client maximises takes the place and size that the client gives it.
       const bool bFilleMDI = pclFenetre->Mdi().bFilleMdi();
       if (bFilleMDI) nDefaut(WM_GETMINMAXINFO, wParam, lParam);
-      if (geometrie.nLargeurMax96 >= ox::kNoMaximumSize && geometrie.nHauteurMax96 >= ox::kNoMaximumSize) {
+      const bool bSansMaximum =
+          geometrie.nLargeurMax96 >= ox::kNoMaximumSize && geometrie.nHauteurMax96 >= ox::kNoMaximumSize;
+      if (bSansMaximum) {
         pInfo->ptMaxTrackSize = POINT{kTailleSansMaximum, kTailleSansMaximum};
       } else {
-        pInfo->ptMaxTrackSize = POINT{nLimiteAvecMarge(nLargeurMax, nMargeX), nLimiteAvecMarge(nHauteurMax, nMargeY)};
+        pInfo->ptMaxTrackSize = POINT{nSommeSaturee(nLargeurMax, nMargeX), nSommeSaturee(nHauteurMax, nMargeY)};
       }
       if (!bFilleMDI) pInfo->ptMaxSize = pInfo->ptMaxTrackSize;
       pInfo->ptMinTrackSize = POINT{nMargeX, nMargeY};
-      if (bEstWindows7() && geometrie.nLargeurMax96 < ox::kNoMaximumSize)
-        pInfo->ptMinTrackSize.x = nLimiteAvecMarge(pclFenetre->nGetLargeurMin(), nMargeX);
+      if (bEstWindows7() && !bSansMaximum)
+        pInfo->ptMinTrackSize.x = nSommeSaturee(pclFenetre->nGetLargeurMin(), nMargeX);
       return 0;
     }
     const LONG_PTR nStyle = GetWindowLongPtrW(hFenetre, GWL_STYLE);
     if (!(nStyle & WS_MAXIMIZEBOX)) SetWindowLongPtrW(hFenetre, GWL_STYLE, nStyle | WS_MAXIMIZEBOX);
     const LRESULT nResultat = nDefaut(WM_GETMINMAXINFO, wParam, lParam);
     if (!(nStyle & WS_MAXIMIZEBOX)) SetWindowLongPtrW(hFenetre, GWL_STYLE, nStyle);
+    // Right to left, a maximised MDI child covers its client from the client's right side: it hides its frame
+    // beyond both sides of the client.
+    if (pclFenetre->Mdi().bFilleMdi() && pclFenetre->bDroiteAGauche()) {
+      RECT clientMDI{};
+      GetClientRect(GetParent(hFenetre), &clientMDI);
+      pInfo->ptMaxPosition.x = kDecalageFilleMDIDroiteAGauche;
+      pInfo->ptMaxSize.x = clientMDI.right + kElargissementFilleMDIDroiteAGauche;
+    }
     return nResultat;
   }
   const LRESULT nResultat = nDefaut(WM_GETMINMAXINFO, wParam, lParam);
@@ -393,43 +409,34 @@ LRESULT CCadreFenetre::OnSizing(WPARAM wParam, LPARAM lParam) {
   GetClientRect(hFenetre, &client);
   const LONG nMargeX = (fenetre.right - fenetre.left) - client.right;
   const LONG nMargeY = (fenetre.bottom - fenetre.top) - client.bottom;
-  pRect->right -= nMargeX;
-  pRect->bottom -= nMargeY;
-  const ox::ControlGeometry& geometrie = pclFenetre->Geometrie();
-  const int32_t nLargeurMax = pclFenetre->nDpiDepuis96(geometrie.nLargeurMax96);
-  const int32_t nHauteurMax = pclFenetre->nDpiDepuis96(geometrie.nHauteurMax96);
+  // The edges move by the margins and the limits in 64 bits: a raw maximum or a huge minimum saturates at the
+  // largest coordinate instead of wrapping round.
+  pRect->right = nSommeSaturee(pRect->right, -int64_t{nMargeX});
+  pRect->bottom = nSommeSaturee(pRect->bottom, -int64_t{nMargeY});
+  SIZE maximum{};
+  pclFenetre->GetTailleMax(maximum);
+  const int32_t nLargeurMax = maximum.cx;
+  const int32_t nHauteurMax = maximum.cy;
   const int32_t nLargeurMin = std::min(pclFenetre->nGetLargeurMin(), nLargeurMax);
   const int32_t nHauteurMin = std::min(pclFenetre->nGetHauteurMin(), nHauteurMax);
-  const LONG nLargeur = pRect->right - pRect->left;
-  const LONG nHauteur = pRect->bottom - pRect->top;
-  if (nLargeur > nLargeurMax) {
-    if (bBordDroit(wParam))
-      pRect->right = pRect->left + nLargeurMax;
+  // One direction: the far edge (right or bottom) moves when it is the one being dragged, else the near one.
+  const auto limite = [](LONG& nDebut, LONG& nFin, bool bFin, int32_t nMin, int32_t nMax) {
+    const int64_t nLongueur = int64_t{nFin} - nDebut;
+    const int32_t nLimite = nLongueur > nMax ? nMax : nMin;
+    if (nLongueur <= nMax && nLongueur >= nMin) return;
+    if (bFin)
+      nFin = nSommeSaturee(nDebut, nLimite);
     else
-      pRect->left = pRect->right - nLargeurMax;
-  } else if (nLargeur < nLargeurMin) {
-    if (bBordDroit(wParam))
-      pRect->right = pRect->left + nLargeurMin;
-    else
-      pRect->left = pRect->right - nLargeurMin;
-  }
-  if (nHauteur > nHauteurMax) {
-    if (bBordBas(wParam))
-      pRect->bottom = pRect->top + nHauteurMax;
-    else
-      pRect->top = pRect->bottom - nHauteurMax;
-  } else if (nHauteur < nHauteurMin) {
-    if (bBordBas(wParam))
-      pRect->bottom = pRect->top + nHauteurMin;
-    else
-      pRect->top = pRect->bottom - nHauteurMin;
-  }
-  pRect->right += nMargeX;
-  pRect->bottom += nMargeY;
+      nDebut = nSommeSaturee(nFin, -int64_t{nLimite});
+  };
+  limite(pRect->left, pRect->right, bBordDroit(wParam), nLargeurMin, nLargeurMax);
+  limite(pRect->top, pRect->bottom, bBordBas(wParam), nHauteurMin, nHauteurMax);
+  pRect->right = nSommeSaturee(pRect->right, nMargeX);
+  pRect->bottom = nSommeSaturee(pRect->bottom, nMargeY);
   // Enlarging past the end of the content brings back the content scrolled out before it.
   pclFenetre->AjusteDefilementRedimension(*pRect, static_cast<int32_t>(wParam));
-  const LONG nLargeurRect = pRect->right - pRect->left;
-  const LONG nHauteurRect = pRect->bottom - pRect->top;
+  const LONG nLargeurRect = nSommeSaturee(pRect->right, -int64_t{pRect->left});
+  const LONG nHauteurRect = nSommeSaturee(pRect->bottom, -int64_t{pRect->top});
   if (pclFenetre->bDroiteAGauche()) {
     pclFenetre->Invalide(nullptr, ox::kInvalidateErase);
     // On Windows XP, a layered window laid out right to left and sized from a left-hand edge is drawn from its right
@@ -439,8 +446,9 @@ LRESULT CCadreFenetre::OnSizing(WPARAM wParam, LPARAM lParam) {
         !bEstWindowsVista()) {
       if (EqualRect(pRect, &fenetre)) return 0;
       pRect->right = fenetre.right;
-      pRect->left = pRect->right - nLargeurRect;
-      SetWindowPos(hFenetre, nullptr, pRect->left, pRect->top, nLargeurRect + 1, nHauteurRect, kPlacementDirect);
+      pRect->left = nSommeSaturee(pRect->right, -int64_t{nLargeurRect});
+      SetWindowPos(hFenetre, nullptr, pRect->left, pRect->top, nSommeSaturee(nLargeurRect, 1), nHauteurRect,
+                   kPlacementDirect);
     }
   }
   // A popup that closes on deactivation and may be sized by its corner follows the mouse at once.
@@ -448,7 +456,8 @@ LRESULT CCadreFenetre::OnSizing(WPARAM wParam, LPARAM lParam) {
   if (cadre.bFermeSurDesactivation && !cadre.bListeDeroulante && cadre.bDimensionnementPopup &&
       wParam == WMSZ_BOTTOMRIGHT && (pclFenetre->Ouverture().nOptionsPopup & ox::kPopupAligneDroite)) {
     pclFenetre->Cadre().bTailleDirecte = 1;
-    SetWindowPos(hFenetre, nullptr, pRect->left, pRect->top, nLargeurRect + 1, nHauteurRect, kPlacementDirect);
+    SetWindowPos(hFenetre, nullptr, pRect->left, pRect->top, nSommeSaturee(nLargeurRect, 1), nHauteurRect,
+                 kPlacementDirect);
   } else {
     nDefaut(WM_SIZING, wParam, lParam);
   }

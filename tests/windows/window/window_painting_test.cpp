@@ -671,6 +671,71 @@ TEST_F(WindowFrameTest, AWindowWithoutMaximumSizeMayGrowWithoutLimit) {
   SendMessageW(window->hGetHwnd(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
   EXPECT_EQ(info.ptMaxTrackSize.x, ox::kNoMaximumLength);
   EXPECT_EQ(info.ptMaxTrackSize.y, window->nDpiDepuis96(400) + (outer.bottom - outer.top) - client.bottom);
+  // A maximum height alone is a maximum size: the minimum width holds from Windows 7 on.
+  window->Geometrie().nLargeurMin96 = 200;
+  SendMessageW(window->hGetHwnd(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  if (bEstWindows7())
+    EXPECT_EQ(info.ptMinTrackSize.x, window->nGetLargeurMin() + (outer.right - outer.left) - client.right);
+  // At another DPI than the standard one the raw maximum is still none, not a scaled length that overflowed.
+  window->Taille().nDpiX = window->Taille().nDpiY = 144;
+  window->Taille().bSuitDpiMoniteur = 1;
+  ASSERT_EQ(window->nDpiDepuis96(96), 144);
+  SendMessageW(window->hGetHwnd(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  EXPECT_EQ(info.ptMaxTrackSize.x, ox::kNoMaximumLength);
+  EXPECT_EQ(info.ptMaxTrackSize.y, 600 + (outer.bottom - outer.top) - client.bottom);
+}
+
+// An MDI child maximised right to left.
+class MdiChildFrameTest : public WindowTest {
+ protected:
+  // The system keeps bitmaps and regions for the process once a first MDI frame with a child was made.
+  static void SetUpTestSuite() {
+    WindowTest::SetUpTestSuite();
+    struct WarmUp : MdiChildFrameTest {
+      void TestBody() override {}
+    } warmUp;
+    CFenetre* child = warmUp.Child();
+    child->Cadre().bAgrandissementEnCours = 1;
+    MINMAXINFO info{};
+    SendMessageW(child->hGetHwnd(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    child->Cadre().bAgrandissementEnCours = 0;
+    warmUp.TearDown();
+  }
+  // A child of a new MDI frame, created as the library creates MDI children: with the frame's client as its parent.
+  CFenetre* Child() {
+    frame = Fenetre(480, 320);
+    frame->SetTypeMDI(static_cast<int32_t>(WindowKind::kMdiParent));
+    EXPECT_NE(frame->hGetClientMDI(), nullptr);
+    CObjet* objet = nullptr;
+    EXPECT_EQ(pclCreeChampParType(static_cast<int32_t>(ox::ControlType::Window), &objet), S_OK);
+    auto* child = dynamic_cast<CFenetre*>(objet);
+    fenetres.push_back(child);
+    child->Mdi().nTypeFenetre = static_cast<int32_t>(WindowKind::kMdiChild);
+    child->Mdi().pclFenetreParente = frame;
+    child->Mdi().pclPremierActif = frame;
+    child->bCreeEx(L"Child", WS_OVERLAPPEDWINDOW | WS_VISIBLE, frame->hGetClientMDI(), nullptr,
+                   GetModuleHandleW(nullptr), RECT{10, 10, 250, 170});
+    child->CreeVue();
+    return child;
+  }
+  CFenetre* frame = nullptr;
+};
+
+TEST_F(MdiChildFrameTest, MaximisedRightToLeftAChildHidesItsFrameBeyondBothSidesOfItsClient) {
+  CFenetre* child = Child();
+  RECT client{};
+  GetClientRect(frame->hGetClientMDI(), &client);
+  child->Cadre().bAgrandissementEnCours = 1;
+  MINMAXINFO info{};
+  SendMessageW(child->hGetHwnd(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  EXPECT_NE(info.ptMaxPosition.x, -3) << "left to right the system places it";
+  child->Cadre().nSensForce = 2;  // right to left
+  info = MINMAXINFO{};
+  SendMessageW(child->hGetHwnd(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  EXPECT_EQ(info.ptMaxPosition.x, -3);
+  EXPECT_EQ(info.ptMaxSize.x, client.right + 6);
+  child->Cadre().bAgrandissementEnCours = 0;
+  child->Cadre().nSensForce = 0;
 }
 
 TEST_F(WindowFrameTest, SizingBelowTheMinimumKeepsTheOppositeEdge) {
@@ -692,6 +757,37 @@ TEST_F(WindowFrameTest, SizingBelowTheMinimumKeepsTheOppositeEdge) {
   SendMessageW(hWnd, WM_SIZING, WMSZ_RIGHT, reinterpret_cast<LPARAM>(&rect));
   EXPECT_EQ(rect.left, 100);
   EXPECT_EQ(rect.right, 100 + minimum + marginX);
+}
+
+TEST_F(WindowFrameTest, SizingWithoutAMaximumStaysWithinTheCoordinates) {
+  const HWND hWnd = window->hGetHwnd();
+  RECT outer{}, client{};
+  GetWindowRect(hWnd, &outer);
+  GetClientRect(hWnd, &client);
+  const LONG marginX = (outer.right - outer.left) - client.right;
+  window->Geometrie().nLargeurMax96 = ox::kNoMaximumLength;
+  window->Geometrie().nHauteurMax96 = ox::kNoMaximumLength;
+  // A raw maximum is none at any DPI: a size above the minimum is left alone.
+  window->Taille().nDpiX = window->Taille().nDpiY = 144;
+  window->Taille().bSuitDpiMoniteur = 1;
+  RECT rect{100, 100, 900, 700};
+  SendMessageW(hWnd, WM_SIZING, WMSZ_BOTTOMRIGHT, reinterpret_cast<LPARAM>(&rect));
+  EXPECT_EQ(rect.left, 100);
+  EXPECT_EQ(rect.right, 900);
+  EXPECT_EQ(rect.bottom, 700);
+  // A minimum as wide as the largest length: the dragged edge stops at the last coordinate instead of wrapping round.
+  window->Taille().bSuitDpiMoniteur = 0;
+  window->Geometrie().nLargeurMin96 = ox::kNoMaximumLength;
+  ASSERT_EQ(window->nGetLargeurMin(), ox::kNoMaximumLength);
+  rect = RECT{100, 100, 150, 400};
+  SendMessageW(hWnd, WM_SIZING, WMSZ_RIGHT, reinterpret_cast<LPARAM>(&rect));
+  EXPECT_EQ(rect.left, 100);
+  EXPECT_EQ(rect.right, ox::kNoMaximumLength);
+  rect = RECT{100, 100, 150, 400};
+  SendMessageW(hWnd, WM_SIZING, WMSZ_LEFT, reinterpret_cast<LPARAM>(&rect));
+  EXPECT_EQ(rect.right, 150);
+  EXPECT_EQ(rect.left, int64_t{150} - marginX - ox::kNoMaximumLength);
+  window->Geometrie().nLargeurMin96 = 0;
 }
 
 TEST_F(WindowFrameTest, TheCloseMessageRunsTheClosingAndDestroysTheWindow) {
