@@ -1,8 +1,14 @@
-// The one way the library owns a kernel, GDI or COM resource: a move-only holder that frees it once.
+// The one way the library owns a kernel, GDI, USER or COM resource: a move-only holder that frees it once.
 //
 //   ox::KernelHandle event(CreateEventW(nullptr, TRUE, FALSE, nullptr));
 //   ox::GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(dc, 16, 16));
+//   ox::WindowDc screen(nullptr);  ox::MemoryDc memory(CreateCompatibleDC(screen.get()));
+//   const ox::ScopedSelect select(memory.get(), bitmap.get());
 //   ox::ComPtr<IStream> stream;  CreateStreamOnHGlobal(nullptr, TRUE, stream.put());
+//   const ox::ScopeExit unhook([&] { UnhookWindowsHookEx(hook); });
+//
+// Where ownership passes on (to the system, to another owner, to a caller), `release()` (`detach()` for a COM
+// reference) gives the resource up, and a comment there says who owns it now.
 #ifndef CORE_SYSTEM_OWNED_HANDLE_H_
 #define CORE_SYSTEM_OWNED_HANDLE_H_
 
@@ -86,6 +92,22 @@ struct NativeMenuTraits {
   static Type Invalid() { return nullptr; }
   static void Close(Type menu) { DestroyMenu(menu); }
 };
+// An icon or a cursor that was made or loaded unshared: a shared one (LR_SHARED) is the system's and never held.
+struct NativeIconTraits {
+  using Type = HICON;
+  static Type Invalid() { return nullptr; }
+  static void Close(Type icon) { DestroyIcon(icon); }
+};
+struct NativeCursorTraits {
+  using Type = HCURSOR;
+  static Type Invalid() { return nullptr; }
+  static void Close(Type cursor) { DestroyCursor(cursor); }
+};
+struct EnhancedMetafileTraits {
+  using Type = HENHMETAFILE;
+  static Type Invalid() { return nullptr; }
+  static void Close(Type metafile) { DeleteEnhMetaFile(metafile); }
+};
 
 using KernelHandle = Owned<KernelHandleTraits>;
 using FileHandle = Owned<FileHandleTraits>;
@@ -95,18 +117,99 @@ using MemoryDc = Owned<MemoryDcTraits>;
 using LoadedModule = Owned<ModuleTraits>;
 using GlobalMemory = Owned<GlobalMemoryTraits>;
 using NativeMenu = Owned<NativeMenuTraits>;
+using NativeIcon = Owned<NativeIconTraits>;
+using NativeCursor = Owned<NativeCursorTraits>;
+using EnhancedMetafile = Owned<EnhancedMetafileTraits>;
 
-// Selects an object into a device context for the guard's life.
+// A device context borrowed from a window, given back to it (ReleaseDC) by the holder's end. A null window
+// borrows the screen's.
+class WindowDc {
+ public:
+  WindowDc() = default;
+  // The window's client area (GetDC).
+  explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+  // Takes over a context already borrowed from the window (GetDCEx, or GetDC on another thread's behalf).
+  WindowDc(HWND window, HDC borrowed) : window_(window), dc_(borrowed) {}
+  // The whole window, frame included (GetWindowDC).
+  static WindowDc Whole(HWND window) { return WindowDc(window, GetWindowDC(window)); }
+
+  WindowDc(WindowDc&& other) noexcept
+      : window_(std::exchange(other.window_, nullptr)), dc_(std::exchange(other.dc_, nullptr)) {}
+  WindowDc& operator=(WindowDc&& other) noexcept {
+    if (this != &other) {
+      reset();
+      window_ = std::exchange(other.window_, nullptr);
+      dc_ = std::exchange(other.dc_, nullptr);
+    }
+    return *this;
+  }
+  WindowDc(const WindowDc&) = delete;
+  WindowDc& operator=(const WindowDc&) = delete;
+  ~WindowDc() { reset(); }
+
+  HDC get() const { return dc_; }
+  HWND window() const { return window_; }
+  explicit operator bool() const { return dc_ != nullptr; }
+  void reset() {
+    if (HDC old = std::exchange(dc_, nullptr)) ReleaseDC(window_, old);
+    window_ = nullptr;
+  }
+  // Hands the context over to whoever will give it back to `window()`.
+  HDC release() { return std::exchange(dc_, nullptr); }
+
+ private:
+  HWND window_ = nullptr;
+  HDC dc_ = nullptr;
+};
+
+// Selects an object into a device context for the guard's life; the previous one comes back at its end. A null
+// object selects nothing.
 class ScopedSelect {
  public:
-  ScopedSelect(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
-  ~ScopedSelect() { SelectObject(dc_, previous_); }
+  ScopedSelect(HDC dc, HGDIOBJ object) : dc_(dc), previous_(object ? SelectObject(dc, object) : nullptr) {}
+  ~ScopedSelect() {
+    if (previous_) SelectObject(dc_, previous_);
+  }
   ScopedSelect(const ScopedSelect&) = delete;
   ScopedSelect& operator=(const ScopedSelect&) = delete;
 
  private:
   HDC dc_;
   HGDIOBJ previous_;
+};
+
+// The whole state of a device context (objects, clip, modes, colours, origins), saved for the guard's life
+// (SaveDC) and restored at its end (RestoreDC).
+class ScopedDcState {
+ public:
+  explicit ScopedDcState(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
+  ~ScopedDcState() {
+    if (saved_ != 0) RestoreDC(dc_, saved_);
+  }
+  ScopedDcState(const ScopedDcState&) = delete;
+  ScopedDcState& operator=(const ScopedDcState&) = delete;
+
+ private:
+  HDC dc_;
+  int saved_;
+};
+
+// Runs an action at the end of the scope, for a pairing that has no holder of its own (a hook to unhook, a
+// count to give back). `release()` drops the action.
+template <typename Action>
+class ScopeExit {
+ public:
+  explicit ScopeExit(Action action) : action_(std::move(action)) {}
+  ~ScopeExit() {
+    if (active_) action_();
+  }
+  ScopeExit(const ScopeExit&) = delete;
+  ScopeExit& operator=(const ScopeExit&) = delete;
+  void release() { active_ = false; }
+
+ private:
+  Action action_;
+  bool active_ = true;
 };
 
 // One reference to a COM object.
@@ -116,6 +219,11 @@ class ComPtr {
   ComPtr() = default;
   // Takes over a reference the caller already holds.
   explicit ComPtr(T* adopted) : p_(adopted) {}
+  // Takes a reference of its own to an object that someone else holds.
+  static ComPtr Share(T* object) {
+    if (object) object->AddRef();
+    return ComPtr(object);
+  }
   ComPtr(const ComPtr& other) : p_(other.p_) {
     if (p_) p_->AddRef();
   }
