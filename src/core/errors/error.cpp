@@ -11,6 +11,7 @@
 
 #include "core/errors/error_definitions.h"
 #include "core/strings/wide_string.h"
+#include "core/system/owned_handle.h"
 #include "core/text/host_texts.h"
 
 namespace {
@@ -400,7 +401,8 @@ void CXError::LibereInfo(ox::ErrorInfoItem& item) {
       if (auto* object = static_cast<COXUnknown*>(PointerOf(item))) object->Release();
       break;
     case ItemKind::kComInterface:
-      if (auto* com = static_cast<IUnknown*>(PointerOf(item))) com->Release();
+      // The item's reference ends here.
+      ox::ComPtr<IUnknown>(static_cast<IUnknown*>(PointerOf(item))).reset();
       break;
     default:
       break;

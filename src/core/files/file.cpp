@@ -60,7 +60,7 @@ int32_t CFichier::nEchec(uint32_t message, bool erreurSysteme, Lignes lignes) {
   erreur.SetNiveau(ox::kErrorLevelFailure);
   erreur.FixeModule(&gstDescripteurModule, true);
   erreur.SetErreurSysteme(erreurSysteme ? int32_t(code) : 0);
-  CXError::AjouteDebug(&erreur, L"##(IXStream)-Handle=<%p>##", hFichier);
+  CXError::AjouteDebug(&erreur, L"##(IXStream)-Handle=<%p>##", hFichier.get());
   lignes();
   if (message != 0) CXError::SetMessage(&erreur, &gstDescripteurModule, message, pszNomAffiche());
   erreur.SetInfo(ox::kInfoFileName, pszNomAffiche());
@@ -101,15 +101,15 @@ OXBOOL CFichier::bOuvre(const wchar_t* name, DWORD access, DWORD share, DWORD di
     SetLastError(code);
     return 0;
   }
-  hFichier = handle;
+  hFichier.reset(handle);
   if (disposition == CREATE_ALWAYS && created) *created = 1;
   nPositionFichier = 0;
   return 1;
 }
 
 void CFichier::Ferme() {
-  if (hFichier == INVALID_HANDLE_VALUE || !CloseHandle(hFichier)) return;
-  hFichier = INVALID_HANDLE_VALUE;
+  if (!hFichier) return;
+  hFichier.reset();
   nPositionFichier = 0;
   nAccesFichier = 0;
   std::free(m_pszNomAffiche);
@@ -128,7 +128,7 @@ OXBOOL CFichier::bEcrit(const void* data, uint32_t count, uint32_t* written) {
     return 1;
   }
   DWORD ecrits = 0;
-  const BOOL ok = WriteFile(hFichier, data, count, &ecrits, nullptr);
+  const BOOL ok = WriteFile(hFichier.get(), data, count, &ecrits, nullptr);
   nPositionFichier += ecrits;
   if (written) *written = ecrits;
   if (ok && ecrits == count) return 1;
@@ -145,7 +145,7 @@ OXBOOL CFichier::bLit(void* buffer, uint32_t count, uint32_t* read) {
   BOOL ok = FALSE;
   for (;;) {
     DWORD lus = 0;
-    ok = ReadFile(hFichier, cible, reste, &lus, nullptr);
+    ok = ReadFile(hFichier.get(), cible, reste, &lus, nullptr);
     total += lus;
     if (ok) break;
     const DWORD code = GetLastError();
@@ -167,7 +167,7 @@ OXBOOL CFichier::bPositionne(int64_t distance, int32_t origin) {
   EffaceErreur();
   LONG haut = LONG(Haut(uint64_t(distance)));
   SetLastError(NO_ERROR);
-  const DWORD bas = SetFilePointer(hFichier, LONG(Bas(uint64_t(distance))), &haut, DWORD(origin));
+  const DWORD bas = SetFilePointer(hFichier.get(), LONG(Bas(uint64_t(distance))), &haut, DWORD(origin));
   if (bas == INVALID_SET_FILE_POINTER && GetLastError() != NO_ERROR) return nEchec(ox::kMessageSeekFailed);
   nPositionFichier = (uint64_t(uint32_t(haut)) << 32) | bas;
   return 1;
@@ -185,14 +185,14 @@ int64_t CFichier::nAllerALaFin() { return bPositionne(0, ox::kStreamFromEnd) ? i
 
 OXBOOL CFichier::bVideTampons() {
   EffaceErreur();
-  return FlushFileBuffers(hFichier) ? 1 : nEchec(ox::kMessageFlushFailed);
+  return FlushFileBuffers(hFichier.get()) ? 1 : nEchec(ox::kMessageFlushFailed);
 }
 
 OXBOOL CFichier::bTronque(int64_t position, int32_t fromEnd) {
   EffaceErreur();
   if (fromEnd != 0 && fromEnd != 1) return 0;
   if (!bPositionne(position, fromEnd == 0 ? ox::kStreamFromStart : ox::kStreamFromEnd)) return 0;
-  return SetEndOfFile(hFichier) ? 1 : nEchec(ox::kMessageTruncateFailed);
+  return SetEndOfFile(hFichier.get()) ? 1 : nEchec(ox::kMessageTruncateFailed);
 }
 
 OXBOOL CFichier::bAgrandit(int64_t count) {
@@ -207,7 +207,7 @@ OXBOOL CFichier::bPreAlloue(uint64_t countNonSigne) {
   if (!bTronque(count, 0)) return 0;
   if (count == 0) return 0;
   // Needs a privilege that callers seldom hold; the write below extends the file in any case.
-  SetFileValidData(hFichier, count);
+  SetFileValidData(hFichier.get(), count);
   const uint8_t zero = 0;
   return bEcritA(uint64_t(count - 1), &zero, 1, nullptr);
 }
@@ -251,11 +251,11 @@ OXBOOL CFichier::bAjouteDepuisFichier(const wchar_t* name, uint64_t offset, int6
 }
 
 OXBOOL CFichier::bVerrouillePlage(uint64_t offset, uint64_t length) {
-  return LockFile(hFichier, Bas(offset), Haut(offset), Bas(length), Haut(length));
+  return LockFile(hFichier.get(), Bas(offset), Haut(offset), Bas(length), Haut(length));
 }
 
 OXBOOL CFichier::bDeverrouillePlage(uint64_t offset, uint64_t length) {
-  return UnlockFile(hFichier, Bas(offset), Haut(offset), Bas(length), Haut(length));
+  return UnlockFile(hFichier.get(), Bas(offset), Haut(offset), Bas(length), Haut(length));
 }
 
 OXBOOL CFichier::bVerrouille(uint64_t offset, uint64_t length) {
@@ -274,10 +274,10 @@ OXBOOL CFichier::bVerrouilleTout(OXBOOL lock, OXBOOL exclusive) {
   OVERLAPPED debut{};
   const DWORD longueur = exclusive ? 2 : 1;
   if (!lock) {
-    UnlockFileEx(hFichier, 0, longueur, 0, &debut);
+    UnlockFileEx(hFichier.get(), 0, longueur, 0, &debut);
     return 1;
   }
-  if (LockFileEx(hFichier, exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0, 0, longueur, 0, &debut)) return 1;
+  if (LockFileEx(hFichier.get(), exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0, 0, longueur, 0, &debut)) return 1;
   return nEchec(ox::kMessageLockFailed);
 }
 
@@ -296,7 +296,7 @@ OXBOOL CFichier::bCheminReel(wchar_t* output) {
   if (!query) return 0;
   alignas(ULONG) uint8_t info[kTailleInfoNom + sizeof(wchar_t)] = {};
   BlocEtatIo etat{};
-  if (query(hFichier, &etat, info, kTailleInfoNom, kClasseNomFichier) < 0) return 0;
+  if (query(hFichier.get(), &etat, info, kTailleInfoNom, kClasseNomFichier) < 0) return 0;
   ULONG octets = 0;
   std::memcpy(&octets, info, sizeof octets);
   const wchar_t* nom = reinterpret_cast<const wchar_t*>(info + sizeof(ULONG));
@@ -305,7 +305,7 @@ OXBOOL CFichier::bCheminReel(wchar_t* output) {
   if (unites > unitesMax) unites = unitesMax;
 
   BY_HANDLE_FILE_INFORMATION fichier{};
-  if (!GetFileInformationByHandle(hFichier, &fichier)) return 0;
+  if (!GetFileInformationByHandle(hFichier.get(), &fichier)) return 0;
   wchar_t lecteurs[kTailleListeLecteurs + 1] = {};
   if (GetLogicalDriveStringsW(kTailleListeLecteurs, lecteurs) == 0) return 0;
   for (const wchar_t* racine = lecteurs; *racine; racine += wcslen(racine) + 1) {

@@ -10,6 +10,7 @@
 
 #include "core/files/byte_stream.h"
 #include "core/files/path.h"
+#include "core/system/owned_handle.h"
 
 class CChaine;
 
@@ -61,7 +62,7 @@ class CFichier : public CFluxCommun {
   OXBOOL OXTHISCALL bDeverrouillePlage(uint64_t offset, uint64_t length) override;
   const wchar_t* OXTHISCALL pszChemin() override { return clChemin.psz(); }
   uint64_t OXTHISCALL nPosition() override { return nPositionFichier; }
-  OXBOOL OXTHISCALL bEstOuvert() override { return hFichier != INVALID_HANDLE_VALUE; }
+  OXBOOL OXTHISCALL bEstOuvert() override { return bool(hFichier); }
   // The name shown in messages in place of the path; null shows the path again.
   void OXTHISCALL SetNomAffiche(const wchar_t* name) override;
   DWORD OXTHISCALL nAcces() override { return nAccesFichier; }
@@ -95,7 +96,7 @@ class CFichier : public CFluxCommun {
   bool bLitBloc();
 
   CChemin clChemin;
-  HANDLE hFichier = INVALID_HANDLE_VALUE;
+  ox::FileHandle hFichier;
   uint64_t nPositionFichier = 0;
   wchar_t* pLigne = nullptr;
   wchar_t* pLigneCourante = nullptr;

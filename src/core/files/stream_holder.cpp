@@ -6,6 +6,7 @@
 
 #include "core/files/block_copy.h"
 #include "core/files/file.h"
+#include "core/system/owned_handle.h"
 
 namespace {
 constexpr uint32_t kBlocCopie = 65'536;
@@ -14,8 +15,7 @@ void AjouteReferenceFlux(IXStream* flux) { InterlockedIncrement(reinterpret_cast
 
 class CAccesTamponFlux final : public IAccesTamponFlux {
  public:
-  explicit CAccesTamponFlux(CFluxIStream* adaptateur) : m_adaptateur(adaptateur) { m_adaptateur->AddRef(); }
-  ~CAccesTamponFlux() { m_adaptateur->Release(); }
+  explicit CAccesTamponFlux(CFluxIStream* adaptateur) : m_adaptateur(ox::ComPtr<CFluxIStream>::Share(adaptateur)) {}
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** objet) override {
     if (objet == nullptr) return E_POINTER;
@@ -57,7 +57,7 @@ class CAccesTamponFlux final : public IAccesTamponFlux {
 
  private:
   volatile LONG m_nRef = 0;
-  CFluxIStream* m_adaptateur;
+  ox::ComPtr<CFluxIStream> m_adaptateur;
 };
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "core/graphics/packed_dib.h"
 
+#include "core/system/owned_handle.h"
+
 namespace {
 constexpr WORD kPaletteBits = 8;
 constexpr WORD kSmallPaletteBits = 4;
@@ -41,16 +43,17 @@ HGLOBAL hDIBDepuisBitmap(HBITMAP bitmap, WORD nBitsParPixel) {
   entete.biBitCount = nBitsParPixel;
   entete.biCompression = BI_RGB;
 
-  HDC ecran = GetDC(nullptr);
-  HPALETTE palette = SelectPalette(ecran, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), FALSE);
-  RealizePalette(ecran);
+  const ox::WindowDc ecran(nullptr);
+  HPALETTE palette = SelectPalette(ecran.get(), static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), FALSE);
+  RealizePalette(ecran.get());
   const DWORD tableau = nTailleTableCouleurs(entete);
   HGLOBAL bloc = GlobalAlloc(GMEM_MOVEABLE, kTailleEnteteDIB + tableau);
   bool copie = false;
   if (bloc) {
     auto* tete = static_cast<BITMAPINFOHEADER*>(GlobalLock(bloc));
     *tete = entete;
-    GetDIBits(ecran, bitmap, 0, UINT(infos.bmHeight), nullptr, reinterpret_cast<BITMAPINFO*>(tete), DIB_RGB_COLORS);
+    GetDIBits(ecran.get(), bitmap, 0, UINT(infos.bmHeight), nullptr, reinterpret_cast<BITMAPINFO*>(tete),
+              DIB_RGB_COLORS);
     if (tete->biSizeImage == 0)
       tete->biSizeImage = DWORD(nPasLigneDIB(infos.bmWidth, nBitsParPixel)) * DWORD(infos.bmHeight);
     entete = *tete;
@@ -65,13 +68,12 @@ HGLOBAL hDIBDepuisBitmap(HBITMAP bitmap, WORD nBitsParPixel) {
       auto* bits = reinterpret_cast<uint8_t*>(tete2) + kTailleEnteteDIB + tableau;
       // Always through GetDIBits, even for a DIB section of the same depth: the section's own bits may run top
       // down, and the system does not always say so (its header can report a positive height).
-      copie = GetDIBits(ecran, bitmap, 0, UINT(infos.bmHeight), bits, reinterpret_cast<BITMAPINFO*>(tete2),
+      copie = GetDIBits(ecran.get(), bitmap, 0, UINT(infos.bmHeight), bits, reinterpret_cast<BITMAPINFO*>(tete2),
                         DIB_RGB_COLORS) != 0;
       GlobalUnlock(bloc);
     }
   }
-  SelectPalette(ecran, palette, FALSE);
-  ReleaseDC(nullptr, ecran);
+  SelectPalette(ecran.get(), palette, FALSE);
   if (bloc && !copie) {
     GlobalFree(bloc);
     bloc = nullptr;

@@ -40,15 +40,13 @@ int32_t nLibereSemaphore(HANDLE semaphore) {
 
 CThreadTravail::CThreadTravail(PFN_ROUTINE routine) : m_pfnRoutine(routine) {
   InitializeCriticalSection(&m_verrou);
-  nCreeSemaphore(&hSemaphoreReveil, 1);
-  nCreeSemaphore(&hSemaphoreTache, kMaximumTache);
+  nCreeSemaphore(hSemaphoreReveil.put(), 1);
+  nCreeSemaphore(hSemaphoreTache.put(), kMaximumTache);
 }
 
 CThreadTravail::~CThreadTravail() {
   Arrete();
   DeleteCriticalSection(&m_verrou);
-  if (hSemaphoreTache) CloseHandle(hSemaphoreTache);
-  if (hSemaphoreReveil) CloseHandle(hSemaphoreReveil);
 }
 
 void CThreadTravail::ModifieEtat(uint32_t aPoser, uint32_t aEnlever) {
@@ -79,7 +77,7 @@ void CThreadTravail::Reveille() {
   const Verrou verrou(m_verrou);
   if (m_nEtat & kEnAttente) {
     if (m_nEtat & kDemarrage) {
-      nLibereSemaphore(hSemaphoreReveil);
+      nLibereSemaphore(hSemaphoreReveil.get());
       m_nEtat &= ~kDemarrage;
     }
     m_nEtat &= ~kEnAttente;
@@ -128,8 +126,8 @@ int32_t CThreadTravail::nDemarre(int32_t parametre) {
     m_nEtat = kArret;
     return ox::kThreadNotCreated;
   }
-  // The runtime closes the thread when it ends; the record keeps no handle.
-  CloseHandle(reinterpret_cast<HANDLE>(cree));
+  // The record keeps no handle: the thread runs on once it is closed.
+  ox::KernelHandle(reinterpret_cast<HANDLE>(cree)).reset();
   verrou.Ouvre();
   Sleep(0);
   const bool enCours = bAttendDemarrage();
@@ -153,7 +151,7 @@ void CThreadTravail::Arrete() {
   m_nEtat |= kArret;
   verrou.Ouvre();
   Reveille();
-  if (hSemaphoreTache) nLibereSemaphore(hSemaphoreTache);
+  if (hSemaphoreTache) nLibereSemaphore(hSemaphoreTache.get());
   verrou.Ferme();
   attente.nAppels = 0;
   while (m_nEtat & kEnCours) {

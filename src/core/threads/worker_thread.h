@@ -8,6 +8,8 @@
 
 #include <stdint.h>
 
+#include "core/system/owned_handle.h"
+
 namespace ox {
 // Answers of nLibereSemaphore.
 enum SemaphoreResult : int32_t {
@@ -74,8 +76,8 @@ class CThreadTravail {
   uint32_t nEtat();
 
   int32_t nParametre = 0;
-  HANDLE hSemaphoreReveil = nullptr;
-  HANDLE hSemaphoreTache = nullptr;
+  ox::KernelHandle hSemaphoreReveil;
+  ox::KernelHandle hSemaphoreTache;
   int32_t nDelaiArret = 0;  // ms; 0 or less: no time-out
 
  private:

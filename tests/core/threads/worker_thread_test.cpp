@@ -15,7 +15,7 @@ std::atomic<int> gTours{0};
 void Boucle(CThreadTravail& thread) {
   thread.ModifieEtat(CThreadTravail::kEnCours, CThreadTravail::kDemarrage);
   while (!thread.bArretDemande()) {
-    WaitForSingleObject(thread.hSemaphoreTache, 5);
+    WaitForSingleObject(thread.hSemaphoreTache.get(), 5);
     ++gTours;
   }
   thread.ModifieEtat(CThreadTravail::kArret, CThreadTravail::kEnCours);
