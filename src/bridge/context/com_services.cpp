@@ -14,6 +14,7 @@
 #include "bridge/context/interface_slot_call.h"
 #include "bridge/vm/vm_string.h"
 #include "core/errors/error.h"
+#include "core/system/owned_handle.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ class CFiltreMessagesCOM final : public IMessageFilter {
     return PENDINGMSG_WAITDEFPROCESS;
   }
 
-  IMessageFilter* m_precedent = nullptr;
+  ox::ComPtr<IMessageFilter> m_precedent;
   // Set by the layered-window painting, and by the library's other calls of its own, for their time.
   int32_t bPeintureEnCours = 0;
 
@@ -108,7 +109,7 @@ bool CContexteApplication::bInitialiseCOM(CXError* pErreur, uint32_t nOptions) {
   if ((nOptions & kCOMFiltreMessages) && !pclFiltreMessagesCOM) {
     auto* filtre = new CFiltreMessagesCOM(*this);
     filtre->AddRef();
-    CoRegisterMessageFilter(filtre, &filtre->m_precedent);
+    CoRegisterMessageFilter(filtre, filtre->m_precedent.put());
     pclFiltreMessagesCOM = filtre;
   }
   return true;
@@ -117,11 +118,10 @@ bool CContexteApplication::bInitialiseCOM(CXError* pErreur, uint32_t nOptions) {
 void CContexteApplication::TermineCOM() {
   if (pclFiltreMessagesCOM) {
     auto* filtre = static_cast<CFiltreMessagesCOM*>(pclFiltreMessagesCOM);
-    IMessageFilter* remplace = nullptr;
-    CoRegisterMessageFilter(filtre->m_precedent, &remplace);
-    if (remplace) remplace->Release();
-    if (filtre->m_precedent) filtre->m_precedent->Release();
-    delete filtre;
+    ox::ComPtr<IMessageFilter> remplace;
+    CoRegisterMessageFilter(filtre->m_precedent.get(), remplace.put());
+    remplace.reset();
+    delete filtre;  // and with it the reference to the filter before it
     pclFiltreMessagesCOM = nullptr;
   }
   if (gbCOMInitialise) {

@@ -9,6 +9,7 @@
 #include "bridge/context/application_context.h"
 #include "bridge/context/context_errors.h"
 #include "bridge/context/open_window_services.h"
+#include "core/system/owned_handle.h"
 
 uint8_t nJeuCaracteresPolices = kJeuCaracteresPropre;
 uint32_t nPageCodeApplication = 0;
@@ -20,11 +21,8 @@ constexpr uint32_t kPageCodeUTF8 = 65001;
 constexpr uint8_t kJeuGB2312 = GB2312_CHARSET;
 
 int32_t nLitDPIEcran() {
-  const HWND bureau = GetDesktopWindow();
-  const HDC dc = GetDC(bureau);
-  const int32_t dpi = GetDeviceCaps(dc, LOGPIXELSX);
-  ReleaseDC(bureau, dc);
-  return dpi;
+  const ox::WindowDc bureau(GetDesktopWindow());
+  return GetDeviceCaps(bureau.get(), LOGPIXELSX);
 }
 
 // The code page of a GDI character set; 0 for the ANSI and default sets, which follow each window.

@@ -4,6 +4,10 @@
 
 #include <d3d9.h>
 
+#include <utility>
+
+#include "core/system/owned_handle.h"
+
 namespace {
 
 constexpr int32_t kNiveauNonEssaye = -1;
@@ -53,8 +57,8 @@ void LibereDirect3D() {
   if (gnUsages == 0) return;
   --gnUsages;
   if (gnUsages <= 0 && gpclDirect3D) {
-    gpclDirect3D->Release();
-    gpclDirect3D = nullptr;
+    // The last user's reference ends here.
+    ox::ComPtr<IDirect3D9>(std::exchange(gpclDirect3D, nullptr)).reset();
   }
 }
 

@@ -1,6 +1,7 @@
 #include "bridge/foundation/direct3d_textures.h"
 
 #include "bridge/direct3d/shared_direct3d.h"
+#include "core/system/owned_handle.h"
 
 namespace {
 constexpr DWORD kCreation = D3DCREATE_SOFTWARE_VERTEXPROCESSING | D3DCREATE_FPU_PRESERVE;
@@ -79,31 +80,27 @@ uint32_t nTailleTexture(uint32_t taille) {
 HRESULT nCreeTextureDepuisDC(IDirect3DDevice9* peripherique, HDC source, int largeur, int hauteur,
                              IDirect3DTexture9** texture) {
   UINT w = nTailleTexture(uint32_t(largeur)), h = nTailleTexture(uint32_t(hauteur));
-  IDirect3DTexture9* nouvelle = nullptr;
-  HRESULT resultat = peripherique->CreateTexture(w, h, 1, 0, D3DFMT_X8R8G8B8, D3DPOOL_MANAGED, &nouvelle, nullptr);
+  ox::ComPtr<IDirect3DTexture9> nouvelle;
+  HRESULT resultat = peripherique->CreateTexture(w, h, 1, 0, D3DFMT_X8R8G8B8, D3DPOOL_MANAGED, nouvelle.put(), nullptr);
   if (FAILED(resultat)) {
     w /= 2;
     h /= 2;
-    resultat = peripherique->CreateTexture(w, h, 1, 0, D3DFMT_X8R8G8B8, D3DPOOL_MANAGED, &nouvelle, nullptr);
+    resultat = peripherique->CreateTexture(w, h, 1, 0, D3DFMT_X8R8G8B8, D3DPOOL_MANAGED, nouvelle.put(), nullptr);
     if (FAILED(resultat)) return resultat;
   }
-  IDirect3DSurface9* surface = nullptr;
-  if (FAILED(nouvelle->GetSurfaceLevel(0, &surface)) || surface == nullptr) {
-    nouvelle->Release();
-    return -1;
-  }
+  ox::ComPtr<IDirect3DSurface9> surface;
+  if (FAILED(nouvelle->GetSurfaceLevel(0, surface.put())) || !surface) return -1;
   HDC dc = nullptr;
   resultat = surface->GetDC(&dc);
-  if (FAILED(resultat)) {
-    surface->Release();
-    nouvelle->Release();
-    return resultat;
+  if (FAILED(resultat)) return resultat;
+  {
+    const ox::ScopeExit rendu([&] { surface->ReleaseDC(dc); });
+    SetStretchBltMode(dc, HALFTONE);
+    StretchBlt(dc, 0, 0, int(w), int(h), source, 0, 0, largeur, hauteur, SRCCOPY);
   }
-  SetStretchBltMode(dc, HALFTONE);
-  StretchBlt(dc, 0, 0, int(w), int(h), source, 0, 0, largeur, hauteur, SRCCOPY);
-  surface->ReleaseDC(dc);
-  surface->Release();
+  surface.reset();
   nouvelle->PreLoad();
-  *texture = nouvelle;
+  // The caller owns the texture now.
+  *texture = nouvelle.detach();
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <wchar.h>
 
 #include "bridge/context/application_context.h"
+#include "core/system/owned_handle.h"
 #include "core/system/windows_version.h"
 
 namespace {
@@ -29,9 +30,8 @@ uint32_t nDoubleMot(const uint8_t* p) {
 
 // The colour depth that the screen shows: 16 or 8 bits when it has that many, 32 otherwise.
 int32_t nProfondeurCible() {
-  const HDC ecran = GetDC(nullptr);
-  const int bits = GetDeviceCaps(ecran, BITSPIXEL);
-  ReleaseDC(nullptr, ecran);
+  const ox::WindowDc ecran(nullptr);
+  const int bits = GetDeviceCaps(ecran.get(), BITSPIXEL);
   return bits == 16 ? 16 : bits == 8 ? 8 : 32;
 }
 
@@ -149,18 +149,18 @@ HANDLE CContexteApplication::nChargeCurseur(const wchar_t* pszFichier, int32_t n
   // TODO(dialogs): read through the host's file access (the given object, else the runtime interface) once it
   // exists; until then the file is read from the file system.
   const UINT mode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-  const HANDLE fichier =
-      CreateFileW(pszFichier, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ox::FileHandle fichier(
+      CreateFileW(pszFichier, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   SetErrorMode(mode);
-  if (fichier == INVALID_HANDLE_VALUE) return nullptr;
+  if (!fichier) return nullptr;
   LARGE_INTEGER taille = {};
   uint8_t* octets = nullptr;
   DWORD lus = 0;
-  const bool lu = GetFileSizeEx(fichier, &taille) && taille.QuadPart >= ox::kIconMinimumFileSize &&
+  const bool lu = GetFileSizeEx(fichier.get(), &taille) && taille.QuadPart >= ox::kIconMinimumFileSize &&
                   taille.QuadPart <= 0x7FFFFFFF && (octets = static_cast<uint8_t*>(malloc(taille.QuadPart))) &&
-                  ReadFile(fichier, octets, static_cast<DWORD>(taille.QuadPart), &lus, nullptr) &&
+                  ReadFile(fichier.get(), octets, static_cast<DWORD>(taille.QuadPart), &lus, nullptr) &&
                   lus == taille.QuadPart;
-  CloseHandle(fichier);
+  fichier.reset();
   if (!lu) {
     free(octets);
     return nullptr;

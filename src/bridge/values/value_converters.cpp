@@ -20,6 +20,7 @@
 #include "bridge/vm/vm_string_block.h"
 #include "bridge/vm/vm_string_buffer.h"
 #include "core/numbers/currency.h"
+#include "core/system/owned_handle.h"
 
 using ox::kResultNoValue;
 using ox::kResultNoView;
@@ -789,7 +790,7 @@ class CConvertisseurObjet : public CConvertisseurPointeur {
     if constexpr (eGenre == GenreObjet::kOX || eGenre == GenreObjet::kOXOuNul) {
       static_cast<COXUnknown*>(p)->Release();
     } else if constexpr (eGenre == GenreObjet::kCOM) {
-      static_cast<IUnknown*>(p)->Release();
+      ox::ComPtr<IUnknown>(static_cast<IUnknown*>(p)).reset();  // the value's reference ends here
     } else {
       static_cast<IObjetVM*>(p)->nLibereReference();
     }

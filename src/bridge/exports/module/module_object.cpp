@@ -22,6 +22,7 @@
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/strings/wide_string.h"
+#include "core/system/owned_handle.h"
 #include "draw/canvas/drawing_canvas.h"
 
 namespace {
@@ -186,8 +187,7 @@ OXBOOL CModuleOX::bOuvreTrace(DemandeTrace* pDemande, CXError* pErreur) {
   // The thread that the trace belongs to: the caller's when it names a live one.
   DWORD nThread = GetCurrentThreadId();
   if (pDemande->nThread != 0) {
-    if (HANDLE hThread = OpenThread(THREAD_ALL_ACCESS, FALSE, pDemande->nThread)) {
-      CloseHandle(hThread);
+    if (const ox::KernelHandle thread(OpenThread(THREAD_ALL_ACCESS, FALSE, pDemande->nThread)); thread) {
       nThread = pDemande->nThread;
     }
   }
