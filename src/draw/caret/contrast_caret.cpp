@@ -18,19 +18,16 @@ bool CCaretContraste::bFaibleContraste(uint32_t nCouleurFond) {
 void CCaretContraste::Applique(HWND hEdition, uint32_t nCouleurFond, int32_t nHauteurCaret) {
   if (!hEdition || !bFaibleContraste(nCouleurFond)) return;
   if (!m_bitmap.get()) {
-    HDC hdc = GetDC(hEdition);
+    const ox::WindowDc hdc(hEdition);
     if (!hdc) return;
     const int32_t nHauteur = nHauteurCaret > 0 ? nHauteurCaret : 1;
-    m_bitmap.reset(CreateCompatibleBitmap(hdc, ox::kContrastCaretWidth, nHauteur));
-    if (HDC memoire = CreateCompatibleDC(hdc); memoire && m_bitmap.get()) {
-      const HGDIOBJ ancien = SelectObject(memoire, m_bitmap.get());
+    m_bitmap.reset(CreateCompatibleBitmap(hdc.get(), ox::kContrastCaretWidth, nHauteur));
+    if (const ox::MemoryDc memoire{CreateCompatibleDC(hdc.get())}; memoire && m_bitmap.get()) {
+      const ox::ScopedSelect select(memoire.get(), m_bitmap.get());
       const RECT tout = {0, 0, ox::kContrastCaretWidth, nHauteur};
       const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(nCouleurRGB(nCouleurFond) ^ 0xFFFFFF));
-      FillRect(memoire, &tout, brosse.get());
-      SelectObject(memoire, ancien);
-      DeleteDC(memoire);
+      FillRect(memoire.get(), &tout, brosse.get());
     }
-    ReleaseDC(hEdition, hdc);
   }
   if (!m_bitmap.get()) return;
   HideCaret(hEdition);

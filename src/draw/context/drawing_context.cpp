@@ -170,10 +170,8 @@ int32_t CContexteDessin::nRestreintPolygone(const POINT* points, int32_t nombre)
   std::vector<POINT> copie(points, points + nombre);
   DecalePoints(copie.data(), nombre);
   const int32_t etat = SaveDC(hDC);
-  if (HRGN region = CreatePolygonRgn(copie.data(), nombre, kWindingFill)) {
-    ExtSelectClipRgn(hDC, region, RGN_AND);
-    DeleteObject(region);
-  }
+  if (const ox::GdiObject<HRGN> region{CreatePolygonRgn(copie.data(), nombre, kWindingFill)})
+    ExtSelectClipRgn(hDC, region.get(), RGN_AND);
   return etat;
 }
 
@@ -181,10 +179,9 @@ int32_t CContexteDessin::nRestreintRectArrondi(const RECT& rect, int32_t rayon) 
   RECT decale = rect;
   DecaleRect(decale);
   const int32_t etat = SaveDC(hDC);
-  if (HRGN region = CreateRoundRectRgn(decale.left, decale.top, decale.right, decale.bottom, rayon, rayon)) {
-    ExtSelectClipRgn(hDC, region, RGN_AND);
-    DeleteObject(region);
-  }
+  if (const ox::GdiObject<HRGN> region{
+          CreateRoundRectRgn(decale.left, decale.top, decale.right, decale.bottom, rayon, rayon)})
+    ExtSelectClipRgn(hDC, region.get(), RGN_AND);
   return etat;
 }
 
@@ -204,9 +201,7 @@ void CContexteDessin::RemplitRect(const RECT& rect, uint32_t couleur) {
   DecaleRect(decale);
   if (hDC) {
     const uint32_t rgb = nCouleurRGB(couleur) | ((couleur >> 24) == 0 ? ox::gnDrapeauPalette : 0);
-    HBRUSH brosse = CreateSolidBrush(rgb);
-    FillRect(hDC, &decale, brosse);
-    DeleteObject(brosse);
+    FillRect(hDC, &decale, ox::GdiObject<HBRUSH>(CreateSolidBrush(rgb)).get());
     return;
   }
   if (IPeintre* peintre = pclGetPeintre()) {
@@ -216,10 +211,9 @@ void CContexteDessin::RemplitRect(const RECT& rect, uint32_t couleur) {
   }
 }
 
-CContexteDessinEcran::CContexteDessinEcran() { hDC = GetWindowDC(GetDesktopWindow()); }
+CContexteDessinEcran::CContexteDessinEcran() : m_ecran(ox::WindowDc::Whole(GetDesktopWindow())) { hDC = m_ecran.get(); }
 
 CContexteDessinEcran::~CContexteDessinEcran() {
-  if (hDC) ReleaseDC(GetDesktopWindow(), hDC);
   hDC = nullptr;
   LiberePeintre();
 }
@@ -228,12 +222,11 @@ CContexteMesureEcran::CContexteMesureEcran() {
   CContexteApplication* pclContexte = gpclContexteApplication;
   if (pclContexte && GetCurrentThreadId() == pclContexte->nThreadPrincipal) hDC = pclContexte->hGetDCEcran();
   if (hDC) return;
-  hDC = GetWindowDC(GetDesktopWindow());
-  m_bPropre = true;
+  m_propre = ox::WindowDc::Whole(GetDesktopWindow());
+  hDC = m_propre.get();
 }
 
 CContexteMesureEcran::~CContexteMesureEcran() {
-  if (m_bPropre && hDC) ReleaseDC(GetDesktopWindow(), hDC);
   hDC = nullptr;
   LiberePeintre();
 }

@@ -8,6 +8,8 @@
 
 #include <stdint.h>
 
+#include "core/system/owned_handle.h"
+
 class IPeintre;
 
 namespace ox {
@@ -87,6 +89,9 @@ class CContexteDessinEcran : public CContexteDessin {
  public:
   CContexteDessinEcran();
   ~CContexteDessinEcran() override;
+
+ private:
+  ox::WindowDc m_ecran;
 };
 
 // A context on the screen to measure text on: the application's kept screen context when the caller runs on the
@@ -98,7 +103,7 @@ class CContexteMesureEcran : public CContexteDessin {
   ~CContexteMesureEcran() override;
 
  private:
-  bool m_bPropre = false;
+  ox::WindowDc m_propre;  // none while the application's is used
 };
 
 // A copy of a context whose device-context window origin is at 0,0 for its lifetime; the caller's origin is

@@ -164,12 +164,8 @@ bool CSourceDonnees::bRendDonnees(const FORMATETC& format, STGMEDIUM* pSupport) 
 bool CSourceDonnees::bRecoitDonnees(const FORMATETC&, STGMEDIUM*, BOOL) { return false; }
 
 CEnumFormats::CEnumFormats(CSourceDonnees* pclDonnees, ULONG nPosition)
-    : m_nPosition(nPosition), m_pclDonnees(pclDonnees) {
-  // The enumerator may outlive its creator's reference: it keeps the data object alive.
-  m_pclDonnees->AddRef();
-}
-
-CEnumFormats::~CEnumFormats() { m_pclDonnees->Release(); }
+    // The enumerator may outlive its creator's reference: it keeps the data object alive.
+    : m_nPosition(nPosition), m_pclDonnees(ox::ComPtr<CSourceDonnees>::Share(pclDonnees)) {}
 
 HRESULT CEnumFormats::QueryInterface(REFIID iid, void** ppObjet) {
   return ox::nRepondInterface(static_cast<IEnumFORMATETC*>(this), iid, IID_IEnumFORMATETC, ppObjet);
@@ -211,7 +207,7 @@ HRESULT CEnumFormats::Reset() {
 
 HRESULT CEnumFormats::Clone(IEnumFORMATETC** ppEnum) {
   if (!ppEnum) return E_POINTER;
-  auto* pclEnum = new CEnumFormats(m_pclDonnees, m_nPosition);
+  auto* pclEnum = new CEnumFormats(m_pclDonnees.get(), m_nPosition);
   pclEnum->AddRef();
   *ppEnum = pclEnum;
   return S_OK;

@@ -10,6 +10,8 @@
 
 #include <stdint.h>
 
+#include "core/system/owned_handle.h"
+
 // One offered format: a medium of tymed 0 is rendered on request.
 struct EntreeCacheDonnees {
   FORMATETC format;
@@ -79,7 +81,7 @@ class CEnumFormats : public IEnumFORMATETC {
   CEnumFormats(CSourceDonnees* pclDonnees, ULONG nPosition);
   CEnumFormats(const CEnumFormats&) = delete;
   CEnumFormats& operator=(const CEnumFormats&) = delete;
-  virtual ~CEnumFormats();
+  virtual ~CEnumFormats() = default;
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppObjet) override;
   ULONG STDMETHODCALLTYPE AddRef() override;
@@ -93,7 +95,7 @@ class CEnumFormats : public IEnumFORMATETC {
  private:
   LONG m_nReferences = 0;
   ULONG m_nPosition;
-  CSourceDonnees* m_pclDonnees;
+  ox::ComPtr<CSourceDonnees> m_pclDonnees;
 };
 
 // A copy of the global memory block: into the destination when it is large enough (else null, nothing copied),

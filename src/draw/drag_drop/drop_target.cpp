@@ -1,5 +1,6 @@
 #include "draw/drag_drop/drop_target.h"
 #include "core/system/clock.h"
+#include "core/system/owned_handle.h"
 #include "draw/drag_drop/com_answers.h"
 #include "draw/drag_drop/drag_control.h"
 #include "draw/drag_drop/drag_source.h"
@@ -15,9 +16,7 @@ constexpr int32_t kTypeTableHierarchique = 35;
 
 CCibleDeposer::CCibleDeposer(ox::DragDropControl* pclChamp) : m_pclChamp(pclChamp) { InitGlisserDeposer(); }
 
-CCibleDeposer::~CCibleDeposer() {
-  if (m_pclDonnees) m_pclDonnees->Release();
-}
+CCibleDeposer::~CCibleDeposer() = default;
 
 HRESULT CCibleDeposer::QueryInterface(REFIID iid, void** ppObjet) {
   return ox::nRepondInterface(static_cast<IDropTarget*>(this), iid, IID_IDropTarget, ppObjet);
@@ -47,9 +46,7 @@ void CCibleDeposer::RemetDefilement() {
 
 HRESULT CCibleDeposer::DragEnter(IDataObject* pclDonnees, DWORD nTouches, POINTL point, DWORD* pnEffet) {
   if (!pnEffet) return E_INVALIDARG;
-  if (pclDonnees) pclDonnees->AddRef();
-  if (m_pclDonnees) m_pclDonnees->Release();
-  m_pclDonnees = pclDonnees;
+  m_pclDonnees = ox::ComPtr<IDataObject>::Share(pclDonnees);
   RemetDefilement();
   m_dernierPoint = PointClient(point);
   DessineRetour(m_dernierPoint);
@@ -61,7 +58,7 @@ HRESULT CCibleDeposer::DragOver(DWORD nTouches, POINTL point, DWORD* pnEffet) {
   if (!pnEffet) return E_INVALIDARG;
   if (!m_pclDonnees) return S_OK;
   const POINT client = PointClient(point);
-  DWORD nEffet = nFiltreEffet(nOnDragOver(m_pclDonnees, nTouches, client), *pnEffet);
+  DWORD nEffet = nFiltreEffet(nOnDragOver(m_pclDonnees.get(), nTouches, client), *pnEffet);
   if (bOnDragScroll(client)) {
     const uint64_t nMaintenant = ox::Horloge().TickCount();
     if (!m_nDernierPas) {
@@ -87,10 +84,7 @@ HRESULT CCibleDeposer::DragLeave() {
   RemetDefilement();
   DessineRetour(m_dernierPoint);
   OnDragLeave();
-  if (IDataObject* pclDonnees = m_pclDonnees) {
-    m_pclDonnees = nullptr;
-    pclDonnees->Release();
-  }
+  m_pclDonnees.reset();
   return S_OK;
 }
 
@@ -99,17 +93,13 @@ HRESULT CCibleDeposer::Drop(IDataObject* pclDonnees, DWORD nTouches, POINTL poin
   if (!m_pclDonnees) return E_FAIL;
   DessineRetour(m_dernierPoint);
   // The drop's code may revoke the target: it lives until the end of the step.
-  AddRef();
+  const auto vivant = ox::ComPtr<IDropTarget>::Share(this);
   const POINT client = PointClient(point);
-  IDataObject* pclDonneesDepot = pclDonnees ? pclDonnees : m_pclDonnees;
+  IDataObject* pclDonneesDepot = pclDonnees ? pclDonnees : m_pclDonnees.get();
   DWORD nEffet = nFiltreEffet(nOnDragOver(pclDonneesDepot, nTouches, client), *pnEffet);
   if (nEffet != DROPEFFECT_NONE && !nOnDrop(pclDonneesDepot, nEffet, client)) nEffet = DROPEFFECT_NONE;
-  if (IDataObject* pclTenues = m_pclDonnees) {
-    m_pclDonnees = nullptr;
-    pclTenues->Release();
-  }
+  m_pclDonnees.reset();
   *pnEffet = nEffet;
-  Release();
   return S_OK;
 }
 
@@ -210,18 +200,16 @@ void CCibleDeposer::DessineRetourDC(HDC, POINT) {}
 void CCibleDeposer::DessineRetour(POINT point) {
   HWND hWnd = hFenetre();
   if (!hWnd) return;
-  HDC hdc = GetDC(hWnd);
+  const ox::WindowDc hdc(hWnd);
   if (!hdc) return;
-  const int nAncien = SetROP2(hdc, R2_NOT);
+  const int nAncien = SetROP2(hdc.get(), R2_NOT);
   RECT client;
   GetClientRect(hWnd, &client);
-  HRGN hRegion = CreateRectRgnIndirect(&client);
-  SelectClipRgn(hdc, hRegion);
-  DessineRetourDC(hdc, point);
-  SetROP2(hdc, nAncien);
-  SelectClipRgn(hdc, nullptr);
-  if (hRegion) DeleteObject(hRegion);
-  ReleaseDC(hWnd, hdc);
+  const ox::GdiObject<HRGN> region(CreateRectRgnIndirect(&client));
+  SelectClipRgn(hdc.get(), region.get());
+  DessineRetourDC(hdc.get(), point);
+  SetROP2(hdc.get(), nAncien);
+  SelectClipRgn(hdc.get(), nullptr);
 }
 
 bool CCibleDeposer::bEnregistre() {

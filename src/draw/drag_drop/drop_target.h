@@ -11,6 +11,8 @@
 
 #include <stdint.h>
 
+#include "core/system/owned_handle.h"
+
 namespace ox {
 class DragDropControl;
 // The bands of the edge test.
@@ -52,7 +54,7 @@ class CCibleDeposer : public IDropTarget {
 
   void DessineRetour(POINT point);
   uint32_t nGetBords() const { return m_nBords; }
-  IDataObject* pclGetDonnees() const { return m_pclDonnees; }
+  IDataObject* pclGetDonnees() const { return m_pclDonnees.get(); }
   const POINT& GetDernierPoint() const { return m_dernierPoint; }
 
  private:
@@ -62,7 +64,7 @@ class CCibleDeposer : public IDropTarget {
 
   ox::DragDropControl* m_pclChamp;
   LONG m_nReferences = 1;
-  IDataObject* m_pclDonnees = nullptr;
+  ox::ComPtr<IDataObject> m_pclDonnees;
   POINT m_dernierPoint = {};
   uint32_t m_nBords = 0;
   uint64_t m_nDernierPas = 0;      // the time of the last scroll step; 0 outside the band

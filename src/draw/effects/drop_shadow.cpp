@@ -27,21 +27,16 @@ constexpr int32_t kRectRightRoom = 7, kRectSecondRightRoom = 8, kRectSecondBotto
 class Memoire {
  public:
   Memoire(HDC reference, int32_t largeur, int32_t hauteur)
-      : dc(CreateCompatibleDC(reference)), bitmap(hCreeBitmapTravail(reference, largeur, hauteur)) {
-    if (dc && bitmap) m_ancien = SelectObject(dc, bitmap);
-  }
-  Memoire(const Memoire&) = delete;
-  Memoire& operator=(const Memoire&) = delete;
-  ~Memoire() {
-    if (dc) SelectObject(dc, m_ancien), DeleteDC(dc);
-    if (bitmap) DeleteObject(bitmap);
-  }
-  bool bValide() const { return dc && bitmap; }
-  HDC dc;
-  HBITMAP bitmap;
+      : m_dc(CreateCompatibleDC(reference)),
+        m_bitmap(hCreeBitmapTravail(reference, largeur, hauteur)),
+        m_selection(m_dc.get(), m_dc ? m_bitmap.get() : nullptr) {}
+  bool bValide() const { return m_dc && m_bitmap; }
+  HDC hDC() const { return m_dc.get(); }
 
  private:
-  HGDIOBJ m_ancien = nullptr;
+  ox::MemoryDc m_dc;
+  ox::GdiObject<HBITMAP> m_bitmap;
+  ox::ScopedSelect m_selection;
 };
 }  // namespace
 
@@ -51,13 +46,9 @@ COmbrePortee::~COmbrePortee() {
 }
 
 void COmbrePortee::Invalide() {
-  if (m_cache) {
-    SelectObject(m_cache, m_ancienCache);
-    DeleteDC(m_cache);
-  }
-  if (m_bitmapCache) DeleteObject(m_bitmapCache);
-  m_cache = nullptr;
-  m_bitmapCache = nullptr;
+  if (m_cache) SelectObject(m_cache.get(), m_ancienCache);
+  m_cache.reset();
+  m_bitmapCache.reset();
 }
 
 void COmbrePortee::SetDecalage(int32_t x, int32_t y) {
@@ -91,18 +82,18 @@ void COmbrePortee::Lit(CFluxMemoire& flux) {
 void COmbrePortee::Affiche(HDC dc, int32_t x, int32_t y) {
   if (nLargeur <= 0 || nHauteur <= 0) return;
   if (m_cache) {
-    BitBlt(dc, x, y, nLargeur, nHauteur, m_cache, 0, 0, SRCCOPY);
+    BitBlt(dc, x, y, nLargeur, nHauteur, m_cache.get(), 0, 0, SRCCOPY);
     return;
   }
   Dessine(dc, x, y);
-  m_cache = CreateCompatibleDC(dc);
-  m_bitmapCache = m_cache ? CreateCompatibleBitmap(dc, nLargeur, nHauteur) : nullptr;
+  m_cache.reset(CreateCompatibleDC(dc));
+  m_bitmapCache.reset(m_cache ? CreateCompatibleBitmap(dc, nLargeur, nHauteur) : nullptr);
   if (!m_bitmapCache) {
     Invalide();
     return;
   }
-  m_ancienCache = SelectObject(m_cache, m_bitmapCache);
-  BitBlt(m_cache, 0, 0, nLargeur, nHauteur, dc, x, y, SRCCOPY);
+  m_ancienCache = SelectObject(m_cache.get(), m_bitmapCache.get());
+  BitBlt(m_cache.get(), 0, 0, nLargeur, nHauteur, dc, x, y, SRCCOPY);
 }
 
 void COmbrePortee::Dessine(HDC dc, int32_t x, int32_t y) {
@@ -118,54 +109,50 @@ void COmbrePortee::Dessine(HDC dc, int32_t x, int32_t y) {
   {
     Memoire silhouette(dc, nLargeur, nHauteur);
     if (!silhouette.bValide()) return;
-    HBRUSH magenta = CreateSolidBrush(ox::kTransparentKey);
     const RECT tout{0, 0, nLargeur, nHauteur};
-    FillRect(silhouette.dc, &tout, magenta);
-    DeleteObject(magenta);
-    DessineContenu(silhouette.dc, 0, 0, true);
-    masque = new CMasqueTransparence(silhouette.dc, RECT{0, 0, W, H});
+    FillRect(silhouette.hDC(), &tout, ox::GdiObject<HBRUSH>(CreateSolidBrush(ox::kTransparentKey)).get());
+    DessineContenu(silhouette.hDC(), 0, 0, true);
+    masque = new CMasqueTransparence(silhouette.hDC(), RECT{0, 0, W, H});
   }
 
   const DWORD disposition = GetLayout(dc);
   if (disposition) SetLayout(dc, 0);
 
   Memoire m(dc, 1, 1);
-  HBITMAP a = hCreeBitmapTravail(dc, W + 2 * h, H + 2 * h);
-  HBITMAP b = hCreeBitmapTravail(dc, W, H);
-  HGDIOBJ ancien = SelectObject(m.dc, a);
-  PatBlt(m.dc, 0, 0, W + 2 * h, H + 2 * h, kWhiteness);
-  BitBlt(m.dc, h, h, W, H, masque->hDCMasque, 0, 0, SRCCOPY);
-  SelectObject(m.dc, ancien);
+  const ox::GdiObject<HBITMAP> a(hCreeBitmapTravail(dc, W + 2 * h, H + 2 * h));
+  const ox::GdiObject<HBITMAP> b(hCreeBitmapTravail(dc, W, H));
+  {
+    const ox::ScopedSelect select(m.hDC(), a.get());
+    PatBlt(m.hDC(), 0, 0, W + 2 * h, H + 2 * h, kWhiteness);
+    BitBlt(m.hDC(), h, h, W, H, masque->hDCMasque.get(), 0, 0, SRCCOPY);
+  }
 
-  HGLOBAL dibA = hBitmapVersDIB(a);
-  HGLOBAL dibB = hBitmapVersDIB(b);
+  HGLOBAL dibA = hBitmapVersDIB(a.get());
+  HGLOBAL dibB = hBitmapVersDIB(b.get());
   FloutageBoite(dibA, dibB, W, H, nTailleFlou);
 
   // The background under the shadow, darkened through the soft silhouette.
-  ancien = SelectObject(m.dc, b);
-  BitBlt(m.dc, 0, 0, W, H, dc, x + ox, y + nDecalageY, SRCCOPY);
-  SelectObject(m.dc, ancien);
-  HGLOBAL fond = hBitmapVersDIB(b);
+  {
+    const ox::ScopedSelect select(m.hDC(), b.get());
+    BitBlt(m.hDC(), 0, 0, W, H, dc, x + ox, y + nDecalageY, SRCCOPY);
+  }
+  HGLOBAL fond = hBitmapVersDIB(b.get());
   AssombritParMasque(fond, dibB, RECT{0, 0, W, H}, nIntensite);
 
-  HBITMAP c = nullptr;
+  ox::GdiObject<HBITMAP> c;
   if (fond) {
     auto* info = static_cast<BITMAPINFOHEADER*>(GlobalLock(fond));
     const uint8_t* bits = reinterpret_cast<const uint8_t*>(info) + info->biSize + nTailleTableCouleurs(*info);
-    c = CreateDIBitmap(dc, info, CBM_INIT, bits, reinterpret_cast<BITMAPINFO*>(info), DIB_RGB_COLORS);
+    c.reset(CreateDIBitmap(dc, info, CBM_INIT, bits, reinterpret_cast<BITMAPINFO*>(info), DIB_RGB_COLORS));
     GlobalUnlock(fond);
   }
   if (disposition) SetLayout(dc, disposition == LAYOUT_RTL ? kLayoutRtlPreserved : disposition);
   if (c) {
-    ancien = SelectObject(m.dc, c);
-    BitBlt(dc, x + ox, y + nDecalageY, W, H, m.dc, 0, 0, SRCCOPY);
-    SelectObject(m.dc, ancien);
-    DeleteObject(c);
+    const ox::ScopedSelect select(m.hDC(), c.get());
+    BitBlt(dc, x + ox, y + nDecalageY, W, H, m.hDC(), 0, 0, SRCCOPY);
   }
   DessineContenu(dc, x, y, false);
 
-  DeleteObject(a);
-  DeleteObject(b);
   for (HGLOBAL bloc : {dibA, dibB, fond})
     if (bloc) GlobalFree(bloc);
   delete masque;

@@ -8,6 +8,7 @@
 #include <stdint.h>
 
 #include "core/strings/wide_string.h"
+#include "core/system/owned_handle.h"
 
 class CFluxMemoire;
 class CMasqueTransparence;
@@ -64,8 +65,8 @@ class COmbrePortee {
  private:
   void Dessine(HDC dc, int32_t x, int32_t y);
 
-  HDC m_cache = nullptr;
-  HBITMAP m_bitmapCache = nullptr;
+  ox::MemoryDc m_cache;
+  ox::GdiObject<HBITMAP> m_bitmapCache;
   HGDIOBJ m_ancienCache = nullptr;
   int32_t m_references = 1;
   IOmbre* m_interface = nullptr;

@@ -3,6 +3,7 @@
 #include "bridge/context/application_context.h"
 #include "core/colours/colour.h"
 #include "core/graphics/blending.h"
+#include "core/system/owned_handle.h"
 #include "core/system/remote_session.h"
 #include "core/system/windows_version.h"
 #include "draw/context/drawing_context.h"
@@ -43,19 +44,22 @@ HBITMAP hCreeBitmapTravail(HDC reference, int32_t largeur, int32_t hauteur) {
   return hCreeDIBSection(reference, largeur, -hauteur, kTrueColourBits, nullptr);
 }
 
+namespace {
+// Ends a memory context that a buffer made: its first bitmap back in, then the buffer's bitmap and the context
+// freed.
+void LibereContexteMemoire(HDC dc, HGDIOBJ ancien, HBITMAP bitmap) {
+  const ox::MemoryDc contexte(dc);
+  const ox::GdiObject<HBITMAP> image(bitmap);
+  SelectObject(dc, ancien);
+}
+}  // namespace
+
 CDCMemoire::~CDCMemoire() {
-  if (!hDC) return;
-  SelectObject(hDC, hAncien);
-  if (hBitmap) DeleteObject(hBitmap);
-  DeleteDC(hDC);
+  if (hDC) LibereContexteMemoire(hDC, hAncien, hBitmap);
 }
 
 void CDCMemoire::Libere() {
-  if (hDC) {
-    SelectObject(hDC, hAncien);
-    if (hBitmap) DeleteObject(hBitmap);
-    DeleteDC(hDC);
-  }
+  if (hDC) LibereContexteMemoire(hDC, hAncien, hBitmap);
   hDC = nullptr;
   hBitmap = nullptr;
   hAncien = nullptr;
@@ -113,26 +117,25 @@ CDoubleTampon::CDoubleTampon(CContexteDessin contexte, const RECT& r) : hCible(c
 void CDoubleTampon::Cree() {
   const int32_t largeur = nLargeur(), hauteur = nHauteur();
   if (largeur <= 0 || hauteur <= 0 || !hCible) return;
-  hDC = CreateCompatibleDC(hCible);
-  if (!hDC) return;
+  ox::MemoryDc dc(CreateCompatibleDC(hCible));
+  if (!dc) return;
   if (bSessionDistante()) {
     hBitmap = hCreeDIBSection(hCible, largeur, hauteur, kTrueColourBits, nullptr);
   } else if (ox::gnDrapeauPalette) {
     HPALETTE palette = static_cast<HPALETTE>(GetCurrentObject(hCible, OBJ_PAL));
-    hAnciennePalette = SelectPalette(hDC, palette, FALSE);
-    RealizePalette(hDC);
+    hAnciennePalette = SelectPalette(dc.get(), palette, FALSE);
+    RealizePalette(dc.get());
     hBitmap = hCreeDIBPalette(hCible, palette, largeur, hauteur);
   } else {
     hBitmap = hCreeDIBSection(hCible, largeur, hauteur, uint16_t(nProfondeur(hCible)), nullptr);
     if (!hBitmap) hBitmap = CreateCompatibleBitmap(hCible, largeur, hauteur);
   }
   if (!hBitmap) {
-    if (hAnciennePalette) SelectPalette(hDC, hAnciennePalette, FALSE);
+    if (hAnciennePalette) SelectPalette(dc.get(), hAnciennePalette, FALSE);
     hAnciennePalette = nullptr;
-    DeleteDC(hDC);
-    hDC = nullptr;
     return;
   }
+  hDC = dc.release();  // the buffer's now, until its end
   hAncien = SelectObject(hDC, hBitmap);
   if (bOrigine) {
     if (rect.top == 0 && nGetLayoutDC(hDC)) SetWindowOrgEx(hDC, rect.left, 1, nullptr);
@@ -146,9 +149,7 @@ void CDoubleTampon::Cree() {
 CDoubleTampon::~CDoubleTampon() {
   if (!hDC) return;
   if (hAnciennePalette) SelectPalette(hDC, hAnciennePalette, FALSE);
-  SelectObject(hDC, hAncien);
-  DeleteDC(hDC);
-  DeleteObject(hBitmap);
+  LibereContexteMemoire(hDC, hAncien, hBitmap);
 }
 
 void CDoubleTampon::CopieDepuisCible(int32_t /*inutilise*/) {
@@ -191,9 +192,7 @@ void CDoubleTampon::RestitueTeinte(uint32_t couleur, int32_t pourcentage) {
   CDoubleTampon teinte(hDC, nLargeur(), nHauteur());
   HDC fond = teinte.hDC ? teinte.hDC : hDC;
   const RECT tout{0, 0, nLargeur(), nHauteur()};
-  HBRUSH brosse = hCreeBrosse(couleur);
-  FillRect(fond, &tout, brosse);
-  DeleteObject(brosse);
+  FillRect(fond, &tout, ox::GdiObject<HBRUSH>(hCreeBrosse(couleur)).get());
   const bool melange = bAlphaBlend(fond, 0, 0, nLargeur(), nHauteur(), hDC, 0, 0,
                                    uint8_t((kFullPercent - pourcentage) * kOpaqueAlpha / kFullPercent), false) != FALSE;
   if (!melange || !teinte.hDC) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/system/owned_handle.h"
 #include "draw/services/device_context.h"
 
 namespace {
@@ -101,20 +102,13 @@ void CContourImage::Calcule(HDC dc, int32_t largeur, int32_t hauteur, CTableau<P
   m_pixels.assign(size_t(largeur) * hauteur, 0);
   {
     void* bits = nullptr;
-    HBITMAP copie = hCreeDIBSection(dc, largeur, -hauteur, ox::kBitsCouleursAlpha, &bits);
-    HDC memoire = CreateCompatibleDC(dc);
-    if (!copie || !memoire) {
-      if (copie) DeleteObject(copie);
-      if (memoire) DeleteDC(memoire);
-      return;
-    }
-    HGDIOBJ ancien = SelectObject(memoire, copie);
-    BitBlt(memoire, 0, 0, largeur, hauteur, dc, 0, 0, SRCCOPY);
+    const ox::GdiObject<HBITMAP> copie(hCreeDIBSection(dc, largeur, -hauteur, ox::kBitsCouleursAlpha, &bits));
+    const ox::MemoryDc memoire(CreateCompatibleDC(dc));
+    if (!copie || !memoire) return;
+    const ox::ScopedSelect select(memoire.get(), copie.get());
+    BitBlt(memoire.get(), 0, 0, largeur, hauteur, dc, 0, 0, SRCCOPY);
     GdiFlush();
     memcpy(m_pixels.data(), bits, m_pixels.size() * sizeof(uint32_t));
-    SelectObject(memoire, ancien);
-    DeleteDC(memoire);
-    DeleteObject(copie);
   }
 
   // 1. The first opaque pixel from each corner, diagonally inward.

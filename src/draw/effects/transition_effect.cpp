@@ -13,6 +13,7 @@
 #include "core/geometry/rectangle.h"
 #include "core/system/clock.h"
 #include "core/system/desktop_composition.h"
+#include "core/system/owned_handle.h"
 #include "core/system/system_sounds.h"
 #include "core/system/windows_version.h"
 #include "dialogs/image_popup/image_popup.h"
@@ -121,18 +122,19 @@ void CEffet::CalculeZone() {
 
 bool CEffet::Prepare() {
   if (!m_pclEcran) m_pclEcran = new CDCMemoire;
-  const HWND hBureau = GetDesktopWindow();
-  const HDC hdcEcran = GetWindowDC(hBureau);
-  const bool bCree = m_pclEcran->bCree(hdcEcran, nLargeur(rcZone), nHauteur(rcZone), 0, 0);
-  if (bCree) {
-    if (!bFermeture || bCaptureDirecte || !pInfo || !pInfo->hFenetre) {
-      BitBlt(m_pclEcran->hDC, 0, 0, nLargeur(rcZone), nHauteur(rcZone), hdcEcran, rcZone.left, rcZone.top,
-             SRCCOPY | CAPTUREBLT);
-    } else {
-      CaptureSansFenetre(hdcEcran);
+  bool bCree = false;
+  {
+    const ox::WindowDc ecran = ox::WindowDc::Whole(GetDesktopWindow());
+    bCree = m_pclEcran->bCree(ecran.get(), nLargeur(rcZone), nHauteur(rcZone), 0, 0);
+    if (bCree) {
+      if (!bFermeture || bCaptureDirecte || !pInfo || !pInfo->hFenetre) {
+        BitBlt(m_pclEcran->hDC, 0, 0, nLargeur(rcZone), nHauteur(rcZone), ecran.get(), rcZone.left, rcZone.top,
+               SRCCOPY | CAPTUREBLT);
+      } else {
+        CaptureSansFenetre(ecran.get());
+      }
     }
   }
-  ReleaseDC(hBureau, hdcEcran);
   if (!bCree) {
     delete std::exchange(m_pclEcran, nullptr);
     return false;
@@ -251,10 +253,8 @@ void CEffet::FinEffet(bool bAbandon, bool& bGardeCalque) {
     // The image lands pixel for pixel at its place.
     const int32_t x = pInfo->rcFenetre.left - rcZone.left, y = pInfo->rcFenetre.top - rcZone.top;
     BitBlt(m_pclEcran->hDC, x, y, pInfo->nLargeur, pInfo->nHauteur, pInfo->pclCapture->hDC, 0, 0, SRCCOPY);
-    if (const HDC hdc = GetWindowDC(hCalque())) {
-      BitBlt(hdc, x, y, pInfo->nLargeur, pInfo->nHauteur, pInfo->pclCapture->hDC, 0, 0, SRCCOPY);
-      ReleaseDC(hCalque(), hdc);
-    }
+    if (const ox::WindowDc calque = ox::WindowDc::Whole(hCalque()))
+      BitBlt(calque.get(), x, y, pInfo->nLargeur, pInfo->nHauteur, pInfo->pclCapture->hDC, 0, 0, SRCCOPY);
   }
   // Where the window manager composes the screen, the picture stays until the real window has painted: the
   // window's opening moves it away and ends the effect's mark.
@@ -284,10 +284,7 @@ void CEffet::Deroule() {
     return;
   }
   auto Presente = [this] {
-    if (const HDC hdc = GetDC(hCalque())) {
-      m_rendu.Presente(hdc, 0, 0);
-      ReleaseDC(hCalque(), hdc);
-    }
+    if (const ox::WindowDc calque{hCalque()}) m_rendu.Presente(calque.get(), 0, 0);
   };
   for (;;) {
     if (t == 0.0) m_bContinue = 0;  // the last frame

@@ -26,25 +26,25 @@ BITMAPINFO InfoHautEnBas(int32_t largeur, int32_t hauteur) {
 }  // namespace
 
 CMasqueTransparence::CMasqueTransparence(HDC source, const RECT& rect)
-    : nLargeur(rect.right - rect.left), nHauteur(rect.bottom - rect.top) {
-  hDCMasque = CreateCompatibleDC(source);
-  hDCImage = CreateCompatibleDC(source);
-  hMasque = hCreeBitmapTravail(source, nLargeur, nHauteur);
-  hImage = hCreeBitmapTravail(source, nLargeur, nHauteur);
-  m_ancienneImage = SelectObject(hDCImage, hImage);
-  m_ancienMasque = SelectObject(hDCMasque, hMasque);
+    : nLargeur(rect.right - rect.left),
+      nHauteur(rect.bottom - rect.top),
+      hMasque(hCreeBitmapTravail(source, nLargeur, nHauteur)),
+      hImage(hCreeBitmapTravail(source, nLargeur, nHauteur)),
+      hDCMasque(CreateCompatibleDC(source)),
+      hDCImage(CreateCompatibleDC(source)),
+      m_selectionMasque(hDCMasque.get(), hMasque.get()),
+      m_selectionImage(hDCImage.get(), hImage.get()) {
   if (nLargeur <= 0 || nHauteur <= 0) return;
   // The drawing is read once as 32-bit pixels, not a pixel a call.
   std::vector<uint32_t> pixels(size_t(nLargeur) * nHauteur);
-  HDC lecture = CreateCompatibleDC(source);
-  HBITMAP copie = CreateCompatibleBitmap(source, nLargeur, nHauteur);
-  HGDIOBJ ancien = SelectObject(lecture, copie);
-  BitBlt(lecture, 0, 0, nLargeur, nHauteur, source, rect.left, rect.top, SRCCOPY);
-  SelectObject(lecture, ancien);
+  const ox::MemoryDc lecture(CreateCompatibleDC(source));
+  const ox::GdiObject<HBITMAP> copie(CreateCompatibleBitmap(source, nLargeur, nHauteur));
+  {
+    const ox::ScopedSelect select(lecture.get(), copie.get());
+    BitBlt(lecture.get(), 0, 0, nLargeur, nHauteur, source, rect.left, rect.top, SRCCOPY);
+  }
   BITMAPINFO info = InfoHautEnBas(nLargeur, nHauteur);
-  GetDIBits(lecture, copie, 0, UINT(nHauteur), pixels.data(), &info, DIB_RGB_COLORS);
-  DeleteObject(copie);
-  DeleteDC(lecture);
+  GetDIBits(lecture.get(), copie.get(), 0, UINT(nHauteur), pixels.data(), &info, DIB_RGB_COLORS);
   std::vector<uint32_t> image(pixels.size()), masque(pixels.size());
   for (size_t i = 0; i < pixels.size(); ++i) {
     const uint32_t c = pixels[i] & kRgbMask;
@@ -52,15 +52,8 @@ CMasqueTransparence::CMasqueTransparence(HDC source, const RECT& rect)
     image[i] = transparent ? kBlackPixel : c;
     masque[i] = transparent ? kWhitePixel : kBlackPixel;
   }
-  SetDIBitsToDevice(hDCImage, 0, 0, DWORD(nLargeur), DWORD(nHauteur), 0, 0, 0, UINT(nHauteur), image.data(), &info,
-                    DIB_RGB_COLORS);
-  SetDIBitsToDevice(hDCMasque, 0, 0, DWORD(nLargeur), DWORD(nHauteur), 0, 0, 0, UINT(nHauteur), masque.data(), &info,
-                    DIB_RGB_COLORS);
-}
-
-CMasqueTransparence::~CMasqueTransparence() {
-  if (hDCImage) SelectObject(hDCImage, m_ancienneImage), DeleteDC(hDCImage);
-  if (hDCMasque) SelectObject(hDCMasque, m_ancienMasque), DeleteDC(hDCMasque);
-  if (hImage) DeleteObject(hImage);
-  if (hMasque) DeleteObject(hMasque);
+  SetDIBitsToDevice(hDCImage.get(), 0, 0, DWORD(nLargeur), DWORD(nHauteur), 0, 0, 0, UINT(nHauteur), image.data(),
+                    &info, DIB_RGB_COLORS);
+  SetDIBitsToDevice(hDCMasque.get(), 0, 0, DWORD(nLargeur), DWORD(nHauteur), 0, 0, 0, UINT(nHauteur), masque.data(),
+                    &info, DIB_RGB_COLORS);
 }

@@ -6,6 +6,8 @@
 
 #include <stdint.h>
 
+#include "core/system/owned_handle.h"
+
 namespace ox {
 // The background colour that counts as transparent.
 constexpr COLORREF kTransparentKey = RGB(255, 0, 255);
@@ -18,18 +20,17 @@ class CMasqueTransparence {
   CMasqueTransparence(HDC source, const RECT& rect);
   CMasqueTransparence(const CMasqueTransparence&) = delete;
   CMasqueTransparence& operator=(const CMasqueTransparence&) = delete;
-  ~CMasqueTransparence();
 
-  HDC hDCMasque = nullptr;
-  HDC hDCImage = nullptr;
-  HBITMAP hMasque = nullptr;
-  HBITMAP hImage = nullptr;
   int32_t nLargeur = 0;
   int32_t nHauteur = 0;
+  ox::GdiObject<HBITMAP> hMasque;
+  ox::GdiObject<HBITMAP> hImage;
+  ox::MemoryDc hDCMasque;
+  ox::MemoryDc hDCImage;
 
  private:
-  HGDIOBJ m_ancienMasque = nullptr;
-  HGDIOBJ m_ancienneImage = nullptr;
+  ox::ScopedSelect m_selectionMasque;
+  ox::ScopedSelect m_selectionImage;
 };
 
 #endif  // DRAW_EFFECTS_TRANSPARENCY_MASK_H_

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
 #include "core/system/windows_probes.h"
 #include "core/system/windows_version.h"
 #include "draw/context/drawing_context.h"
@@ -53,9 +54,7 @@ TRIVERTEX Sommet(LONG x, LONG y, uint32_t couleur) {
 double Radians(double degres) { return degres * kPi / kHalfTurn; }
 
 void RemplitUni(HDC dc, const RECT& rect, uint32_t couleur) {
-  HBRUSH brosse = hCreeBrosse(couleur);
-  FillRect(dc, &rect, brosse);
-  DeleteObject(brosse);
+  FillRect(dc, &rect, ox::GdiObject<HBRUSH>(hCreeBrosse(couleur)).get());
 }
 }  // namespace
 
@@ -167,18 +166,15 @@ void CFond::DessineDegrade(CContexteDessin& contexte, const RECT& rect) const {
     if (bDessineDegrade(dc, zone)) return;
     // Some device contexts (printers, metafiles) refuse gradients: draw off-screen and copy.
     const int largeur = zone.right - zone.left, hauteur = zone.bottom - zone.top;
-    HDC memoire = CreateCompatibleDC(dc);
-    HBITMAP bitmap = memoire ? CreateCompatibleBitmap(dc, largeur, hauteur) : nullptr;
+    const ox::MemoryDc memoire(CreateCompatibleDC(dc));
+    const ox::GdiObject<HBITMAP> bitmap(memoire ? CreateCompatibleBitmap(dc, largeur, hauteur) : nullptr);
     bool copie = false;
     if (bitmap) {
-      HGDIOBJ ancien = SelectObject(memoire, bitmap);
+      const ox::ScopedSelect select(memoire.get(), bitmap.get());
       const RECT local{0, 0, largeur, hauteur};
-      if (bDessineDegrade(memoire, local))
-        copie = BitBlt(dc, zone.left, zone.top, largeur, hauteur, memoire, 0, 0, SRCCOPY) != FALSE;
-      SelectObject(memoire, ancien);
-      DeleteObject(bitmap);
+      if (bDessineDegrade(memoire.get(), local))
+        copie = BitBlt(dc, zone.left, zone.top, largeur, hauteur, memoire.get(), 0, 0, SRCCOPY) != FALSE;
     }
-    if (memoire) DeleteDC(memoire);
     if (copie) return;
   }
   RemplitUni(dc, zone, nCouleur1);
@@ -190,13 +186,12 @@ void CFond::DessineDegradeEllipse(CContexteDessin& contexte, const RECT& rect) c
   RECT zone = rect;
   contexte.DecaleRect(zone);
   const int etat = SaveDC(dc);
-  if (HRGN region = CreateEllipticRgn(zone.left, zone.top, zone.right + 1, zone.bottom + 1)) {
+  if (const ox::GdiObject<HRGN> region{CreateEllipticRgn(zone.left, zone.top, zone.right + 1, zone.bottom + 1)}) {
     POINT fenetre{}, vue{};
     GetWindowOrgEx(dc, &fenetre);
     GetViewportOrgEx(dc, &vue);
-    OffsetRgn(region, vue.x - fenetre.x, vue.y - fenetre.y);
-    ExtSelectClipRgn(dc, region, RGN_AND);
-    DeleteObject(region);
+    OffsetRgn(region.get(), vue.x - fenetre.x, vue.y - fenetre.y);
+    ExtSelectClipRgn(dc, region.get(), RGN_AND);
   }
   DessineDegrade(contexte, rect);
   RestoreDC(dc, etat);
@@ -212,12 +207,11 @@ void CFond::DessineDegradeArrondi(CContexteDessin& contexte, const RECT& rect, i
   GetWindowOrgEx(dc, &fenetre);
   GetViewportOrgEx(dc, &vue);
   const int etat = SaveDC(dc);
-  if (HRGN region =
-          CreateRoundRectRgn(zone.left, zone.top, zone.right + 1, zone.bottom + 1, largeurCoin, hauteurCoin)) {
+  if (const ox::GdiObject<HRGN> region{
+          CreateRoundRectRgn(zone.left, zone.top, zone.right + 1, zone.bottom + 1, largeurCoin, hauteurCoin)}) {
     // Regions are in device units.
-    OffsetRgn(region, vue.x - fenetre.x, vue.y - fenetre.y);
-    ExtSelectClipRgn(dc, region, RGN_AND);
-    DeleteObject(region);
+    OffsetRgn(region.get(), vue.x - fenetre.x, vue.y - fenetre.y);
+    ExtSelectClipRgn(dc, region.get(), RGN_AND);
   }
   DessineDegrade(contexte, rect);
   RestoreDC(dc, etat);

@@ -50,10 +50,8 @@ void CopieNom(LOGFONTW& font, const wchar_t* face) {
 
 bool bMemoHauteResolution() {
   if (gnMemoEcran == 0) {
-    HWND desktop = GetDesktopWindow();
-    HDC dc = GetDC(desktop);
-    gnMemoEcran = GetDeviceCaps(dc, LOGPIXELSY) > ox::kDpiReference ? 1 : 2;
-    ReleaseDC(desktop, dc);
+    const ox::WindowDc bureau(GetDesktopWindow());
+    gnMemoEcran = GetDeviceCaps(bureau.get(), LOGPIXELSY) > ox::kDpiReference ? 1 : 2;
   }
   return gnMemoEcran == 1;
 }
@@ -162,13 +160,11 @@ int32_t CPolice::SetLogFont(const LOGFONTW* given) {
   if (EntreePolice* found = cache.pclCherche(key)) {
     m_entree = found;
     ++found->references;
-    m_font = found->font;
+    m_font = found->font.get();
     return 1;
   }
-  auto* entry = new (std::nothrow) EntreePolice(key);
+  auto* entry = new (std::nothrow) EntreePolice{key.logFont, key.dpiKey, key.charsetKey, key.zoomKey, {}, 1};
   if (!entry) return 0;
-  entry->font = nullptr;
-  entry->references = 1;
   cache.Ajoute(CTableHachage::Cle(entry), CTableHachage::Valeur(entry));
   m_entree = entry;
   m_font = nullptr;
@@ -225,9 +221,9 @@ HFONT CPolice::hGetFont() {
       LOGFONTW font;
       self.PrepareLogFont(*self.m_entree, font, true);
       font.lfCharSet = ANSI_CHARSET;
-      self.m_privee = CreateFontIndirectW(&font);
+      self.m_privee.reset(CreateFontIndirectW(&font));
     }
-    return self.m_privee;
+    return self.m_privee.get();
   }
   if (self.m_font) {
     if (gnJeuCaracteresApplication != ox::kAucunJeuForce && self.m_entree &&
@@ -242,9 +238,9 @@ HFONT CPolice::hGetFont() {
   if (!self.m_entree->font) {
     LOGFONTW font;
     self.PrepareLogFont(*self.m_entree, font, false);
-    self.m_entree->font = CreateFontIndirectW(&font);
+    self.m_entree->font.reset(CreateFontIndirectW(&font));
   }
-  self.m_font = self.m_entree->font;
+  self.m_font = self.m_entree->font.get();
   return self.m_font;
 }
 
@@ -257,16 +253,12 @@ void CPolice::Libere() {
     VerrouCachePolices lock;
     if (m_entree && --m_entree->references <= 0) {
       CCachePolices::Instance().Retire(m_entree);
-      if (m_entree->font) DeleteObject(m_entree->font);
       delete m_entree;
     }
     m_font = nullptr;
     m_entree = nullptr;
   }
-  if (m_privee) {
-    DeleteObject(m_privee);
-    m_privee = nullptr;
-  }
+  m_privee.reset();
 }
 
 void CPolice::CreePoliceDefaut() {

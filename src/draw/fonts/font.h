@@ -6,6 +6,7 @@
 
 #include <stdint.h>
 
+#include "core/system/owned_handle.h"
 #include "draw/fonts/dpi_source.h"
 
 class CChaine;
@@ -129,7 +130,7 @@ class CPolice {
   CPolice* m_derivee = nullptr;
   CSourceDPI* m_source = nullptr;
   int32_t m_reconstruction = 0;
-  HFONT m_privee = nullptr;
+  ox::GdiObject<HFONT> m_privee;
   int32_t m_etatDoubleTaille = ox::kDoubleTailleInitial;
 };
 

@@ -8,6 +8,7 @@
 #include <stdint.h>
 
 #include "core/containers/hash_table.h"
+#include "core/system/owned_handle.h"
 
 namespace ox {
 // Bytes of a LOGFONTW before its face name.
@@ -21,7 +22,7 @@ struct EntreePolice {
   int32_t dpiKey;
   uint8_t charsetKey;
   int32_t zoomKey;
-  HFONT font;
+  ox::GdiObject<HFONT> font;  // freed with the entry, once its last user lets it go
   int32_t references;
 };
 

@@ -6,6 +6,7 @@
 
 #include "core/colours/colour.h"
 #include "core/streams/memory_stream.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/fonts/dpi_source.h"
 #include "draw/fonts/font_settings.h"
@@ -271,8 +272,9 @@ int32_t nGenreObjetLibelle() {
 void CCadreLibelle::MesureLibelleLimite(HDC dc, const wchar_t* texte, int32_t* largeur, int32_t* hauteur) {
   SIZE taille{};
   if (texte && texte[0]) {
-    const HWND bureau = dc ? nullptr : GetDesktopWindow();
-    const HDC mesure = dc ? dc : GetDC(bureau);
+    ox::WindowDc bureau;
+    if (!dc) bureau = ox::WindowDc(GetDesktopWindow());
+    const HDC mesure = dc ? dc : bureau.get();
     {
       CContexteDessin contexte(mesure, POINT{}, 0);
       styleLibelle.MesureDC(&contexte, texte, kMeasureOneLine, 0, &taille);
@@ -283,7 +285,6 @@ void CCadreLibelle::MesureLibelleLimite(HDC dc, const wchar_t* texte, int32_t* l
           genre != kCaptionObjectKindB)
         styleLibelle.MesureDC(&contexte, texte, kMeasureWrapped, disponible, &taille);
     }
-    if (!dc) ReleaseDC(bureau, mesure);
   }
   if (largeur) *largeur = taille.cx;
   if (hauteur) *hauteur = taille.cy;

@@ -14,6 +14,7 @@
 #include "core/colours/colour.h"
 #include "core/graphics/blending.h"
 #include "core/records/drawing_descriptions.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/fills/fill.h"
 #include "draw/frames/frame_model.h"
@@ -75,14 +76,17 @@ uint32_t AvecPalette(uint32_t couleur) {
   return (couleur >> 24) == 0 ? (rgb | ox::gnDrapeauPalette) : rgb;
 }
 
-HPEN StyloGDI(uint32_t couleur, int32_t largeur) {
-  if (bCouleurParDefaut(couleur) || largeur <= 0) return static_cast<HPEN>(GetStockObject(NULL_PEN));
-  return CreatePen(PS_SOLID, largeur, AvecPalette(couleur));
-}
+// A pen of the colour and width; with no colour or width, the stock null pen, which is the system's.
+class StyloGDI {
+ public:
+  StyloGDI(uint32_t couleur, int32_t largeur)
+      : m_propre(bCouleurParDefaut(couleur) || largeur <= 0 ? nullptr
+                                                            : CreatePen(PS_SOLID, largeur, AvecPalette(couleur))) {}
+  HGDIOBJ get() const { return m_propre ? m_propre.get() : GetStockObject(NULL_PEN); }
 
-void DetruitGDI(HGDIOBJ objet) {
-  if (objet && objet != GetStockObject(NULL_PEN) && objet != GetStockObject(NULL_BRUSH)) DeleteObject(objet);
-}
+ private:
+  ox::GdiObject<HPEN> m_propre;
+};
 }  // namespace
 
 void CCadre::Dessine(CContexteDessin& contexte) {
@@ -297,14 +301,12 @@ void CCadre::DessineLigneOmbre(CContexteDessin& contexte, uint32_t couleur) {
   if (!dc) return;
   RECT r = rect;
   contexte.DecaleRect(r);
-  HPEN stylo = StyloGDI(couleur, 1);
-  HGDIOBJ ancien = SelectObject(dc, stylo);
+  const StyloGDI stylo(couleur, 1);
+  const ox::ScopedSelect select(dc, stylo.get());
   MoveToEx(dc, r.left, r.bottom - 1, nullptr);
   LineTo(dc, r.right, r.bottom - 1);
   MoveToEx(dc, r.right - 1, r.bottom - 1, nullptr);
   LineTo(dc, r.right - 1, r.top - 1);
-  SelectObject(dc, ancien);
-  DetruitGDI(stylo);
 }
 
 void CCadre::DessineBoiteSurbrillance(CContexteDessin& contexte, int32_t pourcentage, bool avecOmbre) {
@@ -316,15 +318,13 @@ void CCadre::DessineBoiteSurbrillance(CContexteDessin& contexte, int32_t pourcen
   if (avecOmbre) boite.right -= 1, boite.bottom -= 1;
   RECT boiteDC = boite;
   contexte.DecaleRect(boiteDC);
-  HBRUSH brosse = CreateSolidBrush(remplissage | ox::gnDrapeauPalette);
-  HPEN stylo = CreatePen(PS_SOLID, 1, nCouleurRGB(bord));
-  HGDIOBJ ancienneBrosse = SelectObject(dc, brosse);
-  HGDIOBJ ancienStylo = SelectObject(dc, stylo);
-  ::Rectangle(dc, boiteDC.left, boiteDC.top, boiteDC.right, boiteDC.bottom);
-  SelectObject(dc, ancienneBrosse);
-  SelectObject(dc, ancienStylo);
-  DeleteObject(brosse);
-  DeleteObject(stylo);
+  {
+    const ox::GdiObject<HBRUSH> brosse(CreateSolidBrush(remplissage | ox::gnDrapeauPalette));
+    const ox::GdiObject<HPEN> stylo(CreatePen(PS_SOLID, 1, nCouleurRGB(bord)));
+    const ox::ScopedSelect selectBrosse(dc, brosse.get());
+    const ox::ScopedSelect selectStylo(dc, stylo.get());
+    ::Rectangle(dc, boiteDC.left, boiteDC.top, boiteDC.right, boiteDC.bottom);
+  }
   // The gradient shows around the box only.
   const int etat = SaveDC(dc);
   ExcludeClipRect(dc, boiteDC.left, boiteDC.top, boiteDC.right, boiteDC.bottom);
@@ -347,10 +347,8 @@ void CCadre::DessineRectangleArrondi(CContexteDessin& contexte) {
                     : SaveDC(contexte.hDC);
       POINT coins[2] = {{r.left, r.top}, {r.right + 1, r.bottom + 1}};
       LPtoDP(contexte.hDC, coins, 2);
-      if (HRGN rgn = CreateRoundRectRgn(coins[0].x, coins[0].y, coins[1].x, coins[1].y, cw, ch)) {
-        ExtSelectClipRgn(contexte.hDC, rgn, RGN_AND);
-        DeleteObject(rgn);
-      }
+      if (const ox::GdiObject<HRGN> rgn{CreateRoundRectRgn(coins[0].x, coins[0].y, coins[1].x, coins[1].y, cw, ch)})
+        ExtSelectClipRgn(contexte.hDC, rgn.get(), RGN_AND);
     }
     if (!bSansFond && peintre) {
       const DescBrosse brosse = Brosse(nCouleurFond, nOpacite);
@@ -379,13 +377,10 @@ void CCadre::DessineRectangleArrondi(CContexteDessin& contexte) {
   }
   HDC dc = contexte.hDC;
   if (!dc) return;
-  HGDIOBJ ancienneBrosse = SelectObject(dc, GetStockObject(NULL_BRUSH));
-  HPEN stylo = StyloGDI(nCouleurLigne, nLargeur);
-  HGDIOBJ ancienStylo = SelectObject(dc, stylo);
+  const ox::ScopedSelect selectBrosse(dc, GetStockObject(NULL_BRUSH));
+  const StyloGDI stylo(nCouleurLigne, nLargeur);
+  const ox::ScopedSelect selectStylo(dc, stylo.get());
   RoundRect(dc, r.left, r.top, r.right, r.bottom, cw, ch);
-  SelectObject(dc, ancienneBrosse);
-  SelectObject(dc, ancienStylo);
-  DetruitGDI(stylo);
 }
 
 void CCadre::DessineRectangleArrondiEclaire(CContexteDessin& contexte) {
@@ -396,10 +391,8 @@ void CCadre::DessineRectangleArrondiEclaire(CContexteDessin& contexte) {
   if (!bAvecFond || !pclFond) {
     if (!bSansFond && contexte.hDC && peintre && !bCouleurParDefaut(nCouleurFond)) {
       const int etat = SaveDC(contexte.hDC);
-      if (HRGN rgn = CreateRoundRectRgn(r.left, r.top, r.right + 1, r.bottom + 1, cw, ch)) {
-        ExtSelectClipRgn(contexte.hDC, rgn, RGN_AND);
-        DeleteObject(rgn);
-      }
+      if (const ox::GdiObject<HRGN> rgn{CreateRoundRectRgn(r.left, r.top, r.right + 1, r.bottom + 1, cw, ch)})
+        ExtSelectClipRgn(contexte.hDC, rgn.get(), RGN_AND);
       const DescBrosse brosse = Brosse(nCouleurFond);
       const RectPeintre zone = VersPeintre(r);
       peintre->Rectangle(&brosse, nullptr, &zone);
@@ -528,11 +521,9 @@ int32_t CCadre::nClipForme(CContexteDessin& contexte) {
   RECT r;
   GetRectInterieur(rect, &r);
   contexte.DecaleRect(r);
-  if (HRGN rgn = CreateRoundRectRgn(r.left, r.top, r.right + 1, r.bottom + 1, nDpiDepuis96(nLargeurCoin),
-                                    nDpiDepuis96(nHauteurCoin))) {
-    ExtSelectClipRgn(contexte.hDC, rgn, RGN_AND);
-    DeleteObject(rgn);
-  }
+  if (const ox::GdiObject<HRGN> rgn{CreateRoundRectRgn(r.left, r.top, r.right + 1, r.bottom + 1,
+                                                       nDpiDepuis96(nLargeurCoin), nDpiDepuis96(nHauteurCoin))})
+    ExtSelectClipRgn(contexte.hDC, rgn.get(), RGN_AND);
   return etat;
 }
 

@@ -270,11 +270,14 @@ uint32_t CImageCadre::nCouleurCentre(int32_t colonne, uint32_t couleur) const {
   MargesSource(&sL, &sR, &sT, &sB);
   const int32_t largeur = W - sR - sL, hauteur = H - sB - sT;
   if (largeur <= 0 || hauteur <= 0) return 0;
-  HDC ecran = GetDC(nullptr);
-  if (!ecran) return 0;
-  ox::MemoryDc dc(CreateCompatibleDC(ecran));
-  ox::GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(ecran, largeur, hauteur));
-  ReleaseDC(nullptr, ecran);
+  ox::MemoryDc dc;
+  ox::GdiObject<HBITMAP> bitmap;
+  {
+    const ox::WindowDc ecran(nullptr);
+    if (!ecran) return 0;
+    dc.reset(CreateCompatibleDC(ecran.get()));
+    bitmap.reset(CreateCompatibleBitmap(ecran.get(), largeur, hauteur));
+  }
   if (!dc || !bitmap) return 0;
   const HGDIOBJ ancien = SelectObject(dc.get(), bitmap.get());
   const COLORREF fond = bCouleurParDefaut(couleur) ? nCouleurRGB(ox::kBlanc) : nCouleurRGB(couleur);

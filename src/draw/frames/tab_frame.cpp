@@ -3,6 +3,7 @@
 #include <ox220obj/painter.h>
 
 #include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/fills/fill.h"
 
@@ -85,18 +86,16 @@ void CCadreOnglet::DessinePlat(CContexteDessin& contexte) {
   if (!dc) return;
   RECT r = rect;
   contexte.DecaleRect(r);
-  HBRUSH brosse = !bCouleurParDefaut(nCouleurFond) ? CreateSolidBrush(RgbGdi(nCouleurFond))
-                                                   : static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-  HPEN stylo = !bCouleurParDefaut(nCouleurLigne) ? CreatePen(PS_SOLID, 1, RgbGdi(nCouleurLigne))
-                                                 : static_cast<HPEN>(GetStockObject(NULL_PEN));
-  HGDIOBJ ancienneBrosse = SelectObject(dc, brosse);
-  HGDIOBJ ancienStylo = SelectObject(dc, stylo);
-  const bool horizontal = nPosition == ox::kTabTop || nPosition == ox::kTabBottom;
-  ::Rectangle(dc, r.left, r.top, horizontal ? r.right + 1 : r.right, horizontal ? r.bottom : r.bottom + 1);
-  SelectObject(dc, ancienneBrosse);
-  SelectObject(dc, ancienStylo);
-  if (!bCouleurParDefaut(nCouleurFond)) DeleteObject(brosse);
-  if (!bCouleurParDefaut(nCouleurLigne)) DeleteObject(stylo);
+  {
+    const ox::GdiObject<HBRUSH> brosse(bCouleurParDefaut(nCouleurFond) ? nullptr
+                                                                       : CreateSolidBrush(RgbGdi(nCouleurFond)));
+    const ox::GdiObject<HPEN> stylo(bCouleurParDefaut(nCouleurLigne) ? nullptr
+                                                                     : CreatePen(PS_SOLID, 1, RgbGdi(nCouleurLigne)));
+    const ox::ScopedSelect selectBrosse(dc, brosse ? brosse.get() : GetStockObject(NULL_BRUSH));
+    const ox::ScopedSelect selectStylo(dc, stylo ? stylo.get() : GetStockObject(NULL_PEN));
+    const bool horizontal = nPosition == ox::kTabTop || nPosition == ox::kTabBottom;
+    ::Rectangle(dc, r.left, r.top, horizontal ? r.right + 1 : r.right, horizontal ? r.bottom : r.bottom + 1);
+  }
   const RECT& f = rect;
   switch (nPosition) {
     case ox::kTabTop:

@@ -4,6 +4,7 @@
 
 #include <new>
 #include <unordered_map>
+#include <utility>
 
 #include <ox220obj/image_module.h>
 #include <ox220obj/module_manager.h>
@@ -11,6 +12,7 @@
 #include "bridge/context/application_context.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
+#include "core/system/owned_handle.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ constexpr uint32_t kFileHeaderSize = sizeof(BITMAPFILEHEADER);                  
 constexpr uint32_t kFileColourTableOffset = kFileHeaderSize + sizeof(BITMAPINFOHEADER);  // 54
 
 struct SharedBitmap {
-  HBITMAP hBitmap;
+  ox::GdiObject<HBITMAP> hBitmap;  // freed when the last user lets it go
   int32_t nUtilisations;
 };
 struct SharedFile {
@@ -130,9 +132,8 @@ HBITMAP hChargeBitmapRecolorie(HINSTANCE hInstance, uint32_t nIdentifiant, const
   auto* pPalette = reinterpret_cast<RGBQUAD*>(pBloc + entete.biSize);
   RecoloriePalette(pPalette, int32_t(nCouleurs), pnCouleurs, pnIndices);
   const uint8_t* pBits = pBloc + entete.biSize + nCouleurs * sizeof(RGBQUAD);
-  HDC hEcran = GetDC(nullptr);
-  HBITMAP hBitmap = CreateDIBitmap(hEcran, &pInfo->bmiHeader, CBM_INIT, pBits, pInfo, DIB_RGB_COLORS);
-  ReleaseDC(nullptr, hEcran);
+  HBITMAP hBitmap =
+      CreateDIBitmap(ox::WindowDc(nullptr).get(), &pInfo->bmiHeader, CBM_INIT, pBits, pInfo, DIB_RGB_COLORS);
   delete[] pBloc;
   return hBitmap;
 }
@@ -194,33 +195,31 @@ void CBitmapCouleursSysteme::Charge() {
   Libere();
   auto found = Bitmaps().find(m_cle);
   if (found != Bitmaps().end()) {
-    m_hPartage = found->second.hBitmap;
+    m_hPartage = found->second.hBitmap.get();
     ++found->second.nUtilisations;
     m_bEnregistre = true;
   } else {
-    m_hPartage = hChargeBitmapRecolorie(m_hInstance, m_cle.nIdentifiant, m_cle.anCouleurs, m_anIndices);
+    ox::GdiObject<HBITMAP> charge(
+        hChargeBitmapRecolorie(m_hInstance, m_cle.nIdentifiant, m_cle.anCouleurs, m_anIndices));
+    m_hPartage = charge.get();
     if (m_hPartage && bPartageImagesAutorise()) {
-      Bitmaps().emplace(m_cle, SharedBitmap{m_hPartage, 1});
+      Bitmaps().emplace(m_cle, SharedBitmap{std::move(charge), 1});
       m_bEnregistre = true;
+    } else {
+      m_partagePropre = std::move(charge);
     }
   }
-  if (m_hPartage) m_hCopie = static_cast<HBITMAP>(CopyImage(m_hPartage, IMAGE_BITMAP, 0, 0, 0));
+  if (m_hPartage) m_hCopie.reset(static_cast<HBITMAP>(CopyImage(m_hPartage, IMAGE_BITMAP, 0, 0, 0)));
 }
 
 void CBitmapCouleursSysteme::Libere() {
-  if (m_hCopie) DeleteObject(std::exchange(m_hCopie, nullptr));
-  if (!m_hPartage) return;
-  HBITMAP partage = std::exchange(m_hPartage, nullptr);
-  if (!std::exchange(m_bEnregistre, false)) {
-    DeleteObject(partage);
-    return;
-  }
+  m_hCopie.reset();
+  if (!std::exchange(m_hPartage, nullptr)) return;
+  m_partagePropre.reset();
+  if (!std::exchange(m_bEnregistre, false)) return;
   auto found = Bitmaps().find(m_cle);
   if (found == Bitmaps().end()) return;
-  if (--found->second.nUtilisations == 0) {
-    DeleteObject(found->second.hBitmap);
-    Bitmaps().erase(found);
-  }
+  if (--found->second.nUtilisations == 0) Bitmaps().erase(found);
 }
 
 // ---- "BIN" form ----

@@ -10,6 +10,7 @@
 #include <stdint.h>
 
 #include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
 
 namespace ox {
 constexpr int kReplacementCount = 7;
@@ -66,7 +67,7 @@ class CBitmapCouleursSysteme {
   void Charge();
   void Libere();
 
-  HBITMAP hGetBitmap() const { return m_hCopie; }
+  HBITMAP hGetBitmap() const { return m_hCopie.get(); }
   HBITMAP hGetBitmapPartage() const { return m_hPartage; }
   const ox::SystemBitmapKey& Cle() const { return m_cle; }
   int32_t nIndiceCle(int nCle) const { return m_anIndices[nCle]; }
@@ -76,8 +77,9 @@ class CBitmapCouleursSysteme {
   HINSTANCE m_hInstance;
   ox::SystemBitmapKey m_cle;
   int32_t m_anIndices[ox::kKeyColourCount];
-  HBITMAP m_hCopie = nullptr;
-  HBITMAP m_hPartage = nullptr;
+  ox::GdiObject<HBITMAP> m_hCopie;
+  HBITMAP m_hPartage = nullptr;  // the table's when registered, else m_partagePropre's
+  ox::GdiObject<HBITMAP> m_partagePropre;
   bool m_bEnregistre = false;
 };
 

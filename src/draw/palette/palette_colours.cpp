@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/system/owned_handle.h"
+
 namespace {
 
 constexpr uint32_t kNoir = 0x000000;
@@ -26,10 +28,9 @@ int32_t nCompareLuminosite(uint32_t a, uint32_t b) {
 }
 
 void CListeCouleursPalette::LitPaletteSysteme() {
-  const HDC hEcran = GetDC(nullptr);
-  nReservees = std::clamp(GetDeviceCaps(hEcran, NUMRESERVED), 0, ox::kPaletteEntryCount);
-  GetSystemPaletteEntries(hEcran, 0, ox::kPaletteEntryCount, tabSysteme);
-  ReleaseDC(nullptr, hEcran);
+  const ox::WindowDc hEcran(nullptr);
+  nReservees = std::clamp(GetDeviceCaps(hEcran.get(), NUMRESERVED), 0, ox::kPaletteEntryCount);
+  GetSystemPaletteEntries(hEcran.get(), 0, ox::kPaletteEntryCount, tabSysteme);
 }
 
 bool CListeCouleursPalette::bCouleurReservee(uint32_t nCouleur) const {

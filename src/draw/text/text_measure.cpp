@@ -34,22 +34,15 @@ class ContexteMesure {
  public:
   explicit ContexteMesure(CContexteDessin* ctx, bool desktopWindow = false) : m_given(ctx) {
     if (ctx && ctx->hDC) return;
-    m_window = desktopWindow ? GetDesktopWindow() : nullptr;
-    m_dc = desktopWindow ? GetWindowDC(m_window) : GetDC(nullptr);
-    m_own.hDC = m_dc;
+    m_dc = desktopWindow ? ox::WindowDc::Whole(GetDesktopWindow()) : ox::WindowDc(nullptr);
+    m_own.hDC = m_dc.get();
   }
-  ~ContexteMesure() {
-    if (m_dc) ReleaseDC(m_window, m_dc);
-  }
-  ContexteMesure(const ContexteMesure&) = delete;
-  ContexteMesure& operator=(const ContexteMesure&) = delete;
   CContexteDessin* ctx() { return m_dc ? &m_own : m_given; }
   HDC dc() { return ctx()->hDC; }
 
  private:
   CContexteDessin* m_given;
-  HWND m_window = nullptr;
-  HDC m_dc = nullptr;
+  ox::WindowDc m_dc;
   CContexteDessin m_own;
 };
 

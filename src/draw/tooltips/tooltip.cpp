@@ -8,6 +8,7 @@
 #include "controls/base/control.h"
 #include "controls/base/native_window.h"
 #include "core/colours/colour.h"
+#include "core/system/owned_handle.h"
 #include "core/system/windows_version.h"
 #include "draw/context/drawing_context.h"
 #include "draw/images/theme_loader.h"
@@ -68,22 +69,15 @@ RECT TravailPoint(POINT point) {
 class CDCMesure {
  public:
   CDCMesure(HWND hOutil, HWND hProprietaire) {
-    m_hFenetre = hOutil ? hOutil : hProprietaire;
-    if (m_hFenetre && (GetWindowLongPtrW(hProprietaire, GWL_EXSTYLE) & WS_EX_LAYOUTRTL)) m_hFenetre = nullptr;
-    if (m_hFenetre) m_hdc = GetDC(m_hFenetre);
-    if (!m_hdc) {
-      m_hFenetre = GetDesktopWindow();
-      m_hdc = GetDC(m_hFenetre);
-    }
+    HWND fenetre = hOutil ? hOutil : hProprietaire;
+    if (fenetre && (GetWindowLongPtrW(hProprietaire, GWL_EXSTYLE) & WS_EX_LAYOUTRTL)) fenetre = nullptr;
+    if (fenetre) m_dc = ox::WindowDc(fenetre);
+    if (!m_dc) m_dc = ox::WindowDc(GetDesktopWindow());
   }
-  ~CDCMesure() {
-    if (m_hdc) ReleaseDC(m_hFenetre, m_hdc);
-  }
-  HDC hdc() const { return m_hdc; }
+  HDC hdc() const { return m_dc.get(); }
 
  private:
-  HWND m_hFenetre = nullptr;
-  HDC m_hdc = nullptr;
+  ox::WindowDc m_dc;
 };
 
 }  // namespace
@@ -586,21 +580,20 @@ void CInfoBulle::CalculeBulle(CChamp& champ, bool bRiche, RECT& rect, CCadreLibe
   RECT travail = TravailFenetre(champ.hGetHwnd());
   const wchar_t* texte = champ.pszGetBulle();
   if (!texte || !texte[0]) texte = L" ";
-  HDC ecran = GetDC(nullptr);
+  const ox::WindowDc ecran(nullptr);
   int32_t w = 0, h = 0;
   CStyleTexte& style = m_apparence.styleLibelle;
   style.SetRect(RECT{0, 0, nLargeurMax(), kHauteurMesure});
   if (wcschr(texte, ox::kCaractereBalise)) {
     CDessinTexteBalise dessin(&style, texte);
-    dessin.Mesure(ecran, &w, &h);
+    dessin.Mesure(ecran.get(), &w, &h);
   } else {
     style.SetRTF(bRiche ? 1 : 0, &champ);
-    CContexteDessin contexte(ecran, POINT{}, 0);
+    CContexteDessin contexte(ecran.get(), POINT{}, 0);
     style.Mesure(&contexte, texte, &w, &h, ox::kMesureCoupe);
     if (bRiche && bEstTexteRTF(texte)) w = style.AffecteTexteRiche(texte);
     style.SetRTF(0, nullptr);
   }
-  ReleaseDC(nullptr, ecran);
   const int32_t f = nLargeurCadre();
   w += 2 * f;
   h += 2 * f;

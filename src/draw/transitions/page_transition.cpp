@@ -7,6 +7,7 @@
 
 #include "core/graphics/blending.h"
 #include "core/system/clock.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "draw/transitions/view_transition.h"
 
@@ -69,9 +70,7 @@ void CEffetTransition::Initialise(int32_t nLongueur, int32_t, uint32_t nCouleur)
   const SIZE taille = m_pclProprietaire->Taille();
   const int32_t nLargeur = m_bVertical ? taille.cx : nLongueur;
   const int32_t nHauteur = m_bVertical ? nLongueur : taille.cy;
-  const HDC hdc = GetDC(hWnd);
-  m_bande.bCree(hdc, nLargeur, nHauteur, 0, 0);
-  ReleaseDC(hWnd, hdc);
+  m_bande.bCree(ox::WindowDc(hWnd).get(), nLargeur, nHauteur, 0, 0);
   if (m_bande.hDC) m_pclProprietaire->RemplitFond(m_bande.hDC, RECT{0, 0, nLargeur, nHauteur}, nCouleur);
   if (hWnd) {
     // The frames paint over the control's child windows.
@@ -118,9 +117,8 @@ void CEffetTransition::DessinePosition(int32_t p) {
   if (!m_pclProprietaire) return;
   const HWND hWnd = m_pclProprietaire->hGetFenetre();
   if (!hWnd) return;
-  const HDC hdc = GetDC(hWnd);
-  DessinePositionDans(hdc, p);
-  ReleaseDC(hWnd, hdc);
+  const ox::WindowDc hdc(hWnd);
+  DessinePositionDans(hdc.get(), p);
 }
 
 void CEffetTransition::DessinePositionDans(HDC hdc, int32_t p) {

@@ -70,9 +70,8 @@ HWND CMinuterieRappels::hFenetre() { return m_pclHote ? m_pclHote->hGetFenetre()
 CDCMemoire* CMinuterieRappels::pclCreeImage() {
   if (!m_image.hDC && !IsRectEmpty(&m_rect)) {
     const HWND hWnd = hFenetre();
-    const HDC hdc = GetDC(hWnd);
-    m_image.bCree(hdc, m_rect.right - m_rect.left, m_rect.bottom - m_rect.top, 0, 0);
-    ReleaseDC(hWnd, hdc);
+    const ox::WindowDc hdc(hWnd);
+    m_image.bCree(hdc.get(), m_rect.right - m_rect.left, m_rect.bottom - m_rect.top, 0, 0);
   }
   return m_image.hDC ? &m_image : nullptr;
 }
