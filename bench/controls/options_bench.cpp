@@ -5,6 +5,7 @@
 
 #include "controls/base/control_factory.h"
 #include "controls/simple/options/check_box.h"
+#include "core/system/owned_handle.h"
 #include "draw/context/drawing_context.h"
 #include "support/bench.h"
 
@@ -27,16 +28,14 @@ void Grow(int32_t nOptions, HDC hdc) {
 }
 
 void OptionsGrowth(ox::bench::State& state) {
-  const HDC hdc = GetDC(nullptr);
-  while (state.Next()) Grow(kOptions, hdc);
-  ReleaseDC(nullptr, hdc);
+  const ox::WindowDc hdc(nullptr);
+  while (state.Next()) Grow(kOptions, hdc.get());
 }
 
 void OptionsGrowthReference(ox::bench::State& state) {
-  const HDC hdc = GetDC(nullptr);
+  const ox::WindowDc hdc(nullptr);
   while (state.Next())
-    for (int32_t part = 0; part < kParts; ++part) Grow(kOptions / kParts, hdc);
-  ReleaseDC(nullptr, hdc);
+    for (int32_t part = 0; part < kParts; ++part) Grow(kOptions / kParts, hdc.get());
 }
 
 [[maybe_unused]] const bool gRegistered =

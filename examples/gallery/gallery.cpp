@@ -14,6 +14,7 @@
 #include <string>
 
 #include "authoring.h"
+#include "drawing/gdi_holders.h"
 #include "pages.h"
 #include "screenshot.h"
 
@@ -35,13 +36,12 @@ void WaitUntilShown(HWND window, COLORREF background) {
   GetClientRect(window, &client);
   POINT corner{client.right - 4, client.bottom - 4};
   ClientToScreen(window, &corner);
-  HDC screen = GetDC(nullptr);
+  const ox::host::WindowDc screen(nullptr);
   for (const ULONGLONG start = GetTickCount64(); GetTickCount64() - start < 5000;) {
     PumpPending();
-    if (GetPixel(screen, corner.x, corner.y) == background) break;
+    if (GetPixel(screen.get(), corner.x, corner.y) == background) break;
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
   }
-  ReleaseDC(nullptr, screen);
   PumpPending();
   GdiFlush();
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "drawing/gdi_holders.h"
 #include "drawing/gdiplus_encoders.h"
 
 namespace ox::gallery {
@@ -45,21 +46,20 @@ bool SaveScreenshot(HWND window, const wchar_t* path) {
   }
 
   // What the person sees, frame included: Wine draws the frames itself, with no window manager.
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  HGDIOBJ previous = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, place.left, place.top, SRCCOPY);
-  SelectObject(memory, previous);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
+  host::OwnedBitmap bitmap;
+  {
+    const host::WindowDc screen(nullptr);
+    const host::MemoryDc memory(screen.get());
+    bitmap.reset(CreateCompatibleBitmap(screen.get(), width, height));
+    const host::Selection selection(memory.get(), bitmap.get());
+    BitBlt(memory.get(), 0, 0, width, height, screen.get(), place.left, place.top, SRCCOPY);
+  }
 
   bool saved = false;
   {
-    Gdiplus::Bitmap image(bitmap, nullptr);
+    Gdiplus::Bitmap image(bitmap.get(), nullptr);
     saved = image.Save(path, &png, nullptr) == Gdiplus::Ok;
   }
-  DeleteObject(bitmap);
   if (!saved) fprintf(stderr, "gallery: cannot write %ls\n", path);
   return saved;
 }

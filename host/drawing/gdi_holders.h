@@ -1,6 +1,7 @@
-// Owners of the GDI resources of the drawing module: every pen, brush, font, bitmap, region and memory device
-// context it makes is held by one of these, and a selection into a device context or a saved state of one is
-// undone by its holder's end.
+// Owners of the system resources of the host: every pen, brush, font, bitmap, region, memory or borrowed device
+// context and file it makes or opens is held by one of these, and a selection into a device context or a saved
+// state of one is undone by its holder's end. (The host sees only the library's boundary, so it keeps these
+// beside the library's own.)
 #ifndef OX220VM_DRAWING_GDI_HOLDERS_H
 #define OX220VM_DRAWING_GDI_HOLDERS_H
 
@@ -65,6 +66,51 @@ class MemoryDc {
 
  private:
   HDC dc_ = nullptr;
+};
+
+// A device context borrowed from a window, or from the screen for a null window, given back with its holder.
+class WindowDc {
+ public:
+  WindowDc() = default;
+  explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+  WindowDc(WindowDc&& other) noexcept
+      : window_(std::exchange(other.window_, nullptr)), dc_(std::exchange(other.dc_, nullptr)) {}
+  WindowDc& operator=(WindowDc&& other) noexcept {
+    if (this != &other) {
+      if (dc_ != nullptr) ReleaseDC(window_, dc_);
+      window_ = std::exchange(other.window_, nullptr);
+      dc_ = std::exchange(other.dc_, nullptr);
+    }
+    return *this;
+  }
+  WindowDc(const WindowDc&) = delete;
+  WindowDc& operator=(const WindowDc&) = delete;
+  ~WindowDc() {
+    if (dc_ != nullptr) ReleaseDC(window_, dc_);
+  }
+  HDC get() const { return dc_; }
+  explicit operator bool() const { return dc_ != nullptr; }
+
+ private:
+  HWND window_ = nullptr;
+  HDC dc_ = nullptr;
+};
+
+// A file opened with CreateFileW, closed with its holder; empty when the open failed.
+class OwnedFile {
+ public:
+  explicit OwnedFile(HANDLE handle) : handle_(handle) {}
+  OwnedFile(const OwnedFile&) = delete;
+  OwnedFile& operator=(const OwnedFile&) = delete;
+  ~OwnedFile() { reset(); }
+  HANDLE get() const { return handle_; }
+  explicit operator bool() const { return handle_ != INVALID_HANDLE_VALUE; }
+  void reset() {
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
+  }
+
+ private:
+  HANDLE handle_ = INVALID_HANDLE_VALUE;
 };
 
 // An object selected into a device context for the holder's lifetime; the previous one comes back at its end.

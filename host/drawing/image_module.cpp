@@ -14,6 +14,7 @@
 #include <ox220obj/module_manager.h>
 
 #include "drawing.h"
+#include "gdi_holders.h"
 #include "image_module.h"
 #include "picture.h"
 #include "picture_codec.h"
@@ -150,12 +151,12 @@ class ImageModule final : public IModuleImage {
     if (!DecodeBitmap(bitmap, &decoded) || decoded.frames.empty() ||
         !EncodePicture(*decoded.frames.front(), fileFormat, &bytes))
       return 0;
-    HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return 0;
+    OwnedFile file(CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return 0;
     DWORD written = 0;
-    const bool ok =
-        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
-    CloseHandle(file);
+    const bool ok = WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                    written == bytes.size();
+    file.reset();  // closed before a failed file is deleted
     if (!ok) DeleteFileW(path);
     return ok ? 1 : 0;
   }

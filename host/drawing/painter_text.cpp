@@ -91,7 +91,9 @@ int32_t Font::nLibere() {
 
 SIZE MeasureText(HDC dc, Font* font, const wchar_t* text, int32_t length, uint32_t format, int32_t wrapWidth) {
   if (text == nullptr) return {0, 0};
-  HDC measuring = dc != nullptr ? dc : GetDC(nullptr);
+  WindowDc screen;
+  if (dc == nullptr) screen = WindowDc(nullptr);
+  HDC measuring = dc != nullptr ? dc : screen.get();
   SIZE size{0, 0};
   {
     const Selection selection(measuring, font != nullptr ? font->Handle() : nullptr);
@@ -99,7 +101,6 @@ SIZE MeasureText(HDC dc, Font* font, const wchar_t* text, int32_t length, uint32
     DrawTextW(measuring, text, length, &box, (format & ~(DT_VCENTER | DT_BOTTOM | DT_CENTER | DT_RIGHT)) | DT_CALCRECT);
     size = {box.right - box.left, box.bottom - box.top};
   }
-  if (dc == nullptr) ReleaseDC(nullptr, measuring);
   return size;
 }
 

@@ -8,6 +8,7 @@
 #include <ox220obj/byte_buffer.h>
 #include <ox220obj/stream.h>
 
+#include "gdi_holders.h"
 #include "gdiplus_runtime.h"
 #include "painter.h"
 
@@ -34,18 +35,18 @@ constexpr uint32_t kStreamBlock = 64 * 1024;
 constexpr uint64_t kLargestPictureFile = 256ull * 1024 * 1024;
 
 bool ReadFileBytes(const wchar_t* path, std::vector<uint8_t>* bytes) {
-  HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
+  const OwnedFile file(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return false;
   LARGE_INTEGER size{};
-  bool ok =
-      GetFileSizeEx(file, &size) && size.QuadPart > 0 && static_cast<uint64_t>(size.QuadPart) <= kLargestPictureFile;
+  bool ok = GetFileSizeEx(file.get(), &size) && size.QuadPart > 0 &&
+            static_cast<uint64_t>(size.QuadPart) <= kLargestPictureFile;
   if (ok) {
     bytes->resize(static_cast<size_t>(size.QuadPart));
     DWORD read = 0;
-    ok = ReadFile(file, bytes->data(), static_cast<DWORD>(bytes->size()), &read, nullptr) && read == bytes->size();
+    ok =
+        ReadFile(file.get(), bytes->data(), static_cast<DWORD>(bytes->size()), &read, nullptr) && read == bytes->size();
   }
-  CloseHandle(file);
   return ok;
 }
 
@@ -133,11 +134,9 @@ const wchar_t* Picture::pszGetFormat() { return format_.c_str(); }
 OXBOOL Picture::bChargeRessource(const void*, HINSTANCE instance, OXMOT identifier, OXMOT type, OXMOT) {
   const auto* name = reinterpret_cast<const wchar_t*>(identifier);
   if (type == ox::kImageResourceBitmap) {
-    auto* bitmap = static_cast<HBITMAP>(LoadImageW(instance, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    if (bitmap == nullptr) return OXFALSE;
-    const bool loaded = LoadBitmap(bitmap);
-    DeleteObject(bitmap);
-    return loaded ? OXTRUE : OXFALSE;
+    const OwnedBitmap bitmap(static_cast<HBITMAP>(LoadImageW(instance, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    if (!bitmap) return OXFALSE;
+    return LoadBitmap(bitmap.get()) ? OXTRUE : OXFALSE;
   }
   const auto* resourceType = reinterpret_cast<const wchar_t*>(type);
   if (IS_INTRESOURCE(resourceType) || wcscmp(resourceType, ox::kImageResourceType) != 0) return OXFALSE;

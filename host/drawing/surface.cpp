@@ -41,13 +41,10 @@ std::unique_ptr<Surface> Surface::Make(int width, int height) {
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (bitmap == nullptr || bits == nullptr) {
-    if (bitmap != nullptr) DeleteObject(bitmap);
-    return nullptr;
-  }
+  OwnedBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!bitmap || bits == nullptr) return nullptr;
   std::unique_ptr<Surface> surface(new Surface);
-  surface->bitmap_.reset(bitmap);
+  surface->bitmap_ = std::move(bitmap);
   surface->bits_ = static_cast<uint32_t*>(bits);
   surface->width_ = width;
   surface->height_ = height;

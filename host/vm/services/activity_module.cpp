@@ -8,6 +8,7 @@
 #include <ox220obj/activity_module.h>
 #include <ox220obj/module_manager.h>
 
+#include "drawing/gdi_holders.h"
 #include "runtime/host_runtime.h"
 #include "services/module_registry.h"
 
@@ -35,9 +36,7 @@ class FenetreActivite final : public IFenetreActivite {
     if (!hdc || !pRect) return;
     RECT glyphe = *pRect;
     InflateRect(&glyphe, -(pRect->right - pRect->left) / 4, -(pRect->bottom - pRect->top) / 4);
-    HBRUSH brosse = CreateSolidBrush(kCouleurGlyphe);
-    FillRect(hdc, &glyphe, brosse);
-    DeleteObject(brosse);
+    FillRect(hdc, &glyphe, OwnedBrush(CreateSolidBrush(kCouleurGlyphe)).get());
     ++gGlyphes;
   }
   void OXSTDCALL ActionBouton(HWND) override { ++gClics; }
