@@ -1,13 +1,22 @@
 #include "controls/base/native_window.h"
 
+#include <stdlib.h>
 #include <wchar.h>
 
+#include <exception>
 #include <memory>
+#include <typeinfo>
 #include <utility>
+
+#if !defined(NDEBUG)
+#include <cxxabi.h>
+#endif
 
 #include "controls/base/paint_options.h"
 #include "controls/base/pointer_message.h"
 #include "controls/base/window_thunk.h"
+#include "core/errors/error.h"
+#include "core/strings/wide_string.h"
 #include "draw/text/text_style.h"
 
 namespace {
@@ -77,6 +86,36 @@ std::unique_ptr<char[]> pszVersAnsi(const wchar_t* pszTexte) {
 
 // The temporary object that answers the base's class name.
 class CFenetreWinTemporaire : public CFenetreWinAutonome {};
+
+// Debug builds tell the debugger's output what a window procedure swallowed: the exception's type and text, and
+// the message it broke off. Called from within the catch-all, while the exception is being handled; nothing
+// leaves it.
+void SignaleExceptionAvalee([[maybe_unused]] HWND hWnd, [[maybe_unused]] UINT nMessage) {
+#if !defined(NDEBUG)
+  try {
+    const std::type_info* type = abi::__cxa_current_exception_type();
+    int etat = 0;
+    const std::unique_ptr<char, decltype(&free)> nomType(
+        type ? abi::__cxa_demangle(type->name(), nullptr, nullptr, &etat) : nullptr, &free);
+    const char* nom = nomType && etat == 0 ? nomType.get() : type ? type->name() : "an exception of no known type";
+    const char* quoi = nullptr;
+    const wchar_t* texte = nullptr;
+    try {
+      throw;
+    } catch (const std::exception& e) {
+      quoi = e.what();
+    } catch (const CXError& e) {
+      texte = e.pszMessage.psz ? e.pszMessage.psz : e.pszDebug.psz;
+    } catch (...) {
+    }
+    const CChaine ligne(L"ox220obj: a window procedure caught %hs%hs%hs%ls%ls (message 0x%04X, window %p)\n", nom,
+                        quoi ? ": " : "", quoi ? quoi : "", texte ? L": " : L"", texte ? texte : L"", nMessage,
+                        static_cast<void*>(hWnd));
+    OutputDebugStringW(ligne.pszOuVide());
+  } catch (...) {
+  }
+#endif
+}
 }  // namespace
 
 CFenetreWin::CFenetreWin() = default;
@@ -257,6 +296,7 @@ LRESULT CALLBACK CFenetreWin::ProcFenetre(CFenetreWin* pclObjet, HWND hWnd, UINT
   } catch (...) {
     // No exception crosses a window procedure: the system's frames below cannot unwind. The message counts as
     // answered with 0; the window's last message still unbinds it below.
+    SignaleExceptionAvalee(hWnd, nMessage);
     lResultat = 0;
   }
 
