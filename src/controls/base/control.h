@@ -1705,7 +1705,8 @@ class CChamp : public CObjet, public CFenetreWin {
   // An integer argument of a property, with the value-checking warnings of the control's window.
   int32_t nEntierPropriete(const CValeur& valeur);
   static void GetChampDescription(const ox::DescriptionFields& champs, Property nPropriete, CValeur& resultat);
-  // Property 257: the frame's caption width at 96 dpi; the caption shows when it is above 0.
+  // Property 257: the frame's caption width at 96 dpi; the caption shows when it is above 0. The property's
+  // effect then lays the control out and repaints it.
   void SetLargeurLibelleCadre(int32_t nLargeur96);
   // Property 284: the control's type number and description as a binary buffer, and back. A buffer of another
   // type of control, or a value that is no buffer, is refused with 10677.
@@ -1716,9 +1717,9 @@ class CChamp : public CObjet, public CFenetreWin {
   int32_t nGetValeurAssociee() const { return m_nValeurAssociee; }
   int32_t SetValeurAssociee(int32_t nValeur) { return m_nValeurAssociee = nValeur; }
 
-  // Properties: the common layer's accessors come in its switch; see `SetProprieteParId`.
-  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
-  void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
+  // Properties: the common layer's table (`control_properties.cpp`); its layout effect computes the client size
+  // and the frame again, its repaint invalidates the control, both only with a window.
+  OX_PROPERTY_TABLE
   // For property 4 only: skipped when the enclosing owner refuses caption writes; otherwise
   // `bSetProprieteParId`.
   bool bSetProprieteParIdFiltre(Property nPropriete, CValeur& valeur, CXError* pclErreur);

@@ -227,24 +227,24 @@ bool CChamp::bGetVariationParent(int32_t& dx, int32_t& dy) {
 }
 
 namespace {
-// The rate field that a property names.
+// The rate field that each rate property names.
+struct ChampTaux {
+  Property propriete;
+  int32_t ox::Anchoring::* pnChamp;
+};
+constexpr ChampTaux kChampsTaux[] = {
+    {Property::HorizontalMoveRate, &ox::Anchoring::nTauxDeplacementX},
+    {Property::WidthRate, &ox::Anchoring::nTauxLargeur},
+    {Property::VerticalMoveRate, &ox::Anchoring::nTauxDeplacementY},
+    {Property::HeightRate, &ox::Anchoring::nTauxHauteur},
+    {Property::VerticalHeightRate, &ox::Anchoring::nTauxHauteurVertical},
+    {Property::VerticalRowMoveRate, &ox::Anchoring::nTauxDeplacementVertical},
+};
+
 int32_t* pnTaux(ox::Anchoring& ancrage, Property nPropriete) {
-  switch (nPropriete) {
-    case Property::HorizontalMoveRate:
-      return &ancrage.nTauxDeplacementX;
-    case Property::WidthRate:
-      return &ancrage.nTauxLargeur;
-    case Property::VerticalMoveRate:
-      return &ancrage.nTauxDeplacementY;
-    case Property::HeightRate:
-      return &ancrage.nTauxHauteur;
-    case Property::VerticalHeightRate:
-      return &ancrage.nTauxHauteurVertical;
-    case Property::VerticalRowMoveRate:
-      return &ancrage.nTauxDeplacementVertical;
-    default:
-      return nullptr;
-  }
+  for (const ChampTaux& champ : kChampsTaux)
+    if (champ.propriete == nPropriete) return &(ancrage.*champ.pnChamp);
+  return nullptr;
 }
 }  // namespace
 

@@ -1,5 +1,5 @@
 // The common layer's properties: position, size, limits and anchoring, read and written in the application's
-// length units. Each case hands the value to a named accessor; every other number goes to the root.
+// length units. The common layer's table hands each value to a named accessor; every other number goes to the root.
 #include <algorithm>
 #include <cwchar>
 #include <limits>
@@ -17,6 +17,8 @@
 #include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
 #include "controls/base/control_warnings.h"
+#include "controls/base/property_not_implemented.h"
+#include "controls/base/property_table.h"
 #include "controls/base/standard_control.h"
 #include "core/colours/colour.h"
 #include "core/errors/error.h"
@@ -145,10 +147,6 @@ void CChamp::SetLargeurLibelleCadre(int32_t nLargeur96) {
   cadre.SetLargeurLibelle(nLargeur96);
   if (!bFenetreMarquee() && cadre.nModeLibelle != ox::kCaptionModeFixed) cadre.SetLibelleVisible(nLargeur96 > 0);
   cadre.CalculeDisposition();
-  if (!hGetHwnd()) return;
-  CalculeTailleClient();
-  CadreModifie(0, 0);
-  Invalide(nullptr, 0);
 }
 
 void CChamp::GetDescriptionBuffer(CValeur& resultat) {
@@ -331,461 +329,418 @@ bool CChamp::bSetProprieteParIdFiltre(Property nPropriete, CValeur& valeur, CXEr
   return bSetProprieteParId(nPropriete, valeur, pclErreur);
 }
 
-void CChamp::SetProprieteParId(Property nPropriete, CValeur& valeur) {
-  ox::ControlGeometry& g = m_geometrie;
-  switch (nPropriete) {
-    case Property::X: {
-      const int32_t x = nValeurEnLongueurEchelle(valeur) - nGetBordureX();
-      const int32_t dx = x - g.nX;
-      SetPosition(x, g.nY);
-      g.ptReferenceHautGauche.x += dx;
-      return;
-    }
-    case Property::Y: {
-      const int32_t y = nValeurEnLongueurEchelle(valeur) - nGetBordureY();
-      const int32_t dy = y - g.nY;
-      SetPosition(g.nX, y);
-      g.ptReferenceHautGauche.y += dy;
-      return;
-    }
-    case Property::Height: {
-      const int32_t nHauteur = nValeurEnLongueurEchelle(valeur);
-      const int32_t dh = nHauteur - g.nHauteur;
-      SetTaille(g.nLargeur, nHauteur);
-      SetReferenceTaille(g.nLargeurReference, g.nHauteurReference + dh, ox::kKeepFirst);
-      return;
-    }
-    case Property::Width: {
-      const int32_t nLargeur = nValeurEnLongueurEchelle(valeur);
-      const int32_t dw = nLargeur - g.nLargeur;
-      SetTaille(nLargeur, g.nHauteur);
-      SetReferenceTaille(g.nLargeurReference + dw, g.nHauteurReference, ox::kKeepSecond);
-      return;
-    }
-    case Property::LayoutX:
-      SetPositionDpi(nValeurEnLongueurEchelle(valeur) - nGetBordureX(), nDpiDepuis96(g.nY96), ox::kKeepSecond);
-      return;
-    case Property::LayoutY:
-      SetPositionDpi(nDpiDepuis96(g.nX96), nValeurEnLongueurEchelle(valeur) - nGetBordureY(), ox::kKeepFirst);
-      return;
-    case Property::InitialWidth:
-      SetTaille96(nValeurEnLongueur(valeur, 0), g.nHauteur96);
-      return;
-    case Property::InitialHeight:
-      SetTaille96(g.nLargeur96, nValeurEnLongueur(valeur, 0));
-      return;
-    case Property::MinimumWidth:
-      SetLargeurMin(nValeurEnLongueur(valeur, 0));
-      return;
-    case Property::MinimumHeight:
-      SetHauteurMin(nValeurEnLongueur(valeur, 0));
-      return;
-    case Property::MaximumWidth: {
-      const int32_t nLimite = nEntierPropriete(valeur);
-      SetLargeurMax(bLimiteBrute(nLimite) ? nLimite : nValeurEnLongueur(valeur, 0));
-      return;
-    }
-    case Property::MaximumHeight: {
-      const int32_t nLimite = nEntierPropriete(valeur);
-      SetHauteurMax(bLimiteBrute(nLimite) ? nLimite : nValeurEnLongueur(valeur, 0));
-      return;
-    }
-    case Property::InitialVisible:
-      m_etat.bVisibiliteInitiale = nEntierPropriete(valeur) == 1;
-      return;
-    case Property::Anchoring:
-      SetDrapeauxAncrage(nEntierPropriete(valeur));
-      return;
-    case Property::HorizontalMoveRate:
-    case Property::WidthRate:
-    case Property::VerticalMoveRate:
-    case Property::HeightRate:
-    case Property::VerticalHeightRate:
-    case Property::VerticalRowMoveRate:
-      SetTauxAncrage(nPropriete, nEntierPropriete(valeur));
-      return;
-    case Property::InitialState:
-    case Property::StoredInteger13:
-    case Property::StoredInteger14:
-    case Property::StoredInteger134:
-    case Property::Alias:
-    case Property::Limit:
-      if (CChampStandard* pclStandard = pclGetSupport()) {
-        SetChampDescription(pclStandard->Description(), nPropriete, valeur);
-        return;
-      }
-      break;
-    case Property::Shortcut:
-      m_proprietes.nEntier264 = nEntierPropriete(valeur);
-      return;
-    case Property::StoredBoolean265:
-      m_proprietes.bBooleen265 = bValeurBooleen(valeur) != 0;
-      return;
-    case Property::TextColour:
-      SetCouleurTrait(nCouleurArgument(nEntierPropriete(valeur), false));
-      if (hGetHwnd()) Invalide(nullptr, 0);
-      return;
-    case Property::BackgroundColour: {
-      const int32_t nCouleur = nEntierPropriete(valeur);
-      if (static_cast<uint32_t>(nCouleur) == ox::kCouleurDefaut2) return;
-      SetCouleurFond(nCouleurArgument(nCouleur, true));
-      if (hGetHwnd()) Invalide(nullptr, 0);
-      return;
-    }
-    case Property::CommandWord: {
-      int32_t nMot = nEntierPropriete(valeur);
-      if (nMot == m_proprietes.nMotCommande) return;
-      if (nMot & ox::kCommandOnceByState) {
-        const int32_t nEtat = m_etat.nEtat;
-        if (nEtat == ox::kStateNoInput || nEtat == ox::kStateNoInputGreyed) ExecuteCommande(kCommandSecondState);
-        if (nEtat == ox::kStateGreyed || nEtat == ox::kStateNoInputGreyed) ExecuteCommande(kCommandGreyedState);
-        nMot &= ~ox::kCommandOnceByState;
-      }
-      if (nMot & ox::kCommandOnce) {
-        ExecuteCommande(kCommandPlain);
-        nMot &= ~ox::kCommandOnce;
-      }
-      m_proprietes.nMotCommande = nMot;
-      if (hGetHwnd()) Invalide(nullptr, ox::kInvalidateErase);
-      return;
-    }
-    case Property::SavedWhenHidden:
-      if (bValeurBooleen(valeur)) {
-        m_etat.nDrapeauxChamp |= ox::kControlFlagSavedWhenHidden;
-      } else {
-        m_etat.nDrapeauxChamp &= static_cast<uint8_t>(~ox::kControlFlagSavedWhenHidden);
-      }
-      return;
-    case Property::Greyed:
-    case Property::Enabled: {
-      // Another thread's call runs on the window's thread; there the state goes through the class's own state
-      // property.
-      if (bRedirigeEcriture(nPropriete, valeur)) return;
-      const bool b = bValeurBooleen(valeur) != 0;
-      CValeur etat;
-      GetProprieteParId(Property::State, etat);
-      const int32_t nEtat = nValeurEntier(etat);
-      CValeur nouveau(nPropriete == Property::Greyed ? nEtatGrise(nEtat, b) : nEtatActif(nEtat, b));
-      SetProprieteParId(Property::State, nouveau);
-      return;
-    }
-    case Property::State:
-      SetEtatPropriete(valeur);
-      return;
-    case Property::Opacity:
-      SetOpacite(std::clamp(nEntierPropriete(valeur), 0, ox::kOpaquePercent));
-      return;
-    case Property::Link:
-      if (CChampStandard* pclStandard = pclGetSupport()) {
-        CValeur porteur;
-        SetLien(*pclStandard, pszValeurEnChaine(valeur, porteur));
-        return;
-      }
-      break;
-    case Property::SecondText:
-    case Property::ExtraText:
-    case Property::CellText59:
-      if (CChampStandard* pclStandard = pclGetSupport()) {
-        CValeur porteur;
-        ox::DescriptionFields& champs = pclStandard->Description();
-        CChaine& sTexte = nPropriete == Property::SecondText  ? champs.sTexte3
-                          : nPropriete == Property::ExtraText ? champs.sTexte7
-                                                              : champs.sTexte59;
-        sTexte.Affecte(pszValeurEnChaine(valeur, porteur, static_cast<int32_t>(nGetPageCode())));
-        return;
-      }
-      break;
-    case Property::Text37: {
-      CValeur porteur;
-      m_proprietes.sNomControle37.Affecte(pszValeurEnChaine(valeur, porteur, static_cast<int32_t>(nGetPageCode())));
-      return;
-    }
-    case Property::Tooltip: {
-      CValeur porteur;
-      const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
-      // While the window is being marked the text is only kept.
-      // TODO(table): a column whose owner's edit layer refuses the change keeps it only too.
-      if (bFenetreMarquee()) {
-        SetBulle(pszTexte, 0);
-      } else {
-        SetTexteBulle(pszTexte);
-      }
-      return;
-    }
-    case Property::FrameCaptionWidth:
-      if (m_pclStyle) {
-        SetLargeurLibelleCadre(nDpiVers96(nLongueurVersEcran(nEntierPropriete(valeur))));
-        return;
-      }
-      break;
-    case Property::UserValue:
-      if (CChampStandard* pclStandard = pclGetSupport()) {
-        pclStandard->ValeurUtilisateur().Affecte(valeur);
-        return;
-      }
-      break;
-    case Property::Description:
-      ChargeDescriptionBuffer(valeur, 0);
-      return;
-    case Property::Checked:
-      SetMarque(bValeurBooleen(valeur) != 0);
-      return;
-    case Property::Visible:
-      // A repeated control changes its visibility only when its type takes the change.
-      if (bEstRepete(1) && !bAccepteVisibiliteRepetee()) return;
-      SetVisible(bValeurBooleen(valeur) != 0, {}, nullptr);
-      return;
-    case Property::Options:
-      if (CChampStandard* pclStandard = pclGetSupport(); pclStandard && valeur.bEstNumerique()) {
-        const int32_t nOptions = nEntierPropriete(valeur);
-        pclStandard->SetDansOrdreTab((nOptions & ox::kTabOrderInOrder) != 0);
-        pclStandard->Focus().bSecondDrapeauOrdre = (nOptions & ox::kTabOrderSecond) != 0;
-        return;
-      }
-      break;
-    case Property::TabNumber:
-      if (CChampStandard* pclStandard = pclGetSupport()) {
-        pclStandard->SetNumeroTab(nEntierPropriete(valeur));
-        return;
-      }
-      break;
-    case Property::Planes:
-      if (ox::Stacking* pclEmpilement = pclGetEmpilement()) {
-        SetPlans(*pclEmpilement, valeur);
-        return;
-      }
-      break;
-    case Property::Plane:
-      if (pclGetEmpilement()) {
-        SetPlan(nEntierPropriete(valeur));
-        return;
-      }
-      break;
-    case Property::ReadingOrder: {
-      const int32_t nOrdre = nEntierPropriete(valeur);
-      const bool bChange = nOrdre != m_geometrie.nOrdreLecture;
-      m_geometrie.nOrdreLecture = nOrdre;
-      if (hGetHwnd()) {
-        AppliqueStyleFenetre();
-        if (bChange) StyleModifie();
-      }
-      return;
-    }
-    case Property::Panes:
-      if (CVoletsChamp* pclVolets = pclGetVolets()) {
-        CXError erreur;
-        if (!pclVolets->bFixeVolets(*this, valeur, &erreur) && !bFenetreMarquee()) throw erreur;
-        return;
-      }
-      break;
-    case Property::DisplayActive:
-      SetAffichageActif(nValeurEntier(valeur) != 0);
-      return;
-    default:
-      break;
-  }
-  // What this layer does not answer for this control goes to the root.
-  CObjet::SetProprieteParId(nPropriete, valeur);
+namespace {
+
+// The ordinary control's part of the common layer; a property kept there is not implemented for other controls
+// (a window).
+CChampStandard& Support(CChamp& champ, Property nPropriete) {
+  if (CChampStandard* pclStandard = champ.pclGetSupport()) return *pclStandard;
+  throw CXPropNomImplemente(nPropriete);
 }
 
-void CChamp::GetProprieteParId(Property nPropriete, CValeur& resultat) {
-  const ox::ControlGeometry& g = m_geometrie;
-  switch (nPropriete) {
-    case Property::Type:
-      resultat.SetEntier(nGetTypeChamp());
-      return;
-    case Property::X:
-      SetEcranDansValeur(resultat, g.nX + nGetBordureX());
-      return;
-    case Property::Y:
-      SetEcranDansValeur(resultat, g.nY + nGetBordureY());
-      return;
-    case Property::Height:
-      SetEcranDansValeur(resultat, g.nHauteur);
-      return;
-    case Property::Width:
-      SetEcranDansValeur(resultat, g.nLargeur);
-      return;
-    case Property::LayoutX:
-      SetEcranDansValeur(resultat, nDpiDepuis96(g.nX96) + nGetBordureX());
-      return;
-    case Property::LayoutY:
-      SetEcranDansValeur(resultat, nDpiDepuis96(g.nY96) + nGetBordureY());
-      return;
-    case Property::InitialWidth:
-      SetLongueurDansValeur(resultat, g.nLargeur96);
-      return;
-    case Property::InitialHeight:
-      SetLongueurDansValeur(resultat, g.nHauteur96);
-      return;
-    case Property::MinimumWidth:
-      SetLongueurDansValeur(resultat, g.nLargeurMin96);
-      return;
-    case Property::MinimumHeight:
-      SetLongueurDansValeur(resultat, g.nHauteurMin96);
-      return;
-    case Property::MaximumWidth:
-      if (bLimiteBrute(g.nLargeurMax96)) {
-        resultat.SetEntier(g.nLargeurMax96);
-      } else {
-        SetLongueurDansValeur(resultat, g.nLargeurMax96);
-      }
-      return;
-    case Property::MaximumHeight:
-      if (bLimiteBrute(g.nHauteurMax96)) {
-        resultat.SetEntier(g.nHauteurMax96);
-      } else {
-        SetLongueurDansValeur(resultat, g.nHauteurMax96);
-      }
-      return;
-    case Property::InitialVisible:
-      resultat.SetType1(m_etat.bVisibiliteInitiale);
-      return;
-    case Property::Anchoring:
-      resultat.SetEntier(nGetAncrage() & ox::kAnchorEdgeMask);
-      return;
-    case Property::WidthRate:
-    case Property::VerticalMoveRate:
-    case Property::HeightRate:
-    case Property::VerticalHeightRate:
-    case Property::VerticalRowMoveRate:
-      resultat.SetEntier(nGetTauxAncrage(nPropriete));
-      return;
-    case Property::InitialState:
-    case Property::StoredInteger13:
-    case Property::StoredInteger14:
-    case Property::StoredInteger134:
-    case Property::Alias:
-    case Property::Limit:
-      if (CChampStandard* pclStandard = pclGetSupport()) {
-        GetChampDescription(pclStandard->Description(), nPropriete, resultat);
-        return;
-      }
-      break;
-    case Property::Shortcut:
-      resultat.SetEntier(m_proprietes.nEntier264);
-      return;
-    case Property::StoredBoolean265:
-      resultat.SetType1(m_proprietes.bBooleen265);
-      return;
-    case Property::TextColour: {
-      uint32_t nCouleur = ox::kCouleurDefaut;
-      GetCouleurTrait(nCouleur);
-      resultat.SetEntier(static_cast<int32_t>(nCouleur));
-      return;
+// The description's text that property 3, 7 or 59 names.
+CChaine& TexteDescription(CChamp& champ, Property nPropriete) {
+  ox::DescriptionFields& champs = Support(champ, nPropriete).Description();
+  return nPropriete == Property::SecondText  ? champs.sTexte3
+         : nPropriete == Property::ExtraText ? champs.sTexte7
+                                             : champs.sTexte59;
+}
+
+}  // namespace
+
+const ox::PropertyTable& CChamp::ProprietesClasse() {
+  // A layout is the client size and frame computed again; both effects need the control's window.
+  const auto disposition = [](CChamp& champ) {
+    if (!champ.hGetHwnd()) return;
+    champ.CalculeTailleClient();
+    champ.CadreModifie(0, 0);
+  };
+  const auto redessin = [](CChamp& champ) {
+    if (champ.hGetHwnd()) champ.Invalide(nullptr, 0);
+  };
+  // The maximum width and height: the raw "no maximum" reads and writes as it is, any other length in the
+  // application's unit.
+  const auto getMaximum = [](CChamp& champ, Property nPropriete, CValeur& resultat) {
+    const ox::ControlGeometry& g = champ.m_geometrie;
+    const int32_t nLimite = nPropriete == Property::MaximumWidth ? g.nLargeurMax96 : g.nHauteurMax96;
+    if (bLimiteBrute(nLimite)) {
+      resultat.SetEntier(nLimite);
+    } else {
+      champ.SetLongueurDansValeur(resultat, nLimite);
     }
-    case Property::BackgroundColour: {
-      uint32_t nCouleur = ox::kCouleurDefaut;
-      GetCouleurFond(nCouleur);
-      resultat.SetEntier(bCouleurParDefaut(nCouleur) ? ox::kColourReadDefault
-                                                     : static_cast<int32_t>(nCouleurRGB(nCouleur)));
-      return;
+  };
+  const auto setMaximum = [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+    const int32_t nEntier = champ.nEntierPropriete(valeur);
+    const int32_t nLimite = bLimiteBrute(nEntier) ? nEntier : champ.nValeurEnLongueur(valeur, 0);
+    if (nPropriete == Property::MaximumWidth) {
+      champ.SetLargeurMax(nLimite);
+    } else {
+      champ.SetHauteurMax(nLimite);
     }
-    case Property::CommandWord:
-      resultat.SetEntier(m_proprietes.nMotCommande);
-      return;
-    case Property::Greyed:
-    case Property::Enabled: {
-      CValeur etat;
-      GetProprieteParId(Property::State, etat);
-      const int32_t nEtat = nValeurEntier(etat);
-      resultat.SetType1(nPropriete == Property::Greyed ? nEtat == ox::kStateNoInputGreyed || nEtat == ox::kStateGreyed
-                                                       : nEtat == ox::kStateActive || nEtat == ox::kStateGreyed);
-      return;
-    }
-    case Property::State:
-      resultat.SetEntier(m_etat.nEtat);
-      return;
-    case Property::Opacity:
-      resultat.SetEntier(nGetOpacite());
-      return;
-    case Property::Link:
-      if (CChampStandard* pclStandard = pclGetSupport()) {
-        const CChaine& sNom = pclStandard->Description().sLiaison;
-        if (!sNom.bVide()) {
-          const std::wstring sTexte = std::wstring(L":") + sNom.pszOuVide();
-          resultat.SetChaine(sTexte.c_str());
-        } else {
-          resultat.SetChaine(pclStandard->FormuleLiee().sTexteLien().pszOuVide());
-        }
-        return;
-      }
-      break;
-    case Property::SecondText:
-    case Property::ExtraText:
-    case Property::CellText59:
-      if (CChampStandard* pclStandard = pclGetSupport()) {
-        const ox::DescriptionFields& champs = pclStandard->Description();
-        const CChaine& sTexte = nPropriete == Property::SecondText  ? champs.sTexte3
-                                : nPropriete == Property::ExtraText ? champs.sTexte7
-                                                                    : champs.sTexte59;
-        resultat.SetChaine(sTexte.pszOuVide());
-        return;
-      }
-      break;
-    case Property::Text37:
-      resultat.SetChaine(
-          bNomControleValide(m_proprietes.sNomControle37.pszOuVide()) ? m_proprietes.sNomControle37.pszOuVide() : L"");
-      return;
-    case Property::Tooltip:
-      resultat.SetChaine(pszGetBulle());
-      return;
-    case Property::FrameCaptionWidth:
-      if (m_pclStyle) {
-        resultat.SetEntier(nLongueurDepuisEcran(nDpiDepuis96(m_pclStyle->cadre().nLargeurLibelleStockee)));
-        return;
-      }
-      break;
-    case Property::UserValue:
-      if (CChampStandard* pclStandard = pclGetSupport()) {
-        resultat.Affecte(pclStandard->ValeurUtilisateur());
-        return;
-      }
-      break;
-    case Property::Description:
-      GetDescriptionBuffer(resultat);
-      return;
-    case Property::Options:
-      if (CChampStandard* pclStandard = pclGetSupport()) {
-        const ox::FocusState& focus = pclStandard->Focus();
-        resultat.SetEntier((focus.bDansOrdreTab ? ox::kTabOrderInOrder : 0) |
-                           (focus.bSecondDrapeauOrdre ? ox::kTabOrderSecond : 0));
-        return;
-      }
-      break;
-    case Property::TabNumber:
-      if (CChampStandard* pclStandard = pclGetSupport()) {
-        const ox::FocusState& focus = pclStandard->Focus();
-        resultat.SetEntier(focus.bDansOrdreTab ? focus.nNumeroOrdre + 1 : ox::kTabNumberNone);
-        return;
-      }
-      break;
-    case Property::Planes:
-      if (const ox::Stacking* pclEmpilement = pclGetEmpilement()) {
-        GetPlans(*pclEmpilement, resultat);
-        return;
-      }
-      break;
-    case Property::Plane:
-      if (const ox::Stacking* pclEmpilement = pclGetEmpilement()) {
-        resultat.SetEntier(pclEmpilement->nNumeroPlan);
-        return;
-      }
-      break;
-    case Property::ReadingOrder:
-      resultat.SetEntier(m_geometrie.nOrdreLecture);
-      return;
-    case Property::Panes:
-      if (const CVoletsChamp* pclVolets = pclGetVolets()) {
-        pclVolets->GetVolets(resultat);
-        return;
-      }
-      break;
-    case Property::DisplayActive:
-      resultat.SetType1(GetAffichageActif());
-      return;
-    default:
-      break;
-  }
-  CObjet::GetProprieteParId(nPropriete, resultat);
+  };
+  const auto getTaux = [](CChamp& champ, Property nPropriete, CValeur& resultat) {
+    resultat.SetEntier(champ.nGetTauxAncrage(nPropriete));
+  };
+  const auto setTaux = [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+    champ.SetTauxAncrage(nPropriete, champ.nEntierPropriete(valeur));
+  };
+  const auto getChampDescription = [](CChamp& champ, Property nPropriete, CValeur& resultat) {
+    GetChampDescription(Support(champ, nPropriete).Description(), nPropriete, resultat);
+  };
+  const auto setChampDescription = [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+    champ.SetChampDescription(Support(champ, nPropriete).Description(), nPropriete, valeur);
+  };
+  const auto getTexteDescription = [](CChamp& champ, Property nPropriete, CValeur& resultat) {
+    resultat.SetChaine(TexteDescription(champ, nPropriete).pszOuVide());
+  };
+  const auto setTexteDescription = [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+    CChaine& sTexte = TexteDescription(champ, nPropriete);
+    CValeur porteur;
+    sTexte.Affecte(pszValeurEnChaine(valeur, porteur, static_cast<int32_t>(champ.nGetPageCode())));
+  };
+  // Greyed and enabled on the state, read and written through the class's own state property. Another thread's
+  // write runs on the window's thread.
+  const auto getGriseActif = [](CChamp& champ, Property nPropriete, CValeur& resultat) {
+    CValeur etat;
+    champ.GetProprieteParId(Property::State, etat);
+    const int32_t nEtat = nValeurEntier(etat);
+    resultat.SetType1(nPropriete == Property::Greyed ? nEtat == ox::kStateNoInputGreyed || nEtat == ox::kStateGreyed
+                                                     : nEtat == ox::kStateActive || nEtat == ox::kStateGreyed);
+  };
+  const auto setGriseActif = [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+    if (champ.bRedirigeEcriture(nPropriete, valeur)) return;
+    const bool b = bValeurBooleen(valeur) != 0;
+    CValeur etat;
+    champ.GetProprieteParId(Property::State, etat);
+    const int32_t nEtat = nValeurEntier(etat);
+    CValeur nouveau(nPropriete == Property::Greyed ? nEtatGrise(nEtat, b) : nEtatActif(nEtat, b));
+    champ.SetProprieteParId(Property::State, nouveau);
+  };
+
+  using ox::PropertyEffect;
+  static const ox::PropertyTable table = ox::PropertyTable::De<CChamp>(
+      CObjet::ProprietesClasse(), disposition, redessin,
+      {
+          {Property::Type, [](CChamp& champ, CValeur& resultat) { resultat.SetEntier(champ.nGetTypeChamp()); },
+           nullptr},
+
+          // Position and size, in the application's length units; a move or resize shifts the anchoring
+          // reference by as much.
+          {Property::X,
+           [](CChamp& champ, CValeur& resultat) {
+             champ.SetEcranDansValeur(resultat, champ.m_geometrie.nX + champ.nGetBordureX());
+           },
+           [](CChamp& champ, CValeur& valeur) {
+             ox::ControlGeometry& g = champ.m_geometrie;
+             const int32_t x = champ.nValeurEnLongueurEchelle(valeur) - champ.nGetBordureX();
+             const int32_t dx = x - g.nX;
+             champ.SetPosition(x, g.nY);
+             g.ptReferenceHautGauche.x += dx;
+           }},
+          {Property::Y,
+           [](CChamp& champ, CValeur& resultat) {
+             champ.SetEcranDansValeur(resultat, champ.m_geometrie.nY + champ.nGetBordureY());
+           },
+           [](CChamp& champ, CValeur& valeur) {
+             ox::ControlGeometry& g = champ.m_geometrie;
+             const int32_t y = champ.nValeurEnLongueurEchelle(valeur) - champ.nGetBordureY();
+             const int32_t dy = y - g.nY;
+             champ.SetPosition(g.nX, y);
+             g.ptReferenceHautGauche.y += dy;
+           }},
+          {Property::Height,
+           [](CChamp& champ, CValeur& resultat) { champ.SetEcranDansValeur(resultat, champ.m_geometrie.nHauteur); },
+           [](CChamp& champ, CValeur& valeur) {
+             ox::ControlGeometry& g = champ.m_geometrie;
+             const int32_t nHauteur = champ.nValeurEnLongueurEchelle(valeur);
+             const int32_t dh = nHauteur - g.nHauteur;
+             champ.SetTaille(g.nLargeur, nHauteur);
+             champ.SetReferenceTaille(g.nLargeurReference, g.nHauteurReference + dh, ox::kKeepFirst);
+           }},
+          {Property::Width,
+           [](CChamp& champ, CValeur& resultat) { champ.SetEcranDansValeur(resultat, champ.m_geometrie.nLargeur); },
+           [](CChamp& champ, CValeur& valeur) {
+             ox::ControlGeometry& g = champ.m_geometrie;
+             const int32_t nLargeur = champ.nValeurEnLongueurEchelle(valeur);
+             const int32_t dw = nLargeur - g.nLargeur;
+             champ.SetTaille(nLargeur, g.nHauteur);
+             champ.SetReferenceTaille(g.nLargeurReference + dw, g.nHauteurReference, ox::kKeepSecond);
+           }},
+          {Property::LayoutX,
+           [](CChamp& champ, CValeur& resultat) {
+             champ.SetEcranDansValeur(resultat, champ.nDpiDepuis96(champ.m_geometrie.nX96) + champ.nGetBordureX());
+           },
+           [](CChamp& champ, CValeur& valeur) {
+             champ.SetPositionDpi(champ.nValeurEnLongueurEchelle(valeur) - champ.nGetBordureX(),
+                                  champ.nDpiDepuis96(champ.m_geometrie.nY96), ox::kKeepSecond);
+           }},
+          {Property::LayoutY,
+           [](CChamp& champ, CValeur& resultat) {
+             champ.SetEcranDansValeur(resultat, champ.nDpiDepuis96(champ.m_geometrie.nY96) + champ.nGetBordureY());
+           },
+           [](CChamp& champ, CValeur& valeur) {
+             champ.SetPositionDpi(champ.nDpiDepuis96(champ.m_geometrie.nX96),
+                                  champ.nValeurEnLongueurEchelle(valeur) - champ.nGetBordureY(), ox::kKeepFirst);
+           }},
+          {Property::InitialWidth,
+           [](CChamp& champ, CValeur& resultat) { champ.SetLongueurDansValeur(resultat, champ.m_geometrie.nLargeur96); },
+           [](CChamp& champ, CValeur& valeur) {
+             champ.SetTaille96(champ.nValeurEnLongueur(valeur, 0), champ.m_geometrie.nHauteur96);
+           }},
+          {Property::InitialHeight,
+           [](CChamp& champ, CValeur& resultat) { champ.SetLongueurDansValeur(resultat, champ.m_geometrie.nHauteur96); },
+           [](CChamp& champ, CValeur& valeur) {
+             champ.SetTaille96(champ.m_geometrie.nLargeur96, champ.nValeurEnLongueur(valeur, 0));
+           }},
+          {Property::MinimumWidth,
+           [](CChamp& champ, CValeur& resultat) {
+             champ.SetLongueurDansValeur(resultat, champ.m_geometrie.nLargeurMin96);
+           },
+           [](CChamp& champ, CValeur& valeur) { champ.SetLargeurMin(champ.nValeurEnLongueur(valeur, 0)); }},
+          {Property::MinimumHeight,
+           [](CChamp& champ, CValeur& resultat) {
+             champ.SetLongueurDansValeur(resultat, champ.m_geometrie.nHauteurMin96);
+           },
+           [](CChamp& champ, CValeur& valeur) { champ.SetHauteurMin(champ.nValeurEnLongueur(valeur, 0)); }},
+          {Property::MaximumWidth, getMaximum, setMaximum},
+          {Property::MaximumHeight, getMaximum, setMaximum},
+          {Property::InitialVisible,
+           [](CChamp& champ, CValeur& resultat) { resultat.SetType1(champ.m_etat.bVisibiliteInitiale); },
+           [](CChamp& champ, CValeur& valeur) {
+             champ.m_etat.bVisibiliteInitiale = champ.nEntierPropriete(valeur) == 1;
+           }},
+
+          // Anchoring. The horizontal move rate is written only.
+          {Property::Anchoring,
+           [](CChamp& champ, CValeur& resultat) { resultat.SetEntier(champ.nGetAncrage() & ox::kAnchorEdgeMask); },
+           [](CChamp& champ, CValeur& valeur) { champ.SetDrapeauxAncrage(champ.nEntierPropriete(valeur)); }},
+          {Property::HorizontalMoveRate, nullptr, setTaux},
+          {Property::WidthRate, getTaux, setTaux},
+          {Property::VerticalMoveRate, getTaux, setTaux},
+          {Property::HeightRate, getTaux, setTaux},
+          {Property::VerticalHeightRate, getTaux, setTaux},
+          {Property::VerticalRowMoveRate, getTaux, setTaux},
+
+          // What the description keeps.
+          {Property::InitialState, getChampDescription, setChampDescription},
+          {Property::StoredInteger13, getChampDescription, setChampDescription},
+          {Property::StoredInteger14, getChampDescription, setChampDescription},
+          {Property::StoredInteger134, getChampDescription, setChampDescription},
+          {Property::Alias, getChampDescription, setChampDescription},
+          {Property::Limit, getChampDescription, setChampDescription},
+          {Property::SecondText, getTexteDescription, setTexteDescription},
+          {Property::ExtraText, getTexteDescription, setTexteDescription},
+          {Property::CellText59, getTexteDescription, setTexteDescription},
+          {Property::Shortcut, [](CChamp& champ, CValeur& resultat) { resultat.SetEntier(champ.m_proprietes.nEntier264); },
+           [](CChamp& champ, CValeur& valeur) { champ.m_proprietes.nEntier264 = champ.nEntierPropriete(valeur); }},
+          {Property::StoredBoolean265,
+           [](CChamp& champ, CValeur& resultat) { resultat.SetType1(champ.m_proprietes.bBooleen265); },
+           [](CChamp& champ, CValeur& valeur) { champ.m_proprietes.bBooleen265 = bValeurBooleen(valeur) != 0; }},
+
+          // Colours: -3 the description's, -2 the default one; a background of -1 changes nothing.
+          {Property::TextColour,
+           [](CChamp& champ, CValeur& resultat) {
+             uint32_t nCouleur = ox::kCouleurDefaut;
+             champ.GetCouleurTrait(nCouleur);
+             resultat.SetEntier(static_cast<int32_t>(nCouleur));
+           },
+           [](CChamp& champ, CValeur& valeur) {
+             champ.SetCouleurTrait(champ.nCouleurArgument(champ.nEntierPropriete(valeur), false));
+           },
+           PropertyEffect::Repaint},
+          {Property::BackgroundColour,
+           [](CChamp& champ, CValeur& resultat) {
+             uint32_t nCouleur = ox::kCouleurDefaut;
+             champ.GetCouleurFond(nCouleur);
+             resultat.SetEntier(bCouleurParDefaut(nCouleur) ? ox::kColourReadDefault
+                                                            : static_cast<int32_t>(nCouleurRGB(nCouleur)));
+           },
+           [](CChamp& champ, CValeur& valeur) {
+             const int32_t nCouleur = champ.nEntierPropriete(valeur);
+             if (static_cast<uint32_t>(nCouleur) == ox::kCouleurDefaut2) return ox::PropertyChange::Unchanged;
+             champ.SetCouleurFond(champ.nCouleurArgument(nCouleur, true));
+             return ox::PropertyChange::Changed;
+           },
+           PropertyEffect::Repaint},
+          // The command word's one-shot bits run their command and are not kept; a change repaints the control,
+          // background included.
+          {Property::CommandWord,
+           [](CChamp& champ, CValeur& resultat) { resultat.SetEntier(champ.m_proprietes.nMotCommande); },
+           [](CChamp& champ, CValeur& valeur) {
+             int32_t nMot = champ.nEntierPropriete(valeur);
+             if (nMot == champ.m_proprietes.nMotCommande) return;
+             if (nMot & ox::kCommandOnceByState) {
+               const int32_t nEtat = champ.m_etat.nEtat;
+               if (nEtat == ox::kStateNoInput || nEtat == ox::kStateNoInputGreyed)
+                 champ.ExecuteCommande(kCommandSecondState);
+               if (nEtat == ox::kStateGreyed || nEtat == ox::kStateNoInputGreyed)
+                 champ.ExecuteCommande(kCommandGreyedState);
+               nMot &= ~ox::kCommandOnceByState;
+             }
+             if (nMot & ox::kCommandOnce) {
+               champ.ExecuteCommande(kCommandPlain);
+               nMot &= ~ox::kCommandOnce;
+             }
+             champ.m_proprietes.nMotCommande = nMot;
+             if (champ.hGetHwnd()) champ.Invalide(nullptr, ox::kInvalidateErase);
+           }},
+          {Property::SavedWhenHidden, nullptr,
+           [](CChamp& champ, CValeur& valeur) {
+             if (bValeurBooleen(valeur)) {
+               champ.m_etat.nDrapeauxChamp |= ox::kControlFlagSavedWhenHidden;
+             } else {
+               champ.m_etat.nDrapeauxChamp &= static_cast<uint8_t>(~ox::kControlFlagSavedWhenHidden);
+             }
+           }},
+
+          // State, visibility and marking. Checked and visible read through the root's native readers.
+          {Property::Greyed, getGriseActif, setGriseActif},
+          {Property::Enabled, getGriseActif, setGriseActif},
+          {Property::State, [](CChamp& champ, CValeur& resultat) { resultat.SetEntier(champ.m_etat.nEtat); },
+           [](CChamp& champ, CValeur& valeur) { champ.SetEtatPropriete(valeur); }},
+          {Property::Opacity, [](CChamp& champ, CValeur& resultat) { resultat.SetEntier(champ.nGetOpacite()); },
+           [](CChamp& champ, CValeur& valeur) {
+             champ.SetOpacite(std::clamp(champ.nEntierPropriete(valeur), 0, ox::kOpaquePercent));
+           }},
+          {Property::Checked, nullptr,
+           [](CChamp& champ, CValeur& valeur) { champ.SetMarque(bValeurBooleen(valeur) != 0); }},
+          // A repeated control changes its visibility only when its type takes the change.
+          {Property::Visible, nullptr,
+           [](CChamp& champ, CValeur& valeur) {
+             if (champ.bEstRepete(1) && !champ.bAccepteVisibiliteRepetee()) return;
+             champ.SetVisible(bValeurBooleen(valeur) != 0, {}, nullptr);
+           }},
+          {Property::DisplayActive,
+           [](CChamp& champ, CValeur& resultat) { resultat.SetType1(champ.GetAffichageActif()); },
+           [](CChamp& champ, CValeur& valeur) { champ.SetAffichageActif(nValeurEntier(valeur) != 0); }},
+
+          // Texts.
+          {Property::Link,
+           [](CChamp& champ, Property nPropriete, CValeur& resultat) {
+             CChampStandard& standard = Support(champ, nPropriete);
+             const CChaine& sNom = standard.Description().sLiaison;
+             if (!sNom.bVide()) {
+               const std::wstring sTexte = std::wstring(L":") + sNom.pszOuVide();
+               resultat.SetChaine(sTexte.c_str());
+             } else {
+               resultat.SetChaine(standard.FormuleLiee().sTexteLien().pszOuVide());
+             }
+           },
+           [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+             CChampStandard& standard = Support(champ, nPropriete);
+             CValeur porteur;
+             champ.SetLien(standard, pszValeurEnChaine(valeur, porteur));
+           }},
+          {Property::Text37,
+           [](CChamp& champ, CValeur& resultat) {
+             const wchar_t* pszNom = champ.m_proprietes.sNomControle37.pszOuVide();
+             resultat.SetChaine(champ.bNomControleValide(pszNom) ? pszNom : L"");
+           },
+           [](CChamp& champ, CValeur& valeur) {
+             CValeur porteur;
+             champ.m_proprietes.sNomControle37.Affecte(
+                 pszValeurEnChaine(valeur, porteur, static_cast<int32_t>(champ.nGetPageCode())));
+           }},
+          {Property::Tooltip, [](CChamp& champ, CValeur& resultat) { resultat.SetChaine(champ.pszGetBulle()); },
+           [](CChamp& champ, CValeur& valeur) {
+             CValeur porteur;
+             const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
+             // While the window is being marked the text is only kept.
+             // TODO(table): a column whose owner's edit layer refuses the change keeps it only too.
+             if (champ.bFenetreMarquee()) {
+               champ.SetBulle(pszTexte, 0);
+             } else {
+               champ.SetTexteBulle(pszTexte);
+             }
+           }},
+          {Property::FrameCaptionWidth,
+           [](CChamp& champ, Property nPropriete, CValeur& resultat) {
+             if (!champ.m_pclStyle) throw CXPropNomImplemente(nPropriete);
+             resultat.SetEntier(
+                 champ.nLongueurDepuisEcran(champ.nDpiDepuis96(champ.m_pclStyle->cadre().nLargeurLibelleStockee)));
+           },
+           [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+             if (!champ.m_pclStyle) throw CXPropNomImplemente(nPropriete);
+             champ.SetLargeurLibelleCadre(champ.nDpiVers96(champ.nLongueurVersEcran(champ.nEntierPropriete(valeur))));
+           },
+           PropertyEffect::LayoutAndRepaint},
+          {Property::UserValue,
+           [](CChamp& champ, Property nPropriete, CValeur& resultat) {
+             resultat.Affecte(Support(champ, nPropriete).ValeurUtilisateur());
+           },
+           [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+             Support(champ, nPropriete).ValeurUtilisateur().Affecte(valeur);
+           }},
+          {Property::Description, [](CChamp& champ, CValeur& resultat) { champ.GetDescriptionBuffer(resultat); },
+           [](CChamp& champ, CValeur& valeur) { champ.ChargeDescriptionBuffer(valeur, 0); }},
+
+          // Navigation order, planes and panes.
+          {Property::Options,
+           [](CChamp& champ, Property nPropriete, CValeur& resultat) {
+             const ox::FocusState& focus = Support(champ, nPropriete).Focus();
+             resultat.SetEntier((focus.bDansOrdreTab ? ox::kTabOrderInOrder : 0) |
+                                (focus.bSecondDrapeauOrdre ? ox::kTabOrderSecond : 0));
+           },
+           [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+             CChampStandard* pclStandard = champ.pclGetSupport();
+             if (!pclStandard || !valeur.bEstNumerique()) throw CXPropNomImplemente(nPropriete);
+             const int32_t nOptions = champ.nEntierPropriete(valeur);
+             pclStandard->SetDansOrdreTab((nOptions & ox::kTabOrderInOrder) != 0);
+             pclStandard->Focus().bSecondDrapeauOrdre = (nOptions & ox::kTabOrderSecond) != 0;
+           }},
+          {Property::TabNumber,
+           [](CChamp& champ, Property nPropriete, CValeur& resultat) {
+             const ox::FocusState& focus = Support(champ, nPropriete).Focus();
+             resultat.SetEntier(focus.bDansOrdreTab ? focus.nNumeroOrdre + 1 : ox::kTabNumberNone);
+           },
+           [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+             Support(champ, nPropriete).SetNumeroTab(champ.nEntierPropriete(valeur));
+           }},
+          {Property::Planes,
+           [](CChamp& champ, Property nPropriete, CValeur& resultat) {
+             const ox::Stacking* pclEmpilement = champ.pclGetEmpilement();
+             if (!pclEmpilement) throw CXPropNomImplemente(nPropriete);
+             GetPlans(*pclEmpilement, resultat);
+           },
+           [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+             ox::Stacking* pclEmpilement = champ.pclGetEmpilement();
+             if (!pclEmpilement) throw CXPropNomImplemente(nPropriete);
+             champ.SetPlans(*pclEmpilement, valeur);
+           }},
+          {Property::Plane,
+           [](CChamp& champ, Property nPropriete, CValeur& resultat) {
+             const ox::Stacking* pclEmpilement = champ.pclGetEmpilement();
+             if (!pclEmpilement) throw CXPropNomImplemente(nPropriete);
+             resultat.SetEntier(pclEmpilement->nNumeroPlan);
+           },
+           [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+             if (!champ.pclGetEmpilement()) throw CXPropNomImplemente(nPropriete);
+             champ.SetPlan(champ.nEntierPropriete(valeur));
+           }},
+          {Property::ReadingOrder,
+           [](CChamp& champ, CValeur& resultat) { resultat.SetEntier(champ.m_geometrie.nOrdreLecture); },
+           [](CChamp& champ, CValeur& valeur) {
+             const int32_t nOrdre = champ.nEntierPropriete(valeur);
+             const bool bChange = nOrdre != champ.m_geometrie.nOrdreLecture;
+             champ.m_geometrie.nOrdreLecture = nOrdre;
+             if (champ.hGetHwnd()) {
+               champ.AppliqueStyleFenetre();
+               if (bChange) champ.StyleModifie();
+             }
+           }},
+          // Panes that do not read are refused with their error, unless the window is being marked.
+          {Property::Panes,
+           [](CChamp& champ, Property nPropriete, CValeur& resultat) {
+             const CVoletsChamp* pclVolets = champ.pclGetVolets();
+             if (!pclVolets) throw CXPropNomImplemente(nPropriete);
+             pclVolets->GetVolets(resultat);
+           },
+           [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+             CVoletsChamp* pclVolets = champ.pclGetVolets();
+             if (!pclVolets) throw CXPropNomImplemente(nPropriete);
+             CXError erreur;
+             if (!pclVolets->bFixeVolets(champ, valeur, &erreur) && !champ.bFenetreMarquee()) throw erreur;
+           }},
+      });
+  return table;
 }

@@ -10,7 +10,7 @@
 #include "controls/base/control.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_factory.h"
-#include "controls/base/property_not_implemented.h"
+#include "controls/base/property_table.h"
 #include "core/geometry/rectangle.h"
 
 namespace {
@@ -27,40 +27,6 @@ const auto gRegistrations = [] {
     registrations.push_back(std::make_unique<ox::FactoryRegistration>(nType, &pclCreeElementDefaut));
   return registrations;
 }();
-
-// The properties that a group writes to every one of its controls.
-bool bEcritATous(Property nPropriete) {
-  switch (nPropriete) {
-    case Property::Value:
-    case Property::PopupMenu:
-    case Property::InputMask:
-    case Property::CurrencyCode:
-    case Property::Integer19:
-    case Property::TextColour:
-    case Property::BackgroundColour:
-    case Property::Checked:
-    case Property::Font:
-    case Property::SelectionValue:
-    case Property::Opacity:
-    case Property::CommandWord:
-    case Property::Greyed:
-    case Property::Enabled:
-    case Property::Limit:
-      return true;
-    default:
-      return nPropriete >= Property::StrikeOut && nPropriete <= Property::CharacterSet;
-  }
-}
-
-// The properties that a group reads from its first control that answers.
-bool bLitDuPremier(Property nPropriete) {
-  return nPropriete == Property::TextColour || nPropriete == Property::BackgroundColour ||
-         nPropriete == Property::Opacity || nPropriete == Property::Limit;
-}
-
-bool bPoliceSansObjet(Property nPropriete) {
-  return nPropriete == Property::Font || (nPropriete >= Property::StrikeOut && nPropriete <= Property::CharacterSet);
-}
 
 }  // namespace
 
@@ -147,62 +113,80 @@ void CElementDefaut::GetRectangle(CRectangle& rc, uint32_t nDrapeaux) {
 
 CObjet* CElementDefaut::pclGetParent() { return pclFenetre() ? &m_pclFenetre->ObjetFenetre() : nullptr; }
 
-void CElementDefaut::SetProprieteParId(Property nPropriete, CValeur& valeur) {
-  if (nPropriete == Property::Name) {
-    CObjetElement::SetProprieteParId(nPropriete, valeur);
-    return;
-  }
-  const bool bState = nPropriete == Property::State;
-  if (!bState && !bEcritATous(nPropriete) && nPropriete != Property::Visible) throw CXPropNomImplemente(nPropriete);
-  ox::IGroupesFenetre* pclGroupes = pclFenetre();
-  if (!pclGroupes) return;
-  if (nPropriete == Property::Visible) {
-    pclGroupes->SetVisibleGroupe(pszGetNom(), bValeurBooleen(valeur) != 0);
-  } else if (bState) {
-    CValeur etat;
-    etat.SetEntier(nValeurEntier(valeur));
-    pclGroupes->SetProprieteGroupe(pszGetNom(), nPropriete, etat);
-  } else {
-    pclGroupes->SetProprieteGroupe(pszGetNom(), nPropriete, valeur);
-  }
-}
-
-void CElementDefaut::GetProprieteParId(Property nPropriete, CValeur& resultat) {
-  switch (nPropriete) {
-    case Property::Type:
-      resultat.SetEntier(ox::kDefaultElementType);
-      return;
-    case Property::PopupMenu:
-      resultat.SetChaine(L"");
-      return;
-    case Property::Enabled: {
-      const int32_t nEtat = nGetEtat();
-      resultat.SetType1(pclFenetre() && (nEtat == ox::kStateActive || nEtat == ox::kStateGreyed));
+const ox::PropertyTable& CElementDefaut::ProprietesClasse() {
+  // Written to every control of the group; nothing without a window.
+  const auto setATous = [](CElementDefaut& groupe, Property nPropriete, CValeur& valeur) {
+    if (ox::IGroupesFenetre* pclGroupes = groupe.pclFenetre())
+      pclGroupes->SetProprieteGroupe(groupe.pszGetNom(), nPropriete, valeur);
+  };
+  // Read from the first control that answers; 0 without a window.
+  const auto getDuPremier = [](CElementDefaut& groupe, Property nPropriete, CValeur& resultat) {
+    ox::IGroupesFenetre* pclGroupes = groupe.pclFenetre();
+    if (!pclGroupes) {
+      resultat.SetEntier(0);
       return;
     }
-    case Property::Greyed:
-      resultat.SetType1(pclFenetre() && (nGetEtat() == ox::kStateNoInputGreyed || nGetEtat() == ox::kStateGreyed));
-      return;
-    case Property::Name:
-    case Property::FullName:
-    case Property::State:
-    case Property::Checked:
-    case Property::Count:
-    case Property::Visible:
-      CObjetElement::GetProprieteParId(nPropriete, resultat);
-      return;
-    default:
-      break;
-  }
-  if (bPoliceSansObjet(nPropriete)) {
-    CObjetElement::GetProprieteParId(nPropriete, resultat);
-    return;
-  }
-  if (!bLitDuPremier(nPropriete)) throw CXPropNomImplemente(nPropriete);
-  ox::IGroupesFenetre* pclGroupes = pclFenetre();
-  if (!pclGroupes) {
-    resultat.SetEntier(0);
-    return;
-  }
-  pclGroupes->bGetProprieteGroupe(pszGetNom(), nPropriete, resultat);
+    pclGroupes->bGetProprieteGroupe(groupe.pszGetNom(), nPropriete, resultat);
+  };
+  static const ox::PropertyTable table = ox::PropertyTable::De<CElementDefaut>(
+      CObjetElement::ProprietesClasse(),
+      {
+          {Property::Type, [](CElementDefaut&, CValeur& resultat) { resultat.SetEntier(ox::kDefaultElementType); },
+           nullptr},
+          {Property::PopupMenu, [](CElementDefaut&, CValeur& resultat) { resultat.SetChaine(L""); }, setATous},
+          // The state is written as an integer; the visibility in one batch.
+          {Property::State, nullptr,
+           [](CElementDefaut& groupe, Property nPropriete, CValeur& valeur) {
+             CValeur etat;
+             etat.SetEntier(nValeurEntier(valeur));
+             if (ox::IGroupesFenetre* pclGroupes = groupe.pclFenetre())
+               pclGroupes->SetProprieteGroupe(groupe.pszGetNom(), nPropriete, etat);
+           }},
+          {Property::Visible, nullptr,
+           [](CElementDefaut& groupe, CValeur& valeur) {
+             if (ox::IGroupesFenetre* pclGroupes = groupe.pclFenetre())
+               pclGroupes->SetVisibleGroupe(groupe.pszGetNom(), bValeurBooleen(valeur) != 0);
+           }},
+          {Property::Enabled,
+           [](CElementDefaut& groupe, CValeur& resultat) {
+             const int32_t nEtat = groupe.nGetEtat();
+             resultat.SetType1(groupe.pclFenetre() && (nEtat == ox::kStateActive || nEtat == ox::kStateGreyed));
+           },
+           setATous},
+          {Property::Greyed,
+           [](CElementDefaut& groupe, CValeur& resultat) {
+             resultat.SetType1(groupe.pclFenetre() &&
+                               (groupe.nGetEtat() == ox::kStateNoInputGreyed || groupe.nGetEtat() == ox::kStateGreyed));
+           },
+           setATous},
+          {Property::TextColour, getDuPremier, setATous},
+          {Property::BackgroundColour, getDuPremier, setATous},
+          {Property::Opacity, getDuPremier, setATous},
+          {Property::Limit, getDuPremier, setATous},
+          {Property::InputMask, nullptr, setATous},
+          {Property::CurrencyCode, nullptr, setATous},
+          {Property::Integer19, nullptr, setATous},
+          {Property::Checked, nullptr, setATous},
+          {Property::SelectionValue, nullptr, setATous},
+          {Property::CommandWord, nullptr, setATous},
+          // The font is read from the group's own (none: zero values) and written to every control.
+          {Property::Font, nullptr, setATous},
+          {Property::StrikeOut, nullptr, setATous},
+          {Property::FontSmall, nullptr, setATous},
+          {Property::FontLarge, nullptr, setATous},
+          {Property::Bold, nullptr, setATous},
+          {Property::Italic, nullptr, setATous},
+          {Property::FontVeryLarge, nullptr, setATous},
+          {Property::FontName, nullptr, setATous},
+          {Property::Underline, nullptr, setATous},
+          {Property::FontSize, nullptr, setATous},
+          {Property::CharacterSet, nullptr, setATous},
+          // The value is written to every control but read from none; the root's geometry is not the group's.
+          {Property::Value, ox::kRefused, setATous},
+          {Property::X, ox::kRefused, nullptr},
+          {Property::Y, ox::kRefused, nullptr},
+          {Property::Width, ox::kRefused, nullptr},
+          {Property::Height, ox::kRefused, nullptr},
+      });
+  return table;
 }

@@ -80,8 +80,10 @@ class CElementDefaut : public CObjetElement {
   CObjet* pclGetParent() override;
   CElementDefaut* pclCommeGroupe() override { return this; }
 
-  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
-  void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
+  // Properties: the name and the root's readers of the name, state, visibility, count and font are the group's
+  // own; a number of the look and state is written to every control of the group, and the colours, opacity
+  // and limit are read from the first control that answers. Every other number is not implemented.
+  OX_PROPERTY_TABLE
 
  private:
   // The window while it lives, else null.

@@ -1,5 +1,7 @@
 #include "controls/base/property_reading.h"
 
+#include <array>
+
 #include "bridge/component/component_description.h"
 #include "bridge/values/value.h"
 #include "bridge/values/value_receiver.h"
@@ -34,43 +36,47 @@ void RemplitProprieteAbsente(CObjet& objet, int32_t nPropriete, bool bEcriture, 
                      objet.pszGetNom(), sGenre.pszOuVide());
 }
 
+namespace {
+
+// The native readers that hand their answer to a receiver directly, by number; null for every other number. The
+// checked and visible getters answer booleans; the readers give the same.
+using LecteurNatif = void (*)(CObjet& objet, CRecepteurValeur& recepteur);
+
+constexpr std::array<LecteurNatif, ox::kPropertyCount> kLecteursNatifs = [] {
+  std::array<LecteurNatif, ox::kPropertyCount> lecteurs{};
+  const auto lecteur = [&](Property propriete, LecteurNatif pfnLecteur) {
+    lecteurs[static_cast<size_t>(propriete)] = pfnLecteur;
+  };
+  lecteur(Property::Value, [](CObjet& objet, CRecepteurValeur& recepteur) { objet.LitValeur(recepteur); });
+  lecteur(Property::X, [](CObjet& objet, CRecepteurValeur& recepteur) { recepteur.SetEntier(objet.nGetX()); });
+  lecteur(Property::Y, [](CObjet& objet, CRecepteurValeur& recepteur) { recepteur.SetEntier(objet.nGetY()); });
+  lecteur(Property::Height,
+          [](CObjet& objet, CRecepteurValeur& recepteur) { recepteur.SetEntier(objet.nGetHauteur()); });
+  lecteur(Property::Width,
+          [](CObjet& objet, CRecepteurValeur& recepteur) { recepteur.SetEntier(objet.nGetLargeur()); });
+  lecteur(Property::State, [](CObjet& objet, CRecepteurValeur& recepteur) { recepteur.SetEntier(objet.nGetEtat()); });
+  lecteur(Property::Count,
+          [](CObjet& objet, CRecepteurValeur& recepteur) { recepteur.SetEntier(objet.nGetNombreElements()); });
+  lecteur(Property::Checked,
+          [](CObjet& objet, CRecepteurValeur& recepteur) { recepteur.SetBooleen(objet.bGetEtatCoche()); });
+  lecteur(Property::Visible,
+          [](CObjet& objet, CRecepteurValeur& recepteur) { recepteur.SetBooleen(objet.bEstVisible()); });
+  return lecteurs;
+}();
+
+}  // namespace
+
 bool bLitProprieteParNumero(CObjet& objet, int32_t nPropriete, CRecepteurValeur& recepteur, CXError* pErreur) {
   try {
-    switch (static_cast<Property>(nPropriete)) {
-      case Property::Value:
-        objet.LitValeur(recepteur);
+    if (ox::bProprieteValide(nPropriete)) {
+      if (const LecteurNatif pfnLecteur = kLecteursNatifs[static_cast<size_t>(nPropriete)]) {
+        pfnLecteur(objet, recepteur);
         return true;
-      case Property::X:
-        recepteur.SetEntier(objet.nGetX());
-        return true;
-      case Property::Y:
-        recepteur.SetEntier(objet.nGetY());
-        return true;
-      case Property::Height:
-        recepteur.SetEntier(objet.nGetHauteur());
-        return true;
-      case Property::Width:
-        recepteur.SetEntier(objet.nGetLargeur());
-        return true;
-      case Property::State:
-        recepteur.SetEntier(objet.nGetEtat());
-        return true;
-      case Property::Count:
-        recepteur.SetEntier(objet.nGetNombreElements());
-        return true;
-      // The getters of these two answer booleans; the fast path gives the same.
-      case Property::Checked:
-        recepteur.SetBooleen(objet.bGetEtatCoche());
-        return true;
-      case Property::Visible:
-        recepteur.SetBooleen(objet.bEstVisible());
-        return true;
-      default: {
-        CValeur valeur;
-        LitParGetter(objet, nPropriete, valeur);
-        return recepteur.Affecte(valeur, 0) != 0;
       }
     }
+    CValeur valeur;
+    LitParGetter(objet, nPropriete, valeur);
+    return recepteur.Affecte(valeur, 0) != 0;
   } catch (CXError& erreur) {
     if (pErreur && pErreur != &erreur) pErreur->Affecte(erreur);
   } catch (const CXPropNomImplemente&) {

@@ -10,6 +10,7 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/property_table.h"
 #include "controls/base/root_object.h"
 #include "core/colours/colour.h"
 #include "core/records/drawing_descriptions.h"
@@ -89,136 +90,169 @@ void CObjet::SetPageCode(uint32_t nPageCode, bool /*bForce*/) {
   if (nJeu == kNoCharacterSet) return;
   CValeur valeur;
   valeur.SetEntier(nJeu);
-  bSetProprietePolice(Property::CharacterSet, valeur);
+  // The root's own setter, whatever the class's table says of the property.
+  ProprietesClasse().Ecrit(*this, Property::CharacterSet, valeur);
 }
 
-bool CObjet::bSetProprietePolice(Property nPropriete, CValeur& valeur) {
-  if (nPropriete == Property::Font) {
-    if (valeur.nCode() == kFontObjectType) {
-      void* pObjet = nullptr;
-      valeur.Conv().nLitStockage(&pObjet);
-      const auto* pclEnreg = static_cast<const CEnregPolice*>(static_cast<COXUnknown*>(pObjet));
-      if (!pclEnreg) return true;
-      LOGFONTW police;
-      pclEnreg->VersLogFont(police);
-      SetPolice(police,
-                pclEnreg->nMot == kFontObjectKeepColour ? ox::kKeepColour : static_cast<uint32_t>(pclEnreg->nMot));
-      return true;
-    }
-    // Any other value is a font handle: its description comes from the DPI of the object's font to 96.
-    LOGFONTW police{};
-    const auto hPolice = reinterpret_cast<HFONT>(static_cast<intptr_t>(nValeurEntier(valeur)));
-    if (!hPolice || !GetObjectW(hPolice, sizeof police, &police)) return true;
-    int32_t nDpi = kDesignDpi;
-    if (CPolice* pclPolice = pclGetPolice()) nDpi = pclPolice->nGetDPI();
-    police.lfHeight = MulDiv(police.lfHeight, kDesignDpi, nDpi > 0 ? nDpi : kDesignDpi);
-    SetPolice(police, ox::kKeepColour);
-    return true;
-  }
-  if (nPropriete < Property::StrikeOut || nPropriete > Property::CharacterSet) return false;
+namespace {
+
+// Applies a change to the font's description through the object's `SetPolice`, keeping its colour; an object
+// without a font keeps nothing, so nothing changes. The change answers false to leave the font as it is.
+template <class Change>
+void ModifiePolice(CObjet& objet, Change change) {
   LOGFONTW police;
-  if (!bGetLogFont(police, nullptr)) return true;  // no font: nothing to change
-  switch (nPropriete) {
-    case Property::StrikeOut:
-      police.lfStrikeOut = bValeurBooleen(valeur) ? 1 : 0;
-      break;
-    case Property::FontSmall:
-    case Property::FontLarge:
-    case Property::FontVeryLarge:
-      police.lfHeight = nHauteurPreset(bValeurBooleen(valeur) ? nPresetDe(nPropriete) : kPresetNormal);
-      break;
-    case Property::Bold:
-      police.lfWeight = bValeurBooleen(valeur) ? kBoldWeight : kNormalWeight;
-      break;
-    case Property::Italic:
-      police.lfItalic = bValeurBooleen(valeur) ? 1 : 0;
-      break;
-    case Property::FontName: {
-      CChaine sNom;
-      nTexteValeur(sNom, &valeur);
-      wcsncpy(police.lfFaceName, sNom.pszOuVide(), LF_FACESIZE - 1);
-      police.lfFaceName[LF_FACESIZE - 1] = 0;
-      if (police.lfCharSet == SYMBOL_CHARSET) police.lfCharSet = ANSI_CHARSET;
-      break;
-    }
-    case Property::Underline:
-      police.lfUnderline = bValeurBooleen(valeur) ? 1 : 0;
-      break;
-    case Property::FontSize: {
-      // A size that is no number leaves the font as it is; one beyond any screen is brought within bounds, so
-      // that the height stays a 32-bit number.
-      const double rHauteur = floor(rValeurReel(valeur) * kDesignDpi / kPointsPerInch + 0.5);
-      if (std::isnan(rHauteur)) return true;
-      police.lfHeight =
-          -static_cast<int32_t>(std::clamp(rHauteur, -kPlusGrandeHauteurPolice, kPlusGrandeHauteurPolice));
-      break;
-    }
-    case Property::CharacterSet: {
-      const int32_t nJeu = nValeurEntier(valeur);
-      if (nJeu != kKeepCharacterSet) police.lfCharSet = static_cast<BYTE>(nJeu);
-      // The application's forced character set stays off while the description is applied.
-      const uint8_t nForce = gnJeuCaracteresApplication;
-      gnJeuCaracteresApplication = ox::kAucunJeuForce;
-      SetPolice(police, ox::kKeepColour);
-      if (nForce != ox::kAucunJeuForce) {
-        hGetPoliceEtCouleur(nullptr, nullptr);
-        gnJeuCaracteresApplication = nForce;
-      }
-      return true;
-    }
-    default:
-      break;
-  }
-  SetPolice(police, ox::kKeepColour);
-  return true;
+  if (!objet.bGetLogFont(police, nullptr)) return;
+  if (change(police)) objet.SetPolice(police, ox::kKeepColour);
 }
 
-bool CObjet::bGetProprietePolice(Property nPropriete, CValeur& resultat) {
-  if (nPropriete == Property::Font) {
+// The font's description, cleared without a font.
+LOGFONTW Police(CObjet& objet) {
+  LOGFONTW police;
+  objet.bGetLogFont(police, nullptr);
+  return police;
+}
+
+void SetFont(CObjet& objet, CValeur& valeur) {
+  if (valeur.nCode() == kFontObjectType) {
+    void* pObjet = nullptr;
+    valeur.Conv().nLitStockage(&pObjet);
+    const auto* pclEnreg = static_cast<const CEnregPolice*>(static_cast<COXUnknown*>(pObjet));
+    if (!pclEnreg) return;
     LOGFONTW police;
-    bGetLogFont(police, nullptr);
-    auto* pclEnreg = new CEnregPolice;
-    pclEnreg->DepuisLogFont(police);
-    if (CPolice* pclPolice = pclGetPolice()) {
-      const uint32_t nCouleur = pclPolice->nGetCouleur();
-      if (nCouleur != ox::kCouleurDefaut2 && !bCouleurParDefaut(nCouleur))
-        pclEnreg->nMot = static_cast<int32_t>(nCouleurRGB(nCouleur));
-    }
-    resultat.ChangeType(kFontObjectType, 0);
-    // A font object is born without reference: the value takes the first one.
-    resultat.Convertisseur().EcritDonneesPtr(pclEnreg);
+    pclEnreg->VersLogFont(police);
+    objet.SetPolice(police,
+                    pclEnreg->nMot == kFontObjectKeepColour ? ox::kKeepColour : static_cast<uint32_t>(pclEnreg->nMot));
+    return;
+  }
+  // Any other value is a font handle: its description comes from the DPI of the object's font to 96.
+  LOGFONTW police{};
+  const auto hPolice = reinterpret_cast<HFONT>(static_cast<intptr_t>(nValeurEntier(valeur)));
+  if (!hPolice || !GetObjectW(hPolice, sizeof police, &police)) return;
+  int32_t nDpi = kDesignDpi;
+  if (CPolice* pclPolice = objet.pclGetPolice()) nDpi = pclPolice->nGetDPI();
+  police.lfHeight = MulDiv(police.lfHeight, kDesignDpi, nDpi > 0 ? nDpi : kDesignDpi);
+  objet.SetPolice(police, ox::kKeepColour);
+}
+
+void GetFont(CObjet& objet, CValeur& resultat) {
+  const LOGFONTW police = Police(objet);
+  auto* pclEnreg = new CEnregPolice;
+  pclEnreg->DepuisLogFont(police);
+  if (CPolice* pclPolice = objet.pclGetPolice()) {
+    const uint32_t nCouleur = pclPolice->nGetCouleur();
+    if (nCouleur != ox::kCouleurDefaut2 && !bCouleurParDefaut(nCouleur))
+      pclEnreg->nMot = static_cast<int32_t>(nCouleurRGB(nCouleur));
+  }
+  resultat.ChangeType(kFontObjectType, 0);
+  // A font object is born without reference: the value takes the first one.
+  resultat.Convertisseur().EcritDonneesPtr(pclEnreg);
+}
+
+// The size presets: true sets the preset's height, false the normal one; they read true while the font has it.
+void SetPreset(CObjet& objet, Property nPropriete, CValeur& valeur) {
+  ModifiePolice(objet, [&](LOGFONTW& police) {
+    police.lfHeight = nHauteurPreset(bValeurBooleen(valeur) ? nPresetDe(nPropriete) : kPresetNormal);
     return true;
-  }
-  if (nPropriete < Property::StrikeOut || nPropriete > Property::CharacterSet) return false;
+  });
+}
+
+void GetPreset(CObjet& objet, Property nPropriete, CValeur& resultat) {
   LOGFONTW police;
-  const bool bPolice = bGetLogFont(police, nullptr);
-  switch (nPropriete) {
-    case Property::StrikeOut:
-      resultat.SetType1(police.lfStrikeOut != 0);
-      break;
-    case Property::FontSmall:
-    case Property::FontLarge:
-    case Property::FontVeryLarge:
-      resultat.SetType1(bPolice && police.lfHeight == nHauteurPreset(nPresetDe(nPropriete)));
-      break;
-    case Property::Bold:
-      resultat.SetType1(police.lfWeight >= kBoldWeight);
-      break;
-    case Property::Italic:
-      resultat.SetType1(police.lfItalic != 0);
-      break;
-    case Property::FontName:
-      resultat.SetChaine(police.lfFaceName);
-      break;
-    case Property::Underline:
-      resultat.SetType1(police.lfUnderline != 0);
-      break;
-    case Property::FontSize:
-      resultat.SetType12(static_cast<double>(police.lfHeight) * kPointsPerInch / -kDesignDpi);
-      break;
-    default:
-      resultat.SetEntier(police.lfCharSet);
-      break;
+  const bool bPolice = objet.bGetLogFont(police, nullptr);
+  resultat.SetType1(bPolice && police.lfHeight == nHauteurPreset(nPresetDe(nPropriete)));
+}
+
+void SetFontSize(CObjet& objet, CValeur& valeur) {
+  // A size that is no number leaves the font as it is; one beyond any screen is brought within bounds, so that
+  // the height stays a 32-bit number.
+  ModifiePolice(objet, [&](LOGFONTW& police) {
+    const double rHauteur = floor(rValeurReel(valeur) * kDesignDpi / kPointsPerInch + 0.5);
+    if (std::isnan(rHauteur)) return false;
+    police.lfHeight = -static_cast<int32_t>(std::clamp(rHauteur, -kPlusGrandeHauteurPolice, kPlusGrandeHauteurPolice));
+    return true;
+  });
+}
+
+void SetFontName(CObjet& objet, CValeur& valeur) {
+  ModifiePolice(objet, [&](LOGFONTW& police) {
+    CChaine sNom;
+    nTexteValeur(sNom, &valeur);
+    wcsncpy(police.lfFaceName, sNom.pszOuVide(), LF_FACESIZE - 1);
+    police.lfFaceName[LF_FACESIZE - 1] = 0;
+    if (police.lfCharSet == SYMBOL_CHARSET) police.lfCharSet = ANSI_CHARSET;
+    return true;
+  });
+}
+
+void SetCharacterSet(CObjet& objet, CValeur& valeur) {
+  LOGFONTW police;
+  if (!objet.bGetLogFont(police, nullptr)) return;
+  const int32_t nJeu = nValeurEntier(valeur);
+  if (nJeu != kKeepCharacterSet) police.lfCharSet = static_cast<BYTE>(nJeu);
+  // The application's forced character set stays off while the description is applied.
+  const uint8_t nForce = gnJeuCaracteresApplication;
+  gnJeuCaracteresApplication = ox::kAucunJeuForce;
+  objet.SetPolice(police, ox::kKeepColour);
+  if (nForce != ox::kAucunJeuForce) {
+    objet.hGetPoliceEtCouleur(nullptr, nullptr);
+    gnJeuCaracteresApplication = nForce;
   }
-  return true;
+}
+
+// A flag of the description read and written as a boolean.
+template <BYTE LOGFONTW::* Champ>
+void GetFlag(CObjet& objet, CValeur& resultat) {
+  resultat.SetType1(Police(objet).*Champ != 0);
+}
+template <BYTE LOGFONTW::* Champ>
+void SetFlag(CObjet& objet, CValeur& valeur) {
+  ModifiePolice(objet, [&](LOGFONTW& police) {
+    police.*Champ = bValeurBooleen(valeur) ? 1 : 0;
+    return true;
+  });
+}
+
+}  // namespace
+
+void CObjet::DeclareProprietesPolice(ox::PropertyTable& table) {
+  const auto getPreset = [](CObjet& objet, Property nPropriete, CValeur& resultat) {
+    GetPreset(objet, nPropriete, resultat);
+  };
+  const auto setPreset = [](CObjet& objet, Property nPropriete, CValeur& valeur) {
+    SetPreset(objet, nPropriete, valeur);
+  };
+  table.Declare<CObjet>({
+      {Property::Font, [](CObjet& objet, CValeur& resultat) { GetFont(objet, resultat); },
+       [](CObjet& objet, CValeur& valeur) { SetFont(objet, valeur); }},
+      {Property::StrikeOut, [](CObjet& objet, CValeur& resultat) { GetFlag<&LOGFONTW::lfStrikeOut>(objet, resultat); },
+       [](CObjet& objet, CValeur& valeur) { SetFlag<&LOGFONTW::lfStrikeOut>(objet, valeur); }},
+      {Property::FontSmall, getPreset, setPreset},
+      {Property::FontLarge, getPreset, setPreset},
+      {Property::FontVeryLarge, getPreset, setPreset},
+      {Property::Bold,
+       [](CObjet& objet, CValeur& resultat) { resultat.SetType1(Police(objet).lfWeight >= kBoldWeight); },
+       [](CObjet& objet, CValeur& valeur) {
+         ModifiePolice(objet, [&](LOGFONTW& police) {
+           police.lfWeight = bValeurBooleen(valeur) ? kBoldWeight : kNormalWeight;
+           return true;
+         });
+       }},
+      {Property::Italic, [](CObjet& objet, CValeur& resultat) { GetFlag<&LOGFONTW::lfItalic>(objet, resultat); },
+       [](CObjet& objet, CValeur& valeur) { SetFlag<&LOGFONTW::lfItalic>(objet, valeur); }},
+      {Property::FontName,
+       [](CObjet& objet, CValeur& resultat) {
+         const LOGFONTW police = Police(objet);
+         resultat.SetChaine(police.lfFaceName);
+       },
+       [](CObjet& objet, CValeur& valeur) { SetFontName(objet, valeur); }},
+      {Property::Underline, [](CObjet& objet, CValeur& resultat) { GetFlag<&LOGFONTW::lfUnderline>(objet, resultat); },
+       [](CObjet& objet, CValeur& valeur) { SetFlag<&LOGFONTW::lfUnderline>(objet, valeur); }},
+      {Property::FontSize,
+       [](CObjet& objet, CValeur& resultat) {
+         resultat.SetType12(static_cast<double>(Police(objet).lfHeight) * kPointsPerInch / -kDesignDpi);
+       },
+       [](CObjet& objet, CValeur& valeur) { SetFontSize(objet, valeur); }},
+      {Property::CharacterSet, [](CObjet& objet, CValeur& resultat) { resultat.SetEntier(Police(objet).lfCharSet); },
+       [](CObjet& objet, CValeur& valeur) { SetCharacterSet(objet, valeur); }},
+  });
 }

@@ -18,6 +18,7 @@
 #include "controls/base/object_services.h"
 #include "controls/base/property_not_implemented.h"
 #include "controls/base/property_reading.h"
+#include "controls/base/property_table.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "core/objects/reference_counted.h"
@@ -192,83 +193,77 @@ void CObjet::GetNomComplet(CChaine& sDestination) {
   sDestination.Ajoute(pszGetNom());
 }
 
+const ox::PropertyTable& CObjet::ProprietesClasse() {
+  static const ox::PropertyTable table = [] {
+    ox::PropertyTable racine = ox::PropertyTable::De<CObjet>(
+        ox::PropertyTable(),
+        {
+            {Property::Name, [](CObjet& objet, CValeur& resultat) { resultat.SetChaine(objet.pszGetNom()); },
+             [](CObjet& objet, CValeur& valeur) {
+               CChaine sNom;
+               nTexteValeur(sNom, &valeur);
+               objet.SetNom(sNom.psz());
+             }},
+            {Property::FullName,
+             [](CObjet& objet, CValeur& resultat) {
+               CChaine sNom;
+               objet.GetNomComplet(sNom);
+               resultat.SetChaine(sNom.pszOuVide());
+             },
+             nullptr},
+            {Property::Value,
+             [](CObjet& objet, CValeur& resultat) {
+               CRecepteurValeur recepteur(resultat);
+               objet.LitValeur(recepteur);
+             },
+             nullptr},
+            {Property::Visible, [](CObjet& objet, CValeur& resultat) { resultat.SetType1(objet.bEstVisible()); },
+             nullptr},
+            {Property::Count, [](CObjet& objet, CValeur& resultat) { resultat.SetEntier(objet.nGetNombreElements()); },
+             nullptr},
+            {Property::State, [](CObjet& objet, CValeur& resultat) { resultat.SetEntier(objet.nGetEtat()); }, nullptr},
+            {Property::Checked, [](CObjet& objet, CValeur& resultat) { resultat.SetType1(objet.bGetEtatCoche()); },
+             nullptr},
+            {Property::X, [](CObjet& objet, CValeur& resultat) { resultat.SetEntier(objet.nGetX()); }, nullptr},
+            {Property::Y, [](CObjet& objet, CValeur& resultat) { resultat.SetEntier(objet.nGetY()); }, nullptr},
+            {Property::Width, [](CObjet& objet, CValeur& resultat) { resultat.SetEntier(objet.nGetLargeur()); },
+             nullptr},
+            {Property::Height, [](CObjet& objet, CValeur& resultat) { resultat.SetEntier(objet.nGetHauteur()); },
+             nullptr},
+            // Greyed on the state, read and written through the class's own state property: 1 and 3 are the
+            // no-input pair, 0 and 4 the other one.
+            {Property::Greyed,
+             [](CObjet& objet, CValeur& resultat) {
+               CValeur etat;
+               objet.GetProprieteParId(Property::State, etat);
+               const int32_t nEtat = nValeurEntier(etat);
+               resultat.SetType1(nEtat == ox::kStateNoInputGreyed || nEtat == ox::kStateGreyed);
+             },
+             [](CObjet& objet, CValeur& valeur) {
+               const bool bGrise = bValeurBooleen(valeur) != 0;
+               CValeur etat;
+               objet.GetProprieteParId(Property::State, etat);
+               const int32_t nEtat = nValeurEntier(etat);
+               const bool bSansSaisie = nEtat == ox::kStateNoInput || nEtat == ox::kStateNoInputGreyed;
+               CValeur nouvel = ValeurEntiere(bSansSaisie ? (bGrise ? ox::kStateNoInputGreyed : ox::kStateNoInput)
+                                                          : (bGrise ? ox::kStateGreyed : ox::kStateActive));
+               objet.SetProprieteParId(Property::State, nouvel);
+             }},
+        });
+    DeclareProprietesPolice(racine);
+    return racine;
+  }();
+  return table;
+}
+
+const ox::PropertyTable& CObjet::TableProprietes() const { return ProprietesClasse(); }
+
 void CObjet::SetProprieteParId(Property nPropriete, CValeur& valeur) {
-  switch (nPropriete) {
-    case Property::Name: {
-      CChaine sNom;
-      nTexteValeur(sNom, &valeur);
-      SetNom(sNom.psz());
-      return;
-    }
-    case Property::Greyed: {
-      // Greyed on the state: 1 and 3 are the no-input pair, 0 and 4 the other one.
-      const bool bGrise = bValeurBooleen(valeur) != 0;
-      CValeur etat;
-      GetProprieteParId(Property::State, etat);
-      const int32_t nEtat = nValeurEntier(etat);
-      const bool bSansSaisie = nEtat == ox::kStateNoInput || nEtat == ox::kStateNoInputGreyed;
-      CValeur nouvel = ValeurEntiere(bSansSaisie ? (bGrise ? ox::kStateNoInputGreyed : ox::kStateNoInput)
-                                                 : (bGrise ? ox::kStateGreyed : ox::kStateActive));
-      SetProprieteParId(Property::State, nouvel);
-      return;
-    }
-    default:
-      if (bSetProprietePolice(nPropriete, valeur)) return;
-      throw CXPropNomImplemente(nPropriete);
-  }
+  TableProprietes().Ecrit(*this, nPropriete, valeur);
 }
 
 void CObjet::GetProprieteParId(Property nPropriete, CValeur& resultat) {
-  switch (nPropriete) {
-    case Property::Name:
-      resultat.SetChaine(pszGetNom());
-      return;
-    case Property::FullName: {
-      CChaine sNom;
-      GetNomComplet(sNom);
-      resultat.SetChaine(sNom.pszOuVide());
-      return;
-    }
-    case Property::Value: {
-      CRecepteurValeur recepteur(resultat);
-      LitValeur(recepteur);
-      return;
-    }
-    case Property::Visible:
-      resultat.SetType1(bEstVisible());
-      return;
-    case Property::Count:
-      resultat.SetEntier(nGetNombreElements());
-      return;
-    case Property::State:
-      resultat.SetEntier(nGetEtat());
-      return;
-    case Property::Checked:
-      resultat.SetType1(bGetEtatCoche());
-      return;
-    case Property::X:
-      resultat.SetEntier(nGetX());
-      return;
-    case Property::Y:
-      resultat.SetEntier(nGetY());
-      return;
-    case Property::Width:
-      resultat.SetEntier(nGetLargeur());
-      return;
-    case Property::Height:
-      resultat.SetEntier(nGetHauteur());
-      return;
-    case Property::Greyed: {
-      CValeur etat;
-      GetProprieteParId(Property::State, etat);
-      const int32_t nEtat = nValeurEntier(etat);
-      resultat.SetType1(nEtat == ox::kStateNoInputGreyed || nEtat == ox::kStateGreyed);
-      return;
-    }
-    default:
-      if (bGetProprietePolice(nPropriete, resultat)) return;
-      throw CXPropNomImplemente(nPropriete);
-  }
+  TableProprietes().Lit(*this, nPropriete, resultat);
 }
 
 namespace {

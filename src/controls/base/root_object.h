@@ -15,6 +15,7 @@
 
 namespace ox {
 class ObjectServices;
+class PropertyTable;
 class WeakAnchor;
 }  // namespace ox
 
@@ -55,11 +56,11 @@ inline constexpr uint32_t kKeepColour = ox::kCouleurNonFixee;
 // the VM reports a multi-threaded run); the release that reaches 0 destroys the object once, through `Detruit`
 // with the free flag. References taken and dropped while the object is being destroyed never destroy it again.
 //
-// Properties: `SetProprieteParId` and `GetProprieteParId` are the two virtuals. Each class switches on the
-// number onto its named accessors and hands every other number to its base; the root answers the few
-// properties that every object has (name, full name, the native readers, greyed) and throws
-// `CXPropNomImplemente` for the rest. `bSetProprieteParId` / `bGetProprieteParId` are the guarded forms that
-// turn both exceptions into the caller's error record.
+// Properties: `SetProprieteParId` and `GetProprieteParId` are the two entries. Both run the entry of the number in
+// the table of the object's class (`TableProprietes`, an `ox::PropertyTable` over its base's); the root's table
+// answers the few properties that every object has (name, full name, the native readers, greyed, the font) and
+// every other number throws `CXPropNomImplemente`. `bSetProprieteParId` / `bGetProprieteParId` are the guarded
+// forms that turn both exceptions into the caller's error record.
 //
 // The root is never created alone: a derived class completes it and makes its interface object.
 //
@@ -208,9 +209,13 @@ class CObjet : public IObjetRacine {
   // Raises 10016 with the object's name: the operation is not available for this object.
   [[noreturn]] void ErreurNonDisponible() const;
 
-  // Property access by number.
+  // Property access by number, through the object's table; a class with a table of its own declares it with
+  // `OX_PROPERTY_TABLE` (`property_table.h`) and overrides neither.
   virtual void SetProprieteParId(Property nPropriete, CValeur& valeur);
   virtual void GetProprieteParId(Property nPropriete, CValeur& resultat);
+  // The table of the object's class, and the root's own.
+  virtual const ox::PropertyTable& TableProprietes() const;
+  static const ox::PropertyTable& ProprietesClasse();
   // Guarded forms: true on success; otherwise false with the error copied into the record (which may be null):
   // the accessor's own `CXError`, or for a missing property 10017 (property name, object name, kind label), or
   // for the value (property 1) 10020 on writing and 10021 on reading. After reading the value, its blank flag is
@@ -233,10 +238,6 @@ class CObjet : public IObjetRacine {
   virtual int32_t nGetLargeur();
   virtual int32_t nGetHauteur();
 
-  // The font properties 80 and 112 to 121; false for any other number.
-  bool bSetProprietePolice(Property nPropriete, CValeur& valeur);
-  bool bGetProprietePolice(Property nPropriete, CValeur& resultat);
-
   // The language's memory report: the name's length plus 56 unless bit 0 of the options is set.
   virtual int32_t nGetTailleEstimee(uint32_t nOptions);
 
@@ -247,6 +248,9 @@ class CObjet : public IObjetRacine {
   void SetReferencesInitiales(int32_t nReferences) { m_nReferences = nReferences; }
 
  private:
+  // The entries of the font properties 80 and 112 to 121 in the root's table (bodies with the fonts).
+  static void DeclareProprietesPolice(ox::PropertyTable& table);
+
   // The count after the last release: references taken and dropped during the destruction stay far from 0.
   static constexpr int32_t kReferencesWhileDying = INT32_MIN / 2;
 
@@ -260,6 +264,13 @@ class CObjet : public IObjetRacine {
   int32_t m_nMotAttache = 0;
   int32_t m_nCookieEvenement = 0;
 };
+
+// In the public part of a class's declaration: the class has a table of properties over its base's, built by
+// `ProprietesClasse()` in its source file (see `ox::PropertyTable`, `property_table.h`), and its objects answer
+// by it.
+#define OX_PROPERTY_TABLE                             \
+  static const ox::PropertyTable& ProprietesClasse(); \
+  const ox::PropertyTable& TableProprietes() const override { return ProprietesClasse(); }
 
 // When A's name equals B's (exactly, case included), A takes C's name. Serves the renaming of an object that others
 // were named after.

@@ -1,13 +1,16 @@
-// Properties by number: each class's switch, its base's, and the root's refusal of what no class has.
+// Properties by number: each class's table or switch, its base's, the effects of a write, and the root's refusal
+// of what no class has.
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/property_not_implemented.h"
+#include "controls/base/property_table.h"
 #include "core/errors/error.h"
 #include "core/errors/error_definitions.h"
 #include "test_control.h"
@@ -15,6 +18,45 @@
 using ox::test::ControleTest;
 
 namespace {
+
+// A control whose class has a table over the common layer's, and writes down the effects that its table applies.
+class ControleAvecTable : public CChamp {
+ public:
+  OX_PROPERTY_TABLE
+  int32_t nGetType() const override { return ControleTest::kType; }
+  int32_t nGetIdTexteType() const override { return ControleTest::kTexteType; }
+
+  std::wstring m_sTexte;
+  std::string m_sEffets;  // "L" for each layout, "R" for each repaint, in order
+};
+
+const ox::PropertyTable& ControleAvecTable::ProprietesClasse() {
+  static const ox::PropertyTable table = ox::PropertyTable::De<ControleAvecTable>(
+      CChamp::ProprietesClasse(), [](ControleAvecTable& champ) { champ.m_sEffets += 'L'; },
+      [](ControleAvecTable& champ) { champ.m_sEffets += 'R'; },
+      {
+          {Property::Caption,
+           [](ControleAvecTable& champ, CValeur& resultat) { resultat.SetChaine(champ.m_sTexte.c_str()); },
+           [](ControleAvecTable& champ, CValeur& valeur) {
+             const wchar_t* pszTexte = nullptr;
+             valeur.Conv().nGetTexteW(&pszTexte);
+             champ.m_sTexte = pszTexte ? pszTexte : L"";
+           },
+           ox::PropertyEffect::LayoutAndRepaint},
+          // 0 changes nothing.
+          {Property::Ellipsis, nullptr,
+           [](ControleAvecTable&, CValeur& valeur) {
+             return nValeurEntier(valeur) == 0 ? ox::PropertyChange::Unchanged : ox::PropertyChange::Changed;
+           },
+           ox::PropertyEffect::Repaint},
+          {Property::ButtonKind, nullptr,
+           [](ControleAvecTable&, CValeur&) { throw _CXErrorModule1(ox::kErrorDescriptionBuffer); },
+           ox::PropertyEffect::Layout},
+          // Read taken away from the common layer, which still writes it.
+          {Property::Shortcut, ox::kRefused, nullptr},
+      });
+  return table;
+}
 
 class PropertyDispatch : public testing::Test {
  protected:
@@ -76,6 +118,51 @@ TEST_F(PropertyDispatch, WhatNoClassHasEndsAtTheRoot) {
     EXPECT_THROW(champ->GetProprieteParId(property, value), CXPropNomImplemente);
     EXPECT_THROW(champ->SetProprieteParId(property, value), CXPropNomImplemente);
   }
+}
+
+TEST(PropertyTable, TheDeclaredEffectFollowsEachSuccessfulWriteOnce) {
+  auto* champ = new ControleAvecTable;
+  CValeur texte;
+  texte.SetChaine(L"OK");
+  champ->SetProprieteParId(Property::Caption, texte);
+  EXPECT_EQ(champ->m_sEffets, "LR");
+  CValeur lu;
+  champ->GetProprieteParId(Property::Caption, lu);
+  const wchar_t* pszLu = nullptr;
+  lu.Conv().nGetTexteW(&pszLu);
+  EXPECT_STREQ(pszLu, L"OK");
+
+  // A setter that changed nothing, or threw, is followed by no effect; the error reaches the caller.
+  champ->m_sEffets.clear();
+  CValeur zero(0), un(1);
+  champ->SetProprieteParId(Property::Ellipsis, zero);
+  EXPECT_THROW(champ->SetProprieteParId(Property::ButtonKind, un), CXError);
+  EXPECT_EQ(champ->m_sEffets, "");
+  champ->SetProprieteParId(Property::Ellipsis, un);
+  EXPECT_EQ(champ->m_sEffets, "R");
+
+  // An entry inherited from the common layer keeps the common layer's effects, not this class's.
+  champ->m_sEffets.clear();
+  CValeur couleur(0x123456);
+  champ->SetProprieteParId(Property::TextColour, couleur);
+  EXPECT_EQ(champ->m_sEffets, "");
+  champ->nLibereReference();
+}
+
+TEST(PropertyTable, AClassInheritsOrTakesAwayEachAccessOfItsBase) {
+  auto* champ = new ControleAvecTable;
+  CValeur raccourci(42), lu;
+  // The write is still the common layer's; the read is refused as a property that no class has.
+  champ->SetProprieteParId(Property::Shortcut, raccourci);
+  EXPECT_EQ(champ->ChampsProprietes().nEntier264, 42);
+  EXPECT_THROW(champ->GetProprieteParId(Property::Shortcut, lu), CXPropNomImplemente);
+  // A read-only entry of this class leaves no write of its own: it ends at the root. Numbers beyond the list too.
+  EXPECT_THROW(champ->SetProprieteParId(Property::Type, lu), CXPropNomImplemente);
+  EXPECT_THROW(champ->GetProprieteParId(static_cast<Property>(ox::kPropertyCount), lu), CXPropNomImplemente);
+  // The common layer's read comes through.
+  champ->GetProprieteParId(Property::Type, lu);
+  EXPECT_EQ(nValeurEntier(lu), ControleTest::kType);
+  champ->nLibereReference();
 }
 
 TEST_F(PropertyDispatch, GuardedFormsMakeTheUsersError) {

@@ -10,7 +10,7 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/control_factory.h"
 #include "controls/base/object_creator.h"
-#include "controls/base/property_not_implemented.h"
+#include "controls/base/property_table.h"
 #include "controls/simple/button/button_controller.h"
 #include "controls/simple/button/button_interface.h"
 #include "controls/simple/button/button_view.h"
@@ -156,9 +156,13 @@ bool CChampBouton::bPeutPrendreFocus() {
   return CChampStandard::bPeutPrendreFocus();
 }
 
-void CChampBouton::SetLibelle(const wchar_t* pszLibelle) {
+void CChampBouton::RetientLibelle(const wchar_t* pszLibelle) {
   m_sLibelle.Affecte(pszLibelle);
   Description().sTexteAffiche.Affecte(pszLibelle);
+}
+
+void CChampBouton::SetLibelle(const wchar_t* pszLibelle) {
+  RetientLibelle(pszLibelle);
   if (!hGetHwnd()) return;
   Dispose();
   Redessine(ox::kRedrawCaption);
@@ -265,187 +269,177 @@ void CChampBouton::PoseMarquesCroissance() {
 
 // ---- Properties
 
-void CChampBouton::SetProprieteParId(Property nPropriete, CValeur& valeur) {
-  CValeur porteur;
-  switch (nPropriete) {
-    case Property::Value: {
-      SIZE taille{};
-      if (IImagePeintre* pclImage = pclValeurVersImage(valeur, taille, 0)) {
-        ArreteImagesEtats();
-        m_sNomImageValeur.Affecte(pszValeurEnChaine(valeur, porteur));
-        if (m_pclImageValeur) m_pclImageValeur->nLibere();
-        m_pclImageValeur = pclImage;
-        m_tailleImageValeur = taille;
-        DemarreImagesEtats();
-        if (hGetHwnd()) Dispose();
-      } else {
-        SetLibelle(pszValeurEnChaine(valeur, porteur));
-      }
-      Redessine(uint32_t(ox::kRedrawCaption) | uint32_t(ox::kViewPaintNow));
-      return;
-    }
-    case Property::Caption:
-      SetLibelle(pszValeurEnChaine(valeur, porteur));
-      return;
-    case Property::UserValue:
-      throw CXPropNomImplemente(nPropriete);
-    case Property::Image:
-      m_sNomImageValeur.Affecte(pszValeurEnChaine(valeur, porteur));
-      if (m_pclImageValeur) std::exchange(m_pclImageValeur, nullptr)->nLibere();
-      m_tailleImageValeur = SIZE{};
-      if (hGetHwnd()) {
-        ChargeImageValeur();
-        DemarreImagesEtats();
-        Dispose();
-        Redessine(ox::kRedrawWhole);
-      }
-      return;
-    case Property::ImageStateCount:
-      m_nEtatsImageValeur = nBorneEtats(nValeurEntier(valeur));
-      AppliqueEtatsImages();
-      if (hGetHwnd()) {
-        Dispose();
-        Redessine(ox::kRedrawWhole);
-      }
-      return;
-    case Property::ButtonImage:
-      ReinitialiseImagesAnimees();
-      m_sNomImage.Affecte(pszValeurEnChaine(valeur, porteur));
-      LibereImages();
-      if (hGetHwnd()) {
-        ChargeImageBouton();
-        Redessine(ox::kRedrawWhole);
-      } else {
-        m_bImagePerimee = !m_sNomImage.bVide();
-      }
-      return;
-    case Property::ButtonImageStateCount: {
-      const int32_t n = nBorneEtats(nValeurEntier(valeur));
-      m_imageAnimee.SetNombreEtats(n);
-      m_imageFlecheAnimee.SetNombreEtats(n);
-      AppliqueEtatsImages();
-      Redessine(ox::kRedrawWhole);
-      return;
-    }
-    case Property::Visible: {
-      const bool bVisible = bValeurBooleen(valeur) != 0;
-      if (bVisible && bGetImagesEtats(nullptr) && !m_imagesEtats.bAttache()) {
-        m_imagesEtats.AttacheHote(this);
-        Dispose();
-      }
-      CChampStandard::SetProprieteParId(nPropriete, valeur);
-      if (hGetHwnd() && m_bDisposition) PoseMarquesCroissance();
-      return;
-    }
-    case Property::Animated: {
-      const bool bActive = bValeurBooleen(valeur) != 0;
-      if (bActive == m_bAnimation) return;
-      m_bAnimation = bActive;
-      if (bActive) {
-        DemarreImagesEtats();
-        DessineImagesAnimees();
-      } else {
-        ArreteImagesEtats();
-        ReinitialiseImagesAnimees();
-      }
-      return;
-    }
-    case Property::InitialAnimation:
-      m_bPropriete82 = bValeurBooleen(valeur) != 0;
-      return;
-    case Property::ImageMode: {
-      const int32_t nMode = nValeurEntier(valeur);
-      uint32_t nGenre = 0;
-      if (!nLettreVersModeImage(nMode, nGenre)) {
-        const wchar_t* pszPropriete = pszNomPropriete(kTexteProprieteModeImage);
-        throw _CXErrorModule1(ox::kErrorImageModeRefused, pszPropriete ? pszPropriete : L"", CObjet::pszGetNom());
-      }
-      CElementStyleBouton* pclStyle = pclGetStyleBouton();
-      const uint32_t nAncien = pclStyle->image2.nOptions;
-      pclStyle->image2.nOptions = nGenre;
-      if ((nGenre & kModeImageDpi) && !(nAncien & kModeImageDpi)) ChargeImageValeur();
-      Dispose();
-      if (CVueChamp* pclVue = pclGetVue()) pclVue->Redessine(Property::ImageMode, 0, 0);
-      return;
-    }
-    case Property::Ellipsis: {
-      const int32_t nEllipse = nValeurEntier(valeur);
-      if (std::find(std::begin(kEllipses), std::end(kEllipses), nEllipse) == std::end(kEllipses)) return;
-      for (int32_t n = 0; n < ox::kEtatsBouton; ++n) EtatStyle(n).style.SetFormatSupplementaire(uint32_t(nEllipse));
-      Redessine(ox::kRedrawWhole);
-      return;
-    }
-    case Property::SelectionValue:
-      SetCoche(bValeurBooleen(valeur) != 0);
-      return;
-    case Property::StyleLength:
-      pclGetStyleBouton()->SetEspacementTexte(std::max(nValeurEnLongueur(valeur, 0), 0));
-      if (hGetHwnd()) {
-        Dispose();
-        Redessine(ox::kRedrawWhole);
-      }
-      return;
-    case Property::GrowWithContent: {
-      const bool bDisposition = bValeurBooleen(valeur) != 0;
-      if (bDisposition == m_bDisposition) return;
-      m_bDisposition = bDisposition;
-      if (bDisposition) PoseMarquesCroissance();
-      return;
-    }
-    case Property::ButtonKind:
-      SetGenre(nValeurEntier(valeur));
-      return;
-    default:
-      CChampStandard::SetProprieteParId(nPropriete, valeur);
-  }
-}
+const ox::PropertyTable& CChampBouton::ProprietesClasse() {
+  using ox::PropertyEffect;
+  static const ox::PropertyTable table = ox::PropertyTable::De<CChampBouton>(
+      CChampStandard::ProprietesClasse(),
+      [](CChampBouton& bouton) {
+        if (bouton.hGetHwnd()) bouton.Dispose();
+      },
+      [](CChampBouton& bouton) { bouton.Redessine(ox::kRedrawWhole); },
+      {
+          // The value is an image when it names one, else the caption; either way the face is painted at once.
+          {Property::Value, nullptr,
+           [](CChampBouton& bouton, CValeur& valeur) {
+             CValeur porteur;
+             SIZE taille{};
+             if (IImagePeintre* pclImage = bouton.pclValeurVersImage(valeur, taille, 0)) {
+               bouton.ArreteImagesEtats();
+               bouton.m_sNomImageValeur.Affecte(pszValeurEnChaine(valeur, porteur));
+               if (bouton.m_pclImageValeur) bouton.m_pclImageValeur->nLibere();
+               bouton.m_pclImageValeur = pclImage;
+               bouton.m_tailleImageValeur = taille;
+               bouton.DemarreImagesEtats();
+               if (bouton.hGetHwnd()) bouton.Dispose();
+             } else {
+               bouton.SetLibelle(pszValeurEnChaine(valeur, porteur));
+             }
+             bouton.Redessine(uint32_t(ox::kRedrawCaption) | uint32_t(ox::kViewPaintNow));
+           }},
+          {Property::Caption,
+           [](CChampBouton& bouton, CValeur& resultat) { resultat.SetChaine(bouton.m_sLibelle.pszOuVide()); },
+           [](CChampBouton& bouton, CValeur& valeur) {
+             CValeur porteur;
+             bouton.RetientLibelle(pszValeurEnChaine(valeur, porteur));
+           },
+           PropertyEffect::LayoutAndRepaint},
+          // A button keeps no user value.
+          {Property::UserValue, ox::kRefused, ox::kRefused},
 
-void CChampBouton::GetProprieteParId(Property nPropriete, CValeur& resultat) {
-  switch (nPropriete) {
-    case Property::Caption:
-      resultat.SetChaine(m_sLibelle.pszOuVide());
-      return;
-    case Property::UserValue:
-      throw CXPropNomImplemente(nPropriete);
-    case Property::Image:
-      resultat.SetChaine(m_sNomImageValeur.pszOuVide());
-      return;
-    case Property::ImageStateCount:
-      resultat.SetEntier(m_nEtatsImageValeur);
-      return;
-    case Property::ButtonImage:
-      resultat.SetChaine(m_sNomImage.pszOuVide());
-      return;
-    case Property::ButtonImageStateCount:
-      resultat.SetEntier(m_imageAnimee.nGetNombreEtats());
-      return;
-    case Property::Animated:
-      resultat.SetType1(m_bAnimation ? 1 : 0);
-      return;
-    case Property::InitialAnimation:
-      resultat.SetType1(m_bPropriete82 ? 1 : 0);
-      return;
-    case Property::ImageMode:
-      resultat.SetEntier(nModeImageVersLettre(pclGetStyleBouton()->image2.nOptions));
-      return;
-    case Property::Ellipsis:
-      resultat.SetEntier(int32_t(EtatStyle(0).style.nGetFormatSupplementaire()));
-      return;
-    case Property::SelectionValue:
-      resultat.SetType1(m_bInterrupteur && m_bCoche ? 1 : 0);
-      return;
-    case Property::StyleLength:
-      SetLongueurDansValeur(resultat, pclGetStyleBouton()->nGetEspacementTexte());
-      return;
-    case Property::GrowWithContent:
-      resultat.SetType1(m_bDisposition ? 1 : 0);
-      return;
-    case Property::ButtonKind:
-      resultat.SetEntier(m_nGenre);
-      return;
-    default:
-      CChampStandard::GetProprieteParId(nPropriete, resultat);
-  }
+          // The content image beside the caption, and its number of states.
+          {Property::Image,
+           [](CChampBouton& bouton, CValeur& resultat) { resultat.SetChaine(bouton.m_sNomImageValeur.pszOuVide()); },
+           [](CChampBouton& bouton, CValeur& valeur) {
+             CValeur porteur;
+             bouton.m_sNomImageValeur.Affecte(pszValeurEnChaine(valeur, porteur));
+             if (bouton.m_pclImageValeur) std::exchange(bouton.m_pclImageValeur, nullptr)->nLibere();
+             bouton.m_tailleImageValeur = SIZE{};
+             if (!bouton.hGetHwnd()) return;
+             bouton.ChargeImageValeur();
+             bouton.DemarreImagesEtats();
+           },
+           PropertyEffect::LayoutAndRepaint},
+          {Property::ImageStateCount,
+           [](CChampBouton& bouton, CValeur& resultat) { resultat.SetEntier(bouton.m_nEtatsImageValeur); },
+           [](CChampBouton& bouton, CValeur& valeur) {
+             bouton.m_nEtatsImageValeur = nBorneEtats(nValeurEntier(valeur));
+             bouton.AppliqueEtatsImages();
+           },
+           PropertyEffect::LayoutAndRepaint},
+          // The button image over the whole face; without a window it is loaded when the window comes.
+          {Property::ButtonImage,
+           [](CChampBouton& bouton, CValeur& resultat) { resultat.SetChaine(bouton.m_sNomImage.pszOuVide()); },
+           [](CChampBouton& bouton, CValeur& valeur) {
+             CValeur porteur;
+             bouton.ReinitialiseImagesAnimees();
+             bouton.m_sNomImage.Affecte(pszValeurEnChaine(valeur, porteur));
+             bouton.LibereImages();
+             if (bouton.hGetHwnd()) {
+               bouton.ChargeImageBouton();
+             } else {
+               bouton.m_bImagePerimee = !bouton.m_sNomImage.bVide();
+             }
+           },
+           PropertyEffect::Repaint},
+          {Property::ButtonImageStateCount,
+           [](CChampBouton& bouton, CValeur& resultat) { resultat.SetEntier(bouton.m_imageAnimee.nGetNombreEtats()); },
+           [](CChampBouton& bouton, CValeur& valeur) {
+             const int32_t n = nBorneEtats(nValeurEntier(valeur));
+             bouton.m_imageAnimee.SetNombreEtats(n);
+             bouton.m_imageFlecheAnimee.SetNombreEtats(n);
+             bouton.AppliqueEtatsImages();
+           },
+           PropertyEffect::Repaint},
+
+          // Shown, the state images attach first; a button that grows with its content marks its growth.
+          {Property::Visible, nullptr,
+           [](CChampBouton& bouton, Property nPropriete, CValeur& valeur) {
+             const bool bVisible = bValeurBooleen(valeur) != 0;
+             if (bVisible && bouton.bGetImagesEtats(nullptr) && !bouton.m_imagesEtats.bAttache()) {
+               bouton.m_imagesEtats.AttacheHote(&bouton);
+               bouton.Dispose();
+             }
+             CChampStandard::ProprietesClasse().Ecrit(bouton, nPropriete, valeur);
+             if (bouton.hGetHwnd() && bouton.m_bDisposition) bouton.PoseMarquesCroissance();
+           }},
+          {Property::Animated, [](CChampBouton& bouton, CValeur& resultat) { resultat.SetType1(bouton.m_bAnimation); },
+           [](CChampBouton& bouton, CValeur& valeur) {
+             const bool bActive = bValeurBooleen(valeur) != 0;
+             if (bActive == bouton.m_bAnimation) return;
+             bouton.m_bAnimation = bActive;
+             if (bActive) {
+               bouton.DemarreImagesEtats();
+               bouton.DessineImagesAnimees();
+             } else {
+               bouton.ArreteImagesEtats();
+               bouton.ReinitialiseImagesAnimees();
+             }
+           }},
+          {Property::InitialAnimation,
+           [](CChampBouton& bouton, CValeur& resultat) { resultat.SetType1(bouton.m_bPropriete82); },
+           [](CChampBouton& bouton, CValeur& valeur) { bouton.m_bPropriete82 = bValeurBooleen(valeur) != 0; }},
+          // The content image's mode, as a letter: a letter that names no mode is refused. The layout is computed
+          // again even without a window, and the view redraws the image.
+          {Property::ImageMode,
+           [](CChampBouton& bouton, CValeur& resultat) {
+             resultat.SetEntier(nModeImageVersLettre(bouton.pclGetStyleBouton()->image2.nOptions));
+           },
+           [](CChampBouton& bouton, CValeur& valeur) {
+             const int32_t nMode = nValeurEntier(valeur);
+             uint32_t nGenre = 0;
+             if (!nLettreVersModeImage(nMode, nGenre)) {
+               const wchar_t* pszPropriete = pszNomPropriete(kTexteProprieteModeImage);
+               throw _CXErrorModule1(ox::kErrorImageModeRefused, pszPropriete ? pszPropriete : L"",
+                                     bouton.CObjet::pszGetNom());
+             }
+             CElementStyleBouton* pclStyle = bouton.pclGetStyleBouton();
+             const uint32_t nAncien = pclStyle->image2.nOptions;
+             pclStyle->image2.nOptions = nGenre;
+             if ((nGenre & kModeImageDpi) && !(nAncien & kModeImageDpi)) bouton.ChargeImageValeur();
+             bouton.Dispose();
+             if (CVueChamp* pclVue = bouton.pclGetVue()) pclVue->Redessine(Property::ImageMode, 0, 0);
+           }},
+          // The caption's ellipsis: a mode that is not among the accepted ones changes nothing.
+          {Property::Ellipsis,
+           [](CChampBouton& bouton, CValeur& resultat) {
+             resultat.SetEntier(int32_t(bouton.EtatStyle(0).style.nGetFormatSupplementaire()));
+           },
+           [](CChampBouton& bouton, CValeur& valeur) {
+             const int32_t nEllipse = nValeurEntier(valeur);
+             if (std::find(std::begin(kEllipses), std::end(kEllipses), nEllipse) == std::end(kEllipses))
+               return ox::PropertyChange::Unchanged;
+             for (int32_t n = 0; n < ox::kEtatsBouton; ++n)
+               bouton.EtatStyle(n).style.SetFormatSupplementaire(uint32_t(nEllipse));
+             return ox::PropertyChange::Changed;
+           },
+           PropertyEffect::Repaint},
+          // A toggle's checked state; `SetCoche` shows it.
+          {Property::SelectionValue,
+           [](CChampBouton& bouton, CValeur& resultat) {
+             resultat.SetType1(bouton.m_bInterrupteur && bouton.m_bCoche);
+           },
+           [](CChampBouton& bouton, CValeur& valeur) { bouton.SetCoche(bValeurBooleen(valeur) != 0); }},
+          // The space between the caption and the content image, in the application's length unit.
+          {Property::StyleLength,
+           [](CChampBouton& bouton, CValeur& resultat) {
+             bouton.SetLongueurDansValeur(resultat, bouton.pclGetStyleBouton()->nGetEspacementTexte());
+           },
+           [](CChampBouton& bouton, CValeur& valeur) {
+             bouton.pclGetStyleBouton()->SetEspacementTexte(std::max(bouton.nValeurEnLongueur(valeur, 0), 0));
+           },
+           PropertyEffect::LayoutAndRepaint},
+          {Property::GrowWithContent,
+           [](CChampBouton& bouton, CValeur& resultat) { resultat.SetType1(bouton.m_bDisposition); },
+           [](CChampBouton& bouton, CValeur& valeur) {
+             const bool bDisposition = bValeurBooleen(valeur) != 0;
+             if (bDisposition == bouton.m_bDisposition) return;
+             bouton.m_bDisposition = bDisposition;
+             if (bDisposition) bouton.PoseMarquesCroissance();
+           }},
+          {Property::ButtonKind, [](CChampBouton& bouton, CValeur& resultat) { resultat.SetEntier(bouton.m_nGenre); },
+           [](CChampBouton& bouton, CValeur& valeur) { bouton.SetGenre(nValeurEntier(valeur)); }},
+      });
+  return table;
 }
 
 // ---- Description record

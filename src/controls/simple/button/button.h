@@ -122,9 +122,9 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   CElementStyleBouton* pclGetStyleBouton() const;
   EtatBouton& EtatStyle(int32_t nEtat) const;
 
-  // Properties.
-  void SetProprieteParId(Property nPropriete, CValeur& valeur) override;
-  void GetProprieteParId(Property nPropriete, CValeur& resultat) override;
+  // Properties: the button's table over the common layer's (`button.cpp`). Its layout effect computes the face's
+  // layout again and its repaint invalidates the face, both only with a window.
+  OX_PROPERTY_TABLE
   void SetPolice(const LOGFONTW& police, uint32_t nCouleur) override;
   void SetCouleurFond(uint32_t nCouleur) override;
   uint32_t nGetCouleurDefaut() override { return ox::kCouleurDefaut; }
@@ -135,6 +135,7 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
 
   // Caption.
   const CChaine& sGetLibelle() const { return m_sLibelle; }
+  // The caption, laid out and repainted.
   void SetLibelle(const wchar_t* pszLibelle);
   const CChaine& sGetSuffixe() const { return m_sSuffixe; }
   // The window's count-down shows its remaining time after the caption.
@@ -338,6 +339,8 @@ class CChampBouton : public CChampStandard, public CHoteImagesEtats {
   void ChargeImageValeur();
   void LibereImages();
   void PoseMarquesCroissance();
+  // The caption kept, as the caption property writes it; the property's effect lays it out and repaints it.
+  void RetientLibelle(const wchar_t* pszLibelle);
   bool bTransparenceImageBouton();
   void AppliquePoliceEtats(const LOGFONTW& police);
 
