@@ -1700,11 +1700,8 @@ class CChamp : public CObjet, public CFenetreWin {
   void SetPlans(ox::Stacking& empilement, const CValeur& valeur);
   static void GetPlans(const ox::Stacking& empilement, CValeur& resultat);
   void SetPlan(int32_t nPlan);
-  // The stored numbers and texts of properties 13, 14, 29, 79, 134 and 302, which the description keeps.
-  void SetChampDescription(ox::DescriptionFields& champs, Property nPropriete, const CValeur& valeur);
   // An integer argument of a property, with the value-checking warnings of the control's window.
   int32_t nEntierPropriete(const CValeur& valeur);
-  static void GetChampDescription(const ox::DescriptionFields& champs, Property nPropriete, CValeur& resultat);
   // Property 257: the frame's caption width at 96 dpi; the caption shows when it is above 0. The property's
   // effect then lays the control out and repaints it.
   void SetLargeurLibelleCadre(int32_t nLargeur96);

@@ -85,59 +85,6 @@ uint32_t CChamp::nCouleurArgument(int32_t nArgument, bool bFond) {
 
 int32_t CChamp::nEntierPropriete(const CValeur& valeur) { return nValeurEnEntier(this, true, valeur, 0); }
 
-void CChamp::SetChampDescription(ox::DescriptionFields& champs, Property nPropriete, const CValeur& valeur) {
-  const int32_t n = nEntierPropriete(valeur);
-  switch (nPropriete) {
-    case Property::InitialState:
-      if (ox::bEtatValide(n)) champs.nEntier29 = n;
-      return;
-    case Property::StoredInteger13:
-      champs.nEntier13 = n;
-      return;
-    case Property::StoredInteger14:
-      champs.nEntier14 = n;
-      return;
-    case Property::StoredInteger134:
-      champs.nEntier134 = n;
-      return;
-    case Property::Alias: {
-      CValeur porteur;
-      champs.sTexte79.Affecte(pszValeurEnChaine(valeur, porteur));
-      return;
-    }
-    case Property::Limit:
-      champs.nEntier302 = n == 1 ? ox::kLimitLargest : n == 0 ? ox::kLimitSmallest : n;
-      return;
-    default:
-      return;
-  }
-}
-
-void CChamp::GetChampDescription(const ox::DescriptionFields& champs, Property nPropriete, CValeur& resultat) {
-  switch (nPropriete) {
-    case Property::InitialState:
-      resultat.SetEntier(champs.nEntier29);
-      return;
-    case Property::StoredInteger13:
-      resultat.SetEntier(champs.nEntier13);
-      return;
-    case Property::StoredInteger14:
-      resultat.SetEntier(champs.nEntier14);
-      return;
-    case Property::StoredInteger134:
-      resultat.SetEntier(champs.nEntier134);
-      return;
-    case Property::Alias:
-      resultat.SetChaine(champs.sTexte79.pszOuVide());
-      return;
-    case Property::Limit:
-      resultat.SetEntier(champs.nEntier302);
-      return;
-    default:
-      return;
-  }
-}
-
 bool CChamp::bAccepteVisibiliteRepetee() { return false; }
 
 void CChamp::StyleModifie() {}
@@ -346,6 +293,17 @@ CChaine& TexteDescription(CChamp& champ, Property nPropriete) {
                                              : champs.sTexte59;
 }
 
+// The stored numbers of properties 13, 14 and 134, which the description keeps as they are written.
+template <int32_t ox::DescriptionFields::* Champ>
+constexpr auto kGetEntierDescription = [](CChamp& champ, Property nPropriete, CValeur& resultat) {
+  resultat.SetEntier(Support(champ, nPropriete).Description().*Champ);
+};
+template <int32_t ox::DescriptionFields::* Champ>
+constexpr auto kSetEntierDescription = [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+  ox::DescriptionFields& champs = Support(champ, nPropriete).Description();
+  champs.*Champ = champ.nEntierPropriete(valeur);
+};
+
 }  // namespace
 
 const ox::PropertyTable& CChamp::ProprietesClasse() {
@@ -384,12 +342,6 @@ const ox::PropertyTable& CChamp::ProprietesClasse() {
   const auto setTaux = [](CChamp& champ, Property nPropriete, CValeur& valeur) {
     champ.SetTauxAncrage(nPropriete, champ.nEntierPropriete(valeur));
   };
-  const auto getChampDescription = [](CChamp& champ, Property nPropriete, CValeur& resultat) {
-    GetChampDescription(Support(champ, nPropriete).Description(), nPropriete, resultat);
-  };
-  const auto setChampDescription = [](CChamp& champ, Property nPropriete, CValeur& valeur) {
-    champ.SetChampDescription(Support(champ, nPropriete).Description(), nPropriete, valeur);
-  };
   const auto getTexteDescription = [](CChamp& champ, Property nPropriete, CValeur& resultat) {
     resultat.SetChaine(TexteDescription(champ, nPropriete).pszOuVide());
   };
@@ -418,329 +370,553 @@ const ox::PropertyTable& CChamp::ProprietesClasse() {
   };
 
   using ox::PropertyEffect;
-  static const ox::PropertyTable table = ox::PropertyTable::De<CChamp>(
-      CObjet::ProprietesClasse(), disposition, redessin,
-      {
-          {Property::Type, [](CChamp& champ, CValeur& resultat) { resultat.SetEntier(champ.nGetTypeChamp()); },
-           nullptr},
+  static const ox::
+      PropertyTable table = ox::PropertyTable::De<CChamp>(CObjet::ProprietesClasse(), disposition, redessin,
+                                                          {
+                                                              {Property::Type,
+                                                               [](CChamp& champ, CValeur& resultat) {
+                                                                 resultat.SetEntier(champ.nGetTypeChamp());
+                                                               },
+                                                               nullptr},
 
-          // Position and size, in the application's length units; a move or resize shifts the anchoring
-          // reference by as much.
-          {Property::X,
-           [](CChamp& champ, CValeur& resultat) {
-             champ.SetEcranDansValeur(resultat, champ.m_geometrie.nX + champ.nGetBordureX());
-           },
-           [](CChamp& champ, CValeur& valeur) {
-             ox::ControlGeometry& g = champ.m_geometrie;
-             const int32_t x = champ.nValeurEnLongueurEchelle(valeur) - champ.nGetBordureX();
-             const int32_t dx = x - g.nX;
-             champ.SetPosition(x, g.nY);
-             g.ptReferenceHautGauche.x += dx;
-           }},
-          {Property::Y,
-           [](CChamp& champ, CValeur& resultat) {
-             champ.SetEcranDansValeur(resultat, champ.m_geometrie.nY + champ.nGetBordureY());
-           },
-           [](CChamp& champ, CValeur& valeur) {
-             ox::ControlGeometry& g = champ.m_geometrie;
-             const int32_t y = champ.nValeurEnLongueurEchelle(valeur) - champ.nGetBordureY();
-             const int32_t dy = y - g.nY;
-             champ.SetPosition(g.nX, y);
-             g.ptReferenceHautGauche.y += dy;
-           }},
-          {Property::Height,
-           [](CChamp& champ, CValeur& resultat) { champ.SetEcranDansValeur(resultat, champ.m_geometrie.nHauteur); },
-           [](CChamp& champ, CValeur& valeur) {
-             ox::ControlGeometry& g = champ.m_geometrie;
-             const int32_t nHauteur = champ.nValeurEnLongueurEchelle(valeur);
-             const int32_t dh = nHauteur - g.nHauteur;
-             champ.SetTaille(g.nLargeur, nHauteur);
-             champ.SetReferenceTaille(g.nLargeurReference, g.nHauteurReference + dh, ox::kKeepFirst);
-           }},
-          {Property::Width,
-           [](CChamp& champ, CValeur& resultat) { champ.SetEcranDansValeur(resultat, champ.m_geometrie.nLargeur); },
-           [](CChamp& champ, CValeur& valeur) {
-             ox::ControlGeometry& g = champ.m_geometrie;
-             const int32_t nLargeur = champ.nValeurEnLongueurEchelle(valeur);
-             const int32_t dw = nLargeur - g.nLargeur;
-             champ.SetTaille(nLargeur, g.nHauteur);
-             champ.SetReferenceTaille(g.nLargeurReference + dw, g.nHauteurReference, ox::kKeepSecond);
-           }},
-          {Property::LayoutX,
-           [](CChamp& champ, CValeur& resultat) {
-             champ.SetEcranDansValeur(resultat, champ.nDpiDepuis96(champ.m_geometrie.nX96) + champ.nGetBordureX());
-           },
-           [](CChamp& champ, CValeur& valeur) {
-             champ.SetPositionDpi(champ.nValeurEnLongueurEchelle(valeur) - champ.nGetBordureX(),
-                                  champ.nDpiDepuis96(champ.m_geometrie.nY96), ox::kKeepSecond);
-           }},
-          {Property::LayoutY,
-           [](CChamp& champ, CValeur& resultat) {
-             champ.SetEcranDansValeur(resultat, champ.nDpiDepuis96(champ.m_geometrie.nY96) + champ.nGetBordureY());
-           },
-           [](CChamp& champ, CValeur& valeur) {
-             champ.SetPositionDpi(champ.nDpiDepuis96(champ.m_geometrie.nX96),
-                                  champ.nValeurEnLongueurEchelle(valeur) - champ.nGetBordureY(), ox::kKeepFirst);
-           }},
-          {Property::InitialWidth,
-           [](CChamp& champ, CValeur& resultat) { champ.SetLongueurDansValeur(resultat, champ.m_geometrie.nLargeur96); },
-           [](CChamp& champ, CValeur& valeur) {
-             champ.SetTaille96(champ.nValeurEnLongueur(valeur, 0), champ.m_geometrie.nHauteur96);
-           }},
-          {Property::InitialHeight,
-           [](CChamp& champ, CValeur& resultat) { champ.SetLongueurDansValeur(resultat, champ.m_geometrie.nHauteur96); },
-           [](CChamp& champ, CValeur& valeur) {
-             champ.SetTaille96(champ.m_geometrie.nLargeur96, champ.nValeurEnLongueur(valeur, 0));
-           }},
-          {Property::MinimumWidth,
-           [](CChamp& champ, CValeur& resultat) {
-             champ.SetLongueurDansValeur(resultat, champ.m_geometrie.nLargeurMin96);
-           },
-           [](CChamp& champ, CValeur& valeur) { champ.SetLargeurMin(champ.nValeurEnLongueur(valeur, 0)); }},
-          {Property::MinimumHeight,
-           [](CChamp& champ, CValeur& resultat) {
-             champ.SetLongueurDansValeur(resultat, champ.m_geometrie.nHauteurMin96);
-           },
-           [](CChamp& champ, CValeur& valeur) { champ.SetHauteurMin(champ.nValeurEnLongueur(valeur, 0)); }},
-          {Property::MaximumWidth, getMaximum, setMaximum},
-          {Property::MaximumHeight, getMaximum, setMaximum},
-          {Property::InitialVisible,
-           [](CChamp& champ, CValeur& resultat) { resultat.SetType1(champ.m_etat.bVisibiliteInitiale); },
-           [](CChamp& champ, CValeur& valeur) {
-             champ.m_etat.bVisibiliteInitiale = champ.nEntierPropriete(valeur) == 1;
-           }},
+                                                              // Position and size, in the application's length units; a
+                                                              // move or resize shifts the anchoring reference by as
+                                                              // much.
+                                                              {Property::X,
+                                                               [](CChamp& champ, CValeur& resultat) {
+                                                                 champ.SetEcranDansValeur(
+                                                                     resultat,
+                                                                     champ.m_geometrie.nX + champ.nGetBordureX());
+                                                               },
+                                                               [](CChamp& champ, CValeur& valeur) {
+                                                                 ox::ControlGeometry& g = champ.m_geometrie;
+                                                                 const int32_t x =
+                                                                     champ.nValeurEnLongueurEchelle(valeur) -
+                                                                     champ.nGetBordureX();
+                                                                 const int32_t dx = x - g.nX;
+                                                                 champ.SetPosition(x, g.nY);
+                                                                 g.ptReferenceHautGauche.x += dx;
+                                                               }},
+                                                              {Property::Y,
+                                                               [](CChamp& champ, CValeur& resultat) {
+                                                                 champ.SetEcranDansValeur(
+                                                                     resultat,
+                                                                     champ.m_geometrie.nY + champ.nGetBordureY());
+                                                               },
+                                                               [](CChamp& champ, CValeur& valeur) {
+                                                                 ox::ControlGeometry& g = champ.m_geometrie;
+                                                                 const int32_t y =
+                                                                     champ.nValeurEnLongueurEchelle(valeur) -
+                                                                     champ.nGetBordureY();
+                                                                 const int32_t dy = y - g.nY;
+                                                                 champ.SetPosition(g.nX, y);
+                                                                 g.ptReferenceHautGauche.y += dy;
+                                                               }},
+                                                              {Property::Height,
+                                                               [](CChamp& champ, CValeur& resultat) {
+                                                                 champ.SetEcranDansValeur(resultat,
+                                                                                          champ.m_geometrie.nHauteur);
+                                                               },
+                                                               [](CChamp& champ, CValeur& valeur) {
+                                                                 ox::ControlGeometry& g = champ.m_geometrie;
+                                                                 const int32_t nHauteur =
+                                                                     champ.nValeurEnLongueurEchelle(valeur);
+                                                                 const int32_t dh = nHauteur - g.nHauteur;
+                                                                 champ.SetTaille(g.nLargeur, nHauteur);
+                                                                 champ.SetReferenceTaille(g.nLargeurReference,
+                                                                                          g.nHauteurReference + dh,
+                                                                                          ox::kKeepFirst);
+                                                               }},
+                                                              {Property::Width,
+                                                               [](CChamp& champ, CValeur& resultat) {
+                                                                 champ.SetEcranDansValeur(resultat,
+                                                                                          champ.m_geometrie.nLargeur);
+                                                               },
+                                                               [](CChamp& champ, CValeur& valeur) {
+                                                                 ox::ControlGeometry& g = champ.m_geometrie;
+                                                                 const int32_t nLargeur =
+                                                                     champ.nValeurEnLongueurEchelle(valeur);
+                                                                 const int32_t dw = nLargeur - g.nLargeur;
+                                                                 champ.SetTaille(nLargeur, g.nHauteur);
+                                                                 champ.SetReferenceTaille(g.nLargeurReference + dw,
+                                                                                          g.nHauteurReference,
+                                                                                          ox::kKeepSecond);
+                                                               }},
+                                                              {Property::LayoutX,
+                                                               [](CChamp& champ, CValeur& resultat) {
+                                                                 champ.SetEcranDansValeur(
+                                                                     resultat,
+                                                                     champ.nDpiDepuis96(champ.m_geometrie.nX96) +
+                                                                         champ.nGetBordureX());
+                                                               },
+                                                               [](CChamp& champ, CValeur& valeur) {
+                                                                 champ.SetPositionDpi(
+                                                                     champ.nValeurEnLongueurEchelle(valeur) -
+                                                                         champ.nGetBordureX(),
+                                                                     champ.nDpiDepuis96(champ.m_geometrie.nY96),
+                                                                     ox::kKeepSecond);
+                                                               }},
+                                                              {Property::LayoutY,
+                                                               [](CChamp& champ, CValeur& resultat) {
+                                                                 champ.SetEcranDansValeur(
+                                                                     resultat,
+                                                                     champ.nDpiDepuis96(champ.m_geometrie.nY96) +
+                                                                         champ.nGetBordureY());
+                                                               },
+                                                               [](CChamp& champ, CValeur& valeur) {
+                                                                 champ.SetPositionDpi(
+                                                                     champ.nDpiDepuis96(champ.m_geometrie.nX96),
+                                                                     champ.nValeurEnLongueurEchelle(valeur) -
+                                                                         champ.nGetBordureY(),
+                                                                     ox::kKeepFirst);
+                                                               }},
+                                                              {Property::InitialWidth,
+                                                               [](CChamp& champ, CValeur& resultat) {
+                                                                 champ.SetLongueurDansValeur(
+                                                                     resultat, champ.m_geometrie.nLargeur96);
+                                                               },
+                                                               [](CChamp& champ, CValeur& valeur) {
+                                                                 champ.SetTaille96(champ.nValeurEnLongueur(valeur, 0),
+                                                                                   champ.m_geometrie.nHauteur96);
+                                                               }},
+                                                              {Property::InitialHeight,
+                                                               [](CChamp& champ, CValeur& resultat) {
+                                                                 champ.SetLongueurDansValeur(
+                                                                     resultat, champ.m_geometrie.nHauteur96);
+                                                               },
+                                                               [](CChamp& champ, CValeur& valeur) {
+                                                                 champ.SetTaille96(champ.m_geometrie.nLargeur96,
+                                                                                   champ.nValeurEnLongueur(valeur, 0));
+                                                               }},
+                                                              {Property::MinimumWidth,
+                                                               [](CChamp& champ, CValeur& resultat) {
+                                                                 champ.SetLongueurDansValeur(
+                                                                     resultat, champ.m_geometrie.nLargeurMin96);
+                                                               },
+                                                               [](CChamp& champ, CValeur& valeur) {
+                                                                 champ.SetLargeurMin(
+                                                                     champ.nValeurEnLongueur(valeur, 0));
+                                                               }},
+                                                              {Property::MinimumHeight,
+                                                               [](CChamp& champ, CValeur& resultat) {
+                                                                 champ.SetLongueurDansValeur(
+                                                                     resultat, champ.m_geometrie.nHauteurMin96);
+                                                               },
+                                                               [](CChamp& champ, CValeur& valeur) {
+                                                                 champ.SetHauteurMin(
+                                                                     champ.nValeurEnLongueur(valeur, 0));
+                                                               }},
+                                                              {Property::MaximumWidth, getMaximum, setMaximum},
+                                                              {Property::MaximumHeight, getMaximum, setMaximum},
+                                                              {Property::InitialVisible,
+                                                               [](CChamp& champ, CValeur& resultat) {
+                                                                 resultat.SetType1(champ.m_etat.bVisibiliteInitiale);
+                                                               },
+                                                               [](CChamp& champ, CValeur& valeur) {
+                                                                 champ.m_etat.bVisibiliteInitiale =
+                                                                     champ.nEntierPropriete(valeur) == 1;
+                                                               }},
 
-          // Anchoring. The horizontal move rate is written only.
-          {Property::Anchoring,
-           [](CChamp& champ, CValeur& resultat) { resultat.SetEntier(champ.nGetAncrage() & ox::kAnchorEdgeMask); },
-           [](CChamp& champ, CValeur& valeur) { champ.SetDrapeauxAncrage(champ.nEntierPropriete(valeur)); }},
-          {Property::HorizontalMoveRate, nullptr, setTaux},
-          {Property::WidthRate, getTaux, setTaux},
-          {Property::VerticalMoveRate, getTaux, setTaux},
-          {Property::HeightRate, getTaux, setTaux},
-          {Property::VerticalHeightRate, getTaux, setTaux},
-          {Property::VerticalRowMoveRate, getTaux, setTaux},
+                                                              // Anchoring. The horizontal move rate is written only.
+                                                              {Property::Anchoring,
+                                                               [](CChamp& champ, CValeur& resultat) {
+                                                                 resultat.SetEntier(champ.nGetAncrage() &
+                                                                                    ox::kAnchorEdgeMask);
+                                                               },
+                                                               [](CChamp& champ, CValeur& valeur) {
+                                                                 champ.SetDrapeauxAncrage(
+                                                                     champ.nEntierPropriete(valeur));
+                                                               }},
+                                                              {Property::HorizontalMoveRate, nullptr, setTaux},
+                                                              {Property::WidthRate, getTaux, setTaux},
+                                                              {Property::VerticalMoveRate, getTaux, setTaux},
+                                                              {Property::HeightRate, getTaux, setTaux},
+                                                              {Property::VerticalHeightRate, getTaux, setTaux},
+                                                              {Property::VerticalRowMoveRate, getTaux, setTaux},
 
-          // What the description keeps.
-          {Property::InitialState, getChampDescription, setChampDescription},
-          {Property::StoredInteger13, getChampDescription, setChampDescription},
-          {Property::StoredInteger14, getChampDescription, setChampDescription},
-          {Property::StoredInteger134, getChampDescription, setChampDescription},
-          {Property::Alias, getChampDescription, setChampDescription},
-          {Property::Limit, getChampDescription, setChampDescription},
-          {Property::SecondText, getTexteDescription, setTexteDescription},
-          {Property::ExtraText, getTexteDescription, setTexteDescription},
-          {Property::CellText59, getTexteDescription, setTexteDescription},
-          {Property::Shortcut, [](CChamp& champ, CValeur& resultat) { resultat.SetEntier(champ.m_proprietes.nEntier264); },
-           [](CChamp& champ, CValeur& valeur) { champ.m_proprietes.nEntier264 = champ.nEntierPropriete(valeur); }},
-          {Property::StoredBoolean265,
-           [](CChamp& champ, CValeur& resultat) { resultat.SetType1(champ.m_proprietes.bBooleen265); },
-           [](CChamp& champ, CValeur& valeur) { champ.m_proprietes.bBooleen265 = bValeurBooleen(valeur) != 0; }},
+                                                              // What the description keeps.
+                                                              // The initial state keeps only a valid state; the limit's
+                                                              // 1 and 0 stand for the largest and smallest.
+                                                              {Property::InitialState,
+                                                               [](CChamp& champ,
+                                                                  Property nPropriete, CValeur& resultat) {
+                                                                 resultat.SetEntier(Support(champ, nPropriete)
+                                                                                        .Description()
+                                                                                        .nEntier29);
+                                                               },
+                                                               [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+                                                                 ox::DescriptionFields& champs =
+                                                                     Support(champ, nPropriete).Description();
+                                                                 const int32_t n = champ.nEntierPropriete(valeur);
+                                                                 if (ox::bEtatValide(n)) champs.nEntier29 = n;
+                                                               }},
+                                                              {Property::StoredInteger13,
+                                                               kGetEntierDescription<&ox::DescriptionFields::nEntier13>,
+                                                               kSetEntierDescription<
+                                                                   &ox::DescriptionFields::nEntier13>},
+                                                              {Property::StoredInteger14,
+                                                               kGetEntierDescription<&ox::DescriptionFields::nEntier14>,
+                                                               kSetEntierDescription<
+                                                                   &ox::DescriptionFields::nEntier14>},
+                                                              {Property::StoredInteger134,
+                                                               kGetEntierDescription<
+                                                                   &ox::DescriptionFields::nEntier134>,
+                                                               kSetEntierDescription<
+                                                                   &ox::DescriptionFields::nEntier134>},
+                                                              {Property::Alias,
+                                                               [](CChamp& champ,
+                                                                  Property nPropriete, CValeur& resultat) {
+                                                                 resultat.SetChaine(Support(champ, nPropriete)
+                                                                                        .Description()
+                                                                                        .sTexte79.pszOuVide());
+                                                               },
+                                                               [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+                                                                 ox::DescriptionFields& champs =
+                                                                     Support(champ, nPropriete).Description();
+                                                                 // The value is read as a number first, as for the
+                                                                 // stored numbers: a text that is none warns.
+                                                                 champ.nEntierPropriete(valeur);
+                                                                 CValeur porteur;
+                                                                 champs.sTexte79.Affecte(
+                                                                     pszValeurEnChaine(valeur, porteur));
+                                                               }},
+                                                              {Property::Limit,
+                                                               [](CChamp& champ,
+                                                                  Property nPropriete, CValeur& resultat) {
+                                                                 resultat.SetEntier(Support(champ, nPropriete)
+                                                                                        .Description()
+                                                                                        .nEntier302);
+                                                               },
+                                                               [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+                                                                 ox::DescriptionFields& champs =
+                                                                     Support(champ, nPropriete).Description();
+                                                                 const int32_t n = champ.nEntierPropriete(valeur);
+                                                                 champs.nEntier302 = n == 1   ? ox::kLimitLargest
+                                                                                     : n == 0 ? ox::kLimitSmallest
+                                                                                              : n;
+                                                               }},
+                                                              {Property::SecondText, getTexteDescription,
+                                                               setTexteDescription},
+                                                              {Property::ExtraText, getTexteDescription,
+                                                               setTexteDescription},
+                                                              {Property::CellText59, getTexteDescription,
+                                                               setTexteDescription},
+                                                              {Property::Shortcut,
+                                                               [](CChamp& champ, CValeur& resultat) {
+                                                                 resultat.SetEntier(champ.m_proprietes.nEntier264);
+                                                               },
+                                                               [](CChamp& champ, CValeur& valeur) {
+                                                                 champ.m_proprietes.nEntier264 =
+                                                                     champ.nEntierPropriete(valeur);
+                                                               }},
+                                                              {Property::StoredBoolean265,
+                                                               [](CChamp& champ, CValeur& resultat) {
+                                                                 resultat.SetType1(champ.m_proprietes.bBooleen265);
+                                                               },
+                                                               [](CChamp& champ, CValeur& valeur) {
+                                                                 champ.m_proprietes.bBooleen265 =
+                                                                     bValeurBooleen(valeur) != 0;
+                                                               }},
 
-          // Colours: -3 the description's, -2 the default one; a background of -1 changes nothing.
-          {Property::TextColour,
-           [](CChamp& champ, CValeur& resultat) {
-             uint32_t nCouleur = ox::kCouleurDefaut;
-             champ.GetCouleurTrait(nCouleur);
-             resultat.SetEntier(static_cast<int32_t>(nCouleur));
-           },
-           [](CChamp& champ, CValeur& valeur) {
-             champ.SetCouleurTrait(champ.nCouleurArgument(champ.nEntierPropriete(valeur), false));
-           },
-           PropertyEffect::Repaint},
-          {Property::BackgroundColour,
-           [](CChamp& champ, CValeur& resultat) {
-             uint32_t nCouleur = ox::kCouleurDefaut;
-             champ.GetCouleurFond(nCouleur);
-             resultat.SetEntier(bCouleurParDefaut(nCouleur) ? ox::kColourReadDefault
-                                                            : static_cast<int32_t>(nCouleurRGB(nCouleur)));
-           },
-           [](CChamp& champ, CValeur& valeur) {
-             const int32_t nCouleur = champ.nEntierPropriete(valeur);
-             if (static_cast<uint32_t>(nCouleur) == ox::kCouleurDefaut2) return ox::PropertyChange::Unchanged;
-             champ.SetCouleurFond(champ.nCouleurArgument(nCouleur, true));
-             return ox::PropertyChange::Changed;
-           },
-           PropertyEffect::Repaint},
-          // The command word's one-shot bits run their command and are not kept; a change repaints the control,
-          // background included.
-          {Property::CommandWord,
-           [](CChamp& champ, CValeur& resultat) { resultat.SetEntier(champ.m_proprietes.nMotCommande); },
-           [](CChamp& champ, CValeur& valeur) {
-             int32_t nMot = champ.nEntierPropriete(valeur);
-             if (nMot == champ.m_proprietes.nMotCommande) return;
-             if (nMot & ox::kCommandOnceByState) {
-               const int32_t nEtat = champ.m_etat.nEtat;
-               if (nEtat == ox::kStateNoInput || nEtat == ox::kStateNoInputGreyed)
-                 champ.ExecuteCommande(kCommandSecondState);
-               if (nEtat == ox::kStateGreyed || nEtat == ox::kStateNoInputGreyed)
-                 champ.ExecuteCommande(kCommandGreyedState);
-               nMot &= ~ox::kCommandOnceByState;
-             }
-             if (nMot & ox::kCommandOnce) {
-               champ.ExecuteCommande(kCommandPlain);
-               nMot &= ~ox::kCommandOnce;
-             }
-             champ.m_proprietes.nMotCommande = nMot;
-             if (champ.hGetHwnd()) champ.Invalide(nullptr, ox::kInvalidateErase);
-           }},
-          {Property::SavedWhenHidden, nullptr,
-           [](CChamp& champ, CValeur& valeur) {
-             if (bValeurBooleen(valeur)) {
-               champ.m_etat.nDrapeauxChamp |= ox::kControlFlagSavedWhenHidden;
-             } else {
-               champ.m_etat.nDrapeauxChamp &= static_cast<uint8_t>(~ox::kControlFlagSavedWhenHidden);
-             }
-           }},
+                                                              // Colours: -3 the description's, -2 the default one; a
+                                                              // background of -1 changes nothing.
+                                                              {Property::TextColour,
+                                                               [](CChamp& champ, CValeur& resultat) {
+                                                                 uint32_t nCouleur = ox::kCouleurDefaut;
+                                                                 champ.GetCouleurTrait(nCouleur);
+                                                                 resultat.SetEntier(static_cast<int32_t>(nCouleur));
+                                                               },
+                                                               [](CChamp& champ, CValeur& valeur) {
+                                                                 champ.SetCouleurTrait(champ.nCouleurArgument(
+                                                                     champ.nEntierPropriete(valeur), false));
+                                                               },
+                                                               PropertyEffect::Repaint},
+                                                              {Property::BackgroundColour,
+                                                               [](CChamp& champ, CValeur& resultat) {
+                                                                 uint32_t nCouleur = ox::kCouleurDefaut;
+                                                                 champ.GetCouleurFond(nCouleur);
+                                                                 resultat.SetEntier(
+                                                                     bCouleurParDefaut(nCouleur)
+                                                                         ? ox::kColourReadDefault
+                                                                         : static_cast<int32_t>(nCouleurRGB(nCouleur)));
+                                                               },
+                                                               [](CChamp& champ, CValeur& valeur) {
+                                                                 const int32_t nCouleur =
+                                                                     champ.nEntierPropriete(valeur);
+                                                                 if (static_cast<uint32_t>(nCouleur) ==
+                                                                     ox::kCouleurDefaut2)
+                                                                   return ox::PropertyChange::Unchanged;
+                                                                 champ.SetCouleurFond(
+                                                                     champ.nCouleurArgument(nCouleur, true));
+                                                                 return ox::PropertyChange::Changed;
+                                                               },
+                                                               PropertyEffect::Repaint},
+                                                              // The command word's one-shot bits run their command and
+                                                              // are not kept; a change repaints the control, background
+                                                              // included.
+                                                              {
+                                                                  Property::CommandWord,
+                                                                  [](CChamp& champ, CValeur& resultat) {
+                                                                    resultat.SetEntier(champ.m_proprietes.nMotCommande);
+                                                                  },
+                                                                  [](CChamp& champ, CValeur& valeur) {
+                                                                    int32_t nMot = champ.nEntierPropriete(valeur);
+                                                                    if (nMot == champ.m_proprietes.nMotCommande) return;
+                                                                    if (nMot & ox::kCommandOnceByState) {
+                                                                      const int32_t nEtat = champ.m_etat.nEtat;
+                                                                      if (nEtat == ox::kStateNoInput ||
+                                                                          nEtat == ox::kStateNoInputGreyed)
+                                                                        champ.ExecuteCommande(kCommandSecondState);
+                                                                      if (nEtat == ox::kStateGreyed ||
+                                                                          nEtat == ox::kStateNoInputGreyed)
+                                                                        champ.ExecuteCommande(kCommandGreyedState);
+                                                                      nMot &= ~ox::kCommandOnceByState;
+                                                                    }
+                                                                    if (nMot & ox::kCommandOnce) {
+                                                                      champ.ExecuteCommande(kCommandPlain);
+                                                                      nMot &= ~ox::kCommandOnce;
+                                                                    }
+                                                                    champ.m_proprietes.nMotCommande = nMot;
+                                                                    if (champ.hGetHwnd())
+                                                                      champ.Invalide(nullptr, ox::kInvalidateErase);
+                                                                  }},
+                                                              {Property::SavedWhenHidden, nullptr,
+                                                               [](CChamp& champ, CValeur& valeur) {
+                                                                 if (bValeurBooleen(valeur)) {
+                                                                   champ.m_etat.nDrapeauxChamp |=
+                                                                       ox::kControlFlagSavedWhenHidden;
+                                                                 } else {
+                                                                   champ.m_etat.nDrapeauxChamp &= static_cast<uint8_t>(
+                                                                       ~ox::kControlFlagSavedWhenHidden);
+                                                                 }
+                                                               }},
 
-          // State, visibility and marking. Checked and visible read through the root's native readers.
-          {Property::Greyed, getGriseActif, setGriseActif},
-          {Property::Enabled, getGriseActif, setGriseActif},
-          {Property::State, [](CChamp& champ, CValeur& resultat) { resultat.SetEntier(champ.m_etat.nEtat); },
-           [](CChamp& champ, CValeur& valeur) { champ.SetEtatPropriete(valeur); }},
-          {Property::Opacity, [](CChamp& champ, CValeur& resultat) { resultat.SetEntier(champ.nGetOpacite()); },
-           [](CChamp& champ, CValeur& valeur) {
-             champ.SetOpacite(std::clamp(champ.nEntierPropriete(valeur), 0, ox::kOpaquePercent));
-           }},
-          {Property::Checked, nullptr,
-           [](CChamp& champ, CValeur& valeur) { champ.SetMarque(bValeurBooleen(valeur) != 0); }},
-          // A repeated control changes its visibility only when its type takes the change.
-          {Property::Visible, nullptr,
-           [](CChamp& champ, CValeur& valeur) {
-             if (champ.bEstRepete(1) && !champ.bAccepteVisibiliteRepetee()) return;
-             champ.SetVisible(bValeurBooleen(valeur) != 0, {}, nullptr);
-           }},
-          {Property::DisplayActive,
-           [](CChamp& champ, CValeur& resultat) { resultat.SetType1(champ.GetAffichageActif()); },
-           [](CChamp& champ, CValeur& valeur) { champ.SetAffichageActif(nValeurEntier(valeur) != 0); }},
+                                                              // State, visibility and marking. Checked and visible read
+                                                              // through the root's native readers.
+                                                              {Property::Greyed, getGriseActif, setGriseActif},
+                                                              {Property::Enabled, getGriseActif, setGriseActif},
+                                                              {Property::State,
+                                                               [](CChamp& champ, CValeur& resultat) {
+                                                                 resultat.SetEntier(champ.m_etat.nEtat);
+                                                               },
+                                                               [](CChamp& champ, CValeur& valeur) {
+                                                                 champ.SetEtatPropriete(valeur);
+                                                               }},
+                                                              {Property::Opacity,
+                                                               [](CChamp& champ, CValeur& resultat) {
+                                                                 resultat.SetEntier(champ.nGetOpacite());
+                                                               },
+                                                               [](CChamp& champ, CValeur& valeur) {
+                                                                 champ.SetOpacite(
+                                                                     std::clamp(champ.nEntierPropriete(valeur), 0,
+                                                                                ox::kOpaquePercent));
+                                                               }},
+                                                              {Property::Checked, nullptr,
+                                                               [](CChamp& champ, CValeur& valeur) {
+                                                                 champ.SetMarque(bValeurBooleen(valeur) != 0);
+                                                               }},
+                                                              // A repeated control changes its visibility only when its
+                                                              // type takes the change.
+                                                              {Property::Visible, nullptr,
+                                                               [](CChamp& champ, CValeur& valeur) {
+                                                                 if (champ.bEstRepete(1) &&
+                                                                     !champ.bAccepteVisibiliteRepetee())
+                                                                   return;
+                                                                 champ.SetVisible(bValeurBooleen(valeur) != 0, {},
+                                                                                  nullptr);
+                                                               }},
+                                                              {Property::DisplayActive,
+                                                               [](CChamp& champ, CValeur& resultat) {
+                                                                 resultat.SetType1(champ.GetAffichageActif());
+                                                               },
+                                                               [](CChamp& champ, CValeur& valeur) {
+                                                                 champ.SetAffichageActif(nValeurEntier(valeur) != 0);
+                                                               }},
 
-          // Texts.
-          {Property::Link,
-           [](CChamp& champ, Property nPropriete, CValeur& resultat) {
-             CChampStandard& standard = Support(champ, nPropriete);
-             const CChaine& sNom = standard.Description().sLiaison;
-             if (!sNom.bVide()) {
-               const std::wstring sTexte = std::wstring(L":") + sNom.pszOuVide();
-               resultat.SetChaine(sTexte.c_str());
-             } else {
-               resultat.SetChaine(standard.FormuleLiee().sTexteLien().pszOuVide());
-             }
-           },
-           [](CChamp& champ, Property nPropriete, CValeur& valeur) {
-             CChampStandard& standard = Support(champ, nPropriete);
-             CValeur porteur;
-             champ.SetLien(standard, pszValeurEnChaine(valeur, porteur));
-           }},
-          {Property::Text37,
-           [](CChamp& champ, CValeur& resultat) {
-             const wchar_t* pszNom = champ.m_proprietes.sNomControle37.pszOuVide();
-             resultat.SetChaine(champ.bNomControleValide(pszNom) ? pszNom : L"");
-           },
-           [](CChamp& champ, CValeur& valeur) {
-             CValeur porteur;
-             champ.m_proprietes.sNomControle37.Affecte(
-                 pszValeurEnChaine(valeur, porteur, static_cast<int32_t>(champ.nGetPageCode())));
-           }},
-          {Property::Tooltip, [](CChamp& champ, CValeur& resultat) { resultat.SetChaine(champ.pszGetBulle()); },
-           [](CChamp& champ, CValeur& valeur) {
-             CValeur porteur;
-             const wchar_t* pszTexte = pszValeurEnChaine(valeur, porteur);
-             // While the window is being marked the text is only kept.
-             // TODO(table): a column whose owner's edit layer refuses the change keeps it only too.
-             if (champ.bFenetreMarquee()) {
-               champ.SetBulle(pszTexte, 0);
-             } else {
-               champ.SetTexteBulle(pszTexte);
-             }
-           }},
-          {Property::FrameCaptionWidth,
-           [](CChamp& champ, Property nPropriete, CValeur& resultat) {
-             if (!champ.m_pclStyle) throw CXPropNomImplemente(nPropriete);
-             resultat.SetEntier(
-                 champ.nLongueurDepuisEcran(champ.nDpiDepuis96(champ.m_pclStyle->cadre().nLargeurLibelleStockee)));
-           },
-           [](CChamp& champ, Property nPropriete, CValeur& valeur) {
-             if (!champ.m_pclStyle) throw CXPropNomImplemente(nPropriete);
-             champ.SetLargeurLibelleCadre(champ.nDpiVers96(champ.nLongueurVersEcran(champ.nEntierPropriete(valeur))));
-           },
-           PropertyEffect::LayoutAndRepaint},
-          {Property::UserValue,
-           [](CChamp& champ, Property nPropriete, CValeur& resultat) {
-             resultat.Affecte(Support(champ, nPropriete).ValeurUtilisateur());
-           },
-           [](CChamp& champ, Property nPropriete, CValeur& valeur) {
-             Support(champ, nPropriete).ValeurUtilisateur().Affecte(valeur);
-           }},
-          {Property::Description, [](CChamp& champ, CValeur& resultat) { champ.GetDescriptionBuffer(resultat); },
-           [](CChamp& champ, CValeur& valeur) { champ.ChargeDescriptionBuffer(valeur, 0); }},
+                                                              // Texts.
+                                                              {Property::Link,
+                                                               [](CChamp& champ, Property nPropriete,
+                                                                  CValeur& resultat) {
+                                                                 CChampStandard& standard = Support(champ, nPropriete);
+                                                                 const CChaine& sNom = standard.Description().sLiaison;
+                                                                 if (!sNom.bVide()) {
+                                                                   const std::wstring sTexte =
+                                                                       std::wstring(L":") + sNom.pszOuVide();
+                                                                   resultat.SetChaine(sTexte.c_str());
+                                                                 } else {
+                                                                   resultat.SetChaine(
+                                                                       standard.FormuleLiee().sTexteLien().pszOuVide());
+                                                                 }
+                                                               },
+                                                               [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+                                                                 CChampStandard& standard = Support(champ, nPropriete);
+                                                                 CValeur porteur;
+                                                                 champ.SetLien(standard,
+                                                                               pszValeurEnChaine(valeur, porteur));
+                                                               }},
+                                                              {Property::Text37,
+                                                               [](CChamp& champ, CValeur& resultat) {
+                                                                 const wchar_t* pszNom =
+                                                                     champ.m_proprietes.sNomControle37.pszOuVide();
+                                                                 resultat.SetChaine(
+                                                                     champ.bNomControleValide(pszNom) ? pszNom : L"");
+                                                               },
+                                                               [](CChamp& champ, CValeur& valeur) {
+                                                                 CValeur porteur;
+                                                                 champ.m_proprietes.sNomControle37.Affecte(
+                                                                     pszValeurEnChaine(
+                                                                         valeur, porteur,
+                                                                         static_cast<int32_t>(champ.nGetPageCode())));
+                                                               }},
+                                                              {Property::Tooltip,
+                                                               [](CChamp& champ, CValeur& resultat) {
+                                                                 resultat.SetChaine(champ.pszGetBulle());
+                                                               },
+                                                               [](CChamp& champ, CValeur& valeur) {
+                                                                 CValeur porteur;
+                                                                 const wchar_t* pszTexte =
+                                                                     pszValeurEnChaine(valeur, porteur);
+                                                                 // While the window is being marked the text is only
+                                                                 // kept.
+                                                                 // TODO(table): a column whose owner's edit layer
+                                                                 // refuses the change keeps it only too.
+                                                                 if (champ.bFenetreMarquee()) {
+                                                                   champ.SetBulle(pszTexte, 0);
+                                                                 } else {
+                                                                   champ.SetTexteBulle(pszTexte);
+                                                                 }
+                                                               }},
+                                                              {Property::FrameCaptionWidth,
+                                                               [](CChamp& champ, Property nPropriete,
+                                                                  CValeur& resultat) {
+                                                                 if (!champ.m_pclStyle)
+                                                                   throw CXPropNomImplemente(nPropriete);
+                                                                 resultat.SetEntier(champ.nLongueurDepuisEcran(
+                                                                     champ.nDpiDepuis96(champ.m_pclStyle->cadre()
+                                                                                            .nLargeurLibelleStockee)));
+                                                               },
+                                                               [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+                                                                 if (!champ.m_pclStyle)
+                                                                   throw CXPropNomImplemente(nPropriete);
+                                                                 champ.SetLargeurLibelleCadre(
+                                                                     champ.nDpiVers96(champ.nLongueurVersEcran(
+                                                                         champ.nEntierPropriete(valeur))));
+                                                               },
+                                                               PropertyEffect::LayoutAndRepaint},
+                                                              {Property::UserValue,
+                                                               [](CChamp& champ, Property nPropriete,
+                                                                  CValeur& resultat) {
+                                                                 resultat.Affecte(
+                                                                     Support(champ, nPropriete).ValeurUtilisateur());
+                                                               },
+                                                               [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+                                                                 Support(champ, nPropriete)
+                                                                     .ValeurUtilisateur()
+                                                                     .Affecte(valeur);
+                                                               }},
+                                                              {Property::Description,
+                                                               [](CChamp& champ, CValeur& resultat) {
+                                                                 champ.GetDescriptionBuffer(resultat);
+                                                               },
+                                                               [](CChamp& champ, CValeur& valeur) {
+                                                                 champ.ChargeDescriptionBuffer(valeur, 0);
+                                                               }},
 
-          // Navigation order, planes and panes.
-          {Property::Options,
-           [](CChamp& champ, Property nPropriete, CValeur& resultat) {
-             const ox::FocusState& focus = Support(champ, nPropriete).Focus();
-             resultat.SetEntier((focus.bDansOrdreTab ? ox::kTabOrderInOrder : 0) |
-                                (focus.bSecondDrapeauOrdre ? ox::kTabOrderSecond : 0));
-           },
-           [](CChamp& champ, Property nPropriete, CValeur& valeur) {
-             CChampStandard* pclStandard = champ.pclGetSupport();
-             if (!pclStandard || !valeur.bEstNumerique()) throw CXPropNomImplemente(nPropriete);
-             const int32_t nOptions = champ.nEntierPropriete(valeur);
-             pclStandard->SetDansOrdreTab((nOptions & ox::kTabOrderInOrder) != 0);
-             pclStandard->Focus().bSecondDrapeauOrdre = (nOptions & ox::kTabOrderSecond) != 0;
-           }},
-          {Property::TabNumber,
-           [](CChamp& champ, Property nPropriete, CValeur& resultat) {
-             const ox::FocusState& focus = Support(champ, nPropriete).Focus();
-             resultat.SetEntier(focus.bDansOrdreTab ? focus.nNumeroOrdre + 1 : ox::kTabNumberNone);
-           },
-           [](CChamp& champ, Property nPropriete, CValeur& valeur) {
-             Support(champ, nPropriete).SetNumeroTab(champ.nEntierPropriete(valeur));
-           }},
-          {Property::Planes,
-           [](CChamp& champ, Property nPropriete, CValeur& resultat) {
-             const ox::Stacking* pclEmpilement = champ.pclGetEmpilement();
-             if (!pclEmpilement) throw CXPropNomImplemente(nPropriete);
-             GetPlans(*pclEmpilement, resultat);
-           },
-           [](CChamp& champ, Property nPropriete, CValeur& valeur) {
-             ox::Stacking* pclEmpilement = champ.pclGetEmpilement();
-             if (!pclEmpilement) throw CXPropNomImplemente(nPropriete);
-             champ.SetPlans(*pclEmpilement, valeur);
-           }},
-          {Property::Plane,
-           [](CChamp& champ, Property nPropriete, CValeur& resultat) {
-             const ox::Stacking* pclEmpilement = champ.pclGetEmpilement();
-             if (!pclEmpilement) throw CXPropNomImplemente(nPropriete);
-             resultat.SetEntier(pclEmpilement->nNumeroPlan);
-           },
-           [](CChamp& champ, Property nPropriete, CValeur& valeur) {
-             if (!champ.pclGetEmpilement()) throw CXPropNomImplemente(nPropriete);
-             champ.SetPlan(champ.nEntierPropriete(valeur));
-           }},
-          {Property::ReadingOrder,
-           [](CChamp& champ, CValeur& resultat) { resultat.SetEntier(champ.m_geometrie.nOrdreLecture); },
-           [](CChamp& champ, CValeur& valeur) {
-             const int32_t nOrdre = champ.nEntierPropriete(valeur);
-             const bool bChange = nOrdre != champ.m_geometrie.nOrdreLecture;
-             champ.m_geometrie.nOrdreLecture = nOrdre;
-             if (champ.hGetHwnd()) {
-               champ.AppliqueStyleFenetre();
-               if (bChange) champ.StyleModifie();
-             }
-           }},
-          // Panes that do not read are refused with their error, unless the window is being marked.
-          {Property::Panes,
-           [](CChamp& champ, Property nPropriete, CValeur& resultat) {
-             const CVoletsChamp* pclVolets = champ.pclGetVolets();
-             if (!pclVolets) throw CXPropNomImplemente(nPropriete);
-             pclVolets->GetVolets(resultat);
-           },
-           [](CChamp& champ, Property nPropriete, CValeur& valeur) {
-             CVoletsChamp* pclVolets = champ.pclGetVolets();
-             if (!pclVolets) throw CXPropNomImplemente(nPropriete);
-             CXError erreur;
-             if (!pclVolets->bFixeVolets(champ, valeur, &erreur) && !champ.bFenetreMarquee()) throw erreur;
-           }},
-      });
+                                                              // Navigation order, planes and panes.
+                                                              {Property::Options,
+                                                               [](CChamp& champ, Property nPropriete,
+                                                                  CValeur& resultat) {
+                                                                 const ox::FocusState& focus =
+                                                                     Support(champ, nPropriete).Focus();
+                                                                 resultat.SetEntier(
+                                                                     (focus.bDansOrdreTab ? ox::kTabOrderInOrder : 0) |
+                                                                     (focus.bSecondDrapeauOrdre ? ox::kTabOrderSecond
+                                                                                                : 0));
+                                                               },
+                                                               [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+                                                                 CChampStandard* pclStandard = champ.pclGetSupport();
+                                                                 if (!pclStandard || !valeur.bEstNumerique())
+                                                                   throw CXPropNomImplemente(nPropriete);
+                                                                 const int32_t nOptions =
+                                                                     champ.nEntierPropriete(valeur);
+                                                                 pclStandard->SetDansOrdreTab(
+                                                                     (nOptions & ox::kTabOrderInOrder) != 0);
+                                                                 pclStandard->Focus().bSecondDrapeauOrdre =
+                                                                     (nOptions & ox::kTabOrderSecond) != 0;
+                                                               }},
+                                                              {Property::TabNumber,
+                                                               [](CChamp& champ, Property nPropriete,
+                                                                  CValeur& resultat) {
+                                                                 const ox::FocusState& focus =
+                                                                     Support(champ, nPropriete).Focus();
+                                                                 resultat.SetEntier(focus.bDansOrdreTab
+                                                                                        ? focus.nNumeroOrdre + 1
+                                                                                        : ox::kTabNumberNone);
+                                                               },
+                                                               [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+                                                                 Support(champ, nPropriete)
+                                                                     .SetNumeroTab(champ.nEntierPropriete(valeur));
+                                                               }},
+                                                              {Property::Planes,
+                                                               [](CChamp& champ, Property nPropriete,
+                                                                  CValeur& resultat) {
+                                                                 const ox::Stacking* pclEmpilement =
+                                                                     champ.pclGetEmpilement();
+                                                                 if (!pclEmpilement)
+                                                                   throw CXPropNomImplemente(nPropriete);
+                                                                 GetPlans(*pclEmpilement, resultat);
+                                                               },
+                                                               [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+                                                                 ox::Stacking* pclEmpilement = champ.pclGetEmpilement();
+                                                                 if (!pclEmpilement)
+                                                                   throw CXPropNomImplemente(nPropriete);
+                                                                 champ.SetPlans(*pclEmpilement, valeur);
+                                                               }},
+                                                              {Property::Plane,
+                                                               [](CChamp& champ, Property nPropriete,
+                                                                  CValeur& resultat) {
+                                                                 const ox::Stacking* pclEmpilement =
+                                                                     champ.pclGetEmpilement();
+                                                                 if (!pclEmpilement)
+                                                                   throw CXPropNomImplemente(nPropriete);
+                                                                 resultat.SetEntier(pclEmpilement->nNumeroPlan);
+                                                               },
+                                                               [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+                                                                 if (!champ.pclGetEmpilement())
+                                                                   throw CXPropNomImplemente(nPropriete);
+                                                                 champ.SetPlan(champ.nEntierPropriete(valeur));
+                                                               }},
+                                                              {Property::ReadingOrder,
+                                                               [](CChamp& champ, CValeur& resultat) {
+                                                                 resultat.SetEntier(champ.m_geometrie.nOrdreLecture);
+                                                               },
+                                                               [](CChamp& champ, CValeur& valeur) {
+                                                                 const int32_t nOrdre = champ.nEntierPropriete(valeur);
+                                                                 const bool bChange =
+                                                                     nOrdre != champ.m_geometrie.nOrdreLecture;
+                                                                 champ.m_geometrie.nOrdreLecture = nOrdre;
+                                                                 if (champ.hGetHwnd()) {
+                                                                   champ.AppliqueStyleFenetre();
+                                                                   if (bChange) champ.StyleModifie();
+                                                                 }
+                                                               }},
+                                                              // Panes that do not read are refused with their error,
+                                                              // unless the window is being marked.
+                                                              {Property::Panes,
+                                                               [](CChamp& champ, Property nPropriete,
+                                                                  CValeur& resultat) {
+                                                                 const CVoletsChamp* pclVolets = champ.pclGetVolets();
+                                                                 if (!pclVolets) throw CXPropNomImplemente(nPropriete);
+                                                                 pclVolets->GetVolets(resultat);
+                                                               },
+                                                               [](CChamp& champ, Property nPropriete, CValeur& valeur) {
+                                                                 CVoletsChamp* pclVolets = champ.pclGetVolets();
+                                                                 if (!pclVolets) throw CXPropNomImplemente(nPropriete);
+                                                                 CXError erreur;
+                                                                 if (!pclVolets->bFixeVolets(champ, valeur, &erreur) &&
+                                                                     !champ.bFenetreMarquee())
+                                                                   throw erreur;
+                                                               }},
+                                                          });
   return table;
 }
