@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include <ox220obj/events.h>
+
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
@@ -54,14 +56,6 @@ class IImagePeintre;
 class IMinuterie;
 class CMesureChamp;
 namespace ox {
-// Events that controls of many kinds raise: their initialisation; their reset hook, sent once a control made at
-// run time is complete and when its content is reset; the keyboard focus's entry into them and its exit; a click.
-inline constexpr int32_t kEventInitialise = 0;
-inline constexpr int32_t kEventReset = 14;
-inline constexpr int32_t kEventEntry = 15;
-inline constexpr int32_t kEventExit = 16;
-inline constexpr int32_t kEventClick = 18;
-
 struct EnregAnimation;
 struct NamedTexts;
 // Frees the named texts where their type is known.

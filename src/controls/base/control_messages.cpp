@@ -16,7 +16,7 @@
 namespace ox {
 namespace {
 // The window's event that a WM_SYSCOMMAND may be swallowed for.
-constexpr int32_t kWindowEventSystemCommand = 13;
+constexpr int32_t kWindowEventSystemCommand = kEventResized;
 
 // Notification codes routed by the common map.
 constexpr int kNotifyCustomDraw = NM_CUSTOMDRAW;

@@ -277,7 +277,7 @@ bool CChamp::bPeintFond(CContexteDessin& contexte) {
 // ---- Notifications
 
 namespace {
-constexpr int32_t kNotificationActivated = 17;
+constexpr int32_t kNotificationActivated = ox::kEventModified;
 }  // namespace
 
 // The window that filters a control's notifications; a window's own notifications go through itself.
@@ -311,7 +311,7 @@ void CChamp::Active() {
 // ---- Attributes of the compiled code, owner messages, notification 250
 
 namespace {
-constexpr int32_t kNotification250 = 250;
+constexpr int32_t kNotification250 = ox::kEventUnknown250;
 }  // namespace
 
 int32_t CChamp::nGetAttributCode(int32_t nAttribut) {

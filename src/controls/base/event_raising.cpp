@@ -13,9 +13,6 @@
 #include "core/errors/error.h"
 
 namespace {
-// Events whose own focus request, pending before their code ran, is applied again after it.
-constexpr int32_t kEventValueChange = 0;
-constexpr int32_t kEventEntry = 2;
 
 uint32_t nIdentifiantBas(const CChamp& champ) { return static_cast<uint32_t>(champ.nGetIdentifiant()); }
 uint32_t nIdentifiantHaut(const CChamp& champ) { return static_cast<uint32_t>(champ.nGetIdentifiant() >> 32); }
@@ -126,7 +123,8 @@ void NotifieChamp(int32_t nEvenement, CChamp* pclChamp, IMachineVirtuelle* pclRu
 
   if (const HWND hFocusApres = pclContexte->hDemandeFocus) {
     const bool bDejaDemande = hFocusApres == hFocusAvant;
-    if (!bDejaDemande || nEvenement == kEventValueChange || nEvenement == kEventEntry)
+    // The initialisation's and the closing's code may ask again for the control that was already asked for.
+    if (!bDejaDemande || nEvenement == ox::kEventInitialise || nEvenement == ox::kEventClosing)
       AppliqueDemandeFocus(*pclContexte);
   }
 

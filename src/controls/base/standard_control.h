@@ -34,7 +34,8 @@ enum DragDropEvent : int32_t {
   kDragEnd = 5,    // event 106
   kDragDropEventCount = 6,
 };
-inline constexpr int32_t kDragDropEventNumbers[kDragDropEventCount] = {104, 105, 103, 102, 101, 106};
+inline constexpr int32_t kDragDropEventNumbers[kDragDropEventCount] = {kEventDragEnter, kEventDragLeave, kEventDragOver,
+                                                                       kEventDrop,      kEventBeginDrag, kEventEndDrag};
 // The record of a drag that the application's drag-and-drop code reads and changes: where it comes from, the keys
 // and the effect. Its pointers are valid only in the process that started the drag.
 struct DragRecord {
@@ -48,9 +49,6 @@ struct DragRecord {
   int32_t nReponse = 0;  // the application's answer; -1 refuses the drag's start
 };
 inline constexpr int32_t kDragRefused = -1;
-// The ordinary layer's list 1 of numbers: the hover events.
-inline constexpr int32_t kEventHoverEnter = 152;
-inline constexpr int32_t kEventHoverLeave = 153;
 // Flag of `CChampStandard::bAppliqueValeurInitiale`: a container control leaves its children's values alone.
 inline constexpr uint32_t kInitialValueOwnOnly = 0x4;
 // The cached fixed-scale answer: not computed yet, fixed, not fixed.

@@ -10,19 +10,12 @@
 
 #include <stdint.h>
 
+#include <ox220obj/events.h>
+
 namespace ox {
 
 // Modes of a control's drag source and drop target.
 enum DragDropMode : int32_t { kDragDropNone = 0, kDragDropAutomatic = 1, kDragDropProgrammed = 2 };
-// The drag events that the application's code may handle.
-enum DragDropEventNumber : int32_t {
-  kEventBeginDrag = 101,
-  kEventDrop = 102,
-  kEventDragOver = 103,
-  kEventDragEnter = 104,
-  kEventDragLeave = 105,
-  kEventEndDrag = 106,
-};
 
 class DragDropControl {
  public:

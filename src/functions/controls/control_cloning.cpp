@@ -27,7 +27,7 @@ using namespace ox::fn;
 // Placed after its preceding sibling, with no move, no size, no redraw, no activation and no owner change.
 constexpr UINT kPlacementEmpilement = SWP_NOSIZE | SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
 // The notification that a control made at run time is complete.
-constexpr int32_t kNotificationCreation = 14;
+constexpr int32_t kNotificationCreation = ox::kEventReset;
 
 // Creation options of each mode when the copy is read from the stream.
 uint32_t nOptionsLecture(int32_t nMode) {

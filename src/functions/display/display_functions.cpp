@@ -166,7 +166,7 @@ double dFacteurEchelleNommee(CObjetComposante& appelant, CChaineVM sNom) {
 // modified any more, the focus goes to the first control and every control's initialisation code runs again.
 constexpr int32_t kReinitialisationValeurs = 3;
 constexpr int32_t kFocusPremierChamp = 5;
-constexpr int32_t kNotificationReinitialisee = 0x22;
+constexpr int32_t kNotificationReinitialisee = ox::kEventDisplayed;
 // Warning 10621: a re-initialisation asked while the calling object opens a window.
 constexpr uint32_t kAvertissementReinitialisationEnOuverture = 10621;
 
@@ -212,7 +212,7 @@ void ReinitialiseFenetreCouranteSeule(CObjetComposante& appelant) { Reinitialise
 constexpr int32_t kTypeBouton = static_cast<int32_t>(ox::ControlType::Button);
 constexpr int32_t kGenreAnnulation = 3;
 constexpr uint32_t kRaccourciAltF4 = 0x40000073;
-constexpr int32_t kNotificationClic = 0x12;
+constexpr int32_t kNotificationClic = ox::kEventClick;
 
 bool bBoutonUtilisable(CChamp& champ) {
   return champ.nGetType() == kTypeBouton && champ.bEstVisible() && champ.bEstActif();

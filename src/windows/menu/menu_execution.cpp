@@ -20,7 +20,7 @@ namespace {
 constexpr uint16_t kIdAutomatiqueMin = 29900;
 constexpr uint16_t kIdAutomatiqueMax = 32170;
 // The event code of a menu option's own code.
-constexpr int32_t kEvenementOptionMenu = 32;
+constexpr int32_t kEvenementOptionMenu = ox::kEventMenuOption;
 
 // The window of a control, or the window itself.
 CChamp* pclFenetreDe(CChamp& champ) {

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include <ox220obj/events.h>
+
 #include "controls/base/native_window.h"
 #include "core/colours/colour.h"
 #include "core/strings/wide_string.h"
@@ -30,8 +32,8 @@ inline constexpr UINT kMessageCreateGauge = 0x737;
 inline constexpr UINT_PTR kMessageBarTimer = 0x6F2;
 inline constexpr UINT kMessageBarTimerPeriod = 250;
 // The notifications that the bar sends its cells: the owner window's change of state, and a click.
-inline constexpr int32_t kCellNoticeState = 14;
-inline constexpr int32_t kCellNoticeClick = 18;
+inline constexpr int32_t kCellNoticeState = kEventStateNotice;
+inline constexpr int32_t kCellNoticeClick = kEventClick;
 }  // namespace ox
 
 // The native status bar of a window and its cells. The window makes one with itself and keeps it for its life;

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include <ox220obj/events.h>
+
 #include "controls/base/control_type.h"
 #include "controls/base/element.h"
 #include "core/colours/colour.h"
@@ -41,7 +43,7 @@ enum class PaneContent : int32_t {
 inline constexpr int32_t kPanePropertyType = 40002;
 inline constexpr int32_t kPaneGaugeWidth96 = 200;
 // The events that a pane raises.
-inline constexpr int32_t kPaneEventRefresh = 39;
+inline constexpr int32_t kPaneEventRefresh = kEventPaneRefresh;
 // Colours that property writes name: the description's colour, and the default shade.
 inline constexpr int32_t kPaneColourDescription = -3;
 inline constexpr int32_t kPaneColourDefault = -2;

@@ -26,7 +26,7 @@
 namespace {
 
 // The closing event of a window.
-constexpr int32_t kNotificationFermeture = 2;
+constexpr int32_t kNotificationFermeture = ox::kEventClosing;
 // An application with more windows than this open does not freeze the owner while a window hides.
 constexpr int32_t kFenetresSansGel = 10;
 

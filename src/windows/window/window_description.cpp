@@ -609,6 +609,6 @@ void CFenetre::CompleteChargement() {
 
 void CFenetre::NotifieFermeture() {
   // The window's closing event.
-  constexpr int32_t kNotificationFermeture = 2;
+  constexpr int32_t kNotificationFermeture = ox::kEventClosing;
   NotifieFenetre(kNotificationFermeture);
 }

@@ -24,8 +24,8 @@
 namespace {
 
 // Window notifications: the window became the application's current window, and it stopped being it.
-constexpr int32_t kNotificationBecameCurrent = 11;
-constexpr int32_t kNotificationLostCurrent = 12;
+constexpr int32_t kNotificationBecameCurrent = ox::kEventBecameCurrent;
+constexpr int32_t kNotificationLostCurrent = ox::kEventLostCurrent;
 // The focus moves on from a control that leaves the window.
 constexpr int32_t kFocusReasonRemoval = 6;
 // Position of `CFenetre::AjouteChampFin`: after every control.

@@ -31,8 +31,8 @@ namespace {
 constexpr WPARAM kMasqueCommande = 0xFFF0;
 // The window's notifications: it is no longer the application's current window; it was resized; a button was
 // clicked.
-constexpr int32_t kNotificationPlusCourante = 12;
-constexpr int32_t kNotificationRedimensionnement = 13;
+constexpr int32_t kNotificationPlusCourante = ox::kEventLostCurrent;
+constexpr int32_t kNotificationRedimensionnement = ox::kEventResized;
 // A window without maximum size gets these track and maximised sizes.
 constexpr LONG kTailleSansMaximum = 32000;
 // The close button: a button with the shortcut Alt+F4, else a button of the closing kind.

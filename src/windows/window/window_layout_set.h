@@ -7,6 +7,8 @@
 
 #include <stdint.h>
 
+#include <ox220obj/events.h>
+
 #include "draw/layouts/layout_host.h"
 
 class CFenetre;
@@ -16,7 +18,7 @@ namespace ox {
 // The modes in which a window applies a layout: at opening, at creation before it shows, after a size change.
 enum ModeAgencement : int32_t { kAgencementOuverture = 0, kAgencementCreation = 1, kAgencementTaille = 2 };
 // The window's notification that its layout was chosen.
-inline constexpr int32_t kNotificationAgencement = 264;
+inline constexpr int32_t kNotificationAgencement = kEventLayout;
 // How long the animated change of layout lasts when its setting gives no duration, and the period of its steps
 // (milliseconds).
 inline constexpr uint32_t kDureeTransitionAgencement = 250;

@@ -37,9 +37,9 @@ constexpr int32_t kModeLiaisonAutreThread = 8;
 // The action code under which the stopwatch measures the opening of a window.
 constexpr int32_t kActionOuvertureFenetre = 242;
 // Notifications sent to the window's code during the opening.
-constexpr int32_t kNotificationAffichee = 34;
-constexpr int32_t kNotificationActivation = 11;
-constexpr int32_t kNotificationEtat = 14;
+constexpr int32_t kNotificationAffichee = ox::kEventDisplayed;
+constexpr int32_t kNotificationActivation = ox::kEventBecameCurrent;
+constexpr int32_t kNotificationEtat = ox::kEventStateNotice;
 // The startup show commands that the first window of a process follows.
 constexpr WORD kDemarrageIconise = SW_SHOWMINNOACTIVE;
 constexpr WORD kDemarrageAgrandi = SW_SHOWMAXIMIZED;

@@ -31,7 +31,7 @@ constexpr int32_t kGenreBoutonValidation = 1;
 constexpr int32_t kCotePoignee = 16;
 constexpr int32_t kDpiStandard = 96;
 // The notification each control and the window get once the window's opening is done.
-constexpr int32_t kNotificationApresOuverture = 234;
+constexpr int32_t kNotificationApresOuverture = ox::kEventAfterOpening;
 // The reason given to the controls whose pop-up closes because the window asks it.
 constexpr int32_t kRaisonFermeture = 0;
 }  // namespace

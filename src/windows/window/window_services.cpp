@@ -19,7 +19,7 @@
 namespace {
 
 // The notification that the user changed a control (sent to its enclosing control and to the window).
-constexpr int32_t kNotificationModified = 17;
+constexpr int32_t kNotificationModified = ox::kEventModified;
 // The DPI of a capture drawn at high resolution, and the loading values that ask for it.
 constexpr int32_t kDpiCaptureHauteResolution = 192;
 // The first four bytes of a PNG file, read as a little-endian word.

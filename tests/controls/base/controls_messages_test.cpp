@@ -33,8 +33,6 @@ constexpr UINT kMessageControlQuery = 0x7F5;
 constexpr UINT kMessageUniqueIdentifier = 0x743;
 constexpr UINT kMessageDeferredRefresh = 0x76A;
 constexpr UINT kMessageReflectCommand = 0x6CD;
-constexpr int32_t kEventHoverEnter = 152;
-constexpr int32_t kEventHoverLeave = 153;
 
 // A plain native window that answers every message with a mark, and records the last one.
 LRESULT CALLBACK ProcTemoin(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) {
@@ -494,8 +492,8 @@ TEST_F(MessagesTest, HoverRaisesEnterThenLeaveOnceEach) {
   EXPECT_TRUE(ox::test::PumpUntil([&] { return gEvenementsObserves.size() >= 2; }));
   ox::test::PumpPending();
 
-  const std::vector<std::pair<std::wstring, int32_t>> attendus{{L"BTN_Test", kEventHoverEnter},
-                                                               {L"BTN_Test", kEventHoverLeave}};
+  const std::vector<std::pair<std::wstring, int32_t>> attendus{{L"BTN_Test", ox::kEventHoverEnter},
+                                                               {L"BTN_Test", ox::kEventHoverLeave}};
   EXPECT_EQ(gEvenementsObserves, attendus);
   gpclContexteApplication->pfnObservateurEvenement = nullptr;
 }
@@ -526,7 +524,7 @@ TEST_F(MessagesTest, RaisingAnEventRunsTheControlsCodeBetweenTheWindowsProcedure
   champ->Evenements().bProceduresFenetre = true;
   fenetre->evenementAvecProcedure = 18;
 
-  NotifieChamp(18, champ, &runtime, 0, 0);
+  NotifieChamp(ox::kEventClick, champ, &runtime, 0, 0);
   EXPECT_EQ(gEvenementsObserves.size(), 1u);
   // Before (mode 1), the control's code, after (mode 0).
   EXPECT_EQ(runtime.executes, (std::vector<OXMOT>{0x1001, 18, 0x1000}));
@@ -539,7 +537,7 @@ TEST_F(MessagesTest, RaisingAnEventRunsTheControlsCodeBetweenTheWindowsProcedure
   runtime.code = [](OXMOT n, CValeur* pResultat) {
     if (n == 0x1001 && pResultat) pResultat->SetEntier(1);
   };
-  NotifieChamp(18, champ, &runtime, 0, 0);
+  NotifieChamp(ox::kEventClick, champ, &runtime, 0, 0);
   EXPECT_EQ(runtime.executes, std::vector<OXMOT>{0x1001});
 
   // The observer sees every event even without a runtime.
@@ -554,12 +552,12 @@ TEST_F(MessagesTest, HoverEventsAreNotificationsOfTheWindow) {
   RuntimeEvenements runtime;
   fenetre->runtime = &runtime;
   champ->NotifieEntree();
-  fenetre->notificationRefusee = kEventHoverLeave;
+  fenetre->notificationRefusee = ox::kEventHoverLeave;
   champ->NotifieSortie();
-  EXPECT_EQ(runtime.executes, std::vector<OXMOT>{kEventHoverEnter});
+  EXPECT_EQ(runtime.executes, std::vector<OXMOT>{ox::kEventHoverEnter});
   fenetre->notificationRefusee = -1;
   champ->NotifieSortie();
-  EXPECT_EQ(runtime.executes, (std::vector<OXMOT>{kEventHoverEnter, kEventHoverLeave}));
+  EXPECT_EQ(runtime.executes, (std::vector<OXMOT>{ox::kEventHoverEnter, ox::kEventHoverLeave}));
   fenetre->runtime = nullptr;
 }
 
@@ -574,18 +572,18 @@ TEST_F(MessagesTest, FocusAskedByEventCodeIsGivenAfterIt) {
     gpclContexteApplication->hDemandeFocus = autre->hGetHwnd();
     hPendantLeCode = GetFocus();
   };
-  NotifieChamp(18, champ, &runtime, 0, 0);
+  NotifieChamp(ox::kEventClick, champ, &runtime, 0, 0);
   EXPECT_EQ(hPendantLeCode, champ->hGetHwnd());  // not during the code
   EXPECT_EQ(GetFocus(), autre->hGetHwnd());
   EXPECT_EQ(gpclContexteApplication->hDemandeFocus, nullptr);
 
-  // A request already pending before the code is given after event 2 (entry), not after other events.
+  // A request already pending before the code is given after the closing event, not after other events.
   SetFocus(champ->hGetHwnd());
   runtime.code = nullptr;
   gpclContexteApplication->hDemandeFocus = autre->hGetHwnd();
-  NotifieChamp(18, champ, &runtime, 0, 0);
+  NotifieChamp(ox::kEventClick, champ, &runtime, 0, 0);
   EXPECT_EQ(GetFocus(), champ->hGetHwnd());
-  NotifieChamp(2, champ, &runtime, 0, 0);
+  NotifieChamp(ox::kEventClosing, champ, &runtime, 0, 0);
   EXPECT_EQ(GetFocus(), autre->hGetHwnd());
   autre->Detruit();
   autre->nLibereReference();
@@ -600,11 +598,11 @@ TEST_F(MessagesTest, EventCodeThatDestroysItsOwnControlDoesNoHarm) {
     champ->nLibereReference();
     champ = nullptr;
   };
-  champ->Controleur().surClic = [&] { NotifieChamp(0x10, champ, &runtime, 0, 0); };
+  champ->Controleur().surClic = [&] { NotifieChamp(ox::kEventExit, champ, &runtime, 0, 0); };
   ControleMessages* clique = champ;
   const HWND hWnd = clique->hGetHwnd();
   SendMessageW(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-  EXPECT_EQ(runtime.executes, std::vector<OXMOT>{0x10});
+  EXPECT_EQ(runtime.executes, std::vector<OXMOT>{ox::kEventExit});
   EXPECT_FALSE(IsWindow(hWnd));
   EXPECT_EQ(runtime.fins, 1);
 }

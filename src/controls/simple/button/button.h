@@ -29,7 +29,6 @@ namespace ox {
 // The button's own numbers.
 inline constexpr int32_t kButtonType = ox::nIdType(ox::ControlType::Button);
 inline constexpr int32_t kButtonTypeText = 7265;
-inline constexpr int32_t kEventArrowClick = 161;
 
 // Kinds of button (property 267, description word 4).
 enum ButtonKind : int32_t {

@@ -24,8 +24,6 @@ inline constexpr int32_t kCheckBoxType = ox::nIdType(ox::ControlType::CheckBox);
 inline constexpr int32_t kRadioButtonType = ox::nIdType(ox::ControlType::RadioButton);
 inline constexpr int32_t kCheckBoxKindText = 754;
 inline constexpr int32_t kRadioButtonKindText = 755;
-// The event the options raise when the user changes them.
-inline constexpr int32_t kEventOptionChanged = 17;
 // The check box's description block.
 inline constexpr uint32_t kCheckBoxVersion = 15;
 inline constexpr uint32_t kCheckBoxVersionLowest = 2;

@@ -16,8 +16,6 @@ class CVueChampType72_Win32;
 namespace ox {
 inline constexpr int32_t kRangeScrollBarType = ox::nIdType(ox::ControlType::ScrollBarVariant);
 inline constexpr int32_t kRangeScrollBarTypeText = 7371;
-// The user changed the window of values (its start or its end).
-inline constexpr int32_t kEventRangeChange = 128;
 // The description record of the range scroll bar's own part.
 inline constexpr uint32_t kRangeVersion = 5;
 inline constexpr uint32_t kRangeVersionOldest = 4;

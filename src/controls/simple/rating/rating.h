@@ -15,9 +15,6 @@ class CVueChampNotation_Win32;
 namespace ox {
 inline constexpr int32_t kRatingType = ox::nIdType(ox::ControlType::Rating);
 inline constexpr int32_t kRatingTypeText = 25858;
-// The event of a changed rating, and the hover event that the application may follow while the user drags.
-inline constexpr int32_t kEventRatingChanged = 17;
-inline constexpr int32_t kEventRatingHover = 20;
 // How the value is rounded: to whole marks, to halves, or not at all.
 enum RatingValueMode : int32_t { kRatingWhole = 0, kRatingHalves = 1, kRatingFree = 2 };
 inline constexpr int32_t kRatingMarksDefault = 5;

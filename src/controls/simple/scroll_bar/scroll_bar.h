@@ -19,9 +19,6 @@ namespace ox {
 inline constexpr int32_t kScrollBarType = ox::nIdType(ox::ControlType::ScrollBar);
 inline constexpr int32_t kScrollBarTypeText = 758;
 inline constexpr const wchar_t* kScrollBarClass = L"OXSCROLLBAR";
-// Events: the position changed by the user, and the end of the user's action.
-inline constexpr int32_t kEventScrollChange = 17;
-inline constexpr int32_t kEventScrollEnd = 29;
 
 // Hit-test codes of the parts of a scroll bar.
 enum ScrollBarPart : int32_t {

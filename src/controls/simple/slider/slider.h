@@ -17,8 +17,6 @@ class IImagePeintre;
 namespace ox {
 inline constexpr int32_t kSliderType = ox::nIdType(ox::ControlType::Slider);
 inline constexpr int32_t kSliderTypeText = 7366;
-// The event of a change made by the user.
-inline constexpr int32_t kEventSliderChange = 28;
 // The window timer of the auto-repeat.
 inline constexpr UINT_PTR kSliderRepeatTimer = 1777;
 // A repeat setting stored as this asks the system keyboard's delay or speed.

@@ -17,9 +17,6 @@ class CElementStyleSpin;
 namespace ox {
 inline constexpr int32_t kSpinType = ox::nIdType(ox::ControlType::SpinButton);
 inline constexpr int32_t kSpinTypeText = 756;
-// Events of the spin: a step up, a step down.
-inline constexpr int32_t kEventSpinIncrease = 26;
-inline constexpr int32_t kEventSpinDecrease = 27;
 // The window timer of the auto-repeat.
 inline constexpr UINT_PTR kSpinRepeatTimer = 1;
 // The repeat timing that a new spin starts with, in milliseconds.

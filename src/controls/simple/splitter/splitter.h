@@ -18,8 +18,6 @@
 namespace ox {
 inline constexpr int32_t kSplitterType = ox::nIdType(ox::ControlType::Splitter);
 inline constexpr int32_t kSplitterTypeText = 3558;
-// The event of a drag.
-inline constexpr int32_t kEventSplitterMoved = 17;
 // The room that a splitter without a limiting neighbour has, and a margin that sets no limit.
 inline constexpr int32_t kSplitterRoom = 4000;
 inline constexpr int32_t kSplitterNoMargin = -9999;

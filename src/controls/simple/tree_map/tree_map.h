@@ -24,7 +24,6 @@ inline constexpr int32_t kTreeMapType = ox::nIdType(ox::ControlType::TreeMap);
 inline constexpr int32_t kTreeMapTypeText = 6183;
 inline constexpr int32_t kTreeMapElementType = 75;
 inline constexpr int32_t kTreeMapElementTypeText = 6184;
-inline constexpr int32_t kEventTreeMapSelection = 129;
 // The colour argument that stands for none: the item takes its automatic colour.
 inline constexpr uint32_t kTreeMapNoColour = ox::kCouleurDefaut2;
 // Label modes: the items show their labels, or the nodes show their paths as captions.
