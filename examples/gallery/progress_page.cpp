@@ -113,8 +113,8 @@ OX_GALLERY_PAGE(progress, L"Progress bars, dials and spin buttons") {
       auto show = [&window, spinName, shownName] {
         window[shownName].Set(Property::kCaption, window[spinName].Text(Property::kValue));
       };
-      window[spinName].On(Event::kSpinUp, show);
-      window[spinName].On(Event::kSpinDown, show);
+      window[spinName].On(Event::kSpinIncrease, show);
+      window[spinName].On(Event::kSpinDecrease, show);
     }
   };
 }

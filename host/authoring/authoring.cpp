@@ -234,19 +234,7 @@ void Control::Write(RecordWriter& out) const {
       common_.Write(out, type_, [&](RecordWriter& element) { labelStyle_.Write(element); });
       label_.Write(out);
       return;
-    case ControlType::kWindow:
-    case ControlType::kProgressBar:
-    case ControlType::kSpin:
-    case ControlType::kScrollBar:
-    case ControlType::kRangeScrollBar:
-    case ControlType::kCheckBox:
-    case ControlType::kRadioButton:
-    case ControlType::kSlider:
-    case ControlType::kRotarySlider:
-    case ControlType::kSplitter:
-    case ControlType::kTreeMap:
-    case ControlType::kShape:
-    case ControlType::kRating:
+    default:  // the other types write through their part
       break;
   }
   throw std::logic_error("a window is not a control of another window");

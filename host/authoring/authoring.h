@@ -28,70 +28,16 @@ class IModuleOX;
 
 namespace ox::authoring {
 
-// Events that event code is given for.
+// Events that event code is given for, by their number (<ox220obj/event_numbers.inc>).
 enum class Event : int32_t {
-  kClosing = 2,         // a window is asked to close
-  kInitialise = 0,      // a control or window runs its initialisation
-  kEntry = 15,          // a control gains the keyboard focus
-  kExit = 16,           // a control loses it
-  kOptionChanged = 17,  // the user changed an option of a check box or radio button
-  kClick = 18,
-  kArrowClick = 161,        // the arrow zone of a split button
-  kMenuOption = 32,         // a menu option is chosen
-  kSpinUp = 26,             // a spin button stepped up
-  kSpinDown = 27,           // a spin button stepped down
-  kScrollChange = 17,       // a scroll bar's position changed by the user
-  kScrollEnd = 29,          // the end of the user's action on a scroll bar
-  kSliderChange = 28,       // the user changed a slider's value
-  kSplitterMoved = 17,      // the user dragged a splitter
-  kRangeChange = 128,       // the user moved an end of a range scroll bar's window
-  kRatingChanged = 17,      // the user changed a rating
-  kTreeMapSelection = 129,  // a tree map's item was selected
-  kHoverEnter = 152,        // the mouse came over a control
-  kHoverLeave = 153,        // the mouse left it
+#define OX_EVENT(name, number) k##name = (number),
+#include <ox220obj/event_numbers.inc>
 };
 
-// Properties that the host reads and writes, by their number.
+// Properties that the host reads and writes, by their number (<ox220obj/property_numbers.inc>).
 enum class Property : int32_t {
-  kName = 0,
-  kValue = 1,
-  kCaption = 5,
-  kX = 8,
-  kY = 9,
-  kHeight = 10,
-  kWidth = 11,
-  kStep = 15,  // a spin button's step
-  kTextColour = 20,
-  kBackgroundColour = 21,
-  kState = 22,
-  kTitle = 35,
-  kPlanes = 36,  // of a window: the plane it shows
-  kReturnedValue = 45,
-  kAnchoring = 47,
-  kMinimum = 56,
-  kMaximum = 57,
-  kVertical = 60,
-  kVisible = 73,
-  kPage = 15,
-  kValueCount = 186,
-  kStepCount = 187,
-  kLineStep = 292,
-  kThreeState = 90,
-  kColumnCount = 104,
-  kImage = 52,
-  kImageStateCount = 53,
-  kFactor = 321,
-  kZoom = 161,  // of a window: its zoom in percent
-  kTooltip = 4,
-  kLink = 44,  // the data item that the control shows
-  kPlane = 77,
-  kAnimated = 78,
-  kAlias = 79,
-  kWidthRate = 93,  // how much of a width change an anchored control takes, in percent
-  kOpacity = 135,   // 0 to 100
-  kLimit = 302,
-  kMenuChecked = 133,   // of a menu option: its check mark
-  kTaskbarGauge = 191,  // of a window: the gauge that its taskbar button shows
+#define OX_PROPERTY(name, number) k##name = (number),
+#include <ox220obj/property_numbers.inc>
 };
 
 // Kinds of buttons.

@@ -15,23 +15,10 @@
 
 namespace ox::authoring {
 
-// Factory types of the controls that the authoring layer writes.
+// Factory types of controls, windows and elements (<ox220obj/control_type_numbers.inc>).
 enum class ControlType : int32_t {
-  kWindow = 1,
-  kLabel = 3,
-  kButton = 4,
-  kCheckBox = 5,
-  kRadioButton = 6,
-  kProgressBar = 10,
-  kSpin = 11,
-  kSlider = 12,
-  kRotarySlider = 13,
-  kScrollBar = 18,
-  kShape = 20,
-  kSplitter = 28,
-  kRangeScrollBar = 72,
-  kTreeMap = 74,
-  kRating = 85,
+#define OX_CONTROL_TYPE(name, number) k##name = (number),
+#include <ox220obj/control_type_numbers.inc>
 };
 
 // Anchoring flags: which of the parent's size changes move or stretch the control, at the control's rates.

@@ -269,7 +269,7 @@ uint16_t TypeWord(InputReader& in) {
   return word;
 }
 
-constexpr int32_t kLastProperty = 346;
+constexpr int32_t kLastProperty = ox::kPropertyCount - 1;
 
 int32_t PropertyNumber(InputReader& in) {
   static constexpr int32_t kOutside[] = {-1, kLastProperty + 1, 1000, 0x7FFFFFFF, -0x7FFFFFFF - 1};
@@ -359,7 +359,7 @@ void DeleteControl(const ControlHandle& control) {
 void AttachRoughCode(InputReader& in, OpenedPage& opened) {
   static constexpr Event kEvents[] = {Event::kClick,         Event::kEntry,        Event::kExit,
                                       Event::kOptionChanged, Event::kSliderChange, Event::kScrollEnd,
-                                      Event::kSpinUp,        Event::kArrowClick,   Event::kMenuOption};
+                                      Event::kSpinIncrease,  Event::kArrowClick,   Event::kMenuOption};
   constexpr uint8_t kChoiceMask = 3, kGetsCode = 1;
   constexpr int kScriptBytes = 8;
   OpenWindow* window = opened.window.get();

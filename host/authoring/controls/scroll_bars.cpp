@@ -71,7 +71,7 @@ Control ScrollBar(std::wstring name) {
 }
 
 Control RangeScrollBar(std::wstring name) {
-  Control bar(ControlType::kRangeScrollBar, std::move(name), std::make_unique<RangeScrollBarPart>());
+  Control bar(ControlType::kScrollBarVariant, std::move(name), std::make_unique<RangeScrollBarPart>());
   bar.Common().inTabOrder = 0;
   return bar;
 }

@@ -39,6 +39,8 @@ void SpinPart::WriteOwn(RecordWriter& out) const {
   if (version >= 3) out.Signed(wrap);
 }
 
-Control Spin(std::wstring name) { return Control(ControlType::kSpin, std::move(name), std::make_unique<SpinPart>()); }
+Control Spin(std::wstring name) {
+  return Control(ControlType::kSpinButton, std::move(name), std::make_unique<SpinPart>());
+}
 
 }  // namespace ox::authoring

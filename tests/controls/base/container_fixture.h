@@ -16,7 +16,7 @@ namespace ox::test {
 class ChampSimple : public CChampStandard {
  public:
   explicit ChampSimple(int32_t nType = kType) : m_nType(nType) {}
-  static constexpr int32_t kType = 4;
+  static constexpr int32_t kType = ox::nIdType(ox::ControlType::Button);
 
   int32_t nGetType() const override { return m_nType; }
   int32_t nGetIdTexteType() const override { return 738; }

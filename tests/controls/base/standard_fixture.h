@@ -40,7 +40,7 @@ class RuntimeTest : public ox::testing::FakeRuntime {
 // The window that holds the controls of a test: its alias rules its save name, and it keeps what it was told.
 class FenetreTest : public CChamp {
  public:
-  static constexpr int32_t kType = 1;
+  static constexpr int32_t kType = ox::nIdType(ox::ControlType::Window);
   FenetreTest(const wchar_t* pszNom, const wchar_t* pszAlias) : m_alias(pszAlias ? pszAlias : L"") { SetNom(pszNom); }
   int32_t nGetType() const override { return kType; }
   int32_t nGetIdTexteType() const override { return 737; }

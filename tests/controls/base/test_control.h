@@ -12,7 +12,7 @@ namespace ox::test {
 
 class ControleTest : public CChamp {
  public:
-  static constexpr int32_t kType = 4;
+  static constexpr int32_t kType = ox::nIdType(ox::ControlType::Button);
   static constexpr int32_t kTexteType = 738;
 
   ControleTest() = default;

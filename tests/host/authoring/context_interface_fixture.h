@@ -16,7 +16,7 @@
 namespace ox::authoring {
 
 // The factory type of the application context, whose interface object is the context's companion interface.
-inline constexpr int32_t kContextType = 0;
+inline constexpr int32_t kContextType = static_cast<int32_t>(ControlType::kApplicationContext);
 
 // A test that derives puts its own settings of the context back in its TearDown, then calls this one's.
 class ContextInterfaceTest : public AuthoredWindowTest {

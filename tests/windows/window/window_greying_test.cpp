@@ -11,7 +11,7 @@
 namespace ox::test {
 namespace {
 
-constexpr int32_t kTypePostIt = 119;
+constexpr int32_t kTypePostIt = ox::nIdType(ox::ControlType::PostIt);
 
 class PostItTest : public ChampTest {
  public:

@@ -192,7 +192,7 @@ TEST_F(ScrollBarOnAWindow, DraggingARangeHandleMovesThatEndAndKeepsTheOther) {
 
 // Other modules reach a scroll bar through the slots that follow the shared head of its interface object.
 TEST_F(ScrollBarOnAWindow, TheBarsOwnSlotsFollowTheSharedHead) {
-  for (ControlType type : {ControlType::kScrollBar, ControlType::kRangeScrollBar}) {
+  for (ControlType type : {ControlType::kScrollBar, ControlType::kScrollBarVariant}) {
     void* face = nullptr;
     ASSERT_EQ(TheHost().Module()->bCreeChamp(static_cast<int32_t>(type), &face), 0);
     auto* bar = static_cast<IInterfaceChampAscenseur*>(face);

@@ -48,8 +48,8 @@ TEST_F(SpinOnAWindow, AWrappingSpinGoesFromItsMaximumToItsMinimumAndBack) {
   OpenWindow& window = OpenWith(design);
   ControlHandle spin = window[L"Count"];
   int ups = 0, downs = 0;
-  spin.On(Event::kSpinUp, [&] { ++ups; });
-  spin.On(Event::kSpinDown, [&] { ++downs; });
+  spin.On(Event::kSpinIncrease, [&] { ++ups; });
+  spin.On(Event::kSpinDecrease, [&] { ++downs; });
   spin.Set(Property::kValue, 3);
 
   mouse.Click(Up(spin, false));
@@ -58,8 +58,8 @@ TEST_F(SpinOnAWindow, AWrappingSpinGoesFromItsMaximumToItsMinimumAndBack) {
   mouse.Click(Down(spin, false));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return downs == 1; }));
   EXPECT_EQ(Read(spin, Property::kValue), 3);
-  EXPECT_EQ(Count(spin.Identifier(), Event::kSpinUp), 1u);
-  EXPECT_EQ(Count(spin.Identifier(), Event::kSpinDown), 1u);
+  EXPECT_EQ(Count(spin.Identifier(), Event::kSpinIncrease), 1u);
+  EXPECT_EQ(Count(spin.Identifier(), Event::kSpinDecrease), 1u);
 }
 
 TEST_F(SpinOnAWindow, WithoutWrapTheValueStaysAtTheEndAndTheStepStillRaisesItsEvent) {
@@ -68,7 +68,7 @@ TEST_F(SpinOnAWindow, WithoutWrapTheValueStaysAtTheEndAndTheStepStillRaisesItsEv
   OpenWindow& window = OpenWith(design);
   ControlHandle spin = window[L"Count"];
   int ups = 0;
-  spin.On(Event::kSpinUp, [&] { ++ups; });
+  spin.On(Event::kSpinIncrease, [&] { ++ups; });
   spin.Set(Property::kValue, 98);
   mouse.Click(Up(spin, false));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return ups == 1; }));
@@ -84,7 +84,7 @@ TEST_F(SpinOnAWindow, ASpinThatTakesNoInputIgnoresClicks) {
   OpenWindow& window = OpenWith(design);
   ControlHandle spin = window[L"Count"];
   int ups = 0;
-  spin.On(Event::kSpinUp, [&] { ++ups; });
+  spin.On(Event::kSpinIncrease, [&] { ++ups; });
   spin.Set(Property::kValue, 10);
   spin.Set(Property::kState, 1);
   mouse.Click(Up(spin, false));
@@ -107,7 +107,7 @@ TEST_F(SpinOnAWindow, TheDescribedBoundsHoldButTheValueIsNotSaved) {
   EXPECT_EQ(Read(spin, Property::kMaximum), 9);
   EXPECT_EQ(Read(spin, Property::kValue), 0);
   int ups = 0;
-  spin.On(Event::kSpinUp, [&] { ++ups; });
+  spin.On(Event::kSpinIncrease, [&] { ++ups; });
   mouse.Click(Up(spin, false));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return ups == 1; }));
   EXPECT_EQ(Read(spin, Property::kValue), 5);
@@ -125,11 +125,11 @@ TEST_F(SpinOnAWindow, StepsNearTheEndsOfTheIntegersReachTheBoundInsteadOfOverflo
   ControlHandle spin = window[L"Count"];
   spin.Set(Property::kMinimum, INT_MIN);
   spin.Set(Property::kMaximum, INT_MAX);
-  spin.Set(Property::kStep, INT_MAX);
+  spin.Set(Property::kPage, INT_MAX);
   spin.Set(Property::kValue, INT_MAX - 1);
   int ups = 0, downs = 0;
-  spin.On(Event::kSpinUp, [&] { ++ups; });
-  spin.On(Event::kSpinDown, [&] { ++downs; });
+  spin.On(Event::kSpinIncrease, [&] { ++ups; });
+  spin.On(Event::kSpinDecrease, [&] { ++downs; });
   mouse.Click(Up(spin, false));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return ups == 1; }));
   EXPECT_EQ(Read(spin, Property::kValue), INT_MAX);
@@ -145,8 +145,8 @@ TEST_F(SpinOnAWindow, AVerticalSpinStepsWithItsArrowKeysOnceItHasTheFocus) {
   OpenWindow& window = OpenWith(design);
   ControlHandle spin = window[L"Count"];
   int ups = 0, downs = 0;
-  spin.On(Event::kSpinUp, [&] { ++ups; });
-  spin.On(Event::kSpinDown, [&] { ++downs; });
+  spin.On(Event::kSpinIncrease, [&] { ++ups; });
+  spin.On(Event::kSpinDecrease, [&] { ++downs; });
   mouse.Click(Up(spin, true));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return ups == 1; }));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return GetFocus() == spin.Hwnd(); }));
@@ -167,7 +167,7 @@ TEST_F(SpinOnAWindow, AHeldButtonRepeatsUntilReleased) {
   OpenWindow& window = OpenWith(design);
   ControlHandle spin = window[L"Count"];
   int ups = 0;
-  spin.On(Event::kSpinUp, [&] { ++ups; });
+  spin.On(Event::kSpinIncrease, [&] { ++ups; });
   mouse.Press(Up(spin, false));
   ASSERT_TRUE(ox::test::PumpUntil([&] { return ups >= 4; }));
   mouse.Release(Up(spin, false));
@@ -184,8 +184,8 @@ TEST_F(SpinOnAWindow, AHeldButtonPausesWhileTheMouseIsOutsideItAndGoesOnBackInsi
   OpenWindow& window = OpenWith(design);
   ControlHandle spin = window[L"Count"];
   int ups = 0, downs = 0;
-  spin.On(Event::kSpinUp, [&] { ++ups; });
-  spin.On(Event::kSpinDown, [&] { ++downs; });
+  spin.On(Event::kSpinIncrease, [&] { ++ups; });
+  spin.On(Event::kSpinDecrease, [&] { ++downs; });
   const POINT up = Up(spin, false);
   mouse.Press(up);
   ASSERT_TRUE(ox::test::PumpUntil([&] { return ups >= 3; }));
@@ -207,7 +207,7 @@ TEST_F(SpinOnAWindow, EventCodeThatClosesTheWindowStopsTheRepeat) {
   OpenWindow& window = OpenWith(design);
   ControlHandle spin = window[L"Count"];
   int ups = 0;
-  spin.On(Event::kSpinUp, [&] {
+  spin.On(Event::kSpinIncrease, [&] {
     if (++ups == 2) window.Close();
   });
   const POINT up = Up(spin, false);
@@ -241,9 +241,9 @@ TEST_F(SpinOnAWindow, EachButtonIsDrawnInTheKindOfTheStylesFrame) {
 
 TEST_F(SpinOnAWindow, TheInterfaceObjectsOwnSlotsReachTheSpin) {
   void* face = nullptr;
-  ASSERT_EQ(TheHost().Module()->bCreeChamp(static_cast<int32_t>(ControlType::kSpin), &face), 0);
+  ASSERT_EQ(TheHost().Module()->bCreeChamp(static_cast<int32_t>(ControlType::kSpinButton), &face), 0);
   auto* spin = static_cast<IInterfaceChampSpin*>(face);
-  EXPECT_EQ(spin->nGetTypeChamp(), static_cast<int32_t>(ControlType::kSpin));
+  EXPECT_EQ(spin->nGetTypeChamp(), static_cast<int32_t>(ControlType::kSpinButton));
   EXPECT_EQ(spin->nGetMaximum(), 100);
   spin->SetValeur(500);
   EXPECT_EQ(spin->nGetValeur(), 100);
