@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <ox220obj/interception.h>
+#include <ox220obj/private_messages.h>
 #include <ox220obj/vm_object.h>
 #include <ox220obj/vm_project.h>
 #include <ox220obj/vm_runtime.h>
@@ -19,9 +20,9 @@
 namespace {
 
 // Private thread message that hands a task to the main thread's loops.
-constexpr UINT kMessageTacheVM = 0x74A;
+constexpr UINT kMessageTacheVM = ox::kMessageVmTask;
 // Private window message that carries a message of the host to the main thread's window.
-constexpr UINT kMessagePosteHote = 0x74C;
+constexpr UINT kMessagePosteHote = ox::kMessageDeferredCall;
 
 STMinuterieContexte RecordPour(CContexteApplication* contexte, int32_t periode, void* procedure, OXMOT valeur,
                                bool scrutee) {

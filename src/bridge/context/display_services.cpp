@@ -4,6 +4,7 @@
 
 #include <stdio.h>
 
+#include <ox220obj/private_messages.h>
 #include <ox220obj/vm_runtime.h>
 
 #include "bridge/context/application_context.h"
@@ -98,7 +99,7 @@ void CContexteApplication::AnnuleSablier() {
 namespace {
 
 // Private query that the library's native windows answer with their object.
-constexpr UINT kMessageObjetFenetre = 0x7F3;
+constexpr UINT kMessageObjetFenetre = ox::kMessageQueryObject;
 constexpr UINT kDelaiReponseFenetre = 10;
 
 }  // namespace

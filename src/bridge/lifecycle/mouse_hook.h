@@ -8,9 +8,11 @@
 
 #include <windows.h>
 
+#include <ox220obj/private_messages.h>
+
 namespace ox {
 // Posted to the window the mouse has left; wParam 0, lParam the window now under the mouse.
-inline constexpr UINT kMessageSourisPartie = 0x6C7;
+inline constexpr UINT kMessageSourisPartie = kMessageMouseLeft;
 }  // namespace ox
 
 // Installs the calling thread's hook once; a second call does nothing. Nothing happens before start-up has

@@ -33,7 +33,7 @@ constexpr uint32_t kFondSansSurcouches = 0x10;
 constexpr uint32_t kContexteFondTampon = 0x4001;
 constexpr uint32_t kContexteFondDirect = 0x4000;
 // Private message: a window in design mode may paint itself; 1 when it did.
-constexpr UINT kMessagePeintureMarquee = 0x768;
+constexpr UINT kMessagePeintureMarquee = ox::kMessageMarqueePaint;
 // Owner types whose children take the host's plain options.
 constexpr int32_t kTypeProprietaireLigneA = ox::nIdType(ox::ControlType::Xaml);
 constexpr int32_t kTypeProprietaireLigneC = ox::nIdType(ox::ControlType::XamlImage);

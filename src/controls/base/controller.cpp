@@ -318,28 +318,28 @@ CControleur::Gestionnaire CControleur::pfnGetGestionnaire(UINT nMessage) {
     case WM_ENTERSIZEMOVE:
     case WM_EXITSIZEMOVE:
     case WM_DPICHANGED:
-    case 0x6CE:
-    case 0x72A:
-    case 0x72B:
-    case 0x72C:
-    case 0x72F:
-    case 0x731:
-    case 0x732:
-    case 0x734:
-    case 0x737:
-    case 0x744:
-    case 0x749:
-    case 0x74C:
-    case 0x74E:
-    case 0x759:
-    case 0x75B:
-    case 0x75D:
-    case 0x75F:
-    case 0x760:
-    case 0x761:
-    case 0x765:
-    case 0x784:
-    case 0x15B6:
+    case ox::kMessageLayout:
+    case ox::kMessageProgressMinimum:
+    case ox::kMessageProgressMaximum:
+    case ox::kMessageProgressValue:
+    case ox::kMessageActivationReturned:
+    case ox::kMessageTrace:
+    case ox::kMessageCloseQuestion:
+    case ox::kMessageBrowserInterface:
+    case ox::kMessageCreateGauge:
+    case ox::kMessageControlHandle:
+    case ox::kMessageEffectEnded:
+    case ox::kMessageDeferredCall:
+    case ox::kMessageUnknown74E:
+    case ox::kMessageOptionsHandle:
+    case ox::kMessageIsCurrent:
+    case ox::kMessageVoiceCommand:
+    case ox::kMessageSpeechRecognition:
+    case ox::kMessageFocusMove:
+    case ox::kMessageHideFormatToolbar:
+    case ox::kMessageInputAssistance:
+    case ox::kMessageNotifyListeners:
+    case ox::kMessageHookBrowserWindows:
       return &CControleur::OnZero;
     default:
       return nullptr;

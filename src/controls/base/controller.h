@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include <ox220obj/private_messages.h>
+
 class CChamp;
 
 namespace ox {
@@ -22,28 +24,6 @@ bool bToucheEnfoncee(int nTouche);
 // What an event operation answers: go on with the default processing, or stop.
 inline constexpr int32_t kEventContinue = 1;
 inline constexpr int32_t kEventStop = 0;
-
-// Private messages of the controller's table, which the windowed layer's map answers too.
-enum ControllerMessage : UINT {
-  kMessageConstrainSize = 0x6C2,  // wParam: rectangle to clamp; lParam: rectangle to enlarge for the frame
-  kMessageMouseLeft = 0x6C7,      // the hover tracker says the mouse left
-  // Asks the control for its vertical (wParam non-zero) or horizontal scroll-bar sub-control's range and position,
-  // and the bar's native window.
-  kMessageScrollBarUpdate = 0x730,
-  kMessageReadValue = 0x738,          // answers property 2 as an integer
-  kMessageReadText = 0x739,           // the control's text into the buffer of lParam, of wParam characters
-  kMessageTextLength = 0x73A,         // the length of that text
-  kMessageProtectedQuery = 0x73B,     // the control's query inside an exception frame
-  kMessageReadElementText = 0x73C,    // an element's text: lParam the buffer, wParam its size and the element
-  kMessageElementTextLength = 0x73D,  // the length of the element's text of wParam
-  kMessageUniqueIdentifier = 0x743,   // wParam 0: low 32 bits, 1: high 32 bits
-  kMessageWriteOptions = 0x74B,       // wParam written to property 65
-  kMessageHostedElement = 0x76F,
-  kMessageToast = 0x778,
-  kMessageCallOnThread = 0x779,
-  kMessageRememberValue = 0x77C,  // stores wParam
-  kMessageContextTask = 0x786,
-};
 
 // The common head of the input event records that the controller's handlers build and pass to its event
 // operations: the message triple, a single key or modifier, and the modifiers when two or more are down.

@@ -7,15 +7,14 @@
 #include <stdint.h>
 
 #include <ox220obj/abi.h>
+#include <ox220obj/private_messages.h>
 
 namespace ox {
 class WindowThunk;
 
 // The library's window class.
 inline constexpr wchar_t kWindowClassName[] = L"OmbrixObject";
-// The private query that a bound window answers with its object; answers below kFirstObjectAddress are no
-// object.
-inline constexpr UINT kMessageQueryObject = 0x7F3;
+// Answers to the private query `kMessageQueryObject` below this are no object.
 inline constexpr LRESULT kFirstObjectAddress = 4096;
 // Extra bytes of the library's window class.
 inline constexpr int kWindowClassExtraBytes = 4;

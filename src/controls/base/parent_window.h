@@ -8,15 +8,14 @@
 
 #include <ox220obj/abi.h>
 #include <ox220obj/event_observer.h>
+#include <ox220obj/private_messages.h>
 
 class CChamp;
 
 namespace ox {
 struct WheelEvent;
 
-// The filter query that a window procedure holding a message record asks a control (wParam 0, lParam the MSG),
-// and the answer that means "swallow it".
-inline constexpr UINT kMessageFilterQuery = 0x74F;
+// The answer to the filter query `kMessageFilterQuery` that means "swallow it".
 inline constexpr LRESULT kFilterSwallow = 0x5EA1ED01;
 
 // Menu characters as shortcut codes: a Ctrl+letter code, or a letter (upper-cased) with the letter bit.

@@ -13,8 +13,7 @@ namespace ox {
 
 // Notification that the floating frame sends its bar when the user closes it.
 inline constexpr int32_t kNotificationFloatingFrameClosed = kEventFloatingFrameClosed;
-// Command of the floating frame's private message: a word of the bits below in wParam.
-inline constexpr UINT kMessageFloatingFrameCommand = 0x36D;
+// Bits of the floating frame's command word (`kMessageFloatingFrameCommand`, in wParam).
 enum FloatingFrameCommand : WPARAM {
   kFrameShow = 0x1,
   kFrameHide = 0x2,

@@ -9,6 +9,8 @@
 
 #include <stdint.h>
 
+#include <ox220obj/private_messages.h>
+
 class CTableauPointeurs {
  public:
   explicit CTableauPointeurs(int16_t pas = 1) : nPas(pas) {}
@@ -44,7 +46,7 @@ class IEcouteur {
 
 namespace ox {
 // The private message that carries a container to the main thread's window.
-inline constexpr UINT kMessageDiffuseEcouteurs = 1924;
+inline constexpr UINT kMessageDiffuseEcouteurs = kMessageNotifyListeners;
 }  // namespace ox
 
 class CListeEcouteurs {

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <set>
 
+#include <ox220obj/private_messages.h>
 #include <ox220obj/procedure_call.h>
 #include <ox220obj/vm_runtime.h>
 #include <ox220obj/vm_window_object.h>
@@ -20,7 +21,6 @@
 namespace {
 
 // The private message that carries a toast to the application's thread.
-constexpr UINT kMessageToast = 0x778;
 // The VM's window-opening function that does not wait.
 constexpr int32_t kFamilleOuverture = 1;
 constexpr int32_t kFonctionOuvertureSansAttente = 11;
@@ -92,7 +92,7 @@ void CFenetreToast::Affiche(IMachineVirtuelle* pclVM) {
     if (hCible == nullptr) return;
     AjouteReference();
     RetientToastPoste(this);
-    if (!PostMessageW(hCible, kMessageToast, ox::kToastRequestMarker, reinterpret_cast<LPARAM>(this))) {
+    if (!PostMessageW(hCible, ox::kMessageToast, ox::kToastRequestMarker, reinterpret_cast<LPARAM>(this))) {
       bRetireToastPoste(this);
       nLibereReference();
     }

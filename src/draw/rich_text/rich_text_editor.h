@@ -8,13 +8,15 @@
 
 #include <stdint.h>
 
+#include <ox220obj/private_messages.h>
+
 #include "core/objects/reference_counted.h"
 #include "core/strings/wide_string.h"
 
 namespace ox {
 // The private message that asks the thread of a rich-text parent window to make a style's editor (wParam: the
 // style).
-inline constexpr UINT kMessageCreeSaisieRiche = 0x75C;
+inline constexpr UINT kMessageCreeSaisieRiche = kMessageCreateRichEditor;
 // Where the editor's window waits, out of sight, and where a style's own hidden parent window lies.
 inline constexpr int32_t kPositionEditeurRiche = -2000;
 inline constexpr int32_t kPositionParentRiche = -4000;

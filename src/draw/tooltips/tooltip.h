@@ -10,6 +10,8 @@
 #include <commctrl.h>
 #include <stdint.h>
 
+#include <ox220obj/private_messages.h>
+
 #include "core/strings/wide_string.h"
 #include "draw/frames/frame_caption.h"
 
@@ -23,9 +25,9 @@ enum TooltipUpdateFlag : uint32_t {
   kTooltipUnlessVisible = 0x8,  // do nothing while the tip is shown: its text did not change
 };
 // The private message of the over-the-control mode that empties the current tool's text.
-inline constexpr UINT kMessageBulleVide = 0x6C7;
+inline constexpr UINT kMessageBulleVide = kMessageMouseLeft;
 // The private message that the tooltip's wrapper answers with 0.
-inline constexpr UINT kMessageBulleNeutre = 0x738;
+inline constexpr UINT kMessageBulleNeutre = kMessageReadValue;
 // Settings of the tooltips when the application gives none.
 inline constexpr int32_t kTooltipDelayDefault = -1;
 inline constexpr int32_t kTooltipDelayMax = 0x7FFF;

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+#include <ox220obj/private_messages.h>
+
 #include "bridge/values/value.h"
 #include "core/containers/growable_array.h"
 #include "core/strings/wide_string.h"
@@ -19,7 +21,7 @@ class CZoneCliquable;
 namespace ox {
 
 // The private message by which the mouse hook says that the mouse left a control.
-inline constexpr UINT kZoneMouseLeft = 0x6C7;
+inline constexpr UINT kZoneMouseLeft = kMessageMouseLeft;
 // The zone kind whose redrawing is its control drawing object's, in full.
 inline constexpr int32_t kZoneKindDrawnObject = 2;
 // The system's hand cursor.

@@ -142,7 +142,7 @@ bool bRetireMessageAutorise(MSG& message, HWND hBouton) {
       {WM_ERASEBKGND, WM_ERASEBKGND},
       {WM_PAINT, WM_PAINT},
       {WM_SYNCPAINT, WM_SYNCPAINT},
-      {0x6C7, 0x6C7},
+      {ox::kMessageMouseLeft, ox::kMessageMouseLeft},
       {WM_MOUSEMOVE, WM_MOUSEMOVE},
       {WM_KEYFIRST, WM_KEYLAST},
       {WM_MOUSEMOVE, 0x20D},
@@ -151,7 +151,7 @@ bool bRetireMessageAutorise(MSG& message, HWND hBouton) {
       {WM_ACTIVATE, WM_ACTIVATE},
       {WM_SETFOCUS, WM_SETFOCUS},
       {WM_KILLFOCUS, WM_KILLFOCUS},
-      {0x77F, 0x77F},
+      {ox::kMessageUnknown77F, ox::kMessageUnknown77F},
   };
   for (const Plage& plage : kPlages)
     if (PeekMessageW(&message, nullptr, plage.premier, plage.dernier, PM_REMOVE)) return true;

@@ -26,8 +26,6 @@ inline constexpr wchar_t kDefaultCellName[] = L"Case1";
 inline constexpr int32_t kDefaultCellWidth = 100;
 inline constexpr uint32_t kDefaultCellColour = ox::kCouleur3DFace;
 inline constexpr int32_t kDefaultCellWeight = 1000;
-// The private message that makes a window's status-bar gauge on the window's own thread.
-inline constexpr UINT kMessageCreateGauge = 0x737;
 // The live-refresh timer of the bar's window and its period.
 inline constexpr UINT_PTR kMessageBarTimer = 0x6F2;
 inline constexpr UINT kMessageBarTimerPeriod = 250;

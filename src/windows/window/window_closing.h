@@ -6,6 +6,8 @@
 
 #include <stdint.h>
 
+#include <ox220obj/private_messages.h>
+
 #include "windows/window/window_opening.h"
 
 namespace ox {
@@ -17,9 +19,10 @@ constexpr bool bPositionNonDefinie(int32_t x, int32_t y) {
 
 // Private messages around a window's closing.
 enum ClosingMessage : UINT {
-  kMessageActivationRendue = 0x72F,  // sent to the window that takes the activation back from a closing window
-  kMessageReposte1 = 0x74C,          // pending for a destroyed window: re-posted to its owner
-  kMessageReposte2 = 0x784,
+  kMessageActivationRendue = kMessageActivationReturned,  // to the window that takes the activation back
+  // Pending for a destroyed window: re-posted to its owner.
+  kMessageReposte1 = kMessageDeferredCall,
+  kMessageReposte2 = kMessageNotifyListeners,
 };
 
 // The window's name of the message box, which is never moved off-screen as it closes.

@@ -40,7 +40,7 @@ constexpr int32_t kFrequenceTrente = 2;
 // The window manager's attribute that switches its own transitions off for a window.
 constexpr DWORD kDwmTransitionsDesactivees = 3;
 // The end message of an opening effect, and the show flags of `CFenetre::Affiche` after an effect.
-constexpr UINT kMessageFinEffet = 0x749;
+constexpr UINT kMessageFinEffet = ox::kMessageEffectEnded;
 constexpr uint32_t kAfficheFinEffet = 0x1;
 constexpr uint32_t kAfficheFinEffetActive = 0x3;
 // The capture: the screen under the window with what lies over it, and how the window draws itself into it.

@@ -14,7 +14,7 @@ class CFenetre;
 namespace ox {
 // The frame handler's private message that lays the controls out for the current client size (wParam 1 at the
 // window's creation).
-inline constexpr UINT kMessageDisposition = 0x6CE;
+inline constexpr UINT kMessageDisposition = kMessageLayout;
 }  // namespace ox
 
 // The controller of a window object: the control layer hands it every message of the window's native window that

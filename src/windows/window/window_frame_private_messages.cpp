@@ -15,21 +15,21 @@ namespace {
 
 // The private messages of the window's frame handler.
 enum FrameMessage : UINT {
-  kMessageSourisHorsControle = ox::kMessageMouseLeft,  // 0x6C7: the hover is followed again
-  kMessageMinimumJauge = 0x72A,                        // the gauge interface: minimum, maximum, value
-  kMessageMaximumJauge = 0x72B,
-  kMessageValeurJauge = 0x72C,
-  kMessageRestaureFocus = ox::kMessageActivationRendue,  // 0x72F: the window became current
-  kMessageTrace = 0x731,                                 // a trace request made on another thread
-  kMessageHandleChamp = 0x744,                           // the native window of a control by its identifier
-  kMessageFinEffet = 0x749,                              // the opening effect has ended
-  kMessageAppelDiffere = ox::kMessageReposte1,           // 0x74C: a deferred call of the VM
-  kMessageHandleOptions = 0x759,                         // the window's handle for its option object
-  kMessageEstActive = 0x75B,                             // whether the window is the application's current one
-  kMessageCommandeVocale = 0x75D,
-  kMessageReconnaissanceVocale = 0x75F,
-  kMessageAssistanceSaisie = 0x765,                  // edit controls refresh their assistance
-  kMessageEcouteurs = ox::kMessageDiffuseEcouteurs,  // 0x784: listeners notified on this thread
+  kMessageSourisHorsControle = ox::kMessageMouseLeft,  // the hover is followed again
+  kMessageMinimumJauge = ox::kMessageProgressMinimum,  // the gauge interface: minimum, maximum, value
+  kMessageMaximumJauge = ox::kMessageProgressMaximum,
+  kMessageValeurJauge = ox::kMessageProgressValue,
+  kMessageRestaureFocus = ox::kMessageActivationReturned,  // the window became current
+  kMessageTrace = ox::kMessageTrace,                       // a trace request made on another thread
+  kMessageHandleChamp = ox::kMessageControlHandle,         // the native window of a control by its identifier
+  kMessageFinEffet = ox::kMessageEffectEnded,              // the opening effect has ended
+  kMessageAppelDiffere = ox::kMessageDeferredCall,         // a deferred call of the VM
+  kMessageHandleOptions = ox::kMessageOptionsHandle,       // the window's handle for its option object
+  kMessageEstActive = ox::kMessageIsCurrent,               // whether the window is the application's current one
+  kMessageCommandeVocale = ox::kMessageVoiceCommand,
+  kMessageReconnaissanceVocale = ox::kMessageSpeechRecognition,
+  kMessageAssistanceSaisie = ox::kMessageInputAssistance,  // edit controls refresh their assistance
+  kMessageEcouteurs = ox::kMessageNotifyListeners,         // listeners notified on this thread
 };
 
 // The show flag of a window displayed at the end of its opening effect.

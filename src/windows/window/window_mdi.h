@@ -6,6 +6,8 @@
 
 #include <stdint.h>
 
+#include <ox220obj/private_messages.h>
+
 #include "core/strings/wide_string.h"
 
 class CFenetre;
@@ -13,11 +15,10 @@ class CFenetreMDI;
 
 namespace ox {
 
-// The private message through which a closing window has a window of another thread that depends on it close, on
-// that window's own thread: with 0 the window ends its execution and closes as for WM_CLOSE; with
+// `kMessageCloseQuestion`, through which a closing window has a window of another thread that depends on it close,
+// on that window's own thread: with wParam 0 the window ends its execution and closes as for WM_CLOSE; with
 // `kCloseQuestionAskOnly` (our choice) it only answers whether it accepts to close (1 or 0), so that the question is
 // asked there too. How long a window of another thread is waited for.
-inline constexpr UINT kMessageCloseQuestion = 0x732;
 inline constexpr WPARAM kCloseQuestionAskOnly = 1;
 inline constexpr UINT kCloseQuestionTimeout = 10000;
 

@@ -6,6 +6,8 @@
 
 #include <stdint.h>
 
+#include <ox220obj/private_messages.h>
+
 #include "core/containers/linked_list.h"
 
 class CFenetre;
@@ -14,11 +16,11 @@ namespace ox {
 
 // Private messages of the modal run.
 enum ModalMessage : UINT {
-  kMessageDemandeActivation = 0x763,   // enable (wParam 1) or disable (0) the window on its own thread
-  kMessageFinNiveauModal = 0x22AD,     // a window left the modal loop that it belonged to
-  kMessageTacheInactivite = 0x74A,     // thread message: switches the idle step on, lParam for the VM object
-  kMessageDebutBoucleModale = 0x766,   // posted at the start of the modal run of the application's first window
-  kMessageRemplissageDiffere = 0x742,  // list-like controls fill themselves later
+  kMessageDemandeActivation = kMessageActivationRequest,
+  kMessageFinNiveauModal = kMessageModalLevelEnded,
+  kMessageTacheInactivite = kMessageVmTask,  // thread message: switches the idle step on, lParam for the VM object
+  kMessageDebutBoucleModale = kMessageModalLoopStart,
+  kMessageRemplissageDiffere = kMessageDeferredFill,
 };
 
 // Modal run: the nesting, the loop that the window joins, the windows it disabled, and the current window it

@@ -10,6 +10,7 @@
 #include <ox220obj/drag_feedback.h>
 #include <ox220obj/exports.h>
 #include <ox220obj/model_module.h>
+#include <ox220obj/private_messages.h>
 #include <ox220obj/vm_execution.h>
 
 #include "host.h"
@@ -247,7 +248,7 @@ TEST(Bibliotheque, DescribesItselfAndRefusesUnknownObjects) {
 }
 
 // A window that records the notices of the library's mouse hook: the windows that the mouse went on to.
-constexpr UINT kMessageSourisPartie = 0x6C7;
+constexpr UINT kMessageSourisPartie = ox::kMessageMouseLeft;
 std::vector<std::pair<HWND, HWND>> gNoticesSouris;
 LRESULT CALLBACK ProcFenetreSouris(HWND hFenetre, UINT nMessage, WPARAM wParam, LPARAM lParam) {
   if (nMessage == kMessageSourisPartie) gNoticesSouris.emplace_back(hFenetre, reinterpret_cast<HWND>(lParam));

@@ -15,6 +15,7 @@
 
 #include <ox220obj/control_reference.h>
 #include <ox220obj/module_object.h>
+#include <ox220obj/private_messages.h>
 #include <ox220obj/window_interface.h>
 
 #include "authoring.h"
@@ -35,7 +36,7 @@ constexpr int32_t kCreate = 564, kDelete = 236, kDeleteTwin = 734;
 constexpr int32_t kLabelType = static_cast<int32_t>(ControlType::kLabel);
 constexpr int32_t kButtonType = static_cast<int32_t>(ControlType::kButton);
 // The private message through which a property write from another thread reaches the control's window.
-constexpr UINT kRemotePropertyWrite = 0x76E;
+constexpr UINT kRemotePropertyWrite = ox::kMessageRemotePropertyWrite;
 
 Argument Name(const wchar_t* text) { return Argument::Object(text, 0x7F); }
 Argument Reference(IReferenceChamp* reference) { return Argument::Object(reference, arg::kControlReference); }

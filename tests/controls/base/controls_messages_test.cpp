@@ -29,10 +29,10 @@ using ox::test::FenetreTest;
 
 namespace {
 
-constexpr UINT kMessageControlQuery = 0x7F5;
-constexpr UINT kMessageUniqueIdentifier = 0x743;
-constexpr UINT kMessageDeferredRefresh = 0x76A;
-constexpr UINT kMessageReflectCommand = 0x6CD;
+using ox::kMessageControlQuery;
+using ox::kMessageDeferredRefresh;
+using ox::kMessageReflectCommand;
+using ox::kMessageUniqueIdentifier;
 
 // A plain native window that answers every message with a mark, and records the last one.
 LRESULT CALLBACK ProcTemoin(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam) {
@@ -308,7 +308,7 @@ TEST(MessageRecords, MouseModifiersComeFromTheMessageKeys) {
 // ---- Commands and menus
 
 TEST_F(MessagesTest, CommandsOfChildrenAndOfMenus) {
-  // A child's notification goes back to the child as 0x6CD, never to the default procedure.
+  // A child's notification goes back to the child as the reflected command, never to the default procedure.
   const HWND hTemoin = CreeTemoin(champ->hGetHwnd());
   EXPECT_EQ(Envoie(WM_COMMAND, MAKEWPARAM(7, EN_CHANGE), reinterpret_cast<LPARAM>(hTemoin)), 0x6CD0 + 7);
   DestroyWindow(hTemoin);

@@ -20,13 +20,12 @@ class ControleFocus : public ControleTest {
   int32_t nGetType() const override { return 2; }
   // What the message layer answers: the control of its window.
   bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override {
-    if (nMessage == kMessageControlOfWindow) {
+    if (nMessage == ox::kMessageControlOfWindow) {
       lResultat = reinterpret_cast<LRESULT>(static_cast<CChamp*>(this));
       return true;
     }
     return ControleTest::TraiteMessage(nMessage, wParam, lParam, lResultat);
   }
-  static constexpr UINT kMessageControlOfWindow = 0x7F4;
   bool bEvenementEntree(int32_t) override {
     journal += L"+" + std::wstring(pszGetNom());
     return entree ? entree() : true;

@@ -9,6 +9,7 @@
 
 #include <ox220obj/exports.h>
 #include <ox220obj/module_object.h>
+#include <ox220obj/private_messages.h>
 
 #include "authoring.h"
 #include "builtin_windows.h"
@@ -122,7 +123,8 @@ TEST_F(ToastFunctions, AForgedToastRequestIsIgnored) {
   memset(forged, 0x41, kSize);
   const HWND window = WindowNamed(L"Orders");
   ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(PostMessageW(window, 0x778, 0x12340642, reinterpret_cast<LPARAM>(static_cast<char*>(forged) + 16)));
+  ASSERT_TRUE(
+      PostMessageW(window, ox::kMessageToast, 0x12340642, reinterpret_cast<LPARAM>(static_cast<char*>(forged) + 16)));
   ox::test::PumpFor(std::chrono::milliseconds(200));
   EXPECT_TRUE(Toasts().empty());
   EXPECT_TRUE(IsWindow(window));

@@ -14,8 +14,8 @@ namespace {
 using ox::test::WindowTest;
 
 constexpr int32_t kDrawnFrame = 2;
-constexpr UINT kMessageHandleChamp = 0x744;
-constexpr UINT kMessageEstActive = 0x75B;
+constexpr UINT kMessageHandleChamp = ox::kMessageControlHandle;
+constexpr UINT kMessageEstActive = ox::kMessageIsCurrent;
 
 class FrameHandler : public WindowTest {
  protected:

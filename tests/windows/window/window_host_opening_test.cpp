@@ -7,6 +7,7 @@
 #include <string>
 
 #include <ox220obj/host_window.h>
+#include <ox220obj/private_messages.h>
 #include <ox220obj/vm_window_object.h>
 #include <ox220obj/window_description_request.h>
 
@@ -412,7 +413,7 @@ TEST_F(HostOpening, TheHostsMessageIsPostedToTheMainThreadsWindow) {
   ASSERT_NE(hWnd, nullptr);
   EXPECT_EQ(contexte->bPosteMessageHote(7, 11), OXTRUE);
   MSG message{};
-  ASSERT_TRUE(PeekMessageW(&message, hWnd, 0x74C, 0x74C, PM_REMOVE));
+  ASSERT_TRUE(PeekMessageW(&message, hWnd, ox::kMessageDeferredCall, ox::kMessageDeferredCall, PM_REMOVE));
   EXPECT_EQ(message.wParam, WPARAM(7));
   EXPECT_EQ(message.lParam, LPARAM(11));
   DestroyWindow(hWnd);

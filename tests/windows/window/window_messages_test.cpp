@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr UINT kMessageReflectCommand = 0x6CD;
+using ox::kMessageReflectCommand;
 constexpr int kEditIdentifier = 101;
 
 // A control without a native window, which records what the window tells it and may refuse its caption.

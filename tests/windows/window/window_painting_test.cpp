@@ -889,7 +889,7 @@ TEST_F(FrameLayoutTest, ResizingTheNativeWindowLaysTheControlsOutThroughTheFrame
   TailleClient(fenetre, 400, 300);
   EXPECT_EQ(RectDansParent(droite->hGetHwnd()).left, 300);
   // The messages that lay the controls out come again with the same size: nothing moves.
-  SendMessageW(fenetre->hGetHwnd(), 0x6CE, 0, 0);
+  SendMessageW(fenetre->hGetHwnd(), ox::kMessageLayout, 0, 0);
   EXPECT_EQ(RectDansParent(droite->hGetHwnd()).left, 300);
 }
 

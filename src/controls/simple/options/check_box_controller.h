@@ -11,16 +11,6 @@
 class CChampInterrupteur;
 class CChampSelecteur;
 
-namespace ox {
-// Private messages that other modules send to the window of a check box or radio button; wParam is a 1-based
-// option number.
-enum OptionMessage : UINT {
-  kMessageOptionState = 0x073E,
-  kMessageOptionShown = 0x073F,
-  kMessageOptionValue = 0x0740,
-};
-}  // namespace ox
-
 // Turns the input of a check box's window into option operations: a press presses the option under the mouse, the
 // release over that same option toggles it and raises the change, the hot option follows the mouse, Tab and Enter
 // walk the options, the arrows move between options and columns, Space toggles the current option on its release.

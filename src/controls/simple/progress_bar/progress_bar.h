@@ -22,12 +22,6 @@ class IImagePeintre;
 namespace ox {
 inline constexpr int32_t kProgressBarType = ox::nIdType(ox::ControlType::ProgressBar);
 inline constexpr int32_t kProgressBarTypeText = 6712;
-// Private messages that set the bar's bounds and value from any thread (the integer in wParam).
-enum ProgressBarMessage : UINT {
-  kMessageProgressMinimum = 0x72A,
-  kMessageProgressMaximum = 0x72B,
-  kMessageProgressValue = 0x72C,
-};
 // View kinds (property 183) and modes.
 enum ProgressBarView : int32_t { kProgressBarLinear = 0, kProgressBarDial = 1 };
 enum ProgressBarMode : int32_t { kProgressNormal = 0, kProgressCentred = 1 };

@@ -29,8 +29,6 @@ inline constexpr int32_t kCollectDescribedSizes = 0x4;
 inline constexpr int32_t kCollectForced = 0x8;
 // Limits flag: the bound of the controls after the bar is the room alone, not the controls that move after them.
 inline constexpr uint32_t kLimitsRoomOnly = 0x4;
-// The private message that applies a remembered position once the window is laid out.
-inline constexpr UINT kMessageSplitterApply = WM_USER + 0x5E5;
 }  // namespace ox
 
 // The splitter: a bar that the user drags to share the room between the controls on its two sides. A

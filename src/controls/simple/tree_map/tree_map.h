@@ -28,9 +28,9 @@ inline constexpr int32_t kTreeMapElementTypeText = 6184;
 inline constexpr uint32_t kTreeMapNoColour = ox::kCouleurDefaut2;
 // Label modes: the items show their labels, or the nodes show their paths as captions.
 enum TreeMapLabelMode : int32_t { kTreeMapItemLabels = 1, kTreeMapNodeCaptions = 2 };
-// Above this many items the first drawing waits for one posted message, so that the window shows first.
+// Above this many items the first drawing waits for one posted message (`kMessageTreeMapDeferred`), so that the
+// window shows first.
 inline constexpr int32_t kTreeMapDeferredItems = 1000;
-inline constexpr UINT kMessageTreeMapDeferred = 0x76D;
 }  // namespace ox
 
 // A rectangle of the layout, in client pixels.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <ox220obj/module_object.h>
+#include <ox220obj/private_messages.h>
 #include <ox220obj/progress_bar_interface.h>
 
 #include "authoring.h"
@@ -24,7 +25,7 @@ namespace ox::authoring {
 namespace {
 
 constexpr COLORREF kBar = RGB(200, 30, 30);
-constexpr UINT kSetValue = 0x72C;  // the bar's private message: its value from any thread
+constexpr UINT kSetValue = ox::kMessageProgressValue;  // the bar's value from any thread
 constexpr int kTolerance = 40;
 
 // A plain (unthemed) bar in a known colour.
