@@ -9,21 +9,14 @@
 #include <memory>
 #include <vector>
 
-#include "controls/base/control_anchoring.h"
-#include "controls/base/control_display_state.h"
-#include "controls/base/control_geometry.h"
-#include "controls/base/control_hierarchy.h"
-#include "controls/base/control_measure.h"
-#include "controls/base/control_property_fields.h"
-#include "controls/base/control_transparency.h"
 #include "controls/base/control_type.h"
-#include "controls/base/event_raising.h"
 #include "controls/base/native_window.h"
 #include "controls/base/paint_options.h"
 #include "controls/base/root_object.h"
 #include "core/geometry/rectangle.h"
 
 class CChampJauge;
+class CConteneurChamps;
 class IInterfaceProgression;
 class CChampListe;
 class CChampStandard;
@@ -83,6 +76,15 @@ class ISourceProcedureVM;
 class CCadre;
 
 namespace ox {
+struct Anchoring;
+struct AnchoringPositions;
+struct ControlEvents;
+struct ControlGeometry;
+struct ControlHierarchy;
+struct DisplayState;
+struct PaintState;
+struct PropertyFields;
+class ScaleTableHolder;
 class InterceptionTable;
 class ParentWindow;
 struct InputEvent;
@@ -101,6 +103,11 @@ inline constexpr int32_t kEndOfMessageList = 0;
 inline constexpr int32_t kCompanionKindOwn = 1;
 // Result code of a style element that could not be made.
 inline constexpr HRESULT kStyleNotMade = E_FAIL;
+// Options of `CChamp::AppliqueOrdreEmpilement`.
+enum StackingApplyOption : uint32_t {
+  kStackingRepaint = 0x1,       // the control and the controls that cover it repaint
+  kStackingKeepOverlaps = 0x2,  // the caller pairs the control's overlaps again itself
+};
 }  // namespace ox
 
 // The control interface: one object per control or window, carrying the root (`CObjet`: count, name,
@@ -108,9 +115,11 @@ inline constexpr HRESULT kStyleNotMade = E_FAIL;
 // spine is `CChamp` -> `CChampStandard` (every ordinary control) -> `CChampWin32` (controls with a native window
 // of their own) -> the control; the window `CFenetre` and the internal tool windows stand on `CChamp` directly.
 //
-// State lives in member structs by concern, each in its own header: geometry, display state, hierarchy here;
-// anchoring, focus order, transparency, stacking and the remembered value in the ordinary layer. A concern that
-// only a few classes use stays in its own object, made on first need (clickable zones, the DPI scale table).
+// State lives in member structs by concern, each in its own header: geometry, display state, hierarchy, painting,
+// property fields and events here; anchoring, focus order, transparency, stacking and the remembered value in the
+// ordinary layer. This header holds none of their definitions: the control's concerns live in one block made with
+// the control (`Concerns`, in control.cpp), so that a change to one concern rebuilds only the code that includes
+// its header. A concern that only a few classes use stays in its own object, made on first need (clickable zones).
 //
 // Companions: a control makes its view (`pclCreeVue`, which paints into any drawing context, with or without a
 // native window) and its controller (`pclCreeControleur`, which turns messages into actions) on first need and
@@ -171,9 +180,9 @@ class CChamp : public CObjet, public CFenetreWin {
   // Relatives and hierarchy.
   virtual void SetFenetreMere(CChamp* pclFenetre);
   void SetConteneur(CConteneurChamps* pclConteneur);
-  CConteneurChamps* pclGetConteneur() const { return m_hierarchie.pclConteneur; }
+  CConteneurChamps* pclGetConteneur() const;
   // The name of the control this one was copied from (the first of a chain of copies); empty for no copy.
-  const wchar_t* pszGetNomModele() const { return m_hierarchie.sNomModele.pszOuVide(); }
+  const wchar_t* pszGetNomModele() const;
   // The container of the object's own children: windows, container controls and the elements that hold
   // controls answer theirs; null for every other control.
   virtual CConteneurChamps* pclGetConteneurEnfants() { return nullptr; }
@@ -290,12 +299,10 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void OublieChevauchementsEnfants() {}
   // The window that holds the control (the window itself has none).
   CFenetre* pclGetFenetreMere();
-  CChamp* pclGetChampFenetreMere() const { return m_hierarchie.pclFenetreMere; }
+  CChamp* pclGetChampFenetreMere() const;
   // The window's answers to its controls (null for a control); `pclGetServicesAffichageMere` asks the parent window.
   virtual ox::WindowDisplayServices* pclGetServicesAffichage() { return nullptr; }
-  ox::WindowDisplayServices* pclGetServicesAffichageMere() {
-    return m_hierarchie.pclFenetreMere ? m_hierarchie.pclFenetreMere->pclGetServicesAffichage() : nullptr;
-  }
+  ox::WindowDisplayServices* pclGetServicesAffichageMere();
   // The object whose scale applies; a table zoomed away from 100 answers its window's answer.
   virtual CChamp* pclGetObjetEchelle();
   // The start of the whole object, for code that holds only the control interface.
@@ -699,7 +706,7 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void RestreintAuxLimites(CListeMajDifferee& /*maj*/) {}
   // A control that this splitter may hold leaves its container: the splitter lets it go.
   virtual void OublieControle(CChamp* /*pclChamp*/) {}
-  int32_t nGetHauteur96() const { return m_geometrie.nHauteur96; }
+  int32_t nGetHauteur96() const;
   void SetRectangle(const CRectangle& rc, uint32_t nOptions);
   void GetOrigineClient(POINT& point);
   // Limits at 96 dpi; 0 is no minimum, 0x7FFFFFFF no maximum. Each answers the value stored. A window keeps the
@@ -714,7 +721,7 @@ class CChamp : public CObjet, public CFenetreWin {
   void SetTailleEtPosition();
   void GetTailleDpi(int32_t& nLargeur, int32_t& nHauteur);
   void GetPositionDpi(int32_t& x, int32_t& y);
-  int32_t nGetHauteurReference() const { return m_geometrie.nHauteurReference; }
+  int32_t nGetHauteurReference() const;
   // {0, 0, outer width, outer height} less the frame's drawing (from the 96-dpi size without a window).
   void GetRectangleContenu(RECT& rc);
   // The client rectangle with a window, else the frame's content moved to the origin.
@@ -816,7 +823,6 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual bool bASauver();
   bool bAffichageDiffere();
   bool bCreationDiffereePossible();
-  bool bEtatValide(int32_t nEtat) const { return ox::bEtatValide(nEtat); }
   void SetVisible(bool bVisible, HDWP* phLot, HWND hParent);
   bool bEstVisibleRelais();
   bool bEstActif();
@@ -824,7 +830,7 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bEstSansSaisie();
   bool bSaisieAutorisee();
   void SetSuspendu(bool bSuspendu);
-  bool bEstSuspendu() const { return (m_etat.nDrapeauxChamp & ox::kControlFlagSuspended) != 0; }
+  bool bEstSuspendu() const;
   virtual void SetRedessinBloque(bool bBloque);
   virtual bool bRedessinDemande();
   virtual bool bSourisDessus();
@@ -1185,7 +1191,7 @@ class CChamp : public CObjet, public CFenetreWin {
   // property of a control moves over a time; the kind and duration of a numbered animation setting, -1 for none.
   bool bCaptureAvantTransition(int32_t nIndice, const RECT& rect, int32_t nCodePeinture = ox::kTransitionPaintCode,
                                const CValeur* pValeurPeinture = nullptr);
-  bool bCaptureEnCours() const { return m_peinture.pclImageTransition != nullptr; }
+  bool bCaptureEnCours() const;
   void JoueTransition(ox::EnregAnimation& enregistrement);
   void AnnuleCaptureTransition();
   bool bAnimeZone(const RECT& rect, ox::EnregAnimation& enregistrement);
@@ -1359,10 +1365,10 @@ class CChamp : public CObjet, public CFenetreWin {
   // What a window answers of its own scales; a control asks its parent window. The common layer's answers are
   // those of no window: no zoom, no font zoom (0 takes 100), the plain 96-dpi reference, no code page (-1), no
   // fixed scale, the application's character set.
-  virtual int32_t nGetZoomPropre() { return ox::kZoomNone; }
+  virtual int32_t nGetZoomPropre();
   virtual int32_t nGetZoomPolicePropre() { return 0; }
-  virtual int32_t nGetReferenceEchellePropre() { return ox::kDesignDpi; }
-  virtual int32_t nGetPageCodePropre() { return ox::kCodePageNone; }
+  virtual int32_t nGetReferenceEchellePropre();
+  virtual int32_t nGetPageCodePropre();
   virtual int32_t nGetEchelleFixePropre() { return 0; }
   virtual int32_t nGetJeuCaracteresPropre();
   // The code page of the control's texts (it replaces the root's for controls): the application's when set,
@@ -1378,7 +1384,7 @@ class CChamp : public CObjet, public CFenetreWin {
   void AdapteRectDpi(int32_t* pnChamps, const stEchelle& changement);
   void AdapteGeometrieDpi(const stEchelle& changement);
   // Whether the table of remembered lengths exists: a DPI change takes new remembered values only without one.
-  bool bATableEchelle() const { return m_tableEchelle.bExiste(); }
+  bool bATableEchelle() const;
   // A zoom or DPI change of the control's window: the lengths are rescaled through the table of remembered values
   // and the native window takes its new place. The standard layer rescales its text and frame as well.
   virtual void ChangeEchelle(const stEchelle& changement);
@@ -1560,8 +1566,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual int32_t nGetModeMemorisation() { return 0; }
   virtual void SetModeMemorisation(int32_t /*nMode*/) {}
   // Made at run time by a container: such a control writes no identifier and its checksum is its type's alone.
-  bool bCreeALExecution() const { return m_etat.bCreeEnExecution; }
-  void SetCreeALExecution(bool bCree) { m_etat.bCreeEnExecution = bCree; }
+  bool bCreeALExecution() const;
+  void SetCreeALExecution(bool bCree);
   void SauveParametreTexte(const wchar_t* pszCle, const wchar_t* pszNom, const wchar_t* pszTexte);
   void SauveParametreEntier(const wchar_t* pszCle, const wchar_t* pszNom, int32_t nValeur);
   // Non-zero when the value was found; the text is set only then.
@@ -1728,23 +1734,27 @@ class CChamp : public CObjet, public CFenetreWin {
   void SetStyle(CElementStyle* pclStyle);
 
  private:
-  ox::ControlGeometry m_geometrie;
-  ox::DisplayState m_etat;
-  ox::ControlHierarchy m_hierarchie;
-  ox::PaintState m_peinture;
+  // The state of each concern, in one block made with the control, so that this header needs none of their
+  // definitions: each member below names its part of the block.
+  struct Concerns;
+  std::unique_ptr<Concerns> m_concerns;
+  ox::ControlGeometry& m_geometrie;
+  ox::DisplayState& m_etat;
+  ox::ControlHierarchy& m_hierarchie;
+  ox::PaintState& m_peinture;
   CElementStyle* m_pclStyle = nullptr;  // made by `hrCreeStyle`, released by `LibereRendu`
   std::unique_ptr<CVueChamp> m_pclVue;
   std::unique_ptr<CControleur> m_pclControleur;
   std::unique_ptr<CZonesActives> m_pclZones;                                 // made on the first zone
   std::unique_ptr<ox::NamedTexts, ox::NamedTextsDeleter> m_pclTextesNommes;  // made on the first named text
   std::unique_ptr<CMesureChamp> m_pclMesure;                                 // made on the first request
-  ox::ScaleTableHolder m_tableEchelle;                  // the DPI scale table, made on the first DPI change
-  int32_t m_nGenreRepetition = ox::kRepetitionUnknown;  // computed once; -1 until then
-  ox::PropertyFields m_proprietes;
+  ox::ScaleTableHolder& m_tableEchelle;  // the DPI scale table, made on the first DPI change
+  int32_t m_nGenreRepetition;            // computed once; ox::kRepetitionUnknown until then
+  ox::PropertyFields& m_proprietes;
   std::unique_ptr<CRechercheChamp> m_pclRecherche;            // made by the first search
   std::unique_ptr<CCurseurSouris> m_pclCurseur;               // the mouse-cursor record, made on first use
   std::unique_ptr<ox::InterceptionTable> m_pclInterceptions;  // made by the first interception
-  ox::ControlEvents m_evenements;
+  ox::ControlEvents& m_evenements;
   CChaine m_sMessageAide;
   CChaine m_sNomFenetreLiee;  // the window that `OuvreFenetreLiee` opens
   CChaine m_sTitreAide;

@@ -5,6 +5,7 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_services.h"
 #include "controls/base/parent_window.h"
 #include "core/strings/wide_string.h"

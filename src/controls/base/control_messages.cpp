@@ -3,6 +3,7 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_messages.h"
 #include "controls/base/control_type.h"
 #include "controls/base/controller.h"

@@ -7,7 +7,10 @@
 
 #include "bridge/values/value.h"
 #include "controls/base/control.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_messages.h"
+#include "controls/base/control_transparency.h"
 #include "controls/base/control_type.h"
 #include "controls/base/control_view.h"
 #include "controls/base/keep_alive.h"

@@ -6,6 +6,7 @@
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
 #include "controls/base/control.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_interceptions.h"
 #include "controls/base/control_scroll_bars.h"
 #include "controls/base/parent_window.h"

@@ -8,6 +8,8 @@
 #include "controls/base/container_child_fields.h"
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_messages.h"
 #include "controls/base/control_type_kinds.h"
 #include "controls/base/standard_control.h"

@@ -8,6 +8,7 @@
 #include <stdint.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "bridge/context/feature_set.h"
@@ -17,31 +18,37 @@
 #include "controls/base/default_element.h"
 #include "controls/base/parent_window.h"
 #include "controls/base/window_display_services.h"
-#include "windows/window/window_closing.h"
-#include "windows/window/window_description.h"
-#include "windows/window/window_effects.h"
-#include "windows/window/window_focus.h"
-#include "windows/window/window_frame.h"
-#include "windows/window/window_keyboard.h"
-#include "windows/window/window_layout_set.h"
-#include "windows/window/window_links.h"
-#include "windows/window/window_mdi.h"
-#include "windows/window/window_menus.h"
-#include "windows/window/window_messages.h"
-#include "windows/window/window_modal.h"
-#include "windows/window/window_opening.h"
-#include "windows/window/window_painting.h"
-#include "windows/window/window_remembered.h"
-#include "windows/window/window_scrolling.h"
-#include "windows/window/window_size.h"
-#include "windows/window/window_taskbar.h"
-#include "windows/window/window_title.h"
-#include "windows/window/window_validation.h"
 
+namespace ox {
+struct EtatProtectionTitre;
+struct RepaintEntry;
+struct WindowClosing;
+struct WindowDescription;
+struct WindowEffects;
+struct WindowFocus;
+struct WindowFrame;
+struct WindowKeyboard;
+struct WindowLayouts;
+struct WindowLinks;
+struct WindowMdi;
+struct WindowMenus;
+struct WindowMessages;
+struct WindowModal;
+struct WindowOpening;
+struct WindowPainting;
+struct WindowRemembered;
+struct WindowScrolling;
+struct WindowSize;
+struct WindowTaskbar;
+struct WindowTitle;
+struct WindowValidation;
+}  // namespace ox
 class CCadreFenetre;
+class CEffet;
 class CContexteDessin;
 class CDCMemoire;
 namespace ox {
+class ControlFilter;
 class IModalLoopHook;
 }  // namespace ox
 class CFluxMemoire;
@@ -223,7 +230,7 @@ class CFenetre : public CChamp,
   virtual void FermeToast() {}
   // Whether the window never becomes the application's current window (a toast).
   virtual bool bRefuseFenetreCourante() { return false; }
-  void* pclGetBoiteDialogue() override { return m_liens.pclBoiteDialogue; }
+  void* pclGetBoiteDialogue() override;
   // The window's message map.
   Traitement pfnGetTraitement(UINT nMessage) override;
 
@@ -701,7 +708,7 @@ class CFenetre : public CChamp,
   bool bPrepareEffetPlan(int32_t, int32_t);
 
   // The window's own marked flag: the control layer's `bFenetreMarquee` asks about a control's window instead.
-  bool bEstMarquee() const { return m_liens.bFenetreMarquee != 0; }
+  bool bEstMarquee() const;
   // The window's paint operation: its background, the caption and menu bar drawn in the client area, the size grip
   // and the MDI tab bar (the `Peint` override above). Greyed painting goes through a buffer painted by `PeintDansDC`.
   // The control part's background operation for a window: the frame of its style element over the rectangle.
@@ -1810,28 +1817,32 @@ class CFenetre : public CChamp,
 
  private:
   CConteneurChamps m_conteneur;
-  ox::WindowOpening m_ouverture;
-  ox::WindowDescription m_description;
-  ox::WindowSize m_taille;
-  ox::WindowScrolling m_defilement;
-  ox::WindowModal m_modal;
-  ox::WindowClosing m_fermeture;
-  ox::WindowTitle m_titre;
+  // The state of each concern, in one block made with the window, so that this header needs none of their
+  // definitions: each member below names its part of the block.
+  struct Concerns;
+  std::unique_ptr<Concerns> m_concerns;
+  ox::WindowOpening& m_ouverture;
+  ox::WindowDescription& m_description;
+  ox::WindowSize& m_taille;
+  ox::WindowScrolling& m_defilement;
+  ox::WindowModal& m_modal;
+  ox::WindowClosing& m_fermeture;
+  ox::WindowTitle& m_titre;
   CChaine m_sTexteFond;
   int32_t m_nGenreTexteFond = 0;
-  ox::WindowPainting m_peinture;
-  ox::WindowFrame m_cadre;
-  ox::WindowMenus m_menus;
-  ox::WindowMessages m_messages;
-  ox::WindowKeyboard m_clavier;
-  ox::WindowFocus m_focus;
-  ox::WindowRemembered m_memorisation;
-  ox::WindowLinks m_liens;
-  ox::WindowMdi m_mdi;
-  ox::WindowTaskbar m_barreTaches;
-  ox::WindowValidation m_validation;
-  ox::WindowEffects m_effets;
-  ox::WindowLayouts m_agencements;
+  ox::WindowPainting& m_peinture;
+  ox::WindowFrame& m_cadre;
+  ox::WindowMenus& m_menus;
+  ox::WindowMessages& m_messages;
+  ox::WindowKeyboard& m_clavier;
+  ox::WindowFocus& m_focus;
+  ox::WindowRemembered& m_memorisation;
+  ox::WindowLinks& m_liens;
+  ox::WindowMdi& m_mdi;
+  ox::WindowTaskbar& m_barreTaches;
+  ox::WindowValidation& m_validation;
+  ox::WindowEffects& m_effets;
+  ox::WindowLayouts& m_agencements;
   CInfoBulle* m_pclInfoBulle = nullptr;  // made on first use
   CEnsemble128 m_ensOptions;
   CEnsemble128 m_ensBloqueCombine;  // the last combination handed out by pclGetEnsembleBloque

@@ -7,6 +7,7 @@
 
 #include "bridge/values/value.h"
 #include "bridge/values/value_readers.h"
+#include "controls/base/control_display_state.h"
 #include "controls/base/control_geometry.h"
 #include "controls/base/interface_object.h"
 #include "controls/base/property_not_implemented.h"

@@ -11,9 +11,12 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
+#include "controls/base/control_hierarchy.h"
 #include "controls/base/control_type.h"
 #include "controls/base/standard_control.h"
 #include "windows/window/window.h"
+#include "windows/window/window_size.h"
 
 namespace ox::test {
 

@@ -4,13 +4,20 @@
 
 #include "bridge/context/application_context.h"
 #include "controls/base/control_factory.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "draw/elements/window_elements.h"
 #include "windows/message_bar/message_bar.h"
 #include "windows/message_bar/status_bar_pane.h"
 #include "windows/window/open_windows.h"
 #include "windows/window/window.h"
+#include "windows/window/window_description.h"
+#include "windows/window/window_effects.h"
 #include "windows/window/window_interface.h"
+#include "windows/window/window_menus.h"
+#include "windows/window/window_opening.h"
+#include "windows/window/window_size.h"
+#include "windows/window/window_title.h"
 
 namespace {
 

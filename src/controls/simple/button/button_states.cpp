@@ -12,6 +12,8 @@
 #include "bridge/values/value_readers.h"
 #include "controls/base/action_stopwatch.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_display_state.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_images.h"
 #include "controls/base/control_services.h"
 #include "controls/base/controller.h"
@@ -31,6 +33,7 @@
 #include "draw/images/image_parameters.h"
 #include "windows/menu/menu.h"
 #include "windows/window/window.h"
+#include "windows/window/window_focus.h"
 
 namespace {
 constexpr int32_t kKindStopwatchClick = 18;

@@ -4,6 +4,7 @@
 
 #include "controls/base/control_anchoring.h"
 #include "controls/base/control_container.h"
+#include "controls/base/control_geometry.h"
 #include "controls/base/control_type.h"
 #include "controls/base/standard_control.h"
 #include "controls/simple/splitter/splitter.h"
