@@ -135,10 +135,8 @@ enum StackingApplyOption : uint32_t {
 // `pclGetChampWin32`, `pclGetChampListe`, `pclGetChampTable`, `pclGetChampLibelle`: the object when it belongs
 // to the family, else null), the type number, or a virtual.
 //
-// Operations: every operation below has its place in the shape; each is declared once, here, and built by its
-// own folder. An operation without `virtual` and without a body is still to be built: the commit that builds it
-// gives the common layer's body and, when a class replaces it, makes it virtual (inner tables keep no order).
-// Where the common layer's answer is plain (0, false, null or nothing), that is the body to give.
+// Operations: each is declared once, here, with its body in the source file of its concern; one that a class
+// replaces is virtual (inner tables keep no order). An operation is declared when its body is written.
 class CChamp : public CObjet, public CFenetreWin {
  public:
   // Every control block comes from the library's private heap.
@@ -739,7 +737,6 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void GetDecalageParent(POINT& decalage);
   void RetireOrigineDessin(POINT& point);
   void AjouteOrigineDessin(RECT& rc);
-  void GetRectContenu(CRectangle& rc);
   void GetRectangleClientLocal(CRectangle& rc);
   void AgranditPourCadre(RECT& rc);
   void AjusteRectCadre(RECT& rc);
@@ -783,7 +780,6 @@ class CChamp : public CObjet, public CFenetreWin {
   // Mode 1 lets the control place itself through its window-side placement; any other mode moves its window.
   void Deplace(int32_t x, int32_t y, int32_t nMode);
   virtual void PlaceFenetre(int32_t x, int32_t y);
-  void GetDecalageConteneur(POINT& decalage);
   int32_t nGetBordureX();
   int32_t nGetBordureY();
   bool bPointDansControle(int32_t x, int32_t y);
@@ -793,7 +789,6 @@ class CChamp : public CObjet, public CFenetreWin {
   void SetEtatBase(int32_t nEtat);
   // The focus leaves a control that hides or greys, unless the window's focus lock holds it.
   void DeplaceFocusAilleurs();
-  void MetAJourEtat();
   // The restriction level only rises; the effective state is capped by it.
   void EleveRestriction(int32_t nNiveau);
   int32_t nEtatSelonRestriction(int32_t nEtat);
@@ -931,10 +926,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual CInfoBulle* pclGetInfoBulle() { return nullptr; }
   virtual bool bInfoBulleGardeMouvement() { return false; }
   bool bAFocus();
-  // Focus. Two bodies share the name: (mode, control out) passes the focus to a child by tab order; (mode,
-  // window, control losing the focus, source) gives the keyboard focus.
+  // Focus: (mode, control out) passes the focus to a child by tab order.
   virtual bool DonneFocus(int32_t nMode, CChamp** ppclCible);
-  bool DonneFocus(int32_t nMode, HWND hWnd, CChamp* pclPerdant, CObjet* pclSource);
   virtual bool bPeutPrendreFocus();
   // The entry checks: a control that is not visible or is greyed refuses (with a warning) unless it lies in a
   // table's or looper's row; the enclosing structure may refuse too. Reason 9 skips the after-focus updates.
@@ -1154,7 +1147,6 @@ class CChamp : public CObjet, public CFenetreWin {
   void RedessineFreres();
   void InvalideEnfantsVisibles();
   void NoteMiseAJour(uint32_t nDrapeaux);
-  void InvalideAvecDecorations();
   void DemandeRedessin();
   // Property 131: painting suspended while false.
   void SetAffichageActif(bool bActif);
@@ -1267,8 +1259,6 @@ class CChamp : public CObjet, public CFenetreWin {
   int32_t nGetPositionBarreVerticale();
   int32_t nGetPositionBarreHorizontale();
   void SetPositionBarre(int32_t nGenre, int32_t nPosition);
-  int32_t nGetPlageBarreVerticale();
-  int32_t nGetPlageBarreHorizontale();
 
   // Context menus and automatic-feature menus (property 6 names the control's menu).
   LRESULT bTraiteMenuContextuel(WPARAM wParam, LPARAM lParam);
@@ -1281,7 +1271,6 @@ class CChamp : public CObjet, public CFenetreWin {
   const CChaine& sGetNomMenuContextuel() const { return m_sMenuContextuel; }
   // What the class's automatic-feature menu holds; the common layer has none.
   virtual bool bAMenuAutomatique() { return false; }
-  void* pclGetMenuContextuel();
   // The options of the class's automatic-feature menu, then the options that every class with such a menu
   // shares; the common layer adds none of either.
   virtual void AjouteOptionsAutomatiques(HMENU /*hMenu*/) {}
@@ -1298,7 +1287,6 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bFonctionnaliteAutorisee(int32_t nCommande);
   // Removes the command's features from the control's own blocked set (allow) or adds them.
   virtual void Autorise(int32_t nCommande, bool bAutorise);
-  int32_t nGetStyleMenuFenetre();
   void MemoriseAppelantMenu();
   // The text of an automatic option: the host's, replaced by the application's, replaced by the control's.
   void ChargeTexteOption(int32_t nIdentifiantTexte, UINT nCommande, CChaine& sTexte);
@@ -1398,7 +1386,6 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void SetJeuCaracteres(int32_t nJeu);
 
   // Context services. The execution context is the runtime interface of the window (`ox::ContexteExecution`).
-  void* pclGetObjetContexte();
   void* pclGetContexteOuDefaut();
   void* pclGetModuleImage();
   // b when the control's context runs its special mode, else a.
@@ -1481,8 +1468,6 @@ class CChamp : public CObjet, public CFenetreWin {
   bool bSelectionneFichier(const wchar_t* pszTexte, const wchar_t* pszExtension, CChaine& sChemin,
                            const wchar_t* pszNomBase, void* pclContexte, uint32_t nDrapeaux, CValeur* pMotDePasse);
   void Active();
-  int32_t nGetInfoApplication();
-  int32_t nGetProprieteHote();
   bool bMesureTexte(const wchar_t* pszTexte, SIZE& taille, bool bRetourLigne);
   void GetNomCompletChemin(CChaine& sTexte);
   void GetChecksumTexte(CChaine& sTexte);
