@@ -86,7 +86,12 @@ struct PaintState;
 struct PropertyFields;
 class ScaleTableHolder;
 class InterceptionTable;
-class ParentWindow;
+class WindowEventHost;
+class WindowHelp;
+class WindowInput;
+class WindowMenuHost;
+class WindowOptions;
+class WindowPaintHost;
 struct InputEvent;
 struct InterceptionRecord;
 }  // namespace ox
@@ -357,9 +362,21 @@ class CChamp : public CObjet, public CFenetreWin {
   bool TraiteMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResultat) override;
   // The common layer's message map; each class's map answers its own messages and falls back to its base's.
   Traitement pfnGetTraitement(UINT nMessage) override;
-  // The window whose services the control uses: its parent window's, or none. A window answers itself.
-  virtual ox::ParentWindow* pclGetServicesFenetre() { return nullptr; }
-  ox::ParentWindow* pclGetServicesFenetreMere();
+  // The roles that a window plays for the controls it holds, each for one kind of caller: input (keys, shortcuts,
+  // the wheel's zoom, tooltip notifications), menus, help, events, painting and the description's options. A
+  // window answers itself, any other control null; the `...Mere` forms ask the control's parent window.
+  virtual ox::WindowInput* pclGetSaisieFenetre() { return nullptr; }
+  virtual ox::WindowMenuHost* pclGetMenusFenetre() { return nullptr; }
+  virtual ox::WindowHelp* pclGetAideFenetre() { return nullptr; }
+  virtual ox::WindowEventHost* pclGetEvenementsFenetre() { return nullptr; }
+  virtual ox::WindowPaintHost* pclGetHotePeinture() { return nullptr; }
+  virtual ox::WindowOptions* pclGetOptionsFenetre() { return nullptr; }
+  ox::WindowInput* pclGetSaisieFenetreMere();
+  ox::WindowMenuHost* pclGetMenusFenetreMere();
+  ox::WindowHelp* pclGetAideFenetreMere();
+  ox::WindowEventHost* pclGetEvenementsFenetreMere();
+  ox::WindowPaintHost* pclGetHotePeintureMere();
+  ox::WindowOptions* pclGetOptionsFenetreMere();
 
   // The filter that runs before a control's own handling of a message: the pre-processing (the end of a table's
   // in-place edit on a click elsewhere, the application's interceptions, blocked input), then the owner control's

@@ -11,7 +11,7 @@
 #include "controls/base/control_services.h"
 #include "controls/base/control_type.h"
 #include "controls/base/controller.h"
-#include "controls/base/parent_window.h"
+#include "controls/base/window_options.h"
 #include "controls/base/windowed_control.h"
 #include "draw/tooltips/tooltip.h"
 
@@ -125,7 +125,7 @@ bool CChamp::bPeutAfficherMessage() {
   for (const wchar_t* pszVue : ox::kAppointmentViewWindows) {
     if (pclFenetre->bEstNomme(pszVue)) return false;
   }
-  ox::ParentWindow* pclServices = pclFenetre->pclGetServicesFenetre();
+  ox::WindowOptions* pclServices = pclFenetre->pclGetOptionsFenetre();
   return !pclServices || !pclServices->bRefuseMessagesChamps();
 }
 

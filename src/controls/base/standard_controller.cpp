@@ -9,7 +9,6 @@
 #include "controls/base/control_display_state.h"
 #include "controls/base/control_interceptions.h"
 #include "controls/base/control_scroll_bars.h"
-#include "controls/base/parent_window.h"
 #include "controls/base/standard_control.h"
 #include "controls/base/windowed_control.h"
 #include "draw/frames/frame_style.h"

@@ -247,7 +247,17 @@ bool CFenetre::bEnDestruction() { return m_fermeture.bEnDestruction != 0; }
 
 ox::WindowDisplayServices* CFenetre::pclGetServicesAffichage() { return this; }
 
-ox::ParentWindow* CFenetre::pclGetServicesFenetre() { return this; }
+ox::WindowInput* CFenetre::pclGetSaisieFenetre() { return this; }
+
+ox::WindowMenuHost* CFenetre::pclGetMenusFenetre() { return this; }
+
+ox::WindowHelp* CFenetre::pclGetAideFenetre() { return this; }
+
+ox::WindowEventHost* CFenetre::pclGetEvenementsFenetre() { return this; }
+
+ox::WindowPaintHost* CFenetre::pclGetHotePeinture() { return this; }
+
+ox::WindowOptions* CFenetre::pclGetOptionsFenetre() { return this; }
 
 CChamp& CFenetre::ChampProprietaire() { return *this; }
 

@@ -16,8 +16,13 @@
 #include "controls/base/control.h"
 #include "controls/base/control_container.h"
 #include "controls/base/default_element.h"
-#include "controls/base/parent_window.h"
 #include "controls/base/window_display_services.h"
+#include "controls/base/window_event_host.h"
+#include "controls/base/window_help.h"
+#include "controls/base/window_input.h"
+#include "controls/base/window_menu_host.h"
+#include "controls/base/window_options.h"
+#include "controls/base/window_paint_host.h"
 
 namespace ox {
 struct EtatProtectionTitre;
@@ -99,7 +104,12 @@ class CFenetreToast;
 class IUtilisateurGroupware;
 
 class CFenetre : public CChamp,
-                 public ox::ParentWindow,
+                 public ox::WindowInput,
+                 public ox::WindowMenuHost,
+                 public ox::WindowHelp,
+                 public ox::WindowEventHost,
+                 public ox::WindowPaintHost,
+                 public ox::WindowOptions,
                  public ox::WindowDisplayServices,
                  public ox::IProprietaireConteneur,
                  public ox::IGroupesFenetre {
@@ -180,7 +190,12 @@ class CFenetre : public CChamp,
   CConteneurChamps* pclGetConteneurEnfants() override;
   bool bEnDestruction() override;
   ox::WindowDisplayServices* pclGetServicesAffichage() override;
-  ox::ParentWindow* pclGetServicesFenetre() override;
+  ox::WindowInput* pclGetSaisieFenetre() override;
+  ox::WindowMenuHost* pclGetMenusFenetre() override;
+  ox::WindowHelp* pclGetAideFenetre() override;
+  ox::WindowEventHost* pclGetEvenementsFenetre() override;
+  ox::WindowPaintHost* pclGetHotePeinture() override;
+  ox::WindowOptions* pclGetOptionsFenetre() override;
   bool bInfoBulleGardeMouvement() override;
   void SetRaisonFocus(int32_t nRaison) override;
   void SetChampFocusDemande(CChamp* pclChamp) override;
@@ -1089,7 +1104,7 @@ class CFenetre : public CChamp,
   // (code).
   bool bTraiteRaccourciMenuPrincipal(int32_t nCode);
   // Whether the window claims the key, so that the control that has the focus leaves it.
-  bool bVeutTouche(WPARAM nTouche, LPARAM nDonneesTouche) override;
+  bool bVeutTouche(WPARAM nTouche, LPARAM nDonneesTouche);
   // The union of the application's blocked set and the window's own, valid until the next call.
   CEnsemble128* pclGetEnsembleBloque();
   const wchar_t* pszNomFenetreRecherche();
@@ -1606,7 +1621,7 @@ class CFenetre : public CChamp,
   // Roles that the window plays for its controls and its container. Each body goes in the file of the concern it
   // serves (keys in window_keyboard.cpp, paint answers in window_painting.cpp...); what is left of
   // ox::IProprietaireConteneur goes in window_container.cpp, of ox::WindowDisplayServices in window_display.cpp.
-  // ox::ParentWindow.
+  // ox::WindowInput, ox::WindowMenuHost, ox::WindowHelp, ox::WindowEventHost, ox::WindowPaintHost, ox::WindowOptions.
   bool bTraiteTouche(WPARAM nTouche, LPARAM nDonnees, int32_t nMode) override;
   bool bTraiteToucheSysteme(WPARAM nTouche, LPARAM nDonnees) override;
   bool bTraiteRaccourci(WPARAM nTouche, LPARAM nDonnees) override;

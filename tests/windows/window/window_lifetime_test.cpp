@@ -40,7 +40,12 @@ TEST(WindowLifetime, TheFactoryMakesAWindowWithItsDefaults) {
   EXPECT_EQ(fenetre->pclGetConteneurEnfants(), &fenetre->Conteneur());
   EXPECT_EQ(&fenetre->Conteneur().ChampProprietaire(), fenetre);
   EXPECT_FALSE(fenetre->bEnDestruction());
-  EXPECT_EQ(fenetre->pclGetServicesFenetre(), static_cast<ox::ParentWindow*>(fenetre));
+  EXPECT_EQ(fenetre->pclGetSaisieFenetre(), static_cast<ox::WindowInput*>(fenetre));
+  EXPECT_EQ(fenetre->pclGetMenusFenetre(), static_cast<ox::WindowMenuHost*>(fenetre));
+  EXPECT_EQ(fenetre->pclGetAideFenetre(), static_cast<ox::WindowHelp*>(fenetre));
+  EXPECT_EQ(fenetre->pclGetEvenementsFenetre(), static_cast<ox::WindowEventHost*>(fenetre));
+  EXPECT_EQ(fenetre->pclGetHotePeinture(), static_cast<ox::WindowPaintHost*>(fenetre));
+  EXPECT_EQ(fenetre->pclGetOptionsFenetre(), static_cast<ox::WindowOptions*>(fenetre));
   EXPECT_EQ(fenetre->pclGetServicesAffichage(), static_cast<ox::WindowDisplayServices*>(fenetre));
 
   auto* style = dynamic_cast<CElementStyleFondFenetre*>(fenetre->pclGetStyle());

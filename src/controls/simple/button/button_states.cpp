@@ -19,8 +19,8 @@
 #include "controls/base/controller.h"
 #include "controls/base/focus_change.h"
 #include "controls/base/keep_alive.h"
-#include "controls/base/parent_window.h"
 #include "controls/base/window_display_services.h"
+#include "controls/base/window_menu_host.h"
 #include "controls/simple/button/button.h"
 #include "controls/simple/button/button_view.h"
 #include "core/errors/error.h"
@@ -306,7 +306,7 @@ void CChampBouton::Clic() {
   if (m_pclOptionRefletee) {
     // A mirrored option's click is the option's: it runs as when chosen from its menu.
     if (m_pclOptionRefletee->bEstInactive()) return;
-    if (ox::ParentWindow* pclServices = pclGetServicesFenetreMere()) {
+    if (ox::WindowMenuHost* pclServices = pclGetMenusFenetreMere()) {
       pclServices->SetChampMenuContextuel(this);
       pclServices->ExecuteCommandeMenu(m_pclOptionRefletee->nGetIdOption());
     }
@@ -540,7 +540,7 @@ void CChampBouton::OuvreMenuAssocie() {
     point.x = rect.right;
     nDrapeaux |= TPM_RIGHTALIGN;
   }
-  ox::ParentWindow* pclServices = pclGetServicesFenetreMere();
+  ox::WindowMenuHost* pclServices = pclGetMenusFenetreMere();
   if (pclServices) pclServices->SetChampMenuContextuel(this);
   const UINT nCommande =
       UINT(TrackPopupMenu(pclMenu->hGetMenuNatif(), nDrapeaux, point.x, point.y, 0, pclFenetre->hGetHwnd(), nullptr));
