@@ -721,6 +721,8 @@ class CChamp : public CObjet, public CFenetreWin {
   virtual void RestreintAuxLimites(CListeMajDifferee& /*maj*/) {}
   // A control that this splitter may hold leaves its container: the splitter lets it go.
   virtual void OublieControle(CChamp* /*pclChamp*/) {}
+  // A copy made at run time joined this splitter's container: the splitter takes it on the side where it lies.
+  virtual void ControleAjoute(CChamp& /*champ*/) {}
   int32_t nGetHauteur96() const;
   void SetRectangle(const CRectangle& rc, uint32_t nOptions);
   void GetOrigineClient(POINT& point);

@@ -1524,7 +1524,7 @@ class CFenetre : public CChamp,
   // Scrolls vertically so that the control is at the top of the client area.
   void DefileVersChamp(CChamp*);
   // (point out) the native scroll positions {horizontal, vertical}, or {0, 0} when scroll bars are not allowed.
-  void GetPositionsDefilement(POINT&);
+  void GetPositionsDefilement(POINT&) override;
   // Shows, hides and sets the bars after a change of the client size.
   void MetAJourAscenseurs();
   // Redraws the whole window off-screen and copies it.

@@ -128,6 +128,11 @@ void CChampSeparateur::CollecteControles(int32_t nMode) {
   }
 }
 
+void CChampSeparateur::ControleAjoute(CChamp& /*champ*/) {
+  CollecteControles(ox::kSplitterSideBefore);
+  CollecteControles(ox::kSplitterSideAfter);
+}
+
 void CChampSeparateur::OublieControle(CChamp* pclChamp) {
   OublieReference(pclChamp);
   for (std::vector<CChamp*>* pListe : {&m_lstAvant, &m_lstApres})
